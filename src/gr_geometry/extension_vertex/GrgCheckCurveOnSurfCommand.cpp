@@ -40,8 +40,10 @@ int32_t GrgCheckCurveOnSurfCommand::Execute()
     if (const int iRc = gr_CheckCurveOnSurf3(z.adTol, z.dTol0, z.dTol3, z.dGapTol, m_pzCurve, m_pzSurface, m_pzUvCurve,
                                              nullptr, 0, &bOnSurf, nullptr, nullptr, nullptr, nullptr, nullptr,
                                              nullptr)) {
+        // The record stays undecided; the caller learns of the failure so
+        // that nothing is marked from it.
         gr_ErrorClear(acName, iRc, "gr_CheckCurveOnSurf3", s_acFile, __LINE__);
-        return 0;
+        return iRc > 0 ? iRc : 1;
     }
     if (bOnSurf == 0) {
         if (z.bBelow == 0)

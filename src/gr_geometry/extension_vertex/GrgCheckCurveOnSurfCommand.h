@@ -33,8 +33,9 @@ struct GrgCheckCurveOnSurfCommand {
     // failing step's code (11 curve flag, 12 curve cache, 13 surface cache).
     int32_t PrepareInputs();
 
-    // Without settings, surface or curve the record is left alone. A failed
-    // test is logged and leaves the record as it was. Always 0.
+    // Without settings, surface or curve the record is left alone (0). A
+    // failed test is logged, leaves the record as it was and answers its
+    // positive code.
     int32_t Execute();
 };
 

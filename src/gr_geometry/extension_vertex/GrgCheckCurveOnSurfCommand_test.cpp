@@ -40,13 +40,18 @@ struct Record {
     int32_t iGap;
 };
 
-Record RunOne(NF_SURFACE* s, NW_CURVE* c, const GrgCheckCurveOnSurfSettings* pz)
+// Without piRc the run must answer 0.
+Record RunOne(NF_SURFACE* s, NW_CURVE* c, const GrgCheckCurveOnSurfSettings* pz, int* piRc = nullptr)
 {
     GrgCheckCurveOnSurfCommand cmd;
     cmd.m_pzSurface = s;
     cmd.m_pzCurve = c;
     cmd.m_pzSettings = pz;
-    EXPECT_EQ(0, cmd.Execute());
+    const int iRc = cmd.Execute();
+    if (piRc != nullptr)
+        *piRc = iRc;
+    else
+        EXPECT_EQ(0, iRc);
     return {cmd.m_bOffSurface, cmd.m_iGapState};
 }
 
@@ -110,13 +115,16 @@ TEST_F(GrgCurveOnSurfCommand, IncompleteRecordsAndFailuresLeaveTheRecordAlone)
         EXPECT_EQ(0, r.bOff);
         EXPECT_EQ(-1, r.iGap);
     }
-    // A curve the test cannot read: logged, cleared, the record unchanged.
+    // A curve the test cannot read: logged, cleared, the record unchanged,
+    // and the failure answered so that nothing is marked from it.
     CurvePtr broken = Circle(2.1);
     broken->mord = 0;
-    const Record r = RunOne(s.get(), broken.get(), &z);
+    int iRc = 0;
+    const Record r = RunOne(s.get(), broken.get(), &z, &iRc);
     broken->mord = off->mord;
     EXPECT_EQ(0, r.bOff);
     EXPECT_EQ(-1, r.iGap);
+    EXPECT_GT(iRc, 0);
     EXPECT_EQ(0, ErrorCount());
 }
 

@@ -1,7 +1,7 @@
 #include "vuq_heal/primitives/hl_IsBadEdge.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
-#include "vuq_heal/primitives/hl_IsBadEdge4.h"
+#include "vuq_heal/primitives/hl_IsBadEdge2.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 int hl_IsBadEdge(AX_ELEMENT* pzEdge, int* pbBad)
@@ -12,9 +12,8 @@ int hl_IsBadEdge(AX_ELEMENT* pzEdge, int* pbBad)
     *pbBad = 0;
     double adTol[3] = {0, 0, 0};
     if (ax_GetTol(adTol) != 0)
-        return ax_Fail(kName, 2, "ax_GetTol Error");
-    // The model's own tolerance, normal mode, with the vertex check.
-    if (hl_IsBadEdge4(adTol, -1.0, 0, 1, pzEdge, pbBad) != 0)
+        return ax_Fail(kName, 3, "ax_GetTol Error");
+    if (hl_IsBadEdge2(adTol, -1.0, pzEdge, pbBad) != 0)
         return ax_Fail(kName, 3, "hl_IsBadEdge2 Error");
     return 0;
 }

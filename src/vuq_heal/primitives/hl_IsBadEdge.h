@@ -7,7 +7,7 @@
 #include "hdr/ax_ElementRecord.h"
 
 // *pbBad 1 bad, 0 good, -1 the edge has other than two UV curves. 0; 1
-// null flag; 2 tolerances; 3 the test failed.
+// null flag; 3 the tolerances or the test failed.
 int hl_IsBadEdge(AX_ELEMENT* pzEdge, int* pbBad);
 
 #endif

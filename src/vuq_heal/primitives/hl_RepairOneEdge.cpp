@@ -1,11 +1,3 @@
 #include "vuq_heal/primitives/hl_RepairOneEdge.h"
 
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
-
-int hl_RepairOneEdge(const double adTol[3], double dTol, AX_ELEMENT* pzEdge)
-{
-    (void)adTol;
-    (void)dTol;
-    (void)pzEdge;
-    return AX_NOT_AVAILABLE("hl_RepairOneEdge");
-}
+int hl_RepairOneEdge(const double adTol[3], AX_ELEMENT* pzEdge) { return hl_RepairOneEdge2(adTol, -1.0, pzEdge); }

@@ -1,12 +1,13 @@
-// Repair of one edge against the faces it bounds, within a tolerance
-// (-1 for the default).
-// Least form: refuses with AX_RC_NOT_AVAILABLE (90) and an error record
-// naming itself, so that callers log and go on.
+// Repair of one edge whose 3D curve has drifted off the surfaces of its
+// faces: projected onto the one face's surface, or recomputed as the
+// intersection of the two face surfaces (extended where needed).
 #ifndef HL_REPAIRONEEDGE_H
 #define HL_REPAIRONEEDGE_H
 
 #include "hdr/ax_ElementRecord.h"
+#include "vuq_heal/primitives/hl_RepairOneEdge2.h"
 
-int hl_RepairOneEdge(const double adTol[3], double dTol, AX_ELEMENT* pzEdge);
+// hl_RepairOneEdge2 with tolerance -1 (no closeness test).
+int hl_RepairOneEdge(const double adTol[3], AX_ELEMENT* pzEdge);
 
 #endif

@@ -1,10 +1,27 @@
 #include "vuq_heal/primitives/hl_TryToApproximateEdgeIntoLine.h"
 
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_heal/primitives/hl_ApproximateEdgeToLine.h"
+#include "vuq_utility/ax_ErrorUtil.h"
 
-int hl_TryToApproximateEdgeIntoLine(const double adTol[3], AX_ELEMENT* pzEdge)
+#include <algorithm>
+
+int hl_TryToApproximateEdgeIntoLine(const double adTol[3], AX_ELEMENT* pzEdge, double dFactorA, double dFactorB,
+                                    int bG1)
 {
+    static const char* const acName = "hl_TryToApproximateEdgeIntoLine";
     (void)adTol;
-    (void)pzEdge;
-    return AX_NOT_AVAILABLE("hl_TryToApproximateEdgeIntoLine");
+    double dTol0 = 0.0, dTol5 = 0.0;
+    if (ax_GetTolByIndex(0, &dTol0) != 0 || ax_GetTolByIndex(5, &dTol5) != 0)
+        return ax_Fail(acName, 1, "ax_GetTolByIndex");
+    const double dStraight = dTol0 * dFactorB;
+    const double dLength = std::max(dTol5, ax_GetTol4ApxTinyEdge(ax_GetModel())) * dFactorA;
+    // The line approximation takes only the straightness tolerance so far;
+    // the length limit and the smooth-connection check go with its full
+    // form.
+    (void)dLength;
+    (void)bG1;
+    return hl_ApproximateEdgeToLine(pzEdge, dStraight, -1, 0);
 }

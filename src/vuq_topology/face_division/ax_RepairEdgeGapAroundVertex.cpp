@@ -103,7 +103,7 @@ int HealOneEdge(const double adTol[3], double dSmaller, AX_ELEMENT* pzEdge)
             Heal1Edge(adTol, pzEdge);
         return 0;
     }
-    if (const int iRc = hl_RepairOneEdge(adTol, -1.0, pzEdge); iRc > 0)
+    if (const int iRc = hl_RepairOneEdge(adTol, pzEdge); iRc > 0)
         ax_Warn("hl_RepairOneEdge", iRc, "hl_RepairOneEdge Error");
     return 0;
 }

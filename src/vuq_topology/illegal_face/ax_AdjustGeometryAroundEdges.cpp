@@ -206,9 +206,10 @@ int st_CheckSliverFace(const std::vector<int32_t>& viFaceId)
 // Repair of one edge, with the vertex retry of a refused two-face repair.
 int st_RepairEdge(const double adTol[3], AX_ELEMENT* pzEdge, double dTol)
 {
-    if (ax_GetSwitch(AX_SW_APP_CURVE_INTO_LINE, nullptr) == 2 && hl_TryToApproximateEdgeIntoLine(adTol, pzEdge) != 0)
+    if (ax_GetSwitch(AX_SW_APP_CURVE_INTO_LINE, nullptr) == 2 &&
+        hl_TryToApproximateEdgeIntoLine(adTol, pzEdge, 2.0, 2.0, 1) != 0)
         ax_Warn(NAME, 2, "hl_TryToApproximateEdgeIntoLine");
-    const int iRc = hl_RepairOneEdge(adTol, dTol, pzEdge);
+    const int iRc = hl_RepairOneEdge2(adTol, dTol, pzEdge);
     if (iRc > 0)
         ax_Warn(NAME, 2, "hl_RepairOneEdge");
     if (iRc >= 0 || dTol >= 0.0)
@@ -234,7 +235,7 @@ int st_RepairEdge(const double adTol[3], AX_ELEMENT* pzEdge, double dTol)
     double dRetry = 0.0;
     if (ax_GetModelTolerance(ax_GetModel(), 6, &dRetry) != 0)
         return ax_Fail(NAME, 14, "ax_GetModelTolerance");
-    if (hl_RepairOneEdge(adTol, dRetry, pzEdge) > 0)
+    if (hl_RepairOneEdge2(adTol, dRetry, pzEdge) > 0)
         ax_Warn(NAME, 13, "hl_RepairOneEdge");
     return 0;
 }

@@ -325,7 +325,8 @@ protected:
 // With the edge-on-face healing on, the shared meridian's end is not
 // fitted to P2 below the sphere: the refitted curve would leave both its
 // faces while the edge is good, so the end goes to P2 by the distances and
-// keeps its curve, and the mark of the bad-edge test stays. The free
+// keeps its curve; the bad-edge test, looser than the model's gap
+// tolerance, marks nothing good. The free
 // meridian at 3 pi / 2, which that test does not judge, is fitted.
 TEST_F(PoleSplitTest, RefitLeavingTheFacesOfAGoodEdgeIsDropped)
 {
@@ -335,7 +336,7 @@ TEST_F(PoleSplitTest, RefitLeavingTheFacesOfAGoodEdgeIsDropped)
         Split(0, 0);
     }
     EXPECT_LT(tjtest::Distance(Terminal(m_vEdge[3], false), zPole), 1e-9);
-    EXPECT_EQ(AX_GAP_CHECKED, Mark(m_vEdge[3]));
+    EXPECT_EQ(AX_GAP_NONE, Mark(m_vEdge[3]));
     EXPECT_LT(tjtest::Distance(Terminal(m_vEdge[4], false), zP2), 1e-6);
     EXPECT_EQ(EndAt(m_vEdge[3], false), EndAt(m_vEdge[4], false));
     EXPECT_NE(EndAt(m_vEdge[3], false), EndAt(m_vEdge[2], false));

@@ -453,7 +453,7 @@ int st_AdjustCurveTerminalToVertex(const double adTol[3], int bHeal, int bHealMo
                     if (st_CheckCurvature(adTol, ax_GetAvoidMinCurvatureRadiusCrvOrg(ax_GetModel()), zOriginal.p,
                                           &bHighBefore) == 0 &&
                         !bHighBefore)
-                        if (const int iRc = hl_TryToApproximateEdgeIntoLine(adTol, pzEdge))
+                        if (const int iRc = hl_TryToApproximateEdgeIntoLine(adTol, pzEdge, 5.0, 2.0, 0))
                             ax_Warn(acName, iRc, "hl_TryToApproximateEdgeIntoLine");
                 }
             }
