@@ -1,6 +1,6 @@
-// Re-trimming a face in place by edges already in the model: the edges
-// become boundary of the face, and the face keeps the part on the side
-// where the edges run along its loop direction.
+// Cutting a face along directed edges already in the model (edges of a
+// plane cut, of a face intersection). The face is kept on the side where
+// the edges run along its loop direction.
 #ifndef AX_RETRIM_FACE_BY_EDGE_DATA_H
 #define AX_RETRIM_FACE_BY_EDGE_DATA_H
 
@@ -9,13 +9,25 @@
 
 #include <vector>
 
-// Done for edges that chain into one open run from a vertex a to a vertex
-// b of one loop of the face: that loop becomes the run followed by the
-// loop's own part from b back to a; the loop's other part goes, and its
-// edges that then belong to no face are deleted. Other edge data (closed
-// runs, several runs, ends off the face's loops) is refused with 90 "not
-// available yet" and the face unchanged. No valid edge: 0, nothing done.
-// 0; 1 a null face; 90; 99 after a failure, logged.
+// Re-trims the face in place: the edges chain into groups, each group
+// starts a new loop that goes on along the face's own uv-curves, old loops
+// that gave uv-curves away or lie outside the new boundary go. Degenerate
+// edges and closed edges with open curves are passed over; given edges
+// that repeat an edge of the face take over its uv-curve. 0 (also when
+// nothing was to do); 99 on any failure (a null face included), logged.
+// Nothing is undone after a failure.
 int ax_RetrimFaceByEdgeData(AX_ELEMENT* pzFace, const std::vector<vuq::KtpDirectedEdge>& vzEdgeData);
+
+// Cuts the face into its two sides: a copy re-trimmed by the edges as given
+// (side 1) and one by the edges reversed (side 2), each divided into its
+// connected faces, which replace the content of the lists given. With
+// bDelete the face goes and *ppzFace becomes null; with bShareSurface both
+// copies use the face's trimmed surface; with bStrict open groups whose
+// ends are no vertices of the face, and groups that run into a uv-curve
+// already traced, are dropped. Edges that only repeat edges of the face
+// hand the whole face to one side (*ppzFace then null). 0; 99, logged.
+int ax_SeparateFaceByEdgeData(AX_ELEMENT** ppzFace, const std::vector<vuq::KtpDirectedEdge>& vzEdgeData,
+                              bool bDelete, bool bShareSurface, bool bStrict, std::vector<AX_ELEMENT*>* pvzSide1,
+                              std::vector<AX_ELEMENT*>* pvzSide2);
 
 #endif

@@ -4,7 +4,7 @@
 // lines the faces' planes meet in (or a free side's vertical line), and
 // the lid's edges stand for the intersection edges. An open box (no top)
 // closes with the lid; an open chain of two walls takes the lid's edges
-// and its open ends; a seamed cylinder side keeps its loop.
+// and its open ends; a seamed cylinder side closes at a lid circle.
 #include "vuq_topology/face_extension/extending_face/KtpExtendingFace.h"
 
 #include "vuq_topology/face_extension/extending_face/ExtendingFaceTrimTestSupport.h"
@@ -232,8 +232,10 @@ TEST_F(TrimRoadTest, OpenChainTakesTheLidsEdges)
 
 // The side of a seamed cylinder grown to a lid circle replaces no loop: its
 // loop passes the seam twice, so the face goes to the re-trimming by edge
-// data, which refuses a closed run for now; the face keeps its loop.
-TEST_F(TrimRoadTest, SeamedCylinderSideKeepsItsLoop)
+// data. The lid circle is a closed run away from the seam: it becomes a
+// loop of its own, and the old loop, which lies outside it, goes with the
+// edges only it used.
+TEST_F(TrimRoadTest, SeamedCylinderSideClosesAtTheLidCircle)
 {
     BuildSeamCylinder();
     RenewBuilder();
@@ -255,18 +257,20 @@ TEST_F(TrimRoadTest, SeamedCylinderSideKeepsItsLoop)
     fptest::SetEdgeCurve(pzLidCircle, CylinderArc(M_PI / 2, M_PI / 2 + 2 * M_PI, kLid));
     pzExt->SetTrimEdges({KtpDirectedEdge(pzLidCircle, 1)});
     pzExt->SetTrimStatus(KtpExtendingFace::TRIM_STATUS_TO_TRIM);
+    const KtpDirectedEdge zTop(pzTop, 1);
 
     QrvErrorLogScope zLog;
-    EXPECT_EQ(99, pzExt->ExecTrim());
-    EXPECT_TRUE(zLog.Has("ax_RetrimFaceByEdgeData", "not available yet"));
+    EXPECT_EQ(0, pzExt->ExecTrim());
+    EXPECT_FALSE(zLog.Has("ax_RetrimFaceByEdgeData", "not available yet"));
     const std::vector<AX_ELEMENT*> vLoopAfter = axtest::BrepListOf(m_pLower, AX_LIST_FACE_LOOP);
     ASSERT_EQ(1u, vLoopAfter.size());
-    EXPECT_EQ(vLoop[0], vLoopAfter[0]);
     ASSERT_EQ(0, ax_GetLoopAllEdge(vLoopAfter[0], &nEdge, &apzEdge));
     const std::vector<AX_ELEMENT*> vEdgeAfter(apzEdge, apzEdge + nEdge);
     pv = apzEdge;
     ax_free(&pv);
-    EXPECT_EQ(vEdgeBefore, vEdgeAfter);
+    EXPECT_EQ(std::vector<AX_ELEMENT*>{pzLidCircle}, vEdgeAfter);
+    EXPECT_EQ(1, FaceCount(pzLidCircle));
+    EXPECT_FALSE(zTop.IsValid());
 }
 
 } // namespace

@@ -163,7 +163,7 @@ TEST_F(PlaneCutTrimmingEdgesTest, CubeSidesGetOneEdgeEachAndOneCap)
     EXPECT_EQ(4, nTrimmed);
     for (int i = 0; i < nTrimmed; ++i) {
         std::vector<vuq::KtpDirectedEdge> v;
-        zContainer.GetEdgesForFace(apzTrimmed[i], v);
+        zContainer.GetEdgesForFace(apzTrimmed[i], &v);
         EXPECT_EQ(1u, v.size());
     }
     ASSERT_EQ(1u, vpzDelete.size());
