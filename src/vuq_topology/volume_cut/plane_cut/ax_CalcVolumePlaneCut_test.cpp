@@ -3,9 +3,18 @@
 #include "vuq_topology/face_shell_check/SolidTestSupport.h"
 #include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetLoopData.h"
+#include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
+#include "vuq_element/factory/KelBrepFactory.h"
+#include "vuq_element/factory/ax_CreateFullBoundaryFace.h"
 #include "hdr/testing/ErrorLogScope.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -19,6 +28,77 @@ protected:
         EXPECT_EQ(0, ax_CalculateVolumeVolume(kMeshTol, pzVolume, &d, nullptr));
         return d;
     }
+    // A circle of the given uv radius about (0.5, 0.5) from angle a0 to a1
+    // as the uv-curve's 2D curve.
+    static void AttachUvCircle(AX_ELEMENT* pUvc, double r, double a0, double a1)
+    {
+        std::vector<std::array<double, 3>> vNet;
+        std::vector<double> vKnot;
+        geotest::ArcNet({0.5, 0.5, 0}, r, a0, a1, 4, &vNet, &vKnot);
+        std::vector<double> v;
+        for (const auto& p : vNet)
+            v.insert(v.end(), {p[0], p[1], 0.0, p[2]});
+        NW_CURVE* pz = nullptr;
+        ASSERT_EQ(0, nwStNURB2(3, static_cast<int32_t>(vNet.size()), v.data(), vKnot.data(), 2, 1, &pz));
+        EXPECT_EQ(0, ax_AttachUvcGeometry(pUvc, pz, 1));
+        nwFreNbs(&pz);
+    }
+
+    // The closed tube of outer radius 2, inner radius 1 and height 1 about
+    // the z axis: both walls full cylinders with a seam at angle 0 (the
+    // inner one parametrised downwards, so that it faces the axis), two flat rings
+    // with the outer circle as outer loop and the inner one as hole.
+    AX_ELEMENT* BuildTube()
+    {
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        AX_ELEMENT* pVolume = b.AddVolume();
+        vuq::KelBrepFactory f;
+        AX_ELEMENT* pShell = f.CreateShell(pVolume, nullptr);
+        AX_ELEMENT* apWall[2] = {nullptr, nullptr};
+        // [wall][0] the circle at z = 0, [wall][1] the one at z = 1. The
+        // inner wall runs down in v, so that it faces the axis: its circle at
+        // z = 1 runs counter-clockwise seen from +z, the one at z = 0
+        // clockwise; the outer wall's the other way round.
+        AX_ELEMENT* apCircle[2][2] = {{nullptr, nullptr}, {nullptr, nullptr}};
+        for (int i = 0; i < 2; ++i) {
+            geotest::SurfacePtr pz = i == 0 ? geotest::FullCylinder({0, 0, 0}, kOuter, 0, 1)
+                                            : geotest::FullCylinder({0, 0, 0}, kInner, 1, 0);
+            AX_ELEMENT* pTSur = f.CreateTSurfaceWithPrototype(pz.get(), nullptr, nullptr);
+            EXPECT_EQ(0, ax_CreateFullBoundaryFace(m_adTol, pTSur, &apWall[i]));
+            const std::vector<AX_ELEMENT*> v = shapetest::UvcsOf(shapetest::LoopsOf(apWall[i]).at(0));
+            EXPECT_EQ(0, ax_GetUvcEdge(v.at(i == 0 ? 0 : 2), &apCircle[i][0]));
+            EXPECT_EQ(0, ax_GetUvcEdge(v.at(i == 0 ? 2 : 0), &apCircle[i][1]));
+        }
+        // The rings use every circle against its sense.
+        const int iAgainst = -1, iInside = 0;
+        geotest::SurfacePtr pzBottom = geotest::Plane({-kOuter, -kOuter, 0}, {0, 2 * kOuter, 0}, {2 * kOuter, 0, 0});
+        geotest::SurfacePtr pzTop = geotest::Plane({-kOuter, -kOuter, 1}, {2 * kOuter, 0, 0}, {0, 2 * kOuter, 0});
+        AX_ELEMENT* pBottom = f.CreateTrimmedFaceWithPrototype(pzBottom.get(), 1, &apCircle[0][0], &iAgainst,
+                                                               &iInside, nullptr, nullptr);
+        AX_ELEMENT* pTop = f.CreateTrimmedFaceWithPrototype(pzTop.get(), 1, &apCircle[0][1], &iAgainst, &iInside,
+                                                            nullptr, nullptr);
+        AX_ELEMENT* pBottomHole = f.CreateTrimLoop(pBottom, 1, &apCircle[1][0], &iAgainst, &iInside, nullptr);
+        AX_ELEMENT* pTopHole = f.CreateTrimLoop(pTop, 1, &apCircle[1][1], &iAgainst, &iInside, nullptr);
+        EXPECT_EQ(0, ax_SetLoopType(pBottomHole, 1));
+        EXPECT_EQ(0, ax_SetLoopType(pTopHole, 1));
+        // Bottom ring (u, v) = ((y + R) / 2R, (x + R) / 2R): the angle a is
+        // 90 degrees - a there; top ring ((x + R) / 2R, (y + R) / 2R): a.
+        const double r = 0.5 * kInner / kOuter;
+        AttachUvCircle(shapetest::UvcsOf(shapetest::LoopsOf(pBottom).at(0)).at(0), 0.5, M_PI / 2, -1.5 * M_PI);
+        AttachUvCircle(shapetest::UvcsOf(shapetest::LoopsOf(pTop).at(0)).at(0), 0.5, 2 * M_PI, 0);
+        AttachUvCircle(shapetest::UvcsOf(pBottomHole).at(0), r, -1.5 * M_PI, M_PI / 2);
+        AttachUvCircle(shapetest::UvcsOf(pTopHole).at(0), r, 0, 2 * M_PI);
+        EXPECT_EQ(0, ax_addtfc(apWall[0], pShell, 1, nullptr));
+        EXPECT_EQ(0, ax_addtfc(apWall[1], pShell, 1, nullptr));
+        EXPECT_EQ(0, ax_addtfc(pBottom, pShell, 1, nullptr));
+        EXPECT_EQ(0, ax_addtfc(pTop, pShell, 1, nullptr));
+        return pVolume;
+    }
+
+    static constexpr double kOuter = 2.0;
+    static constexpr double kInner = 1.0;
+
     int FaceCount(AX_ELEMENT* pzVolume)
     {
         int n = 0;
@@ -73,6 +153,91 @@ TEST_F(VolumePlaneCutTest, BoxKeepsTheClosedPartBelow)
                 dTotal += d;
             }
             EXPECT_NEAR(24.0, dTotal, bUseSsi ? 1e-3 : 1e-6);
+        }
+    }
+}
+
+// The closed seamed cylinder of radius 2 and height 1 cut across its axis
+// at z = 0.3: the side face's section runs seam to seam, the part below
+// (0.3 of pi r^2 h) and the part above add up to the whole, both closed.
+TEST_F(VolumePlaneCutTest, CylinderAcrossItsAxis)
+{
+    const double dWhole = M_PI * kR * kR * 1.0;
+    for (int bUseSsi = 0; bUseSsi < 2; ++bUseSsi) {
+        SCOPED_TRACE(bUseSsi);
+        double dTotal = 0;
+        for (int bUpper = 0; bUpper < 2; ++bUpper) {
+            BuildFactoryCylinder();
+            AX_ELEMENT* pzVolume = m_zShape.vVolume.at(0);
+            const double o[3] = {0, 0, 0.3}, n[3] = {0, 0, bUpper ? -1.0 : 1.0};
+            ASSERT_EQ(0, ax_CalcVolumePlaneCut2(pzVolume, o, n, bUseSsi));
+            EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+            EXPECT_EQ(3, FaceCount(pzVolume));
+            const double d = VolumeOf(pzVolume);
+            EXPECT_NEAR((bUpper ? 0.7 : 0.3) * dWhole, d, 1e-2 * dWhole);
+            dTotal += d;
+        }
+        EXPECT_NEAR(dWhole, dTotal, 1e-2 * dWhole);
+    }
+}
+
+// The tube fixture is what it claims: closed, every edge used twice in
+// opposite senses, enclosing 3 pi.
+TEST_F(VolumePlaneCutTest, TubeFixture)
+{
+    AX_ELEMENT* pzVolume = BuildTube();
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    EXPECT_NEAR(M_PI * (kOuter * kOuter - kInner * kInner), VolumeOf(pzVolume), 1e-2);
+    EXPECT_EQ(4, FaceCount(pzVolume));
+}
+
+// The tube (volume 3 pi) and the closed cylinder (4 pi) cut across and
+// along their axis by both methods: the parts below and above are closed
+// and add up to the whole. Across, the tube's cap is one ring with a hole;
+// along, the half tube's cap is two rectangles.
+TEST_F(VolumePlaneCutTest, TubeAndCylinderAcrossAndAlong)
+{
+    const struct {
+        const char* acName;
+        bool bTube;
+        double o[3];
+        double n[3];
+        double dShare;
+        int nFace;
+    } aCase[] = {
+        {"tube across", true, {0, 0, 0.3}, {0, 0, 1}, 0.3, 4},
+        {"tube along", true, {0, 0, 0}, {1, 0, 0}, 0.5, 6},
+        {"cylinder along", false, {0.5, 0, 0}, {1, 0, 0}, -1, 4},
+    };
+    for (const auto& c : aCase) {
+        const double dWhole = c.bTube ? M_PI * (kOuter * kOuter - kInner * kInner) : M_PI * kR * kR;
+        // The segment of the disc beyond x = 0.5: r^2 acos(d / r) - d sqrt(r^2 - d^2).
+        const double dSegment = kR * kR * std::acos(0.5 / kR) - 0.5 * std::sqrt(kR * kR - 0.25);
+        const double dShare = c.dShare >= 0 ? c.dShare : 1.0 - dSegment / (M_PI * kR * kR);
+        for (int bUseSsi = 0; bUseSsi < 2; ++bUseSsi) {
+            SCOPED_TRACE(c.acName);
+            SCOPED_TRACE(bUseSsi);
+            double dTotal = 0;
+            for (int bUpper = 0; bUpper < 2; ++bUpper) {
+                AX_ELEMENT* pzVolume = nullptr;
+                if (c.bTube) {
+                    pzVolume = BuildTube();
+                } else {
+                    BuildFactoryCylinder();
+                    pzVolume = m_zShape.vVolume.at(0);
+                }
+                const double n[3] = {bUpper ? -c.n[0] : c.n[0], bUpper ? -c.n[1] : c.n[1],
+                                     bUpper ? -c.n[2] : c.n[2]};
+                ASSERT_EQ(0, ax_CalcVolumePlaneCut2(pzVolume, c.o, n, bUseSsi));
+                EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+                const double d = VolumeOf(pzVolume);
+                if (!bUpper) {
+                    EXPECT_NEAR(dShare * dWhole, d, 1e-2 * dWhole);
+                    EXPECT_EQ(c.nFace, FaceCount(pzVolume));
+                }
+                dTotal += d;
+            }
+            EXPECT_NEAR(dWhole, dTotal, 1e-2 * dWhole);
         }
     }
 }
