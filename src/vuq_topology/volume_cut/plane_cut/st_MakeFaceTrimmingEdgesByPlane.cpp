@@ -12,6 +12,8 @@
 #include "vuq_element/brep_edit/add_copy/ax_CopyVertex.h"
 #include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
+#include "vuq_element/brep_edit/create_delete/ax_dlegal.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_element/brep_edit/face_geometry/ax_dlfcal.h"
 #include "vuq_element/factory/KelVuqListIterator.h"
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
@@ -179,9 +181,19 @@ int st_MakeFaceTrimmingEdgesByPlane(const PlaneCutPlaneData& zPlane, AX_ELEMENT*
                     zCurve = PlaneCutCurveData();
                     continue;
                 }
+                if (zCurve.iFaceDir == 0) {
+                    // A tie of the sideness votes: the edge trims nothing and
+                    // bounds no cap; it must not stay behind loose.
+                    int32_t iId = -1;
+                    ax_getidx(zCurve.pzEdge, &iId);
+                    if (ax_dlegal(zCurve.pzEdge) != 0)
+                        AX_RAISE("ax_dlegal");
+                    ax_Warn(NAME, iId, "section edge of undecided side deleted");
+                    zCurve = PlaneCutCurveData();
+                    continue;
+                }
                 bAny = true;
-                if (zCurve.iFaceDir != 0)
-                    zContainer.AddEdge(pzFace, zCurve.pzEdge, zCurve.iFaceDir == -1);
+                zContainer.AddEdge(pzFace, zCurve.pzEdge, zCurve.iFaceDir == -1);
                 if (zCurve.iCapDir != 0)
                     AddCap(zCurve.pzEdge, zCurve.iCapDir);
             }
