@@ -109,8 +109,16 @@ EdgeParam st_CalcFaceDataEdgeParam(const PlaneCutPlaneData& zPlane, const PlaneC
         std::copy(dA < dB ? adPA : adPB, (dA < dB ? adPA : adPB) + 3, z.adEndPoint);
         double dDist = 0;
         int iEndFlag = 0;
-        if (nwCvPrp1(zSeg.crv3d, z.adEndPoint, dBndParam, z.adFoot, &z.dParam, &dDist, &iEndFlag) != 0)
+        const int iPrp = nwCvPrp1(zSeg.crv3d, z.adEndPoint, dBndParam, z.adFoot, &z.dParam, &dDist, &iEndFlag);
+        if (iPrp > 0)
             AX_RAISE("nwCvPrp1");
+        if (iPrp < 0) {
+            // No foot found: the boundary parameter itself.
+            z.dParam = dBndParam;
+            if (nwGtPtVc(&zTol, 0, dBndParam, zSeg.crv3d, z.adFoot, nullptr, nullptr) != 0)
+                AX_RAISE("nwGtPtVc");
+            dDist = Dist(z.adFoot, z.adEndPoint);
+        }
         const double t2 = zPlane.m_zTol[2];
         if (dDist > t2 && std::fabs(zPlane.Distance(z.adFoot)) > std::max(0.5 * zPlane.m_dPlaneTol, t2)) {
             double t = z.dParam, adP[3] = {z.adFoot[0], z.adFoot[1], z.adFoot[2]};
