@@ -153,7 +153,8 @@ TEST_F(PlaneDivisionTest, InsertPlaneRefusals)
 
 // The square [0, 2]^2 of a box's base divided by a square loop of four
 // edges inside it: the inner square becomes a face of its own and the rest
-// of the base a face with a hole; the areas add up to the base's 4.
+// of the base a face with a hole; the areas add up to the base's 4 and the
+// box stays closed.
 TEST_F(PlaneDivisionTest, DividePlanarFaceByInnerLoop)
 {
     const axtest::BrepHandles z = AddBoxBody({0, 0, 0}, {2, 2, 1});
@@ -181,6 +182,9 @@ TEST_F(PlaneDivisionTest, DividePlanarFaceByInnerLoop)
     std::sort(vdArea.begin(), vdArea.end());
     EXPECT_NEAR(1.0, vdArea[0], 1e-3);
     EXPECT_NEAR(3.0, vdArea[1], 1e-3);
+    // The ring stays joined to the box's sides; the inner square's edges
+    // are used by the square and the ring's hole.
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
 }
 
 // Division of a planar face by edges: an edge off the face's plane is

@@ -605,8 +605,10 @@ int st_CreateShellPlanarFacesFromIntersectionEdges(const PlaneCutPlaneData& zPla
             }
         } else {
             AX_CHECK(pzFacePlaneOrg != NULL);
+            // The copy keeps the face's own edges, so that it stays joined
+            // to its neighbours once the original goes.
             AX_ELEMENT* pzCopy = nullptr;
-            if (ax_CopyFace(pzFacePlaneOrg, 0, nullptr, 0, nullptr, &pzCopy) != 0 || pzCopy == nullptr)
+            if (ax_CopyFace(pzFacePlaneOrg, 0, nullptr, 1, nullptr, &pzCopy) != 0 || pzCopy == nullptr)
                 AX_RAISE("ax_CopyFace");
             if (ax_CopyNonAssemblyAttribute(pzFacePlaneOrg, pzCopy) != 0)
                 AX_RAISE("ax_CopyNonAssemblyAttribute");
