@@ -5,10 +5,14 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_topology/face_shell_check/ax_CalculateFaceArea.h"
+#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 #include "hdr/testing/ErrorLogScope.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <type_traits>
 
 namespace {
@@ -142,6 +146,51 @@ TEST_F(PlaneCutStepsTest, BreakingPointSpacing)
     lz.front().adCurveEnd[1] += 0.1414213562;
     EXPECT_EQ(2u, st_CalcEdgeBreakingPoints(zPlane, 1, 0.1, pzEdge, lz).size());
     EXPECT_EQ(1u, st_CalcEdgeBreakingPoints(zPlane, 0, 0.1, pzEdge, lz).size());
+}
+
+// Three sides of the unit square at z = 0 as an open chain: closed through
+// the fourth side when it is given as an edge in the plane, else by a
+// straight bridge; either way one cap face of four edges and area 1.
+TEST_F(PlaneCutStepsTest, OpenChainClosedByEdgeOrBridge)
+{
+    for (int bWithEdge = 0; bWithEdge < 2; ++bWithEdge) {
+        SCOPED_TRACE(bWithEdge);
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        AX_ELEMENT* v[4] = {b.AddVertex({0, 0, 0}), b.AddVertex({1, 0, 0}), b.AddVertex({1, 1, 0}),
+                            b.AddVertex({0, 1, 0})};
+        AX_ELEMENT* e[4];
+        for (int i = 0; i < 4; ++i)
+            e[i] = b.AddLineEdge(v[i], v[(i + 1) % 4]);
+        AX_ELEMENT* pzShell = b.AddShell(b.AddVolume());
+        const double o[3] = {0, 0, 0}, n[3] = {0, 0, 1};
+        const PlaneCutPlaneData zPlane(-1.0, o, n, kBox);
+        std::vector<AX_ELEMENT*> vpzOnPlane;
+        if (bWithEdge)
+            vpzOnPlane.push_back(e[3]);
+        const std::vector<vuq::KtpDirectedEdge> vzDir{{e[0], 1}, {e[1], 1}, {e[2], 1}};
+        int nFace = 0;
+        AX_ELEMENT** apzFace = nullptr;
+        ASSERT_EQ(0, st_CreateShellPlanarFacesFromIntersectionEdges(zPlane, pzShell, nullptr, vpzOnPlane, vzDir, 1,
+                                                                    &nFace, &apzFace));
+        const std::vector<AX_ELEMENT*> vpzFace = st_Take(nFace, apzFace);
+        ASSERT_EQ(1u, vpzFace.size());
+        const std::vector<AX_ELEMENT*> vpzLoop = axtest::BrepListOf(vpzFace[0], AX_LIST_FACE_LOOP);
+        ASSERT_EQ(1u, vpzLoop.size());
+        const std::vector<AX_ELEMENT*> vpzUvc = axtest::BrepListOf(vpzLoop[0], AX_LIST_LOOP_UVC);
+        ASSERT_EQ(4u, vpzUvc.size());
+        std::set<AX_ELEMENT*> setEdge;
+        for (AX_ELEMENT* pzUvc : vpzUvc) {
+            AX_ELEMENT* pzEdge = nullptr;
+            ASSERT_EQ(0, ax_GetUvcEdge(pzUvc, &pzEdge));
+            setEdge.insert(pzEdge);
+        }
+        EXPECT_EQ(bWithEdge == 1, setEdge.count(e[3]) == 1);
+        double dArea = 0;
+        const double adMeshTol[2] = {0.01, 5.0};
+        ASSERT_EQ(0, ax_CalculateFaceArea(adMeshTol, vpzFace[0], &dArea));
+        EXPECT_NEAR(1.0, dArea, 1e-6);
+    }
 }
 
 // A volume of a body other than the current one is refused before

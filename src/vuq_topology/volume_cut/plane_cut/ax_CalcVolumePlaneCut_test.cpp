@@ -254,11 +254,25 @@ TEST_F(VolumePlaneCutTest, PlaneMissingTheVolume)
         EXPECT_EQ(6, FaceCount(Volume(z)));
         EXPECT_NEAR(1.0, VolumeOf(Volume(z)), 1e-9);
     }
-    {
+    // The default method keeps the emptied shell, the intersection method
+    // removes it.
+    for (int bUseSsi = 0; bUseSsi < 2; ++bUseSsi) {
+        SCOPED_TRACE(bUseSsi);
         const axtest::BrepHandles z = AddBoxBody({0, 0, 0}, {1, 1, 1});
         const double o[3] = {0, 0, -5};
-        ASSERT_EQ(0, ax_CalcVolumePlaneCut(Volume(z), o, n));
+        ASSERT_EQ(0, ax_CalcVolumePlaneCut2(Volume(z), o, n, bUseSsi));
         EXPECT_EQ(0, FaceCount(Volume(z)));
+        EXPECT_EQ(bUseSsi ? 0u : 1u, axtest::BrepListOf(Volume(z), AX_LIST_VOLUME_SHELL).size());
+    }
+    // A volume without shells has nothing to measure: left alone, no error.
+    {
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        AX_ELEMENT* pzVolume = b.AddVolume();
+        const double o[3] = {0, 0, 0};
+        QrvErrorLogScope zLog;
+        EXPECT_EQ(0, ax_CalcVolumePlaneCut(pzVolume, o, n));
+        EXPECT_EQ(0, QrvErrorLogScope::Count());
     }
 }
 

@@ -260,7 +260,7 @@ bool st_SearchClosedLoopFromOpenLoopsAndVertexEdgeMapsImpl(const PlaneCutPlaneDa
             NW_CURVE* p = nullptr;
             ~Holder() { nwFreNbs(&p); }
         } zLine;
-        if (nwAlcNbs(2, 2, &zLine.p) != 0 || zLine.p == nullptr)
+        if (nwAlcNbs2(2, 2, 3, 0, &zLine.p) != 0 || zLine.p == nullptr)
             AX_RAISE("nwAlcNbs");
         const double adKnot[4] = {0, 0, 1, 1};
         std::copy(adKnot, adKnot + 4, zLine.p->knot);
