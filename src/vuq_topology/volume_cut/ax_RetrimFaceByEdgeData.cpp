@@ -678,7 +678,7 @@ AX_ELEMENT* st_MakeNewCurveFromClosedEdgeGroup(AX_ELEMENT* pzFace, const st_Edge
     });
 }
 
-// The pieces of one new loop: edge groups and uv-curves taken over.
+// What one new loop is made of: edge groups and uv-curves taken over.
 class st_LoopEditor {
 public:
     explicit st_LoopEditor(AX_ELEMENT* pzFace) : m_pzFace(pzFace) {}

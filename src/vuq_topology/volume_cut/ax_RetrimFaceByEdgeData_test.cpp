@@ -24,12 +24,12 @@ class RetrimFaceTest : public fetest::FaceExtensionFixture {
 protected:
     // The hexagon and, when asked, the cut from (1,0) to (1,2) in one edge
     // or in two through (1,1).
-    void Hexagon(bool bTwoPieces)
+    void Hexagon(bool bTwoEdges)
     {
         m_zFace = Polygon({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 2, 0}, {1, 2, 0}, {0, 2, 0}});
         AX_ELEMENT* pzLow = m_zFace.vVertex[1];
         AX_ELEMENT* pzHigh = m_zFace.vVertex[4];
-        if (bTwoPieces) {
+        if (bTwoEdges) {
             AX_ELEMENT* pzMid = Vertex({1, 1, 0});
             m_vpzCut = {Edge(pzLow, pzMid), Edge(pzMid, pzHigh)};
         } else {
@@ -88,13 +88,13 @@ protected:
 };
 
 // The cut run downwards keeps the right half, upwards the left half; the
-// run may come in pieces and in any order. The old loop goes, and the
+// run may come in several edges and in any order. The old loop goes, and the
 // edges of the other half go with it.
 TEST_F(RetrimFaceTest, OpenRunKeepsTheSideAlongTheLoop)
 {
     struct Case {
         const char* acName;
-        bool bTwoPieces;
+        bool bTwoEdges;
         int iDir;
         bool bReverseOrder;
         double dXLow, dXHigh;
@@ -103,13 +103,13 @@ TEST_F(RetrimFaceTest, OpenRunKeepsTheSideAlongTheLoop)
     const Case aCase[] = {
         {"down keeps right", false, -1, false, 1.0, 2.0, 4},
         {"up keeps left", false, 1, false, 0.0, 1.0, 4},
-        {"two pieces out of order", true, -1, false, 1.0, 2.0, 5},
-        {"two pieces reversed order", true, 1, true, 0.0, 1.0, 5},
+        {"two edges out of order", true, -1, false, 1.0, 2.0, 5},
+        {"two edges reversed order", true, 1, true, 0.0, 1.0, 5},
     };
     for (const Case& c : aCase) {
         SCOPED_TRACE(c.acName);
         RenewBuilder();
-        Hexagon(c.bTwoPieces);
+        Hexagon(c.bTwoEdges);
         std::vector<KtpDirectedEdge> vz = Cut(c.iDir);
         if (c.bReverseOrder)
             std::reverse(vz.begin(), vz.end());
@@ -166,6 +166,96 @@ TEST_F(RetrimFaceTest, ClosedRunInsideTheFace)
             for (const KtpDirectedEdge& z : vzOuter)
                 EXPECT_FALSE(z.IsValid());
         }
+    }
+}
+
+// The square [0, 4]^2 with the hole [1, 3]^2 and a closed run round
+// [0.5, 3.5]^2: counter-clockwise it is the new boundary, the old hole
+// inside it stays and the old boundary outside it goes; clockwise it is a
+// new hole, the old hole inside it goes and the old boundary stays.
+TEST_F(RetrimFaceTest, OldLoopsKeptOrDroppedByTheNewLoops)
+{
+    for (int iDir : {1, -1}) {
+        SCOPED_TRACE(iDir);
+        RenewBuilder();
+        const SquareFace zFace = Square({0, 0, 0}, 4.0, true);
+        std::vector<AX_ELEMENT*> vV;
+        for (const P& p : {P{0.5, 0.5, 0}, P{3.5, 0.5, 0}, P{3.5, 3.5, 0}, P{0.5, 3.5, 0}})
+            vV.push_back(Vertex(p));
+        std::vector<KtpDirectedEdge> vz;
+        for (size_t i = 0; i < 4; ++i)
+            vz.emplace_back(Edge(vV[i], vV[(i + 1) % 4]), iDir);
+        const std::vector<AX_ELEMENT*> vOld = Loops(zFace.pFace);
+        ASSERT_EQ(2u, vOld.size());
+        ASSERT_EQ(0, ax_RetrimFaceByEdgeData(zFace.pFace, vz));
+        const std::vector<AX_ELEMENT*> vLoop = Loops(zFace.pFace);
+        ASSERT_EQ(2u, vLoop.size());
+        std::vector<double> vArea;
+        for (AX_ELEMENT* pz : vLoop)
+            vArea.push_back(Area(Corners(pz)));
+        std::sort(vArea.begin(), vArea.end());
+        if (iDir == 1) {
+            EXPECT_NEAR(-4.0, vArea[0], 1e-9);
+            EXPECT_NEAR(9.0, vArea[1], 1e-9);
+            EXPECT_NE(vLoop.end(), std::find(vLoop.begin(), vLoop.end(), vOld[1]));
+        } else {
+            EXPECT_NEAR(-9.0, vArea[0], 1e-9);
+            EXPECT_NEAR(16.0, vArea[1], 1e-9);
+            EXPECT_EQ(vOld[0], vLoop[0]);
+        }
+        EXPECT_EQ(0, LoopType(vLoop[0]));
+        EXPECT_EQ(1, LoopType(vLoop[1]));
+    }
+}
+
+// The side of a cylinder (radius 2, height 1, seam at angle 0 broken at
+// half height) cut by the circle at half height from the seam vertex
+// round to it: the circle's ends reach the seam from its two sides, so it
+// is traced like an open run; at the seam vertex the tracing takes the
+// seam side on the face's side each time. Along the bottom's sense the
+// upper half stays, against it the lower half.
+TEST_F(RetrimFaceTest, ClosedRunAcrossTheSeamIsTraced)
+{
+    for (int iDir : {1, -1}) {
+        SCOPED_TRACE(iDir);
+        RenewBuilder();
+        AX_ELEMENT* v1 = Vertex(OnCylinder(0, 0));
+        AX_ELEMENT* vm = Vertex(OnCylinder(0, 0.5));
+        AX_ELEMENT* v2 = Vertex(OnCylinder(0, 1));
+        AX_ELEMENT* pzSeam1 = Edge(v1, vm);
+        AX_ELEMENT* pzSeam2 = Edge(vm, v2);
+        AX_ELEMENT* pzBottom = Edge(v1, v1, CylinderArc(0, 2 * M_PI, 0));
+        AX_ELEMENT* pzTop = Edge(v2, v2, CylinderArc(0, 2 * M_PI, 1));
+        AX_ELEMENT* pzShell = m_pzBuilder->AddShell(m_pzBuilder->AddVolume());
+        AX_ELEMENT* pzFace =
+            fptest::AddFaceOnSurface(*m_pzBuilder, pzShell, geotest::FullCylinder({0, 0, 0}, kR, 0, 1),
+                                     {{pzBottom, 1, {0, 0}, {1, 0}, 1},
+                                      {pzSeam1, 1, {1, 0}, {1, 0.5}, 4},
+                                      {pzSeam2, 1, {1, 0.5}, {1, 1}, 4},
+                                      {pzTop, -1, {0, 1}, {1, 1}, 2},
+                                      {pzSeam2, -1, {0, 0.5}, {0, 1}, 3},
+                                      {pzSeam1, -1, {0, 0}, {0, 0.5}, 3}});
+        AX_ELEMENT* pzCircle = Edge(vm, vm, CylinderArc(0, 2 * M_PI, 0.5));
+        const KtpDirectedEdge zGone(iDir == 1 ? pzBottom : pzTop, 1);
+        const KtpDirectedEdge zGoneSeam(iDir == 1 ? pzSeam1 : pzSeam2, 1);
+        ASSERT_EQ(0, ax_RetrimFaceByEdgeData(pzFace, {KtpDirectedEdge(pzCircle, iDir)}));
+        const std::vector<AX_ELEMENT*> vLoop = Loops(pzFace);
+        ASSERT_EQ(1u, vLoop.size());
+        EXPECT_EQ(0, LoopType(vLoop[0]));
+        std::vector<std::pair<AX_ELEMENT*, int>> vUse;
+        for (AX_ELEMENT* pzUvc : axtest::BrepListOf(vLoop[0], AX_LIST_LOOP_UVC)) {
+            AX_ELEMENT* pzEdge = nullptr;
+            int i = 0;
+            ASSERT_EQ(0, ax_GetUvcEdge(pzUvc, &pzEdge));
+            ASSERT_EQ(0, ax_GetUvcDirectionFlag(pzUvc, &i));
+            vUse.emplace_back(pzEdge, i);
+        }
+        using U = std::vector<std::pair<AX_ELEMENT*, int>>;
+        const U vUpper = {{pzCircle, 1}, {pzSeam2, 1}, {pzTop, -1}, {pzSeam2, -1}};
+        const U vLower = {{pzCircle, -1}, {pzSeam1, -1}, {pzBottom, 1}, {pzSeam1, 1}};
+        EXPECT_EQ(iDir == 1 ? vUpper : vLower, vUse);
+        EXPECT_FALSE(zGone.IsValid());
+        EXPECT_FALSE(zGoneSeam.IsValid());
     }
 }
 
@@ -268,6 +358,43 @@ TEST_F(RetrimFaceTest, SeparationGivesBothSides)
             EXPECT_NEAR(4.0, Area(Corners(Loops(m_zFace.pFace)[0])), 1e-9);
         }
     }
+}
+
+// Two counter-clockwise islands in the square [0, 4]^2: side 1 is the two
+// islands, divided into a face each (the re-trimmed copy goes), side 2 the
+// square with the two holes.
+TEST_F(RetrimFaceTest, SeparatedSideDividedIntoItsFaces)
+{
+    const PolygonFace zFace = Polygon({{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}});
+    std::vector<KtpDirectedEdge> vz;
+    for (const P& c : {P{0.5, 0.5, 0}, P{2.5, 2.5, 0}}) {
+        std::vector<AX_ELEMENT*> vV;
+        for (const P& d : {P{0, 0, 0}, P{1, 0, 0}, P{1, 1, 0}, P{0, 1, 0}})
+            vV.push_back(Vertex({c[0] + d[0], c[1] + d[1], 0}));
+        for (size_t i = 0; i < 4; ++i)
+            vz.emplace_back(Edge(vV[i], vV[(i + 1) % 4]), 1);
+    }
+    AX_ELEMENT* pzFace = zFace.pFace;
+    std::vector<AX_ELEMENT*> vSide1, vSide2;
+    ASSERT_EQ(0, ax_SeparateFaceByEdgeData(&pzFace, vz, true, false, false, &vSide1, &vSide2));
+    EXPECT_EQ(nullptr, pzFace);
+    ASSERT_EQ(2u, vSide1.size());
+    std::vector<std::pair<double, double>> vRange;
+    for (AX_ELEMENT* pz : vSide1) {
+        const std::vector<AX_ELEMENT*> vLoop = Loops(pz);
+        ASSERT_EQ(1u, vLoop.size());
+        const std::vector<P> v = Corners(vLoop[0]);
+        EXPECT_NEAR(1.0, Area(v), 1e-9);
+        vRange.push_back(XRange(v));
+    }
+    std::sort(vRange.begin(), vRange.end());
+    EXPECT_EQ((std::vector<std::pair<double, double>>{{0.5, 1.5}, {2.5, 3.5}}), vRange);
+    ASSERT_EQ(1u, vSide2.size());
+    const std::vector<AX_ELEMENT*> vLoop = Loops(vSide2[0]);
+    ASSERT_EQ(3u, vLoop.size());
+    EXPECT_NEAR(16.0, Area(Corners(vLoop[0])), 1e-9);
+    EXPECT_NEAR(-1.0, Area(Corners(vLoop[1])), 1e-9);
+    EXPECT_NEAR(-1.0, Area(Corners(vLoop[2])), 1e-9);
 }
 
 // Edge data that only repeats an edge of the face hands the whole face to
