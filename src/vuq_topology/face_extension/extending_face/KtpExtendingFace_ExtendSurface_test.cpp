@@ -14,6 +14,7 @@
 #include "vuq_geometry/interface/query/surface/ax_sfvect.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "vuq_simplify/fillet_intersection/ax_ExtendUnderlyingSurfaceOfFaceEnough.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "vuq_geometry/check/extension/gm_ExtendSurface.h"
@@ -91,6 +92,8 @@ protected:
     SquareFace m_zSquare;
 };
 
+std::array<std::array<double, 3>, 2> CornersOf(const double adTol[3], const NF_SURFACE* pzSurface);
+
 TEST_F(ExtendSurfaceTest, FreeSidesAreNeverAdded)
 {
     KtpExtendingFace z(m_zSquare.pFace);
@@ -100,12 +103,20 @@ TEST_F(ExtendSurfaceTest, FreeSidesAreNeverAdded)
     z.GetRefEdgesToExtend(&vpz);
     EXPECT_EQ((std::vector<AX_ELEMENT*>{m_zSquare.vEdge.at(1), m_zSquare.vEdge.at(2)}), vpz);
 
-    // The extension to a shell is not built yet: its refusal comes back and
-    // the surface stays.
-    const NF_SURFACE* pzBefore = fptest::SurfaceOf(m_zSquare.pFace);
+    // A given length extends the surface, re-trimmed to the face first, on
+    // all sides by that length, as the all-direction extension does.
+    SquareFace zTwin = Square({0, 0, 0}, 1.0, false);
+    ASSERT_EQ(0, ax_trmsrf2(zTwin.pFace, 0));
+    ASSERT_EQ(0, ax_ExtendUnderlyingSurfaceOfFaceEnough(m_adTol, zTwin.pFace, 1.0, 0, 1, 1, 0));
     AX_ELEMENT* pzTarget = m_zSquare.pFace;
-    EXPECT_EQ(AX_RC_NOT_AVAILABLE, z.ExtendSurfaceToFaces(1, &pzTarget, 1.0, false, true));
-    EXPECT_EQ(pzBefore, fptest::SurfaceOf(m_zSquare.pFace));
+    EXPECT_EQ(0, z.ExtendSurfaceToFaces(1, &pzTarget, 1.0, false, true));
+    const auto a = CornersOf(m_adTol, fptest::SurfaceOf(m_zSquare.pFace));
+    const auto aWant = CornersOf(m_adTol, fptest::SurfaceOf(zTwin.pFace));
+    for (int i = 0; i < 2; ++i)
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(aWant[i][k], a[i][k], 1e-9) << i << " " << k;
+    EXPECT_LT(a[0][0], -0.5);
+    EXPECT_GT(a[1][0], 1.5);
     z.DeleteTrimInfoAttr();
 }
 
@@ -175,13 +186,26 @@ TEST_F(ExtendSurfaceTest, PairExtensionRefusals)
     const std::vector<Case> vCase = {
         {"no reference edges", &zNoEdges, {}, 1.0, "nEdge0 > 0"},
         {"no pair UV curves", &z, {&zForeign}, -1.0, "!vpzPairUvcs.empty()"},
-        {"length to the pair not built yet", &z, {&zPair}, -1.0, "ax_GetExtendSurfaceLengthToUvcs"},
     };
     for (const Case& c : vCase) {
         QrvErrorLogScope zLog;
         EXPECT_EQ(99, c.pzFace->ExtendSurfaceToPairEdges(c.vpzPair, c.dDist, false)) << c.acName;
         EXPECT_TRUE(zLog.Has("ExtendingFace::ExtendSurfaceToPairEdges", c.acText)) << c.acName;
     }
+    // The pair's edge x = 3 lies 2 from the reference edge x = 1 in the
+    // plane: the length measured is 2, and the plane grows as by the given
+    // distance 2.
+    SquareFace zTwin = Square({0, 0, 0}, 1.0, false);
+    KtpExtendingFace zGiven(zTwin.pFace);
+    zGiven.AddEdge(KtpDirectedEdge(zTwin.vEdge.at(1), 1));
+    ASSERT_EQ(0, zGiven.ExtendSurfaceToPairEdges({}, 2.0, false));
+    EXPECT_EQ(0, z.ExtendSurfaceToPairEdges({&zPair}, -1.0, false));
+    const auto a = CornersOf(m_adTol, fptest::SurfaceOf(m_zSquare.pFace));
+    const auto aWant = CornersOf(m_adTol, fptest::SurfaceOf(zTwin.pFace));
+    for (int i = 0; i < 2; ++i)
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(aWant[i][k], a[i][k], 1e-9) << i << " " << k;
+    zGiven.DeleteTrimInfoAttr();
     for (KtpExtendingFace* pz : {&z, &zNoEdges, &zForeign, &zPair})
         pz->DeleteTrimInfoAttr();
 }

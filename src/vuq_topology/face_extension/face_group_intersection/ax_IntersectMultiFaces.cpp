@@ -410,10 +410,11 @@ int ax_DivideFacesAndHealAroundFFIEdges2(int nFace, AX_ELEMENT** apzFace, int iH
                 apzFace[i] = nullptr;
                 continue;
             }
-            AX_ELEMENT* pzFace = apzFace[i];
+            // A face the division replaces leaves its slot null, never
+            // pointing at the deleted face.
             bool bDivided = false;
             std::vector<AX_ELEMENT*> vPiece;
-            if (const int iRc = ax_DivideFaceByFFIEdges(&pzFace, true, &bDivided, &vPiece))
+            if (const int iRc = ax_DivideFaceByFFIEdges(&apzFace[i], true, &bDivided, &vPiece))
                 ax_ErrorClear(acName, iRc, "ax_DivideFaceByFFIEdges", __FILE__, __LINE__);
         }
         if (const int iRc = sp_HealAroundTConnectionEdges(pzAttr, 1, 1, 0, 1, 0, iHealOpt1, 0, 0, 0, iHealOpt2,

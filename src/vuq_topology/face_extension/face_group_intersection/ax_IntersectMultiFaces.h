@@ -48,7 +48,8 @@ int ax_IntersectMultiFaces(int nFace1, AX_ELEMENT* const* apzFace1, int nFace2, 
 
 // Divides each face by its face-face intersection edges and heals around
 // the T-connections. Each slot of apzFace is replaced by the face found
-// again by its id before its division (null when it is gone). ppzTConnAttr
+// again by its id before its division; null when it is gone, or when the
+// division replaced it by its pieces. ppzTConnAttr
 // (may be null) receives the T-connection-edges attribute. A failed
 // division of one face or a failed healing is logged and passed over.
 // 0; 99.

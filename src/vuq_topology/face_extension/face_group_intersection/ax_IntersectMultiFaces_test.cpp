@@ -12,6 +12,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
+#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_element/factory/KelBrepFactory.h"
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_list/ax_ElementType.h"
@@ -195,18 +196,49 @@ TEST_F(IntersectMultiFacesTest, WireFrameOfListedPairs)
 // disc inside and the rest; the circle is an edge of both.
 TEST_F(IntersectMultiFacesTest, FacesAreDividedAlongTheirIntersection)
 {
-    for (int iFlag : {0, 1}) {
-        SCOPED_TRACE(testing::Message() << "group flag " << iFlag);
-        BuildFactoryCylinder();
-        AX_ELEMENT* pSquare = AddSquare({-3, -3, 0.5}, {6, 0, 0}, {0, 6, 0});
-        int nBefore = 0;
-        ASSERT_EQ(0, ax_GetAllElement(m_zShape.vShell.at(0), 6, &nBefore, nullptr));
-        ASSERT_EQ(0, Run({{m_pSide}, {pSquare}}, 1, {iFlag, iFlag}, {}, -1, nullptr));
-        int nAfter = 0;
-        ASSERT_EQ(0, ax_GetAllElement(m_zShape.vShell.at(0), 6, &nAfter, nullptr));
-        EXPECT_EQ(nBefore + 2, nAfter);
-        erClear();
-    }
+    for (int iFlag : {0, 1})
+        for (bool bTwice : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "group flag " << iFlag << (bTwice ? ", square in both groups" : ""));
+            BuildFactoryCylinder();
+            AX_ELEMENT* pSquare = AddSquare({-3, -3, 0.5}, {6, 0, 0}, {0, 6, 0});
+            int nBefore = 0;
+            ASSERT_EQ(0, ax_GetAllElement(m_zShape.vShell.at(0), 6, &nBefore, nullptr));
+            std::vector<AX_ELEMENT*> vFirst = {m_pSide};
+            if (bTwice)
+                vFirst.push_back(pSquare);
+            ASSERT_EQ(0, Run({vFirst, {pSquare}}, 1, {iFlag, iFlag}, {}, -1, nullptr));
+            int nAfter = 0;
+            ASSERT_EQ(0, ax_GetAllElement(m_zShape.vShell.at(0), 6, &nAfter, nullptr));
+            EXPECT_EQ(nBefore + 2, nAfter);
+            erClear();
+        }
+}
+
+// Division by hand-laid intersection edges: the plate falls in two along
+// its diagonal, the T-connection attribute is handed out, and the healing
+// that is not built yet is only logged.
+TEST_F(IntersectMultiFacesTest, DivisionByIntersectionEdges)
+{
+    BuildFactoryFacePair(shapetest::FacePairKind::FLAT);
+    std::vector<AX_ELEMENT*> vCorner;
+    AX_ELEMENT* pPlate = Plate(&vCorner);
+    AX_ELEMENT* pDiagonal = Line(vCorner[0], vCorner[2]);
+    ASSERT_EQ(0, ax_AddFaceFFIEdge(pPlate, 1, &pDiagonal));
+    const int32_t iPlate = Id(pPlate);
+    int nBefore = 0;
+    ASSERT_EQ(0, ax_GetAllElement(m_zShape.vShell.at(0), 6, &nBefore, nullptr));
+    AX_ELEMENT* apFace[1] = {pPlate};
+    AX_ELEMENT* pAttr = nullptr;
+    ASSERT_EQ(0, ax_DivideFacesAndHealAroundFFIEdges2(1, apFace, 1, 0, nullptr, &pAttr));
+    EXPECT_NE(nullptr, pAttr);
+    int nAfter = 0;
+    ASSERT_EQ(0, ax_GetAllElement(m_zShape.vShell.at(0), 6, &nAfter, nullptr));
+    EXPECT_EQ(nBefore + 1, nAfter);
+    // The plate went into its pieces: its slot holds no deleted face.
+    EXPECT_EQ(nullptr, apFace[0]);
+    AX_ELEMENT* pGone = nullptr;
+    EXPECT_FALSE(ax_cmoxid(iPlate, &pGone) == 0 && pGone != nullptr);
+    erClear();
 }
 
 // Spikes among hand-laid intersection edges of the plate: corners a..d
