@@ -1,0 +1,227 @@
+// The G1 fit on a patch that meets a plane along x = 1 with a crease and a
+// small gap: the fitted surface closes both within the tolerances; inputs
+// made for each way the fit can end give their statuses.
+#include "vuq_heal/primitives/hl_FitSurfToG1Constraints.h"
+
+#include "vuq_topology/illegal_face/TangentJoinTestSupport.h"
+
+#include "hdr/testing/ErrorLogScope.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_geometry/interface/query/curve_on_surface/gm_CheckCurveSurfMaxGap2.h"
+#include "vuq_geometry/interface/query/surface/gm_CheckAngleBetweenSurfaces.h"
+
+#include "nurbs/analysis/na_record_holder.h"
+#include "nurbs/nf/nf_project.h"
+#include "nurbs/nw/nw_eval.h"
+#include "nurbs/zb/zb_construct.h"
+#include "nurbs/zb/zb_record.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using Z4 = std::array<double, 4>;
+
+// A bicubic Bezier patch over x, y in [0, 1]: row i (x = i / 3) has the
+// heights az[i] at y = 0, 1/3, 2/3, 1.
+NF_SURFACE* Patch(const std::array<Z4, 4>& az)
+{
+    std::vector<double> v;
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            v.insert(v.end(), {i / 3.0, j / 3.0, az[i][j], 1.0});
+    const double k[8] = {0, 0, 0, 0, 1, 1, 1, 1};
+    NF_SURFACE* pz = nullptr;
+    EXPECT_EQ(0, nfStNURB(4, 4, 4, 4, v.data(), k, k, &pz));
+    if (pz != nullptr)
+        geotest::SetFlags(pz, 0);
+    return pz;
+}
+
+// The plane z = 0 over x in [1, 2], y in [0, 1], oriented as the patch.
+NF_SURFACE* PlaneBeside()
+{
+    return tjtest::Bilinear({{1, 0, 0}, {2, 0, 0}, {1, 1, 0}, {2, 1, 0}}).release();
+}
+
+NW_CURVE* Cubic(const std::array<std::array<double, 3>, 4>& ap)
+{
+    std::vector<double> v;
+    for (const auto& p : ap)
+        v.insert(v.end(), {p[0], p[1], p[2], 1.0});
+    const double k[8] = {0, 0, 0, 0, 1, 1, 1, 1};
+    NW_CURVE* pz = nullptr;
+    EXPECT_EQ(0, nwStNURB(4, 4, v.data(), k, &pz));
+    return pz;
+}
+
+// The boundary of the patch as it should be: the sides y = 0 and y = 1
+// rise to 0.075 and come back flat into x = 1; x = 0 and x = 1 are lines
+// on z = 0.
+struct Constraints {
+    na::CurveVector curves;
+    NW_CURVE* shared = nullptr;  // x = 1, also the G1 curve
+    Constraints()
+    {
+        const double h = 0.1;
+        curves.v.push_back(Cubic({{{0, 0, 0}, {0, 1 / 3.0, 0}, {0, 2 / 3.0, 0}, {0, 1, 0}}}));
+        curves.v.push_back(Cubic({{{1, 0, 0}, {1, 1 / 3.0, 0}, {1, 2 / 3.0, 0}, {1, 1, 0}}}));
+        curves.v.push_back(Cubic({{{0, 0, 0}, {1 / 3.0, 0, h}, {2 / 3.0, 0, 0}, {1, 0, 0}}}));
+        curves.v.push_back(Cubic({{{0, 1, 0}, {1 / 3.0, 1, h}, {2 / 3.0, 1, 0}, {1, 1, 0}}}));
+        shared = curves.v[1];
+    }
+};
+
+// Heights of the patch: its sides y = 0, 1 follow the constraints; the
+// inner rows rise by `crease` before x = 1 and end `gap` above it.
+std::array<Z4, 4> Heights(double crease, double gap)
+{
+    const double h = 0.1;
+    return {Z4{0, 0, 0, 0}, Z4{h, h, h, h}, Z4{0, crease, crease, 0}, Z4{0, gap, gap, 0}};
+}
+
+class FitSurfToG1ConstraintsTest : public tjtest::TangentJoinFixture {
+protected:
+    void SetUp() override
+    {
+        tjtest::TangentJoinFixture::SetUp();
+        ASSERT_EQ(0, ax_GetTol(m_adTol));
+    }
+
+    // The largest gap between the constraints and the surface.
+    double G0Gap(NF_SURFACE* pzSurface, Constraints& zC)
+    {
+        double dMax = 0;
+        for (NW_CURVE* pz : zC.curves.v) {
+            double dGap = 0, adEnd[2];
+            EXPECT_EQ(0, gm_CheckCurveSurfMaxGap2(m_adTol, 0, pz, pzSurface, nullptr, &dGap, adEnd));
+            dMax = std::max(dMax, dGap);
+        }
+        return dMax;
+    }
+    // The largest normal angle (degrees) against the plane along x = 1.
+    double G1Angle(NF_SURFACE* pzSurface, NF_SURFACE* pzPlane, Constraints& zC)
+    {
+        double dMin = 0, dMinT = 0, dMax = 0, dMaxT = 0, adMinP[6], adMaxP[6];
+        EXPECT_EQ(0, gm_CheckAngleBetweenSurfaces4(m_adTol, -1, -1, zC.shared, pzSurface, pzPlane, 0, 0, nullptr,
+                                                   nullptr, nullptr, &dMin, &dMinT, adMinP, &dMax, &dMaxT, adMaxP));
+        return dMax * 57.29577951;
+    }
+
+    int Fit(NF_SURFACE* pzSurface, Constraints& zC, NF_SURFACE* pzPlane, const double adFitTol[3],
+            NF_SURFACE** ppzResult, int* piStatus, int bRelax = 0)
+    {
+        NW_CURVE* apzG1[1] = {zC.shared};
+        NF_SURFACE* apzNb[1] = {pzPlane};
+        return hl_FitSurfToG1Constraints2(m_adTol, adFitTol, bRelax, pzSurface, static_cast<int>(zC.curves.v.size()),
+                                          zC.curves.v.data(), 1, apzG1, apzNb, ppzResult, piStatus);
+    }
+
+    double m_adTol[3] = {0, 0, 0};
+};
+
+// The mismatched pair: a 40-degree crease and a 0.0075 gap along x = 1.
+// The fit closes both within the tolerances and leaves its input alone.
+TEST_F(FitSurfToG1ConstraintsTest, MismatchedPatchMeetsItsNeighbourInPositionAndTangent)
+{
+    QrvErrorLogScope zLog;
+    na::SurfaceHolder zSurface(Patch(Heights(0.3, 0.01)));
+    na::SurfaceHolder zPlane(PlaneBeside());
+    Constraints zC;
+    const double adFitTol[3] = {1e-3, 0.5, 60.0};
+    ASSERT_GT(G0Gap(zSurface.Get(), zC), 5e-3);
+    ASSERT_GT(G1Angle(zSurface.Get(), zPlane.Get(), zC), 30.0);
+    std::vector<double> vBefore(zSurface.Get()->cpnt, zSurface.Get()->cpnt + 64);
+
+    na::SurfaceHolder zResult;
+    int iStatus = -1;
+    ASSERT_EQ(0, Fit(zSurface.Get(), zC, zPlane.Get(), adFitTol, zResult.Out(), &iStatus));
+    EXPECT_TRUE(iStatus == HL_G1FIT_CONTINUOUS || (iStatus >= 100 && iStatus < 1000)) << iStatus;
+    ASSERT_NE(nullptr, zResult.Get());
+    EXPECT_LT(G0Gap(zResult.Get(), zC), adFitTol[0]);
+    EXPECT_LT(G1Angle(zResult.Get(), zPlane.Get(), zC), adFitTol[1]);
+    EXPECT_EQ(vBefore, std::vector<double>(zSurface.Get()->cpnt, zSurface.Get()->cpnt + 64));
+}
+
+// A dense patch: nCpt x nCpt control points of a cubic B-spline over the
+// unit square whose inner points alternate by `ripple` in height.
+NF_SURFACE* DensePatch(int nCpt, double ripple)
+{
+    std::vector<double> v, k;
+    for (int i = 0; i < nCpt; ++i)
+        for (int j = 0; j < nCpt; ++j) {
+            const bool bInner = i > 0 && j > 0 && i < nCpt - 1 && j < nCpt - 1;
+            v.insert(v.end(), {i / double(nCpt - 1), j / double(nCpt - 1), bInner ? ripple * ((i + j) % 2 ? 1 : -1) : 0.0, 1.0});
+        }
+    for (int i = 0; i < 4; ++i)
+        k.push_back(0);
+    for (int i = 1; i < nCpt - 3; ++i)
+        k.push_back(i / double(nCpt - 3));
+    for (int i = 0; i < 4; ++i)
+        k.push_back(1);
+    NF_SURFACE* pz = nullptr;
+    EXPECT_EQ(0, nfStNURB(4, 4, nCpt, nCpt, v.data(), k.data(), k.data(), &pz));
+    if (pz != nullptr)
+        geotest::SetFlags(pz, 0);
+    return pz;
+}
+
+// Inputs made for each ending. A crease steeper than the upper limit is
+// never fitted; the relaxed first checks accept a gap within twice the G0
+// tolerance; a second constraint 0.05 above x = 1 pulls the move into a
+// bend, one 0.002 above it leaves a best surface outside the fitting
+// tolerance; a dense net makes the system too large; a mild crease with a
+// tight G1 tolerance stalls, with a gap as well it runs all rounds.
+TEST_F(FitSurfToG1ConstraintsTest, EveryEndingHasItsStatus)
+{
+    QrvErrorLogScope zLog;
+    struct Case {
+        const char* acName;
+        double crease, gap;
+        double extraZ;  // height of a second constraint along x = 1; < 0 none
+        int nDense;     // > 0: a dense rippled net in place of the patch
+        int bRelax;
+        double g1Tol;
+        int iStatus;
+    };
+    for (const Case c : {Case{"already continuous", 0, 0, -1, 0, 0, 0.5, HL_G1FIT_ALREADY},
+                         Case{"crease above the upper limit", 2.0, 0, -1, 0, 0, 0.5, HL_G1FIT_ALREADY},
+                         Case{"gap within the relaxed tolerance", 0, 0.0015, -1, 0, 1, 0.5, HL_G1FIT_ALREADY},
+                         Case{"the same gap fitted", 0, 0.0015, -1, 0, 0, 0.5, HL_G1FIT_CONTINUOUS},
+                         Case{"all rounds used", 0.1, 0.01, -1, 0, 0, 1e-5, HL_G1FIT_ROUNDS + HL_G1FIT_BEST},
+                         Case{"system too large", 0, 0, -1, 40, 0, 0.5, HL_G1FIT_TOO_LARGE},
+                         Case{"bent by the move", 0.3, 0.01, 0.05, 0, 0, 0.5, HL_G1FIT_WORSE},
+                         Case{"best outside the fitting tolerance", 0, 0, 0.002, 0, 0, 0.5,
+                              HL_G1FIT_WORSE + HL_G1FIT_BEST_OFF_FIT_TOL},
+                         Case{"no progress", 0.1, 0, -1, 0, 0, 1e-5, HL_G1FIT_NO_PROGRESS + HL_G1FIT_BEST}}) {
+        SCOPED_TRACE(c.acName);
+        na::SurfaceHolder zSurface(c.nDense > 0 ? DensePatch(c.nDense, 0.02) : Patch(Heights(c.crease, c.gap)));
+        na::SurfaceHolder zPlane(PlaneBeside());
+        Constraints zC;
+        if (c.extraZ >= 0)
+            zC.curves.v.push_back(
+                Cubic({{{1, 0, c.extraZ}, {1, 1 / 3.0, c.extraZ}, {1, 2 / 3.0, c.extraZ}, {1, 1, c.extraZ}}}));
+        if (c.nDense > 0) {
+            // The dense net's sides y = 0, 1 are flat: only x = 0 and x = 1 constrain it.
+            for (size_t i = 2; i < zC.curves.v.size(); ++i)
+                nwFreNbs(&zC.curves.v[i]);
+            zC.curves.v.resize(2);
+        }
+        const int n = zSurface.Get()->ucpnt * zSurface.Get()->vcpnt * 4;
+        const std::vector<double> vBefore(zSurface.Get()->cpnt, zSurface.Get()->cpnt + n);
+        const double adFitTol[3] = {1e-3, c.g1Tol, 60.0};
+        na::SurfaceHolder zResult;
+        int iStatus = -1;
+        ASSERT_EQ(0, Fit(zSurface.Get(), zC, zPlane.Get(), adFitTol, zResult.Out(), &iStatus, c.bRelax));
+        EXPECT_EQ(c.iStatus, iStatus);
+        EXPECT_EQ(iStatus == HL_G1FIT_CONTINUOUS || iStatus >= HL_G1FIT_BEST, zResult.Get() != nullptr);
+        EXPECT_EQ(vBefore, std::vector<double>(zSurface.Get()->cpnt, zSurface.Get()->cpnt + n));
+    }
+}
+
+} // namespace
