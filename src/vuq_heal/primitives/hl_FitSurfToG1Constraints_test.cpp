@@ -25,6 +25,7 @@
 
 namespace {
 
+using tjtest::P3;
 using Z4 = std::array<double, 4>;
 
 // A bicubic Bezier patch over x, y in [0, 1]: row i (x = i / 3) has the
@@ -221,6 +222,58 @@ TEST_F(FitSurfToG1ConstraintsTest, EveryEndingHasItsStatus)
         EXPECT_EQ(c.iStatus, iStatus);
         EXPECT_EQ(iStatus == HL_G1FIT_CONTINUOUS || iStatus >= HL_G1FIT_BEST, zResult.Get() != nullptr);
         EXPECT_EQ(vBefore, std::vector<double>(zSurface.Get()->cpnt, zSurface.Get()->cpnt + n));
+    }
+}
+
+// The pair as a body: the patch's face and the plane's face share the edge
+// x = 1. The face form installs the fitted surface on the patch's face and
+// leaves the plane's face alone; an input already continuous stays as it was.
+TEST_F(FitSurfToG1ConstraintsTest, FaceOfAPairGetsTheFittedSurface)
+{
+    QrvErrorLogScope zLog;
+    using uvtest::Line;
+    struct Case {
+        const char* acName;
+        double crease, gap;
+        bool bChanged;
+    };
+    for (const Case c : {Case{"crease and gap", 0.3, 0.01, true}, Case{"already continuous", 0, 0, false}}) {
+        SCOPED_TRACE(c.acName);
+        const std::vector<P3> v = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {2, 0, 0}, {2, 1, 0}};
+        Constraints zC;
+        std::vector<uvtest::EdgeDef> vEdge = {{0, 1, nullptr}, {1, 2, nullptr}, {3, 2, nullptr}, {3, 0, Line(v[3], v[0])},
+                                              {1, 4, Line(v[1], v[4])}, {4, 5, Line(v[4], v[5])},
+                                              {5, 2, Line(v[5], v[2])}};
+        // Copies of the constraint sides y = 0, x = 1, y = 1 as the edge curves.
+        for (int i = 0; i < 3; ++i)
+            ASSERT_EQ(0, nwCpyNbs(zC.curves.v[i == 0 ? 2 : i == 1 ? 1 : 3], &vEdge[i].pzCurve));
+        m_vzOwnSurface.clear();
+        m_vzOwnSurface.emplace_back(Patch(Heights(c.crease, c.gap)));
+        m_vzOwnSurface.emplace_back(PlaneBeside());
+        NewBody(v, vEdge, {tjtest::FaceDef{{{{0, 1}, {1, 1}, {2, -1}, {3, 1}}}},
+                           tjtest::FaceDef{{{{4, 1}, {5, 1}, {6, 1}, {1, -1}}}}});
+        na::SurfaceHolder zPlaneBefore, zPatchBefore;
+        ASSERT_EQ(0, ax_CopyFaceSurfGeometry(m_vFace[1], zPlaneBefore.Out()));
+        ASSERT_EQ(0, ax_CopyFaceSurfGeometry(m_vFace[0], zPatchBefore.Out()));
+
+        const double adFitTol[3] = {1e-3, 0.5, 60.0};
+        int iStatus = -1;
+        ASSERT_EQ(0, hl_FitSurfToG1Constraints(m_adTol, adFitTol, m_vFace[0], &iStatus));
+        na::SurfaceHolder zPatch, zPlane;
+        ASSERT_EQ(0, ax_CopyFaceSurfGeometry(m_vFace[0], zPatch.Out()));
+        ASSERT_EQ(0, ax_CopyFaceSurfGeometry(m_vFace[1], zPlane.Out()));
+        const auto Net = [](const NF_SURFACE* pz) {
+            return std::vector<double>(pz->cpnt, pz->cpnt + 4 * pz->ucpnt * pz->vcpnt);
+        };
+        EXPECT_EQ(Net(zPlaneBefore.Get()), Net(zPlane.Get()));
+        if (c.bChanged) {
+            EXPECT_TRUE(iStatus == HL_G1FIT_CONTINUOUS || (iStatus >= 100 && iStatus < 1000)) << iStatus;
+            EXPECT_LT(G0Gap(zPatch.Get(), zC), adFitTol[0]);
+            EXPECT_LT(G1Angle(zPatch.Get(), zPlane.Get(), zC), adFitTol[1]);
+        } else {
+            EXPECT_EQ(HL_G1FIT_ALREADY, iStatus);
+            EXPECT_EQ(Net(zPatchBefore.Get()), Net(zPatch.Get()));
+        }
     }
 }
 
