@@ -3,7 +3,7 @@
 // made for each way the fit can end give their statuses.
 #include "vuq_heal/primitives/hl_FitSurfToG1Constraints.h"
 
-#include "vuq_topology/illegal_face/TangentJoinTestSupport.h"
+#include "vuq_heal/primitives/G1PairTestSupport.h"
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
@@ -25,95 +25,16 @@
 
 namespace {
 
-using tjtest::P3;
-using Z4 = std::array<double, 4>;
+using g1test::Constraints;
+using g1test::Cubic;
+using g1test::DensePatch;
+using g1test::Heights;
+using g1test::P3;
+using g1test::Patch;
+using g1test::PlaneBeside;
 
-// A bicubic Bezier patch over x, y in [0, 1]: row i (x = i / 3) has the
-// heights az[i] at y = 0, 1/3, 2/3, 1.
-NF_SURFACE* Patch(const std::array<Z4, 4>& az)
-{
-    std::vector<double> v;
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j)
-            v.insert(v.end(), {i / 3.0, j / 3.0, az[i][j], 1.0});
-    const double k[8] = {0, 0, 0, 0, 1, 1, 1, 1};
-    NF_SURFACE* pz = nullptr;
-    EXPECT_EQ(0, nfStNURB(4, 4, 4, 4, v.data(), k, k, &pz));
-    if (pz != nullptr)
-        geotest::SetFlags(pz, 0);
-    return pz;
-}
-
-// The plane z = 0 over x in [1, 2], y in [0, 1], oriented as the patch.
-NF_SURFACE* PlaneBeside()
-{
-    return tjtest::Bilinear({{1, 0, 0}, {2, 0, 0}, {1, 1, 0}, {2, 1, 0}}).release();
-}
-
-NW_CURVE* Cubic(const std::array<std::array<double, 3>, 4>& ap)
-{
-    std::vector<double> v;
-    for (const auto& p : ap)
-        v.insert(v.end(), {p[0], p[1], p[2], 1.0});
-    const double k[8] = {0, 0, 0, 0, 1, 1, 1, 1};
-    NW_CURVE* pz = nullptr;
-    EXPECT_EQ(0, nwStNURB(4, 4, v.data(), k, &pz));
-    return pz;
-}
-
-// The boundary of the patch as it should be: the sides y = 0 and y = 1
-// rise to 0.075 and come back flat into x = 1; x = 0 and x = 1 are lines
-// on z = 0.
-struct Constraints {
-    na::CurveVector curves;
-    NW_CURVE* shared = nullptr;  // x = 1, also the G1 curve
-    Constraints()
-    {
-        const double h = 0.1;
-        curves.v.push_back(Cubic({{{0, 0, 0}, {0, 1 / 3.0, 0}, {0, 2 / 3.0, 0}, {0, 1, 0}}}));
-        curves.v.push_back(Cubic({{{1, 0, 0}, {1, 1 / 3.0, 0}, {1, 2 / 3.0, 0}, {1, 1, 0}}}));
-        curves.v.push_back(Cubic({{{0, 0, 0}, {1 / 3.0, 0, h}, {2 / 3.0, 0, 0}, {1, 0, 0}}}));
-        curves.v.push_back(Cubic({{{0, 1, 0}, {1 / 3.0, 1, h}, {2 / 3.0, 1, 0}, {1, 1, 0}}}));
-        shared = curves.v[1];
-    }
-};
-
-// Heights of the patch: its sides y = 0, 1 follow the constraints; the
-// inner rows rise by `crease` before x = 1 and end `gap` above it.
-std::array<Z4, 4> Heights(double crease, double gap)
-{
-    const double h = 0.1;
-    return {Z4{0, 0, 0, 0}, Z4{h, h, h, h}, Z4{0, crease, crease, 0}, Z4{0, gap, gap, 0}};
-}
-
-class FitSurfToG1ConstraintsTest : public tjtest::TangentJoinFixture {
+class FitSurfToG1ConstraintsTest : public g1test::PatchPairFixture {
 protected:
-    void SetUp() override
-    {
-        tjtest::TangentJoinFixture::SetUp();
-        ASSERT_EQ(0, ax_GetTol(m_adTol));
-    }
-
-    // The largest gap between the constraints and the surface.
-    double G0Gap(NF_SURFACE* pzSurface, Constraints& zC)
-    {
-        double dMax = 0;
-        for (NW_CURVE* pz : zC.curves.v) {
-            double dGap = 0, adEnd[2];
-            EXPECT_EQ(0, gm_CheckCurveSurfMaxGap2(m_adTol, 0, pz, pzSurface, nullptr, &dGap, adEnd));
-            dMax = std::max(dMax, dGap);
-        }
-        return dMax;
-    }
-    // The largest normal angle (degrees) against the plane along x = 1.
-    double G1Angle(NF_SURFACE* pzSurface, NF_SURFACE* pzPlane, Constraints& zC)
-    {
-        double dMin = 0, dMinT = 0, dMax = 0, dMaxT = 0, adMinP[6], adMaxP[6];
-        EXPECT_EQ(0, gm_CheckAngleBetweenSurfaces4(m_adTol, -1, -1, zC.shared, pzSurface, pzPlane, 0, 0, nullptr,
-                                                   nullptr, nullptr, &dMin, &dMinT, adMinP, &dMax, &dMaxT, adMaxP));
-        return dMax * 57.29577951;
-    }
-
     int Fit(NF_SURFACE* pzSurface, Constraints& zC, NF_SURFACE* pzPlane, const double adFitTol[3],
             NF_SURFACE** ppzResult, int* piStatus, int bRelax = 0)
     {
@@ -122,8 +43,6 @@ protected:
         return hl_FitSurfToG1Constraints2(m_adTol, adFitTol, bRelax, pzSurface, static_cast<int>(zC.curves.v.size()),
                                           zC.curves.v.data(), 1, apzG1, apzNb, ppzResult, piStatus);
     }
-
-    double m_adTol[3] = {0, 0, 0};
 };
 
 // The mismatched pair: a 40-degree crease and a 0.0075 gap along x = 1.
@@ -147,29 +66,6 @@ TEST_F(FitSurfToG1ConstraintsTest, MismatchedPatchMeetsItsNeighbourInPositionAnd
     EXPECT_LT(G0Gap(zResult.Get(), zC), adFitTol[0]);
     EXPECT_LT(G1Angle(zResult.Get(), zPlane.Get(), zC), adFitTol[1]);
     EXPECT_EQ(vBefore, std::vector<double>(zSurface.Get()->cpnt, zSurface.Get()->cpnt + 64));
-}
-
-// A dense patch: nCpt x nCpt control points of a cubic B-spline over the
-// unit square whose inner points alternate by `ripple` in height.
-NF_SURFACE* DensePatch(int nCpt, double ripple)
-{
-    std::vector<double> v, k;
-    for (int i = 0; i < nCpt; ++i)
-        for (int j = 0; j < nCpt; ++j) {
-            const bool bInner = i > 0 && j > 0 && i < nCpt - 1 && j < nCpt - 1;
-            v.insert(v.end(), {i / double(nCpt - 1), j / double(nCpt - 1), bInner ? ripple * ((i + j) % 2 ? 1 : -1) : 0.0, 1.0});
-        }
-    for (int i = 0; i < 4; ++i)
-        k.push_back(0);
-    for (int i = 1; i < nCpt - 3; ++i)
-        k.push_back(i / double(nCpt - 3));
-    for (int i = 0; i < 4; ++i)
-        k.push_back(1);
-    NF_SURFACE* pz = nullptr;
-    EXPECT_EQ(0, nfStNURB(4, 4, nCpt, nCpt, v.data(), k.data(), k.data(), &pz));
-    if (pz != nullptr)
-        geotest::SetFlags(pz, 0);
-    return pz;
 }
 
 // Inputs made for each ending. A crease steeper than the upper limit is
@@ -231,7 +127,6 @@ TEST_F(FitSurfToG1ConstraintsTest, EveryEndingHasItsStatus)
 TEST_F(FitSurfToG1ConstraintsTest, FaceOfAPairGetsTheFittedSurface)
 {
     QrvErrorLogScope zLog;
-    using uvtest::Line;
     struct Case {
         const char* acName;
         double crease, gap;
@@ -239,19 +134,8 @@ TEST_F(FitSurfToG1ConstraintsTest, FaceOfAPairGetsTheFittedSurface)
     };
     for (const Case c : {Case{"crease and gap", 0.3, 0.01, true}, Case{"already continuous", 0, 0, false}}) {
         SCOPED_TRACE(c.acName);
-        const std::vector<P3> v = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {2, 0, 0}, {2, 1, 0}};
         Constraints zC;
-        std::vector<uvtest::EdgeDef> vEdge = {{0, 1, nullptr}, {1, 2, nullptr}, {3, 2, nullptr}, {3, 0, Line(v[3], v[0])},
-                                              {1, 4, Line(v[1], v[4])}, {4, 5, Line(v[4], v[5])},
-                                              {5, 2, Line(v[5], v[2])}};
-        // Copies of the constraint sides y = 0, x = 1, y = 1 as the edge curves.
-        for (int i = 0; i < 3; ++i)
-            ASSERT_EQ(0, nwCpyNbs(zC.curves.v[i == 0 ? 2 : i == 1 ? 1 : 3], &vEdge[i].pzCurve));
-        m_vzOwnSurface.clear();
-        m_vzOwnSurface.emplace_back(Patch(Heights(c.crease, c.gap)));
-        m_vzOwnSurface.emplace_back(PlaneBeside());
-        NewBody(v, vEdge, {tjtest::FaceDef{{{{0, 1}, {1, 1}, {2, -1}, {3, 1}}}},
-                           tjtest::FaceDef{{{{4, 1}, {5, 1}, {6, 1}, {1, -1}}}}});
+        NewPair(c.crease, c.gap, zC);
         na::SurfaceHolder zPlaneBefore, zPatchBefore;
         ASSERT_EQ(0, ax_CopyFaceSurfGeometry(m_vFace[1], zPlaneBefore.Out()));
         ASSERT_EQ(0, ax_CopyFaceSurfGeometry(m_vFace[0], zPatchBefore.Out()));
