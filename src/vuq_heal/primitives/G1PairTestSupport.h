@@ -28,7 +28,7 @@ using Z4 = std::array<double, 4>;
 
 // A bicubic Bezier patch over x, y in [0, 1]: row i (x = i / 3) has the
 // heights az[i] at y = 0, 1/3, 2/3, 1.
-NF_SURFACE* Patch(const std::array<Z4, 4>& az)
+inline NF_SURFACE* Patch(const std::array<Z4, 4>& az)
 {
     std::vector<double> v;
     for (int i = 0; i < 4; ++i)
@@ -43,12 +43,12 @@ NF_SURFACE* Patch(const std::array<Z4, 4>& az)
 }
 
 // The plane z = 0 over x in [1, 2], y in [0, 1], oriented as the patch.
-NF_SURFACE* PlaneBeside()
+inline NF_SURFACE* PlaneBeside()
 {
     return tjtest::Bilinear({{1, 0, 0}, {2, 0, 0}, {1, 1, 0}, {2, 1, 0}}).release();
 }
 
-NW_CURVE* Cubic(const std::array<std::array<double, 3>, 4>& ap)
+inline NW_CURVE* Cubic(const std::array<std::array<double, 3>, 4>& ap)
 {
     std::vector<double> v;
     for (const auto& p : ap)
@@ -78,7 +78,7 @@ struct Constraints {
 
 // Heights of the patch: its sides y = 0, 1 follow the constraints; the
 // inner rows rise by `crease` before x = 1 and end `gap` above it.
-std::array<Z4, 4> Heights(double crease, double gap)
+inline std::array<Z4, 4> Heights(double crease, double gap)
 {
     const double h = 0.1;
     return {Z4{0, 0, 0, 0}, Z4{h, h, h, h}, Z4{0, crease, crease, 0}, Z4{0, gap, gap, 0}};
@@ -137,7 +137,7 @@ protected:
 
 // A dense patch: nCpt x nCpt control points of a cubic B-spline over the
 // unit square whose inner points alternate by `ripple` in height.
-NF_SURFACE* DensePatch(int nCpt, double ripple)
+inline NF_SURFACE* DensePatch(int nCpt, double ripple)
 {
     std::vector<double> v, k;
     for (int i = 0; i < nCpt; ++i)
