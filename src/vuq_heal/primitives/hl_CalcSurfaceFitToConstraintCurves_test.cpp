@@ -9,6 +9,7 @@
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_utility/ax_CheckInterrupt.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +94,41 @@ TEST_F(CalcSurfaceFitToConstraintCurvesTest, G1RecordOfTheSharedEdge)
         void* pv = pz;
         ax_free(&pv);
     }
+}
+
+// The user's interrupt callback is taken out for the preparation and is back
+// afterwards, after a fit and after a refusal alike; the neighbour given as
+// the face itself meets it with the same sense on both sides: -300.
+int NeverInterrupt()
+{
+    return 0;
+}
+
+TEST_F(CalcSurfaceFitToConstraintCurvesTest, InterruptCallbackIsPutBack)
+{
+    QrvErrorLogScope zLog;
+    Constraints zC;
+    NewPair(0.3, 0.01, zC);
+    const AX_INTERRUPT_CALLBACK pfSaved = ax_SetInterruptCallback(NeverInterrupt);
+    AX_ELEMENT* apzG0[4] = {m_vEdge[0], m_vEdge[1], m_vEdge[2], m_vEdge[3]};
+    AX_ELEMENT* apzG1[1] = {m_vEdge[1]};
+    const unsigned int auFlag[1] = {0};
+    const double adFit[4] = {m_adTol[0], m_adTol[1], 1e-4, 0.5};
+    struct Case {
+        const char* acName;
+        AX_ELEMENT* pzNeighbour;
+        int iResult;
+    };
+    for (const Case c : {Case{"fitted", m_vFace[1], 0}, Case{"face against itself", m_vFace[0], -300}}) {
+        SCOPED_TRACE(c.acName);
+        AX_ELEMENT* apzNb[1] = {c.pzNeighbour};
+        na::SurfaceHolder zNew;
+        EXPECT_EQ(c.iResult, hl_CalcSurfaceFitToConstraintCurves(adFit, m_vFace[0], 4, apzG0, 1, apzG1, auFlag, 0,
+                                                                 nullptr, nullptr, apzNb, nullptr, zNew.Out()));
+        EXPECT_EQ(c.iResult == 0, zNew.Get() != nullptr);
+        EXPECT_EQ(NeverInterrupt, ax_SetInterruptCallback(NeverInterrupt));
+    }
+    ax_SetInterruptCallback(pfSaved);
 }
 
 TEST_F(CalcSurfaceFitToConstraintCurvesTest, NullInputIsRefused)
