@@ -35,7 +35,11 @@
 #include "vuq_geometry/interface/fitting/gm_CheckNbfPole.h"
 #include "vuq_geometry/interface/fitting/gm_CheckSurfaceBendAngle.h"
 #include "vuq_geometry/interface/fitting/gm_MaintainDegenCpt.h"
+#include "vuq_geometry/check/end_fit/ax_ftcvvx.h"
+#include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_geometry/interface/query/curve/gm_CheckDuplicateNbs.h"
+#include "vuq_geometry/interface/query/curve/gm_CheckOnNbs.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_geometry/interface/query/curve_on_surface/gm_CheckCurveSurfMaxGap3_opt.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_topology/face_shell_check/st_ElementArray.h"
@@ -48,11 +52,13 @@
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/analysis/na_record_holder.h"
+#include "nurbs/nw/nw_join.h"
 #include "nurbs/nw/nw_split.h"
 #include "nurbs/zb/er_stack.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -184,6 +190,82 @@ int st_UvcShouldBeHealed(const double adTol[3], double dTf, int iFitSwitch, NF_S
         pzD->dMax = std::max(pzD->dMax, dDist);
     }
     return 0;
+}
+
+// The surface's boundary curve made to follow an edge curve that lies along
+// part of it and deviates from it by more than T_f: the part from the
+// boundary's start (or to its end) is replaced by the edge curve, the rest
+// fitted to meet it. Nothing changes otherwise. 0 or the failing step.
+int st_RefineOppositeBoundaryUsingEdge(const double adTol[3], double dTf, double dTol, NW_CURVE* pzEdgeCurve,
+                                       NW_CURVE* pzBoundary, int* pbChanged, na::CurveHolder* pzRefined)
+{
+    static const char* const acName = "st_RefineOppositeBoundaryUsingEdge";
+    *pbChanged = 0;
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    int bOn = 0;
+    double tS = 0, tE = 0, dDev = 0;
+    if (gm_CheckOnNbs3(adTol, dTol, pzEdgeCurve, pzBoundary, &bOn, &tS, &tE, &dDev) != 0)
+        return ax_Fail(acName, 11, "gm_CheckOnNbs3");
+    if (!bOn || !(dDev > dTf))
+        return 0;
+    const double a = std::min(tS, tE), b = std::max(tS, tE);
+    na::CurveHolder zCopy;
+    if ((tS > tE ? nwRevNbs(pzEdgeCurve, zCopy.Out()) : nwCpyNbs(pzEdgeCurve, zCopy.Out())) != 0)
+        return ax_Fail(acName, 21, "nwRevNbs");
+    double t0 = 0, t1 = 0, c0 = 0, c1 = 0;
+    if (gm_GetCurveParamRange(pzBoundary, &t0, &t1) != 0 || gm_GetCurveParamRange(zCopy.Get(), &c0, &c1) != 0)
+        return ax_Fail(acName, 22, "gm_GetCurveParamRange");
+    double adA[3], adB[3], adS[3], adE[3], adCopyS[3], adCopyE[3];
+    if (ax_gtptvc(adTol, 0, a, pzBoundary, adA, nullptr, nullptr) != 0 ||
+        ax_gtptvc(adTol, 0, b, pzBoundary, adB, nullptr, nullptr) != 0 ||
+        ax_gtptvc(adTol, 0, t0, pzBoundary, adS, nullptr, nullptr) != 0 ||
+        ax_gtptvc(adTol, 0, t1, pzBoundary, adE, nullptr, nullptr) != 0 ||
+        ax_gtptvc(adTol, 0, c0, zCopy.Get(), adCopyS, nullptr, nullptr) != 0 ||
+        ax_gtptvc(adTol, 0, c1, zCopy.Get(), adCopyE, nullptr, nullptr) != 0)
+        return ax_Fail(acName, 23, "ax_gtptvc");
+    const auto Near = [&](const double* p, const double* q) {
+        const double d[3] = {p[0] - q[0], p[1] - q[1], p[2] - q[2]};
+        return std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]) <= adTol[2];
+    };
+    na::CurveHolder zFirst, zSecond, zFitted, zJoined;
+    if (Near(adA, adS) && !Near(adB, adE)) {
+        if (nwBrkNbs(&zTol, b, pzBoundary, zFirst.Out(), zSecond.Out()) != 0 || zSecond.Get() == nullptr)
+            return ax_Fail(acName, 31, "nwBrkNbs");
+        if (ax_ftcvvx(adTol, zSecond.Get(), adCopyE, nullptr, zFitted.Out()) != 0 || zFitted.Get() == nullptr)
+            return ax_Fail(acName, 32, "ax_ftcvvx");
+        if (nwConNbs(&zTol, zCopy.Get(), zFitted.Get(), zJoined.Out()) != 0)
+            return ax_Fail(acName, 33, "nwConNbs");
+    } else if (!Near(adA, adS) && Near(adB, adE)) {
+        if (nwBrkNbs(&zTol, a, pzBoundary, zFirst.Out(), zSecond.Out()) != 0 || zFirst.Get() == nullptr)
+            return ax_Fail(acName, 34, "nwBrkNbs");
+        if (ax_ftcvvx(adTol, zFirst.Get(), nullptr, adCopyS, zFitted.Out()) != 0 || zFitted.Get() == nullptr)
+            return ax_Fail(acName, 35, "ax_ftcvvx");
+        if (nwConNbs(&zTol, zFitted.Get(), zCopy.Get(), zJoined.Out()) != 0)
+            return ax_Fail(acName, 36, "nwConNbs");
+    } else {
+        return 0;
+    }
+    pzRefined->Reset(zJoined.Release());
+    *pbChanged = 1;
+    return 0;
+}
+
+// The only uv curve of the loop with the given boundary flag, or null.
+AX_ELEMENT* st_OnlyUvcWithFlag(AX_ELEMENT* pzLoop, int iFlag)
+{
+    st_ElementArray zUvcs;
+    if (ax_GetLoopAllUVc(pzLoop, &zUvcs.n, &zUvcs.ap) != 0)
+        return nullptr;
+    AX_ELEMENT* pzFound = nullptr;
+    for (AX_ELEMENT* p : zUvcs) {
+        int i = 0;
+        if (ax_GetUvcBndFlag(p, &i) == 0 && i == iFlag) {
+            if (pzFound != nullptr)
+                return nullptr;
+            pzFound = p;
+        }
+    }
+    return pzFound;
 }
 
 // Slots whose edge is gone, or whose uv curve left that edge, are emptied.
@@ -389,18 +471,33 @@ int hl_FitFaceSurfToBndEdge(AX_ELEMENT* pzFace, int iG1Mode, int iG1Option, int 
         if (gm_CheckNbfPole(adTol, pzSurface, &iUPole, &iVPole) != 0)
             return Fail(33, "gm_CheckNbfPole");
         const bool bPoleCare = (iFitSwitch & BIT_POLES) != 0 && (iUPole != 0 || iVPole != 0);
+        na::CurveHolder azRefined[4];
         if (bPoleCare) {
-            // The side opposite a healed one keeps the surface's own boundary.
+            // The side opposite a healed one keeps the surface's own
+            // boundary, bent to the edge that runs along part of it.
             for (int k = 0; k < 4; ++k) {
-                Slot& zOpp = azSlot[Opposite(k)];
+                const int o = Opposite(k);
+                Slot& zOpp = azSlot[o];
                 if (!azSlot[k].heal || zOpp.fitCurve != nullptr)
                     continue;
                 if ((k <= 1 && iVPole != 0) || (k >= 2 && iUPole != 0))
                     continue;
                 NW_CURVE* pzBoundary = nullptr;
-                if (ac_GetNbfBndCrv(pzSurface, SurfaceSideOfSlot(Opposite(k)), &pzBoundary, nullptr) != 0)
+                if (ac_GetNbfBndCrv(pzSurface, SurfaceSideOfSlot(o), &pzBoundary, nullptr) != 0 || pzBoundary == nullptr)
                     return Fail(60, "ac_GetNbfBndCrv");
-                zOpp.fitCurve = pzBoundary;
+                AX_ELEMENT* pzPartial = st_OnlyUvcWithFlag(pzLoop, FLAG_SECOND_FORM + o + 1);
+                if (pzPartial == nullptr)
+                    continue;
+                AX_ELEMENT* pzEdge = nullptr;
+                NW_CURVE* pzEdgeCurve = nullptr;
+                if (ax_GetUvcEdge(pzPartial, &pzEdge) != 0 || pzEdge == nullptr ||
+                    ax_GetEdgeGeometryPtr(pzEdge, &pzEdgeCurve) != 0 || pzEdgeCurve == nullptr)
+                    return Fail(62, "ax_GetEdgeGeometryPtr");
+                int bChanged = 0;
+                if (st_RefineOppositeBoundaryUsingEdge(adTol, dTf, 2.0 * zD.dMax, pzEdgeCurve, pzBoundary, &bChanged,
+                                                       &azRefined[o]) != 0)
+                    ax_Warn(NAME, 0, "st_RefineOppositeBoundaryUsingEdge");
+                zOpp.fitCurve = bChanged && azRefined[o].Get() != nullptr ? azRefined[o].Get() : pzBoundary;
             }
         }
         NW_CURVE* apzFit[4] = {azSlot[0].fitCurve, azSlot[1].fitCurve, azSlot[2].fitCurve, azSlot[3].fitCurve};
