@@ -99,4 +99,33 @@ TEST_F(G1FitSurfaceTest, KnotsGoOnlyEveryFourthRoundWithinTheCap)
     }
 }
 
+// The flags read from one surface and written onto another: the pole and
+// closed flags arrive, and the pole side's control points collapse onto one
+// point.
+TEST_F(G1FitSurfaceTest, FlagsCarryOverAndPoleSidesCollapse)
+{
+    QrvErrorLogScope zLog;
+    NF_SURFACE* pzFrom = tjtest::Bilinear({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}}).release();
+    NF_SURFACE* pzTo = tjtest::Bilinear({{0, 0, 0}, {1, 0, 0.2}, {0, 1, 0.1}, {1, 1, 0.5}}).release();
+    na::SurfaceHolder zFrom(pzFrom), zTo(pzTo);
+    pzFrom->upolflg = 1;
+    pzFrom->vpolflg = 0;
+    pzFrom->uclsflg = 0;
+    pzFrom->vclsflg = 1;
+    int aiFlags[4] = {-9, -9, -9, -9};
+    ASSERT_EQ(0, st_GetNbfFlags_2(pzFrom, aiFlags));
+    EXPECT_EQ(1, aiFlags[0]);
+    EXPECT_EQ(0, aiFlags[1]);
+    EXPECT_EQ(0, aiFlags[2]);
+    EXPECT_EQ(1, aiFlags[3]);
+    ASSERT_EQ(0, st_SetNbfFlags_2(m_adTol, pzTo, aiFlags));
+    EXPECT_EQ(1, pzTo->upolflg);
+    EXPECT_EQ(1, pzTo->vclsflg);
+    // The u-start boundary: control points (0, 0) and (0, 1), stored u fastest.
+    const double* a = pzTo->cpnt;
+    const double* b = pzTo->cpnt + 4 * pzTo->ucpnt;
+    for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(a[k], b[k], 1e-12) << k;
+}
+
 } // namespace
