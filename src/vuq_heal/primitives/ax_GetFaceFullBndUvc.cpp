@@ -3,58 +3,84 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
-#include "vuq_access/model_data/ax_ModelData.h"
-#include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_list/ax_ElementType.h"
+#include "vuq_topology/face_shell_check/st_ElementArray.h"
 #include "vuq_utility/ax_ErrorUtil.h"
-#include "vuq_utility/ax_Memory.h"
+#include "vuq_utility/ax_ShowMessageString.h"
+#include "vuq_uv/ax_SetBoundaryFlagToUVCrv.h"
 
-#include "nurbs/ac/ac_curve.h"
+#include "nurbs/ac/ac_surface.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdio>
 
 namespace {
 
 const char* const NAME = "ax_GetFaceFullBndUvc";
 
-// An element array of the list getters, freed on every way out.
-struct Array {
-    int n = 0;
-    AX_ELEMENT** pp = nullptr;
-    ~Array()
-    {
-        void* p = pp;
-        if (p != nullptr)
-            ax_free(&p);
-    }
-};
+constexpr int FLAG_UNKNOWN = -1;
+constexpr int FLAG_SECOND_FORM = 10;
+constexpr int CONFLICT_OPEN = -1;
+constexpr int CONFLICT_SECOND_FORM = 46;
+constexpr int CONFLICT_CLOSED_V = 44;
+constexpr int CONFLICT_CLOSED_U = 45;
+constexpr int DEBUG_LEVEL_EDGE_IDS = 2;
 
-// The side (0 to 3) the 2D curve runs along from corner to corner, or -1.
-// Its control points bound it: all on the side's line, their extent along
-// it the whole side.
-int st_FullSide(const NW_CURVE* pz, const double adU[2], const double adV[2], double dTol)
+bool IsClosed(int iOpenClosed)
 {
-    double lo[2] = {HUGE_VAL, HUGE_VAL}, hi[2] = {-HUGE_VAL, -HUGE_VAL};
-    for (int i = 0; i < pz->ncpnt; ++i) {
-        double p[3] = {0, 0, 0};
-        if (ac_GetNbcCptOrd(0.0, pz, i, p) != 0)
-            return -1;
-        for (int k = 0; k < 2; ++k)
-            lo[k] = std::min(lo[k], p[k]), hi[k] = std::max(hi[k], p[k]);
+    return iOpenClosed == 1 || iOpenClosed == 2;
+}
+
+// One uv curve into its slot; a conflict's code otherwise.
+int st_GetBoundaryEdge(const double adTol[3], AX_ELEMENT* pzFace, const NF_SURFACE* pzSurface, AX_ELEMENT* pzUvc,
+                       AX_ELEMENT* apzUvc[4])
+{
+    static const char* const acName = "st_GetBoundaryEdge";
+    int iFlag = FLAG_UNKNOWN;
+    if (ax_GetUvcBndFlag(pzUvc, &iFlag) != 0)
+        return ax_Fail(acName, 11, "ax_GetUvcBndFlag");
+    if (iFlag == FLAG_UNKNOWN) {
+        if (ax_SetBoundaryFlagToUVCrv(adTol, pzUvc) != 0 || ax_GetUvcBndFlag(pzUvc, &iFlag) != 0)
+            return ax_Fail(acName, 12, "ax_SetBoundaryFlagToUVCrv");
     }
-    // Side k: coordinate c fixed at value x, the other spanning [a, b].
-    const struct {
-        int c;
-        double x;
-        const double* ab;
-    } aSide[4] = {{1, adV[0], adU}, {1, adV[1], adU}, {0, adU[0], adV}, {0, adU[1], adV}};
-    for (int k = 0; k < 4; ++k) {
-        const int c = aSide[k].c, o = 1 - c;
-        if (std::fabs(lo[c] - aSide[k].x) <= dTol && std::fabs(hi[c] - aSide[k].x) <= dTol &&
-            lo[o] <= aSide[k].ab[0] + dTol && hi[o] >= aSide[k].ab[1] - dTol)
-            return k;
+    if (iFlag < 1 || iFlag > 4) {
+        int bDegen = 0;
+        if (ax_GetUvcCurveDegenFlag(pzUvc, &bDegen) != 0)
+            return ax_Fail(acName, 13, "ax_GetUvcCurveDegenFlag");
+        if (!bDegen || iFlag <= FLAG_SECOND_FORM || iFlag % FLAG_SECOND_FORM < 1 || iFlag % FLAG_SECOND_FORM > 4)
+            return 0;
     }
-    return -1;
+    const int k = iFlag % FLAG_SECOND_FORM - 1;
+    if (apzUvc[k] == nullptr) {
+        apzUvc[k] = pzUvc;
+        return 0;
+    }
+    int iOther = 0;
+    ax_GetUvcBndFlag(apzUvc[k], &iOther);
+    int iCode = CONFLICT_OPEN;
+    int iClsU = 0, iClsV = 0;
+    ac_GetNbfOpnCls(pzSurface, 0, &iClsU);
+    ac_GetNbfOpnCls(pzSurface, 1, &iClsV);
+    if (iFlag >= FLAG_SECOND_FORM || iOther >= FLAG_SECOND_FORM)
+        iCode = CONFLICT_SECOND_FORM;
+    else if (k <= 1 && IsClosed(iClsV))
+        iCode = CONFLICT_CLOSED_V;
+    else if (k >= 2 && IsClosed(iClsU))
+        iCode = CONFLICT_CLOSED_U;
+    ax_ErrorPush(acName, iCode, "same full boundary flag is assigned to different edges", __FILE__, __LINE__);
+    if (ax_GetDebugLevel() > DEBUG_LEVEL_EDGE_IDS) {
+        AX_ELEMENT* pzEdge = nullptr;
+        int32_t iEdgeId = -1, iFaceId = -1;
+        char acText[96];
+        ax_GetUvcEdge(pzUvc, &pzEdge);
+        ax_getidx(pzEdge, &iEdgeId);
+        ax_getidx(pzFace, &iFaceId);
+        std::snprintf(acText, sizeof acText, "    --- Edge[%ld] in Face[%ld]", static_cast<long>(iEdgeId),
+                      static_cast<long>(iFaceId));
+        ax_ErrorPush(acName, iCode, acText, __FILE__, __LINE__);
+    }
+    return iCode;
 }
 
 } // namespace
@@ -64,40 +90,25 @@ int ax_GetFaceFullBndUvc(AX_ELEMENT* pzFace, AX_ELEMENT* apzUvc[4])
     if (pzFace == nullptr || apzUvc == nullptr)
         return ax_Fail(NAME, 1, "NULL pointer");
     std::fill(apzUvc, apzUvc + 4, nullptr);
+    double adTol[3];
     NF_SURFACE* pzSurface = nullptr;
-    if (ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface) != 0 || pzSurface == nullptr)
-        return ax_Fail(NAME, 2, "ax_GetFaceSurfGeometryPtr");
-    double dTol = 0.0;
-    if (ax_GetModelUVTolerance(ax_GetModel(), 0, &dTol) != 0)
-        dTol = 1e-9;
-    const double adU[2] = {pzSurface->uknot[pzSurface->uord - 1], pzSurface->uknot[pzSurface->ucpnt]};
-    const double adV[2] = {pzSurface->vknot[pzSurface->vord - 1], pzSurface->vknot[pzSurface->vcpnt]};
-    Array zLoop;
-    if (ax_GetFaceAllLoop(pzFace, &zLoop.n, &zLoop.pp) != 0)
-        return ax_Fail(NAME, 3, "ax_GetFaceAllLoop");
-    if (zLoop.n <= 0 || zLoop.pp == nullptr)
+    AX_ELEMENT* pzLoop = nullptr;
+    if (ax_GetTol(adTol) != 0 || ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface) != 0 || pzSurface == nullptr)
+        return ax_Fail(NAME, 11, "ax_GetFaceSurfGeometryPtr");
+    const int iLoop = ax_GetFaceFirstOuterLoop(pzFace, &pzLoop);
+    if (iLoop == AX_OUTER_LOOP_NO_LOOP || iLoop == AX_OUTER_LOOP_NONE || (iLoop == 0 && pzLoop == nullptr))
         return 0;
-    AX_ELEMENT* pzOuter = zLoop.pp[0];
-    for (int i = 0; i < zLoop.n; ++i) {
-        int iType = -1;
-        if (ax_GetLoopType(zLoop.pp[i], &iType) == 0 && iType == 0) {
-            pzOuter = zLoop.pp[i];
-            break;
-        }
-    }
-    Array zUvc;
-    if (ax_GetLoopAllUVc(pzOuter, &zUvc.n, &zUvc.pp) != 0)
-        return ax_Fail(NAME, 4, "ax_GetLoopAllUVc");
-    for (int i = 0; i < zUvc.n; ++i) {
-        int iStatus = 0;
-        NW_CURVE* pz2D = nullptr;
-        if (ax_GetUvc2DCurveGeometryPtr(zUvc.pp[i], &iStatus, &pz2D) != 0)
-            return ax_Fail(NAME, 5, "ax_GetUvc2DCurveGeometryPtr");
-        if (iStatus == 0 || pz2D == nullptr)
-            continue;
-        const int k = st_FullSide(pz2D, adU, adV, dTol);
-        if (k >= 0 && apzUvc[k] == nullptr)
-            apzUvc[k] = zUvc.pp[i];
+    if (iLoop != 0)
+        return ax_Fail(NAME, 11, "ax_GetFaceFirstOuterLoop");
+    st_ElementArray zUvcs;
+    if (ax_GetLoopAllUVc(pzLoop, &zUvcs.n, &zUvcs.ap) != 0)
+        return ax_Fail(NAME, 11, "ax_GetLoopAllUVc");
+    for (AX_ELEMENT* pzUvc : zUvcs) {
+        const int iRc = st_GetBoundaryEdge(adTol, pzFace, pzSurface, pzUvc, apzUvc);
+        if (iRc == CONFLICT_OPEN)
+            return CONFLICT_OPEN;
+        if (iRc != 0)
+            return ax_Fail(NAME, 12, "st_GetBoundaryEdge");
     }
     return 0;
 }

@@ -8,8 +8,10 @@
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/brep_edit/face_geometry/ax_ReplaceCurveGeometry.h"
+#include "vuq_utility/ax_Memory.h"
 #include "testing/ErrorLogScope.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +59,32 @@ TEST_F(FullBoundaryTest, SidesRunAlongWhole)
         EXPECT_EQ(nullptr, p);
     QrvErrorLogScope log;
     EXPECT_EQ(1, ax_GetFaceFullBndUvc(nullptr, a.data()));
+}
+
+// Two uv curves flagged for one side of the open plane: -1 with the
+// conflict logged; a degenerate uv curve counts with the second form of a
+// flag, a sound one with that form does not.
+TEST_F(FullBoundaryTest, TwoClaimsOnOneSideOfAnOpenSurface)
+{
+    NewPlaneFace({looptest::Rect(0, 0, 10, 10)}, false);
+    std::array<AX_ELEMENT*, 4> a = Sides();
+    ASSERT_NE(nullptr, a[1]);
+    ASSERT_EQ(0, ax_SetUvcBndFlag(a[1], 11));
+    a = Sides();
+    EXPECT_EQ(nullptr, a[1]);
+    ASSERT_NE(nullptr, a[0]);
+    EXPECT_EQ(m_vEdge[0], EdgeOf(a[0]));
+    int nUvc = 0;
+    AX_ELEMENT** ppUvc = nullptr;
+    ASSERT_EQ(0, ax_GetEdgeAllUvc(m_vEdge[2], &nUvc, &ppUvc));
+    ASSERT_EQ(1, nUvc);
+    AX_ELEMENT* pUvc = ppUvc[0];
+    void* pv = ppUvc;
+    ax_free(&pv);
+    ASSERT_EQ(0, ax_SetUvcBndFlag(pUvc, 1));
+    QrvErrorLogScope log;
+    EXPECT_EQ(-1, ax_GetFaceFullBndUvc(m_pFace, a.data()));
+    EXPECT_TRUE(QrvErrorLogScope::Has("st_GetBoundaryEdge", "same full boundary flag is assigned to different edges"));
 }
 
 // A free edge is bad when its curve leaves its uv curve's image: lifted 0.5

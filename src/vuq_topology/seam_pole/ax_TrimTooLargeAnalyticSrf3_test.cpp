@@ -13,6 +13,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_env/environment/ax_GetModel.h"
@@ -339,8 +340,14 @@ TEST_F(PlaneFullBoundaryTest, FittedOnlyWhenTheBoundaryEdgesAreSound)
             ASSERT_EQ(0, ax_GetUvcEdge(apUvc[k], &pEdge));
             EXPECT_EQ(m_vEdge[static_cast<size_t>(aiEdge[k])], pEdge) << k;
         }
-        if (c.bLifted)
+        if (c.bLifted) {
+            // The full-boundary flag of the side stays as the face recorded
+            // it; moving the curve alone clears it.
+            int iFlag = -1;
+            ASSERT_EQ(0, ax_GetUvcBndFlag(apUvc[0], &iFlag));
             Lift(m_vEdge[0], 0.5, 0, 10);
+            ASSERT_EQ(0, ax_SetUvcBndFlag(apUvc[0], iFlag));
+        }
         double adTol[3];
         ASSERT_EQ(0, ax_GetTol(adTol));
         int bBad = -2;
