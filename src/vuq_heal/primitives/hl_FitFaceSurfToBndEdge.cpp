@@ -526,7 +526,7 @@ int hl_FitFaceSurfToBndEdge(AX_ELEMENT* pzFace, int iG1Mode, int iG1Option, int 
                         AX_ELEMENT* pzEdge = st_FindEdge(z.edgeId);
                         if (z.uvc == nullptr || pzEdge == nullptr)
                             continue;
-                        const int iRc = hl_RepairOneEdge(adTol, -1.0, pzEdge);
+                        const int iRc = hl_RepairOneEdge(adTol, pzEdge);
                         if (iRc < 0)
                             erClear();
                         else if (iRc > 0)
