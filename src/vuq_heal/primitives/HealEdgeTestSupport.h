@@ -24,9 +24,12 @@
 #include "vuq_env/environment/ax_switch_test_support.h"
 #include "vuq_geometry/check/SurfaceTestSupport.h"
 #include "vuq_geometry/interface/query/curve_on_surface/gm_CheckCurveSurfMaxGap3_opt.h"
+#include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "testing/ErrorLogScope.h"
 
+#include "nurbs/ac/ac_surface.h"
 #include "nurbs/analysis/na_record_holder.h"
 
 #include <gtest/gtest.h>
@@ -57,11 +60,19 @@ protected:
         ASSERT_EQ(0, ax_GetTol(m_adTol));
     }
 
-    axtest::BrepHandles& Cube(unsigned uFaces = axtest::BREP_CUBE_ALL)
+    // The factory's surfaces carry no analytic form; with bPlanes they are
+    // given their plane form.
+    axtest::BrepHandles& Cube(unsigned uFaces = axtest::BREP_CUBE_ALL, bool bPlanes = true)
     {
         m_pzBody = NewBody();
         axtest::BrepBodyBuilder zBuilder(m_pzBody);
         m_zCube = axtest::AddCube(zBuilder, {0, 0, 0}, 1.0, uFaces);
+        for (AX_ELEMENT* pTSur : bPlanes ? m_zCube.vTSur : std::vector<AX_ELEMENT*>()) {
+            NF_SURFACE* pz = nullptr;
+            EXPECT_EQ(0, ax_GetTSurGeometryPtr(pTSur, &pz));
+            EXPECT_EQ(0, ac_SetNbfType(pz, 1));
+            EXPECT_EQ(0, gm_AttachAnalyticSurface(m_adTol, pz));
+        }
         return m_zCube;
     }
 
