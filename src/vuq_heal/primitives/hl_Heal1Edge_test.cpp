@@ -86,4 +86,18 @@ TEST_F(Heal1EdgeTest, OtherEdgesAreLeft)
     EXPECT_EQ(1, hl_Heal1Edge(m_adTol, nullptr));
 }
 
+// Every edge of the clean cube: nothing is changed.
+TEST_F(Heal1EdgeTest, CleanBodyStaysAsItIs)
+{
+    Cube();
+    std::vector<int> vBefore;
+    for (AX_ELEMENT* pEdge : m_zCube.vEdge)
+        vBefore.push_back(ModifyNumber(pEdge));
+    for (AX_ELEMENT* pEdge : m_zCube.vEdge)
+        EXPECT_EQ(0, hl_Heal1Edge(m_adTol, pEdge));
+    for (size_t i = 0; i < m_zCube.vEdge.size(); ++i)
+        EXPECT_EQ(vBefore[i], ModifyNumber(m_zCube.vEdge[i]));
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+}
+
 } // namespace

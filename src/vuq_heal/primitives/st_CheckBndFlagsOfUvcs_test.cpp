@@ -5,6 +5,7 @@
 #include "vuq_heal/primitives/HealEdgeTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
+#include "vuq_uv/UvFaceTestSupport.h"
 
 namespace {
 
@@ -82,6 +83,40 @@ TEST_F(BndFlagCheckTest, SidesTwiceOrNoSideGiveNoVerdictOrInconsistency)
     int bInconsistent = 0;
     EXPECT_EQ(1, st_CheckBndFlagsOfUvcs(5, v.data(), &bInconsistent));
     EXPECT_EQ(1, st_CheckBndFlagsOfUvcs(4, m_vUvc.data(), nullptr));
+}
+
+// The upper half sphere: equator (v min), meridian (u min and u max) and
+// the pole (v max, collapsed to a point).
+class PoleFlagCheckTest : public uvtest::UvFaceFixture {};
+
+TEST_F(PoleFlagCheckTest, TentativeFlagOnAPoleIsInconsistent)
+{
+    NewHalfSphereFace(1.0);
+    const std::vector<AX_ELEMENT*> vUvc = UvcsOf(m_vLoop.at(0));
+    ASSERT_EQ(4u, vUvc.size());
+    struct Case {
+        const char* acName;
+        std::array<int, 4> aiFlag;  // equator, meridian, pole, meridian back
+        int bInconsistent;
+    };
+    const Case azCase[] = {
+        {"tentative equator, confirmed pole", {11, 3, 2, 4}, 0},
+        {"tentative pole", {1, 3, 12, 4}, 1},
+    };
+    for (const Case& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        for (size_t i = 0; i < 4; ++i)
+            ASSERT_EQ(0, ax_SetUvcBndFlag(vUvc[i], c.aiFlag[i]));
+        int bInconsistent = -1;
+        ASSERT_EQ(0, st_CheckBndFlagsOfUvcs(4, vUvc.data(), &bInconsistent));
+        EXPECT_EQ(c.bInconsistent, bInconsistent);
+    }
+    int bOff = -1;
+    ASSERT_EQ(0, st_IsUvcOffBoundarySide(vUvc[2], 2, &bOff));
+    EXPECT_EQ(1, bOff);
+    ASSERT_EQ(0, st_IsUvcOffBoundarySide(vUvc[0], 1, &bOff));
+    EXPECT_EQ(0, bOff);
+    EXPECT_EQ(1, st_IsUvcOffBoundarySide(vUvc[0], 1, nullptr));
 }
 
 } // namespace
