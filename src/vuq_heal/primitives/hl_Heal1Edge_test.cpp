@@ -86,6 +86,20 @@ TEST_F(Heal1EdgeTest, OtherEdgesAreLeft)
     EXPECT_EQ(1, hl_Heal1Edge(m_adTol, nullptr));
 }
 
+// Free-form faces whose uv-curves lie on no side: the trimmed members move
+// the edge onto the side that both faces share.
+TEST_F(Heal1EdgeTest, EdgeBetweenTwoSplineFacesComesBackOntoBoth)
+{
+    AX_ELEMENT* pEdge = DriftedEdge(axtest::BREP_CUBE_ALL, 0.03, 0.04, false);
+    for (AX_ELEMENT* pFace : m_zCube.vFace)
+        for (AX_ELEMENT* pLoop : axtest::BrepListOf(pFace, AX_LIST_FACE_LOOP))
+            for (AX_ELEMENT* pUvc : axtest::BrepListOf(pLoop, AX_LIST_LOOP_UVC))
+                ASSERT_EQ(0, ax_SetUvcBndFlag(pUvc, 0));
+    ASSERT_EQ(0, hl_Heal1Edge(m_adTol, pEdge));
+    EXPECT_LT(SurfaceGap(pEdge), 1e-9);
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+}
+
 // Every edge of the clean cube: nothing is changed.
 TEST_F(Heal1EdgeTest, CleanBodyStaysAsItIs)
 {
