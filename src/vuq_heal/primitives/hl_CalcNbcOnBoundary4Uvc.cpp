@@ -153,10 +153,10 @@ int hl_CalcNbcOnBoundary4Uvc(const double adTol[3], AX_ELEMENT* pzUvc, int iBndF
         if (const int iRc = nwTrmNbs(&zTol, dFrom, dTo, pzSide, zNew.Out()))
             return ax_Fail(kName, iRc * 100 + 51, "nwTrmNbs");
     } else {
-        na::CurveHolder zPiece;
-        if (const int iRc = nwTrmNbs(&zTol, dTo, dFrom, pzSide, zPiece.Out()))
+        na::CurveHolder zTrimmed;
+        if (const int iRc = nwTrmNbs(&zTol, dTo, dFrom, pzSide, zTrimmed.Out()))
             return ax_Fail(kName, iRc * 100 + 52, "nwTrmNbs");
-        if (const int iRc = nwRevNbs(zPiece.Get(), zNew.Out()))
+        if (const int iRc = nwRevNbs(zTrimmed.Get(), zNew.Out()))
             return ax_Fail(kName, iRc * 100 + 53, "nwRevNbs");
     }
     if (const int iRc = ax_NormalizeCurve(zNew.Get()))

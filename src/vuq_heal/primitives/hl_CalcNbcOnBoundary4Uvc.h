@@ -1,4 +1,4 @@
-// The piece of a surface's side curve that a boundary uv-curve covers.
+// The stretch of a surface's side curve that a boundary uv-curve covers.
 #ifndef HL_CALC_NBC_ON_BOUNDARY_4_UVC_H
 #define HL_CALC_NBC_ON_BOUNDARY_4_UVC_H
 

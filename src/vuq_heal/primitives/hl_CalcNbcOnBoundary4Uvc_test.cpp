@@ -19,7 +19,7 @@ using healtest::HealEdgeFixture;
 class BoundaryCurveTest : public HealEdgeFixture {};
 
 // Every uv-curve of a box face lies on one side of its square: exactly one
-// of the four flags gives the piece between its edge's vertices, in the
+// of the four flags gives the stretch between its edge's vertices, in the
 // edge's direction (half of them run against the side's parameter).
 TEST_F(BoundaryCurveTest, OneSideFitsEachUvcOfABoxFace)
 {
@@ -33,7 +33,7 @@ TEST_F(BoundaryCurveTest, OneSideFitsEachUvcOfABoxFace)
             for (int iFlag = 1; iFlag <= 4; ++iFlag) {
                 na::CurveHolder z;
                 int iUsed = 0;
-                // A side the uv-curve does not run along gives no piece.
+                // A side the uv-curve does not run along gives none.
                 if (hl_CalcNbcOnBoundary4Uvc(m_adTol, pUvc, iFlag, &iUsed, z.Out()) != 0)
                     continue;
                 EXPECT_EQ(iFlag, iUsed);
