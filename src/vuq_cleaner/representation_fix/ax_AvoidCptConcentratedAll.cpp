@@ -83,7 +83,7 @@ int st_TryLine(const double adTol[3], double dTol0, AX_ELEMENT* pzEdge, int iMod
 {
     static const char* const NAME = "st_AvoidCurveWithCptConcentrated";
     *pbDone = false;
-    if (hl_ApproximateEdgeToLine(pzEdge, dTol0, -1, 0) != 0) {
+    if (hl_ApproximateEdgeToLine(adTol, dTol0, pzEdge, -1.0, 0) != 0) {
         ax_Warn(NAME, 22, "hl_ApproximateEdgeToLine");
         return 0;
     }

@@ -1,118 +1,119 @@
 #include "vuq_heal/primitives/hl_Heal1Edge.h"
 
+#include "vuq_heal/primitives/hl_SortFacesBySurfaceKind.h"
+#include "vuq_heal/primitives/mkHel.h"
+
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
-#include "vuq_element/brep_edit/body_marks/ax_ReplaceSurfaceGeometry.h"
-#include "vuq_element/brep_edit/face_geometry/ax_ReplaceCurveGeometry.h"
+#include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
+#include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_element/factory/ax_FaceIsForbidChange.h"
-#include "vuq_element/factory/ax_HandleForbidChangeElement.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
-#include "vuq_geometry/interface/query/analytic/gm_ApNfAn.h"
-#include "vuq_geometry/interface/query/curve_on_surface/gm_CheckCurveSurfMaxGap3_opt.h"
-#include "vuq_intersect/analytic_plane/int_HealCurveOnPlaneAnalytic.h"
+#include "vuq_geometry/check/routine_entry/gm_CheckSelfIntSurf.h"
 #include "vuq_utility/ax_ErrorUtil.h"
-#include "vuq_utility/ax_Memory.h"
 
 #include "nurbs/ac/ac_surface.h"
-#include "nurbs/zb/zb_forms.h"
-#include "nurbs/zb/zb_record.h"
 #include "nurbs/zb/zb_tolerance.h"
 
-#include <memory>
+#include <cstdint>
 #include <vector>
 
 namespace {
 
 constexpr const char* kName = "hl_Heal1Edge";
 constexpr int kFormPlane = 1;
+constexpr int kFormInfinitePlane = 8;
 
-struct SurfaceFree {
-    void operator()(NF_SURFACE* p) const { nfFreNbf(&p); }
-};
-using SurfacePtr = std::unique_ptr<NF_SURFACE, SurfaceFree>;
-struct CurveFree {
-    void operator()(NW_CURVE* p) const { nwFreNbs(&p); }
-};
-using CurvePtr = std::unique_ptr<NW_CURVE, CurveFree>;
+int Fail(int iCallee, int iStep, const char* acCallee) { return ax_Fail(kName, iCallee * 100 + iStep, acCallee); }
 
-// One side of the edge: its face's surface element and a copy of its NURBS
-// surface that carries its plane form, when the surface is a plane.
-struct Side {
+using OneCurveMember = int (*)(const double*, AX_ELEMENT*, AX_ELEMENT*, int, int16_t*, int16_t*);
+using PairMember = int (*)(const double*, AX_ELEMENT*, AX_ELEMENT*, AX_ELEMENT*, int, int, int16_t*, int16_t*);
+
+// Per face of the edge.
+struct FaceOfEdge {
     AX_ELEMENT* pzFace = nullptr;
-    AX_ELEMENT* pzSurface = nullptr;
-    NF_SURFACE* pzGeometry = nullptr;
-    SurfacePtr zPlane;
+    AX_ELEMENT* pzUvc = nullptr;  // the edge's uv-curve on it
+    AX_ELEMENT* pzNext = nullptr; // the next uv-curve of its loop
+    int16_t sKey = 0;
+    bool bForbid = false;
+    int bSkipFreeEdges = 0;
+    NF_SURFACE* pzInfinitePlane = nullptr;  // an infinite plane healed as a plane
+    int iModifyNum = 0;
 };
 
-int ReadSide(AX_ELEMENT* pzUvc, Side* pz)
+// An infinite plane is healed as a plane and gets its form back unless the
+// healing changed its trimmed surface, on every way out.
+class InfinitePlaneForms {
+public:
+    explicit InfinitePlaneForms(std::vector<FaceOfEdge>* pv) : m_pv(pv) {}
+    ~InfinitePlaneForms()
+    {
+        for (FaceOfEdge& z : *m_pv) {
+            if (z.pzInfinitePlane == nullptr)
+                continue;
+            AX_ELEMENT* pzTSur = nullptr;
+            int iNum = 0;
+            if (ax_GetFaceTSur(z.pzFace, &pzTSur) == 0 && pzTSur != nullptr &&
+                ax_GetTSurModifyNum(pzTSur, &iNum) == 0 && iNum == z.iModifyNum)
+                ac_SetNbfType(z.pzInfinitePlane, kFormInfinitePlane);
+        }
+    }
+    InfinitePlaneForms(const InfinitePlaneForms&) = delete;
+    InfinitePlaneForms& operator=(const InfinitePlaneForms&) = delete;
+
+private:
+    std::vector<FaceOfEdge>* m_pv;
+};
+
+// The faces and uv-curves of the edge in the order of its ring.
+int CollectFaces(AX_ELEMENT* pzEdge, std::vector<FaceOfEdge>* pv)
 {
-    AX_ELEMENT* pzTSur = nullptr;
-    if (ax_GetUvcFace(pzUvc, &pz->pzFace) != 0 || pz->pzFace == nullptr)
-        return ax_Fail(kName, 5, "ax_GetUvcFace Error");
-    if (ax_GetUvcTSur(pzUvc, &pzTSur) != 0 || pzTSur == nullptr ||
-        ax_GetTSurSurface(pzTSur, &pz->pzSurface) != 0 || pz->pzSurface == nullptr)
-        return ax_Fail(kName, 10, "ax_GetTSurSurface Error");
-    if (ax_GetUvcSurfaceGeometryPtr(pzUvc, &pz->pzGeometry) != 0 || pz->pzGeometry == nullptr)
-        return ax_Fail(kName, 10, "ax_GetUvcSurfaceGeometryPtr Error");
+    int nUvc = 0;
+    if (const int iRc = ax_GetEdgeNumUvc(pzEdge, &nUvc))
+        return iRc * 10 + 1;
+    if (nUvc < 1 || nUvc > 2)
+        return 0;
+    AX_ELEMENT* pzUvc = nullptr;
+    if (const int iRc = ax_GetEdgeFirstUvc(pzEdge, &pzUvc); iRc != 0 || pzUvc == nullptr)
+        return (iRc != 0 ? iRc : 1) * 10 + 3;
+    for (int i = 0; i < nUvc; ++i) {
+        FaceOfEdge z;
+        z.pzUvc = pzUvc;
+        AX_ELEMENT* pzLoop = nullptr;
+        if (const int iRc = ax_GetUvcLoop(pzUvc, &pzLoop); iRc != 0 || pzLoop == nullptr)
+            return (iRc != 0 ? iRc : 1) * 10 + 4;
+        if (const int iRc = ax_GetLoopFace(pzLoop, &z.pzFace); iRc != 0 || z.pzFace == nullptr)
+            return (iRc != 0 ? iRc : 1) * 10 + 6;
+        pv->push_back(z);
+        if (const int iRc = ax_GetUvcNextInEdge(pzUvc, &pzUvc); iRc != 0 || pzUvc == nullptr)
+            return (iRc != 0 ? iRc : 1) * 10 + 5;
+    }
     return 0;
 }
 
-// The copy of the side's surface with its plane form, or none when the
-// surface is no plane within the model's tolerance.
-int RecognisePlane(const double adTol[3], double dTol0, Side* pz)
+int Dispatch(const double adTol[3], const FaceOfEdge& z, OneCurveMember pfOne, PairMember pfPair,
+             int16_t* asEdgeStatus, int16_t* asSurfStatus)
 {
-    int iType = -1;
-    void* pForm = nullptr;
-    if (gm_ApNfAn(adTol, dTol0, pz->pzGeometry, &iType, &pForm, nullptr, nullptr) != 0)
-        return ax_Fail(kName, 10, "gm_ApNfAn Error");
-    if (iType != kFormPlane) {
-        nfFreGeo(&pForm);
-        return 0;
+    AX_ELEMENT* pzEdge = nullptr;
+    if (const int iRc = ax_GetUvcEdge(z.pzUvc, &pzEdge); iRc != 0 || pzEdge == nullptr)
+        return (iRc != 0 ? iRc : 1) * 10 + 1;
+    int iRc = 0;
+    if (z.pzNext == z.pzUvc) {
+        if (pfOne == nullptr)
+            return 4;
+        iRc = pfOne(adTol, pzEdge, z.pzFace, z.bSkipFreeEdges, asEdgeStatus, asSurfStatus);
+        return iRc > 0 ? iRc * 10 + 2 : 0;
     }
-    NF_SURFACE* pzCopy = nullptr;
-    if (nfCpyNbf(pz->pzGeometry, &pzCopy) != 0 || pzCopy == nullptr) {
-        nfFreGeo(&pForm);
-        return ax_Fail(kName, 10, "nfCpyNbf Error");
-    }
-    pz->zPlane.reset(pzCopy);
-    if (ac_UpdateNbfAnalytic(pzCopy, pForm) != 0) {
-        nfFreGeo(&pForm);
-        return ax_Fail(kName, 10, "ac_UpdateNbfAnalytic Error");
-    }
-    return 0;
-}
-
-int HealBetweenPlanes(const double adTol[3], AX_ELEMENT* pzEdge, NW_CURVE* pzCurve, Side* azSide)
-{
-    NW_CURVE* pzNew = nullptr;
-    NF_SURFACE* apzNew[2] = {nullptr, nullptr};
-    const int iRc = int_HealCurveOnPlaneAnalytic(adTol, pzCurve, azSide[0].zPlane.get(), azSide[1].zPlane.get(),
-                                                 &pzNew, &apzNew[0], &apzNew[1]);
-    CurvePtr zNew(pzNew);
-    SurfacePtr azNew[2] = {SurfacePtr(apzNew[0]), SurfacePtr(apzNew[1])};
-    // The line would move the edge further than the model allows: left as
-    // it is, as the plane healer leaves a refused edge.
-    if (iRc == -100)
-        return 0;
-    if (iRc != 0 || zNew == nullptr)
-        return ax_Fail(kName, 9, "int_HealCurveOnPlaneAnalytic Error");
-    AX_ELEMENT* pzCurveElement = nullptr;
-    if (ax_GetEdgeCurve(pzEdge, &pzCurveElement) != 0 || pzCurveElement == nullptr)
-        return ax_Fail(kName, 21, "ax_GetEdgeCurve Error");
-    const int iStore =
-        ax_ReplaceCurveGeometry2(pzCurveElement, zNew.get(), ax_GetSwitch(AX_SW_KEEP_G1_CONTINUITY, nullptr) != 0);
-    if (iStore < 0)
-        return 0;
-    if (iStore > 0)
-        return ax_Fail(kName, 21, "ax_ReplaceCurveGeometry2 Error");
-    for (int i = 0; i < 2; ++i)
-        if (azNew[i] != nullptr && ax_ReplaceSurfaceGeometry(azSide[i].pzSurface, azNew[i].get()) > 0)
-            return ax_Fail(kName, 22, "ax_ReplaceSurfaceGeometry Error");
-    return 0;
+    AX_ELEMENT* pzNextEdge = nullptr;
+    if (const int iGet = ax_GetUvcEdge(z.pzNext, &pzNextEdge); iGet != 0 || pzNextEdge == nullptr)
+        return (iGet != 0 ? iGet : 1) * 10 + 1;
+    iRc = pfPair(adTol, pzEdge, pzNextEdge, z.pzFace, z.bSkipFreeEdges, 0, asEdgeStatus, asSurfStatus);
+    return iRc > 0 ? iRc * 10 + 3 : 0;
 }
 
 } // namespace
@@ -123,58 +124,100 @@ int hl_Heal1Edge(const double adTol[3], AX_ELEMENT* pzEdge)
         return ax_Fail(kName, 1, "NULL pointer");
     NfThreadTolGuard zTolGuard;
     const double adPair[2] = {adTol[0], adTol[1]};
-    if (nfSetTol(adPair, adTol[2]) != 0)
-        return ax_Fail(kName, 7, "nfSetTol Error");
-
-    int nUvc = 0;
-    AX_ELEMENT** ppzUvc = nullptr;
-    if (ax_GetEdgeAllUvc(pzEdge, &nUvc, &ppzUvc) != 0)
-        return ax_Fail(kName, 5, "ax_GetEdgeAllUvc Error");
-    const std::vector<AX_ELEMENT*> vUvc(ppzUvc, ppzUvc + (ppzUvc != nullptr && nUvc > 0 ? nUvc : 0));
-    void* pv = ppzUvc;
-    ax_free(&pv);
-    if (vUvc.empty() || vUvc.size() > 2)
+    if (const int iRc = nfSetTol(adPair, adTol[2]))
+        return Fail(iRc, 7, "nfSetTol");
+    int iMaxFace = 0, iMaxEdge = 0, iMaxTSur = 0;
+    if (const int iRc = ax_mxfcid2(&iMaxFace))
+        return Fail(iRc, 2, "ax_mxfcid2");
+    if (iMaxFace <= 0)
         return 0;
+    if (const int iRc = ax_mxtsid2(&iMaxTSur))
+        return Fail(iRc, 4, "ax_mxtsid2");
+    if (const int iRc = ax_mxegid2(&iMaxEdge))
+        return Fail(iRc, 3, "ax_mxegid2");
+    std::vector<int16_t> vEdgeStatus(static_cast<size_t>(iMaxEdge) + 1, 0);
+    std::vector<int16_t> vSurfStatus(static_cast<size_t>(iMaxTSur) + 1, 0);
 
-    int bForbid = 0;
-    if (ax_EdgeIsForbidChange(pzEdge, &bForbid) != 0)
-        return ax_Fail(kName, 14, "ax_EdgeIsForbidChange Error");
-    if (bForbid != 0)
+    std::vector<FaceOfEdge> vFace;
+    if (const int iRc = CollectFaces(pzEdge, &vFace))
+        return Fail(iRc, 5, "st_CollectFacesOfEdge");
+    if (vFace.empty() || vFace.size() > 2)
         return 0;
-    Side azSide[2];
-    for (size_t i = 0; i < vUvc.size(); ++i) {
-        if (const int iRc = ReadSide(vUvc[i], &azSide[i]))
-            return iRc;
-        if (ax_FaceIsForbidChange(azSide[i].pzFace, &bForbid) != 0)
-            return ax_Fail(kName, 14, "ax_FaceIsForbidChange Error");
-        if (bForbid != 0)
-            return 0;
+    {
+        std::vector<AX_ELEMENT*> vpzFace, vpzUvc;
+        for (const FaceOfEdge& z : vFace)
+            vpzFace.push_back(z.pzFace), vpzUvc.push_back(z.pzUvc);
+        std::vector<int16_t> vKey(vFace.size(), 0);
+        if (const int iRc = hl_SortFacesBySurfaceKind2(static_cast<int>(vFace.size()), vpzFace.data(), vKey.data(),
+                                                       vpzUvc.data()))
+            return Fail(iRc, 6, "hl_SortFacesBySurfaceKind2");
+        for (size_t i = 0; i < vFace.size(); ++i)
+            vFace[i].pzFace = vpzFace[i], vFace[i].pzUvc = vpzUvc[i], vFace[i].sKey = vKey[i];
     }
-    // Only the plane-plane edge is healed here.
-    if (vUvc.size() != 2 || azSide[0].pzFace == azSide[1].pzFace)
-        return AX_NOT_AVAILABLE(kName);
 
-    double dTol0 = 0.0, dGapTol = 0.0;
-    if (ax_GetTolByIndex(0, &dTol0) != 0 || ax_GetTolByIndex(2, &dGapTol) != 0)
-        return ax_Fail(kName, 12, "ax_GetTolByIndex Error");
-    NW_CURVE* pzCurve = nullptr;
-    if (ax_GetEdgeGeometryPtr(pzEdge, &pzCurve) != 0 || pzCurve == nullptr)
-        return ax_Fail(kName, 5, "ax_GetEdgeGeometryPtr Error");
-    for (Side& z : azSide)
-        if (const int iRc = RecognisePlane(adTol, dTol0, &z))
-            return iRc;
-    if (azSide[0].zPlane == nullptr || azSide[1].zPlane == nullptr)
-        return AX_NOT_AVAILABLE(kName);
-
-    // An edge that lies on both planes needs nothing.
-    bool bOff = false;
-    for (Side& z : azSide) {
-        double dGap = 0.0;
-        if (gm_CheckCurveSurfMaxGap(adTol, pzCurve, z.pzGeometry, nullptr, &dGap, nullptr, nullptr) != 0)
-            return ax_Fail(kName, 13, "gm_CheckCurveSurfMaxGap Error");
-        bOff = bOff || dGap > dGapTol;
+    InfinitePlaneForms zForms(&vFace);
+    const bool bCheckSelfInt = ax_GetSwitch(AX_SW_NO_PROJECT_FREE_EDGE_ON_SELFINT_FACE, nullptr) == 1;
+    for (FaceOfEdge& z : vFace) {
+        int bForbid = 0;
+        if (const int iRc = ax_FaceIsForbidChange(z.pzFace, &bForbid))
+            return Fail(iRc, 14, "ax_FaceIsForbidChange");
+        z.bForbid = bForbid != 0;
+        if (z.bForbid)
+            continue;
+        if (z.sKey == HL_FACE_KEY_INFINITE_PLANE) {
+            AX_ELEMENT* pzTSur = nullptr;
+            NF_SURFACE* pzSurface = nullptr;
+            if (ax_GetFaceTSur(z.pzFace, &pzTSur) != 0 || pzTSur == nullptr ||
+                ax_GetTSurGeometryPtr(pzTSur, &pzSurface) != 0 || pzSurface == nullptr ||
+                ax_GetTSurModifyNum(pzTSur, &z.iModifyNum) != 0)
+                return Fail(1, 10, "ax_GetTSurModifyNum");
+            if (const int iRc = ac_SetNbfType(pzSurface, kFormPlane))
+                return Fail(iRc, 10, "ac_SetNbfType");
+            z.pzInfinitePlane = pzSurface;
+            continue;
+        }
+        if (!bCheckSelfInt)
+            continue;
+        int bFree = 0;
+        if (const int iRc = ax_IsExistFreeEdgeInFace(z.pzFace, 0, &bFree))
+            return Fail(iRc, 11, "ax_IsExistFreeEdgeInFace");
+        if (bFree == 0)
+            continue;
+        double dTol0 = 0.0;
+        if (const int iRc = ax_GetTolByIndex(0, &dTol0))
+            return Fail(iRc, 12, "ax_GetTolByIndex");
+        NF_SURFACE* pzSurface = nullptr;
+        if (const int iRc = ax_GetFaceSurfGeometryPtr(z.pzFace, &pzSurface); iRc != 0 || pzSurface == nullptr)
+            return Fail(iRc != 0 ? iRc : 1, 13, "ax_GetFaceSurfGeometryPtr");
+        int bSelfInt = 0;
+        z.bSkipFreeEdges = gm_CheckSelfIntSurf2(adTol, dTol0, pzSurface, &bSelfInt, nullptr) != 0 ? 1 : bSelfInt;
     }
-    if (!bOff)
-        return 0;
-    return HealBetweenPlanes(adTol, pzEdge, pzCurve, azSide);
+
+    const FaceOfEdge* pzFullBoundary = nullptr;
+    for (FaceOfEdge& z : vFace) {
+        if (z.bForbid)
+            continue;
+        if (const int iRc = ax_GetUvcNextInLoop(z.pzUvc, &z.pzNext); iRc != 0 || z.pzNext == nullptr)
+            return Fail(iRc != 0 ? iRc : 1, 8, "ax_GetUvcNextInLoop");
+        OneCurveMember pfOne = nullptr;
+        PairMember pfPair = nullptr;
+        switch (z.sKey) {
+        case HL_FACE_KEY_PLANE: pfOne = mkHelPl1, pfPair = mkHelPl2; break;
+        case HL_FACE_KEY_ANALYTIC: pfOne = mkHelAn1, pfPair = mkHelAn2; break;
+        case HL_FACE_KEY_OFF_SIDE: pfOne = mkHelTr1, pfPair = mkHelTr2; break;
+        case HL_FACE_KEY_SIDES: pfOne = mkHelTr1, pfPair = mkHelTr2; break;
+        default: break;
+        }
+        if ((z.sKey == HL_FACE_KEY_SIDES || z.sKey == HL_FACE_KEY_FULL_BOUNDARY) && pzFullBoundary == nullptr)
+            pzFullBoundary = &z;
+        if (pfPair == nullptr)
+            continue;
+        if (const int iRc = Dispatch(adTol, z, pfOne, pfPair, vEdgeStatus.data(), vSurfStatus.data()))
+            return Fail(iRc, 9, "healing member");
+    }
+    // The second face on its full boundary, after a face of another kind.
+    if (pzFullBoundary != nullptr && pzFullBoundary != &vFace.front())
+        if (const int iRc = Dispatch(adTol, *pzFullBoundary, nullptr, mkHelFu2, vEdgeStatus.data(), vSurfStatus.data()))
+            return Fail(iRc, 9, "mkHelFu2");
+    return 0;
 }

@@ -1,21 +1,20 @@
-// Healing of one edge against the surfaces of the faces it bounds.
-// Least form: an edge between two plane faces gets the exact intersection
-// line of the two planes (their surfaces regrown where the line leaves
-// them); every other edge is refused with AX_RC_NOT_AVAILABLE (90) and an
-// error record naming this function, so that callers log and go on.
+// Healing of one edge by the edge healers of the kinds of its faces'
+// surfaces (mkHel.h): its faces are put in healing order by surface kind
+// and each face's member heals the edge with the next edge of its loop.
 #ifndef HL_HEAL1EDGE_H
 #define HL_HEAL1EDGE_H
 
 #include "hdr/ax_ElementRecord.h"
 
 // adTol: coincidence, underflow, fitting; installed as the thread's NURBS
-// tolerances for the call. 0 healed or nothing to heal (an edge with no or
-// more than two uv-curves, a forbid-change edge or face, an edge on its
-// surfaces within the model's gap tolerance, a new line the modification
-// limit or the continuity check refuses); 90 not available for the edge's
-// surfaces; otherwise the failing step: 1 null argument, 5 the faces, 7 the
-// thread tolerances, 9 the intersection, 10 the surfaces, 12 the gap
-// tolerance, 13 the gaps, 14 the forbid-change tests, 21, 22 storing.
+// tolerances for the call. 0 (also for an edge with no or more than two
+// uv-curves, or a body without faces; the members' refusals are not
+// failures); otherwise the callee's code x 100 + the step: 1 an allocation,
+// 2, 3, 4 the largest face, edge, trimmed-surface id, 5 the faces of the
+// edge, 6 their order, 7 the thread tolerances, 8 the next uv-curve, 9 a
+// member (its code x 10 + 2 one-curve, + 3 pair, + 1 the edge), 10 a
+// trimmed surface, 11 the free-edge test, 12 model tolerance 0, 13 the
+// face's surface, 14 the forbid-change test.
 int hl_Heal1Edge(const double adTol[3], AX_ELEMENT* pzEdge);
 
 #endif

@@ -4,7 +4,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/brep_edit/body_marks/ax_SetGapUvc.h"
 #include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
-#include "vuq_heal/primitives/hl_CollectGapMarkedUvcInFace.h"
+#include "vuq_heal/primitives/hl_IsGapMarkedUvc.h"
 #include "vuq_heal/primitives/hl_Heal1Edge.h"
 #include "vuq_heal/primitives/hl_RecoverGapByExtention.h"
 #include "vuq_list/ax_ElementType.h"

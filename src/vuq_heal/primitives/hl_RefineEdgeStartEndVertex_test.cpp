@@ -6,14 +6,18 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_element/brep_edit/create_delete/ax_ReplaceVertexGeometry.h"
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_heal/primitives/hl_HealEdgeOneFace.h"
+#include "vuq_heal/primitives/hl_IsGapMarkedUvc.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
+#include "vuq_element/brep_edit/body_marks/ax_SetGapUvc.h"
+#include "vuq_utility/ax_Memory.h"
 #include "testing/ErrorLogScope.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -46,12 +50,34 @@ TEST_F(RefineEdgeVertexTest, AVertexOffItsFacesComesBackAndACleanOneStays)
     EXPECT_EQ(1, hl_RefineEdgeStartEndVertex(adTol, nullptr, 0, 0, 0));
 }
 
-TEST_F(RefineEdgeVertexTest, TheOneFaceHealingWaitsForItsGapCollection)
+TEST_F(RefineEdgeVertexTest, TheOneFaceHealingVisitsTheGapMarkedCurvesOnly)
 {
-    // Collecting the gap-marked UV curves is not available yet: refused by
-    // name, the face left alone.
-    EXPECT_EQ(11, hl_HealEdgeOneFace(m_zCube.vFace[0], 1));
-    EXPECT_TRUE(m_zLog.Has("hl_CollectGapMarkedUvcInFace", "not available"));
+    // No marks: nothing to visit. A mark on a curve whose edge lies on its
+    // faces: the healing finds nothing to move. Either way the cube stays.
+    EXPECT_EQ(0, hl_HealEdgeOneFace(m_zCube.vFace[0], 1));
+    const std::vector<AX_ELEMENT*> vLoop = axtest::BrepListOf(m_zCube.vFace[0], AX_LIST_FACE_LOOP);
+    ASSERT_EQ(1u, vLoop.size());
+    int nUvc = 0;
+    AX_ELEMENT** apzUvc = nullptr;
+    ASSERT_EQ(0, ax_GetLoopAllUVc(vLoop[0], &nUvc, &apzUvc));
+    ASSERT_GT(nUvc, 0);
+    AX_ELEMENT* pzUvc = apzUvc[0];
+    void* pv = apzUvc;
+    ax_free(&pv);
+    ASSERT_EQ(0, ax_SetGapUvc(pzUvc, 1, nullptr));
+    int nMarked = 0;
+    AX_ELEMENT** apzMarked = nullptr;
+    ASSERT_EQ(0, hl_CollectGapMarkedUvcInFace(m_zCube.vFace[0], &nMarked, &apzMarked));
+    ASSERT_EQ(1, nMarked);
+    EXPECT_EQ(pzUvc, apzMarked[0]);
+    pv = apzMarked;
+    ax_free(&pv);
+    EXPECT_EQ(0, hl_HealEdgeOneFace(m_zCube.vFace[0], 1));
+    for (int i = 0; i < 8; ++i) {
+        const std::array<double, 3> a = Point(m_zCube.vVertex[i]);
+        for (double d : a)
+            EXPECT_TRUE(std::fabs(d) < 1e-9 || std::fabs(d - 1.0) < 1e-9) << i;
+    }
     EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, true));
 }
 

@@ -12,16 +12,10 @@ int hl_TryToApproximateEdgeIntoLine(const double adTol[3], AX_ELEMENT* pzEdge, d
                                     int bG1)
 {
     static const char* const acName = "hl_TryToApproximateEdgeIntoLine";
-    (void)adTol;
     double dTol0 = 0.0, dTol5 = 0.0;
     if (ax_GetTolByIndex(0, &dTol0) != 0 || ax_GetTolByIndex(5, &dTol5) != 0)
         return ax_Fail(acName, 1, "ax_GetTolByIndex");
     const double dStraight = dTol0 * dFactorB;
     const double dLength = std::max(dTol5, ax_GetTol4ApxTinyEdge(ax_GetModel())) * dFactorA;
-    // The line approximation takes only the straightness tolerance so far;
-    // the length limit and the smooth-connection check go with its full
-    // form.
-    (void)dLength;
-    (void)bG1;
-    return hl_ApproximateEdgeToLine(pzEdge, dStraight, -1, 0);
+    return hl_ApproximateEdgeToLine(adTol, dStraight, pzEdge, dLength, bG1);
 }

@@ -29,7 +29,10 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
+#include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
+#include "nurbs/ac/ac_surface.h"
 #include "vuq_element/brep_edit/face_geometry/ax_ReplaceCurveGeometry.h"
 #include "vuq_geometry/check/SurfaceTestSupport.h"
 #include "vuq_geometry/interface/query/curve_on_surface/gm_CheckCurveSurfMaxGap3_opt.h"
@@ -153,10 +156,19 @@ enum { kCorner = 4 };
 
 // The unit cube of OffsetCorner whose vertical edge at (0,0) runs on the
 // line from (dx, dy, 0) to (dx, dy, 1) instead, off both its faces.
+// Its faces carry their plane form, as the healers by surface kind want.
 inline Solid DriftedCorner(axtest::BrepBodyBuilder& zBuilder, double dx, double dy)
 {
     Solid z = OffsetCorner(zBuilder, 0.0);
     GiveLine(z, 0, 4, {dx, dy, 0}, {dx, dy, 1});
+    double adTol[3];
+    EXPECT_EQ(0, ax_GetTol(adTol));
+    for (AX_ELEMENT* pFace : z.vFace) {
+        NF_SURFACE* pz = nullptr;
+        EXPECT_EQ(0, ax_GetFaceSurfGeometryPtr(pFace, &pz));
+        EXPECT_EQ(0, ac_SetNbfType(pz, 1));
+        EXPECT_EQ(0, gm_AttachAnalyticSurface(adTol, pz));
+    }
     return z;
 }
 

@@ -39,8 +39,6 @@ namespace {
 
 constexpr double BREAK_TOL_FACTOR = 100.0;
 constexpr int LINE_ORDER = 2;
-// The line approximation's answer for a curve off the line.
-constexpr int HL_APPROX_LINE_OFF_LINE = 90;
 
 } // namespace
 
@@ -262,10 +260,7 @@ int st_MakeFaceTrimmingEdgesByPlane(const PlaneCutPlaneData& zPlane, AX_ELEMENT*
                 if (pzCurve->mord != LINE_ORDER || pzCurve->ncpnt <= 2)
                     continue;
                 // A bent polyline is no failure: it stays as it is.
-                const int iRc = hl_ApproximateEdgeToLine(pzEdge, zPlane.m_zTol[2], -1, 0);
-                if (iRc == HL_APPROX_LINE_OFF_LINE)
-                    ax_Warn(NAME, iRc, "hl_ApproximateEdgeToLine");
-                else if (iRc != 0)
+                if (hl_ApproximateEdgeToLine(zPlane.m_zTol, zPlane.m_zTol[2], pzEdge, -1.0, 0) != 0)
                     AX_RAISE("hl_ApproximateEdgeToLine");
             }
         }
