@@ -1,6 +1,6 @@
 #include "vuq_heal/primitives/hl_IsGapMarkedUvc.h"
 
-#include "vuq_heal/primitives/hl_IsBadEdge4.h"
+#include "vuq_heal/primitives/hl_IsBadEdge3.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
@@ -86,7 +86,7 @@ int hl_IsGapMarkedUvc(AX_ELEMENT* pzUvc, int* pbMarked)
             return ax_Fail(kName, 1, "ax_GetTol");
         // The third form of the bad-edge test: UV-3D mode with the vertex check.
         int bBad = -1;
-        if (hl_IsBadEdge4(adTol, -1.0, 1, 1, pzEdge, &bBad) != 0)
+        if (hl_IsBadEdge3(adTol, -1.0, 1, pzEdge, &bBad) != 0)
             return ax_Fail(kName, 22, "hl_IsBadEdge3");
         if (bBad > 0) {
             *pbMarked = 1;
