@@ -5,6 +5,7 @@
 
 #include "vuq_uv/UvFaceTestSupport.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 
 #include "nurbs/analysis/na_record_holder.h"

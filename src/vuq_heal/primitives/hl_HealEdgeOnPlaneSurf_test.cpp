@@ -13,7 +13,7 @@ namespace {
 class PlaneEdgeHealTest : public healtest::HealEdgeFixture {
 protected:
     enum class Flags { None, Own, Opposite };
-    AX_ELEMENT* Setup(const healtest::P3& d, Flags eFlags)
+    AX_ELEMENT* DriftedEdge(const healtest::P3& d, Flags eFlags)
     {
         Cube();
         AX_ELEMENT* pEdge = m_zCube.vEdge[8];
@@ -57,7 +57,7 @@ TEST_F(PlaneEdgeHealTest, DriftedEdgeComesBackToThePlanes)
     };
     for (const Case& c : azCase) {
         SCOPED_TRACE(c.acName);
-        AX_ELEMENT* pEdge = Setup({0.03, 0.04, 0.0}, c.eFlags);
+        AX_ELEMENT* pEdge = DriftedEdge({0.03, 0.04, 0.0}, c.eFlags);
         std::vector<int16_t> vStatus(64, 0);
         int bHealed = -1;
         ASSERT_EQ(0, hl_HealEdgeOnPlaneSurf(m_adTol, pEdge, m_vUvc[0], m_vUvc[1], FaceOf(m_vUvc[1]), &bHealed,
@@ -92,7 +92,7 @@ TEST_F(PlaneEdgeHealTest, GoodOrTooFarEdgesStay)
         if (c.dLimit > 0) {
             ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 10, c.dLimit));
         }
-        AX_ELEMENT* pEdge = Setup(c.d, Flags::Opposite);
+        AX_ELEMENT* pEdge = DriftedEdge(c.d, Flags::Opposite);
         const int nBefore = ModifyNumber(pEdge);
         std::vector<int16_t> vStatus(64, 0);
         int bHealed = -1;

@@ -6,6 +6,7 @@
 
 #include "vuq_element/factory/ElementShapesTestSupport.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
