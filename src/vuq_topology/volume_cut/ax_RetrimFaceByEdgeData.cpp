@@ -10,6 +10,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
 #include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
@@ -871,6 +872,10 @@ void st_RetrimFaceByEdgeGroup(const double adTol[3], AX_ELEMENT* pzFace, int nGr
 {
     const char* const acName = "st_RetrimFaceByEdgeGroup";
     ST_STEP(acName, [&] {
+        // A mesh made for the old loops would be measured again as the
+        // face's area and volume.
+        if (ax_RemoveFaceMesh(pzFace) != 0)
+            AX_RAISE("ax_RemoveFaceMesh");
         st_TempGroupScope zTemp{st_InitTempEdgeGroup(pzFace)};
         std::vector<AX_ELEMENT*> vpzOld;
         std::vector<int> vnOld;

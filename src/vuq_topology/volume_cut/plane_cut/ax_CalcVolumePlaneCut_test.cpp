@@ -6,6 +6,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetLoopData.h"
 #include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
+#include "vuq_element/element_ops/properties/ax_VolumeMassProperty.h"
 #include "vuq_element/factory/KelBrepFactory.h"
 #include "vuq_element/factory/ax_CreateFullBoundaryFace.h"
 #include "hdr/testing/ErrorLogScope.h"
@@ -154,6 +155,25 @@ TEST_F(VolumePlaneCutTest, BoxKeepsTheClosedPartBelow)
             }
             EXPECT_NEAR(24.0, dTotal, bUseSsi ? 1e-3 : 1e-6);
         }
+    }
+}
+
+// What was measured before a cut does not hold after it: the faces' meshes
+// made for the whole 2 x 3 x 4 box (volume 24) and its stored volume go,
+// so measuring again gives the 2 x 3 x 1 part below z = 1, by both methods.
+TEST_F(VolumePlaneCutTest, MeasuresTakenBeforeTheCutAreRenewed)
+{
+    for (int bUseSsi = 0; bUseSsi < 2; ++bUseSsi) {
+        SCOPED_TRACE(bUseSsi);
+        const axtest::BrepHandles z = AddBoxBody({0, 0, 0}, {2, 3, 4});
+        EXPECT_NEAR(24.0, VolumeOf(Volume(z)), 1e-6);
+        ASSERT_EQ(0, ax_SetVolumeVolume(Volume(z), 24.0));
+        const double o[3] = {0, 0, 1}, n[3] = {0, 0, 1};
+        ASSERT_EQ(0, ax_CalcVolumePlaneCut2(Volume(z), o, n, bUseSsi));
+        EXPECT_NEAR(6.0, VolumeOf(Volume(z)), 1e-3);
+        double dStored = 0;
+        ASSERT_EQ(0, ax_GetVolumeVolume(Volume(z), &dStored));
+        EXPECT_EQ(-1.0, dStored) << "the stored volume of the whole box";
     }
 }
 
