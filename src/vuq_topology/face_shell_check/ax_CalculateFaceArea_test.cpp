@@ -77,6 +77,14 @@ TEST_F(FaceAreaTest, AreasOfTrimmedFacesMatchTheirClosedForms)
         {"square", [&] { NewSquare(false); }, 100.0, false},
         {"square with a hole", [&] { NewSquare(true); }, 90.0, false},
         {"cylinder r 2 h 3", [&] { NewCylinderFace(2.0, 3.0); }, 2 * PI * 2.0 * 3.0, true},
+        // The side up to z = 1 on the surface up to 1.5.
+        {"cylinder r 2 h 1 of 1.5",
+         [&] {
+             NewFace(uvtest::FullCylinder(2.0, 1.5), {{2.0, 0, 0}, {2.0, 0, 1}},
+                     {{0, 0, uvtest::Circle(2.0, 0)}, {0, 1, Line({2.0, 0, 0}, {2.0, 0, 1})}, {1, 1, uvtest::Circle(2.0, 1)}},
+                     {{{0, 1}, {1, 1}, {2, -1}, {1, -1}}});
+         },
+         2 * PI * 2.0 * 1.0, true},
     };
     for (const Case& c : aCase) {
         SCOPED_TRACE(c.acName);

@@ -10,8 +10,8 @@
 // an open shell gives volume 0. With bRefGiven and adRef the tetrahedra
 // share adRef, else the first mesh point met. pnTriangle and adGravity may
 // be null; the centre is (0, 0, 0) when |volume| is within the zero
-// tolerance. A face use whose direction differs from its face's first face
-// use counts negatively.
+// tolerance. A face use with direction -1 (against the face's normal)
+// counts negatively.
 // 0; 1 "NULL Output"; 2 calculation tolerances; 11 closed query; 21 a face
 // use failed (nothing is written but the zero volume).
 int ax_CalculateShellVolume(const double adMeshTol[2], AX_ELEMENT* pzShell, int bClosedOnly, int bRefGiven,

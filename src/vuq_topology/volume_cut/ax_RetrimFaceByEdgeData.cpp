@@ -10,6 +10,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
 #include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
@@ -41,7 +42,9 @@
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_geometry/interface/query/curve/gm_CheckDuplicateNbs.h"
 #include "vuq_geometry/interface/query/curve/gm_CheckNbcFlagAll.h"
+#include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
 #include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
+#include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
@@ -56,6 +59,7 @@
 #include "vuq_uv/loop_face/ax_ClassifyLoopsInFace.h"
 #include "vuq_uv/query/ax_CheckLoopInclude.h"
 #include "vuq_uv/query/ax_CreatePolylineFromLoop.h"
+#include "vuq_uv/uv_curve/ax_CalculateUvcForNbc.h"
 #include "vuq_uv/uv_curve/ax_GetUvValue.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
@@ -65,6 +69,7 @@
 #include "mox_utility/base/KxuGuard.h"
 
 #include "nurbs/ac/ac_curve.h"
+#include "nurbs/ac/ac_surface.h"
 #include "nurbs/nw/nw_split.h"
 #include "nurbs/zb/zb_record.h"
 
@@ -866,20 +871,78 @@ struct st_TempGroupScope {
     }
 };
 
+// A closed group whose parameter image does not close but runs once round
+// a closed direction of the surface (a circle round a cylinder that meets
+// the seam at no vertex of its own). Alone it bounds nothing on the face,
+// and no loop of the face reaches it, so containment cannot place it.
+bool st_IsClosedGroupRoundTheSurface(const double adTol[3], NF_SURFACE* pzSurface, const st_EdgeGroup& zGroup)
+{
+    return ST_STEP("st_IsClosedGroupRoundTheSurface", [&]() -> bool {
+        int iU = 0, iV = 0;
+        if (gm_CheckNbfOpnCls(adTol, adTol[2], pzSurface, &iU, &iV) != 0)
+            AX_RAISE("gm_CheckNbfOpnCls");
+        const bool abClosed[2] = {iU == 1 || iU == 2, iV == 1 || iV == 2};
+        if (!abClosed[0] && !abClosed[1])
+            return false;
+        double adRun[2] = {0, 0};
+        for (int i = 0; i < zGroup.CountEdge(); ++i) {
+            const KtpDirectedEdge z = zGroup.GetDirectedEdge(i);
+            NW_CURVE* pzCurve = nullptr;
+            if (ax_GetEdgeGeometryPtr(z.GetEdge(), &pzCurve) != 0 || pzCurve == nullptr)
+                AX_RAISE("ax_GetEdgeGeometryPtr");
+            NW_CURVE* pzUv = nullptr;
+            if (ax_CalculateUvcForNbc(adTol, pzCurve, pzSurface, &pzUv) != 0 || pzUv == nullptr)
+                AX_RAISE("ax_CalculateUvcForNbc");
+            double adStart[3] = {0, 0, 0}, adEnd[3] = {0, 0, 0};
+            const int rc = gm_GetNbcTerminals(adTol, pzUv, 0, adStart, adEnd, nullptr, nullptr);
+            nwFreNbs(&pzUv);
+            if (rc != 0)
+                AX_RAISE("gm_GetNbcTerminals");
+            const double s = z.IsReversed() ? -1.0 : 1.0;
+            for (int k = 0; k < 2; ++k)
+                adRun[k] += s * (adEnd[k] - adStart[k]);
+        }
+        for (int k = 0; k < 2; ++k) {
+            if (!abClosed[k])
+                continue;
+            double d0 = 0.0, d1 = 0.0;
+            if (ac_GetNbfStartParam(pzSurface, k, &d0) != 0 || ac_GetNbfEndParam(pzSurface, k, &d1) != 0)
+                AX_RAISE("ac_GetNbfStartParam");
+            if (std::fabs(adRun[k]) > 0.5 * std::fabs(d1 - d0))
+                return true;
+        }
+        return false;
+    });
+}
+
 void st_RetrimFaceByEdgeGroup(const double adTol[3], AX_ELEMENT* pzFace, int nGroup, st_EdgeGroup* azGroup,
                               bool bSkipInvalid)
 {
     const char* const acName = "st_RetrimFaceByEdgeGroup";
     ST_STEP(acName, [&] {
+        // A mesh made for the old loops would be measured again as the
+        // face's area and volume.
+        NF_SURFACE* pzSurface = nullptr;
+        if (ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface) != 0)
+            AX_RAISE("ax_GetFaceSurfGeometryPtr");
+        // Refused before anything changes: the face would lose its boundary
+        // to a loop that encloses nothing.
+        for (int i = 0; i < nGroup; ++i) {
+            const st_EdgeGroup& g = azGroup[i];
+            if (!g.IsTraced() && g.IsClosed() && g.CountEdge() >= 1 &&
+                !ax_IsVertexConnectingOppositeSideOfSeam(pzSurface, g.GetDirectedEdge(g.CountEdge() - 1),
+                                                         g.GetDirectedEdge(0), true) &&
+                st_IsClosedGroupRoundTheSurface(adTol, pzSurface, g))
+                AX_RAISE("closed edge group runs round the surface without reaching the seam");
+        }
+        if (ax_RemoveFaceMesh(pzFace) != 0)
+            AX_RAISE("ax_RemoveFaceMesh");
         st_TempGroupScope zTemp{st_InitTempEdgeGroup(pzFace)};
         std::vector<AX_ELEMENT*> vpzOld;
         std::vector<int> vnOld;
         st_GetFaceLoopData(pzFace, &vpzOld, &vnOld);
         st_VertexUvcMap mapStart, mapEnd;
         st_MakeVertexToUvcMapInFace(pzFace, &mapStart, &mapEnd);
-        NF_SURFACE* pzSurface = nullptr;
-        if (ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface) != 0)
-            AX_RAISE("ax_GetFaceSurfGeometryPtr");
 
         std::vector<AX_ELEMENT*> vpzNew;
         for (int i = 0; i < nGroup; ++i) {

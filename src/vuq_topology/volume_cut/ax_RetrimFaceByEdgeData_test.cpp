@@ -259,6 +259,39 @@ TEST_F(RetrimFaceTest, ClosedRunAcrossTheSeamIsTraced)
     }
 }
 
+// A circle round the seamed cylinder at z = 0.5 whose vertex (at 90
+// degrees) is not on the seam meets no loop of the face: alone it bounds
+// nothing on the periodic surface, so the face is refused and keeps its
+// loop, with the bottom, top and seam; a circle on the seam is traced (the
+// test above).
+TEST_F(RetrimFaceTest, CircleRoundTheSurfaceOffTheSeamIsRefused)
+{
+    AX_ELEMENT* v1 = Vertex(OnCylinder(0, 0));
+    AX_ELEMENT* v2 = Vertex(OnCylinder(0, 1));
+    AX_ELEMENT* vm = Vertex(OnCylinder(M_PI / 2, 0.5));
+    AX_ELEMENT* pzSeam = Edge(v1, v2);
+    AX_ELEMENT* pzBottom = Edge(v1, v1, CylinderArc(0, 2 * M_PI, 0));
+    AX_ELEMENT* pzTop = Edge(v2, v2, CylinderArc(0, 2 * M_PI, 1));
+    AX_ELEMENT* pzShell = m_pzBuilder->AddShell(m_pzBuilder->AddVolume());
+    AX_ELEMENT* pzFace = fptest::AddFaceOnSurface(*m_pzBuilder, pzShell, geotest::FullCylinder({0, 0, 0}, kR, 0, 1),
+                                                  {{pzBottom, 1, {0, 0}, {1, 0}, 1},
+                                                   {pzSeam, 1, {1, 0}, {1, 1}, 4},
+                                                   {pzTop, -1, {0, 1}, {1, 1}, 2},
+                                                   {pzSeam, -1, {0, 0}, {0, 1}, 3}});
+    AX_ELEMENT* pzCircle = Edge(vm, vm, CylinderArc(M_PI / 2, M_PI / 2 + 2 * M_PI, 0.5));
+    const std::vector<AX_ELEMENT*> vBefore = Loops(pzFace);
+    ASSERT_EQ(1u, vBefore.size());
+    const std::vector<AX_ELEMENT*> vUvcBefore = axtest::BrepListOf(vBefore[0], AX_LIST_LOOP_UVC);
+    for (int iDir : {1, -1}) {
+        SCOPED_TRACE(iDir);
+        QrvErrorLogScope zLog;
+        EXPECT_EQ(99, ax_RetrimFaceByEdgeData(pzFace, {KtpDirectedEdge(pzCircle, iDir)}));
+        EXPECT_TRUE(zLog.Has(nullptr, "closed edge group runs round the surface"));
+        EXPECT_EQ(vBefore, Loops(pzFace));
+        EXPECT_EQ(vUvcBefore, axtest::BrepListOf(vBefore[0], AX_LIST_LOOP_UVC));
+    }
+}
+
 // An edge on the vertices and curve of a face edge takes over the face's
 // uv-curve; the face edge, left without face, goes; nothing is traced.
 TEST_F(RetrimFaceTest, RepeatedEdgeTakesOverTheUvCurve)

@@ -10,7 +10,8 @@
 //   AddCube           an axis-aligned cube, or an open box (faces left out);
 //   AddBox            the same with three edge lengths; AddHexahedron on
 //                     eight given corners.
-//   CheckClosedShell  every edge used by two faces in opposite senses, loops
+//   CheckClosedShell  every edge used by two faces in opposite senses (as the
+//                     faces' uses in the shell turn them), loops
 //                     closed, vertex uses consistent, ids in the tables.
 //
 // Handles are object headers; the builder keeps them by kind in creation
@@ -731,8 +732,16 @@ inline ::testing::AssertionResult CheckBodyTopology(_AX_BODY* pzBody, bool bClos
         for (int i = 0; i < 2; ++i) {
             mox::KxmSmartPtr<mox::KxmBrepTEdge> pzUvc = BrepObjectOf<mox::KxmBrepTEdge>(vUvc[i]);
             aiSense[i] = pzUvc->GetDirectionForVuqInternalUse();
-            if (pzUvc->GetLoop().IsNull() || pzUvc->GetLoop()->GetFace().IsNull())
+            if (pzUvc->GetLoop().IsNull() || pzUvc->GetLoop()->GetFace().IsNull()) {
                 fail(name("edge", pEdge) + ": a uv-curve without loop or face");
+                continue;
+            }
+            // The sense in the shell: a face used against its normal turns
+            // its uv-curves round.
+            const std::vector<AX_ELEMENT*> vTFace =
+                BrepListOf(BrepHandleOf(pzUvc->GetLoop()->GetFace()), AX_LIST_FACE_TFACE);
+            if (!vTFace.empty() && BrepObjectOf<mox::KxmBrepTFace>(vTFace.front())->GetDirectionForVuqInternalUse() == -1)
+                aiSense[i] = -aiSense[i];
         }
         if (aiSense[0] * aiSense[1] != -1)
             fail(name("edge", pEdge) + ": uses not in opposite senses");

@@ -156,6 +156,9 @@ int KtpExtendingFace::ExecTrim()
         if (ax_dellop(1, pzOldLoop) != 0)
             AX_RAISE("ax_dellop");
         zLoop.Release();
+        // The mesh of the old boundary would be measured again.
+        if (ax_RemoveFaceMesh(m_pzFace) != 0)
+            AX_RAISE("ax_RemoveFaceMesh");
         if (ax_AlignLoopAndSurfaceDirection(m_pzFace, 2) != 0)
             AX_RAISE("ax_AlignLoopAndSurfaceDirection");
         return 0;

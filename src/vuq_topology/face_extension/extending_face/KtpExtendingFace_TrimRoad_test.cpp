@@ -4,13 +4,16 @@
 // lines the faces' planes meet in (or a free side's vertical line), and
 // the lid's edges stand for the intersection edges. An open box (no top)
 // closes with the lid; an open chain of two walls takes the lid's edges
-// and its open ends; a seamed cylinder side closes at a lid circle.
+// and its open ends; a seamed cylinder side reaches a lid circle along
+// its seam.
 #include "vuq_topology/face_extension/extending_face/KtpExtendingFace.h"
 
 #include "vuq_topology/face_extension/extending_face/ExtendingFaceTrimTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_topology/face_shell_check/ax_CalculateFaceArea.h"
+#include "vuq_uv/UvFaceTestSupport.h"
 #include "testing/ErrorLogScope.h"
 
 #include "mox_model/brep/KxmBrepVertex.h"
@@ -230,47 +233,72 @@ TEST_F(TrimRoadTest, OpenChainTakesTheLidsEdges)
     }
 }
 
-// The side of a seamed cylinder grown to a lid circle replaces no loop: its
-// loop passes the seam twice, so the face goes to the re-trimming by edge
-// data. The lid circle is a closed run away from the seam: it becomes a
-// loop of its own, and the old loop, which lies outside it, goes with the
-// edges only it used.
-TEST_F(TrimRoadTest, SeamedCylinderSideClosesAtTheLidCircle)
+// The side of a seamed cylinder (radius 2, bottom circle at z = 0, top
+// circle at z = 1, the seam at angle 0 used on both sides) whose surface was
+// grown up to a lid at z = 1.5, as the extension leaves it: its reference
+// edge is the top circle, the try position sits on the seam and its
+// intersection edge is the seam's extension S up to the lid circle C, so
+// the trimming edges run up S, round C and down S again. The loop passes
+// the seam twice and goes to the re-trimming by edge data, which must keep
+// the bottom circle and the seam: one loop [B, M, S, C, S, M] bounding the
+// whole side up to the lid, area 2 pi r h = 2 pi 2 1.5 = 6 pi (4 pi before).
+TEST_F(TrimRoadTest, SeamedCylinderSideReachesTheLidAlongItsSeam)
 {
-    BuildSeamCylinder();
+    constexpr double kTurn = 2 * M_PI; // u is the angle, v the height
+    AX_ELEMENT* v1 = Vertex(OnCylinder(0, 0));
+    AX_ELEMENT* v2 = Vertex(OnCylinder(0, 1));
+    AX_ELEMENT* pzLidVertex = Vertex(OnCylinder(0, kLid));
+    AX_ELEMENT* pzSeam = Edge(v1, v2);
+    AX_ELEMENT* pzBottom = Edge(v1, v1, CylinderArc(0, 2 * M_PI, 0));
+    AX_ELEMENT* pzTop = Edge(v2, v2, CylinderArc(0, 2 * M_PI, 1));
+    AX_ELEMENT* pzSeamExt = Edge(v2, pzLidVertex);
+    AX_ELEMENT* pzLidCircle = Edge(pzLidVertex, pzLidVertex, CylinderArc(0, 2 * M_PI, kLid));
+    m_pzShell = m_pzBuilder->AddShell(m_pzBuilder->AddVolume());
+    geotest::SurfacePtr pzGrown(uvtest::FullCylinder(kR, kLid));
+    AX_ELEMENT* pzSide = fptest::AddFaceOnSurface(*m_pzBuilder, m_pzShell, std::move(pzGrown),
+                                                  {{pzBottom, 1, {0, 0}, {kTurn, 0}, 1},
+                                                   {pzSeam, 1, {kTurn, 0}, {kTurn, 1}, 4},
+                                                   {pzTop, -1, {kTurn, 1}, {0, 1}, 0},
+                                                   {pzSeam, -1, {0, 1}, {0, 0}, 3}});
+    constexpr double kMeshTol[2] = {0.1, 5.0};
+    // Measured before the trim, so that the face carries a mesh of its old
+    // boundary.
+    double dArea = 0.0;
+    ASSERT_EQ(0, ax_CalculateFaceArea(kMeshTol, pzSide, &dArea));
+
+    m_dzFace.emplace_back(pzSide);
+    KtpExtendingFace* pzExt = &m_dzFace.back();
+    pzExt->AddEdge(KtpDirectedEdge(pzTop, -1));
+    pzExt->SetTrimEdges(
+        {KtpDirectedEdge(pzSeamExt, 1), KtpDirectedEdge(pzLidCircle, -1), KtpDirectedEdge(pzSeamExt, -1)});
+    pzExt->SetTrimStatus(KtpExtendingFace::TRIM_STATUS_TO_TRIM);
+    const KtpDirectedEdge zTop(pzTop, 1);
     RenewBuilder();
-    const std::vector<AX_ELEMENT*> vLoop = axtest::BrepListOf(m_pLower, AX_LIST_FACE_LOOP);
+
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(0, pzExt->ExecTrim());
+    const std::vector<AX_ELEMENT*> vLoop = axtest::BrepListOf(pzSide, AX_LIST_FACE_LOOP);
     ASSERT_EQ(1u, vLoop.size());
     int nEdge = 0;
     AX_ELEMENT** apzEdge = nullptr;
     ASSERT_EQ(0, ax_GetLoopAllEdge(vLoop[0], &nEdge, &apzEdge));
-    const std::vector<AX_ELEMENT*> vEdgeBefore(apzEdge, apzEdge + nEdge);
+    std::vector<AX_ELEMENT*> vEdge(apzEdge, apzEdge + nEdge);
     void* pv = apzEdge;
     ax_free(&pv);
-    ASSERT_EQ(4u, vEdgeBefore.size());
-    AX_ELEMENT* pzTop = vEdgeBefore[2];
-    m_dzFace.emplace_back(m_pLower);
-    KtpExtendingFace* pzExt = &m_dzFace.back();
-    pzExt->AddEdge(KtpDirectedEdge(pzTop, -1));
-    AX_ELEMENT* pzLidVertex = m_pzBuilder->AddVertex(OnCylinder(M_PI / 2, kLid));
-    AX_ELEMENT* pzLidCircle = m_pzBuilder->AddLineEdge(pzLidVertex, pzLidVertex);
-    fptest::SetEdgeCurve(pzLidCircle, CylinderArc(M_PI / 2, M_PI / 2 + 2 * M_PI, kLid));
-    pzExt->SetTrimEdges({KtpDirectedEdge(pzLidCircle, 1)});
-    pzExt->SetTrimStatus(KtpExtendingFace::TRIM_STATUS_TO_TRIM);
-    const KtpDirectedEdge zTop(pzTop, 1);
-
-    QrvErrorLogScope zLog;
-    EXPECT_EQ(0, pzExt->ExecTrim());
-    EXPECT_FALSE(zLog.Has("ax_RetrimFaceByEdgeData", "not available yet"));
-    const std::vector<AX_ELEMENT*> vLoopAfter = axtest::BrepListOf(m_pLower, AX_LIST_FACE_LOOP);
-    ASSERT_EQ(1u, vLoopAfter.size());
-    ASSERT_EQ(0, ax_GetLoopAllEdge(vLoopAfter[0], &nEdge, &apzEdge));
-    const std::vector<AX_ELEMENT*> vEdgeAfter(apzEdge, apzEdge + nEdge);
-    pv = apzEdge;
-    ax_free(&pv);
-    EXPECT_EQ(std::vector<AX_ELEMENT*>{pzLidCircle}, vEdgeAfter);
+    std::vector<AX_ELEMENT*> vExpected{pzBottom, pzSeam, pzSeam, pzSeamExt, pzSeamExt, pzLidCircle};
+    std::sort(vEdge.begin(), vEdge.end());
+    std::sort(vExpected.begin(), vExpected.end());
+    EXPECT_EQ(vExpected, vEdge);
+    EXPECT_FALSE(zTop.IsValid()) << "the old top circle goes";
     EXPECT_EQ(1, FaceCount(pzLidCircle));
-    EXPECT_FALSE(zTop.IsValid());
+    // Round the loop: the bottom, up the seam to the lid, round the lid and
+    // down the seam again.
+    const std::vector<P> v = LoopCorners(pzSide);
+    ASSERT_EQ(6u, v.size());
+    EXPECT_NEAR(kLid, MaxZ(v), 1e-9);
+    EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
+    ASSERT_EQ(0, ax_CalculateFaceArea(kMeshTol, pzSide, &dArea));
+    EXPECT_NEAR(2 * M_PI * kR * kLid, dArea, 2e-2);
 }
 
 } // namespace

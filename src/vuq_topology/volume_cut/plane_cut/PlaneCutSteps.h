@@ -71,6 +71,9 @@ AX_ELEMENT* st_CreateEdgeFromNbc(const PlaneCutPlaneData& zPlane, const NW_CURVE
 
 // ---- Trimming edges of the faces a plane crosses ----
 void st_GetVolumeAllTFace(AX_ELEMENT* pzVolume, std::vector<AX_ELEMENT*>& vpzFace);
+// What was measured on the faces before a cut (their meshes) and the stored
+// mass properties of the volume (null for a set of faces) no longer hold.
+void st_DropMeasures(AX_ELEMENT* pzVolume, const std::vector<AX_ELEMENT*>& vpzFace);
 int st_MakeFaceTrimmingEdgesByPlane(const PlaneCutPlaneData& zPlane, AX_ELEMENT* pzVolume, int bSelectFace,
                                     int nFace, AX_ELEMENT* const* apzFace, int bBreak, int bOneSided,
                                     AX_ELEMENT** ppzFacePlane, int bCreate, int* pnFaceOnPlane,

@@ -249,6 +249,11 @@ int ax_CalcVolumePlaneCut2(AX_ELEMENT* pzVolume, const double adOrigin[3], const
         if (iBox > 0)
             AX_RAISE("ax_GetVolumeMinMaxBox");
         const PlaneCutPlaneData zPlane(-1.0, adOrigin, adNormal, aadBox);
+        {
+            std::vector<AX_ELEMENT*> vpzAll;
+            st_GetVolumeAllTFace(pzVolume, vpzAll);
+            st_DropMeasures(pzVolume, vpzAll);
+        }
         if (!bUseSsi) {
             vuq::KtpTrimmingEdgeContainer zContainer;
             std::vector<AX_ELEMENT*> vpzDelete;

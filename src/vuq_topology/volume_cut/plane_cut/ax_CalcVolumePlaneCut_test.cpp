@@ -4,8 +4,11 @@
 #include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetLoopData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetTFaceData.h"
 #include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
+#include "vuq_element/element_ops/properties/ax_VolumeMassProperty.h"
 #include "vuq_element/factory/KelBrepFactory.h"
 #include "vuq_element/factory/ax_CreateFullBoundaryFace.h"
 #include "hdr/testing/ErrorLogScope.h"
@@ -47,8 +50,11 @@ protected:
     // The closed tube of outer radius 2, inner radius 1 and height 1 about
     // the z axis: both walls full cylinders with a seam at angle 0 (the
     // inner one parametrised downwards, so that it faces the axis), two flat rings
-    // with the outer circle as outer loop and the inner one as hole.
-    AX_ELEMENT* BuildTube()
+    // with the outer circle as outer loop and the inner one as hole. With
+    // bInnerUsedAgainst the inner wall runs up like the outer one (its
+    // normal away from the axis, into the solid) and the shell uses it with
+    // direction -1.
+    AX_ELEMENT* BuildTube(bool bInnerUsedAgainst = false)
     {
         m_pzBody = NewBody();
         axtest::BrepBodyBuilder b(m_pzBody);
@@ -62,24 +68,26 @@ protected:
         // clockwise; the outer wall's the other way round.
         AX_ELEMENT* apCircle[2][2] = {{nullptr, nullptr}, {nullptr, nullptr}};
         for (int i = 0; i < 2; ++i) {
+            const bool bUp = i == 0 || bInnerUsedAgainst;
             geotest::SurfacePtr pz = i == 0 ? geotest::FullCylinder({0, 0, 0}, kOuter, 0, 1)
-                                            : geotest::FullCylinder({0, 0, 0}, kInner, 1, 0);
+                                            : geotest::FullCylinder({0, 0, 0}, kInner, bUp ? 0 : 1, bUp ? 1 : 0);
             AX_ELEMENT* pTSur = f.CreateTSurfaceWithPrototype(pz.get(), nullptr, nullptr);
             EXPECT_EQ(0, ax_CreateFullBoundaryFace(m_adTol, pTSur, &apWall[i]));
             const std::vector<AX_ELEMENT*> v = shapetest::UvcsOf(shapetest::LoopsOf(apWall[i]).at(0));
-            EXPECT_EQ(0, ax_GetUvcEdge(v.at(i == 0 ? 0 : 2), &apCircle[i][0]));
-            EXPECT_EQ(0, ax_GetUvcEdge(v.at(i == 0 ? 2 : 0), &apCircle[i][1]));
+            EXPECT_EQ(0, ax_GetUvcEdge(v.at(bUp ? 0 : 2), &apCircle[i][0]));
+            EXPECT_EQ(0, ax_GetUvcEdge(v.at(bUp ? 2 : 0), &apCircle[i][1]));
         }
-        // The rings use every circle against its sense.
-        const int iAgainst = -1, iInside = 0;
+        // The rings use every circle against its sense, but for the holes
+        // on the circles of an inner wall running up.
+        const int iAgainst = -1, iInside = 0, iHoleUse = bInnerUsedAgainst ? 1 : -1;
         geotest::SurfacePtr pzBottom = geotest::Plane({-kOuter, -kOuter, 0}, {0, 2 * kOuter, 0}, {2 * kOuter, 0, 0});
         geotest::SurfacePtr pzTop = geotest::Plane({-kOuter, -kOuter, 1}, {2 * kOuter, 0, 0}, {0, 2 * kOuter, 0});
         AX_ELEMENT* pBottom = f.CreateTrimmedFaceWithPrototype(pzBottom.get(), 1, &apCircle[0][0], &iAgainst,
                                                                &iInside, nullptr, nullptr);
         AX_ELEMENT* pTop = f.CreateTrimmedFaceWithPrototype(pzTop.get(), 1, &apCircle[0][1], &iAgainst, &iInside,
                                                             nullptr, nullptr);
-        AX_ELEMENT* pBottomHole = f.CreateTrimLoop(pBottom, 1, &apCircle[1][0], &iAgainst, &iInside, nullptr);
-        AX_ELEMENT* pTopHole = f.CreateTrimLoop(pTop, 1, &apCircle[1][1], &iAgainst, &iInside, nullptr);
+        AX_ELEMENT* pBottomHole = f.CreateTrimLoop(pBottom, 1, &apCircle[1][0], &iHoleUse, &iInside, nullptr);
+        AX_ELEMENT* pTopHole = f.CreateTrimLoop(pTop, 1, &apCircle[1][1], &iHoleUse, &iInside, nullptr);
         EXPECT_EQ(0, ax_SetLoopType(pBottomHole, 1));
         EXPECT_EQ(0, ax_SetLoopType(pTopHole, 1));
         // Bottom ring (u, v) = ((y + R) / 2R, (x + R) / 2R): the angle a is
@@ -87,10 +95,16 @@ protected:
         const double r = 0.5 * kInner / kOuter;
         AttachUvCircle(shapetest::UvcsOf(shapetest::LoopsOf(pBottom).at(0)).at(0), 0.5, M_PI / 2, -1.5 * M_PI);
         AttachUvCircle(shapetest::UvcsOf(shapetest::LoopsOf(pTop).at(0)).at(0), 0.5, 2 * M_PI, 0);
-        AttachUvCircle(shapetest::UvcsOf(pBottomHole).at(0), r, -1.5 * M_PI, M_PI / 2);
-        AttachUvCircle(shapetest::UvcsOf(pTopHole).at(0), r, 0, 2 * M_PI);
+        // The uv-circles run along their edges.
+        if (bInnerUsedAgainst) {
+            AttachUvCircle(shapetest::UvcsOf(pBottomHole).at(0), r, M_PI / 2, -1.5 * M_PI);
+            AttachUvCircle(shapetest::UvcsOf(pTopHole).at(0), r, 2 * M_PI, 0);
+        } else {
+            AttachUvCircle(shapetest::UvcsOf(pBottomHole).at(0), r, -1.5 * M_PI, M_PI / 2);
+            AttachUvCircle(shapetest::UvcsOf(pTopHole).at(0), r, 0, 2 * M_PI);
+        }
         EXPECT_EQ(0, ax_addtfc(apWall[0], pShell, 1, nullptr));
-        EXPECT_EQ(0, ax_addtfc(apWall[1], pShell, 1, nullptr));
+        EXPECT_EQ(0, ax_addtfc(apWall[1], pShell, bInnerUsedAgainst ? -1 : 1, nullptr));
         EXPECT_EQ(0, ax_addtfc(pBottom, pShell, 1, nullptr));
         EXPECT_EQ(0, ax_addtfc(pTop, pShell, 1, nullptr));
         return pVolume;
@@ -157,6 +171,25 @@ TEST_F(VolumePlaneCutTest, BoxKeepsTheClosedPartBelow)
     }
 }
 
+// What was measured before a cut does not hold after it: the faces' meshes
+// made for the whole 2 x 3 x 4 box (volume 24) and its stored volume go,
+// so measuring again gives the 2 x 3 x 1 part below z = 1, by both methods.
+TEST_F(VolumePlaneCutTest, MeasuresTakenBeforeTheCutAreRenewed)
+{
+    for (int bUseSsi = 0; bUseSsi < 2; ++bUseSsi) {
+        SCOPED_TRACE(bUseSsi);
+        const axtest::BrepHandles z = AddBoxBody({0, 0, 0}, {2, 3, 4});
+        EXPECT_NEAR(24.0, VolumeOf(Volume(z)), 1e-6);
+        ASSERT_EQ(0, ax_SetVolumeVolume(Volume(z), 24.0));
+        const double o[3] = {0, 0, 1}, n[3] = {0, 0, 1};
+        ASSERT_EQ(0, ax_CalcVolumePlaneCut2(Volume(z), o, n, bUseSsi));
+        EXPECT_NEAR(6.0, VolumeOf(Volume(z)), 1e-3);
+        double dStored = 0;
+        ASSERT_EQ(0, ax_GetVolumeVolume(Volume(z), &dStored));
+        EXPECT_EQ(-1.0, dStored) << "the stored volume of the whole box";
+    }
+}
+
 // The closed seamed cylinder of radius 2 and height 1 cut across its axis
 // at z = 0.3: the side face's section runs seam to seam, the part below
 // (0.3 of pi r^2 h) and the part above add up to the whole, both closed.
@@ -182,13 +215,37 @@ TEST_F(VolumePlaneCutTest, CylinderAcrossItsAxis)
 }
 
 // The tube fixture is what it claims: closed, every edge used twice in
-// opposite senses, enclosing 3 pi.
+// opposite senses, enclosing pi (R^2 - r^2) h = 3 pi, whether its inner
+// wall faces the axis or is used against its normal.
 TEST_F(VolumePlaneCutTest, TubeFixture)
 {
-    AX_ELEMENT* pzVolume = BuildTube();
-    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
-    EXPECT_NEAR(M_PI * (kOuter * kOuter - kInner * kInner), VolumeOf(pzVolume), 1e-2);
-    EXPECT_EQ(4, FaceCount(pzVolume));
+    for (bool bInnerUsedAgainst : {false, true}) {
+        SCOPED_TRACE(bInnerUsedAgainst);
+        AX_ELEMENT* pzVolume = BuildTube(bInnerUsedAgainst);
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_NEAR(M_PI * (kOuter * kOuter - kInner * kInner), VolumeOf(pzVolume), 1e-2);
+        EXPECT_EQ(4, FaceCount(pzVolume));
+    }
+}
+
+// The closed-shell check sees the face uses: the tube whose inner wall is
+// used against its normal is no longer closed when that use is turned
+// round, as then the inner circles are used twice in one sense.
+TEST_F(VolumePlaneCutTest, ClosedShellCheckTakesTheFaceUses)
+{
+    AX_ELEMENT* pzVolume = BuildTube(true);
+    ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    AX_ELEMENT* pzInnerUse = nullptr;
+    for (AX_ELEMENT* pzShell : axtest::BrepListOf(pzVolume, AX_LIST_VOLUME_SHELL))
+        for (AX_ELEMENT* pzTFace : axtest::BrepListOf(pzShell, AX_LIST_SHELL_TFACE)) {
+            int iDir = 0;
+            EXPECT_EQ(0, ax_GetTFaceDirection(pzTFace, &iDir));
+            if (iDir == -1)
+                pzInnerUse = pzTFace;
+        }
+    ASSERT_NE(nullptr, pzInnerUse);
+    ASSERT_EQ(0, ax_SetTFaceDirection(pzInnerUse, 1));
+    EXPECT_FALSE(axtest::CheckClosedShell(m_pzBody));
 }
 
 // The tube (volume 3 pi) and the closed cylinder (4 pi) cut across and

@@ -47,6 +47,7 @@ int ax_DivideFacesByPlane2(double dPlaneTol, const double adOrigin[3], const dou
         _AX_BODY* pzBody = nullptr;
         if (ax_GetElementCommonBody(nFace, apzFace, &pzBody) != 0 || pzBody == nullptr)
             AX_RAISE("ax_GetElementCommonBody");
+        st_DropMeasures(nullptr, std::vector<AX_ELEMENT*>(apzFace, apzFace + nFace));
         const KtpTempElementGroup<AX_ELEMENT*>::Ptr pzGroup = KtpTempElementGroup<AX_ELEMENT*>::Create(nFace, apzFace);
         if (bUseSsi) {
             if (st_DivideFacesByPlane(zPlane, GroupFaces(*pzGroup)) != 0)

@@ -106,6 +106,11 @@ int ax_InsertPlaneIntoVolume2(double dPlaneTol, AX_ELEMENT* pzVolume, int bSepar
         double adOrigin[3], adNormal[3];
         PlaneOfFace(*ppzFacePlane, adOrigin, adNormal);
         PlaneCutPlaneData zPlane(dPlaneTol, adOrigin, adNormal, aadBox);
+        {
+            std::vector<AX_ELEMENT*> vpzAll;
+            st_GetVolumeAllTFace(pzVolume, vpzAll);
+            st_DropMeasures(pzVolume, vpzAll);
+        }
         int iColor = -1;
         if (ax_GetVolDispAttr(pzVolume, 4, &iColor) != 0)
             ax_Warn(NAME, 99, "ax_GetVolDispAttr");

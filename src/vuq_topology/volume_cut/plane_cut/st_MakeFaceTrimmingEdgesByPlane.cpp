@@ -7,6 +7,7 @@
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVolumeData.h"
 #include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
 #include "vuq_element/brep_edit/add_copy/ax_CopyVertex.h"
@@ -15,6 +16,7 @@
 #include "vuq_element/brep_edit/create_delete/ax_dlegal.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_element/brep_edit/face_geometry/ax_dlfcal.h"
+#include "vuq_element/element_ops/properties/ax_RemoveElementProperty.h"
 #include "vuq_element/factory/KelVuqListIterator.h"
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
 #include "vuq_heal/primitives/hl_ApproximateEdgeToLine.h"
@@ -68,6 +70,17 @@ void st_GetVolumeAllTFace(AX_ELEMENT* pzVolume, std::vector<AX_ELEMENT*>& vpzFac
                     vpzFace.push_back(pzFace);
             }
         }
+    });
+}
+
+void st_DropMeasures(AX_ELEMENT* pzVolume, const std::vector<AX_ELEMENT*>& vpzFace)
+{
+    KXU_GUARD("st_DropMeasures", [&] {
+        for (AX_ELEMENT* pzFace : vpzFace)
+            if (ax_RemoveFaceMesh(pzFace) != 0)
+                AX_RAISE("ax_RemoveFaceMesh");
+        if (pzVolume != nullptr && ax_RemoveVolumeMassProperties(pzVolume) != 0)
+            AX_RAISE("ax_RemoveVolumeMassProperties");
     });
 }
 

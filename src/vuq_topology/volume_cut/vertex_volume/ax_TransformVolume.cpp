@@ -1,5 +1,7 @@
 #include "vuq_topology/volume_cut/vertex_volume/ax_TransformVolume.h"
 
+#include "vuq_topology/volume_cut/plane_cut/PlaneCutData.h"
+
 #include "vuq_access/element_access/body_model/ax_GetPointData.h"
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/ax_SetPointData.h"
@@ -72,12 +74,6 @@ int st_Failed(st_Data* pz, const char* acName, int iCode, const char* acText)
     return ax_Fail(acName, iCode, acText);
 }
 
-void st_Apply(const double adM[16], const double adIn[4], double adOut[4])
-{
-    for (int r = 0; r < 4; ++r)
-        adOut[r] = adM[4 * r] * adIn[0] + adM[4 * r + 1] * adIn[1] + adM[4 * r + 2] * adIn[2] + adM[4 * r + 3] * adIn[3];
-}
-
 int st_TransformVertex(st_Data* pz, AX_ELEMENT* pzVertex)
 {
     const char* const acName = "st_TransformVertex";
@@ -89,7 +85,7 @@ int st_TransformVertex(st_Data* pz, AX_ELEMENT* pzVertex)
         return st_Failed(pz, acName, 3, "ax_GetPointGeometry");
     const double adIn[4] = {adXyz[0], adXyz[1], adXyz[2], 1.0};
     double adOut[4];
-    st_Apply(pz->adM, adIn, adOut);
+    plane_cut::MultiplyMatrixVector4(pz->adM, adIn, adOut);
     if (adOut[3] < pz->dTolW) {
         pz->bIllegalW = true;
         return st_Failed(pz, acName, 4, "Illegal transformation or data");
