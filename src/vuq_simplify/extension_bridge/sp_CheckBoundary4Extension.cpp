@@ -317,7 +317,11 @@ int sp_CheckBoundary4Extension(const double adTol[3], double dCurveTol, NF_SURFA
                 for (int k = 0; k < 2; ++k) {
                     if (zAll.abIso[k] != z.abIso[k])
                         zAll.abIso[k] = 0;
-                    if (zAll.aiDir[k] != DIR_BOTH && zAll.aiDir[k] != z.aiDir[k])
+                    // A curve along which a parameter does not change
+                    // tells nothing about that parameter's direction.
+                    if (zAll.aiDir[k] == DIR_NONE)
+                        zAll.aiDir[k] = z.aiDir[k];
+                    else if (z.aiDir[k] != DIR_NONE && zAll.aiDir[k] != DIR_BOTH && zAll.aiDir[k] != z.aiDir[k])
                         zAll.aiDir[k] = DIR_BOTH;
                 }
                 if (!z.bInner)
