@@ -24,6 +24,8 @@
 #include "vuq_simplify/extension_bridge/sp_CheckBoundary4Extension.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
+#include "vuq_uv/ax_CreateUVCurveOnFaces.h"
+#include "vuq_uv/ax_cluvmm.h"
 #include "vuq_uv/ax_stfcpu.h"
 #include "vuq_uv/ax_trmsrf.h"
 
@@ -33,6 +35,7 @@
 #include "nurbs/zb/zb_record.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -86,6 +89,37 @@ int st_RemoveAnalyticSurfaceInfo(NF_SURFACE* pzSurface)
             AX_RAISE("ac_SetNbfType");
         return 0;
     });
+}
+
+// The v sides first for a surface of u order 2 and higher v order, or
+// for a box much wider in u than in v.
+std::array<int, 4> st_SideOrder(int iUOrder, int iVOrder, double dUWidth, double dVWidth)
+{
+    if ((iUOrder == 2 && iVOrder > 2) || dUWidth > 2.0 * dVWidth)
+        return {SP_SIDE_V_MIN, SP_SIDE_V_MAX, SP_SIDE_U_MIN, SP_SIDE_U_MAX};
+    return {SP_SIDE_U_MIN, SP_SIDE_U_MAX, SP_SIDE_V_MIN, SP_SIDE_V_MAX};
+}
+
+// The margin the surface over [u0, u1] x [v0, v1] has past the box adBox
+// (u min, u max, v min, v max) at each side whose flag is set: along u
+// over the whole v range for sides 1 and 2, along v for sides 3 and 4. A
+// box side outside the range leaves no margin. False when a width cannot
+// be measured.
+bool st_SideMargins(const double adTol[3], const NF_SURFACE* pzSurface, double u0, double u1, double v0, double v1,
+                    const double adBox[4], const int aiFlag[4], double adMargin[4])
+{
+    const double adFrom[4] = {u0, adBox[1], v0, adBox[3]};
+    const double adTo[4] = {adBox[0], u1, adBox[2], v1};
+    for (int k = 0; k < 4; ++k) {
+        adMargin[k] = 0.0;
+        if (!aiFlag[k] || !(adTo[k] > adFrom[k]))
+            continue;
+        const bool bAlongU = k < 2;
+        if (gm_CalcWidthOfSurfaceRange(adTol, pzSurface, bAlongU ? 0 : 1, bAlongU ? v0 : u0, bAlongU ? v1 : u1,
+                                       adFrom[k], adTo[k], &adMargin[k]) != 0)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -156,26 +190,15 @@ int sp_ExtendSurfaceOufOfUvcs3(const double adTol[3], double dCurveTol, AX_ELEME
             for (int k = 0; k < 4; ++k)
                 if (aiSideMask[k] != 0)
                     aiFlag[k] = 0;
-        const bool bVFirst = (iUOrder == 2 && iVOrder > 2) || (cu1 - cu0) > 2.0 * (cv1 - cv0);
-        const int aiOrder[4] = {bVFirst ? 3 : 1, bVFirst ? 4 : 2, bVFirst ? 1 : 3, bVFirst ? 2 : 4};
-
-        // The margin the surface has past the curves: along u over the
-        // whole v range for sides 1 and 2, along v for sides 3 and 4.
+        const std::array<int, 4> aiOrder = st_SideOrder(iUOrder, iVOrder, cu1 - cu0, cv1 - cv0);
+        const double adBox[4] = {cu0, cu1, cv0, cv1};
+        double adMargin[4];
+        if (!st_SideMargins(adTol, pzGeometry, u0, u1, v0, v1, adBox, aiFlag, adMargin))
+            return ax_Fail(acName, 31, "gm_CalcWidthOfSurfaceRange");
         double adDist[4] = {-1, -1, -1, -1};
-        for (int k = 0; k < 4; ++k) {
-            if (!aiFlag[k])
-                continue;
-            const bool bAlongU = k < 2;
-            double s0 = k == 0 ? u0 : k == 1 ? cu1 : k == 2 ? v0 : cv1;
-            double s1 = k == 0 ? cu0 : k == 1 ? u1 : k == 2 ? cv0 : v1;
-            // Curves outside the range leave no margin.
-            s1 = std::max(s0, s1);
-            double dMargin = 0.0;
-            if (s1 > s0 && gm_CalcWidthOfSurfaceRange(adTol, pzGeometry, bAlongU ? 0 : 1, bAlongU ? v0 : u0,
-                                                      bAlongU ? v1 : u1, s0, s1, &dMargin) != 0)
-                return ax_Fail(acName, 31, "gm_CalcWidthOfSurfaceRange");
-            adDist[k] = dLength > dMargin ? dLength - dMargin : -1.0;
-        }
+        for (int k = 0; k < 4; ++k)
+            if (aiFlag[k])
+                adDist[k] = dLength > adMargin[k] ? dLength - adMargin[k] : -1.0;
 
         StSurfacePtr zWork;
         int nExtended = 0;
@@ -280,4 +303,79 @@ int sp_ExtendSurfaceOutOfEdges(const double adTol[3], double dCurveTol, AX_ELEME
             return ax_Fail(acName, 13, "sp_ExtendSurfaceOufOfUvcs");
         return 0;
     });
+}
+
+int sp_CalculateExtexndedSurfaceOfFace2(const double adTol[3], AX_ELEMENT* pzFace, double dLength, int iExtendMode,
+                                        int bTrimIfClosed, int bAtLeast, int /*iFurther*/, NF_SURFACE** ppzOut)
+{
+    static const char* const acName = "sp_CalculateExtexndedSurfaceOfFace";
+    if (ppzOut == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
+    return KXU_GUARD_RC(acName, 99, [&] {
+        AX_CHECK(adTol != 0 && pzFace != 0);
+        if (bTrimIfClosed && int_TrimSurfaceIfClosed(adTol, pzFace) != 0)
+            return ax_Fail(acName, 2, "int_TrimSurfaceIfClosed");
+        AX_ELEMENT* pzTSur = nullptr;
+        if (ax_GetFaceTSur(pzFace, &pzTSur) != 0 || pzTSur == nullptr)
+            return ax_Fail(acName, 11, "ax_GetFaceTSur");
+        AX_ELEMENT* pzSurface = nullptr;
+        if (ax_GetTSurSurface(pzTSur, &pzSurface) != 0 || pzSurface == nullptr)
+            return ax_Fail(acName, 12, "ax_GetTSurSurface");
+        // The face's own surface is prepared in place, although only the
+        // extended copy goes out.
+        int bModified = 0;
+        if (const int iRc = st_ModifySurface4Extension(adTol, pzSurface, 1, &bModified, nullptr))
+            ax_ErrorClear(acName, iRc, "st_ModifySurface4Extension", FILE_NAME, __LINE__);
+        NF_SURFACE* pzCopy = nullptr;
+        if (ax_CopySurfGeometry(pzSurface, &pzCopy) != 0 || pzCopy == nullptr)
+            return ax_Fail(acName, 13, "ax_CopySurfGeometry");
+        StSurfacePtr zWork(pzCopy);
+        int32_t iUOrder = 0, iVOrder = 0;
+        if (nfGetInt(zWork.get(), &iUOrder, &iVOrder, nullptr, nullptr, nullptr, nullptr) != 0)
+            return ax_Fail(acName, 14, "nfGetInt");
+        double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+        if (gm_GetSurfParamRange(zWork.get(), &u0, &u1, &v0, &v1) != 0)
+            return ax_Fail(acName, 15, "gm_GetSurfParamRange");
+        AX_ELEMENT* pzLoop = nullptr;
+        if (ax_GetFaceFirstOuterLoop(pzFace, &pzLoop) != 0 || pzLoop == nullptr)
+            return ax_Fail(acName, 21, "ax_GetFaceFirstOuterLoop");
+        const std::array<int, 4> aiOrder = st_SideOrder(iUOrder, iVOrder, 0.0, 0.0);
+        double adBox[4] = {u0, u1, v0, v1};
+        if (ax_CreateUVCurveOnFace(adTol, adTol[2], pzFace) != 0 ||
+            ax_cluvmm2(adTol, pzLoop, 0.0, AX_UVMM_MODE_NO_MARGIN, &adBox[0], &adBox[1], &adBox[2], &adBox[3]) != 0) {
+            ax_ErrorClear(acName, 0, "ax_CreateUVCurveOnFace", FILE_NAME, __LINE__);
+            adBox[0] = u0;
+            adBox[1] = u1;
+            adBox[2] = v0;
+            adBox[3] = v1;
+        }
+        const int aiAll[4] = {1, 1, 1, 1};
+        double adMargin[4];
+        if (!st_SideMargins(adTol, zWork.get(), u0, u1, v0, v1, adBox, aiAll, adMargin))
+            return ax_Fail(acName, 31, "gm_CalcWidthOfSurfaceRange");
+        for (int iSide : aiOrder) {
+            const double dMargin = adMargin[iSide - 1];
+            const double dDist = bAtLeast ? std::max(dLength, dMargin) : dLength > dMargin ? dLength - dMargin : -1.0;
+            if (!(dDist > 0.0))
+                continue;
+            NF_SURFACE* pzExtended = nullptr;
+            const int iRc =
+                gm_ExtendSurfaceAtOneBoundaryEnough(adTol, zWork.get(), iSide, dDist, iExtendMode, &pzExtended, nullptr);
+            StSurfacePtr zExtended(pzExtended);
+            if (iRc > 0)
+                return ax_Fail(acName, 32, "gm_ExtendSurfaceAtOneBoundaryEnough");
+            if (iRc == 0 && zExtended)
+                zWork = std::move(zExtended);
+        }
+        if (ax_NormalizeSurface(zWork.get()) != 0)
+            return ax_Fail(acName, 41, "ax_NormalizeSurface");
+        *ppzOut = zWork.release();
+        return 0;
+    });
+}
+
+int sp_CalculateExtexndedSurfaceOfFace(const double adTol[3], AX_ELEMENT* pzFace, double dLength, int iExtendMode,
+                                       NF_SURFACE** ppzOut)
+{
+    return sp_CalculateExtexndedSurfaceOfFace2(adTol, pzFace, dLength, iExtendMode, 1, 0, 1, ppzOut);
 }

@@ -42,4 +42,21 @@ int sp_ExtendSurfaceOufOfUvcs3(const double adTol[3], double dCurveTol, AX_ELEME
                                AX_ELEMENT* const* apzUvc, double dLength, int iExtendMode, int bModify, int iTrimMode,
                                const int* aiSideMask, NF_SURFACE** ppzOut);
 
+// The face's surface extended past the face's outer loop on every side:
+// by dLength less the margin the surface already has there (with bAtLeast,
+// by the larger of the two). iExtendMode goes to every side's extension;
+// bTrimIfClosed trims a closed surface to the face first; iFurther is not
+// read. The face's surface element is prepared for extension in place and
+// its UV curves recomputed, the extended copy goes to *ppzOut (the caller
+// frees it with nfFreNbf). 0; 1 null ppzOut ("NULL pointer"); 2
+// int_TrimSurfaceIfClosed; 11 ax_GetFaceTSur; 12 ax_GetTSurSurface; 13
+// ax_CopySurfGeometry; 14 nfGetInt; 15 gm_GetSurfParamRange; 21
+// ax_GetFaceFirstOuterLoop; 31 gm_CalcWidthOfSurfaceRange; 32 the
+// extension of a side; 41 ax_NormalizeSurface; 99 exception.
+int sp_CalculateExtexndedSurfaceOfFace2(const double adTol[3], AX_ELEMENT* pzFace, double dLength, int iExtendMode,
+                                        int bTrimIfClosed, int bAtLeast, int iFurther, NF_SURFACE** ppzOut);
+// Trim-if-closed 1, at-least 0.
+int sp_CalculateExtexndedSurfaceOfFace(const double adTol[3], AX_ELEMENT* pzFace, double dLength, int iExtendMode,
+                                       NF_SURFACE** ppzOut);
+
 #endif

@@ -254,6 +254,36 @@ TEST_F(ExtendSurfaceOutOfEdgesTest, Refusals)
     erClear();
 }
 
+// Past the face's outer loop on every side: the square has 4.5 of plane
+// beyond each of its edges.
+TEST_F(ExtendSurfaceOutOfEdgesTest, MarginExtensionAroundTheFace)
+{
+    const struct {
+        const char* acName;
+        double dLength;
+        int bAtLeast;
+        Box adBox;
+    } azCase[] = {
+        {"1 more everywhere", 5.5, 0, {-5.5, -5.5, 6.5, 6.5}},
+        {"the margin is enough", 4.0, 0, {-4.5, -4.5, 5.5, 5.5}},
+        {"at least: the margin again", 1.0, 1, {-9.0, -9.0, 10.0, 10.0}},
+    };
+    for (const auto& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        const SquareFace z = Square({0, 0, 0}, 1.0, false);
+        NF_SURFACE* pzOut = nullptr;
+        ASSERT_EQ(0, sp_CalculateExtexndedSurfaceOfFace2(m_adTol, z.pFace, c.dLength, 1, 1, c.bAtLeast, 1, &pzOut));
+        geotest::SurfacePtr zOut(pzOut);
+        ASSERT_NE(nullptr, zOut);
+        ExpectBox(c.adBox, BoxOf(zOut.get()));
+        ExpectBox({-4.5, -4.5, 5.5, 5.5}, BoxOf(Geometry(z.pFace)));
+    }
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(1, sp_CalculateExtexndedSurfaceOfFace(m_adTol, m_zSquare.pFace, 1.0, 1, nullptr));
+    EXPECT_TRUE(zLog.Has("sp_CalculateExtexndedSurfaceOfFace", "NULL pointer"));
+    erClear();
+}
+
 // While G1 continuity must be kept the rational cylinder is not taken for
 // an analytic one before its extension but made non-rational.
 TEST_F(ExtendSurfaceOutOfEdgesTest, KeepingG1ContinuityKeepsTheAnalyticFormOut)
