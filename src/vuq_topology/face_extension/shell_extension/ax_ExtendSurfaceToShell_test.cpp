@@ -68,6 +68,65 @@ protected:
         EXPECT_EQ(0, ax_GetEdgeUvcCorresponding2Face(pEdge, pFace, &p));
         return p;
     }
+    // The quarter of the radius-2 cylinder about the z axis from angle 0 to
+    // 90 degrees and height 0 to 1, its surface no larger than the face;
+    // edges bottom, side at 90 degrees, top, side at 0 degrees.
+    struct CylinderFace {
+        AX_ELEMENT* pFace = nullptr;
+        std::vector<AX_ELEMENT*> vEdge;
+    };
+    CylinderFace QuarterCylinder()
+    {
+        CylinderFace z;
+        AX_ELEMENT* v1 = Vertex(OnCylinder(0, 0));
+        AX_ELEMENT* v2 = Vertex(OnCylinder(M_PI / 2, 0));
+        AX_ELEMENT* v3 = Vertex(OnCylinder(M_PI / 2, 1));
+        AX_ELEMENT* v4 = Vertex(OnCylinder(0, 1));
+        z.vEdge = {Edge(v1, v2, CylinderArc(0, M_PI / 2, 0)), Edge(v2, v3), Edge(v3, v4, CylinderArc(M_PI / 2, 0, 1)),
+                   Edge(v4, v1)};
+        AX_ELEMENT* pShell = m_pzBuilder->AddShell(m_pzBuilder->AddVolume());
+        z.pFace = fptest::AddFaceOnSurface(*m_pzBuilder, pShell, geotest::CylinderPatch({0, 0, 0}, kR, 0, M_PI / 2, 0, 1),
+                                           {{z.vEdge[0], 1, {0, 0}, {1, 0}, 1},
+                                            {z.vEdge[1], 1, {1, 0}, {1, 1}, 4},
+                                            {z.vEdge[2], 1, {1, 1}, {0, 1}, 2},
+                                            {z.vEdge[3], 1, {0, 1}, {0, 0}, 3}});
+        return z;
+    }
+    // The extent of a cylinder face's surface from its four corners: the
+    // angles about the z axis (degrees), the heights and the radius.
+    struct CylinderExtent {
+        double dAngle0 = 0, dAngle1 = 0, dZ0 = 0, dZ1 = 0, dRadius0 = 0, dRadius1 = 0;
+    };
+    CylinderExtent ExtentOf(AX_ELEMENT* pFace)
+    {
+        NF_SURFACE* pz = const_cast<NF_SURFACE*>(fptest::SurfaceOf(pFace));
+        double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+        EXPECT_EQ(0, gm_GetSurfParamRange(pz, &u0, &u1, &v0, &v1));
+        CylinderExtent z{1e9, -1e9, 1e9, -1e9, 1e9, -1e9};
+        for (double u : {u0, u1})
+            for (double v : {v0, v1}) {
+                double p[3];
+                EXPECT_EQ(0, ax_sfvect(m_adTol, 0, u, v, pz, p, nullptr, nullptr));
+                const double a = std::atan2(p[1], p[0]) * 180.0 / M_PI, r = std::hypot(p[0], p[1]);
+                z.dAngle0 = std::min(z.dAngle0, a);
+                z.dAngle1 = std::max(z.dAngle1, a);
+                z.dZ0 = std::min(z.dZ0, p[2]);
+                z.dZ1 = std::max(z.dZ1, p[2]);
+                z.dRadius0 = std::min(z.dRadius0, r);
+                z.dRadius1 = std::max(z.dRadius1, r);
+            }
+        return z;
+    }
+    void ExpectCylinder(AX_ELEMENT* pFace, double dTop)
+    {
+        const CylinderExtent z = ExtentOf(pFace);
+        EXPECT_NEAR(0.0, z.dAngle0, 1e-6);
+        EXPECT_NEAR(90.0, z.dAngle1, 1e-6);
+        EXPECT_NEAR(0.0, z.dZ0, 1e-6);
+        EXPECT_NEAR(dTop, z.dZ1, 1e-6);
+        EXPECT_NEAR(kR, z.dRadius0, 1e-9);
+        EXPECT_NEAR(kR, z.dRadius1, 1e-9);
+    }
 };
 
 TEST_F(ExtendSurfaceToShellTest, CurveDistanceBeyondTheSurface)
@@ -130,13 +189,14 @@ TEST_F(ExtendSurfaceToShellTest, LengthChoosesTheBranch)
         int nShell;
         int iRc;
         double dGrow;  // the all-direction growth expected, 0 none
+        double dMaxX;  // else the largest x of the surface, 0 unchanged
         const char* acRecord;
     } azCase[] = {
-        {"enough mode, no shell: nothing", 0.0, 1, 0, 0, 0.0, nullptr},
-        {"negative length is enough mode", -1.0, 1, 0, 0, 0.0, nullptr},
-        {"the fixed length from model tolerance 0 on", 0.01, 1, 1, 0, 0.01, nullptr},
-        {"enough mode on a free-form surface: 1.5 x the overhang 3.5", 0.0, 1, 1, 0, 5.25, nullptr},
-        {"fixed length beyond edges: not built yet", 1.0, 0, 1, 99, 0.0, "sp_ExtendSurfaceOutOfEdges"},
+        {"enough mode, no shell: nothing", 0.0, 1, 0, 0, 0.0, 0.0, nullptr},
+        {"negative length is enough mode", -1.0, 1, 0, 0, 0.0, 0.0, nullptr},
+        {"the fixed length from model tolerance 0 on", 0.01, 1, 1, 0, 0.01, 0.0, nullptr},
+        {"enough mode on a free-form surface: 1.5 x the overhang 3.5", 0.0, 1, 1, 0, 5.25, 0.0, nullptr},
+        {"fixed length beyond the edge x = 1: 4.5 there already, 1 more", 5.5, 0, 1, 0, 0.0, 6.5, nullptr},
     };
     for (const auto& c : azCase) {
         SCOPED_TRACE(c.acName);
@@ -145,11 +205,13 @@ TEST_F(ExtendSurfaceToShellTest, LengthChoosesTheBranch)
         const NF_SURFACE* pzBefore = fptest::SurfaceOf(z.pFace);
         EXPECT_EQ(c.iRc, ax_ExtendSurfaceToShell(z.pFace, 1, &z.vEdge[1], c.nShell, &zFar.pFace, c.dLength, c.bAll,
                                                  1, 0));
-        if (c.dGrow == 0.0) {
-            EXPECT_EQ(pzBefore, fptest::SurfaceOf(z.pFace));
-        } else {
-            const auto a = Corners(z.pFace);
+        const auto a = Corners(z.pFace);
+        if (c.dGrow != 0.0) {
             EXPECT_NEAR(GrownMaxX(c.dGrow), std::max(a[0][0], a[1][0]), 1e-6);
+        } else if (c.dMaxX != 0.0) {
+            ExpectCorners(z.pFace, -4.5, -4.5, c.dMaxX, 5.5);
+        } else {
+            EXPECT_EQ(pzBefore, fptest::SurfaceOf(z.pFace));
         }
         if (c.acRecord != nullptr) {
             EXPECT_TRUE(zLog.Has("ax_ExtendSurfaceToShell", c.acRecord));
@@ -158,6 +220,57 @@ TEST_F(ExtendSurfaceToShellTest, LengthChoosesTheBranch)
     }
     EXPECT_EQ(99, ax_ExtendSurfaceToShell(nullptr, 0, nullptr, 0, nullptr, 1.0, 1, 1, 1));
     erClear();
+}
+
+// The quarter cylinder grows past its top edge only. A square at z = 3
+// over the face's angles overhangs the top by 2 everywhere, so the enough
+// modes ask for 1.5 x 2 = 3 and the top moves to z = 4; a fixed length
+// moves it by that length. The bottom, the angles and the radius stay.
+TEST_F(ExtendSurfaceToShellTest, CylinderGrowsPastOneEdgeOnly)
+{
+    const SquareFace zAbove = Square({1, 1, 3}, 1.0, false);
+    const struct {
+        const char* acName;
+        double dLength;
+        int nShell;
+        double dTop;
+    } azCase[] = {
+        {"enough for the shell above", 0.0, 1, 4.0},
+        {"a fixed length", 2.5, 0, 3.5},
+    };
+    for (const auto& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        const CylinderFace z = QuarterCylinder();
+        ASSERT_EQ(0, ax_ExtendSurfaceToShell(z.pFace, 1, &z.vEdge[2], c.nShell, &zAbove.pFace, c.dLength, 0, 1, 0));
+        ExpectCylinder(z.pFace, c.dTop);
+    }
+}
+
+// Each direction on its own: past the top edge the square above is
+// reached and the flag says enough; past the bottom edge nothing may grow
+// towards it, the surface stays and the flag says not enough.
+TEST_F(ExtendSurfaceToShellTest, CylinderEachDirectionTellsWhetherEnough)
+{
+    const SquareFace zAbove = Square({1, 1, 3}, 1.0, false);
+    const struct {
+        const char* acName;
+        int iEdge;
+        int bEnough;
+        double dTop;
+    } azCase[] = {
+        {"past the top", 2, 1, 4.0},
+        {"past the bottom", 0, 0, 1.0},
+    };
+    for (const auto& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        const CylinderFace z = QuarterCylinder();
+        int bEnough = -1;
+        ASSERT_EQ(0, ax_ExtendUnderlyingSurfaceEachDirectionEnough(z.pFace, 1, &z.vEdge[static_cast<size_t>(c.iEdge)],
+                                                                   1, &zAbove.pFace, 1, &bEnough));
+        EXPECT_EQ(c.bEnough, bEnough);
+        ExpectCylinder(z.pFace, c.dTop);
+        erClear();
+    }
 }
 
 // The length from the square's edge x = 1 (samples at its two ends) to UV

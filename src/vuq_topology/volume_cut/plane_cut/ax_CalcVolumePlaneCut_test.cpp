@@ -141,9 +141,12 @@ TEST_F(VolumePlaneCutTest, BoxKeepsTheClosedPartBelow)
         // x + z = 3: below it the section x in [0, 2] under z = 3 - x, of
         // area 6 - 2 = 4, times the depth 3; the top face goes whole.
         {"oblique", {0, 0, 3}, {1, 0, 1}, 12.0, 6, true},
+        // x + z = 2.5 crosses the side edges at x = 0 and at x = 2: the
+        // section under it is 2 x 2.5 - 2 x 2 / 2 = 3, times 3.
+        {"oblique across two side edges", {0, 0, 2.5}, {1, 0, 1}, 9.0, 6, true},
         // x + z = 2 runs through the bottom edge at x = 2: a triangular
         // prism of section 2 x 2 / 2 stays, five faces.
-        {"through an edge", {0, 0, 2}, {1, 0, 1}, 6.0, 5, false},
+        {"through an edge", {0, 0, 2}, {1, 0, 1}, 6.0, 5, true},
     };
     for (int bUseSsi = 0; bUseSsi < 2; ++bUseSsi) {
         for (const auto& c : aCase) {

@@ -15,6 +15,7 @@
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_topology/face_extension/face_group_intersection/ax_IntersectMultiFaces.h"
 #include "vuq_topology/illegal_face/ax_RemoveDegeneratedFace.h"
+#include "vuq_topology/offset_intersection/st_DeleteNewEdges.h"
 #include "vuq_topology/shell_path_extrusion/ax_DivideFaceBySpikeEdge.h"
 #include "vuq_topology/volume_cut/face_set/int_SsiIntersectFaces.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -84,6 +85,26 @@ int st_DivideFacesByPlane(const PlaneCutPlaneData& zPlane, const std::vector<AX_
             pzBodyCommon = nullptr;
         AX_CHECK(pzBodyCommon);
         AX_CHECK(pzCurrentBody == pzBodyCommon);
+        // The intersection curves reach a little past the faces' boundaries;
+        // the division leaves those ends to no face. Such edges, made from
+        // here on, go once the plane face has gone (declared first, so
+        // that it runs last, on every way out).
+        int iLastEdge = 0;
+        if (ax_mxegid2(&iLastEdge) != 0)
+            AX_RAISE("ax_mxegid2");
+        struct UnusedEdges {
+            int iFirst;
+            ~UnusedEdges()
+            {
+                int iLast = 0;
+                if (ax_mxegid2(&iLast) != 0)
+                    return;
+                std::vector<int32_t> viId;
+                for (int i = iFirst; i <= iLast; ++i)
+                    viId.push_back(i);
+                st_DeleteFreeEdgesWithVertices(&viId);
+            }
+        } zUnused{iLastEdge + 1};
         KelAutoTempElement zPlaneFace(nullptr, KelAutoTempElement::FACE_WITH_OWN_EDGES);
         if (st_CreateFaceOnPlane(zPlane.m_zTol, zPlane.m_pzPlane, zPlaneFace.GetAddress()) != 0)
             AX_RAISE("st_CreateFaceOnPlane");
