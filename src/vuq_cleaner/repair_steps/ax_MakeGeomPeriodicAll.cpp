@@ -28,7 +28,7 @@
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_topology/illegal_face/ax_BreakFace4.h"
 #include "vuq_topology/seam_pole/ax_ckfccl3.h"
-#include "vuq_topology/volume_cut/ax_BreakIsolateTSur.h"
+#include "vuq_topology/volume_cut/face_set/ax_BreakIsolateTSur.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_uv/ax_trmsrf.h"

@@ -16,7 +16,7 @@
 #include "vuq_topology/face_extension/loop_face_tools/st_ExtendingFaceLoopTools.h"
 #include "vuq_topology/face_extension/extending_face/st_ExtendingFaceSupport.h"
 #include "vuq_topology/seam_pole/ax_AlignLoopAndSurfaceDirection3.h"
-#include "vuq_topology/volume_cut/ax_RetrimFaceByEdgeData.h"
+#include "vuq_topology/volume_cut/retrim/ax_RetrimFaceByEdgeData.h"
 
 #include "mox_utility/base/KxuGuard.h"
 

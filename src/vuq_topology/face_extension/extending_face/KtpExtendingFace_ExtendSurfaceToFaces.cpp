@@ -1,6 +1,6 @@
 #include "vuq_topology/face_extension/extending_face/KtpExtendingFace.h"
 
-#include "vuq_topology/face_extension/extending_face/ax_ExtendSurfaceToShell.h"
+#include "vuq_topology/face_extension/shell_extension/ax_ExtendSurfaceToShell.h"
 
 #include "mox_utility/base/KxuGuard.h"
 

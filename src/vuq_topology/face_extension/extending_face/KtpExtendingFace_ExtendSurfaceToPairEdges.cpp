@@ -4,7 +4,7 @@
 #include "vuq_element/factory/ax_GetEdgeUvcCorresponding2Face.h"
 #include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
 #include "vuq_simplify/fillet_intersection/ax_ExtendUnderlyingSurfaceOfFaceEnough.h"
-#include "vuq_topology/face_extension/extending_face/ax_ExtendSurfaceToShell.h"
+#include "vuq_topology/face_extension/shell_extension/ax_ExtendSurfaceToShell.h"
 #include "vuq_topology/face_extension/extending_face/st_ExtendingFaceSupport.h"
 #include "vuq_topology/face_extension/loop_face_tools/st_ExtendingFaceLoopTools.h"
 #include "vuq_topology/seam_pole/ax_AdjustSeamOfRevSrf3.h"

@@ -26,9 +26,9 @@
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
 #include "vuq_topology/face_extension/extending_face/KtpExtendingFace.h"
 #include "vuq_topology/face_extension/loop_face_tools/ax_CheckCurveIntersectLoop.h"
-#include "vuq_topology/face_extension/extending_face/ax_ExtendSurfaceToShell.h"
+#include "vuq_topology/face_extension/shell_extension/ax_ExtendSurfaceToShell.h"
 #include "vuq_topology/face_extension/extending_face/ax_GetNeighborUvcInFace.h"
-#include "vuq_topology/volume_cut/ax_HandleIntTryPosAttr.h"
+#include "vuq_topology/volume_cut/face_set/ax_HandleIntTryPosAttr.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 

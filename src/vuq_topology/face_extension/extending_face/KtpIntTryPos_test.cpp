@@ -6,7 +6,7 @@
 
 #include "vuq_topology/face_extension/extending_face/FaceExtensionTestSupport.h"
 #include "vuq_topology/face_extension/extending_face/KtpExtendingFace.h"
-#include "vuq_topology/volume_cut/ax_HandleIntTryPosAttr.h"
+#include "vuq_topology/volume_cut/face_set/ax_HandleIntTryPosAttr.h"
 
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"

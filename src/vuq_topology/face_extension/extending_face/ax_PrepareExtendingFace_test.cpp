@@ -7,7 +7,7 @@
 #include "vuq_topology/face_extension/extending_face/FaceExtensionTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
-#include "vuq_topology/volume_cut/ax_HandleIntTryPosAttr.h"
+#include "vuq_topology/volume_cut/face_set/ax_HandleIntTryPosAttr.h"
 
 #include "mox_model/brep/KxmBrepCurve.h"
 

@@ -2,7 +2,7 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_topology/face_extension/loop_face_tools/ax_BreakTSur.h"
-#include "vuq_topology/volume_cut/ax_BreakIsolateTSur.h"
+#include "vuq_topology/volume_cut/face_set/ax_BreakIsolateTSur.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 

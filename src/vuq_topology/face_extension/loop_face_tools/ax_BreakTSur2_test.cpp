@@ -2,7 +2,7 @@
 // (u the angle over [0, 2 pi], v the height over [0, 2]) at parameters:
 // the pieces' corners are the cylinder's points at the box corners.
 #include "vuq_topology/face_extension/loop_face_tools/ax_BreakTSur2.h"
-#include "vuq_topology/volume_cut/ax_BreakIsolateTSur.h"
+#include "vuq_topology/volume_cut/face_set/ax_BreakIsolateTSur.h"
 
 #include "vuq_uv/UvFaceTestSupport.h"
 

@@ -1,6 +1,6 @@
 #include "vuq_topology/face_extension/loop_face_tools/ax_BreakTSur.h"
 #include "vuq_topology/face_extension/loop_face_tools/ax_BreakTSur3.h"
-#include "vuq_topology/volume_cut/ax_BreakIsolateTSur.h"
+#include "vuq_topology/volume_cut/face_set/ax_BreakIsolateTSur.h"
 
 #include "vuq_element/factory/ElementShapesTestSupport.h"
 

@@ -8,7 +8,7 @@
 #include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 #include "vuq_topology/offset_intersection/int_Ssi2FaceFaceIntersect.h"
 #include "vuq_topology/offset_intersection/st_DeleteNewEdges.h"
-#include "vuq_topology/volume_cut/ax_CreateFaceOnPlaneForIntersectionCurve.h"
+#include "vuq_topology/volume_cut/plane_cut/ax_CreateFaceOnPlaneForIntersectionCurve.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_uv/ax_CreateUVCurveOnFaces.h"

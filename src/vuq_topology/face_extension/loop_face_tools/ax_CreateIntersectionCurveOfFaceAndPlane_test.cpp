@@ -2,7 +2,7 @@
 
 #include "vuq_topology/face_extension/extending_face/FaceExtensionTestSupport.h"
 #include "vuq_topology/offset_intersection/OffsetCurveTestSupport.h"
-#include "vuq_topology/volume_cut/ax_CreateFaceOnPlaneForIntersectionCurve.h"
+#include "vuq_topology/volume_cut/plane_cut/ax_CreateFaceOnPlaneForIntersectionCurve.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"

@@ -5,7 +5,7 @@
 #include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
 #include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 #include "vuq_topology/volume_cut/plane_cut/ax_InsertPlaneIntoVolume.h"
-#include "vuq_topology/volume_cut/ax_CreateFaceOnPlaneForIntersectionCurve.h"
+#include "vuq_topology/volume_cut/plane_cut/ax_CreateFaceOnPlaneForIntersectionCurve.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "hdr/testing/ErrorLogScope.h"

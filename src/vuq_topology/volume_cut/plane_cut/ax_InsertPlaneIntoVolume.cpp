@@ -13,7 +13,7 @@
 #include "vuq_heal/primitives/hl_FitEdgeTermsToVertex3.h"
 #include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 #include "vuq_topology/illegal_face/ax_CleanIllegalFace.h"
-#include "vuq_topology/volume_cut/ax_RetrimFaceByEdgeData.h"
+#include "vuq_topology/volume_cut/retrim/ax_RetrimFaceByEdgeData.h"
 #include "vuq_topology/volume_cut/plane_cut/PlaneCutSteps.h"
 #include "vuq_topology/volume_cut/retrim/KtpTrimmingEdgeContainer.h"
 #include "vuq_utility/ax_ErrorUtil.h"

@@ -8,7 +8,7 @@
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_geometry/interface/query/curve/gm_CheckNbcFlagAll.h"
 #include "vuq_list/ax_ElementType.h"
-#include "vuq_topology/volume_cut/ax_RetrimFaceByEdgeData.h"
+#include "vuq_topology/volume_cut/retrim/ax_RetrimFaceByEdgeData.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_uv/ax_DivideFaceByLoops.h"

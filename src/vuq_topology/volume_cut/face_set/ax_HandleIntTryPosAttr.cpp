@@ -1,4 +1,4 @@
-#include "vuq_topology/volume_cut/ax_HandleIntTryPosAttr.h"
+#include "vuq_topology/volume_cut/face_set/ax_HandleIntTryPosAttr.h"
 
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/model_data/KelElementCast.h"

@@ -1,4 +1,4 @@
-#include "vuq_topology/volume_cut/ax_RetrimFaceByEdgeData.h"
+#include "vuq_topology/volume_cut/retrim/ax_RetrimFaceByEdgeData.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/ax_GetBdyGrpData.h"

@@ -1,6 +1,6 @@
 // Try-position attributes on the unit cube: the vertex link, replacing and
 // clearing the edge and in-face vertex links, and malformed attributes.
-#include "vuq_topology/volume_cut/ax_HandleIntTryPosAttr.h"
+#include "vuq_topology/volume_cut/face_set/ax_HandleIntTryPosAttr.h"
 
 #include "vuq_cleaner/repair_steps/RepairStepTestSupport.h"
 #include "vuq_access/model_data/KelElementCast.h"

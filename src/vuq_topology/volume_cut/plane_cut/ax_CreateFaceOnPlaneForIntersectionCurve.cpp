@@ -1,4 +1,4 @@
-#include "vuq_topology/volume_cut/ax_CreateFaceOnPlaneForIntersectionCurve.h"
+#include "vuq_topology/volume_cut/plane_cut/ax_CreateFaceOnPlaneForIntersectionCurve.h"
 
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_topology/volume_cut/plane_cut/PlaneCutSteps.h"

@@ -2,7 +2,7 @@
 // (0,0)-(1,0)-(2,0)-(2,2)-(1,2)-(0,2) cut along x = 1, a square with a
 // closed square inside it, and edge data that only repeats an edge of the
 // face or holds no usable edge. Areas and corners are worked out by hand.
-#include "vuq_topology/volume_cut/ax_RetrimFaceByEdgeData.h"
+#include "vuq_topology/volume_cut/retrim/ax_RetrimFaceByEdgeData.h"
 
 #include "vuq_topology/face_extension/extending_face/FaceExtensionTestSupport.h"
 

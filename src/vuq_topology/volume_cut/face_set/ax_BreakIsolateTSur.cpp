@@ -1,4 +1,4 @@
-#include "vuq_topology/volume_cut/ax_BreakIsolateTSur.h"
+#include "vuq_topology/volume_cut/face_set/ax_BreakIsolateTSur.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetSurfaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
