@@ -35,7 +35,6 @@
 
 namespace {
 
-
 // Change of a parameter along a curve in its loop's direction.
 enum : int { DIR_NONE = -2, DIR_BOTH = 0, DIR_INCREASING = 1, DIR_DECREASING = -1 };
 
