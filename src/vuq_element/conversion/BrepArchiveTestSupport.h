@@ -1,12 +1,15 @@
 // Test support of the B-rep member tests: a comp rep written by the B-rep
 // scope serializer into memory and read back into another comp rep, which
-// then holds the elements unregistered, as a load from a file leaves them.
+// then holds the elements unregistered, as a load from a file leaves them;
+// and the bytes a body's comp rep writes.
 #ifndef BREP_ARCHIVE_TEST_SUPPORT_H
 #define BREP_ARCHIVE_TEST_SUPPORT_H
 
+#include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_element/element_ops/brep_records/KelMoxSerializer.h"
 #include "vuq_utility/KutLibInfo.h"
 
+#include "mox_assembly/KxmBody.h"
 #include "mox_model/rep/KxmCompRep.h"
 #include "mox_model/scope/KxmPointerSymbolTable.h"
 #include "mox_utility/file/KxuMemFile.h"
@@ -42,6 +45,15 @@ inline void LoadBrepArchive(const BrepArchiveBytes& v, const mox::KxmCompRepPtr&
     zFile.OnWrite(v.data(), v.size());
     zFile.OnSeek(0, mox::KxuFile::FROM_BEGIN);
     zSerializer.Load(pzRep, &zFile, pzSymbols, false);
+}
+
+// What the body's comp rep writes: equal bytes show an untouched body.
+inline BrepArchiveBytes BodyArchive(_AX_BODY* pzBody)
+{
+    mox::KxmSmartPtr<mox::KxmBody> pzKxmBody;
+    EXPECT_EQ(0, ax_GetBodyKxmBody(pzBody, &pzKxmBody));
+    mox::KxmPointerSymbolTablePtr pzSymbols;
+    return StoreBrepArchive(pzKxmBody->GetPairCompRep(), &pzSymbols);
 }
 
 } // namespace axtest
