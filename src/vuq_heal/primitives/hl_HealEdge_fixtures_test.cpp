@@ -9,11 +9,13 @@
 #include "vuq_heal/primitives/hl_HealEdgeOnPlaneSurf.h"
 #include "vuq_heal/primitives/hl_HealEdgeOnSplSpl3.h"
 #include "vuq_heal/primitives/hl_HealEdgeOneFace.h"
+#include "vuq_heal/primitives/hl_ProjectCurveOntoSurface.h"
 #include "vuq_heal/primitives/hl_RecoverGapByExtention.h"
 #include "vuq_heal/primitives/hl_RepairOneEdge.h"
 #include "vuq_heal/primitives/mkHel.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
 #include "vuq_element/brep_edit/body_marks/ax_SetGapUvc.h"
 #include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
 #include "vuq_env/environment/ax_SwitchId.h"
@@ -106,6 +108,8 @@ public:
         }
         return z;
     }
+
+    int SideOf(AX_ELEMENT* pUvc) const { return SideFlag(pUvc); }
 
     AX_ELEMENT* FaceOf(AX_ELEMENT* pUvc) const
     {
@@ -213,6 +217,20 @@ TEST_F(HealDefectTest, EachHealerHealsTheDefectsItReaches)
         {"hl_HealEdgeOnPartialBoundary", Defect::PLANE_EDGE,
          [t](HealDefectTest& z, AX_ELEMENT* e) {
              const std::vector<AX_ELEMENT*> v = z.UvcsOf(e);
+             int bHealed = 9, bReplaced = 9;
+             const int iRc = hl_HealEdgeOnPartialBoundary(t, v[0], v[1], &bHealed, &bReplaced);
+             EXPECT_EQ(1, bHealed);
+             EXPECT_EQ(1, bReplaced);
+             return iRc;
+         },
+         0, true},
+        // The new curve clears the flags: with them known again, either
+        // side of the seam lies on the cylinder.
+        {"hl_HealEdgeOnPartialBoundary", Defect::SEAM,
+         [t](HealDefectTest& z, AX_ELEMENT* e) {
+             const std::vector<AX_ELEMENT*> v = z.UvcsOf(e);
+             for (AX_ELEMENT* pUvc : v)
+                 EXPECT_EQ(0, ax_SetUvcBndFlag(pUvc, z.SideOf(pUvc)));
              int bHealed = 9, bReplaced = 9;
              const int iRc = hl_HealEdgeOnPartialBoundary(t, v[0], v[1], &bHealed, &bReplaced);
              EXPECT_EQ(1, bHealed);
@@ -378,6 +396,11 @@ TEST_F(HealDefectTest, CleanBodiesKeepTheirArchive)
                 EXPECT_TRUE(iOutcome == HL_GAP_NOTHING_TO_RECOVER || iOutcome == HL_GAP_NOT_APPLICABLE);
             }
             const std::vector<AX_ELEMENT*> v = UvcsOf(pEdge);
+            if (v.size() == 1) {
+                int bProjected = 9;
+                EXPECT_EQ(0, hl_ProjectCurveOntoSurface(m_adTol, pEdge, FaceOf(v[0]), &bProjected));
+                EXPECT_EQ(0, bProjected);
+            }
             if (v.size() == 2) {
                 int bHealed = 9, bReplaced = 9;
                 EXPECT_EQ(0, hl_HealEdgeOnPartialBoundary(m_adTol, v[0], v[1], &bHealed, &bReplaced));
