@@ -141,9 +141,9 @@ struct HealCase {
     bool bHealed;  // else the geometry stays
 };
 
-int Outcome(HealDefectTest& t, int iMode, AX_ELEMENT* pEdge, const double* adTol)
+// The recovery's outcome, or 100 + its failing code.
+int Outcome(int iMode, AX_ELEMENT* pEdge, const double* adTol)
 {
-    (void)t;
     int iOutcome = 9;
     const int iRc = hl_RecoverGapByExtention(adTol, pEdge, iMode, &iOutcome);
     return iRc != 0 ? 100 + iRc : iOutcome;
@@ -187,24 +187,24 @@ TEST_F(HealDefectTest, EachHealerHealsTheDefectsItReaches)
          },
          0, true},
         {"hl_RecoverGapByExtention, intersecting again", Defect::PLANE_EDGE,
-         [t](HealDefectTest& z, AX_ELEMENT* e) {
+         [t](HealDefectTest&, AX_ELEMENT* e) {
              ax_SetSwitch(AX_SW_HEAL_EDGE_ON_FACE, 1);
-             return Outcome(z, 1, e, t);
+             return Outcome(1, e, t);
          },
          HL_GAP_RECOVERED, true},
         {"hl_RecoverGapByExtention, terminals kept", Defect::PLANE_EDGE,
-         [t](HealDefectTest& z, AX_ELEMENT* e) { return Outcome(z, 3, e, t); }, HL_GAP_RECOVERED, true},
+         [t](HealDefectTest&, AX_ELEMENT* e) { return Outcome(3, e, t); }, HL_GAP_RECOVERED, true},
         // Off a surface along its normal: no extension reaches the curve.
         {"hl_RecoverGapByExtention", Defect::SEAM,
-         [t](HealDefectTest& z, AX_ELEMENT* e) {
+         [t](HealDefectTest&, AX_ELEMENT* e) {
              ax_SetSwitch(AX_SW_HEAL_EDGE_ON_FACE, 1);
-             return Outcome(z, 1, e, t);
+             return Outcome(1, e, t);
          },
          HL_GAP_NOT_RECOVERED, false},
         {"hl_RecoverGapByExtention", Defect::SPLINE_EDGE,
-         [t](HealDefectTest& z, AX_ELEMENT* e) {
+         [t](HealDefectTest&, AX_ELEMENT* e) {
              ax_SetSwitch(AX_SW_HEAL_EDGE_ON_FACE, 1);
-             return Outcome(z, 1, e, t);
+             return Outcome(1, e, t);
          },
          HL_GAP_NOT_RECOVERED, false},
         {"hl_HealEdgeOnPlaneSurf", Defect::PLANE_EDGE,
