@@ -20,7 +20,10 @@
 //                          edge x = 1, z = 0; the first face's side x = 1
 //                          rises to 3/4 g in its middle, off the edge
 //                          (g = 0: clean)
+//   CurvePoint(e, s)       the point of an edge's curve at s in [0, 1]
 //   Archive()              what the body's comp rep writes
+//   MeasureHealMarks()     the marks the healers keep of what they measure,
+//                          made beforehand
 #ifndef HEAL_FIXTURE_TEST_SUPPORT_H
 #define HEAL_FIXTURE_TEST_SUPPORT_H
 
@@ -28,10 +31,14 @@
 #include "vuq_heal/primitives/HealEdgeTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_SetCurveData.h"
+#include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_element/brep_edit/create_delete/ax_ReplaceVertexGeometry.h"
+#include "vuq_element/brep_edit/body_marks/ax_CheckGapOfUvc.h"
+#include "vuq_element/brep_edit/create_delete/ax_VertexSurfGap.h"
 #include "vuq_element/conversion/BrepArchiveTestSupport.h"
 #include "vuq_element/factory/BrepFactoryTestSupport.h"
 #include "vuq_element/factory/FacePairTestSupport.h"
+#include "vuq_element/factory/ax_GetVertexAllFace.h"
 #include "vuq_uv/UvFaceTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -83,7 +90,7 @@ protected:
         z.vVertex = {b.AddVertex({1, 0, 0}), b.AddVertex({0, 0, 1})};
         z.vEdge = {b.AddLineEdge(z.vVertex[0], z.vVertex[0]), b.AddLineEdge(z.vVertex[0], z.vVertex[1]),
                    b.AddLineEdge(z.vVertex[1], z.vVertex[1])};
-        fptest::SetEdgeCurve(z.vEdge[0], geotest::Arc({0, 0, 0}, 1.0, 0, t, 4));
+        fptest::SetEdgeCurve(z.vEdge[0], geotest::Arc({0, 0, 0}, 1.0, 0, 2 * uvtest::PI, 4));
         fptest::SetEdgeCurve(z.vEdge[1], geotest::CurvePtr(uvtest::Meridian(1.0)));
         AX_ELEMENT* pCurve = nullptr;
         EXPECT_EQ(0, ax_GetEdgeCurve(z.vEdge[2], &pCurve));
@@ -142,6 +149,39 @@ protected:
     }
 
     axtest::BrepArchiveBytes Archive() const { return axtest::BodyArchive(m_pzBody); }
+
+    // The healers keep what they measure as marks: the gap marks of the
+    // uv-curves and the vertex-surface gaps of each vertex on its faces.
+    // Measured beforehand, a healer that changes nothing leaves the archive
+    // as it was.
+    void MeasureHealMarks() const
+    {
+        for (AX_ELEMENT* pEdge : axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(m_pzBody), AX_LIST_BODY_EDGE))
+            EXPECT_EQ(0, ax_MarkEdgeSurfGap(pEdge));
+        for (AX_ELEMENT* pVertex : axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(m_pzBody), AX_LIST_BODY_VERTEX)) {
+            int n = 0;
+            AX_ELEMENT** apzFace = nullptr;
+            EXPECT_EQ(0, ax_GetVertexAllFace(pVertex, &n, &apzFace));
+            for (int i = 0; i < n; ++i)
+                EXPECT_EQ(0, ax_GetVertexSurfGap2(pVertex, apzFace[i], nullptr, nullptr));
+            void* pv = apzFace;
+            ax_free(&pv);
+        }
+    }
+
+    // The point of the edge's curve at s in [0, 1] over its range.
+    static P3 CurvePoint(AX_ELEMENT* pEdge, double s)
+    {
+        NW_CURVE* pz = nullptr;
+        EXPECT_EQ(0, ax_GetEdgeGeometryPtr(pEdge, &pz));
+        P3 p = {-9, -9, -9};
+        if (pz == nullptr)
+            return p;
+        const double t0 = pz->knot[pz->mord - 1], t1 = pz->knot[pz->ncpnt];
+        const double adTol[2] = {1e-7, 1e-14};
+        EXPECT_EQ(0, ax_gtptvc(adTol, 0, t0 + s * (t1 - t0), pz, p.data(), nullptr, nullptr));
+        return p;
+    }
 
     static P3 At(AX_ELEMENT* pVertex)
     {
