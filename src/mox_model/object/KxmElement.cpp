@@ -78,13 +78,14 @@ void KxmElement::SerializeGenericRelations(KxmArchive& ar)
     KXU_GUARD("KxmElement::SerializeGenericRelations", [&] {
         const bool bDeferred = ar.IsSerializeContentsPhase();
         if (ar.IsStoring()) {
+            const bool bRelations = m_pRelationList != nullptr && m_pRelationList->HasRelations();
             if (bDeferred) {
-                if (m_pRelationList != nullptr)
+                if (bRelations)
                     m_pRelationList->Serialize(ar);
                 return;
             }
-            ar.WriteByte(m_pRelationList != nullptr ? 1 : 0);
-            if (m_pRelationList != nullptr)
+            ar.WriteByte(bRelations ? 1 : 0);
+            if (bRelations)
                 m_pRelationList->Serialize(ar);
             return;
         }

@@ -342,6 +342,15 @@ void KxmGenericRUHList::CleanHook(KxmGenericRUHListRelationHook* pHook)
     }
 }
 
+bool KxmGenericRUHList::HasRelations() const
+{
+    for (KxmGenericRUHListRelationHook* pHook : *this) {
+        if (pHook->GetMasterCount() != 0 || pHook->GetSlaveCount() != 0)
+            return true;
+    }
+    return false;
+}
+
 KxmGenericRUHListRelation* KxmGenericRUHList::MakeRelation(const KxmSmartPtr<KxmElement>& pzSlave, int32_t iCode,
                                                            bool bKeepsMaster, bool bKeepsSlave,
                                                            KxmGenericRUHListRelation* pMasterPos,
@@ -603,9 +612,17 @@ void KxmGenericRUHList::Serialize(KxmArchive& ar)
                 }
                 return;
             }
-            KXU_ASSERT(GetCount() <= 0xFFFFFFFFu);
-            ar.WriteCompactUInt32(static_cast<uint32_t>(GetCount()));
+            // A hook emptied by the removal of its relations (an attribute
+            // deleted by its partner's side) is not written, so that the
+            // archive is the one written before the relations were made.
+            std::vector<KxmGenericRUHListRelationHook*> vHook;
             for (KxmGenericRUHListRelationHook* pHook : st_Nodes(*this)) {
+                if (pHook->GetMasterCount() != 0 || pHook->GetSlaveCount() != 0)
+                    vHook.push_back(pHook);
+            }
+            KXU_ASSERT(vHook.size() <= 0xFFFFFFFFu);
+            ar.WriteCompactUInt32(static_cast<uint32_t>(vHook.size()));
+            for (KxmGenericRUHListRelationHook* pHook : vHook) {
                 ar.WriteMeaningCode(pHook->GetMeaningCode());
                 const KxmGenericRUHListMasterSide& zMasters = pHook->GetMasterSide();
                 KXU_ASSERT(zMasters.GetCount() <= 0xFFFFFFFFu);

@@ -176,6 +176,9 @@ public:
     KxmGenericRUHListRelationHook* PrepareRelationHook(int32_t iCode);
     // Deletes the hook when both its sides are empty.
     void CleanHook(KxmGenericRUHListRelationHook* pHook);
+    // Whether any hook holds a relation; a list left with empty hooks only
+    // is stored as no list.
+    bool HasRelations() const;
 
     // The relation from the owner to the slave under the code, made or moved.
     KxmGenericRUHListRelation* MakeRelation(const KxmSmartPtr<KxmElement>& pzSlave, int32_t iCode, bool bKeepsMaster,

@@ -69,14 +69,6 @@ private:
     bool m_bLogging = false;
 };
 
-inline BrepArchiveBytes BodyArchive(_AX_BODY* pzBody)
-{
-    mox::KxmSmartPtr<mox::KxmBody> pzKxmBody;
-    EXPECT_EQ(0, ax_GetBodyKxmBody(pzBody, &pzKxmBody));
-    mox::KxmPointerSymbolTablePtr pzSymbols;
-    return StoreBrepArchive(pzKxmBody->GetPairCompRep(), &pzSymbols);
-}
-
 // The trimmed surface's geometry becomes a non-rational surface of the
 // given orders over the net (u outer, v fastest, x y z per point) with the
 // given knots.

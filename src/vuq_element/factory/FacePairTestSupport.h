@@ -6,6 +6,8 @@
 //                      gives its uv-curve's ends (edge start, edge end) and
 //                      boundary flag.
 //   SetEdgeCurve       gives an edge another curve (arcs for line stand-ins).
+//   AddSeamCylinder    the full cylinder face whose loop uses its seam edge
+//                      on both sides, added to any body.
 //   CurvedFacesFixture three bodies about the z axis, radius 2:
 //     BuildTangentPair(bCylinderBelow)  the quarter cylinder of angles
 //         0 .. 90 degrees, and below the shared generator x = 2, y = 0
@@ -100,6 +102,38 @@ inline const NF_SURFACE* SurfaceOf(AX_ELEMENT* pFace)
     return BrepObjectOf<mox::KxmBrepFace>(pFace)->GetTSurface()->GetSurface()->GetSurfaceForVuqInternalUse();
 }
 
+// One face on the full cylinder of radius r about the z axis, heights 0 to
+// 1, closed in u: the circles at heights 0 and 1 close on the vertices
+// (r, 0, 0) and (r, 0, 1), and the loop uses the seam edge between them
+// (angle 0) on both sides.
+struct SeamCylinder {
+    std::vector<AX_ELEMENT*> vVertex;  // bottom, top
+    AX_ELEMENT* pSeam = nullptr;
+    AX_ELEMENT* pBottom = nullptr;
+    AX_ELEMENT* pTop = nullptr;
+    AX_ELEMENT* pFace = nullptr;
+};
+
+inline SeamCylinder AddSeamCylinder(axtest::BrepBodyBuilder& b, double r)
+{
+    SeamCylinder z;
+    AX_ELEMENT* v1 = b.AddVertex({r, 0, 0});
+    AX_ELEMENT* v2 = b.AddVertex({r, 0, 1});
+    z.vVertex = {v1, v2};
+    z.pSeam = b.AddLineEdge(v1, v2);
+    z.pBottom = b.AddLineEdge(v1, v1);
+    z.pTop = b.AddLineEdge(v2, v2);
+    SetEdgeCurve(z.pBottom, geotest::Arc({0, 0, 0}, r, 0, 2 * M_PI, 4));
+    SetEdgeCurve(z.pTop, geotest::Arc({0, 0, 1}, r, 0, 2 * M_PI, 4));
+    AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+    z.pFace = AddFaceOnSurface(b, pShell, geotest::FullCylinder({0, 0, 0}, r, 0, 1),
+                               {{z.pBottom, 1, {0, 0}, {1, 0}, 1},
+                                {z.pSeam, 1, {1, 0}, {1, 1}, 4},
+                                {z.pTop, -1, {0, 1}, {1, 1}, 2},
+                                {z.pSeam, -1, {0, 0}, {0, 1}, 3}});
+    return z;
+}
+
 class CurvedFacesFixture : public axtest::BrepBodyFixture {
 protected:
     static constexpr double kR = 2.0;
@@ -159,20 +193,10 @@ protected:
     {
         m_pzBody = NewBody();
         axtest::BrepBodyBuilder b(m_pzBody);
-        AX_ELEMENT* v1 = b.AddVertex({kR, 0, 0});
-        AX_ELEMENT* v2 = b.AddVertex({kR, 0, 1});
-        m_apVertex = {v1, v2};
-        m_pShared = b.AddLineEdge(v1, v2);
-        AX_ELEMENT* pBottom = b.AddLineEdge(v1, v1);
-        AX_ELEMENT* pTop = b.AddLineEdge(v2, v2);
-        SetEdgeCurve(pBottom, geotest::Arc({0, 0, 0}, kR, 0, 2 * M_PI, 4));
-        SetEdgeCurve(pTop, geotest::Arc({0, 0, 1}, kR, 0, 2 * M_PI, 4));
-        AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
-        m_pUpper = m_pLower = AddFaceOnSurface(b, pShell, geotest::FullCylinder({0, 0, 0}, kR, 0, 1),
-                                               {{pBottom, 1, {0, 0}, {1, 0}, 1},
-                                                {m_pShared, 1, {1, 0}, {1, 1}, 4},
-                                                {pTop, -1, {0, 1}, {1, 1}, 2},
-                                                {m_pShared, -1, {0, 0}, {0, 1}, 3}});
+        const SeamCylinder z = AddSeamCylinder(b, kR);
+        m_apVertex = z.vVertex;
+        m_pShared = z.pSeam;
+        m_pUpper = m_pLower = z.pFace;
     }
 
     double m_adTol[3] = {0, 0, 0};

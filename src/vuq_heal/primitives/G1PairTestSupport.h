@@ -26,14 +26,14 @@ namespace g1test {
 using tjtest::P3;
 using Z4 = std::array<double, 4>;
 
-// A bicubic Bezier patch over x, y in [0, 1]: row i (x = i / 3) has the
-// heights az[i] at y = 0, 1/3, 2/3, 1.
-inline NF_SURFACE* Patch(const std::array<Z4, 4>& az)
+// A bicubic Bezier patch over x in [x0, x0 + 1], y in [0, 1]: row i
+// (x = x0 + i / 3) has the heights az[i] at y = 0, 1/3, 2/3, 1.
+inline NF_SURFACE* Patch(const std::array<Z4, 4>& az, double x0 = 0.0)
 {
     std::vector<double> v;
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j)
-            v.insert(v.end(), {i / 3.0, j / 3.0, az[i][j], 1.0});
+            v.insert(v.end(), {x0 + i / 3.0, j / 3.0, az[i][j], 1.0});
     const double k[8] = {0, 0, 0, 0, 1, 1, 1, 1};
     NF_SURFACE* pz = nullptr;
     EXPECT_EQ(0, nfStNURB(4, 4, 4, 4, v.data(), k, k, &pz));

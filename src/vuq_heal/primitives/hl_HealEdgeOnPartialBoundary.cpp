@@ -1,6 +1,7 @@
 #include "vuq_heal/primitives/hl_HealEdgeOnPartialBoundary.h"
 
 #include "vuq_heal/primitives/hl_CalcNbcOnBoundary4Uvc.h"
+#include "vuq_heal/primitives/hl_IsBadEdge4.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
@@ -76,6 +77,17 @@ int hl_HealEdgeOnPartialBoundary(const double adTol[3], AX_ELEMENT* pzUvcA, AX_E
     if (ax_GetEdgeStartVertex(pzEdge, &pzVertex) != 0 || pzVertex == nullptr)
         return ax_Fail(kName, 2, "ax_GetEdgeStartVertex");
     const bool bUv3d = ax_GetSwitch(AX_SW_USE_UV3D_IN_HEALING, nullptr) != 0;
+    // A good edge keeps its curve and its uv-curves' flags: good on both
+    // surfaces and, in UV-3D healing, with its uv-curves' images together.
+    for (int bMode = 0; bMode <= (bUv3d ? 1 : 0); ++bMode) {
+        int iBad = 0;
+        if (hl_IsBadEdge4(adTol, -1.0, bMode, 0, pzEdge, &iBad) != 0)
+            return ax_Fail(kName, 4, "hl_IsBadEdge4");
+        if (iBad != 0)
+            break;
+        if (bMode == (bUv3d ? 1 : 0))
+            return 0;
+    }
 
     AX_ELEMENT* const apzUvc[2] = {pzUvcA, pzUvcB};
     for (int iSource = 0; iSource < 2; ++iSource) {

@@ -24,6 +24,7 @@
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_uv/range_gap/ax_CheckEdgeUvcGap.h"
+#include "vuq_geometry/interface/query/curve_on_surface/gm_CheckCurveSurfMaxGap3_opt.h"
 
 #include "nurbs/analysis/na_record_holder.h"
 #include "nurbs/nf/nf_project.h"
@@ -282,6 +283,20 @@ int st_Heal(const double adTol[3], int bGoodBefore, AX_ELEMENT* pzEdge, Measured
         }
     }
     std::copy(aadUv[0], aadUv[0] + 4, z.adSeed);
+
+    // An edge already on both faces within the fitting tolerance has no
+    // gap to heal: a recomputed curve would only replace it by its like and
+    // drop its uv-geometry.
+    double dGapNow = 0.0;
+    for (int f = 0; f < 2 && dGapNow <= adTol[2]; ++f) {
+        double dGap = 0.0;
+        if (gm_CheckCurveSurfMaxGap(adTol, z.pzCurve, z.apzSurface[f], &z.adSeed[2 * f], &dGap, nullptr, nullptr) !=
+            0)
+            return ax_Fail(NAME, 42, "gm_CheckCurveSurfMaxGap");
+        dGapNow = std::max(dGapNow, dGap);
+    }
+    if (dGapNow <= adTol[2])
+        return -1;
 
     if (bGoodBefore) {
         // Each terminal must sit about as far from one surface as from the

@@ -9,6 +9,7 @@
 
 #include "hdr/ax_ElementRecord.h"
 
+// An edge within the fitting tolerance of both faces is left (-1).
 // bGoodBefore 1 when the edge was good before the change that made it bad.
 // 0 a new curve installed; -1 not healed, nothing changed; 1 model
 // tolerance 0; 2 UV curves; 3 other than two ("not manifold edge"); 4 a

@@ -9,6 +9,10 @@
 #include "vuq_element/brep_edit/create_delete/ax_ElmDependentAttr.h"
 
 #include "vuq_access/model_data/ax_GetAttributeData.h"
+#include "vuq_element/brep_edit/add_copy/ax_ClearVertexGapAttr.h"
+#include "vuq_element/conversion/BrepArchiveTestSupport.h"
+
+#include "mox_model/scope/KxmGenericRUHList.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +127,31 @@ TEST_F(VertexSurfGapTest, BeyondTheToleranceOnlyANormalDeviationIsAccepted)
     EXPECT_NEAR(dGap, 0.05, 1e-9);
     EXPECT_NEAR(adUv[0], 1.0, 1e-9);
     EXPECT_NEAR(adUv[1], 0.0, 1e-9);
+}
+
+// Healers mark what they measure and clear the marks when they give up: a
+// cleared mark leaves no relation on its vertex and face, and the body
+// writes as many bytes as before (only the scope's attribute id counter,
+// which never goes back, tells that a mark was made). The names of the
+// relations a mark makes enter the process's table, which the archive
+// carries, with the first mark: one is made and cleared first.
+TEST_F(VertexSurfGapTest, AClearedMarkLeavesNoRelationBehind)
+{
+    ASSERT_EQ(ax_SetVertexSurfGap(m_zCube.vVertex[6], m_zCube.vFace[1], nullptr, nullptr), 0);
+    ASSERT_EQ(ax_ClearVtxSurfGapAttr(m_zCube.vVertex[6], m_zCube.vFace[1]), 0);
+    AX_ELEMENT* pzVertex = m_zCube.vVertex[0];
+    const axtest::BrepArchiveBytes v = axtest::BodyArchive(m_pzBody);
+    for (AX_ELEMENT* pzFace : {m_zCube.vFace[0], m_zCube.vFace[2]})
+        ASSERT_EQ(ax_SetVertexSurfGap(pzVertex, pzFace, nullptr, nullptr), 0);
+    EXPECT_GT(axtest::BodyArchive(m_pzBody).size(), v.size());
+    for (AX_ELEMENT* pzFace : {m_zCube.vFace[0], m_zCube.vFace[2]})
+        ASSERT_EQ(ax_ClearVtxSurfGapAttr(pzVertex, pzFace), 0);
+    for (AX_ELEMENT* p : {pzVertex, m_zCube.vFace[0], m_zCube.vFace[2]}) {
+        const mox::KxmGenericRUHList* pList = axtest::BrepObjectOf<mox::KxmElement>(p)->GetGenericRUHListPointer();
+        EXPECT_TRUE(pList == nullptr || !pList->HasRelations());
+    }
+    const axtest::BrepArchiveBytes w = axtest::BodyArchive(m_pzBody);
+    EXPECT_EQ(v.size(), w.size()) << axtest::BrepArchiveDifference(v, w);
 }
 
 TEST_F(VertexSurfGapTest, TheMarkGoesWithItsVertexOrFace)
