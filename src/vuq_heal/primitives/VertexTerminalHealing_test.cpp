@@ -12,12 +12,14 @@
 #include "vuq_heal/primitives/hl_RefineVertexCodOnDgn.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "nurbs/zb/er_stack.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -214,5 +216,115 @@ std::string NameOf(const ::testing::TestParamInfo<Body>& info)
 
 INSTANTIATE_TEST_SUITE_P(Bodies, CleanBodyTest, ::testing::Values(Body::Cube, Body::Cylinder, Body::Sphere, Body::Pair),
                          NameOf);
+
+// ---- The defects healed ----
+
+// A vertex pushed 0.027 off where its edges and faces meet goes back
+// there; with FIT_VTX_ON_DGN the pole vertex goes back onto the pole.
+// Three planes, or a pole, fix the point; where fewer surfaces meet the
+// position is taken from the vertex's feet on its curves and faces and
+// comes back within the gap tolerance (0.01).
+struct VertexCase {
+    const char* acName;
+    Body eBody;
+    size_t iVertex;  // in the body's vertex list
+    P3 pMoved, pExpected;
+    int iOnPole;     // FIT_VTX_ON_DGN
+    double dWithin;
+};
+
+class VertexRefinementTest : public HealPrimitiveTest, public ::testing::WithParamInterface<VertexCase> {};
+
+TEST_P(VertexRefinementTest, DisplacedVertexReturns)
+{
+    const VertexCase& c = GetParam();
+    Build(c.eBody);
+    ax_SetSwitch(AX_SW_FIT_VTX_ON_DGN, c.iOnPole);
+    AX_ELEMENT* pVertex = All(AX_LIST_BODY_VERTEX).at(c.iVertex);
+    ASSERT_EQ(0, ax_ReplaceVertexGeometry(pVertex, c.pMoved.data()));
+    int bMoved = -1;
+    ASSERT_EQ(0, hl_RefineVertexCod(m_adTol, pVertex, &bMoved));
+    EXPECT_EQ(1, bMoved);
+    EXPECT_LT(healtest::Dist(At(pVertex).data(), c.pExpected.data()), c.dWithin);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VertexRefinementTest,
+    ::testing::Values(VertexCase{"CylinderSeamVertex", Body::Cylinder, 0, {2.02, 0.01, 0.015}, {2, 0, 0}, 0, 0.01},
+                      VertexCase{"SpherePole", Body::Sphere, 1, {0.02, 0.01, 1.015}, {0, 0, 1}, 1, 1e-12},
+                      VertexCase{"SplineCorner", Body::Pair, 1, {1.02, 0.01, 0.015}, {1, 0, 0}, 0, 0.01},
+                      VertexCase{"CubeCorner", Body::Cube, 6, {1.02, 1.01, 1.015}, {1, 1, 1}, 0, 1e-9}),
+    [](const ::testing::TestParamInfo<VertexCase>& info) { return std::string(info.param.acName); });
+
+// The pole placement on its own: the vertex goes onto the pole, and on the
+// clean sphere it is found there.
+TEST_F(HealPrimitiveTest, PoleVertexGoesOntoThePole)
+{
+    for (const P3& p : {P3{0.003, 0, 1.002}, P3{0, 0, 1}}) {
+        HalfSphere(p);
+        int bModified = -1;
+        ASSERT_EQ(0, hl_RefineVertexCodOnDgn(m_adTol, m_zSphere.Pole(), &bModified));
+        EXPECT_EQ(1, bModified);
+        EXPECT_LT(healtest::Dist(At(m_zSphere.Pole()).data(), P3{0, 0, 1}.data()), 1e-12);
+    }
+}
+
+// The terminals of a vertex's edges follow the vertex. Fitted at one end
+// only, the drifted cube edge stays off its faces unless gap healing is on
+// (HEAL_EDGE_ON_FACE 2), which recomputes it as the planes' intersection.
+// The drift moves the 3D curve only, so the bad-edge test measures it
+// against the surfaces (USE_UV3D_IN_HEALING 0).
+struct TerminalCase {
+    const char* acName;
+    Body eBody;
+    size_t iVertex;
+    P3 pMoved;        // where the vertex goes first (unmoved when equal to it)
+    int iHealOnFace;  // HEAL_EDGE_ON_FACE
+    double dGapAfter; // the largest surface gap of the vertex's edges after
+                      // (the spline corner is lifted off both patches)
+};
+
+class EdgeTerminalTest : public HealPrimitiveTest, public ::testing::WithParamInterface<TerminalCase> {};
+
+TEST_P(EdgeTerminalTest, TerminalsLandOnTheVertex)
+{
+    const TerminalCase& c = GetParam();
+    Build(c.eBody);
+    ax_SetSwitch(AX_SW_HEAL_EDGE_ON_FACE, c.iHealOnFace);
+    ax_SetSwitch(AX_SW_USE_UV3D_IN_HEALING, 0);
+    AX_ELEMENT* pVertex = All(AX_LIST_BODY_VERTEX).at(c.iVertex);
+    if (healtest::Dist(At(pVertex).data(), c.pMoved.data()) > 0) {
+        ASSERT_EQ(0, ax_ReplaceVertexGeometry(pVertex, c.pMoved.data()));
+    }
+    ASSERT_EQ(0, hl_FitEdgeTermsToVertex2(m_adTol, pVertex, 0, 0));
+    int n = 0;
+    AX_ELEMENT** apzEdge = nullptr;
+    ASSERT_EQ(0, ax_GetVertexAllEdge(pVertex, &n, &apzEdge));
+    std::vector<AX_ELEMENT*> vEdge(apzEdge, apzEdge + n);
+    void* pv = apzEdge;
+    ax_free(&pv);
+    double dGap = 0;
+    for (AX_ELEMENT* pEdge : vEdge) {
+        SCOPED_TRACE(axtest::BrepIdOf(pEdge));
+        AX_ELEMENT *pStart = nullptr, *pEnd = nullptr;
+        ASSERT_EQ(0, ax_GetEdgeVertices(pEdge, &pStart, &pEnd));
+        if (pStart == pVertex) {
+            EXPECT_LT(healtest::Dist(CurvePoint(pEdge, 0).data(), c.pMoved.data()), 1e-9);
+        }
+        if (pEnd == pVertex) {
+            EXPECT_LT(healtest::Dist(CurvePoint(pEdge, 1).data(), c.pMoved.data()), 1e-9);
+        }
+        dGap = std::max(dGap, SurfaceGap(pEdge));
+    }
+    EXPECT_NEAR(c.dGapAfter, dGap, c.dGapAfter > 0 ? 1e-6 : kSampled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EdgeTerminalTest,
+    ::testing::Values(TerminalCase{"DriftedPlaneEdgeHealed", Body::DriftedCube, 0, {0, 0, 0}, 2, 0.0},
+                      TerminalCase{"DriftedPlaneEdgeKept", Body::DriftedCube, 0, {0, 0, 0}, 0, 0.04},
+                      TerminalCase{"CylinderSeamVertex", Body::Cylinder, 0, {2, 0, 0.004}, 2, 0.0},
+                      TerminalCase{"SplineCorner", Body::Pair, 1, {1, 0, 0.004}, 2, 0.004}),
+    [](const ::testing::TestParamInfo<TerminalCase>& info) { return std::string(info.param.acName); });
 
 } // namespace
