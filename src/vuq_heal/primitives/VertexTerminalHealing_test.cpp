@@ -327,4 +327,95 @@ INSTANTIATE_TEST_SUITE_P(
                       TerminalCase{"SplineCorner", Body::Pair, 1, {1, 0, 0.004}, 2, 0.004}),
     [](const ::testing::TestParamInfo<TerminalCase>& info) { return std::string(info.param.acName); });
 
+// The edge gap healed by the intersection of its faces, from vertex to
+// vertex: the drifted cube edge and the drifted seam come back onto their
+// surfaces. On the two-spline edge (0.03 off the first patch) the first
+// recomputation finds nothing, so without good-before the heal is refused
+// and the body writes what it wrote; with it the tolerance is relaxed in
+// quarter steps from the fitting tolerance f = 0.001 towards the gap
+// g = 0.03, skipping steps below 0.01: the second, f + (g - f) / 2 =
+// 0.0155, gives the curve, within that of both patches.
+struct GapCase {
+    const char* acName;
+    Body eBody;
+    int bGoodBefore;
+    int iRc;
+    double dGapAfter;  // at most, when healed
+};
+
+class GapHealingTest : public HealPrimitiveTest, public ::testing::WithParamInterface<GapCase> {
+protected:
+    AX_ELEMENT* Defective() const
+    {
+        switch (GetParam().eBody) {
+        case Body::DriftedSeam: return m_zCylinder.pSeam;
+        case Body::OffPair: return m_zPair.Shared();
+        default: return m_zCube.vEdge[0];
+        }
+    }
+};
+
+TEST_P(GapHealingTest, GapIsClosedOrTheBodyKept)
+{
+    const GapCase& c = GetParam();
+    Build(c.eBody);
+    MeasureHealMarks();
+    const axtest::BrepArchiveBytes v = Archive();
+    AX_ELEMENT* pEdge = Defective();
+    ASSERT_EQ(c.iRc, hl_HealEdgeWithGapByFittingToVertex(m_adTol, c.bGoodBefore, pEdge));
+    if (c.iRc != 0) {
+        const axtest::BrepArchiveBytes w = Archive();
+        EXPECT_TRUE(v == w) << axtest::BrepArchiveDifference(v, w);
+        return;
+    }
+    EXPECT_LT(SurfaceGap(pEdge), c.dGapAfter);
+    AX_ELEMENT *pStart = nullptr, *pEnd = nullptr;
+    ASSERT_EQ(0, ax_GetEdgeVertices(pEdge, &pStart, &pEnd));
+    EXPECT_LT(healtest::Dist(CurvePoint(pEdge, 0).data(), At(pStart).data()), 1e-6);
+    EXPECT_LT(healtest::Dist(CurvePoint(pEdge, 1).data(), At(pEnd).data()), 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GapHealingTest,
+                         ::testing::Values(GapCase{"DriftedPlaneEdge", Body::DriftedCube, 0, 0, 1e-6},
+                                           GapCase{"DriftedPlaneEdgeGoodBefore", Body::DriftedCube, 1, 0, 1e-6},
+                                           GapCase{"DriftedSeam", Body::DriftedSeam, 0, 0, 1e-6},
+                                           GapCase{"TwoSplineEdge", Body::OffPair, 0, -1, 0},
+                                           GapCase{"TwoSplineEdgeGoodBefore", Body::OffPair, 1, 0, 0.0155}),
+                         [](const ::testing::TestParamInfo<GapCase>& info) { return std::string(info.param.acName); });
+
+// The surface refit to boundary curves, on the two-spline edge: the first
+// patch's side x = 1 follows the shared edge again, its other sides stay,
+// and the model is not touched.
+TEST_F(HealPrimitiveTest, SplineSideFollowsTheSharedEdge)
+{
+    SplinePair(0.04);
+    const axtest::BrepArchiveBytes v = Archive();
+    NF_SURFACE* pzOld = SurfaceOf(m_zPair.pFace);
+    EXPECT_NEAR(0.03, Gap(CurveOf(m_zPair.Shared()), pzOld), 1e-6);
+    NW_CURVE* apz[4] = {nullptr, nullptr, nullptr, CurveOf(m_zPair.Shared())};
+    NF_SURFACE* pzNew = nullptr;
+    ASSERT_EQ(0, hl_FitSurfToBndCrv(m_adTol, pzOld, apz, &pzNew));
+    ASSERT_NE(nullptr, pzNew);
+    EXPECT_LT(Gap(CurveOf(m_zPair.Shared()), pzNew), m_adTol[2]);
+    for (size_t i : {0, 2, 3})
+        EXPECT_LT(Gap(CurveOf(m_zPair.vEdge[i]), pzNew), 1e-6) << i;
+    nfFreNbf(&pzNew);
+    EXPECT_EQ(v, Archive());
+}
+
+// The face refit to its boundary edges: the first patch is replaced by one
+// that carries all its edges, the shared one included; the other face
+// keeps its surface.
+TEST_F(HealPrimitiveTest, SplineFaceIsRefittedToItsEdges)
+{
+    SplinePair(0.04);
+    NF_SURFACE* pzOther = SurfaceOf(m_zPair.pOther);
+    int iStatus = -1, bLarge = 0;
+    ASSERT_EQ(0, hl_FitFaceSurfToBndEdge(m_zPair.pFace, 0, 0, 0, 1, &iStatus, &bLarge));
+    EXPECT_EQ(HL_BNDFIT_REPLACED, iStatus);
+    for (size_t i : {0, 1, 2, 3})
+        EXPECT_LT(Gap(CurveOf(m_zPair.vEdge[i]), SurfaceOf(m_zPair.pFace)), m_adTol[2]) << i;
+    EXPECT_EQ(pzOther, SurfaceOf(m_zPair.pOther));
+}
+
 } // namespace
