@@ -418,4 +418,29 @@ TEST_F(HealPrimitiveTest, SplineFaceIsRefittedToItsEdges)
     EXPECT_EQ(pzOther, SurfaceOf(m_zPair.pOther));
 }
 
+// The same on a typed plane of the cube: the side that carries the drifted
+// edge (its uv-curve's boundary flag 1 to 4 names it) is lifted 0.04 onto
+// the edge; the refit surface is a spline.
+TEST_F(HealPrimitiveTest, PlaneSideFollowsTheDriftedEdge)
+{
+    DriftedCube(0, {0, 0, 0.04});
+    const axtest::BrepArchiveBytes v = Archive();
+    for (AX_ELEMENT* pUvc : UvcsOf(m_zCube.vEdge[0])) {
+        const int iFlag = SideFlag(pUvc);
+        ASSERT_GE(iFlag, 1);
+        AX_ELEMENT* pFace = nullptr;
+        ASSERT_EQ(0, ax_GetUvcFace(pUvc, &pFace));
+        SCOPED_TRACE(axtest::BrepIdOf(pFace));
+        NW_CURVE* apz[4] = {nullptr, nullptr, nullptr, nullptr};
+        apz[iFlag - 1] = CurveOf(m_zCube.vEdge[0]);
+        NF_SURFACE* pzNew = nullptr;
+        ASSERT_EQ(0, hl_FitSurfToBndCrv(m_adTol, SurfaceOf(pFace), apz, &pzNew));
+        ASSERT_NE(nullptr, pzNew);
+        EXPECT_LT(Gap(CurveOf(m_zCube.vEdge[0]), pzNew), m_adTol[2]);
+        EXPECT_EQ(0, pzNew->type);
+        nfFreNbf(&pzNew);
+    }
+    EXPECT_EQ(v, Archive());
+}
+
 } // namespace
