@@ -50,9 +50,9 @@ inline double Dist(const double* a, const double* b)
 
 class HealEdgeFixture : public axtest::BrepBodyFixture {
 protected:
-    // Model tolerance 0 (0.01) is the gap an edge may have; the fitting
-    // tolerance (model tolerance 2) is raised to 0.02 so that a move of the
-    // edges below is a small one.
+    // The fitting tolerance (model tolerance 2) is raised to 0.02 so that a
+    // move of the edges below is a small one; that raises model tolerance 0,
+    // the gap an edge may have, to twice it (0.04).
     void SetUp() override
     {
         BrepBodyFixture::SetUp();

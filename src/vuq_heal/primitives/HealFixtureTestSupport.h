@@ -1,6 +1,7 @@
 // Test support of the healing primitives: bodies built with the factory,
 // each clean or with the defect a primitive heals, and the bytes a body's
-// comp rep writes, so that a test can show a clean body left untouched.
+// comp rep writes, so that a test can show a clean body left untouched;
+// under the model's own tolerances (0.01 gap, 0.001 fit).
 //
 //   CleanCube()            the closed unit cube on typed planes
 //   DriftedCube(i, d)      the same, edge i's curve moved by d off its faces
@@ -51,6 +52,16 @@ namespace healtest {
 
 class HealBodyFixture : public HealEdgeFixture {
 protected:
+    // The model's own tolerances: 0.01 the gap an edge may have (model
+    // tolerance 0), 0.001 the fitting tolerance (model tolerance 2).
+    void SetUp() override
+    {
+        HealEdgeFixture::SetUp();
+        ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 2, 0.001));
+        ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 0, 0.01));
+        ASSERT_EQ(0, ax_GetTol(m_adTol));
+    }
+
     // The cube's edges: 0..3 the bottom square, 4..7 the top, 8..11 upright
     // (as AddCube numbers them).
     axtest::BrepHandles& CleanCube() { return Cube(); }

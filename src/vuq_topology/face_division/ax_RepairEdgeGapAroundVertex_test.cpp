@@ -219,10 +219,6 @@ TEST_F(RepairEdgeGapAroundVertexTest, VerticesWithoutAGapAreLeftAlone)
 TEST_F(RepairEdgeGapAroundVertexTest, HealingTheDriftedEdgeClosesTheGap)
 {
     ax_SetSwitch(AX_SW_EXTEND_SURF, 1);
-    // A fitting tolerance of 0.02 makes the edge's move of 0.05 a small one,
-    // which the validation of the new curve accepts without its loop and
-    // jump tests.
-    ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 2, 0.02));
     struct Case {
         const char* acName;
         int bCheck;
