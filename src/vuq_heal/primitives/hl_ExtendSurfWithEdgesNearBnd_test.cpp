@@ -6,7 +6,11 @@
 #include "vuq_heal/primitives/HealEdgeTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_seam/SeamTestSupport.h"
 #include "vuq_env/environment/ax_GetNumThreads.h"
+#include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
+#include "vuq_geometry/interface/query/surface/ax_sfvect.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_utility/ax_CheckInterrupt.h"
 #include "vuq_uv/uv_curve/ax_DoForAllParallel.h"
 
@@ -35,6 +39,29 @@ std::array<double, 6> ControlBox(AX_ELEMENT* pFace)
             const double x = pz->cpnt[4 * i + k] / pz->cpnt[4 * i + 3];
             a[k] = std::min(a[k], x);
             a[3 + k] = std::max(a[3 + k], x);
+        }
+    return a;
+}
+
+// The box of points sampled over a surface's parameter range, in the same
+// order; for curved surfaces, whose control points lie off them.
+std::array<double, 6> SampledBox(const double adTol[3], AX_ELEMENT* pFace)
+{
+    NF_SURFACE* pz = nullptr;
+    EXPECT_EQ(0, ax_GetFaceSurfGeometryPtr(pFace, &pz));
+    std::array<double, 6> a{1e300, 1e300, 1e300, -1e300, -1e300, -1e300};
+    double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    EXPECT_EQ(0, gm_GetSurfParamRange(pz, &u0, &u1, &v0, &v1));
+    const int n = 48;
+    for (int i = 0; i <= n; ++i)
+        for (int j = 0; j <= n; ++j) {
+            double p[3] = {0, 0, 0};
+            EXPECT_EQ(0, ax_sfvect(adTol, 0, u0 + (u1 - u0) * i / n, v0 + (v1 - v0) * j / n, pz, p, nullptr,
+                                   nullptr));
+            for (int k = 0; k < 3; ++k) {
+                a[k] = std::min(a[k], p[k]);
+                a[3 + k] = std::max(a[3 + k], p[k]);
+            }
         }
     return a;
 }
@@ -157,6 +184,39 @@ TEST_F(ExtendSurfNearBndTest, OneThreadAndSeveralExtendTheSameFaces)
         EXPECT_LT(WorstGap(), 1e-7);
         EXPECT_EQ(0, m_zLog.Count());
     }
+}
+
+TEST_F(ExtendSurfNearBndTest, ClosedDirectionOfACylinderStaysAsItIs)
+{
+    // The band's outer loop is its bottom circle, on the side v = 0 of a
+    // surface closed in u: only that side can grow, and only when the sides
+    // edges lie on are asked for (the circle's halves are each other's
+    // neighbours on that side, which the near test passes over).
+    _AX_BODY* pzBody = NewBody();
+    axtest::BrepBodyBuilder zBuilder(pzBody);
+    const seamtest::CylinderBand zBand = seamtest::AddCylinderBand(zBuilder, false);
+    ASSERT_EQ(0, ax_GetTol(m_adTol));
+    const std::array<double, 6> zBefore = SampledBox(m_adTol, zBand.pFace);
+    std::vector<double> vGap;
+    for (AX_ELEMENT* pEdge : zBand.vEdge)
+        vGap.push_back(SurfaceGap(pEdge));
+    ASSERT_EQ(0, hl_ExtendSurfWithEdgesNearBnd2(m_adTol, 0.01, 1, 0, 0, zBand.pFace, nullptr));
+    EXPECT_EQ(zBefore, SampledBox(m_adTol, zBand.pFace));
+    ASSERT_EQ(0, hl_ExtendSurfWithEdgesNearBnd2(m_adTol, 0.01, 0, 1, 0, zBand.pFace, nullptr));
+    const std::array<double, 6> zAfter = SampledBox(m_adTol, zBand.pFace);
+    for (int k : {0, 1, 3, 4})
+        EXPECT_NEAR(zBefore[k], zAfter[k], 5e-3) << k;  // sampling
+    EXPECT_NEAR(zBefore[2] - 0.02, zAfter[2], 1e-6);
+    EXPECT_NEAR(zBefore[5], zAfter[5], 1e-6);
+    NF_SURFACE* pz = nullptr;
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(zBand.pFace, &pz));
+    int iU = 0, iV = 0;
+    ASSERT_EQ(0, gm_CheckNbfOpnCls(m_adTol, m_adTol[2], pz, &iU, &iV));
+    EXPECT_NE(0, iU);
+    // The edges stay as close to the refitted surface as to the old one,
+    // well inside the point tolerance.
+    for (size_t i = 0; i < vGap.size(); ++i)
+        EXPECT_LT(SurfaceGap(zBand.vEdge[i]), std::max(2.0 * vGap[i], 1e-6)) << i;
 }
 
 int Interrupted()
