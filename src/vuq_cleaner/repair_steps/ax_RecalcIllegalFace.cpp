@@ -246,7 +246,7 @@ int st_RecalcIllegalFace3(AX_ELEMENT* pzFace, int bCheck, int bHeal, int bClean,
                 double dNear = 0.0;
                 if (const int iRc = ax_GetTolByIndex(6, &dNear))
                     return st_StepFail(acName, 31, iRc, "ax_GetTolByIndex");
-                if (const int iRc = hl_ExtendSurfWithEdgesNearBnd(adTol, dNear, pzFace, 0))
+                if (const int iRc = hl_ExtendSurfWithEdgesNearBnd(adTol, dNear, pzFace, nullptr))
                     ax_ErrorClear(acName, iRc, "hl_ExtendSurfWithEdgesNearBnd", __FILE__, __LINE__);
             }
             if (bBreak)

@@ -19,6 +19,10 @@
 
 #include "vuq_uv/uv_curve/st_ForAllSteps.h"
 
+#include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ListAccess.h"
+#include "vuq_utility/ax_Memory.h"
+
 #include "mox_utility/base/KxuErrorLog.h"
 #include "mox_utility/base/KxuException.h"
 
@@ -72,6 +76,15 @@ std::vector<std::vector<int>> GroupCommands(const Grouper& grouper, int nItem, c
     return vGroup;
 }
 
+// Every command a group of its own: for commands that share nothing.
+struct NoGrouping {
+    template <class Command>
+    const void* operator()(const Command&) const
+    {
+        return nullptr;
+    }
+};
+
 } // namespace uvc
 
 template <class Item, class Policy>
@@ -117,6 +130,8 @@ int ax_DoForAllParallel2(int nItem, Item* aItem, Policy& policy, const Grouper& 
             if (aCommand == nullptr)
                 throw KxuRuntimeError("m_aData != NULL", __FILE__, __LINE__);
             std::vector<int> viStatus(static_cast<size_t>(nItem), 0);
+            // Only an item whose Execute ran and gave 0 is written back.
+            std::vector<unsigned char> vbRan(static_cast<size_t>(nItem), 0);
             for (int i = 0; i < nItem; ++i) {
                 viStatus[static_cast<size_t>(i)] = policy.Prepare(aItem[i], aCommand[i]);
                 if (const int iStop =
@@ -140,19 +155,23 @@ int ax_DoForAllParallel2(int nItem, Item* aItem, Policy& policy, const Grouper& 
                 for (int g = nNextGroup.fetch_add(1); g < nGroup; g = nNextGroup.fetch_add(1)) {
                     if (zRun.Failed())
                         continue;
-                    try {
-                        for (int i : vGroup[static_cast<size_t>(g)]) {
-                            zRun.CountItem();
-                            if (const int iPoll = zRun.Poll()) {
-                                zRun.RecordFailure(iPoll);
-                                continue;
-                            }
+                    for (int i : vGroup[static_cast<size_t>(g)]) {
+                        zRun.CountItem();
+                        if (const int iPoll = zRun.Poll()) {
+                            zRun.RecordFailure(iPoll);
+                            continue;
+                        }
+                        // A throwing item is that item's failure; the
+                        // worker goes on with the next one.
+                        try {
                             const int iRc = aCommand[i].Execute();
                             viStatus[static_cast<size_t>(i)] = iRc;
+                            vbRan[static_cast<size_t>(i)] = 1;
                             zRun.RecordFailure(uvc::StepResult(iErrorMode, iRc, acName, uvc::STEP_EXECUTE));
+                        } catch (...) {
+                            viStatus[static_cast<size_t>(i)] = uvc::FORALL_RC_PARALLEL_EXCEPTION;
+                            zRun.RecordException();
                         }
-                    } catch (...) {
-                        zRun.RecordException();
                     }
                 }
             };
@@ -163,7 +182,7 @@ int ax_DoForAllParallel2(int nItem, Item* aItem, Policy& policy, const Grouper& 
             if (uvc::PollProgressAndInterrupt(true, false, nItem, nItem, iFrom, iTo) != 0)
                 return uvc::FORALL_RC_INTERRUPTED;
             for (int i = 0; i < nItem; ++i) {
-                if (viStatus[static_cast<size_t>(i)] != 0)
+                if (vbRan[static_cast<size_t>(i)] == 0 || viStatus[static_cast<size_t>(i)] != 0)
                     continue;
                 const int iRc = policy.UpdateResult(aItem[i], aCommand[i]);
                 if (const int iStop = uvc::StepResult(iErrorMode, iRc, acName, uvc::STEP_UPDATE))
@@ -192,6 +211,31 @@ int ax_DoForAllParallel2(int nItem, Item* aItem, Policy& policy, const Grouper& 
         if (bProgress)
             uvc::ShowFinalProgress(iTo);
         return 0;
+    });
+}
+
+// The for-all over the elements of the parent's list (items AX_ELEMENT*),
+// each command on its own. The model's body list is refused: bodies are
+// loaded and unloaded on the calling thread. 999 for the refusal and a
+// failing element read.
+template <class Policy>
+int ax_DoForAllParallelImpl2(AX_ELEMENT* pParent, int eListType, Policy& policy, int iErrorMode, int iFrom, int iTo)
+{
+    static const char* const acName = "ax_DoForAllParallelImpl2";
+    return uvc::CaughtStep(acName, uvc::FORALL_RC_PARALLEL_EXCEPTION, [&] {
+        if (eListType == AX_LIST_MODEL_BODY)
+            throw KxuRuntimeError("eListType != AX_LIST_MODEL_BODY", __FILE__, __LINE__);
+        int nElement = 0;
+        AX_ELEMENT** ppElement = nullptr;
+        if (ax_GetAllElement(pParent, eListType, &nElement, &ppElement) != 0)
+            throw KxuRuntimeErrorWithMsg("ax_GetAllElement", __FILE__, __LINE__);
+        const std::unique_ptr<AX_ELEMENT*, void (*)(AX_ELEMENT**)> zList(ppElement, [](AX_ELEMENT** pp) {
+            void* p = pp;
+            ax_free(&p);
+        });
+        if (nElement <= 0 || ppElement == nullptr)
+            return 0;
+        return ax_DoForAllParallel2(nElement, ppElement, policy, uvc::NoGrouping(), iErrorMode, iFrom, iTo);
     });
 }
 
