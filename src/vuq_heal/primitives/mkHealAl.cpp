@@ -67,8 +67,8 @@ struct FaceToHeal {
     int bSelfInt = 0;
 };
 
-// The body's faces in its face-list order. 0; 2 the count, 3 the first, 4
-// a next face.
+// The body's faces in its face-list order. 0; 1 an allocation, 2 the
+// count, 3 the first, 4 a next face.
 int st_CollectFaces(_AX_BODY* pzBody, std::vector<AX_ELEMENT*>* pv)
 {
     int nFace = 0;
@@ -76,7 +76,11 @@ int st_CollectFaces(_AX_BODY* pzBody, std::vector<AX_ELEMENT*>* pv)
         return 2;
     if (nFace <= 0)
         return 0;
-    pv->reserve(static_cast<size_t>(nFace));
+    try {
+        pv->reserve(static_cast<size_t>(nFace));
+    } catch (const std::bad_alloc&) {
+        return 1;
+    }
     AX_ELEMENT* pzFace = nullptr;
     if (ax_GetFirstElement(pzBody, AX_LIST_BODY_FACE, &pzFace) != 0)
         return 3;
@@ -149,20 +153,21 @@ int st_HealAllFaces(const double adTol[3], _AX_BODY* pzBody, int iMode)
         return Fail(1, SITE_ALLOC, "ax_calloc");
 
     std::vector<AX_ELEMENT*> vpzFace;
+    if (const int iRc = st_CollectFaces(pzBody, &vpzFace))
+        return Fail(iRc, SITE_COLLECT, "st_CollectFaces");
+    if (vpzFace.empty())
+        return 0;
     std::vector<int16_t> vKind;
+    std::vector<FaceToHeal> vFace;
     try {
-        if (const int iRc = st_CollectFaces(pzBody, &vpzFace))
-            return Fail(iRc, SITE_COLLECT, "st_CollectFaces");
         vKind.assign(vpzFace.size(), 0);
+        vFace.resize(vpzFace.size());
     } catch (const std::bad_alloc&) {
         return Fail(1, SITE_ALLOC, "ax_calloc");
     }
-    if (vpzFace.empty())
-        return 0;
     const int nFace = static_cast<int>(vpzFace.size());
     if (const int iRc = hl_SortFacesBySurfaceKind(nFace, vpzFace.data(), vKind.data()))
         return Fail(iRc, SITE_CLASSIFY, "mkHelClassifyFaces");
-    std::vector<FaceToHeal> vFace(vpzFace.size());
     for (size_t i = 0; i < vFace.size(); ++i)
         vFace[i].pzFace = vpzFace[i], vFace[i].sKind = vKind[i];
 
