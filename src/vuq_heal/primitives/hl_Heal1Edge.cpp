@@ -1,5 +1,6 @@
 #include "vuq_heal/primitives/hl_Heal1Edge.h"
 
+#include "vuq_heal/primitives/hl_InfinitePlaneForms.h"
 #include "vuq_heal/primitives/hl_SortFacesBySurfaceKind.h"
 #include "vuq_heal/primitives/mkHel.h"
 
@@ -7,17 +8,16 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
-#include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/factory/ax_FaceIsForbidChange.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_geometry/check/routine_entry/gm_CheckSelfIntSurf.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
-#include "nurbs/ac/ac_surface.h"
 #include "nurbs/zb/zb_tolerance.h"
 
 #include <cstdint>
@@ -26,8 +26,6 @@
 namespace {
 
 constexpr const char* kName = "hl_Heal1Edge";
-constexpr int kFormPlane = 1;
-constexpr int kFormInfinitePlane = 8;
 
 int Fail(int iCallee, int iStep, const char* acCallee) { return ax_Fail(kName, iCallee * 100 + iStep, acCallee); }
 
@@ -42,32 +40,6 @@ struct FaceOfEdge {
     int16_t sKey = 0;
     bool bForbid = false;
     int bSkipFreeEdges = 0;
-    NF_SURFACE* pzInfinitePlane = nullptr;  // an infinite plane healed as a plane
-    int iModifyNum = 0;
-};
-
-// An infinite plane is healed as a plane and gets its form back unless the
-// healing changed its trimmed surface, on every way out.
-class InfinitePlaneForms {
-public:
-    explicit InfinitePlaneForms(std::vector<FaceOfEdge>* pv) : m_pv(pv) {}
-    ~InfinitePlaneForms()
-    {
-        for (FaceOfEdge& z : *m_pv) {
-            if (z.pzInfinitePlane == nullptr)
-                continue;
-            AX_ELEMENT* pzTSur = nullptr;
-            int iNum = 0;
-            if (ax_GetFaceTSur(z.pzFace, &pzTSur) == 0 && pzTSur != nullptr &&
-                ax_GetTSurModifyNum(pzTSur, &iNum) == 0 && iNum == z.iModifyNum)
-                ac_SetNbfType(z.pzInfinitePlane, kFormInfinitePlane);
-        }
-    }
-    InfinitePlaneForms(const InfinitePlaneForms&) = delete;
-    InfinitePlaneForms& operator=(const InfinitePlaneForms&) = delete;
-
-private:
-    std::vector<FaceOfEdge>* m_pv;
 };
 
 // The faces and uv-curves of the edge in the order of its ring.
@@ -155,7 +127,12 @@ int hl_Heal1Edge(const double adTol[3], AX_ELEMENT* pzEdge)
             vFace[i].pzFace = vpzFace[i], vFace[i].pzUvc = vpzUvc[i], vFace[i].sKey = vKey[i];
     }
 
-    InfinitePlaneForms zForms(&vFace);
+    _AX_BODY* pzBody = nullptr;
+    if (const int iRc = ax_GetElementBody(pzEdge, &pzBody); iRc != 0 || pzBody == nullptr)
+        return Fail(iRc != 0 ? iRc : 1, 7, "ax_GetElementBody");
+    // Infinite planes are healed as planes and get their form back on every
+    // way out, unless healing changed their trimmed surface.
+    HlInfinitePlaneForms zForms(pzBody);
     const bool bCheckSelfInt = ax_GetSwitch(AX_SW_NO_PROJECT_FREE_EDGE_ON_SELFINT_FACE, nullptr) == 1;
     for (FaceOfEdge& z : vFace) {
         int bForbid = 0;
@@ -165,15 +142,8 @@ int hl_Heal1Edge(const double adTol[3], AX_ELEMENT* pzEdge)
         if (z.bForbid)
             continue;
         if (z.sKey == HL_FACE_KEY_INFINITE_PLANE) {
-            AX_ELEMENT* pzTSur = nullptr;
-            NF_SURFACE* pzSurface = nullptr;
-            if (ax_GetFaceTSur(z.pzFace, &pzTSur) != 0 || pzTSur == nullptr ||
-                ax_GetTSurGeometryPtr(pzTSur, &pzSurface) != 0 || pzSurface == nullptr ||
-                ax_GetTSurModifyNum(pzTSur, &z.iModifyNum) != 0)
-                return Fail(1, 10, "ax_GetTSurModifyNum");
-            if (const int iRc = ac_SetNbfType(pzSurface, kFormPlane))
+            if (const int iRc = zForms.Add(z.pzFace))
                 return Fail(iRc, 10, "ac_SetNbfType");
-            z.pzInfinitePlane = pzSurface;
             continue;
         }
         if (!bCheckSelfInt)
