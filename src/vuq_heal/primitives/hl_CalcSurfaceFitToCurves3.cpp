@@ -392,13 +392,24 @@ int hl_CalcSurfaceFitToCurves3(const double adTol[3], double dFitTol, double dAc
         azTrial[i] = {iRc, azOut[i].p != nullptr, azOut[i].p != nullptr ? dGap : -1.0};
     }
     const hl_fit::TrialChoice zChoice = hl_fit::ChooseTrial(azTrial, dModelTol, dFitTol, adTol[1]);
-    const int iResult = zChoice.iRc;
-    if (iResult > 0)
-        return ax_Fail(NAME, iResult, "gm_FitSurfaceToCurves4");
+    if (zChoice.iRc > 0)
+        return ax_Fail(NAME, zChoice.iRc, "gm_FitSurfaceToCurves4");
     SurfHolder& zOut = azOut[zChoice.iTrial];
     double dNewGap = azTrial[zChoice.iTrial].dGap;
+    int iResult = zChoice.iRc;
     if (zOut.p != nullptr) {
         erClear();
+        // The fitter judges its gap on the points it fitted; the curves
+        // themselves decide. A surface that misses them by more than the
+        // fitting tolerance is a partial fit, whatever the fitter said.
+        double dMeasured = -1.0;
+        if (st_CalcMaxGapBetweenNbfAndCrvs(adTol, nCurve, apzCurve, zOut.p, &dMeasured) != 0) {
+            ax_Warn(NAME, 0, "st_CalcMaxGapBetweenNbfAndCrvs");
+        } else {
+            dNewGap = dMeasured;
+            if (iResult == GM_FIT_CONVERGED && dMeasured > dFitTol)
+                iResult = GM_FIT_NOT_CONVERGED;
+        }
         st_ReduceKnots(adTol, iResult, dFitTol, dModelTol, nCurve, apzCurve, iQuality != 0, zOut, &dNewGap);
     }
     std::swap(*ppzOut, zOut.p);
