@@ -19,6 +19,7 @@
 #include "vuq_utility/ax_ShowMessageString.h"
 
 #include "nurbs/ac/ac_surface.h"
+#include "nurbs/analysis/na_record_holder.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_record.h"
 
@@ -30,24 +31,6 @@
 namespace {
 
 const char* const NAME = "hl_CalcSurfaceFitToCurves3";
-
-struct SurfHolder {
-    NF_SURFACE* p = nullptr;
-    SurfHolder() = default;
-    SurfHolder(const SurfHolder&) = delete;
-    SurfHolder& operator=(const SurfHolder&) = delete;
-    ~SurfHolder() { Reset(); }
-    void Reset()
-    {
-        if (p != nullptr)
-            nfFreNbf(&p);
-    }
-    void Take(SurfHolder& z)
-    {
-        Reset();
-        std::swap(p, z.p);
-    }
-};
 
 // Per trial: order raised with the sampled evaluation, the preparation of
 // the constraint points, the distance-check setting.
@@ -106,7 +89,7 @@ int st_AlignSurfDirection(const double adTol[3], NF_SURFACE* pzReference, NF_SUR
 // set when it lies within tol2 of them; 0 with none when the start itself
 // fits (*pbDone) or no plane fits; else a failure code.
 int st_FitPlane(const double adTol[3], NF_SURFACE* pzStart, int nCurve, NW_CURVE* const* apzCurve,
-                double* pdStartGap, bool* pbDone, SurfHolder& zPlane, double* pdGap)
+                double* pdStartGap, bool* pbDone, na::SurfaceHolder& zPlane, double* pdGap)
 {
     if (pdStartGap != nullptr) {
         double dGap = 0.0;
@@ -122,33 +105,33 @@ int st_FitPlane(const double adTol[3], NF_SURFACE* pzStart, int nCurve, NW_CURVE
             }
         }
     }
-    SurfHolder zInitial, zAligned;
+    na::SurfaceHolder zInitial, zAligned;
     double dDev = -1.0;
-    if (ax_DetermineInitialSurfaceFromCurves(adTol, 0, nullptr, nCurve, apzCurve, 0, &zInitial.p, &dDev) != 0 ||
-        zInitial.p == nullptr)
+    if (ax_DetermineInitialSurfaceFromCurves(adTol, 0, nullptr, nCurve, apzCurve, 0, zInitial.Out(), &dDev) != 0 ||
+        zInitial.Get() == nullptr)
         return ax_Fail(NAME, 3, "ax_DetermineInitialSurfaceFromCurves");
-    if (st_AlignSurfDirection(adTol, pzStart, zInitial.p, &zAligned.p) != 0)
+    if (st_AlignSurfDirection(adTol, pzStart, zInitial.Get(), zAligned.Out()) != 0)
         return ax_Fail(NAME, 5, "st_AlignSurfDirection");
     int iType = 0;
-    if (ac_GetNbfType(zAligned.p, &iType) != 0)
+    if (ac_GetNbfType(zAligned.Get(), &iType) != 0)
         return ax_Fail(NAME, 4, "ac_GetNbfType");
     if (iType != NF_TYPE_PLANE)
         return 0;
-    SurfHolder zExtended;
+    na::SurfaceHolder zExtended;
     double dGap = dDev;
     double dPlaneGap = -1.0;
-    if (hl_ExtendPlaneByCurve(adTol, -1.0, zAligned.p, nCurve, apzCurve, &zExtended.p, &dPlaneGap) != 0)
+    if (hl_ExtendPlaneByCurve(adTol, -1.0, zAligned.Get(), nCurve, apzCurve, zExtended.Out(), &dPlaneGap) != 0)
         return ax_Fail(NAME, 6, "hl_ExtendPlaneByCurve");
-    if (zExtended.p != nullptr) {
-        zAligned.Take(zExtended);
+    if (zExtended.Get() != nullptr) {
+        zAligned.Reset(zExtended.Release());
         dGap = dPlaneGap;
     }
     // The initial step's deviation is over sample points: measure again.
     if (dGap >= 0.0 && dGap < adTol[2] &&
-        st_CalcMaxGapBetweenNbfAndCrvs(adTol, nCurve, apzCurve, zAligned.p, &dGap) != 0)
+        st_CalcMaxGapBetweenNbfAndCrvs(adTol, nCurve, apzCurve, zAligned.Get(), &dGap) != 0)
         return ax_Fail(NAME, 7, "st_CalcMaxGapBetweenNbfAndCrvs");
     if (dGap >= 0.0 && dGap < adTol[2]) {
-        zPlane.Take(zAligned);
+        zPlane.Reset(zAligned.Release());
         *pdGap = dGap;
     }
     return 0;
@@ -156,88 +139,88 @@ int st_FitPlane(const double adTol[3], NF_SURFACE* pzStart, int nCurve, NW_CURVE
 
 // A non-rational copy of the start, its Bezier-like knots reset and
 // superfluous knots removed.
-int st_PrepareStart(const double adTol[3], const NF_SURFACE* pzStart, SurfHolder& zCopy)
+int st_PrepareStart(const double adTol[3], const NF_SURFACE* pzStart, na::SurfaceHolder& zCopy)
 {
-    if (nfCpyNbf(pzStart, &zCopy.p) != 0 || zCopy.p == nullptr)
+    if (nfCpyNbf(pzStart, zCopy.Out()) != 0 || zCopy.Get() == nullptr)
         return ax_Fail(NAME, 11, "nfCpyNbf");
     int bRatU = 0, bRatV = 0;
-    if (gm_CheckNbfRational(adTol, zCopy.p, &bRatU, &bRatV) != 0)
+    if (gm_CheckNbfRational(adTol, zCopy.Get(), &bRatU, &bRatV) != 0)
         return ax_Fail(NAME, 33, "gm_CheckNbfRational");
     if (bRatU || bRatV) {
-        SurfHolder zApx;
-        if (mkApNb38(adTol, zCopy.p, &zApx.p) > 0 || zApx.p == nullptr)
+        na::SurfaceHolder zApx;
+        if (mkApNb38(adTol, zCopy.Get(), zApx.Out()) > 0 || zApx.Get() == nullptr)
             return ax_Fail(NAME, 41, "mkApNb38");
-        zCopy.Take(zApx);
+        zCopy.Reset(zApx.Release());
         return 0;
     }
-    SurfHolder zReset;
-    const int iRc = ax_ResetKnotForBezierSurface(zCopy.p, &zReset.p);
+    na::SurfaceHolder zReset;
+    const int iRc = ax_ResetKnotForBezierSurface(zCopy.Get(), zReset.Out());
     if (iRc > 0)
         return ax_Fail(NAME, 11, "ax_ResetKnotForBezierSurface");
-    if (iRc < 0 || zReset.p == nullptr)
+    if (iRc < 0 || zReset.Get() == nullptr)
         return 0;
-    SurfHolder zReduced;
+    na::SurfaceHolder zReduced;
     int nU = 0, nV = 0;
-    if (ax_RemoveKnotsFromSurface(adTol, zReset.p, &nU, &nV, &zReduced.p) != 0)
+    if (ax_RemoveKnotsFromSurface(adTol, zReset.Get(), &nU, &nV, zReduced.Out()) != 0)
         return ax_Fail(NAME, 12, "ax_RemoveKnotsFromSurface");
-    zCopy.Take(zReduced.p != nullptr ? zReduced : zReset);
+    zCopy.Reset(zReduced.Get() != nullptr ? zReduced.Release() : zReset.Release());
     return 0;
 }
 
 // The output's knots thinned where the gap to the curves allows it.
 // *pdGap becomes the reduced surface's measured gap.
 void st_ReduceKnots(const double adTol[3], int iResult, double dFitTol, double dModelTol, int nCurve,
-                    NW_CURVE* const* apzCurve, bool bQualityChecked, SurfHolder& zOut, double* pdGap)
+                    NW_CURVE* const* apzCurve, bool bQualityChecked, na::SurfaceHolder& zOut, double* pdGap)
 {
     if (bQualityChecked) {
-        SurfHolder zReduced;
+        na::SurfaceHolder zReduced;
         int nU = 0, nV = 0;
-        if (ax_RemoveKnotsFromSurface(adTol, zOut.p, &nU, &nV, &zReduced.p) != 0) {
+        if (ax_RemoveKnotsFromSurface(adTol, zOut.Get(), &nU, &nV, zReduced.Out()) != 0) {
             ax_Warn(NAME, 0, "ax_RemoveKnotsFromSurface");
             return;
         }
-        if ((nU == 0 && nV == 0) || zReduced.p == nullptr)
+        if ((nU == 0 && nV == 0) || zReduced.Get() == nullptr)
             return;
         double dGap = -1.0;
-        if (st_CalcMaxGapBetweenNbfAndCrvs(adTol, nCurve, apzCurve, zReduced.p, &dGap) != 0) {
+        if (st_CalcMaxGapBetweenNbfAndCrvs(adTol, nCurve, apzCurve, zReduced.Get(), &dGap) != 0) {
             // A reduction whose gap cannot be told is not handed out.
             ax_Warn(NAME, 0, "st_CalcMaxGapBetweenNbfAndCrvs");
             return;
         }
-        zOut.Take(zReduced);
+        zOut.Reset(zReduced.Release());
         *pdGap = dGap;
         return;
     }
     const double dLimit = (iResult == GM_FIT_CONVERGED || iResult == GM_FIT_NOTHING_TO_DO) ? dFitTol : dModelTol;
-    SurfHolder zBest;
+    na::SurfaceHolder zBest;
     int nBestU = 0, nBestV = 0;
     double dBestGap = -1.0;
     for (int k = 1; k <= 10; ++k) {
         const double adStep[3] = {adTol[0], adTol[1], k * 0.1 * adTol[2]};
-        SurfHolder zReduced;
+        na::SurfaceHolder zReduced;
         int nU = 0, nV = 0;
-        if (ax_RemoveKnotsFromSurface(adStep, zOut.p, &nU, &nV, &zReduced.p) != 0) {
+        if (ax_RemoveKnotsFromSurface(adStep, zOut.Get(), &nU, &nV, zReduced.Out()) != 0) {
             ax_Warn(NAME, 0, "ax_RemoveKnotsFromSurface");
             continue;
         }
-        if ((nU == 0 && nV == 0) || zReduced.p == nullptr)
+        if ((nU == 0 && nV == 0) || zReduced.Get() == nullptr)
             continue;
         double dGap = -1.0;
-        if (st_CalcMaxGapBetweenNbfAndCrvs(adTol, nCurve, apzCurve, zReduced.p, &dGap) != 0) {
+        if (st_CalcMaxGapBetweenNbfAndCrvs(adTol, nCurve, apzCurve, zReduced.Get(), &dGap) != 0) {
             ax_Warn(NAME, 0, "st_CalcMaxGapBetweenNbfAndCrvs");
             continue;
         }
         if (dGap > dLimit)
             break;
         if (nU >= nBestU && nV >= nBestV && (nU > nBestU || nV > nBestV)) {
-            zBest.Take(zReduced);
+            zBest.Reset(zReduced.Release());
             nBestU = nU;
             nBestV = nV;
             dBestGap = dGap;
         }
     }
-    if (zBest.p != nullptr) {
-        zOut.Take(zBest);
+    if (zBest.Get() != nullptr) {
+        zOut.Reset(zBest.Release());
         *pdGap = dBestGap;
     }
 }
@@ -357,53 +340,53 @@ int hl_CalcSurfaceFitToCurves3(const double adTol[3], double dFitTol, double dAc
 
     if (iType == NF_TYPE_PLANE) {
         bool bDone = false;
-        SurfHolder zPlane;
+        na::SurfaceHolder zPlane;
         double dGap = -1.0;
         if (const int iRc = st_FitPlane(adTol, const_cast<NF_SURFACE*>(pzStart), nCurve, apzCurve, pdStartGap,
                                         &bDone, zPlane, &dGap))
             return iRc;
         if (bDone)
             return 0;
-        if (zPlane.p != nullptr) {
-            std::swap(*ppzOut, zPlane.p);
+        if (zPlane.Get() != nullptr) {
+            *ppzOut = zPlane.Release();
             if (pdNewGap != nullptr)
                 *pdNewGap = dGap;
             return 0;
         }
     }
 
-    SurfHolder zStart;
+    na::SurfaceHolder zStart;
     if (const int iRc = st_PrepareStart(adTol, pzStart, zStart))
         return iRc;
 
     int iQuality = 0;
     ax_GetSwitch(AX_SW_FIT_SURF_TO_EDGES_GOOD_SRF_QUALITY, &iQuality);
-    SurfHolder azOut[3], azSecond[3];
+    na::SurfaceHolder azOut[3], azSecond[3];
     hl_fit::TrialResult azTrial[3];
     for (int i = 0; i < 3; ++i) {
         const Trial& t = ST_TRIALS[i];
         double dGap = -1.0, dSecondGap = -1.0;
-        const int iRc = gm_FitSurfaceToCurves4(adTol, dFitTol, dAcceptTol, zStart.p, nCurve, apzCurve, -1.0,
+        const int iRc = gm_FitSurfaceToCurves4(adTol, dFitTol, dAcceptTol, zStart.Get(), nCurve, apzCurve, -1.0,
                                                bInteractive, iQuality != 0, t.bRaiseOrder, t.iSelect, t.bKeepMid,
-                                               -1.0, &azOut[i].p, &azSecond[i].p, pdStartGap, &dGap, &dSecondGap);
+                                               -1.0, azOut[i].Out(), azSecond[i].Out(), pdStartGap, &dGap, &dSecondGap);
         st_ShowTrial(i, iRc, dGap);
         if (iRc == GM_FIT_INTERRUPTED)
             return GM_FIT_INTERRUPTED;
-        azTrial[i] = {iRc, azOut[i].p != nullptr, azOut[i].p != nullptr ? dGap : -1.0};
+        azTrial[i] = {iRc, azOut[i].Get() != nullptr, azOut[i].Get() != nullptr ? dGap : -1.0};
     }
     const hl_fit::TrialChoice zChoice = hl_fit::ChooseTrial(azTrial, dModelTol, dFitTol, adTol[1]);
     if (zChoice.iRc > 0)
         return ax_Fail(NAME, zChoice.iRc, "gm_FitSurfaceToCurves4");
-    SurfHolder& zOut = azOut[zChoice.iTrial];
+    na::SurfaceHolder& zOut = azOut[zChoice.iTrial];
     double dNewGap = azTrial[zChoice.iTrial].dGap;
     int iResult = zChoice.iRc;
-    if (zOut.p != nullptr) {
+    if (zOut.Get() != nullptr) {
         erClear();
         // The fitter judges its gap on the points it fitted; the curves
         // themselves decide. A surface that misses them by more than the
         // fitting tolerance is a partial fit, whatever the fitter said.
         double dMeasured = -1.0;
-        if (st_CalcMaxGapBetweenNbfAndCrvs(adTol, nCurve, apzCurve, zOut.p, &dMeasured) != 0) {
+        if (st_CalcMaxGapBetweenNbfAndCrvs(adTol, nCurve, apzCurve, zOut.Get(), &dMeasured) != 0) {
             ax_Warn(NAME, 0, "st_CalcMaxGapBetweenNbfAndCrvs");
         } else {
             dNewGap = dMeasured;
@@ -412,9 +395,9 @@ int hl_CalcSurfaceFitToCurves3(const double adTol[3], double dFitTol, double dAc
         }
         st_ReduceKnots(adTol, iResult, dFitTol, dModelTol, nCurve, apzCurve, iQuality != 0, zOut, &dNewGap);
     }
-    std::swap(*ppzOut, zOut.p);
+    *ppzOut = zOut.Release();
     if (ppzSecond != nullptr)
-        std::swap(*ppzSecond, azSecond[zChoice.iTrial].p);
+        *ppzSecond = azSecond[zChoice.iTrial].Release();
     if (pdNewGap != nullptr)
         *pdNewGap = dNewGap;
     return iResult;

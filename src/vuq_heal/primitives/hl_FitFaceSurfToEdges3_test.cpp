@@ -1,14 +1,16 @@
-// A face's surface refitted to its edges on a box built with the factory: the top
-// face's plane lifted off its edges (and one edge moved off its other face)
-// is refitted through the edges; a clean face and a refused projection are
-// left alone.
+// A face's surface refitted to its edges on a box built with the factory: the
+// top face's plane lifted off its edges (and one edge moved off its other
+// face) is refitted through the edges; a clean face and a refused projection
+// are left alone. A curved patch beside a plane keeps the joint tangent.
 #include "vuq_heal/primitives/hl_FitFaceSurfToEdges3.h"
 
+#include "vuq_heal/primitives/G1PairTestSupport.h"
 #include "vuq_heal/primitives/HealEdgeTestSupport.h"
 #include "vuq_heal/primitives/hl_FiFaceSurfToEdgesInBatchMode.h"
 #include "vuq_heal/primitives/hl_FiFaceSurfToEdgesInBatchMode2.h"
 #include "vuq_heal/primitives/hl_FitFaceSurfToEdges.h"
 
+#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_element/brep_edit/body_marks/ax_SetGapUvc.h"
 #include "vuq_element/element_ops/brep_records/ax_HandleLargeMdfElm.h"
@@ -264,9 +266,6 @@ TEST_F(FitFaceSurfToEdgesTest, NullFaceWritesTheOutputs)
 }
 
 } // namespace
-
-#include "vuq_heal/primitives/G1PairTestSupport.h"
-#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 
 namespace {
 
