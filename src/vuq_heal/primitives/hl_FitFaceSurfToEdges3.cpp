@@ -453,6 +453,9 @@ int hl_FitFaceSurfToEdges3(AX_ELEMENT* pzFace, AX_ELEMENT* pzProjectionUvc, int 
         dGapAfter = zFit.dAfter;
 
         if (zFit.iRc == GM_FIT_NOTHING_TO_DO) {
+            // A refit with the small tolerance that does not apply leaves
+            // the result as it is, the approximation unused.
+            bool bDecideNow = false;
             if (zFit.zSurface.Get() == nullptr && zFit.zSecond.Get() == nullptr &&
                 ax_GetFlagToFitWithSmallTolForAnalyticSurface(pzModel) != 0) {
                 double dTol2 = 0.0;
@@ -470,9 +473,11 @@ int hl_FitFaceSurfToEdges3(AX_ELEMENT* pzFace, AX_ELEMENT* pzProjectionUvc, int 
                         return iRc;
                     dGapBefore = zFit.dBefore;
                     dGapAfter = zFit.dAfter;
+                } else {
+                    bDecideNow = true;
                 }
             }
-            if (zFit.iRc == GM_FIT_NOTHING_TO_DO && bApprox) {
+            if (!bDecideNow && zFit.iRc == GM_FIT_NOTHING_TO_DO && bApprox) {
                 zFit.zSurface.Reset(zApprox.Release());
                 zFit.iRc = GM_FIT_CONVERGED;
                 dGapAfter = dGapBefore;
