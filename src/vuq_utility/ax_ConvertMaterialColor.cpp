@@ -454,6 +454,17 @@ int ax_GetDateAndTimeNumbers(int* piDate, int* piTime)
     return 0;
 }
 
+void ax_GetLocalDateTime(int* piDate, int* piTime)
+{
+    int iDate = 0;
+    int iTime = 0;
+    ax_GetDateAndTimeNumbers(&iDate, &iTime);
+    if (piDate != nullptr)
+        *piDate = iDate;
+    if (piTime != nullptr)
+        *piTime = iTime;
+}
+
 int ax_GetDateTimeString(char* acText)
 {
     if (acText == nullptr)

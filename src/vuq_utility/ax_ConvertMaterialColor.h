@@ -72,6 +72,8 @@ int ax_GetCurrentDateTime(int* piYear, int* piMonth, int* piDay, int* piHour, in
 // year * 10000 + month * 100 + day and hour * 10000 + minute * 100 + second.
 // 1 for a null argument; 0.
 int ax_GetDateAndTimeNumbers(int* piDate, int* piTime);
+// The same numbers with no result; a null output is skipped.
+void ax_GetLocalDateTime(int* piDate, int* piTime);
 // "dd-Mon-yyyy  hh:mm:ss" into acText (at least 32 bytes). 1 for null; 0.
 int ax_GetDateTimeString(char* acText);
 // The month's three letters, "???" outside 1..12, into 4 bytes. 1 for null; 0.

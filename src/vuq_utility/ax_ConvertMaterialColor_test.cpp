@@ -437,6 +437,19 @@ TEST(DateTime, NumbersAndTextOfAFixedMoment)
     EXPECT_EQ(21u, std::strlen(ac));
     EXPECT_EQ(0, ax_GetDateAndTimeNumbers(&iDate, &iTime));
     EXPECT_EQ(1, ax_GetDateAndTimeNumbers(nullptr, &iTime));
+
+    // The same numbers without a result; read between two readings of them
+    // it matches one of the two (a second may pass).
+    int iDate1 = 0, iTime1 = 0, iDate2 = 0, iTime2 = 0, iDateL = -1, iTimeL = -1;
+    ASSERT_EQ(0, ax_GetDateAndTimeNumbers(&iDate1, &iTime1));
+    ax_GetLocalDateTime(&iDateL, &iTimeL);
+    ASSERT_EQ(0, ax_GetDateAndTimeNumbers(&iDate2, &iTime2));
+    EXPECT_TRUE((iDateL == iDate1 && iTimeL == iTime1) || (iDateL == iDate2 && iTimeL == iTime2))
+        << iDateL << " " << iTimeL;
+    iDateL = -1;
+    ax_GetLocalDateTime(&iDateL, nullptr);
+    EXPECT_GE(iDateL, iDate1);
+    ax_GetLocalDateTime(nullptr, nullptr);
 }
 
 } // namespace

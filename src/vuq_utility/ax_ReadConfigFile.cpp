@@ -256,6 +256,11 @@ int ax_ReadConfigFileDouble(const char* acSection, const char* acKey, double* pd
     });
 }
 
+int ax_ReadConfigFileReal(const char* acSection, const char* acKey, double* pdOut)
+{
+    return ax_ReadConfigFileDouble(acSection, acKey, pdOut);
+}
+
 int ax_ReadConfigFileDoubleDouble(const char* acSection, const char* acKey, double* pdFirst, double* pdSecond)
 {
     if (pdFirst == nullptr || pdSecond == nullptr)

@@ -33,6 +33,8 @@ int ax_ReadConfigFileInt(const char* acSection, const char* acKey, int* piOut);
 int ax_ReadConfigFileLong(const char* acSection, const char* acKey, int* piOut);
 // The text up to the first ',', ':' or ';'.
 int ax_ReadConfigFileDouble(const char* acSection, const char* acKey, double* pdOut);
+// The same reader under the name healing uses for it.
+int ax_ReadConfigFileReal(const char* acSection, const char* acKey, double* pdOut);
 // The first two fields separated by ',', ':' or ';'.
 int ax_ReadConfigFileDoubleDouble(const char* acSection, const char* acKey, double* pdFirst, double* pdSecond);
 // "(r,g,b)"; each output may be null.

@@ -157,6 +157,14 @@ TEST_F(ConfigFile, NumbersAndColours)
     EXPECT_EQ(32, ax_ReadConfigFileDoubleDouble("VUQ", "Single", &d, &d2));
     EXPECT_EQ(31, ax_ReadConfigFileDoubleDouble("VUQ", "Empty", &d, &d2));
     EXPECT_EQ(22, ax_ReadConfigFileDoubleDouble("VUQ", "Pair", &d, nullptr));
+    // The real reader of healing is the same reader.
+    d = 0;
+    EXPECT_EQ(0, ax_ReadConfigFileReal("VUQ", "Pair", &d));
+    EXPECT_DOUBLE_EQ(0.5, d);
+    EXPECT_EQ(-2, ax_ReadConfigFileReal("VUQ", "Empty", &d));
+    EXPECT_EQ(-1, ax_ReadConfigFileReal("VUQ", "None", &d));
+    EXPECT_EQ(22, ax_ReadConfigFileReal("VUQ", "Pair", nullptr));
+    EXPECT_DOUBLE_EQ(0.5, d);
 
     int r = -1, g = -1, b = -1;
     EXPECT_EQ(0, ax_ReadConfigFileColor2("VUQ", "Color", &r, &g, &b));

@@ -151,6 +151,11 @@ void ax_SetProgressStepCount(int nStep)
     ax_SetProgressStepCountCh(0, nStep);
 }
 
+void ax_SetProgressDivision(int nStep)
+{
+    ax_SetProgressStepCount(nStep);
+}
+
 void ax_SetProgressStep(int iStep)
 {
     ax_SetProgressStepCh(0, iStep);

@@ -24,6 +24,8 @@ void ax_EnableSecondaryProgressCh(int iChannel, int bOn);
 // Scale 1 / n for n > 0; otherwise unchanged.
 void ax_SetProgressStepCount(int nStep);
 void ax_SetProgressStepCountCh(int iChannel, int nStep);
+// The step count of channel 0 under the name healing uses for it.
+void ax_SetProgressDivision(int nStep);
 // Offset floor(scale * 100 * k): the overall value at the start of step k
 // (counted from 0).
 void ax_SetProgressStep(int iStep);

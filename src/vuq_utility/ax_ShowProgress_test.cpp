@@ -70,6 +70,19 @@ TEST_F(Progress, StepsScaleAndOffset)
     EXPECT_EQ(&OnMain, ax_SetProgressCallback(nullptr));
 }
 
+// The division of channel 0 is its step count: 4 shares, share 2, 50 %.
+TEST_F(Progress, DivisionIsTheStepCount)
+{
+    EXPECT_EQ(nullptr, ax_SetProgressCallback(&OnMain));
+    ax_SetProgressDivision(4);
+    ax_SetProgressStep(2);
+    ax_ShowProgress(50);
+    ax_SetProgressDivision(-1); // unchanged
+    ax_ShowProgress(100);
+    EXPECT_EQ((std::vector<int>{62, 75}), s_vecMain);
+    EXPECT_EQ(&OnMain, ax_SetProgressCallback(nullptr));
+}
+
 TEST_F(Progress, RangesAndTheSecondaryCallback)
 {
     ax_SetProgressCallback(&OnMain);

@@ -94,6 +94,25 @@ TEST_F(SelectionTest, TheModificationLimitDecides)
     EXPECT_EQ(1, ck_SurfaceMustBeChecked(nullptr, nullptr));
 }
 
+// Healing sets the same limit under its own name: the level it sets is
+// the one the checks see.
+TEST_F(SelectionTest, TheCheckedModifyLevelIsTheLimit)
+{
+    AX_ELEMENT* pzCurve = nullptr;
+    ASSERT_EQ(0, ax_GetEdgeCurve(m_zCube.vEdge[0], &pzCurve));
+    int iCurve = 0;
+    ASSERT_EQ(0, ax_GetCurveModifyNum(pzCurve, &iCurve));
+    int bMust = -1;
+    for (int iLevel : {iCurve, iCurve - 1}) {
+        ax_SetCheckedModifyLevel(iLevel);
+        EXPECT_EQ(iLevel, ax_GetCheckedModifyNum());
+        EXPECT_EQ(0, ck_CurveMustBeChecked(pzCurve, &bMust));
+        EXPECT_EQ(iLevel < iCurve ? 1 : 0, bMust) << iLevel;
+    }
+    ax_SetCheckedModifyNum(7);
+    EXPECT_EQ(7, ax_GetCheckedModifyLevel());
+}
+
 // An element with an error of the check is skipped only when the caller
 // asks for it; a UV curve also when its edge carries the error.
 TEST_F(SelectionTest, ElementsWithAnErrorOfTheCheckAreSkippedOnRequest)

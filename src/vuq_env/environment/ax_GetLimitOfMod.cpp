@@ -70,6 +70,16 @@ void ax_SetCheckedModifyNum(int iModifyNum)
     s_iCheckedModifyNum = iModifyNum;
 }
 
+int ax_GetCheckedModifyLevel()
+{
+    return ax_GetCheckedModifyNum();
+}
+
+void ax_SetCheckedModifyLevel(int iLevel)
+{
+    ax_SetCheckedModifyNum(iLevel);
+}
+
 void ax_SetSwitchOn(int iCode)
 {
     if (iCode >= SWITCH_CODE_FIRST && iCode <= SWITCH_CODE_LAST)

@@ -13,6 +13,9 @@ int ax_GetLimitOfMod(double* pdLimit);
 // kernel initialisation makes every element due.
 int ax_GetCheckedModifyNum();
 void ax_SetCheckedModifyNum(int iModifyNum);
+// The same number under the name healing uses for it.
+int ax_GetCheckedModifyLevel();
+void ax_SetCheckedModifyLevel(int iLevel);
 
 // Codes 100 to 220 set switch code - 99 to 1 (0); other codes are ignored.
 void ax_SetSwitchOn(int iCode);

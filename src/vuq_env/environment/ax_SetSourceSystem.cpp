@@ -277,6 +277,11 @@ int ax_IsOrgCadCatiaV5()
     return (iCadId == 117 || iCadId == 179 || iCadId == 195) ? 1 : 0;
 }
 
+int ax_IsSourceCad117Family()
+{
+    return ax_IsOrgCadCatiaV5();
+}
+
 void ax_ReopenStatusFile()
 {
     ax_CloseStatusFile();

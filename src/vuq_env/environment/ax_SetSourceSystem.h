@@ -47,6 +47,8 @@ int ax_GetCurrentOrgCadId(int32_t* piCadId);
 // 1 for a source of the CATIA V5 family (117, 179, 195); 0 otherwise, also
 // when the id cannot be read.
 int ax_IsOrgCadCatiaV5();
+// The same test under the name healing uses for it.
+int ax_IsSourceCad117Family();
 
 // Closes the status file and opens the next one; with a debug level above
 // 0 an empty line starts the error file.

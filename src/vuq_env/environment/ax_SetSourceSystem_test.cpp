@@ -97,6 +97,7 @@ TEST_F(SourceTargetTest, InvalidIdsAreReported)
     ax_SetModel(nullptr);
     EXPECT_EQ(11, ax_SetSourceSystem(104));
     EXPECT_EQ(0, ax_IsOrgCadCatiaV5());
+    EXPECT_EQ(0, ax_IsSourceCad117Family()) << "no model";
     ax_SetModel(m_pzModel);
 }
 
@@ -105,6 +106,7 @@ TEST_F(SourceTargetTest, CatiaV5FamilyOfTheSource)
     for (int32_t iId : {117, 179, 195, 133, 100}) {
         m_pzModel->iOrgCadId = iId;
         EXPECT_EQ(iId == 117 || iId == 179 || iId == 195 ? 1 : 0, ax_IsOrgCadCatiaV5()) << iId;
+        EXPECT_EQ(ax_IsOrgCadCatiaV5(), ax_IsSourceCad117Family()) << iId;
         int32_t iRead = 0;
         ASSERT_EQ(0, ax_GetCurrentOrgCadId(&iRead));
         EXPECT_EQ(iId, iRead);
