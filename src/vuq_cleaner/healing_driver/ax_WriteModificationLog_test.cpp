@@ -47,7 +47,7 @@ std::vector<double> KnotsOf(Knots e, int iOrder)
     if (e == Knots::Plain)
         v.insert(v.end(), {0.0, 1.0});
     else if (e == Knots::Narrow)
-        v.insert(v.end(), {0.0, 0.5, 0.505, 1.0}); // a strip 0.005 wide
+        v.insert(v.end(), {0.0, 0.5, 0.505, 1.0}); // 0.005 wide: narrow under 0.01, not under the model's 0.001
     else
         for (int i = 0; i < 24; ++i)
             v.push_back(i / 23.0);
@@ -294,6 +294,16 @@ TEST_F(ModificationLogTest, AnInterruptedWriteStillEmptiesTheTable)
     ax_SetInterruptCallback(pfOld);
     ax_SetInterruptStatus(0);
     EXPECT_TRUE(LogLines().empty());
+    EXPECT_TRUE(ax_GetFaceInfoTableForModificationLog()->empty());
+}
+
+// Without a body nothing is recorded and the write fails its check.
+TEST_F(ModificationLogTest, NullBodiesAreRefused)
+{
+    EXPECT_NE(0, ax_PrepareInfoToWriteModificationLogInBody(nullptr));
+    EXPECT_TRUE(ax_GetFaceInfoTableForModificationLog()->empty());
+    ASSERT_EQ(0, ax_PrepareInfoToWriteModificationLogInBody(Body()));
+    EXPECT_EQ(11, ax_WriteModificationLogInBody(nullptr));
     EXPECT_TRUE(ax_GetFaceInfoTableForModificationLog()->empty());
 }
 
