@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -78,6 +79,10 @@ protected:
     void SetUp() override
     {
         BrepBodyFixture::SetUp();
+        // Default switches also set the thread's NURBS options: the
+        // caller of the body check puts them back, here the test.
+        m_pzContext = std::make_unique<vuq::KevAutoRestoreSpecialToleranceAndFlag>(true);
+        m_pzContext->Store();
         ASSERT_EQ(0, ck_InitControlData2(1));
         m_iSavedLevel = ax_GetCheckedModifyNum();
         ax_SetCheckedModifyNum(-1);
@@ -103,6 +108,7 @@ protected:
         ch_SetFlagUseOldUv3d(static_cast<unsigned int>(m_iSavedOldUv3d));
         ch_SetFlagCheckWithExtendedSurf(2);
         ck_InitControlData2(1);
+        m_pzContext.reset();
         BrepBodyFixture::TearDown();
     }
     int RunCount() const
@@ -117,6 +123,7 @@ protected:
 
     QrvErrorLogScope m_zLog;
     vuq::KevAutoRestoreAllSwitch m_zSwitches;
+    std::unique_ptr<vuq::KevAutoRestoreSpecialToleranceAndFlag> m_pzContext;
     AX_ELEMENT* m_pzBody = nullptr;
     int m_iSavedLevel = -1;
     int m_iSavedOldUv3d = 0;
