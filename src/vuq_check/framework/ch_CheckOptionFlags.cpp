@@ -42,7 +42,8 @@ enum : int { CK_FLAG_NOT_RESET = -1 };
     X(SkipNearFacesToCheckShellSelfInt, 2, 0, "Illegal ") \
     X(AvoidCreatingUv, 1, CK_FLAG_NOT_RESET, "Illegal ") \
     X(CheckIn3dForFaceWithoutUv, 1, CK_FLAG_NOT_RESET, "Illegal ") \
-    X(CheckIn3dIfUvEmpty, 1, CK_FLAG_NOT_RESET, "illegal")
+    X(CheckIn3dIfUvEmpty, 1, CK_FLAG_NOT_RESET, "illegal") \
+    X(UseOldUv3d, 1, 0, "Illegal ")
 
 // Relaxed atomics: the flags are written before checks run and only read
 // while they run, also from worker threads.

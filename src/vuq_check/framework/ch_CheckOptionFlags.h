@@ -77,6 +77,10 @@ int ch_SetFlagCheckIn3dForFaceWithoutUv(unsigned int uValue); // 0..1
 int ch_GetFlagCheckIn3dForFaceWithoutUv();
 int ch_SetFlagCheckIn3dIfUvEmpty(unsigned int uValue); // 0..1
 int ch_GetFlagCheckIn3dIfUvEmpty();
+// Whether the checks ask for the old UV3D routine (the body check of the
+// healing passes it on to the model).
+int ch_SetFlagUseOldUv3d(unsigned int uValue); // 0..1
+int ch_GetFlagUseOldUv3d();
 
 // Whether the checking pre-process of the neutral-file writer removes uv
 // curves first.

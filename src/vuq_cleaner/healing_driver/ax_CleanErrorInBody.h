@@ -1,0 +1,13 @@
+// The removal of one check's findings once its repair is done.
+#ifndef AX_CLEAN_ERROR_IN_BODY_H
+#define AX_CLEAN_ERROR_IN_BODY_H
+
+#include "hdr/ax_ElementRecord.h"
+
+// Every check-error attribute of the check id in the body deleted; one that
+// went with an earlier deletion (a dependent attribute) is passed over, and
+// a failing deletion does not stop the others. Nothing is pushed. 0; 2 the
+// attributes cannot be listed (or their ids find no memory).
+int ax_CleanErrorInBody(AX_ELEMENT* pzBody, int iCheckId);
+
+#endif
