@@ -270,6 +270,17 @@ TEST_F(StitchFreeEdgesTest, FailuresAreReportedAndTheSettingsRestored)
     EXPECT_EQ(2, m_zLog.Count());
     erClear();
 
+    // With no tolerance above 0 to stitch at, every body refuses; the model
+    // stitch stops at the first.
+    TwoSquares(0.0);
+    ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 0, 0.0));
+    EXPECT_EQ(11, st_StitchFreeEdges(ModelTarget()));
+    EXPECT_TRUE(m_zLog.HasName("ax_StitchAllWithTolInBody"));
+    EXPECT_TRUE(m_zLog.HasName("st_StitchFreeEdges"));
+    EXPECT_TRUE(Marked() == ReadSettings());
+    EXPECT_EQ(8u, Count(m_pzBody, AX_LIST_BODY_EDGE));
+    erClear();
+
     ax_SetModel(nullptr);
     const int iRc = st_StitchFreeEdges(ModelTarget());
     ax_SetModel(m_pzModel);
