@@ -1,0 +1,58 @@
+#include "vuq_cleaner/topology_repair/ax_StitchAllWithTolInBody.h"
+
+#include "mox_utility/base/KxuGuard.h"
+#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ListAccess.h"
+#include "vuq_topology/curve_projection/ax_StitchEdges.h"
+#include "vuq_topology/edge_sequence/ax_ExtractFreeEdges.h"
+#include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_utility/ax_Memory.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// The body's edges in list order; the block is freed at once so that no
+// way out of the stitch can leak it.
+int st_GetBodyEdges(AX_ELEMENT* pzBody, std::vector<AX_ELEMENT*>* pvEdge)
+{
+    int n = 0;
+    AX_ELEMENT** apzEdge = nullptr;
+    const int iRc = ax_GetAllElement(pzBody, AX_LIST_BODY_EDGE, &n, &apzEdge);
+    if (iRc == 0 && apzEdge != nullptr)
+        pvEdge->assign(apzEdge, apzEdge + n);
+    void* pv = apzEdge;
+    ax_free(&pv);
+    return iRc;
+}
+
+} // namespace
+
+int ax_StitchAllWithTolInBody(AX_ELEMENT* pzBody, double dTolerance, int iTolMode)
+{
+    static const char* const acName = "ax_StitchAllWithTolInBody";
+    return KXU_GUARD_RC(acName, 99, [&] {
+        if (pzBody == nullptr)
+            return ax_Fail(acName, 1, "NULL pointer");
+        if (!std::isfinite(dTolerance) || dTolerance <= 0.0)
+            return ax_Fail(acName, 2, "Invalid tolerance");
+        if (iTolMode != 0)
+            return AX_NOT_AVAILABLE(acName);
+
+        std::vector<AX_ELEMENT*> vEdge;
+        if (st_GetBodyEdges(pzBody, &vEdge) != 0)
+            return ax_Fail(acName, 11, "ax_GetAllElement");
+        int nFree = static_cast<int>(vEdge.size());
+        if (nFree > 0) {
+            if (ax_ExtractFreeEdges(&nFree, vEdge.data()) != 0)
+                return ax_Fail(acName, 12, "ax_ExtractFreeEdges");
+        }
+        if (nFree < 2)
+            return 0;
+        if (ax_StitchEdgesWithTol(dTolerance, nFree, vEdge.data()) != 0)
+            return ax_Fail(acName, 13, "ax_StitchEdgesWithTol");
+        return 0;
+    });
+}
