@@ -1,6 +1,8 @@
 #include "vuq_cleaner/topology_repair/ax_StitchAllWithTolInBody.h"
 
 #include "mox_utility/base/KxuGuard.h"
+#include "vuq_access/element_access/body_model/ax_InitializeAutoSwitchEnv.h"
+#include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ListAccess.h"
@@ -28,6 +30,22 @@ int st_GetBodyEdges(AX_ELEMENT* pzBody, std::vector<AX_ELEMENT*>* pvEdge)
     return iRc;
 }
 
+// True when the model asks for any clean-up around the stitch.
+bool st_AnyCleanUpAsked(const _AX_MODEL* pzModel)
+{
+    for (int i = 0; i < AX_AUTO_STITCH_PRE_PROCESS_NUM; ++i) {
+        int iValue = 0;
+        if (ax_GetModelPreProcessForAutoStitch(pzModel, i, &iValue) == 0 && iValue != 0)
+            return true;
+    }
+    for (int i = 0; i < AX_AUTO_STITCH_POST_PROCESS_NUM; ++i) {
+        int iValue = 0;
+        if (ax_GetModelPostProcessForAutoStitch(pzModel, i, &iValue) == 0 && iValue != 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int ax_StitchAllWithTolInBody(AX_ELEMENT* pzBody, double dTolerance, int iTolMode)
@@ -51,6 +69,9 @@ int ax_StitchAllWithTolInBody(AX_ELEMENT* pzBody, double dTolerance, int iTolMod
         }
         if (nFree < 2)
             return 0;
+        // The stitch goes on without the clean-up; the log says so.
+        if (const _AX_MODEL* pzModel = ax_GetModel(); pzModel != nullptr && st_AnyCleanUpAsked(pzModel))
+            ax_ErrorClear(acName, 0, "stitch clean-up options not available yet", __FILE__, __LINE__);
         if (ax_StitchEdgesWithTol(dTolerance, nFree, vEdge.data()) != 0)
             return ax_Fail(acName, 13, "ax_StitchEdgesWithTol");
         return 0;

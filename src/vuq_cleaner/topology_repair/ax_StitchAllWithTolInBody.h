@@ -5,8 +5,8 @@
 // restores the model tolerances on exit. The clean-up that the full form
 // runs before the stitch (full-boundary faces, breaks at C0 points,
 // degenerate curves, duplicate surfaces, face directions, vertices, seams,
-// edges on faces) is not done yet, whatever the model's auto-stitch
-// options say.
+// edges on faces) is not done yet: when the model's auto-stitch options
+// ask for any, the stitch logs a note and goes on without it.
 #ifndef AX_STITCH_ALL_WITH_TOL_IN_BODY_H
 #define AX_STITCH_ALL_WITH_TOL_IN_BODY_H
 
