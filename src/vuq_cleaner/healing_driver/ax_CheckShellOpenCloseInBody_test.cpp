@@ -121,3 +121,29 @@ TEST_F(ShellOpenCloseTest, DefaultOptionsComeFromSwitch105AndTheModelFormVisitsE
 }
 
 } // namespace
+
+namespace {
+
+// The box's face uses moved into the cube's shell: one shell of two parts
+// that do not touch. Only the connectivity test calls it invalid (-1); a
+// plain read takes -1 for unknown and decides it open from the box's rim.
+TEST_F(ShellOpenCloseTest, ConnectivityTestFindsAShellThatFallsApart)
+{
+    for (AX_ELEMENT* pTFace : m_zBox.vTFace) {
+        int fEmpty = 0;
+        ASSERT_EQ(0, ax_RemoveFromList(pTFace, AX_LIST_SHELL_TFACE, &fEmpty));
+        ASSERT_EQ(0, ax_PushBack(pTFace, CubeShell(), AX_LIST_SHELL_TFACE));
+    }
+    ASSERT_EQ(11u, axtest::BrepFacesOfShell(CubeShell()).size());
+    const struct {
+        int iOptions;
+        int iAfter;
+    } azCases[] = {{5, 0}, {6, -1}, {2, -1}, {1, 0}, {8, 0}};
+    for (const auto& c : azCases) {
+        SCOPED_TRACE(c.iOptions);
+        EXPECT_EQ(0, ax_CheckShellOpenCloseInBody2(m_pzBody, c.iOptions));
+        EXPECT_EQ(c.iAfter, Flag(CubeShell()));
+    }
+}
+
+} // namespace
