@@ -2,18 +2,105 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
+#include "vuq_check/framework/ck_EdgesAcuteConnectionRecord.h"
+#include "vuq_check/framework/ck_ElementMustBeChecked.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetUvcInfoInLoop.h"
+#include "vuq_element/factory/ax_GetNonDegenUvcInLoop.h"
+#include "vuq_list/KliListType.h"
+#include "vuq_list/ax_DoForAll.h"
+#include "vuq_topology/face_shell_check/ax_CheckEdgesAcuteConnection.h"
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include <algorithm>
 #include <cmath>
 
-int ck_CheckEdgesAcuteConnection(AX_ELEMENT*, int, double, int* pbAcute)
+int ck_CheckEdgesAcuteConnection(AX_ELEMENT* pzUvc, int iEnd, double dLimit, int* pbAcute)
 {
-    if (pbAcute != nullptr)
-        *pbAcute = 0;
-    return AX_NOT_AVAILABLE("ck_CheckEdgesAcuteConnection");
+    static const char* const acName = "ck_CheckEdgesAcuteConnection";
+    if (pbAcute == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
+    *pbAcute = 0;
+    AX_ELEMENT* pzOther = nullptr;
+    if (iEnd == 1) {
+        if (ax_GetNonDegenUvcPrevInLoop(pzUvc, &pzOther) != 0 || pzOther == nullptr)
+            return ax_Fail(acName, 11, "ax_GetNonDegenUvcPrevInLoop");
+    } else if (ax_GetNonDegenUvcNextInLoop(pzUvc, &pzOther) != 0 || pzOther == nullptr) {
+        return ax_Fail(acName, 12, "ax_GetNonDegenUvcNextInLoop");
+    }
+    AX_ELEMENT* pzEdge = nullptr;
+    AX_ELEMENT* pzOtherEdge = nullptr;
+    if (ax_GetUvcEdge(pzUvc, &pzEdge) != 0 || pzEdge == nullptr)
+        return ax_Fail(acName, 13, "ax_GetUvcEdge");
+    if (ax_GetUvcEdge(pzOther, &pzOtherEdge) != 0 || pzOtherEdge == nullptr)
+        return ax_Fail(acName, 14, "ax_GetUvcEdge");
+    int bMust = 0;
+    int bOtherMust = 0;
+    if (ck_ElementMustBeChecked(pzEdge, &bMust) != 0)
+        return ax_Fail(acName, 21, "ck_ElementMustBeChecked");
+    if (ck_ElementMustBeChecked(pzOtherEdge, &bOtherMust) != 0)
+        return ax_Fail(acName, 22, "ck_ElementMustBeChecked");
+    if (bMust == 0 && bOtherMust == 0)
+        return 0;
+    static const int s_aiEdgeCurves[2] = {0, 0};
+    double dAngle = 0.0;
+    int bAcute = 0;
+    if (ax_CheckEdgesAcuteConnection(s_aiEdgeCurves, pzUvc, iEnd, dLimit, &dAngle, &bAcute) != 0)
+        return ax_Fail(acName, 31, "ax_CheckEdgesAcuteConnection");
+    if (bAcute == 0)
+        return 0;
+    // The record goes on the UV curve that comes first at the corner.
+    if (ck_SetErrorEdgesAcuteConnection(iEnd == 1 ? pzOther : pzUvc, dAngle, nullptr) != 0)
+        return ax_Fail(acName, 51, "ck_SetErrorEdgesAcuteConnection");
+    *pbAcute = 1;
+    return 0;
+}
+
+namespace {
+
+// Every corner of the loop, each at the start of its second UV curve.
+int st_CheckEdgesAcuteConnectionInLoop(AX_ELEMENT* pzLoop, int64_t lData)
+{
+    static const char* const acName = "st_CheckEdgesAcuteConnectionInLoop";
+    const double dLimit = *reinterpret_cast<const double*>(lData);
+    AX_ELEMENT* pzFirst = nullptr;
+    if (ax_GetNonDegenUvcFirstInLoop(pzLoop, &pzFirst) != 0)
+        return ax_Fail(acName, 1, "ax_GetNonDegenUvcFirstInLoop");
+    if (pzFirst == nullptr)
+        return 0;
+    // The ring comes back to its first UV curve; the count bounds a broken one.
+    int nUvc = 0;
+    if (ax_gnuvlp(pzLoop, &nUvc) != 0)
+        return ax_Fail(acName, 1, "ax_gnuvlp");
+    AX_ELEMENT* pzUvc = pzFirst;
+    for (int i = 0; i < nUvc; ++i) {
+        int bAcute = 0;
+        if (const int iRc = ck_CheckEdgesAcuteConnection(pzUvc, 1, dLimit, &bAcute))
+            ax_Warn(acName, iRc, "ck_CheckEdgesAcuteConnection");
+        AX_ELEMENT* pzNext = nullptr;
+        if (ax_GetNonDegenUvcNextInLoop(pzUvc, &pzNext) != 0 || pzNext == nullptr)
+            return ax_Fail(acName, 2, "ax_GetNonDegenUvcNextInLoop");
+        if (pzNext == pzFirst)
+            break;
+        pzUvc = pzNext;
+    }
+    return 0;
+}
+
+int st_CheckEdgesAcuteConnectionInFace(AX_ELEMENT* pzFace, int64_t lData)
+{
+    return ax_DoForAllWithData(pzFace, AX_LIST_FACE_LOOP, st_CheckEdgesAcuteConnectionInLoop, 0, lData);
+}
+
+} // namespace
+
+int ck_CheckEdgesAcuteConnectionInBody(AX_ELEMENT* pzBody, double dLimit)
+{
+    if (pzBody == nullptr)
+        return ax_Fail("ck_CheckEdgesAcuteConnectionInBody", 1, "NULL pointer");
+    return ax_DoForAllWithDataPB(pzBody, AX_LIST_BODY_FACE, st_CheckEdgesAcuteConnectionInFace, 0,
+                                 reinterpret_cast<int64_t>(&dLimit), 0, 100);
 }
 
 int ck_CheckEdgeSurfaceGap(AX_ELEMENT*, double, int* pbGap)

@@ -1,15 +1,23 @@
 // Check items on a UV curve: a sharp angle with the next or previous edge
 // of its loop, a joint without tangency, and a gap between its edge and its
-// face's surface. The sharp-angle and gap items are least forms: they
-// refuse with a code, so that callers never take an unchecked junction for
-// a checked one.
+// face's surface. The gap item is a least form: it refuses with a code, so
+// that callers never take an unchecked junction for a checked one.
 #ifndef CK_EDGE_CONNECTION_ITEMS_H
 #define CK_EDGE_CONNECTION_ITEMS_H
 
 #include "hdr/ax_ElementRecord.h"
 
-// iEnd 1 the start, 2 the end. 90 (logged) not available yet.
+// Check 128 at one corner: iEnd 1 the corner with the previous
+// non-degenerate UV curve, any other value the one with the next. Nothing
+// is measured when neither edge is to be checked. A corner sharper than
+// dLimit degrees is recorded (ck_SetErrorEdgesAcuteConnection) on the UV
+// curve that comes first at it and *pbAcute set to 1. 0; 1 null pbAcute;
+// 11/12 the neighbour; 13/14 the edges; 21/22 ck_ElementMustBeChecked; 31
+// the measurement; 51 the record.
 int ck_CheckEdgesAcuteConnection(AX_ELEMENT* pzUvc, int iEnd, double dLimit, int* pbAcute);
+// Check 128 at every corner of every loop of the body's faces (failing
+// corners and faces logged; progress 0 to 100). 1 null body, else the walk's.
+int ck_CheckEdgesAcuteConnectionInBody(AX_ELEMENT* pzBody, double dLimit);
 // Whether the UV curve's edge meets the edge before it in the loop without
 // tangency (iMode 1): *pbBreak 1 when the joint is closer than adParam[0]
 // and the tangents in loop direction turn by more than adParam[1] and less
