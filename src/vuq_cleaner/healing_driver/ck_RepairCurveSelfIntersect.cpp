@@ -2,6 +2,7 @@
 
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/ac/ac_curve.h"
+#include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_record.h"
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
@@ -129,7 +130,7 @@ int st_HealCurveByProjection(AX_ELEMENT* pzEdge, int* pbHealed)
     if (iRc == 0)
         *pbHealed = 1;
     else
-        ax_ErrorClear(acName, 0, "continuity kept", __FILE__, __LINE__);
+        erClear();  // the continuity is kept: nothing done, nothing to report
     return 0;
 }
 
