@@ -5,7 +5,7 @@
 
 int ax_CleanErrorInBody(AX_ELEMENT* pzBody, int iCheckId)
 {
-    StAxBlock<int32_t> zIds;
+    KutAxBlock<int32_t> zIds;
     int nId = 0;
     if (st_GetCheckErrorIds(pzBody, iCheckId, &nId, &zIds) != 0)
         return ST_ERROR_IDS_LIST;

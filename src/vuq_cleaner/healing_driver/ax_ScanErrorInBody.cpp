@@ -18,7 +18,7 @@ int ax_ScanErrorInBody(AX_ELEMENT* pzBody, int iCheckId, AX_CHECK_ERROR_REPAIR p
     if (pfRepair == nullptr)
         return AX_SCAN_NULL_REPAIR;
 
-    StAxBlock<int32_t> zIds;
+    KutAxBlock<int32_t> zIds;
     int nId = 0;
     if (const int iRc = st_GetCheckErrorIds(pzBody, iCheckId, &nId, &zIds))
         return iRc;

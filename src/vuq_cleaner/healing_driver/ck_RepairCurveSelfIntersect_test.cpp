@@ -20,6 +20,7 @@
 #include "vuq_utility/ax_Memory.h"
 #include "testing/ErrorLogScope.h"
 
+#include "nurbs/ac/ac_curve.h"
 #include "nurbs/nw/nw_eval.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"

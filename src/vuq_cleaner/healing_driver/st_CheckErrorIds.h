@@ -9,28 +9,10 @@
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_element/qox3_interface/ax_ckatid.h"
 #include "vuq_list/ax_ElementType.h"
+#include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include <cstdint>
-
-// An ax_calloc block freed on every way out.
-template <class T>
-class StAxBlock {
-public:
-    StAxBlock() = default;
-    StAxBlock(const StAxBlock&) = delete;
-    StAxBlock& operator=(const StAxBlock&) = delete;
-    ~StAxBlock()
-    {
-        void* pv = m_p;
-        ax_free(&pv);
-    }
-    T*& Get() { return m_p; }
-    T& operator[](int i) const { return m_p[i]; }
-
-private:
-    T* m_p = nullptr;
-};
 
 enum : int { ST_ERROR_IDS_LIST = 2, ST_ERROR_IDS_ALLOCATION = 3 };
 
@@ -38,19 +20,19 @@ enum : int { ST_ERROR_IDS_LIST = 2, ST_ERROR_IDS_ALLOCATION = 3 };
 // entry whose id cannot be read holds 0. 0; ST_ERROR_IDS_LIST when the
 // attributes cannot be listed; ST_ERROR_IDS_ALLOCATION when the ids find no
 // memory.
-inline int st_GetCheckErrorIds(AX_ELEMENT* pzBody, int iType, int* pnId, StAxBlock<int32_t>* pzIds)
+inline int st_GetCheckErrorIds(AX_ELEMENT* pzBody, int iType, int* pnId, KutAxBlock<int32_t>* pzIds)
 {
     *pnId = 0;
-    StAxBlock<AX_ELEMENT*> zList;
+    KutAxBlock<AX_ELEMENT*> zList;
     int nAttr = 0;
-    if (ax_GetAllAttributeTypeOwner(pzBody, iType, &nAttr, &zList.Get()) != 0)
+    if (ax_GetAllAttributeTypeOwner(pzBody, iType, &nAttr, zList.Out()) != 0)
         return ST_ERROR_IDS_LIST;
     if (nAttr <= 0 || zList.Get() == nullptr)
         return 0;
     void* pv = nullptr;
     if (ax_calloc(static_cast<size_t>(nAttr), sizeof(int32_t), &pv) != 0 || pv == nullptr)
         return ST_ERROR_IDS_ALLOCATION;
-    pzIds->Get() = static_cast<int32_t*>(pv);
+    *pzIds->Out() = static_cast<int32_t*>(pv);
     for (int i = 0; i < nAttr; ++i) {
         int32_t iId = 0;
         if (zList[i] == nullptr || ax_getidx(zList[i], &iId) != 0)
