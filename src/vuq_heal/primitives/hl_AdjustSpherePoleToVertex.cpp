@@ -1,4 +1,5 @@
 #include "vuq_heal/primitives/hl_AdjustSpherePoleToVertex.h"
+#include "vuq_heal/primitives/st_RecomputeTSurFaceUvc.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
@@ -267,22 +268,6 @@ int st_CalculateNewSphere(const double adTol[3], NF_SURFACE* pzSurface, int iPol
     return 0;
 }
 
-// Every face on the trimmed surface gets uv curves on the new geometry.
-int st_RecomputeUvCurves(AX_ELEMENT* pzTSur)
-{
-    int n = 0;
-    AX_ELEMENT** pp = nullptr;
-    if (ax_GetAllElement(pzTSur, AX_LIST_TSUR_FACE, &n, &pp) != 0)
-        return 1;
-    int iRc = 0;
-    for (int i = 0; i < n && pp != nullptr && iRc == 0; ++i)
-        iRc = ax_stfcpu(pp[i]);
-    void* pv = pp;
-    if (pv != nullptr)
-        ax_free(&pv);
-    return iRc;
-}
-
 } // namespace
 
 int hl_AdjustSpherePoleToVertex(AX_ELEMENT* pzFace, int* pbAdjusted)
@@ -342,7 +327,7 @@ int hl_AdjustSpherePoleToVertex(AX_ELEMENT* pzFace, int* pbAdjusted)
         if (ax_ClearFaceGapAttr(pzFace) != 0)
             return ax_Fail(NAME, 33, "ax_ClearFaceGapAttr");
         // The turn moved the parameters under the edges.
-        if (st_RecomputeUvCurves(pzTSur) != 0)
+        if (st_RecomputeTSurFaceUvc(pzTSur) != 0)
             return ax_Fail(NAME, 34, "ax_stfcpu");
         if (pbAdjusted != nullptr)
             *pbAdjusted = 1;

@@ -1,4 +1,5 @@
 #include "vuq_heal/primitives/hl_FitFaceDegenSurfToVertex.h"
+#include "vuq_heal/primitives/st_RecomputeTSurFaceUvc.h"
 
 #include "vuq_heal/primitives/ax_GetFaceFullBndUvc.h"
 #include "vuq_heal/primitives/hl_CalcNewNbf2KeepG1Continuity.h"
@@ -198,22 +199,6 @@ int st_BoundaryCopy(const double adTol[3], NF_SURFACE* pzSurface, int iSlot, AX_
     return 0;
 }
 
-// Every face on the trimmed surface gets uv curves on the new geometry.
-int st_RecomputeUvCurves(AX_ELEMENT* pzTSur)
-{
-    int n = 0;
-    AX_ELEMENT** pp = nullptr;
-    if (ax_GetAllElement(pzTSur, AX_LIST_TSUR_FACE, &n, &pp) != 0)
-        return 1;
-    int iRc = 0;
-    for (int i = 0; i < n && pp != nullptr && iRc == 0; ++i)
-        iRc = ax_stfcpu(pp[i]);
-    void* pv = pp;
-    if (pv != nullptr)
-        ax_free(&pv);
-    return iRc;
-}
-
 } // namespace
 
 int hl_FitFaceDegenSurfToVertex(AX_ELEMENT* pzFace, int iKeepG1, int* pbModified)
@@ -337,7 +322,7 @@ int hl_FitFaceDegenSurfToVertex(AX_ELEMENT* pzFace, int iKeepG1, int* pbModified
             ax_ShowMessageString(MSG_INFO, 6, acText);
         }
         // The replacement dropped the uv geometry of the face.
-        if (st_RecomputeUvCurves(pzTSur) != 0)
+        if (st_RecomputeTSurFaceUvc(pzTSur) != 0)
             return ax_Fail(NAME, 53, "ax_stfcpu");
         if (ax_MarkLargeMdfElm(pzTSur, g * GAP_MARGIN) != 0)
             ax_ErrorClear(NAME, 54, "ax_MarkLargeMdfElm", __FILE__, __LINE__);

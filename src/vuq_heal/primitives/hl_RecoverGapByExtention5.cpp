@@ -1,4 +1,5 @@
 #include "vuq_heal/primitives/hl_RecoverGapByExtention5.h"
+#include "vuq_heal/primitives/hl_FreeRecords.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
@@ -56,47 +57,9 @@ namespace {
 
 const char* const NAME = "hl_RecoverGapByExtention5";
 
-struct Curve {
-    NW_CURVE* p = nullptr;
-    Curve() = default;
-    Curve(const Curve&) = delete;
-    Curve& operator=(const Curve&) = delete;
-    ~Curve() { Reset(); }
-    void Reset()
-    {
-        if (p != nullptr)
-            nwFreNbs(&p);
-    }
-};
-
-struct Surface {
-    NF_SURFACE* p = nullptr;
-    Surface() = default;
-    Surface(const Surface&) = delete;
-    Surface& operator=(const Surface&) = delete;
-    ~Surface() { Reset(nullptr); }
-    void Reset(NF_SURFACE* q)
-    {
-        if (p != nullptr)
-            nfFreNbf(&p);
-        p = q;
-    }
-};
-
-template <class T>
-struct List {
-    int n = 0;
-    T* p = nullptr;
-    List() = default;
-    List(const List&) = delete;
-    List& operator=(const List&) = delete;
-    ~List()
-    {
-        void* pv = p;
-        if (pv != nullptr)
-            ax_free(&pv);
-    }
-};
+using Curve = hl::NewCurve;
+using Surface = hl::NewSurface;
+using hl::List;
 
 double st_Dist(const double a[3], const double b[3])
 {

@@ -1,4 +1,5 @@
 #include "vuq_heal/primitives/hl_RepairOneEdge2.h"
+#include "vuq_heal/primitives/hl_FreeRecords.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
@@ -36,48 +37,9 @@ namespace {
 
 const char* const NAME = "hl_RepairOneEdge";
 
-// Free NURBS records of the repair, freed on every way out unless handed on.
-struct NewCurve {
-    NW_CURVE* p = nullptr;
-    NewCurve() = default;
-    NewCurve(const NewCurve&) = delete;
-    NewCurve& operator=(const NewCurve&) = delete;
-    ~NewCurve() { Reset(); }
-    void Reset()
-    {
-        if (p != nullptr)
-            nwFreNbs(&p);
-    }
-};
-
-struct NewSurface {
-    NF_SURFACE* p = nullptr;
-    NewSurface() = default;
-    NewSurface(const NewSurface&) = delete;
-    NewSurface& operator=(const NewSurface&) = delete;
-    ~NewSurface() { Reset(nullptr); }
-    void Reset(NF_SURFACE* q)
-    {
-        if (p != nullptr)
-            nfFreNbf(&p);
-        p = q;
-    }
-};
-
-template <class T>
-struct List {
-    int n = 0;
-    T* p = nullptr;
-    List() = default;
-    List(const List&) = delete;
-    List& operator=(const List&) = delete;
-    ~List()
-    {
-        void* pv = p;
-        if (pv != nullptr)
-            ax_free(&pv);
-    }
-};
+using hl::List;
+using hl::NewCurve;
+using hl::NewSurface;
 
 // The vertex's foot on the face's surface, computed and stored when missing.
 int st_VertexParam(AX_ELEMENT* pzVertex, AX_ELEMENT* pzFace, double adUv[2], int iRead, int iCreate,

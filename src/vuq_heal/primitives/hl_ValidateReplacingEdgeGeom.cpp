@@ -1,4 +1,5 @@
 #include "vuq_heal/primitives/hl_ValidateReplacingEdgeGeom.h"
+#include "vuq_heal/primitives/hl_FreeRecords.h"
 
 #include "gr_geometry/routines/intersection/gr_CurveIntersectionRecords.h"
 #include "ts_utility/ts_runtime.h"
@@ -57,32 +58,8 @@ const char* const NAME = "hl_ValidateReplacingEdgeGeom";
 constexpr double kOriginalBadFactor = 1.5;
 constexpr double kG1AngleTol = 6.0;
 
-template <class T>
-struct List {
-    int n = 0;
-    T* p = nullptr;
-    List() = default;
-    List(const List&) = delete;
-    List& operator=(const List&) = delete;
-    ~List()
-    {
-        void* pv = p;
-        if (pv != nullptr)
-            ax_free(&pv);
-    }
-};
-
-struct Curve {
-    NW_CURVE* p = nullptr;
-    Curve() = default;
-    Curve(const Curve&) = delete;
-    Curve& operator=(const Curve&) = delete;
-    ~Curve()
-    {
-        if (p != nullptr)
-            nwFreNbs(&p);
-    }
-};
+using hl::List;
+using Curve = hl::NewCurve;
 
 struct Pairs {
     int32_t n = 0;

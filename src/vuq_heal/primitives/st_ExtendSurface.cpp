@@ -1,4 +1,5 @@
 #include "vuq_heal/primitives/st_ExtendSurface.h"
+#include "vuq_heal/primitives/hl_FreeRecords.h"
 
 #include "vuq_access/element_access/geometry_topology/ac_SetNbfData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
@@ -33,26 +34,7 @@ constexpr double kBendLimit = 40.0;
 constexpr double kBendLimitRelieved = 75.0;
 constexpr double kParallelLimit = 5.0;
 
-// A NURBS surface owned here until it is handed out.
-struct Surface {
-    NF_SURFACE* p = nullptr;
-    Surface() = default;
-    Surface(const Surface&) = delete;
-    Surface& operator=(const Surface&) = delete;
-    ~Surface() { Reset(nullptr); }
-    void Reset(NF_SURFACE* pNew)
-    {
-        if (p != nullptr)
-            nfFreNbf(&p);
-        p = pNew;
-    }
-    NF_SURFACE* Release()
-    {
-        NF_SURFACE* q = p;
-        p = nullptr;
-        return q;
-    }
-};
+using Surface = hl::NewSurface;
 
 bool st_FreeForm(const NF_SURFACE* pzSurface, int* piType)
 {

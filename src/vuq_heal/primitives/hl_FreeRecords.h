@@ -1,0 +1,64 @@
+// Holders of the free records a repair builds: a NURBS curve or surface
+// freed on every way out unless handed on, and a counted block that a
+// callee hands out from ax_calloc. The member p is the callee's
+// out-parameter.
+#ifndef HL_FREE_RECORDS_H
+#define HL_FREE_RECORDS_H
+
+#include "vuq_utility/ax_Memory.h"
+
+#include "nurbs/zb/zb_record.h"
+
+namespace hl {
+
+struct NewCurve {
+    NW_CURVE* p = nullptr;
+    NewCurve() = default;
+    NewCurve(const NewCurve&) = delete;
+    NewCurve& operator=(const NewCurve&) = delete;
+    ~NewCurve() { Reset(); }
+    void Reset()
+    {
+        if (p != nullptr)
+            nwFreNbs(&p);
+    }
+};
+
+struct NewSurface {
+    NF_SURFACE* p = nullptr;
+    NewSurface() = default;
+    NewSurface(const NewSurface&) = delete;
+    NewSurface& operator=(const NewSurface&) = delete;
+    ~NewSurface() { Reset(nullptr); }
+    void Reset(NF_SURFACE* q)
+    {
+        if (p != nullptr)
+            nfFreNbf(&p);
+        p = q;
+    }
+    NF_SURFACE* Release()
+    {
+        NF_SURFACE* q = p;
+        p = nullptr;
+        return q;
+    }
+};
+
+template <class T>
+struct List {
+    int n = 0;
+    T* p = nullptr;
+    List() = default;
+    List(const List&) = delete;
+    List& operator=(const List&) = delete;
+    ~List()
+    {
+        void* pv = p;
+        if (pv != nullptr)
+            ax_free(&pv);
+    }
+};
+
+} // namespace hl
+
+#endif
