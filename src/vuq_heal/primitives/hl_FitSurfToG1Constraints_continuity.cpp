@@ -32,37 +32,6 @@ namespace hl_g1fit {
 
 namespace {
 
-template <typename T>
-void FreeBlock(T** pp)
-{
-    void* p = *pp;
-    ax_free(&p);
-    *pp = nullptr;
-}
-
-// The arrays of one G1 sampling call.
-struct G1Samples {
-    int32_t count = 0;
-    double* params = nullptr;
-    double* points = nullptr;
-    double* uv1 = nullptr;
-    double* foot1 = nullptr;
-    double* uv2 = nullptr;
-    double* foot2 = nullptr;
-    G1Samples() = default;
-    G1Samples(const G1Samples&) = delete;
-    G1Samples& operator=(const G1Samples&) = delete;
-    ~G1Samples()
-    {
-        FreeBlock(&params);
-        FreeBlock(&points);
-        FreeBlock(&uv1);
-        FreeBlock(&foot1);
-        FreeBlock(&uv2);
-        FreeBlock(&foot2);
-    }
-};
-
 double Distance(const double a[3], const double b[3])
 {
     return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));

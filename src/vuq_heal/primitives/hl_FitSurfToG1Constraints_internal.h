@@ -7,6 +7,7 @@
 #define HL_FIT_SURF_TO_G1_CONSTRAINTS_INTERNAL_H
 
 #include "hdr/ax_ElementRecord.h"
+#include "vuq_utility/ax_Memory.h"
 #include "nurbs/zb/zb_types.h"
 
 #include <cmath>
@@ -15,6 +16,57 @@
 #include <vector>
 
 namespace hl_g1fit {
+
+// A block from ax_calloc or a callee, freed and cleared.
+template <typename T>
+void FreeBlock(T** pp)
+{
+    void* p = *pp;
+    ax_free(&p);
+    *pp = nullptr;
+}
+
+// A surface's orders, counts, control points and knots as the geometry
+// reader hands them out, freed on every way out.
+struct NbfGeometry {
+    int32_t ku = 0, kv = 0, nu = 0, nv = 0, nuk = 0, nvk = 0;
+    double* cpnt = nullptr;
+    double* uknot = nullptr;
+    double* vknot = nullptr;
+    NbfGeometry() = default;
+    NbfGeometry(const NbfGeometry&) = delete;
+    NbfGeometry& operator=(const NbfGeometry&) = delete;
+    ~NbfGeometry()
+    {
+        FreeBlock(&cpnt);
+        FreeBlock(&uknot);
+        FreeBlock(&vknot);
+    }
+};
+
+// The arrays of one G1 sampling call, freed on every way out.
+struct G1Samples {
+    int32_t count = 0;
+    double* params = nullptr;
+    double* points = nullptr;
+    double* uv1 = nullptr;
+    double* foot1 = nullptr;
+    double* uv2 = nullptr;
+    double* foot2 = nullptr;
+    G1Samples() = default;
+    G1Samples(const G1Samples&) = delete;
+    G1Samples& operator=(const G1Samples&) = delete;
+    ~G1Samples()
+    {
+        FreeBlock(&params);
+        FreeBlock(&points);
+        FreeBlock(&uv1);
+        FreeBlock(&foot1);
+        FreeBlock(&uv2);
+        FreeBlock(&foot2);
+    }
+};
+
 
 // Fit tolerances: G0 distance, G1 angle (degrees), upper angle limit
 // (degrees; angles at or above it are creases, never fitted).

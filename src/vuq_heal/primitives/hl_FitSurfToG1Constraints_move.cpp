@@ -23,53 +23,7 @@ namespace hl_g1fit {
 
 namespace {
 
-template <typename T>
-void FreeBlock(T** pp)
-{
-    void* p = *pp;
-    ax_free(&p);
-    *pp = nullptr;
-}
-
-struct G1SampleArrays {
-    int32_t count = 0;
-    double* params = nullptr;
-    double* points = nullptr;
-    double* uv1 = nullptr;
-    double* foot1 = nullptr;
-    double* uv2 = nullptr;
-    double* foot2 = nullptr;
-    G1SampleArrays() = default;
-    G1SampleArrays(const G1SampleArrays&) = delete;
-    G1SampleArrays& operator=(const G1SampleArrays&) = delete;
-    ~G1SampleArrays()
-    {
-        FreeBlock(&params);
-        FreeBlock(&points);
-        FreeBlock(&uv1);
-        FreeBlock(&foot1);
-        FreeBlock(&uv2);
-        FreeBlock(&foot2);
-    }
-};
-
 // Knot arrays of gm_GetNbfGeometry, freed on every way out.
-struct NbfGeometry {
-    int32_t ku = 0, kv = 0, nu = 0, nv = 0, nuk = 0, nvk = 0;
-    double* cpnt = nullptr;
-    double* uknot = nullptr;
-    double* vknot = nullptr;
-    NbfGeometry() = default;
-    NbfGeometry(const NbfGeometry&) = delete;
-    NbfGeometry& operator=(const NbfGeometry&) = delete;
-    ~NbfGeometry()
-    {
-        FreeBlock(&cpnt);
-        FreeBlock(&uknot);
-        FreeBlock(&vknot);
-    }
-};
-
 // The k non-zero B-spline basis values of order k on span s at t and their
 // first derivatives (Cox-de Boor with the derivative of the last step).
 void SpanBasis(int32_t k, const double* adKnot, int32_t s, double t, double* adN, double* adD)
@@ -183,7 +137,7 @@ int st_StoreG1SamplePoints2(const double adTol[3], NF_SURFACE* pzSurface, NF_SUR
 {
     static const char* const acName = "st_StoreG1SamplePoints2";
     const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
-    G1SampleArrays z;
+    G1Samples z;
     if (gm_CreateSamplingPointsForG1Continuity2(adTol, pzCurve, pzSurface, pzNeighbour, nullptr, nullptr, &z.count,
                                                 &z.params, &z.points, &z.uv1, &z.foot1, &z.uv2, &z.foot2) != 0)
         return ax_Fail(acName, 53, "gm_CreateSamplingPointsForG1Continuity2");

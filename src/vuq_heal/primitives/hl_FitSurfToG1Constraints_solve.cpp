@@ -24,29 +24,6 @@ namespace {
 constexpr double MAX_SYSTEM_WORK = 1e8;
 constexpr double TINY_TANGENT_FACTOR = 1e12;
 
-template <typename T>
-void FreeBlock(T** pp)
-{
-    void* p = *pp;
-    ax_free(&p);
-    *pp = nullptr;
-}
-
-struct Geometry {
-    int32_t ku = 0, kv = 0, nu = 0, nv = 0, nuk = 0, nvk = 0;
-    double* cpnt = nullptr;
-    double* uknot = nullptr;
-    double* vknot = nullptr;
-    Geometry() = default;
-    Geometry(const Geometry&) = delete;
-    Geometry& operator=(const Geometry&) = delete;
-    ~Geometry()
-    {
-        FreeBlock(&cpnt);
-        FreeBlock(&uknot);
-        FreeBlock(&vknot);
-    }
-};
 
 } // namespace
 
@@ -57,7 +34,7 @@ int st_MatrixComputations2(const double adTol[3], const double adFitTol[3], cons
     static const char* const acName = "st_MatrixComputations2";
     *ppdResult = nullptr;
     return KXU_GUARD_RC(acName, 99, [&]() -> int {
-        Geometry zG;
+        NbfGeometry zG;
         if (gm_GetNbfGeometry(pzSurface, &zG.ku, &zG.kv, &zG.nu, &zG.nv, &zG.nuk, &zG.nvk, &zG.cpnt, &zG.uknot,
                               &zG.vknot) != 0 ||
             zG.cpnt == nullptr)
