@@ -24,7 +24,6 @@ namespace {
 constexpr double MAX_SYSTEM_WORK = 1e8;
 constexpr double TINY_TANGENT_FACTOR = 1e12;
 
-
 } // namespace
 
 int st_MatrixComputations2(const double adTol[3], const double adFitTol[3], const int /*aiSpan*/[2],
