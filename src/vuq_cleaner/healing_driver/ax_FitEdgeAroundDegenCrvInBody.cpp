@@ -5,7 +5,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_env/environment/ax_GetModel.h"
-#include "vuq_heal/primitives/hl_FitEdgeTermsToVertex.h"
+#include "vuq_heal/primitives/vertex_terminal/hl_FitEdgeTermsToVertex.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_utility/ax_ErrorUtil.h"

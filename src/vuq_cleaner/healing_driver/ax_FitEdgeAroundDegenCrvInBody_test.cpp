@@ -1,7 +1,7 @@
 #include "vuq_cleaner/healing_driver/ax_FitEdgeAroundDegenCrvInBody.h"
 
 #include "vuq_access/model_data/ax_BodyData.h"
-#include "vuq_heal/primitives/HealFixtureTestSupport.h"
+#include "vuq_heal/primitives/fixtures/HealFixtureTestSupport.h"
 
 #include "nurbs/zb/er_stack.h"
 #include "testing/ErrorLogScope.h"

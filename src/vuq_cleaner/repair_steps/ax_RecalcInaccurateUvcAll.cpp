@@ -12,7 +12,7 @@
 #include "vuq_element/factory/ax_FaceIsForbidChange.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/interface/query/curve_on_surface/gm_CheckCurveOn2Surf.h"
-#include "vuq_heal/primitives/hl_IsBadEdge4.h"
+#include "vuq_heal/primitives/bad_edge/hl_IsBadEdge4.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_utility/ax_Memory.h"

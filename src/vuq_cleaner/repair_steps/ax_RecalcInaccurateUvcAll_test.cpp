@@ -6,7 +6,7 @@
 #include "vuq_element/brep_edit/body_marks/ax_SetGapUvc.h"
 #include "vuq_element/brep_edit/face_geometry/ax_ReplaceCurveGeometry.h"
 #include "vuq_element/factory/ax_HandleForbidChangeElement.h"
-#include "vuq_heal/primitives/hl_IsBadEdge4.h"
+#include "vuq_heal/primitives/bad_edge/hl_IsBadEdge4.h"
 #include "vuq_uv/uv3d/ax_CheckUv3dGapBetweenUvc.h"
 
 #include "vuq_env/environment/ax_switch.h"

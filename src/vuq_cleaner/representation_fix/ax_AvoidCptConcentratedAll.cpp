@@ -22,7 +22,7 @@
 #include "vuq_geometry/interface/fitting/gm_CheckNbfPole.h"
 #include "vuq_geometry/interface/fitting/gm_MaintainDegenCpt.h"
 #include "vuq_geometry/interface/query/analytic/gm_ApproximateGeneralSurf2Analytic.h"
-#include "vuq_heal/primitives/hl_ApproximateEdgeToLine.h"
+#include "vuq_heal/primitives/edge_repair/hl_ApproximateEdgeToLine.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_utility/ax_ErrorUtil.h"

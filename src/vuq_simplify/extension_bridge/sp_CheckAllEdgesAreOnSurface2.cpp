@@ -3,7 +3,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
-#include "vuq_heal/primitives/hl_IsGoodSurfaceForFace.h"
+#include "vuq_heal/primitives/surface_fit/hl_IsGoodSurfaceForFace.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_uv/sampling/ax_HandleRefPntOnFaceInfo.h"
 

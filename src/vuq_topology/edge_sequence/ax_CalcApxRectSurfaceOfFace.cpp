@@ -12,7 +12,7 @@
 #include "vuq_element/qox3_interface/ax_GetUvcVtxPrm.h"
 #include "vuq_geometry/interface/fitting/gm_Params4FittingSurface.h"
 #include "vuq_geometry/interface/query/curve_on_surface/gm_CheckCurveSurfMaxGap3_opt.h"
-#include "vuq_heal/primitives/hl_IsGoodSurfaceForFace.h"
+#include "vuq_heal/primitives/surface_fit/hl_IsGoodSurfaceForFace.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_utility/ax_CheckInterrupt.h"

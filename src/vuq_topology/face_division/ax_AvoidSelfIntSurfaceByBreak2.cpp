@@ -18,7 +18,7 @@
 #include "vuq_geometry/interface/fitting/KgmAutoRestoreFittingLimits.h"
 #include "vuq_geometry/interface/fitting/gm_FitSurfaceToCurves4.h"
 #include "vuq_geometry/interface/query/surface/gm_GetNbfContinuity.h"
-#include "vuq_heal/primitives/hl_CalcSurfaceFitToCurves.h"
+#include "vuq_heal/primitives/surface_fit/hl_CalcSurfaceFitToCurves.h"
 #include "vuq_simplify/extension_bridge/sp_CheckAllEdgesAreOnSurface.h"
 #include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"

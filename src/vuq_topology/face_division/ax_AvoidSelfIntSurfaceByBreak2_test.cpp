@@ -10,7 +10,7 @@
 #include "vuq_geometry/check/routine_entry/gm_CheckSelfIntSurf.h"
 #include "vuq_geometry/interface/query/surface/ax_sfvect.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
-#include "vuq_heal/primitives/hl_IsGoodSurfaceForFace.h"
+#include "vuq_heal/primitives/surface_fit/hl_IsGoodSurfaceForFace.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"

@@ -9,8 +9,8 @@
 #include "vuq_element/brep_edit/face_geometry/ax_GetFaceCloseFlag.h"
 #include "vuq_geometry/check/routine_entry/gm_CheckSelfIntSurf.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
-#include "vuq_heal/primitives/hl_HealEdgeOneFace.h"
-#include "vuq_heal/primitives/hl_IsGoodSurfaceForFace.h"
+#include "vuq_heal/primitives/edge_repair/hl_HealEdgeOneFace.h"
+#include "vuq_heal/primitives/surface_fit/hl_IsGoodSurfaceForFace.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "nurbs/ac/ac_surface.h"

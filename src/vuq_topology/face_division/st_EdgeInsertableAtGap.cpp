@@ -8,7 +8,7 @@
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
-#include "vuq_heal/primitives/hl_CalcVtxCodFromSurfacePoles.h"
+#include "vuq_heal/primitives/vertex_terminal/hl_CalcVtxCodFromSurfacePoles.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_vertex/pt_CheckVertexSurfaceGap.h"
 #include "vuq_vertex/pt_vxpnt0.h"

@@ -19,7 +19,7 @@
 #include "vuq_geometry/interface/query/curve/gm_CheckIntersectionOf2Curves.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
-#include "vuq_heal/primitives/hl_IsBadEdge.h"
+#include "vuq_heal/primitives/bad_edge/hl_IsBadEdge.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"

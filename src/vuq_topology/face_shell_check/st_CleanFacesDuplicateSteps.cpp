@@ -29,7 +29,7 @@
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_env/list_types/KevAutoRestore.h"
-#include "vuq_heal/primitives/hl_RefineVertexCod.h"
+#include "vuq_heal/primitives/vertex_terminal/hl_RefineVertexCod.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_utility/ax_CheckInterrupt.h"

@@ -15,7 +15,7 @@
 #include "vuq_geometry/interface/query/curve/ax_cvprp1.h"
 #include "vuq_geometry/interface/query/curve/gm_CheckNbcFlagAll.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
-#include "vuq_heal/primitives/hl_RefineVertexCod.h"
+#include "vuq_heal/primitives/vertex_terminal/hl_RefineVertexCod.h"
 #include "vuq_list/ax_VertexEdgeUse.h"
 #include "vuq_topology/illegal_face/ax_AdjustGeometryAroundEdges.h"
 #include "vuq_topology/illegal_face/ax_IsInfillSlitOfFaceByMergingPointOnEdgeAndVertex.h"

@@ -68,7 +68,7 @@
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetUvcFromFaceAndEdge.h"
 #include "vuq_element/factory/ax_RemoveUVCInSameLoop.h"
-#include "vuq_heal/primitives/hl_ApproximateTinyCurveIntoLine.h"
+#include "vuq_heal/primitives/edge_repair/hl_ApproximateTinyCurveIntoLine.h"
 #include "vuq_topology/illegal_face/ax_AdjustGeometryAroundEdges.h"
 #include "vuq_topology/illegal_face/ax_CleanIllegalFace.h"
 #include "vuq_topology/illegal_face/ax_MergeVertexInFace.h"

@@ -7,7 +7,7 @@
 #include "vuq_element/brep_edit/body_marks/ax_mrgvtx.h"
 #include "vuq_element/factory/KelAutoTempElement.h"
 #include "vuq_element/factory/ax_HandleForbidChangeElement.h"
-#include "vuq_heal/primitives/hl_RefineVertexCod.h"
+#include "vuq_heal/primitives/vertex_terminal/hl_RefineVertexCod.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_topology/edge_sequence/ax_HandleTempFaceGroupAttr.h"
 #include "vuq_utility/ax_ErrorUtil.h"

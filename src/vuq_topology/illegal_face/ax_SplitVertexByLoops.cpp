@@ -5,7 +5,7 @@
 #include "vuq_element/brep_edit/add_copy/ax_CopyVertex.h"
 #include "vuq_element/brep_edit/body_marks/ax_AttachVertexToEdge.h"
 #include "vuq_element/brep_edit/face_geometry/ax_dlvxeg.h"
-#include "vuq_heal/primitives/hl_CollectLoopAroundVertex.h"
+#include "vuq_heal/primitives/vertex_terminal/hl_CollectLoopAroundVertex.h"
 #include "vuq_list/ax_VertexEdgeUse.h"
 #include "vuq_topology/seam_pole/st_TopologyLists.h"
 #include "vuq_utility/ax_ErrorUtil.h"

@@ -27,7 +27,7 @@
 #include "vuq_geometry/interface/query/curve_on_surface/gm_CheckCurveSurfMaxGap2.h"
 #include "vuq_geometry/interface/query/curve_on_surface/gm_RecoverPntSrfChk2_opt.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
-#include "vuq_heal/primitives/hl_CollectLoopAroundVertex.h"
+#include "vuq_heal/primitives/vertex_terminal/hl_CollectLoopAroundVertex.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_list/ax_ElementType.h"

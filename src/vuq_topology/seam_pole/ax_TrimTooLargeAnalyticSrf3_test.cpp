@@ -7,8 +7,8 @@
 #include "vuq_uv/UvFaceTestSupport.h"
 #include "vuq_uv/loop_face/LoopFaceTestSupport.h"
 #include "vuq_element/brep_edit/face_geometry/ax_ReplaceCurveGeometry.h"
-#include "vuq_heal/primitives/ax_GetFaceFullBndUvc.h"
-#include "vuq_heal/primitives/hl_IsBadEdge4.h"
+#include "vuq_heal/primitives/surface_fit/ax_GetFaceFullBndUvc.h"
+#include "vuq_heal/primitives/bad_edge/hl_IsBadEdge4.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"

@@ -33,7 +33,7 @@
 #include "vuq_geometry/interface/query/curve/ax_cvprp0.h"
 #include "vuq_geometry/interface/query/curve/ax_cvprp1.h"
 #include "vuq_geometry/interface/query/curve/gm_CheckNbcFlagAll.h"
-#include "vuq_heal/primitives/hl_FitEdgeTermsToVertex3.h"
+#include "vuq_heal/primitives/vertex_terminal/hl_FitEdgeTermsToVertex3.h"
 #include "vuq_list/ax_VertexEdgeUse.h"
 #include "vuq_topology/seam_pole/ax_EdgeIsOnSeam.h"
 #include "vuq_topology/seam_pole/ax_SplitVertex.h"

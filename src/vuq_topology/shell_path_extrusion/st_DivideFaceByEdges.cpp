@@ -19,7 +19,7 @@
 #include "vuq_element/factory/KelAutoTempElement.h"
 #include "vuq_element/factory/st_ElementIdOrder.h"
 #include "vuq_env/environment/ax_GetModel.h"
-#include "vuq_heal/primitives/hl_FitEdgeTermsInFace.h"
+#include "vuq_heal/primitives/vertex_terminal/hl_FitEdgeTermsInFace.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_uv/ax_CalcBoundaryFlagBy2DCrv.h"
 #include "vuq_uv/query/ax_CheckLoopIncludeUVPnt.h"

@@ -18,7 +18,7 @@
 #include "vuq_geometry/interface/query/curve/gm_CheckNbcFlagAll.h"
 #include "vuq_geometry/interface/query/curve/gm_IsShortCurve.h"
 #include "vuq_geometry/interface/utility/gm_IntersectionOptions.h"
-#include "vuq_heal/primitives/hl_FitEdgeTermsToVertex3.h"
+#include "vuq_heal/primitives/vertex_terminal/hl_FitEdgeTermsToVertex3.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_topology/illegal_face/ax_MergeIdenticalVertices.h"
 #include "vuq_utility/KutAutoPtr.h"

@@ -16,7 +16,7 @@
 #include "vuq_element/factory/KelAutoTempElement.h"
 #include "vuq_element/factory/ax_GetEdgeUvcCorresponding2Face.h"
 #include "vuq_element/factory/st_ElementIdOrder.h"
-#include "vuq_heal/primitives/hl_FitEdgeTermsToVertex3.h"
+#include "vuq_heal/primitives/vertex_terminal/hl_FitEdgeTermsToVertex3.h"
 #include "vuq_intersect/surface_surface/int_SurfSurfIntersect.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"

@@ -22,7 +22,7 @@
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
 #include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
-#include "vuq_heal/primitives/hl_ExtendPlaneByCurve.h"
+#include "vuq_heal/primitives/surface_fit/hl_ExtendPlaneByCurve.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_simplify/extension_bridge/sp_ExtendSurfaceOutOfEdges.h"

@@ -19,7 +19,7 @@
 #include "vuq_element/element_ops/properties/ax_RemoveElementProperty.h"
 #include "vuq_element/factory/KelVuqListIterator.h"
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
-#include "vuq_heal/primitives/hl_ApproximateEdgeToLine.h"
+#include "vuq_heal/primitives/edge_repair/hl_ApproximateEdgeToLine.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_topology/face_shell_check/st_TakeElementArray.h"
