@@ -1,4 +1,5 @@
 #include "vuq_heal/primitives/surface_fit/hl_FitFaceSurfToBndEdge.h"
+#include "vuq_heal/primitives/surface_fit/st_ReadColourVariable.h"
 
 #include "vuq_heal/primitives/surface_fit/ax_GetFaceFullBndUvc.h"
 #include "vuq_heal/primitives/surface_fit/hl_CalcNewNbf2KeepG1Continuity.h"
@@ -315,20 +316,6 @@ int st_ClearAffectedUvCrv(AX_ELEMENT* pzLoop, const Slot azSlot[4])
     return 0;
 }
 
-// An exact integer colour, or false.
-bool ReadColour(int* piColour)
-{
-    const char* ac = std::getenv(COLOR_VARIABLE);
-    if (ac == nullptr || *ac == '\0')
-        return false;
-    char* pcEnd = nullptr;
-    errno = 0;
-    const long l = std::strtol(ac, &pcEnd, 10);
-    if (errno != 0 || pcEnd == ac || *pcEnd != '\0' || l < INT32_MIN || l > INT32_MAX)
-        return false;
-    *piColour = static_cast<int>(l);
-    return true;
-}
 
 void Message(int iLevel, const char* acFormat, int32_t iTSur, int32_t iFace, int iCode = 0)
 {
@@ -597,7 +584,7 @@ int hl_FitFaceSurfToBndEdge(AX_ELEMENT* pzFace, int iG1Mode, int iG1Option, int 
                 *piLargeModification = 1;
         }
         int iColour = 0;
-        if (ReadColour(&iColour)) {
+        if (st_ReadColourVariable(COLOR_VARIABLE, &iColour)) {
             char ac[96];
             std::snprintf(ac, sizeof ac, "%s: colour %d", COLOR_VARIABLE, iColour);
             ax_ShowMessageString(MSG_INFO, 2, ac);

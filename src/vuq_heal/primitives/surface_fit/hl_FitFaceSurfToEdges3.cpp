@@ -1,4 +1,5 @@
 #include "vuq_heal/primitives/surface_fit/hl_FitFaceSurfToEdges3.h"
+#include "vuq_heal/primitives/surface_fit/st_ReadColourVariable.h"
 
 #include "vuq_heal/primitives/surface_fit/hl_CalcNewNbf2KeepG1Continuity.h"
 #include "vuq_heal/primitives/surface_fit/hl_CalcSurfaceFitToCurves3.h"
@@ -627,12 +628,10 @@ int hl_FitFaceSurfToEdges3(AX_ELEMENT* pzFace, AX_ELEMENT* pzProjectionUvc, int 
         if (dGapBefore >= 0.0 && dGapAfter >= 0.0 && std::fabs(dGapAfter - dGapBefore) > dModelTol &&
             ax_MarkLargeMdfElm(pzTSur, std::fabs(dGapAfter - dGapBefore)) != 0)
             ax_Warn(NAME, 0, "ax_MarkLargeMdfElm");
-        const char* acColour = std::getenv(COLOR_VARIABLE);
-        if (acColour != nullptr && *acColour != '\0') {
-            const int iColour = static_cast<int>(mog_atoi(acColour));
-            if (iColour >= 0 && ax_SetFaceDispAttr(pzFace, DISP_ATTR_COLOR, iColour) != 0)
-                ax_Warn(NAME, 0, "ax_SetFaceDispAttr");
-        }
+        int iColour = -1;
+        if (st_ReadColourVariable(COLOR_VARIABLE, &iColour) && iColour >= 0 &&
+            ax_SetFaceDispAttr(pzFace, DISP_ATTR_COLOR, iColour) != 0)
+            ax_Warn(NAME, 0, "ax_SetFaceDispAttr");
         return 0;
     });
 }

@@ -218,6 +218,8 @@ TEST_F(FitFaceSurfToEdgesTest, BatchModePutsTheFittingLimitsBack)
         {"3", "0", "10200", 10200},  // an id that names an RGB colour exactly
         {"99999999999999999999", "-99999999999999999999", "-2", -1},
         {"many", "", "", -1},
+        {"4", "5", "red", -1},  // no number: no colour, not colour 0
+        {"4", "5", "12abc", -1},
     };
     for (const auto& c : azCase) {
         SCOPED_TRACE(c.acMax != nullptr ? c.acMax : "unset");
