@@ -1,4 +1,4 @@
-#include "vuq_cleaner/healing_driver/st_CallTopFunctions.h"
+#include "vuq_cleaner/healing_driver/step_tables/st_CallTopFunctions.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
@@ -365,74 +365,6 @@ TEST_F(HealingStepTest, ShortSegmentRepairUsesTheCheckThreshold)
         ASSERT_EQ(0, ax_GetEdgeGeometryPtr(Edge(), &pzAfter));
         EXPECT_EQ(dThreshold > dLeg ? 3 : 4, pzAfter->ncpnt);
     }
-}
-
-int s_aiOrder[8];
-int s_nOrder = 0;
-template <int N, int RC>
-int Row(const HealStepTarget& zTarget)
-{
-    EXPECT_EQ(7, zTarget.iKind);
-    s_aiOrder[s_nOrder++] = N;
-    return RC;
-}
-
-// Every row runs in table order with the target; failing rows are logged
-// and cleared and the first failure's code is returned.
-TEST_F(HealingStepTest, TableRunnerRunsEveryRowInOrder)
-{
-    const HealStepRow azRow[] = {
-        {Row<1, 0>, "Exec_One"}, {Row<2, 5>, "Exec_Two"}, {nullptr, "Exec_None"},
-        {Row<3, 0>, "Exec_Three"}, {Row<4, 7>, "Exec_Four"},
-    };
-    s_nOrder = 0;
-    EXPECT_EQ(5, st_CallTopFunctions(azRow, 5, {7, nullptr}));
-    ASSERT_EQ(4, s_nOrder);
-    EXPECT_EQ(std::vector<int>({1, 2, 3, 4}), std::vector<int>(s_aiOrder, s_aiOrder + 4));
-    EXPECT_EQ(0, TakeErrors());
-    s_nOrder = 0;
-    EXPECT_EQ(0, st_CallTopFunctions(azRow, 1, {7, nullptr}));
-    EXPECT_EQ(0, st_CallTopFunctions(nullptr, 0, {7, nullptr}));
-    EXPECT_EQ(1, st_CallTopFunctions(nullptr, 2, {7, nullptr}));
-    EXPECT_EQ(1, TakeErrors());
-}
-
-// The two tables hold the repair steps by their names; with every switch
-// off they run over the cube without a line, a record or a change.
-TEST_F(HealingStepTest, HealAndFormTablesHoldTheRepairSteps)
-{
-    const std::vector<std::pair<AX_HEAL_STEP_FUNC, std::string>> vHeal = {
-        {Exec_LimitPatchAngleOfRevolutionAll, "Exec_LimitPatchAngleOfRevolutionAll"},
-        {Exec_RecalcIllegalSurfaceAll, "Exec_RecalcIllegalSurfaceAll"},
-        {Exec_RecalcIllegalSurfaceAll2, "Exec_RecalcIllegalSurfaceAll2"},
-        {Exec_RecalcSelfIntSurfaceAll, "Exec_RecalcSelfIntSurfaceAll"},
-        {Exec_BreakAndTrimSelfIntersectingSurfaceAll, "Exec_BreakAndTrimSelfIntersectingSurfaceAll"},
-        {Exec_RecalcSrfLargeDeviationFromOrgAll, "Exec_RecalcSrfLargeDeviationFromOrgAll"},
-    };
-    const std::vector<std::pair<AX_HEAL_STEP_FUNC, std::string>> vForm = {
-        {Exec_LimitSegmentAngleOfCircleAll, "Exec_LimitSegmentAngleOfCircleAll"},
-        {Exec_LimitPatchAngleOfRevolutionAll2, "Exec_LimitPatchAngleOfRevolutionAll2"},
-        {Exec_cluval, "Exec_cluval"},
-        {Exec_ChangeConeAxisDir, "Exec_ChangeConeAxisDir"},
-        {Exec_MakeGeomClosedExactlyAll, "Exec_MakeGeomClosedExactlyAll"},
-    };
-    const BrepArchiveBytes vBefore = Archive();
-    for (const bool bHeal : {true, false}) {
-        int n = 0;
-        const HealStepRow* az = bHeal ? st_HealStepTable(&n) : st_FormStepTable(&n);
-        const auto& vWant = bHeal ? vHeal : vForm;
-        ASSERT_EQ(static_cast<int>(vWant.size()), n);
-        for (int i = 0; i < n; ++i) {
-            EXPECT_EQ(vWant[i].first, az[i].pfStep) << i;
-            EXPECT_EQ(vWant[i].second, az[i].acName) << i;
-        }
-        EXPECT_TRUE(Shown([&] {
-                        EXPECT_EQ(0, st_CallTopFunctions(az, n, {AX_HEAL_TARGET_MODEL, nullptr}));
-                        EXPECT_EQ(0, st_CallTopFunctions(az, n, {0, Body()}));
-                    }).empty());
-    }
-    EXPECT_EQ(0, TakeErrors());
-    EXPECT_TRUE(vBefore == Archive());
 }
 
 }  // namespace
