@@ -1,4 +1,5 @@
 #include "vuq_cleaner/healing_driver/step_tables/st_CallTopFunctions.h"
+#include "vuq_cleaner/healing_driver/step_tables/HealStepTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
@@ -42,49 +43,12 @@ namespace {
 
 using namespace axtest;
 
-class HealingStepTest : public RepairStepCubeFixture {
+class HealingStepTest : public HealStepFixture {
 protected:
-    void SetUp() override
-    {
-        RepairStepCubeFixture::SetUp();
-        ax_ClearAllSwitch();
-    }
-    void TearDown() override
-    {
-        ax_ClearAllSwitch();
-        RepairStepCubeFixture::TearDown();
-    }
     static void SetSwitches(const std::vector<std::pair<AxSwitchId, int>>& v)
     {
         for (const auto& z : v)
             ax_SetSwitch(z.first, z.second);
-    }
-    // The lines shown while fn runs at debug level 1; the error records
-    // are logged again afterwards, which the lower level had switched off.
-    template <class F>
-    static std::vector<std::string> Shown(F fn)
-    {
-        std::vector<std::string> v;
-        {
-            MessageCapture zLog(1);
-            fn();
-            v = MessageCapture::Lines("");
-        }
-        KxuErrorLog::SetLoggingFlag(true);
-        return v;
-    }
-    // The status line of the text: shown once, the text then the date.
-    static bool ShownOnce(const std::vector<std::string>& vLine, const std::string& str)
-    {
-        int n = 0;
-        bool bForm = true;
-        for (const std::string& s : vLine) {
-            if (s.find(str) == std::string::npos)
-                continue;
-            ++n;
-            bForm = bForm && s.rfind(str + " [", 0) == 0;
-        }
-        return n == 1 && bForm;
     }
     AX_ELEMENT* Edge() const { return m_zCube.vEdge[0]; }
     // A cubic between the first edge's ends whose control polygon steps
