@@ -8,6 +8,8 @@
 #include "vuq_check/framework/ck_ErrorRecordsOfCrossings.h"
 #include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"
 #include "vuq_geometry/check/gm_IsSelfIntersectingCurve.h"
+#include "vuq_list/KliListType.h"
+#include "vuq_list/ax_DoForAll.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 namespace {
@@ -24,6 +26,16 @@ public:
     }
     double* p = nullptr;
 };
+
+// The element function of the body walk: the tolerance comes as context.
+int st_CheckCurveSelfInt(void* pTol, AX_ELEMENT* pzEdge)
+{
+    if (pTol == nullptr)
+        return ax_Fail("st_CheckCurveSelfInt", 1, "NULL pointer");
+    if (ck_CheckCurveSelfInt(pzEdge, *static_cast<const double*>(pTol), nullptr) != 0)
+        return ax_Fail("st_CheckCurveSelfInt", 11, "ck_CheckCurveSelfInt");
+    return 0;
+}
 
 }  // namespace
 
@@ -60,4 +72,11 @@ int ck_CheckCurveSelfInt(AX_ELEMENT* pzEdge, double dTol, int* pbFound)
     if (pbFound != nullptr)
         *pbFound = 1;
     return 0;
+}
+
+int ck_CheckCurveSelfIntInBody(AX_ELEMENT* pzBody, double dTol)
+{
+    if (pzBody == nullptr)
+        return ax_Fail("ck_CheckCurveSelfIntInBody", 1, "NULL input");
+    return ax_DoForAllWithTolPB(pzBody, AX_LIST_BODY_EDGE, st_CheckCurveSelfInt, &dTol, 0, 0, 100);
 }

@@ -13,4 +13,8 @@
 // 11 the edge's curve; 12 the search; 99 the record.
 int ck_CheckCurveSelfInt(AX_ELEMENT* pzEdge, double dTol, int* pbFound);
 
+// Check 132 on every edge of the body (progress 0 to 100; a failing edge is
+// logged and the walk goes on). The walk's code.
+int ck_CheckCurveSelfIntInBody(AX_ELEMENT* pzBody, double dTol);
+
 #endif
