@@ -179,6 +179,14 @@ int st_CallTopFunctions(const HealStepTarget& zTarget, int nEntry, AxHealTable e
     const HealStepEntry* azEntry = st_GetHealStepTable(eTable, &nTable);
     if (azEntry == nullptr || nEntry < 0 || nEntry > nTable)
         return ax_Fail(NAME, 1, "unknown table or entry count");
+    return st_RunHealTable(zTarget, nEntry, azEntry, eTable, iProgressFrom, iProgressTo, pnBody, ppzBody);
+}
+
+int st_RunHealTable(const HealStepTarget& zTarget, int nEntry, const HealStepEntry* azEntry, AxHealTable eTable,
+                    int iProgressFrom, int iProgressTo, int* pnBody, AX_ELEMENT*** ppzBody)
+{
+    if (nEntry < 0 || (azEntry == nullptr && nEntry > 0))
+        return ax_Fail(NAME, 1, "NULL input");
     const HealStepTarget zOwn = zTarget;
     const bool bPerBody = eTable == AX_HEAL_TABLE_BODYFORM && zOwn.iKind == AX_HEAL_TARGET_BODY;
     StBodyFollower zBodies;

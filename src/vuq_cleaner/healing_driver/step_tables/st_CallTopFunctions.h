@@ -23,6 +23,11 @@ enum : int { AX_RC_CANCELLED = -99 };
 int st_CallTopFunctions(const HealStepTarget& zTarget, int nEntry, AxHealTable eTable, int iProgressFrom,
                         int iProgressTo, int* pnBody, AX_ELEMENT*** ppzBody);
 
+// The runner over the given entries, read as the table eTable (its dump
+// word and whether the bodyform table's per-body mode applies).
+int st_RunHealTable(const HealStepTarget& zTarget, int nEntry, const HealStepEntry* azEntry, AxHealTable eTable,
+                    int iProgressFrom, int iProgressTo, int* pnBody, AX_ELEMENT*** ppzBody);
+
 // The dump name of entry i of a table: "_debug_<word>_<iii>_<step>.qox",
 // in the directory QRV_ALWAYS_DEBUG_STAT_DIR names when it is set.
 std::string st_HealDumpPath(AxHealTable eTable, int iEntry, const char* acStep);

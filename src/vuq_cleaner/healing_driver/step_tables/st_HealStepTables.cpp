@@ -45,6 +45,8 @@ const HealTables& st_Tables()
         z.bComplete = static_cast<int>(apzRow.size()) == nAll;
         for (const HealStepRow* pz : apzRow) {
             const HealStepRow* pzStep = pz->bRepeat ? st_FirstRowNamed(apzRow, pz->acName) : pz;
+            if (pzStep == nullptr)
+                z.bComplete = false;
             z.azEntry.push_back({pzStep, pz->acName});
         }
         return z;
