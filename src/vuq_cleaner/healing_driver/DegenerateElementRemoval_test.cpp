@@ -31,6 +31,8 @@ namespace {
 using axtest::BrepIdOf;
 using axtest::BrepListOf;
 using degentest::LoopArea;
+using degentest::Prism;
+using degentest::SplitCube;
 
 class DegenerateRemovalTest : public degentest::DegenerateRepairFixture {
 protected:
@@ -81,6 +83,24 @@ TEST_F(DegenerateRemovalTest, CleanCubeIsLeftAlone)
     EXPECT_EQ(0, ax_RemoveSliverFaceAllWithRatio(2.0));
     EXPECT_EQ(0, TakeErrors());
     EXPECT_TRUE(vBefore == Archive());
+}
+
+// The fixtures are what they claim: closed shells of the volumes worked by
+// hand, the split corner's two vertices at one point.
+TEST_F(DegenerateRemovalTest, FixturesAreWhatTheyClaim)
+{
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    EXPECT_NEAR(1.0, ConvexVolume(), 1e-12);
+    ChamferPrism(0.5);
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    EXPECT_NEAR(1000.0 - 5 * 0.25, ConvexVolume(), 1e-9);
+    EXPECT_EQ(7, Count(AX_LIST_BODY_FACE));
+    const SplitCube z = SplitCornerCube();
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    EXPECT_NEAR(1.0, ConvexVolume(), 1e-12);
+    EXPECT_EQ(degentest::VertexPoint(z.vVertex[0]), degentest::VertexPoint(z.vVertex[8]));
+    AX_ELEMENT* pFace = SlitSquare();
+    EXPECT_NEAR(4.0, LoopArea(BrepListOf(pFace, AX_LIST_FACE_LOOP).at(0)), 1e-12);
 }
 
 // On the cube's top face: a degenerate inner loop (one edge in and out), an
@@ -241,7 +261,7 @@ TEST_F(DegenerateRemovalTest, DegenerateEdgeAtACornerGoes)
 {
     const SplitCube z = SplitCornerCube();
     ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
-    const int32_t iDegenerate = BrepIdOf(z.Degenerate());
+    const int32_t iDegenerate = BrepIdOf(z.Corner());
     EXPECT_EQ(0, st_RemoveDegenCrvInBody(Body()));
     EXPECT_EQ(0, TakeErrors());
     EXPECT_EQ(8, Count(AX_LIST_BODY_VERTEX));

@@ -66,7 +66,7 @@ int st_RefineEnd(const double adTol[3], const End& zEnd, const double adCurveEnd
     if (bSliverCheck && st_GetSliverFaceRelatedToVtx(zEnd.pzVertex, &pzSliver) != 0)
         return ax_Fail(NAME, iBase + 2, "st_GetSliverFaceRelatedToVtx");
     if (const int iRc = hl_RefineVertexCod3(adTol, -1.0, zEnd.pzVertex, pzSliver, nullptr)) {
-        ax_Warn(NAME, iRc, "hl_RefineVertexCod2");
+        ax_Warn(NAME, iRc, "hl_RefineVertexCod3");
         return iBase + 3;
     }
     return 0;
