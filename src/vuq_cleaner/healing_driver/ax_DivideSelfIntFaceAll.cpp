@@ -19,3 +19,14 @@ int ax_DivideSelfIntFaceAll()
         return 0;
     return AX_NOT_AVAILABLE(acName);
 }
+
+int ax_DivideSelfIntFaceInBodyWithFilter(AX_ELEMENT* pzBody, int iDivisionLevel, int nFace, const int32_t* aiFaceId)
+{
+    static const char* const acName = "ax_DivideSelfIntFaceInBodyWithFilter";
+    (void)iDivisionLevel;
+    if (pzBody == nullptr || (nFace > 0 && aiFaceId == nullptr))
+        return ax_Fail(acName, 1, "NULL input");
+    if (nFace == 0)
+        return 0;
+    return AX_NOT_AVAILABLE(acName);
+}

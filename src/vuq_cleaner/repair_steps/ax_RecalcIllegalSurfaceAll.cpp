@@ -236,13 +236,12 @@ int Exec_RecalcSelfIntSurfaceAll(const HealStepTarget& zTarget)
     // Sliver faces first, so that they are not recalculated; a failure there
     // leaves them to the recalculation.
     if (st_RepairSwitch(AX_SW_REMOVE_SMALL_FACE) & 1) {
-        double dTol = 0.0;
-        int iRc = ax_GetTolByIndex(0, &dTol);
-        if (iRc == 0)
-            iRc = zTarget.iKind == AX_HEAL_TARGET_MODEL ? ax_RemoveSliverFaceAll(dTol)
-                                                         : ax_RemoveSliverFaceInBody(zTarget.pzElement, dTol);
+        const int iRc = zTarget.iKind == AX_HEAL_TARGET_MODEL
+                            ? ax_RemoveSliverFaceAllWithRatio(1.0)
+                            : ax_RemoveSliverFaceInBodyWithRatio(zTarget.pzElement, 1.0);
         if (iRc != 0)
-            ax_ErrorClear("Exec_RecalcSelfIntSurfaceAll", iRc, "ax_RemoveSliverFaceInBody", __FILE__, __LINE__);
+            ax_ErrorClear("Exec_RecalcSelfIntSurfaceAll", iRc, "ax_RemoveSliverFaceInBodyWithRatio", __FILE__,
+                          __LINE__);
     }
     // Edge curves whose control polygon folds back would be taken into the
     // new surfaces' boundaries; a failure leaves them as they are.

@@ -243,12 +243,12 @@ TEST_F(HealingStepTest, SliverRemovalLeavesACleanCube)
 {
     const BrepArchiveBytes vBefore = Archive();
     erClear();
-    EXPECT_EQ(0, ax_RemoveSliverFaceInBody(Body(), 0.01));
+    EXPECT_EQ(0, ax_RemoveSliverFaceInBody(Body()));
     int32_t n = -1;
     EXPECT_EQ(0, erGetNum(&n));
     EXPECT_EQ(0, n);
     EXPECT_TRUE(vBefore == Archive());
-    EXPECT_EQ(1, ax_RemoveSliverFaceInBody(nullptr, 0.01));
+    EXPECT_EQ(1, ax_RemoveSliverFaceInBody(nullptr));
     erClear();
 }
 
@@ -269,7 +269,7 @@ TEST_F(HealingStepTest, ModelFormsAndIdleCases)
 {
     const BrepArchiveBytes vBefore = Archive();
     EXPECT_EQ(0, Exec_SplitVertexByLoopsAll({AX_HEAL_TARGET_MODEL, nullptr}));
-    EXPECT_EQ(0, ax_RemoveSliverFaceAll(0.01));
+    EXPECT_EQ(0, ax_RemoveSliverFaceAll());
     EXPECT_EQ(90, Exec_InsertCurveIntoInvalidLoop({AX_HEAL_TARGET_MODEL, nullptr}));
     TakeErrors();
     EXPECT_EQ(0, Exec_RemoveShortSegmentInBody4PP(Body()));
