@@ -198,6 +198,44 @@ int ax_RepairEdgeGapAroundVertexInBody(AX_ELEMENT* pzBody, double dTol, double d
     });
 }
 
+int st_GetInsertCurveGapTolerances(_AX_MODEL* pzModel, double* pdTol, double* pdSecond)
+{
+    double dTol0 = 0.0, dTol5 = 0.0;
+    if (ax_GetModelTolerance(pzModel, 0, &dTol0) != 0)
+        return 11;
+    if (ax_GetModelTolerance(pzModel, 5, &dTol5) != 0)
+        return 12;
+    double dTol = std::max(dTol0, dTol5);
+    if (dTol5 < 1.05 * dTol0)
+        dTol *= 1.05;
+    double dSecond = -1.0;
+    const double dInsert = ax_GetTolPointCoincOrg4InsertCurve(pzModel);
+    if (dInsert > dTol) {
+        dSecond = dTol;
+        dTol = dInsert;
+    }
+    *pdTol = dTol;
+    *pdSecond = dSecond;
+    return 0;
+}
+
+int st_GetConnectTanCrvOptions(double* pdAngle, int* piMode)
+{
+    double dAngle = 0.0;
+    if (ax_GetTolByIndex(3, &dAngle) != 0)
+        return 1;
+    if (ax_GetSwitch(AX_SW_FIT_VERTEX, nullptr) != 0)
+        dAngle = std::min(3.0 * dAngle, kMaxConnectAngleDeg);
+    int iMode = ax_GetSwitch(AX_SW_CONNECT_TAN_CRV, nullptr);
+    if (iMode == 0) {
+        const int iDivide = ax_GetSwitch(AX_SW_DIVIDE_CLOSED_CURVE, nullptr);
+        iMode = iDivide == 2 || iDivide == 3 ? ST_CONNECT_TAN_CRV_MODE_NO_CLOSED : ST_CONNECT_TAN_CRV_MODE_ANY;
+    }
+    *pdAngle = dAngle;
+    *piMode = iMode;
+    return 0;
+}
+
 int st_ConnectTanCrv(AX_ELEMENT* pzEdge, int64_t lMaxOldEdgeId)
 {
     static const char* const acName = "st_ConnectTanCrv";
@@ -210,15 +248,9 @@ int st_ConnectTanCrv(AX_ELEMENT* pzEdge, int64_t lMaxOldEdgeId)
     if (ax_GetEdgeVertices(pzEdge, &apzVertex[0], &apzVertex[1]) != 0)
         return ax_Fail(acName, 21, "ax_GetEdgeVertices");
     double dAngle = 0.0;
-    if (ax_GetTolByIndex(3, &dAngle) != 0)
+    int iMode = 0;
+    if (st_GetConnectTanCrvOptions(&dAngle, &iMode) != 0)
         return ax_Fail(acName, 22, "ax_GetTolByIndex");
-    if (ax_GetSwitch(AX_SW_FIT_VERTEX, nullptr) != 0)
-        dAngle = std::min(3.0 * dAngle, kMaxConnectAngleDeg);
-    int iMode = ax_GetSwitch(AX_SW_CONNECT_TAN_CRV, nullptr);
-    if (iMode == 0) {
-        const int iDivide = ax_GetSwitch(AX_SW_DIVIDE_CLOSED_CURVE, nullptr);
-        iMode = iDivide == 2 || iDivide == 3 ? ST_CONNECT_TAN_CRV_MODE_NO_CLOSED : ST_CONNECT_TAN_CRV_MODE_ANY;
-    }
     const int bBuildUv = ax_GetSwitch(AX_SW_BREAK_CUSP_IN_UVC, nullptr) == 0 ? 1 : 0;
     // The edge goes when it is joined: its end vertex is not asked then.
     for (AX_ELEMENT* pzVertex : apzVertex) {
@@ -242,21 +274,9 @@ int ax_InsertCurveIntoInvalidLoopInBody(AX_ELEMENT* pzBody)
     return KXU_GUARD_RC(acName, 99, [&]() -> int {
         if (pzBody == nullptr)
             return ax_Fail(acName, 1, "NULL pointer");
-        _AX_MODEL* pzModel = ax_GetModel();
-        double dTol0 = 0.0, dTol5 = 0.0;
-        if (ax_GetModelTolerance(pzModel, 0, &dTol0) != 0)
-            return ax_Fail(acName, 11, "ax_GetModelTolerance");
-        if (ax_GetModelTolerance(pzModel, 5, &dTol5) != 0)
-            return ax_Fail(acName, 12, "ax_GetModelTolerance");
-        double dTol = std::max(dTol0, dTol5);
-        if (dTol5 < 1.05 * dTol0)
-            dTol *= 1.05;
-        double dSecond = -1.0;
-        const double dInsert = ax_GetTolPointCoincOrg4InsertCurve(pzModel);
-        if (dInsert > dTol) {
-            dSecond = dTol;
-            dTol = dInsert;
-        }
+        double dTol = 0.0, dSecond = -1.0;
+        if (const int iRc = st_GetInsertCurveGapTolerances(ax_GetModel(), &dTol, &dSecond))
+            return ax_Fail(acName, iRc, "ax_GetModelTolerance");
         st_MakeCurrent(pzBody);
         int32_t iMaxOldEdgeId = 0;
         if (ax_mxegid2(&iMaxOldEdgeId) != 0)

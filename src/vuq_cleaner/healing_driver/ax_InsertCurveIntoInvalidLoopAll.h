@@ -48,6 +48,12 @@ int ax_RepairEdgeGapAroundVertexInBody(AX_ELEMENT* pzBody, double dTol, double d
 // 23 the joining.
 int st_ConnectTanCrv(AX_ELEMENT* pzEdge, int64_t lMaxOldEdgeId);
 
+// The two rules above, alone. The gap tolerance and the second tolerance
+// of a model: 0; 11, 12 model tolerance 0 or 5.
+int st_GetInsertCurveGapTolerances(_AX_MODEL* pzModel, double* pdTol, double* pdSecond);
+// The angle tolerance and kind of the joining: 0; 1 model tolerance 3.
+int st_GetConnectTanCrvOptions(double* pdAngle, int* piMode);
+
 // hl_RepairOneEdge (no closeness test) on every edge of the current body's
 // model ring (ax_cntedg); failing edges are logged. 0; 1 the edges cannot
 // be collected ("ax_cntedg Error").
