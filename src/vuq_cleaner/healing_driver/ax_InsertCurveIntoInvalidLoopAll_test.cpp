@@ -272,6 +272,22 @@ TEST_F(InsertCurveIntoInvalidLoopTest, GapTolerancesOfTheInsertion)
     ax_SetTolPointCoincOrg4InsertCurve(pzModel, -1.0);
 }
 
+// The vertical edge at (0, 0) drifted 0.05 off both its faces: repairing
+// every edge puts it back on the line where the two faces meet, and the
+// other edges, already there, stay where they are.
+TEST_F(InsertCurveIntoInvalidLoopTest, RepairAllEdgesPutsADriftedEdgeBackOnItsFaces)
+{
+    axtest::BrepBodyBuilder zBuilder(m_pzBody);
+    gvtest::DriftedCorner(zBuilder, 0.05, 0.05);
+    ASSERT_FALSE(gvtest::EdgesClean(m_pzBody, kTol));
+    double adTol[3] = {0, 0, 0};
+    ASSERT_EQ(0, ax_GetTol(adTol));
+    EXPECT_EQ(0, ax_RepairAllEdges(adTol));
+    EXPECT_TRUE(gvtest::EdgesClean(m_pzBody, kTol));
+    EXPECT_EQ(12, Count(AX_LIST_BODY_EDGE));
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+}
+
 class ConnectTanCrvOfNewEdgesTest : public tjtest::TangentJoinFixture {
 protected:
     QrvSwitchScope m_zSwitches;
