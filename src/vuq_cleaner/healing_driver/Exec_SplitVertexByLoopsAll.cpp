@@ -1,7 +1,6 @@
 #include "vuq_cleaner/healing_driver/Exec_SplitVertexByLoopsAll.h"
 
 #include "vuq_env/environment/ax_GetModel.h"
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_list/ax_ListAccess.h"
@@ -44,11 +43,6 @@ int Exec_SplitVertexByLoopsAll(const HealStepTarget& zTarget)
 {
     return zTarget.iKind == AX_HEAL_TARGET_MODEL ? ax_SplitVertexByLoopsAll()
                                                  : ax_SplitVertexByLoopsInBody(zTarget.pzElement);
-}
-
-int ax_InsertCurveIntoInvalidLoopAll()
-{
-    return AX_NOT_AVAILABLE("ax_InsertCurveIntoInvalidLoopAll");
 }
 
 int Exec_InsertCurveIntoInvalidLoop(const HealStepTarget& zTarget)

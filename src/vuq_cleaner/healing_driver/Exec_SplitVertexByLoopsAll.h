@@ -4,6 +4,7 @@
 #ifndef EXEC_SPLIT_VERTEX_BY_LOOPS_ALL_H
 #define EXEC_SPLIT_VERTEX_BY_LOOPS_ALL_H
 
+#include "vuq_cleaner/healing_driver/ax_InsertCurveIntoInvalidLoopAll.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 
 // The body entry for every loaded body of the current model, error mode
@@ -16,10 +17,6 @@ int ax_SplitVertexByLoopsInBody(AX_ELEMENT* pzBody);
 // The model entry for a whole-model target, the body entry otherwise.
 int Exec_SplitVertexByLoopsAll(const HealStepTarget& zTarget);
 
-// The insertion of curves into the invalid loops of every loaded body.
-// Least form: refuses with AX_RC_NOT_AVAILABLE (90) and an error record
-// naming itself.
-int ax_InsertCurveIntoInvalidLoopAll();
 // The insertion, then the vertex splitting of the whole model; the bitwise
 // or of both codes.
 int Exec_InsertCurveIntoInvalidLoop(const HealStepTarget& zTarget);

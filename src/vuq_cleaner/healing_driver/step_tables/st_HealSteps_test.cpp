@@ -204,7 +204,6 @@ TEST_F(HealingStepTest, LeastFormsRefuseWithACodeAndARecord)
         {"ax_HealUvEdgeGapAll", [] { return ax_HealUvEdgeGapAll(); }, 90},
         {"ax_HealUvEdgeGapInBody", [&] { return ax_HealUvEdgeGapInBody(Body()); }, 90},
         {"ax_SplitVertexByLoopsInBody", [] { return ax_SplitVertexByLoopsInBody(nullptr); }, 1},
-        {"ax_InsertCurveIntoInvalidLoopAll", [] { return ax_InsertCurveIntoInvalidLoopAll(); }, 90},
         {"Exec_RemoveShortSegmentInBody4PP",
          [&] {
              ax_SetSwitch(AX_SW_REMOVE_SEG_CRV, 1);
@@ -264,14 +263,15 @@ TEST_F(HealingStepTest, VertexSplitByLoopsLeavesACleanCube)
 
 // Whole-model forms walk the bodies in error mode 0, which reports a
 // refusing body and goes on; with the switch off the post-processing
-// removal and with no mark the division have nothing to do.
+// removal and with no mark the division have nothing to do, and the cube
+// has no loop gap to close.
 TEST_F(HealingStepTest, ModelFormsAndIdleCases)
 {
     const BrepArchiveBytes vBefore = Archive();
     EXPECT_EQ(0, Exec_SplitVertexByLoopsAll({AX_HEAL_TARGET_MODEL, nullptr}));
     EXPECT_EQ(0, ax_RemoveSliverFaceAll());
-    EXPECT_EQ(90, Exec_InsertCurveIntoInvalidLoop({AX_HEAL_TARGET_MODEL, nullptr}));
-    TakeErrors();
+    EXPECT_EQ(0, Exec_InsertCurveIntoInvalidLoop({AX_HEAL_TARGET_MODEL, nullptr}));
+    EXPECT_EQ(0, TakeErrors());
     EXPECT_EQ(0, Exec_RemoveShortSegmentInBody4PP(Body()));
     EXPECT_EQ(0, ax_DivideSelfIntFaceAll());
     EXPECT_EQ(0, TakeErrors());

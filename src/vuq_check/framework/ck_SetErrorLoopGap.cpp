@@ -1,0 +1,46 @@
+#include "vuq_check/framework/ck_ErrorRecordOfLoopGap.h"
+
+#include "mox_utility/base/KxuLocale.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
+#include "vuq_check/framework/ck_ControlEnvironment.h"
+#include "vuq_check/framework/st_CrossingRecordText.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
+#include "vuq_element/brep_edit/create_delete/ax_addatr.h"
+#include "vuq_utility/ax_ErrorUtil.h"
+
+int ck_SetErrorLoopGap(AX_ELEMENT* pzLoop, AX_ELEMENT* const apzVertex[2], AX_ELEMENT* const apzEdge[2], double dGap,
+                       AX_ELEMENT** ppzAttr)
+{
+    static const char* const acName = "ck_SetErrorLoopGap";
+    if (ppzAttr != nullptr)
+        *ppzAttr = nullptr;
+    if (pzLoop == nullptr || apzVertex == nullptr || apzEdge == nullptr || apzVertex[0] == nullptr ||
+        apzVertex[1] == nullptr || apzEdge[0] == nullptr || apzEdge[1] == nullptr)
+        return ax_Fail(acName, 3, "NULL pointer");
+    _AX_BODY* pzBody = nullptr;
+    if (ax_GetElementBody(apzVertex[0], &pzBody) != 0 || pzBody == nullptr)
+        return ax_Fail(acName, 1, "ax_GetElementBody");
+    AX_ELEMENT* pzFace = nullptr;
+    if (ax_GetLoopFace(pzLoop, &pzFace) != 0 || pzFace == nullptr)
+        return ax_Fail(acName, 9, "ax_GetLoopFace");
+    AX_ELEMENT* pzAttr = nullptr;
+    if (st_CreateCrossingRecord(reinterpret_cast<AX_ELEMENT*>(pzBody), AX_CHECK_LOOP_GAP, &pzAttr) != 0)
+        return ax_Fail(acName, 2, "ax_CreateAttribute");
+    // The getter reads the related elements back by this order.
+    if (st_AttachOnce(pzFace, pzAttr) != 0)
+        return ax_Fail(acName, 10, "ax_AttachAttribute");
+    if (st_AttachOnce(apzVertex[0], pzAttr) != 0 || st_AttachOnce(apzEdge[0], pzAttr) != 0)
+        return ax_Fail(acName, 11, "ax_AttachAttribute");
+    if ((apzVertex[1] != apzVertex[0] && st_AttachOnce(apzVertex[1], pzAttr) != 0) ||
+        (apzEdge[1] != apzEdge[0] && st_AttachOnce(apzEdge[1], pzAttr) != 0))
+        return ax_Fail(acName, 13, "ax_AttachAttribute");
+    char acText[40] = {0};
+    if (mog_sprintf(acText, "%25.16E", dGap) < 0)
+        return ax_Fail(acName, 21, "mog_sprintf");
+    const char* apcText[1] = {acText};
+    if (ax_addatr(pzAttr, 1, apcText) != 0)
+        return ax_Fail(acName, 22, "ax_addatr");
+    if (ppzAttr != nullptr)
+        *ppzAttr = pzAttr;
+    return 0;
+}
