@@ -11,9 +11,12 @@
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 
 #include "nurbs/zb/er_stack.h"
+#include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
@@ -22,11 +25,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
 
 enum Shape { FIGURE_EIGHT, BOW_TIE };
+
+// The lines the error stack prints while it lives: what was logged and
+// cleared.
+struct StPrinted {
+    StPrinted() { erSetCallback(this, &StPrinted::Collect); }
+    ~StPrinted() { erSetCallback(nullptr, nullptr); }
+    StPrinted(const StPrinted&) = delete;
+    StPrinted& operator=(const StPrinted&) = delete;
+    static void Collect(void* p, const char* acLine) { static_cast<StPrinted*>(p)->vLine.push_back(acLine); }
+    std::vector<std::string> vLine;
+};
 
 class DivideSelfIntFaceTest : public illegaltest::IllegalFaceFixture {
 protected:
@@ -94,7 +109,10 @@ TEST_F(DivideSelfIntFaceTest, FacesDividedByLevelAndTarget)
         const std::vector<int32_t> viId = {axtest::BrepIdOf(m_pFace), kMissing};
         const int nTarget = c.iTarget < 0 ? -1 : c.iTarget;
         QrvErrorLogScope zLog;
+        StPrinted zPrinted;
         EXPECT_EQ(0, ax_DivideSelfIntFaceInBodyWithFilter2(Body(), c.iLevel, nTarget, viId.data(), 1));
+        for (const std::string& s : zPrinted.vLine)
+            ADD_FAILURE() << s;
         ExpectAreas(c.vArea, Areas());
         for (AX_ELEMENT* p : axtest::BrepListOf(Body(), AX_LIST_BODY_FACE))
             EXPECT_EQ(1u, LoopSizes(p).size());
@@ -146,6 +164,11 @@ TEST_F(DivideSelfIntFaceTest, TolerancesAreBorrowedUnderSwitch271)
 TEST_F(DivideSelfIntFaceTest, NullArgumentsAreRefused)
 {
     QrvErrorLogScope zLog;
+    {
+        StPrinted zPrinted;
+        ax_ErrorClear("probe", 1, "probe", __FILE__, __LINE__);
+        EXPECT_FALSE(zPrinted.vLine.empty());
+    }
     EXPECT_EQ(1, ax_DivideSelfIntFaceInBodyWithFilter2(nullptr, 1, -1, nullptr, 0));
     NewShape(FIGURE_EIGHT);
     EXPECT_EQ(1, ax_DivideSelfIntFaceInBodyWithFilter2(Body(), 1, 2, nullptr, 0));
@@ -170,6 +193,37 @@ TEST_F(DivideSelfIntFaceCubeTest, CleanCubeIsUnchanged)
         EXPECT_EQ(12, axtest::BrepCount(pzBody, AX_LIST_BODY_EDGE));
         EXPECT_EQ(8, axtest::BrepCount(pzBody, AX_LIST_BODY_VERTEX));
         EXPECT_TRUE(axtest::CheckClosedShell(pzBody));
+    }
+}
+
+// An edge beside the cube that starts and ends at one vertex (10, 0, 0),
+// its line pulled open to (10.005, 0, 0): open and shorter than tolerance
+// 5 (0.01), it goes; pulled to (10.05, 0, 0) it is not short and stays.
+// Level 0 does only this.
+TEST_F(DivideSelfIntFaceCubeTest, ShortOpenEdgeOnOneVertexIsRemoved)
+{
+    for (bool bShort : {true, false}) {
+        SCOPED_TRACE(bShort);
+        _AX_BODY* pzBody = NewBody();
+        axtest::BrepBodyBuilder zBuilder(pzBody);
+        axtest::AddCube(zBuilder, {0, 0, 0}, 4.0);
+        ASSERT_EQ(0, ax_SetModelTolerance(ax_GetModel(), 0, 1e-6));
+        ASSERT_EQ(0, ax_SetModelTolerance(ax_GetModel(), 5, 0.01));
+        AX_ELEMENT* pzVertex = zBuilder.AddVertex({10, 0, 0});
+        AX_ELEMENT* pzEdge = zBuilder.AddLineEdge(pzVertex, pzVertex);
+        NW_CURVE* pzCurve = nullptr;
+        ASSERT_EQ(0, ax_GetEdgeGeometryPtr(pzEdge, &pzCurve));
+        // Decided from the geometry.
+        pzCurve->clsflg = -1;
+        // The second control point, of four numbers as the builder gives them.
+        pzCurve->cpnt[4] += bShort ? 0.005 : 0.05;
+        const int32_t iEdge = axtest::BrepIdOf(pzEdge);
+        QrvErrorLogScope zLog;
+        EXPECT_EQ(0, ax_DivideSelfIntFaceInBodyWithFilter2(reinterpret_cast<AX_ELEMENT*>(pzBody), 0, -1, nullptr, 1));
+        AX_ELEMENT* pzFound = nullptr;
+        EXPECT_EQ(bShort, ax_SearchElementByIdInBody(pzBody, AX_TYPE_EDGE, iEdge, &pzFound) != 0);
+        EXPECT_EQ(bShort ? 12 : 13, axtest::BrepCount(pzBody, AX_LIST_BODY_EDGE));
+        EXPECT_EQ(6, axtest::BrepCount(pzBody, AX_LIST_BODY_FACE));
     }
 }
 
