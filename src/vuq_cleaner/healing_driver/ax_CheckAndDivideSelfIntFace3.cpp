@@ -2,6 +2,7 @@
 
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/ac/ac_surface.h"
+#include "nurbs/zb/er_stack.h"
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
@@ -37,11 +38,8 @@
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
-#include "nurbs/zb/er_stack.h"
-
 #include <algorithm>
 #include <atomic>
-#include <cmath>
 #include <vector>
 
 namespace {

@@ -24,6 +24,7 @@
 #include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"
 #include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetUvcInfoInLoop.h"
 #include "vuq_element/brep_edit/create_delete/ax_dlegal.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_element/qox3_interface/ax_ckatid.h"
@@ -40,10 +41,9 @@
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
-#include "vuq_element/brep_edit/create_delete/ax_GetUvcInfoInLoop.h"
-#include "vuq_uv/ax_CheckPreciseUVCurveIsSet.h"
 #include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_uv/ax_CheckPreciseUVCurveIsSet.h"
 
 #include <memory>
 #include <set>

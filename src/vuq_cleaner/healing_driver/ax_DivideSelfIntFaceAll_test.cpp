@@ -11,15 +11,17 @@
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 
 #include "nurbs/zb/er_stack.h"
-#include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
+#include "vuq_utility/KutAxBlock.h"
+#include "vuq_utility/ax_ErrorUtil.h"
 #include "testing/ErrorLogScope.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +116,13 @@ TEST_F(DivideSelfIntFaceTest, FacesDividedByLevelAndTarget)
         for (const std::string& s : zPrinted.vLine)
             ADD_FAILURE() << s;
         ExpectAreas(c.vArea, Areas());
+        // The crossing records of checks 111, 112 and 132 are used up.
+        for (int iType : {111, 112, 132}) {
+            int nAttr = -1;
+            KutAxBlock<AX_ELEMENT*> zAttr;
+            EXPECT_EQ(0, ax_GetAllAttributeTypeOwner(Body(), iType, &nAttr, zAttr.Out()));
+            EXPECT_EQ(0, nAttr) << iType;
+        }
         for (AX_ELEMENT* p : axtest::BrepListOf(Body(), AX_LIST_BODY_FACE))
             EXPECT_EQ(1u, LoopSizes(p).size());
         // The level was only borrowed.
