@@ -420,8 +420,10 @@ int st_CheckAndDivideSelfIntFaceInBody(AX_ELEMENT* pzBody, const StPassInput& zI
             if (const int iRc = ax_CheckAndDivideSelfIntFace3(pzFace, AX_SELFINT_LEVEL_DIVIDE, 0, &zNew.n,
                                                               zNew.zBlock.Out())) {
                 ax_ErrorClear(acName, iRc, "ax_CheckAndDivideSelfIntFace3", __FILE__, __LINE__);
+                // The failed check may have consumed the face: ask by id.
+                pzFace = st_FindInBody(pzBody, AX_TYPE_FACE, viFace[static_cast<size_t>(i)]);
                 int bPrecise = 0;
-                if (ax_CheckPreciseUVCurveIsSet(pzFace, &bPrecise) != 0 || !bPrecise) {
+                if (pzFace == nullptr || ax_CheckPreciseUVCurveIsSet(pzFace, &bPrecise) != 0 || !bPrecise) {
                     erClear();
                     continue;
                 }
