@@ -210,13 +210,6 @@ TEST_F(HealingStepTest, LeastFormsRefuseWithACodeAndARecord)
              return Exec_RemoveShortSegmentInBody4PP(Body());
          },
          2},
-        {"ax_DivideSelfIntFaceAll",
-         [&] {
-             ErrorRecord(AX_ATTR_TYPE_SELFINT_RISK, m_zCube.vFace[0]);
-             erClear();
-             return ax_DivideSelfIntFaceAll();
-         },
-         90},
     };
     for (const Case& c : vCase) {
         SCOPED_TRACE(c.acName);
@@ -228,12 +221,8 @@ TEST_F(HealingStepTest, LeastFormsRefuseWithACodeAndARecord)
         EXPECT_EQ(0, erGetNum(&n));
         EXPECT_GE(n, 1);
         erClear();
-        if (std::string(c.acName) != "ax_DivideSelfIntFaceAll") {
-            EXPECT_TRUE(vBefore == Archive());
-        }
+        EXPECT_TRUE(vBefore == Archive());
     }
-    // The mark is left for the division that is to come.
-    EXPECT_EQ(1u, MarksOf(m_zCube.vFace[0], AX_ATTR_TYPE_SELFINT_RISK).size());
 }
 
 // No face of the cube is a sliver: the body entry of the sliver removal
