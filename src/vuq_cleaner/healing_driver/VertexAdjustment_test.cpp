@@ -219,17 +219,17 @@ TEST_F(VertexAdjustmentTest, SliverFaceAtAVertex)
 }
 
 // With the division asked for, the faces of the fitted edge go to the
-// division of self-intersecting faces, which refuses while it is not
-// built (3); the fitting stays done, and the curve-modify callback is
-// gone afterwards (a later curve change reaches no stale set).
+// division of self-intersecting faces; the fitting stays done, and the
+// curve-modify callback is gone afterwards (a later curve change reaches
+// no stale set).
 TEST_F(VertexAdjustmentTest, DivisionOfTheFacesOfModifiedCurves)
 {
     const axtest::BrepHandles& z = DriftedCube(0, {0, 0.003, 0});
-    EXPECT_EQ(3, ax_AdjustVertexInBody2(BodyElement(), 1));
-    int32_t n = 0;
-    EXPECT_EQ(0, erGetNum(&n));
-    EXPECT_GE(n, 1);
-    erClear();
+    // The faces of the fitted curve are checked for self-intersection and,
+    // having none, stay as they are.
+    EXPECT_EQ(0, ax_AdjustVertexInBody2(BodyElement(), 1));
+    EXPECT_EQ(0, TakeErrors());
+    EXPECT_EQ(6u, axtest::BrepListOf(BodyElement(), AX_LIST_BODY_FACE).size());
     EXPECT_TRUE(EndsOnVertices(z.vEdge[0], 1e-6));
     Drift(z.vEdge[5], {0, 0, 0.002});
     EXPECT_EQ(0, ax_AdjustVertexInBody2(BodyElement(), 0));
