@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace axtest {
@@ -73,7 +74,11 @@ struct HealRunRecord {
     // The settings at the first poll of the heal table (flag 2).
     HealRunSettings zInHeal;
     bool bSeenHeal = false;
-    // The heal-table poll (counted from 1) that answers "stop"; 0 none.
+    // The settings at the first poll under each calling-process flag.
+    std::map<int, HealRunSettings> mzFirst;
+    // The poll under flag iCancelFlag (counted from 1) that answers "stop";
+    // 0 none.
+    int iCancelFlag = AX_CALLING_PROCESS_HEAL;
     int iCancelAtHealPoll = 0;
     int nHealPoll = 0;
     std::vector<int> viProgress;
@@ -102,12 +107,14 @@ inline int HealRunPoll()
     if (ax_GetCurrentBody(&pzCurrent) != 0)
         pzCurrent = nullptr;
     z.vzPoll.push_back({iFlag, bMemory, pzCurrent});
-    if (iFlag != AX_CALLING_PROCESS_HEAL)
-        return 0;
-    if (!z.bSeenHeal) {
-        z.zInHeal = HealRunSettings::Read();
+    if (z.mzFirst.count(iFlag) == 0)
+        z.mzFirst[iFlag] = HealRunSettings::Read();
+    if (iFlag == AX_CALLING_PROCESS_HEAL && !z.bSeenHeal) {
+        z.zInHeal = z.mzFirst[iFlag];
         z.bSeenHeal = true;
     }
+    if (iFlag != z.iCancelFlag)
+        return 0;
     return ++z.nHealPoll == z.iCancelAtHealPoll ? 1 : 0;
 }
 
