@@ -2,6 +2,7 @@
 #include "vuq_cleaner/healing_driver/driver/HealingDriverTestSupport.h"
 
 #include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_cleaner/healing_driver/driver/ax_CheckFormSwitch.h"
 #include "vuq_cleaner/repair_steps/st_UvcStepTestSupport.h"
 #include "vuq_element/brep_edit/face_geometry/ax_AssignHealingOptionInModel.h"
 #include "vuq_env/environment/ax_kernel_env_test_support.h"
@@ -290,6 +291,29 @@ TEST_F(HealingDriverTest, PartWiseAndAtOnceAgree)
     }
     ASSERT_EQ(2u, vvShape.size());
     EXPECT_EQ(vvShape[0], vvShape[1]);
+}
+
+// A pre-process that asks for a conversion not built yet stops healing
+// with 1 before any table; the form pass logs it and goes on.
+TEST_F(HealingDriverTest, RefusedPreProcess)
+{
+    ax_SetSwitch(AX_SW_CONVERT_TO_QOX2_ASSY, 1);
+    EXPECT_EQ(1, ax_chkswt2(0));
+    EXPECT_EQ(2, TakeErrors());
+    EXPECT_TRUE(HealRun().vzPoll.empty());
+    EXPECT_EQ(0, ax_CheckFormSwitch());
+    EXPECT_EQ(AX_HEAL_NUM_INITIAL + AX_HEAL_NUM_FORM + AX_HEAL_NUM_BODYFORM + AX_HEAL_NUM_MODELFORM,
+              static_cast<int>(HealRun().vzPoll.size()));
+    EXPECT_EQ(0, TakeErrors());
+}
+
+// A B-rep body bound for the mesh system has no mesh to triangulate.
+TEST_F(HealingDriverTest, MeshTargetWithABrepBody)
+{
+    ASSERT_EQ(0, ax_SetModelDstCadId(ax_GetModel(), 159));
+    EXPECT_EQ(0, ax_TuneOneBody3(Body(), 0, 0));
+    EXPECT_EQ(0, TakeErrors());
+    EXPECT_EQ(AX_HEAL_NUM_HEAL, HealRun().Count(AX_CALLING_PROCESS_HEAL));
 }
 
 // The model is stamped with the kernel version and a plausible date.
