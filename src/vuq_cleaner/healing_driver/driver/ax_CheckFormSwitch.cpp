@@ -75,15 +75,11 @@ int ax_CheckFormSwitch()
         if (st_Sw(AX_SW_MAKE_UV_NON_RATIONAL) == 1 || st_Sw(AX_SW_LMT_UVC_ORD) != 0)
             ozUvCalc.emplace(pzModel, uvMkPCr2NoRat);
         std::optional<vuq::StUvParamMethod> ozUvMethod;
-        std::optional<vuq::StModelFlag> ozSuppress;
+        std::optional<vuq::StSuppressUvcFitting> ozSuppress;
         if (iOrgCad != AX_CAD_ID_KEEP_UV_SETTINGS || iDstCad != AX_CAD_ID_KEEP_UV_SETTINGS) {
             if (const int iMethod = st_Sw(AX_SW_SET_UV_PARAMETERIZATION_METHOD))
                 ozUvMethod.emplace(iMethod);
-            const int32_t iSuppress = ax_GetFlagToSuppressUvcFitting(pzModel);
-            const int iSuppressSwitch = st_Sw(AX_SW_SUPPRESS_UVC_FITTING);
-            if ((iSuppressSwitch != 0 && iSuppress == 0) || (iSuppressSwitch == 0 && iSuppress == 1))
-                ozSuppress.emplace(pzModel, static_cast<vuq::StModelFlag::Getter>(ax_GetFlagToSuppressUvcFitting), ax_SetFlagToSuppressUvcFitting,
-                                   iSuppressSwitch != 0 ? 1 : 0);
+            ozSuppress.emplace(pzModel);
         }
 
         if (st_FormTable(FORM_SWITCH, {AX_HEAL_TARGET_MODEL, pzModel}, AX_HEAL_TABLE_INITIAL,

@@ -136,20 +136,16 @@ int st_TuneOwnerBody(HealStepTarget zTarget, int precomputeUv, int wholeOwner, i
         zTarget, [](AX_ELEMENT* p) { return ax_ResetModifyNumInBody(p, 0); }, "ax_ResetModifyNumInBody");
 
     std::optional<vuq::StUvParamMethod> ozUvMethod;
-    std::optional<vuq::StModelFlag> ozSuppress;
     std::optional<vuq::StCasualFlag> ozCasual;
     std::optional<vuq::StModelFlag> ozKeepFullBnd;
     if (const int iMethod = st_Sw(AX_SW_SET_UV_PARAMETERIZATION_METHOD))
         ozUvMethod.emplace(iMethod);
-    const int32_t iSuppress = ax_GetFlagToSuppressUvcFitting(pzModel);
-    const int iSuppressSwitch = st_Sw(AX_SW_SUPPRESS_UVC_FITTING);
-    if ((iSuppressSwitch != 0 && iSuppress == 0) || (iSuppressSwitch == 0 && iSuppress == 1))
-        ozSuppress.emplace(pzModel, static_cast<vuq::StModelFlag::Getter>(ax_GetFlagToSuppressUvcFitting), ax_SetFlagToSuppressUvcFitting,
-                           iSuppressSwitch != 0 ? 1 : 0);
+    const vuq::StSuppressUvcFitting zSuppress(pzModel);
     if (st_Sw(AX_SW_HEAL_CASUAL) == 1)
         ozCasual.emplace(1);
     if ((st_Sw(AX_SW_FIT_SRF_TO_BND_EDGE) & 1) != 0 && st_Sw(AX_SW_HEAL_EDGE_ON_FACE) >= 2)
-        ozKeepFullBnd.emplace(pzModel, static_cast<vuq::StModelFlag::Getter>(ax_GetFlagToKeepFullBndFaceForFitSurfToBndEdge),
+        ozKeepFullBnd.emplace(pzModel,
+                              static_cast<vuq::StModelFlag::Getter>(ax_GetFlagToKeepFullBndFaceForFitSurfToBndEdge),
                               ax_SetFlagToKeepFullBndFaceForFitSurfToBndEdge, 1);
 
     const bool bLog = ax_GetFlagWriteModificationLog(pzModel) != 0;

@@ -2,6 +2,8 @@
 
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_env/environment/ax_SwitchId.h"
+#include "vuq_env/environment/ax_switch.h"
 #include "vuq_geometry/interface/fitting/gm_Params4FittingSurface.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_utility/ax_GetMemoryInfo.h"
@@ -57,6 +59,17 @@ StModelFlag::~StModelFlag()
 {
     if (m_pzModel != nullptr)
         m_pfSet(m_pzModel, m_iSaved);
+}
+
+StSuppressUvcFitting::StSuppressUvcFitting(_AX_MODEL* pzModel)
+{
+    if (pzModel == nullptr)
+        return;
+    const int32_t iFlag = ax_GetFlagToSuppressUvcFitting(pzModel);
+    const bool bSwitch = ax_GetSwitch(AX_SW_SUPPRESS_UVC_FITTING, nullptr) != 0;
+    if ((bSwitch && iFlag == 0) || (!bSwitch && iFlag == 1))
+        m_ozFlag.emplace(pzModel, static_cast<StModelFlag::Getter>(ax_GetFlagToSuppressUvcFitting),
+                         ax_SetFlagToSuppressUvcFitting, bSwitch ? 1 : 0);
 }
 
 StUvParamMethod::StUvParamMethod(int32_t iMethod) : m_iSaved(uvGetChdMod())

@@ -9,6 +9,7 @@
 #include "vuq_utility/ax_ShowProgress.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace vuq {
 
@@ -52,6 +53,19 @@ private:
     _AX_MODEL* m_pzModel;
     Setter m_pfSet;
     int32_t m_iSaved = 0;
+};
+
+// The model's suppress-UV-fitting flag made to follow switch 221
+// SUPPRESS_UVC_FITTING: set when the switch is on and the flag 0, cleared
+// when the switch is 0 and the flag 1; any other flag is left alone.
+class StSuppressUvcFitting {
+public:
+    explicit StSuppressUvcFitting(_AX_MODEL* pzModel);
+    StSuppressUvcFitting(const StSuppressUvcFitting&) = delete;
+    StSuppressUvcFitting& operator=(const StSuppressUvcFitting&) = delete;
+
+private:
+    std::optional<StModelFlag> m_ozFlag;
 };
 
 // The calling thread's UV parameterisation method of the NURBS library

@@ -64,8 +64,8 @@ int st_EnvironmentValue(const StEnvironmentRule& z)
     while (pcEnd != nullptr && std::isspace(static_cast<unsigned char>(*pcEnd)) != 0)
         ++pcEnd;
     if (bRange || bNoDigits || (pcEnd != nullptr && *pcEnd != '\0')) {
-        st_ReportValue(z, acValue, bRange ? "is out of range" : (bNoDigits ? "is not a number" : "is not only a number"),
-                       z.iDefault, bRange ? 2 : 1);
+        const char* acWhat = bRange ? "is out of range" : (bNoDigits ? "is not a number" : "is not only a number");
+        st_ReportValue(z, acValue, acWhat, z.iDefault, bRange ? 2 : 1);
         return z.iDefault;
     }
     if (iValue < z.iMin) {
