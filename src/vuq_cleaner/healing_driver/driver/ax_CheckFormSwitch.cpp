@@ -25,11 +25,6 @@ const char* const BODY_FORM_SWITCH = "ax_CheckBodyFormSwitch";
 // Both systems of this id keep their UV settings.
 enum : int32_t { AX_CAD_ID_KEEP_UV_SETTINGS = 104, AX_CAD_ID_UNKNOWN = 100 };
 
-int st_Sw(AxSwitchId eSwitch)
-{
-    return ax_GetSwitch(eSwitch, nullptr);
-}
-
 int32_t st_CadId(int (*pfGet)(const _AX_MODEL*, int32_t*), _AX_MODEL* pzModel)
 {
     int32_t iId = AX_CAD_ID_UNKNOWN;

@@ -48,11 +48,6 @@ enum : int32_t { AX_CAD_ID_TRIANGLE_MESH = 159 };
 // The attribute type of check errors.
 enum : int { AX_ATTR_TYPE_CHECK_ERROR = 99 };
 
-int st_Sw(AxSwitchId eSwitch)
-{
-    return ax_GetSwitch(eSwitch, nullptr);
-}
-
 _AX_BODY* st_Body(AX_ELEMENT* p)
 {
     return static_cast<_AX_BODY*>(p);
