@@ -138,6 +138,7 @@ typedef struct ZB_THREAD_CONTEXT {
     UV_REF_FOR_NEXT zUvRefForNext;
     UV_PASS_POINT_BLOCK zUvPassBlock;
     UV_CURVE_SETTINGS zUvSettings;
+    int32_t iCasualFlag;  // casual healing: 0 off, 1 on (ac_SetCasualFlag)
 
     int32_t iOwnerThreadId;
 } ZB_THREAD_CONTEXT;

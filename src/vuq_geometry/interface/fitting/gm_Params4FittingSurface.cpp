@@ -5,7 +5,6 @@
 
 #include <cctype>
 #include <cerrno>
-#include <cinttypes>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -23,16 +22,40 @@ int s_iConstraintTimeLimit = -1;
 
 const char* const s_acDefaultParams = "gm_SetDefaultParams4FittingSurface";
 
-// The variable's number as mog_atoi reads it (leading blanks, a sign, the
-// leading decimal digits; 0 without digits), or the default when unset.
-// atoi has no defined value past the int range, so a longer number is
-// clamped to it; a text that is not just a number is reported with the
-// value taken, since its 0 removes a time limit without a word.
-int st_EnvironmentValue(const char* acName, int iDefault)
+// Bounds of the healing run's values: a day of fitting, a thousand trials,
+// the model's default control-point maximum of a surface.
+const int GM_HEAL_MAX_TRIAL = 1000;
+const int GM_HEAL_MAX_SECONDS = 86400;
+const int GM_HEAL_MAX_CNTRL = 250000;
+
+// What a variable of the healing run may hold: iMin the smallest value
+// taken (smaller ones keep the default), iMax the largest (larger ones are
+// cut to it).
+struct StEnvironmentRule {
+    const char* acName;
+    int iDefault;
+    int iMin;
+    int iMax;
+};
+
+void st_ReportValue(const StEnvironmentRule& z, const char* acValue, const char* acWhat, int iTaken, int iCode)
 {
-    const char* acValue = std::getenv(acName);
+    char acText[192];
+    std::snprintf(acText, sizeof acText, "%s=\"%.40s\"%s %s: %d taken", z.acName, acValue,
+                  std::strlen(acValue) > 40 ? "..." : "", acWhat, iTaken);
+    ax_Warn(s_acDefaultParams, iCode, acText);
+}
+
+// The variable's number (leading blanks, a sign, decimal digits, trailing
+// blanks, read in the C locale), or the default when unset. A text that is
+// not just a number, or a number out of the int range or below the rule's
+// minimum, keeps the default; a number above its maximum is cut to it.
+// Each of these is reported and the run goes on.
+int st_EnvironmentValue(const StEnvironmentRule& z)
+{
+    const char* acValue = std::getenv(z.acName);
     if (acValue == nullptr)
-        return iDefault;
+        return z.iDefault;
     char* pcEnd = nullptr;
     errno = 0;
     const int32_t iValue = mog_strtol(acValue, &pcEnd, 10);
@@ -41,11 +64,17 @@ int st_EnvironmentValue(const char* acName, int iDefault)
     while (pcEnd != nullptr && std::isspace(static_cast<unsigned char>(*pcEnd)) != 0)
         ++pcEnd;
     if (bRange || bNoDigits || (pcEnd != nullptr && *pcEnd != '\0')) {
-        char acText[160];
-        std::snprintf(acText, sizeof acText, "%s=\"%.40s\"%s is %s: read as %" PRId32, acName, acValue,
-                      std::strlen(acValue) > 40 ? "..." : "",
-                      bRange ? "out of range" : (bNoDigits ? "not a number" : "not only a number"), iValue);
-        ax_Warn(s_acDefaultParams, bRange ? 2 : 1, acText);
+        const char* acWhat = bRange ? "is out of range" : (bNoDigits ? "is not a number" : "is not only a number");
+        st_ReportValue(z, acValue, acWhat, z.iDefault, bRange ? 2 : 1);
+        return z.iDefault;
+    }
+    if (iValue < z.iMin) {
+        st_ReportValue(z, acValue, "is too small", z.iDefault, 3);
+        return z.iDefault;
+    }
+    if (iValue > z.iMax) {
+        st_ReportValue(z, acValue, "is too large", z.iMax, 4);
+        return z.iMax;
     }
     return iValue;
 }
@@ -110,15 +139,13 @@ void gm_InitAllParams4FittingSurface()
 
 void gm_SetDefaultParams4FittingSurface()
 {
-    const int iTrials = st_EnvironmentValue("QRV_FIT_SURF_MAX", 15);
-    if (gm_SetMaxIteration4FittingSurface(iTrials) != 0) {
-        char acText[96];
-        std::snprintf(acText, sizeof acText, "QRV_FIT_SURF_MAX %d refused: the trial count stays %d", iTrials,
-                      s_iMaxIteration);
-        ax_Warn(s_acDefaultParams, 3, acText);
-    }
-    gm_SetLimitTime4FittingSurface(st_EnvironmentValue("QRV_FIT_SURF_TIME", 180));
-    gm_SetMaxNumCntrl4FittingSurface(st_EnvironmentValue("QRV_FIT_SURF_MAX_CPT", 9000));
+    // A time of 0 or less is no limit, as the setter stores it.
+    static const StEnvironmentRule zTrials = {"QRV_FIT_SURF_MAX", 15, 1, GM_HEAL_MAX_TRIAL};
+    static const StEnvironmentRule zTime = {"QRV_FIT_SURF_TIME", 180, INT32_MIN, GM_HEAL_MAX_SECONDS};
+    static const StEnvironmentRule zCntrl = {"QRV_FIT_SURF_MAX_CPT", 9000, 1, GM_HEAL_MAX_CNTRL};
+    gm_SetMaxIteration4FittingSurface(st_EnvironmentValue(zTrials));
+    gm_SetLimitTime4FittingSurface(st_EnvironmentValue(zTime));
+    gm_SetMaxNumCntrl4FittingSurface(st_EnvironmentValue(zCntrl));
     gm_SetMaxTrial4FittingSurfaceToConstraintCurves(60);
     gm_SetTimeLimit4FittingSurfaceToConstraintCurves(60);
 }

@@ -20,12 +20,13 @@ void gm_InitParams4FittingSurface();
 // Both families back to their built-in values; kernel initialisation calls it.
 void gm_InitAllParams4FittingSurface();
 // The values of a healing run: trials, time limit and control-point limit
-// from QRV_FIT_SURF_MAX (15), QRV_FIT_SURF_TIME (180) and
-// QRV_FIT_SURF_MAX_CPT (9000) through the setters above; 60 trials and 60
-// seconds for fitting to constraint curves. A value is read as mog_atoi
-// reads it, clamped to the int range; a value out of range or not just a
-// number, and a trial count the setter refuses, is reported (printed and
-// the error stack emptied) and the run goes on.
+// from QRV_FIT_SURF_MAX (15, at most 1000), QRV_FIT_SURF_TIME (180 seconds,
+// at most a day; 0 or less no limit) and QRV_FIT_SURF_MAX_CPT (9000, at
+// most 250000); 60 trials and 60 seconds for fitting to constraint curves.
+// A value that is not just a number, lies outside the int range or is
+// below 1 (trials, control points) keeps the default; one above the bound
+// is cut to it. Either is reported (printed and the error stack emptied)
+// and the run goes on.
 void gm_SetDefaultParams4FittingSurface();
 
 // Fitting to constraint curves.

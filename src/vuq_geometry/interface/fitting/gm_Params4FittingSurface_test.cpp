@@ -99,17 +99,17 @@ TEST_F(FittingSurfaceLimitsTest, HealingRunValuesComeFromTheEnvironment)
     EXPECT_EQ(60, z.iConstraintTrial);
     EXPECT_EQ(60, z.iConstraintTime);
 
-    // Only leading digits count; none read as 0, so the trial count stays
-    // and the time limit goes.
+    // A text that is not just a number keeps the default: a stray letter
+    // must not remove the time limit.
     zEnv.Set("QRV_FIT_SURF_MAX", "many");
     zEnv.Set("QRV_FIT_SURF_TIME", "x");
     zEnv.Set("QRV_FIT_SURF_MAX_CPT", "40 points");
     gm_SetMaxIteration4FittingSurface(7);
     gm_SetDefaultParams4FittingSurface();
     z = Read();
-    EXPECT_EQ(7, z.iIteration);
-    EXPECT_EQ(-1, z.iTime);
-    EXPECT_EQ(40, z.iCntrl);
+    EXPECT_EQ(15, z.iIteration);
+    EXPECT_EQ(180, z.iTime);
+    EXPECT_EQ(9000, z.iCntrl);
 }
 
 // The printed error lines of a scope, with the log on.
@@ -143,8 +143,9 @@ private:
     bool m_bWasLogging;
 };
 
-// Bad texts never stop the run: each takes the value atoi's rule gives,
-// clamped to the int range, and says so; clean numbers say nothing.
+// Bad texts never stop the run: a text that is not just a number, a number
+// out of the int range or below 1 keeps the default, a number above the
+// bound is cut to it, and each says so; clean numbers say nothing.
 TEST_F(FittingSurfaceLimitsTest, BadEnvironmentValuesAreClampedOrRefusedAndReported)
 {
     struct Case {
@@ -157,13 +158,18 @@ TEST_F(FittingSurfaceLimitsTest, BadEnvironmentValuesAreClampedOrRefusedAndRepor
     const Case aCase[] = {
         {"plain number", "25", &Limits::iIteration, 25, nullptr},
         {"blanks and sign", "  +30 ", &Limits::iIteration, 30, nullptr},
-        {"trailing text", "12abc", &Limits::iIteration, 12, "not only a number: read as 12"},
-        {"no digits keeps the count", "many", &Limits::iIteration, 7, "QRV_FIT_SURF_MAX 0 refused"},
-        {"negative keeps the count", "-4", &Limits::iIteration, 7, "the trial count stays 7"},
-        {"past the int range", "99999999999999999999", &Limits::iIteration, INT_MAX, "out of range"},
-        {"time past the range", "-99999999999", &Limits::iTime, -1, "out of range: read as -2147483648"},
-        {"time not a number", "soon", &Limits::iTime, -1, "QRV_FIT_SURF_TIME=\"soon\" is not a number"},
-        {"control points huge", "123456789012", &Limits::iCntrl, INT_MAX, "QRV_FIT_SURF_MAX_CPT"},
+        {"trailing text", "12abc", &Limits::iIteration, 15, "is not only a number: 15 taken"},
+        {"no digits", "many", &Limits::iIteration, 15, "QRV_FIT_SURF_MAX=\"many\" is not a number: 15 taken"},
+        {"negative count", "-4", &Limits::iIteration, 15, "is too small: 15 taken"},
+        {"past the int range", "99999999999999999999", &Limits::iIteration, 15, "is out of range: 15 taken"},
+        {"count above the bound", "5000", &Limits::iIteration, 1000, "is too large: 1000 taken"},
+        {"time past the range", "-99999999999", &Limits::iTime, 180, "is out of range: 180 taken"},
+        {"time not a number", "soon", &Limits::iTime, 180, "QRV_FIT_SURF_TIME=\"soon\" is not a number"},
+        {"time 0 is no limit", "0", &Limits::iTime, -1, nullptr},
+        {"time above a day", "1000000", &Limits::iTime, 86400, "is too large: 86400 taken"},
+        {"control points huge", "123456789012", &Limits::iCntrl, 9000, "QRV_FIT_SURF_MAX_CPT"},
+        {"control points above the bound", "300000", &Limits::iCntrl, 250000, "is too large: 250000 taken"},
+        {"no control points", "0", &Limits::iCntrl, 9000, "is too small: 9000 taken"},
     };
     axtest::ScopedEnvironment zEnv;
     PrintedLines zLines;
