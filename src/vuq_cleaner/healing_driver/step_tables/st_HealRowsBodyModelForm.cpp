@@ -199,7 +199,8 @@ int st_RemoveModelAttribute(const HealStepTarget&)
         int iSwitch;
         int iAttrType;
         const char* acStatus;
-    } azKind[] = {{136, 6, "Removing Model Notes!!"}, {135, 3, "Removing Model BodyGroup!!"}, {310, 1, "Removing axes!!"}};
+    } azKind[] = {
+        {136, 6, "Removing Model Notes!!"}, {135, 3, "Removing Model BodyGroup!!"}, {310, 1, "Removing axes!!"}};
     AX_ELEMENT* pzModel = reinterpret_cast<AX_ELEMENT*>(ax_GetModel());
     int iResult = 0;
     for (const auto& z : azKind) {
