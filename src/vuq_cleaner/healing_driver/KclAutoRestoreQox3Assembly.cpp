@@ -36,8 +36,8 @@ KclAutoRestoreQox3Assembly::KclAutoRestoreQox3Assembly(bool bActive, const char*
         return;
     try {
         Convert(acLabel);
-    } catch (KxuException&) {
-        KxuErrorLog::ErrorPush(CTOR, 0, "", __FILE__, __LINE__);
+    } catch (KxuException& e) {
+        KxuErrorLog::ErrorPush(CTOR, e.GetErrorCode(), e.GetMessage(), __FILE__, __LINE__);
         throw;
     } catch (std::exception& e) {
         KxuErrorLog::ErrorPush(CTOR, 0, e.what(), __FILE__, __LINE__);

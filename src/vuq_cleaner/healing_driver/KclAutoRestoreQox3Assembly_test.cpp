@@ -94,7 +94,7 @@ TEST(KclAutoRestoreQox3Assembly, ConvertsAndConvertsBackAsAsked)
         {"not asked: nothing at all", false, 0, "|", 0, false},
         {"both forms there and back", true, 0, "ab|cd", 1, false},
         {"first conversion fails: nothing to undo", true, 'a', "a", 1, true},
-        {"second conversion fails: the first is undone", true, 'b', "bcd", 1, true},
+        {"second conversion fails: the first is undone", true, 'b', "abcd", 1, true},
         {"attributes back fail: the structure stays", true, 'c', "ab|c", 1, false},
         {"structure clean-up fails", true, 'd', "ab|cd", 1, false},
     };
@@ -103,7 +103,7 @@ TEST(KclAutoRestoreQox3Assembly, ConvertsAndConvertsBackAsAsked)
         QrvErrorLogScope zLog;
         QrvPrintedErrors zPrinted;
         const GuardRun z = st_RunGuard(c.bActive, c.cFail);
-        EXPECT_EQ(c.acCalls[0] == 'b' ? std::string("a") + c.acCalls : std::string(c.acCalls), z.strCalls);
+        EXPECT_EQ(c.acCalls, z.strCalls);
         EXPECT_EQ(c.nWarning, z.nWarning);
         EXPECT_EQ(c.bThrew, z.bThrew);
         if (c.bThrew) {

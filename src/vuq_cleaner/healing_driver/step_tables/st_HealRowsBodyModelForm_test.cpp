@@ -10,6 +10,7 @@
 #include "vuq_element/brep_edit/copy_combine/ax_addbdy.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_env/environment/ax_clrall.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -209,6 +210,7 @@ TEST_F(BodyModelFormRowTest, StructureStepsRunInsideTheVersion2Guard)
     EXPECT_NE(std::string::npos, z.vModelLine[0].find("Creating lowest assemblies!!"));
     EXPECT_EQ(NA, z.iModel);
     EXPECT_TRUE(z.vbCallee[0]);
+    EXPECT_EQ(0, ax_FreeAllQox2Assemblies());
 }
 
 // The guard's first conversion fails on a top tree whose part has no
@@ -243,6 +245,8 @@ TEST_F(BodyModelFormRowTest, AFailedGuardConversionGivesNinetyNineUnderTheStepsN
         EXPECT_TRUE(QrvErrorLogScope::HasName("KclAutoRestoreQox3Assembly::KclAutoRestoreQox3Assembly"));
     }
     pzSession->GetModel()->DetachOccTree(pzBroken);
+    // Trees converted before the broken one stay converted.
+    EXPECT_EQ(0, ax_FreeAllQox2Assemblies());
 }
 
 // Run on one body, the bodyform table follows it: an empty body that the
