@@ -1,11 +1,12 @@
-// The hierarchy of every note of the current model broken.
-// Not built yet: refuses with AX_RC_NOT_AVAILABLE and an error record naming
-// itself.
+// The note hierarchies of the model's own notes broken: each note hands its
+// properties down to the elements it refers to and goes when nothing is
+// left on it.
 #ifndef AX_BREAK_MODEL_NOTE_HIERARCHY_H
 #define AX_BREAK_MODEL_NOTE_HIERARCHY_H
 
-#include "hdr/ax_ElementRecord.h"
-
+// The notes (attributes of type 6) owned by the current model, in order,
+// with ax_BreakNoteHierarchy and the mode. 0; 11 the notes cannot be
+// collected; 12 at the first note that fails.
 int ax_BreakModelNoteHierarchy(int iMode);
 
 #endif
