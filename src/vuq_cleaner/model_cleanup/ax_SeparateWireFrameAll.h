@@ -1,13 +1,10 @@
-// The wireframe elements of every group of the current model separated into
-// bodies of their own.
-// Not built yet: refuses with AX_RC_NOT_AVAILABLE and an error record naming
-// itself.
+// The isolated edges and vertices of every body of the current model moved
+// into bodies of their own (ax_SeparateWireFrame with the mode).
 #ifndef AX_SEPARATE_WIRE_FRAME_ALL_H
 #define AX_SEPARATE_WIRE_FRAME_ALL_H
 
-#include "hdr/ax_ElementRecord.h"
-
-// A failing group is logged and skipped.
+// The bodies as they were at the start, in list order; a failing body is
+// logged and the next one taken. 0; 11 the bodies cannot be read.
 int ax_SeparateWireFrameAll(int iMode);
 
 #endif

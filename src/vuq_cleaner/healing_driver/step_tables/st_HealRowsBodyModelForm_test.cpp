@@ -5,12 +5,16 @@
 // bodyform run that deletes its body.
 #include "vuq_cleaner/healing_driver/step_tables/HealStepTestSupport.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_GetVolumeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetVolumeData.h"
+#include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/brep_edit/copy_combine/ax_DeleteBody.h"
 #include "vuq_element/brep_edit/copy_combine/ax_addbdy.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_clrall.h"
+#include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -49,6 +53,7 @@ struct RowCase {
     int iBody;                // result for the cube's body (a modelform step: the model)
     int iModel;               // result for the whole model
     std::vector<const char*> vCallee; // records that show the operations reached
+    bool bKeepsCube = true;   // false: the step names the cube's volume
 };
 
 // Bodyform steps run for the body and the model; modelform steps ignore
@@ -61,8 +66,7 @@ const RowCase g_azRow[] = {
      {"ax_RemoveNonSolidElementInBody", "ax_RemoveNonSolidElementAll2"}},
     {"Exec_CnvVolumeToBodyAll1", false, {{{133, 1}, {275, 1}}, {{275, 1}}}, {{133, 1}},
      {"Separating volume to body!!"}, NA, NA, {"ax_SeparateBodyForVolume4", "st_SeparateBodyForVolumeAll"}},
-    {"Exec_SeparateWireFrameAll", false, {}, {{104, 1}}, {"Separating WF and point groups!!"}, 0, NA,
-     {"ax_SeparateWireFrameAll"}},
+    {"Exec_SeparateWireFrameAll", false, {}, {{104, 1}}, {"Separating WF and point groups!!"}, 0, 0, {}},
     {"Exec_SeparateWireFrameAll", false, {}, {{104, 1}, {275, 1}}, {"Separating WF and point groups!!"}, NA, NA,
      {"q3_SeparateWireFrameInBody", "q3_SeparateWireFrameAll"}},
     {"Exec_stmncv2", false, {{{68, 1}}, {{68, 2}, {133, 1}}, {{133, 1}, {104, 1}}}, {{68, 1}, {104, 1}},
@@ -95,8 +99,8 @@ const RowCase g_azRow[] = {
     {"Exec_MakeAllAssemblyFlat", false, {}, {{74, 1}}, {"Breaking assembly structure!!"}, NA, NA,
      {"ax_MakeAllAssemblyFlat3"}},
     {"Exec_MakeAllAssemblyFlat", false, {}, {{74, 4}, {143, 1}},
-     {"Copying name from body to volume!!", "Breaking assembly structure!!"}, NA, NA,
-     {"ax_ChoosePartName", "ax_MakeAllAssemblyFlat3"}},
+     {"Copying name from body to volume!!", "Breaking assembly structure!!"}, NA, NA, {"ax_MakeAllAssemblyFlat3"},
+     false},
     {"Exec_CopyMirrorInstance", false, {}, {{121, 1}}, {"Copying mirrored Instances!!"}, NA, NA,
      {"ax_CopyMirrorInstance"}},
     {"Exec_CopyMirrorInstance", false, {}, {{121, 1}, {275, 1}}, {"Copying mirrored Instances!!"}, NA, NA,
@@ -106,10 +110,9 @@ const RowCase g_azRow[] = {
     {"Exec_MakeMatrixOrthogonal", true, {}, {{275, 1}}, {}, NA, NA, {"q3_MakeMatrixOrthogonal"}},
     {"Exec_MakeComponentPerOccTree", false, {}, {{275, 1}}, {}, 0, 0, {}},
     {"Exec_RemoveUnneededProperty", true, {}, {}, {}, 0, 0, {}},
-    {"Exec_ChoosePartName2", false, {{{143, 1}}}, {{143, 2}}, {"Copying name from volume to body!!"}, NA, NA,
-     {"ax_ChoosePartName"}},
+    {"Exec_ChoosePartName2", false, {{{143, 1}}}, {{143, 2}}, {"Copying name from volume to body!!"}, 0, 0, {}},
     {"Exec_ChoosePartName1", false, {{{143, 2}}, {{143, 1}, {74, 4}}}, {{143, 1}, {74, 1}},
-     {"Copying name from body to volume!!"}, NA, NA, {"ax_ChoosePartName"}},
+     {"Copying name from body to volume!!"}, 0, 0, {}, false},
     {"Exec_ChoosePartName1", false, {}, {{143, 1}, {275, 1}}, {"Copying name from body to volume!!"}, NA, NA,
      {"q3_ChoosePartName"}},
     {"Exec_ReplaceObjectName", false, {}, {{186, 11}}, {"Replacing object name, part name and part number!!"}, NA,
@@ -192,9 +195,28 @@ TEST_F(BodyModelFormRowTest, GatesLinesAndOperationsOfEveryRow)
         EXPECT_EQ(c.iModel, z.iModel);
         for (size_t i = 0; i < c.vCallee.size(); ++i)
             EXPECT_TRUE(z.vbCallee[i]) << c.vCallee[i] << " reached";
-        EXPECT_TRUE(vClean == Archive()) << "the clean cube stays as it was";
+        if (c.bKeepsCube) {
+            EXPECT_TRUE(vClean == Archive()) << "the clean cube stays as it was";
+        }
         ax_ClearAllSwitch();
     }
+}
+
+// Part names go from the body to the cube's volume (modelform 17) and back
+// (modelform 16).
+TEST_F(BodyModelFormRowTest, PartNameStepsNameTheCubesVolumeAndBody)
+{
+    ASSERT_EQ(0, ax_SetBodyName(m_pzBody, "cube"));
+    SetSwitches({{143, 1}});
+    ASSERT_EQ(0, RunStep("Exec_ChoosePartName1", true));
+    char ac[80] = {0};
+    ASSERT_EQ(0, ax_GetVolName(m_zCube.vVolume.at(0), ac));
+    EXPECT_STREQ("cube", ac);
+    ASSERT_EQ(0, ax_SetVolName(m_zCube.vVolume[0], "vol"));
+    SetSwitches({{143, 2}});
+    ASSERT_EQ(0, RunStep("Exec_ChoosePartName2", true));
+    ASSERT_EQ(0, ax_GetBodyName(m_pzBody, ac));
+    EXPECT_STREQ("vol", ac);
 }
 
 // A structure step under switch 275 sees the version-2 forms: the guard's
