@@ -66,6 +66,9 @@ const RowCase g_azRow[] = {
      {"ax_RemoveNonSolidElementInBody", "ax_RemoveNonSolidElementAll2"}},
     {"Exec_CnvVolumeToBodyAll1", false, {{{133, 1}, {275, 1}}, {{275, 1}}}, {{133, 1}},
      {"Separating volume to body!!"}, NA, NA, {"ax_SeparateBodyForVolume4", "st_SeparateBodyForVolumeAll"}},
+    {"Exec_ConvertAttributeMap", false, {}, {{175, 1}}, {"Converting system / user Attribute keys!!"}, 0, 0, {}},
+    {"Exec_ConvertAttributeMap", false, {}, {{175, 1}, {275, 1}}, {"Converting system / user Attribute keys!!"}, 0, 0,
+     {}},
     {"Exec_SeparateWireFrameAll", false, {}, {{104, 1}}, {"Separating WF and point groups!!"}, 0, 0, {}},
     {"Exec_SeparateWireFrameAll", false, {}, {{104, 1}, {275, 1}}, {"Separating WF and point groups!!"}, NA, NA,
      {"q3_SeparateWireFrameInBody", "q3_SeparateWireFrameAll"}},
@@ -90,12 +93,18 @@ const RowCase g_azRow[] = {
     {"Exec_RemoveModelAttribute", false, {}, {{136, 1}}, {"Removing Model Notes!!"}, 0, 0, {}},
     {"Exec_RemoveModelAttribute", false, {}, {{135, 1}, {310, 1}}, {"Removing Model BodyGroup!!", "Removing axes!!"},
      0, 0, {}},
+    {"Exec_ConvertModelAttributeMap", false, {}, {{175, 1}}, {"Converting model system / user Attribute keys!!"}, 0,
+     0, {}},
+    // Without a map file the format-3 form refuses with 1.
+    {"Exec_ConvertModelAttributeMap", false, {}, {{175, 1}, {275, 1}},
+     {"Converting model system / user Attribute keys!!"}, 1, 1, {}},
     {"Exec_RemoveEmptyInsAndAsm", false, {}, {{134, 1}}, {"Removing unused assembly and instance!!"}, 0, 0, {}},
     {"Exec_RemoveEmptyInsAndAsm", false, {}, {{147, 1}, {275, 1}}, {"Removing unused assembly and instance!!"}, NA,
      NA, {"q3_RemoveEmptyInsAndAsm"}},
     {"Exec_CnvVolumeToBodyAll2", false, {{{133, 1}}, {{275, 1}}}, {{133, 1}, {275, 1}},
      {"Separating volume to body!!"}, NA, NA, {"q3_SeparateBodyForVolumeAll"}},
     {"Exec_CleanModelTopOccInst", false, {}, {{238, 1}}, {"Cleaning model top occ instances!!"}, 0, 0, {}},
+    {"Exec_CreateLowestAssembly", false, {}, {{131, 1}}, {"Creating lowest assemblies!!"}, 0, 0, {}},
     {"Exec_MakeAllAssemblyFlat", false, {}, {{74, 1}}, {"Breaking assembly structure!!"}, NA, NA,
      {"ax_MakeAllAssemblyFlat3"}},
     {"Exec_MakeAllAssemblyFlat", false, {}, {{74, 4}, {143, 1}},
@@ -223,12 +232,12 @@ TEST_F(BodyModelFormRowTest, PartNameStepsNameTheCubesVolumeAndBody)
 // warning after the step's line, each once, and the operation reached.
 TEST_F(BodyModelFormRowTest, StructureStepsRunInsideTheVersion2Guard)
 {
-    SetSwitches({{131, 1}, {275, 1}});
-    const Run z = RunBoth("Exec_CreateLowestAssembly", {"ax_CreateLowestAssembly"});
-    EXPECT_TRUE(ShownOnce(z.vModelLine, "Creating lowest assemblies!!"));
-    EXPECT_TRUE(ShownOnce(z.vModelLine, "Warning: Converted to QOX2 for CREATE_LOWEST_ASM"));
+    SetSwitches({{106, 1}, {275, 1}});
+    const Run z = RunBoth("Exec_RemoveModelIsoGroup", {"ax_RemoveModelIsoGroup"});
+    EXPECT_TRUE(ShownOnce(z.vModelLine, "Removing Isolated Groups in model!!"));
+    EXPECT_TRUE(ShownOnce(z.vModelLine, "Warning: Converted to QOX2 for REMOVE_ISO_GROUP"));
     ASSERT_EQ(2u, z.vModelLine.size());
-    EXPECT_NE(std::string::npos, z.vModelLine[0].find("Creating lowest assemblies!!"));
+    EXPECT_NE(std::string::npos, z.vModelLine[0].find("Removing Isolated Groups in model!!"));
     EXPECT_EQ(NA, z.iModel);
     EXPECT_TRUE(z.vbCallee[0]);
     EXPECT_EQ(0, ax_FreeAllQox2Assemblies());
