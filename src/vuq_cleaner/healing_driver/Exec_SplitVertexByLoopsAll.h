@@ -4,6 +4,7 @@
 #ifndef EXEC_SPLIT_VERTEX_BY_LOOPS_ALL_H
 #define EXEC_SPLIT_VERTEX_BY_LOOPS_ALL_H
 
+#include "vuq_cleaner/healing_driver/ax_InsertCurveIntoInvalidLoopAll.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 
 // The body entry for every loaded body of the current model, error mode
@@ -13,15 +14,14 @@ int ax_SplitVertexByLoopsAll();
 // body; 2 the vertices cannot be listed; 3 a vertex failed (logged, the
 // others are still split).
 int ax_SplitVertexByLoopsInBody(AX_ELEMENT* pzBody);
-// The model entry for a whole-model target, the body entry otherwise.
+// Under switch 127 UNSHARE_VERTEX: the degenerate curves removed, then
+// every vertex split by its loops, whose walk's code is the step's.
 int Exec_SplitVertexByLoopsAll(const HealStepTarget& zTarget);
 
-// The insertion of curves into the invalid loops of every loaded body.
-// Least form: refuses with AX_RC_NOT_AVAILABLE (90) and an error record
-// naming itself.
-int ax_InsertCurveIntoInvalidLoopAll();
-// The insertion, then the vertex splitting of the whole model; the bitwise
-// or of both codes.
+// Under switch 61 INSERT_CV_BAD_LOOP: the degenerate curves removed, the
+// vertices split by their loops, the degenerate curves created again, then
+// the curves inserted into the invalid loops, whose code is the step's
+// (the earlier failures are logged).
 int Exec_InsertCurveIntoInvalidLoop(const HealStepTarget& zTarget);
 
 #endif

@@ -19,3 +19,8 @@ int ax_DivideSelfIntFaceAll()
         return 0;
     return AX_NOT_AVAILABLE(acName);
 }
+
+int ax_DivideSelfIntFaceInBody(AX_ELEMENT*)
+{
+    return AX_NOT_AVAILABLE("ax_DivideSelfIntFaceInBody");
+}

@@ -5,7 +5,13 @@
 #ifndef AX_DIVIDE_SELF_INT_FACE_ALL_H
 #define AX_DIVIDE_SELF_INT_FACE_ALL_H
 
+#include "hdr/ax_ElementRecord.h"
+
 // 0 nothing marked; 1 the marks cannot be read; 90 not available yet.
 int ax_DivideSelfIntFaceAll();
+
+// The division of the self-intersecting faces of one body. Not built yet:
+// it refuses with a record naming itself.
+int ax_DivideSelfIntFaceInBody(AX_ELEMENT* pzBody);
 
 #endif
