@@ -149,10 +149,9 @@ int st_TrimMode1()
 bool st_GateTrim1()
 {
     const int iTrim = st_Sw(AX_SW_TRIM_SURFACE);
-    const bool bAsked = iTrim != 0 || (st_Sw(AX_SW_CONTROL_REVSRF_TRIM) & 0x1) != 0 ||
-                        st_Sw(AX_SW_DIVIDE_CLOSED_SURFACE) == 3;
-    return bAsked && (st_Sw(AX_SW_RESET_BAD_UVC) & 0x80) == 0 &&
-           !(iTrim != 0 && st_Sw(AX_SW_CALCULATE_VERTEX) != 0);
+    const bool bAsked =
+        iTrim != 0 || (st_Sw(AX_SW_CONTROL_REVSRF_TRIM) & 0x1) != 0 || st_Sw(AX_SW_DIVIDE_CLOSED_SURFACE) == 3;
+    return bAsked && (st_Sw(AX_SW_RESET_BAD_UVC) & 0x80) == 0 && !(iTrim != 0 && st_Sw(AX_SW_CALCULATE_VERTEX) != 0);
 }
 
 // ---- heal 121, 126, 127
@@ -275,8 +274,8 @@ int Exec_HealByExtensionAll3(const HealStepTarget& zTarget)
 
 int Exec_HealByExtendNarrowPortionNearPoleAll(const HealStepTarget& zTarget)
 {
-    return st_ExtendSurfForHealing(ax_HealByExtendNarrowPortionNearPoleInBody,
-                                   ax_HealByExtendNarrowPortionNearPoleAll, zTarget);
+    return st_ExtendSurfForHealing(ax_HealByExtendNarrowPortionNearPoleInBody, ax_HealByExtendNarrowPortionNearPoleAll,
+                                   zTarget);
 }
 
 // Switch 12 with 3 taken as 1.
@@ -309,9 +308,8 @@ int st_AdjustSpherePoleOfFace(AX_ELEMENT* pzFace)
 
 int Exec_bregpp2(const HealStepTarget& zTarget)
 {
-    const int iRc = st_ForTarget(zTarget, [](AX_ELEMENT* pzBody) {
-        return ax_BreakEdgeAtPoleInBody(pzBody, 1, st_Sw(AX_SW_BRK_EDG_PAS_POLE));
-    });
+    const int iRc = st_ForTarget(
+        zTarget, [](AX_ELEMENT* pzBody) { return ax_BreakEdgeAtPoleInBody(pzBody, 1, st_Sw(AX_SW_BRK_EDG_PAS_POLE)); });
     st_LogIf("Exec_bregpp2", st_RunHealStepByName("Exec_dlshrt1", zTarget), "Exec_dlshrt1");
     return iRc;
 }
@@ -595,7 +593,8 @@ int st_BreakBendingSurfaceInBody(AX_ELEMENT* pzBody)
 
 int st_BreakBendingSurfaceAll()
 {
-    st_LogIf("Exec_BreakBendingSurface", st_OnEveryLoadedBody(st_OnEach<AX_LIST_BODY_FACE, st_BreakBendingSurfaceOfFace>),
+    st_LogIf("Exec_BreakBendingSurface",
+             st_OnEveryLoadedBody(st_OnEach<AX_LIST_BODY_FACE, st_BreakBendingSurfaceOfFace>),
              "st_BreakBendingSurfaceOfFace");
     return ax_RemoveShortSegmentAll();
 }
@@ -719,15 +718,14 @@ const HealStepRow g_azHealRowsHeal107[] = {
              return st_StepFail("Exec_cvasbz", 1, iRc, "ax_GetTol");
          return ax_cvasbz(adTol, 0);
      }},  // heal 120
-    {"Exec_RetrimSurfaceBoundaryWithReversal2", st_GateRetrimReversal,
-     "Trimming surfaces whose boundary is reversed!!",
+    {"Exec_RetrimSurfaceBoundaryWithReversal2", st_GateRetrimReversal, "Trimming surfaces whose boundary is reversed!!",
      st_OnEach<AX_LIST_BODY_TSUR, st_RetrimSurfaceBoundaryWithCptReversal>},  // heal 121
     {"Exec_DivideRevSurfAll", st_Nz<AX_SW_DIVIDE_REV_BIG_ROT>, "Breaking surfaces with large rotation angle!!",
      st_OnEachSw<AX_LIST_BODY_TSUR, st_DivideRevSurf, AX_SW_DIVIDE_REV_BIG_ROT>},  // heal 122
     {"Exec_DivideAnalyticSurfaceAll", st_Nz<AX_SW_DIVIDE_ANALYTIC_SRF>, "Dividing Closed Analytic Surfaces!!",
      [](AX_ELEMENT* b) { return ax_DivideAnalyticSrfInBody(b, st_Sw(AX_SW_DIVIDE_ANALYTIC_SRF)); }},  // heal 123
-    {"Exec_RemoveDuplicateSurfaceAll", st_AnyBit<AX_SW_REMOVE_DUPLICATE_SURFACE, 0x1>,
-     "Removing duplicate surfaces!!", ax_RemoveDuplicateSurfaceInBody},  // heal 124
+    {"Exec_RemoveDuplicateSurfaceAll", st_AnyBit<AX_SW_REMOVE_DUPLICATE_SURFACE, 0x1>, "Removing duplicate surfaces!!",
+     ax_RemoveDuplicateSurfaceInBody},  // heal 124
     {"Exec_RemoveDuplicateFaceAll", st_AnyBit<AX_SW_REMOVE_DUPLICATE_FACE, 0x1>, "Removing duplicate faces!!",
      [](AX_ELEMENT* b) { return ax_RemoveDuplicateFaceInBody2(b, 0, 0, nullptr); }},  // heal 125
     {"Exec_cncval", st_Nz<AX_SW_CONNECT_TAN_CRV>, "Connecting curves!!", nullptr, nullptr,
@@ -752,8 +750,7 @@ const HealStepRow g_azHealRowsHeal107[] = {
     {"Exec_rmsmcv", st_Nz<AX_SW_WRITE_SEAM_CURVE>, "Controlling seam edge of closed face!!",
      [](AX_ELEMENT* b) { return ax_RemoveSeamInBody(b, st_Sw(AX_SW_WRITE_SEAM_CURVE), 0); },
      [] { return ax_rmsmcv(st_Sw(AX_SW_WRITE_SEAM_CURVE)); }},  // heal 136
-    {"Exec_FitSurfNearlyFullBndAll",
-     st_All<st_Bits<AX_SW_FIT_SRF_TO_BND_EDGE, 0x9>, st_Ge<AX_SW_HEAL_EDGE_ON_FACE, 2>>,
+    {"Exec_FitSurfNearlyFullBndAll", st_All<st_Bits<AX_SW_FIT_SRF_TO_BND_EDGE, 0x9>, st_Ge<AX_SW_HEAL_EDGE_ON_FACE, 2>>,
      "Fitting nearly boundaries of surfaces!!",
      [](AX_ELEMENT* b) {
          return ax_FitSurfFullBndInBody(b, 1, st_Sw(AX_SW_FIT_SURF_TO_BND_EDGE_GOOD_SRF_QUALITY) == 1);
@@ -817,9 +814,7 @@ const HealStepRow g_azHealRowsHeal107[] = {
      [](AX_ELEMENT* b) { return ax_RemoveDegeneratedSurfaceInBody2(b, 1); },
      [] { return ax_RemoveDegeneratedSurfaceAll2(1); }},  // heal 162
     {"Exec_trsfal2", st_GateTrim2, "Trimming base surfaces by their effective parameter range!!",
-     [](AX_ELEMENT* b) {
-         return st_TrimBaseSrfInBody(b, st_Sw(AX_SW_TRIM_SURFACE), st_Sw(AX_SW_CONTROL_REVSRF_TRIM));
-     },
+     [](AX_ELEMENT* b) { return st_TrimBaseSrfInBody(b, st_Sw(AX_SW_TRIM_SURFACE), st_Sw(AX_SW_CONTROL_REVSRF_TRIM)); },
      [] { return ax_TrimBaseSrfAll2(st_Sw(AX_SW_TRIM_SURFACE), st_Sw(AX_SW_CONTROL_REVSRF_TRIM)); }},  // heal 163
     {"Exec_ExtendSurfWithEdgesNearBndAll", st_Nz<AX_SW_EXTEND_SURF_NEAR_EDGE>,
      "Extending surfaces if edges lies close to their boundaries!!", ax_ExtendSurfWithEdgesNearBndInBody,
@@ -901,8 +896,8 @@ const HealStepRow g_azHealRowsHeal107[] = {
      st_All<st_Nz<AX_SW_EXTEND_SURF_NEAR_EDGE>, st_Nz<AX_SW_BREAK_CUSP_IN_UVC>, st_Zero<AX_SW_MODIFY_UV_SHAPE>>,
      "Extending surfaces if edges lies close to their boundaries!!", ax_ExtendSurfWithEdgesNearBndInBody,
      ax_ExtendSurfWithEdgesNearBndAll},  // heal 198
-    {"Exec_ExtendSurfWithDegenUvcAll", st_Nz<AX_SW_EXTEND_SURF_DEGEN>, "Extending surfaces if edges meet at their poles!!",
-     ax_ExtendSurfWithDegenUvcInBody},  // heal 199
+    {"Exec_ExtendSurfWithDegenUvcAll", st_Nz<AX_SW_EXTEND_SURF_DEGEN>,
+     "Extending surfaces if edges meet at their poles!!", ax_ExtendSurfWithDegenUvcInBody},  // heal 199
     {"Exec_ExtendSurfWithUvParallelCornerAll", st_Nz<AX_SW_EXTEND_SURF_UV_PARALLEL>,
      "Extending surfaces if its corner is parallel!!", ax_ExtendSurfWithUvParallelCornerInBody},  // heal 200
     st_OwnStep("Exec_ExtendSurfWithUvcCptOutRangeAll", Exec_ExtendSurfWithUvcCptOutRangeAll),  // heal 201

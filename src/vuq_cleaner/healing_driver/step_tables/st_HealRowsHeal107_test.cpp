@@ -126,6 +126,8 @@ protected:
 // least form leaves its record, a real one leaves the clean cube as it was.
 TEST_F(HealRowsHeal107Test, EveryRowOpensOnItsGateShowsItsLineAndReachesItsOperation)
 {
+    // One line a row: step, open settings, line, closed settings, operation.
+    // clang-format off
     const std::vector<Row> vRow = {
         {"Exec_DivideAllClosedSurface", {{}}, "Breaking all closed surfaces !!", {{{12, 1}}}, "ax_DivideAllClosedSurfaceInBody", kOpenAtZero},
         {"Exec_CleanRevolutionSurf2", {{{79, 16}}}, "Cleaning revolved surface!!", {{{79, 8}}}, "ax_CleanRevSurfInBody", kPlain},
@@ -236,6 +238,7 @@ TEST_F(HealRowsHeal107Test, EveryRowOpensOnItsGateShowsItsLineAndReachesItsOpera
         {"Exec_RemoveForbidChangeAttrRelatedElemAll", {{}}, "Removing attribute from edge and vertex related to face forbidden to change!!", {}, nullptr, kAlways},
         {"Exec_CorrectFaceDirOfClosedVolume", {{{64, 3}}, {{150, 3}}}, "Correcting all face directions in closed volume!!", {{{64, 2}}, {{150, 2}}}, "", kPlain},
     };
+    // clang-format on
     for (const Row& r : vRow) {
         SCOPED_TRACE(r.acStep);
         ASSERT_NE(nullptr, st_FindHealStep(r.acStep));
@@ -310,10 +313,12 @@ TEST_F(HealRowsHeal107Test, RowsPutBackWhatTheyChange)
         int iSwitch;  // the switch the row changes for its call
     };
     const std::vector<Case> vCase = {
-        {"Exec_BreakAndTrimSelfIntersectingSurfaceAll", {{AX_SW_BREAK_SELFINT_SURFACE, 1}, {AX_SW_RECALC_ILLEGAL_SURFACE, 3}},
+        {"Exec_BreakAndTrimSelfIntersectingSurfaceAll",
+         {{AX_SW_BREAK_SELFINT_SURFACE, 1}, {AX_SW_RECALC_ILLEGAL_SURFACE, 3}},
          AX_SW_RECALC_ILLEGAL_SURFACE},
         {"Exec_RecalcIllegalSurfaceAll2", {{AX_SW_RECALC_ILLEGAL_SURFACE, 3}}, AX_SW_RECALC_ILLEGAL_SURFACE},
-        {"Exec_ExtendSurfaceToRelatedEdgeAll", {{AX_SW_EXTEND_SURF, 1}, {AX_SW_BREAK_CUSP_IN_UVC, 6}},
+        {"Exec_ExtendSurfaceToRelatedEdgeAll",
+         {{AX_SW_EXTEND_SURF, 1}, {AX_SW_BREAK_CUSP_IN_UVC, 6}},
          AX_SW_BREAK_CUSP_IN_UVC},
     };
     for (const Case& c : vCase) {
