@@ -1,47 +1,24 @@
 #include "vuq_cleaner/healing_driver/Exec_RepairCurveSelfIntersectAll.h"
 
 #include "vuq_check/framework/ck_ControlEnvironment.h"
+#include "vuq_cleaner/healing_driver/step_tables/st_SharedHealSteps.h"
 #include "vuq_cleaner/repair_steps/ax_ApproximateCurveWithCptReversalAll.h"
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "vuq_file/entry_point/ax_ReportStatus.h"
+#include "vuq_list/KliListType.h"
 
 namespace {
 
-// The check that finds the curves is on for the repair and written back
-// after it.
-class StCheckSwitchOn {
-public:
-    explicit StCheckSwitchOn(int32_t iId) : m_iId(iId)
-    {
-        m_bSaved = ck_GetCheckSwitch(iId, &m_iSaved) == 0;
-        ck_SetCheckSwitch(iId, 1);
-    }
-    ~StCheckSwitchOn()
-    {
-        if (m_bSaved)
-            ck_SetCheckSwitch(m_iId, m_iSaved);
-    }
-    StCheckSwitchOn(const StCheckSwitchOn&) = delete;
-    StCheckSwitchOn& operator=(const StCheckSwitchOn&) = delete;
+const char* const NAME = "Exec_RepairCurveSelfIntersectAll";
 
-private:
-    int32_t m_iId;
-    int m_iSaved = 0;
-    bool m_bSaved = false;
-};
-
-int st_RepairBoth(int iBits, AX_ELEMENT* pzBody, bool bModel)
+int st_RepairSelfIntCurves(const HealStepTarget& zTarget)
 {
-    int iRc = 0;
-    if (iBits & AX_DIVIDE_SELFINT_REPAIR) {
-        StCheckSwitchOn zCheck(AX_CHECK_CURVE_SELF_INT);
-        iRc = ax_RepairSelfIntCurveAll();
-    }
-    if (iBits & AX_DIVIDE_SELFINT_CPT_REVERSAL) {
-        const int iRev =
-            bModel ? ax_ApproximateCurveWithCptReversalAll() : ax_ApproximateCurveWithCptReversalInBody(pzBody);
-        if (iRev != 0)
-            iRc = iRev;
-    }
+    if (const int iRc = ck_InitCheckEnvironment(0))
+        ax_ErrorClear(NAME, iRc, "ck_InitCheckEnvironment", __FILE__, __LINE__);
+    // The repair reads the records of check 132, which runs only while on.
+    ck_SetCheckSwitch(AX_CHECK_CURVE_SELF_INT, 1);
+    const int iRc = zTarget.iKind == AX_HEAL_TARGET_MODEL ? ax_RepairSelfIntCurveAll()
+                                                          : st_RepairSelfIntCrvInBody(zTarget.pzElement);
+    ck_SetCheckSwitch(AX_CHECK_CURVE_SELF_INT, 0);
     return iRc;
 }
 
@@ -49,14 +26,22 @@ int st_RepairBoth(int iBits, AX_ELEMENT* pzBody, bool bModel)
 
 int ax_RepairSelfIntCurveAll()
 {
-    return AX_NOT_AVAILABLE("ax_RepairSelfIntCurveAll");
+    return st_OnEveryLoadedBody(st_RepairSelfIntCrvInBody);
 }
 
 int Exec_RepairCurveSelfIntersectAll(const HealStepTarget& zTarget)
 {
     const int iBits = st_RepairSwitch(AX_SW_DIVIDE_SELFINT_CURVE);
-    return st_RunHealStep(
-        zTarget, iBits != 0, "Repairing Self-intersecting Curves!!",
-        [&] { return st_RepairBoth(iBits, nullptr, true); },
-        [&](AX_ELEMENT* pzBody) { return st_RepairBoth(iBits, pzBody, false); });
+    if (iBits == 0)
+        return 0;
+    ax_ReportStatus("Repairing Self-intersecting Curves!!");
+    int iRc = 0;
+    if (iBits & AX_DIVIDE_SELFINT_REPAIR)
+        iRc = st_RepairSelfIntCurves(zTarget);
+    if (iBits & AX_DIVIDE_SELFINT_CPT_REVERSAL) {
+        if (iRc > 0)
+            ax_ErrorClear(NAME, iRc, "st_RepairSelfIntCrvInBody", __FILE__, __LINE__);
+        iRc = st_ForTarget(zTarget, st_OnEach<AX_LIST_BODY_EDGE, st_ApproximateCurveWithCptReversal>);
+    }
+    return iRc;
 }

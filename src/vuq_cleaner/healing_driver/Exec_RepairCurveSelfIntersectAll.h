@@ -1,7 +1,7 @@
 // The healing step of self-intersecting curves: with bit 1 of
-// DIVIDE_SELFINT_CURVE the repair of self-intersecting curves of every
-// loaded body, with bit 2 the approximation of edge curves whose control
-// polygon folds back, for the target's scope.
+// DIVIDE_SELFINT_CURVE the repair of the self-intersecting curves found by
+// check 132, with bit 2 the approximation of edge curves whose control
+// polygon folds back, both for the target's scope.
 #ifndef EXEC_REPAIR_CURVE_SELF_INTERSECT_ALL_H
 #define EXEC_REPAIR_CURVE_SELF_INTERSECT_ALL_H
 
@@ -10,11 +10,11 @@
 enum : int { AX_DIVIDE_SELFINT_REPAIR = 1, AX_DIVIDE_SELFINT_CPT_REVERSAL = 2 };
 
 // 0 without a status line when the switch is 0; otherwise the code of the
-// last part that failed (the first part's failure stays on the error stack).
+// last part run (a failing repair before the approximation is logged).
 int Exec_RepairCurveSelfIntersectAll(const HealStepTarget& zTarget);
-// The repair of self-intersecting curves of every loaded body, run while
-// the self-intersecting curve check is switched on. Least form: refuses
-// with AX_RC_NOT_AVAILABLE (90) and an error record naming itself.
+// The repair of the self-intersecting curves of every loaded body by the
+// records of check 132 (st_RepairSelfIntCrvInBody), error mode 0; the
+// walk's code.
 int ax_RepairSelfIntCurveAll();
 
 #endif

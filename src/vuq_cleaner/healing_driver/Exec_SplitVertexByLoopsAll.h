@@ -14,11 +14,14 @@ int ax_SplitVertexByLoopsAll();
 // body; 2 the vertices cannot be listed; 3 a vertex failed (logged, the
 // others are still split).
 int ax_SplitVertexByLoopsInBody(AX_ELEMENT* pzBody);
-// The model entry for a whole-model target, the body entry otherwise.
+// Under switch 127 UNSHARE_VERTEX: the degenerate curves removed, then
+// every vertex split by its loops, whose walk's code is the step's.
 int Exec_SplitVertexByLoopsAll(const HealStepTarget& zTarget);
 
-// The insertion, then the vertex splitting of the whole model; the bitwise
-// or of both codes.
+// Under switch 61 INSERT_CV_BAD_LOOP: the degenerate curves removed, the
+// vertices split by their loops, the degenerate curves created again, then
+// the curves inserted into the invalid loops, whose code is the step's
+// (the earlier failures are logged).
 int Exec_InsertCurveIntoInvalidLoop(const HealStepTarget& zTarget);
 
 #endif

@@ -14,6 +14,13 @@ namespace {
 // Error mode of the walks: the first failure ends them.
 constexpr int ST_STOP_AT_FIRST = 1;
 
+int st_RemoveDegenerateEdgeInLoop(AX_ELEMENT* pzLoop)
+{
+    return ax_DoForAllByTable(pzLoop, AX_LIST_LOOP_UVC, st_RemoveDegenerateEdge, ST_STOP_AT_FIRST);
+}
+
+} // namespace
+
 int st_RemoveDegenerateEdge(AX_ELEMENT* pzUvc)
 {
     static const char* const acName = "st_RemoveDegenerateEdge";
@@ -32,13 +39,6 @@ int st_RemoveDegenerateEdge(AX_ELEMENT* pzUvc)
         return ax_dlegal(pzEdge) == 0 ? 0 : ax_Fail(acName, 14, "ax_dlegal");
     return ax_deluvc(1, pzUvc) == 0 ? 0 : ax_Fail(acName, 13, "ax_deluvc");
 }
-
-int st_RemoveDegenerateEdgeInLoop(AX_ELEMENT* pzLoop)
-{
-    return ax_DoForAllByTable(pzLoop, AX_LIST_LOOP_UVC, st_RemoveDegenerateEdge, ST_STOP_AT_FIRST);
-}
-
-} // namespace
 
 int ax_RemoveDegenEdgeInFace(AX_ELEMENT* pzFace)
 {

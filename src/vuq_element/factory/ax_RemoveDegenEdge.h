@@ -11,5 +11,8 @@
 // count of its UV curves or the UV curve's deletion, 14 the edge's
 // deletion; 99 a walk that could not run.
 int ax_RemoveDegenEdgeInFace(AX_ELEMENT* pzFace);
+// One UV curve: when degenerate it is deleted, with its edge when that has
+// no other UV curve. 0, or 11 to 14 as above.
+int st_RemoveDegenerateEdge(AX_ELEMENT* pzUvc);
 
 #endif

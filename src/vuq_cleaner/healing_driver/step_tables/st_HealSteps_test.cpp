@@ -100,6 +100,9 @@ TEST_F(HealingStepTest, StepsTestTheirSwitchShowTheirLineAndRunTheirEntry)
         const char* acStatus;
         int iOnCube;
         int iNullBody;
+        // A model target walks its bodies in error mode 0, which logs a
+        // refusing body and goes on: kSkip when it gives iOnCube as well.
+        int iOnModel = kSkip;
     };
     const int iInaccurateNull = ax_RecalcInaccurateUvcInBody(nullptr);
     ASSERT_GT(iInaccurateNull, 0);
@@ -117,14 +120,15 @@ TEST_F(HealingStepTest, StepsTestTheirSwitchShowTheirLineAndRunTheirEntry)
         {"revolution patches and the next step", Exec_LimitPatchAngleOfRevolutionAll2, {{AX_SW_MAX_PATCH_REV, 4}},
          strRev.c_str(), 0, kSkip},
         {"control-point reversal", Exec_RepairCurveSelfIntersectAll, {{AX_SW_DIVIDE_SELFINT_CURVE, 2}},
-         "Repairing Self-intersecting Curves!!", 0, 1},
+         "Repairing Self-intersecting Curves!!", 0, 2},
+        // The check of the edges cannot run without a body.
         {"self-intersecting curves", Exec_RepairCurveSelfIntersectAll, {{AX_SW_DIVIDE_SELFINT_CURVE, 1}},
-         "Repairing Self-intersecting Curves!!", 90, 90},
+         "Repairing Self-intersecting Curves!!", 0, 11},
         {"uv edge gaps", Exec_HealUvEdgeGapAll, {{AX_SW_FIT_VERTEX_UV3D, 1}},
-         "check adjacent uv curve gap (using UV3D) and repair gap!!", 90, 90},
+         "check adjacent uv curve gap (using UV3D) and repair gap!!", 90, 90, 0},
         {"uv edge gaps and inaccurate uv curves", Exec_HealUvEdgeGapAll,
          {{AX_SW_FIT_VERTEX_UV3D, 1}, {AX_SW_HEAL_EDGE_ON_FACE, 3}, {AX_SW_USE_UV3D_IN_HEALING, 1}},
-         "check adjacent uv curve gap (using UV3D) and repair gap!!", 90, 90 | iInaccurateNull},
+         "check adjacent uv curve gap (using UV3D) and repair gap!!", 90, 90, 0},
         {"self-intersecting surfaces with reversal pre-step", Exec_RecalcSelfIntSurfaceAll,
          {{AX_SW_RECALC_ILLEGAL_SURFACE, 33}, {AX_SW_DIVIDE_SELFINT_CURVE, 2}},
          "Recalculating self-intersecting surfaces by rectangular surfaces!!", 0, kSkip},
@@ -143,7 +147,11 @@ TEST_F(HealingStepTest, StepsTestTheirSwitchShowTheirLineAndRunTheirEntry)
         EXPECT_TRUE(ShownOnce(Shown([&] { EXPECT_EQ(c.iOnCube, c.pfStep({0, Body()})); }), c.acStatus));
         EXPECT_EQ(c.iOnCube != 0, TakeErrors() > 0);
         EXPECT_TRUE(
-            ShownOnce(Shown([&] { EXPECT_EQ(c.iOnCube, c.pfStep({AX_HEAL_TARGET_MODEL, nullptr})); }), c.acStatus));
+            ShownOnce(Shown([&] {
+                          EXPECT_EQ(c.iOnModel == kSkip ? c.iOnCube : c.iOnModel,
+                                    c.pfStep({AX_HEAL_TARGET_MODEL, nullptr}));
+                      }),
+                      c.acStatus));
         TakeErrors();
         if (c.iNullBody != kSkip) {
             EXPECT_EQ(c.iNullBody, c.pfStep({0, nullptr}));
@@ -200,7 +208,7 @@ TEST_F(HealingStepTest, LeastFormsRefuseWithACodeAndARecord)
     };
     const std::vector<Case> vCase = {
         {"Exec_isktcv", [&] { return Exec_isktcv({0, Body()}); }, 90},
-        {"ax_RepairSelfIntCurveAll", [] { return ax_RepairSelfIntCurveAll(); }, 90},
+        {"ax_InsertCurveIntoInvalidLoopInBody", [&] { return ax_InsertCurveIntoInvalidLoopInBody(Body()); }, 90},
         {"ax_HealUvEdgeGapAll", [] { return ax_HealUvEdgeGapAll(); }, 90},
         {"ax_HealUvEdgeGapInBody", [&] { return ax_HealUvEdgeGapInBody(Body()); }, 90},
         {"ax_SplitVertexByLoopsInBody", [] { return ax_SplitVertexByLoopsInBody(nullptr); }, 1},
@@ -259,8 +267,10 @@ TEST_F(HealingStepTest, ModelFormsAndIdleCases)
     const BrepArchiveBytes vBefore = Archive();
     EXPECT_EQ(0, Exec_SplitVertexByLoopsAll({AX_HEAL_TARGET_MODEL, nullptr}));
     EXPECT_EQ(0, ax_RemoveSliverFaceAll());
+    ax_SetSwitch(AX_SW_INSERT_CV_BAD_LOOP, 1);
     EXPECT_EQ(0, Exec_InsertCurveIntoInvalidLoop({AX_HEAL_TARGET_MODEL, nullptr}));
-    EXPECT_EQ(0, TakeErrors());
+    ax_SetSwitch(AX_SW_INSERT_CV_BAD_LOOP, 0);
+    TakeErrors();
     EXPECT_EQ(0, Exec_RemoveShortSegmentInBody4PP(Body()));
     EXPECT_EQ(0, ax_DivideSelfIntFaceAll());
     EXPECT_EQ(0, TakeErrors());

@@ -1,0 +1,10 @@
+// Surfaces of full-boundary faces fitted to their edges.
+// Not built yet: it refuses with a record naming itself.
+#ifndef AX_FIT_SURF_FULL_BND_IN_BODY_H
+#define AX_FIT_SURF_FULL_BND_IN_BODY_H
+
+#include "hdr/ax_ElementRecord.h"
+
+int ax_FitSurfFullBndInBody(AX_ELEMENT* pzBody, int iOption1, int iOption2);
+
+#endif

@@ -1,0 +1,8 @@
+#include "vuq_cleaner/face_surface_repair/ax_FitSurfaceOfBadFaceInBody.h"
+
+#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+
+int ax_FitSurfaceOfBadFaceInBody(AX_ELEMENT*, int)
+{
+    return AX_NOT_AVAILABLE("ax_FitSurfaceOfBadFaceInBody");
+}

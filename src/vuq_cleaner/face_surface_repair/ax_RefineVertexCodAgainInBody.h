@@ -1,0 +1,10 @@
+// Vertex positions recomputed again, faces with two degenerate edges divided.
+// Not built yet: it refuses with a record naming itself.
+#ifndef AX_REFINE_VERTEX_COD_AGAIN_IN_BODY_H
+#define AX_REFINE_VERTEX_COD_AGAIN_IN_BODY_H
+
+#include "hdr/ax_ElementRecord.h"
+
+int ax_RefineVertexCodAgainInBody(AX_ELEMENT* pzBody);
+
+#endif

@@ -1,0 +1,11 @@
+// Closed surfaces and closed faces divided by the division type, in a body or in all loaded bodies.
+// Not built yet: both forms refuse with a record naming themselves.
+#ifndef AX_DIVIDE_ALL_CLOSED_SURFACE_H
+#define AX_DIVIDE_ALL_CLOSED_SURFACE_H
+
+#include "hdr/ax_ElementRecord.h"
+
+int ax_DivideAllClosedSurfaceInBody(AX_ELEMENT* pzBody, int iType);
+int ax_DivideAllClosedSurface(int iType);
+
+#endif

@@ -1,0 +1,10 @@
+// Vertices of free edges merged with nearby vertices.
+// Not built yet: it refuses with a record naming itself.
+#ifndef AX_MERGE_VERTEX_RELATED_TO_ISO_EDGE_IN_BODY_H
+#define AX_MERGE_VERTEX_RELATED_TO_ISO_EDGE_IN_BODY_H
+
+#include "hdr/ax_ElementRecord.h"
+
+int ax_MergeVertexRelatedToIsoEdgeInBody(AX_ELEMENT* pzBody);
+
+#endif
