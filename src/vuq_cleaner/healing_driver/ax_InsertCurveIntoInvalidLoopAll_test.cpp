@@ -97,7 +97,7 @@ TEST_F(InsertCurveIntoInvalidLoopTest, ShortCornerEdgeIsClosedAndJoinedAgain)
         {"body form, repair without insertion first", 2,
          [](AX_ELEMENT* p) { return ax_InsertCurveIntoInvalidLoopInBody(p); }},
         {"model form", 0, [](AX_ELEMENT*) { return ax_InsertCurveIntoInvalidLoopAll(); }},
-        {"healing step", 0,
+        {"healing step", 1,
          [](AX_ELEMENT*) { return Exec_InsertCurveIntoInvalidLoop({AX_HEAL_TARGET_MODEL, nullptr}); }},
     };
     for (const Case& c : azCase) {

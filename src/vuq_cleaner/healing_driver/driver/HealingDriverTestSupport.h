@@ -12,6 +12,7 @@
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/interface/fitting/gm_Params4FittingSurface.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_utility/ax_CheckInterrupt.h"
 #include "vuq_utility/ax_GetMemoryInfo.h"
 #include "vuq_utility/ax_ShowProgress.h"
@@ -99,6 +100,12 @@ inline HealRunRecord& HealRun()
 
 inline int HealRunPoll()
 {
+    // The runner polls between entries, with no step named; walks inside a
+    // step poll under the step's name and are not counted.
+    char acTop[256] = "";
+    ax_GetModelTopFuncName(ax_GetModel(), acTop);
+    if (acTop[0] != '\0')
+        return 0;
     HealRunRecord& z = HealRun();
     const int iFlag = ax_GetFlagCallingProcess(ax_GetModel());
     int64_t iWss = 0;

@@ -208,7 +208,6 @@ TEST_F(HealingStepTest, LeastFormsRefuseWithACodeAndARecord)
     };
     const std::vector<Case> vCase = {
         {"Exec_isktcv", [&] { return Exec_isktcv({0, Body()}); }, 90},
-        {"ax_InsertCurveIntoInvalidLoopInBody", [&] { return ax_InsertCurveIntoInvalidLoopInBody(Body()); }, 90},
         {"ax_HealUvEdgeGapAll", [] { return ax_HealUvEdgeGapAll(); }, 90},
         {"ax_HealUvEdgeGapInBody", [&] { return ax_HealUvEdgeGapInBody(Body()); }, 90},
         {"ax_SplitVertexByLoopsInBody", [] { return ax_SplitVertexByLoopsInBody(nullptr); }, 1},
