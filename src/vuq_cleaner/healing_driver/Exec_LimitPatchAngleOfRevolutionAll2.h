@@ -1,5 +1,5 @@
 // The form table's revolution patch limit: the heal table's step, then
-// the step that follows it in the form table.
+// the surface conversion into Bezier form (Exec_isktsf) on the same target.
 #ifndef EXEC_LIMIT_PATCH_ANGLE_OF_REVOLUTION_ALL2_H
 #define EXEC_LIMIT_PATCH_ANGLE_OF_REVOLUTION_ALL2_H
 

@@ -1,11 +1,11 @@
-// The healing step that the form table runs after the revolution patch
-// limit. Least form: refuses with AX_RC_NOT_AVAILABLE (90) and an error
-// record naming itself; the model is left as it is.
+// The healing step that converts the edge curves into Bezier form, under
+// NURBS_CV_BEZIER, with RESET_BEZIER_KNOT as the reset flag.
 #ifndef EXEC_ISKTCV_H
 #define EXEC_ISKTCV_H
 
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 
+// 0 without any work when NURBS_CV_BEZIER is 0; else the conversion's code.
 int Exec_isktcv(const HealStepTarget& zTarget);
 
 #endif

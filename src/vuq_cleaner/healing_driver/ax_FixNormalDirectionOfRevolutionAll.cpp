@@ -2,7 +2,7 @@
 
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 
-int ax_FixNormalDirectionOfRevolutionInBody(_AX_BODY*)
+int ax_FixNormalDirectionOfRevolutionInBody(AX_ELEMENT*)
 {
     return AX_NOT_AVAILABLE("ax_FixNormalDirectionOfRevolutionInBody");
 }

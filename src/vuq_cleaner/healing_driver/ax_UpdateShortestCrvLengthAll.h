@@ -1,14 +1,12 @@
-// The shortest curve length of a body: of every volume, then of the body's
-// edges.
-// Not built yet: refuses with AX_RC_NOT_AVAILABLE and an error record naming
-// itself.
+// The shortest curve length of the volumes and edges updated.
+// Least form: refuses with AX_RC_NOT_AVAILABLE (90) and an error record
+// naming itself; the model is left as it is.
 #ifndef AX_UPDATE_SHORTEST_CRV_LENGTH_ALL_H
 #define AX_UPDATE_SHORTEST_CRV_LENGTH_ALL_H
 
 #include "hdr/ax_ElementRecord.h"
 
-int ax_UpdateShortestCrvLengthInBody(_AX_BODY* pzBody);
-// Every loaded body.
+int ax_UpdateShortestCrvLengthInBody(AX_ELEMENT* pzBody);
 int ax_UpdateShortestCrvLengthAll();
 
 #endif

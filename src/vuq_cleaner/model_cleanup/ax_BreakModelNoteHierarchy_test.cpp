@@ -8,6 +8,8 @@
 
 #include "hdr/testing/ErrorLogScope.h"
 
+#include "vuq_element/heal_helper/BodyOperationTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>

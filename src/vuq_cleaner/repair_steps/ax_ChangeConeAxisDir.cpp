@@ -357,7 +357,7 @@ int Exec_ChangeConeAxisDir(const HealStepTarget& zTarget)
     const int iSwitch = st_RepairSwitch(AX_SW_CHANGE_CONE_AXIS_DIR);
     const int iDirection = iSwitch == 1 ? 1 : iSwitch == 2 ? -1 : 0;
     return st_RunHealStep(
-        zTarget, iSwitch != 0, "Modifying axis direction of cones!!",
-        [&] { return iDirection == 0 ? 0 : ax_ChangeConeAxisDirAll(iDirection); },
-        [&](AX_ELEMENT* pzBody) { return iDirection == 0 ? 0 : ax_ChangeConeAxisDirInBody(pzBody, iDirection); });
+        zTarget, iDirection != 0, "Modifying axis direction of cones!!",
+        [&] { return ax_ChangeConeAxisDirAll(iDirection); },
+        [&](AX_ELEMENT* pzBody) { return ax_ChangeConeAxisDirInBody(pzBody, iDirection); });
 }

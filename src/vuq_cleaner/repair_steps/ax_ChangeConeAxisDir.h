@@ -35,7 +35,7 @@ int st_ChangeConeAxisDirInTSur(AX_ELEMENT* pzTSur, const int32_t* piDirection);
 int st_ChangeConeAxisDir(int iDirection, NF_SURFACE* pzSurface, int* pbChanged, NF_SURFACE** ppzNew);
 
 // The healing step: CHANGE_CONE_AXIS_DIR 1 asks for +1, 2 for -1; other
-// non-zero values show the line and change nothing.
+// values do nothing and show nothing.
 int Exec_ChangeConeAxisDir(const HealStepTarget& zTarget);
 
 #endif

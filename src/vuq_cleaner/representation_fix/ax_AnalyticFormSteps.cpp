@@ -30,6 +30,7 @@
 #include "nurbs/analysis/na_record_holder.h"
 #include "nurbs/nf/nf_elevate.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -40,6 +41,8 @@ namespace {
 
 const double ST_DEGREES_PER_RADIAN = 57.29577951308232;
 const double ST_DEFAULT_SIZE_RANGE = 1000000.0;
+// Beyond this a coordinate has no resolution left to compare against.
+const double ST_MAX_SIZE_RANGE = 1.0e15;
 const double ST_ACUTE_LIMIT = 2.0;
 const double ST_EDGE_SURFACE_GAP_TOL = 0.0003;
 
@@ -361,9 +364,16 @@ double ax_GetAnalyticSizeRange()
         return ST_DEFAULT_SIZE_RANGE;
     while (*ac == ' ' || *ac == '\t')
         ++ac;
+    const char* acEnd = ac + std::strlen(ac);
+    while (acEnd > ac && (acEnd[-1] == ' ' || acEnd[-1] == '\t' || acEnd[-1] == '\n'))
+        --acEnd;
     double d = 0.0;
-    const auto z = std::from_chars(ac, ac + std::strlen(ac), d);
-    return z.ec == std::errc() ? d : ST_DEFAULT_SIZE_RANGE;
+    const auto z = std::from_chars(ac, acEnd, d);
+    // Only a whole positive number is a range; NaN or a non-positive bound
+    // would convert every analytic element or none.
+    if (z.ec != std::errc() || z.ptr != acEnd || !std::isfinite(d) || d <= 0.0)
+        return ST_DEFAULT_SIZE_RANGE;
+    return std::min(d, ST_MAX_SIZE_RANGE);
 }
 
 int st_AvoidAnalyticCurveOutOfRange(AX_ELEMENT* pzEdge, int64_t lRange)

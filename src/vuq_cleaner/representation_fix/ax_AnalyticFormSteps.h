@@ -36,7 +36,9 @@ int ax_AvoidRationalRevProfileInBody(AX_ELEMENT* pzBody);
 int st_AvoidRationalRevProfile(AX_ELEMENT* pzTSur);
 
 // Circles and ellipses centred outside the range QRV_SIZE_RANGE (default
-// 1000000) lose their type; surfaces get their analytic data recomputed.
+// 1000000; a value that is not one positive finite number keeps it, one
+// above 1e15 is clamped to it) lose their type; surfaces get their analytic
+// data recomputed.
 double ax_GetAnalyticSizeRange();
 int ax_AvoidAnalyticDataOutOfRange();
 int ax_AvoidAnalyticDataOutOfRangeInBody(AX_ELEMENT* pzBody);

@@ -158,6 +158,24 @@ TEST_F(AnalyticFormStepTest, CirclesCentredOutOfRangeLoseTheirType)
     EXPECT_DOUBLE_EQ(1000000.0, ax_GetAnalyticSizeRange());
 }
 
+// Only one positive finite number sets the range; anything else keeps the
+// default, and a huge bound is clamped.
+TEST_F(AnalyticFormStepTest, SizeRangeRefusesUnsafeValues)
+{
+    struct Case {
+        const char* acValue;
+        double dWant;
+    } const aCase[] = {{"250", 250.0},     {" 2.5e3 ", 2500.0}, {"-5", 1000000.0}, {"0", 1000000.0},
+                       {"nan", 1000000.0}, {"inf", 1000000.0},  {"abc", 1000000.0}, {"100abc", 1000000.0},
+                       {"", 1000000.0},    {"1e300", 1.0e15}};
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acValue);
+        setenv("QRV_SIZE_RANGE", c.acValue, 1);
+        EXPECT_DOUBLE_EQ(c.dWant, ax_GetAnalyticSizeRange());
+    }
+    unsetenv("QRV_SIZE_RANGE");
+}
+
 // Half angles of 89 degrees are within the default 2 degrees of flat and
 // lose the cone type; 87 degrees keep it.
 TEST_F(AnalyticFormStepTest, NearlyFlatConesLoseTheirType)

@@ -1,7 +1,461 @@
 // The form table.
 #include "vuq_cleaner/healing_driver/step_tables/st_HealStepTables.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_cleaner/face_surface_repair/ax_CleanUvShapeInBody.h"
+#include "vuq_cleaner/face_surface_repair/ax_CutDegeneratedFaceAll.h"
+#include "vuq_cleaner/face_surface_repair/st_CheckTabCylSweepingCurveForOneSurf.h"
+#include "vuq_cleaner/face_surface_repair/st_ExtendCurveWithShortSegmentInEdge.h"
+#include "vuq_cleaner/face_surface_repair/st_ModifyUvcIntoEffectiveRange.h"
+#include "vuq_cleaner/healing_driver/Exec_LimitPatchAngleOfRevolutionAll2.h"
+#include "vuq_cleaner/healing_driver/Exec_cluval.h"
+#include "vuq_cleaner/healing_driver/Exec_isktcv.h"
+#include "vuq_cleaner/healing_driver/Exec_isktsf.h"
+#include "vuq_cleaner/healing_driver/ax_AlignFaceDirAll.h"
+#include "vuq_cleaner/healing_driver/ax_AvoidOpenVolumeWithShellAll.h"
+#include "vuq_cleaner/healing_driver/ax_CheckShellOpenCloseInBody.h"
+#include "vuq_cleaner/healing_driver/ax_ConvertCurveIntoBezierInBody.h"
+#include "vuq_cleaner/healing_driver/ax_CreateDegenCrvAll.h"
+#include "vuq_cleaner/healing_driver/ax_DeleteShortCurveAll2.h"
+#include "vuq_cleaner/healing_driver/ax_FixNormalDirectionOfRevolutionAll.h"
+#include "vuq_cleaner/healing_driver/ax_MarkG1ToG0EdgeAll.h"
+#include "vuq_cleaner/healing_driver/ax_MarkSurfaceAlmostPlaneAll.h"
+#include "vuq_cleaner/healing_driver/ax_ModifyParamOfSurfAll.h"
+#include "vuq_cleaner/healing_driver/st_RemoveDegenCrvInBody.h"
+#include "vuq_cleaner/healing_driver/ax_RemoveDegeneratedFaceAll.h"
+#include "vuq_cleaner/healing_driver/ax_RemoveIsolatedDegenCurveInBody.h"
+#include "vuq_cleaner/healing_driver/ax_RemoveShortSegmentInBody.h"
+#include "vuq_cleaner/healing_driver/ax_RemoveUnchangedElmInBody.h"
+#include "vuq_cleaner/healing_driver/ax_UpdateShortestCrvLengthAll.h"
+#include "vuq_cleaner/healing_driver/ax_fxrtdr.h"
+#include "vuq_cleaner/healing_driver/ax_fxswdrAll.h"
+#include "vuq_cleaner/healing_driver/ax_isktsf.h"
+#include "vuq_cleaner/healing_driver/ax_mntpln.h"
+#include "vuq_cleaner/healing_driver/ax_rcrvol.h"
+#include "vuq_cleaner/healing_driver/st_EnvLimit.h"
+#include "vuq_cleaner/healing_driver/st_RemoveDegenCrvInBody.h"
+#include "vuq_cleaner/model_cleanup/ax_ApproximateColorAll2.h"
+#include "vuq_cleaner/model_cleanup/ax_AssignDispAttrToFaceInBody.h"
+#include "vuq_cleaner/model_cleanup/ax_AssignDispAttrToSurfaceInBody.h"
+#include "vuq_cleaner/model_cleanup/ax_BreakBodyNoteHierarchy.h"
+#include "vuq_cleaner/model_cleanup/ax_CalculateElementVolumeAll.h"
+#include "vuq_cleaner/model_cleanup/ax_CompleteFeatureGroupCatiaV5InBody.h"
+#include "vuq_cleaner/model_cleanup/ax_ConvNoColorValueInBody.h"
+#include "vuq_cleaner/model_cleanup/ax_ConvertLineToReferenceAxisInBody.h"
+#include "vuq_cleaner/model_cleanup/ax_ConvertReferenceAxisToLineInBody.h"
+#include "vuq_cleaner/model_cleanup/ax_CreateRefPntOnFaceInfoAll.h"
+#include "vuq_cleaner/model_cleanup/ax_RemoveGapUvcGeomInBody.h"
+#include "vuq_cleaner/model_cleanup/ax_RemoveReferenceAxisAndLineInBody.h"
+#include "vuq_cleaner/model_cleanup/ax_UnstitchAllGapEdgeInBody.h"
+#include "vuq_cleaner/model_cleanup/ax_UpdateWireTolInBody.h"
+#include "vuq_cleaner/model_cleanup/st_RestoreShellOpenClose.h"
+#include "vuq_cleaner/model_cleanup/st_UpdateEachVol.h"
+#include "vuq_cleaner/repair_steps/Exec_ModifySurfCptLocallyToAvoidNarrowPatch.h"
+#include "vuq_cleaner/repair_steps/Exec_ModifySurfCptToAvoidNarrowPatch.h"
+#include "vuq_cleaner/repair_steps/ax_ChangeConeAxisDir.h"
+#include "vuq_cleaner/repair_steps/ax_LimitSegmentAngleOfCircleAll.h"
+#include "vuq_cleaner/repair_steps/ax_LimitSrfTypeNurbsAll.h"
+#include "vuq_cleaner/repair_steps/ax_MakeGeomPeriodicAll.h"
+#include "vuq_cleaner/repair_steps/ax_MarkGeomNegativeWeightAll.h"
+#include "vuq_cleaner/repair_steps/ax_ModifySurfaceIntoFergusonAll.h"
+#include "vuq_cleaner/repair_steps/ax_RecalcRationalUvc.h"
+#include "vuq_cleaner/representation_fix/ax_AnalyticFormSteps.h"
+#include "vuq_cleaner/representation_fix/ax_AvoidCptConcentratedAll.h"
+#include "vuq_cleaner/representation_fix/ax_ControlNetSteps.h"
+#include "vuq_cleaner/representation_fix/ax_DegreeStepsAll.h"
+#include "vuq_cleaner/representation_fix/ax_ResetBadUvc.h"
+#include "vuq_cleaner/representation_fix/ax_UvCurveForm.h"
+#include "vuq_cleaner/topology_repair/ax_DivideFaceWithManyEdgesInBody.h"
+#include "vuq_cleaner/topology_repair/ax_DivideHeavyEdgeAll.h"
+#include "vuq_cleaner/topology_repair/ax_DivideHeavyFaceInBody.h"
+#include "vuq_cleaner/topology_repair/ax_DivideHeavySurfaceInBody.h"
+#include "vuq_cleaner/topology_repair/ax_RemoveBodyIsoGroup.h"
+#include "vuq_cleaner/topology_repair/ax_RemoveVertexLoopInBody.h"
+#include "vuq_cleaner/topology_repair/st_AttachAnalyticLine.h"
+#include "vuq_cleaner/topology_repair/st_DivideFaceWithManyInnerLoops.h"
+#include "vuq_cleaner/topology_repair/st_DivideWidePatchForTSur.h"
+#include "vuq_element/conversion/ax_RemoveAttributeAll.h"
+#include "vuq_element/conversion/ax_RemoveAttributeOwnerAll.h"
+#include "vuq_element/heal_helper/ax_SetElementColor.h"
+#include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_file/entry_point/ax_ReportStatus.h"
+#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "vuq_list/KliListType.h"
+#include "vuq_topology/face_division/ax_RepairFaceBadProportion2.h"
+#include "vuq_utility/ax_Memory.h"
+
+#include "mox_utility/base/KxuGuard.h"
+
 namespace {
+
+// Limits of the face division by edge count, and their sane range.
+const int ST_MAX_LOOP_CRV_DEFAULT = 1000;
+const int ST_MAX_FACE_CRV_DEFAULT = 2000;
+const int ST_MAX_EDGE_COUNT_MIN = 3;  // a triangle is never divided again
+const int ST_MAX_EDGE_COUNT_MAX = 1000000;
+// The model's maximum number of inner loops per face when none is set.
+const int ST_NO_MAX_INNER_LOOP = -1;
+// Bits of the model's extended error-information switch.
+const int ST_EXTEND_ERROR_G1_TO_G0 = 0x8;
+// Attribute types removed by Exec_RemoveAttribute.
+const int ST_ATTR_AXIS = 1;
+const int ST_ATTR_BODY_GROUP = 3;
+const int ST_ATTR_NOTE = 6;
+// Kinds of analytic curve attached to edges.
+const int ST_ANALYTIC_LINE = 1;
+const int ST_ANALYTIC_CIRCLE = 3;
+const int ST_ANALYTIC_ELLIPSE = 4;
+
+bool IsModel(const HealStepTarget& zTarget)
+{
+    return zTarget.iKind == AX_HEAL_TARGET_MODEL;
+}
+
+// "On every body of the model": the model's list of bodies, loaded or not.
+int OnModelBodies(AX_HEAL_BODY_OP pfBody)
+{
+    return ax_DoForAllByTable(ax_GetModel(), AX_LIST_MODEL_BODY, pfBody, AX_WALK_GO_ON);
+}
+
+template <int M>
+bool ExtendErrorBit()
+{
+    return (ax_GetSwitchExtendErrorInfo(ax_GetModel()) & M) != 0;
+}
+
+// ---- form 5 ----
+int AssignColorToFace(const HealStepTarget& zTarget)
+{
+    if (st_Sw(AX_SW_RESET_FACE_COLOR) != 1 && st_Sw(AX_SW_ASSIGN_COLOR_TO_FACE) == 0)
+        return 0;
+    static const char* const acStatus = "Setting color for faces without color!!";
+    int iRc = 0;
+    if (st_Sw(AX_SW_RESET_FACE_COLOR) == 1) {
+        ax_ReportStatus(acStatus);
+        iRc = st_ForTarget(zTarget, ax_ConvNoColorValueInBody);
+    }
+    if (st_Sw(AX_SW_ASSIGN_COLOR_TO_FACE) != 0) {
+        ax_ReportStatus(acStatus);
+        iRc = st_ForTarget(zTarget, [](AX_ELEMENT* b) {
+            return ax_AssignDispAttrToFaceInBody(b, st_Sw(AX_SW_ASSIGN_COLOR_TO_FACE));
+        });
+    }
+    return iRc;
+}
+
+// ---- form 8 ----
+int DivideFaceWithManyEdges(AX_ELEMENT* pzBody)
+{
+    const int nLoop = st_GetEnvIntLimit("MAXNUM_LOOP_CRV", ST_MAX_LOOP_CRV_DEFAULT, ST_MAX_EDGE_COUNT_MIN,
+                                        ST_MAX_EDGE_COUNT_MAX);
+    const int nFace = st_GetEnvIntLimit("MAXNUM_FACE_CRV", ST_MAX_FACE_CRV_DEFAULT, ST_MAX_EDGE_COUNT_MIN,
+                                        ST_MAX_EDGE_COUNT_MAX);
+    return ax_DivideFaceWithManyEdgesInBody(pzBody, nLoop, nFace, st_Sw(AX_SW_TRIM_SURFACE) != 0);
+}
+
+// ---- form 9 ----
+bool HasMaxInnerLoop()
+{
+    return ax_GetMaxNumInnerLoopInFace(ax_GetModel()) != ST_NO_MAX_INNER_LOOP;
+}
+
+int DivideFaceWithManyInnerLoops(AX_ELEMENT* pzBody)
+{
+    const AX_MANY_INNER_LOOP z{ax_GetMaxNumInnerLoopInFace(ax_GetModel()), st_Sw(AX_SW_TRIM_SURFACE) != 0};
+    return ax_DoForAllWithDataByTable(pzBody, AX_LIST_BODY_FACE, st_DivideFaceWithManyInnerLoops, AX_WALK_GO_ON,
+                                      reinterpret_cast<int64_t>(&z));
+}
+
+// ---- form 13 ----
+int FixRotationDirInBody(AX_ELEMENT* pzBody)
+{
+    double adTol[3];
+    if (const int iRc = ax_GetTol(adTol))
+        return ax_Fail("Exec_fxrtdr", iRc, "ax_GetTol");
+    int iRc = ax_fxrtdrInBody(adTol, pzBody, st_Sw(AX_SW_ROTATE_UV_DIR));
+    if (st_Sw(AX_SW_MODIFY_REV_SURFACE_NORMAL) != 0)
+        iRc = ax_FixNormalDirectionOfRevolutionInBody(pzBody);
+    return iRc;
+}
+
+int FixRotationDirAll()
+{
+    double adTol[3];
+    if (const int iRc = ax_GetTol(adTol))
+        return ax_Fail("Exec_fxrtdr", iRc, "ax_GetTol");
+    int iRc = ax_fxrtdr(adTol, st_Sw(AX_SW_ROTATE_UV_DIR));
+    if (st_Sw(AX_SW_MODIFY_REV_SURFACE_NORMAL) != 0)
+        iRc = ax_FixNormalDirectionOfRevolutionAll();
+    return iRc;
+}
+
+// ---- form 27 ----
+int RepairFaceBadAspect(AX_ELEMENT* pzFace, int64_t lLimit)
+{
+    int nFace = 0;
+    AX_ELEMENT** ppzFace = nullptr;
+    const int iRc = ax_RepairFaceBadAspect2(pzFace, *reinterpret_cast<const double*>(lLimit),
+                                            st_Sw(AX_SW_REPAIR_FACE_BAD_ASPECT), &nFace, &ppzFace);
+    void* pv = ppzFace;
+    ax_free(&pv);
+    return iRc;
+}
+
+int RepairFaceBadAspectInBody(AX_ELEMENT* pzBody)
+{
+    double dLimit = 0.0;
+    if (const int iRc = ax_GetFaceLimitAspectRatio(ax_GetModel(), &dLimit))
+        return ax_Fail("Exec_RepairFaceBadAspect2", iRc, "ax_GetFaceLimitAspectRatio");
+    return ax_DoForAllWithDataByTable(pzBody, AX_LIST_BODY_FACE, RepairFaceBadAspect, AX_WALK_GO_ON,
+                                      reinterpret_cast<int64_t>(&dLimit));
+}
+
+// ---- form 30 ----
+// 1: curves then surfaces, each approximating only when its switch is 0;
+// 2: the curves alone, never approximated; 3: the surfaces alone.
+int AvoidCptConcentrated(AX_ELEMENT* pzBody)
+{
+    const auto Curves = [&](int bApprox, int iMode) {
+        const AX_CPT_CONCENTRATED z{bApprox, iMode};
+        return ax_DoForAllWithDataPB(pzBody, AX_LIST_BODY_EDGE, st_AvoidCurveWithCptConcentrated, AX_WALK_GO_ON,
+                                     reinterpret_cast<int64_t>(&z), 0, 100);
+    };
+    const auto Surfaces = [&](int iMode) {
+        const AX_CPT_CONCENTRATED z{st_Sw(AX_SW_APPROXIMATE_SRF) == 0, iMode};
+        return ax_DoForAllWithDataPB(pzBody, AX_LIST_BODY_TSUR, st_AvoidSurfaceWithCptConcentrated, AX_WALK_GO_ON,
+                                     reinterpret_cast<int64_t>(&z), 0, 100);
+    };
+    switch (st_Sw(AX_SW_AVOID_CPT_CONCENTRATED)) {
+    case 1:
+        Curves(st_Sw(AX_SW_APPROXIMATE_CRV) == 0, 1);
+        return Surfaces(1);
+    case 2:
+        return Curves(0, 2);
+    case 3:
+        return Surfaces(3);
+    default:
+        return 0;
+    }
+}
+
+// ---- form 39 ----
+bool DivideHeavyCurve2Gate()
+{
+    return st_Sw(AX_SW_DIVIDE_LARGE_CV) == 1 &&
+           (st_Sw(AX_SW_NURBS_CV_BEZIER) != 0 || st_Sw(AX_SW_MAX_SEG_CIR) != 0);
+}
+
+// ---- forms 25 and 41 ----
+bool DivideHeavySurface2Gate()
+{
+    return st_Sw(AX_SW_DIVIDE_LARGE_SF) != 0 &&
+           (st_Sw(AX_SW_NURBS_SF_BEZIER) == 1 || st_Sw(AX_SW_DIVIDE_WIDE_PATCH) == 1 || st_Sw(AX_SW_MAX_PATCH_REV) != 0);
+}
+
+int DivideHeavySurface(AX_ELEMENT* pzBody)
+{
+    return ax_DivideHeavySurfaceInBody(pzBody, st_Sw(AX_SW_DIVIDE_LARGE_SF), 0);
+}
+
+// ---- form 43 ----
+bool PostProcessDividingGate()
+{
+    if (st_Sw(AX_SW_AVOID_NARROW_PATCH) != 0 || ax_GetFlagToConvertFromProeToProe(ax_GetModel()) != 0)
+        return false;
+    return st_Sw(AX_SW_DIVIDE_LARGE_SF) != 0 || st_Sw(AX_SW_DIVIDE_MANY_LOOP_CV) == 1 ||
+           st_Sw(AX_SW_DIVIDE_MANY_FACE_CV) == 1 || st_Sw(AX_SW_DIVIDE_LARGE_FACE) == 1 ||
+           st_Sw(AX_SW_DIVIDE_MANY_INNER_LOOP) != 0;
+}
+
+int ConvertCurveIntoBezier(AX_ELEMENT* pzBody)
+{
+    return ax_ConvertCurveIntoBezierInBody(pzBody, st_Sw(AX_SW_RESET_BEZIER_KNOT));
+}
+
+int PostProcessDividingInBody(AX_ELEMENT* pzBody)
+{
+    int iRc = 0;
+    if (st_Sw(AX_SW_REMOVE_SMALL_FACE) != 0)
+        iRc = ax_RemoveDegeneratedFaceInBody(pzBody);
+    if (st_Sw(AX_SW_REMOVE_SEG_CRV) != 0) {
+        iRc = ax_RemoveShortSegmentInBody(pzBody);
+        if (st_Sw(AX_SW_NURBS_CV_BEZIER) != 0)
+            iRc = ConvertCurveIntoBezier(pzBody);
+    }
+    if (st_Sw(AX_SW_MERGE_SHORT_CURVE) != 0)
+        iRc = ax_DeleteShortCurveInBody(pzBody, 1, 1, 0, 1);
+    return iRc;
+}
+
+int PostProcessDividingAll()
+{
+    int iRc = 0;
+    if (st_Sw(AX_SW_REMOVE_SMALL_FACE) != 0)
+        iRc = ax_RemoveDegeneratedFaceAll();
+    if (st_Sw(AX_SW_REMOVE_SEG_CRV) != 0) {
+        iRc = ax_RemoveShortSegmentAll();
+        if (st_Sw(AX_SW_NURBS_CV_BEZIER) != 0)
+            iRc = st_OnEveryLoadedBody(ConvertCurveIntoBezier);
+    }
+    if (st_Sw(AX_SW_MERGE_SHORT_CURVE) != 0)
+        iRc = ax_DeleteShortCurveAll2(1, 1, 0, 1);
+    return iRc;
+}
+
+// ---- form 47 (also run by form 50) ----
+int ControlDegeneratedCurve(const HealStepTarget& zTarget)
+{
+    int iRc = st_ForTarget(zTarget, ax_RemoveIsolatedDegenCurveInBody, ax_RemoveIsolatedDegenCurve);
+    if (st_Sw(AX_SW_DEGENERATE_CURVE) != 0) {
+        ax_ReportStatus("Generating all degenerated curve!!");
+        double adTol[3];
+        if (const int iTol = ax_GetTol(adTol))
+            return ax_Fail("Exec_ControlDegeneratedCurve", iTol, "ax_GetTol");
+        iRc = IsModel(zTarget) ? ax_CreateDegenCrvAll(adTol, 1) : ax_CreateDegenCrvInBody(adTol, zTarget.pzElement, 1);
+    } else {
+        ax_ReportStatus("Suppressing all degenerated curve!!");
+        iRc = st_ForTarget(zTarget, st_RemoveDegenCrvInBody, ax_RemoveDegenCrvAll);
+    }
+    return iRc;
+}
+
+// ---- form 50 ----
+int UpdateVolTol(const HealStepTarget& zTarget)
+{
+    if (st_Sw(AX_SW_UPDATE_VOL_TOL) == 0)
+        return 0;
+    ax_ReportStatus("Updating volume tolerance!!");
+    _AX_MODEL* pzModel = ax_GetModel();
+    const int32_t iKeep = ax_GetFlagToKeepFullBndFaceForFitSurfToBndEdge(pzModel);
+    ax_SetFlagToKeepFullBndFaceForFitSurfToBndEdge(pzModel, 0);
+    st_ForTarget(zTarget, [](AX_ELEMENT* b) {
+        return ax_DoForAllWithDataByTable(b, AX_LIST_BODY_VOLUME, st_UpdateEachVol, AX_WALK_GO_ON, 0);
+    });
+    if (iKeep != 0)
+        ax_SetFlagToKeepFullBndFaceForFitSurfToBndEdge(pzModel, iKeep);
+    ControlDegeneratedCurve(zTarget);
+    return st_ForTarget(zTarget, ax_UpdateWireTolInBody);
+}
+
+// ---- form 52 ----
+int RemoveIsoGroup(const HealStepTarget& zTarget)
+{
+    static const char* const acName = "Exec_RemoveIsoGroup";
+    if (st_Sw(AX_SW_REMOVE_ISO_GROUP) == 0)
+        return 0;
+    ax_ReportStatus("Removing Isolated Groups!!");
+    return KXU_GUARD_RC(acName, static_cast<int>(AX_RC_INTERNAL), [&] {
+        // The groups are removed on the version-2 assembly forms only; the
+        // conversion of an extended-assembly model is not built here yet.
+        if (st_Sw(AX_SW_USE_EXTENDED_ASSEMBLY) != 0)
+            return AX_NOT_AVAILABLE("KclAutoRestoreQox3Assembly");
+        return st_ForTarget(zTarget, ax_RemoveBodyIsoGroup);
+    });
+}
+
+// ---- form 53 ----
+template <int A>
+int RemoveAttributeOwner(AX_ELEMENT* pzBody)
+{
+    return ax_RemoveAttributeOwnerAll(pzBody, A);
+}
+
+int RemoveAttribute(const HealStepTarget& zTarget)
+{
+    int iRc = 0;
+    if (st_Sw(AX_SW_REMOVE_NOTE) != 0) {
+        ax_ReportStatus("Removing Notes!!");
+        iRc = st_ForTarget(zTarget, RemoveAttributeOwner<ST_ATTR_NOTE>);
+    }
+    if (st_Sw(AX_SW_REMOVE_BODYGRP) != 0) {
+        ax_ReportStatus("Removing BodyGroup!!");
+        iRc = st_ForTarget(zTarget, RemoveAttributeOwner<ST_ATTR_BODY_GROUP>);
+    }
+    if (st_Sw(AX_SW_REMOVE_AXIS) != 0) {
+        ax_ReportStatus("Removing axes!!");
+        iRc = st_ForTarget(zTarget, RemoveAttributeOwner<ST_ATTR_AXIS>);
+    }
+    return iRc;
+}
+
+// ---- form 54 ----
+int HandleReferenceAxis(AX_ELEMENT* pzBody)
+{
+    switch (st_Sw(AX_SW_HANDLE_REFERENCE_AXIS)) {
+    case 1:
+        return ax_RemoveReferenceAxisAndLineInBody(pzBody);
+    case 2:
+        return ax_ConvertLineToReferenceAxisInBody(pzBody);
+    case 3:
+        return ax_ConvertReferenceAxisToLineInBody(pzBody);
+    default:
+        return 0;
+    }
+}
+
+// ---- forms 58 to 60 ----
+template <int K>
+int AttachAnalytic(AX_ELEMENT* pzBody)
+{
+    return ax_DoForAllWithDataByTable(pzBody, AX_LIST_BODY_EDGE, st_AttachAnalyticLine, AX_WALK_GO_ON, K);
+}
+
+// ---- form 63 ----
+int CleanUvShape(const HealStepTarget& zTarget)
+{
+    if (st_Sw(AX_SW_MODIFY_UV_SHAPE) != 0) {
+        ax_ReportStatus("Cleaning shape of UV curves to avoid PDQ errors !!");
+        return st_ForTarget(zTarget,
+                            [](AX_ELEMENT* b) { return ax_CleanUvShapeInBody(b, st_Sw(AX_SW_MODIFY_UV_SHAPE)); });
+    }
+    if (st_Sw(AX_SW_PARASOLID_CONVERSION_TYPE) != 0 && st_Sw(AX_SW_EXTEND_SURF) == 0 &&
+        st_Sw(AX_SW_EXTEND_SURF_NEAR_EDGE) == 0) {
+        ax_ReportStatus("Modifying UV curves !!");
+        return st_ForTarget(zTarget, st_OnEachUvc<st_ModifyUvcIntoEffectiveRange>);
+    }
+    return 0;
+}
+
+// ---- form 69 ----
+int ModifyParamOfSurfInBody(AX_ELEMENT* pzBody)
+{
+    double adTol[3];
+    if (const int iRc = ax_GetTol(adTol))
+        return ax_Fail("Exec_ModifySurfParam", iRc, "ax_GetTol");
+    return ax_ModifyParamOfSurfInBody(adTol, pzBody);
+}
+
+int ModifyParamOfSurfAll()
+{
+    double adTol[3];
+    if (const int iRc = ax_GetTol(adTol))
+        return ax_Fail("Exec_ModifySurfParam", iRc, "ax_GetTol");
+    return ax_ModifyParamOfSurfAll(adTol);
+}
+
+// ---- form 73 ----
+int RemoveUnchangedElm(const HealStepTarget& zTarget)
+{
+    if (st_Sw(AX_SW_REMOVE_UNCHANGED_ELM) == 0)
+        return 0;
+    ax_ReportStatus("Removing all unchanged elements!!");
+    // The removed elements' attributes are not to be written for this call.
+    const StSwitchOverride zNoWrite(AX_SW_WRITE_REMOVED_ATTR, 0);
+    return st_ForTarget(zTarget, ax_RemoveUnchangedElmInBody, ax_RemoveUnchangedElmAll);
+}
+
+// ---- form 78 ----
+int CompleteFeatureGroup(AX_ELEMENT* pzBody)
+{
+    return st_Sw(AX_SW_COMPLETE_FEATURE_GROUP) == 1 ? ax_CompleteFeatureGroupCatiaV5InBody(pzBody) : 0;
+}
+
+// ---- form 80 ----
+int CalculateBodyVolumeAfter(AX_ELEMENT* pzBody)
+{
+    int iAfter = 1;
+    return st_CalculateBodyVolume(pzBody, reinterpret_cast<int64_t>(&iAfter));
+}
 
 }  // namespace
 
@@ -9,83 +463,157 @@ const HealStepRow g_azHealRowsForm[] = {
     st_Repeat("Exec_UnShareElementsInVolumes"),  // form 0
     st_Repeat("Exec_UnShareElementsInShells"),  // form 1
     st_Repeat("Exec_ExtendSurfWithUvcCptOutRangeAll"),  // form 2
-    {"Exec_ResetBadUvc2", st_Never},  // form 3
-    {"Exec_UnStitchAllGapEdge", st_Never},  // form 4
-    {"Exec_AssignColorToFaceAll", st_Never},  // form 5
-    {"Exec_AssignColorToSurfaceAll", st_Never},  // form 6
-    {"Exec_ForceDefaultColorToAll", st_Never},  // form 7
-    {"Exec_DivideManyLoopCurve", st_Never},  // form 8
-    {"Exec_DivideFaceWithManyInnerLoopsAll", st_Never},  // form 9
-    {"Exec_CutDegenFaceToAvoidNarrowPatch", st_Never},  // form 10
-    {"Exec_ApproximateColorAll", st_Never},  // form 11
-    {"Exec_cgfcdr", st_Never},  // form 12
-    {"Exec_fxrtdr", st_Never},  // form 13
-    {"Exec_ChangeConeAxisDir", st_Never},  // form 14
-    {"Exec_fxswdr", st_Never},  // form 15
-    {"Exec_mntpln", st_Never},  // form 16
-    {"Exec_AvoidAnalyticDataOutOfRange", st_Never},  // form 17
-    {"Exec_AvoidAnalyticSurface", st_Never},  // form 18
-    {"Exec_AvoidFlatCone", st_Never},  // form 19
-    {"Exec_ReduceCurveDegreeAll", st_Never},  // form 20
-    {"Exec_ReduceSurfaceDegreeAll", st_Never},  // form 21
-    {"Exec_IncreaseCurveDegreeAll", st_Never},  // form 22
-    {"Exec_IncreaseSurfaceDegreeAll", st_Never},  // form 23
-    {"Exec_DivideHeavyCurve", st_Never},  // form 24
-    {"Exec_DivideHeavySurface", st_Never},  // form 25
-    {"Exec_DivideHeavyFace", st_Never},  // form 26
-    {"Exec_RepairFaceBadAspect2", st_Never},  // form 27
-    {"Exec_isktcv", st_Never},  // form 28
-    {"Exec_isktsf", st_Never},  // form 29
-    {"Exec_AvoidCptConcentratedAll2", st_Never},  // form 30
-    {"Exec_DivideWidePatch", st_Never},  // form 31
-    {"Exec_DividePatchForFerguson", st_Never},  // form 32
-    {"Exec_MakeGeomClosedExactlyAll", st_Never},  // form 33
-    {"Exec_LimitSegmentAngleOfCircleAll", st_Never},  // form 34
-    {"Exec_LimitPatchAngleOfRevolutionAll2", st_Never},  // form 35
+    {"Exec_ResetBadUvc2", st_AnyBit<AX_SW_RESET_BAD_UVC, 0x3d>, "Checking invalid UV curves!!",
+     [](AX_ELEMENT* b) { return st_ScanBody(b, st_Sw(AX_SW_RESET_BAD_UVC)); }},  // form 3
+    {"Exec_UnStitchAllGapEdge", st_Nz<AX_SW_UNSTITCH_GAP_EDGE>, "Unstitching edges with gap!!",
+     [](AX_ELEMENT* b) {
+         return ax_UnstitchAllGapEdgeInBody(b, st_Sw(AX_SW_USE_UV3D_IN_HEALING) != 0 ||
+                                                   st_Sw(AX_SW_UNSTITCH_GAP_EDGE) == 2);
+     }},  // form 4
+    st_OwnStep("Exec_AssignColorToFaceAll", AssignColorToFace),  // form 5
+    {"Exec_AssignColorToSurfaceAll", st_Nz<AX_SW_ASSIGN_COLOR_TO_SURFACE>,
+     "Setting color for surfaces without color!!",
+     [](AX_ELEMENT* b) { return ax_AssignDispAttrToSurfaceInBody(b, st_Sw(AX_SW_ASSIGN_COLOR_TO_SURFACE)); }},  // form 6
+    {"Exec_ForceDefaultColorToAll", st_Nz<AX_SW_FORCE_DEFAULT_COLOR_TO_ALL>,
+     "Setting color for all elements ignoring current value!!", ax_ForceDefaultColorInBody,
+     [] { return OnModelBodies(ax_ForceDefaultColorInBody); }},  // form 7
+    {"Exec_DivideManyLoopCurve", st_Any<st_Eq<AX_SW_DIVIDE_MANY_LOOP_CV, 1>, st_Eq<AX_SW_DIVIDE_MANY_FACE_CV, 1>>,
+     "Breaking all the face with too many trim curves !!", DivideFaceWithManyEdges},  // form 8
+    {"Exec_DivideFaceWithManyInnerLoopsAll", st_All<st_Nz<AX_SW_DIVIDE_MANY_INNER_LOOP>, HasMaxInnerLoop>,
+     "Breaking faces with many inner loops !!", DivideFaceWithManyInnerLoops},  // form 9
+    {"Exec_CutDegenFaceToAvoidNarrowPatch", st_Nz<AX_SW_AVOID_NARROW_PATCH>,
+     "Cut faces at degenerated points to avoid narrow patch!!", ax_CutDegeneratedFaceInBody,
+     ax_CutDegeneratedFaceAll},  // form 10
+    {"Exec_ApproximateColorAll", st_Nz<AX_SW_APPROXIMATE_COLOR>, "Approximating elements' color into 0-12!!",
+     [](AX_ELEMENT* b) { return ax_ApproximateColorInBody(b, st_Sw(AX_SW_APPROXIMATE_COLOR)); },
+     [] { return ax_ApproximateColorAll2(st_Sw(AX_SW_APPROXIMATE_COLOR), 0); }},  // form 11
+    {"Exec_cgfcdr", st_Nz<AX_SW_CHANGE_FACE_DIR>, "Modifying face direction!!", ax_AlignFaceDirInBody,
+     ax_AlignFaceDirAll},  // form 12
+    {"Exec_fxrtdr", st_Nz<AX_SW_ROTATE_UV_DIR>, "Modifying rotation direction!!", FixRotationDirInBody,
+     FixRotationDirAll},  // form 13
+    st_OwnStep("Exec_ChangeConeAxisDir", Exec_ChangeConeAxisDir),  // form 14
+    {"Exec_fxswdr", st_Nz<AX_SW_TABCYL_UV_DIR>, "Modifying sweep direction!!",
+     [](AX_ELEMENT* b) { return ax_fxswdrInBody(b, st_Sw(AX_SW_TABCYL_UV_DIR)); },
+     [] { return ax_fxswdrAll(st_Sw(AX_SW_TABCYL_UV_DIR)); }},  // form 15
+    {"Exec_mntpln", st_Eq<AX_SW_NON_LIMIT_PLANE, 1>, "Removing boundary flags from planar faces!!",
+     ax_RemovePlaneBoundaryInfoInBody, ax_mntpln},  // form 16
+    {"Exec_AvoidAnalyticDataOutOfRange", st_Eq<AX_SW_AVOID_ANALYTIC_OUTRANGE, 1>,
+     "Converting analytic to NURBS if data are out of range which elements are allowed to exist in!!",
+     ax_AvoidAnalyticDataOutOfRangeInBody},  // form 17
+    {"Exec_AvoidAnalyticSurface", st_Nz<AX_SW_AVOID_ANALYTIC_SURFACE>, "Avoiding analytic surface in some condition!!",
+     st_OnEach<AX_LIST_BODY_TSUR, st_AvoidAnalyticSurface>},  // form 18
+    {"Exec_AvoidFlatCone", st_Nz<AX_SW_AVOID_FLAT_CONE>, "Modifying flat cones into NURBS!!",
+     st_OnEach<AX_LIST_BODY_TSUR, st_AvoidFlatCone>},  // form 19
+    {"Exec_ReduceCurveDegreeAll", st_Nz<AX_SW_APX_LMT_CRV_ORD>, "Reducing curve degree!!",
+     [](AX_ELEMENT* b) {
+         return ax_ReduceCurveDegreeInBody(b, st_Sw(AX_SW_APX_LMT_CRV_ORD), st_Sw(AX_SW_NURBS_CV_BEZIER));
+     }},  // form 20
+    {"Exec_ReduceSurfaceDegreeAll", st_Nz<AX_SW_APX_LMT_SRF_ORD>, "Reducing surface degree!!",
+     [](AX_ELEMENT* b) {
+         return ax_ReduceSurfaceDegreeInBody(b, st_Sw(AX_SW_APX_LMT_SRF_ORD), st_Sw(AX_SW_NURBS_SF_BEZIER));
+     }},  // form 21
+    {"Exec_IncreaseCurveDegreeAll", st_Nz<AX_SW_LMT_CRV_LOWER_ORD>, "Increasing curve degree!!",
+     [](AX_ELEMENT* b) { return ax_IncreaseCurveDegreeInBody(b, st_Sw(AX_SW_LMT_CRV_LOWER_ORD)); }},  // form 22
+    {"Exec_IncreaseSurfaceDegreeAll", st_Nz<AX_SW_LMT_SRF_LOWER_ORD>, "Increasing surface degree!!",
+     [](AX_ELEMENT* b) { return ax_IncreaseSurfaceDegreeInBody(b, st_Sw(AX_SW_LMT_SRF_LOWER_ORD)); }},  // form 23
+    {"Exec_DivideHeavyCurve", st_Eq<AX_SW_DIVIDE_LARGE_CV, 1>, "Breaking all the heavy curves !!",
+     ax_DivideHeavyEdgeInBody, ax_DivideHeavyEdgeAll},  // form 24
+    {"Exec_DivideHeavySurface", st_Nz<AX_SW_DIVIDE_LARGE_SF>, "Breaking all the heavy surfaces !!",
+     DivideHeavySurface},  // form 25
+    {"Exec_DivideHeavyFace", st_Eq<AX_SW_DIVIDE_LARGE_FACE, 1>, "Breaking all the heavy faces !!",
+     ax_DivideHeavyFaceInBody},  // form 26
+    {"Exec_RepairFaceBadAspect2", st_Eq<AX_SW_REPAIR_FACE_BAD_ASPECT, 1>,
+     "Repairing faces whose base surface cause aspect ratio errors!!", RepairFaceBadAspectInBody},  // form 27
+    st_OwnStep("Exec_isktcv", Exec_isktcv),  // form 28
+    st_OwnStep("Exec_isktsf", Exec_isktsf),  // form 29
+    {"Exec_AvoidCptConcentratedAll2", st_Nz<AX_SW_AVOID_CPT_CONCENTRATED>,
+     "Avoiding curves/surfaces with concentrated control points!!", AvoidCptConcentrated},  // form 30
+    {"Exec_DivideWidePatch", st_Eq<AX_SW_DIVIDE_WIDE_PATCH, 1>, "Divide surface patch with wide width!!",
+     st_OnEach<AX_LIST_BODY_TSUR, st_DivideWidePatchForTSur>},  // form 31
+    st_OwnStep("Exec_DividePatchForFerguson", Exec_DividePatchForFerguson),  // form 32
+    st_OwnStep("Exec_MakeGeomClosedExactlyAll", Exec_MakeGeomClosedExactlyAll),  // form 33
+    st_OwnStep("Exec_LimitSegmentAngleOfCircleAll", Exec_LimitSegmentAngleOfCircleAll),  // form 34
+    st_OwnStep("Exec_LimitPatchAngleOfRevolutionAll2", Exec_LimitPatchAngleOfRevolutionAll2),  // form 35
     st_Repeat("Exec_AvoidFarCptAll"),  // form 36
-    {"Exec_ModifySurfCptToAvoidNarrowPatch", st_Never},  // form 37
-    {"Exec_AvoidShortSegment", st_Never},  // form 38
-    {"Exec_DivideHeavyCurve2", st_Never},  // form 39
-    {"Exec_ModifySurfCptLocallyToAvoidNarrowPatch", st_Never},  // form 40
-    {"Exec_DivideHeavySurface2", st_Never},  // form 41
+    st_OwnStep("Exec_ModifySurfCptToAvoidNarrowPatch", Exec_ModifySurfCptToAvoidNarrowPatch),  // form 37
+    {"Exec_AvoidShortSegment", st_Nz<AX_SW_AVOID_SHORT_SEGMENT>,
+     "Extend curve a little to avoid curve with short segment!!",
+     st_OnEach<AX_LIST_BODY_EDGE, st_ExtendCurveWithShortSegmentInEdge>,
+     [] { return OnModelBodies(st_OnEach<AX_LIST_BODY_EDGE, st_ExtendCurveWithShortSegmentInEdge>); }},  // form 38
+    {"Exec_DivideHeavyCurve2", DivideHeavyCurve2Gate, "Breaking all the heavy curves !!", ax_DivideHeavyEdgeInBody,
+     ax_DivideHeavyEdgeAll},  // form 39
+    st_OwnStep("Exec_ModifySurfCptLocallyToAvoidNarrowPatch", Exec_ModifySurfCptLocallyToAvoidNarrowPatch),  // form 40
+    {"Exec_DivideHeavySurface2", DivideHeavySurface2Gate, "Breaking all the heavy surfaces !!",
+     DivideHeavySurface},  // form 41
     st_Repeat("Exec_DivideHeavyFace"),  // form 42
-    {"Exec_PostProcessForDividingFaceInFormFunc", st_Never},  // form 43
-    {"Exec_ChangeSurfaceIntoFerguson", st_Never},  // form 44
-    {"Exec_CheckAndModifyBadTabCylSurfAll", st_Never},  // form 45
-    {"Exec_cluval", st_Never},  // form 46
-    {"Exec_ControlDegeneratedCurve", st_Never},  // form 47
-    {"Exec_RemoveVertexLoopAll", st_Never},  // form 48
-    {"Exec_stmncv", st_Never},  // form 49
-    {"Exec_UpdateVolTol", st_Never},  // form 50
-    {"Exec_BreakNoteHierarchyAll", st_Never},  // form 51
-    {"Exec_RemoveIsoGroup", st_Never},  // form 52
-    {"Exec_RemoveAttribute", st_Never},  // form 53
-    {"Exec_HandleReferenceAxisAll", st_Never},  // form 54
-    {"Exec_RemoveHelixType", st_Never},  // form 55
-    {"Exec_ChangeSrfTypeByLimitation", st_Never},  // form 56
-    {"Exec_LimitSrfTypeNurbs", st_Never},  // form 57
-    {"Exec_AttachLineAll", st_Never},  // form 58
-    {"Exec_AttachCircleAll", st_Never},  // form 59
-    {"Exec_AttachEllipseAll", st_Never},  // form 60
-    {"Exec_RecalcRationalUvc", st_Never},  // form 61
-    {"Exec_RecalcHighOrderUvc", st_Never},  // form 62
-    {"Exec_CleanUvShape", st_Never},  // form 63
-    {"Exec_CnvUvCrvIntoBezierAll", st_Never},  // form 64
-    {"Exec_RemoveGapUvcGeomAll", st_Never},  // form 65
-    {"Exec_AvoidLinearNurbsAll", st_Never},  // form 66
-    {"Exec_MapOneFaceToOneSrfAll", st_Never},  // form 67
-    {"Exec_CreateRefPntOnFaceInfoAll2", st_Never},  // form 68
-    {"Exec_ModifySurfParam", st_Never},  // form 69
-    {"Exec_MarkG1ToG0EdgeAll", st_Never},  // form 70
-    {"Exec_MarkGeomNegativeWeightAll", st_Never},  // form 71
-    {"Exec_MarkSurfaceAlmostPlaneAll", st_Never},  // form 72
-    {"Exec_RemoveUnchangedElm", st_Never},  // form 73
-    {"Exec_CheckShellOpenClose2", st_Never},  // form 74
-    {"Exec_rcrshl", st_Never},  // form 75
-    {"Exec_RemoveOpenVolume2", st_Never},  // form 76
-    {"Exec_RestoreShellOpenCloseAll", st_Never},  // form 77
-    {"Exec_CompleteFeatureGroup", st_Never},  // form 78
-    {"Exec_RemoveGapAttribute", st_Never},  // form 79
-    {"Exec_CalculateElementVolumeAfterHealAll", st_Never},  // form 80
+    {"Exec_PostProcessForDividingFaceInFormFunc", PostProcessDividingGate, "Post process for dividing large faces !!",
+     PostProcessDividingInBody, PostProcessDividingAll},  // form 43
+    st_OwnStep("Exec_ChangeSurfaceIntoFerguson", Exec_ChangeSurfaceIntoFerguson),  // form 44
+    {"Exec_CheckAndModifyBadTabCylSurfAll", st_Eq<AX_SW_CHECK_SWEEPING_CURVE, 1>,
+     "Checking sweeping curve of tabcyl surface!!",
+     st_OnEach<AX_LIST_BODY_TSUR, st_CheckTabCylSweepingCurveForOneSurf>},  // form 45
+    st_OwnStep("Exec_cluval", Exec_cluval),  // form 46
+    st_OwnStep("Exec_ControlDegeneratedCurve", ControlDegeneratedCurve),  // form 47
+    {"Exec_RemoveVertexLoopAll", st_Nz<AX_SW_REMOVE_VERTEX_LOOP>, "Removing vertex loops!!",
+     ax_RemoveVertexLoopInBody},  // form 48
+    {"Exec_stmncv", st_Eq<AX_SW_UPDATE_SHORTEST_CRV, 1>, "Updating shortest curve length!!",
+     ax_UpdateShortestCrvLengthInBody, ax_UpdateShortestCrvLengthAll},  // form 49
+    st_OwnStep("Exec_UpdateVolTol", UpdateVolTol),  // form 50
+    {"Exec_BreakNoteHierarchyAll", st_Nz<AX_SW_BREAK_NOTE_HIERARCHY>, "Breaking note hierarchy!!",
+     [](AX_ELEMENT* b) { return ax_BreakBodyNoteHierarchy(b, st_Sw(AX_SW_BREAK_NOTE_HIERARCHY)); }},  // form 51
+    st_OwnStep("Exec_RemoveIsoGroup", RemoveIsoGroup),  // form 52
+    st_OwnStep("Exec_RemoveAttribute", RemoveAttribute),  // form 53
+    {"Exec_HandleReferenceAxisAll", st_In<AX_SW_HANDLE_REFERENCE_AXIS, 1, 2, 3>,
+     "Handling all reference axes and half/infinite lines!!", HandleReferenceAxis},  // form 54
+    {"Exec_RemoveHelixType", st_Zero<AX_SW_WRITE_HELIX_TYPE>, "Removing all helix surface types!!",
+     st_OnEach<AX_LIST_BODY_FACE, st_RemoveHelixTypeInFace>},  // form 55
+    st_OwnStep("Exec_ChangeSrfTypeByLimitation", Exec_ChangeSrfTypeByLimitation),  // form 56
+    st_OwnStep("Exec_LimitSrfTypeNurbs", Exec_LimitSrfTypeNurbs),  // form 57
+    {"Exec_AttachLineAll", st_Nz<AX_SW_LINE_FORM>, "Attaching analytic expression of line!!",
+     AttachAnalytic<ST_ANALYTIC_LINE>},  // form 58
+    {"Exec_AttachCircleAll", st_Nz<AX_SW_CIRCLE_FORM>, "Attaching analytic expression of circle!!",
+     AttachAnalytic<ST_ANALYTIC_CIRCLE>},  // form 59
+    {"Exec_AttachEllipseAll", st_Nz<AX_SW_ELLIPSE_FORM>, "Attaching analytic expression of ellipse!!",
+     AttachAnalytic<ST_ANALYTIC_ELLIPSE>},  // form 60
+    st_OwnStep("Exec_RecalcRationalUvc", Exec_RecalcRationalUvc),  // form 61
+    {"Exec_RecalcHighOrderUvc", st_Nz<AX_SW_LMT_UVC_ORD>, "Removing high order uv curves!!",
+     [](AX_ELEMENT* b) { return ax_RemoveHighOrderUvcInBody(b, st_Sw(AX_SW_LMT_UVC_ORD)); }},  // form 62
+    st_OwnStep("Exec_CleanUvShape", CleanUvShape),  // form 63
+    {"Exec_CnvUvCrvIntoBezierAll", st_Eq<AX_SW_NURBS_CV_BEZIER, 2>, "Converting UV curve into Bezier!!",
+     ax_CnvUvCrvIntoBezierInBody},  // form 64
+    {"Exec_RemoveGapUvcGeomAll", st_All<st_Nz<AX_SW_USE_UV3D_IN_HEALING>, st_Nz<AX_SW_REMOVE_GAP_UVC>>,
+     "Removing UV curve geometry for large gap edges!!", ax_RemoveGapUvcGeomInBody},  // form 65
+    {"Exec_AvoidLinearNurbsAll", st_Nz<AX_SW_AVOID_LINEAR_NURBS_SRF>, nullptr,
+     st_OnEach<AX_LIST_BODY_TSUR, st_CheckOneTSur>},  // form 66
+    {"Exec_MapOneFaceToOneSrfAll", st_Nz<AX_SW_FACE_SRF_1TO1>, "Assigning one face for each surface!!",
+     st_OnEach<AX_LIST_BODY_TSUR, st_MapOneFaceToOneSrf>},  // form 67
+    {"Exec_CreateRefPntOnFaceInfoAll2", st_All<st_Zero<AX_SW_WRITE_SEAM_CURVE>, st_Nz<AX_SW_REFPNT_INFO_ON_FACE>>,
+     "Creating reference point on face info!!",
+     [](AX_ELEMENT* b) { return ax_CreateRefPntOnFaceInfoInBody(b, st_Sw(AX_SW_REFPNT_INFO_ON_FACE)); }},  // form 68
+    {"Exec_ModifySurfParam", st_Nz<AX_SW_MODIFY_SURF_PARAM>, "Modifying surface parameters!!",
+     ModifyParamOfSurfInBody, ModifyParamOfSurfAll},  // form 69
+    {"Exec_MarkG1ToG0EdgeAll", st_Any<st_Nz<AX_SW_KEEP_G1_CONTINUITY>, ExtendErrorBit<ST_EXTEND_ERROR_G1_TO_G0>>,
+     "Checking edges where G1 continuity between related faces were lost!!", ax_MarkG1ToG0EdgeInBody,
+     ax_MarkG1ToG0EdgeAll},  // form 70
+    st_OwnStep("Exec_MarkGeomNegativeWeightAll", Exec_MarkGeomNegativeWeightAll),  // form 71
+    {"Exec_MarkSurfaceAlmostPlaneAll", st_Nz<AX_SW_MARK_SRF_ALMOST_PLANE>, "Checking surfaces which are almost plane!!",
+     ax_MarkSurfaceAlmostPlaneInBody, ax_MarkSurfaceAlmostPlaneAll},  // form 72
+    st_OwnStep("Exec_RemoveUnchangedElm", RemoveUnchangedElm),  // form 73
+    {"Exec_CheckShellOpenClose2", st_Ge<AX_SW_CHECK_SHELL_CLOSE, 2>, "Setting Shell Open / Close Flag!!",
+     [](AX_ELEMENT* b) { return ax_CheckShellOpenCloseInBody2(b, st_Sw(AX_SW_CHECK_SHELL_CLOSE)); },
+     [] { return ax_CheckShellOpenCloseAll2(st_Sw(AX_SW_CHECK_SHELL_CLOSE)); }},  // form 74
+    {"Exec_rcrshl", st_Nz<AX_SW_RECREATE_SHELL>, "Creating shell again!!",
+     [](AX_ELEMENT* b) { return ax_RecreateVolumeInBody2(b, st_Sw(AX_SW_RECREATE_SHELL), 2, 0); },
+     [] { return ax_rcrvol(2, st_Sw(AX_SW_RECREATE_SHELL)); }},  // form 75
+    {"Exec_RemoveOpenVolume2", st_Nz<AX_SW_REMOVE_OPEN_VOL>, "Avoiding open volumes with 2 or more shells!!",
+     ax_AvoidOpenVolumeWithShellInBody, ax_AvoidOpenVolumeWithShellAll},  // form 76
+    {"Exec_RestoreShellOpenCloseAll", st_Nz<AX_SW_KEEP_ORG_SHL_OPCL>, "Restoring Shell Open / Close Flag!!",
+     st_OnEach<AX_LIST_BODY_SHELL, st_RestoreShellOpenClose>},  // form 77
+    {"Exec_CompleteFeatureGroup", st_Nz<AX_SW_COMPLETE_FEATURE_GROUP>, "Adding Feature group and feature Tree!!",
+     CompleteFeatureGroup, [] { return OnModelBodies(CompleteFeatureGroup); }},  // form 78
+    {"Exec_RemoveGapAttribute", nullptr, "Removing gap attribute!!",
+     [](AX_ELEMENT* b) { return ax_RemoveGapAttributeInBody(static_cast<_AX_BODY*>(b)); }},  // form 79
+    {"Exec_CalculateElementVolumeAfterHealAll", st_Nz<AX_SW_CALCULATE_VOLUME>, "Calculating volume after healing!!",
+     CalculateBodyVolumeAfter, [] { return ax_CalculateElementVolumeAll(0); }},  // form 80
 };
 extern const int g_nHealRowsForm = static_cast<int>(sizeof(g_azHealRowsForm) / sizeof(g_azHealRowsForm[0]));

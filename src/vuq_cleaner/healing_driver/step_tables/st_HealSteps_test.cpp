@@ -10,7 +10,6 @@
 #include "vuq_cleaner/healing_driver/Exec_RepairCurveSelfIntersectAll.h"
 #include "vuq_cleaner/healing_driver/Exec_SplitVertexByLoopsAll.h"
 #include "vuq_cleaner/healing_driver/Exec_cluval.h"
-#include "vuq_cleaner/healing_driver/Exec_isktcv.h"
 #include "vuq_cleaner/healing_driver/ax_DivideSelfIntFaceAll.h"
 #include "vuq_cleaner/healing_driver/ax_RemoveSliverFaceInBody.h"
 #include "vuq_cleaner/healing_driver/ck_RepairFromCheckError.h"
@@ -207,7 +206,6 @@ TEST_F(HealingStepTest, LeastFormsRefuseWithACodeAndARecord)
         int iCode;
     };
     const std::vector<Case> vCase = {
-        {"Exec_isktcv", [&] { return Exec_isktcv({0, Body()}); }, 90},
         {"ax_HealUvEdgeGapAll", [] { return ax_HealUvEdgeGapAll(); }, 90},
         {"ax_HealUvEdgeGapInBody", [&] { return ax_HealUvEdgeGapInBody(Body()); }, 90},
         {"ax_SplitVertexByLoopsInBody", [] { return ax_SplitVertexByLoopsInBody(nullptr); }, 1},

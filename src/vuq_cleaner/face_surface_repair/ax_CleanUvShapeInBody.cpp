@@ -1,0 +1,8 @@
+#include "vuq_cleaner/face_surface_repair/ax_CleanUvShapeInBody.h"
+
+#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+
+int ax_CleanUvShapeInBody(AX_ELEMENT*, int)
+{
+    return AX_NOT_AVAILABLE("ax_CleanUvShapeInBody");
+}

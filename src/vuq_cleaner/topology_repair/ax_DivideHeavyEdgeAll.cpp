@@ -1,0 +1,13 @@
+#include "vuq_cleaner/topology_repair/ax_DivideHeavyEdgeAll.h"
+
+#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+
+int ax_DivideHeavyEdgeInBody(AX_ELEMENT*)
+{
+    return AX_NOT_AVAILABLE("ax_DivideHeavyEdgeInBody");
+}
+
+int ax_DivideHeavyEdgeAll()
+{
+    return AX_NOT_AVAILABLE("ax_DivideHeavyEdgeAll");
+}
