@@ -3,7 +3,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/model_data/ax_BodyData.h"
-#include "vuq_cleaner/healing_driver/ax_RemoveSliverFaceInBody.h"
+#include "vuq_cleaner/healing_driver/ax_RemoveSliverFaceAllWithRatio.h"
 #include "vuq_cleaner/repair_steps/ax_ApproximateCurveWithCptReversalAll.h"
 #include "vuq_cleaner/repair_steps/ax_RecalcIllegalFace.h"
 #include "vuq_cleaner/repair_steps/st_IsFace4Recalc.h"
@@ -12,6 +12,7 @@
 #include "vuq_element/qox3_interface/ax_CreateAttributeWithRelElm.h"
 #include "vuq_heal/primitives/vertex_terminal/hl_FitEdgeTermsToVertex2.h"
 #include "vuq_heal/primitives/vertex_terminal/hl_RefineVertexCod.h"
+#include "vuq_file/entry_point/ax_ReportStatus.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_list/ax_ElementType.h"
@@ -228,33 +229,31 @@ int Exec_RecalcIllegalSurfaceAll2(const HealStepTarget& zTarget)
 
 int Exec_RecalcSelfIntSurfaceAll(const HealStepTarget& zTarget)
 {
+    static const char* const acName = "Exec_RecalcSelfIntSurfaceAll";
     const int iBits = st_RepairSwitch(AX_SW_RECALC_ILLEGAL_SURFACE);
     const int iNeed = AX_RECALC_SELF_INTERSECTING | AX_RECALC_RETRY_MODE_0;
     if ((iBits & iNeed) != iNeed)
         return 0;
+    ax_ReportStatus("Recalculating self-intersecting surfaces by rectangular surfaces!!");
     StSwitchOverride zBits(AX_SW_RECALC_ILLEGAL_SURFACE, iBits & (iNeed | AX_RECALC_BREAK_AND_TRIM));
+    const bool bModel = zTarget.iKind == AX_HEAL_TARGET_MODEL;
     // Sliver faces first, so that they are not recalculated; a failure there
     // leaves them to the recalculation.
     if (st_RepairSwitch(AX_SW_REMOVE_SMALL_FACE) & 1) {
-        double dTol = 0.0;
-        int iRc = ax_GetTolByIndex(0, &dTol);
-        if (iRc == 0)
-            iRc = zTarget.iKind == AX_HEAL_TARGET_MODEL ? ax_RemoveSliverFaceAll(dTol)
-                                                         : ax_RemoveSliverFaceInBody(zTarget.pzElement, dTol);
-        if (iRc != 0)
-            ax_ErrorClear("Exec_RecalcSelfIntSurfaceAll", iRc, "ax_RemoveSliverFaceInBody", __FILE__, __LINE__);
+        const double dRatio = 1.0;
+        if (const int iRc = bModel ? ax_RemoveSliverFaceAllWithRatio(dRatio)
+                                   : ax_RemoveSliverFaceInBodyWithRatio(zTarget.pzElement, dRatio))
+            ax_ErrorClear(acName, iRc, "ax_RemoveSliverFaceInBodyWithRatio", __FILE__, __LINE__);
     }
     // Edge curves whose control polygon folds back would be taken into the
     // new surfaces' boundaries; a failure leaves them as they are.
     if (st_RepairSwitch(AX_SW_DIVIDE_SELFINT_CURVE) & 2) {
-        const int iRc = zTarget.iKind == AX_HEAL_TARGET_MODEL
-                            ? ax_ApproximateCurveWithCptReversalAll()
-                            : ax_ApproximateCurveWithCptReversalInBody(zTarget.pzElement);
+        const int iRc = bModel ? ax_ApproximateCurveWithCptReversalAll()
+                               : ax_ApproximateCurveWithCptReversalInBody(zTarget.pzElement);
         if (iRc != 0)
-            ax_ErrorClear("Exec_RecalcSelfIntSurfaceAll", iRc, "ax_ApproximateCurveWithCptReversalAll", __FILE__,
-                          __LINE__);
+            ax_ErrorClear(acName, iRc, "ax_ApproximateCurveWithCptReversalAll", __FILE__, __LINE__);
     }
-    return RunOnTarget(zTarget, true, "Recalculating self-intersecting surfaces by rectangular surfaces!!", 0, 0, 0);
+    return bModel ? ax_RecalcIllegalSurfaceAll(0, 0, 0) : ax_RecalcIllegalSurfaceInBody(zTarget.pzElement, 0, 0, 0);
 }
 
 int Exec_BreakAndTrimSelfIntersectingSurfaceAll(const HealStepTarget& zTarget)

@@ -1,0 +1,11 @@
+// Very small surfaces removed.
+// Not built yet: every form refuses with a record naming itself.
+#ifndef AX_REMOVE_DEGENERATED_SURFACE_ALL2_H
+#define AX_REMOVE_DEGENERATED_SURFACE_ALL2_H
+
+#include "hdr/ax_ElementRecord.h"
+
+int ax_RemoveDegeneratedSurfaceInBody2(AX_ELEMENT* pzBody, int iMode);
+int ax_RemoveDegeneratedSurfaceAll2(int iMode);
+
+#endif
