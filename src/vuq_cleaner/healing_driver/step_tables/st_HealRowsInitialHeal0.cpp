@@ -533,6 +533,16 @@ int Exec_BreakG2DiscontinuousCurve(const HealStepTarget& zTarget)
     return st_ForTarget(zTarget, ax_BreakG2DiscontinuousCurveInBody, ax_BreakG2DiscontinuousCurveAll);
 }
 
+// ---- heal 85 ----
+// The cusps looked for with model tolerance 0.
+int st_BreakGeometricCuspOfEdge(AX_ELEMENT* pzEdge)
+{
+    double dTol = 0.0;
+    if (const int iRc = ax_GetTolByIndex(0, &dTol))
+        return ax_Fail("st_BreakGeometricCuspOfEdge", iRc, "ax_GetTolByIndex");
+    return st_BreakGeometricCusp(dTol, &pzEdge);
+}
+
 // ---- heal 86 ----
 bool st_DivideSpiralEdges()
 {
@@ -822,7 +832,7 @@ const HealStepRow g_azHealRowsInitialHeal0[] = {
     st_OwnStep("Exec_brkc0c", Exec_brkc0c),                                        // heal 83
     st_OwnStep("Exec_BreakG2DiscontinuousCurve", Exec_BreakG2DiscontinuousCurve),  // heal 84
     {"Exec_BreakGeometricCuspAll", st_Nz<AX_SW_BREAK_GEOMETRIC_CUSP>, "Breaking edges at geometric cusp!!",
-     ax_BreakGeometricCuspInBody, ax_BreakGeometricCuspAll},  // heal 85
+     st_OnEach<AX_LIST_BODY_EDGE, st_BreakGeometricCuspOfEdge>},  // heal 85
     {"Exec_DivideSpiralSurface", st_Nz<AX_SW_CHECK_SPIRAL>, "Dividing spiral surface!!", st_DivideSpiralInBody,
      st_DivideSpiralAll},  // heal 86
     {"Exec_stbfal2",

@@ -3,6 +3,7 @@
 #include "vuq_cleaner/healing_driver/step_tables/HealStepTestSupport.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_element/qox3_interface/ax_CreateAttributeWithRelElm.h"
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 
 #include "nurbs/zb/zb_context.h"
@@ -50,7 +51,7 @@ const RowCase g_aRowCase[] = {
     {"Exec_DivideHeavySurface3", {{AX_SW_DIVIDE_LARGE_SF, 3}}, "Breaking all the heavy surfaces !!", {{{AX_SW_DIVIDE_LARGE_SF, 1}}, {{AX_SW_DIVIDE_LARGE_SF, 2}}}, "ax_DivideHeavySurfaceInBody", false},
     {"Exec_CreateIdAttributeAll", {{AX_SW_CREATE_ID_ATTRIBUTE, 1}}, "Creating ID for original elements!!", {}, "ax_CreateIdAttributeInBody", false},
     {"Exec_FixIllegalDegenerateCrv", {{AX_SW_FIX_ILLEGAL_DEGEN_CRV, 1}}, "Fixing degenerate edges related to different vertices!!", {}, nullptr, true},
-    {"Exec_RemoveNeedlessAttributeAll", {}, "Removing unnecessary attributes!!", {}, "st_RemoveAllCheckAttributeInBody", false},
+    {"Exec_RemoveNeedlessAttributeAll", {}, "Removing unnecessary attributes!!", {}, nullptr, false},
     {"Exec_RemoveIsolatedPlaneAll", {{AX_SW_REMOVE_ISO_PLANE, 1}}, "Removing all the isolated planes!!", {{{AX_SW_REMOVE_ISO_PLANE, 2}}}, "ax_RemoveIsolatedPlaneInBody", false},
     {"Exec_RemoveSpecificPlaneAll", {{AX_SW_REMOVE_SPECIFIC_PLANE, 1}}, "Removing all specific planes!!", {}, "ax_RemoveSpecificPlaneInBody", false},
     {"Exec_MarkOrgVolAll", {{AX_SW_KEEP_VOL_ORG, 1}}, "Checking original Volume!!", {}, "ax_MarkOrgVolInBody", false},
@@ -291,6 +292,33 @@ TEST_F(HealRowsInitialHeal0StepTest, ExtendedErrorInfoBitsOpenTheirSteps)
         TakeErrors();
     }
     ax_SetSwitchExtendErrorInfo(ax_GetModel(), 0);
+}
+
+// The always-run attribute clean-up takes the check records (ids 100 to
+// 220) off the body and its faces, and leaves the cancelled-check record
+// (type 98) and other attributes; the model form does the same for every
+// loaded body.
+TEST_F(HealRowsInitialHeal0StepTest, NeedlessAttributeStepRemovesOnlyCheckRecords)
+{
+    const int aiRemoved[] = {102, 174};
+    const int aiKept[] = {98, 50};
+    for (const bool bModel : {false, true}) {
+        SCOPED_TRACE(bModel ? "model" : "body");
+        AX_ELEMENT* pzFace = m_zCube.vFace[0];
+        AX_ELEMENT* apz[1] = {pzFace};
+        for (const int i : aiRemoved)
+            ASSERT_EQ(0, ax_CreateAttributeWithRelElm(i, 1, apz, nullptr));
+        for (const int i : aiKept)
+            ASSERT_EQ(0, ax_CreateAttributeWithRelElm(i, 1, apz, nullptr));
+        EXPECT_TRUE(ShownOnce(Shown([&] { EXPECT_EQ(0, RunStep("Exec_RemoveNeedlessAttributeAll", bModel)); }),
+                              "Removing unnecessary attributes!!"));
+        for (const int i : aiRemoved)
+            EXPECT_TRUE(MarksOf(pzFace, i).empty()) << i;
+        for (const int i : aiKept) {
+            EXPECT_EQ(static_cast<size_t>(bModel ? 2 : 1), MarksOf(pzFace, i).size()) << i;
+        }
+        EXPECT_EQ(0, TakeErrors());
+    }
 }
 
 }  // namespace
