@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -33,6 +34,12 @@ struct RowCase {
     const char* acLeastForm;
     bool bMayChange;
 };
+
+// Failures name the step, not the case's bytes.
+void PrintTo(const RowCase& c, std::ostream* pOs)
+{
+    *pOs << c.acStep;
+}
 
 const RowCase g_aRowCase[] = {
     {"Exec_UpdateRelativeTolModel", {{AX_SW_CHECK_RELATIVE_TOL, 1}}, "Using relative tolerances regarding model size!!", {}, nullptr, false},
