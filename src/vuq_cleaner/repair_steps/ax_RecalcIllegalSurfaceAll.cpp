@@ -3,6 +3,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/model_data/ax_BodyData.h"
+#include "vuq_cleaner/healing_driver/ax_RemoveSliverFaceInBody.h"
 #include "vuq_cleaner/healing_driver/ax_RemoveSliverFaceAllWithRatio.h"
 #include "vuq_cleaner/repair_steps/ax_ApproximateCurveWithCptReversalAll.h"
 #include "vuq_cleaner/repair_steps/ax_RecalcIllegalFace.h"
@@ -229,31 +230,36 @@ int Exec_RecalcIllegalSurfaceAll2(const HealStepTarget& zTarget)
 
 int Exec_RecalcSelfIntSurfaceAll(const HealStepTarget& zTarget)
 {
-    static const char* const acName = "Exec_RecalcSelfIntSurfaceAll";
     const int iBits = st_RepairSwitch(AX_SW_RECALC_ILLEGAL_SURFACE);
     const int iNeed = AX_RECALC_SELF_INTERSECTING | AX_RECALC_RETRY_MODE_0;
     if ((iBits & iNeed) != iNeed)
         return 0;
     ax_ReportStatus("Recalculating self-intersecting surfaces by rectangular surfaces!!");
+
     StSwitchOverride zBits(AX_SW_RECALC_ILLEGAL_SURFACE, iBits & (iNeed | AX_RECALC_BREAK_AND_TRIM));
-    const bool bModel = zTarget.iKind == AX_HEAL_TARGET_MODEL;
     // Sliver faces first, so that they are not recalculated; a failure there
     // leaves them to the recalculation.
     if (st_RepairSwitch(AX_SW_REMOVE_SMALL_FACE) & 1) {
-        const double dRatio = 1.0;
-        if (const int iRc = bModel ? ax_RemoveSliverFaceAllWithRatio(dRatio)
-                                   : ax_RemoveSliverFaceInBodyWithRatio(zTarget.pzElement, dRatio))
-            ax_ErrorClear(acName, iRc, "ax_RemoveSliverFaceInBodyWithRatio", __FILE__, __LINE__);
+        const int iRc = zTarget.iKind == AX_HEAL_TARGET_MODEL
+                            ? ax_RemoveSliverFaceAllWithRatio(1.0)
+                            : ax_RemoveSliverFaceInBodyWithRatio(zTarget.pzElement, 1.0);
+        if (iRc != 0)
+            ax_ErrorClear("Exec_RecalcSelfIntSurfaceAll", iRc, "ax_RemoveSliverFaceInBodyWithRatio", __FILE__,
+                          __LINE__);
     }
     // Edge curves whose control polygon folds back would be taken into the
     // new surfaces' boundaries; a failure leaves them as they are.
     if (st_RepairSwitch(AX_SW_DIVIDE_SELFINT_CURVE) & 2) {
-        const int iRc = bModel ? ax_ApproximateCurveWithCptReversalAll()
-                               : ax_ApproximateCurveWithCptReversalInBody(zTarget.pzElement);
+        const int iRc = zTarget.iKind == AX_HEAL_TARGET_MODEL
+                            ? ax_ApproximateCurveWithCptReversalAll()
+                            : ax_ApproximateCurveWithCptReversalInBody(zTarget.pzElement);
         if (iRc != 0)
-            ax_ErrorClear(acName, iRc, "ax_ApproximateCurveWithCptReversalAll", __FILE__, __LINE__);
+            ax_ErrorClear("Exec_RecalcSelfIntSurfaceAll", iRc, "ax_ApproximateCurveWithCptReversalAll", __FILE__,
+                          __LINE__);
     }
-    return bModel ? ax_RecalcIllegalSurfaceAll(0, 0, 0) : ax_RecalcIllegalSurfaceInBody(zTarget.pzElement, 0, 0, 0);
+    // The status line is shown before the sliver and curve passes.
+    return zTarget.iKind == AX_HEAL_TARGET_MODEL ? ax_RecalcIllegalSurfaceAll(0, 0, 0)
+                                                 : ax_RecalcIllegalSurfaceInBody(zTarget.pzElement, 0, 0, 0);
 }
 
 int Exec_BreakAndTrimSelfIntersectingSurfaceAll(const HealStepTarget& zTarget)
