@@ -11,3 +11,8 @@ int ax_TrimBaseSrfAll2(int, int)
 {
     return AX_NOT_AVAILABLE("ax_TrimBaseSrfAll2");
 }
+
+int ax_TrimBaseSrfAll(int iMode)
+{
+    return ax_TrimBaseSrfAll2(iMode, 0);
+}

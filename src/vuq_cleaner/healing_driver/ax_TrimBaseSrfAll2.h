@@ -7,5 +7,7 @@
 
 int st_TrimBaseSrfInBody(AX_ELEMENT* pzBody, int iMode, int iPoleFlag);
 int ax_TrimBaseSrfAll2(int iMode, int iPoleFlag);
+// ax_TrimBaseSrfAll2 with pole flag 0.
+int ax_TrimBaseSrfAll(int iMode);
 
 #endif

@@ -2,7 +2,7 @@
 
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 
-int st_CalculateBodyVolume(AX_ELEMENT*, int64_t)
+int st_CalculateBodyVolume(AX_ELEMENT*, const int*)
 {
     return AX_NOT_AVAILABLE("st_CalculateBodyVolume");
 }

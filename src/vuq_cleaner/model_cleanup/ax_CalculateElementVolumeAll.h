@@ -6,9 +6,9 @@
 
 #include "hdr/ax_ElementRecord.h"
 
-#include <cstdint>
-
-int st_CalculateBodyVolume(AX_ELEMENT* pzBody, int64_t lAfter);
-int ax_CalculateElementVolumeAll(int bAfter);
+// *piAfter: 0 the volume before healing, 1 after it.
+int st_CalculateBodyVolume(AX_ELEMENT* pzBody, const int* piAfter);
+// bBefore non-zero: accumulated as the volume before healing.
+int ax_CalculateElementVolumeAll(int bBefore);
 
 #endif

@@ -4,6 +4,7 @@
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_cleaner/healing_driver/ax_RemoveSliverFaceInBody.h"
+#include "vuq_cleaner/healing_driver/ax_RemoveSliverFaceInBody.h"
 #include "vuq_cleaner/repair_steps/ax_ApproximateCurveWithCptReversalAll.h"
 #include "vuq_cleaner/repair_steps/ax_RecalcIllegalFace.h"
 #include "vuq_cleaner/repair_steps/st_IsFace4Recalc.h"
@@ -12,6 +13,7 @@
 #include "vuq_element/qox3_interface/ax_CreateAttributeWithRelElm.h"
 #include "vuq_heal/primitives/vertex_terminal/hl_FitEdgeTermsToVertex2.h"
 #include "vuq_heal/primitives/vertex_terminal/hl_RefineVertexCod.h"
+#include "vuq_file/entry_point/ax_ReportStatus.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_list/ax_ElementType.h"
@@ -232,6 +234,8 @@ int Exec_RecalcSelfIntSurfaceAll(const HealStepTarget& zTarget)
     const int iNeed = AX_RECALC_SELF_INTERSECTING | AX_RECALC_RETRY_MODE_0;
     if ((iBits & iNeed) != iNeed)
         return 0;
+    ax_ReportStatus("Recalculating self-intersecting surfaces by rectangular surfaces!!");
+
     StSwitchOverride zBits(AX_SW_RECALC_ILLEGAL_SURFACE, iBits & (iNeed | AX_RECALC_BREAK_AND_TRIM));
     // Sliver faces first, so that they are not recalculated; a failure there
     // leaves them to the recalculation.
@@ -253,7 +257,9 @@ int Exec_RecalcSelfIntSurfaceAll(const HealStepTarget& zTarget)
             ax_ErrorClear("Exec_RecalcSelfIntSurfaceAll", iRc, "ax_ApproximateCurveWithCptReversalAll", __FILE__,
                           __LINE__);
     }
-    return RunOnTarget(zTarget, true, "Recalculating self-intersecting surfaces by rectangular surfaces!!", 0, 0, 0);
+    // The status line is shown before the sliver and curve passes.
+    return zTarget.iKind == AX_HEAL_TARGET_MODEL ? ax_RecalcIllegalSurfaceAll(0, 0, 0)
+                                                 : ax_RecalcIllegalSurfaceInBody(zTarget.pzElement, 0, 0, 0);
 }
 
 int Exec_BreakAndTrimSelfIntersectingSurfaceAll(const HealStepTarget& zTarget)

@@ -453,8 +453,8 @@ int CompleteFeatureGroup(AX_ELEMENT* pzBody)
 // ---- form 80 ----
 int CalculateBodyVolumeAfter(AX_ELEMENT* pzBody)
 {
-    int iAfter = 1;
-    return st_CalculateBodyVolume(pzBody, reinterpret_cast<int64_t>(&iAfter));
+    const int iAfter = 1;
+    return st_CalculateBodyVolume(pzBody, &iAfter);
 }
 
 }  // namespace

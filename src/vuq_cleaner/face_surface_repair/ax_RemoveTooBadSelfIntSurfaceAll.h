@@ -1,0 +1,10 @@
+// Single-loop faces with zigzagging self-intersecting edges removed.
+// Not built yet: every form refuses with a record naming itself.
+#ifndef AX_REMOVE_TOO_BAD_SELF_INT_SURFACE_ALL_H
+#define AX_REMOVE_TOO_BAD_SELF_INT_SURFACE_ALL_H
+
+#include "hdr/ax_ElementRecord.h"
+
+int ax_RemoveTooBadSelfIntSurfaceInBody(AX_ELEMENT* pzBody);
+
+#endif

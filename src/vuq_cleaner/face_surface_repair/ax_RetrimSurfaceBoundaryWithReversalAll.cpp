@@ -1,0 +1,8 @@
+#include "vuq_cleaner/face_surface_repair/ax_RetrimSurfaceBoundaryWithReversalAll.h"
+
+#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+
+int ax_RetrimSurfaceBoundaryWithReversalInBody(AX_ELEMENT*)
+{
+    return AX_NOT_AVAILABLE("ax_RetrimSurfaceBoundaryWithReversalInBody");
+}

@@ -1,0 +1,10 @@
+// Surfaces whose UV directions are parallel at a corner broken.
+// Not built yet: every form refuses with a record naming itself.
+#ifndef AX_BREAK_SURF_WITH_UV_PARALLEL_CORNER_ALL_H
+#define AX_BREAK_SURF_WITH_UV_PARALLEL_CORNER_ALL_H
+
+#include "hdr/ax_ElementRecord.h"
+
+int ax_BreakSurfWithUvParallelCornerInBody(AX_ELEMENT* pzBody);
+
+#endif
