@@ -8,6 +8,7 @@
 #include "vuq_cleaner/face_surface_repair/st_ExtendCurveWithShortSegmentInEdge.h"
 #include "vuq_cleaner/face_surface_repair/st_ModifyUvcIntoEffectiveRange.h"
 #include "vuq_cleaner/healing_driver/Exec_LimitPatchAngleOfRevolutionAll2.h"
+#include "vuq_cleaner/healing_driver/KclAutoRestoreQox3Assembly.h"
 #include "vuq_cleaner/healing_driver/Exec_cluval.h"
 #include "vuq_cleaner/healing_driver/Exec_isktcv.h"
 #include "vuq_cleaner/healing_driver/Exec_isktsf.h"
@@ -345,10 +346,8 @@ int RemoveIsoGroup(const HealStepTarget& zTarget)
         return 0;
     ax_ReportStatus("Removing Isolated Groups!!");
     return KXU_GUARD_RC(acName, static_cast<int>(AX_RC_INTERNAL), [&] {
-        // The groups are removed on the version-2 assembly forms only; the
-        // conversion of an extended-assembly model is not built here yet.
-        if (st_Sw(AX_SW_USE_EXTENDED_ASSEMBLY) != 0)
-            return AX_NOT_AVAILABLE("KclAutoRestoreQox3Assembly");
+        // The groups live on the version-2 assembly forms.
+        const KclAutoRestoreQox3Assembly zGuard(st_Sw(AX_SW_USE_EXTENDED_ASSEMBLY) != 0, "REMOVE_ISO_GROUP");
         return st_ForTarget(zTarget, ax_RemoveBodyIsoGroup);
     });
 }

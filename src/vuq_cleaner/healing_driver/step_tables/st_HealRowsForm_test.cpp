@@ -260,8 +260,6 @@ TEST_F(HealRowsFormTest, GatesTextsAndCallees)
          "ax_BreakBodyNoteHierarchy", nullptr, {}},
         {"Exec_RemoveIsoGroup", {{AX_SW_REMOVE_ISO_GROUP, 1}}, Model::None, "Removing Isolated Groups!!",
          "ax_RemoveBodyIsoGroup", nullptr, {}},
-        {"Exec_RemoveIsoGroup", {{AX_SW_REMOVE_ISO_GROUP, 1}, {AX_SW_USE_EXTENDED_ASSEMBLY, 1}}, Model::None,
-         "Removing Isolated Groups!!", "KclAutoRestoreQox3Assembly", nullptr, {}},
         {"Exec_RemoveAttribute", {{AX_SW_REMOVE_NOTE, 1}}, Model::None, "Removing Notes!!", nullptr, nullptr, {}},
         {"Exec_RemoveAttribute", {{AX_SW_REMOVE_BODYGRP, 1}}, Model::None, "Removing BodyGroup!!", nullptr, nullptr,
          {}},
@@ -501,6 +499,18 @@ TEST(HealEnvLimitTest, EdgeCountLimitsAreClampedOrKeepTheirDefault)
         EXPECT_EQ(c.iWant, st_GetEnvIntLimit("MAXNUM_LOOP_CRV", 1000, 3, 1000000));
     }
     unsetenv("MAXNUM_LOOP_CRV");
+}
+
+// With the extended assembly form the groups are removed on the version-2
+// forms, under the guard that converts there and back.
+TEST_F(HealRowsFormTest, IsolatedGroupsOfAnExtendedAssemblyModelGoUnderTheGuard)
+{
+    Set({{AX_SW_REMOVE_ISO_GROUP, 1}, {AX_SW_USE_EXTENDED_ASSEMBLY, 1}});
+    int iRc = -1;
+    const std::vector<std::string> vLine = Run("Exec_RemoveIsoGroup", false, &iRc);
+    EXPECT_TRUE(ShownOnce(vLine, "Removing Isolated Groups!!"));
+    EXPECT_TRUE(ShownOnce(vLine, "Warning: Converted to QOX2 for REMOVE_ISO_GROUP"));
+    EXPECT_TRUE(Reached(TakeReached(), "ax_RemoveBodyIsoGroup"));
 }
 
 }  // namespace
