@@ -109,8 +109,6 @@ namespace {
 
 // The CAD system whose own data the reversal retrim is for.
 const int ST_CAD_RETRIM_REVERSAL = 114;
-// Switch 139 while an illegal surface is broken and trimmed.
-const int ST_RECALC_BREAK_AND_TRIM = 65;
 
 bool st_IsModel(const HealStepTarget& zTarget)
 {
