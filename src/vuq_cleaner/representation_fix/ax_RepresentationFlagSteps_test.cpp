@@ -2,7 +2,7 @@
 #include "vuq_cleaner/representation_fix/ax_ResetRationalFlag.h"
 #include "vuq_cleaner/representation_fix/ax_UvCurveForm.h"
 #include "vuq_cleaner/representation_fix/ax_cptsur.h"
-#include "vuq_cleaner/representation_fix/Exec_RepresentationFixSteps.h"
+#include "vuq_cleaner/healing_driver/step_tables/st_HealStepTables.h"
 #include "vuq_cleaner/repair_steps/ax_RecalcRationalUvc.h"
 #include "vuq_cleaner/representation_fix/ForbidChangeTestSupport.h"
 #include "vuq_env/environment/ax_switch_test_support.h"
@@ -261,7 +261,7 @@ TEST_F(RepresentationFlagStepTest, TheStepRowFollowsItsSwitch)
         for (AX_ELEMENT* pLoop : m_zCube.vLoop)
             ASSERT_EQ(0, ax_SetLoopType(pLoop, 0));
         ax_SetSwitch(314, iSwitch);
-        EXPECT_EQ(0, Exec_ResetLoopTypeAll());
+        EXPECT_EQ(0, st_RunHealStepByName("Exec_ResetLoopTypeAll", {AX_HEAL_TARGET_MODEL, nullptr}));
         for (AX_ELEMENT* pLoop : m_zCube.vLoop)
             EXPECT_EQ(iSwitch == 1 ? -1 : 0, LoopType(pLoop));
     }
