@@ -6,25 +6,11 @@
 #include "vuq_element/brep_edit/copy_combine/ax_IsEmptyBody.h"
 #include "vuq_element/element_ops/brep_records/ax_DeleteAssemblyInstance.h"
 #include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include <vector>
-
-namespace {
-
-// The array a list call handed out, copied and freed.
-std::vector<AX_ELEMENT*> st_TakeArray(int n, AX_ELEMENT** ppz)
-{
-    std::vector<AX_ELEMENT*> v;
-    if (ppz != nullptr && n > 0)
-        v.assign(ppz, ppz + n);
-    void* pv = ppz;
-    ax_free(&pv);
-    return v;
-}
-
-}  // namespace
 
 int ax_CheckAndRemoveEmptyBody(_AX_BODY** ppzBody, int iMode)
 {
@@ -40,7 +26,7 @@ int ax_CheckAndRemoveEmptyBody(_AX_BODY** ppzBody, int iMode)
     AX_ELEMENT** ppz = nullptr;
     if (ax_GetBodyInstances(*ppzBody, &n, &ppz) != 0)
         return ax_Fail(NAME, 12, "ax_GetBodyInstances");
-    for (AX_ELEMENT* pzInstance : st_TakeArray(n, ppz))
+    for (AX_ELEMENT* pzInstance : st_Take(n, ppz))
         if (ax_DeleteAssemblyInstance(&pzInstance) != 0)
             return ax_Fail(NAME, 13, "ax_DeleteAssemblyInstance");
     if (ax_RemoveBody(AX_REMOVE_BODY_DELETE, ppzBody, nullptr) != 0)
@@ -56,7 +42,7 @@ int ax_CheckAndRemoveEmptyBodyAll(int iMode)
     AX_ELEMENT** ppz = nullptr;
     if (ax_GetModelAllBody(ax_GetModel(), &n, &ppz) != 0)
         return ax_Fail(NAME, 1, "ax_GetModelAllBody");
-    for (AX_ELEMENT* pz : st_TakeArray(n, ppz)) {
+    for (AX_ELEMENT* pz : st_Take(n, ppz)) {
         _AX_BODY* pzBody = reinterpret_cast<_AX_BODY*>(pz);
         if (ax_CheckAndRemoveEmptyBody(&pzBody, iMode) != 0)
             return ax_Fail(NAME, 11, "ax_CheckAndRemoveEmptyBody");

@@ -10,6 +10,7 @@
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/ax_ListAccess.h"
+#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -21,23 +22,13 @@ namespace {
 // Names of 80 bytes or more do not fit a volume's name buffer.
 const size_t ST_NAME_MAX = 80;
 
-std::vector<AX_ELEMENT*> st_TakeArray(int n, AX_ELEMENT** ppz)
-{
-    std::vector<AX_ELEMENT*> v;
-    if (ppz != nullptr && n > 0)
-        v.assign(ppz, ppz + n);
-    void* pv = ppz;
-    ax_free(&pv);
-    return v;
-}
-
 int st_ChooseInLoadedBody(const char* acName, _AX_BODY* pzBody, int iMode)
 {
     int n = 0;
     AX_ELEMENT** ppz = nullptr;
     if (ax_GetAllElement(reinterpret_cast<AX_ELEMENT*>(pzBody), AX_LIST_BODY_VOLUME, &n, &ppz) != 0)
         return ax_Fail(acName, 11, "ax_GetAllElement");
-    const std::vector<AX_ELEMENT*> vpzVolume = st_TakeArray(n, ppz);
+    const std::vector<AX_ELEMENT*> vpzVolume = st_Take(n, ppz);
     if (vpzVolume.empty())
         return 0;
     if (iMode == 1) {
@@ -93,7 +84,7 @@ int ax_ChoosePartName(int iMode)
     int n = 0;
     AX_ELEMENT** ppz = nullptr;
     const int iRc = ax_GetModelAllBody(ax_GetModel(), &n, &ppz);
-    const std::vector<AX_ELEMENT*> vpzBody = st_TakeArray(iRc == 0 ? n : 0, ppz);
+    const std::vector<AX_ELEMENT*> vpzBody = st_Take(iRc == 0 ? n : 0, ppz);
     if (iRc != 0)
         return ax_Fail(NAME, 99, "ax_GetModelAllBody");
     for (AX_ELEMENT* pz : vpzBody)

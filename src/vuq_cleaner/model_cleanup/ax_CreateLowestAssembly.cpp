@@ -10,6 +10,7 @@
 #include "vuq_element/qox3_interface/ax_CollectTopAssembly.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -19,16 +20,6 @@
 namespace {
 
 const int ST_NAME_SIZE = 80;
-
-std::vector<AX_ELEMENT*> st_TakeArray(int n, AX_ELEMENT** ppz)
-{
-    std::vector<AX_ELEMENT*> v;
-    if (ppz != nullptr && n > 0)
-        v.assign(ppz, ppz + n);
-    void* pv = ppz;
-    ax_free(&pv);
-    return v;
-}
 
 }  // namespace
 
@@ -44,7 +35,7 @@ int st_CreateLowestAssembly(_AX_BODY* pzBody)
     AX_ELEMENT** ppz = nullptr;
     if (ax_GetBodyInstances(pzBody, &n, &ppz) != 0)
         return ax_Fail(NAME, 21, "ax_GetBodyInstances");
-    const std::vector<AX_ELEMENT*> vpzInstance = st_TakeArray(n, ppz);
+    const std::vector<AX_ELEMENT*> vpzInstance = st_Take(n, ppz);
     if (vpzInstance.empty())
         return ax_Fail(NAME, 22, "invalid structure");
     if (vpzInstance.size() == 1) {
@@ -85,7 +76,7 @@ int ax_CreateLowestAssembly()
     AX_ELEMENT** ppz = nullptr;
     if (ax_GetModelAllBody(ax_GetModel(), &n, &ppz) != 0)
         return ax_Fail(NAME, 21, "ax_GetModelAllBody");
-    for (AX_ELEMENT* pz : st_TakeArray(n, ppz))
+    for (AX_ELEMENT* pz : st_Take(n, ppz))
         if (st_CreateLowestAssembly(reinterpret_cast<_AX_BODY*>(pz)) != 0)
             return ax_Fail(NAME, 31, "st_CreateLowestAssembly");
     return 0;

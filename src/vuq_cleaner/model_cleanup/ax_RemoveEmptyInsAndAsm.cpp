@@ -7,24 +7,11 @@
 #include "vuq_cleaner/model_cleanup/ax_CheckAndRemoveEmptyBodyAll.h"
 #include "vuq_element/element_ops/brep_records/ax_DeleteAssemblyInstance.h"
 #include "vuq_element/element_ops/properties/ax_DeleteAssembly.h"
+#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include <vector>
-
-namespace {
-
-std::vector<AX_ELEMENT*> st_TakeArray(int n, AX_ELEMENT** ppz)
-{
-    std::vector<AX_ELEMENT*> v;
-    if (ppz != nullptr && n > 0)
-        v.assign(ppz, ppz + n);
-    void* pv = ppz;
-    ax_free(&pv);
-    return v;
-}
-
-}  // namespace
 
 int st_RemoveEmptyInstance()
 {
@@ -33,7 +20,7 @@ int st_RemoveEmptyInstance()
     AX_ELEMENT** ppz = nullptr;
     if (ax_GetAllAsmInst(&n, &ppz) != 0)
         return ax_Fail(NAME, 1, "ax_GetAllAsmInst");
-    for (AX_ELEMENT* pzInstance : st_TakeArray(n, ppz)) {
+    for (AX_ELEMENT* pzInstance : st_Take(n, ppz)) {
         unsigned char ucType = 0;
         AX_ELEMENT* pzContent = nullptr;
         const int iRc = ax_GetInstanceContent(pzInstance, &ucType, &pzContent);
@@ -68,7 +55,7 @@ int st_RemoveEmptyAssembly(int nAssembly, AX_ELEMENT** apzAssembly, int* pbDone)
         AX_ELEMENT** ppz = nullptr;
         if (ax_GetAssemblyTransformedInstance(pzAssembly, &n, &ppz) != 0)
             return ax_Fail(NAME, 2, "ax_GetAssemblyTransformedInstance");
-        const std::vector<AX_ELEMENT*> vpzPlacing = st_TakeArray(n, ppz);
+        const std::vector<AX_ELEMENT*> vpzPlacing = st_Take(n, ppz);
         for (AX_ELEMENT* pzInstance : vpzPlacing)
             if (ax_DeleteAssemblyInstance(&pzInstance) != 0)
                 return ax_Fail(NAME, 3, "ax_DeleteAssemblyInstance");
@@ -91,7 +78,7 @@ int st_RemoveEmptyBodyInsAndAsm(int bRemoveBodies, int iMode)
     AX_ELEMENT** ppz = nullptr;
     if (ax_GetAllAssembly(&n, &ppz) != 0)
         return ax_Fail(NAME, 1, "ax_GetAllAssembly");
-    std::vector<AX_ELEMENT*> vpzAssembly = st_TakeArray(n, ppz);
+    std::vector<AX_ELEMENT*> vpzAssembly = st_Take(n, ppz);
     if (bRemoveBodies != 0 && ax_CheckAndRemoveEmptyBodyAll(iMode) != 0)
         return ax_Fail(NAME, 11, "ax_CheckAndRemoveEmptyBodyAll");
     const int nAssembly = static_cast<int>(vpzAssembly.size());
