@@ -1,11 +1,11 @@
 #include "vuq_check/items/ck_CheckCurveSelfInt.h"
 
-#include "ts_utility/ts_runtime.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_check/framework/ck_ControlEnvironment.h"
 #include "vuq_check/framework/ck_ErrorRecordsOfCrossings.h"
+#include "vuq_check/items/st_CrossingPairs.h"
 #include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"
 #include "vuq_geometry/check/gm_IsSelfIntersectingCurve.h"
 #include "vuq_list/KliListType.h"
@@ -13,19 +13,6 @@
 #include "vuq_utility/ax_ErrorUtil.h"
 
 namespace {
-
-class StPairs {
-public:
-    StPairs() = default;
-    StPairs(const StPairs&) = delete;
-    StPairs& operator=(const StPairs&) = delete;
-    ~StPairs()
-    {
-        void* pv = p;
-        ts_free(&pv);
-    }
-    double* p = nullptr;
-};
 
 // The element function of the body walk: the tolerance comes as context.
 int st_CheckCurveSelfInt(void* pTol, AX_ELEMENT* pzEdge)

@@ -3,7 +3,6 @@
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/zb/zb_box.h"
-#include "ts_utility/ts_runtime.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
@@ -11,6 +10,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_check/framework/ck_ElementMustBeChecked.h"
 #include "vuq_check/framework/ck_ErrorRecordsOfCrossings.h"
+#include "vuq_check/items/st_CrossingPairs.h"
 #include "vuq_element/brep_edit/face_geometry/ax_CheckUvcDegen.h"
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_geometry/interface/query/curve/gm_CheckDuplicateNbs.h"
@@ -76,19 +76,6 @@ void st_UpdateUvcMMB(AX_ELEMENT* pzUvc, StBox* pzBox)
         a[i + 3] = std::max(a[i + 3], adMax[i]);
     }
 }
-
-class StPairs {
-public:
-    StPairs() = default;
-    StPairs(const StPairs&) = delete;
-    StPairs& operator=(const StPairs&) = delete;
-    ~StPairs()
-    {
-        void* pv = p;
-        ts_free(&pv);
-    }
-    double* p = nullptr;
-};
 
 } // namespace
 
