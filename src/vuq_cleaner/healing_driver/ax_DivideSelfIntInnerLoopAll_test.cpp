@@ -43,6 +43,8 @@ enum Shape {
     ONE_ISLAND,
     // V twice and W twice: islands 1 and 2.
     TWO_ISLANDS,
+    // V three times: island 1 and island 3 V, (4, 6.5), (3, 7) (area 1.25).
+    TWO_ISLANDS_AT_V,
     // Two clockwise holes (2, 2) .. (5, 5) and (5, 5) .. (8, 8) in one
     // loop through (5, 5): no split is acceptable for an inner loop.
     TWO_HOLES,
@@ -67,12 +69,15 @@ protected:
         };
         switch (e) {
         case ONE_ISLAND:
-        case TWO_ISLANDS: {
+        case TWO_ISLANDS:
+        case TWO_ISLANDS_AT_V: {
             // 4 V, 5 (2, 8), 6 (8, 8), 7 W, 8 (8, 2), 9 (2, 2), 10 (5, 4),
             // 11 (5, 6), 12 (6, 6), 13 (6, 4).
             v.insert(v.end(), {{2, 5, 0}, {2, 8, 0}, {8, 8, 0}, {8, 5, 0}, {8, 2, 0}, {2, 2, 0}, {5, 4, 0},
-                               {5, 6, 0}, {6, 6, 0}, {6, 4, 0}});
-            if (e == ONE_ISLAND)
+                               {5, 6, 0}, {6, 6, 0}, {6, 4, 0}, {4, 6.5, 0}, {3, 7, 0}});
+            if (e == TWO_ISLANDS_AT_V)
+                ring({4, 5, 6, 7, 8, 9, 4, 10, 11, 4, 14, 15, 4});
+            else if (e == ONE_ISLAND)
                 ring({4, 5, 6, 7, 8, 9, 4, 10, 11, 4});
             else
                 ring({4, 5, 6, 7, 12, 13, 7, 8, 9, 4, 10, 11, 4});
@@ -147,6 +152,7 @@ TEST_F(DivideSelfIntInnerLoopTest, TouchingInnerLoopsAreSeparated)
         {"one island, the model", ONE_ISLAND, ALL, {3, 64}, {{3}, {4, 6}}},
         {"two islands: each part divided again", TWO_ISLANDS, IN_FACE, {2, 3, 64}, {{3}, {3}, {4, 6}}},
         {"two islands, the body", TWO_ISLANDS, IN_BODY, {2, 3, 64}, {{3}, {3}, {4, 6}}},
+        {"V three times: three loops", TWO_ISLANDS_AT_V, IN_FACE, {1.25, 3, 64}, {{3}, {3}, {4, 6}}},
         {"two holes: every split rejected", TWO_HOLES, IN_FACE, {82}, {{4, 8}}},
         {"a plain hole is left alone", PLAIN_HOLE, IN_BODY, {64}, {{4, 4}}},
     };
@@ -155,8 +161,11 @@ TEST_F(DivideSelfIntInnerLoopTest, TouchingInnerLoopsAreSeparated)
         TearDown();
         SetUp();
         NewShape(c.eShape);
-        ExpectAreas({c.eShape == TWO_ISLANDS ? 69.0 : c.eShape == ONE_ISLAND ? 67.0 : c.eShape == TWO_HOLES ? 82.0 : 64.0},
-                    Areas());
+        // Before, the one face holds the net area of the pieces to come.
+        double dSum = 0.0;
+        for (double d : c.vArea)
+            dSum += d;
+        ExpectAreas({dSum}, Areas());
         QrvErrorLogScope zLog;
         StPrinted zPrinted;
         AX_ELEMENT* apzFace[1] = {m_pFace};
