@@ -88,8 +88,9 @@ void st_DeleteLoop(const char* acName, AX_ELEMENT* pzLoop)
         ax_ErrorClear(acName, 0, "ax_dellop", __FILE__, __LINE__);
 }
 
-// Loops of no face that the division made: whatever is still held when the
-// holder goes is deleted, so no way out leaves one behind.
+// Loops the division made (free ones, or copies put into the face):
+// whatever is still held when the holder goes is deleted, so no way out
+// leaves one behind.
 class StFreeLoops {
 public:
     explicit StFreeLoops(const char* acName) : m_acName(acName) {}
@@ -281,9 +282,20 @@ int ax_DivideSelfIntInnerLoopInFace(AX_ELEMENT* pzFace)
                 return st_StepFail(acName, 22, iRc, "st_DivideLoopAtSplitVertexRecursive");
             if (!bDivided)
                 continue;
-            for (AX_ELEMENT* pzPart : zParts.Loops())
-                if (const int iRc = ax_CopyLoopToFace(pzFace, pzPart))
-                    return st_StepFail(acName, 26, iRc, "ax_CopyLoopToFace");
+            {
+                // Copies already in the face go again when one fails, so the
+                // face keeps its original loop and nothing twice.
+                StFreeLoops zCopies(acName);
+                for (AX_ELEMENT* pzPart : zParts.Loops()) {
+                    AX_ELEMENT* pzCopy = nullptr;
+                    const int iRc = ax_CopyLoopToFace2(pzFace, pzPart, &pzCopy);
+                    zCopies.Add(pzCopy);
+                    if (iRc != 0)
+                        return st_StepFail(acName, 26, iRc, "ax_CopyLoopToFace");
+                }
+                for (AX_ELEMENT* pzCopy : std::vector<AX_ELEMENT*>(zCopies.Loops()))
+                    zCopies.Release(pzCopy);
+            }
             while (!zParts.Loops().empty())
                 zParts.DeleteFront();
             st_DeleteLoop(acName, pzLoop);

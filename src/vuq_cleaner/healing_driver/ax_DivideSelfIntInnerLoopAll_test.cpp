@@ -3,7 +3,8 @@
 // (2, 2) .. (8, 8) (area 36) carries islands that touch its left side at
 // V = (2, 5): island 1 V, (5, 4), (5, 6) (base 2, height 3: area 3), and
 // island 2 touching its right side at W = (8, 5): W, (6, 6), (6, 4) (base
-// 2, height 2: area 2). Separated, each island becomes a face of its own
+// 2, height 2: area 2); island 3 V, (4, 6.5), (3, 7) (area 1.25) touches
+// at V beside island 1. Separated, each island becomes a face of its own
 // and the square keeps the plain hole: 100 - 36 = 64.
 #include "vuq_cleaner/healing_driver/ax_DivideSelfIntInnerLoopAll.h"
 
