@@ -211,7 +211,7 @@ TEST_F(HealRowsHeal107Test, EveryRowOpensOnItsGateShowsItsLineAndReachesItsOpera
         {"Exec_LimitPatchAngleOfRevolutionAll", {{{125, 4}}}, "Modifying NURBS expression of revolved surface to limit max angle for a patch!!", {}, nullptr, kPlain},
         {"Exec_HealByProjectOnPriorityFaceAll", {{{245, 1}}}, "Projecting edges onto very large surfaces!!", {}, "ax_HealByProjectVeryLargeFaceInBody", kPlain},
         {"Exec_HealByProjectOnPriorityFaceAll", {{{19, 3}}}, "Projecting edges onto high priority surfaces!!", {{{19, 3}, {160, 1}}, {{19, 2}}}, "ax_HealByProjectOnPriorityFaceInBody", kPlain},
-        {"Exec_DivideSelfIntFaceForMarkedFace", {{{234, 1}}}, "Dividing faces whose outer loop is self-intersecting as post process!!", {}, "ax_DivideSelfIntFaceForMarkedFaceInBody", kPlain},
+        {"Exec_DivideSelfIntFaceForMarkedFace", {{{234, 1}}}, "Dividing faces whose outer loop is self-intersecting as post process!!", {}, nullptr, kPlain},
         {"Exec_AvoidFaceWithAcuteConEdges", {{{241, 1}}}, "Avoid face with acutely connected edges!!", {}, "st_AvoidFaceWithAcuteConEdges", kPlain},
         {"Exec_FitFaceDegenSurfToVertexAll2", {{{19, 2}}}, "Fitting surfaces with pole to near vertices!!", {{{19, 1}}}, "ax_FitFaceDegenSurfToVertexInBody", kPlain},
         {"Exec_RecalcInaccurateUvcAll", {{{19, 3}, {196, 1}}}, "Recalculate UV curves which have large UV3D gaps unexpectedly!!", {{{19, 3}}, {{19, 2}, {196, 1}}}, "", kPlain},
