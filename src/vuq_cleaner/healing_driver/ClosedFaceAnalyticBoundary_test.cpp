@@ -206,6 +206,70 @@ TEST_F(ClosedFaceAnalyticBoundaryTest, ModelFormDividesAndKernelFacesStay)
     erClear();
 }
 
+// The trimmed half of the full cylinder (angles 0 to 180 degrees, u in
+// [0, 0.5]) is closed in neither direction: it stays whole unless the
+// model is bound for CAD id 106, which divides such a face on its closed
+// surface. The two pieces, split at angle phi along the generator, have
+// the areas r h phi and r h (pi - phi).
+TEST_F(ClosedFaceAnalyticBoundaryTest, OpenTrimmedFaceDividedOnlyForCad106)
+{
+    int32_t iDst = 0;
+    ASSERT_EQ(0, ax_GetModelDstCadId(ax_GetModel(), &iDst));
+    for (int32_t iCad : {114, 106}) {
+        SCOPED_TRACE(iCad);
+        ASSERT_EQ(0, ax_SetModelDstCadId(ax_GetModel(), iCad));
+        m_pzBody = NewKernelBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        AX_ELEMENT* v1 = b.AddVertex({2, 0, 0});
+        AX_ELEMENT* v2 = b.AddVertex({-2, 0, 0});
+        AX_ELEMENT* v3 = b.AddVertex({-2, 0, 1});
+        AX_ELEMENT* v4 = b.AddVertex({2, 0, 1});
+        AX_ELEMENT* pBottom = b.AddLineEdge(v1, v2);
+        AX_ELEMENT* pRight = b.AddLineEdge(v2, v3);
+        AX_ELEMENT* pTop = b.AddLineEdge(v4, v3);
+        AX_ELEMENT* pLeft = b.AddLineEdge(v1, v4);
+        fptest::SetEdgeCurve(pBottom, geotest::Arc({0, 0, 0}, 2.0, 0, M_PI, 2));
+        fptest::SetEdgeCurve(pTop, geotest::Arc({0, 0, 1}, 2.0, 0, M_PI, 2));
+        AX_ELEMENT* pFace = fptest::AddFaceOnSurface(b, b.AddShell(b.AddVolume()),
+                                                     geotest::FullCylinder({0, 0, 0}, 2.0, 0, 1),
+                                                     {{pBottom, 1, {0, 0}, {0.5, 0}, 1},
+                                                      {pRight, 1, {0.5, 0}, {0.5, 1}, 0},
+                                                      {pTop, -1, {0, 1}, {0.5, 1}, 2},
+                                                      {pLeft, -1, {0, 0}, {0, 1}, 3}});
+        b.AddVolume();
+        axtest::BrepObjectOf<mox::KxmBrepFace>(pFace)->SetTrimStatusForVuqInternalUse(1);
+        int iU = -1, iV = -1;
+        ASSERT_EQ(0, ax_ckfccl3(pFace, 0, &iU, &iV));
+        ASSERT_EQ(0, iU);
+        ASSERT_EQ(0, iV);
+
+        EXPECT_EQ(0, ax_DivideClosedFaceInBody(Body(), 0, 0));
+        const std::vector<AX_ELEMENT*> vFace = Faces();
+        if (iCad != 106) {
+            EXPECT_EQ(1u, vFace.size());
+            continue;
+        }
+        ASSERT_EQ(2u, vFace.size());
+        // The new vertices: the two ends of the divider, at one angle.
+        std::vector<double> vPhi;
+        for (AX_ELEMENT* pVertex : axtest::BrepListOf(Body(), AX_LIST_BODY_VERTEX)) {
+            const P3 p = At(pVertex);
+            if (std::fabs(p[1]) > 1e-6)
+                vPhi.push_back(std::atan2(p[1], p[0]));
+        }
+        ASSERT_EQ(2u, vPhi.size());
+        EXPECT_NEAR(vPhi[0], vPhi[1], 1e-9);
+        std::vector<double> vArea = {Area(vFace[0]), Area(vFace[1])}, vWant = {2 * vPhi[0], 2 * (M_PI - vPhi[0])};
+        std::sort(vArea.begin(), vArea.end());
+        std::sort(vWant.begin(), vWant.end());
+        EXPECT_NEAR(vWant[0], vArea[0], 1e-3);
+        EXPECT_NEAR(vWant[1], vArea[1], 1e-3);
+        EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
+    }
+    ax_SetModelDstCadId(ax_GetModel(), iDst);
+    erClear();
+}
+
 // ---- Analytic curves ----
 
 // The half circle of radius 3 about the origin as a cubic: its first
