@@ -1,0 +1,140 @@
+// Merging faces around short edges: the time limit of the run on a test
+// clock, the caller's state afterwards, and bodies left as they were where
+// nothing may be merged.
+#include "vuq_cleaner/healing_driver/ax_MergeFacesAroundShortEdgeAll.h"
+
+#include "vuq_cleaner/healing_driver/ShortEdgeTestSupport.h"
+
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_list/KliListType.h"
+#include "vuq_simplify/face_merge/sp_MergeFacesTolerance.h"
+#include "vuq_utility/ax_CheckTimeLimit.h"
+#include "vuq_utility/ax_TimeLimitClock.h"
+
+#include "nurbs/zb/er_stack.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+namespace {
+
+using axtest::BrepBodyBuilder;
+
+constexpr int64_t SECOND = 1000000000;
+int64_t g_iNow = 0;
+int64_t g_iStep = 0;
+
+// Each reading moves the clock on by the step.
+int64_t TestClock()
+{
+    g_iNow += g_iStep;
+    return g_iNow;
+}
+
+class MergeAroundShortEdgeTest : public axtest::BrepBodyFixture {
+protected:
+    void SetUp() override
+    {
+        BrepBodyFixture::SetUp();
+        m_pzBody = NewBody();
+        g_iNow = 1000 * SECOND;
+        g_iStep = 0;
+        m_pfWas = st_SetTimeLimitClock(TestClock);
+        st_GetTimeLimitState(&m_zLimitWas);
+        m_dMergeTolWas = sp_GetMergeFacesTolerance();
+        erClear();
+    }
+    void TearDown() override
+    {
+        st_SetTimeLimitState(&m_zLimitWas);
+        st_SetTimeLimitClock(m_pfWas);
+        sp_SetMergeFacesTolerance(m_dMergeTolWas);
+        erClear();
+        BrepBodyFixture::TearDown();
+    }
+    AX_ELEMENT* Body() const { return reinterpret_cast<AX_ELEMENT*>(m_pzBody); }
+    int Count(int iList) const { return axtest::BrepCount(m_pzBody, iList); }
+    double Volume() const { return degentest::ConvexVolume(Body()); }
+
+    _AX_BODY* m_pzBody = nullptr;
+    AX_TIME_LIMIT_CLOCK m_pfWas = nullptr;
+    AX_TIME_LIMIT_STATE m_zLimitWas{};
+    double m_dMergeTolWas = 0.0;
+};
+
+// Half a minute of limit; the clock moves 31 s between readings, so the
+// first check of the edge walk finds the limit gone: 99, passed up as it
+// is. Afterwards the caller's own limit runs again from its own start, and
+// the face-merging tolerance is the caller's.
+TEST_F(MergeAroundShortEdgeTest, LimitExpiresAndCallersLimitComesBack)
+{
+    BrepBodyBuilder zBuilder(m_pzBody);
+    shortedgetest::AddCornerBox(zBuilder, 0.005);
+    ax_SetTimeoutMinuteToMergeFacesAroundShortEdges(m_pzModel, 0.5);
+    ASSERT_EQ(0, ax_SetTimeLimit(100000));
+    ASSERT_EQ(0, ax_StartTimeLimit());
+    AX_TIME_LIMIT_STATE zCaller{};
+    st_GetTimeLimitState(&zCaller);
+    sp_SetMergeFacesTolerance(0.125);
+
+    g_iStep = 31 * SECOND;
+    EXPECT_EQ(99, ax_MergeFacesAroundShortEdgeAllInBody(Body()));
+    g_iStep = 0;
+
+    AX_TIME_LIMIT_STATE zAfter{};
+    st_GetTimeLimitState(&zAfter);
+    EXPECT_EQ(100000, zAfter.nLimit);
+    EXPECT_EQ(zCaller.iStart, zAfter.iStart);
+    EXPECT_EQ(AX_TIME_LIMIT_RUNNING, zAfter.iStatus);
+    EXPECT_EQ(0.125, sp_GetMergeFacesTolerance());
+    EXPECT_EQ(13, Count(AX_LIST_BODY_EDGE));
+}
+
+// Without a caller's limit, the run's own is switched off again and no
+// limit is left behind.
+TEST_F(MergeAroundShortEdgeTest, OwnLimitIsSwitchedOffAfterwards)
+{
+    BrepBodyBuilder zBuilder(m_pzBody);
+    shortedgetest::AddBox(zBuilder);
+    const AX_TIME_LIMIT_STATE zNone{-1, 0, AX_TIME_LIMIT_OFF};
+    st_SetTimeLimitState(&zNone);
+    ax_SetTimeoutMinuteToMergeFacesAroundShortEdges(m_pzModel, 2.0);
+    EXPECT_EQ(0, ax_MergeFacesAroundShortEdgeAllInBody(Body()));
+    int nLimit = 0;
+    ASSERT_EQ(0, ax_GetTimeLimit(&nLimit));
+    EXPECT_EQ(-1, nLimit);
+    EXPECT_EQ(AX_TIME_LIMIT_OFF, ax_GetTimeLimitStatus());
+}
+
+// No limit configured: every pass runs to the end. A clean box has no short
+// edge; on the corner box the short edge's end vertices have two and three
+// edges, and neither top edge at the corner bounds a sliver face, so
+// nothing is merged. Both bodies keep their faces and volume.
+TEST_F(MergeAroundShortEdgeTest, NothingToMergeLeavesBodiesAsTheyWere)
+{
+    for (int bCorner : {0, 1}) {
+        _AX_BODY* pzBody = bCorner ? NewBody() : m_pzBody;
+        BrepBodyBuilder zBuilder(pzBody);
+        if (bCorner)
+            shortedgetest::AddCornerBox(zBuilder, 0.005);
+        else
+            shortedgetest::AddBox(zBuilder);
+        const int nEdge = axtest::BrepCount(pzBody, AX_LIST_BODY_EDGE);
+        const int nFace = axtest::BrepCount(pzBody, AX_LIST_BODY_FACE);
+        g_iStep = 3600 * SECOND;
+        EXPECT_EQ(0, ax_MergeFacesAroundShortEdgeAllInBody(reinterpret_cast<AX_ELEMENT*>(pzBody))) << bCorner;
+        EXPECT_EQ(nEdge, axtest::BrepCount(pzBody, AX_LIST_BODY_EDGE));
+        EXPECT_EQ(nFace, axtest::BrepCount(pzBody, AX_LIST_BODY_FACE));
+        EXPECT_TRUE(axtest::CheckClosedShell(pzBody));
+        EXPECT_NEAR(1000.0, degentest::ConvexVolume(reinterpret_cast<AX_ELEMENT*>(pzBody)), 1e-9);
+    }
+}
+
+TEST_F(MergeAroundShortEdgeTest, NullBodyIsRefused)
+{
+    EXPECT_EQ(1, ax_MergeFacesAroundShortEdgeAllInBody(nullptr));
+    EXPECT_EQ(0.0 + m_dMergeTolWas, sp_GetMergeFacesTolerance());
+}
+
+} // namespace

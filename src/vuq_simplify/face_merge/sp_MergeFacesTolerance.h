@@ -1,0 +1,10 @@
+// The face-merging tolerance of the simplification environment.
+#ifndef SP_MERGE_FACES_TOLERANCE_H
+#define SP_MERGE_FACES_TOLERANCE_H
+
+// Model tolerance 0 of the current model until a value is set.
+double sp_GetMergeFacesTolerance();
+// 0.
+int sp_SetMergeFacesTolerance(double dValue);
+
+#endif
