@@ -6,6 +6,8 @@
 #include "vuq_cleaner/healing_driver/ShortEdgeTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_element/factory/ax_HandleForbidChangeElement.h"
+#include "vuq_env/environment/ax_SetToleranceByEnvironment.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_simplify/face_merge/sp_MergeFacesTolerance.h"
 #include "vuq_utility/ax_CheckTimeLimit.h"
@@ -16,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -92,19 +96,69 @@ TEST_F(MergeAroundShortEdgeTest, LimitExpiresAndCallersLimitComesBack)
 }
 
 // Without a caller's limit, the run's own is switched off again and no
-// limit is left behind.
+// limit is left behind; limits beyond an int of seconds, or no number at
+// all, are the longest limit, never an overflow.
 TEST_F(MergeAroundShortEdgeTest, OwnLimitIsSwitchedOffAfterwards)
 {
     BrepBodyBuilder zBuilder(m_pzBody);
     shortedgetest::AddBox(zBuilder);
-    const AX_TIME_LIMIT_STATE zNone{-1, 0, AX_TIME_LIMIT_OFF};
-    st_SetTimeLimitState(&zNone);
-    ax_SetTimeoutMinuteToMergeFacesAroundShortEdges(m_pzModel, 2.0);
-    EXPECT_EQ(0, ax_MergeFacesAroundShortEdgeAllInBody(Body()));
-    int nLimit = 0;
-    ASSERT_EQ(0, ax_GetTimeLimit(&nLimit));
-    EXPECT_EQ(-1, nLimit);
-    EXPECT_EQ(AX_TIME_LIMIT_OFF, ax_GetTimeLimitStatus());
+    for (double dMinutes : {2.0, 1e300, std::numeric_limits<double>::infinity()}) {
+        const AX_TIME_LIMIT_STATE zNone{-1, 0, AX_TIME_LIMIT_OFF};
+        st_SetTimeLimitState(&zNone);
+        ax_SetTimeoutMinuteToMergeFacesAroundShortEdges(m_pzModel, dMinutes);
+        EXPECT_EQ(0, ax_MergeFacesAroundShortEdgeAllInBody(Body())) << dMinutes;
+        int nLimit = 0;
+        ASSERT_EQ(0, ax_GetTimeLimit(&nLimit));
+        EXPECT_EQ(-1, nLimit);
+        EXPECT_EQ(AX_TIME_LIMIT_OFF, ax_GetTimeLimitStatus());
+    }
+}
+
+// The environment variable is read as a number; text that is none keeps
+// the model's value (no limit).
+TEST_F(MergeAroundShortEdgeTest, TimeoutFromTheEnvironment)
+{
+    const char* const acName = "TIMEOUT_TO_MERGE_FACES_AROUND_SHOUT_EDGES";
+    struct Case {
+        const char* acValue;
+        double dExpected;
+    };
+    for (const Case& z : {Case{"abc", -1.0}, Case{"-3", -1.0}, Case{"0.25", 0.25}}) {
+        ax_SetTimeoutMinuteToMergeFacesAroundShortEdges(m_pzModel, -1.0);
+        ASSERT_EQ(0, setenv(acName, z.acValue, 1));
+        st_SetToleranceByEnvironment();
+        EXPECT_EQ(z.dExpected, ax_GetTimeoutMinuteToMergeFacesAroundShortEdges(m_pzModel)) << z.acValue;
+    }
+    unsetenv(acName);
+}
+
+// The gap pass leaves a vertex that must not change alone.
+TEST_F(MergeAroundShortEdgeTest, GapPassSkipsForbiddenVertex)
+{
+    BrepBodyBuilder zBuilder(m_pzBody);
+    const shortedgetest::Solid zBox = shortedgetest::AddBox(zBuilder);
+    ASSERT_EQ(0, ax_MarkForbidChangeElement(zBox.vVertex[6], 1));
+    AX_MERGE_AROUND_SHORT_EDGE_RECORD z{0.01, 1.0, 0.01, 0, 1, 3};
+    EXPECT_EQ(-100, st_MergeFacesAroundVtxWith2EdgeGap(zBox.vVertex[6], reinterpret_cast<int64_t>(&z)));
+    // A box corner has no gap between its edge ends: nothing to look for.
+    EXPECT_EQ(0, st_MergeFacesAroundVtxWith2EdgeGap(zBox.vVertex[0], reinterpret_cast<int64_t>(&z)));
+    EXPECT_EQ(12, Count(AX_LIST_BODY_EDGE));
+}
+
+// Only three- and four-edge vertices of the pass's count are merged around;
+// a corner of a box with no short edge has no candidate sliver face.
+TEST_F(MergeAroundShortEdgeTest, VertexEdgeCountMustMatchThePass)
+{
+    BrepBodyBuilder zBuilder(m_pzBody);
+    const shortedgetest::Solid zBox = shortedgetest::AddCornerBox(zBuilder, 0.005);
+    AX_ELEMENT* pShort = zBox.Edge(shortedgetest::CORNER_LOW, shortedgetest::CORNER_HIGH);
+    for (int nCount : {3, 4, 5}) {
+        int bMerged = -1;
+        EXPECT_EQ(0, st_MergeFacesAroundVertex(0.01, 1.0, 0.05, pShort, zBox.vVertex[shortedgetest::CORNER_HIGH],
+                                               nCount, 0, 0, &bMerged));
+        EXPECT_EQ(0, bMerged);
+    }
+    EXPECT_EQ(13, Count(AX_LIST_BODY_EDGE));
 }
 
 // No limit configured: every pass runs to the end. A clean box has no short
