@@ -5,6 +5,20 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetUvcInfoInLoop.h"
+#include "vuq_element/factory/ax_GetVertexAllFace.h"
+#include "vuq_geometry/interface/query/analytic/gm_CnvLineToNURB.h"
+#include "vuq_geometry/interface/query/surface/gm_CheckAngleBetweenSurfaces.h"
+#include "vuq_geometry/interface/query/surface/gm_TurnNbf.h"
+#include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
+#include "vuq_access/element_access/geometry_topology/ac_SetNbfData.h"
+#include "vuq_simplify/extension_bridge/sp_LoopsAreOnExtendedSurface2.h"
+#include "vuq_topology/seam_pole/ax_RemoveEdgeAndMergeVertex.h"
+#include "vuq_topology/seam_pole/ax_SplitVertex.h"
+#include "vuq_uv/ax_cluvfc2.h"
+#include "vuq_uv/ax_stfcpu.h"
+#include "vuq_vertex/pt_ctnfac.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
@@ -38,12 +52,16 @@
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_TimeLimitClock.h"
 
+#include "nurbs/nw/nw_analytic.h"
 #include "nurbs/zb/er_stack.h"
+#include "nurbs/zb/zb_forms.h"
+#include "nurbs/zb/zb_record.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -140,6 +158,40 @@ int FaceEdges(AX_ELEMENT* pzFace, std::vector<AX_ELEMENT*>* pvEdge)
         }
     }
     return 0;
+}
+
+struct CurveFree {
+    void operator()(NW_CURVE* p) const { nwFreNbs(&p); }
+};
+using CurvePtr = std::unique_ptr<NW_CURVE, CurveFree>;
+
+// A surface made for this run, freed on every way out.
+class SurfaceCopy {
+public:
+    SurfaceCopy() = default;
+    SurfaceCopy(const SurfaceCopy&) = delete;
+    SurfaceCopy& operator=(const SurfaceCopy&) = delete;
+    ~SurfaceCopy() { Reset(); }
+    NF_SURFACE** Out()
+    {
+        Reset();
+        return &m_p;
+    }
+    NF_SURFACE* Get() const { return m_p; }
+
+private:
+    void Reset()
+    {
+        if (m_p != nullptr)
+            nfFreNbf(&m_p);
+        m_p = nullptr;
+    }
+    NF_SURFACE* m_p = nullptr;
+};
+
+double Distance(const double* a, const double* b)
+{
+    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
 }
 
 int RunOverBody(AX_ELEMENT* pzBody, int iList, AX_LIST_VISITOR_WITH_DATA pfVisitor,
@@ -460,12 +512,256 @@ int st_MergeFacesAroundShortEdge(AX_ELEMENT* pzEdge, int64_t lRecord)
     });
 }
 
-int st_LookFor2EdgeGapToMergeFaceAfterEdgeInsertion(const double*, double, double, double, double, AX_ELEMENT*,
-                                                    int* pbFound, AX_ELEMENT**, AX_ELEMENT**, double*)
+int st_LookFor2EdgeGapToMergeFaceAfterEdgeInsertion(const double adTol[3], double dTol0, double dTol5, double dTol6,
+                                                    double dAngleTol, AX_ELEMENT* pzVertex, int* pbFound,
+                                                    AX_ELEMENT* apzUvc[2], AX_ELEMENT* apzFace[2],
+                                                    double adSegment[6])
 {
-    if (pbFound != nullptr)
+    static const char* const acName = "st_LookFor2EdgeGapToMergeFaceAfterEdgeInsertion";
+    return KXU_GUARD_RC(acName, 99, [&]() -> int {
+        if (adTol == nullptr || pzVertex == nullptr || pbFound == nullptr || apzUvc == nullptr ||
+            apzFace == nullptr || adSegment == nullptr)
+            return ax_Fail(acName, 1, "NULL pointer");
         *pbFound = 0;
-    return AX_NOT_AVAILABLE("st_LookFor2EdgeGapToMergeFaceAfterEdgeInsertion");
+        const double dAngleRad = dAngleTol * DEG_TO_RAD;
+        const double dGapMax = std::max(dTol5, dTol6);
+        int nFace = 0;
+        KutAxBlock<AX_ELEMENT*> zFaces;
+        if (pt_ctnfac2(pzVertex, 0, &nFace, zFaces.Out()) != 0)
+            return ax_Fail(acName, 1, "pt_ctnfac2");
+        if (nFace < 3)
+            return 0;
+        for (int i = 0; i < nFace; ++i) {
+            if (ax_stfcpu(zFaces[i]) != 0)
+                return ax_Fail(acName, 2, "ax_stfcpu");
+            if (ax_cluvfc(zFaces[i]) != 0)
+                return ax_Fail(acName, 3, "ax_cluvfc");
+        }
+
+        // Exactly one degenerate edge at the vertex, between two faces.
+        int nEdge = 0;
+        KutAxBlock<AX_ELEMENT*> zEdges;
+        if (ax_CollectAllEdgesAroundVertex(pzVertex, &nEdge, zEdges.Out()) != 0)
+            return ax_Fail(acName, 11, "ax_CollectAllEdgesAroundVertex");
+        AX_ELEMENT* pzDegen = nullptr;
+        std::vector<AX_ELEMENT*> vSolid;
+        for (int i = 0; i < nEdge; ++i) {
+            AX_ELEMENT* pzCurve = nullptr;
+            int iDegen = 0;
+            if (ax_GetEdgeCurve(zEdges[i], &pzCurve) != 0 || pzCurve == nullptr ||
+                ax_GetCurveDegenFlag(pzCurve, &iDegen) != 0)
+                return ax_Fail(acName, 11, "ax_GetCurveDegenFlag");
+            if (iDegen != 1) {
+                vSolid.push_back(zEdges[i]);
+                continue;
+            }
+            if (pzDegen != nullptr)
+                return 0;
+            pzDegen = zEdges[i];
+        }
+        if (pzDegen == nullptr)
+            return 0;
+        int nUvc = 0;
+        KutAxBlock<AX_ELEMENT*> zUvcs;
+        if (ax_GetEdgeAllUvc(pzDegen, &nUvc, zUvcs.Out()) != 0)
+            return ax_Fail(acName, 12, "ax_GetEdgeAllUvc");
+        if (nUvc != 2)
+            return 0;
+        AX_ELEMENT* apzF[2] = {nullptr, nullptr};
+        for (int i = 0; i < 2; ++i)
+            if (ax_GetUvcFace(zUvcs[i], &apzF[i]) != 0 || apzF[i] == nullptr)
+                return ax_Fail(acName, 13, "ax_GetUvcFace");
+        int bG1 = 0;
+        if (ax_IsG1ContEdgesAroundVertex(dAngleRad, pzVertex, pzDegen, apzF, &bG1) != 0)
+            return ax_Fail(acName, 14, "ax_IsG1ContEdgesAroundVertex");
+        if (!bG1)
+            return 0;
+
+        // One face use each; surfaces copied the way the uses run.
+        int aiDir[2] = {0, 0};
+        SurfaceCopy azSurf[2];
+        for (int i = 0; i < 2; ++i) {
+            int nTFace = 0;
+            KutAxBlock<AX_ELEMENT*> zTFaces;
+            if (ax_GetFaceAllTFace(apzF[i], &nTFace, zTFaces.Out()) != 0)
+                return ax_Fail(acName, 21, "ax_GetFaceAllTFace");
+            if (nTFace != 1)
+                return 0;
+            if (ax_GetTFaceDirection(zTFaces[0], &aiDir[i]) != 0)
+                return ax_Fail(acName, 22, "ax_GetTFaceDirection");
+            if (aiDir[i] == 0)
+                return ax_Fail(acName, 23, "face use direction");
+            if (ax_CopyFaceSurfGeometry(apzF[i], azSurf[i].Out()) != 0 || azSurf[i].Get() == nullptr)
+                return ax_Fail(acName, 24, "ax_CopyFaceSurfGeometry");
+            if (aiDir[i] < 0) {
+                NF_SURFACE* pzTurned = nullptr;
+                if (gm_TurnNbf(GM_TURN_EXCHANGE_UV, azSurf[i].Get(), &pzTurned) != 0 || pzTurned == nullptr)
+                    return ax_Fail(acName, 25, "gm_TurnNbf");
+                *azSurf[i].Out() = pzTurned;
+            }
+        }
+
+        // A sliver face whose non-degenerate edges are all creases.
+        double adTolArr[3] = {adTol[0], adTol[1], adTol[2]};
+        auto Qualifies = [&](AX_ELEMENT* pzFace, bool* pbSliver, bool* pbOk) -> int {
+            int bSliver = 0;
+            *pbOk = false;
+            if (ax_IsSliverFace(dTol6, pzFace, &bSliver) != 0)
+                return 31;
+            *pbSliver = bSliver != 0;
+            if (!bSliver)
+                return 0;
+            std::vector<AX_ELEMENT*> vFaceEdge;
+            if (FaceEdges(pzFace, &vFaceEdge) != 0)
+                return 32;
+            int nCrease = 0;
+            for (AX_ELEMENT* pzE : vFaceEdge) {
+                AX_ELEMENT* pzCurve = nullptr;
+                int iDegen = 0;
+                if (ax_GetEdgeCurve(pzE, &pzCurve) != 0 || pzCurve == nullptr)
+                    return 33;
+                if (ax_GetCurveDegenFlag(pzCurve, &iDegen) != 0)
+                    return 34;
+                if (iDegen == 1)
+                    continue;
+                double dMin = 0, dMinPrm = 0, dMax = 0, dMaxPrm = 0;
+                double adMinRec[16] = {}, adMaxRec[16] = {};
+                int bDist = 0;
+                const int iRc = ax_CheckAngleBetweenSurfaces4(adTolArr, dAngleTol, dAngleTol, pzE, 0, 0.0, &bDist,
+                                                              &dMin, &dMinPrm, adMinRec, &dMax, &dMaxPrm, adMaxRec);
+                if (iRc < 0) {
+                    erClear();
+                    return 0;
+                }
+                if (iRc > 0)
+                    return 35;
+                if (!(dMax > dAngleRad))
+                    return 0;
+                ++nCrease;
+            }
+            *pbOk = nCrease > 0;
+            return 0;
+        };
+        int iSliver = -1;
+        bool abSliver[2] = {false, false}, bOk = false;
+        if (const int iRc = Qualifies(apzF[0], &abSliver[0], &bOk))
+            return ax_Fail(acName, iRc, "sliver face");
+        if (bOk) {
+            iSliver = 0;
+        } else if (!abSliver[0]) {
+            if (const int iRc = Qualifies(apzF[1], &abSliver[1], &bOk))
+                return ax_Fail(acName, iRc, "sliver face");
+            if (bOk)
+                iSliver = 1;
+        }
+        if (iSliver < 0)
+            return 0;
+
+        // The gap of each face: from the end of the UV curve before the
+        // degenerate one to the start of the one after it, in loop order.
+        double aadBefore[2][3], aadAfter[2][3];
+        for (int i = 0; i < 2; ++i) {
+            AX_ELEMENT *pzPrev = nullptr, *pzNext = nullptr;
+            if (ax_GetUvcPrevInLoop(zUvcs[i], &pzPrev) != 0 || pzPrev == nullptr)
+                return ax_Fail(acName, 41, "ax_GetUvcPrevInLoop");
+            if (ax_GetUvcNextInLoop(zUvcs[i], &pzNext) != 0 || pzNext == nullptr)
+                return ax_Fail(acName, 42, "ax_GetUvcNextInLoop");
+            double adS[3], adE[3];
+            if (ax_GetUvcInfoInLoop(pzPrev, nullptr, nullptr, nullptr, nullptr, adS, aadBefore[i]) != 0)
+                return ax_Fail(acName, 43, "ax_GetUvcInfoInLoop");
+            if (ax_GetUvcInfoInLoop(pzNext, nullptr, nullptr, nullptr, nullptr, aadAfter[i], adE) != 0)
+                return ax_Fail(acName, 44, "ax_GetUvcInfoInLoop");
+            const double dGap = Distance(aadBefore[i], aadAfter[i]);
+            if (dGap < dTol0 || dGap > dGapMax)
+                return 0;
+        }
+        const bool bSameDir = aiDir[0] == aiDir[1];
+        const bool bPaired = bSameDir ? Distance(aadBefore[0], aadAfter[1]) <= dTol0 &&
+                                            Distance(aadAfter[0], aadBefore[1]) <= dTol0
+                                      : Distance(aadBefore[0], aadBefore[1]) <= dTol0 &&
+                                            Distance(aadAfter[0], aadAfter[1]) <= dTol0;
+        if (!bPaired)
+            return 0;
+        const int iOther = 1 - iSliver;
+        double adSeg[6];
+        std::copy(aadBefore[iOther], aadBefore[iOther] + 3, adSeg);
+        std::copy(aadAfter[iOther], aadAfter[iOther] + 3, adSeg + 3);
+
+        // Every other face at the vertex closes there: two edges whose ends
+        // meet.
+        int nLoop = 0;
+        KutAxBlock<AX_ELEMENT*> zLoops;
+        if (ax_GetVertexAllLoop(pzVertex, &nLoop, zLoops.Out()) != 0)
+            return ax_Fail(acName, 51, "ax_GetVertexAllLoop");
+        int nUse = 0;
+        KutAxBlock<AX_ELEMENT*> zUseEdges;
+        KutAxBlock<int> zConn;
+        if (ax_GetVertexAllEdge2(pzVertex, &nUse, zUseEdges.Out(), zConn.Out()) != 0)
+            return ax_Fail(acName, 52, "ax_GetVertexAllEdge2");
+        for (int l = 0; l < nLoop; ++l) {
+            AX_ELEMENT* pzFace = nullptr;
+            if (ax_GetLoopFace(zLoops[l], &pzFace) != 0 || pzFace == nullptr)
+                return ax_Fail(acName, 53, "ax_GetLoopFace");
+            if (pzFace == apzF[0] || pzFace == apzF[1])
+                continue;
+            std::vector<double> vEnd;
+            int nOn = 0;
+            for (int k = 0; k < nUse; ++k) {
+                AX_ELEMENT* pzE = zUseEdges[k];
+                if (std::find(vSolid.begin(), vSolid.end(), pzE) == vSolid.end())
+                    continue;
+                int nEF = 0;
+                KutAxBlock<AX_ELEMENT*> zEF;
+                if (ax_GetEdgeAllFace(pzE, &nEF, zEF.Out()) != 0)
+                    return ax_Fail(acName, 54, "ax_GetEdgeAllFace");
+                if (!Contains(zEF.Get(), nEF, pzFace))
+                    continue;
+                NW_CURVE* pzN = nullptr;
+                if (ax_GetEdgeGeometryPtr(pzE, &pzN) != 0 || pzN == nullptr)
+                    return ax_Fail(acName, 55, "ax_GetEdgeGeometryPtr");
+                double adS[3], adE[3];
+                if (gm_GetNbcTerminals(adTol, pzN, 0, adS, adE, nullptr, nullptr) != 0)
+                    return ax_Fail(acName, 56, "gm_GetNbcTerminals");
+                const double* p = zConn[k] == 1 ? adS : adE;
+                vEnd.insert(vEnd.end(), p, p + 3);
+                ++nOn;
+            }
+            if (nOn != 2 || Distance(vEnd.data(), vEnd.data() + 3) > dTol0)
+                return 0;
+        }
+
+        // The two surfaces must run on smoothly along the segment.
+        double adDir[3] = {adSeg[3] - adSeg[0], adSeg[4] - adSeg[1], adSeg[5] - adSeg[2]};
+        const double dLen = std::sqrt(adDir[0] * adDir[0] + adDir[1] * adDir[1] + adDir[2] * adDir[2]);
+        if (dLen <= adTol[1])
+            return ax_Fail(acName, 61, "hxVecUnt");
+        for (double& d : adDir)
+            d /= dLen;
+        NW_LINE* pzLine = nullptr;
+        if (ac_CreateLine(adSeg, adDir, 0.0, dLen, &pzLine) != 0 || pzLine == nullptr)
+            return ax_Fail(acName, 62, "ac_CreateLine");
+        NW_CURVE* pzSegCurve = nullptr;
+        const int iCnv = gm_CnvLineToNURB(pzLine, &pzSegCurve);
+        nwFreGeo(reinterpret_cast<void**>(&pzLine));
+        if (iCnv != 0 || pzSegCurve == nullptr)
+            return ax_Fail(acName, 63, "gm_CnvLineToNURB");
+        CurvePtr zSeg(pzSegCurve);
+        int bApart = 0;
+        double dMin = 0, dMinPrm = 0, dMax = 0, dMaxPrm = 0, adMinPts[6] = {}, adMaxPts[6] = {};
+        if (gm_CheckAngleBetweenSurfaces4(adTol, dAngleTol, dAngleTol, zSeg.get(), azSurf[0].Get(), azSurf[1].Get(), 0,
+                                          0.0, nullptr, nullptr, &bApart, &dMin, &dMinPrm, adMinPts, &dMax, &dMaxPrm,
+                                          adMaxPts) != 0)
+            return ax_Fail(acName, 64, "gm_CheckAngleBetweenSurfaces4");
+        if (dMax > dAngleRad)
+            return 0;
+        *pbFound = 1;
+        apzUvc[0] = zUvcs[0];
+        apzUvc[1] = zUvcs[1];
+        apzFace[0] = apzF[0];
+        apzFace[1] = apzF[1];
+        std::copy(adSeg, adSeg + 6, adSegment);
+        return 0;
+    });
 }
 
 int st_MergeFacesAroundVtxWith2EdgeGap(AX_ELEMENT* pzVertex, int64_t lRecord)
@@ -506,6 +802,69 @@ int st_MergeFacesAroundVtxWith2EdgeGap(AX_ELEMENT* pzVertex, int64_t lRecord)
         if (st_LookFor2EdgeGapToMergeFaceAfterEdgeInsertion(adTol, d0, d5, d6, pz->angleTolerance, pzVertex, &bFound,
                                                             apzUvc, apzFace, adSegment) != 0)
             return ax_Fail(acName, 12, "st_LookFor2EdgeGapToMergeFaceAfterEdgeInsertion");
+        if (!bFound)
+            return 0;
+
+        // Whatever this leaves behind goes on every way out: the copies, the
+        // attribute, and an inserted edge that is still there.
+        SurfaceCopy azCopy[2], zMergedSurface;
+        AttributeSet zAttr;
+        int32_t iNewEdgeId = -1;
+        struct InsertedEdge {
+            int32_t* piId;
+            ~InsertedEdge()
+            {
+                AX_ELEMENT* pzEdge = nullptr;
+                if (*piId < 0)
+                    return;
+                if (ax_ckegid(*piId, &pzEdge) != 0 || pzEdge == nullptr) {
+                    erClear();
+                    return;
+                }
+                if (ax_RemoveEdgeAndMergeVertex(0, &pzEdge) != 0)
+                    ax_ErrorClear("st_MergeFacesAroundVtxWith2EdgeGap", 0, "ax_RemoveEdgeAndMergeVertex", __FILE__,
+                                  __LINE__);
+            }
+        } zInserted{&iNewEdgeId};
+        NF_SURFACE* apzSurf[2] = {nullptr, nullptr};
+        for (int i = 0; i < 2; ++i) {
+            NF_SURFACE* pzS = nullptr;
+            if (sp_GetFaceSurfaceGeometryPtr4MergingFaces(apzFace[i], &pzS) != 0 || pzS == nullptr)
+                return ax_Fail(acName, 21, "sp_GetFaceSurfaceGeometryPtr4MergingFaces");
+            if (nfCpyNbf(pzS, azCopy[i].Out()) != 0 || azCopy[i].Get() == nullptr)
+                return ax_Fail(acName, 22, "nfCpyNbf");
+            apzSurf[i] = azCopy[i].Get();
+        }
+        int bOn = 0;
+        if (sp_LoopsAreOnExtendedSurface2(d0, std::max(d6, d5), apzUvc, apzFace, -1, apzSurf, nullptr, &bOn,
+                                          zMergedSurface.Out()) != 0)
+            return ax_Fail(acName, 23, "sp_LoopsAreOnExtendedSurface2");
+        if (!bOn || zMergedSurface.Get() == nullptr)
+            return 0;
+        if (ax_NormalizeSurface(zMergedSurface.Get()) != 0)
+            return ax_Fail(acName, 24, "ax_NormalizeSurface");
+        AX_ELEMENT *pzNew1 = nullptr, *pzNew2 = nullptr, *pzNewEdge = nullptr;
+        const int iSplit = ax_SplitVertex(pzVertex, adSegment, adSegment + 3, &pzNew1, &pzNew2, &pzNewEdge);
+        if (iSplit < 0 || (iSplit == 0 && pzNewEdge == nullptr)) {
+            erClear();
+            return 0;
+        }
+        if (iSplit > 0)
+            return ax_Fail(acName, 25, "ax_SplitVertex");
+        if (ax_getidx(pzNewEdge, &iNewEdgeId) != 0)
+            return ax_Fail(acName, 26, "ax_getidx");
+        int bClosed = 1;
+        if (sp_CheckClosedResultAfterMergingFaces(d0, nullptr, 2, apzFace, nullptr, &bClosed) != 0)
+            return ax_Fail(acName, 27, "sp_CheckClosedResultAfterMergingFaces");
+        if (bClosed)
+            return 0;
+        AX_ELEMENT* pzAttr = nullptr;
+        if (sp_CreateMergeableFaces(2, apzFace, zMergedSurface.Get(), &pzAttr) != 0 || pzAttr == nullptr)
+            return ax_Fail(acName, 31, "sp_CreateMergeableFaces");
+        zAttr.Add(pzAttr, 0);
+        if (sp_MergeMergeableFaces(pzAttr) != 0)
+            return ax_Fail(acName, 32, "sp_MergeMergeableFaces");
+        zAttr.Forget(0);
         return 0;
     });
 }

@@ -37,7 +37,11 @@ int st_IsRelatedToSameFace(AX_ELEMENT* pzEdge, int nFace, AX_ELEMENT* const* apz
 int st_CheckOneFaceIsSliver(double dTol, AX_ELEMENT* pzEdge, int* pbSliver);
 // -100 a vertex that must not change.
 int st_MergeFacesAroundVtxWith2EdgeGap(AX_ELEMENT* pzVertex, int64_t lRecord);
-// Not built yet: refuses with AX_RC_NOT_AVAILABLE, *pbFound 0.
+// A vertex with exactly one degenerate edge between two faces, one of them
+// a sliver face of creases, whose loops leave the same gap on both sides:
+// *pbFound 1 with the degenerate edge's UV curves, their faces and the
+// segment (two points) that closes the gap on the face that is not the
+// sliver. Recomputes the UV curves of the faces at the vertex.
 int st_LookFor2EdgeGapToMergeFaceAfterEdgeInsertion(const double adTol[3], double dTol0, double dTol5, double dTol6,
                                                     double dAngleTol, AX_ELEMENT* pzVertex, int* pbFound,
                                                     AX_ELEMENT* apzUvc[2], AX_ELEMENT* apzFace[2],

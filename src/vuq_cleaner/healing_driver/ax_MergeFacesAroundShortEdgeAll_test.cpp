@@ -145,6 +145,30 @@ TEST_F(MergeAroundShortEdgeTest, GapPassSkipsForbiddenVertex)
     EXPECT_EQ(12, Count(AX_LIST_BODY_EDGE));
 }
 
+// The cube whose corner carries a degenerate edge between the bottom and the
+// front: neither face is a sliver, so there is no gap to close and the
+// search leaves the cube as it was.
+TEST_F(MergeAroundShortEdgeTest, GapSearchNeedsASliverFace)
+{
+    BrepBodyBuilder zBuilder(m_pzBody);
+    const degentest::SplitCube zCube = degentest::AddSplitCornerCube(zBuilder, 0.0);
+    double adTol[3];
+    ASSERT_EQ(0, ax_GetTol(adTol));
+    for (int iVertex : {0, 8}) {
+        int bFound = -1;
+        AX_ELEMENT* apzUvc[2] = {nullptr, nullptr};
+        AX_ELEMENT* apzFace[2] = {nullptr, nullptr};
+        double adSegment[6] = {};
+        EXPECT_EQ(0, st_LookFor2EdgeGapToMergeFaceAfterEdgeInsertion(adTol, 0.01, 0.01, 0.05, 1.0,
+                                                                     zCube.vVertex[iVertex], &bFound, apzUvc,
+                                                                     apzFace, adSegment));
+        EXPECT_EQ(0, bFound) << iVertex;
+    }
+    EXPECT_EQ(13, Count(AX_LIST_BODY_EDGE));
+    EXPECT_EQ(6, Count(AX_LIST_BODY_FACE));
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+}
+
 // Only three- and four-edge vertices of the pass's count are merged around;
 // a corner of a box with no short edge has no candidate sliver face.
 TEST_F(MergeAroundShortEdgeTest, VertexEdgeCountMustMatchThePass)
