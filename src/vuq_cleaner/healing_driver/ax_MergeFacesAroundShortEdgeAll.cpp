@@ -96,18 +96,18 @@ int LimitSeconds(double dMinutes)
 // Puts back the caller's time limit and the face-merging tolerance.
 class RunStateGuard {
 public:
-    RunStateGuard() : m_dMergeTol(sp_GetMergeFacesTolerance()) { st_GetTimeLimitState(&m_zLimit); }
+    RunStateGuard() : m_zMergeTol(st_GetMergeFacesToleranceState()) { st_GetTimeLimitState(&m_zLimit); }
     RunStateGuard(const RunStateGuard&) = delete;
     RunStateGuard& operator=(const RunStateGuard&) = delete;
     ~RunStateGuard()
     {
         st_SetTimeLimitState(&m_zLimit);
-        sp_SetMergeFacesTolerance(m_dMergeTol);
+        st_SetMergeFacesToleranceState(m_zMergeTol);
     }
 
 private:
     AX_TIME_LIMIT_STATE m_zLimit{};
-    double m_dMergeTol;
+    SP_MERGE_FACES_TOLERANCE_STATE m_zMergeTol;
 };
 
 // Mergeable-faces attributes made for one vertex: those not merged are

@@ -6,6 +6,7 @@
 #include "vuq_cleaner/healing_driver/ShortEdgeTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/factory/ax_HandleForbidChangeElement.h"
 #include "vuq_env/environment/ax_SetToleranceByEnvironment.h"
 #include "vuq_list/KliListType.h"
@@ -46,14 +47,14 @@ protected:
         g_iStep = 0;
         m_pfWas = st_SetTimeLimitClock(TestClock);
         st_GetTimeLimitState(&m_zLimitWas);
-        m_dMergeTolWas = sp_GetMergeFacesTolerance();
+        m_zMergeTolWas = st_GetMergeFacesToleranceState();
         erClear();
     }
     void TearDown() override
     {
         st_SetTimeLimitState(&m_zLimitWas);
         st_SetTimeLimitClock(m_pfWas);
-        sp_SetMergeFacesTolerance(m_dMergeTolWas);
+        st_SetMergeFacesToleranceState(m_zMergeTolWas);
         erClear();
         BrepBodyFixture::TearDown();
     }
@@ -64,7 +65,7 @@ protected:
     _AX_BODY* m_pzBody = nullptr;
     AX_TIME_LIMIT_CLOCK m_pfWas = nullptr;
     AX_TIME_LIMIT_STATE m_zLimitWas{};
-    double m_dMergeTolWas = 0.0;
+    SP_MERGE_FACES_TOLERANCE_STATE m_zMergeTolWas{};
 };
 
 // Half a minute of limit; the clock moves 31 s between readings, so the
@@ -209,10 +210,17 @@ TEST_F(MergeAroundShortEdgeTest, NothingToMergeLeavesBodiesAsTheyWere)
     }
 }
 
-TEST_F(MergeAroundShortEdgeTest, NullBodyIsRefused)
+// A tolerance never set follows model tolerance 0 afterwards as before.
+TEST_F(MergeAroundShortEdgeTest, UnsetMergeToleranceStaysUnset)
 {
+    BrepBodyBuilder zBuilder(m_pzBody);
+    shortedgetest::AddBox(zBuilder);
+    st_SetMergeFacesToleranceState({false, 0.0});
+    EXPECT_EQ(0, ax_MergeFacesAroundShortEdgeAllInBody(Body()));
+    EXPECT_FALSE(st_GetMergeFacesToleranceState().bSet);
+    ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 0, 0.02));
+    EXPECT_EQ(0.02, sp_GetMergeFacesTolerance());
     EXPECT_EQ(1, ax_MergeFacesAroundShortEdgeAllInBody(nullptr));
-    EXPECT_EQ(0.0 + m_dMergeTolWas, sp_GetMergeFacesTolerance());
 }
 
 } // namespace

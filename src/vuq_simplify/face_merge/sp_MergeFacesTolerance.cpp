@@ -30,3 +30,14 @@ int sp_SetMergeFacesTolerance(double dValue)
     s_dTolerance = dValue;
     return 0;
 }
+
+SP_MERGE_FACES_TOLERANCE_STATE st_GetMergeFacesToleranceState()
+{
+    return {s_bSet, s_dTolerance};
+}
+
+void st_SetMergeFacesToleranceState(const SP_MERGE_FACES_TOLERANCE_STATE& zState)
+{
+    s_bSet = zState.bSet;
+    s_dTolerance = zState.dValue;
+}
