@@ -32,6 +32,21 @@ int64_t st_TimeLimitClockNow()
     return s_pfClock();
 }
 
+void st_GetTimeLimitState(AX_TIME_LIMIT_STATE* pzState)
+{
+    if (pzState != nullptr)
+        *pzState = {s_nLimit, s_iStart, s_iStatus};
+}
+
+void st_SetTimeLimitState(const AX_TIME_LIMIT_STATE* pzState)
+{
+    if (pzState == nullptr)
+        return;
+    s_nLimit = pzState->nLimit;
+    s_iStart = pzState->iStart;
+    s_iStatus = pzState->iStatus;
+}
+
 int ax_SetTimeLimit(int nSeconds)
 {
     if (nSeconds <= 0)
