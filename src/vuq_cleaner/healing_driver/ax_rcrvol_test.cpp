@@ -273,6 +273,67 @@ TEST_F(RecreateVolumeTest, RecreateShellSplitsIntoShellsOfTheVolume)
     EXPECT_EQ(1, ax_RecreateShellInBody(nullptr));
 }
 
+// A flat pillow: a closed shell of two faces on one rectangle w wide, the
+// two sides of it, in a volume of its own.
+AX_ELEMENT* AddPillow(axtest::BrepBodyBuilder& b, double w)
+{
+    AX_ELEMENT* pVolume = b.AddVolume();
+    AX_ELEMENT* pShell = b.AddShell(pVolume);
+    std::vector<AX_ELEMENT*> v, e;
+    for (const axtest::BrepPoint3& p : std::vector<axtest::BrepPoint3>{{0, 0, 5}, {1, 0, 5}, {1, w, 5}, {0, w, 5}})
+        v.push_back(b.AddVertex(p));
+    for (size_t i = 0; i < 4; ++i)
+        e.push_back(b.AddLineEdge(v[i], v[(i + 1) % 4]));
+    b.AddPlanarFace(pShell, {{e[0], 1}, {e[1], 1}, {e[2], 1}, {e[3], 1}});
+    b.AddPlanarFace(pShell, {{e[3], -1}, {e[2], -1}, {e[1], -1}, {e[0], -1}});
+    return pVolume;
+}
+
+// With switch 260 on, a new closed shell of two slivers (narrower than
+// twice model tolerance 0, 0.02) is removed; a wide pillow stays, and so
+// does a narrow one with the switch off.
+TEST_F(RecreateVolumeTest, SmallShellOfTwoSliversIsRemoved)
+{
+    const struct {
+        const char* acName;
+        double dWidth;
+        int iSwitch;
+        size_t nShellAfter;
+    } azCases[] = {
+        {"sliver pillow, switch on", 0.005, 1, 0},
+        {"wide pillow, switch on", 0.5, 1, 1},
+        {"sliver pillow, switch off", 0.005, 0, 1},
+    };
+    for (const auto& c : azCases) {
+        SCOPED_TRACE(c.acName);
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        m_zCube = axtest::AddCube(b);
+        AddPillow(b, c.dWidth);
+        ax_SetSwitch(AX_SW_REMOVE_SMALL_SHELL, c.iSwitch);
+        EXPECT_EQ(0, ax_RecreateVolumeInBody2(Body(), 1, 0, 0));
+        const std::vector<AX_ELEMENT*> vVolume = BrepListOf(Body(), AX_LIST_BODY_VOLUME);
+        ASSERT_EQ(2u, vVolume.size());
+        EXPECT_EQ(1u, BrepListOf(vVolume[0], AX_LIST_VOLUME_SHELL).size());
+        EXPECT_EQ(c.nShellAfter, BrepListOf(vVolume[1], AX_LIST_VOLUME_SHELL).size());
+        EXPECT_EQ(6 + 2 * c.nShellAfter, BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+        EXPECT_NEAR(1.0, VolumeOf(vVolume[0]), 1e-12);
+    }
+}
+
+// A name that would reach 80 characters with its suffix keeps its text.
+TEST_F(RecreateVolumeTest, LongNameKeepsItsText)
+{
+    LoseShellStructure(false);
+    const std::string sLong(78, 'n');
+    ASSERT_EQ(0, ax_SetVolName(Volume(), sLong.c_str()));
+    EXPECT_EQ(0, ax_RecreateVolume(Volume(), 1, 0));
+    const std::vector<VolumeLook> v = Look(Body());
+    ASSERT_EQ(2u, v.size());
+    EXPECT_EQ(sLong, v[0].acName);
+    EXPECT_EQ(sLong, v[1].acName);
+}
+
 // No face is used by two volumes (or shells), and no edge lies on faces
 // of two.
 bool NothingShared(AX_ELEMENT* pBody, AX_ELEMENT* (*pfOwner)(AX_ELEMENT*))
