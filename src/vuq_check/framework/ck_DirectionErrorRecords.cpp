@@ -1,5 +1,6 @@
 #include "vuq_check/framework/ck_DirectionErrorRecords.h"
 
+#include "nurbs/zb/er_stack.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_check/framework/ck_ControlEnvironment.h"
@@ -135,11 +136,16 @@ int ck_GetErrorInfoLoopDirection(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzLoop)
         return ax_Fail(acName, 22, "Illegal related element!");
     if (vType[0] != static_cast<char>(AX_TYPE_FACE) || vpz[0] == nullptr)
         return ax_Fail(acName, 24, "Illegal related element!");
+    int32_t nMark = 0;
+    erGetNum(&nMark);
     for (size_t i = 1; i < vpz.size(); ++i) {
         if (vType[i] != static_cast<char>(AX_TYPE_EDGE))
             continue;
         AX_ELEMENT* pzLoop = nullptr;
-        if (ax_GetLoopFromFaceAndEdge(vpz[0], vpz[i], &pzLoop) == 0 && pzLoop != nullptr) {
+        const int iRc = ax_GetLoopFromFaceAndEdge(vpz[0], vpz[i], &pzLoop);
+        // An edge that gives no loop is only passed over.
+        erClearTo(nMark);
+        if (iRc == 0 && pzLoop != nullptr) {
             *ppzLoop = pzLoop;
             return 0;
         }

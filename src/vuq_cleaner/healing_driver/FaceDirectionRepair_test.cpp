@@ -6,6 +6,7 @@
 #include "vuq_cleaner/healing_driver/ax_MaintainDirectionFlagAll.h"
 #include "vuq_cleaner/healing_driver/ax_ModifyFacesDirectionInShellAll.h"
 #include "vuq_cleaner/healing_driver/ck_RepairFaceDir.h"
+#include "vuq_cleaner/healing_driver/ax_ScanErrorInBody.h"
 
 #include "testing/ErrorLogScope.h"
 #include "nurbs/zb/er_stack.h"
@@ -214,6 +215,24 @@ TEST_F(FaceDirectionRepairTest, RepairFaceDirMendsTurnedUse)
     ExpectSoundCube();
     EXPECT_EQ(std::vector<int>(6, 1), Directions(Shell()));
     EXPECT_EQ(0, RecordsOf(TopFrontEdge(), AX_CHECK_FACE_DIR));
+}
+
+// Handed to the error scan: the first record mends the whole shell and
+// deletes the shell's other record, which the scan then passes over.
+TEST_F(FaceDirectionRepairTest, ScanOfCheck151MendsTheShellOnce)
+{
+    ASSERT_EQ(0, ck_InitControlData2(1));
+    ASSERT_EQ(0, ck_SetCheckSwitch(AX_CHECK_FACE_DIR, 1));
+    ASSERT_EQ(0, ax_SetTFaceDirection(TopTFace(), -1));
+    ASSERT_EQ(0, ax_SetTFaceDirection(m_zCube.vTFace.at(3), -1));
+    ASSERT_EQ(0, ck_SetErrorFaceDir(TopFrontEdge(), nullptr));
+    ASSERT_EQ(0, ck_SetErrorFaceDir(m_zCube.vEdge.at(1), nullptr));
+    EXPECT_NEAR(-1.0 / 3.0, SignedVolume(Body()), 1e-12);
+    EXPECT_EQ(0, ax_ScanErrorInBody(Body(), AX_CHECK_FACE_DIR, ck_RepairFaceDir));
+    ExpectSoundCube();
+    EXPECT_EQ(0, RecordsOf(TopFrontEdge(), AX_CHECK_FACE_DIR));
+    EXPECT_EQ(0, RecordsOf(m_zCube.vEdge.at(1), AX_CHECK_FACE_DIR));
+    ASSERT_EQ(0, ck_InitControlData2(1));
 }
 
 TEST_F(FaceDirectionRepairTest, RepairFaceDirRefusals)

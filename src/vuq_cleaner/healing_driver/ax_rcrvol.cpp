@@ -360,6 +360,23 @@ int st_HasShell(AX_ELEMENT* pzVolume, bool bClosed, bool* pbHas)
     return 0;
 }
 
+int st_AllShellsEmpty(AX_ELEMENT* pzVolume, bool* pbEmpty)
+{
+    *pbEmpty = true;
+    int nShell = 0;
+    KutAxBlock<AX_ELEMENT*> zShell;
+    if (ax_GetVolAllShell(pzVolume, &nShell, zShell.Out()) != 0)
+        return 1;
+    for (AX_ELEMENT* pz : st_Take(zShell, nShell)) {
+        int nTFace = 0;
+        if (ax_GetAllElement(pz, AX_LIST_SHELL_TFACE, &nTFace, nullptr) != 0)
+            return 1;
+        if (nTFace != 0)
+            *pbEmpty = false;
+    }
+    return 0;
+}
+
 int st_RecreateVolume(AX_ELEMENT* pzVolume, int iMode, int iCondition)
 {
     const char* const acName = s_acVolume;
@@ -373,13 +390,13 @@ int st_RecreateVolume(AX_ELEMENT* pzVolume, int iMode, int iCondition)
     if (iCondition != ST_COND_NONE) {
         bool bHas = false;
         if (st_HasShell(pzVolume, iCondition == ST_COND_MERGE_OPEN, &bHas) != 0)
-            return ax_Fail(acName, 3, "ax_DoForAllWithData");
+            return ax_Fail(acName, 3, "ax_IsClosedShellFromTopology");
         if (bHas)
             return 0;
     } else if (iMode != ST_MODE_VOLUME_PER_PIECE) {
         bool bHas = false;
         if (st_HasShell(pzVolume, true, &bHas) != 0)
-            return ax_Fail(acName, 4, "ax_DoForAllWithData");
+            return ax_Fail(acName, 4, "ax_IsClosedShellFromTopology");
         if (!bHas)
             return 0;
     }
@@ -397,6 +414,11 @@ int st_RecreateVolume(AX_ELEMENT* pzVolume, int iMode, int iCondition)
     if (ax_DoForAllWithDataByTableCheck(pzVolume, AX_LIST_VOLUME_SHELL, st_RecreateVolumeInShell, 0,
                                         reinterpret_cast<int64_t>(&zContext)) != 0)
         return ax_Fail(acName, 13, "ax_DoForAllWithDataByTableCheck");
+    // A shell whose split failed still holds face uses: deleting the old
+    // volume would take them, so it stays.
+    bool bEmptied = true;
+    if (st_AllShellsEmpty(pzVolume, &bEmptied) != 0 || !bEmptied)
+        return ax_Fail(acName, 13, "st_RecreateVolumeInShell");
     int iMaxAfter = 0;
     if (ax_mxvlid2(&iMaxAfter) != 0)
         return ax_Fail(acName, 14, "ax_mxvlid2");

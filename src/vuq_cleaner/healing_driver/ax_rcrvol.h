@@ -27,7 +27,8 @@ int ax_rcrvol(int iShellCondition, int iMode);
 // One volume. 0 (also when the condition leaves it as it is); 1 null
 // volume; 2 merging open shells; 3, 4 looking through the shells; 5, 14
 // the largest volume id; 11 the target volume; 12 "invalid flag" (any
-// mode but 1 to 3: nothing is changed); 13 splitting the shells; 15, 16
+// mode but 1 to 3: nothing is changed); 13 splitting the shells (a shell
+// whose split failed keeps its rest and the old volume stays); 15, 16
 // a new volume or its mass properties; 21 deleting the old volume; 22 the
 // body cannot be made current.
 int ax_RecreateVolume(AX_ELEMENT* pzVolume, int iMode, int iShellCondition);
