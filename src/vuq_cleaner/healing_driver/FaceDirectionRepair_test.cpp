@@ -24,6 +24,7 @@
 #include "vuq_env/environment/ax_switch_test_support.h"
 #include "vuq_topology/face_shell_check/MeshTestSupport.h"
 #include "vuq_topology/seam_pole/ax_CheckTFaceSenseInShell2.h"
+#include "vuq_list/ax_ListAccess.h"
 #include "vuq_uv/ax_ReverseFace.h"
 
 #include <gtest/gtest.h>
@@ -184,6 +185,32 @@ TEST_F(FaceDirectionRepairTest, AlignFaceDirLeavesCleanCubeAndRefusesBadSwitch)
         EXPECT_EQ(zBefore, Archive());
     }
     EXPECT_NE(0, ax_AlignFaceDirInBody(nullptr));
+}
+
+// Two faces on one trimmed surface: the one used against the wanted
+// direction gets a surface of its own before it is reversed; the other,
+// already right, keeps the shared surface untouched.
+TEST_F(FaceDirectionRepairTest, SharedTrimmedSurfaceIsSplitBeforeReversal)
+{
+    axtest::BrepBodyBuilder b(m_pzBody);
+    const axtest::BrepHandles zOther = axtest::AddCube(b, {3, 0, 0});
+    AX_ELEMENT* pShared = TSurOf(m_zCube.vFace.at(0));
+    AX_ELEMENT* pMoved = zOther.vFace.at(0);
+    int bEmpty = 0;
+    ASSERT_EQ(0, ax_RemoveFromList(pMoved, AX_LIST_TSUR_FACE, &bEmpty));
+    ASSERT_EQ(0, ax_PushBack(pMoved, pShared, AX_LIST_TSUR_FACE));
+    ASSERT_EQ(2u, BrepListOf(pShared, AX_LIST_TSUR_FACE).size());
+    ASSERT_EQ(0, ax_SetTFaceDirection(zOther.vTFace.at(0), -1));
+    const int iWanted = 1;
+    EXPECT_EQ(0, st_MaintainTFaceDirection(m_zCube.vTFace.at(0), &iWanted));
+    EXPECT_EQ(2u, BrepListOf(pShared, AX_LIST_TSUR_FACE).size());
+    EXPECT_EQ(0, st_MaintainTFaceDirection(zOther.vTFace.at(0), &iWanted));
+    EXPECT_NE(pShared, TSurOf(pMoved));
+    EXPECT_EQ(std::vector<AX_ELEMENT*>{m_zCube.vFace.at(0)}, BrepListOf(pShared, AX_LIST_TSUR_FACE));
+    EXPECT_EQ(std::vector<AX_ELEMENT*>{pMoved}, BrepListOf(TSurOf(pMoved), AX_LIST_TSUR_FACE));
+    EXPECT_EQ(std::vector<int>(6, 1), Directions(zOther.vShell.at(0)));
+    EXPECT_EQ(std::vector<int>(6, 1), Directions(Shell()));
+    EXPECT_NEAR(2.0, SignedVolume(Body()), 1e-12);  // two unit cubes
 }
 
 TEST_F(FaceDirectionRepairTest, MaintainTFaceDirectionInputs)
