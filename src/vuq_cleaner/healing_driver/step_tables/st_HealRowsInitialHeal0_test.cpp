@@ -101,7 +101,7 @@ const RowCase g_aRowCase[] = {
     {"Exec_RemoveDegeneratedLoop", {{AX_SW_REMOVE_DEGEN_LOOP, 1}}, "Removing degenerated loop!!", {{{AX_SW_REMOVE_DEGEN_LOOP, 2}}}, nullptr, true},
     {"Exec_RemoveSpikeUvc", {{AX_SW_REMOVE_SPIKE_UVC, 1}}, "Removing illegal edges!!", {{{AX_SW_REMOVE_SPIKE_UVC, 3}}}, "ax_RemoveSpikeUvcInBody", false},
     {"Exec_RemoveSpikeUvc", {{AX_SW_REMOVE_SPIKE_UVC, 2}}, "Removing illegal edges!!", {}, "ax_RemoveSpikeUvcInBody", false},
-    {"Exec_ckrvsf", {{AX_SW_CHECK_REV_SURFACE, 1}}, "Checking Revolution Surface !!", {{{AX_SW_CHECK_REV_SURFACE, 2}}}, "ax_CheckRevSurfaceInBody", false},
+    {"Exec_ckrvsf", {{AX_SW_CHECK_REV_SURFACE, 1}}, "Checking Revolution Surface !!", {{{AX_SW_CHECK_REV_SURFACE, 2}}}, nullptr, false},
     {"Exec_cptsur", {{AX_SW_COPY_SUR_SHOW, 1}}, "Copying displayed surfaces!!", {}, nullptr, true},
     {"Exec_cptsur", {{AX_SW_COPY_SUR_SHOW, 2}}, "Copying displayed surfaces!!", {}, nullptr, true},
     {"Exec_ModifyConeCylinderHeightAll", {{AX_SW_MODIFY_REVSRF_HEIGHT, 1}}, "Modify height of cone and cylinder!!", {{{AX_SW_MODIFY_REVSRF_HEIGHT, 2}}}, nullptr, true},
