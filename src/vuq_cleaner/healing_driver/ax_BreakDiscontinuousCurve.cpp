@@ -266,8 +266,7 @@ int st_CreateCurveFromPointBody(const AX_BREAK_CONTEXT* pz, AX_ELEMENT* pzEdge)
     std::array<double, 3> aEnd{};
     if (nwCvVect(pzCopy, pdKnot[nKnot - k], 0, aEnd.data(), aDummy.data()) == 0) {
         const std::array<double, 3>& aLast = vPoint.back();
-        const double d = std::sqrt((aEnd[0] - aLast[0]) * (aEnd[0] - aLast[0]) + (aEnd[1] - aLast[1]) * (aEnd[1] - aLast[1]) +
-                                   (aEnd[2] - aLast[2]) * (aEnd[2] - aLast[2]));
+        const double d = std::hypot(std::hypot(aEnd[0] - aLast[0], aEnd[1] - aLast[1]), aEnd[2] - aLast[2]);
         if (d > 0.0 && vPoint.size() > 1)
             vPoint.back() = aEnd;
         else if (d > 0.0)

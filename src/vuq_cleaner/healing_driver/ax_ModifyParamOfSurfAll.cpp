@@ -12,6 +12,7 @@
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_utility/ax_ErrorUtil.h"
+#include "nurbs/ac/ac_surface.h"
 #include "nurbs/construction/nfChgKnt.h"
 #include "nurbs/zb/zb_record.h"
 
@@ -86,13 +87,11 @@ int st_ModifyAllUVCrvInFace(AX_ELEMENT* pzFace, int64_t lRange)
 
 // Mean lengths of the control polygon: along u over the rows, along v over
 // the columns.
-void st_EstimateSurfParamByControlNet(const NF_SURFACE* pz, double* pdU, double* pdV)
+void st_EstimateSurfParamByControlNet(double dWTol, const NF_SURFACE* pz, double* pdU, double* pdV)
 {
-    auto fPoint = [pz](int i, int j, double adP[3]) {
-        const double* q = pz->cpnt + (static_cast<size_t>(i) + static_cast<size_t>(j) * pz->ucpnt) * 4;
-        const double w = std::fabs(q[3]) > 0.0 ? q[3] : 1.0;
-        for (int k = 0; k < 3; ++k)
-            adP[k] = q[k] / w;
+    auto fPoint = [pz, dWTol](int i, int j, double adP[3]) {
+        if (ac_GetNbfCptOrd(dWTol, pz, i, j, adP) != 0)
+            adP[0] = adP[1] = adP[2] = 0.0;
     };
     auto fDist = [](const double a[3], const double b[3]) {
         return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
@@ -143,7 +142,8 @@ int ax_ModifySurfParam(const double adTol[3], AX_ELEMENT* pzTSur, double u0, dou
     std::unique_ptr<NF_SURFACE, st_NbfFree> zCopy(pzCopy);
     if (const int iRc = nfChgKnt(adTol, pzCopy, u0, u1, v0, v1))
         return ax_Fail(acName, iRc, "nfChgKnt");
-    if (const int iRc = ax_UpdateSurfGeometry(pzSurface, pzCopy))
+    // The uv-curves are kept: they are mapped below, not recomputed.
+    if (const int iRc = ax_UpdateSurfGeometry2(pzSurface, pzCopy, AX_UV_MODE_KEEP))
         return ax_Fail(acName, iRc, "ax_UpdateSurfGeometry");
     const st_Range zRange{u0, u1, v0, v1};
     if (const int iRc = ax_DoForAllWithData(pzTSur, AX_LIST_TSUR_FACE, st_ModifyAllUVCrvInFace, 1,
@@ -166,7 +166,7 @@ int ax_ModifySurfParamByControlNet(const double adTol[3], AX_ELEMENT* pzTSur)
     const double u0 = pzGeom->uknot[pzGeom->uord - 1], u1 = pzGeom->uknot[pzGeom->ucpnt];
     const double v0 = pzGeom->vknot[pzGeom->vord - 1], v1 = pzGeom->vknot[pzGeom->vcpnt];
     double dU = 0.0, dV = 0.0;
-    st_EstimateSurfParamByControlNet(pzGeom, &dU, &dV);
+    st_EstimateSurfParamByControlNet(adTol[1], pzGeom, &dU, &dV);
     const double e = adTol[1];
     if (std::fabs(u0) < e && std::fabs(u1 - dU) < e && std::fabs(v0) < e && std::fabs(v1 - dV) < e)
         return 0;
