@@ -143,6 +143,40 @@ TEST_F(CurveBreakTest, EdgeSplitAtItsInnerKnot)
     }
 }
 
+// A cubic with a double inner knot is C1 there but not C2: the C2 form
+// splits it at the curve's point at that knot, the C1 form does not.
+TEST_F(CurveBreakTest, CubicDoubleKnotIsOnlyAC2Break)
+{
+    std::vector<double> v;
+    for (double x : {0.0, 0.1, 0.3, 0.6, 0.8, 1.0})
+        v.insert(v.end(), {x, 0.0, 0.0, 1.0});
+    const std::vector<double> vKnot = {0, 0, 0, 0, .5, .5, 1, 1, 1, 1};
+    auto fCubic = [&] {
+        NW_CURVE* pz = nullptr;
+        EXPECT_EQ(0, nwStNURB2(4, 6, v.data(), vKnot.data(), 3, 0, &pz));
+        if (pz != nullptr)
+            pz->clsflg = 0;
+        return geotest::CurvePtr(pz);
+    };
+    double adP[3], adD[3];
+    {
+        geotest::CurvePtr p = fCubic();
+        ASSERT_EQ(0, nwCvVect(p.get(), 0.5, 0, adP, adD));
+    }
+    // By de Boor: the point at the double knot is (P2 + P3) / 2 = 0.45.
+    EXPECT_NEAR(0.45, adP[0], 1e-12);
+    _AX_BODY* pzC1 = CubeWithFrontCurve(fCubic());
+    ASSERT_EQ(0, ax_BreakC1DiscontinuousCurveInBody(El(pzC1)));
+    EXPECT_EQ(12, BrepCount(pzC1, AX_LIST_BODY_EDGE));
+    _AX_BODY* pzC2 = CubeWithFrontCurve(fCubic());
+    ASSERT_EQ(0, ax_BreakC2DiscontinuousCurveInBody(El(pzC2)));
+    EXPECT_EQ(13, BrepCount(pzC2, AX_LIST_BODY_EDGE));
+    const std::vector<double> vX = FrontEdgeVertices(pzC2);
+    ASSERT_EQ(3u, vX.size());
+    EXPECT_NEAR(0.45, vX[1], 1e-9);
+    EXPECT_TRUE(CheckClosedShell(pzC2));
+}
+
 // The model forms walk every loaded body; a clean cube is left as it was.
 TEST_F(CurveBreakTest, ModelFormsAndCleanCube)
 {
