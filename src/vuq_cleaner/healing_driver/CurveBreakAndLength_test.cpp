@@ -266,6 +266,13 @@ TEST_F(CurveBreakTest, LineShapedCurveRecognisedAsLine)
         EXPECT_EQ(CubeCounts(), BodyCounts(pzBody));
         EXPECT_TRUE(CheckClosedShell(pzBody));
     }
+    // A clean cube keeps its elements and corners.
+    _AX_BODY* pzClean = NewCubeBody({4, 0, 0});
+    const auto vCorner = VertexPoints(pzClean);
+    ASSERT_EQ(0, ax_CheckCurveTypeAll(7));
+    EXPECT_EQ(CubeCounts(), BodyCounts(pzClean));
+    EXPECT_EQ(vCorner, VertexPoints(pzClean));
+    EXPECT_TRUE(CheckClosedShell(pzClean));
     // Flags 0: nothing to do; a null edge is refused.
     EXPECT_EQ(0, ax_CheckCurveTypeAll(0));
     QrvErrorLogScope log;
