@@ -1,11 +1,9 @@
-// Edges broken where their curves are C1 discontinuous.
-// Not built yet: every form refuses with a record naming itself.
+// Edges broken at the interior knots where their curves are only
+// C0 (knots of too high multiplicity).
 #ifndef AX_BREAK_C1_DISCONTINUOUS_CURVE_ALL_H
 #define AX_BREAK_C1_DISCONTINUOUS_CURVE_ALL_H
-
 #include "hdr/ax_ElementRecord.h"
-
+// 0, or the walk's code.
 int ax_BreakC1DiscontinuousCurveInBody(AX_ELEMENT* pzBody);
 int ax_BreakC1DiscontinuousCurveAll();
-
 #endif

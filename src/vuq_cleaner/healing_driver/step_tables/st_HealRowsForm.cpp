@@ -174,8 +174,12 @@ int FixRotationDirInBody(AX_ELEMENT* pzBody)
     if (const int iRc = ax_GetTol(adTol))
         return ax_Fail("Exec_fxrtdr", iRc, "ax_GetTol");
     int iRc = ax_fxrtdrInBody(adTol, pzBody, st_Sw(AX_SW_ROTATE_UV_DIR));
-    if (st_Sw(AX_SW_MODIFY_REV_SURFACE_NORMAL) != 0)
-        iRc = ax_FixNormalDirectionOfRevolutionInBody(pzBody);
+    if (st_Sw(AX_SW_MODIFY_REV_SURFACE_NORMAL) != 0) {
+        // The rotation fix's failure is not hidden by the normal fix.
+        const int iNormal = ax_FixNormalDirectionOfRevolutionInBody(pzBody);
+        if (iRc == 0)
+            iRc = iNormal;
+    }
     return iRc;
 }
 
@@ -185,8 +189,12 @@ int FixRotationDirAll()
     if (const int iRc = ax_GetTol(adTol))
         return ax_Fail("Exec_fxrtdr", iRc, "ax_GetTol");
     int iRc = ax_fxrtdr(adTol, st_Sw(AX_SW_ROTATE_UV_DIR));
-    if (st_Sw(AX_SW_MODIFY_REV_SURFACE_NORMAL) != 0)
-        iRc = ax_FixNormalDirectionOfRevolutionAll();
+    if (st_Sw(AX_SW_MODIFY_REV_SURFACE_NORMAL) != 0) {
+        // The rotation fix's failure is not hidden by the normal fix.
+        const int iNormal = ax_FixNormalDirectionOfRevolutionAll();
+        if (iRc == 0)
+            iRc = iNormal;
+    }
     return iRc;
 }
 
