@@ -288,6 +288,23 @@ TEST_F(DegenerateRemovalTest, SliverStripMergesIntoTheCoplanarTop)
     ax_SetTol4MergingSmallFace(m_pzModel, -1.0);
 }
 
+// The listed form: only the strip is looked at (a clean cube face listed
+// with it changes nothing), the same merge; nothing listed, nothing done.
+TEST_F(DegenerateRemovalTest, SliverStripMergesWhenListed)
+{
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    const degentest::SplitTopBox z = degentest::AddSplitTopBox(b, 0.02);
+    EXPECT_EQ(0, ax_MergeSliverFaceAllInFacesRecursively(0, nullptr));
+    EXPECT_EQ(7, Count(AX_LIST_BODY_FACE));
+    AX_ELEMENT* apFace[2] = {z.vFace[0], z.vFace[6]};
+    EXPECT_EQ(0, ax_MergeSliverFaceAllInFacesRecursively(2, apFace));
+    EXPECT_EQ(0, TakeErrors());
+    EXPECT_EQ(6, Count(AX_LIST_BODY_FACE));
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    EXPECT_NEAR(1.0, degentest::ConvexVolume(Body()), 1e-12);
+}
+
 // The slit goes by either removal: one loop of four uv-curves, area 4,
 // the slit edge deleted.
 TEST_F(DegenerateRemovalTest, SlitGoesByBridgeAndInnerSeamRemoval)

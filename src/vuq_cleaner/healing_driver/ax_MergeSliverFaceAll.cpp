@@ -1,6 +1,9 @@
 #include "vuq_cleaner/healing_driver/ax_MergeSliverFaceAll.h"
 
+#include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuGuard.h"
+#include "vuq_access/element_access/body_model/KacElementModifyCallBack.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "nurbs/zb/er_stack.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
@@ -36,6 +39,7 @@
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_uv/ax_CreateUVCurveOnFaces.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <vector>
@@ -45,6 +49,7 @@ namespace {
 enum : int {
     ST_CHECK_SELF_INT_LOOP = 111,
     ST_DEPTH_FROM_EDGES = -1,
+    ST_MAX_ROUNDS = 11,
 };
 
 const double ST_ACUTE_PRESET = 90.0;
@@ -466,6 +471,15 @@ int st_MergeSliverFaces(AX_ELEMENT* pzBody, int nId, const int32_t* aiId)
     return 0;
 }
 
+// The id of every face a round modifies; unreadable ones are skipped.
+int st_CollectFaceId(AX_ELEMENT* pzFace, void* pIds)
+{
+    int32_t iId = 0;
+    if (pIds != nullptr && ax_getidx(pzFace, &iId) == 0)
+        static_cast<std::vector<int32_t>*>(pIds)->push_back(iId);
+    return 0;
+}
+
 }  // namespace
 
 int ax_MergeFaceToAdjacentFace(const double adTol[3], double dExtendDistance, AX_ELEMENT* pzFace, int bExtend,
@@ -493,4 +507,38 @@ int ax_MergeSliverFaceInBody(AX_ELEMENT* pzBody)
 int ax_MergeSliverFaceAll()
 {
     return ax_DoForAllLoadedBodyInModel(ax_GetModel(), ax_MergeSliverFaceInBody, 0);
+}
+
+int ax_MergeSliverFaceAllInFacesRecursively(int nFace, AX_ELEMENT** apzFace)
+{
+    static const char* const acName = "ax_MergeSliverFaceAllInFacesRecursively";
+    if (nFace < 1)
+        return 0;
+    return KXU_GUARD_RC(acName, 99, [&] {
+        _AX_BODY* pzBody = nullptr;
+        if (ax_GetElementCommonBody(nFace, apzFace, &pzBody) != 0 || pzBody == nullptr)
+            throw KxuRuntimeError("ax_GetElementCommonBody", __FILE__, __LINE__);
+        std::vector<int32_t> vId;
+        for (int i = 0; i < nFace; ++i) {
+            int32_t iId = 0;
+            if (ax_getidx(apzFace[i], &iId) != 0)
+                throw KxuRuntimeError("ax_getidx", __FILE__, __LINE__);
+            vId.push_back(iId);
+        }
+        std::sort(vId.begin(), vId.end());
+        for (int iRound = 0; iRound < ST_MAX_ROUNDS && !vId.empty(); ++iRound) {
+            std::vector<int32_t> vModified;
+            {
+                vuq::KacElementModifyCallBack zCallBack;
+                zCallBack.Set(AX_MODIFY_KIND_FACE, st_CollectFaceId, &vModified);
+                if (st_MergeSliverFaces(reinterpret_cast<AX_ELEMENT*>(pzBody), static_cast<int>(vId.size()),
+                                        vId.data()) != 0)
+                    throw KxuRuntimeError("st_MergeSliverFaces", __FILE__, __LINE__);
+            }
+            std::sort(vModified.begin(), vModified.end());
+            vModified.erase(std::unique(vModified.begin(), vModified.end()), vModified.end());
+            vId.swap(vModified);
+        }
+        return 0;
+    });
 }

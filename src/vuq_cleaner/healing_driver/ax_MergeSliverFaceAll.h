@@ -15,6 +15,10 @@
 int ax_MergeSliverFaceInBody(AX_ELEMENT* pzBody);
 // Every loaded body of the current model, error mode 0.
 int ax_MergeSliverFaceAll();
+// Only the listed faces (of one body), then again on the faces that each
+// round modified, at most 11 rounds. 0 (also for count < 1); 99 for any
+// failure (logged under the failing callee).
+int ax_MergeSliverFaceAllInFacesRecursively(int nFace, AX_ELEMENT** apzFace);
 
 // One face merged into a neighbour (bCheckOnly 0: *pbFound 1 and
 // *ppzMergedFace the face that absorbed it), or only the edge across which
