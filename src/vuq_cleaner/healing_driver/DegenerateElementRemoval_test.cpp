@@ -17,6 +17,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_element/brep_edit/create_delete/ax_dellop.h"
+#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_env/environment/ax_switch_test_support.h"
@@ -209,8 +210,9 @@ TEST_F(DegenerateRemovalTest, SliverRatio)
 }
 
 // Switch 16: 0 leaves the sliver (inner seams only), bit value 1 removes
-// it, bit value 2 runs the merge (refused while it is not built: a
-// warning) with the model tolerances as before afterwards.
+// it, bit value 2 runs the merge, which leaves it (it meets both
+// neighbours at 45 degrees, beyond the angle tolerance), with the model
+// tolerances as before afterwards.
 TEST_F(DegenerateRemovalTest, DegeneratedFaceBySwitch)
 {
     struct Case {
@@ -233,6 +235,74 @@ TEST_F(DegenerateRemovalTest, DegeneratedFaceBySwitch)
         EXPECT_EQ(c.nFace, Count(AX_LIST_BODY_FACE));
         EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
     }
+}
+
+// A strip of width w along the top of the unit cube, split off the top by
+// a smooth edge: narrower than model tolerance 6 (0.05) it is merged into
+// the coplanar top (or the top into the strip, when both count as
+// slivers), which is whole again (one loop, area 1; the split
+// edge's vertices stay on its straight front and back sides, so six
+// uv-curves); the split edge goes, the shell stays closed, the volume stays 1. A
+// strip of width 0.5 is no sliver and stays.
+TEST_F(DegenerateRemovalTest, SliverStripMergesIntoTheCoplanarTop)
+{
+    struct Case {
+        double w;
+        double dMerging;
+        int nFace;
+    };
+    for (const Case& c : {Case{0.02, -1.0, 6}, Case{0.5, -1.0, 7}, Case{0.5, 0.6, 6}}) {
+        SCOPED_TRACE(c.w);
+        SCOPED_TRACE(c.dMerging);
+        ax_SetTol4MergingSmallFace(m_pzModel, c.dMerging);
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        const degentest::SplitTopBox z = degentest::AddSplitTopBox(b, c.w);
+        ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        ASSERT_NEAR(1.0, degentest::ConvexVolume(Body()), 1e-12);
+        const int32_t iSplit = BrepIdOf(z.pSplitEdge);
+        EXPECT_EQ(0, ax_MergeSliverFaceInBody(Body()));
+        EXPECT_EQ(0, TakeErrors());
+        EXPECT_EQ(c.nFace, Count(AX_LIST_BODY_FACE));
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_NEAR(1.0, degentest::ConvexVolume(Body()), 1e-12);
+        AX_ELEMENT* pEdge = nullptr;
+        const bool bSplitLeft = ax_SearchElementByIdInBody(m_pzBody, AX_TYPE_EDGE, iSplit, &pEdge) == 0;
+        EXPECT_EQ(c.nFace == 7, bSplitLeft);
+        if (c.nFace == 6) {
+            double dTop = 0.0;
+            for (AX_ELEMENT* pFace : BrepListOf(Body(), AX_LIST_BODY_FACE)) {
+                const std::vector<AX_ELEMENT*> vLoop = BrepListOf(pFace, AX_LIST_FACE_LOOP);
+                ASSERT_EQ(1u, vLoop.size());
+                bool bTop = true;
+                for (const degentest::P3& q : degentest::LoopPolygon(vLoop[0]))
+                    bTop = bTop && q[2] == 1.0;
+                if (bTop) {
+                    EXPECT_EQ(6u, BrepListOf(vLoop[0], AX_LIST_LOOP_UVC).size());
+                    dTop = LoopArea(vLoop[0]);
+                }
+            }
+            EXPECT_NEAR(1.0, dTop, 1e-12);
+        }
+    }
+    ax_SetTol4MergingSmallFace(m_pzModel, -1.0);
+}
+
+// The listed form: only the strip is looked at (a clean cube face listed
+// with it changes nothing), the same merge; nothing listed, nothing done.
+TEST_F(DegenerateRemovalTest, SliverStripMergesWhenListed)
+{
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    const degentest::SplitTopBox z = degentest::AddSplitTopBox(b, 0.02);
+    EXPECT_EQ(0, ax_MergeSliverFaceAllInFacesRecursively(0, nullptr));
+    EXPECT_EQ(7, Count(AX_LIST_BODY_FACE));
+    AX_ELEMENT* apFace[2] = {z.vFace[0], z.vFace[6]};
+    EXPECT_EQ(0, ax_MergeSliverFaceAllInFacesRecursively(2, apFace));
+    EXPECT_EQ(0, TakeErrors());
+    EXPECT_EQ(6, Count(AX_LIST_BODY_FACE));
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    EXPECT_NEAR(1.0, degentest::ConvexVolume(Body()), 1e-12);
 }
 
 // The slit goes by either removal: one loop of four uv-curves, area 4,

@@ -181,6 +181,57 @@ inline AX_ELEMENT* AddSlitSquare(axtest::BrepBodyBuilder& b)
     return b.AddPlanarFace(nullptr, {{e[0], 1}, {e[4], 1}, {e[4], -1}, {e[1], 1}, {e[2], 1}, {e[3], 1}});
 }
 
+// The unit cube whose top is split at x = 1 - w into the face x in
+// [0, 1 - w] and the strip x in [1 - w, 1] (a sliver for small w); the
+// front and back top edges are split there too. Faces: bottom, front,
+// right, back, left, top, strip, each counter-clockwise about its outward
+// normal; the split edge runs from (1 - w, 0, 1) to (1 - w, 1, 1).
+struct SplitTopBox {
+    std::vector<AX_ELEMENT*> vFace;
+    AX_ELEMENT* pSplitEdge = nullptr;
+};
+
+inline SplitTopBox AddSplitTopBox(axtest::BrepBodyBuilder& b, double w)
+{
+    const double s = 1.0 - w;
+    const std::vector<P3> vCorner = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1},
+                                     {1, 0, 1}, {1, 1, 1}, {0, 1, 1}, {s, 0, 1}, {s, 1, 1}};
+    std::vector<AX_ELEMENT*> v;
+    for (const P3& p : vCorner)
+        v.push_back(b.AddVertex({p[0], p[1], p[2]}));
+    auto edge = [&](int i, int j) { return b.AddLineEdge(v[static_cast<size_t>(i)], v[static_cast<size_t>(j)]); };
+    AX_ELEMENT* e01 = edge(0, 1);
+    AX_ELEMENT* e12 = edge(1, 2);
+    AX_ELEMENT* e23 = edge(2, 3);
+    AX_ELEMENT* e30 = edge(3, 0);
+    AX_ELEMENT* e48 = edge(4, 8);
+    AX_ELEMENT* e85 = edge(8, 5);
+    AX_ELEMENT* e56 = edge(5, 6);
+    AX_ELEMENT* e69 = edge(6, 9);
+    AX_ELEMENT* e97 = edge(9, 7);
+    AX_ELEMENT* e74 = edge(7, 4);
+    AX_ELEMENT* e89 = edge(8, 9);
+    AX_ELEMENT* e04 = edge(0, 4);
+    AX_ELEMENT* e15 = edge(1, 5);
+    AX_ELEMENT* e26 = edge(2, 6);
+    AX_ELEMENT* e37 = edge(3, 7);
+    AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+    SplitTopBox z;
+    z.pSplitEdge = e89;
+    const std::vector<std::vector<axtest::BrepEdgeUse>> vLoop = {
+        {{e30, -1}, {e23, -1}, {e12, -1}, {e01, -1}},             // bottom
+        {{e01, 1}, {e15, 1}, {e85, -1}, {e48, -1}, {e04, -1}},   // front
+        {{e12, 1}, {e26, 1}, {e56, -1}, {e15, -1}},               // right
+        {{e23, 1}, {e37, 1}, {e97, -1}, {e69, -1}, {e26, -1}},   // back
+        {{e30, 1}, {e04, 1}, {e74, -1}, {e37, -1}},               // left
+        {{e48, 1}, {e89, 1}, {e97, 1}, {e74, 1}},                 // top
+        {{e85, 1}, {e56, 1}, {e69, 1}, {e89, -1}},                // strip
+    };
+    for (const auto& vUses : vLoop)
+        z.vFace.push_back(b.AddPlanarFace(pShell, vUses));
+    return z;
+}
+
 inline double ConvexVolume(AX_ELEMENT* pBody)
 {
     const std::vector<AX_ELEMENT*> vVertex = axtest::BrepListOf(pBody, AX_LIST_BODY_VERTEX);

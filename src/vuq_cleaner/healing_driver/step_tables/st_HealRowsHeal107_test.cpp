@@ -160,7 +160,7 @@ TEST_F(HealRowsHeal107Test, EveryRowOpensOnItsGateShowsItsLineAndReachesItsOpera
         {"Exec_hlega2", {{{19, 2}}}, "Healing edges on faces!!", {{{19, 1}}}, "ax_HealEdgeOnFaceInBody", kPlain},
         {"Exec_hlega2", {{{19, 3}, {196, 1}}}, "Healing edges on faces!!", {}, "ax_HealUvGapInBody", kPlain},
         {"Exec_CreateRefPntOnFaceInfoAll1", {{{50, 1}, {178, 1}}}, "Creating reference point on face info!!", {{{50, 1}}, {{178, 1}}}, "st_CreateRefPntOnFaceInfoFace", kPlain},
-        {"Exec_rmsmcv", {{{50, 1}}}, "Controlling seam edge of closed face!!", {}, "ax_RemoveSeamInBody", kPlain},
+        {"Exec_rmsmcv", {{{50, 1}}}, "Controlling seam edge of closed face!!", {}, nullptr, kPlain},
         {"Exec_FitSurfNearlyFullBndAll", {{{244, 9}, {19, 2}}}, "Fitting nearly boundaries of surfaces!!", {{{244, 1}, {19, 2}}, {{244, 9}, {19, 1}}}, "ax_FitSurfFullBndInBody", kPlain},
         {"Exec_HealByExtensionAll", {{{83, 1}}}, "Extending surfaces for healing!!", {{{83, 1}, {258, 2}}, {{83, 2}}}, "ax_HealByExtentionInBody", kPlain},
         {"Exec_hlega2_AfterExtend", {{{83, 1}, {19, 2}}}, "Healing edges on faces!!", {{{19, 2}}, {{83, 1}, {19, 1}}}, "ax_HealEdgeOnFaceInBody", kPlain},

@@ -160,7 +160,7 @@ const RowCase g_aRowCase[] = {
     {"Exec_brc0sf", {{AX_SW_DIVIDE_CREASE_SRF, 1}}, "Breaking all the crease surfaces !!", {}, "ax_BreakCreaseSrfInBody", false},
     {"Exec_BreakG2DiscontinuousSurface", {{AX_SW_DIVIDE_CREASE_SRF, 3}}, "Breaking all G2 discontinuous surfaces!!", {{{AX_SW_DIVIDE_CREASE_SRF, 2}}}, "ax_BreakG2DiscontinuousSurfaceInBody", false},
     {"Exec_ImproveBezierParam", {{AX_SW_RESET_BEZIER_KNOT, 1}}, "Improving parameterization of Bezier curve!!", {}, nullptr, true},
-    {"Exec_DivideSelfIntFaceForRemoveSeam", {{AX_SW_WRITE_SEAM_CURVE, 1}}, "Merging seam edge of closed face!!", {}, "ax_DivideSelfIntLoopForRemoveSeamInBody", false},
+    {"Exec_DivideSelfIntFaceForRemoveSeam", {{AX_SW_WRITE_SEAM_CURVE, 1}}, "Merging seam edge of closed face!!", {}, nullptr, false},
     {"Exec_DividePrimitiveSurface", {{AX_SW_DIVIDE_CLOSE_PRIMIVIVE, 1}}, "Dividing all the closed surface in primitives!!", {{{AX_SW_DIVIDE_CLOSE_PRIMIVIVE, 2}}}, "ax_DividePrimitiveSurfaceInBody", false},
 };
 
