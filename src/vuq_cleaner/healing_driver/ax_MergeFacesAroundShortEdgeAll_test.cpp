@@ -10,7 +10,7 @@
 #include "vuq_element/factory/ax_HandleForbidChangeElement.h"
 #include "vuq_env/environment/ax_SetToleranceByEnvironment.h"
 #include "vuq_list/KliListType.h"
-#include "vuq_simplify/face_merge/sp_MergeFacesTolerance.h"
+#include "vuq_simplify/framework/sp_MergeFacesTolerance.h"
 #include "vuq_utility/ax_CheckTimeLimit.h"
 #include "vuq_utility/ax_TimeLimitClock.h"
 

@@ -30,7 +30,7 @@
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
-#include "vuq_simplify/face_merging/sp_MergeFaceToAdjacentFace.h"
+#include "vuq_simplify/face_merge/sp_MergeFaceToAdjacentFace.h"
 #include "vuq_simplify/framework/sp_MergeFacesTolerance.h"
 #include "vuq_topology/face_shell_check/ax_CheckEdgesAcuteConnection.h"
 #include "vuq_topology/illegal_face/ax_IsSliverEdgeLoop.h"

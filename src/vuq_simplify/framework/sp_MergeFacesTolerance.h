@@ -1,11 +1,18 @@
-// The face-merging tolerance of the simplification environment: the first
-// of its settings, model tolerance 0 of the current model until set. Part
-// of the process-wide healing state, used on the healing thread only.
+// The face-merging tolerance of the simplification environment.
 #ifndef SP_MERGE_FACES_TOLERANCE_H
 #define SP_MERGE_FACES_TOLERANCE_H
 
+// Model tolerance 0 of the current model until a value is set.
 double sp_GetMergeFacesTolerance();
-// Always 0.
+// 0.
 int sp_SetMergeFacesTolerance(double dValue);
+
+// For guards that put the setting back as it was, unset included.
+struct SP_MERGE_FACES_TOLERANCE_STATE {
+    bool bSet;
+    double dValue;
+};
+SP_MERGE_FACES_TOLERANCE_STATE st_GetMergeFacesToleranceState();
+void st_SetMergeFacesToleranceState(const SP_MERGE_FACES_TOLERANCE_STATE& zState);
 
 #endif

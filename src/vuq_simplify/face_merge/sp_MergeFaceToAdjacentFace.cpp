@@ -1,4 +1,4 @@
-#include "vuq_simplify/face_merging/sp_MergeFaceToAdjacentFace.h"
+#include "vuq_simplify/face_merge/sp_MergeFaceToAdjacentFace.h"
 
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/zb/er_stack.h"
