@@ -14,6 +14,9 @@
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_list/KliListType.h"
+#include "vuq_utility/MessageCaptureTestSupport.h"
+#include "vuq_utility/ax_CheckTimeLimit.h"
+#include "vuq_utility/ax_TimeLimitClock.h"
 
 #include "nurbs/zb/er_stack.h"
 
@@ -281,6 +284,52 @@ TEST_F(ShortCurveRemovalTest, ConnectExtendedAllRemovesTheShortEdge)
     shortedgetest::AddCornerBox(zBuilder, 0.005);
     EXPECT_EQ(0, ax_ConnectShortCurveExtendedAll(1, 0, 0));
     ExpectPlainBox();
+}
+
+constexpr int64_t SECOND = 1000000000;
+int64_t g_iNow = 0;
+int64_t g_iStep = 0;
+
+// Each reading moves the clock on by the step.
+int64_t TestClock()
+{
+    g_iNow += g_iStep;
+    return g_iNow;
+}
+
+// The face merging after the connect run gets half a minute; the test
+// clock moves 31 s a reading, so its limit runs out. The driver goes on: 0,
+// the plain box, and the time-out shown only above debug level 0. The
+// connect run shows the edge it takes.
+TEST_F(ShortCurveRemovalTest, FaceMergingTimeOutDoesNotFailTheDriver)
+{
+    const AX_TIME_LIMIT_CLOCK pfWas = st_SetTimeLimitClock(TestClock);
+    AX_TIME_LIMIT_STATE zLimitWas{};
+    st_GetTimeLimitState(&zLimitWas);
+    ax_SetTimeoutMinuteToMergeFacesAroundShortEdges(m_pzModel, 0.5);
+    ax_SetSwitch(AX_SW_MERGE_SHORT_CURVE, 2);
+    ax_SetSwitch(AX_SW_REMOVE_SMALL_FACE, 2);
+    for (int iLevel : {0, 1, 5}) {
+        SCOPED_TRACE(iLevel);
+        BrepBodyBuilder zBuilder(NewBody());
+        m_pzBody = zBuilder.Body();
+        const Solid zBox = shortedgetest::AddCornerBox(zBuilder, 0.005);
+        const int32_t iShortId = axtest::BrepIdOf(zBox.Edge(CORNER_LOW, CORNER_HIGH));
+        g_iNow = 1000 * SECOND;
+        g_iStep = 31 * SECOND;
+        int iRc = -99;
+        {
+            msgtest::MessageCapture zCapture(iLevel);
+            iRc = ax_DeleteShortCurveInBody(Body(), 1, 0, 0, 0);
+            EXPECT_EQ(iLevel > 0 ? 1 : 0, zCapture.Count("Timeouted in merging faces around short edges"));
+            EXPECT_EQ(1, zCapture.Count("Short Edge ID[" + std::to_string(iShortId) + "] Length=[0.005000]"));
+        }
+        g_iStep = 0;
+        EXPECT_EQ(0, iRc);
+        ExpectPlainBox();
+    }
+    st_SetTimeLimitState(&zLimitWas);
+    st_SetTimeLimitClock(pfWas);
 }
 
 TEST_F(ShortCurveRemovalTest, NullBodyIsRefused)
