@@ -1,36 +1,58 @@
 #include "vuq_cleaner/healing_driver/ax_DeleteShortCrvInFaces.h"
 
+#include "mox_utility/base/KxuGuard.h"
+#include "vuq_cleaner/healing_driver/st_CheckAndConnectShortEdgeExtended.h"
+#include "vuq_cleaner/healing_driver/st_RemoveShortCrvInBody.h"
+#include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
-#include "vuq_topology/illegal_face/ax_DeleteOneShortEdge.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
-int ax_DeleteShortCrvInFaces(int nFace, AX_ELEMENT* const* apzFace, int bClean, int iEndPointMode, int bUseUv3d,
-                             int iMode)
+#include "nurbs/zb/er_stack.h"
+
+int ax_DeleteShortCrvInFaces(int nFace, AX_ELEMENT* const* apzFace, int bClean, int bUseCurveEnds, int bUseUv3d,
+                             int iMode, AX_SHORT_CURVE_EDGE_FILTER pfFilter)
 {
     static const char* const acName = "ax_DeleteShortCrvInFaces";
-    (void)bClean;
-    if (nFace < 0 || (nFace > 0 && apzFace == nullptr))
-        return ax_Fail(acName, 1, "NULL input");
-    int nEdge = 0;
-    KutAxBlock<AX_ELEMENT*> zEdge;
-    if (ax_CollectAllEdgeInFaces(nFace, apzFace, &nEdge, zEdge.Out()) != 0)
-        return ax_Fail(acName, 20, "ax_CollectAllEdgeInFaces");
-    for (int i = 0; i < nEdge; ++i) {
-        int bShort = 0;
-        if (ax_CheckShortEdgeForRemoval(zEdge[static_cast<size_t>(i)], iEndPointMode, bUseUv3d, iMode, &bShort,
-                                        nullptr) != 0)
-            return ax_Fail(acName, 21, "ax_CheckShortEdgeForRemoval");
-        if (bShort != 0)
-            return AX_NOT_AVAILABLE(acName);
-    }
-    return 0;
+    return KXU_GUARD_RC(acName, static_cast<int>(AX_RC_INTERNAL), [&]() -> int {
+        if (nFace <= 0 || apzFace == nullptr)
+            return ax_Fail(acName, 1, "NULL input");
+        AX_SHORT_CURVE_OPTION zOption;
+        zOption.clean = bClean;
+        zOption.useCurveEnds = bUseCurveEnds;
+        zOption.useUv3d = bUseUv3d;
+        zOption.mode = iMode;
+        zOption.edgeFilter = pfFilter;
+        _AX_BODY* pzBody = nullptr;
+        if (ax_GetElementCommonBody(nFace, apzFace, &pzBody) != 0 || pzBody == nullptr)
+            return ax_Fail(acName, 10, "ax_GetElementCommonBody");
+        int nEdge = 0;
+        KutAxBlock<AX_ELEMENT*> zEdge;
+        if (ax_CollectAllEdgeInFaces(nFace, apzFace, &nEdge, zEdge.Out()) != 0)
+            return ax_Fail(acName, 20, "ax_CollectAllEdgeInFaces");
+        const int64_t lOption = st_ShortCurveOptionData(&zOption);
+        for (int i = 0; i < nEdge; ++i)
+            if (const int iRc = st_CollectShortCurve(zEdge[static_cast<size_t>(i)], lOption))
+                ax_ErrorClear(acName, iRc, "st_CollectShortCurve", __FILE__, __LINE__);
+        st_SortShortCurve(&zOption);
+        AX_ELEMENT* pzBodyElement = reinterpret_cast<AX_ELEMENT*>(pzBody);
+        const std::vector<AX_SHORT_CURVE> vList = zOption.shortCurves;
+        for (const AX_SHORT_CURVE& zEntry : vList) {
+            st_ShowShortCurve(zEntry);
+            AX_ELEMENT* pzEdge = st_TakeShortCurveEdge(pzBodyElement, &zOption, zEntry);
+            if (pzEdge == nullptr)
+                continue;
+            if (st_CheckOneEdge(pzEdge, &zOption) != 0)
+                erClear();
+        }
+        return 0;
+    });
 }
 
-int ax_DeleteShortCrvInFace(AX_ELEMENT* pzFace, int bClean, int iEndPointMode, int bUseUv3d, int iMode)
+int ax_DeleteShortCrvInFace(AX_ELEMENT* pzFace, int bClean, int bUseCurveEnds, int bUseUv3d, int iMode)
 {
     if (pzFace == nullptr)
         return ax_Fail("ax_DeleteShortCrvInFace", 1, "NULL input");
-    return ax_DeleteShortCrvInFaces(1, &pzFace, bClean, iEndPointMode, bUseUv3d, iMode);
+    return ax_DeleteShortCrvInFaces(1, &pzFace, bClean, bUseCurveEnds, bUseUv3d, iMode, nullptr);
 }

@@ -99,7 +99,9 @@ TEST_P(ShortEdgeModeTest, ShortCornerEdgeIsRemoved)
     ASSERT_EQ(13, Count(AX_LIST_BODY_EDGE));
     ASSERT_NEAR(1000.0, Volume(), 1e-9);
 
-    AX_SHORT_CURVE_OPTION zOption{0, 0, 0, z.iMode, z.bHeal};
+    AX_SHORT_CURVE_OPTION zOption;
+    zOption.mode = z.iMode;
+    zOption.healByExtension = z.bHeal;
     ASSERT_EQ(0, st_CheckOneEdge(zBox.Edge(CORNER_LOW, CORNER_HIGH), &zOption));
 
     EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
@@ -131,7 +133,10 @@ TEST_F(ShortEdgeExtendedTest, CleanBoxIsUnchanged)
     BrepBodyBuilder zBuilder(m_pzBody);
     shortedgetest::AddBox(zBuilder);
     for (int iMode : {0, 1, 2}) {
-        AX_SHORT_CURVE_OPTION zOption{1, 0, 0, iMode, 1};
+        AX_SHORT_CURVE_OPTION zOption;
+        zOption.clean = 1;
+        zOption.mode = iMode;
+        zOption.healByExtension = 1;
         for (AX_ELEMENT* pEdge : BrepListOf(m_pzBody, AX_LIST_BODY_EDGE))
             EXPECT_EQ(0, st_CheckOneEdge(pEdge, &zOption)) << iMode;
     }

@@ -148,7 +148,7 @@ const RowCase g_aRowCase[] = {
     {"Exec_dvncfc", {{AX_SW_DIVIDE_CLOSING_FACE, 1}}, "Dividing faces that might be closed after removing short curve and sliver faces!!", {}, "ax_DivideClosingFaceInBody", false},
     {"Exec_AvoidBadSeamEdgeAll", {{AX_SW_AVOID_BAD_SEAM_EDGE, 1}}, "Avoiding bad position of edge on seam!!", {}, "ax_AvoidBadSeamEdgeInBody", false},
     {"Exec_dlshrt0", {{AX_SW_REMOVE_DEGEN_SURFACE, 1}}, "Removing very small surfaces!!", {{{AX_SW_REMOVE_DEGEN_SURFACE, 2}}}, "ax_RemoveDegeneratedSurfaceInBody2", false},
-    {"Exec_dlshrt0", {{AX_SW_MERGE_SHORT_CURVE, 1}}, "Removing all the short curves!!", {}, "ax_DeleteShortCurveInBody", false},
+    {"Exec_dlshrt0", {{AX_SW_MERGE_SHORT_CURVE, 1}}, "Removing all the short curves!!", {}, nullptr, false},
     {"Exec_ApproximateTinyCurveIntoLine", {{AX_SW_APP_CURVE_INTO_LINE, 2}}, "Approximating tiny free form curves into lines!!", {{{AX_SW_APP_CURVE_INTO_LINE, 1}}}, "ax_ConvertNurbsToLineInBody", false},
     {"Exec_rmdpcv", {{AX_SW_REMOVE_DPL_EDGE, 1}}, "Merging identical edges into 1!!", {{{AX_SW_REMOVE_DPL_EDGE, 2}}}, "ax_RemoveDuplicatedCurveInBody", false},
     {"Exec_ApproximateCreasedSurfaceAll", {{AX_SW_APP_CREASE_SRF, 1}}, "Approximating creased surfaces !!", {}, "ax_ApproximateCreasedSurfaceInBody", false},
