@@ -140,7 +140,8 @@ const Counts CUBE = {8, 12, 6, 1};
 // their surfaces, 150 CHECK_TFACE_SENSE = 2 and 64 RECREATE_VOLUME = 3
 // turn face uses to their shell, 95 DIVIDE_SELFINT_FACE divides faces
 // whose loop touches itself, 84 STITCH_FREE_EDGE joins the doubled edges
-// and vertices of an unstitched corner; the degenerate edge between
+// and vertices of an unstitched corner, 0 MERGE_SHORT_CURVE removes a tiny
+// edge; the degenerate edge between
 // duplicate vertices goes without a switch, in the form table's control of
 // degenerate curves.
 std::vector<HealCase> HealCases()
@@ -158,6 +159,7 @@ std::vector<HealCase> HealCases()
         {Defect::TURNED_FACE, {{AX_SW_RECREATE_VOLUME, 3}}, CUBE, true, 1.0, {}},
         {Defect::DUPLICATE_VERTEX, {}, CUBE, true, 1.0, {}},
         {Defect::UNSTITCHED_CORNER, {{AX_SW_STITCH_FREE_EDGE, 1}}, CUBE, true, 1.0, {}},
+        {Defect::TINY_EDGE, {{AX_SW_MERGE_SHORT_CURVE, 1}}, CUBE, true, 1000.0, {}},
         {Defect::ILLEGAL_FACE, {{AX_SW_DIVIDE_SELFINT_FACE, 1}}, {5, 6, 2, 1}, false, 0.0, {16.0, 16.0}},
         {Defect::ALL, {{AX_SW_INSERT_CV_BAD_LOOP, 1}, {AX_SW_CHECK_LOOP_DIR, 1}}, CUBE, true, 1.0, {}},
     };
@@ -288,10 +290,9 @@ TEST_F(HealingEndToEndTest, PartWiseAndAtOnceHealTheTwoBodyModelAlike)
     }
 }
 
-// Defects whose step still ends in a refusing operation: the tiny edge
-// (switch 0 MERGE_SHORT_CURVE runs the short-curve removal,
-// ax_DeleteShortCurveInBody) and the edge off its faces healed on the faces
-// (switch 19 HEAL_EDGE_ON_FACE = 2, ax_HealEdgeOnFaceInBody). The run gives
+// Defects whose step still ends in a refusing operation: the edge off its
+// faces healed on the faces (switch 19 HEAL_EDGE_ON_FACE = 2,
+// ax_HealEdgeOnFaceInBody). The run gives
 // 0, the refusal is logged under the operation's name, and the body is as
 // it was.
 TEST_F(HealingEndToEndTest, RefusedRepairsLogAndLeaveTheBodyAsItWas)
@@ -301,7 +302,6 @@ TEST_F(HealingEndToEndTest, RefusedRepairsLogAndLeaveTheBodyAsItWas)
         Switches vSwitch;
         const char* acRefused;
     } const azCase[] = {
-        {Defect::TINY_EDGE, {{AX_SW_MERGE_SHORT_CURVE, 1}}, "ax_DeleteShortCurveInBody"},
         {Defect::EDGE_FACE_GAP, {{AX_SW_HEAL_EDGE_ON_FACE, 2}}, "ax_HealEdgeOnFaceInBody"},
     };
     for (const Case& c : azCase) {
