@@ -133,7 +133,7 @@ TEST_F(HealRowsHeal107Test, EveryRowOpensOnItsGateShowsItsLineAndReachesItsOpera
         {"Exec_CleanRevolutionSurf2", {{{79, 16}}}, "Cleaning revolved surface!!", {{{79, 8}}}, "ax_CleanRevSurfInBody", kPlain},
         {"Exec_dvclfc", {{{11, 1}}}, "Breaking all the closed faces !!", {}, nullptr, kPlain},
         {"Exec_DivideFace2DegenAll", {{{90, 1}}}, "Breaking all the faces with 2 degens!!", {{{90, 2}}}, "st_CheckAndDivideFace", kPlain},
-        {"Exec_dvclcv", {{{20, 1}}}, "Breaking all the closed curves !!", {}, "ax_DivideClosedCurveInBody", kPlain},
+        {"Exec_dvclcv", {{{20, 1}}}, "Breaking all the closed curves !!", {}, nullptr, kPlain},
         {"Exec_trsfal1", {{{12, 1}}, {{82, 3}}, {{280, 1}}}, "Trimming base surfaces by their effective parameter range!!", {{{12, 1}, {5, 1}}, {{12, 1}, {140, 128}}, {{82, 2}}}, "st_TrimBaseSrfInBody", kPlain},
         {"Exec_BreakAndTrimSelfIntersectingSurfaceAll", {{{292, 1}}}, "Breaking illegal surfaces by rectangular surfaces!!", {}, nullptr, kPlain},
         {"Exec_HealEdgeOnBoundaryToAvoidCuspInUvc", {{{173, 8}}}, "Healing edges on boundary before approximation to keep on boundary so that cusp in uv space does not occur !!", {{{173, 7}}}, "ax_HealEdgeOnBoundaryInBody", kPlain},

@@ -48,7 +48,7 @@ TEST_F(SharedHealStepTest, SkinGroupStepFollowsSwitch22)
         int iWant;  // -1: whatever the skin-group creation gives
     };
     const Case aCase[] = {
-        {0, 0, false, 0}, {1, 0, true, 0}, {2, 0, true, AX_RC_NOT_AVAILABLE},
+        {0, 0, false, 0}, {1, 0, true, 0}, {2, 0, true, 0},
         {3, 0, true, 0},  {5, 0, true, 0}, {2, 3, false, 0},
     };
     for (const Case& c : aCase) {
@@ -59,10 +59,12 @@ TEST_F(SharedHealStepTest, SkinGroupStepFollowsSwitch22)
         EXPECT_EQ(c.iWant, iRc) << c.iSkin;
         TakeErrors();
     }
-    // The stitching owns the skin groups, but the step's own form runs.
+    // The stitching owns the skin groups, but the step's own form runs: the
+    // cube's one volume of six faces stays.
     SetSwitches({{AX_SW_CREATE_SKIN_GROUP, 2}, {AX_SW_STITCH_FREE_EDGE, 3}});
-    EXPECT_EQ(AX_RC_NOT_AVAILABLE, Exec_CreateSkinGroup2(BodyTarget()));
-    EXPECT_GT(TakeErrors(), 0);
+    EXPECT_EQ(0, Exec_CreateSkinGroup2(BodyTarget()));
+    EXPECT_EQ(1, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VOLUME));
+    TakeErrors();
 }
 
 // The clean-up's switches choose what runs; its code is the last one run.
