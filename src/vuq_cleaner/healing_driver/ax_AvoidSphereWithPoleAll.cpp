@@ -311,8 +311,11 @@ int st_ReplaceUnderlyingSurfaceWithSphereWithoutPole(const double adTol[3], AX_E
     if (const int iRep = ax_ReplaceSurfaceGeometry(pzSurfElm, zNew.get()))
         return st_StepFail(acName, 22, iRep, "ax_ReplaceSurfaceGeometry");
     if (bRetrim) {
-        if (ax_SetFaceTrimStatus(pzFace, 0) != 0 || ax_trmsrf(pzFace) != 0)
-            ax_Warn(acName, 0, "ax_trmsrf");
+        int iTrim = ax_SetFaceTrimStatus(pzFace, 0);
+        if (iTrim == 0)
+            iTrim = ax_trmsrf(pzFace);
+        if (iTrim != 0)
+            ax_Warn(acName, iTrim, "ax_trmsrf");
     }
     return 0;
 }

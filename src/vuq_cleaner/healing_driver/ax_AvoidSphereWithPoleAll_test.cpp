@@ -11,6 +11,8 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_geometry/interface/fitting/gm_CheckNbfPole.h"
+#include "vuq_env/environment/ax_SwitchId.h"
+#include "vuq_env/environment/ax_switch.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_topology/face_shell_check/ax_CalculateFaceArea.h"
 #include "nurbs/zb/er_stack.h"
@@ -67,24 +69,39 @@ protected:
 
 TEST_F(SpherePoleTest, AFullTurnIsDividedIntoThreePiecesEachWithoutPole)
 {
-    NewHalfSphere();
-    // Rotation 2 pi (> 3 pi / 2): two division parameters.
-    double adTol[3] = {0, 0, 0};
-    ASSERT_EQ(0, ax_GetTol(adTol));
-    int n = -1, r = -1;
-    ASSERT_EQ(0, st_IsFace2BeDivided(adTol, m_pFace, 1, &n, &r));
-    EXPECT_EQ(2, n);
-    EXPECT_EQ(0, r);
+    enum Entry { IN_BODY, ALL, TRIM_WITH_SWITCH_63 };
+    for (Entry e : {IN_BODY, ALL, TRIM_WITH_SWITCH_63}) {
+        SCOPED_TRACE(static_cast<int>(e));
+        TearDown();
+        SetUp();
+        NewHalfSphere();
+        // Rotation 2 pi (> 3 pi / 2): two division parameters.
+        double adTol[3] = {0, 0, 0};
+        ASSERT_EQ(0, ax_GetTol(adTol));
+        int n = -1, r = -1;
+        ASSERT_EQ(0, st_IsFace2BeDivided(adTol, m_pFace, 1, &n, &r));
+        EXPECT_EQ(2, n);
+        EXPECT_EQ(0, r);
 
-    ASSERT_EQ(0, ax_AvoidSphereWithPoleInBody(Body()));
-    const std::vector<AX_ELEMENT*> vFace = Faces();
-    ASSERT_EQ(3u, vFace.size());
-    for (AX_ELEMENT* p : vFace) {
-        EXPECT_FALSE(HasPole(p));
-        // Each a third of the half sphere.
-        EXPECT_NEAR(8.0 * M_PI / 3.0, MeshArea(p), 0.02 * 8.0 * M_PI / 3.0);
+        if (e == IN_BODY) {
+            ASSERT_EQ(0, ax_AvoidSphereWithPoleInBody(Body()));
+        } else if (e == ALL) {
+            ASSERT_EQ(0, ax_AvoidSphereWithPoleAll());
+        } else {
+            ax_SetSwitch(AX_SW_NON_SEAM_SPHERE, 1);
+            const int iRc = st_TrimBaseSrfInBody(Body(), 1, 0);
+            ax_SetSwitch(AX_SW_NON_SEAM_SPHERE, 0);
+            ASSERT_EQ(0, iRc);
+        }
+        const std::vector<AX_ELEMENT*> vFace = Faces();
+        ASSERT_EQ(3u, vFace.size());
+        for (AX_ELEMENT* p : vFace) {
+            EXPECT_FALSE(HasPole(p));
+            // Each a third of the half sphere.
+            EXPECT_NEAR(8.0 * M_PI / 3.0, MeshArea(p), 0.02 * 8.0 * M_PI / 3.0);
+        }
+        EXPECT_NEAR(8.0 * M_PI, TotalArea(), 0.02 * 8.0 * M_PI);
     }
-    EXPECT_NEAR(8.0 * M_PI, TotalArea(), 0.02 * 8.0 * M_PI);
 }
 
 TEST_F(SpherePoleTest, FacesThatMustNotBeTreatedKeepTheirSurface)
