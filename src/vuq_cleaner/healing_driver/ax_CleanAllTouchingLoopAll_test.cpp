@@ -119,6 +119,32 @@ TEST_F(TouchingLoopTest, AVertexCountsAsMultipleOnlyWhenTwoUvCurvesTooMany)
     }
 }
 
+// Triangles (0, 0), (2, 1), (1, 2) and (10, 10), (8, 9), (9, 8), clockwise,
+// each touching a corner of the square (area 1.5 each): joined to the
+// outer loop, the face passes two vertices twice and is divided; whatever
+// the pieces, they cover the 97 the face covered.
+TEST_F(TouchingLoopTest, HolesTouchingTheOuterLoopKeepTheArea)
+{
+    for (int iSwitch : {0, 2}) {
+        SCOPED_TRACE(iSwitch);
+        TearDown();
+        SetUp();
+        NewRings({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {1, 2, 0}, {2, 1, 0}, {9, 8, 0}, {8, 9, 0}},
+                 {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 4}, {4, 5}, {5, 0}, {2, 6}, {6, 7}, {7, 2}},
+                 {{{0, 1}, {1, 1}, {2, 1}, {3, 1}}, {{4, 1}, {5, 1}, {6, 1}}, {{7, 1}, {8, 1}, {9, 1}}});
+        ASSERT_NEAR(97.0, FaceArea(m_pFace) * 50.0, 1e-6);
+        ax_SetSwitch(AX_SW_DIVIDE_SELFINT_FACE, iSwitch);
+        EXPECT_EQ(0, ax_CleanAllTouchingLoopInBody(Body()));
+        double dSum = 0;
+        for (AX_ELEMENT* p : axtest::BrepListOf(Body(), AX_LIST_BODY_FACE)) {
+            const double d = FaceArea(p) * 50.0;
+            EXPECT_GT(d, 0.0);
+            dSum += d;
+        }
+        EXPECT_NEAR(97.0, dSum, 1e-6);
+    }
+}
+
 TEST_F(TouchingLoopTest, NullArgumentsAreRefused)
 {
     int b = 0;
