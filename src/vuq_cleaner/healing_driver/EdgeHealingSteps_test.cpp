@@ -17,6 +17,7 @@
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_element/factory/ax_HandleForbidChangeElement.h"
+#include "vuq_element/factory/ax_MarkRemovableEdge.h"
 #include "vuq_geometry/interface/fitting/gm_GetNbcKnots.h"
 #include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/MessageCaptureTestSupport.h"
@@ -133,6 +134,27 @@ TEST_F(EdgeHealingStepsTest, EdgeWithAGapIsHealedOntoItsFaces)
             EXPECT_EQ(0, TakeErrors());
         }
     }
+}
+
+// A temporary edge that an earlier step marked removable goes in the
+// clean-up with its two vertices merged into one: 11 edges and 7 vertices
+// are left, and every face keeps its loop.
+TEST_F(EdgeHealingStepsTest, EdgeMarkedRemovableGoesWithItsVerticesMerged)
+{
+    Cube();
+    const int32_t iEdgeId = axtest::BrepIdOf(m_zCube.vEdge[8]);
+    ASSERT_EQ(0, ax_MarkRemovableEdge(m_zCube.vEdge[8]));
+    EXPECT_EQ(0, ax_HealEdgeOnFaceInBody(BodyElement()));
+    EXPECT_EQ(0, TakeErrors());
+    const std::vector<AX_ELEMENT*> vEdge = axtest::BrepListOf(BodyElement(), AX_LIST_BODY_EDGE);
+    EXPECT_EQ(11u, vEdge.size());
+    for (AX_ELEMENT* p : vEdge)
+        EXPECT_NE(iEdgeId, axtest::BrepIdOf(p));
+    EXPECT_EQ(7u, axtest::BrepListOf(BodyElement(), AX_LIST_BODY_VERTEX).size());
+    const std::vector<AX_ELEMENT*> vFace = axtest::BrepListOf(BodyElement(), AX_LIST_BODY_FACE);
+    EXPECT_EQ(6u, vFace.size());
+    for (AX_ELEMENT* p : vFace)
+        EXPECT_EQ(1u, axtest::BrepListOf(p, AX_LIST_FACE_LOOP).size());
 }
 
 // Every operation of these steps leaves the clean cube as it was, once the
