@@ -19,10 +19,14 @@
 #include "vuq_element/factory/ax_HandleForbidChangeElement.h"
 #include "vuq_element/factory/ax_MarkRemovableEdge.h"
 #include "vuq_geometry/interface/fitting/gm_GetNbcKnots.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
+#include "vuq_element/brep_edit/body_marks/ax_ReplaceSurfaceGeometry.h"
+#include "vuq_geometry/interface/query/surface/gm_GetNbfKnots2.h"
 #include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/MessageCaptureTestSupport.h"
 
 #include "nurbs/zb/er_stack.h"
+#include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +95,53 @@ protected:
         ASSERT_EQ(0, ax_UpdateCurveGeometry2(pCurve, p.get(), 1));
     }
 };
+
+// The patches of a trimmed surface's geometry.
+int Patches(AX_ELEMENT* pTSur)
+{
+    NF_SURFACE* pz = nullptr;
+    EXPECT_EQ(0, ax_GetTSurGeometryPtr(pTSur, &pz));
+    int n[2] = {0, 0};
+    for (int iDir : {0, 1}) {
+        KutAxBlock<double> zKnot;
+        EXPECT_EQ(0, gm_GetNbfKnots(1e-12, pz, iDir, &n[iDir], zKnot.Out()));
+    }
+    return (n[0] - 1) * (n[1] - 1);
+}
+
+// The trimmed surface's bilinear net carried as a bicubic of 3 x 3 patches
+// over the same parameters (control points at the Greville abscissae), so
+// that every point and every uv-curve stays where it was.
+void GiveNeedlessPatches(AX_ELEMENT* pTSur)
+{
+    NF_SURFACE* pz = nullptr;
+    ASSERT_EQ(0, ax_GetTSurGeometryPtr(pTSur, &pz));
+    ASSERT_EQ(2, pz->uord);
+    ASSERT_EQ(2, pz->vord);
+    const double u0 = pz->uknot[0], u1 = pz->uknot[3], v0 = pz->vknot[0], v1 = pz->vknot[3];
+    auto Knots = [](double a, double b) {
+        return std::vector<double>{a, a, a, a, a + (b - a) / 3, a + 2 * (b - a) / 3, b, b, b, b};
+    };
+    const std::vector<double> vU = Knots(u0, u1), vV = Knots(v0, v1);
+    std::vector<double> vCpnt;
+    for (int j = 0; j < 6; ++j) {
+        const double t = ((vV[j + 1] + vV[j + 2] + vV[j + 3]) / 3 - v0) / (v1 - v0);
+        for (int i = 0; i < 6; ++i) {
+            const double s = ((vU[i + 1] + vU[i + 2] + vU[i + 3]) / 3 - u0) / (u1 - u0);
+            const double w[4] = {(1 - s) * (1 - t), s * (1 - t), (1 - s) * t, s * t};
+            for (int k = 0; k < 3; ++k)
+                vCpnt.push_back(w[0] * pz->cpnt[k] + w[1] * pz->cpnt[4 + k] + w[2] * pz->cpnt[8 + k] +
+                                w[3] * pz->cpnt[12 + k]);
+            vCpnt.push_back(1.0);
+        }
+    }
+    NF_SURFACE* pzNew = nullptr;
+    ASSERT_EQ(0, nfStNURB(4, 4, 6, 6, vCpnt.data(), vU.data(), vV.data(), &pzNew));
+    geotest::SurfacePtr p(pzNew);
+    AX_ELEMENT* pSurface = nullptr;
+    ASSERT_EQ(0, ax_GetTSurSurface(pTSur, &pSurface));
+    ASSERT_EQ(0, ax_UpdateSurfGeometry2(pSurface, p.get(), AX_UV_MODE_KEEP));
+}
 
 // The cube's upright edge at the origin moved by (0.03, 0.04, 0), 0.03 and
 // 0.04 off its faces (model tolerance 0 is 0.04, the fitting tolerance
@@ -269,6 +320,37 @@ TEST_F(EdgeHealingStepsTest, CurveWithNeedlessKnotsBecomesOneBezierSegment)
     EXPECT_EQ(1, nRatio);
     EXPECT_EQ(1, nCount);
     EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+}
+
+// One face of the free-form cube carried as 3 x 3 patches of its plane:
+// the data reduction makes it one patch, with the gap guard on and off; no
+// edge gets a gap. Patches before: 5 + 9 = 14, after: 6.
+TEST_F(EdgeHealingStepsTest, SurfaceWithNeedlessKnotsBecomesOnePatch)
+{
+    for (const double dGapLimit : {-1.0, 0.01}) {
+        SCOPED_TRACE(dGapLimit);
+        Cube(axtest::BREP_CUBE_ALL, false);
+        AX_ELEMENT* pTSur = m_zCube.vTSur[0];
+        GiveNeedlessPatches(pTSur);
+        ASSERT_EQ(9, Patches(pTSur));
+        int nRatio = 0, nCount = 0;
+        {
+            msgtest::MessageCapture zMessages(2);
+            EXPECT_EQ(0, st_ApproximateSurfaceIntoBezierInBody(BodyElement(), -1.0, dGapLimit));
+            nRatio = msgtest::MessageCapture::Count("[AppSrf] org:14.000000, new:6.000000, ratio:0.428571");
+            nCount = msgtest::MessageCapture::Count("[AppSrf] iNumSurfApp:1, iNumTSur:6");
+        }
+        EXPECT_EQ(0, TakeErrors());
+        EXPECT_EQ(1, Patches(pTSur));
+        EXPECT_EQ(1, nRatio);
+        EXPECT_EQ(1, nCount);
+        for (AX_ELEMENT* pEdge : m_zCube.vEdge) {
+            int bTooLarge = -1;
+            EXPECT_EQ(0, st_CheckUvCurveGap(m_adTol, pEdge, 1e-6, &bTooLarge));
+            EXPECT_EQ(0, bTooLarge);
+        }
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    }
 }
 
 // No edges, no trimmed surfaces: nothing to report.
