@@ -160,6 +160,7 @@ std::vector<HealCase> HealCases()
         {Defect::DUPLICATE_VERTEX, {}, CUBE, true, 1.0, {}},
         {Defect::UNSTITCHED_CORNER, {{AX_SW_STITCH_FREE_EDGE, 1}}, CUBE, true, 1.0, {}},
         {Defect::TINY_EDGE, {{AX_SW_MERGE_SHORT_CURVE, 1}}, CUBE, true, 1000.0, {}},
+        {Defect::EDGE_FACE_GAP, {{AX_SW_HEAL_EDGE_ON_FACE, 2}}, CUBE, true, 1.0, {}},
         {Defect::ILLEGAL_FACE, {{AX_SW_DIVIDE_SELFINT_FACE, 1}}, {5, 6, 2, 1}, false, 0.0, {16.0, 16.0}},
         {Defect::ALL, {{AX_SW_INSERT_CV_BAD_LOOP, 1}, {AX_SW_CHECK_LOOP_DIR, 1}}, CUBE, true, 1.0, {}},
     };
@@ -290,9 +291,9 @@ TEST_F(HealingEndToEndTest, PartWiseAndAtOnceHealTheTwoBodyModelAlike)
     }
 }
 
-// Defects whose step still ends in a refusing operation: the edge off its
-// faces healed on the faces (switch 19 HEAL_EDGE_ON_FACE = 2,
-// ax_HealEdgeOnFaceInBody). The run gives
+// Steps that still end in a refusing operation: with every switch 0 the
+// division of closed surfaces (heal 107, open while 12 TRIM_SURFACE is 0)
+// reaches ax_DivideAllClosedSurfaceInBody. The run gives
 // 0, the refusal is logged under the operation's name, and the body is as
 // it was.
 TEST_F(HealingEndToEndTest, RefusedRepairsLogAndLeaveTheBodyAsItWas)
@@ -302,7 +303,7 @@ TEST_F(HealingEndToEndTest, RefusedRepairsLogAndLeaveTheBodyAsItWas)
         Switches vSwitch;
         const char* acRefused;
     } const azCase[] = {
-        {Defect::EDGE_FACE_GAP, {{AX_SW_HEAL_EDGE_ON_FACE, 2}}, "ax_HealEdgeOnFaceInBody"},
+        {Defect::CLEAN, {}, "ax_DivideAllClosedSurfaceInBody"},
     };
     for (const Case& c : azCase) {
         SCOPED_TRACE(e2etest::NameOf(c.e));
