@@ -1,8 +1,10 @@
 // Edge-level healing on factory bodies: a straight cubic edge curve becomes
 // a line and a rational arc becomes a circle (type codes checked against
 // the exact geometry), forbid-change edges keep their curves, a duplicated
-// edge of a box is merged into one, and a clean box keeps every edge.
+// edge of a box is merged into one (but not across shells), a slit edge
+// run in and out by its loop goes, and a clean box keeps every edge.
 #include "vuq_cleaner/healing_driver/ax_ConvertNurbsToCircleAll.h"
+#include "vuq_cleaner/healing_driver/ax_RemoveSpikeUvcAll.h"
 #include "vuq_cleaner/healing_driver/ax_cvnbln.h"
 #include "vuq_cleaner/healing_driver/ax_rmdpcv.h"
 
@@ -155,6 +157,11 @@ protected:
     void SetUp() override
     {
         axtest::BrepBodyFixture::SetUp();
+        Build(false);
+    }
+    // With bOwnShell the front face lies in a second shell of the volume.
+    void Build(bool bOwnShell)
+    {
         m_pzBody = NewBody();
         axtest::BrepBodyBuilder b(m_pzBody);
         std::vector<AX_ELEMENT*> v;
@@ -165,10 +172,12 @@ protected:
         m_ve = {e(1, 2), e(2, 3), e(3, 4), e(4, 1), e(5, 6), e(6, 7), e(7, 8), e(8, 5),
                 e(1, 5), e(2, 6), e(3, 7), e(4, 8), e(1, 2)};
         auto E = [&](int i) { return m_ve.at(static_cast<size_t>(i - 1)); };
-        AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+        AX_ELEMENT* pVolume = b.AddVolume();
+        AX_ELEMENT* pShell = b.AddShell(pVolume);
+        AX_ELEMENT* pFront = bOwnShell ? b.AddShell(pVolume) : pShell;
         b.AddPlanarFace(pShell, {{E(4), -1}, {E(3), -1}, {E(2), -1}, {E(1), -1}});
         b.AddPlanarFace(pShell, {{E(5), 1}, {E(6), 1}, {E(7), 1}, {E(8), 1}});
-        b.AddPlanarFace(pShell, {{E(13), 1}, {E(10), 1}, {E(5), -1}, {E(9), -1}});
+        b.AddPlanarFace(pFront, {{E(13), 1}, {E(10), 1}, {E(5), -1}, {E(9), -1}});
         b.AddPlanarFace(pShell, {{E(12), 1}, {E(7), -1}, {E(11), -1}, {E(3), 1}});
         b.AddPlanarFace(pShell, {{E(9), 1}, {E(8), -1}, {E(12), -1}, {E(4), 1}});
         b.AddPlanarFace(pShell, {{E(2), 1}, {E(11), 1}, {E(6), -1}, {E(10), -1}});
@@ -193,6 +202,46 @@ TEST_F(DuplicatedEdgeTest, TwoEdgesOnOneLineBetweenTheSameVerticesBecomeOne)
         int iMark = -1;
         EXPECT_EQ(0, ax_GetEdgeDummy(p, 1, &iMark));
         EXPECT_EQ(0, iMark);
+    }
+}
+
+TEST_F(DuplicatedEdgeTest, DuplicatesWhoseFacesLieInDifferentShellsStay)
+{
+    Build(true);
+    const auto vBefore = BrepListOf(Body(), AX_LIST_BODY_EDGE);
+    ASSERT_EQ(13u, vBefore.size());
+    EXPECT_EQ(0, ax_RemoveDuplicatedCurveInBody(Body()));
+    EXPECT_EQ(vBefore, BrepListOf(Body(), AX_LIST_BODY_EDGE));
+    for (AX_ELEMENT* p : vBefore) {
+        int iMark = -1;
+        EXPECT_EQ(0, ax_GetEdgeDummy(p, 1, &iMark));
+        EXPECT_EQ(0, iMark);
+    }
+}
+
+// The slit square: its loop runs in along the slit edge and straight back.
+class SpikeTest : public degentest::DegenerateRepairFixture {
+};
+
+TEST_F(SpikeTest, SlitEdgeGoesInBothModesAndOtherModesDoNothing)
+{
+    for (int iMode : {0, 1, 2, -1}) {
+        SCOPED_TRACE(iMode);
+        AX_ELEMENT* pzFace = SlitSquare();
+        ASSERT_NE(nullptr, pzFace);
+        const size_t nEdges = BrepListOf(Body(), AX_LIST_BODY_EDGE).size();
+        AX_ELEMENT* pzLoop = BrepListOf(pzFace, AX_LIST_FACE_LOOP).at(0);
+        ASSERT_EQ(6u, BrepListOf(pzLoop, AX_LIST_LOOP_UVC).size());
+        EXPECT_EQ(0, ax_RemoveSpikeUvcInBody(Body(), iMode));
+        if (iMode == 0 || iMode == 1) {
+            EXPECT_EQ(nEdges - 1, BrepListOf(Body(), AX_LIST_BODY_EDGE).size());
+            EXPECT_EQ(4u, BrepListOf(pzLoop, AX_LIST_LOOP_UVC).size());
+            EXPECT_NEAR(4.0, degentest::LoopArea(pzLoop), 1e-12);
+        } else {
+            EXPECT_EQ(nEdges, BrepListOf(Body(), AX_LIST_BODY_EDGE).size());
+            EXPECT_EQ(6u, BrepListOf(pzLoop, AX_LIST_LOOP_UVC).size());
+        }
+        TakeErrors();
     }
 }
 
