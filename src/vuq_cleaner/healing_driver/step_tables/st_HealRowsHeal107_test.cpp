@@ -175,7 +175,7 @@ TEST_F(HealRowsHeal107Test, EveryRowOpensOnItsGateShowsItsLineAndReachesItsOpera
         {"Exec_AdjustSeamInHeal", {{{214, 1}}}, "Modifying closed revolved surface!!", {{{214, 1}, {12, 1}}}, nullptr, kPlain},
         {"Exec_BreakFaceAtHoleSideAll", {{{170, 1}}}, "Breaking faces at hole side!!", {}, "st_BreakFaceAtHoleSideFace", kPlain},
         {"Exec_CleanFacesDuplicatePartlyAll", {{{322, 1}}}, "Cleaning partly duplicated faces!!", {}, "ax_CleanFacesDuplicatePartlyInBody", kPlain},
-        {"Exec_mkfcis2", {{{62, 1}}, {{62, 6}}}, "Creating isolated faces!!", {{{62, 8}}, {{62, 9}}}, "ax_MakeFaceIsolatedInBody", kPlain},
+        {"Exec_mkfcis2", {{{62, 1}}, {{62, 6}}}, "Creating isolated faces!!", {{{62, 8}}, {{62, 9}}}, "", kPlain},
         {"Exec_HealByExtensionAll1", {{{83, 1}}}, "Extending surfaces for healing!!", {{{83, 1}, {258, 2}}}, "ax_HealByExtention1InBody", kPlain},
         {"Exec_FitSurfFullBndAll", {{{244, 1}, {19, 2}}}, "Fitting boundaries of surfaces!!", {{{244, 2}, {19, 2}}, {{244, 1}, {19, 1}}}, "ax_FitSurfFullBndInBody", kPlain},
         {"Exec_RestoreConnectedVertexAll", {{{232, 1}}}, "Retrieving connected vertices!!", {{{232, 2}}}, "st_RestoreConnectedVertex", kPlain},

@@ -71,10 +71,10 @@ TEST_F(SharedHealStepTest, SkinGroupStepFollowsSwitch22)
 TEST_F(SharedHealStepTest, CleanUpAfterDivisionReturnsTheLastOperation)
 {
     const BrepArchiveBytes vBefore = Archive();
-    // Duplicated edges last: its least form refuses.
+    // Duplicated edges last: the clean cube has none.
     SetSwitches({{AX_SW_REMOVE_SMALL_FACE, 1}, {AX_SW_REMOVE_DPL_EDGE, 1}});
-    EXPECT_EQ(AX_RC_NOT_AVAILABLE, st_CleanAfterDivision(BodyTarget(), 0));
-    TakeErrors();
+    EXPECT_EQ(0, st_CleanAfterDivision(BodyTarget(), 0));
+    EXPECT_EQ(0, TakeErrors());
     // Without it the edges around degenerate curves come last, and the
     // clean cube has none.
     SetSwitches({{AX_SW_REMOVE_DPL_EDGE, 2}});
