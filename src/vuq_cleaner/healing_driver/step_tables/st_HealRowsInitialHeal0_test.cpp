@@ -86,7 +86,7 @@ const RowCase g_aRowCase[] = {
     {"Exec_AvoidTooBadCurveAll", {{AX_SW_AVOID_TOO_BAD_CURVE, 1}}, "Modifying NURBS curve with too fast verocity at a point!!", {}, nullptr, true},
     {"Exec_AvoidFarCptAll", {{AX_SW_AVOID_FAR_CPT, 1}}, "Modifying NURBS expression to avoid control points far away from curves/surfaces!!", {}, nullptr, true},
     {"Exec_creltp", {{AX_SW_CREATE_TOPOLOGY, 1}}, "Creating topological data!!", {}, nullptr, true},
-    {"Exec_MarkG1ContFaceAll", {{AX_SW_KEEP_G1_CONTINUITY, 1}}, "Checking G1 continuity of original surface!!", {}, nullptr, false},
+    {"Exec_MarkG1ContFaceAll", {{AX_SW_KEEP_G1_CONTINUITY, 1}}, "Checking G1 continuity of original surface!!", {}, nullptr, true},
     {"Exec_RefineFreeEdge", {{AX_SW_REFINE_FREE_EDGE, 1}}, "Refining free edge geometry!!", {}, nullptr, true},
     {"Exec_RecoverIllegalVertexCodAll", {{AX_SW_RECOVER_ILLEGAL_VTX_COD, 1}}, "Checking too bad vertices!!", {}, nullptr, true},
     {"Exec_TrimRevSrfWithProfileCrossAxisAll", {{AX_SW_CLEAN_REVSRF, 8}}, "Trimming revolution surface with profile crossing axis!!", {{{AX_SW_CLEAN_REVSRF, 7}}}, "ax_TrimRevSrfWithProfileCrossAxisInBody", false},
