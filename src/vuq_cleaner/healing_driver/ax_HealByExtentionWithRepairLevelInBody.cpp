@@ -107,14 +107,16 @@ AX_ELEMENT* st_FaceInBody(AX_ELEMENT* pzBody, int32_t iId)
 int st_TrimClosedSurfaceAtSeam(AX_ELEMENT* pzEdge)
 {
     static const char* const acName = "st_TrimClosedSurfaceAtSeam";
-    int nUvc = 0;
-    KutAxBlock<AX_ELEMENT*> zUvc;
-    if (const int iRc = ax_GetEdgeAllUvc(pzEdge, &nUvc, zUvc.Out()))
-        return st_StepFail(acName, 10, iRc, "ax_GetEdgeAllUvc");
-    if (nUvc != 2)
-        return 0;
-    std::vector<AX_ELEMENT*> vUvc(zUvc.Get(), zUvc.Get() + nUvc);
-    for (AX_ELEMENT* pzUvc : vUvc) {
+    // The list is read again for each UV curve: trimming one face may
+    // rebuild the UV curves of its loops.
+    for (size_t iUse = 0; iUse < 2; ++iUse) {
+        int nUvc = 0;
+        KutAxBlock<AX_ELEMENT*> zUvc;
+        if (const int iRc = ax_GetEdgeAllUvc(pzEdge, &nUvc, zUvc.Out()))
+            return st_StepFail(acName, 10, iRc, "ax_GetEdgeAllUvc");
+        if (nUvc != 2)
+            return 0;
+        AX_ELEMENT* pzUvc = zUvc[iUse];
         AX_ELEMENT* pzTSur = nullptr;
         if (const int iRc = ax_GetUvcTSur(pzUvc, &pzTSur); iRc != 0 || pzTSur == nullptr)
             return st_StepFail(acName, 10, iRc, "ax_GetUvcTSur");
