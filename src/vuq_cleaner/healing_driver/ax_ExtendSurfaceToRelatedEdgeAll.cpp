@@ -1,13 +1,13 @@
 #include "vuq_cleaner/healing_driver/ax_ExtendSurfaceToRelatedEdgeAll.h"
 
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "vuq_cleaner/healing_driver/ax_HealByExtentionWithRepairLevelInBody.h"
 
-int ax_ExtendSurfaceToRelatedEdgeInBody(AX_ELEMENT*, int)
+int ax_ExtendSurfaceToRelatedEdgeInBody(AX_ELEMENT* pzBody, int bTrim)
 {
-    return AX_NOT_AVAILABLE("ax_ExtendSurfaceToRelatedEdgeInBody");
+    return st_HealByExtentionOptionSetInBody(pzBody, 0, 0, 1, 0, 0, bTrim);
 }
 
-int ax_ExtendSurfaceToRelatedEdgeAll(int)
+int ax_ExtendSurfaceToRelatedEdgeAll(int bTrim)
 {
-    return AX_NOT_AVAILABLE("ax_ExtendSurfaceToRelatedEdgeAll");
+    return st_HealByExtentionOptionSetAll(0, 0, 1, 0, 0, bTrim);
 }

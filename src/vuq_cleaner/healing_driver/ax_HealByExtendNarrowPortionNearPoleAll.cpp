@@ -1,13 +1,13 @@
 #include "vuq_cleaner/healing_driver/ax_HealByExtendNarrowPortionNearPoleAll.h"
 
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "vuq_cleaner/healing_driver/ax_HealByExtentionWithRepairLevelInBody.h"
 
-int ax_HealByExtendNarrowPortionNearPoleInBody(AX_ELEMENT*, int)
+int ax_HealByExtendNarrowPortionNearPoleInBody(AX_ELEMENT* pzBody, int bTrim)
 {
-    return AX_NOT_AVAILABLE("ax_HealByExtendNarrowPortionNearPoleInBody");
+    return st_HealByExtentionOptionSetInBody(pzBody, 2, 1, 0, 1, 1, bTrim);
 }
 
-int ax_HealByExtendNarrowPortionNearPoleAll(int)
+int ax_HealByExtendNarrowPortionNearPoleAll(int bTrim)
 {
-    return AX_NOT_AVAILABLE("ax_HealByExtendNarrowPortionNearPoleAll");
+    return st_HealByExtentionOptionSetAll(2, 1, 0, 1, 1, bTrim);
 }

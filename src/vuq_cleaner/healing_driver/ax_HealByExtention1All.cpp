@@ -1,13 +1,13 @@
 #include "vuq_cleaner/healing_driver/ax_HealByExtention1All.h"
 
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "vuq_cleaner/healing_driver/ax_HealByExtentionWithRepairLevelInBody.h"
 
-int ax_HealByExtention1InBody(AX_ELEMENT*, int)
+int ax_HealByExtention1InBody(AX_ELEMENT* pzBody, int bTrim)
 {
-    return AX_NOT_AVAILABLE("ax_HealByExtention1InBody");
+    return st_HealByExtentionOptionSetInBody(pzBody, 1, 1, 1, 0, 0, bTrim);
 }
 
-int ax_HealByExtention1All(int)
+int ax_HealByExtention1All(int bTrim)
 {
-    return AX_NOT_AVAILABLE("ax_HealByExtention1All");
+    return st_HealByExtentionOptionSetAll(1, 1, 1, 0, 0, bTrim);
 }

@@ -1,13 +1,13 @@
 #include "vuq_cleaner/healing_driver/ax_HealByExtention3All.h"
 
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "vuq_cleaner/healing_driver/ax_HealByExtentionWithRepairLevelInBody.h"
 
-int ax_HealByExtention3InBody(AX_ELEMENT*, int)
+int ax_HealByExtention3InBody(AX_ELEMENT* pzBody, int bTrim)
 {
-    return AX_NOT_AVAILABLE("ax_HealByExtention3InBody");
+    return st_HealByExtentionOptionSetInBody(pzBody, 3, 1, 0, 1, 0, bTrim);
 }
 
-int ax_HealByExtention3All(int)
+int ax_HealByExtention3All(int bTrim)
 {
-    return AX_NOT_AVAILABLE("ax_HealByExtention3All");
+    return st_HealByExtentionOptionSetAll(3, 1, 0, 1, 0, bTrim);
 }

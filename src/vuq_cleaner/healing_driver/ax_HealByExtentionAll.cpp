@@ -1,13 +1,13 @@
 #include "vuq_cleaner/healing_driver/ax_HealByExtentionAll.h"
 
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "vuq_cleaner/healing_driver/ax_HealByExtentionWithRepairLevelInBody.h"
 
-int ax_HealByExtentionInBody(AX_ELEMENT*, int)
+int ax_HealByExtentionInBody(AX_ELEMENT* pzBody, int bTrim)
 {
-    return AX_NOT_AVAILABLE("ax_HealByExtentionInBody");
+    return st_HealByExtentionOptionSetInBody(pzBody, 1, 0, 1, 0, 0, bTrim);
 }
 
-int ax_HealByExtentionAll(int)
+int ax_HealByExtentionAll(int bTrim)
 {
-    return AX_NOT_AVAILABLE("ax_HealByExtentionAll");
+    return st_HealByExtentionOptionSetAll(1, 0, 1, 0, 0, bTrim);
 }

@@ -1,11 +1,12 @@
-// Gap healing by surface extension (first kind); bNoTrim: switch TRIM_SURFACE is 0.
-// Not built yet: both forms refuse with a record naming themselves.
+// Gap healing by surface extension: kind 1, level 0, UV curves on sides kept.
+// bTrim: trim closed free-form surfaces at their seam first (the healing
+// step passes 1 when switch TRIM_SURFACE is 0).
 #ifndef AX_HEAL_BY_EXTENTION_ALL_H
 #define AX_HEAL_BY_EXTENTION_ALL_H
 
 #include "hdr/ax_ElementRecord.h"
 
-int ax_HealByExtentionInBody(AX_ELEMENT* pzBody, int bNoTrim);
-int ax_HealByExtentionAll(int bNoTrim);
+int ax_HealByExtentionInBody(AX_ELEMENT* pzBody, int bTrim);
+int ax_HealByExtentionAll(int bTrim);
 
 #endif
