@@ -7,6 +7,7 @@
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
+#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -17,13 +18,10 @@ int st_AvoidOpenVolumeWithShell(AX_ELEMENT* pzVolume)
     static const char* const acName = "st_AvoidOpenVolumeWithShell";
     int nShell = 0;
     AX_ELEMENT** apzShell = nullptr;
-    if (ax_GetVolAllShell(pzVolume, &nShell, &apzShell) != 0)
+    const int iShells = ax_GetVolAllShell(pzVolume, &nShell, &apzShell);
+    const std::vector<AX_ELEMENT*> vpzShell = st_Take(iShells == 0 ? nShell : 0, apzShell);
+    if (iShells != 0)
         return ax_Fail(acName, 1, "ax_GetVolAllShell");
-    std::vector<AX_ELEMENT*> vpzShell;
-    if (apzShell != nullptr)
-        vpzShell.assign(apzShell, apzShell + nShell);
-    void* pv = apzShell;
-    ax_free(&pv);
     if (vpzShell.size() < 2)
         return 0;
     bool bOpen = false;

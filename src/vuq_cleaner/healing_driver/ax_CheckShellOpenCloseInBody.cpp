@@ -14,17 +14,10 @@ namespace {
 
 enum : int { ST_KEEP_ORG_ALL = 1, ST_KEEP_ORG_UNLESS_CLOSED = 2 };
 
-int st_Switch(int iSwitch)
-{
-    int i = 0;
-    ax_GetSwitch(iSwitch, &i);
-    return i;
-}
-
 // Whether switch 213 keeps the shell's present flag through a reset.
 int st_KeepsOrgFlag(AX_ELEMENT* pzShell, bool* pbKeep)
 {
-    const int iKeep = st_Switch(AX_SW_KEEP_ORG_SHL_OPCL);
+    const int iKeep = ax_GetSwitch(AX_SW_KEEP_ORG_SHL_OPCL, nullptr);
     *pbKeep = iKeep == ST_KEEP_ORG_ALL;
     if (iKeep != ST_KEEP_ORG_UNLESS_CLOSED)
         return 0;
@@ -73,7 +66,7 @@ int ax_CheckShellOpenCloseInBody2(AX_ELEMENT* pzBody, int iOptions)
 
 int ax_CheckShellOpenCloseInBody(AX_ELEMENT* pzBody)
 {
-    return ax_CheckShellOpenCloseInBody2(pzBody, st_Switch(AX_SW_CHECK_SHELL_CLOSE));
+    return ax_CheckShellOpenCloseInBody2(pzBody, ax_GetSwitch(AX_SW_CHECK_SHELL_CLOSE, nullptr));
 }
 
 int ax_CheckShellOpenCloseAll2(int iOptions)
@@ -84,5 +77,5 @@ int ax_CheckShellOpenCloseAll2(int iOptions)
 
 int ax_CheckShellOpenCloseAll()
 {
-    return ax_CheckShellOpenCloseAll2(st_Switch(AX_SW_CHECK_SHELL_CLOSE));
+    return ax_CheckShellOpenCloseAll2(ax_GetSwitch(AX_SW_CHECK_SHELL_CLOSE, nullptr));
 }

@@ -20,6 +20,7 @@
 #include "vuq_cleaner/healing_driver/ax_CleanErrorInBody.h"
 #include "vuq_cleaner/healing_driver/ax_ScanErrorInBody.h"
 #include "vuq_cleaner/healing_driver/ck_RepairCurveSelfIntersect.h"
+#include "vuq_cleaner/healing_driver/st_BodyElementById.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"
 #include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
@@ -65,26 +66,6 @@ enum : int {
 };
 
 using StIdSet = std::set<int32_t>;
-
-int st_Switch(int iSwitch)
-{
-    int i = 0;
-    ax_GetSwitch(iSwitch, &i);
-    return i;
-}
-
-_AX_BODY* st_AxBody(AX_ELEMENT* pzBody)
-{
-    return reinterpret_cast<_AX_BODY*>(pzBody);
-}
-
-AX_ELEMENT* st_FindInBody(AX_ELEMENT* pzBody, int iType, int32_t iId)
-{
-    AX_ELEMENT* pz = nullptr;
-    if (ax_SearchElementByIdInBody(st_AxBody(pzBody), static_cast<char>(iType), iId, &pz) != 0)
-        return nullptr;
-    return pz;
-}
 
 // The id of every modified edge, in id order.
 int st_EdgeModifyCB(AX_ELEMENT* pzEdge, void* pSet)
@@ -443,7 +424,7 @@ int st_CheckAndDivideSelfIntFaceInBody(AX_ELEMENT* pzBody, const StPassInput& zI
             continue;
         }
         StNewFaces zNew;
-        if (const int iRc = ax_CheckAndDivideSelfIntFace3(pzFace, st_Switch(AX_SW_DIVIDE_SELFINT_FACE),
+        if (const int iRc = ax_CheckAndDivideSelfIntFace3(pzFace, ax_GetSwitch(AX_SW_DIVIDE_SELFINT_FACE, nullptr),
                                                           zIn.bCheckOverlap, &zNew.n, zNew.zBlock.Out()))
             ax_ErrorClear(acName, iRc, "ax_CheckAndDivideSelfIntFace3", __FILE__, __LINE__);
         AX_ELEMENT* pzAfter = st_FindInBody(pzBody, AX_TYPE_FACE, iId);
@@ -473,8 +454,8 @@ int st_HealModifiedEdges(const StIdSet& zEdges, AX_ELEMENT* pzBody, int iMode, c
             AX_ELEMENT* pzEdge = st_FindInBody(pzBody, AX_TYPE_EDGE, iId);
             if (pzEdge == nullptr)
                 continue;
-            if (const int iRc = hl_RefineEdgeStartEndVertex(adTol, pzEdge, 0, st_Switch(AX_SW_USE_UV3D_IN_HEALING),
-                                                            st_Switch(AX_SW_HEAL_EDGE_ON_FACE) ==
+            if (const int iRc = hl_RefineEdgeStartEndVertex(adTol, pzEdge, 0, ax_GetSwitch(AX_SW_USE_UV3D_IN_HEALING, nullptr),
+                                                            ax_GetSwitch(AX_SW_HEAL_EDGE_ON_FACE, nullptr) ==
                                                                 ST_REFINE_WITH_FACE_HEALING)) {
                 pzFlag->Restore();
                 return st_StepFail(acName, 21, iRc, "hl_RefineEdgeStartEndVertex");
@@ -483,7 +464,7 @@ int st_HealModifiedEdges(const StIdSet& zEdges, AX_ELEMENT* pzBody, int iMode, c
         pzFlag->Restore();
         erClear();
     }
-    if (st_Switch(AX_SW_HEAL_EDGE_ON_FACE) == ST_HEAL_BAD_EDGES) {
+    if (ax_GetSwitch(AX_SW_HEAL_EDGE_ON_FACE, nullptr) == ST_HEAL_BAD_EDGES) {
         for (int32_t iId : zEdges) {
             AX_ELEMENT* pzEdge = st_FindInBody(pzBody, AX_TYPE_EDGE, iId);
             if (pzEdge == nullptr)
@@ -529,7 +510,7 @@ int st_CheckAndDivideSelfIntFaceInBodyUntilStableResult(AX_ELEMENT* pzBody, int 
             if (const int iRc = ax_GetBodyMaxElementIndex(st_AxBody(pzBody), AX_TYPE_VERTEX, &iMaxVertex))
                 return st_StepFail(acName, 12, iRc, "ax_GetBodyMaxElementIndex");
             const bool bWatch = iMode == ST_LEVEL_MODE_AT_INTERSECTION ||
-                                st_Switch(AX_SW_HEAL_EDGE_ON_FACE) == ST_HEAL_BAD_EDGES;
+                                ax_GetSwitch(AX_SW_HEAL_EDGE_ON_FACE, nullptr) == ST_HEAL_BAD_EDGES;
             std::unique_ptr<StEdgeWatch> pzWatch;
             if (bWatch)
                 pzWatch = std::make_unique<StEdgeWatch>(&zEdges);
@@ -564,7 +545,7 @@ int st_DivideSelfIntFaceInBody(AX_ELEMENT* pzBody, int iDivisionLevel, int nFace
 {
     vuq::KevAutoRestoreTolerance zTolerances(true);
     _AX_MODEL* pzModel = ax_GetModel();
-    if (st_Switch(AX_SW_DIVIDE_SELFINT_FACE_USING_TOL_COINC) != 0) {
+    if (ax_GetSwitch(AX_SW_DIVIDE_SELFINT_FACE_USING_TOL_COINC, nullptr) != 0) {
         double dTol0 = 0.0;
         if (ax_GetTolByIndex(0, &dTol0) != 0)
             st_Raise("ax_GetTolByIndex");
@@ -647,7 +628,7 @@ int ax_DivideSelfIntFaceInBodyWithFilter(AX_ELEMENT* pzBody, int iDivisionLevel,
 
 int ax_DivideSelfIntFaceInBody(AX_ELEMENT* pzBody)
 {
-    return ax_DivideSelfIntFaceInBodyWithFilter(pzBody, st_Switch(AX_SW_DIVIDE_SELFINT_FACE), -1, nullptr);
+    return ax_DivideSelfIntFaceInBodyWithFilter(pzBody, ax_GetSwitch(AX_SW_DIVIDE_SELFINT_FACE, nullptr), -1, nullptr);
 }
 
 int ax_DivideSelfIntFaceAll()

@@ -13,6 +13,7 @@
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_cleaner/healing_driver/ax_CheckAndDivideSelfIntFace3.h"
 #include "vuq_cleaner/healing_driver/ax_RemoveSliverFaceInBody.h"
+#include "vuq_cleaner/healing_driver/st_BodyElementById.h"
 #include "vuq_cleaner/healing_driver/st_DeleteShortCrvInFaceBySwitch.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
@@ -57,11 +58,6 @@ enum : int {
 constexpr double ST_GAP_RATIO = 3.0;
 
 using StIdSet = std::set<int32_t>;
-
-_AX_BODY* st_AxBody(AX_ELEMENT* pzBody)
-{
-    return reinterpret_cast<_AX_BODY*>(pzBody);
-}
 
 AX_ELEMENT* st_FaceInBody(AX_ELEMENT* pzBody, int32_t iId)
 {

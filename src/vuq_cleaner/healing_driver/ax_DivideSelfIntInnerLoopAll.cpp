@@ -43,13 +43,6 @@ enum : int {
 
 using StIdSet = std::set<int32_t>;
 
-int st_Switch(int iSwitch)
-{
-    int i = 0;
-    ax_GetSwitch(iSwitch, &i);
-    return i;
-}
-
 // The face of the id, or null (a miss is not left on the stack).
 AX_ELEMENT* st_FaceOfId(int32_t iId)
 {
@@ -353,7 +346,7 @@ int st_CheckAndDivideSelfIntFace(int nFace, AX_ELEMENT* const* apzFace, std::vec
             viPending.push_back(iId);
         }
         std::vector<int32_t> viKept;
-        const int iLevel = st_Switch(AX_SW_DIVIDE_SELFINT_FACE);
+        const int iLevel = ax_GetSwitch(AX_SW_DIVIDE_SELFINT_FACE, nullptr);
         const int bCheckOverlap = ax_GetFlagToCheckOverlapAtConnectionInLoop();
         for (int iPass = 0; iPass < ST_CHECK_PASSES && !viPending.empty(); ++iPass) {
             std::vector<int32_t> viNext;
@@ -467,7 +460,7 @@ int st_DivideSelfIntInnerLoopInFaces(AX_ELEMENT* pzBody, int nFace, AX_ELEMENT**
         if (const int iRc = ax_GetTol(adTol))
             return st_StepFail(acName, ST_RC_INTERNAL, iRc, "ax_GetTol");
         zWatch.Clear();
-        const int bUv3d = st_Switch(AX_SW_USE_UV3D_IN_HEALING);
+        const int bUv3d = ax_GetSwitch(AX_SW_USE_UV3D_IN_HEALING, nullptr);
         for (int32_t iId : zEdges) {
             AX_ELEMENT* pzEdge = st_EdgeOfId(iId);
             if (pzEdge == nullptr)

@@ -24,19 +24,12 @@
 
 namespace {
 
-int st_Switch(int iSwitch)
-{
-    int iValue = 0;
-    ax_GetSwitch(iSwitch, &iValue);
-    return iValue;
-}
-
 int st_Adjust(const double adTol[3], AX_ELEMENT* pzEdge)
 {
-    const int iHeal = st_Switch(AX_SW_HEAL_EDGE_ON_FACE);
+    const int iHeal = ax_GetSwitch(AX_SW_HEAL_EDGE_ON_FACE, nullptr);
     return ax_AdjustCurveTerminalToVertex(adTol, iHeal != 0 ? 1 : 0, iHeal == 3 ? 1 : 0,
-                                          st_Switch(AX_SW_AVOID_LOOP_SELFINT_CREATION),
-                                          st_Switch(AX_SW_USE_UV3D_IN_HEALING), pzEdge);
+                                          ax_GetSwitch(AX_SW_AVOID_LOOP_SELFINT_CREATION, nullptr),
+                                          ax_GetSwitch(AX_SW_USE_UV3D_IN_HEALING, nullptr), pzEdge);
 }
 
 }  // namespace

@@ -47,13 +47,6 @@ const char* const s_acName = "ax_HealByExtentionWithRepairLevelInBody";
 
 using StFaceIdSet = std::set<int32_t>;
 
-int st_Switch(int iSwitch)
-{
-    int i = 0;
-    ax_GetSwitch(iSwitch, &i);
-    return i;
-}
-
 // Faces of every UV curve of a modified curve's edge (degenerate edges
 // change no face geometry).
 int st_CurveModifyCB(AX_ELEMENT* pzCurve, void* pSet)
@@ -207,7 +200,7 @@ int st_DivideSelfIntFaceModifiedInBody(AX_ELEMENT* pzBody, const std::vector<int
         if (ax_GetModelTolerance(pzModel, 0, &dTol0) != 0 || ax_SetModelTolerance(pzModel, 6, dTol0) != 0 ||
             ax_SetModelTolerance(pzModel, 5, dTol0) != 0)
             throw KxuRuntimeError("ax_SetModelTolerance", __FILE__, __LINE__);
-        const int iLevel = st_Switch(AX_SW_DIVIDE_SELFINT_FACE) == 3 ? 3 : 2;
+        const int iLevel = ax_GetSwitch(AX_SW_DIVIDE_SELFINT_FACE, nullptr) == 3 ? 3 : 2;
         if (ax_DivideSelfIntFaceInBodyWithFilter(pzBody, iLevel, static_cast<int>(viFace.size()), viFace.data()) != 0)
             throw KxuRuntimeError("ax_DivideSelfIntFaceInBodyWithFilter", __FILE__, __LINE__);
         return 0;
@@ -231,7 +224,7 @@ int st_FitGapMarkedFace(AX_ELEMENT* pzFace)
     if (!bMarked)
         return 0;
     int bChanged = 0;
-    if (const int iFit = hl_FitFaceSurfToEdges(pzFace, st_Switch(AX_SW_KEEP_G1_CONTINUITY), &bChanged))
+    if (const int iFit = hl_FitFaceSurfToEdges(pzFace, ax_GetSwitch(AX_SW_KEEP_G1_CONTINUITY, nullptr), &bChanged))
         return st_StepFail(acName, 12, iFit, "hl_FitFaceSurfToEdges");
     return 0;
 }
@@ -259,7 +252,7 @@ int st_HealBody(AX_ELEMENT* pzBody, const AxGapRecoveryOptions& o)
     double adTol[3] = {0, 0, 0};
     if (const int iRc = ax_GetTol(adTol))
         return st_StepFail(s_acName, 2, iRc, "ax_GetTol");
-    const int bUv3d = st_Switch(AX_SW_USE_UV3D_IN_HEALING) != 0 ? 1 : 0;
+    const int bUv3d = ax_GetSwitch(AX_SW_USE_UV3D_IN_HEALING, nullptr) != 0 ? 1 : 0;
     if (const int iRc = ax_ModifyPlaneSizeInBody(adTol, pzBody))
         return st_StepFail(s_acName, 10, iRc, "ax_ModifyPlaneSizeInBody");
 

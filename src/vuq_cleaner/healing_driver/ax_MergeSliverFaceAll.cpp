@@ -3,6 +3,7 @@
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "vuq_access/element_access/body_model/KacElementModifyCallBack.h"
+#include "vuq_cleaner/healing_driver/st_BodyElementById.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "nurbs/zb/er_stack.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
@@ -62,18 +63,6 @@ struct SliverMergeData {
     int bUseUv3d = 0;
     std::set<int32_t> zIds;
 };
-
-int st_Switch(int iSwitch)
-{
-    int i = 0;
-    ax_GetSwitch(iSwitch, &i);
-    return i;
-}
-
-_AX_BODY* st_AxBody(AX_ELEMENT* pzBody)
-{
-    return reinterpret_cast<_AX_BODY*>(pzBody);
-}
 
 // The face-merging tolerance of the simplification environment, put back
 // on every way out.
@@ -327,7 +316,7 @@ int st_CheckAndDivideOneSliverFace(AX_ELEMENT* pzFace, int64_t lData)
         pz->zIds.insert(iId);
         return ax_Fail(acName, 21, "st_DivideSliverFaceToAvoidAcutePotionByFaceMerge");
     }
-    if (st_Switch(AX_SW_AVOID_EDGES_ACUTE_CON) == 0)
+    if (ax_GetSwitch(AX_SW_AVOID_EDGES_ACUTE_CON, nullptr) == 0)
         return 0;
     double dAngleTol = 0.0;
     if (ax_GetModelTolerance(ax_GetModel(), 3, &dAngleTol) != 0)
@@ -379,7 +368,7 @@ int st_MergeSliverFaces(AX_ELEMENT* pzBody, int nId, const int32_t* aiId)
     const double dMerging = ax_GetTol4MergingSmallFace(pzModel);
     if (dMerging > z.dWidth)
         z.dWidth = dMerging;
-    z.bUseUv3d = st_Switch(AX_SW_USE_UV3D_IN_HEALING) == 1 ? 1 : 0;
+    z.bUseUv3d = ax_GetSwitch(AX_SW_USE_UV3D_IN_HEALING, nullptr) == 1 ? 1 : 0;
 
     std::vector<AX_ELEMENT*> vListed;
     if (nId >= 0) {
@@ -434,7 +423,7 @@ int st_MergeSliverFaces(AX_ELEMENT* pzBody, int nId, const int32_t* aiId)
                 ax_Warn(acName, iRc, "hl_FitEdgeTermsToVertex2");
     }
 
-    const int iDivide = st_Switch(AX_SW_DIVIDE_SELFINT_FACE);
+    const int iDivide = ax_GetSwitch(AX_SW_DIVIDE_SELFINT_FACE, nullptr);
     if (iDivide != 0 && !vMerged.empty() &&
         ax_DivideSelfIntFaceInBodyWithFilter(pzBody, iDivide, static_cast<int>(vMerged.size()), vMerged.data()) != 0)
         return ax_Fail(acName, 42, "ax_DivideSelfIntFaceInBodyWithFilter");

@@ -64,13 +64,6 @@ struct StModeRecord {
     int iShellCondition;
 };
 
-int st_Switch(int iSwitch)
-{
-    int i = 0;
-    ax_GetSwitch(iSwitch, &i);
-    return i;
-}
-
 int st_IsClosed(AX_ELEMENT* pzShell, bool* pbClosed)
 {
     int b = 0;
@@ -295,7 +288,7 @@ int st_RecreateVolumeInShell(AX_ELEMENT* pzShell, int64_t lContext)
             if (ax_GetShellFirstTFace(pzShell, &pzFirst) != 0)
                 return ax_Fail(s_acSplit, 41, "ax_GetShellFirstTFace");
         }
-        if (st_Switch(AX_SW_REMOVE_SMALL_SHELL) > 0 && st_RemoveSmallShell(vpzNew) != 0)
+        if (ax_GetSwitch(AX_SW_REMOVE_SMALL_SHELL, nullptr) > 0 && st_RemoveSmallShell(vpzNew) != 0)
             return ax_Fail(s_acSplit, 51, "st_RemoveSmallShell");
         return 0;
     });

@@ -8,6 +8,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
+#include "vuq_cleaner/healing_driver/st_BodyElementById.h"
 #include "vuq_element/factory/ax_GetVertexAllFace.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/model_data/ax_ModelData.h"
@@ -71,26 +72,6 @@ const double ST_MERGE_ANGLE_DEG = 135.0;
 const double ST_MERGE_ANGLE = 2.356194490192345;      // 135 degrees
 const double ST_ACUTE_ANGLE_DEG = 10.0;
 const double ST_RAD_TO_DEG = 57.29577951308232;
-
-int st_Switch(int iSwitch)
-{
-    int i = 0;
-    ax_GetSwitch(iSwitch, &i);
-    return i;
-}
-
-_AX_BODY* st_AxBody(AX_ELEMENT* pzBody)
-{
-    return reinterpret_cast<_AX_BODY*>(pzBody);
-}
-
-AX_ELEMENT* st_Find(AX_ELEMENT* pzBody, int iType, int32_t iId)
-{
-    AX_ELEMENT* pz = nullptr;
-    if (ax_SearchElementByIdInBody(st_AxBody(pzBody), static_cast<char>(iType), iId, &pz) != 0)
-        return nullptr;
-    return pz;
-}
 
 int32_t st_Id(AX_ELEMENT* pz)
 {
@@ -473,7 +454,7 @@ int st_RemoveSeamInBody(AX_ELEMENT* pzBody, const AX_REMOVE_SEAM_OPTION& z)
     st_Show(AX_MESSAGE_STATUS, "  /ax_rmsmcv/ start to merge open faces\n");
     std::vector<int32_t> vKept;
     for (int32_t iEdgeId : vEdgeId) {
-        AX_ELEMENT* pzEdge = st_Find(pzBody, AX_TYPE_EDGE, iEdgeId);
+        AX_ELEMENT* pzEdge = st_FindInBody(pzBody, AX_TYPE_EDGE, iEdgeId);
         AX_ELEMENT* apzFace[2] = {};
         AX_ELEMENT* apzLoop[2] = {};
         if (pzEdge == nullptr || !st_TwoFaces(pzEdge, apzFace, apzLoop))
@@ -529,7 +510,7 @@ int st_RemoveSeamInBody(AX_ELEMENT* pzBody, const AX_REMOVE_SEAM_OPTION& z)
 
     std::vector<int32_t> vMerged;
     for (int32_t iEdgeId : vKept) {
-        AX_ELEMENT* pzEdge = st_Find(pzBody, AX_TYPE_EDGE, iEdgeId);
+        AX_ELEMENT* pzEdge = st_FindInBody(pzBody, AX_TYPE_EDGE, iEdgeId);
         AX_ELEMENT* apzFace[2] = {};
         AX_ELEMENT* apzLoop[2] = {};
         if (pzEdge == nullptr || !st_TwoFaces(pzEdge, apzFace, apzLoop) || apzFace[0] == apzFace[1])
@@ -591,7 +572,7 @@ int st_RemoveSeamInBody(AX_ELEMENT* pzBody, const AX_REMOVE_SEAM_OPTION& z)
         vMerged.push_back(st_Id(pzMerged));
     }
     for (int32_t iId : vMerged)
-        if (AX_ELEMENT* pzFace = st_Find(pzBody, AX_TYPE_FACE, iId))
+        if (AX_ELEMENT* pzFace = st_FindInBody(pzBody, AX_TYPE_FACE, iId))
             if (const int iRc = ax_CleanRemovedSeamCurveInFace(pzFace))
                 ax_Warn(acName, iRc, "ax_CleanRemovedSeamCurveInFace");
     return 0;
@@ -606,7 +587,7 @@ int st_RemoveSeamVisitor(AX_ELEMENT* pzBody, int64_t lOption)
 
 int st_DefaultConnectOption2()
 {
-    return st_Switch(AX_SW_BREAK_CUSP_IN_UVC) == 0 ? 1 : 0;
+    return ax_GetSwitch(AX_SW_BREAK_CUSP_IN_UVC, nullptr) == 0 ? 1 : 0;
 }
 
 }  // namespace
@@ -808,7 +789,7 @@ int ax_RemoveSeamInBody2(AX_ELEMENT* pzBody, int iTargetKinds, int bCheckSplitVe
 int ax_RemoveSeamInBody(AX_ELEMENT* pzBody, int iTargetKinds, int bCheckSplitVertex)
 {
     return ax_RemoveSeamInBody2(pzBody, iTargetKinds, bCheckSplitVertex, 0, 0,
-                                st_Switch(AX_SW_CONNECT_TAN_CRV_IN_REMOVE_SEAM), 0, st_DefaultConnectOption2());
+                                ax_GetSwitch(AX_SW_CONNECT_TAN_CRV_IN_REMOVE_SEAM, nullptr), 0, st_DefaultConnectOption2());
 }
 
 int ax_rmsmcv4(int iTargetKinds, int bCheckSplitVertex, int bCheckNewSurface, int bCheckPmi, int iConnectMode,
@@ -829,7 +810,7 @@ int ax_rmsmcv3(int iTargetKinds, int bCheckSplitVertex, int iConnectMode, int iC
 
 int ax_rmsmcv2(int iTargetKinds, int bCheckSplitVertex)
 {
-    return ax_rmsmcv3(iTargetKinds, bCheckSplitVertex, st_Switch(AX_SW_CONNECT_TAN_CRV_IN_REMOVE_SEAM), 0,
+    return ax_rmsmcv3(iTargetKinds, bCheckSplitVertex, ax_GetSwitch(AX_SW_CONNECT_TAN_CRV_IN_REMOVE_SEAM, nullptr), 0,
                       st_DefaultConnectOption2());
 }
 

@@ -8,22 +8,15 @@ namespace {
 
 enum : int { MERGE_SHORT_CURVE_BY_UV3D = 16, UV_WRITE_BOTH = 2 };
 
-int st_Switch(int iSwitch)
-{
-    int iValue = 0;
-    ax_GetSwitch(iSwitch, &iValue);
-    return iValue;
-}
-
 }  // namespace
 
 int st_DeleteShortCrvInFaceBySwitch(AX_ELEMENT* pzFace)
 {
-    int bUseUv3d = st_Switch(AX_SW_USE_UV3D_IN_HEALING);
+    int bUseUv3d = ax_GetSwitch(AX_SW_USE_UV3D_IN_HEALING, nullptr);
     int iEndPointMode = 0;
-    if (bUseUv3d == 0 && (st_Switch(AX_SW_MERGE_SHORT_CURVE) & MERGE_SHORT_CURVE_BY_UV3D) != 0) {
+    if (bUseUv3d == 0 && (ax_GetSwitch(AX_SW_MERGE_SHORT_CURVE, nullptr) & MERGE_SHORT_CURVE_BY_UV3D) != 0) {
         bUseUv3d = 1;
-        iEndPointMode = st_Switch(AX_SW_UV_WRITE_SWITCH) == UV_WRITE_BOTH ? 1 : 0;
+        iEndPointMode = ax_GetSwitch(AX_SW_UV_WRITE_SWITCH, nullptr) == UV_WRITE_BOTH ? 1 : 0;
     }
     return ax_DeleteShortCrvInFace(pzFace, 1, iEndPointMode, bUseUv3d, 1);
 }
