@@ -1,5 +1,8 @@
 #include "vuq_topology/face_shell_check/ax_CheckLoopSelfIntersect.h"
 
+#include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
+#include "vuq_element/conversion/KelKeepCurrentBody.h"
+#include "vuq_list/ax_CurrentBody.h"
 #include "vuq_topology/face_shell_check/ax_CheckEdgesAcuteConnection.h"
 #include "vuq_topology/face_shell_check/st_GetUv3d.h"
 #include "vuq_topology/face_shell_check/st_LoopSelfIntersect.h"
@@ -641,6 +644,12 @@ int ax_CheckLoopSelfIntersect(int fCheckWithUv3d, int bSingleMode, int bOmit, AX
                               AxIntParamList* pzVecVecParam, int* pbError)
 {
     return KXU_GUARD_RC(NAME, AX_RC_EXCEPTION, [&] {
+        // Loop ids are given and looked up in the current body, which must be
+        // the loop's own: another body's ids would clash with it.
+        const vuq::KelKeepCurrentBody zKeep;
+        _AX_BODY* pzBody = nullptr;
+        if (pzLoop != nullptr && ax_GetElementBody(pzLoop, &pzBody) == 0 && pzBody != nullptr)
+            ax_SetCurrentBody(pzBody);
         return st_CheckLoop(fCheckWithUv3d, bSingleMode, bOmit, pzLoop, dTol1, dTol2, pzVecUvcPair, pzVecIntNum,
                             pzVecVecParam, pbError);
     });

@@ -180,6 +180,21 @@ TEST_F(LoopSelfIntersectTest, UnmarkedLoopGetsAFreshId)
     EXPECT_EQ(pLoop, pFound);
 }
 
+// A loop of a body that is not current is checked in its own body: its
+// fresh id is that body's, and the current body stays as it was.
+TEST_F(LoopSelfIntersectTest, LoopOfAnotherBodyIsCheckedInItsOwnBody)
+{
+    AX_ELEMENT* pEight = LoopsOf(PolygonFace(kFigureEight, 10.0)).at(0);
+    _AX_BODY* pzOther = NewBody();
+    Records z;
+    ASSERT_EQ(0, Check(pEight, &z));
+    EXPECT_EQ(1, z.bError);
+    EXPECT_EQ(1u, z.vNum.size());
+    _AX_BODY* pzCurrent = nullptr;
+    ASSERT_EQ(0, ax_GetCurrentBody(&pzCurrent));
+    EXPECT_EQ(pzOther, pzCurrent);
+}
+
 TEST_F(LoopSelfIntersectTest, RefusesMissingLists)
 {
     AX_ELEMENT* pLoop = LoopsOf(PolygonFace(kSquare, 10.0)).at(0);
