@@ -221,8 +221,8 @@ int st_AngleTolDegrees(double* pdAngle)
 
 int st_MaxAngleAtEdge(const double adTol[3], double dAngleDeg, AX_ELEMENT* pzEdge, double* pdMax)
 {
-    double dMin = 0.0, dMinParam = 0.0, adMinRec[3] = {0, 0, 0};
-    double dMaxParam = 0.0, adMaxRec[3] = {0, 0, 0};
+    double dMin = 0.0, dMinParam = 0.0, adMinRec[6] = {0, 0, 0, 0, 0, 0};
+    double dMaxParam = 0.0, adMaxRec[6] = {0, 0, 0, 0, 0, 0};
     int bDistance = 0;
     return ax_CheckAngleBetweenSurfaces3(adTol, dAngleDeg, pzEdge, 0, 0.0, &bDistance, &dMin, &dMinParam, adMinRec,
                                          pdMax, &dMaxParam, adMaxRec);

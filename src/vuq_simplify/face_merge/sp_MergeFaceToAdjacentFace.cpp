@@ -105,7 +105,7 @@ int sp_MergeFaceToAdjacentFace(const double adTol[3], double, double dAngleDeg, 
         });
         for (const StCandidate& z : v) {
             double dMin = 0, dMinParam = 0, dMax = 0, dMaxParam = 0;
-            double adMinRecord[3] = {}, adMaxRecord[3] = {};
+            double adMinRecord[6] = {}, adMaxRecord[6] = {};
             const int iRc = ax_CheckAngleBetweenSurfaces2(adTol, dAngleDeg, z.pzEdge, &dMin, &dMinParam, adMinRecord,
                                                           &dMax, &dMaxParam, adMaxRecord);
             if (iRc != 0) {

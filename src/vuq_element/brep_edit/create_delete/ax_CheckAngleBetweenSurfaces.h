@@ -4,7 +4,8 @@
 // the check of the geometry layer, whose values and outputs pass through
 // unchanged. The short forms fix what they do not take: the angle bound
 // -1.0, no distance check (bound 0.0), the sampling angle -1.0, no early
-// result.
+// result. The record of the smallest and of the largest angle holds the
+// two surfaces' points there: 6 doubles each.
 #ifndef AX_CHECK_ANGLE_BETWEEN_SURFACES_H
 #define AX_CHECK_ANGLE_BETWEEN_SURFACES_H
 
