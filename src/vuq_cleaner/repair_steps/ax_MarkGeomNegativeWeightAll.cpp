@@ -4,7 +4,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
-#include "vuq_cleaner/model_cleanup/ax_MarkNegativeWeightWalks.h"
+#include "vuq_cleaner/model_cleanup/tolerances_volumes/ax_MarkNegativeWeightWalks.h"
 #include "vuq_cleaner/repair_steps/ax_AvoidGeomNegativeWeightAll.h"
 #include "vuq_element/element_ops/brep_records/ax_HandleGeomNegativeWeight.h"
 #include "vuq_env/environment/ax_GetModel.h"

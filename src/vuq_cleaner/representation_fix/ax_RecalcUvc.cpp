@@ -14,7 +14,7 @@
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
-#include "vuq_cleaner/healing_driver/st_RemoveDegenCrvInBody.h"
+#include "vuq_cleaner/healing_driver/faces_slivers/st_RemoveDegenCrvInBody.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_utility/ax_ErrorUtil.h"

@@ -3,7 +3,7 @@
 #include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 
 #include "vuq_access/element_access/body_model/ax_Raise.h"
-#include "vuq_cleaner/healing_driver/ax_RemoveShortEdgeAfterFittingEdgeToVtx.h"
+#include "vuq_cleaner/healing_driver/short_edges/ax_RemoveShortEdgeAfterFittingEdgeToVtx.h"
 #include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
 #include "vuq_element/factory/ax_CollectEdgesAroundVertex.h"
 #include "vuq_element/factory/st_ElementIdOrder.h"

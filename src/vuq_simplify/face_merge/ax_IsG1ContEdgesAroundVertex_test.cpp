@@ -1,7 +1,7 @@
 // Whether the boundary runs straight on across an edge at a vertex.
 #include "vuq_simplify/face_merge/ax_IsG1ContEdgesAroundVertex.h"
 
-#include "vuq_cleaner/healing_driver/ShortEdgeTestSupport.h"
+#include "vuq_cleaner/healing_driver/short_edges/ShortEdgeTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_utility/KutAxBlock.h"

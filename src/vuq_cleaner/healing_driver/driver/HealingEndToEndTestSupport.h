@@ -15,8 +15,8 @@
 #ifndef HEALING_END_TO_END_TEST_SUPPORT_H
 #define HEALING_END_TO_END_TEST_SUPPORT_H
 
-#include "vuq_cleaner/healing_driver/DegenerateRepairTestSupport.h"
-#include "vuq_cleaner/healing_driver/ShortEdgeTestSupport.h"
+#include "vuq_cleaner/healing_driver/faces_slivers/DegenerateRepairTestSupport.h"
+#include "vuq_cleaner/healing_driver/short_edges/ShortEdgeTestSupport.h"
 #include "vuq_topology/face_division/GapVertexTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"

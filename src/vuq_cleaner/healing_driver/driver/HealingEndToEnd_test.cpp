@@ -12,7 +12,7 @@
 
 #include "testing/ErrorLogScope.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetShellData.h"
-#include "vuq_cleaner/healing_driver/ax_CheckShellOpenCloseInBody.h"
+#include "vuq_cleaner/healing_driver/check_repair/ax_CheckShellOpenCloseInBody.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 
 #include "nurbs/zb/er_stack.h"

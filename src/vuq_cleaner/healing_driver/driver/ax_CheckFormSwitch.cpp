@@ -4,7 +4,7 @@
 #include "vuq_cleaner/healing_driver/driver/ax_chkswt2.h"
 #include "vuq_cleaner/healing_driver/driver/st_HealRunGuards.h"
 #include "vuq_cleaner/healing_driver/step_tables/st_CallTopFunctions.h"
-#include "vuq_cleaner/model_cleanup/ax_PreprocessModelForHealing.h"
+#include "vuq_cleaner/model_cleanup/tolerances_volumes/ax_PreprocessModelForHealing.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_element/conversion/ax_RemoveAttributeOwnerAll.h"
 #include "vuq_env/environment/ax_GetModel.h"

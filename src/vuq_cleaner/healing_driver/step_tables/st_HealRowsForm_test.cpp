@@ -2,7 +2,7 @@
 #include "vuq_cleaner/healing_driver/step_tables/st_HealStepTables.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
-#include "vuq_cleaner/healing_driver/st_EnvLimit.h"
+#include "vuq_cleaner/healing_driver/curves_surfaces/st_EnvLimit.h"
 #include "vuq_element/qox3_interface/ax_CreateAttributeWithRelElm.h"
 #include "vuq_env/environment/ax_switch.h"
 

@@ -1,0 +1,533 @@
+#include "vuq_cleaner/healing_driver/faces_slivers/ax_MergeSliverFaceAll.h"
+
+#include "mox_utility/base/KxuException.h"
+#include "mox_utility/base/KxuGuard.h"
+#include "vuq_access/element_access/body_model/KacElementModifyCallBack.h"
+#include "vuq_cleaner/healing_driver/curves_surfaces/st_BodyElementById.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
+#include "nurbs/zb/er_stack.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_check/framework/ck_EdgesAcuteConnectionRecord.h"
+#include "vuq_check/framework/ck_RemoveCheckAttrInBody.h"
+#include "vuq_check/items/ck_CheckLoopSelfIntersectInFace.h"
+#include "vuq_cleaner/healing_driver/self_intersection/ax_CheckAndDivideSelfIntFace3.h"
+#include "vuq_cleaner/healing_driver/self_intersection/ax_DivideSelfIntFaceAll.h"
+#include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"
+#include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
+#include "vuq_element/brep_edit/face_geometry/ax_GetFaceAllVertex.h"
+#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
+#include "vuq_element/factory/ax_GetNonDegenUvcInLoop.h"
+#include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_env/environment/ax_SwitchId.h"
+#include "vuq_env/environment/ax_switch.h"
+#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "vuq_heal/primitives/vertex_terminal/hl_FitEdgeTermsToVertex2.h"
+#include "vuq_list/KliListType.h"
+#include "vuq_list/ax_DoForAll.h"
+#include "vuq_list/ax_ElementType.h"
+#include "vuq_list/ax_ListAccess.h"
+#include "vuq_simplify/face_merge/sp_MergeFaceToAdjacentFace.h"
+#include "vuq_simplify/framework/sp_MergeFacesTolerance.h"
+#include "vuq_topology/face_shell_check/ax_CheckEdgesAcuteConnection.h"
+#include "vuq_topology/illegal_face/ax_IsSliverEdgeLoop.h"
+#include "vuq_topology/illegal_face/ax_IsSliverFace.h"
+#include "vuq_utility/KutAxBlock.h"
+#include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_uv/ax_CreateUVCurveOnFaces.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <vector>
+
+namespace {
+
+enum : int {
+    ST_CHECK_SELF_INT_LOOP = 111,
+    ST_DEPTH_FROM_EDGES = -1,
+    ST_MAX_ROUNDS = 11,
+};
+
+const double ST_ACUTE_PRESET = 90.0;
+const double ST_WIDE_FACTOR = 10.0;
+const double ST_NARROW_FACTOR = 2.2;
+const double ST_SHARP_FACTOR = 0.3;
+
+struct SliverMergeData {
+    double dWidth = 0.0;
+    int bUseUv3d = 0;
+    std::set<int32_t> zIds;
+};
+
+// The face-merging tolerance of the simplification environment, put back
+// on every way out.
+class StMergeFacesTolerance {
+public:
+    explicit StMergeFacesTolerance(double d) : m_dSaved(sp_GetMergeFacesTolerance()) { sp_SetMergeFacesTolerance(d); }
+    ~StMergeFacesTolerance() { sp_SetMergeFacesTolerance(m_dSaved); }
+    StMergeFacesTolerance(const StMergeFacesTolerance&) = delete;
+    StMergeFacesTolerance& operator=(const StMergeFacesTolerance&) = delete;
+
+private:
+    double m_dSaved;
+};
+
+// The check-overlap flag of the loop checks, put back on every way out.
+class StOverlapFlag {
+public:
+    StOverlapFlag() : m_iSaved(ax_GetFlagToCheckOverlapAtConnectionInLoop()) { ax_SetFlagToCheckOverlapAtConnectionInLoop(1); }
+    ~StOverlapFlag() { ax_SetFlagToCheckOverlapAtConnectionInLoop(m_iSaved); }
+    StOverlapFlag(const StOverlapFlag&) = delete;
+    StOverlapFlag& operator=(const StOverlapFlag&) = delete;
+
+private:
+    int m_iSaved;
+};
+
+int st_IsSliverFace(const double adTol[3], double dWidth, AX_ELEMENT* pzFace, int bUseUv3d, int* pbSliver)
+{
+    static const char* const acName = "st_IsSliverFace";
+    if (pbSliver == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
+    if (ax_IsSliverFace2(0, dWidth, pzFace, pbSliver, nullptr, nullptr, nullptr, nullptr, nullptr) != 0)
+        return ax_Fail(acName, 11, "ax_IsSliverFace2");
+    if (*pbSliver != 0 || bUseUv3d == 0)
+        return 0;
+    int32_t iId = 0;
+    if (ax_getidx(pzFace, &iId) != 0)
+        return ax_Fail(acName, 21, "ax_getidx");
+    if (const int iRc = ax_CreateUVCurveOnFace(adTol, adTol[2], pzFace)) {
+        ax_Warn(acName, iRc, "ax_CreateUVCurveOnFace");
+        return 0;
+    }
+    AX_ELEMENT* pzAgain = nullptr;
+    if (ax_cmoxid(iId, &pzAgain) != 0 || pzAgain != pzFace) {
+        ax_Warn(acName, 22, "failed to calculate UV");
+        return 0;
+    }
+    if (ax_IsSliverFace2(1, dWidth, pzFace, pbSliver, nullptr, nullptr, nullptr, nullptr, nullptr) != 0)
+        return ax_Fail(acName, 22, "ax_IsSliverFace2");
+    return 0;
+}
+
+int st_CheckFaceHasAcuteCon(double dAngleTol, AX_ELEMENT* pzFace, int* pbAcute, double* pdAngleMin)
+{
+    static const char* const acName = "st_CheckFaceHasAcuteCon";
+    if (pbAcute == nullptr)
+        return ax_Fail(acName, 1, "pbAcute");
+    if (pdAngleMin == nullptr)
+        return ax_Fail(acName, 1, "pdAngleDegMin");
+    *pbAcute = 0;
+    *pdAngleMin = 180.0;
+    int nLoop = 0;
+    KutAxBlock<AX_ELEMENT*> zLoop;
+    if (ax_GetFaceAllLoop(pzFace, &nLoop, zLoop.Out()) != 0)
+        return ax_Fail(acName, 99, "ax_GetFaceAllLoop");
+    AX_ELEMENT* pzMinUvc = nullptr;
+    const int aiUseUv3d[2] = {0, 0};
+    for (int l = 0; l < nLoop; ++l) {
+        int nUvc = 0;
+        KutAxBlock<AX_ELEMENT*> zUvc;
+        if (ax_GetAllNonDegenUvcInLoop(zLoop[static_cast<size_t>(l)], &nUvc, zUvc.Out()) != 0)
+            return ax_Fail(acName, 99, "ax_GetAllNonDegenUvcInLoop");
+        for (int k = 0; k < nUvc; ++k) {
+            double dAngle = ST_ACUTE_PRESET;
+            int bAcute = 0;
+            if (const int iRc = ax_CheckEdgesAcuteConnection(aiUseUv3d, zUvc[static_cast<size_t>(k)], 2, dAngleTol,
+                                                             &dAngle, &bAcute)) {
+                ax_Warn(acName, iRc, "ax_CheckEdgesAcuteConnection");
+                continue;
+            }
+            if (bAcute == 0)
+                continue;
+            *pbAcute = 1;
+            if (dAngle < *pdAngleMin) {
+                *pdAngleMin = dAngle;
+                pzMinUvc = zUvc[static_cast<size_t>(k)];
+            }
+        }
+    }
+    if (pzMinUvc != nullptr)
+        if (const int iRc = ck_SetErrorEdgesAcuteConnection(pzMinUvc, *pdAngleMin, nullptr))
+            ax_Warn(acName, iRc, "ck_SetErrorEdgesAcuteConnection");
+    return 0;
+}
+
+// The first face of a manifold edge that is not the given one.
+int st_GetAnotherFaceFromEdgeAndFace(AX_ELEMENT* pzEdge, AX_ELEMENT* pzFace, AX_ELEMENT** ppzOther)
+{
+    static const char* const acName = "st_GetAnotherFaceFromEdgeAndFace";
+    *ppzOther = nullptr;
+    int nFace = 0;
+    KutAxBlock<AX_ELEMENT*> zFace;
+    if (ax_GetEdgeAllFace(pzEdge, &nFace, zFace.Out()) != 0)
+        return ax_Fail(acName, 11, "ax_GetEdgeAllFace");
+    if (nFace != 2)
+        return ax_Fail(acName, 12, "not manifold edge");
+    for (int f = 0; f < nFace; ++f)
+        if (zFace[static_cast<size_t>(f)] != pzFace) {
+            *ppzOther = zFace[static_cast<size_t>(f)];
+            return 0;
+        }
+    return ax_Fail(acName, 13, "not found another face");
+}
+
+int st_IsEdgeRelatedToFace(AX_ELEMENT* pzEdge, AX_ELEMENT* pzFace, int* pbRelated)
+{
+    *pbRelated = 0;
+    int nFace = 0;
+    KutAxBlock<AX_ELEMENT*> zFace;
+    if (ax_GetEdgeAllFace(pzEdge, &nFace, zFace.Out()) != 0)
+        return ax_Fail("st_IsEdgeRelatedToFace", 11, "ax_GetEdgeAllFace");
+    for (int f = 0; f < nFace; ++f)
+        if (zFace[static_cast<size_t>(f)] == pzFace)
+            *pbRelated = 1;
+    return 0;
+}
+
+int st_Record(AX_ELEMENT* pzFace, SliverMergeData* pz, int iFail)
+{
+    int32_t iId = 0;
+    if (ax_getidx(pzFace, &iId) != 0)
+        return ax_Fail("st_DivideSliverFaceToAvoidAcutePotionByFaceMerge", iFail, "ax_getidx");
+    pz->zIds.insert(iId);
+    return 0;
+}
+
+// Whether merging the sliver across its merge edge leaves the neighbour an
+// acute portion: -1 no (the face is recorded whole), 0 it cannot merge at
+// all, a positive code for a failure. Cutting the sliver at the merge
+// edge's end vertices is not built yet: a sliver that needs the cut is
+// refused and its caller merges it whole.
+int st_DivideSliverFaceToAvoidAcutePotionByFaceMerge(const double adTol[3], int iDepth, int iMaxDepth,
+                                                      SliverMergeData* pz, AX_ELEMENT* pzFace)
+{
+    static const char* const acName = "st_DivideSliverFaceToAvoidAcutePotionByFaceMerge";
+    int bFound = 0;
+    AX_ELEMENT* pzMergeEdge = nullptr;
+    AX_ELEMENT* pzMerged = nullptr;
+    if (ax_MergeFaceToAdjacentFace(adTol, -1.0, pzFace, 0, 1, &bFound, &pzMergeEdge, &pzMerged) != 0)
+        return ax_Fail(acName, 11, "ax_MergeFaceToAdjacentFace");
+    if (bFound == 0 || pzMergeEdge == nullptr)
+        return 0;
+    auto whole = [&]() { return st_Record(pzFace, pz, 64) != 0 ? 64 : -1; };
+    AX_ELEMENT* pzLoop = nullptr;
+    if (ax_GetFaceFirstLoop(pzFace, &pzLoop) != 0)
+        return ax_Fail(acName, 12, "ax_GetFaceFirstLoop");
+    if (pzLoop == nullptr)
+        return ax_Fail(acName, 13, "no outer loop");
+    int nUvc = 0;
+    KutAxBlock<AX_ELEMENT*> zUvc;
+    if (ax_GetAllNonDegenUvcInLoop(pzLoop, &nUvc, zUvc.Out()) != 0)
+        return ax_Fail(acName, 21, "ax_GetAllNonDegenUvcInLoop");
+    if (nUvc < 2)
+        return whole();
+    if (iMaxDepth == ST_DEPTH_FROM_EDGES)
+        iMaxDepth = nUvc;
+    if (iDepth > iMaxDepth)
+        return ax_Fail(acName, 15, "over limitation of call stack");
+    AX_ELEMENT* pzAdjacent = nullptr;
+    if (st_GetAnotherFaceFromEdgeAndFace(pzMergeEdge, pzFace, &pzAdjacent) != 0)
+        return ax_Fail(acName, 16, "st_GetAnotherFaceFromEdgeAndFace");
+    int nEdge = 0;
+    KutAxBlock<AX_ELEMENT*> zEdge;
+    KutAxBlock<int> zDir;
+    if (ax_GetEdgePointersFromUvcArray(nUvc, zUvc.Get(), 0, &nEdge, zEdge.Out(), zDir.Out()) != 0)
+        return ax_Fail(acName, 22, "ax_GetEdgePointersFromUvcArray");
+    if (nEdge != nUvc)
+        return ax_Fail(acName, 23, "discrepancy on numbers of uvc and edges");
+    if (nEdge < 3)
+        return whole();
+    int aiCusp[2] = {-1, -1};
+    const int iCusp = ax_CheckCuspVertex(pz->bUseUv3d, pz->dWidth, nEdge, zEdge.Get(), zUvc.Get(), zDir.Get(), aiCusp,
+                                         nullptr, nullptr);
+    if (iCusp > 0)
+        return ax_Fail(acName, 24, "ax_CheckCuspVertex");
+    if (iCusp < 0) {
+        erClear();
+        return whole();
+    }
+    std::vector<AX_ELEMENT*> vA, vB;
+    for (int i = aiCusp[0] + 1; i <= aiCusp[1]; ++i)
+        vA.push_back(zEdge[static_cast<size_t>(i)]);
+    for (int i = aiCusp[1] + 1; i < nEdge; ++i)
+        vB.push_back(zEdge[static_cast<size_t>(i)]);
+    for (int i = 0; i <= aiCusp[0]; ++i)
+        vB.push_back(zEdge[static_cast<size_t>(i)]);
+    int nInA = 0, nInB = 0;
+    for (AX_ELEMENT* p : vA)
+        nInA += p == pzMergeEdge;
+    for (AX_ELEMENT* p : vB)
+        nInB += p == pzMergeEdge;
+    if (nInA + nInB > 1)
+        return ax_Fail(acName, 27, "illegal edge group");
+    if (nInA + nInB == 0)
+        return ax_Fail(acName, 30, "not find target edge in edge array of sliver face");
+    if (vA.size() <= 1 && vB.size() <= 1)
+        return whole();
+    const std::vector<AX_ELEMENT*>& vTarget = nInA != 0 ? vA : vB;
+    size_t iMerge = 0;
+    while (vTarget[iMerge] != pzMergeEdge)
+        ++iMerge;
+    // Both ends of the merge edge: do the target side's edges next to it
+    // all border the adjacent face?
+    bool bCut = false;
+    for (size_t i = 0; i < vTarget.size() && !bCut; ++i) {
+        if (i == iMerge)
+            continue;
+        int bRelated = 0;
+        if (st_IsEdgeRelatedToFace(vTarget[i], pzAdjacent, &bRelated) != 0)
+            return ax_Fail(acName, i < iMerge ? 41 : 51, "st_IsEdgeRelatedToFace");
+        bCut = bRelated == 0;
+    }
+    if (!bCut)
+        return whole();
+    return AX_NOT_AVAILABLE("st_MergeVertexOnTargetEdgeAndAnotherSideEdge");
+}
+
+int st_CheckAndDivideOneSliverFace(AX_ELEMENT* pzFace, int64_t lData)
+{
+    static const char* const acName = "st_CheckAndDivideOneSliverFace";
+    SliverMergeData* pz = reinterpret_cast<SliverMergeData*>(lData);
+    double adTol[3] = {};
+    if (ax_GetTol(adTol) != 0)
+        return ax_Fail(acName, 1, "ax_GetTol");
+    double dTol6 = 0.0;
+    if (ax_GetModelTolerance(ax_GetModel(), 6, &dTol6) != 0)
+        return ax_Fail(acName, 2, "ax_GetModelTolerance");
+    int32_t iId = 0;
+    if (ax_getidx(pzFace, &iId) != 0)
+        return ax_Fail(acName, 3, "ax_getidx");
+    int bSliver = 0;
+    if (st_IsSliverFace(adTol, pz->dWidth, pzFace, pz->bUseUv3d, &bSliver) != 0)
+        return ax_Fail(acName, 11, "st_IsSliverFace");
+    if (bSliver != 0) {
+        if (pz->dWidth > dTol6) {
+            pz->zIds.insert(iId);
+            return 0;
+        }
+        if (st_DivideSliverFaceToAvoidAcutePotionByFaceMerge(adTol, 1, ST_DEPTH_FROM_EDGES, pz, pzFace) <= 0)
+            return 0;
+        pz->zIds.insert(iId);
+        return ax_Fail(acName, 21, "st_DivideSliverFaceToAvoidAcutePotionByFaceMerge");
+    }
+    if (ax_GetSwitch(AX_SW_AVOID_EDGES_ACUTE_CON, nullptr) == 0)
+        return 0;
+    double dAngleTol = 0.0;
+    if (ax_GetModelTolerance(ax_GetModel(), 3, &dAngleTol) != 0)
+        return ax_Fail(acName, 31, "ax_GetModelTolerance");
+    int bAcute = 0;
+    double dMinAngle = 180.0;
+    if (st_CheckFaceHasAcuteCon(dAngleTol, pzFace, &bAcute, &dMinAngle) != 0)
+        return ax_Fail(acName, 32, "st_CheckFaceHasAcuteCon");
+    if (bAcute == 0)
+        return 0;
+    if (st_IsSliverFace(adTol, ST_WIDE_FACTOR * pz->dWidth, pzFace, pz->bUseUv3d, &bSliver) != 0)
+        return ax_Fail(acName, 33, "st_IsSliverFace");
+    if (bSliver == 0)
+        return 0;
+    int bSelfInt = 0;
+    {
+        StOverlapFlag zOverlap;
+        if (const int iRc = ck_CheckLoopSelfIntersectInFace(pzFace, pz->dWidth, &bSelfInt)) {
+            ax_Warn(acName, iRc, "ck_CheckLoopSelfIntersectInFace");
+            pz->zIds.insert(iId);
+        }
+    }
+    if (bSelfInt != 0) {
+        pz->zIds.insert(iId);
+        return 0;
+    }
+    if (dMinAngle >= ST_SHARP_FACTOR * dAngleTol)
+        return 0;
+    if (st_IsSliverFace(adTol, ST_NARROW_FACTOR * pz->dWidth, pzFace, pz->bUseUv3d, &bSliver) != 0)
+        return ax_Fail(acName, 41, "st_IsSliverFace");
+    if (bSliver != 0)
+        pz->zIds.insert(iId);
+    return 0;
+}
+
+// count < 0: every face of the body; else the listed face ids.
+int st_MergeSliverFaces(AX_ELEMENT* pzBody, int nId, const int32_t* aiId)
+{
+    static const char* const acName = "st_MergeSliverFaces";
+    double adTol[3] = {};
+    if (ax_GetTol(adTol) != 0)
+        return ax_Fail(acName, 1, "ax_GetTol");
+    const _AX_MODEL* pzModel = ax_GetModel();
+    double dTol6 = 0.0;
+    if (ax_GetModelTolerance(pzModel, 6, &dTol6) != 0)
+        return ax_Fail(acName, 2, "ax_GetModelTolerance");
+    SliverMergeData z;
+    z.dWidth = dTol6;
+    const double dMerging = ax_GetTol4MergingSmallFace(pzModel);
+    if (dMerging > z.dWidth)
+        z.dWidth = dMerging;
+    z.bUseUv3d = ax_GetSwitch(AX_SW_USE_UV3D_IN_HEALING, nullptr) == 1 ? 1 : 0;
+
+    std::vector<AX_ELEMENT*> vListed;
+    if (nId >= 0) {
+        for (int i = 0; i < nId; ++i) {
+            AX_ELEMENT* pzFace = nullptr;
+            if (ax_SearchElementByIdInBody(st_AxBody(pzBody), AX_TYPE_FACE, aiId[i], &pzFace) != 0 ||
+                pzFace == nullptr)
+                continue;
+            vListed.push_back(pzFace);
+            if (const int iRc = st_CheckAndDivideOneSliverFace(pzFace, reinterpret_cast<int64_t>(&z)))
+                ax_Warn(acName, iRc, "st_CheckAndDivideOneSliverFace");
+        }
+    } else if (ax_DoForAllWithDataByTableCheckPB(pzBody, AX_LIST_BODY_FACE, st_CheckAndDivideOneSliverFace, 0,
+                                                 reinterpret_cast<int64_t>(&z), 0, 100) != 0) {
+        return ax_Fail(acName, 11, "ax_DoForAllWithDataByTableCheckPB");
+    }
+
+    std::vector<int32_t> vMerged;
+    for (int32_t iId : z.zIds) {
+        AX_ELEMENT* pzFace = nullptr;
+        if (ax_cmoxid(iId, &pzFace) != 0 || pzFace == nullptr) {
+            ax_Warn(acName, 21, "not exist sliver face to merge");
+            continue;
+        }
+        int bFound = 0;
+        AX_ELEMENT* pzEdge = nullptr;
+        AX_ELEMENT* pzMerged = nullptr;
+        if (const int iRc = ax_MergeFaceToAdjacentFace(adTol, -1.0, pzFace, 0, 0, &bFound, &pzEdge, &pzMerged)) {
+            ax_Warn(acName, iRc, "ax_MergeFaceToAdjacentFace");
+            continue;
+        }
+        if (pzMerged == nullptr)
+            continue;
+        int32_t iMergedId = 0;
+        if (ax_getidx(pzMerged, &iMergedId) != 0)
+            return ax_Fail(acName, 22, "ax_getidx");
+        vMerged.push_back(iMergedId);
+    }
+
+    for (int32_t iId : vMerged) {
+        AX_ELEMENT* pzFace = nullptr;
+        if (ax_cmoxid(iId, &pzFace) != 0 || pzFace == nullptr) {
+            ax_Warn(acName, 31, "not exist merged face");
+            continue;
+        }
+        int nVertex = 0;
+        KutAxBlock<AX_ELEMENT*> zVertex;
+        if (ax_GetFaceAllVertex(pzFace, 1, &nVertex, zVertex.Out()) != 0)
+            return ax_Fail(acName, 31, "ax_GetFaceAllVertex");
+        for (int v = 0; v < nVertex; ++v)
+            if (const int iRc = hl_FitEdgeTermsToVertex2(adTol, zVertex[static_cast<size_t>(v)], 0, z.bUseUv3d))
+                ax_Warn(acName, iRc, "hl_FitEdgeTermsToVertex2");
+    }
+
+    const int iDivide = ax_GetSwitch(AX_SW_DIVIDE_SELFINT_FACE, nullptr);
+    if (iDivide != 0 && !vMerged.empty() &&
+        ax_DivideSelfIntFaceInBodyWithFilter(pzBody, iDivide, static_cast<int>(vMerged.size()), vMerged.data()) != 0)
+        return ax_Fail(acName, 42, "ax_DivideSelfIntFaceInBodyWithFilter");
+
+    if (z.dWidth > dTol6) {
+        if (nId < 0) {
+            if (const int iRc = ck_RemoveCheckAttrInBody(pzBody, ST_CHECK_SELF_INT_LOOP))
+                ax_Warn(acName, iRc, "ck_RemoveCheckAttrInBody");
+        } else {
+            for (int32_t i = 0; i < nId; ++i) {
+                AX_ELEMENT* pzFace = nullptr;
+                if (ax_SearchElementByIdInBody(st_AxBody(pzBody), AX_TYPE_FACE, aiId[i], &pzFace) != 0 ||
+                    pzFace == nullptr)
+                    continue;
+                int nLoop = 0;
+                KutAxBlock<AX_ELEMENT*> zLoop;
+                if (ax_GetFaceAllLoop(pzFace, &nLoop, zLoop.Out()) != 0)
+                    return ax_Fail(acName, 99, "ax_GetFaceAllLoop");
+                for (int l = 0; l < nLoop; ++l) {
+                    int nAttr = 0;
+                    KutAxBlock<AX_ELEMENT*> zAttr;
+                    if (ax_GetElmRelatedAttribute(zLoop[static_cast<size_t>(l)], ST_CHECK_SELF_INT_LOOP, &nAttr,
+                                                  zAttr.Out()) != 0)
+                        return ax_Fail(acName, 99, "ax_GetElmRelatedAttribute");
+                    for (int a = 0; a < nAttr; ++a) {
+                        AX_ELEMENT* pzAttr = zAttr[static_cast<size_t>(a)];
+                        if (ax_delatr(&pzAttr) != 0)
+                            return ax_Fail(acName, 99, "ax_delatr");
+                    }
+                }
+            }
+        }
+    }
+    return 0;
+}
+
+// The id of every face a round modifies; unreadable ones are skipped.
+int st_CollectFaceId(AX_ELEMENT* pzFace, void* pIds)
+{
+    int32_t iId = 0;
+    if (pIds != nullptr && ax_getidx(pzFace, &iId) == 0)
+        static_cast<std::vector<int32_t>*>(pIds)->push_back(iId);
+    return 0;
+}
+
+}  // namespace
+
+int ax_MergeFaceToAdjacentFace(const double adTol[3], double dExtendDistance, AX_ELEMENT* pzFace, int bExtend,
+                               int bCheckOnly, int* pbFound, AX_ELEMENT** ppzEdge, AX_ELEMENT** ppzMergedFace)
+{
+    static const char* const acName = "ax_MergeFaceToAdjacentFace";
+    double dTol0 = 0.0;
+    if (ax_GetModelTolerance(ax_GetModel(), 0, &dTol0) != 0)
+        return ax_Fail(acName, 11, "ax_GetModelTolerance");
+    StMergeFacesTolerance zTolerance(dTol0);
+    if (sp_MergeFaceToAdjacentFace(adTol, dExtendDistance, -1.0, pzFace, bExtend, bCheckOnly, pbFound, ppzEdge,
+                                   nullptr, ppzMergedFace) != 0)
+        return ax_Fail(acName, 12, "sp_MergeFaceToAdjacentFace");
+    return 0;
+}
+
+int ax_MergeSliverFaceInBody(AX_ELEMENT* pzBody)
+{
+    static const char* const acName = "ax_MergeSliverFaceInBody";
+    if (pzBody == nullptr)
+        return ax_Fail(acName, 1, "NULL input");
+    return KXU_GUARD_RC(acName, 99, [&] { return st_MergeSliverFaces(pzBody, -1, nullptr); });
+}
+
+int ax_MergeSliverFaceAll()
+{
+    return ax_DoForAllLoadedBodyInModel(ax_GetModel(), ax_MergeSliverFaceInBody, 0);
+}
+
+int ax_MergeSliverFaceAllInFacesRecursively(int nFace, AX_ELEMENT** apzFace)
+{
+    static const char* const acName = "ax_MergeSliverFaceAllInFacesRecursively";
+    if (nFace < 1)
+        return 0;
+    return KXU_GUARD_RC(acName, 99, [&] {
+        _AX_BODY* pzBody = nullptr;
+        if (ax_GetElementCommonBody(nFace, apzFace, &pzBody) != 0 || pzBody == nullptr)
+            throw KxuRuntimeError("ax_GetElementCommonBody", __FILE__, __LINE__);
+        std::vector<int32_t> vId;
+        for (int i = 0; i < nFace; ++i) {
+            int32_t iId = 0;
+            if (ax_getidx(apzFace[i], &iId) != 0)
+                throw KxuRuntimeError("ax_getidx", __FILE__, __LINE__);
+            vId.push_back(iId);
+        }
+        std::sort(vId.begin(), vId.end());
+        for (int iRound = 0; iRound < ST_MAX_ROUNDS && !vId.empty(); ++iRound) {
+            std::vector<int32_t> vModified;
+            {
+                vuq::KacElementModifyCallBack zCallBack;
+                zCallBack.Set(AX_MODIFY_KIND_FACE, st_CollectFaceId, &vModified);
+                if (st_MergeSliverFaces(reinterpret_cast<AX_ELEMENT*>(pzBody), static_cast<int>(vId.size()),
+                                        vId.data()) != 0)
+                    throw KxuRuntimeError("st_MergeSliverFaces", __FILE__, __LINE__);
+            }
+            std::sort(vModified.begin(), vModified.end());
+            vModified.erase(std::unique(vModified.begin(), vModified.end()), vModified.end());
+            vId.swap(vModified);
+        }
+        return 0;
+    });
+}

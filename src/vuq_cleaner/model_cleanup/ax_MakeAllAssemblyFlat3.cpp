@@ -1,8 +1,0 @@
-#include "vuq_cleaner/model_cleanup/ax_MakeAllAssemblyFlat3.h"
-
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
-
-int ax_MakeAllAssemblyFlat3(int, int)
-{
-    return AX_NOT_AVAILABLE("ax_MakeAllAssemblyFlat3");
-}

@@ -1,8 +1,0 @@
-#include "vuq_cleaner/model_cleanup/ax_RemoveReferenceAxisAndLineInBody.h"
-
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
-
-int ax_RemoveReferenceAxisAndLineInBody(AX_ELEMENT*)
-{
-    return AX_NOT_AVAILABLE("ax_RemoveReferenceAxisAndLineInBody");
-}

@@ -1,8 +1,0 @@
-#include "vuq_cleaner/model_cleanup/ax_UnstitchAllGapEdgeInBody.h"
-
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
-
-int ax_UnstitchAllGapEdgeInBody(AX_ELEMENT*, int)
-{
-    return AX_NOT_AVAILABLE("ax_UnstitchAllGapEdgeInBody");
-}

@@ -1,0 +1,8 @@
+#include "vuq_cleaner/model_cleanup/display_attributes/ax_AssignDispAttrToSurfaceInBody.h"
+
+#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+
+int ax_AssignDispAttrToSurfaceInBody(AX_ELEMENT*, int)
+{
+    return AX_NOT_AVAILABLE("ax_AssignDispAttrToSurfaceInBody");
+}

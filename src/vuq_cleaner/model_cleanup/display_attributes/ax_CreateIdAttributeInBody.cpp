@@ -1,0 +1,8 @@
+#include "vuq_cleaner/model_cleanup/display_attributes/ax_CreateIdAttributeInBody.h"
+
+#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+
+int ax_CreateIdAttributeInBody(AX_ELEMENT*, int)
+{
+    return AX_NOT_AVAILABLE("ax_CreateIdAttributeInBody");
+}

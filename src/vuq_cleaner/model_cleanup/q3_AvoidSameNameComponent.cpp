@@ -1,8 +1,0 @@
-#include "vuq_cleaner/model_cleanup/q3_AvoidSameNameComponent.h"
-
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
-
-int q3_AvoidSameNameComponent(int)
-{
-    return AX_NOT_AVAILABLE("q3_AvoidSameNameComponent");
-}

@@ -1,8 +1,0 @@
-#include "vuq_cleaner/model_cleanup/q3_UnScalePart.h"
-
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
-
-int q3_UnScalePart()
-{
-    return AX_NOT_AVAILABLE("q3_UnScalePart");
-}

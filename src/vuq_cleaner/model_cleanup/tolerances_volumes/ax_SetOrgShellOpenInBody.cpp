@@ -1,0 +1,8 @@
+#include "vuq_cleaner/model_cleanup/tolerances_volumes/ax_SetOrgShellOpenInBody.h"
+
+#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+
+int ax_SetOrgShellOpenInBody(AX_ELEMENT*)
+{
+    return AX_NOT_AVAILABLE("ax_SetOrgShellOpenInBody");
+}

@@ -1,0 +1,8 @@
+#include "vuq_cleaner/topology_repair/ax_DivideEdgeOfGivenLengthInBody.h"
+
+#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+
+int ax_DivideSpecificLengthEdgeInBody(AX_ELEMENT*)
+{
+    return AX_NOT_AVAILABLE("ax_DivideSpecificLengthEdgeInBody");
+}

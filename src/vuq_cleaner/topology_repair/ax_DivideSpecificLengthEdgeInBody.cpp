@@ -1,8 +1,0 @@
-#include "vuq_cleaner/topology_repair/ax_DivideSpecificLengthEdgeInBody.h"
-
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
-
-int ax_DivideSpecificLengthEdgeInBody(AX_ELEMENT*)
-{
-    return AX_NOT_AVAILABLE("ax_DivideSpecificLengthEdgeInBody");
-}
