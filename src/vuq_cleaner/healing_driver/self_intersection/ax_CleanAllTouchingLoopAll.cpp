@@ -168,8 +168,6 @@ void st_RemoveIfDegenerate(const char* acName, AX_ELEMENT* pzFace)
         ax_Warn(acName, iRc, "ax_RemoveDegeneratedFace");
 }
 
-int st_CleanAllTouchingLoopOfBody(AX_ELEMENT* pzBody) { return ax_CleanAllTouchingLoopInBody(pzBody); }
-
 } // namespace
 
 int st_CheckVertexAppearingMultiTimes(AX_ELEMENT* pzFace, int* pbMulti)
@@ -295,5 +293,5 @@ int ax_CleanAllTouchingLoopInBody(AX_ELEMENT* pzBody)
 
 int ax_CleanAllTouchingLoopAll()
 {
-    return ax_DoForAllLoadedBodyInModel(ax_GetModel(), st_CleanAllTouchingLoopOfBody, AX_WALK_GO_ON);
+    return ax_DoForAllLoadedBodyInModel(ax_GetModel(), ax_CleanAllTouchingLoopInBody, AX_WALK_GO_ON);
 }

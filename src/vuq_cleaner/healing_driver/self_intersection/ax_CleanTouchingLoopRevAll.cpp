@@ -24,12 +24,6 @@ int st_CleanTouchingLoopRev(AX_ELEMENT* pzFace)
     return 0;
 }
 
-namespace {
-
-int st_CleanTouchingLoopRevOfBody(AX_ELEMENT* pzBody) { return ax_CleanTouchingLoopRevInBody(pzBody); }
-
-} // namespace
-
 int ax_CleanTouchingLoopRevInBody(AX_ELEMENT* pzBody)
 {
     static const char* const acName = "ax_CleanTouchingLoopRevInBody";
@@ -40,5 +34,5 @@ int ax_CleanTouchingLoopRevInBody(AX_ELEMENT* pzBody)
 
 int ax_CleanTouchingLoopRevAll()
 {
-    return ax_DoForAllLoadedBodyInModel(ax_GetModel(), st_CleanTouchingLoopRevOfBody, AX_WALK_GO_ON);
+    return ax_DoForAllLoadedBodyInModel(ax_GetModel(), ax_CleanTouchingLoopRevInBody, AX_WALK_GO_ON);
 }

@@ -273,16 +273,11 @@ void st_RepairCurveSelfIntersections(AX_ELEMENT* pzBody, int nFace, const std::v
 
 // ---- Level-1 pass ----
 
-int st_CheckAndDivideSelfIntFaceVisit(AX_ELEMENT* pzFace)
-{
-    return ax_CheckAndDivideSelfIntFace(pzFace);
-}
-
 int st_CheckAndDivideSelfIntFaceWithFilter(AX_ELEMENT* pzBody, int nFace, const int32_t* aiFaceId)
 {
     static const char* const acName = "st_CheckAndDivideSelfIntFaceWithFilter";
     if (nFace < 0) {
-        if (const int iRc = ax_DoForAllByTableCheckPB(pzBody, AX_LIST_BODY_FACE, st_CheckAndDivideSelfIntFaceVisit,
+        if (const int iRc = ax_DoForAllByTableCheckPB(pzBody, AX_LIST_BODY_FACE, ax_CheckAndDivideSelfIntFace,
                                                       AX_WALK_GO_ON, 0, 100))
             return st_StepFail(acName, 11, iRc, "ax_DoForAllByTableCheckPB");
         return 0;
@@ -604,11 +599,6 @@ int st_DivideSelfIntFaceInBody(AX_ELEMENT* pzBody, int iDivisionLevel, int nFace
     return 0;
 }
 
-int st_DivideSelfIntFaceOfBody(AX_ELEMENT* pzBody)
-{
-    return ax_DivideSelfIntFaceInBody(pzBody);
-}
-
 } // namespace
 
 int ax_DivideSelfIntFaceInBodyWithFilter2(AX_ELEMENT* pzBody, int iDivisionLevel, int nFace,
@@ -633,5 +623,5 @@ int ax_DivideSelfIntFaceInBody(AX_ELEMENT* pzBody)
 
 int ax_DivideSelfIntFaceAll()
 {
-    return ax_DoForAllLoadedBodyInModel(ax_GetModel(), st_DivideSelfIntFaceOfBody, AX_WALK_GO_ON);
+    return ax_DoForAllLoadedBodyInModel(ax_GetModel(), ax_DivideSelfIntFaceInBody, AX_WALK_GO_ON);
 }

@@ -249,11 +249,6 @@ void st_DoForAllModifyFaceInBody(AX_ELEMENT* pzBody, const StIdSet& zSet, F fVis
     }
 }
 
-int st_DivideSelfIntFaceForMarkedFaceOfBody(AX_ELEMENT* pzBody)
-{
-    return ax_DivideSelfIntFaceForMarkedFaceInBody(pzBody);
-}
-
 } // namespace
 
 int ax_DivideSelfIntFaceForMarkedFaceInBody(AX_ELEMENT* pzBody)
@@ -287,5 +282,5 @@ int ax_DivideSelfIntFaceForMarkedFaceInBody(AX_ELEMENT* pzBody)
 
 int ax_DivideSelfIntFaceForMarkedFaceAll()
 {
-    return ax_DoForAllLoadedBodyInModel(ax_GetModel(), st_DivideSelfIntFaceForMarkedFaceOfBody, AX_WALK_GO_ON);
+    return ax_DoForAllLoadedBodyInModel(ax_GetModel(), ax_DivideSelfIntFaceForMarkedFaceInBody, AX_WALK_GO_ON);
 }

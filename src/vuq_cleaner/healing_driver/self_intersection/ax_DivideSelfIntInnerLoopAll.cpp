@@ -472,11 +472,6 @@ int st_DivideSelfIntInnerLoopInFaces(AX_ELEMENT* pzBody, int nFace, AX_ELEMENT**
     });
 }
 
-int st_DivideSelfIntInnerLoopOfBody(AX_ELEMENT* pzBody)
-{
-    return ax_DivideSelfIntInnerLoopInBody(pzBody);
-}
-
 } // namespace
 
 int ax_DivideSelfIntInnerLoopInFaces(int nFace, AX_ELEMENT** apzFace)
@@ -491,5 +486,5 @@ int ax_DivideSelfIntInnerLoopInBody(AX_ELEMENT* pzBody)
 
 int ax_DivideSelfIntInnerLoopAll()
 {
-    return ax_DoForAllLoadedBodyInModel(ax_GetModel(), st_DivideSelfIntInnerLoopOfBody, AX_WALK_GO_ON);
+    return ax_DoForAllLoadedBodyInModel(ax_GetModel(), ax_DivideSelfIntInnerLoopInBody, AX_WALK_GO_ON);
 }

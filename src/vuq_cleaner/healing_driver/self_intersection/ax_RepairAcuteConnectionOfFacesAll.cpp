@@ -78,20 +78,12 @@ int st_AvoidPoleInsideFaceRegion(AX_ELEMENT* pzFace)
     });
 }
 
-namespace {
-
-int st_AvoidPoleVisit(AX_ELEMENT* pzFace) { return st_AvoidPoleInsideFaceRegion(pzFace); }
-
-int st_RepairAcuteOfBody(AX_ELEMENT* pzBody) { return ax_RepairAcuteConnectionOfFacesAllInBody(pzBody); }
-
-} // namespace
-
 int ax_AvoidPoleInsideFaceRegionInBody(AX_ELEMENT* pzBody)
 {
     static const char* const acName = "ax_AvoidPoleInsideFaceRegionInBody";
     if (pzBody == nullptr)
         return ax_Fail(acName, 1, "NULL pointer");
-    return ax_DoForAllByTableCheck(pzBody, AX_LIST_BODY_FACE, st_AvoidPoleVisit, AX_WALK_GO_ON);
+    return ax_DoForAllByTableCheck(pzBody, AX_LIST_BODY_FACE, st_AvoidPoleInsideFaceRegion, AX_WALK_GO_ON);
 }
 
 int ax_RepairAcuteConnectionOfFacesAllInBody(AX_ELEMENT* pzBody)
@@ -117,5 +109,5 @@ int ax_RepairAcuteConnectionOfFacesAllInBody(AX_ELEMENT* pzBody)
 
 int ax_RepairAcuteConnectionOfFacesAll()
 {
-    return ax_DoForAllLoadedBodyInModel(ax_GetModel(), st_RepairAcuteOfBody, AX_WALK_GO_ON);
+    return ax_DoForAllLoadedBodyInModel(ax_GetModel(), ax_RepairAcuteConnectionOfFacesAllInBody, AX_WALK_GO_ON);
 }
