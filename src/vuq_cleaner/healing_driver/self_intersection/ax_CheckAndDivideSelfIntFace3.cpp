@@ -12,6 +12,7 @@
 #include "vuq_check/items/ck_CheckLoopsIntersect.h"
 #include "vuq_check/items/ck_EdgeConnectionItems.h"
 #include "vuq_cleaner/healing_driver/self_intersection/ax_BreakEdgesInFaceAtSelfIntersectingPoints.h"
+#include "vuq_cleaner/healing_driver/self_intersection/st_FaceOfId.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_element/brep_edit/body_marks/ax_MarkFaceWithoutSelfIntersection.h"
 #include "vuq_element/brep_edit/body_marks/ax_SetGapUvc.h"
@@ -445,17 +446,6 @@ int st_CleanIllegelFaceWithSplitVertex(AX_ELEMENT** ppzFace, int nVertex, AX_ELE
         pzOut->n = static_cast<int>(vKept.size());
     }
     return 0;
-}
-
-// The face of the id, null when there is none (the miss is not logged).
-AX_ELEMENT* st_FaceOfId(int32_t iId)
-{
-    AX_ELEMENT* pzFace = nullptr;
-    if (ax_cmoxid(iId, &pzFace) != 0) {
-        erClear();
-        return nullptr;
-    }
-    return pzFace;
 }
 
 int st_CleanAtIntersection(AX_ELEMENT** ppzFace, double dTolA, double dTolB, int bCheckOverlap, int bOnlyModified,

@@ -7,6 +7,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_cleaner/healing_driver/self_intersection/ax_DivideSelfIntFaceAll.h"
+#include "vuq_cleaner/healing_driver/self_intersection/st_FaceOfId.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_element/brep_edit/face_geometry/ax_dlfcal.h"
@@ -57,16 +58,6 @@ struct StCleanRecord {
             viId.push_back(iId);
     }
 };
-
-AX_ELEMENT* st_FaceOfId(int32_t iId)
-{
-    AX_ELEMENT* pz = nullptr;
-    if (ax_cmoxid(iId, &pz) != 0 || pz == nullptr) {
-        erClear();
-        return nullptr;
-    }
-    return pz;
-}
 
 int st_LoopCount(AX_ELEMENT* pzFace, int* pnLoop)
 {

@@ -8,6 +8,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_cleaner/healing_driver/self_intersection/ax_CheckAndDivideSelfIntFace3.h"
+#include "vuq_cleaner/healing_driver/self_intersection/st_FaceOfId.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
 #include "vuq_element/brep_edit/body_marks/ax_delfac.h"
@@ -42,17 +43,6 @@ enum : int {
 };
 
 using StIdSet = std::set<int32_t>;
-
-// The face of the id, or null (a miss is not left on the stack).
-AX_ELEMENT* st_FaceOfId(int32_t iId)
-{
-    AX_ELEMENT* pz = nullptr;
-    if (ax_cmoxid(iId, &pz) != 0 || pz == nullptr) {
-        erClear();
-        return nullptr;
-    }
-    return pz;
-}
 
 AX_ELEMENT* st_EdgeOfId(int32_t iId)
 {
