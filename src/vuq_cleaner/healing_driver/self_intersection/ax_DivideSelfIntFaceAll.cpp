@@ -439,6 +439,7 @@ int st_CheckAndDivideSelfIntFaceInBody(AX_ELEMENT* pzBody, const StPassInput& zI
 
 // ---- Repeated passes ----
 
+// On a failure the caller's guard puts the convergence flag back.
 int st_HealModifiedEdges(const StIdSet& zEdges, AX_ELEMENT* pzBody, int iMode, const double adTol[3],
                          StVertexConvergenceFlag* pzFlag)
 {
@@ -451,10 +452,8 @@ int st_HealModifiedEdges(const StIdSet& zEdges, AX_ELEMENT* pzBody, int iMode, c
                 continue;
             if (const int iRc = hl_RefineEdgeStartEndVertex(adTol, pzEdge, 0, ax_GetSwitch(AX_SW_USE_UV3D_IN_HEALING, nullptr),
                                                             ax_GetSwitch(AX_SW_HEAL_EDGE_ON_FACE, nullptr) ==
-                                                                ST_REFINE_WITH_FACE_HEALING)) {
-                pzFlag->Restore();
+                                                                ST_REFINE_WITH_FACE_HEALING))
                 return st_StepFail(acName, 21, iRc, "hl_RefineEdgeStartEndVertex");
-            }
         }
         pzFlag->Restore();
         erClear();
