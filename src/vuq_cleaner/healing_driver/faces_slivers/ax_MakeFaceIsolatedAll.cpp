@@ -340,11 +340,13 @@ int st_CopyLoopBody(AX_ELEMENT* pzLoop, AX_ELEMENT* pzNewFace, int bUseUv3d)
         int iDir = 0;
         if (st_GetUvcData(zUvcs.pp[0], &pzEdge, nullptr, nullptr, nullptr, nullptr, nullptr, &iDir) != 0)
             return ax_Fail(acName, 2, "st_GetUvcData");
+        // An unknown sense (0) counts as along the edge, as for the far
+        // vertices, the new edges and their curves below.
         AX_ELEMENT* pzOld = nullptr;
-        if (iDir == 1)
-            ax_GetEdgeStartVertex(pzEdge, &pzOld);
-        else
+        if (iDir == -1)
             ax_GetEdgeEndVertex(pzEdge, &pzOld);
+        else
+            ax_GetEdgeStartVertex(pzEdge, &pzOld);
         if (pzOld == nullptr)
             return ax_Fail(acName, 2, "No vertex");
         if (const int iRc = st_NewVertex(zUvcs.pp[0], pzOld, &pzFirst))
