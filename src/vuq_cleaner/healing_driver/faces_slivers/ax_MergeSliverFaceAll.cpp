@@ -219,10 +219,11 @@ int st_DivideSliverFaceToAvoidAcutePotionByFaceMerge(const double adTol[3], int 
         return 0;
     auto whole = [&]() { return st_Record(pzFace, pz, 64) != 0 ? 64 : -1; };
     AX_ELEMENT* pzLoop = nullptr;
-    if (ax_GetFaceFirstLoop(pzFace, &pzLoop) != 0)
-        return ax_Fail(acName, 12, "ax_GetFaceFirstLoop");
-    if (pzLoop == nullptr)
-        return ax_Fail(acName, 13, "no outer loop");
+    if (const int iRc = ax_GetFaceFirstOuterLoop(pzFace, &pzLoop)) {
+        if (iRc == AX_OUTER_LOOP_NO_LOOP || iRc == AX_OUTER_LOOP_NONE)
+            return ax_Fail(acName, 13, "no outer loop");
+        return ax_Fail(acName, 12, "ax_GetFaceFirstOuterLoop");
+    }
     int nUvc = 0;
     KutAxBlock<AX_ELEMENT*> zUvc;
     if (ax_GetAllNonDegenUvcInLoop(pzLoop, &nUvc, zUvc.Out()) != 0)
