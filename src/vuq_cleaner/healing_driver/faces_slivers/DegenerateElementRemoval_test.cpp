@@ -305,6 +305,32 @@ TEST_F(DegenerateRemovalTest, SliverStripMergesWhenListed)
     EXPECT_NEAR(1.0, degentest::ConvexVolume(Body()), 1e-12);
 }
 
+// A body that is not the current one gets its own strip merged, by either
+// form; the current body, with faces of the same ids, keeps its faces.
+TEST_F(DegenerateRemovalTest, SliverStripMergesInABodyThatIsNotCurrent)
+{
+    for (bool bListed : {false, true}) {
+        SCOPED_TRACE(bListed);
+        _AX_BODY* pzSliver = NewBody();
+        axtest::BrepBodyBuilder bSliver(pzSliver);
+        const degentest::SplitTopBox z = degentest::AddSplitTopBox(bSliver, 0.02);
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder bCurrent(m_pzBody);
+        degentest::AddSplitTopBox(bCurrent, 0.5);
+        AX_ELEMENT* pSliver = reinterpret_cast<AX_ELEMENT*>(pzSliver);
+        if (bListed) {
+            AX_ELEMENT* apFace[2] = {z.vFace[0], z.vFace[6]};
+            EXPECT_EQ(0, ax_MergeSliverFaceAllInFacesRecursively(2, apFace));
+        } else {
+            EXPECT_EQ(0, ax_MergeSliverFaceInBody(pSliver));
+        }
+        TakeErrors();
+        EXPECT_EQ(6u, BrepListOf(pSliver, AX_LIST_BODY_FACE).size());
+        EXPECT_NEAR(1.0, degentest::ConvexVolume(pSliver), 1e-12);
+        EXPECT_EQ(7, Count(AX_LIST_BODY_FACE));
+    }
+}
+
 // The slit goes by either removal: one loop of four uv-curves, area 4,
 // the slit edge deleted.
 TEST_F(DegenerateRemovalTest, SlitGoesByBridgeAndInnerSeamRemoval)

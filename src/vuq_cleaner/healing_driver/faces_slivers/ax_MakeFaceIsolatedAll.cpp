@@ -45,6 +45,7 @@
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_topology/wireframe_faces/ax_SeparateShellIslands.h"
+#include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_ConvertMaterialColor.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
@@ -70,17 +71,6 @@ struct st_Options {
     int bOwnShell;
     int bUseUv3d;
 };
-
-struct st_Array {
-    int n = 0;
-    AX_ELEMENT** pp = nullptr;
-    ~st_Array() { ax_free(reinterpret_cast<void**>(&pp)); }
-};
-
-struct st_NbcFree {
-    void operator()(NW_CURVE* p) const { nwFreNbs(&p); }
-};
-using st_Curve = std::unique_ptr<NW_CURVE, st_NbcFree>;
 
 bool st_NewEdgeMode()
 {
@@ -116,16 +106,18 @@ int st_CheckFaceNeedUV(AX_ELEMENT* pzFace, int* pbNeed)
         return ax_Fail(acName, 3, "gm_CheckNbfOpnCls");
     if (iU != 0 && iV != 0)
         return 0;
-    st_Array zLoops;
-    if (ax_GetAllElement(pzFace, AX_LIST_FACE_LOOP, &zLoops.n, &zLoops.pp) != 0)
+    int nLoops = 0;
+    KutAxBlock<AX_ELEMENT*> zLoops;
+    if (ax_GetAllElement(pzFace, AX_LIST_FACE_LOOP, &nLoops, zLoops.Out()) != 0)
         return ax_Fail(acName, 4, "ax_GetAllElement");
-    for (int i = 0; i < zLoops.n; ++i) {
-        st_Array zUvcs;
-        if (ax_GetAllElement(zLoops.pp[i], AX_LIST_LOOP_UVC, &zUvcs.n, &zUvcs.pp) != 0)
+    for (int i = 0; i < nLoops; ++i) {
+        int nUvcs = 0;
+        KutAxBlock<AX_ELEMENT*> zUvcs;
+        if (ax_GetAllElement(zLoops[static_cast<size_t>(i)], AX_LIST_LOOP_UVC, &nUvcs, zUvcs.Out()) != 0)
             return ax_Fail(acName, 4, "ax_GetAllElement");
-        for (int j = 0; j < zUvcs.n; ++j) {
+        for (int j = 0; j < nUvcs; ++j) {
             int iFlag = 0;
-            if (ax_GetUvcBndFlag(zUvcs.pp[j], &iFlag) != 0)
+            if (ax_GetUvcBndFlag(zUvcs[static_cast<size_t>(j)], &iFlag) != 0)
                 return ax_Fail(acName, 4, "ax_GetUvcBndFlag");
             if (iFlag >= 1) {
                 *pbNeed = 1;
@@ -319,17 +311,18 @@ int st_CopyLoopBody(AX_ELEMENT* pzLoop, AX_ELEMENT* pzNewFace, int bUseUv3d)
     AX_ELEMENT* pzNewLoop = nullptr;
     if (ax_mxlpid2(&iLoopId) != 0 || ax_addlop2(pzNewFace, iLoopId + 1, &pzNewLoop) != 0)
         return ax_Fail(acName, 1, "ax_addlop2");
-    st_Array zUvcs;
-    if (ax_GetAllElement(pzLoop, AX_LIST_LOOP_UVC, &zUvcs.n, &zUvcs.pp) != 0)
+    int nUvcs = 0;
+    KutAxBlock<AX_ELEMENT*> zUvcs;
+    if (ax_GetAllElement(pzLoop, AX_LIST_LOOP_UVC, &nUvcs, zUvcs.Out()) != 0)
         return ax_Fail(acName, 1, "ax_GetAllElement");
-    if (zUvcs.n == 0)
+    if (nUvcs == 0)
         return 0;
     int bOpen = 0;
     int32_t iE1 = 0, iE2 = 0;
     if (ax_dblpcl(pzLoop, &bOpen, &iE1, &iE2) != 0 || bOpen != 0) {
         erClear();
-        for (int i = 0; i < zUvcs.n; ++i)
-            ax_SetUvcDirectionFlag(zUvcs.pp[i], 0);
+        for (int i = 0; i < nUvcs; ++i)
+            ax_SetUvcDirectionFlag(zUvcs[static_cast<size_t>(i)], 0);
     }
     const bool bNewEdgeMode = st_NewEdgeMode();
 
@@ -338,24 +331,26 @@ int st_CopyLoopBody(AX_ELEMENT* pzLoop, AX_ELEMENT* pzNewFace, int bUseUv3d)
     {
         AX_ELEMENT* pzEdge = nullptr;
         int iDir = 0;
-        if (st_GetUvcData(zUvcs.pp[0], &pzEdge, nullptr, nullptr, nullptr, nullptr, nullptr, &iDir) != 0)
+        if (st_GetUvcData(zUvcs[0], &pzEdge, nullptr, nullptr, nullptr, nullptr, nullptr, &iDir) != 0)
             return ax_Fail(acName, 2, "st_GetUvcData");
+        // An unknown sense (0) counts as along the edge, as for the far
+        // vertices, the new edges and their curves below.
         AX_ELEMENT* pzOld = nullptr;
-        if (iDir == 1)
-            ax_GetEdgeStartVertex(pzEdge, &pzOld);
-        else
+        if (iDir == -1)
             ax_GetEdgeEndVertex(pzEdge, &pzOld);
+        else
+            ax_GetEdgeStartVertex(pzEdge, &pzOld);
         if (pzOld == nullptr)
             return ax_Fail(acName, 2, "No vertex");
-        if (const int iRc = st_NewVertex(zUvcs.pp[0], pzOld, &pzFirst))
+        if (const int iRc = st_NewVertex(zUvcs[0], pzOld, &pzFirst))
             return iRc;
     }
     bool bFirstUsed = false;
     AX_ELEMENT* pzCurrent = pzFirst;
 
-    for (int i = 0; i < zUvcs.n; ++i) {
-        AX_ELEMENT* pzUvc = zUvcs.pp[i];
-        const bool bClosing = i == zUvcs.n - 1;
+    for (int i = 0; i < nUvcs; ++i) {
+        AX_ELEMENT* pzUvc = zUvcs[static_cast<size_t>(i)];
+        const bool bClosing = i == nUvcs - 1;
         AX_ELEMENT* pzEdge = nullptr;
         AX_ELEMENT* pzOldCurve = nullptr;
         int bDegenerate = 0, iBoundary = -1, iStatus = 0, iDir = 0;
@@ -492,11 +487,12 @@ int st_CopyLoop(AX_ELEMENT* pzLoop, AX_ELEMENT* pzNewFace, int bUseUv3d)
 int st_CopyFaceInto(AX_ELEMENT* pzFace, AX_ELEMENT* pzNewFace, const st_Options* pz)
 {
     static const char* const acName = "st_CreateIsolatedFace";
-    st_Array zLoops;
-    if (ax_GetAllElement(pzFace, AX_LIST_FACE_LOOP, &zLoops.n, &zLoops.pp) != 0)
+    int nLoops = 0;
+    KutAxBlock<AX_ELEMENT*> zLoops;
+    if (ax_GetAllElement(pzFace, AX_LIST_FACE_LOOP, &nLoops, zLoops.Out()) != 0)
         return ax_Fail(acName, 3, "ax_GetAllElement");
-    for (int i = 0; i < zLoops.n; ++i)
-        if (st_CopyLoop(zLoops.pp[i], pzNewFace, pz->bUseUv3d) != 0)
+    for (int i = 0; i < nLoops; ++i)
+        if (st_CopyLoop(zLoops[static_cast<size_t>(i)], pzNewFace, pz->bUseUv3d) != 0)
             return ax_Fail(acName, 4, "st_CopyLoop");
     if (ax_CopyNonAssemblyAttribute(pzFace, pzNewFace) != 0)
         return ax_Fail(acName, 5, "ax_CopyNonAssemblyAttribute");

@@ -9,6 +9,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_gtegvx.h"
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
 #include "vuq_topology/face_shell_check/ax_CalculateFaceArea.h"
@@ -134,9 +135,62 @@ TEST_P(MakeFaceIsolatedTest, EveryCubeFaceStandsAloneWithItsAreaAndCorners)
     }
 }
 
+class MakeFaceIsolatedTest_Slit : public degentest::DegenerateRepairFixture {
+};
+
 INSTANTIATE_TEST_SUITE_P(Flags, MakeFaceIsolatedTest,
                          ::testing::Values(IsolationCase{0, 0}, IsolationCase{1, 0}, IsolationCase{0, 1},
                                            IsolationCase{1, 1}));
+
+// A slit on the cube's top: an inner loop of two edges between P and Q
+// whose uv-curves' senses are unknown and cannot be worked out from two
+// neighbours. Each copied edge still runs between the copies of its own two
+// vertices, its curve ending at them.
+TEST_F(MakeFaceIsolatedTest_Slit, ALoopOfTwoEdgesOfUnknownSenseKeepsBothEnds)
+{
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    const axtest::BrepHandles z = axtest::AddCube(b);
+    AX_ELEMENT* pTop = nullptr;
+    for (AX_ELEMENT* pFace : z.vFace) {
+        bool bTop = true;
+        for (const degentest::P3& q : degentest::LoopPolygon(BrepListOf(pFace, AX_LIST_FACE_LOOP).at(0)))
+            bTop = bTop && q[2] == 1.0;
+        if (bTop)
+            pTop = pFace;
+    }
+    ASSERT_NE(nullptr, pTop);
+    AX_ELEMENT* pP = b.AddVertex({0.3, 0.5, 1.0});
+    AX_ELEMENT* pQ = b.AddVertex({0.7, 0.5, 1.0});
+    AX_ELEMENT* pSlit = b.AddLoop(pTop, {{b.AddLineEdge(pP, pQ), 1}, {b.AddLineEdge(pQ, pP), 1}}, 1);
+    for (AX_ELEMENT* pUvc : BrepListOf(pSlit, AX_LIST_LOOP_UVC))
+        ASSERT_EQ(0, ax_SetUvcDirectionFlag(pUvc, 0));
+
+    ASSERT_EQ(0, ax_MakeFaceIsolatedInBody(Body(), 0, 0));
+    TakeErrors();
+    double adTol[3];
+    ASSERT_EQ(0, ax_GetTol(adTol));
+    int nSlit = 0;
+    for (AX_ELEMENT* pEdge : BrepListOf(Body(), AX_LIST_BODY_EDGE)) {
+        AX_ELEMENT* pzS = nullptr;
+        AX_ELEMENT* pzE = nullptr;
+        ASSERT_EQ(0, ax_GetEdgeVertices(pEdge, &pzS, &pzE));
+        const degentest::P3 ps = degentest::VertexPoint(pzS), pe = degentest::VertexPoint(pzE);
+        if (ps[1] != 0.5 || pe[1] != 0.5)
+            continue;
+        ++nSlit;
+        EXPECT_NEAR(0.4, std::fabs(pe[0] - ps[0]), 1e-9);
+        NW_CURVE* pzCurve = nullptr;
+        ASSERT_EQ(0, ax_GetEdgeGeometryPtr(pEdge, &pzCurve));
+        degentest::P3 a{}, c{};
+        ASSERT_EQ(0, gm_GetNbcTerminals(adTol, pzCurve, 0, a.data(), c.data(), nullptr, nullptr));
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(ps[i], a[i], 1e-9);
+            EXPECT_NEAR(pe[i], c[i], 1e-9);
+        }
+    }
+    EXPECT_EQ(2, nSlit);
+}
 
 TEST(MakeFaceIsolatedNullTest, NullBodyIsRefused)
 {

@@ -99,14 +99,16 @@ int st_IsSliverFace(const double adTol[3], double dWidth, AX_ELEMENT* pzFace, in
     if (*pbSliver != 0 || bUseUv3d == 0)
         return 0;
     int32_t iId = 0;
-    if (ax_getidx(pzFace, &iId) != 0)
+    _AX_BODY* pzBody = nullptr;
+    if (ax_getidx(pzFace, &iId) != 0 || ax_GetElementBody(pzFace, &pzBody) != 0)
         return ax_Fail(acName, 21, "ax_getidx");
     if (const int iRc = ax_CreateUVCurveOnFace(adTol, adTol[2], pzFace)) {
         ax_Warn(acName, iRc, "ax_CreateUVCurveOnFace");
         return 0;
     }
+    // Looked up in the face's own body, which need not be the current one.
     AX_ELEMENT* pzAgain = nullptr;
-    if (ax_cmoxid(iId, &pzAgain) != 0 || pzAgain != pzFace) {
+    if (ax_SearchElementByIdInBody(pzBody, AX_TYPE_FACE, iId, &pzAgain) != 0 || pzAgain != pzFace) {
         ax_Warn(acName, 22, "failed to calculate UV");
         return 0;
     }
@@ -217,10 +219,11 @@ int st_DivideSliverFaceToAvoidAcutePotionByFaceMerge(const double adTol[3], int 
         return 0;
     auto whole = [&]() { return st_Record(pzFace, pz, 64) != 0 ? 64 : -1; };
     AX_ELEMENT* pzLoop = nullptr;
-    if (ax_GetFaceFirstLoop(pzFace, &pzLoop) != 0)
-        return ax_Fail(acName, 12, "ax_GetFaceFirstLoop");
-    if (pzLoop == nullptr)
-        return ax_Fail(acName, 13, "no outer loop");
+    if (const int iRc = ax_GetFaceFirstOuterLoop(pzFace, &pzLoop)) {
+        if (iRc == AX_OUTER_LOOP_NO_LOOP || iRc == AX_OUTER_LOOP_NONE)
+            return ax_Fail(acName, 13, "no outer loop");
+        return ax_Fail(acName, 12, "ax_GetFaceFirstOuterLoop");
+    }
     int nUvc = 0;
     KutAxBlock<AX_ELEMENT*> zUvc;
     if (ax_GetAllNonDegenUvcInLoop(pzLoop, &nUvc, zUvc.Out()) != 0)
@@ -388,8 +391,8 @@ int st_MergeSliverFaces(AX_ELEMENT* pzBody, int nId, const int32_t* aiId)
 
     std::vector<int32_t> vMerged;
     for (int32_t iId : z.zIds) {
-        AX_ELEMENT* pzFace = nullptr;
-        if (ax_cmoxid(iId, &pzFace) != 0 || pzFace == nullptr) {
+        AX_ELEMENT* pzFace = st_FindInBody(pzBody, AX_TYPE_FACE, iId);
+        if (pzFace == nullptr) {
             ax_Warn(acName, 21, "not exist sliver face to merge");
             continue;
         }
@@ -409,8 +412,8 @@ int st_MergeSliverFaces(AX_ELEMENT* pzBody, int nId, const int32_t* aiId)
     }
 
     for (int32_t iId : vMerged) {
-        AX_ELEMENT* pzFace = nullptr;
-        if (ax_cmoxid(iId, &pzFace) != 0 || pzFace == nullptr) {
+        AX_ELEMENT* pzFace = st_FindInBody(pzBody, AX_TYPE_FACE, iId);
+        if (pzFace == nullptr) {
             ax_Warn(acName, 31, "not exist merged face");
             continue;
         }

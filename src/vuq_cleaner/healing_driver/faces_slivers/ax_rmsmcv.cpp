@@ -152,21 +152,6 @@ bool st_IsDegenerateUvc(AX_ELEMENT* pzUvc)
     return bDegen != 0;
 }
 
-// The first outer loop of the face, else its first loop.
-AX_ELEMENT* st_FirstOuterLoop(AX_ELEMENT* pzFace)
-{
-    int nLoop = 0;
-    KutAxBlock<AX_ELEMENT*> zLoop;
-    if (ax_GetAllElement(pzFace, AX_LIST_FACE_LOOP, &nLoop, zLoop.Out()) != 0 || nLoop < 1)
-        return nullptr;
-    for (int l = 0; l < nLoop; ++l) {
-        int iType = ST_LOOP_UNKNOWN;
-        if (ax_GetLoopType(zLoop[static_cast<size_t>(l)], &iType) == 0 && iType == AX_LOOP_OUTER)
-            return zLoop[static_cast<size_t>(l)];
-    }
-    return zLoop[0];
-}
-
 // The two faces of an edge with exactly two uv-curves, with the loop of
 // each uv-curve; false otherwise.
 bool st_TwoFaces(AX_ELEMENT* pzEdge, AX_ELEMENT* apzFace[2], AX_ELEMENT* apzLoop[2])
@@ -194,9 +179,9 @@ int st_CheckRelatedPMIforCommonEdges(AX_ELEMENT* pzFace1, AX_ELEMENT* pzFace2, i
 {
     static const char* const acName = "st_CheckRelatedPMIforCommonEdges";
     *pbRelated = 0;
-    AX_ELEMENT* pzLoop = st_FirstOuterLoop(pzFace1);
-    if (pzLoop == nullptr)
-        return ax_Fail(acName, 11, "ax_GetFaceAllLoop");
+    AX_ELEMENT* pzLoop = nullptr;
+    if (ax_GetFaceFirstOuterLoop(pzFace1, &pzLoop) != 0)
+        return ax_Fail(acName, 11, "ax_GetFaceFirstOuterLoop");
     int nUvc = 0;
     KutAxBlock<AX_ELEMENT*> zUvc;
     if (ax_GetAllElement(pzLoop, AX_LIST_LOOP_UVC, &nUvc, zUvc.Out()) != 0)
@@ -430,9 +415,9 @@ int st_RemoveSeamInBody(AX_ELEMENT* pzBody, const AX_REMOVE_SEAM_OPTION& z)
     st_Show(AX_MESSAGE_STATUS, "  /ax_rmsmcv/ start to count edges\n");
     std::vector<int32_t> vEdgeId;
     for (AX_ELEMENT* pzFace : vFace) {
-        AX_ELEMENT* pzLoop = st_FirstOuterLoop(pzFace);
-        if (pzLoop == nullptr)
-            return ax_Fail(acName, 21, "ax_GetFaceAllLoop");
+        AX_ELEMENT* pzLoop = nullptr;
+        if (ax_GetFaceFirstOuterLoop(pzFace, &pzLoop) != 0)
+            return ax_Fail(acName, 21, "ax_GetFaceFirstOuterLoop");
         int nUvc = 0;
         KutAxBlock<AX_ELEMENT*> zUvc;
         if (ax_GetAllElement(pzLoop, AX_LIST_LOOP_UVC, &nUvc, zUvc.Out()) != 0)
@@ -695,9 +680,9 @@ int st_GetLoopType(AX_ELEMENT* pzLoop, AX_ELEMENT* pzFace, int* piType)
         return 0;
     }
     erClear();
-    AX_ELEMENT* pzOuter = st_FirstOuterLoop(pzFace);
-    if (pzOuter == nullptr)
-        return ax_Fail(acName, 13, "ax_GetFaceAllLoop");
+    AX_ELEMENT* pzOuter = nullptr;
+    if (ax_GetFaceFirstOuterLoop(pzFace, &pzOuter) != 0)
+        return ax_Fail(acName, 13, "ax_GetFaceFirstOuterLoop");
     *piType = pzOuter == pzLoop ? AX_LOOP_OUTER : AX_LOOP_INNER;
     return 0;
 }

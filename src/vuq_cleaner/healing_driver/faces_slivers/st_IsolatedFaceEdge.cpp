@@ -38,11 +38,6 @@ constexpr int ST_TYPE_GENERAL = 0;
 constexpr int ST_TYPE_LINE = 1;
 constexpr int ST_SURF_PLANE = 1;
 
-struct st_NbcFree {
-    void operator()(NW_CURVE* p) const { nwFreNbs(&p); }
-};
-using st_Curve = std::unique_ptr<NW_CURVE, st_NbcFree>;
-
 double st_Distance(const double a[3], const double b[3])
 {
     return std::hypot(std::hypot(a[0] - b[0], a[1] - b[1]), a[2] - b[2]);

@@ -7,6 +7,15 @@
 #define ST_ISOLATED_FACE_EDGE_H
 
 #include "hdr/ax_ElementRecord.h"
+#include "nurbs/zb/zb_record.h"
+
+#include <memory>
+
+// A curve of the NURBS library, freed with nwFreNbs.
+struct st_NbcFree {
+    void operator()(NW_CURVE* p) const { nwFreNbs(&p); }
+};
+using st_Curve = std::unique_ptr<NW_CURVE, st_NbcFree>;
 
 // Each output that is asked for (may be null), in this order: the edge, the
 // edge's curve element, its degenerate flag, the boundary flag, the edge's
