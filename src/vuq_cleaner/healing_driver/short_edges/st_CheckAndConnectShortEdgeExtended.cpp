@@ -8,13 +8,13 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
 #include "vuq_element/brep_edit/create_delete/ax_CheckAngleBetweenSurfaces.h"
 #include "vuq_element/factory/ax_HandleForbidChangeElement.h"
 #include "vuq_element/qox3_interface/ax_GetUvcVtxPrm.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_SwitchId.h"
-#include "vuq_env/environment/ax_switch.h"
 #include "vuq_geometry/check/end_fit/ax_ftcvvx.h"
 #include "vuq_geometry/interface/query/curve/ax_clcvln.h"
 #include "vuq_geometry/interface/query/curve/gm_CheckOnNbs.h"
@@ -50,13 +50,6 @@ struct CurveFree {
     void operator()(NW_CURVE* p) const { nwFreNbs(&p); }
 };
 using CurvePtr = std::unique_ptr<NW_CURVE, CurveFree>;
-
-int Switch(int iSwitch)
-{
-    int iValue = 0;
-    ax_GetSwitch(iSwitch, &iValue);
-    return iValue;
-}
 
 double Dot(const double* a, const double* b)
 {
@@ -520,7 +513,7 @@ int st_HealEdgeInFaceByExtension(const double adTol[3], double dTol, AX_ELEMENT*
         int32_t iFaceId = 0;
         if (ax_getidx(pzFace, &iFaceId) != 0)
             return ax_Fail(acName, 25, "ax_getidx");
-        const bool bExtendSurf = Switch(AX_SW_EXTEND_SURF) != 0;
+        const bool bExtendSurf = st_RepairSwitch(AX_SW_EXTEND_SURF) != 0;
         const int nAttempt = bExtendSurf ? 1 : 7;
         for (int32_t iEdgeId : vBad) {
             double dPrevGap = -1.0;
@@ -571,7 +564,7 @@ int st_HealEdgeInFaceByExtension(const double adTol[3], double dTol, AX_ELEMENT*
                     break;
                 int iOutcome = HL_GAP_NOT_APPLICABLE;
                 const int iRc = hl_RecoverGapByExtention4(adTol, -1.0, pzEdge, bExtendSurf ? 0 : 1, 1,
-                                                          Switch(AX_SW_USE_UV3D_IN_HEALING),
+                                                          st_RepairSwitch(AX_SW_USE_UV3D_IN_HEALING),
                                                           ax_GetFlagToKeepFullBndFaceForFitSurfToBndEdge(ax_GetModel()),
                                                           &iOutcome);
                 if (iRc > 0)
@@ -686,7 +679,7 @@ int st_CheckAndConnectShortEdgeExtended(AX_ELEMENT* pzEdge, AX_SHORT_CURVE_OPTIO
             if ((abForbid[0] != 0) != (abForbid[1] != 0)) {
                 pzKept = abForbid[0] ? apzV[0] : apzV[1];
             } else if (dMaxMove > 0.0 && dMaxMove < 5.0 * d5) {
-                const int bExtendSurf = Switch(AX_SW_EXTEND_SURF) != 0;
+                const int bExtendSurf = st_RepairSwitch(AX_SW_EXTEND_SURF) != 0;
                 double adGap[2] = {0.0, 0.0};
                 for (int i = 0; i < 2; ++i) {
                     double adP[3];
@@ -710,7 +703,7 @@ int st_CheckAndConnectShortEdgeExtended(AX_ELEMENT* pzEdge, AX_SHORT_CURVE_OPTIO
             }
         }
         const int bClean = ax_GetFlagToCleanInMergeShortCurveConnectExtended(pzModel) != 0 ? 1 : pzOption->clean;
-        const int bHealOnFace = Switch(AX_SW_HEAL_EDGE_ON_FACE) != 0;
+        const int bHealOnFace = st_RepairSwitch(AX_SW_HEAL_EDGE_ON_FACE) != 0;
         AX_ELEMENT* pzRemove = pzEdge;
         if (!bExtend) {
             if (ax_RemoveEdgeAndMergeVertex3(bClean, 0, bHealOnFace, -1, &pzRemove) != 0)
