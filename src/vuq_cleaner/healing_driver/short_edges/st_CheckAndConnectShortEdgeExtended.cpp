@@ -11,6 +11,7 @@
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
 #include "vuq_element/brep_edit/create_delete/ax_CheckAngleBetweenSurfaces.h"
+#include "vuq_element/factory/ax_GetNonDegenUvcInLoop.h"
 #include "vuq_element/factory/ax_HandleForbidChangeElement.h"
 #include "vuq_element/qox3_interface/ax_GetUvcVtxPrm.h"
 #include "vuq_env/environment/ax_GetModel.h"
@@ -89,32 +90,6 @@ NW_CURVE* EdgeNurbs(AX_ELEMENT* pzEdge)
     if (ax_GetEdgeGeometryPtr(pzEdge, &pz) != 0)
         return nullptr;
     return pz;
-}
-
-// The next (bNext) or previous UV curve of the loop whose edge is not
-// degenerate; the UV curve itself when it is the only one.
-int NonDegenerateNeighbour(AX_ELEMENT* pzUvc, bool bNext, AX_ELEMENT** ppzOut)
-{
-    AX_ELEMENT* p = pzUvc;
-    for (int nGuard = 0; nGuard < 100000; ++nGuard) {
-        AX_ELEMENT* q = nullptr;
-        if ((bNext ? ax_GetUvcNextInLoop(p, &q) : ax_GetUvcPrevInLoop(p, &q)) != 0 || q == nullptr)
-            return 1;
-        if (q == pzUvc) {
-            *ppzOut = pzUvc;
-            return 0;
-        }
-        AX_ELEMENT* pzEdge = nullptr;
-        int bDegen = 0;
-        if (ax_GetUvcEdge(q, &pzEdge) != 0 || pzEdge == nullptr || !IsDegenerateEdge(pzEdge, &bDegen))
-            return 1;
-        if (!bDegen) {
-            *ppzOut = q;
-            return 0;
-        }
-        p = q;
-    }
-    return 1;
 }
 
 // Look-ups by id of elements that may be gone: a miss is no failure.
@@ -416,11 +391,11 @@ int st_CheckRiskForEdgesAcuteCon(const double adTol[3], AX_ELEMENT* pzEdge, int*
         for (int i = 0; i < nUvc; ++i) {
             AX_ELEMENT* pzU = zUvcs[i];
             AX_ELEMENT *pzN = nullptr, *pzR = nullptr;
-            if (NonDegenerateNeighbour(pzU, true, &pzN) != 0)
-                return ax_Fail(acName, 21, "next UV curve");
-            if (NonDegenerateNeighbour(pzU, false, &pzR) != 0)
-                return ax_Fail(acName, 22, "previous UV curve");
-            if (pzN == pzU || pzR == pzU)
+            if (ax_GetNonDegenUvcNextInLoop(pzU, &pzN) != 0)
+                return ax_Fail(acName, 21, "ax_GetNonDegenUvcNextInLoop");
+            if (ax_GetNonDegenUvcPrevInLoop(pzU, &pzR) != 0)
+                return ax_Fail(acName, 22, "ax_GetNonDegenUvcPrevInLoop");
+            if (pzN == nullptr || pzR == nullptr || pzN == pzU || pzR == pzU)
                 continue;
             double adVN[3], adVR[3];
             if (!Vector(pzN, 0, adVN) || !Vector(pzR, 1, adVR))
@@ -436,10 +411,10 @@ int st_CheckRiskForEdgesAcuteCon(const double adTol[3], AX_ELEMENT* pzEdge, int*
             if (pzN1 == pzN || pzN1 != pzN2)
                 continue;
             AX_ELEMENT* pzN3 = nullptr;
-            if (NonDegenerateNeighbour(pzN1, true, &pzN3) != 0)
-                return ax_Fail(acName, 33, "next UV curve");
+            if (ax_GetNonDegenUvcNextInLoop(pzN1, &pzN3) != 0)
+                return ax_Fail(acName, 33, "ax_GetNonDegenUvcNextInLoop");
             double adVN2[3];
-            if (!Vector(pzN3, 0, adVN2))
+            if (pzN3 == nullptr || !Vector(pzN3, 0, adVN2))
                 continue;
             if (AngleDeg(adVN, adVN2) < dLimit) {
                 *pbRisk = 1;
@@ -453,10 +428,10 @@ int st_CheckRiskForEdgesAcuteCon(const double adTol[3], AX_ELEMENT* pzEdge, int*
             if (pzR1 == pzR || pzR1 != pzR2)
                 continue;
             AX_ELEMENT* pzR3 = nullptr;
-            if (NonDegenerateNeighbour(pzR1, false, &pzR3) != 0)
-                return ax_Fail(acName, 43, "previous UV curve");
+            if (ax_GetNonDegenUvcPrevInLoop(pzR1, &pzR3) != 0)
+                return ax_Fail(acName, 43, "ax_GetNonDegenUvcPrevInLoop");
             double adVR2[3];
-            if (!Vector(pzR3, 1, adVR2))
+            if (pzR3 == nullptr || !Vector(pzR3, 1, adVR2))
                 continue;
             if (AngleDeg(adVR, adVR2) < dLimit) {
                 *pbRisk = 1;
@@ -478,35 +453,29 @@ int st_HealEdgeInFaceByExtension(const double adTol[3], double dTol, AX_ELEMENT*
             return ax_Fail(acName, 11, "ax_GetFaceFirstOuterLoop");
         if (pzLoop == nullptr)
             return 0;
-        AX_ELEMENT* pzFirst = nullptr;
-        if (ax_GetLoopFirstUvc(pzLoop, &pzFirst) != 0)
-            return ax_Fail(acName, 12, "ax_GetLoopFirstUvc");
+        int nUvc = 0;
+        KutAxBlock<AX_ELEMENT*> zUvcs;
+        if (ax_GetAllNonDegenUvcInLoop(pzLoop, &nUvc, zUvcs.Out()) != 0)
+            return ax_Fail(acName, 12, "ax_GetAllNonDegenUvcInLoop");
         std::vector<int32_t> vBad;
-        for (AX_ELEMENT* pzU = pzFirst; pzU != nullptr;) {
+        for (int i = 0; i < nUvc; ++i) {
             AX_ELEMENT* pzEdge = nullptr;
-            if (ax_GetUvcEdge(pzU, &pzEdge) != 0 || pzEdge == nullptr)
+            if (ax_GetUvcEdge(zUvcs[i], &pzEdge) != 0 || pzEdge == nullptr)
                 return ax_Fail(acName, 21, "ax_GetUvcEdge");
-            int bDegen = 0;
-            if (!IsDegenerateEdge(pzEdge, &bDegen))
-                return ax_Fail(acName, 12, "ax_GetCurveDegenFlag");
             AX_ELEMENT *pzS = nullptr, *pzE = nullptr;
             if (ax_GetEdgeVertices(pzEdge, &pzS, &pzE) != 0)
                 return ax_Fail(acName, 22, "ax_GetEdgeVertices");
-            if (!bDegen && (pzS == pzVertex || pzE == pzVertex)) {
-                int bBad = 0;
-                if (hl_IsBadEdge2(adTol, dTol, pzEdge, &bBad) != 0)
-                    return ax_Fail(acName, 23, "hl_IsBadEdge2");
-                int32_t iId = 0;
-                if (bBad) {
-                    if (ax_getidx(pzEdge, &iId) != 0)
-                        return ax_Fail(acName, 24, "ax_getidx");
-                    vBad.push_back(iId);
-                }
+            if (pzS != pzVertex && pzE != pzVertex)
+                continue;
+            int bBad = 0;
+            if (hl_IsBadEdge2(adTol, dTol, pzEdge, &bBad) != 0)
+                return ax_Fail(acName, 23, "hl_IsBadEdge2");
+            int32_t iId = 0;
+            if (bBad) {
+                if (ax_getidx(pzEdge, &iId) != 0)
+                    return ax_Fail(acName, 24, "ax_getidx");
+                vBad.push_back(iId);
             }
-            AX_ELEMENT* pzNext = nullptr;
-            if (ax_GetUvcNextInLoop(pzU, &pzNext) != 0)
-                return ax_Fail(acName, 12, "ax_GetUvcNextInLoop");
-            pzU = pzNext == pzFirst ? nullptr : pzNext;
         }
         if (vBad.empty())
             return 0;

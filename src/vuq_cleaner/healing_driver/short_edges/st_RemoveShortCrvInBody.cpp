@@ -7,6 +7,7 @@
 #include "vuq_cleaner/healing_driver/short_edges/st_CheckAndConnectShortEdgeExtended.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
+#include "vuq_element/factory/ax_GetNonDegenUvcInLoop.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_list/ax_ElementType.h"
@@ -52,30 +53,6 @@ AX_SHORT_CURVE_OPTION FreshCopy(const AX_SHORT_CURVE_OPTION& zOption)
     z.allRemoved = zOption.allRemoved;
     z.healByExtension = zOption.healByExtension;
     return z;
-}
-
-// The previous (iStep -1) or next (+1) UV curve of the loop that is not
-// degenerate; null when there is none but the curve itself.
-int NonDegenerateNeighbour(AX_ELEMENT* pzUvc, int iStep, AX_ELEMENT** ppzNeighbour)
-{
-    *ppzNeighbour = nullptr;
-    AX_ELEMENT* pzCur = pzUvc;
-    for (int nGuard = 0; nGuard < 100000; ++nGuard) {
-        AX_ELEMENT* pzNext = nullptr;
-        if ((iStep < 0 ? ax_GetUvcPrevInLoop(pzCur, &pzNext) : ax_GetUvcNextInLoop(pzCur, &pzNext)) != 0)
-            return 1;
-        if (pzNext == nullptr || pzNext == pzUvc)
-            return 0;
-        int iDegen = 0;
-        if (ax_GetUvcCurveDegenFlag(pzNext, &iDegen) != 0)
-            return 1;
-        if (iDegen == 0) {
-            *ppzNeighbour = pzNext;
-            return 0;
-        }
-        pzCur = pzNext;
-    }
-    return 1;
 }
 
 } // namespace
@@ -178,7 +155,9 @@ int st_RemoveShortestCurveOfShortCurveSequence(AX_ELEMENT* pzBody, AX_SHORT_CURV
             for (int i = 0; i < nUvc; ++i) {
                 for (int iStep : {-1, 1}) {
                     AX_ELEMENT* pzNext = nullptr;
-                    if (NonDegenerateNeighbour(zUvc[static_cast<size_t>(i)], iStep, &pzNext) != 0) {
+                    AX_ELEMENT* pzUvc = zUvc[static_cast<size_t>(i)];
+                    if ((iStep < 0 ? ax_GetNonDegenUvcPrevInLoop(pzUvc, &pzNext)
+                                   : ax_GetNonDegenUvcNextInLoop(pzUvc, &pzNext)) != 0) {
                         ax_ErrorPush(acName, iStep < 0 ? 12 : 13, "st_GetNeighborEdgesInShortEdgeSequence", __FILE__,
                                      __LINE__);
                         return 0;
