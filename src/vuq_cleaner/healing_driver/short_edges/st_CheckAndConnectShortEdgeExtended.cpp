@@ -24,6 +24,7 @@
 #include "vuq_heal/primitives/bad_edge/hl_IsBadEdge2.h"
 #include "vuq_heal/primitives/edge_repair/hl_RecoverGapByExtention4.h"
 #include "vuq_list/ax_ElementType.h"
+#include "vuq_topology/face_shell_check/st_FindElementById.h"
 #include "vuq_topology/illegal_face/ax_DeleteOneShortEdge.h"
 #include "vuq_topology/seam_pole/ax_RemoveEdgeAndMergeVertex.h"
 #include "vuq_utility/KutAxBlock.h"
@@ -90,37 +91,6 @@ NW_CURVE* EdgeNurbs(AX_ELEMENT* pzEdge)
     if (ax_GetEdgeGeometryPtr(pzEdge, &pz) != 0)
         return nullptr;
     return pz;
-}
-
-// Look-ups by id of elements that may be gone: a miss is no failure.
-AX_ELEMENT* EdgeById(int32_t iId)
-{
-    AX_ELEMENT* p = nullptr;
-    if (ax_ckegid(iId, &p) != 0 || p == nullptr) {
-        erClear();
-        return nullptr;
-    }
-    return p;
-}
-
-AX_ELEMENT* VertexById(int32_t iId)
-{
-    AX_ELEMENT* p = nullptr;
-    if (ax_ckvxid(iId, &p) != 0 || p == nullptr) {
-        erClear();
-        return nullptr;
-    }
-    return p;
-}
-
-AX_ELEMENT* FaceById(int32_t iId)
-{
-    AX_ELEMENT* p = nullptr;
-    if (ax_ckfcid(iId, &p) != 0 || p == nullptr) {
-        erClear();
-        return nullptr;
-    }
-    return p;
 }
 
 } // namespace
@@ -487,10 +457,10 @@ int st_HealEdgeInFaceByExtension(const double adTol[3], double dTol, AX_ELEMENT*
         for (int32_t iEdgeId : vBad) {
             double dPrevGap = -1.0;
             for (int iAttempt = 0; iAttempt < nAttempt; ++iAttempt) {
-                AX_ELEMENT* pzEdge = EdgeById(iEdgeId);
+                AX_ELEMENT* pzEdge = st_FindEdge(iEdgeId);
                 if (pzEdge == nullptr)
                     continue;
-                AX_ELEMENT* pzF = FaceById(iFaceId);
+                AX_ELEMENT* pzF = st_FindFace(iFaceId);
                 if (pzF == nullptr) {
                     ax_ErrorClear(acName, 0, "face is deleted", __FILE__, __LINE__);
                     return 0;
@@ -560,7 +530,7 @@ int st_HealByExtentionForVertex(const double adTol[3], double dTol, AX_ELEMENT* 
         for (int i = 0; i < nFace; ++i) {
             if (sOld.count(zIds[i]) != 0)
                 continue;
-            AX_ELEMENT* pzFace = FaceById(zIds[i]);
+            AX_ELEMENT* pzFace = st_FindFace(zIds[i]);
             if (pzFace == nullptr) {
                 ax_ErrorClear(acName, 0, "face not found", __FILE__, __LINE__);
                 break;
@@ -579,9 +549,9 @@ int st_HealByExtentionAfterDeletingEdge(int32_t iEdgeId, const int32_t aiVertexI
     return KXU_GUARD_RC(acName, 99, [&]() -> int {
         if (aiVertexId == nullptr || anFace == nullptr || apiFaceId == nullptr)
             return ax_Fail(acName, 1, "NULL pointer");
-        if (EdgeById(iEdgeId) != nullptr)
+        if (st_FindEdge(iEdgeId) != nullptr)
             return 0;
-        AX_ELEMENT* apzV[2] = {VertexById(aiVertexId[0]), VertexById(aiVertexId[1])};
+        AX_ELEMENT* apzV[2] = {st_FindById(aiVertexId[0], ax_ckvxid), st_FindById(aiVertexId[1], ax_ckvxid)};
         const bool abLive[2] = {apzV[0] != nullptr, apzV[1] != nullptr};
         if (abLive[0] == abLive[1])
             return 0;
@@ -692,7 +662,7 @@ int st_CheckAndConnectShortEdgeExtended(AX_ELEMENT* pzEdge, AX_SHORT_CURVE_OPTIO
             return ax_Fail(acName, 22, "ax_RemoveEdgeAndMergeVertex3");
         if (pzKept != nullptr) {
             // The kept vertex may itself have gone with its last edge use.
-            AX_ELEMENT* pzLive = VertexById(iKeptId);
+            AX_ELEMENT* pzLive = st_FindById(iKeptId, ax_ckvxid);
             if (pzLive == nullptr)
                 return 0;
             if (st_HealByExtentionForVertex(adTol, 0.5 * d0, pzLive, nFace, zFaces.Get()) != 0)
