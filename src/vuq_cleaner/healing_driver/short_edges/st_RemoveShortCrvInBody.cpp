@@ -4,6 +4,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_cleaner/healing_driver/curves_surfaces/st_BodyElementById.h"
 #include "vuq_cleaner/healing_driver/short_edges/st_CheckAndConnectShortEdgeExtended.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
@@ -30,17 +31,6 @@ namespace {
 
 constexpr int SHORT_EDGE_MESSAGE_LEVEL = 5;
 constexpr int MAX_SEQUENCE_ROUNDS = 10;
-
-
-
-AX_ELEMENT* EdgeById(AX_ELEMENT* pzBody, int32_t iId)
-{
-    AX_ELEMENT* pzEdge = nullptr;
-    if (pzBody == nullptr ||
-        ax_SearchElementByIdInBody(reinterpret_cast<_AX_BODY*>(pzBody), AX_TYPE_EDGE, iId, &pzEdge) != 0)
-        return nullptr;
-    return pzEdge;
-}
 
 // A fresh record with the caller's settings, no filter and an empty list.
 AX_SHORT_CURVE_OPTION FreshCopy(const AX_SHORT_CURVE_OPTION& zOption)
@@ -126,13 +116,9 @@ int st_IsExistShortCurveInBody(AX_ELEMENT* pzBody, AX_SHORT_CURVE_OPTION* pzOpti
     return 0;
 }
 
-AX_ELEMENT* st_TakeShortCurveEdge(AX_ELEMENT* pzBody, const AX_SHORT_CURVE_OPTION* pzOption,
-                                  const AX_SHORT_CURVE& zEntry)
+AX_ELEMENT* st_TakeShortCurveEdge(AX_ELEMENT* pzBody, const AX_SHORT_CURVE& zEntry)
 {
-    // Every mode finds the edge again by its id: a removal before it may have
-    // replaced or deleted it, and a stale handle must never be followed.
-    (void)pzOption;
-    AX_ELEMENT* pzEdge = EdgeById(pzBody, zEntry.id);
+    AX_ELEMENT* pzEdge = pzBody != nullptr ? st_FindInBody(pzBody, AX_TYPE_EDGE, zEntry.id) : nullptr;
     if (pzEdge == nullptr)
         erClear();
     return pzEdge;
@@ -190,7 +176,7 @@ int st_RemoveShortestCurveOfShortCurveSequence(AX_ELEMENT* pzBody, AX_SHORT_CURV
         for (const AX_SHORT_CURVE& zEntry : pzOption->shortCurves) {
             if (sSelected.count(zEntry.id) == 0)
                 continue;
-            AX_ELEMENT* pzEdge = st_TakeShortCurveEdge(pzBody, pzOption, zEntry);
+            AX_ELEMENT* pzEdge = st_TakeShortCurveEdge(pzBody, zEntry);
             if (pzEdge == nullptr)
                 continue;
             if (const int iRc = st_CheckOneEdge(pzEdge, pzOption)) {
@@ -264,7 +250,7 @@ int st_RemoveShortCrvInBody(AX_ELEMENT* pzBody, AX_SHORT_CURVE_OPTION* pzOption)
                 vKept = vGroup;
             } else {
                 for (size_t i : vGroup) {
-                    AX_ELEMENT* pzEdge = st_TakeShortCurveEdge(pzBody, &zRun, vList[i]);
+                    AX_ELEMENT* pzEdge = st_TakeShortCurveEdge(pzBody, vList[i]);
                     int bShort = 0;
                     if (pzEdge == nullptr || ax_CheckShortEdgeForRemoval(pzEdge, zRun.useCurveEnds, zRun.useUv3d,
                                                                          zRun.mode, &bShort, nullptr) != 0) {
@@ -279,7 +265,7 @@ int st_RemoveShortCrvInBody(AX_ELEMENT* pzBody, AX_SHORT_CURVE_OPTION* pzOption)
             for (size_t k = 0; k < vKept.size(); ++k) {
                 const AX_SHORT_CURVE& zEntry = vList[vKept[k]];
                 st_ShowShortCurve(zEntry);
-                AX_ELEMENT* pzEdge = st_TakeShortCurveEdge(pzBody, &zRun, zEntry);
+                AX_ELEMENT* pzEdge = st_TakeShortCurveEdge(pzBody, zEntry);
                 if (pzEdge == nullptr)
                     continue;
                 zRun.clean = k + 1 < vKept.size() ? 0 : bClean;
