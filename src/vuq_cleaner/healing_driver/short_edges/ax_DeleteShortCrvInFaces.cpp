@@ -37,10 +37,9 @@ int ax_DeleteShortCrvInFaces(int nFace, AX_ELEMENT* const* apzFace, int bClean, 
                 ax_ErrorClear(acName, iRc, "st_CollectShortCurve", __FILE__, __LINE__);
         st_SortShortCurve(&zOption);
         AX_ELEMENT* pzBodyElement = reinterpret_cast<AX_ELEMENT*>(pzBody);
-        const std::vector<AX_SHORT_CURVE> vList = zOption.shortCurves;
-        for (const AX_SHORT_CURVE& zEntry : vList) {
+        for (const AX_SHORT_CURVE& zEntry : zOption.shortCurves) {
             st_ShowShortCurve(zEntry);
-            AX_ELEMENT* pzEdge = st_TakeShortCurveEdge(pzBodyElement, &zOption, zEntry);
+            AX_ELEMENT* pzEdge = st_TakeShortCurveEdge(pzBodyElement, zEntry);
             if (pzEdge == nullptr)
                 continue;
             if (st_CheckOneEdge(pzEdge, &zOption) != 0)

@@ -16,7 +16,6 @@
 #include "vuq_element/factory/ax_GetVertexAllFace.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_SwitchId.h"
-#include "vuq_env/environment/ax_switch.h"
 #include "vuq_env/list_types/KevAutoRestore.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_list/ax_ElementType.h"
@@ -40,15 +39,6 @@ constexpr int MERGE_CONNECT_EXTENDED = 8;
 constexpr int REMOVE_SMALL_FACE_MERGE = 2;
 constexpr int MERGE_AROUND_SHORT_EDGE_TIMEOUT = 99;
 
-int Switch(int iSwitch)
-{
-    int iValue = 0;
-    ax_GetSwitch(iSwitch, &iValue);
-    return iValue;
-}
-
-
-
 AX_ELEMENT* ElementById(AX_ELEMENT* pzBody, char cType, int32_t iId)
 {
     AX_ELEMENT* pz = nullptr;
@@ -70,7 +60,7 @@ int RunRemovals(const char* acName, AX_ELEMENT* pzBody, AX_SHORT_CURVE_OPTION* p
 {
     vuq::KacElementModifyCallBack zCallBack;
     zCallBack.Set(AX_MODIFY_KIND_VERTEX, st_VertexModifyCallBack, psVertex);
-    const int iMerge = Switch(AX_SW_MERGE_SHORT_CURVE);
+    const int iMerge = st_RepairSwitch(AX_SW_MERGE_SHORT_CURVE);
     if ((iMerge & MERGE_CONNECT) != 0) {
         pzOption->mode = AX_SHORT_EDGE_CONNECTING;
         if (ax_SetBndFlagInBody(pzBody) != 0)
@@ -85,7 +75,7 @@ int RunRemovals(const char* acName, AX_ELEMENT* pzBody, AX_SHORT_CURVE_OPTION* p
             if (st_RemoveShortCrvInBody(pzBody, pzOption) != 0)
                 return ax_Fail(acName, 13, "st_RemoveShortCrvInBody");
         }
-        if ((Switch(AX_SW_REMOVE_SMALL_FACE) & REMOVE_SMALL_FACE_MERGE) != 0) {
+        if ((st_RepairSwitch(AX_SW_REMOVE_SMALL_FACE) & REMOVE_SMALL_FACE_MERGE) != 0) {
             vuq::KevAutoRestoreTolerance zGuard(true);
             const int iRc = ax_MergeFacesAroundShortEdgeAllInBody(pzBody);
             if (iRc == MERGE_AROUND_SHORT_EDGE_TIMEOUT) {
@@ -210,7 +200,7 @@ int ax_DeleteShortCurveInBody(AX_ELEMENT* pzBody, int bClean, int bUseCurveEnds,
                 return iRc;
             if (const int iRc = RepairVertices(acName, pzBody, sVertex))
                 return iRc;
-            if (bClean != 0 && Switch(AX_SW_DIVIDE_CLOSING_FACE) == 1)
+            if (bClean != 0 && st_RepairSwitch(AX_SW_DIVIDE_CLOSING_FACE) == 1)
                 if (const int iRc = DivideFacesAtVertices(acName, pzBody, sVertex))
                     return iRc;
             zOption.mode = AX_SHORT_EDGE_DELETING;
@@ -262,7 +252,7 @@ int ax_DeleteShortCurveAll2(int bClean, int bUseCurveEnds, int bUseUv3d, int bHe
 
 int ax_DeleteShortCurveAll(int bClean, int bUseCurveEnds)
 {
-    return ax_DeleteShortCurveAll2(bClean, bUseCurveEnds, Switch(AX_SW_USE_UV3D_IN_HEALING), 0);
+    return ax_DeleteShortCurveAll2(bClean, bUseCurveEnds, st_RepairSwitch(AX_SW_USE_UV3D_IN_HEALING), 0);
 }
 
 int ax_ConnectShortCurveExtendedAll(int bClean, int bUseCurveEnds, int bUseUv3d)

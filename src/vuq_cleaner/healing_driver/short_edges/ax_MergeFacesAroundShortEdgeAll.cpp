@@ -6,6 +6,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
+#include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetUvcInfoInLoop.h"
 #include "vuq_element/factory/ax_GetVertexAllFace.h"
 #include "vuq_geometry/interface/query/analytic/gm_CnvLineToNURB.h"
@@ -34,7 +35,6 @@
 #include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_SwitchId.h"
-#include "vuq_env/environment/ax_switch.h"
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_geometry/interface/query/curve/ax_clcvln.h"
 #include "vuq_list/KliListType.h"
@@ -68,13 +68,6 @@ namespace {
 
 constexpr double DEG_TO_RAD = 3.14159265358979323846 / 180.0;
 constexpr int TIME_OUT = 99;
-
-int Switch(int iSwitch)
-{
-    int iValue = 0;
-    ax_GetSwitch(iSwitch, &iValue);
-    return iValue;
-}
 
 bool Contains(AX_ELEMENT* const* apz, int n, AX_ELEMENT* p)
 {
@@ -452,7 +445,7 @@ int st_MergeFacesAroundVertex(double dShortTol, double dAngleTol, double dMergeT
                 continue;
             }
             AX_ELEMENT* pzMerged = nullptr;
-            if (sp_MergeMergeableFaces2(pzFound, Switch(AX_SW_KEEP_G1_CONTINUITY), &pzMerged) != 0)
+            if (sp_MergeMergeableFaces2(pzFound, st_RepairSwitch(AX_SW_KEEP_G1_CONTINUITY), &pzMerged) != 0)
                 return ax_Fail(acName, 32, "sp_MergeMergeableFaces2");
             zAttrs.Forget(i);
             if (pzMerged != nullptr && ax_trmsrf(pzMerged) != 0)
@@ -899,7 +892,7 @@ int ax_MergeFacesAroundShortEdgeAllInBody(AX_ELEMENT* pzBody)
         z.mergeTolerance = std::max(d6, d0);
         if (const double d = ax_GetTolMergeFaceConnectingShortEdge(pzModel); d > 0.0)
             z.mergeTolerance = d;
-        z.useUv3d = Switch(AX_SW_USE_UV3D_IN_HEALING) == 1 ? 1 : 0;
+        z.useUv3d = st_RepairSwitch(AX_SW_USE_UV3D_IN_HEALING) == 1 ? 1 : 0;
         z.strict = 0;
         sp_SetMergeFacesTolerance(d0);
 
@@ -920,7 +913,7 @@ int ax_MergeFacesAroundShortEdgeAllInBody(AX_ELEMENT* pzBody)
                                  "ax_DoForAllWithDataByTableCheckPB"))
             return iRc;
         z.edgeCount = 3;
-        if (Switch(AX_SW_DIVIDE_SELFINT_FACE) != 0 && Switch(AX_SW_DIVIDE_SELFINT_FACE_USING_TOL_COINC) != 0 &&
+        if (st_RepairSwitch(AX_SW_DIVIDE_SELFINT_FACE) != 0 && st_RepairSwitch(AX_SW_DIVIDE_SELFINT_FACE_USING_TOL_COINC) != 0 &&
             (d0 < z.mergeTolerance || d0 < z.shortTolerance))
             z.strict = 1;
         if (const int iRc = Pass(AX_LIST_BODY_EDGE, st_MergeFacesAroundShortEdge, 23,

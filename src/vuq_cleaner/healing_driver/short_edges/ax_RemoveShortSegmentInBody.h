@@ -1,7 +1,7 @@
 // Short segments removed from the curve of every edge of a body, or of
 // every loaded body of the current model, with the calculation tolerances
-// whose distance tolerance is raised to the small-segment tolerance (model
-// tolerance 7) when that is larger. A failing edge is logged and the walk
+// whose third (fitting) tolerance is raised to the small-segment tolerance
+// (model tolerance 7) when that is larger. A failing edge is logged and the walk
 // goes on.
 #ifndef AX_REMOVE_SHORT_SEGMENT_IN_BODY_H
 #define AX_REMOVE_SHORT_SEGMENT_IN_BODY_H

@@ -8,13 +8,14 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
 #include "vuq_element/brep_edit/create_delete/ax_CheckAngleBetweenSurfaces.h"
+#include "vuq_element/factory/ax_GetNonDegenUvcInLoop.h"
 #include "vuq_element/factory/ax_HandleForbidChangeElement.h"
 #include "vuq_element/qox3_interface/ax_GetUvcVtxPrm.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_SwitchId.h"
-#include "vuq_env/environment/ax_switch.h"
 #include "vuq_geometry/check/end_fit/ax_ftcvvx.h"
 #include "vuq_geometry/interface/query/curve/ax_clcvln.h"
 #include "vuq_geometry/interface/query/curve/gm_CheckOnNbs.h"
@@ -23,6 +24,7 @@
 #include "vuq_heal/primitives/bad_edge/hl_IsBadEdge2.h"
 #include "vuq_heal/primitives/edge_repair/hl_RecoverGapByExtention4.h"
 #include "vuq_list/ax_ElementType.h"
+#include "vuq_topology/face_shell_check/st_FindElementById.h"
 #include "vuq_topology/illegal_face/ax_DeleteOneShortEdge.h"
 #include "vuq_topology/seam_pole/ax_RemoveEdgeAndMergeVertex.h"
 #include "vuq_utility/KutAxBlock.h"
@@ -50,13 +52,6 @@ struct CurveFree {
     void operator()(NW_CURVE* p) const { nwFreNbs(&p); }
 };
 using CurvePtr = std::unique_ptr<NW_CURVE, CurveFree>;
-
-int Switch(int iSwitch)
-{
-    int iValue = 0;
-    ax_GetSwitch(iSwitch, &iValue);
-    return iValue;
-}
 
 double Dot(const double* a, const double* b)
 {
@@ -96,63 +91,6 @@ NW_CURVE* EdgeNurbs(AX_ELEMENT* pzEdge)
     if (ax_GetEdgeGeometryPtr(pzEdge, &pz) != 0)
         return nullptr;
     return pz;
-}
-
-// The next (bNext) or previous UV curve of the loop whose edge is not
-// degenerate; the UV curve itself when it is the only one.
-int NonDegenerateNeighbour(AX_ELEMENT* pzUvc, bool bNext, AX_ELEMENT** ppzOut)
-{
-    AX_ELEMENT* p = pzUvc;
-    for (int nGuard = 0; nGuard < 100000; ++nGuard) {
-        AX_ELEMENT* q = nullptr;
-        if ((bNext ? ax_GetUvcNextInLoop(p, &q) : ax_GetUvcPrevInLoop(p, &q)) != 0 || q == nullptr)
-            return 1;
-        if (q == pzUvc) {
-            *ppzOut = pzUvc;
-            return 0;
-        }
-        AX_ELEMENT* pzEdge = nullptr;
-        int bDegen = 0;
-        if (ax_GetUvcEdge(q, &pzEdge) != 0 || pzEdge == nullptr || !IsDegenerateEdge(pzEdge, &bDegen))
-            return 1;
-        if (!bDegen) {
-            *ppzOut = q;
-            return 0;
-        }
-        p = q;
-    }
-    return 1;
-}
-
-// Look-ups by id of elements that may be gone: a miss is no failure.
-AX_ELEMENT* EdgeById(int32_t iId)
-{
-    AX_ELEMENT* p = nullptr;
-    if (ax_ckegid(iId, &p) != 0 || p == nullptr) {
-        erClear();
-        return nullptr;
-    }
-    return p;
-}
-
-AX_ELEMENT* VertexById(int32_t iId)
-{
-    AX_ELEMENT* p = nullptr;
-    if (ax_ckvxid(iId, &p) != 0 || p == nullptr) {
-        erClear();
-        return nullptr;
-    }
-    return p;
-}
-
-AX_ELEMENT* FaceById(int32_t iId)
-{
-    AX_ELEMENT* p = nullptr;
-    if (ax_ckfcid(iId, &p) != 0 || p == nullptr) {
-        erClear();
-        return nullptr;
-    }
-    return p;
 }
 
 } // namespace
@@ -423,11 +361,11 @@ int st_CheckRiskForEdgesAcuteCon(const double adTol[3], AX_ELEMENT* pzEdge, int*
         for (int i = 0; i < nUvc; ++i) {
             AX_ELEMENT* pzU = zUvcs[i];
             AX_ELEMENT *pzN = nullptr, *pzR = nullptr;
-            if (NonDegenerateNeighbour(pzU, true, &pzN) != 0)
-                return ax_Fail(acName, 21, "next UV curve");
-            if (NonDegenerateNeighbour(pzU, false, &pzR) != 0)
-                return ax_Fail(acName, 22, "previous UV curve");
-            if (pzN == pzU || pzR == pzU)
+            if (ax_GetNonDegenUvcNextInLoop(pzU, &pzN) != 0)
+                return ax_Fail(acName, 21, "ax_GetNonDegenUvcNextInLoop");
+            if (ax_GetNonDegenUvcPrevInLoop(pzU, &pzR) != 0)
+                return ax_Fail(acName, 22, "ax_GetNonDegenUvcPrevInLoop");
+            if (pzN == nullptr || pzR == nullptr || pzN == pzU || pzR == pzU)
                 continue;
             double adVN[3], adVR[3];
             if (!Vector(pzN, 0, adVN) || !Vector(pzR, 1, adVR))
@@ -443,10 +381,10 @@ int st_CheckRiskForEdgesAcuteCon(const double adTol[3], AX_ELEMENT* pzEdge, int*
             if (pzN1 == pzN || pzN1 != pzN2)
                 continue;
             AX_ELEMENT* pzN3 = nullptr;
-            if (NonDegenerateNeighbour(pzN1, true, &pzN3) != 0)
-                return ax_Fail(acName, 33, "next UV curve");
+            if (ax_GetNonDegenUvcNextInLoop(pzN1, &pzN3) != 0)
+                return ax_Fail(acName, 33, "ax_GetNonDegenUvcNextInLoop");
             double adVN2[3];
-            if (!Vector(pzN3, 0, adVN2))
+            if (pzN3 == nullptr || !Vector(pzN3, 0, adVN2))
                 continue;
             if (AngleDeg(adVN, adVN2) < dLimit) {
                 *pbRisk = 1;
@@ -460,10 +398,10 @@ int st_CheckRiskForEdgesAcuteCon(const double adTol[3], AX_ELEMENT* pzEdge, int*
             if (pzR1 == pzR || pzR1 != pzR2)
                 continue;
             AX_ELEMENT* pzR3 = nullptr;
-            if (NonDegenerateNeighbour(pzR1, false, &pzR3) != 0)
-                return ax_Fail(acName, 43, "previous UV curve");
+            if (ax_GetNonDegenUvcPrevInLoop(pzR1, &pzR3) != 0)
+                return ax_Fail(acName, 43, "ax_GetNonDegenUvcPrevInLoop");
             double adVR2[3];
-            if (!Vector(pzR3, 1, adVR2))
+            if (pzR3 == nullptr || !Vector(pzR3, 1, adVR2))
                 continue;
             if (AngleDeg(adVR, adVR2) < dLimit) {
                 *pbRisk = 1;
@@ -485,50 +423,44 @@ int st_HealEdgeInFaceByExtension(const double adTol[3], double dTol, AX_ELEMENT*
             return ax_Fail(acName, 11, "ax_GetFaceFirstOuterLoop");
         if (pzLoop == nullptr)
             return 0;
-        AX_ELEMENT* pzFirst = nullptr;
-        if (ax_GetLoopFirstUvc(pzLoop, &pzFirst) != 0)
-            return ax_Fail(acName, 12, "ax_GetLoopFirstUvc");
+        int nUvc = 0;
+        KutAxBlock<AX_ELEMENT*> zUvcs;
+        if (ax_GetAllNonDegenUvcInLoop(pzLoop, &nUvc, zUvcs.Out()) != 0)
+            return ax_Fail(acName, 12, "ax_GetAllNonDegenUvcInLoop");
         std::vector<int32_t> vBad;
-        for (AX_ELEMENT* pzU = pzFirst; pzU != nullptr;) {
+        for (int i = 0; i < nUvc; ++i) {
             AX_ELEMENT* pzEdge = nullptr;
-            if (ax_GetUvcEdge(pzU, &pzEdge) != 0 || pzEdge == nullptr)
+            if (ax_GetUvcEdge(zUvcs[i], &pzEdge) != 0 || pzEdge == nullptr)
                 return ax_Fail(acName, 21, "ax_GetUvcEdge");
-            int bDegen = 0;
-            if (!IsDegenerateEdge(pzEdge, &bDegen))
-                return ax_Fail(acName, 12, "ax_GetCurveDegenFlag");
             AX_ELEMENT *pzS = nullptr, *pzE = nullptr;
             if (ax_GetEdgeVertices(pzEdge, &pzS, &pzE) != 0)
                 return ax_Fail(acName, 22, "ax_GetEdgeVertices");
-            if (!bDegen && (pzS == pzVertex || pzE == pzVertex)) {
-                int bBad = 0;
-                if (hl_IsBadEdge2(adTol, dTol, pzEdge, &bBad) != 0)
-                    return ax_Fail(acName, 23, "hl_IsBadEdge2");
-                int32_t iId = 0;
-                if (bBad) {
-                    if (ax_getidx(pzEdge, &iId) != 0)
-                        return ax_Fail(acName, 24, "ax_getidx");
-                    vBad.push_back(iId);
-                }
+            if (pzS != pzVertex && pzE != pzVertex)
+                continue;
+            int bBad = 0;
+            if (hl_IsBadEdge2(adTol, dTol, pzEdge, &bBad) != 0)
+                return ax_Fail(acName, 23, "hl_IsBadEdge2");
+            int32_t iId = 0;
+            if (bBad) {
+                if (ax_getidx(pzEdge, &iId) != 0)
+                    return ax_Fail(acName, 24, "ax_getidx");
+                vBad.push_back(iId);
             }
-            AX_ELEMENT* pzNext = nullptr;
-            if (ax_GetUvcNextInLoop(pzU, &pzNext) != 0)
-                return ax_Fail(acName, 12, "ax_GetUvcNextInLoop");
-            pzU = pzNext == pzFirst ? nullptr : pzNext;
         }
         if (vBad.empty())
             return 0;
         int32_t iFaceId = 0;
         if (ax_getidx(pzFace, &iFaceId) != 0)
             return ax_Fail(acName, 25, "ax_getidx");
-        const bool bExtendSurf = Switch(AX_SW_EXTEND_SURF) != 0;
+        const bool bExtendSurf = st_RepairSwitch(AX_SW_EXTEND_SURF) != 0;
         const int nAttempt = bExtendSurf ? 1 : 7;
         for (int32_t iEdgeId : vBad) {
             double dPrevGap = -1.0;
             for (int iAttempt = 0; iAttempt < nAttempt; ++iAttempt) {
-                AX_ELEMENT* pzEdge = EdgeById(iEdgeId);
+                AX_ELEMENT* pzEdge = st_FindEdge(iEdgeId);
                 if (pzEdge == nullptr)
                     continue;
-                AX_ELEMENT* pzF = FaceById(iFaceId);
+                AX_ELEMENT* pzF = st_FindFace(iFaceId);
                 if (pzF == nullptr) {
                     ax_ErrorClear(acName, 0, "face is deleted", __FILE__, __LINE__);
                     return 0;
@@ -571,7 +503,7 @@ int st_HealEdgeInFaceByExtension(const double adTol[3], double dTol, AX_ELEMENT*
                     break;
                 int iOutcome = HL_GAP_NOT_APPLICABLE;
                 const int iRc = hl_RecoverGapByExtention4(adTol, -1.0, pzEdge, bExtendSurf ? 0 : 1, 1,
-                                                          Switch(AX_SW_USE_UV3D_IN_HEALING),
+                                                          st_RepairSwitch(AX_SW_USE_UV3D_IN_HEALING),
                                                           ax_GetFlagToKeepFullBndFaceForFitSurfToBndEdge(ax_GetModel()),
                                                           &iOutcome);
                 if (iRc > 0)
@@ -598,7 +530,7 @@ int st_HealByExtentionForVertex(const double adTol[3], double dTol, AX_ELEMENT* 
         for (int i = 0; i < nFace; ++i) {
             if (sOld.count(zIds[i]) != 0)
                 continue;
-            AX_ELEMENT* pzFace = FaceById(zIds[i]);
+            AX_ELEMENT* pzFace = st_FindFace(zIds[i]);
             if (pzFace == nullptr) {
                 ax_ErrorClear(acName, 0, "face not found", __FILE__, __LINE__);
                 break;
@@ -617,9 +549,9 @@ int st_HealByExtentionAfterDeletingEdge(int32_t iEdgeId, const int32_t aiVertexI
     return KXU_GUARD_RC(acName, 99, [&]() -> int {
         if (aiVertexId == nullptr || anFace == nullptr || apiFaceId == nullptr)
             return ax_Fail(acName, 1, "NULL pointer");
-        if (EdgeById(iEdgeId) != nullptr)
+        if (st_FindEdge(iEdgeId) != nullptr)
             return 0;
-        AX_ELEMENT* apzV[2] = {VertexById(aiVertexId[0]), VertexById(aiVertexId[1])};
+        AX_ELEMENT* apzV[2] = {st_FindById(aiVertexId[0], ax_ckvxid), st_FindById(aiVertexId[1], ax_ckvxid)};
         const bool abLive[2] = {apzV[0] != nullptr, apzV[1] != nullptr};
         if (abLive[0] == abLive[1])
             return 0;
@@ -686,7 +618,7 @@ int st_CheckAndConnectShortEdgeExtended(AX_ELEMENT* pzEdge, AX_SHORT_CURVE_OPTIO
             if ((abForbid[0] != 0) != (abForbid[1] != 0)) {
                 pzKept = abForbid[0] ? apzV[0] : apzV[1];
             } else if (dMaxMove > 0.0 && dMaxMove < 5.0 * d5) {
-                const int bExtendSurf = Switch(AX_SW_EXTEND_SURF) != 0;
+                const int bExtendSurf = st_RepairSwitch(AX_SW_EXTEND_SURF) != 0;
                 double adGap[2] = {0.0, 0.0};
                 for (int i = 0; i < 2; ++i) {
                     double adP[3];
@@ -710,7 +642,7 @@ int st_CheckAndConnectShortEdgeExtended(AX_ELEMENT* pzEdge, AX_SHORT_CURVE_OPTIO
             }
         }
         const int bClean = ax_GetFlagToCleanInMergeShortCurveConnectExtended(pzModel) != 0 ? 1 : pzOption->clean;
-        const int bHealOnFace = Switch(AX_SW_HEAL_EDGE_ON_FACE) != 0;
+        const int bHealOnFace = st_RepairSwitch(AX_SW_HEAL_EDGE_ON_FACE) != 0;
         AX_ELEMENT* pzRemove = pzEdge;
         if (!bExtend) {
             if (ax_RemoveEdgeAndMergeVertex3(bClean, 0, bHealOnFace, -1, &pzRemove) != 0)
@@ -730,7 +662,7 @@ int st_CheckAndConnectShortEdgeExtended(AX_ELEMENT* pzEdge, AX_SHORT_CURVE_OPTIO
             return ax_Fail(acName, 22, "ax_RemoveEdgeAndMergeVertex3");
         if (pzKept != nullptr) {
             // The kept vertex may itself have gone with its last edge use.
-            AX_ELEMENT* pzLive = VertexById(iKeptId);
+            AX_ELEMENT* pzLive = st_FindById(iKeptId, ax_ckvxid);
             if (pzLive == nullptr)
                 return 0;
             if (st_HealByExtentionForVertex(adTol, 0.5 * d0, pzLive, nFace, zFaces.Get()) != 0)

@@ -4,9 +4,11 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_cleaner/healing_driver/curves_surfaces/st_BodyElementById.h"
 #include "vuq_cleaner/healing_driver/short_edges/st_CheckAndConnectShortEdgeExtended.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
+#include "vuq_element/factory/ax_GetNonDegenUvcInLoop.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_list/ax_ElementType.h"
@@ -30,17 +32,6 @@ namespace {
 constexpr int SHORT_EDGE_MESSAGE_LEVEL = 5;
 constexpr int MAX_SEQUENCE_ROUNDS = 10;
 
-
-
-AX_ELEMENT* EdgeById(AX_ELEMENT* pzBody, int32_t iId)
-{
-    AX_ELEMENT* pzEdge = nullptr;
-    if (pzBody == nullptr ||
-        ax_SearchElementByIdInBody(reinterpret_cast<_AX_BODY*>(pzBody), AX_TYPE_EDGE, iId, &pzEdge) != 0)
-        return nullptr;
-    return pzEdge;
-}
-
 // A fresh record with the caller's settings, no filter and an empty list.
 AX_SHORT_CURVE_OPTION FreshCopy(const AX_SHORT_CURVE_OPTION& zOption)
 {
@@ -52,30 +43,6 @@ AX_SHORT_CURVE_OPTION FreshCopy(const AX_SHORT_CURVE_OPTION& zOption)
     z.allRemoved = zOption.allRemoved;
     z.healByExtension = zOption.healByExtension;
     return z;
-}
-
-// The previous (iStep -1) or next (+1) UV curve of the loop that is not
-// degenerate; null when there is none but the curve itself.
-int NonDegenerateNeighbour(AX_ELEMENT* pzUvc, int iStep, AX_ELEMENT** ppzNeighbour)
-{
-    *ppzNeighbour = nullptr;
-    AX_ELEMENT* pzCur = pzUvc;
-    for (int nGuard = 0; nGuard < 100000; ++nGuard) {
-        AX_ELEMENT* pzNext = nullptr;
-        if ((iStep < 0 ? ax_GetUvcPrevInLoop(pzCur, &pzNext) : ax_GetUvcNextInLoop(pzCur, &pzNext)) != 0)
-            return 1;
-        if (pzNext == nullptr || pzNext == pzUvc)
-            return 0;
-        int iDegen = 0;
-        if (ax_GetUvcCurveDegenFlag(pzNext, &iDegen) != 0)
-            return 1;
-        if (iDegen == 0) {
-            *ppzNeighbour = pzNext;
-            return 0;
-        }
-        pzCur = pzNext;
-    }
-    return 1;
 }
 
 } // namespace
@@ -149,13 +116,9 @@ int st_IsExistShortCurveInBody(AX_ELEMENT* pzBody, AX_SHORT_CURVE_OPTION* pzOpti
     return 0;
 }
 
-AX_ELEMENT* st_TakeShortCurveEdge(AX_ELEMENT* pzBody, const AX_SHORT_CURVE_OPTION* pzOption,
-                                  const AX_SHORT_CURVE& zEntry)
+AX_ELEMENT* st_TakeShortCurveEdge(AX_ELEMENT* pzBody, const AX_SHORT_CURVE& zEntry)
 {
-    // Every mode finds the edge again by its id: a removal before it may have
-    // replaced or deleted it, and a stale handle must never be followed.
-    (void)pzOption;
-    AX_ELEMENT* pzEdge = EdgeById(pzBody, zEntry.id);
+    AX_ELEMENT* pzEdge = pzBody != nullptr ? st_FindInBody(pzBody, AX_TYPE_EDGE, zEntry.id) : nullptr;
     if (pzEdge == nullptr)
         erClear();
     return pzEdge;
@@ -178,7 +141,9 @@ int st_RemoveShortestCurveOfShortCurveSequence(AX_ELEMENT* pzBody, AX_SHORT_CURV
             for (int i = 0; i < nUvc; ++i) {
                 for (int iStep : {-1, 1}) {
                     AX_ELEMENT* pzNext = nullptr;
-                    if (NonDegenerateNeighbour(zUvc[static_cast<size_t>(i)], iStep, &pzNext) != 0) {
+                    AX_ELEMENT* pzUvc = zUvc[static_cast<size_t>(i)];
+                    if ((iStep < 0 ? ax_GetNonDegenUvcPrevInLoop(pzUvc, &pzNext)
+                                   : ax_GetNonDegenUvcNextInLoop(pzUvc, &pzNext)) != 0) {
                         ax_ErrorPush(acName, iStep < 0 ? 12 : 13, "st_GetNeighborEdgesInShortEdgeSequence", __FILE__,
                                      __LINE__);
                         return 0;
@@ -211,7 +176,7 @@ int st_RemoveShortestCurveOfShortCurveSequence(AX_ELEMENT* pzBody, AX_SHORT_CURV
         for (const AX_SHORT_CURVE& zEntry : pzOption->shortCurves) {
             if (sSelected.count(zEntry.id) == 0)
                 continue;
-            AX_ELEMENT* pzEdge = st_TakeShortCurveEdge(pzBody, pzOption, zEntry);
+            AX_ELEMENT* pzEdge = st_TakeShortCurveEdge(pzBody, zEntry);
             if (pzEdge == nullptr)
                 continue;
             if (const int iRc = st_CheckOneEdge(pzEdge, pzOption)) {
@@ -285,7 +250,7 @@ int st_RemoveShortCrvInBody(AX_ELEMENT* pzBody, AX_SHORT_CURVE_OPTION* pzOption)
                 vKept = vGroup;
             } else {
                 for (size_t i : vGroup) {
-                    AX_ELEMENT* pzEdge = st_TakeShortCurveEdge(pzBody, &zRun, vList[i]);
+                    AX_ELEMENT* pzEdge = st_TakeShortCurveEdge(pzBody, vList[i]);
                     int bShort = 0;
                     if (pzEdge == nullptr || ax_CheckShortEdgeForRemoval(pzEdge, zRun.useCurveEnds, zRun.useUv3d,
                                                                          zRun.mode, &bShort, nullptr) != 0) {
@@ -300,7 +265,7 @@ int st_RemoveShortCrvInBody(AX_ELEMENT* pzBody, AX_SHORT_CURVE_OPTION* pzOption)
             for (size_t k = 0; k < vKept.size(); ++k) {
                 const AX_SHORT_CURVE& zEntry = vList[vKept[k]];
                 st_ShowShortCurve(zEntry);
-                AX_ELEMENT* pzEdge = st_TakeShortCurveEdge(pzBody, &zRun, zEntry);
+                AX_ELEMENT* pzEdge = st_TakeShortCurveEdge(pzBody, zEntry);
                 if (pzEdge == nullptr)
                     continue;
                 zRun.clean = k + 1 < vKept.size() ? 0 : bClean;

@@ -32,10 +32,9 @@ void st_ShowShortCurve(const AX_SHORT_CURVE& zEntry);
 int st_IsShortCurve(AX_ELEMENT* pzEdge, int64_t lOption);
 // -1 some edge of the body is short, 0 none, 11 the traversal failed.
 int st_IsExistShortCurveInBody(AX_ELEMENT* pzBody, AX_SHORT_CURVE_OPTION* pzOption);
-// The entry's edge to remove: found again by id in mode 0 (connecting may
-// have replaced it), the stored handle otherwise; null when gone.
-AX_ELEMENT* st_TakeShortCurveEdge(AX_ELEMENT* pzBody, const AX_SHORT_CURVE_OPTION* pzOption,
-                                  const AX_SHORT_CURVE& zEntry);
+// The entry's edge to remove, found again by id in every mode: a removal
+// before it may have replaced or deleted it. Null when gone.
+AX_ELEMENT* st_TakeShortCurveEdge(AX_ELEMENT* pzBody, const AX_SHORT_CURVE& zEntry);
 // Of every chain of adjacent short edges in the sorted list, removes the
 // shortest; *pnSelected the number selected (0 ends the caller's rounds).
 // 0 also after a logged failure; 12 an exception.

@@ -6,7 +6,7 @@
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_env/environment/ax_GetModel.h"
 
-// The calculation tolerances, the distance tolerance raised to model
+// The calculation tolerances, the third (fitting) one raised to model
 // tolerance 7 when that is larger. ax_GetTol's code.
 inline int st_GetSmallSegmentTolerance(double adTol[3])
 {

@@ -3,7 +3,6 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_cleaner/healing_driver/faces_slivers/ax_CreateDegenCrvAll.h"
 #include "vuq_cleaner/healing_driver/faces_slivers/st_RemoveDegenCrvInBody.h"
-#include "vuq_cleaner/healing_driver/faces_slivers/st_RemoveDegenCrvInBody.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_file/entry_point/ax_ReportStatus.h"
 #include "vuq_list/KliListType.h"
