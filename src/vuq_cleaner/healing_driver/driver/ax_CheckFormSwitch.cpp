@@ -5,7 +5,6 @@
 #include "vuq_cleaner/healing_driver/driver/st_HealRunGuards.h"
 #include "vuq_cleaner/healing_driver/step_tables/st_CallTopFunctions.h"
 #include "vuq_cleaner/model_cleanup/tolerances_volumes/ax_PreprocessModelForHealing.h"
-#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_element/conversion/ax_RemoveAttributeOwnerAll.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_switch.h"
@@ -115,11 +114,8 @@ int ax_CheckBodyFormSwitch2(AX_ELEMENT** ppzSlot, int* pnBody, AX_ELEMENT*** ppz
     if (iRc != 0)
         ax_ErrorClear(acName, iRc, "st_CheckBodyFormSwitch", __FILE__, __LINE__);
     // The body may be gone: its handle is not read again, only its id.
-    AX_ELEMENT* pzFound = nullptr;
-    if (ax_SearchElementById(1, AX_TYPE_BODY, iId, &pzFound) != 0 || pzFound == nullptr) {
+    if (st_FindBodyOfId(iId) == nullptr)
         *ppzSlot = nullptr;
-        erClear();
-    }
     return 0;
 }
 

@@ -28,6 +28,10 @@ int st_CallTopFunctions(const HealStepTarget& zTarget, int nEntry, AxHealTable e
 int st_RunHealTable(const HealStepTarget& zTarget, int nEntry, const HealStepEntry* azEntry, AxHealTable eTable,
                     int iProgressFrom, int iProgressTo, int* pnBody, AX_ELEMENT*** ppzBody);
 
+// The body of the id in the current model; null, with the error stack
+// cleared, when a step deleted or merged it.
+AX_ELEMENT* st_FindBodyOfId(int32_t iId);
+
 // The dump name of entry i of a table: "_debug_<word>_<iii>_<step>.qox",
 // in the directory QRV_ALWAYS_DEBUG_STAT_DIR names when it is set.
 std::string st_HealDumpPath(AxHealTable eTable, int iEntry, const char* acStep);
