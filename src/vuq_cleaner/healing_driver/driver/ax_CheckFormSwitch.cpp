@@ -34,15 +34,10 @@ int32_t st_CadId(int (*pfGet)(const _AX_MODEL*, int32_t*), _AX_MODEL* pzModel)
     return iId;
 }
 
-// One table; a failure other than cancellation is logged.
+// One table without progress; a failure other than cancellation is logged.
 int st_FormTable(const char* acName, const HealStepTarget& zTarget, AxHealTable eTable, int nEntry)
 {
-    const int iRc = st_CallTopFunctions(zTarget, nEntry, eTable, 0, 0, nullptr, nullptr);
-    if (iRc == AX_RC_CANCELLED)
-        return iRc;
-    if (iRc != 0)
-        ax_ErrorClear(acName, iRc, "st_CallTopFunctions", __FILE__, __LINE__);
-    return 0;
+    return st_CallTopFunctionsLogged(acName, zTarget, nEntry, eTable, 0, 0, nullptr, nullptr);
 }
 
 // A form table under the form-only calling-process phase.
@@ -90,13 +85,8 @@ int ax_CheckBodyFormSwitch(HealStepTarget zTarget, int* pnBody, AX_ELEMENT*** pp
 {
     return KXU_GUARD_RC(BODY_FORM_SWITCH, static_cast<int>(AX_RC_INTERNAL), [&] {
         const bool bBody = zTarget.iKind != AX_HEAL_TARGET_MODEL;
-        const int iRc = st_CallTopFunctions(zTarget, AX_HEAL_NUM_BODYFORM, AX_HEAL_TABLE_BODYFORM, 0, 0,
-                                            bBody ? pnBody : nullptr, bBody ? ppzBody : nullptr);
-        if (iRc == AX_RC_CANCELLED)
-            return iRc;
-        if (iRc != 0)
-            ax_ErrorClear(BODY_FORM_SWITCH, iRc, "st_CallTopFunctions", __FILE__, __LINE__);
-        return 0;
+        return st_CallTopFunctionsLogged(BODY_FORM_SWITCH, zTarget, AX_HEAL_NUM_BODYFORM, AX_HEAL_TABLE_BODYFORM, 0, 0,
+                                         bBody ? pnBody : nullptr, bBody ? ppzBody : nullptr);
     });
 }
 

@@ -66,12 +66,7 @@ int st_RunTable(_AX_MODEL* pzModel, const HealStepTarget& zTarget, AxHealTable e
 {
     vuq::StCallingProcessPhase zPhase(pzModel,
                                       eTable == AX_HEAL_TABLE_HEAL ? AX_CALLING_PROCESS_HEAL : AX_CALLING_PROCESS_FORM);
-    const int iRc = st_CallTopFunctions(zTarget, nEntry, eTable, iFrom, iTo, nullptr, nullptr);
-    if (iRc == AX_RC_CANCELLED)
-        return iRc;
-    if (iRc != 0)
-        ax_ErrorClear(TUNE_OWNER, iRc, "st_CallTopFunctions", __FILE__, __LINE__);
-    return 0;
+    return st_CallTopFunctionsLogged(TUNE_OWNER, zTarget, nEntry, eTable, iFrom, iTo, nullptr, nullptr);
 }
 
 int st_TuneOwnerBody(HealStepTarget zTarget, int precomputeUv, int wholeOwner, int assignOptions)

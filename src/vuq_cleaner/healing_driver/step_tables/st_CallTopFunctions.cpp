@@ -181,6 +181,17 @@ int st_CallTopFunctions(const HealStepTarget& zTarget, int nEntry, AxHealTable e
     return st_RunHealTable(zTarget, nEntry, azEntry, eTable, iProgressFrom, iProgressTo, pnBody, ppzBody);
 }
 
+int st_CallTopFunctionsLogged(const char* acCaller, const HealStepTarget& zTarget, int nEntry, AxHealTable eTable,
+                              int iProgressFrom, int iProgressTo, int* pnBody, AX_ELEMENT*** ppzBody)
+{
+    const int iRc = st_CallTopFunctions(zTarget, nEntry, eTable, iProgressFrom, iProgressTo, pnBody, ppzBody);
+    if (iRc == AX_RC_CANCELLED)
+        return iRc;
+    if (iRc != 0)
+        ax_ErrorClear(acCaller, iRc, NAME, __FILE__, __LINE__);
+    return 0;
+}
+
 int st_RunHealTable(const HealStepTarget& zTarget, int nEntry, const HealStepEntry* azEntry, AxHealTable eTable,
                     int iProgressFrom, int iProgressTo, int* pnBody, AX_ELEMENT*** ppzBody)
 {

@@ -23,6 +23,11 @@ enum : int { AX_RC_CANCELLED = -99 };
 int st_CallTopFunctions(const HealStepTarget& zTarget, int nEntry, AxHealTable eTable, int iProgressFrom,
                         int iProgressTo, int* pnBody, AX_ELEMENT*** ppzBody);
 
+// st_CallTopFunctions for a caller that goes on after a failing table:
+// -99 comes back, any other failure is logged under acCaller and gives 0.
+int st_CallTopFunctionsLogged(const char* acCaller, const HealStepTarget& zTarget, int nEntry, AxHealTable eTable,
+                              int iProgressFrom, int iProgressTo, int* pnBody, AX_ELEMENT*** ppzBody);
+
 // The runner over the given entries, read as the table eTable (its dump
 // word and whether the bodyform table's per-body mode applies).
 int st_RunHealTable(const HealStepTarget& zTarget, int nEntry, const HealStepEntry* azEntry, AxHealTable eTable,
