@@ -5,7 +5,6 @@
 #include "vuq_cleaner/healing_driver/driver/st_HealRunGuards.h"
 #include "vuq_cleaner/healing_driver/step_tables/st_CallTopFunctions.h"
 #include "vuq_cleaner/model_cleanup/tolerances_volumes/ax_PreprocessModelForHealing.h"
-#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_element/conversion/ax_RemoveAttributeOwnerAll.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_switch.h"
@@ -35,15 +34,10 @@ int32_t st_CadId(int (*pfGet)(const _AX_MODEL*, int32_t*), _AX_MODEL* pzModel)
     return iId;
 }
 
-// One table; a failure other than cancellation is logged.
+// One table without progress; a failure other than cancellation is logged.
 int st_FormTable(const char* acName, const HealStepTarget& zTarget, AxHealTable eTable, int nEntry)
 {
-    const int iRc = st_CallTopFunctions(zTarget, nEntry, eTable, 0, 0, nullptr, nullptr);
-    if (iRc == AX_RC_CANCELLED)
-        return iRc;
-    if (iRc != 0)
-        ax_ErrorClear(acName, iRc, "st_CallTopFunctions", __FILE__, __LINE__);
-    return 0;
+    return st_CallTopFunctionsLogged(acName, zTarget, nEntry, eTable, 0, 0, nullptr, nullptr);
 }
 
 // A form table under the form-only calling-process phase.
@@ -91,13 +85,8 @@ int ax_CheckBodyFormSwitch(HealStepTarget zTarget, int* pnBody, AX_ELEMENT*** pp
 {
     return KXU_GUARD_RC(BODY_FORM_SWITCH, static_cast<int>(AX_RC_INTERNAL), [&] {
         const bool bBody = zTarget.iKind != AX_HEAL_TARGET_MODEL;
-        const int iRc = st_CallTopFunctions(zTarget, AX_HEAL_NUM_BODYFORM, AX_HEAL_TABLE_BODYFORM, 0, 0,
-                                            bBody ? pnBody : nullptr, bBody ? ppzBody : nullptr);
-        if (iRc == AX_RC_CANCELLED)
-            return iRc;
-        if (iRc != 0)
-            ax_ErrorClear(BODY_FORM_SWITCH, iRc, "st_CallTopFunctions", __FILE__, __LINE__);
-        return 0;
+        return st_CallTopFunctionsLogged(BODY_FORM_SWITCH, zTarget, AX_HEAL_NUM_BODYFORM, AX_HEAL_TABLE_BODYFORM, 0, 0,
+                                         bBody ? pnBody : nullptr, bBody ? ppzBody : nullptr);
     });
 }
 
@@ -115,11 +104,8 @@ int ax_CheckBodyFormSwitch2(AX_ELEMENT** ppzSlot, int* pnBody, AX_ELEMENT*** ppz
     if (iRc != 0)
         ax_ErrorClear(acName, iRc, "st_CheckBodyFormSwitch", __FILE__, __LINE__);
     // The body may be gone: its handle is not read again, only its id.
-    AX_ELEMENT* pzFound = nullptr;
-    if (ax_SearchElementById(1, AX_TYPE_BODY, iId, &pzFound) != 0 || pzFound == nullptr) {
+    if (st_FindBodyOfId(iId) == nullptr)
         *ppzSlot = nullptr;
-        erClear();
-    }
     return 0;
 }
 

@@ -13,7 +13,6 @@
 #include "vuq_cleaner/model_cleanup/tolerances_volumes/ax_TriangulateMeshInBody.h"
 #include "vuq_cleaner/preprocessing/ax_VuqHealingPreProcess.h"
 #include "vuq_element/brep_edit/face_geometry/ax_AssignHealingOptionInModel.h"
-#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_element/conversion/ax_ModifyFlagsForCompatibilityWithoutReadingQOX.h"
 #include "vuq_element/conversion/ax_RemoveAttributeOwnerAll.h"
 #include "vuq_element/qox3_interface/q3_GetModel.h"
@@ -30,7 +29,6 @@
 
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/uv/uvMkPCr2.h"
-#include "nurbs/zb/er_stack.h"
 
 #include <optional>
 #include <vector>
@@ -68,12 +66,7 @@ int st_RunTable(_AX_MODEL* pzModel, const HealStepTarget& zTarget, AxHealTable e
 {
     vuq::StCallingProcessPhase zPhase(pzModel,
                                       eTable == AX_HEAL_TABLE_HEAL ? AX_CALLING_PROCESS_HEAL : AX_CALLING_PROCESS_FORM);
-    const int iRc = st_CallTopFunctions(zTarget, nEntry, eTable, iFrom, iTo, nullptr, nullptr);
-    if (iRc == AX_RC_CANCELLED)
-        return iRc;
-    if (iRc != 0)
-        ax_ErrorClear(TUNE_OWNER, iRc, "st_CallTopFunctions", __FILE__, __LINE__);
-    return 0;
+    return st_CallTopFunctionsLogged(TUNE_OWNER, zTarget, nEntry, eTable, iFrom, iTo, nullptr, nullptr);
 }
 
 int st_TuneOwnerBody(HealStepTarget zTarget, int precomputeUv, int wholeOwner, int assignOptions)
@@ -188,18 +181,6 @@ private:
     AX_ELEMENT** m_apzBody = nullptr;
 };
 
-// The body of the id when the model still has it; null (error stack
-// cleared) when a step deleted or merged it.
-AX_ELEMENT* st_BodyOfId(int32_t iId)
-{
-    AX_ELEMENT* pzFound = nullptr;
-    if (ax_SearchElementById(1, AX_TYPE_BODY, iId, &pzFound) != 0 || pzFound == nullptr) {
-        erClear();
-        return nullptr;
-    }
-    return pzFound;
-}
-
 int st_HealPartWise(_AX_MODEL* pzModel, int precomputeUv)
 {
     int nBody = 0;
@@ -215,7 +196,7 @@ int st_HealPartWise(_AX_MODEL* pzModel, int precomputeUv)
     vuq::StProgressShares zShares;
     ax_SetProgressDivision(nBody);
     for (int i = 0; i < nBody; ++i) {
-        AX_ELEMENT* pzBody = st_BodyOfId(viId[static_cast<size_t>(i)]);
+        AX_ELEMENT* pzBody = st_FindBodyOfId(viId[static_cast<size_t>(i)]);
         if (pzBody == nullptr)
             continue;
         ax_SetProgressStep(i);

@@ -110,15 +110,9 @@ public:
         if (const int iRc = ax_mxbdid(&iMax1))
             return ax_Fail(NAME, iRc, "ax_mxbdid");
         int n = 0;
-        for (int b = 0; b < m_nBody; ++b) {
-            AX_ELEMENT* pzFound = nullptr;
-            if (ax_SearchElementById(1, AX_TYPE_BODY, aiId[static_cast<size_t>(b)], &pzFound) != 0 ||
-                pzFound == nullptr) {
-                erClear();
-                continue;
-            }
-            m_apzBody[n++] = pzFound;
-        }
+        for (int b = 0; b < m_nBody; ++b)
+            if (AX_ELEMENT* pzFound = st_FindBodyOfId(aiId[static_cast<size_t>(b)]))
+                m_apzBody[n++] = pzFound;
         for (int b = n; b < m_nBody; ++b)
             m_apzBody[b] = nullptr;
         m_nBody = n;
@@ -130,14 +124,9 @@ public:
                     return ax_Fail(NAME, iRc, "ax_realloc");
                 m_nSlot = nNew;
             }
-            for (int iId = iMax0 + 1; iId <= iMax1; ++iId) {
-                AX_ELEMENT* pzFound = nullptr;
-                if (ax_SearchElementById(1, AX_TYPE_BODY, iId, &pzFound) != 0 || pzFound == nullptr) {
-                    erClear();
-                    continue;
-                }
-                m_apzBody[m_nBody++] = pzFound;
-            }
+            for (int iId = iMax0 + 1; iId <= iMax1; ++iId)
+                if (AX_ELEMENT* pzFound = st_FindBodyOfId(iId))
+                    m_apzBody[m_nBody++] = pzFound;
         }
         return 0;
     }
@@ -158,6 +147,16 @@ private:
 };
 
 }  // namespace
+
+AX_ELEMENT* st_FindBodyOfId(int32_t iId)
+{
+    AX_ELEMENT* pzFound = nullptr;
+    if (ax_SearchElementById(1, AX_TYPE_BODY, iId, &pzFound) != 0 || pzFound == nullptr) {
+        erClear();
+        return nullptr;
+    }
+    return pzFound;
+}
 
 std::string st_HealDumpPath(AxHealTable eTable, int iEntry, const char* acStep)
 {
@@ -180,6 +179,17 @@ int st_CallTopFunctions(const HealStepTarget& zTarget, int nEntry, AxHealTable e
     if (azEntry == nullptr || nEntry < 0 || nEntry > nTable)
         return ax_Fail(NAME, 1, "unknown table or entry count");
     return st_RunHealTable(zTarget, nEntry, azEntry, eTable, iProgressFrom, iProgressTo, pnBody, ppzBody);
+}
+
+int st_CallTopFunctionsLogged(const char* acCaller, const HealStepTarget& zTarget, int nEntry, AxHealTable eTable,
+                              int iProgressFrom, int iProgressTo, int* pnBody, AX_ELEMENT*** ppzBody)
+{
+    const int iRc = st_CallTopFunctions(zTarget, nEntry, eTable, iProgressFrom, iProgressTo, pnBody, ppzBody);
+    if (iRc == AX_RC_CANCELLED)
+        return iRc;
+    if (iRc != 0)
+        ax_ErrorClear(acCaller, iRc, NAME, __FILE__, __LINE__);
+    return 0;
 }
 
 int st_RunHealTable(const HealStepTarget& zTarget, int nEntry, const HealStepEntry* azEntry, AxHealTable eTable,

@@ -23,10 +23,19 @@ enum : int { AX_RC_CANCELLED = -99 };
 int st_CallTopFunctions(const HealStepTarget& zTarget, int nEntry, AxHealTable eTable, int iProgressFrom,
                         int iProgressTo, int* pnBody, AX_ELEMENT*** ppzBody);
 
+// st_CallTopFunctions for a caller that goes on after a failing table:
+// -99 comes back, any other failure is logged under acCaller and gives 0.
+int st_CallTopFunctionsLogged(const char* acCaller, const HealStepTarget& zTarget, int nEntry, AxHealTable eTable,
+                              int iProgressFrom, int iProgressTo, int* pnBody, AX_ELEMENT*** ppzBody);
+
 // The runner over the given entries, read as the table eTable (its dump
 // word and whether the bodyform table's per-body mode applies).
 int st_RunHealTable(const HealStepTarget& zTarget, int nEntry, const HealStepEntry* azEntry, AxHealTable eTable,
                     int iProgressFrom, int iProgressTo, int* pnBody, AX_ELEMENT*** ppzBody);
+
+// The body of the id in the current model; null, with the error stack
+// cleared, when a step deleted or merged it.
+AX_ELEMENT* st_FindBodyOfId(int32_t iId);
 
 // The dump name of entry i of a table: "_debug_<word>_<iii>_<step>.qox",
 // in the directory QRV_ALWAYS_DEBUG_STAT_DIR names when it is set.
