@@ -8,27 +8,13 @@
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_topology/curve_projection/ax_StitchEdges.h"
 #include "vuq_topology/edge_sequence/ax_ExtractFreeEdges.h"
+#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 #include "vuq_utility/ax_ErrorUtil.h"
-#include "vuq_utility/ax_Memory.h"
 
 #include <cmath>
 #include <vector>
 
 namespace {
-
-// The body's edges in list order; the block is freed at once so that no
-// way out of the stitch can leak it.
-int st_GetBodyEdges(AX_ELEMENT* pzBody, std::vector<AX_ELEMENT*>* pvEdge)
-{
-    int n = 0;
-    AX_ELEMENT** apzEdge = nullptr;
-    const int iRc = ax_GetAllElement(pzBody, AX_LIST_BODY_EDGE, &n, &apzEdge);
-    if (iRc == 0 && apzEdge != nullptr)
-        pvEdge->assign(apzEdge, apzEdge + n);
-    void* pv = apzEdge;
-    ax_free(&pv);
-    return iRc;
-}
 
 // True when the model asks for any clean-up around the stitch.
 bool st_AnyCleanUpAsked(const _AX_MODEL* pzModel)
@@ -59,8 +45,12 @@ int ax_StitchAllWithTolInBody(AX_ELEMENT* pzBody, double dTolerance, int iTolMod
         if (iTolMode != 0)
             return AX_NOT_AVAILABLE(acName);
 
-        std::vector<AX_ELEMENT*> vEdge;
-        if (st_GetBodyEdges(pzBody, &vEdge) != 0)
+        int n = 0;
+        AX_ELEMENT** apzEdge = nullptr;
+        const int iEdges = ax_GetAllElement(pzBody, AX_LIST_BODY_EDGE, &n, &apzEdge);
+        // Taken over at once, so that no way out of the stitch can leak it.
+        std::vector<AX_ELEMENT*> vEdge = st_Take(iEdges == 0 ? n : 0, apzEdge);
+        if (iEdges != 0)
             return ax_Fail(acName, 11, "ax_GetAllElement");
         int nFree = static_cast<int>(vEdge.size());
         if (nFree > 0) {

@@ -7,9 +7,9 @@
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_topology/face_division/ax_UnShareFaceInVolumes.h"
+#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 #include "vuq_topology/wireframe_faces/ax_UnShareEdgeInVolumes.h"
 #include "vuq_topology/wireframe_faces/ax_UnShareVertexInVolumes.h"
-#include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include <vector>
@@ -20,14 +20,11 @@ int st_UnShareList(const char* acName, AX_ELEMENT* pzBody, int iListType, ST_UNS
                    const char* acFunction)
 {
     int n = 0;
-    std::vector<AX_ELEMENT*> vpz;
-    {
-        KutAxBlock<AX_ELEMENT*> z;
-        if (ax_GetAllElement(pzBody, iListType, &n, z.Out()) != 0)
-            return ax_Fail(acName, iListCode, "ax_GetAllElement");
-        for (int i = 0; i < n; ++i)
-            vpz.push_back(z[static_cast<size_t>(i)]);
-    }
+    AX_ELEMENT** apz = nullptr;
+    const int iRc = ax_GetAllElement(pzBody, iListType, &n, &apz);
+    const std::vector<AX_ELEMENT*> vpz = st_Take(iRc == 0 ? n : 0, apz);
+    if (iRc != 0)
+        return ax_Fail(acName, iListCode, "ax_GetAllElement");
     for (AX_ELEMENT* pz : vpz) {
         int bDone = 0;
         if (pf(pz, &bDone, nullptr, nullptr) != 0)

@@ -185,7 +185,11 @@ int st_RemoveSmallShell(const std::vector<AX_ELEMENT*>& vpzShell)
             continue;
         }
         int iFlag = -1;
-        if (ax_GetShellOpenClose(pzShell, &iFlag) != 0 || iFlag != 1)
+        if (ax_GetShellOpenClose(pzShell, &iFlag) != 0) {
+            erClearTo(nMark);
+            continue;
+        }
+        if (iFlag != 1)
             continue;
         int nFace = 0;
         KutAxBlock<AX_ELEMENT*> zFace;

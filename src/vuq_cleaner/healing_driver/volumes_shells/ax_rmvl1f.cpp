@@ -12,28 +12,8 @@
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_list/ax_ElementType.h"
+#include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_ErrorUtil.h"
-#include "vuq_utility/ax_Memory.h"
-
-namespace {
-
-// Frees an ax_calloc block at the end of its scope.
-template <typename T>
-class StBlock {
-public:
-    ~StBlock()
-    {
-        void* pv = m_p;
-        ax_free(&pv);
-    }
-    T** Out() { return &m_p; }
-    T* Get() const { return m_p; }
-
-private:
-    T* m_p = nullptr;
-};
-
-} // namespace
 
 int st_RemoveVolWith1Face(AX_ELEMENT* pzVolume)
 {
@@ -41,20 +21,20 @@ int st_RemoveVolWith1Face(AX_ELEMENT* pzVolume)
     if (ax_IsOrgVol(pzVolume))
         return 0;
     int nShell = 0;
-    StBlock<AX_ELEMENT*> zShells;
+    KutAxBlock<AX_ELEMENT*> zShells;
     if (ax_GetVolAllShell(pzVolume, &nShell, zShells.Out()) != 0)
         return ax_Fail(acName, 1, "ax_GetVolAllShell");
     if (nShell != 1 || zShells.Get() == nullptr)
         return 0;
     int nTFace = 0;
-    StBlock<AX_ELEMENT*> zTFaces;
+    KutAxBlock<AX_ELEMENT*> zTFaces;
     if (ax_GetShellAllTFace(zShells.Get()[0], &nTFace, zTFaces.Out()) != 0)
         return ax_Fail(acName, 2, "ax_GetShellAllTFace");
     if (nTFace != 1 || zTFaces.Get() == nullptr)
         return 0;
 
     int nGroup = 0;
-    StBlock<AX_ELEMENT*> zGroups;
+    KutAxBlock<AX_ELEMENT*> zGroups;
     if (ax_GetVolumeAllGroup(pzVolume, &nGroup, zGroups.Out()) != 0)
         return ax_Fail(acName, 11, "ax_GetVolumeAllGroup");
     if (nGroup > 0 && zGroups.Get() != nullptr) {
@@ -67,10 +47,14 @@ int st_RemoveVolWith1Face(AX_ELEMENT* pzVolume)
         int32_t iFaceId = 0;
         if (ax_getidx(pzFace, &iFaceId) != 0)
             return ax_Fail(acName, 23, "ax_getidx");
-        // The face is found by id in the current body.
+        // The face is found by id in the current body: another body's face
+        // of the same id must not join the groups.
         AX_ELEMENT* pzBody = nullptr;
-        ax_GetVolBody(pzVolume, &pzBody);
+        if (ax_GetVolBody(pzVolume, &pzBody) != 0)
+            return ax_Fail(acName, 31, "ax_GetVolBody");
         const StBodyCurrent zCurrent(pzBody);
+        if (!zCurrent.Ok())
+            return ax_Fail(acName, 31, "ax_SetCurrentBody");
         for (int i = 0; i < nGroup; ++i) {
             const int iRc = ax_attatr(AX_TYPE_FACE, iFaceId, zGroups.Get()[i], 1);
             if (iRc > 0)

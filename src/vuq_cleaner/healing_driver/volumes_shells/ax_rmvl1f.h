@@ -8,7 +8,8 @@
 // One volume. 0 (also when it is kept: an original volume, not one shell
 // or not one face use); 1 the shells; 2 the face uses; 3 deleting; 11 its
 // groups; 21 the first face use; 22 its face; 23 the face's id; 31 the
-// face could not join a group (the volume is kept).
+// face could not join a group, also when its body cannot be made current
+// (the volume is kept).
 int st_RemoveVolWith1Face(AX_ELEMENT* pzVolume);
 // Every volume of the body over a snapshot; failing volumes are logged and
 // passed over. The walk's code.

@@ -1,5 +1,6 @@
 #include "vuq_cleaner/model_cleanup/assembly_names/ax_ChoosePartName.h"
 
+#include "mox_utility/base/KxuGuard.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVolumeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetVolumeData.h"
 #include "vuq_access/model_data/ax_BodyData.h"
@@ -81,14 +82,16 @@ int st_ChoosePartNameInBody(_AX_BODY* pzBody, int iMode)
 int ax_ChoosePartName(int iMode)
 {
     static const char* const NAME = "ax_ChoosePartName";
-    int n = 0;
-    AX_ELEMENT** ppz = nullptr;
-    const int iRc = ax_GetModelAllBody(ax_GetModel(), &n, &ppz);
-    const std::vector<AX_ELEMENT*> vpzBody = st_Take(iRc == 0 ? n : 0, ppz);
-    if (iRc != 0)
-        return ax_Fail(NAME, 99, "ax_GetModelAllBody");
-    for (AX_ELEMENT* pz : vpzBody)
-        if (const int iBodyRc = st_ChoosePartNameInBody(reinterpret_cast<_AX_BODY*>(pz), iMode))
-            ax_ErrorClear(NAME, iBodyRc, "st_ChoosePartNameInBody", __FILE__, __LINE__);
-    return 0;
+    return KXU_GUARD_RC(NAME, 99, [&] {
+        int n = 0;
+        AX_ELEMENT** ppz = nullptr;
+        const int iRc = ax_GetModelAllBody(ax_GetModel(), &n, &ppz);
+        const std::vector<AX_ELEMENT*> vpzBody = st_Take(iRc == 0 ? n : 0, ppz);
+        if (iRc != 0)
+            return ax_Fail(NAME, 99, "ax_GetModelAllBody");
+        for (AX_ELEMENT* pz : vpzBody)
+            if (const int iBodyRc = st_ChoosePartNameInBody(reinterpret_cast<_AX_BODY*>(pz), iMode))
+                ax_ErrorClear(NAME, iBodyRc, "st_ChoosePartNameInBody", __FILE__, __LINE__);
+        return 0;
+    });
 }

@@ -12,7 +12,7 @@
 // name; 99 another mode ("Invalid flag") or the save.
 int st_ChoosePartNameInBody(_AX_BODY* pzBody, int iMode);
 // Every body of the current model in order; a failing body is logged and
-// the next one taken. 0; 99 the bodies cannot be listed.
+// the next one taken. 0; 99 the bodies cannot be listed, or an exception.
 int ax_ChoosePartName(int iMode);
 
 #endif

@@ -1,28 +1,18 @@
-// Holders of the free records a repair builds: a NURBS curve or surface
-// freed on every way out unless handed on, and a counted block that a
-// callee hands out from ax_calloc. The member p is the callee's
-// out-parameter.
+// Holders of the free records a repair builds: a NURBS curve (the geometry
+// routines' holder) or surface freed on every way out unless handed on, and
+// a counted block that a callee hands out from ax_calloc. The member p is
+// the callee's out-parameter.
 #ifndef HL_FREE_RECORDS_H
 #define HL_FREE_RECORDS_H
 
+#include "gr_geometry/extension_vertex/gr_Holders.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "nurbs/zb/zb_record.h"
 
 namespace hl {
 
-struct NewCurve {
-    NW_CURVE* p = nullptr;
-    NewCurve() = default;
-    NewCurve(const NewCurve&) = delete;
-    NewCurve& operator=(const NewCurve&) = delete;
-    ~NewCurve() { Reset(); }
-    void Reset()
-    {
-        if (p != nullptr)
-            nwFreNbs(&p);
-    }
-};
+using NewCurve = grh::CurveHolder;
 
 struct NewSurface {
     NF_SURFACE* p = nullptr;
