@@ -62,7 +62,9 @@ std::atomic<int> s_iCheckOverlapAtConnection{0};
 class StOverlapLevelGuard {
 public:
     StOverlapLevelGuard() : m_iSaved(gm_GetCheckOverlapLevel()) {}
-    ~StOverlapLevelGuard() { gm_SetCheckOverlapLevel(m_iSaved); }
+    ~StOverlapLevelGuard() { Restore(); }
+    // Between two checks the level goes back to the caller's, not to 0.
+    void Restore() const { gm_SetCheckOverlapLevel(m_iSaved); }
     StOverlapLevelGuard(const StOverlapLevelGuard&) = delete;
     StOverlapLevelGuard& operator=(const StOverlapLevelGuard&) = delete;
 
@@ -466,7 +468,7 @@ int st_CleanAtIntersection(AX_ELEMENT** ppzFace, double dTolA, double dTolB, int
     if (bCheckOverlap)
         gm_SetCheckOverlapLevel(2);
     const int iFirst = st_CleanIntersectedLoop(ppzFace, dFirstTol, dTolB, bOnlyModified);
-    gm_SetCheckOverlapLevel(0);
+    zLevel.Restore();
     if (iFirst != 0)
         return st_StepFail(acName, 11, iFirst, "st_CleanIntersectedLoop");
     if (*ppzFace == nullptr)
@@ -489,7 +491,7 @@ int st_CleanAtIntersection(AX_ELEMENT** ppzFace, double dTolA, double dTolB, int
             gm_SetCheckOverlapLevel(bIntensive ? 2 : 1);
         }
         const int iLoop = st_CleanIntersectedLoop(ppzFace, dTolA, dTolB, bOnlyModified);
-        gm_SetCheckOverlapLevel(0);
+        zLevel.Restore();
         if (iLoop != 0)
             return st_StepFail(acName, 21, iLoop, "st_CleanIntersectedLoop");
         if (*ppzFace == nullptr)
