@@ -13,6 +13,7 @@
 #include "vuq_check/framework/ck_RemoveCheckAttrInBody.h"
 #include "vuq_check/items/ck_EdgeConnectionItems.h"
 #include "vuq_cleaner/healing_driver/check_repair/ax_ScanErrorInBody.h"
+#include "vuq_cleaner/healing_driver/self_intersection/st_CheckSwitchOverride.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_element/brep_edit/body_marks/ax_CheckGapOfUvc.h"
 #include "vuq_element/brep_edit/body_marks/ax_SetGapUvc.h"
@@ -278,19 +279,6 @@ int st_ProjectCornerLogged(AX_ELEMENT* pzAttr)
     return 0;
 }
 
-// Puts the check's switch back on every way out.
-class CheckSwitchRestore {
-public:
-    CheckSwitchRestore(int32_t iCheckId, int iSaved) : m_iCheckId(iCheckId), m_iSaved(iSaved) {}
-    CheckSwitchRestore(const CheckSwitchRestore&) = delete;
-    CheckSwitchRestore& operator=(const CheckSwitchRestore&) = delete;
-    ~CheckSwitchRestore() { ck_SetCheckSwitch(m_iCheckId, m_iSaved); }
-
-private:
-    int32_t m_iCheckId;
-    int m_iSaved;
-};
-
 } // namespace
 
 int ax_ProjectAcutelyConnectedEdgesOntoFacesInBody(AX_ELEMENT* pzBody)
@@ -298,11 +286,10 @@ int ax_ProjectAcutelyConnectedEdgesOntoFacesInBody(AX_ELEMENT* pzBody)
     static const char* const acName = "ax_ProjectAcutelyConnectedEdgesOntoFacesInBody";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_RC_INTERNAL), [&]() -> int {
         const int32_t iCheck = AX_CHECK_EDGES_ACUTE_CONNECTION;
-        int iSaved = 0;
-        if (const int iRc = ck_GetCheckSwitch(iCheck, &iSaved))
+        StCheckSwitchOverride zSwitch(iCheck);
+        if (const int iRc = zSwitch.Save())
             return st_StepFail(acName, 1, iRc, "ck_GetCheckSwitch");
-        const CheckSwitchRestore zRestore(iCheck, iSaved);
-        if (const int iRc = ck_SetCheckSwitch(iCheck, 1))
+        if (const int iRc = zSwitch.Set(1))
             return st_StepFail(acName, 2, iRc, "ck_SetCheckSwitch");
         if (const int iRc = ck_RemoveCheckAttrInBody(pzBody, iCheck))
             return st_StepFail(acName, 11, iRc, "ck_RemoveCheckAttrInBody");
