@@ -23,6 +23,7 @@
 #include "vuq_element/factory/ax_GetNonDegenUvcInLoop.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/check/gm_ProjectCrvOntoSrf.h"
+#include "vuq_geometry/interface/query/curve_on_surface/gm_CalcPointDistance.h"
 #include "vuq_geometry/interface/query/curve_on_surface/gm_CheckCurveOnSurf.h"
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
 #include "vuq_list/KliListType.h"
@@ -34,7 +35,6 @@
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/zb/zb_record.h"
 
-#include <cmath>
 #include <cstdint>
 #include <map>
 
@@ -131,11 +131,6 @@ int st_StoreRelatedEdge(AX_ELEMENT* pzVertex, EdgeSet* pzSet)
     return iRc == 0 ? 0 : st_StepFail("st_StoreRelatedEdge", 11, iRc, "ax_GetVertexAllEdge");
 }
 
-double st_Distance(const double a[3], const double b[3])
-{
-    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
-}
-
 struct CurveRecord {
     NW_CURVE* p = nullptr;
     CurveRecord() = default;
@@ -205,7 +200,7 @@ int st_ProjectEdgeOntoFace(AX_ELEMENT* pzUvc, AX_ELEMENT* pzFace, int* pbMoved)
         double adPoint[3] = {0.0, 0.0, 0.0};
         if (const int iRc = ax_GetVertexGeometry(apzVertex[i], adPoint))
             return st_StepFail(acName, 32, iRc, "ax_GetVertexGeometry");
-        if (st_Distance(adPoint, aadEnd[i]) <= adTol[0])
+        if (gm_CalcPointDistance(adPoint, aadEnd[i]) <= adTol[0])
             continue;
         if (const int iRc = ax_ReplaceVertexGeometry(apzVertex[i], aadEnd[i]))
             return st_StepFail(acName, 33, iRc, "ax_ReplaceVertexGeometry");
