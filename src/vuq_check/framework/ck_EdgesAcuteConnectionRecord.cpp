@@ -2,12 +2,12 @@
 
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_check/framework/ck_ControlEnvironment.h"
+#include "vuq_check/framework/st_CrossingRecordText.h"
 #include "vuq_element/brep_edit/create_delete/ax_AttachAttribute.h"
-#include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/brep_edit/create_delete/ax_addatr.h"
-#include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
+#include "vuq_element/factory/KelAutoTempElement.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -23,23 +23,19 @@ int ck_SetErrorEdgesAcuteConnection(AX_ELEMENT* pzUvc, double dAngle, AX_ELEMENT
     _AX_BODY* pzBody = nullptr;
     if (ax_GetElementBody(pzUvc, &pzBody) != 0 || pzBody == nullptr)
         return ax_Fail(acName, 11, "ax_GetElementBody");
-    int iMaxId = 0;
-    AX_ELEMENT* pzAttr = nullptr;
-    if (ax_MaxAttrIdBody(pzBody, &iMaxId) != 0 ||
-        ax_CreateAttribute(iMaxId + 1, AX_CHECK_EDGES_ACUTE_CONNECTION, pzBody, &pzAttr) != 0 || pzAttr == nullptr)
+    // A half-made record would be read back as a finding.
+    KelAutoTempElement zRecord;
+    if (st_CreateCrossingRecord(pzBody, AX_CHECK_EDGES_ACUTE_CONNECTION, zRecord.GetAddress()) != 0)
         return ax_Fail(acName, 21, "ax_CreateAttribute");
+    AX_ELEMENT* const pzAttr = zRecord.Get();
     char acText[32] = {0};
     std::snprintf(acText, sizeof acText, "%25.16E", dAngle);
     const char* const aacText[1] = {acText};
-    // A half-made record would be read back as a finding.
-    if (ax_addatr(pzAttr, 1, aacText) != 0) {
-        ax_delatr(&pzAttr);
+    if (ax_addatr(pzAttr, 1, aacText) != 0)
         return ax_Fail(acName, 22, "ax_addatr");
-    }
-    if (ax_AttachAttribute(pzUvc, pzAttr) != 0) {
-        ax_delatr(&pzAttr);
+    if (ax_AttachAttribute(pzUvc, pzAttr) != 0)
         return ax_Fail(acName, 23, "ax_AttachAttribute");
-    }
+    zRecord.Release();
     if (ppzAttr != nullptr)
         *ppzAttr = pzAttr;
     return 0;

@@ -5,6 +5,8 @@
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_check/framework/ck_ControlEnvironment.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_utility/ax_Memory.h"
 #include "testing/ErrorLogScope.h"
 
@@ -85,6 +87,30 @@ TEST_F(CrossingRecordTest, WrittenRecordsReadBack)
                                             AX_LIST_LOOP_UVC)
                              .at(0);
     EXPECT_EQ(13, ck_SetErrorLoopSelfIntersect(pA, pOther, 1, ad, nullptr));
+}
+
+// A setter that fails once its record exists (pairs counted but not given)
+// leaves no half-made record for a later scan to take as a finding.
+TEST_F(CrossingRecordTest, AFailedRecordIsNotLeftBehind)
+{
+    AX_ELEMENT* pA = FrontUvc(0);
+    AX_ELEMENT* pB = FrontUvc(9);
+    const auto Records = [this](int iType) {
+        int n = -1;
+        AX_ELEMENT** apz = nullptr;
+        EXPECT_EQ(0, ax_GetAllAttributeTypeOwner(reinterpret_cast<AX_ELEMENT*>(m_pzBody), iType, &n, &apz));
+        ax_free(reinterpret_cast<void**>(&apz));
+        return n;
+    };
+    QrvErrorLogScope zLog;
+    AX_ELEMENT* pOut = pA;
+    EXPECT_NE(0, ck_SetErrorLoopSelfIntersect(pA, pB, 2, nullptr, &pOut));
+    EXPECT_EQ(nullptr, pOut);
+    EXPECT_EQ(0, Records(AX_CHECK_LOOP_SELF_INTERSECT));
+    EXPECT_NE(0, ck_SetErrorLoopsIntersect(pA, pB, 2, nullptr, nullptr));
+    EXPECT_EQ(0, Records(AX_CHECK_LOOPS_INTERSECT));
+    EXPECT_NE(0, ck_SetErrorCurveSelfInt(m_zCube.vEdge[0], 2, nullptr, nullptr));
+    EXPECT_EQ(0, Records(AX_CHECK_CURVE_SELF_INT));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "vuq_check/framework/ck_ControlEnvironment.h"
 #include "vuq_check/framework/st_CrossingRecordText.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
+#include "vuq_element/factory/KelAutoTempElement.h"
 #include "vuq_element/brep_edit/create_delete/ax_addatr.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
@@ -23,9 +24,11 @@ int ck_SetErrorLoopGap(AX_ELEMENT* pzLoop, AX_ELEMENT* const apzVertex[2], AX_EL
     AX_ELEMENT* pzFace = nullptr;
     if (ax_GetLoopFace(pzLoop, &pzFace) != 0 || pzFace == nullptr)
         return ax_Fail(acName, 9, "ax_GetLoopFace");
-    AX_ELEMENT* pzAttr = nullptr;
-    if (st_CreateCrossingRecord(reinterpret_cast<AX_ELEMENT*>(pzBody), AX_CHECK_LOOP_GAP, &pzAttr) != 0)
+    // A half-made record would be read back as a finding.
+    KelAutoTempElement zRecord;
+    if (st_CreateCrossingRecord(reinterpret_cast<AX_ELEMENT*>(pzBody), AX_CHECK_LOOP_GAP, zRecord.GetAddress()) != 0)
         return ax_Fail(acName, 2, "ax_CreateAttribute");
+    AX_ELEMENT* const pzAttr = zRecord.Get();
     // The getter reads the related elements back by this order.
     if (st_AttachOnce(pzFace, pzAttr) != 0)
         return ax_Fail(acName, 10, "ax_AttachAttribute");
@@ -40,6 +43,7 @@ int ck_SetErrorLoopGap(AX_ELEMENT* pzLoop, AX_ELEMENT* const apzVertex[2], AX_EL
     const char* apcText[1] = {acText};
     if (ax_addatr(pzAttr, 1, apcText) != 0)
         return ax_Fail(acName, 22, "ax_addatr");
+    zRecord.Release();
     if (ppzAttr != nullptr)
         *ppzAttr = pzAttr;
     return 0;

@@ -1,4 +1,4 @@
-// Shared steps of the crossing records: creating the attribute, writing
+// Shared steps of the check records: creating the attribute, writing
 // and reading the parameter-pair texts, reading the related UV curves.
 #ifndef ST_CROSSING_RECORD_TEXT_H
 #define ST_CROSSING_RECORD_TEXT_H

@@ -11,13 +11,12 @@
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/factory/ax_GetNonDegenUvcInLoop.h"
 #include "vuq_element/factory/ax_GetVxeEdgeTerminalCod.h"
+#include "vuq_geometry/interface/query/curve_on_surface/gm_CalcPointDistance.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_list/ax_VertexEdgeUse.h"
 #include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_ErrorUtil.h"
-
-#include <cmath>
 
 namespace {
 
@@ -98,8 +97,7 @@ int st_CheckLoopGapOfTwoVxe(AX_ELEMENT* pzLoop, AX_ELEMENT* pzVxe1, AX_ELEMENT* 
         return ax_Fail(acName, 11, "ax_GetVxeEdgeTerminalCod");
     if (ax_GetVxeEdgeTerminalCod(pzVxe2, adP2) != 0)
         return ax_Fail(acName, 22, "ax_GetVxeEdgeTerminalCod");
-    const double dGap = std::sqrt((adP1[0] - adP2[0]) * (adP1[0] - adP2[0]) + (adP1[1] - adP2[1]) * (adP1[1] - adP2[1]) +
-                                  (adP1[2] - adP2[2]) * (adP1[2] - adP2[2]));
+    const double dGap = gm_CalcPointDistance(adP1, adP2);
     if (!(dGap > dThreshold))
         return 0;
     if (st_SetErrorLoopGap2(pzLoop, pzVxe1, pzVxe2, dGap, nullptr) != 0)

@@ -3,13 +3,12 @@
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "vuq_check/framework/ch_CheckOptionFlags.h"
+#include "vuq_check/framework/ck_ControlEnvironment.h"
 #include "vuq_check/framework/ck_ElementMustBeChecked.h"
 #include "vuq_check/framework/ck_ErrorRecordsOfCrossings.h"
 #include "vuq_topology/face_shell_check/ax_CheckLoopSelfIntersect.h"
 
 namespace {
-
-enum : int { CK_CHECK_LOOP_SELF_INTERSECT = 111 };
 
 void st_Require(bool bHolds, const char* acWhat)
 {
@@ -25,7 +24,7 @@ int ck_CheckLoopSelfIntersect2(AX_ELEMENT* pzLoop, double dTol1, double dTol2, u
         st_Require(pbFound != nullptr, "pbError");
         *pbFound = 0;
         int iMust = 0;
-        st_Require(ck_ElementMustBeChecked2(pzLoop, CK_CHECK_LOOP_SELF_INTERSECT, 0, &iMust) == 0,
+        st_Require(ck_ElementMustBeChecked2(pzLoop, AX_CHECK_LOOP_SELF_INTERSECT, 0, &iMust) == 0,
                    "ck_ElementMustBeChecked2");
         if (!iMust)
             return 0;

@@ -27,6 +27,7 @@
 #include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <vector>
@@ -253,7 +254,10 @@ int ax_CleanAllTouchingLoopInBody(AX_ELEMENT* pzBody)
                 viNew.push_back(iNew);
             }
             zNew.Reset();
-            if (AX_ELEMENT* pzOld = st_FaceOfId(iId)) {
+            // A piece that came to carry the divided face's id is one of
+            // the results, not the face to delete.
+            const bool bOldIsPiece = std::find(viNew.begin(), viNew.end(), iId) != viNew.end();
+            if (AX_ELEMENT* pzOld = bOldIsPiece ? nullptr : st_FaceOfId(iId)) {
                 if (const int iRc = ax_dlfcal(0, pzOld))
                     return st_StepFail(acName, 24, iRc, "ax_dlfcal");
             }

@@ -16,6 +16,7 @@
 #include "vuq_check/framework/ck_ControlEnvironment.h"
 #include "vuq_check/items/ck_CheckCurveSelfInt.h"
 #include "vuq_cleaner/healing_driver/self_intersection/ax_CheckAndDivideSelfIntFace3.h"
+#include "vuq_cleaner/healing_driver/self_intersection/st_CheckSwitchOverride.h"
 #include "vuq_cleaner/healing_driver/check_repair/ax_CheckShellOpenCloseInBody.h"
 #include "vuq_cleaner/healing_driver/check_repair/ax_CleanErrorInBody.h"
 #include "vuq_cleaner/healing_driver/check_repair/ax_ScanErrorInBody.h"
@@ -86,29 +87,6 @@ public:
 
 private:
     vuq::KacElementModifyCallBack m_zCallBack;
-};
-
-// A check's on/off switch, put back on every way out.
-class StCheckSwitchOverride {
-public:
-    StCheckSwitchOverride(int32_t iId, int iOn) : m_iId(iId)
-    {
-        m_bSaved = ck_GetCheckSwitch(iId, &m_iSaved) == 0;
-        if (ck_SetCheckSwitch(iId, iOn) != 0)
-            throw KxuRuntimeError("ck_SetCheckSwitch", __FILE__, __LINE__);
-    }
-    ~StCheckSwitchOverride()
-    {
-        if (m_bSaved)
-            ck_SetCheckSwitch(m_iId, m_iSaved);
-    }
-    StCheckSwitchOverride(const StCheckSwitchOverride&) = delete;
-    StCheckSwitchOverride& operator=(const StCheckSwitchOverride&) = delete;
-
-private:
-    int32_t m_iId;
-    int m_iSaved = 0;
-    bool m_bSaved = false;
 };
 
 // The vertex-convergence flag of the model, put back on every way out.
@@ -230,7 +208,10 @@ void st_RepairCurveSelfIntersections(AX_ELEMENT* pzBody, int nFace, const std::v
         if (ck_CheckCurveSelfIntInBody(pzBody, dTol0) != 0)
             st_Raise("ck_CheckCurveSelfIntInBody");
         {
-            StCheckSwitchOverride zOn(AX_CHECK_CURVE_SELF_INT, 1);
+            StCheckSwitchOverride zOn(AX_CHECK_CURVE_SELF_INT);
+            zOn.Save();
+            if (zOn.Set(1) != 0)
+                st_Raise("ck_SetCheckSwitch");
             if (ax_ScanErrorInBody(pzBody, AX_CHECK_CURVE_SELF_INT, st_RepairCurveSelfIntersect) != 0)
                 st_Raise("ax_ScanErrorInBody");
         }

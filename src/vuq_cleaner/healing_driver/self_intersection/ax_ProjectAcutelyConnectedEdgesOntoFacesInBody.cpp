@@ -13,6 +13,7 @@
 #include "vuq_check/framework/ck_RemoveCheckAttrInBody.h"
 #include "vuq_check/items/ck_EdgeConnectionItems.h"
 #include "vuq_cleaner/healing_driver/check_repair/ax_ScanErrorInBody.h"
+#include "vuq_cleaner/healing_driver/self_intersection/st_CheckSwitchOverride.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_element/brep_edit/body_marks/ax_CheckGapOfUvc.h"
 #include "vuq_element/brep_edit/body_marks/ax_SetGapUvc.h"
@@ -22,6 +23,7 @@
 #include "vuq_element/factory/ax_GetNonDegenUvcInLoop.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/check/gm_ProjectCrvOntoSrf.h"
+#include "vuq_geometry/interface/query/curve_on_surface/gm_CalcPointDistance.h"
 #include "vuq_geometry/interface/query/curve_on_surface/gm_CheckCurveOnSurf.h"
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
 #include "vuq_list/KliListType.h"
@@ -33,7 +35,6 @@
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/zb/zb_record.h"
 
-#include <cmath>
 #include <cstdint>
 #include <map>
 
@@ -130,11 +131,6 @@ int st_StoreRelatedEdge(AX_ELEMENT* pzVertex, EdgeSet* pzSet)
     return iRc == 0 ? 0 : st_StepFail("st_StoreRelatedEdge", 11, iRc, "ax_GetVertexAllEdge");
 }
 
-double st_Distance(const double a[3], const double b[3])
-{
-    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
-}
-
 struct CurveRecord {
     NW_CURVE* p = nullptr;
     CurveRecord() = default;
@@ -204,7 +200,7 @@ int st_ProjectEdgeOntoFace(AX_ELEMENT* pzUvc, AX_ELEMENT* pzFace, int* pbMoved)
         double adPoint[3] = {0.0, 0.0, 0.0};
         if (const int iRc = ax_GetVertexGeometry(apzVertex[i], adPoint))
             return st_StepFail(acName, 32, iRc, "ax_GetVertexGeometry");
-        if (st_Distance(adPoint, aadEnd[i]) <= adTol[0])
+        if (gm_CalcPointDistance(adPoint, aadEnd[i]) <= adTol[0])
             continue;
         if (const int iRc = ax_ReplaceVertexGeometry(apzVertex[i], aadEnd[i]))
             return st_StepFail(acName, 33, iRc, "ax_ReplaceVertexGeometry");
@@ -278,19 +274,6 @@ int st_ProjectCornerLogged(AX_ELEMENT* pzAttr)
     return 0;
 }
 
-// Puts the check's switch back on every way out.
-class CheckSwitchRestore {
-public:
-    CheckSwitchRestore(int32_t iCheckId, int iSaved) : m_iCheckId(iCheckId), m_iSaved(iSaved) {}
-    CheckSwitchRestore(const CheckSwitchRestore&) = delete;
-    CheckSwitchRestore& operator=(const CheckSwitchRestore&) = delete;
-    ~CheckSwitchRestore() { ck_SetCheckSwitch(m_iCheckId, m_iSaved); }
-
-private:
-    int32_t m_iCheckId;
-    int m_iSaved;
-};
-
 } // namespace
 
 int ax_ProjectAcutelyConnectedEdgesOntoFacesInBody(AX_ELEMENT* pzBody)
@@ -298,11 +281,10 @@ int ax_ProjectAcutelyConnectedEdgesOntoFacesInBody(AX_ELEMENT* pzBody)
     static const char* const acName = "ax_ProjectAcutelyConnectedEdgesOntoFacesInBody";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_RC_INTERNAL), [&]() -> int {
         const int32_t iCheck = AX_CHECK_EDGES_ACUTE_CONNECTION;
-        int iSaved = 0;
-        if (const int iRc = ck_GetCheckSwitch(iCheck, &iSaved))
+        StCheckSwitchOverride zSwitch(iCheck);
+        if (const int iRc = zSwitch.Save())
             return st_StepFail(acName, 1, iRc, "ck_GetCheckSwitch");
-        const CheckSwitchRestore zRestore(iCheck, iSaved);
-        if (const int iRc = ck_SetCheckSwitch(iCheck, 1))
+        if (const int iRc = zSwitch.Set(1))
             return st_StepFail(acName, 2, iRc, "ck_SetCheckSwitch");
         if (const int iRc = ck_RemoveCheckAttrInBody(pzBody, iCheck))
             return st_StepFail(acName, 11, iRc, "ck_RemoveCheckAttrInBody");
