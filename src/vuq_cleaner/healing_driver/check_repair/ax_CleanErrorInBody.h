@@ -6,8 +6,8 @@
 
 // Every check-error attribute of the check id in the body deleted; one that
 // went with an earlier deletion (a dependent attribute) is passed over, and
-// a failing deletion does not stop the others. Nothing is pushed. 0; 2 the
-// attributes cannot be listed (or their ids find no memory).
+// a failing deletion is logged and does not stop the others. 0; 2 the
+// attributes cannot be listed (its record stays on the stack).
 int ax_CleanErrorInBody(AX_ELEMENT* pzBody, int iCheckId);
 
 #endif
