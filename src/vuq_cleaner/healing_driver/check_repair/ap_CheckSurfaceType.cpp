@@ -25,8 +25,8 @@ namespace {
 
 const double ST_DEFAULT_RATIO = 0.5;
 
-// from_chars reads the "C" form whatever the locale; anything but a
-// positive finite number keeps the default.
+// from_chars reads the "C" form whatever the locale; only a whole positive
+// finite number, blanks around it aside, replaces the default.
 double st_RatioAppIntoAnalytic()
 {
     const char* ac = std::getenv("JQ_RATIO_APP_INTO_ANALYTIC");
@@ -36,9 +36,12 @@ double st_RatioAppIntoAnalytic()
         ++ac;
     if (*ac == '+')
         ++ac;
+    const char* acEnd = ac + std::strlen(ac);
+    while (acEnd > ac && (acEnd[-1] == ' ' || acEnd[-1] == '\t' || acEnd[-1] == '\n' || acEnd[-1] == '\r'))
+        --acEnd;
     double d = 0.0;
-    const auto z = std::from_chars(ac, ac + std::strlen(ac), d);
-    if (z.ec != std::errc() || !std::isfinite(d) || !(d > 0.0))
+    const auto z = std::from_chars(ac, acEnd, d);
+    if (z.ec != std::errc() || z.ptr != acEnd || !std::isfinite(d) || !(d > 0.0))
         return ST_DEFAULT_RATIO;
     return d;
 }

@@ -125,6 +125,9 @@ TEST_F(SurfaceTypeCheckTest, ToleranceFollowsTheArgumentSwitch240AndTheRatio)
         {"switch 240, ratio 0 keeps 0.5", 0.004, -1.0, 1, "0", true},
         {"switch 240, negative ratio keeps 0.5", 0.004, -1.0, 1, "-3", true},
         {"switch 240, no number keeps 0.5", 0.004, -1.0, 1, "half", true},
+        {"switch 240, trailing text keeps 0.5", 0.004, -1.0, 1, "0.2abc", true},
+        {"switch 240, a second number keeps 0.5", 0.004, -1.0, 1, "0.2 0.3", true},
+        {"switch 240, blanks around the ratio", 0.004, -1.0, 1, " 0.2\t\n", false},
         {"switch 240, ratio only raises the tolerance", 0.004, 0.006, 1, "0.1", true},
         {"without switch 240 the ratio is not read", 0.004, -1.0, 0, "0.9", false},
     };

@@ -4,6 +4,7 @@
 #include "vuq_cleaner/healing_driver/curves_surfaces/ax_BreakDiscontinuousCurve.h"
 #include "vuq_cleaner/healing_driver/curves_surfaces/ax_BreakG2DiscontinuousCurveAll.h"
 #include "vuq_cleaner/healing_driver/curves_surfaces/ax_CheckCurveTypeAll.h"
+#include "vuq_cleaner/healing_driver/curves_surfaces/st_CurveFormGuard.h"
 #include "vuq_cleaner/healing_driver/short_edges/ax_UpdateModelShortestCrvLength.h"
 #include "vuq_cleaner/healing_driver/short_edges/ax_UpdateShortestCrvLengthAll.h"
 
@@ -32,6 +33,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 namespace crvbrk_test {
@@ -277,6 +279,41 @@ TEST_F(CurveBreakTest, LineShapedCurveRecognisedAsLine)
     EXPECT_EQ(0, ax_CheckCurveTypeAll(0));
     QrvErrorLogScope log;
     EXPECT_EQ(1, ax_CheckCurveTypeOfEdge(nullptr, 7));
+}
+
+// The recognition resets the curve's form: the guard that holds it puts the
+// form and the plane flag back when the check ends by a throw, and leaves a
+// replaced curve alone.
+TEST_F(CurveBreakTest, CurveFormComesBackAfterAThrow)
+{
+    BrepHandles zCube;
+    NewCubeBody({0, 0, 0}, 1.0, &zCube);
+    AX_ELEMENT* pzCurve = nullptr;
+    ASSERT_EQ(0, ax_GetEdgeCurve(zCube.vEdge[0], &pzCurve));
+    NW_CURVE* pzGeom = nullptr;
+    ASSERT_EQ(0, ax_GetCurveGeometryPtr(pzCurve, &pzGeom));
+    // The edge is straight: give it its line form and call it planar.
+    const int iForm = 1, iPlane = 1;
+    ASSERT_EQ(0, ax_SetCurveType(pzCurve, iForm));
+    pzGeom->plnflg = iPlane;
+    for (const bool bRelease : {false, true}) {
+        SCOPED_TRACE(bRelease);
+        try {
+            StCurveFormGuard zGuard(pzCurve, pzGeom, iForm);
+            pzGeom->plnflg = -1;
+            ASSERT_EQ(0, ax_SetCurveType(pzCurve, -1));
+            if (bRelease)
+                zGuard.Release();
+            throw std::runtime_error("recognition failed");
+        } catch (const std::runtime_error&) {
+        }
+        int iNow = -5;
+        ASSERT_EQ(0, ax_GetCurveType(pzCurve, &iNow));
+        EXPECT_EQ(bRelease ? -1 : iForm, iNow);
+        EXPECT_EQ(bRelease ? -1 : iPlane, pzGeom->plnflg);
+        ASSERT_EQ(0, ax_SetCurveType(pzCurve, iForm));
+        pzGeom->plnflg = iPlane;
+    }
 }
 
 // A 1 x 2 x 3 box's shortest edge is 1, a 0.5 cube's 0.5: the volume's

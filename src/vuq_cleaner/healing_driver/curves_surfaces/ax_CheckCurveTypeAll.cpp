@@ -1,5 +1,6 @@
 #include "vuq_cleaner/healing_driver/curves_surfaces/ax_CheckCurveTypeAll.h"
 
+#include "vuq_cleaner/healing_driver/curves_surfaces/st_CurveFormGuard.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
@@ -72,48 +73,47 @@ int st_CheckCurveTypeBody(AX_ELEMENT* pzEdge, const int* piTypeFlags)
         return ax_Fail(acName, 14, "ax_GetCurveType");
     if (st_Wanted(iOldForm, iFlags))
         return 0;
-    const int iOldPlane = pzGeom->plnflg;
-
-    // From here on every path that keeps the curve puts the old form back.
-    bool bReplaced = false;
-    std::unique_ptr<NW_CURVE, st_NbcFree> zFound;
-    auto fRestore = [&] {
-        if (bReplaced)
-            return;
-        pzGeom->plnflg = iOldPlane;
-        if (ax_SetCurveType(pzCurve, iOldForm) != 0)
-            ax_Warn(acName, 31, "ax_SetCurveType");
-    };
-    const int iRc = [&]() -> int {
-        pzGeom->plnflg = -1;
-        if (ax_SetCurveType(pzCurve, -1) != 0)
-            return ax_Fail(acName, 16, "ax_SetCurveType");
-        NW_CURVE* pzNew = nullptr;
-        const int iFind = gm_CheckUnKnownCurve(adTol, pzGeom, &pzNew);
-        zFound.reset(pzNew);
-        // A negative answer is "nothing found", never recorded.
-        if (iFind < 0)
-            return 0;
-        if (iFind > 0)
-            return ax_Fail(acName, 21, "gm_CheckUnKnownCurve");
-        if (zFound == nullptr)
-            return ax_Fail(acName, 22, "gm_CheckUnKnownCurve");
-        if (!st_Wanted(zFound->type, iFlags))
-            return 0;
-        const int bKeepG1 = ax_GetSwitch(ST_SW_KEEP_G1_CONTINUITY, nullptr) != 0 ? 1 : 0;
-        if (ax_ReplaceCurveGeometry2(pzCurve, zFound.get(), bKeepG1) != 0)
-            return ax_Fail(acName, 23, "ax_ReplaceCurveGeometry2");
-        bReplaced = true;
-        if (ax_GetFlagToAddPropertyForCurveApxAnalytic(ax_GetModel()) != 0 &&
-            ax_SetApproximatedInfoOfEdge(pzEdge, 1) != 0)
-            ax_Warn(acName, 24, "ax_SetApproximatedInfoOfEdge");
+    // Recognition runs on the curve with its form reset; the guard puts the
+    // old form back on every way out that keeps the curve.
+    StCurveFormGuard zForm(pzCurve, pzGeom, iOldForm);
+    pzGeom->plnflg = -1;
+    if (ax_SetCurveType(pzCurve, -1) != 0)
+        return ax_Fail(acName, 16, "ax_SetCurveType");
+    NW_CURVE* pzNew = nullptr;
+    const int iFind = gm_CheckUnKnownCurve(adTol, pzGeom, &pzNew);
+    const std::unique_ptr<NW_CURVE, st_NbcFree> zFound(pzNew);
+    // A negative answer is "nothing found", never recorded.
+    if (iFind < 0)
         return 0;
-    }();
-    fRestore();
-    return iRc;
+    if (iFind > 0)
+        return ax_Fail(acName, 21, "gm_CheckUnKnownCurve");
+    if (zFound == nullptr)
+        return ax_Fail(acName, 22, "gm_CheckUnKnownCurve");
+    if (!st_Wanted(zFound->type, iFlags))
+        return 0;
+    const int bKeepG1 = ax_GetSwitch(ST_SW_KEEP_G1_CONTINUITY, nullptr) != 0 ? 1 : 0;
+    if (ax_ReplaceCurveGeometry2(pzCurve, zFound.get(), bKeepG1) != 0)
+        return ax_Fail(acName, 23, "ax_ReplaceCurveGeometry2");
+    zForm.Release();
+    if (ax_GetFlagToAddPropertyForCurveApxAnalytic(ax_GetModel()) != 0 && ax_SetApproximatedInfoOfEdge(pzEdge, 1) != 0)
+        ax_Warn(acName, 24, "ax_SetApproximatedInfoOfEdge");
+    return 0;
 }
 
 } // namespace
+
+StCurveFormGuard::~StCurveFormGuard()
+{
+    if (m_pzCurve == nullptr)
+        return;
+    try {
+        m_pzGeom->plnflg = m_iPlane;
+        if (ax_SetCurveType(m_pzCurve, m_iForm) != 0)
+            ax_Warn("st_CheckCurveType", 31, "ax_SetCurveType");
+    } catch (...) {
+        ax_Warn("st_CheckCurveType", 31, "ax_SetCurveType");
+    }
+}
 
 int st_CheckCurveType(AX_ELEMENT* pzEdge, const int* piTypeFlags)
 {

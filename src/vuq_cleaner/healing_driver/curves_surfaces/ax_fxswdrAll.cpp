@@ -1,5 +1,6 @@
 #include "vuq_cleaner/healing_driver/curves_surfaces/ax_fxswdrAll.h"
 
+#include "vuq_access/element_access/body_model/ac_CnvZBtoAX.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/element_ops/properties/ax_TransposeSurface.h"
@@ -11,17 +12,6 @@
 #include "nurbs/ac/ac_surface.h"
 
 namespace {
-
-// Kernel rotation codes to parameter directions: 1 -> 0, 2 -> 1, -1 -> -1.
-int st_CnvRotDirAXtoNH(int iCode, int* piDir)
-{
-    switch (iCode) {
-    case 1: *piDir = 0; return 0;
-    case 2: *piDir = 1; return 0;
-    case -1: *piDir = -1; return 0;
-    default: return ax_Fail("ac_CnvRotDirAXtoNH", 2, "Illegal rotation direction");
-    }
-}
 
 int st_FxswdrOfTSur(AX_ELEMENT* pzTSur, int64_t lSweep)
 {
@@ -70,8 +60,9 @@ int ax_fxswdr(AX_ELEMENT* pzTSur, const int* piSweep)
         iRot = iDir;
     }
     int iWanted = -1;
-    if (const int iRc = st_CnvRotDirAXtoNH(*piSweep, &iWanted))
-        return ax_Fail(acName, iRc, "ac_CnvRotDirAXtoNH");
+    // Kernel codes to parameter directions: 1 -> 0, 2 -> 1, -1 -> -1.
+    if (const int iRc = ac_CnvRotDirAXtoZB(*piSweep, &iWanted))
+        return ax_Fail(acName, iRc, "ac_CnvRotDirAXtoZB");
     if (iWanted != -1 && iWanted != iRot) {
         if (const int iRc = ax_TransposeSurface(pzTSur))
             return ax_Fail(acName, iRc, "ax_TransposeSurface");
