@@ -7,6 +7,8 @@
 #include "platform/codepage.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <string_view>
 
@@ -186,4 +188,25 @@ int ax_EscapeSpecialCharacters(const char* acText, char* acOutput)
     }
     *q = '\0';
     return 0;
+}
+
+bool ax_ParseWholeReal(const char* acText, double* pd)
+{
+    if (acText == nullptr || pd == nullptr)
+        return false;
+    const auto bBlank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    const char* ac = acText;
+    while (bBlank(*ac))
+        ++ac;
+    if (*ac == '+')
+        ++ac;
+    const char* acEnd = ac + std::strlen(ac);
+    while (acEnd > ac && bBlank(acEnd[-1]))
+        --acEnd;
+    double d = 0.0;
+    const auto z = std::from_chars(ac, acEnd, d);
+    if (z.ec != std::errc() || z.ptr != acEnd || !std::isfinite(d))
+        return false;
+    *pd = d;
+    return true;
 }

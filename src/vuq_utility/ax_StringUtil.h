@@ -27,4 +27,10 @@ const char* ax_StrRChr(const char* acText, int iChar);
 // output (logged); 0.
 int ax_EscapeSpecialCharacters(const char* acText, char* acOutput);
 
+// A setting's text read as one finite number in the "C" form whatever the
+// locale: blanks around it and a leading '+' aside, the whole text must be
+// the number. true and *pd set; false for a null, partly read or
+// non-finite text (*pd untouched).
+bool ax_ParseWholeReal(const char* acText, double* pd);
+
 #endif

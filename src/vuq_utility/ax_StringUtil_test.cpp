@@ -176,3 +176,24 @@ TEST_F(StringUtilTest, EscapeSpecialCharacters)
 }
 
 } // namespace
+
+// Settings are read whole: trailing text or a number that does not fit
+// keeps the caller's default.
+TEST(ParseWholeRealTest, OnlyAWholeFiniteNumberIsRead)
+{
+    struct Case {
+        const char* acText;
+        bool bRead;
+        double dValue;
+    };
+    const Case aCase[] = {{"0.25", true, 0.25}, {" +2.5e1\t\r\n", true, 25.0}, {"-1", true, -1.0},
+                          {"0.2abc", false, 0.0}, {"0.2 0.3", false, 0.0}, {"", false, 0.0},
+                          {"   ", false, 0.0},    {"nan", false, 0.0},     {"1e999", false, 0.0},
+                          {nullptr, false, 0.0}};
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acText != nullptr ? c.acText : "(null)");
+        double d = 7.0;
+        EXPECT_EQ(c.bRead, ax_ParseWholeReal(c.acText, &d));
+        EXPECT_EQ(c.bRead ? c.dValue : 7.0, d);
+    }
+}

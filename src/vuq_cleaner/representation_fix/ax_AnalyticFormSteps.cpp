@@ -21,6 +21,7 @@
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_utility/ax_StringUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "mox_utility/base/KxuException.h"
@@ -31,10 +32,8 @@
 #include "nurbs/nf/nf_elevate.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 
 namespace {
@@ -359,19 +358,10 @@ int ax_AvoidRationalRevProfileAll()
 
 double ax_GetAnalyticSizeRange()
 {
-    const char* ac = std::getenv("QRV_SIZE_RANGE");
-    if (ac == nullptr)
-        return ST_DEFAULT_SIZE_RANGE;
-    while (*ac == ' ' || *ac == '\t')
-        ++ac;
-    const char* acEnd = ac + std::strlen(ac);
-    while (acEnd > ac && (acEnd[-1] == ' ' || acEnd[-1] == '\t' || acEnd[-1] == '\n'))
-        --acEnd;
     double d = 0.0;
-    const auto z = std::from_chars(ac, acEnd, d);
     // Only a whole positive number is a range; NaN or a non-positive bound
     // would convert every analytic element or none.
-    if (z.ec != std::errc() || z.ptr != acEnd || !std::isfinite(d) || d <= 0.0)
+    if (!ax_ParseWholeReal(std::getenv("QRV_SIZE_RANGE"), &d) || d <= 0.0)
         return ST_DEFAULT_SIZE_RANGE;
     return std::min(d, ST_MAX_SIZE_RANGE);
 }

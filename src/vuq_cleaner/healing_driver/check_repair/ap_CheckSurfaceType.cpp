@@ -12,36 +12,23 @@
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_geometry/interface/query/analytic/gm_ApproximateGeneralSurf2Analytic.h"
 #include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_utility/ax_StringUtil.h"
 
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/analysis/na_record_holder.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
 const double ST_DEFAULT_RATIO = 0.5;
 
-// from_chars reads the "C" form whatever the locale; only a whole positive
-// finite number, blanks around it aside, replaces the default.
+// Only a whole positive number replaces the default.
 double st_RatioAppIntoAnalytic()
 {
-    const char* ac = std::getenv("JQ_RATIO_APP_INTO_ANALYTIC");
-    if (ac == nullptr)
-        return ST_DEFAULT_RATIO;
-    while (*ac == ' ' || *ac == '\t')
-        ++ac;
-    if (*ac == '+')
-        ++ac;
-    const char* acEnd = ac + std::strlen(ac);
-    while (acEnd > ac && (acEnd[-1] == ' ' || acEnd[-1] == '\t' || acEnd[-1] == '\n' || acEnd[-1] == '\r'))
-        --acEnd;
     double d = 0.0;
-    const auto z = std::from_chars(ac, acEnd, d);
-    if (z.ec != std::errc() || z.ptr != acEnd || !std::isfinite(d) || !(d > 0.0))
+    if (!ax_ParseWholeReal(std::getenv("JQ_RATIO_APP_INTO_ANALYTIC"), &d) || !(d > 0.0))
         return ST_DEFAULT_RATIO;
     return d;
 }
