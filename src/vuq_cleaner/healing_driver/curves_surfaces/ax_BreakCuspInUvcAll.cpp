@@ -137,12 +137,12 @@ int st_BreakCuspInUvc4Edge(AX_ELEMENT* pzEdge, int bUseTolerance, int bRemoveUv,
     if (ax_GetElementBody(pzEdge, &pzBody) != 0 || pzBody == nullptr ||
         ax_GetEdgeAllFace(pzEdge, &nFace, zFace.Out()) != 0)
         return ax_Fail(acName, 22, "ax_GetEdgeAllFace");
-    std::vector<int32_t> vFaceId;
+    std::set<int32_t> sFaceId;
     for (int f = 0; f < nFace; ++f) {
         int32_t iId = 0;
         if (ax_getidx(zFace[static_cast<size_t>(f)], &iId) != 0)
             return ax_Fail(acName, 22, "ax_getidx");
-        vFaceId.push_back(iId);
+        sFaceId.insert(iId);
     }
     double dTol1 = 0.0;
     if (ax_GetModelTolerance(ax_GetModel(), 1, &dTol1) != 0)
@@ -169,7 +169,7 @@ int st_BreakCuspInUvc4Edge(AX_ELEMENT* pzEdge, int bUseTolerance, int bRemoveUv,
             vPieceId.push_back(iId);
     }
     AX_ELEMENT* pzBodyElement = reinterpret_cast<AX_ELEMENT*>(pzBody);
-    for (const int32_t iId : vFaceId) {
+    for (const int32_t iId : sFaceId) {
         AX_ELEMENT* pzFace = st_FindInBody(pzBodyElement, AX_TYPE_FACE, iId);
         if (pzFace == nullptr || ax_stfcpu(pzFace) != 0)
             return ax_Fail(acName, 31, "ax_stfcpu");

@@ -20,11 +20,13 @@
 #include "vuq_element/factory/ax_HandleForbidChangeElement.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/check/curve/gm_CheckResultOfBreakingNbc.h"
+#include "vuq_geometry/check/mcCkBdTl2.h"
 #include "vuq_geometry/check/routine_entry/mcChkBnd2.h"
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_geometry/interface/query/curve/gm_CheckDuplicateNbs.h"
 #include "vuq_geometry/interface/query/curve/gm_CheckOnNbs.h"
 #include "vuq_geometry/interface/query/curve_on_surface/gm_CheckCurveOnSurf.h"
+#include "vuq_heal/primitives/surface_kind_healing/hl_CalcNbcOnBoundary4Uvc.h"
 #include "vuq_heal/primitives/vertex_terminal/hl_FitEdgeTermsToVertex.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
@@ -42,7 +44,8 @@ enum : int {
     ST_WALK_GO_ON = 0,
     ST_BND_NONE = 0,
     ST_BND_UNKNOWN = -1,
-    ST_BND_PART = 10,
+    ST_COVER_PART = 1,
+    ST_COVER_WHOLE = 2,
     ST_BND_SPECIAL_A = 5,
     ST_BND_SPECIAL_B = 6,
     ST_FIT_REMOVE_SHORT = 1,
@@ -52,26 +55,6 @@ struct CurveFree {
     void operator()(NW_CURVE* p) const { nwFreNbs(&p); }
 };
 using CurvePtr = std::unique_ptr<NW_CURVE, CurveFree>;
-
-// The side of the surface (1 u-begin, 2 u-end, 3 v-begin, 4 v-end) that a
-// boundary flag names; 0 for an illegal flag.
-int st_BoundaryOfFlag(int iFlag)
-{
-    switch (iFlag) {
-    case 1: case 5: case 11: return 3;
-    case 2: case 12: return 4;
-    case 3: case 6: case 13: return 1;
-    case 4: case 14: return 2;
-    default: return 0;
-    }
-}
-
-// The whole-side flag of a side.
-int st_WholeFlagOfBoundary(int iBoundary)
-{
-    static const int aiFlag[5] = {0, 3, 4, 1, 2};
-    return aiFlag[iBoundary];
-}
 
 double st_Distance(const double adA[3], const double adB[3])
 {
@@ -140,7 +123,7 @@ int st_CheckWholeNbcOnBoundary(const double adTol[3], double dBndTol, NW_CURVE* 
 {
     static const char* const acName = "st_CheckWholeNbcOnBoundary";
     *pbWhole = 0;
-    const int iBoundary = st_BoundaryOfFlag(iFlag);
+    const int iBoundary = hl_SideCurveOfBndFlag(iFlag);
     if (iBoundary == 0)
         return ax_Fail(acName, 1, "Illegal boundary flag");
     NW_CURVE* pzBnd = nullptr;
@@ -186,7 +169,7 @@ int st_CheckWholeNbcOnBoundary(const double adTol[3], double dBndTol, NW_CURVE* 
         const double* adTo = bReversed ? adBndStart : adBndEnd;
         const bool bWholeSide =
             st_Distance(adPieceStart, adFrom) <= dBndTol && st_Distance(adPieceEnd, adTo) <= dBndTol;
-        *piNewFlag = st_WholeFlagOfBoundary(iBoundary) + (bWholeSide ? 0 : ST_BND_PART);
+        *piNewFlag = mc_BoundaryFlagOfSide(iBoundary, bWholeSide ? ST_COVER_WHOLE : ST_COVER_PART);
     }
     *ppzNew = std::move(pzPiece);
     return 0;

@@ -13,6 +13,7 @@
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_geometry/check/mcCkBdTl2.h"
+#include "vuq_heal/primitives/surface_kind_healing/hl_CalcNbcOnBoundary4Uvc.h"
 #include "vuq_heal/primitives/surface_kind_healing/hl_HealEdgeOnPartialBoundary.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
@@ -24,12 +25,11 @@ namespace {
 enum : int { ST_WALK_GO_ON = 0, ST_TWO_UVC = 2, ST_WHOLE_CURVE = 1 };
 
 // The side (1 u-begin, 2 u-end, 3 v-begin, 4 v-end) of a boundary flag's
-// last digit; 0 for none.
+// last digit (a whole or partial side); 0 for none.
 int st_BoundaryOfFlagDigit(int iFlag)
 {
-    static const int aiSide[5] = {0, 3, 4, 1, 2};
     const int iDigit = iFlag < 0 ? 0 : iFlag % 10;
-    return iDigit <= 4 ? aiSide[iDigit] : 0;
+    return iDigit >= 1 && iDigit <= 4 ? hl_SideCurveOfBndFlag(iDigit) : 0;
 }
 
 // Whether approximating the edge's curve would move it off a boundary one
