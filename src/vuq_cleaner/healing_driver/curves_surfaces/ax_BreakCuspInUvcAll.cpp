@@ -79,9 +79,12 @@ int st_CleanFacesAroundBrokenEdgesInBody(AX_ELEMENT* pzBody, int iMaxEdgeId)
         for (int u = 0; u < nUvc; ++u) {
             AX_ELEMENT* pzFace = nullptr;
             int32_t iFace = 0;
-            if (ax_GetUvcFace(zUvc[static_cast<size_t>(u)], &pzFace) != 0 || pzFace == nullptr ||
-                ax_getidx(pzFace, &iFace) != 0)
-                return ax_Fail(acName, 12, "st_CollectFace4CheckInBody");
+            if (ax_GetUvcFace(zUvc[static_cast<size_t>(u)], &pzFace) != 0)
+                return ax_Fail(acName, 12, "ax_GetUvcFace");
+            if (pzFace == nullptr)
+                continue;
+            if (ax_getidx(pzFace, &iFace) != 0)
+                return ax_Fail(acName, 12, "ax_getidx");
             sFace.insert(iFace);
         }
     }
@@ -148,6 +151,8 @@ int st_BreakCuspInUvc4Edge(AX_ELEMENT* pzEdge, int bUseTolerance, int bRemoveUv,
     if (ax_GetModelTolerance(ax_GetModel(), 1, &dTol1) != 0)
         return ax_Fail(acName, 23, "ax_GetModelTolerance");
 
+    // The pieces take their ids from the current body.
+    const StBodyCurrent zCurrent(reinterpret_cast<AX_ELEMENT*>(pzBody));
     AX_ELEMENT* pzBroken = pzEdge;
     int nPiece = 0;
     KutAxBlock<AX_ELEMENT*> zPiece;

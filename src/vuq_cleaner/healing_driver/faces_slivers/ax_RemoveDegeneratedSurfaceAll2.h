@@ -1,10 +1,12 @@
 // Degenerated (very thin) trimmed surfaces removed: a trimmed surface whose
 // surface is narrower than the sliver width in u or v carries no meaningful
-// face, so its faces are merged into a neighbour (mode 2 first tries to
-// remove sliver faces of several loops), narrowest surface first. The pole
-// flags of the faces that changed are derived again; mode 1 also adjusts
-// the geometry around their edges. Then the inner seams of the body's faces
-// go.
+// face, so its faces are merged into a neighbour, narrowest surface first:
+// in modes 0 and 1 with the neighbour's surface extended by the sliver
+// width, in mode 2 on the neighbour's surface as it is, after trying to
+// remove a sliver face of several loops. A face that cannot be merged is
+// logged and stays. The pole flags of the faces whose surfaces changed are
+// derived again; mode 1 also adjusts the geometry around their edges. Then
+// the inner seams of the body's faces go.
 //
 // The sliver width: with mode 2, 3.5 x Tol4RemoveDegenSurface but at most
 // model tolerance 0 (model tolerance 0 when the special tolerance is
