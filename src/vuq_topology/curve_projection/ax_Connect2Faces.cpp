@@ -17,9 +17,9 @@
 #include "vuq_element/brep_edit/add_copy/ax_PushBackUvc.h"
 #include "vuq_element/brep_edit/body_marks/ax_RemoveUvGeometry.h"
 #include "vuq_element/brep_edit/body_marks/ax_ReplaceSurfaceGeometry.h"
-#include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
 #include "vuq_element/brep_edit/body_marks/ax_delfac.h"
 #include "vuq_element/brep_edit/copy_combine/ax_TreatAttribute.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/brep_edit/create_delete/ax_VertexSurfGap.h"
 #include "vuq_element/brep_edit/create_delete/ax_dellop.h"
 #include "vuq_element/brep_edit/create_delete/ax_deluvc.h"
@@ -27,6 +27,7 @@
 #include "vuq_element/brep_edit/create_delete/ax_getdir.h"
 #include "vuq_element/brep_edit/face_geometry/ax_CheckUvcDegen.h"
 #include "vuq_element/brep_edit/face_geometry/ax_TrimSurfaceByParameter.h"
+#include "vuq_element/brep_edit/face_geometry/st_BodyElementById.h"
 #include "vuq_element/factory/ax_GetEdgeUvcCorresponding2Face.h"
 #include "vuq_element/factory/ax_GetFaceFaceCommonEdges.h"
 #include "vuq_geometry/interface/query/curve_on_surface/ax_scstpt.h"
@@ -449,6 +450,11 @@ int st_Connect2Faces(AX_ELEMENT* pzFace1, AX_ELEMENT* pzFace2, int bNonManifold,
             return ax_Fail(FN, 2, "ax_GetFaceFaceCommonEdges");
         if (vShared.empty())
             return 0;
+        // The faces' body, not the current one, is where the shared edge and
+        // its vertices are found again after the merge.
+        _AX_BODY* pzBody = nullptr;
+        if (ax_GetElementBody(pzFace1, &pzBody) != 0 || pzBody == nullptr)
+            return ax_Fail(FN, 4, "ax_GetElementBody");
 
         // Every shared edge checked before any is changed.
         std::vector<std::vector<AX_ELEMENT*>> vvUvc;
@@ -524,19 +530,16 @@ int st_Connect2Faces(AX_ELEMENT* pzFace1, AX_ELEMENT* pzFace2, int bNonManifold,
             return ax_Fail(FN, 21, "ax_CreateConnectedFace");
         *pbConnected = 1;
         *ppzNewFace = pzNew;
-        AX_ELEMENT* pzEdge = nullptr;
-        if (ax_ckegid(iFirstEdge, &pzEdge) == 0 && pzEdge != nullptr && ax_dlegal(pzEdge) != 0)
+        if (AX_ELEMENT* pzEdge = st_FindInBody(pzBody, AX_TYPE_EDGE, iFirstEdge); pzEdge != nullptr && ax_dlegal(pzEdge) != 0)
             return ax_Fail(FN, 22, "ax_dlegal");
         if (bJoin) {
             // The edges are judged by their UV curves on the new surface.
             if (const int iRc = ax_stfcpu(pzNew); iRc != 0)
                 ax_Warn(FN, iRc, "ax_stfcpu");
             for (int32_t iId : zVertexId) {
-                AX_ELEMENT* pzVertex = nullptr;
-                if (ax_ckvxid(iId, &pzVertex) != 0 || pzVertex == nullptr) {
-                    erClear();
+                AX_ELEMENT* pzVertex = st_FindInBody(pzBody, AX_TYPE_VERTEX, iId);
+                if (pzVertex == nullptr)
                     continue;
-                }
                 int bJoined = 0;
                 if (const int iRc = ax_Connect2Curves(pzVertex, -1.0, AX_CONNECT_KIND_TANGENT, 0, 0, 0, 0, 0, 0, 0,
                                                       0, &bJoined, nullptr);

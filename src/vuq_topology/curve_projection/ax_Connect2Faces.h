@@ -18,8 +18,9 @@ enum : int { AX_CONNECT_ORIENT_FIRST = 0, AX_CONNECT_ORIENT_SECOND = 1, AX_CONNE
 // two faces alone; otherwise the uses by other faces move to a new edge
 // first. bJoin: at the end vertices of the shared edges the two edges left
 // meeting there are joined into one. pzNbf (null: face 1's surface) is
-// copied, the caller keeps it. 0; 1 "null pointer"; 2 the shared edges; 3
-// their UV curves; 5 to 8 moving other faces' uses; 11 to 13 ids; 14 the
+// copied, the caller keeps it. The faces' own body is searched afterwards,
+// whichever body is current. 0; 1 "null pointer"; 2 the shared edges; 3
+// their UV curves; 4 the faces' body; 5 to 8 moving other faces' uses; 11 to 13 ids; 14 the
 // UV curves on the first shared edge; 15, 16 tolerances; 17 the surface;
 // 21 the splice; 22 deleting the shared edge; 99.
 int ax_Connect2Faces(AX_ELEMENT* pzFace1, AX_ELEMENT* pzFace2, int bNonManifold, int bJoin, NF_SURFACE* pzNbf,

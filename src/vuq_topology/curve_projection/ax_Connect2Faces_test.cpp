@@ -55,6 +55,32 @@ TEST_F(Connect2FacesTest, TwoSquaresBecomeOneRectangle)
     }
 }
 
+// The same connection in a body that is not the current one: its own
+// shared edge goes and its sides are joined; the current body, two squares
+// with the same ids, keeps its seven edges and six vertices.
+TEST_F(Connect2FacesTest, ABodyThatIsNotCurrentIsConnectedInItself)
+{
+    m_pzBody = NewBody();
+    duptest::FactoryFaces f(nullptr);
+    AX_ELEMENT* pA = f.Face(kO, kU, kV, Box(0, 0, 1, 1));
+    AX_ELEMENT* pB = f.FaceOn(pA, kO, kU, kV, Box(1, 0, 2, 1));
+    _AX_BODY* pzCurrent = NewBody();
+    duptest::FactoryFaces g(nullptr);
+    g.FaceOn(g.Face(kO, kU, kV, Box(0, 0, 1, 1)), kO, kU, kV, Box(1, 0, 2, 1));
+    int bConnected = -1;
+    AX_ELEMENT* pNew = nullptr;
+    ASSERT_EQ(0, ax_Connect2Faces(pA, pB, 0, 1, SurfaceOf(pA), &bConnected, &pNew));
+    EXPECT_EQ(1, bConnected);
+    ASSERT_NE(nullptr, pNew);
+    EXPECT_EQ(1u, Count(AX_LIST_BODY_FACE));
+    EXPECT_EQ(4u, Count(AX_LIST_BODY_EDGE));
+    EXPECT_EQ(4u, UvcCount(pNew));
+    EXPECT_NEAR(2.0, Area(pNew), 1e-6);
+    EXPECT_EQ(2u, axtest::BrepListOf(pzCurrent, AX_LIST_BODY_FACE).size());
+    EXPECT_EQ(7u, axtest::BrepListOf(pzCurrent, AX_LIST_BODY_EDGE).size());
+    EXPECT_EQ(6u, axtest::BrepListOf(pzCurrent, AX_LIST_BODY_VERTEX).size());
+}
+
 // A square filling the hole of a frame: the frame survives whichever order
 // the two come in, and no hole is left.
 TEST_F(Connect2FacesTest, TheFaceAroundAHoleSurvives)

@@ -9,7 +9,8 @@
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_element/brep_edit/body_marks/ax_ReplaceSurfaceGeometry.h"
-#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
+#include "vuq_element/brep_edit/face_geometry/st_BodyElementById.h"
 #include "vuq_geometry/check/routine_entry/gm_CheckSelfIntSurf.h"
 #include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
@@ -150,11 +151,14 @@ static int st_DivideFaceAsClosedSurfaceBody(AX_ELEMENT* pzFace, int iMargin, int
         int32_t iId = 0;
         if (int iRc = ax_getidx(pzNew, &iId); iRc != 0)
             return ax_Fail(NAME, iRc, "ax_getidx");
+        // Found again in the face's own body, which need not be current.
+        _AX_BODY* pzBody = nullptr;
+        if (ax_GetElementBody(pzNew, &pzBody) != 0 || pzBody == nullptr)
+            return ax_Fail(NAME, 3, "ax_GetElementBody");
         ax_RemoveTemporaryDegenerateEdgeFromFace(pzNew);
-        AX_ELEMENT* pzFound = nullptr;
-        if (int iRc = ax_cmoxid(iId, &pzFound); iRc != 0 || pzFound == nullptr)
-            return ax_Fail(NAME, iRc != 0 ? iRc : 3, "ax_cmoxid");
-        pzNew = pzFound;
+        pzNew = st_FindInBody(pzBody, AX_TYPE_FACE, iId);
+        if (pzNew == nullptr)
+            return ax_Fail(NAME, 3, "ax_SearchElementByIdInBody");
     }
     for (AX_ELEMENT* pzNew : apzNew) {
         if (iTrim == 0)

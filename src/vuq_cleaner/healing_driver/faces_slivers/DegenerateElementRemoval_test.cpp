@@ -306,9 +306,19 @@ TEST_F(DegenerateRemovalTest, SliverStripMergesWhenListed)
 }
 
 // A body that is not the current one gets its own strip merged, by either
-// form; the current body, with faces of the same ids, keeps its faces.
+// form, and its shell stays closed; the current body, with elements of the
+// same ids, keeps its bytes. Archives also carry the process's relation
+// names, which the first merge adds to: one merge beforehand keeps the
+// bytes comparable.
 TEST_F(DegenerateRemovalTest, SliverStripMergesInABodyThatIsNotCurrent)
 {
+    {
+        _AX_BODY* pzFirst = NewBody();
+        axtest::BrepBodyBuilder b(pzFirst);
+        degentest::AddSplitTopBox(b, 0.02);
+        ASSERT_EQ(0, ax_MergeSliverFaceInBody(reinterpret_cast<AX_ELEMENT*>(pzFirst)));
+        ASSERT_EQ(0, TakeErrors());
+    }
     for (bool bListed : {false, true}) {
         SCOPED_TRACE(bListed);
         _AX_BODY* pzSliver = NewBody();
@@ -316,7 +326,8 @@ TEST_F(DegenerateRemovalTest, SliverStripMergesInABodyThatIsNotCurrent)
         const degentest::SplitTopBox z = degentest::AddSplitTopBox(bSliver, 0.02);
         m_pzBody = NewBody();
         axtest::BrepBodyBuilder bCurrent(m_pzBody);
-        degentest::AddSplitTopBox(bCurrent, 0.5);
+        degentest::AddSplitTopBox(bCurrent, 0.02);
+        const axtest::BrepArchiveBytes vBefore = Archive();
         AX_ELEMENT* pSliver = reinterpret_cast<AX_ELEMENT*>(pzSliver);
         if (bListed) {
             AX_ELEMENT* apFace[2] = {z.vFace[0], z.vFace[6]};
@@ -324,10 +335,14 @@ TEST_F(DegenerateRemovalTest, SliverStripMergesInABodyThatIsNotCurrent)
         } else {
             EXPECT_EQ(0, ax_MergeSliverFaceInBody(pSliver));
         }
-        TakeErrors();
+        EXPECT_EQ(0, TakeErrors());
         EXPECT_EQ(6u, BrepListOf(pSliver, AX_LIST_BODY_FACE).size());
+        EXPECT_TRUE(axtest::CheckClosedShell(pzSliver));
         EXPECT_NEAR(1.0, degentest::ConvexVolume(pSliver), 1e-12);
+        const axtest::BrepArchiveBytes vAfter = Archive();
+        EXPECT_TRUE(vBefore == vAfter) << axtest::BrepArchiveDifference(vBefore, vAfter);
         EXPECT_EQ(7, Count(AX_LIST_BODY_FACE));
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
     }
 }
 

@@ -11,7 +11,7 @@
 #include "vuq_cleaner/healing_driver/vertices_edges/ax_FitEdgeToVtxInBody.h"
 #include "vuq_cleaner/healing_driver/short_edges/ax_RemoveShortEdgeAfterFittingEdgeToVtx.h"
 #include "vuq_cleaner/healing_driver/vertices_edges/ax_mdedvx.h"
-#include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
+#include "vuq_element/brep_edit/face_geometry/st_BodyElementById.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
@@ -27,7 +27,6 @@
 #include "mox_utility/base/KxuGuard.h"
 
 #include "nurbs/ac/ac_surface.h"
-#include "nurbs/zb/er_stack.h"
 
 #include <cstdio>
 #include <set>
@@ -77,17 +76,16 @@ int st_DivideClosedFaceOfBody(AX_ELEMENT* pzBody, int64_t lArgs)
     return ax_DivideClosedFaceInBody(pzBody, aiArg[0], aiArg[1]);
 }
 
-// The edges of the set in ascending id order, each found again by id; an
-// edge that is gone is skipped.
+// The edges of the set in ascending id order, each found again by id in
+// the body (which need not be current); an edge that is gone is skipped.
 template <typename F>
-void st_ForEachEdge(const std::set<int32_t>& setId, const char* acName, const char* acCallee, F fnStep)
+void st_ForEachEdge(AX_ELEMENT* pzBody, const std::set<int32_t>& setId, const char* acName, const char* acCallee,
+                    F fnStep)
 {
     for (int32_t iId : setId) {
-        AX_ELEMENT* pzEdge = nullptr;
-        if (ax_ckegid(iId, &pzEdge) != 0 || pzEdge == nullptr) {
-            erClear();
+        AX_ELEMENT* pzEdge = st_FindInBody(pzBody, AX_TYPE_EDGE, iId);
+        if (pzEdge == nullptr)
             continue;
-        }
         if (const int iRc = fnStep(pzEdge))
             ax_Warn(acName, iRc, acCallee);
     }
@@ -207,8 +205,8 @@ int ax_DivideClosedFaceInBody(AX_ELEMENT* pzBody, int iFlag, int iMode)
         }
         if (iFlag == 0)
             return 0;
-        st_ForEachEdge(setEdgeId, acName, "st_RecalcVertexCod4Edge", st_RecalcVertexCod4Edge);
-        st_ForEachEdge(setEdgeId, acName, "st_FitEdgeTerminalToVertex", st_FitEdgeTerminalToVertex);
+        st_ForEachEdge(pzBody, setEdgeId, acName, "st_RecalcVertexCod4Edge", st_RecalcVertexCod4Edge);
+        st_ForEachEdge(pzBody, setEdgeId, acName, "st_FitEdgeTerminalToVertex", st_FitEdgeTerminalToVertex);
         return 0;
     });
 }

@@ -21,7 +21,7 @@
 #include "vuq_cleaner/healing_driver/check_repair/ax_CleanErrorInBody.h"
 #include "vuq_cleaner/healing_driver/check_repair/ax_ScanErrorInBody.h"
 #include "vuq_cleaner/healing_driver/check_repair/ck_RepairCurveSelfIntersect.h"
-#include "vuq_cleaner/healing_driver/curves_surfaces/st_BodyElementById.h"
+#include "vuq_element/brep_edit/face_geometry/st_BodyElementById.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"
 #include "vuq_element/brep_edit/copy_combine/ax_delatr.h"

@@ -27,7 +27,7 @@
 #include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
 #include "vuq_element/brep_edit/create_delete/ax_CheckAngleBetweenSurfaces.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
-#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
+#include "vuq_element/brep_edit/face_geometry/st_BodyElementById.h"
 #include "vuq_element/factory/ax_CheckAngleBetweenEdges.h"
 #include "vuq_element/factory/ax_CheckShortCurve.h"
 #include "vuq_element/factory/ax_GetMaxEdgeTerminalGap.h"
@@ -104,32 +104,38 @@ private:
 };
 
 // Mergeable-faces attributes made for one vertex: those not merged are
-// deleted on every way out.
+// deleted on every way out. They are held by id and found again in the
+// body first: a merge that fails partway may already have deleted some.
 class AttributeSet {
 public:
-    AttributeSet() = default;
+    explicit AttributeSet(_AX_BODY* pzBody) : m_pzBody(pzBody) {}
     AttributeSet(const AttributeSet&) = delete;
     AttributeSet& operator=(const AttributeSet&) = delete;
     ~AttributeSet()
     {
-        for (AX_ELEMENT* p : m_vAttr)
+        for (size_t i = 0; i < m_vId.size(); ++i) {
+            if (m_vbDone[i])
+                continue;
+            AX_ELEMENT* p = Find(i);
             if (p != nullptr && ax_delatr(&p) != 0)
                 ax_ErrorClear("st_MergeFacesAroundVertex", 33, "ax_delatr", __FILE__, __LINE__);
+        }
     }
-    void Add(AX_ELEMENT* p, int32_t iId)
+    void Add(int32_t iId)
     {
-        m_vAttr.push_back(p);
         m_vId.push_back(iId);
+        m_vbDone.push_back(false);
     }
-    size_t Size() const { return m_vAttr.size(); }
-    int32_t Id(size_t i) const { return m_vId[i]; }
-    AX_ELEMENT* Get(size_t i) const { return m_vAttr[i]; }
+    size_t Size() const { return m_vId.size(); }
+    // The attribute if it is still there, else null.
+    AX_ELEMENT* Find(size_t i) const { return st_FindInBody(m_pzBody, AX_TYPE_ATTRIBUTE, m_vId[i]); }
     // The merge consumed it.
-    void Forget(size_t i) { m_vAttr[i] = nullptr; }
+    void Forget(size_t i) { m_vbDone[i] = true; }
 
 private:
-    std::vector<AX_ELEMENT*> m_vAttr;
+    _AX_BODY* m_pzBody;
     std::vector<int32_t> m_vId;
+    std::vector<bool> m_vbDone;
 };
 
 // The edges of a face's loops, each once, in loop order.
@@ -384,7 +390,10 @@ int st_MergeFacesAroundVertex(double dShortTol, double dAngleTol, double dMergeT
         std::stable_sort(vEntry.begin(), vEntry.end(),
                          [](const Entry& a, const Entry& b) { return a.dAngle < b.dAngle; });
 
-        AttributeSet zAttrs;
+        _AX_BODY* pzBody = nullptr;
+        if (ax_GetElementBody(pzShortEdge, &pzBody) != 0 || pzBody == nullptr)
+            return ax_Fail(acName, 31, "ax_GetElementBody");
+        AttributeSet zAttrs(pzBody);
         int nMarked = 0;
         for (Entry& z : vEntry) {
             if (nMarked >= nNeeded || z.dAngle == EXCLUDED)
@@ -408,14 +417,11 @@ int st_MergeFacesAroundVertex(double dShortTol, double dAngleTol, double dMergeT
                 ax_delatr(&pzAttr);
                 return ax_Fail(acName, 22, "ax_getidx");
             }
-            zAttrs.Add(pzAttr, iId);
+            zAttrs.Add(iId);
             z.bMarked = 1;
             ++nMarked;
         }
 
-        _AX_BODY* pzBody = nullptr;
-        if (ax_GetElementBody(pzShortEdge, &pzBody) != 0 || pzBody == nullptr)
-            return ax_Fail(acName, 31, "ax_GetElementBody");
         bool bGo = nMarked >= (nEdge == 4 ? 2 : 1);
         const bool bShortMarked =
             std::any_of(vEntry.begin(), vEntry.end(), [&](const Entry& z) { return z.pzEdge == pzShortEdge && z.bMarked; });
@@ -437,9 +443,8 @@ int st_MergeFacesAroundVertex(double dShortTol, double dAngleTol, double dMergeT
         if (!bGo)
             return 0; // the attributes go with zAttrs
         for (size_t i = 0; i < zAttrs.Size(); ++i) {
-            AX_ELEMENT* pzFound = nullptr;
-            if (ax_SearchElementByIdInBody(pzBody, AX_TYPE_ATTRIBUTE, zAttrs.Id(i), &pzFound) != 0 ||
-                pzFound != zAttrs.Get(i)) {
+            AX_ELEMENT* pzFound = zAttrs.Find(i);
+            if (pzFound == nullptr) {
                 ax_ErrorClear(acName, 0, "attribute not found", __FILE__, __LINE__);
                 zAttrs.Forget(i);
                 continue;
@@ -798,10 +803,13 @@ int st_MergeFacesAroundVtxWith2EdgeGap(AX_ELEMENT* pzVertex, int64_t lRecord)
         if (!bFound)
             return 0;
 
+        _AX_BODY* pzBody = nullptr;
+        if (ax_GetElementBody(pzVertex, &pzBody) != 0 || pzBody == nullptr)
+            return ax_Fail(acName, 13, "ax_GetElementBody");
         // Whatever this leaves behind goes on every way out: the copies, the
         // attribute, and an inserted edge that is still there.
         SurfaceCopy azCopy[2], zMergedSurface;
-        AttributeSet zAttr;
+        AttributeSet zAttr(pzBody);
         int32_t iNewEdgeId = -1;
         struct InsertedEdge {
             int32_t* piId;
@@ -854,7 +862,12 @@ int st_MergeFacesAroundVtxWith2EdgeGap(AX_ELEMENT* pzVertex, int64_t lRecord)
         AX_ELEMENT* pzAttr = nullptr;
         if (sp_CreateMergeableFaces(2, apzFace, zMergedSurface.Get(), &pzAttr) != 0 || pzAttr == nullptr)
             return ax_Fail(acName, 31, "sp_CreateMergeableFaces");
-        zAttr.Add(pzAttr, 0);
+        int32_t iAttrId = 0;
+        if (ax_getidx(pzAttr, &iAttrId) != 0) {
+            ax_delatr(&pzAttr);
+            return ax_Fail(acName, 31, "ax_getidx");
+        }
+        zAttr.Add(iAttrId);
         if (sp_MergeMergeableFaces(pzAttr) != 0)
             return ax_Fail(acName, 32, "sp_MergeMergeableFaces");
         zAttr.Forget(0);

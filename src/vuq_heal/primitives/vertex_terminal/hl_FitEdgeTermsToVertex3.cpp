@@ -11,10 +11,11 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
-#include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
 #include "vuq_element/brep_edit/body_marks/ax_mrrkdx.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/brep_edit/create_delete/ax_dlegal.h"
 #include "vuq_element/brep_edit/face_geometry/ax_ReplaceCurveGeometry.h"
+#include "vuq_element/brep_edit/face_geometry/st_BodyElementById.h"
 #include "vuq_element/factory/KelSelfIntLoopAroundVertexRiskMarker.h"
 #include "vuq_element/factory/ax_HandleForbidChangeElement.h"
 #include "vuq_env/environment/ax_SwitchId.h"
@@ -133,6 +134,11 @@ int st_RemoveEdge(FitRecord* pz, AX_ELEMENT** ppzEdge, int iConnection)
     double adKeep[3];
     if (ax_GetVertexGeometry(pzKeep, adKeep) != 0)
         return ax_Fail(acName, 13, "ax_GetVertexGeometry");
+    // What the removal leaves is found again in the edge's body, which need
+    // not be the current one.
+    _AX_BODY* pzBody = nullptr;
+    if (ax_GetElementBody(*ppzEdge, &pzBody) != 0 || pzBody == nullptr)
+        return ax_Fail(acName, 24, "ax_GetElementBody");
     if (ax_dlegal(*ppzEdge) != 0)
         return ax_Fail(acName, 14, "ax_dlegal");
     *ppzEdge = nullptr;
@@ -144,8 +150,7 @@ int st_RemoveEdge(FitRecord* pz, AX_ELEMENT** ppzEdge, int iConnection)
         int iConnection;
     };
     std::vector<EdgeEnd> vEnd;
-    AX_ELEMENT* pzGoneNow = nullptr;
-    if (ax_ckvxid(iGoneId, &pzGoneNow) == 0 && pzGoneNow != nullptr) {
+    if (AX_ELEMENT* pzGoneNow = st_FindInBody(pzBody, AX_TYPE_VERTEX, iGoneId)) {
         int nEdge = 0;
         AX_ELEMENT** apzEdge = nullptr;
         int* aiConnection = nullptr;
@@ -165,9 +170,9 @@ int st_RemoveEdge(FitRecord* pz, AX_ELEMENT** ppzEdge, int iConnection)
         if (iRc != 0)
             return iRc;
     }
-    AX_ELEMENT* pzKeepNow = nullptr;
-    if (ax_ckvxid(iKeepId, &pzKeepNow) == 0 && pzKeepNow != nullptr) {
-        if (ax_ckvxid(iGoneId, &pzGoneNow) == 0 && pzGoneNow != nullptr && ax_mrrkdx(pzKeepNow, &pzGoneNow) != 0)
+    if (AX_ELEMENT* pzKeepNow = st_FindInBody(pzBody, AX_TYPE_VERTEX, iKeepId)) {
+        AX_ELEMENT* pzGoneNow = st_FindInBody(pzBody, AX_TYPE_VERTEX, iGoneId);
+        if (pzGoneNow != nullptr && ax_mrrkdx(pzKeepNow, &pzGoneNow) != 0)
             return ax_Fail(acName, 16, "ax_mrrkdx");
         if (hl_RefineVertexCod(pz->adTol, pzKeepNow) != 0)
             return ax_Fail(acName, 17, "hl_RefineVertexCod");
@@ -177,8 +182,8 @@ int st_RemoveEdge(FitRecord* pz, AX_ELEMENT** ppzEdge, int iConnection)
     for (int k = 0; k < 3; ++k)
         zNew.adVertex[k] = adKeep[k];
     for (const EdgeEnd& e : vEnd) {
-        AX_ELEMENT* pzEdge = nullptr;
-        if (ax_ckegid(e.iId, &pzEdge) != 0 || pzEdge == nullptr)
+        AX_ELEMENT* pzEdge = st_FindInBody(pzBody, AX_TYPE_EDGE, e.iId);
+        if (pzEdge == nullptr)
             continue;
         AX_ELEMENT* pzVxe = nullptr;
         if ((e.iConnection == 1 ? ax_GetEdgeStartVtxEdg(pzEdge, &pzVxe) : ax_GetEdgeEndVtxEdg(pzEdge, &pzVxe)) != 0 ||

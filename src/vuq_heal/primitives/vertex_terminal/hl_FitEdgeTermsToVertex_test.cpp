@@ -171,6 +171,47 @@ TEST_P(ShortEdgeRemovalTest, EdgeMadeShortIsRemovedOnlyWhenAsked)
 
 INSTANTIATE_TEST_SUITE_P(RemoveFlag, ShortEdgeRemovalTest, ::testing::Values(0, 1, 2));
 
+// The same removal in a cube that is not the current body: the vertices
+// and edges the removal finds again by id are the cube's own, its shell
+// stays closed, and the current body, a cube with the same ids, keeps its
+// bytes. Archives also carry the session's relation names, which the first
+// removal adds to: one removal beforehand keeps the bytes comparable.
+TEST_F(FitEdgeTermsTest, EdgeMadeShortIsRemovedInABodyThatIsNotCurrent)
+{
+    ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 5, 0.02));
+    const P3 q = {1.0, 0.01, 1.0};
+    {
+        _AX_BODY* pzFirst = NewBody();
+        axtest::BrepBodyBuilder b(pzFirst);
+        AX_ELEMENT* pCorner = axtest::AddCube(b).vVertex[6];
+        ASSERT_EQ(0, ax_ReplaceVertexGeometry(pCorner, q.data()));
+        ASSERT_EQ(0, hl_FitEdgeTermsToVertex(m_adTol, pCorner, 1));
+        ASSERT_EQ(0, TakeErrors());
+    }
+    _AX_BODY* pzCurrent = NewBody();
+    axtest::BrepBodyBuilder b(pzCurrent);
+    axtest::AddCube(b);
+    const axtest::BrepArchiveBytes vBefore = axtest::BodyArchive(pzCurrent);
+    MoveCorner(q);
+    ASSERT_EQ(0, hl_FitEdgeTermsToVertex(m_adTol, Corner(), 1));
+    EXPECT_EQ(0, TakeErrors());
+    EXPECT_EQ(11u, axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE).size());
+    EXPECT_EQ(7u, axtest::BrepListOf(Body(), AX_LIST_BODY_VERTEX).size());
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    int nUse = 0;
+    AX_ELEMENT** apzEdge = nullptr;
+    int* aiConnection = nullptr;
+    ASSERT_EQ(0, ax_GetVertexAllEdge2(Corner(), &nUse, &apzEdge, &aiConnection));
+    EXPECT_EQ(4, nUse);
+    void* pv = apzEdge;
+    ax_free(&pv);
+    pv = aiConnection;
+    ax_free(&pv);
+    const axtest::BrepArchiveBytes vAfter = axtest::BodyArchive(pzCurrent);
+    EXPECT_TRUE(vBefore == vAfter) << axtest::BrepArchiveDifference(vBefore, vAfter);
+    EXPECT_TRUE(axtest::CheckClosedShell(pzCurrent));
+}
+
 TEST_F(FitEdgeTermsTest, NullVertexIsRefused)
 {
     EXPECT_NE(0, hl_FitEdgeTermsToVertex(m_adTol, nullptr, 0));

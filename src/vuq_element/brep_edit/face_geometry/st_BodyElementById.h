@@ -1,5 +1,6 @@
 // A body's elements found again by id, after edits that may have deleted
-// them.
+// them. An operation given a body, or elements of one, searches that body:
+// the current body may be another.
 #ifndef ST_BODY_ELEMENT_BY_ID_H
 #define ST_BODY_ELEMENT_BY_ID_H
 
@@ -14,13 +15,18 @@ inline _AX_BODY* st_AxBody(AX_ELEMENT* pzBody)
 }
 
 // The element of the body with the type code and id; null when there is
-// none (the failed search's record stays for the caller to clear).
-inline AX_ELEMENT* st_FindInBody(AX_ELEMENT* pzBody, int iType, int32_t iId)
+// none (a miss leaves no record; a null body or a bad type code does).
+inline AX_ELEMENT* st_FindInBody(_AX_BODY* pzBody, int iType, int32_t iId)
 {
     AX_ELEMENT* pz = nullptr;
-    if (ax_SearchElementByIdInBody(st_AxBody(pzBody), static_cast<char>(iType), iId, &pz) != 0)
+    if (ax_SearchElementByIdInBody(pzBody, static_cast<char>(iType), iId, &pz) != 0)
         return nullptr;
     return pz;
+}
+
+inline AX_ELEMENT* st_FindInBody(AX_ELEMENT* pzBody, int iType, int32_t iId)
+{
+    return st_FindInBody(st_AxBody(pzBody), iType, iId);
 }
 
 #endif
