@@ -4,7 +4,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
-#include "vuq_cleaner/healing_driver/curves_surfaces/st_BodyElementById.h"
+#include "vuq_element/brep_edit/face_geometry/st_BodyElementById.h"
 #include "vuq_cleaner/healing_driver/short_edges/st_CheckAndConnectShortEdgeExtended.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
