@@ -10,9 +10,9 @@
 #include "hdr/ax_ElementRecord.h"
 
 // n entries in each array; ppzAttr may be null. 0; 1 the body; 2 creation;
-// 3 attaching; 4 a null or empty input ("NULL pointer"); 11 the text
-// array, 12 a text; 21 appending. An attribute made before a failure of 3
-// and up stays.
+// 3 attaching; 4 a null or empty input ("NULL pointer"), before anything
+// is made; 12 a text; 21 appending. An attribute made before a failure of
+// 3 and up stays.
 int ck_SetErrorSurfacePatchG2(AX_ELEMENT* pzTSur, int n, const int* aiDirection, const double* adParam,
                               const double* adGap, AX_ELEMENT** ppzAttr);
 
