@@ -181,20 +181,10 @@ inline mox::KxmCompRepUnloadedDataFactory* TstCubeData::CreateFactory() const
     return new TstCubeDataFactory(GetFileVersion());
 }
 
-// The kernel model of BrepBodyFixture; NewKernelBody() makes bodies with
-// ax_addbdy, and every body left in the model is deleted after the test.
+// The kernel model of BrepBodyFixture; NewKernelBody() gives its bodies
+// the next free id.
 class KernelBodyFixture : public BrepBodyFixture {
 protected:
-    void TearDown() override
-    {
-        for (_AX_BODY* pzBody : ModelBodies()) {
-            ReleasePins(pzBody);
-            _AX_BODY* p = pzBody;
-            ax_DeleteBodyCompulsory(&p);
-        }
-        ax_ClearCurrentBodyForVuqInternalUse();
-        BrepBodyFixture::TearDown();
-    }
     // A new empty body of the next free id, current.
     _AX_BODY* NewKernelBody()
     {

@@ -142,12 +142,12 @@ protected:
     // that documents of the model hold it.
     void ShowInModel(_AX_BODY* pzBody)
     {
-        const mox::KxmCompRepPtr pzRep = CompRepOf(pzBody);
-        const mox::KxmComponentPtr pzComponent = pzRep->GetOwnerComponent();
-        const mox::KxmOccTreePtr pzTree = pzComponent->CreateOccTree(pzRep);
+        // The tree the body was made with, attached to the model: a child of
+        // the root of the model's own tree (attaching again changes nothing).
+        const mox::KxmOccTreePtr pzTree = CompRepOf(pzBody)->GetOwnerComponent()->GetFirstOccTree();
         const mox::KxmComponentPtr pzTop = m_pzSession->GetModel()->GetModelComponentForVuqInternalUse();
-        pzTop->GetFirstOccTree()->GetRootOccurrence()->AddChildOccurrenceFromOccTree(pzTree);
         m_pzSession->GetModel()->SetCurrentOccTree(pzTop->GetFirstOccTree());
+        m_pzSession->GetModel()->AttachOccTree(pzTree);
     }
 
     template <class T>

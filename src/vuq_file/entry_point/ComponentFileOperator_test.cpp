@@ -50,7 +50,8 @@ protected:
         z.pzComponent = z.pzRep->GetOwnerComponent();
         z.pzComponent->SetTextProperty("$PermanentId", strId);
         z.pzComponent->SetTextProperty("$Name", "part " + strId);
-        z.pzTree = z.pzComponent->CreateOccTree(z.pzRep);
+        // The tree the body was made with.
+        z.pzTree = z.pzComponent->GetFirstOccTree();
         return z;
     }
 

@@ -10,6 +10,7 @@
 #include "vuq_access/model_data/KelElementCast.h"
 #include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_access/model_data/ax_setidx.h"
 #include "vuq_file/entry_point/RecordReaderTestSupport.h"
 #include "mox_model/rep/KxmBrepVolume.h"
 #include "mox_model/rep/KxmCompRepScope.h"
@@ -176,8 +177,11 @@ TEST_F(KfiBrepReaderTest, ACubeReadBackWritesTheSameDocumentAgain)
     pzAttribute->InsertElementProperty("$Target", mox::KxmElementPtr(ObjectOf<mox::KxmBrepEdge>(m_zCube.vEdge[5])));
     double dFirstLength = 0.0;
     ASSERT_FALSE(pzRep->GetFloatingPointProperty("$MinCurveLen", &dFirstLength));
+    // The body takes it unnumbered (-1); it is given an id as the kernel's
+    // own creation does.
+    ASSERT_EQ(0, ax_setidx(vuq::KelElementCast::GetQox2Attribute(pzAttribute), 1));
     const int32_t iAttributeId = pzAttribute->GetElementId();
-    ASSERT_GT(iAttributeId, 0);
+    ASSERT_EQ(1, iAttributeId);
 
     for (const KutVersionInfo& zVersion :
          {KutVersionInfo(3, 0, 0, 0), KutVersionInfo(3, 1, 0, 0), KutVersionInfo(3, 2, 0, 0)}) {

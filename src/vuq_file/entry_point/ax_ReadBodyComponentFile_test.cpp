@@ -52,7 +52,8 @@ protected:
         z.pzRep = CompRepOf(pzBody);
         z.pzComponent = z.pzRep->GetOwnerComponent();
         z.pzComponent->SetTextProperty("$PermanentId", strId);
-        z.pzTree = z.pzComponent->CreateOccTree(z.pzRep);
+        // The tree the body was made with.
+        z.pzTree = z.pzComponent->GetFirstOccTree();
         return z;
     }
 

@@ -147,14 +147,6 @@ protected:
         TypeCubeEdgesAsLines();
         _AX_BODY* pzSecond = NewCubeBody(2.0);
         TypeCubeEdgesAsLines();
-        // An instance places a body through the root of its part's tree.
-        for (_AX_BODY* pzBody : {pzFirst, pzSecond}) {
-            const mox::KxmCompRepPtr pzRep = CompRepOf(pzBody);
-            const mox::KxmOccTreePtr pzTree = pzRep->GetOwnerComponent()->CreateOccTree(pzRep);
-            mox::KxmSmartPtr<mox::KxmBody> pzKxmBody;
-            EXPECT_EQ(0, ax_GetBodyKxmBody(pzBody, &pzKxmBody));
-            pzKxmBody->SetPairOccurrence(pzTree->GetRootOccurrence());
-        }
         AX_ELEMENT* apzInstance[2] = {nullptr, nullptr};
         EXPECT_EQ(0, ax_CreateAssemblyInstance(1, reinterpret_cast<AX_ELEMENT*>(pzFirst), "first", nullptr,
                                                &apzInstance[0]));
@@ -291,7 +283,9 @@ TEST_F(RednutAssemblyTest, AssembliesOfEveryLevelAreWrittenAndReadBack)
     _AX_BODY* pzCube = NewCubeBody();
     TypeCubeEdgesAsLines();
     const mox::KxmCompRepPtr pzCubeRep = CompRepOf(pzCube);
-    const mox::KxmOccTreePtr pzCubeTree = pzCubeRep->GetOwnerComponent()->CreateOccTree(pzCubeRep);
+    // The part's own tree, placed by the sub-assembly only.
+    const mox::KxmOccTreePtr pzCubeTree = pzCubeRep->GetOwnerComponent()->GetFirstOccTree();
+    m_pzSession->GetModel()->DetachOccTree(pzCubeTree);
     const auto fnAssembly = [&](const char* acName) {
         const mox::KxmComponentPtr pz = m_pzSession->GetModel()->CreateComponent(2);
         pz->SetTextProperty("$Name", acName);

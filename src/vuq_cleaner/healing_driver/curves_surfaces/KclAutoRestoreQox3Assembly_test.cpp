@@ -181,4 +181,38 @@ TEST_F(Qox3GuardModelTest, AFailedAttributeConversionUndoesTheAssemblyConversion
     EXPECT_EQ(0, AssemblyCount());
 }
 
+// The body the fixture makes sits in the model as ax_addbdy puts it there:
+// guarded steps one after the other leave its B-rep in place.
+class Qox3GuardCubeTest : public axtest::BrepCubeFixture {
+protected:
+    void TearDown() override
+    {
+        q3_CleanQox2AssemblyStructure();
+        axtest::BrepCubeFixture::TearDown();
+    }
+};
+
+TEST_F(Qox3GuardCubeTest, TwoGuardedStepsKeepTheBodysEdges)
+{
+    QrvErrorLogScope zLog;
+    for (int iRound = 1; iRound <= 2; ++iRound) {
+        SCOPED_TRACE(iRound);
+        {
+            const KclAutoRestoreQox3Assembly zGuard(true, "REMOVE_ISO_GROUP");
+            ASSERT_TRUE(zGuard.IsActive()) << axtest::ErrorStackText();
+        }
+        // Asked by id: a body whose component went would be left empty.
+        const std::vector<AX_ELEMENT*> vBody = axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY);
+        ASSERT_EQ(1u, vBody.size());
+        ASSERT_EQ(1, axtest::BrepIdOf(vBody[0]));
+        _AX_BODY* pzBody = static_cast<_AX_BODY*>(static_cast<AX_RECORD_HEAD*>(vBody[0]));
+        EXPECT_EQ(12, axtest::BrepCount(pzBody, AX_LIST_BODY_EDGE));
+        EXPECT_EQ(6, axtest::BrepCount(pzBody, AX_LIST_BODY_FACE));
+        mox::KxmSmartPtr<KxmCompRep> pzRep;
+        ASSERT_EQ(0, ax_GetBodyQox3CompRep(pzBody, &pzRep));
+        ASSERT_FALSE(pzRep.IsNull());
+        EXPECT_FALSE(pzRep->GetOwnerComponent().IsNull());
+    }
+}
+
 }  // namespace

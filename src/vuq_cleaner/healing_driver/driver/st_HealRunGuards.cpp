@@ -6,6 +6,7 @@
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_geometry/interface/fitting/gm_Params4FittingSurface.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_GetMemoryInfo.h"
 
 #include "mox_utility/base/KxuLocale.h"
@@ -139,18 +140,21 @@ StProgressShares::~StProgressShares()
 
 StKeepCurrentBody::StKeepCurrentBody() : m_iId(*ax_GetCurrentBodyIdPtr())
 {
-    if (ax_GetCurrentBody(&m_pzBody) != 0)
+    if (ax_GetCurrentBody(&m_pzBody) != 0 || ax_getidx(m_pzBody, &m_iBodyId) != 0)
         m_pzBody = nullptr;
 }
 
 StKeepCurrentBody::~StKeepCurrentBody()
 {
     // A body the scope deleted is not touched again: only a body that the
-    // model still lists is made current.
+    // model still lists is made current, and only when it has the id it
+    // had, since a body made in the scope may sit where a deleted one was.
     std::vector<_AX_BODY*> vpzBody;
     const bool bListed = m_pzBody != nullptr && ax_GetModelBodyList(ax_GetModel(), &vpzBody) &&
                          std::find(vpzBody.begin(), vpzBody.end(), m_pzBody) != vpzBody.end();
-    if (!bListed || ax_SetCurrentBody(m_pzBody) != 0) {
+    int32_t iBodyId = 0;
+    const bool bSame = bListed && ax_getidx(m_pzBody, &iBodyId) == 0 && iBodyId == m_iBodyId;
+    if (!bSame || ax_SetCurrentBody(m_pzBody) != 0) {
         ax_ClearCurrentBodyForVuqInternalUse();
         return;
     }

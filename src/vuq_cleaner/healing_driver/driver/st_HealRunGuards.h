@@ -136,7 +136,7 @@ public:
 };
 
 // The current body made current again, when it is still a body of the
-// current model; else no body is current.
+// current model with the id it had; else no body is current.
 class StKeepCurrentBody {
 public:
     StKeepCurrentBody();
@@ -146,7 +146,8 @@ public:
 
 private:
     _AX_BODY* m_pzBody = nullptr;
-    int32_t m_iId = -1;
+    int32_t m_iId = -1;      // the current body id, put back
+    int32_t m_iBodyId = -1;  // the body's own id
 };
 
 // The memory-information service, loaded when QRV_CHECK_MEMORY_IN_HEALING

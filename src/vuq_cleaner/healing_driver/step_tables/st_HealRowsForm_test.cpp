@@ -260,6 +260,8 @@ TEST_F(HealRowsFormTest, GatesTextsAndCallees)
          "ax_BreakBodyNoteHierarchy", nullptr, {}},
         {"Exec_RemoveIsoGroup", {{AX_SW_REMOVE_ISO_GROUP, 1}}, Model::None, "Removing Isolated Groups!!",
          "ax_RemoveBodyIsoGroup", nullptr, {}},
+        {"Exec_RemoveIsoGroup", {{AX_SW_REMOVE_ISO_GROUP, 1}, {AX_SW_USE_EXTENDED_ASSEMBLY, 1}}, Model::None,
+         "Removing Isolated Groups!!", "ax_RemoveBodyIsoGroup", nullptr, {}},
         {"Exec_RemoveAttribute", {{AX_SW_REMOVE_NOTE, 1}}, Model::None, "Removing Notes!!", nullptr, nullptr, {}},
         {"Exec_RemoveAttribute", {{AX_SW_REMOVE_BODYGRP, 1}}, Model::None, "Removing BodyGroup!!", nullptr, nullptr,
          {}},

@@ -17,6 +17,7 @@
 #include "vuq_cleaner/face_surface_repair/ax_TrimRevSrfWithProfileCrossAxisAll.h"
 #include "vuq_cleaner/face_surface_repair/ax_TrimSelfIntersectingTabcylAll.h"
 #include "vuq_cleaner/healing_driver/curves_surfaces/Exec_UpdateTolByOrgModel.h"
+#include "vuq_cleaner/healing_driver/curves_surfaces/st_EnvLimit.h"
 #include "vuq_cleaner/healing_driver/curves_surfaces/ax_ApproximateCreasedSurfaceAll.h"
 #include "vuq_cleaner/healing_driver/faces_slivers/ax_AvoidBadSeamEdgeAll.h"
 #include "vuq_cleaner/healing_driver/curves_surfaces/ax_AvoidSphereWithPoleAll.h"
@@ -119,9 +120,7 @@
 #include "vuq_utility/ax_Memory.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstdlib>
-#include <cstring>
+#include <climits>
 
 namespace {
 
@@ -150,15 +149,6 @@ int st_TrimMode()
 {
     const int i = st_Sw(AX_SW_TRIM_SURFACE);
     return i == 3 ? 1 : i;
-}
-
-int st_ValueOr(const char* acVariable, int iDefault)
-{
-    const char* ac = std::getenv(acVariable);
-    int i = 0;
-    if (ac == nullptr || std::from_chars(ac, ac + std::strlen(ac), i).ec != std::errc())
-        return iDefault;
-    return i;
 }
 
 // ---- heal 0 ----
@@ -281,9 +271,10 @@ int Exec_MarkG1ContFaceAll(const HealStepTarget& zTarget)
 }
 
 // ---- heal 41 ----
+// The far test refuses a ratio below 1.
 int st_FarRatio()
 {
-    return st_ValueOr("QRV_MAX_RATIO_FAR_CPT", 10000);
+    return st_GetEnvIntLimit("QRV_MAX_RATIO_FAR_CPT", 10000, 1, INT_MAX);
 }
 
 int st_AvoidFarCpt(AX_ELEMENT* pzBody)

@@ -6,10 +6,12 @@
 #include "vuq_element/qox3_interface/ax_CreateAttributeWithRelElm.h"
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 
+#include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_context.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ostream>
 #include <set>
 #include <string>
@@ -326,6 +328,37 @@ TEST_F(HealRowsInitialHeal0StepTest, NeedlessAttributeStepRemovesOnlyCheckRecord
         }
         EXPECT_EQ(0, TakeErrors());
     }
+}
+
+// The far-control-point ratio of heal 41 read from the environment: a value
+// below 1, which the far test refuses, counts as 1; one that is not a
+// whole integer keeps the default. Either way every edge of the cube is
+// checked without a failure (the edge walk prints and clears what fails).
+std::vector<std::string> g_vPrinted;
+
+void st_CollectPrinted(void*, const char* acLine)
+{
+    g_vPrinted.emplace_back(acLine != nullptr ? acLine : "");
+}
+
+TEST_F(HealRowsInitialHeal0StepTest, FarControlPointRatioFromTheEnvironmentIsKeptInRange)
+{
+    const char* const aacValue[] = {"0", "-5", " 20 ", "12x", "abc", "99999999999999999999"};
+    ax_SetSwitch(AX_SW_AVOID_FAR_CPT, 1);
+    for (const char* ac : aacValue) {
+        SCOPED_TRACE(ac);
+        setenv("QRV_MAX_RATIO_FAR_CPT", ac, 1);
+        g_vPrinted.clear();
+        erSetCallback(nullptr, st_CollectPrinted);
+        int iRc = -1;
+        Shown([&] { iRc = RunStep("Exec_AvoidFarCptAll"); });
+        erSetCallback(nullptr, nullptr);
+        EXPECT_EQ(0, iRc);
+        EXPECT_TRUE(TakeErrorNames().empty());
+        for (const std::string& s : g_vPrinted)
+            ADD_FAILURE() << s;
+    }
+    unsetenv("QRV_MAX_RATIO_FAR_CPT");
 }
 
 }  // namespace

@@ -26,6 +26,8 @@
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_access/model_data/ax_setidx.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
+#include "vuq_element/brep_edit/copy_combine/ax_DeleteBody.h"
+#include "vuq_element/brep_edit/copy_combine/ax_addbdy.h"
 #include "vuq_env/environment/ax_AllocateElement.h"
 #include "vuq_env/environment/ax_InitializeBody.h"
 #include "vuq_env/environment/ax_KernelTestSupport.h"
@@ -828,8 +830,9 @@ inline int BrepCount(_AX_BODY* pzBody, int iListType)
 // The kernel model of KernelModelFixture with the element lists registered
 // and model tolerances 0.01 (coincidence), 1e-12 (underflow), 0.001 (fit),
 // 1 degree (angle), units 1. Bodies made by NewBody() live in a part
-// component's B-rep comp rep, in the model's body list, and the last one
-// made is the current body; they are freed after the test.
+// component's B-rep comp rep, in the model's body list and its occurrence
+// trees, and the last one made is the current body; every body of the
+// model is deleted after the test.
 class BrepBodyFixture : public KernelModelFixture {
 protected:
     void SetUp() override
@@ -846,43 +849,30 @@ protected:
     }
     void TearDown() override
     {
-        for (BodyEntry& zEntry : m_vzBody)
-            ReleasePins(zEntry.pzBody);
-        for (BodyEntry& zEntry : m_vzBody) {
-            int fEmpty = 0;
-            ax_RemoveFromList(zEntry.pzBody, AX_LIST_MODEL_BODY, &fEmpty);
-            zEntry.pzRep->SetBodyForVuqInternalUse(nullptr, nullptr);
-            mox::KxmSmartPtr<mox::KxmBody> pzKxmBody;
-            if (ax_GetBodyKxmBody(zEntry.pzBody, &pzKxmBody) == 0 && !pzKxmBody.IsNull())
-                pzKxmBody->SetPairCompRep(nullptr);
-            ax_FreeIndexInBody(zEntry.pzBody);
-            EXPECT_EQ(0, ax_FreeBody(&zEntry.pzBody));
+        const std::vector<AX_ELEMENT*> vpzBody = BrepListOf(m_pzModel, AX_LIST_MODEL_BODY);
+        for (AX_ELEMENT* p : vpzBody)
+            ReleasePins(static_cast<_AX_BODY*>(static_cast<AX_RECORD_HEAD*>(p)));
+        // With its component, as the kernel deletes a body.
+        for (AX_ELEMENT* p : vpzBody) {
+            _AX_BODY* pzBody = static_cast<_AX_BODY*>(static_cast<AX_RECORD_HEAD*>(p));
+            EXPECT_EQ(0, ax_DeleteBodyCompulsory(&pzBody));
         }
-        m_vzBody.clear();
         ax_ClearCurrentBodyForVuqInternalUse();
         KernelModelFixture::TearDown();
     }
 
-    // An empty body with its comp rep, made current.
+    // An empty body made as the kernel makes one (ax_addbdy): a part
+    // component with the body's B-rep comp rep and an occurrence tree
+    // attached to the model, the body paired with the tree's root
+    // occurrence. Ids 1, 2, ... in the order made; the body is current.
     _AX_BODY* NewBody()
     {
-        BodyEntry zEntry;
-        EXPECT_EQ(0, ax_AllocateBody(&zEntry.pzBody));
-        EXPECT_EQ(0, ax_InitializeBody(zEntry.pzBody, 0));
-        EXPECT_EQ(0, ax_setidx(zEntry.pzBody, static_cast<int32_t>(m_vzBody.size()) + 1));
-        mox::KxmSmartPtr<mox::KxmBody> pzKxmBody;
-        EXPECT_EQ(0, ax_GetBodyKxmBody(zEntry.pzBody, &pzKxmBody));
-        zEntry.pzRep = mox::MogCreateObject<mox::KxmCompRep>(Family());
-        zEntry.pzRep->SetCompRepTypeName("brep");
-        mox::KxmSmartPtr<mox::KxmComponent> pzComponent = m_pzSession->GetModel()->CreateComponent(kPartComponent);
-        pzComponent->GetComponentScope()->AddRepresentation(zEntry.pzRep);
-        pzComponent->SetElementLayerRecord(zEntry.pzBody);
-        pzKxmBody->SetPairCompRep(zEntry.pzRep);
-        zEntry.pzRep->SetBodyForVuqInternalUse(zEntry.pzBody, nullptr);
-        EXPECT_EQ(0, ax_PushBack(zEntry.pzBody, m_pzModel, AX_LIST_MODEL_BODY));
-        EXPECT_EQ(0, ax_SetCurrentBody(zEntry.pzBody));
-        m_vzBody.push_back(zEntry);
-        return zEntry.pzBody;
+        _AX_BODY* pzBody = nullptr;
+        EXPECT_EQ(0, ax_addbdy(0, -1, 0, &pzBody));
+        if (pzBody != nullptr) {
+            EXPECT_EQ(0, ax_setidx(pzBody, ++m_nBody));
+        }
+        return pzBody;
     }
 
     // The list layer pins what it takes out of an owner's list (a loop out
@@ -923,23 +913,16 @@ protected:
                 ax_UnlockElement(pz);
     }
 
-    mox::KxmSmartPtr<mox::KxmCompRep> CompRepOf(_AX_BODY* pzBody) const
+    static mox::KxmSmartPtr<mox::KxmCompRep> CompRepOf(_AX_BODY* pzBody)
     {
-        for (const BodyEntry& zEntry : m_vzBody)
-            if (zEntry.pzBody == pzBody)
-                return zEntry.pzRep;
-        return nullptr;
+        mox::KxmSmartPtr<mox::KxmCompRep> pzRep;
+        EXPECT_EQ(0, ax_GetBodyQox3CompRep(pzBody, &pzRep));
+        return pzRep;
     }
 
-    static constexpr int32_t kPartComponent = 3;
-
 private:
-    struct BodyEntry {
-        _AX_BODY* pzBody = nullptr;
-        mox::KxmSmartPtr<mox::KxmCompRep> pzRep;
-    };
     QrvListTableScope m_zTables;
-    std::vector<BodyEntry> m_vzBody;
+    int32_t m_nBody = 0;
 };
 
 // A body holding the closed unit cube of AddCube, current; m_zCube its

@@ -3,10 +3,16 @@
 // topology, and the invariant check notices broken bodies.
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 
+#include "vuq_element/brep_edit/body_marks/BodyOperation.h"
+#include "vuq_element/conversion/ax_CnvOccTreeToV2AssemblyAll.h"
+#include "vuq_element/conversion/q3_CleanQox2AssemblyStructure.h"
+
+#include "mox_model/rep/KxmOccTree.h"
 #include "nurbs/nf/nf_project.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -81,6 +87,38 @@ TEST_F(BrepCubeFixtureTest, TheBodyIsTheCurrentBodyOfTheModelAndItsCompRepKeepsI
     // The elements belong to the comp rep.
     EXPECT_EQ(BrepObjectOf<mox::KxmBrepFace>(m_zCube.vFace[0])->FindBelongingCompRep().Get(), pzRep.Get());
     EXPECT_EQ(BrepObjectOf<mox::KxmBrepVertex>(m_zCube.vVertex[0])->FindBelongingCompRep().Get(), pzRep.Get());
+}
+
+// As ax_addbdy makes a body: the comp rep works on it through the kernel's
+// body operation, and the part's tree is attached to the model with the
+// body paired to its root; so the body keeps its B-rep when the version-2
+// assembly forms are made and dropped, twice over.
+TEST_F(BrepCubeFixtureTest, TheBodyIsMadeAsTheKernelMakesOne)
+{
+    const mox::KxmSmartPtr<mox::KxmCompRep> pzRep = CompRepOf(m_pzBody);
+    ASSERT_FALSE(pzRep.IsNull());
+    EXPECT_EQ(vuq::BodyOperation::Instance(), pzRep->GetBodyOperationForVuqInternalUse());
+    const mox::KxmSmartPtr<mox::KxmOccTree> pzTree = pzRep->GetOwnerComponent()->GetFirstOccTree();
+    ASSERT_FALSE(pzTree.IsNull());
+    std::vector<mox::KxmSmartPtr<mox::KxmOccTree>> vpzTop;
+    m_pzSession->GetModel()->CollectTopComponentOccTree(&vpzTop);
+    EXPECT_EQ(1, std::count(vpzTop.begin(), vpzTop.end(), pzTree));
+    mox::KxmSmartPtr<mox::KxmBody> pzKxmBody;
+    ASSERT_EQ(0, ax_GetBodyKxmBody(m_pzBody, &pzKxmBody));
+    EXPECT_EQ(pzTree->GetRootOccurrence(), pzKxmBody->GetPairOccurrence());
+
+    for (int iRound = 1; iRound <= 2; ++iRound) {
+        SCOPED_TRACE(iRound);
+        ASSERT_EQ(0, ax_CnvOccTreeToV2AssemblyAll());
+        ASSERT_EQ(0, q3_CleanQox2AssemblyStructure());
+        // Asked by id: an emptied body would leave the cube's handles dangling.
+        const std::vector<AX_ELEMENT*> vpzBody = BrepListOf(m_pzModel, AX_LIST_MODEL_BODY);
+        ASSERT_EQ(1u, vpzBody.size());
+        _AX_BODY* pzBody = static_cast<_AX_BODY*>(static_cast<AX_RECORD_HEAD*>(vpzBody[0]));
+        ASSERT_EQ(1, BrepIdOf(vpzBody[0]));
+        EXPECT_EQ(12, axtest::BrepCount(pzBody, AX_LIST_BODY_EDGE));
+        EXPECT_EQ(6, axtest::BrepCount(pzBody, AX_LIST_BODY_FACE));
+    }
 }
 
 TEST_F(BrepCubeFixtureTest, NothingStaysLockedOnceEveryElementHasItsOwner)

@@ -114,7 +114,10 @@ protected:
         if (iType == AX_TYPE_BODY) {
             // What an empty body is left with when its comp rep was deleted
             // in the object model: a record whose format-3 side is gone.
+            // The comp rep lets go of the body first, else it takes the
+            // body along.
             const mox::KxmSmartPtr<mox::KxmCompRep> pzRep = CompRepOf(pzDonor);
+            pzRep->SetBodyForVuqInternalUse(pzDonor, nullptr);
             pzRep->DeleteElement();
             EXPECT_TRUE(pzRep->IsDeletedObject());
             EXPECT_EQ(0, ax_SetCurrentBody(m_pzBody));

@@ -102,17 +102,34 @@ TEST_F(CreateAttributeTest, RefusedCreationsLeaveNothingBehind)
     }
 }
 
+// The owner's attribute table out of use: the attribute cannot be entered
+// and is taken out again. A body's comp rep enters it as the object model
+// makes it and refuses it there (an exception, 99); the model's entry comes
+// afterwards (22).
 TEST_F(CreateAttributeTest, AFailedRegistrationTakesTheAttributeOutAgain)
 {
-    // The body's attribute table out of use: the attribute cannot be entered.
-    ASSERT_EQ(0, ax_TerminateIndexTable(&m_pzBody->azIndex[AX_BODY_INDEX_ATTR]));
-    QrvErrorLogScope zLog;
-    AX_ELEMENT* pzAttr = m_pzBody;
-    EXPECT_EQ(22, ax_CreateAttribute(5, 23, m_pzBody, &pzAttr));
-    EXPECT_EQ(nullptr, pzAttr);
-    EXPECT_TRUE(BrepListOf(m_pzBody, AX_LIST_BODY_ATTRIBUTE).empty());
+    struct Case {
+        const char* acName;
+        AX_ELEMENT* pzOwner;
+        AX_INDEX_TABLE* pzTable;
+        int iListType;
+        int iExpected;
+    };
+    const Case azCase[] = {
+        {"body", m_pzBody, &m_pzBody->azIndex[AX_BODY_INDEX_ATTR], AX_LIST_BODY_ATTRIBUTE, 99},
+        {"model", m_pzModel, &m_pzModel->zAttrIndex, AX_LIST_MODEL_ATTRIBUTE, 22},
+    };
+    for (const Case& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        ASSERT_EQ(0, ax_TerminateIndexTable(c.pzTable));
+        QrvErrorLogScope zLog;
+        AX_ELEMENT* pzAttr = m_pzBody;
+        EXPECT_EQ(c.iExpected, ax_CreateAttribute(5, 23, c.pzOwner, &pzAttr));
+        EXPECT_EQ(nullptr, pzAttr);
+        EXPECT_TRUE(BrepListOf(c.pzOwner, c.iListType).empty());
+        ASSERT_EQ(0, ax_InitializeIndexTable(c.pzTable));
+    }
     EXPECT_EQ(0, mox::KxmSmartPtr<mox::KxmElementOwner>(CompRepOf(m_pzBody).Get())->GetAllAttributeOfType(23, nullptr));
-    ASSERT_EQ(0, ax_InitializeIndexTable(&m_pzBody->azIndex[AX_BODY_INDEX_ATTR]));
 }
 
 TEST_F(CreateAttributeTest, TheInsertionModeChoosesFrontOrBack)

@@ -146,6 +146,12 @@ int st_CreateInPropertyOwner(const char* acName, bool bModelLevel, AX_ELEMENT* p
         KxmSmartPtr<KxmElement> pzOwner;
         if (ax_GetElementPropertyOwner(pzTarget, &pzOwner) != 0 || pzOwner.IsNull())
             st_Raise("ax_GetElementPropertyOwner", __FILE__, __LINE__);
+        // Read before the creation: a body's comp rep enters the new
+        // attribute at once, unnumbered (-1), and would be read as the
+        // largest id of a body without attributes.
+        int iMaxId = 0;
+        if (ax_MaxAttrIdOwner(pzTarget, &iMaxId) != 0)
+            st_Raise("ax_MaxAttrIdOwner", __FILE__, __LINE__);
         KxmSmartPtr<KxmAttribute> pzAttr;
         if (bModelLevel) {
             mox::MogCreateModelUserAttribute(pzOwner, iType, acKey, acValue, &pzAttr);
@@ -158,9 +164,6 @@ int st_CreateInPropertyOwner(const char* acName, bool bModelLevel, AX_ELEMENT* p
         }
         if (pzAttr.IsNull())
             st_Raise("!pzAttr.IsNull()", __FILE__, __LINE__);
-        int iMaxId = 0;
-        if (ax_MaxAttrIdOwner(pzTarget, &iMaxId) != 0)
-            st_Raise("ax_MaxAttrIdOwner", __FILE__, __LINE__);
         // ax_UpdateAttributeInfo deletes the attribute itself when it fails.
         if (ax_UpdateAttributeInfo(st_HandleOf(pzAttr), iMaxId + 1, pzTarget) != 0)
             st_Raise("ax_UpdateAttributeInfo", __FILE__, __LINE__);

@@ -20,6 +20,7 @@
 #include "vuq_element/annotation/q3_GetKinematicsJointName.h"
 #include "vuq_element/annotation/q3_GetKinematicsJointType.h"
 #include "vuq_element/annotation/q3_GetNotSupportedDescription.h"
+#include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_file/log/processing/ax_LogProcessInfo.h"
 #include "vuq_file/log/processing/ax_LogTranslationOption.h"
 #include "vuq_file/log/processing/ax_LogXML.h"
@@ -96,6 +97,9 @@ protected:
         ASSERT_EQ(0, ax_SetModelDstCadId(m_pzModel, 117));
         ASSERT_EQ(0, ax_SetModelOutputNutFileVer(m_pzModel, 3, 4, 0, 0));
         ASSERT_EQ(0, ax_SetModelInputNutFileVer(m_pzModel, 3, 4, 0, 0));
+        // The cube as a reader of version-3 data leaves it: its attributes
+        // need no conversion to version 2.
+        ASSERT_EQ(0, ax_SetBodyRequireToCnvAttributeToV2(m_pzBody, 0));
     }
     void TearDown() override
     {
