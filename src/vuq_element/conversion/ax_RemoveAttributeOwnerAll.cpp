@@ -10,30 +10,66 @@
 
 #include <vector>
 
-int ax_RemoveAttributeOwnerAll(AX_ELEMENT* pzOwner, int iAttrType)
+namespace {
+
+// The attributes of the type in the owner now, as handles.
+int st_ListOfType(AX_ELEMENT* pzOwner, int iAttrType, std::vector<AX_ELEMENT*>* pv)
 {
-    static const char* const acName = "ax_RemoveAttributeOwnerAll";
+    pv->clear();
     int n = 0;
     AX_ELEMENT** apz = nullptr;
     const int iRc = ax_GetAllAttributeTypeOwner(pzOwner, iAttrType, &n, &apz);
-    // Taken by id: an attribute may go with the deletion of one before it.
-    std::vector<int32_t> viId;
     if (iRc == 0 && apz != nullptr)
-        for (int i = 0; i < n; ++i) {
-            int32_t iId = 0;
-            if (apz[i] != nullptr && ax_getidx(apz[i], &iId) == 0 && iId > 0)
-                viId.push_back(iId);
-        }
+        for (int i = 0; i < n; ++i)
+            if (apz[i] != nullptr)
+                pv->push_back(apz[i]);
     void* p = apz;
     ax_free(&p);
-    if (iRc != 0)
+    return iRc;
+}
+
+} // namespace
+
+int ax_RemoveAttributeOwnerAll(AX_ELEMENT* pzOwner, int iAttrType)
+{
+    static const char* const acName = "ax_RemoveAttributeOwnerAll";
+    std::vector<AX_ELEMENT*> vAttr;
+    if (st_ListOfType(pzOwner, iAttrType, &vAttr) != 0)
         return ax_Fail(acName, 99, "ax_GetAllAttributeTypeOwner");
+    // Deleting one may take dependent ones with it, so no handle is kept
+    // across a deletion: numbered attributes are found again by id, and
+    // unnumbered ones (id 0 or less) from a fresh list each time.
+    std::vector<int32_t> viId;
+    size_t nUnnumbered = 0;
+    for (AX_ELEMENT* pz : vAttr) {
+        int32_t iId = 0;
+        if (ax_getidx(pz, &iId) == 0 && iId > 0)
+            viId.push_back(iId);
+        else
+            ++nUnnumbered;
+    }
     for (const int32_t iId : viId) {
         AX_ELEMENT* pzAttr = nullptr;
         int iType = -1;
         if (ax_CheckAttrIdInOwner(iId, pzOwner, &pzAttr) != 0 || pzAttr == nullptr ||
             ax_GetAttrType(pzAttr, &iType) != 0 || iType != iAttrType)
             continue;
+        if (ax_delatr(&pzAttr) != 0)
+            return ax_Fail(acName, 99, "ax_delatr");
+    }
+    for (size_t i = 0; i < nUnnumbered; ++i) {
+        if (st_ListOfType(pzOwner, iAttrType, &vAttr) != 0)
+            return ax_Fail(acName, 99, "ax_GetAllAttributeTypeOwner");
+        AX_ELEMENT* pzAttr = nullptr;
+        for (AX_ELEMENT* pz : vAttr) {
+            int32_t iId = 0;
+            if (ax_getidx(pz, &iId) != 0 || iId <= 0) {
+                pzAttr = pz;
+                break;
+            }
+        }
+        if (pzAttr == nullptr)
+            break;
         if (ax_delatr(&pzAttr) != 0)
             return ax_Fail(acName, 99, "ax_delatr");
     }

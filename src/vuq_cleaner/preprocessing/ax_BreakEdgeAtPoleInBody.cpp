@@ -1,8 +1,0 @@
-#include "vuq_cleaner/preprocessing/ax_BreakEdgeAtPoleInBody.h"
-
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
-
-int ax_BreakEdgeAtPoleInBody(AX_ELEMENT*, int, int)
-{
-    return AX_NOT_AVAILABLE("ax_BreakEdgeAtPoleInBody");
-}
