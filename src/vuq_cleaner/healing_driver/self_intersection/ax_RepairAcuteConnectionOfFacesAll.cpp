@@ -7,7 +7,7 @@
 #include "vuq_cleaner/healing_driver/curves_surfaces/ax_AvoidSphereWithPoleAll.h"
 #include "vuq_cleaner/healing_driver/vertices_edges/ax_FitEdgeToVtxInBody.h"
 #include "vuq_cleaner/healing_driver/vertices_edges/ax_RecalcGapTerminalInBody.h"
-#include "vuq_cleaner/preprocessing/ax_BreakEdgeAtPoleInBody.h"
+#include "vuq_cleaner/preprocessing/ax_CreateSeamAll.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/KliListType.h"
@@ -94,8 +94,8 @@ int ax_RepairAcuteConnectionOfFacesAllInBody(AX_ELEMENT* pzBody)
     return KXU_GUARD_RC(acName, static_cast<int>(AX_RC_INTERNAL), [&]() -> int {
         if (const int iRc = ax_RepairAcuteConnectionOfFacesAllInBody2(pzBody, -1.0, 0, 0))
             return st_StepFail(acName, 11, iRc, "ax_RepairAcuteConnectionOfFacesAllInBody2");
-        if (const int iRc = ax_BreakEdgeAtPoleInBody(pzBody, 0, 1)) {
-            ax_Warn(acName, iRc, "ax_BreakEdgeAtPoleInBody");
+        if (const int iRc = ax_BreakEdgePassPoleInBody(pzBody, 0, 1)) {
+            ax_Warn(acName, iRc, "ax_BreakEdgePassPoleInBody");
         } else if (const int iAvoid = ax_AvoidPoleInsideFaceRegionInBody(pzBody)) {
             ax_Warn(acName, iAvoid, "ax_AvoidPoleInsideFaceRegionInBody");
         }

@@ -62,7 +62,7 @@
 #include "vuq_cleaner/healing_driver/step_tables/st_SharedHealSteps.h"
 #include "vuq_cleaner/model_cleanup/tolerances_volumes/ax_RemoveSmallShellAll.h"
 #include "vuq_cleaner/model_cleanup/tolerances_volumes/st_CreateRefPntOnFaceInfoFace.h"
-#include "vuq_cleaner/preprocessing/ax_BreakEdgeAtPoleInBody.h"
+#include "vuq_cleaner/preprocessing/ax_CreateSeamAll.h"
 #include "vuq_cleaner/preprocessing/ax_cncval.h"
 #include "vuq_cleaner/repair_steps/ax_LimitPatchAngleOfRevolutionAll.h"
 #include "vuq_cleaner/repair_steps/ax_RecalcIllegalSurfaceAll.h"
@@ -307,7 +307,7 @@ int st_AdjustSpherePoleOfFace(AX_ELEMENT* pzFace)
 int Exec_bregpp2(const HealStepTarget& zTarget)
 {
     const int iRc = st_ForTarget(
-        zTarget, [](AX_ELEMENT* pzBody) { return ax_BreakEdgeAtPoleInBody(pzBody, 1, st_Sw(AX_SW_BRK_EDG_PAS_POLE)); });
+        zTarget, [](AX_ELEMENT* pzBody) { return ax_BreakEdgePassPoleInBody(pzBody, 1, st_Sw(AX_SW_BRK_EDG_PAS_POLE)); });
     st_LogIf("Exec_bregpp2", st_RunHealStepByName("Exec_dlshrt1", zTarget), "Exec_dlshrt1");
     return iRc;
 }
@@ -736,7 +736,7 @@ const HealStepRow g_azHealRowsHeal107[] = {
     {"Exec_RemoveFullBndFace", st_Nz<AX_SW_REMOVE_FULL_BND_FACE>, "Remove isolated full boundary face!!",
      st_RemoveFullBndFaceInBody, st_RemoveFullBndFaceAll},  // heal 130
     {"Exec_bregpp", st_Nz<AX_SW_BRK_EDG_PAS_POLE>, "Breaking edges passing through the pole of base surface!!",
-     [](AX_ELEMENT* b) { return ax_BreakEdgeAtPoleInBody(b, 0, st_Sw(AX_SW_BRK_EDG_PAS_POLE)); }},  // heal 131
+     [](AX_ELEMENT* b) { return ax_BreakEdgePassPoleInBody(b, 0, st_Sw(AX_SW_BRK_EDG_PAS_POLE)); }},  // heal 131
     st_OwnStep("Exec_RepairCurveSelfIntersectAll", Exec_RepairCurveSelfIntersectAll),  // heal 132
     {"Exec_MergeFilletCornerAll", st_Nz<AX_SW_MERGE_FILLET_CORNER_FACES>,
      "Merging splitted fillet corner patch into 1 face!!",
