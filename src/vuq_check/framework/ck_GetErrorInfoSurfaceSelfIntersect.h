@@ -7,5 +7,9 @@
 #include "hdr/ax_ElementRecord.h"
 
 int ck_GetErrorInfoSurfaceSelfIntersect(AX_ELEMENT* pzRecord, double adParam[4]);
+// The record's one trimmed surface (required; codes as the readers of
+// ck_RepairErrorRecords.h). The count and the 4n reals of its crossings
+// are not read yet: asking for them refuses like the form above.
+int ck_GetErrorInfoSurfaceSelfIntersect(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzTSur, int* pn, double** ppdValue);
 
 #endif

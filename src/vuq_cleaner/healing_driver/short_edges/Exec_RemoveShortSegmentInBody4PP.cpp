@@ -2,23 +2,9 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_apx/ax_RemoveSmallSegment.h"
+#include "vuq_cleaner/healing_driver/check_repair/ax_PostProcess4PartialModification.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_utility/ax_Memory.h"
-
-namespace {
-
-// The edges a partial modification collected for its post-processing
-// (ax_calloc array, the caller's). Not available yet: refused with a record.
-int st_EdgesForPostProcess(AX_ELEMENT* pzBody, int* pnEdge, AX_ELEMENT*** papzEdge)
-{
-    (void)pzBody;
-    *pnEdge = 0;
-    *papzEdge = nullptr;
-    return AX_NOT_AVAILABLE("ax_GetAllEdgesForPostProcessOfPartialModification");
-}
-
-}  // namespace
 
 int Exec_RemoveShortSegmentInBody4PP(AX_ELEMENT* pzBody)
 {
@@ -30,7 +16,7 @@ int Exec_RemoveShortSegmentInBody4PP(AX_ELEMENT* pzBody)
         return st_StepFail(acName, 1, iRc, "ax_GetTol");
     int nEdge = 0;
     AX_ELEMENT** apzEdge = nullptr;
-    if (const int iRc = st_EdgesForPostProcess(pzBody, &nEdge, &apzEdge))
+    if (const int iRc = ax_GetAllEdgesForPostProcessOfPartialModification(pzBody, &nEdge, &apzEdge))
         return st_StepFail(acName, 2, iRc, "ax_GetAllEdgesForPostProcessOfPartialModification");
     for (int i = 0; i < nEdge; ++i) {
         if (const int iRc = ax_RemoveSmallSegment(adTol, apzEdge[i]))

@@ -7,8 +7,7 @@
 
 // Nothing when REMOVE_SEG_CRV is 0. A failing edge is logged and cleared
 // and the next one taken. 0; 1 the tolerances; 2 the edge list cannot be
-// read (the collection of a partial modification is not available yet,
-// so with the switch set this is the result for now).
+// read.
 int Exec_RemoveShortSegmentInBody4PP(AX_ELEMENT* pzBody);
 
 #endif

@@ -209,12 +209,6 @@ TEST_F(HealingStepTest, LeastFormsRefuseWithACodeAndARecord)
         {"ax_HealUvEdgeGapAll", [] { return ax_HealUvEdgeGapAll(); }, 90},
         {"ax_HealUvEdgeGapInBody", [&] { return ax_HealUvEdgeGapInBody(Body()); }, 90},
         {"ax_SplitVertexByLoopsInBody", [] { return ax_SplitVertexByLoopsInBody(nullptr); }, 1},
-        {"Exec_RemoveShortSegmentInBody4PP",
-         [&] {
-             ax_SetSwitch(AX_SW_REMOVE_SEG_CRV, 1);
-             return Exec_RemoveShortSegmentInBody4PP(Body());
-         },
-         2},
     };
     for (const Case& c : vCase) {
         SCOPED_TRACE(c.acName);
@@ -275,21 +269,23 @@ TEST_F(HealingStepTest, ModelFormsAndIdleCases)
 }
 
 // The check-driven repairs take only their own check's records: another
-// type is -1 without a record; a record without its element fails with a
-// record; a short-segment record on a clean edge is repaired as nothing to do.
+// type is -1 without a record; a null record is a type that cannot be read;
+// a record on an element of the wrong kind fails with the reader's record
+// and the repair's; a short-segment record on a clean edge is repaired as
+// nothing to do.
 TEST_F(HealingStepTest, CheckDrivenRepairsTakeTheirRecords)
 {
     ck_InitControlData2(1);
-    EXPECT_EQ(1, ck_RepairCurveShortSeg(nullptr));
-    EXPECT_EQ(1, ck_RepairSurfaceSelfIntersect(nullptr));
+    EXPECT_EQ(11, ck_RepairCurveShortSeg(nullptr));
+    EXPECT_EQ(11, ck_RepairSurfaceSelfIntersect(nullptr));
     EXPECT_EQ(2, TakeErrors());
     AX_ELEMENT* pzOther = ErrorRecord(AX_CHECK_CURVE_CUSP, Edge());
     EXPECT_EQ(-1, ck_RepairCurveShortSeg(pzOther));
     EXPECT_EQ(-1, ck_RepairSurfaceSelfIntersect(pzOther));
     EXPECT_EQ(0, TakeErrors());
-    EXPECT_EQ(3, ck_RepairCurveShortSeg(ErrorRecord(AX_CHECK_CURVE_SHORT_SEG, m_zCube.vFace[0])));
-    EXPECT_EQ(3, ck_RepairSurfaceSelfIntersect(ErrorRecord(AX_CHECK_SURFACE_SELF_INTERSECT, Edge())));
-    EXPECT_EQ(2, TakeErrors());
+    EXPECT_EQ(21, ck_RepairCurveShortSeg(ErrorRecord(AX_CHECK_CURVE_SHORT_SEG, m_zCube.vFace[0])));
+    EXPECT_EQ(21, ck_RepairSurfaceSelfIntersect(ErrorRecord(AX_CHECK_SURFACE_SELF_INTERSECT, Edge())));
+    EXPECT_EQ(4, TakeErrors());
     AX_ELEMENT* pzShort = ErrorRecord(AX_CHECK_CURVE_SHORT_SEG, Edge());
     const BrepArchiveBytes vBefore = Archive();
     EXPECT_EQ(0, ck_RepairCurveShortSeg(pzShort));

@@ -1,0 +1,343 @@
+#include "vuq_check/framework/ck_RepairErrorRecords.h"
+
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/model_data/ax_GetAttributeData.h"
+#include "vuq_check/framework/ck_ControlEnvironment.h"
+#include "vuq_check/framework/st_ErrorRecordElements.h"
+#include "vuq_element/brep_edit/face_geometry/ax_CheckUvcDegen.h"
+#include "vuq_element/factory/ax_GetNonDegenUvcInLoop.h"
+#include "vuq_utility/KutAxBlock.h"
+#include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_utility/ax_Memory.h"
+
+namespace {
+
+// The one place of a record on a single element.
+StRecordPlace st_One(char cKind)
+{
+    return {cKind, 23, 24};
+}
+
+// A record on one element of the kind: the required output is filled.
+int st_ReadSingle(const char* acName, AX_ELEMENT* pzAttr, int32_t iCheck, char cKind, AX_ELEMENT** ppzOut)
+{
+    if (ppzOut == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
+    return st_ReadRecordElements(acName, pzAttr, iCheck, {st_One(cKind)}, false, ppzOut);
+}
+
+// Any of the value outputs given.
+template <class... T>
+bool st_AnyGiven(T*... p)
+{
+    return ((p != nullptr) || ...);
+}
+
+// n zeroed doubles (null for n <= 0). 0, or 1 without memory.
+int st_NewReals(int n, KutAxBlock<double>* pzOut)
+{
+    if (n <= 0)
+        return 0;
+    void* pv = nullptr;
+    if (ax_calloc(static_cast<size_t>(n), sizeof(double), &pv) != 0 || pv == nullptr)
+        return 1;
+    *pzOut->Out() = static_cast<double*>(pv);
+    return 0;
+}
+
+// Texts iFirst .. iFirst + n - 1 as (parameter, angle) pairs into two new
+// arrays. 0; 1 the first array; 2 the second; 3 a text.
+int st_ReadParamAngleTexts(AX_ELEMENT* pzAttr, int iFirst, int n, KutAxBlock<double>* pzParam,
+                           KutAxBlock<double>* pzAngle)
+{
+    if (st_NewReals(n, pzParam) != 0)
+        return 1;
+    if (st_NewReals(n, pzAngle) != 0)
+        return 2;
+    for (int i = 0; i < n; ++i)
+        if (st_ScanRecordPair(pzAttr, iFirst + i, &(*pzParam)[static_cast<size_t>(i)],
+                              &(*pzAngle)[static_cast<size_t>(i)]) != 0)
+            return 3;
+    return 0;
+}
+
+// Hands the block to the output when it is given (else it is freed).
+void st_HandOut(KutAxBlock<double>* pz, double** ppd)
+{
+    if (ppd != nullptr)
+        *ppd = pz->Detach();
+}
+
+} // namespace
+
+int ck_GetErrorInfoCurveShort(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, double* pdLength)
+{
+    static const char* const acName = "ck_GetErrorInfoCurveShort";
+    if (const int iRc = st_ReadSingle(acName, pzAttr, AX_CHECK_CURVE_SHORT, AX_TYPE_EDGE, ppzEdge))
+        return iRc;
+    return st_AnyGiven(pdLength) ? st_RecordValuesNotAvailable(acName) : 0;
+}
+
+int ck_GetErrorInfoFaceSmall(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzFace)
+{
+    return st_ReadSingle("ck_GetErrorInfoFaceSmall", pzAttr, AX_CHECK_FACE_SMALL, AX_TYPE_FACE, ppzFace);
+}
+
+int ck_GetErrorInfoEdgeManyFaces(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, int* pnUvc)
+{
+    static const char* const acName = "ck_GetErrorInfoEdgeManyFaces";
+    if (const int iRc = st_ReadSingle(acName, pzAttr, AX_CHECK_EDGE_MANY_FACES, AX_TYPE_EDGE, ppzEdge))
+        return iRc;
+    if (pnUvc != nullptr && ax_GetEdgeNumUvc(*ppzEdge, pnUvc) != 0)
+        return ax_Fail(acName, 31, "ax_GetEdgeNumUvc");
+    return 0;
+}
+
+int ck_GetErrorInfoEdgeBadDir(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzLoop, AX_ELEMENT** ppzEdge,
+                              AX_ELEMENT** ppzNextEdge)
+{
+    static const char* const acName = "ck_GetErrorInfoEdgeBadDir";
+    for (AX_ELEMENT** pp : {ppzLoop, ppzEdge, ppzNextEdge})
+        if (pp != nullptr)
+            *pp = nullptr;
+    int iType = 0;
+    if (pzAttr == nullptr || ax_GetAttrType(pzAttr, &iType) != 0)
+        return ax_Fail(acName, 11, "ax_GetAttrType");
+    if (iType != AX_CHECK_EDGE_BAD_DIR)
+        return ax_Fail(acName, 12, "Illegal attribute type!");
+    AX_ELEMENT* pzUvc = nullptr;
+    if (st_ReadRecordElements(acName, pzAttr, AX_CHECK_EDGE_BAD_DIR, {st_One(AX_TYPE_UVCRV)}, false, &pzUvc) != 0)
+        return ax_Fail(acName, 21, "st_GetErrorInfoEdgeBadDir");
+    AX_ELEMENT* pzLoop = nullptr;
+    if (ax_GetUvcLoop(pzUvc, &pzLoop) != 0 || pzLoop == nullptr)
+        return ax_Fail(acName, 22, "ax_GetUvcLoop");
+    int bDegen = 0;
+    if (ax_CheckUvcDegen(pzUvc, &bDegen) != 0)
+        return ax_Fail(acName, 23, "ax_CheckUvcDegen");
+    if (bDegen != 0)
+        return ax_Fail(acName, 24, "degenerate edge");
+    AX_ELEMENT* pzNext = nullptr;
+    if (ax_GetNonDegenUvcNextInLoop(pzUvc, &pzNext) != 0 || pzNext == nullptr)
+        return ax_Fail(acName, 25, "ax_GetNonDegenUvcNextInLoop");
+    AX_ELEMENT* pzEdge = nullptr;
+    if (ax_GetUvcEdge(pzUvc, &pzEdge) != 0 || pzEdge == nullptr)
+        return ax_Fail(acName, 31, "ax_GetUvcEdge");
+    AX_ELEMENT* pzNextEdge = nullptr;
+    if (ax_GetUvcEdge(pzNext, &pzNextEdge) != 0 || pzNextEdge == nullptr)
+        return ax_Fail(acName, 32, "ax_GetUvcEdge");
+    if (ppzLoop != nullptr)
+        *ppzLoop = pzLoop;
+    if (ppzEdge != nullptr)
+        *ppzEdge = pzEdge;
+    if (ppzNextEdge != nullptr)
+        *ppzNextEdge = pzNextEdge;
+    return 0;
+}
+
+int ck_GetErrorInfoEdgeSurfaceGap(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, AX_ELEMENT** ppzFace, double* pdX,
+                                  double* pdY, double* pdZ, double* pdGap)
+{
+    static const char* const acName = "ck_GetErrorInfoEdgeSurfaceGap";
+    AX_ELEMENT* apz[2] = {nullptr, nullptr};
+    if (const int iRc = st_ReadRecordElements(acName, pzAttr, AX_CHECK_EDGE_SURFACE_GAP,
+                                              {{AX_TYPE_FACE, 23, 24}, {AX_TYPE_EDGE, 25, 26}}, false, apz))
+        return iRc;
+    if (ppzFace != nullptr)
+        *ppzFace = apz[0];
+    if (ppzEdge != nullptr)
+        *ppzEdge = apz[1];
+    return st_AnyGiven(pdX, pdY, pdZ, pdGap) ? st_RecordValuesNotAvailable(acName) : 0;
+}
+
+int ck_GetErrorInfoUvCurveGap(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, AX_ELEMENT* apzFace[2], double* pdParam,
+                              double adFirst[2], double adSecond[2], double* pdGap)
+{
+    static const char* const acName = "ck_GetErrorInfoUvCurveGap";
+    AX_ELEMENT* apz[3] = {nullptr, nullptr, nullptr};
+    if (const int iRc = st_ReadRecordElements(
+            acName, pzAttr, AX_CHECK_UV_CURVE_GAP,
+            {{AX_TYPE_EDGE, 23, 24}, {AX_TYPE_FACE, 23, 24}, {AX_TYPE_FACE, 23, 24}}, false, apz))
+        return iRc;
+    if (ppzEdge != nullptr)
+        *ppzEdge = apz[0];
+    if (apzFace != nullptr) {
+        apzFace[0] = apz[1];
+        apzFace[1] = apz[2];
+    }
+    return st_AnyGiven(pdParam, adFirst, adSecond, pdGap) ? st_RecordValuesNotAvailable(acName) : 0;
+}
+
+int ck_GetErrorInfoEdgeTerminalGap(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzVertex, AX_ELEMENT** ppzEdge1,
+                                   AX_ELEMENT** ppzEdge2, double* pdGap)
+{
+    static const char* const acName = "ck_GetErrorInfoEdgeTerminalGap";
+    AX_ELEMENT* apz[3] = {nullptr, nullptr, nullptr};
+    if (const int iRc = st_ReadRecordElements(
+            acName, pzAttr, AX_CHECK_EDGE_TERMINAL_GAP,
+            {{AX_TYPE_VERTEX, 23, 24}, {AX_TYPE_EDGE, 25, 26}, {AX_TYPE_EDGE, 25, 26}}, true, apz))
+        return iRc;
+    if (ppzVertex != nullptr)
+        *ppzVertex = apz[0];
+    if (ppzEdge1 != nullptr)
+        *ppzEdge1 = apz[1];
+    if (ppzEdge2 != nullptr)
+        *ppzEdge2 = apz[2] != nullptr ? apz[2] : apz[1];
+    return st_AnyGiven(pdGap) ? st_RecordValuesNotAvailable(acName) : 0;
+}
+
+int ck_GetErrorInfoCurveCusp(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, int* pn, double** ppdParam,
+                             double** ppdAngle)
+{
+    static const char* const acName = "ck_GetErrorInfoCurveCusp";
+    if (ppdParam != nullptr)
+        *ppdParam = nullptr;
+    if (ppdAngle != nullptr)
+        *ppdAngle = nullptr;
+    if (const int iRc = st_ReadSingle(acName, pzAttr, AX_CHECK_CURVE_CUSP, AX_TYPE_EDGE, ppzEdge))
+        return iRc;
+    if (!st_AnyGiven(pn, ppdParam, ppdAngle))
+        return 0;
+    int n = 0;
+    if (st_RecordTextCount(pzAttr, &n) != 0)
+        return ax_Fail(acName, 31, "ax_GetAttrDataLen");
+    if (pn != nullptr)
+        *pn = n;
+    if (!st_AnyGiven(ppdParam, ppdAngle))
+        return 0;
+    KutAxBlock<double> zParam;
+    KutAxBlock<double> zAngle;
+    const int iRc = st_ReadParamAngleTexts(pzAttr, 0, n, &zParam, &zAngle);
+    if (iRc == 1 || iRc == 2)
+        return ax_Fail(acName, 32, "ax_calloc");
+    if (iRc == 3)
+        return ax_Fail(acName, 33, "ax_GetAttrData");
+    st_HandOut(&zParam, ppdParam);
+    st_HandOut(&zAngle, ppdAngle);
+    return 0;
+}
+
+int ck_GetErrorInfoSurfaceCrease(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzTSur, int* pnU, double** ppdU,
+                                 double** ppdUAngle, int* pnV, double** ppdV, double** ppdVAngle)
+{
+    static const char* const acName = "ck_GetErrorInfoSurfaceCrease";
+    for (double** pp : {ppdU, ppdUAngle, ppdV, ppdVAngle})
+        if (pp != nullptr)
+            *pp = nullptr;
+    if (const int iRc = st_ReadSingle(acName, pzAttr, AX_CHECK_SURFACE_CREASE, AX_TYPE_TSUR, ppzTSur))
+        return iRc;
+    if (!st_AnyGiven(pnU, ppdU, ppdUAngle, pnV, ppdV, ppdVAngle))
+        return 0;
+    int nText = 0;
+    if (st_RecordTextCount(pzAttr, &nText) != 0)
+        return ax_Fail(acName, 31, "ax_GetAttrDataLen");
+    if (nText <= 1)
+        return ax_Fail(acName, 34, "Inconsistent data length");
+    int nU = 0;
+    int nV = 0;
+    if (st_ScanRecordCounts(pzAttr, 0, &nU, &nV) != 0)
+        return ax_Fail(acName, 32, "ax_GetAttrData");
+    // Counts are compared in 64 bits: a corrupt text must not overflow.
+    if (nU < 0 || nV < 0 || static_cast<int64_t>(nU) + nV + 1 != nText)
+        return ax_Fail(acName, 34, "Inconsistent crease number");
+    if (pnU != nullptr)
+        *pnU = nU;
+    if (pnV != nullptr)
+        *pnV = nV;
+    if (!st_AnyGiven(ppdU, ppdUAngle, ppdV, ppdVAngle))
+        return 0;
+    KutAxBlock<double> azList[4];
+    static const int aiCode[2][3] = {{41, 42, 43}, {46, 47, 48}};
+    for (int k = 0; k < 2; ++k) {
+        const int iRc = st_ReadParamAngleTexts(pzAttr, k == 0 ? 1 : 1 + nU, k == 0 ? nU : nV, &azList[2 * k],
+                                               &azList[2 * k + 1]);
+        if (iRc != 0)
+            return ax_Fail(acName, aiCode[k][iRc - 1], iRc == 3 ? "ax_GetAttrData" : "ax_calloc");
+    }
+    st_HandOut(&azList[0], ppdU);
+    st_HandOut(&azList[1], ppdUAngle);
+    st_HandOut(&azList[2], ppdV);
+    st_HandOut(&azList[3], ppdVAngle);
+    return 0;
+}
+
+int ck_GetErrorInfoCurveShortSeg(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, int* pn, int** ppiIndex,
+                                 double** ppdLength)
+{
+    static const char* const acName = "ck_GetErrorInfoCurveShortSeg";
+    if (const int iRc = st_ReadSingle(acName, pzAttr, AX_CHECK_CURVE_SHORT_SEG, AX_TYPE_EDGE, ppzEdge))
+        return iRc;
+    return st_AnyGiven(pn, ppiIndex, ppdLength) ? st_RecordValuesNotAvailable(acName) : 0;
+}
+
+int ck_GetErrorInfoSurfaceNarrowPatch(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzTSur, int* pnU, int** ppiU, double** ppdU,
+                                      int* pnV, int** ppiV, double** ppdV)
+{
+    static const char* const acName = "ck_GetErrorInfoSurfaceNarrowPatch";
+    if (const int iRc = st_ReadSingle(acName, pzAttr, AX_CHECK_SURFACE_NARROW_PATCH, AX_TYPE_TSUR, ppzTSur))
+        return iRc;
+    return st_AnyGiven(pnU, ppiU, ppdU, pnV, ppiV, ppdV) ? st_RecordValuesNotAvailable(acName) : 0;
+}
+
+int ck_GetErrorInfoFacesAcuteConnection(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, double* pdAngle,
+                                        double* pdSecond, double adPoint[6])
+{
+    static const char* const acName = "ck_GetErrorInfoFacesAcuteConnection";
+    if (const int iRc = st_ReadSingle(acName, pzAttr, AX_CHECK_FACES_ACUTE_CONNECTION, AX_TYPE_EDGE, ppzEdge))
+        return iRc;
+    return st_AnyGiven(pdAngle, pdSecond, adPoint) ? st_RecordValuesNotAvailable(acName) : 0;
+}
+
+int ck_GetErrorInfoCurveMinCurvatureRadius(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, double* pdRadius,
+                                           double* pdParam)
+{
+    static const char* const acName = "ck_GetErrorInfoCurveMinCurvatureRadius";
+    if (const int iRc = st_ReadSingle(acName, pzAttr, AX_CHECK_CURVE_MIN_CURVATURE_RADIUS, AX_TYPE_EDGE, ppzEdge))
+        return iRc;
+    return st_AnyGiven(pdRadius, pdParam) ? st_RecordValuesNotAvailable(acName) : 0;
+}
+
+int ck_GetErrorInfoSurfaceSmall(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzTSur, int* pbNarrowU, int* pbNarrowV,
+                                double* pdWidthU, double* pdWidthV)
+{
+    static const char* const acName = "ck_GetErrorInfoSurfaceSmall";
+    if (const int iRc = st_ReadSingle(acName, pzAttr, AX_CHECK_SURFACE_SMALL, AX_TYPE_TSUR, ppzTSur))
+        return iRc;
+    return st_AnyGiven(pbNarrowU, pbNarrowV) || st_AnyGiven(pdWidthU, pdWidthV) ? st_RecordValuesNotAvailable(acName)
+                                                                                : 0;
+}
+
+int ck_GetErrorInfoSurfaceMinCurvatureRadius(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzTSur, double* pdRadius,
+                                             double* pdU, double* pdV)
+{
+    static const char* const acName = "ck_GetErrorInfoSurfaceMinCurvatureRadius";
+    if (const int iRc =
+            st_ReadSingle(acName, pzAttr, AX_CHECK_SURFACE_MIN_CURVATURE_RADIUS, AX_TYPE_TSUR, ppzTSur))
+        return iRc;
+    return st_AnyGiven(pdRadius, pdU, pdV) ? st_RecordValuesNotAvailable(acName) : 0;
+}
+
+int ck_GetErrorInfoFacesG1Con(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, double* pdAngle, double* pdParam,
+                              double adNormal[6])
+{
+    static const char* const acName = "ck_GetErrorInfoFacesG1Con";
+    if (const int iRc = st_ReadSingle(acName, pzAttr, AX_CHECK_FACES_G1_CON, AX_TYPE_EDGE, ppzEdge))
+        return iRc;
+    return st_AnyGiven(pdAngle, pdParam, adNormal) ? st_RecordValuesNotAvailable(acName) : 0;
+}
+
+int ck_GetErrorInfoFacesG2Con(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, double* pdGap, double* pdParam)
+{
+    static const char* const acName = "ck_GetErrorInfoFacesG2Con";
+    if (const int iRc = st_ReadSingle(acName, pzAttr, AX_CHECK_FACES_G2_CON, AX_TYPE_EDGE, ppzEdge))
+        return iRc;
+    return st_AnyGiven(pdGap, pdParam) ? st_RecordValuesNotAvailable(acName) : 0;
+}
+
+int ck_GetErrorInfoFaceSmallArea(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzFace, double* pdArea)
+{
+    static const char* const acName = "ck_GetErrorInfoFaceSmallArea";
+    if (const int iRc = st_ReadSingle(acName, pzAttr, AX_CHECK_FACE_SMALL_AREA, AX_TYPE_FACE, ppzFace))
+        return iRc;
+    return st_AnyGiven(pdArea) ? st_RecordValuesNotAvailable(acName) : 0;
+}

@@ -1,0 +1,92 @@
+// Readers of the error records that the check-driven repairs take apart:
+// each hands out the elements its record relates, in the record's order,
+// after testing the attribute's type and the kinds of those elements.
+//
+// Least forms: the setters and the checks that write these records come
+// later. The elements are read in full; of the value texts only the cusp
+// parameters (check 114) and the crease parameters (check 115) are read,
+// which the repairs need. Asking any other record for its values refuses
+// with AX_RC_NOT_AVAILABLE and a record naming the reader.
+//
+// Common codes: 1 a required output is null ("NULL pointer"); 11 the type
+// cannot be read; 12 "Illegal attribute type!"; 21 the related elements
+// cannot be read; 22 their number does not fit ("Illegal related
+// element!"); 23/24, 25/26, 27/28 the kind of the first, second, third
+// group of elements cannot be read / is wrong. Arrays handed out come from
+// ax_calloc and are the caller's (ax_free).
+#ifndef CK_REPAIR_ERROR_RECORDS_H
+#define CK_REPAIR_ERROR_RECORDS_H
+
+#include "hdr/ax_ElementRecord.h"
+
+// 100 "Tiny Curve or Segment (Curve)": one edge; optional length.
+int ck_GetErrorInfoCurveShort(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, double* pdLength);
+// 101 "Narrow face": one face.
+int ck_GetErrorInfoFaceSmall(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzFace);
+// 103 "Over-Used Edge": one edge; the optional count is the edge's present
+// number of UV curves (31 when it cannot be read).
+int ck_GetErrorInfoEdgeManyFaces(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, int* pnUvc);
+// 104 "Inconsistent Edge In Loop": the record relates one UV curve; hands
+// out its loop, its edge and the edge of the next non-degenerate UV curve
+// of the loop (all optional). 21 the UV curve cannot be had; 22 its loop;
+// 23 its degeneracy; 24 "degenerate edge"; 25 the next UV curve; 31, 32
+// the two edges.
+int ck_GetErrorInfoEdgeBadDir(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzLoop, AX_ELEMENT** ppzEdge,
+                              AX_ELEMENT** ppzNextEdge);
+// 105 "Large Edge Face Gap": relates the face, then the edge; outputs
+// optional; the values are the point's three reals and the gap.
+int ck_GetErrorInfoEdgeSurfaceGap(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, AX_ELEMENT** ppzFace, double* pdX,
+                                  double* pdY, double* pdZ, double* pdGap);
+// 106 "Large Face Gap": relates the edge and the faces of its two UV
+// curves; outputs optional.
+int ck_GetErrorInfoUvCurveGap(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, AX_ELEMENT* apzFace[2], double* pdParam,
+                              double adFirst[2], double adSecond[2], double* pdGap);
+// 107 "Large Curve Gap": relates the vertex and one or two edges (the
+// second output then gets the first edge); outputs optional.
+int ck_GetErrorInfoEdgeTerminalGap(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzVertex, AX_ELEMENT** ppzEdge1,
+                                   AX_ELEMENT** ppzEdge2, double* pdGap);
+// 114 "Non-Tangent Segments": one edge; n is the number of cusp texts, each
+// "parameter angle". When either list is asked for both are read: 31 the
+// data length, 32 the arrays, 33 a text.
+int ck_GetErrorInfoCurveCusp(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, int* pn, double** ppdParam,
+                             double** ppdAngle);
+// 115 "Non-Tangent Patches": one trimmed surface; the first text holds the
+// counts in u and v, then one "parameter angle" text per crease. 31 the
+// data length; 32 the first text; 34 "Inconsistent data length" or
+// "Inconsistent crease number"; with any list asked for all four are read:
+// 41, 42, 43 the u parameters, angles, a u text; 46, 47, 48 the same in v.
+int ck_GetErrorInfoSurfaceCrease(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzTSur, int* pnU, double** ppdU,
+                                 double** ppdUAngle, int* pnV, double** ppdV, double** ppdVAngle);
+// 118 "Tiny Curve or Segment (Segment)": one edge; optional count, segment
+// indices and lengths.
+int ck_GetErrorInfoCurveShortSeg(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, int* pn, int** ppiIndex,
+                                 double** ppdLength);
+// 119 "Narrow Surface or Patch (Patch)": one trimmed surface; optional
+// counts, patch indices and widths in u and v.
+int ck_GetErrorInfoSurfaceNarrowPatch(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzTSur, int* pnU, int** ppiU, double** ppdU,
+                                      int* pnV, int** ppiV, double** ppdV);
+// 129 "Sharp Face Angle": one edge; optional angle, second real and the two
+// points of the measurement.
+int ck_GetErrorInfoFacesAcuteConnection(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, double* pdAngle,
+                                        double* pdSecond, double adPoint[6]);
+// 136 "Small Radius of Curvature": one edge; optional radius and parameter.
+int ck_GetErrorInfoCurveMinCurvatureRadius(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, double* pdRadius,
+                                           double* pdParam);
+// 139 "Narrow Surface or Patch (Surface)": one trimmed surface; optional
+// narrow flags and widths in u and v.
+int ck_GetErrorInfoSurfaceSmall(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzTSur, int* pbNarrowU, int* pbNarrowV,
+                                double* pdWidthU, double* pdWidthV);
+// 145 "Small Surface Radius of Curvature": one trimmed surface; optional
+// radius and its (u, v).
+int ck_GetErrorInfoSurfaceMinCurvatureRadius(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzTSur, double* pdRadius,
+                                             double* pdU, double* pdV);
+// 152 "Non-Tangent Faces": one edge; optional angle, parameter and the two
+// faces' normals.
+int ck_GetErrorInfoFacesG1Con(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, double* pdAngle, double* pdParam,
+                              double adNormal[6]);
+// 153 "Non-Smooth Faces": one edge; optional gap and parameter.
+int ck_GetErrorInfoFacesG2Con(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, double* pdGap, double* pdParam);
+// 171 "Tiny Face": one face; optional area.
+int ck_GetErrorInfoFaceSmallArea(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzFace, double* pdArea);
+
+#endif
