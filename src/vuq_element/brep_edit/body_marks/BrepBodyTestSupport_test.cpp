@@ -6,6 +6,8 @@
 #include "vuq_element/brep_edit/body_marks/BodyOperation.h"
 #include "vuq_element/conversion/ax_CnvOccTreeToV2AssemblyAll.h"
 #include "vuq_element/conversion/q3_CleanQox2AssemblyStructure.h"
+#include "vuq_element/qox3_interface/ax_CreateAttributeWithRelElm.h"
+#include "vuq_list/ax_ElementType.h"
 
 #include "mox_model/rep/KxmOccTree.h"
 #include "nurbs/nf/nf_project.h"
@@ -282,6 +284,20 @@ TEST_F(BrepBodyFixtureTest, TwoCubesInOneBodyContinueTheIdsAndTwoBodiesStartAgai
     _AX_BODY* pzCurrent = nullptr;
     ASSERT_EQ(ax_GetCurrentBody(&pzCurrent), 0);
     EXPECT_EQ(pzCurrent, pzBody2);
+}
+
+// The body's comp rep enters a new attribute unnumbered before it gets its
+// id: the first attribute of a body is still numbered 1, the next 2.
+TEST_F(BrepCubeFixtureTest, AttributesOfAFreshBodyAreNumberedFromOne)
+{
+    for (int32_t iExpect = 1; iExpect <= 2; ++iExpect) {
+        AX_ELEMENT* apz[1] = {m_zCube.vFace[0]};
+        AX_ELEMENT* pzAttr = nullptr;
+        ASSERT_EQ(0, ax_CreateAttributeWithRelElm(1000003, 1, apz, &pzAttr));
+        int32_t iId = -5;
+        ASSERT_EQ(0, ax_getidx(pzAttr, &iId));
+        EXPECT_EQ(iExpect, iId);
+    }
 }
 
 } // namespace

@@ -112,7 +112,9 @@ int st_MaxAttrIdOfOwner(const char* acName, AX_ELEMENT* pzOwner, int* piId)
     const int iRc = ax_GetMaxElementIndexOwner(pzOwner, AX_TYPE_ATTRIBUTE, &iMax);
     if (iRc != 0)
         return ax_Fail(acName, iRc, "ax_GetMaxElementIndexOwner");
-    *piId = iMax;
+    // An unnumbered attribute (-1) already entered is no id to count from:
+    // the first numbered one gets 1, never 0.
+    *piId = iMax > 0 ? iMax : 0;
     return 0;
 }
 
