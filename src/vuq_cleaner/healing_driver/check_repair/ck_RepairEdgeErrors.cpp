@@ -9,7 +9,7 @@
 #include "vuq_apx/approximation/ax_ApproximateCurve.h"
 #include "vuq_check/framework/ck_RepairErrorRecords.h"
 #include "vuq_cleaner/healing_driver/check_repair/st_CheckRepairFrame.h"
-#include "vuq_cleaner/healing_driver/curves_surfaces/st_BodyElementById.h"
+#include "vuq_element/brep_edit/face_geometry/st_BodyElementById.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_element/brep_edit/body_marks/ax_ReplaceSurfaceGeometry.h"
 #include "vuq_element/brep_edit/body_marks/ax_SetGapUvc.h"

@@ -3,7 +3,7 @@
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_check/framework/ck_ControlEnvironment.h"
 #include "vuq_check/framework/ck_RepairErrorRecords.h"
-#include "vuq_cleaner/healing_driver/curves_surfaces/st_BodyElementById.h"
+#include "vuq_element/brep_edit/face_geometry/st_BodyElementById.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_heal/primitives/surface_fit/hl_FiFaceSurfToEdgesInBatchMode2.h"
