@@ -1,12 +1,15 @@
 // Faces removed from their body and the gap they leave closed again.
-// Least form: the gap is closed where a kept neighbour's own surface
-// already carries the removed faces. Each removed face must meet such a
-// neighbour smoothly (within model tolerance 3) across a shared edge,
-// directly or through removed faces it absorbed before, and every edge of
-// the face must lie on the neighbour's surface within model tolerance 0;
-// the neighbour then absorbs the face and the shared edges go. Any other
-// gap, and the modes 1 to 3, refuse with AX_RC_NOT_AVAILABLE and a record
-// naming the function before anything changes.
+// Least form: the gap is closed by kept neighbours that grow over it on
+// their own surfaces. Each removed face must meet such a neighbour
+// smoothly (within model tolerance 3) across a shared edge, directly or
+// through removed faces it took before, and every edge of the face must
+// lie within model tolerance 0 on the neighbour's surface, as it is or
+// extended at its sides (then cut back to the grown face). A neighbour
+// that needs no extension is taken first, then the one sharing the most
+// length, then the first in loop order; it absorbs the face and the shared
+// edges go. Any other gap, and the modes 1 to 3, refuse with
+// AX_RC_NOT_AVAILABLE and a record naming the function before anything
+// changes.
 #ifndef AX_REMOVE_FACES_WITH_FIX_H
 #define AX_REMOVE_FACES_WITH_FIX_H
 

@@ -9,7 +9,12 @@
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
+#include "vuq_geometry/interface/query/curve_on_surface/gm_CheckCurveOnSurf3.h"
+#include "vuq_utility/ax_Memory.h"
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +36,28 @@ std::vector<TopTile> NotchWithStrip()
 
 class RemoveFacesWithFixTest : public degentest::DegenerateRepairFixture {
 protected:
+    // Every edge of the face lies on the face's own surface.
+    bool EdgesOnOwnSurface(AX_ELEMENT* pFace)
+    {
+        NF_SURFACE* pzSurface = nullptr;
+        int nEdge = 0;
+        AX_ELEMENT** apEdge = nullptr;
+        if (ax_GetFaceSurfGeometryPtr(pFace, &pzSurface) != 0 || ax_CollectAllEdgeInFace(pFace, &nEdge, &apEdge) != 0)
+            return false;
+        const std::vector<AX_ELEMENT*> vEdge(apEdge, apEdge + nEdge);
+        void* pv = apEdge;
+        ax_free(&pv);
+        ax_GetTol(m_adTol);
+        for (AX_ELEMENT* pEdge : vEdge) {
+            NW_CURVE* pzCurve = nullptr;
+            int bOn = 0;
+            if (ax_GetEdgeGeometryPtr(pEdge, &pzCurve) != 0 ||
+                gm_CheckCurveOnSurf3(m_adTol, 0.01, pzCurve, pzSurface, nullptr, nullptr, &bOn, nullptr) != 0 ||
+                bOn == 0)
+                return false;
+        }
+        return true;
+    }
     degentest::TiledTopBox Notched()
     {
         m_pzBody = NewBody();
@@ -71,9 +98,41 @@ TEST_F(RemoveFacesWithFixTest, StripGoesIntoTheTopThatCarriesIt)
         ASSERT_EQ(0, ax_SearchElementByIdInBody(m_pzBody, AX_TYPE_FACE, iTop, &pTop));
         EXPECT_EQ(1u, axtest::BrepListOf(pTop, AX_LIST_FACE_LOOP).size());
         EXPECT_NEAR(1.0, degentest::FaceArea(pTop), 1e-12);
+        EXPECT_TRUE(EdgesOnOwnSurface(pTop));
         EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
         EXPECT_NEAR(1.0, degentest::SignedVolume(Body()), 1e-12);
     }
+}
+
+// The top beside a column of three strips along the right side is a plane
+// patch that ends at x = 1 - w: it is extended to take the middle strip
+// (smooth to the top and to the corner strips, sharp to the right face)
+// and cut back. The top grows by w (b - a) to 1 - w + w / 2; the volume
+// stays 1 and the shell closed.
+TEST_F(RemoveFacesWithFixTest, TopStoppingShortOfTheStripIsExtendedOverIt)
+{
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    const double A = 0.25, B = 0.75;
+    const degentest::TiledTopBox z = degentest::AddTiledTopBox(b, {{{{0, 0}, {1 - W, 0}, {1 - W, 1}, {0, 1}}, {}},
+                                                                   {{{1 - W, 0}, {1, 0}, {1, A}, {1 - W, A}}, {}},
+                                                                   {{{1 - W, A}, {1, A}, {1, B}, {1 - W, B}}, {}},
+                                                                   {{{1 - W, B}, {1, B}, {1, 1}, {1 - W, 1}}, {}}});
+    ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    const int32_t iTop = axtest::BrepIdOf(z.vTile[0]);
+    AX_ELEMENT* apFace[1] = {z.vTile[2]};
+    EXPECT_EQ(0, ax_RemoveFacesWithFix(m_adTol, 1, apFace, 0));
+    EXPECT_EQ(0, TakeErrors());
+    EXPECT_EQ(nullptr, apFace[0]);
+    EXPECT_EQ(8, Count(AX_LIST_BODY_FACE));
+    AX_ELEMENT* pTop = nullptr;
+    ASSERT_EQ(0, ax_SearchElementByIdInBody(m_pzBody, AX_TYPE_FACE, iTop, &pTop));
+    EXPECT_NEAR(1 - W + W * (B - A), degentest::FaceArea(pTop), 1e-12);
+    for (const degentest::P3& p : degentest::LoopPolygon(axtest::BrepListOf(pTop, AX_LIST_FACE_LOOP).at(0)))
+        EXPECT_EQ(1.0, p[2]);
+    EXPECT_TRUE(EdgesOnOwnSurface(pTop));
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    EXPECT_NEAR(1.0, degentest::SignedVolume(Body()), 1e-12);
 }
 
 // Refused before anything changes, with a record naming the function: the
