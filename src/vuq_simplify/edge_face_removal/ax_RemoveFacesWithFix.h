@@ -20,9 +20,9 @@
 // id). iMode 0 or negative is the plain mode. The entry of each removed face
 // becomes null. 0, also for nFace < 1; 1 a null array or entry ("NULL
 // pointer"); 2 ax_GetTol; 3 the faces' body, or one that is not current;
-// 4 the model tolerances; 11 the faces' edges; 12 their use counts; 23
-// absorbing a face; 24 deleting edges left without use; 90 not available;
-// 99 an exception.
+// 4 the model tolerances or the faces' vertices; 11 the faces' edges; 12
+// their use counts; 23 absorbing a face; 24 deleting edges left without
+// use; 90 not available; 99 an exception.
 int ax_RemoveFacesWithFix(const double adTol[3], int nFace, AX_ELEMENT** apzFace, int iMode);
 
 #endif
