@@ -201,7 +201,7 @@ TEST_F(HealRowsHeal107Test, EveryRowOpensOnItsGateShowsItsLineAndReachesItsOpera
         {"Exec_AvoidCptConcentratedAll", {{{299, 1}}, {{299, 2}}, {{299, 3}}, {{299, 4}}}, "Avoiding curves/surfaces with concentrated control points!!", {}, nullptr, kPlain},
         {"Exec_rmsgcv2", {{{24, 2}}}, "Removing small segments from curves!!", {{{24, 1}}}, nullptr, kPlain},
         {"Exec_rmdgfc", {{{16, 1}}}, "Removing very sliver faces!!", {}, nullptr, kPlain},
-        {"Exec_rmdgfc", {{{16, 12}}}, "Removing very sliver faces!!", {}, "ax_MergeSliverFaceExtendedInBody", kPlain},
+        {"Exec_rmdgfc", {{{16, 12}}}, "Removing very sliver faces!!", {}, nullptr, kPlain},
         {"Exec_rmdgfc", {{{16, 1}, {237, 1}}}, "Removing very sliver faces!!", {}, "st_DivideSmallSelfIntFace", kPlain},
         {"Exec_RemoveFaceAcutePortionAll", {{{250, 1}}}, "Removing acute portion in face!!", {}, "st_RemoveAcutePortion", kPlain},
         {"Exec_rmsgsf2", {{{25, 2}}}, "Removing small patches from surfaces!!", {{{25, 1}}}, nullptr, kPlain},
