@@ -4,21 +4,35 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_element/brep_edit/add_copy/ax_CreateGroup.h"
+#include "vuq_element/brep_edit/body_marks/ax_deledg.h"
 #include "vuq_element/brep_edit/body_marks/ax_delfac.h"
+#include "vuq_element/brep_edit/copy_combine/ax_CopyBody.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
+#include "vuq_element/brep_edit/face_geometry/ax_dlfcal.h"
+#include "vuq_element/conversion/KelKeepCurrentBody.h"
+#include "vuq_element/factory/st_ListOrder.h"
+#include "vuq_file/entry_point/ax_WriteEntitiesToQOX.h"
+#include "vuq_file/log/processing/ax_RecordOutputFile.h"
 #include "vuq_geometry/interface/query/curve/gm_CheckNbcFlagAll.h"
+#include "vuq_list/KliListType.h"
+#include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/ax_ElementType.h"
+#include "vuq_topology/edge_sequence/KtpEdgeSequence.h"
 #include "vuq_topology/volume_cut/retrim/ax_RetrimFaceByEdgeData.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_uv/ax_DivideFaceByLoops.h"
 
 #include "mox_utility/base/KxuGuard.h"
+#include "mox_utility/base/KxuString.h"
 
 #include "nurbs/zb/er_stack.h"
 
 #include <algorithm>
 #include <set>
+#include <string>
 
 namespace vuq {
 
@@ -103,6 +117,85 @@ struct st_Array {
         ax_free(&pv);
     }
 };
+
+enum : int { ST_RC_INTERNAL = 99 };
+
+const char* const ST_DUMP_FACE_FILE = "trim_face.qox";
+const char* const ST_DUMP_EDGES_FILE = "trim_edges.txt";
+
+// A copy of a body made for one dump, removed (with its format-3 side)
+// when the holder goes; a failed removal is logged and passed over.
+struct st_ScratchBody {
+    _AX_BODY* p = nullptr;
+    st_ScratchBody() = default;
+    st_ScratchBody(const st_ScratchBody&) = delete;
+    st_ScratchBody& operator=(const st_ScratchBody&) = delete;
+    ~st_ScratchBody()
+    {
+        if (p != nullptr && ax_RemoveBodyCompulsory(&p) != 0)
+            ax_Warn("KtpTrimmingEdgeContainer::DumpFace", ST_RC_INTERNAL, "ax_RemoveBodyCompulsory");
+    }
+};
+
+std::string st_PathIn(const char* acDirectory, const char* acName)
+{
+    if (acDirectory == nullptr || acDirectory[0] == '\0')
+        return acName;
+    std::string str = acDirectory;
+    if (str.back() != '/')
+        str += '/';
+    return str + acName;
+}
+
+int32_t st_IdOf(AX_ELEMENT* pz)
+{
+    int32_t iId = 0;
+    if (ax_getidx(pz, &iId) != 0)
+        AX_RAISE("ax_getidx");
+    return iId;
+}
+
+std::vector<AX_ELEMENT*> st_Members(_AX_BODY* pzBody, int iListType)
+{
+    std::vector<AX_ELEMENT*> v;
+    if (!st_ListMembers(pzBody, iListType, &v))
+        AX_RAISE("ax_GetAllElement");
+    return v;
+}
+
+// Reduces the copy, which is the current body, to the face of the id with
+// its edges and the edges of the ids kept; the ids are the original's, as
+// the whole-body copy keeps them.
+void st_ReduceCopy(_AX_BODY* pzCopy, int32_t iFaceId, const std::set<int32_t>& setEdgeId)
+{
+    AX_ELEMENT* pzFace = nullptr;
+    if (ax_SearchElementByIdInBody(pzCopy, AX_TYPE_FACE, iFaceId, &pzFace) != 0 || pzFace == nullptr)
+        AX_RAISE("the face is not in the copy of its body");
+    for (AX_ELEMENT* pz : st_Members(pzCopy, AX_LIST_BODY_FACE))
+        if (pz != pzFace && ax_dlfcal(0, pz) != 0)
+            AX_RAISE("ax_dlfcal");
+    // An edge the face still uses is refused and stays with it.
+    enum : int { ST_EDGE_STILL_USED = 1 };
+    for (AX_ELEMENT* pz : st_Members(pzCopy, AX_LIST_BODY_EDGE)) {
+        if (setEdgeId.count(st_IdOf(pz)) != 0)
+            continue;
+        const int iRc = ax_deledg(&pz);
+        if (iRc != 0 && iRc != ST_EDGE_STILL_USED)
+            AX_RAISE("ax_deledg");
+    }
+}
+
+// The sequence's lines replace the file whole: they go into a new file
+// beside it, renamed into place once every write and the close succeeded.
+void st_PrintEdgesTo(const KtpEdgeSequence& zSequence, const std::string& strPath)
+{
+    KelRecordOutputFile zOut;
+    if (zOut.Open(strPath.c_str()) != 0)
+        AX_RAISE("the edge file cannot be made");
+    zSequence.Print(KxuPathFromSystem(zOut.TempPath()).c_str());
+    if (zOut.Commit() != 0)
+        AX_RAISE("the edge file cannot be written");
+}
 
 } // namespace
 
@@ -221,6 +314,41 @@ void KtpTrimmingEdgeContainer::TrimFacesByAddedData(std::vector<AX_ELEMENT*>* pv
         }
         if (pvzResultFace != nullptr)
             pvzResultFace->swap(vzResult);
+    });
+}
+
+// Deleting the other faces and edges in the caller's body would lose the
+// model for a look at one face: the same reduction is made on a whole-body
+// copy, which keeps the element ids, so the face and its directed edges
+// are found there by id. The copy alone is written, and goes; the edge
+// list names the caller's edges.
+void KtpTrimmingEdgeContainer::DumpFace(AX_ELEMENT* pzFace, const char* acDirectory) const
+{
+    ST_GUARD("KtpTrimmingEdgeContainer::DumpFace", [&] {
+        if (!(pzFace != 0))
+            throw KxuRuntimeError("pzFace != 0", ST_FILE, __LINE__);
+        std::vector<KtpDirectedEdge> vzEdge;
+        GetEdgesForFace(pzFace, &vzEdge);
+        const int32_t iFaceId = st_IdOf(pzFace);
+        std::set<int32_t> setEdgeId;
+        for (const KtpDirectedEdge& z : vzEdge)
+            setEdgeId.insert(st_IdOf(z.GetEdge()));
+        _AX_BODY* pzBody = nullptr;
+        if (ax_GetElementBody(pzFace, &pzBody) != 0 || pzBody == nullptr)
+            AX_RAISE("ax_GetElementBody");
+        {
+            // The current body comes back after the copy went.
+            const KelKeepCurrentBody zCurrent;
+            st_ScratchBody zCopy;
+            if (ax_CopyWholeBody(pzBody, nullptr, 1, &zCopy.p) != 0 || zCopy.p == nullptr)
+                AX_RAISE("ax_CopyWholeBody");
+            if (ax_SetCurrentBody(zCopy.p) != 0)
+                AX_RAISE("ax_SetCurrentBody");
+            st_ReduceCopy(zCopy.p, iFaceId, setEdgeId);
+            if (ax_WriteBodyDataToQOX(zCopy.p, st_PathIn(acDirectory, ST_DUMP_FACE_FILE).c_str(), 1) != 0)
+                AX_RAISE("ax_WriteBodyDataToQOX");
+        }
+        st_PrintEdgesTo(KtpEdgeSequence(vzEdge), st_PathIn(acDirectory, ST_DUMP_EDGES_FILE));
     });
 }
 

@@ -48,6 +48,16 @@ public:
     // null).
     void TrimFacesByAddedData(std::vector<AX_ELEMENT*>* pvzResultFace);
 
+    // For inspection: the face with its directed edges, alone in a copy of
+    // its body, into "trim_face.qox" (the version the switches ask for),
+    // and those edges into "trim_edges.txt", both in acDirectory (null or
+    // empty: the working directory) and each replaced whole. Every other
+    // face and every edge that is neither a directed edge nor used by the
+    // face is left out. A model with an assembly is refused (the body
+    // writer takes none). The model is as it was afterwards, also when a
+    // step fails (which throws; a file already written stays).
+    void DumpFace(AX_ELEMENT* pzFace, const char* acDirectory) const;
+
 private:
     std::multimap<int32_t, KtpDirectedEdge> m_mapEdge;
 };
