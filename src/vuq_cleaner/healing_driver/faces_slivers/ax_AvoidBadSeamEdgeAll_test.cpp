@@ -61,7 +61,9 @@ class AvoidBadSeamEdgeTest : public degentest::DegenerateRepairFixture {
 protected:
     // The side's vertices and circles at the angle a, its seam edge the
     // generator there (dRadius off the axis), its UV curves on u = 0 and 1.
-    SeamBody Cylinder(double a, double dRadius = kR)
+    // iType and iClosedU: the side surface's analytic type and closed flag
+    // in u (the full cylinder: 2 and 1).
+    SeamBody Cylinder(double a, double dRadius = kR, int iType = 2, int iClosedU = 1)
     {
         m_pzBody = NewBody();
         axtest::BrepBodyBuilder b(m_pzBody);
@@ -76,8 +78,9 @@ protected:
         const P3 q = {dRadius * std::cos(a), dRadius * std::sin(a), 0};
         fptest::SetEdgeCurve(z.pSeam, geotest::Line({q[0], q[1], 0}, {q[0], q[1], 1}));
         z.pShell = b.AddShell(b.AddVolume());
-        geotest::SurfacePtr pSurface = Typed(geotest::FullCylinder({0, 0, 0}, kR, 0, 1), 2);
+        geotest::SurfacePtr pSurface = Typed(geotest::FullCylinder({0, 0, 0}, kR, 0, 1), iType);
         pSurface->rotprm = 0;
+        pSurface->uclsflg = iClosedU;
         z.pSide = fptest::AddFaceOnSurface(b, z.pShell, std::move(pSurface),
                                            {{pLow, 1, {0, 0}, {1, 0}, 1},
                                             {z.pSeam, 1, {1, 0}, {1, 1}, 4},
@@ -203,7 +206,8 @@ TEST_F(AvoidBadSeamEdgeTest, BadSeamIsMadeAnew)
 // Bodies the repair leaves as they are, with result 0 and no record: the
 // clean cylinder; the bad one when the larger of model tolerances 5 and 6
 // is below twice model tolerance 0, when the side is used by a second
-// shell, or when its seam edge runs off the surface; and the clean box.
+// shell, when its seam edge runs off the surface, when the surface is no
+// analytic cylinder or is closed in neither direction; and the clean box.
 TEST_F(AvoidBadSeamEdgeTest, FacesItMustNotTouchStay)
 {
     struct Case {
@@ -211,15 +215,19 @@ TEST_F(AvoidBadSeamEdgeTest, FacesItMustNotTouchStay)
         double a;
         double dRadius;
         double dTol6;
+        int iType;
+        int iClosedU;
         bool bSecondShell;
         bool bBox;
     };
     const Case aCase[] = {
-        {"clean cylinder", 0.0, kR, 0.05, false, false},
-        {"seam tolerance too small", 0.3, kR, 0.015, false, false},
-        {"side used by two shells", 0.3, kR, 0.05, true, false},
-        {"seam edge off the surface", 0.3, kR + 0.1, 0.05, false, false},
-        {"clean box", 0.0, kR, 0.05, false, true},
+        {"clean cylinder", 0.0, kR, 0.05, 2, 1, false, false},
+        {"seam tolerance too small", 0.3, kR, 0.015, 2, 1, false, false},
+        {"side used by two shells", 0.3, kR, 0.05, 2, 1, true, false},
+        {"seam edge off the surface", 0.3, kR + 0.1, 0.05, 2, 1, false, false},
+        {"free-form surface", 0.3, kR, 0.05, 0, 1, false, false},
+        {"cylinder closed in neither direction", 0.3, kR, 0.05, 2, 0, false, false},
+        {"clean box", 0.0, kR, 0.05, 2, 1, false, true},
     };
     for (const Case& c : aCase) {
         SCOPED_TRACE(c.acName);
@@ -229,7 +237,7 @@ TEST_F(AvoidBadSeamEdgeTest, FacesItMustNotTouchStay)
             axtest::BrepBodyBuilder b(m_pzBody);
             axtest::AddCube(b);
         } else {
-            const SeamBody z = Cylinder(c.a, c.dRadius);
+            const SeamBody z = Cylinder(c.a, c.dRadius, c.iType, c.iClosedU);
             if (c.bSecondShell) {
                 axtest::BrepBodyBuilder b(m_pzBody);
                 b.AddTFace(z.pSide, b.AddShell(b.AddVolume()));
