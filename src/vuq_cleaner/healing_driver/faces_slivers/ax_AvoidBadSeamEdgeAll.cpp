@@ -181,7 +181,8 @@ void st_AddUseLikeOriginal(AX_ELEMENT* pzUse, AX_ELEMENT* pzCopy)
 
 // The face replaced by a copy whose seam is made anew. The original stays
 // whenever the copy does not come through.
-void st_Reseam(const double adTol[3], _AX_BODY* pzBody, double dTol0, double dSeamTol, AX_ELEMENT* pzFace, int nUse, AX_ELEMENT* pzUse)
+void st_Reseam(const double adTol[3], _AX_BODY* pzBody, double dTol0, double dSeamTol, AX_ELEMENT* pzFace, int nUse,
+               AX_ELEMENT* pzUse)
 {
     static const char* const acName = "st_AvoidBadSeamEdgeInFace";
     const int32_t iFaceId = st_Id(pzFace);
