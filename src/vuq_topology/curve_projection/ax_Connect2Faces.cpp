@@ -397,9 +397,25 @@ int st_CreateConnectedFace(const double adTol[3], double dTol, AX_ELEMENT* apzFa
     // looks.
     if (pzAbsorbed != nullptr && pzKept == pzAbsorbed && ax_CopyElementProperties(pzOther, pzKept) != 0)
         return ax_Fail(FN, 54, "ax_CopyElementProperties");
+    // The degenerate edges of the other loop are not carried over: those
+    // that no other face uses would be left behind without any use.
+    std::vector<AX_ELEMENT*> vDropped;
+    for (size_t j = 1; j < vOther.size(); ++j) {
+        AX_ELEMENT* pzUvc = vOther[(iOther + j) % vOther.size()];
+        int bDegen = 0;
+        AX_ELEMENT* pzEdge = nullptr;
+        if (ax_CheckUvcDegen(pzUvc, &bDegen) == 0 && bDegen != 0 && ax_GetUvcEdge(pzUvc, &pzEdge) == 0 &&
+            pzEdge != nullptr && std::find(vDropped.begin(), vDropped.end(), pzEdge) == vDropped.end())
+            vDropped.push_back(pzEdge);
+    }
     if (ax_delfac(0, pzOther) != 0)
         return ax_Fail(FN, 52, "ax_delfac");
     apzFace[1 - k] = nullptr;
+    for (AX_ELEMENT* pzEdge : vDropped) {
+        int nLeft = 0;
+        if (ax_GetEdgeNumUvc(pzEdge, &nLeft) == 0 && nLeft == 0 && ax_dlegal(pzEdge) != 0)
+            ax_Warn(FN, 52, "ax_dlegal");
+    }
     if (st_DeleteEmptyLoops(pzKept) != 0)
         return ax_Fail(FN, 55, "st_DeleteEmptyLoops");
 

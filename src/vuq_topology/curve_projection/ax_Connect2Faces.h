@@ -2,8 +2,10 @@
 // outer loop of one is spliced into the loop of the other at the first
 // shared edge, the other's inner loops move over, the shared edges go and
 // the kept face (same handle and id) takes the surface, reversed where its
-// orientation disagrees with the faces. Not being connected is no failure:
-// the connected flag is 0 and the new face null.
+// orientation disagrees with the faces. Degenerate UV curves of the other
+// face are not carried over; their edges go when no other face uses them.
+// Not being connected is no failure: the connected flag is 0 and the new
+// face null.
 #ifndef AX_CONNECT_2_FACES_H
 #define AX_CONNECT_2_FACES_H
 

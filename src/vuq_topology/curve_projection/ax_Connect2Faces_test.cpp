@@ -10,6 +10,7 @@
 #include "vuq_element/factory/ax_GetEdgeUvcCorresponding2Face.h"
 #include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
 #include "vuq_list/ax_ElementType.h"
+#include "vuq_uv/ax_InsertDegenEdge.h"
 
 #include <gtest/gtest.h>
 
@@ -191,6 +192,28 @@ TEST_F(Connect2FacesTest, MergingIntoTheNeighbourKeepsTheNeighbour)
     EXPECT_EQ(1u, Count(AX_LIST_BODY_FACE));
     EXPECT_NEAR(2.0, Area(pNew), 1e-6);
     EXPECT_EQ(1, ax_Connect2Faces(nullptr, pNew, 0, 0, nullptr, &bConnected, &pNew));
+}
+
+// A degenerate edge that only the absorbed face's loop used (at the corner
+// (0, 0)) is not carried into the merged loop and goes with the face: the
+// merged face has four UV curves, the body four edges and none without use.
+TEST_F(Connect2FacesTest, ADegenerateEdgeOfTheAbsorbedFaceGoesWithIt)
+{
+    duptest::FactoryFaces f(nullptr);
+    AX_ELEMENT* pA = f.Face(kO, kU, kV, Box(0, 0, 1, 1));
+    AX_ELEMENT* pB = f.FaceOn(pA, kO, kU, kV, Box(1, 0, 2, 1));
+    AX_ELEMENT* pFirst = shapetest::UvcsOf(shapetest::LoopsOf(pA).at(0)).at(0);
+    ASSERT_EQ(0, ax_InsertDegenEdge(pFirst, nullptr, nullptr, 0, nullptr));
+    ASSERT_EQ(5u, UvcCount(pA));
+    ASSERT_EQ(8u, Count(AX_LIST_BODY_EDGE));
+    int bConnected = -1;
+    AX_ELEMENT* pNew = nullptr;
+    ASSERT_EQ(0, ax_MergeFaceToNeighborFace(pA, pB, 1, &bConnected, &pNew));
+    EXPECT_EQ(1, bConnected);
+    ASSERT_NE(nullptr, pNew);
+    EXPECT_EQ(4u, UvcCount(pNew));
+    EXPECT_EQ(4u, Count(AX_LIST_BODY_EDGE));
+    EXPECT_NEAR(2.0, Area(pNew), 1e-6);
 }
 
 } // namespace

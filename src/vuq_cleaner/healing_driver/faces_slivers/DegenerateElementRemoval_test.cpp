@@ -21,9 +21,14 @@
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_env/environment/ax_switch_test_support.h"
+#include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
+#include "vuq_utility/MessageCaptureTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -343,6 +348,158 @@ TEST_F(DegenerateRemovalTest, SliverStripMergesInABodyThatIsNotCurrent)
         EXPECT_TRUE(vBefore == vAfter) << axtest::BrepArchiveDifference(vBefore, vAfter);
         EXPECT_EQ(7, Count(AX_LIST_BODY_FACE));
         EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    }
+}
+
+// The unit cube whose top is the strip x in [1 - w, 1] beside three faces
+// over x in [0, 1 - w]: y in [0, 0.4], [0.4, 0.6] and [0.6, 1]. The strip's
+// left side is the three edges those faces share with it; the middle one
+// (0.2 long) is the strip's shortest coplanar edge, the one it merges
+// across. Faces: bottom, front, right, back, left, the three top faces,
+// the strip.
+struct ThreeTopBox {
+    std::vector<AX_ELEMENT*> vFace;
+    AX_ELEMENT* Strip() const { return vFace.at(8); }
+};
+
+ThreeTopBox AddThreeTopBox(axtest::BrepBodyBuilder& b, double w)
+{
+    const double s = 1.0 - w;
+    const std::vector<degentest::P3> vCorner = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},   {0, 0, 1},
+                                                {1, 0, 1}, {1, 1, 1}, {0, 1, 1}, {s, 0, 1},   {s, 1, 1},
+                                                {0, 0.4, 1}, {s, 0.4, 1}, {0, 0.6, 1}, {s, 0.6, 1}};
+    std::vector<AX_ELEMENT*> v;
+    for (const degentest::P3& p : vCorner)
+        v.push_back(b.AddVertex(p));
+    auto edge = [&](int i, int j) { return b.AddLineEdge(v[static_cast<size_t>(i)], v[static_cast<size_t>(j)]); };
+    AX_ELEMENT* e01 = edge(0, 1);
+    AX_ELEMENT* e12 = edge(1, 2);
+    AX_ELEMENT* e23 = edge(2, 3);
+    AX_ELEMENT* e30 = edge(3, 0);
+    AX_ELEMENT* e04 = edge(0, 4);
+    AX_ELEMENT* e15 = edge(1, 5);
+    AX_ELEMENT* e26 = edge(2, 6);
+    AX_ELEMENT* e37 = edge(3, 7);
+    AX_ELEMENT* e48 = edge(4, 8);
+    AX_ELEMENT* e85 = edge(8, 5);
+    AX_ELEMENT* e56 = edge(5, 6);
+    AX_ELEMENT* e69 = edge(6, 9);
+    AX_ELEMENT* e97 = edge(9, 7);
+    AX_ELEMENT* e4a = edge(4, 10);
+    AX_ELEMENT* eac = edge(10, 12);
+    AX_ELEMENT* ec7 = edge(12, 7);
+    AX_ELEMENT* eab = edge(10, 11);
+    AX_ELEMENT* ecd = edge(12, 13);
+    AX_ELEMENT* e8b = edge(8, 11);
+    AX_ELEMENT* ebd = edge(11, 13);
+    AX_ELEMENT* ed9 = edge(13, 9);
+    AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+    const std::vector<std::vector<axtest::BrepEdgeUse>> vLoop = {
+        {{e30, -1}, {e23, -1}, {e12, -1}, {e01, -1}},                          // bottom
+        {{e01, 1}, {e15, 1}, {e85, -1}, {e48, -1}, {e04, -1}},                // front
+        {{e12, 1}, {e26, 1}, {e56, -1}, {e15, -1}},                            // right
+        {{e23, 1}, {e37, 1}, {e97, -1}, {e69, -1}, {e26, -1}},                // back
+        {{e30, 1}, {e04, 1}, {e4a, 1}, {eac, 1}, {ec7, 1}, {e37, -1}},        // left
+        {{e48, 1}, {e8b, 1}, {eab, -1}, {e4a, -1}},                            // top y in [0, 0.4]
+        {{eab, 1}, {ebd, 1}, {ecd, -1}, {eac, -1}},                            // top y in [0.4, 0.6]
+        {{ecd, 1}, {ed9, 1}, {e97, 1}, {ec7, -1}},                             // top y in [0.6, 1]
+        {{e85, 1}, {e56, 1}, {e69, 1}, {ed9, -1}, {ebd, -1}, {e8b, -1}},      // strip
+    };
+    ThreeTopBox z;
+    for (const auto& vUses : vLoop)
+        z.vFace.push_back(b.AddPlanarFace(pShell, vUses));
+    return z;
+}
+
+// The y range of a face on the top, -1 for a face elsewhere.
+std::array<double, 2> TopRange(AX_ELEMENT* pFace)
+{
+    std::array<double, 2> a = {2, -1};
+    for (AX_ELEMENT* pLoop : BrepListOf(pFace, AX_LIST_FACE_LOOP))
+        for (const degentest::P3& q : degentest::LoopPolygon(pLoop)) {
+            if (q[2] != 1.0)
+                return {-1, -1};
+            a = {std::min(a[0], q[1]), std::max(a[1], q[1])};
+        }
+    return a;
+}
+
+// Merged whole into the middle face, the strip would give it spikes along
+// the other two top faces, which it does not border. It is cut instead
+// where the middle face's edge ends (its vertices joined to the strip's
+// right side, which is broken there), and each piece merges into the top
+// face beside it: the top is three faces over x in [0, 1], of areas 0.4,
+// 0.2 and 0.4, bounded at y = 0.4 and 0.6; the right face has the breaks
+// (six edges); the body keeps a closed shell of 8 faces and volume 1.
+TEST_F(DegenerateRemovalTest, SliverIsDividedWhereItsNeighbourEnds)
+{
+    // With switch 196 the 3D images of the UV curves are measured until the
+    // first cut, which recomputes the UV curves from the edges.
+    for (int iUv3d : {0, 1}) {
+        SCOPED_TRACE(iUv3d);
+        ax_SetSwitch(AX_SW_USE_UV3D_IN_HEALING, iUv3d);
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        const ThreeTopBox z = AddThreeTopBox(b, 0.02);
+        ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        ASSERT_NEAR(1.0, ConvexVolume(), 1e-12);
+        const int32_t iRight = BrepIdOf(z.vFace[2]);
+        const int32_t iStrip = BrepIdOf(z.Strip());
+        {
+            msgtest::MessageCapture zMessages(1);
+            EXPECT_EQ(0, ax_MergeSliverFaceInBody(Body()));
+            const std::string strDivided = "(st_DivideSliverFaceToAvoidAcutePotionByFaceMerge) divide sliver face [" +
+                                           std::to_string(iStrip) +
+                                           "] in order not to create face with acute portion after merge.";
+            EXPECT_EQ(1, zMessages.Count(strDivided));
+        }
+        EXPECT_EQ(0, TakeErrors());
+        EXPECT_EQ(8, Count(AX_LIST_BODY_FACE));
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_NEAR(1.0, ConvexVolume(), 1e-12);
+        std::vector<std::array<double, 3>> vTop;  // y from, y to, area
+        for (AX_ELEMENT* pFace : BrepListOf(Body(), AX_LIST_BODY_FACE)) {
+            const std::array<double, 2> a = TopRange(pFace);
+            if (a[1] < 0)
+                continue;
+            const std::vector<AX_ELEMENT*> vLoop = BrepListOf(pFace, AX_LIST_FACE_LOOP);
+            ASSERT_EQ(1u, vLoop.size());
+            vTop.push_back({a[0], a[1], LoopArea(vLoop[0])});
+            double dMaxX = 0.0;
+            for (const degentest::P3& q : degentest::LoopPolygon(vLoop[0]))
+                dMaxX = std::max(dMaxX, q[0]);
+            EXPECT_EQ(1.0, dMaxX);
+        }
+        std::sort(vTop.begin(), vTop.end());
+        ASSERT_EQ(3u, vTop.size());
+        const double adExpected[3][3] = {{0, 0.4, 0.4}, {0.4, 0.6, 0.2}, {0.6, 1, 0.4}};
+        for (size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(adExpected[i][0], vTop[i][0], 1e-12);
+            EXPECT_NEAR(adExpected[i][1], vTop[i][1], 1e-12);
+            EXPECT_NEAR(adExpected[i][2], vTop[i][2], 1e-12);
+        }
+        AX_ELEMENT* pRight = nullptr;
+        ASSERT_EQ(0, ax_SearchElementByIdInBody(m_pzBody, AX_TYPE_FACE, iRight, &pRight));
+        EXPECT_EQ(6u, BrepListOf(BrepListOf(pRight, AX_LIST_FACE_LOOP).at(0), AX_LIST_LOOP_UVC).size());
+        // The edges whose vertices the cut moved reach them again.
+        double adTol[3];
+        ASSERT_EQ(0, ax_GetTol(adTol));
+        for (AX_ELEMENT* pEdge : BrepListOf(Body(), AX_LIST_BODY_EDGE)) {
+            AX_ELEMENT* pCurve = nullptr;
+            NW_CURVE* pz = nullptr;
+            ASSERT_EQ(0, ax_GetEdgeCurve(pEdge, &pCurve));
+            ASSERT_EQ(0, ax_GetCurveGeometryPtr(pCurve, &pz));
+            const double at[2] = {pz->knot[pz->mord - 1], pz->knot[pz->ncpnt]};
+            AX_ELEMENT* apEnd[2] = {axtest::BrepBodyBuilder::StartOf(pEdge), axtest::BrepBodyBuilder::EndOf(pEdge)};
+            for (int k = 0; k < 2; ++k) {
+                double ad[3];
+                ASSERT_EQ(0, ax_gtptvc(adTol, 0, at[k], pz, ad, nullptr, nullptr));
+                const degentest::P3 q = degentest::VertexPoint(apEnd[k]);
+                EXPECT_NEAR(0.0, std::hypot(std::hypot(ad[0] - q[0], ad[1] - q[1]), ad[2] - q[2]), 1e-9)
+                    << BrepIdOf(pEdge) << " end " << k;
+            }
+        }
     }
 }
 

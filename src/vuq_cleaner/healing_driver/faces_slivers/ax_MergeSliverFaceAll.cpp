@@ -6,10 +6,12 @@
 #include "vuq_element/brep_edit/face_geometry/st_BodyElementById.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "nurbs/zb/er_stack.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_check/framework/ck_EdgesAcuteConnectionRecord.h"
@@ -18,14 +20,19 @@
 #include "vuq_cleaner/healing_driver/self_intersection/ax_CheckAndDivideSelfIntFace3.h"
 #include "vuq_cleaner/healing_driver/self_intersection/ax_DivideSelfIntFaceAll.h"
 #include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"
+#include "vuq_element/brep_edit/body_marks/ax_mrgvtx.h"
 #include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetUvcInfoInLoop.h"
 #include "vuq_element/brep_edit/face_geometry/ax_GetFaceAllVertex.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
+#include "vuq_element/factory/ax_GetEdgeUvcCorresponding2Face.h"
+#include "vuq_element/factory/ax_GetFaceFaceCommonEdges.h"
 #include "vuq_element/factory/ax_GetNonDegenUvcInLoop.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "vuq_geometry/interface/query/curve/ax_cvprp0.h"
+#include "vuq_geometry/interface/query/curve/gm_CheckNbcFlagAll.h"
 #include "vuq_heal/primitives/vertex_terminal/hl_FitEdgeTermsToVertex2.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
@@ -34,14 +41,24 @@
 #include "vuq_simplify/face_merge/sp_MergeFaceToAdjacentFace.h"
 #include "vuq_simplify/framework/sp_MergeFacesTolerance.h"
 #include "vuq_topology/face_shell_check/ax_CheckEdgesAcuteConnection.h"
+#include "vuq_topology/illegal_face/ax_DivideIllegalFace.h"
 #include "vuq_topology/illegal_face/ax_IsSliverEdgeLoop.h"
 #include "vuq_topology/illegal_face/ax_IsSliverFace.h"
+#include "vuq_topology/seam_pole/ax_brkedg.h"
 #include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_utility/ax_ShowMessageString.h"
 #include "vuq_uv/ax_CreateUVCurveOnFaces.h"
+#include "vuq_uv/ax_cluvfc2.h"
+#include "vuq_uv/ax_stfcpu.h"
+#include "vuq_uv/uv3d/ax_PrepareUV3D.h"
 
 #include <algorithm>
+#include <cinttypes>
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <set>
 #include <vector>
 
@@ -201,11 +218,186 @@ int st_Record(AX_ELEMENT* pzFace, SliverMergeData* pz, int iFail)
     return 0;
 }
 
+// Whether the two vertices end one edge.
+int st_IsTwoVerticesRelatedToSameEdge(AX_ELEMENT* pzA, AX_ELEMENT* pzB, int* pbRelated)
+{
+    static const char* const acName = "st_IsTwoVerticesRelatedToSameEdge";
+    *pbRelated = 0;
+    int nA = 0, nB = 0;
+    KutAxBlock<AX_ELEMENT*> zA, zB;
+    if (ax_GetVertexAllEdge(pzA, &nA, zA.Out()) != 0 || ax_GetVertexAllEdge(pzB, &nB, zB.Out()) != 0)
+        return ax_Fail(acName, 11, "ax_GetVertexAllEdge");
+    for (int a = 0; a < nA && *pbRelated == 0; ++a)
+        for (int b = 0; b < nB; ++b)
+            if (zA[static_cast<size_t>(a)] == zB[static_cast<size_t>(b)])
+                *pbRelated = 1;
+    return 0;
+}
+
+double st_Distance(const double a[3], const double b[3])
+{
+    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
+}
+
+// Joins the merge edge's end vertex to the opposite-side edge at
+// vSide[iPos], so that the sliver's loop touches itself there: into an end
+// of that edge within the width that the vertex does not already share an
+// edge with, else into a new vertex where the edge is broken at the
+// vertex's foot. The two halves of a broken edge take its place in vSide,
+// in loop order. 0 joined; -1 neither applies; positive on failure.
+int st_MergeVertexOnTargetEdgeAndAnotherSideEdge(const double adTol[3], double dWidth, int bUseUv3d,
+                                                 AX_ELEMENT* pzUvc, AX_ELEMENT* pzVertex, int* pbBroken, size_t iPos,
+                                                 std::vector<AX_ELEMENT*>* pvSide)
+{
+    static const char* const acName = "st_MergeVertexOnTargetEdgeAndAnotherSideEdge";
+    *pbBroken = 0;
+    AX_ELEMENT* pzEdge = (*pvSide)[iPos];
+    double adVertex[3] = {};
+    if (ax_GetVertexGeometry(pzVertex, adVertex) != 0)
+        return ax_Fail(acName, 11, "ax_GetVertexGeometry");
+    auto edgeCurve = [&](NW_CURVE** ppz) {
+        AX_ELEMENT* pzCurve = nullptr;
+        *ppz = nullptr;
+        return ax_GetEdgeCurve(pzEdge, &pzCurve) == 0 && pzCurve != nullptr &&
+               ax_GetCurveGeometryPtr(pzCurve, ppz) == 0 && *ppz != nullptr;
+    };
+    NW_CURVE* pzCurve = nullptr;
+    bool bEdgeCurve = true;
+    if (bUseUv3d != 0) {
+        if (ax_PrepareAndGetUV3DPtr(pzUvc, &pzCurve) != 0)
+            return ax_Fail(acName, 13, "ax_PrepareAndGetUV3DPtr");
+        bEdgeCurve = pzCurve == nullptr;
+    }
+    if (bEdgeCurve && !edgeCurve(&pzCurve))
+        return ax_Fail(acName, 12, "ax_GetEdgeCurve");
+    int iClosed = 0;
+    if (gm_CheckNbcOpnCls(adTol, adTol[2], pzCurve, &iClosed) != 0)
+        return ax_Fail(acName, 14, "gm_CheckNbcOpnCls");
+    if (iClosed == 1 || iClosed == 2)
+        return ax_Fail(acName, 15, "edge is closed");
+    AX_ELEMENT* apzEnd[2] = {};
+    if (ax_GetEdgeVertices(pzEdge, &apzEnd[0], &apzEnd[1]) != 0)
+        return ax_Fail(acName, 16, "ax_GetEdgeVertices");
+    int iDir = 0;
+    if (ax_GetUvcDirectionFlag(pzUvc, &iDir) != 0)
+        return ax_Fail(acName, 17, "ax_GetUvcDirectionFlag");
+
+    for (AX_ELEMENT* pzEnd : apzEnd) {
+        double adEnd[3] = {};
+        if (ax_GetVertexGeometry(pzEnd, adEnd) != 0)
+            return ax_Fail(acName, 21, "ax_GetVertexGeometry");
+        if (st_Distance(adVertex, adEnd) >= dWidth)
+            continue;
+        int bRelated = 0;
+        if (st_IsTwoVerticesRelatedToSameEdge(pzVertex, pzEnd, &bRelated) != 0)
+            return ax_Fail(acName, 22, "st_IsTwoVerticesRelatedToSameEdge");
+        if (bRelated != 0)
+            continue;
+        if (ax_mrgvtx(pzEnd, &pzVertex) != 0)
+            return ax_Fail(acName, 23, "ax_mrgvtx");
+        return 0;
+    }
+
+    double t = 0.0, dDistance = 0.0;
+    double adFoot[3] = {};
+    if (ax_cvprp0(adTol, adTol[2], pzCurve, adVertex, &t, adFoot, &dDistance) != 0)
+        return ax_Fail(acName, 31, "ax_cvprp0");
+    if (dDistance > dWidth)
+        return -1;
+    // The break takes a parameter of the edge's own curve.
+    if (!bEdgeCurve) {
+        if (!edgeCurve(&pzCurve))
+            return ax_Fail(acName, 12, "ax_GetEdgeCurve");
+        if (ax_cvprp0(adTol, adTol[2], pzCurve, adFoot, &t, nullptr, nullptr) != 0)
+            return ax_Fail(acName, 31, "ax_cvprp0");
+    }
+    AX_ELEMENT* pzFirst = nullptr;
+    AX_ELEMENT* pzSecond = nullptr;
+    const int iBreak = ax_Break1EdgeTo2_2(pzEdge, t, -1.0, &pzFirst, &pzSecond);
+    if (iBreak > 0)
+        return ax_Fail(acName, 32, "ax_Break1EdgeTo2_2");
+    if (iBreak < 0) {
+        erClear();
+        return -1;
+    }
+    // The halves stand in the array for the edge the break deleted.
+    (*pvSide)[iPos] = iDir == 1 ? pzFirst : pzSecond;
+    pvSide->insert(pvSide->begin() + static_cast<std::ptrdiff_t>(iPos) + 1, iDir == 1 ? pzSecond : pzFirst);
+    *pbBroken = 1;
+    AX_ELEMENT* pzNew = nullptr;
+    if (ax_GetEdgeEndVertex(pzFirst, &pzNew) != 0 || pzNew == nullptr)
+        return ax_Fail(acName, 37, "ax_GetEdgeEndVertex");
+    if (ax_mrgvtx(pzNew, &pzVertex) != 0)
+        return ax_Fail(acName, 38, "ax_mrgvtx");
+    return 0;
+}
+
+// One pass of the sliver division at one end of the merge edge. vCheck are
+// the target side's edges beyond that end, nearest first; when one of them
+// does not border the adjacent face, the end vertex is joined to the first
+// opposite-side edge that takes it, tried from the last (bFromLast) or
+// from the first. *pbDone 1 when joined. Result codes iCode + 1 to + 5.
+int st_JoinEndToOppositeSide(const double adTol[3], const SliverMergeData& z, int* pbUseUv3d, int iCode,
+                             AX_ELEMENT* pzFace, AX_ELEMENT* pzAdjacent, const std::vector<AX_ELEMENT*>& vCheck,
+                             AX_ELEMENT* pzVertex, bool bFromLast, std::vector<AX_ELEMENT*>* pvOpposite, bool* pbDone)
+{
+    static const char* const acName = "st_DivideSliverFaceToAvoidAcutePotionByFaceMerge";
+    *pbDone = false;
+    bool bAll = true;
+    for (AX_ELEMENT* pzEdge : vCheck) {
+        int bRelated = 0;
+        if (st_IsEdgeRelatedToFace(pzEdge, pzAdjacent, &bRelated) != 0)
+            return ax_Fail(acName, iCode + 1, "st_IsEdgeRelatedToFace");
+        if (bRelated == 0) {
+            bAll = false;
+            break;
+        }
+    }
+    if (bAll)
+        return 0;
+    // From here the edges' own curves are measured: the UV curves are made
+    // again from them and closed first.
+    if (*pbUseUv3d != 0) {
+        if (ax_stfcpu(pzFace) != 0)
+            return ax_Fail(acName, iCode + 2, "ax_stfcpu");
+        const int iRc = ax_cluvfc(pzFace);
+        if (iRc > 0)
+            return ax_Fail(acName, iCode + 3, "ax_cluvfc");
+        if (iRc < 0)
+            erClear();
+        *pbUseUv3d = 0;
+    }
+    const size_t n = pvOpposite->size();
+    for (size_t k = 0; k < n; ++k) {
+        const size_t i = bFromLast ? n - 1 - k : k;
+        AX_ELEMENT* pzUvc = nullptr;
+        if (ax_GetEdgeUvcCorresponding2Face((*pvOpposite)[i], pzFace, &pzUvc) != 0 || pzUvc == nullptr)
+            return ax_Fail(acName, iCode + 4, "ax_GetEdgeUvcCorresponding2Face");
+        int bBroken = 0;
+        const int iRc = st_MergeVertexOnTargetEdgeAndAnotherSideEdge(adTol, z.dWidth, *pbUseUv3d, pzUvc, pzVertex,
+                                                                     &bBroken, i, pvOpposite);
+        if (iRc > 0)
+            return ax_Fail(acName, iCode + 5, "st_MergeVertexOnTargetEdgeAndAnotherSideEdge");
+        if (iRc < 0) {
+            erClear();
+            continue;
+        }
+        *pbDone = true;
+        // A broken edge leaves UV curves whose 3D images are worth taking again.
+        if (bBroken != 0)
+            *pbUseUv3d = z.bUseUv3d;
+        break;
+    }
+    return 0;
+}
+
 // Whether merging the sliver across its merge edge leaves the neighbour an
-// acute portion: -1 no (the face is recorded whole), 0 it cannot merge at
-// all, a positive code for a failure. Cutting the sliver at the merge
-// edge's end vertices is not built yet: a sliver that needs the cut is
-// refused and its caller merges it whole.
+// acute portion. When the target side's edges next to the merge edge do
+// not all border the adjacent face, the merge edge's end vertices are
+// joined to the opposite side and the face is divided where its loop then
+// touches itself: the pieces along the adjacent face are recorded, the
+// others divided again. -1 nothing divided (the face is recorded whole), 0
+// divided or no merge possible, positive on failure.
 int st_DivideSliverFaceToAvoidAcutePotionByFaceMerge(const double adTol[3], int iDepth, int iMaxDepth,
                                                       SliverMergeData* pz, AX_ELEMENT* pzFace)
 {
@@ -224,23 +416,26 @@ int st_DivideSliverFaceToAvoidAcutePotionByFaceMerge(const double adTol[3], int 
             return ax_Fail(acName, 13, "no outer loop");
         return ax_Fail(acName, 12, "ax_GetFaceFirstOuterLoop");
     }
-    int nUvc = 0;
-    KutAxBlock<AX_ELEMENT*> zUvc;
-    if (ax_GetAllNonDegenUvcInLoop(pzLoop, &nUvc, zUvc.Out()) != 0)
-        return ax_Fail(acName, 21, "ax_GetAllNonDegenUvcInLoop");
-    if (nUvc < 2)
+    int nLoopEdge = 0;
+    if (ax_GetLoopAllEdge(pzLoop, &nLoopEdge, nullptr) != 0)
+        return ax_Fail(acName, 14, "ax_GetLoopAllEdge");
+    if (nLoopEdge < 2)
         return whole();
     if (iMaxDepth == ST_DEPTH_FROM_EDGES)
-        iMaxDepth = nUvc;
+        iMaxDepth = nLoopEdge;
     if (iDepth > iMaxDepth)
         return ax_Fail(acName, 15, "over limitation of call stack");
     AX_ELEMENT* pzAdjacent = nullptr;
     if (st_GetAnotherFaceFromEdgeAndFace(pzMergeEdge, pzFace, &pzAdjacent) != 0)
         return ax_Fail(acName, 16, "st_GetAnotherFaceFromEdgeAndFace");
+    int nUvc = 0;
+    KutAxBlock<AX_ELEMENT*> zUvc;
+    if (ax_GetAllNonDegenUvcInLoop(pzLoop, &nUvc, zUvc.Out()) != 0)
+        return ax_Fail(acName, 21, "ax_GetAllNonDegenUvcInLoop");
     int nEdge = 0;
     KutAxBlock<AX_ELEMENT*> zEdge;
     KutAxBlock<int> zDir;
-    if (ax_GetEdgePointersFromUvcArray(nUvc, zUvc.Get(), 0, &nEdge, zEdge.Out(), zDir.Out()) != 0)
+    if (nUvc > 0 && ax_GetEdgePointersFromUvcArray(nUvc, zUvc.Get(), 0, &nEdge, zEdge.Out(), zDir.Out()) != 0)
         return ax_Fail(acName, 22, "ax_GetEdgePointersFromUvcArray");
     if (nEdge != nUvc)
         return ax_Fail(acName, 23, "discrepancy on numbers of uvc and edges");
@@ -255,42 +450,114 @@ int st_DivideSliverFaceToAvoidAcutePotionByFaceMerge(const double adTol[3], int 
         erClear();
         return whole();
     }
+    // Side A runs from after the first cusp to the second, side B on round
+    // the loop back to the first.
     std::vector<AX_ELEMENT*> vA, vB;
+    int iIllegal = 0;
+    auto take = [&](std::vector<AX_ELEMENT*>* pv, int i, int iCode) {
+        AX_ELEMENT* p = zEdge[static_cast<size_t>(i)];
+        if (p == pzMergeEdge && iIllegal == 0 &&
+            (std::find(vA.begin(), vA.end(), p) != vA.end() || std::find(vB.begin(), vB.end(), p) != vB.end()))
+            iIllegal = iCode;
+        pv->push_back(p);
+    };
     for (int i = aiCusp[0] + 1; i <= aiCusp[1]; ++i)
-        vA.push_back(zEdge[static_cast<size_t>(i)]);
+        take(&vA, i, 27);
     for (int i = aiCusp[1] + 1; i < nEdge; ++i)
-        vB.push_back(zEdge[static_cast<size_t>(i)]);
+        take(&vB, i, 28);
     for (int i = 0; i <= aiCusp[0]; ++i)
-        vB.push_back(zEdge[static_cast<size_t>(i)]);
-    int nInA = 0, nInB = 0;
-    for (AX_ELEMENT* p : vA)
-        nInA += p == pzMergeEdge;
-    for (AX_ELEMENT* p : vB)
-        nInB += p == pzMergeEdge;
-    if (nInA + nInB > 1)
-        return ax_Fail(acName, 27, "illegal edge group");
-    if (nInA + nInB == 0)
+        take(&vB, i, 29);
+    if (iIllegal != 0)
+        return ax_Fail(acName, iIllegal, "illegal edge group");
+    const bool bInA = std::find(vA.begin(), vA.end(), pzMergeEdge) != vA.end();
+    if (!bInA && std::find(vB.begin(), vB.end(), pzMergeEdge) == vB.end())
         return ax_Fail(acName, 30, "not find target edge in edge array of sliver face");
     if (vA.size() <= 1 && vB.size() <= 1)
         return whole();
-    const std::vector<AX_ELEMENT*>& vTarget = nInA != 0 ? vA : vB;
-    size_t iMerge = 0;
-    while (vTarget[iMerge] != pzMergeEdge)
-        ++iMerge;
-    // Both ends of the merge edge: do the target side's edges next to it
-    // all border the adjacent face?
-    bool bCut = false;
-    for (size_t i = 0; i < vTarget.size() && !bCut; ++i) {
-        if (i == iMerge)
-            continue;
-        int bRelated = 0;
-        if (st_IsEdgeRelatedToFace(vTarget[i], pzAdjacent, &bRelated) != 0)
-            return ax_Fail(acName, i < iMerge ? 41 : 51, "st_IsEdgeRelatedToFace");
-        bCut = bRelated == 0;
-    }
-    if (!bCut)
+    const std::vector<AX_ELEMENT*>& vTarget = bInA ? vA : vB;
+    std::vector<AX_ELEMENT*> vOpposite = bInA ? vB : vA;
+    const size_t iMerge = static_cast<size_t>(std::find(vTarget.begin(), vTarget.end(), pzMergeEdge) - vTarget.begin());
+
+    AX_ELEMENT* pzMergeUvc = nullptr;
+    if (ax_GetEdgeUvcCorresponding2Face(pzMergeEdge, pzFace, &pzMergeUvc) != 0 || pzMergeUvc == nullptr)
+        return ax_Fail(acName, 31, "ax_GetEdgeUvcCorresponding2Face");
+    AX_ELEMENT* pzStart = nullptr;
+    AX_ELEMENT* pzEnd = nullptr;
+    if (ax_GetUvcInfoInLoop(pzMergeUvc, nullptr, nullptr, &pzStart, &pzEnd, nullptr, nullptr) != 0)
+        return ax_Fail(acName, 32, "ax_GetUvcInfoInLoop");
+
+    int bUseUv3d = pz->bUseUv3d;
+    std::vector<AX_ELEMENT*> vBefore(vTarget.rend() - static_cast<std::ptrdiff_t>(iMerge), vTarget.rend());
+    std::vector<AX_ELEMENT*> vAfter(vTarget.begin() + static_cast<std::ptrdiff_t>(iMerge) + 1, vTarget.end());
+    bool bBackward = false, bForward = false;
+    if (const int iRc = st_JoinEndToOppositeSide(adTol, *pz, &bUseUv3d, 40, pzFace, pzAdjacent, vBefore, pzStart, true,
+                                                 &vOpposite, &bBackward))
+        return iRc;
+    // The end vertex is read again: the backward join may have merged
+    // vertices of the merge edge.
+    if (ax_GetUvcInfoInLoop(pzMergeUvc, nullptr, nullptr, nullptr, &pzEnd, nullptr, nullptr) != 0)
+        return ax_Fail(acName, 32, "ax_GetUvcInfoInLoop");
+    if (const int iRc = st_JoinEndToOppositeSide(adTol, *pz, &bUseUv3d, 50, pzFace, pzAdjacent, vAfter, pzEnd, false,
+                                                 &vOpposite, &bForward))
+        return iRc;
+    if (!bBackward && !bForward)
         return whole();
-    return AX_NOT_AVAILABLE("st_MergeVertexOnTargetEdgeAndAnotherSideEdge");
+
+    int32_t iFaceId = 0;
+    if (ax_getidx(pzFace, &iFaceId) != 0)
+        return ax_Fail(acName, 63, "ax_getidx");
+    _AX_BODY* pzBody = nullptr;
+    if (ax_GetElementBody(pzFace, &pzBody) != 0 || pzBody == nullptr)
+        return ax_Fail(acName, 63, "ax_GetElementBody");
+    AX_ELEMENT* pzHolder = pzFace;
+    int bDivided = 0, nPiece = 0;
+    KutAxBlock<AX_ELEMENT*> zPiece;
+    const int iSplit = ax_BreakOrSplitFaceToCleanSelfIntLoop(&pzHolder, 0, nullptr, 0, 0, 0, 1, &bDivided, &nPiece,
+                                                             zPiece.Out());
+    if (iSplit > 0)
+        return ax_Fail(acName, 61, "ax_BreakOrSplitFaceToCleanSelfIntLoop");
+    if (iSplit < 0)
+        ax_Warn(acName, iSplit, "ax_BreakOrSplitFaceToCleanSelfIntLoop");
+    // Pieces that came back stand even when the division gave up on the way.
+    if (bDivided == 0)
+        return whole();
+
+    if (ax_GetDebugLevel() > 0 && iFaceId > 0) {
+        char acText[160];
+        std::snprintf(acText, sizeof acText,
+                      "(%s) divide sliver face [%" PRId32 "] in order not to create face with acute portion after merge.",
+                      acName, iFaceId);
+        ax_ShowMessageString(1, 1, acText);
+    }
+    // The pieces are taken by id: dividing one again edits its neighbours.
+    std::vector<int32_t> vPieceId;
+    for (int i = 0; i < nPiece; ++i) {
+        int32_t iPieceId = 0;
+        if (ax_getidx(zPiece[static_cast<size_t>(i)], &iPieceId) != 0)
+            return ax_Fail(acName, 63, "ax_getidx");
+        vPieceId.push_back(iPieceId);
+    }
+    int iResult = 0;
+    for (int32_t iPieceId : vPieceId) {
+        AX_ELEMENT* pzPiece = st_FindInBody(reinterpret_cast<AX_ELEMENT*>(pzBody), AX_TYPE_FACE, iPieceId);
+        if (pzPiece == nullptr) {
+            erClear();
+            continue;
+        }
+        int nCommon = 0;
+        KutAxBlock<AX_ELEMENT*> zCommon;
+        if (ax_GetFaceFaceCommonEdges(pzPiece, pzAdjacent, &nCommon, zCommon.Out()) != 0)
+            return ax_Fail(acName, 62, "ax_GetFaceFaceCommonEdges");
+        if (nCommon > 0) {
+            pz->zIds.insert(iPieceId);
+            continue;
+        }
+        if (st_DivideSliverFaceToAvoidAcutePotionByFaceMerge(adTol, iDepth + 1, iMaxDepth, pz, pzPiece) > 0) {
+            pz->zIds.insert(iPieceId);
+            iResult = ax_Fail(acName, 64, "st_DivideSliverFaceToAvoidAcutePotionByFaceMerge");
+        }
+    }
+    return iResult;
 }
 
 int st_CheckAndDivideOneSliverFace(AX_ELEMENT* pzFace, int64_t lData)

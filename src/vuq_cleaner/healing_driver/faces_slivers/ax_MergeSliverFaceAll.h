@@ -1,9 +1,10 @@
 // Sliver faces (narrower than model tolerance 6, raised to
 // Tol4MergingSmallFace) merged into an adjacent face, in a body or in all
 // loaded bodies. A sliver whose merge would leave its neighbour with an
-// acute portion would first be cut at the merge edge's end vertices; that
-// cut (joining those vertices to the opposite side) is not built yet: such
-// a sliver is logged and merged whole.
+// acute portion is first cut at the merge edge's end vertices (each joined
+// to the opposite side of the sliver), so that only the piece along the
+// merge edge goes into the neighbour and the other pieces merge where they
+// lie.
 #ifndef AX_MERGE_SLIVER_FACE_ALL_H
 #define AX_MERGE_SLIVER_FACE_ALL_H
 

@@ -148,7 +148,7 @@ const RowCase g_aRowCase[] = {
     {"Exec_AdjustSeamInHeal2", {{AX_SW_ADJUST_REVSRF_SEAM_IN_HEALING, 1}}, "Modifying closed revolved surface!!", {{{AX_SW_ADJUST_REVSRF_SEAM_IN_HEALING, 1}, {AX_SW_TRIM_SURFACE, 1}}}, nullptr, true},
     {"Exec_AdjustSeamInHeal2", {{AX_SW_ADJUST_REVSRF_SEAM_IN_HEALING, 3}, {AX_SW_TRIM_SURFACE, 1}, {AX_SW_CALCULATE_VERTEX, 1}}, "Modifying closed revolved surface!!", {}, nullptr, true},
     {"Exec_dvncfc", {{AX_SW_DIVIDE_CLOSING_FACE, 1}}, "Dividing faces that might be closed after removing short curve and sliver faces!!", {}, nullptr, false},
-    {"Exec_AvoidBadSeamEdgeAll", {{AX_SW_AVOID_BAD_SEAM_EDGE, 1}}, "Avoiding bad position of edge on seam!!", {}, "ax_AvoidBadSeamEdgeInBody", false},
+    {"Exec_AvoidBadSeamEdgeAll", {{AX_SW_AVOID_BAD_SEAM_EDGE, 1}}, "Avoiding bad position of edge on seam!!", {}, nullptr, false},
     {"Exec_dlshrt0", {{AX_SW_REMOVE_DEGEN_SURFACE, 1}}, "Removing very small surfaces!!", {{{AX_SW_REMOVE_DEGEN_SURFACE, 2}}}, nullptr, false},
     {"Exec_dlshrt0", {{AX_SW_MERGE_SHORT_CURVE, 1}}, "Removing all the short curves!!", {}, nullptr, false},
     {"Exec_ApproximateTinyCurveIntoLine", {{AX_SW_APP_CURVE_INTO_LINE, 2}}, "Approximating tiny free form curves into lines!!", {{{AX_SW_APP_CURVE_INTO_LINE, 1}}}, nullptr, false},
