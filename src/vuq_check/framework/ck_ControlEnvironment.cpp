@@ -1,19 +1,20 @@
 #include "vuq_check/framework/ck_ControlEnvironment.h"
 
 #include "vuq_check/framework/ch_CheckOptionFlags.h"
-#include "vuq_check/framework/ck_CheckEdgesFreeConnectedArrayInBody.h"
 #include "vuq_check/framework/st_CheckCategoryTable.h"
+#include "vuq_check/framework/st_CheckItemSlots.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuGuard.h"
-#include "mox_utility/base/KxuString.h"
+
+#include <omp.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
-#include <string>
 
 namespace {
 
@@ -21,8 +22,6 @@ enum : int { CK_RC_INTERNAL = 99 };
 enum : int { CK_MODEL_TOLERANCES = 16 };
 // Destination system whose sharp-face-angle check keeps at least 10 degrees.
 enum : int32_t { CK_DST_CAD_WITH_WIDE_FACE_ANGLE = 191 };
-
-using CkAnyFunc = void (*)();
 
 struct CheckCategoryRecord {
     int32_t iCheckSwitch;
@@ -33,7 +32,7 @@ struct CheckCategoryRecord {
         int32_t ai[CK_MAX_THRESHOLD_LONGS];
         double ad[CK_MAX_THRESHOLD_DOUBLES];
     } zValue;
-    CkAnyFunc pfCheck;
+    CkCheckFunc zCheck;
     CK_WRITE_LOG_FUNC pfWriteLog;
 };
 static_assert(sizeof(CheckCategoryRecord::zValue) == 32, "32 bytes of threshold values");
@@ -43,18 +42,6 @@ static_assert(sizeof(CheckCategoryRecord::zValue) == 32, "32 bytes of threshold 
 CheckCategoryRecord s_azRecord[CK_CATEGORY_COUNT];
 bool s_bInitialised = false;
 char s_acFormatFileName[CK_FILE_NAME_SIZE] = {0};
-
-// The check items built in this kernel; the others have no functions yet
-// and the body check skips them.
-struct CkBinding {
-    int32_t iId;
-    CkAnyFunc pfCheck;
-    CK_WRITE_LOG_FUNC pfWriteLog;
-};
-const CkBinding s_azBinding[] = {
-    {AX_CHECK_EDGES_FREE_CONNECTED_ARRAY, reinterpret_cast<CkAnyFunc>(&ck_CheckEdgesFreeConnectedArrayInBody),
-     nullptr},
-};
 
 bool IsValidId(int32_t iId)
 {
@@ -86,11 +73,36 @@ int Get(int32_t iId, T* pOut, const char* acName, int iKind, const char* acKindT
     return 0;
 }
 
+// The member of the slot that the kind test of the getter has chosen.
+void Read(const CkCheckFunc& z, CK_CHECK_FUNC_NONE* pp) { *pp = z.pfNone; }
+void Read(const CkCheckFunc& z, CK_CHECK_FUNC_LONG* pp) { *pp = z.pfLong; }
+void Read(const CkCheckFunc& z, CK_CHECK_FUNC_DOUBLE* pp) { *pp = z.pfDouble; }
+void Read(const CkCheckFunc& z, CK_CHECK_FUNC_LONG_ARRAY* pp) { *pp = z.pfLongArray; }
+void Read(const CkCheckFunc& z, CK_CHECK_FUNC_DOUBLE_ARRAY* pp) { *pp = z.pfDoubleArray; }
+
 template <class FN>
 int GetCheckFunc(int32_t iId, FN* ppfFunc, const char* acName, int iKind, const char* acKindText)
 {
     return Get(iId, ppfFunc, acName, iKind, acKindText,
-               [](const CheckCategoryRecord& z, FN* pp) { *pp = reinterpret_cast<FN>(z.pfCheck); });
+               [](const CheckCategoryRecord& z, FN* pp) { Read(z.zCheck, pp); });
+}
+
+// The frame of the array accessors: range, null array, kind, room.
+template <class T>
+int Array(int32_t iId, int nSize, T* p, const char* acName, int iKind, const char* acKindText,
+          CheckCategoryRecord** ppz)
+{
+    CheckCategoryRecord* pz = RecordOf(iId, acName);
+    if (pz == nullptr)
+        return 1;
+    if (p == nullptr)
+        return ax_Fail(acName, 2, "NULL pointer");
+    if (pz->iKind != iKind)
+        return ax_Fail(acName, 3, acKindText);
+    if (nSize < pz->nValue)
+        return ax_Fail(acName, 4, "Array is too small");
+    *ppz = pz;
+    return 0;
 }
 
 struct CkTolerances {
@@ -132,10 +144,28 @@ void WriteValues(CheckCategoryRecord& z, const CkValueRule* azRule, const CkTole
     }
 }
 
+// The whole name or nothing: a cut name would open another file.
+int GetFormatFileName(const char* acName, int nSize, char* acFileName)
+{
+    return KXU_GUARD_RC(acName, static_cast<int>(CK_RC_INTERNAL), [&] {
+        KXU_ASSERT(acFileName != 0);
+        const size_t n = strnlen(s_acFormatFileName, CK_FILE_NAME_SIZE - 1);
+        if (nSize < 1 || static_cast<size_t>(nSize) <= n) {
+            if (nSize >= 1)
+                acFileName[0] = '\0';
+            throw KxuRuntimeErrorWithMsg("Too small buffer", __FILE__, __LINE__);
+        }
+        std::memcpy(acFileName, s_acFormatFileName, n);
+        acFileName[n] = '\0';
+        return 0;
+    });
+}
+
 } // namespace
 
 int ck_InitControlData2(int iForce)
 {
+    assert(!omp_in_parallel());
     if (s_bInitialised && iForce == 0)
         return 0;
     s_bInitialised = true;
@@ -144,13 +174,20 @@ int ck_InitControlData2(int iForce)
         CheckCategoryRecord& z = s_azRecord[i];
         z.iKind = zRow.iKind;
         z.nValue = zRow.nValue;
-        z.pfCheck = nullptr;
+        z.zCheck = CkCheckFunc();
         z.pfWriteLog = nullptr;
-        for (const CkBinding& zBinding : s_azBinding)
-            if (zBinding.iId == zRow.iId) {
-                z.pfCheck = zBinding.pfCheck;
-                z.pfWriteLog = zBinding.pfWriteLog;
-            }
+    }
+    // A slot of another kind than its id would be called with the wrong
+    // arguments: it stays unbound.
+    for (int i = 0; i < g_nCkItemSlot; ++i) {
+        const CkItemSlot& zSlot = g_azCkItemSlot[i];
+        if (!IsValidId(zSlot.iId))
+            continue;
+        CheckCategoryRecord& z = s_azRecord[zSlot.iId - AX_CHECK_CURVE_SHORT];
+        if (zSlot.iKind != z.iKind)
+            continue;
+        z.zCheck = zSlot.zCheck;
+        z.pfWriteLog = zSlot.pfWriteLog;
     }
     for (CheckCategoryRecord& z : s_azRecord) {
         z.iCheckSwitch = 0;
@@ -182,6 +219,7 @@ int ck_InitCheckEnvironment()
 int ck_SetDefaultThreshold(int iAlternative)
 {
     static const char* const acName = "ck_SetDefaultThreshold";
+    assert(!omp_in_parallel());
     const _AX_MODEL* pzModel = ax_GetModel();
     double adTol[CK_MODEL_TOLERANCES] = {0};
     for (int i = 0; i < CK_MODEL_TOLERANCES; ++i)
@@ -218,6 +256,7 @@ int ck_GetCheckSwitch(int32_t iId, int* piOn)
 
 int ck_SetCheckSwitch(int32_t iId, int iOn)
 {
+    assert(!omp_in_parallel());
     CheckCategoryRecord* pz = RecordOf(iId, "ck_SetCheckSwitch");
     if (pz == nullptr)
         return 1;
@@ -233,6 +272,7 @@ int ck_GetCheckSkipSwitch(int32_t iId, int* piSkip)
 
 int ck_SetCheckSkipSwitch(int32_t iId, int iSkip)
 {
+    assert(!omp_in_parallel());
     CheckCategoryRecord* pz = RecordOf(iId, "ck_SetCheckSkipSwitch");
     if (pz == nullptr)
         return 1;
@@ -277,21 +317,40 @@ int ck_GetThresholdDouble(int32_t iId, double* pdValue)
                [](const CheckCategoryRecord& z, double* p) { *p = z.zValue.ad[0]; });
 }
 
+int ck_GetThresholdLongArrayN(int32_t iId, int nSize, int32_t* aiValue)
+{
+    CheckCategoryRecord* pz = nullptr;
+    if (const int iRc = Array(iId, nSize, aiValue, "ck_GetThresholdLongArrayN", CK_THRESHOLD_LONG_ARRAY,
+                              "Threshold type is not long", &pz))
+        return iRc;
+    std::copy(pz->zValue.ai, pz->zValue.ai + pz->nValue, aiValue);
+    return 0;
+}
+
+int ck_GetThresholdDoubleArrayN(int32_t iId, int nSize, double* adValue)
+{
+    CheckCategoryRecord* pz = nullptr;
+    if (const int iRc = Array(iId, nSize, adValue, "ck_GetThresholdDoubleArrayN", CK_THRESHOLD_DOUBLE_ARRAY,
+                              "Threshold type is not double", &pz))
+        return iRc;
+    std::copy(pz->zValue.ad, pz->zValue.ad + pz->nValue, adValue);
+    return 0;
+}
+
 int ck_GetThresholdLongArray(int32_t iId, int32_t* aiValue)
 {
-    return Get(iId, aiValue, "ck_GetThresholdLongArray", CK_THRESHOLD_LONG_ARRAY, "Threshold type is not long",
-               [](const CheckCategoryRecord& z, int32_t* p) { std::copy(z.zValue.ai, z.zValue.ai + z.nValue, p); });
+    return ck_GetThresholdLongArrayN(iId, CK_MAX_THRESHOLD_LONGS, aiValue);
 }
 
 int ck_GetThresholdDoubleArray(int32_t iId, double* adValue)
 {
-    return Get(iId, adValue, "ck_GetThresholdDoubleArray", CK_THRESHOLD_DOUBLE_ARRAY, "Threshold type is not double",
-               [](const CheckCategoryRecord& z, double* p) { std::copy(z.zValue.ad, z.zValue.ad + z.nValue, p); });
+    return ck_GetThresholdDoubleArrayN(iId, CK_MAX_THRESHOLD_DOUBLES, adValue);
 }
 
 int ck_SetThresholdLong(int32_t iId, int32_t iValue)
 {
     static const char* const acName = "ck_SetThresholdLong";
+    assert(!omp_in_parallel());
     CheckCategoryRecord* pz = RecordOf(iId, acName);
     if (pz == nullptr)
         return 1;
@@ -304,6 +363,7 @@ int ck_SetThresholdLong(int32_t iId, int32_t iValue)
 int ck_SetThresholdDouble(int32_t iId, double dValue)
 {
     static const char* const acName = "ck_SetThresholdDouble";
+    assert(!omp_in_parallel());
     CheckCategoryRecord* pz = RecordOf(iId, acName);
     if (pz == nullptr)
         return 1;
@@ -313,32 +373,36 @@ int ck_SetThresholdDouble(int32_t iId, double dValue)
     return 0;
 }
 
-int ck_SetThresholdLongArray(int32_t iId, const int32_t* aiValue)
+int ck_SetThresholdLongArrayN(int32_t iId, int nValue, const int32_t* aiValue)
 {
-    static const char* const acName = "ck_SetThresholdLongArray";
-    CheckCategoryRecord* pz = RecordOf(iId, acName);
-    if (pz == nullptr)
-        return 1;
-    if (aiValue == nullptr)
-        return ax_Fail(acName, 2, "NULL pointer");
-    if (pz->iKind != CK_THRESHOLD_LONG_ARRAY)
-        return ax_Fail(acName, 3, "Threshold type is not long");
+    assert(!omp_in_parallel());
+    CheckCategoryRecord* pz = nullptr;
+    if (const int iRc = Array(iId, nValue, aiValue, "ck_SetThresholdLongArrayN", CK_THRESHOLD_LONG_ARRAY,
+                              "Threshold type is not long", &pz))
+        return iRc;
     std::copy(aiValue, aiValue + pz->nValue, pz->zValue.ai);
     return 0;
 }
 
-int ck_SetThresholdDoubleArray(int32_t iId, const double* adValue)
+int ck_SetThresholdDoubleArrayN(int32_t iId, int nValue, const double* adValue)
 {
-    static const char* const acName = "ck_SetThresholdDoubleArray";
-    CheckCategoryRecord* pz = RecordOf(iId, acName);
-    if (pz == nullptr)
-        return 1;
-    if (adValue == nullptr)
-        return ax_Fail(acName, 2, "NULL pointer");
-    if (pz->iKind != CK_THRESHOLD_DOUBLE_ARRAY)
-        return ax_Fail(acName, 3, "Threshold type is not double");
+    assert(!omp_in_parallel());
+    CheckCategoryRecord* pz = nullptr;
+    if (const int iRc = Array(iId, nValue, adValue, "ck_SetThresholdDoubleArrayN", CK_THRESHOLD_DOUBLE_ARRAY,
+                              "Threshold type is not double", &pz))
+        return iRc;
     std::copy(adValue, adValue + pz->nValue, pz->zValue.ad);
     return 0;
+}
+
+int ck_SetThresholdLongArray(int32_t iId, const int32_t* aiValue)
+{
+    return ck_SetThresholdLongArrayN(iId, CK_MAX_THRESHOLD_LONGS, aiValue);
+}
+
+int ck_SetThresholdDoubleArray(int32_t iId, const double* adValue)
+{
+    return ck_SetThresholdDoubleArrayN(iId, CK_MAX_THRESHOLD_DOUBLES, adValue);
 }
 
 int ck_GetCheckFuncWithThresholdNone(int32_t iId, CK_CHECK_FUNC_NONE* ppfFunc)
@@ -390,23 +454,25 @@ int ck_GetCategorySeverity(int32_t iId, int* piSeverity)
 
 int ck_SetFormatFileName(const char* acFileName)
 {
+    assert(!omp_in_parallel());
     return KXU_GUARD_RC("ck_SetFormatFileName", static_cast<int>(CK_RC_INTERNAL), [&] {
         KXU_ASSERT(acFileName != 0);
-        const std::string strAcp = KxuString(acFileName, KxuString::GetCurrentCharSetMode()).GetAcpString();
-        if (strAcp.size() >= CK_FILE_NAME_SIZE)
+        // The bytes as given: a conversion could change or lose characters
+        // of a name that must still open the same file.
+        const size_t n = strnlen(acFileName, CK_FILE_NAME_SIZE);
+        if (n >= CK_FILE_NAME_SIZE)
             throw KxuRuntimeErrorWithMsg("Too long file name", __FILE__, __LINE__);
-        std::memcpy(s_acFormatFileName, strAcp.c_str(), strAcp.size() + 1);
+        std::memcpy(s_acFormatFileName, acFileName, n + 1);
         return 0;
     });
 }
 
+int ck_GetFormatFileNameN(int nSize, char* acFileName)
+{
+    return GetFormatFileName("ck_GetFormatFileNameN", nSize, acFileName);
+}
+
 int ck_GetFormatFileName(char* acFileName)
 {
-    return KXU_GUARD_RC("ck_GetFormatFileName", static_cast<int>(CK_RC_INTERNAL), [&] {
-        KXU_ASSERT(acFileName != 0);
-        const size_t n = strnlen(s_acFormatFileName, CK_FILE_NAME_SIZE - 1);
-        std::memcpy(acFileName, s_acFormatFileName, n);
-        acFileName[n] = '\0';
-        return 0;
-    });
+    return GetFormatFileName("ck_GetFormatFileName", CK_FILE_NAME_SIZE, acFileName);
 }
