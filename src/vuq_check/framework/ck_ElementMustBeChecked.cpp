@@ -30,7 +30,6 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <vector>
 
 namespace {
 
@@ -140,14 +139,9 @@ int TSurShown(AX_ELEMENT* pzTSur, int* pbShown)
     return 0;
 }
 
-// The assemblies from the element up to the one being asked: one met again
-// is a cycle in the assembly structure, which fails the test instead of
-// walking round it for ever.
-using CkPath = std::vector<AX_ELEMENT*>;
+int AssemblyShown(AX_ELEMENT* pzAssembly, int* pbShown);
 
-int AssemblyShown(AX_ELEMENT* pzAssembly, CkPath& vPath, int* pbShown);
-
-int InstanceShown(AX_ELEMENT* pzInstance, CkPath& vPath, int* pbShown)
+int InstanceShown(AX_ELEMENT* pzInstance, int* pbShown)
 {
     int32_t iDisplay = 0;
     if (ax_GetInstanceDispAttr(pzInstance, CK_DISPLAY_FLAG, &iDisplay) != 0)
@@ -159,17 +153,17 @@ int InstanceShown(AX_ELEMENT* pzInstance, CkPath& vPath, int* pbShown)
     if (ax_GetInstanceParent(pzInstance, &pzParent) != 0)
         return 21;
     *pbShown = 1;
-    if (pzParent != nullptr && AssemblyShown(pzParent, vPath, pbShown) != 0)
+    if (pzParent != nullptr && AssemblyShown(pzParent, pbShown) != 0)
         return 22;
     return 0;
 }
 
 // Shown unless it has instances and none of them is shown.
-int ShownByInstances(int nInstance, AX_ELEMENT* const* apzInstance, CkPath& vPath, int* pbShown)
+int ShownByInstances(int nInstance, AX_ELEMENT* const* apzInstance, int* pbShown)
 {
     *pbShown = 1;
     for (int i = 0; i < nInstance; ++i) {
-        if (InstanceShown(apzInstance[i], vPath, pbShown) != 0)
+        if (InstanceShown(apzInstance[i], pbShown) != 0)
             return 22;
         if (*pbShown)
             return 0;
@@ -177,18 +171,12 @@ int ShownByInstances(int nInstance, AX_ELEMENT* const* apzInstance, CkPath& vPat
     return 0;
 }
 
-int AssemblyShown(AX_ELEMENT* pzAssembly, CkPath& vPath, int* pbShown)
+int AssemblyShown(AX_ELEMENT* pzAssembly, int* pbShown)
 {
-    static const char* const acName = "st_IsShownAssembly";
-    if (std::find(vPath.begin(), vPath.end(), pzAssembly) != vPath.end())
-        return ax_Fail(acName, 23, "assembly contains itself");
     CkArray<AX_ELEMENT*> zInstance;
     if (ax_GetAssemblyTransformedInstance(static_cast<_AX_ASSEMBLY*>(pzAssembly), &zInstance.n, &zInstance.p) != 0)
         return 21;
-    vPath.push_back(pzAssembly);
-    const int iRc = ShownByInstances(zInstance.n, zInstance.p, vPath, pbShown);
-    vPath.pop_back();
-    return iRc;
+    return ShownByInstances(zInstance.n, zInstance.p, pbShown);
 }
 
 int BodyShown(AX_ELEMENT* pzBody, int* pbShown)
@@ -196,8 +184,7 @@ int BodyShown(AX_ELEMENT* pzBody, int* pbShown)
     CkArray<AX_ELEMENT*> zInstance;
     if (ax_GetBodyInstances(static_cast<_AX_BODY*>(pzBody), &zInstance.n, &zInstance.p) != 0)
         return 21;
-    CkPath vPath;
-    return ShownByInstances(zInstance.n, zInstance.p, vPath, pbShown);
+    return ShownByInstances(zInstance.n, zInstance.p, pbShown);
 }
 
 int IsShown(AX_ELEMENT* pz, int iType, int* pbShown)
@@ -251,14 +238,10 @@ int IsShown(AX_ELEMENT* pz, int iType, int* pbShown)
     }
     case AX_TYPE_BODY:
         return BodyShown(pz, pbShown);
-    case AX_TYPE_ASMINST: {
-        CkPath vPath;
-        return InstanceShown(pz, vPath, pbShown);
-    }
-    case AX_TYPE_ASSEMBLY: {
-        CkPath vPath;
-        return AssemblyShown(pz, vPath, pbShown);
-    }
+    case AX_TYPE_ASMINST:
+        return InstanceShown(pz, pbShown);
+    case AX_TYPE_ASSEMBLY:
+        return AssemblyShown(pz, pbShown);
     default:
         return 0;
     }

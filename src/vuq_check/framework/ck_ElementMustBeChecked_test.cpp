@@ -8,14 +8,22 @@
 #include "vuq_access/element_access/geometry_topology/ax_SetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetVolumeData.h"
+#include "vuq_access/element_access/body_model/ax_SetInstanceData.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_element/brep_edit/create_delete/ax_AttachAttribute.h"
 #include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"
+#include "vuq_element/element_ops/assembly_compare/ax_CreateAssembly.h"
+#include "vuq_element/element_ops/assembly_compare/ax_CreateAssemblyInstance.h"
 #include "vuq_element/factory/ax_HandleElemGeometryOrigin.h"
+#include "vuq_element/heal_helper/BodyOperationTestSupport.h"
+#include "vuq_env/environment/ax_clrall.h"
 #include "vuq_env/environment/ax_GetLimitOfMod.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_VertexEdgeUse.h"
+
+#include "mox_model/brep/KxmBrepCurve.h"
+#include "mox_model/brep/KxmBrepEdge.h"
 
 #include "testing/ErrorLogScope.h"
 
@@ -25,6 +33,15 @@
 #include <vector>
 
 namespace {
+
+// The restriction rules alone (a vertex's modification number may not pass
+// the limit).
+int Restricted(AX_ELEMENT* pz, int32_t iId)
+{
+    int bMust = -1;
+    EXPECT_EQ(0, ck_ElementMustBeCheckedByRestriction(pz, iId, &bMust));
+    return bMust;
+}
 
 class SelectionTest : public axtest::BrepCubeFixture {
 protected:
@@ -57,14 +74,6 @@ protected:
         return pzAttr;
     }
 
-    // The restriction rules alone (a vertex's modification number may not
-    // pass the limit).
-    static int Restricted(AX_ELEMENT* pz, int32_t iId)
-    {
-        int bMust = -1;
-        EXPECT_EQ(0, ck_ElementMustBeCheckedByRestriction(pz, iId, &bMust));
-        return bMust;
-    }
     // "$GeometryOrigin" of an edge, UV curve or trimmed surface; -1 none.
     static void SetOrigin(AX_ELEMENT* pz, int iStatus)
     {
@@ -350,6 +359,80 @@ TEST_F(SelectionTest, TheGeometryOriginRuleOfTheOtherElements)
     SetOrigin(pzTSur, -1);
     EXPECT_EQ(1, Restricted(pzTSur, AX_CHECK_SURFACE_CREASE));
     EXPECT_EQ(1, Must(m_zCube.vFace[0], AX_CHECK_FACE_SMALL));
+}
+
+// Modification numbers near the top of the 32-bit range: an edge's number
+// and its curve's add up past it without wrapping below the limit.
+TEST_F(SelectionTest, LargeModificationNumbersDoNotWrap)
+{
+    AX_ELEMENT* pzEdge = m_zCube.vEdge[0];
+    AX_ELEMENT* pzCurve = nullptr;
+    ASSERT_EQ(0, ax_GetEdgeCurve(pzEdge, &pzCurve));
+    mox::KxmSmartPtr<mox::KxmBrepCurve> pzKxmCurve = axtest::BrepObjectOf<mox::KxmBrepCurve>(pzCurve);
+    mox::KxmSmartPtr<mox::KxmBrepEdge> pzKxmEdge = axtest::BrepObjectOf<mox::KxmBrepEdge>(pzEdge);
+    ASSERT_FALSE(pzKxmCurve.IsNull());
+    ASSERT_FALSE(pzKxmEdge.IsNull());
+    pzKxmCurve->SetModifyNumbersForVuqInternalUse(INT32_MAX, INT32_MAX);
+    pzKxmEdge->SetModifyCountsForVuqInternalUse(2, 2);
+    ax_SetModifyNumLimit(1000);
+    EXPECT_EQ(1, Must(pzEdge));
+    ax_SetModifyNumLimit(INT32_MAX);
+    EXPECT_EQ(1, Must(pzEdge));
+    pzKxmEdge->SetModifyCountsForVuqInternalUse(0, 0);
+    EXPECT_EQ(0, Must(pzEdge));
+}
+
+// Bodies of the model, placed by instances under assemblies.
+class ShownBodyTest : public axtest::KernelBodyFixture {
+protected:
+    void SetUp() override
+    {
+        KernelBodyFixture::SetUp();
+        ASSERT_EQ(0, ck_InitControlData2(1));
+    }
+    void TearDown() override
+    {
+        ck_InitControlData2(1);
+        KernelBodyFixture::TearDown();
+    }
+    QrvErrorLogScope m_zLog;
+};
+
+// A body placed by instances is shown when one of them is, through every
+// assembly above it.
+TEST_F(ShownBodyTest, BodiesAreShownThroughTheirInstancesAndAssemblies)
+{
+    auto Instance = [](AX_ELEMENT* pzContent) {
+        AX_ELEMENT* pz = nullptr;
+        EXPECT_EQ(0, ax_CreateAssemblyInstance(-1, pzContent, nullptr, nullptr, &pz));
+        return pz;
+    };
+    auto Assembly = [](AX_ELEMENT* pzInstance) {
+        AX_ELEMENT* pz = nullptr;
+        EXPECT_EQ(0, ax_CreateAssembly(-1, 1, &pzInstance, nullptr, &pz));
+        return pz;
+    };
+    AX_ELEMENT* pzBody = reinterpret_cast<AX_ELEMENT*>(NewCubeBody());
+    AX_ELEMENT* pzBodyInstance = Instance(pzBody);
+    AX_ELEMENT* pzLower = Assembly(pzBodyInstance);
+    AX_ELEMENT* pzLowerInstance = Instance(pzLower);
+    AX_ELEMENT* pzTop = Assembly(pzLowerInstance);
+    ASSERT_EQ(0, ch_SetFlagCheckOnlyShowBody(1));
+    int bMust = -1;
+    EXPECT_EQ(0, ck_BodyMustBeChecked(pzBody, &bMust));
+    EXPECT_EQ(1, bMust);
+    ASSERT_EQ(0, ax_SetInstanceDispAttr(pzLowerInstance, 1, 0));
+    EXPECT_EQ(0, ck_BodyMustBeChecked(pzBody, &bMust));
+    EXPECT_EQ(0, bMust);
+    // The element rule asks the same of an instance and an assembly.
+    ASSERT_EQ(0, ch_SetFlagCheckOnlyShowElement(1));
+    EXPECT_EQ(0, Restricted(pzBodyInstance, AX_CHECK_EDGE_FREE));
+    EXPECT_EQ(0, Restricted(pzLower, AX_CHECK_EDGE_FREE));
+    EXPECT_EQ(1, Restricted(pzTop, AX_CHECK_EDGE_FREE));
+    ASSERT_EQ(0, ax_SetInstanceDispAttr(pzLowerInstance, 1, 1));
+    EXPECT_EQ(1, Restricted(pzBodyInstance, AX_CHECK_EDGE_FREE));
+
+    EXPECT_EQ(0, ax_FreeAllQox2Assemblies());
 }
 
 TEST_F(SelectionTest, BodiesWithoutInstancesAreShown)
