@@ -87,22 +87,65 @@ int GetCheckFunc(int32_t iId, FN* ppfFunc, const char* acName, int iKind, const 
                [](const CheckCategoryRecord& z, FN* pp) { Read(z.zCheck, pp); });
 }
 
-// The frame of the array accessors: range, null array, kind, room.
-template <class T>
-int Array(int32_t iId, int nSize, T* p, const char* acName, int iKind, const char* acKindText,
-          CheckCategoryRecord** ppz)
+// No function, held as the member the getters of the kind read.
+CkCheckFunc NoCheckOfKind(int32_t iKind)
 {
+    switch (iKind) {
+    case CK_THRESHOLD_LONG: return CkCheckFunc(static_cast<CK_CHECK_FUNC_LONG>(nullptr));
+    case CK_THRESHOLD_DOUBLE: return CkCheckFunc(static_cast<CK_CHECK_FUNC_DOUBLE>(nullptr));
+    case CK_THRESHOLD_LONG_ARRAY: return CkCheckFunc(static_cast<CK_CHECK_FUNC_LONG_ARRAY>(nullptr));
+    case CK_THRESHOLD_DOUBLE_ARRAY: return CkCheckFunc(static_cast<CK_CHECK_FUNC_DOUBLE_ARRAY>(nullptr));
+    default: return CkCheckFunc();
+    }
+}
+
+// The values of an array kind, typed by the kind.
+int32_t* ValuesOf(CheckCategoryRecord& z, const int32_t*) { return z.zValue.ai; }
+double* ValuesOf(CheckCategoryRecord& z, const double*) { return z.zValue.ad; }
+constexpr int32_t ArrayKindOf(const int32_t*) { return CK_THRESHOLD_LONG_ARRAY; }
+constexpr int32_t ArrayKindOf(const double*) { return CK_THRESHOLD_DOUBLE_ARRAY; }
+const char* KindTextOf(const int32_t*) { return "Threshold type is not long"; }
+const char* KindTextOf(const double*) { return "Threshold type is not double"; }
+
+// The frame of the array accessors: range, null array, kind, then room for
+// the record's count; nothing is copied before all of them hold.
+template <class T>
+CheckCategoryRecord* ArrayRecord(const char* acName, int32_t iId, int nSize, const T* p, int* piRc)
+{
+    *piRc = 0;
     CheckCategoryRecord* pz = RecordOf(iId, acName);
     if (pz == nullptr)
-        return 1;
-    if (p == nullptr)
-        return ax_Fail(acName, 2, "NULL pointer");
-    if (pz->iKind != iKind)
-        return ax_Fail(acName, 3, acKindText);
-    if (nSize < pz->nValue)
-        return ax_Fail(acName, 4, "Array is too small");
-    *ppz = pz;
-    return 0;
+        *piRc = 1;
+    else if (p == nullptr)
+        *piRc = ax_Fail(acName, 2, "NULL pointer");
+    else if (pz->iKind != ArrayKindOf(p))
+        *piRc = ax_Fail(acName, 3, KindTextOf(p));
+    else if (nSize < pz->nValue)
+        *piRc = ax_Fail(acName, 4, "Array is too small");
+    return *piRc == 0 ? pz : nullptr;
+}
+
+template <class T>
+int GetArray(const char* acName, int32_t iId, int nSize, T* pValue)
+{
+    int iRc = 0;
+    CheckCategoryRecord* pz = ArrayRecord(acName, iId, nSize, pValue, &iRc);
+    if (pz != nullptr) {
+        const T* p = ValuesOf(*pz, pValue);
+        std::copy(p, p + pz->nValue, pValue);
+    }
+    return iRc;
+}
+
+template <class T>
+int SetArray(const char* acName, int32_t iId, int nValue, const T* pValue)
+{
+    assert(!omp_in_parallel());
+    int iRc = 0;
+    CheckCategoryRecord* pz = ArrayRecord(acName, iId, nValue, pValue, &iRc);
+    if (pz != nullptr)
+        std::copy(pValue, pValue + pz->nValue, ValuesOf(*pz, pValue));
+    return iRc;
 }
 
 struct CkTolerances {
@@ -174,7 +217,7 @@ int ck_InitControlData2(int iForce)
         CheckCategoryRecord& z = s_azRecord[i];
         z.iKind = zRow.iKind;
         z.nValue = zRow.nValue;
-        z.zCheck = CkCheckFunc();
+        z.zCheck = NoCheckOfKind(z.iKind);
         z.pfWriteLog = nullptr;
     }
     // A slot of another kind than its id would be called with the wrong
@@ -319,32 +362,22 @@ int ck_GetThresholdDouble(int32_t iId, double* pdValue)
 
 int ck_GetThresholdLongArrayN(int32_t iId, int nSize, int32_t* aiValue)
 {
-    CheckCategoryRecord* pz = nullptr;
-    if (const int iRc = Array(iId, nSize, aiValue, "ck_GetThresholdLongArrayN", CK_THRESHOLD_LONG_ARRAY,
-                              "Threshold type is not long", &pz))
-        return iRc;
-    std::copy(pz->zValue.ai, pz->zValue.ai + pz->nValue, aiValue);
-    return 0;
+    return GetArray("ck_GetThresholdLongArrayN", iId, nSize, aiValue);
 }
 
 int ck_GetThresholdDoubleArrayN(int32_t iId, int nSize, double* adValue)
 {
-    CheckCategoryRecord* pz = nullptr;
-    if (const int iRc = Array(iId, nSize, adValue, "ck_GetThresholdDoubleArrayN", CK_THRESHOLD_DOUBLE_ARRAY,
-                              "Threshold type is not double", &pz))
-        return iRc;
-    std::copy(pz->zValue.ad, pz->zValue.ad + pz->nValue, adValue);
-    return 0;
+    return GetArray("ck_GetThresholdDoubleArrayN", iId, nSize, adValue);
 }
 
 int ck_GetThresholdLongArray(int32_t iId, int32_t* aiValue)
 {
-    return ck_GetThresholdLongArrayN(iId, CK_MAX_THRESHOLD_LONGS, aiValue);
+    return GetArray("ck_GetThresholdLongArray", iId, CK_MAX_THRESHOLD_LONGS, aiValue);
 }
 
 int ck_GetThresholdDoubleArray(int32_t iId, double* adValue)
 {
-    return ck_GetThresholdDoubleArrayN(iId, CK_MAX_THRESHOLD_DOUBLES, adValue);
+    return GetArray("ck_GetThresholdDoubleArray", iId, CK_MAX_THRESHOLD_DOUBLES, adValue);
 }
 
 int ck_SetThresholdLong(int32_t iId, int32_t iValue)
@@ -375,34 +408,22 @@ int ck_SetThresholdDouble(int32_t iId, double dValue)
 
 int ck_SetThresholdLongArrayN(int32_t iId, int nValue, const int32_t* aiValue)
 {
-    assert(!omp_in_parallel());
-    CheckCategoryRecord* pz = nullptr;
-    if (const int iRc = Array(iId, nValue, aiValue, "ck_SetThresholdLongArrayN", CK_THRESHOLD_LONG_ARRAY,
-                              "Threshold type is not long", &pz))
-        return iRc;
-    std::copy(aiValue, aiValue + pz->nValue, pz->zValue.ai);
-    return 0;
+    return SetArray("ck_SetThresholdLongArrayN", iId, nValue, aiValue);
 }
 
 int ck_SetThresholdDoubleArrayN(int32_t iId, int nValue, const double* adValue)
 {
-    assert(!omp_in_parallel());
-    CheckCategoryRecord* pz = nullptr;
-    if (const int iRc = Array(iId, nValue, adValue, "ck_SetThresholdDoubleArrayN", CK_THRESHOLD_DOUBLE_ARRAY,
-                              "Threshold type is not double", &pz))
-        return iRc;
-    std::copy(adValue, adValue + pz->nValue, pz->zValue.ad);
-    return 0;
+    return SetArray("ck_SetThresholdDoubleArrayN", iId, nValue, adValue);
 }
 
 int ck_SetThresholdLongArray(int32_t iId, const int32_t* aiValue)
 {
-    return ck_SetThresholdLongArrayN(iId, CK_MAX_THRESHOLD_LONGS, aiValue);
+    return SetArray("ck_SetThresholdLongArray", iId, CK_MAX_THRESHOLD_LONGS, aiValue);
 }
 
 int ck_SetThresholdDoubleArray(int32_t iId, const double* adValue)
 {
-    return ck_SetThresholdDoubleArrayN(iId, CK_MAX_THRESHOLD_DOUBLES, adValue);
+    return SetArray("ck_SetThresholdDoubleArray", iId, CK_MAX_THRESHOLD_DOUBLES, adValue);
 }
 
 int ck_GetCheckFuncWithThresholdNone(int32_t iId, CK_CHECK_FUNC_NONE* ppfFunc)
