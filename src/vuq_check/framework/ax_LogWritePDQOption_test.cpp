@@ -158,6 +158,39 @@ TEST_F(PdqOptionTest, ReportedThresholds)
     EXPECT_STREQ("", acText);
 }
 
+// The text goes only into room for all of it: never a cut number.
+TEST_F(PdqOptionTest, TheThresholdTextNeedsRoomForAllOfIt)
+{
+    const struct {
+        const char* acName;
+        int32_t iId;
+        const char* acText;
+    } azCase[] = {
+        {"one real", AX_CHECK_CURVE_SHORT, "0.0100000000000000"},
+        {"two reals", AX_CHECK_SURFACE_PATCH_G2, "0.0100000000000000|2.1000000000000001"},
+        {"an integer", AX_CHECK_CURVE_MAX_ORDER, "5"},
+    };
+    for (const auto& z : azCase) {
+        SCOPED_TRACE(z.acName);
+        const int nFit = static_cast<int>(std::strlen(z.acText)) + 1;
+        char acText[64];
+        int n = -1, iKind = -1;
+        ASSERT_EQ(0, ax_GetCheckingThresholdStringN(z.iId, "|", &n, &iKind, nFit, acText));
+        EXPECT_STREQ(z.acText, acText);
+        std::memset(acText, 'x', sizeof acText);
+        EXPECT_EQ(41, ax_GetCheckingThresholdStringN(z.iId, "|", &n, &iKind, nFit - 1, acText));
+        EXPECT_STREQ("", acText);
+        EXPECT_EQ(0, n);
+        EXPECT_EQ(CK_REPORTED_INTEGER, iKind);
+    }
+    EXPECT_TRUE(m_zErrors.Has("ax_GetCheckingThresholdStringN", "Too small buffer"));
+    char acText[4] = "x";
+    EXPECT_EQ(41, ax_GetCheckingThresholdStringN(AX_CHECK_EDGE_FREE, " ", nullptr, nullptr, 0, acText));
+    EXPECT_STREQ("x", acText);
+    EXPECT_EQ(0, ax_GetCheckingThresholdStringN(AX_CHECK_EDGE_FREE, " ", nullptr, nullptr, 1, acText));
+    EXPECT_STREQ("", acText);
+}
+
 TEST_F(PdqOptionTest, CategoryCodesAndDescriptions)
 {
     char acCode[CK_CATEGORY_CODE_SIZE] = "x";

@@ -2,7 +2,10 @@
 
 #include "vuq_utility/ax_ErrorUtil.h"
 
+#include <omp.h>
+
 #include <atomic>
+#include <cassert>
 
 namespace {
 
@@ -45,8 +48,9 @@ enum : int { CK_FLAG_NOT_RESET = -1 };
     X(CheckIn3dIfUvEmpty, 1, CK_FLAG_NOT_RESET, "illegal") \
     X(UseOldUv3d, 1, 0, "Illegal ")
 
-// Relaxed atomics: the flags are written before checks run and only read
-// while they run, also from worker threads.
+// Written outside parallel regions before checks run (the setters assert
+// it) and only read while they run, also from worker threads; relaxed
+// atomics keep those reads race-free.
 #define X(name, max, init, text) std::atomic<int> s_iFlag##name{0};
 CK_OPTION_FLAGS(X)
 #undef X
@@ -58,6 +62,7 @@ std::atomic<FILE*> s_pzTraceFile{nullptr};
 
 int SetFlag(std::atomic<int>& iFlag, unsigned int uValue, unsigned int uMax, const char* acName, const char* acText)
 {
+    assert(!omp_in_parallel());
     if (uValue > uMax)
         return ax_Fail(acName, 1, acText);
     iFlag.store(static_cast<int>(uValue), std::memory_order_relaxed);
@@ -66,6 +71,7 @@ int SetFlag(std::atomic<int>& iFlag, unsigned int uValue, unsigned int uMax, con
 
 int SetPair(std::atomic<double> (&ad)[2], const double* adTol, const char* acName)
 {
+    assert(!omp_in_parallel());
     if (adTol == nullptr)
         return ax_Fail(acName, 1, "Illegal ");
     ad[0].store(adTol[0], std::memory_order_relaxed);
@@ -115,6 +121,7 @@ int ck_GetMeshTolToCheckShellSelfIntersect(double* adTol)
 
 int ck_SetKnotGapLowerBound(double dBound)
 {
+    assert(!omp_in_parallel());
     s_dKnotGapLowerBound.store(dBound, std::memory_order_relaxed);
     return 0;
 }
@@ -126,6 +133,7 @@ double ck_GetKnotGapLowerBound()
 
 void ck_SetCheckTraceFile(FILE* pzFile)
 {
+    assert(!omp_in_parallel());
     s_pzTraceFile.store(pzFile, std::memory_order_relaxed);
 }
 
@@ -136,6 +144,7 @@ FILE* ck_GetCheckTraceFile()
 
 void st_ResetCheckOptionFlags()
 {
+    assert(!omp_in_parallel());
 #define X(name, max, init, text)                                                                         \
     if ((init) != CK_FLAG_NOT_RESET)                                                                     \
         s_iFlag##name.store((init), std::memory_order_relaxed);

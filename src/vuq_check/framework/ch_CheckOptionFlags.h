@@ -6,8 +6,9 @@
 // (the values are unsigned, so a negative argument is refused too) returns
 // 1, is logged and leaves the old value. Getters cannot fail.
 //
-// Process-wide and unguarded like the check table: set before checking,
-// read by the check items (also from their parallel loops).
+// Process-wide like the check table: set outside parallel regions before
+// checking (the setters assert it), read by the check items (also from
+// their parallel loops).
 #ifndef CH_CHECK_OPTION_FLAGS_H
 #define CH_CHECK_OPTION_FLAGS_H
 

@@ -1,19 +1,20 @@
 #include "vuq_check/framework/ck_ControlEnvironment.h"
 
 #include "vuq_check/framework/ch_CheckOptionFlags.h"
-#include "vuq_check/framework/ck_CheckEdgesFreeConnectedArrayInBody.h"
 #include "vuq_check/framework/st_CheckCategoryTable.h"
+#include "vuq_check/framework/st_CheckItemSlots.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuGuard.h"
-#include "mox_utility/base/KxuString.h"
+
+#include <omp.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
-#include <string>
 
 namespace {
 
@@ -21,8 +22,6 @@ enum : int { CK_RC_INTERNAL = 99 };
 enum : int { CK_MODEL_TOLERANCES = 16 };
 // Destination system whose sharp-face-angle check keeps at least 10 degrees.
 enum : int32_t { CK_DST_CAD_WITH_WIDE_FACE_ANGLE = 191 };
-
-using CkAnyFunc = void (*)();
 
 struct CheckCategoryRecord {
     int32_t iCheckSwitch;
@@ -33,7 +32,7 @@ struct CheckCategoryRecord {
         int32_t ai[CK_MAX_THRESHOLD_LONGS];
         double ad[CK_MAX_THRESHOLD_DOUBLES];
     } zValue;
-    CkAnyFunc pfCheck;
+    CkCheckFunc zCheck;
     CK_WRITE_LOG_FUNC pfWriteLog;
 };
 static_assert(sizeof(CheckCategoryRecord::zValue) == 32, "32 bytes of threshold values");
@@ -43,18 +42,6 @@ static_assert(sizeof(CheckCategoryRecord::zValue) == 32, "32 bytes of threshold 
 CheckCategoryRecord s_azRecord[CK_CATEGORY_COUNT];
 bool s_bInitialised = false;
 char s_acFormatFileName[CK_FILE_NAME_SIZE] = {0};
-
-// The check items built in this kernel; the others have no functions yet
-// and the body check skips them.
-struct CkBinding {
-    int32_t iId;
-    CkAnyFunc pfCheck;
-    CK_WRITE_LOG_FUNC pfWriteLog;
-};
-const CkBinding s_azBinding[] = {
-    {AX_CHECK_EDGES_FREE_CONNECTED_ARRAY, reinterpret_cast<CkAnyFunc>(&ck_CheckEdgesFreeConnectedArrayInBody),
-     nullptr},
-};
 
 bool IsValidId(int32_t iId)
 {
@@ -86,11 +73,79 @@ int Get(int32_t iId, T* pOut, const char* acName, int iKind, const char* acKindT
     return 0;
 }
 
+// The member of the slot that the kind test of the getter has chosen.
+void Read(const CkCheckFunc& z, CK_CHECK_FUNC_NONE* pp) { *pp = z.pfNone; }
+void Read(const CkCheckFunc& z, CK_CHECK_FUNC_LONG* pp) { *pp = z.pfLong; }
+void Read(const CkCheckFunc& z, CK_CHECK_FUNC_DOUBLE* pp) { *pp = z.pfDouble; }
+void Read(const CkCheckFunc& z, CK_CHECK_FUNC_LONG_ARRAY* pp) { *pp = z.pfLongArray; }
+void Read(const CkCheckFunc& z, CK_CHECK_FUNC_DOUBLE_ARRAY* pp) { *pp = z.pfDoubleArray; }
+
 template <class FN>
 int GetCheckFunc(int32_t iId, FN* ppfFunc, const char* acName, int iKind, const char* acKindText)
 {
     return Get(iId, ppfFunc, acName, iKind, acKindText,
-               [](const CheckCategoryRecord& z, FN* pp) { *pp = reinterpret_cast<FN>(z.pfCheck); });
+               [](const CheckCategoryRecord& z, FN* pp) { Read(z.zCheck, pp); });
+}
+
+// No function, held as the member the getters of the kind read.
+CkCheckFunc NoCheckOfKind(int32_t iKind)
+{
+    switch (iKind) {
+    case CK_THRESHOLD_LONG: return CkCheckFunc(static_cast<CK_CHECK_FUNC_LONG>(nullptr));
+    case CK_THRESHOLD_DOUBLE: return CkCheckFunc(static_cast<CK_CHECK_FUNC_DOUBLE>(nullptr));
+    case CK_THRESHOLD_LONG_ARRAY: return CkCheckFunc(static_cast<CK_CHECK_FUNC_LONG_ARRAY>(nullptr));
+    case CK_THRESHOLD_DOUBLE_ARRAY: return CkCheckFunc(static_cast<CK_CHECK_FUNC_DOUBLE_ARRAY>(nullptr));
+    default: return CkCheckFunc();
+    }
+}
+
+// The values of an array kind, typed by the kind.
+int32_t* ValuesOf(CheckCategoryRecord& z, const int32_t*) { return z.zValue.ai; }
+double* ValuesOf(CheckCategoryRecord& z, const double*) { return z.zValue.ad; }
+constexpr int32_t ArrayKindOf(const int32_t*) { return CK_THRESHOLD_LONG_ARRAY; }
+constexpr int32_t ArrayKindOf(const double*) { return CK_THRESHOLD_DOUBLE_ARRAY; }
+const char* KindTextOf(const int32_t*) { return "Threshold type is not long"; }
+const char* KindTextOf(const double*) { return "Threshold type is not double"; }
+
+// The frame of the array accessors: range, null array, kind, then room for
+// the record's count; nothing is copied before all of them hold.
+template <class T>
+CheckCategoryRecord* ArrayRecord(const char* acName, int32_t iId, int nSize, const T* p, int* piRc)
+{
+    *piRc = 0;
+    CheckCategoryRecord* pz = RecordOf(iId, acName);
+    if (pz == nullptr)
+        *piRc = 1;
+    else if (p == nullptr)
+        *piRc = ax_Fail(acName, 2, "NULL pointer");
+    else if (pz->iKind != ArrayKindOf(p))
+        *piRc = ax_Fail(acName, 3, KindTextOf(p));
+    else if (nSize < pz->nValue)
+        *piRc = ax_Fail(acName, 4, "Array is too small");
+    return *piRc == 0 ? pz : nullptr;
+}
+
+template <class T>
+int GetArray(const char* acName, int32_t iId, int nSize, T* pValue)
+{
+    int iRc = 0;
+    CheckCategoryRecord* pz = ArrayRecord(acName, iId, nSize, pValue, &iRc);
+    if (pz != nullptr) {
+        const T* p = ValuesOf(*pz, pValue);
+        std::copy(p, p + pz->nValue, pValue);
+    }
+    return iRc;
+}
+
+template <class T>
+int SetArray(const char* acName, int32_t iId, int nValue, const T* pValue)
+{
+    assert(!omp_in_parallel());
+    int iRc = 0;
+    CheckCategoryRecord* pz = ArrayRecord(acName, iId, nValue, pValue, &iRc);
+    if (pz != nullptr)
+        std::copy(pValue, pValue + pz->nValue, ValuesOf(*pz, pValue));
+    return iRc;
 }
 
 struct CkTolerances {
@@ -132,10 +187,28 @@ void WriteValues(CheckCategoryRecord& z, const CkValueRule* azRule, const CkTole
     }
 }
 
+// The whole name or nothing: a cut name would open another file.
+int GetFormatFileName(const char* acName, int nSize, char* acFileName)
+{
+    return KXU_GUARD_RC(acName, static_cast<int>(CK_RC_INTERNAL), [&] {
+        KXU_ASSERT(acFileName != 0);
+        const size_t n = strnlen(s_acFormatFileName, CK_FILE_NAME_SIZE - 1);
+        if (nSize < 1 || static_cast<size_t>(nSize) <= n) {
+            if (nSize >= 1)
+                acFileName[0] = '\0';
+            throw KxuRuntimeErrorWithMsg("Too small buffer", __FILE__, __LINE__);
+        }
+        std::memcpy(acFileName, s_acFormatFileName, n);
+        acFileName[n] = '\0';
+        return 0;
+    });
+}
+
 } // namespace
 
 int ck_InitControlData2(int iForce)
 {
+    assert(!omp_in_parallel());
     if (s_bInitialised && iForce == 0)
         return 0;
     s_bInitialised = true;
@@ -144,13 +217,20 @@ int ck_InitControlData2(int iForce)
         CheckCategoryRecord& z = s_azRecord[i];
         z.iKind = zRow.iKind;
         z.nValue = zRow.nValue;
-        z.pfCheck = nullptr;
+        z.zCheck = NoCheckOfKind(z.iKind);
         z.pfWriteLog = nullptr;
-        for (const CkBinding& zBinding : s_azBinding)
-            if (zBinding.iId == zRow.iId) {
-                z.pfCheck = zBinding.pfCheck;
-                z.pfWriteLog = zBinding.pfWriteLog;
-            }
+    }
+    // A slot of another kind than its id would be called with the wrong
+    // arguments: it stays unbound.
+    for (int i = 0; i < g_nCkItemSlot; ++i) {
+        const CkItemSlot& zSlot = g_azCkItemSlot[i];
+        if (!IsValidId(zSlot.iId))
+            continue;
+        CheckCategoryRecord& z = s_azRecord[zSlot.iId - AX_CHECK_CURVE_SHORT];
+        if (zSlot.iKind != z.iKind)
+            continue;
+        z.zCheck = zSlot.zCheck;
+        z.pfWriteLog = zSlot.pfWriteLog;
     }
     for (CheckCategoryRecord& z : s_azRecord) {
         z.iCheckSwitch = 0;
@@ -182,6 +262,7 @@ int ck_InitCheckEnvironment()
 int ck_SetDefaultThreshold(int iAlternative)
 {
     static const char* const acName = "ck_SetDefaultThreshold";
+    assert(!omp_in_parallel());
     const _AX_MODEL* pzModel = ax_GetModel();
     double adTol[CK_MODEL_TOLERANCES] = {0};
     for (int i = 0; i < CK_MODEL_TOLERANCES; ++i)
@@ -218,6 +299,7 @@ int ck_GetCheckSwitch(int32_t iId, int* piOn)
 
 int ck_SetCheckSwitch(int32_t iId, int iOn)
 {
+    assert(!omp_in_parallel());
     CheckCategoryRecord* pz = RecordOf(iId, "ck_SetCheckSwitch");
     if (pz == nullptr)
         return 1;
@@ -233,6 +315,7 @@ int ck_GetCheckSkipSwitch(int32_t iId, int* piSkip)
 
 int ck_SetCheckSkipSwitch(int32_t iId, int iSkip)
 {
+    assert(!omp_in_parallel());
     CheckCategoryRecord* pz = RecordOf(iId, "ck_SetCheckSkipSwitch");
     if (pz == nullptr)
         return 1;
@@ -277,21 +360,30 @@ int ck_GetThresholdDouble(int32_t iId, double* pdValue)
                [](const CheckCategoryRecord& z, double* p) { *p = z.zValue.ad[0]; });
 }
 
+int ck_GetThresholdLongArrayN(int32_t iId, int nSize, int32_t* aiValue)
+{
+    return GetArray("ck_GetThresholdLongArrayN", iId, nSize, aiValue);
+}
+
+int ck_GetThresholdDoubleArrayN(int32_t iId, int nSize, double* adValue)
+{
+    return GetArray("ck_GetThresholdDoubleArrayN", iId, nSize, adValue);
+}
+
 int ck_GetThresholdLongArray(int32_t iId, int32_t* aiValue)
 {
-    return Get(iId, aiValue, "ck_GetThresholdLongArray", CK_THRESHOLD_LONG_ARRAY, "Threshold type is not long",
-               [](const CheckCategoryRecord& z, int32_t* p) { std::copy(z.zValue.ai, z.zValue.ai + z.nValue, p); });
+    return GetArray("ck_GetThresholdLongArray", iId, CK_MAX_THRESHOLD_LONGS, aiValue);
 }
 
 int ck_GetThresholdDoubleArray(int32_t iId, double* adValue)
 {
-    return Get(iId, adValue, "ck_GetThresholdDoubleArray", CK_THRESHOLD_DOUBLE_ARRAY, "Threshold type is not double",
-               [](const CheckCategoryRecord& z, double* p) { std::copy(z.zValue.ad, z.zValue.ad + z.nValue, p); });
+    return GetArray("ck_GetThresholdDoubleArray", iId, CK_MAX_THRESHOLD_DOUBLES, adValue);
 }
 
 int ck_SetThresholdLong(int32_t iId, int32_t iValue)
 {
     static const char* const acName = "ck_SetThresholdLong";
+    assert(!omp_in_parallel());
     CheckCategoryRecord* pz = RecordOf(iId, acName);
     if (pz == nullptr)
         return 1;
@@ -304,6 +396,7 @@ int ck_SetThresholdLong(int32_t iId, int32_t iValue)
 int ck_SetThresholdDouble(int32_t iId, double dValue)
 {
     static const char* const acName = "ck_SetThresholdDouble";
+    assert(!omp_in_parallel());
     CheckCategoryRecord* pz = RecordOf(iId, acName);
     if (pz == nullptr)
         return 1;
@@ -313,32 +406,24 @@ int ck_SetThresholdDouble(int32_t iId, double dValue)
     return 0;
 }
 
+int ck_SetThresholdLongArrayN(int32_t iId, int nValue, const int32_t* aiValue)
+{
+    return SetArray("ck_SetThresholdLongArrayN", iId, nValue, aiValue);
+}
+
+int ck_SetThresholdDoubleArrayN(int32_t iId, int nValue, const double* adValue)
+{
+    return SetArray("ck_SetThresholdDoubleArrayN", iId, nValue, adValue);
+}
+
 int ck_SetThresholdLongArray(int32_t iId, const int32_t* aiValue)
 {
-    static const char* const acName = "ck_SetThresholdLongArray";
-    CheckCategoryRecord* pz = RecordOf(iId, acName);
-    if (pz == nullptr)
-        return 1;
-    if (aiValue == nullptr)
-        return ax_Fail(acName, 2, "NULL pointer");
-    if (pz->iKind != CK_THRESHOLD_LONG_ARRAY)
-        return ax_Fail(acName, 3, "Threshold type is not long");
-    std::copy(aiValue, aiValue + pz->nValue, pz->zValue.ai);
-    return 0;
+    return SetArray("ck_SetThresholdLongArray", iId, CK_MAX_THRESHOLD_LONGS, aiValue);
 }
 
 int ck_SetThresholdDoubleArray(int32_t iId, const double* adValue)
 {
-    static const char* const acName = "ck_SetThresholdDoubleArray";
-    CheckCategoryRecord* pz = RecordOf(iId, acName);
-    if (pz == nullptr)
-        return 1;
-    if (adValue == nullptr)
-        return ax_Fail(acName, 2, "NULL pointer");
-    if (pz->iKind != CK_THRESHOLD_DOUBLE_ARRAY)
-        return ax_Fail(acName, 3, "Threshold type is not double");
-    std::copy(adValue, adValue + pz->nValue, pz->zValue.ad);
-    return 0;
+    return SetArray("ck_SetThresholdDoubleArray", iId, CK_MAX_THRESHOLD_DOUBLES, adValue);
 }
 
 int ck_GetCheckFuncWithThresholdNone(int32_t iId, CK_CHECK_FUNC_NONE* ppfFunc)
@@ -390,23 +475,25 @@ int ck_GetCategorySeverity(int32_t iId, int* piSeverity)
 
 int ck_SetFormatFileName(const char* acFileName)
 {
+    assert(!omp_in_parallel());
     return KXU_GUARD_RC("ck_SetFormatFileName", static_cast<int>(CK_RC_INTERNAL), [&] {
         KXU_ASSERT(acFileName != 0);
-        const std::string strAcp = KxuString(acFileName, KxuString::GetCurrentCharSetMode()).GetAcpString();
-        if (strAcp.size() >= CK_FILE_NAME_SIZE)
+        // The bytes as given: a conversion could change or lose characters
+        // of a name that must still open the same file.
+        const size_t n = strnlen(acFileName, CK_FILE_NAME_SIZE);
+        if (n >= CK_FILE_NAME_SIZE)
             throw KxuRuntimeErrorWithMsg("Too long file name", __FILE__, __LINE__);
-        std::memcpy(s_acFormatFileName, strAcp.c_str(), strAcp.size() + 1);
+        std::memcpy(s_acFormatFileName, acFileName, n + 1);
         return 0;
     });
 }
 
+int ck_GetFormatFileNameN(int nSize, char* acFileName)
+{
+    return GetFormatFileName("ck_GetFormatFileNameN", nSize, acFileName);
+}
+
 int ck_GetFormatFileName(char* acFileName)
 {
-    return KXU_GUARD_RC("ck_GetFormatFileName", static_cast<int>(CK_RC_INTERNAL), [&] {
-        KXU_ASSERT(acFileName != 0);
-        const size_t n = strnlen(s_acFormatFileName, CK_FILE_NAME_SIZE - 1);
-        std::memcpy(acFileName, s_acFormatFileName, n);
-        acFileName[n] = '\0';
-        return 0;
-    });
+    return GetFormatFileName("ck_GetFormatFileName", CK_FILE_NAME_SIZE, acFileName);
 }

@@ -2,8 +2,8 @@
 // on/off and skip switches and the functions of its check item, kept
 // process-wide for the body check, the check items and the log writers.
 //
-// Process-wide and unguarded: set on the calling thread before checks run,
-// only read while they run.
+// Process-wide: set on the calling thread outside parallel regions before
+// checks run (the setters assert it), only read while they run.
 #ifndef CK_CONTROL_ENVIRONMENT_H
 #define CK_CONTROL_ENVIRONMENT_H
 
@@ -160,6 +160,22 @@ using CK_CHECK_FUNC_DOUBLE_ARRAY = int (*)(AX_ELEMENT* pzBody, const double* adT
 // Writes the lines of one error attribute into the open check log.
 using CK_WRITE_LOG_FUNC = int (*)(AX_ELEMENT* pzAttribute, FILE* pzLog);
 
+// The check function of a category, held as the type of its threshold kind
+// so that it is only ever called as what it is.
+union CkCheckFunc {
+    CK_CHECK_FUNC_NONE pfNone;
+    CK_CHECK_FUNC_LONG pfLong;
+    CK_CHECK_FUNC_DOUBLE pfDouble;
+    CK_CHECK_FUNC_LONG_ARRAY pfLongArray;
+    CK_CHECK_FUNC_DOUBLE_ARRAY pfDoubleArray;
+    constexpr CkCheckFunc() : pfNone(nullptr) {}
+    constexpr CkCheckFunc(CK_CHECK_FUNC_NONE pf) : pfNone(pf) {}
+    constexpr CkCheckFunc(CK_CHECK_FUNC_LONG pf) : pfLong(pf) {}
+    constexpr CkCheckFunc(CK_CHECK_FUNC_DOUBLE pf) : pfDouble(pf) {}
+    constexpr CkCheckFunc(CK_CHECK_FUNC_LONG_ARRAY pf) : pfLongArray(pf) {}
+    constexpr CkCheckFunc(CK_CHECK_FUNC_DOUBLE_ARRAY pf) : pfDoubleArray(pf) {}
+};
+
 // Fills the table once; with force, again: every check off and not skipped,
 // the default thresholds of the current model's tolerances, the message
 // file "VuqCheck.msg", the option flags at their defaults. Always 0.
@@ -176,6 +192,7 @@ int ck_SetDefaultThreshold(int iAlternative);
 
 // Accessors: 1 "ID is out of range" outside 100 .. 220; 2 "NULL pointer"
 // for a null output (tested before the kind); 3 the wrong threshold kind.
+// Setters, here and below, are called outside parallel regions only.
 int ck_GetCheckSwitch(int32_t iId, int* piOn);
 int ck_SetCheckSwitch(int32_t iId, int iOn);
 int ck_GetCheckSkipSwitch(int32_t iId, int* piSkip);
@@ -185,13 +202,22 @@ int ck_GetThresholdType(int32_t iId, int* piKind);
 int ck_GetThresholdNum(int32_t iId, int* pnValue);
 int ck_GetThresholdLong(int32_t iId, int32_t* piValue);
 int ck_GetThresholdDouble(int32_t iId, double* pdValue);
-// Copy exactly the record's count of values.
+// Copy exactly the record's count of values into an array of nSize; 4
+// "Array is too small" when nSize is below the count (nothing copied).
+int ck_GetThresholdLongArrayN(int32_t iId, int nSize, int32_t* aiValue);
+int ck_GetThresholdDoubleArrayN(int32_t iId, int nSize, double* adValue);
+// The same for an array of CK_MAX_THRESHOLD_LONGS / _DOUBLES values.
 int ck_GetThresholdLongArray(int32_t iId, int32_t* aiValue);
 int ck_GetThresholdDoubleArray(int32_t iId, double* adValue);
 // 2 for the wrong kind.
 int ck_SetThresholdLong(int32_t iId, int32_t iValue);
 int ck_SetThresholdDouble(int32_t iId, double dValue);
-// 2 for a null array, 3 for the wrong kind.
+// Copy the record's count of values from an array of nValue; 2 for a null
+// array, 3 for the wrong kind, 4 "Array is too small" when nValue is below
+// the count (the record stays).
+int ck_SetThresholdLongArrayN(int32_t iId, int nValue, const int32_t* aiValue);
+int ck_SetThresholdDoubleArrayN(int32_t iId, int nValue, const double* adValue);
+// The same for an array that holds at least the record's count.
 int ck_SetThresholdLongArray(int32_t iId, const int32_t* aiValue);
 int ck_SetThresholdDoubleArray(int32_t iId, const double* adValue);
 
@@ -204,11 +230,14 @@ int ck_GetCheckFuncWithThresholdDoubleArray(int32_t iId, CK_CHECK_FUNC_DOUBLE_AR
 int ck_GetFuncToWriteLog(int32_t iId, CK_WRITE_LOG_FUNC* ppfFunc);
 int ck_GetCategorySeverity(int32_t iId, int* piSeverity);
 
-// The check message file name, taken in the current character-set mode and
-// kept in the ANSI code page. 99 for a null name or one of 260 bytes or
-// more (the stored name stays).
+// The check message file name, kept as the bytes given (UTF-8 on Linux).
+// 99 for a null name or one of 260 bytes or more (the stored name stays).
 int ck_SetFormatFileName(const char* acFileName);
-// Copies at most 259 bytes and a zero. 99 for a null buffer.
+// The name and its zero into a buffer of nSize bytes. 99 for a null
+// buffer, or for one too small for the whole name ("Too small buffer"; the
+// buffer then holds "" when it holds a byte at all).
+int ck_GetFormatFileNameN(int nSize, char* acFileName);
+// The same for a buffer of CK_FILE_NAME_SIZE bytes.
 int ck_GetFormatFileName(char* acFileName);
 
 #endif

@@ -2,13 +2,22 @@
 
 #include "vuq_check/framework/ch_CheckOptionFlags.h"
 #include "vuq_check/framework/ck_CheckEdgesFreeConnectedArrayInBody.h"
+#include "vuq_check/framework/st_CheckItemSlots.h"
+#include "vuq_check/items/ck_CheckCurveSelfInt.h"
+#include "vuq_check/items/ck_CheckLoopGap.h"
+#include "vuq_check/items/ck_EdgeConnectionItems.h"
 #include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_env/environment/ax_GetLimitOfMod.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
+
+#include "mox_utility/base/KxuString.h"
 
 #include "testing/ErrorLogScope.h"
 
 #include <gtest/gtest.h>
+#include <omp.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -256,6 +265,127 @@ TEST_F(CheckEnvironmentTest, TheFreeEdgeRunsAreBoundAsTheCheckOf206)
     EXPECT_EQ(nullptr, pf);
 }
 
+// Every item slot names a check id once and takes the threshold kind of
+// that id, so that the body check calls it with the arguments it takes;
+// each is handed out by the getter of its kind, and ids without a slot
+// hand out no function.
+TEST_F(CheckEnvironmentTest, EveryItemSlotIsBoundWithTheKindOfItsId)
+{
+    std::vector<int32_t> vBound;
+    for (int i = 0; i < g_nCkItemSlot; ++i) {
+        const CkItemSlot& z = g_azCkItemSlot[i];
+        SCOPED_TRACE(z.iId);
+        ASSERT_GE(z.iId, AX_CHECK_CURVE_SHORT);
+        ASSERT_LT(z.iId, AX_CHECK_ID_END_DUMMY);
+        EXPECT_EQ(0, std::count(vBound.begin(), vBound.end(), z.iId));
+        vBound.push_back(z.iId);
+        int iKind = -1;
+        ASSERT_EQ(0, ck_GetThresholdType(z.iId, &iKind));
+        EXPECT_EQ(iKind, z.iKind);
+    }
+    for (int32_t iId = AX_CHECK_CURVE_SHORT; iId < AX_CHECK_ID_END_DUMMY; ++iId) {
+        SCOPED_TRACE(iId);
+        int iKind = -1;
+        ASSERT_EQ(0, ck_GetThresholdType(iId, &iKind));
+        const CkItemSlot* pzSlot = nullptr;
+        for (int i = 0; i < g_nCkItemSlot; ++i)
+            if (g_azCkItemSlot[i].iId == iId)
+                pzSlot = &g_azCkItemSlot[i];
+        bool bBound = false;
+        switch (iKind) {
+        case CK_THRESHOLD_NONE: {
+            CK_CHECK_FUNC_NONE pf = nullptr;
+            ASSERT_EQ(0, ck_GetCheckFuncWithThresholdNone(iId, &pf));
+            bBound = pf != nullptr;
+            EXPECT_EQ(pzSlot != nullptr ? pzSlot->zCheck.pfNone : nullptr, pf);
+            break;
+        }
+        case CK_THRESHOLD_LONG: {
+            CK_CHECK_FUNC_LONG pf = nullptr;
+            ASSERT_EQ(0, ck_GetCheckFuncWithThresholdLong(iId, &pf));
+            bBound = pf != nullptr;
+            EXPECT_EQ(pzSlot != nullptr ? pzSlot->zCheck.pfLong : nullptr, pf);
+            break;
+        }
+        case CK_THRESHOLD_DOUBLE: {
+            CK_CHECK_FUNC_DOUBLE pf = nullptr;
+            ASSERT_EQ(0, ck_GetCheckFuncWithThresholdDouble(iId, &pf));
+            bBound = pf != nullptr;
+            EXPECT_EQ(pzSlot != nullptr ? pzSlot->zCheck.pfDouble : nullptr, pf);
+            break;
+        }
+        case CK_THRESHOLD_LONG_ARRAY: {
+            CK_CHECK_FUNC_LONG_ARRAY pf = nullptr;
+            ASSERT_EQ(0, ck_GetCheckFuncWithThresholdLongArray(iId, &pf));
+            bBound = pf != nullptr;
+            EXPECT_EQ(pzSlot != nullptr ? pzSlot->zCheck.pfLongArray : nullptr, pf);
+            break;
+        }
+        case CK_THRESHOLD_DOUBLE_ARRAY: {
+            CK_CHECK_FUNC_DOUBLE_ARRAY pf = nullptr;
+            ASSERT_EQ(0, ck_GetCheckFuncWithThresholdDoubleArray(iId, &pf));
+            bBound = pf != nullptr;
+            EXPECT_EQ(pzSlot != nullptr ? pzSlot->zCheck.pfDoubleArray : nullptr, pf);
+            break;
+        }
+        default:
+            FAIL() << "kind " << iKind;
+        }
+        EXPECT_EQ(pzSlot != nullptr, bBound);
+        CK_WRITE_LOG_FUNC pfLog = reinterpret_cast<CK_WRITE_LOG_FUNC>(1);
+        ASSERT_EQ(0, ck_GetFuncToWriteLog(iId, &pfLog));
+        EXPECT_EQ(pzSlot != nullptr ? pzSlot->pfWriteLog : nullptr, pfLog);
+    }
+    // The items built so far, each under its own id.
+    CK_CHECK_FUNC_DOUBLE pf = nullptr;
+    ASSERT_EQ(0, ck_GetCheckFuncWithThresholdDouble(AX_CHECK_LOOP_GAP, &pf));
+    EXPECT_EQ(&ck_CheckLoopGapInBody, pf);
+    ASSERT_EQ(0, ck_GetCheckFuncWithThresholdDouble(AX_CHECK_CURVE_SELF_INT, &pf));
+    EXPECT_EQ(&ck_CheckCurveSelfIntInBody, pf);
+    ASSERT_EQ(0, ck_GetCheckFuncWithThresholdDouble(AX_CHECK_EDGES_ACUTE_CONNECTION, &pf));
+    EXPECT_EQ(&ck_CheckEdgesAcuteConnectionInBody, pf);
+}
+
+// The array accessors with the caller's room: too little room is refused
+// before anything is copied, either way; the count itself is enough.
+TEST_F(CheckEnvironmentTest, ArrayAccessorsRefuseTooLittleRoom)
+{
+    // Id 138 holds four doubles; id 114 two.
+    double ad[4] = {-1.0, -1.0, -1.0, -1.0};
+    EXPECT_EQ(4, ck_GetThresholdDoubleArrayN(AX_CHECK_SURFACE_PATCH_G2, 3, ad));
+    EXPECT_TRUE(m_zLog.Has("ck_GetThresholdDoubleArrayN", "Array is too small"));
+    EXPECT_EQ((std::vector<double>{-1.0, -1.0, -1.0, -1.0}), std::vector<double>(ad, ad + 4));
+    EXPECT_EQ(0, ck_GetThresholdDoubleArrayN(AX_CHECK_SURFACE_PATCH_G2, 4, ad));
+    EXPECT_EQ((std::vector<double>{0.01, 1.0, 0.01, 2.1}), std::vector<double>(ad, ad + 4));
+
+    double adTwo[2] = {-1.0, -1.0};
+    EXPECT_EQ(0, ck_GetThresholdDoubleArrayN(AX_CHECK_CURVE_CUSP, 2, adTwo));
+    EXPECT_EQ((std::vector<double>{0.01, 1.0}), std::vector<double>(adTwo, adTwo + 2));
+    const double adNew[1] = {0.5};
+    EXPECT_EQ(4, ck_SetThresholdDoubleArrayN(AX_CHECK_CURVE_CUSP, 1, adNew));
+    EXPECT_EQ((std::vector<double>{0.01, 1.0}), Doubles(AX_CHECK_CURVE_CUSP));
+    const double adBoth[2] = {0.5, 45.0};
+    EXPECT_EQ(0, ck_SetThresholdDoubleArrayN(AX_CHECK_CURVE_CUSP, 2, adBoth));
+    EXPECT_EQ((std::vector<double>{0.5, 45.0}), Doubles(AX_CHECK_CURVE_CUSP));
+
+    // The order of the refusals: range, null array, kind, room.
+    int32_t al[8] = {0};
+    const struct {
+        const char* acName;
+        int iExpected;
+        int iActual;
+    } azCase[] = {
+        {"id out of range", 1, ck_GetThresholdDoubleArrayN(221, 4, ad)},
+        {"null before the room", 2, ck_GetThresholdDoubleArrayN(AX_CHECK_CURVE_CUSP, 0, nullptr)},
+        {"kind before the room", 3, ck_GetThresholdLongArrayN(AX_CHECK_CURVE_CUSP, 0, al)},
+        {"setter kind before the room", 3, ck_SetThresholdLongArrayN(AX_CHECK_CURVE_CUSP, 0, al)},
+        {"setter null", 2, ck_SetThresholdDoubleArrayN(AX_CHECK_CURVE_CUSP, 2, nullptr)},
+        {"negative room", 4, ck_GetThresholdDoubleArrayN(AX_CHECK_CURVE_CUSP, -1, ad)},
+    };
+    for (const auto& z : azCase)
+        EXPECT_EQ(z.iExpected, z.iActual) << z.acName;
+}
+
 TEST_F(CheckEnvironmentTest, SeveritiesByCategory)
 {
     const std::vector<int32_t> vSevere = {100, 101, 104, 109, 188, 191, 192, 208};
@@ -288,6 +418,51 @@ TEST_F(CheckEnvironmentTest, TheMessageFileNameIsKeptUpTo259Bytes)
     EXPECT_EQ(99, ck_GetFormatFileName(nullptr));
     ASSERT_EQ(0, ck_GetFormatFileName(ac));
     EXPECT_EQ(str259, ac);
+}
+
+// The name is kept as its bytes: a UTF-8 name comes back unchanged, also a
+// multibyte one of exactly 259 bytes, whatever the character-set mode.
+TEST_F(CheckEnvironmentTest, TheMessageFileNameKeepsItsBytes)
+{
+    const std::string strName = "Pr\xC3\xBC" "fung/\xE6\xA4\x9C\xE6\x9F\xBB.msg";
+    char ac[CK_FILE_NAME_SIZE];
+    const KxuCharSetMode eMode = KxuString::GetCurrentCharSetMode();
+    for (KxuCharSetMode e : {KXU_CHARSET_UTF8, KXU_CHARSET_ACP}) {
+        KxuString::SetCurrentCharSetModeForVuqInternalUse(e);
+        ASSERT_EQ(0, ck_SetFormatFileName(strName.c_str()));
+        ASSERT_EQ(0, ck_GetFormatFileName(ac));
+        EXPECT_EQ(strName, ac) << e;
+    }
+    KxuString::SetCurrentCharSetModeForVuqInternalUse(eMode);
+    // 86 three-byte characters and one byte: 259 bytes.
+    std::string str259;
+    for (int i = 0; i < 86; ++i)
+        str259 += "\xE6\xA4\x9C";
+    str259 += "m";
+    ASSERT_EQ(259u, str259.size());
+    ASSERT_EQ(0, ck_SetFormatFileName(str259.c_str()));
+    ASSERT_EQ(0, ck_GetFormatFileName(ac));
+    EXPECT_EQ(str259, ac);
+    EXPECT_EQ(99, ck_SetFormatFileName((str259 + "m").c_str()));
+    ASSERT_EQ(0, ck_GetFormatFileName(ac));
+    EXPECT_EQ(str259, ac);
+}
+
+// A buffer too small for the whole name gets none of it: a cut name would
+// open another file.
+TEST_F(CheckEnvironmentTest, TheMessageFileNameGoesOnlyIntoRoomForAllOfIt)
+{
+    char ac[16];
+    std::memset(ac, 'x', sizeof ac);
+    ASSERT_EQ(0, ck_GetFormatFileNameN(13, ac)); // "VuqCheck.msg" and its zero
+    EXPECT_STREQ("VuqCheck.msg", ac);
+    std::memset(ac, 'x', sizeof ac);
+    EXPECT_EQ(99, ck_GetFormatFileNameN(12, ac));
+    EXPECT_TRUE(m_zLog.Has("ck_GetFormatFileNameN", "Too small buffer"));
+    EXPECT_EQ('\0', ac[0]);
+    EXPECT_EQ('x', ac[1]);
+    EXPECT_EQ(99, ck_GetFormatFileNameN(0, ac));
+    EXPECT_EQ(99, ck_GetFormatFileNameN(16, nullptr));
 }
 
 // ---- option flags ----
@@ -403,5 +578,36 @@ TEST_F(CheckEnvironmentTest, AForcedInitialisationResetsTheFlagsItOwns)
     for (const FlagCase& z : s_azFlag)
         z.pfSet(0);
 }
+
+#ifndef NDEBUG
+// The table, the flags, the file name and the modification-number limit
+// are process-wide: setting them inside a parallel region is refused.
+void SetInParallel(void (*pfSet)())
+{
+#pragma omp parallel num_threads(2)
+    pfSet();
+}
+
+TEST(CheckEnvironmentDeathTest, SettersRefuseParallelRegions)
+{
+    if (omp_get_thread_limit() < 2)
+        GTEST_SKIP() << "no second thread";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const struct {
+        const char* acName;
+        void (*pfSet)();
+    } azCase[] = {
+        {"check switch", [] { ck_SetCheckSwitch(AX_CHECK_LOOP_GAP, 1); }},
+        {"threshold", [] { ck_SetThresholdDouble(AX_CHECK_LOOP_GAP, 1.0); }},
+        {"initialisation", [] { ck_InitControlData2(1); }},
+        {"file name", [] { ck_SetFormatFileName("a.msg"); }},
+        {"option flag", [] { ch_SetFlagPDQNPMode(1); }},
+        {"knot-gap bound", [] { ck_SetKnotGapLowerBound(1.0); }},
+        {"modification-number limit", [] { ax_SetModifyNumLimit(3); }},
+    };
+    for (const auto& z : azCase)
+        EXPECT_DEATH(SetInParallel(z.pfSet), "omp_in_parallel") << z.acName;
+}
+#endif
 
 } // namespace

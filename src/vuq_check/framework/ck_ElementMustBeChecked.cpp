@@ -20,10 +20,12 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVolumeData.h"
+#include "vuq_element/factory/ax_HandleElemGeometryOrigin.h"
 #include "vuq_env/environment/ax_GetLimitOfMod.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
+#include "vuq_list/ax_VertexEdgeUse.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include <algorithm>
@@ -246,44 +248,261 @@ int IsShown(AX_ELEMENT* pz, int iType, int* pbShown)
 }
 
 // ---- geometry origin ----
+// Each rule answers 0 with *pbInclude, or the code of the failing step.
 
-// The origins of edges, UV curves and trimmed surfaces ("$GeometryOrigin")
-// have no reader in this kernel yet: with CheckOnlyElemWithGeomOrigin set,
-// the rule fails with the element kind's code instead of guessing.
-int GeometryOriginRule(int iType, int32_t iCheckId, int* piMust)
+// Statuses 1 and 2 mark geometry whose origin the checks look for.
+bool IsTarget(int iStatus)
 {
-    static const char* const acName = "ck_ElementMustBeCheckedByRestriction";
-    switch (iType) {
-    case AX_TYPE_EDGE:
-        return ax_Fail(acName, 41, "ax_GetEdgeGeometryOrigin");
-    case AX_TYPE_UVCRV:
-        return ax_Fail(acName, 43, "ax_GetUvcGeometryOrigin");
-    case AX_TYPE_TSUR:
-        return ax_Fail(acName, 40, "ax_GetTSurGeometryOrigin");
-    case AX_TYPE_LOOP:
-        if (iCheckId == AX_CHECK_LOOP_GAP) {
-            *piMust = 0;
+    return iStatus == 1 || iStatus == 2;
+}
+
+struct CkOrigin {
+    int bExist = 0;
+    int iStatus = -1;
+};
+
+int EdgeOrigin(AX_ELEMENT* pzEdge, CkOrigin* pz)
+{
+    return ax_GetEdgeGeometryOrigin(pzEdge, &pz->bExist, &pz->iStatus);
+}
+
+int UvcOrigin(AX_ELEMENT* pzUvc, CkOrigin* pz)
+{
+    return ax_GetUvcGeometryOrigin(pzUvc, &pz->bExist, &pz->iStatus);
+}
+
+int EdgeOriginRule(AX_ELEMENT* pzEdge, int32_t iCheckId, int* pbInclude)
+{
+    *pbInclude = 1;
+    if (iCheckId == AX_CHECK_UV3D_GAP) {
+        // Only the UV curves count: all of them with a target status.
+        CkArray<AX_ELEMENT*> zUvc;
+        if (ax_GetEdgeAllUvc(pzEdge, &zUvc.n, &zUvc.p) != 0)
+            return 31;
+        for (int i = 0; i < zUvc.n; ++i) {
+            CkOrigin z;
+            if (UvcOrigin(zUvc.p[i], &z) != 0)
+                return 32;
+            if (!z.bExist || !IsTarget(z.iStatus)) {
+                *pbInclude = 0;
+                return 0;
+            }
+        }
+        *pbInclude = zUvc.n > 0;
+        return 0;
+    }
+    CkOrigin zEdge;
+    if (EdgeOrigin(pzEdge, &zEdge) != 0)
+        return 11;
+    if (!zEdge.bExist) {
+        *pbInclude = 0;
+        return 0;
+    }
+    const bool bTarget = IsTarget(zEdge.iStatus);
+    const bool bIn3dIfUvEmpty = ch_GetFlagCheckIn3dIfUvEmpty() != 0;
+    switch (iCheckId) {
+    case AX_CHECK_CURVE_SHORT:
+    case AX_CHECK_CURVE_SELF_INT: {
+        if (!bIn3dIfUvEmpty) {
+            *pbInclude = bTarget;
             return 0;
         }
-        if (iCheckId == AX_CHECK_LOOP_SELF_INTERSECT)
-            return ax_Fail(acName, 42, "ax_GetEdgeGeometryOrigin");
+        CkArray<AX_ELEMENT*> zUvc;
+        if (ax_GetEdgeAllUvc(pzEdge, &zUvc.n, &zUvc.p) != 0)
+            return 41;
+        for (int i = 0; i < zUvc.n; ++i) {
+            CkOrigin z;
+            if (UvcOrigin(zUvc.p[i], &z) != 0)
+                return 42;
+            // The UV curves carry the target: the check runs on them.
+            if (z.bExist && IsTarget(z.iStatus) && !bTarget) {
+                *pbInclude = 0;
+                return 0;
+            }
+        }
         return 0;
-    case AX_TYPE_VERTEX:
-        if (iCheckId == AX_CHECK_EDGE_UV3D_TERMINAL_GAP)
-            return ax_Fail(acName, 44, "ax_GetEdgeGeometryOrigin");
+    }
+    case AX_CHECK_UV_CURVE_GAP: {
+        if (!bIn3dIfUvEmpty && !bTarget) {
+            *pbInclude = 0;
+            return 0;
+        }
+        CkArray<AX_ELEMENT*> zUvc;
+        if (ax_GetEdgeAllUvc(pzEdge, &zUvc.n, &zUvc.p) != 0)
+            return 21;
+        for (int i = 0; i < zUvc.n; ++i) {
+            CkOrigin z;
+            if (UvcOrigin(zUvc.p[i], &z) != 0)
+                return 22;
+            if (!z.bExist || !IsTarget(z.iStatus))
+                return 0;
+        }
+        *pbInclude = 0;
         return 0;
-    case AX_TYPE_FACE:
-        if (iCheckId == AX_CHECK_FACE_SMALL)
-            *piMust = 0;
+    }
+    case AX_CHECK_CURVE_CUSP:
+    case AX_CHECK_CURVE_SHORT_SEG:
+        *pbInclude = zEdge.iStatus == 1;
+        return 0;
+    case AX_CHECK_CURVES_DUPLICATE:
+    case AX_CHECK_EDGE_UV3D_TERMINAL_GAP:
+        *pbInclude = bTarget;
         return 0;
     default:
         return 0;
     }
 }
 
-// ---- modification numbers ----
+int UvcOriginRule(AX_ELEMENT* pzUvc, int32_t iCheckId, int* pbInclude)
+{
+    *pbInclude = 1;
+    CkOrigin z;
+    if (iCheckId == AX_CHECK_EDGE_SURFACE_GAP) {
+        AX_ELEMENT* pzEdge = nullptr;
+        if (ax_GetUvcEdge(pzUvc, &pzEdge) != 0)
+            return 12;
+        if (EdgeOrigin(pzEdge, &z) != 0)
+            return 13;
+    } else if (UvcOrigin(pzUvc, &z) != 0) {
+        return 11;
+    }
+    if (!z.bExist) {
+        *pbInclude = 0;
+        return 0;
+    }
+    switch (iCheckId) {
+    case AX_CHECK_EDGE_SURFACE_GAP:
+    case AX_CHECK_CURVES_DUPLICATE:
+    case AX_CHECK_UV3D_SHORT:
+    case AX_CHECK_UV3D_SHORT_SEG:
+    case AX_CHECK_UV3D_CUSP:
+    case AX_CHECK_UV3D_SELF_INT:
+    case AX_CHECK_EDGE_UV3D_TERMINAL_GAP:
+        *pbInclude = IsTarget(z.iStatus);
+        return 0;
+    default:
+        return 0;
+    }
+}
 
-int EdgeModifyNum(AX_ELEMENT* pzEdge, int* piNum)
+int TSurOriginRule(AX_ELEMENT* pzTSur, int32_t iCheckId, int* pbInclude)
+{
+    CkOrigin z;
+    if (ax_GetTSurGeometryOrigin(pzTSur, &z.bExist, &z.iStatus) != 0)
+        return 11;
+    *pbInclude = z.bExist;
+    if (!z.bExist)
+        return 0;
+    switch (iCheckId) {
+    case AX_CHECK_SURFACE_CREASE:
+    case AX_CHECK_SURFACE_NARROW_PATCH:
+    case AX_CHECK_SURFACE_PATCH_SMALL_AREA:
+    case AX_CHECK_SURFACE_PATCH_SMALL_BND:
+        *pbInclude = z.iStatus == 1;
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+int LoopOriginRule(AX_ELEMENT* pzLoop, int32_t iCheckId, int* pbInclude)
+{
+    *pbInclude = iCheckId != AX_CHECK_LOOP_GAP;
+    if (iCheckId != AX_CHECK_LOOP_SELF_INTERSECT)
+        return 0;
+    // Every edge of the loop must carry a target origin.
+    CkArray<AX_ELEMENT*> zUvc;
+    if (ax_GetAllUvcInLoop(pzLoop, &zUvc.n, &zUvc.p) != 0)
+        return 21;
+    *pbInclude = zUvc.n > 0;
+    for (int i = 0; i < zUvc.n && *pbInclude; ++i) {
+        AX_ELEMENT* pzEdge = nullptr;
+        if (ax_GetUvcEdge(zUvc.p[i], &pzEdge) != 0)
+            return 22;
+        CkOrigin z;
+        if (EdgeOrigin(pzEdge, &z) != 0)
+            return 23;
+        *pbInclude = z.bExist && IsTarget(z.iStatus);
+    }
+    return 0;
+}
+
+int VertexOriginRule(AX_ELEMENT* pzVertex, int32_t iCheckId, int* pbInclude)
+{
+    *pbInclude = 1;
+    if (iCheckId != AX_CHECK_EDGE_UV3D_TERMINAL_GAP)
+        return 0;
+    // Included once an edge at the vertex, or one of its UV curves, has an
+    // origin at all.
+    *pbInclude = 0;
+    CkArray<AX_ELEMENT*> zVxe;
+    if (ax_GetVertexAllVxe(pzVertex, &zVxe.n, &zVxe.p) != 0)
+        return 11;
+    for (int i = 0; i < zVxe.n; ++i) {
+        AX_ELEMENT* pzEdge = nullptr;
+        if (ax_GetVxeEdge(zVxe.p[i], &pzEdge) != 0)
+            return 12;
+        CkOrigin z;
+        if (EdgeOrigin(pzEdge, &z) != 0)
+            return 13;
+        if (z.bExist) {
+            *pbInclude = 1;
+            return 0;
+        }
+        CkArray<AX_ELEMENT*> zUvc;
+        if (ax_GetEdgeAllUvc(pzEdge, &zUvc.n, &zUvc.p) != 0)
+            return 14;
+        for (int j = 0; j < zUvc.n; ++j) {
+            if (UvcOrigin(zUvc.p[j], &z) != 0)
+                return 15;
+            if (z.bExist) {
+                *pbInclude = 1;
+                return 0;
+            }
+        }
+    }
+    return 0;
+}
+
+// The rule of the element's type; the restriction's code when it fails.
+int GeometryOriginRule(AX_ELEMENT* pz, int iType, int32_t iCheckId, int* piMust)
+{
+    static const char* const acName = "ck_ElementMustBeCheckedByRestriction";
+    struct Rule {
+        int iType;
+        int (*pfRule)(AX_ELEMENT*, int32_t, int*);
+        int iCode;
+        const char* acRule;
+    };
+    static const Rule s_azRule[] = {
+        {AX_TYPE_EDGE, EdgeOriginRule, 41, "st_EdgeMustBeCheckedByGeomOrigin"},
+        {AX_TYPE_UVCRV, UvcOriginRule, 43, "st_UvcMustBeCheckedByGeomOrigin"},
+        {AX_TYPE_TSUR, TSurOriginRule, 40, "st_TSurMustBeCheckedByGeomOrigin"},
+        {AX_TYPE_LOOP, LoopOriginRule, 42, "st_LoopMustBeCheckedByGeomOrigin"},
+        {AX_TYPE_VERTEX, VertexOriginRule, 44, "st_VertexMustBeCheckedByGeomOrigin"},
+    };
+    if (iType == AX_TYPE_FACE) {
+        if (iCheckId == AX_CHECK_FACE_SMALL)
+            *piMust = 0;
+        return 0;
+    }
+    for (const Rule& z : s_azRule) {
+        if (z.iType != iType)
+            continue;
+        int bInclude = 1;
+        if (z.pfRule(pz, iCheckId, &bInclude) != 0)
+            return ax_Fail(acName, z.iCode, z.acRule);
+        *piMust = bInclude;
+        return 0;
+    }
+    return 0;
+}
+
+// ---- modification numbers ----
+// Sums of two 32-bit numbers are taken in 64 bits: a number near the top
+// must not wrap round below the limit.
+
+int EdgeModifyNum(AX_ELEMENT* pzEdge, int64_t* piNum)
 {
     int iEdge = 0, iCurve = 0;
     AX_ELEMENT* pzCurve = nullptr;
@@ -293,11 +512,11 @@ int EdgeModifyNum(AX_ELEMENT* pzEdge, int* piNum)
         return 22;
     if (ax_GetCurveModifyNum(pzCurve, &iCurve) != 0)
         return 23;
-    *piNum = iEdge + iCurve;
+    *piNum = static_cast<int64_t>(iEdge) + iCurve;
     return 0;
 }
 
-int TSurModifyNum(AX_ELEMENT* pzTSur, int* piNum)
+int TSurModifyNum(AX_ELEMENT* pzTSur, int64_t* piNum)
 {
     int iTSur = 0, iSurface = 0;
     AX_ELEMENT* pzSurface = nullptr;
@@ -307,16 +526,17 @@ int TSurModifyNum(AX_ELEMENT* pzTSur, int* piNum)
         return 32;
     if (ax_GetSurfModifyNum(pzSurface, &iSurface) != 0)
         return 33;
-    *piNum = iTSur + iSurface;
+    *piNum = static_cast<int64_t>(iTSur) + iSurface;
     return 0;
 }
 
-int UvcModifyNum(AX_ELEMENT* pzUvc, int* piNum)
+int UvcModifyNum(AX_ELEMENT* pzUvc, int64_t* piNum)
 {
     AX_ELEMENT* pzEdge = nullptr;
     AX_ELEMENT* pzFace = nullptr;
     AX_ELEMENT* pzTSur = nullptr;
-    int iEdge = 0, iFace = 0, iTSur = 0;
+    int64_t iEdge = 0, iTSur = 0;
+    int iFace = 0;
     if (ax_GetUvcEdge(pzUvc, &pzEdge) != 0)
         return 61;
     if (EdgeModifyNum(pzEdge, &iEdge) != 0)
@@ -329,15 +549,16 @@ int UvcModifyNum(AX_ELEMENT* pzUvc, int* piNum)
         return 65;
     if (TSurModifyNum(pzTSur, &iTSur) != 0)
         return 66;
-    *piNum = std::max({iEdge, iFace, iTSur});
+    *piNum = std::max({iEdge, static_cast<int64_t>(iFace), iTSur});
     return 0;
 }
 
-int FaceModifyNum(AX_ELEMENT* pzFace, int* piNum)
+int FaceModifyNum(AX_ELEMENT* pzFace, int64_t* piNum)
 {
     int iFace = 0;
     if (ax_GetFaceModifyNum(pzFace, &iFace) != 0)
         return 51;
+    int64_t iMax = iFace;
     CkArray<AX_ELEMENT*> zLoop;
     if (ax_GetAllLoopInFace(pzFace, &zLoop.n, &zLoop.p) != 0)
         return 52;
@@ -346,17 +567,17 @@ int FaceModifyNum(AX_ELEMENT* pzFace, int* piNum)
         if (ax_GetAllUvcInLoop(zLoop.p[i], &zUvc.n, &zUvc.p) != 0)
             return 52;
         for (int j = 0; j < zUvc.n; ++j) {
-            int iUvc = 0;
+            int64_t iUvc = 0;
             if (UvcModifyNum(zUvc.p[j], &iUvc) != 0)
                 return 52;
-            iFace = std::max(iFace, iUvc);
+            iMax = std::max(iMax, iUvc);
         }
     }
-    *piNum = iFace;
+    *piNum = iMax;
     return 0;
 }
 
-int ModifyNumOf(AX_ELEMENT* pz, int iType, int* piNum)
+int ModifyNumOf(AX_ELEMENT* pz, int iType, int64_t* piNum)
 {
     static const char* const acName = "st_GetModifyNumOfElement";
     AX_ELEMENT* pzOther = nullptr;
@@ -369,7 +590,7 @@ int ModifyNumOf(AX_ELEMENT* pz, int iType, int* piNum)
             return 12;
         if (ax_GetPointModifyNum(pzOther, &iOther) != 0)
             return 13;
-        *piNum = iOwn + iOther;
+        *piNum = static_cast<int64_t>(iOwn) + iOther;
         return 0;
     case AX_TYPE_EDGE:
         return EdgeModifyNum(pz, piNum);
@@ -378,7 +599,10 @@ int ModifyNumOf(AX_ELEMENT* pz, int iType, int* piNum)
     case AX_TYPE_LOOP:
         if (ax_GetLoopFace(pz, &pzOther) != 0)
             return 41;
-        return ax_GetFaceModifyNum(pzOther, piNum) != 0 ? 42 : 0;
+        if (ax_GetFaceModifyNum(pzOther, &iOwn) != 0)
+            return 42;
+        *piNum = iOwn;
+        return 0;
     case AX_TYPE_FACE:
         return FaceModifyNum(pz, piNum);
     case AX_TYPE_UVCRV:
@@ -404,10 +628,10 @@ int st_ElementMustBeCheckedByWhetherAlreadyChecked(AX_ELEMENT* pz, int32_t iChec
     char cType = 0;
     if (ax_GetElementType(pz, &cType) != 0)
         return ax_Fail(acName, 2, "ax_GetElementType");
-    int iNum = 0;
+    int64_t iNum = 0;
     if (ModifyNumOf(pz, static_cast<unsigned char>(cType), &iNum) != 0)
         return ax_Fail(acName, 2, "st_GetModifyNumOfElement");
-    if (iNum <= ax_GetCheckedModifyNum())
+    if (iNum <= ax_GetModifyNumLimit())
         return 0;
     if (iCheckId < AX_CHECK_CURVE_SHORT) {
         *piMust = 1;
@@ -455,7 +679,7 @@ int GeometryMustBeChecked(AX_ELEMENT* pz, int* piMust, const char* acName, int (
     int iNum = 0;
     if (pfNum(pz, &iNum) != 0)
         return ax_Fail(acName, 2, acCallee);
-    *piMust = iNum > ax_GetCheckedModifyNum();
+    *piMust = iNum > ax_GetModifyNumLimit();
     return 0;
 }
 
@@ -502,7 +726,7 @@ int ck_ElementMustBeCheckedByRestriction(AX_ELEMENT* pzElement, int32_t iCheckId
         }
     }
     if (ch_GetFlagCheckOnlyElemWithGeomOrigin() == 1)
-        return GeometryOriginRule(iType, iCheckId, piMust);
+        return GeometryOriginRule(pzElement, iType, iCheckId, piMust);
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include "mox_utility/base/KxuLocale.h"
 
 #include <cinttypes>
+#include <climits>
 #include <cstring>
 
 namespace {
@@ -128,9 +129,11 @@ int ax_GetCheckingThresholdInfo(int32_t iId, int* pnCount, int* piKind, int32_t 
     }
 }
 
-int ax_GetCheckingThresholdString(int32_t iId, const char* acSeparator, int* pnCount, int* piKind, char* acText)
+namespace {
+
+int GetCheckingThresholdString(const char* acName, int32_t iId, const char* acSeparator, int* pnCount, int* piKind,
+                               int nSize, char* acText)
 {
-    static const char* const acName = "ax_GetCheckingThresholdString";
     auto Reset = [&] {
         if (pnCount != nullptr)
             *pnCount = 0;
@@ -140,6 +143,10 @@ int ax_GetCheckingThresholdString(int32_t iId, const char* acSeparator, int* pnC
     if (acSeparator == nullptr || acText == nullptr) {
         Reset();
         return ax_Fail(acName, 1, "NULL pointer");
+    }
+    if (nSize < 1) {
+        Reset();
+        return ax_Fail(acName, 41, "Too small buffer");
     }
     acText[0] = '\0';
     Reset();
@@ -154,29 +161,53 @@ int ax_GetCheckingThresholdString(int32_t iId, const char* acSeparator, int* pnC
             *piKind = iKind;
         return ax_Fail(acName, 11, "ax_GetCheckingThresholdInfo");
     }
-    const size_t nSize = CK_THRESHOLD_TEXT_SIZE + std::strlen(acSeparator);
+    const size_t n = static_cast<size_t>(nSize);
     const bool bInt = iKind == CK_REPORTED_INTEGER;
+    int nWritten = 0;
     switch (nCount) {
     case 0:
         break;
     case 1:
         if (bInt)
-            mog_sprintf(acText, nSize, "%" PRId32, aiValue[0]);
+            nWritten = mog_sprintf(acText, n, "%" PRId32, aiValue[0]);
         else
-            mog_sprintf(acText, nSize, "%.16f", adValue[0]);
+            nWritten = mog_sprintf(acText, n, "%.16f", adValue[0]);
         break;
     case 2:
         if (bInt)
-            mog_sprintf(acText, nSize, "%" PRId32 "%s%" PRId32, aiValue[0], acSeparator, aiValue[1]);
+            nWritten = mog_sprintf(acText, n, "%" PRId32 "%s%" PRId32, aiValue[0], acSeparator, aiValue[1]);
         else
-            mog_sprintf(acText, nSize, "%.16f%s%.16f", adValue[0], acSeparator, adValue[1]);
+            nWritten = mog_sprintf(acText, n, "%.16f%s%.16f", adValue[0], acSeparator, adValue[1]);
         break;
     default:
         return ax_Fail(acName, 31, "invalid num of thresholds");
+    }
+    if (nWritten < 0) {
+        acText[0] = '\0';
+        return ax_Fail(acName, 41, "Too small buffer");
     }
     if (pnCount != nullptr)
         *pnCount = nCount;
     if (piKind != nullptr)
         *piKind = iKind;
     return 0;
+}
+
+} // namespace
+
+int ax_GetCheckingThresholdStringN(int32_t iId, const char* acSeparator, int* pnCount, int* piKind, int nSize,
+                                   char* acText)
+{
+    return GetCheckingThresholdString("ax_GetCheckingThresholdStringN", iId, acSeparator, pnCount, piKind, nSize,
+                                      acText);
+}
+
+int ax_GetCheckingThresholdString(int32_t iId, const char* acSeparator, int* pnCount, int* piKind, char* acText)
+{
+    const size_t nSeparator = acSeparator != nullptr ? std::strlen(acSeparator) : 0;
+    const int nSize = nSeparator < static_cast<size_t>(INT_MAX - CK_THRESHOLD_TEXT_SIZE)
+                          ? CK_THRESHOLD_TEXT_SIZE + static_cast<int>(nSeparator)
+                          : INT_MAX;
+    return GetCheckingThresholdString("ax_GetCheckingThresholdString", iId, acSeparator, pnCount, piKind, nSize,
+                                      acText);
 }

@@ -25,11 +25,16 @@ int st_GetErrorDescription(int32_t iId, int nSize, char* acText);
 // threshold; 42, 43 real threshold; 44, 45 too few values ("Wrong
 // Threshold!!"); 51 another kind.
 int ax_GetCheckingThresholdInfo(int32_t iId, int* pnCount, int* piKind, int32_t aiValue[2], double adValue[2]);
-// The reported threshold as text: "" for none, "%ld" or "%.16f" for one,
-// two of them joined by acSeparator ("C" locale). count and kind may be
-// null; acText holds CK_THRESHOLD_TEXT_SIZE + strlen(acSeparator) bytes.
-// 1 null separator or text; 11 unreadable threshold; 31 a count
-// other than 0, 1, 2.
+// The reported threshold as text into a buffer of nSize bytes: "" for
+// none, "%ld" or "%.16f" for one, two of them joined by acSeparator ("C"
+// locale). count and kind may be null. 1 null separator or text; 11
+// unreadable threshold; 31 a count other than 0, 1, 2; 41 "Too small
+// buffer" for a text that does not fit (acText then "", never a cut
+// number).
+int ax_GetCheckingThresholdStringN(int32_t iId, const char* acSeparator, int* pnCount, int* piKind, int nSize,
+                                   char* acText);
+// The same for a buffer of CK_THRESHOLD_TEXT_SIZE + strlen(acSeparator)
+// bytes, which holds every text.
 int ax_GetCheckingThresholdString(int32_t iId, const char* acSeparator, int* pnCount, int* piKind, char* acText);
 
 #endif

@@ -6,11 +6,14 @@
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
+#include <omp.h>
+
 #include <algorithm>
+#include <cassert>
 
 namespace {
 
-int s_iCheckedModifyNum = -1;
+int s_iModifyNumLimit = -1;
 
 const int SWITCH_CODE_FIRST = 100;
 const int SWITCH_CODE_LAST = 220;
@@ -60,24 +63,35 @@ int ax_GetLimitOfMod(double* pdLimit)
     return 0;
 }
 
+int ax_GetModifyNumLimit()
+{
+    return s_iModifyNumLimit;
+}
+
+void ax_SetModifyNumLimit(int iLimit)
+{
+    assert(!omp_in_parallel());
+    s_iModifyNumLimit = iLimit;
+}
+
 int ax_GetCheckedModifyNum()
 {
-    return s_iCheckedModifyNum;
+    return ax_GetModifyNumLimit();
 }
 
 void ax_SetCheckedModifyNum(int iModifyNum)
 {
-    s_iCheckedModifyNum = iModifyNum;
+    ax_SetModifyNumLimit(iModifyNum);
 }
 
 int ax_GetCheckedModifyLevel()
 {
-    return ax_GetCheckedModifyNum();
+    return ax_GetModifyNumLimit();
 }
 
 void ax_SetCheckedModifyLevel(int iLevel)
 {
-    ax_SetCheckedModifyNum(iLevel);
+    ax_SetModifyNumLimit(iLevel);
 }
 
 void ax_SetSwitchOn(int iCode)

@@ -9,11 +9,15 @@
 // limit is left unchanged on failure.
 int ax_GetLimitOfMod(double* pdLimit);
 
-// Elements whose modify number is greater must be checked again; -1 after
-// kernel initialisation makes every element due.
+// The modification-number limit of the checks: elements and geometry whose
+// modify number is greater count as changed since the last check and are
+// checked again; -1 after kernel initialisation makes every element due.
+// Process-wide: set outside parallel regions, read anywhere.
+int ax_GetModifyNumLimit();
+void ax_SetModifyNumLimit(int iLimit);
+// The same limit under the names the element access and healing use.
 int ax_GetCheckedModifyNum();
 void ax_SetCheckedModifyNum(int iModifyNum);
-// The same number under the name healing uses for it.
 int ax_GetCheckedModifyLevel();
 void ax_SetCheckedModifyLevel(int iLevel);
 
