@@ -125,6 +125,8 @@ TEST_F(FormSwitchTest, BodyFormSwitchFollowsItsBody)
     EXPECT_EQ(0, nBody);
     ax_free(reinterpret_cast<void**>(&apzBody));
     EXPECT_EQ(0, TakeErrors());
+    // Back in the list, so that the fixture deletes it with the others.
+    ASSERT_EQ(0, ax_PushBack(pzSecond, reinterpret_cast<AX_ELEMENT*>(ax_GetModel()), AX_LIST_MODEL_BODY));
 
     AX_ELEMENT* pzNull = nullptr;
     EXPECT_EQ(1, ax_CheckBodyFormSwitch2(&pzNull, &nBody, &apzBody));
