@@ -55,13 +55,17 @@ int st_RepairContinuity(const char* acName, AX_ELEMENT* pzAttr, int32_t iCheck)
         double dTol0 = 0.0;
         if (const int iRc = ax_GetTolByIndex(0, &dTol0))
             return st_StepFail(acName, 32, iRc, "ax_GetTolByIndex");
+        // Threshold [0] of both checks is a distance. The repair aims below
+        // what the check reports: for 152 the angle of [1], the lower bound
+        // of a reported angle; for 153 the angle tolerance [1] and the G2
+        // gap of [2], the lower bound of a reported gap.
         int bModified = 0;
         const int iRc = iCheck == AX_CHECK_FACES_G1_CON
-                            ? hl_MaintainFaceContinuityOnBoundary(adTol, 100.0 * dTol0, adThreshold[0],
+                            ? hl_MaintainFaceContinuityOnBoundary(adTol, 100.0 * dTol0, adThreshold[1],
                                                                   100.0 * dTol0, pzEdge, HL_CONTINUITY_G1,
                                                                   &bModified, nullptr)
-                            : hl_MaintainFaceContinuityOnBoundary(adTol, 10.0 * dTol0, adThreshold[2],
-                                                                  adThreshold[0], pzEdge, HL_CONTINUITY_G2,
+                            : hl_MaintainFaceContinuityOnBoundary(adTol, 10.0 * dTol0, adThreshold[1],
+                                                                  adThreshold[2], pzEdge, HL_CONTINUITY_G2,
                                                                   &bModified, nullptr);
         if (iRc != 0 && iRc != CK_CONTINUITY_NO_SIDE)
             return st_StepFail(acName, CK_REPAIR_CONTINUITY, iRc, "hl_MaintainFaceContinuityOnBoundary");

@@ -26,10 +26,12 @@ int ck_RepairLoopSelfIntersect(AX_ELEMENT* pzAttr);
 int ck_RepairFacesAcuteConnection(AX_ELEMENT* pzAttr);
 // Check 152: tangent continuity made along the record's edge by modifying
 // the surface of one face near the edge (hl_MaintainFaceContinuityOnBoundary,
-// G1). 31 tolerances; 32 model tolerance 0; 41 the modification gave
-// anything but 0 or "no side" (-2).
+// G1) until the angle is within threshold [1] (degrees). 31 tolerances; 32
+// model tolerance 0; 41 the modification gave anything but 0 or "no side"
+// (-2).
 int ck_RepairFacesG1Con(AX_ELEMENT* pzAttr);
-// Check 153: the same for curvature continuity (G2).
+// Check 153: the same for curvature continuity (G2), within the angle of
+// threshold [1] and the G2 gap of threshold [2].
 int ck_RepairFacesG2Con(AX_ELEMENT* pzAttr);
 
 #endif

@@ -9,7 +9,6 @@
 #include "hdr/testing/ErrorLogScope.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
-#include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
 #include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
 #include "vuq_geometry/interface/query/curve_on_surface/gm_CheckCurveSurfMaxGap2.h"
 #include "vuq_list/ax_ListAccess.h"
@@ -32,13 +31,6 @@ protected:
     {
         PatchPairFixture::NewPair(crease, gap, zC);
         UndecideFlags();
-    }
-    void UndecideFlags()
-    {
-        for (AX_ELEMENT* pFace : m_vFace)
-            for (AX_ELEMENT* pLoop : axtest::BrepListOf(pFace, AX_LIST_FACE_LOOP))
-                for (AX_ELEMENT* pUvc : axtest::BrepListOf(pLoop, AX_LIST_LOOP_UVC))
-                    ASSERT_EQ(0, ax_SetUvcBndFlag(pUvc, -1));
     }
     static std::vector<double> Net(AX_ELEMENT* pFace)
     {
