@@ -109,7 +109,11 @@ inline void WriteRecordSeed(const std::string& strName, int32_t iCheck, const st
     std::string strBytes;
     for (const std::string& str : vstrText)
         strBytes += str + "\n";
-    QrvWriteFuzzSeed("check_record_values", strName, static_cast<uint8_t>(iCheck - 100), strBytes.data(),
+    std::string strFile = strName;
+    for (char& c : strFile)
+        if (c == ' ' || c == '/')
+            c = '_';
+    QrvWriteFuzzSeed("check_record_values", strFile, static_cast<uint8_t>(iCheck - 100), strBytes.data(),
                      strBytes.size());
 }
 

@@ -5,13 +5,17 @@
 
 #include "vuq_check/framework/records/ErrorRecordTestSupport.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_check/framework/ck_ControlEnvironment.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetIdentification.h"
+#include "vuq_element/brep_edit/face_geometry/ax_ReplaceCurveGeometry.h"
 #include "vuq_element/qox3_interface/ax_CreateNote.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "mox_utility/base/KxuString.h"
+#include "nurbs/zb/zb_construct.h"
+#include "nurbs/zb/zb_record.h"
 #include "testing/ErrorLogScope.h"
 
 #include <gtest/gtest.h>
@@ -166,6 +170,26 @@ TEST_F(RecordsWithoutValuesTest, CountsComeFromThePresentGeometry)
     EXPECT_EQ(1, ck_GetErrorInfoCurveHighDegreeConic(nullptr, &pzEdge, &n));
     EXPECT_TRUE(zLog.HasExact("ck_GetErrorInfoCurveHighDegreeConic", "null pointer"));
 
+    // A curve of order 3 with a double interior knot: the distinct knots 0,
+    // 0.5 and 1 make two segments.
+    const double adCpnt[20] = {0, 0, 0, 1, 0.25, 0, 0, 1, 0.5, 0, 0, 1, 0.75, 0, 0, 1, 1, 0, 0, 1};
+    const double adKnot[8] = {0, 0, 0, 0.5, 0.5, 1, 1, 1};
+    NW_CURVE* pzNurbs = nullptr;
+    ASSERT_EQ(0, nwStNURB2(3, 5, adCpnt, adKnot, 3, 0, &pzNurbs));
+    AX_ELEMENT* pzCurve = nullptr;
+    ASSERT_EQ(0, ax_GetEdgeCurve(Edge(6), &pzCurve));
+    ASSERT_EQ(0, ax_UpdateCurveGeometry2(pzCurve, pzNurbs, 1));
+    nwFreNbs(&pzNurbs);
+    ASSERT_EQ(0, ck_SetErrorCurveMaxNumSeg(Edge(6), &pzAttr));
+    EXPECT_EQ(0, ck_GetErrorInfoCurveMaxNumSeg(pzAttr, &pzEdge, &n));
+    EXPECT_EQ(2, n);
+    ASSERT_EQ(0, ck_SetErrorCurveMaxOrder(Edge(6), &pzAttr));
+    EXPECT_EQ(0, ck_GetErrorInfoCurveMaxOrder(pzAttr, &pzEdge, &n));
+    EXPECT_EQ(3, n);
+    ASSERT_EQ(0, ck_SetErrorCurveLinearHighDegree(Edge(6), &pzAttr));
+    EXPECT_EQ(0, ck_GetErrorInfoCurveLinearHighDegree(pzAttr, &pzEdge, &n));
+    EXPECT_EQ(2, n);
+
     // A plane of one patch.
     ASSERT_EQ(0, ck_SetErrorSurfaceMaxNumPatch(TSur(2), &pzAttr));
     AX_ELEMENT* pzTSur = nullptr;
@@ -213,6 +237,15 @@ TEST_F(RecordsWithoutValuesTest, EdgeBadDirFindsLoopAndEdgesAgain)
     AX_ELEMENT* pzFree = nullptr;
     ASSERT_EQ(0, ck_SetErrorEdgeFree(Edge(0), &pzFree));
     EXPECT_EQ(12, ck_GetErrorInfoEdgeBadDir(pzFree, &pzLoop, &pzEdge, &pzNext));
+    // Read when the UV curve has since become degenerate.
+    AX_ELEMENT* pzCurve = nullptr;
+    ASSERT_EQ(0, ax_GetEdgeCurve(EdgeOf(pzUvc), &pzCurve));
+    axtest::BrepObjectOf<mox::KxmBrepCurve>(pzCurve)->SetDegenerateForVuqInternalUse(1);
+    pzLoop = pzEdge = pzNext = nullptr;
+    EXPECT_EQ(24, ck_GetErrorInfoEdgeBadDir(pzAttr, &pzLoop, &pzEdge, &pzNext));
+    EXPECT_TRUE(zLog.HasExact("ck_GetErrorInfoEdgeBadDir", "degenerate edge"));
+    EXPECT_EQ(nullptr, pzLoop);
+    axtest::BrepObjectOf<mox::KxmBrepCurve>(pzCurve)->SetDegenerateForVuqInternalUse(0);
 }
 
 TEST_F(RecordsWithoutValuesTest, LoopDirectionRelatesFaceThenEdges)
