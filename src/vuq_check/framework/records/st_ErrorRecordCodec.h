@@ -35,6 +35,21 @@
 // A record the row form does not fit (records that merge, values computed
 // from the geometry, outputs rearranged) uses the row for its elements
 // (st_ReadRecordElements) and layers 1 and 2 for the rest.
+//
+// Forms the rows express, with an example in the table:
+// - one element, no values (101); a first group and a group of any number
+//   of any kind after it (156); no element, the body as owner (158);
+// - counts in a first text, then lists per count (160, 115, 119), each list
+//   after its own count (161), several texts an item (113, 210);
+// - as many items as there are texts, the number handed out as a count
+//   (122): the form of records whose data length is their count;
+// - one fixed text into the caller's scalars (123).
+// Groups are matched by position (each takes what it may while the later
+// ones keep their least number): a record whose optional elements are told
+// apart by kind reads them itself after st_ReadRecordElements. A merging
+// record makes the new record with a CkRecordWriter and deletes the old
+// ones only after Finish, so that a failure keeps them. Exception-style
+// members wrap their body in KXU_GUARD_RC under their own name.
 #ifndef ST_ERROR_RECORD_CODEC_H
 #define ST_ERROR_RECORD_CODEC_H
 
