@@ -1,16 +1,12 @@
 #include "vuq_check/framework/ck_DirectionErrorRecords.h"
 
-#include "nurbs/zb/er_stack.h"
-#include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_check/framework/ck_ControlEnvironment.h"
 #include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
 #include "vuq_element/brep_edit/create_delete/ax_AttachAttribute.h"
-#include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
-#include "vuq_element/brep_edit/create_delete/ax_GetUvcFromFaceAndEdge.h"
 #include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
@@ -88,67 +84,4 @@ int ck_GetErrorInfoFaceDir(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge)
         return ax_Fail(acName, 24, "Illegal related element!");
     *ppzEdge = vpz[0];
     return 0;
-}
-
-int ck_SetErrorLoopDirection(AX_ELEMENT* pzLoop, AX_ELEMENT** ppzAttr)
-{
-    static const char* const acName = "ck_SetErrorLoopDirection";
-    if (ppzAttr != nullptr)
-        *ppzAttr = nullptr;
-    _AX_BODY* pzBody = nullptr;
-    if (pzLoop == nullptr || ax_GetElementBody(pzLoop, &pzBody) != 0 || pzBody == nullptr)
-        return ax_Fail(acName, 1, "ax_GetElementBody");
-    AX_ELEMENT* pzFace = nullptr;
-    if (ax_GetLoopFace(pzLoop, &pzFace) != 0 || pzFace == nullptr)
-        return ax_Fail(acName, 2, "ax_GetLoopFace");
-    int nEdge = 0;
-    KutAxBlock<AX_ELEMENT*> zEdge;
-    if (ax_CollectAllEdgeInLoop(pzLoop, &nEdge, zEdge.Out()) != 0)
-        return ax_Fail(acName, 3, "ax_CollectAllEdgeInLoop");
-    AX_ELEMENT* pzAttr = nullptr;
-    if (const int iRc = st_CreateRecord(acName, pzLoop, AX_CHECK_LOOP_DIRECTION, &pzAttr))
-        return iRc;
-    if (ax_AttachAttribute(pzFace, pzAttr) != 0) {
-        ax_delatr(&pzAttr);
-        return ax_Fail(acName, 3, "ax_AttachAttribute");
-    }
-    for (int i = 0; i < nEdge; ++i)
-        if (ax_AttachAttribute(zEdge[static_cast<size_t>(i)], pzAttr) != 0) {
-            ax_delatr(&pzAttr);
-            return ax_Fail(acName, 4, "ax_AttachAttribute");
-        }
-    if (ppzAttr != nullptr)
-        *ppzAttr = pzAttr;
-    return 0;
-}
-
-int ck_GetErrorInfoLoopDirection(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzLoop)
-{
-    static const char* const acName = "ck_GetErrorInfoLoopDirection";
-    if (pzAttr == nullptr || ppzLoop == nullptr)
-        return ax_Fail(acName, 1, "NULL pointer");
-    *ppzLoop = nullptr;
-    std::vector<AX_ELEMENT*> vpz;
-    std::vector<char> vType;
-    if (const int iRc = st_ReadRecord(acName, pzAttr, AX_CHECK_LOOP_DIRECTION, &vpz, &vType))
-        return iRc;
-    if (vpz.size() < 2)
-        return ax_Fail(acName, 22, "Illegal related element!");
-    if (vType[0] != static_cast<char>(AX_TYPE_FACE) || vpz[0] == nullptr)
-        return ax_Fail(acName, 24, "Illegal related element!");
-    int32_t nMark = 0;
-    erGetNum(&nMark);
-    for (size_t i = 1; i < vpz.size(); ++i) {
-        if (vType[i] != static_cast<char>(AX_TYPE_EDGE))
-            continue;
-        AX_ELEMENT* pzLoop = nullptr;
-        const int iRc = ax_GetLoopFromFaceAndEdge(vpz[0], vpz[i], &pzLoop);
-        // An edge that gives no loop is only passed over.
-        erClearTo(nMark);
-        if (iRc == 0 && pzLoop != nullptr) {
-            *ppzLoop = pzLoop;
-            return 0;
-        }
-    }
-    return ax_Fail(acName, 40, "Invalid relation");
 }

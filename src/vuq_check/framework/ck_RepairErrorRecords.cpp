@@ -79,62 +79,6 @@ int ck_GetErrorInfoCurveShort(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, double* 
     return st_AnyGiven(pdLength) ? st_RecordValuesNotAvailable(acName) : 0;
 }
 
-int ck_GetErrorInfoFaceSmall(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzFace)
-{
-    return st_ReadSingle("ck_GetErrorInfoFaceSmall", pzAttr, AX_CHECK_FACE_SMALL, AX_TYPE_FACE, ppzFace);
-}
-
-int ck_GetErrorInfoEdgeManyFaces(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, int* pnUvc)
-{
-    static const char* const acName = "ck_GetErrorInfoEdgeManyFaces";
-    if (const int iRc = st_ReadSingle(acName, pzAttr, AX_CHECK_EDGE_MANY_FACES, AX_TYPE_EDGE, ppzEdge))
-        return iRc;
-    if (pnUvc != nullptr && ax_GetEdgeNumUvc(*ppzEdge, pnUvc) != 0)
-        return ax_Fail(acName, 31, "ax_GetEdgeNumUvc");
-    return 0;
-}
-
-int ck_GetErrorInfoEdgeBadDir(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzLoop, AX_ELEMENT** ppzEdge,
-                              AX_ELEMENT** ppzNextEdge)
-{
-    static const char* const acName = "ck_GetErrorInfoEdgeBadDir";
-    for (AX_ELEMENT** pp : {ppzLoop, ppzEdge, ppzNextEdge})
-        if (pp != nullptr)
-            *pp = nullptr;
-    int iType = 0;
-    if (pzAttr == nullptr || ax_GetAttrType(pzAttr, &iType) != 0)
-        return ax_Fail(acName, 11, "ax_GetAttrType");
-    if (iType != AX_CHECK_EDGE_BAD_DIR)
-        return ax_Fail(acName, 12, "Illegal attribute type!");
-    AX_ELEMENT* pzUvc = nullptr;
-    if (st_ReadRecordElements(acName, pzAttr, AX_CHECK_EDGE_BAD_DIR, {st_One(AX_TYPE_UVCRV)}, false, &pzUvc) != 0)
-        return ax_Fail(acName, 21, "st_GetErrorInfoEdgeBadDir");
-    AX_ELEMENT* pzLoop = nullptr;
-    if (ax_GetUvcLoop(pzUvc, &pzLoop) != 0 || pzLoop == nullptr)
-        return ax_Fail(acName, 22, "ax_GetUvcLoop");
-    int bDegen = 0;
-    if (ax_CheckUvcDegen(pzUvc, &bDegen) != 0)
-        return ax_Fail(acName, 23, "ax_CheckUvcDegen");
-    if (bDegen != 0)
-        return ax_Fail(acName, 24, "degenerate edge");
-    AX_ELEMENT* pzNext = nullptr;
-    if (ax_GetNonDegenUvcNextInLoop(pzUvc, &pzNext) != 0 || pzNext == nullptr)
-        return ax_Fail(acName, 25, "ax_GetNonDegenUvcNextInLoop");
-    AX_ELEMENT* pzEdge = nullptr;
-    if (ax_GetUvcEdge(pzUvc, &pzEdge) != 0 || pzEdge == nullptr)
-        return ax_Fail(acName, 31, "ax_GetUvcEdge");
-    AX_ELEMENT* pzNextEdge = nullptr;
-    if (ax_GetUvcEdge(pzNext, &pzNextEdge) != 0 || pzNextEdge == nullptr)
-        return ax_Fail(acName, 32, "ax_GetUvcEdge");
-    if (ppzLoop != nullptr)
-        *ppzLoop = pzLoop;
-    if (ppzEdge != nullptr)
-        *ppzEdge = pzEdge;
-    if (ppzNextEdge != nullptr)
-        *ppzNextEdge = pzNextEdge;
-    return 0;
-}
-
 int ck_GetErrorInfoEdgeSurfaceGap(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, AX_ELEMENT** ppzFace, double* pdX,
                                   double* pdY, double* pdZ, double* pdGap)
 {
@@ -217,50 +161,6 @@ int ck_GetErrorInfoCurveCusp(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, int* pn, 
     return 0;
 }
 
-int ck_GetErrorInfoSurfaceCrease(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzTSur, int* pnU, double** ppdU,
-                                 double** ppdUAngle, int* pnV, double** ppdV, double** ppdVAngle)
-{
-    static const char* const acName = "ck_GetErrorInfoSurfaceCrease";
-    for (double** pp : {ppdU, ppdUAngle, ppdV, ppdVAngle})
-        if (pp != nullptr)
-            *pp = nullptr;
-    if (const int iRc = st_ReadSingle(acName, pzAttr, AX_CHECK_SURFACE_CREASE, AX_TYPE_TSUR, ppzTSur))
-        return iRc;
-    if (!st_AnyGiven(pnU, ppdU, ppdUAngle, pnV, ppdV, ppdVAngle))
-        return 0;
-    int nText = 0;
-    if (st_RecordTextCount(pzAttr, &nText) != 0)
-        return ax_Fail(acName, 31, "ax_GetAttrDataLen");
-    if (nText <= 1)
-        return ax_Fail(acName, 34, "Inconsistent data length");
-    int nU = 0;
-    int nV = 0;
-    if (st_ScanRecordCounts(pzAttr, 0, &nU, &nV) != 0)
-        return ax_Fail(acName, 32, "ax_GetAttrData");
-    // Counts are compared in 64 bits: a corrupt text must not overflow.
-    if (nU < 0 || nV < 0 || static_cast<int64_t>(nU) + nV + 1 != nText)
-        return ax_Fail(acName, 34, "Inconsistent crease number");
-    if (pnU != nullptr)
-        *pnU = nU;
-    if (pnV != nullptr)
-        *pnV = nV;
-    if (!st_AnyGiven(ppdU, ppdUAngle, ppdV, ppdVAngle))
-        return 0;
-    KutAxBlock<double> azList[4];
-    static const int aiCode[2][3] = {{41, 42, 43}, {46, 47, 48}};
-    for (int k = 0; k < 2; ++k) {
-        const int iRc = st_ReadParamAngleTexts(pzAttr, k == 0 ? 1 : 1 + nU, k == 0 ? nU : nV, &azList[2 * k],
-                                               &azList[2 * k + 1]);
-        if (iRc != 0)
-            return ax_Fail(acName, aiCode[k][iRc - 1], iRc == 3 ? "ax_GetAttrData" : "ax_calloc");
-    }
-    st_HandOut(&azList[0], ppdU);
-    st_HandOut(&azList[1], ppdUAngle);
-    st_HandOut(&azList[2], ppdV);
-    st_HandOut(&azList[3], ppdVAngle);
-    return 0;
-}
-
 int ck_GetErrorInfoCurveShortSeg(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, int* pn, int** ppiIndex,
                                  double** ppdLength)
 {
@@ -268,15 +168,6 @@ int ck_GetErrorInfoCurveShortSeg(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, int* 
     if (const int iRc = st_ReadSingle(acName, pzAttr, AX_CHECK_CURVE_SHORT_SEG, AX_TYPE_EDGE, ppzEdge))
         return iRc;
     return st_AnyGiven(pn, ppiIndex, ppdLength) ? st_RecordValuesNotAvailable(acName) : 0;
-}
-
-int ck_GetErrorInfoSurfaceNarrowPatch(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzTSur, int* pnU, int** ppiU, double** ppdU,
-                                      int* pnV, int** ppiV, double** ppdV)
-{
-    static const char* const acName = "ck_GetErrorInfoSurfaceNarrowPatch";
-    if (const int iRc = st_ReadSingle(acName, pzAttr, AX_CHECK_SURFACE_NARROW_PATCH, AX_TYPE_TSUR, ppzTSur))
-        return iRc;
-    return st_AnyGiven(pnU, ppiU, ppdU, pnV, ppiV, ppdV) ? st_RecordValuesNotAvailable(acName) : 0;
 }
 
 int ck_GetErrorInfoFacesAcuteConnection(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, double* pdAngle,

@@ -4,8 +4,7 @@
 //
 // Least forms: the setters and the checks that write these records come
 // later. The elements are read in full; of the value texts only the cusp
-// parameters (check 114) and the crease parameters (check 115) are read,
-// which the repairs need. Asking any other record for its values refuses
+// parameters (check 114) are read, which a repair needs. Asking any other record for its values refuses
 // with AX_RC_NOT_AVAILABLE and a record naming the reader.
 //
 // Common codes: 1 a required output is null ("NULL pointer"); 11 the type
@@ -18,21 +17,12 @@
 #define CK_REPAIR_ERROR_RECORDS_H
 
 #include "hdr/ax_ElementRecord.h"
+// The records built in full are read by their own getters.
+#include "vuq_check/framework/records/ck_ErrorRecordsOfSurfaces.h"
+#include "vuq_check/framework/records/ck_ErrorRecordsWithoutValues.h"
 
 // 100 "Tiny Curve or Segment (Curve)": one edge; optional length.
 int ck_GetErrorInfoCurveShort(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, double* pdLength);
-// 101 "Narrow face": one face.
-int ck_GetErrorInfoFaceSmall(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzFace);
-// 103 "Over-Used Edge": one edge; the optional count is the edge's present
-// number of UV curves (31 when it cannot be read).
-int ck_GetErrorInfoEdgeManyFaces(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, int* pnUvc);
-// 104 "Inconsistent Edge In Loop": the record relates one UV curve; hands
-// out its loop, its edge and the edge of the next non-degenerate UV curve
-// of the loop (all optional). 21 the UV curve cannot be had; 22 its loop;
-// 23 its degeneracy; 24 "degenerate edge"; 25 the next UV curve; 31, 32
-// the two edges.
-int ck_GetErrorInfoEdgeBadDir(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzLoop, AX_ELEMENT** ppzEdge,
-                              AX_ELEMENT** ppzNextEdge);
 // 105 "Large Edge Face Gap": relates the face, then the edge; outputs
 // optional; the values are the point's three reals and the gap.
 int ck_GetErrorInfoEdgeSurfaceGap(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, AX_ELEMENT** ppzFace, double* pdX,
@@ -50,21 +40,10 @@ int ck_GetErrorInfoEdgeTerminalGap(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzVertex, A
 // data length, 32 the arrays, 33 a text.
 int ck_GetErrorInfoCurveCusp(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, int* pn, double** ppdParam,
                              double** ppdAngle);
-// 115 "Non-Tangent Patches": one trimmed surface; the first text holds the
-// counts in u and v, then one "parameter angle" text per crease. 31 the
-// data length; 32 the first text; 34 "Inconsistent data length" or
-// "Inconsistent crease number"; with any list asked for all four are read:
-// 41, 42, 43 the u parameters, angles, a u text; 46, 47, 48 the same in v.
-int ck_GetErrorInfoSurfaceCrease(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzTSur, int* pnU, double** ppdU,
-                                 double** ppdUAngle, int* pnV, double** ppdV, double** ppdVAngle);
 // 118 "Tiny Curve or Segment (Segment)": one edge; optional count, segment
 // indices and lengths.
 int ck_GetErrorInfoCurveShortSeg(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, int* pn, int** ppiIndex,
                                  double** ppdLength);
-// 119 "Narrow Surface or Patch (Patch)": one trimmed surface; optional
-// counts, patch indices and widths in u and v.
-int ck_GetErrorInfoSurfaceNarrowPatch(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzTSur, int* pnU, int** ppiU, double** ppdU,
-                                      int* pnV, int** ppiV, double** ppdV);
 // 129 "Sharp Face Angle": one edge; optional angle, second real and the two
 // points of the measurement.
 int ck_GetErrorInfoFacesAcuteConnection(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, double* pdAngle,

@@ -6,7 +6,7 @@
 #include "vuq_check/framework/ck_RepairErrorRecords.h"
 
 #include "vuq_check/framework/ck_ControlEnvironment.h"
-#include "vuq_check/framework/ck_GetErrorInfoSurfaceSelfIntersect.h"
+#include "vuq_check/framework/records/ck_ErrorRecordsOfSurfaces.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_element/brep_edit/create_delete/ax_addatr.h"
 #include "vuq_element/qox3_interface/ax_CreateAttributeWithRelElm.h"
@@ -153,6 +153,7 @@ TEST_F(RepairRecordTest, LayoutsOfSeveralElements)
     EXPECT_EQ(pEdge0, pEdge);
     EXPECT_EQ(pEdge1, pNext);
     // A record on the loop itself has no UV curve to start from.
+    pRecordLoop = nullptr;
     EXPECT_EQ(21, ck_GetErrorInfoEdgeBadDir(Record(AX_CHECK_EDGE_BAD_DIR, {pLoop}), &pRecordLoop, nullptr, nullptr));
     EXPECT_EQ(nullptr, pRecordLoop);
 }

@@ -7,7 +7,7 @@
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_check/framework/ck_ControlEnvironment.h"
 #include "vuq_check/framework/ck_GetElementError.h"
-#include "vuq_check/framework/ck_GetErrorInfoSurfaceSelfIntersect.h"
+#include "vuq_check/framework/records/ck_ErrorRecordsOfSurfaces.h"
 #include "vuq_cleaner/face_surface_repair/ax_CheckSurfaceUvParallelAtCorner.h"
 #include "vuq_cleaner/preprocessing/st_NurbsRecordGuard.h"
 #include "vuq_cleaner/repair_steps/st_IsFace4Recalc.h"
@@ -370,11 +370,16 @@ int st_GetSelfIntParameter(AX_ELEMENT* pzFace, double adParam[4])
         return st_StepFail(acName, 11, iRc, "ck_GetElementError");
     if (!bHas || nRecord <= 0 || zRecords.p == nullptr)
         return -1;
-    double adValue[4] = {0, 0, 0, 0};
-    if (const int iRc = ck_GetErrorInfoSurfaceSelfIntersect(zRecords.p[nRecord - 1], adValue))
+    // The places of the record's first self-intersection.
+    AX_ELEMENT* pzRecordTSur = nullptr;
+    int nPlace = 0;
+    CallocArray<double> zValue;
+    if (const int iRc = ck_GetErrorInfoSurfaceSelfIntersect(zRecords.p[nRecord - 1], &pzRecordTSur, &nPlace, &zValue.p))
         return st_StepFail(acName, 12, iRc, "ck_GetErrorInfoSurfaceSelfIntersect");
+    if (nPlace < 1 || zValue.p == nullptr)
+        return st_StepFail(acName, 12, 0, "ck_GetErrorInfoSurfaceSelfIntersect");
     for (int k = 0; k < 4; ++k)
-        adParam[k] = adValue[k];
+        adParam[k] = zValue.p[k];
     return 0;
 }
 

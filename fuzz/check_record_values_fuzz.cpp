@@ -1,0 +1,104 @@
+// Feeds outside bytes to the readers of the check records' value texts: the
+// first byte picks a record of the record table (its check id less 100, or
+// else a row by index), the rest are the record's texts, one a line. The
+// record's value phase runs with every output asked for; what it hands out
+// must fit the counts it hands out, and a refusal must leave no array.
+#include "mox_utility/base/KxuErrorLog.h"
+#include "nurbs/zb/er_stack.h"
+#include "vuq_check/framework/records/st_ErrorRecordCodec.h"
+#include "vuq_utility/ax_Memory.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The items of each list under the counts handed out.
+int64_t ItemsOfList(const CkRecordLayout& zRow, int iList, const int32_t* aiCount)
+{
+    for (int r = 0; r < zRow.nRun; ++r) {
+        const CkTextRun& zRun = zRow.aRun[r];
+        if (zRun.eKind == CK_RUN_COUNTS)
+            continue;
+        for (int t = 0; t < zRun.nTarget; ++t)
+            if (zRun.aiTarget[t] == iList)
+                return zRun.eKind == CK_RUN_ONE ? 1 : aiCount[zRun.iCount];
+    }
+    return 0;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
+{
+    static const bool s_bQuiet = [] {
+        KxuErrorLog::SetLoggingFlag(false);
+        return true;
+    }();
+    (void)s_bQuiet;
+    if (nSize < 1 || st_ErrorRecordLayoutCount() < 1)
+        return 0;
+    const CkRecordLayout* pzRow = st_FindErrorRecordLayout(100 + pData[0]);
+    if (pzRow == nullptr)
+        pzRow = &st_ErrorRecordLayoutAt(pData[0] % st_ErrorRecordLayoutCount());
+    const CkRecordLayout& zRow = *pzRow;
+
+    std::vector<std::string> vText;
+    const std::string strBytes(reinterpret_cast<const char*>(pData + 1), nSize - 1);
+    size_t nStart = 0;
+    while (nStart < strBytes.size()) {
+        size_t nEnd = strBytes.find('\n', nStart);
+        if (nEnd == std::string::npos)
+            nEnd = strBytes.size();
+        vText.push_back(strBytes.substr(nStart, nEnd - nStart));
+        nStart = nEnd + 1;
+    }
+    // Every format reads every text without harm.
+    for (const std::string& str : vText)
+        for (int f = 0; f < CK_TEXT_FORMAT_COUNT; ++f) {
+            double ad[CK_TEXT_FIELDS_MAX];
+            st_ParseValueText(static_cast<CkTextFormat>(f), str.c_str(), ad);
+        }
+
+    int32_t aiCount[CK_RECORD_COUNTS_MAX] = {-1, -1};
+    void* apvArray[CK_RECORD_LISTS_MAX] = {};
+    int32_t aiScalar[CK_RECORD_LISTS_MAX] = {};
+    double adScalar[CK_RECORD_LISTS_MAX] = {};
+    CkRecordOutputs zOut;
+    for (int k = 0; k < zRow.nCount; ++k)
+        zOut.apnCount[k] = &aiCount[k];
+    for (int l = 0; l < zRow.nList; ++l) {
+        if (!zRow.aList[l].bScalar)
+            zOut.apvList[l] = &apvArray[l];
+        else if (zRow.aList[l].bReal)
+            zOut.apvList[l] = &adScalar[l];
+        else
+            zOut.apvList[l] = &aiScalar[l];
+    }
+    CkRecordReader zReader("check_record_values_fuzz", vText);
+    const int iRc = st_ReadRecordValues(zRow, zReader, &zOut);
+    for (int l = 0; l < zRow.nList; ++l) {
+        const CkValueList& zList = zRow.aList[l];
+        if (zList.bScalar)
+            continue;
+        if (iRc != 0) {
+            if (apvArray[l] != nullptr)
+                std::abort();
+            continue;
+        }
+        const int64_t n = ItemsOfList(zRow, l, aiCount) * zList.nStride;
+        if (n < 0 || (n > 0) != (apvArray[l] != nullptr))
+            std::abort();
+        // Every value handed out is read, so that a short array shows.
+        volatile double dSum = 0;
+        for (int64_t i = 0; i < n; ++i)
+            dSum = dSum + (zList.bReal ? static_cast<double*>(apvArray[l])[i]
+                                       : static_cast<int32_t*>(apvArray[l])[i]);
+        ax_free(&apvArray[l]);
+    }
+    erClear();
+    return 0;
+}
