@@ -10,6 +10,7 @@
 #include "tessellator/st_FaceDomain.h"
 
 #include "vuq_geometry/check/SurfaceTestSupport.h"
+#include "vuq_geometry/check/surface_patch/PatchTestSupport.h"
 #include "vuq_uv/UvFaceTestSupport.h"
 #include "vuq_uv/ax_CreateUVCurveOnFaces.h"
 #include "vuq_utility/ax_Memory.h"
@@ -365,6 +366,42 @@ TEST_F(TessellateFaceTest, AWholeSphereClosesWatertightAtItsPolesAndSeam)
     const double dBall = 4.0 / 3.0 * PI * r * r * r;
     EXPECT_LE(std::fabs(dVolume), dBall);
     EXPECT_GE(std::fabs(dVolume), dBall * (1 - 6 * dChord / r));
+}
+
+// A face over a surface with a crease (flat up to x = 3, then up at 45
+// degrees): the crease is a line of the mesh, so every triangle lies in one
+// of the two planes, the mesh has their area, 9 + 9 sqrt 2, and each
+// point's normal is that of a plane it lies in.
+TEST_F(TessellateFaceTest, ACreaseIsALineOfTheMeshThatNoTriangleCrosses)
+{
+    const patchtest::Profile7& a = patchtest::kCrease;
+    const double w = patchtest::kProfileWidth;
+    NewFace(patchtest::ProfileSurface(a).release(), {{0, 0, 0}, {6, 0, 3}, {6, w, 3}, {0, w, 0}},
+            {{0, 1, patchtest::ProfileRow(a, 0, false).release()},
+             {1, 2, uvtest::Line({6, 0, 3}, {6, w, 3})},
+             {2, 3, patchtest::ProfileRow(a, w, true).release()},
+             {3, 0, uvtest::Line({0, w, 0}, {0, 0, 0})}},
+            {{{0, 1}, {1, 1}, {2, 1}, {3, 1}}});
+    AX_ELEMENT* pFace = WithUv(m_pFace);
+    const double s = std::sqrt(0.5);
+    const P3 nFlat = {0, 0, 1}, nSlope = {-s, 0, s};
+    auto along = [](const P3& n, const P3& m) { return Len(Cross(n, m)) < 1e-9 * Len(n); };
+    for (const auto& ad : {std::array<double, 2>{0.01, 5.0}, std::array<double, 2>{0.5, 30.0}}) {
+        SCOPED_TRACE(std::to_string(ad[0]) + ", " + std::to_string(ad[1]));
+        const Mesh z = Tessellate(pFace, ad[0], ad[1]);
+        ASSERT_EQ(0, z.iError);
+        ASSERT_FALSE(z.vTri.empty());
+        EXPECT_NEAR(9.0 + 9.0 * std::sqrt(2.0), z.Area(), 1e-9);
+        for (const auto& t : z.vTri) {
+            const P3 n = Cross(Sub(z.vP[t[1]], z.vP[t[0]]), Sub(z.vP[t[2]], z.vP[t[0]]));
+            EXPECT_TRUE(along(n, nFlat) || along(n, nSlope));
+        }
+        for (size_t i = 0; i < z.vP.size(); ++i) {
+            const double x = z.vP[i][0];
+            EXPECT_TRUE((x < 3 + 1e-9 && along(z.vN[i], nFlat)) || (x > 3 - 1e-9 && along(z.vN[i], nSlope)))
+                << "point " << i << " at x " << x;
+        }
+    }
 }
 
 

@@ -38,8 +38,10 @@ constexpr int MAX_FACE_POINTS = 200000;
 // The face's mesh over its loops, within dChord of the surface and dTurn
 // (radians) between the normals of neighbouring points off the boundary;
 // the normals turned and the triangles reversed when bReversed (the outer
-// loop runs clockwise in the parameter plane). 0, or the face error code,
-// with *pzMesh left empty.
+// loop runs clockwise in the parameter plane). A crease of the surface (a
+// knot line where its normal jumps) is a line of the mesh that no triangle
+// crosses, its points taking the normal of one side. 0, or the face error
+// code, with *pzMesh left empty.
 int32_t MeshDomain(const ZB_TOL& zTol, const NF_SURFACE* pzSurface, const std::vector<BoundaryLoop>& vLoop,
                    double dChord, double dTurn, bool bReversed, FaceMesh* pzMesh);
 

@@ -1,8 +1,9 @@
 // Areas of trimmed faces against their closed forms: a plane square with
 // and without a rectangular hole, a cylinder face across its seam, the
-// upper half of a sphere up to its pole, the closed factory cylinder of
-// radius 2 and height 1 (discs of 4 pi, side 4 pi) and a factory square of
-// side 10. Meshes of curved faces lie inside the surface, so their areas
+// upper half of a sphere up to its pole, a face creased between a flat part
+// of 9 and a part sloped at 45 degrees of 9 sqrt 2, the closed factory
+// cylinder of radius 2 and height 1 (discs of 4 pi, side 4 pi) and a
+// factory square of side 10. Meshes of curved faces lie inside the surface, so their areas
 // fall short of the closed form, by what the mesh tolerance pair allows.
 #include "vuq_topology/face_shell_check/ax_CalculateFaceArea.h"
 #include "vuq_topology/face_shell_check/ax_CheckMinimumFaceAreaByProjection.h"
@@ -12,6 +13,7 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_geometry/check/SurfaceTestSupport.h"
+#include "vuq_geometry/check/surface_patch/PatchTestSupport.h"
 #include "vuq_uv/UvFaceTestSupport.h"
 
 #include "testing/ErrorLogScope.h"
@@ -61,6 +63,19 @@ protected:
         }
         NewFace(pzPlane.release(), vVertex, vEdge, vLoop);
     }
+    // The whole of the creased profile surface: flat over [0, 3] x [0, 3],
+    // then up at 45 degrees to x = 6.
+    void NewCreasedFace()
+    {
+        const patchtest::Profile7& a = patchtest::kCrease;
+        const double w = patchtest::kProfileWidth;
+        NewFace(patchtest::ProfileSurface(a).release(), {{0, 0, 0}, {6, 0, 3}, {6, w, 3}, {0, w, 0}},
+                {{0, 1, patchtest::ProfileRow(a, 0, false).release()},
+                 {1, 2, Line({6, 0, 3}, {6, w, 3})},
+                 {2, 3, patchtest::ProfileRow(a, w, true).release()},
+                 {3, 0, Line({0, w, 0}, {0, 0, 0})}},
+                {{{0, 1}, {1, 1}, {2, 1}, {3, 1}}});
+    }
     QrvErrorLogScope m_zLog;
 };
 
@@ -85,6 +100,7 @@ TEST_F(FaceAreaTest, AreasOfTrimmedFacesMatchTheirClosedForms)
                      {{{0, 1}, {1, 1}, {2, -1}, {1, -1}}});
          },
          2 * PI * 2.0 * 1.0, true},
+        {"creased", [&] { NewCreasedFace(); }, 9.0 + 9.0 * std::sqrt(2.0), false},
     };
     for (const Case& c : aCase) {
         SCOPED_TRACE(c.acName);
