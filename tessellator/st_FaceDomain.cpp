@@ -934,8 +934,8 @@ std::vector<Uv> st_Refinements(st_Domain& zD, const st_SegmentIndex& zIndex, con
 // The loops with a point wherever a segment crosses a crease line (on the
 // segment's chord in space, where the neighbouring face has its edge), and
 // points within a step of a crease line moved onto it, so that the crease
-// lines can be edges of the mesh. A pole's run takes a point on every grid
-// line later, the crease lines among them.
+// lines can be edges of the mesh. Runs take a point on every grid line
+// later, the crease lines among them.
 std::vector<BoundaryLoop> st_SplitAtCreases(const std::vector<BoundaryLoop>& vLoop, const st_Creases& zCrease)
 {
     std::vector<BoundaryLoop> vOut;
@@ -950,7 +950,7 @@ std::vector<BoundaryLoop> st_SplitAtCreases(const std::vector<BoundaryLoop>& vLo
             const BoundaryPoint& a = v[k];
             const BoundaryPoint& b = v[(k + 1) % v.size()];
             w.push_back(a);
-            if (a.bPoleRun)
+            if (a.bPoleRun || a.bSurfaceRun)
                 continue;
             // (t along the segment, direction, crease value)
             std::vector<std::tuple<double, int, double>> vCross;
@@ -1021,18 +1021,20 @@ std::vector<Seg> st_CreaseSegments(const st_Domain& zD, const std::vector<int>& 
 } // namespace
 
 int32_t MeshDomain(const ZB_TOL& zTol, const NF_SURFACE* pzSurface, const std::vector<BoundaryLoop>& vLoopIn,
-                   double dChord, double dTurn, bool bReversed, FaceMesh* pzMesh)
+                   size_t nOuter, double dChord, double dTurn, bool bReversed, FaceMesh* pzMesh)
 {
     *pzMesh = FaceMesh{};
     if (pzSurface == nullptr)
         return QV_FACE_NO_SURFACE;
     if (vLoopIn.empty() || vLoopIn[0].size() < 3)
         return QV_FACE_BAD_LOOP;
+    // Over all loops: a face may have several outer ones.
     st_Box zBox = {vLoopIn[0][0].uv[0], vLoopIn[0][0].uv[0], vLoopIn[0][0].uv[1], vLoopIn[0][0].uv[1]};
-    for (const BoundaryPoint& z : vLoopIn[0]) {
-        zBox.u0 = std::min(zBox.u0, z.uv[0]), zBox.u1 = std::max(zBox.u1, z.uv[0]);
-        zBox.v0 = std::min(zBox.v0, z.uv[1]), zBox.v1 = std::max(zBox.v1, z.uv[1]);
-    }
+    for (const BoundaryLoop& v : vLoopIn)
+        for (const BoundaryPoint& z : v) {
+            zBox.u0 = std::min(zBox.u0, z.uv[0]), zBox.u1 = std::max(zBox.u1, z.uv[0]);
+            zBox.v0 = std::min(zBox.v0, z.uv[1]), zBox.v1 = std::max(zBox.v1, z.uv[1]);
+        }
     st_Surface zSurface(zTol, pzSurface, {0.5 * (zBox.u0 + zBox.u1), 0.5 * (zBox.v0 + zBox.v1)});
     st_Grid zGrid;
     if (!(zBox.u1 > zBox.u0) || !(zBox.v1 > zBox.v0))
@@ -1046,7 +1048,8 @@ int32_t MeshDomain(const ZB_TOL& zTol, const NF_SURFACE* pzSurface, const std::v
 
     st_Domain zD(zSurface, zCrease, zGrid);
     // The loops; a pole's run gets a point on every grid line it crosses,
-    // all at the pole, so that the rows next to it fan out from there.
+    // all at the pole, so that the rows next to it fan out from there; a
+    // surface run gets one there on the surface.
     std::vector<uint8_t> vbPole;
     std::vector<std::array<int, 3>> vzLoop;
     for (const BoundaryLoop& vPoint : vLoop) {
@@ -1055,7 +1058,7 @@ int32_t MeshDomain(const ZB_TOL& zTol, const NF_SURFACE* pzSurface, const std::v
             const BoundaryPoint& z = vPoint[k];
             zD.m_vNode.push_back({z.uv, z.p, {}, true});
             vbPole.push_back(z.bPoleRun ? 1 : 0);
-            if (!z.bPoleRun)
+            if (!z.bPoleRun && !z.bSurfaceRun)
                 continue;
             const Uv& a = z.uv;
             const Uv& b = vPoint[(k + 1) % vPoint.size()].uv;
@@ -1068,8 +1071,12 @@ int32_t MeshDomain(const ZB_TOL& zTol, const NF_SURFACE* pzSurface, const std::v
             double tLast = 0.0;
             for (const double t : vt)
                 if (t > tLast + ST_MIN_STEP && t < 1.0 - ST_MIN_STEP) {
-                    zD.m_vNode.push_back({{a[0] + t * (b[0] - a[0]), a[1] + t * (b[1] - a[1])}, z.p, {}, true});
-                    vbPole.push_back(1);
+                    const Uv uv = {a[0] + t * (b[0] - a[0]), a[1] + t * (b[1] - a[1])};
+                    Xyz p = z.p;
+                    if (z.bSurfaceRun && !zSurface.Point(uv, &p))
+                        return QV_FACE_NO_SURFACE;
+                    zD.m_vNode.push_back({uv, p, {}, true});
+                    vbPole.push_back(z.bPoleRun ? 1 : 0);
                     tLast = t;
                 }
         }
@@ -1080,8 +1087,8 @@ int32_t MeshDomain(const ZB_TOL& zTol, const NF_SURFACE* pzSurface, const std::v
             const Uv& q = zD.m_vNode[i + 1 < iEnd ? i + 1 : iFirst].uv;
             dArea += p[0] * q[1] - q[0] * p[1];
         }
-        // The outer loop runs about the face, the holes the other way.
-        const bool bLeft = vzLoop.empty() ? dArea > 0.0 : dArea < 0.0;
+        // The outer loops run about the face, the holes the other way.
+        const bool bLeft = vzLoop.size() < std::max<size_t>(nOuter, 1) ? dArea > 0.0 : dArea < 0.0;
         vzLoop.push_back({iFirst, iEnd, bLeft ? 1 : 0});
     }
     const size_t nBoundary = zD.m_vNode.size();

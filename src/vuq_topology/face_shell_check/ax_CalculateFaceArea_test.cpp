@@ -1,9 +1,10 @@
 // Areas of trimmed faces against their closed forms: a plane square with
 // and without a rectangular hole, a cylinder face across its seam, the
-// upper half of a sphere up to its pole, a face creased between a flat part
-// of 9 and a part sloped at 45 degrees of 9 sqrt 2, the closed factory
-// cylinder of radius 2 and height 1 (discs of 4 pi, side 4 pi) and a
-// factory square of side 10. Meshes of curved faces lie inside the surface, so their areas
+// band of a cylinder between its two circles (no seam edge), the upper half
+// of a sphere up to its pole, a face creased between a flat part of 9 and a
+// part sloped at 45 degrees of 9 sqrt 2, the closed factory cylinder of
+// radius 2 and height 1 (discs of 4 pi, side 4 pi) and a factory square of
+// side 10. Meshes of curved faces lie inside the surface, so their areas
 // fall short of the closed form, by what the mesh tolerance pair allows.
 #include "vuq_topology/face_shell_check/ax_CalculateFaceArea.h"
 #include "vuq_topology/face_shell_check/ax_CheckMinimumFaceAreaByProjection.h"
@@ -100,6 +101,12 @@ TEST_F(FaceAreaTest, AreasOfTrimmedFacesMatchTheirClosedForms)
                      {{{0, 1}, {1, 1}, {2, -1}, {1, -1}}});
          },
          2 * PI * 2.0 * 1.0, true},
+        {"cylinder band r 2 h 3 between its circles",
+         [&] {
+             NewFace(uvtest::FullCylinder(2.0, 3.0), {{2.0, 0, 0}, {2.0, 0, 3.0}},
+                     {{0, 0, uvtest::Circle(2.0, 0)}, {1, 1, uvtest::Circle(2.0, 3.0)}}, {{{0, 1}}, {{1, -1}}});
+         },
+         2 * PI * 2.0 * 3.0, true},
         {"creased", [&] { NewCreasedFace(); }, 9.0 + 9.0 * std::sqrt(2.0), false},
     };
     for (const Case& c : aCase) {
