@@ -133,6 +133,26 @@ TEST_F(FaceAreaTest, HalfSphereAgainstItsClosedForm)
     EXPECT_GE(dArea, dHalfSphere * (1 - kCurvedLoss));
 }
 
+// A face that the mesher makes nothing of (a chord that asks for more
+// points than a face may take) has no area: the call fails and says so,
+// and so does the sum over its shell.
+TEST_F(FaceAreaTest, AFaceWithoutAMeshHasNoArea)
+{
+    _AX_BODY* pzBody = NewHalfSphereFace(1.5);
+    const double adFine[2] = {1e-9, 90.0};
+    double dArea = -1;
+    EXPECT_EQ(12, ax_CalculateFaceArea(adFine, m_pFace, &dArea));
+    EXPECT_EQ(0.0, dArea);
+    EXPECT_TRUE(m_zLog.HasExact("ax_CalculateFaceAreaProjectInDir", "there is no mesh data"));
+    AX_ELEMENT* pShell = axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(pzBody), AX_LIST_BODY_SHELL).at(0);
+    dArea = -1;
+    EXPECT_EQ(21, ax_CalculateShellFaceArea(adFine, pShell, &dArea));
+    EXPECT_EQ(0.0, dArea);
+    // With a pair it can mesh, the same face has its area.
+    ASSERT_EQ(0, ax_CalculateFaceArea(kMesh, m_pFace, &dArea));
+    EXPECT_GT(dArea, 0.0);
+}
+
 TEST_F(FaceAreaTest, MinimumAreaByProjectionNetsInnerLoops)
 {
     NewSquare(true);
