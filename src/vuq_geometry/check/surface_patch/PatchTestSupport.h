@@ -16,7 +16,7 @@
 
 #include "vuq_geometry/check/SurfaceTestSupport.h"
 
-#include "nurbs/nw/nw_eval.h"
+#include "nurbs/zb/zb_construct.h"
 
 #include <array>
 #include <cmath>
