@@ -14,8 +14,14 @@
 // pole) gets a point, at the pole, on every grid line its run crosses. The
 // triangulation in the parameter plane takes the loops as constraints; a
 // loop that runs along an edge and back (a bridge to a hole, a spike) makes
-// it a seam, the triangles on each side using the points of that side;
-// triangles that still stray from the surface at their centres or the
+// it a seam, the triangles on each side using the points of that side. A
+// crease of the surface (a knot line where its normal jumps) is a grid line
+// and a constraint too, so no triangle bends across it. On a surface closed
+// in one direction, loops that run once around it (the circles of a band of
+// a cylinder, open in the parameter plane) are cut at the seam, and each
+// two of them bound a band of the face with the seam between them; one
+// without a partner bounds it with the side of the surface beyond (a pole,
+// say). Triangles that still stray from the surface at their centres or the
 // middles of their inner edges, or whose corners off the boundary turn too
 // far apart, are split by further points, round after round. A face that
 // would need more than MAX_FACE_POINTS points (st_FaceDomain.h) fails with

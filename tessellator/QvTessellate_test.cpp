@@ -10,6 +10,7 @@
 #include "tessellator/st_FaceDomain.h"
 
 #include "vuq_geometry/check/SurfaceTestSupport.h"
+#include "vuq_geometry/check/surface_patch/PatchTestSupport.h"
 #include "vuq_uv/UvFaceTestSupport.h"
 #include "vuq_uv/ax_CreateUVCurveOnFaces.h"
 #include "vuq_utility/ax_Memory.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -178,17 +180,20 @@ protected:
         return z;
     }
 
-    // The checks every curved face's mesh must pass: points on the surface,
-    // normals along the surface's on one side, triangles turning with them,
-    // their centres within dChord of the surface and the ends of every inner
-    // edge (one used by two triangles) at most dAngle apart.
-    static void ExpectWithinTolerances(const Mesh& z, const Shape& s, double dChord, double dAngle)
+    // The checks every curved face's mesh must pass: points on the surface
+    // (within dOff: a point the mesher adds on the chord of a boundary
+    // polyline lies inside a curved surface), normals along the surface's on
+    // one side, triangles turning with them, their centres within dChord of
+    // the surface and the ends of every inner edge (one used by two
+    // triangles) at most dAngle apart.
+    static void ExpectWithinTolerances(const Mesh& z, const Shape& s, double dChord, double dAngle,
+                                       double dOff = 1e-6)
     {
         ASSERT_EQ(0, z.iError);
         ASSERT_FALSE(z.vTri.empty());
         int iSide = 0;
         for (size_t i = 0; i < z.vP.size(); ++i) {
-            EXPECT_NEAR(0.0, s.Distance(z.vP[i]), 1e-6) << "point " << i;
+            EXPECT_NEAR(0.0, s.Distance(z.vP[i]), dOff) << "point " << i;
             EXPECT_NEAR(1.0, Len(z.vN[i]), 1e-9) << "point " << i;
             const double a = AngleDeg(z.vN[i], s.Normal(z.vP[i]));
             const int iHere = a < 0.01 ? 1 : a > 179.99 ? -1 : 0;
@@ -365,6 +370,130 @@ TEST_F(TessellateFaceTest, AWholeSphereClosesWatertightAtItsPolesAndSeam)
     const double dBall = 4.0 / 3.0 * PI * r * r * r;
     EXPECT_LE(std::fabs(dVolume), dBall);
     EXPECT_GE(std::fabs(dVolume), dBall * (1 - 6 * dChord / r));
+}
+
+// Faces bounded only by loops that run once around a closed surface, with
+// no seam edge: the band of a cylinder between its circles, the same band
+// with its loops the other way round (the face on their right), the band
+// whose circles start off the seam, the band of a sphere between two
+// parallels (its seam is curved) and the cap of a sphere above a parallel,
+// closed at the pole. Across the seam the mesh closes: with the points
+// merged by position (to rounding), every edge used by one triangle only
+// lies on a loop (its ends at the loops' heights). The circles from off the
+// seam are cut at it on their polylines' chords.
+TEST_F(TessellateFaceTest, BandsBetweenLoopsRoundAClosedSurface)
+{
+    const double r = 2.0, h = 3.0, c = std::sqrt(3.0);
+    const double a = 1.0;  // where the off-seam circles start
+    auto circleAt = [](double dRadius, double z, double dStart) {
+        return geotest::Arc({0, 0, z}, dRadius, dStart, dStart + 2 * PI, 4).release();
+    };
+    const struct {
+        const char* acName;
+        std::function<void()> Build;
+        Shape zShape;
+        std::vector<double> vLoopZ;
+        double dArea;
+        bool bCutOnChord = false;
+    } aCase[] = {
+        {"cylinder band",
+         [&] {
+             NewFace(uvtest::FullCylinder(r, h), {{r, 0, 0}, {r, 0, h}},
+                     {{0, 0, uvtest::Circle(r, 0)}, {1, 1, uvtest::Circle(r, h)}}, {{{0, 1}}, {{1, -1}}});
+         },
+         CylinderShape(r), {0, h}, 2 * PI * r * h},
+        {"cylinder band, the face on the loops' right",
+         [&] {
+             NewFace(uvtest::FullCylinder(r, h), {{r, 0, 0}, {r, 0, h}},
+                     {{0, 0, uvtest::Circle(r, 0)}, {1, 1, uvtest::Circle(r, h)}}, {{{0, -1}}, {{1, 1}}});
+         },
+         CylinderShape(r), {0, h}, 2 * PI * r * h},
+        {"cylinder band from off the seam",
+         [&] {
+             const P3 p0 = {r * std::cos(a), r * std::sin(a), 0}, p1 = {p0[0], p0[1], h};
+             NewFace(uvtest::FullCylinder(r, h), {p0, p1}, {{0, 0, circleAt(r, 0, a)}, {1, 1, circleAt(r, h, a)}},
+                     {{{0, 1}}, {{1, -1}}});
+         },
+         CylinderShape(r), {0, h}, 2 * PI * r * h, true},
+        {"sphere band between z = -1 and 1",
+         [&] {
+             NewFace(uvtest::FullSphere(r), {{c, 0, -1}, {c, 0, 1}},
+                     {{0, 0, uvtest::Circle(c, -1)}, {1, 1, uvtest::Circle(c, 1)}}, {{{0, 1}}, {{1, -1}}});
+         },
+         SphereShape(r), {-1, 1}, 2 * PI * r * 2},
+        {"sphere cap above z = 1",
+         [&] { NewFace(uvtest::FullSphere(r), {{c, 0, 1}}, {{0, 0, uvtest::Circle(c, 1)}}, {{{0, 1}}}); },
+         SphereShape(r), {1}, 2 * PI * r * (r - 1)},
+    };
+    const double dChord = 0.01, dAngle = 10.0;
+    for (const auto& zCase : aCase) {
+        SCOPED_TRACE(zCase.acName);
+        zCase.Build();
+        const Mesh z = Tessellate(WithUv(m_pFace), dChord, dAngle);
+        ExpectWithinTolerances(z, zCase.zShape, dChord, dAngle, zCase.bCutOnChord ? dChord : 1e-6);
+        EXPECT_LE(z.Area(), zCase.dArea * (1 + 1e-9));
+        EXPECT_GE(z.Area(), zCase.dArea * (1 - 0.01));
+        std::map<std::array<long long, 3>, int> mId;
+        std::vector<int> viId;
+        for (const P3& p : z.vP) {
+            const std::array<long long, 3> key = {std::llround(p[0] * 1e9), std::llround(p[1] * 1e9),
+                                                  std::llround(p[2] * 1e9)};
+            viId.push_back(mId.emplace(key, static_cast<int>(mId.size())).first->second);
+        }
+        std::map<std::array<int, 2>, int> mDirected;
+        for (const auto& t : z.vTri)
+            for (int e = 0; e < 3; ++e)
+                ++mDirected[{viId[t[e]], viId[t[(e + 1) % 3]]}];
+        auto onLoop = [&](size_t i) {
+            return std::any_of(zCase.vLoopZ.begin(), zCase.vLoopZ.end(),
+                               [&](double dZ) { return std::fabs(z.vP[i][2] - dZ) < 1e-9; });
+        };
+        std::vector<size_t> viPoint(mId.size());
+        for (size_t i = 0; i < viId.size(); ++i)
+            viPoint[viId[i]] = i;
+        for (const auto& zEdge : mDirected) {
+            EXPECT_EQ(1, zEdge.second);
+            if (mDirected.count({zEdge.first[1], zEdge.first[0]}) == 0) {
+                EXPECT_TRUE(onLoop(viPoint[zEdge.first[0]]) && onLoop(viPoint[zEdge.first[1]]));
+            }
+        }
+    }
+}
+
+// A face over a surface with a crease (flat up to x = 3, then up at 45
+// degrees): the crease is a line of the mesh, so every triangle lies in one
+// of the two planes, the mesh has their area, 9 + 9 sqrt 2, and each
+// point's normal is that of a plane it lies in.
+TEST_F(TessellateFaceTest, ACreaseIsALineOfTheMeshThatNoTriangleCrosses)
+{
+    const patchtest::Profile7& a = patchtest::kCrease;
+    const double w = patchtest::kProfileWidth;
+    NewFace(patchtest::ProfileSurface(a).release(), {{0, 0, 0}, {6, 0, 3}, {6, w, 3}, {0, w, 0}},
+            {{0, 1, patchtest::ProfileRow(a, 0, false).release()},
+             {1, 2, uvtest::Line({6, 0, 3}, {6, w, 3})},
+             {2, 3, patchtest::ProfileRow(a, w, true).release()},
+             {3, 0, uvtest::Line({0, w, 0}, {0, 0, 0})}},
+            {{{0, 1}, {1, 1}, {2, 1}, {3, 1}}});
+    AX_ELEMENT* pFace = WithUv(m_pFace);
+    const double s = std::sqrt(0.5);
+    const P3 nFlat = {0, 0, 1}, nSlope = {-s, 0, s};
+    auto along = [](const P3& n, const P3& m) { return Len(Cross(n, m)) < 1e-9 * Len(n); };
+    for (const auto& ad : {std::array<double, 2>{0.01, 5.0}, std::array<double, 2>{0.5, 30.0}}) {
+        SCOPED_TRACE(std::to_string(ad[0]) + ", " + std::to_string(ad[1]));
+        const Mesh z = Tessellate(pFace, ad[0], ad[1]);
+        ASSERT_EQ(0, z.iError);
+        ASSERT_FALSE(z.vTri.empty());
+        EXPECT_NEAR(9.0 + 9.0 * std::sqrt(2.0), z.Area(), 1e-9);
+        for (const auto& t : z.vTri) {
+            const P3 n = Cross(Sub(z.vP[t[1]], z.vP[t[0]]), Sub(z.vP[t[2]], z.vP[t[0]]));
+            EXPECT_TRUE(along(n, nFlat) || along(n, nSlope));
+        }
+        for (size_t i = 0; i < z.vP.size(); ++i) {
+            const double x = z.vP[i][0];
+            EXPECT_TRUE((x < 3 + 1e-9 && along(z.vN[i], nFlat)) || (x > 3 - 1e-9 && along(z.vN[i], nSlope)))
+                << "point " << i << " at x " << x;
+        }
+    }
 }
 
 

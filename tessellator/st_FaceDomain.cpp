@@ -10,7 +10,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <set>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -52,6 +54,18 @@ constexpr int ST_MAX_CELLS = 1024;
 // Boundary points within this share of a grid cell of each other, and
 // within the point tolerance in space, are one point of the triangulation.
 constexpr double ST_SAME_POINT = 1e-3;
+// A knot line is a crease where the normals a step to either side of it
+// part by more than this share of the turn; a smaller jump the refinement
+// takes in (the halves of a run turn by twice the jump, within a line's
+// share of the turn).
+constexpr double ST_CREASE_TURN = 0.25;
+// Intervals along a knot line at whose ends its two sides are compared.
+constexpr int ST_CREASE_SAMPLES = 16;
+// The step, in shares of the box, off a crease line to one side of it; a
+// boundary point closer to a crease line than this is moved onto it.
+constexpr double ST_CREASE_STEP = 1e-7;
+// Knots within this share of the knot range are one.
+constexpr double ST_SAME_KNOT = 1e-12;
 
 using Seg = std::array<int, 2>;
 
@@ -185,6 +199,75 @@ struct st_Box {
     double u0, u1, v0, v1;
 };
 
+// The surface's crease lines inside the box: u values and v values,
+// ascending, and the step off them to a side in each direction. Points on
+// a crease line have its value exactly (grid lines, boundary points moved
+// onto it, middles of two of its points).
+struct st_Creases {
+    std::array<std::vector<double>, 2> av;
+    std::array<double, 2> adStep = {0.0, 0.0};
+    bool On(int d, double x) const { return std::binary_search(av[d].begin(), av[d].end(), x); }
+};
+
+// The normal at uv seen from the side (su, sv) of the crease lines it lies
+// on: the surface's normal a step off them that way. A zero side keeps to
+// the line. false when the surface cannot be evaluated.
+bool st_SideNormal(const st_Surface& zSurface, const st_Creases& zCrease, const Uv& uv, int su, int sv, Xyz* pn)
+{
+    const Uv q = {uv[0] + su * zCrease.adStep[0], uv[1] + sv * zCrease.adStep[1]};
+    Xyz p{};
+    return zSurface.Eval(q, &p, pn);
+}
+
+// The knot lines inside the box at which the surface is only continuous (a
+// knot of multiplicity at least the degree) and its normal jumps.
+bool st_FindCreases(const st_Surface& zSurface, const NF_SURFACE* pz, const st_Box& zBox, double dTurn,
+                    st_Creases* pzCrease)
+{
+    st_Creases& z = *pzCrease;
+    const double adLo[2] = {zBox.u0, zBox.v0}, adHi[2] = {zBox.u1, zBox.v1};
+    for (int d = 0; d < 2; ++d)
+        z.adStep[d] = ST_CREASE_STEP * (adHi[d] - adLo[d]);
+    auto jumps = [&](int d, double c, bool* pb) {
+        *pb = false;
+        const int e = 1 - d;
+        for (int i = 0; i <= ST_CREASE_SAMPLES && !*pb; ++i) {
+            Uv uv{};
+            uv[d] = c;
+            uv[e] = adLo[e] + (adHi[e] - adLo[e]) * i / ST_CREASE_SAMPLES;
+            Xyz n0{}, n1{};
+            if (!st_SideNormal(zSurface, z, uv, d == 0 ? -1 : 0, d == 1 ? -1 : 0, &n0) ||
+                !st_SideNormal(zSurface, z, uv, d == 0 ? 1 : 0, d == 1 ? 1 : 0, &n1))
+                return false;
+            *pb = st_Angle(n0, n1) > ST_CREASE_TURN * dTurn;
+        }
+        return true;
+    };
+    for (int d = 0; d < 2; ++d) {
+        const double* adKnot = d == 0 ? pz->uknot : pz->vknot;
+        const int iOrder = d == 0 ? pz->uord : pz->vord;
+        const int nKnot = iOrder + (d == 0 ? pz->ucpnt : pz->vcpnt);
+        if (adKnot == nullptr || iOrder < 2 || nKnot < 2)
+            continue;
+        const double dSame = ST_SAME_KNOT * (adKnot[nKnot - 1] - adKnot[0]);
+        for (int i = 0; i < nKnot;) {
+            int j = i + 1;
+            while (j < nKnot && adKnot[j] - adKnot[i] <= dSame)
+                ++j;
+            const double c = adKnot[i];
+            bool bJump = false;
+            if (j - i >= iOrder - 1 && c > adLo[d] + z.adStep[d] && c < adHi[d] - z.adStep[d]) {
+                if (!jumps(d, c, &bJump))
+                    return false;
+                if (bJump)
+                    z.av[d].push_back(c);
+            }
+            i = j;
+        }
+    }
+    return true;
+}
+
 // The surface sampled at every node of the values in u and in v.
 struct st_Samples {
     size_t nV = 0;
@@ -283,14 +366,27 @@ struct st_Grid {
     std::vector<double> vU, vV;
 };
 
+// The lines with the crease lines among them.
+std::vector<double> st_WithCreases(std::vector<double> v, const std::vector<double>& vCrease)
+{
+    v.insert(v.end(), vCrease.begin(), vCrease.end());
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+    return v;
+}
+
 // Lines of constant u and v over the box, refined until the surface
 // between neighbouring nodes, along the lines and across each cell's
-// diagonals, stays within the chord and the turn. 0 or the face error.
-int32_t st_MakeGrid(const st_Surface& zSurface, const NF_SURFACE* pzSurface, const st_Box& zBox, double dChord,
-                    double dTurn, double dPoint, st_Grid* pz)
+// diagonals, stays within the chord and the turn. Every crease is a line,
+// and a node on it is measured with the normal of the side it is measured
+// on. 0 or the face error.
+int32_t st_MakeGrid(const st_Surface& zSurface, const NF_SURFACE* pzSurface, const st_Box& zBox,
+                    const st_Creases& zCrease, double dChord, double dTurn, double dPoint, st_Grid* pz)
 {
-    pz->vU = st_FirstLines(zBox.u0, zBox.u1, pzSurface->uknot, pzSurface->uord + pzSurface->ucpnt);
-    pz->vV = st_FirstLines(zBox.v0, zBox.v1, pzSurface->vknot, pzSurface->vord + pzSurface->vcpnt);
+    pz->vU = st_WithCreases(st_FirstLines(zBox.u0, zBox.u1, pzSurface->uknot, pzSurface->uord + pzSurface->ucpnt),
+                            zCrease.av[0]);
+    pz->vV = st_WithCreases(st_FirstLines(zBox.v0, zBox.v1, pzSurface->vknot, pzSurface->vord + pzSurface->vcpnt),
+                            zCrease.av[1]);
     std::set<double> sFixedU(pz->vU.begin(), pz->vU.end()), sFixedV(pz->vV.begin(), pz->vV.end());
     const double dMinU = ST_MIN_STEP * (zBox.u1 - zBox.u0), dMinV = ST_MIN_STEP * (zBox.v1 - zBox.v0);
     for (int iRound = 0;; ++iRound) {
@@ -304,19 +400,44 @@ int32_t st_MakeGrid(const st_Surface& zSurface, const NF_SURFACE* pzSurface, con
                 if (!zSurface.Eval({vUs[i], vVs[k]}, &z.vP[i * z.nV + k], &z.vN[i * z.nV + k]))
                     return QV_FACE_NO_SURFACE;
 
+        // The normal of node (i, k) seen from the side (su, sv); looked
+        // up by index only.
+        std::map<std::array<int64_t, 4>, Xyz> mSide;
+        bool bFailed = false;
+        auto N = [&](size_t i, size_t k, int su, int sv) -> Xyz {
+            su = zCrease.On(0, vUs[i]) ? su : 0;
+            sv = zCrease.On(1, vVs[k]) ? sv : 0;
+            if (su == 0 && sv == 0)
+                return z.N(i, k);
+            const std::array<int64_t, 4> key = {static_cast<int64_t>(i), static_cast<int64_t>(k), su, sv};
+            auto it = mSide.find(key);
+            if (it == mSide.end()) {
+                Xyz n{};
+                if (!st_SideNormal(zSurface, zCrease, {vUs[i], vVs[k]}, su, sv, &n))
+                    bFailed = true;
+                it = mSide.emplace(key, n).first;
+            }
+            return it->second;
+        };
+        // Along a crease line both of its sides count.
+        auto sides = [&](int d, double x) {
+            return zCrease.On(d, x) ? std::vector<int>{-1, 1} : std::vector<int>{0};
+        };
         const size_t nU = pz->vU.size() - 1, nV = pz->vV.size() - 1;
         std::vector<double> veU(nU, 0.0), veV(nV, 0.0);
         const double dLineChord = ST_LINE_CHORD * dChord, dLineTurn = ST_LINE_TURN * dTurn;
         for (size_t i = 0; i < nU; ++i)
             for (size_t k = 0; k < vVs.size(); ++k)
-                veU[i] = std::max(veU[i], st_Excess(z.P(2 * i, k), z.P(2 * i + 1, k), z.P(2 * i + 2, k), z.N(2 * i, k),
-                                                    z.N(2 * i + 1, k), z.N(2 * i + 2, k), dLineChord, dLineTurn,
-                                                    dPoint));
+                for (const int sv : sides(1, vVs[k]))
+                    veU[i] = std::max(veU[i], st_Excess(z.P(2 * i, k), z.P(2 * i + 1, k), z.P(2 * i + 2, k),
+                                                        N(2 * i, k, 1, sv), N(2 * i + 1, k, 0, sv),
+                                                        N(2 * i + 2, k, -1, sv), dLineChord, dLineTurn, dPoint));
         for (size_t j = 0; j < nV; ++j)
             for (size_t k = 0; k < vUs.size(); ++k)
-                veV[j] = std::max(veV[j], st_Excess(z.P(k, 2 * j), z.P(k, 2 * j + 1), z.P(k, 2 * j + 2), z.N(k, 2 * j),
-                                                    z.N(k, 2 * j + 1), z.N(k, 2 * j + 2), dLineChord, dLineTurn,
-                                                    dPoint));
+                for (const int su : sides(0, vUs[k]))
+                    veV[j] = std::max(veV[j], st_Excess(z.P(k, 2 * j), z.P(k, 2 * j + 1), z.P(k, 2 * j + 2),
+                                                        N(k, 2 * j, su, 1), N(k, 2 * j + 1, su, 0),
+                                                        N(k, 2 * j + 2, su, -1), dLineChord, dLineTurn, dPoint));
         // A cell whose lines pass but whose diagonals do not is cut across
         // its longer side.
         for (size_t i = 0; i < nU; ++i)
@@ -324,10 +445,11 @@ int32_t st_MakeGrid(const st_Surface& zSurface, const NF_SURFACE* pzSurface, con
                 if (st_Exceeds(veU[i]) || st_Exceeds(veV[j]))
                     continue;
                 const size_t a = 2 * i, b = 2 * j;
-                const double e1 = st_Excess(z.P(a, b), z.P(a + 1, b + 1), z.P(a + 2, b + 2), z.N(a, b),
-                                            z.N(a + 1, b + 1), z.N(a + 2, b + 2), dChord, dTurn, dPoint);
-                const double e2 = st_Excess(z.P(a + 2, b), z.P(a + 1, b + 1), z.P(a, b + 2), z.N(a + 2, b),
-                                            z.N(a + 1, b + 1), z.N(a, b + 2), dChord, dTurn, dPoint);
+                // Each corner seen from inside the cell.
+                const double e1 = st_Excess(z.P(a, b), z.P(a + 1, b + 1), z.P(a + 2, b + 2), N(a, b, 1, 1),
+                                            z.N(a + 1, b + 1), N(a + 2, b + 2, -1, -1), dChord, dTurn, dPoint);
+                const double e2 = st_Excess(z.P(a + 2, b), z.P(a + 1, b + 1), z.P(a, b + 2), N(a + 2, b, -1, 1),
+                                            z.N(a + 1, b + 1), N(a, b + 2, 1, -1), dChord, dTurn, dPoint);
                 if (!st_Exceeds(std::max(e1, e2)))
                     continue;
                 const double dAlongU = st_Dist(z.P(a, b + 1), z.P(a + 2, b + 1));
@@ -335,6 +457,8 @@ int32_t st_MakeGrid(const st_Surface& zSurface, const NF_SURFACE* pzSurface, con
                 double& e = dAlongU >= dAlongV ? veU[i] : veV[j];
                 e = std::max(e, std::max(e1, e2));
             }
+        if (bFailed)
+            return QV_FACE_NO_SURFACE;
         const bool bDone = std::none_of(veU.begin(), veU.end(), st_Exceeds) &&
                            std::none_of(veV.begin(), veV.end(), st_Exceeds);
         if (bDone || iRound + 1 >= ST_MAX_GRID_ROUNDS)
@@ -501,7 +625,8 @@ public:
     // The grid's cells come out about square in the triangulation's plane,
     // so that it cuts them along a diagonal and joins the boundary to the
     // nearest row; a face without inner lines lands in the unit square.
-    st_Domain(st_Surface& zSurface, const st_Grid& zGrid) : m_zSurface(zSurface)
+    st_Domain(st_Surface& zSurface, const st_Creases& zCrease, const st_Grid& zGrid)
+        : m_zSurface(zSurface), m_zCrease(zCrease)
     {
         m_u0 = zGrid.vU.front(), m_v0 = zGrid.vV.front();
         m_du = zGrid.vU.back() - m_u0, m_dv = zGrid.vV.back() - m_v0;
@@ -519,12 +644,39 @@ public:
         return std::hypot(p[0] - q[0], p[1] - q[1]);
     }
 
+    bool OnCrease(int i) const { return m_zCrease.On(0, m_vNode[i].uv[0]) || m_zCrease.On(1, m_vNode[i].uv[1]); }
+    // The normal of node i seen from the side (su, sv) of the crease lines
+    // it lies on; the node's own off them. false when the surface cannot be
+    // evaluated.
+    bool SideNormal(int i, int su, int sv, Xyz* pn)
+    {
+        const st_Node& z = m_vNode[i];
+        su = m_zCrease.On(0, z.uv[0]) ? su : 0;
+        sv = m_zCrease.On(1, z.uv[1]) ? sv : 0;
+        if (su == 0 && sv == 0) {
+            *pn = z.n;
+            return true;
+        }
+        const uint64_t key = static_cast<uint64_t>(i) << 4 | static_cast<uint64_t>((su + 1) * 3 + sv + 1);
+        auto it = m_mSide.find(key);
+        if (it == m_mSide.end()) {
+            Xyz n{};
+            if (!st_SideNormal(m_zSurface, m_zCrease, z.uv, su, sv, &n))
+                return false;
+            it = m_mSide.emplace(key, n).first;
+        }
+        *pn = it->second;
+        return true;
+    }
+
     std::vector<st_Node> m_vNode;
     std::vector<Seg> m_vSeg;
     std::unordered_set<uint64_t> m_sSeg;
     st_Surface& m_zSurface;
+    const st_Creases& m_zCrease;
 
 private:
+    std::unordered_map<uint64_t, Xyz> m_mSide;
     double m_u0 = 0.0, m_v0 = 0.0, m_du = 1.0, m_dv = 1.0, m_nu = 1.0, m_nv = 1.0;
 };
 
@@ -687,6 +839,33 @@ std::vector<int> st_KeepInside(const st_Domain& zD, const std::vector<int>& viTr
     return v;
 }
 
+int st_Sign(double x)
+{
+    return x > 0.0 ? 1 : x < 0.0 ? -1 : 0;
+}
+
+// How far the normals at the ends of the edge a b turn apart, each seen
+// from the edge's side of the crease lines it lies on; an edge along a
+// crease line is measured on both of its sides.
+double st_EdgeTurn(st_Domain& zD, int a, int b)
+{
+    const st_Node& p = zD.m_vNode[a];
+    const st_Node& q = zD.m_vNode[b];
+    if (!zD.OnCrease(a) && !zD.OnCrease(b))
+        return st_Angle(p.n, q.n);
+    const int su = st_Sign(q.uv[0] - p.uv[0]), sv = st_Sign(q.uv[1] - p.uv[1]);
+    auto choices = [](int s) { return s != 0 ? std::vector<int>{s} : std::vector<int>{-1, 1}; };
+    double d = 0.0;
+    for (const int tu : choices(su))
+        for (const int tv : choices(sv)) {
+            Xyz na{}, nb{};
+            if (!zD.SideNormal(a, tu, tv, &na) || !zD.SideNormal(b, su != 0 ? -tu : tu, sv != 0 ? -tv : tv, &nb))
+                return st_Angle(p.n, q.n);
+            d = std::max(d, st_Angle(na, nb));
+        }
+    return d;
+}
+
 // Points that split the triangles which stray farther than the chord from
 // the surface (at their centres and the middles of their inner edges, over
 // what their corners' own gaps bring along, which no inner point mends) or
@@ -730,7 +909,7 @@ std::vector<Uv> st_Refinements(st_Domain& zD, const st_SegmentIndex& zIndex, con
                 const st_Node& q = zD.m_vNode[std::max(a, b)];
                 const Xyz m3 = {0.5 * (p.p[0] + q.p[0]), 0.5 * (p.p[1] + q.p[1]), 0.5 * (p.p[2] + q.p[2])};
                 const Uv mUv = {0.5 * (p.uv[0] + q.uv[0]), 0.5 * (p.uv[1] + q.uv[1])};
-                const bool bBad = st_Angle(p.n, q.n) > dMaxTurn ||
+                const bool bBad = st_EdgeTurn(zD, std::min(a, b), std::max(a, b)) > dMaxTurn ||
                                   zD.m_zSurface.Farther(m3, mUv, dChord + 0.5 * (p.dGap + q.dGap));
                 it = mEdgeBad.emplace(k, bBad).first;
             }
@@ -752,31 +931,125 @@ std::vector<Uv> st_Refinements(st_Domain& zD, const st_SegmentIndex& zIndex, con
     return vOut;
 }
 
+// The loops with a point wherever a segment crosses a crease line (on the
+// segment's chord in space, where the neighbouring face has its edge), and
+// points within a step of a crease line moved onto it, so that the crease
+// lines can be edges of the mesh. Runs take a point on every grid line
+// later, the crease lines among them.
+std::vector<BoundaryLoop> st_SplitAtCreases(const std::vector<BoundaryLoop>& vLoop, const st_Creases& zCrease)
+{
+    std::vector<BoundaryLoop> vOut;
+    for (BoundaryLoop v : vLoop) {
+        for (BoundaryPoint& z : v)
+            for (int d = 0; d < 2; ++d)
+                for (const double c : zCrease.av[d])
+                    if (std::fabs(z.uv[d] - c) <= zCrease.adStep[d])
+                        z.uv[d] = c;
+        BoundaryLoop w;
+        for (size_t k = 0; k < v.size(); ++k) {
+            const BoundaryPoint& a = v[k];
+            const BoundaryPoint& b = v[(k + 1) % v.size()];
+            w.push_back(a);
+            if (a.bPoleRun || a.bSurfaceRun)
+                continue;
+            // (t along the segment, direction, crease value)
+            std::vector<std::tuple<double, int, double>> vCross;
+            for (int d = 0; d < 2; ++d)
+                for (const double c : zCrease.av[d])
+                    if ((a.uv[d] < c && c < b.uv[d]) || (b.uv[d] < c && c < a.uv[d]))
+                        vCross.emplace_back((c - a.uv[d]) / (b.uv[d] - a.uv[d]), d, c);
+            std::sort(vCross.begin(), vCross.end());
+            double tLast = -1.0;
+            for (const auto& [t, d, c] : vCross) {
+                // Where a u and a v crease meet, one point.
+                if (t - tLast <= ST_MIN_STEP) {
+                    w.back().uv[d] = c;
+                    continue;
+                }
+                BoundaryPoint z{{a.uv[0] + t * (b.uv[0] - a.uv[0]), a.uv[1] + t * (b.uv[1] - a.uv[1])},
+                                {a.p[0] + t * (b.p[0] - a.p[0]), a.p[1] + t * (b.p[1] - a.p[1]),
+                                 a.p[2] + t * (b.p[2] - a.p[2])}};
+                z.uv[d] = c;
+                w.push_back(z);
+                tLast = t;
+            }
+        }
+        vOut.push_back(std::move(w));
+    }
+    return vOut;
+}
+
+// The segments along the crease lines between neighbouring points on them
+// that lie inside the loops and are no boundary segment: no triangle
+// crosses a crease. Boundary points go by the one the triangulation sees.
+std::vector<Seg> st_CreaseSegments(const st_Domain& zD, const std::vector<int>& viSame,
+                                   const std::vector<Uv>& vBoundaryUv)
+{
+    const st_Creases& zC = zD.m_zCrease;
+    const size_t nU = zC.av[0].size();
+    std::vector<std::vector<int>> vvi(nU + zC.av[1].size());
+    for (size_t i = 0; i < zD.m_vNode.size(); ++i) {
+        const int id = i < viSame.size() ? viSame[i] : static_cast<int>(i);
+        for (int d = 0; d < 2; ++d) {
+            const std::vector<double>& vc = zC.av[d];
+            const auto it = std::lower_bound(vc.begin(), vc.end(), zD.m_vNode[i].uv[d]);
+            if (it != vc.end() && *it == zD.m_vNode[i].uv[d])
+                vvi[(d == 0 ? 0 : nU) + static_cast<size_t>(it - vc.begin())].push_back(id);
+        }
+    }
+    std::vector<Seg> vSeg;
+    for (size_t l = 0; l < vvi.size(); ++l) {
+        const int e = l < nU ? 1 : 0;
+        std::vector<int>& vi = vvi[l];
+        std::sort(vi.begin(), vi.end(), [&](int a, int b) {
+            const double x = zD.m_vNode[a].uv[e], y = zD.m_vNode[b].uv[e];
+            return x != y ? x < y : a < b;
+        });
+        vi.erase(std::unique(vi.begin(), vi.end()), vi.end());
+        for (size_t k = 0; k + 1 < vi.size(); ++k) {
+            const Uv& p = zD.m_vNode[vi[k]].uv;
+            const Uv& q = zD.m_vNode[vi[k + 1]].uv;
+            if (p[e] == q[e] || zD.m_sSeg.count(st_EdgeKey(vi[k], vi[k + 1])) != 0 ||
+                !st_Inside(vBoundaryUv, zD.m_vSeg, {0.5 * (p[0] + q[0]), 0.5 * (p[1] + q[1])}))
+                continue;
+            vSeg.push_back({vi[k], vi[k + 1]});
+        }
+    }
+    return vSeg;
+}
+
 } // namespace
 
-int32_t MeshDomain(const ZB_TOL& zTol, const NF_SURFACE* pzSurface, const std::vector<BoundaryLoop>& vLoop,
-                   double dChord, double dTurn, bool bReversed, FaceMesh* pzMesh)
+int32_t MeshDomain(const ZB_TOL& zTol, const NF_SURFACE* pzSurface, const std::vector<BoundaryLoop>& vLoopIn,
+                   size_t nOuter, double dChord, double dTurn, bool bReversed, FaceMesh* pzMesh)
 {
     *pzMesh = FaceMesh{};
     if (pzSurface == nullptr)
         return QV_FACE_NO_SURFACE;
-    if (vLoop.empty() || vLoop[0].size() < 3)
+    if (vLoopIn.empty() || vLoopIn[0].size() < 3)
         return QV_FACE_BAD_LOOP;
-    st_Box zBox = {vLoop[0][0].uv[0], vLoop[0][0].uv[0], vLoop[0][0].uv[1], vLoop[0][0].uv[1]};
-    for (const BoundaryPoint& z : vLoop[0]) {
-        zBox.u0 = std::min(zBox.u0, z.uv[0]), zBox.u1 = std::max(zBox.u1, z.uv[0]);
-        zBox.v0 = std::min(zBox.v0, z.uv[1]), zBox.v1 = std::max(zBox.v1, z.uv[1]);
-    }
+    // Over all loops: a face may have several outer ones.
+    st_Box zBox = {vLoopIn[0][0].uv[0], vLoopIn[0][0].uv[0], vLoopIn[0][0].uv[1], vLoopIn[0][0].uv[1]};
+    for (const BoundaryLoop& v : vLoopIn)
+        for (const BoundaryPoint& z : v) {
+            zBox.u0 = std::min(zBox.u0, z.uv[0]), zBox.u1 = std::max(zBox.u1, z.uv[0]);
+            zBox.v0 = std::min(zBox.v0, z.uv[1]), zBox.v1 = std::max(zBox.v1, z.uv[1]);
+        }
     st_Surface zSurface(zTol, pzSurface, {0.5 * (zBox.u0 + zBox.u1), 0.5 * (zBox.v0 + zBox.v1)});
     st_Grid zGrid;
     if (!(zBox.u1 > zBox.u0) || !(zBox.v1 > zBox.v0))
         return QV_FACE_BAD_LOOP;
-    if (const int32_t iError = st_MakeGrid(zSurface, pzSurface, zBox, dChord, dTurn, zTol.pnttol, &zGrid))
+    st_Creases zCrease;
+    if (!st_FindCreases(zSurface, pzSurface, zBox, dTurn, &zCrease))
+        return QV_FACE_NO_SURFACE;
+    const std::vector<BoundaryLoop> vLoop = st_SplitAtCreases(vLoopIn, zCrease);
+    if (const int32_t iError = st_MakeGrid(zSurface, pzSurface, zBox, zCrease, dChord, dTurn, zTol.pnttol, &zGrid))
         return iError;
 
-    st_Domain zD(zSurface, zGrid);
+    st_Domain zD(zSurface, zCrease, zGrid);
     // The loops; a pole's run gets a point on every grid line it crosses,
-    // all at the pole, so that the rows next to it fan out from there.
+    // all at the pole, so that the rows next to it fan out from there; a
+    // surface run gets one there on the surface.
     std::vector<uint8_t> vbPole;
     std::vector<std::array<int, 3>> vzLoop;
     for (const BoundaryLoop& vPoint : vLoop) {
@@ -785,7 +1058,7 @@ int32_t MeshDomain(const ZB_TOL& zTol, const NF_SURFACE* pzSurface, const std::v
             const BoundaryPoint& z = vPoint[k];
             zD.m_vNode.push_back({z.uv, z.p, {}, true});
             vbPole.push_back(z.bPoleRun ? 1 : 0);
-            if (!z.bPoleRun)
+            if (!z.bPoleRun && !z.bSurfaceRun)
                 continue;
             const Uv& a = z.uv;
             const Uv& b = vPoint[(k + 1) % vPoint.size()].uv;
@@ -798,8 +1071,12 @@ int32_t MeshDomain(const ZB_TOL& zTol, const NF_SURFACE* pzSurface, const std::v
             double tLast = 0.0;
             for (const double t : vt)
                 if (t > tLast + ST_MIN_STEP && t < 1.0 - ST_MIN_STEP) {
-                    zD.m_vNode.push_back({{a[0] + t * (b[0] - a[0]), a[1] + t * (b[1] - a[1])}, z.p, {}, true});
-                    vbPole.push_back(1);
+                    const Uv uv = {a[0] + t * (b[0] - a[0]), a[1] + t * (b[1] - a[1])};
+                    Xyz p = z.p;
+                    if (z.bSurfaceRun && !zSurface.Point(uv, &p))
+                        return QV_FACE_NO_SURFACE;
+                    zD.m_vNode.push_back({uv, p, {}, true});
+                    vbPole.push_back(z.bPoleRun ? 1 : 0);
                     tLast = t;
                 }
         }
@@ -810,8 +1087,8 @@ int32_t MeshDomain(const ZB_TOL& zTol, const NF_SURFACE* pzSurface, const std::v
             const Uv& q = zD.m_vNode[i + 1 < iEnd ? i + 1 : iFirst].uv;
             dArea += p[0] * q[1] - q[0] * p[1];
         }
-        // The outer loop runs about the face, the holes the other way.
-        const bool bLeft = vzLoop.empty() ? dArea > 0.0 : dArea < 0.0;
+        // The outer loops run about the face, the holes the other way.
+        const bool bLeft = vzLoop.size() < std::max<size_t>(nOuter, 1) ? dArea > 0.0 : dArea < 0.0;
         vzLoop.push_back({iFirst, iEnd, bLeft ? 1 : 0});
     }
     const size_t nBoundary = zD.m_vNode.size();
@@ -869,7 +1146,10 @@ int32_t MeshDomain(const ZB_TOL& zTol, const NF_SURFACE* pzSurface, const std::v
         for (size_t i = nBoundary; i < zD.m_vNode.size(); ++i)
             vScaled.push_back(zD.Scaled(zD.m_vNode[i].uv));
         std::vector<int> viAll;
-        if (!st_Triangulate(vScaled, zD.m_vSeg, &viAll))
+        std::vector<Seg> vSeg = zD.m_vSeg;
+        const std::vector<Seg> vCrease = st_CreaseSegments(zD, viSame, vBoundaryUv);
+        vSeg.insert(vSeg.end(), vCrease.begin(), vCrease.end());
+        if (!st_Triangulate(vScaled, vSeg, &viAll))
             return QV_FACE_NOT_TRIANGULATED;
         viTri = st_KeepInside(zD, viAll);
         if (viTri.empty())

@@ -13,6 +13,7 @@
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_utility/ax_Memory.h"
+#include "nurbs/nf/nf_eval.h"
 #include "nurbs/nw/nw_eval.h"
 
 #include <algorithm>
@@ -33,6 +34,11 @@ constexpr double ST_PI = 3.14159265358979323846;
 // box from its start belongs to another sheet (across a seam): the start
 // stands.
 constexpr double ST_PROJECTION_JUMP = 0.25;
+// Points along a side of the surface at which it is compared with the
+// opposite side (closed) or with itself (a pole).
+constexpr int ST_SIDE_SAMPLES = 8;
+// A point within this share of the period of the seam lies on it.
+constexpr double ST_ON_SEAM = 1e-9;
 
 struct st_AxFree {
     void operator()(void* p) const { ax_free(&p); }
@@ -104,6 +110,219 @@ double st_SignedArea(const std::vector<Uv>& v)
         d += p[0] * q[1] - q[0] * p[1];
     }
     return 0.5 * d;
+}
+
+bool st_SurfacePoint(const ZB_TOL& zTol, const NF_SURFACE* pz, const Uv& uv, Xyz* p)
+{
+    return nfGtPtVc(&zTol, 0, uv[0], uv[1], pz, p->data(), nullptr, nullptr) == 0;
+}
+
+// Whether the surface's points along the line uv[d] = x, over the range of
+// the other direction, lie within the point tolerance of its points along
+// uv[d] = y (the surface is closed), or, with y = x, of the first of them
+// (the line is a pole).
+bool st_SameAlong(const ZB_TOL& zTol, const NF_SURFACE* pz, int d, double x, double y, const double adLo[2],
+                  const double adHi[2], bool* pbSame)
+{
+    const int e = 1 - d;
+    *pbSame = true;
+    Xyz zFirst{};
+    for (int i = 0; i <= ST_SIDE_SAMPLES && *pbSame; ++i) {
+        Uv a{}, b{};
+        a[d] = x;
+        b[d] = y;
+        a[e] = b[e] = adLo[e] + (adHi[e] - adLo[e]) * i / ST_SIDE_SAMPLES;
+        Xyz p{}, q{};
+        if (!st_SurfacePoint(zTol, pz, a, &p) || !st_SurfacePoint(zTol, pz, b, &q))
+            return false;
+        if (i == 0)
+            zFirst = p;
+        *pbSame = st_Dist(p, x == y ? zFirst : q) <= zTol.pnttol;
+    }
+    return true;
+}
+
+// A loop that runs once around a closed surface, from the seam on over the
+// parameter range: its other coordinate there and whether it runs with the
+// closed direction.
+struct st_OpenLoop {
+    BoundaryLoop v;
+    double dLevel = 0.0;
+    int iDir = 1;
+};
+
+// The loop w, made continuous across the seam of direction d (period W),
+// that ends dNet from where it starts, cut at the seam (lo + M W) and laid
+// from lo to lo + W (or back).
+bool st_CutAtSeam(const BoundaryLoop& w, int d, double dLo, double W, double dNet, st_OpenLoop* pz)
+{
+    const size_t n = w.size();
+    auto at = [&](size_t k) {
+        BoundaryPoint z = w[k % n];
+        if (k >= n)
+            z.uv[d] += dNet;
+        return z;
+    };
+    for (size_t k = 0; k < n; ++k) {
+        const BoundaryPoint a = at(k), b = at(k + 1);
+        const double ma = (a.uv[d] - dLo) / W, mb = (b.uv[d] - dLo) / W;
+        double M = std::round(ma);
+        BoundaryPoint c = a;
+        size_t jEnd = k + n;
+        if (std::fabs(ma - M) > ST_ON_SEAM) {
+            // The seam strictly inside the segment; an end on it is a cut
+            // of its own.
+            M = std::floor(std::max(ma, mb));
+            if (a.bPoleRun || !(M > std::min(ma, mb)) || std::fabs(std::max(ma, mb) - M) <= ST_ON_SEAM)
+                continue;
+            const double t = (M - ma) / (mb - ma);
+            c = {{a.uv[0] + t * (b.uv[0] - a.uv[0]), a.uv[1] + t * (b.uv[1] - a.uv[1])},
+                 {a.p[0] + t * (b.p[0] - a.p[0]), a.p[1] + t * (b.p[1] - a.p[1]), a.p[2] + t * (b.p[2] - a.p[2])}};
+            jEnd = k + n + 1;
+        }
+        c.uv[d] = dLo + M * W;
+        pz->v = {c};
+        for (size_t j = k + 1; j < jEnd; ++j)
+            pz->v.push_back(at(j));
+        const double dShift = dNet > 0.0 ? -M * W : W - M * W;
+        for (BoundaryPoint& z : pz->v)
+            z.uv[d] += dShift;
+        pz->dLevel = c.uv[1 - d];
+        pz->iDir = dNet > 0.0 ? 1 : -1;
+        return true;
+    }
+    return false;
+}
+
+// The loops of a face on a surface closed in one direction may run once
+// around it (the circles of a band of a cylinder): open in (u, v), each
+// ends a period from where it starts. These are cut at the seam and laid
+// over the parameter range, and each two neighbours, with the seam between
+// them (a surface run on either side), bound a band of the face; a loop
+// without a partner bounds it with the side of the surface beyond (a pole
+// run at a pole). The face lies on the left of its loops, or else on their
+// right throughout. The bands come first (*pnOuter of them), then the
+// closed loops, the holes, as they were. false when the loops make no
+// bands or the surface cannot be evaluated.
+bool st_CloseOpenLoops(const ZB_TOL& zTol, const NF_SURFACE* pz, const double adLo[2], const double adHi[2],
+                       std::vector<BoundaryLoop>* pvLoop, size_t* pnOuter)
+{
+    *pnOuter = 1;
+    bool abClosed[2] = {false, false};
+    for (int d = 0; d < 2; ++d)
+        if (adHi[d] > adLo[d] && !st_SameAlong(zTol, pz, d, adLo[d], adHi[d], adLo, adHi, &abClosed[d]))
+            return false;
+    if (!abClosed[0] && !abClosed[1])
+        return true;
+    std::vector<BoundaryLoop> vClosed;
+    std::vector<st_OpenLoop> vOpen;
+    int dOpen = -1;
+    for (const BoundaryLoop& v : *pvLoop) {
+        double adNet[2] = {0.0, 0.0};
+        BoundaryLoop w = v;
+        for (int d = 0; d < 2; ++d) {
+            if (!abClosed[d])
+                continue;
+            const double W = adHi[d] - adLo[d];
+            // A step across the seam (not a pole's run) is a step of about
+            // a period in (u, v).
+            for (size_t k = 1; k <= v.size(); ++k) {
+                const size_t i = k % v.size();
+                const double dStep = v[i].uv[d] - v[k - 1].uv[d];
+                if (!v[k - 1].bPoleRun && std::fabs(dStep) > 0.5 * W)
+                    adNet[d] -= std::round(dStep / W) * W;
+                if (i != 0)
+                    w[i].uv[d] = v[i].uv[d] + adNet[d];
+            }
+        }
+        const bool abOpen[2] = {std::fabs(adNet[0]) > 0.0, std::fabs(adNet[1]) > 0.0};
+        if (!abOpen[0] && !abOpen[1]) {
+            vClosed.push_back(v);
+            continue;
+        }
+        const int d = abOpen[0] ? 0 : 1;
+        const double W = adHi[d] - adLo[d];
+        if ((abOpen[0] && abOpen[1]) || (dOpen >= 0 && dOpen != d) || std::fabs(std::fabs(adNet[d]) - W) > 0.5 * W)
+            return false;
+        dOpen = d;
+        st_OpenLoop z;
+        if (!st_CutAtSeam(w, d, adLo[d], W, adNet[d], &z))
+            return false;
+        vOpen.push_back(std::move(z));
+    }
+    if (vOpen.empty())
+        return true;
+    const int d = dOpen, e = 1 - d;
+    std::stable_sort(vOpen.begin(), vOpen.end(),
+                     [](const st_OpenLoop& a, const st_OpenLoop& b) { return a.dLevel < b.dLevel; });
+    const double dThin = ST_ON_SEAM * (adHi[e] - adLo[e]);
+    // A band: its lower and its upper side in e, an open loop each or the
+    // side of the surface (LOWER, UPPER).
+    constexpr int LOWER = -1, UPPER = -2;
+    auto level = [&](int i) { return i == LOWER ? adLo[e] : i == UPPER ? adHi[e] : vOpen[i].dLevel; };
+    std::vector<std::array<int, 2>> vBand;
+    for (const bool bLeft : {true, false}) {
+        // Left of the way along +u lies +v; left of +v lies -u.
+        auto faceUp = [&](size_t i) { return ((vOpen[i].iDir > 0) == (d == 0)) == bLeft; };
+        vBand.clear();
+        bool bOk = true;
+        for (size_t i = 0; i < vOpen.size() && bOk;) {
+            int lo = LOWER, up = UPPER;
+            if (faceUp(i))
+                lo = static_cast<int>(i++);
+            else if (!vBand.empty())
+                bOk = false;
+            if (i < vOpen.size() && !faceUp(i))
+                up = static_cast<int>(i++);
+            else if (i < vOpen.size())
+                bOk = false;
+            bOk = bOk && level(up) - level(lo) > dThin;
+            vBand.push_back({lo, up});
+        }
+        if (bOk)
+            break;
+        if (!bLeft)
+            return false;
+    }
+    std::vector<BoundaryLoop> vOut;
+    for (const std::array<int, 2>& zBand : vBand) {
+        BoundaryLoop v;
+        for (int iSide = 0; iSide < 2; ++iSide) {
+            const int i = zBand[iSide], j = zBand[1 - iSide];
+            const int iDir = i >= 0 ? vOpen[i].iDir : -vOpen[j].iDir;
+            const double dEnd = iDir > 0 ? adHi[d] : adLo[d];
+            Uv uvEnd{};
+            uvEnd[d] = dEnd;
+            uvEnd[e] = level(i);
+            Xyz pEnd{};
+            if (i >= 0) {
+                v.insert(v.end(), vOpen[i].v.begin(), vOpen[i].v.end());
+                pEnd = vOpen[i].v.front().p;
+            } else {
+                // The side of the surface, from the seam's other side.
+                BoundaryPoint z;
+                z.uv[d] = iDir > 0 ? adLo[d] : adHi[d];
+                z.uv[e] = level(i);
+                bool bPole = false;
+                if (!st_SurfacePoint(zTol, pz, z.uv, &z.p) ||
+                    !st_SameAlong(zTol, pz, e, level(i), level(i), adLo, adHi, &bPole) ||
+                    !st_SurfacePoint(zTol, pz, uvEnd, &pEnd))
+                    return false;
+                z.bPoleRun = bPole;
+                z.bSurfaceRun = !bPole;
+                v.push_back(z);
+            }
+            // Along the seam to the other side's level.
+            BoundaryPoint zSeam{uvEnd, pEnd};
+            zSeam.bSurfaceRun = true;
+            v.push_back(zSeam);
+        }
+        vOut.push_back(std::move(v));
+    }
+    *pnOuter = vOut.size();
+    vOut.insert(vOut.end(), vClosed.begin(), vClosed.end());
+    *pvLoop = std::move(vOut);
+    return true;
 }
 
 } // namespace
@@ -270,20 +489,23 @@ FaceMesh Engine::MeshFace(AX_ELEMENT* pzFace, const QvTessTol& aTol)
             v.pop_back();
         if (v.size() < 3)
             return fail(QV_FACE_BAD_LOOP);
-        std::vector<Uv> vUv;
-        for (const BoundaryPoint& z : v)
-            vUv.push_back(z.uv);
-        if (pzLoop == pzOuter && st_SignedArea(vUv) == 0.0)
-            return fail(QV_FACE_BAD_LOOP);
         vLoop.push_back(std::move(v));
     }
+    const double adLo[2] = {u0, v0}, adHi[2] = {u1, v1};
+    size_t nOuter = 1;
+    if (!st_CloseOpenLoops(m_zTol, pzSurface, adLo, adHi, &vLoop, &nOuter))
+        return fail(QV_FACE_BAD_LOOP);
     // The face's normal is the surface's where the outer loop runs
     // counter-clockwise in the parameter plane.
     std::vector<Uv> vOuter;
     for (const BoundaryPoint& z : vLoop[0])
         vOuter.push_back(z.uv);
-    const bool bReversed = st_SignedArea(vOuter) < 0.0;
-    if (const int32_t iError = MeshDomain(m_zTol, pzSurface, vLoop, Chord(aTol), Turn(aTol), bReversed, &zMesh))
+    const double dOuterArea = st_SignedArea(vOuter);
+    if (dOuterArea == 0.0)
+        return fail(QV_FACE_BAD_LOOP);
+    const bool bReversed = dOuterArea < 0.0;
+    if (const int32_t iError =
+            MeshDomain(m_zTol, pzSurface, vLoop, nOuter, Chord(aTol), Turn(aTol), bReversed, &zMesh))
         return fail(iError);
     return zMesh;
 }

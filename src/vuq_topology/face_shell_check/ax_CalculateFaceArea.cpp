@@ -2,6 +2,7 @@
 
 #include "vuq_topology/face_shell_check/ax_PrepareMeshForFace.h"
 
+#include "vuq_access/element_access/body_model/ax_GetMeshData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
@@ -40,7 +41,12 @@ int st_FaceArea(const double adMeshTol[2], AX_ELEMENT* pzFace, unsigned uMode, c
     AX_MESH* pzMesh = nullptr;
     if (ax_GetFaceMesh(pzFace, &pzMesh) != 0)
         return ax_Fail(acName, 11, "ax_GetFaceMesh");
-    if (pzMesh == nullptr)
+    // A face the mesher made nothing of keeps an empty mesh: its area is
+    // not known, which an area of 0 would hide.
+    int nPoint = 0, nTri = 0;
+    if (pzMesh != nullptr && (ax_GetMeshNumPnt(pzMesh, &nPoint) != 0 || ax_GetMeshNumPoly(pzMesh, &nTri) != 0))
+        return ax_Fail(acName, 11, "ax_GetMeshNumPnt");
+    if (pzMesh == nullptr || nPoint == 0 || nTri == 0)
         return ax_Fail(acName, 12, "there is no mesh data");
     double dArea = 0.0;
     const int iRc = bProject ? gm_CalcAreaFromMeshProjectInDir(pzMesh, static_cast<int>(uMode) - 1, adDir, &dArea)

@@ -16,7 +16,8 @@ enum : unsigned { AX_FACE_AREA_PLAIN = 0, AX_FACE_AREA_ALONG_DIR = 1, AX_FACE_AR
 // prepared with the pair. A face without edges has area 0. 0; 1 "NULL
 // Output" (or a null face); 2 "NULL Input" (no direction for modes 1, 2);
 // 6 the edges; 11 reading the mesh; 12 preparing it, or "there is no mesh
-// data"; 13 the area sum; 14 the UV curves could not be computed; 99.
+// data" (also for a mesh without triangles: a face the mesher could make
+// nothing of); 13 the area sum; 14 the UV curves could not be computed; 99.
 int ax_CalculateFaceAreaProjectInDir(const double adMeshTol[2], AX_ELEMENT* pzFace, unsigned uMode,
                                      const double adDir[3], double* pdArea);
 // The plain area.

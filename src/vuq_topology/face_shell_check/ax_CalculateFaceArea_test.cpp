@@ -1,6 +1,8 @@
 // Areas of trimmed faces against their closed forms: a plane square with
 // and without a rectangular hole, a cylinder face across its seam, the
-// upper half of a sphere up to its pole, the closed factory cylinder of
+// band of a cylinder between its two circles (no seam edge), the upper half
+// of a sphere up to its pole, a face creased between a flat part of 9 and a
+// part sloped at 45 degrees of 9 sqrt 2, the closed factory cylinder of
 // radius 2 and height 1 (discs of 4 pi, side 4 pi) and a factory square of
 // side 10. Meshes of curved faces lie inside the surface, so their areas
 // fall short of the closed form, by what the mesh tolerance pair allows.
@@ -12,6 +14,7 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_geometry/check/SurfaceTestSupport.h"
+#include "vuq_geometry/check/surface_patch/PatchTestSupport.h"
 #include "vuq_uv/UvFaceTestSupport.h"
 
 #include "testing/ErrorLogScope.h"
@@ -61,6 +64,19 @@ protected:
         }
         NewFace(pzPlane.release(), vVertex, vEdge, vLoop);
     }
+    // The whole of the creased profile surface: flat over [0, 3] x [0, 3],
+    // then up at 45 degrees to x = 6.
+    void NewCreasedFace()
+    {
+        const patchtest::Profile7& a = patchtest::kCrease;
+        const double w = patchtest::kProfileWidth;
+        NewFace(patchtest::ProfileSurface(a).release(), {{0, 0, 0}, {6, 0, 3}, {6, w, 3}, {0, w, 0}},
+                {{0, 1, patchtest::ProfileRow(a, 0, false).release()},
+                 {1, 2, Line({6, 0, 3}, {6, w, 3})},
+                 {2, 3, patchtest::ProfileRow(a, w, true).release()},
+                 {3, 0, Line({0, w, 0}, {0, 0, 0})}},
+                {{{0, 1}, {1, 1}, {2, 1}, {3, 1}}});
+    }
     QrvErrorLogScope m_zLog;
 };
 
@@ -85,6 +101,13 @@ TEST_F(FaceAreaTest, AreasOfTrimmedFacesMatchTheirClosedForms)
                      {{{0, 1}, {1, 1}, {2, -1}, {1, -1}}});
          },
          2 * PI * 2.0 * 1.0, true},
+        {"cylinder band r 2 h 3 between its circles",
+         [&] {
+             NewFace(uvtest::FullCylinder(2.0, 3.0), {{2.0, 0, 0}, {2.0, 0, 3.0}},
+                     {{0, 0, uvtest::Circle(2.0, 0)}, {1, 1, uvtest::Circle(2.0, 3.0)}}, {{{0, 1}}, {{1, -1}}});
+         },
+         2 * PI * 2.0 * 3.0, true},
+        {"creased", [&] { NewCreasedFace(); }, 9.0 + 9.0 * std::sqrt(2.0), false},
     };
     for (const Case& c : aCase) {
         SCOPED_TRACE(c.acName);
@@ -108,6 +131,26 @@ TEST_F(FaceAreaTest, HalfSphereAgainstItsClosedForm)
     const double dHalfSphere = 2 * uvtest::PI * 1.5 * 1.5;
     EXPECT_LE(dArea, dHalfSphere * (1 + 1e-9));
     EXPECT_GE(dArea, dHalfSphere * (1 - kCurvedLoss));
+}
+
+// A face that the mesher makes nothing of (a chord that asks for more
+// points than a face may take) has no area: the call fails and says so,
+// and so does the sum over its shell.
+TEST_F(FaceAreaTest, AFaceWithoutAMeshHasNoArea)
+{
+    _AX_BODY* pzBody = NewHalfSphereFace(1.5);
+    const double adFine[2] = {1e-9, 90.0};
+    double dArea = -1;
+    EXPECT_EQ(12, ax_CalculateFaceArea(adFine, m_pFace, &dArea));
+    EXPECT_EQ(0.0, dArea);
+    EXPECT_TRUE(m_zLog.HasExact("ax_CalculateFaceAreaProjectInDir", "there is no mesh data"));
+    AX_ELEMENT* pShell = axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(pzBody), AX_LIST_BODY_SHELL).at(0);
+    dArea = -1;
+    EXPECT_EQ(21, ax_CalculateShellFaceArea(adFine, pShell, &dArea));
+    EXPECT_EQ(0.0, dArea);
+    // With a pair it can mesh, the same face has its area.
+    ASSERT_EQ(0, ax_CalculateFaceArea(kMesh, m_pFace, &dArea));
+    EXPECT_GT(dArea, 0.0);
 }
 
 TEST_F(FaceAreaTest, MinimumAreaByProjectionNetsInnerLoops)

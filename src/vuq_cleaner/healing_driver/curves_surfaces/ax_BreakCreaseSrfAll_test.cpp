@@ -89,9 +89,10 @@ protected:
     int m_iSwitch4 = 0;
 };
 
-// The fixture's faces: the curved one has the area worked by hand (the
-// creased one is measured after its division: the mesher makes nothing of
-// the kink); one crease line, one curvature jump.
+// The fixture's faces have the areas worked by hand (the curved one its
+// width times its profile's length, the creased one its flat part 9 and its
+// sloped part 9 sqrt 2, whole before any division); one crease line, one
+// curvature jump.
 TEST_F(BreakSurfaceTest, FixtureFacesAreWhatTheyClaim)
 {
     NewProfileFace(kCurvatureJump);
@@ -100,6 +101,7 @@ TEST_F(BreakSurfaceTest, FixtureFacesAreWhatTheyClaim)
     EXPECT_EQ(0, CreaseLines(m_pFace));
     EXPECT_TRUE(HasCurvatureJump(m_pFace));
     NewProfileFace(kCrease);
+    EXPECT_NEAR(9.0 + 9.0 * std::sqrt(2.0), MeshArea(m_pFace), 1e-6);
     EXPECT_EQ(1, CreaseLines(m_pFace));
     EXPECT_FALSE(HasCurvatureJump(m_pFace));
 }

@@ -258,13 +258,14 @@ TEST_F(TrimRoadTest, SeamedCylinderSideReachesTheLidAlongItsSeam)
     AX_ELEMENT* pzSide = fptest::AddFaceOnSurface(*m_pzBuilder, m_pzShell, std::move(pzGrown),
                                                   {{pzBottom, 1, {0, 0}, {kTurn, 0}, 1},
                                                    {pzSeam, 1, {kTurn, 0}, {kTurn, 1}, 4},
-                                                   {pzTop, -1, {kTurn, 1}, {0, 1}, 0},
-                                                   {pzSeam, -1, {0, 1}, {0, 0}, 3}});
+                                                   {pzTop, -1, {0, 1}, {kTurn, 1}, 0},
+                                                   {pzSeam, -1, {0, 0}, {0, 1}, 3}});
     constexpr double kMeshTol[2] = {0.1, 5.0};
     // Measured before the trim, so that the face carries a mesh of its old
     // boundary.
     double dArea = 0.0;
     ASSERT_EQ(0, ax_CalculateFaceArea(kMeshTol, pzSide, &dArea));
+    EXPECT_NEAR(2 * M_PI * kR * 1.0, dArea, 2e-2);
 
     m_dzFace.emplace_back(pzSide);
     KtpExtendingFace* pzExt = &m_dzFace.back();
