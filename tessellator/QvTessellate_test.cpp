@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -646,6 +647,62 @@ TEST_F(TessellateSlitFaceTest, ASpikeIsASeamWithTrianglesOnBothSides)
         EXPECT_NEAR(dLength, ad[0], 1e-9);
         EXPECT_NEAR(dLength, ad[1], 1e-9);
     }
+}
+
+// The square [0, n]^2 under z = f(x) + f(y), f zigzagging by 1 / 2 between
+// the integers: a surface of degree 1 whose every knot is a crease and
+// every cell flat (its normal at (1/2, 1/2, 1) to the plane, up to signs).
+class ZigzagFaceTest : public TessellateFaceTest {
+protected:
+    static double Zig(int i) { return 0.5 * (i % 2); }
+    AX_ELEMENT* ZigzagFace(int n)
+    {
+        std::vector<double> vKnot = {0};
+        for (int i = 0; i <= n; ++i)
+            vKnot.push_back(i);
+        vKnot.push_back(n);
+        std::vector<rectest::PatchPoint> vPoint;
+        for (int i = 0; i <= n; ++i)
+            for (int j = 0; j <= n; ++j)
+                vPoint.push_back({double(i), double(j), Zig(i) + Zig(j), 1.0});
+        // The side y = c (bX) or x = c, from 0 to n.
+        auto side = [&](bool bX, int c) {
+            std::vector<double> vd;
+            for (int i = 0; i <= n; ++i)
+                for (double d : {double(bX ? i : c), double(bX ? c : i), Zig(i) + Zig(c), 1.0})
+                    vd.push_back(d);
+            NW_CURVE* pz = nullptr;
+            EXPECT_EQ(0, nwStNURB2(2, n + 1, vd.data(), vKnot.data(), 3, 1, &pz));
+            return pz;
+        };
+        const double N = n;
+        NewFace(rectest::MakePatchSurface(2, 2, n + 1, n + 1, vPoint, vKnot, vKnot, 0, 0, 0, 0, 0, 0),
+                {{0, 0, 0}, {N, 0, Zig(n)}, {N, N, 2 * Zig(n)}, {0, N, Zig(n)}},
+                {{0, 1, side(true, 0)}, {1, 2, side(false, n)}, {3, 2, side(true, n)}, {0, 3, side(false, 0)}},
+                {{{0, 1}, {1, 1}, {2, -1}, {3, -1}}});
+        return WithUv(m_pFace);
+    }
+};
+
+// Creases are lines of the grid from its start, however many: a face
+// whose creases alone make a grid of more points than a face may take is
+// refused before the grid is sampled (which, for 800 creases each way,
+// would take millions of evaluations); a few creases mesh into flat cells
+// of the surface's area.
+TEST_F(ZigzagFaceTest, CreasesBeyondThePointLimitAreRefusedBeforeTheGridIsSampled)
+{
+    {
+        const Mesh z = Tessellate(ZigzagFace(10), 1.0, 30.0);
+        ASSERT_EQ(0, z.iError);
+        EXPECT_NEAR(100 * std::sqrt(1.5), z.Area(), 1e-6);
+    }
+    AX_ELEMENT* pFace = ZigzagFace(800);
+    const auto t0 = std::chrono::steady_clock::now();
+    const Mesh z = Tessellate(pFace, 1.0, 30.0);
+    const double dSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    EXPECT_EQ(QV_FACE_TOO_MANY_POINTS, z.iError);
+    EXPECT_TRUE(z.vTri.empty());
+    EXPECT_LT(dSeconds, 1.5);
 }
 
 } // namespace

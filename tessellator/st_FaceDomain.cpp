@@ -387,6 +387,10 @@ int32_t st_MakeGrid(const st_Surface& zSurface, const NF_SURFACE* pzSurface, con
                             zCrease.av[0]);
     pz->vV = st_WithCreases(st_FirstLines(zBox.v0, zBox.v1, pzSurface->vknot, pzSurface->vord + pzSurface->vcpnt),
                             zCrease.av[1]);
+    // The creases are not capped like the first knots: so many that the
+    // grid is too large already fail before it is sampled.
+    if (static_cast<double>(pz->vU.size()) * static_cast<double>(pz->vV.size()) > MAX_FACE_POINTS)
+        return QV_FACE_TOO_MANY_POINTS;
     std::set<double> sFixedU(pz->vU.begin(), pz->vU.end()), sFixedV(pz->vV.begin(), pz->vV.end());
     const double dMinU = ST_MIN_STEP * (zBox.u1 - zBox.u0), dMinV = ST_MIN_STEP * (zBox.v1 - zBox.v0);
     for (int iRound = 0;; ++iRound) {
