@@ -366,6 +366,14 @@ struct st_Grid {
     std::vector<double> vU, vV;
 };
 
+// Sides of a line to measure on, without an allocation per grid node.
+struct st_Span {
+    const int* pBegin;
+    const int* pEnd;
+    const int* begin() const { return pBegin; }
+    const int* end() const { return pEnd; }
+};
+
 // The lines with the crease lines among them.
 std::vector<double> st_WithCreases(std::vector<double> v, const std::vector<double>& vCrease)
 {
@@ -424,8 +432,9 @@ int32_t st_MakeGrid(const st_Surface& zSurface, const NF_SURFACE* pzSurface, con
             return it->second;
         };
         // Along a crease line both of its sides count.
+        static constexpr int aiBoth[2] = {-1, 1}, aiNone[1] = {0};
         auto sides = [&](int d, double x) {
-            return zCrease.On(d, x) ? std::vector<int>{-1, 1} : std::vector<int>{0};
+            return zCrease.On(d, x) ? st_Span{aiBoth, aiBoth + 2} : st_Span{aiNone, aiNone + 1};
         };
         const size_t nU = pz->vU.size() - 1, nV = pz->vV.size() - 1;
         std::vector<double> veU(nU, 0.0), veV(nV, 0.0);
