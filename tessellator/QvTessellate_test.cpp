@@ -382,6 +382,16 @@ TEST_F(TessellateFaceTest, AWholeSphereClosesWatertightAtItsPolesAndSeam)
 // merged by position (to rounding), every edge used by one triangle only
 // lies on a loop (its ends at the loops' heights). The circles from off the
 // seam are cut at it on their polylines' chords.
+// On a surface closed both ways one loop round it bounds no face: the face
+// is refused as a bad loop rather than meshed over part of the torus.
+TEST_F(TessellateFaceTest, OneLoopRoundATorusIsABadLoop)
+{
+    NewFace(uvtest::FullTorus(3.0, 1.0), {{4.0, 0, 0}}, {{0, 0, uvtest::Circle(4.0, 0)}}, {{{0, 1}}});
+    const Mesh z = Tessellate(WithUv(m_pFace), 0.01, 10.0);
+    EXPECT_EQ(QV_FACE_BAD_LOOP, z.iError);
+    EXPECT_TRUE(z.vTri.empty());
+}
+
 TEST_F(TessellateFaceTest, BandsBetweenLoopsRoundAClosedSurface)
 {
     const double r = 2.0, h = 3.0, c = std::sqrt(3.0);

@@ -253,6 +253,10 @@ bool st_CloseOpenLoops(const ZB_TOL& zTol, const NF_SURFACE* pz, const double ad
     if (vOpen.empty())
         return true;
     const int d = dOpen, e = 1 - d;
+    // Closed both ways (a torus), the loops round it bound bands only in
+    // pairs: an odd number bounds no face.
+    if (abClosed[e] && vOpen.size() % 2 != 0)
+        return false;
     std::stable_sort(vOpen.begin(), vOpen.end(),
                      [](const st_OpenLoop& a, const st_OpenLoop& b) { return a.dLevel < b.dLevel; });
     const double dThin = ST_ON_SEAM * (adHi[e] - adLo[e]);
