@@ -2,6 +2,7 @@
 
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuGuard.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_check/framework/ch_CheckOptionFlags.h"
@@ -11,6 +12,7 @@
 #include "vuq_check/items/st_DuplicateCheckSupport.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/list_types/KevAutoRestore.h"
+#include "vuq_geometry/check/routine_entry/gm_Get3DBoxOfSurfaceCpt.h"
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ListAccess.h"
@@ -136,6 +138,9 @@ struct StFaceEntry {
     double adSmall[6] = {};
     double adLarge[6] = {};
     bool bLarge = false;
+    // The control-point box of the whole surface holds the large box, which
+    // needs the face's UV range (and may compute its UV curves for that).
+    double adWhole[6] = {};
 };
 
 int st_CheckFacesDuplicateInBody(AX_ELEMENT* pzBody, double dTol)
@@ -160,11 +165,21 @@ int st_CheckFacesDuplicateInBody(AX_ELEMENT* pzBody, double dTol)
             ST_RAISE("ck_ElementMustBeChecked");
         vz[i].bSkip = bMust == 0;
     }
-    for (StFaceEntry& z : vz)
-        if (!z.bSkip && st_GetFaceSmallMMB(adTol, z.pzFace, z.adSmall) != 0) {
+    for (StFaceEntry& z : vz) {
+        if (z.bSkip)
+            continue;
+        if (st_GetFaceSmallMMB(adTol, z.pzFace, z.adSmall) != 0) {
             ax_Warn(acName, 0, "st_GetFacesSmallMMB");
             z.bSkip = true;
+            continue;
         }
+        NF_SURFACE* pzSurface = nullptr;
+        if (ax_GetFaceSurfGeometryPtr(z.pzFace, &pzSurface) != 0 || pzSurface == nullptr ||
+            gm_Get3DBoxOfSurfaceCpt(adTol[1], 0.0, pzSurface, z.adWhole) != 0) {
+            ax_Warn(acName, 0, "st_GetFacesLargeMMB");
+            z.bSkip = true;
+        }
+    }
 
     // Exact duplicates first, in the body's face order.
     for (size_t i = 0; i < n; ++i) {
@@ -205,6 +220,8 @@ int st_CheckFacesDuplicateInBody(AX_ELEMENT* pzBody, double dTol)
                 return ST_CHECK_TIME_UP;
             ax_ShowProgressInRange(static_cast<int>(static_cast<double>(j + i * n) / dPairs * 100.0));
             zTrace.Start(vz[i].pzFace, vz[j].pzFace);
+            if (!st_CheckMMB(vz[i].adSmall, vz[j].adWhole, dTol))
+                continue;
             if (!vz[j].bLarge) {
                 if (ax_CalculateFacesLargeMMB(adTol, 1, &vz[j].pzFace, vz[j].adLarge) != 0) {
                     ax_Warn(acName, 0, "st_GetFacesLargeMMB");
