@@ -79,8 +79,10 @@ TEST_F(DuplicateRemovalTest, CleanCubeIsLeftAsItWas)
         int iValue;
         std::function<int()> fn;
     } azCase[] = {
-        {"surfaces exact", AX_SW_REMOVE_DUPLICATE_SURFACE, 1, [this] { return ax_RemoveDuplicateSurfaceInBody(Body()); }},
-        {"surfaces near", AX_SW_REMOVE_DUPLICATE_SURFACE, 3, [this] { return ax_RemoveDuplicateSurfaceInBody(Body()); }},
+        {"surfaces exact", AX_SW_REMOVE_DUPLICATE_SURFACE, 1,
+         [this] { return ax_RemoveDuplicateSurfaceInBody(Body()); }},
+        {"surfaces near", AX_SW_REMOVE_DUPLICATE_SURFACE, 3,
+         [this] { return ax_RemoveDuplicateSurfaceInBody(Body()); }},
         {"surfaces near, used too", AX_SW_REMOVE_DUPLICATE_SURFACE, 7,
          [this] { return ax_RemoveDuplicateSurfaceInBody(Body()); }},
         {"faces exact", AX_SW_REMOVE_DUPLICATE_FACE, 1, [this] { return ax_RemoveDuplicateFaceInBody(Body()); }},
@@ -194,8 +196,9 @@ TEST_F(DuplicateRemovalTest, FacesSharingOneSurfaceKeepTheSurface)
     duptest::FactoryFaces zFaces(nullptr);
     const duptest::Point3 o = {0, 0, 3}, du = {2, 0, 0}, dv = {0, 2, 0};
     AX_ELEMENT* pFirst = zFaces.Rectangle(o, du, dv);
-    AX_ELEMENT* pSecond = zFaces.FaceOn(
-        pFirst, o, du, dv, {o, duptest::At(o, du, dv, 1, 0), duptest::At(o, du, dv, 1, 1), duptest::At(o, du, dv, 0, 1)});
+    const std::vector<duptest::Point3> vCorner = {o, duptest::At(o, du, dv, 1, 0), duptest::At(o, du, dv, 1, 1),
+                                                  duptest::At(o, du, dv, 0, 1)};
+    AX_ELEMENT* pSecond = zFaces.FaceOn(pFirst, o, du, dv, vCorner);
     AX_ELEMENT* pTSur = nullptr;
     ASSERT_EQ(0, ax_GetFaceTSur(pFirst, &pTSur));
     ASSERT_LT(BrepIdOf(pFirst), BrepIdOf(pSecond));

@@ -14,10 +14,11 @@ int ax_CleanFacesDuplicatePartlyInBody(AX_ELEMENT* pzBody)
     if (ax_GetModelTolerance(ax_GetModel(), 0, &dTol) != 0)
         return ax_Fail(acName, 11, "ax_GetModelTolerance");
     static const double adMeshTol[2] = {0.1, 30.0};
-    // Within each shell, solids and sheets, no pre-processing; the cleaning
-    // finds the interfering shells itself (no pairs given).
-    if (ax_CleanFacesDuplicateInBody(pzBody, dTol, adMeshTol, dTol * dTol, 1, 0, 0, 0, 0, 1, 0, 0, nullptr, nullptr,
-                                     nullptr, nullptr, nullptr) != 0)
+    // No interfering shell pairs are given: the cleaning finds them itself.
+    if (ax_CleanFacesDuplicateInBody(pzBody, dTol, adMeshTol, dTol * dTol, /*bCleanInShell*/ 1,
+                                     /*bCleanBetweenShells*/ 0, /*bRemoveSameDirection*/ 0, /*bSkipSheet*/ 0,
+                                     /*bSheetWithSolid*/ 0, /*bSkipPreProcess*/ 1, /*bSkipPostProcess*/ 0,
+                                     /*nInterfereShellPair*/ 0, nullptr, nullptr, nullptr, nullptr, nullptr) != 0)
         return ax_Fail(acName, 21, "ax_CleanFacesDuplicateInBody");
     return 0;
 }

@@ -47,12 +47,12 @@ struct StFaceData {
 
 bool st_NearCheck()
 {
-    return (st_RepairSwitch(AX_SW_REMOVE_DUPLICATE_FACE) & 0x2) != 0;
+    return (st_RepairSwitch(AX_SW_REMOVE_DUPLICATE_FACE) & AX_DUPLICATE_NEAR) != 0;
 }
 
 bool st_RemoveShared()
 {
-    return (st_RepairSwitch(AX_SW_REMOVE_DUPLICATE_FACE) & 0x4) != 0;
+    return (st_RepairSwitch(AX_SW_REMOVE_DUPLICATE_FACE) & AX_DUPLICATE_IN_USE) != 0;
 }
 
 // The two faces of a near-duplicate record as an array of two.
@@ -257,7 +257,8 @@ int st_RemoveDuplicateFace(AX_ELEMENT* pzAttr, int64_t lData)
         (st_IsSingle(pzFace) ? mSingle : mShared)[iId] = dArea;
     }
     int32_t iSurvivor = 0;
-    if (!st_SurvivorId(mShared, mSingle, &iSurvivor) || st_FindInBody(pzData->pzBody, AX_TYPE_FACE, iSurvivor) == nullptr)
+    if (!st_SurvivorId(mShared, mSingle, &iSurvivor) ||
+        st_FindInBody(pzData->pzBody, AX_TYPE_FACE, iSurvivor) == nullptr)
         return 0;
     if (const int iRc = st_DeleteAllBut(pzData, mSingle, iSurvivor, 31))
         return iRc;

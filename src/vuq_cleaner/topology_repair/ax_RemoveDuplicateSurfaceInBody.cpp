@@ -28,12 +28,12 @@ namespace {
 
 bool st_NearCheck()
 {
-    return (st_RepairSwitch(AX_SW_REMOVE_DUPLICATE_SURFACE) & 0x2) != 0;
+    return (st_RepairSwitch(AX_SW_REMOVE_DUPLICATE_SURFACE) & AX_DUPLICATE_NEAR) != 0;
 }
 
 bool st_RemoveUsed()
 {
-    return (st_RepairSwitch(AX_SW_REMOVE_DUPLICATE_SURFACE) & 0x4) != 0;
+    return (st_RepairSwitch(AX_SW_REMOVE_DUPLICATE_SURFACE) & AX_DUPLICATE_IN_USE) != 0;
 }
 
 // The area of the trimmed surface's full mesh, -1 when it cannot be had;

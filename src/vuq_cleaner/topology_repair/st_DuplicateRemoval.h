@@ -11,6 +11,12 @@
 #include <cstdint>
 #include <map>
 
+// The bits of switches 172 REMOVE_DUPLICATE_SURFACE and 251
+// REMOVE_DUPLICATE_FACE: the step runs; the near check instead of the
+// exact one; duplicates in use (surfaces with faces, faces of larger
+// shells) may go too.
+enum : int { AX_DUPLICATE_RUN = 0x1, AX_DUPLICATE_NEAR = 0x2, AX_DUPLICATE_IN_USE = 0x4 };
+
 // The mesh settings the areas are measured with.
 extern const double g_adDuplicateMeshTol[2];
 
