@@ -61,7 +61,7 @@ int st_CheckFacePairs(const char* acName, const StDuplicateTrace& zTrace, const 
     for (size_t j = 0; j < vpzFace.size(); ++j)
         for (size_t k = j + 1; k < vpzFace.size(); ++k) {
             zTrace.Start(vpzFace[j], vpzFace[k]);
-            if (bPollTime && ax_CheckTimeLimit() == ST_TIME_LIMIT_EXPIRED)
+            if (bPollTime && ax_CheckTimeLimit() == AX_TIME_LIMIT_EXPIRED)
                 return ST_CHECK_TIME_UP;
             int bFound = 0;
             if (st_CheckFacePair(adTol, vpzFace[j], vpzFace[k], dTol, &bFound) != 0)
@@ -183,7 +183,7 @@ int ck_CheckSurfacesDuplicateExactlyInSurfaceArray(int nTSur, AX_ELEMENT* const*
         for (size_t j = 0; j < i; ++j) {
             if (viClass[j] != viClass[i])
                 continue;
-            if (ax_CheckTimeLimit() == ST_TIME_LIMIT_EXPIRED)
+            if (ax_CheckTimeLimit() == AX_TIME_LIMIT_EXPIRED)
                 return ST_CHECK_TIME_UP;
             const long lDone = static_cast<long>(i) * static_cast<long>(i - 1) / 2 + static_cast<long>(j);
             ax_ShowProgressInRange(static_cast<int>(static_cast<double>(lDone) / static_cast<double>(lTotal) * 100.0));

@@ -216,7 +216,7 @@ int st_CheckFacesDuplicateInBody(AX_ELEMENT* pzBody, double dTol)
         for (size_t j = 0; j < n; ++j) {
             if (j == i || vz[j].bSkip)
                 continue;
-            if (ax_CheckTimeLimit() == ST_TIME_LIMIT_EXPIRED)
+            if (ax_CheckTimeLimit() == AX_TIME_LIMIT_EXPIRED)
                 return ST_CHECK_TIME_UP;
             ax_ShowProgressInRange(static_cast<int>(static_cast<double>(j + i * n) / dPairs * 100.0));
             zTrace.Start(vz[i].pzFace, vz[j].pzFace);

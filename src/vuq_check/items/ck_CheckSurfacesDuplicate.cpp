@@ -187,7 +187,7 @@ int ck_CheckSurfacesDuplicateInBody(AX_ELEMENT* pzBody, double dTol)
         for (size_t l = 0; l < n; ++l) {
             if (l == k || vz[l].bSkip)
                 continue;
-            if (ax_CheckTimeLimit() == ST_TIME_LIMIT_EXPIRED)
+            if (ax_CheckTimeLimit() == AX_TIME_LIMIT_EXPIRED)
                 return ST_CHECK_TIME_UP;
             ax_ShowProgressInRange(static_cast<int>(static_cast<double>(l + k * n) / dPairs * 100.0));
             bool bInside = true;

@@ -11,6 +11,7 @@
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_topology/face_shell_check/DuplicateFaceTestSupport.h"
 #include "vuq_utility/KutAxBlock.h"
+#include "vuq_utility/ax_CheckTimeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,22 @@ TEST_F(DuplicateChecksTest, TwoFacesOnOneSurfaceAreGrouped)
     const Elements vFaceGroup = Records(AX_CHECK_FACES_DUPLICATE_EXACTLY);
     ASSERT_EQ(1u, vFaceGroup.size());
     EXPECT_EQ((Elements{pFirst, pSecond}), Related(vFaceGroup[0]));
+}
+
+// Once the kernel's time limit has passed the pair searches stop with 99;
+// the surface search passes it on through the face check.
+TEST_F(DuplicateChecksTest, PassedTimeLimitStopsThePairSearches)
+{
+    BrepBodyBuilder zBuilder(m_pzBody);
+    duptest::DoubleFace(zBuilder, Top(), nullptr);
+    ax_SetTimeLimitStatus(AX_TIME_LIMIT_EXPIRED);
+    EXPECT_EQ(99, ck_CheckSurfacesDuplicateExactlyInBody(Body(), kTol));
+    EXPECT_EQ(99, ck_CheckFacesDuplicateExactlyInBody(Body(), kTol));
+    EXPECT_EQ(99, ck_CheckFacesDuplicateInBody(Body(), kTol));
+    ax_SetTimeLimitStatus(AX_TIME_LIMIT_OFF);
+    EXPECT_TRUE(Records(AX_CHECK_SURFACES_DUPLICATE_EXACTLY).empty());
+    EXPECT_EQ(0, ck_CheckFacesDuplicateExactlyInBody(Body(), kTol));
+    EXPECT_EQ(1u, Records(AX_CHECK_FACES_DUPLICATE_EXACTLY).size());
 }
 
 // The option flags whose forms are not built make the face check refuse.

@@ -24,9 +24,8 @@ private:
     int m_iDepth = 0;
 };
 
-// ax_CheckTimeLimit's status once the limit has passed, and what a check
-// returns then.
-enum : int { ST_TIME_LIMIT_EXPIRED = 2, ST_CHECK_TIME_UP = 99 };
+// What a check returns once the kernel's time limit has passed.
+enum : int { ST_CHECK_TIME_UP = 99 };
 
 // *pbGrouped 1 when both elements carry the one record of the group check.
 // 0; 1 the records cannot be read; 2 an element carries two ("Attribute is
