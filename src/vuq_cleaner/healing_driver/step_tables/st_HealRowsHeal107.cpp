@@ -723,9 +723,9 @@ const HealStepRow g_azHealRowsHeal107[] = {
     {"Exec_DivideAnalyticSurfaceAll", st_Nz<AX_SW_DIVIDE_ANALYTIC_SRF>, "Dividing Closed Analytic Surfaces!!",
      [](AX_ELEMENT* b) { return ax_DivideAnalyticSrfInBody(b, st_Sw(AX_SW_DIVIDE_ANALYTIC_SRF)); }},  // heal 123
     {"Exec_RemoveDuplicateSurfaceAll", st_AnyBit<AX_SW_REMOVE_DUPLICATE_SURFACE, 0x1>, "Removing duplicate surfaces!!",
-     ax_RemoveDuplicateSurfaceInBody},  // heal 124
+     ax_RemoveDuplicateSurfaceInBody, ax_RemoveDuplicateSurfaceAll},  // heal 124
     {"Exec_RemoveDuplicateFaceAll", st_AnyBit<AX_SW_REMOVE_DUPLICATE_FACE, 0x1>, "Removing duplicate faces!!",
-     [](AX_ELEMENT* b) { return ax_RemoveDuplicateFaceInBody2(b, 0, 0, nullptr); }},  // heal 125
+     ax_RemoveDuplicateFaceInBody, ax_RemoveDuplicateFaceAll},  // heal 125
     {"Exec_cncval", st_Nz<AX_SW_CONNECT_TAN_CRV>, "Connecting curves!!", nullptr, nullptr,
      st_ConnectCurves},  // heal 126
     {"Exec_ExtendSurfaceToRelatedEdgeAll", st_All<st_Eq<AX_SW_EXTEND_SURF, 1>, st_NoBit<AX_SW_SKIP_EXTEND_SURF, 0x1>>,
@@ -778,7 +778,8 @@ const HealStepRow g_azHealRowsHeal107[] = {
     {"Exec_BreakFaceAtHoleSideAll", st_Nz<AX_SW_BREAK_FACE_HOLE_SIDE>, "Breaking faces at hole side!!",
      st_OnEach<AX_LIST_BODY_FACE, st_BreakFaceAtHoleSideFace>},  // heal 149
     {"Exec_CleanFacesDuplicatePartlyAll", st_Nz<AX_SW_CLEAN_FACES_DUPLICATE_PARTLY>,
-     "Cleaning partly duplicated faces!!", ax_CleanFacesDuplicatePartlyInBody},  // heal 150
+     "Cleaning partly duplicated faces!!", ax_CleanFacesDuplicatePartlyInBody,
+     ax_CleanFacesDuplicatePartlyAll},  // heal 150
     st_Repeat("Exec_rcrsph"),  // heal 151
     {"Exec_mkfcis2", st_All<st_Nz<AX_SW_COLLAPSE_SKIN_GROUP>, st_NoBit<AX_SW_COLLAPSE_SKIN_GROUP, 0x8>>,
      "Creating isolated faces!!",

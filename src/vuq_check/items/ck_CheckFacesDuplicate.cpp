@@ -1,0 +1,266 @@
+#include "vuq_check/items/ck_CheckFacesDuplicate.h"
+
+#include "mox_utility/base/KxuException.h"
+#include "mox_utility/base/KxuGuard.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_check/framework/ch_CheckOptionFlags.h"
+#include "vuq_check/framework/ck_ControlEnvironment.h"
+#include "vuq_check/framework/ck_DuplicateErrorRecords.h"
+#include "vuq_check/framework/ck_ElementMustBeChecked.h"
+#include "vuq_check/items/st_DuplicateCheckSupport.h"
+#include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_env/list_types/KevAutoRestore.h"
+#include "vuq_geometry/check/routine_entry/gm_Get3DBoxOfSurfaceCpt.h"
+#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ListAccess.h"
+#include "vuq_topology/edge_sequence/ax_CheckFacesDuplicateExactly.h"
+#include "vuq_topology/face_shell_check/ax_CalculateFaceSurfaceMinMaxBox.h"
+#include "vuq_topology/face_shell_check/ax_CheckFacesDuplicateByMesh.h"
+#include "vuq_utility/KutAxBlock.h"
+#include "vuq_utility/ax_CheckTimeLimit.h"
+#include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_utility/ax_ShowProgress.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// The mesh tolerances of the embedding test: coarse, the boxes have
+// screened the pair already.
+const double g_adMeshTol[2] = {5.0, 10.0};
+
+[[noreturn]] void st_Raise(const char* acCallee, const char* acFile, int iLine)
+{
+    throw KxuRuntimeErrorWithMsg(acCallee, acFile, iLine);
+}
+#define ST_RAISE(callee) st_Raise((callee), __FILE__, __LINE__)
+
+// The option flags whose forms are not built yet.
+int st_RefuseUnbuiltOptions(const char* acName)
+{
+    if (ch_GetFlagPDQNPMode() != 0 || ch_GetFlagCheckFacesDuplicateGroupingByIDAttr() != 0)
+        return AX_NOT_AVAILABLE(acName);
+    return 0;
+}
+
+bool st_HasRecord(AX_ELEMENT* pzA, AX_ELEMENT* pzB)
+{
+    int bAttached = 0;
+    if (st_HasPairRecord(pzA, pzB, AX_CHECK_FACES_DUPLICATE, ch_GetFlagCheckDuplicateFacesEachOther() != 0,
+                         &bAttached) != 0)
+        ST_RAISE("st_CheckAttachedError");
+    return bAttached != 0;
+}
+
+// A lies on B: every pair across the exact groups of A and B is recorded
+// once. 0; 11, 12, 13 A's group; 21, 22, 23 B's; 31 the records of a pair;
+// 32 the record.
+int st_SetErrorFacesDuplicate(AX_ELEMENT* pzA, AX_ELEMENT* pzB)
+{
+    static const char* const acName = "st_SetErrorFacesDuplicate";
+    std::vector<AX_ELEMENT*> vpzA, vpzB;
+    if (const int iRc = st_ExactGroupOf(pzA, AX_CHECK_FACES_DUPLICATE_EXACTLY, &vpzA))
+        return ax_Fail(acName, 10 + iRc, "st_ExactGroupOf");
+    if (const int iRc = st_ExactGroupOf(pzB, AX_CHECK_FACES_DUPLICATE_EXACTLY, &vpzB))
+        return ax_Fail(acName, 20 + iRc, "st_ExactGroupOf");
+    const bool bOrdered = ch_GetFlagCheckDuplicateFacesEachOther() != 0;
+    for (AX_ELEMENT* pzQ : vpzA)
+        for (AX_ELEMENT* pzR : vpzB) {
+            if (pzQ == pzR)
+                continue;
+            int bAttached = 0;
+            if (st_HasPairRecord(pzQ, pzR, AX_CHECK_FACES_DUPLICATE, bOrdered, &bAttached) != 0)
+                return ax_Fail(acName, 31, "st_CheckAttachedError");
+            if (bAttached == 0 && ck_SetErrorFacesDuplicate(pzQ, pzR, nullptr) != 0)
+                return ax_Fail(acName, 32, "ck_SetErrorFacesDuplicate");
+        }
+    return 0;
+}
+
+// Whether the faces of A lie on the faces of B; raises a failing step.
+void st_CheckFacesDuplicate(int nA, AX_ELEMENT** apzA, int nB, AX_ELEMENT** apzB, double dTol, int* pbFound)
+{
+    const vuq::KevAutoRestoreTolerance zTolerances(true);
+    if (pbFound == nullptr)
+        ST_RAISE("NULL pointer");
+    *pbFound = 0;
+    if (ax_SetModelTolerance(ax_GetModel(), 6, dTol) != 0)
+        ST_RAISE("ax_SetModelTolerance");
+    if (nA < 1 || nB < 1)
+        return;
+    int bMustA = 0, bMustB = 0;
+    if (ck_ElementMustBeChecked(apzA[0], &bMustA) != 0 || ck_ElementMustBeChecked(apzB[0], &bMustB) != 0)
+        ST_RAISE("ck_ElementMustBeChecked");
+    if (bMustA == 0 || bMustB == 0)
+        return;
+    if (st_HasRecord(apzA[0], apzB[0]))
+        return;
+    int bDuplicate = 0;
+    if (ax_CheckFacesDuplicateByMesh(g_adMeshTol, nA, apzA, nB, apzB, dTol, &bDuplicate) != 0)
+        ST_RAISE("ax_CheckFacesDuplicateByMesh");
+    if (bDuplicate == 0)
+        return;
+    if (st_SetErrorFacesDuplicate(apzA[0], apzB[0]) != 0)
+        ST_RAISE("st_SetErrorFacesDuplicate");
+    *pbFound = 1;
+}
+
+// Each of the six values within dTol of the other box's.
+bool st_EqualBoxes(const double adA[6], const double adB[6], double dTol)
+{
+    if (st_IsEmptyBox(adA) || st_IsEmptyBox(adB))
+        return false;
+    for (int k = 0; k < 6; ++k)
+        if (std::fabs(adA[k] - adB[k]) > dTol)
+            return false;
+    return true;
+}
+
+// The small box lies inside the large one widened by dTol.
+bool st_CheckMMB(const double adSmall[6], const double adLarge[6], double dTol)
+{
+    if (st_IsEmptyBox(adSmall))
+        return false;
+    for (int k = 0; k < 3; ++k)
+        if (adLarge[k] - dTol > adSmall[k] || adSmall[3 + k] > adLarge[3 + k] + dTol)
+            return false;
+    return true;
+}
+
+// What the pair loop keeps per face.
+struct StFaceEntry {
+    AX_ELEMENT* pzFace = nullptr;
+    bool bSkip = false;
+    double adSmall[6] = {};
+    double adLarge[6] = {};
+    bool bLarge = false;
+    // The control-point box of the whole surface holds the large box, which
+    // needs the face's UV range (and may compute its UV curves for that).
+    double adWhole[6] = {};
+};
+
+int st_CheckFacesDuplicateInBody(AX_ELEMENT* pzBody, double dTol)
+{
+    static const char* const acName = "ck_CheckFacesDuplicateInBody";
+    const StDuplicateTrace zTrace;
+    double adTol[3] = {0.0, 0.0, 0.0};
+    if (ax_GetTol(adTol) != 0)
+        ST_RAISE("ax_GetTol");
+    int nFace = 0;
+    KutAxBlock<AX_ELEMENT*> zFace;
+    if (ax_GetAllElement(pzBody, AX_LIST_BODY_FACE, &nFace, zFace.Out()) != 0)
+        ST_RAISE("ax_GetAllElement");
+    if (nFace < 2 || zFace.Get() == nullptr)
+        return 0;
+    const size_t n = static_cast<size_t>(nFace);
+    std::vector<StFaceEntry> vz(n);
+    for (size_t i = 0; i < n; ++i) {
+        vz[i].pzFace = zFace[i];
+        int bMust = 0;
+        if (ck_ElementMustBeChecked(vz[i].pzFace, &bMust) != 0)
+            ST_RAISE("ck_ElementMustBeChecked");
+        vz[i].bSkip = bMust == 0;
+    }
+    for (StFaceEntry& z : vz) {
+        if (z.bSkip)
+            continue;
+        if (st_GetFaceSmallMMB(adTol, z.pzFace, z.adSmall) != 0) {
+            ax_Warn(acName, 0, "st_GetFacesSmallMMB");
+            z.bSkip = true;
+            continue;
+        }
+        NF_SURFACE* pzSurface = nullptr;
+        if (ax_GetFaceSurfGeometryPtr(z.pzFace, &pzSurface) != 0 || pzSurface == nullptr ||
+            gm_Get3DBoxOfSurfaceCpt(adTol[1], 0.0, pzSurface, z.adWhole) != 0) {
+            ax_Warn(acName, 0, "st_GetFacesLargeMMB");
+            z.bSkip = true;
+        }
+    }
+
+    // Exact duplicates first, in the body's face order.
+    for (size_t i = 0; i < n; ++i) {
+        if (vz[i].bSkip)
+            continue;
+        for (size_t j = i + 1; j < n; ++j) {
+            if (vz[j].bSkip || !st_EqualBoxes(vz[i].adSmall, vz[j].adSmall, dTol))
+                continue;
+            int bDuplicate = 0;
+            if (ax_CheckFacesDuplicateExactly(adTol, vz[i].pzFace, vz[j].pzFace, dTol, 0, 1, 0, &bDuplicate) != 0) {
+                ax_Warn(acName, 0, "ax_CheckFacesDuplicateExactly");
+                return 0;
+            }
+            if (bDuplicate == 0)
+                continue;
+            int bAttached = 0;
+            if (st_HasPairRecord(vz[i].pzFace, vz[j].pzFace, AX_CHECK_FACES_DUPLICATE,
+                                 ch_GetFlagCheckDuplicateFacesEachOther() != 0, &bAttached) != 0) {
+                ax_Warn(acName, 0, "st_CheckAttachedError");
+                return 0;
+            }
+            if (bAttached == 0 && ck_SetErrorFacesDuplicate(vz[i].pzFace, vz[j].pzFace, nullptr) != 0) {
+                ax_Warn(acName, 0, "ck_SetErrorFacesDuplicate");
+                return 0;
+            }
+        }
+    }
+
+    // Every ordered pair whose boxes allow that the first lies on the second.
+    const double dPairs = static_cast<double>(n) * static_cast<double>(n);
+    for (size_t i = 0; i < n; ++i) {
+        if (vz[i].bSkip)
+            continue;
+        for (size_t j = 0; j < n; ++j) {
+            if (j == i || vz[j].bSkip)
+                continue;
+            if (ax_CheckTimeLimit() == AX_TIME_LIMIT_EXPIRED)
+                return ST_CHECK_TIME_UP;
+            ax_ShowProgressInRange(static_cast<int>(static_cast<double>(j + i * n) / dPairs * 100.0));
+            zTrace.Start(vz[i].pzFace, vz[j].pzFace);
+            if (!st_CheckMMB(vz[i].adSmall, vz[j].adWhole, dTol))
+                continue;
+            if (!vz[j].bLarge) {
+                if (ax_CalculateFacesLargeMMB(adTol, 1, &vz[j].pzFace, vz[j].adLarge) != 0) {
+                    ax_Warn(acName, 0, "st_GetFacesLargeMMB");
+                    vz[j].bSkip = true;
+                    continue;
+                }
+                vz[j].bLarge = true;
+            }
+            if (!st_CheckMMB(vz[i].adSmall, vz[j].adLarge, dTol))
+                continue;
+            int bFound = 0;
+            const bool bTested = KXU_GUARD_CLEAR(acName, "st_CheckFacesDuplicate", [&] {
+                st_CheckFacesDuplicate(1, &vz[i].pzFace, 1, &vz[j].pzFace, dTol, &bFound);
+            });
+            if (!bTested)
+                continue;
+            zTrace.End(vz[i].pzFace, vz[j].pzFace);
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+int ck_CheckFacesDuplicateInBody(AX_ELEMENT* pzBody, double dTol)
+{
+    static const char* const acName = "ck_CheckFacesDuplicateInBody";
+    if (const int iRc = st_RefuseUnbuiltOptions(acName))
+        return iRc;
+    return KXU_GUARD_RC(acName, 99, [&] { return st_CheckFacesDuplicateInBody(pzBody, dTol); });
+}
+
+int ck_CheckFacesDuplicate(AX_ELEMENT* pzFaceA, AX_ELEMENT* pzFaceB, double dTol, int* pbFound)
+{
+    static const char* const acName = "ck_CheckFacesDuplicate";
+    if (const int iRc = st_RefuseUnbuiltOptions(acName))
+        return iRc;
+    return KXU_GUARD_RC(acName, 99, [&] {
+        st_CheckFacesDuplicate(1, &pzFaceA, 1, &pzFaceB, dTol, pbFound);
+        return 0;
+    });
+}

@@ -1,0 +1,26 @@
+// Check 172 "Embedded Faces": a face of a body that lies on another face of
+// the same body within a distance tolerance, found in pairs by the faces'
+// boxes and their meshes; exact duplicates found first are recorded too. A
+// record (ck_SetErrorFacesDuplicate) relates the face that lies on the
+// other, then the other, and is made for every pair across the exact groups
+// (180) of the two faces.
+//
+// Not built yet: the PDQNP mode and the grouping of faces by their
+// identification attribute (check option flags); with either flag on the
+// check refuses (AX_RC_NOT_AVAILABLE, a record naming it).
+#ifndef CK_CHECK_FACES_DUPLICATE_H
+#define CK_CHECK_FACES_DUPLICATE_H
+
+#include "hdr/ax_ElementRecord.h"
+
+// Every ordered pair of faces to be checked whose first face's edge box
+// lies inside the second's surface box widened by dTol. A pair that cannot
+// be tested is logged and passed over. 0; 99 the time limit passed or a
+// step failed (logged).
+int ck_CheckFacesDuplicateInBody(AX_ELEMENT* pzBody, double dTol);
+
+// Whether face A lies on face B (this direction; a pair recorded before is
+// not tested again). *pbFound 1 when it recorded. 0; 99 a step failed.
+int ck_CheckFacesDuplicate(AX_ELEMENT* pzFaceA, AX_ELEMENT* pzFaceB, double dTol, int* pbFound);
+
+#endif

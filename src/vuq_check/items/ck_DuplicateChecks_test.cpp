@@ -1,0 +1,185 @@
+#include "vuq_check/items/ck_CheckDuplicateExactly.h"
+#include "vuq_check/items/ck_CheckFacesDuplicate.h"
+#include "vuq_check/items/ck_CheckSurfaceManyFaces.h"
+#include "vuq_check/items/ck_CheckSurfacesDuplicate.h"
+
+#include "vuq_check/framework/ch_CheckOptionFlags.h"
+#include "vuq_check/framework/ck_ControlEnvironment.h"
+#include "vuq_check/framework/ck_DuplicateErrorRecords.h"
+#include "vuq_check/items/DuplicateBodyTestSupport.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
+#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "vuq_topology/face_shell_check/DuplicateFaceTestSupport.h"
+#include "vuq_utility/KutAxBlock.h"
+#include "vuq_utility/ax_CheckTimeLimit.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace axtest;
+using Elements = std::vector<AX_ELEMENT*>;
+
+const double kTol = 0.01;
+
+class DuplicateChecksTest : public BrepCubeFixture {
+protected:
+    AX_ELEMENT* Body() const { return reinterpret_cast<AX_ELEMENT*>(m_pzBody); }
+    AX_ELEMENT* Top() const { return m_zCube.vFace[1]; }
+
+    Elements Records(int iCheck) const
+    {
+        int n = 0;
+        KutAxBlock<AX_ELEMENT*> z;
+        EXPECT_EQ(0, ax_GetAllAttributeTypeOwner(Body(), iCheck, &n, z.Out()));
+        return z.Get() != nullptr ? Elements(z.Get(), z.Get() + n) : Elements();
+    }
+    static Elements Related(AX_ELEMENT* pAttr)
+    {
+        int n = 0;
+        KutAxBlock<AX_ELEMENT*> z;
+        EXPECT_EQ(0, ax_GetAttrAllElements(pAttr, &n, z.Out()));
+        return z.Get() != nullptr ? Elements(z.Get(), z.Get() + n) : Elements();
+    }
+    static AX_ELEMENT* TSurOf(AX_ELEMENT* pFace)
+    {
+        AX_ELEMENT* p = nullptr;
+        EXPECT_EQ(0, ax_GetFaceTSur(pFace, &p));
+        return p;
+    }
+    // Every check on the body.
+    void RunAll() const
+    {
+        EXPECT_EQ(0, ck_CheckSurfacesDuplicateExactlyInBody(Body(), kTol));
+        EXPECT_EQ(0, ck_CheckFacesDuplicateExactlyInBody(Body(), kTol));
+        EXPECT_EQ(0, ck_CheckSurfacesDuplicateInBody(Body(), kTol));
+        EXPECT_EQ(0, ck_CheckFacesDuplicateInBody(Body(), kTol));
+    }
+};
+
+TEST_F(DuplicateChecksTest, FixtureHoldsWhatItClaims)
+{
+    EXPECT_TRUE(CheckBodyTopology(m_pzBody, true));
+    BrepBodyBuilder zBuilder(m_pzBody);
+    AX_ELEMENT* pDouble = duptest::DoubleFace(zBuilder, Top(), nullptr);
+    EXPECT_DOUBLE_EQ(1.0, duptest::FaceAreaOf(pDouble));
+    EXPECT_EQ(duptest::UsesOf(Top()).size(), duptest::UsesOf(pDouble).size());
+    EXPECT_DOUBLE_EQ(0.25, duptest::FaceAreaOf(duptest::AddSquare(zBuilder, nullptr, 0.25, 0.75, 0.25, 0.75, 1.0)));
+}
+
+// The clean cube: nothing is twice in it.
+TEST_F(DuplicateChecksTest, CleanCubeHasNoDuplicates)
+{
+    RunAll();
+    for (int iCheck : {AX_CHECK_SURFACES_DUPLICATE, AX_CHECK_SURFACES_DUPLICATE_EXACTLY, AX_CHECK_FACES_DUPLICATE,
+                       AX_CHECK_FACES_DUPLICATE_EXACTLY, AX_CHECK_SURFACE_MANY_FACES})
+        EXPECT_TRUE(Records(iCheck).empty()) << iCheck;
+}
+
+// A doubled face: its surface and the top's form one exact group, so do the
+// two faces; the near checks record the exact pairs once, in body order.
+TEST_F(DuplicateChecksTest, DoubledFaceIsFoundByEveryCheck)
+{
+    BrepBodyBuilder zBuilder(m_pzBody);
+    AX_ELEMENT* pDouble = duptest::DoubleFace(zBuilder, Top(), nullptr);
+    RunAll();
+    const Elements vSurfaceGroup = Records(AX_CHECK_SURFACES_DUPLICATE_EXACTLY);
+    ASSERT_EQ(1u, vSurfaceGroup.size());
+    EXPECT_EQ((Elements{TSurOf(pDouble), TSurOf(Top())}), Related(vSurfaceGroup[0]));
+    const Elements vFaceGroup = Records(AX_CHECK_FACES_DUPLICATE_EXACTLY);
+    ASSERT_EQ(1u, vFaceGroup.size());
+    EXPECT_EQ((Elements{pDouble, Top()}), Related(vFaceGroup[0]));
+    const Elements vFacePair = Records(AX_CHECK_FACES_DUPLICATE);
+    ASSERT_EQ(1u, vFacePair.size());
+    EXPECT_EQ((Elements{Top(), pDouble}), Related(vFacePair[0]));
+    const Elements vSurfacePair = Records(AX_CHECK_SURFACES_DUPLICATE);
+    ASSERT_EQ(1u, vSurfacePair.size());
+    EXPECT_EQ((Elements{TSurOf(pDouble), TSurOf(Top())}), Related(vSurfacePair[0]));
+
+    // Again: every pair is known, nothing is added.
+    RunAll();
+    EXPECT_EQ(1u, Records(AX_CHECK_FACES_DUPLICATE).size());
+    EXPECT_EQ(1u, Records(AX_CHECK_SURFACES_DUPLICATE).size());
+    EXPECT_EQ(1u, Records(AX_CHECK_FACES_DUPLICATE_EXACTLY).size());
+}
+
+// A small face lying on the top: it lies on the top, the top not on it; no
+// exact group.
+TEST_F(DuplicateChecksTest, SmallFaceLiesOnTheLargeOneOnly)
+{
+    BrepBodyBuilder zBuilder(m_pzBody);
+    AX_ELEMENT* pSmall = duptest::AddSquare(zBuilder, nullptr, 0.25, 0.75, 0.25, 0.75, 1.0);
+    RunAll();
+    const Elements vFacePair = Records(AX_CHECK_FACES_DUPLICATE);
+    ASSERT_EQ(1u, vFacePair.size());
+    EXPECT_EQ((Elements{pSmall, Top()}), Related(vFacePair[0]));
+    const Elements vSurfacePair = Records(AX_CHECK_SURFACES_DUPLICATE);
+    ASSERT_EQ(1u, vSurfacePair.size());
+    EXPECT_EQ((Elements{TSurOf(pSmall), TSurOf(Top())}), Related(vSurfacePair[0]));
+    EXPECT_TRUE(Records(AX_CHECK_FACES_DUPLICATE_EXACTLY).empty());
+    EXPECT_TRUE(Records(AX_CHECK_SURFACES_DUPLICATE_EXACTLY).empty());
+
+    // Slightly above the top, within the tolerance, still on it; further up
+    // not.
+    int bFound = -1;
+    AX_ELEMENT* pNear = duptest::AddSquare(zBuilder, nullptr, 0.3, 0.6, 0.3, 0.6, 1.0 + 0.5 * kTol);
+    EXPECT_EQ(0, ck_CheckFacesDuplicate(pNear, Top(), kTol, &bFound));
+    EXPECT_EQ(1, bFound);
+    EXPECT_EQ(0, ck_CheckFacesDuplicate(pNear, Top(), kTol, &bFound));
+    EXPECT_EQ(0, bFound);
+    AX_ELEMENT* pFar = duptest::AddSquare(zBuilder, nullptr, 0.3, 0.6, 0.3, 0.6, 1.0 + 3.0 * kTol);
+    EXPECT_EQ(0, ck_CheckFacesDuplicate(pFar, Top(), kTol, &bFound));
+    EXPECT_EQ(0, bFound);
+}
+
+// Two faces on one trimmed surface with one boundary: grouped through the
+// surface that carries many faces, though no surface is duplicated.
+TEST_F(DuplicateChecksTest, TwoFacesOnOneSurfaceAreGrouped)
+{
+    duptest::FactoryFaces zFaces(nullptr);
+    const duptest::Point3 o = {0, 0, 3}, du = {2, 0, 0}, dv = {0, 2, 0};
+    AX_ELEMENT* pFirst = zFaces.Rectangle(o, du, dv);
+    AX_ELEMENT* pSecond =
+        zFaces.FaceOn(pFirst, o, du, dv, {o, duptest::At(o, du, dv, 1, 0), duptest::At(o, du, dv, 1, 1),
+                                          duptest::At(o, du, dv, 0, 1)});
+    ASSERT_EQ(TSurOf(pFirst), TSurOf(pSecond));
+    EXPECT_EQ(0, ck_CheckFacesDuplicateExactlyInBody(Body(), kTol));
+    EXPECT_EQ(1u, Records(AX_CHECK_SURFACE_MANY_FACES).size());
+    const Elements vFaceGroup = Records(AX_CHECK_FACES_DUPLICATE_EXACTLY);
+    ASSERT_EQ(1u, vFaceGroup.size());
+    EXPECT_EQ((Elements{pFirst, pSecond}), Related(vFaceGroup[0]));
+}
+
+// Once the kernel's time limit has passed the pair searches stop with 99;
+// the surface search passes it on through the face check.
+TEST_F(DuplicateChecksTest, PassedTimeLimitStopsThePairSearches)
+{
+    BrepBodyBuilder zBuilder(m_pzBody);
+    duptest::DoubleFace(zBuilder, Top(), nullptr);
+    ax_SetTimeLimitStatus(AX_TIME_LIMIT_EXPIRED);
+    EXPECT_EQ(99, ck_CheckSurfacesDuplicateExactlyInBody(Body(), kTol));
+    EXPECT_EQ(99, ck_CheckFacesDuplicateExactlyInBody(Body(), kTol));
+    EXPECT_EQ(99, ck_CheckFacesDuplicateInBody(Body(), kTol));
+    ax_SetTimeLimitStatus(AX_TIME_LIMIT_OFF);
+    EXPECT_TRUE(Records(AX_CHECK_SURFACES_DUPLICATE_EXACTLY).empty());
+    EXPECT_EQ(0, ck_CheckFacesDuplicateExactlyInBody(Body(), kTol));
+    EXPECT_EQ(1u, Records(AX_CHECK_FACES_DUPLICATE_EXACTLY).size());
+}
+
+// The option flags whose forms are not built make the face check refuse.
+TEST_F(DuplicateChecksTest, UnbuiltOptionsAreRefused)
+{
+    ASSERT_EQ(0, ch_SetFlagPDQNPMode(1));
+    EXPECT_EQ(AX_RC_NOT_AVAILABLE, ck_CheckFacesDuplicateInBody(Body(), kTol));
+    ch_SetFlagPDQNPMode(0);
+    ASSERT_EQ(0, ch_SetFlagCheckFacesDuplicateGroupingByIDAttr(1));
+    int bFound = -1;
+    EXPECT_EQ(AX_RC_NOT_AVAILABLE, ck_CheckFacesDuplicate(Top(), m_zCube.vFace[0], kTol, &bFound));
+    ch_SetFlagCheckFacesDuplicateGroupingByIDAttr(0);
+    EXPECT_TRUE(Records(AX_CHECK_FACES_DUPLICATE).empty());
+}
+
+} // namespace

@@ -1,0 +1,47 @@
+// What the duplicate-removal steps share: the body they work on made
+// current, the default tolerances for the checks, the mesh areas of a
+// group's elements by id and the survivor of a group.
+#ifndef ST_DUPLICATE_REMOVAL_H
+#define ST_DUPLICATE_REMOVAL_H
+
+#include "hdr/ax_ElementRecord.h"
+#include "vuq_cleaner/healing_driver/curves_surfaces/st_BodyCurrent.h"
+#include "vuq_env/list_types/KevAutoRestore.h"
+
+#include <cstdint>
+#include <map>
+
+// The bits of switches 172 REMOVE_DUPLICATE_SURFACE and 251
+// REMOVE_DUPLICATE_FACE: the step runs; the near check instead of the
+// exact one; duplicates in use (surfaces with faces, faces of larger
+// shells) may go too.
+enum : int { AX_DUPLICATE_RUN = 0x1, AX_DUPLICATE_NEAR = 0x2, AX_DUPLICATE_IN_USE = 0x4 };
+
+// The mesh settings the areas are measured with.
+extern const double g_adDuplicateMeshTol[2];
+
+// The model's default tolerances for the scope; the caller's 16 model
+// tolerances, UV tolerances and library tolerances come back on every
+// exit. Raises when they cannot be saved.
+class StDefaultTolerances {
+public:
+    StDefaultTolerances();
+    StDefaultTolerances(const StDefaultTolerances&) = delete;
+    StDefaultTolerances& operator=(const StDefaultTolerances&) = delete;
+
+private:
+    vuq::KevAutoRestoreTolerance m_zSaved;
+};
+
+// Mesh area (-1 when unknown) by element id, walked in ascending id.
+typedef std::map<int32_t, double> StAreaById;
+
+// The id of largest area in mFirst, or in mSecond when mFirst is empty; of
+// equal areas the smallest id. false when both are empty.
+bool st_SurvivorId(const StAreaById& mFirst, const StAreaById& mSecond, int32_t* piId);
+
+// The element of the type and id in the body; null when there is none
+// (not logged). Another body's element of the same id is never found.
+AX_ELEMENT* st_FindInBody(AX_ELEMENT* pzBody, char cType, int32_t iId);
+
+#endif
