@@ -1,9 +1,10 @@
 // Test support of the UV gap checks and their repairs: UV curves moved in
 // their surface's parameters, and the loop-gap records of check 192.
 //
-//   ShiftUvc(uvc, d)      the UV curve's 2D curve moved by d across itself,
-//                         towards the middle of its loop (its UV-3D curve
-//                         dropped, so that every measure sees the move)
+//   ShiftUvc(uvc, d)      the UV curve's 2D curve moved by d square to its
+//                         chord, to the side of the middle of its loop (its
+//                         UV-3D curve dropped, so that every measure sees
+//                         the move)
 //   Records(face, check)  the check records related to the face
 //   LoopGaps(face, tol)   check 192 on every loop of the face: the number
 //                         of gaps above tol (their records deleted again)
@@ -70,10 +71,15 @@ inline void ShiftUvc(AX_ELEMENT* pUvc, double d)
     ASSERT_EQ(0, pz->ratflg);
     double adLoop[2], adOwn[2];
     Middles(pUvc, adLoop, adOwn);
-    const double dx = adLoop[0] - adOwn[0], dy = adLoop[1] - adOwn[1], dLen = std::hypot(dx, dy);
-    ASSERT_GT(dLen, 0.0);
     int32_t n = 0;
     ASSERT_EQ(0, nwGetCmpCtp(pz, &n));
+    const double* p0 = pz->cpnt;
+    const double* p1 = pz->cpnt + (pz->ncpnt - 1) * n;
+    double dx = p0[1] - p1[1], dy = p1[0] - p0[0];
+    if (dx * (adLoop[0] - adOwn[0]) + dy * (adLoop[1] - adOwn[1]) < 0)
+        dx = -dx, dy = -dy;
+    const double dLen = std::hypot(dx, dy);
+    ASSERT_GT(dLen, 0.0);
     for (int i = 0; i < pz->ncpnt; ++i) {
         pz->cpnt[i * n] += d * dx / dLen;
         pz->cpnt[i * n + 1] += d * dy / dLen;

@@ -164,10 +164,12 @@ int st_CheckLoopGapToNextUvCurve(AX_ELEMENT* pzLoop, AX_ELEMENT* pzUvc, double d
     if (!(dGap > dThreshold))
         return 0;
     AX_ELEMENT* apzVertex[2] = {nullptr, nullptr};
-    if (st_EdgeVertex(apzEdge[0], aiDir[0] == 1, &apzVertex[0]) != 0)
-        return ax_Fail(acName, aiDir[0] == 1 ? 31 : 32, aiDir[0] == 1 ? "ax_GetEdgeEndVertex" : "ax_GetEdgeStartVertex");
-    if (st_EdgeVertex(apzEdge[1], aiDir[1] != 1, &apzVertex[1]) != 0)
-        return ax_Fail(acName, aiDir[1] == 1 ? 41 : 42, aiDir[1] == 1 ? "ax_GetEdgeStartVertex" : "ax_GetEdgeEndVertex");
+    const bool bFirstAtEnd = aiDir[0] == 1;
+    if (st_EdgeVertex(apzEdge[0], bFirstAtEnd, &apzVertex[0]) != 0)
+        return ax_Fail(acName, bFirstAtEnd ? 31 : 32, bFirstAtEnd ? "ax_GetEdgeEndVertex" : "ax_GetEdgeStartVertex");
+    const bool bSecondAtStart = aiDir[1] == 1;
+    if (st_EdgeVertex(apzEdge[1], !bSecondAtStart, &apzVertex[1]) != 0)
+        return ax_Fail(acName, bSecondAtStart ? 41 : 42, bSecondAtStart ? "ax_GetEdgeStartVertex" : "ax_GetEdgeEndVertex");
     AX_ELEMENT* pzAttr = nullptr;
     if (ck_SetErrorLoopGapWithUv3d(pzLoop, apzVertex, apzEdge, dGap, &pzAttr) != 0)
         return ax_Fail(acName, 51, "ck_SetErrorLoopGapWithUv3d");

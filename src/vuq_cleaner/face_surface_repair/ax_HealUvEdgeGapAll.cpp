@@ -17,6 +17,7 @@
 #include "vuq_element/brep_edit/face_geometry/ax_CheckUvcDegen.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_geometry/interface/fitting/gm_CheckNbfPole.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_list/ax_ElementType.h"
@@ -41,32 +42,53 @@ const int ST_KEEP_LOOP = 1;
 const int ST_KEEP_FACE = 1;
 const int ST_KEEP_EDGE = 0;
 
-// The side an undecided degenerate UV curve lies on, from its 2D curve:
-// a pole of the surface answers with its side. A UV curve whose side
-// cannot be told is taken to lie on one, so that it is kept.
-int st_DecideBoundaryFlag(AX_ELEMENT* pzUvc)
+// Pole flag bits of a direction: the start side, the end side.
+enum : int { ST_POLE_START = 1, ST_POLE_END = 2 };
+
+// Whether the side a boundary flag names (1, 11 v start; 2, 12 v end; 3,
+// 13 u start; 4, 14 u end) is a pole of the surface.
+bool st_IsPoleSide(int iFlag, int iUPole, int iVPole)
 {
-    static const char* const acName = "st_RemoveIllegalDegenEdgeInUvc";
+    switch (iFlag % AX_BND_PART) {
+    case AX_BND_V_MIN: return (iVPole & ST_POLE_START) != 0;
+    case AX_BND_V_MAX: return (iVPole & ST_POLE_END) != 0;
+    case AX_BND_U_MIN: return (iUPole & ST_POLE_START) != 0;
+    case AX_BND_U_MAX: return (iUPole & ST_POLE_END) != 0;
+    default: return false;
+    }
+}
+
+// Whether a degenerate UV curve of undecided boundary flag lies on a pole:
+// the side is decided from its 2D curve (not stored). What cannot be told
+// counts as a pole, so that the UV curve is kept.
+bool st_UndecidedUvcAtPole(const char* acName, AX_ELEMENT* pzUvc)
+{
     int iStatus = 0;
     NW_CURVE* pz2D = nullptr;
     NF_SURFACE* pzSurface = nullptr;
     double adTol[3] = {0, 0, 0};
     if (ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D) != 0 || iStatus == 0 || pz2D == nullptr ||
         ax_GetUvcSurfaceGeometryPtr(pzUvc, &pzSurface) != 0 || pzSurface == nullptr || ax_GetTol(adTol) != 0)
-        return AX_BND_UNDECIDED;
+        return true;
     int iFlag = AX_BND_UNDECIDED;
     if (ax_CalcBoundaryFlagBy2DCrv(adTol, -1.0, 0, pz2D, pzSurface, &iFlag, nullptr, nullptr) != 0) {
         ax_Warn(acName, 0, "ax_CalcBoundaryFlagBy2DCrv");
-        return AX_BND_UNDECIDED;
+        return true;
     }
-    return iFlag;
+    int iUPole = -1;
+    int iVPole = -1;
+    if (gm_CheckNbfPole(adTol, pzSurface, &iUPole, &iVPole) != 0 || iUPole < 0 || iVPole < 0) {
+        ax_Warn(acName, 0, "gm_CheckNbfPole");
+        return true;
+    }
+    return st_IsPoleSide(iFlag, iUPole, iVPole);
 }
 
-// A degenerate edge whose UV curve runs along no side of the surface's
-// range, or along one that is no pole, has no business in the loop: the UV
-// curve goes, and the edge with it when nothing else uses it. UV curves on
-// a side are left alone. 0; 1 null input; 11 the boundary flag; 12 the
-// degenerate test; 13 the deletion.
+// A degenerate edge whose UV curve lies on no pole of the surface has no
+// business in the loop: the UV curve goes, and the edge with it when
+// nothing else uses it. Only UV curves flagged on no side, or not flagged,
+// are looked at. 0; 1 null input; 11 the boundary flag; 12 the degenerate
+// test; 13 the deletion.
 int st_RemoveIllegalDegenEdgeInUvc(AX_ELEMENT* pzUvc, int64_t lCount)
 {
     static const char* const acName = "st_RemoveIllegalDegenEdgeInUvc";
@@ -84,9 +106,9 @@ int st_RemoveIllegalDegenEdgeInUvc(AX_ELEMENT* pzUvc, int64_t lCount)
         return st_StepFail(acName, 12, iRc, "ax_CheckUvcDegen2");
     if (bDegen == 0 || bAtPole != 0)
         return 0;
-    // An undecided flag says nothing of a pole: the faces rebuilt by this
-    // step have their flags cleared, and their pole edges must stay.
-    if (iFlag == AX_BND_UNDECIDED && st_DecideBoundaryFlag(pzUvc) != AX_BND_NONE)
+    // An undecided flag says nothing of a pole: a pole edge whose flag was
+    // never decided stays.
+    if (iFlag == AX_BND_UNDECIDED && st_UndecidedUvcAtPole(acName, pzUvc))
         return 0;
     if (const int iRc = ax_DeleteUvc3(ST_KEEP_LOOP, ST_KEEP_FACE, ST_KEEP_EDGE, pzUvc))
         return st_StepFail(acName, 13, iRc, "ax_DeleteUvc3");

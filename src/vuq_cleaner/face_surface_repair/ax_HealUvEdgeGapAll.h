@@ -1,8 +1,9 @@
 // UV gap healing face by face: the UV curves of illegal degenerate edges
-// (degenerate edges whose UV curve lies on no pole of the surface) are
-// removed, then every face whose loops show a gap between adjacent UV
-// curves, measured through their geometry on the surface, gets its UV
-// geometry rebuilt from its edges.
+// (degenerate edges whose UV curve, flagged on no side of the surface's
+// range or not flagged, lies on no pole of the surface; an unflagged one is
+// placed by its 2D curve) are removed, then every face whose loops show a
+// gap between adjacent UV curves, measured through their geometry on the
+// surface, gets its UV geometry rebuilt from its edges.
 #ifndef AX_HEAL_UV_EDGE_GAP_ALL_H
 #define AX_HEAL_UV_EDGE_GAP_ALL_H
 
