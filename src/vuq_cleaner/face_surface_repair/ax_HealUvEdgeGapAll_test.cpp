@@ -10,6 +10,7 @@
 #include "vuq_heal/primitives/fixtures/HealFixtureTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
+#include "vuq_element/brep_edit/body_marks/ax_RemoveUvGeometry.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetUvcFromFaceAndEdge.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_element/factory/ax_HandleForbidChangeElement.h"
@@ -207,6 +208,27 @@ TEST_F(HealUvEdgeGapTest, CleanAndForbiddenFacesAreLeftAsTheyWere)
     EXPECT_EQ(0, Errors());
     EXPECT_TRUE(vBefore == Archive());
     EXPECT_EQ(2, BodyLoopGaps());
+}
+
+// A face whose UV curves cannot be computed (the left face's upright edge
+// moved 0.05 off the front face, its UV curves removed) fails with its
+// code and a record, and the walk goes on: the back face with a moved UV
+// curve is rebuilt all the same, and the body entry answers 0.
+TEST_F(HealUvEdgeGapTest, FailingFaceIsLoggedAndTheWalkGoesOn)
+{
+    DriftedCube(8, {0, kMove, 0});
+    ASSERT_EQ(0, ax_RemoveEdgeUvGeometry(m_zCube.vEdge.at(8)));
+    AX_ELEMENT* pBack = m_zCube.vFace.at(4);
+    AX_ELEMENT* pBackUvc = nullptr;
+    ASSERT_EQ(0, ax_GetUvcFromFaceAndEdge(pBack, m_zCube.vEdge.at(11), &pBackUvc));
+    uvgaptest::ShiftUvc(pBackUvc, kMove);
+    ASSERT_EQ(2, uvgaptest::LoopGaps(pBack, kTol0));
+    EXPECT_EQ(12, ax_HealUvEdgeGapInFace(Front()));
+    EXPECT_GT(Errors(), 0);
+    EXPECT_EQ(0, ax_HealUvEdgeGapInBody(Body()));
+    erClear();
+    EXPECT_EQ(0, uvgaptest::LoopGaps(pBack, kTol0));
+    EXPECT_EQ(0, Records());
 }
 
 // The gap walk goes on past a loop without a gap: a gap in the inner loop

@@ -159,6 +159,9 @@ TEST_F(HealUvGapTest, SoundAndForbiddenEdgesKeepTheirGap)
         EXPECT_TRUE(vBefore == Archive());
         EXPECT_NEAR(kMove, SurfaceGap(Upright()), 1e-9);
     }
+    // No body to walk.
+    EXPECT_EQ(1, ax_HealUvGapInBody(nullptr));
+    EXPECT_GT(Errors(), 0);
 }
 
 // Model tolerance 11 is the gap tolerance; where it is not above the
