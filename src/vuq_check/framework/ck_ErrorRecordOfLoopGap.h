@@ -3,7 +3,8 @@
 // attribute of type 109 in the first vertex's body, related to the loop's
 // face, the first vertex, the first edge, the second vertex (unless it is
 // the first) and the second edge (unless it is the first), in this order,
-// with one text "%25.16E": the gap.
+// with one text "%25.16E": the gap. Check 192 (the gap measured on the UV
+// curves' geometry) keeps the same record under its own type.
 #ifndef CK_ERROR_RECORD_OF_LOOP_GAP_H
 #define CK_ERROR_RECORD_OF_LOOP_GAP_H
 
@@ -16,6 +17,9 @@
 // attribute made before a failure of 10 and up stays.
 int ck_SetErrorLoopGap(AX_ELEMENT* pzLoop, AX_ELEMENT* const apzVertex[2], AX_ELEMENT* const apzEdge[2], double dGap,
                        AX_ELEMENT** ppzAttr);
+// The record of check 192, with the codes above.
+int ck_SetErrorLoopGapWithUv3d(AX_ELEMENT* pzLoop, AX_ELEMENT* const apzVertex[2], AX_ELEMENT* const apzEdge[2],
+                               double dGap, AX_ELEMENT** ppzAttr);
 
 // Every output may be null. A vertex or edge related once comes back in
 // both places. 0; 11 the type; 12 another check ("Illegal attribute

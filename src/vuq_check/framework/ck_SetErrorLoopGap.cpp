@@ -9,10 +9,11 @@
 #include "vuq_element/brep_edit/create_delete/ax_addatr.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
-int ck_SetErrorLoopGap(AX_ELEMENT* pzLoop, AX_ELEMENT* const apzVertex[2], AX_ELEMENT* const apzEdge[2], double dGap,
-                       AX_ELEMENT** ppzAttr)
+namespace {
+
+int st_SetLoopGapRecord(const char* acName, int32_t iCheck, AX_ELEMENT* pzLoop, AX_ELEMENT* const apzVertex[2],
+                        AX_ELEMENT* const apzEdge[2], double dGap, AX_ELEMENT** ppzAttr)
 {
-    static const char* const acName = "ck_SetErrorLoopGap";
     if (ppzAttr != nullptr)
         *ppzAttr = nullptr;
     if (pzLoop == nullptr || apzVertex == nullptr || apzEdge == nullptr || apzVertex[0] == nullptr ||
@@ -26,7 +27,7 @@ int ck_SetErrorLoopGap(AX_ELEMENT* pzLoop, AX_ELEMENT* const apzVertex[2], AX_EL
         return ax_Fail(acName, 9, "ax_GetLoopFace");
     // A half-made record would be read back as a finding.
     KelAutoTempElement zRecord;
-    if (st_CreateCrossingRecord(reinterpret_cast<AX_ELEMENT*>(pzBody), AX_CHECK_LOOP_GAP, zRecord.GetAddress()) != 0)
+    if (st_CreateCrossingRecord(reinterpret_cast<AX_ELEMENT*>(pzBody), iCheck, zRecord.GetAddress()) != 0)
         return ax_Fail(acName, 2, "ax_CreateAttribute");
     AX_ELEMENT* const pzAttr = zRecord.Get();
     // The getter reads the related elements back by this order.
@@ -47,4 +48,19 @@ int ck_SetErrorLoopGap(AX_ELEMENT* pzLoop, AX_ELEMENT* const apzVertex[2], AX_EL
     if (ppzAttr != nullptr)
         *ppzAttr = pzAttr;
     return 0;
+}
+
+}  // namespace
+
+int ck_SetErrorLoopGap(AX_ELEMENT* pzLoop, AX_ELEMENT* const apzVertex[2], AX_ELEMENT* const apzEdge[2], double dGap,
+                       AX_ELEMENT** ppzAttr)
+{
+    return st_SetLoopGapRecord("ck_SetErrorLoopGap", AX_CHECK_LOOP_GAP, pzLoop, apzVertex, apzEdge, dGap, ppzAttr);
+}
+
+int ck_SetErrorLoopGapWithUv3d(AX_ELEMENT* pzLoop, AX_ELEMENT* const apzVertex[2], AX_ELEMENT* const apzEdge[2],
+                               double dGap, AX_ELEMENT** ppzAttr)
+{
+    return st_SetLoopGapRecord("ck_SetErrorLoopGapWithUv3d", AX_CHECK_LOOP_GAP_WITH_UV3D, pzLoop, apzVertex, apzEdge,
+                               dGap, ppzAttr);
 }

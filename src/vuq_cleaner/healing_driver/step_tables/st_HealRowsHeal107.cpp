@@ -12,7 +12,7 @@
 #include "vuq_cleaner/face_surface_repair/ax_FitSurfaceOfBadFaceInBody.h"
 #include "vuq_cleaner/face_surface_repair/ax_HealByProjectOnPriorityFaceInBody.h"
 #include "vuq_cleaner/face_surface_repair/ax_HealByProjectVeryLargeFaceInBody.h"
-#include "vuq_cleaner/face_surface_repair/ax_HealUvGapInBody.h"
+#include "vuq_cleaner/face_surface_repair/ax_HealUvGapAll.h"
 #include "vuq_cleaner/face_surface_repair/ax_ModifyFacesG1ContinuityInBody.h"
 #include "vuq_cleaner/face_surface_repair/ax_RefineVertexCodAgainInBody.h"
 #include "vuq_cleaner/face_surface_repair/st_RetrimSurfaceBoundaryWithCptReversal.h"
@@ -223,7 +223,7 @@ int st_HealUvGapIfAsked(const HealStepTarget& zTarget, int iRc)
     if (st_Sw(AX_SW_USE_UV3D_IN_HEALING) == 0)
         return iRc;
     st_LogIf("Exec_hlega2", iRc, "ax_hlega2");
-    return st_ForTarget(zTarget, ax_HealUvGapInBody);
+    return st_ForTarget(zTarget, ax_HealUvGapInBody, ax_HealUvGapAll);
 }
 
 int st_HealEdgeOnFace(const HealStepTarget& zTarget)

@@ -123,11 +123,12 @@ TEST_F(HealingStepTest, StepsTestTheirSwitchShowTheirLineAndRunTheirEntry)
         // The check of the edges cannot run without a body.
         {"self-intersecting curves", Exec_RepairCurveSelfIntersectAll, {{AX_SW_DIVIDE_SELFINT_CURVE, 1}},
          "Repairing Self-intersecting Curves!!", 0, 11},
+        // The face walk cannot run without a body.
         {"uv edge gaps", Exec_HealUvEdgeGapAll, {{AX_SW_FIT_VERTEX_UV3D, 1}},
-         "check adjacent uv curve gap (using UV3D) and repair gap!!", 90, 90, 0},
+         "check adjacent uv curve gap (using UV3D) and repair gap!!", 0, 11},
         {"uv edge gaps and inaccurate uv curves", Exec_HealUvEdgeGapAll,
          {{AX_SW_FIT_VERTEX_UV3D, 1}, {AX_SW_HEAL_EDGE_ON_FACE, 3}, {AX_SW_USE_UV3D_IN_HEALING, 1}},
-         "check adjacent uv curve gap (using UV3D) and repair gap!!", 90, 90, 0},
+         "check adjacent uv curve gap (using UV3D) and repair gap!!", 0, 11},
         {"self-intersecting surfaces with reversal pre-step", Exec_RecalcSelfIntSurfaceAll,
          {{AX_SW_RECALC_ILLEGAL_SURFACE, 33}, {AX_SW_DIVIDE_SELFINT_CURVE, 2}},
          "Recalculating self-intersecting surfaces by rectangular surfaces!!", 0, kSkip},
@@ -206,8 +207,6 @@ TEST_F(HealingStepTest, LeastFormsRefuseWithACodeAndARecord)
         int iCode;
     };
     const std::vector<Case> vCase = {
-        {"ax_HealUvEdgeGapAll", [] { return ax_HealUvEdgeGapAll(); }, 90},
-        {"ax_HealUvEdgeGapInBody", [&] { return ax_HealUvEdgeGapInBody(Body()); }, 90},
         {"ax_SplitVertexByLoopsInBody", [] { return ax_SplitVertexByLoopsInBody(nullptr); }, 1},
     };
     for (const Case& c : vCase) {

@@ -1,9 +1,9 @@
 #include "vuq_cleaner/healing_driver/vertices_edges/Exec_HealUvEdgeGapAll.h"
 
+#include "vuq_cleaner/face_surface_repair/ax_HealUvEdgeGapAll.h"
 #include "vuq_cleaner/healing_driver/step_tables/st_HealStepRow.h"
 #include "vuq_cleaner/repair_steps/ax_RecalcInaccurateUvcAll.h"
 #include "vuq_file/entry_point/ax_ReportStatus.h"
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_list/KliListType.h"
 
 namespace {
@@ -22,17 +22,6 @@ int st_HealGapThenRecalc(AX_ELEMENT* pzBody)
 }
 
 }  // namespace
-
-int ax_HealUvEdgeGapInBody(AX_ELEMENT* pzBody)
-{
-    (void)pzBody;
-    return AX_NOT_AVAILABLE("ax_HealUvEdgeGapInBody");
-}
-
-int ax_HealUvEdgeGapAll()
-{
-    return AX_NOT_AVAILABLE("ax_HealUvEdgeGapAll");
-}
 
 int Exec_HealUvEdgeGapAll(const HealStepTarget& zTarget)
 {

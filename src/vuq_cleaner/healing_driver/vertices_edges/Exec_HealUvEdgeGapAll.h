@@ -9,9 +9,5 @@
 // 0 without a status line unless FIT_VERTEX_UV3D is 1; otherwise the
 // bitwise or of the two results.
 int Exec_HealUvEdgeGapAll(const HealStepTarget& zTarget);
-// The gap healing of one body and of every loaded body. Least form: refuses
-// with AX_RC_NOT_AVAILABLE (90) and an error record naming itself.
-int ax_HealUvEdgeGapInBody(AX_ELEMENT* pzBody);
-int ax_HealUvEdgeGapAll();
 
 #endif

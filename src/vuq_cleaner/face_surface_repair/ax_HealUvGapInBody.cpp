@@ -1,8 +1,0 @@
-#include "vuq_cleaner/face_surface_repair/ax_HealUvGapInBody.h"
-
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
-
-int ax_HealUvGapInBody(AX_ELEMENT*)
-{
-    return AX_NOT_AVAILABLE("ax_HealUvGapInBody");
-}
