@@ -23,4 +23,15 @@ int st_ReadRecordTextAs(const char* acName, AX_ELEMENT* pzAttr, int i, CkTextFor
 // "ax_sscanf").
 int st_GetRecordLength(const CkRecordLayout& zRow, AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, double* pdLength);
 
+// The value phase of the inflection record (check 135) over the reader's
+// texts, failures pushed under the reader's name: the counts always, the
+// heads and the parameters (with the stride) when asked for. 31 the data
+// length; 32 "Illegal Data Length" or the first text; 33 the arrays; 34 a
+// head, "Inconsistent data length" or "Illegal inflection number"; 35 a
+// real or "Inconsistent data length"; 36 "Inconsistent data length" (texts
+// left over). Outputs are written on success only, except that the arrays
+// asked for are null after a failure.
+int st_ReadInflectionValues(CkRecordReader& zReader, int* pnGroup, int* pnStride, int32_t** ppiHead,
+                            double** ppdParam);
+
 #endif
