@@ -2,9 +2,12 @@
 // first byte picks a record of the record table (its check id less 100, or
 // else a row by index), the rest are the record's texts, one a line. The
 // record's value phase runs with every output asked for; what it hands out
-// must fit the counts it hands out, and a refusal must leave no array.
+// must fit the counts it hands out, and a refusal must leave no array. The
+// inflection record's own reader runs too.
 #include "mox_utility/base/KxuErrorLog.h"
 #include "nurbs/zb/er_stack.h"
+#include "vuq_check/framework/ck_ControlEnvironment.h"
+#include "vuq_check/framework/records/st_EdgeRecordValues.h"
 #include "vuq_check/framework/records/st_ErrorRecordCodec.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -98,6 +101,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
             dSum = dSum + (zList.bReal ? static_cast<double*>(apvArray[l])[i]
                                        : static_cast<int32_t*>(apvArray[l])[i]);
         ax_free(&apvArray[l]);
+    }
+    // The inflections' groups of their own lengths have their own reader.
+    if (zRow.iCheck == AX_CHECK_CURVE_INFLECTION) {
+        int nGroup = -1, nStride = -1;
+        int32_t* piHead = nullptr;
+        double* pdParam = nullptr;
+        CkRecordReader zInflections("check_record_values_fuzz", vText);
+        if (st_ReadInflectionValues(zInflections, &nGroup, &nStride, &piHead, &pdParam) != 0) {
+            if (piHead != nullptr || pdParam != nullptr)
+                std::abort();
+        } else {
+            if (nGroup < 0 || nStride < 0 || (nGroup > 0) != (piHead != nullptr) ||
+                (int64_t(nGroup) * nStride > 0) != (pdParam != nullptr))
+                std::abort();
+            volatile double dSum = 0;
+            for (int64_t i = 0; i < 2 * int64_t(nGroup); ++i)
+                dSum = dSum + piHead[i];
+            for (int64_t i = 0; i < int64_t(nGroup) * nStride; ++i)
+                dSum = dSum + pdParam[i];
+            void* pv = piHead;
+            ax_free(&pv);
+            pv = pdParam;
+            ax_free(&pv);
+        }
     }
     erClear();
     return 0;

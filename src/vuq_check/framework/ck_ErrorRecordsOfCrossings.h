@@ -1,10 +1,10 @@
-// The error records of crossings: a loop that crosses itself (check 111),
-// two loops that cross (112) and an edge curve that crosses itself (132).
+// The error records of crossings: a loop that crosses itself (check 111)
+// and two loops that cross (112); an edge curve that crosses itself (132)
+// is a record of edges (records/ck_ErrorRecordsOfEdges.h).
 // Each record is an attribute of the check's type in the body concerned,
-// related to the UV curves or the edge, with one text "%25.16E%25.16E" per
-// crossing: the parameter on the first curve's edge and on the second's
-// (for 132 the two parameters of the one curve). A count of 0 or below
-// stores no texts; the getters hand that back as -1 for 111 and 112.
+// related to the UV curves, with one text "%25.16E%25.16E" per crossing:
+// the parameter on the first curve's edge and on the second's. A count of
+// 0 or below stores no texts; the getters hand that back as -1.
 #ifndef CK_ERROR_RECORDS_OF_CROSSINGS_H
 #define CK_ERROR_RECORDS_OF_CROSSINGS_H
 
@@ -22,9 +22,6 @@ int ck_SetErrorLoopSelfIntersect(AX_ELEMENT* pzUvc1, AX_ELEMENT* pzUvc2, int n, 
 // appending.
 int ck_SetErrorLoopsIntersect(AX_ELEMENT* pzUvc1, AX_ELEMENT* pzUvc2, int n, const double* adPair,
                               AX_ELEMENT** ppzAttr);
-// 0; 1 the edge's body; 2 creation; 3 attaching; 11 the text array, 12 a
-// text, 13 appending.
-int ck_SetErrorCurveSelfInt(AX_ELEMENT* pzEdge, int n, const double* adPair, AX_ELEMENT** ppzAttr);
 
 // apzUvc[2] required: the two UV curves (the first twice when one is
 // related); *pn the count or -1; *ppdPair (ax_calloc, the caller's) 2n
@@ -35,10 +32,5 @@ int ck_SetErrorCurveSelfInt(AX_ELEMENT* pzEdge, int n, const double* adPair, AX_
 // length; 32 the array or a text.
 int ck_GetErrorInfoLoopSelfIntersect(AX_ELEMENT* pzAttr, AX_ELEMENT* apzUvc[2], int* pn, double** ppdPair);
 int ck_GetErrorInfoLoopsIntersect(AX_ELEMENT* pzAttr, AX_ELEMENT* apzUvc[2], int* pn, double** ppdPair);
-// ppzEdge required; *pn the count (0 without texts); *ppdPair 2n
-// parameters. 0; 1 null edge output; 11, 12 the type; 21, 22 not exactly
-// one related element; 23, 24 it is no edge; 31 data length; 32 the array
-// or a text.
-int ck_GetErrorInfoCurveSelfInt(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, int* pn, double** ppdPair);
 
 #endif

@@ -3,9 +3,8 @@
 // after testing the attribute's type and the kinds of those elements.
 //
 // Least forms: the setters and the checks that write these records come
-// later. The elements are read in full; of the value texts only the cusp
-// parameters (check 114) are read, which a repair needs. Asking any other record for its values refuses
-// with AX_RC_NOT_AVAILABLE and a record naming the reader.
+// later. The elements are read in full; asking for the values refuses with
+// AX_RC_NOT_AVAILABLE and a record naming the reader.
 //
 // Common codes: 1 a required output is null ("NULL pointer"); 11 the type
 // cannot be read; 12 "Illegal attribute type!"; 21 the related elements
@@ -18,11 +17,10 @@
 
 #include "hdr/ax_ElementRecord.h"
 // The records built in full are read by their own getters.
+#include "vuq_check/framework/records/ck_ErrorRecordsOfEdges.h"
 #include "vuq_check/framework/records/ck_ErrorRecordsOfSurfaces.h"
 #include "vuq_check/framework/records/ck_ErrorRecordsWithoutValues.h"
 
-// 100 "Tiny Curve or Segment (Curve)": one edge; optional length.
-int ck_GetErrorInfoCurveShort(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, double* pdLength);
 // 105 "Large Edge Face Gap": relates the face, then the edge; outputs
 // optional; the values are the point's three reals and the gap.
 int ck_GetErrorInfoEdgeSurfaceGap(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, AX_ELEMENT** ppzFace, double* pdX,
@@ -35,19 +33,6 @@ int ck_GetErrorInfoUvCurveGap(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, AX_ELEME
 // second output then gets the first edge); outputs optional.
 int ck_GetErrorInfoEdgeTerminalGap(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzVertex, AX_ELEMENT** ppzEdge1,
                                    AX_ELEMENT** ppzEdge2, double* pdGap);
-// 114 "Non-Tangent Segments": one edge; n is the number of cusp texts, each
-// "parameter angle". When either list is asked for both are read: 31 the
-// data length, 32 the arrays, 33 a text.
-int ck_GetErrorInfoCurveCusp(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, int* pn, double** ppdParam,
-                             double** ppdAngle);
-// 118 "Tiny Curve or Segment (Segment)": one edge; optional count, segment
-// indices and lengths.
-int ck_GetErrorInfoCurveShortSeg(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, int* pn, int** ppiIndex,
-                                 double** ppdLength);
-// 129 "Sharp Face Angle": one edge; optional angle, second real and the two
-// points of the measurement.
-int ck_GetErrorInfoFacesAcuteConnection(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, double* pdAngle,
-                                        double* pdSecond, double adPoint[6]);
 // 136 "Small Radius of Curvature": one edge; optional radius and parameter.
 int ck_GetErrorInfoCurveMinCurvatureRadius(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, double* pdRadius,
                                            double* pdParam);

@@ -203,10 +203,16 @@ TEST_F(RepairRecordTest, CuspAndCreaseTextsAreRead)
     EXPECT_TRUE(zLog.Has(nullptr, "Inconsistent data length"));
     zLog.Clear();
 
+    // The short-curve record is read by its own getter, which wants its one
+    // length; the small-area reader is still a least form.
     double dLength = 0.0;
+    EXPECT_EQ(42, ck_GetErrorInfoCurveShort(Record(AX_CHECK_CURVE_SHORT, {Edge()}), &pEdge, &dLength));
+    EXPECT_TRUE(zLog.HasExact("ck_GetErrorInfoCurveShort", "invalid number of data"));
+    AX_ELEMENT* pFace = nullptr;
+    double dArea = 0.0;
     EXPECT_EQ(AX_RC_NOT_AVAILABLE,
-              ck_GetErrorInfoCurveShort(Record(AX_CHECK_CURVE_SHORT, {Edge()}), &pEdge, &dLength));
-    EXPECT_TRUE(zLog.HasName("ck_GetErrorInfoCurveShort"));
+              ck_GetErrorInfoFaceSmallArea(Record(AX_CHECK_FACE_SMALL_AREA, {Face()}), &pFace, &dArea));
+    EXPECT_TRUE(zLog.HasName("ck_GetErrorInfoFaceSmallArea"));
 }
 
 }  // namespace

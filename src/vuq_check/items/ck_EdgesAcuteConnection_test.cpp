@@ -1,7 +1,7 @@
 #include "vuq_check/items/ck_EdgeConnectionItems.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
-#include "vuq_check/framework/ck_EdgesAcuteConnectionRecord.h"
+#include "vuq_check/framework/records/ck_ErrorRecordsOfEdges.h"
 #include "vuq_check/framework/ck_RemoveCheckAttrInBody.h"
 #include "vuq_check/items/AcuteCornerTestSupport.h"
 #include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"
@@ -111,8 +111,8 @@ TEST_F(EdgesAcuteConnectionTest, SidesOfOneCurve)
     EXPECT_EQ(1, TakeErrors());
 }
 
-// A record of another check, or one whose data was tampered with, is
-// refused with its code and leaves the output null.
+// A record of another check, or one that relates nothing, is refused with
+// its code and leaves the output as it was.
 TEST_F(EdgesAcuteConnectionTest, ReadingRefusesOtherRecords)
 {
     OneSharpCorner();
@@ -131,7 +131,7 @@ TEST_F(EdgesAcuteConnectionTest, ReadingRefusesOtherRecords)
     ASSERT_EQ(0, ax_CreateAttribute(iMax + 1, AX_CHECK_EDGES_ACUTE_CONNECTION + 1, Body(), &pOther));
     pUvc = vAB[0];
     EXPECT_EQ(12, ck_GetErrorInfoEdgesAcuteConnection(pOther, &pUvc, &d));
-    EXPECT_EQ(nullptr, pUvc);
+    EXPECT_EQ(vAB[0], pUvc);
     ASSERT_EQ(0, ax_CreateAttribute(iMax + 2, AX_CHECK_EDGES_ACUTE_CONNECTION, Body(), &pOther));
     EXPECT_EQ(22, ck_GetErrorInfoEdgesAcuteConnection(pOther, &pUvc, &d));
     EXPECT_EQ(2, TakeErrors());

@@ -1,7 +1,8 @@
 // Test helpers of the check error records: a factory cube, the records of
 // a body, the related elements and texts of a record as stored, records
-// made by hand (for the getters' refusals), and the fuzz seeds of the value
-// texts.
+// made by hand (for the getters' refusals), the fuzz seeds of the value
+// texts, owners of what getters hand out and a comparison of reals to the
+// bit.
 #ifndef ERROR_RECORD_TEST_SUPPORT_H
 #define ERROR_RECORD_TEST_SUPPORT_H
 
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -115,6 +117,33 @@ inline void WriteRecordSeed(const std::string& strName, int32_t iCheck, const st
             c = '_';
     QrvWriteFuzzSeed("check_record_values", strFile, static_cast<uint8_t>(iCheck - 100), strBytes.data(),
                      strBytes.size());
+}
+
+// Frees what a getter hands out.
+template <class T>
+struct Out {
+    T* p = nullptr;
+    Out() = default;
+    Out(const Out&) = delete;
+    Out& operator=(const Out&) = delete;
+    ~Out()
+    {
+        void* pv = p;
+        ax_free(&pv);
+    }
+    std::vector<T> Values(int n) const { return p == nullptr ? std::vector<T>() : std::vector<T>(p, p + n); }
+};
+
+// Equal to the bit, so that -0.0 and the widest reals count.
+inline ::testing::AssertionResult SameBits(const std::vector<double>& vExpected, const std::vector<double>& vActual)
+{
+    if (vExpected.size() != vActual.size())
+        return ::testing::AssertionFailure() << vActual.size() << " values, " << vExpected.size() << " expected";
+    for (size_t i = 0; i < vExpected.size(); ++i)
+        if (std::memcmp(&vExpected[i], &vActual[i], sizeof(double)) != 0)
+            return ::testing::AssertionFailure() << "value " << i << ": " << vActual[i] << ", " << vExpected[i]
+                                                 << " expected";
+    return ::testing::AssertionSuccess();
 }
 
 // A cube whose records the tests make; the body as an element.

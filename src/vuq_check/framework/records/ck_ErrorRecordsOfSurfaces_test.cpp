@@ -24,29 +24,8 @@
 
 namespace {
 
-// Frees what a getter hands out.
-template <class T>
-struct Out {
-    T* p = nullptr;
-    ~Out()
-    {
-        void* pv = p;
-        ax_free(&pv);
-    }
-    std::vector<T> Values(int n) const { return p == nullptr ? std::vector<T>() : std::vector<T>(p, p + n); }
-};
-
-// Equal to the bit, so that -0.0 and the widest reals count.
-::testing::AssertionResult SameBits(const std::vector<double>& vExpected, const std::vector<double>& vActual)
-{
-    if (vExpected.size() != vActual.size())
-        return ::testing::AssertionFailure() << vActual.size() << " values, " << vExpected.size() << " expected";
-    for (size_t i = 0; i < vExpected.size(); ++i)
-        if (std::memcmp(&vExpected[i], &vActual[i], sizeof(double)) != 0)
-            return ::testing::AssertionFailure() << "value " << i << ": " << vActual[i] << ", " << vExpected[i]
-                                                 << " expected";
-    return ::testing::AssertionSuccess();
-}
+using cktest::Out;
+using cktest::SameBits;
 
 const char* const kQuarterHalf = "   1.2500000000000000E-01   5.0000000000000000E-01";
 const char* const kThreeQuarterQuarter = "   7.5000000000000000E-01   2.5000000000000000E-01";

@@ -81,6 +81,93 @@ std::vector<CkRecordLayout> MakeTable()
                     .SetterCodes(1, 1, 11, 13));
     v.push_back(On(AX_CHECK_VOLUME_VOID, "ck_SetErrorVolumeVoid", "ck_GetErrorInfoVolumeVoid", AX_TYPE_VOLUME));
 
+    // Records of edges and UV curves.
+    const auto ShortLength = [](int32_t iCheck, const char* acSetter, const char* acGetter) {
+        CkRecordLayout z = Row(iCheck, acSetter, acGetter)
+                               .On(AX_TYPE_EDGE)
+                               .RealScalar()
+                               .Items(CK_RUN_ONE, 0, {CK_TEXT_E}, {0}, {4}, {31})
+                               .SetterCodes(1, 2, 4, 5)
+                               .DataCodes(1, 42, "invalid number of data", 42, "invalid number of data");
+        z.iDataLen = 41;
+        return z;
+    };
+    v.push_back(ShortLength(AX_CHECK_CURVE_SHORT, "ck_SetErrorCurveShort", "ck_GetErrorInfoCurveShort"));
+    v.push_back(ShortLength(AX_CHECK_EDGE_SMALL_STEP, "ck_SetErrorEdgeSmallStep", "ck_GetErrorInfoEdgeSmallStep"));
+    v.push_back(Row(AX_CHECK_CURVE_CUSP, "ck_SetErrorCurveCusp", "ck_GetErrorInfoCurveCusp")
+                    .On(AX_TYPE_EDGE)
+                    .RealList(32)
+                    .RealList(32)
+                    .Items(CK_RUN_REST, 0, {CK_TEXT_EE}, {0, 1}, {12}, {33}));
+    v.push_back(Row(AX_CHECK_CURVE_SHORT_SEG, "ck_SetErrorCurveShortSeg", "ck_GetErrorInfoCurveShortSeg")
+                    .On(AX_TYPE_EDGE)
+                    .IntList(32)
+                    .RealList(33)
+                    .Items(CK_RUN_REST, 0, {CK_TEXT_DE}, {0, 1}, {12}, {34}));
+    v.push_back(Row(AX_CHECK_CURVE_SEG_G0, "ck_SetErrorCurveSegG0", "ck_GetErrorInfoCurveSegG0")
+                    .On(AX_TYPE_EDGE)
+                    .IntList(32, 2)
+                    .Items(CK_RUN_REST, 0, {CK_TEXT_DD}, {0}, {12}, {33}));
+    v.push_back(Row(AX_CHECK_CURVE_SEG_G2, "ck_SetErrorCurveSegG2", "ck_GetErrorInfoCurveSegG2")
+                    .On(AX_TYPE_EDGE)
+                    .RealList(32)
+                    .RealList(33)
+                    .Items(CK_RUN_REST, 0, {CK_TEXT_EE}, {0, 1}, {12}, {34})
+                    .DataCodes(1, 32, "No Gap error", 32, "No Gap error"));
+    v.push_back(Row(AX_CHECK_CURVE_SELF_INT, "ck_SetErrorCurveSelfInt", "ck_GetErrorInfoCurveSelfInt")
+                    .On(AX_TYPE_EDGE)
+                    .RealList(32, 2)
+                    .Items(CK_RUN_REST, 0, {CK_TEXT_EE}, {0}, {12}, {32}));
+    v.push_back(Row(AX_CHECK_CURVE_ANALYTIC, "ck_SetErrorCurveAnalytic", "ck_GetErrorInfoCurveAnalytic")
+                    .On(AX_TYPE_EDGE)
+                    .IntScalar()
+                    .Items(CK_RUN_ONE, 0, {CK_TEXT_D}, {0}, {5}, {33})
+                    .SetterCodes(1, 2, 5, 6)
+                    .DataCodes(1, 32, "Illegal Data Length", 32, "Illegal Data Length"));
+    // Groups of inflections of their own lengths: the texts are written and
+    // read by the record's own files.
+    v.push_back(Row(AX_CHECK_CURVE_INFLECTION, "ck_SetErrorCurveInflection", "ck_GetErrorInfoCurveInflection")
+                    .On(AX_TYPE_EDGE)
+                    .SetterCodes(1, 2, 11, 15));
+    v.push_back(Row(AX_CHECK_EDGE_PASS_POLE, "ck_SetErrorEdgePassPole", "ck_GetErrorInfoEdgePassPole")
+                    .On(AX_TYPE_UVCRV)
+                    .RealList(32)
+                    .IntList(33)
+                    .Items(CK_RUN_REST, 0, {CK_TEXT_ED}, {0, 1}, {12}, {34}));
+    // Owned by the body of the UV curve's edge.
+    v.push_back(NullAttribute(Row(AX_CHECK_EDGES_ACUTE_CONNECTION, "ck_SetErrorEdgesAcuteConnection",
+                                  "ck_GetErrorInfoEdgesAcuteConnection")
+                                  .On(AX_TYPE_UVCRV)
+                                  .GroupCodes(4, 23, 24)
+                                  .RealScalar()
+                                  .Items(CK_RUN_ONE, 0, {CK_TEXT_E}, {0}, {5}, {32})
+                                  .SetterCodes(2, 3, 5, 6)
+                                  .DataCodes(1, 32, "Illegal attribute data", 32, "Illegal attribute data"),
+                              "NULL pointer"));
+    // The getter reads only the texts asked for, into the caller's storage.
+    v.push_back(Row(AX_CHECK_FACES_ACUTE_CONNECTION, "ck_SetErrorFacesAcuteConnection",
+                    "ck_GetErrorInfoFacesAcuteConnection")
+                    .On(AX_TYPE_EDGE)
+                    .GroupCodes(4, 23, 24)
+                    .RealList(32)
+                    .RealList(32)
+                    .RealList(32, 6)
+                    .Items(CK_RUN_ONE, 0, {CK_TEXT_EE, CK_TEXT_EEE, CK_TEXT_EEE}, {0, 1, 2}, {5}, {32})
+                    .SetterCodes(1, 3, 11, 6)
+                    .DataCodes(3, 32, "Illegal attribute data", 32, "Illegal attribute data"));
+    // One length per related UV curve; the merging setter fails with 99
+    // throughout.
+    CkRecordLayout zUv3dShort = NullAttribute(Row(AX_CHECK_UV3D_SHORT, "ck_SetErrorUv3dShort",
+                                                  "ck_GetErrorInfoUv3dShort")
+                                                  .On(AX_TYPE_UVCRV, 1, CK_UNBOUNDED)
+                                                  .GroupCodes(99, 23, 24)
+                                                  .RealList(30)
+                                                  .Items(CK_RUN_REST, 0, {CK_TEXT_E}, {0}, {99}, {31})
+                                                  .SetterCodes(99, 99, 99, 99),
+                                              "NULL pointer");
+    zUv3dShort.iRefuse = 99;
+    v.push_back(zUv3dShort);
+
     // Records of trimmed surfaces.
     v.push_back(OnSurface(AX_CHECK_SURFACE_SELF_INTERSECT, "ck_SetErrorSurfaceSelfIntersect",
                           "ck_GetErrorInfoSurfaceSelfIntersect")
