@@ -6,6 +6,7 @@
 #include "vuq_check/framework/ch_CheckOptionFlags.h"
 #include "vuq_check/framework/ck_ControlEnvironment.h"
 #include "vuq_check/framework/ck_DuplicateErrorRecords.h"
+#include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_check/items/DuplicateBodyTestSupport.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
