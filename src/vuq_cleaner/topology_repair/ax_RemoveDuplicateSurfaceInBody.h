@@ -1,10 +1,12 @@
 // Duplicated surfaces detected and removed.
-// Not built yet: it refuses with a record naming itself.
+// Not built yet: the body entry refuses with a record naming itself; the
+// model entry hands it every loaded body, whose refusals the walk logs.
 #ifndef AX_REMOVE_DUPLICATE_SURFACE_IN_BODY_H
 #define AX_REMOVE_DUPLICATE_SURFACE_IN_BODY_H
 
 #include "hdr/ax_ElementRecord.h"
 
+int ax_RemoveDuplicateSurfaceAll();
 int ax_RemoveDuplicateSurfaceInBody(AX_ELEMENT* pzBody);
 
 #endif

@@ -206,7 +206,6 @@ TEST_F(HealingStepTest, LeastFormsRefuseWithACodeAndARecord)
         int iCode;
     };
     const std::vector<Case> vCase = {
-        {"ax_HealUvEdgeGapAll", [] { return ax_HealUvEdgeGapAll(); }, 90},
         {"ax_HealUvEdgeGapInBody", [&] { return ax_HealUvEdgeGapInBody(Body()); }, 90},
         {"ax_SplitVertexByLoopsInBody", [] { return ax_SplitVertexByLoopsInBody(nullptr); }, 1},
     };
@@ -222,6 +221,14 @@ TEST_F(HealingStepTest, LeastFormsRefuseWithACodeAndARecord)
         erClear();
         EXPECT_TRUE(vBefore == Archive());
     }
+    // The model entry hands the refusing body entry every loaded body: the
+    // walk logs each refusal and goes on, and nothing is changed.
+    const BrepArchiveBytes vBefore = Archive();
+    EXPECT_EQ(0, ax_HealUvEdgeGapAll());
+    int32_t n = -1;
+    EXPECT_EQ(0, erGetNum(&n));
+    EXPECT_EQ(0, n);
+    EXPECT_TRUE(vBefore == Archive());
 }
 
 // No face of the cube is a sliver: the body entry of the sliver removal

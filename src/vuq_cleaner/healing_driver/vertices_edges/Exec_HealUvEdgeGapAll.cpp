@@ -11,14 +11,9 @@ namespace {
 // HEAL_EDGE_ON_FACE value under which UV3D gaps are healed.
 const int ST_HEAL_EDGE_ON_FACE_UV3D = 3;
 
-// The gap healing first: its changed UV curves are the ones measured next.
-int st_HealGapThenRecalc(AX_ELEMENT* pzBody)
+int st_RecalcInaccurateUvcInBody(AX_ELEMENT* pzBody)
 {
-    const int iGap = ax_HealUvEdgeGapInBody(pzBody);
-    if (st_RepairSwitch(AX_SW_HEAL_EDGE_ON_FACE) != ST_HEAL_EDGE_ON_FACE_UV3D ||
-        st_RepairSwitch(AX_SW_USE_UV3D_IN_HEALING) == 0)
-        return iGap;
-    return iGap | st_OnEach<AX_LIST_BODY_EDGE, ax_RecalcInaccurateUvc>(pzBody);
+    return st_OnEach<AX_LIST_BODY_EDGE, ax_RecalcInaccurateUvc>(pzBody);
 }
 
 }  // namespace
@@ -31,7 +26,7 @@ int ax_HealUvEdgeGapInBody(AX_ELEMENT* pzBody)
 
 int ax_HealUvEdgeGapAll()
 {
-    return AX_NOT_AVAILABLE("ax_HealUvEdgeGapAll");
+    return st_ForEachLoadedBody(ax_HealUvEdgeGapInBody);
 }
 
 int Exec_HealUvEdgeGapAll(const HealStepTarget& zTarget)
@@ -39,5 +34,12 @@ int Exec_HealUvEdgeGapAll(const HealStepTarget& zTarget)
     if (st_RepairSwitch(AX_SW_FIT_VERTEX_UV3D) != 1)
         return 0;
     ax_ReportStatus("check adjacent uv curve gap (using UV3D) and repair gap!!");
-    return st_ForTarget(zTarget, st_HealGapThenRecalc);
+    // The gap healing first: its changed UV curves are the ones measured next.
+    const int iGap = st_ForTarget(zTarget, ax_HealUvEdgeGapInBody, ax_HealUvEdgeGapAll);
+    if (st_RepairSwitch(AX_SW_HEAL_EDGE_ON_FACE) != ST_HEAL_EDGE_ON_FACE_UV3D ||
+        st_RepairSwitch(AX_SW_USE_UV3D_IN_HEALING) == 0)
+        return iGap;
+    const int iRecalc = st_ForTarget(zTarget, st_RecalcInaccurateUvcInBody);
+    // The first failure names what happened; an or of two codes would not.
+    return iGap != 0 ? iGap : iRecalc;
 }

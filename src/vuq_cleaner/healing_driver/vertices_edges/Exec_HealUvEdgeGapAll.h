@@ -6,11 +6,12 @@
 
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 
-// 0 without a status line unless FIT_VERTEX_UV3D is 1; otherwise the
-// bitwise or of the two results.
+// 0 without a status line unless FIT_VERTEX_UV3D is 1; otherwise the first
+// non-zero code of the two.
 int Exec_HealUvEdgeGapAll(const HealStepTarget& zTarget);
-// The gap healing of one body and of every loaded body. Least form: refuses
-// with AX_RC_NOT_AVAILABLE (90) and an error record naming itself.
+// The gap healing of one body and of every loaded body. Not built yet: the
+// body entry refuses with AX_RC_NOT_AVAILABLE (90) and a record naming
+// itself; the model entry hands it every loaded body.
 int ax_HealUvEdgeGapInBody(AX_ELEMENT* pzBody);
 int ax_HealUvEdgeGapAll();
 
