@@ -23,6 +23,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVolumeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetCurveData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetShellData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetVolumeData.h"
 #include "vuq_element/element_ops/properties/ax_HandleOriginalSurfaceType.h"
