@@ -1,11 +1,12 @@
 // Shapes of the UV curves of a body's faces cleaned.
-// Least form: refuses with AX_RC_NOT_AVAILABLE (90) and an error record
-// naming itself; the model is left as it is.
+// Not built yet: the body entry refuses with a record naming itself; the
+// model entry hands it every loaded body, whose refusals the walk logs.
 #ifndef AX_CLEAN_UV_SHAPE_IN_BODY_H
 #define AX_CLEAN_UV_SHAPE_IN_BODY_H
 
 #include "hdr/ax_ElementRecord.h"
 
+int ax_CleanUvShapeAll(int iFlags);
 int ax_CleanUvShapeInBody(AX_ELEMENT* pzBody, int iFlags);
 
 #endif

@@ -1,5 +1,6 @@
 #include "vuq_cleaner/face_surface_repair/ax_CutDegeneratedFaceAll.h"
 
+#include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 
 int ax_CutDegeneratedFaceInBody(AX_ELEMENT*)
@@ -9,5 +10,5 @@ int ax_CutDegeneratedFaceInBody(AX_ELEMENT*)
 
 int ax_CutDegeneratedFaceAll()
 {
-    return AX_NOT_AVAILABLE("ax_CutDegeneratedFaceAll");
+    return st_ForEachLoadedBody(ax_CutDegeneratedFaceInBody);
 }

@@ -1,6 +1,6 @@
 // Faces cut at their degenerate points to avoid narrow patches.
-// Least form: refuses with AX_RC_NOT_AVAILABLE (90) and an error record
-// naming itself; the model is left as it is.
+// Not built yet: the body entry refuses with a record naming itself; the
+// model entry hands it every loaded body, whose refusals the walk logs.
 #ifndef AX_CUT_DEGENERATED_FACE_ALL_H
 #define AX_CUT_DEGENERATED_FACE_ALL_H
 

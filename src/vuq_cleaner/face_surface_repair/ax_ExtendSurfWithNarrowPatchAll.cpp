@@ -2,7 +2,9 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "vuq_list/KliListType.h"
 #include "vuq_geometry/interface/query/surface/mkCheckNarrowPatch.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
@@ -32,6 +34,14 @@ int st_NothingNarrowOrRefuse(const char* acName, AX_ELEMENT* pzFace, int iKind)
     });
 }
 
+// A face pass over the body's faces.
+int st_FacePassInBody(const char* acName, AX_ELEMENT* pzBody, AX_LIST_VISITOR pfFace)
+{
+    if (pzBody == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
+    return st_WalkDone(acName, "ax_DoForAll", ax_DoForAll(pzBody, AX_LIST_BODY_FACE, pfFace, AX_WALK_GO_ON));
+}
+
 }  // namespace
 
 int st_ExtendSurfWithPartiallyNarrowPatchInFace(AX_ELEMENT* pzFace)
@@ -52,4 +62,44 @@ int st_TrimNarrowPatchInFace(AX_ELEMENT* pzFace)
 int st_CullNarrowPatchInFace(AX_ELEMENT* pzFace)
 {
     return st_NothingNarrowOrRefuse("st_CullNarrowPatchInFace", pzFace, MK_NARROW_MINIMUM);
+}
+
+int ax_TrimNarrowPatchAll()
+{
+    return st_ForEachLoadedBody(ax_TrimNarrowPatchInBody);
+}
+
+int ax_TrimNarrowPatchInBody(AX_ELEMENT* pzBody)
+{
+    return st_FacePassInBody("ax_TrimNarrowPatchInBody", pzBody, st_TrimNarrowPatchInFace);
+}
+
+int ax_CullNarrowPatchAll()
+{
+    return st_ForEachLoadedBody(ax_CullNarrowPatchInBody);
+}
+
+int ax_CullNarrowPatchInBody(AX_ELEMENT* pzBody)
+{
+    return st_FacePassInBody("ax_CullNarrowPatchInBody", pzBody, st_CullNarrowPatchInFace);
+}
+
+int ax_ExtendSurfWithNarrowPatchAll()
+{
+    return st_ForEachLoadedBody(ax_ExtendSurfWithNarrowPatchInBody);
+}
+
+int ax_ExtendSurfWithNarrowPatchInBody(AX_ELEMENT* pzBody)
+{
+    return st_FacePassInBody("ax_ExtendSurfWithNarrowPatchInBody", pzBody, st_ExtendSurfWithNarrowPatchInFace);
+}
+
+int ax_ExtendSurfWithPartiallyNarrowPatchAll()
+{
+    return st_ForEachLoadedBody(ax_ExtendSurfWithPartiallyNarrowPatchInBody);
+}
+
+int ax_ExtendSurfWithPartiallyNarrowPatchInBody(AX_ELEMENT* pzBody)
+{
+    return st_FacePassInBody("ax_ExtendSurfWithPartiallyNarrowPatchInBody", pzBody, st_ExtendSurfWithPartiallyNarrowPatchInFace);
 }

@@ -8,6 +8,18 @@
 
 #include "hdr/ax_ElementRecord.h"
 
+// The entries of the four face passes: the model entries hand the body
+// entry every loaded body, the body entries hand the face function every
+// face of the body (error mode 0); each gives the walk's code.
+int ax_TrimNarrowPatchAll();
+int ax_TrimNarrowPatchInBody(AX_ELEMENT* pzBody);
+int ax_CullNarrowPatchAll();
+int ax_CullNarrowPatchInBody(AX_ELEMENT* pzBody);
+int ax_ExtendSurfWithNarrowPatchAll();
+int ax_ExtendSurfWithNarrowPatchInBody(AX_ELEMENT* pzBody);
+int ax_ExtendSurfWithPartiallyNarrowPatchAll();
+int ax_ExtendSurfWithPartiallyNarrowPatchInBody(AX_ELEMENT* pzBody);
+
 // Patches narrow over part of their extent. 0; 1 null face; 2 tolerances;
 // 3 surface; 4 the narrow-patch search; AX_RC_NOT_AVAILABLE; 99.
 int st_ExtendSurfWithPartiallyNarrowPatchInFace(AX_ELEMENT* pzFace);

@@ -8,6 +8,8 @@ int Exec_ModifySurfCptLocallyToAvoidNarrowPatch(const HealStepTarget& zTarget)
     if (st_RepairSwitch(AX_SW_AVOID_NARROW_PATCH) == 0)
         return 0;
     ax_ReportStatus("Modify surface control points loaclly to avoid narrow patch!!");
-    static const StFaceFunction apfFace[] = {st_ExtendSurfWithPartiallyNarrowPatchInFace, st_TrimNarrowPatchInFace};
-    return st_WalkFacesInTurn(zTarget, apfFace, 2);
+    static const StNarrowPatchPass azPass[] = {
+        {ax_ExtendSurfWithPartiallyNarrowPatchAll, ax_ExtendSurfWithPartiallyNarrowPatchInBody},
+        {ax_TrimNarrowPatchAll, ax_TrimNarrowPatchInBody}};
+    return st_RunNarrowPatchPasses(zTarget, azPass, 2);
 }

@@ -8,7 +8,8 @@ int Exec_ModifySurfCptToAvoidNarrowPatch(const HealStepTarget& zTarget)
     if (st_RepairSwitch(AX_SW_AVOID_NARROW_PATCH) == 0)
         return 0;
     ax_ReportStatus("Modify surface control points to avoid narrow patch!!");
-    static const StFaceFunction apfFace[] = {st_TrimNarrowPatchInFace, st_CullNarrowPatchInFace,
-                                             st_ExtendSurfWithNarrowPatchInFace};
-    return st_WalkFacesInTurn(zTarget, apfFace, 3);
+    static const StNarrowPatchPass azPass[] = {{ax_TrimNarrowPatchAll, ax_TrimNarrowPatchInBody},
+                                               {ax_CullNarrowPatchAll, ax_CullNarrowPatchInBody},
+                                               {ax_ExtendSurfWithNarrowPatchAll, ax_ExtendSurfWithNarrowPatchInBody}};
+    return st_RunNarrowPatchPasses(zTarget, azPass, 3);
 }

@@ -4,16 +4,19 @@
 #include "vuq_cleaner/repair_steps/Exec_ModifySurfCptLocallyToAvoidNarrowPatch.h"
 #include "vuq_cleaner/repair_steps/RepairStepTestSupport.h"
 #include "vuq_cleaner/repair_steps/st_NarrowPatchWalk.h"
+#include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_element/brep_edit/body_marks/ax_ReplaceSurfaceGeometry.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_cleaner/face_surface_repair/ax_ExtendSurfWithNarrowPatchAll.h"
 
+#include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -21,26 +24,39 @@ namespace {
 
 using namespace axtest;
 
-std::vector<AX_ELEMENT*> g_vVisited;
-std::vector<std::pair<int, AX_ELEMENT*>> g_vTurns;
+std::vector<std::string> g_vPass;
 
-int RecordFace(AX_ELEMENT* pzFace)
-{
-    g_vVisited.push_back(pzFace);
-    return 0;
-}
+// The first pass fails, the second succeeds.
+int FirstModel() { return g_vPass.emplace_back("model 1"), 5; }
+int FirstBody(AX_ELEMENT*) { return g_vPass.emplace_back("body 1"), 5; }
+int SecondModel() { return g_vPass.emplace_back("model 2"), 0; }
+int SecondBody(AX_ELEMENT*) { return g_vPass.emplace_back("body 2"), 0; }
 
-// The first fails on every face, the second succeeds.
-int FirstTurn(AX_ELEMENT* pzFace)
-{
-    g_vTurns.emplace_back(1, pzFace);
-    return 5;
-}
-int SecondTurn(AX_ELEMENT* pzFace)
-{
-    g_vTurns.emplace_back(2, pzFace);
-    return 0;
-}
+// Every line the error stack prints while it lives.
+class PrintedLines {
+public:
+    PrintedLines()
+    {
+        erGetCallback(&m_pvSaved, &m_pfSaved);
+        erSetCallback(this, &PrintedLines::Take);
+    }
+    ~PrintedLines() { erSetCallback(m_pvSaved, m_pfSaved); }
+    PrintedLines(const PrintedLines&) = delete;
+    PrintedLines& operator=(const PrintedLines&) = delete;
+    int Count(const std::string& str) const
+    {
+        int n = 0;
+        for (const std::string& s : m_vLine)
+            n += s.find(str) != std::string::npos ? 1 : 0;
+        return n;
+    }
+
+private:
+    static void Take(void* pv, const char* ac) { static_cast<PrintedLines*>(pv)->m_vLine.emplace_back(ac ? ac : ""); }
+    std::vector<std::string> m_vLine;
+    void* m_pvSaved = nullptr;
+    ER_PRINT_CALLBACK m_pfSaved = nullptr;
+};
 
 class NarrowPatchStepTest : public RepairStepCubeFixture {
 protected:
@@ -107,32 +123,70 @@ TEST_F(NarrowPatchStepTest, NarrowFaceIsRefusedAndTheStepsGoOn)
     EXPECT_EQ(vBefore, Archive());
 }
 
-// The walk: every face of every loaded body for the model, the target's
-// body alone otherwise.
-TEST_F(NarrowPatchStepTest, WalkCoversTheTarget)
+// A pass runs its model entry for the model and its body entry for a body;
+// the passes run in turn, and the first pass's failure does not reach the
+// result.
+TEST_F(NarrowPatchStepTest, PassesRunInTurnForTheTarget)
 {
+    const StNarrowPatchPass azPass[2] = {{FirstModel, FirstBody}, {SecondModel, SecondBody}};
+    g_vPass.clear();
+    EXPECT_EQ(0, st_RunNarrowPatchPasses(HealStepTarget{AX_HEAL_TARGET_MODEL, nullptr}, azPass, 2));
+    EXPECT_EQ((std::vector<std::string>{"model 1", "model 2"}), g_vPass);
+    g_vPass.clear();
+    EXPECT_EQ(0, st_RunNarrowPatchPasses(HealStepTarget{10, Body()}, azPass, 2));
+    EXPECT_EQ((std::vector<std::string>{"body 1", "body 2"}), g_vPass);
+    g_vPass.clear();
+    EXPECT_EQ(5, st_RunNarrowPatchPasses(HealStepTarget{10, Body()}, azPass, 1));
+}
+
+// The model entries of the passes reach every face of every loaded body: a
+// narrow face in each of two bodies is refused (and logged) once per body,
+// the body entry reaches its own body's face alone.
+TEST_F(NarrowPatchStepTest, PassEntriesCoverEveryLoadedBody)
+{
+    GiveNarrowStrip();
     _AX_BODY* pzSecond = NewBody();
     BrepBodyBuilder zBuilder(pzSecond);
     const BrepHandles zSecond = AddCube(zBuilder, {3, 0, 0});
-    g_vVisited.clear();
-    EXPECT_EQ(0, st_WalkFacesOfTarget(HealStepTarget{AX_HEAL_TARGET_MODEL, nullptr}, RecordFace));
-    std::vector<AX_ELEMENT*> vAll = m_zCube.vFace;
-    vAll.insert(vAll.end(), zSecond.vFace.begin(), zSecond.vFace.end());
-    EXPECT_EQ(vAll, g_vVisited);
-    g_vVisited.clear();
-    EXPECT_EQ(0, st_WalkFacesOfTarget(HealStepTarget{10, reinterpret_cast<AX_ELEMENT*>(pzSecond)}, RecordFace));
-    EXPECT_EQ(zSecond.vFace, g_vVisited);
-
-    // In turn: all faces of both bodies by the first function before the
-    // second begins; the first walk's failures do not reach the result.
-    g_vTurns.clear();
-    const StFaceFunction apf[2] = {FirstTurn, SecondTurn};
-    EXPECT_EQ(0, st_WalkFacesInTurn(HealStepTarget{AX_HEAL_TARGET_MODEL, nullptr}, apf, 2));
-    TakeErrors();
-    ASSERT_EQ(2 * vAll.size(), g_vTurns.size());
-    for (size_t i = 0; i < vAll.size(); ++i) {
-        EXPECT_EQ(std::make_pair(1, vAll[i]), g_vTurns[i]);
-        EXPECT_EQ(std::make_pair(2, vAll[i]), g_vTurns[vAll.size() + i]);
+    ASSERT_EQ(0, ax_SetBodyLoadF(m_pzBody, 1));
+    ASSERT_EQ(0, ax_SetBodyLoadF(pzSecond, 1));
+    {
+        NF_SURFACE* pz = nullptr;
+        ASSERT_EQ(0, ax_GetTSurGeometryPtr(m_zCube.vTSur[0], &pz));
+        NF_SURFACE* pzCopy = nullptr;
+        ASSERT_EQ(0, nfCpyNbf(pz, &pzCopy));
+        for (int i = 0; i < pzCopy->ucpnt * pzCopy->vcpnt; ++i)
+            pzCopy->cpnt[4 * i] += 3.0;
+        AX_ELEMENT* pSurface = nullptr;
+        ASSERT_EQ(0, ax_GetTSurSurface(zSecond.vTSur[0], &pSurface));
+        ASSERT_EQ(0, ax_UpdateSurfGeometry2(pSurface, pzCopy, AX_UV_MODE_KEEP));
+        nfFreNbf(&pzCopy);
+    }
+    struct Pass {
+        const char* acFace;
+        StNarrowPatchPass z;
+    } const aPass[] = {
+        {"st_TrimNarrowPatchInFace", {ax_TrimNarrowPatchAll, ax_TrimNarrowPatchInBody}},
+        {"st_CullNarrowPatchInFace", {ax_CullNarrowPatchAll, ax_CullNarrowPatchInBody}},
+        {"st_ExtendSurfWithNarrowPatchInFace", {ax_ExtendSurfWithNarrowPatchAll, ax_ExtendSurfWithNarrowPatchInBody}},
+        {"st_ExtendSurfWithPartiallyNarrowPatchInFace",
+         {ax_ExtendSurfWithPartiallyNarrowPatchAll, ax_ExtendSurfWithPartiallyNarrowPatchInBody}},
+    };
+    for (const Pass& c : aPass) {
+        SCOPED_TRACE(c.acFace);
+        const std::string strKept = std::string(c.acFace).substr(0, ER_NAME_SIZE - 1);
+        {
+            PrintedLines zLines;
+            EXPECT_EQ(0, c.z.pfModel());
+            EXPECT_EQ(2, zLines.Count(strKept));
+        }
+        {
+            PrintedLines zLines;
+            EXPECT_EQ(0, c.z.pfBody(reinterpret_cast<AX_ELEMENT*>(pzSecond)));
+            EXPECT_EQ(1, zLines.Count(strKept));
+        }
+        EXPECT_EQ(1, c.z.pfBody(nullptr));
+        EXPECT_EQ(1, TakeErrors());
     }
 }
 

@@ -21,7 +21,7 @@
 
 namespace {
 
-int st_FaceWithMode(AX_ELEMENT* pzFace, int64_t lData)
+int st_CalculateUVPolylineOfFace(AX_ELEMENT* pzFace, int64_t lData)
 {
     const int32_t* aiData = st_UnpackStepData(lData);
     if (aiData == nullptr)
@@ -60,7 +60,7 @@ int ax_CalculateUVPolylineInBody(AX_ELEMENT* pzBody)
         if (pzBody == nullptr)
             return ax_Fail(acName, 1, "NULL input");
         const int32_t aiData[1] = {st_RepairSwitch(AX_SW_MAINTAIN_FACE_DIR)};
-        return ax_DoForAllWithDataPB(pzBody, AX_LIST_BODY_FACE, st_FaceWithMode, AX_WALK_GO_ON,
+        return ax_DoForAllWithDataPB(pzBody, AX_LIST_BODY_FACE, st_CalculateUVPolylineOfFace, AX_WALK_GO_ON,
                                      st_PackStepData(aiData), 0, 100);
     });
 }

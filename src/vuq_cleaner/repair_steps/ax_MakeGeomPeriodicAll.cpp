@@ -221,6 +221,16 @@ int ax_MakeGeomPeriodicInBody(AX_ELEMENT* pzBody, int iTrim)
     });
 }
 
+int ax_MakeGeomClosedExactlyAll(int iTrim)
+{
+    return ax_MakeGeomPeriodicAll(iTrim);
+}
+
+int ax_MakeGeomClosedExactlyInBody(AX_ELEMENT* pzBody, int iTrim)
+{
+    return ax_MakeGeomPeriodicInBody(pzBody, iTrim);
+}
+
 int st_IsSurfaceIntersectingBoundaries(const double adTol[3], double x, NF_SURFACE* pzSurface, int iDir, int n,
                                        int m, int iPole, int* pbAlmost, double* pdGap)
 {
@@ -611,6 +621,6 @@ int Exec_MakeGeomClosedExactlyAll(const HealStepTarget& zTarget)
     const int iTrim = st_RepairSwitch(AX_SW_TRIM_SURFACE) != 0;
     return st_RunHealStep(
         zTarget, st_RepairSwitch(AX_SW_MAKE_GEOM_PERIODIC) != 0, "Making surface periodic!!",
-        [&] { return ax_MakeGeomPeriodicAll(iTrim); },
-        [&](AX_ELEMENT* pzBody) { return ax_MakeGeomPeriodicInBody(pzBody, iTrim); });
+        [&] { return ax_MakeGeomClosedExactlyAll(iTrim); },
+        [&](AX_ELEMENT* pzBody) { return ax_MakeGeomClosedExactlyInBody(pzBody, iTrim); });
 }

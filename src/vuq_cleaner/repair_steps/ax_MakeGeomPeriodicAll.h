@@ -17,6 +17,9 @@
 // Every loaded body of the current model with the option trim. 0 or the
 // walk's code.
 int ax_MakeGeomPeriodicAll(int iTrim);
+// The same under the names of the healing step that runs them.
+int ax_MakeGeomClosedExactlyAll(int iTrim);
+int ax_MakeGeomClosedExactlyInBody(AX_ELEMENT* pzBody, int iTrim);
 // st_MakeSurfacePeriodic for every trimmed surface of the body. 0; 1 null
 // body; 11 the walk; 99 exception.
 int ax_MakeGeomPeriodicInBody(AX_ELEMENT* pzBody, int iTrim);

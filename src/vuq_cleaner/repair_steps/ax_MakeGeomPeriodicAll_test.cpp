@@ -129,6 +129,32 @@ TEST_F(MakeGeomPeriodicTest, AlmostClosedSurfaceIsClosedExactly)
     }
 }
 
+// The step's entries under the names of the healing step close an almost
+// closed trimmed surface of the body, for the body and for every loaded
+// body.
+TEST_F(MakeGeomPeriodicTest, StepEntriesCloseTheBodysSurfaces)
+{
+    ASSERT_EQ(0, ax_SetBodyLoadF(m_pzBody, 1));
+    BrepBodyBuilder zBuilder(m_pzBody);
+    AX_ELEMENT* pLone = zBuilder.AddPlaneTSur({0, 0, 5}, {1, 0, 0}, {0, 1, 0});
+    for (const bool bModel : {false, true}) {
+        SCOPED_TRACE(bModel ? "model" : "body");
+        GiveSurface(pLone, 4, 2, 6, 2, Tube(0.001), kCubicU, kLinear);
+        erClear();
+        EXPECT_EQ(0, bModel ? ax_MakeGeomClosedExactlyAll(0) : ax_MakeGeomClosedExactlyInBody(Body(), 0));
+        NF_SURFACE* pz = nullptr;
+        ASSERT_EQ(0, ax_GetTSurGeometryPtr(pLone, &pz));
+        for (int j = 0; j < 2; ++j) {
+            double a[3], b[3];
+            Point(pz, 0, j, a), Point(pz, 5, j, b);
+            for (int k = 0; k < 3; ++k)
+                EXPECT_EQ(a[k], b[k]) << j;
+        }
+    }
+    EXPECT_EQ(1, ax_MakeGeomClosedExactlyInBody(nullptr, 0));
+    erClear();
+}
+
 // Closing replaces the surface, which takes the UV curves of the face on it
 // away: they are computed again and lie on the face's edges.
 TEST_F(MakeGeomPeriodicTest, ClosingGivesTheFaceItsUvCurvesAgain)

@@ -571,6 +571,16 @@ int ax_ModifySurfaceIntoFergusonInBody(AX_ELEMENT* pzBody)
     });
 }
 
+int ax_ChangeSurfaceIntoFergusonAll()
+{
+    return ax_ModifySurfaceIntoFergusonAll();
+}
+
+int ax_ChangeSurfaceIntoFergusonInBody(AX_ELEMENT* pzBody)
+{
+    return ax_ModifySurfaceIntoFergusonInBody(pzBody);
+}
+
 int ax_DividePatchForFergusonAll()
 {
     return st_ForEachLoadedBody(DivideBodyAll, nullptr);
@@ -600,6 +610,6 @@ int Exec_ChangeSurfaceIntoFerguson(const HealStepTarget& zTarget)
 {
     return st_RunHealStep(zTarget, st_RepairSwitch(AX_SW_CHANGE_SRF_INTO_FERGUSON) == 1,
                           "Converting NURBS surface into FERGUSON type representation!!",
-                          [] { return ax_ModifySurfaceIntoFergusonAll(); },
-                          [](AX_ELEMENT* pzBody) { return ax_ModifySurfaceIntoFergusonInBody(pzBody); });
+                          [] { return ax_ChangeSurfaceIntoFergusonAll(); },
+                          [](AX_ELEMENT* pzBody) { return ax_ChangeSurfaceIntoFergusonInBody(pzBody); });
 }

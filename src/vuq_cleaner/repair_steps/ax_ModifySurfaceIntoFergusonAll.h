@@ -23,6 +23,9 @@ typedef double StFergusonPatch[4][4][4];
 // 0 or the walk's code; 1 null body; 99 exception.
 int ax_ModifySurfaceIntoFergusonAll();
 int ax_ModifySurfaceIntoFergusonInBody(AX_ELEMENT* pzBody);
+// The conversion under the names of the healing step that runs it.
+int ax_ChangeSurfaceIntoFergusonAll();
+int ax_ChangeSurfaceIntoFergusonInBody(AX_ELEMENT* pzBody);
 int ax_DividePatchForFergusonAll();
 int ax_DividePatchForFergusonInBody(AX_ELEMENT* pzBody);
 

@@ -107,6 +107,22 @@ TEST_F(FergusonTest, ConversionGivesTheFaceItsUvCurvesAgain)
     EXPECT_TRUE(FaceUvcsLieOnEdges(m_zCube, pFace, 1e-6));
 }
 
+// The step's entries under the names of the healing step: the body entry
+// converts the body's Bezier surface, the model entry every loaded body's.
+TEST_F(FergusonTest, StepEntriesConvertTheBodysSurfaces)
+{
+    ASSERT_EQ(0, ax_SetBodyLoadF(m_pzBody, 1));
+    for (const bool bModel : {false, true}) {
+        SCOPED_TRACE(bModel ? "model" : "body");
+        GiveSurface(TSur(), 4, 4, 7, 7, TwistedNet(7, 7, 0.05), BezierKnots(2), BezierKnots(2));
+        erClear();
+        EXPECT_EQ(0, bModel ? ax_ChangeSurfaceIntoFergusonAll() : ax_ChangeSurfaceIntoFergusonInBody(Body()));
+        ExpectFerguson(Geom());
+    }
+    EXPECT_EQ(1, ax_ChangeSurfaceIntoFergusonInBody(nullptr));
+    erClear();
+}
+
 // A rational surface with one weight 2 everywhere is the plain surface: its
 // points are divided by the weight before the flags are cleared, so the
 // result is the Ferguson form of the plain net. Differing weights are left

@@ -23,8 +23,6 @@
 
 namespace {
 
-// Walk with an error mode of 1 ends at the first non-zero result.
-enum : int { AX_WALK_STOP = 1 };
 enum : int { AX_RC_NEW_VERTEX_FOUND = -1 };
 
 const char* const kStatusRecalc = "Recalculating illegal surfaces by rectangular surfaces!!";

@@ -48,6 +48,14 @@ int st_RecalcBitOfType(int iType)
     }
 }
 
+int st_IsSurfTypeToRecalc(int iTypeBits, int iType, int* pbRecalc)
+{
+    if (pbRecalc == nullptr)
+        return ax_Fail("st_IsSurfTypeToRecalc", 1, "NULL pointer");
+    *pbRecalc = (st_RecalcBitOfType(iType) & iTypeBits) != 0 ? 1 : 0;
+    return 0;
+}
+
 int st_RecalcSurfFromAnalytic(AX_ELEMENT* pzTSur, int64_t lTypeBits)
 {
     static const char* const acName = "st_RecalcSurfFromAnalytic";
@@ -65,7 +73,9 @@ int st_RecalcSurfFromAnalytic(AX_ELEMENT* pzTSur, int64_t lTypeBits)
     int iType = 0;
     if (const int iRc = ac_GetNbfType(pzOld, &iType))
         return st_StepFail(acName, 13, iRc, "ac_GetNbfType");
-    if ((st_RecalcBitOfType(iType) & *piBits) == 0)
+    int bRecalc = 0;
+    st_IsSurfTypeToRecalc(*piBits, iType, &bRecalc);
+    if (bRecalc == 0)
         return 0;
     if (const int iRc = ax_StepTSurForbidden(acName, AX_STEP_RC_FORBID_MARK, pzTSur))
         return iRc;

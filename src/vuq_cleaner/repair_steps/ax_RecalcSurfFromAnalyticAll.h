@@ -20,6 +20,9 @@ enum : int {
 
 // The bit of a surface type, 0 for types never recalculated.
 int st_RecalcBitOfType(int iType);
+// *pbRecalc 1 when the option bits select the surface type, else 0. 0; 1
+// "NULL pointer".
+int st_IsSurfTypeToRecalc(int iTypeBits, int iType, int* pbRecalc);
 
 // Every loaded body of the current model: 0, or the walk's own code.
 int ax_RecalcSurfFromAnalyticAll(int iTypeBits);

@@ -15,12 +15,17 @@ const int ST_EXTEND_ORIGINAL_SURFACE_TYPE = 256;
 
 int ax_StoreOriginalSurfaceTypeInBody(AX_ELEMENT* pzBody)
 {
-    return ax_DoForAllPB(pzBody, AX_LIST_BODY_FACE, ax_StoreOriginalSurfaceTypeForFace, AX_WALK_GO_ON, 0, 100);
+    static const char* const acName = "ax_StoreOriginalSurfaceTypeInBody";
+    if (pzBody == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
+    return st_WalkDone(acName, "ax_DoForAllPB",
+                       ax_DoForAllPB(pzBody, AX_LIST_BODY_FACE, ax_StoreOriginalSurfaceTypeForFace, AX_WALK_GO_ON,
+                                     AX_STEP_PROGRESS_FROM, AX_STEP_PROGRESS_TO));
 }
 
 int ax_StoreOriginalSurfaceTypeAll()
 {
-    return ax_DoForAllLoadedBodyInModel(ax_GetModel(), ax_StoreOriginalSurfaceTypeInBody, AX_WALK_GO_ON);
+    return st_ForEachLoadedBody(ax_StoreOriginalSurfaceTypeInBody);
 }
 
 int Exec_StoreOriginalSurfaceTypeAll(const HealStepTarget& zTarget)

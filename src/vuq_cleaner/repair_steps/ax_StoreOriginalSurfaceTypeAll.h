@@ -7,8 +7,8 @@
 
 // Every loaded body of the current model: 0, or the walk's own code.
 int ax_StoreOriginalSurfaceTypeAll();
-// Every face of the body, progress 0 to 100 (error mode 0): 0, or the
-// walk's own code.
+// Every face of the body, progress 0 to 100 (error mode 0): 0; 1 "NULL
+// pointer"; else the walk's own code.
 int ax_StoreOriginalSurfaceTypeInBody(AX_ELEMENT* pzBody);
 
 // Bit 256 of the model's SwitchExtendErrorInfo.

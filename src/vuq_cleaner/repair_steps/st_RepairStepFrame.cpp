@@ -26,6 +26,11 @@ int st_ForEachLoadedBody(AX_LIST_VISITOR_WITH_DATA pfBody, const int32_t* aiData
     return ax_DoForAllLoadedBodyInModelWithData(ax_GetModel(), pfBody, AX_WALK_GO_ON, st_PackStepData(aiData));
 }
 
+int st_ForEachLoadedBody(AX_LIST_VISITOR pfBody)
+{
+    return ax_DoForAllLoadedBodyInModel(ax_GetModel(), pfBody, AX_WALK_GO_ON);
+}
+
 int st_IsForbidChange(AX_ELEMENT* pzElement, int* pbForbid)
 {
     static const char* const acName = "st_IsForbidChange";

@@ -1,10 +1,11 @@
-// What every representation repair step shares. A step has three layers:
-// the model entry (every loaded body of the current model, error mode 0),
-// the body entry (saves and sets its settings, walks one child list of the
-// body, restores the settings) and the element function (repairs one
-// element or leaves it alone, 0 in both cases). The healing step in front
-// of it tests its switch, shows its status line and runs the model entry
-// for a whole-model target, the body entry otherwise.
+// What every repair step shares. A step has three layers: the model entry
+// (every loaded body of the current model, error mode 0), the body entry
+// (saves and sets its settings, walks one child list of the body, restores
+// the settings) and the element function (repairs one element or leaves it
+// alone, 0 in both cases). Options travel down in a small record of ints on
+// the caller's stack. The healing step in front of it tests its switch,
+// shows its status line and runs the model entry for a whole-model target,
+// the body entry otherwise.
 //
 // Element functions return AX_RC_FORBID_CHANGE for an element marked
 // forbid-change: a walk in error mode 0 passes a negative code over without
@@ -16,12 +17,16 @@
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_file/entry_point/ax_ReportStatus.h"
 #include "vuq_list/KliListInterface.h"
+#include "vuq_list/ax_DoForAll.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include <cstdint>
+#include <utility>
 
 enum : int {
     AX_RC_FORBID_CHANGE = -100,
+    // An element the step does not know; in error mode 2 it ends the walk.
+    AX_RC_NOT_RECOGNISED = -1,
     AX_RC_INTERNAL = 99,
 };
 
@@ -34,13 +39,27 @@ struct HealStepTarget {
     AX_ELEMENT* pzElement;
 };
 
-// Error mode of the walks: a failing element is recorded and the walk goes on.
-enum : int { AX_WALK_GO_ON = 0 };
+// Error modes of the walks. GO_ON: a failing element is recorded, the
+// record printed and the walk goes on (0 back). STOP: the first non-zero
+// code ends the walk and is returned. STOP_ON_NEGATIVE: positive codes as
+// GO_ON, a negative one ends the walk and is returned.
+enum : int { AX_WALK_GO_ON = 0, AX_WALK_STOP = 1, AX_WALK_STOP_ON_NEGATIVE = 2 };
+
+// The progress range of the walks that report progress.
+enum : int { AX_STEP_PROGRESS_FROM = 0, AX_STEP_PROGRESS_TO = 100 };
 
 // A failure site: one record with the callee's code and name at the
 // caller's line; the value is the site's own code.
 #define st_StepFail(name, code, calleeCode, callee) \
     (ax_ErrorPush((name), static_cast<int32_t>(calleeCode), (callee), __FILE__, __LINE__), static_cast<int>(code))
+
+// A body entry's walk: 0 back for 0; otherwise the walk's own code, recorded
+// under the entry's name with the walk's name.
+inline int st_WalkDoneAt(const char* acEntry, const char* acWalk, int iRc, const char* acFile, int32_t iLine)
+{
+    return iRc == 0 ? 0 : ax_FailAt(acEntry, iRc, acWalk, acFile, iLine);
+}
+#define st_WalkDone(entry, walk, rc) st_WalkDoneAt((entry), (walk), (rc), __FILE__, __LINE__)
 
 // The value of a switch (0 to 255).
 int st_RepairSwitch(AxSwitchId eSwitch);
@@ -53,6 +72,15 @@ const int32_t* st_UnpackStepData(int64_t lData);
 // The body visitor for every loaded body of the current model, error mode
 // 0, the options as data record. 0 or the walk's own failure code.
 int st_ForEachLoadedBody(AX_LIST_VISITOR_WITH_DATA pfBody, const int32_t* aiData);
+// The same for a body entry without options.
+int st_ForEachLoadedBody(AX_LIST_VISITOR pfBody);
+
+// The body entry F for every loaded body of the current model, its options
+// handed down in a record on this stack: the model entry of a step whose
+// body entry takes ints after the body. 0 or the walk's own failure code; 1
+// (logged) for a lost record.
+template <auto F, class... Option>
+int st_ForEachLoadedBodyWith(Option... xOption);
 
 // *pbForbid 1 when the element carries a forbid-change mark. 0; 99 when
 // the mark cannot be read (logged).
@@ -69,6 +97,31 @@ int st_RunHealStep(const HealStepTarget& zTarget, bool bRun, const char* acStatu
         return 0;
     ax_ReportStatus(acStatus);
     return zTarget.iKind == AX_HEAL_TARGET_MODEL ? fnModel() : fnBody(zTarget.pzElement);
+}
+
+namespace st_frame {
+
+template <auto F, class... Option, std::size_t... I>
+int CallWithRecord(AX_ELEMENT* pzBody, const int32_t* aiData, std::index_sequence<I...>)
+{
+    return F(pzBody, static_cast<Option>(aiData[I])...);
+}
+
+}  // namespace st_frame
+
+template <auto F, class... Option>
+int st_ForEachLoadedBodyWith(Option... xOption)
+{
+    static_assert(sizeof...(Option) > 0, "a body entry with options");
+    const int32_t aiData[sizeof...(Option)] = {static_cast<int32_t>(xOption)...};
+    return st_ForEachLoadedBody(
+        [](AX_ELEMENT* pzBody, int64_t lData) {
+            const int32_t* ai = st_UnpackStepData(lData);
+            if (ai == nullptr)
+                return ax_Fail("st_ForEachLoadedBodyWith", 1, "NULL pointer");
+            return st_frame::CallWithRecord<F, Option...>(pzBody, ai, std::index_sequence_for<Option...>{});
+        },
+        aiData);
 }
 
 // A switch changed for one call and written back when the holder ends.

@@ -1,8 +1,15 @@
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 
+#include "vuq_cleaner/repair_steps/RepairStepTestSupport.h"
 #include "vuq_env/environment/ax_switch.h"
 
+#include "nurbs/zb/zb_context.h"
+
 #include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -78,6 +85,72 @@ TEST(RepairStepFrame, HealStepDispatchesByKind)
         EXPECT_EQ(c.iWant == 7 ? 1 : 0, nModel);
         EXPECT_EQ(c.iWant == 9 ? pBody : nullptr, pSeen);
     }
+}
+
+// A body entry with options, as the model entry of its step hands them
+// down: the bodies it was called for and the options it got.
+std::vector<std::tuple<AX_ELEMENT*, int, int, bool>> g_vCall;
+
+int RecordOptions(AX_ELEMENT* pzBody, int iFirst, int iSecond, bool bThird)
+{
+    g_vCall.emplace_back(pzBody, iFirst, iSecond, bThird);
+    return iFirst == 7 ? 3 : 0;
+}
+
+int RecordBody(AX_ELEMENT* pzBody)
+{
+    g_vCall.emplace_back(pzBody, 0, 0, false);
+    return 0;
+}
+
+class RepairStepFrameBodiesTest : public axtest::RepairStepCubeFixture {
+};
+
+// The options travel to the body entry of every loaded body, in model
+// order, and to no other body; a failing body is logged and the others are
+// still visited; nothing loaded, nothing called.
+TEST_F(RepairStepFrameBodiesTest, ModelEntryHandsItsOptionsToEveryLoadedBody)
+{
+    _AX_BODY* apz[3] = {m_pzBody, NewBody(), NewBody()};
+    ASSERT_EQ(0, ax_SetBodyLoadF(apz[0], 1));
+    ASSERT_EQ(0, ax_SetBodyLoadF(apz[1], 0));
+    ASSERT_EQ(0, ax_SetBodyLoadF(apz[2], 1));
+    auto Body = [&](int i) { return reinterpret_cast<AX_ELEMENT*>(apz[i]); };
+    g_vCall.clear();
+    EXPECT_EQ(0, (st_ForEachLoadedBodyWith<RecordOptions>(4, -5, true)));
+    using Call = std::tuple<AX_ELEMENT*, int, int, bool>;
+    EXPECT_EQ((std::vector<Call>{Call{Body(0), 4, -5, true}, Call{Body(2), 4, -5, true}}), g_vCall);
+    EXPECT_EQ(0, TakeErrors());
+    // A positive code is logged (records printed and cleared) and the walk
+    // goes on.
+    g_vCall.clear();
+    EXPECT_EQ(0, (st_ForEachLoadedBodyWith<RecordOptions>(7, 0, false)));
+    EXPECT_EQ(2u, g_vCall.size());
+    EXPECT_EQ(0, TakeErrors());
+    g_vCall.clear();
+    EXPECT_EQ(0, st_ForEachLoadedBody(RecordBody));
+    EXPECT_EQ((std::vector<Call>{Call{Body(0), 0, 0, false}, Call{Body(2), 0, 0, false}}), g_vCall);
+    for (_AX_BODY* pz : apz)
+        ASSERT_EQ(0, ax_SetBodyLoadF(pz, 0));
+    g_vCall.clear();
+    EXPECT_EQ(0, st_ForEachLoadedBody(RecordBody));
+    EXPECT_EQ(0, (st_ForEachLoadedBodyWith<RecordOptions>(1, 2, true)));
+    EXPECT_TRUE(g_vCall.empty());
+}
+
+// A walk's failure is recorded under the entry with the walk's name and
+// its own code; a walk that went through leaves nothing.
+TEST_F(RepairStepFrameBodiesTest, WalkResultIsRecordedUnderTheEntry)
+{
+    EXPECT_EQ(0, st_WalkDone("ax_SomeEntryInBody", "ax_DoForAllPB", 0));
+    EXPECT_EQ(0, TakeErrors());
+    EXPECT_EQ(99, st_WalkDone("ax_SomeEntryInBody", "ax_DoForAllPB", 99));
+    const ER_STACK* pzStack = zbGetErrorStack();
+    ASSERT_EQ(1, pzStack->nEntry);
+    EXPECT_STREQ("ax_SomeEntryInBody", pzStack->aEntry[0].acName);
+    EXPECT_EQ(99, pzStack->aEntry[0].iCode);
+    EXPECT_EQ(0, std::string(pzStack->aEntry[0].acComment).rfind("ax_DoForAllPB", 0));
+    EXPECT_EQ(1, TakeErrors());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "vuq_cleaner/topology_repair/ax_DivideHeavyEdgeAll.h"
 
+#include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 
 int ax_DivideHeavyEdgeInBody(AX_ELEMENT*)
@@ -9,5 +10,5 @@ int ax_DivideHeavyEdgeInBody(AX_ELEMENT*)
 
 int ax_DivideHeavyEdgeAll()
 {
-    return AX_NOT_AVAILABLE("ax_DivideHeavyEdgeAll");
+    return st_ForEachLoadedBody(ax_DivideHeavyEdgeInBody);
 }

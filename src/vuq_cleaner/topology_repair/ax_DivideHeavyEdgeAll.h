@@ -1,6 +1,6 @@
 // Heavy edges broken where the heavy-edge check asks.
-// Least form: refuses with AX_RC_NOT_AVAILABLE (90) and an error record
-// naming itself; the model is left as it is.
+// Not built yet: the body entry refuses with a record naming itself; the
+// model entry hands it every loaded body, whose refusals the walk logs.
 #ifndef AX_DIVIDE_HEAVY_EDGE_ALL_H
 #define AX_DIVIDE_HEAVY_EDGE_ALL_H
 

@@ -103,6 +103,7 @@ std::vector<AccessorCase> AllAccessors()
         Vector("ac_GetTorusOrigin", NF_TYPE_TORUS, ac_GetTorusOrigin),
         Value("ac_GetTorusMinorRadius", NF_TYPE_TORUS, ac_GetTorusMinorRadius),
         Pair("ac_GetTorusAngleTopBot", NF_TYPE_TORUS, ac_GetTorusAngleTopBot),
+        Pair("ac_GetTorusApexAngle", NF_TYPE_TORUS, ac_GetTorusApexAngle),
         Setter("ac_SetTorusRotationAngle", NF_TYPE_TORUS, ac_SetTorusRotationAngle),
         Vector("ac_GetRevolutionVecN", NF_TYPE_REVOLUTION, ac_GetRevolutionVecN),
         Pair("ac_GetRevolutionParam", NF_TYPE_REVOLUTION, ac_GetRevolutionParam),
@@ -185,7 +186,12 @@ TEST(AnalyticFormAccessors, NullRecordsAndOutputsAreRefused)
 // their record order.
 TEST(AnalyticFormAccessors, PairsComeInTheirDocumentedOrder)
 {
-    Form zCone(NF_TYPE_CONE), zCylinder(NF_TYPE_CYLINDER), zRevolution(NF_TYPE_REVOLUTION), zTabCyl(NF_TYPE_TABCYL);
+    Form zCone(NF_TYPE_CONE), zCylinder(NF_TYPE_CYLINDER), zRevolution(NF_TYPE_REVOLUTION), zTabCyl(NF_TYPE_TABCYL),
+        zTorus(NF_TYPE_TORUS);
+    zTorus.As<NF_TORUS>()->bgnang = 0.5;
+    zTorus.As<NF_TORUS>()->endang = 2.0;
+    zTorus.As<NF_TORUS>()->topang = 1.0;
+    zTorus.As<NF_TORUS>()->botang = -1.0;
     zCone.As<NF_CONE>()->botheight = 0.0;
     zCone.As<NF_CONE>()->topheight = 10.0;
     zCylinder.As<NF_CYLINDER>()->botheight = 0.0;
@@ -208,6 +214,10 @@ TEST(AnalyticFormAccessors, PairsComeInTheirDocumentedOrder)
          0.75},
         {"tabulated cylinder parameters",
          [&](double* a, double* b) { return ac_GetTabCylParam(zTabCyl.As<NF_TABCYL>(), a, b); }, -1.0, 3.0},
+        {"torus angles about the axis",
+         [&](double* a, double* b) { return ac_GetTorusApexAngle(zTorus.As<NF_TORUS>(), a, b); }, 0.5, 2.0},
+        {"torus angles of the tube",
+         [&](double* a, double* b) { return ac_GetTorusAngleTopBot(zTorus.As<NF_TORUS>(), a, b); }, 1.0, -1.0},
     };
     for (const auto& c : aCase) {
         SCOPED_TRACE(c.acCase);

@@ -77,6 +77,11 @@ int ac_GetTorusRotationAngle(const NF_TORUS* pzTorus, double* pdBgn, double* pdE
     return st_Pair("ac_GetTorusRotationAngle", pzTorus, pdBgn, pdEnd, &NF_TORUS::bgnang, &NF_TORUS::endang);
 }
 
+int ac_GetTorusApexAngle(const NF_TORUS* pzTorus, double* pdBgn, double* pdEnd)
+{
+    return st_Pair("ac_GetTorusApexAngle", pzTorus, pdBgn, pdEnd, &NF_TORUS::bgnang, &NF_TORUS::endang);
+}
+
 int ac_GetTorusAngleTopBot(const NF_TORUS* pzTorus, double* pdTop, double* pdBot)
 {
     return st_Pair("ac_GetTorusAngleTopBot", pzTorus, pdTop, pdBot, &NF_TORUS::topang, &NF_TORUS::botang);

@@ -14,6 +14,9 @@ int ac_GetTorusMajorRadius(const NF_TORUS* pzTorus, double* pdRadius);
 int ac_GetTorusMinorRadius(const NF_TORUS* pzTorus, double* pdRadius);
 // bgnang, endang.
 int ac_GetTorusRotationAngle(const NF_TORUS* pzTorus, double* pdBgn, double* pdEnd);
+// bgnang, endang under the name the other forms' angle readers share
+// (the angle range about the axis).
+int ac_GetTorusApexAngle(const NF_TORUS* pzTorus, double* pdBgn, double* pdEnd);
 // topang, botang.
 int ac_GetTorusAngleTopBot(const NF_TORUS* pzTorus, double* pdTop, double* pdBot);
 int ac_SetTorusRotationAngle(NF_TORUS* pzTorus, double dBgn, double dEnd);

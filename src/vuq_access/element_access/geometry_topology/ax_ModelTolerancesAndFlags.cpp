@@ -223,6 +223,12 @@ AX_SPECIAL_TOLERANCE_AND_FLAG_TABLE(AX_ST_DEF)
 
 // ---- accessors of their own ----
 
+int32_t ax_SetMaxNumInnerLoopInFace(const _AX_MODEL* pzModel)
+{
+    return GetValue<int32_t>(pzModel, "ax_SetMaxNumInnerLoopInFace", MODEL_IS_NULL, &Block::iMaxNumInnerLoop,
+                             Default::MaxNumInnerLoop);
+}
+
 int ax_GetFaceLimitAspectRatio(const _AX_MODEL* pzModel, double* pdValue)
 {
     static const char* const acName = "ax_GetFaceLimitAspectRatio";

@@ -78,6 +78,12 @@ int ax_GetFaceLimitAspectRatio(const _AX_MODEL* pzModel, double* pdValue);
 // Values not above 2 are stored as 100. 1 for a null model; 0.
 int ax_SetFaceLimitAspectRatio(_AX_MODEL* pzModel, double dValue);
 
+// The model's limit on the inner loops of one face, as
+// ax_GetMaxNumInnerLoopInFace reads it, under the name the face division
+// asks for it by (it reads, it does not set): -1 when none is set, and -1
+// with a record under this name for a null model.
+int32_t ax_SetMaxNumInnerLoopInFace(const _AX_MODEL* pzModel);
+
 // QRV_RELATIVE_MERGE_TOL_SCALE, when set and not empty, wins over the
 // stored entry (read on every call and posted as an INFO message).
 double ax_GetRelativeTolScale(const _AX_MODEL* pzModel);

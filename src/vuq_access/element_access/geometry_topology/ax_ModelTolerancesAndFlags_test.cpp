@@ -105,4 +105,21 @@ TEST(ModelSpecialValuesTest, NullModelAndNullOutput)
     EXPECT_DOUBLE_EQ(d, -1);
 }
 
+// The inner-loop limit is read under both names; neither sets it. A null
+// model gives -1 with a record naming the reader.
+TEST(ModelSpecialValuesTest, InnerLoopLimitReadUnderBothNames)
+{
+    QrvErrorLogScope zLog;
+    std::unique_ptr<_AX_MODEL> pzModel = NewModel();
+    _AX_MODEL* m = pzModel.get();
+    EXPECT_EQ(-1, ax_SetMaxNumInnerLoopInFace(m));
+    ax_SetMaxNumInnerLoop(m, 36);
+    EXPECT_EQ(36, ax_SetMaxNumInnerLoopInFace(m));
+    EXPECT_EQ(36, ax_SetMaxNumInnerLoopInFace(m));
+    EXPECT_EQ(36, ax_GetMaxNumInnerLoopInFace(m));
+    EXPECT_EQ(zLog.Count(), 0);
+    EXPECT_EQ(-1, ax_SetMaxNumInnerLoopInFace(nullptr));
+    EXPECT_TRUE(zLog.HasExact("ax_SetMaxNumInnerLoopInFace", "Model is null"));
+}
+
 } // namespace

@@ -14,7 +14,9 @@
 // setter: PLAIN stores the value, NONPOS_DEFAULT stores the default for
 //         values <= 0, NONPOS_KEEP ignores values <= 0, OWN is written by
 //         hand.
-// Rows are in field order, which is also the initialiser's order.
+// Rows are in field order, which is also the initialiser's order. Readers
+// under a second name are written by hand beside the table's accessors
+// (ax_SetMaxNumInnerLoopInFace reads MaxNumInnerLoop).
 #ifndef AX_TOLERANCE_AND_FLAG_TABLE_H
 #define AX_TOLERANCE_AND_FLAG_TABLE_H
 

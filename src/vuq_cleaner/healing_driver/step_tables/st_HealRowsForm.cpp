@@ -4,9 +4,10 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_cleaner/face_surface_repair/ax_CleanUvShapeInBody.h"
 #include "vuq_cleaner/face_surface_repair/ax_CutDegeneratedFaceAll.h"
-#include "vuq_cleaner/face_surface_repair/st_CheckTabCylSweepingCurveForOneSurf.h"
-#include "vuq_cleaner/face_surface_repair/st_ExtendCurveWithShortSegmentInEdge.h"
-#include "vuq_cleaner/face_surface_repair/st_ModifyUvcIntoEffectiveRange.h"
+#include "vuq_cleaner/face_surface_repair/ax_AvoidShortSegmentAll.h"
+#include "vuq_cleaner/face_surface_repair/ax_CheckAndModifyBadTabCylSurfAll.h"
+#include "vuq_cleaner/face_surface_repair/ax_ExtendSurfWithUvcCptOutRangeInBody.h"
+#include "vuq_cleaner/face_surface_repair/ax_RepairFaceBadAspectAll.h"
 #include "vuq_cleaner/healing_driver/curves_surfaces/Exec_LimitPatchAngleOfRevolutionAll2.h"
 #include "vuq_cleaner/healing_driver/curves_surfaces/KclAutoRestoreQox3Assembly.h"
 #include "vuq_cleaner/healing_driver/curves_surfaces/Exec_cluval.h"
@@ -49,7 +50,7 @@
 #include "vuq_cleaner/model_cleanup/display_attributes/ax_RemoveReferenceAxisAndLineInBody.h"
 #include "vuq_cleaner/model_cleanup/display_attributes/ax_UnstitchAllGapEdgeInBody.h"
 #include "vuq_cleaner/model_cleanup/assembly_names/ax_UpdateWireTolInBody.h"
-#include "vuq_cleaner/model_cleanup/tolerances_volumes/st_RestoreShellOpenClose.h"
+#include "vuq_cleaner/model_cleanup/tolerances_volumes/ax_RestoreShellOpenCloseAll.h"
 #include "vuq_cleaner/model_cleanup/tolerances_volumes/st_UpdateEachVol.h"
 #include "vuq_cleaner/repair_steps/Exec_ModifySurfCptLocallyToAvoidNarrowPatch.h"
 #include "vuq_cleaner/repair_steps/Exec_ModifySurfCptToAvoidNarrowPatch.h"
@@ -72,9 +73,9 @@
 #include "vuq_cleaner/topology_repair/ax_DivideHeavySurfaceInBody.h"
 #include "vuq_cleaner/topology_repair/ax_RemoveBodyIsoGroup.h"
 #include "vuq_cleaner/topology_repair/ax_RemoveVertexLoopInBody.h"
-#include "vuq_cleaner/topology_repair/st_AttachAnalyticLine.h"
-#include "vuq_cleaner/topology_repair/st_DivideFaceWithManyInnerLoops.h"
-#include "vuq_cleaner/topology_repair/st_DivideWidePatchForTSur.h"
+#include "vuq_cleaner/topology_repair/ax_AttachLineAll.h"
+#include "vuq_cleaner/topology_repair/ax_DivideFaceWithManyInnerLoopsAll.h"
+#include "vuq_cleaner/topology_repair/ax_DivideWidePatchAll.h"
 #include "vuq_element/conversion/ax_RemoveAttributeAll.h"
 #include "vuq_element/conversion/ax_RemoveAttributeOwnerAll.h"
 #include "vuq_element/heal_helper/ax_SetElementColor.h"
@@ -82,8 +83,6 @@
 #include "vuq_file/entry_point/ax_ReportStatus.h"
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_list/KliListType.h"
-#include "vuq_topology/face_division/ax_RepairFaceBadProportion2.h"
-#include "vuq_utility/ax_Memory.h"
 
 #include "mox_utility/base/KxuGuard.h"
 
@@ -102,10 +101,6 @@ const int ST_EXTEND_ERROR_G1_TO_G0 = 0x8;
 const int ST_ATTR_AXIS = 1;
 const int ST_ATTR_BODY_GROUP = 3;
 const int ST_ATTR_NOTE = 6;
-// Kinds of analytic curve attached to edges.
-const int ST_ANALYTIC_LINE = 1;
-const int ST_ANALYTIC_CIRCLE = 3;
-const int ST_ANALYTIC_ELLIPSE = 4;
 
 bool IsModel(const HealStepTarget& zTarget)
 {
@@ -145,26 +140,44 @@ int AssignColorToFace(const HealStepTarget& zTarget)
 }
 
 // ---- form 8 ----
+int MaxLoopEdges()
+{
+    return st_GetEnvIntLimit("MAXNUM_LOOP_CRV", ST_MAX_LOOP_CRV_DEFAULT, ST_MAX_EDGE_COUNT_MIN,
+                             ST_MAX_EDGE_COUNT_MAX);
+}
+
+int MaxFaceEdges()
+{
+    return st_GetEnvIntLimit("MAXNUM_FACE_CRV", ST_MAX_FACE_CRV_DEFAULT, ST_MAX_EDGE_COUNT_MIN,
+                             ST_MAX_EDGE_COUNT_MAX);
+}
+
 int DivideFaceWithManyEdges(AX_ELEMENT* pzBody)
 {
-    const int nLoop = st_GetEnvIntLimit("MAXNUM_LOOP_CRV", ST_MAX_LOOP_CRV_DEFAULT, ST_MAX_EDGE_COUNT_MIN,
-                                        ST_MAX_EDGE_COUNT_MAX);
-    const int nFace = st_GetEnvIntLimit("MAXNUM_FACE_CRV", ST_MAX_FACE_CRV_DEFAULT, ST_MAX_EDGE_COUNT_MIN,
-                                        ST_MAX_EDGE_COUNT_MAX);
-    return ax_DivideFaceWithManyEdgesInBody(pzBody, nLoop, nFace, st_Sw(AX_SW_TRIM_SURFACE) != 0);
+    return ax_DivideFaceWithManyEdgesInBody(pzBody, MaxLoopEdges(), MaxFaceEdges(), st_Sw(AX_SW_TRIM_SURFACE) != 0);
+}
+
+int DivideFaceWithManyEdgesAll()
+{
+    return ax_DivideFaceWithManyEdgesAll(MaxLoopEdges(), MaxFaceEdges(), st_Sw(AX_SW_TRIM_SURFACE) != 0);
 }
 
 // ---- form 9 ----
 bool HasMaxInnerLoop()
 {
-    return ax_GetMaxNumInnerLoopInFace(ax_GetModel()) != ST_NO_MAX_INNER_LOOP;
+    return ax_SetMaxNumInnerLoopInFace(ax_GetModel()) != ST_NO_MAX_INNER_LOOP;
 }
 
 int DivideFaceWithManyInnerLoops(AX_ELEMENT* pzBody)
 {
-    const AX_MANY_INNER_LOOP z{ax_GetMaxNumInnerLoopInFace(ax_GetModel()), st_Sw(AX_SW_TRIM_SURFACE) != 0};
-    return ax_DoForAllWithDataByTable(pzBody, AX_LIST_BODY_FACE, st_DivideFaceWithManyInnerLoops, AX_WALK_GO_ON,
-                                      reinterpret_cast<int64_t>(&z));
+    return ax_DivideFaceWithManyInnerLoopsInBody(pzBody, ax_SetMaxNumInnerLoopInFace(ax_GetModel()),
+                                                 st_Sw(AX_SW_TRIM_SURFACE) != 0);
+}
+
+int DivideFaceWithManyInnerLoopsAll()
+{
+    return ax_DivideFaceWithManyInnerLoopsAll(ax_SetMaxNumInnerLoopInFace(ax_GetModel()),
+                                              st_Sw(AX_SW_TRIM_SURFACE) != 0);
 }
 
 // ---- form 13 ----
@@ -199,24 +212,14 @@ int FixRotationDirAll()
 }
 
 // ---- form 27 ----
-int RepairFaceBadAspect(AX_ELEMENT* pzFace, int64_t lLimit)
-{
-    int nFace = 0;
-    AX_ELEMENT** ppzFace = nullptr;
-    const int iRc = ax_RepairFaceBadAspect2(pzFace, *reinterpret_cast<const double*>(lLimit),
-                                            st_Sw(AX_SW_REPAIR_FACE_BAD_ASPECT), &nFace, &ppzFace);
-    void* pv = ppzFace;
-    ax_free(&pv);
-    return iRc;
-}
-
 int RepairFaceBadAspectInBody(AX_ELEMENT* pzBody)
 {
-    double dLimit = 0.0;
-    if (const int iRc = ax_GetFaceLimitAspectRatio(ax_GetModel(), &dLimit))
-        return ax_Fail("Exec_RepairFaceBadAspect2", iRc, "ax_GetFaceLimitAspectRatio");
-    return ax_DoForAllWithDataByTable(pzBody, AX_LIST_BODY_FACE, RepairFaceBadAspect, AX_WALK_GO_ON,
-                                      reinterpret_cast<int64_t>(&dLimit));
+    return ax_RepairFaceBadAspectInBody(pzBody, st_Sw(AX_SW_REPAIR_FACE_BAD_ASPECT));
+}
+
+int RepairFaceBadAspectAll()
+{
+    return ax_RepairFaceBadAspectAll(st_Sw(AX_SW_REPAIR_FACE_BAD_ASPECT));
 }
 
 // ---- form 30 ----
@@ -264,6 +267,11 @@ bool DivideHeavySurface2Gate()
 int DivideHeavySurface(AX_ELEMENT* pzBody)
 {
     return ax_DivideHeavySurfaceInBody(pzBody, st_Sw(AX_SW_DIVIDE_LARGE_SF), 0);
+}
+
+int DivideHeavySurfaceAll()
+{
+    return ax_DivideHeavySurfaceAll(st_Sw(AX_SW_DIVIDE_LARGE_SF), 0);
 }
 
 // ---- form 43 ----
@@ -356,7 +364,7 @@ int RemoveIsoGroup(const HealStepTarget& zTarget)
     return KXU_GUARD_RC(acName, static_cast<int>(AX_RC_INTERNAL), [&] {
         // The groups live on the version-2 assembly forms.
         const KclAutoRestoreQox3Assembly zGuard(st_Sw(AX_SW_USE_EXTENDED_ASSEMBLY) != 0, "REMOVE_ISO_GROUP");
-        return st_ForTarget(zTarget, ax_RemoveBodyIsoGroup);
+        return st_ForTarget(zTarget, ax_RemoveBodyIsoGroup, ax_RemoveBodyIsoGroupAll);
     });
 }
 
@@ -400,25 +408,19 @@ int HandleReferenceAxis(AX_ELEMENT* pzBody)
     }
 }
 
-// ---- forms 58 to 60 ----
-template <int K>
-int AttachAnalytic(AX_ELEMENT* pzBody)
-{
-    return ax_DoForAllWithDataByTable(pzBody, AX_LIST_BODY_EDGE, st_AttachAnalyticLine, AX_WALK_GO_ON, K);
-}
-
 // ---- form 63 ----
 int CleanUvShape(const HealStepTarget& zTarget)
 {
     if (st_Sw(AX_SW_MODIFY_UV_SHAPE) != 0) {
         ax_ReportStatus("Cleaning shape of UV curves to avoid PDQ errors !!");
-        return st_ForTarget(zTarget,
-                            [](AX_ELEMENT* b) { return ax_CleanUvShapeInBody(b, st_Sw(AX_SW_MODIFY_UV_SHAPE)); });
+        return st_ForTarget(
+            zTarget, [](AX_ELEMENT* b) { return ax_CleanUvShapeInBody(b, st_Sw(AX_SW_MODIFY_UV_SHAPE)); },
+            [] { return ax_CleanUvShapeAll(st_Sw(AX_SW_MODIFY_UV_SHAPE)); });
     }
     if (st_Sw(AX_SW_PARASOLID_CONVERSION_TYPE) != 0 && st_Sw(AX_SW_EXTEND_SURF) == 0 &&
         st_Sw(AX_SW_EXTEND_SURF_NEAR_EDGE) == 0) {
         ax_ReportStatus("Modifying UV curves !!");
-        return st_ForTarget(zTarget, st_OnEachUvc<st_ModifyUvcIntoEffectiveRange>);
+        return st_ForTarget(zTarget, ax_ModifyUvcIntoEffectiveRangeInBody, ax_ModifyUvcIntoEffectiveRangeAll);
     }
     return 0;
 }
@@ -485,9 +487,10 @@ const HealStepRow g_azHealRowsForm[] = {
      "Setting color for all elements ignoring current value!!", ax_ForceDefaultColorInBody,
      [] { return OnModelBodies(ax_ForceDefaultColorInBody); }},  // form 7
     {"Exec_DivideManyLoopCurve", st_Any<st_Eq<AX_SW_DIVIDE_MANY_LOOP_CV, 1>, st_Eq<AX_SW_DIVIDE_MANY_FACE_CV, 1>>,
-     "Breaking all the face with too many trim curves !!", DivideFaceWithManyEdges},  // form 8
+     "Breaking all the face with too many trim curves !!", DivideFaceWithManyEdges, DivideFaceWithManyEdgesAll},  // form 8
     {"Exec_DivideFaceWithManyInnerLoopsAll", st_All<st_Nz<AX_SW_DIVIDE_MANY_INNER_LOOP>, HasMaxInnerLoop>,
-     "Breaking faces with many inner loops !!", DivideFaceWithManyInnerLoops},  // form 9
+     "Breaking faces with many inner loops !!", DivideFaceWithManyInnerLoops,
+     DivideFaceWithManyInnerLoopsAll},  // form 9
     {"Exec_CutDegenFaceToAvoidNarrowPatch", st_Nz<AX_SW_AVOID_NARROW_PATCH>,
      "Cut faces at degenerated points to avoid narrow patch!!", ax_CutDegeneratedFaceInBody,
      ax_CutDegeneratedFaceAll},  // form 10
@@ -526,17 +529,18 @@ const HealStepRow g_azHealRowsForm[] = {
     {"Exec_DivideHeavyCurve", st_Eq<AX_SW_DIVIDE_LARGE_CV, 1>, "Breaking all the heavy curves !!",
      ax_DivideHeavyEdgeInBody, ax_DivideHeavyEdgeAll},  // form 24
     {"Exec_DivideHeavySurface", st_Nz<AX_SW_DIVIDE_LARGE_SF>, "Breaking all the heavy surfaces !!",
-     DivideHeavySurface},  // form 25
+     DivideHeavySurface, DivideHeavySurfaceAll},  // form 25
     {"Exec_DivideHeavyFace", st_Eq<AX_SW_DIVIDE_LARGE_FACE, 1>, "Breaking all the heavy faces !!",
-     ax_DivideHeavyFaceInBody},  // form 26
+     ax_DivideHeavyFaceInBody, ax_DivideHeavyFaceAll},  // form 26
     {"Exec_RepairFaceBadAspect2", st_Eq<AX_SW_REPAIR_FACE_BAD_ASPECT, 1>,
-     "Repairing faces whose base surface cause aspect ratio errors!!", RepairFaceBadAspectInBody},  // form 27
+     "Repairing faces whose base surface cause aspect ratio errors!!", RepairFaceBadAspectInBody,
+     RepairFaceBadAspectAll},  // form 27
     st_OwnStep("Exec_isktcv", Exec_isktcv),  // form 28
     st_OwnStep("Exec_isktsf", Exec_isktsf),  // form 29
     {"Exec_AvoidCptConcentratedAll2", st_Nz<AX_SW_AVOID_CPT_CONCENTRATED>,
      "Avoiding curves/surfaces with concentrated control points!!", AvoidCptConcentrated},  // form 30
     {"Exec_DivideWidePatch", st_Eq<AX_SW_DIVIDE_WIDE_PATCH, 1>, "Divide surface patch with wide width!!",
-     st_OnEach<AX_LIST_BODY_TSUR, st_DivideWidePatchForTSur>},  // form 31
+     ax_DivideWidePatchInBody, ax_DivideWidePatchAll},  // form 31
     st_OwnStep("Exec_DividePatchForFerguson", Exec_DividePatchForFerguson),  // form 32
     st_OwnStep("Exec_MakeGeomClosedExactlyAll", Exec_MakeGeomClosedExactlyAll),  // form 33
     st_OwnStep("Exec_LimitSegmentAngleOfCircleAll", Exec_LimitSegmentAngleOfCircleAll),  // form 34
@@ -545,24 +549,23 @@ const HealStepRow g_azHealRowsForm[] = {
     st_OwnStep("Exec_ModifySurfCptToAvoidNarrowPatch", Exec_ModifySurfCptToAvoidNarrowPatch),  // form 37
     {"Exec_AvoidShortSegment", st_Nz<AX_SW_AVOID_SHORT_SEGMENT>,
      "Extend curve a little to avoid curve with short segment!!",
-     st_OnEach<AX_LIST_BODY_EDGE, st_ExtendCurveWithShortSegmentInEdge>,
-     [] { return OnModelBodies(st_OnEach<AX_LIST_BODY_EDGE, st_ExtendCurveWithShortSegmentInEdge>); }},  // form 38
+     ax_AvoidShortSegmentInBody, ax_AvoidShortSegmentAll},  // form 38
     {"Exec_DivideHeavyCurve2", DivideHeavyCurve2Gate, "Breaking all the heavy curves !!", ax_DivideHeavyEdgeInBody,
      ax_DivideHeavyEdgeAll},  // form 39
     st_OwnStep("Exec_ModifySurfCptLocallyToAvoidNarrowPatch", Exec_ModifySurfCptLocallyToAvoidNarrowPatch),  // form 40
     {"Exec_DivideHeavySurface2", DivideHeavySurface2Gate, "Breaking all the heavy surfaces !!",
-     DivideHeavySurface},  // form 41
+     DivideHeavySurface, DivideHeavySurfaceAll},  // form 41
     st_Repeat("Exec_DivideHeavyFace"),  // form 42
     {"Exec_PostProcessForDividingFaceInFormFunc", PostProcessDividingGate, "Post process for dividing large faces !!",
      PostProcessDividingInBody, PostProcessDividingAll},  // form 43
     st_OwnStep("Exec_ChangeSurfaceIntoFerguson", Exec_ChangeSurfaceIntoFerguson),  // form 44
     {"Exec_CheckAndModifyBadTabCylSurfAll", st_Eq<AX_SW_CHECK_SWEEPING_CURVE, 1>,
      "Checking sweeping curve of tabcyl surface!!",
-     st_OnEach<AX_LIST_BODY_TSUR, st_CheckTabCylSweepingCurveForOneSurf>},  // form 45
+     ax_CheckAndModifyBadTabCylSurfInBody, ax_CheckAndModifyBadTabCylSurfAll},  // form 45
     st_OwnStep("Exec_cluval", Exec_cluval),  // form 46
     st_OwnStep("Exec_ControlDegeneratedCurve", ControlDegeneratedCurve),  // form 47
     {"Exec_RemoveVertexLoopAll", st_Nz<AX_SW_REMOVE_VERTEX_LOOP>, "Removing vertex loops!!",
-     ax_RemoveVertexLoopInBody},  // form 48
+     ax_RemoveVertexLoopInBody, ax_RemoveVertexLoopAll},  // form 48
     {"Exec_stmncv", st_Eq<AX_SW_UPDATE_SHORTEST_CRV, 1>, "Updating shortest curve length!!",
      ax_UpdateShortestCrvLengthInBody, ax_UpdateShortestCrvLengthAll},  // form 49
     st_OwnStep("Exec_UpdateVolTol", UpdateVolTol),  // form 50
@@ -577,11 +580,11 @@ const HealStepRow g_azHealRowsForm[] = {
     st_OwnStep("Exec_ChangeSrfTypeByLimitation", Exec_ChangeSrfTypeByLimitation),  // form 56
     st_OwnStep("Exec_LimitSrfTypeNurbs", Exec_LimitSrfTypeNurbs),  // form 57
     {"Exec_AttachLineAll", st_Nz<AX_SW_LINE_FORM>, "Attaching analytic expression of line!!",
-     AttachAnalytic<ST_ANALYTIC_LINE>},  // form 58
+     ax_AttachLineInBody, ax_AttachLineAll},  // form 58
     {"Exec_AttachCircleAll", st_Nz<AX_SW_CIRCLE_FORM>, "Attaching analytic expression of circle!!",
-     AttachAnalytic<ST_ANALYTIC_CIRCLE>},  // form 59
+     ax_AttachCircleInBody, ax_AttachCircleAll},  // form 59
     {"Exec_AttachEllipseAll", st_Nz<AX_SW_ELLIPSE_FORM>, "Attaching analytic expression of ellipse!!",
-     AttachAnalytic<ST_ANALYTIC_ELLIPSE>},  // form 60
+     ax_AttachEllipseInBody, ax_AttachEllipseAll},  // form 60
     st_OwnStep("Exec_RecalcRationalUvc", Exec_RecalcRationalUvc),  // form 61
     {"Exec_RecalcHighOrderUvc", st_Nz<AX_SW_LMT_UVC_ORD>, "Removing high order uv curves!!",
      [](AX_ELEMENT* b) { return ax_RemoveHighOrderUvcInBody(b, st_Sw(AX_SW_LMT_UVC_ORD)); }},  // form 62
@@ -615,7 +618,7 @@ const HealStepRow g_azHealRowsForm[] = {
     {"Exec_RemoveOpenVolume2", st_Nz<AX_SW_REMOVE_OPEN_VOL>, "Avoiding open volumes with 2 or more shells!!",
      ax_AvoidOpenVolumeWithShellInBody, ax_AvoidOpenVolumeWithShellAll},  // form 76
     {"Exec_RestoreShellOpenCloseAll", st_Nz<AX_SW_KEEP_ORG_SHL_OPCL>, "Restoring Shell Open / Close Flag!!",
-     st_OnEach<AX_LIST_BODY_SHELL, st_RestoreShellOpenClose>},  // form 77
+     ax_RestoreShellOpenCloseInBody, ax_RestoreShellOpenCloseAll},  // form 77
     {"Exec_CompleteFeatureGroup", st_Nz<AX_SW_COMPLETE_FEATURE_GROUP>, "Adding Feature group and feature Tree!!",
      CompleteFeatureGroup, [] { return OnModelBodies(CompleteFeatureGroup); }},  // form 78
     {"Exec_RemoveGapAttribute", nullptr, "Removing gap attribute!!",

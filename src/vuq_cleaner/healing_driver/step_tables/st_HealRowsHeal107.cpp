@@ -4,6 +4,8 @@
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_cleaner/face_surface_repair/ax_AdjustSpherePoleAll.h"
+#include "vuq_cleaner/face_surface_repair/ax_AvoidLoopStartingAtPoleAll.h"
 #include "vuq_cleaner/face_surface_repair/ax_ExtendSurfWithDegenUvcInBody.h"
 #include "vuq_cleaner/face_surface_repair/ax_ExtendSurfWithUvParallelCornerInBody.h"
 #include "vuq_cleaner/face_surface_repair/ax_ExtendSurfWithUvcCptOutRangeInBody.h"
@@ -13,13 +15,16 @@
 #include "vuq_cleaner/face_surface_repair/ax_HealByProjectOnPriorityFaceInBody.h"
 #include "vuq_cleaner/face_surface_repair/ax_HealByProjectVeryLargeFaceInBody.h"
 #include "vuq_cleaner/face_surface_repair/ax_HealUvGapAll.h"
+#include "vuq_cleaner/face_surface_repair/ax_MarkFaceWithChangedSurfaceTypeAll.h"
 #include "vuq_cleaner/face_surface_repair/ax_ModifyFacesG1ContinuityInBody.h"
+#include "vuq_cleaner/face_surface_repair/ax_RecalcHighCurvatureSurfaceAll.h"
 #include "vuq_cleaner/face_surface_repair/ax_RefineVertexCodAgainInBody.h"
-#include "vuq_cleaner/face_surface_repair/st_RetrimSurfaceBoundaryWithCptReversal.h"
+#include "vuq_cleaner/face_surface_repair/ax_RemoveForbidChangeAttrRelatedElemAll.h"
+#include "vuq_cleaner/face_surface_repair/ax_RepairFaceBadAspectAll.h"
+#include "vuq_cleaner/face_surface_repair/ax_RetrimSurfaceBoundaryWithReversalAll.h"
 #include "vuq_cleaner/healing_driver/vertices_edges/Exec_HealUvEdgeGapAll.h"
 #include "vuq_cleaner/healing_driver/self_intersection/Exec_RepairCurveSelfIntersectAll.h"
 #include "vuq_cleaner/healing_driver/vertices_edges/Exec_SplitVertexByLoopsAll.h"
-#include "vuq_cleaner/healing_driver/vertices_edges/ax_AdjustVertexAll.h"
 #include "vuq_cleaner/healing_driver/vertices_edges/ax_AdjustVertexAll.h"
 #include "vuq_cleaner/healing_driver/curves_surfaces/ax_ApproximateCurveIntoBezierAll.h"
 #include "vuq_cleaner/healing_driver/curves_surfaces/ax_ApproximateSurfaceIntoBezierAll.h"
@@ -39,6 +44,7 @@
 #include "vuq_cleaner/healing_driver/curves_surfaces/ax_HealByExtention2All.h"
 #include "vuq_cleaner/healing_driver/curves_surfaces/ax_HealByExtention3All.h"
 #include "vuq_cleaner/healing_driver/curves_surfaces/ax_HealByExtentionAll.h"
+#include "vuq_cleaner/healing_driver/vertices_edges/ax_AdjustVertexAll.h"
 #include "vuq_cleaner/healing_driver/vertices_edges/ax_HealEdgeOnBoundaryAll.h"
 #include "vuq_cleaner/healing_driver/faces_slivers/ax_MakeFaceIsolatedAll.h"
 #include "vuq_cleaner/healing_driver/faces_slivers/ax_MergeSliverFaceExtendedAll.h"
@@ -79,31 +85,22 @@
 #include "vuq_cleaner/topology_repair/ax_RefineVertexCodOnDgnInBody.h"
 #include "vuq_cleaner/topology_repair/ax_RemoveDuplicateFaceInBody2.h"
 #include "vuq_cleaner/topology_repair/ax_RemoveDuplicateSurfaceInBody.h"
-#include "vuq_cleaner/topology_repair/st_AvoidFaceWithAcuteConEdges.h"
-#include "vuq_cleaner/topology_repair/st_BreakBendingEdgeInFace.h"
-#include "vuq_cleaner/topology_repair/st_BreakBendingSurfaceOfFace.h"
-#include "vuq_cleaner/topology_repair/st_BreakFaceAtHoleSideFace.h"
-#include "vuq_cleaner/topology_repair/st_CheckAndDivideFace.h"
-#include "vuq_cleaner/topology_repair/st_DivideRevSurf.h"
-#include "vuq_cleaner/topology_repair/st_DivideSmallSelfIntFace.h"
-#include "vuq_cleaner/topology_repair/st_RemoveAcutePortion.h"
-#include "vuq_cleaner/topology_repair/st_RemoveFullBndFace.h"
-#include "vuq_cleaner/topology_repair/st_RestoreConnectedVertex.h"
-#include "vuq_element/element_ops/brep_records/ax_HandleFaceWithChangedSurfaceType.h"
-#include "vuq_element/factory/ax_RemoveDegenEdge.h"
-#include "vuq_element/factory/ax_RemoveUVCInSameLoop.h"
-#include "vuq_element/heal_helper/ax_MarkForbidChangeFace.h"
+#include "vuq_cleaner/topology_repair/ax_AvoidFaceWithAcuteConEdgesAll.h"
+#include "vuq_cleaner/topology_repair/ax_BreakBendingEdgeAll.h"
+#include "vuq_cleaner/topology_repair/ax_BreakFaceAtHoleSideAll.h"
+#include "vuq_cleaner/topology_repair/ax_DivideFace2DegenAll.h"
+#include "vuq_cleaner/topology_repair/ax_DivideRevSurfAll.h"
+#include "vuq_cleaner/topology_repair/ax_DivideSmallSelfIntFaceAll.h"
+#include "vuq_cleaner/topology_repair/ax_RemoveFaceAcutePortionAll.h"
+#include "vuq_cleaner/topology_repair/ax_RemoveFullBndFaceAll.h"
+#include "vuq_cleaner/topology_repair/ax_RestoreConnectedVertexAll.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_file/entry_point/ax_ReportStatus.h"
 #include "vuq_heal/primitives/edge_repair/hl_FlagToExtendSurfInHealEdge.h"
-#include "vuq_heal/primitives/extension_pole/hl_AdjustSpherePoleToVertex.h"
 #include "vuq_list/KliListType.h"
-#include "vuq_topology/face_division/ax_RecalcHighCurvatureSurface.h"
-#include "vuq_topology/face_division/ax_RepairFaceBadProportion2.h"
 #include "vuq_topology/face_shell_check/ax_OrientClosedShell.h"
 #include "vuq_topology/seam_pole/ax_AdjustSeamOfRevSrf3.h"
 #include "vuq_utility/ax_Memory.h"
-#include "vuq_uv/seam_pole/ax_AvoidLoopStartingAtPole.h"
 
 namespace {
 
@@ -209,13 +206,13 @@ int Exec_ExtendSurfaceToRelatedEdgeAll(const HealStepTarget& zTarget)
 int st_RemoveFullBndFaceInBody(AX_ELEMENT* pzBody)
 {
     st_LogIf("Exec_RemoveFullBndFace", ax_SetBndFlagInBody(pzBody), "ax_SetBndFlagInBody");
-    return st_OnEach<AX_LIST_BODY_FACE, st_RemoveFullBndFace>(pzBody);
+    return ax_RemoveFullBndFaceInBody(pzBody);
 }
 
 int st_RemoveFullBndFaceAll()
 {
     st_LogIf("Exec_RemoveFullBndFace", ax_SetBndFlagAll(), "ax_SetBndFlagAll");
-    return st_OnEveryLoadedBody(st_OnEach<AX_LIST_BODY_FACE, st_RemoveFullBndFace>);
+    return ax_RemoveFullBndFaceAll();
 }
 
 int st_HealUvGapIfAsked(const HealStepTarget& zTarget, int iRc)
@@ -283,25 +280,6 @@ int st_TrimMode3()
     return iTrim == 3 ? 1 : iTrim;
 }
 
-int st_RemoveDegenEdgeOfLoop(AX_ELEMENT* pzLoop)
-{
-    return ax_DoForAllByTable(pzLoop, AX_LIST_LOOP_UVC, st_RemoveDegenerateEdge, AX_WALK_GO_ON);
-}
-
-// The pole moved onto the vertex, then the degenerate and spiky UV curves
-// that the move leaves cleared; the first failure is the face's code.
-int st_AdjustSpherePoleOfFace(AX_ELEMENT* pzFace)
-{
-    int bAdjusted = 0;
-    const int iPole = hl_AdjustSpherePoleToVertex(pzFace, &bAdjusted);
-    const int iDegen = ax_DoForAllByTable(pzFace, AX_LIST_FACE_LOOP, st_RemoveDegenEdgeOfLoop, AX_WALK_GO_ON);
-    AX_ELEMENT* pzKeep = pzFace;
-    const int iSpike = ax_RemoveSpikeUvcFromFace(&pzKeep);
-    if (iPole != 0)
-        return iPole;
-    return iDegen != 0 ? iDegen : iSpike;
-}
-
 // ---- heal 146 to 160
 
 int Exec_bregpp2(const HealStepTarget& zTarget)
@@ -320,11 +298,22 @@ int st_AdjustSeamOfTSur(AX_ELEMENT* pzTSur)
     return ax_AdjustSeamOfRevSrf3(&pzKeep, aiOptions);
 }
 
+// The fit, then the vertex refinement; the step's code is the first
+// failing one's (a bitwise or of two codes would name neither).
 int st_FitSurfFullBndInBody(AX_ELEMENT* pzBody)
 {
     const int iFit = ax_FitSurfFullBndInBody(pzBody, 0, st_Sw(AX_SW_FIT_SURF_TO_BND_EDGE_GOOD_SRF_QUALITY) == 1);
     ax_SetFlagToKeepFullBndFaceForFitSurfToBndEdge(ax_GetModel(), 0);
-    return iFit | ax_RefineVertexCodAgainInBody(pzBody);
+    const int iRefine = ax_RefineVertexCodAgainInBody(pzBody);
+    return iFit != 0 ? iFit : iRefine;
+}
+
+int st_FitSurfFullBndAll()
+{
+    const int iFit = ax_FitSurfFullBndAll(0, st_Sw(AX_SW_FIT_SURF_TO_BND_EDGE_GOOD_SRF_QUALITY) == 1);
+    ax_SetFlagToKeepFullBndFaceForFitSurfToBndEdge(ax_GetModel(), 0);
+    const int iRefine = ax_RefineVertexCodAgainAll();
+    return iFit != 0 ? iFit : iRefine;
 }
 
 // The sliver-face ratio of heal 157: the model's safe ratio for a Parasolid
@@ -403,19 +392,6 @@ int Exec_CleanAllTouchingLoop(const HealStepTarget& zTarget)
     return iRc;
 }
 
-int st_RepairFaceBadAspect(AX_ELEMENT* pzFace)
-{
-    double dLimit = 0.0;
-    if (const int iRc = ax_GetFaceLimitAspectRatio(ax_GetModel(), &dLimit))
-        return st_StepFail("Exec_RepairFaceBadAspect", 1, iRc, "ax_GetFaceLimitAspectRatio");
-    int nFace = 0;
-    AX_ELEMENT** apzFace = nullptr;
-    const int iRc = ax_RepairFaceBadAspect2(pzFace, dLimit, st_Sw(AX_SW_REPAIR_FACE_BAD_ASPECT), &nFace, &apzFace);
-    void* pv = apzFace;
-    ax_free(&pv);
-    return iRc;
-}
-
 // ---- heal 163 to 177
 
 bool st_GateTrim2()
@@ -425,16 +401,6 @@ bool st_GateTrim2()
         return true;
     return iTrim != 0 && ((st_Sw(AX_SW_RESET_BAD_UVC) & 0x80) != 0 ||
                           (st_Sw(AX_SW_CALCULATE_VERTEX) != 0 && st_Sw(AX_SW_EXTEND_SURF) == 0));
-}
-
-int st_RecalcHighCurvatureMode0(AX_ELEMENT* pzTSur)
-{
-    return ax_RecalcHighCurvatureSurface2(pzTSur, 0, 0);
-}
-
-int st_RecalcHighCurvatureMode1(AX_ELEMENT* pzTSur)
-{
-    return ax_RecalcHighCurvatureSurface2(pzTSur, 0, 1);
 }
 
 int st_BreakCuspUseTol()
@@ -547,15 +513,16 @@ int st_RemoveSliverFaces(const HealStepTarget& zTarget)
     }
     if (st_Sw(AX_SW_REMOVE_SMALL_SELFINT_FACE) != 0) {
         st_LogIf(NAME, iRc, "ax_AdjustVertexAll2");
-        iRc = st_ForTarget(zTarget, st_OnEach<AX_LIST_BODY_FACE, st_DivideSmallSelfIntFace>);
+        iRc = st_ForTarget(zTarget, ax_DivideSmallSelfIntFaceInBody, ax_DivideSmallSelfIntFaceAll);
     }
     return iRc;
 }
 
 int Exec_RemoveFaceAcutePortionAll(const HealStepTarget& zTarget)
 {
-    const int iRc =
-        st_ForTarget(zTarget, st_OnEachSw<AX_LIST_BODY_FACE, st_RemoveAcutePortion, AX_SW_REMOVE_ACUTE_PORTION>);
+    const int iRc = st_ForTarget(
+        zTarget, [](AX_ELEMENT* b) { return ax_RemoveFaceAcutePortionInBody(b, st_Sw(AX_SW_REMOVE_ACUTE_PORTION)); },
+        [] { return ax_RemoveFaceAcutePortionAll(st_Sw(AX_SW_REMOVE_ACUTE_PORTION)); });
     st_LogIf("Exec_RemoveFaceAcutePortionAll",
              st_CleanAfterDivision(zTarget, st_Sw(AX_SW_PARASOLID_CONVERSION_TYPE) == 2 ? 1 : 0),
              "st_CleanAfterDivision");
@@ -569,10 +536,10 @@ int Exec_HealByProjectOnPriorityFaceAll(const HealStepTarget& zTarget)
     int iRc = 0;
     if (st_Sw(AX_SW_PROJECT_ON_VERY_LARGE_FACE) != 0) {
         ax_ReportStatus("Projecting edges onto very large surfaces!!");
-        iRc = st_ForTarget(zTarget, ax_HealByProjectVeryLargeFaceInBody);
+        iRc = st_ForTarget(zTarget, ax_HealByProjectVeryLargeFaceInBody, ax_HealByProjectVeryLargeFaceAll);
     } else {
         ax_ReportStatus("Projecting edges onto high priority surfaces!!");
-        iRc = st_ForTarget(zTarget, ax_HealByProjectOnPriorityFaceInBody);
+        iRc = st_ForTarget(zTarget, ax_HealByProjectOnPriorityFaceInBody, ax_HealByProjectOnPriorityFaceAll);
     }
     const int iConnect = st_Sw(AX_SW_CONNECT_TAN_CRV);
     if (st_Sw(AX_SW_DIVIDE_SELFINT_FACE) != 3 || iConnect == 0)
@@ -584,16 +551,13 @@ int Exec_HealByProjectOnPriorityFaceAll(const HealStepTarget& zTarget)
 
 int st_BreakBendingSurfaceInBody(AX_ELEMENT* pzBody)
 {
-    st_LogIf("Exec_BreakBendingSurface", st_OnEach<AX_LIST_BODY_FACE, st_BreakBendingSurfaceOfFace>(pzBody),
-             "st_BreakBendingSurfaceOfFace");
+    st_LogIf("Exec_BreakBendingSurface", ax_BreakBendingSurfaceInBody(pzBody), "ax_BreakBendingSurfaceInBody");
     return ax_RemoveShortSegmentInBody(pzBody);
 }
 
 int st_BreakBendingSurfaceAll()
 {
-    st_LogIf("Exec_BreakBendingSurface",
-             st_OnEveryLoadedBody(st_OnEach<AX_LIST_BODY_FACE, st_BreakBendingSurfaceOfFace>),
-             "st_BreakBendingSurfaceOfFace");
+    st_LogIf("Exec_BreakBendingSurface", ax_BreakBendingSurfaceAll(), "ax_BreakBendingSurfaceAll");
     return ax_RemoveShortSegmentAll();
 }
 
@@ -604,12 +568,15 @@ int Exec_ExtendSurfWithUvcCptOutRangeAll(const HealStepTarget& zTarget)
         return 0;
     const bool bHighCurvature = st_Sw(AX_SW_RECALC_HIGH_CURVATURE_SRF) != 0;
     ax_ReportStatus("Extending surface if control point of uv curves is out of surface range!!");
-    int iRc = st_ForTarget(zTarget, [](AX_ELEMENT* pzBody) {
-        return ax_ExtendSurfWithUvcCptOutRangeInBody(pzBody, st_Sw(AX_SW_EXTEND_SURF_UVC_CPT_OUT_RANGE));
-    });
+    int iRc = st_ForTarget(
+        zTarget,
+        [](AX_ELEMENT* pzBody) {
+            return ax_ExtendSurfWithUvcCptOutRangeInBody(pzBody, st_Sw(AX_SW_EXTEND_SURF_UVC_CPT_OUT_RANGE));
+        },
+        [] { return ax_ExtendSurfWithUvcCptOutRangeAll(st_Sw(AX_SW_EXTEND_SURF_UVC_CPT_OUT_RANGE)); });
     if (bHighCurvature) {
         st_LogIf("Exec_ExtendSurfWithUvcCptOutRangeAll", iRc, "ax_ExtendSurfWithUvcCptOutRangeInBody");
-        iRc = st_ForTarget(zTarget, st_OnEach<AX_LIST_BODY_TSUR, st_RecalcHighCurvatureMode1>);
+        iRc = st_ForTarget(zTarget, ax_RecalcHighCurvatureSurfaceAfterExtensionInBody);
     }
     return iRc;
 }
@@ -670,14 +637,15 @@ bool st_GateChangedSurfaceType()
 
 const HealStepRow g_azHealRowsHeal107[] = {
     {"Exec_DivideAllClosedSurface", st_Zero<AX_SW_TRIM_SURFACE>, "Breaking all closed surfaces !!",
-     st_DivideAllClosedSurfaceInBody},  // heal 107
+     st_DivideAllClosedSurfaceInBody,
+     [] { return ax_DivideAllClosedSurface(st_Sw(AX_SW_DIVIDE_CLOSED_SURFACE)); }},  // heal 107
     {"Exec_CleanRevolutionSurf2", st_AnyBit<AX_SW_CLEAN_REVSRF, 0x10>, nullptr, nullptr, nullptr,
      st_CleanRevSurf},  // heal 108
     {"Exec_dvclfc", st_Nz<AX_SW_DIVIDE_CLOSED_FACE>, "Breaking all the closed faces !!",
      [](AX_ELEMENT* b) { return ax_DivideClosedFaceInBody(b, 0, st_DivideClosedFaceTrim()); },
      [] { return ax_DivideClosedFaceAll(0, st_DivideClosedFaceTrim()); }},  // heal 109
     {"Exec_DivideFace2DegenAll", st_Eq<AX_SW_DIVIDE_FACE_2_DEGEN, 1>, "Breaking all the faces with 2 degens!!",
-     st_OnEach<AX_LIST_BODY_FACE, st_CheckAndDivideFace>},  // heal 110
+     ax_DivideFace2DegenInBody, ax_DivideFace2DegenAll},  // heal 110
     {"Exec_dvclcv", st_Nz<AX_SW_DIVIDE_CLOSED_CURVE>, "Breaking all the closed curves !!", ax_DivideClosedCurveInBody,
      ax_dvclcv},  // heal 111
     {"Exec_trsfal1", st_GateTrim1, "Trimming base surfaces by their effective parameter range!!",
@@ -717,11 +685,13 @@ const HealStepRow g_azHealRowsHeal107[] = {
          return ax_cvasbz(adTol, 0);
      }},  // heal 120
     {"Exec_RetrimSurfaceBoundaryWithReversal2", st_GateRetrimReversal, "Trimming surfaces whose boundary is reversed!!",
-     st_OnEach<AX_LIST_BODY_TSUR, st_RetrimSurfaceBoundaryWithCptReversal>},  // heal 121
+     ax_RetrimSurfaceBoundaryWithReversalInBody, ax_RetrimSurfaceBoundaryWithReversalAll},  // heal 121
     {"Exec_DivideRevSurfAll", st_Nz<AX_SW_DIVIDE_REV_BIG_ROT>, "Breaking surfaces with large rotation angle!!",
-     st_OnEachSw<AX_LIST_BODY_TSUR, st_DivideRevSurf, AX_SW_DIVIDE_REV_BIG_ROT>},  // heal 122
+     [](AX_ELEMENT* b) { return ax_DivideRevSurfInBody(b, st_Sw(AX_SW_DIVIDE_REV_BIG_ROT)); },
+     [] { return ax_DivideRevSurfAll(st_Sw(AX_SW_DIVIDE_REV_BIG_ROT)); }},  // heal 122
     {"Exec_DivideAnalyticSurfaceAll", st_Nz<AX_SW_DIVIDE_ANALYTIC_SRF>, "Dividing Closed Analytic Surfaces!!",
-     [](AX_ELEMENT* b) { return ax_DivideAnalyticSrfInBody(b, st_Sw(AX_SW_DIVIDE_ANALYTIC_SRF)); }},  // heal 123
+     [](AX_ELEMENT* b) { return ax_DivideAnalyticSrfInBody(b, st_Sw(AX_SW_DIVIDE_ANALYTIC_SRF)); },
+     [] { return ax_DivideAnalyticSrfAll(st_Sw(AX_SW_DIVIDE_ANALYTIC_SRF)); }},  // heal 123
     {"Exec_RemoveDuplicateSurfaceAll", st_AnyBit<AX_SW_REMOVE_DUPLICATE_SURFACE, 0x1>, "Removing duplicate surfaces!!",
      ax_RemoveDuplicateSurfaceInBody, ax_RemoveDuplicateSurfaceAll},  // heal 124
     {"Exec_RemoveDuplicateFaceAll", st_AnyBit<AX_SW_REMOVE_DUPLICATE_FACE, 0x1>, "Removing duplicate faces!!",
@@ -740,7 +710,8 @@ const HealStepRow g_azHealRowsHeal107[] = {
     st_OwnStep("Exec_RepairCurveSelfIntersectAll", Exec_RepairCurveSelfIntersectAll),  // heal 132
     {"Exec_MergeFilletCornerAll", st_Nz<AX_SW_MERGE_FILLET_CORNER_FACES>,
      "Merging splitted fillet corner patch into 1 face!!",
-     [](AX_ELEMENT* b) { return ax_MergeFilletCornerInBody(b, st_Sw(AX_SW_MERGE_FILLET_CORNER_FACES)); }},  // heal 133
+     [](AX_ELEMENT* b) { return ax_MergeFilletCornerInBody(b, st_Sw(AX_SW_MERGE_FILLET_CORNER_FACES)); },
+     [] { return ax_MergeFilletCornerAll(st_Sw(AX_SW_MERGE_FILLET_CORNER_FACES)); }},  // heal 133
     st_OwnStep("Exec_hlega2", Exec_hlega2),  // heal 134
     {"Exec_CreateRefPntOnFaceInfoAll1", st_All<st_Nz<AX_SW_WRITE_SEAM_CURVE>, st_Nz<AX_SW_REFPNT_INFO_ON_FACE>>,
      "Creating reference point on face info!!",
@@ -752,7 +723,8 @@ const HealStepRow g_azHealRowsHeal107[] = {
      "Fitting nearly boundaries of surfaces!!",
      [](AX_ELEMENT* b) {
          return ax_FitSurfFullBndInBody(b, 1, st_Sw(AX_SW_FIT_SURF_TO_BND_EDGE_GOOD_SRF_QUALITY) == 1);
-     }},  // heal 137
+     },
+     [] { return ax_FitSurfFullBndAll(1, st_Sw(AX_SW_FIT_SURF_TO_BND_EDGE_GOOD_SRF_QUALITY) == 1); }},  // heal 137
     {"Exec_HealByExtensionAll", st_All<st_Eq<AX_SW_EXTEND_SURF, 1>, st_NoBit<AX_SW_SKIP_EXTEND_SURF, 0x2>>, nullptr,
      nullptr, nullptr, Exec_HealByExtensionAll},  // heal 138
     st_OwnStep("Exec_hlega2_AfterExtend", Exec_hlega2_AfterExtend),  // heal 139
@@ -763,11 +735,13 @@ const HealStepRow g_azHealRowsHeal107[] = {
      [](AX_ELEMENT* b) { return st_TrimBaseSrfInBody(b, st_TrimMode3(), st_Sw(AX_SW_CONTROL_REVSRF_TRIM)); },
      [] { return ax_TrimBaseSrfAll2(st_TrimMode3(), st_Sw(AX_SW_CONTROL_REVSRF_TRIM)); }},  // heal 141
     {"Exec_AdjustSpherePole", st_Eq<AX_SW_ADJUST_SPHERE_POLE, 1>, "Adjusting sphere pole to vertex!!",
-     st_OnEach<AX_LIST_BODY_FACE, st_AdjustSpherePoleOfFace>},  // heal 142
+     ax_AdjustSpherePoleInBody, ax_AdjustSpherePoleAll},  // heal 142
     {"Exec_MergeVertexRelatedFreeEdgeAll", st_Nz<AX_SW_MERGE_FREE_EDGE_VERTEX>,
-     "Merging vertices related to free edge!!", ax_MergeVertexRelatedToIsoEdgeInBody},  // heal 143
+     "Merging vertices related to free edge!!", ax_MergeVertexRelatedToIsoEdgeInBody,
+     ax_MergeVertexRelatedFreeEdgeAll},  // heal 143
     {"Exec_RefineVertexCodOnDgnAll", st_Nz<AX_SW_FIT_VTX_ON_DGN>,
-     "Fitting curve end points to their vertices at degenerate points!!", ax_RefineVertexCodOnDgnInBody},  // heal 144
+     "Fitting curve end points to their vertices at degenerate points!!", ax_RefineVertexCodOnDgnInBody,
+     ax_RefineVertexCodOnDgnAll},  // heal 144
     {"Exec_adjvtx", st_Eq<AX_SW_FIT_VERTEX, 1>, "Fitting curve end points to their vertices!!", ax_AdjustVertexInBody,
      ax_AdjustVertexAll},  // heal 145
     {"Exec_bregpp2", st_Nz<AX_SW_BRK_EDG_PAS_POLE>, "Breaking edges passing through the pole of base surface!!",
@@ -776,7 +750,7 @@ const HealStepRow g_azHealRowsHeal107[] = {
     {"Exec_AdjustSeamInHeal", st_All<st_Nz<AX_SW_ADJUST_REVSRF_SEAM_IN_HEALING>, st_Zero<AX_SW_TRIM_SURFACE>>,
      "Modifying closed revolved surface!!", st_OnEach<AX_LIST_BODY_TSUR, st_AdjustSeamOfTSur>},  // heal 148
     {"Exec_BreakFaceAtHoleSideAll", st_Nz<AX_SW_BREAK_FACE_HOLE_SIDE>, "Breaking faces at hole side!!",
-     st_OnEach<AX_LIST_BODY_FACE, st_BreakFaceAtHoleSideFace>},  // heal 149
+     ax_BreakFaceAtHoleSideInBody, ax_BreakFaceAtHoleSideAll},  // heal 149
     {"Exec_CleanFacesDuplicatePartlyAll", st_Nz<AX_SW_CLEAN_FACES_DUPLICATE_PARTLY>,
      "Cleaning partly duplicated faces!!", ax_CleanFacesDuplicatePartlyInBody,
      ax_CleanFacesDuplicatePartlyAll},  // heal 150
@@ -794,9 +768,9 @@ const HealStepRow g_azHealRowsHeal107[] = {
     {"Exec_HealByExtensionAll1", st_All<st_Eq<AX_SW_EXTEND_SURF, 1>, st_NoBit<AX_SW_SKIP_EXTEND_SURF, 0x2>>, nullptr,
      nullptr, nullptr, Exec_HealByExtensionAll1},  // heal 153
     {"Exec_FitSurfFullBndAll", st_All<st_AnyBit<AX_SW_FIT_SRF_TO_BND_EDGE, 0x1>, st_Ge<AX_SW_HEAL_EDGE_ON_FACE, 2>>,
-     "Fitting boundaries of surfaces!!", st_FitSurfFullBndInBody},  // heal 154
+     "Fitting boundaries of surfaces!!", st_FitSurfFullBndInBody, st_FitSurfFullBndAll},  // heal 154
     {"Exec_RestoreConnectedVertexAll", st_Eq<AX_SW_CONNECT_TAN_CRV_KEEP_VTX, 1>, "Retrieving connected vertices!!",
-     st_OnEach<AX_LIST_BODY_EDGE, st_RestoreConnectedVertex>},  // heal 155
+     ax_RestoreConnectedVertexInBody, ax_RestoreConnectedVertexAll},  // heal 155
     {"Exec_BreakHighCurvatureCurve1", st_Eq<AX_SW_PARASOLID_CONVERSION_TYPE, 2>, nullptr, nullptr, nullptr,
      st_BreakHighCurvatureCurve},  // heal 156
     {"Exec_DivideSelfIntFaceAll", st_Nz<AX_SW_DIVIDE_SELFINT_FACE>,
@@ -806,7 +780,8 @@ const HealStepRow g_azHealRowsHeal107[] = {
     st_OwnStep("Exec_SplitVertexByLoopsAll", Exec_SplitVertexByLoopsAll),  // heal 159
     {"Exec_RepairFaceBadAspect", st_Nz<AX_SW_REPAIR_FACE_BAD_ASPECT>,
      "Repairing faces whose base surface cause aspect ratio errors!!",
-     st_OnEach<AX_LIST_BODY_FACE, st_RepairFaceBadAspect>},  // heal 160
+     [](AX_ELEMENT* b) { return ax_RepairFaceBadAspectInBody(b, st_Sw(AX_SW_REPAIR_FACE_BAD_ASPECT)); },
+     [] { return ax_RepairFaceBadAspectAll(st_Sw(AX_SW_REPAIR_FACE_BAD_ASPECT)); }},  // heal 160
     {"Exec_BreakHighCurvatureCurve2", st_Ne<AX_SW_PARASOLID_CONVERSION_TYPE, 2>, nullptr, nullptr, nullptr,
      st_BreakHighCurvatureCurve},  // heal 161
     {"Exec_RemoveDegeneratedSurfaceAll", st_AnyBit<AX_SW_REMOVE_DEGEN_SURFACE, 0x1>, "Removing very small surfaces!!",
@@ -821,11 +796,11 @@ const HealStepRow g_azHealRowsHeal107[] = {
     st_OwnStep("Exec_RecalcIllegalSurfaceAll", Exec_RecalcIllegalSurfaceAll),  // heal 165
     {"Exec_RecalcHighCurvatureSurface", st_Nz<AX_SW_RECALC_HIGH_CURVATURE_SRF>,
      "Repairing surfaces with high curvature!!",
-     st_OnEach<AX_LIST_BODY_TSUR, st_RecalcHighCurvatureMode0>},  // heal 166
+     ax_RecalcHighCurvatureSurfaceInBody, ax_RecalcHighCurvatureSurfaceAll},  // heal 166
     {"Exec_AvoidLoopStartingAtPoleAll",
      st_Any<st_Eq<AX_SW_LOOP_NOT_START_AT_POLE, 1>, st_In<AX_SW_UV_WRITE_SWITCH, 2, 3>>,
      "Modifying loop starting at pole of the surface!!",
-     st_OnEach<AX_LIST_BODY_TSUR, ax_AvoidLoopStartingAtPole>},  // heal 167
+     ax_AvoidLoopStartingAtPoleInBody, ax_AvoidLoopStartingAtPoleAll},  // heal 167
     {"Exec_BreakCuspInUvcAll", st_Nz<AX_SW_BREAK_CUSP_IN_UVC>, "Breaking edges at cusp in parameter space curve!!",
      [](AX_ELEMENT* b) { return ax_BreakCuspInUvcInBody(b, st_BreakCuspUseTol(), 0, st_BreakCuspDivide()); },
      [] { return ax_BreakCuspInUvcAll(st_BreakCuspUseTol(), 0, st_BreakCuspDivide()); }},  // heal 168
@@ -835,7 +810,7 @@ const HealStepRow g_azHealRowsHeal107[] = {
     {"Exec_dlshrt1", st_Nz<AX_SW_MERGE_SHORT_CURVE>, "Removing all the short curves!!", nullptr, nullptr,
      Exec_dlshrt1},  // heal 170
     {"Exec_DivideSpecificLengthEdgeAll", st_Nz<AX_SW_DIVIDE_SPECIFIC_LENGTH_EDGE>, "Dividing specific length edges!!",
-     ax_DivideSpecificLengthEdgeInBody},  // heal 171
+     ax_DivideSpecificLengthEdgeInBody, ax_DivideSpecificLengthEdgeAll},  // heal 171
     {"Exec_ReduceCurveNumSegAll", st_Nz<AX_SW_REDUCE_CRV_NUM_SEG>, "Reducing number of curve segments!!",
      st_OnEach<AX_LIST_BODY_EDGE, st_ReduceCurveNumSeg>},  // heal 172
     {"Exec_AvoidCptConcentratedAll", st_Nz<AX_SW_AVOID_CPT_CONCENTRATED>,
@@ -852,7 +827,8 @@ const HealStepRow g_azHealRowsHeal107[] = {
     st_Repeat("Exec_AdjustSpherePole"),  // heal 178
     {"Exec_FitFaceDegenSurfToVertexAll", st_Ge<AX_SW_HEAL_EDGE_ON_FACE, 2>,
      "Fitting surfaces with pole to near vertices!!",
-     [](AX_ELEMENT* b) { return ax_FitFaceDegenSurfToVertexInBody(b, 0); }},  // heal 179
+     [](AX_ELEMENT* b) { return ax_FitFaceDegenSurfToVertexInBody(b, 0); },
+     [] { return ax_FitFaceDegenSurfToVertexAll(0); }},  // heal 179
     {"Exec_HealByExtensionAll2", st_All<st_Eq<AX_SW_EXTEND_SURF, 1>, st_NoBit<AX_SW_SKIP_EXTEND_SURF, 0x4>>, nullptr,
      nullptr, nullptr, Exec_HealByExtensionAll2},  // heal 180
     st_OwnStep("Exec_RecalcIllegalSurfaceAll2", Exec_RecalcIllegalSurfaceAll2),  // heal 181
@@ -865,29 +841,33 @@ const HealStepRow g_azHealRowsHeal107[] = {
      "Dividing faces whose outer loop is self-intersecting as post process!!", ax_DivideSelfIntFaceForMarkedFaceInBody,
      ax_DivideSelfIntFaceForMarkedFaceAll},  // heal 184
     {"Exec_AvoidFaceWithAcuteConEdges", st_Nz<AX_SW_AVOID_EDGES_ACUTE_CON>, "Avoid face with acutely connected edges!!",
-     st_OnEach<AX_LIST_BODY_FACE, st_AvoidFaceWithAcuteConEdges>},  // heal 185
+     ax_AvoidFaceWithAcuteConEdgesInBody, ax_AvoidFaceWithAcuteConEdgesAll},  // heal 185
     {"Exec_FitFaceDegenSurfToVertexAll2", st_Ge<AX_SW_HEAL_EDGE_ON_FACE, 2>,
      "Fitting surfaces with pole to near vertices!!",
-     [](AX_ELEMENT* b) { return ax_FitFaceDegenSurfToVertexInBody(b, 1); }},  // heal 186
+     [](AX_ELEMENT* b) { return ax_FitFaceDegenSurfToVertexInBody(b, 1); },
+     [] { return ax_FitFaceDegenSurfToVertexAll(1); }},  // heal 186
     st_OwnStep("Exec_RecalcInaccurateUvcAll", Exec_RecalcInaccurateUvcAll),  // heal 187
     {"Exec_FitSurfaceOfBadFaceAll", st_Eq<AX_SW_HEAL_EDGE_ON_FACE, 3>,
      "Fitting surfaces on bad faces to trimming edges!!",
-     [](AX_ELEMENT* b) { return ax_FitSurfaceOfBadFaceInBody(b, 0); }},  // heal 188
+     [](AX_ELEMENT* b) { return ax_FitSurfaceOfBadFaceInBody(b, 0); },
+     [] { return ax_FitSurfaceOfBadFaceAll(0); }},  // heal 188
     {"Exec_HealByExtensionAll3",
      st_All<st_Eq<AX_SW_EXTEND_SURF, 1>, st_NoBit<AX_SW_SKIP_EXTEND_SURF, 0x4>, st_Eq<AX_SW_HEAL_EDGE_ON_FACE, 3>>,
      nullptr, nullptr, nullptr, Exec_HealByExtensionAll3},  // heal 189
     {"Exec_FitSurfaceOfBadFaceAll2", st_Eq<AX_SW_HEAL_EDGE_ON_FACE, 3>,
      "Fitting surfaces on bad faces after projecting edges!!",
-     [](AX_ELEMENT* b) { return ax_FitSurfaceOfBadFaceInBody(b, 1); }},  // heal 190
+     [](AX_ELEMENT* b) { return ax_FitSurfaceOfBadFaceInBody(b, 1); },
+     [] { return ax_FitSurfaceOfBadFaceAll(1); }},  // heal 190
     st_Repeat("Exec_HealByExtensionAll3"),  // heal 191
     {"Exec_HealByExtendNarrowPortionNearPoleAll",
      st_All<st_Eq<AX_SW_EXTEND_SURF, 1>, st_NoBit<AX_SW_SKIP_EXTEND_SURF, 0x4>, st_Eq<AX_SW_HEAL_EDGE_ON_FACE, 3>>,
      nullptr, nullptr, nullptr, Exec_HealByExtendNarrowPortionNearPoleAll},  // heal 192
     {"Exec_ModifyFacesG1Continuity", st_Nz<AX_SW_MODIFY_G1_CONTINUITY>, "Modifying G1-discontinuity between faces!!",
-     [](AX_ELEMENT* b) { return ax_ModifyFacesG1ContinuityInBody(b, st_Sw(AX_SW_MODIFY_G1_CONTINUITY)); }},  // heal 193
+     [](AX_ELEMENT* b) { return ax_ModifyFacesG1ContinuityInBody(b, st_Sw(AX_SW_MODIFY_G1_CONTINUITY)); },
+     [] { return ax_ModifyFacesG1ContinuityAll(st_Sw(AX_SW_MODIFY_G1_CONTINUITY)); }},  // heal 193
     st_Repeat("Exec_DivideSelfIntInnerLoop"),  // heal 194
     {"Exec_BreakBendingEdge", st_AnyBit<AX_SW_AVOID_BENDING_SHAPE, 0x1>, "Breaking bending edges!!",
-     st_OnEach<AX_LIST_BODY_FACE, st_BreakBendingEdgeInFace>},  // heal 195
+     ax_BreakBendingEdgeInBody, ax_BreakBendingEdgeAll},  // heal 195
     {"Exec_BreakBendingSurface", st_AnyBit<AX_SW_AVOID_BENDING_SHAPE, 0x2>, "Breaking bending surfaces!!",
      st_BreakBendingSurfaceInBody, st_BreakBendingSurfaceAll},  // heal 196
     st_Repeat("Exec_AdjustSeamInHeal"),  // heal 197
@@ -896,13 +876,16 @@ const HealStepRow g_azHealRowsHeal107[] = {
      "Extending surfaces if edges lies close to their boundaries!!", ax_ExtendSurfWithEdgesNearBndInBody,
      ax_ExtendSurfWithEdgesNearBndAll},  // heal 198
     {"Exec_ExtendSurfWithDegenUvcAll", st_Nz<AX_SW_EXTEND_SURF_DEGEN>,
-     "Extending surfaces if edges meet at their poles!!", ax_ExtendSurfWithDegenUvcInBody},  // heal 199
+     "Extending surfaces if edges meet at their poles!!", ax_ExtendSurfWithDegenUvcInBody,
+     ax_ExtendSurfWithDegenUvcAll},  // heal 199
     {"Exec_ExtendSurfWithUvParallelCornerAll", st_Nz<AX_SW_EXTEND_SURF_UV_PARALLEL>,
-     "Extending surfaces if its corner is parallel!!", ax_ExtendSurfWithUvParallelCornerInBody},  // heal 200
+     "Extending surfaces if its corner is parallel!!", ax_ExtendSurfWithUvParallelCornerInBody,
+     ax_ExtendSurfWithUvParallelCornerAll},  // heal 200
     st_OwnStep("Exec_ExtendSurfWithUvcCptOutRangeAll", Exec_ExtendSurfWithUvcCptOutRangeAll),  // heal 201
     st_Repeat("Exec_CleanNonmanifoldEdgesAll"),  // heal 202
     {"Exec_CleanNonmanifoldVerticesAll", st_Nz<AX_SW_CLEAN_NON_MANIFOLD_VERTEX>, "Cleaning non-manifold vertices!!",
-     [](AX_ELEMENT* b) { return ax_CleanNonmanifoldVerticesInBody(b, st_Sw(AX_SW_CONNECT_TAN_CRV)); }},  // heal 203
+     [](AX_ELEMENT* b) { return ax_CleanNonmanifoldVerticesInBody(b, st_Sw(AX_SW_CONNECT_TAN_CRV)); },
+     [] { return ax_CleanNonmanifoldVerticesAll(st_Sw(AX_SW_CONNECT_TAN_CRV)); }},  // heal 203
     st_OwnStep("Exec_HealUvEdgeGapAll", Exec_HealUvEdgeGapAll),  // heal 204
     {"Exec_ApproximateCurveIntoBezierAll",
      st_All<st_Eq<AX_SW_APPROXIMATE_FOR_DATA_REDUCTION, 1>, st_Eq<AX_SW_NURBS_CV_BEZIER, 1>>,
@@ -920,10 +903,10 @@ const HealStepRow g_azHealRowsHeal107[] = {
      [](AX_ELEMENT* b) { return ax_CheckShellOpenCloseInBody2(b, st_Sw(AX_SW_CHECK_SHELL_CLOSE)); },
      [] { return ax_CheckShellOpenCloseAll2(st_Sw(AX_SW_CHECK_SHELL_CLOSE)); }},  // heal 209
     {"Exec_MarkFaceWithChangedSurfaceTypeAll", st_GateChangedSurfaceType, "Mark face whose surface type has changed",
-     st_OnEach<AX_LIST_BODY_FACE, ax_MarkFaceWithChangedSurfaceType>},  // heal 210
+     ax_MarkFaceWithChangedSurfaceTypeInBody, ax_MarkFaceWithChangedSurfaceTypeAll},  // heal 210
     {"Exec_RemoveForbidChangeAttrRelatedElemAll", nullptr,
      "Removing attribute from edge and vertex related to face forbidden to change!!",
-     st_OnEach<AX_LIST_BODY_FACE, ax_RemoveForbidChangeAttrRelatedElem>},  // heal 211
+     ax_RemoveForbidChangeAttrRelatedElemInBody, ax_RemoveForbidChangeAttrRelatedElemAll},  // heal 211
     {"Exec_CorrectFaceDirOfClosedVolume", st_Any<st_Eq<AX_SW_RECREATE_VOLUME, 3>, st_Eq<AX_SW_CHECK_TFACE_SENSE, 3>>,
      "Correcting all face directions in closed volume!!", ax_OrientClosedShellsInBody,
      ax_OrientClosedShellsInModel},  // heal 212

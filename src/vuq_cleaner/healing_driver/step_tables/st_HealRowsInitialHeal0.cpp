@@ -7,12 +7,17 @@
 #include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_check/framework/ck_RemoveAllCheckAttribute.h"
+#include "vuq_cleaner/face_surface_repair/ax_AvoidSurfInternalDegenAll.h"
 #include "vuq_cleaner/face_surface_repair/ax_CheckRevProfileAll.h"
+#include "vuq_cleaner/face_surface_repair/ax_CleanCurveOnSeamAll.h"
 #include "vuq_cleaner/face_surface_repair/ax_CleanFoldedSurfaceAll.h"
 #include "vuq_cleaner/face_surface_repair/ax_CreateAxisEdgeForRevSrfAll.h"
 #include "vuq_cleaner/face_surface_repair/ax_ExtendSurfPoleCutOffAll.h"
+#include "vuq_cleaner/face_surface_repair/ax_MakeProfileAndAxisOfRevCoplanarAll.h"
+#include "vuq_cleaner/face_surface_repair/ax_RemoveUV3DAll.h"
 #include "vuq_cleaner/face_surface_repair/ax_RemoveTooBadSelfIntSurfaceAll.h"
 #include "vuq_cleaner/face_surface_repair/ax_RetrimSurfaceBoundaryWithReversalAll.h"
+#include "vuq_cleaner/face_surface_repair/ax_SetForbidChangeAttrRelatedElemAll.h"
 #include "vuq_cleaner/face_surface_repair/ax_TrimFaceClosedProfileSubrevolutionSurfaceAll.h"
 #include "vuq_cleaner/face_surface_repair/ax_TrimRevSrfWithProfileCrossAxisAll.h"
 #include "vuq_cleaner/face_surface_repair/ax_TrimSelfIntersectingTabcylAll.h"
@@ -103,21 +108,18 @@
 #include "vuq_cleaner/topology_repair/ax_ConstrainFreeEdgesAll.h"
 #include "vuq_cleaner/topology_repair/ax_DivideHeavySurfaceInBody.h"
 #include "vuq_cleaner/topology_repair/ax_DividePrimitiveSurfaceAll.h"
+#include "vuq_cleaner/topology_repair/ax_StitchAllWithTol.h"
 #include "vuq_cleaner/topology_repair/ax_StitchAllWithTolInBody.h"
 #include "vuq_element/heal_helper/ax_HandleOrgShellOpenClose.h"
 #include "vuq_element/heal_helper/ax_ImproveBezierParam.h"
-#include "vuq_element/heal_helper/ax_MakeProfileAndAxisOfRevCoplanar.h"
 #include "vuq_element/heal_helper/ax_MarkForbidChangeFace.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_file/entry_point/ax_ReportStatus.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_topology/face_division/ax_BreakGeometricCuspAll.h"
-#include "vuq_topology/face_division/ax_BreakSurfaceAtInternalDegen.h"
 #include "vuq_topology/seam_pole/ax_CompleteUvcConnectionInFace.h"
-#include "vuq_topology/seam_pole/ax_clnsem.h"
 #include "vuq_utility/ax_ErrorUtil.h"
-#include "vuq_utility/ax_Memory.h"
 
 #include <algorithm>
 #include <climits>
@@ -172,11 +174,21 @@ int st_SetOrgShellOpenClose(AX_ELEMENT* pzBody)
 }
 
 // ---- heal 10 ----
+// Both trims run; the step's code is the first failing one's (a bitwise
+// or of two codes would name neither).
 int st_TrimSelfIntersectingSurface(AX_ELEMENT* pzBody)
 {
     const int iProfile = ax_TrimFaceClosedProfileSubrevolutionSurfaceInBody(pzBody);
     const int iTabcyl = ax_TrimSelfIntersectingTabcylInBody(pzBody);
-    return iProfile | iTabcyl;
+    return iProfile != 0 ? iProfile : iTabcyl;
+}
+
+// For the model each trim visits every loaded body in turn.
+int st_TrimSelfIntersectingSurfaceAll()
+{
+    const int iProfile = st_OnEveryLoadedBody(ax_TrimFaceClosedProfileSubrevolutionSurfaceInBody);
+    const int iTabcyl = st_OnEveryLoadedBody(ax_TrimSelfIntersectingTabcylInBody);
+    return iProfile != 0 ? iProfile : iTabcyl;
 }
 
 // ---- heal 21, 22 ----
@@ -221,18 +233,6 @@ int st_ResetSurPoleAll()
     if (const int iRc = st_PoleTolerances(adTol))
         return iRc;
     return ax_ResetSurPoleFlag(adTol);
-}
-
-// ---- heal 29 ----
-int st_BreakAtInternalDegen(AX_ELEMENT* pzTSur)
-{
-    int bChanged = 0;
-    int nTSur = 0;
-    AX_ELEMENT** ppzTSur = nullptr;
-    const int iRc = ax_BreakSurfaceAtInternalDegen(pzTSur, st_Sw(AX_SW_AVOID_SURF_INTERNAL_DEGEN), &bChanged,
-                                                   &nTSur, &ppzTSur);
-    ax_free(reinterpret_cast<void**>(&ppzTSur));
-    return iRc;
 }
 
 // ---- heal 30 ----
@@ -290,10 +290,6 @@ int st_RefineFreeEdge(AX_ELEMENT* pzFace)
     return ax_RefineFreeEdgeInFace2(pzFace, 0);
 }
 
-int st_CleanSeam(AX_ELEMENT* pzFace)
-{
-    return ax_clnsem(pzFace, 0);
-}
 
 // ---- heal 48 ----
 int Exec_CleanRevolutionSurf(const HealStepTarget& zTarget)
@@ -436,17 +432,10 @@ int Exec_StitchAll(const HealStepTarget& zTarget)
     ax_SetModelPreProcessForAutoStitch(pzModel, 0, 1);
     ax_ReportStatus("Stitching free edges!!");
     int iRc = 0;
-    if (st_IsModel(zTarget)) {
-        // Every loaded body with the one tolerance.
-        iRc = ax_DoForAllLoadedBodyInModelWithData(
-            pzModel,
-            [](AX_ELEMENT* pzBody, int64_t lTol) {
-                return ax_StitchAllWithTolInBody(pzBody, *reinterpret_cast<const double*>(lTol), 0);
-            },
-            AX_WALK_GO_ON, reinterpret_cast<int64_t>(&dTol));
-    } else {
+    if (st_IsModel(zTarget))
+        iRc = ax_StitchAllWithTol(dTol);
+    else
         iRc = ax_StitchAllWithTolInBody(zTarget.pzElement, dTol, 0);
-    }
     if (iRc != 0)
         return iRc;
     return Exec_CreateSkinGroup2(zTarget);
@@ -461,7 +450,7 @@ int Exec_RemoveVol(const HealStepTarget& zTarget)
         return st_ForTarget(zTarget, ax_RemoveVolWith1FaceInBody, ax_rmvl1f);
     case 2:
         ax_ReportStatus("Suppressing all volumes!!");
-        return st_ForTarget(zTarget, ax_RemoveVolInBody);
+        return st_ForTarget(zTarget, ax_RemoveVolInBody, ax_RemoveVolAll);
     default:
         return 0;
     }
@@ -646,23 +635,26 @@ const HealStepRow g_azHealRowsInitialHeal0[] = {
     st_Repeat("Exec_UpdateRelativeTolModel"),  // heal 2
     {"Exec_RemoveUV3DAll",
      st_All<st_Zero<AX_SW_USE_UV3D_IN_HEALING>, st_Zero<AX_SW_UV3D_WRITE_SWITCH>, st_NoBit<AX_SW_RESET_BAD_UVC, 0x8>>,
-     "Remove all UV3D!!", st_OnEachUvc<ax_RemoveUvcUV3DGeometry>},  // heal 3
+     "Remove all UV3D!!", ax_RemoveUV3DInBody, ax_RemoveUV3DAll},  // heal 3
     st_OwnStep("Exec_StoreOriginalSurfaceTypeAll", Exec_StoreOriginalSurfaceTypeAll),  // heal 4
     st_OwnStep("Exec_PrepareAnalyticData", Exec_PrepareAnalyticData),                  // heal 5
     {"Exec_SetOrgShellOpenCloseAll", st_Nz<AX_SW_KEEP_ORG_SHL_OPCL>, "Setting Original Shell Open / Close Flag!!",
      st_SetOrgShellOpenClose},  // heal 6
     {"Exec_ConstrainFreeEdgesAll", st_Nz<AX_SW_CONSTRAIN_FREE_EDGES>, "Setting constraining attribute to free edges!!",
-     [](AX_ELEMENT* b) { return ax_ConstrainFreeEdgesInBody(b, st_Sw(AX_SW_CONSTRAIN_FREE_EDGES)); }},  // heal 7
+     [](AX_ELEMENT* b) { return ax_ConstrainFreeEdgesInBody(b, st_Sw(AX_SW_CONSTRAIN_FREE_EDGES)); },
+     [] { return ax_ConstrainFreeEdgesAll(st_Sw(AX_SW_CONSTRAIN_FREE_EDGES)); }},  // heal 7
     {"Exec_SetForbidChangeAttrRelatedElemAll", nullptr,
      "Setting attribute to edge and vertex related to face forbidden to change!!",
-     st_OnEach<AX_LIST_BODY_FACE, ax_SetFaceForbidChangeAttrRelatedElem>},  // heal 8
+     ax_SetForbidChangeAttrRelatedElemInBody, ax_SetForbidChangeAttrRelatedElemAll},  // heal 8
     st_OwnStep("Exec_RecalcSrfLargeDeviationFromOrgAll", Exec_RecalcSrfLargeDeviationFromOrgAll),  // heal 9
     {"Exec_TrimSelfIntersectingSurfaceAll", st_Nz<AX_SW_TRIM_SURFACE>,
-     "Trimming self-intersecting surfaces in advance!!", st_TrimSelfIntersectingSurface},  // heal 10
+     "Trimming self-intersecting surfaces in advance!!", st_TrimSelfIntersectingSurface,
+     st_TrimSelfIntersectingSurfaceAll},  // heal 10
     st_OwnStep("Exec_RecalcSelfIntSurfaceAll", Exec_RecalcSelfIntSurfaceAll),  // heal 11
     st_OwnStep("Exec_AvoidGeomNegativeWeightAll", Exec_AvoidGeomNegativeWeightAll),  // heal 12
     {"Exec_DivideHeavySurface3", st_Eq<AX_SW_DIVIDE_LARGE_SF, 3>, "Breaking all the heavy surfaces !!",
-     [](AX_ELEMENT* b) { return ax_DivideHeavySurfaceInBody(b, st_Sw(AX_SW_DIVIDE_LARGE_SF), 0); }},  // heal 13
+     [](AX_ELEMENT* b) { return ax_DivideHeavySurfaceInBody(b, st_Sw(AX_SW_DIVIDE_LARGE_SF), 0); },
+     [] { return ax_DivideHeavySurfaceAll(st_Sw(AX_SW_DIVIDE_LARGE_SF), 0); }},  // heal 13
     {"Exec_CreateIdAttributeAll", st_Nz<AX_SW_CREATE_ID_ATTRIBUTE>, "Creating ID for original elements!!",
      [](AX_ELEMENT* b) { return ax_CreateIdAttributeInBody(b, st_Sw(AX_SW_CREATE_ID_ATTRIBUTE)); }},  // heal 14
     {"Exec_FixIllegalDegenerateCrv", st_Nz<AX_SW_FIX_ILLEGAL_DEGEN_CRV>,
@@ -699,7 +691,9 @@ const HealStepRow g_azHealRowsInitialHeal0[] = {
          return ax_MakeFaceIsolatedAll(st_Sw(AX_SW_COLLAPSE_SKIN_GROUP) & 0x2, st_Sw(AX_SW_COLLAPSE_SKIN_GROUP) & 0x4);
      }},  // heal 28
     {"Exec_AvoidSurfInternalDegen", st_Nz<AX_SW_AVOID_SURF_INTERNAL_DEGEN>,
-     "Breaking surfaces at internal degenerate points", st_OnEach<AX_LIST_BODY_TSUR, st_BreakAtInternalDegen>},  // heal 29
+     "Breaking surfaces at internal degenerate points",
+     [](AX_ELEMENT* b) { return ax_AvoidSurfInternalDegenInBody(b, st_Sw(AX_SW_AVOID_SURF_INTERNAL_DEGEN)); },
+     [] { return ax_AvoidSurfInternalDegenAll(st_Sw(AX_SW_AVOID_SURF_INTERNAL_DEGEN)); }},  // heal 29
     {"Exec_TrimTooLargeAnalyticSrfAll", st_Nz<AX_SW_TRIM_LARGE_ANALYTIC_SRF>,
      "Trimming too large analytic base surfaces!!", st_TrimTooLargeAnalytic},  // heal 30
     {"Exec_ValidateAnalyticSrf", st_Nz<AX_SW_VALIDATE_ANALYTIC_SRF>,
@@ -738,11 +732,12 @@ const HealStepRow g_azHealRowsInitialHeal0[] = {
      [] { return ax_RecoverIllegalVertexCodAll(st_Sw(AX_SW_RECOVER_ILLEGAL_VTX_COD)); }},  // heal 45
     {"Exec_TrimRevSrfWithProfileCrossAxisAll", st_AnyBit<AX_SW_CLEAN_REVSRF, 0x8>,
      "Trimming revolution surface with profile crossing axis!!",
-     [](AX_ELEMENT* b) { return ax_TrimRevSrfWithProfileCrossAxisInBody(b, 1, 1); }},  // heal 46
+     [](AX_ELEMENT* b) { return ax_TrimRevSrfWithProfileCrossAxisInBody(b, 1, 1); },
+     [] { return ax_TrimRevSrfWithProfileCrossAxisAll(1, 1); }},  // heal 46
     {"Exec_MakeProfileAndAxisOfRevCoplanarAll",
      st_All<st_Nz<AX_SW_ADJUST_REVSRF_SEAM>, st_AnyBit<AX_SW_CLEAN_REVSRF, 0x4>>,
      "Making profile and axis of revolutional surface coplanar!!",
-     st_OnEach<AX_LIST_BODY_TSUR, ax_MakeProfileAndAxisOfRevCoplanar>},  // heal 47
+     ax_MakeProfileAndAxisOfRevCoplanarInBody, ax_MakeProfileAndAxisOfRevCoplanarAll},  // heal 47
     st_OwnStep("Exec_CleanRevolutionSurf", Exec_CleanRevolutionSurf),      // heal 48
     st_OwnStep("Exec_AdjustSeamOfRevSrfAll", Exec_AdjustSeamOfRevSrfAll),  // heal 49
     st_OwnStep("Exec_CreateSeamAll", Exec_CreateSeamAll),                  // heal 50
@@ -754,6 +749,10 @@ const HealStepRow g_azHealRowsInitialHeal0[] = {
      [](AX_ELEMENT* b) {
          return ax_ExtendSurfPoleCutOffInBody(b, 1, st_Sw(AX_SW_EXTEND_SURF_POLE_CUTOFF) == 2 ? 1 : 0,
                                               st_Sw(AX_SW_FIT_VERTEX));
+     },
+     [] {
+         return ax_ExtendSurfPoleCutOffAll(1, st_Sw(AX_SW_EXTEND_SURF_POLE_CUTOFF) == 2 ? 1 : 0,
+                                           st_Sw(AX_SW_FIT_VERTEX));
      }},  // heal 52
     {"Exec_rcrsph", st_Nz<AX_SW_NON_SEAM_SPHERE>, "Recreating Sphere with no-pole!!", ax_AvoidSphereWithPoleInBody,
      ax_AvoidSphereWithPoleAll},  // heal 53
@@ -765,11 +764,8 @@ const HealStepRow g_azHealRowsInitialHeal0[] = {
     {"Exec_ckrvsf", st_Eq<AX_SW_CHECK_REV_SURFACE, 1>, "Checking Revolution Surface !!", ax_CheckRevSurfaceInBody,
      ax_CheckRevSurfaceAll},  // heal 56
     {"Exec_cptsur", st_Nz<AX_SW_COPY_SUR_SHOW>, "Copying displayed surfaces!!",
-     [](AX_ELEMENT* b) {
-         if (st_Sw(AX_SW_COPY_SUR_SHOW) == 2)
-             return st_OnEach<AX_LIST_BODY_FACE, st_DuplicateTSurOfFaceInShow>(b);
-         return st_OnEach<AX_LIST_BODY_TSUR, st_DuplicateTSurface>(b);
-     }},  // heal 57
+     [](AX_ELEMENT* b) { return ax_cptsurInBody(b, st_Sw(AX_SW_COPY_SUR_SHOW)); },
+     [] { return ax_cptsur(st_Sw(AX_SW_COPY_SUR_SHOW)); }},  // heal 57
     {"Exec_ModifyConeCylinderHeightAll", st_Eq<AX_SW_MODIFY_REVSRF_HEIGHT, 1>, "Modify height of cone and cylinder!!",
      [](AX_ELEMENT* b) {
          double adTol[3];
@@ -780,7 +776,7 @@ const HealStepRow g_azHealRowsInitialHeal0[] = {
     {"Exec_mdfdir", st_Nz<AX_SW_MODIFY_DIR_FLAG>, "Correcting invalid direction flag!!", ax_MaintainDirectionFlagInBody,
      ax_MaintainDirectionFlagAll},  // heal 59
     {"Exec_CleanCurveOnSeamAll", st_Eq<AX_SW_CLEAN_SEAM_EDGE, 1>, "Cleaning curves on seam!!",
-     st_OnEach<AX_LIST_BODY_FACE, st_CleanSeam>},  // heal 60
+     ax_CleanCurveOnSeamInBody, ax_CleanCurveOnSeamAll},  // heal 60
     {"Exec_SeparateOuterLoops", st_Eq<AX_SW_SEPARATE_OUTER_LOOPS, 1>, "Separating Outer Loops in One Face!!",
      st_OnEach<AX_LIST_BODY_FACE, st_SeparateOneFaceByLoops>},  // heal 61
     {"Exec_cklpdr", st_Any<st_Nz<AX_SW_CHECK_LOOP_DIR>, st_Nz<AX_SW_CHECK_TFACE_SENSE>>,
@@ -788,7 +784,7 @@ const HealStepRow g_azHealRowsInitialHeal0[] = {
     {"Exec_CopyDisplayedEdgeAll", st_Eq<AX_SW_COPY_CRV_SHOW, 1>, "Copying edges!!", ax_CopyDisplayedEdgeInBody,
      st_CopyDisplayedEdgeAll},  // heal 63
     {"Exec_ChangeShowFlag", st_Nz<AX_SW_CHANGE_SHOW_FLAG>, "Changing show flag of elements!!",
-     ax_ChangeShowFlagInBody},  // heal 64
+     ax_ChangeShowFlagInBody, ax_ChangeShowFlagAll},  // heal 64
     {"Exec_crfcsf", st_Nz<AX_SW_ISOSUR_TO_FACE>, "Creating fullboundary faces from isolated surfaces!!",
      st_CreateFullBndFaceInBody, st_CreateFullBndFaceAll},  // heal 65
     {"Exec_RemoveDegeneratedSurfaceAll2", st_AnyBit<AX_SW_REMOVE_DEGEN_SURFACE, 0x2>, "Removing very small surfaces!!",
@@ -797,9 +793,10 @@ const HealStepRow g_azHealRowsInitialHeal0[] = {
     {"Exec_ckstal", st_Nz<AX_SW_CHECK_SRF_TYPE>, "Checking surface types!!", st_CheckSrfTypeInBody,
      st_CheckSrfTypeAll},  // heal 67
     {"Exec_CheckRevProfileAll", st_Eq<AX_SW_CHECK_PROFILE_AXIS, 1>, "Checking profile and axis of revolved surface!!",
-     ax_CheckRevProfileInBody},  // heal 68
+     ax_CheckRevProfileInBody, ax_CheckRevProfileAll},  // heal 68
     {"Exec_CreateAxisEdgeForRevSrfAll", st_Nz<AX_SW_CREATE_AXIS_REV>, "Creating axis line of revolution surface!!",
-     [](AX_ELEMENT* b) { return ax_CreateAxisEdgeForRevSrfInBody(b, st_Sw(AX_SW_CREATE_AXIS_REV)); }},  // heal 69
+     [](AX_ELEMENT* b) { return ax_CreateAxisEdgeForRevSrfInBody(b, st_Sw(AX_SW_CREATE_AXIS_REV)); },
+     [] { return ax_CreateAxisEdgeForRevSrfAll(st_Sw(AX_SW_CREATE_AXIS_REV)); }},  // heal 69
     {"Exec_MergeSkinVolume", st_Nz<AX_SW_MERGE_SKIN_VOLUME>, "merge skin volume!!",
      [](AX_ELEMENT* b) { return st_MergeSkinVolume(b, st_Sw(AX_SW_MERGE_SKIN_VOLUME)); }},  // heal 70
     {"Exec_UnShareElementsInVolumes", st_Nz<AX_SW_NOT_SHARE_AMONG_VOL>, "Split elements shared by different volumes!!",
@@ -807,7 +804,7 @@ const HealStepRow g_azHealRowsInitialHeal0[] = {
     {"Exec_UnShareElementsInShells", st_Nz<AX_SW_NOT_SHARE_AMONG_SHL>, "Split elements shared by different shells!!",
      ax_UnShareShellElementsInBody, ax_UnShareElementsInShells},  // heal 72
     {"Exec_CleanNonmanifoldEdgesAll", st_Nz<AX_SW_CLEAN_NON_MANIFOLD_EDGE>, "Cleaning non-manifold edges!!",
-     ax_CleanNonmanifoldEdgesInBody},  // heal 73
+     ax_CleanNonmanifoldEdgesInBody, ax_CleanNonmanifoldEdgesAll},  // heal 73
     st_OwnStep("Exec_StitchAll", Exec_StitchAll),  // heal 74
     {"Exec_CopyDisplayedEdgeAllAfterStitch", st_Eq<AX_SW_COPY_CRV_SHOW, 2>, "Copying edges ignoring displayed flag!!",
      ax_CopyEdgeIgnoringDisplayedFlagInBody, st_CopyEdgeIgnoringDisplayedFlagAll},  // heal 75
@@ -856,13 +853,16 @@ const HealStepRow g_azHealRowsInitialHeal0[] = {
      "Separating touching 2 inner loop into several loops !!", ax_DivideSelfIntInnerLoopInBody,
      ax_DivideSelfIntInnerLoopAll},  // heal 96
     {"Exec_CleanFoldedSurface", st_Nz<AX_SW_CLEAN_FOLDED_SURFACE>, "Clean folded surfaces!!",
-     ax_CleanFoldedSurfaceInBody},  // heal 97
+     ax_CleanFoldedSurfaceInBody, ax_CleanFoldedSurfaceAll},  // heal 97
     {"Exec_BreakSurfWithUvParallelCornerAll", st_AnyBit<AX_SW_RECALC_ILLEGAL_SURFACE, 0x10>,
-     "Breaking surfaces if its corner is parallel!!", ax_BreakSurfWithUvParallelCornerInBody},  // heal 98
+     "Breaking surfaces if its corner is parallel!!", ax_BreakSurfWithUvParallelCornerInBody,
+     ax_BreakSurfWithUvParallelCornerAll},  // heal 98
     {"Exec_RemoveTooBadSelfIntSurface", st_AnyBit<AX_SW_AVOID_BENDING_SHAPE, 0x2>,
-     "Removing too bad self-intersecting surfaces!!", ax_RemoveTooBadSelfIntSurfaceInBody},  // heal 99
+     "Removing too bad self-intersecting surfaces!!", ax_RemoveTooBadSelfIntSurfaceInBody,
+     ax_RemoveTooBadSelfIntSurfaceAll},  // heal 99
     {"Exec_RetrimSurfaceBoundaryWithReversal", st_Nz<AX_SW_TRIM_SURFACE_BOUNDARY_REVERSAL>,
-     "Trimming surfaces whose boundary is reversed!!", ax_RetrimSurfaceBoundaryWithReversalInBody},  // heal 100
+     "Trimming surfaces whose boundary is reversed!!", ax_RetrimSurfaceBoundaryWithReversalInBody,
+     ax_RetrimSurfaceBoundaryWithReversalAll},  // heal 100
     {"Exec_brc0sf", st_Nz<AX_SW_DIVIDE_CREASE_SRF>, "Breaking all the crease surfaces !!", ax_BreakCreaseSrfInBody,
      ax_BreakCreaseSrfAll},  // heal 101
     {"Exec_BreakG2DiscontinuousSurface", st_Eq<AX_SW_DIVIDE_CREASE_SRF, 3>, "Breaking all G2 discontinuous surfaces!!",
@@ -873,6 +873,7 @@ const HealStepRow g_azHealRowsInitialHeal0[] = {
      [](AX_ELEMENT* b) { return ax_DivideSelfIntLoopForRemoveSeamInBody(b, st_Sw(AX_SW_WRITE_SEAM_CURVE)); },
      [] { return ax_DivideSelfIntLoopForRemoveSeamAll(st_Sw(AX_SW_WRITE_SEAM_CURVE)); }},  // heal 105
     {"Exec_DividePrimitiveSurface", st_Eq<AX_SW_DIVIDE_CLOSE_PRIMIVIVE, 1>,
-     "Dividing all the closed surface in primitives!!", ax_DividePrimitiveSurfaceInBody},  // heal 106
+     "Dividing all the closed surface in primitives!!", ax_DividePrimitiveSurfaceInBody,
+     ax_DividePrimitiveSurfaceAll},  // heal 106
 };
 extern const int g_nHealRowsInitialHeal0 = static_cast<int>(sizeof(g_azHealRowsInitialHeal0) / sizeof(g_azHealRowsInitialHeal0[0]));

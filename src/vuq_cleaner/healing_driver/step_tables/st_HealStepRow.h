@@ -136,13 +136,6 @@ int st_OnEachSw(AX_ELEMENT* pzBody)
 {
     return ax_DoForAllWithDataByTable(pzBody, L, F, AX_WALK_GO_ON, st_Sw(S));
 }
-// Every UV curve of every loop of every face of the body.
-int st_OnEachLoopUvc(AX_ELEMENT* pzBody, AX_LIST_VISITOR pfUvc);
-template <AX_LIST_VISITOR F>
-int st_OnEachUvc(AX_ELEMENT* pzBody)
-{
-    return st_OnEachLoopUvc(pzBody, F);
-}
 
 // The body form on every loaded body of the current model, error mode 0.
 int st_OnEveryLoadedBody(AX_HEAL_BODY_OP pfBody);

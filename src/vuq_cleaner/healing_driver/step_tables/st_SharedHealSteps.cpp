@@ -3,6 +3,7 @@
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_check/framework/ck_ControlEnvironment.h"
 #include "vuq_check/items/ck_CheckCurveSelfInt.h"
+#include "vuq_cleaner/face_surface_repair/ax_BreakHighCurvatureCurveAll.h"
 #include "vuq_cleaner/face_surface_repair/ax_CleanRevSurfAll.h"
 #include "vuq_cleaner/healing_driver/check_repair/ax_CleanErrorInBody.h"
 #include "vuq_cleaner/healing_driver/faces_slivers/ax_FitEdgeAroundDegenCrvInBody.h"
@@ -21,7 +22,6 @@
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_file/entry_point/ax_ReportStatus.h"
 #include "vuq_list/KliListType.h"
-#include "vuq_topology/face_division/ax_BreakHighCurvatureCurve.h"
 #include "vuq_topology/shell_path_extrusion/qv_CreateSkinGroupsInBody.h"
 
 namespace {
@@ -80,13 +80,13 @@ int st_BreakHighCurvatureCurve(const HealStepTarget& zTarget)
     if (st_Sw(AX_SW_BREAK_HIGH_CURVATURE_CRV) == 0)
         return 0;
     ax_ReportStatus("Breaking curves with high curvature!!");
-    return st_ForTarget(zTarget, st_OnEach<AX_LIST_BODY_EDGE, ax_BreakHighCurvatureCurve>);
+    return st_ForTarget(zTarget, ax_BreakHighCurvatureCurveInBody, ax_BreakHighCurvatureCurveAll);
 }
 
 int st_CleanRevSurf(const HealStepTarget& zTarget)
 {
     ax_ReportStatus("Cleaning revolved surface!!");
-    return st_ForTarget(zTarget, ax_CleanRevSurfInBody);
+    return st_ForTarget(zTarget, ax_CleanRevSurfInBody, ax_CleanRevolutionSurfAll);
 }
 
 int st_ExtendSurfForHealing(AX_HEAL_EXTEND_BODY_OP pfBody, AX_HEAL_EXTEND_MODEL_OP pfModel,

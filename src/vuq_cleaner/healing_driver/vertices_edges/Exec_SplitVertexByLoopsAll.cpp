@@ -7,12 +7,7 @@
 #include "vuq_file/entry_point/ax_ReportStatus.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
-#include "vuq_list/ax_ListAccess.h"
-#include "vuq_topology/illegal_face/ax_SplitVertexByLoops.h"
 #include "vuq_utility/ax_ErrorUtil.h"
-#include "vuq_utility/ax_Memory.h"
-
-#include <vector>
 
 namespace {
 
@@ -27,16 +22,9 @@ void st_LogIf(const char* acStep, int iRc, const char* acCallee)
         ax_ErrorClear(acStep, iRc, acCallee, __FILE__, __LINE__);
 }
 
-// Every vertex of the body, over a snapshot: splitting adds vertices.
-int st_SplitEachVertex(AX_ELEMENT* pzBody)
-{
-    return ax_DoForAllByTable(pzBody, AX_LIST_BODY_VERTEX, ax_SplitVertexByLoopsInVertex, AX_WALK_GO_ON);
-}
-
 int st_SplitEachVertexForTarget(const HealStepTarget& zTarget)
 {
-    return st_IsModel(zTarget) ? ax_DoForAllLoadedBodyInModel(ax_GetModel(), st_SplitEachVertex, AX_WALK_GO_ON)
-                               : st_SplitEachVertex(zTarget.pzElement);
+    return st_IsModel(zTarget) ? ax_SplitVertexByLoopsAll() : ax_SplitVertexByLoopsInBody(zTarget.pzElement);
 }
 
 int st_RemoveDegenCrvForTarget(const HealStepTarget& zTarget)
@@ -45,35 +33,6 @@ int st_RemoveDegenCrvForTarget(const HealStepTarget& zTarget)
 }
 
 }  // namespace
-
-int ax_SplitVertexByLoopsInBody(AX_ELEMENT* pzBody)
-{
-    if (pzBody == nullptr)
-        return ax_Fail("ax_SplitVertexByLoopsInBody", 1, "NULL input");
-    // Splitting adds vertices to the list: walk a snapshot of it.
-    int n = 0;
-    AX_ELEMENT** apz = nullptr;
-    if (ax_GetAllElement(pzBody, AX_LIST_BODY_VERTEX, &n, &apz) != 0) {
-        void* pv = apz;
-        ax_free(&pv);
-        return ax_Fail("ax_SplitVertexByLoopsInBody", 2, "ax_GetAllElement");
-    }
-    const std::vector<AX_ELEMENT*> vVertex(apz, apz + (apz == nullptr ? 0 : n));
-    void* pv = apz;
-    ax_free(&pv);
-    int iRc = 0;
-    for (AX_ELEMENT* pzVertex : vVertex)
-        if (ax_SplitVertexByLoopsInVertex(pzVertex) != 0) {
-            ax_Warn("ax_SplitVertexByLoopsInBody", 3, "ax_SplitVertexByLoopsInVertex");
-            iRc = 3;
-        }
-    return iRc;
-}
-
-int ax_SplitVertexByLoopsAll()
-{
-    return ax_DoForAllLoadedBodyInModel(ax_GetModel(), ax_SplitVertexByLoopsInBody, AX_WALK_GO_ON);
-}
 
 int Exec_SplitVertexByLoopsAll(const HealStepTarget& zTarget)
 {
@@ -94,7 +53,7 @@ int Exec_InsertCurveIntoInvalidLoop(const HealStepTarget& zTarget)
     if (const int iRc = ax_GetTol(adTol))
         return st_StepFail(NAME, 1, iRc, "ax_GetTol");
     st_LogIf(NAME, st_RemoveDegenCrvForTarget(zTarget), "ax_RemoveDegenCrvAll");
-    st_LogIf(NAME, st_SplitEachVertexForTarget(zTarget), "ax_SplitVertexByLoopsInVertex");
+    st_LogIf(NAME, st_SplitEachVertexForTarget(zTarget), "ax_SplitVertexByLoopsAll");
     const int iDegen = st_IsModel(zTarget) ? ax_CreateDegenCrvAll(adTol, 1)
                                            : ax_CreateDegenCrvInBody(adTol, zTarget.pzElement, 1);
     st_LogIf(NAME, iDegen, "ax_CreateDegenCrvAll");

@@ -4,16 +4,10 @@
 #ifndef EXEC_SPLIT_VERTEX_BY_LOOPS_ALL_H
 #define EXEC_SPLIT_VERTEX_BY_LOOPS_ALL_H
 
+#include "vuq_cleaner/face_surface_repair/ax_SplitVertexByLoopsAll.h"
 #include "vuq_cleaner/healing_driver/vertices_edges/ax_InsertCurveIntoInvalidLoopAll.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 
-// The body entry for every loaded body of the current model, error mode
-// 0. 0, or the walk's own failure code.
-int ax_SplitVertexByLoopsAll();
-// Every vertex of the body split by the loops through it. 0; 1 for a null
-// body; 2 the vertices cannot be listed; 3 a vertex failed (logged, the
-// others are still split).
-int ax_SplitVertexByLoopsInBody(AX_ELEMENT* pzBody);
 // Under switch 127 UNSHARE_VERTEX: the degenerate curves removed, then
 // every vertex split by its loops, whose walk's code is the step's.
 int Exec_SplitVertexByLoopsAll(const HealStepTarget& zTarget);
