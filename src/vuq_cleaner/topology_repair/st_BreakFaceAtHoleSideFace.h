@@ -1,10 +1,18 @@
-// A face broken at the sides of a hole.
-// Not built yet: it refuses with a record naming itself.
+// A face broken at the sides of its holes, and each of its pieces broken
+// again until no piece changes.
 #ifndef ST_BREAK_FACE_AT_HOLE_SIDE_FACE_H
 #define ST_BREAK_FACE_AT_HOLE_SIDE_FACE_H
 
 #include "hdr/ax_ElementRecord.h"
 
-int st_BreakFaceAtHoleSideFace(AX_ELEMENT* pzElement);
+// Pieces that a later break removed are passed over. 0; -100 forbid-change
+// face; 11 the break; 12 allocation; 21 a piece failed; 99 the
+// forbid-change mark.
+int st_BreakFaceAtHoleSideFace(AX_ELEMENT* pzFace);
+
+// Every face of the body (error mode 0); the walk's code.
+int ax_BreakFaceAtHoleSideInBody(AX_ELEMENT* pzBody);
+// Every loaded body of the current model; the visit's code.
+int ax_BreakFaceAtHoleSideAll();
 
 #endif

@@ -547,7 +547,7 @@ int st_RemoveSliverFaces(const HealStepTarget& zTarget)
     }
     if (st_Sw(AX_SW_REMOVE_SMALL_SELFINT_FACE) != 0) {
         st_LogIf(NAME, iRc, "ax_AdjustVertexAll2");
-        iRc = st_ForTarget(zTarget, st_OnEach<AX_LIST_BODY_FACE, st_DivideSmallSelfIntFace>);
+        iRc = st_ForTarget(zTarget, ax_DivideSmallSelfIntFaceInBody, ax_DivideSmallSelfIntFaceAll);
     }
     return iRc;
 }
@@ -767,7 +767,8 @@ const HealStepRow g_azHealRowsHeal107[] = {
     {"Exec_MergeVertexRelatedFreeEdgeAll", st_Nz<AX_SW_MERGE_FREE_EDGE_VERTEX>,
      "Merging vertices related to free edge!!", ax_MergeVertexRelatedToIsoEdgeInBody},  // heal 143
     {"Exec_RefineVertexCodOnDgnAll", st_Nz<AX_SW_FIT_VTX_ON_DGN>,
-     "Fitting curve end points to their vertices at degenerate points!!", ax_RefineVertexCodOnDgnInBody},  // heal 144
+     "Fitting curve end points to their vertices at degenerate points!!", ax_RefineVertexCodOnDgnInBody,
+     ax_RefineVertexCodOnDgnAll},  // heal 144
     {"Exec_adjvtx", st_Eq<AX_SW_FIT_VERTEX, 1>, "Fitting curve end points to their vertices!!", ax_AdjustVertexInBody,
      ax_AdjustVertexAll},  // heal 145
     {"Exec_bregpp2", st_Nz<AX_SW_BRK_EDG_PAS_POLE>, "Breaking edges passing through the pole of base surface!!",
@@ -776,7 +777,7 @@ const HealStepRow g_azHealRowsHeal107[] = {
     {"Exec_AdjustSeamInHeal", st_All<st_Nz<AX_SW_ADJUST_REVSRF_SEAM_IN_HEALING>, st_Zero<AX_SW_TRIM_SURFACE>>,
      "Modifying closed revolved surface!!", st_OnEach<AX_LIST_BODY_TSUR, st_AdjustSeamOfTSur>},  // heal 148
     {"Exec_BreakFaceAtHoleSideAll", st_Nz<AX_SW_BREAK_FACE_HOLE_SIDE>, "Breaking faces at hole side!!",
-     st_OnEach<AX_LIST_BODY_FACE, st_BreakFaceAtHoleSideFace>},  // heal 149
+     ax_BreakFaceAtHoleSideInBody, ax_BreakFaceAtHoleSideAll},  // heal 149
     {"Exec_CleanFacesDuplicatePartlyAll", st_Nz<AX_SW_CLEAN_FACES_DUPLICATE_PARTLY>,
      "Cleaning partly duplicated faces!!", ax_CleanFacesDuplicatePartlyInBody,
      ax_CleanFacesDuplicatePartlyAll},  // heal 150
