@@ -89,8 +89,11 @@ int st_DivideSmallSelfIntFace(AX_ELEMENT* pzFace)
     if (const int iRc = st_LoopCurves(pzLoop, &vCurve))
         return iRc;
 
-    // The first curve on which every other one lies decides.
+    // The first curve on which every other one lies decides. A loop of one
+    // curve lies along it trivially and folds nothing (a disc).
     const size_t n = vCurve.size();
+    if (n < 2)
+        return 0;
     for (size_t i = 0; i < n; ++i) {
         bool bAllOn = true;
         for (size_t j = 0; j < n && bAllOn; ++j) {

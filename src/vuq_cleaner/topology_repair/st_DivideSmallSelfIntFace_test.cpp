@@ -5,6 +5,7 @@
 // do not. The fold encloses no area, so the division removes the face.
 #include "vuq_cleaner/topology_repair/st_DivideSmallSelfIntFace.h"
 
+#include "vuq_element/factory/ElementShapesTestSupport.h"
 #include "vuq_topology/illegal_face/IllegalFaceTestSupport.h"
 
 #include "vuq_element/brep_edit/body_marks/ax_MarkFaceWithoutSelfIntersection.h"
@@ -72,6 +73,24 @@ TEST_F(SmallSelfIntFaceTest, ModelEntryAndAForbiddenFace)
     ASSERT_EQ(0, ax_UnlinkForbidChangeElement(m_pFace));
     EXPECT_EQ(0, ax_DivideSmallSelfIntFaceAll());
     EXPECT_FALSE(FaceExists(m_pFace));
+}
+
+// The closed cylinder: its side face runs along its seam edge twice, and
+// each end disc is bounded by one circle, which lies along itself only.
+class SmallSelfIntSeamTest : public shapetest::ElementShapesFixture {};
+
+TEST_F(SmallSelfIntSeamTest, SeamFacesAndOneCurveDiscsAreLeftAlone)
+{
+    BuildSeamCylinder();
+    const axtest::BrepArchiveBytes vBefore = axtest::BodyArchive(m_pzBody);
+    QrvErrorLogScope zLog;
+    for (AX_ELEMENT* pFace : {m_pSide, m_pBottom, m_pTop}) {
+        EXPECT_EQ(0, st_DivideSmallSelfIntFace(pFace));
+        EXPECT_EQ(0, ax_GetCheckLevelOfSelfIntersectingLoop(pFace));
+    }
+    EXPECT_EQ(0, ax_DivideSmallSelfIntFaceInBody(reinterpret_cast<AX_ELEMENT*>(m_pzBody)));
+    EXPECT_TRUE(vBefore == axtest::BodyArchive(m_pzBody));
+    EXPECT_EQ(0, zLog.Count());
 }
 
 } // namespace
