@@ -58,6 +58,16 @@ void kliTraceElement(int iStage, AX_ELEMENT* pElement)
     ax_TraceElement(0, 5, iStage, pElement);
 }
 
+std::string kliTraceElementName(AX_ELEMENT* pElement)
+{
+    return ax_TraceElementName(pElement);
+}
+
+void kliTraceElementNamed(int iStage, const std::string& strName)
+{
+    ax_TraceElementNamed(0, 5, iStage, strName);
+}
+
 int kliSearchElementByIdInBody(AX_ELEMENT* pBody, char cElementType, int iId, AX_ELEMENT** ppElement)
 {
     // The body's own list of the type.

@@ -8,6 +8,7 @@
 #include "mox_model/object/KxmSmartPtr.h"
 
 #include <cstdint>
+#include <string>
 
 // The element's 32-bit id; 1 for a null element (*piId unchanged).
 int kliGetIdx(AX_ELEMENT* pElement, int* piId);
@@ -27,6 +28,10 @@ void kliShowProgress(int iPercent);
 // The trace line of an element at kind 0, level 5: stage 1 "(start)", 2
 // "( end )".
 void kliTraceElement(int iStage, AX_ELEMENT* pElement);
+// The same from a description taken earlier (ax_TraceElementName), for a
+// line written after a visitor that may have deleted the element.
+std::string kliTraceElementName(AX_ELEMENT* pElement);
+void kliTraceElementNamed(int iStage, const std::string& strName);
 
 // The element of that type and id among a body's elements; non-zero when
 // there is none.

@@ -13,6 +13,7 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <string>
 
 using vuq::KliListInterface;
 
@@ -194,8 +195,11 @@ int st_ProcessOneElement(AX_ELEMENT* pElement, int iListType, int iLoadedOnly, A
     if (kliCheckTimeLimit() == 2)
         return 99;
     const bool bTrace = iDepth > 0 && iListType != AX_LIST_MODEL_BODY;
+    // The end line is written from the start's description: the visitor
+    // may delete the element.
+    const std::string strTraceName = bTrace ? kliTraceElementName(pElement) : std::string();
     if (bTrace)
-        kliTraceElement(1, pElement);
+        kliTraceElementNamed(1, strTraceName);
     if (iListType == AX_LIST_MODEL_BODY && !st_EnterBody(pElement, iLoadedOnly))
         return 0;
     // The depth comes back on every way out, also when the visitor throws.
@@ -208,7 +212,7 @@ int st_ProcessOneElement(AX_ELEMENT* pElement, int iListType, int iLoadedOnly, A
     if (iResult != 0)
         iResult = st_ApplyErrorMode(iResult, iErrorMode);
     if (bTrace)
-        kliTraceElement(2, pElement);
+        kliTraceElementNamed(2, strTraceName);
     return iResult;
 }
 

@@ -23,13 +23,18 @@ std::string Describe(mox::KxmQox2ElementHeadInfo* pElement)
     return acText;
 }
 
+const char* StagePrefix(int iStage)
+{
+    return iStage == 1 ? "(start) " : iStage == 2 ? "( end ) " : "        ";
+}
+
 void Trace(int iKind, int iLevel, int iStage, mox::KxmQox2ElementHeadInfo* const* apElement, int nElement)
 {
     if (s_pfElementName == nullptr)
         return;
     // Tracing must never stop the work it reports on.
     KXU_GUARD_RC("ax_TraceElement", 99, [&] {
-        std::string strLine = iStage == 1 ? "(start) " : iStage == 2 ? "( end ) " : "        ";
+        std::string strLine = StagePrefix(iStage);
         for (int i = 0; i < nElement; ++i) {
             if (i > 0)
                 strLine += " - ";
@@ -78,4 +83,26 @@ void ax_TraceElementTriple(int iKind, int iLevel, int iStage, mox::KxmQox2Elemen
 {
     mox::KxmQox2ElementHeadInfo* const ap[3] = {pA, pB, pC};
     Trace(iKind, iLevel, iStage, ap, 3);
+}
+
+std::string ax_TraceElementName(mox::KxmQox2ElementHeadInfo* pElement)
+{
+    if (s_pfElementName == nullptr)
+        return std::string();
+    std::string strName;
+    KXU_GUARD_RC("ax_TraceElementName", 99, [&] {
+        strName = Describe(pElement);
+        return 0;
+    });
+    return strName;
+}
+
+void ax_TraceElementNamed(int iKind, int iLevel, int iStage, const std::string& strName)
+{
+    if (s_pfElementName == nullptr)
+        return;
+    KXU_GUARD_RC("ax_TraceElement", 99, [&] {
+        ax_ShowTraceLine(iKind, iLevel, (StagePrefix(iStage) + strName).c_str());
+        return 0;
+    });
 }

@@ -4,6 +4,8 @@
 #ifndef AX_TRACE_ELEMENT_H
 #define AX_TRACE_ELEMENT_H
 
+#include <string>
+
 namespace mox {
 struct KxmQox2ElementHeadInfo;
 }
@@ -29,5 +31,11 @@ void ax_TraceElementPair(int iKind, int iLevel, int iStage, mox::KxmQox2ElementH
                          mox::KxmQox2ElementHeadInfo* pB);
 void ax_TraceElementTriple(int iKind, int iLevel, int iStage, mox::KxmQox2ElementHeadInfo* pA,
                            mox::KxmQox2ElementHeadInfo* pB, mox::KxmQox2ElementHeadInfo* pC);
+
+// The description of an element as the lines above give it, taken while
+// the element exists (empty without an element-name callback), and its
+// line at a later stage, when the element may be gone.
+std::string ax_TraceElementName(mox::KxmQox2ElementHeadInfo* pElement);
+void ax_TraceElementNamed(int iKind, int iLevel, int iStage, const std::string& strName);
 
 #endif

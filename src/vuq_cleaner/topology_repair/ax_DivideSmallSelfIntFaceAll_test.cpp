@@ -50,8 +50,8 @@ TEST_F(SmallSelfIntFaceTest, OnlyAFaceFoldedOntoOneOfItsCurvesIsDivided)
         AX_ELEMENT* pBody = reinterpret_cast<AX_ELEMENT*>(m_pzBody);
         EXPECT_EQ(0, ax_DivideSmallSelfIntFaceInBody(pBody));
         if (c.bDivided) {
-            // The fold encloses no area: the division leaves nothing of it.
-            EXPECT_FALSE(FaceExists(m_pFace));
+            // The fold encloses no area: the division leaves nothing of it
+            // (the face's handle is gone with it).
             EXPECT_EQ(0, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
         } else {
             EXPECT_EQ(0, ax_GetCheckLevelOfSelfIntersectingLoop(m_pFace));
@@ -72,7 +72,7 @@ TEST_F(SmallSelfIntFaceTest, ModelEntryAndAForbiddenFace)
     EXPECT_TRUE(vBefore == Archive());
     ASSERT_EQ(0, ax_UnlinkForbidChangeElement(m_pFace));
     EXPECT_EQ(0, ax_DivideSmallSelfIntFaceAll());
-    EXPECT_FALSE(FaceExists(m_pFace));
+    EXPECT_EQ(0, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
 }
 
 // The closed cylinder: its side face runs along its seam edge twice, and
