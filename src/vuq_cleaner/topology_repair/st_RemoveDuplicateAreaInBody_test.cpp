@@ -1,0 +1,173 @@
+#include "vuq_cleaner/topology_repair/st_RemoveDuplicateAreaInBody.h"
+
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_cleaner/repair_steps/RepairStepTestSupport.h"
+#include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
+#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
+#include "vuq_element/factory/ax_CollectVerticesInLoop.h"
+#include "vuq_topology/face_shell_check/DuplicateFaceTestSupport.h"
+#include "vuq_utility/KutAxBlock.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+using duptest::Point3;
+using Elements = std::vector<AX_ELEMENT*>;
+
+const Point3 kZ0 = {0, 0, 0};
+const Point3 kX1 = {1, 0, 0};
+const Point3 kY1 = {0, 1, 0};
+
+// A face F over [0, 2] x [0, 1] in z = 0 with corners at x = 1 on both long
+// sides, so that a neighbour over [1, 2] x [1, 1] covers its right half.
+class DuplicateAreaTest : public duptest::DuplicateFaceFixture {
+protected:
+    AX_ELEMENT* BodyHandle() const { return reinterpret_cast<AX_ELEMENT*>(m_pzBody); }
+    Elements Faces() const { return axtest::BrepListOf(BodyHandle(), AX_LIST_BODY_FACE); }
+    AX_ELEMENT* MakeF(duptest::FactoryFaces& z)
+    {
+        return z.Face(kZ0, {2, 0, 0}, kY1, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}, {0, 1, 0}});
+    }
+    AX_ELEMENT* MakeRightSquare(duptest::FactoryFaces& z)
+    {
+        return z.Face({1, 0, 0}, kX1, kY1, {{1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}});
+    }
+    bool Exists(int32_t iId) const
+    {
+        AX_ELEMENT* p = nullptr;
+        return ax_cmoxid(iId, &p) == 0 && p != nullptr;
+    }
+    static int NumUvc(AX_ELEMENT* pEdge)
+    {
+        int n = -1;
+        EXPECT_EQ(0, ax_GetEdgeNumUvc(pEdge, &n));
+        return n;
+    }
+    static int OuterVertexCount(AX_ELEMENT* pFace)
+    {
+        AX_ELEMENT* pLoop = nullptr;
+        EXPECT_EQ(0, ax_GetFaceFirstOuterLoop(pFace, &pLoop));
+        int n = 0;
+        KutAxBlock<AX_ELEMENT*> z;
+        EXPECT_EQ(0, ax_CollectVerticesInLoop(pLoop, &n, z.Out(), nullptr));
+        return n;
+    }
+};
+
+// The right half of F lies on the neighbour and touches nothing else: F is
+// replaced by its left half, which now shares the dividing edge.
+TEST_F(DuplicateAreaTest, RemovesTheHalfThatLiesOnTheNeighbour)
+{
+    duptest::FactoryFaces z(m_pShell);
+    AX_ELEMENT* pF = MakeF(z);
+    AX_ELEMENT* pN = MakeRightSquare(z);
+    const int32_t iF = axtest::BrepIdOf(pF), iN = axtest::BrepIdOf(pN);
+    int iDirection = 0;
+    AX_ELEMENT* pCut = z.Edge({1, 0, 0}, {1, 1, 0}, &iDirection);
+    ASSERT_EQ(1, NumUvc(pCut));
+
+    ASSERT_EQ(0, st_RemoveDuplicateAreaInBody(BodyHandle()));
+
+    EXPECT_FALSE(Exists(iF));
+    ASSERT_TRUE(Exists(iN));
+    const Elements v = Faces();
+    ASSERT_EQ(2u, v.size());
+    AX_ELEMENT* pKept = v[0] == pN ? v[1] : v[0];
+    EXPECT_NEAR(1.0, duptest::FaceArea(pKept), 1e-9);
+    EXPECT_NEAR(1.0, duptest::FaceArea(pN), 1e-9);
+    EXPECT_EQ(4, OuterVertexCount(pKept));
+    EXPECT_EQ(2, NumUvc(pCut));
+    const Elements vShell = axtest::BrepFacesOfShell(m_pShell);
+    EXPECT_TRUE(std::find(vShell.begin(), vShell.end(), pKept) != vShell.end());
+    EXPECT_EQ(2u, vShell.size());
+
+    // Nothing is left to find on a second run.
+    ASSERT_EQ(0, st_RemoveDuplicateAreaInBody(BodyHandle()));
+    EXPECT_EQ(2u, Faces().size());
+}
+
+// F stays as it was when neither half duplicates the neighbour (a triangle
+// over the cut), or when the duplicate half also touches a third face.
+TEST_F(DuplicateAreaTest, KeepsTheFaceWhenNoHalfMayGo)
+{
+    const struct {
+        const char* acCase;
+        bool bTriangle;
+        bool bWall;
+    } aCase[] = {{"triangle neighbour", true, false}, {"wall on the far side", false, true}};
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acCase);
+        NewCase();
+        duptest::FactoryFaces z(m_pShell);
+        AX_ELEMENT* pF = MakeF(z);
+        if (c.bTriangle)
+            z.Face({1, 0, 0}, kX1, kY1, {{1, 0, 0}, {2, 0, 0}, {1, 1, 0}});
+        else
+            MakeRightSquare(z);
+        if (c.bWall)
+            z.Face({2, 0, 0}, {0, 1, 0}, {0, 0, 1}, {{2, 0, 0}, {2, 1, 0}, {2, 1, 1}, {2, 0, 1}});
+        const size_t nFaces = Faces().size();
+        const int32_t iF = axtest::BrepIdOf(pF);
+
+        ASSERT_EQ(0, st_RemoveDuplicateAreaInBody(BodyHandle()));
+
+        EXPECT_TRUE(Exists(iF));
+        EXPECT_EQ(nFaces, Faces().size());
+        EXPECT_NEAR(2.0, duptest::FaceArea(pF), 1e-9);
+        EXPECT_EQ(6, OuterVertexCount(pF));
+    }
+}
+
+// The division itself, on F and the cut of the neighbour: piece 0 keeps the
+// loop from end 1 round to end 0, piece 1 the rest; F is left alone.
+TEST_F(DuplicateAreaTest, DividesAlongTheChain)
+{
+    duptest::FactoryFaces z(m_pShell);
+    AX_ELEMENT* pF = MakeF(z);
+    AX_ELEMENT* pN = MakeRightSquare(z);
+    int iDirection = 0;
+    AX_ELEMENT* pCut = z.Edge({1, 0, 0}, {1, 1, 0}, &iDirection);
+    AX_ELEMENT* pUvc = nullptr;
+    ASSERT_EQ(0, ax_GetEdgeFirstUvc(pCut, &pUvc));
+    AX_ELEMENT* const apzEnd[2] = {z.Vertex({1, 1, 0}), z.Vertex({1, 0, 0})};
+    AX_ELEMENT* apzPiece[2] = {nullptr, nullptr};
+    int bDivided = 0;
+    ASSERT_EQ(0, st_DivideFaceByEdge(pF, 1, &pUvc, apzEnd, 0, &bDivided, apzPiece));
+    ASSERT_EQ(1, bDivided);
+    EXPECT_EQ(4, OuterVertexCount(apzPiece[0]));
+    EXPECT_EQ(4, OuterVertexCount(apzPiece[1]));
+    EXPECT_EQ(6, OuterVertexCount(pF));
+    EXPECT_EQ(3, NumUvc(pCut));
+    (void)pN;
+
+    // An end that is no vertex of the loop: no division, nothing made.
+    AX_ELEMENT* const apzBad[2] = {z.Vertex({1, 1, 0}), z.Vertex({5, 5, 5})};
+    AX_ELEMENT* apzNone[2] = {nullptr, nullptr};
+    ASSERT_EQ(0, st_DivideFaceByEdge(pF, 1, &pUvc, apzBad, 0, &bDivided, apzNone));
+    EXPECT_EQ(0, bDivided);
+    EXPECT_EQ(nullptr, apzNone[0]);
+}
+
+class DuplicateAreaCubeTest : public axtest::RepairStepCubeFixture {};
+
+// A clean cube has no free edge: the body keeps its bytes.
+TEST_F(DuplicateAreaCubeTest, CleanCubeIsLeftAsItWas)
+{
+    const axtest::BrepArchiveBytes zBefore = Archive();
+    ASSERT_EQ(0, st_RemoveDuplicateAreaInBody(Body()));
+    EXPECT_EQ(zBefore, Archive());
+    EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, true));
+}
+
+TEST(DuplicateAreaArgs, NullBodyIsRefused)
+{
+    EXPECT_EQ(1, st_RemoveDuplicateAreaInBody(nullptr));
+    EXPECT_NE(0, st_RemoveDuplicateArea(nullptr));
+}
+
+} // namespace
