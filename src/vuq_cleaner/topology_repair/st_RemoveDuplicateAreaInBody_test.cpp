@@ -9,6 +9,9 @@
 #include "vuq_topology/face_shell_check/DuplicateFaceTestSupport.h"
 #include "vuq_utility/KutAxBlock.h"
 
+#include "mox_utility/base/KxuErrorLog.h"
+#include "nurbs/zb/er_stack.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,6 +30,28 @@ const Point3 kY1 = {0, 1, 0};
 // sides, so that a neighbour over [1, 2] x [1, 1] covers its right half.
 class DuplicateAreaTest : public duptest::DuplicateFaceFixture {
 protected:
+    void SetUp() override
+    {
+        DuplicateFaceFixture::SetUp();
+        // The face walk reports a face's failure and goes on: the stack shows it.
+        m_bLogging = KxuErrorLog::IsLogging();
+        KxuErrorLog::SetLoggingFlag(true);
+        erClear();
+    }
+    void TearDown() override
+    {
+        erClear();
+        KxuErrorLog::SetLoggingFlag(m_bLogging);
+        DuplicateFaceFixture::TearDown();
+    }
+    static int32_t TakeErrors()
+    {
+        int32_t n = -1;
+        EXPECT_EQ(0, erGetNum(&n));
+        erClear();
+        return n;
+    }
+    bool m_bLogging = false;
     AX_ELEMENT* BodyHandle() const { return reinterpret_cast<AX_ELEMENT*>(m_pzBody); }
     Elements Faces() const { return axtest::BrepListOf(BodyHandle(), AX_LIST_BODY_FACE); }
     AX_ELEMENT* MakeF(duptest::FactoryFaces& z)
@@ -72,6 +97,7 @@ TEST_F(DuplicateAreaTest, RemovesTheHalfThatLiesOnTheNeighbour)
     ASSERT_EQ(1, NumUvc(pCut));
 
     ASSERT_EQ(0, st_RemoveDuplicateAreaInBody(BodyHandle()));
+    EXPECT_EQ(0, TakeErrors());
 
     EXPECT_FALSE(Exists(iF));
     ASSERT_TRUE(Exists(iN));
@@ -89,6 +115,37 @@ TEST_F(DuplicateAreaTest, RemovesTheHalfThatLiesOnTheNeighbour)
     // Nothing is left to find on a second run.
     ASSERT_EQ(0, st_RemoveDuplicateAreaInBody(BodyHandle()));
     EXPECT_EQ(2u, Faces().size());
+}
+
+// Both chains that reach a later vertex of F over a notched square below it
+// (sharing no edge with F) run outside F: they are given up and the next
+// edge at the same vertex is tried.
+TEST_F(DuplicateAreaTest, GivesUpAChainOutsideTheFaceAndGoesOn)
+{
+    duptest::FactoryFaces z(m_pShell);
+    AX_ELEMENT* pF = MakeF(z);
+    AX_ELEMENT* pBelow = z.Face({1, -1, 0}, kX1, kY1, {{1, 0, 0}, {1, -1, 0}, {2, -1, 0}, {2, 0, 0}, {1.5, -0.5, 0}});
+    const int32_t iF = axtest::BrepIdOf(pF), iBelow = axtest::BrepIdOf(pBelow);
+    {
+        // Alone, the square below changes nothing.
+        ASSERT_EQ(0, st_RemoveDuplicateAreaInBody(BodyHandle()));
+        EXPECT_EQ(0, TakeErrors());
+        EXPECT_TRUE(Exists(iF));
+        EXPECT_EQ(6, OuterVertexCount(pF));
+    }
+    AX_ELEMENT* pN = MakeRightSquare(z);
+    ASSERT_EQ(0, st_RemoveDuplicateAreaInBody(BodyHandle()));
+    EXPECT_EQ(0, TakeErrors());
+    EXPECT_FALSE(Exists(iF));
+    ASSERT_TRUE(Exists(iBelow));
+    EXPECT_NEAR(0.75, duptest::FaceArea(pBelow), 1e-9);
+    const Elements v = Faces();
+    ASSERT_EQ(3u, v.size());
+    double dArea = 0.0;
+    for (AX_ELEMENT* p : v)
+        dArea += duptest::FaceArea(p);
+    EXPECT_NEAR(2.75, dArea, 1e-9);
+    (void)pN;
 }
 
 // F stays as it was when neither half duplicates the neighbour (a triangle
@@ -115,6 +172,7 @@ TEST_F(DuplicateAreaTest, KeepsTheFaceWhenNoHalfMayGo)
         const int32_t iF = axtest::BrepIdOf(pF);
 
         ASSERT_EQ(0, st_RemoveDuplicateAreaInBody(BodyHandle()));
+        EXPECT_EQ(0, TakeErrors());
 
         EXPECT_TRUE(Exists(iF));
         EXPECT_EQ(nFaces, Faces().size());
@@ -161,6 +219,7 @@ TEST_F(DuplicateAreaCubeTest, CleanCubeIsLeftAsItWas)
     const axtest::BrepArchiveBytes zBefore = Archive();
     ASSERT_EQ(0, st_RemoveDuplicateAreaInBody(Body()));
     EXPECT_EQ(zBefore, Archive());
+    EXPECT_EQ(0, TakeErrors());
     EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, true));
 }
 
