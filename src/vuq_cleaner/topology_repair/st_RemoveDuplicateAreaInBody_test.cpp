@@ -2,6 +2,7 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
 #include "vuq_cleaner/repair_steps/RepairStepTestSupport.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
@@ -85,36 +86,61 @@ protected:
 };
 
 // The right half of F lies on the neighbour and touches nothing else: F is
-// replaced by its left half, which now shares the dividing edge.
+// replaced by its left half, which now shares the dividing edges. The cut
+// is one edge, or two when the neighbour has a corner half-way up it.
 TEST_F(DuplicateAreaTest, RemovesTheHalfThatLiesOnTheNeighbour)
 {
-    duptest::FactoryFaces z(m_pShell);
-    AX_ELEMENT* pF = MakeF(z);
-    AX_ELEMENT* pN = MakeRightSquare(z);
-    const int32_t iF = axtest::BrepIdOf(pF), iN = axtest::BrepIdOf(pN);
-    int iDirection = 0;
-    AX_ELEMENT* pCut = z.Edge({1, 0, 0}, {1, 1, 0}, &iDirection);
-    ASSERT_EQ(1, NumUvc(pCut));
+    const struct {
+        const char* acCase;
+        std::vector<Point3> vCorner;
+        std::vector<Point3> vCut;  // the cut's vertices from bottom to top
+    } aCase[] = {
+        {"one edge", {{1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}}, {{1, 0, 0}, {1, 1, 0}}},
+        {"two edges",
+         {{1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}, {1, 0.5, 0}},
+         {{1, 0, 0}, {1, 0.5, 0}, {1, 1, 0}}},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acCase);
+        NewCase();
+        duptest::FactoryFaces z(m_pShell);
+        AX_ELEMENT* pF = MakeF(z);
+        AX_ELEMENT* pN = z.Face({1, 0, 0}, kX1, kY1, c.vCorner);
+        const int32_t iF = axtest::BrepIdOf(pF), iN = axtest::BrepIdOf(pN);
+        Elements vCut;
+        for (size_t k = 0; k + 1 < c.vCut.size(); ++k) {
+            int iDirection = 0;
+            vCut.push_back(z.Edge(c.vCut[k], c.vCut[k + 1], &iDirection));
+            ASSERT_EQ(1, NumUvc(vCut.back()));
+        }
 
-    ASSERT_EQ(0, st_RemoveDuplicateAreaInBody(BodyHandle()));
-    EXPECT_EQ(0, TakeErrors());
+        ASSERT_EQ(0, st_RemoveDuplicateAreaInBody(BodyHandle()));
+        EXPECT_EQ(0, TakeErrors());
 
-    EXPECT_FALSE(Exists(iF));
-    ASSERT_TRUE(Exists(iN));
-    const Elements v = Faces();
-    ASSERT_EQ(2u, v.size());
-    AX_ELEMENT* pKept = v[0] == pN ? v[1] : v[0];
-    EXPECT_NEAR(1.0, duptest::FaceArea(pKept), 1e-9);
-    EXPECT_NEAR(1.0, duptest::FaceArea(pN), 1e-9);
-    EXPECT_EQ(4, OuterVertexCount(pKept));
-    EXPECT_EQ(2, NumUvc(pCut));
-    const Elements vShell = axtest::BrepFacesOfShell(m_pShell);
-    EXPECT_TRUE(std::find(vShell.begin(), vShell.end(), pKept) != vShell.end());
-    EXPECT_EQ(2u, vShell.size());
+        EXPECT_FALSE(Exists(iF));
+        ASSERT_TRUE(Exists(iN));
+        const Elements v = Faces();
+        ASSERT_EQ(2u, v.size());
+        AX_ELEMENT* pKept = v[0] == pN ? v[1] : v[0];
+        EXPECT_NEAR(1.0, duptest::FaceArea(pKept), 1e-9);
+        EXPECT_NEAR(1.0, duptest::FaceArea(pN), 1e-9);
+        EXPECT_EQ(static_cast<int>(c.vCut.size()) + 2, OuterVertexCount(pKept));
+        for (AX_ELEMENT* pCut : vCut)
+            EXPECT_EQ(2, NumUvc(pCut));
+        const Elements vShell = axtest::BrepFacesOfShell(m_pShell);
+        EXPECT_EQ(2u, vShell.size());
+        EXPECT_TRUE(std::find(vShell.begin(), vShell.end(), pKept) != vShell.end());
+        AX_ELEMENT* pTFace = nullptr;
+        int iDirection = 0;
+        ASSERT_EQ(0, ax_GetFaceFirstTFace(pKept, &pTFace));
+        ASSERT_EQ(0, ax_GetTFaceDirection(pTFace, &iDirection));
+        EXPECT_EQ(1, iDirection);
 
-    // Nothing is left to find on a second run.
-    ASSERT_EQ(0, st_RemoveDuplicateAreaInBody(BodyHandle()));
-    EXPECT_EQ(2u, Faces().size());
+        // Nothing is left to find on a second run.
+        ASSERT_EQ(0, st_RemoveDuplicateAreaInBody(BodyHandle()));
+        EXPECT_EQ(0, TakeErrors());
+        EXPECT_EQ(2u, Faces().size());
+    }
 }
 
 // Both chains that reach a later vertex of F over a notched square below it
