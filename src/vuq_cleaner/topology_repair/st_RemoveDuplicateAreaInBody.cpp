@@ -342,11 +342,13 @@ int st_RemoveDuplicateAreaImpl(AX_ELEMENT* pzFace)
         return w.Fail(61, "st_DivideFaceByEdge");
     if (bDivided == 0)
         return 0;
+    // The kept piece stays held until the duplicate is gone, so that a
+    // failed deletion leaves the face alone rather than beside its piece.
     AX_ELEMENT* pzDuplicate = w.apzPiece[iDuplicate];
     w.apzPiece[iDuplicate] = nullptr;
-    w.apzPiece[1 - iDuplicate] = nullptr;  // kept: the body holds it now
     if (ax_delfac(0, pzDuplicate) != 0)
         return w.Fail(62, "ax_delfac");
+    w.apzPiece[1 - iDuplicate] = nullptr;
     AX_ELEMENT* pzOld = nullptr;
     if (ax_cmoxid(iFaceId, &pzOld) != 0 || pzOld == nullptr || ax_dlfcal(0, pzOld) != 0)
         ax_ErrorClear(w.acName, 0, "ax_dlfcal", __FILE__, __LINE__);

@@ -3,6 +3,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_cleaner/repair_steps/RepairStepTestSupport.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
@@ -135,6 +136,12 @@ TEST_F(DuplicateAreaTest, RemovesTheHalfThatLiesOnTheNeighbour)
         ASSERT_EQ(0, ax_GetFaceFirstTFace(pKept, &pTFace));
         ASSERT_EQ(0, ax_GetTFaceDirection(pTFace, &iDirection));
         EXPECT_EQ(1, iDirection);
+        for (AX_ELEMENT* pUvc : shapetest::UvcsOf(shapetest::LoopsOf(pKept).at(0))) {
+            int iStatus = -1;
+            NW_CURVE* pz2D = nullptr;
+            EXPECT_EQ(0, ax_GetUvc2DCurveGeometryPtr(pUvc, &iStatus, &pz2D));
+            EXPECT_NE(nullptr, pz2D);
+        }
 
         // Nothing is left to find on a second run.
         ASSERT_EQ(0, st_RemoveDuplicateAreaInBody(BodyHandle()));
