@@ -4,6 +4,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_cleaner/repair_steps/RepairStepTestSupport.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
@@ -182,19 +183,28 @@ TEST_F(DuplicateAreaTest, GivesUpAChainOutsideTheFaceAndGoesOn)
 }
 
 // F stays as it was when neither half duplicates the neighbour (a triangle
-// over the cut), or when the duplicate half also touches a third face.
+// over the cut), when the duplicate half also touches a third face, or when
+// the cut crosses a hole of F.
 TEST_F(DuplicateAreaTest, KeepsTheFaceWhenNoHalfMayGo)
 {
     const struct {
         const char* acCase;
         bool bTriangle;
         bool bWall;
-    } aCase[] = {{"triangle neighbour", true, false}, {"wall on the far side", false, true}};
+        bool bHole;
+    } aCase[] = {{"triangle neighbour", true, false, false},
+                 {"wall on the far side", false, true, false},
+                 {"hole under the cut", false, false, true}};
     for (const auto& c : aCase) {
         SCOPED_TRACE(c.acCase);
         NewCase();
         duptest::FactoryFaces z(m_pShell);
         AX_ELEMENT* pF = MakeF(z);
+        double dArea = 2.0;
+        if (c.bHole) {
+            z.AddLoop(pF, kZ0, {2, 0, 0}, kY1, {{0.8, 0.3, 0}, {0.8, 0.7, 0}, {1.2, 0.7, 0}, {1.2, 0.3, 0}});
+            dArea -= 0.4 * 0.4;
+        }
         if (c.bTriangle)
             z.Face({1, 0, 0}, kX1, kY1, {{1, 0, 0}, {2, 0, 0}, {1, 1, 0}});
         else
@@ -209,8 +219,40 @@ TEST_F(DuplicateAreaTest, KeepsTheFaceWhenNoHalfMayGo)
 
         EXPECT_TRUE(Exists(iF));
         EXPECT_EQ(nFaces, Faces().size());
-        EXPECT_NEAR(2.0, duptest::FaceArea(pF), 1e-9);
+        EXPECT_NEAR(dArea, duptest::FaceArea(pF), 1e-9);
         EXPECT_EQ(6, OuterVertexCount(pF));
+    }
+}
+
+// Whether an edge lies inside F: the cut does, unless a hole of F lies
+// under it; an edge of F's own boundary and an edge below F do not.
+TEST_F(DuplicateAreaTest, InsideTestOfAnEdge)
+{
+    const struct {
+        const char* acCase;
+        Point3 a, b;
+        bool bHole;
+        int bInside;
+    } aCase[] = {
+        {"cut", {1, 0, 0}, {1, 1, 0}, false, 1},
+        {"cut over a hole", {1, 0, 0}, {1, 1, 0}, true, 0},
+        {"own boundary", {1, 0, 0}, {2, 0, 0}, false, 0},
+        {"below", {1, 0, 0}, {1, -1, 0}, false, 0},
+    };
+    double adTol[3] = {0, 0, 0};
+    ASSERT_EQ(0, ax_GetTol(adTol));
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acCase);
+        NewCase();
+        duptest::FactoryFaces z(m_pShell);
+        AX_ELEMENT* pF = MakeF(z);
+        if (c.bHole)
+            z.AddLoop(pF, kZ0, {2, 0, 0}, kY1, {{0.8, 0.3, 0}, {0.8, 0.7, 0}, {1.2, 0.7, 0}, {1.2, 0.3, 0}});
+        int iDirection = 0;
+        AX_ELEMENT* pEdge = z.Edge(c.a, c.b, &iDirection);
+        int bInside = -1;
+        ASSERT_EQ(0, st_IsEdgeInsideNoRelatedFace(adTol, 1e-3, pEdge, pF, &bInside));
+        EXPECT_EQ(c.bInside, bInside);
     }
 }
 
