@@ -3,6 +3,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_check/items/DuplicateBodyTestSupport.h"
+#include "vuq_cleaner/preprocessing/ax_CalculateUVInBody.h"
 #include "vuq_cleaner/repair_steps/RepairStepTestSupport.h"
 #include "vuq_env/environment/ax_GetModel.h"
 
@@ -26,6 +27,9 @@ class TrimSuperfluousFreeEdgeTest : public BrepBodyFixture {
 protected:
     void Build(bool bCopies)
     {
+        // An edge along A's boundary is inside only within a UV tolerance.
+        ASSERT_EQ(0, ax_SetModelUVTolerance(m_pzModel, 0, 1e-6));
+        ASSERT_EQ(0, ax_SetModelUVTolerance(m_pzModel, 1, 1e-6));
         m_pzBody = NewBody();
         BrepBodyBuilder b(m_pzBody);
         AX_ELEMENT* pVolume = b.AddVolume();
@@ -190,6 +194,9 @@ class TrimSuperfluousFreeEdgeCubeTest : public RepairStepCubeFixture {};
 
 TEST_F(TrimSuperfluousFreeEdgeCubeTest, CleanCubeIsUnchanged)
 {
+    // The step computes the uv-curves first, which rewrites them; beyond
+    // that a closed cube has no free edge to trim.
+    ASSERT_EQ(0, ax_CalculateUVInBody(m_pzBody, 2, 0, 0, 0));
     const BrepArchiveBytes zBefore = Archive();
     const double dTol0 = [] {
         double d = 0.0;
@@ -202,6 +209,7 @@ TEST_F(TrimSuperfluousFreeEdgeCubeTest, CleanCubeIsUnchanged)
     EXPECT_EQ(0, ax_GetModelTolerance(ax_GetModel(), 0, &d));
     EXPECT_EQ(dTol0, d);
     EXPECT_TRUE(CheckBodyTopology(m_pzBody, true));
+    EXPECT_EQ(m_zCube.vFace, BrepFacesOfShell(m_zCube.vShell[0]));
 }
 
 } // namespace
