@@ -21,11 +21,13 @@ using Elements = std::vector<AX_ELEMENT*>;
 // sides v1-v2 and v4-v1 it shares with walls hanging below it; its sides
 // v2-v3 and v3-v4 are free. Over it stands a face B on the plane x + y = 1
 // in a shell of its own, whose free bottom edge runs from v2 to v4 across
-// A. With bCopies, B is replaced by two walls under A whose free top edges
-// repeat A's free sides v2-v3-v4 instead.
+// A. Instead of B there may be two walls under A whose free top edges
+// repeat A's free sides v2-v3-v4, or two walls over A whose free bottom
+// edges repeat its shared sides v1-v2 and v4-v1.
 class TrimSuperfluousFreeEdgeTest : public BrepBodyFixture {
 protected:
-    void Build(bool bCopies)
+    enum Neighbour { DIAGONAL, FREE_COPIES, SHARED_COPIES };
+    void Build(Neighbour eNeighbour)
     {
         // An edge along A's boundary is inside only within a UV tolerance.
         ASSERT_EQ(0, ax_SetModelUVTolerance(m_pzModel, 0, 1e-6));
@@ -58,7 +60,7 @@ protected:
         AX_ELEMENT* eD2 = b.AddLineEdge(d1, d2);
         AX_ELEMENT* eD3 = b.AddLineEdge(d2, v1);
         b.AddPlanarFace(pShellA, {{m_e41, -1}, {eD1, 1}, {eD2, 1}, {eD3, 1}});
-        if (!bCopies) {
+        if (eNeighbour == DIAGONAL) {
             AX_ELEMENT* u5 = b.AddVertex({1, 0, 1});
             AX_ELEMENT* u6 = b.AddVertex({0, 1, 1});
             m_eNew = b.AddLineEdge(v2, v4);
@@ -66,8 +68,7 @@ protected:
             AX_ELEMENT* e56 = b.AddLineEdge(u5, u6);
             AX_ELEMENT* e64 = b.AddLineEdge(u6, v4);
             b.AddPlanarFace(pShellB, {{m_eNew, -1}, {e25, 1}, {e56, 1}, {e64, 1}});
-        } else {
-            // Walls under A's free sides: their top edges repeat them.
+        } else if (eNeighbour == FREE_COPIES) {
             AX_ELEMENT* p = b.AddVertex({1, 0, -1});
             AX_ELEMENT* q = b.AddVertex({1, 1, -1});
             AX_ELEMENT* r = b.AddVertex({0, 1, -1});
@@ -80,6 +81,20 @@ protected:
             AX_ELEMENT* er4 = b.AddLineEdge(r, v4);
             b.AddPlanarFace(pShellB, {{m_eNew, -1}, {e2p, 1}, {epq, 1}, {eq3, 1}});
             b.AddPlanarFace(pShellB, {{m_eNew2, -1}, {eq3, -1}, {eqr, 1}, {er4, 1}});
+        } else {
+            // v2 -> v1 -> v4 along the copies would fold A onto its own sides.
+            AX_ELEMENT* f = b.AddVertex({1, 0, 1});
+            AX_ELEMENT* g = b.AddVertex({0, 0, 1});
+            AX_ELEMENT* h = b.AddVertex({0, 1, 1});
+            m_eNew = b.AddLineEdge(v1, v2);
+            m_eNew2 = b.AddLineEdge(v4, v1);
+            AX_ELEMENT* e2f = b.AddLineEdge(v2, f);
+            AX_ELEMENT* efg = b.AddLineEdge(f, g);
+            AX_ELEMENT* eg1 = b.AddLineEdge(g, v1);
+            AX_ELEMENT* egh = b.AddLineEdge(g, h);
+            AX_ELEMENT* eh4 = b.AddLineEdge(h, v4);
+            b.AddPlanarFace(pShellB, {{m_eNew, 1}, {e2f, 1}, {efg, 1}, {eg1, 1}});
+            b.AddPlanarFace(pShellB, {{m_eNew2, 1}, {eg1, -1}, {egh, 1}, {eh4, 1}});
         }
         m_iE23 = BrepIdOf(m_e23);
         m_iE34 = BrepIdOf(m_e34);
@@ -136,7 +151,7 @@ protected:
 
 TEST_F(TrimSuperfluousFreeEdgeTest, RunIsCutBackToTheNeighboursDiagonal)
 {
-    Build(false);
+    Build(DIAGONAL);
     ASSERT_EQ(2u, BrepListOf(Body(), AX_LIST_BODY_SHELL).size());
     ASSERT_EQ(1, FaceCount(m_e23));
     ASSERT_EQ(2, FaceCount(m_e12));
@@ -156,7 +171,7 @@ TEST_F(TrimSuperfluousFreeEdgeTest, RunIsCutBackToTheNeighboursDiagonal)
 
 TEST_F(TrimSuperfluousFreeEdgeTest, RepeatingPathWaitsForTheSecondWalk)
 {
-    Build(true);
+    Build(FREE_COPIES);
     // The first walk only notes the run.
     StTrimPass zPass = {1, 0};
     EXPECT_EQ(0, st_TrimSuperfluousFreeEdge(m_pFaceA, &zPass));
@@ -171,6 +186,17 @@ TEST_F(TrimSuperfluousFreeEdgeTest, RepeatingPathWaitsForTheSecondWalk)
     EXPECT_FALSE(HasEdgeId(m_iE23));
     EXPECT_FALSE(HasEdgeId(m_iE34));
     EXPECT_EQ(1u, BrepListOf(Body(), AX_LIST_BODY_SHELL).size());
+}
+
+TEST_F(TrimSuperfluousFreeEdgeTest, CopiesOfTheStayingSidesAreNoPath)
+{
+    Build(SHARED_COPIES);
+    EXPECT_EQ(0, ax_TrimSuperfluousFreeEdgeInBody(Body(), 0.01));
+    EXPECT_TRUE(SameRing(LoopEdges(m_pFaceA), {m_e12, m_e23, m_e34, m_e41}));
+    EXPECT_NEAR(1.0, duptest::FaceAreaOf(m_pFaceA), 1e-9);
+    EXPECT_EQ(1, FaceCount(m_eNew));
+    EXPECT_EQ(1, FaceCount(m_eNew2));
+    EXPECT_EQ(2u, BrepListOf(Body(), AX_LIST_BODY_SHELL).size());
 }
 
 TEST_F(TrimSuperfluousFreeEdgeTest, FaceOfFreeEdgesOnlyIsLeft)
