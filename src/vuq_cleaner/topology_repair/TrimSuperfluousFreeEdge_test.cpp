@@ -216,6 +216,24 @@ TEST_F(TrimSuperfluousFreeEdgeTest, FaceOfFreeEdgesOnlyIsLeft)
     EXPECT_EQ(3u, BrepListOf(Body(), AX_LIST_BODY_EDGE).size());
 }
 
+TEST_F(TrimSuperfluousFreeEdgeTest, BadInputIsRefusedAndChangesNothing)
+{
+    Build(DIAGONAL);
+    const std::vector<AX_ELEMENT*> vEdge = BrepListOf(Body(), AX_LIST_BODY_EDGE);
+    double dTol0 = 0.0;
+    ASSERT_EQ(0, ax_GetModelTolerance(ax_GetModel(), 0, &dTol0));
+    EXPECT_EQ(1, ax_TrimSuperfluousFreeEdgeInBody(nullptr, 0.01));
+    EXPECT_EQ(2, ax_TrimSuperfluousFreeEdgeInBody(Body(), 0.0));
+    EXPECT_EQ(2, ax_TrimSuperfluousFreeEdgeInBody(Body(), -1.0));
+    EXPECT_EQ(1, st_TrimSuperfluousFreeEdge(m_pFaceA, nullptr));
+    EXPECT_EQ(11, ax_TrimSuperfluousFreeEdgeInFace(nullptr));
+    EXPECT_EQ(vEdge, BrepListOf(Body(), AX_LIST_BODY_EDGE));
+    EXPECT_TRUE(SameRing(LoopEdges(m_pFaceA), {m_e12, m_e23, m_e34, m_e41}));
+    double d = 0.0;
+    EXPECT_EQ(0, ax_GetModelTolerance(ax_GetModel(), 0, &d));
+    EXPECT_EQ(dTol0, d);
+}
+
 class TrimSuperfluousFreeEdgeCubeTest : public RepairStepCubeFixture {};
 
 TEST_F(TrimSuperfluousFreeEdgeCubeTest, CleanCubeIsUnchanged)

@@ -40,6 +40,7 @@
 #include "nurbs/zb/zb_types.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -504,6 +505,8 @@ int st_TrimSuperfluousFreeEdge(AX_ELEMENT* pzFace, StTrimPass* pzPass)
 {
     static const char* const acName = "st_TrimSuperfluousFreeEdge";
     return KXU_GUARD_RC(acName, 99, [&] {
+        if (pzPass == nullptr)
+            return ax_Fail(acName, 1, "NULL pointer");
         AX_ELEMENT* pzLoop = nullptr;
         if (ax_GetFaceFirstOuterLoop(pzFace, &pzLoop) != 0 || pzLoop == nullptr)
             return ax_Fail(acName, 11, "ax_GetFaceFirstOuterLoop");
@@ -578,13 +581,15 @@ int ax_TrimSuperfluousFreeEdgeInBody(AX_ELEMENT* pzBody, double dTolerance)
     return KXU_GUARD_RC(acName, 99, [&] {
         if (pzBody == nullptr)
             return ax_Fail(acName, 1, "NULL pointer");
+        if (!std::isfinite(dTolerance) || dTolerance <= 0.0)
+            return ax_Fail(acName, 2, "Invalid tolerance");
         int r = 0;
         {
             vuq::KevAutoRestoreTolerance zSaved(true);
             _AX_MODEL* pzModel = ax_GetModel();
             if (ax_SetModelTolerance(pzModel, 0, dTolerance) != 0 || ax_SetModelTolerance(pzModel, 5, 0.0) != 0 ||
                 ax_SetModelTolerance(pzModel, 6, 0.0) != 0)
-                return ax_Fail(acName, 2, "ax_SetModelTolerance");
+                return ax_Fail(acName, 3, "ax_SetModelTolerance");
             int iMaintain = 0, iSense = 0;
             ax_GetSwitch(AX_SW_MAINTAIN_FACE_DIR, &iMaintain);
             ax_GetSwitch(AX_SW_CHECK_TFACE_SENSE, &iSense);

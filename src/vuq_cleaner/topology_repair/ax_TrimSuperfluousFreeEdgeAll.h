@@ -11,7 +11,9 @@
 int ax_TrimSuperfluousFreeEdgeAll(double dTolerance);
 // The uv-curves computed under model tolerance 0 = dTolerance, then two
 // walks over the faces (the second only when the first postponed a run).
-// The result of the uv computation; 11 or 12 a failing walk; 99.
+// The result of the uv computation; 1 a null body; 2 a tolerance not above
+// 0 (nothing changed); 3 the tolerances cannot be set; 11 or 12 a failing
+// walk; 99.
 int ax_TrimSuperfluousFreeEdgeInBody(AX_ELEMENT* pzBody, double dTolerance);
 // One face without postponing.
 int ax_TrimSuperfluousFreeEdgeInFace(AX_ELEMENT* pzFace);
@@ -26,7 +28,7 @@ struct StTrimPass {
     int bPostpone;
     int bPostponed;
 };
-// 0 or a code.
+// 0 or a code; 1 a null pass record.
 int st_TrimSuperfluousFreeEdge(AX_ELEMENT* pzFace, StTrimPass* pzPass);
 
 #endif
