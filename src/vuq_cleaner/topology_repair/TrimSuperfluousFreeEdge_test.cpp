@@ -27,7 +27,7 @@ using Elements = std::vector<AX_ELEMENT*>;
 class TrimSuperfluousFreeEdgeTest : public BrepBodyFixture {
 protected:
     enum Neighbour { DIAGONAL, FREE_COPIES, SHARED_COPIES };
-    void Build(Neighbour eNeighbour)
+    void Build(Neighbour eNeighbour, bool bNotch = false)
     {
         // An edge along A's boundary is inside only within a UV tolerance.
         ASSERT_EQ(0, ax_SetModelUVTolerance(m_pzModel, 0, 1e-6));
@@ -46,6 +46,14 @@ protected:
         m_e34 = b.AddLineEdge(v3, v4);
         m_e41 = b.AddLineEdge(v4, v1);
         m_pFaceA = b.AddPlanarFace(pShellA, {{m_e12, 1}, {m_e23, 1}, {m_e34, 1}, {m_e41, 1}});
+        if (bNotch) {
+            // An inner loop of A that runs back along the free side v2-v3.
+            AX_ELEMENT* m = b.AddVertex({0.8, 0.5, 0});
+            AX_ELEMENT* e2m = b.AddLineEdge(v2, m);
+            AX_ELEMENT* em3 = b.AddLineEdge(m, v3);
+            m_pInner = b.AddLoop(m_pFaceA, {{m_e23, -1}, {e2m, 1}, {em3, 1}}, 1);
+            m_iE2m = BrepIdOf(e2m);
+        }
         // Wall on y = 0 below e12.
         AX_ELEMENT* c1 = b.AddVertex({0, 0, -1});
         AX_ELEMENT* c2 = b.AddVertex({1, 0, -1});
@@ -146,7 +154,8 @@ protected:
     _AX_BODY* m_pzBody = nullptr;
     AX_ELEMENT *m_pFaceA = nullptr, *m_e12 = nullptr, *m_e23 = nullptr, *m_e34 = nullptr, *m_e41 = nullptr;
     AX_ELEMENT *m_eNew = nullptr, *m_eNew2 = nullptr;
-    int32_t m_iE23 = 0, m_iE34 = 0, m_iV3 = 0;
+    AX_ELEMENT* m_pInner = nullptr;
+    int32_t m_iE23 = 0, m_iE34 = 0, m_iV3 = 0, m_iE2m = 0;
 };
 
 TEST_F(TrimSuperfluousFreeEdgeTest, RunIsCutBackToTheNeighboursDiagonal)
@@ -167,6 +176,21 @@ TEST_F(TrimSuperfluousFreeEdgeTest, RunIsCutBackToTheNeighboursDiagonal)
     EXPECT_FALSE(HasVertexId(m_iV3));
     EXPECT_EQ(1u, BrepListOf(Body(), AX_LIST_BODY_SHELL).size());
     EXPECT_EQ(4u, BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+}
+
+TEST_F(TrimSuperfluousFreeEdgeTest, RunEdgeGoesWithTheInnerLoopsUseOfIt)
+{
+    Build(DIAGONAL, true);
+    // The inner loop's use does not count against the outer loop's.
+    ASSERT_EQ(1, FaceCount(m_e23));
+    ASSERT_EQ(3u, BrepListOf(m_pInner, AX_LIST_LOOP_UVC).size());
+
+    EXPECT_EQ(0, ax_TrimSuperfluousFreeEdgeInFace(m_pFaceA));
+    EXPECT_TRUE(SameRing(LoopEdges(m_pFaceA), {m_e12, m_eNew, m_e41}));
+    EXPECT_FALSE(HasEdgeId(m_iE23));
+    EXPECT_FALSE(HasEdgeId(m_iE34));
+    EXPECT_TRUE(HasEdgeId(m_iE2m));
+    EXPECT_EQ(2u, BrepListOf(m_pInner, AX_LIST_LOOP_UVC).size());
 }
 
 TEST_F(TrimSuperfluousFreeEdgeTest, RepeatingPathWaitsForTheSecondWalk)
