@@ -29,14 +29,26 @@ protected:
         RepairStepCubeFixture::TearDown();
     }
     AX_ELEMENT* TopFront() const { return m_zCube.vEdge[4]; }
-    AX_ELEMENT* TopUvcOf(AX_ELEMENT* pzEdge) const
+    static AX_ELEMENT* UvcOnFace(AX_ELEMENT* pzEdge, AX_ELEMENT* pzOnFace)
     {
         for (AX_ELEMENT* pzUvc : BrepListOf(pzEdge, AX_LIST_EDGE_UVC)) {
             AX_ELEMENT* pzFace = nullptr;
-            if (ax_GetUvcFace(pzUvc, &pzFace) == 0 && pzFace == m_zCube.vFace[1])
+            if (ax_GetUvcFace(pzUvc, &pzFace) == 0 && pzFace == pzOnFace)
                 return pzUvc;
         }
         return nullptr;
+    }
+    AX_ELEMENT* TopUvcOf(AX_ELEMENT* pzEdge) const { return UvcOnFace(pzEdge, m_zCube.vFace[1]); }
+    // The face's use cut off the edge; the old and the new edge join the group.
+    void UnstitchAt(AX_ELEMENT* pzEdge, AX_ELEMENT* pzFace)
+    {
+        AX_ELEMENT* pzUvc = UvcOnFace(pzEdge, pzFace);
+        ASSERT_NE(nullptr, pzUvc);
+        AX_ELEMENT* pzNew = nullptr;
+        ASSERT_EQ(0, ax_UnstitchEdgeTopology(pzUvc, &pzNew));
+        ASSERT_NE(nullptr, pzNew);
+        Add(pzEdge);
+        Add(pzNew);
     }
     // Cuts the top's use off the edge; the group holds old and new edge.
     void Unstitch()
@@ -180,6 +192,38 @@ TEST_F(EdgeGroupPairingTest, BadInputIsRefused)
     EXPECT_EQ(0, st_DetermineMergingPairByFaceOrientation(0, nullptr, nullptr, &nRemaining));
     EXPECT_EQ(4, nRemaining);
     erClear();
+}
+
+// A second cube at (1, 1, 0) touches the first along x = y = 1: that edge
+// of each cube is cut into two free edges, four in one group. Round the
+// edge the sheets lie at +x, +y (second cube's front and left faces) and
+// -x, -y (first cube's back and right faces), alternately oriented, so the
+// face order pairs each cube's two edges, as the shells do and the walk.
+TEST_F(EdgeGroupPairingTest, TwoCubesOnOneEdgeArePairedCubeByCube)
+{
+    for (int iMode : {0, 1, 2}) {
+        TearDown();
+        SetUp();
+        BrepBodyBuilder zBuilder(m_pzBody);
+        const BrepHandles zSecond = AddCube(zBuilder, {1, 1, 0});
+        UnstitchAt(m_zCube.vEdge[10], m_zCube.vFace[4]);
+        UnstitchAt(zSecond.vEdge[8], zSecond.vFace[5]);
+        ASSERT_EQ(26u, BrepListOf(Body(), AX_LIST_BODY_EDGE).size());
+        erClear();
+        std::set<int32_t> sVertexIds;
+        int nFree = -1;
+        int bSeparated = -1;
+        EXPECT_EQ(0, st_MergeIdenticalEdgeGroups(m_pzGroup, iMode, &sVertexIds, &nFree, &bSeparated)) << iMode;
+        EXPECT_EQ(0, nFree) << iMode;
+        EXPECT_EQ(0, bSeparated) << iMode;
+        EXPECT_EQ(0, TakeErrors()) << iMode;
+        EXPECT_EQ(24u, BrepListOf(Body(), AX_LIST_BODY_EDGE).size()) << iMode;
+        EXPECT_TRUE(CheckBodyTopology(m_pzBody, true)) << iMode;
+        EXPECT_EQ(m_zCube.vFace, BrepFacesOfShell(m_zCube.vShell[0])) << iMode;
+        EXPECT_EQ(zSecond.vFace, BrepFacesOfShell(zSecond.vShell[0])) << iMode;
+        const std::set<int32_t> sExpected{BrepIdOf(m_zCube.vVertex[2]), BrepIdOf(m_zCube.vVertex[6])};
+        EXPECT_EQ(sExpected, sVertexIds) << iMode;
+    }
 }
 
 } // namespace

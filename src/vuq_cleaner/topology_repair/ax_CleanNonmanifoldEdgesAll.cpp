@@ -3,7 +3,6 @@
 #include "mox_utility/base/KxuErrorLog.h"
 #include "mox_utility/base/KxuException.h"
 #include "nurbs/ac/ac_curve.h"
-#include "nurbs/analysis/na_surface_projection.h"
 #include "vecmath/hx_vector.h"
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
@@ -27,6 +26,7 @@
 #include "vuq_topology/illegal_face/ax_MergeIdenticalEdges.h"
 #include "vuq_topology/volume_cut/vertex_volume/ax_SplitNonmanifoldVertex.h"
 #include "vuq_topology/wireframe_faces/ax_SeparateShellIslands.h"
+#include "vuq_uv/uv_repair/st_UvRepairSupport.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_utility/ax_QVector.h"
@@ -277,11 +277,15 @@ int st_GetNearestSurfUvForEdgePnt(const double adTol[3], const double adPoint[3]
         if (ax_scstpt(adTol, adPoint, pzSurface, adFoot, &dU0, &dV0, &dExtra) != 0)
             return ax_Fail(acName, 15, "ax_scstpt");
     }
+    // The local projection works on the surface normalised to [0, 1]; an
+    // iteration that ran out still hands back its last candidate.
+    st_uvr::UnitSurface zUnit;
     double adFoot[3];
-    double dDist = 0.0;
-    int iBoundary = 0;
-    if (nfSfPrp1(pzSurface, adPoint, dU0, dV0, adFoot, &adUv[0], &adUv[1], &dDist, &iBoundary) != 0)
+    st_uvr::Uv zFoot{0.0, 0.0};
+    if (!zUnit.Init(adTol, pzSurface) || !zUnit.Project(adPoint, {dU0, dV0}, adFoot, &zFoot))
         return ax_Fail(acName, 16, "nfSfPrp1");
+    adUv[0] = zFoot[0];
+    adUv[1] = zFoot[1];
     return 0;
 }
 
