@@ -226,4 +226,58 @@ TEST_F(EdgeGroupPairingTest, TwoCubesOnOneEdgeArePairedCubeByCube)
     }
 }
 
+// The face order alone: each cube's two edges pair; an odd count or fewer
+// than four unpaired edges is left alone.
+TEST_F(EdgeGroupPairingTest, FaceOrderPairsOnlyFullEvenGroups)
+{
+    BrepBodyBuilder zBuilder(m_pzBody);
+    const BrepHandles zSecond = AddCube(zBuilder, {1, 1, 0});
+    UnstitchAt(m_zCube.vEdge[10], m_zCube.vFace[4]);
+    UnstitchAt(zSecond.vEdge[8], zSecond.vFace[5]);
+    std::vector<AX_ELEMENT*> vEdge;
+    for (int i = 0; i < 4; ++i)
+        vEdge.push_back(static_cast<ST_EDGE_ITEM*>(ax_QVectorAtNoCheck(m_pzGroup, i))->pzEdge);
+    erClear();
+
+    std::vector<int> vMate(4, -1);
+    int nRemaining = 4;
+    EXPECT_EQ(0, st_DetermineMergingPairByFaceOrientation(4, vEdge.data(), vMate.data(), &nRemaining));
+    EXPECT_EQ((std::vector<int>{1, 0, 3, 2}), vMate);
+    EXPECT_EQ(0, nRemaining);
+
+    for (int nGiven : {3, 2}) {
+        std::vector<int> vNone(4, -1);
+        nRemaining = nGiven;
+        EXPECT_EQ(0, st_DetermineMergingPairByFaceOrientation(4, vEdge.data(), vNone.data(), &nRemaining));
+        EXPECT_EQ(std::vector<int>(4, -1), vNone) << nGiven;
+        EXPECT_EQ(nGiven, nRemaining);
+    }
+    // The shells alone pair the same way.
+    std::vector<int> vByShell(4, -1);
+    nRemaining = 4;
+    int bSeparated = -1;
+    EXPECT_EQ(0, st_DetermineMergingPairByShell(4, vEdge.data(), 1, vByShell.data(), &nRemaining, &bSeparated));
+    EXPECT_EQ((std::vector<int>{1, 0, 3, 2}), vByShell);
+    EXPECT_EQ(0, nRemaining);
+    EXPECT_EQ(0, bSeparated);
+    EXPECT_EQ(0, TakeErrors());
+}
+
+// A second cube on the first: its sheets lie on the first cube's, at no
+// angle apart, so the face order pairs nothing.
+TEST_F(EdgeGroupPairingTest, CoincidentSheetsAreNotPairedByFaceOrder)
+{
+    BrepBodyBuilder zBuilder(m_pzBody);
+    const BrepHandles zSecond = AddCube(zBuilder);
+    UnstitchAt(m_zCube.vEdge[10], m_zCube.vFace[4]);
+    UnstitchAt(zSecond.vEdge[10], zSecond.vFace[4]);
+    erClear();
+    std::set<int32_t> sVertexIds;
+    int nFree = -1;
+    EXPECT_EQ(0, st_MergeIdenticalEdgeGroups(m_pzGroup, 2, &sVertexIds, &nFree, nullptr));
+    EXPECT_EQ(4, nFree);
+    EXPECT_EQ(26u, BrepListOf(Body(), AX_LIST_BODY_EDGE).size());
+    EXPECT_EQ(0, TakeErrors());
+}
+
 } // namespace
