@@ -63,8 +63,8 @@ AX_ELEMENT* LiveEdgeOf(ST_EDGE_ITEM* pzItem)
     return pzFound;
 }
 
-// Live edges of the group with exactly one UV curve, in item order; *pnAll
-// (optional) how many, or a code of ax_GetEdgeNumUvc.
+// Live edges of the group with exactly one UV curve, in item order; 0 or
+// the code of ax_GetEdgeNumUvc.
 int CollectFreeEdges(QVector* pzGroup, std::vector<AX_ELEMENT*>* pvFree)
 {
     const int n = pzGroup != nullptr ? ax_QVectorGetSize(pzGroup) : 0;
