@@ -18,23 +18,12 @@
 
 #include "hdr/ax_ElementRecord.h"
 // The records built in full are read by their own getters.
+#include "vuq_check/framework/records/ck_ErrorRecordsOfSeveralElements.h"
 #include "vuq_check/framework/records/ck_ErrorRecordsOfSurfaces.h"
 #include "vuq_check/framework/records/ck_ErrorRecordsWithoutValues.h"
 
 // 100 "Tiny Curve or Segment (Curve)": one edge; optional length.
 int ck_GetErrorInfoCurveShort(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, double* pdLength);
-// 105 "Large Edge Face Gap": relates the face, then the edge; outputs
-// optional; the values are the point's three reals and the gap.
-int ck_GetErrorInfoEdgeSurfaceGap(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, AX_ELEMENT** ppzFace, double* pdX,
-                                  double* pdY, double* pdZ, double* pdGap);
-// 106 "Large Face Gap": relates the edge and the faces of its two UV
-// curves; outputs optional.
-int ck_GetErrorInfoUvCurveGap(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, AX_ELEMENT* apzFace[2], double* pdParam,
-                              double adFirst[2], double adSecond[2], double* pdGap);
-// 107 "Large Curve Gap": relates the vertex and one or two edges (the
-// second output then gets the first edge); outputs optional.
-int ck_GetErrorInfoEdgeTerminalGap(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzVertex, AX_ELEMENT** ppzEdge1,
-                                   AX_ELEMENT** ppzEdge2, double* pdGap);
 // 114 "Non-Tangent Segments": one edge; n is the number of cusp texts, each
 // "parameter angle". When either list is asked for both are read: 31 the
 // data length, 32 the arrays, 33 a text.
