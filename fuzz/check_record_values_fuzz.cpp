@@ -5,7 +5,6 @@
 // must fit the counts it hands out, and a refusal must leave no array.
 #include "mox_utility/base/KxuErrorLog.h"
 #include "nurbs/zb/er_stack.h"
-#include "vuq_check/framework/ck_ControlEnvironment.h"
 #include "vuq_check/framework/records/st_ErrorRecordCodec.h"
 #include "vuq_check/framework/records/st_RecordsOfSeveralElements.h"
 #include "vuq_utility/ax_Memory.h"
@@ -64,6 +63,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
             double ad[CK_TEXT_FIELDS_MAX];
             st_ParseValueText(static_cast<CkTextFormat>(f), str.c_str(), ad);
         }
+    // Records of pairs then two points read their texts outside the row: the
+    // pairs handed out fit the count, a refusal leaves none.
+    if (st_RecordHasPairsAndPoints(pzRow->iCheck)) {
+        CkRecordReader zTail("check_record_values_fuzz", vText);
+        int n = 0;
+        double* pdPair = nullptr;
+        double aadPoint[2][3];
+        const int iTail = st_ReadPairsAndPoints(zTail, false, 31, 32, &n, &pdPair, aadPoint);
+        if (iTail != 0 ? pdPair != nullptr : (n > 0) != (pdPair != nullptr))
+            std::abort();
+        volatile double dSum = 0;
+        for (int i = 0; iTail == 0 && i < 2 * n; ++i)
+            dSum = dSum + pdPair[i];
+        void* pv = pdPair;
+        ax_free(&pv);
+    }
 
     int32_t aiCount[CK_RECORD_COUNTS_MAX] = {-1, -1};
     void* apvArray[CK_RECORD_LISTS_MAX] = {};
@@ -100,22 +115,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
             dSum = dSum + (zList.bReal ? static_cast<double*>(apvArray[l])[i]
                                        : static_cast<int32_t*>(apvArray[l])[i]);
         ax_free(&apvArray[l]);
-    }
-    // The records whose pairs are followed by two points read their texts
-    // outside the row: the pairs handed out fit the count.
-    if (zRow.iCheck == AX_CHECK_LOOP_SELF_INTERSECT_WITH_UV3D || zRow.iCheck == AX_CHECK_LOOPS_INTERSECT_WITH_UV3D) {
-        CkRecordReader zTail("check_record_values_fuzz", vText);
-        int n = 0;
-        double* pdPair = nullptr;
-        double aadPoint[2][3];
-        const int iTail = st_ReadPairsAndPoints(zTail, false, 31, 32, &n, &pdPair, aadPoint);
-        if (iTail != 0 ? pdPair != nullptr : (n > 0) != (pdPair != nullptr))
-            std::abort();
-        volatile double dSum = 0;
-        for (int i = 0; iTail == 0 && i < 2 * n; ++i)
-            dSum = dSum + pdPair[i];
-        void* pv = pdPair;
-        ax_free(&pv);
     }
     erClear();
     return 0;

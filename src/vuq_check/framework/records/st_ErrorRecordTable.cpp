@@ -81,6 +81,123 @@ std::vector<CkRecordLayout> MakeTable()
                     .SetterCodes(1, 1, 11, 13));
     v.push_back(On(AX_CHECK_VOLUME_VOID, "ck_SetErrorVolumeVoid", "ck_GetErrorInfoVolumeVoid", AX_TYPE_VOLUME));
 
+    // Records of trimmed surfaces.
+    v.push_back(OnSurface(AX_CHECK_SURFACE_SELF_INTERSECT, "ck_SetErrorSurfaceSelfIntersect",
+                          "ck_GetErrorInfoSurfaceSelfIntersect")
+                    .RealList(41, 4)
+                    .CountsText(CK_TEXT_D, {0}, 12, 32)
+                    .Items(CK_RUN_COUNTED, 0, {CK_TEXT_EE, CK_TEXT_EE}, {0}, {12}, {42})
+                    .DataCodes(2, 34, "Inconsistent data length", 34, "Inconsistent singular point number"));
+    v.push_back(OnSurface(AX_CHECK_SURFACE_CREASE, "ck_SetErrorSurfaceCrease", "ck_GetErrorInfoSurfaceCrease")
+                    .RealList(41)
+                    .RealList(42)
+                    .RealList(46)
+                    .RealList(47)
+                    .CountsText(CK_TEXT_DD, {0, 1}, 12, 32)
+                    .Items(CK_RUN_COUNTED, 0, {CK_TEXT_EE}, {0, 1}, {12}, {43})
+                    .Items(CK_RUN_COUNTED, 1, {CK_TEXT_EE}, {2, 3}, {12}, {48})
+                    .DataCodes(2, 34, "Inconsistent data length", 34, "Inconsistent crease number"));
+    v.push_back(OnSurface(AX_CHECK_SURFACE_UV_PARALLEL, "ck_SetErrorSurfaceUvParallel",
+                          "ck_GetErrorInfoSurfaceUvParallel")
+                    .RealList(41, 2)
+                    .RealList(42)
+                    .CountsText(CK_TEXT_D, {0}, 12, 32)
+                    .Items(CK_RUN_COUNTED, 0, {CK_TEXT_EEE}, {0, 1}, {12}, {43})
+                    .DataCodes(2, 34, "Inconsistent data length", 34, "Inconsistent singular point number"));
+    v.push_back(OnSurface(AX_CHECK_SURFACE_NARROW_PATCH, "ck_SetErrorSurfaceNarrowPatch",
+                          "ck_GetErrorInfoSurfaceNarrowPatch")
+                    .IntList(41)
+                    .RealList(42)
+                    .IntList(44)
+                    .RealList(45)
+                    .CountsText(CK_TEXT_DD, {0, 1}, 12, 32)
+                    .Items(CK_RUN_COUNTED, 0, {CK_TEXT_DE}, {0, 1}, {12}, {43})
+                    .Items(CK_RUN_COUNTED, 1, {CK_TEXT_DE}, {2, 3}, {12}, {46})
+                    .DataCodes(2, 34, "Inconsistent data length", 34, "Inconsistent crease number"));
+    v.push_back(OnSurface(AX_CHECK_SURFACE_BAD_ASPECT_PATCH, "ck_SetErrorSurfaceBadAspectPatch",
+                          "ck_GetErrorInfoSurfaceBadAspectPatch")
+                    .IntList(41)
+                    .IntList(42)
+                    .IntList(43)
+                    .RealList(44)
+                    .Items(CK_RUN_REST, 0, {CK_TEXT_DDDE}, {0, 1, 2, 3}, {5}, {51})
+                    .SetterCodes(1, 2, 11, 6)
+                    .DataCodes(1, 32, "Illegal Data Length", 32, "Illegal Data Length"));
+    v.push_back(OnSurface(AX_CHECK_SURFACE_BAD_ASPECT, "ck_SetErrorSurfaceBadAspect",
+                          "ck_GetErrorInfoSurfaceBadAspect")
+                    .IntScalar()
+                    .RealScalar()
+                    .Items(CK_RUN_ONE, 0, {CK_TEXT_DE}, {0, 1}, {5}, {33})
+                    .SetterCodes(1, 2, 5, 6)
+                    .DataCodes(1, 32, "Illegal Data Length", 32, "Illegal Data Length"));
+    v.push_back(OnSurface(AX_CHECK_SURFACE_RELATIVELY_NARROW_PATCH, "ck_SetErrorSurfaceRelativelyNarrowPatch",
+                          "ck_GetErrorInfoSurfaceRelativelyNarrowPatch")
+                    .IntList(41)
+                    .IntList(43)
+                    .CountsText(CK_TEXT_DD, {0, 1}, 12, 32)
+                    .Items(CK_RUN_COUNTED, 0, {CK_TEXT_D}, {0}, {12}, {42})
+                    .Items(CK_RUN_COUNTED, 1, {CK_TEXT_D}, {1}, {12}, {44})
+                    .DataCodes(2, 34, "Inconsistent data length", 34, "Inconsistent crease number"));
+    // The one record of plain "%ld" texts, each list after its own count.
+    // Counts that do not fit the texts are refused like a negative length.
+    CkRecordLayout zUnused = OnSurface(AX_CHECK_SURFACE_UNUSED_PATCH, "ck_SetErrorSurfaceUnusedPatch",
+                                       "ck_GetErrorInfoSurfaceUnusedPatch2")
+                                 .IntList(34, 1, "Cannot allocate memory")
+                                 .IntList(37, 1, "Cannot allocate memory")
+                                 .CountsText(CK_TEXT_L, {0}, 12, 33)
+                                 .Items(CK_RUN_COUNTED, 0, {CK_TEXT_L}, {0}, {12}, {35})
+                                 .CountsText(CK_TEXT_L, {1}, 12, 36)
+                                 .Items(CK_RUN_COUNTED, 1, {CK_TEXT_L}, {1}, {12}, {35})
+                                 .DataCodes(0, 32, "Illegal data", 32, "Illegal data");
+    zUnused.acTextAlloc = "Cannot allocate memory";
+    v.push_back(zUnused);
+
+    v.push_back(On(AX_CHECK_EDGE_ANALYTIC, "ck_SetErrorEdgeAnalytic", "ck_GetErrorInfoEdgeAnalytic", AX_TYPE_EDGE));
+    v.push_back(On(AX_CHECK_FACE_ANALYTIC, "ck_SetErrorFaceAnalytic", "ck_GetErrorInfoFaceAnalytic", AX_TYPE_FACE));
+    v.push_back(On(AX_CHECK_CURVE_LINEAR_HIGH_DEGREE, "ck_SetErrorCurveLinearHighDegree",
+                   "ck_GetErrorInfoCurveLinearHighDegree", AX_TYPE_EDGE));
+    v.push_back(NullAttribute(On(AX_CHECK_UV3D_MAX_NUM_SEG, "ck_SetErrorUv3dMaxNumSeg",
+                                 "ck_GetErrorInfoUv3dMaxNumSeg", AX_TYPE_UVCRV)
+                                  .GroupCodes(4, 23, 24)
+                                  .SetterCodes(2, 3, 11, 13),
+                              "NULL pointer"));
+    v.push_back(On(AX_CHECK_FACE_SMALL_WITH_UV3D, "ck_SetErrorFaceSmallWithUv3d",
+                   "ck_GetErrorInfoFaceSmallWithUv3d", AX_TYPE_FACE));
+    v.push_back(On(AX_CHECK_FACE_SMALL_59, "ck_SetErrorFaceSmallPart59", "ck_GetErrorInfoFaceSmallPart59",
+                   AX_TYPE_FACE));
+    v.push_back(OnSurface(AX_CHECK_SURFACE_REVERSED_NORMAL, "ck_SetErrorSurfaceReversedNormal",
+                          "ck_GetErrorInfoSurfaceReversedNormal")
+                    .GroupCodes(4, 23, 24)
+                    .RealList(41, 6)
+                    .CountsText(CK_TEXT_D, {0}, 12, 33)
+                    .Items(CK_RUN_COUNTED, 0, {CK_TEXT_EE, CK_TEXT_EE, CK_TEXT_EE}, {0}, {21, 22, 23}, {42, 43, 44})
+                    .SetterCodes(2, 3, 11, 24)
+                    .DataCodes(2, 32, "Inconsistent data length", 34, "Inconsistent data length"));
+    // The one record with codes of its own throughout.
+    CkRecordLayout zZero = OnSurface(AX_CHECK_SURFACE_ZERO_NORMAL, "ck_SetErrorSurfaceZeroNormal",
+                                     "ck_GetErrorInfoSurfaceZeroNormal")
+                               .GroupCodes(5, 6, 7)
+                               .RealList(21, 2)
+                               .RealList(22)
+                               .CountsText(CK_TEXT_D, {0}, 12, 13)
+                               .Items(CK_RUN_COUNTED, 0, {CK_TEXT_EEE}, {0, 1}, {13}, {23})
+                               .SetterCodes(3, 4, 11, 14)
+                               .DataCodes(2, 12, "Inconsistent data length", 14, "Inconsistent data length");
+    zZero.iRefuse = 2;
+    zZero.iTypeRead = 2;
+    zZero.iType = 3;
+    zZero.iRelRead = 4;
+    zZero.iRelCount = 5;
+    zZero.iDataLen = 11;
+    v.push_back(zZero);
+    v.push_back(NullAttribute(On(AX_CHECK_CURVE_HIGH_DEGREE_CONIC, "ck_SetErrorCurveHighDegreeConic",
+                                 "ck_GetErrorInfoCurveHighDegreeConic", AX_TYPE_EDGE),
+                              "null pointer"));
+    v.push_back(On(AX_CHECK_VOLUME_ENTIRELY_NARROW, "ck_SetErrorVolumeEntirelyNarrow",
+                   "ck_GetErrorInfoVolumeEntirelyNarrow", AX_TYPE_VOLUME));
+    v.push_back(On(AX_CHECK_FACE_SMALL_IN_UV, "ck_SetErrorFaceSmallInUv", "ck_GetErrorInfoFaceSmallInUv",
+                   AX_TYPE_FACE));
+
     // Records that relate several elements: gaps, crossings, vertex groups.
     {
         const auto DataLengthCode = [](CkRecordLayout z, int iCode) {
@@ -252,123 +369,6 @@ std::vector<CkRecordLayout> MakeTable()
                         .Items(CK_RUN_REST, 0, {CK_TEXT_EE}, {0, 1}, {12}, {33})
                         .SetterCodes(2, 3, 11, 13));
     }
-
-    // Records of trimmed surfaces.
-    v.push_back(OnSurface(AX_CHECK_SURFACE_SELF_INTERSECT, "ck_SetErrorSurfaceSelfIntersect",
-                          "ck_GetErrorInfoSurfaceSelfIntersect")
-                    .RealList(41, 4)
-                    .CountsText(CK_TEXT_D, {0}, 12, 32)
-                    .Items(CK_RUN_COUNTED, 0, {CK_TEXT_EE, CK_TEXT_EE}, {0}, {12}, {42})
-                    .DataCodes(2, 34, "Inconsistent data length", 34, "Inconsistent singular point number"));
-    v.push_back(OnSurface(AX_CHECK_SURFACE_CREASE, "ck_SetErrorSurfaceCrease", "ck_GetErrorInfoSurfaceCrease")
-                    .RealList(41)
-                    .RealList(42)
-                    .RealList(46)
-                    .RealList(47)
-                    .CountsText(CK_TEXT_DD, {0, 1}, 12, 32)
-                    .Items(CK_RUN_COUNTED, 0, {CK_TEXT_EE}, {0, 1}, {12}, {43})
-                    .Items(CK_RUN_COUNTED, 1, {CK_TEXT_EE}, {2, 3}, {12}, {48})
-                    .DataCodes(2, 34, "Inconsistent data length", 34, "Inconsistent crease number"));
-    v.push_back(OnSurface(AX_CHECK_SURFACE_UV_PARALLEL, "ck_SetErrorSurfaceUvParallel",
-                          "ck_GetErrorInfoSurfaceUvParallel")
-                    .RealList(41, 2)
-                    .RealList(42)
-                    .CountsText(CK_TEXT_D, {0}, 12, 32)
-                    .Items(CK_RUN_COUNTED, 0, {CK_TEXT_EEE}, {0, 1}, {12}, {43})
-                    .DataCodes(2, 34, "Inconsistent data length", 34, "Inconsistent singular point number"));
-    v.push_back(OnSurface(AX_CHECK_SURFACE_NARROW_PATCH, "ck_SetErrorSurfaceNarrowPatch",
-                          "ck_GetErrorInfoSurfaceNarrowPatch")
-                    .IntList(41)
-                    .RealList(42)
-                    .IntList(44)
-                    .RealList(45)
-                    .CountsText(CK_TEXT_DD, {0, 1}, 12, 32)
-                    .Items(CK_RUN_COUNTED, 0, {CK_TEXT_DE}, {0, 1}, {12}, {43})
-                    .Items(CK_RUN_COUNTED, 1, {CK_TEXT_DE}, {2, 3}, {12}, {46})
-                    .DataCodes(2, 34, "Inconsistent data length", 34, "Inconsistent crease number"));
-    v.push_back(OnSurface(AX_CHECK_SURFACE_BAD_ASPECT_PATCH, "ck_SetErrorSurfaceBadAspectPatch",
-                          "ck_GetErrorInfoSurfaceBadAspectPatch")
-                    .IntList(41)
-                    .IntList(42)
-                    .IntList(43)
-                    .RealList(44)
-                    .Items(CK_RUN_REST, 0, {CK_TEXT_DDDE}, {0, 1, 2, 3}, {5}, {51})
-                    .SetterCodes(1, 2, 11, 6)
-                    .DataCodes(1, 32, "Illegal Data Length", 32, "Illegal Data Length"));
-    v.push_back(OnSurface(AX_CHECK_SURFACE_BAD_ASPECT, "ck_SetErrorSurfaceBadAspect",
-                          "ck_GetErrorInfoSurfaceBadAspect")
-                    .IntScalar()
-                    .RealScalar()
-                    .Items(CK_RUN_ONE, 0, {CK_TEXT_DE}, {0, 1}, {5}, {33})
-                    .SetterCodes(1, 2, 5, 6)
-                    .DataCodes(1, 32, "Illegal Data Length", 32, "Illegal Data Length"));
-    v.push_back(OnSurface(AX_CHECK_SURFACE_RELATIVELY_NARROW_PATCH, "ck_SetErrorSurfaceRelativelyNarrowPatch",
-                          "ck_GetErrorInfoSurfaceRelativelyNarrowPatch")
-                    .IntList(41)
-                    .IntList(43)
-                    .CountsText(CK_TEXT_DD, {0, 1}, 12, 32)
-                    .Items(CK_RUN_COUNTED, 0, {CK_TEXT_D}, {0}, {12}, {42})
-                    .Items(CK_RUN_COUNTED, 1, {CK_TEXT_D}, {1}, {12}, {44})
-                    .DataCodes(2, 34, "Inconsistent data length", 34, "Inconsistent crease number"));
-    // The one record of plain "%ld" texts, each list after its own count.
-    // Counts that do not fit the texts are refused like a negative length.
-    CkRecordLayout zUnused = OnSurface(AX_CHECK_SURFACE_UNUSED_PATCH, "ck_SetErrorSurfaceUnusedPatch",
-                                       "ck_GetErrorInfoSurfaceUnusedPatch2")
-                                 .IntList(34, 1, "Cannot allocate memory")
-                                 .IntList(37, 1, "Cannot allocate memory")
-                                 .CountsText(CK_TEXT_L, {0}, 12, 33)
-                                 .Items(CK_RUN_COUNTED, 0, {CK_TEXT_L}, {0}, {12}, {35})
-                                 .CountsText(CK_TEXT_L, {1}, 12, 36)
-                                 .Items(CK_RUN_COUNTED, 1, {CK_TEXT_L}, {1}, {12}, {35})
-                                 .DataCodes(0, 32, "Illegal data", 32, "Illegal data");
-    zUnused.acTextAlloc = "Cannot allocate memory";
-    v.push_back(zUnused);
-
-    v.push_back(On(AX_CHECK_EDGE_ANALYTIC, "ck_SetErrorEdgeAnalytic", "ck_GetErrorInfoEdgeAnalytic", AX_TYPE_EDGE));
-    v.push_back(On(AX_CHECK_FACE_ANALYTIC, "ck_SetErrorFaceAnalytic", "ck_GetErrorInfoFaceAnalytic", AX_TYPE_FACE));
-    v.push_back(On(AX_CHECK_CURVE_LINEAR_HIGH_DEGREE, "ck_SetErrorCurveLinearHighDegree",
-                   "ck_GetErrorInfoCurveLinearHighDegree", AX_TYPE_EDGE));
-    v.push_back(NullAttribute(On(AX_CHECK_UV3D_MAX_NUM_SEG, "ck_SetErrorUv3dMaxNumSeg",
-                                 "ck_GetErrorInfoUv3dMaxNumSeg", AX_TYPE_UVCRV)
-                                  .GroupCodes(4, 23, 24)
-                                  .SetterCodes(2, 3, 11, 13),
-                              "NULL pointer"));
-    v.push_back(On(AX_CHECK_FACE_SMALL_WITH_UV3D, "ck_SetErrorFaceSmallWithUv3d",
-                   "ck_GetErrorInfoFaceSmallWithUv3d", AX_TYPE_FACE));
-    v.push_back(On(AX_CHECK_FACE_SMALL_59, "ck_SetErrorFaceSmallPart59", "ck_GetErrorInfoFaceSmallPart59",
-                   AX_TYPE_FACE));
-    v.push_back(OnSurface(AX_CHECK_SURFACE_REVERSED_NORMAL, "ck_SetErrorSurfaceReversedNormal",
-                          "ck_GetErrorInfoSurfaceReversedNormal")
-                    .GroupCodes(4, 23, 24)
-                    .RealList(41, 6)
-                    .CountsText(CK_TEXT_D, {0}, 12, 33)
-                    .Items(CK_RUN_COUNTED, 0, {CK_TEXT_EE, CK_TEXT_EE, CK_TEXT_EE}, {0}, {21, 22, 23}, {42, 43, 44})
-                    .SetterCodes(2, 3, 11, 24)
-                    .DataCodes(2, 32, "Inconsistent data length", 34, "Inconsistent data length"));
-    // The one record with codes of its own throughout.
-    CkRecordLayout zZero = OnSurface(AX_CHECK_SURFACE_ZERO_NORMAL, "ck_SetErrorSurfaceZeroNormal",
-                                     "ck_GetErrorInfoSurfaceZeroNormal")
-                               .GroupCodes(5, 6, 7)
-                               .RealList(21, 2)
-                               .RealList(22)
-                               .CountsText(CK_TEXT_D, {0}, 12, 13)
-                               .Items(CK_RUN_COUNTED, 0, {CK_TEXT_EEE}, {0, 1}, {13}, {23})
-                               .SetterCodes(3, 4, 11, 14)
-                               .DataCodes(2, 12, "Inconsistent data length", 14, "Inconsistent data length");
-    zZero.iRefuse = 2;
-    zZero.iTypeRead = 2;
-    zZero.iType = 3;
-    zZero.iRelRead = 4;
-    zZero.iRelCount = 5;
-    zZero.iDataLen = 11;
-    v.push_back(zZero);
-    v.push_back(NullAttribute(On(AX_CHECK_CURVE_HIGH_DEGREE_CONIC, "ck_SetErrorCurveHighDegreeConic",
-                                 "ck_GetErrorInfoCurveHighDegreeConic", AX_TYPE_EDGE),
-                              "null pointer"));
-    v.push_back(On(AX_CHECK_VOLUME_ENTIRELY_NARROW, "ck_SetErrorVolumeEntirelyNarrow",
-                   "ck_GetErrorInfoVolumeEntirelyNarrow", AX_TYPE_VOLUME));
-    v.push_back(On(AX_CHECK_FACE_SMALL_IN_UV, "ck_SetErrorFaceSmallInUv", "ck_GetErrorInfoFaceSmallInUv",
-                   AX_TYPE_FACE));
 
     std::stable_sort(v.begin(), v.end(),
                      [](const CkRecordLayout& a, const CkRecordLayout& b) { return a.iCheck < b.iCheck; });

@@ -4,6 +4,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVtxEdgData.h"
+#include "vuq_check/framework/ck_ControlEnvironment.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetUvcFromFaceAndEdge.h"
 #include "vuq_list/ax_ElementType.h"
@@ -218,6 +219,11 @@ int st_GetUvcCrossingRecord(const CkRecordLayout& zRow, AX_ELEMENT* pzAttr, AX_E
             *pn = n > 0 ? n : -1;
         return 0;
     });
+}
+
+bool st_RecordHasPairsAndPoints(int32_t iCheck)
+{
+    return iCheck == AX_CHECK_LOOP_SELF_INTERSECT_WITH_UV3D || iCheck == AX_CHECK_LOOPS_INTERSECT_WITH_UV3D;
 }
 
 int st_ReadPairsAndPoints(CkRecordReader& zReader, bool bPointsWithPairs, int iDataCode, int iCode, int* pn,

@@ -43,6 +43,9 @@ int st_GetUvcCrossingElements(const CkRecordLayout& zRow, CkRecordReader& zReade
 int st_GetUvcCrossingRecord(const CkRecordLayout& zRow, AX_ELEMENT* pzAttr, AX_ELEMENT* apzUvc[2], int* pn,
                             double** ppdPair);
 
+// The records whose texts are n pairs followed by two points (193, 220).
+bool st_RecordHasPairsAndPoints(int32_t iCheck);
+
 // The value texts of n pairs followed by two points (193, 220): n is the
 // data length less 2, handed out as -1 when there are no pairs. With n > 0
 // the pairs when ppdPair is given and the points when aadPoint is given
