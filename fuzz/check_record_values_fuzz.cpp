@@ -9,6 +9,7 @@
 #include "vuq_check/framework/ck_ControlEnvironment.h"
 #include "vuq_check/framework/records/st_EdgeRecordValues.h"
 #include "vuq_check/framework/records/st_ErrorRecordCodec.h"
+#include "vuq_check/framework/records/st_RecordsOfSeveralElements.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include <cstdint>
@@ -65,6 +66,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
             double ad[CK_TEXT_FIELDS_MAX];
             st_ParseValueText(static_cast<CkTextFormat>(f), str.c_str(), ad);
         }
+    // Records of pairs then two points read their texts outside the row: the
+    // pairs handed out fit the count, a refusal leaves none.
+    if (st_RecordHasPairsAndPoints(pzRow->iCheck)) {
+        CkRecordReader zTail("check_record_values_fuzz", vText);
+        int n = 0;
+        double* pdPair = nullptr;
+        double aadPoint[2][3];
+        const int iTail = st_ReadPairsAndPoints(zTail, false, 31, 32, &n, &pdPair, aadPoint);
+        if (iTail != 0 ? pdPair != nullptr : (n > 0) != (pdPair != nullptr))
+            std::abort();
+        volatile double dSum = 0;
+        for (int i = 0; iTail == 0 && i < 2 * n; ++i)
+            dSum = dSum + pdPair[i];
+        void* pv = pdPair;
+        ax_free(&pv);
+    }
 
     int32_t aiCount[CK_RECORD_COUNTS_MAX] = {-1, -1};
     void* apvArray[CK_RECORD_LISTS_MAX] = {};

@@ -36,57 +36,6 @@ bool st_AnyGiven(T*... p)
 
 } // namespace
 
-int ck_GetErrorInfoEdgeSurfaceGap(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, AX_ELEMENT** ppzFace, double* pdX,
-                                  double* pdY, double* pdZ, double* pdGap)
-{
-    static const char* const acName = "ck_GetErrorInfoEdgeSurfaceGap";
-    AX_ELEMENT* apz[2] = {nullptr, nullptr};
-    if (const int iRc = st_ReadRecordElements(acName, pzAttr, AX_CHECK_EDGE_SURFACE_GAP,
-                                              {{AX_TYPE_FACE, 23, 24}, {AX_TYPE_EDGE, 25, 26}}, false, apz))
-        return iRc;
-    if (ppzFace != nullptr)
-        *ppzFace = apz[0];
-    if (ppzEdge != nullptr)
-        *ppzEdge = apz[1];
-    return st_AnyGiven(pdX, pdY, pdZ, pdGap) ? st_RecordValuesNotAvailable(acName) : 0;
-}
-
-int ck_GetErrorInfoUvCurveGap(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, AX_ELEMENT* apzFace[2], double* pdParam,
-                              double adFirst[2], double adSecond[2], double* pdGap)
-{
-    static const char* const acName = "ck_GetErrorInfoUvCurveGap";
-    AX_ELEMENT* apz[3] = {nullptr, nullptr, nullptr};
-    if (const int iRc = st_ReadRecordElements(
-            acName, pzAttr, AX_CHECK_UV_CURVE_GAP,
-            {{AX_TYPE_EDGE, 23, 24}, {AX_TYPE_FACE, 23, 24}, {AX_TYPE_FACE, 23, 24}}, false, apz))
-        return iRc;
-    if (ppzEdge != nullptr)
-        *ppzEdge = apz[0];
-    if (apzFace != nullptr) {
-        apzFace[0] = apz[1];
-        apzFace[1] = apz[2];
-    }
-    return st_AnyGiven(pdParam, adFirst, adSecond, pdGap) ? st_RecordValuesNotAvailable(acName) : 0;
-}
-
-int ck_GetErrorInfoEdgeTerminalGap(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzVertex, AX_ELEMENT** ppzEdge1,
-                                   AX_ELEMENT** ppzEdge2, double* pdGap)
-{
-    static const char* const acName = "ck_GetErrorInfoEdgeTerminalGap";
-    AX_ELEMENT* apz[3] = {nullptr, nullptr, nullptr};
-    if (const int iRc = st_ReadRecordElements(
-            acName, pzAttr, AX_CHECK_EDGE_TERMINAL_GAP,
-            {{AX_TYPE_VERTEX, 23, 24}, {AX_TYPE_EDGE, 25, 26}, {AX_TYPE_EDGE, 25, 26}}, true, apz))
-        return iRc;
-    if (ppzVertex != nullptr)
-        *ppzVertex = apz[0];
-    if (ppzEdge1 != nullptr)
-        *ppzEdge1 = apz[1];
-    if (ppzEdge2 != nullptr)
-        *ppzEdge2 = apz[2] != nullptr ? apz[2] : apz[1];
-    return st_AnyGiven(pdGap) ? st_RecordValuesNotAvailable(acName) : 0;
-}
-
 int ck_GetErrorInfoCurveMinCurvatureRadius(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, double* pdRadius,
                                            double* pdParam)
 {

@@ -18,21 +18,9 @@
 #include "hdr/ax_ElementRecord.h"
 // The records built in full are read by their own getters.
 #include "vuq_check/framework/records/ck_ErrorRecordsOfEdges.h"
+#include "vuq_check/framework/records/ck_ErrorRecordsOfSeveralElements.h"
 #include "vuq_check/framework/records/ck_ErrorRecordsOfSurfaces.h"
 #include "vuq_check/framework/records/ck_ErrorRecordsWithoutValues.h"
-
-// 105 "Large Edge Face Gap": relates the face, then the edge; outputs
-// optional; the values are the point's three reals and the gap.
-int ck_GetErrorInfoEdgeSurfaceGap(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, AX_ELEMENT** ppzFace, double* pdX,
-                                  double* pdY, double* pdZ, double* pdGap);
-// 106 "Large Face Gap": relates the edge and the faces of its two UV
-// curves; outputs optional.
-int ck_GetErrorInfoUvCurveGap(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, AX_ELEMENT* apzFace[2], double* pdParam,
-                              double adFirst[2], double adSecond[2], double* pdGap);
-// 107 "Large Curve Gap": relates the vertex and one or two edges (the
-// second output then gets the first edge); outputs optional.
-int ck_GetErrorInfoEdgeTerminalGap(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzVertex, AX_ELEMENT** ppzEdge1,
-                                   AX_ELEMENT** ppzEdge2, double* pdGap);
 // 136 "Small Radius of Curvature": one edge; optional radius and parameter.
 int ck_GetErrorInfoCurveMinCurvatureRadius(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, double* pdRadius,
                                            double* pdParam);

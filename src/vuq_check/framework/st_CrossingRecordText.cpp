@@ -5,9 +5,7 @@
 #include "vuq_element/brep_edit/create_delete/ax_AttachAttribute.h"
 #include "vuq_element/brep_edit/create_delete/ax_addatr.h"
 #include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"
-#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/KutAxBlock.h"
-#include "vuq_utility/ax_ErrorUtil.h"
 
 #include <vector>
 
@@ -63,41 +61,4 @@ int st_AttachOnce(AX_ELEMENT* pzElement, AX_ELEMENT* pzAttr)
 {
     const int iRc = ax_AttachAttribute(pzElement, pzAttr);
     return iRc == 0 || iRc == AX_ATTACH_ALREADY ? 0 : 1;
-}
-
-int st_GetUvcPairRecord(const char* acName, AX_ELEMENT* pzAttr, int32_t iCheck, int iKindReadCode,
-                        int iKindCode, AX_ELEMENT* apzUvc[2], int* pn, double** ppdPair)
-{
-    if (apzUvc == nullptr)
-        return ax_Fail(acName, 1, "NULL pointer");
-    if (ppdPair != nullptr)
-        *ppdPair = nullptr;
-    int iType = 0;
-    if (ax_GetAttrType(pzAttr, &iType) != 0)
-        return ax_Fail(acName, 11, "ax_GetAttrType");
-    if (iType != iCheck)
-        return ax_Fail(acName, 12, "Illegal attribute type!");
-    int nRelated = 0;
-    KutAxBlock<AX_ELEMENT*> zRelated;
-    if (ax_GetAttrAllElements(pzAttr, &nRelated, zRelated.Out()) != 0)
-        return ax_Fail(acName, 21, "ax_GetAttrAllElements");
-    if (nRelated < 1 || nRelated > 2 || zRelated.Get() == nullptr)
-        return ax_Fail(acName, 22, "Illegal related element!");
-    for (int i = 0; i < nRelated; ++i) {
-        char cType = 0;
-        if (ax_GetElementType(zRelated[i], &cType) != 0)
-            return ax_Fail(acName, iKindReadCode, "ax_GetElementType");
-        if (cType != AX_TYPE_UVCRV)
-            return ax_Fail(acName, iKindCode, "Illegal related element!");
-    }
-    apzUvc[0] = zRelated[0];
-    apzUvc[1] = zRelated[nRelated - 1];
-    int nData = 0;
-    if (ax_GetAttrDataLen(pzAttr, &nData) != 0)
-        return ax_Fail(acName, 31, "ax_GetAttrDataLen");
-    if (pn != nullptr)
-        *pn = nData > 0 ? nData : -1;
-    if (ppdPair != nullptr && nData > 0 && st_ReadPairTexts(pzAttr, nData, ppdPair) != 0)
-        return ax_Fail(acName, 32, "st_ReadPairTexts");
-    return 0;
 }

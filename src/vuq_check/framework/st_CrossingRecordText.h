@@ -1,5 +1,5 @@
 // Shared steps of the check records: creating the attribute, writing
-// and reading the parameter-pair texts, reading the related UV curves.
+// and reading the parameter-pair texts.
 #ifndef ST_CROSSING_RECORD_TEXT_H
 #define ST_CROSSING_RECORD_TEXT_H
 
@@ -18,10 +18,5 @@ int st_AppendPairTexts(AX_ELEMENT* pzAttr, int n, const double* adPair);
 int st_ReadPairTexts(AX_ELEMENT* pzAttr, int n, double** ppdPair);
 // Attaches the element unless it carries the attribute already. 0 or 1.
 int st_AttachOnce(AX_ELEMENT* pzElement, AX_ELEMENT* pzAttr);
-// The getter of 111 and 112, which differ in the codes of a related element
-// whose type cannot be read (iKindReadCode) or that is no UV curve
-// (iKindCode). Failures are pushed under acName.
-int st_GetUvcPairRecord(const char* acName, AX_ELEMENT* pzAttr, int32_t iCheck, int iKindReadCode,
-                        int iKindCode, AX_ELEMENT* apzUvc[2], int* pn, double** ppdPair);
 
 #endif

@@ -6,7 +6,7 @@
 #include "vuq_check/framework/ch_CheckOptionFlags.h"
 #include "vuq_check/framework/ck_ControlEnvironment.h"
 #include "vuq_check/framework/ck_ElementMustBeChecked.h"
-#include "vuq_check/framework/ck_ErrorRecordOfLoopGap.h"
+#include "vuq_check/framework/records/ck_ErrorRecordsOfSeveralElements.h"
 #include "vuq_check/items/ax_LoopHasEdgeWithoutUv.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/factory/ax_GetNonDegenUvcInLoop.h"
@@ -19,31 +19,6 @@
 #include "vuq_utility/ax_ErrorUtil.h"
 
 namespace {
-
-// The record from the two vertex-edge uses: each use's edge and vertex.
-// 0; 1 a body cannot be read, 2 the uses lie in different bodies ("no
-// common body"); 11, 12 the edge or vertex of the first or second use; 21
-// the record.
-int st_SetErrorLoopGap2(AX_ELEMENT* pzLoop, AX_ELEMENT* pzVxe1, AX_ELEMENT* pzVxe2, double dGap, AX_ELEMENT** ppzAttr)
-{
-    static const char* const acName = "st_SetErrorLoopGap2";
-    AX_ELEMENT* apzVertex[2] = {nullptr, nullptr};
-    AX_ELEMENT* apzEdge[2] = {nullptr, nullptr};
-    if (ax_GetVxeEdge(pzVxe1, &apzEdge[0]) != 0 || apzEdge[0] == nullptr ||
-        ax_GetVxeVertex(pzVxe1, &apzVertex[0]) != 0 || apzVertex[0] == nullptr)
-        return ax_Fail(acName, 11, "ax_GetVxeEdge");
-    if (ax_GetVxeEdge(pzVxe2, &apzEdge[1]) != 0 || apzEdge[1] == nullptr ||
-        ax_GetVxeVertex(pzVxe2, &apzVertex[1]) != 0 || apzVertex[1] == nullptr)
-        return ax_Fail(acName, 12, "ax_GetVxeEdge");
-    _AX_BODY* apzBody[2] = {nullptr, nullptr};
-    if (ax_GetElementBody(apzVertex[0], &apzBody[0]) != 0 || ax_GetElementBody(apzVertex[1], &apzBody[1]) != 0)
-        return ax_Fail(acName, 1, "no common body");
-    if (apzBody[0] == nullptr || apzBody[0] != apzBody[1])
-        return ax_Fail(acName, 2, "no common body");
-    if (ck_SetErrorLoopGap(pzLoop, apzVertex, apzEdge, dGap, ppzAttr) != 0)
-        return ax_Fail(acName, 21, "ck_SetErrorLoopGap");
-    return 0;
-}
 
 // The use of a uv-curve's edge at the curve's end along the loop (bEnd) or
 // at its start. 0; 1 direction or edge; 2 a direction other than +-1; 3

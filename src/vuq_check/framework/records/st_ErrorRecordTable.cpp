@@ -285,6 +285,178 @@ std::vector<CkRecordLayout> MakeTable()
     v.push_back(On(AX_CHECK_FACE_SMALL_IN_UV, "ck_SetErrorFaceSmallInUv", "ck_GetErrorInfoFaceSmallInUv",
                    AX_TYPE_FACE));
 
+    // Records that relate several elements: gaps, crossings, vertex groups.
+    {
+        const auto DataLengthCode = [](CkRecordLayout z, int iCode) {
+            z.iDataLen = iCode;
+            return z;
+        };
+        const char* const acInvalidLength = "Invalid data length";
+        const char* const acIllegalData = "Illegal attribute data";
+        // The face, then the edge; the point of the gap and the gap.
+        v.push_back(DataLengthCode(Row(AX_CHECK_EDGE_SURFACE_GAP, "ck_SetErrorEdgeSurfaceGap",
+                                       "ck_GetErrorInfoEdgeSurfaceGap")
+                                       .On(AX_TYPE_FACE)
+                                       .GroupCodes(5, 23, 24)
+                                       .On(AX_TYPE_EDGE)
+                                       .GroupCodes(6, 25, 26)
+                                       .RealScalar()
+                                       .RealScalar()
+                                       .RealScalar()
+                                       .RealScalar()
+                                       .Items(CK_RUN_ONE, 0, {CK_TEXT_EEE}, {0, 1, 2}, {7}, {51})
+                                       .Items(CK_RUN_ONE, 0, {CK_TEXT_E}, {3}, {8}, {52})
+                                       .SetterCodes(3, 4, 7, 9)
+                                       .DataCodes(2, 42, acInvalidLength, 42, acInvalidLength),
+                                   41));
+        // The edge, then the face of each UV curve (a seam edge's one face
+        // once); the parameter, a pair per UV curve, the gap.
+        v.push_back(DataLengthCode(Row(AX_CHECK_UV_CURVE_GAP, "ck_SetErrorUvCurveGap", "ck_GetErrorInfoUvCurveGap")
+                                       .On(AX_TYPE_EDGE)
+                                       .GroupCodes(21, 23, 24)
+                                       .On(AX_TYPE_FACE, 1, 2)
+                                       .GroupCodes(22, 23, 24)
+                                       .RealScalar()
+                                       .RealScalar()
+                                       .RealScalar()
+                                       .RealScalar()
+                                       .RealScalar()
+                                       .RealScalar()
+                                       .Items(CK_RUN_ONE, 0, {CK_TEXT_E}, {0}, {31}, {51})
+                                       .Items(CK_RUN_ONE, 0, {CK_TEXT_EE}, {1, 2}, {32}, {52})
+                                       .Items(CK_RUN_ONE, 0, {CK_TEXT_EE}, {3, 4}, {32}, {52})
+                                       .Items(CK_RUN_ONE, 0, {CK_TEXT_E}, {5}, {33}, {53})
+                                       .SetterCodes(1, 2, 31, 34)
+                                       .DataCodes(4, 42, acInvalidLength, 42, acInvalidLength),
+                                   41));
+        // Vertex, first edge, second edge (omitted when the first); the gap.
+        v.push_back(Row(AX_CHECK_EDGE_TERMINAL_GAP, "ck_SetErrorEdgeTerminalGap", "ck_GetErrorInfoEdgeTerminalGap")
+                        .On(AX_TYPE_VERTEX)
+                        .GroupCodes(23, 23, 24)
+                        .On(AX_TYPE_EDGE)
+                        .GroupCodes(24, 25, 26)
+                        .On(AX_TYPE_EDGE, 0, 1)
+                        .GroupCodes(25, 25, 26)
+                        .RealScalar()
+                        .Items(CK_RUN_ONE, 0, {CK_TEXT_E}, {0}, {31}, {33})
+                        .SetterCodes(21, 22, 31, 32)
+                        .DataCodes(1, 32, acIllegalData, 32, acIllegalData));
+        v.push_back(Row(AX_CHECK_EDGE_VERTEX_GAP, "ck_SetErrorEdgeVertexGap", "ck_GetErrorInfoEdgeVertexGap")
+                        .On(AX_TYPE_VERTEX)
+                        .GroupCodes(4, 23, 24)
+                        .On(AX_TYPE_EDGE)
+                        .GroupCodes(5, 25, 26)
+                        .RealScalar()
+                        .Items(CK_RUN_ONE, 0, {CK_TEXT_E}, {0}, {5}, {33})
+                        .SetterCodes(1, 3, 5, 6)
+                        .DataCodes(1, 32, acIllegalData, 32, acIllegalData));
+        // The loop's face, then the vertices and edges of the two places,
+        // which the getter tells apart by kind; the gap.
+        const auto LoopGap = [&](int32_t iCheck, const char* acSetter, const char* acGetter) {
+            return Row(iCheck, acSetter, acGetter)
+                .On(AX_TYPE_FACE)
+                .GroupCodes(10, 23, 24)
+                .On(CK_ANY_TYPE, 2, 4)
+                .GroupCodes(11, 25, 26)
+                .RealScalar()
+                .Items(CK_RUN_ONE, 0, {CK_TEXT_E}, {0}, {21}, {33})
+                .SetterCodes(1, 2, 21, 22)
+                .DataCodes(1, 32, acIllegalData, 32, acIllegalData);
+        };
+        v.push_back(LoopGap(AX_CHECK_LOOP_GAP, "ck_SetErrorLoopGap", "ck_GetErrorInfoLoopGap"));
+        v.push_back(NullAttribute(LoopGap(AX_CHECK_LOOP_GAP_WITH_UV3D, "ck_SetErrorLoopGapWithUv3d",
+                                          "ck_GetErrorInfoLoopGapWithUv3d"),
+                                  "Null pointer"));
+        v.push_back(Row(AX_CHECK_VERTEX_SURFACE_GAP, "ck_SetErrorVertexSurfaceGap", "ck_GetErrorInfoVertexSurfaceGap")
+                        .On(AX_TYPE_VERTEX)
+                        .GroupCodes(11, 23, 24)
+                        .On(AX_TYPE_FACE)
+                        .GroupCodes(12, 25, 26)
+                        .RealScalar()
+                        .RealScalar()
+                        .RealScalar()
+                        .Items(CK_RUN_ONE, 0, {CK_TEXT_EEE}, {0, 1, 2}, {21}, {33})
+                        .SetterCodes(1, 2, 21, 22)
+                        .DataCodes(1, 32, acIllegalData, 32, acIllegalData));
+        // A pair per crossing, as many as there are texts: the first UV
+        // curve, then the second (omitted when the same).
+        const auto Crossing = [](int32_t iCheck, const char* acSetter, const char* acGetter, int iAttach,
+                                 int iTypeRead, int iKind) {
+            return Row(iCheck, acSetter, acGetter)
+                .On(AX_TYPE_UVCRV)
+                .GroupCodes(iAttach, iTypeRead, iKind)
+                .On(AX_TYPE_UVCRV, 0, 1)
+                .GroupCodes(iAttach + 1, iTypeRead, iKind)
+                .RealList(32, 2);
+        };
+        v.push_back(Crossing(AX_CHECK_LOOP_SELF_INTERSECT, "ck_SetErrorLoopSelfIntersect",
+                             "ck_GetErrorInfoLoopSelfIntersect", 25, 25, 26)
+                        .Items(CK_RUN_REST, 0, {CK_TEXT_EE}, {0}, {32}, {32})
+                        .SetterCodes(22, 23, 31, 33));
+        v.push_back(Crossing(AX_CHECK_LOOPS_INTERSECT, "ck_SetErrorLoopsIntersect", "ck_GetErrorInfoLoopsIntersect", 4,
+                             23, 24)
+                        .Items(CK_RUN_REST, 0, {CK_TEXT_EE}, {0}, {12}, {32})
+                        .SetterCodes(2, 3, 11, 13));
+        v.push_back(Crossing(AX_CHECK_FACE_PARTLY_SMALL, "ck_SetErrorFacePartlySmall",
+                             "ck_GetErrorInfoFacePartlySmall", 25, 25, 26)
+                        .Items(CK_RUN_REST, 0, {CK_TEXT_EE}, {0}, {32}, {32})
+                        .SetterCodes(22, 23, 31, 33));
+        // The pairs then two points: the elements by the row, the texts by
+        // the members themselves (no points without pairs). 193 answers
+        // every failure with 99.
+        v.push_back(Row(AX_CHECK_LOOP_SELF_INTERSECT_WITH_UV3D, "ck_SetErrorLoopSelfIntersectWithUv3d",
+                        "ck_GetErrorInfoLoopSelfIntersectWithUv3d")
+                        .On(AX_TYPE_UVCRV)
+                        .GroupCodes(99, 99, 99)
+                        .On(AX_TYPE_UVCRV, 0, 1)
+                        .GroupCodes(99, 99, 99)
+                        .SetterCodes(99, 99, 99, 99));
+        v.push_back(Row(AX_CHECK_LOOPS_INTERSECT_WITH_UV3D, "ck_SetErrorLoopsIntersectWithUv3d",
+                        "ck_GetErrorInfoLoopsIntersectWithUv3d")
+                        .On(AX_TYPE_UVCRV)
+                        .GroupCodes(4, 23, 24)
+                        .On(AX_TYPE_UVCRV, 0, 1)
+                        .GroupCodes(5, 23, 24)
+                        .SetterCodes(2, 3, 11, 13));
+        // The parameters on each UV curve, the gap, the two 3D points.
+        CkRecordLayout zUv3dGap = DataLengthCode(
+            NullAttribute(Row(AX_CHECK_UV3D_GAP, "ck_SetErrorUv3dGap", "ck_GetErrorInfoUv3dGap")
+                              .On(AX_TYPE_EDGE)
+                              .GroupCodes(21, 23, 24)
+                              .On(AX_TYPE_FACE, 1, 2)
+                              .GroupCodes(22, 25, 26)
+                              .RealList(41, 2)
+                              .RealScalar()
+                              .RealList(52, 6)
+                              .Items(CK_RUN_ONE, 0, {CK_TEXT_EE}, {0}, {31}, {41})
+                              .Items(CK_RUN_ONE, 0, {CK_TEXT_E}, {1}, {31}, {51})
+                              .Items(CK_RUN_ONE, 0, {CK_TEXT_EEE, CK_TEXT_EEE}, {2}, {31}, {52})
+                              .SetterCodes(2, 3, 31, 33)
+                              .DataCodes(4, 32, acInvalidLength, 32, acInvalidLength),
+                          "Null pointer"),
+            31);
+        zUv3dGap.iNull = 11;
+        zUv3dGap.iTypeRead = 12;
+        zUv3dGap.iType = 13;
+        v.push_back(zUv3dGap);
+        // A group of vertices of any number; the getter checks no kinds.
+        v.push_back(Row(AX_CHECK_VERTICES_CONCENTRATED, "ck_SetErrorVerticesConcentrated",
+                        "ck_GetErrorInfoVerticesConcentrated")
+                        .On(CK_ANY_TYPE, 0, CK_UNBOUNDED)
+                        .GroupCodes(4, 23, 24)
+                        .SetterCodes(1, 3, 11, 13));
+        // Two edges; a pair of parameters per common point, handed out as
+        // two lists.
+        v.push_back(Row(AX_CHECK_EDGES_COINCIDENT_POINT, "ck_SetErrorEdgesCoincidentPoint",
+                        "ck_GetErrorInfoEdgesCoincidentPoint")
+                        .On(AX_TYPE_EDGE, 2, 2)
+                        .GroupCodes(5, 25, 26)
+                        .RealList(32)
+                        .RealList(32)
+                        .Items(CK_RUN_REST, 0, {CK_TEXT_EE}, {0, 1}, {12}, {33})
+                        .SetterCodes(2, 3, 11, 13));
+    }
+
     std::stable_sort(v.begin(), v.end(),
                      [](const CkRecordLayout& a, const CkRecordLayout& b) { return a.iCheck < b.iCheck; });
     return v;
