@@ -10,6 +10,7 @@
 
 #include "vuq_cleaner/healing_driver/faces_slivers/DegenerateRepairTestSupport.h"
 
+#include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_element/brep_edit/face_geometry/ax_ReplaceCurveGeometry.h"
 #include "vuq_element/heal_helper/ax_HandleFreeEdgeByExtraction.h"
