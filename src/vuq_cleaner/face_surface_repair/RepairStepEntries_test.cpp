@@ -7,7 +7,7 @@
 #include "vuq_cleaner/face_surface_repair/ax_MarkFaceWithChangedSurfaceTypeAll.h"
 #include "vuq_cleaner/face_surface_repair/ax_RecalcHighCurvatureSurfaceAll.h"
 #include "vuq_cleaner/face_surface_repair/ax_RemoveForbidChangeAttrRelatedElemAll.h"
-#include "vuq_cleaner/face_surface_repair/ax_RepairFaceBadAspectAll.h"
+#include "vuq_cleaner/face_surface_repair/ax_RepairFaceBadRatioAll.h"
 #include "vuq_cleaner/face_surface_repair/ax_SetForbidChangeAttrRelatedElemAll.h"
 #include "vuq_cleaner/face_surface_repair/ax_SplitVertexByLoopsAll.h"
 #include "vuq_cleaner/model_cleanup/display_attributes/ax_ChangeShowFlagAll.h"

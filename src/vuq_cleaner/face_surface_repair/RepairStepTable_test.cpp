@@ -38,7 +38,7 @@
 #include "vuq_cleaner/face_surface_repair/ax_RemoveForbidChangeAttrRelatedElemAll.h"
 #include "vuq_cleaner/face_surface_repair/ax_RemoveTooBadSelfIntSurfaceAll.h"
 #include "vuq_cleaner/face_surface_repair/ax_RemoveUV3DAll.h"
-#include "vuq_cleaner/face_surface_repair/ax_RepairFaceBadAspectAll.h"
+#include "vuq_cleaner/face_surface_repair/ax_RepairFaceBadRatioAll.h"
 #include "vuq_cleaner/face_surface_repair/ax_RetrimSurfaceBoundaryWithReversalAll.h"
 #include "vuq_cleaner/face_surface_repair/ax_SetForbidChangeAttrRelatedElemAll.h"
 #include "vuq_cleaner/face_surface_repair/ax_SplitVertexByLoopsAll.h"

@@ -24,7 +24,7 @@
 
 namespace {
 
-const char* const NAME = "ax_IsSliverFacePart59";
+const char* const NAME = "ax_IsSliverFaceNarrowEverywhere";
 const int AX_RC_EXCEPTION = 99;
 const long GRID_LIMIT = 10000;
 const double SWITCH_RATIO = 0.1;
@@ -284,7 +284,7 @@ int st_IsSliver(double dWidth, AX_ELEMENT* pzFace, int* pbSliver)
 
 } // namespace
 
-int ax_IsSliverFacePart59(double dWidth, AX_ELEMENT* pzFace, int* pbSliver)
+int ax_IsSliverFaceNarrowEverywhere(double dWidth, AX_ELEMENT* pzFace, int* pbSliver)
 {
     if (pbSliver != nullptr)
         *pbSliver = 0;

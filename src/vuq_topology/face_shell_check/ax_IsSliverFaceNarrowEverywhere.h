@@ -14,6 +14,6 @@
 // without loops); 4 the boundary curves' samples; 11 a grid point's test;
 // 21 the surface; 22 to 25 its corners; 31 an iso-line's crossings; 32 a
 // point's test on it.
-int ax_IsSliverFacePart59(double dWidth, AX_ELEMENT* pzFace, int* pbSliver);
+int ax_IsSliverFaceNarrowEverywhere(double dWidth, AX_ELEMENT* pzFace, int* pbSliver);
 
 #endif

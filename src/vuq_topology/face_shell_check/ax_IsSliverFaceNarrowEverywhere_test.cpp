@@ -38,7 +38,7 @@ TEST_F(SliverPartTest, FacesWithAndWithoutRoomForTheWidth)
     for (const auto& c : aCase) {
         AX_ELEMENT* pFace = PolygonFace(c.vCorner, 10.0);
         int bSliver = -1;
-        ASSERT_EQ(0, ax_IsSliverFacePart59(c.dWidth, pFace, &bSliver)) << c.acName;
+        ASSERT_EQ(0, ax_IsSliverFaceNarrowEverywhere(c.dWidth, pFace, &bSliver)) << c.acName;
         EXPECT_EQ(c.bSliver, bSliver) << c.acName;
     }
 }
@@ -47,9 +47,9 @@ TEST_F(SliverPartTest, Refusals)
 {
     AX_ELEMENT* pFace = PolygonFace({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, 10.0);
     QrvErrorLogScope zLog;
-    EXPECT_EQ(1, ax_IsSliverFacePart59(2.0, pFace, nullptr));
+    EXPECT_EQ(1, ax_IsSliverFaceNarrowEverywhere(2.0, pFace, nullptr));
     int bSliver = -1;
-    EXPECT_EQ(1, ax_IsSliverFacePart59(2.0, nullptr, &bSliver));
+    EXPECT_EQ(1, ax_IsSliverFaceNarrowEverywhere(2.0, nullptr, &bSliver));
     EXPECT_EQ(0, bSliver);
 }
 

@@ -17,8 +17,8 @@
 #include "hdr/ax_ElementRecord.h"
 
 // 101 small face, 155 closed face, 157 face of several regions, 185
-// analytic face, 191 small face by UV-3D curves, 208 small face (its
-// second item, FaceSmallPart59), 219 face small in UV: related to the face.
+// analytic face, 191 small face by UV-3D curves, 208 face narrow
+// everywhere, 219 face small in UV: related to the face.
 int ck_SetErrorFaceSmall(AX_ELEMENT* pzFace, AX_ELEMENT** ppzAttr);
 int ck_GetErrorInfoFaceSmall(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzFace);
 int ck_SetErrorFaceClosed(AX_ELEMENT* pzFace, AX_ELEMENT** ppzAttr);
@@ -29,8 +29,8 @@ int ck_SetErrorFaceAnalytic(AX_ELEMENT* pzFace, AX_ELEMENT** ppzAttr);
 int ck_GetErrorInfoFaceAnalytic(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzFace);
 int ck_SetErrorFaceSmallWithUv3d(AX_ELEMENT* pzFace, AX_ELEMENT** ppzAttr);
 int ck_GetErrorInfoFaceSmallWithUv3d(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzFace);
-int ck_SetErrorFaceSmallPart59(AX_ELEMENT* pzFace, AX_ELEMENT** ppzAttr);
-int ck_GetErrorInfoFaceSmallPart59(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzFace);
+int ck_SetErrorFaceNarrowEverywhere(AX_ELEMENT* pzFace, AX_ELEMENT** ppzAttr);
+int ck_GetErrorInfoFaceNarrowEverywhere(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzFace);
 int ck_SetErrorFaceSmallInUv(AX_ELEMENT* pzFace, AX_ELEMENT** ppzAttr);
 int ck_GetErrorInfoFaceSmallInUv(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzFace);
 

@@ -66,7 +66,7 @@ TEST_F(RecordsWithoutValuesTest, PlainMembersRoundTrip)
         {"FaceAnalytic", AX_CHECK_FACE_ANALYTIC, ck_SetErrorFaceAnalytic, ck_GetErrorInfoFaceAnalytic, Face(3)},
         {"FaceSmallWithUv3d", AX_CHECK_FACE_SMALL_WITH_UV3D, ck_SetErrorFaceSmallWithUv3d,
          ck_GetErrorInfoFaceSmallWithUv3d, Face(4)},
-        {"FaceSmallPart59", AX_CHECK_FACE_SMALL_59, ck_SetErrorFaceSmallPart59, ck_GetErrorInfoFaceSmallPart59,
+        {"FaceNarrowEverywhere", AX_CHECK_FACE_NARROW_EVERYWHERE, ck_SetErrorFaceNarrowEverywhere, ck_GetErrorInfoFaceNarrowEverywhere,
          Face(5)},
         {"FaceSmallInUv", AX_CHECK_FACE_SMALL_IN_UV, ck_SetErrorFaceSmallInUv, ck_GetErrorInfoFaceSmallInUv,
          Face(0)},

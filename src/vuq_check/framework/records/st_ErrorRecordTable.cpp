@@ -250,7 +250,7 @@ std::vector<CkRecordLayout> MakeTable()
                               "NULL pointer"));
     v.push_back(On(AX_CHECK_FACE_SMALL_WITH_UV3D, "ck_SetErrorFaceSmallWithUv3d",
                    "ck_GetErrorInfoFaceSmallWithUv3d", AX_TYPE_FACE));
-    v.push_back(On(AX_CHECK_FACE_SMALL_59, "ck_SetErrorFaceSmallPart59", "ck_GetErrorInfoFaceSmallPart59",
+    v.push_back(On(AX_CHECK_FACE_NARROW_EVERYWHERE, "ck_SetErrorFaceNarrowEverywhere", "ck_GetErrorInfoFaceNarrowEverywhere",
                    AX_TYPE_FACE));
     v.push_back(OnSurface(AX_CHECK_SURFACE_REVERSED_NORMAL, "ck_SetErrorSurfaceReversedNormal",
                           "ck_GetErrorInfoSurfaceReversedNormal")

@@ -7,7 +7,7 @@
 #include "vuq_cleaner/face_surface_repair/ax_AvoidShortSegmentAll.h"
 #include "vuq_cleaner/face_surface_repair/ax_CheckAndModifyBadTabCylSurfAll.h"
 #include "vuq_cleaner/face_surface_repair/ax_ExtendSurfWithUvcCptOutRangeInBody.h"
-#include "vuq_cleaner/face_surface_repair/ax_RepairFaceBadAspectAll.h"
+#include "vuq_cleaner/face_surface_repair/ax_RepairFaceBadRatioAll.h"
 #include "vuq_cleaner/healing_driver/curves_surfaces/Exec_LimitPatchAngleOfRevolutionAll2.h"
 #include "vuq_cleaner/healing_driver/curves_surfaces/KclAutoRestoreQox3Assembly.h"
 #include "vuq_cleaner/healing_driver/curves_surfaces/Exec_cluval.h"

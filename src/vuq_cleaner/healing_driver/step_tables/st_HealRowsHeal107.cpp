@@ -20,7 +20,7 @@
 #include "vuq_cleaner/face_surface_repair/ax_RecalcHighCurvatureSurfaceAll.h"
 #include "vuq_cleaner/face_surface_repair/ax_RefineVertexCodAgainInBody.h"
 #include "vuq_cleaner/face_surface_repair/ax_RemoveForbidChangeAttrRelatedElemAll.h"
-#include "vuq_cleaner/face_surface_repair/ax_RepairFaceBadAspectAll.h"
+#include "vuq_cleaner/face_surface_repair/ax_RepairFaceBadRatioAll.h"
 #include "vuq_cleaner/face_surface_repair/ax_RetrimSurfaceBoundaryWithReversalAll.h"
 #include "vuq_cleaner/healing_driver/vertices_edges/Exec_HealUvEdgeGapAll.h"
 #include "vuq_cleaner/healing_driver/self_intersection/Exec_RepairCurveSelfIntersectAll.h"

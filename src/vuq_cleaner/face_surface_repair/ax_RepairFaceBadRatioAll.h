@@ -2,8 +2,8 @@
 // under the model's limit aspect ratio. The value (switch 199
 // REPAIR_FACE_BAD_ASPECT) chooses the repair: 1 or 3 without, 2 with the
 // knot gate; any other value leaves the faces alone.
-#ifndef AX_REPAIR_FACE_BAD_ASPECT_ALL_H
-#define AX_REPAIR_FACE_BAD_ASPECT_ALL_H
+#ifndef AX_REPAIR_FACE_BAD_RATIO_ALL_H
+#define AX_REPAIR_FACE_BAD_RATIO_ALL_H
 
 #include "hdr/ax_ElementRecord.h"
 

@@ -1,4 +1,4 @@
-#include "vuq_cleaner/face_surface_repair/ax_RepairFaceBadAspectAll.h"
+#include "vuq_cleaner/face_surface_repair/ax_RepairFaceBadRatioAll.h"
 
 #include "mox_utility/base/KxuGuard.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
