@@ -1,6 +1,24 @@
 #include "vuq_cleaner/topology_repair/ax_CleanNonmanifoldEdgesAll.h"
 
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
+#include "mox_utility/base/KxuGuard.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetShellData.h"
+#include "vuq_cleaner/healing_driver/check_repair/ax_CheckShellOpenCloseInBody.h"
+#include "vuq_cleaner/healing_driver/curves_surfaces/st_BodyCurrent.h"
+#include "vuq_cleaner/healing_driver/faces_slivers/ax_RemoveSliverFaceInBody.h"
+#include "vuq_cleaner/healing_driver/faces_slivers/ax_SetBndFlagAll.h"
+#include "vuq_cleaner/healing_driver/volumes_shells/ax_rcrvol.h"
+#include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
+#include "vuq_element/brep_edit/add_copy/ax_ckbdid.h"
+#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
+#include "vuq_element/factory/ax_GetEdgeAllVolume.h"
+#include "vuq_element/factory/ax_IsClosedShell.h"
+#include "vuq_element/factory/ax_RemoveUVCInSameLoop.h"
+#include "vuq_topology/face_shell_check/ax_OrientClosedShell.h"
+#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_topology/illegal_face/ax_UnstitchGapEdgeInFace.h"
+#include "vuq_utility/KutAutoQVectorPtr.h"
 #include "mox_utility/base/KxuErrorLog.h"
 #include "mox_utility/base/KxuException.h"
 #include "nurbs/ac/ac_curve.h"
@@ -17,7 +35,6 @@
 #include "vuq_element/brep_edit/face_geometry/ax_CheckUvcDegen.h"
 #include "vuq_element/factory/ax_mrgedg.h"
 #include "vuq_element/factory/ax_mrgshl.h"
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_geometry/interface/query/curve_on_surface/ax_scstpt.h"
 #include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
@@ -35,14 +52,10 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <memory>
 #include <vector>
 
 static_assert(sizeof(ST_EDGE_ITEM) == 16, "edge items are 16 bytes");
-
-int ax_CleanNonmanifoldEdgesInBody(AX_ELEMENT*)
-{
-    return AX_NOT_AVAILABLE("ax_CleanNonmanifoldEdgesInBody");
-}
 
 namespace {
 
@@ -571,6 +584,529 @@ int st_MergeEdgesWithCommonVertices(QVector* pzGroup, int* pbMerged)
     if (apzPair[0] == nullptr && apzPair[1] == nullptr)
         *pbMerged = 1;
     return 0;
+}
+
+namespace {
+
+// An edge kept with its id, so that one deleted meanwhile (by a spike
+// removal of another edge) is not touched again.
+struct KeptEdge {
+    AX_ELEMENT* pzEdge;
+    int32_t iId;
+};
+
+bool IsNonmanifold(AX_ELEMENT* pzEdge, int* piRc)
+{
+    int bDegen = 0;
+    if (ax_IsEdgeDegenCurve(pzEdge, &bDegen) != 0) {
+        *piRc = ax_Fail("st_CollectNonmanifoldEdge", 1, "ax_IsEdgeDegenCurve");
+        return false;
+    }
+    int nUvc = 0;
+    if (ax_GetEdgeAllUvc(pzEdge, &nUvc, nullptr) != 0) {
+        *piRc = ax_Fail("st_CollectNonmanifoldEdge", 2, "ax_GetEdgeAllUvc");
+        return false;
+    }
+    *piRc = 0;
+    return bDegen == 0 && nUvc > 2;
+}
+
+int st_CollectNonmanifoldEdge(AX_ELEMENT* pzEdge, int64_t lData)
+{
+    const char* acName = "st_CollectNonmanifoldEdge";
+    return KXU_GUARD_RC(acName, 99, [&] {
+        auto* pvEdge = reinterpret_cast<std::vector<KeptEdge>*>(lData);
+        if (pvEdge == nullptr)
+            return ax_Fail(acName, 3, "NULL pointer");
+        int iRc = 0;
+        if (!IsNonmanifold(pzEdge, &iRc))
+            return iRc;
+        int32_t iId = -1;
+        if (ax_getidx(pzEdge, &iId) != 0)
+            return ax_Fail(acName, 4, "ax_getidx");
+        pvEdge->push_back({pzEdge, iId});
+        return 0;
+    });
+}
+
+int st_CollectNonmanifoldEdgesInBody(AX_ELEMENT* pzBody, std::vector<KeptEdge>* pvEdge)
+{
+    return KXU_GUARD_RC("st_CollectNonmanifoldEdgesInBody", 99, [&] {
+        return ax_DoForAllWithData(pzBody, AX_LIST_BODY_EDGE, st_CollectNonmanifoldEdge, AX_WALK_GO_ON,
+                                   reinterpret_cast<int64_t>(pvEdge));
+    });
+}
+
+// The edge of the id while it is still the kept one.
+AX_ELEMENT* LiveKept(const KeptEdge& z)
+{
+    AX_ELEMENT* pzFound = nullptr;
+    return ax_ckegid(z.iId, &pzFound) == 0 && pzFound == z.pzEdge ? pzFound : nullptr;
+}
+
+int st_SplitEdgeNonmanifoldVertices(AX_ELEMENT* pzEdge)
+{
+    const char* acName = "st_SplitEdgeNonmanifoldVertices";
+    AX_ELEMENT* apzVertex[2] = {nullptr, nullptr};
+    if (ax_GetEdgeVertices(pzEdge, &apzVertex[0], &apzVertex[1]) != 0)
+        return ax_Fail(acName, 21, "ax_GetEdgeVertices");
+    for (AX_ELEMENT* pzVertex : apzVertex) {
+        int bSplit = 0;
+        if (pzVertex != nullptr && ax_SplitNonmanifoldVertex(&pzVertex, &bSplit) != 0)
+            return ax_Fail(acName, 22, "ax_SplitNonmanifoldVertex");
+    }
+    return 0;
+}
+
+typedef std::set<AX_ELEMENT*> EdgeSet;
+
+int st_CheckUvcOnEdges(AX_ELEMENT* pzUvc, int64_t lData)
+{
+    const char* acName = "st_CheckLoopMadeFromEdges";
+    return KXU_GUARD_RC(acName, 99, [&] {
+        const auto* psEdge = reinterpret_cast<const EdgeSet*>(lData);
+        AX_ELEMENT* pzEdge = nullptr;
+        if (psEdge == nullptr || ax_GetUvcEdge(pzUvc, &pzEdge) != 0 || pzEdge == nullptr)
+            return ax_Fail(acName, 1, "ax_GetUvcEdge");
+        int bDegen = 0;
+        if (ax_IsEdgeDegenCurve(pzEdge, &bDegen) != 0)
+            return ax_Fail(acName, 2, "ax_IsEdgeDegenCurve");
+        return bDegen != 0 || psEdge->count(pzEdge) != 0 ? 0 : -1;
+    });
+}
+
+int st_CheckLoopMadeFromEdges(AX_ELEMENT* pzLoop, int64_t lData)
+{
+    return KXU_GUARD_RC("st_CheckLoopMadeFromEdges", 99, [&] {
+        return ax_DoForAllWithData(pzLoop, AX_LIST_LOOP_UVC, st_CheckUvcOnEdges, AX_WALK_STOP_ON_NEGATIVE, lData);
+    });
+}
+
+// *pbFlag 1 when every non-degenerate edge of every loop of the face lies
+// in the set.
+int st_IsFaceTrimmedByEdges(AX_ELEMENT* pzFace, const EdgeSet& sEdge, int* pbFlag)
+{
+    const char* acName = "st_IsFaceTrimmedByEdges";
+    return KXU_GUARD_RC(acName, 99, [&] {
+        *pbFlag = 0;
+        const int iRc = ax_DoForAllWithData(pzFace, AX_LIST_FACE_LOOP, st_CheckLoopMadeFromEdges,
+                                            AX_WALK_STOP_ON_NEGATIVE, reinterpret_cast<int64_t>(&sEdge));
+        if (iRc > 0)
+            return ax_Fail(acName, 1, "ax_DoForAllWithData");
+        *pbFlag = iRc == 0 ? 1 : 0;
+        return 0;
+    });
+}
+
+// Spikes go from the non-manifold edges; a face bounded by nothing but
+// non-manifold (and degenerate) edges goes as a sliver face. *pbFound 1
+// when a non-manifold edge stayed.
+int st_CleanUnnecessaryNonmanifoldEdgesInBody(AX_ELEMENT* pzBody, int* pbFound)
+{
+    const char* acName = "st_CleanUnnecessaryNonmanifoldEdgesInBody";
+    return KXU_GUARD_RC(acName, 99, [&] {
+        *pbFound = 0;
+        std::vector<KeptEdge> vEdge;
+        if (st_CollectNonmanifoldEdgesInBody(pzBody, &vEdge) != 0)
+            return ax_Fail(acName, 1, "st_CollectNonmanifoldEdgesInBody");
+        EdgeSet sRemaining;
+        std::vector<AX_ELEMENT*> vFace;
+        for (const KeptEdge& zKept : vEdge) {
+            AX_ELEMENT* pzEdge = LiveKept(zKept);
+            if (pzEdge == nullptr)
+                continue;
+            int nUvc = 0;
+            if (ax_GetEdgeNumUvc(pzEdge, &nUvc) != 0) {
+                ax_Warn(acName, 2, "ax_GetEdgeAllUvc");
+                continue;
+            }
+            if (ax_RemoveNonSeamSpikeEdge(1, &pzEdge) != 0) {
+                ax_Warn(acName, 3, "ax_RemoveNonSeamSpikeEdge");
+                continue;
+            }
+            if (pzEdge == nullptr)
+                continue;
+            *pbFound = 1;
+            sRemaining.insert(pzEdge);
+            int n = 0;
+            AX_ELEMENT** apzUvc = nullptr;
+            if (ax_GetEdgeAllUvc(pzEdge, &n, &apzUvc) != 0) {
+                st_Take(0, apzUvc);
+                ax_Warn(acName, 4, "ax_GetEdgeAllUvc");
+                continue;
+            }
+            const std::vector<AX_ELEMENT*> vUvc = st_Take(n, apzUvc);
+            if (vUvc.size() < 3) {
+                if (st_SplitEdgeNonmanifoldVertices(pzEdge) != 0)
+                    ax_Warn(acName, 5, "st_SplitEdgeNonmanifoldVertices");
+                continue;
+            }
+            for (AX_ELEMENT* pzUvc : vUvc) {
+                AX_ELEMENT* pzFace = nullptr;
+                if (ax_GetUvcFace(pzUvc, &pzFace) != 0 || pzFace == nullptr) {
+                    ax_Warn(acName, 6, "ax_GetUvcFace");
+                    continue;
+                }
+                if (std::find(vFace.begin(), vFace.end(), pzFace) == vFace.end())
+                    vFace.push_back(pzFace);
+            }
+        }
+        // A later spike removal may have taken an edge of the set or a
+        // candidate face with it: the set keeps live edges only, and each
+        // face is found again by its id before it is judged.
+        std::vector<int32_t> vFaceId;
+        for (AX_ELEMENT* pzFace : vFace) {
+            int32_t iId = -1;
+            if (ax_getidx(pzFace, &iId) != 0)
+                return ax_Fail(acName, 25, "ax_getdix");
+            vFaceId.push_back(iId);
+        }
+        EdgeSet sLive;
+        for (AX_ELEMENT* pzEdge : sRemaining)
+            for (const KeptEdge& zKept : vEdge)
+                if (zKept.pzEdge == pzEdge && LiveKept(zKept) != nullptr)
+                    sLive.insert(pzEdge);
+        std::vector<int32_t> vSliver;
+        for (size_t i = 0; i < vFace.size(); ++i) {
+            AX_ELEMENT* pzFound = nullptr;
+            if (ax_SearchElementByIdInBody(reinterpret_cast<_AX_BODY*>(pzBody), AX_TYPE_FACE, vFaceId[i], &pzFound) !=
+                    0 ||
+                pzFound != vFace[i])
+                continue;
+            int bFlag = 0;
+            if (st_IsFaceTrimmedByEdges(vFace[i], sLive, &bFlag) != 0) {
+                ax_Warn(acName, 7, "st_IsFaceTrimmedByEdges");
+                continue;
+            }
+            if (bFlag)
+                vSliver.push_back(vFaceId[i]);
+        }
+        for (int32_t iId : vSliver) {
+            AX_ELEMENT* pzFace = nullptr;
+            if (ax_SearchElementByIdInBody(reinterpret_cast<_AX_BODY*>(pzBody), AX_TYPE_FACE, iId, &pzFace) != 0 ||
+                pzFace == nullptr)
+                continue;
+            int bRemoved = 0;
+            if (ax_RemoveOneSliverFace2(pzFace, &bRemoved) != 0)
+                ax_Warn(acName, 8, "ax_RemoveOneSliverFace2");
+        }
+        return 0;
+    });
+}
+
+// The groups of the list are deleted, then the list.
+class GroupList {
+public:
+    GroupList() = default;
+    GroupList(const GroupList&) = delete;
+    GroupList& operator=(const GroupList&) = delete;
+    ~GroupList()
+    {
+        QVector* pzList = m_zList.Get();
+        const int n = ax_QVectorGetSize(pzList);
+        for (int i = 0; i < n; ++i) {
+            QVector** ppzGroup = static_cast<QVector**>(ax_QVectorAtNoCheck(pzList, i));
+            if (ppzGroup != nullptr && *ppzGroup != nullptr)
+                ax_QVectorDelete(ppzGroup);
+        }
+    }
+    QVector* Get() const { return m_zList.Get(); }
+    int Size() const { return ax_QVectorGetSize(m_zList.Get()); }
+    QVector* At(int i) const { return *static_cast<QVector**>(ax_QVectorAtNoCheck(m_zList.Get(), i)); }
+
+private:
+    KutAutoQVectorPtr m_zList;
+};
+
+// A group not yet handed to the list is deleted on the way out.
+class PendingGroup {
+public:
+    PendingGroup() = default;
+    PendingGroup(const PendingGroup&) = delete;
+    PendingGroup& operator=(const PendingGroup&) = delete;
+    ~PendingGroup()
+    {
+        if (m_pz != nullptr)
+            ax_QVectorDelete(&m_pz);
+    }
+    QVector** Address() { return &m_pz; }
+    QVector* Get() const { return m_pz; }
+    // The list takes the group; 0 or the push's code.
+    int HandTo(QVector* pzList)
+    {
+        const int iRc = ax_QVectorPushBack(pzList, &m_pz);
+        if (iRc == 0)
+            m_pz = nullptr;
+        return iRc;
+    }
+
+private:
+    QVector* m_pz = nullptr;
+};
+
+// One free edge per use of a non-manifold edge, kept together as a group
+// in the list.
+int st_UnstitchNonmanifoldEdge(AX_ELEMENT* pzEdge, int64_t lData)
+{
+    const char* acName = "st_UnstitchNonmanifoldEdge";
+    return KXU_GUARD_RC(acName, 99, [&] {
+        QVector* pzList = reinterpret_cast<QVector*>(lData);
+        if (pzList == nullptr)
+            return ax_Fail(acName, 1, "NULL pointer");
+        AX_ELEMENT* pzCurve = nullptr;
+        if (ax_GetEdgeCurve(pzEdge, &pzCurve) != 0)
+            return ax_Fail(acName, 5, "ax_GetEdgeCurve");
+        int iDegen = 0;
+        if (ax_GetCurveDegenFlag(pzCurve, &iDegen) != 0)
+            return ax_Fail(acName, 6, "ax_GetCurveDegenFlag");
+        if (iDegen == 1)
+            return 0;
+        int nUvc = 0;
+        if (ax_GetEdgeNumUvc(pzEdge, &nUvc) != 0)
+            return ax_Fail(acName, 9, "ax_GetEdgeAllUvc");
+        if (nUvc <= 2)
+            return 0;
+        if (ax_RemoveNonSeamSpikeEdge(1, &pzEdge) != 0)
+            ax_Warn(acName, 10, "ax_RemoveNonSeamSpikeEdge");
+        if (pzEdge == nullptr)
+            return 0;
+        int n = 0;
+        AX_ELEMENT** apzUvc = nullptr;
+        if (ax_GetEdgeAllUvc(pzEdge, &n, &apzUvc) != 0) {
+            st_Take(0, apzUvc);
+            return ax_Fail(acName, 11, "ax_GetEdgeAllUvc");
+        }
+        const std::vector<AX_ELEMENT*> vUvc = st_Take(n, apzUvc);
+        PendingGroup zGroup;
+        if (ax_QVectorNew(zGroup.Address(), static_cast<int>(sizeof(ST_EDGE_ITEM))) != 0 || zGroup.Get() == nullptr)
+            return ax_Fail(acName, 12, "ax_QVectorNew");
+        if (vUvc.size() < 3) {
+            if (st_SplitEdgeNonmanifoldVertices(pzEdge) != 0)
+                return ax_Fail(acName, 21, "st_SplitEdgeNonmanifoldVertices");
+        } else {
+            // The last use to leave takes the old edge with it.
+            for (AX_ELEMENT* pzUvc : vUvc) {
+                ST_EDGE_ITEM zItem{nullptr, -1};
+                if (ax_UnstitchEdgeTopology(pzUvc, &zItem.pzEdge) != 0 || zItem.pzEdge == nullptr)
+                    return ax_Fail(acName, 13, "ax_UnstitchEdgeTopology");
+                if (ax_getidx(zItem.pzEdge, &zItem.iId) != 0)
+                    return ax_Fail(acName, 13, "ax_getidx");
+                if (ax_QVectorPushBack(zGroup.Get(), &zItem) != 0)
+                    return ax_Fail(acName, 14, "ax_QVectorPushBack");
+            }
+        }
+        if (zGroup.HandTo(pzList) != 0)
+            return ax_Fail(acName, 15, "ax_QVectorPushBack");
+        return 0;
+    });
+}
+
+int st_UnstitchNonmanifoldEdges(AX_ELEMENT* pzBody, QVector* pzList)
+{
+    return KXU_GUARD_RC("st_UnstitchNonmanifoldEdges", 99, [&] {
+        return ax_DoForAllWithDataByTable(pzBody, AX_LIST_BODY_EDGE, st_UnstitchNonmanifoldEdge, AX_WALK_GO_ON,
+                                          reinterpret_cast<int64_t>(pzList));
+    });
+}
+
+// The ids of every shell that holds a live edge of a group, ascending.
+int st_CollectEdgeAllShell(const GroupList& zGroups, std::vector<int32_t>* pvId)
+{
+    const char* acName = "st_CollectEdgeAllShell";
+    return KXU_GUARD_RC(acName, 99, [&] {
+        std::set<int32_t> sId;
+        for (int g = 0; g < zGroups.Size(); ++g) {
+            QVector* pzGroup = zGroups.At(g);
+            const int n = ax_QVectorGetSize(pzGroup);
+            for (int i = 0; i < n; ++i) {
+                AX_ELEMENT* pzEdge = LiveEdgeOf(static_cast<ST_EDGE_ITEM*>(ax_QVectorAtNoCheck(pzGroup, i)));
+                if (pzEdge == nullptr)
+                    continue;
+                int nShell = 0;
+                AX_ELEMENT** apzShell = nullptr;
+                if (ax_GetEdgeAllShell(pzEdge, &nShell, &apzShell) != 0) {
+                    st_Take(0, apzShell);
+                    return ax_Fail(acName, 11, "ax_GetEdgeAllShell");
+                }
+                for (AX_ELEMENT* pzShell : st_Take(nShell, apzShell)) {
+                    int32_t iId = -1;
+                    if (ax_getidx(pzShell, &iId) != 0)
+                        return ax_Fail(acName, 12, "ax_getidx");
+                    sId.insert(iId);
+                }
+            }
+        }
+        pvId->assign(sId.begin(), sId.end());
+        return 0;
+    });
+}
+
+// The listed shells and those made after iMaxBefore are flagged closed
+// when their topology is.
+int st_UpdateShellOpenClose(const std::vector<int32_t>& vId, int32_t iMaxBefore)
+{
+    const char* acName = "st_UpdateShellOpenClose";
+    return KXU_GUARD_RC(acName, 99, [&] {
+        auto close = [&](int32_t iId, int iRcTest, int iRcSet) {
+            AX_ELEMENT* pzShell = nullptr;
+            if (ax_SearchShellById(iId, &pzShell) != 0 || pzShell == nullptr)
+                return 0;
+            int bClosed = 0;
+            if (ax_IsClosedShellFromTopology(pzShell, &bClosed) != 0)
+                return ax_Fail(acName, iRcTest, "ax_IsClosedShellFromTopology");
+            if (bClosed == 1 && ax_SetShellOpenClose(pzShell, 1) != 0)
+                return ax_Fail(acName, iRcSet, "ax_SetShellOpenClose");
+            return 0;
+        };
+        for (int32_t iId : vId)
+            if (const int iRc = close(iId, 11, 12))
+                return iRc;
+        int iMax = 0;
+        if (ax_mxshid2(&iMax) != 0)
+            return ax_Fail(acName, 21, "ax_mxshid2");
+        for (int32_t iId = iMaxBefore + 1; iId <= iMax; ++iId)
+            if (const int iRc = close(iId, 22, 23))
+                return iRc;
+        return 0;
+    });
+}
+
+// Every non-empty group through the pairing of iMode; *pnSum the free
+// edges left (a lone one merged with its twin counts 0) when given.
+int MergeGroups(const GroupList& zGroups, int iMode, std::set<int32_t>* psVertexIds, int* pnSum, bool* pbSeparated,
+                int* piFailed)
+{
+    for (int g = 0; g < zGroups.Size(); ++g) {
+        QVector* pzGroup = zGroups.At(g);
+        if (ax_QVectorGetSize(pzGroup) == 0)
+            continue;
+        int nFree = 0;
+        int bSeparated = 0;
+        if (st_MergeIdenticalEdgeGroups(pzGroup, iMode, psVertexIds, pnSum != nullptr ? &nFree : nullptr,
+                                        iMode != 2 ? &bSeparated : nullptr) != 0) {
+            *piFailed = 0;
+            return 1;
+        }
+        if (bSeparated)
+            *pbSeparated = true;
+        if (pnSum == nullptr)
+            continue;
+        if (nFree == 1) {
+            int bMerged = 0;
+            if (st_MergeEdgesWithCommonVertices(pzGroup, &bMerged) != 0) {
+                *piFailed = 1;
+                return 1;
+            }
+            if (bMerged)
+                nFree = 0;
+        }
+        *pnSum += nFree;
+    }
+    return 0;
+}
+
+// The shells and volumes brought up to date after the merging.
+int UpdateShellsAndVolumes(AX_ELEMENT* pzBody, bool bSeparated, const std::vector<int32_t>& vShellId,
+                           int32_t iMaxShell)
+{
+    const char* acName = "ax_CleanNonmanifoldEdgesInBody";
+    const int iVolume = st_RepairSwitch(AX_SW_RECREATE_VOLUME);
+    const int iShell = st_RepairSwitch(AX_SW_RECREATE_SHELL);
+    const bool bRebuildSeparated = bSeparated && st_RepairSwitch(AX_SW_CLEAN_NON_MANIFOLD_EDGE) != 0;
+    if (iVolume == 0 && iShell == 0 && !bRebuildSeparated) {
+        if (st_UpdateShellOpenClose(vShellId, iMaxShell) != 0)
+            return ax_Fail(acName, 36, "st_UpdateShellOpenClose");
+        return 0;
+    }
+    if ((st_RepairSwitch(AX_SW_CHECK_SHELL_CLOSE) & AX_SHELL_OPCL_RESET) != 0 &&
+        ax_CheckShellOpenCloseInBody2(pzBody, AX_SHELL_OPCL_READ | AX_SHELL_OPCL_RESET) != 0)
+        return ax_Fail(acName, 31, "ax_CheckShellOpenCloseInBody2");
+    if (iVolume != 0) {
+        if (ax_RecreateVolumeInBody2(pzBody, iVolume, 0, 1) != 0)
+            return ax_Fail(acName, 32, "ax_RecreateVolumeInBody2");
+    } else if (bRebuildSeparated) {
+        if (ax_RecreateVolumeInBody2(pzBody, 3, 0, 0) != 0)
+            return ax_Fail(acName, 33, "ax_RecreateVolumeInBody2");
+        if (st_RepairSwitch(AX_SW_CHECK_TFACE_SENSE) != 3 && ax_OrientClosedShellsInBody(pzBody) != 0)
+            return ax_Fail(acName, 34, "ax_OrientClosedShellsInBody");
+    }
+    if (iShell != 0 && ax_RecreateVolumeInBody(pzBody, iShell, 2) != 0)
+        return ax_Fail(acName, 35, "ax_RecreateVolumeInBody");
+    return 0;
+}
+
+} // namespace
+
+// Each non-manifold edge is cut into one free edge per use; the free edges
+// of one cut edge are paired by shell, by the walk round their vertices and
+// last by the order of the faces round the edge, and merged back two by
+// two. Vertices left shared by separate fans are split afterwards.
+int ax_CleanNonmanifoldEdgesInBody(AX_ELEMENT* pzBody)
+{
+    const char* acName = "ax_CleanNonmanifoldEdgesInBody";
+    if (pzBody == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
+    return KXU_GUARD_RC(acName, 99, [&] {
+        // Ids are found again in the current body.
+        StBodyCurrent zCurrent(pzBody);
+        if (!zCurrent.Ok())
+            return ax_Fail(acName, 2, "ax_SetCurrentBody");
+        if (const int iRc = ax_SetBndFlagInBody(pzBody))
+            ax_Warn(acName, iRc, "ax_SetBndFlagInBody");
+        int bFound = 0;
+        if (st_CleanUnnecessaryNonmanifoldEdgesInBody(pzBody, &bFound) != 0)
+            return ax_Fail(acName, 10, "st_CleanUnnecessaryNonmanifoldEdgesInBody");
+        if (!bFound)
+            return 0;
+
+        std::unique_ptr<GroupList> pzGroups;
+        try {
+            pzGroups = std::make_unique<GroupList>();
+        } catch (KxuException&) {
+            return ax_Fail(acName, 11, "ax_QVectorNew");
+        }
+        const GroupList& zGroups = *pzGroups;
+        if (st_UnstitchNonmanifoldEdges(pzBody, zGroups.Get()) != 0)
+            return ax_Fail(acName, 12, "st_UnstitchNonmanifoldEdges");
+        std::vector<int32_t> vShellId;
+        if (st_CollectEdgeAllShell(zGroups, &vShellId) != 0)
+            return ax_Fail(acName, 13, "st_CollectEdgeAllShell");
+        int iMaxShell = 0;
+        if (ax_mxshid2(&iMaxShell) != 0)
+            return ax_Fail(acName, 14, "ax_mxshid2");
+
+        std::set<int32_t> sVertexIds;
+        bool bSeparated = false;
+        int iFailed = 0;
+        if (MergeGroups(zGroups, 0, &sVertexIds, nullptr, &bSeparated, &iFailed) != 0)
+            return ax_Fail(acName, 15, "st_MergeIdenticalEdgeGroups");
+        // The walk pairs again what the first merges made findable; three
+        // passes at most, fewer once the free count stops falling.
+        int nPrevious = 0;
+        for (int iPass = 0; iPass < 3; ++iPass) {
+            int nSum = 0;
+            if (MergeGroups(zGroups, 1, &sVertexIds, &nSum, &bSeparated, &iFailed) != 0)
+                return iFailed == 0 ? ax_Fail(acName, 21, "st_MergeIdenticalEdgeGroups")
+                                    : ax_Fail(acName, 22, "st_MergeEdgesWithCommonVertices");
+            if (nSum == 0 || nSum == nPrevious)
+                break;
+            nPrevious = nSum;
+        }
+        if (MergeGroups(zGroups, 2, &sVertexIds, nullptr, &bSeparated, &iFailed) != 0)
+            return ax_Fail(acName, 23, "st_MergeIdenticalEdgeGroups");
+
+        for (int32_t iId : sVertexIds) {
+            AX_ELEMENT* pzVertex = nullptr;
+            if (ax_SearchElementByIdInBody(reinterpret_cast<_AX_BODY*>(pzBody), AX_TYPE_VERTEX, iId, &pzVertex) !=
+                    0 ||
+                pzVertex == nullptr)
+                continue;
+            int bSplit = 0;
+            if (const int iRc = ax_SplitNonmanifoldVertex(&pzVertex, &bSplit))
+                ax_Warn(acName, iRc, "ax_SplitNonmanifoldVertex");
+        }
+        return UpdateShellsAndVolumes(pzBody, bSeparated, vShellId, iMaxShell);
+    });
 }
 
 int ax_CleanNonmanifoldEdgesAll()

@@ -13,8 +13,17 @@
 
 struct QVector;
 
-// Not built yet: refuses with a record naming itself.
+// Every loaded body of the current model, error mode 0.
 int ax_CleanNonmanifoldEdgesAll();
+// The body is made current for the call. Spikes and faces bounded only by
+// non-manifold edges go first; then every edge of more than two uses is
+// cut into free edges, which are paired and merged back, the vertices of
+// separate fans split and the shells' flags, or the shells and volumes,
+// renewed. 0; 1 null body; 2 the body cannot be made current; 10
+// cleaning; 11 the group list; 12 unstitching; 13 the shells; 14 the
+// largest shell id; 15, 21, 23 the pairing in mode 0, 1, 2; 22 a lone
+// edge's merge; 31-36 the shells and volumes; 99 an exception. Nothing is
+// undone after a failure.
 int ax_CleanNonmanifoldEdgesInBody(AX_ELEMENT* pzBody);
 
 // One use of an unstitched edge; iId -1 until read. Live while the body's

@@ -123,7 +123,7 @@ const RowCase g_aRowCase[] = {
     {"Exec_MergeSkinVolume", {{AX_SW_MERGE_SKIN_VOLUME, 1}}, "merge skin volume!!", {}, "st_MergeSkinVolume", false},
     {"Exec_UnShareElementsInVolumes", {{AX_SW_NOT_SHARE_AMONG_VOL, 1}}, "Split elements shared by different volumes!!", {}, nullptr, false},
     {"Exec_UnShareElementsInShells", {{AX_SW_NOT_SHARE_AMONG_SHL, 1}}, "Split elements shared by different shells!!", {}, nullptr, false},
-    {"Exec_CleanNonmanifoldEdgesAll", {{AX_SW_CLEAN_NON_MANIFOLD_EDGE, 1}}, "Cleaning non-manifold edges!!", {}, "ax_CleanNonmanifoldEdgesInBody", false},
+    {"Exec_CleanNonmanifoldEdgesAll", {{AX_SW_CLEAN_NON_MANIFOLD_EDGE, 1}}, "Cleaning non-manifold edges!!", {}, nullptr, false},
     {"Exec_StitchAll", {{AX_SW_STITCH_FREE_EDGE, 1}}, "Stitching free edges!!", {{{AX_SW_STITCH_FREE_EDGE, 2}}}, nullptr, true},
     {"Exec_CopyDisplayedEdgeAllAfterStitch", {{AX_SW_COPY_CRV_SHOW, 2}}, "Copying edges ignoring displayed flag!!", {{{AX_SW_COPY_CRV_SHOW, 1}}}, "ax_CopyEdgeIgnoringDisplayedFlagInBody", false},
     {"Exec_RemoveVol", {{AX_SW_REMOVE_VOL, 1}}, "Suppressing volumes with only a face!!", {{{AX_SW_REMOVE_VOL, 3}}}, nullptr, false},
