@@ -114,6 +114,31 @@ TEST_F(NonmanifoldCleaningTest, TwoCubesOnOneEdgeComeApartIntoTwoClosedShells)
     }
 }
 
+// The shells and volumes rebuilt by switch 64 instead of the flags: the
+// same two closed cubes.
+TEST_F(NonmanifoldCleaningTest, RecreatedVolumesHoldTheTwoCubes)
+{
+    StSwitchOverride zVolume(AX_SW_RECREATE_VOLUME, 2);
+    CubesOnOneEdge(false);
+    EXPECT_EQ(0, ax_CleanNonmanifoldEdgesInBody(Body()));
+    EXPECT_EQ(0, TakeErrors());
+    EXPECT_EQ((std::map<int, int>{{2, 24}}), UseHistogram());
+    EXPECT_TRUE(CheckBodyTopology(m_pzBody, true));
+    EXPECT_EQ((ShellList{{6, 1}, {6, 1}}), Shells());
+}
+
+// An edge whose curve is flagged degenerate is no non-manifold edge,
+// however many uses it has.
+TEST_F(NonmanifoldCleaningTest, DegenerateEdgeIsLeftAlone)
+{
+    CubesOnOneEdge(false);
+    BrepObjectOf<mox::KxmBrepEdge>(m_zCube.vEdge[10])->GetCurve()->SetDegenerateForVuqInternalUse(1);
+    EXPECT_EQ(0, ax_CleanNonmanifoldEdgesInBody(Body()));
+    EXPECT_EQ((std::map<int, int>{{2, 22}, {4, 1}}), UseHistogram());
+    EXPECT_EQ(14, BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+    erClear();
+}
+
 // Two cubes sharing the corner (1, 1, 1): the vertex step gives the second
 // cube a vertex of its own there, with or without joining curves.
 TEST_F(NonmanifoldCleaningTest, CubesTouchingAtACornerGetAVertexEach)

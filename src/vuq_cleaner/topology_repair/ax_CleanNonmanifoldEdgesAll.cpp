@@ -710,7 +710,9 @@ int st_CleanUnnecessaryNonmanifoldEdgesInBody(AX_ELEMENT* pzBody, int* pbFound)
         if (st_CollectNonmanifoldEdgesInBody(pzBody, &vEdge) != 0)
             return ax_Fail(acName, 1, "st_CollectNonmanifoldEdgesInBody");
         EdgeSet sRemaining;
+        // Faces with their ids, taken when first met.
         std::vector<AX_ELEMENT*> vFace;
+        std::vector<int32_t> vFaceId;
         for (const KeptEdge& zKept : vEdge) {
             AX_ELEMENT* pzEdge = LiveKept(zKept);
             if (pzEdge == nullptr)
@@ -747,20 +749,18 @@ int st_CleanUnnecessaryNonmanifoldEdgesInBody(AX_ELEMENT* pzBody, int* pbFound)
                     ax_Warn(acName, 6, "ax_GetUvcFace");
                     continue;
                 }
-                if (std::find(vFace.begin(), vFace.end(), pzFace) == vFace.end())
-                    vFace.push_back(pzFace);
+                if (std::find(vFace.begin(), vFace.end(), pzFace) != vFace.end())
+                    continue;
+                int32_t iId = -1;
+                if (ax_getidx(pzFace, &iId) != 0)
+                    return ax_Fail(acName, 25, "ax_getdix");
+                vFace.push_back(pzFace);
+                vFaceId.push_back(iId);
             }
         }
         // A later spike removal may have taken an edge of the set or a
         // candidate face with it: the set keeps live edges only, and each
         // face is found again by its id before it is judged.
-        std::vector<int32_t> vFaceId;
-        for (AX_ELEMENT* pzFace : vFace) {
-            int32_t iId = -1;
-            if (ax_getidx(pzFace, &iId) != 0)
-                return ax_Fail(acName, 25, "ax_getdix");
-            vFaceId.push_back(iId);
-        }
         EdgeSet sLive;
         for (AX_ELEMENT* pzEdge : sRemaining)
             for (const KeptEdge& zKept : vEdge)
