@@ -114,6 +114,22 @@ TEST_F(NonmanifoldCleaningTest, TwoCubesOnOneEdgeComeApartIntoTwoClosedShells)
     }
 }
 
+// The flags are renewed only for the shells of the cut edges: a third
+// cube, closed but flagged open, keeps its flag.
+TEST_F(NonmanifoldCleaningTest, OtherShellsKeepTheirFlag)
+{
+    CubesOnOneEdge(false);
+    BrepBodyBuilder zBuilder(m_pzBody);
+    const BrepHandles zThird = AddCube(zBuilder, {5, 0, 0});
+    ASSERT_EQ(0, ax_SetShellOpenClose(zThird.vShell[0], 0));
+    const int32_t iThird = BrepIdOf(zThird.vShell[0]);
+    erClear();
+    EXPECT_EQ(0, ax_CleanNonmanifoldEdgesInBody(Body()));
+    EXPECT_EQ(0, TakeErrors());
+    EXPECT_EQ((ShellList{{6, 1}, {6, 1}, {6, 0}}), Shells());
+    EXPECT_EQ(iThird, BrepIdOf(BrepListOf(Body(), AX_LIST_BODY_SHELL).back()));
+}
+
 // The shells and volumes rebuilt by switch 64 instead of the flags: the
 // same two closed cubes.
 TEST_F(NonmanifoldCleaningTest, RecreatedVolumesHoldTheTwoCubes)
