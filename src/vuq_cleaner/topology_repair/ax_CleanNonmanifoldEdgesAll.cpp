@@ -971,10 +971,13 @@ int st_UpdateShellOpenClose(const std::vector<int32_t>& vId, int32_t iMaxBefore)
     });
 }
 
-// Every non-empty group through the pairing of iMode; *pnSum the free
-// edges left (a lone one merged with its twin counts 0) when given.
-int MergeGroups(const GroupList& zGroups, int iMode, std::set<int32_t>* psVertexIds, int* pnSum, bool* pbSeparated,
-                int* piFailed)
+// What failed in a pass over the groups.
+enum MergePassResult { PASS_DONE, PASS_PAIRING_FAILED, PASS_LONE_EDGE_FAILED };
+
+// Every non-empty group through the pairing of iMode; with pnSum also the
+// lone free edges merged with their twins, *pnSum the free edges left.
+MergePassResult MergeGroups(const GroupList& zGroups, int iMode, std::set<int32_t>* psVertexIds, int* pnSum,
+                            bool* pbSeparated)
 {
     for (int g = 0; g < zGroups.Size(); ++g) {
         QVector* pzGroup = zGroups.At(g);
@@ -983,26 +986,22 @@ int MergeGroups(const GroupList& zGroups, int iMode, std::set<int32_t>* psVertex
         int nFree = 0;
         int bSeparated = 0;
         if (st_MergeIdenticalEdgeGroups(pzGroup, iMode, psVertexIds, pnSum != nullptr ? &nFree : nullptr,
-                                        iMode != 2 ? &bSeparated : nullptr) != 0) {
-            *piFailed = 0;
-            return 1;
-        }
+                                        iMode != 2 ? &bSeparated : nullptr) != 0)
+            return PASS_PAIRING_FAILED;
         if (bSeparated)
             *pbSeparated = true;
         if (pnSum == nullptr)
             continue;
         if (nFree == 1) {
             int bMerged = 0;
-            if (st_MergeEdgesWithCommonVertices(pzGroup, &bMerged) != 0) {
-                *piFailed = 1;
-                return 1;
-            }
+            if (st_MergeEdgesWithCommonVertices(pzGroup, &bMerged) != 0)
+                return PASS_LONE_EDGE_FAILED;
             if (bMerged)
                 nFree = 0;
         }
         *pnSum += nFree;
     }
-    return 0;
+    return PASS_DONE;
 }
 
 // The shells and volumes brought up to date after the merging.
@@ -1077,22 +1076,23 @@ int ax_CleanNonmanifoldEdgesInBody(AX_ELEMENT* pzBody)
 
         std::set<int32_t> sVertexIds;
         bool bSeparated = false;
-        int iFailed = 0;
-        if (MergeGroups(zGroups, 0, &sVertexIds, nullptr, &bSeparated, &iFailed) != 0)
+        if (MergeGroups(zGroups, 0, &sVertexIds, nullptr, &bSeparated) != PASS_DONE)
             return ax_Fail(acName, 15, "st_MergeIdenticalEdgeGroups");
         // The walk pairs again what the first merges made findable; three
         // passes at most, fewer once the free count stops falling.
         int nPrevious = 0;
         for (int iPass = 0; iPass < 3; ++iPass) {
             int nSum = 0;
-            if (MergeGroups(zGroups, 1, &sVertexIds, &nSum, &bSeparated, &iFailed) != 0)
-                return iFailed == 0 ? ax_Fail(acName, 21, "st_MergeIdenticalEdgeGroups")
-                                    : ax_Fail(acName, 22, "st_MergeEdgesWithCommonVertices");
+            const MergePassResult eResult = MergeGroups(zGroups, 1, &sVertexIds, &nSum, &bSeparated);
+            if (eResult == PASS_PAIRING_FAILED)
+                return ax_Fail(acName, 21, "st_MergeIdenticalEdgeGroups");
+            if (eResult == PASS_LONE_EDGE_FAILED)
+                return ax_Fail(acName, 22, "st_MergeEdgesWithCommonVertices");
             if (nSum == 0 || nSum == nPrevious)
                 break;
             nPrevious = nSum;
         }
-        if (MergeGroups(zGroups, 2, &sVertexIds, nullptr, &bSeparated, &iFailed) != 0)
+        if (MergeGroups(zGroups, 2, &sVertexIds, nullptr, &bSeparated) != PASS_DONE)
             return ax_Fail(acName, 23, "st_MergeIdenticalEdgeGroups");
 
         for (int32_t iId : sVertexIds) {
