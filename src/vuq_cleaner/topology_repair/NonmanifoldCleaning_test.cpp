@@ -237,6 +237,32 @@ TEST_F(NonmanifoldCleaningTest, ThreeSheetsOnOneEdgeKeepAtMostTwoUsesPerEdge)
     }
 }
 
+// A fin on the cube's edge x = y = 1, in a shell of its own: the cube's
+// two faces at the edge are joined again and its shell closes; the fin
+// keeps a free edge and vertices of its own.
+TEST_F(NonmanifoldCleaningTest, FinOnACubeEdgeComesOffAndTheCubeCloses)
+{
+    BrepBodyBuilder b(m_pzBody);
+    AX_ELEMENT* pzA = m_zCube.vVertex[2];
+    AX_ELEMENT* pzB = m_zCube.vVertex[6];
+    AX_ELEMENT* pzAk = b.AddVertex({1.7, 1.7, 0});
+    AX_ELEMENT* pzBk = b.AddVertex({1.7, 1.7, 1});
+    AX_ELEMENT* pzOut = b.AddLineEdge(pzA, pzAk);
+    AX_ELEMENT* pzUp = b.AddLineEdge(pzAk, pzBk);
+    AX_ELEMENT* pzIn = b.AddLineEdge(pzB, pzBk);
+    AX_ELEMENT* pzShell = b.AddShell(b.AddVolume());
+    ASSERT_EQ(0, ax_SetShellOpenClose(pzShell, 0));
+    b.AddPlanarFace(pzShell, {{m_zCube.vEdge[10], 1}, {pzIn, 1}, {pzUp, -1}, {pzOut, -1}});
+    ASSERT_EQ(3, UvcCount(m_zCube.vEdge[10]));
+    erClear();
+    EXPECT_EQ(0, ax_CleanNonmanifoldEdgesInBody(Body()));
+    EXPECT_EQ(0, TakeErrors());
+    EXPECT_EQ((std::map<int, int>{{1, 4}, {2, 12}}), UseHistogram());
+    EXPECT_EQ(12, BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+    EXPECT_EQ((ShellList{{6, 1}, {1, 0}}), Shells());
+    EXPECT_TRUE(CheckBodyTopology(m_pzBody, false));
+}
+
 // A clean cube: neither step changes a byte, the edge step reports nothing.
 TEST_F(NonmanifoldCleaningTest, CleanCubeIsLeftAsItWas)
 {
