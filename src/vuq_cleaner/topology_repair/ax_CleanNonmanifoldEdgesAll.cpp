@@ -660,19 +660,30 @@ int st_SplitEdgeNonmanifoldVertices(AX_ELEMENT* pzEdge)
 
 typedef std::set<AX_ELEMENT*> EdgeSet;
 
+// The edges a face must be bounded by, and whether a UV curve could not
+// be judged: the walks of error mode 2 go on after a failure and answer 0,
+// so the failure is kept here.
+struct TrimCheck {
+    const EdgeSet* psEdge;
+    bool bFailed;
+};
+
 int st_CheckUvcOnEdges(AX_ELEMENT* pzUvc, int64_t lData)
 {
     const char* acName = "st_CheckLoopMadeFromEdges";
-    return KXU_GUARD_RC(acName, 99, [&] {
-        const auto* psEdge = reinterpret_cast<const EdgeSet*>(lData);
+    auto* pzCheck = reinterpret_cast<TrimCheck*>(lData);
+    const int iRc = KXU_GUARD_RC(acName, 99, [&] {
         AX_ELEMENT* pzEdge = nullptr;
-        if (psEdge == nullptr || ax_GetUvcEdge(pzUvc, &pzEdge) != 0 || pzEdge == nullptr)
+        if (ax_GetUvcEdge(pzUvc, &pzEdge) != 0 || pzEdge == nullptr)
             return ax_Fail(acName, 1, "ax_GetUvcEdge");
         int bDegen = 0;
         if (ax_IsEdgeDegenCurve(pzEdge, &bDegen) != 0)
             return ax_Fail(acName, 2, "ax_IsEdgeDegenCurve");
-        return bDegen != 0 || psEdge->count(pzEdge) != 0 ? 0 : -1;
+        return bDegen != 0 || pzCheck->psEdge->count(pzEdge) != 0 ? 0 : -1;
     });
+    if (iRc > 0)
+        pzCheck->bFailed = true;
+    return iRc;
 }
 
 int st_CheckLoopMadeFromEdges(AX_ELEMENT* pzLoop, int64_t lData)
@@ -683,15 +694,16 @@ int st_CheckLoopMadeFromEdges(AX_ELEMENT* pzLoop, int64_t lData)
 }
 
 // *pbFlag 1 when every non-degenerate edge of every loop of the face lies
-// in the set.
+// in the set; a UV curve that could not be judged fails the test.
 int st_IsFaceTrimmedByEdges(AX_ELEMENT* pzFace, const EdgeSet& sEdge, int* pbFlag)
 {
     const char* acName = "st_IsFaceTrimmedByEdges";
     return KXU_GUARD_RC(acName, 99, [&] {
         *pbFlag = 0;
+        TrimCheck zCheck{&sEdge, false};
         const int iRc = ax_DoForAllWithData(pzFace, AX_LIST_FACE_LOOP, st_CheckLoopMadeFromEdges,
-                                            AX_WALK_STOP_ON_NEGATIVE, reinterpret_cast<int64_t>(&sEdge));
-        if (iRc > 0)
+                                            AX_WALK_STOP_ON_NEGATIVE, reinterpret_cast<int64_t>(&zCheck));
+        if (iRc > 0 || zCheck.bFailed)
             return ax_Fail(acName, 1, "ax_DoForAllWithData");
         *pbFlag = iRc == 0 ? 1 : 0;
         return 0;
