@@ -1,7 +1,5 @@
 #include "vuq_cleaner/topology_repair/st_DuplicateRemoval.h"
 
-#include "nurbs/zb/er_stack.h"
-#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_SetDefaultTolerance.h"
 
@@ -24,15 +22,4 @@ bool st_SurvivorId(const StAreaById& mFirst, const StAreaById& mSecond, int32_t*
             bFound = true;
         }
     return bFound;
-}
-
-AX_ELEMENT* st_FindInBody(AX_ELEMENT* pzBody, char cType, int32_t iId)
-{
-    int32_t nMark = 0;
-    erGetNum(&nMark);
-    AX_ELEMENT* pz = nullptr;
-    if (ax_SearchElementByIdInBody(static_cast<_AX_BODY*>(static_cast<AX_RECORD_HEAD*>(pzBody)), cType, iId, &pz) != 0)
-        pz = nullptr;
-    erClearTo(nMark);
-    return pz;
 }

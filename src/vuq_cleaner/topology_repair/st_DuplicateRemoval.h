@@ -1,11 +1,13 @@
 // What the duplicate-removal steps share: the body they work on made
 // current, the default tolerances for the checks, the mesh areas of a
-// group's elements by id and the survivor of a group.
+// group's elements by id and the survivor of a group, found again in the
+// body by its id.
 #ifndef ST_DUPLICATE_REMOVAL_H
 #define ST_DUPLICATE_REMOVAL_H
 
 #include "hdr/ax_ElementRecord.h"
 #include "vuq_cleaner/healing_driver/curves_surfaces/st_BodyCurrent.h"
+#include "vuq_element/brep_edit/face_geometry/st_BodyElementById.h"
 #include "vuq_env/list_types/KevAutoRestore.h"
 
 #include <cstdint>
@@ -39,9 +41,5 @@ typedef std::map<int32_t, double> StAreaById;
 // The id of largest area in mFirst, or in mSecond when mFirst is empty; of
 // equal areas the smallest id. false when both are empty.
 bool st_SurvivorId(const StAreaById& mFirst, const StAreaById& mSecond, int32_t* piId);
-
-// The element of the type and id in the body; null when there is none
-// (not logged). Another body's element of the same id is never found.
-AX_ELEMENT* st_FindInBody(AX_ELEMENT* pzBody, char cType, int32_t iId);
 
 #endif
