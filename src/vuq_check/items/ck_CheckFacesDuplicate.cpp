@@ -120,17 +120,6 @@ bool st_EqualBoxes(const double adA[6], const double adB[6], double dTol)
     return true;
 }
 
-// The small box lies inside the large one widened by dTol.
-bool st_CheckMMB(const double adSmall[6], const double adLarge[6], double dTol)
-{
-    if (st_IsEmptyBox(adSmall))
-        return false;
-    for (int k = 0; k < 3; ++k)
-        if (adLarge[k] - dTol > adSmall[k] || adSmall[3 + k] > adLarge[3 + k] + dTol)
-            return false;
-    return true;
-}
-
 // What the pair loop keeps per face.
 struct StFaceEntry {
     AX_ELEMENT* pzFace = nullptr;

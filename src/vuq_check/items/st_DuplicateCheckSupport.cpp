@@ -106,6 +106,16 @@ bool st_IsEmptyBox(const double adBox[6])
     return adBox[0] > adBox[3];
 }
 
+bool st_CheckMMB(const double adSmall[6], const double adLarge[6], double dTol)
+{
+    if (st_IsEmptyBox(adSmall))
+        return false;
+    for (int k = 0; k < 3; ++k)
+        if (adLarge[k] - dTol > adSmall[k] || adSmall[3 + k] > adLarge[3 + k] + dTol)
+            return false;
+    return true;
+}
+
 int st_HasPairRecord(AX_ELEMENT* pzA, AX_ELEMENT* pzB, int32_t iPairCheck, bool bOrdered, int* pbAttached)
 {
     static const char* const acName = "st_CheckAttachedError";

@@ -48,5 +48,8 @@ int st_HasPairRecord(AX_ELEMENT* pzA, AX_ELEMENT* pzB, int32_t iPairCheck, bool 
 // none. 0; 11 the edges or a curve; 12 a curve's end points.
 int st_GetFaceSmallMMB(const double adTol[3], AX_ELEMENT* pzFace, double adBox[6]);
 bool st_IsEmptyBox(const double adBox[6]);
+// The small box (not empty) lies inside the large one widened by dTol on
+// every side.
+bool st_CheckMMB(const double adSmall[6], const double adLarge[6], double dTol);
 
 #endif
