@@ -56,29 +56,13 @@ bool st_HasRecord(AX_ELEMENT* pzA, AX_ELEMENT* pzB)
     return bAttached != 0;
 }
 
-// A lies on B: every pair across the exact groups of A and B is recorded
-// once. 0; 11, 12, 13 A's group; 21, 22, 23 B's; 31 the records of a pair;
-// 32 the record.
+// A lies on B: every pair across the exact groups (180) of A and B is
+// recorded once.
 int st_SetErrorFacesDuplicate(AX_ELEMENT* pzA, AX_ELEMENT* pzB)
 {
-    static const char* const acName = "st_SetErrorFacesDuplicate";
-    std::vector<AX_ELEMENT*> vpzA, vpzB;
-    if (const int iRc = st_ExactGroupOf(pzA, AX_CHECK_FACES_DUPLICATE_EXACTLY, &vpzA))
-        return ax_Fail(acName, 10 + iRc, "st_ExactGroupOf");
-    if (const int iRc = st_ExactGroupOf(pzB, AX_CHECK_FACES_DUPLICATE_EXACTLY, &vpzB))
-        return ax_Fail(acName, 20 + iRc, "st_ExactGroupOf");
-    const bool bOrdered = ch_GetFlagCheckDuplicateFacesEachOther() != 0;
-    for (AX_ELEMENT* pzQ : vpzA)
-        for (AX_ELEMENT* pzR : vpzB) {
-            if (pzQ == pzR)
-                continue;
-            int bAttached = 0;
-            if (st_HasPairRecord(pzQ, pzR, AX_CHECK_FACES_DUPLICATE, bOrdered, &bAttached) != 0)
-                return ax_Fail(acName, 31, "st_CheckAttachedError");
-            if (bAttached == 0 && ck_SetErrorFacesDuplicate(pzQ, pzR, nullptr) != 0)
-                return ax_Fail(acName, 32, "ck_SetErrorFacesDuplicate");
-        }
-    return 0;
+    return st_SetPairAcrossGroups("st_SetErrorFacesDuplicate", pzA, pzB, AX_CHECK_FACES_DUPLICATE_EXACTLY,
+                                  AX_CHECK_FACES_DUPLICATE, ch_GetFlagCheckDuplicateFacesEachOther() != 0,
+                                  ck_SetErrorFacesDuplicate, "ck_SetErrorFacesDuplicate");
 }
 
 // Whether the faces of A lie on the faces of B; raises a failing step.
