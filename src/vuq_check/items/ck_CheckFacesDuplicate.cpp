@@ -193,24 +193,23 @@ int st_CheckFacesDuplicateInBody(AX_ELEMENT* pzBody, double dTol)
                 return ST_CHECK_TIME_UP;
             ax_ShowProgressInRange(static_cast<int>(static_cast<double>(j + i * n) / dPairs * 100.0));
             zTrace.Start(vz[i].pzFace, vz[j].pzFace);
-            if (!st_CheckMMB(vz[i].adSmall, vz[j].adWhole, dTol))
-                continue;
-            if (!vz[j].bLarge) {
-                if (ax_CalculateFacesLargeMMB(adTol, 1, &vz[j].pzFace, vz[j].adLarge) != 0) {
-                    ax_Warn(acName, 0, "st_GetFacesLargeMMB");
-                    vz[j].bSkip = true;
-                    continue;
+            if (st_CheckMMB(vz[i].adSmall, vz[j].adWhole, dTol)) {
+                if (!vz[j].bLarge) {
+                    if (ax_CalculateFacesLargeMMB(adTol, 1, &vz[j].pzFace, vz[j].adLarge) != 0) {
+                        ax_Warn(acName, 0, "st_GetFacesLargeMMB");
+                        vz[j].bSkip = true;
+                        continue;
+                    }
+                    vz[j].bLarge = true;
                 }
-                vz[j].bLarge = true;
+                int bFound = 0;
+                if (st_CheckMMB(vz[i].adSmall, vz[j].adLarge, dTol) &&
+                    !KXU_GUARD_CLEAR(acName, "st_CheckFacesDuplicate", [&] {
+                        st_CheckFacesDuplicate(1, &vz[i].pzFace, 1, &vz[j].pzFace, dTol, &bFound);
+                    }))
+                    continue;
             }
-            if (!st_CheckMMB(vz[i].adSmall, vz[j].adLarge, dTol))
-                continue;
-            int bFound = 0;
-            const bool bTested = KXU_GUARD_CLEAR(acName, "st_CheckFacesDuplicate", [&] {
-                st_CheckFacesDuplicate(1, &vz[i].pzFace, 1, &vz[j].pzFace, dTol, &bFound);
-            });
-            if (!bTested)
-                continue;
+            // A pair the boxes pass over is done with as well.
             zTrace.End(vz[i].pzFace, vz[j].pzFace);
         }
     }
