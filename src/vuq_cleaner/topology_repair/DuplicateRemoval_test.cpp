@@ -5,6 +5,7 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_access/model_data/ax_setidx.h"
 #include "vuq_check/framework/ch_CheckOptionFlags.h"
 #include "vuq_check/framework/ck_ControlEnvironment.h"
 #include "vuq_check/items/DuplicateBodyTestSupport.h"
@@ -316,6 +317,33 @@ TEST_F(DuplicateRemovalTest, GivenBodyIsCleanedNotTheCurrentOne)
     ExpectCleanCube();
     EXPECT_TRUE(Has(BrepListOf(pzOther, AX_LIST_BODY_FACE), pOtherDouble));
     EXPECT_EQ(0, TakeErrors());
+}
+
+// A stranger that took the id of a duplicate (as a file may bring in) is
+// found by that id first: it is no member of the group and stays, and the
+// duplicate it hides, not found by its id, stays too.
+TEST_F(DuplicateRemovalTest, AStrangerOfADuplicatesIdIsLeftAlone)
+{
+    BrepBodyBuilder zBuilder(m_pzBody);
+    AX_ELEMENT* pDouble = duptest::DoubleFace(zBuilder, Top(), nullptr);
+    AX_ELEMENT* pStranger = duptest::AddSquare(zBuilder, nullptr, 4.0, 5.0, 0.0, 1.0, 0.0);
+    ASSERT_EQ(0, ax_setidx(pStranger, BrepIdOf(pDouble)));
+    ax_SetSwitch(AX_SW_REMOVE_DUPLICATE_FACE, 1);
+    EXPECT_EQ(0, ax_RemoveDuplicateFaceInBody(Body()));
+    Elements vFace = Faces();
+    EXPECT_TRUE(Has(vFace, pStranger));
+    EXPECT_TRUE(Has(vFace, pDouble));
+    EXPECT_EQ(8u, vFace.size());
+
+    AX_ELEMENT* pCopy = zBuilder.AddPlaneTSur({0, 0, 1}, {1, 0, 0}, {0, 1, 0});
+    AX_ELEMENT* pStrangerTSur = zBuilder.AddPlaneTSur({0, 0, 9}, {1, 0, 0}, {0, 1, 0});
+    ASSERT_EQ(0, ax_setidx(pStrangerTSur, BrepIdOf(pCopy)));
+    ax_SetSwitch(AX_SW_REMOVE_DUPLICATE_SURFACE, 1);
+    EXPECT_EQ(0, ax_RemoveDuplicateSurfaceInBody(Body()));
+    EXPECT_TRUE(Has(TSurs(), pStrangerTSur));
+    EXPECT_TRUE(Has(TSurs(), pCopy));
+    EXPECT_EQ(8u, Faces().size());
+    TakeErrors();
 }
 
 // Sheets: of two identical open shells the first goes; a sheet covered by

@@ -10,16 +10,21 @@ StDefaultTolerances::StDefaultTolerances() : m_zSaved(true)
     ax_SetInitialModelTolerance(ax_GetModel());
 }
 
-bool st_SurvivorId(const StAreaById& mFirst, const StAreaById& mSecond, int32_t* piId)
+const StAreaById::value_type* st_Survivor(const StAreaById& mFirst, const StAreaById& mSecond)
 {
     const StAreaById& m = mFirst.empty() ? mSecond : mFirst;
     double dBest = -100000.0;
-    bool bFound = false;
+    const StAreaById::value_type* pzBest = nullptr;
     for (const auto& z : m)
-        if (z.second > dBest) {
-            dBest = z.second;
-            *piId = z.first;
-            bFound = true;
+        if (z.second.dArea > dBest) {
+            dBest = z.second.dArea;
+            pzBest = &z;
         }
-    return bFound;
+    return pzBest;
+}
+
+AX_ELEMENT* st_FindMember(AX_ELEMENT* pzBody, int iType, const StAreaById::value_type& zMember)
+{
+    AX_ELEMENT* pz = st_FindInBody(pzBody, iType, zMember.first);
+    return pz == zMember.second.pzElement ? pz : nullptr;
 }

@@ -35,11 +35,22 @@ private:
     vuq::KevAutoRestoreTolerance m_zSaved;
 };
 
-// Mesh area (-1 when unknown) by element id, walked in ascending id.
-typedef std::map<int32_t, double> StAreaById;
+// A member of a duplicate group: its mesh area (-1 when unknown) and the
+// element as the record named it.
+struct StMember {
+    double dArea;
+    AX_ELEMENT* pzElement;
+};
+// Members by element id, walked in ascending id.
+typedef std::map<int32_t, StMember> StAreaById;
 
-// The id of largest area in mFirst, or in mSecond when mFirst is empty; of
-// equal areas the smallest id. false when both are empty.
-bool st_SurvivorId(const StAreaById& mFirst, const StAreaById& mSecond, int32_t* piId);
+// The member of largest area in mFirst, or in mSecond when mFirst is empty;
+// of equal areas the smallest id. Null when both are empty.
+const StAreaById::value_type* st_Survivor(const StAreaById& mFirst, const StAreaById& mSecond);
+
+// The member found again in the body by its id; null when the id names no
+// element of the type any more, or another one (an id a file brought in
+// twice), which is then left alone.
+AX_ELEMENT* st_FindMember(AX_ELEMENT* pzBody, int iType, const StAreaById::value_type& zMember);
 
 #endif
