@@ -56,29 +56,13 @@ bool st_HasRecord(AX_ELEMENT* pzA, AX_ELEMENT* pzB)
     return bAttached != 0;
 }
 
-// A lies on B: every pair across the exact groups of A and B is recorded
-// once. 0; 11, 12, 13 A's group; 21, 22, 23 B's; 31 the records of a pair;
-// 32 the record.
+// A lies on B: every pair across the exact groups (180) of A and B is
+// recorded once.
 int st_SetErrorFacesDuplicate(AX_ELEMENT* pzA, AX_ELEMENT* pzB)
 {
-    static const char* const acName = "st_SetErrorFacesDuplicate";
-    std::vector<AX_ELEMENT*> vpzA, vpzB;
-    if (const int iRc = st_ExactGroupOf(pzA, AX_CHECK_FACES_DUPLICATE_EXACTLY, &vpzA))
-        return ax_Fail(acName, 10 + iRc, "st_ExactGroupOf");
-    if (const int iRc = st_ExactGroupOf(pzB, AX_CHECK_FACES_DUPLICATE_EXACTLY, &vpzB))
-        return ax_Fail(acName, 20 + iRc, "st_ExactGroupOf");
-    const bool bOrdered = ch_GetFlagCheckDuplicateFacesEachOther() != 0;
-    for (AX_ELEMENT* pzQ : vpzA)
-        for (AX_ELEMENT* pzR : vpzB) {
-            if (pzQ == pzR)
-                continue;
-            int bAttached = 0;
-            if (st_HasPairRecord(pzQ, pzR, AX_CHECK_FACES_DUPLICATE, bOrdered, &bAttached) != 0)
-                return ax_Fail(acName, 31, "st_CheckAttachedError");
-            if (bAttached == 0 && ck_SetErrorFacesDuplicate(pzQ, pzR, nullptr) != 0)
-                return ax_Fail(acName, 32, "ck_SetErrorFacesDuplicate");
-        }
-    return 0;
+    return st_SetPairAcrossGroups("st_SetErrorFacesDuplicate", pzA, pzB, AX_CHECK_FACES_DUPLICATE_EXACTLY,
+                                  AX_CHECK_FACES_DUPLICATE, ch_GetFlagCheckDuplicateFacesEachOther() != 0,
+                                  ck_SetErrorFacesDuplicate, "ck_SetErrorFacesDuplicate");
 }
 
 // Whether the faces of A lie on the faces of B; raises a failing step.
@@ -116,17 +100,6 @@ bool st_EqualBoxes(const double adA[6], const double adB[6], double dTol)
         return false;
     for (int k = 0; k < 6; ++k)
         if (std::fabs(adA[k] - adB[k]) > dTol)
-            return false;
-    return true;
-}
-
-// The small box lies inside the large one widened by dTol.
-bool st_CheckMMB(const double adSmall[6], const double adLarge[6], double dTol)
-{
-    if (st_IsEmptyBox(adSmall))
-        return false;
-    for (int k = 0; k < 3; ++k)
-        if (adLarge[k] - dTol > adSmall[k] || adSmall[3 + k] > adLarge[3 + k] + dTol)
             return false;
     return true;
 }
@@ -220,24 +193,23 @@ int st_CheckFacesDuplicateInBody(AX_ELEMENT* pzBody, double dTol)
                 return ST_CHECK_TIME_UP;
             ax_ShowProgressInRange(static_cast<int>(static_cast<double>(j + i * n) / dPairs * 100.0));
             zTrace.Start(vz[i].pzFace, vz[j].pzFace);
-            if (!st_CheckMMB(vz[i].adSmall, vz[j].adWhole, dTol))
-                continue;
-            if (!vz[j].bLarge) {
-                if (ax_CalculateFacesLargeMMB(adTol, 1, &vz[j].pzFace, vz[j].adLarge) != 0) {
-                    ax_Warn(acName, 0, "st_GetFacesLargeMMB");
-                    vz[j].bSkip = true;
-                    continue;
+            if (st_CheckMMB(vz[i].adSmall, vz[j].adWhole, dTol)) {
+                if (!vz[j].bLarge) {
+                    if (ax_CalculateFacesLargeMMB(adTol, 1, &vz[j].pzFace, vz[j].adLarge) != 0) {
+                        ax_Warn(acName, 0, "st_GetFacesLargeMMB");
+                        vz[j].bSkip = true;
+                        continue;
+                    }
+                    vz[j].bLarge = true;
                 }
-                vz[j].bLarge = true;
+                int bFound = 0;
+                if (st_CheckMMB(vz[i].adSmall, vz[j].adLarge, dTol) &&
+                    !KXU_GUARD_CLEAR(acName, "st_CheckFacesDuplicate", [&] {
+                        st_CheckFacesDuplicate(1, &vz[i].pzFace, 1, &vz[j].pzFace, dTol, &bFound);
+                    }))
+                    continue;
             }
-            if (!st_CheckMMB(vz[i].adSmall, vz[j].adLarge, dTol))
-                continue;
-            int bFound = 0;
-            const bool bTested = KXU_GUARD_CLEAR(acName, "st_CheckFacesDuplicate", [&] {
-                st_CheckFacesDuplicate(1, &vz[i].pzFace, 1, &vz[j].pzFace, dTol, &bFound);
-            });
-            if (!bTested)
-                continue;
+            // A pair the boxes pass over is done with as well.
             zTrace.End(vz[i].pzFace, vz[j].pzFace);
         }
     }

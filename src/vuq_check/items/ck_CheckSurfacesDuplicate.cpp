@@ -31,27 +31,12 @@ namespace {
 enum : int { ST_NBF_INFINITE_PLANE = 8 };
 
 // A lies on B: every pair across the exact groups (179) of A and B is
-// recorded once. 0; 11, 12, 13 A's group; 21, 22, 23 B's; 31 the records of
-// a pair; 32 the record.
+// recorded once.
 int st_SetErrorSurfacesDuplicate(AX_ELEMENT* pzA, AX_ELEMENT* pzB)
 {
-    static const char* const acName = "st_SetErrorSurfacesDuplicate";
-    std::vector<AX_ELEMENT*> vpzA, vpzB;
-    if (const int iRc = st_ExactGroupOf(pzA, AX_CHECK_SURFACES_DUPLICATE_EXACTLY, &vpzA))
-        return ax_Fail(acName, 10 + iRc, "st_ExactGroupOf");
-    if (const int iRc = st_ExactGroupOf(pzB, AX_CHECK_SURFACES_DUPLICATE_EXACTLY, &vpzB))
-        return ax_Fail(acName, 20 + iRc, "st_ExactGroupOf");
-    for (AX_ELEMENT* pzQ : vpzA)
-        for (AX_ELEMENT* pzR : vpzB) {
-            if (pzQ == pzR)
-                continue;
-            int bAttached = 0;
-            if (st_HasPairRecord(pzQ, pzR, AX_CHECK_SURFACES_DUPLICATE, false, &bAttached) != 0)
-                return ax_Fail(acName, 31, "st_CheckAttachedError");
-            if (bAttached == 0 && ck_SetErrorSurfacesDuplicate(pzQ, pzR, nullptr) != 0)
-                return ax_Fail(acName, 32, "ck_SetErrorSurfacesDuplicate");
-        }
-    return 0;
+    return st_SetPairAcrossGroups("st_SetErrorSurfacesDuplicate", pzA, pzB, AX_CHECK_SURFACES_DUPLICATE_EXACTLY,
+                                  AX_CHECK_SURFACES_DUPLICATE, false, ck_SetErrorSurfacesDuplicate,
+                                  "ck_SetErrorSurfacesDuplicate");
 }
 
 // The exact groups of S as pair records, every earlier member with every

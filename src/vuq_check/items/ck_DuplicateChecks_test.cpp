@@ -10,12 +10,16 @@
 #include "vuq_check/items/DuplicateBodyTestSupport.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "vuq_list/ax_DoForAll.h"
 #include "vuq_topology/face_shell_check/DuplicateFaceTestSupport.h"
 #include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_CheckTimeLimit.h"
+#include "vuq_utility/ax_TraceElement.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -25,6 +29,18 @@ using namespace axtest;
 using Elements = std::vector<AX_ELEMENT*>;
 
 const double kTol = 0.01;
+
+std::vector<std::string> g_vTrace;
+
+void TakeTrace(int, int, const char* acText)
+{
+    g_vTrace.emplace_back(acText != nullptr ? acText : "");
+}
+
+void NameById(mox::KxmQox2ElementHeadInfo* p, char* acText)
+{
+    std::snprintf(acText, AX_ELEMENT_NAME_SIZE, "%d", static_cast<int>(BrepIdOf(p)));
+}
 
 class DuplicateChecksTest : public BrepCubeFixture {
 protected:
@@ -181,6 +197,36 @@ TEST_F(DuplicateChecksTest, UnbuiltOptionsAreRefused)
     EXPECT_EQ(AX_RC_NOT_AVAILABLE, ck_CheckFacesDuplicate(Top(), m_zCube.vFace[0], kTol, &bFound));
     ch_SetFlagCheckFacesDuplicateGroupingByIDAttr(0);
     EXPECT_TRUE(Records(AX_CHECK_FACES_DUPLICATE).empty());
+}
+
+// With the walks traced, the face check announces every ordered pair it
+// takes up and closes each that it does not give up on, the pairs its
+// boxes pass over included; the trace depth is back afterwards.
+TEST_F(DuplicateChecksTest, FaceCheckTracesEveryPairToItsEnd)
+{
+    BrepBodyBuilder zBuilder(m_pzBody);
+    duptest::DoubleFace(zBuilder, Top(), nullptr);
+    const AX_TRACE_CALLBACK pfTrace = ax_SetTraceCallback(TakeTrace);
+    const AX_ELEMENT_NAME_CALLBACK pfName = ax_SetElementNameCallback(NameById);
+    g_vTrace.clear();
+    ASSERT_EQ(0, ax_SetListTraceDepth(2));
+    EXPECT_EQ(0, ck_CheckFacesDuplicateInBody(Body(), kTol));
+    int iDepth = -1;
+    EXPECT_EQ(0, ax_GetListTraceDepth(&iDepth));
+    EXPECT_EQ(2, iDepth);
+    ax_SetListTraceDepth(0);
+    ax_SetTraceCallback(pfTrace);
+    ax_SetElementNameCallback(pfName);
+
+    // Seven faces: 42 ordered pairs, each started and ended (the walks
+    // below trace single elements).
+    std::vector<std::string> vStart, vEnd;
+    for (const std::string& s : g_vTrace)
+        if (s.find(" - ") != std::string::npos)
+            (s.rfind("(start) ", 0) == 0 ? vStart : vEnd).push_back(s.substr(8));
+    EXPECT_EQ(42u, vStart.size());
+    EXPECT_EQ(vStart, vEnd);
+    EXPECT_EQ(1u, Records(AX_CHECK_FACES_DUPLICATE).size());
 }
 
 } // namespace

@@ -101,9 +101,41 @@ int st_ExactGroupOf(AX_ELEMENT* pzElement, int32_t iGroupCheck, std::vector<AX_E
     return 0;
 }
 
+int st_SetPairAcrossGroups(const char* acName, AX_ELEMENT* pzA, AX_ELEMENT* pzB, int32_t iGroupCheck,
+                           int32_t iPairCheck, bool bOrdered,
+                           int (*pfSetPair)(AX_ELEMENT*, AX_ELEMENT*, AX_ELEMENT**), const char* acSetPair)
+{
+    std::vector<AX_ELEMENT*> vpzA, vpzB;
+    if (const int iRc = st_ExactGroupOf(pzA, iGroupCheck, &vpzA))
+        return ax_Fail(acName, 10 + iRc, "st_ExactGroupOf");
+    if (const int iRc = st_ExactGroupOf(pzB, iGroupCheck, &vpzB))
+        return ax_Fail(acName, 20 + iRc, "st_ExactGroupOf");
+    for (AX_ELEMENT* pzQ : vpzA)
+        for (AX_ELEMENT* pzR : vpzB) {
+            if (pzQ == pzR)
+                continue;
+            int bAttached = 0;
+            if (st_HasPairRecord(pzQ, pzR, iPairCheck, bOrdered, &bAttached) != 0)
+                return ax_Fail(acName, 31, "st_CheckAttachedError");
+            if (bAttached == 0 && pfSetPair(pzQ, pzR, nullptr) != 0)
+                return ax_Fail(acName, 32, acSetPair);
+        }
+    return 0;
+}
+
 bool st_IsEmptyBox(const double adBox[6])
 {
     return adBox[0] > adBox[3];
+}
+
+bool st_CheckMMB(const double adSmall[6], const double adLarge[6], double dTol)
+{
+    if (st_IsEmptyBox(adSmall))
+        return false;
+    for (int k = 0; k < 3; ++k)
+        if (adLarge[k] - dTol > adSmall[k] || adSmall[3 + k] > adLarge[3 + k] + dTol)
+            return false;
+    return true;
 }
 
 int st_HasPairRecord(AX_ELEMENT* pzA, AX_ELEMENT* pzB, int32_t iPairCheck, bool bOrdered, int* pbAttached)

@@ -42,11 +42,23 @@ int st_ExactGroupOf(AX_ELEMENT* pzElement, int32_t iGroupCheck, std::vector<AX_E
 // ("NULL pointer"); 11 A's records; 21 a record's elements.
 int st_HasPairRecord(AX_ELEMENT* pzA, AX_ELEMENT* pzB, int32_t iPairCheck, bool bOrdered, int* pbAttached);
 
+// A lies on B, recorded through pfSetPair (the pair check's setter) for
+// every pair (q, r), q != r, across the exact groups (iGroupCheck) of A and
+// B that no record of the pair check relates yet (bOrdered as
+// st_HasPairRecord). Failures are logged under acName: 11, 12, 13 A's
+// group; 21, 22, 23 B's; 31 the records of a pair; 32 the record.
+int st_SetPairAcrossGroups(const char* acName, AX_ELEMENT* pzA, AX_ELEMENT* pzB, int32_t iGroupCheck,
+                           int32_t iPairCheck, bool bOrdered,
+                           int (*pfSetPair)(AX_ELEMENT*, AX_ELEMENT*, AX_ELEMENT**), const char* acSetPair);
+
 // The box (minimum x, y, z, maximum x, y, z) of the start and end points of
 // the 3D curves of the face's edges, not widened. A face without edges has
 // an empty box (minimum above maximum), which lies in no box and equals
 // none. 0; 11 the edges or a curve; 12 a curve's end points.
 int st_GetFaceSmallMMB(const double adTol[3], AX_ELEMENT* pzFace, double adBox[6]);
 bool st_IsEmptyBox(const double adBox[6]);
+// The small box (not empty) lies inside the large one widened by dTol on
+// every side.
+bool st_CheckMMB(const double adSmall[6], const double adLarge[6], double dTol);
 
 #endif

@@ -5,6 +5,7 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_access/model_data/ax_setidx.h"
 #include "vuq_check/framework/ch_CheckOptionFlags.h"
 #include "vuq_check/framework/ck_ControlEnvironment.h"
 #include "vuq_check/items/DuplicateBodyTestSupport.h"
@@ -15,6 +16,7 @@
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "vuq_list/ax_CurrentBody.h"
 #include "vuq_topology/face_shell_check/DuplicateFaceTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -255,6 +257,95 @@ TEST_F(DuplicateRemovalTest, RecordsWithNothingToRemoveChangeNothing)
     EXPECT_EQ(0, TakeErrors());
 }
 
+// Groups of three, found by either check: the first-made of equal elements
+// stays, the two others go, although the near check's third pair is left
+// with one element once the first two are handled.
+TEST_F(DuplicateRemovalTest, OneOfThreeEqualElementsStays)
+{
+    for (int iSwitch : {1, 3}) {
+        SCOPED_TRACE(iSwitch);
+        BrepBodyBuilder zBuilder(m_pzBody);
+        const double z = 5.0 + iSwitch;
+        AX_ELEMENT* pFace = duptest::AddSquare(zBuilder, duptest::AddSheet(zBuilder), 0.0, 2.0, 0.0, 2.0, z);
+        AX_ELEMENT* pFace2 = duptest::DoubleFace(zBuilder, pFace, duptest::AddSheet(zBuilder));
+        AX_ELEMENT* pFace3 = duptest::DoubleFace(zBuilder, pFace, duptest::AddSheet(zBuilder));
+        AX_ELEMENT* apzTSur[3];
+        for (AX_ELEMENT*& p : apzTSur)
+            p = zBuilder.AddPlaneTSur({0, 0, z + 1.0}, {1, 0, 0}, {0, 1, 0});
+        const size_t nFace = Faces().size(), nTSur = TSurs().size();
+        ax_SetSwitch(AX_SW_REMOVE_DUPLICATE_FACE, iSwitch);
+        int bRemoved = 0;
+        EXPECT_EQ(0, ax_RemoveDuplicateFaceInBody2(Body(), 0, 0, &bRemoved));
+        EXPECT_EQ(1, bRemoved);
+        const Elements vFace = Faces();
+        EXPECT_EQ(nFace - 2, vFace.size());
+        EXPECT_TRUE(Has(vFace, pFace));
+        EXPECT_FALSE(Has(vFace, pFace2) || Has(vFace, pFace3));
+        ax_SetSwitch(AX_SW_REMOVE_DUPLICATE_SURFACE, iSwitch);
+        EXPECT_EQ(0, ax_RemoveDuplicateSurfaceInBody(Body()));
+        const Elements vTSur = TSurs();
+        EXPECT_EQ(nTSur - 2 - 2, vTSur.size());
+        EXPECT_TRUE(Has(vTSur, apzTSur[0]));
+        EXPECT_FALSE(Has(vTSur, apzTSur[1]) || Has(vTSur, apzTSur[2]));
+        EXPECT_EQ(0, TakeErrors());
+    }
+}
+
+// The entries work on the body they are given while another is current,
+// which stays current and keeps its duplicate.
+TEST_F(DuplicateRemovalTest, GivenBodyIsCleanedNotTheCurrentOne)
+{
+    _AX_BODY* pzOther = NewBody();
+    BrepBodyBuilder zOther(pzOther);
+    const BrepHandles zCube = AddCube(zOther, {5, 0, 0});
+    AX_ELEMENT* pOtherDouble = duptest::DoubleFace(zOther, zCube.vFace[1], nullptr);
+    BrepBodyBuilder zBuilder(m_pzBody);
+    AX_ELEMENT* pDouble = duptest::DoubleFace(zBuilder, Top(), nullptr);
+    ASSERT_EQ(0, ax_SetCurrentBody(pzOther));
+    for (int iSwitch : {1, 3}) {
+        SCOPED_TRACE(iSwitch);
+        ax_SetSwitch(AX_SW_REMOVE_DUPLICATE_SURFACE, iSwitch | 4);
+        ax_SetSwitch(AX_SW_REMOVE_DUPLICATE_FACE, iSwitch);
+        EXPECT_EQ(0, ax_RemoveDuplicateSurfaceInBody(Body()));
+        EXPECT_EQ(0, ax_RemoveDuplicateFaceInBody(Body()));
+        EXPECT_EQ(0, ax_RemoveDuplicateSheetInBody(Body()));
+        _AX_BODY* pzCurrent = nullptr;
+        EXPECT_EQ(0, ax_GetCurrentBody(&pzCurrent));
+        EXPECT_EQ(pzOther, pzCurrent);
+    }
+    EXPECT_FALSE(Has(Faces(), pDouble));
+    ExpectCleanCube();
+    EXPECT_TRUE(Has(BrepListOf(pzOther, AX_LIST_BODY_FACE), pOtherDouble));
+    EXPECT_EQ(0, TakeErrors());
+}
+
+// A stranger that took the id of a duplicate (as a file may bring in) is
+// found by that id first: it is no member of the group and stays, and the
+// duplicate it hides, not found by its id, stays too.
+TEST_F(DuplicateRemovalTest, AStrangerOfADuplicatesIdIsLeftAlone)
+{
+    BrepBodyBuilder zBuilder(m_pzBody);
+    AX_ELEMENT* pDouble = duptest::DoubleFace(zBuilder, Top(), nullptr);
+    AX_ELEMENT* pStranger = duptest::AddSquare(zBuilder, nullptr, 4.0, 5.0, 0.0, 1.0, 0.0);
+    ASSERT_EQ(0, ax_setidx(pStranger, BrepIdOf(pDouble)));
+    ax_SetSwitch(AX_SW_REMOVE_DUPLICATE_FACE, 1);
+    EXPECT_EQ(0, ax_RemoveDuplicateFaceInBody(Body()));
+    Elements vFace = Faces();
+    EXPECT_TRUE(Has(vFace, pStranger));
+    EXPECT_TRUE(Has(vFace, pDouble));
+    EXPECT_EQ(8u, vFace.size());
+
+    AX_ELEMENT* pCopy = zBuilder.AddPlaneTSur({0, 0, 1}, {1, 0, 0}, {0, 1, 0});
+    AX_ELEMENT* pStrangerTSur = zBuilder.AddPlaneTSur({0, 0, 9}, {1, 0, 0}, {0, 1, 0});
+    ASSERT_EQ(0, ax_setidx(pStrangerTSur, BrepIdOf(pCopy)));
+    ax_SetSwitch(AX_SW_REMOVE_DUPLICATE_SURFACE, 1);
+    EXPECT_EQ(0, ax_RemoveDuplicateSurfaceInBody(Body()));
+    EXPECT_TRUE(Has(TSurs(), pStrangerTSur));
+    EXPECT_TRUE(Has(TSurs(), pCopy));
+    EXPECT_EQ(8u, Faces().size());
+    TakeErrors();
+}
+
 // Sheets: of two identical open shells the first goes; a sheet covered by
 // the closed cube goes; two identical cubes both stay.
 TEST_F(DuplicateRemovalTest, CoveredSheetsGoClosedShellsStay)
@@ -273,6 +364,12 @@ TEST_F(DuplicateRemovalTest, CoveredSheetsGoClosedShellsStay)
     EXPECT_EQ((Elements{CubeShell(), pSecond}), vShell);
     EXPECT_EQ((Elements{pTwin}), BrepFacesOfShell(pSecond));
     EXPECT_EQ(7u, Faces().size());
+    // The covering sheet on the top took none of the cube's edges along,
+    // and left each with the two uses it had.
+    EXPECT_TRUE(CheckBodyTopology(m_pzBody, false));
+    EXPECT_EQ(m_zCube.vFace, BrepFacesOfShell(CubeShell()));
+    for (const BrepEdgeUse& use : duptest::UsesOf(Top()))
+        EXPECT_EQ(2u, BrepListOf(use.pEdge, AX_LIST_EDGE_UVC).size());
     EXPECT_EQ(aBefore, Tolerances());
     EXPECT_EQ(0, TakeErrors());
 

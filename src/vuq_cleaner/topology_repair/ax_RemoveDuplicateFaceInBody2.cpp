@@ -192,7 +192,7 @@ int st_DeleteAllBut(StFaceData* pzData, const StAreaById& m, int32_t iSurvivor, 
     for (const auto& z : m) {
         if (z.first == iSurvivor)
             continue;
-        AX_ELEMENT* pzFace = st_FindInBody(pzData->pzBody, AX_TYPE_FACE, z.first);
+        AX_ELEMENT* pzFace = st_FindMember(pzData->pzBody, AX_TYPE_FACE, z);
         if (pzFace == nullptr)
             continue;
         if (ax_dlfcal(0, pzFace) != 0)
@@ -254,16 +254,15 @@ int st_RemoveDuplicateFace(AX_ELEMENT* pzAttr, int64_t lData)
         int32_t iId = 0;
         if (ax_getidx(pzFace, &iId) != 0)
             return ax_Fail(acName, 99, "ax_getidx");
-        (st_IsSingle(pzFace) ? mSingle : mShared)[iId] = dArea;
+        (st_IsSingle(pzFace) ? mSingle : mShared)[iId] = {dArea, pzFace};
     }
-    int32_t iSurvivor = 0;
-    if (!st_SurvivorId(mShared, mSingle, &iSurvivor) ||
-        st_FindInBody(pzData->pzBody, AX_TYPE_FACE, iSurvivor) == nullptr)
+    const StAreaById::value_type* pzSurvivor = st_Survivor(mShared, mSingle);
+    if (pzSurvivor == nullptr || st_FindMember(pzData->pzBody, AX_TYPE_FACE, *pzSurvivor) == nullptr)
         return 0;
-    if (const int iRc = st_DeleteAllBut(pzData, mSingle, iSurvivor, 31))
+    if (const int iRc = st_DeleteAllBut(pzData, mSingle, pzSurvivor->first, 31))
         return iRc;
     if (st_RemoveShared())
-        if (const int iRc = st_DeleteAllBut(pzData, mShared, iSurvivor, 32))
+        if (const int iRc = st_DeleteAllBut(pzData, mShared, pzSurvivor->first, 32))
             return iRc;
     return 0;
 }

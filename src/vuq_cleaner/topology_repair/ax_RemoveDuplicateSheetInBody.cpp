@@ -62,17 +62,6 @@ private:
     std::map<AX_ELEMENT*, std::vector<double>> m_mBox;
 };
 
-// Box a within box b grown by dTol on every side.
-bool st_Within(const double adA[6], const double adB[6], double dTol)
-{
-    if (st_IsEmptyBox(adA) || st_IsEmptyBox(adB))
-        return false;
-    for (int k = 0; k < 3; ++k)
-        if (adA[k] < adB[k] - dTol || adA[3 + k] > adB[3 + k] + dTol)
-            return false;
-    return true;
-}
-
 // *pbCovers: every face of the candidate lies on some face of the other.
 int st_Covers(StSheetFaces& zFaces, const std::vector<AX_ELEMENT*>& vpzCandidate,
               const std::vector<AX_ELEMENT*>& vpzOther, double dDistance, bool* pbCovers)
@@ -88,7 +77,7 @@ int st_Covers(StSheetFaces& zFaces, const std::vector<AX_ELEMENT*>& vpzCandidate
             const double* adB = nullptr;
             if (const int iRc = zFaces.BoxOf(pzB, 17, &adB))
                 return iRc;
-            if (!st_Within(adA, adB, dDistance))
+            if (!st_CheckMMB(adA, adB, dDistance))
                 continue;
             AX_ELEMENT* apzA[1] = {pzA};
             AX_ELEMENT* apzB[1] = {pzB};

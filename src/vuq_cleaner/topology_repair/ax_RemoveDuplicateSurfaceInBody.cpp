@@ -81,7 +81,7 @@ int st_DeleteAllBut(AX_ELEMENT* pzBody, const StAreaById& m, int32_t iSurvivor)
     for (const auto& z : m) {
         if (z.first == iSurvivor)
             continue;
-        AX_ELEMENT* pzTSur = st_FindInBody(pzBody, AX_TYPE_TSUR, z.first);
+        AX_ELEMENT* pzTSur = st_FindMember(pzBody, AX_TYPE_TSUR, z);
         if (pzTSur == nullptr)
             continue;
         if (const int iRc = st_DeleteSurface(pzTSur))
@@ -121,15 +121,15 @@ int st_RemoveDuplicateSurface(AX_ELEMENT* pzAttr, int64_t lBody)
         int32_t iId = 0;
         if (ax_GetTSurAllFace(pzTSur, &nFace, nullptr) != 0 || ax_getidx(pzTSur, &iId) != 0)
             return ax_Fail(acName, 99, "ax_GetTSurAllFace");
-        (nFace > 0 ? mUsed : mUnused)[iId] = dArea;
+        (nFace > 0 ? mUsed : mUnused)[iId] = {dArea, pzTSur};
     }
-    int32_t iSurvivor = 0;
-    if (!st_SurvivorId(mUsed, mUnused, &iSurvivor) || st_FindInBody(pzBody, AX_TYPE_TSUR, iSurvivor) == nullptr)
+    const StAreaById::value_type* pzSurvivor = st_Survivor(mUsed, mUnused);
+    if (pzSurvivor == nullptr || st_FindMember(pzBody, AX_TYPE_TSUR, *pzSurvivor) == nullptr)
         return 0;
-    if (const int iRc = st_DeleteAllBut(pzBody, mUnused, iSurvivor))
+    if (const int iRc = st_DeleteAllBut(pzBody, mUnused, pzSurvivor->first))
         return iRc;
     if (st_RemoveUsed())
-        if (const int iRc = st_DeleteAllBut(pzBody, mUsed, iSurvivor))
+        if (const int iRc = st_DeleteAllBut(pzBody, mUsed, pzSurvivor->first))
             return iRc;
     return 0;
 }

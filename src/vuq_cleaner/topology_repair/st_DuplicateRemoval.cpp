@@ -1,7 +1,5 @@
 #include "vuq_cleaner/topology_repair/st_DuplicateRemoval.h"
 
-#include "nurbs/zb/er_stack.h"
-#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_SetDefaultTolerance.h"
 
@@ -12,27 +10,21 @@ StDefaultTolerances::StDefaultTolerances() : m_zSaved(true)
     ax_SetInitialModelTolerance(ax_GetModel());
 }
 
-bool st_SurvivorId(const StAreaById& mFirst, const StAreaById& mSecond, int32_t* piId)
+const StAreaById::value_type* st_Survivor(const StAreaById& mFirst, const StAreaById& mSecond)
 {
     const StAreaById& m = mFirst.empty() ? mSecond : mFirst;
     double dBest = -100000.0;
-    bool bFound = false;
+    const StAreaById::value_type* pzBest = nullptr;
     for (const auto& z : m)
-        if (z.second > dBest) {
-            dBest = z.second;
-            *piId = z.first;
-            bFound = true;
+        if (z.second.dArea > dBest) {
+            dBest = z.second.dArea;
+            pzBest = &z;
         }
-    return bFound;
+    return pzBest;
 }
 
-AX_ELEMENT* st_FindInBody(AX_ELEMENT* pzBody, char cType, int32_t iId)
+AX_ELEMENT* st_FindMember(AX_ELEMENT* pzBody, int iType, const StAreaById::value_type& zMember)
 {
-    int32_t nMark = 0;
-    erGetNum(&nMark);
-    AX_ELEMENT* pz = nullptr;
-    if (ax_SearchElementByIdInBody(static_cast<_AX_BODY*>(static_cast<AX_RECORD_HEAD*>(pzBody)), cType, iId, &pz) != 0)
-        pz = nullptr;
-    erClearTo(nMark);
-    return pz;
+    AX_ELEMENT* pz = st_FindInBody(pzBody, iType, zMember.first);
+    return pz == zMember.second.pzElement ? pz : nullptr;
 }

@@ -1,11 +1,13 @@
 // What the duplicate-removal steps share: the body they work on made
 // current, the default tolerances for the checks, the mesh areas of a
-// group's elements by id and the survivor of a group.
+// group's elements by id and the survivor of a group, found again in the
+// body by its id.
 #ifndef ST_DUPLICATE_REMOVAL_H
 #define ST_DUPLICATE_REMOVAL_H
 
 #include "hdr/ax_ElementRecord.h"
 #include "vuq_cleaner/healing_driver/curves_surfaces/st_BodyCurrent.h"
+#include "vuq_element/brep_edit/face_geometry/st_BodyElementById.h"
 #include "vuq_env/list_types/KevAutoRestore.h"
 
 #include <cstdint>
@@ -33,15 +35,22 @@ private:
     vuq::KevAutoRestoreTolerance m_zSaved;
 };
 
-// Mesh area (-1 when unknown) by element id, walked in ascending id.
-typedef std::map<int32_t, double> StAreaById;
+// A member of a duplicate group: its mesh area (-1 when unknown) and the
+// element as the record named it.
+struct StMember {
+    double dArea;
+    AX_ELEMENT* pzElement;
+};
+// Members by element id, walked in ascending id.
+typedef std::map<int32_t, StMember> StAreaById;
 
-// The id of largest area in mFirst, or in mSecond when mFirst is empty; of
-// equal areas the smallest id. false when both are empty.
-bool st_SurvivorId(const StAreaById& mFirst, const StAreaById& mSecond, int32_t* piId);
+// The member of largest area in mFirst, or in mSecond when mFirst is empty;
+// of equal areas the smallest id. Null when both are empty.
+const StAreaById::value_type* st_Survivor(const StAreaById& mFirst, const StAreaById& mSecond);
 
-// The element of the type and id in the body; null when there is none
-// (not logged). Another body's element of the same id is never found.
-AX_ELEMENT* st_FindInBody(AX_ELEMENT* pzBody, char cType, int32_t iId);
+// The member found again in the body by its id; null when the id names no
+// element of the type any more, or another one (an id a file brought in
+// twice), which is then left alone.
+AX_ELEMENT* st_FindMember(AX_ELEMENT* pzBody, int iType, const StAreaById::value_type& zMember);
 
 #endif
