@@ -127,8 +127,9 @@ int st_RemoveIllegalDegenEdgeInLoop(AX_ELEMENT* pzLoop, int64_t lCount)
     return 0;
 }
 
-// 0; 10 the forbid-change mark; 11 the id; 12 the walk; 13 the face found
-// again; 14 the removal of its UV geometry; -100 a marked face.
+// 0; 10 the forbid-change mark; 11 the id or the body; 12 the walk; 13 the
+// search for the face again; 14 the removal of its UV geometry; -100 a
+// marked face.
 int st_RemoveAllUvcOfFaceWithIllegalDegenEdge(AX_ELEMENT* pzFace)
 {
     static const char* const acName = "st_RemoveAllUvcOfFaceWithIllegalDegenEdge";
