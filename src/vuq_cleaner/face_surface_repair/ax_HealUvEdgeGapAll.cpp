@@ -13,6 +13,7 @@
 #include "vuq_element/brep_edit/body_marks/ax_RemoveUvGeometry.h"
 #include "vuq_element/brep_edit/body_marks/ax_ReplaceSurfaceGeometry.h"
 #include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/brep_edit/create_delete/ax_deluvc.h"
 #include "vuq_element/brep_edit/face_geometry/ax_CheckUvcDegen.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
@@ -41,6 +42,8 @@ const int ST_TOL_GAP = 0;
 const int ST_KEEP_LOOP = 1;
 const int ST_KEEP_FACE = 1;
 const int ST_KEEP_EDGE = 0;
+// The id search's answer for an element its body no longer holds.
+const int ST_NOT_IN_BODY = 2;
 
 // Pole flag bits of a direction: the start side, the end side.
 enum : int { ST_POLE_START = 1, ST_POLE_END = 2 };
@@ -124,8 +127,9 @@ int st_RemoveIllegalDegenEdgeInLoop(AX_ELEMENT* pzLoop, int64_t lCount)
     return 0;
 }
 
-// 0; 10 the forbid-change mark; 11 the id; 12 the walk; 13 the face found
-// again; 14 the removal of its UV geometry; -100 a marked face.
+// 0; 10 the forbid-change mark; 11 the id or the body; 12 the walk; 13 the
+// search for the face again; 14 the removal of its UV geometry; -100 a
+// marked face.
 int st_RemoveAllUvcOfFaceWithIllegalDegenEdge(AX_ELEMENT* pzFace)
 {
     static const char* const acName = "st_RemoveAllUvcOfFaceWithIllegalDegenEdge";
@@ -135,6 +139,11 @@ int st_RemoveAllUvcOfFaceWithIllegalDegenEdge(AX_ELEMENT* pzFace)
         int32_t iId = 0;
         if (const int iRc = ax_getidx(pzFace, &iId))
             return st_StepFail(acName, 11, iRc, "ax_getidx");
+        // The face is looked for again in its own body: the body walked need
+        // not be the current one.
+        _AX_BODY* pzBody = nullptr;
+        if (const int iRc = ax_GetElementBody(pzFace, &pzBody); iRc != 0 || pzBody == nullptr)
+            return st_StepFail(acName, 11, iRc, "ax_GetElementBody");
         int nRemoved = 0;
         if (const int iRc = ax_DoForAllWithDataByTable(pzFace, AX_LIST_FACE_LOOP, st_RemoveIllegalDegenEdgeInLoop,
                                                        AX_WALK_GO_ON, reinterpret_cast<int64_t>(&nRemoved)))
@@ -143,8 +152,9 @@ int st_RemoveAllUvcOfFaceWithIllegalDegenEdge(AX_ELEMENT* pzFace)
             return 0;
         // Ids may repeat: only the face itself has its UV geometry removed.
         AX_ELEMENT* pzAgain = nullptr;
-        if (const int iRc = ax_cmoxid(iId, &pzAgain))
-            return st_StepFail(acName, 13, iRc, "ax_cmoxid");
+        const int iFound = ax_SearchElementByIdInBody(pzBody, static_cast<char>(AX_TYPE_FACE), iId, &pzAgain);
+        if (iFound != 0 && iFound != ST_NOT_IN_BODY)
+            return st_StepFail(acName, 13, iFound, "ax_SearchElementByIdInBody");
         if (pzAgain != pzFace)
             return 0;
         if (const int iRc = ax_RemoveFaceUvGeometry(pzFace))

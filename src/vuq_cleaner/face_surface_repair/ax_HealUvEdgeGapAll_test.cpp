@@ -15,6 +15,7 @@
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_element/factory/ax_HandleForbidChangeElement.h"
 #include "vuq_env/environment/ax_switch.h"
+#include "vuq_list/ax_CurrentBody.h"
 #include "vuq_uv/ax_stfcpu.h"
 #include "vuq_uv/uv3d/ax_CheckUv3dGapBetweenUvc.h"
 
@@ -322,6 +323,27 @@ TEST_F(HealUvEdgeGapTest, DegenerateEdgesOnNoPoleAreRemoved)
         // The moved side is back on its edge only where the face was rebuilt.
         EXPECT_EQ(c.bKept, !axtest::FaceUvcsLieOnEdges(zSquare.zSides, pFace, 1e-6));
     }
+}
+
+// The body entry finds its face again in the body it is given, also when
+// another body is current: the square that lost its illegal degenerate
+// edge is rebuilt all the same, and the current body stays current.
+TEST_F(HealUvEdgeGapTest, FaceIsFoundAgainInItsOwnBody)
+{
+    const Square z = SquareWithCornerEdge(0, 0.005);
+    ComputeUvcs();
+    ASSERT_EQ(0, ax_SetUvcBndFlag(axtest::UvcsOf(z.pDegen).at(0), 0));
+    const int32_t iDegen = axtest::BrepIdOf(z.pDegen);
+    _AX_BODY* pzSquare = m_pzBody;
+    _AX_BODY* pzOther = NewBody();
+    ASSERT_EQ(0, ax_SetCurrentBody(pzOther));
+    EXPECT_EQ(0, ax_HealUvEdgeGapInBody(reinterpret_cast<AX_ELEMENT*>(pzSquare)));
+    EXPECT_EQ(0, Errors());
+    _AX_BODY* pzCurrent = nullptr;
+    EXPECT_EQ(0, ax_GetCurrentBody(&pzCurrent));
+    EXPECT_EQ(pzOther, pzCurrent);
+    EXPECT_FALSE(EdgeExists(iDegen));
+    EXPECT_TRUE(axtest::FaceUvcsLieOnEdges(z.zSides, z.pFace, 1e-6));
 }
 
 }  // namespace

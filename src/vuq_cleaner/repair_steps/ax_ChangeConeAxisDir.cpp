@@ -35,14 +35,6 @@
 
 namespace {
 
-int st_BodyWithDirection(AX_ELEMENT* pzBody, int64_t lData)
-{
-    const int32_t* aiData = st_UnpackStepData(lData);
-    if (aiData == nullptr)
-        return ax_Fail("ax_ChangeConeAxisDirInBody", 1, "NULL input");
-    return ax_ChangeConeAxisDirInBody(pzBody, aiData[0]);
-}
-
 int st_TSurWithDirection(AX_ELEMENT* pzTSur, int64_t lData)
 {
     return st_ChangeConeAxisDirInTSur(pzTSur, st_UnpackStepData(lData));
@@ -208,8 +200,7 @@ int st_CarryUvCurves(AX_ELEMENT* pzTSur, const StUvCarrier& zCarrier, std::vecto
 
 int ax_ChangeConeAxisDirAll(int iDirection)
 {
-    const int32_t aiData[1] = {iDirection};
-    return st_ForEachLoadedBody(st_BodyWithDirection, aiData);
+    return st_ForEachLoadedBodyWith<ax_ChangeConeAxisDirInBody>(iDirection);
 }
 
 int ax_ChangeConeAxisDirInBody(AX_ELEMENT* pzBody, int iDirection)

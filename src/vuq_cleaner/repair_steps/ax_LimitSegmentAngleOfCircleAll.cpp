@@ -16,14 +16,6 @@
 
 namespace {
 
-int st_BodyWithCount(AX_ELEMENT* pzBody, int64_t lData)
-{
-    const int32_t* aiData = st_UnpackStepData(lData);
-    if (aiData == nullptr)
-        return ax_Fail("ax_LimitSegmentAngleOfCircleInBody", 1, "NULL input");
-    return ax_LimitSegmentAngleOfCircleInBody(pzBody, aiData[0]);
-}
-
 // The curve keeps its geometry and is plain NURBS from now on.
 void st_DropCircleForm(NW_CURVE* pzGeom)
 {
@@ -34,8 +26,7 @@ void st_DropCircleForm(NW_CURVE* pzGeom)
 
 int ax_LimitSegmentAngleOfCircleAll(int iCount)
 {
-    const int32_t aiData[1] = {iCount};
-    return st_ForEachLoadedBody(st_BodyWithCount, aiData);
+    return st_ForEachLoadedBodyWith<ax_LimitSegmentAngleOfCircleInBody>(iCount);
 }
 
 int ax_LimitSegmentAngleOfCircleInBody(AX_ELEMENT* pzBody, int iCount)

@@ -19,14 +19,6 @@ namespace {
 // The bit of CLEAN_REVSRF that asks for tori as revolutions.
 const int ST_CLEAN_REVSRF_TORUS = 16;
 
-int st_BodyWithOptions(AX_ELEMENT* pzBody, int64_t lData)
-{
-    const int32_t* aiData = st_UnpackStepData(lData);
-    if (aiData == nullptr)
-        return ax_Fail("ax_LimitSrfTypeNurbsAll", 1, "NULL input");
-    return ax_LimitSrfTypeNurbsInBody(pzBody, aiData[0]);
-}
-
 int st_LimitBitOfType(int iType)
 {
     switch (iType) {
@@ -104,8 +96,7 @@ int ax_LimitSrfTypeNurbsInBody(AX_ELEMENT* pzBody, int iTypeBits)
 
 int ax_LimitSrfTypeNurbsAll(int iTypeBits)
 {
-    const int32_t aiData[1] = {iTypeBits};
-    return st_ForEachLoadedBody(st_BodyWithOptions, aiData);
+    return st_ForEachLoadedBodyWith<ax_LimitSrfTypeNurbsInBody>(iTypeBits);
 }
 
 int st_ChangeSrfTypeFromTorusToRev(AX_ELEMENT* pzTSur)

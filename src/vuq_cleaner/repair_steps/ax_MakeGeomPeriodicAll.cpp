@@ -89,14 +89,6 @@ private:
     bool m_abSaved[2] = {false, false};
 };
 
-int BodyWithTrim(AX_ELEMENT* pzBody, int64_t lData)
-{
-    const int32_t* aiData = st_UnpackStepData(lData);
-    if (aiData == nullptr)
-        return ax_Fail("ax_MakeGeomPeriodicInBody", 1, "NULL input");
-    return ax_MakeGeomPeriodicInBody(pzBody, aiData[0]);
-}
-
 int SurfaceWithTrim(AX_ELEMENT* pzTSur, int64_t lData)
 {
     const int32_t* aiData = st_UnpackStepData(lData);
@@ -203,8 +195,7 @@ int Divide(const char* acName, AX_ELEMENT* pzTSur, NF_SURFACE* pzGeom, int iTrim
 
 int ax_MakeGeomPeriodicAll(int iTrim)
 {
-    const int32_t aiData[1] = {iTrim};
-    return st_ForEachLoadedBody(BodyWithTrim, aiData);
+    return st_ForEachLoadedBodyWith<ax_MakeGeomPeriodicInBody>(iTrim);
 }
 
 int ax_MakeGeomPeriodicInBody(AX_ELEMENT* pzBody, int iTrim)
@@ -506,13 +497,11 @@ double Norm(const double* a)
     return std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
 }
 
-int EdgeBody(AX_ELEMENT* pzBody, int64_t) { return ax_MakeEdgeGeomPeriodicInBody(pzBody); }
-
 }  // namespace
 
 int ax_MakeEdgeGeomPeriodicAll()
 {
-    return st_ForEachLoadedBody(EdgeBody, nullptr);
+    return st_ForEachLoadedBody(ax_MakeEdgeGeomPeriodicInBody);
 }
 
 int ax_MakeEdgeGeomPeriodicInBody(AX_ELEMENT* pzBody)

@@ -159,9 +159,6 @@ int ConvertTSur(AX_ELEMENT* pzTSur)
     return st_CheckSurfaceForFerguson(pzTSur, ST_FERGUSON_CONVERT, &iStatus);
 }
 
-int ConvertBody(AX_ELEMENT* pzBody, int64_t) { return ax_ModifySurfaceIntoFergusonInBody(pzBody); }
-int DivideBodyAll(AX_ELEMENT* pzBody, int64_t) { return ax_DividePatchForFergusonInBody(pzBody); }
-
 }  // namespace
 
 int st_ExtractLocalCpt(const NF_SURFACE* pzSurface, int i, int j, StFergusonPatch zPoints)
@@ -556,7 +553,7 @@ int st_DividePatchForFerguson(AX_ELEMENT* pzTSur)
 
 int ax_ModifySurfaceIntoFergusonAll()
 {
-    return st_ForEachLoadedBody(ConvertBody, nullptr);
+    return st_ForEachLoadedBody(ax_ModifySurfaceIntoFergusonInBody);
 }
 
 int ax_ModifySurfaceIntoFergusonInBody(AX_ELEMENT* pzBody)
@@ -583,7 +580,7 @@ int ax_ChangeSurfaceIntoFergusonInBody(AX_ELEMENT* pzBody)
 
 int ax_DividePatchForFergusonAll()
 {
-    return st_ForEachLoadedBody(DivideBodyAll, nullptr);
+    return st_ForEachLoadedBody(ax_DividePatchForFergusonInBody);
 }
 
 int ax_DividePatchForFergusonInBody(AX_ELEMENT* pzBody)

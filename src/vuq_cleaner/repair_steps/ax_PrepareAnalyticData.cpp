@@ -18,14 +18,6 @@
 
 namespace {
 
-int st_BodyWithOptions(AX_ELEMENT* pzBody, int64_t lData)
-{
-    const int32_t* aiData = st_UnpackStepData(lData);
-    if (aiData == nullptr)
-        return ax_Fail("ax_PrepareAnalyticDataAll", 1, "NULL input");
-    return ax_PrepareAnalyticDataInBody(pzBody, aiData[0]);
-}
-
 const int* st_ModeOf(int64_t lMode)
 {
     return reinterpret_cast<const int*>(lMode);
@@ -154,8 +146,7 @@ int ax_PrepareAnalyticDataInBody(AX_ELEMENT* pzBody, int iMode)
 
 int ax_PrepareAnalyticDataAll(int iMode)
 {
-    const int32_t aiData[1] = {iMode};
-    return st_ForEachLoadedBody(st_BodyWithOptions, aiData);
+    return st_ForEachLoadedBodyWith<ax_PrepareAnalyticDataInBody>(iMode);
 }
 
 int Exec_PrepareAnalyticData(const HealStepTarget& zTarget)

@@ -25,14 +25,6 @@ int st_CalcUvcOfFace(AX_ELEMENT* pzFace)
     return 0;
 }
 
-int st_BodyWithOptions(AX_ELEMENT* pzBody, int64_t lData)
-{
-    const int32_t* aiData = st_UnpackStepData(lData);
-    if (aiData == nullptr)
-        return ax_Fail("ax_RecalcHighOrderUvcAll", 1, "NULL input");
-    return ax_RecalcHighOrderUvcInBody(pzBody, aiData[0]);
-}
-
 // A face that cannot be calculated is recorded and the walk goes on.
 int st_CalcAllFaces(AX_ELEMENT* pzBody)
 {
@@ -61,8 +53,7 @@ int ax_RecalcHighOrderUvcInBody(AX_ELEMENT* pzBody, int iMaxOrder)
 
 int ax_RecalcHighOrderUvcAll(int iMaxOrder)
 {
-    const int32_t aiData[1] = {iMaxOrder};
-    return st_ForEachLoadedBody(st_BodyWithOptions, aiData);
+    return st_ForEachLoadedBodyWith<ax_RecalcHighOrderUvcInBody>(iMaxOrder);
 }
 
 int Exec_RecalcHighOrderUvc(const HealStepTarget& zTarget)

@@ -27,14 +27,6 @@ enum : int { AX_RC_NEW_VERTEX_FOUND = -1 };
 
 const char* const kStatusRecalc = "Recalculating illegal surfaces by rectangular surfaces!!";
 
-int st_BodyWithOptions(AX_ELEMENT* pzBody, int64_t lData)
-{
-    const int32_t* aiData = st_UnpackStepData(lData);
-    if (aiData == nullptr)
-        return ax_Fail("ax_RecalcIllegalSurfaceInBody", 1, "NULL input");
-    return ax_RecalcIllegalSurfaceInBody(pzBody, aiData[0], aiData[1], aiData[2]);
-}
-
 int CreateRiskMark(AX_ELEMENT* pzFace)
 {
     AX_ELEMENT* apz[1] = {pzFace};
@@ -52,8 +44,7 @@ int RunOnTarget(const HealStepTarget& zTarget, bool bRun, const char* acStatus, 
 
 int ax_RecalcIllegalSurfaceAll(int bFitVertex, int bHealEdge, int bCleanNewFace)
 {
-    const int32_t aiData[3] = {bFitVertex, bHealEdge, bCleanNewFace};
-    return st_ForEachLoadedBody(st_BodyWithOptions, aiData);
+    return st_ForEachLoadedBodyWith<ax_RecalcIllegalSurfaceInBody>(bFitVertex, bHealEdge, bCleanNewFace);
 }
 
 int ax_RecalcIllegalSurfaceAll()

@@ -17,22 +17,9 @@
 
 #include <vector>
 
-namespace {
-
-int st_BodyWithRestrict(AX_ELEMENT* pzBody, int64_t lData)
-{
-    const int32_t* aiData = st_UnpackStepData(lData);
-    if (aiData == nullptr)
-        return ax_Fail("ax_RecalcSrfLargeDeviationFromOrgInBody", 1, "NULL input");
-    return ax_RecalcSrfLargeDeviationFromOrgInBody(pzBody, aiData[0]);
-}
-
-}  // namespace
-
 int ax_RecalcSrfLargeDeviationFromOrgAll(int bRestrict)
 {
-    const int32_t aiData[1] = {bRestrict};
-    return st_ForEachLoadedBody(st_BodyWithRestrict, aiData);
+    return st_ForEachLoadedBodyWith<ax_RecalcSrfLargeDeviationFromOrgInBody>(bRestrict);
 }
 
 int ax_RecalcSrfLargeDeviationFromOrgInBody(AX_ELEMENT* pzBody, int bRestrict)

@@ -16,14 +16,6 @@
 
 namespace {
 
-int st_BodyWithOptions(AX_ELEMENT* pzBody, int64_t lData)
-{
-    const int32_t* aiData = st_UnpackStepData(lData);
-    if (aiData == nullptr)
-        return ax_Fail("ax_RecalcSurfFromAnalyticAll", 1, "NULL input");
-    return ax_RecalcSurfFromAnalyticInBody(pzBody, aiData[0]);
-}
-
 // The replacement took the UV geometry of the faces on the surface away.
 int st_CalcUvcOfFace(AX_ELEMENT* pzFace)
 {
@@ -109,8 +101,7 @@ int ax_RecalcSurfFromAnalyticInBody(AX_ELEMENT* pzBody, int iTypeBits)
 
 int ax_RecalcSurfFromAnalyticAll(int iTypeBits)
 {
-    const int32_t aiData[1] = {iTypeBits};
-    return st_ForEachLoadedBody(st_BodyWithOptions, aiData);
+    return st_ForEachLoadedBodyWith<ax_RecalcSurfFromAnalyticInBody>(iTypeBits);
 }
 
 int Exec_RecalcSurfFromAnalyticAll(const HealStepTarget& zTarget)

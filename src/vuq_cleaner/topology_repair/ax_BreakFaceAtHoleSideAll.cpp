@@ -1,6 +1,7 @@
 #include "vuq_cleaner/topology_repair/ax_BreakFaceAtHoleSideAll.h"
 
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/KliListType.h"
@@ -19,7 +20,9 @@ const char* const NAME = "st_BreakFaceAtHoleSideFace";
 // the limit keeps a face that breaks forever from overrunning the stack.
 const int ST_MAX_DEPTH = 1000;
 
-int st_BreakAndRecurse(AX_ELEMENT* pzFace, int iDepth)
+// The pieces are looked for in the face's own body: the body walked need
+// not be the current one.
+int st_BreakAndRecurse(_AX_BODY* pzBody, AX_ELEMENT* pzFace, int iDepth)
 {
     if (iDepth > ST_MAX_DEPTH)
         return st_StepFail(NAME, 21, 1, "Too many division");
@@ -49,10 +52,11 @@ int st_BreakAndRecurse(AX_ELEMENT* pzFace, int iDepth)
     ax_free(reinterpret_cast<void**>(&apzFace));
     for (size_t i = 0; i < vId.size() && iRet == 0; ++i) {
         AX_ELEMENT* pzPiece = nullptr;
-        if (ax_cmoxid(vId[i], &pzPiece) != 0 || pzPiece == nullptr)
+        if (ax_SearchElementByIdInBody(pzBody, static_cast<char>(AX_TYPE_FACE), vId[i], &pzPiece) != 0 ||
+            pzPiece == nullptr)
             continue;
         // A piece marked forbid-change is left as it is, not a failure.
-        const int iRc = st_BreakAndRecurse(pzPiece, iDepth + 1);
+        const int iRc = st_BreakAndRecurse(pzBody, pzPiece, iDepth + 1);
         if (iRc != 0 && iRc != AX_RC_FORBID_CHANGE)
             iRet = st_StepFail(NAME, 21, iRc, NAME);
     }
@@ -63,7 +67,10 @@ int st_BreakAndRecurse(AX_ELEMENT* pzFace, int iDepth)
 
 int st_BreakFaceAtHoleSideFace(AX_ELEMENT* pzFace)
 {
-    return st_BreakAndRecurse(pzFace, 0);
+    _AX_BODY* pzBody = nullptr;
+    if (const int iRc = ax_GetElementBody(pzFace, &pzBody); iRc != 0 || pzBody == nullptr)
+        return st_StepFail(NAME, 1, iRc, "ax_GetElementBody");
+    return st_BreakAndRecurse(pzBody, pzFace, 0);
 }
 
 int ax_BreakFaceAtHoleSideInBody(AX_ELEMENT* pzBody)

@@ -5,9 +5,9 @@
 
 #include "hdr/ax_ElementRecord.h"
 
-// Pieces that a later break removed are passed over. 0; -100 forbid-change
-// face; 11 the break; 12 allocation; 21 a piece failed; 99 the
-// forbid-change mark.
+// Pieces, looked for in the face's own body, that a later break removed
+// are passed over. 0; -100 forbid-change face; 1 the face's body; 11 the
+// break; 12 allocation; 21 a piece failed; 99 the forbid-change mark.
 int st_BreakFaceAtHoleSideFace(AX_ELEMENT* pzFace);
 
 // Every face of the body (error mode 0); the walk's code.

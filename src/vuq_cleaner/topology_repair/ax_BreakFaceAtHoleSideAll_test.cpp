@@ -15,6 +15,7 @@
 #include "vuq_element/conversion/BrepArchiveTestSupport.h"
 #include "vuq_element/factory/ax_HandleForbidChangeElement.h"
 #include "testing/ErrorLogScope.h"
+#include "vuq_list/ax_CurrentBody.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,23 @@ TEST_F(HoleSideStepTest, UnbrokenFacesForbiddenFacesAndTheCube)
     EXPECT_EQ(0, ax_BreakFaceAtHoleSideAll());
     EXPECT_TRUE(vBefore == axtest::BodyArchive(m_pzBody));
     erClear();
+}
+
+// The body entry breaks the faces of the body it is given, its pieces
+// found again in that body, also when a twin of the body is current; the
+// twin keeps its three faces.
+TEST_F(HoleSideStepTest, BodyThatIsNotCurrentIsBroken)
+{
+    const Layout zNotch = {1, 3, true, {2, 1.5}, {2, 1}, 0};
+    Build(zNotch);
+    _AX_BODY* pzTwin = m_pzBody;
+    Build(zNotch);
+    ASSERT_EQ(0, ax_SetCurrentBody(pzTwin));
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(0, ax_BreakFaceAtHoleSideInBody(reinterpret_cast<AX_ELEMENT*>(m_pzBody)));
+    EXPECT_EQ(0, zLog.Count());
+    EXPECT_EQ(4, BodyFaces());
+    EXPECT_EQ(3u, axtest::BrepListOf(pzTwin, AX_LIST_BODY_FACE).size());
 }
 
 } // namespace
