@@ -427,6 +427,11 @@ TEST_F(SeveralElementRecordsTest, RefusedSettersMakeNothing)
              return ck_SetErrorLoopsIntersectWithUv3d(UvcOf(2, 0), UvcOf(2, 9), 1, ad, nullptr, pp);
          },
          1, "ck_SetErrorLoopsIntersectWithUv3d", "NULL pointer"},
+        {"loops intersect with uv3d without second UV curve", AX_CHECK_LOOPS_INTERSECT_WITH_UV3D,
+         [&](AX_ELEMENT** pp) {
+             return ck_SetErrorLoopsIntersectWithUv3d(UvcOf(2, 0), nullptr, 1, ad, aadPoint, pp);
+         },
+         5, "ck_SetErrorLoopsIntersectWithUv3d", "NULL pointer"},
         {"loop self-intersection with uv3d over two loops", AX_CHECK_LOOP_SELF_INTERSECT_WITH_UV3D,
          [&](AX_ELEMENT** pp) {
              return ck_SetErrorLoopSelfIntersectWithUv3d(0, UvcOf(2, 0), UvcOf(0, 0), 1, ad, pp);
