@@ -21,7 +21,6 @@
 
 namespace {
 
-enum : int { CK_MERGE_TOLERANCE = 6 };
 // Switch 155's bit that hands its value to the recalculation as options.
 enum : int { CK_RECALC_OPTIONS_FROM_SWITCH = 2, CK_RECALC_DEFAULT_OPTIONS = 1 };
 
