@@ -133,9 +133,9 @@ int ck_GetErrorInfoFacesAcuteConnection(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge
 // 188 short UV curves of an edge: one record per edge, related to each of
 // its UV curves found too short in the order of recording, with one text
 // "%25.16E" per related UV curve, its length.
-// The setter replaces the record that another UV curve of the edge carries
-// by a new one (a new id) that relates that record's UV curves and then
-// this one; the old record is deleted only once the new one is complete,
+// The setter replaces the record that a UV curve of the edge carries (this
+// one included) by a new one (a new id) that relates that record's UV
+// curves and then this one; the old record is deleted only once the new one is complete,
 // so a failure keeps it. A UV curve recorded again keeps its new length
 // only. Exception style: 99 for every failure ("pzUvc != 0", "nError < 2"
 // when a UV curve carries two records, or the failing step), logged under

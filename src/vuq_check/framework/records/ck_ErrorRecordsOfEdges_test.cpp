@@ -393,6 +393,25 @@ TEST_F(EdgeRecordsTest, ShortUvCurvesOfAnEdgeMerge)
     EXPECT_EQ(vSpoilt, RecordIds(AX_CHECK_UV3D_SHORT));
 }
 
+// A UV curve recorded again while no other UV curve of its edge has a
+// record replaces its own record: the edge keeps one, and the next UV
+// curve still merges into it.
+TEST_F(EdgeRecordsTest, AShortUvCurveRecordedAgainAloneKeepsOneRecord)
+{
+    QrvErrorLogScope zLog;
+    const std::vector<AX_ELEMENT*> vUvc = UvcsOf(Edge(4));
+    ASSERT_EQ(2u, vUvc.size());
+    AX_ELEMENT* pzAttr = nullptr;
+    ASSERT_EQ(0, ck_SetErrorUv3dShort(vUvc[0], 0.125, &pzAttr));
+    ASSERT_EQ(0, ck_SetErrorUv3dShort(vUvc[0], 0.5, &pzAttr));
+    ExpectTexts("one short uv curve again", pzAttr, AX_CHECK_UV3D_SHORT, {vUvc[0]}, {kHalf});
+    EXPECT_EQ(std::vector<int32_t>({cktest::IdOf(pzAttr)}), RecordIds(AX_CHECK_UV3D_SHORT));
+    ASSERT_EQ(0, ck_SetErrorUv3dShort(vUvc[1], 0.75, &pzAttr));
+    ExpectTexts("the other short uv curve", pzAttr, AX_CHECK_UV3D_SHORT, {vUvc[0], vUvc[1]}, {kHalf, kThreeQuarters});
+    EXPECT_EQ(std::vector<int32_t>({cktest::IdOf(pzAttr)}), RecordIds(AX_CHECK_UV3D_SHORT));
+    EXPECT_EQ(0, zLog.Count());
+}
+
 // Refused before anything is made: no record of the check afterwards.
 TEST_F(EdgeRecordsTest, RefusedSettersMakeNothing)
 {

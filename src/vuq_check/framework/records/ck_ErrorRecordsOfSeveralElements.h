@@ -179,8 +179,8 @@ int ck_GetErrorInfoLoopSelfIntersectWithUv3d(AX_ELEMENT* pzError, AX_ELEMENT* ap
 
 // 220 two loops crossing, with two 3D points of the caller: as 112, then (n
 // > 0) aadPoint[0] and aadPoint[1] as "%25.16E%25.16E%25.16E". Setter: 1 a
-// null points array with n > 0, the edge; 2, 3, 4, 5 as 112; 11 the array
-// of n + 2 texts, 12 a text, 13 appending. Getter as 112, n the data length
+// null points array with n > 0, the edge; 2, 3, 4, 5 as 112 (5 also a null
+// second UV curve); 11 the array of n + 2 texts, 12 a text, 13 appending. Getter as 112, n the data length
 // less 2 (-1 for none); the pairs and the points each read when asked for
 // and n > 0 (32 the array or a text).
 int ck_SetErrorLoopsIntersectWithUv3d(AX_ELEMENT* pzUvc1, AX_ELEMENT* pzUvc2, int n, const double* adPair,

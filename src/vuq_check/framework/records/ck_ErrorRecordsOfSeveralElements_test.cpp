@@ -23,7 +23,6 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,29 +36,8 @@ bool Logged(const QrvErrorLogScope& zLog, const char* acName, const char* acText
     return zLog.HasExact(acName, acText) || (zLog.Raised(acText) && zLog.HasName(acName));
 }
 
-// Frees what a getter hands out.
-template <class T>
-struct Out {
-    T* p = nullptr;
-    ~Out()
-    {
-        void* pv = p;
-        ax_free(&pv);
-    }
-    std::vector<T> Values(int n) const { return p == nullptr ? std::vector<T>() : std::vector<T>(p, p + n); }
-};
-
-// Equal to the bit, so that -0.0 and the widest reals count.
-::testing::AssertionResult SameBits(const std::vector<double>& vExpected, const std::vector<double>& vActual)
-{
-    if (vExpected.size() != vActual.size())
-        return ::testing::AssertionFailure() << vActual.size() << " values, " << vExpected.size() << " expected";
-    for (size_t i = 0; i < vExpected.size(); ++i)
-        if (std::memcmp(&vExpected[i], &vActual[i], sizeof(double)) != 0)
-            return ::testing::AssertionFailure() << "value " << i << ": " << vActual[i] << ", " << vExpected[i]
-                                                 << " expected";
-    return ::testing::AssertionSuccess();
-}
+using cktest::Out;
+using cktest::SameBits;
 
 // "%25.16E" of the values the tests store.
 const std::string kEighth = "   1.2500000000000000E-01";
@@ -449,6 +427,11 @@ TEST_F(SeveralElementRecordsTest, RefusedSettersMakeNothing)
              return ck_SetErrorLoopsIntersectWithUv3d(UvcOf(2, 0), UvcOf(2, 9), 1, ad, nullptr, pp);
          },
          1, "ck_SetErrorLoopsIntersectWithUv3d", "NULL pointer"},
+        {"loops intersect with uv3d without second UV curve", AX_CHECK_LOOPS_INTERSECT_WITH_UV3D,
+         [&](AX_ELEMENT** pp) {
+             return ck_SetErrorLoopsIntersectWithUv3d(UvcOf(2, 0), nullptr, 1, ad, aadPoint, pp);
+         },
+         5, "ck_SetErrorLoopsIntersectWithUv3d", "NULL pointer"},
         {"loop self-intersection with uv3d over two loops", AX_CHECK_LOOP_SELF_INTERSECT_WITH_UV3D,
          [&](AX_ELEMENT** pp) {
              return ck_SetErrorLoopSelfIntersectWithUv3d(0, UvcOf(2, 0), UvcOf(0, 0), 1, ad, pp);

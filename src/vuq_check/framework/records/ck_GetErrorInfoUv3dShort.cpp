@@ -2,7 +2,7 @@
 
 #include "mox_utility/base/KxuGuard.h"
 #include "vuq_check/framework/ck_ControlEnvironment.h"
-#include "vuq_check/framework/records/st_EdgeRecordValues.h"
+#include "vuq_check/framework/records/st_ErrorRecordCodec.h"
 #include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
@@ -45,8 +45,8 @@ int ck_GetErrorInfoUv3dShort(AX_ELEMENT* pzAttr, int* pn, AX_ELEMENT*** ppzUvc, 
                 return Refuse(ax_Fail(acName, ST_ARRAY, "ax_calloc"));
             *zLength.Out() = static_cast<double*>(pv);
             for (int i = 0; i < n; ++i)
-                if (const int iRc = st_ReadRecordTextAs(acName, pzAttr, i, CK_TEXT_E, &zLength[static_cast<size_t>(i)],
-                                                        ST_TEXT_READ, ST_TEXT_PARSE, "ax_sscanf"))
+                if (const int iRc = zReader.ReadText(i, CK_TEXT_E, &zLength[static_cast<size_t>(i)], ST_TEXT_READ,
+                                                     ST_TEXT_PARSE, "ax_sscanf"))
                     return Refuse(iRc);
         }
         *ppzUvc = zUvc.Detach();

@@ -19,6 +19,9 @@ int ck_SetErrorLoopsIntersectWithUv3d(AX_ELEMENT* pzUvc1, AX_ELEMENT* pzUvc2, in
             *ppzAttr = nullptr;
         if (n > 0 && (adPair == nullptr || aadPoint == nullptr))
             return ax_Fail(acName, zRow.iRefuse, "NULL pointer");
+        // Refused before anything is made, as the rows' setters do.
+        if (pzUvc2 == nullptr)
+            return ax_Fail(acName, zRow.aGroup[1].iAttach, "NULL pointer");
         AX_ELEMENT* pzEdge = nullptr;
         if (pzUvc1 == nullptr || ax_GetUvcEdge(pzUvc1, &pzEdge) != 0 || pzEdge == nullptr)
             return ax_Fail(acName, 1, "ax_GetUvcEdge");

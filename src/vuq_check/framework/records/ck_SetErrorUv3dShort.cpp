@@ -38,15 +38,15 @@ int ck_SetErrorUv3dShort(AX_ELEMENT* pzUvc, double dLength, AX_ELEMENT** ppzAttr
         if (ax_GetEdgeAllUvc(pzEdge, &nEdgeUvc, zEdgeUvc.Out()) != 0)
             Raise("ax_GetEdgeAllUvc", __LINE__);
 
-        // The record of the edge, carried by the first other UV curve that
-        // has one.
+        // The record of the edge, carried by the first UV curve that has
+        // one. The given UV curve is asked too: a record of its own alone
+        // would otherwise stay beside the new one, and the UV curve would
+        // carry two.
         AX_ELEMENT* pzOld = nullptr;
         std::vector<AX_ELEMENT*> vpzUvc;
         std::vector<double> vdLength;
         for (int i = 0; i < nEdgeUvc && pzOld == nullptr; ++i) {
             AX_ELEMENT* const pzOther = zEdgeUvc[static_cast<size_t>(i)];
-            if (pzOther == pzUvc)
-                continue;
             int nError = 0;
             KutAxBlock<AX_ELEMENT*> zError;
             if (ax_GetElmRelatedAttribute(pzOther, AX_CHECK_UV3D_SHORT, &nError, zError.Out()) != 0)

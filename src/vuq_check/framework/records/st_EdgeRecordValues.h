@@ -1,5 +1,5 @@
-// Value steps shared by the records of edges and UV curves whose getters
-// tell a text that cannot be read from one that does not hold its numbers.
+// Value steps shared by the records of edges and UV curves that the rows of
+// the record table do not express.
 #ifndef ST_EDGE_RECORD_VALUES_H
 #define ST_EDGE_RECORD_VALUES_H
 
@@ -10,12 +10,6 @@ enum : int {
     // groups it may hold: far beyond any curve, and what a getter allocates.
     CK_INFLECTION_VALUES_MAX = 10000000,
 };
-
-// Text i of the attribute in the format: iReadCode ("ax_GetAttrData") when
-// it cannot be read, iParseCode (acParse) when it does not hold the fields.
-// Pushed under acName; adField is written only on success.
-int st_ReadRecordTextAs(const char* acName, AX_ELEMENT* pzAttr, int i, CkTextFormat eFormat, double* adField,
-                        int iReadCode, int iParseCode, const char* acParse);
 
 // The getter of a record holding one length (100, 194) from its row: the
 // element, then with pdLength given the data length (the row's iDataLen),

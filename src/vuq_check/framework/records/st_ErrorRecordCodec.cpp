@@ -312,18 +312,25 @@ int CkRecordReader::DataLength(int iCode, int* pnData)
 
 int CkRecordReader::ReadText(int i, CkTextFormat eFormat, double* adField, int iCode)
 {
+    return ReadText(i, eFormat, adField, iCode, iCode, nullptr);
+}
+
+int CkRecordReader::ReadText(int i, CkTextFormat eFormat, double* adField, int iReadCode, int iParseCode,
+                             const char* acParse)
+{
+    const char* const acNotFields = acParse != nullptr ? acParse : st_ValueTextFormatName(eFormat);
     if (m_pvstrText != nullptr) {
         if (i < 0 || static_cast<size_t>(i) >= m_pvstrText->size())
-            return ax_Fail(m_acName, iCode, "ax_GetAttrData");
+            return ax_Fail(m_acName, iReadCode, "ax_GetAttrData");
         if (st_ParseValueText(eFormat, (*m_pvstrText)[static_cast<size_t>(i)].c_str(), adField) != 0)
-            return ax_Fail(m_acName, iCode, st_ValueTextFormatName(eFormat));
+            return ax_Fail(m_acName, iParseCode, acNotFields);
         return 0;
     }
     KutAxBlock<char> zText;
-    if (ax_GetAttrData(m_pzAttr, i, zText.Out()) != 0 || zText.Get() == nullptr)
-        return ax_Fail(m_acName, iCode, "ax_GetAttrData");
+    if (m_pzAttr == nullptr || ax_GetAttrData(m_pzAttr, i, zText.Out()) != 0 || zText.Get() == nullptr)
+        return ax_Fail(m_acName, iReadCode, "ax_GetAttrData");
     if (st_ParseValueText(eFormat, zText.Get(), adField) != 0)
-        return ax_Fail(m_acName, iCode, st_ValueTextFormatName(eFormat));
+        return ax_Fail(m_acName, iParseCode, acNotFields);
     return 0;
 }
 

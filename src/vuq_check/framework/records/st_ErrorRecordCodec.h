@@ -173,6 +173,9 @@ public:
     // Text i parsed: iCode ("ax_GetAttrData" when it cannot be read, the
     // format's name when it does not hold its fields).
     int ReadText(int i, CkTextFormat eFormat, double* adField, int iCode);
+    // The same with a code of its own when the text does not hold its
+    // fields: iParseCode, acParse (null: the format's name).
+    int ReadText(int i, CkTextFormat eFormat, double* adField, int iReadCode, int iParseCode, const char* acParse);
 
 private:
     const char* m_acName;

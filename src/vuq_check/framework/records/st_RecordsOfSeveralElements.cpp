@@ -28,18 +28,6 @@ enum : int {
     LOOP_GAP_LOOP = 29,
 };
 
-// pz is of type iType: iReadCode when its type cannot be read (or it is
-// missing), iKindCode for another kind.
-int st_CheckKind(const char* acName, AX_ELEMENT* pz, int iType, int iReadCode, int iKindCode)
-{
-    char cType = 0;
-    if (pz == nullptr || ax_GetElementType(pz, &cType) != 0)
-        return ax_Fail(acName, iReadCode, "ax_GetElementType");
-    if (static_cast<unsigned char>(cType) != iType)
-        return ax_Fail(acName, iKindCode, "Illegal related element!");
-    return 0;
-}
-
 } // namespace
 
 // ------------------------------------------------------------------ loop gaps
@@ -124,31 +112,35 @@ int st_GetLoopGapRecord(const CkRecordLayout& zRow, AX_ELEMENT* pzAttr, AX_ELEME
             return iRc;
         const int n = zReader.ElementCount();
         AX_ELEMENT* const pzFace = zReader.Element(0);
-        AX_ELEMENT* apzV[2] = {zReader.Element(1), zReader.Element(1)};
-        AX_ELEMENT* apzE[2] = {zReader.Element(2), zReader.Element(2)};
+        // The places of the vertices and edges among the related elements;
+        // -1 for none, which the kind checks refuse.
+        int aiV[2] = {1, 1};
+        int aiE[2] = {2, 2};
         if (n == 4) {
             // The one element of the second place that differs from the first.
             char cType = 0;
             if (ax_GetElementType(zReader.Element(3), &cType) != 0)
                 return ax_Fail(acName, zRow.aGroup[0].iTypeRead, "ax_GetElementType");
             if (static_cast<unsigned char>(cType) == AX_TYPE_VERTEX) {
-                apzV[1] = zReader.Element(3);
+                aiV[1] = 3;
             } else if (static_cast<unsigned char>(cType) == AX_TYPE_EDGE) {
-                apzE[1] = zReader.Element(3);
+                aiE[1] = 3;
             } else {
-                apzV[1] = nullptr;
-                apzE[1] = nullptr;
+                aiV[1] = -1;
+                aiE[1] = -1;
             }
         } else if (n == 5) {
-            apzV[1] = zReader.Element(3);
-            apzE[1] = zReader.Element(4);
+            aiV[1] = 3;
+            aiE[1] = 4;
         }
-        for (AX_ELEMENT* pz : apzV)
-            if (const int iRc = st_CheckKind(acName, pz, AX_TYPE_VERTEX, LOOP_GAP_VERTEX_READ, LOOP_GAP_VERTEX_KIND))
+        for (int i : aiV)
+            if (const int iRc = zReader.CheckElementType(i, AX_TYPE_VERTEX, LOOP_GAP_VERTEX_READ, LOOP_GAP_VERTEX_KIND))
                 return iRc;
-        for (AX_ELEMENT* pz : apzE)
-            if (const int iRc = st_CheckKind(acName, pz, AX_TYPE_EDGE, LOOP_GAP_EDGE_READ, LOOP_GAP_EDGE_KIND))
+        for (int i : aiE)
+            if (const int iRc = zReader.CheckElementType(i, AX_TYPE_EDGE, LOOP_GAP_EDGE_READ, LOOP_GAP_EDGE_KIND))
                 return iRc;
+        AX_ELEMENT* const apzV[2] = {zReader.Element(aiV[0]), zReader.Element(aiV[1])};
+        AX_ELEMENT* const apzE[2] = {zReader.Element(aiE[0]), zReader.Element(aiE[1])};
         // The loop as the model has it now.
         AX_ELEMENT* pzLoop = nullptr;
         if (ax_GetLoopFromFaceAndEdge(pzFace, apzE[0], &pzLoop) != 0 || pzLoop == nullptr)

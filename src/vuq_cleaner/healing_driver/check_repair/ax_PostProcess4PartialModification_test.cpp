@@ -143,8 +143,8 @@ TEST_F(PostProcessTest, TangentHalvesAreJoinedWhenBothAreTreated)
 
 // The intensive check of self-intersecting curves on the clean cube: no
 // record is left, the cube is as it was, the checked level is the
-// caller's. The cusp steps are off without switch 173 and, with it, log
-// each edge their repair refuses yet and go on to the end.
+// caller's. The cusp steps are off without switch 173 and, with it, find
+// no cusp in the cube's UV curves: nothing logged, nothing changed.
 TEST_F(PostProcessTest, CleanCubeStaysThroughTheCurveSteps)
 {
     const axtest::BrepArchiveBytes vBefore = Archive();

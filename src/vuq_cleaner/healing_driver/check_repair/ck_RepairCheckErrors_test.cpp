@@ -14,14 +14,20 @@
 
 #include "vuq_cleaner/healing_driver/faces_slivers/DegenerateRepairTestSupport.h"
 #include "vuq_cleaner/repair_steps/IllegalSurfaceTestSupport.h"
+#include "vuq_cleaner/representation_fix/ForbidChangeTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_element/brep_edit/face_geometry/ax_ReplaceCurveGeometry.h"
+#include "vuq_element/brep_edit/face_geometry/ax_ReplaceFaceBaseSurface.h"
+#include "vuq_env/environment/ax_SwitchId.h"
+#include "vuq_env/environment/ax_switch_test_support.h"
 #include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_list/ax_CurrentBody.h"
 
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
@@ -272,6 +278,60 @@ TEST_F(CheckErrorRepairTest, CreaseRecordBreaksTheFace)
     EXPECT_EQ(15, Count(AX_LIST_BODY_EDGE));
     EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
     EXPECT_NEAR(1.0, degentest::ConvexVolume(Body()), 1e-12);
+}
+
+// The crease repair approximates the broken surface found again in the
+// record's own body. With the search over all bodies (switch
+// CHECK_ALL_INDEX) a look-up by id alone meets the first body of the
+// model: here another cube, whose trimmed surfaces have the same ids and
+// whose first one carries a flat cubic net of 51 x 10 points, which the
+// approximation would thin. That net stays as it was.
+TEST_F(CheckErrorRepairTest, CreaseRecordIsRepairedInItsOwnBody)
+{
+    QrvSwitchScope zSwitches;
+    ax_SetSwitch(AX_SW_APPROXIMATE_SRF, 1);
+    ax_SetSwitch(AX_SW_CHECK_ALL_INDEX, 1);
+    AX_ELEMENT* const pzFirstTSur = m_zCube.vTSur[0];
+    {
+        std::vector<double> vdU(4, 0.0), vdV(4, 0.0);
+        for (int i = 1; i <= 47; ++i)
+            vdU.push_back(i / 48.0);
+        for (int i = 1; i <= 6; ++i)
+            vdV.push_back(i / 7.0);
+        vdU.insert(vdU.end(), 4, 1.0);
+        vdV.insert(vdV.end(), 4, 1.0);
+        // Control points at the Greville abscissae: the net is the plane
+        // (u, v, 0) itself.
+        auto Greville = [](const std::vector<double>& k, int i) { return (k[i + 1] + k[i + 2] + k[i + 3]) / 3.0; };
+        std::vector<double> vdCpnt;
+        for (int i = 0; i < 51; ++i)
+            for (int j = 0; j < 10; ++j)
+                vdCpnt.insert(vdCpnt.end(), {Greville(vdU, i), Greville(vdV, j), 0.0, 1.0});
+        NF_SURFACE* pzNet = nullptr;
+        ASSERT_EQ(0, nfStNURB(4, 4, 51, 10, vdCpnt.data(), vdU.data(), vdV.data(), &pzNet));
+        pzNet->uratflg = pzNet->vratflg = 0;
+        pzNet->type = NF_TYPE_GENERAL;
+        ASSERT_EQ(0, ax_UpdateTSurGeometry(pzFirstTSur, pzNet));
+        nfFreNbf(&pzNet);
+        NF_SURFACE* pz = nullptr;
+        ASSERT_EQ(0, ax_GetTSurGeometryPtr(pzFirstTSur, &pz));
+        pz->type = NF_TYPE_GENERAL;
+    }
+    const std::vector<axtest::GeometrySnapshot> vFirst = axtest::SnapAll(m_zCube);
+    const axtest::BrepHandles zFirst = m_zCube;
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    const axtest::BrepHandles zCube = axtest::AddCube(b);
+    ASSERT_EQ(0, ax_SetCurrentBody(m_pzBody));
+    EXPECT_EQ(0, ck_RepairSurfaceCrease(
+                     PlantRecord(AX_CHECK_SURFACE_CREASE, {zCube.vTSur[0]}, {"    1    0", PairText(0.5, 20.0)})));
+    TakeErrors();
+    EXPECT_EQ(7, Count(AX_LIST_BODY_FACE));
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    NF_SURFACE* pz = nullptr;
+    ASSERT_EQ(0, ax_GetTSurGeometryPtr(pzFirstTSur, &pz));
+    EXPECT_EQ(51, pz->ucpnt);
+    EXPECT_TRUE(vFirst == axtest::SnapAll(zFirst));
 }
 
 // On the clean cube's straight edges and flat faces the repairs find

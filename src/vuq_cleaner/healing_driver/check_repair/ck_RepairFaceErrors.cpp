@@ -19,7 +19,7 @@
 
 namespace {
 
-enum : int { CK_MERGE_TOLERANCE = 6, CK_REPAIR_CONTINUITY = 41 };
+enum : int { CK_REPAIR_CONTINUITY = 41 };
 // hl_MaintainFaceContinuityOnBoundary: the edge lies on no side of either
 // surface, which leaves nothing to modify.
 enum : int { CK_CONTINUITY_NO_SIDE = -2 };

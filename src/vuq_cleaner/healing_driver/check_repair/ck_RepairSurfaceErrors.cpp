@@ -8,20 +8,19 @@
 #include "vuq_check/framework/ck_RepairErrorRecords.h"
 #include "vuq_cleaner/healing_driver/check_repair/st_CheckRepairFrame.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
-#include "vuq_element/brep_edit/add_copy/ax_ckbdid.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
+#include "vuq_element/brep_edit/face_geometry/st_BodyElementById.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_topology/face_division/ax_RecalcHighCurvatureSurface.h"
 #include "vuq_topology/face_extension/loop_face_tools/ax_BreakTSur.h"
 #include "vuq_topology/illegal_face/ax_RemoveDegeneratedFace.h"
-#include "nurbs/zb/er_stack.h"
 #include "vuq_utility/KutAxBlock.h"
 
 #include <algorithm>
 
 namespace {
 
-enum : int { CK_MERGE_TOLERANCE = 6 };
 // Switch 155's bit that hands its value to the recalculation as options.
 enum : int { CK_RECALC_OPTIONS_FROM_SWITCH = 2, CK_RECALC_DEFAULT_OPTIONS = 1 };
 
@@ -45,15 +44,18 @@ int ck_RepairSurfaceCrease(AX_ELEMENT* pzAttr)
         int32_t iId = 0;
         if (const int iRc = ax_getidx(pzTSur, &iId))
             return st_StepFail(acName, 23, iRc, "ax_getidx");
+        // The surface is looked up again in its own body: the current body
+        // may be another, with a trimmed surface of the same id.
+        _AX_BODY* pzBody = nullptr;
+        if (const int iRc = ax_GetElementBody(pzTSur, &pzBody); iRc != 0 || pzBody == nullptr)
+            return st_StepFail(acName, 23, iRc, "ax_GetElementBody");
         if (const int iRc = ax_BreakTSur(pzTSur, nU, zU.Get(), nV, zV.Get(), nullptr, nullptr))
             return st_StepFail(acName, 31, iRc, "ax_BreakTSur");
         // The breaking may replace the trimmed surface: only one of the
         // record's id is approximated.
-        pzTSur = nullptr;
-        if (ax_SearchTSurById(iId, &pzTSur) != 0 || pzTSur == nullptr) {
-            erClear();
+        pzTSur = st_FindInBody(pzBody, AX_TYPE_TSUR, iId);
+        if (pzTSur == nullptr)
             return 0;
-        }
         double adTol[3] = {0.0, 0.0, 0.0};
         if (const int iRc = ax_GetTol(adTol))
             return st_StepFail(acName, 32, iRc, "ax_GetTol");

@@ -23,6 +23,10 @@ enum : int {
     CK_REPAIR_EXCEPTION = 99,
 };
 
+// The model tolerance under whose width a face counts as degenerate, which
+// the repairs of narrow and tiny faces set from their thresholds.
+enum : int { CK_MERGE_TOLERANCE = 6 };
+
 // 0 a record of the check; CK_REPAIR_OTHER_CHECK; CK_REPAIR_TYPE (pushed)
 // when the type cannot be read, a null record included.
 inline int st_IsRecordOf(const char* acName, AX_ELEMENT* pzAttr, int32_t iCheck)
