@@ -321,4 +321,41 @@ TEST_F(HealTableRunnerTest, DebugDumpsKeepOnlyChangedModels)
     TakeErrors();
 }
 
+// A body step runs with its body current, whichever body the caller had
+// current, and the caller's comes back afterwards.
+int32_t s_iCurrentSeen = -1;
+int CurrentOf(AX_ELEMENT*)
+{
+    _AX_BODY* pz = nullptr;
+    s_iCurrentSeen = -1;
+    if (ax_GetCurrentBody(&pz) == 0)
+        ax_getidx(reinterpret_cast<AX_ELEMENT*>(pz), &s_iCurrentSeen);
+    return 0;
+}
+int CurrentOfTarget(const HealStepTarget& z)
+{
+    return CurrentOf(z.pzElement);
+}
+const HealStepRow kBodyForm{"Exec_BodyForm", nullptr, nullptr, CurrentOf};
+const HealStepRow kOwnForm = st_OwnStep("Exec_OwnForm", CurrentOfTarget);
+
+TEST_F(HealTableRunnerTest, BodyStepsRunWithTheirBodyCurrent)
+{
+    AX_ELEMENT* pzOther = MakeBody();
+    int32_t iOther = 0;
+    ASSERT_EQ(0, ax_getidx(pzOther, &iOther));
+    int32_t iFirst = 0;
+    ASSERT_EQ(0, ax_getidx(Body(), &iFirst));
+    ASSERT_NE(iFirst, iOther);
+    for (const HealStepRow* pzRow : {&kBodyForm, &kOwnForm}) {
+        SCOPED_TRACE(pzRow->acName);
+        ASSERT_EQ(0, ax_SetCurrentBody(reinterpret_cast<_AX_BODY*>(Body())));
+        ASSERT_EQ(0, st_RunHealStep(*pzRow, {AX_HEAL_TARGET_BODY, pzOther}));
+        EXPECT_EQ(iOther, s_iCurrentSeen);
+        _AX_BODY* pzNow = nullptr;
+        ASSERT_EQ(0, ax_GetCurrentBody(&pzNow));
+        EXPECT_EQ(reinterpret_cast<_AX_BODY*>(Body()), pzNow);
+    }
+}
+
 }  // namespace

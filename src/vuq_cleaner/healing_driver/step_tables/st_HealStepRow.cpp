@@ -1,6 +1,9 @@
 #include "vuq_cleaner/healing_driver/step_tables/st_HealStepRow.h"
 
+#include "vuq_cleaner/healing_driver/curves_surfaces/st_BodyCurrent.h"
 #include "vuq_file/entry_point/ax_ReportStatus.h"
+
+#include <optional>
 
 bool st_Never()
 {
@@ -13,6 +16,11 @@ int st_RunHealStep(const HealStepRow& zRow, const HealStepTarget& zTarget)
         return 0;
     if (zRow.acStatus != nullptr)
         ax_ReportStatus(zRow.acStatus);
+    // A body step finds its elements and numbers new ones in the current
+    // body, as the walk over the loaded bodies makes each body current.
+    std::optional<StBodyCurrent> zCurrent;
+    if (zTarget.iKind == AX_HEAL_TARGET_BODY && zTarget.pzElement != nullptr)
+        zCurrent.emplace(zTarget.pzElement);
     if (zRow.pfStep != nullptr)
         return zRow.pfStep(zTarget);
     if (zRow.pfBody == nullptr && zRow.pfModel == nullptr)
