@@ -11,6 +11,8 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_cleaner/healing_driver/curves_surfaces/st_BodyCurrent.h"
+#include "vuq_cleaner/topology_repair/st_DuplicateRemoval.h"
 #include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
 #include "vuq_element/brep_edit/add_copy/ax_CopyElementProperties.h"
 #include "vuq_element/brep_edit/add_copy/ax_PushBackUvc.h"
@@ -18,9 +20,9 @@
 #include "vuq_element/brep_edit/copy_combine/ax_CopyVolume.h"
 #include "vuq_element/brep_edit/copy_combine/ax_TreatAttribute.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetUvcInfoInLoop.h"
 #include "vuq_element/brep_edit/create_delete/ax_deluvc.h"
-#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_element/brep_edit/face_geometry/ax_dlfcal.h"
 #include "vuq_element/factory/ax_CollectVerticesInLoop.h"
 #include "vuq_element/factory/ax_GetNonDegenUvcInLoop.h"
@@ -96,10 +98,11 @@ struct StSamples {
     }
 };
 
-// What a face's search holds: the trial copy by id and the pieces not yet
-// handed to the body, deleted on every way out.
+// What a face's search holds: the face's body, the trial copy by id and the
+// pieces not yet handed to the body, deleted on every way out.
 struct StAreaWork {
     static constexpr const char* acName = "st_RemoveDuplicateArea";
+    AX_ELEMENT* pzBody = nullptr;
     AX_ELEMENT* apzPiece[2] = {nullptr, nullptr};
     int32_t iCopyId = 0;
     bool bCopy = false;
@@ -114,9 +117,7 @@ struct StAreaWork {
             p = nullptr;
         }
         if (bCopy) {
-            AX_ELEMENT* pzCopy = nullptr;
-            if (ax_cmoxid(iCopyId, &pzCopy) == 0 && pzCopy != nullptr)
-                st_LogDelete(acName, pzCopy);
+            st_LogDelete(acName, st_FindInBody(pzBody, AX_TYPE_FACE, iCopyId));
             bCopy = false;
         }
     }
@@ -240,6 +241,15 @@ int st_RemoveDuplicateAreaImpl(AX_ELEMENT* pzFace)
     StAreaWork w;
     if (pzFace == nullptr)
         return w.Fail(3, "NULL pointer");
+    // New elements take their ids from the current body, and the face and
+    // its copy are found again by id: the face's own body must be current.
+    _AX_BODY* pzBody = nullptr;
+    if (ax_GetElementBody(pzFace, &pzBody) != 0 || pzBody == nullptr)
+        return w.Fail(3, "ax_GetElementBody");
+    w.pzBody = reinterpret_cast<AX_ELEMENT*>(pzBody);
+    const StBodyCurrent zCurrent(w.pzBody);
+    if (!zCurrent.Ok())
+        return w.Fail(3, "ax_SetCurrentBody");
     double adTol[3] = {0, 0, 0};
     if (ax_GetTol(adTol) != 0)
         return w.Fail(1, "ax_GetTol");
@@ -349,8 +359,8 @@ int st_RemoveDuplicateAreaImpl(AX_ELEMENT* pzFace)
     if (ax_delfac(0, pzDuplicate) != 0)
         return w.Fail(62, "ax_delfac");
     w.apzPiece[1 - iDuplicate] = nullptr;
-    AX_ELEMENT* pzOld = nullptr;
-    if (ax_cmoxid(iFaceId, &pzOld) != 0 || pzOld == nullptr || ax_dlfcal(0, pzOld) != 0)
+    AX_ELEMENT* pzOld = st_FindInBody(w.pzBody, AX_TYPE_FACE, iFaceId);
+    if (pzOld == nullptr || ax_dlfcal(0, pzOld) != 0)
         ax_ErrorClear(w.acName, 0, "ax_dlfcal", __FILE__, __LINE__);
     return 0;
 }
