@@ -422,9 +422,7 @@ int st_UpdateOuterLoop(AX_ELEMENT* pzLoop, AX_ELEMENT* pzLast, const std::vector
         Elements vOn;
         if (st_ListOf(pzEdge, AX_LIST_EDGE_UVC, &vOn) != 0)
             return ax_Fail(acName, 12, "ax_GetEdgeAllUvc");
-        // An edge the run passes twice goes with its last uv-curve.
-        if (std::find(it + 1, itEnd + 1, *it) != itEnd + 1)
-            continue;
+        // An edge the run passes again goes with its last uv-curve.
         bool bLater = false;
         for (AX_ELEMENT* pzOn : vOn)
             bLater = bLater || (pzOn != *it && std::find(it + 1, itEnd + 1, pzOn) != itEnd + 1);
