@@ -77,10 +77,7 @@ struct StTrimSearch {
     std::vector<StPathStep> vPath;
     Elements vVisited;
     double adTol[3] = {};
-
 };
-
-int st_IsDegenUvc(AX_ELEMENT* pzUvc, int* pbDegen) { return ax_CheckUvcDegen(pzUvc, pbDegen); }
 
 // The actual face count of a uv-curve's edge, -1 when it cannot be read.
 int st_CountOfUvc(AX_ELEMENT* pzUvc, int* pn)
@@ -101,7 +98,7 @@ int st_FindRunStart(const Elements& vUvc, AX_ELEMENT** ppzStart)
     int iState = 0;
     auto fnTest = [&](AX_ELEMENT* pzUvc, bool* pbStop) -> int {
         int bDegen = 0;
-        if (st_IsDegenUvc(pzUvc, &bDegen) != 0)
+        if (ax_CheckUvcDegen(pzUvc, &bDegen) != 0)
             return ax_Fail(acName, 11, "ax_CheckUvcDegen");
         if (bDegen)
             return 0;
