@@ -58,12 +58,11 @@ int st_ListOf(AX_ELEMENT* pParent, int iListType, Elements* pv)
 
 bool st_Has(const Elements& v, AX_ELEMENT* p) { return std::find(v.begin(), v.end(), p) != v.end(); }
 
-// One step of the path: the edge, the use it leaves from and the far vertex.
+// One step of the path: the edge, the vertex it leaves from and whether it
+// runs along the edge (connection 1).
 struct StPathStep {
-    AX_ELEMENT* pzVxe;
     AX_ELEMENT* pzEdge;
     AX_ELEMENT* pzFrom;
-    AX_ELEMENT* pzTo;
     int iConnection;
 };
 
@@ -225,7 +224,7 @@ int st_TryUse(AX_ELEMENT* pzVxe, AX_ELEMENT* pzVertex, StTrimSearch* pz)
         if (bDup)
             return 0;
     }
-    pz->vPath.push_back({pzVxe, pzEdge, pzVertex, pzFar, iConnection});
+    pz->vPath.push_back({pzEdge, pzVertex, iConnection});
     if (pzFar == pz->pzTarget)
         return -1;
     const int iRc = st_SearchFrom(pzFar, pz);
