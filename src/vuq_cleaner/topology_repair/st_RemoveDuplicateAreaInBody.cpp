@@ -47,9 +47,6 @@
 
 namespace {
 
-// The meshes the pieces and the neighbour are compared by.
-const double g_adAreaMeshTol[2] = {5.0, 10.0};
-
 void st_LogDelete(const char* acName, AX_ELEMENT* pzFace)
 {
     if (pzFace != nullptr && ax_delfac(0, pzFace) != 0)
@@ -318,7 +315,8 @@ int st_RemoveDuplicateAreaImpl(AX_ELEMENT* pzFace)
     int iDuplicate = -1;
     for (int p = 0; p < 2 && iDuplicate < 0; ++p) {
         int bDuplicate = 0;
-        if (ax_CheckFacesDuplicateByMesh(g_adAreaMeshTol, 1, &w.apzPiece[p], 1, &pzNeighbour, dTol, &bDuplicate) != 0)
+        if (ax_CheckFacesDuplicateByMesh(g_adDuplicateMeshTol, 1, &w.apzPiece[p], 1, &pzNeighbour, dTol,
+                                         &bDuplicate) != 0)
             return w.Fail(43, "ax_CheckFacesDuplicateByMesh");
         if (bDuplicate != 0)
             iDuplicate = p;
