@@ -280,6 +280,7 @@ TEST_F(TrimSuperfluousFreeEdgeTest, BadInputIsRefusedAndChangesNothing)
     EXPECT_EQ(2, ax_TrimSuperfluousFreeEdgeInBody(Body(), -1.0));
     EXPECT_EQ(1, st_TrimSuperfluousFreeEdge(m_pFaceA, nullptr));
     EXPECT_EQ(11, ax_TrimSuperfluousFreeEdgeInFace(nullptr));
+    EXPECT_EQ(1, st_GetActualNumFaceRelatedToEdge(m_e23, nullptr));
     EXPECT_EQ(vEdge, BrepListOf(Body(), AX_LIST_BODY_EDGE));
     EXPECT_TRUE(SameRing(LoopEdges(m_pFaceA), {m_e12, m_e23, m_e34, m_e41}));
     double d = 0.0;

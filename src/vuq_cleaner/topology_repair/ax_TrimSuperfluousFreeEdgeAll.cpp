@@ -468,6 +468,8 @@ int st_TrimBodyVisitor(AX_ELEMENT* pzBody, int64_t lData)
 int st_GetActualNumFaceRelatedToEdge(AX_ELEMENT* pzEdge, int* pnFace)
 {
     static const char* const acName = "st_GetActualNumFaceRelatedToEdge";
+    if (pnFace == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
     *pnFace = 0;
     Elements vUvc;
     if (st_ListOf(pzEdge, AX_LIST_EDGE_UVC, &vUvc) != 0)
