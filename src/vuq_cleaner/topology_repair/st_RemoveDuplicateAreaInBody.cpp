@@ -233,20 +233,11 @@ int st_WalkChain(StAreaWork& w, const double adTol[3], double dTol, AX_ELEMENT* 
     return 0;
 }
 
-int st_RemoveDuplicateAreaImpl(AX_ELEMENT* pzFace)
+// pzBody is the face's, current until the work is cleaned up.
+int st_RemoveDuplicateAreaImpl(AX_ELEMENT* pzFace, AX_ELEMENT* pzBody)
 {
     StAreaWork w;
-    if (pzFace == nullptr)
-        return w.Fail(3, "NULL pointer");
-    // New elements take their ids from the current body, and the face and
-    // its copy are found again by id: the face's own body must be current.
-    _AX_BODY* pzBody = nullptr;
-    if (ax_GetElementBody(pzFace, &pzBody) != 0 || pzBody == nullptr)
-        return w.Fail(3, "ax_GetElementBody");
-    w.pzBody = reinterpret_cast<AX_ELEMENT*>(pzBody);
-    const StBodyCurrent zCurrent(w.pzBody);
-    if (!zCurrent.Ok())
-        return w.Fail(3, "ax_SetCurrentBody");
+    w.pzBody = pzBody;
     double adTol[3] = {0, 0, 0};
     if (ax_GetTol(adTol) != 0)
         return w.Fail(1, "ax_GetTol");
@@ -447,7 +438,21 @@ int st_RemoveDuplicateAreaInBody(AX_ELEMENT* pzBody)
 
 int st_RemoveDuplicateArea(AX_ELEMENT* pzFace)
 {
-    return KXU_GUARD_RC("st_RemoveDuplicateArea", 99, [&] { return st_RemoveDuplicateAreaImpl(pzFace); });
+    static const char* const acName = "st_RemoveDuplicateArea";
+    return KXU_GUARD_RC(acName, 99, [&] {
+        if (pzFace == nullptr)
+            return ax_Fail(acName, 3, "NULL pointer");
+        // New elements take their ids from the current body, and the face
+        // and its copy are found again by id: the face's own body must be
+        // current.
+        _AX_BODY* pzBody = nullptr;
+        if (ax_GetElementBody(pzFace, &pzBody) != 0 || pzBody == nullptr)
+            return ax_Fail(acName, 3, "ax_GetElementBody");
+        const StBodyCurrent zCurrent(reinterpret_cast<AX_ELEMENT*>(pzBody));
+        if (!zCurrent.Ok())
+            return ax_Fail(acName, 3, "ax_SetCurrentBody");
+        return st_RemoveDuplicateAreaImpl(pzFace, reinterpret_cast<AX_ELEMENT*>(pzBody));
+    });
 }
 
 int st_DivideFaceByEdge(AX_ELEMENT* pzFace, int m, AX_ELEMENT* const* apzChain, AX_ELEMENT* const apzEnd[2],

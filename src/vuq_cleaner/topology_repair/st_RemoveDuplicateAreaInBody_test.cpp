@@ -182,6 +182,18 @@ TEST_F(DuplicateAreaTest, WorksOnTheBodyGivenWhileAnotherIsCurrent)
     _AX_BODY* pzCurrent = nullptr;
     ASSERT_EQ(0, ax_GetCurrentBody(&pzCurrent));
     EXPECT_EQ(pzOther, pzCurrent);
+
+    // A trial that gives up (a triangle neighbour) leaves no copy behind.
+    NewCase();
+    duptest::FactoryFaces y(m_pShell);
+    AX_ELEMENT* pG = MakeF(y);
+    y.Face({1, 0, 0}, kX1, kY1, {{1, 0, 0}, {2, 0, 0}, {1, 1, 0}});
+    const Elements vBefore = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE);
+    ASSERT_EQ(0, ax_SetCurrentBody(pzOther));
+    ASSERT_EQ(0, st_RemoveDuplicateArea(pG));
+    EXPECT_EQ(0, TakeErrors());
+    EXPECT_EQ(vBefore, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE));
+    EXPECT_EQ(vOtherFaces, axtest::BrepListOf(pzOther, AX_LIST_BODY_FACE));
 }
 
 // Both chains that reach a later vertex of F over a notched square below it
