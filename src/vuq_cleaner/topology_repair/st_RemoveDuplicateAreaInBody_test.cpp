@@ -160,6 +160,7 @@ TEST_F(DuplicateAreaTest, WorksOnTheBodyGivenWhileAnotherIsCurrent)
     duptest::FactoryFaces z(m_pShell);
     AX_ELEMENT* pF = MakeF(z);
     AX_ELEMENT* pN = MakeRightSquare(z);
+    const int32_t iF = axtest::BrepIdOf(pF);
     _AX_BODY* pzGiven = m_pzBody;
     _AX_BODY* pzOther = NewBody();
     {
@@ -174,9 +175,10 @@ TEST_F(DuplicateAreaTest, WorksOnTheBodyGivenWhileAnotherIsCurrent)
     const Elements v = axtest::BrepListOf(pzGiven, AX_LIST_BODY_FACE);
     ASSERT_EQ(2u, v.size());
     EXPECT_TRUE(std::find(v.begin(), v.end(), pN) != v.end());
-    EXPECT_TRUE(std::find(v.begin(), v.end(), pF) == v.end());
-    for (AX_ELEMENT* p : v)
+    for (AX_ELEMENT* p : v) {
+        EXPECT_NE(iF, axtest::BrepIdOf(p));
         EXPECT_NEAR(1.0, duptest::FaceArea(p), 1e-9);
+    }
     EXPECT_EQ(2u, axtest::BrepFacesOfShell(m_pShell).size());
     EXPECT_EQ(vOtherFaces, axtest::BrepListOf(pzOther, AX_LIST_BODY_FACE));
     _AX_BODY* pzCurrent = nullptr;
