@@ -6,6 +6,7 @@
 #include "vuq_cleaner/preprocessing/ax_CalculateUVInBody.h"
 #include "vuq_cleaner/repair_steps/RepairStepTestSupport.h"
 #include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_list/ax_CurrentBody.h"
 
 #include <gtest/gtest.h>
 
@@ -178,6 +179,34 @@ TEST_F(TrimSuperfluousFreeEdgeTest, RunIsCutBackToTheNeighboursDiagonal)
     EXPECT_EQ(4u, BrepListOf(Body(), AX_LIST_BODY_FACE).size());
 }
 
+// The body given is trimmed while another body is current, which keeps its
+// elements and stays current.
+TEST_F(TrimSuperfluousFreeEdgeTest, TheBodyGivenIsTrimmedWhileAnotherIsCurrent)
+{
+    Build(DIAGONAL);
+    _AX_BODY* pzOther = NewBody();
+    {
+        BrepBodyBuilder b(pzOther);
+        AddCube(b);
+    }
+    auto Lists = [](_AX_BODY* pz) {
+        std::vector<Elements> vv;
+        for (int iList : {AX_LIST_BODY_VERTEX, AX_LIST_BODY_EDGE, AX_LIST_BODY_FACE, AX_LIST_BODY_SHELL})
+            vv.push_back(BrepListOf(pz, iList));
+        return vv;
+    };
+    const std::vector<Elements> vvOther = Lists(pzOther);
+    EXPECT_EQ(0, ax_TrimSuperfluousFreeEdgeInBody(Body(), 0.01));
+    EXPECT_TRUE(SameRing(LoopEdges(m_pFaceA), {m_e12, m_eNew, m_e41}));
+    EXPECT_EQ(2, FaceCount(m_eNew));
+    EXPECT_FALSE(HasEdgeId(m_iE23));
+    EXPECT_EQ(1u, BrepListOf(Body(), AX_LIST_BODY_SHELL).size());
+    EXPECT_EQ(vvOther, Lists(pzOther));
+    _AX_BODY* pzCurrent = nullptr;
+    ASSERT_EQ(0, ax_GetCurrentBody(&pzCurrent));
+    EXPECT_EQ(pzOther, pzCurrent);
+}
+
 TEST_F(TrimSuperfluousFreeEdgeTest, RunEdgeGoesWithTheInnerLoopsUseOfIt)
 {
     Build(DIAGONAL, true);
@@ -251,6 +280,7 @@ TEST_F(TrimSuperfluousFreeEdgeTest, BadInputIsRefusedAndChangesNothing)
     EXPECT_EQ(2, ax_TrimSuperfluousFreeEdgeInBody(Body(), -1.0));
     EXPECT_EQ(1, st_TrimSuperfluousFreeEdge(m_pFaceA, nullptr));
     EXPECT_EQ(11, ax_TrimSuperfluousFreeEdgeInFace(nullptr));
+    EXPECT_EQ(1, st_GetActualNumFaceRelatedToEdge(m_e23, nullptr));
     EXPECT_EQ(vEdge, BrepListOf(Body(), AX_LIST_BODY_EDGE));
     EXPECT_TRUE(SameRing(LoopEdges(m_pFaceA), {m_e12, m_e23, m_e34, m_e41}));
     double d = 0.0;

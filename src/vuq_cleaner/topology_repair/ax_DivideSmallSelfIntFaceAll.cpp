@@ -4,6 +4,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_cleaner/healing_driver/curves_surfaces/st_BodyCurrent.h"
 #include "vuq_cleaner/healing_driver/self_intersection/ax_CheckAndDivideSelfIntFace3.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_element/factory/ax_GetNonDegenUvcInLoop.h"
@@ -12,6 +13,7 @@
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_utility/ax_Memory.h"
+#include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_uv/ax_SetBoundaryFlagToUVCrv.h"
 
 #include <algorithm>
@@ -115,6 +117,10 @@ int st_DivideSmallSelfIntFace(AX_ELEMENT* pzFace)
 
 int ax_DivideSmallSelfIntFaceInBody(AX_ELEMENT* pzBody)
 {
+    // The division works in the current body.
+    const StBodyCurrent zCurrent(pzBody);
+    if (!zCurrent.Ok())
+        return ax_Fail("ax_DivideSmallSelfIntFaceInBody", AX_RC_INTERNAL, "ax_SetCurrentBody");
     return ax_DoForAllByTableCheckPB(pzBody, AX_LIST_BODY_FACE, st_DivideSmallSelfIntFace, AX_WALK_GO_ON, 0, 100);
 }
 

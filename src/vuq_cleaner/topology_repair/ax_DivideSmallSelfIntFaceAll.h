@@ -13,7 +13,8 @@
 // forbid-change mark.
 int st_DivideSmallSelfIntFace(AX_ELEMENT* pzFace);
 
-// Every face of the body (error mode 0, progress 0 to 100); the walk's code.
+// Every face of the body, made current meanwhile (error mode 0, progress 0
+// to 100); the walk's code, 99 when the body cannot be made current.
 int ax_DivideSmallSelfIntFaceInBody(AX_ELEMENT* pzBody);
 // Every loaded body of the current model; the visit's code.
 int ax_DivideSmallSelfIntFaceAll();

@@ -10,6 +10,7 @@
 
 #include "vuq_element/brep_edit/body_marks/ax_MarkFaceWithoutSelfIntersection.h"
 #include "vuq_element/factory/ax_HandleForbidChangeElement.h"
+#include "vuq_list/ax_CurrentBody.h"
 #include "testing/ErrorLogScope.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,25 @@ TEST_F(SmallSelfIntFaceTest, OnlyAFaceFoldedOntoOneOfItsCurvesIsDivided)
         }
         EXPECT_EQ(0, m_zLog.Count());
     }
+}
+
+// The body entry divides the folded face of the body it is given, also
+// while another body is current, and leaves that one current.
+TEST_F(SmallSelfIntFaceTest, TheBodyGivenIsDividedWhileAnotherIsCurrent)
+{
+    NewRings({{0, 0, 0}, {10, 0, 0}, {5, 0, 0}}, {{0, 1}, {1, 2}, {2, 0}}, {{{0, 1}, {1, 1}, {2, 1}}});
+    _AX_BODY* pzFolded = m_pzBody;
+    _AX_BODY* pzOther = NewBody();
+    axtest::BrepBodyBuilder b(pzOther);
+    axtest::AddCube(b);
+    const std::vector<AX_ELEMENT*> vOther = axtest::BrepListOf(pzOther, AX_LIST_BODY_FACE);
+    EXPECT_EQ(0, ax_DivideSmallSelfIntFaceInBody(reinterpret_cast<AX_ELEMENT*>(pzFolded)));
+    EXPECT_EQ(0, axtest::BrepCount(pzFolded, AX_LIST_BODY_FACE));
+    EXPECT_EQ(vOther, axtest::BrepListOf(pzOther, AX_LIST_BODY_FACE));
+    EXPECT_EQ(0, m_zLog.Count());
+    _AX_BODY* pzCurrent = nullptr;
+    ASSERT_EQ(0, ax_GetCurrentBody(&pzCurrent));
+    EXPECT_EQ(pzOther, pzCurrent);
 }
 
 TEST_F(SmallSelfIntFaceTest, ModelEntryAndAForbiddenFace)

@@ -73,6 +73,19 @@ TEST_F(DegenVertexStepTest, ThePoleVertexGoesBackOntoThePole)
     }
 }
 
+// The body given is refined while another body is current.
+TEST_F(DegenVertexStepTest, TheBodyGivenIsRefinedWhileAnotherIsCurrent)
+{
+    NewPushedPole();
+    _AX_BODY* pzSphere = m_pzBody;
+    _AX_BODY* pzOther = NewBody();
+    axtest::BrepBodyBuilder b(pzOther);
+    axtest::AddCube(b);
+    EXPECT_EQ(0, ax_RefineVertexCodOnDgnInBody(reinterpret_cast<AX_ELEMENT*>(pzSphere)));
+    EXPECT_LT(Dist(At(m_pPole), {0, 0, 1}), 1e-12);
+    EXPECT_EQ(0, m_zLog.Count());
+}
+
 TEST_F(DegenVertexStepTest, ACleanCubeStaysAsItWas)
 {
     m_pzBody = NewBody();

@@ -58,12 +58,11 @@ int st_ListOf(AX_ELEMENT* pParent, int iListType, Elements* pv)
 
 bool st_Has(const Elements& v, AX_ELEMENT* p) { return std::find(v.begin(), v.end(), p) != v.end(); }
 
-// One step of the path: the edge, the use it leaves from and the far vertex.
+// One step of the path: the edge, the vertex it leaves from and whether it
+// runs along the edge (connection 1).
 struct StPathStep {
-    AX_ELEMENT* pzVxe;
     AX_ELEMENT* pzEdge;
     AX_ELEMENT* pzFrom;
-    AX_ELEMENT* pzTo;
     int iConnection;
 };
 
@@ -77,10 +76,7 @@ struct StTrimSearch {
     std::vector<StPathStep> vPath;
     Elements vVisited;
     double adTol[3] = {};
-
 };
-
-int st_IsDegenUvc(AX_ELEMENT* pzUvc, int* pbDegen) { return ax_CheckUvcDegen(pzUvc, pbDegen); }
 
 // The actual face count of a uv-curve's edge, -1 when it cannot be read.
 int st_CountOfUvc(AX_ELEMENT* pzUvc, int* pn)
@@ -101,7 +97,7 @@ int st_FindRunStart(const Elements& vUvc, AX_ELEMENT** ppzStart)
     int iState = 0;
     auto fnTest = [&](AX_ELEMENT* pzUvc, bool* pbStop) -> int {
         int bDegen = 0;
-        if (st_IsDegenUvc(pzUvc, &bDegen) != 0)
+        if (ax_CheckUvcDegen(pzUvc, &bDegen) != 0)
             return ax_Fail(acName, 11, "ax_CheckUvcDegen");
         if (bDegen)
             return 0;
@@ -228,7 +224,7 @@ int st_TryUse(AX_ELEMENT* pzVxe, AX_ELEMENT* pzVertex, StTrimSearch* pz)
         if (bDup)
             return 0;
     }
-    pz->vPath.push_back({pzVxe, pzEdge, pzVertex, pzFar, iConnection});
+    pz->vPath.push_back({pzEdge, pzVertex, iConnection});
     if (pzFar == pz->pzTarget)
         return -1;
     const int iRc = st_SearchFrom(pzFar, pz);
@@ -422,9 +418,7 @@ int st_UpdateOuterLoop(AX_ELEMENT* pzLoop, AX_ELEMENT* pzLast, const std::vector
         Elements vOn;
         if (st_ListOf(pzEdge, AX_LIST_EDGE_UVC, &vOn) != 0)
             return ax_Fail(acName, 12, "ax_GetEdgeAllUvc");
-        // An edge the run passes twice goes with its last uv-curve.
-        if (std::find(it + 1, itEnd + 1, *it) != itEnd + 1)
-            continue;
+        // An edge the run passes again goes with its last uv-curve.
         bool bLater = false;
         for (AX_ELEMENT* pzOn : vOn)
             bLater = bLater || (pzOn != *it && std::find(it + 1, itEnd + 1, pzOn) != itEnd + 1);
@@ -474,6 +468,8 @@ int st_TrimBodyVisitor(AX_ELEMENT* pzBody, int64_t lData)
 int st_GetActualNumFaceRelatedToEdge(AX_ELEMENT* pzEdge, int* pnFace)
 {
     static const char* const acName = "st_GetActualNumFaceRelatedToEdge";
+    if (pnFace == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
     *pnFace = 0;
     Elements vUvc;
     if (st_ListOf(pzEdge, AX_LIST_EDGE_UVC, &vUvc) != 0)

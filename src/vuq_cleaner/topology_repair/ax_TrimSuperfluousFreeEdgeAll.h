@@ -19,7 +19,8 @@ int ax_TrimSuperfluousFreeEdgeInBody(AX_ELEMENT* pzBody, double dTolerance);
 int ax_TrimSuperfluousFreeEdgeInFace(AX_ELEMENT* pzFace);
 
 // The uv-curves of the edge, a uv-curve in an inner loop of a face whose
-// outer loop uses the edge as well not counted. 0; 11 to 14.
+// outer loop uses the edge as well not counted. 0; 1 a null count; 11 to
+// 14.
 int st_GetActualNumFaceRelatedToEdge(AX_ELEMENT* pzEdge, int* pnFace);
 
 // Per face of one walk: runs whose path repeats them wait for the second

@@ -11,6 +11,8 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_cleaner/healing_driver/curves_surfaces/st_BodyCurrent.h"
+#include "vuq_cleaner/topology_repair/st_DuplicateRemoval.h"
 #include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
 #include "vuq_element/brep_edit/add_copy/ax_CopyElementProperties.h"
 #include "vuq_element/brep_edit/add_copy/ax_PushBackUvc.h"
@@ -18,9 +20,9 @@
 #include "vuq_element/brep_edit/copy_combine/ax_CopyVolume.h"
 #include "vuq_element/brep_edit/copy_combine/ax_TreatAttribute.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetUvcInfoInLoop.h"
 #include "vuq_element/brep_edit/create_delete/ax_deluvc.h"
-#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_element/brep_edit/face_geometry/ax_dlfcal.h"
 #include "vuq_element/factory/ax_CollectVerticesInLoop.h"
 #include "vuq_element/factory/ax_GetNonDegenUvcInLoop.h"
@@ -44,9 +46,6 @@
 #include <vector>
 
 namespace {
-
-// The meshes the pieces and the neighbour are compared by.
-const double g_adAreaMeshTol[2] = {5.0, 10.0};
 
 void st_LogDelete(const char* acName, AX_ELEMENT* pzFace)
 {
@@ -96,10 +95,11 @@ struct StSamples {
     }
 };
 
-// What a face's search holds: the trial copy by id and the pieces not yet
-// handed to the body, deleted on every way out.
+// What a face's search holds: the face's body, the trial copy by id and the
+// pieces not yet handed to the body, deleted on every way out.
 struct StAreaWork {
     static constexpr const char* acName = "st_RemoveDuplicateArea";
+    AX_ELEMENT* pzBody = nullptr;
     AX_ELEMENT* apzPiece[2] = {nullptr, nullptr};
     int32_t iCopyId = 0;
     bool bCopy = false;
@@ -114,9 +114,7 @@ struct StAreaWork {
             p = nullptr;
         }
         if (bCopy) {
-            AX_ELEMENT* pzCopy = nullptr;
-            if (ax_cmoxid(iCopyId, &pzCopy) == 0 && pzCopy != nullptr)
-                st_LogDelete(acName, pzCopy);
+            st_LogDelete(acName, st_FindInBody(pzBody, AX_TYPE_FACE, iCopyId));
             bCopy = false;
         }
     }
@@ -235,11 +233,11 @@ int st_WalkChain(StAreaWork& w, const double adTol[3], double dTol, AX_ELEMENT* 
     return 0;
 }
 
-int st_RemoveDuplicateAreaImpl(AX_ELEMENT* pzFace)
+// pzBody is the face's, current until the work is cleaned up.
+int st_RemoveDuplicateAreaImpl(AX_ELEMENT* pzFace, AX_ELEMENT* pzBody)
 {
     StAreaWork w;
-    if (pzFace == nullptr)
-        return w.Fail(3, "NULL pointer");
+    w.pzBody = pzBody;
     double adTol[3] = {0, 0, 0};
     if (ax_GetTol(adTol) != 0)
         return w.Fail(1, "ax_GetTol");
@@ -308,7 +306,8 @@ int st_RemoveDuplicateAreaImpl(AX_ELEMENT* pzFace)
     int iDuplicate = -1;
     for (int p = 0; p < 2 && iDuplicate < 0; ++p) {
         int bDuplicate = 0;
-        if (ax_CheckFacesDuplicateByMesh(g_adAreaMeshTol, 1, &w.apzPiece[p], 1, &pzNeighbour, dTol, &bDuplicate) != 0)
+        if (ax_CheckFacesDuplicateByMesh(g_adDuplicateMeshTol, 1, &w.apzPiece[p], 1, &pzNeighbour, dTol,
+                                         &bDuplicate) != 0)
             return w.Fail(43, "ax_CheckFacesDuplicateByMesh");
         if (bDuplicate != 0)
             iDuplicate = p;
@@ -349,8 +348,8 @@ int st_RemoveDuplicateAreaImpl(AX_ELEMENT* pzFace)
     if (ax_delfac(0, pzDuplicate) != 0)
         return w.Fail(62, "ax_delfac");
     w.apzPiece[1 - iDuplicate] = nullptr;
-    AX_ELEMENT* pzOld = nullptr;
-    if (ax_cmoxid(iFaceId, &pzOld) != 0 || pzOld == nullptr || ax_dlfcal(0, pzOld) != 0)
+    AX_ELEMENT* pzOld = st_FindInBody(w.pzBody, AX_TYPE_FACE, iFaceId);
+    if (pzOld == nullptr || ax_dlfcal(0, pzOld) != 0)
         ax_ErrorClear(w.acName, 0, "ax_dlfcal", __FILE__, __LINE__);
     return 0;
 }
@@ -439,7 +438,21 @@ int st_RemoveDuplicateAreaInBody(AX_ELEMENT* pzBody)
 
 int st_RemoveDuplicateArea(AX_ELEMENT* pzFace)
 {
-    return KXU_GUARD_RC("st_RemoveDuplicateArea", 99, [&] { return st_RemoveDuplicateAreaImpl(pzFace); });
+    static const char* const acName = "st_RemoveDuplicateArea";
+    return KXU_GUARD_RC(acName, 99, [&] {
+        if (pzFace == nullptr)
+            return ax_Fail(acName, 3, "NULL pointer");
+        // New elements take their ids from the current body, and the face
+        // and its copy are found again by id: the face's own body must be
+        // current.
+        _AX_BODY* pzBody = nullptr;
+        if (ax_GetElementBody(pzFace, &pzBody) != 0 || pzBody == nullptr)
+            return ax_Fail(acName, 3, "ax_GetElementBody");
+        const StBodyCurrent zCurrent(reinterpret_cast<AX_ELEMENT*>(pzBody));
+        if (!zCurrent.Ok())
+            return ax_Fail(acName, 3, "ax_SetCurrentBody");
+        return st_RemoveDuplicateAreaImpl(pzFace, reinterpret_cast<AX_ELEMENT*>(pzBody));
+    });
 }
 
 int st_DivideFaceByEdge(AX_ELEMENT* pzFace, int m, AX_ELEMENT* const* apzChain, AX_ELEMENT* const apzEnd[2],

@@ -11,10 +11,11 @@
 // deleted on the way are skipped. The walk's code.
 int st_RemoveDuplicateAreaInBody(AX_ELEMENT* pzBody);
 
-// One face: at most the first chain found is used. 0; 1 ax_GetTol; 2 model
-// tolerance 6; 3 the outer loop; 4 its vertices; 5 its edges; 11 to 26 the
-// chain search; 31, 32 the inside test; 41 to 43 the trial division and
-// duplicate test; 51 to 53 the contact test; 61, 62 the real division.
+// One face, its body made current meanwhile: at most the first chain found
+// is used. 0; 1 ax_GetTol; 2 model tolerance 6; 3 the face's body or its
+// outer loop; 4 its vertices; 5 its edges; 11 to 26 the chain search; 31,
+// 32 the inside test; 41 to 43 the trial division and duplicate test; 51 to
+// 53 the contact test; 61, 62 the real division.
 int st_RemoveDuplicateArea(AX_ELEMENT* pzFace);
 
 // Splits a face along a chain of m UV curves of a neighbour, in the

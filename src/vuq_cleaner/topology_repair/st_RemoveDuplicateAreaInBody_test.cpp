@@ -10,6 +10,7 @@
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_element/factory/ax_CollectVerticesInLoop.h"
 #include "vuq_topology/face_shell_check/DuplicateFaceTestSupport.h"
+#include "vuq_list/ax_CurrentBody.h"
 #include "vuq_utility/KutAxBlock.h"
 
 #include "mox_utility/base/KxuErrorLog.h"
@@ -149,6 +150,52 @@ TEST_F(DuplicateAreaTest, RemovesTheHalfThatLiesOnTheNeighbour)
         EXPECT_EQ(0, TakeErrors());
         EXPECT_EQ(2u, Faces().size());
     }
+}
+
+// The body entry works on the body it is given, also while another body is
+// current: F goes from its own body, the trial copies leave nothing behind,
+// and the current body is left as it was.
+TEST_F(DuplicateAreaTest, WorksOnTheBodyGivenWhileAnotherIsCurrent)
+{
+    duptest::FactoryFaces z(m_pShell);
+    AX_ELEMENT* pF = MakeF(z);
+    AX_ELEMENT* pN = MakeRightSquare(z);
+    const int32_t iF = axtest::BrepIdOf(pF);
+    _AX_BODY* pzGiven = m_pzBody;
+    _AX_BODY* pzOther = NewBody();
+    {
+        axtest::BrepBodyBuilder b(pzOther);
+        axtest::AddCube(b);
+    }
+    const Elements vOtherFaces = axtest::BrepListOf(pzOther, AX_LIST_BODY_FACE);
+
+    ASSERT_EQ(0, st_RemoveDuplicateAreaInBody(reinterpret_cast<AX_ELEMENT*>(pzGiven)));
+    EXPECT_EQ(0, TakeErrors());
+
+    const Elements v = axtest::BrepListOf(pzGiven, AX_LIST_BODY_FACE);
+    ASSERT_EQ(2u, v.size());
+    EXPECT_TRUE(std::find(v.begin(), v.end(), pN) != v.end());
+    for (AX_ELEMENT* p : v) {
+        EXPECT_NE(iF, axtest::BrepIdOf(p));
+        EXPECT_NEAR(1.0, duptest::FaceArea(p), 1e-9);
+    }
+    EXPECT_EQ(2u, axtest::BrepFacesOfShell(m_pShell).size());
+    EXPECT_EQ(vOtherFaces, axtest::BrepListOf(pzOther, AX_LIST_BODY_FACE));
+    _AX_BODY* pzCurrent = nullptr;
+    ASSERT_EQ(0, ax_GetCurrentBody(&pzCurrent));
+    EXPECT_EQ(pzOther, pzCurrent);
+
+    // A trial that gives up (a triangle neighbour) leaves no copy behind.
+    NewCase();
+    duptest::FactoryFaces y(m_pShell);
+    AX_ELEMENT* pG = MakeF(y);
+    y.Face({1, 0, 0}, kX1, kY1, {{1, 0, 0}, {2, 0, 0}, {1, 1, 0}});
+    const Elements vBefore = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE);
+    ASSERT_EQ(0, ax_SetCurrentBody(pzOther));
+    ASSERT_EQ(0, st_RemoveDuplicateArea(pG));
+    EXPECT_EQ(0, TakeErrors());
+    EXPECT_EQ(vBefore, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE));
+    EXPECT_EQ(vOtherFaces, axtest::BrepListOf(pzOther, AX_LIST_BODY_FACE));
 }
 
 // Both chains that reach a later vertex of F over a notched square below it
