@@ -170,4 +170,15 @@ TEST_F(ShortUv3dTest, UvGeometryIsMadeFirstWhenAsked)
     EXPECT_TRUE(HasUv(m_pFace));
 }
 
+// The edge is found again in the face's body while another body is current.
+TEST_F(ShortUv3dTest, UvGeometryIsMadeFirstInABodyThatIsNotCurrent)
+{
+    RemoveUv(m_pFace);
+    ASSERT_NE(nullptr, NewRecordBody());
+    double dGap = -1;
+    EXPECT_EQ(0, ax_CheckUv3dGapBetweenUvc(m_adTol, 1e-3, 0, 1, m_vUvc[1], m_vUvc[3], &dGap, nullptr));
+    EXPECT_NEAR(0.0, dGap, m_adTol[0]);
+    EXPECT_TRUE(HasUv(m_pFace));
+}
+
 } // namespace

@@ -2,7 +2,8 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
-#include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
+#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_geometry/interface/fitting/gm_CalcDistBetweenTwoNbc3.h"
@@ -26,13 +27,16 @@ const char* const NAME = "ax_CheckUv3dGapBetweenUvc";
 // Recomputes the faces of UV curves without UV geometry. That may replace
 // UV curve elements and free the handles given, so the edge is found again
 // by its id and each UV curve among the edge's by its element id; the
-// handles are renewed from there.
+// handles are renewed from there. The edge is searched in its own body,
+// which need not be the current one.
 int st_PrepareUv(const double adTol[3], AX_ELEMENT*& pzUvc1, AX_ELEMENT*& pzUvc2)
 {
     AX_ELEMENT* pzEdge = nullptr;
+    _AX_BODY* pzBody = nullptr;
     int32_t iEdgeId = 0, aiUvcId[2] = {0, 0};
     if (ax_GetUvcEdge(pzUvc1, &pzEdge) != 0 || pzEdge == nullptr || ax_getidx(pzEdge, &iEdgeId) != 0 ||
-        ax_getidx(pzUvc1, &aiUvcId[0]) != 0 || ax_getidx(pzUvc2, &aiUvcId[1]) != 0)
+        ax_getidx(pzUvc1, &aiUvcId[0]) != 0 || ax_getidx(pzUvc2, &aiUvcId[1]) != 0 ||
+        ax_GetElementBody(pzEdge, &pzBody) != 0 || pzBody == nullptr)
         return ax_Fail(NAME, 50, "ax_GetUvcEdge");
     std::vector<int32_t> viFace;
     for (AX_ELEMENT* pzUvc : {pzUvc1, pzUvc2}) {
@@ -67,8 +71,10 @@ int st_PrepareUv(const double adTol[3], AX_ELEMENT*& pzUvc1, AX_ELEMENT*& pzUvc2
         }
     }
     pzUvc1 = pzUvc2 = nullptr; // possibly freed
-    if (ax_ckegid(iEdgeId, &pzEdge) != 0 || pzEdge == nullptr)
-        return ax_Fail(NAME, 52, "ax_ckegid");
+    if (ax_SearchElementByIdInBody(pzBody, static_cast<char>(AX_TYPE_EDGE), iEdgeId,
+                                   &pzEdge) != 0 ||
+        pzEdge == nullptr)
+        return ax_Fail(NAME, 52, "ax_SearchElementByIdInBody");
     int n = 0;
     AX_ELEMENT** apz = nullptr;
     if (ax_GetAllElement(pzEdge, AX_LIST_EDGE_UVC, &n, &apz) != 0)
