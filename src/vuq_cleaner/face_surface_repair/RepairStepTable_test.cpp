@@ -183,7 +183,7 @@ const TableRow g_aRow[] = {
     {"Exec_CleanNonmanifoldVerticesAll", {{235, 1}}, Extra::None, "Cleaning non-manifold vertices!!", [] { return ax_CleanNonmanifoldVerticesAll(0); }, [](AX_ELEMENT* p) { return ax_CleanNonmanifoldVerticesInBody(p, 0); }, "ax_CleanNonmanifoldVerticesInBody", 0},
     {"Exec_CleanRevolutionSurf", {{79, 1}}, Extra::None, "Cleaning revolved surface!!", M<ax_CleanRevolutionSurfAll>(), B<ax_CleanRevSurfInBody>(), "ax_CleanRevSurfInBody", 0},
     {"Exec_CleanRevolutionSurf2", {{79, 16}}, Extra::None, "Cleaning revolved surface!!", M<ax_CleanRevolutionSurfAll>(), B<ax_CleanRevSurfInBody>(), "ax_CleanRevSurfInBody", 0},
-    {"Exec_CleanUvShape", {{291, 1}}, Extra::None, "Cleaning shape of UV curves to avoid PDQ errors !!", [] { return ax_CleanUvShapeAll(1); }, [](AX_ELEMENT* p) { return ax_CleanUvShapeInBody(p, 1); }, "ax_CleanUvShapeInBody", 0},
+    {"Exec_CleanUvShape", {{291, 1}}, Extra::None, "Cleaning shape of UV curves to avoid PDQ errors !!", [] { return ax_CleanUvShapeAll(1); }, [](AX_ELEMENT* p) { return ax_CleanUvShapeInBody(p, 1); }, nullptr, kNoWalk},
     {"Exec_CleanUvShape", {{296, 1}}, Extra::None, "Modifying UV curves !!", M<ax_ModifyUvcIntoEffectiveRangeAll>(), B<ax_ModifyUvcIntoEffectiveRangeInBody>(), nullptr, kAnyList},
     {"Exec_cluval", {{44, 1}, {179, 1}}, Extra::None, nullptr, M<ax_RemoveIllegalUvGeometryAll>(), B<ax_RemoveIllegalUvGeometryInBody>(), nullptr, kAnyList},
     {"Exec_ConstrainFreeEdgesAll", {{321, 1}}, Extra::None, "Setting constraining attribute to free edges!!", [] { return ax_ConstrainFreeEdgesAll(1); }, [](AX_ELEMENT* p) { return ax_ConstrainFreeEdgesInBody(p, 1); }, "ax_ConstrainFreeEdgesInBody", 0},

@@ -5,19 +5,15 @@
 // that stays inside while one control point sticks out by 0.08.
 #include "vuq_cleaner/face_surface_repair/ax_ExtendSurfWithUvcCptOutRangeInBody.h"
 
-#include "vuq_cleaner/repair_steps/st_UvcStepTestSupport.h"
+#include "vuq_cleaner/face_surface_repair/UvRangeTestSupport.h"
 #include "vuq_heal/primitives/fixtures/HealFixtureTestSupport.h"
 
-#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_check/items/ax_CheckUvcShortSegment.h"
-#include "vuq_element/brep_edit/body_marks/ax_ReplaceSurfaceGeometry.h"
 #include "vuq_element/heal_helper/ax_MarkForbidChangeFace.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_uv/ax_CreateUVCurveOnFaces.h"
 
-#include "nurbs/ac/ac_curve.h"
-#include "nurbs/nf/nf_eval.h"
 #include "nurbs/zb/er_stack.h"
 
 #include <gtest/gtest.h>
@@ -35,75 +31,21 @@ protected:
     AX_ELEMENT* Body() const { return reinterpret_cast<AX_ELEMENT*>(m_pzBody); }
     AX_ELEMENT* Top() const { return m_zCube.vFace.at(1); }
 
-    static NF_SURFACE* SurfaceOf(AX_ELEMENT* pFace)
-    {
-        NF_SURFACE* pz = nullptr;
-        EXPECT_EQ(0, ax_GetFaceSurfGeometryPtr(pFace, &pz));
-        return pz;
-    }
+    static NF_SURFACE* SurfaceOf(AX_ELEMENT* pFace) { return uvrangetest::SurfaceOf(pFace); }
+    static std::array<double, 3> At(const NF_SURFACE* pz, double u, double v) { return uvrangetest::At(pz, u, v); }
+    static int OutOfRange(AX_ELEMENT* pFace, double dBy = 1e-9) { return uvrangetest::OutOfRange(pFace, dBy); }
 
-    static std::array<double, 3> At(const NF_SURFACE* pz, double u, double v)
-    {
-        const ZB_TOL zTol{1e-7, 1e-14, 1e-4};
-        std::array<double, 3> p{};
-        EXPECT_EQ(0, nfGtPtVc(&zTol, 0, u, v, pz, p.data(), nullptr, nullptr));
-        return p;
-    }
-
-    // The top plane o + u du + v dv cut back to u in [0, kCut], with the
-    // same parametrisation, its UV curves kept.
+    // The top plane cut back to u in [0, kCut], its UV curves kept.
     void CutTop()
     {
         CleanCube();
-        const NF_SURFACE* pzOld = SurfaceOf(Top());
-        ASSERT_NE(nullptr, pzOld);
-        std::vector<double> vd;
-        for (const double u : {0.0, kCut})
-            for (const double v : {0.0, 1.0}) {
-                const std::array<double, 3> p = At(pzOld, u, v);
-                vd.insert(vd.end(), {p[0], p[1], p[2], 1.0});
-            }
-        const double adU[4] = {0, 0, kCut, kCut}, adV[4] = {0, 0, 1, 1};
-        NF_SURFACE* pz = nullptr;
-        ASSERT_EQ(0, nfStNURB(2, 2, 2, 2, vd.data(), adU, adV, &pz));
-        pz->uratflg = pz->vratflg = 0;
-        pz->uclsflg = pz->vclsflg = 0;
-        pz->upolflg = pz->vpolflg = 0;
-        AX_ELEMENT* pSurface = nullptr;
-        ASSERT_EQ(0, ax_GetTSurSurface(m_zCube.vTSur.at(1), &pSurface));
-        ASSERT_EQ(0, ax_UpdateSurfGeometry2(pSurface, pz, AX_UV_MODE_KEEP));
-        nfFreNbf(&pz);
+        uvrangetest::CutInU(Top(), kCut);
         ASSERT_GT(OutOfRange(Top()), 0);
     }
 
     // The UV-curve computation leaves its gap records on the faces; made
     // beforehand, a step that changes nothing leaves the archive as it was.
     void ComputeUvCurves() const { ASSERT_EQ(0, ax_CreateUVCurveInBody(m_pzBody)); }
-
-    // The UV curves of the face's loops whose control points pass its
-    // surface's range by more than dBy.
-    static int OutOfRange(AX_ELEMENT* pFace, double dBy = 1e-9)
-    {
-        const NF_SURFACE* pzSurface = SurfaceOf(pFace);
-        double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
-        EXPECT_EQ(0, gm_GetSurfParamRange(pzSurface, &u0, &u1, &v0, &v1));
-        int n = 0;
-        for (AX_ELEMENT* pLoop : axtest::BrepListOf(pFace, AX_LIST_FACE_LOOP))
-            for (AX_ELEMENT* pUvc : axtest::BrepListOf(pLoop, AX_LIST_LOOP_UVC)) {
-                const NW_CURVE* pz = axtest::TwoDOf(pUvc);
-                if (pz == nullptr)
-                    continue;
-                bool bOut = false;
-                for (int i = 0; i < pz->ncpnt; ++i) {
-                    double p[3] = {0, 0, 0};
-                    EXPECT_EQ(0, ac_GetNbcCptOrd(1e-14, pz, i, p));
-                    const double u = p[0], v = p[1];
-                    bOut = bOut || u < u0 - dBy || u > u1 + dBy || v < v0 - dBy || v > v1 + dBy;
-                }
-                n += bOut ? 1 : 0;
-            }
-        return n;
-    }
 
     // The UV curve of the top face that runs along the side of the given
     // corner points (in either sense).
@@ -210,20 +152,8 @@ TEST_F(UvcOutOfRangeTest, RefusedExtensionLeavesTheSurfaceAsItWas)
 {
     CleanCube();
     const NF_SURFACE* pzOld = SurfaceOf(Top());
-    std::vector<double> vd;
-    const std::array<double, 3> a = At(pzOld, 0, 0), b = At(pzOld, 0, 1), c = At(pzOld, kCut, 0.5);
-    for (const auto& p : {a, b, c, c})
-        vd.insert(vd.end(), {p[0], p[1], p[2], 1.0});
-    const double adU[4] = {0, 0, kCut, kCut}, adV[4] = {0, 0, 1, 1};
-    NF_SURFACE* pz = nullptr;
-    ASSERT_EQ(0, nfStNURB(2, 2, 2, 2, vd.data(), adU, adV, &pz));
-    pz->uratflg = pz->vratflg = 0;
-    pz->uclsflg = pz->vclsflg = 0;
-    pz->upolflg = pz->vpolflg = 0;
-    AX_ELEMENT* pSurface = nullptr;
-    ASSERT_EQ(0, ax_GetTSurSurface(m_zCube.vTSur.at(1), &pSurface));
-    ASSERT_EQ(0, ax_UpdateSurfGeometry2(pSurface, pz, AX_UV_MODE_KEEP));
-    nfFreNbf(&pz);
+    const std::array<double, 3> c = At(pzOld, kCut, 0.5);
+    uvrangetest::GiveBilinear(m_zCube.vTSur.at(1), {At(pzOld, 0, 0), At(pzOld, 0, 1), c, c}, kCut);
     const axtest::GeometrySnapshot zSurface = axtest::SnapSurface(SurfaceOf(Top()));
     AX_ELEMENT* pTSur = nullptr;
     ASSERT_EQ(0, ax_GetFaceTSur(Top(), &pTSur));

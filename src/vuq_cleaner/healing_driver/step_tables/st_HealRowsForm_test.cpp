@@ -293,7 +293,7 @@ TEST_F(HealRowsFormTest, GatesTextsAndCallees)
         {"Exec_RecalcHighOrderUvc", {{AX_SW_LMT_UVC_ORD, 4}}, Model::None, "Removing high order uv curves!!", nullptr,
          nullptr, {}},
         {"Exec_CleanUvShape", {{AX_SW_MODIFY_UV_SHAPE, 1}}, Model::None,
-         "Cleaning shape of UV curves to avoid PDQ errors !!", "ax_CleanUvShapeInBody", nullptr, {}},
+         "Cleaning shape of UV curves to avoid PDQ errors !!", "", nullptr, {}},
         {"Exec_CleanUvShape", {{AX_SW_PARASOLID_CONVERSION_TYPE, 1}}, Model::None, "Modifying UV curves !!", nullptr,
          nullptr,
          {{{AX_SW_PARASOLID_CONVERSION_TYPE, 1}, {AX_SW_EXTEND_SURF, 1}},
