@@ -292,4 +292,27 @@ TEST_F(CleanUvShapeTest, FacesOutOfRangeAreExtendedWhenTheSwitchIsSet)
     }
 }
 
+// The loop pass (flag 8): the looping cubic makes the top loop cross
+// itself in UV-3D (check 193) while its edges do not (check 111); the
+// loop's UV curves are recalculated onto the edges for conversion type 2
+// only.
+TEST_F(CleanUvShapeTest, LoopCrossingInUv3dIsRecalculatedForConversionType2)
+{
+    for (const int iType : {0, 2}) {
+        SCOPED_TRACE(iType);
+        CleanCube();
+        Give(4, {0, 0, 0, 0, 1, 1, 1, 1}, {{0, 0}, {1.3, 0.3}, {-0.3, 0.3}, {1, 0}});
+        AX_ELEMENT* pLoop = axtest::BrepListOf(Top(), AX_LIST_FACE_LOOP).at(0);
+        unsigned bFound = 0;
+        ASSERT_EQ(0, ck_CheckLoopSelfIntersectWithUv3d(pLoop, 0.01, &bFound));
+        ASSERT_EQ(1u, bFound);
+        const StSwitchOverride zType(AX_SW_PARASOLID_CONVERSION_TYPE, iType);
+        ASSERT_EQ(0, ax_CleanUvShapeInFace(Top(), AX_UV_SHAPE_LOOP_SELF_INT));
+        EXPECT_EQ(iType == 2, axtest::FaceUvcsLieOnEdges(m_zCube, Top(), 1e-6));
+        ASSERT_EQ(0, ck_CheckLoopSelfIntersectWithUv3d(pLoop, 0.01, &bFound));
+        EXPECT_EQ(iType == 2 ? 0u : 1u, bFound);
+        erClear();
+    }
+}
+
 }  // namespace
