@@ -255,9 +255,6 @@ int st_ModifyUvcCptOutRangeByInsKnot(AX_ELEMENT* pzUvc, int64_t lAllowed)
     if (r.u0 - adTol[1] > adMin[0] || r.v0 - adTol[1] > adMin[1] || adMax[0] > r.u1 + adTol[1] ||
         adMax[1] > r.v1 + adTol[1])
         return 0;
-    int n = 0;
-    if (const int iRc = ac_GetNbcNumCpt(pz2D, &n))
-        return st_StepFail(acName, 20, iRc, "ac_GetNbcNumCpt");
     CurveHolder azCandidate[ST_CANDIDATES];
     for (int iRound = 0; iRound < ST_MAX_INSERT_ROUNDS; ++iRound) {
         double t = 0.0;
