@@ -114,6 +114,10 @@ int ck_GetErrorInfoVolumeEntirelyNarrow(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzVolu
 int ck_SetErrorUv3dMaxNumSeg(AX_ELEMENT* pzUvc, AX_ELEMENT** ppzAttr);
 int ck_GetErrorInfoUv3dMaxNumSeg(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzUvc, int* pnSeg);
 
+// 203 UV curve whose UV-3D curve crosses itself: related to the UV curve.
+int ck_SetErrorUv3dSelfInt(AX_ELEMENT* pzUvc, AX_ELEMENT** ppzAttr);
+int ck_GetErrorInfoUv3dSelfInt(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzUvc);
+
 // The identification of the UV curve's edge or face (ax_GetIdentification)
 // into a buffer of AX_IDENTIFICATION_SIZE bytes; "" when it has none. 0; 99
 // for a null argument, no edge or face, or a failure to read it (logged).

@@ -241,6 +241,7 @@ std::vector<CkRecordLayout> MakeTable()
 
     v.push_back(On(AX_CHECK_EDGE_ANALYTIC, "ck_SetErrorEdgeAnalytic", "ck_GetErrorInfoEdgeAnalytic", AX_TYPE_EDGE));
     v.push_back(On(AX_CHECK_FACE_ANALYTIC, "ck_SetErrorFaceAnalytic", "ck_GetErrorInfoFaceAnalytic", AX_TYPE_FACE));
+    v.push_back(On(AX_CHECK_UV3D_SELF_INT, "ck_SetErrorUv3dSelfInt", "ck_GetErrorInfoUv3dSelfInt", AX_TYPE_UVCRV));
     v.push_back(On(AX_CHECK_CURVE_LINEAR_HIGH_DEGREE, "ck_SetErrorCurveLinearHighDegree",
                    "ck_GetErrorInfoCurveLinearHighDegree", AX_TYPE_EDGE));
     v.push_back(NullAttribute(On(AX_CHECK_UV3D_MAX_NUM_SEG, "ck_SetErrorUv3dMaxNumSeg",
