@@ -333,6 +333,48 @@ TEST_F(StitchAllWithTolInBodyTest, PlainRunAndFreeEdgeCount)
     EXPECT_EQ(1, TakeErrors());
 }
 
+// Faces that already share their edges but lie in two open shells: a run
+// joins the shells into one, which then reads closed.
+TEST_F(StitchAllWithTolInBodyTest, ARunJoinsShellsThatShareAnEdge)
+{
+    m_pzBody = NewBody();
+    BrepBodyBuilder b(m_pzBody);
+    AX_ELEMENT* apShell[2] = {b.AddShell(b.AddVolume()), b.AddShell(b.AddVolume())};
+    for (AX_ELEMENT* pShell : apShell)
+        ASSERT_EQ(0, ax_SetShellOpenClose(pShell, 0));
+    AX_ELEMENT* v[8];
+    const BrepPoint3 aCorner[8] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},
+                                   {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
+    for (int i = 0; i < 8; ++i)
+        v[i] = b.AddVertex(aCorner[i]);
+    AX_ELEMENT* e[12];
+    for (int i = 0; i < 4; ++i) {
+        e[i] = b.AddLineEdge(v[i], v[(i + 1) % 4]);
+        e[4 + i] = b.AddLineEdge(v[4 + i], v[4 + (i + 1) % 4]);
+        e[8 + i] = b.AddLineEdge(v[i], v[4 + i]);
+    }
+    // Bottom, front and left in the first shell; top, right and back in the
+    // second.
+    b.AddPlanarFace(apShell[0], {{e[3], -1}, {e[2], -1}, {e[1], -1}, {e[0], -1}});
+    b.AddPlanarFace(apShell[1], {{e[4], 1}, {e[5], 1}, {e[6], 1}, {e[7], 1}});
+    b.AddPlanarFace(apShell[0], {{e[0], 1}, {e[9], 1}, {e[4], -1}, {e[8], -1}});
+    b.AddPlanarFace(apShell[1], {{e[1], 1}, {e[10], 1}, {e[5], -1}, {e[9], -1}});
+    b.AddPlanarFace(apShell[1], {{e[2], 1}, {e[11], 1}, {e[6], -1}, {e[10], -1}});
+    b.AddPlanarFace(apShell[0], {{e[3], 1}, {e[8], 1}, {e[7], -1}, {e[11], -1}});
+    ASSERT_EQ((std::map<size_t, size_t>{{2, 12}}), EdgeUses());
+
+    EXPECT_EQ(0, st_StitchFreeEdgeInBody2(Body(), 1, 0));
+    EXPECT_EQ(0, TakeErrors());
+    const std::vector<AX_ELEMENT*> vShell = BrepListOf(m_pzBody, AX_LIST_BODY_SHELL);
+    ASSERT_EQ(1u, vShell.size());
+    EXPECT_EQ(6u, BrepListOf(vShell[0], AX_LIST_SHELL_TFACE).size());
+    int iStored = -1;
+    ASSERT_EQ(0, ax_GetShellOpenClose(vShell[0], &iStored));
+    EXPECT_EQ(1, iStored);
+    EXPECT_TRUE(CheckClosedShell(m_pzBody));
+    EXPECT_EQ(12, BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+}
+
 // The model entries stitch every body.
 TEST_F(StitchAllWithTolInBodyTest, ModelEntriesStitchEveryBody)
 {
