@@ -375,6 +375,29 @@ TEST_F(StitchAllWithTolInBodyTest, ARunJoinsShellsThatShareAnEdge)
     EXPECT_EQ(12, BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
 }
 
+// A strip narrower than the tolerance between two squares, each face with
+// edges of its own: the strip goes and the squares share their side.
+TEST_F(StitchAllWithTolInBodyTest, ASliverBesideTheFreeEdgesGoes)
+{
+    m_pzBody = NewBody();
+    BrepBodyBuilder b(m_pzBody);
+    AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+    for (const auto& x : {std::array<double, 2>{0.0, 1.0}, {1.0, 1.004}, {1.004, 2.0}}) {
+        AX_ELEMENT* v[4] = {b.AddVertex({x[0], 0, 0}), b.AddVertex({x[1], 0, 0}), b.AddVertex({x[1], 1, 0}),
+                            b.AddVertex({x[0], 1, 0})};
+        std::vector<BrepEdgeUse> vUses;
+        for (int i = 0; i < 4; ++i)
+            vUses.push_back({b.AddLineEdge(v[i], v[(i + 1) % 4]), 1});
+        b.AddPlanarFace(pShell, vUses);
+    }
+    EXPECT_EQ(0, ax_StitchAllWithTolInBody(Body(), kTol0, 0));
+    TakeErrors();
+    EXPECT_EQ(2, BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+    EXPECT_EQ((std::map<size_t, size_t>{{1, 6}, {2, 1}}), EdgeUses());
+    EXPECT_EQ(6, BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+    EXPECT_TRUE(CheckBodyTopology(m_pzBody, false));
+}
+
 // The model entries stitch every body.
 TEST_F(StitchAllWithTolInBodyTest, ModelEntriesStitchEveryBody)
 {
