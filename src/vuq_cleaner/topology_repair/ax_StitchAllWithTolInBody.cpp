@@ -798,6 +798,8 @@ int st_Stitch(AX_ELEMENT* pzBody, double x, int bAllEdges)
     if (pzModel == nullptr)
         return ax_Fail(NAME, 1, "NULL pointer");
     const StBodyCurrent zCurrent(pzBody);
+    if (!zCurrent.Ok())
+        return ax_Fail(NAME, 1, "ax_SetCurrentBody");
     const StSwitchOverride zFitVertex(AX_SW_FIT_VTX_ON_DGN, 1);
     vuq::KevAutoRestoreTolerance zTolerances(false);
     const StVertexFitTolerances zVertexFit(pzModel);
@@ -932,6 +934,8 @@ int st_StitchFreeEdgeInBody2(AX_ELEMENT* pzBody, int iMergeOption, int bAllEdges
         if (pzBody == nullptr)
             return ax_Fail(RUN, 1, "NULL pointer");
         const StBodyCurrent zCurrent(pzBody);
+        if (!zCurrent.Ok())
+            return ax_Fail(RUN, 1, "ax_SetCurrentBody");
         return st_StitchRun(pzBody, iMergeOption, bAllEdges);
     });
 }
