@@ -1,43 +1,66 @@
 #include "vuq_cleaner/topology_repair/ax_StitchAllWithTol.h"
 
 #include "mox_utility/base/KxuGuard.h"
+#include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_cleaner/topology_repair/ax_StitchAllWithTolInBody.h"
 #include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
-#include <cstring>
-
 namespace {
 
-// The tolerance travels bit for bit in the walk's user data.
-int64_t st_PackTolerance(double d)
+// What every body is stitched with, on the caller's stack for the walk.
+struct StitchRequest {
+    double dTolerance;
+    int bAllEdges;
+};
+
+int st_StitchBody(AX_ELEMENT* pzBody, int64_t lData)
 {
-    int64_t l = 0;
-    std::memcpy(&l, &d, sizeof l);
-    return l;
+    const StitchRequest* pz = reinterpret_cast<const StitchRequest*>(lData);
+    if (pz == nullptr)
+        return ax_Fail("ax_StitchAllWithTol2", 1, "NULL pointer");
+    return ax_StitchAllWithTolInBody(pzBody, pz->dTolerance, pz->bAllEdges);
 }
 
-int st_StitchBody(AX_ELEMENT* pzBody, int64_t lTolerance)
+int st_StitchBodyPlainly(AX_ELEMENT* pzBody)
 {
-    double dTolerance = 0.0;
-    std::memcpy(&dTolerance, &lTolerance, sizeof dTolerance);
-    return ax_StitchAllWithTolInBody(pzBody, dTolerance, 0);
+    return ax_StitchAllInBody(pzBody);
 }
 
 } // namespace
 
-int ax_StitchAllWithTol(double dTolerance)
+int ax_StitchAllWithTol2(double dTolerance, int bAllEdges)
 {
-    static const char* const acName = "ax_StitchAllWithTol";
-    return KXU_GUARD_RC(acName, 99, [&] {
+    static const char* const acName = "ax_StitchAllWithTol2";
+    return KXU_GUARD_RC(acName, static_cast<int>(AX_RC_INTERNAL), [&] {
         _AX_MODEL* pzModel = ax_GetModel();
         if (pzModel == nullptr)
             return ax_Fail(acName, 1, "NULL pointer");
-        enum { STOP_AT_FAILURE = 1 };
-        if (ax_DoForAllLoadedBodyInModelWithData(pzModel, st_StitchBody, STOP_AT_FAILURE,
-                                                                 st_PackTolerance(dTolerance)) != 0)
+        const StitchRequest zRequest = {dTolerance, bAllEdges};
+        if (ax_DoForAllLoadedBodyInModelWithData(pzModel, st_StitchBody, AX_WALK_STOP,
+                                                 reinterpret_cast<int64_t>(&zRequest)) != 0)
             return ax_Fail(acName, 11, "ax_StitchAllWithTolInBody");
+        return 0;
+    });
+}
+
+int ax_StitchAllWithTol(double dTolerance)
+{
+    return ax_StitchAllWithTol2(dTolerance, 0);
+}
+
+int ax_StitchAll()
+{
+    static const char* const acName = "ax_StitchAll";
+    return KXU_GUARD_RC(acName, static_cast<int>(AX_RC_INTERNAL), [&] {
+        _AX_MODEL* pzModel = ax_GetModel();
+        if (pzModel == nullptr)
+            return ax_Fail(acName, 1, "NULL pointer");
+        if (ax_DoForAll(reinterpret_cast<AX_ELEMENT*>(pzModel), AX_LIST_MODEL_BODY, st_StitchBodyPlainly,
+                        AX_WALK_STOP) != 0)
+            return ax_Fail(acName, 11, "st_StitchFreeEdgeInBody");
         return 0;
     });
 }

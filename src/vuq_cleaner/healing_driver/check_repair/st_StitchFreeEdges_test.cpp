@@ -14,7 +14,6 @@
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_switch.h"
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_list/KliListType.h"
 
 #include <gtest/gtest.h>
@@ -96,15 +95,16 @@ protected:
     HealStepTarget BodyTarget() const { return {1, reinterpret_cast<AX_ELEMENT*>(m_pzBody)}; }
     static HealStepTarget ModelTarget() { return {AX_HEAL_TARGET_MODEL, nullptr}; }
 
-    // Two unit squares, each with edges of its own, dGap apart across the
-    // sides that face each other.
+    // Two squares up to x = 2, each with edges of its own and filling its
+    // own plane's parameter square, dGap apart across the sides that face
+    // each other.
     static void TwoSquares(double dGap)
     {
         const Point3 kO = {0, 0, 0}, kX = {1, 0, 0}, kY = {0, 1, 0};
         duptest::FactoryFaces f(nullptr), g(nullptr);
-        f.Face(kO, kX, kY, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+        f.Rectangle(kO, kX, kY);
         const double x = 1 + dGap;
-        g.Face(kO, kX, kY, {{x, 0, 0}, {2, 0, 0}, {2, 1, 0}, {x, 1, 0}});
+        g.Rectangle({x, 0, 0}, {2 - x, 0, 0}, kY);
     }
     // The six sides of a unit box at lo, each built on its own.
     static void LooseBox(const Point3& lo)
@@ -270,13 +270,10 @@ TEST_F(StitchFreeEdgesTest, FailuresAreReportedAndTheSettingsRestored)
     EXPECT_EQ(2, m_zLog.Count());
     erClear();
 
-    // With no tolerance above 0 to stitch at, every body refuses; the model
-    // stitch stops at the first.
+    // With no tolerance above 0 to stitch at, every body is left as it is.
     TwoSquares(0.0);
     ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 0, 0.0));
-    EXPECT_EQ(11, st_StitchFreeEdges(ModelTarget()));
-    EXPECT_TRUE(m_zLog.HasName("ax_StitchAllWithTolInBody"));
-    EXPECT_TRUE(m_zLog.HasName("st_StitchFreeEdges"));
+    EXPECT_EQ(0, st_StitchFreeEdges(ModelTarget()));
     EXPECT_TRUE(Marked() == ReadSettings());
     EXPECT_EQ(8u, Count(m_pzBody, AX_LIST_BODY_EDGE));
     erClear();
@@ -288,27 +285,33 @@ TEST_F(StitchFreeEdgesTest, FailuresAreReportedAndTheSettingsRestored)
     EXPECT_TRUE(Marked() == ReadSettings());
 }
 
-// The body stitch refuses what it cannot do, before any change.
+// The body stitch refuses what it cannot do, before any change: a null
+// body with a record; a tolerance that no pass could reach stitches
+// nothing and is no failure.
 TEST_F(StitchFreeEdgesTest, TheBodyStitchRefusesBadInput)
 {
     TwoSquares(0.0);
+    AX_ELEMENT* pzBody = reinterpret_cast<AX_ELEMENT*>(m_pzBody);
     const struct {
         const char* acName;
         AX_ELEMENT* pzBody;
         double dTol;
-        int iMode, iRc;
+        int iRc, nRecord;
     } aCase[] = {
-        {"null body", nullptr, 0.01, 0, 1},
-        {"zero tolerance", reinterpret_cast<AX_ELEMENT*>(m_pzBody), 0.0, 0, 2},
-        {"not a number", reinterpret_cast<AX_ELEMENT*>(m_pzBody), std::numeric_limits<double>::quiet_NaN(), 0, 2},
-        {"other tolerance mode", reinterpret_cast<AX_ELEMENT*>(m_pzBody), 0.01, 1, AX_RC_NOT_AVAILABLE},
+        {"null body", nullptr, 0.01, 1, 1},
+        {"zero tolerance", pzBody, 0.0, 0, 0},
+        {"negative tolerance", pzBody, -0.01, 0, 0},
+        {"not a number", pzBody, std::numeric_limits<double>::quiet_NaN(), 0, 0},
+        {"infinite", pzBody, std::numeric_limits<double>::infinity(), 0, 0},
     };
     for (const auto& c : aCase) {
         SCOPED_TRACE(c.acName);
-        EXPECT_EQ(c.iRc, ax_StitchAllWithTolInBody(c.pzBody, c.dTol, c.iMode));
-        EXPECT_EQ(1, m_zLog.Count());
-        erClear();
-        EXPECT_EQ(8u, Count(m_pzBody, AX_LIST_BODY_EDGE));
+        for (int bAllEdges : {0, 1}) {
+            EXPECT_EQ(c.iRc, ax_StitchAllWithTolInBody(c.pzBody, c.dTol, bAllEdges));
+            EXPECT_EQ(c.nRecord, m_zLog.Count());
+            erClear();
+            EXPECT_EQ(8u, Count(m_pzBody, AX_LIST_BODY_EDGE));
+        }
     }
 }
 
