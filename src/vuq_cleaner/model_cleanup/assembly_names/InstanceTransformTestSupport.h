@@ -6,12 +6,17 @@
 #define INSTANCE_TRANSFORM_TEST_SUPPORT_H
 
 #include "vuq_access/model_data/KelElementCast.h"
+#include "vuq_access/element_access/body_model/ax_GetAllAssembly.h"
+#include "vuq_access/element_access/body_model/ax_SetInstanceData.h"
 #include "vuq_access/model_data/ax_AssemblyData.h"
 #include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_access/model_data/ax_GetInstanceData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/annotation/KelEnumComponentType.h"
+#include "vuq_element/element_ops/assembly_compare/ax_CreateAssembly.h"
+#include "vuq_element/element_ops/assembly_compare/ax_CreateAssemblyInstance.h"
 #include "vuq_element/heal_helper/BodyOperationTestSupport.h"
+#include "vuq_env/environment/ax_clrall.h"
 #include "vuq_element/qox3_interface/ax_CollectTopAssembly.h"
 #include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 
@@ -249,6 +254,38 @@ protected:
         return v.size();
     }
     std::vector<mox::KxmSmartPtr<mox::KxmOccTree>> m_vzKeep;
+};
+
+// The version-2 assembly structure, built with the element interface.
+class Qox2AssemblyFixture : public Qox3AssemblyFixture {
+protected:
+    void TearDown() override
+    {
+        EXPECT_EQ(0, ax_FreeAllQox2Assemblies());
+        Qox3AssemblyFixture::TearDown();
+    }
+    // An instance of the body or assembly placed by m.
+    static AX_ELEMENT* Instance(AX_ELEMENT* pzContent, const Matrix44& m)
+    {
+        AX_ELEMENT* pz = nullptr;
+        EXPECT_EQ(0, ax_CreateAssemblyInstance(-1, pzContent, nullptr, nullptr, &pz));
+        EXPECT_EQ(0, ax_SetInstanceMatrix44(pz, m.data()));
+        return pz;
+    }
+    static AX_ELEMENT* Body(_AX_BODY* pzBody) { return reinterpret_cast<AX_ELEMENT*>(pzBody); }
+    static AX_ELEMENT* AssemblyOf(const char* acName, std::vector<AX_ELEMENT*> vpzInstance)
+    {
+        AX_ELEMENT* pz = nullptr;
+        EXPECT_EQ(0, ax_CreateAssembly(-1, static_cast<int32_t>(vpzInstance.size()), vpzInstance.data(), acName, &pz));
+        return pz;
+    }
+    static size_t AssemblyCount()
+    {
+        int n = 0;
+        AX_ELEMENT** ppz = nullptr;
+        EXPECT_EQ(0, ax_GetAllAssembly(&n, &ppz));
+        return st_Take(n, ppz).size();
+    }
 };
 
 } // namespace axtest
