@@ -273,12 +273,17 @@ protected:
         return pz;
     }
     static AX_ELEMENT* Body(_AX_BODY* pzBody) { return reinterpret_cast<AX_ELEMENT*>(pzBody); }
-    static AX_ELEMENT* AssemblyOf(const char* acName, std::vector<AX_ELEMENT*> vpzInstance)
+    // Ids given here: an assembly shown only by instances that no assembly
+    // holds yet is reachable from no top, so "the next free id" would
+    // repeat it.
+    AX_ELEMENT* AssemblyOf(const char* acName, std::vector<AX_ELEMENT*> vpzInstance)
     {
         AX_ELEMENT* pz = nullptr;
-        EXPECT_EQ(0, ax_CreateAssembly(-1, static_cast<int32_t>(vpzInstance.size()), vpzInstance.data(), acName, &pz));
+        EXPECT_EQ(0, ax_CreateAssembly(++m_nAssemblyId, static_cast<int32_t>(vpzInstance.size()), vpzInstance.data(),
+                                       acName, &pz));
         return pz;
     }
+    int32_t m_nAssemblyId = 0;
     static size_t AssemblyCount()
     {
         int n = 0;

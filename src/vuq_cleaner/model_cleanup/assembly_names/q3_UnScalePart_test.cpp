@@ -41,21 +41,24 @@ TEST_F(UnScaleQox3Test, TheWorldIsKeptAndEveryInstanceBecomesRigid)
 {
     for (double dTopScale : {1.0, 1.5}) {
         SCOPED_TRACE(dTopScale);
-        Build(dTopScale);
-        const std::vector<WorldBody> vBefore = WorldOfQox3(m_pzSession);
-        ASSERT_EQ(7u, vBefore.size());
-        ASSERT_EQ(0, q3_UnScalePart()) << ErrorStackText();
-        std::vector<double> vDet;
-        ExpectSameWorld(vBefore, WorldOfQox3(m_pzSession, &vDet));
-        for (double d : vDet)
-            EXPECT_NEAR(1.0, d, 1e-9) << "no scale left";
-        // A is met with 3 accumulated scales, B with 2.
-        EXPECT_EQ(5u, ModelBodies().size());
-        EXPECT_EQ(1u, TopTreeCount());
-        // Nothing is scaled any more: a second run changes nothing.
-        ASSERT_EQ(0, q3_UnScalePart()) << ErrorStackText();
-        EXPECT_EQ(5u, ModelBodies().size());
-        ExpectSameWorld(vBefore, WorldOfQox3(m_pzSession));
+        {
+            // The handles go before the session they belong to.
+            Build(dTopScale);
+            const std::vector<WorldBody> vBefore = WorldOfQox3(m_pzSession);
+            ASSERT_EQ(7u, vBefore.size());
+            ASSERT_EQ(0, q3_UnScalePart()) << ErrorStackText();
+            std::vector<double> vDet;
+            ExpectSameWorld(vBefore, WorldOfQox3(m_pzSession, &vDet));
+            for (double d : vDet)
+                EXPECT_NEAR(1.0, d, 1e-9) << "no scale left";
+            // A is met with 3 accumulated scales, B with 2.
+            EXPECT_EQ(5u, ModelBodies().size());
+            EXPECT_EQ(1u, TopTreeCount());
+            // Nothing is scaled any more: a second run changes nothing.
+            ASSERT_EQ(0, q3_UnScalePart()) << ErrorStackText();
+            EXPECT_EQ(5u, ModelBodies().size());
+            ExpectSameWorld(vBefore, WorldOfQox3(m_pzSession));
+        }
         TearDown();
         SetUp();
     }
