@@ -75,4 +75,27 @@ TEST_F(RebuildContextTest, OccurrencesAreFiledPerClusterAndValue)
     EXPECT_TRUE(vpzOcc.empty());
 }
 
+// The volume is measured (and the faces meshed) before the transform, so
+// a mesh left from before would show.
+TEST_F(RebuildContextTest, AClusterTransformedAfterMeshingMeasuresItsNewShape)
+{
+    const struct {
+        const char* acCase;
+        Matrix44 m;
+    } azCase[] = {
+        {"scale 3", Placement(0, 3, false, 0, 0, 0)},
+        {"mirror in y", Placement(0, 1, true, 0, 0, 0)},
+    };
+    for (const auto& z : azCase) {
+        SCOPED_TRACE(z.acCase);
+        _AX_BODY* pzBody = NewCubeBody({1, 2, 3}, 1.0);
+        const WorldBody zBefore = WorldBodyOf(pzBody, z.m);
+        mox::KxmSmartPtr<mox::KxmCompRep> pzRep;
+        ASSERT_EQ(0, ax_GetBodyQox3CompRep(pzBody, &pzRep));
+        vuq::EqualCompRepCluster(pzRep).Transform(z.m.data());
+        ExpectSameWorld({zBefore}, {WorldBodyOf(pzBody, Identity44())});
+    }
+    ExpectBodiesOutward();
+}
+
 } // namespace

@@ -12,6 +12,8 @@
 
 #include "vuq_file/entry_point/NeutralFileTestSupport.h"
 
+#include "testing/ErrorLogScope.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -24,6 +26,7 @@ class TransformFileTest : public nftest::NeutralFileFixture {
 protected:
     void TearDown() override
     {
+        MeasureVolumes() = true;
         LeaveSecondModel();
         EXPECT_EQ(0, ax_FreeAllQox2Assemblies());
         NeutralFileFixture::TearDown();
@@ -43,6 +46,7 @@ protected:
         return pz;
     }
     int32_t m_nAssemblyId = 0;
+    QrvErrorLogScope m_zLog;
 
     mox::KxmOccTreePtr AssemblyTree()
     {
@@ -118,6 +122,9 @@ TEST_F(TransformFileTest, TheFormat3PackageOfTheRepairedModelReadsBackToTheSameW
     Show(pzTop, pzSub, Placement(1.1, 2, true, 10, 0, 0));
     Show(pzTop, pzA, Placement(0, 3, false, 0, 5, 0));
     m_pzSession->GetModel()->AttachOccTree(pzTop);
+    // The package writer refuses faces that carry check meshes (see the
+    // measured volumes of the other tests): volumes from the cubes here.
+    MeasureVolumes() = false;
     const std::vector<WorldBody> vBefore = WorldOfQox3(m_pzSession);
     ASSERT_EQ(5u, vBefore.size());
     ASSERT_EQ(0, q3_UnScalePart()) << ErrorStackText();

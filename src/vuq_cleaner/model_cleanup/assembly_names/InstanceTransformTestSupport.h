@@ -18,6 +18,7 @@
 #include "vuq_element/heal_helper/BodyOperationTestSupport.h"
 #include "vuq_env/environment/ax_clrall.h"
 #include "vuq_element/qox3_interface/ax_CollectTopAssembly.h"
+#include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
 #include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 
 #include "mox_model/archive/MogCreateObject.h"
@@ -72,12 +73,20 @@ inline Matrix44 Placement(double a, double s, bool bMirror, double tx, double ty
 }
 
 // One body as the world sees it through one path: its vertices mapped and
-// sorted (1e-6 grid) and the volume of its cubes times |det| of the path.
+// sorted (1e-6 grid) and the volume it encloses in the world.
 struct WorldBody {
     std::vector<std::array<double, 3>> vPoint;
     double dVolume;
     bool operator<(const WorldBody& z) const { return vPoint < z.vPoint; }
 };
+
+// Volumes measured from meshed faces, or (false) taken from the cubes' edge
+// lengths, which leaves the faces without meshes.
+inline bool& MeasureVolumes()
+{
+    static bool s_bMeasure = true;
+    return s_bMeasure;
+}
 
 inline WorldBody WorldBodyOf(_AX_BODY* pzBody, const Matrix44& m)
 {
@@ -86,10 +95,34 @@ inline WorldBody WorldBodyOf(_AX_BODY* pzBody, const Matrix44& m)
         for (double& d : a)
             d = std::round(d * 1e6) / 1e6 + 0.0;
     std::sort(z.vPoint.begin(), z.vPoint.end());
-    for (const BrepCube& c : CubesOf(pzBody))
-        z.dVolume += c.d * c.d * c.d;
-    z.dVolume *= std::fabs(Det33(m.data()));
+    if (!MeasureVolumes()) {
+        for (const BrepCube& c : CubesOf(pzBody))
+            z.dVolume += c.d * c.d * c.d;
+        z.dVolume *= std::fabs(Det33(m.data()));
+        return z;
+    }
+    // Measured from the faces, signed: an inside-out body counts negative.
+    const double adMeshTol[2] = {0.1, 10.0};
+    double dVolume = 0.0;
+    int nTriangle = 0;
+    EXPECT_EQ(0, ax_CalculateBodyVolume(adMeshTol, reinterpret_cast<AX_ELEMENT*>(pzBody), 1, 0, nullptr, &dVolume,
+                                        &nTriangle, nullptr));
+    // A mirrored path turns the winding of the faces, not the solid.
+    z.dVolume = std::fabs(dVolume * Det33(m.data()));
     return z;
+}
+
+// Every body of the model encloses a positive volume (faces outward).
+inline void ExpectBodiesOutward()
+{
+    const double adMeshTol[2] = {0.1, 10.0};
+    for (_AX_BODY* pzBody : ModelBodies()) {
+        double dVolume = 0.0;
+        int nTriangle = 0;
+        EXPECT_EQ(0, ax_CalculateBodyVolume(adMeshTol, reinterpret_cast<AX_ELEMENT*>(pzBody), 1, 0, nullptr, &dVolume,
+                                            &nTriangle, nullptr));
+        EXPECT_GT(dVolume, 0.0) << "body " << BrepIdOf(pzBody) << " is inside out";
+    }
 }
 
 inline void ExpectSameWorld(const std::vector<WorldBody>& vBefore, const std::vector<WorldBody>& vAfter)

@@ -46,6 +46,7 @@ TEST_F(MirrorQox2Test, ASharedSubAssemblyShownBothWaysIsCopiedOnce)
     ExpectSameWorld(vBefore, WorldOfQox2(&vDet));
     ExpectRightHanded(vDet);
     EXPECT_EQ(3u, AssemblyCount()) << "sub and its mirrored copy";
+    ExpectBodiesOutward();
     // A plain and mirrored; B plain and mirrored.
     EXPECT_EQ(4u, ModelBodies().size());
     ASSERT_EQ(0, ax_CopyMirrorInstance()) << ErrorStackText();
@@ -134,6 +135,7 @@ TEST_F(MirrorQox3Test, ASharedSubAssemblyShownBothWaysGetsOneMirroredTree)
             ExpectSameWorld(vBefore, WorldOfQox3(m_pzSession, &vDet));
             ExpectRightHanded(vDet);
             EXPECT_EQ(4u, ModelBodies().size()) << "A and B each plain and mirrored";
+        ExpectBodiesOutward();
             EXPECT_EQ(1u, TopTreeCount());
             ASSERT_EQ(0, q3_CopyMirrorInstance()) << ErrorStackText();
             EXPECT_EQ(4u, ModelBodies().size());
