@@ -7,7 +7,12 @@
 #include "vuq_cleaner/model_cleanup/assembly_names/q3_CopyMirrorInstance.h"
 
 #include "vuq_element/heal_helper/ax_ReplaceContent.h"
+#include "vuq_access/element_access/body_model/ax_PrimitiveData.h"
+#include "vuq_env/environment/ax_AllocateElement.h"
+#include "vuq_env/environment/ax_switch.h"
+#include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ElementType.h"
+#include "vuq_list/ax_ListAccess.h"
 
 #include "testing/ErrorLogScope.h"
 
@@ -63,7 +68,12 @@ TEST_F(MirrorQox2Test, ABodyShownOnlyMirroredIsReplacedAndTwoMirrorsCancel)
     const std::vector<WorldBody> vBefore = WorldOfQox2();
     const int32_t iOnly = BrepIdOf(pzOnly);
 
-    ASSERT_EQ(0, ax_CopyMirrorInstance()) << ErrorStackText();
+    // With RECREATE_VOLUME at 3 the closed shells are oriented afterwards.
+    ax_SetSwitch(64, 3);
+    const int iRc = ax_CopyMirrorInstance();
+    ax_SetSwitch(64, 0);
+    ASSERT_EQ(0, iRc) << ErrorStackText();
+    ExpectBodiesOutward();
     std::vector<double> vDet;
     ExpectSameWorld(vBefore, WorldOfQox2(&vDet));
     ExpectRightHanded(vDet);
@@ -104,6 +114,28 @@ TEST_F(MirrorQox2Test, BadArgumentsAreRefusedWithCodesAndATopSettlesPlain)
     int32_t iId = 0;
     ASSERT_EQ(0, ax_getidx(pzLone, &iId));
     EXPECT_EQ(1, zMap[iId]);
+}
+
+TEST_F(MirrorQox2Test, AModelWithPrimitivesIsLeftAsItIs)
+{
+    _AX_BODY* pzCube = NewCubeBody({0, 0, 0}, 1.0);
+    AX_ELEMENT* pzInst = Instance(Body(pzCube), Placement(0.3, 1, true, 1, 0, 0));
+    AssemblyOf("top", {pzInst});
+    _AX_PRIMITIVE* pzPrimitive = nullptr;
+    ASSERT_EQ(0, ax_AllocatePrimitive(&pzPrimitive));
+    ASSERT_EQ(0, ax_PushBack(pzPrimitive, pzCube, AX_LIST_BODY_PRIMITIVE));
+    Matrix44 mBefore;
+    ASSERT_EQ(0, ax_GetInstanceMatrix44(pzInst, mBefore.data()));
+    QrvPrintedErrors zPrinted;
+    EXPECT_EQ(0, ax_CopyMirrorInstance()) << ErrorStackText();
+    EXPECT_TRUE(zPrinted.Has("Validate Matrix for CSG model --- not supported"));
+    Matrix44 m;
+    ASSERT_EQ(0, ax_GetInstanceMatrix44(pzInst, m.data()));
+    EXPECT_EQ(mBefore, m) << "still mirrored: nothing changed";
+    EXPECT_EQ(1u, ModelBodies().size());
+    int fEmpty = 0;
+    ax_RemoveFromList(pzPrimitive, AX_LIST_BODY_PRIMITIVE, &fEmpty);
+    EXPECT_EQ(0, ax_FreePrimitive(&pzPrimitive));
 }
 
 class MirrorQox3Test : public Qox3AssemblyFixture {
