@@ -4,6 +4,7 @@
 #include "vuq_element/brep_edit/create_delete/st_BrepEdit.h"
 #include "vuq_element/brep_edit/body_marks/st_BrepWalk.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_env/environment/KacQox2Element.h"
 #include "vuq_env/environment/ax_GetModel.h"
@@ -168,6 +169,16 @@ int st_TransformHistoryProperties(AX_ELEMENT* pzHistory, int64_t lData)
     });
 }
 
+// A face's mesh is made from its geometry for the checks and made again
+// when asked for: after the geometry moved, the old one would answer for
+// the body where it was.
+int st_DropFaceMesh(AX_ELEMENT* pzFace, int64_t /*lData*/)
+{
+    if (ax_RemoveFaceMesh(pzFace) != 0)
+        return ax_Fail("st_DropFaceMesh", 1, "ax_RemoveFaceMesh");
+    return 0;
+}
+
 } // namespace
 
 void st_TransformCoord(double dWeightTol, const double adMatrix[16], const double adPoint[3], double adOut[3])
@@ -222,6 +233,7 @@ int st_TransformBody(_AX_BODY* pzBody, double dZeroTol, const double adMatrix[16
             {AX_LIST_BODY_SHELL, st_TransformShell, true},
             {AX_LIST_BODY_PRIMITIVE, st_TransformPrimitiveProperties, false},
             {AX_LIST_BODY_HISTORY, st_TransformHistoryProperties, false},
+            {AX_LIST_BODY_FACE, st_DropFaceMesh, false},
         };
         const int64_t lData = reinterpret_cast<int64_t>(&zData);
         for (const auto& zWalk : azWalk) {
