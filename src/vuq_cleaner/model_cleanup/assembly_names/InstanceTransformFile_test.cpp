@@ -11,6 +11,7 @@
 #include "vuq_access/model_data/ax_BodyData.h"
 
 #include "vuq_file/entry_point/NeutralFileTestSupport.h"
+#include "vuq_utility/ax_ErrorUtil.h"
 
 #include "testing/ErrorLogScope.h"
 
