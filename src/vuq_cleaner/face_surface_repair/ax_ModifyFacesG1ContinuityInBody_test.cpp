@@ -4,6 +4,7 @@
 #include "vuq_cleaner/face_surface_repair/ax_ModifyFacesG1ContinuityInBody.h"
 
 #include "vuq_heal/primitives/fixtures/G1PairTestSupport.h"
+#include "vuq_heal/primitives/fixtures/HealFixtureTestSupport.h"
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
@@ -16,6 +17,7 @@
 #include "vuq_geometry/interface/fitting/gm_Params4FittingSurface.h"
 #include "vuq_heal/primitives/bad_edge/hl_IsBadEdge2.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_utility/ax_CheckInterrupt.h"
 #include "vuq_utility/ax_ShowMessageString.h"
 
 #include "nurbs/zb/er_stack.h"
@@ -278,6 +280,59 @@ TEST_F(ModifyFacesG1Test, MeetableConstraintsBendNothing)
         EXPECT_EQ(vBefore[i], std::vector<double>(pz->cpnt, pz->cpnt + 4 * pz->ncpnt)) << i;
     }
     erClear();
+}
+
+// A fit the user stops is rejected: the step ends with 33 and both faces
+// keep their surfaces (the fitting works on copies).
+int AlwaysInterrupt()
+{
+    return 1;
+}
+
+TEST_F(ModifyFacesG1Test, StoppedFitLeavesTheFacesAsTheyWere)
+{
+    NewPair(0.0058, 0, m_zC);
+    const std::vector<double> v0 = Net(m_vFace[0]), v1 = Net(m_vFace[1]);
+    const AX_INTERRUPT_CALLBACK pfSaved = ax_SetInterruptCallback(AlwaysInterrupt);
+    const int iRc = ax_ModifyFacesG1ContinuityInBody(Body(), 0);
+    ax_SetInterruptCallback(pfSaved);
+    ax_SetInterruptStatus(0);
+    EXPECT_EQ(33, iRc);
+    EXPECT_EQ(v0, Net(m_vFace[0]));
+    EXPECT_EQ(v1, Net(m_vFace[1]));
+    EXPECT_FALSE(Shown("replace modified surface."));
+    erClear();
+}
+
+// The clean cube: every edge is sharp, so the model entry and the body
+// entry leave every surface and curve as it was and start no trial.
+class ModifyFacesG1CubeTest : public healtest::HealBodyFixture {};
+
+TEST_F(ModifyFacesG1CubeTest, CleanCubeIsLeftUnchanged)
+{
+    axtest::BrepHandles& z = CleanCube();
+    const auto Geometry = [&] {
+        std::vector<std::vector<double>> v;
+        for (AX_ELEMENT* p : z.vFace) {
+            NF_SURFACE* pz = nullptr;
+            EXPECT_EQ(0, ax_GetFaceSurfGeometryPtr(p, &pz));
+            v.emplace_back(pz->cpnt, pz->cpnt + 4 * pz->ucpnt * pz->vcpnt);
+        }
+        for (AX_ELEMENT* p : z.vEdge) {
+            NW_CURVE* pz = nullptr;
+            EXPECT_EQ(0, ax_GetEdgeGeometryPtr(p, &pz));
+            v.emplace_back(pz->cpnt, pz->cpnt + 4 * pz->ncpnt);
+        }
+        return v;
+    };
+    const auto vBefore = Geometry();
+    ASSERT_EQ(0, ax_SetBodyLoadF(m_pzBody, 1));
+    EXPECT_EQ(0, ax_ModifyFacesG1ContinuityInBody(reinterpret_cast<AX_ELEMENT*>(m_pzBody), 0));
+    EXPECT_EQ(0, ax_ModifyFacesG1ContinuityAll(0));
+    EXPECT_EQ(vBefore, Geometry());
+    int32_t n = -1;
+    EXPECT_EQ(0, erGetNum(&n));
+    EXPECT_EQ(0, n);
 }
 
 }  // namespace
