@@ -9,14 +9,14 @@
 #include "hdr/testing/ErrorLogScope.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/model_data/ax_ModelData.h"
-#include "vuq_env/environment/ax_GetModel.h"
-#include "vuq_list/ax_CurrentBody.h"
-#include "vuq_list/ax_ElementType.h"
 #include "vuq_element/brep_edit/face_geometry/ax_ReplaceCurveGeometry.h"
+#include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/interface/fitting/gm_Params4FittingSurface.h"
 #include "vuq_heal/primitives/bad_edge/hl_IsBadEdge2.h"
-#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_list/ax_CurrentBody.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_CheckInterrupt.h"
 #include "vuq_utility/ax_ShowMessageString.h"
 
@@ -25,9 +25,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <set>
 #include <cstdlib>
-#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -74,12 +73,6 @@ protected:
         EXPECT_EQ(0, ax_CopyFaceSurfGeometry(m_vFace[0], zPatch.Out()));
         EXPECT_EQ(0, ax_CopyFaceSurfGeometry(m_vFace[1], zPlane.Out()));
         return G1Angle(zPatch.Get(), zPlane.Get(), m_zC);
-    }
-    std::unique_ptr<na::SurfaceHolder> Surf(int i)
-    {
-        auto z = std::make_unique<na::SurfaceHolder>();
-        EXPECT_EQ(0, ax_CopyFaceSurfGeometry(m_vFace[i], z->Out()));
-        return z;
     }
     static std::vector<double> Net(AX_ELEMENT* pFace)
     {
@@ -333,6 +326,30 @@ TEST_F(ModifyFacesG1CubeTest, CleanCubeIsLeftUnchanged)
     int32_t n = -1;
     EXPECT_EQ(0, erGetNum(&n));
     EXPECT_EQ(0, n);
+}
+
+// With the neighbour typed as a plane (priority 7) the free-form patch is
+// fitted first; the plane then needs nothing ("no need to modify") and
+// keeps its surface.
+TEST_F(ModifyFacesG1Test, PlaneIsFittedAfterTheFreeFormFace)
+{
+    NF_SURFACE* pzPlane = g1test::PlaneBeside();
+    pzPlane->type = 1;
+    NewPairWith(g1test::Patch(g1test::Heights(0.0058, 0)), pzPlane, m_zC);
+    const std::vector<double> vPlane = Net(m_vFace[1]);
+    g_vShown.clear();
+    ASSERT_EQ(0, ax_ModifyFacesG1ContinuityInBody(Body(), 0));
+    std::vector<std::string> vFit;
+    for (const std::string& z : g_vShown)
+        if (z.find("Fitting G1 ... ") != std::string::npos)
+            vFit.push_back(z);
+    EXPECT_EQ((std::vector<std::string>{"(st_ModifyFacesG1ContinuityForFace) Face [1] Fitting G1 ... ",
+                                        "(st_ModifyFacesG1ContinuityForFace) Face [2] Fitting G1 ... "}),
+              vFit);
+    EXPECT_TRUE(Shown("no need to modify"));
+    EXPECT_EQ(vPlane, Net(m_vFace[1]));
+    EXPECT_LE(Angle(), 0.5);
+    erClear();
 }
 
 }  // namespace
