@@ -703,8 +703,8 @@ int st_IsExistGapBetween2Face(const double adTol[3], double dTol, AX_ELEMENT* pz
     return 0;
 }
 
-// 1 bad, 0 good, -1 no test; a positive code of the failing test otherwise
-// through *piRc.
+// *piState 1 bad, 0 good, -1 not tested (neither a free nor a two-face
+// edge). 0; 1 the free-edge test failed, 2 the two-face test.
 int st_EdgeState(const double adTol[3], double dTol, AX_ELEMENT* pzEdge, int nUvc, int* piState)
 {
     int bBad = 0;
