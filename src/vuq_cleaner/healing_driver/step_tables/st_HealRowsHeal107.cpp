@@ -863,8 +863,9 @@ const HealStepRow g_azHealRowsHeal107[] = {
      st_All<st_Eq<AX_SW_EXTEND_SURF, 1>, st_NoBit<AX_SW_SKIP_EXTEND_SURF, 0x4>, st_Eq<AX_SW_HEAL_EDGE_ON_FACE, 3>>,
      nullptr, nullptr, nullptr, Exec_HealByExtendNarrowPortionNearPoleAll},  // heal 192
     {"Exec_ModifyFacesG1Continuity", st_Nz<AX_SW_MODIFY_G1_CONTINUITY>, "Modifying G1-discontinuity between faces!!",
-     [](AX_ELEMENT* b) { return ax_ModifyFacesG1ContinuityInBody(b, st_Sw(AX_SW_MODIFY_G1_CONTINUITY)); },
-     [] { return ax_ModifyFacesG1ContinuityAll(st_Sw(AX_SW_MODIFY_G1_CONTINUITY)); }},  // heal 193
+     // The switch only opens the step: a non-zero flag would make it do nothing.
+     [](AX_ELEMENT* b) { return ax_ModifyFacesG1ContinuityInBody(b, 0); },
+     [] { return ax_ModifyFacesG1ContinuityAll(0); }},  // heal 193
     st_Repeat("Exec_DivideSelfIntInnerLoop"),  // heal 194
     {"Exec_BreakBendingEdge", st_AnyBit<AX_SW_AVOID_BENDING_SHAPE, 0x1>, "Breaking bending edges!!",
      ax_BreakBendingEdgeInBody, ax_BreakBendingEdgeAll},  // heal 195

@@ -219,7 +219,7 @@ TEST_F(HealRowsHeal107Test, EveryRowOpensOnItsGateShowsItsLineAndReachesItsOpera
         {"Exec_HealByExtensionAll3", {{{83, 1}, {19, 3}}}, "Extending surfaces for healing!!", {{{83, 1}, {19, 2}}, {{83, 1}, {19, 3}, {258, 4}}}, "", kPlain},
         {"Exec_FitSurfaceOfBadFaceAll2", {{{19, 3}}}, "Fitting surfaces on bad faces after projecting edges!!", {{{19, 2}}}, "ax_FitSurfaceOfBadFaceInBody", kPlain},
         {"Exec_HealByExtendNarrowPortionNearPoleAll", {{{83, 1}, {19, 3}}}, "Extending surfaces for healing!!", {{{83, 1}, {19, 3}, {258, 4}}, {{19, 3}}}, "", kPlain},
-        {"Exec_ModifyFacesG1Continuity", {{{303, 1}}}, "Modifying G1-discontinuity between faces!!", {}, "ax_ModifyFacesG1ContinuityInBody", kPlain},
+        {"Exec_ModifyFacesG1Continuity", {{{303, 1}}}, "Modifying G1-discontinuity between faces!!", {}, nullptr, kPlain},
         {"Exec_BreakBendingEdge", {{{312, 1}}}, "Breaking bending edges!!", {{{312, 2}}}, "ax_BreakBendingEdgeInBody", kPlain},
         {"Exec_BreakBendingSurface", {{{312, 2}}}, "Breaking bending surfaces!!", {{{312, 1}}}, "ax_BreakBendingSurfaceInBody", kPlain},
         {"Exec_ExtendSurfWithEdgesNearBndAll2", {{{154, 1}, {173, 1}}}, "Extending surfaces if edges lies close to their boundaries!!", {{{154, 1}}, {{154, 1}, {173, 1}, {291, 1}}}, "", kPlain},

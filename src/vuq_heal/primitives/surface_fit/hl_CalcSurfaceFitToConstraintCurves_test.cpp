@@ -9,8 +9,10 @@
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_geometry/interface/fitting/gm_Params4FittingSurface.h"
 #include "vuq_utility/ax_CheckInterrupt.h"
 #include "vuq_utility/ax_Memory.h"
+#include "vuq_utility/ax_TimeLimitClock.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +131,43 @@ TEST_F(CalcSurfaceFitToConstraintCurvesTest, InterruptCallbackIsPutBack)
         EXPECT_EQ(NeverInterrupt, ax_SetInterruptCallback(NeverInterrupt));
     }
     ax_SetInterruptCallback(pfSaved);
+}
+
+// The time limit of the fit runs on the kernel's monotonic clock: a clock
+// that gains ten seconds at every reading ends a one-second fit with "Time
+// Out" and no surface; the same limit on the steady clock lets it finish.
+int64_t g_iFakeNow = 0;
+int64_t FastClock()
+{
+    g_iFakeNow += 10'000'000'000LL;
+    return g_iFakeNow;
+}
+
+TEST_F(CalcSurfaceFitToConstraintCurvesTest, TimeLimitRunsOnTheKernelClock)
+{
+    QrvErrorLogScope zLog;
+    Constraints zC;
+    NewPair(0.3, 0.01, zC);
+    AX_ELEMENT* apzG0[4] = {m_vEdge[0], m_vEdge[1], m_vEdge[2], m_vEdge[3]};
+    AX_ELEMENT* apzG1[1] = {m_vEdge[1]};
+    AX_ELEMENT* apzNb[1] = {m_vFace[1]};
+    const unsigned int auFlag[1] = {0};
+    const double adFit[4] = {m_adTol[0], m_adTol[1], 1e-4, 0.5};
+    int nSaved = -1;
+    ASSERT_EQ(0, gm_GetTimeLimit4FittingSurfaceToConstraintCurves(&nSaved));
+    ASSERT_EQ(0, gm_SetTimeLimit4FittingSurfaceToConstraintCurves(1));
+    for (const bool bFast : {true, false}) {
+        SCOPED_TRACE(bFast ? "fast clock" : "steady clock");
+        const AX_TIME_LIMIT_CLOCK pfOld = st_SetTimeLimitClock(bFast ? FastClock : nullptr);
+        na::SurfaceHolder zNew;
+        const int iRc = hl_CalcSurfaceFitToConstraintCurves(adFit, m_vFace[0], 4, apzG0, 1, apzG1, auFlag, 0, nullptr,
+                                                            nullptr, apzNb, nullptr, zNew.Out());
+        st_SetTimeLimitClock(pfOld);
+        EXPECT_EQ(bFast ? HL_CFIT_TIME_OUT : 0, iRc);
+        EXPECT_EQ(!bFast, zNew.Get() != nullptr);
+        erClear();
+    }
+    gm_SetTimeLimit4FittingSurfaceToConstraintCurves(nSaved);
 }
 
 TEST_F(CalcSurfaceFitToConstraintCurvesTest, NullInputIsRefused)
