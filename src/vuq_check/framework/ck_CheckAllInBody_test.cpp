@@ -7,6 +7,7 @@
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_env/environment/ax_GetLimitOfMod.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_check/framework/records/ck_CancelledRecord.h"
 #include "vuq_check/framework/st_CheckItemSlots.h"
@@ -19,6 +20,7 @@
 #include "vuq_utility/ax_ShowProgress.h"
 #include "vuq_utility/ax_TimeLimitClock.h"
 
+#include "nurbs/ac/ac_curve.h"
 #include "testing/ErrorLogScope.h"
 
 #include <gtest/gtest.h>
@@ -380,6 +382,43 @@ TEST_F(CheckRunTest, FailedSurfaceExtensionEndsTheRun)
     EXPECT_EQ((std::vector<int32_t>{113}), Runs());
     EXPECT_EQ(0, zMessages.Count("## Finished"));
     ExpectNoRun();
+}
+
+int s_iNestedResult = -1;
+// A category that starts another run on the same body.
+int NestedNone(AX_ELEMENT* pzBody)
+{
+    Runs().push_back(102);
+    s_iNestedResult = ck_CheckAllInBody(pzBody);
+    return 0;
+}
+
+TEST_F(CheckRunTest, OneRunAtATime)
+{
+    Bind(102, &NestedNone);
+    EXPECT_EQ(0, ck_CheckAllInBody(m_pzBody));
+    EXPECT_EQ(10, s_iNestedResult);
+    EXPECT_EQ((std::vector<int32_t>{102}), Runs());
+    ExpectNoRun();
+}
+
+// The preparation of models from the system whose edges the checks want
+// rational.
+TEST_F(CheckRunTest, EdgesBecomeRational)
+{
+    ASSERT_EQ(0, st_SetEdgesRationalFlag(m_pzBody));
+    for (AX_ELEMENT* pzEdge : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE)) {
+        NW_CURVE* pz = nullptr;
+        ASSERT_EQ(0, ax_GetEdgeGeometryPtr(pzEdge, &pz));
+        int bRational = 0;
+        ASSERT_EQ(0, ac_GetNbcRational(pz, &bRational));
+        EXPECT_EQ(1, bRational);
+    }
+    int32_t aiCount[4] = {-1, -1, -1, -1};
+    ASSERT_EQ(0, st_CountElementNum(m_pzBody, aiCount));
+    EXPECT_EQ(5, aiCount[1]);
+    EXPECT_EQ(12, aiCount[2]);
+    EXPECT_EQ(8, aiCount[3]);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_SetShellData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_cleaner/repair_steps/RepairStepTestSupport.h"
+#include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_cleaner/topology_repair/ax_StitchAllWithTol.h"
 #include "vuq_element/factory/ax_IsClosedShell.h"
 #include "vuq_env/environment/ax_GetModel.h"
