@@ -421,4 +421,35 @@ TEST_F(CheckRunTest, EdgesBecomeRational)
     EXPECT_EQ(8, aiCount[3]);
 }
 
+// The reserved ids run nothing but take their share of the progress and
+// their lines; with nothing switched on only the body's line is written.
+TEST_F(CheckRunTest, ReservedIdsAndNothingSwitchedOn)
+{
+    FILE* pzLog = std::tmpfile();
+    ASSERT_NE(nullptr, pzLog);
+    ck_SetCheckTraceFile(pzLog);
+    msgtest::MessageCapture zMessages(0);
+    int32_t iBody = 0;
+    ASSERT_EQ(0, ax_getidx(m_pzBody, &iBody));
+
+    EXPECT_EQ(0, ck_CheckAllInBody(m_pzBody));
+    EXPECT_EQ("," + std::to_string(iBody) + "\n", Contents(pzLog));
+    EXPECT_EQ(2u, zMessages.Messages().size());
+    EXPECT_TRUE(Progress().empty());
+
+    ASSERT_EQ(0, ck_SetCheckSwitch(AX_CHECK_RESERVED_124, 1));
+    ASSERT_EQ(0, ck_SetCheckSwitch(AX_CHECK_RESERVED_125, 1));
+    Bind(102, &RunNone<102>);
+    zMessages.Messages().clear();
+    EXPECT_EQ(0, ck_CheckAllInBody(m_pzBody));
+    EXPECT_EQ((std::vector<int32_t>{102}), Runs());
+    EXPECT_EQ((std::vector<int>{16, 33, 66, 100}), Progress());
+    EXPECT_EQ(1, zMessages.Count("  Checking : Error ID[124]"));
+    EXPECT_EQ(1, zMessages.Count("  Checking : Error ID[125]"));
+    const std::string strLog = Contents(pzLog);
+    EXPECT_NE(std::string::npos, strLog.find("start >>>,,124,"));
+    EXPECT_NE(std::string::npos, strLog.find("end >>>,,125,"));
+    std::fclose(pzLog);
+}
+
 } // namespace
