@@ -151,6 +151,15 @@ void RecordProgress(int iPercent)
 {
     Progress().push_back(iPercent);
 }
+std::vector<std::string>& Details()
+{
+    static std::vector<std::string> v;
+    return v;
+}
+void RecordDetail(int, int, const char* acText)
+{
+    Details().emplace_back(acText);
+}
 int64_t s_iFakeNow = 0;
 int64_t FakeClock()
 {
@@ -267,9 +276,12 @@ TEST_F(CheckRunTest, PassesRunInOrderWithProgressAndCounts)
     ASSERT_NE(nullptr, pzLog);
     ck_SetCheckTraceFile(pzLog);
     msgtest::MessageCapture zMessages(0);
+    Details().clear();
+    AX_DETAIL_MESSAGE_CALLBACK pfDetail = ax_SetDetailMessageCallback(RecordDetail);
     ExpectNoRun();
 
     EXPECT_EQ(0, ck_CheckAllInBody(m_pzBody));
+    ax_SetDetailMessageCallback(pfDetail);
 
     EXPECT_EQ((std::vector<int32_t>{113, 102, 150}), Runs());
     EXPECT_EQ((std::vector<int>{16, 33, 50, 66, 83, 100}), Progress());
@@ -291,6 +303,7 @@ TEST_F(CheckRunTest, PassesRunInOrderWithProgressAndCounts)
     EXPECT_EQ("  Checking : Error ID[113]", v[1]);
     EXPECT_EQ("  Checking : Error ID[150]", v[3]);
     EXPECT_EQ(0u, v.back().find("## Finished : Body ["));
+    EXPECT_EQ(v, Details());
 }
 
 // A failing or throwing item, or one answering 99 without an interruption,
