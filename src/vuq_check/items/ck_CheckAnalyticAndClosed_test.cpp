@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -198,6 +199,35 @@ TEST_F(AnalyticClosedTest, ClosedEdgesAndFacesAreRecordedAndLogged)
     EXPECT_EQ(0, ck_CheckEdgeClosed(z.pSeam, &bFound));
     EXPECT_EQ(0, bFound);
     EXPECT_EQ(1, ck_WriteLogEdgeClosed(nullptr, nullptr));
+}
+
+// A part of the same cylinder, between 90 and 180 degrees, does not reach
+// round it; a planar face is on an open surface.
+TEST_F(AnalyticClosedTest, FacesNotAlongTheSeamAreNotClosed)
+{
+    axtest::BrepBodyBuilder b = Builder();
+    const double r = 2.0;
+    AX_ELEMENT* v1 = b.AddVertex({0, r, 0});
+    AX_ELEMENT* v2 = b.AddVertex({-r, 0, 0});
+    AX_ELEMENT* v3 = b.AddVertex({-r, 0, 1});
+    AX_ELEMENT* v4 = b.AddVertex({0, r, 1});
+    AX_ELEMENT* pzBottom = b.AddLineEdge(v1, v2);
+    AX_ELEMENT* pzTop = b.AddLineEdge(v3, v4);
+    fptest::SetEdgeCurve(pzBottom, geotest::Arc({0, 0, 0}, r, M_PI / 2, M_PI, 1));
+    fptest::SetEdgeCurve(pzTop, geotest::Arc({0, 0, 1}, r, M_PI, M_PI / 2, 1));
+    AX_ELEMENT* pzShell = b.AddShell(b.AddVolume());
+    AX_ELEMENT* pzPart = fptest::AddFaceOnSurface(b, pzShell, geotest::FullCylinder({0, 0, 0}, r, 0, 1),
+                                                  {{pzBottom, 1, {0.25, 0}, {0.5, 0}, 1},
+                                                   {b.AddLineEdge(v2, v3), 1, {0.5, 0}, {0.5, 1}, 0},
+                                                   {pzTop, 1, {0.5, 1}, {0.25, 1}, 2},
+                                                   {b.AddLineEdge(v4, v1), 1, {0.25, 1}, {0.25, 0}, 0}});
+    const axtest::BrepHandles zCube = axtest::AddCube(b, {5, 5, 5});
+    int bFound = -1;
+    EXPECT_EQ(0, ck_CheckFaceClosed(pzPart, &bFound));
+    EXPECT_EQ(0, bFound);
+    EXPECT_EQ(0, ck_CheckFaceClosed(zCube.vFace[0], &bFound));
+    EXPECT_EQ(0, bFound);
+    EXPECT_TRUE(Recorded(AX_CHECK_FACE_CLOSED).empty());
 }
 
 } // namespace
