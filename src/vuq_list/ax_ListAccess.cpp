@@ -113,6 +113,11 @@ int ax_GetAllElement(AX_ELEMENT* pParent, int iListType, int* pnElement, AX_ELEM
     });
 }
 
+int ax_GetAllEdgeInBody(AX_ELEMENT* pBody, int* pnElement, AX_ELEMENT*** pppElement)
+{
+    return ax_GetAllElement(pBody, AX_LIST_BODY_EDGE, pnElement, pppElement);
+}
+
 int ax_GetAllFaceInBody(AX_ELEMENT* pBody, int* pnElement, AX_ELEMENT*** pppElement)
 {
     return ax_GetAllElement(pBody, AX_LIST_BODY_FACE, pnElement, pppElement);

@@ -12,6 +12,7 @@
 // empty list) that the caller frees with ax_free; ppElement may be null for
 // the count alone. 2 for a null parent (count 0).
 int ax_GetAllElement(AX_ELEMENT* pParent, int iListType, int* pnElement, AX_ELEMENT*** pppElement);
+int ax_GetAllEdgeInBody(AX_ELEMENT* pBody, int* pnElement, AX_ELEMENT*** pppElement);
 int ax_GetAllFaceInBody(AX_ELEMENT* pBody, int* pnElement, AX_ELEMENT*** pppElement);
 int ax_GetAllLoopInFace(AX_ELEMENT* pFace, int* pnElement, AX_ELEMENT*** pppElement);
 int ax_GetAllTSurInBody(AX_ELEMENT* pBody, int* pnElement, AX_ELEMENT*** pppElement);

@@ -28,6 +28,7 @@ const int ID_MESSAGE_NUMBER = 146;
 // Process-wide, set from one thread at start-up or by the host.
 AX_MESSAGE_CALLBACK s_pfMessageCallback = nullptr;
 AX_MESSAGE_BY_ID_CALLBACK s_pfMessageByIdCallback = nullptr;
+AX_DETAIL_MESSAGE_CALLBACK s_pfDetailMessageCallback = nullptr;
 int s_iAlwaysToStatusFile = 0;
 char s_acPresetStatusFileName[AX_STATUS_PATH_SIZE] = {};
 char s_acStatusFilePath[AX_STATUS_PATH_SIZE] = {};
@@ -87,6 +88,19 @@ AX_MESSAGE_CALLBACK ax_SetMessageCallback(AX_MESSAGE_CALLBACK pfCallback)
 AX_MESSAGE_BY_ID_CALLBACK ax_SetMessageByIdCallback(AX_MESSAGE_BY_ID_CALLBACK pfCallback)
 {
     return std::exchange(s_pfMessageByIdCallback, pfCallback);
+}
+
+AX_DETAIL_MESSAGE_CALLBACK ax_SetDetailMessageCallback(AX_DETAIL_MESSAGE_CALLBACK pfCallback)
+{
+    return std::exchange(s_pfDetailMessageCallback, pfCallback);
+}
+
+void ax_ShowDetailMessage(int iKind, int iLevel, const char* acText)
+{
+    if (s_pfDetailMessageCallback == nullptr)
+        return;
+    KxuTempRollbackLocale zUserLocale;
+    s_pfDetailMessageCallback(iKind, iLevel, acText);
 }
 
 void ax_SetAlwaysToStatusFile(int iFlag)

@@ -18,6 +18,8 @@ enum {
 
 // Its result is not used.
 typedef int (*AX_MESSAGE_CALLBACK)(int iKind, int iLevel, const char* acText);
+// The host's receiver of detail messages.
+typedef void (*AX_DETAIL_MESSAGE_CALLBACK)(int iKind, int iLevel, const char* acText);
 // Up to three argument texts.
 typedef void (*AX_MESSAGE_BY_ID_CALLBACK)(int iKind, int iLevel, int iNumber, int nArgument,
                                           const char* const* aacArgument);
@@ -31,6 +33,7 @@ int ax_GetDebugLevel();
 // Both return the previous callback; null removes it.
 AX_MESSAGE_CALLBACK ax_SetMessageCallback(AX_MESSAGE_CALLBACK pfCallback);
 AX_MESSAGE_BY_ID_CALLBACK ax_SetMessageByIdCallback(AX_MESSAGE_BY_ID_CALLBACK pfCallback);
+AX_DETAIL_MESSAGE_CALLBACK ax_SetDetailMessageCallback(AX_DETAIL_MESSAGE_CALLBACK pfCallback);
 // 1: the status file gets every message, even those a callback took.
 void ax_SetAlwaysToStatusFile(int iFlag);
 
@@ -38,6 +41,9 @@ void ax_SetAlwaysToStatusFile(int iFlag);
 // writes "<word>: <text>\n" to the status file when no callback took it (or
 // always, see above) and the debug level is at least iLevel. Always 0.
 int ax_ShowMessageString(int iKind, int iLevel, const char* acText);
+// Hands the text to the detail-message callback (under the host's numeric
+// locale) when one is installed; nothing otherwise.
+void ax_ShowDetailMessage(int iKind, int iLevel, const char* acText);
 // A numbered message with its argument texts (see ax_GetMessageString).
 void ax_ShowMessageById(int iKind, int iLevel, int iNumber, int nArgument, const char* const* aacArgument);
 // Message 146 with the value in decimal.

@@ -244,6 +244,25 @@ int ck_InitControlData2(int iForce)
     return 0;
 }
 
+int st_ReplaceCheckItemSlot(const CkItemSlot& zSlot, CkItemSlot* pzOld)
+{
+    assert(!omp_in_parallel());
+    if (!IsValidId(zSlot.iId))
+        return 1;
+    CheckCategoryRecord& z = s_azRecord[zSlot.iId - AX_CHECK_CURVE_SHORT];
+    if (zSlot.iKind != z.iKind)
+        return 3;
+    if (pzOld != nullptr) {
+        pzOld->iId = zSlot.iId;
+        pzOld->iKind = z.iKind;
+        pzOld->zCheck = z.zCheck;
+        pzOld->pfWriteLog = z.pfWriteLog;
+    }
+    z.zCheck = zSlot.zCheck;
+    z.pfWriteLog = zSlot.pfWriteLog;
+    return 0;
+}
+
 int ck_InitControlData()
 {
     return ck_InitControlData2(0);

@@ -31,4 +31,10 @@ struct CkItemSlot {
 extern const CkItemSlot g_azCkItemSlot[];
 extern const int g_nCkItemSlot;
 
+// Binds another item into the table until the next initialisation, for
+// tests that drive the body check with items of their own; *pzOld (may be
+// null) receives what was bound. 0; 1 an id outside 100 .. 220; 3 a kind
+// other than the id's (nothing bound).
+int st_ReplaceCheckItemSlot(const CkItemSlot& zSlot, CkItemSlot* pzOld);
+
 #endif

@@ -1,15 +1,20 @@
 #include "vuq_check/framework/st_CheckItemSlots.h"
 
 #include "vuq_check/framework/ck_CheckEdgesFreeConnectedArrayInBody.h"
+#include "vuq_check/items/ck_CheckAnalyticAndClosed.h"
 #include "vuq_check/items/ck_CheckCurveSelfInt.h"
 #include "vuq_check/items/ck_CheckLoopGap.h"
 #include "vuq_check/items/ck_EdgeConnectionItems.h"
 
-// No log writer is built yet: the slots hold none.
+// A slot without a log writer holds none: its writer is not built yet.
 const CkItemSlot g_azCkItemSlot[] = {
     {AX_CHECK_LOOP_GAP, &ck_CheckLoopGapInBody, nullptr},
     {AX_CHECK_EDGES_ACUTE_CONNECTION, &ck_CheckEdgesAcuteConnectionInBody, nullptr},
     {AX_CHECK_CURVE_SELF_INT, &ck_CheckCurveSelfIntInBody, nullptr},
+    {AX_CHECK_EDGE_CLOSED, &ck_CheckEdgeClosedInBody, &ck_WriteLogEdgeClosed},
+    {AX_CHECK_FACE_CLOSED, &ck_CheckFaceClosedInBody, &ck_WriteLogFaceClosed},
+    {AX_CHECK_EDGE_ANALYTIC, &ck_CheckEdgeAnalyticInBody, &ck_WriteLogEdgeAnalytic},
+    {AX_CHECK_FACE_ANALYTIC, &ck_CheckFaceAnalyticInBody, &ck_WriteLogFaceAnalytic},
     {AX_CHECK_EDGES_FREE_CONNECTED_ARRAY, &ck_CheckEdgesFreeConnectedArrayInBody, nullptr},
 };
 

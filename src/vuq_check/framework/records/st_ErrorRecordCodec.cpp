@@ -20,7 +20,7 @@ namespace {
 
 struct TextFormatRow {
     const char* acName;
-    const char* acFields;  // E real, D "%5ld", L "%ld"
+    const char* acFields;  // E real, D "%5ld", L "%ld", W "%10ld"
 };
 
 const TextFormatRow s_aFormat[CK_TEXT_FORMAT_COUNT] = {
@@ -33,6 +33,7 @@ const TextFormatRow s_aFormat[CK_TEXT_FORMAT_COUNT] = {
     {"%25.16E%5ld", "ED"},
     {"%5ld%5ld%5ld%25.16E", "DDDE"},
     {"%ld", "L"},
+    {"%10ld", "W"},
 };
 
 const char* FieldsOf(CkTextFormat eFormat)
@@ -134,6 +135,8 @@ int st_FormatValueText(CkTextFormat eFormat, const double* adField, char* acText
             const long l = static_cast<long>(adField[i]);
             if (acFields[i] == 'L')
                 n = mog_sprintf(acField, "%ld", l);
+            else if (acFields[i] == 'W')
+                n = mog_sprintf(acField, "%10ld", l);
             else if (l >= -999 && l <= 9999)
                 n = mog_sprintf(acField, "%5ld", l);
             else

@@ -64,7 +64,7 @@
 // ---------------------------------------------------------------- value texts
 
 // The combinations of fields in use: E a real "%25.16E", D an integer
-// "%5ld", L an integer "%ld".
+// "%5ld", L an integer "%ld", W an integer "%10ld".
 enum CkTextFormat : uint8_t {
     CK_TEXT_E,     // "%25.16E"
     CK_TEXT_EE,    // "%25.16E%25.16E"
@@ -75,6 +75,7 @@ enum CkTextFormat : uint8_t {
     CK_TEXT_ED,    // "%25.16E%5ld"
     CK_TEXT_DDDE,  // "%5ld%5ld%5ld%25.16E"
     CK_TEXT_L,     // "%ld"
+    CK_TEXT_W,     // "%10ld"
     CK_TEXT_FORMAT_COUNT
 };
 

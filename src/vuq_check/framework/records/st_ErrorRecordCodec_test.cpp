@@ -57,6 +57,7 @@ TEST(ErrorRecordValueText, BytesAreThoseOfTheFixedFormats)
         {"three integers and a real", CK_TEXT_DDDE, {3, 12, 0, 2.5}, "    3   12    0   2.5000000000000000E+00"},
         {"plain integer", CK_TEXT_L, {0}, "0"},
         {"plain negative integer", CK_TEXT_L, {-2147483648.0}, "-2147483648"},
+        {"wide integer", CK_TEXT_W, {174}, "       174"},
         // Beyond its field an integer keeps one blank before it.
         {"integer above the field", CK_TEXT_DD, {10000, 10000}, " 10000 10000"},
         {"integer below the field", CK_TEXT_DD, {-1000, 5}, " -1000    5"},
@@ -104,7 +105,7 @@ TEST(ErrorRecordValueText, TheFormatsOfTheFixedLayout)
     EXPECT_EQ(10000.0, ad[1]);
     const std::set<std::string> setName = {"%25.16E", "%25.16E%25.16E", "%25.16E%25.16E%25.16E",
                                            "%5ld",    "%5ld%5ld",       "%5ld%25.16E",
-                                           "%25.16E%5ld", "%5ld%5ld%5ld%25.16E", "%ld"};
+                                           "%25.16E%5ld", "%5ld%5ld%5ld%25.16E", "%ld", "%10ld"};
     std::set<std::string> setSeen;
     for (int f = 0; f < CK_TEXT_FORMAT_COUNT; ++f)
         setSeen.insert(st_ValueTextFormatName(static_cast<CkTextFormat>(f)));
