@@ -6,6 +6,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetCurveData.h"
+#include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_check/framework/ck_CheckAllInBody.h"
 #include "vuq_check/framework/ck_ControlEnvironment.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
