@@ -203,6 +203,25 @@ struct Plan {
     double adPos[2] = {0.5, 0.5};
 };
 
+// A face whose surface was replaced gets its UV curves back when a later
+// stage fails.
+class UvCurvesAgain {
+public:
+    explicit UvCurvesAgain(AX_ELEMENT* pzFace) : m_pzFace(pzFace) {}
+    ~UvCurvesAgain()
+    {
+        if (m_bArmed && ax_stfcpu(m_pzFace) != 0)
+            ax_Warn(NAME_STEP, 79, "ax_stfcpu");
+    }
+    UvCurvesAgain(const UvCurvesAgain&) = delete;
+    UvCurvesAgain& operator=(const UvCurvesAgain&) = delete;
+    void Arm(bool b) { m_bArmed = b; }
+
+private:
+    AX_ELEMENT* m_pzFace;
+    bool m_bArmed = false;
+};
+
 // The approximation step of the face visit: the face's surface as it was,
 // put back when the retry leaves the face unextended.
 int PutBack(AX_ELEMENT* pzFace, const NF_SURFACE* pzSaved)
@@ -411,6 +430,8 @@ int st_ExtendSurfWithDegenUvc(const double adTol[3], double x, AX_ELEMENT* pzFac
         if (ax_ReplaceFaceBaseSurface(pzFace, zAccepted.p) != 0)
             return ax_Fail(NAME_STEP, 72, "ax_ReplaceFaceBaseSurface");
         bSucceeded = 1;
+        UvCurvesAgain zUv(pzFace);
+        zUv.Arm(true);
         if (pzAccepted->dPole > adTol[1]) {
             grh::SurfaceHolder zFurther;
             if (nfCpyNbf(zAccepted.p, &zFurther.p) != 0)
@@ -432,6 +453,7 @@ int st_ExtendSurfWithDegenUvc(const double adTol[3], double x, AX_ELEMENT* pzFac
             if (st_ValidateNewSurface(adTol, x, pzFace, zCopy.p, zEnv.iFaceArea, iDirFlag, zPoints, zFurther.p,
                                       &iValid) != 0) {
                 ax_Warn(NAME_STEP, 61, "st_ValidateNewSurface");
+                zUv.Arm(false);
                 if (ax_stfcpu(pzFace) != 0)
                     return ax_Fail(NAME_STEP, 79, "ax_stfcpu");
                 return 0;
@@ -448,6 +470,7 @@ int st_ExtendSurfWithDegenUvc(const double adTol[3], double x, AX_ELEMENT* pzFac
         }
         // The replacement took the face's UV curves; the face gets them
         // back on its new surface.
+        zUv.Arm(false);
         if (ax_stfcpu(pzFace) != 0)
             return ax_Fail(NAME_STEP, 79, "ax_stfcpu");
         if (st_RepairSwitch(AX_SW_HEAL_EDGE_ON_FACE) == 3) {
