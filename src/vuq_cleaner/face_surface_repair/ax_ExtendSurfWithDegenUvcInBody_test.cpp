@@ -169,6 +169,83 @@ TEST_F(ExtendSurfWithDegenUvcTest, BitValue4RetriesAfterSuccessAndMarkedFacesAre
     EXPECT_EQ(0, TakeErrors());
 }
 
+// The flat diamond of order 2 in u and 3 in v whose two v ends collapse to
+// (0.5, 0, 0) and (0.5, 1, 0), its middle row (0, 0.5, 0) - (1, 0.5, 0):
+// both poles of the first kind are met by degenerate edges, so both are
+// opened (side 2, at the middle of the rows).
+TEST_F(ExtendSurfWithDegenUvcTest, PolesAtBothEndsOfOneKindAreOpenedTogether)
+{
+    CleanEnv zClean;
+    const EnvVar zPole("QRV_EXT_DEGEN_SRF_RATIO_POLE", "1e-12");
+    m_pzPoleBody = NewBody();
+    BrepBodyBuilder b(m_pzPoleBody);
+    AX_ELEMENT* vS = b.AddVertex({0.5, 0, 0});
+    AX_ELEMENT* vN = b.AddVertex({0.5, 1, 0});
+    AX_ELEMENT* eS = b.AddLineEdge(vS, vS);
+    AX_ELEMENT* eN = b.AddLineEdge(vN, vN);
+    AX_ELEMENT* eRight = b.AddLineEdge(vS, vN);
+    AX_ELEMENT* eLeft = b.AddLineEdge(vS, vN);
+    for (AX_ELEMENT* e : {eS, eN}) {
+        AX_ELEMENT* pCurve = nullptr;
+        ASSERT_EQ(0, ax_GetEdgeCurve(e, &pCurve));
+        ASSERT_EQ(0, ax_SetCurveDegenFlag(pCurve, 1));
+    }
+    // The side edges: the boundary rows u = 1 and u = 0, quadratic in v.
+    const double adK[6] = {0, 0, 0, 1, 1, 1};
+    for (int i = 0; i < 2; ++i) {
+        const double x = i == 0 ? 1.0 : 0.0;
+        const double adP[12] = {0.5, 0, 0, 1, x, 0.5, 0, 1, 0.5, 1, 0, 1};
+        NW_CURVE* pz = nullptr;
+        ASSERT_EQ(0, nwStNURB(3, 3, adP, adK, &pz));
+        fptest::SetEdgeCurve(i == 0 ? eRight : eLeft, geotest::CurvePtr(pz));
+    }
+    const double aadNet[2][3][3] = {{{0.5, 0, 0}, {0, 0.5, 0}, {0.5, 1, 0}}, {{0.5, 0, 0}, {1, 0.5, 0}, {0.5, 1, 0}}};
+    std::vector<double> vd;
+    for (const auto& row : aadNet)
+        for (const auto& p : row)
+            vd.insert(vd.end(), {p[0], p[1], p[2], 1.0});
+    const double adU[4] = {0, 0, 1, 1};
+    NF_SURFACE* pzNet = nullptr;
+    ASSERT_EQ(0, nfStNURB(2, 3, 2, 3, vd.data(), adU, adK, &pzNet));
+    pzNet->uratflg = pzNet->vratflg = 0;
+    pzNet->uclsflg = pzNet->vclsflg = 0;
+    pzNet->upolflg = 0;
+    pzNet->vpolflg = 3;
+    ASSERT_EQ(0, ac_SetNbfType(pzNet, NF_TYPE_GENERAL));
+    geotest::SurfacePtr pzOld;
+    {
+        NF_SURFACE* pz = nullptr;
+        ASSERT_EQ(0, nfCpyNbf(pzNet, &pz));
+        pzOld.reset(pz);
+    }
+    AX_ELEMENT* pFace = fptest::AddFaceOnSurface(b, b.AddShell(b.AddVolume()), geotest::SurfacePtr(pzNet),
+                                                 {{eS, 1, {0, 0}, {1, 0}, 1},
+                                                  {eRight, 1, {1, 0}, {1, 1}, 4},
+                                                  {eN, 1, {1, 1}, {0, 1}, 2},
+                                                  {eLeft, -1, {0, 0}, {0, 1}, 3}});
+    int bExtended = 0, bSucceeded = 0;
+    ASSERT_EQ(0, st_ExtendSurfWithDegenUvc(m_adTol, 0.01, pFace, &bExtended, &bSucceeded));
+    EXPECT_EQ(1, bExtended);
+    EXPECT_EQ(1, bSucceeded);
+    NF_SURFACE* pzNew = SurfaceOf(pFace);
+    int iU = -1, iV = -1;
+    const double adPoleTol[3] = {m_adTol[0], m_adTol[1], 0.01};
+    ASSERT_EQ(0, gm_CheckNbfPole(adPoleTol, pzNew, &iU, &iV));
+    EXPECT_EQ(0, iU);
+    EXPECT_EQ(0, iV);
+    // Both apexes sit in the middle of the opened rows, at least 0.05 wide.
+    const double u0 = pzNew->uknot[pzNew->uord - 1], u1 = pzNew->uknot[pzNew->ucpnt];
+    for (double v : {pzNew->vknot[pzNew->vord - 1], pzNew->vknot[pzNew->vcpnt]}) {
+        const auto L = At(pzNew, u0, v), R = At(pzNew, u1, v);
+        EXPECT_NEAR(0.5, 0.5 * (L[0] + R[0]), 1e-9);
+        EXPECT_GE(R[0] - L[0], 0.05 - 1e-9);
+    }
+    for (double u : {0.0, 0.5, 1.0})
+        for (double v : {0.0, 0.25, 0.5, 0.75, 1.0})
+            EXPECT_LT(DistanceTo(pzNew, At(pzOld.get(), u, v), 0.5, 0.5), 1e-6) << u << " " << v;
+    EXPECT_EQ(0, TakeErrors());
+}
+
 // A clean box has no pole: its archive stays as it was.
 // Opened by the default 5 x the bulging patch still holds its face.
 TEST_F(ExtendSurfWithDegenUvcTest, TheBulgingPatchTakesTheShortExtension)
