@@ -123,6 +123,7 @@ TEST_F(ExtendSurfWithDegenUvcTest, ARefusedExtensionLeavesTheSurfaceAsItWas)
     EXPECT_EQ(1, bExtended);
     EXPECT_EQ(0, bSucceeded);
     EXPECT_EQ(vBefore, Net(SurfaceOf(pFace)));
+    EXPECT_EQ(0, TakeErrors());
     ASSERT_EQ(0, ax_ExtendSurfWithDegenUvcAll());
     EXPECT_EQ(vBefore, Net(SurfaceOf(pFace)));
     // Its UV curves are there again.
@@ -134,7 +135,7 @@ TEST_F(ExtendSurfWithDegenUvcTest, ARefusedExtensionLeavesTheSurfaceAsItWas)
         ASSERT_EQ(0, ax_GetUvc2DCurveGeometryPtr(pUvc, &iStatus, &pz2D));
         EXPECT_NE(nullptr, pz2D);
     }
-    TakeErrors();
+    EXPECT_EQ(0, TakeErrors());
 }
 
 // With bit value 4 the first candidate is taken unvalidated and the face
@@ -158,7 +159,7 @@ TEST_F(ExtendSurfWithDegenUvcTest, BitValue4RetriesAfterSuccessAndMarkedFacesAre
     for (double s : {0.0, 0.5, 1.0})
         for (double t : {0.0, 0.5, 1.0})
             EXPECT_LT(DistanceTo(pzNew, {(1 - t) * s + t * 0.5, t, 0.0}, 0.5, 0.5), 0.01) << s << " " << t;
-    TakeErrors();
+    EXPECT_EQ(0, TakeErrors());
 
     AX_ELEMENT* pMarked = PoleFace();
     ASSERT_EQ(0, ax_MarkForbidChangeFace(pMarked));
