@@ -257,8 +257,8 @@ const TableRow g_aRow[] = {
     {"Exec_StitchAll", {{84, 1}}, Extra::None, "Stitching free edges!!", [] { return ax_StitchAllWithTol(0.01); }, [](AX_ELEMENT* p) { return ax_StitchAllWithTolInBody(p, 0.01, 0); }, nullptr, kNoWalk},
     {"Exec_StoreOriginalSurfaceTypeAll", {}, Extra::ExtendErrorInfo, "Storing original surface type for faces", M<ax_StoreOriginalSurfaceTypeAll>(), B<ax_StoreOriginalSurfaceTypeInBody>(), nullptr, 12},
     {"Exec_TrimRevSrfWithProfileCrossAxisAll", {{79, 8}}, Extra::None, "Trimming revolution surface with profile crossing axis!!", [] { return ax_TrimRevSrfWithProfileCrossAxisAll(1, 1); }, [](AX_ELEMENT* p) { return ax_TrimRevSrfWithProfileCrossAxisInBody(p, 1, 1); }, "ax_TrimRevSrfWithProfileCrossAxisInBody", 0},
-    {"Exec_TrimSelfIntersectingSurfaceAll", {{12, 1}}, Extra::None, "Trimming self-intersecting surfaces in advance!!", [] { return st_ForEachLoadedBody(ax_TrimFaceClosedProfileSubrevolutionSurfaceInBody); }, B<ax_TrimFaceClosedProfileSubrevolutionSurfaceInBody>(), "ax_TrimFaceClosedProfileSubrevolutionSurfaceInBody", 0},
-    {"Exec_TrimSelfIntersectingSurfaceAll", {{12, 1}}, Extra::None, "Trimming self-intersecting surfaces in advance!!", [] { return st_ForEachLoadedBody(ax_TrimSelfIntersectingTabcylInBody); }, B<ax_TrimSelfIntersectingTabcylInBody>(), "ax_TrimSelfIntersectingTabcylInBody", 0},
+    {"Exec_TrimSelfIntersectingSurfaceAll", {{12, 1}}, Extra::None, "Trimming self-intersecting surfaces in advance!!", [] { return st_ForEachLoadedBody(ax_TrimFaceClosedProfileSubrevolutionSurfaceInBody); }, B<ax_TrimFaceClosedProfileSubrevolutionSurfaceInBody>(), nullptr, 12},
+    {"Exec_TrimSelfIntersectingSurfaceAll", {{12, 1}}, Extra::None, "Trimming self-intersecting surfaces in advance!!", [] { return st_ForEachLoadedBody(ax_TrimSelfIntersectingTabcylInBody); }, B<ax_TrimSelfIntersectingTabcylInBody>(), nullptr, 12},
 };
 // clang-format on
 
