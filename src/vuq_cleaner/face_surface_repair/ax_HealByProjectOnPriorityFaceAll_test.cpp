@@ -113,6 +113,43 @@ TEST_F(ProjectOnPriorityFaceTest, AnEdgeOffTheLongerFaceIsProjectedOntoIt)
     }
 }
 
+// Two faces alike: the edge is projected only where its two UV curves
+// already meet within tolerance 0 (the gap rule passes it over to the next
+// rule, the face's own priority); farther apart it is left (see below).
+TEST_F(ProjectOnPriorityFaceTest, EqualFacesProjectOnlyAGapBelowToleranceZero)
+{
+    const double dSmall = 0.005;
+    Box({1, 1, 1}, {0, dSmall, 0});
+    ASSERT_EQ(std::make_pair(1, 0), Marks());
+    EXPECT_EQ(0, ax_HealByProjectOnPriorityFaceInBody(Body()));
+    EXPECT_EQ(0, Errors());
+    EXPECT_LT(SurfaceGap(Upright()), 1e-6);
+    EXPECT_EQ(std::make_pair(0, 0), Marks());
+}
+
+// Two gap edges that follow each other in the front face's loop (the
+// upright one and the one along the bottom, the front face the longest of
+// the box 2 x 0.5 x 1) are projected twice, with the terminal fitting in
+// between; both end on the front plane.
+TEST_F(ProjectOnPriorityFaceTest, NeighbouringGapEdgesAreBothProjected)
+{
+    Box({2, 0.5, 1}, {0, kMove, 0});
+    AX_ELEMENT* pUvc = UvcOn(Front());
+    AX_ELEMENT* pNext = nullptr;
+    ASSERT_EQ(0, ax_GetUvcNextInLoop(pUvc, &pNext));
+    AX_ELEMENT* pSecond = nullptr;
+    ASSERT_EQ(0, ax_GetUvcEdge(pNext, &pSecond));
+    ASSERT_NE(Upright(), pSecond);
+    Drift(pSecond, {0, kMove, 0});
+    ASSERT_NEAR(kMove, SurfaceGap(pSecond), 1e-9);
+    EXPECT_EQ(0, ax_HealByProjectOnPriorityFaceInBody(Body()));
+    EXPECT_EQ(0, Errors());
+    for (AX_ELEMENT* pEdge : {Upright(), pSecond}) {
+        EXPECT_LT(SurfaceGap(pEdge), 1e-6);
+        EXPECT_NEAR(0.0, CurvePoint(pEdge, 0.5)[1], 1e-9);
+    }
+}
+
 // Where the face with the gap loses the priority rules, or its edge may not
 // change, nothing is projected: the edge keeps its curve and the faces
 // their surfaces.
