@@ -24,7 +24,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -218,6 +222,61 @@ TEST_F(ProjectOnPriorityFaceTest, TheCleanBoxIsLeftAsItWas)
     EXPECT_EQ(1, ax_HealByProjectOnPriorityFaceInBody(nullptr));
     EXPECT_EQ(1, ax_HealByProjectVeryLargeFaceInBody(nullptr));
     EXPECT_EQ(2, Errors());
+}
+
+// One free plane face (z = 0) bounded by a regular polygon whose first edge
+// is lifted 0.05 off the plane. A free edge has no other face to lose to, so
+// the face wins wherever the size tests let the very-large-face variant
+// look at it: an outer loop at least 150 long with at least 10 edges. The
+// loop length is the plain sum of the edge lengths (150.5 counts).
+TEST_F(ProjectOnPriorityFaceTest, VeryLargeFacesAreThoseWithLongManyEdgedLoops)
+{
+    struct Case {
+        const char* acName;
+        int nSide;
+        double dPerimeter;
+        bool bProjected;
+    };
+    const Case azCase[] = {
+        {"10 edges, 150.5 long", 10, 150.5, true},
+        {"10 edges, 149.5 long", 10, 149.5, false},
+        {"9 edges, 160 long", 9, 160.0, false},
+    };
+    for (const Case& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        const double r = c.dPerimeter / (2.0 * c.nSide * std::sin(M_PI / c.nSide)), h = 30.0;
+        std::vector<AX_ELEMENT*> vVertex, vEdge;
+        std::vector<std::array<double, 2>> vUv;
+        for (int i = 0; i < c.nSide; ++i) {
+            const double a = 2.0 * M_PI * i / c.nSide, x = r * std::cos(a), y = r * std::sin(a);
+            vVertex.push_back(b.AddVertex({x, y, 0}));
+            vUv.push_back({(x + h) / (2 * h), (y + h) / (2 * h)});
+        }
+        std::vector<fptest::UvcUse> vUse;
+        for (int i = 0; i < c.nSide; ++i) {
+            const int k = (i + 1) % c.nSide;
+            vEdge.push_back(b.AddLineEdge(vVertex[i], vVertex[k]));
+            vUse.push_back({vEdge.back(), 1, vUv[i], vUv[k], 0});
+        }
+        AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+        geotest::SurfacePtr pzPlane = geotest::Plane({-h, -h, 0}, {2 * h, 0, 0}, {0, 2 * h, 0});
+        ASSERT_EQ(0, ac_SetNbfType(pzPlane.get(), 1));
+        ASSERT_EQ(0, gm_AttachAnalyticSurface(m_adTol, pzPlane.get()));
+        AX_ELEMENT* pFace = fptest::AddFaceOnSurface(b, pShell, std::move(pzPlane), vUse);
+        AX_ELEMENT* pOuter = nullptr;
+        ASSERT_EQ(0, ax_GetFaceFirstOuterLoop(pFace, &pOuter));
+        ASSERT_NE(nullptr, pOuter);
+        double dLength = 0.0;
+        ASSERT_EQ(0, st_FaceBoundaryLength(pFace, 1, &dLength));
+        ASSERT_NEAR(c.dPerimeter, dLength, 1e-6);
+        Drift(vEdge[0], {0, 0, kMove});
+        ASSERT_NEAR(kMove, SurfaceGap(vEdge[0]), 1e-9);
+        EXPECT_EQ(0, ax_HealByProjectVeryLargeFaceInBody(Body()));
+        EXPECT_EQ(0, Errors());
+        EXPECT_NEAR(c.bProjected ? 0.0 : kMove, CurvePoint(vEdge[0], 0.5)[2], 1e-6);
+    }
 }
 
 // The rules of the cascade on their own, against hand-worked values.
