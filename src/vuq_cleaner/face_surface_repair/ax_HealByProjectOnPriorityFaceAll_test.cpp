@@ -326,6 +326,15 @@ TEST_F(ProjectOnPriorityFaceTest, RulesOfTheCascade)
         EXPECT_EQ(0, st_CheckPriorityByTooSmallFace(z.dFace, z.dNeighbour, &i));
         EXPECT_EQ(z.iResult, i) << z.dFace << " " << z.dNeighbour;
     }
+    // The box's corners are right angles: no face has a sharp connection at
+    // the upright edge's vertices, and its UV curves lie on their planes.
+    i = -9;
+    EXPECT_EQ(0, st_CheckPriorityByAcuteConnectionOfEdgesInLoop(Front(), UvcOn(Front()), &i));
+    EXPECT_EQ(0, i);
+    int bAccurate = -1;
+    EXPECT_EQ(0, st_IsAccurateUvc(UvcOn(Left()), &bAccurate));
+    EXPECT_EQ(1, bAccurate);
+
     EXPECT_EQ(1, st_CheckPriorityByLoopLength(1.0, 2.0, nullptr));
     EXPECT_EQ(1, Errors());
 }
