@@ -216,8 +216,8 @@ const TableRow g_aRow[] = {
     {"Exec_FitSurfFullBndAll", {{244, 1}, {19, 2}}, Extra::None, "Fitting boundaries of surfaces!!", [] { return ax_FitSurfFullBndAll(0, 0); }, [](AX_ELEMENT* p) { return ax_FitSurfFullBndInBody(p, 0, 0); }, "ax_FitSurfFullBndInBody", 0},
     {"Exec_FitSurfFullBndAll", {{244, 1}, {19, 2}}, Extra::None, "Fitting boundaries of surfaces!!", M<ax_RefineVertexCodAgainAll>(), B<ax_RefineVertexCodAgainInBody>(), "ax_RefineVertexCodAgainInBody", 0},
     {"Exec_FitSurfNearlyFullBndAll", {{244, 9}, {19, 2}}, Extra::None, "Fitting nearly boundaries of surfaces!!", [] { return ax_FitSurfFullBndAll(1, 0); }, [](AX_ELEMENT* p) { return ax_FitSurfFullBndInBody(p, 1, 0); }, "ax_FitSurfFullBndInBody", 0},
-    {"Exec_HealByProjectOnPriorityFaceAll", {{245, 1}}, Extra::None, "Projecting edges onto very large surfaces!!", M<ax_HealByProjectVeryLargeFaceAll>(), B<ax_HealByProjectVeryLargeFaceInBody>(), "ax_HealByProjectVeryLargeFaceInBody", 0},
-    {"Exec_HealByProjectOnPriorityFaceAll", {{19, 3}}, Extra::None, "Projecting edges onto high priority surfaces!!", M<ax_HealByProjectOnPriorityFaceAll>(), B<ax_HealByProjectOnPriorityFaceInBody>(), "ax_HealByProjectOnPriorityFaceInBody", 0},
+    {"Exec_HealByProjectOnPriorityFaceAll", {{245, 1}}, Extra::None, "Projecting edges onto very large surfaces!!", M<ax_HealByProjectVeryLargeFaceAll>(), B<ax_HealByProjectVeryLargeFaceInBody>(), nullptr, 12},
+    {"Exec_HealByProjectOnPriorityFaceAll", {{19, 3}}, Extra::None, "Projecting edges onto high priority surfaces!!", M<ax_HealByProjectOnPriorityFaceAll>(), B<ax_HealByProjectOnPriorityFaceInBody>(), nullptr, 12},
     {"Exec_HealUvEdgeGapAll", {{255, 1}}, Extra::None, "check adjacent uv curve gap (using UV3D) and repair gap!!", M<ax_HealUvEdgeGapAll>(), B<ax_HealUvEdgeGapInBody>(), nullptr, kAnyList},
     {"Exec_hlega2", {{19, 3}, {196, 1}}, Extra::None, "Healing edges on faces!!", M<ax_HealUvGapAll>(), B<ax_HealUvGapInBody>(), nullptr, kAnyList},
     {"Exec_hlega2_AfterExtend", {{83, 1}, {19, 2}, {196, 1}}, Extra::None, "Healing edges on faces!!", M<ax_HealUvGapAll>(), B<ax_HealUvGapInBody>(), nullptr, kAnyList},
@@ -257,8 +257,8 @@ const TableRow g_aRow[] = {
     {"Exec_StitchAll", {{84, 1}}, Extra::None, "Stitching free edges!!", [] { return ax_StitchAllWithTol(0.01); }, [](AX_ELEMENT* p) { return ax_StitchAllWithTolInBody(p, 0.01, 0); }, nullptr, kNoWalk},
     {"Exec_StoreOriginalSurfaceTypeAll", {}, Extra::ExtendErrorInfo, "Storing original surface type for faces", M<ax_StoreOriginalSurfaceTypeAll>(), B<ax_StoreOriginalSurfaceTypeInBody>(), nullptr, 12},
     {"Exec_TrimRevSrfWithProfileCrossAxisAll", {{79, 8}}, Extra::None, "Trimming revolution surface with profile crossing axis!!", [] { return ax_TrimRevSrfWithProfileCrossAxisAll(1, 1); }, [](AX_ELEMENT* p) { return ax_TrimRevSrfWithProfileCrossAxisInBody(p, 1, 1); }, "ax_TrimRevSrfWithProfileCrossAxisInBody", 0},
-    {"Exec_TrimSelfIntersectingSurfaceAll", {{12, 1}}, Extra::None, "Trimming self-intersecting surfaces in advance!!", [] { return st_ForEachLoadedBody(ax_TrimFaceClosedProfileSubrevolutionSurfaceInBody); }, B<ax_TrimFaceClosedProfileSubrevolutionSurfaceInBody>(), "ax_TrimFaceClosedProfileSubrevolutionSurfaceInBody", 0},
-    {"Exec_TrimSelfIntersectingSurfaceAll", {{12, 1}}, Extra::None, "Trimming self-intersecting surfaces in advance!!", [] { return st_ForEachLoadedBody(ax_TrimSelfIntersectingTabcylInBody); }, B<ax_TrimSelfIntersectingTabcylInBody>(), "ax_TrimSelfIntersectingTabcylInBody", 0},
+    {"Exec_TrimSelfIntersectingSurfaceAll", {{12, 1}}, Extra::None, "Trimming self-intersecting surfaces in advance!!", [] { return st_ForEachLoadedBody(ax_TrimFaceClosedProfileSubrevolutionSurfaceInBody); }, B<ax_TrimFaceClosedProfileSubrevolutionSurfaceInBody>(), nullptr, 12},
+    {"Exec_TrimSelfIntersectingSurfaceAll", {{12, 1}}, Extra::None, "Trimming self-intersecting surfaces in advance!!", [] { return st_ForEachLoadedBody(ax_TrimSelfIntersectingTabcylInBody); }, B<ax_TrimSelfIntersectingTabcylInBody>(), nullptr, 12},
 };
 // clang-format on
 

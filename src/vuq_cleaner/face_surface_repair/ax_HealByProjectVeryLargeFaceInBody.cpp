@@ -1,11 +1,12 @@
 #include "vuq_cleaner/face_surface_repair/ax_HealByProjectVeryLargeFaceInBody.h"
 
+#include "vuq_cleaner/face_surface_repair/st_ProjectOnPriorityFace.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 
-int ax_HealByProjectVeryLargeFaceInBody(AX_ELEMENT*)
+int ax_HealByProjectVeryLargeFaceInBody(AX_ELEMENT* pzBody)
 {
-    return AX_NOT_AVAILABLE("ax_HealByProjectVeryLargeFaceInBody");
+    return st_HealByProjectInBody("ax_HealByProjectVeryLargeFaceInBody", pzBody,
+                                  StProjectionVariant::VERY_LARGE_FACE);
 }
 
 int ax_HealByProjectVeryLargeFaceAll()

@@ -53,7 +53,7 @@ const RowCase g_aRowCase[] = {
     {"Exec_ConstrainFreeEdgesAll", {{AX_SW_CONSTRAIN_FREE_EDGES, 1}}, "Setting constraining attribute to free edges!!", {}, "ax_ConstrainFreeEdgesInBody", false},
     {"Exec_SetForbidChangeAttrRelatedElemAll", {}, "Setting attribute to edge and vertex related to face forbidden to change!!", {}, nullptr, true},
     {"Exec_RecalcSrfLargeDeviationFromOrgAll", {{AX_SW_RECALC_SRF_LARGE_DEVIATION_FROM_ORG, 1}}, "Recalculating surface with large deviation from original surface!!", {}, nullptr, true},
-    {"Exec_TrimSelfIntersectingSurfaceAll", {{AX_SW_TRIM_SURFACE, 1}}, "Trimming self-intersecting surfaces in advance!!", {}, "ax_TrimSelfIntersectingTabcylInBody", false},
+    {"Exec_TrimSelfIntersectingSurfaceAll", {{AX_SW_TRIM_SURFACE, 1}}, "Trimming self-intersecting surfaces in advance!!", {}, nullptr, false},
     {"Exec_RecalcSelfIntSurfaceAll", {{AX_SW_RECALC_ILLEGAL_SURFACE, 33}}, "Recalculating self-intersecting surfaces by rectangular surfaces!!", {{{AX_SW_RECALC_ILLEGAL_SURFACE, 1}}, {{AX_SW_RECALC_ILLEGAL_SURFACE, 32}}}, nullptr, true},
     {"Exec_RecalcSelfIntSurfaceAll", {{AX_SW_RECALC_ILLEGAL_SURFACE, 33}, {AX_SW_REMOVE_SMALL_FACE, 1}}, "Recalculating self-intersecting surfaces by rectangular surfaces!!", {}, nullptr, true},
     {"Exec_AvoidGeomNegativeWeightAll", {{AX_SW_AVOID_GEOM_NEGATIVE_WEIGHT, 1}}, "Avoiding negative weight for 3D/uv/uv3D curves and surfaces!!", {}, nullptr, true},
