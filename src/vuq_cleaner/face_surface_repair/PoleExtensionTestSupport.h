@@ -9,6 +9,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetCurveData.h"
 #include "vuq_cleaner/repair_steps/RepairStepTestSupport.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetUvcInfoInLoop.h"
 #include "vuq_element/brep_edit/face_geometry/ax_CheckUvcDegen.h"

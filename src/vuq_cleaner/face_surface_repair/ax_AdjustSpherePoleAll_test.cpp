@@ -4,6 +4,7 @@
 // vertices; a lune whose vertices sit on the poles keeps its archive.
 #include "vuq_cleaner/face_surface_repair/ax_AdjustSpherePoleAll.h"
 
+#include "vuq_element/conversion/BrepArchiveTestSupport.h"
 #include "vuq_heal/primitives/fixtures/SphereLuneTestSupport.h"
 
 #include "nurbs/zb/er_stack.h"

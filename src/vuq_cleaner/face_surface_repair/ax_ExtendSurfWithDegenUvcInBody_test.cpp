@@ -6,6 +6,7 @@
 #include "vuq_cleaner/face_surface_repair/ax_ExtendSurfWithDegenUvcInBody.h"
 
 #include "vuq_cleaner/face_surface_repair/PoleExtensionTestSupport.h"
+#include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_element/heal_helper/ax_MarkForbidChangeFace.h"
 
 #include <gtest/gtest.h>

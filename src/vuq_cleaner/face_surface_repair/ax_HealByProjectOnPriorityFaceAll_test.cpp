@@ -11,6 +11,7 @@
 #include "vuq_heal/primitives/fixtures/HealFixtureTestSupport.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_element/brep_edit/body_marks/ax_SetGapUvc.h"
