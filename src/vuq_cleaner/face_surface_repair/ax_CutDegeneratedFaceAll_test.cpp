@@ -4,16 +4,20 @@
 // the area (1 - t^2) / 2 and its iso line v = t is t sqrt 2 long, t / sqrt 2
 // from A. The face over the whole patch is cut near A and the pole piece
 // deleted; a face short of the pole only loses the pole from its surface; a
-// forbid-change face and the clean cube stay as they were.
+// forbid-change face and the clean cube stay as they were; a face on a
+// sphere is split below 100 degrees instead.
 #include "vuq_cleaner/face_surface_repair/ax_CutDegeneratedFaceAll.h"
 #include "vuq_cleaner/face_surface_repair/st_CutDegeneratedFaceSearch.h"
 
 #include "vuq_cleaner/healing_driver/faces_slivers/DegenerateRepairTestSupport.h"
+#include "vuq_heal/primitives/fixtures/HealFixtureTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/geometry_topology/ax_ToleranceAndFlagTable.h"
 #include "vuq_element/factory/FacePairTestSupport.h"
+#include "vuq_geometry/interface/fitting/gm_SfPrp1.h"
+#include "vuq_geometry/interface/query/curve_on_surface/ax_scstpt.h"
 #include "vuq_element/heal_helper/ax_MarkForbidChangeFace.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/ax_CurrentBody.h"
@@ -32,9 +36,10 @@ using degentest::P3;
 
 const double SQRT2 = std::sqrt(2.0);
 
-geotest::SurfacePtr TrianglePatch()
+// With dMirror -1 the patch over B = (-1, 0, 0).
+geotest::SurfacePtr TrianglePatch(double dMirror = 1.0)
 {
-    const P3 B{1, 0, 0}, C{0, 1, 0};
+    const P3 B{dMirror, 0, 0}, C{0, 1, 0};
     std::vector<double> v;
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
@@ -65,22 +70,25 @@ protected:
     {
         m_pzPatchBody = NewBody();
         axtest::BrepBodyBuilder b(m_pzPatchBody);
-        AX_ELEMENT* pB = b.AddVertex({1, 0, 0});
+        return FaceIn(b, b.AddShell(b.AddVolume()), v0, 1.0);
+    }
+    AX_ELEMENT* FaceIn(axtest::BrepBodyBuilder& b, AX_ELEMENT* pShell, double v0, double dMirror)
+    {
+        AX_ELEMENT* pB = b.AddVertex({dMirror, 0, 0});
         AX_ELEMENT* pC = b.AddVertex({0, 1, 0});
-        AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
         if (v0 == 0.0) {
             AX_ELEMENT* pA = b.AddVertex({0, 0, 0});
             AX_ELEMENT* pPole = b.AddLineEdge(pA, pA);
             degentest::MarkDegenerate(pPole);
-            return fptest::AddFaceOnSurface(b, pShell, TrianglePatch(),
+            return fptest::AddFaceOnSurface(b, pShell, TrianglePatch(dMirror),
                                             {{b.AddLineEdge(pA, pC), 1, {1, 0}, {1, 1}, 4},
                                              {b.AddLineEdge(pC, pB), 1, {1, 1}, {0, 1}, 2},
                                              {b.AddLineEdge(pB, pA), 1, {0, 1}, {0, 0}, 3},
                                              {pPole, 1, {0, 0}, {1, 0}, 1}});
         }
-        AX_ELEMENT* pB0 = b.AddVertex({v0, 0, 0});
+        AX_ELEMENT* pB0 = b.AddVertex({v0 * dMirror, 0, 0});
         AX_ELEMENT* pC0 = b.AddVertex({0, v0, 0});
-        return fptest::AddFaceOnSurface(b, pShell, TrianglePatch(),
+        return fptest::AddFaceOnSurface(b, pShell, TrianglePatch(dMirror),
                                         {{b.AddLineEdge(pC0, pC), 1, {1, v0}, {1, 1}, 4},
                                          {b.AddLineEdge(pC, pB), 1, {1, 1}, {0, 1}, 2},
                                          {b.AddLineEdge(pB, pB0), 1, {0, 1}, {0, v0}, 3},
@@ -146,6 +154,63 @@ TEST_F(CutDegeneratedFace, TheFaceIsCutNearItsPoleAndThePolePieceRemoved)
         EXPECT_FALSE(Degenerate(vFace[0]));
         EXPECT_EQ(4u, axtest::BrepListOf(m_pzPatchBody, AX_LIST_BODY_VERTEX).size());
     }
+}
+
+// Two faces meeting at A: each is cut with half the longest cutting curve.
+// With 0.03 as that length one face alone is cut where the search puts it
+// (its line 0.024 long); the two are cut where the line is 0.8 times
+// 0.015 long.
+TEST_F(CutDegeneratedFace, FacesMeetingAtOnePoleAreCutCloserToIt)
+{
+    const double dSaved = ax_GetMaxLengthInDegenFaceCut(ax_GetModel());
+    ax_SetMaxLengthInDegenFaceCut(ax_GetModel(), 0.03);
+    Face(0.0);
+    EXPECT_EQ(0, ax_CutDegeneratedFaceInBody(PatchBody()));
+    ASSERT_EQ(1u, Faces().size());
+    EXPECT_NEAR(T_CUT, NearestCorner(Faces()[0]), 1e-6);
+
+    m_pzPatchBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzPatchBody);
+    AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+    FaceIn(b, pShell, 0.0, 1.0);
+    FaceIn(b, pShell, 0.0, -1.0);
+    EXPECT_EQ(0, ax_CutDegeneratedFaceInBody(PatchBody()));
+    EXPECT_EQ(0, TakeErrors());
+    const double t = 0.8 * 0.015 / SQRT2;
+    const std::vector<AX_ELEMENT*> vFace = Faces();
+    ASSERT_EQ(2u, vFace.size());
+    for (AX_ELEMENT* pFace : vFace) {
+        EXPECT_NEAR(t, NearestCorner(pFace), 1e-6);
+        EXPECT_NEAR(0.5 * (1 - t * t), Area(pFace), 1e-6);
+    }
+    ax_SetMaxLengthInDegenFaceCut(ax_GetModel(), dSaved);
+}
+
+// The compulsory extension takes the surface past its pole: the face keeps
+// its outline and lies on the new surface, which has no pole left.
+TEST_F(CutDegeneratedFace, TheCompulsoryExtensionTakesTheSurfacePastThePole)
+{
+    AX_ELEMENT* pFace = Face(0.0);
+    EXPECT_EQ(0, st_ExtendDegenSurfCompulsoryInBody(PatchBody()));
+    EXPECT_EQ(0, TakeErrors());
+    EXPECT_FALSE(Degenerate(pFace));
+    EXPECT_NEAR(0.5, Area(pFace), 1e-12);
+    NF_SURFACE* pz = nullptr;
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pFace, &pz));
+    // The face's corners and a point inside still lie on it (projected from
+    // the start search's foot).
+    for (const P3& p : {P3{0, 0, 0}, P3{1, 0, 0}, P3{0, 1, 0}, P3{0.25, 0.25, 0}}) {
+        double adFoot[3], u = 0, v = 0, e = 0;
+        ASSERT_EQ(0, ax_scstpt(m_adTol, p.data(), pz, adFoot, &u, &v, &e));
+        double adNear[3], un = 0, vn = 0, d = 1.0;
+        int iBnd = 0;
+        ASSERT_EQ(0, gm_SfPrp1(pz, p.data(), u, v, adNear, &un, &vn, &d, &iBnd));
+        EXPECT_LT(d, 1e-6) << p[0] << " " << p[1];
+    }
+    // A surface without poles is left alone.
+    const axtest::BrepArchiveBytes vBefore = Archive();
+    EXPECT_EQ(0, st_ExtendDegenSurfCompulsoryInBody(Body()));
+    EXPECT_TRUE(vBefore == Archive());
 }
 
 TEST_F(CutDegeneratedFace, AFaceShortOfThePoleOnlyLosesThePoleFromItsSurface)
@@ -277,6 +342,44 @@ TEST_F(CutDegeneratedFace, TheCuttingParameterOfTheTriangle)
     EXPECT_GT(s * SQRT2, 0.05);
     EXPECT_LT(s * SQRT2, 0.055 + 1e-9);
     EXPECT_EQ(0, TakeErrors());
+}
+
+}  // namespace
+
+
+namespace {
+
+class CutDegeneratedSphereFace : public healtest::HealBodyFixture {};
+
+// The upper half sphere, a full turn about z with its pole at v = 1: typed
+// as a sphere it is split into floor(360 / 100) + 1 = 4 equal pieces and
+// never cut, so that every piece still reaches the pole; untyped it is cut
+// below the pole.
+TEST_F(CutDegeneratedSphereFace, ASphereFaceIsSplitBelow100DegreesAndNeverCut)
+{
+    for (const int iType : {4, 0}) {
+        SCOPED_TRACE(iType);
+        const Sphere& z = HalfSphere();
+        NF_SURFACE* pz = nullptr;
+        ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(z.pFace, &pz));
+        pz->type = iType;
+        AX_ELEMENT* pPole = z.Pole();
+        int32_t iPole = 0;
+        ASSERT_EQ(0, ax_getidx(pPole, &iPole));
+        EXPECT_EQ(0, ax_CutDegeneratedFaceInBody(reinterpret_cast<AX_ELEMENT*>(m_pzBody)));
+        erClear();
+        const std::vector<AX_ELEMENT*> vFace = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE);
+        AX_ELEMENT* pFound = nullptr;
+        ax_SearchElementByIdInBody(m_pzBody, static_cast<char>(AX_TYPE_VERTEX), iPole, &pFound);
+        erClear();
+        if (iType == 4) {
+            EXPECT_EQ(4u, vFace.size());
+            EXPECT_NE(nullptr, pFound);
+        } else {
+            EXPECT_EQ(1u, vFace.size());
+            EXPECT_EQ(nullptr, pFound);
+        }
+    }
 }
 
 }  // namespace
