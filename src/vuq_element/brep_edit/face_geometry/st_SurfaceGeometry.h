@@ -69,8 +69,10 @@ inline int st_StoreSurfaceGeometry(const mox::KxmSmartPtr<mox::KxmBrepSurface>& 
     if (bHadRecord) {
         pzSurface->SetModifyNumbersForVuqInternalUse(pzSurface->GetModifyNumberForVuqInternalUse() + 1,
                                                      pzSurface->GetAllModifyNumberForVuqInternalUse() + 1);
-        // Those who watch surface changes hear of this one as of any other.
-        ax_ExecElementModifyCallBack(st_HandleOf(pzSurface), AX_MODIFY_KIND_SURFACE);
+        // Those who watch surface changes hear of this one as of any other
+        // (a surface outside a trimmed surface trims nothing).
+        if (!pzSurface->GetTSurface().IsNull())
+            ax_ExecElementModifyCallBack(st_HandleOf(pzSurface), AX_MODIFY_KIND_SURFACE);
     }
     return 0;
 }
