@@ -718,7 +718,10 @@ int st_GetParamBasedOnCuttingCurveLength(const double adTol[3], const NF_SURFACE
                 ST_CALL(st_GetParamBasedOnCuttingCurveLengthByBinarySearch(adTol, pzNbfOrg, L, eUV, iSide, tMin,
                                                                            tMax, &t),
                         "st_GetParamBasedOnCuttingCurveLengthByBinarySearch");
-                *pbSucceeded = 1;
+                // A bisection that ended without meeting the band found nothing.
+                ST_CALL(st_GetCuttingCurveLengthAtParameter(adTol, pzNbfOrg, eUV, t, &g),
+                        "st_GetCuttingCurveLengthAtParameter");
+                *pbSucceeded = L <= g && g <= BAND * L ? 1 : 0;
                 break;
             }
             if (g > 0.0) {

@@ -292,6 +292,16 @@ TEST_F(CutDegeneratedFace, TheSearchesMoveTheParameterAwayFromThePole)
         EXPECT_EQ(1, bOk);
         EXPECT_DOUBLE_EQ(0.1 / SQRT2 * 1.05, t);
     }
+    // Searched as if the pole lay at v = 1, every step makes the line longer:
+    // after ten lengths the bisection between the extremes tried cannot meet
+    // the band either, and nothing is found.
+    {
+        double t = 0.5;
+        int bOk = -1;
+        ASSERT_EQ(0, st_GetParamBasedOnCuttingCurveLength(m_adTol, pS.get(), 0.1, 1, 2, &t, &bOk));
+        EXPECT_EQ(0, bOk);
+        EXPECT_GT(t, 0.5);
+    }
     // A from the line v = t is t / sqrt 2: t grows by tenths past sqrt 2 w.
     {
         double t = 0.01;
