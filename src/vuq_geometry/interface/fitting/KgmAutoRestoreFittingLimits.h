@@ -1,6 +1,7 @@
 // The limits of fitting a surface to curves (trial count, control points,
-// time) and to constraint curves (trial count, time) are process-wide: an operation that needs its own sets them inside
-// this guard, which puts back, when its scope ends, every limit it read.
+// time) and to constraint curves (trial count, time) are process-wide: an
+// operation that needs its own sets them inside this guard, which puts
+// back, when its scope ends, every limit it read.
 #ifndef KGM_AUTO_RESTORE_FITTING_LIMITS_H
 #define KGM_AUTO_RESTORE_FITTING_LIMITS_H
 

@@ -318,7 +318,7 @@ int st_FitSurfaceToConstraintCurves(const double adTol[3], double a, double b, d
     int iTimeLimit = -1, iMaxTrial = 0;
     gm_GetTimeLimit4FittingSurfaceToConstraintCurves(&iTimeLimit);
     gm_GetMaxTrial4FittingSurfaceToConstraintCurves(&iMaxTrial);
-    // The time limit's clock, which tests can replace.
+    // The time limit runs on the kernel's monotonic clock, which tests can drive.
     const int64_t iStart = st_TimeLimitClockNow();
     const bool bBendCheck = ax_GetSwitch(AX_SW_FIT_SURF_TO_EDGES_GOOD_SRF_QUALITY, nullptr) != 0;
 
