@@ -6,6 +6,7 @@
 #define ST_SURFACE_GEOMETRY_H
 
 #include "hdr/ax_ElementRecord.h"
+#include "vuq_access/element_access/body_model/ax_ExecElementModifyCallBack.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/brep_edit/create_delete/st_BrepEdit.h"
 #include "vuq_env/environment/ax_GetModel.h"
@@ -65,9 +66,14 @@ inline int st_StoreSurfaceGeometry(const mox::KxmSmartPtr<mox::KxmBrepSurface>& 
         return 3;
     const bool bHadRecord = pzSurface->GetSurfaceForVuqInternalUse() != nullptr;
     pzSurface->SetSurfaceForVuqInternalUse(zCopy.Release());
-    if (bHadRecord)
+    if (bHadRecord) {
         pzSurface->SetModifyNumbersForVuqInternalUse(pzSurface->GetModifyNumberForVuqInternalUse() + 1,
                                                      pzSurface->GetAllModifyNumberForVuqInternalUse() + 1);
+        // Those who watch surface changes hear of this one as of any other
+        // (a surface outside a trimmed surface trims nothing).
+        if (!pzSurface->GetTSurface().IsNull())
+            ax_ExecElementModifyCallBack(st_HandleOf(pzSurface), AX_MODIFY_KIND_SURFACE);
+    }
     return 0;
 }
 

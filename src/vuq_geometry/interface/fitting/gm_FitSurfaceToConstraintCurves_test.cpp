@@ -9,9 +9,11 @@
 #include "vuq_geometry/interface/fitting/FittingTestSupport.h"
 #include "vuq_geometry/interface/fitting/gm_Params4FittingSurface.h"
 #include "vuq_geometry/interface/fitting/gm_SfPrp1.h"
+#include "vuq_utility/ax_TimeLimitClock.h"
 
 #include "nurbs/nf/nf_eval.h"
 #include "nurbs/nf/nf_iso.h"
+#include "nurbs/zb/er_stack.h"
 
 #include <gtest/gtest.h>
 
@@ -283,6 +285,43 @@ TEST_F(FitToConstraintCurves, StopsHandOutTheSurfaceTheyMeasured)
               gm_FitSurfaceToConstraintCurves2(m_adTol, 1e-7, 1.0, 0.01, pStart.get(), z.Count(), z.v.data(), 0,
                                                nullptr, 0, nullptr, adBox, 0.0, 0, &pzOut));
     EXPECT_EQ(nullptr, pzOut);
+}
+
+// A clock that moves a minute and a second at every reading.
+int64_t g_iFakeNow = 0;
+int64_t st_FastClock()
+{
+    g_iFakeNow += 61'000'000'000LL;
+    return g_iFakeNow;
+}
+
+TEST_F(FitToConstraintCurves, TheTimeLimitRunsOnTheTimeLimitClock)
+{
+    const Range r = kRanges[0];
+    SurfacePtr pTarget = st_Bicubic(r, st_Height);
+    SurfacePtr pStart = st_Bicubic(r, [](int, int) { return 0.0; });
+    Curves z;
+    st_IsoCurves(pTarget.get(), r, &z);
+    const double adBox[4] = {r.u0, r.v0, r.u1, r.v1};
+    struct Case {
+        int iLimit;
+        int iRc;
+    };
+    // Without a limit the fit converges however late it is; with 60
+    // seconds the first trial outlasts it.
+    for (const Case& c : {Case{-1, 0}, Case{60, GM_FIT_CC_TIME_OUT}}) {
+        SCOPED_TRACE(c.iLimit);
+        ASSERT_EQ(0, gm_SetTimeLimit4FittingSurfaceToConstraintCurves(c.iLimit));
+        const AX_TIME_LIMIT_CLOCK pfSaved = st_SetTimeLimitClock(st_FastClock);
+        NF_SURFACE* pzOut = nullptr;
+        const int iRc = st_FitSurfaceToConstraintCurves(m_adTol, m_adTol[2], 1.0, 0.01, pStart.get(), z.Count(),
+                                                        z.v.data(), 0, nullptr, 0, nullptr, adBox, 0.0, 0, nullptr,
+                                                        nullptr, nullptr, &pzOut);
+        st_SetTimeLimitClock(pfSaved);
+        SurfacePtr pOut(pzOut);
+        EXPECT_EQ(c.iRc, iRc);
+    }
+    erClear();
 }
 
 TEST_F(FitToConstraintCurves, RefusesNullInputs)
