@@ -15,6 +15,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/geometry_topology/ax_ToleranceAndFlagTable.h"
+#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_element/factory/FacePairTestSupport.h"
 #include "vuq_geometry/interface/fitting/gm_SfPrp1.h"
 #include "vuq_geometry/interface/query/curve_on_surface/ax_scstpt.h"
