@@ -6,6 +6,7 @@
 #define ST_SURFACE_GEOMETRY_H
 
 #include "hdr/ax_ElementRecord.h"
+#include "vuq_access/element_access/body_model/ax_ExecElementModifyCallBack.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/brep_edit/create_delete/st_BrepEdit.h"
 #include "vuq_env/environment/ax_GetModel.h"
@@ -52,7 +53,8 @@ struct st_Curve {
 
 // A copy of the record becomes the surface element's geometry; the uv data
 // of its faces stay. The modification numbers rise when there was a record
-// before, so that what was computed from it is seen as stale. 0; 1 null
+// before, so that what was computed from it is seen as stale, and the
+// model's surface-modify callbacks hear of it as of every raise. 0; 1 null
 // surface; 2 null record; 3 the copy failed.
 inline int st_StoreSurfaceGeometry(const mox::KxmSmartPtr<mox::KxmBrepSurface>& pzSurface, const NF_SURFACE* pzNew)
 {
@@ -65,9 +67,11 @@ inline int st_StoreSurfaceGeometry(const mox::KxmSmartPtr<mox::KxmBrepSurface>& 
         return 3;
     const bool bHadRecord = pzSurface->GetSurfaceForVuqInternalUse() != nullptr;
     pzSurface->SetSurfaceForVuqInternalUse(zCopy.Release());
-    if (bHadRecord)
+    if (bHadRecord) {
         pzSurface->SetModifyNumbersForVuqInternalUse(pzSurface->GetModifyNumberForVuqInternalUse() + 1,
                                                      pzSurface->GetAllModifyNumberForVuqInternalUse() + 1);
+        ax_ExecElementModifyCallBack(st_HandleOf(pzSurface), AX_MODIFY_KIND_SURFACE);
+    }
     return 0;
 }
 

@@ -21,6 +21,7 @@
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_ShowMessageString.h"
 #include "vuq_utility/ax_ShowProgress.h"
+#include "vuq_utility/ax_TimeLimitClock.h"
 
 #include "nurbs/construction/nfChgKnt.h"
 #include "nurbs/nf/nf_elevate.h"
@@ -30,7 +31,6 @@
 #include "nurbs/zb/zb_record.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -318,7 +318,8 @@ int st_FitSurfaceToConstraintCurves(const double adTol[3], double a, double b, d
     int iTimeLimit = -1, iMaxTrial = 0;
     gm_GetTimeLimit4FittingSurfaceToConstraintCurves(&iTimeLimit);
     gm_GetMaxTrial4FittingSurfaceToConstraintCurves(&iMaxTrial);
-    const auto tStart = std::chrono::steady_clock::now();
+    // The time limit's own clock, which tests can drive.
+    const int64_t iStart = st_TimeLimitClockNow();
     const bool bBendCheck = ax_GetSwitch(AX_SW_FIT_SURF_TO_EDGES_GOOD_SRF_QUALITY, nullptr) != 0;
 
     const double t[3] = {a, b * M_PI / 180.0, g};
@@ -408,8 +409,7 @@ int st_FitSurfaceToConstraintCurves(const double adTol[3], double a, double b, d
             return GM_RC_INTERRUPTED;
         if (ax_HasInterruptCallback() != 0)
             s.pfInterrupt = ax_SetInterruptCallback(nullptr);
-        if (iTimeLimit > 0 &&
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - tStart).count() > iTimeLimit)
+        if (iTimeLimit > 0 && static_cast<double>(st_TimeLimitClockNow() - iStart) * 1e-9 > iTimeLimit)
             return Stop(GM_FIT_CC_TIME_OUT, "Time Out");
 
         if (k > 0) {
