@@ -177,7 +177,7 @@ TEST_F(HealRowsHeal107Test, EveryRowOpensOnItsGateShowsItsLineAndReachesItsOpera
         {"Exec_CleanFacesDuplicatePartlyAll", {{{322, 1}}}, "Cleaning partly duplicated faces!!", {}, nullptr, kPlain},
         {"Exec_mkfcis2", {{{62, 1}}, {{62, 6}}}, "Creating isolated faces!!", {{{62, 8}}, {{62, 9}}}, "", kPlain},
         {"Exec_HealByExtensionAll1", {{{83, 1}}}, "Extending surfaces for healing!!", {{{83, 1}, {258, 2}}}, "", kPlain},
-        {"Exec_FitSurfFullBndAll", {{{244, 1}, {19, 2}}}, "Fitting boundaries of surfaces!!", {{{244, 2}, {19, 2}}, {{244, 1}, {19, 1}}}, "ax_RefineVertexCodAgainInBody", kPlain},
+        {"Exec_FitSurfFullBndAll", {{{244, 1}, {19, 2}}}, "Fitting boundaries of surfaces!!", {{{244, 2}, {19, 2}}, {{244, 1}, {19, 1}}}, "", kPlain},
         {"Exec_RestoreConnectedVertexAll", {{{232, 1}}}, "Retrieving connected vertices!!", {{{232, 2}}}, "ax_RestoreConnectedVertexInBody", kPlain},
         {"Exec_BreakHighCurvatureCurve1", {{{296, 2}, {153, 1}}}, "Breaking curves with high curvature!!", {{{296, 1}, {153, 1}}, {{296, 2}}}, nullptr, kPlain},
         {"Exec_DivideSelfIntFaceAll", {{{95, 1}}}, "Dividing faces whose outer loop is self-intersecting!!", {}, "", kPlain},
