@@ -2,7 +2,8 @@
 // (model tolerances: 1e-4 coincidence, 1e-3 fit, 1 degree), A on the plane
 // over x in [0, 10], y in [m_dY0, 10], B on the plane over x in [10, 20],
 // y in [0, 10], tangent to A along their shared edge; an edge bowed off its
-// faces with its ends kept; the gaps between edges and surfaces.
+// faces with its ends kept, or B ruled along such a bowed shared edge; the
+// gaps between edges and surfaces.
 #ifndef BOUNDARY_FIT_TEST_SUPPORT_H
 #define BOUNDARY_FIT_TEST_SUPPORT_H
 
@@ -39,9 +40,12 @@ protected:
     AX_ELEMENT* Body() const { return reinterpret_cast<AX_ELEMENT*>(m_pzPair); }
     // Two faces on planes of z = 0: A over x, y in [0, 10], B over x in
     // [10, 20]; edges 0 to 3 round A from the origin, 1 shared, 4 to 6 round
-    // B from (10, 0).
-    void NewPair()
+    // B from (10, 0). With dSharedBow B lies on RuledBeside(dSharedBow),
+    // its UV curves computed after the shared edge was bowed as much.
+    void NewPair(double dSharedBow = 0.0)
     {
+        NF_SURFACE* pzB = dSharedBow != 0.0 ? RuledBeside(dSharedBow)
+                                            : geotest::Plane({10, 0, 0}, {10, 0, 0}, {0, 10, 0}).release();
         using uvtest::Line;
         const std::vector<uvtest::P3> v = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {20, 0, 0}, {20, 10, 0}};
         std::vector<uvtest::EdgeDef> vEdge = {{0, 1, Line(v[0], v[1])}, {1, 2, Line(v[1], v[2])},
@@ -49,12 +53,27 @@ protected:
                                               {1, 4, Line(v[1], v[4])}, {4, 5, Line(v[4], v[5])},
                                               {5, 2, Line(v[5], v[2])}};
         m_pzPair = NewFaces({geotest::Plane({0, m_dY0, 0}, {10, 0, 0}, {0, 10 - m_dY0, 0}).release(),
-                  geotest::Plane({10, 0, 0}, {10, 0, 0}, {0, 10, 0}).release()},
-                 v, vEdge, {{{{0, 1}, {1, 1}, {2, 1}, {3, 1}}}, {{{4, 1}, {5, 1}, {6, 1}, {1, -1}}}});
-        for (AX_ELEMENT* pFace : m_vFaces) {
-            ASSERT_EQ(0, ax_stfcpu(pFace));
+                              pzB},
+                             v, vEdge, {{{{0, 1}, {1, 1}, {2, 1}, {3, 1}}}, {{{4, 1}, {5, 1}, {6, 1}, {1, -1}}}});
+        ASSERT_EQ(0, ax_stfcpu(m_vFaces[0]));
+        if (dSharedBow != 0.0)
+            Bow(1, {0, 0, dSharedBow});
+        ASSERT_EQ(0, ax_stfcpu(m_vFaces[1]));
+        for (AX_ELEMENT* pFace : m_vFaces)
             ASSERT_EQ(0, ax_SetBoundaryFlagToFace(m_adTol, pFace));
-        }
+    }
+    // B's place ruled between the shared side bowed by dz at its middle
+    // (as Bow bows it) and the straight side x = 20; u along x, v along y.
+    static NF_SURFACE* RuledBeside(double dz)
+    {
+        const double ad[24] = {10, 0, 0, 1, 10, 5, 2 * dz, 1, 10, 10, 0, 1,
+                               20, 0, 0, 1, 20, 5, 0, 1, 20, 10, 0, 1};
+        const double adU[4] = {0, 0, 1, 1}, adV[6] = {0, 0, 0, 1, 1, 1};
+        NF_SURFACE* pz = nullptr;
+        EXPECT_EQ(0, nfStNURB(2, 3, 2, 3, ad, adU, adV, &pz));
+        if (pz != nullptr)
+            geotest::SetFlags(pz, 0);
+        return pz;
     }
     // Bows edge i by d at its middle (a parabola), its ends and the side
     // flags of its UV curves kept.
