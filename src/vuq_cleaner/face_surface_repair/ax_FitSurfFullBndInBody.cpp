@@ -92,11 +92,6 @@ struct WorkRecord {
     }
 };
 
-struct FaceVisit {
-    WorkRecord* pzWork;
-    std::set<int32_t>* psModified;
-};
-
 // The first face of a modified surface's trimmed surface goes into the set.
 int st_SurfaceModifyCallBack(AX_ELEMENT* pzSurface, void* pvSet)
 {
@@ -394,7 +389,7 @@ int st_HasSavedG1Neighbour(const char* acName, const double adTol[3], AX_ELEMENT
 int st_CheckOneFace(AX_ELEMENT* pzFace, int64_t lData)
 {
     static const char* const acName = "st_CheckOneFace";
-    WorkRecord& zWork = *reinterpret_cast<FaceVisit*>(lData)->pzWork;
+    WorkRecord& zWork = *reinterpret_cast<WorkRecord*>(lData);
     return KXU_GUARD_RC(acName, static_cast<int>(AX_RC_INTERNAL), [&] {
         int bForbid = 0;
         if (const int iRc = ax_FaceIsForbidChange(pzFace, &bForbid))
@@ -621,9 +616,11 @@ int st_HealEdgeModifiedFaceInBody(_AX_BODY* pzBody, const std::set<int32_t>& sMo
 
 int ax_FitSurfFullBndInBody(AX_ELEMENT* pzBody, int iMode, int iQuality)
 {
+    if (iMode != AX_FIT_FULL_BND && iMode != AX_FIT_NEARLY_FULL_BND)
+        return ax_Fail(NAME, 1, "Invalid mode");
     return KXU_GUARD_RC(NAME, static_cast<int>(AX_RC_INTERNAL), [&] {
         WorkRecord zWork;
-        zWork.iMode = iMode == AX_FIT_NEARLY_FULL_BND ? AX_FIT_NEARLY_FULL_BND : AX_FIT_FULL_BND;
+        zWork.iMode = iMode;
         zWork.iQuality = iQuality == 1 ? 1 : 0;
         std::set<int32_t> sModified;
         KgmAutoRestoreFittingLimits zLimits;
@@ -632,9 +629,8 @@ int ax_FitSurfFullBndInBody(AX_ELEMENT* pzBody, int iMode, int iQuality)
         {
             vuq::KacElementModifyCallBack zCallBack;
             zCallBack.Set(AX_MODIFY_KIND_SURFACE, st_SurfaceModifyCallBack, &sModified);
-            FaceVisit zVisit{&zWork, &sModified};
             if (const int iRc = ax_DoForAllWithDataPB(pzBody, AX_LIST_BODY_FACE, st_CheckOneFace, AX_WALK_GO_ON,
-                                                      reinterpret_cast<int64_t>(&zVisit), AX_STEP_PROGRESS_FROM,
+                                                      reinterpret_cast<int64_t>(&zWork), AX_STEP_PROGRESS_FROM,
                                                       AX_STEP_PROGRESS_TO))
                 return st_StepFail(NAME, 11, iRc, "ax_DoForAllWithDataPB");
         }

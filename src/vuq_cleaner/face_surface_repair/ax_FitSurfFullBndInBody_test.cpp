@@ -244,6 +244,11 @@ TEST_F(FitSurfFullBndStepTest, CleanPairIsLeftAsItWas)
         EXPECT_EQ(0, zbGetErrorStack()->nEntry);
         EXPECT_TRUE(vBefore == axtest::BodyArchive(m_pzPair));
     }
+    // An unknown mode is refused and changes nothing.
+    const axtest::BrepArchiveBytes vBefore = axtest::BodyArchive(m_pzPair);
+    EXPECT_EQ(1, ax_FitSurfFullBndInBody(Body(), 2, 0));
+    EXPECT_TRUE(vBefore == axtest::BodyArchive(m_pzPair));
+    erClear();
 }
 
 // The healing step of the full-boundary fit: its code is the first failing

@@ -234,6 +234,8 @@ int st_FitSurfaceAfterProjectEdge(void* pvParams, AX_ELEMENT* pzEdge)
 
 int ax_FitSurfaceOfBadFaceInBody(AX_ELEMENT* pzBody, int iFlag)
 {
+    if (iFlag != AX_FIT_BAD_FACES && iFlag != AX_FIT_AFTER_PROJECTION)
+        return ax_Fail(NAME, 1, "Invalid flag");
     return KXU_GUARD_RC(NAME, static_cast<int>(AX_RC_INTERNAL), [&] {
         KgmAutoRestoreFittingLimits zLimits;
         gm_SetMaxTrial4FittingSurfaceToConstraintCurves(ST_FIT_LIMIT);

@@ -12,7 +12,8 @@ enum : int { AX_FIT_BAD_FACES = 0, AX_FIT_AFTER_PROJECTION = 1 };
 
 // Every loaded body of the current model; the walk's code.
 int ax_FitSurfaceOfBadFaceAll(int iFlag);
-// The fitting limits are the caller's again afterwards. 0; 11 to 13
+// The fitting limits are the caller's again afterwards. 0; 1 an unknown
+// flag ("Invalid flag"); 11 to 13
 // tolerances; 14 the edge walk; 15 the face walk; 99 an exception.
 int ax_FitSurfaceOfBadFaceInBody(AX_ELEMENT* pzBody, int iFlag);
 // The faces next to the given edges of exactly two UV curves, except the

@@ -184,6 +184,11 @@ TEST_F(FitSurfaceOfBadFaceTest, CleanPairIsLeftAsItWas)
         EXPECT_EQ(0, zbGetErrorStack()->nEntry);
         EXPECT_TRUE(vBefore == axtest::BodyArchive(m_pzPair));
     }
+    // An unknown mode is refused and changes nothing.
+    const axtest::BrepArchiveBytes vBefore = axtest::BodyArchive(m_pzPair);
+    EXPECT_EQ(1, ax_FitSurfaceOfBadFaceInBody(Body(), 2));
+    EXPECT_TRUE(vBefore == axtest::BodyArchive(m_pzPair));
+    erClear();
 }
 
 }  // namespace

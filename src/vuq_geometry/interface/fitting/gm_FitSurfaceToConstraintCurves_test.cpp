@@ -9,8 +9,10 @@
 #include "vuq_geometry/interface/fitting/FittingTestSupport.h"
 #include "vuq_geometry/interface/fitting/gm_Params4FittingSurface.h"
 #include "vuq_geometry/interface/fitting/gm_SfPrp1.h"
+#include "vuq_utility/ax_TimeLimitClock.h"
 
 #include "nurbs/nf/nf_eval.h"
+#include "nurbs/zb/er_stack.h"
 #include "nurbs/nf/nf_iso.h"
 
 #include <gtest/gtest.h>
@@ -283,6 +285,40 @@ TEST_F(FitToConstraintCurves, StopsHandOutTheSurfaceTheyMeasured)
               gm_FitSurfaceToConstraintCurves2(m_adTol, 1e-7, 1.0, 0.01, pStart.get(), z.Count(), z.v.data(), 0,
                                                nullptr, 0, nullptr, adBox, 0.0, 0, &pzOut));
     EXPECT_EQ(nullptr, pzOut);
+}
+
+int64_t g_iConstraintFitClock = 0;
+// Two seconds on at each reading.
+int64_t st_TwoSecondsPerReading()
+{
+    g_iConstraintFitClock += 2000000000LL;
+    return g_iConstraintFitClock;
+}
+
+// The time limit runs on the time-limit clock: two seconds passing at each
+// reading stop a one-second fit after its first trial with "Time Out";
+// without a limit the same fit converges.
+TEST_F(FitToConstraintCurves, TimeLimitRunsOnTheTimeLimitClock)
+{
+    const Range r = kRanges[0];
+    SurfacePtr pTarget = st_Bicubic(r, st_Height);
+    SurfacePtr pStart = st_Bicubic(r, [](int, int) { return 0.0; });
+    Curves z;
+    st_IsoCurves(pTarget.get(), r, &z);
+    const double adBox[4] = {r.u0, r.v0, r.u1, r.v1};
+    const AX_TIME_LIMIT_CLOCK pfOld = st_SetTimeLimitClock(st_TwoSecondsPerReading);
+    for (int iLimit : {1, -1}) {
+        SCOPED_TRACE(iLimit);
+        ASSERT_EQ(0, gm_SetTimeLimit4FittingSurfaceToConstraintCurves(iLimit));
+        NF_SURFACE* pzOut = nullptr;
+        const int iRc = st_FitSurfaceToConstraintCurves(m_adTol, m_adTol[2], 1.0, 0.01, pStart.get(), z.Count(),
+                                                        z.v.data(), 0, nullptr, 0, nullptr, adBox, 0.0, 0, nullptr,
+                                                        nullptr, nullptr, &pzOut);
+        SurfacePtr pOut(pzOut);
+        EXPECT_EQ(iLimit > 0 ? GM_FIT_CC_TIME_OUT : 0, iRc);
+        erClear();
+    }
+    st_SetTimeLimitClock(pfOld);
 }
 
 TEST_F(FitToConstraintCurves, RefusesNullInputs)
