@@ -79,7 +79,8 @@ struct WorkRecord {
     int iMode = AX_FIT_FULL_BND;
     int iQuality = 0;
     std::map<int32_t, NF_SURFACE*> mSurface;
-    std::map<int32_t, AX_ELEMENT*> mMark;
+    // The mark's own id, so that only that mark is ever deleted.
+    std::map<int32_t, int32_t> mMark;
     WorkRecord() = default;
     WorkRecord(const WorkRecord&) = delete;
     WorkRecord& operator=(const WorkRecord&) = delete;
@@ -454,8 +455,9 @@ int st_CheckOneFace(AX_ELEMENT* pzFace, int64_t lData)
         KutAxBlock<AX_ELEMENT*> zAttr;
         if (const int iRc = ax_GetElmRelatedAttribute2(pzTSur, AX_ATTR_LARGE_MODIFIED, &nAttr, zAttr.Out()))
             return st_StepFail(acName, 56, iRc, "ax_GetElmRelatedAttribute2");
-        if (nAttr > 0)
-            zWork.mMark[iFace] = zAttr[nAttr - 1];
+        int32_t iMark = -1;
+        if (nAttr > 0 && ax_getidx(zAttr[nAttr - 1], &iMark) == 0)
+            zWork.mMark[iFace] = iMark;
         return 0;
     });
 }
@@ -530,13 +532,15 @@ int st_RestoreOrgSurfOnModifiedFaceNotKeepG1(_AX_BODY* pzBody, WorkRecord& zWork
             int nAttr = 0;
             KutAxBlock<AX_ELEMENT*> zAttr;
             if (ax_GetElmRelatedAttribute2(pzTSur, AX_ATTR_LARGE_MODIFIED, &nAttr, zAttr.Out()) == 0)
-                for (int i = 0; i < nAttr; ++i)
-                    if (zAttr[i] == itMark->second) {
-                        AX_ELEMENT* pzAttr = itMark->second;
-                        if (const int iRc = ax_delatr(&pzAttr))
-                            return st_StepFail(acName, 16, iRc, "ax_delatr");
-                        break;
-                    }
+                for (int i = 0; i < nAttr; ++i) {
+                    int32_t iMark = -1;
+                    if (ax_getidx(zAttr[i], &iMark) != 0 || iMark != itMark->second)
+                        continue;
+                    AX_ELEMENT* pzAttr = zAttr[i];
+                    if (const int iRc = ax_delatr(&pzAttr))
+                        return st_StepFail(acName, 16, iRc, "ax_delatr");
+                    break;
+                }
             zWork.mMark.erase(itMark);
         }
         if (ax_GetDebugLevel() > 0) {
