@@ -13,6 +13,7 @@
 #include "vuq_access/model_data/ax_IndexTable.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_access/model_data/ax_setidx.h"
+#include "vuq_element/conversion/ax_CleanAttribute.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
@@ -539,6 +540,12 @@ int st_WriteBodyData(_AX_BODY* pzBody, FILE* pzFile, AX_WRITE_COUNT* pzCount)
         return ax_Fail(acName, 28, "ax_WriteAllHistoriesInBody");
     pzCount->nHistory = n[0];
     ax_ShowProgressInRange(95);
+    // Working attributes and marks are not for the file (the primitives that
+    // relate through them are written by now); the record-form package
+    // could not even write the binary records of gap marks. A failure
+    // leaves them and the write goes on.
+    if (ax_CleanAttributeInBody(pzBody) != 0)
+        ax_Warn(acName, 0, "ax_CleanAttributeInBody");
     if (zVersion.iMajor == 2 && zVersion.iMinor == 0)
         if (const int iRc = st_WriteSectionEnd(pzFile, 31, 32, false, acName))
             return iRc;

@@ -1,11 +1,13 @@
 // The element groups of a body block: renumbering, the UV and UV3D curves
 // of the curve group and the face records that refer to them, empty
-// volumes, ditto histories, and a failing record that fails its group.
+// volumes, ditto histories, working attributes, and a failing record that
+// fails its group.
 #include "vuq_file/record_file/ax_WriteBodyData.h"
 
 #include "vuq_file/record_file/RecordFileTestSupport.h"
 
 #include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
+#include "vuq_element/brep_edit/create_delete/ax_VertexSurfGap.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
 
@@ -160,6 +162,27 @@ TEST_F(BodyDataTest, AFailingRecordFailsItsGroup)
     EXPECT_EQ(23, iRc) << "the surface group";
     ASSERT_FALSE(v.empty());
     EXPECT_EQ("     400       1", v.back()) << "no record is skipped after the head";
+}
+
+// Working attributes are cleaned before the attribute group: a vertex-surface
+// gap mark (a binary record) and a text one are neither written nor kept,
+// the note is both.
+TEST_F(BodyDataTest, WorkingAttributesStayOut)
+{
+    _AX_BODY* pzBody = NewCubeBody();
+    const double adUv[2] = {0.25, 0.5};
+    ASSERT_EQ(0, ax_MarkVtxSurfGap(m_zCube.vVertex[0], m_zCube.vFace[0], 0.001, adUv, nullptr));
+    NewAttribute(pzBody, 1000001, {"a primitive's relation"});
+    AX_ELEMENT* pzNote = NewAttribute(pzBody, 5, {"the note"});
+    ax_SetSwitch(AX_SW_WRITE_ATTRIBUTE, 1);
+    AX_WRITE_COUNT zCount{};
+    int iRc = -1;
+    const std::vector<std::string> v = Write(pzBody, &zCount, &iRc);
+    ASSERT_EQ(0, iRc);
+    EXPECT_EQ(1, zCount.nAttribute);
+    EXPECT_TRUE(Has(v, "the note"));
+    EXPECT_FALSE(Has(v, "a primitive's relation"));
+    EXPECT_EQ(std::vector<AX_ELEMENT*>{pzNote}, axtest::BrepListOf(pzBody, AX_LIST_BODY_ATTRIBUTE));
 }
 
 } // namespace
