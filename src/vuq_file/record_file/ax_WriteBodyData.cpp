@@ -540,12 +540,13 @@ int st_WriteBodyData(_AX_BODY* pzBody, FILE* pzFile, AX_WRITE_COUNT* pzCount)
         return ax_Fail(acName, 28, "ax_WriteAllHistoriesInBody");
     pzCount->nHistory = n[0];
     ax_ShowProgressInRange(95);
-    // Working attributes and marks are not for the file (the primitives that
-    // relate through them are written by now); the record-form package
-    // could not even write the binary records of gap marks. A failure
-    // leaves them and the write goes on.
-    if (ax_CleanAttributeInBody(pzBody) != 0)
-        ax_Warn(acName, 0, "ax_CleanAttributeInBody");
+    // Working attributes and marks are not for the file: the record-form
+    // package could not even write the binary records of gap marks. The
+    // primitives' relations stay, or a second write of the model would lose
+    // the elements its primitives are built from. A failure leaves the
+    // attributes and the write goes on.
+    if (ax_CleanAttributeInBodyKeepingPrimitives(pzBody) != 0)
+        ax_Warn(acName, 0, "ax_CleanAttributeInBodyKeepingPrimitives");
     if (zVersion.iMajor == 2 && zVersion.iMinor == 0)
         if (const int iRc = st_WriteSectionEnd(pzFile, 31, 32, false, acName))
             return iRc;
