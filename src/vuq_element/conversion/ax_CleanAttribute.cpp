@@ -8,6 +8,7 @@
 #include "vuq_element/brep_edit/body_marks/ax_LoopCheckedNoSelfInt.h"
 #include "vuq_element/brep_edit/body_marks/ax_SetGapUvc.h"
 #include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
+#include "vuq_element/brep_edit/create_delete/st_PrimitiveCreation.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
@@ -49,9 +50,18 @@ bool st_WritesCheckResult()
     return iValue != 0;
 }
 
+// What an owner's cleaning leaves: the relations of the body's primitives
+// too, when the model goes on after a body block was written from them.
+enum st_Keep : int64_t { ST_KEEP_NOTHING = 0, ST_KEEP_PRIMITIVE_RELATIONS = 1 };
+
+bool st_IsPrimitiveRelation(int iType)
+{
+    return iType == vuq::AX_ATTR_PRIMITIVE_RELATION || iType == vuq::AX_ATTR_DITTO_RELATION;
+}
+
 // Whether the target file must not carry the attribute. 0; 1 null output
 // ("NULL pointer"); 11 the type cannot be read.
-int st_AttributeMustBeRemoved(AX_ELEMENT* pzAttr, bool* pbRemove)
+int st_AttributeMustBeRemoved(AX_ELEMENT* pzAttr, int64_t lKeep, bool* pbRemove)
 {
     static const char* const acName = "st_AttributeMustBeRemoved";
     if (pbRemove == nullptr)
@@ -63,7 +73,7 @@ int st_AttributeMustBeRemoved(AX_ELEMENT* pzAttr, bool* pbRemove)
     if ((iType >= 30000 && iType <= 30036) || (iType >= 501 && iType <= 526))
         *pbRemove = st_WritesOldFile();
     else if (iType >= 1000000 && iType <= 1000101)
-        *pbRemove = true;
+        *pbRemove = !(lKeep == ST_KEEP_PRIMITIVE_RELATIONS && st_IsPrimitiveRelation(iType));
     else if (iType >= 100 && iType <= 220)
         *pbRemove = !st_WritesCheckResult();
     return 0;
@@ -117,11 +127,11 @@ int st_CleanUserAttributeAttachedToOccInst(AX_ELEMENT* pzAttr)
     });
 }
 
-int st_CleanAttribute(AX_ELEMENT* pzAttr)
+int st_CleanAttribute(AX_ELEMENT* pzAttr, int64_t lKeep)
 {
     static const char* const acName = "st_CleanAttribute";
     bool bRemove = false;
-    if (st_AttributeMustBeRemoved(pzAttr, &bRemove) != 0)
+    if (st_AttributeMustBeRemoved(pzAttr, lKeep, &bRemove) != 0)
         return ax_Fail(acName, 3, "st_AttributeMustBeRemoved");
     if (bRemove) {
         if (const int iRc = ax_delatr(&pzAttr))
@@ -133,7 +143,7 @@ int st_CleanAttribute(AX_ELEMENT* pzAttr)
     return 0;
 }
 
-int st_CleanAttributeInOwner(AX_ELEMENT* pzOwner)
+int st_CleanAttributeInOwner(AX_ELEMENT* pzOwner, int64_t lKeep = ST_KEEP_NOTHING)
 {
     static const char* const acName = "st_CleanAttributeInOwner";
     char cType = 0;
@@ -153,7 +163,7 @@ int st_CleanAttributeInOwner(AX_ELEMENT* pzOwner)
     default:
         return ax_Fail(acName, 2, "Illegal parent element type");
     }
-    if (ax_DoForAllByTableCheck(pzOwner, iList, st_CleanAttribute, AX_WALK_REPORT) != 0)
+    if (ax_DoForAllWithDataByTableCheck(pzOwner, iList, st_CleanAttribute, AX_WALK_REPORT, lKeep) != 0)
         return ax_Fail(acName, 11, "ax_DoForAllByTableCheck");
     return 0;
 }
@@ -236,6 +246,14 @@ int ax_CleanAttributeInBody(_AX_BODY* pzBody)
 {
     if (st_CleanAttributeInOwner(pzBody) != 0)
         return ax_Fail("ax_CleanAttributeInBody", 1, "st_CleanAttributeInOwner");
+    st_CleanUnnecessaryPropertyInBody(pzBody);
+    return 0;
+}
+
+int ax_CleanAttributeInBodyKeepingPrimitives(_AX_BODY* pzBody)
+{
+    if (st_CleanAttributeInOwner(pzBody, ST_KEEP_PRIMITIVE_RELATIONS) != 0)
+        return ax_Fail("ax_CleanAttributeInBodyKeepingPrimitives", 1, "st_CleanAttributeInOwner");
     st_CleanUnnecessaryPropertyInBody(pzBody);
     return 0;
 }

@@ -22,5 +22,9 @@ int ax_CleanAttributeInAssembly(AX_ELEMENT* pzAssembly);
 // The body's attributes, then its working marks (a failing pass of the
 // marks is reported and ends the marks, still 0). 0; 1 the attributes.
 int ax_CleanAttributeInBody(_AX_BODY* pzBody);
+// The same, but the relations of the body's primitives (types 1000001 and
+// 1000002) stay: a body block cleans the body after writing its primitives
+// from them, and a model written once may be written again.
+int ax_CleanAttributeInBodyKeepingPrimitives(_AX_BODY* pzBody);
 
 #endif

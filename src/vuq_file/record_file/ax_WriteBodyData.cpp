@@ -13,6 +13,7 @@
 #include "vuq_access/model_data/ax_IndexTable.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_access/model_data/ax_setidx.h"
+#include "vuq_element/conversion/ax_CleanAttribute.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
@@ -539,6 +540,13 @@ int st_WriteBodyData(_AX_BODY* pzBody, FILE* pzFile, AX_WRITE_COUNT* pzCount)
         return ax_Fail(acName, 28, "ax_WriteAllHistoriesInBody");
     pzCount->nHistory = n[0];
     ax_ShowProgressInRange(95);
+    // Working attributes and marks are not for the file: the record-form
+    // package could not even write the binary records of gap marks. The
+    // primitives' relations stay, or a second write of the model would lose
+    // the elements its primitives are built from. A failure leaves the
+    // attributes and the write goes on.
+    if (ax_CleanAttributeInBodyKeepingPrimitives(pzBody) != 0)
+        ax_Warn(acName, 0, "ax_CleanAttributeInBodyKeepingPrimitives");
     if (zVersion.iMajor == 2 && zVersion.iMinor == 0)
         if (const int iRc = st_WriteSectionEnd(pzFile, 31, 32, false, acName))
             return iRc;

@@ -66,10 +66,12 @@ int ax_WriteAllVolumes(FILE* pzFile, int* pnVolume, const AX_ELEMENT_LISTS& fnOr
 int ax_WriteAllPrimitives(FILE* pzFile, int* pnPrimitive, const AX_ELEMENT_LISTS& fnOrder = {});
 int ax_WriteAllHistories(FILE* pzFile, int* pnHistory, const AX_ELEMENT_LISTS& fnOrder = {});
 
-// The element groups of the body in block order, the extra "  99" of a
-// version-2.0 file, the body's attribute group (switch 67 WRITE_ATTRIBUTE)
-// and the closing "  99", flushed. Names go out in the ANSI code page; the
-// numbers in the "C" locale. 0; 1 null counts; 11 the output version; 21
+// The element groups of the body in block order, the body's attributes
+// cleaned (working attributes and marks leave the body, the primitives'
+// relations stay; a failure is logged), the extra "  99" of a version-2.0
+// file, the body's attribute group (switch 67 WRITE_ATTRIBUTE) and the
+// closing "  99", flushed. Names go out in the ANSI code page; the numbers
+// in the "C" locale. 0; 1 null counts; 11 the output version; 21
 // to 28 the group of points, curves, surfaces, relations, faces, volumes,
 // primitives, histories; 29 the attributes; 31, 32 the "  99" of a
 // version-2.0 file; 41, 42 the final "  99" (message 502); 99.

@@ -1,13 +1,19 @@
 // The element groups of a body block: renumbering, the UV and UV3D curves
 // of the curve group and the face records that refer to them, empty
-// volumes, ditto histories, and a failing record that fails its group.
+// volumes, ditto histories, working attributes, and a failing record that
+// fails its group.
 #include "vuq_file/record_file/ax_WriteBodyData.h"
 
 #include "vuq_file/record_file/RecordFileTestSupport.h"
 
+#include "vuq_access/element_access/body_model/ax_PrimitiveData.h"
 #include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
+#include "vuq_element/brep_edit/create_delete/ax_VertexSurfGap.h"
+#include "vuq_element/element_ops/brep_records/ax_PrimitiveCreators.h"
+#include "vuq_env/environment/KacQox2Element.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
+#include "vuq_list/ax_CurrentBody.h"
 
 #include "mox_model/brep/KxmBrepSurface.h"
 #include "mox_model/brep/KxmBrepTEdge.h"
@@ -160,6 +166,39 @@ TEST_F(BodyDataTest, AFailingRecordFailsItsGroup)
     EXPECT_EQ(23, iRc) << "the surface group";
     ASSERT_FALSE(v.empty());
     EXPECT_EQ("     400       1", v.back()) << "no record is skipped after the head";
+}
+
+// Working attributes are cleaned before the attribute group: a vertex-surface
+// gap mark (a binary record) and a text one are neither written nor kept,
+// the note is both. The pipe's relation to its path stays, so that the body
+// written again gives the same block.
+TEST_F(BodyDataTest, WorkingAttributesStayOutAndPrimitivesKeepTheirElements)
+{
+    vuq::ax_RegisterKacQox2ElementClass(m_pzSession->GetObjectFamily()->GetRuntimeClassTable());
+    _AX_BODY* pzBody = NewCubeBody();
+    ASSERT_EQ(0, ax_SetCurrentBody(pzBody));
+    _AX_PRIMITIVE* pzPipe = nullptr;
+    ASSERT_EQ(0, ax_addpip(0, 1, m_zCube.vLoop[2], 0.25, nullptr, &pzPipe));
+    const std::vector<AX_ELEMENT*> vRelation = axtest::BrepListOf(pzBody, AX_LIST_BODY_ATTRIBUTE);
+    ASSERT_EQ(1u, vRelation.size());
+    const double adUv[2] = {0.25, 0.5};
+    ASSERT_EQ(0, ax_MarkVtxSurfGap(m_zCube.vVertex[0], m_zCube.vFace[0], 0.001, adUv, nullptr));
+    NewAttribute(pzBody, 1000045, {"a self-intersection level"});
+    AX_ELEMENT* pzNote = NewAttribute(pzBody, 5, {"the note"});
+    ax_SetSwitch(AX_SW_WRITE_ATTRIBUTE, 1);
+    AX_WRITE_COUNT zCount{};
+    int iRc = -1;
+    const std::vector<std::string> v = Write(pzBody, &zCount, &iRc);
+    ASSERT_EQ(0, iRc);
+    EXPECT_EQ(2, zCount.nAttribute);
+    EXPECT_TRUE(Has(v, "the note"));
+    EXPECT_FALSE(Has(v, "a self-intersection level"));
+    EXPECT_EQ((std::vector<AX_ELEMENT*>{vRelation[0], pzNote}), axtest::BrepListOf(pzBody, AX_LIST_BODY_ATTRIBUTE));
+    EXPECT_EQ(v, Write(pzBody, &zCount, &iRc)) << "the pipe still writes its path";
+    EXPECT_EQ(0, iRc);
+    int fEmpty = 0;
+    ax_RemoveFromList(pzPipe, AX_LIST_BODY_PRIMITIVE, &fEmpty);
+    EXPECT_EQ(0, ax_FreePrimitive(&pzPipe));
 }
 
 } // namespace

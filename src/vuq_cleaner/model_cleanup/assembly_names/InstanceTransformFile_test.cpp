@@ -27,7 +27,6 @@ class TransformFileTest : public nftest::NeutralFileFixture {
 protected:
     void TearDown() override
     {
-        MeasureVolumes() = true;
         LeaveSecondModel();
         EXPECT_EQ(0, ax_FreeAllQox2Assemblies());
         NeutralFileFixture::TearDown();
@@ -123,9 +122,6 @@ TEST_F(TransformFileTest, TheFormat3PackageOfTheRepairedModelReadsBackToTheSameW
     Show(pzTop, pzSub, Placement(1.1, 2, true, 10, 0, 0));
     Show(pzTop, pzA, Placement(0, 3, false, 0, 5, 0));
     m_pzSession->GetModel()->AttachOccTree(pzTop);
-    // The package writer refuses faces that carry check meshes (see the
-    // measured volumes of the other tests): volumes from the cubes here.
-    MeasureVolumes() = false;
     const std::vector<WorldBody> vBefore = WorldOfQox3(m_pzSession);
     ASSERT_EQ(5u, vBefore.size());
     ASSERT_EQ(0, q3_UnScalePart()) << ErrorStackText();

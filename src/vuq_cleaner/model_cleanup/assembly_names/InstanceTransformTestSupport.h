@@ -80,14 +80,6 @@ struct WorldBody {
     bool operator<(const WorldBody& z) const { return vPoint < z.vPoint; }
 };
 
-// Volumes measured from meshed faces, or (false) taken from the cubes' edge
-// lengths, which leaves the faces without meshes.
-inline bool& MeasureVolumes()
-{
-    static bool s_bMeasure = true;
-    return s_bMeasure;
-}
-
 inline WorldBody WorldBodyOf(_AX_BODY* pzBody, const Matrix44& m)
 {
     WorldBody z{VertexPoints(pzBody, m.data()), 0.0};
@@ -95,12 +87,6 @@ inline WorldBody WorldBodyOf(_AX_BODY* pzBody, const Matrix44& m)
         for (double& d : a)
             d = std::round(d * 1e6) / 1e6 + 0.0;
     std::sort(z.vPoint.begin(), z.vPoint.end());
-    if (!MeasureVolumes()) {
-        for (const BrepCube& c : CubesOf(pzBody))
-            z.dVolume += c.d * c.d * c.d;
-        z.dVolume *= std::fabs(Det33(m.data()));
-        return z;
-    }
     // Measured from the faces, signed: an inside-out body counts negative.
     const double adMeshTol[2] = {0.1, 10.0};
     double dVolume = 0.0;
