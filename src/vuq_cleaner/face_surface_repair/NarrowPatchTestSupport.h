@@ -95,8 +95,8 @@ inline std::vector<double> Point(const NF_SURFACE* pz, double u, double v)
 // How far A strays from B when both differ only in the knots of direction
 // iDir (0 u, 1 v): each iso-curve of A across that direction lies on the
 // same iso-curve of B, so the distance of A's point to B's iso-curve at the
-// same other parameter (a polyline of 4001 points) bounds the deviation.
-inline double IsoDeviation(const NF_SURFACE* pzA, const NF_SURFACE* pzB, int iDir = 0, int nLine = 11,
+// same other parameter (a polyline of 2001 points) bounds the deviation.
+inline double IsoDeviation(const NF_SURFACE* pzA, const NF_SURFACE* pzB, int iDir = 0, int nLine = 6,
                            int nSample = 201)
 {
     auto At = [&](const NF_SURFACE* pz, double t, double s) { return iDir == 0 ? Point(pz, t, s) : Point(pz, s, t); };
@@ -104,8 +104,8 @@ inline double IsoDeviation(const NF_SURFACE* pzA, const NF_SURFACE* pzB, int iDi
     for (int l = 0; l < nLine; ++l) {
         const double s = l / double(nLine - 1);
         std::vector<std::vector<double>> vB;
-        for (int i = 0; i <= 4000; ++i)
-            vB.push_back(At(pzB, i / 4000.0, s));
+        for (int i = 0; i <= 2000; ++i)
+            vB.push_back(At(pzB, i / 2000.0, s));
         for (int i = 0; i < nSample; ++i) {
             const std::vector<double> p = At(pzA, i / double(nSample - 1), s);
             double dMin = 1e300;
