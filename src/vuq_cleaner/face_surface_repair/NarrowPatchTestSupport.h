@@ -55,8 +55,8 @@ inline NF_SURFACE* TaperedStrip()
 }
 
 // x of the u control columns: segment [0, 0.45] over x 0 .. 4.5, the narrow
-// one [0.45, 0.46] over 4.5 .. 4.51, the last over 4.51 .. 10; z = x^2 / 20
-// on the columns, so that every segment bends.
+// one [0.45, 0.46] over 4.5 .. 4.51, the last over 4.51 .. 10; y = 2 k on
+// row k and z = x^2 / 20 + 0.1 k^2, so that every segment bends.
 inline NF_SURFACE* NarrowRowBicubic()
 {
     const double adX[10] = {0, 1.5, 3, 4.5, 4.5033, 4.5066, 4.51, 6.34, 8.17, 10};
