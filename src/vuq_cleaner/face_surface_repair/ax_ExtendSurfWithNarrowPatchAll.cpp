@@ -79,6 +79,11 @@ int ax_CullNarrowPatchAll()
     return st_ForEachLoadedBody(ax_CullNarrowPatchInBody);
 }
 
+int ax_CullNarrowPatchInModel()
+{
+    return ax_CullNarrowPatchAll();
+}
+
 int ax_CullNarrowPatchInBody(AX_ELEMENT* pzBody)
 {
     return st_FacePassInBody("ax_CullNarrowPatchInBody", pzBody, st_CullNarrowPatchInFace);
@@ -87,6 +92,11 @@ int ax_CullNarrowPatchInBody(AX_ELEMENT* pzBody)
 int ax_ExtendSurfWithNarrowPatchAll()
 {
     return st_ForEachLoadedBody(ax_ExtendSurfWithNarrowPatchInBody);
+}
+
+int ax_ExtendSurfWithNarrowPatchInModel()
+{
+    return ax_ExtendSurfWithNarrowPatchAll();
 }
 
 int ax_ExtendSurfWithNarrowPatchInBody(AX_ELEMENT* pzBody)

@@ -19,6 +19,10 @@ int ax_ExtendSurfWithNarrowPatchAll();
 int ax_ExtendSurfWithNarrowPatchInBody(AX_ELEMENT* pzBody);
 int ax_ExtendSurfWithPartiallyNarrowPatchAll();
 int ax_ExtendSurfWithPartiallyNarrowPatchInBody(AX_ELEMENT* pzBody);
+// The culling and extension model entries under the names the
+// pre-processing calls them by.
+int ax_CullNarrowPatchInModel();
+int ax_ExtendSurfWithNarrowPatchInModel();
 
 // Patches narrow over part of their extent. 0; 1 null face; 2 tolerances;
 // 3 surface; 4 the narrow-patch search; AX_RC_NOT_AVAILABLE; 99.

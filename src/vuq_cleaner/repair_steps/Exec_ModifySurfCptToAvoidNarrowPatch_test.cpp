@@ -171,6 +171,9 @@ TEST_F(NarrowPatchStepTest, PassEntriesCoverEveryLoadedBody)
         {"st_ExtendSurfWithNarrowPatchInFace", {ax_ExtendSurfWithNarrowPatchAll, ax_ExtendSurfWithNarrowPatchInBody}},
         {"st_ExtendSurfWithPartiallyNarrowPatchInFace",
          {ax_ExtendSurfWithPartiallyNarrowPatchAll, ax_ExtendSurfWithPartiallyNarrowPatchInBody}},
+        // The older names of two model entries.
+        {"st_CullNarrowPatchInFace", {ax_CullNarrowPatchInModel, ax_CullNarrowPatchInBody}},
+        {"st_ExtendSurfWithNarrowPatchInFace", {ax_ExtendSurfWithNarrowPatchInModel, ax_ExtendSurfWithNarrowPatchInBody}},
     };
     for (const Pass& c : aPass) {
         SCOPED_TRACE(c.acFace);

@@ -1,13 +1,14 @@
 #include "vuq_cleaner/repair_steps/ax_ModifySurfaceIntoFergusonAll.h"
 #include "vuq_cleaner/repair_steps/st_UvcRecalcCheck.h"
 
+#include "vuq_cleaner/face_surface_repair/st_NarrowPatchMeasure.h"
+
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetSurfaceData.h"
 #include "vuq_element/brep_edit/body_marks/ax_ReplaceSurfaceGeometry.h"
 #include "vuq_element/factory/ax_FaceIsForbidChange.h"
 #include "vuq_env/environment/ax_GetModel.h"
-#include "vuq_geometry/interface/fitting/gm_CalcDistBetweenTwoNbc3.h"
 #include "vuq_geometry/interface/fitting/gm_SfPrp1.h"
 #include "vuq_geometry/interface/query/surface/ax_sfvect.h"
 #include "vuq_geometry/interface/query/surface/gm_GetNbfKnots2.h"
@@ -20,7 +21,6 @@
 #include "nurbs/ac/ac_polynomial.h"
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/nf/nf_insert.h"
-#include "nurbs/nf/nf_iso.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
 #include "vecmath/hx_vector.h"
@@ -366,26 +366,7 @@ int st_CheckDistBetweenIsoCurves(const NF_SURFACE* pzSurface, int iDirection, do
     double adTol[3];
     if (const int iRc = ax_GetTol(adTol))
         return st_StepFail(acName, 21, iRc, "ax_GetTol");
-    // A u span is bounded by curves of constant u, a v span by curves of
-    // constant v.
-    auto Iso = [&](double t, NW_CURVE** pp) {
-        return iDirection == 0 ? nfVisoCv(pzSurface, t, pp) : nfUisoCv(pzSurface, t, pp);
-    };
-    struct Curves {
-        NW_CURVE* p0 = nullptr;
-        NW_CURVE* p1 = nullptr;
-        ~Curves() { nwFreNbs(&p0), nwFreNbs(&p1); }
-    } z;
-    if (Iso(dValue0, &z.p0) != 0 || z.p0 == nullptr)
-        return st_StepFail(acName, 11, 0, iDirection == 0 ? "nfVisoCv" : "nfUisoCv");
-    if (Iso(dValue1, &z.p1) != 0 || z.p1 == nullptr)
-        return st_StepFail(acName, 12, 0, iDirection == 0 ? "nfVisoCv" : "nfUisoCv");
-    double d = 0.0;
-    if (const int iRc = gm_CalcDistBetweenTwoNbc3(adTol, 2 * b, 1, z.p0, z.p1, GM_DIST_MAXIMUM, &d, nullptr,
-                                                  nullptr, nullptr))
-        return st_StepFail(acName, 21, iRc, "gm_CalcDistBetweenTwoNbc3");
-    *pbNarrow = 2 * b > d;
-    return 0;
+    return st_CheckDistBetweenIsoCurves(adTol, 2 * b, pzSurface, iDirection, dValue0, dValue1, pbNarrow);
 }
 
 int st_DivideBadPatch(const double adTol[3], const NF_SURFACE* pzSurface, int iDirection, int nSpanU, int nSpanV,
