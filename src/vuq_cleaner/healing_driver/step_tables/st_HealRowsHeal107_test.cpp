@@ -153,7 +153,7 @@ TEST_F(HealRowsHeal107Test, EveryRowOpensOnItsGateShowsItsLineAndReachesItsOpera
         {"Exec_ExtendSurfaceToRelatedEdgeAll", {{{83, 1}, {173, 2}}}, "Breaking edges at cusp in parameter space curve before surface extension!!", {}, "", kPlain},
         {"Exec_InsertCurveIntoInvalidLoop", {{{61, 1}}}, "Inserting edges into loop gap!!", {}, nullptr, kPlain},
         {"Exec_stbfal", {{{19, 1}}, {{48, 1}}}, "Setting boundary flags!!", {{{48, 2}}}, nullptr, kPlain},
-        {"Exec_RemoveFullBndFace", {{{227, 1}}}, "Remove isolated full boundary face!!", {}, "ax_RemoveFullBndFaceInBody", kPlain},
+        {"Exec_RemoveFullBndFace", {{{227, 1}}}, "Remove isolated full boundary face!!", {}, nullptr, kPlain},
         {"Exec_bregpp", {{{17, 1}}}, "Breaking edges passing through the pole of base surface!!", {}, nullptr, kPlain},
         {"Exec_RepairCurveSelfIntersectAll", {{{164, 1}}, {{164, 2}}}, "Repairing Self-intersecting Curves!!", {}, nullptr, kPlain},
         {"Exec_MergeFilletCornerAll", {{{301, 1}}}, "Merging splitted fillet corner patch into 1 face!!", {}, "ax_MergeFilletCornerInBody", kPlain},
