@@ -10,6 +10,7 @@
 #include "vuq_element/brep_edit/create_delete/ax_AttachAttribute.h"
 #include "vuq_element/element_ops/properties/ax_CreateUserAttribute.h"
 #include "vuq_element/factory/ax_HandleEdgeConnectedPoint.h"
+#include "vuq_element/heal_helper/ax_MarkForbidChangeFace.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_utility/KutAxBlock.h"
 
@@ -177,6 +178,23 @@ TEST_F(FreeEdgeVertexStepTest, PointAtAnEndLeavesTheEdgeWhole)
     KutAxBlock<double> zPoint, zParam;
     ASSERT_EQ(0, ax_GetEdgeConnectedPointParam(m_zCube.vEdge[0], &n, zPoint.Out(), zParam.Out()));
     EXPECT_EQ(0, n);
+}
+
+// A break that fails (the edge is marked forbid-change of type 1, which
+// the break refuses) leaves the edge whole with its record.
+TEST_F(FreeEdgeVertexStepTest, FailedBreakKeepsTheRecord)
+{
+    const double adPoint[3] = {0.5, 0, 0};
+    ASSERT_EQ(0, ax_SetEdgeConnectedPoint(m_zCube.vEdge[0], 1, adPoint));
+    ASSERT_EQ(0, ax_MarkForbidChangeEdge2(m_zCube.vEdge[0], 1));
+    EXPECT_EQ(13, st_RestoreConnectedVertex(m_zCube.vEdge[0]));
+    EXPECT_GE(TakeErrors(), 1);
+    EXPECT_EQ(12, Count(m_pzBody, AX_LIST_BODY_EDGE));
+    int n = -1;
+    KutAxBlock<double> zPoint;
+    ASSERT_EQ(0, ax_GetEdgeConnectedPoint(m_zCube.vEdge[0], &n, zPoint.Out()));
+    ASSERT_EQ(1, n);
+    EXPECT_EQ(0.5, zPoint[0]);
 }
 
 // Wire edges A-B and C-D with C 0.004 from B (model tolerance 0 is 0.01),

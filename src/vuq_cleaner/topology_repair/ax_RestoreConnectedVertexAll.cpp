@@ -5,9 +5,12 @@
 #include "vuq_cleaner/healing_driver/curves_surfaces/st_BodyCurrent.h"
 #include "vuq_cleaner/repair_steps/ax_RecalcInaccurateUvcAll.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/factory/ax_HandleEdgeConnectedPoint.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
+#include "vuq_list/ax_ElementType.h"
+#include "vuq_list/ax_ListAccess.h"
 #include "vuq_topology/seam_pole/ax_brkedg.h"
 #include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -32,14 +35,27 @@ int st_RestoreConnectedVertex(AX_ELEMENT* pzEdge)
         return ax_Fail(acName, 11, "ax_GetEdgeConnectedPointParam");
     if (nPoint <= 0)
         return 0;
+    // The record as stored, put back when a failed break leaves the edge.
+    int nStored = 0;
+    KutAxBlock<double> zStored;
+    _AX_BODY* pzBody = nullptr;
+    int32_t iId = 0;
+    if (ax_GetEdgeConnectedPoint(pzEdge, &nStored, zStored.Out()) != 0 || ax_GetElementBody(pzEdge, &pzBody) != 0 ||
+        pzBody == nullptr || ax_getidx(pzEdge, &iId) != 0)
+        return ax_Fail(acName, 11, "ax_GetEdgeConnectedPoint");
     if (ax_ClearEdgeConnectedPoint(pzEdge) != 0)
         return ax_Fail(acName, 12, "ax_ClearEdgeConnectedPoint");
 
     AX_ELEMENT* pzBroken = pzEdge;
     int nPiece = 0;
     KutAxBlock<AX_ELEMENT*> zPiece;
-    if (ax_brkedg2(&pzBroken, nPoint, zParam.Get(), 2.0 * std::max(dTol0, dTol5), &nPiece, zPiece.Out()) != 0)
+    if (ax_brkedg2(&pzBroken, nPoint, zParam.Get(), 2.0 * std::max(dTol0, dTol5), &nPiece, zPiece.Out()) != 0) {
+        AX_ELEMENT* pzFound = nullptr;
+        if (ax_FindElementById(reinterpret_cast<AX_ELEMENT*>(pzBody), AX_LIST_BODY_EDGE, iId, &pzFound) == 0 &&
+            pzFound == pzEdge && ax_SetEdgeConnectedPoint(pzEdge, nStored, zStored.Get()) != 0)
+            ax_ErrorPush(acName, 13, "ax_SetEdgeConnectedPoint", __FILE__, __LINE__);
         return ax_Fail(acName, 13, "ax_brkedg2");
+    }
     if (nPiece < 2 || zPiece.Get() == nullptr)
         return 0;
     for (int i = 0; i < nPiece; ++i)

@@ -16,8 +16,9 @@ int ax_RestoreConnectedVertexInBody(AX_ELEMENT* pzBody);
 // tolerances 0 and 5; the inaccurate uv-curves of each piece are computed
 // again when it broke. Nothing to do without points (a record whose points
 // all miss the curve stays). 0; 1 the tolerances, 2 model tolerance 0, 3
-// model tolerance 5, 11 the points, 12 clearing the record, 13 the break,
-// 14 the uv-curves of a piece (logged).
+// model tolerance 5, 11 the points, 12 clearing the record, 13 the break
+// (an edge the break left whole gets its record back), 14 the uv-curves of
+// a piece (logged).
 int st_RestoreConnectedVertex(AX_ELEMENT* pzEdge);
 
 #endif
