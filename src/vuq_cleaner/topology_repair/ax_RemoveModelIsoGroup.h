@@ -1,11 +1,12 @@
-// Removal of the isolated body groups of the whole current model.
-// Not built yet: refuses with AX_RC_NOT_AVAILABLE and an error record naming
-// itself.
+// The isolated body groups that the current model owns removed (see
+// ax_RemoveIsoGroup.h).
 #ifndef AX_REMOVE_MODEL_ISO_GROUP_H
 #define AX_REMOVE_MODEL_ISO_GROUP_H
 
 #include "hdr/ax_ElementRecord.h"
 
+// 0; 1 the groups; 2 the protection test; 3 a failed deletion (logged; the
+// other groups are still visited).
 int ax_RemoveModelIsoGroup();
 
 #endif

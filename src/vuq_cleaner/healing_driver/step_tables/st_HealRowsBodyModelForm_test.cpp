@@ -86,8 +86,7 @@ const RowCase g_azRow[] = {
      {}, false},
     {"Exec_BreakModelNoteHierarchy", false, {}, {{88, 1}}, {"Breaking model and assembly note hierarchy!!"}, 0, 0,
      {}},
-    {"Exec_RemoveModelIsoGroup", false, {}, {{106, 1}}, {"Removing Isolated Groups in model!!"}, NA, NA,
-     {"ax_RemoveModelIsoGroup"}},
+    {"Exec_RemoveModelIsoGroup", false, {}, {{106, 1}}, {"Removing Isolated Groups in model!!"}, 0, 0, {}},
     {"Exec_RemoveModelAttribute", false, {}, {{136, 1}}, {"Removing Model Notes!!"}, 0, 0, {}},
     {"Exec_RemoveModelAttribute", false, {}, {{135, 1}, {310, 1}}, {"Removing Model BodyGroup!!", "Removing axes!!"},
      0, 0, {}},
@@ -226,17 +225,16 @@ TEST_F(BodyModelFormRowTest, PartNameStepsNameTheCubesVolumeAndBody)
 }
 
 // A structure step under switch 275 sees the version-2 forms: the guard's
-// warning after the step's line, each once, and the operation reached.
+// warning after the step's line, each once, and the operation run.
 TEST_F(BodyModelFormRowTest, StructureStepsRunInsideTheVersion2Guard)
 {
     SetSwitches({{106, 1}, {275, 1}});
-    const Run z = RunBoth("Exec_RemoveModelIsoGroup", {"ax_RemoveModelIsoGroup"});
+    const Run z = RunBoth("Exec_RemoveModelIsoGroup", {});
     EXPECT_TRUE(ShownOnce(z.vModelLine, "Removing Isolated Groups in model!!"));
     EXPECT_TRUE(ShownOnce(z.vModelLine, "Warning: Converted to QOX2 for REMOVE_ISO_GROUP"));
     ASSERT_EQ(2u, z.vModelLine.size());
     EXPECT_NE(std::string::npos, z.vModelLine[0].find("Removing Isolated Groups in model!!"));
-    EXPECT_EQ(NA, z.iModel);
-    EXPECT_TRUE(z.vbCallee[0]);
+    EXPECT_EQ(0, z.iModel);
     EXPECT_EQ(0, ax_FreeAllQox2Assemblies());
 }
 

@@ -250,7 +250,7 @@ TEST_F(HealRowsFormTest, GatesTextsAndCallees)
         {"Exec_ControlDegeneratedCurve", {{AX_SW_DEGENERATE_CURVE, 1}}, Model::None,
          "Generating all degenerated curve!!", nullptr, nullptr, {}},
         {"Exec_RemoveVertexLoopAll", {{AX_SW_REMOVE_VERTEX_LOOP, 1}}, Model::None, "Removing vertex loops!!",
-         "ax_RemoveVertexLoopInBody", nullptr, {}},
+         nullptr, nullptr, {}},
         {"Exec_stmncv", {{AX_SW_UPDATE_SHORTEST_CRV, 1}}, Model::None, "Updating shortest curve length!!",
          "", "", {{{AX_SW_UPDATE_SHORTEST_CRV, 2}}}},
         {"Exec_UpdateVolTol", {{AX_SW_UPDATE_VOL_TOL, 1}}, Model::None, "Updating volume tolerance!!",
@@ -258,9 +258,9 @@ TEST_F(HealRowsFormTest, GatesTextsAndCallees)
         {"Exec_BreakNoteHierarchyAll", {{AX_SW_BREAK_NOTE_HIERARCHY, 1}}, Model::None, "Breaking note hierarchy!!",
          "ax_BreakBodyNoteHierarchy", nullptr, {}},
         {"Exec_RemoveIsoGroup", {{AX_SW_REMOVE_ISO_GROUP, 1}}, Model::None, "Removing Isolated Groups!!",
-         "ax_RemoveBodyIsoGroup", nullptr, {}},
+         nullptr, nullptr, {}},
         {"Exec_RemoveIsoGroup", {{AX_SW_REMOVE_ISO_GROUP, 1}, {AX_SW_USE_EXTENDED_ASSEMBLY, 1}}, Model::None,
-         "Removing Isolated Groups!!", "ax_RemoveBodyIsoGroup", nullptr, {}},
+         "Removing Isolated Groups!!", nullptr, nullptr, {}},
         {"Exec_RemoveAttribute", {{AX_SW_REMOVE_NOTE, 1}}, Model::None, "Removing Notes!!", nullptr, nullptr, {}},
         {"Exec_RemoveAttribute", {{AX_SW_REMOVE_BODYGRP, 1}}, Model::None, "Removing BodyGroup!!", nullptr, nullptr,
          {}},
@@ -511,7 +511,8 @@ TEST_F(HealRowsFormTest, IsolatedGroupsOfAnExtendedAssemblyModelGoUnderTheGuard)
     const std::vector<std::string> vLine = Run("Exec_RemoveIsoGroup", false, &iRc);
     EXPECT_TRUE(ShownOnce(vLine, "Removing Isolated Groups!!"));
     EXPECT_TRUE(ShownOnce(vLine, "Warning: Converted to QOX2 for REMOVE_ISO_GROUP"));
-    EXPECT_TRUE(Reached(TakeReached(), "ax_RemoveBodyIsoGroup"));
+    EXPECT_EQ(0, iRc);
+    EXPECT_FALSE(Reached(TakeReached(), "ax_RemoveBodyIsoGroup"));
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ const RowCase g_aRowCase[] = {
     {"Exec_PrepareAnalyticData", {{AX_SW_PREPARE_ANALYTIC_DATA, 1}}, "Preparing analytic data for curves and surfaces!!", {}, nullptr, true},
     {"Exec_SetOrgShellOpenCloseAll", {{AX_SW_KEEP_ORG_SHL_OPCL, 1}}, "Setting Original Shell Open / Close Flag!!", {}, nullptr, true},
     {"Exec_SetOrgShellOpenCloseAll", {{AX_SW_KEEP_ORG_SHL_OPCL, 2}}, "Setting Original Shell Open / Close Flag!!", {}, "ax_SetOrgShellOpenInBody", false},
-    {"Exec_ConstrainFreeEdgesAll", {{AX_SW_CONSTRAIN_FREE_EDGES, 1}}, "Setting constraining attribute to free edges!!", {}, "ax_ConstrainFreeEdgesInBody", false},
+    {"Exec_ConstrainFreeEdgesAll", {{AX_SW_CONSTRAIN_FREE_EDGES, 1}}, "Setting constraining attribute to free edges!!", {}, nullptr, false},
     {"Exec_SetForbidChangeAttrRelatedElemAll", {}, "Setting attribute to edge and vertex related to face forbidden to change!!", {}, nullptr, true},
     {"Exec_RecalcSrfLargeDeviationFromOrgAll", {{AX_SW_RECALC_SRF_LARGE_DEVIATION_FROM_ORG, 1}}, "Recalculating surface with large deviation from original surface!!", {}, nullptr, true},
     {"Exec_TrimSelfIntersectingSurfaceAll", {{AX_SW_TRIM_SURFACE, 1}}, "Trimming self-intersecting surfaces in advance!!", {}, nullptr, false},
