@@ -632,18 +632,6 @@ int st_ExtendDegenSurfCompulsory(AX_ELEMENT* pzTSur)
 
 using namespace vuq_private_ax_CutDegeneratedFaceAll_cpp;
 
-int st_GetIsoCurve(const NF_SURFACE* pzNbf, int eUV, double t, NW_CURVE** ppzNbcIso)
-{
-    int iRc = 0;
-    const int iGuard = st_Guard("st_GetIsoCurve", [&] {
-        ST_ASSERT(pzNbf != 0);
-        ST_ASSERT(ppzNbcIso != 0);
-        ST_ASSERT((eUV == NF_U) || (eUV == NF_V));
-        iRc = eUV == NF_U ? nfVisoCv(pzNbf, t, ppzNbcIso) : nfUisoCv(pzNbf, t, ppzNbcIso);
-    });
-    return iGuard != 0 ? iGuard : iRc;
-}
-
 int st_GetCuttingCurveLengthAtParameter(const double adTol[3], const NF_SURFACE* pzNbfOrg, int eUV, double t,
                                         double* pdWidth)
 {

@@ -9,11 +9,9 @@
 
 #include "hdr/ax_ElementRecord.h"
 #include "nurbs/zb/zb_types.h"
+#include "vuq_cleaner/face_surface_repair/st_NarrowPatchMeasure.h"
 
-// The iso curve on which the direction's parameter is t (the caller frees
-// it with nwFreNbs); the library's code.
-int st_GetIsoCurve(const NF_SURFACE* pzNbf, int eUV, double t, NW_CURVE** ppzNbcIso);
-// The length of that curve at t.
+// The length of the iso curve (st_GetIsoCurve) at t.
 int st_GetCuttingCurveLengthAtParameter(const double adTol[3], const NF_SURFACE* pzNbfOrg, int eUV, double t,
                                         double* pdWidth);
 // t moved until the cutting curve is L to 1.1 L long; *pbSucceeded 0 when

@@ -7,6 +7,7 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_cleaner/repair_steps/RepairStepTestSupport.h"
+#include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_element/brep_edit/create_delete/ax_AttachAttribute.h"
 #include "vuq_element/element_ops/properties/ax_CreateUserAttribute.h"
 #include "vuq_element/factory/ax_HandleEdgeConnectedPoint.h"

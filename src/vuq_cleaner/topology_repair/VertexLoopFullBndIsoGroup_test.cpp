@@ -8,10 +8,12 @@
 #include "vuq_cleaner/topology_repair/ax_RemoveVertexLoopInBody.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetSurfaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
 #include "vuq_cleaner/repair_steps/RepairStepTestSupport.h"
+#include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
 #include "vuq_element/brep_edit/create_delete/ax_AttachAttribute.h"
 #include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"
