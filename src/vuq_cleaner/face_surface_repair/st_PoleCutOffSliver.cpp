@@ -17,6 +17,7 @@
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_element/brep_edit/face_geometry/ax_dlvxeg.h"
 #include "vuq_geometry/interface/fitting/gm_CheckNbfPole.h"
+#include "vuq_geometry/interface/query/curve/gm_CheckNbcFlagAll.h"
 #include "vuq_geometry/interface/query/surface/ax_sfvect.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
@@ -27,7 +28,9 @@
 #include "vuq_utility/ax_Memory.h"
 
 #include "nurbs/ac/ac_surface.h"
+#include "nurbs/nw/nw_recognize.h"
 #include "nurbs/zb/er_stack.h"
+#include "nurbs/zb/zb_record.h"
 
 #include <algorithm>
 #include <array>
@@ -372,7 +375,80 @@ int st_RemoveSliverFaceAroundPoleBRDG(AX_ELEMENT* pzFace)
     return 0;
 }
 
-int st_InsertPlaneOnHoleOfTruncatedCone(AX_ELEMENT*)
+int st_InsertPlaneOnHoleOfTruncatedCone(AX_ELEMENT* pzFace)
 {
-    return AX_NOT_AVAILABLE("st_InsertPlaneOnHoleOfTruncatedCone");
+    static const char* const acName = "st_InsertPlaneOnHoleOfTruncatedCone";
+    double adRec[3] = {0, 0, 0};
+    int iRc = ax_GetTol(adRec);
+    if (iRc != 0)
+        return st_StepFail(acName, 1, iRc, "ax_GetTol");
+    double dTol0 = 0.0, dTol6 = 0.0;
+    if ((iRc = ax_GetTolByIndex(0, &dTol0)) != 0)
+        return st_StepFail(acName, 2, iRc, "ax_GetTolByIndex");
+    if ((iRc = ax_GetTolByIndex(6, &dTol6)) != 0)
+        return st_StepFail(acName, 3, iRc, "ax_GetTolByIndex");
+    const double T = st_PoleTolerance(dTol0, dTol6);
+    int nShell = 0;
+    CallocHolder<AX_ELEMENT*> zShell;
+    if ((iRc = ax_GetFaceRelatedShell(pzFace, &nShell, &zShell.p)) != 0)
+        return st_StepFail(acName, 4, iRc, "ax_GetFaceRelatedShell");
+    if (nShell != 1)
+        return 0;
+    NF_SURFACE* pzSurface = nullptr;
+    if ((iRc = ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface)) != 0 || pzSurface == nullptr)
+        return st_StepFail(acName, 11, iRc, "ax_GetFaceSurfGeometryPtr");
+    int iType = -1;
+    if ((iRc = ac_GetNbfType(pzSurface, &iType)) != 0)
+        return st_StepFail(acName, 12, iRc, "ac_GetNbfType");
+    if (iType != NF_TYPE_CONE)
+        return 0;
+    int iClsU = 0, iClsV = 0, iPoleU = 0, iPoleV = 0;
+    if ((iRc = ac_GetNbfOpnCls(pzSurface, 0, &iClsU)) != 0)
+        return st_StepFail(acName, 13, iRc, "ac_GetNbfOpnCls");
+    if ((iRc = ac_GetNbfOpnCls(pzSurface, 1, &iClsV)) != 0)
+        return st_StepFail(acName, 14, iRc, "ac_GetNbfOpnCls");
+    if ((iRc = ac_GetNbfPoleFlag(pzSurface, 0, &iPoleU)) != 0)
+        return st_StepFail(acName, 15, iRc, "ac_GetNbfPoleFlag");
+    if ((iRc = ac_GetNbfPoleFlag(pzSurface, 1, &iPoleV)) != 0)
+        return st_StepFail(acName, 16, iRc, "ac_GetNbfPoleFlag");
+    const bool bClosed = iClsU == 1 || iClsU == 2 || iClsV == 1 || iClsV == 2;
+    if (!bClosed || iPoleU != 0 || iPoleV != 0)
+        return 0;
+    StPoleBoundaries zBnd;
+    int iFailed = -1;
+    if ((iRc = st_ReadPoleBoundaries(adRec, T, 0.0, pzSurface, &zBnd, &iFailed)) != 0)
+        return ax_Fail(acName, iRc == ST_POLE_BND_CURVE ? 17 : 18,
+                       iRc == ST_POLE_BND_CURVE ? "ac_GetNbfBndCrv" : "ax_CalculateCurveLengthByPassPoints");
+    iRc = st_IsBoundaryNearAxis(adRec, T, pzSurface, iType, zBnd.apzCurve, &zBnd.abShort);
+    if (iRc < 0)
+        return 0;
+    if (iRc > 0)
+        return st_StepFail(acName, 19, iRc, "st_IsBoundaryNearAxis");
+    int nShort = 0, iShort = -1;
+    for (int k = 0; k < 4; ++k)
+        if (zBnd.abShort[k]) {
+            ++nShort;
+            iShort = k;
+        }
+    if (nShort != 1)
+        return 0;
+    const ZB_TOL zTol{adRec[0], adRec[1], adRec[2]};
+    int bCircle = 0;
+    if ((iRc = nwApNbCr(&zTol, adRec[2], zBnd.apzCurve[iShort], &bCircle, nullptr)) != 0)
+        return st_StepFail(acName, 20, iRc, "nwApNbCr");
+    if (!bCircle)
+        return 0;
+    NW_CURVE* pzCopy = nullptr;
+    if ((iRc = nwCpyNbs(zBnd.apzCurve[iShort], &pzCopy)) != 0 || pzCopy == nullptr)
+        return st_StepFail(acName, 21, iRc, "nwCpyNbs");
+    int iCls = 0;
+    iRc = gm_CheckNbcOpnCls(adRec, dTol0, pzCopy, &iCls);
+    nwFreNbs(&pzCopy);
+    if (iRc != 0)
+        return st_StepFail(acName, 22, iRc, "gm_CheckNbcOpnCls");
+    if (iCls != 1 && iCls != 2)
+        return 0;
+    // A face that passes every test up to here would get its cap; the
+    // capping itself comes later.
+    return AX_NOT_AVAILABLE(acName);
 }

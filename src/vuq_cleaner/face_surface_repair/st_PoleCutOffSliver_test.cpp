@@ -227,4 +227,20 @@ TEST_F(PoleSliverTest, FreeEdgesAndCleanFacesAreLeftAlone)
     EXPECT_EQ(0, TakeErrors());
 }
 
+// Planes and general patches are no truncated cones: nothing capped, no
+// record, the archive kept.
+TEST_F(PoleSliverTest, OnlyConeFacesAreCandidatesForACap)
+{
+    const BrepArchiveBytes zCube = Archive();
+    for (AX_ELEMENT* pFace : m_zCube.vFace)
+        EXPECT_EQ(0, st_InsertPlaneOnHoleOfTruncatedCone(pFace));
+    EXPECT_EQ(zCube, Archive());
+    Build({0.497, 0.994, 0});
+    const BrepArchiveBytes zBefore = PoleArchive();
+    for (AX_ELEMENT* pFace : {m_pLower, m_pUpper, m_pSliver})
+        EXPECT_EQ(0, st_InsertPlaneOnHoleOfTruncatedCone(pFace));
+    EXPECT_EQ(zBefore, PoleArchive());
+    EXPECT_EQ(0, TakeErrors());
+}
+
 }  // namespace
