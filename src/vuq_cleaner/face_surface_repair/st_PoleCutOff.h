@@ -9,6 +9,7 @@
 #define ST_POLE_CUT_OFF_H
 
 #include "hdr/ax_ElementRecord.h"
+#include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_types.h"
 
 #include <array>
@@ -67,6 +68,21 @@ int st_CalcMaxDistFromAxis(const double adRec[3], double dLimit, const NW_CURVE*
 // knots, 21 rational flag, 41 evaluation.
 int st_CalcMaxDistFromPnt(const double adRec[3], double dLimit, const NW_CURVE* pzCurve, const double adPoint[3],
                           double* pdDist);
+
+// The records a call may leave for an answer the caller lives with (a
+// miss, an unreachable extension) are dropped, those before it kept.
+class StErrorMark {
+public:
+    StErrorMark()
+    {
+        if (erGetNum(&m_n) != 0)
+            m_n = 0;
+    }
+    void Drop() const { erClearTo(m_n); }
+
+private:
+    int32_t m_n = 0;
+};
 
 // Where a face's surface was extended to a pole near a vertex. The
 // collection is keyed by the vertex's element id, so that its walk follows

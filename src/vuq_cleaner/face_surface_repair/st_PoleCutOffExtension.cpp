@@ -88,9 +88,10 @@ int st_ExtendRevSurfOneBoundaryToPole(const double adRec[3], const double adPole
     *ppzExtended = nullptr;
     grh::SurfaceHolder zOut;
     double dRatio = 0.0;
+    const StErrorMark zMark;
     const int iRc = gm_ExtendSurfaceAtOneBoundaryEnough(adRec, pzSurface, iSide, 10.0 * T, 0, &zOut.p, &dRatio);
     if (iRc < 0 || (iRc == 0 && zOut.p == nullptr)) {
-        erClear();
+        zMark.Drop();
         return 0;
     }
     if (iRc > 0)
@@ -132,9 +133,10 @@ int st_VerifyExtension(const double adRec[3], double T, double dTol0, int32_t n,
         double adMeet[3];
         if (Dist(pR, pI) > adRec[0]) {
             double dGap = 0.0, adParam[2] = {0, 0}, adPoints[6];
+            const StErrorMark zMark;
             const int iRc = gm_IntersectLineLine(adRec, pR, dR, pI, dI, &dGap, adParam, adPoints);
             if (iRc < 0) {
-                erClear();
+                zMark.Drop();
                 continue;
             }
             if (iRc > 0)
@@ -262,17 +264,18 @@ int st_ExtendSurfaceOneBoundaryToPole(const double adRec[3], const double adPole
         return 0;
 
     grh::SurfaceHolder zOut;
+    const StErrorMark zMark;
     int iRc = gm_ExtendSurface3(adRec, pzSurface, iSide, 2.0 * d, -1.0, 0, 0, 1, &zOut.p, nullptr, nullptr, nullptr,
                                 nullptr);
     if (iRc > 0)
         return ax_Fail(acName, 11, "gm_ExtendSurface3");
     if (iRc < 0 || zOut.p == nullptr) {
-        erClear();
+        zMark.Drop();
         return 0;
     }
     iRc = gm_AvoidSelfIntersectionSurfaceAfterExtension(adRec, iSide, pzSurface, bRotation, iRotation, -1.0, &zOut.p);
     if (iRc < 0) {
-        erClear();
+        zMark.Drop();
         return 0;
     }
     if (iRc > 0 || zOut.p == nullptr)
@@ -382,10 +385,11 @@ int st_ExtendSurfaceToPole(const double adRec[3], const double adPole[3], double
                     AX_RAISE("ax_GetVertexGeometry");
                 double adFoot[3] = {0, 0, 0}, fu = 0, fv = 0, dDist = 0;
                 int iStatus = 0;
+                const StErrorMark zMark;
                 const int iPrj = nfSfPrp0(pzSurface, adV, adFoot, &fu, &fv, &dDist, &iStatus);
                 // A negative code still hands out the best foot found.
                 if (iPrj < 0)
-                    erClear();
+                    zMark.Drop();
                 else if (iPrj > 0)
                     AX_RAISE("nfSfPrp0");
                 const bool bOnSide = (iSide == 1 && fu < uMid) || (iSide == 2 && fu > uMid) ||

@@ -302,15 +302,16 @@ int st_RemoveSliverFaceAroundPole(const double adRec[3], double t, int nFace, AX
     // The edits, each element found again by its id.
     for (const RecordedEdge& z : vzEdge) {
         for (int e = 0; e < 2; ++e) {
+            const StErrorMark zMark;
             AX_ELEMENT* pzEdge = nullptr;
             if (ax_ckegid(z.iEdge, &pzEdge) != 0 || pzEdge == nullptr) {
-                erClear();
+                zMark.Drop();
                 break;
             }
             if (z.azEnd[e].bMove) {
                 AX_ELEMENT* pzVertex = nullptr;
                 if (ax_ckvxid(z.azEnd[e].iVertex, &pzVertex) != 0 || pzVertex == nullptr) {
-                    erClear();  // merged away already
+                    zMark.Drop();  // merged away already
                     continue;
                 }
                 if ((iRc = ax_ReplaceVertexGeometry(pzVertex, P)) != 0)
@@ -326,18 +327,20 @@ int st_RemoveSliverFaceAroundPole(const double adRec[3], double t, int nFace, AX
         }
     }
     for (const RecordedEdge& z : vzEdge) {
+        const StErrorMark zMark;
         AX_ELEMENT* pzEdge = nullptr;
         if (ax_ckegid(z.iEdge, &pzEdge) != 0 || pzEdge == nullptr) {
-            erClear();
+            zMark.Drop();
             continue;
         }
         if ((iRc = ax_dlega2(0, 0, pzEdge)) != 0)
             return st_StepFail(acName, 26, iRc, "ax_dlega2");
     }
     for (int32_t iId : viFace) {
+        const StErrorMark zMark;
         AX_ELEMENT* pzFace = nullptr;
         if (ax_cmoxid(iId, &pzFace) != 0 || pzFace == nullptr) {
-            erClear();
+            zMark.Drop();
             continue;
         }
         if ((iRc = ax_delfac(0, pzFace)) != 0)

@@ -9,6 +9,8 @@
 #include "vuq_element/factory/FacePairTestSupport.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/ax_ElementType.h"
+#include "vuq_topology/illegal_face/ax_IsSliverFace.h"
+#include "vuq_utility/ax_ErrorUtil.h"
 
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/zb/zb_construct.h"
@@ -142,7 +144,7 @@ TEST_F(PoleSliverTest, EdgeNearTheApexOfTheFaceAcross)
     EXPECT_EQ(1, bNear);
     EXPECT_NEAR(0.5, adP[0], 1e-12);
     EXPECT_NEAR(1.0, adP[1], 1e-12);
-    // The bottom edge of the lower face is far from the upper face's apex.
+    // Under t = 0.001 the edge (0.006 from the apex at its ends) is not near.
     ASSERT_EQ(0, st_IsEdgeNearAxis(adRec, adPole, 0.001, m_e1, m_pLower, &bNear, adP));
     EXPECT_EQ(0, bNear);
     EXPECT_EQ(1, st_IsEdgeNearAxis(adRec, adPole, 0.01, m_e1, m_pLower, nullptr, adP));
@@ -157,7 +159,21 @@ TEST_F(PoleSliverTest, SliverAtThePoleIsRemoved)
     int32_t iLower = 0, iUpper = 0;
     ASSERT_EQ(0, ax_getidx(m_pLower, &iLower));
     ASSERT_EQ(0, ax_getidx(m_pUpper, &iUpper));
-    ASSERT_EQ(0, st_RemoveSliverFaceAroundPoleBRDG(m_pSliver));
+    // The pass's sliver test leaves the set to the removal; a record from
+    // before the removal survives it: the misses of elements merged away
+    // are dropped alone.
+    double adRec[3];
+    ASSERT_EQ(0, ax_GetTol(adRec));
+    int bSliver = 0;
+    ASSERT_EQ(0, ax_IsSliverFace2(0, 0.02, m_pSliver, &bSliver, nullptr, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_EQ(1, bSliver);
+    erClear();
+    ax_ErrorPushHere("earlier", 7, "kept");
+    AX_ELEMENT* apz[1] = {m_pSliver};
+    int bDone = 0;
+    ASSERT_EQ(0, st_RemoveSliverFaceAroundPole(adRec, 0.01, 1, apz, &bDone));
+    EXPECT_EQ(1, bDone);
+    EXPECT_EQ(1, TakeErrors());
     AX_ELEMENT* p = nullptr;
     EXPECT_NE(0, ax_cmoxid(m_iSliver, &p));
     EXPECT_NE(0, ax_ckegid(m_iE1, &p));
@@ -180,6 +196,17 @@ TEST_F(PoleSliverTest, SliverAtThePoleIsRemoved)
     }
     EXPECT_GE(nLeft, 1);
     EXPECT_EQ(0, TakeErrors());
+}
+
+// The pass's worker on the sliver: it is a sliver at 2t and goes.
+TEST_F(PoleSliverTest, PassWorkerRemovesTheSliver)
+{
+    Build({0.497, 0.994, 0});
+    ASSERT_EQ(0, st_RemoveSliverFaceAroundPoleBRDG(m_pSliver));
+    AX_ELEMENT* p = nullptr;
+    EXPECT_NE(0, ax_cmoxid(m_iSliver, &p));
+    EXPECT_NE(0, ax_ckegid(m_iE1, &p));
+    erClear();
 }
 
 // L 0.02 from the apex: e1 strays beyond t from the lower face's apex, so
