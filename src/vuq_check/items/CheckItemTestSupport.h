@@ -6,6 +6,8 @@
 #define CHECK_ITEM_TEST_SUPPORT_H
 
 #include "vuq_check/framework/ck_ControlEnvironment.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetCurveData.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
@@ -131,6 +133,72 @@ protected:
     AX_ELEMENT* m_pzBody = nullptr;
     int m_iSavedLevel = -1;
 };
+
+// The sphere of radius r about the origin: u the full turn (seam at angle
+// 0), v from the south pole (0) to the north pole (1), both rational.
+inline geotest::SurfacePtr FullSphere(double r)
+{
+    std::vector<std::array<double, 3>> vU, vV;
+    std::vector<double> vdKnotU, vdKnotV;
+    geotest::ArcNet({0, 0, 0}, 1.0, 0.0, 2 * M_PI, 4, &vU, &vdKnotU);
+    geotest::ArcNet({0, 0, 0}, r, -M_PI / 2, M_PI / 2, 2, &vV, &vdKnotV);
+    std::vector<double> v;
+    for (const auto& a : vU)
+        for (const auto& m : vV)
+            v.insert(v.end(), {m[0] * a[0], m[0] * a[1], m[1] * a[2], a[2] * m[2]});
+    NF_SURFACE* pz = nullptr;
+    EXPECT_EQ(0, nfStNURB(3, 3, static_cast<int>(vU.size()), static_cast<int>(vV.size()), v.data(), vdKnotU.data(),
+                          vdKnotV.data(), &pz));
+    if (pz != nullptr) {
+        geotest::SetFlags(pz, 1);
+        pz->vratflg = 1;
+        pz->uclsflg = 1;
+    }
+    return geotest::SurfacePtr(pz);
+}
+
+// A closed sphere of radius r: one face on FullSphere whose loop runs along
+// the south pole, up the seam, along the north pole and down the seam; the
+// pole edges are degenerate.
+struct ClosedSphere {
+    AX_ELEMENT* pSeam = nullptr;
+    AX_ELEMENT* pSouth = nullptr;
+    AX_ELEMENT* pNorth = nullptr;
+    AX_ELEMENT* pFace = nullptr;
+};
+
+inline ClosedSphere AddClosedSphere(axtest::BrepBodyBuilder& b, double r)
+{
+    ClosedSphere z;
+    AX_ELEMENT* vS = b.AddVertex({0, 0, -r});
+    AX_ELEMENT* vN = b.AddVertex({0, 0, r});
+    z.pSeam = b.AddLineEdge(vS, vN);
+    std::vector<std::array<double, 3>> vM;
+    std::vector<double> vdKnot;
+    geotest::ArcNet({0, 0, 0}, r, -M_PI / 2, M_PI / 2, 2, &vM, &vdKnot);
+    std::vector<double> vd;
+    for (const auto& m : vM)
+        vd.insert(vd.end(), {m[0], 0.0, m[1], m[2]});
+    NW_CURVE* pzSeam = nullptr;
+    EXPECT_EQ(0, nwStNURB2(3, static_cast<int>(vM.size()), vd.data(), vdKnot.data(), 3, 1, &pzSeam));
+    if (pzSeam != nullptr)
+        pzSeam->clsflg = 0;
+    fptest::SetEdgeCurve(z.pSeam, geotest::CurvePtr(pzSeam));
+    z.pSouth = b.AddLineEdge(vS, vS);
+    z.pNorth = b.AddLineEdge(vN, vN);
+    for (AX_ELEMENT* pEdge : {z.pSouth, z.pNorth}) {
+        AX_ELEMENT* pCurve = nullptr;
+        EXPECT_EQ(0, ax_GetEdgeCurve(pEdge, &pCurve));
+        EXPECT_EQ(0, ax_SetCurveDegenFlag(pCurve, 1));
+    }
+    AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+    z.pFace = fptest::AddFaceOnSurface(b, pShell, FullSphere(r),
+                                       {{z.pSouth, 1, {0, 0}, {1, 0}, 1},
+                                        {z.pSeam, 1, {1, 0}, {1, 1}, 4},
+                                        {z.pNorth, -1, {0, 1}, {1, 1}, 2},
+                                        {z.pSeam, -1, {0, 0}, {0, 1}, 3}});
+    return z;
+}
 
 } // namespace cktest
 

@@ -8,6 +8,9 @@
 #include "vuq_check/framework/ck_CheckAllInBody.h"
 #include "vuq_check/framework/records/ck_ErrorRecordsOfSeveralElements.h"
 #include "vuq_check/items/CheckItemTestSupport.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_geometry/interface/query/surface/ax_sfvect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,15 +53,49 @@ protected:
     }
 };
 
-TEST_F(GapItemsTest, CleanBoxAndCylinderRecordNothing)
+TEST_F(GapItemsTest, CleanBoxCylinderAndSphereRecordNothing)
 {
     axtest::BrepBodyBuilder b = Builder();
     axtest::AddCube(b);
     cktest::AddClosedCylinder(b, 2.0);
+    cktest::AddClosedSphere(b, 3.0);
     EnableAll(1e-3);
     EXPECT_EQ(0, ck_CheckAllInBody(m_pzBody));
     for (int32_t iId : kIds)
         EXPECT_TRUE(Related(iId).empty()) << iId;
+}
+
+// The curved fixtures are what they claim, and every test on them runs to
+// its end (a failing test would record nothing either).
+TEST_F(GapItemsTest, CurvedFixturesAreMeasuredCleanly)
+{
+    axtest::BrepBodyBuilder b = Builder();
+    const cktest::ClosedCylinder zC = cktest::AddClosedCylinder(b, 2.0);
+    const cktest::ClosedSphere zS = cktest::AddClosedSphere(b, 3.0);
+    double adTol[3];
+    ASSERT_EQ(0, ax_GetTol(adTol));
+    NF_SURFACE* pz = nullptr;
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(zS.pFace, &pz));
+    for (double u : {0.0, 0.3, 0.7})
+        for (double v : {0.1, 0.5, 0.9}) {
+            double p[3];
+            ASSERT_EQ(0, ax_sfvect(adTol, 0, u, v, pz, p, nullptr, nullptr));
+            EXPECT_NEAR(3.0, std::hypot(p[0], p[1], p[2]), 1e-9);
+        }
+    int bFound = -1;
+    for (AX_ELEMENT* pFace : {zC.pSide, zC.pBottomCap, zC.pTopCap, zS.pFace}) {
+        EXPECT_EQ(0, ck_CheckVertexSurfaceGap(pFace, 1e-6, &bFound));
+        EXPECT_EQ(0, bFound);
+        for (AX_ELEMENT* pLoop : axtest::BrepListOf(pFace, AX_LIST_FACE_LOOP))
+            for (AX_ELEMENT* pUvc : axtest::BrepListOf(pLoop, AX_LIST_LOOP_UVC)) {
+                EXPECT_EQ(0, ck_CheckEdgeSurfaceGap(pUvc, 1e-6, &bFound));
+                EXPECT_EQ(0, bFound);
+            }
+    }
+    for (AX_ELEMENT* pVertex : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_VERTEX)) {
+        EXPECT_EQ(0, ck_CheckEdgeTerminalGap(pVertex, 1e-6, &bFound));
+        EXPECT_EQ(0, bFound);
+    }
 }
 
 // The bottom edge (0,0,0) -> (1,0,0) bulges 0.1 above the bottom face, on

@@ -62,15 +62,25 @@ protected:
 const std::initializer_list<int32_t> kIds = {AX_CHECK_EDGE_FREE, AX_CHECK_EDGE_MANY_FACES, AX_CHECK_EDGE_BAD_DIR,
                                              AX_CHECK_SURFACE_SELF_INTERSECT, AX_CHECK_SURFACE_REVERSED_NORMAL};
 
-TEST_F(EdgeUseItemsTest, CleanBoxAndCylinderRecordNothing)
+TEST_F(EdgeUseItemsTest, CleanBoxCylinderAndSphereRecordNothing)
 {
     axtest::BrepBodyBuilder b = Builder();
     axtest::AddCube(b);
     cktest::AddClosedCylinder(b, 2.0);
+    cktest::AddClosedSphere(b, 3.0);
     Enable(kIds);
     EXPECT_EQ(0, ck_CheckAllInBody(m_pzBody));
     for (int32_t iId : kIds)
         EXPECT_TRUE(Related(iId).empty()) << iId;
+    // Each surface test runs to its end on the curved surfaces.
+    for (AX_ELEMENT* pTSur : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_TSUR)) {
+        unsigned int uFound = 7;
+        EXPECT_EQ(0, ck_CheckSurfaceSelfIntersect(pTSur, 1e-3, &uFound));
+        EXPECT_EQ(0u, uFound);
+        int bFound = -1;
+        EXPECT_EQ(0, ck_CheckSurfaceReversedNormal(pTSur, 1e-3, &bFound));
+        EXPECT_EQ(0, bFound);
+    }
 }
 
 // The open box's rim edges have one face each; the run records them under
