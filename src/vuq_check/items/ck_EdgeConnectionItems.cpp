@@ -10,7 +10,6 @@
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_topology/face_shell_check/ax_CheckEdgesAcuteConnection.h"
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include <algorithm>
@@ -101,13 +100,6 @@ int ck_CheckEdgesAcuteConnectionInBody(AX_ELEMENT* pzBody, double dLimit)
         return ax_Fail("ck_CheckEdgesAcuteConnectionInBody", 1, "NULL pointer");
     return ax_DoForAllWithDataPB(pzBody, AX_LIST_BODY_FACE, st_CheckEdgesAcuteConnectionInFace, 0,
                                  reinterpret_cast<int64_t>(&dLimit), 0, 100);
-}
-
-int ck_CheckEdgeSurfaceGap(AX_ELEMENT*, double, int* pbGap)
-{
-    if (pbGap != nullptr)
-        *pbGap = 0;
-    return AX_NOT_AVAILABLE("ck_CheckEdgeSurfaceGap");
 }
 
 int ck_CheckEdgesG1Con(AX_ELEMENT* pzUvc, int iMode, const double adParam[3], int* pbBreak)

@@ -1,11 +1,11 @@
 // Check items on a UV curve: a sharp angle with the next or previous edge
-// of its loop, a joint without tangency, and a gap between its edge and its
-// face's surface. The gap item is a least form: it refuses with a code, so
-// that callers never take an unchecked junction for a checked one.
+// of its loop, a joint without tangency, and (ck_Check3dGaps.h) a gap
+// between its edge and its face's surface.
 #ifndef CK_EDGE_CONNECTION_ITEMS_H
 #define CK_EDGE_CONNECTION_ITEMS_H
 
 #include "hdr/ax_ElementRecord.h"
+#include "vuq_check/items/ck_Check3dGaps.h"
 
 // Check 128 at one corner: iEnd 1 the corner with the previous
 // non-degenerate UV curve, any other value the one with the next. Nothing
@@ -25,7 +25,5 @@ int ck_CheckEdgesAcuteConnectionInBody(AX_ELEMENT* pzBody, double dLimit);
 // null argument or mode other than 1; 2 the loop or its previous UV curve;
 // 3 the edges' curves.
 int ck_CheckEdgesG1Con(AX_ELEMENT* pzUvc, int iMode, const double adParam[3], int* pbBreak);
-// 90 (logged) not available yet.
-int ck_CheckEdgeSurfaceGap(AX_ELEMENT* pzUvc, double dTol, int* pbGap);
 
 #endif

@@ -1,3 +1,4 @@
+#include "vuq_element/brep_edit/copy_combine/ax_HandleSurfaceCheckInfo.h"
 #include "vuq_cleaner/repair_steps/ax_RecalcIllegalSurfaceAll.h"
 
 #include "vuq_cleaner/repair_steps/IllegalSurfaceTestSupport.h"
@@ -61,6 +62,10 @@ TEST_F(RecalcIllegalSurfaceTest, CleanBodyIsLeftAsItWas)
         EXPECT_EQ(iBits, ax_GetSwitch(AX_SW_RECALC_ILLEGAL_SURFACE, nullptr)) << i;
     }
     EXPECT_TRUE(vBefore == SnapAll(m_zCube));
+    // The self-intersection check marks the surfaces it found clean; apart
+    // from those marks the body is as it was.
+    for (AX_ELEMENT* pTSur : m_zCube.vTSur)
+        ASSERT_EQ(0, ax_RemoveCheckedInfoOfSelfIntSurface(pTSur));
     EXPECT_TRUE(vArchive == Archive());
     EXPECT_EQ(0, TotalRiskMarks());
     EXPECT_TRUE(CheckBodyTopology(m_pzBody, true));

@@ -107,8 +107,10 @@ int st_IsFace4Recalc(AX_ELEMENT* pzFace, int* pbRecalc, int* piMode, int* pbSmal
                 double dThreshold = 0.0;
                 if (const int iRc = ck_GetThresholdDouble(AX_CHECK_SURFACE_SELF_INTERSECT, &dThreshold))
                     return st_StepFail(acName, 12, iRc, "ck_GetThresholdDouble");
-                if (const int iRc = ck_CheckSurfaceSelfIntersect2(pzTSur, dThreshold, 1, &bSelfInt))
+                unsigned int uSelfInt = 0;
+                if (const int iRc = ck_CheckSurfaceSelfIntersect2(pzTSur, dThreshold, 1, &uSelfInt))
                     return st_StepFail(acName, 13, iRc, "ck_CheckSurfaceSelfIntersect2");
+                bSelfInt = uSelfInt != 0 ? 1 : 0;
             }
             if (bSelfInt)
                 return select(1, AX_RECALC_REASON_SELF_INTERSECTING, kSelfIntersecting);

@@ -31,14 +31,15 @@
 // ---------------------------------------------------------------------- gaps
 
 // 105 gap between an edge and a face: in the UV curve's body, related to the
-// UV curve's face, then its edge; "%25.16E%25.16E%25.16E" (the point of the
-// gap), "%25.16E" (the gap). Setter: 1 the face, 2 the edge, 3 the body, 4
+// UV curve's face, then its edge; "%25.16E%25.16E%25.16E" (t, the edge
+// curve's parameter of the largest gap, and (u, v), the surface parameters
+// of the nearest surface point there), "%25.16E" (the gap). Setter: 1 the face, 2 the edge, 3 the body, 4
 // creation, 5 relating the face, 6 the edge, 7 the point's text, 8 the gap's,
 // 9 appending. Getter: 23/24 the face, 25/26 the edge; 41 the data length,
 // 42 not two texts ("Invalid data length"); 51 the point's text, 52 the gap's.
-int ck_SetErrorEdgeSurfaceGap(AX_ELEMENT* pzUvc, double dX, double dY, double dZ, double dGap, AX_ELEMENT** ppzAttr);
-int ck_GetErrorInfoEdgeSurfaceGap(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, AX_ELEMENT** ppzFace, double* pdX,
-                                  double* pdY, double* pdZ, double* pdGap);
+int ck_SetErrorEdgeSurfaceGap(AX_ELEMENT* pzUvc, double t, double u, double v, double dGap, AX_ELEMENT** ppzAttr);
+int ck_GetErrorInfoEdgeSurfaceGap(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, AX_ELEMENT** ppzFace, double* pdT,
+                                  double* pdU, double* pdV, double* pdGap);
 
 // 106 gap between the two UV curves of one edge: in their common body,
 // related to the edge, the face of the first UV curve, the face of the

@@ -1,3 +1,4 @@
+#include "vuq_element/brep_edit/copy_combine/ax_HandleSurfaceCheckInfo.h"
 #include "vuq_cleaner/healing_driver/step_tables/st_HealStepTables.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
@@ -72,6 +73,15 @@ private:
 };
 
 class HealRowsHeal107Test : public HealStepFixture {
+protected:
+    // Marks of surfaces the self-intersection check found clean are the
+    // one change a clean body may take; they are left out of comparisons.
+    void RemoveSelfIntMarks()
+    {
+        for (AX_ELEMENT* pTSur : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_TSUR))
+            ASSERT_EQ(0, ax_RemoveCheckedInfoOfSelfIntSurface(pTSur));
+    }
+
 protected:
     void TearDown() override
     {
@@ -260,6 +270,7 @@ TEST_F(HealRowsHeal107Test, EveryRowOpensOnItsGateShowsItsLineAndReachesItsOpera
         for (const Settings& v : r.vOpen) {
             SCOPED_TRACE("open setting " + std::to_string(&v - r.vOpen.data()));
             Prepare(r, v);
+            RemoveSelfIntMarks();
             const BrepArchiveBytes vBefore = Archive();
             EXPECT_TRUE(ShownOnce(Shown([&] { RunStep(r.acStep); }), r.acText));
             EXPECT_TRUE(ShownOnce(Shown([&] { RunStep(r.acStep, true); }), r.acText));
@@ -272,6 +283,7 @@ TEST_F(HealRowsHeal107Test, EveryRowOpensOnItsGateShowsItsLineAndReachesItsOpera
                 EXPECT_EQ(0, iRc);
                 EXPECT_EQ(0, TakeErrors());
                 if (r.acCallee == nullptr) {
+                    RemoveSelfIntMarks();
                     EXPECT_TRUE(vBefore == Archive());
                 }
             }
