@@ -9,6 +9,7 @@
 #include "vuq_check/framework/records/ck_ErrorRecordsOfSeveralElements.h"
 #include "vuq_check/items/CheckItemTestSupport.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_geometry/interface/query/surface/ax_sfvect.h"
 
