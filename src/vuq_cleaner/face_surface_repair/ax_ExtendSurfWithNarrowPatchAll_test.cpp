@@ -147,7 +147,7 @@ TEST_F(NarrowPatchFaceTest, PartlyNarrowSpanIsWidenedLocally)
 }
 
 // The clean cube: no face function changes anything, nor logs; a null face
-// is refused; a forbid-change face answers -100.
+// and a boundary code outside 1 .. 4 are refused.
 TEST_F(NarrowPatchFaceTest, CleanCubeIsLeftAsItWas)
 {
     const BrepArchiveBytes vBefore = Archive();
@@ -163,6 +163,20 @@ TEST_F(NarrowPatchFaceTest, CleanCubeIsLeftAsItWas)
     for (auto pf : {ax_TrimNarrowPatchInBody, ax_CullNarrowPatchInBody, ax_ExtendSurfWithNarrowPatchInBody,
                     ax_ExtendSurfWithPartiallyNarrowPatchInBody})
         EXPECT_EQ(0, pf(Body()));
+    EXPECT_EQ(0, TakeErrors());
+    EXPECT_EQ(vBefore, Archive());
+}
+
+// A forbid-change face with a narrow end span is passed over.
+TEST_F(NarrowPatchFaceTest, ForbidChangeFaceIsPassedOver)
+{
+    GivePlane({0.0, 0.004, 1.0});
+    MarkAllForbidChange(m_zCube);
+    const BrepArchiveBytes vBefore = Archive();
+    for (auto pf : {st_TrimNarrowPatchInFace, st_CullNarrowPatchInFace, st_ExtendSurfWithNarrowPatchInFace,
+                    st_ExtendSurfWithPartiallyNarrowPatchInFace})
+        EXPECT_EQ(AX_RC_FORBID_CHANGE, pf(Bottom()));
+    EXPECT_EQ(0, ax_ExtendSurfWithNarrowPatchInBody(Body()));
     EXPECT_EQ(0, TakeErrors());
     EXPECT_EQ(vBefore, Archive());
 }
