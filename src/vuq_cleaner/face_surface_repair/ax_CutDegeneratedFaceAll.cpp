@@ -632,8 +632,7 @@ int st_ExtendDegenSurfCompulsory(AX_ELEMENT* pzTSur)
 
 using namespace vuq_private_ax_CutDegeneratedFaceAll_cpp;
 
-int vuq_private_ax_CutDegeneratedFaceAll_cpp::st_GetIsoCurve(const NF_SURFACE* pzNbf, int eUV, double t,
-                                                            NW_CURVE** ppzNbcIso)
+int st_GetIsoCurve(const NF_SURFACE* pzNbf, int eUV, double t, NW_CURVE** ppzNbcIso)
 {
     int iRc = 0;
     const int iGuard = st_Guard("st_GetIsoCurve", [&] {

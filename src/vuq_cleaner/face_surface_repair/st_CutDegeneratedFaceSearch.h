@@ -11,11 +11,8 @@
 #include "nurbs/zb/zb_types.h"
 
 // The iso curve on which the direction's parameter is t (the caller frees
-// it with nwFreNbs); the library's code. Kept apart from the narrow-patch
-// iso-curve of the same name, which refuses t outside [0, 1].
-namespace vuq_private_ax_CutDegeneratedFaceAll_cpp {
+// it with nwFreNbs); the library's code.
 int st_GetIsoCurve(const NF_SURFACE* pzNbf, int eUV, double t, NW_CURVE** ppzNbcIso);
-}
 // The length of that curve at t.
 int st_GetCuttingCurveLengthAtParameter(const double adTol[3], const NF_SURFACE* pzNbfOrg, int eUV, double t,
                                         double* pdWidth);
