@@ -1,8 +1,10 @@
-// The face functions of the narrow-patch module: each moves surface
-// control points of one face so that its surface has no narrow patches.
-// Until the module is built, a face whose surface has no narrow patch is
-// done (0); one that has is refused with AX_RC_NOT_AVAILABLE and a record
-// naming the function, never passed as treated.
+// The face functions of the narrow-patch steps: each removes narrow knot
+// spans from the surface of one face, by trimming, culling, extending and
+// moving knot lines or control points. They work on copies and replace the
+// face's base surface only when the repair is accepted and differs from
+// what the face has. Each returns 0 whether or not the face changed,
+// AX_RC_FORBID_CHANGE for a forbid-change face, and 99 after a record
+// under its own name for a failure it cannot live with (also a null face).
 #ifndef AX_EXTEND_SURF_WITH_NARROW_PATCH_ALL_H
 #define AX_EXTEND_SURF_WITH_NARROW_PATCH_ALL_H
 
@@ -24,14 +26,20 @@ int ax_ExtendSurfWithPartiallyNarrowPatchInBody(AX_ELEMENT* pzBody);
 int ax_CullNarrowPatchInModel();
 int ax_ExtendSurfWithNarrowPatchInModel();
 
-// Patches narrow over part of their extent. 0; 1 null face; 2 tolerances;
-// 3 surface; 4 the narrow-patch search; AX_RC_NOT_AVAILABLE; 99.
+// Spans narrow along a boundary iso-line: extension, tapering control-point
+// moves, accepted when it adds no narrow patches.
 int st_ExtendSurfWithPartiallyNarrowPatchInFace(AX_ELEMENT* pzFace);
-// Patches narrow over their whole extent. Codes as above.
+// Spans narrow along every knot line: extension at the ends, knot-line
+// moves, the added patches trimmed back, accepted when the face's edges
+// still lie on the surface within model tolerance 0.
 int st_ExtendSurfWithNarrowPatchInFace(AX_ELEMENT* pzFace);
-// Trimming of narrow patches. Codes as above.
+// Narrow spans wholly outside the outer loop's parameter box trimmed off.
 int st_TrimNarrowPatchInFace(AX_ELEMENT* pzFace);
-// Culling of narrow patches at the face's boundaries. Codes as above.
+// Boundaries 1 .. 4 in turn; the first failing boundary ends it with 99.
 int st_CullNarrowPatchInFace(AX_ELEMENT* pzFace);
+// A narrow first (1 u, 3 v) or last (2 u, 4 v) span cut off and the rest
+// extended back to the loop box, accepted when it does not fold and fits
+// the face's edges within 0.005 (four tries).
+int st_CullNarrowPatchInFaceFor1Boundary(AX_ELEMENT* pzFace, int iBoundary);
 
 #endif

@@ -9,6 +9,9 @@
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_cleaner/face_surface_repair/ax_ExtendSurfWithNarrowPatchAll.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_uv/ax_stfcpu.h"
+#include "vuq_cleaner/face_surface_repair/st_NarrowPatchMeasure.h"
 
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_construct.h"
@@ -31,32 +34,6 @@ int FirstModel() { return g_vPass.emplace_back("model 1"), 5; }
 int FirstBody(AX_ELEMENT*) { return g_vPass.emplace_back("body 1"), 5; }
 int SecondModel() { return g_vPass.emplace_back("model 2"), 0; }
 int SecondBody(AX_ELEMENT*) { return g_vPass.emplace_back("body 2"), 0; }
-
-// Every line the error stack prints while it lives.
-class PrintedLines {
-public:
-    PrintedLines()
-    {
-        erGetCallback(&m_pvSaved, &m_pfSaved);
-        erSetCallback(this, &PrintedLines::Take);
-    }
-    ~PrintedLines() { erSetCallback(m_pvSaved, m_pfSaved); }
-    PrintedLines(const PrintedLines&) = delete;
-    PrintedLines& operator=(const PrintedLines&) = delete;
-    int Count(const std::string& str) const
-    {
-        int n = 0;
-        for (const std::string& s : m_vLine)
-            n += s.find(str) != std::string::npos ? 1 : 0;
-        return n;
-    }
-
-private:
-    static void Take(void* pv, const char* ac) { static_cast<PrintedLines*>(pv)->m_vLine.emplace_back(ac ? ac : ""); }
-    std::vector<std::string> m_vLine;
-    void* m_pvSaved = nullptr;
-    ER_PRINT_CALLBACK m_pfSaved = nullptr;
-};
 
 class NarrowPatchStepTest : public RepairStepCubeFixture {
 protected:
@@ -101,26 +78,28 @@ TEST_F(NarrowPatchStepTest, OffOrCleanChangesNothing)
             }
 }
 
-// A face with a narrow strip is refused by the face functions (their full
-// form is not there yet), never passed as treated; the steps log it per
-// face, go on, and return the last walk's code.
-TEST_F(NarrowPatchStepTest, NarrowFaceIsRefusedAndTheStepsGoOn)
+// A face with a narrow strip between two knots has it widened by the
+// knot-line moves; both steps go on over the other faces and return 0.
+TEST_F(NarrowPatchStepTest, NarrowStripIsWidenedAndTheStepsGoOn)
 {
     GiveNarrowStrip();
     const BrepArchiveBytes vBefore = Archive();
-    for (auto pf : {st_ExtendSurfWithPartiallyNarrowPatchInFace, st_ExtendSurfWithNarrowPatchInFace,
-                    st_TrimNarrowPatchInFace, st_CullNarrowPatchInFace}) {
-        EXPECT_EQ(AX_RC_NOT_AVAILABLE, pf(m_zCube.vFace[0]));
-        EXPECT_EQ(1, TakeErrors());
-        EXPECT_EQ(0, pf(m_zCube.vFace[1]));
-        EXPECT_EQ(0, TakeErrors());
-    }
-    EXPECT_EQ(1, st_TrimNarrowPatchInFace(nullptr));
-    TakeErrors();
     ax_SetSwitch(AX_SW_AVOID_NARROW_PATCH, 1);
-    EXPECT_EQ(0, Exec_ModifySurfCptLocallyToAvoidNarrowPatch(HealStepTarget{AX_HEAL_TARGET_MODEL, Body()}));
     EXPECT_EQ(0, Exec_ModifySurfCptToAvoidNarrowPatch(HealStepTarget{10, Body()}));
-    EXPECT_EQ(vBefore, Archive());
+    EXPECT_EQ(0, TakeErrors());
+    EXPECT_NE(vBefore, Archive());
+    NF_SURFACE* pz = nullptr;
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(m_zCube.vFace[0], &pz));
+    int bGood = 0;
+    const double adTol[3] = {1e-6, 1e-12, 1e-3};
+    EXPECT_EQ(0, st_ValidateReplacingSurf(adTol, 0.005, pz, &bGood));
+    EXPECT_EQ(1, bGood);
+    // The local step may widen the boundary rows further, never narrow them.
+    EXPECT_EQ(0, Exec_ModifySurfCptLocallyToAvoidNarrowPatch(HealStepTarget{AX_HEAL_TARGET_MODEL, Body()}));
+    EXPECT_EQ(0, TakeErrors());
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(m_zCube.vFace[0], &pz));
+    EXPECT_EQ(0, st_ValidateReplacingSurf(adTol, 0.005, pz, &bGood));
+    EXPECT_EQ(1, bGood);
 }
 
 // A pass runs its model entry for the model and its body entry for a body;
@@ -140,28 +119,38 @@ TEST_F(NarrowPatchStepTest, PassesRunInTurnForTheTarget)
 }
 
 // The model entries of the passes reach every face of every loaded body: a
-// narrow face in each of two bodies is refused (and logged) once per body,
-// the body entry reaches its own body's face alone.
+// narrow first span before the face, on a face of each of two bodies, is
+// repaired in both; the body entry reaches its own body's face alone.
 TEST_F(NarrowPatchStepTest, PassEntriesCoverEveryLoadedBody)
 {
-    GiveNarrowStrip();
     _AX_BODY* pzSecond = NewBody();
     BrepBodyBuilder zBuilder(pzSecond);
     const BrepHandles zSecond = AddCube(zBuilder, {3, 0, 0});
     ASSERT_EQ(0, ax_SetBodyLoadF(m_pzBody, 1));
     ASSERT_EQ(0, ax_SetBodyLoadF(pzSecond, 1));
-    {
-        NF_SURFACE* pz = nullptr;
-        ASSERT_EQ(0, ax_GetTSurGeometryPtr(m_zCube.vTSur[0], &pz));
-        NF_SURFACE* pzCopy = nullptr;
-        ASSERT_EQ(0, nfCpyNbf(pz, &pzCopy));
-        for (int i = 0; i < pzCopy->ucpnt * pzCopy->vcpnt; ++i)
-            pzCopy->cpnt[4 * i] += 3.0;
-        AX_ELEMENT* pSurface = nullptr;
-        ASSERT_EQ(0, ax_GetTSurSurface(zSecond.vTSur[0], &pSurface));
-        ASSERT_EQ(0, ax_UpdateSurfGeometry2(pSurface, pzCopy, AX_UV_MODE_KEEP));
-        nfFreNbf(&pzCopy);
-    }
+    AX_ELEMENT* const apFace[2] = {m_zCube.vFace[0], zSecond.vFace[0]};
+    // Both bottom faces get the strip, on a surface 1.1 long of their own.
+    auto Plant = [&] {
+        for (int k = 0; k < 2; ++k) {
+            const double dx = 3.0 * k;
+            AX_ELEMENT* pTSur = nullptr;
+            ASSERT_EQ(0, ax_GetFaceTSur(apFace[k], &pTSur));
+            GiveSurface(pTSur, 2, 2, 3, 2, {dx - 0.1, 0, 0, dx - 0.1, 1, 0, dx - 0.095, 0, 0, dx - 0.095, 1, 0,
+                                            dx + 1, 0, 0, dx + 1, 1, 0},
+                        {0, 0, 0.005 / 1.1, 1, 1}, {0, 0, 1, 1});
+            ASSERT_EQ(0, ax_stfcpu(apFace[k]));
+        }
+        erClear();
+    };
+    auto Changed = [&] {
+        int n = 0;
+        for (AX_ELEMENT* pFace : apFace) {
+            NF_SURFACE* pz = nullptr;
+            EXPECT_EQ(0, ax_GetFaceSurfGeometryPtr(pFace, &pz));
+            n += pz != nullptr && pz->ucpnt == 3 ? 0 : 1;
+        }
+        return n;
+    };
     struct Pass {
         const char* acFace;
         StNarrowPatchPass z;
@@ -177,17 +166,13 @@ TEST_F(NarrowPatchStepTest, PassEntriesCoverEveryLoadedBody)
     };
     for (const Pass& c : aPass) {
         SCOPED_TRACE(c.acFace);
-        const std::string strKept = std::string(c.acFace).substr(0, ER_NAME_SIZE - 1);
-        {
-            PrintedLines zLines;
-            EXPECT_EQ(0, c.z.pfModel());
-            EXPECT_EQ(2, zLines.Count(strKept));
-        }
-        {
-            PrintedLines zLines;
-            EXPECT_EQ(0, c.z.pfBody(reinterpret_cast<AX_ELEMENT*>(pzSecond)));
-            EXPECT_EQ(1, zLines.Count(strKept));
-        }
+        Plant();
+        EXPECT_EQ(0, c.z.pfModel());
+        EXPECT_EQ(2, Changed());
+        Plant();
+        EXPECT_EQ(0, c.z.pfBody(reinterpret_cast<AX_ELEMENT*>(pzSecond)));
+        EXPECT_EQ(1, Changed());
+        EXPECT_EQ(0, TakeErrors());
         EXPECT_EQ(1, c.z.pfBody(nullptr));
         EXPECT_EQ(1, TakeErrors());
     }
