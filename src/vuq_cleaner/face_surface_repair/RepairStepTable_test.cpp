@@ -178,7 +178,7 @@ const TableRow g_aRow[] = {
     {"Exec_CheckRevProfileAll", {{94, 1}}, Extra::None, "Checking profile and axis of revolved surface!!", M<ax_CheckRevProfileAll>(), B<ax_CheckRevProfileInBody>(), "ax_CheckRevProfileInBody", 0},
     {"Exec_CleanCurveOnSeamAll", {{58, 1}}, Extra::None, "Cleaning curves on seam!!", M<ax_CleanCurveOnSeamAll>(), B<ax_CleanCurveOnSeamInBody>(), nullptr, 12},
     {"Exec_CleanFacesDuplicatePartlyAll", {{322, 1}}, Extra::None, "Cleaning partly duplicated faces!!", M<ax_CleanFacesDuplicatePartlyAll>(), B<ax_CleanFacesDuplicatePartlyInBody>(), nullptr, kAnyList},
-    {"Exec_CleanFoldedSurface", {{297, 1}}, Extra::None, "Clean folded surfaces!!", M<ax_CleanFoldedSurfaceAll>(), B<ax_CleanFoldedSurfaceInBody>(), "ax_CleanFoldedSurfaceInBody", 0},
+    {"Exec_CleanFoldedSurface", {{297, 1}}, Extra::None, "Clean folded surfaces!!", M<ax_CleanFoldedSurfaceAll>(), B<ax_CleanFoldedSurfaceInBody>(), nullptr, 10},
     {"Exec_CleanNonmanifoldEdgesAll", {{171, 1}}, Extra::None, "Cleaning non-manifold edges!!", M<ax_CleanNonmanifoldEdgesAll>(), B<ax_CleanNonmanifoldEdgesInBody>(), nullptr, kAnyList},
     {"Exec_CleanNonmanifoldVerticesAll", {{235, 1}}, Extra::None, "Cleaning non-manifold vertices!!", [] { return ax_CleanNonmanifoldVerticesAll(0); }, [](AX_ELEMENT* p) { return ax_CleanNonmanifoldVerticesInBody(p, 0); }, nullptr, 8},
     {"Exec_CleanRevolutionSurf", {{79, 1}}, Extra::None, "Cleaning revolved surface!!", M<ax_CleanRevolutionSurfAll>(), B<ax_CleanRevSurfInBody>(), "ax_CleanRevSurfInBody", 0},
