@@ -2,7 +2,8 @@
 // face over the whole of a hand-made net, flat in z = 0, linear in v
 // between the rows y = 0 (row 0) and y = 1 (row 1) and of the order given
 // in u over uniform knots; its sides v = 0 and v = 1 are the rows as
-// curves, u = 0 and u = 1 lines.
+// curves, u = 0 and u = 1 lines. NewPointNetFace takes rows of points in
+// z = 0 instead.
 #ifndef FOLDED_SURFACE_TEST_SUPPORT_H
 #define FOLDED_SURFACE_TEST_SUPPORT_H
 
@@ -14,6 +15,7 @@
 #include "nurbs/ac/ac_curve.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -22,6 +24,8 @@ namespace foldtest {
 
 // x of the control points of one row, in u order.
 using Row = std::vector<double>;
+using P2 = std::array<double, 2>;
+using PointRow = std::vector<P2>;
 
 class FoldedSurfaceFixture : public breaktest::SurfaceBreakFixture {
 protected:
@@ -32,12 +36,14 @@ protected:
             v.push_back(static_cast<double>(i) / (n - k + 1));
         return patchtest::Knots(k, v);
     }
-    static geotest::CurvePtr RowCurve(int k, const Row& r, double y, bool bReverse)
+    static geotest::CurvePtr RowCurve(int k, const PointRow& r, bool bReverse)
     {
         const int n = static_cast<int>(r.size());
         std::vector<double> vCpnt, vKnot = UniformKnots(k, n);
-        for (int i = 0; i < n; ++i)
-            vCpnt.insert(vCpnt.end(), {r[bReverse ? n - 1 - i : i], y, 0.0, 1.0});
+        for (int i = 0; i < n; ++i) {
+            const P2& p = r[bReverse ? n - 1 - i : i];
+            vCpnt.insert(vCpnt.end(), {p[0], p[1], 0.0, 1.0});
+        }
         if (bReverse) {
             for (double& d : vKnot)
                 d = 1.0 - d;
@@ -49,25 +55,39 @@ protected:
             pz->clsflg = 0;
         return geotest::CurvePtr(pz);
     }
+    // Rows of x only: row 0 at y = 0, row 1 at y = 1.
     AX_ELEMENT* NewNetFace(int k, const Row& r0, const Row& r1)
+    {
+        PointRow a0, a1;
+        for (double x : r0)
+            a0.push_back({x, 0.0});
+        for (double x : r1)
+            a1.push_back({x, 1.0});
+        return NewPointNetFace(k, a0, a1);
+    }
+    // Rows of points in z = 0.
+    AX_ELEMENT* NewPointNetFace(int k, const PointRow& r0, const PointRow& r1)
     {
         m_pzBody = NewBody();
         axtest::BrepBodyBuilder b(m_pzBody);
         const int n = static_cast<int>(r0.size());
-        geotest::SurfacePtr pzSurface = patchtest::Net(k, 2, UniformKnots(k, n), patchtest::Knots(2, {}),
-                                                       [&](int i, int j) {
-                                                           return geotest::Point3{j == 0 ? r0[i] : r1[i],
-                                                                                  static_cast<double>(j), 0.0};
-                                                       });
-        const axtest::BrepPoint3 aCorner[4] = {{r0[0], 0, 0}, {r0[n - 1], 0, 0}, {r1[n - 1], 1, 0}, {r1[0], 1, 0}};
+        geotest::SurfacePtr pzSurface =
+            patchtest::Net(k, 2, UniformKnots(k, n), patchtest::Knots(2, {}), [&](int i, int j) {
+                const P2& p = j == 0 ? r0[i] : r1[i];
+                return geotest::Point3{p[0], p[1], 0.0};
+            });
+        const axtest::BrepPoint3 aCorner[4] = {{r0[0][0], r0[0][1], 0},
+                                               {r0[n - 1][0], r0[n - 1][1], 0},
+                                               {r1[n - 1][0], r1[n - 1][1], 0},
+                                               {r1[0][0], r1[0][1], 0}};
         AX_ELEMENT* v[4];
         for (int i = 0; i < 4; ++i)
             v[i] = b.AddVertex(aCorner[i]);
         AX_ELEMENT* e[4];
         for (int i = 0; i < 4; ++i)
             e[i] = b.AddLineEdge(v[i], v[(i + 1) % 4]);
-        fptest::SetEdgeCurve(e[0], RowCurve(k, r0, 0.0, false));
-        fptest::SetEdgeCurve(e[2], RowCurve(k, r1, 1.0, true));
+        fptest::SetEdgeCurve(e[0], RowCurve(k, r0, false));
+        fptest::SetEdgeCurve(e[2], RowCurve(k, r1, true));
         m_pFace = fptest::AddFaceOnSurface(b, b.AddShell(b.AddVolume()), std::move(pzSurface),
                                            {{e[0], 1, {0, 0}, {1, 0}, 1},
                                             {e[1], 1, {1, 0}, {1, 1}, 4},

@@ -171,7 +171,7 @@ const TableRow g_aRow[] = {
     {"Exec_BreakFaceAtHoleSideAll", {{170, 1}}, Extra::None, "Breaking faces at hole side!!", M<ax_BreakFaceAtHoleSideAll>(), B<ax_BreakFaceAtHoleSideInBody>(), nullptr, 12},
     {"Exec_BreakHighCurvatureCurve1", {{296, 2}, {153, 1}}, Extra::None, "Breaking curves with high curvature!!", M<ax_BreakHighCurvatureCurveAll>(), B<ax_BreakHighCurvatureCurveInBody>(), nullptr, 9},
     {"Exec_BreakHighCurvatureCurve2", {{153, 1}}, Extra::None, "Breaking curves with high curvature!!", M<ax_BreakHighCurvatureCurveAll>(), B<ax_BreakHighCurvatureCurveInBody>(), nullptr, 9},
-    {"Exec_BreakSurfWithUvParallelCornerAll", {{139, 16}}, Extra::None, "Breaking surfaces if its corner is parallel!!", M<ax_BreakSurfWithUvParallelCornerAll>(), B<ax_BreakSurfWithUvParallelCornerInBody>(), "ax_BreakSurfWithUvParallelCornerInBody", 0},
+    {"Exec_BreakSurfWithUvParallelCornerAll", {{139, 16}}, Extra::None, "Breaking surfaces if its corner is parallel!!", M<ax_BreakSurfWithUvParallelCornerAll>(), B<ax_BreakSurfWithUvParallelCornerInBody>(), nullptr, 10},
     {"Exec_ChangeShowFlag", {{228, 1}}, Extra::None, "Changing show flag of elements!!", M<ax_ChangeShowFlagAll>(), B<ax_ChangeShowFlagInBody>(), nullptr, 9},
     {"Exec_ChangeSurfaceIntoFerguson", {{286, 1}}, Extra::None, "Converting NURBS surface into FERGUSON type representation!!", M<ax_ChangeSurfaceIntoFergusonAll>(), B<ax_ChangeSurfaceIntoFergusonInBody>(), nullptr, 10},
     {"Exec_CheckAndModifyBadTabCylSurfAll", {{309, 1}}, Extra::None, "Checking sweeping curve of tabcyl surface!!", M<ax_CheckAndModifyBadTabCylSurfAll>(), B<ax_CheckAndModifyBadTabCylSurfInBody>(), "ax_CheckAndModifyBadTabCylSurfInBody", 0},
