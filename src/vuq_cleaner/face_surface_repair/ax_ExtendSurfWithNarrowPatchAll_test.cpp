@@ -3,6 +3,7 @@
 #include "vuq_cleaner/face_surface_repair/NarrowPatchTestSupport.h"
 #include "vuq_cleaner/face_surface_repair/st_NarrowPatchMeasure.h"
 #include "vuq_cleaner/repair_steps/RepairStepTestSupport.h"
+#include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_heal/primitives/surface_fit/hl_IsGoodSurfaceForFace.h"
