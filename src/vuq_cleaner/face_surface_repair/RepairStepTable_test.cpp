@@ -175,7 +175,7 @@ const TableRow g_aRow[] = {
     {"Exec_ChangeShowFlag", {{228, 1}}, Extra::None, "Changing show flag of elements!!", M<ax_ChangeShowFlagAll>(), B<ax_ChangeShowFlagInBody>(), nullptr, 9},
     {"Exec_ChangeSurfaceIntoFerguson", {{286, 1}}, Extra::None, "Converting NURBS surface into FERGUSON type representation!!", M<ax_ChangeSurfaceIntoFergusonAll>(), B<ax_ChangeSurfaceIntoFergusonInBody>(), nullptr, 10},
     {"Exec_CheckAndModifyBadTabCylSurfAll", {{309, 1}}, Extra::None, "Checking sweeping curve of tabcyl surface!!", M<ax_CheckAndModifyBadTabCylSurfAll>(), B<ax_CheckAndModifyBadTabCylSurfInBody>(), nullptr, 10},
-    {"Exec_CheckRevProfileAll", {{94, 1}}, Extra::None, "Checking profile and axis of revolved surface!!", M<ax_CheckRevProfileAll>(), B<ax_CheckRevProfileInBody>(), "ax_CheckRevProfileInBody", 0},
+    {"Exec_CheckRevProfileAll", {{94, 1}}, Extra::None, "Checking profile and axis of revolved surface!!", M<ax_CheckRevProfileAll>(), B<ax_CheckRevProfileInBody>(), nullptr, 10},
     {"Exec_CleanCurveOnSeamAll", {{58, 1}}, Extra::None, "Cleaning curves on seam!!", M<ax_CleanCurveOnSeamAll>(), B<ax_CleanCurveOnSeamInBody>(), nullptr, 12},
     {"Exec_CleanFacesDuplicatePartlyAll", {{322, 1}}, Extra::None, "Cleaning partly duplicated faces!!", M<ax_CleanFacesDuplicatePartlyAll>(), B<ax_CleanFacesDuplicatePartlyInBody>(), nullptr, kAnyList},
     {"Exec_CleanFoldedSurface", {{297, 1}}, Extra::None, "Clean folded surfaces!!", M<ax_CleanFoldedSurfaceAll>(), B<ax_CleanFoldedSurfaceInBody>(), "ax_CleanFoldedSurfaceInBody", 0},
@@ -256,7 +256,7 @@ const TableRow g_aRow[] = {
     {"Exec_SplitVertexByLoopsAll", {{127, 1}}, Extra::None, "Split vertices shared by different loops!!", M<ax_SplitVertexByLoopsAll>(), B<ax_SplitVertexByLoopsInBody>(), nullptr, kAnyList},
     {"Exec_StitchAll", {{84, 1}}, Extra::None, "Stitching free edges!!", [] { return ax_StitchAllWithTol(0.01); }, [](AX_ELEMENT* p) { return ax_StitchAllWithTolInBody(p, 0.01, 0); }, nullptr, kNoWalk},
     {"Exec_StoreOriginalSurfaceTypeAll", {}, Extra::ExtendErrorInfo, "Storing original surface type for faces", M<ax_StoreOriginalSurfaceTypeAll>(), B<ax_StoreOriginalSurfaceTypeInBody>(), nullptr, 12},
-    {"Exec_TrimRevSrfWithProfileCrossAxisAll", {{79, 8}}, Extra::None, "Trimming revolution surface with profile crossing axis!!", [] { return ax_TrimRevSrfWithProfileCrossAxisAll(1, 1); }, [](AX_ELEMENT* p) { return ax_TrimRevSrfWithProfileCrossAxisInBody(p, 1, 1); }, "ax_TrimRevSrfWithProfileCrossAxisInBody", 0},
+    {"Exec_TrimRevSrfWithProfileCrossAxisAll", {{79, 8}}, Extra::None, "Trimming revolution surface with profile crossing axis!!", [] { return ax_TrimRevSrfWithProfileCrossAxisAll(1, 1); }, [](AX_ELEMENT* p) { return ax_TrimRevSrfWithProfileCrossAxisInBody(p, 1, 1); }, nullptr, 12},
     {"Exec_TrimSelfIntersectingSurfaceAll", {{12, 1}}, Extra::None, "Trimming self-intersecting surfaces in advance!!", [] { return st_ForEachLoadedBody(ax_TrimFaceClosedProfileSubrevolutionSurfaceInBody); }, B<ax_TrimFaceClosedProfileSubrevolutionSurfaceInBody>(), nullptr, 12},
     {"Exec_TrimSelfIntersectingSurfaceAll", {{12, 1}}, Extra::None, "Trimming self-intersecting surfaces in advance!!", [] { return st_ForEachLoadedBody(ax_TrimSelfIntersectingTabcylInBody); }, B<ax_TrimSelfIntersectingTabcylInBody>(), nullptr, 12},
 };
