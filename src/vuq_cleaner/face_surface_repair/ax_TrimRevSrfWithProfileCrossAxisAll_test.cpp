@@ -5,6 +5,7 @@
 // degrees, the knot v = 2/3, at z = sin 120 = sqrt(3)/2. The face covers v
 // from 0 (the circle of radius 1.5 at z = 0) to that pole.
 #include "vuq_cleaner/face_surface_repair/ax_CheckRevProfileAll.h"
+#include "vuq_cleaner/face_surface_repair/ax_CleanRevSurfAll.h"
 #include "vuq_cleaner/face_surface_repair/ax_TrimRevSrfWithProfileCrossAxisAll.h"
 
 #include "vuq_geometry/check/surface_shape/ShapeTestSupport.h"
@@ -12,6 +13,7 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
+#include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/nf/nf_eval.h"
@@ -85,6 +87,7 @@ protected:
         pz->endang = 2 * uvtest::PI;
         EXPECT_EQ(0, ac_SetNbfType(pzSurface.get(), NF_TYPE_REVOLUTION));
         EXPECT_EQ(0, ac_UpdateNbfAnalytic(pzSurface.get(), pz));
+        EXPECT_EQ(0, ac_SetNbfRotationParam(pzSurface.get(), 0));  // u turns about the axis
         if (iType != NF_TYPE_REVOLUTION) {
             EXPECT_EQ(0, ac_SetNbfType(pzSurface.get(), iType));
         }
@@ -181,6 +184,53 @@ TEST_F(RevProfileTest, AProfileOffTheAxisPlaneMakesTheSurfaceGeneral)
         EXPECT_EQ(c.iType == 0, pForm == nullptr);
         erClear();
     }
+}
+
+// The cleaner cuts a profile through the axis: the form's profile (1.5, 0,
+// 0), (0.5, 0, 2), (-0.5, 0, 0) runs beyond it; the new surface, sampled on
+// a grid, ends on the axis along a whole boundary.
+TEST_F(RevProfileTest, TheCleanerCutsTheProfileAtTheAxis)
+{
+    AX_ELEMENT* pFace = BuildFace(kRevCrossing);
+    StSwitchOverride zClean(AX_SW_CLEAN_REVSRF, 1);
+    const auto vBefore = Archive();
+    EXPECT_EQ(0, ax_CleanRevSurfInBody(Body()));
+    EXPECT_EQ(0, Errors());
+    NF_SURFACE* p = GeometryOf(pFace);
+    ASSERT_NE(nullptr, p);
+    const double u0 = p->uknot[0], u1 = p->uknot[p->ucpnt + p->uord - 1];
+    const double v0 = p->vknot[0], v1 = p->vknot[p->vcpnt + p->vord - 1];
+    const ZB_TOL zTol = {1e-7, 1e-14, 1e-3};
+    int nOnAxis = 0;
+    double dMinRadius = 1e9;
+    for (int i = 0; i <= 8; ++i)
+        for (int j = 0; j <= 8; ++j) {
+            double a[3] = {0, 0, 0};
+            ASSERT_EQ(0, nfGtPtVc(&zTol, 0, u0 + (u1 - u0) * i / 8, v0 + (v1 - v0) * j / 8, p, a, nullptr,
+                                  nullptr));
+            const double r = std::hypot(a[0], a[1]);
+            dMinRadius = std::fmin(dMinRadius, r);
+            if (r < 1e-6)
+                ++nOnAxis;
+        }
+    EXPECT_EQ(9, nOnAxis);
+    EXPECT_LT(dMinRadius, 1e-6);
+    EXPECT_FALSE(vBefore == Archive());
+}
+
+TEST_F(RevProfileTest, TheCleanerLeavesATidyProfileAndTheCubeAlone)
+{
+    StSwitchOverride zClean(AX_SW_CLEAN_REVSRF, 1);
+    BuildFace(kRevShort);
+    auto vBefore = Archive();
+    EXPECT_EQ(0, ax_CleanRevSurfInBody(Body()));
+    EXPECT_EQ(0, Errors());
+    EXPECT_TRUE(vBefore == Archive());
+    CleanCube();
+    vBefore = Archive();
+    EXPECT_EQ(0, ax_CleanRevSurfInBody(Body()));
+    EXPECT_EQ(0, Errors());
+    EXPECT_TRUE(vBefore == Archive());
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ const RowCase g_aRowCase[] = {
     {"Exec_RecoverIllegalVertexCodAll", {{AX_SW_RECOVER_ILLEGAL_VTX_COD, 1}}, "Checking too bad vertices!!", {}, nullptr, true},
     {"Exec_TrimRevSrfWithProfileCrossAxisAll", {{AX_SW_CLEAN_REVSRF, 8}}, "Trimming revolution surface with profile crossing axis!!", {{{AX_SW_CLEAN_REVSRF, 7}}}, nullptr, false},
     {"Exec_MakeProfileAndAxisOfRevCoplanarAll", {{AX_SW_ADJUST_REVSRF_SEAM, 1}, {AX_SW_CLEAN_REVSRF, 4}}, "Making profile and axis of revolutional surface coplanar!!", {{{AX_SW_ADJUST_REVSRF_SEAM, 1}}, {{AX_SW_CLEAN_REVSRF, 4}}, {{AX_SW_ADJUST_REVSRF_SEAM, 1}, {AX_SW_CLEAN_REVSRF, 11}}}, nullptr, true},
-    {"Exec_CleanRevolutionSurf", {{AX_SW_CLEAN_REVSRF, 1}}, "Cleaning revolved surface!!", {{{AX_SW_CLEAN_REVSRF, 17}}}, "ax_CleanRevSurfInBody", false},
+    {"Exec_CleanRevolutionSurf", {{AX_SW_CLEAN_REVSRF, 1}}, "Cleaning revolved surface!!", {{{AX_SW_CLEAN_REVSRF, 17}}}, nullptr, false},
     {"Exec_AdjustSeamOfRevSrfAll", {{AX_SW_ADJUST_REVSRF_SEAM, 1}}, "Modifying closed revolved surface!!", {}, nullptr, true},
     {"Exec_CreateSeamAll", {{AX_SW_CREATE_SEAM, 1}}, "Creating seam curves!!", {}, nullptr, true},
     {"Exec_CreateSeamAll", {{AX_SW_CREATE_SEAM, 2}}, "Creating seam curves!!", {}, nullptr, true},
