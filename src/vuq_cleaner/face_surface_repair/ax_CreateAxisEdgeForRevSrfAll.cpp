@@ -128,19 +128,26 @@ int st_GetRevolutionAxisEnd(const double adTol[3], const void* pForm, double adF
     return 0;
 }
 
+// The record carries the axis-end function's own code.
 int st_AxisSegment(const double adTol[3], int iType, const void* pForm, double adFirst[3], double adSecond[3])
 {
     switch (iType) {
     case ST_TYPE_SPHERE:
-        return st_GetSphereAxisEnd(pForm, adFirst, adSecond) != 0 ? st_StepFail(NAME_EDGE, 31, 31, "st_GetSphereAxisEnd") : 0;
+        if (const int iRc = st_GetSphereAxisEnd(pForm, adFirst, adSecond))
+            return st_StepFail(NAME_EDGE, 31, iRc, "st_GetSphereAxisEnd");
+        return 0;
     case ST_TYPE_CYLINDER:
-        return st_GetCylinderAxisEnd(pForm, adFirst, adSecond) != 0 ? st_StepFail(NAME_EDGE, 32, 32, "st_GetCylinderAxisEnd") : 0;
+        if (const int iRc = st_GetCylinderAxisEnd(pForm, adFirst, adSecond))
+            return st_StepFail(NAME_EDGE, 32, iRc, "st_GetCylinderAxisEnd");
+        return 0;
     case ST_TYPE_CONE:
-        return st_GetConeAxisEnd(pForm, adFirst, adSecond) != 0 ? st_StepFail(NAME_EDGE, 33, 33, "st_GetConeAxisEnd") : 0;
+        if (const int iRc = st_GetConeAxisEnd(pForm, adFirst, adSecond))
+            return st_StepFail(NAME_EDGE, 33, iRc, "st_GetConeAxisEnd");
+        return 0;
     case ST_TYPE_REVOLUTION:
-        return st_GetRevolutionAxisEnd(adTol, pForm, adFirst, adSecond) != 0
-                   ? st_StepFail(NAME_EDGE, 35, 35, "st_GetRevolutionAxisEnd")
-                   : 0;
+        if (const int iRc = st_GetRevolutionAxisEnd(adTol, pForm, adFirst, adSecond))
+            return st_StepFail(NAME_EDGE, 35, iRc, "st_GetRevolutionAxisEnd");
+        return 0;
     default:
         return st_StepFail(NAME_EDGE, 40, 0, "invalid surface type");
     }

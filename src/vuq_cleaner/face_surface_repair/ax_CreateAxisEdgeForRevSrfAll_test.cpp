@@ -91,6 +91,27 @@ TEST_F(AxisEdgeTest, TheCylinderGetsItsAxisOnlyWhenItsBitIsSet)
     EXPECT_EQ(0, Errors());
 }
 
+// The upper half sphere of radius 1: its angles from the pole run from 0 to
+// 90 degrees, so the axis edge runs from r cos 90 = 0 to r cos 0 = 1.
+TEST_F(AxisEdgeTest, TheHalfSphereGetsTheAxisFromItsCentreToItsPole)
+{
+    const Sphere& z = HalfSphere();
+    AX_ELEMENT* pTSur = TSurOf(z.pFace);
+    ASSERT_EQ(0, ac_SetNbfType(GeometryOf(pTSur), 4));
+    int bCreated = 0;
+    AX_ELEMENT* pEdge = nullptr;
+    EXPECT_EQ(0, ax_CreateAxisEdgeForRevSrf(pTSur, 2, &bCreated, &pEdge));
+    EXPECT_EQ(0, bCreated);
+    ASSERT_EQ(0, ax_CreateAxisEdgeForRevSrf(pTSur, 1, &bCreated, &pEdge));
+    ASSERT_EQ(1, bCreated);
+    ASSERT_NE(nullptr, pEdge);
+    const P3 a = CurvePoint(pEdge, 0.0), b = CurvePoint(pEdge, 1.0);
+    EXPECT_NEAR(0.0, std::hypot(a[0], a[1]) + std::hypot(b[0], b[1]), 1e-9);
+    EXPECT_NEAR(0.0, std::fmin(a[2], b[2]), 1e-9);
+    EXPECT_NEAR(1.0, std::fmax(a[2], b[2]), 1e-9);
+    EXPECT_EQ(0, Errors());
+}
+
 TEST_F(AxisEdgeTest, TheBodyEntryAddsOneEdgePerCylinder)
 {
     const fptest::SeamCylinder& z = SeamCylinder();
