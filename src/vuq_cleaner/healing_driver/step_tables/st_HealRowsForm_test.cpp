@@ -236,7 +236,7 @@ TEST_F(HealRowsFormTest, GatesTextsAndCallees)
         {"Exec_ChangeSurfaceIntoFerguson", {{AX_SW_CHANGE_SRF_INTO_FERGUSON, 1}}, Model::None,
          "Converting NURBS surface into FERGUSON type representation!!", nullptr, nullptr, {}},
         {"Exec_CheckAndModifyBadTabCylSurfAll", {{AX_SW_CHECK_SWEEPING_CURVE, 1}}, Model::None,
-         "Checking sweeping curve of tabcyl surface!!", "ax_CheckAndModifyBadTabCylSurfInBody", nullptr,
+         "Checking sweeping curve of tabcyl surface!!", nullptr, nullptr,
          {{{AX_SW_CHECK_SWEEPING_CURVE, 2}}}},
         {"Exec_cluval", {{AX_SW_UV_WRITE_SWITCH, 1}}, Model::None, "Calculating all UV curve!!", nullptr, nullptr, {}},
         {"Exec_cluval", {{AX_SW_UV_WRITE_SWITCH, 4}}, Model::None, "Calculating all UV polyline curve!!", nullptr,

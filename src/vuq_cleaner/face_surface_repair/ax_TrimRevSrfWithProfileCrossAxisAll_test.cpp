@@ -1,0 +1,236 @@
+// Revolution surfaces whose profile crosses the axis, and profiles off the
+// axis plane. The profile is the arc of radius 1 about (x, z) = (0.5, 0)
+// from angle 0 to 180 degrees in three equal rational segments (v knots 1/3,
+// 2/3), turned about z: the arc meets the axis where cos b = -1/2, b = 120
+// degrees, the knot v = 2/3, at z = sin 120 = sqrt(3)/2. The face covers v
+// from 0 (the circle of radius 1.5 at z = 0) to that pole.
+#include "vuq_cleaner/face_surface_repair/ax_CheckRevProfileAll.h"
+#include "vuq_cleaner/face_surface_repair/ax_CleanRevSurfAll.h"
+#include "vuq_cleaner/face_surface_repair/ax_TrimRevSrfWithProfileCrossAxisAll.h"
+
+#include "vuq_geometry/check/surface_shape/ShapeTestSupport.h"
+#include "vuq_heal/primitives/fixtures/HealFixtureTestSupport.h"
+
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
+#include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
+
+#include "nurbs/ac/ac_surface.h"
+#include "nurbs/nf/nf_eval.h"
+#include "nurbs/zb/er_stack.h"
+#include "nurbs/zb/zb_forms.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using shapetest::Point3;
+
+const double kRevPoleV = 2.0 / 3.0;
+const double kRevPoleZ = std::sqrt(3.0) / 2.0;
+
+class RevProfileTest : public healtest::HealBodyFixture {
+protected:
+    AX_ELEMENT* Body() const { return reinterpret_cast<AX_ELEMENT*>(m_pzBody); }
+    static int Errors()
+    {
+        int32_t n = -1;
+        EXPECT_EQ(0, erGetNum(&n));
+        erClear();
+        return n;
+    }
+    static NF_SURFACE* GeometryOf(AX_ELEMENT* pFace)
+    {
+        NF_SURFACE* p = nullptr;
+        EXPECT_EQ(0, ax_GetFaceSurfGeometryPtr(pFace, &p));
+        return p;
+    }
+    static int TypeOf(AX_ELEMENT* pFace)
+    {
+        int i = -9;
+        EXPECT_EQ(0, ac_GetNbfType(GeometryOf(pFace), &i));
+        return i;
+    }
+
+    // The face described above; its surface typed revolution with a form
+    // about z whose profile runs through vProfile (x, z in the xz plane).
+    AX_ELEMENT* BuildFace(const std::vector<Point3>& vProfile, int iType = NF_TYPE_REVOLUTION)
+    {
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        AX_ELEMENT* v0 = b.AddVertex({1.5, 0, 0});
+        AX_ELEMENT* v1 = b.AddVertex({0, 0, kRevPoleZ});
+        AX_ELEMENT* pCircle = b.AddLineEdge(v0, v0);
+        AX_ELEMENT* pMeridian = b.AddLineEdge(v0, v1);
+        AX_ELEMENT* pPole = b.AddLineEdge(v1, v1);
+        fptest::SetEdgeCurve(pCircle, geotest::Arc({0, 0, 0}, 1.5, 0, 2 * uvtest::PI, 4));
+        AX_ELEMENT* pCurve = nullptr;
+        EXPECT_EQ(0, ax_GetEdgeCurve(pPole, &pCurve));
+        EXPECT_EQ(0, ax_SetCurveDegenFlag(pCurve, 1));
+        AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+        geotest::SurfacePtr pzSurface = bftest::Revolved(0.5, 0, 1.0, 0, uvtest::PI, 3);
+        auto* pz = static_cast<NF_REVOLUTION*>(nfNewGeo(NF_TYPE_REVOLUTION));
+        const double adFrame[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+        for (int k = 0; k < 3; ++k) {
+            pz->origin[k] = 0;
+            pz->u_vec[k] = adFrame[0][k];
+            pz->v_vec[k] = adFrame[1][k];
+            pz->n_vec[k] = adFrame[2][k];
+        }
+        pz->prfcrv = shapetest::Curve(2, vProfile).release();
+        pz->botprm = 0.0;
+        pz->topprm = 1.0;
+        pz->bgnang = 0.0;
+        pz->endang = 2 * uvtest::PI;
+        EXPECT_EQ(0, ac_SetNbfType(pzSurface.get(), NF_TYPE_REVOLUTION));
+        EXPECT_EQ(0, ac_UpdateNbfAnalytic(pzSurface.get(), pz));
+        EXPECT_EQ(0, ac_SetNbfRotationParam(pzSurface.get(), 0));  // u turns about the axis
+        if (iType != NF_TYPE_REVOLUTION) {
+            EXPECT_EQ(0, ac_SetNbfType(pzSurface.get(), iType));
+        }
+        return fptest::AddFaceOnSurface(b, pShell, std::move(pzSurface),
+                                        {{pCircle, 1, {0, 0}, {1, 0}, 1},
+                                         {pMeridian, 1, {1, 0}, {1, kRevPoleV}, 4},
+                                         {pPole, 1, {1, kRevPoleV}, {0, kRevPoleV}, 2},
+                                         {pMeridian, -1, {0, 0}, {0, kRevPoleV}, 3}});
+    }
+};
+
+// Through the axis: from radius 1.5 up and over to -0.5 (the arc's ends).
+const std::vector<Point3> kRevCrossing = {{1.5, 0, 0}, {0.5, 0, 2}, {-0.5, 0, 0}};
+// Short of the axis: the arc's first half, ending at radius 0.5.
+const std::vector<Point3> kRevShort = {{1.5, 0, 0}, {1.5, 0, 1}, {0.5, 0, 1}};
+
+TEST_F(RevProfileTest, AProfileThroughTheAxisIsTrimmedAtThePole)
+{
+    AX_ELEMENT* pFace = BuildFace(kRevCrossing);
+    EXPECT_EQ(0, ax_TrimRevSrfWithProfileCrossAxisInBody(Body(), 1, 0));
+    EXPECT_EQ(0, Errors());
+    NF_SURFACE* p = GeometryOf(pFace);
+    ASSERT_NE(nullptr, p);
+    const double vLow = p->vknot[0], vHigh = p->vknot[p->vcpnt + p->vord - 1];
+    // The trimmed surface may run over a range of its own: its v ends are
+    // the circle at z = 0 and the pole on the axis.
+    const ZB_TOL zTol = {1e-7, 1e-14, 1e-3};
+    for (double u : {0.0, 0.3, 0.8}) {
+        double a[3] = {0, 0, 0};
+        ASSERT_EQ(0, nfGtPtVc(&zTol, 0, u, vHigh, p, a, nullptr, nullptr));
+        EXPECT_NEAR(0.0, std::hypot(a[0], a[1]), 1e-9);
+        EXPECT_NEAR(kRevPoleZ, a[2], 1e-9);
+        ASSERT_EQ(0, nfGtPtVc(&zTol, 0, u, vLow, p, a, nullptr, nullptr));
+        EXPECT_NEAR(1.5, std::hypot(a[0], a[1]), 1e-9);
+        EXPECT_NEAR(0.0, a[2], 1e-9);
+    }
+    int iStatus = -1;
+    EXPECT_EQ(0, ax_GetFaceTrimStatus(pFace, &iStatus));
+    EXPECT_EQ(2, iStatus);
+}
+
+TEST_F(RevProfileTest, FlagsAndProfilesThatLeaveTheFaceAlone)
+{
+    struct Case {
+        const char* acName;
+        std::vector<Point3> vProfile;
+        int bRevolution, bTorus;
+    };
+    const Case acCase[] = {
+        {"crossing, only tori asked for", kRevCrossing, 0, 1},
+        {"crossing, nothing asked for", kRevCrossing, 0, 0},
+        {"short of the axis", kRevShort, 1, 1},
+    };
+    for (const Case& c : acCase) {
+        SCOPED_TRACE(c.acName);
+        BuildFace(c.vProfile);
+        const auto vBefore = Archive();
+        EXPECT_EQ(0, ax_TrimRevSrfWithProfileCrossAxisInBody(Body(), c.bRevolution, c.bTorus));
+        EXPECT_EQ(0, Errors());
+        EXPECT_TRUE(vBefore == Archive());
+    }
+    EXPECT_EQ(0, ax_TrimRevSrfWithProfileCrossAxisAll(0, 0));
+}
+
+TEST_F(RevProfileTest, TheCleanCubeKeepsItsArchive)
+{
+    CleanCube();
+    const auto vBefore = Archive();
+    EXPECT_EQ(0, ax_TrimRevSrfWithProfileCrossAxisInBody(Body(), 1, 1));
+    EXPECT_EQ(0, ax_CheckRevProfileInBody(Body()));
+    EXPECT_EQ(0, Errors());
+    EXPECT_TRUE(vBefore == Archive());
+}
+
+TEST_F(RevProfileTest, AProfileOffTheAxisPlaneMakesTheSurfaceGeneral)
+{
+    struct Case {
+        const char* acName;
+        std::vector<Point3> vProfile;
+        int iType;
+    };
+    const Case acCase[] = {
+        {"in the xz plane", kRevShort, NF_TYPE_REVOLUTION},
+        {"leaving the plane by 0.5", {{1.5, 0, 0}, {1.5, 0.5, 1}, {0.5, 0, 1}}, 0},
+    };
+    for (const Case& c : acCase) {
+        SCOPED_TRACE(c.acName);
+        AX_ELEMENT* pFace = BuildFace(c.vProfile);
+        EXPECT_EQ(0, ax_CheckRevProfileInBody(Body()));
+        EXPECT_EQ(0, Errors());
+        EXPECT_EQ(c.iType, TypeOf(pFace));
+        void* pForm = nullptr;
+        ac_GetNbfAnalytic(GeometryOf(pFace), &pForm);
+        EXPECT_EQ(c.iType == 0, pForm == nullptr);
+        erClear();
+    }
+}
+
+// The cleaner cuts a profile through the axis: the form's profile (1.5, 0,
+// 0), (0.5, 0, 2), (-0.5, 0, 0) runs beyond it; the new surface, sampled on
+// a grid, ends on the axis along a whole boundary.
+TEST_F(RevProfileTest, TheCleanerCutsTheProfileAtTheAxis)
+{
+    AX_ELEMENT* pFace = BuildFace(kRevCrossing);
+    StSwitchOverride zClean(AX_SW_CLEAN_REVSRF, 1);
+    const auto vBefore = Archive();
+    EXPECT_EQ(0, ax_CleanRevSurfInBody(Body()));
+    EXPECT_EQ(0, Errors());
+    NF_SURFACE* p = GeometryOf(pFace);
+    ASSERT_NE(nullptr, p);
+    const double u0 = p->uknot[0], u1 = p->uknot[p->ucpnt + p->uord - 1];
+    const double v0 = p->vknot[0], v1 = p->vknot[p->vcpnt + p->vord - 1];
+    const ZB_TOL zTol = {1e-7, 1e-14, 1e-3};
+    int nOnAxis = 0;
+    double dMinRadius = 1e9;
+    for (int i = 0; i <= 8; ++i)
+        for (int j = 0; j <= 8; ++j) {
+            double a[3] = {0, 0, 0};
+            ASSERT_EQ(0, nfGtPtVc(&zTol, 0, u0 + (u1 - u0) * i / 8, v0 + (v1 - v0) * j / 8, p, a, nullptr,
+                                  nullptr));
+            const double r = std::hypot(a[0], a[1]);
+            dMinRadius = std::fmin(dMinRadius, r);
+            if (r < 1e-6)
+                ++nOnAxis;
+        }
+    EXPECT_EQ(9, nOnAxis);
+    EXPECT_LT(dMinRadius, 1e-6);
+    EXPECT_FALSE(vBefore == Archive());
+}
+
+TEST_F(RevProfileTest, TheCleanerLeavesATidyProfileAndTheCubeAlone)
+{
+    StSwitchOverride zClean(AX_SW_CLEAN_REVSRF, 1);
+    BuildFace(kRevShort);
+    auto vBefore = Archive();
+    EXPECT_EQ(0, ax_CleanRevSurfInBody(Body()));
+    EXPECT_EQ(0, Errors());
+    EXPECT_TRUE(vBefore == Archive());
+    CleanCube();
+    vBefore = Archive();
+    EXPECT_EQ(0, ax_CleanRevSurfInBody(Body()));
+    EXPECT_EQ(0, Errors());
+    EXPECT_TRUE(vBefore == Archive());
+}
+
+}  // namespace
