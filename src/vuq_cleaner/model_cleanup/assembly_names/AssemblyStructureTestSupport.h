@@ -19,6 +19,7 @@
 #include "mox_model/object/KxmComponent.h"
 #include "mox_model/object/KxmOccurrence.h"
 #include "mox_model/rep/KxmCompRep.h"
+#include "mox_model/rep/KxmCompRepScope.h"
 #include "mox_model/rep/KxmModel.h"
 #include "mox_model/rep/KxmOccTree.h"
 #include "mox_model/scope/KxmComponentScope.h"
@@ -143,8 +144,9 @@ protected:
     }
 
     // Top assembly "Top" places part A twice and the shared sub-assembly
-    // "Sub" twice; Sub places A once and B once. Returns the top tree.
-    KxmSmartPtr<KxmOccTree> BuildSharedStructure()
+    // "Sub" twice; Sub places A once and B once (at the identity unless
+    // bPlacedInSub). Returns the top tree.
+    KxmSmartPtr<KxmOccTree> BuildSharedStructure(bool bPlacedInSub = true)
     {
         m_pzPartA = NewCubePart({0, 0, 0}, 1.0, "A");
         m_pzPartB = NewCubePart({2, 0, 0}, 0.5, "B");
@@ -154,8 +156,8 @@ protected:
         m_pzTop->GetOwnerComponent()->SetTextProperty("$Name", "Top");
         const Matrix44 m1 = Placement(1, 10, 0, 0), m2 = Placement(0, 0, 5, 0), m3 = Placement(2, 0, 0, 7),
                        m4 = Placement(3, -4, 1, 2), m5 = Placement(1, 0, 0, 3);
-        Show(m_pzSub, m_pzPartA, &m1, "SubA");
-        Show(m_pzSub, m_pzPartB, &m2);
+        Show(m_pzSub, m_pzPartA, bPlacedInSub ? &m1 : nullptr, "SubA");
+        Show(m_pzSub, m_pzPartB, bPlacedInSub ? &m2 : nullptr);
         Show(m_pzTop, m_pzPartA, nullptr, "TopA1");
         Show(m_pzTop, m_pzPartA, &m3, "TopA2");
         Show(m_pzTop, m_pzSub, &m4, "Sub1");
@@ -168,6 +170,7 @@ protected:
     // world (sorted), the list sorted.
     std::vector<Points> WorldPicture()
     {
+        m_dVolume = 0;
         std::vector<Points> v;
         std::vector<KxmSmartPtr<KxmOccTree>> vzTop;
         Model()->CollectTopComponentOccTree(&vzTop);
@@ -196,6 +199,10 @@ protected:
                 // its vertex list would mix them, so whole bodies count.
                 if (!vAll.empty())
                     pv->push_back(vAll);
+                // The cubes' own edges give the volume; the placements
+                // are rigid.
+                for (const axtest::BrepCube& z : axtest::CubesOf(pzBody))
+                    m_dVolume += z.d * z.d * z.d;
             }
         }
         std::vector<KxmSmartPtr<KxmOccInst>> vzInst;
@@ -252,6 +259,8 @@ protected:
     }
 
     KxmSmartPtr<KxmOccTree> m_pzPartA, m_pzPartB, m_pzSub, m_pzTop;
+    // The volume of the cubes of the last world picture.
+    double m_dVolume = 0;
     QrvErrorLogScope m_zLog;
 };
 
