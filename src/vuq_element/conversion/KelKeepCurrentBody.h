@@ -1,11 +1,15 @@
 // The current body and its id as a scope found them, made current again
 // when it ends, also when there was none (then none is current afterwards,
-// not a body the scope made and deleted).
+// not a body the scope made and deleted). The body is found again by its
+// id: a step in the scope may have deleted it (then none is current).
 #ifndef KEL_KEEP_CURRENT_BODY_H
 #define KEL_KEEP_CURRENT_BODY_H
 
 #include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_list/KliListType.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_list/ax_ElementType.h"
+#include "vuq_list/ax_ListAccess.h"
 
 #include <cstdint>
 
@@ -15,12 +19,16 @@ class KelKeepCurrentBody {
 public:
     KelKeepCurrentBody() : m_iId(*ax_GetCurrentBodyIdPtr())
     {
-        if (ax_GetCurrentBody(&m_pzBody) != 0)
-            m_pzBody = nullptr;
+        _AX_BODY* pzBody = nullptr;
+        if (ax_GetCurrentBody(&pzBody) == 0 && pzBody != nullptr && ax_getidx(pzBody, &m_iBodyId) == 0)
+            m_bHadBody = true;
     }
     ~KelKeepCurrentBody()
     {
-        if (m_pzBody == nullptr || ax_SetCurrentBody(m_pzBody) != 0)
+        AX_ELEMENT* pzBody = nullptr;
+        if (!m_bHadBody ||
+            ax_FindElementById(reinterpret_cast<AX_ELEMENT*>(ax_GetModel()), AX_LIST_MODEL_BODY, m_iBodyId, &pzBody) != 0 ||
+            pzBody == nullptr || ax_SetCurrentBody(reinterpret_cast<_AX_BODY*>(pzBody)) != 0)
             ax_ClearCurrentBodyForVuqInternalUse();
         *ax_GetCurrentBodyIdPtr() = m_iId;
     }
@@ -28,7 +36,8 @@ public:
     KelKeepCurrentBody& operator=(const KelKeepCurrentBody&) = delete;
 
 private:
-    _AX_BODY* m_pzBody = nullptr;
+    bool m_bHadBody = false;
+    int32_t m_iBodyId = 0;
     int32_t m_iId;
 };
 
