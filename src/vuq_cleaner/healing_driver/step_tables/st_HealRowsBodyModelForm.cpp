@@ -255,7 +255,7 @@ int st_MakeAllAssemblyFlat(const HealStepTarget&)
         }
         ax_ReportStatus("Breaking assembly structure!!");
         const int iSwitch = st_Sw(74);
-        iRc |= st_Qox3() ? q3_MakeAllAssemblyFlat3(iSwitch, 0) : ax_MakeAllAssemblyFlat3(iSwitch, 0);
+        iRc |= st_Qox3() ? q3_MakeAllAssemblyFlat(iSwitch) : ax_MakeAllAssemblyFlat(static_cast<unsigned int>(iSwitch));
         return iRc;
     });
 }

@@ -102,11 +102,8 @@ const RowCase g_azRow[] = {
      {"Separating volume to body!!"}, NA, NA, {"q3_SeparateBodyForVolumeAll"}},
     {"Exec_CleanModelTopOccInst", false, {}, {{238, 1}}, {"Cleaning model top occ instances!!"}, 0, 0, {}},
     {"Exec_CreateLowestAssembly", false, {}, {{131, 1}}, {"Creating lowest assemblies!!"}, 0, 0, {}},
-    {"Exec_MakeAllAssemblyFlat", false, {}, {{74, 1}}, {"Breaking assembly structure!!"}, NA, NA,
-     {"ax_MakeAllAssemblyFlat3"}},
-    {"Exec_MakeAllAssemblyFlat", false, {}, {{74, 4}, {143, 1}},
-     {"Copying name from body to volume!!", "Breaking assembly structure!!"}, NA, NA, {"ax_MakeAllAssemblyFlat3"},
-     false},
+    // Without assemblies there is nothing to break.
+    {"Exec_MakeAllAssemblyFlat", false, {}, {{74, 1}}, {"Breaking assembly structure!!"}, 0, 0, {}},
     {"Exec_CopyMirrorInstance", false, {}, {{121, 1}}, {"Copying mirrored Instances!!"}, 0, 0, {}},
     {"Exec_CopyMirrorInstance", false, {}, {{121, 1}, {275, 1}}, {"Copying mirrored Instances!!"}, 0, 0, {}},
     {"Exec_UnScalePart", false, {}, {{166, 1}}, {"Unscaling part!!"}, 0, 0, {}},
@@ -205,6 +202,25 @@ TEST_F(BodyModelFormRowTest, GatesLinesAndOperationsOfEveryRow)
         }
         ax_ClearAllSwitch();
     }
+}
+
+// Mode 4 names the volumes from the body first, then combines every body
+// into a new one: the cube's body is gone afterwards, so this runs on its
+// own model.
+TEST_F(BodyModelFormRowTest, OneBodyFlatteningNamesThePartsFirst)
+{
+    SetSwitches({{74, 4}, {143, 1}});
+    const std::vector<std::string> vLine = Shown([&] { EXPECT_EQ(0, RunStep("Exec_MakeAllAssemblyFlat", true)); });
+    ASSERT_EQ(2u, vLine.size());
+    EXPECT_NE(std::string::npos, vLine[0].find("Copying name from body to volume!!"));
+    EXPECT_NE(std::string::npos, vLine[1].find("Breaking assembly structure!!"));
+    int nBody = 0;
+    AX_ELEMENT** apBody = nullptr;
+    ASSERT_EQ(0, ax_GetAllElement(reinterpret_cast<AX_ELEMENT*>(ax_GetModel()), AX_LIST_MODEL_BODY, &nBody, &apBody));
+    void* pv = apBody;
+    ax_free(&pv);
+    EXPECT_EQ(1, nBody);
+    m_pzBody = nullptr;
 }
 
 // Part names go from the body to the cube's volume (modelform 17) and back
