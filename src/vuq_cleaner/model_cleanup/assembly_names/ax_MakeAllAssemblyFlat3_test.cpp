@@ -5,6 +5,7 @@
 
 #include "vuq_cleaner/model_cleanup/assembly_names/AssemblyStructureTestSupport.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_GetVolumeData.h"
 #include "vuq_access/model_data/ax_AssemblyData.h"
 #include "vuq_access/model_data/ax_GetInstanceData.h"
 #include "vuq_element/element_ops/assembly_compare/ax_CreateAssembly.h"
