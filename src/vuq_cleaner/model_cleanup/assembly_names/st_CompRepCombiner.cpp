@@ -10,6 +10,7 @@
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_qox3/model_walk/KelUsedRepCollector.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "mox_model/archive/MogCreateObject.h"
@@ -35,30 +36,6 @@ using mox::KxmOccurrence;
 using mox::KxmSmartPtr;
 
 const char* const ST_COMBINE_NAME = "st_CompRepCombiner::CombineCompRepIntoOne";
-
-// The comp reps of part components that the visited occurrences use, each
-// once, in the order of first use. A narrow stand-in for the shared
-// used-representation collector of the format-3 utilities with parts only.
-class st_UsedPartRepCollector : public mox::KxmOccTreeOccurrenceVisitor {
-public:
-    bool OnOccurrenceFound(const KxmSmartPtr<KxmOccurrence>& pzOcc) override
-    {
-        AX_CHECK(!pzOcc.IsNull());
-        const KxmSmartPtr<KxmCompRep> pzRep = pzOcc->GetUsedRepresentation();
-        if (pzRep.IsNull())
-            return true;
-        const KxmSmartPtr<KxmComponent> pzComp = pzRep->GetOwnerComponent();
-        AX_CHECK(! pzComp.IsNull());
-        if (pzComp->GetType() != KEL_COMPONENT_TYPE_PART)
-            return true;
-        for (const auto& pzSeen : m_vzUsedReps)
-            if (pzSeen.Get() == pzRep.Get())
-                return true;
-        m_vzUsedReps.push_back(pzRep);
-        return true;
-    }
-    std::vector<KxmSmartPtr<KxmCompRep>> m_vzUsedReps;
-};
 
 mox::KxmModelSessionPtr st_Session()
 {
@@ -107,12 +84,12 @@ void st_CompRepCombiner::CollectUsedRepAndSetCombineType(const KxmSmartPtr<KxmOc
 {
     KXU_GUARD("st_CompRepCombiner::CollectUsedRepAndSetCombineType", [&] {
         const mox::KxmModelSessionPtr pzSession = st_Session();
-        st_UsedPartRepCollector zCollector;
+        vuq::KelUsedRepCollector zCollector(true);
         const bool bDone = pzCollectTree.IsNull() ? zCollector.Visit(pzSession.Get())
                                                   : zCollector.VisitOccurrence(pzCollectTree->GetRootOccurrence());
         if (!bDone)
             AX_RAISE("KelUsedRepCollector::VerifyModel");
-        m_vzUsedReps = zCollector.m_vzUsedReps;
+        m_vzUsedReps = zCollector.usedReps;
         m_eCombineType = ST_COMBINE_NONE;
         for (const auto& pzRep : m_vzUsedReps) {
             const int32_t eSet = GetEqualRepSetType(pzRep);
