@@ -237,6 +237,24 @@ TEST_F(PoleCutOffStepTest, RotationIsFoundFromTheIsoCurves)
     EXPECT_EQ(0, TakeErrors());
 }
 
+// A cube face's sides are all shared with faces that are no slivers: a
+// short side is cleared and fitting to the edges is better, unless that
+// side is tiny.
+TEST_F(PoleCutOffStepTest, ShortSidesNextToRealFacesFavourFittingToTheEdges)
+{
+    AX_ELEMENT* pFace = m_zCube.vFace[0];
+    std::array<int, 4> abShort = {1, 0, 0, 1};
+    int bBetter = -1;
+    ASSERT_EQ(0, st_IsBetterToFitBndEdge(0.01, pFace, {0, 0, 0, 0}, &abShort, &bBetter));
+    EXPECT_EQ((std::array<int, 4>{0, 0, 0, 0}), abShort);
+    EXPECT_EQ(1, bBetter);
+    abShort = {1, 0, 0, 1};
+    ASSERT_EQ(0, st_IsBetterToFitBndEdge(0.01, pFace, {1, 0, 0, 0}, &abShort, &bBetter));
+    EXPECT_EQ((std::array<int, 4>{1, 0, 0, 0}), abShort);
+    EXPECT_EQ(0, bBetter);
+    EXPECT_EQ(0, TakeErrors());
+}
+
 // A cube corner has three faces: with entries of two of them it stays;
 // with all three it moves to the mean of their poles.
 TEST_F(PoleCutOffStepTest, VertexMovesOnlyWhenEveryFaceAroundItRecordedAPole)
