@@ -8,6 +8,19 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_cleaner/face_surface_repair/st_PoleCutOff.h"
+#include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
+#include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
+#include "vuq_element/brep_edit/copy_combine/ax_CopyVolume.h"
+#include "vuq_element/brep_edit/face_geometry/ax_RemoveUvc2DGeometry.h"
+#include "vuq_geometry/check/routine_entry/gm_CrvIsCircle.h"
+#include "vuq_geometry/interface/query/analytic/gm_CnvAnalyticToNURB.h"
+#include "vuq_geometry/interface/query/curve/gm_CheckOnNbs.h"
+#include "vuq_geometry/interface/query/surface/gm_IsPointOnSeam.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
+#include "vuq_list/KliListType.h"
+#include "vuq_list/ax_DoForAll.h"
+#include "vuq_uv/ax_CreateUVCurveOnFaces.h"
+#include "vuq_uv/ax_ModifyPlaneSizeOfTSur.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
 #include "vuq_element/brep_edit/body_marks/ax_delfac.h"
@@ -21,15 +34,18 @@
 #include "vuq_geometry/interface/query/surface/ax_sfvect.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_topology/illegal_face/ax_IsSliverFace.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
+#include "nurbs/ac/ac_curve.h"
 #include "nurbs/ac/ac_surface.h"
+#include "nurbs/analysis/na_create_forms.h"
+#include "nurbs/nw/nw_eval.h"
 #include "nurbs/nw/nw_recognize.h"
 #include "nurbs/zb/er_stack.h"
+#include "nurbs/zb/zb_forms.h"
 #include "nurbs/zb/zb_record.h"
 
 #include <algorithm>
@@ -451,7 +467,176 @@ int st_InsertPlaneOnHoleOfTruncatedCone(AX_ELEMENT* pzFace)
         return st_StepFail(acName, 22, iRc, "gm_CheckNbcOpnCls");
     if (iCls != 1 && iCls != 2)
         return 0;
-    // A face that passes every test up to here would get its cap; the
-    // capping itself comes later.
-    return AX_NOT_AVAILABLE(acName);
+
+    // The UV curves computed afresh: a loop that crosses the seam without a
+    // seam edge jumps from one side of the parameter range to the other.
+    if ((iRc = ax_CreateUVCurveOnFace(adRec, adRec[2], pzFace)) != 0)
+        return st_StepFail(acName, 31, iRc, "ax_CreateUVCurveOnFace");
+    AX_ELEMENT* pzLoop = nullptr;
+    if ((iRc = ax_GetFaceFirstOuterLoop(pzFace, &pzLoop)) != 0 || pzLoop == nullptr)
+        return st_StepFail(acName, 32, iRc, "ax_GetFaceFirstOuterLoop");
+    iRc = ax_DoForAll(pzLoop, AX_LIST_LOOP_UVC, st_IsExistSeamJumpBetweenUVCurves, AX_WALK_STOP_ON_NEGATIVE);
+    if (iRc > 0)
+        return st_StepFail(acName, 33, iRc, "st_IsExistSeamJumpBetweenUVCurves");
+    if (iRc == 0)
+        return 0;
+
+    // The one UV curve U of the loop whose edge E runs along the short
+    // boundary.
+    AX_ELEMENT* pzU = nullptr;
+    AX_ELEMENT* pzE = nullptr;
+    int nOn = 0, nUvc = 0;
+    CallocHolder<AX_ELEMENT*> zUvc;
+    if ((iRc = ax_GetLoopAllUVc(pzLoop, &nUvc, &zUvc.p)) != 0)
+        return st_StepFail(acName, 34, iRc, "ax_GetLoopAllUVc");
+    for (int i = 0; i < nUvc; ++i) {
+        AX_ELEMENT* pzUvc = zUvc.p[i];
+        AX_ELEMENT* pzEdge = nullptr;
+        if ((iRc = ax_GetUvcEdge(pzUvc, &pzEdge)) != 0 || pzEdge == nullptr)
+            return st_StepFail(acName, 34, iRc, "ax_GetUvcEdge");
+        NW_CURVE* pzCurve = nullptr;
+        if ((iRc = ax_GetEdgeGeometryPtr(pzEdge, &pzCurve)) != 0 || pzCurve == nullptr)
+            return st_StepFail(acName, 35, iRc, "ax_GetEdgeGeometryPtr");
+        int bOn = 0;
+        if ((iRc = gm_CheckOnNbs2(adRec, dTol0, pzCurve, zBnd.apzCurve[iShort], &bOn, nullptr, nullptr)) != 0)
+            return st_StepFail(acName, 36, iRc, "gm_CheckOnNbs2");
+        if (bOn) {
+            ++nOn;
+            pzU = pzUvc;
+            pzE = pzEdge;
+        }
+    }
+    if (nOn != 1)
+        return 0;
+    NW_CURVE* pzECurve = nullptr;
+    if ((iRc = ax_GetEdgeGeometryPtr(pzE, &pzECurve)) != 0 || pzECurve == nullptr)
+        return st_StepFail(acName, 42, iRc, "ax_GetEdgeGeometryPtr");
+    int32_t bEdgeCircle = 0;
+    double adC[3] = {0, 0, 0}, A[3] = {0, 0, 0}, B[3] = {0, 0, 0}, dRadius = 0.0, dAlpha = 0.0;
+    if ((iRc = gm_CrvIsCircle(adRec, pzECurve, &bEdgeCircle, adC, A, B, &dRadius, &dAlpha)) != 0)
+        return st_StepFail(acName, 43, iRc, "gm_CrvIsCircle");
+    if (!bEdgeCircle)
+        return ax_Fail(acName, 44, "boundary is not circle");
+
+    int s = 0;
+    if ((iRc = ax_GetUvcDirectionFlag(pzU, &s)) != 0)
+        return st_StepFail(acName, 61, iRc, "ax_GetUvcDirectionFlag");
+    const double N[3] = {s == 1 ? B[0] : -B[0], s == 1 ? B[1] : -B[1], s == 1 ? B[2] : -B[2]};
+    const double adNormal[3] = {A[1] * N[2] - A[2] * N[1], A[2] * N[0] - A[0] * N[2], A[0] * N[1] - A[1] * N[0]};
+    NF_PLANE* pzPlane = nullptr;
+    if ((iRc = ac_CreatePlane(adC, A, N, adNormal, 0.0, 1.0, 0.0, 1.0, &pzPlane)) != 0 || pzPlane == nullptr)
+        return st_StepFail(acName, 62, iRc, "ac_CreatePlane");
+    NF_SURFACE* pzPlaneNbf = nullptr;
+    iRc = gm_CnvPlaneToNURB(pzPlane, &pzPlaneNbf);
+    void* pvPlane = pzPlane;
+    nfFreGeo(&pvPlane);
+    if (iRc != 0 || pzPlaneNbf == nullptr)
+        return st_StepFail(acName, 63, iRc, "gm_CnvPlaneToNURB");
+    struct FreeSurface {
+        NF_SURFACE* p;
+        ~FreeSurface()
+        {
+            if (p != nullptr)
+                nfFreNbf(&p);
+        }
+    } zPlaneNbf{pzPlaneNbf};
+
+    // The cap: a plane face whose one loop runs along E against the cone.
+    AX_ELEMENT* pzTSur = nullptr;
+    if ((iRc = ax_GetFaceTSur(pzFace, &pzTSur)) != 0 || pzTSur == nullptr)
+        return st_StepFail(acName, 64, iRc, "ax_GetFaceTSur");
+    AX_ELEMENT* pzNewTSur = nullptr;
+    if ((iRc = ax_CopyTSurAndSurfaceSkeleton(pzTSur, pzPlaneNbf, &pzNewTSur)) != 0 || pzNewTSur == nullptr)
+        return st_StepFail(acName, 65, iRc, "ax_CopyTSurAndSurfaceSkeleton");
+    AX_ELEMENT* pzCap = nullptr;
+    if ((iRc = ax_CopyFaceSkeleton(pzFace, pzNewTSur, &pzCap)) != 0 || pzCap == nullptr)
+        return st_StepFail(acName, 66, iRc, "ax_CopyFaceSkeleton");
+    int iLoopId = 0;
+    AX_ELEMENT* pzCapLoop = nullptr;
+    if ((iRc = ax_mxlpid2(&iLoopId)) != 0 || (iRc = ax_addlop2(pzCap, iLoopId + 1, &pzCapLoop)) != 0 ||
+        pzCapLoop == nullptr)
+        return st_StepFail(acName, 67, iRc, "ax_addlop2");
+    AX_ELEMENT* pzCapUvc = nullptr;
+    if ((iRc = ax_adduv2(pzNewTSur, pzE, nullptr, s == 1 ? -1 : 1, -1, -1, -1, -1, nullptr, nullptr, &pzCapUvc)) !=
+            0 ||
+        pzCapUvc == nullptr)
+        return st_StepFail(acName, 68, iRc, "ax_adduv2");
+    if ((iRc = ax_atlpuv2(pzCapLoop, pzCapUvc)) != 0)
+        return st_StepFail(acName, 69, iRc, "ax_atlpuv2");
+    if ((iRc = ax_ModifyPlaneSize(adRec, pzNewTSur)) != 0)
+        return st_StepFail(acName, 72, iRc, "ax_ModifyPlaneSize");
+    if ((iRc = ax_addtfc(pzCap, zShell.p[0], 1, nullptr)) != 0)
+        return st_StepFail(acName, 73, iRc, "ax_addtfc");
+
+    // The cone's UV geometry is computed again later.
+    if ((iRc = ax_DoForAll(pzLoop, AX_LIST_LOOP_UVC, ax_RemoveUvc2DGeometry, AX_WALK_GO_ON)) != 0)
+        return st_StepFail(acName, 92, iRc, "ax_RemoveUvc2DGeometry");
+    return 0;
+}
+
+int st_IsExistSeamJumpBetweenUVCurves(AX_ELEMENT* pzUvc)
+{
+    static const char* const acName = "st_IsExistSeamJumpBetweenUVCurves";
+    double adRec[3] = {0, 0, 0};
+    int iRc = ax_GetTol(adRec);
+    if (iRc != 0)
+        return st_StepFail(acName, 1, iRc, "ax_GetTol");
+    NF_SURFACE* pzSurface = nullptr;
+    if ((iRc = ax_GetUvcSurfaceGeometryPtr(pzUvc, &pzSurface)) != 0 || pzSurface == nullptr)
+        return st_StepFail(acName, 2, iRc, "ax_GetUvcSurfaceGeometryPtr");
+    double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    if ((iRc = gm_GetSurfParamRange(pzSurface, &u0, &u1, &v0, &v1)) != 0)
+        return st_StepFail(acName, 3, iRc, "gm_GetSurfParamRange");
+    AX_ELEMENT* pzNext = nullptr;
+    if ((iRc = ax_GetUvcNextInLoop(pzUvc, &pzNext)) != 0 || pzNext == nullptr)
+        return st_StepFail(acName, 4, iRc, "ax_GetUvcNextInLoop");
+    int iClsU = 0, iClsV = 0;
+    if ((iRc = ac_GetNbfOpnCls(pzSurface, 0, &iClsU)) != 0)
+        return st_StepFail(acName, 5, iRc, "ac_GetNbfOpnCls");
+    if ((iRc = ac_GetNbfOpnCls(pzSurface, 1, &iClsV)) != 0)
+        return st_StepFail(acName, 6, iRc, "ac_GetNbfOpnCls");
+    const bool bU = iClsU == 1 || iClsU == 2, bV = iClsV == 1 || iClsV == 2;
+    if (bU == bV)
+        return 0;
+    const int iDir = bU ? 0 : 1;
+
+    // The 2D point of the junction on each side: the curve's end (its start
+    // when it runs backwards), the successor's start (its end likewise).
+    double aadUv[2][2];
+    AX_ELEMENT* apz[2] = {pzUvc, pzNext};
+    for (int i = 0; i < 2; ++i) {
+        int iStatus = 0;
+        NW_CURVE* pz2D = nullptr;
+        if ((iRc = ax_GetUvc2DCurveGeometryPtr(apz[i], &iStatus, &pz2D)) != 0)
+            return st_StepFail(acName, 11, iRc, "ax_GetUvc2DCurveGeometryPtr");
+        if (iStatus == 0 || pz2D == nullptr)
+            return ax_Fail(acName, 12, "no uvc curve");
+        int iFlag = 0;
+        if ((iRc = ax_GetUvcDirectionFlag(apz[i], &iFlag)) != 0)
+            return st_StepFail(acName, 13, iRc, "ax_GetUvcDirectionFlag");
+        const bool bEnd = i == 0 ? iFlag != -1 : iFlag == -1;
+        double t = 0.0;
+        if ((iRc = bEnd ? ac_GetNbcEndParam(pz2D, &t) : ac_GetNbcStartParam(pz2D, &t)) != 0)
+            return st_StepFail(acName, bEnd ? 15 : 14, iRc, bEnd ? "ac_GetNbcEndParam" : "ac_GetNbcStartParam");
+        const ZB_TOL zTol{adRec[0], adRec[1], adRec[2]};
+        double adP[3] = {0, 0, 0};
+        if ((iRc = nwGtPtVc(&zTol, 0, t, pz2D, adP, nullptr, nullptr)) != 0)
+            return st_StepFail(acName, 16, iRc, "nwGtPtVc");
+        aadUv[i][0] = std::min(std::max(adP[0], u0), u1);
+        aadUv[i][1] = std::min(std::max(adP[1], v0), v1);
+    }
+    if (std::fabs(aadUv[0][0] - aadUv[1][0]) < 0.9 * (u1 - u0) &&
+        std::fabs(aadUv[0][1] - aadUv[1][1]) < 0.9 * (v1 - v0))
+        return 0;
+    for (int i = 0; i < 2; ++i) {
+        double adP[3] = {0, 0, 0};
+        if ((iRc = ax_sfvect(adRec, 0, aadUv[i][0], aadUv[i][1], pzSurface, adP, nullptr, nullptr)) != 0)
+            return st_StepFail(acName, 16, iRc, "ax_sfvect");
+        int iSide = 0;
+        if ((iRc = gm_IsPointOnSeam(adRec, pzSurface, iDir, aadUv[i], adP, &iSide)) != 0)
+            return st_StepFail(acName, 21, iRc, "gm_IsPointOnSeam");
+        if (iSide == 0)
+            return 0;
+    }
+    return AX_RC_NOT_RECOGNISED;
 }

@@ -50,7 +50,18 @@ int st_IsEdgeNearAxis(const double adRec[3], const double adPole[3], double t, A
 int st_GetNbfDegenPnt(const double adRec[3], const double adPole[3], NF_SURFACE* pzSurface, int abFlag[4],
                       double aadPoint[4][3]);
 
-// Worker of the capping pass.
+// Worker of the capping pass: a cone face closed in one direction whose
+// one short boundary near the axis is a closed circle crossed by a seam
+// jump of its outer loop gets a plane face on that circle's edge, in the
+// cone's shell. 0 also when the face is left alone; codes 1 to 92 of its
+// failure sites (44 "boundary is not circle").
 int st_InsertPlaneOnHoleOfTruncatedCone(AX_ELEMENT* pzFace);
+
+// Visitor over the UV curves of a loop (error mode 2): -1 when the curve and
+// its successor meet across the seam of a surface closed in one direction
+// only (their 2D junction points 90 % of the range apart, both on the
+// seam), else 0; 1 to 6, 11 to 16, 21 the failure sites (12 "no uvc
+// curve").
+int st_IsExistSeamJumpBetweenUVCurves(AX_ELEMENT* pzUvc);
 
 #endif

@@ -1,6 +1,9 @@
 #include "vuq_cleaner/face_surface_repair/st_PoleCutOffSliver.h"
 
+#include "vuq_cleaner/face_surface_repair/ax_ExtendSurfPoleCutOffAll.h"
+
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_cleaner/face_surface_repair/st_PoleCutOff.h"
 #include "vuq_cleaner/repair_steps/RepairStepTestSupport.h"
@@ -268,6 +271,143 @@ TEST_F(PoleSliverTest, OnlyConeFacesAreCandidatesForACap)
         EXPECT_EQ(0, st_InsertPlaneOnHoleOfTruncatedCone(pFace));
     EXPECT_EQ(zBefore, PoleArchive());
     EXPECT_EQ(0, TakeErrors());
+}
+
+// The cone z = r about the z axis, closed in u, from its small end (radius
+// r0, at the vertex A = (r0, 0, r0)) up to radius 1 (D = (1, 0, 1)); its
+// top circle F is shared with a plane disc. With bSeam the cone's loop runs
+// E, the seam edge, F back and the seam again; without, E and F follow each
+// other across the seam.
+class TruncatedConeCapTest : public RepairStepCubeFixture {
+protected:
+    void Build(double r0, bool bSeam)
+    {
+        m_pzConeBody = NewBody();
+        BrepBodyBuilder b(m_pzConeBody);
+        AX_ELEMENT* vA = b.AddVertex({r0, 0, r0});
+        AX_ELEMENT* vD = b.AddVertex({1, 0, 1});
+        m_eE = b.AddLineEdge(vA, vA);
+        m_eF = b.AddLineEdge(vD, vD);
+        fptest::SetEdgeCurve(m_eE, geotest::Arc({0, 0, r0}, r0, 0, 2 * M_PI, 4));
+        fptest::SetEdgeCurve(m_eF, geotest::Arc({0, 0, 1}, 1.0, 0, 2 * M_PI, 4));
+        m_pShell = b.AddShell(b.AddVolume());
+        std::vector<fptest::UvcUse> vUse = {{m_eE, 1, {0, 0}, {1, 0}, 1}, {m_eF, -1, {0, 1}, {1, 1}, 2}};
+        if (bSeam) {
+            AX_ELEMENT* eS = b.AddLineEdge(vA, vD);
+            vUse = {{m_eE, 1, {0, 0}, {1, 0}, 1},
+                    {eS, 1, {1, 0}, {1, 1}, 4},
+                    {m_eF, -1, {0, 1}, {1, 1}, 2},
+                    {eS, -1, {0, 0}, {0, 1}, 3}};
+        }
+        m_pCone = fptest::AddFaceOnSurface(b, m_pShell, Cone(r0), vUse);
+        fptest::AddFaceOnSurface(b, m_pShell, geotest::Plane({-1, -1, 1}, {2, 0, 0}, {0, 2, 0}),
+                                 {{m_eF, 1, {1, 0.5}, {1, 0.5}, 0}});
+        ASSERT_EQ(0, ax_SetCurrentBody(m_pzConeBody));
+    }
+    void TearDown() override
+    {
+        ax_SetCurrentBody(m_pzBody);
+        RepairStepCubeFixture::TearDown();
+    }
+    static geotest::SurfacePtr Cone(double r0)
+    {
+        std::vector<std::array<double, 3>> vU;
+        std::vector<double> vKnotU;
+        geotest::ArcNet({0, 0, 0}, 1.0, 0.0, 2.0 * M_PI, 4, &vU, &vKnotU);
+        const double aadRow[2][2] = {{r0, r0}, {1.0, 1.0}};
+        std::vector<double> vNet;
+        for (const auto& a : vU)
+            for (const auto& q : aadRow)
+                vNet.insert(vNet.end(), {a[0] * q[0], a[1] * q[0], a[2] * q[1], a[2]});
+        const double adKnotV[4] = {0, 0, 1, 1};
+        NF_SURFACE* pz = nullptr;
+        EXPECT_EQ(0, nfStNURB(3, 2, static_cast<int32_t>(vU.size()), 2, vNet.data(), vKnotU.data(), adKnotV, &pz));
+        if (pz != nullptr) {
+            pz->uratflg = 1;
+            pz->vratflg = 0;
+            pz->uclsflg = 1;
+            pz->vclsflg = 0;
+            pz->upolflg = pz->vpolflg = 0;
+            EXPECT_EQ(0, ac_SetNbfType(pz, NF_TYPE_CONE));
+        }
+        return geotest::SurfacePtr(pz);
+    }
+    int UsesOf(AX_ELEMENT* pEdge) const
+    {
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        EXPECT_EQ(0, ax_GetEdgeAllUvc(pEdge, &n, &apz));
+        void* pv = apz;
+        ax_free(&pv);
+        return n;
+    }
+    int FaceCount() const
+    {
+        return static_cast<int>(BrepListOf(m_pzConeBody, AX_LIST_BODY_FACE).size());
+    }
+
+    _AX_BODY* m_pzConeBody = nullptr;
+    AX_ELEMENT *m_eE = nullptr, *m_eF = nullptr, *m_pShell = nullptr, *m_pCone = nullptr;
+};
+
+// The tiny circle E at the small end gets a plane face in the cone's shell:
+// every edge then has two uses, and the cap's surface is a plane.
+TEST_F(TruncatedConeCapTest, TinyHoleAtTheApexIsCappedAndTheShellCloses)
+{
+    Build(0.005, false);
+    EXPECT_EQ(1, UsesOf(m_eE));
+    // E ends at u = 1 where F (run backwards) starts at u = 1 of the other
+    // circle: both on the seam, a full v range apart.
+    EXPECT_EQ(-1, st_IsExistSeamJumpBetweenUVCurves(fptest::UvcOf(m_eE, m_pCone)));
+    ASSERT_EQ(0, st_InsertPlaneOnHoleOfTruncatedCone(m_pCone));
+    EXPECT_EQ(3, FaceCount());
+    EXPECT_EQ(2, UsesOf(m_eE));
+    EXPECT_EQ(2, UsesOf(m_eF));
+    AX_ELEMENT* pCap = BrepListOf(m_pzConeBody, AX_LIST_BODY_FACE).back();
+    NF_SURFACE* pz = nullptr;
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pCap, &pz));
+    int iType = -1;
+    ASSERT_EQ(0, ac_GetNbfType(pz, &iType));
+    EXPECT_EQ(NF_TYPE_PLANE, iType);
+    int nShell = 0;
+    AX_ELEMENT** apzShell = nullptr;
+    ASSERT_EQ(0, ax_GetFaceRelatedShell(pCap, &nShell, &apzShell));
+    ASSERT_EQ(1, nShell);
+    EXPECT_EQ(m_pShell, apzShell[0]);
+    void* pv = apzShell;
+    ax_free(&pv);
+    EXPECT_EQ(0, TakeErrors());
+}
+
+// The step's body entry caps only under the cap flag.
+TEST_F(TruncatedConeCapTest, BodyEntryCapsUnderTheCapFlag)
+{
+    Build(0.005, false);
+    AX_ELEMENT* pBody = reinterpret_cast<AX_ELEMENT*>(m_pzConeBody);
+    ASSERT_EQ(0, ax_ExtendSurfPoleCutOffInBody(pBody, 0, 0, 0));
+    EXPECT_EQ(2, FaceCount());
+    ASSERT_EQ(0, ax_ExtendSurfPoleCutOffInBody(pBody, 0, 1, 0));
+    EXPECT_EQ(3, FaceCount());
+    EXPECT_EQ(2, UsesOf(m_eE));
+    EXPECT_EQ(0, TakeErrors());
+}
+
+// No cap: the loop crosses the seam by a seam edge (no jump), or the small
+// end (radius 0.2) is no short boundary.
+TEST_F(TruncatedConeCapTest, NoJumpOrNoShortEndGetsNoCap)
+{
+    for (const auto& c : {std::make_pair(0.005, true), std::make_pair(0.2, false)}) {
+        SCOPED_TRACE(c.first);
+        Build(c.first, c.second);
+        if (c.second) {
+            for (AX_ELEMENT* pUvc : BrepListOf(BrepListOf(m_pCone, AX_LIST_FACE_LOOP).front(), AX_LIST_LOOP_UVC))
+                EXPECT_EQ(0, st_IsExistSeamJumpBetweenUVCurves(pUvc));
+        }
+        ASSERT_EQ(0, st_InsertPlaneOnHoleOfTruncatedCone(m_pCone));
+        EXPECT_EQ(2, FaceCount());
+        EXPECT_EQ(1, UsesOf(m_eE));
+        EXPECT_EQ(0, TakeErrors());
+    }
 }
 
 }  // namespace

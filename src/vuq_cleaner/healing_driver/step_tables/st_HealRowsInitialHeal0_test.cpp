@@ -98,7 +98,7 @@ const RowCase g_aRowCase[] = {
     {"Exec_CreateSeamAll", {{AX_SW_CREATE_SEAM, 1}}, "Creating seam curves!!", {}, nullptr, true},
     {"Exec_CreateSeamAll", {{AX_SW_CREATE_SEAM, 2}}, "Creating seam curves!!", {}, nullptr, true},
     {"Exec_ckancv", {{AX_SW_CHECK_AN_CRV, 1}}, "Checking analytic expression of curve data !!", {}, nullptr, false},
-    {"Exec_ExtendSurfPoleCutOffAll", {{AX_SW_EXTEND_SURF_POLE_CUTOFF, 1}}, "Extending surface which has small cutoff around pole !!", {}, "ax_ExtendSurfPoleCutOffInBody", false},
+    {"Exec_ExtendSurfPoleCutOffAll", {{AX_SW_EXTEND_SURF_POLE_CUTOFF, 1}}, "Extending surface which has small cutoff around pole !!", {}, nullptr, false},
     {"Exec_rcrsph", {{AX_SW_NON_SEAM_SPHERE, 1}}, "Recreating Sphere with no-pole!!", {}, nullptr, false},
     {"Exec_RemoveDegeneratedLoop", {{AX_SW_REMOVE_DEGEN_LOOP, 1}}, "Removing degenerated loop!!", {{{AX_SW_REMOVE_DEGEN_LOOP, 2}}}, nullptr, true},
     {"Exec_RemoveSpikeUvc", {{AX_SW_REMOVE_SPIKE_UVC, 1}}, "Removing illegal edges!!", {{{AX_SW_REMOVE_SPIKE_UVC, 3}}}, nullptr, false},
