@@ -3,13 +3,14 @@
 // else a row by index), the rest are the record's texts, one a line. The
 // record's value phase runs with every output asked for; what it hands out
 // must fit the counts it hands out, and a refusal must leave no array. The
-// inflection record's own reader runs too.
+// own readers of the inflection and narrow-surface records run too.
 #include "mox_utility/base/KxuErrorLog.h"
 #include "nurbs/zb/er_stack.h"
 #include "vuq_check/framework/ck_ControlEnvironment.h"
 #include "vuq_check/framework/records/st_EdgeRecordValues.h"
 #include "vuq_check/framework/records/st_ErrorRecordCodec.h"
 #include "vuq_check/framework/records/st_RecordsOfSeveralElements.h"
+#include "vuq_check/framework/records/st_ShapeRecordValues.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include <cstdint>
@@ -142,6 +143,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
             pv = pdParam;
             ax_free(&pv);
         }
+    }
+    // The narrow surface's second text takes its form from the first.
+    if (zRow.iCheck == AX_CHECK_SURFACE_SMALL) {
+        int bU = -1, bV = -1;
+        double dU = 0, dV = 0;
+        CkRecordReader zSmall("check_record_values_fuzz", vText);
+        if (st_ReadSurfaceSmallValues(zSmall, &bU, &bV, &dU, &dV) == 0 && (bU < 0 || bU > 1 || bV < 0 || bV > 1 ||
+                                                                           (bU == 0 && bV == 0)))
+            std::abort();
     }
     erClear();
     return 0;

@@ -76,6 +76,9 @@ enum CkTextFormat : uint8_t {
     CK_TEXT_DDDE,  // "%5ld%5ld%5ld%25.16E"
     CK_TEXT_L,     // "%ld"
     CK_TEXT_W,     // "%10ld"
+    CK_TEXT_DEE,   // "%5ld%25.16E%25.16E"
+    CK_TEXT_DDE,   // "%5ld%5ld%25.16E"
+    CK_TEXT_DDDDD, // "%5ld%5ld%5ld%5ld%5ld"
     CK_TEXT_FORMAT_COUNT
 };
 
@@ -83,7 +86,7 @@ enum : int {
     // Bytes of one value text buffer, its zero included.
     CK_VALUE_TEXT_SIZE = 88,
     // Fields of the widest format.
-    CK_TEXT_FIELDS_MAX = 4,
+    CK_TEXT_FIELDS_MAX = 5,
 };
 
 // The number of fields, whether field i is a real, and the format as the

@@ -458,6 +458,77 @@ std::vector<CkRecordLayout> MakeTable()
                         .SetterCodes(2, 3, 11, 13));
     }
 
+    // Records of curve and surface shapes.
+    {
+        const char* const acInvalidLength = "Invalid data length";
+        v.push_back(Row(AX_CHECK_CURVE_MIN_CURVATURE_RADIUS, "ck_SetErrorCurveMinCurvatureRadius",
+                        "ck_GetErrorInfoCurveMinCurvatureRadius")
+                        .On(AX_TYPE_EDGE)
+                        .RealScalar()
+                        .RealScalar()
+                        .Items(CK_RUN_ONE, 0, {CK_TEXT_EE}, {0, 1}, {12}, {33})
+                        .SetterCodes(1, 2, 12, 13)
+                        .DataCodes(1, 32, acInvalidLength, 32, acInvalidLength));
+        // Direction, the pair of control-point rows, the gap; as many gaps as
+        // there are texts.
+        v.push_back(OnSurface(AX_CHECK_SURFACE_PATCH_G0, "ck_SetErrorSurfacePatchG0", "ck_GetErrorInfoSurfacePatchG0")
+                        .IntList(32)
+                        .IntList(33, 2)
+                        .RealList(34)
+                        .Items(CK_RUN_REST, 0, {CK_TEXT_DDDE}, {0, 1, 2}, {12}, {35}));
+        // The getter turns every direction but 0 into 1.
+        v.push_back(OnSurface(AX_CHECK_SURFACE_PATCH_G2, "ck_SetErrorSurfacePatchG2", "ck_GetErrorInfoSurfacePatchG2")
+                        .IntList(31)
+                        .RealList(32)
+                        .RealList(33)
+                        .Items(CK_RUN_REST, 0, {CK_TEXT_DEE}, {0, 1, 2}, {12}, {33})
+                        .SetterCodes(1, 2, 11, 21)
+                        .DataCodes(1, 32, "No Gap error", 32, "No Gap error"));
+        // A direction code, then one or two widths by the code: the texts
+        // are written and read by the record's own files.
+        v.push_back(OnSurface(AX_CHECK_SURFACE_SMALL, "ck_SetErrorSurfaceSmall", "ck_GetErrorInfoSurfaceSmall")
+                        .SetterCodes(1, 2, 11, 11)
+                        .DataCodes(2, 32, "Data length must be 2", 32, "Data length must be 2"));
+        // The orders come from the surface's geometry.
+        v.push_back(OnSurface(AX_CHECK_SURFACE_MAX_ORDER, "ck_SetErrorSurfaceMaxOrder",
+                              "ck_GetErrorInfoSurfaceMaxOrder"));
+        v.push_back(OnSurface(AX_CHECK_SURFACE_ANALYTIC, "ck_SetErrorSurfaceType", "ck_GetErrorInfoSurfaceAnalytic")
+                        .IntScalar()
+                        .Items(CK_RUN_ONE, 0, {CK_TEXT_D}, {0}, {5}, {33})
+                        .SetterCodes(1, 2, 5, 6)
+                        .DataCodes(1, 32, "Illegal Data Length", 32, "Illegal Data Length"));
+        v.push_back(OnSurface(AX_CHECK_SURFACE_TWIST, "ck_SetErrorSurfaceTwist", "ck_GetErrorInfoSurfaceTwist")
+                        .IntList(33)
+                        .IntList(34)
+                        .RealList(35)
+                        .Items(CK_RUN_REST, 0, {CK_TEXT_DDE}, {0, 1, 2}, {12}, {41})
+                        .DataCodes(1, 32, acInvalidLength, 32, acInvalidLength));
+        // Error patches, the U and V span of the worst, its direction and
+        // its count.
+        v.push_back(OnSurface(AX_CHECK_SURFACE_INFLECTION, "ck_SetErrorSurfaceInflection",
+                              "ck_GetErrorInfoSurfaceInflection")
+                        .IntScalar()
+                        .IntScalar()
+                        .IntScalar()
+                        .IntScalar()
+                        .IntScalar()
+                        .Items(CK_RUN_ONE, 0, {CK_TEXT_DDDDD}, {0, 1, 2, 3, 4}, {12}, {33})
+                        .DataCodes(1, 32, acInvalidLength, 32, acInvalidLength));
+        v.push_back(OnSurface(AX_CHECK_SURFACE_MIN_CURVATURE_RADIUS, "ck_SetErrorSurfaceMinCurvatureRadius",
+                              "ck_GetErrorInfoSurfaceMinCurvatureRadius")
+                        .RealScalar()
+                        .RealScalar()
+                        .RealScalar()
+                        .Items(CK_RUN_ONE, 0, {CK_TEXT_EEE}, {0, 1, 2}, {12}, {33})
+                        .SetterCodes(1, 2, 12, 13)
+                        .DataCodes(1, 32, acInvalidLength, 32, acInvalidLength));
+        // The degrees come from the surface's geometry.
+        v.push_back(OnSurface(AX_CHECK_SURFACE_PLANAR_HIGH_DEGREE, "ck_SetErrorSurfacePlanarHighDegree",
+                              "ck_GetErrorInfoSurfacePlanarHighDegree"));
+        v.push_back(OnSurface(AX_CHECK_SURFACE_REVOLUTION_HIGH_DEGREE, "ck_SetErrorSurfaceRevolutionHighDegree",
+                              "ck_GetErrorInfoSurfaceRevolutionHighDegree"));
+    }
+
     std::stable_sort(v.begin(), v.end(),
                      [](const CkRecordLayout& a, const CkRecordLayout& b) { return a.iCheck < b.iCheck; });
     return v;
