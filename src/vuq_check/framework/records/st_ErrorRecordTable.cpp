@@ -529,6 +529,74 @@ std::vector<CkRecordLayout> MakeTable()
                               "ck_GetErrorInfoSurfaceRevolutionHighDegree"));
     }
 
+    // Records of UV-curve items.
+    {
+        const char* const acInvalidLength = "Invalid data length";
+        // The face, then its degenerate (any number) or on-boundary UV
+        // curves; the setters refuse their own counts.
+        const auto FaceWithUvcs = [](int32_t iCheck, const char* acSetter, const char* acGetter) {
+            CkRecordLayout z = NullAttribute(Row(iCheck, acSetter, acGetter)
+                                                 .On(AX_TYPE_FACE)
+                                                 .GroupCodes(23, 22, 22)
+                                                 .On(AX_TYPE_UVCRV, 0, CK_UNBOUNDED)
+                                                 .GroupCodes(23, 23, 23)
+                                                 .SetterCodes(3, 22, 11, 13),
+                                             "NULL pointer");
+            z.iRefuse = 1;
+            return z;
+        };
+        v.push_back(FaceWithUvcs(AX_CHECK_FACE_WITH_DEGEN_UVC, "ck_SetErrorFaceWithDegenUvc",
+                                 "ck_GetErrorInfoFaceWithDegenUvc"));
+        v.push_back(FaceWithUvcs(AX_CHECK_FACE_WITH_ON_BND_UVC, "ck_SetErrorFaceWithOnBndUvc",
+                                 "ck_GetErrorInfoFaceWithOnBndUvc"));
+        // The UV curve's face, then its edge; the parameter and the gap,
+        // then the 3D point there.
+        CkRecordLayout zEdgeUvGap = Row(AX_CHECK_EDGE_UV_GAP, "ck_SetErrorEdgeUvGap", "ck_GetErrorInfoEdgeUvGap")
+                                        .On(AX_TYPE_FACE)
+                                        .GroupCodes(5, 23, 24)
+                                        .On(AX_TYPE_EDGE)
+                                        .GroupCodes(6, 25, 26)
+                                        .RealScalar()
+                                        .RealScalar()
+                                        .RealScalar()
+                                        .RealScalar()
+                                        .RealScalar()
+                                        .Items(CK_RUN_ONE, 0, {CK_TEXT_EE}, {0, 1}, {7}, {51})
+                                        .Items(CK_RUN_ONE, 0, {CK_TEXT_EEE}, {2, 3, 4}, {8}, {52})
+                                        .SetterCodes(3, 4, 7, 9)
+                                        .DataCodes(2, 42, acInvalidLength, 42, acInvalidLength);
+        zEdgeUvGap.iDataLen = 41;
+        v.push_back(zEdgeUvGap);
+        v.push_back(On(AX_CHECK_EDGE_WITHOUT_UV, "ck_SetErrorEdgeWithoutUv", "ck_GetErrorInfoEdgeWithoutUv",
+                       AX_TYPE_UVCRV)
+                        .GroupCodes(5, 23, 24)
+                        .SetterCodes(2, 4, 11, 13));
+        // The vertex, the first edge, the second (omitted when the first);
+        // the kinds are not examined.
+        CkRecordLayout zTerminal = Row(AX_CHECK_EDGE_UV3D_TERMINAL_GAP, "ck_SetErrorEdgeUv3dTerminalGap",
+                                       "ck_GetErrorInfoEdgeUv3dTerminalGap")
+                                       .On(CK_ANY_TYPE)
+                                       .GroupCodes(3, 4, 4)
+                                       .On(CK_ANY_TYPE)
+                                       .GroupCodes(4, 4, 4)
+                                       .On(CK_ANY_TYPE, 0, 1)
+                                       .GroupCodes(5, 4, 4)
+                                       .RealScalar()
+                                       .Items(CK_RUN_ONE, 0, {CK_TEXT_E}, {0}, {6}, {5})
+                                       .SetterCodes(1, 2, 6, 7);
+        zTerminal.iTypeRead = 2;
+        zTerminal.iType = 2;
+        zTerminal.iRelRead = 3;
+        zTerminal.iRelCount = 4;
+        v.push_back(zTerminal);
+        // One connected run of free edges; its setter makes the record
+        // itself, this row reads it.
+        v.push_back(Row(AX_CHECK_EDGES_FREE_CONNECTED_ARRAY, "ck_SetErrorEdgesFreeConnectedArray",
+                        "ck_GetErrorInfoEdgesFreeConnectedArray")
+                        .On(AX_TYPE_EDGE, 1, CK_UNBOUNDED)
+                        .GroupCodes(22, 23, 24));
+    }
+
     std::stable_sort(v.begin(), v.end(),
                      [](const CkRecordLayout& a, const CkRecordLayout& b) { return a.iCheck < b.iCheck; });
     return v;
