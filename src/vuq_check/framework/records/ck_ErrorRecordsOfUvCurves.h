@@ -12,6 +12,8 @@
 
 #include "hdr/ax_ElementRecord.h"
 
+#include <cstdint>
+
 // 196, 197: related to the face, then its degenerate (196, none or more) or
 // on-boundary (197, one or more) UV curves; no texts. A face that carries
 // one record already keeps it: 0, "Attribute is already attached" logged
@@ -61,6 +63,38 @@ int ck_SetErrorEdgeUv3dTerminalGap(AX_ELEMENT* pzVertex, AX_ELEMENT* pzEdge1, AX
                                    AX_ELEMENT** ppzAttr);
 int ck_GetErrorInfoEdgeUv3dTerminalGap(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzVertex, AX_ELEMENT** ppzEdge1,
                                        AX_ELEMENT** ppzEdge2, double* pdGap);
+
+// 201 short segments and 202 cusps of UV curves in 3D: one record an edge,
+// related to every UV curve of the edge that has them, one block of texts
+// per UV curve in the same order: "%5ld" the number of items,
+// "%25.16E%25.16E%25.16E" the 3D point of the UV curve at its first one,
+// then per item "%5ld%25.16E" (segment index, 3D length) or
+// "%25.16E%25.16E" (cusp parameter, angle in degrees). A UV curve already
+// recorded keeps its record (0, "Attribute is already attached" logged and
+// the stack cleared). The record the other UV curves of the edge share is
+// rewritten with the new block and then deleted; a failure keeps it.
+// Setter: 1 "null pointer" (no UV curve or point, a negative count, no
+// arrays for a count); 2 the body; 3 the UV curve's records; 4 "Attribute
+// is duplicated"; 5 the edge; 6 its UV curves, or appending; 10, 11 the
+// records of another UV curve ("Attribute is duplicated"); 21 two records
+// on one edge; 22 the shared record cannot be read; 23 the UV curve is in
+// it already; 24 creation; 31 relating; 32 text array; 41 to 43 a text.
+// Getter, every output optional, the per-curve arrays (entry k for
+// related UV curve k, numbers[k] long) each freed by the caller before the
+// outer ones; with only the count and the UV curves asked for the texts
+// are not read: 1 "null pointer"; 2, 3 type ("attribute type not match");
+// 4 related elements; 5, 6 one is no UV curve; 7 data length; 20, 22 texts
+// missing; 21, 23 a count or point text; 24 a negative count; 27 (201), 31
+// (202) item texts missing; 28, 32 an item text. A record of one UV curve
+// whose first text is a point is the older layout of one item.
+int ck_SetErrorUv3dShortSeg(AX_ELEMENT* pzUvc, int n, const int32_t* aiIndex, const double* adLength,
+                            const double adPoint[3], AX_ELEMENT** ppzAttr);
+int ck_SetErrorUv3dCusp(AX_ELEMENT* pzUvc, int n, const double* adParam, const double* adAngle,
+                        const double adPoint[3], AX_ELEMENT** ppzAttr);
+int ck_GetErrorInfoUv3dShortSeg(AX_ELEMENT* pzAttr, int* pnUvc, AX_ELEMENT*** papzUvc, int** ppnSeg,
+                                int32_t*** pppiIndex, double*** pppdLength, double** ppdPoint);
+int ck_GetErrorInfoUv3dCusp(AX_ELEMENT* pzAttr, int* pnUvc, AX_ELEMENT*** papzUvc, int** ppnCusp,
+                            double*** pppdParam, double*** pppdAngle, double** ppdPoint);
 
 // 206 connected run of free edges (made by ck_SetErrorEdgesFreeConnectedArray):
 // the count is required, the array optional. 1 "NULL pointer"; 11, 12

@@ -316,6 +316,16 @@ int CkRecordReader::DataLength(int iCode, int* pnData)
     return 0;
 }
 
+bool CkRecordReader::TextHolds(int i, CkTextFormat eFormat, double* adField)
+{
+    if (m_pvstrText != nullptr)
+        return i >= 0 && static_cast<size_t>(i) < m_pvstrText->size() &&
+               st_ParseValueText(eFormat, (*m_pvstrText)[static_cast<size_t>(i)].c_str(), adField) == 0;
+    KutAxBlock<char> zText;
+    return m_pzAttr != nullptr && ax_GetAttrData(m_pzAttr, i, zText.Out()) == 0 && zText.Get() != nullptr &&
+           st_ParseValueText(eFormat, zText.Get(), adField) == 0;
+}
+
 int CkRecordReader::ReadText(int i, CkTextFormat eFormat, double* adField, int iCode)
 {
     return ReadText(i, eFormat, adField, iCode, iCode, nullptr);

@@ -180,6 +180,9 @@ public:
     // The same with a code of its own when the text does not hold its
     // fields: iParseCode, acParse (null: the format's name).
     int ReadText(int i, CkTextFormat eFormat, double* adField, int iReadCode, int iParseCode, const char* acParse);
+    // Whether text i holds the format's fields (read into adField), without
+    // a failure logged: for records that tell their layouts apart.
+    bool TextHolds(int i, CkTextFormat eFormat, double* adField);
 
 private:
     const char* m_acName;

@@ -241,7 +241,26 @@ std::vector<CkRecordLayout> MakeTable()
 
     v.push_back(On(AX_CHECK_EDGE_ANALYTIC, "ck_SetErrorEdgeAnalytic", "ck_GetErrorInfoEdgeAnalytic", AX_TYPE_EDGE));
     v.push_back(On(AX_CHECK_FACE_ANALYTIC, "ck_SetErrorFaceAnalytic", "ck_GetErrorInfoFaceAnalytic", AX_TYPE_FACE));
-    v.push_back(On(AX_CHECK_UV3D_SELF_INT, "ck_SetErrorUv3dSelfInt", "ck_GetErrorInfoUv3dSelfInt", AX_TYPE_UVCRV));
+    // A pair of reals per crossing; every failure is 99 and the related
+    // element's kind is not examined.
+    {
+        CkRecordLayout z = NullAttribute(Row(AX_CHECK_UV3D_SELF_INT, "ck_SetErrorUv3dSelfInt",
+                                             "ck_GetErrorInfoUv3dSelfInt")
+                                             .On(CK_ANY_TYPE)
+                                             .GroupCodes(99, 99, 99)
+                                             .RealList(99, 2)
+                                             .Items(CK_RUN_REST, 0, {CK_TEXT_EE}, {0}, {99}, {99})
+                                             .SetterCodes(99, 99, 99, 99),
+                                         "pzError != 0");
+        z.iRefuse = 99;
+        z.iNull = 99;
+        z.iTypeRead = 99;
+        z.iType = 99;
+        z.iRelRead = 99;
+        z.iRelCount = 99;
+        z.iDataLen = 99;
+        v.push_back(z);
+    }
     v.push_back(On(AX_CHECK_CURVE_LINEAR_HIGH_DEGREE, "ck_SetErrorCurveLinearHighDegree",
                    "ck_GetErrorInfoCurveLinearHighDegree", AX_TYPE_EDGE));
     v.push_back(NullAttribute(On(AX_CHECK_UV3D_MAX_NUM_SEG, "ck_SetErrorUv3dMaxNumSeg",
@@ -589,6 +608,16 @@ std::vector<CkRecordLayout> MakeTable()
         zTerminal.iRelRead = 3;
         zTerminal.iRelCount = 4;
         v.push_back(zTerminal);
+        // Blocks of texts per related UV curve: the elements by the rows,
+        // the texts by the records' own files.
+        v.push_back(Row(AX_CHECK_UV3D_SHORT_SEG, "ck_SetErrorUv3dShortSeg", "ck_GetErrorInfoUv3dShortSeg")
+                        .On(AX_TYPE_UVCRV, 1, CK_UNBOUNDED)
+                        .GroupCodes(31, 5, 6)
+                        .SetterCodes(2, 24, 32, 6));
+        v.push_back(Row(AX_CHECK_UV3D_CUSP, "ck_SetErrorUv3dCusp", "ck_GetErrorInfoUv3dCusp")
+                        .On(AX_TYPE_UVCRV, 1, CK_UNBOUNDED)
+                        .GroupCodes(31, 5, 6)
+                        .SetterCodes(2, 24, 32, 6));
         // One connected run of free edges; its setter makes the record
         // itself, this row reads it.
         v.push_back(Row(AX_CHECK_EDGES_FREE_CONNECTED_ARRAY, "ck_SetErrorEdgesFreeConnectedArray",
