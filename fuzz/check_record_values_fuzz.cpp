@@ -3,13 +3,16 @@
 // else a row by index), the rest are the record's texts, one a line. The
 // record's value phase runs with every output asked for; what it hands out
 // must fit the counts it hands out, and a refusal must leave no array. The
-// inflection record's own reader runs too.
+// own readers of the inflection, narrow-surface and UV-curve block records
+// run too.
 #include "mox_utility/base/KxuErrorLog.h"
 #include "nurbs/zb/er_stack.h"
 #include "vuq_check/framework/ck_ControlEnvironment.h"
 #include "vuq_check/framework/records/st_EdgeRecordValues.h"
 #include "vuq_check/framework/records/st_ErrorRecordCodec.h"
 #include "vuq_check/framework/records/st_RecordsOfSeveralElements.h"
+#include "vuq_check/framework/records/st_ShapeRecordValues.h"
+#include "vuq_check/framework/records/st_UvcBlockRecord.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include <cstdint>
@@ -141,6 +144,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
             ax_free(&pv);
             pv = pdParam;
             ax_free(&pv);
+        }
+    }
+    // The narrow surface's second text takes its form from the first.
+    if (zRow.iCheck == AX_CHECK_SURFACE_SMALL) {
+        int bU = -1, bV = -1;
+        double dU = 0, dV = 0;
+        CkRecordReader zSmall("check_record_values_fuzz", vText);
+        if (st_ReadSurfaceSmallValues(zSmall, &bU, &bV, &dU, &dV) == 0 && (bU < 0 || bU > 1 || bV < 0 || bV > 1 ||
+                                                                           (bU == 0 && bV == 0)))
+            std::abort();
+    }
+    // Blocks of one and of two UV curves: each block as long as its count.
+    if (zRow.iCheck == AX_CHECK_UV3D_SHORT_SEG || zRow.iCheck == AX_CHECK_UV3D_CUSP) {
+        for (int nUvc = 1; nUvc <= 2; ++nUvc) {
+            StUvcBlocks zBlocks;
+            CkRecordReader zBlockReader("check_record_values_fuzz", vText);
+            if (st_ReadUvcBlockValues(zRow.iCheck, zBlockReader, nUvc, static_cast<int>(vText.size()), &zBlocks) !=
+                0)
+                continue;
+            if (zBlocks.vvdFirst.size() != static_cast<size_t>(nUvc) || zBlocks.vaPoint.size() != zBlocks.vvdFirst.size())
+                std::abort();
+            for (size_t k = 0; k < zBlocks.vvdFirst.size(); ++k)
+                if (zBlocks.vvdFirst[k].size() != zBlocks.vvdSecond[k].size())
+                    std::abort();
         }
     }
     erClear();

@@ -36,35 +36,6 @@ bool st_AnyGiven(T*... p)
 
 } // namespace
 
-int ck_GetErrorInfoCurveMinCurvatureRadius(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, double* pdRadius,
-                                           double* pdParam)
-{
-    static const char* const acName = "ck_GetErrorInfoCurveMinCurvatureRadius";
-    if (const int iRc = st_ReadSingle(acName, pzAttr, AX_CHECK_CURVE_MIN_CURVATURE_RADIUS, AX_TYPE_EDGE, ppzEdge))
-        return iRc;
-    return st_AnyGiven(pdRadius, pdParam) ? st_RecordValuesNotAvailable(acName) : 0;
-}
-
-int ck_GetErrorInfoSurfaceSmall(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzTSur, int* pbNarrowU, int* pbNarrowV,
-                                double* pdWidthU, double* pdWidthV)
-{
-    static const char* const acName = "ck_GetErrorInfoSurfaceSmall";
-    if (const int iRc = st_ReadSingle(acName, pzAttr, AX_CHECK_SURFACE_SMALL, AX_TYPE_TSUR, ppzTSur))
-        return iRc;
-    return st_AnyGiven(pbNarrowU, pbNarrowV) || st_AnyGiven(pdWidthU, pdWidthV) ? st_RecordValuesNotAvailable(acName)
-                                                                                : 0;
-}
-
-int ck_GetErrorInfoSurfaceMinCurvatureRadius(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzTSur, double* pdRadius,
-                                             double* pdU, double* pdV)
-{
-    static const char* const acName = "ck_GetErrorInfoSurfaceMinCurvatureRadius";
-    if (const int iRc =
-            st_ReadSingle(acName, pzAttr, AX_CHECK_SURFACE_MIN_CURVATURE_RADIUS, AX_TYPE_TSUR, ppzTSur))
-        return iRc;
-    return st_AnyGiven(pdRadius, pdU, pdV) ? st_RecordValuesNotAvailable(acName) : 0;
-}
-
 int ck_GetErrorInfoFacesG1Con(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, double* pdAngle, double* pdParam,
                               double adNormal[6])
 {

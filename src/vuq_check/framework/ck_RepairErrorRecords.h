@@ -19,19 +19,9 @@
 // The records built in full are read by their own getters.
 #include "vuq_check/framework/records/ck_ErrorRecordsOfEdges.h"
 #include "vuq_check/framework/records/ck_ErrorRecordsOfSeveralElements.h"
+#include "vuq_check/framework/records/ck_ErrorRecordsOfShapes.h"
 #include "vuq_check/framework/records/ck_ErrorRecordsOfSurfaces.h"
 #include "vuq_check/framework/records/ck_ErrorRecordsWithoutValues.h"
-// 136 "Small Radius of Curvature": one edge; optional radius and parameter.
-int ck_GetErrorInfoCurveMinCurvatureRadius(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, double* pdRadius,
-                                           double* pdParam);
-// 139 "Narrow Surface or Patch (Surface)": one trimmed surface; optional
-// narrow flags and widths in u and v.
-int ck_GetErrorInfoSurfaceSmall(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzTSur, int* pbNarrowU, int* pbNarrowV,
-                                double* pdWidthU, double* pdWidthV);
-// 145 "Small Surface Radius of Curvature": one trimmed surface; optional
-// radius and its (u, v).
-int ck_GetErrorInfoSurfaceMinCurvatureRadius(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzTSur, double* pdRadius,
-                                             double* pdU, double* pdV);
 // 152 "Non-Tangent Faces": one edge; optional angle, parameter and the two
 // faces' normals.
 int ck_GetErrorInfoFacesG1Con(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, double* pdAngle, double* pdParam,

@@ -75,7 +75,7 @@ int ck_CheckCurveSelfIntInEdges(AX_ELEMENT* pzUvc, double dTol, int* pbFound)
     }
     if (n <= 0)
         return 0;
-    if (ck_SetErrorUv3dSelfInt(pzUvc, nullptr) != 0)
+    if (ck_SetErrorUv3dSelfInt(pzUvc, n, zPairs.p, nullptr) != 0)
         return ax_Fail(acName, 99, "ck_SetErrorUv3dSelfInt");
     if (pbFound != nullptr)
         *pbFound = 1;

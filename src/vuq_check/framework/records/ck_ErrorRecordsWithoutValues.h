@@ -114,9 +114,13 @@ int ck_GetErrorInfoVolumeEntirelyNarrow(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzVolu
 int ck_SetErrorUv3dMaxNumSeg(AX_ELEMENT* pzUvc, AX_ELEMENT** ppzAttr);
 int ck_GetErrorInfoUv3dMaxNumSeg(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzUvc, int* pnSeg);
 
-// 203 UV curve whose UV-3D curve crosses itself: related to the UV curve.
-int ck_SetErrorUv3dSelfInt(AX_ELEMENT* pzUvc, AX_ELEMENT** ppzAttr);
-int ck_GetErrorInfoUv3dSelfInt(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzUvc);
+// 203 UV curve whose UV-3D curve crosses itself: related to the UV curve;
+// one text "%25.16E%25.16E" per crossing, the pair of reals as the
+// detector gives them (adPair[2 i], [2 i + 1]). Every failure is logged and
+// answered with 99. The getter's outputs are optional; the count is the
+// number of texts, the pairs a new array of twice as many reals.
+int ck_SetErrorUv3dSelfInt(AX_ELEMENT* pzUvc, int n, const double* adPair, AX_ELEMENT** ppzAttr);
+int ck_GetErrorInfoUv3dSelfInt(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzUvc, int* pn, double** ppdPair);
 
 // The identification of the UV curve's edge or face (ax_GetIdentification)
 // into a buffer of AX_IDENTIFICATION_SIZE bytes; "" when it has none. 0; 99

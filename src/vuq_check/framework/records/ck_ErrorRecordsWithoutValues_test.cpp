@@ -70,7 +70,6 @@ TEST_F(RecordsWithoutValuesTest, PlainMembersRoundTrip)
          Face(5)},
         {"FaceSmallInUv", AX_CHECK_FACE_SMALL_IN_UV, ck_SetErrorFaceSmallInUv, ck_GetErrorInfoFaceSmallInUv,
          Face(0)},
-        {"Uv3dSelfInt", AX_CHECK_UV3D_SELF_INT, ck_SetErrorUv3dSelfInt, ck_GetErrorInfoUv3dSelfInt, Uvc(1)},
         {"EdgeFree", AX_CHECK_EDGE_FREE, ck_SetErrorEdgeFree, ck_GetErrorInfoEdgeFree, Edge(0)},
         {"EdgeClosed", AX_CHECK_EDGE_CLOSED, ck_SetErrorEdgeClosed, ck_GetErrorInfoEdgeClosed, Edge(1)},
         {"EdgeAnalytic", AX_CHECK_EDGE_ANALYTIC, ck_SetErrorEdgeAnalytic, ck_GetErrorInfoEdgeAnalytic, Edge(2)},

@@ -3,7 +3,15 @@
 #include "vuq_check/framework/ck_ControlEnvironment.h"
 #include "vuq_check/framework/records/st_ErrorRecordCodec.h"
 
-int ck_GetErrorInfoUv3dSelfInt(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzUvc)
+int ck_GetErrorInfoUv3dSelfInt(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzUvc, int* pn, double** ppdPair)
 {
-    return st_GetErrorRecord(st_ErrorRecordLayout(AX_CHECK_UV3D_SELF_INT), pzAttr, ppzUvc, nullptr);
+    // Every output is optional: the checks run all the same.
+    AX_ELEMENT* pzUvc = nullptr;
+    CkRecordOutputs zOut;
+    zOut.apnCount[0] = pn;
+    zOut.apvList[0] = ppdPair;
+    const int iRc = st_GetErrorRecord(st_ErrorRecordLayout(AX_CHECK_UV3D_SELF_INT), pzAttr, &pzUvc, &zOut);
+    if (iRc == 0 && ppzUvc != nullptr)
+        *ppzUvc = pzUvc;
+    return iRc;
 }

@@ -34,6 +34,9 @@ const TextFormatRow s_aFormat[CK_TEXT_FORMAT_COUNT] = {
     {"%5ld%5ld%5ld%25.16E", "DDDE"},
     {"%ld", "L"},
     {"%10ld", "W"},
+    {"%5ld%25.16E%25.16E", "DEE"},
+    {"%5ld%5ld%25.16E", "DDE"},
+    {"%5ld%5ld%5ld%5ld%5ld", "DDDDD"},
 };
 
 const char* FieldsOf(CkTextFormat eFormat)
@@ -160,7 +163,7 @@ int st_ParseValueText(CkTextFormat eFormat, const char* acText, double* adField)
         return 1;
     KxuAutoRestoreLocale zLocale;
     const char* acFields = FieldsOf(eFormat);
-    double ad[CK_TEXT_FIELDS_MAX] = {0, 0, 0, 0};
+    double ad[CK_TEXT_FIELDS_MAX] = {};
     const char* p = acText;
     for (int i = 0; acFields[i] != '\0'; ++i) {
         const bool bOk = acFields[i] == 'E' ? ParseReal(&p, &ad[i]) : ParseInteger(&p, &ad[i]);
@@ -213,7 +216,7 @@ int CkRecordWriter::AddText(CkTextFormat eFormat, const double* adField, int iCo
 int CkRecordWriter::AddText(CkTextFormat eFormat, std::initializer_list<double> zField, int iCode,
                             const char* acText)
 {
-    double ad[CK_TEXT_FIELDS_MAX] = {0, 0, 0, 0};
+    double ad[CK_TEXT_FIELDS_MAX] = {};
     if (zField.size() != static_cast<size_t>(st_ValueTextFieldCount(eFormat)))
         return ax_Fail(m_acName, iCode, "mog_sprintf");
     size_t i = 0;
@@ -311,6 +314,16 @@ int CkRecordReader::DataLength(int iCode, int* pnData)
         return ax_Fail(m_acName, iCode, "ax_GetAttrDataLen");
     *pnData = n;
     return 0;
+}
+
+bool CkRecordReader::TextHolds(int i, CkTextFormat eFormat, double* adField)
+{
+    if (m_pvstrText != nullptr)
+        return i >= 0 && static_cast<size_t>(i) < m_pvstrText->size() &&
+               st_ParseValueText(eFormat, (*m_pvstrText)[static_cast<size_t>(i)].c_str(), adField) == 0;
+    KutAxBlock<char> zText;
+    return m_pzAttr != nullptr && ax_GetAttrData(m_pzAttr, i, zText.Out()) == 0 && zText.Get() != nullptr &&
+           st_ParseValueText(eFormat, zText.Get(), adField) == 0;
 }
 
 int CkRecordReader::ReadText(int i, CkTextFormat eFormat, double* adField, int iCode)
@@ -638,7 +651,7 @@ int WriteRecord(const CkRecordLayout& zRow, AX_ELEMENT* pzBody, const std::vecto
     for (int r = 0; r < zRow.nRun; ++r) {
         const CkTextRun& zRun = zRow.aRun[r];
         if (zRun.eKind == CK_RUN_COUNTS) {
-            double ad[CK_TEXT_FIELDS_MAX] = {0, 0, 0, 0};
+            double ad[CK_TEXT_FIELDS_MAX] = {};
             for (int k = 0; k < zRun.nTarget; ++k)
                 ad[k] = zIn.aiCount[zRun.aiTarget[k]];
             if (const int iRc = zWriter.AddText(zRun.aeFormat[0], ad, zRun.aiWrite[0], zRow.acTextAlloc))
@@ -797,7 +810,7 @@ int ReadValues(const CkRecordLayout& zRow, CkRecordReader& zReader, const CkReco
         case CK_RUN_COUNTS: {
             if (iPos >= nData)
                 return ax_Fail(acName, zRow.iMismatch, zRow.acMismatch);
-            double ad[CK_TEXT_FIELDS_MAX] = {0, 0, 0, 0};
+            double ad[CK_TEXT_FIELDS_MAX] = {};
             if (const int iRc = zReader.ReadText(static_cast<int>(iPos), zRun.aeFormat[0], ad, zRun.aiRead[0]))
                 return iRc;
             for (int k = 0; k < zRun.nTarget; ++k) {

@@ -76,6 +76,9 @@ enum CkTextFormat : uint8_t {
     CK_TEXT_DDDE,  // "%5ld%5ld%5ld%25.16E"
     CK_TEXT_L,     // "%ld"
     CK_TEXT_W,     // "%10ld"
+    CK_TEXT_DEE,   // "%5ld%25.16E%25.16E"
+    CK_TEXT_DDE,   // "%5ld%5ld%25.16E"
+    CK_TEXT_DDDDD, // "%5ld%5ld%5ld%5ld%5ld"
     CK_TEXT_FORMAT_COUNT
 };
 
@@ -83,7 +86,7 @@ enum : int {
     // Bytes of one value text buffer, its zero included.
     CK_VALUE_TEXT_SIZE = 88,
     // Fields of the widest format.
-    CK_TEXT_FIELDS_MAX = 4,
+    CK_TEXT_FIELDS_MAX = 5,
 };
 
 // The number of fields, whether field i is a real, and the format as the
@@ -177,6 +180,9 @@ public:
     // The same with a code of its own when the text does not hold its
     // fields: iParseCode, acParse (null: the format's name).
     int ReadText(int i, CkTextFormat eFormat, double* adField, int iReadCode, int iParseCode, const char* acParse);
+    // Whether text i holds the format's fields (read into adField), without
+    // a failure logged: for records that tell their layouts apart.
+    bool TextHolds(int i, CkTextFormat eFormat, double* adField);
 
 private:
     const char* m_acName;

@@ -63,6 +63,12 @@ TEST(ErrorRecordValueText, BytesAreThoseOfTheFixedFormats)
         {"integer below the field", CK_TEXT_DD, {-1000, 5}, " -1000    5"},
         {"widest integers", CK_TEXT_DDDE, {2147483647.0, -2147483648.0, 1, -1.0},
          " 2147483647 -2147483648    1  -1.0000000000000000E+00"},
+        {"integer above the field after a real", CK_TEXT_ED, {0.125, 10000}, "   1.2500000000000000E-01 10000"},
+        {"integer and two reals", CK_TEXT_DEE, {2, 0.5, -2.25},
+         "    2   5.0000000000000000E-01  -2.2500000000000000E+00"},
+        {"two integers and a real", CK_TEXT_DDE, {9999, -999, 0.75}, " 9999 -999   7.5000000000000000E-01"},
+        {"five integers", CK_TEXT_DDDDD, {2147483647.0, -2147483648.0, 10000, -1000, 0},
+         " 2147483647 -2147483648 10000 -1000    0"},
     };
     for (const auto& c : aCase)
         EXPECT_EQ(c.acBytes, Format(c.eFormat, c.vField)) << c.acCase;
@@ -105,7 +111,8 @@ TEST(ErrorRecordValueText, TheFormatsOfTheFixedLayout)
     EXPECT_EQ(10000.0, ad[1]);
     const std::set<std::string> setName = {"%25.16E", "%25.16E%25.16E", "%25.16E%25.16E%25.16E",
                                            "%5ld",    "%5ld%5ld",       "%5ld%25.16E",
-                                           "%25.16E%5ld", "%5ld%5ld%5ld%25.16E", "%ld", "%10ld"};
+                                           "%25.16E%5ld", "%5ld%5ld%5ld%25.16E", "%ld", "%10ld",
+                                           "%5ld%25.16E%25.16E", "%5ld%5ld%25.16E", "%5ld%5ld%5ld%5ld%5ld"};
     std::set<std::string> setSeen;
     for (int f = 0; f < CK_TEXT_FORMAT_COUNT; ++f)
         setSeen.insert(st_ValueTextFormatName(static_cast<CkTextFormat>(f)));
@@ -206,9 +213,12 @@ TEST(ErrorRecordTable, EveryRowKeepsTheRules)
         EXPECT_LT(z.iCheck, AX_CHECK_ID_END_DUMMY);
         EXPECT_EQ(0, std::strncmp(z.acSetter, "ck_SetError", 11)) << z.acSetter;
         EXPECT_EQ(0, std::strncmp(z.acGetter, "ck_GetErrorInfo", 15)) << z.acGetter;
-        // The getter of 161 kept here is its list form, "...Patch2".
-        EXPECT_EQ(0, std::strncmp(z.acSetter + 11, z.acGetter + 15, std::strlen(z.acSetter + 11)))
-            << z.acSetter << " and " << z.acGetter << " name one item";
+        // The getter of 161 kept here is its list form, "...Patch2"; the
+        // analytic surface is set by its type and read by its form.
+        if (z.iCheck != AX_CHECK_SURFACE_ANALYTIC) {
+            EXPECT_EQ(0, std::strncmp(z.acSetter + 11, z.acGetter + 15, std::strlen(z.acSetter + 11)))
+                << z.acSetter << " and " << z.acGetter << " name one item";
+        }
         EXPECT_EQ(&z, st_FindErrorRecordLayout(z.iCheck));
     }
     EXPECT_EQ(nullptr, st_FindErrorRecordLayout(AX_CHECK_ID_END_DUMMY));

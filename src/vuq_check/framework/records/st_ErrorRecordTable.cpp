@@ -241,7 +241,26 @@ std::vector<CkRecordLayout> MakeTable()
 
     v.push_back(On(AX_CHECK_EDGE_ANALYTIC, "ck_SetErrorEdgeAnalytic", "ck_GetErrorInfoEdgeAnalytic", AX_TYPE_EDGE));
     v.push_back(On(AX_CHECK_FACE_ANALYTIC, "ck_SetErrorFaceAnalytic", "ck_GetErrorInfoFaceAnalytic", AX_TYPE_FACE));
-    v.push_back(On(AX_CHECK_UV3D_SELF_INT, "ck_SetErrorUv3dSelfInt", "ck_GetErrorInfoUv3dSelfInt", AX_TYPE_UVCRV));
+    // A pair of reals per crossing; every failure is 99 and the related
+    // element's kind is not examined.
+    {
+        CkRecordLayout z = NullAttribute(Row(AX_CHECK_UV3D_SELF_INT, "ck_SetErrorUv3dSelfInt",
+                                             "ck_GetErrorInfoUv3dSelfInt")
+                                             .On(CK_ANY_TYPE)
+                                             .GroupCodes(99, 99, 99)
+                                             .RealList(99, 2)
+                                             .Items(CK_RUN_REST, 0, {CK_TEXT_EE}, {0}, {99}, {99})
+                                             .SetterCodes(99, 99, 99, 99),
+                                         "pzError != 0");
+        z.iRefuse = 99;
+        z.iNull = 99;
+        z.iTypeRead = 99;
+        z.iType = 99;
+        z.iRelRead = 99;
+        z.iRelCount = 99;
+        z.iDataLen = 99;
+        v.push_back(z);
+    }
     v.push_back(On(AX_CHECK_CURVE_LINEAR_HIGH_DEGREE, "ck_SetErrorCurveLinearHighDegree",
                    "ck_GetErrorInfoCurveLinearHighDegree", AX_TYPE_EDGE));
     v.push_back(NullAttribute(On(AX_CHECK_UV3D_MAX_NUM_SEG, "ck_SetErrorUv3dMaxNumSeg",
@@ -456,6 +475,155 @@ std::vector<CkRecordLayout> MakeTable()
                         .RealList(32)
                         .Items(CK_RUN_REST, 0, {CK_TEXT_EE}, {0, 1}, {12}, {33})
                         .SetterCodes(2, 3, 11, 13));
+    }
+
+    // Records of curve and surface shapes.
+    {
+        const char* const acInvalidLength = "Invalid data length";
+        v.push_back(Row(AX_CHECK_CURVE_MIN_CURVATURE_RADIUS, "ck_SetErrorCurveMinCurvatureRadius",
+                        "ck_GetErrorInfoCurveMinCurvatureRadius")
+                        .On(AX_TYPE_EDGE)
+                        .RealScalar()
+                        .RealScalar()
+                        .Items(CK_RUN_ONE, 0, {CK_TEXT_EE}, {0, 1}, {12}, {33})
+                        .SetterCodes(1, 2, 12, 13)
+                        .DataCodes(1, 32, acInvalidLength, 32, acInvalidLength));
+        // Direction, the pair of control-point rows, the gap; as many gaps as
+        // there are texts.
+        v.push_back(OnSurface(AX_CHECK_SURFACE_PATCH_G0, "ck_SetErrorSurfacePatchG0", "ck_GetErrorInfoSurfacePatchG0")
+                        .IntList(32)
+                        .IntList(33, 2)
+                        .RealList(34)
+                        .Items(CK_RUN_REST, 0, {CK_TEXT_DDDE}, {0, 1, 2}, {12}, {35}));
+        // The getter turns every direction but 0 into 1.
+        v.push_back(OnSurface(AX_CHECK_SURFACE_PATCH_G2, "ck_SetErrorSurfacePatchG2", "ck_GetErrorInfoSurfacePatchG2")
+                        .IntList(31)
+                        .RealList(32)
+                        .RealList(33)
+                        .Items(CK_RUN_REST, 0, {CK_TEXT_DEE}, {0, 1, 2}, {12}, {33})
+                        .SetterCodes(1, 2, 11, 21)
+                        .DataCodes(1, 32, "No Gap error", 32, "No Gap error"));
+        // A direction code, then one or two widths by the code: the texts
+        // are written and read by the record's own files.
+        v.push_back(OnSurface(AX_CHECK_SURFACE_SMALL, "ck_SetErrorSurfaceSmall", "ck_GetErrorInfoSurfaceSmall")
+                        .SetterCodes(1, 2, 11, 11)
+                        .DataCodes(2, 32, "Data length must be 2", 32, "Data length must be 2"));
+        // The orders come from the surface's geometry.
+        v.push_back(OnSurface(AX_CHECK_SURFACE_MAX_ORDER, "ck_SetErrorSurfaceMaxOrder",
+                              "ck_GetErrorInfoSurfaceMaxOrder"));
+        v.push_back(OnSurface(AX_CHECK_SURFACE_ANALYTIC, "ck_SetErrorSurfaceType", "ck_GetErrorInfoSurfaceAnalytic")
+                        .IntScalar()
+                        .Items(CK_RUN_ONE, 0, {CK_TEXT_D}, {0}, {5}, {33})
+                        .SetterCodes(1, 2, 5, 6)
+                        .DataCodes(1, 32, "Illegal Data Length", 32, "Illegal Data Length"));
+        v.push_back(OnSurface(AX_CHECK_SURFACE_TWIST, "ck_SetErrorSurfaceTwist", "ck_GetErrorInfoSurfaceTwist")
+                        .IntList(33)
+                        .IntList(34)
+                        .RealList(35)
+                        .Items(CK_RUN_REST, 0, {CK_TEXT_DDE}, {0, 1, 2}, {12}, {41})
+                        .DataCodes(1, 32, acInvalidLength, 32, acInvalidLength));
+        // Error patches, the U and V span of the worst, its direction and
+        // its count.
+        v.push_back(OnSurface(AX_CHECK_SURFACE_INFLECTION, "ck_SetErrorSurfaceInflection",
+                              "ck_GetErrorInfoSurfaceInflection")
+                        .IntScalar()
+                        .IntScalar()
+                        .IntScalar()
+                        .IntScalar()
+                        .IntScalar()
+                        .Items(CK_RUN_ONE, 0, {CK_TEXT_DDDDD}, {0, 1, 2, 3, 4}, {12}, {33})
+                        .DataCodes(1, 32, acInvalidLength, 32, acInvalidLength));
+        v.push_back(OnSurface(AX_CHECK_SURFACE_MIN_CURVATURE_RADIUS, "ck_SetErrorSurfaceMinCurvatureRadius",
+                              "ck_GetErrorInfoSurfaceMinCurvatureRadius")
+                        .RealScalar()
+                        .RealScalar()
+                        .RealScalar()
+                        .Items(CK_RUN_ONE, 0, {CK_TEXT_EEE}, {0, 1, 2}, {12}, {33})
+                        .SetterCodes(1, 2, 12, 13)
+                        .DataCodes(1, 32, acInvalidLength, 32, acInvalidLength));
+        // The degrees come from the surface's geometry.
+        v.push_back(OnSurface(AX_CHECK_SURFACE_PLANAR_HIGH_DEGREE, "ck_SetErrorSurfacePlanarHighDegree",
+                              "ck_GetErrorInfoSurfacePlanarHighDegree"));
+        v.push_back(OnSurface(AX_CHECK_SURFACE_REVOLUTION_HIGH_DEGREE, "ck_SetErrorSurfaceRevolutionHighDegree",
+                              "ck_GetErrorInfoSurfaceRevolutionHighDegree"));
+    }
+
+    // Records of UV-curve items.
+    {
+        const char* const acInvalidLength = "Invalid data length";
+        // The face, then its degenerate (any number) or on-boundary UV
+        // curves; the setters refuse their own counts.
+        const auto FaceWithUvcs = [](int32_t iCheck, const char* acSetter, const char* acGetter) {
+            CkRecordLayout z = NullAttribute(Row(iCheck, acSetter, acGetter)
+                                                 .On(AX_TYPE_FACE)
+                                                 .GroupCodes(23, 22, 22)
+                                                 .On(AX_TYPE_UVCRV, 0, CK_UNBOUNDED)
+                                                 .GroupCodes(23, 23, 23)
+                                                 .SetterCodes(3, 22, 11, 13),
+                                             "NULL pointer");
+            z.iRefuse = 1;
+            return z;
+        };
+        v.push_back(FaceWithUvcs(AX_CHECK_FACE_WITH_DEGEN_UVC, "ck_SetErrorFaceWithDegenUvc",
+                                 "ck_GetErrorInfoFaceWithDegenUvc"));
+        v.push_back(FaceWithUvcs(AX_CHECK_FACE_WITH_ON_BND_UVC, "ck_SetErrorFaceWithOnBndUvc",
+                                 "ck_GetErrorInfoFaceWithOnBndUvc"));
+        // The UV curve's face, then its edge; the parameter and the gap,
+        // then the 3D point there.
+        CkRecordLayout zEdgeUvGap = Row(AX_CHECK_EDGE_UV_GAP, "ck_SetErrorEdgeUvGap", "ck_GetErrorInfoEdgeUvGap")
+                                        .On(AX_TYPE_FACE)
+                                        .GroupCodes(5, 23, 24)
+                                        .On(AX_TYPE_EDGE)
+                                        .GroupCodes(6, 25, 26)
+                                        .RealScalar()
+                                        .RealScalar()
+                                        .RealScalar()
+                                        .RealScalar()
+                                        .RealScalar()
+                                        .Items(CK_RUN_ONE, 0, {CK_TEXT_EE}, {0, 1}, {7}, {51})
+                                        .Items(CK_RUN_ONE, 0, {CK_TEXT_EEE}, {2, 3, 4}, {8}, {52})
+                                        .SetterCodes(3, 4, 7, 9)
+                                        .DataCodes(2, 42, acInvalidLength, 42, acInvalidLength);
+        zEdgeUvGap.iDataLen = 41;
+        v.push_back(zEdgeUvGap);
+        v.push_back(On(AX_CHECK_EDGE_WITHOUT_UV, "ck_SetErrorEdgeWithoutUv", "ck_GetErrorInfoEdgeWithoutUv",
+                       AX_TYPE_UVCRV)
+                        .GroupCodes(5, 23, 24)
+                        .SetterCodes(2, 4, 11, 13));
+        // The vertex, the first edge, the second (omitted when the first);
+        // the kinds are not examined.
+        CkRecordLayout zTerminal = Row(AX_CHECK_EDGE_UV3D_TERMINAL_GAP, "ck_SetErrorEdgeUv3dTerminalGap",
+                                       "ck_GetErrorInfoEdgeUv3dTerminalGap")
+                                       .On(CK_ANY_TYPE)
+                                       .GroupCodes(3, 4, 4)
+                                       .On(CK_ANY_TYPE)
+                                       .GroupCodes(4, 4, 4)
+                                       .On(CK_ANY_TYPE, 0, 1)
+                                       .GroupCodes(5, 4, 4)
+                                       .RealScalar()
+                                       .Items(CK_RUN_ONE, 0, {CK_TEXT_E}, {0}, {6}, {5})
+                                       .SetterCodes(1, 2, 6, 7);
+        zTerminal.iTypeRead = 2;
+        zTerminal.iType = 2;
+        zTerminal.iRelRead = 3;
+        zTerminal.iRelCount = 4;
+        v.push_back(zTerminal);
+        // Blocks of texts per related UV curve: the elements by the rows,
+        // the texts by the records' own files.
+        v.push_back(Row(AX_CHECK_UV3D_SHORT_SEG, "ck_SetErrorUv3dShortSeg", "ck_GetErrorInfoUv3dShortSeg")
+                        .On(AX_TYPE_UVCRV, 1, CK_UNBOUNDED)
+                        .GroupCodes(31, 5, 6)
+                        .SetterCodes(2, 24, 32, 6));
+        v.push_back(Row(AX_CHECK_UV3D_CUSP, "ck_SetErrorUv3dCusp", "ck_GetErrorInfoUv3dCusp")
+                        .On(AX_TYPE_UVCRV, 1, CK_UNBOUNDED)
+                        .GroupCodes(31, 5, 6)
+                        .SetterCodes(2, 24, 32, 6));
+        // One connected run of free edges; its setter makes the record
+        // itself, this row reads it.
+        v.push_back(Row(AX_CHECK_EDGES_FREE_CONNECTED_ARRAY, "ck_SetErrorEdgesFreeConnectedArray",
+                        "ck_GetErrorInfoEdgesFreeConnectedArray")
+                        .On(AX_TYPE_EDGE, 1, CK_UNBOUNDED)
+                        .GroupCodes(22, 23, 24));
     }
 
     std::stable_sort(v.begin(), v.end(),
