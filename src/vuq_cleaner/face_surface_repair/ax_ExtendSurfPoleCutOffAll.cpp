@@ -30,6 +30,7 @@
 #include "vuq_simplify/extension_bridge/ax_ModifySurface4Extension.h"
 #include "vuq_topology/illegal_face/ax_IsSliverFace.h"
 #include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "nurbs/ac/ac_surface.h"
@@ -62,19 +63,6 @@ bool IsAxialType(int iType)
 {
     return iType >= NF_TYPE_CONE && iType <= NF_TYPE_REVOLUTION;
 }
-
-template <class T>
-struct CallocHolder {
-    T* p = nullptr;
-    CallocHolder() = default;
-    CallocHolder(const CallocHolder&) = delete;
-    CallocHolder& operator=(const CallocHolder&) = delete;
-    ~CallocHolder()
-    {
-        void* pv = p;
-        ax_free(&pv);
-    }
-};
 
 struct CurveHolder {
     NW_CURVE* p = nullptr;
@@ -186,14 +174,14 @@ int st_IsBetterToFitBndEdge(double T, AX_ELEMENT* pzFace, const std::array<int, 
         if ((iRc = ax_GetUvcEdge(pzUvc, &pzEdge)) != 0 || pzEdge == nullptr)
             return st_StepFail(NAME_FIT, 12, iRc, "ax_GetUvcEdge");
         int nUvc = 0;
-        CallocHolder<AX_ELEMENT*> zUvc;
-        if ((iRc = ax_GetEdgeAllUvc(pzEdge, &nUvc, &zUvc.p)) != 0)
+        KutAxBlock<AX_ELEMENT*> zUvc;
+        if ((iRc = ax_GetEdgeAllUvc(pzEdge, &nUvc, zUvc.Out())) != 0)
             return st_StepFail(NAME_FIT, 13, iRc, "ax_GetEdgeAllUvc");
         if (nUvc != 2)
             continue;
         for (int j = 0; j < 2; ++j) {
             AX_ELEMENT* pzOther = nullptr;
-            if ((iRc = ax_GetUvcFace(zUvc.p[j], &pzOther)) != 0 || pzOther == nullptr)
+            if ((iRc = ax_GetUvcFace(zUvc[j], &pzOther)) != 0 || pzOther == nullptr)
                 return st_StepFail(NAME_FIT, 14, iRc, "ax_GetUvcFace");
             if (pzOther == pzFace)
                 continue;
@@ -224,8 +212,8 @@ void st_MoveVertexCodToPole(const StPoleVertexMap& zCollection, int bFitVertex)
                 if (ax_ckvxid(iId, &pzVertex) != 0 || pzVertex == nullptr)
                     AX_RAISE("ax_ckvxid");
                 int nFace = 0;
-                CallocHolder<AX_ELEMENT*> zFace;
-                if (ax_GetVertexAllFace(pzVertex, &nFace, &zFace.p) != 0)
+                KutAxBlock<AX_ELEMENT*> zFace;
+                if (ax_GetVertexAllFace(pzVertex, &nFace, zFace.Out()) != 0)
                     AX_RAISE("ax_GetVertexAllFace");
                 // One face extended at two sides near the vertex counts once.
                 std::set<AX_ELEMENT*> sFace;

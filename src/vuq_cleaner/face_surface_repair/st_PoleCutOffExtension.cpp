@@ -26,6 +26,7 @@
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "nurbs/ac/ac_surface.h"
@@ -48,20 +49,6 @@ double Length(const double* a)
 {
     return std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
 }
-
-// An array from ax_calloc, freed on every way out.
-template <class T>
-struct CallocHolder {
-    T* p = nullptr;
-    CallocHolder() = default;
-    CallocHolder(const CallocHolder&) = delete;
-    CallocHolder& operator=(const CallocHolder&) = delete;
-    ~CallocHolder()
-    {
-        void* pv = p;
-        ax_free(&pv);
-    }
-};
 
 // Sides 1, 2 lie in the u direction (0), 3, 4 in v (1).
 int DirectionOfSide(int iSide)
@@ -250,16 +237,16 @@ int st_ExtendSurfaceOneBoundaryToPole(const double adRec[3], const double adPole
     *pbDone = 0;
     *ppzExtended = nullptr;
     int32_t n = 0;
-    CallocHolder<double> zStart, zDir;
-    if (gm_GetExtendingLinesOnBoundary(adRec, pzSurface, iSide, &n, &zStart.p, &zDir.p) != 0)
+    KutAxBlock<double> zStart, zDir;
+    if (gm_GetExtendingLinesOnBoundary(adRec, pzSurface, iSide, &n, zStart.Out(), zDir.Out()) != 0)
         return ax_Fail(acName, 1, "gm_GetExtendingLinesOnBoundary");
     int bOk = 0;
     double adP[3] = {0, 0, 0};
-    if (st_VerifyExtension(adRec, T, dTol0, n, zStart.p, zDir.p, &bOk, adP) != 0)
+    if (st_VerifyExtension(adRec, T, dTol0, n, zStart.Get(), zDir.Get(), &bOk, adP) != 0)
         return ax_Fail(acName, 2, "st_VerifyExtension");
     if (!bOk)
         return 0;
-    const double d = Dist(zStart.p, adP);
+    const double d = Dist(zStart.Get(), adP);
     if (2.0 * d < adRec[1])
         return 0;
 
@@ -343,8 +330,8 @@ int st_ExtendSurfaceToPole(const double adRec[3], const double adPole[3], double
         if (nfCpyNbf(pzSurface, &zWork.p) != 0 || zWork.p == nullptr)
             AX_RAISE("nfCpyNbf");
         int nVertex = 0;
-        CallocHolder<AX_ELEMENT*> zVertex;
-        if (ax_GetFaceAllVertex(pzFace, 1, &nVertex, &zVertex.p) != 0)
+        KutAxBlock<AX_ELEMENT*> zVertex;
+        if (ax_GetFaceAllVertex(pzFace, 1, &nVertex, zVertex.Out()) != 0)
             AX_RAISE("ax_GetFaceAllVertex");
         double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
         if (gm_GetSurfParamRange(pzSurface, &u0, &u1, &v0, &v1) != 0)
@@ -373,10 +360,10 @@ int st_ExtendSurfaceToPole(const double adRec[3], const double adPole[3], double
             if (pzCollection == nullptr)
                 continue;
             for (int i = 0; i < nVertex; ++i) {
-                AX_ELEMENT* pzVertex = zVertex.p[i];
+                AX_ELEMENT* pzVertex = zVertex[i];
                 int nFace = 0;
-                CallocHolder<AX_ELEMENT*> zFaces;
-                if (ax_GetVertexAllFace(pzVertex, &nFace, &zFaces.p) != 0)
+                KutAxBlock<AX_ELEMENT*> zFaces;
+                if (ax_GetVertexAllFace(pzVertex, &nFace, zFaces.Out()) != 0)
                     AX_RAISE("ax_GetVertexAllFace");
                 if (nFace < 2)
                     continue;

@@ -37,6 +37,7 @@
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_topology/illegal_face/ax_IsSliverFace.h"
 #include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "nurbs/ac/ac_curve.h"
@@ -54,19 +55,6 @@
 #include <vector>
 
 namespace {
-
-template <class T>
-struct CallocHolder {
-    T* p = nullptr;
-    CallocHolder() = default;
-    CallocHolder(const CallocHolder&) = delete;
-    CallocHolder& operator=(const CallocHolder&) = delete;
-    ~CallocHolder()
-    {
-        void* pv = p;
-        ax_free(&pv);
-    }
-};
 
 bool IsAxialType(int iType)
 {
@@ -171,27 +159,26 @@ int st_CollectSliverFaceSet(const double adRec[3], double dTol, AX_ELEMENT* pzFa
     *pnFace = 0;
     *pppzFace = nullptr;
     int nEdge = 0;
-    CallocHolder<AX_ELEMENT*> zEdge;
-    int iRc = ax_CollectNonDegenEdgeInOuterLoop(pzFace, &nEdge, &zEdge.p);
+    KutAxBlock<AX_ELEMENT*> zEdge;
+    int iRc = ax_CollectNonDegenEdgeInOuterLoop(pzFace, &nEdge, zEdge.Out());
     if (iRc != 0)
         return st_StepFail(acName, 11, iRc, "ax_CollectNonDegenEdgeInOuterLoop");
-    CallocHolder<AX_ELEMENT*> zSet;
     void* pv = nullptr;
     if (ax_calloc(static_cast<size_t>(std::max(nEdge, 2)), sizeof(AX_ELEMENT*), &pv) != 0 || pv == nullptr)
         return ax_Fail(acName, 20, "ax_calloc");
-    zSet.p = static_cast<AX_ELEMENT**>(pv);
-    zSet.p[0] = pzFace;
+    KutAxBlock<AX_ELEMENT*> zSet(static_cast<AX_ELEMENT**>(pv));
+    zSet[0] = pzFace;
     int n = 1;
     for (int i = 0; nEdge > 1 && i < nEdge && n == 1; ++i) {
         int nUvc = 0;
-        CallocHolder<AX_ELEMENT*> zUvc;
-        if ((iRc = ax_GetEdgeAllUvc(zEdge.p[i], &nUvc, &zUvc.p)) != 0)
+        KutAxBlock<AX_ELEMENT*> zUvc;
+        if ((iRc = ax_GetEdgeAllUvc(zEdge[i], &nUvc, zUvc.Out())) != 0)
             return st_StepFail(acName, 12, iRc, "ax_GetEdgeAllUvc");
         if (nUvc != 2)
             return 0;  // an empty set: free or non-manifold edge
         for (int j = 0; j < nUvc && n == 1; ++j) {
             AX_ELEMENT* pzOther = nullptr;
-            if ((iRc = ax_GetUvcFace(zUvc.p[j], &pzOther)) != 0 || pzOther == nullptr)
+            if ((iRc = ax_GetUvcFace(zUvc[j], &pzOther)) != 0 || pzOther == nullptr)
                 return st_StepFail(acName, 21, iRc, "ax_GetUvcFace");
             if (pzOther == pzFace)
                 continue;
@@ -200,12 +187,11 @@ int st_CollectSliverFaceSet(const double adRec[3], double dTol, AX_ELEMENT* pzFa
                 0)
                 return st_StepFail(acName, 21, iRc, "ax_IsSliverFace2");
             if (bSliver)
-                zSet.p[n++] = pzOther;
+                zSet[n++] = pzOther;
         }
     }
     *pnFace = n;
-    *pppzFace = zSet.p;
-    zSet.p = nullptr;
+    *pppzFace = zSet.Detach();
     return 0;
 }
 
@@ -252,14 +238,14 @@ int st_RemoveSliverFaceAroundPole(const double adRec[3], double t, int nFace, AX
     }
     for (int f = 0; f < nFace; ++f) {
         int nEdge = 0;
-        CallocHolder<AX_ELEMENT*> zEdge;
-        if ((iRc = ax_CollectNonDegenEdgeInOuterLoop(apzFace[f], &nEdge, &zEdge.p)) != 0)
+        KutAxBlock<AX_ELEMENT*> zEdge;
+        if ((iRc = ax_CollectNonDegenEdgeInOuterLoop(apzFace[f], &nEdge, zEdge.Out())) != 0)
             return st_StepFail(acName, 11, iRc, "ax_CollectNonDegenEdgeInOuterLoop");
         for (int i = 0; i < nEdge; ++i) {
-            AX_ELEMENT* pzEdge = zEdge.p[i];
+            AX_ELEMENT* pzEdge = zEdge[i];
             int nUvc = 0;
-            CallocHolder<AX_ELEMENT*> zUvc;
-            if ((iRc = ax_GetEdgeAllUvc(pzEdge, &nUvc, &zUvc.p)) != 0)
+            KutAxBlock<AX_ELEMENT*> zUvc;
+            if ((iRc = ax_GetEdgeAllUvc(pzEdge, &nUvc, zUvc.Out())) != 0)
                 return st_StepFail(acName, 12, iRc, "ax_GetEdgeAllUvc");
             if (nUvc != 2)
                 return 0;
@@ -268,7 +254,7 @@ int st_RemoveSliverFaceAroundPole(const double adRec[3], double t, int nFace, AX
                 return ax_Fail(acName, 4, "ax_getidx");
             for (int j = 0; j < nUvc; ++j) {
                 AX_ELEMENT* pzOther = nullptr;
-                if ((iRc = ax_GetUvcFace(zUvc.p[j], &pzOther)) != 0 || pzOther == nullptr)
+                if ((iRc = ax_GetUvcFace(zUvc[j], &pzOther)) != 0 || pzOther == nullptr)
                     return st_StepFail(acName, 13, iRc, "ax_GetUvcFace");
                 if (std::find(apzFace, apzFace + nFace, pzOther) != apzFace + nFace)
                     continue;
@@ -386,10 +372,10 @@ int st_RemoveSliverFaceAroundPoleBRDG(AX_ELEMENT* pzFace)
     if (!bSliver)
         return 0;
     int nFace = 0;
-    CallocHolder<AX_ELEMENT*> zSet;
-    if ((iRc = st_CollectSliverFaceSet(adRec, 2.0 * t, pzFace, &nFace, &zSet.p)) != 0)
+    KutAxBlock<AX_ELEMENT*> zSet;
+    if ((iRc = st_CollectSliverFaceSet(adRec, 2.0 * t, pzFace, &nFace, zSet.Out())) != 0)
         return st_StepFail(acName, 40, iRc, "st_CollectSliverFaceSet");
-    if (nFace >= 1 && (iRc = st_RemoveSliverFaceAroundPole(adRec, t, nFace, zSet.p, nullptr)) != 0)
+    if (nFace >= 1 && (iRc = st_RemoveSliverFaceAroundPole(adRec, t, nFace, zSet.Get(), nullptr)) != 0)
         return st_StepFail(acName, 41, iRc, "st_RemoveSliverFaceAroundPole");
     return 0;
 }
@@ -408,8 +394,8 @@ int st_InsertPlaneOnHoleOfTruncatedCone(AX_ELEMENT* pzFace)
         return st_StepFail(acName, 3, iRc, "ax_GetTolByIndex");
     const double T = st_PoleTolerance(dTol0, dTol6);
     int nShell = 0;
-    CallocHolder<AX_ELEMENT*> zShell;
-    if ((iRc = ax_GetFaceRelatedShell(pzFace, &nShell, &zShell.p)) != 0)
+    KutAxBlock<AX_ELEMENT*> zShell;
+    if ((iRc = ax_GetFaceRelatedShell(pzFace, &nShell, zShell.Out())) != 0)
         return st_StepFail(acName, 4, iRc, "ax_GetFaceRelatedShell");
     if (nShell != 1)
         return 0;
@@ -486,11 +472,11 @@ int st_InsertPlaneOnHoleOfTruncatedCone(AX_ELEMENT* pzFace)
     AX_ELEMENT* pzU = nullptr;
     AX_ELEMENT* pzE = nullptr;
     int nOn = 0, nUvc = 0;
-    CallocHolder<AX_ELEMENT*> zUvc;
-    if ((iRc = ax_GetLoopAllUVc(pzLoop, &nUvc, &zUvc.p)) != 0)
+    KutAxBlock<AX_ELEMENT*> zUvc;
+    if ((iRc = ax_GetLoopAllUVc(pzLoop, &nUvc, zUvc.Out())) != 0)
         return st_StepFail(acName, 34, iRc, "ax_GetLoopAllUVc");
     for (int i = 0; i < nUvc; ++i) {
-        AX_ELEMENT* pzUvc = zUvc.p[i];
+        AX_ELEMENT* pzUvc = zUvc[i];
         AX_ELEMENT* pzEdge = nullptr;
         if ((iRc = ax_GetUvcEdge(pzUvc, &pzEdge)) != 0 || pzEdge == nullptr)
             return st_StepFail(acName, 34, iRc, "ax_GetUvcEdge");
@@ -565,7 +551,7 @@ int st_InsertPlaneOnHoleOfTruncatedCone(AX_ELEMENT* pzFace)
         return st_StepFail(acName, 69, iRc, "ax_atlpuv2");
     if ((iRc = ax_ModifyPlaneSize(adRec, pzNewTSur)) != 0)
         return st_StepFail(acName, 72, iRc, "ax_ModifyPlaneSize");
-    if ((iRc = ax_addtfc(pzCap, zShell.p[0], 1, nullptr)) != 0)
+    if ((iRc = ax_addtfc(pzCap, zShell[0], 1, nullptr)) != 0)
         return st_StepFail(acName, 73, iRc, "ax_addtfc");
 
     // The cone's UV geometry is computed again later.
