@@ -9,6 +9,7 @@
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_check/framework/ck_CheckAllInBody.h"
 #include "vuq_check/framework/ck_ControlEnvironment.h"
+#include "vuq_check/items/CheckItemTestSupport.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_element/factory/FacePairTestSupport.h"
 #include "vuq_env/environment/ax_GetLimitOfMod.h"
@@ -27,72 +28,18 @@
 
 namespace {
 
-class AnalyticClosedTest : public axtest::BrepBodyFixture {
+class AnalyticClosedTest : public cktest::CheckItemFixture {
 protected:
-    void SetUp() override
-    {
-        BrepBodyFixture::SetUp();
-        ASSERT_EQ(0, ck_InitControlData2(1));
-        m_iSavedLevel = ax_GetCheckedModifyNum();
-        ax_SetCheckedModifyNum(-1);
-        m_pzBody = reinterpret_cast<AX_ELEMENT*>(NewBody());
-    }
-    void TearDown() override
-    {
-        ax_SetCheckedModifyNum(m_iSavedLevel);
-        ck_InitControlData2(1);
-        BrepBodyFixture::TearDown();
-    }
-    axtest::BrepBodyBuilder Builder() { return axtest::BrepBodyBuilder(reinterpret_cast<_AX_BODY*>(m_pzBody)); }
     // The related element of each record of the id, in record order.
     std::vector<AX_ELEMENT*> Recorded(int32_t iId)
     {
-        int n = 0;
-        AX_ELEMENT** apz = nullptr;
-        EXPECT_EQ(0, ax_GetAllAttributeTypeOwner(m_pzBody, iId, &n, &apz));
         std::vector<AX_ELEMENT*> v;
-        for (int i = 0; i < n; ++i) {
-            int nRel = 0;
-            AX_ELEMENT** apzRel = nullptr;
-            EXPECT_EQ(0, ax_GetAttrAllElements(apz[i], &nRel, &apzRel));
-            EXPECT_EQ(1, nRel);
-            if (nRel > 0)
-                v.push_back(apzRel[0]);
-            void* pvRel = apzRel;
-            ax_free(&pvRel);
+        for (const std::vector<AX_ELEMENT*>& vRel : Related(iId)) {
+            EXPECT_EQ(1u, vRel.size());
+            if (!vRel.empty())
+                v.push_back(vRel[0]);
         }
-        void* pv = apz;
-        ax_free(&pv);
         return v;
-    }
-    // The log lines of every record of the id through the table's writer.
-    std::string Log(int32_t iId)
-    {
-        CK_WRITE_LOG_FUNC pf = nullptr;
-        EXPECT_EQ(0, ck_GetFuncToWriteLog(iId, &pf));
-        if (pf == nullptr)
-            return "no writer";
-        FILE* pz = std::tmpfile();
-        int n = 0;
-        AX_ELEMENT** apz = nullptr;
-        EXPECT_EQ(0, ax_GetAllAttributeTypeOwner(m_pzBody, iId, &n, &apz));
-        for (int i = 0; i < n; ++i)
-            EXPECT_EQ(0, pf(apz[i], pz));
-        void* pv = apz;
-        ax_free(&pv);
-        std::rewind(pz);
-        std::string str;
-        char ac[256];
-        while (std::fgets(ac, sizeof ac, pz) != nullptr)
-            str += ac;
-        std::fclose(pz);
-        return str;
-    }
-    static std::string Id(AX_ELEMENT* pz)
-    {
-        int32_t i = 0;
-        EXPECT_EQ(0, ax_getidx(pz, &i));
-        return std::to_string(i);
     }
     static void SetCurveType(AX_ELEMENT* pzEdge, int iType)
     {
@@ -113,10 +60,6 @@ protected:
         EXPECT_EQ(0, ck_CheckEdgeClosedInBody(m_pzBody));
         EXPECT_EQ(0, ck_CheckFaceClosedInBody(m_pzBody));
     }
-
-    QrvErrorLogScope m_zLog;
-    AX_ELEMENT* m_pzBody = nullptr;
-    int m_iSavedLevel = -1;
 };
 
 TEST_F(AnalyticClosedTest, CleanBoxRecordsNothing)
