@@ -164,7 +164,7 @@ const TableRow g_aRow[] = {
     {"Exec_AttachEllipseAll", {{32, 1}}, Extra::None, "Attaching analytic expression of ellipse!!", M<ax_AttachEllipseAll>(), B<ax_AttachEllipseInBody>(), "ax_AttachEllipseInBody", 0},
     {"Exec_AvoidFaceWithAcuteConEdges", {{241, 1}}, Extra::None, "Avoid face with acutely connected edges!!", M<ax_AvoidFaceWithAcuteConEdgesAll>(), B<ax_AvoidFaceWithAcuteConEdgesInBody>(), "ax_AvoidFaceWithAcuteConEdgesInBody", 0},
     {"Exec_AvoidLoopStartingAtPoleAll", {{76, 1}}, Extra::None, "Modifying loop starting at pole of the surface!!", M<ax_AvoidLoopStartingAtPoleAll>(), B<ax_AvoidLoopStartingAtPoleInBody>(), nullptr, 10},
-    {"Exec_AvoidShortSegment", {{285, 1}}, Extra::None, "Extend curve a little to avoid curve with short segment!!", M<ax_AvoidShortSegmentAll>(), B<ax_AvoidShortSegmentInBody>(), "ax_AvoidShortSegmentInBody", 0},
+    {"Exec_AvoidShortSegment", {{285, 1}}, Extra::None, "Extend curve a little to avoid curve with short segment!!", M<ax_AvoidShortSegmentAll>(), B<ax_AvoidShortSegmentInBody>(), nullptr, 9},
     {"Exec_AvoidSurfInternalDegen", {{183, 1}}, Extra::None, "Breaking surfaces at internal degenerate points", [] { return ax_AvoidSurfInternalDegenAll(1); }, [](AX_ELEMENT* p) { return ax_AvoidSurfInternalDegenInBody(p, 1); }, nullptr, 10},
     {"Exec_BreakBendingEdge", {{312, 1}}, Extra::None, "Breaking bending edges!!", M<ax_BreakBendingEdgeAll>(), B<ax_BreakBendingEdgeInBody>(), "ax_BreakBendingEdgeInBody", 0},
     {"Exec_BreakBendingSurface", {{312, 2}}, Extra::None, "Breaking bending surfaces!!", M<ax_BreakBendingSurfaceAll>(), B<ax_BreakBendingSurfaceInBody>(), "ax_BreakBendingSurfaceInBody", 0},
