@@ -33,6 +33,7 @@
 #include "nurbs/nf/nf_eval.h"
 #include "nurbs/zb/zb_record.h"
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -220,6 +221,13 @@ int st_TrimUnderlyingSurface(const double adTol[3], AX_ELEMENT* pzFace, double d
     }
     if (adBox == nullptr)
         adBox = bFaceBoxClean ? adF : adS;
+    // Trimming to the whole range changes nothing but drops what the face
+    // computed on its surface.
+    double adR[4];
+    if (gm_GetSurfParamRange(pzSurface, &adR[0], &adR[1], &adR[2], &adR[3]) == 0 &&
+        std::fabs(adBox[0] - adR[0]) <= adTol[1] && std::fabs(adBox[1] - adR[1]) <= adTol[1] &&
+        std::fabs(adBox[2] - adR[2]) <= adTol[1] && std::fabs(adBox[3] - adR[3]) <= adTol[1])
+        return 0;
     if (const int iRc = ax_TrimSurfaceByParameter(adTol, pzFace, adBox[0], adBox[1], adBox[2], adBox[3]))
         return st_StepFail(acName, 25, iRc, "ax_TrimSurfaceByParameter");
     if (const int iRc = ax_SetFaceTrimStatus(pzFace, 1))

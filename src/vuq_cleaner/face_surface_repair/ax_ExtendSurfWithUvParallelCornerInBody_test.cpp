@@ -55,12 +55,12 @@ protected:
     // whose v direction runs 3 degrees off u at (-1, -1); the face's uv box
     // [0, 1]^2 stays well inside, where the directions are 25 degrees and
     // more apart.
-    void PlantParallelCorner(AX_ELEMENT* pzFace)
+    void PlantParallelCorner(AX_ELEMENT* pzFace, double dStart = -1.0)
     {
         const double a = 3.0 * M_PI / 180.0;
         const double adCpnt[16] = {-1, -1, 0, 1, -1 + 3 * std::cos(a), -1 + 3 * std::sin(a), 0, 1,
                                    1,  -1, 0, 1, 1,                    1,                    0, 1};
-        const double adKnot[4] = {-1, -1, 1, 1};
+        const double adKnot[4] = {dStart, dStart, 1, 1};
         NF_SURFACE* pz = nullptr;
         ASSERT_EQ(0, nfStNURB(2, 2, 2, 2, adCpnt, adKnot, adKnot, &pz));
         pz->uratflg = pz->vratflg = 0;
@@ -119,6 +119,22 @@ TEST_F(UvParallelCornerTest, ParallelCornerOutsideTheFaceIsTrimmedAway)
     const std::vector<std::vector<double>> vAfter = Records();
     for (size_t i = 1; i < vAfter.size(); ++i)
         EXPECT_EQ(vBefore[i], vAfter[i]) << i;
+}
+
+// The same net over the face's own box [0, 1]^2: no trimming helps, and no
+// extension around the corner brings a parallel corner less.
+TEST_F(UvParallelCornerTest, CornerInsideTheFaceBoxWithoutBetterExtensionKeepsTheSurface)
+{
+    AX_ELEMENT* pzFace = m_zCube.vFace[0];
+    PlantParallelCorner(pzFace, 0.0);
+    const int nBefore = ParallelCorners(pzFace);
+    ASSERT_EQ(1, nBefore);
+    const std::vector<std::vector<double>> vBefore = Records();
+
+    EXPECT_EQ(0, ax_ExtendSurfWithUvParallelCornerInBody(m_pzBody));
+
+    EXPECT_EQ(1, ParallelCorners(pzFace));
+    EXPECT_EQ(vBefore, Records());
 }
 
 TEST_F(UvParallelCornerTest, CleanCubeIsLeftAsItWas)
