@@ -8,8 +8,11 @@
 
 #include "nurbs/zb/zb_types.h"
 
-// 0; 1 null argument or a side other than -1 and +1; 11 tolerances; 12
+// aiCorner (may be null) the flags of the corners (u0, v0), (u1, v0),
+// (u0, v1), (u1, v1): 1 where a counted point lies within 0.1 in u and in
+// v. 0; 1 null argument or a side other than -1 and +1; 11 tolerances; 12
 // form type; 13 range; 14 evaluation; 99 exception.
-int ax_CheckSurfaceUvParallelAtCorner(double dTol, int iSide, const NF_SURFACE* pzSurface, int* pnCount);
+int ax_CheckSurfaceUvParallelAtCorner(double dTol, int iSide, const NF_SURFACE* pzSurface, int* pnCount,
+                                      int aiCorner[4] = nullptr);
 
 #endif

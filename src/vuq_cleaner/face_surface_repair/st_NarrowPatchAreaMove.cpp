@@ -33,25 +33,6 @@ void st_CheckDirection(int eUV)
         KXU_THROW("(eUV == NF_U) || (eUV == NF_V)");
 }
 
-// How one area moves: its lower part moves knot lines back, its upper part
-// forward. An area that starts at the surface's start with its center
-// there has no lower part: the boundary line cannot move.
-struct StAreaPlan {
-    int32_t iLowFirst, iLowLast;
-    int32_t iUpFirst, iUpLast;
-};
-
-StAreaPlan st_PlanOf(const StNarrowArea& zArea, const StNarrowCenterMap& mapCenter)
-{
-    const StNarrowCenterMap::const_iterator itCenter = mapCenter.find(zArea);
-    if (!(itCenter != mapCenter.end()))
-        KXU_THROW("itCenter != mapCenter.end()");
-    const int32_t c = itCenter->second;
-    if (zArea.first == 0 && c == 0)
-        return StAreaPlan{zArea.first, c - 1, c, zArea.second};
-    return StAreaPlan{zArea.first, c, c + 1, zArea.second};
-}
-
 double st_SumToMove(const double adTol[3], double x, const StPatchWidthMap& map, int32_t iFrom, int32_t iTo)
 {
     double d = 0.0;
@@ -88,6 +69,17 @@ NF_SURFACE* st_Copy(const NF_SURFACE* pzNbf)
 
 }  // namespace
 
+StNarrowAreaPlan st_PlanNarrowAreaMove(const StNarrowArea& zArea, const StNarrowCenterMap& mapCenter)
+{
+    const StNarrowCenterMap::const_iterator itCenter = mapCenter.find(zArea);
+    if (!(itCenter != mapCenter.end()))
+        KXU_THROW("itCenter != mapCenter.end()");
+    const int32_t c = itCenter->second;
+    if (zArea.first == 0 && c == 0)
+        return StNarrowAreaPlan{zArea.first, c - 1, c, zArea.second};
+    return StNarrowAreaPlan{zArea.first, c, c + 1, zArea.second};
+}
+
 int st_MoveCpntAtNarrowPatch(const double adTol[3], double x, int eUV, const StPatchWidthMap& mapMinimumPatchWidth,
                              const StNarrowAreaList& lstArea, const StNarrowCenterMap& mapCenter,
                              const NF_SURFACE* pzNbf, NF_SURFACE** ppzNbfNew)
@@ -120,7 +112,7 @@ int st_MoveCpntAtNarrowPatch(const double adTol[3], double x, int eUV, const StP
         // A move against keeps the knot values and a forward move replaces
         // the one it moves, so the span indices hold between the moves.
         for (const StNarrowArea& zArea : lstArea) {
-            const StAreaPlan z = st_PlanOf(zArea, mapCenter);
+            const StNarrowAreaPlan z = st_PlanNarrowAreaMove(zArea, mapCenter);
             for (int32_t i = z.iLowFirst; i <= z.iLowLast; ++i)
                 if (i != 0)
                     Move(i, st_SumToMove(adTol, x, mapMinimumPatchWidth, i, z.iLowLast), AX_DIR_AGAINST);
@@ -254,7 +246,7 @@ int st_MoveCpntToAvoidNarrowPatch(const double adTol[3], double x, int eUV, doub
                 zRow.Take(zNew);
             };
             for (const StNarrowArea& zArea : lstArea) {
-                const StAreaPlan z = st_PlanOf(zArea, mapCenter);
+                const StNarrowAreaPlan z = st_PlanNarrowAreaMove(zArea, mapCenter);
                 for (int32_t i = z.iLowFirst; i <= z.iLowLast; ++i)
                     if (i != 0)
                         Move(i, w * st_SumToMove(adTol, x, mapPatchWidth, i, z.iLowLast), AX_DIR_AGAINST);

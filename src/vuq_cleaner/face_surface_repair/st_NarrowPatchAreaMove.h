@@ -16,6 +16,16 @@
 
 #include "nurbs/zb/zb_types.h"
 
+// How one area moves: its lower part moves knots back, its upper part
+// forward. An area that starts at the start with its center there has no
+// lower part: the boundary cannot move. Throws KxuRuntimeError for an area
+// without center ("itCenter != mapCenter.end()").
+struct StNarrowAreaPlan {
+    int32_t iLowFirst, iLowLast;
+    int32_t iUpFirst, iUpLast;
+};
+StNarrowAreaPlan st_PlanNarrowAreaMove(const StNarrowArea& zArea, const StNarrowCenterMap& mapCenter);
+
 // The areas of eUV with their centers, widened by moving knot lines along
 // the knot line of the other direction where each span is thinnest (the
 // minimum width map). Always hands out a surface.

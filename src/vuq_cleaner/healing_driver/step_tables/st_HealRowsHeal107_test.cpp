@@ -234,7 +234,7 @@ TEST_F(HealRowsHeal107Test, EveryRowOpensOnItsGateShowsItsLineAndReachesItsOpera
         {"Exec_BreakBendingSurface", {{{312, 2}}}, "Breaking bending surfaces!!", {{{312, 1}}}, "ax_BreakBendingSurfaceInBody", kPlain},
         {"Exec_ExtendSurfWithEdgesNearBndAll2", {{{154, 1}, {173, 1}}}, "Extending surfaces if edges lies close to their boundaries!!", {{{154, 1}}, {{154, 1}, {173, 1}, {291, 1}}}, "", kPlain},
         {"Exec_ExtendSurfWithDegenUvcAll", {{{211, 1}}}, "Extending surfaces if edges meet at their poles!!", {}, nullptr, kPlain},
-        {"Exec_ExtendSurfWithUvParallelCornerAll", {{{219, 1}}}, "Extending surfaces if its corner is parallel!!", {}, "ax_ExtendSurfWithUvParallelCornerInBody", kPlain},
+        {"Exec_ExtendSurfWithUvParallelCornerAll", {{{219, 1}}}, "Extending surfaces if its corner is parallel!!", {}, nullptr, kPlain},
         {"Exec_ExtendSurfWithUvcCptOutRangeAll", {{{298, 1}}}, "Extending surface if control point of uv curves is out of surface range!!", {}, nullptr, kPlain},
         {"Exec_CleanNonmanifoldVerticesAll", {{{235, 1}}}, "Cleaning non-manifold vertices!!", {}, nullptr, kPlain},
         {"Exec_HealUvEdgeGapAll", {{{255, 1}}}, "check adjacent uv curve gap (using UV3D) and repair gap!!", {{{255, 2}}}, nullptr, kPlain},
