@@ -1,5 +1,6 @@
 #include "vuq_check/items/ax_LoopHasEdgeWithoutUv.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_utility/KutAxBlock.h"
@@ -31,5 +32,21 @@ int ax_LoopHasEdgeWithoutUv(AX_ELEMENT* pzLoop, int* pbHas)
             break;
         }
     }
+    return 0;
+}
+
+int ax_FaceHasEdgeWithoutUv(AX_ELEMENT* pzFace, int* pbHas)
+{
+    static const char* const acName = "ax_FaceHasEdgeWithoutUv";
+    if (pbHas == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
+    *pbHas = 0;
+    int n = 0;
+    KutAxBlock<AX_ELEMENT*> zLoop;
+    if (pzFace == nullptr || ax_GetFaceAllLoop(pzFace, &n, zLoop.Out()) != 0)
+        return ax_Fail(acName, 11, "ax_GetFaceAllLoop");
+    for (int i = 0; i < n && zLoop.Get() != nullptr && *pbHas == 0; ++i)
+        if (ax_LoopHasEdgeWithoutUv(zLoop[i], pbHas) != 0)
+            return ax_Fail(acName, 12, "ax_LoopHasEdgeWithoutUv");
     return 0;
 }
