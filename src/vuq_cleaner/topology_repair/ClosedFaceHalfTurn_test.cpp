@@ -81,3 +81,23 @@ TEST_F(ClosedFaceHalfTurnTest, ThreeQuartersAreBrokenAtTheHalfTurnAndOpenDirecti
 }
 
 }  // namespace
+
+namespace {
+
+// Type 2: the closed-face passes divide the face on the closed cylinder;
+// the pieces' sweeps add up to the face's three quarters, and the passes
+// end once a pass divides nothing.
+TEST_F(ClosedFaceHalfTurnTest, TheClosedFacePassesDivideAFaceOnAClosedCylinder)
+{
+    ASSERT_NE(nullptr, CylinderSector(2, 1, 0, 3 * kPi / 2));
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(0, ax_DivideAllClosedSurfaceInBody(reinterpret_cast<AX_ELEMENT*>(m_pzBody), 2));
+    const std::vector<AX_ELEMENT*> v = Faces();
+    EXPECT_LT(1u, v.size());
+    double dSum = 0;
+    for (AX_ELEMENT* p : v)
+        dSum += AngleSpan(p);
+    EXPECT_NEAR(3 * kPi / 2, dSum, 1e-6);
+}
+
+}  // namespace
