@@ -3,7 +3,7 @@
 // edges, the holes small squares. A face over the edge limit is halved in v
 // (a square plane has no long direction); a face with 7 holes in a row and
 // a limit of 3 is cut in u between the 3rd and 4th and between the 6th and
-// 7th hole centres. The pieces' UV areas add up to the face's, also on
+// 7th hole centres. The pieces' areas add up to the face's, also on
 // ranges that start below 0.
 #include "vuq_cleaner/topology_repair/ax_DivideFaceWithManyEdgesInBody.h"
 #include "vuq_cleaner/topology_repair/ax_DivideFaceWithManyInnerLoopsAll.h"
