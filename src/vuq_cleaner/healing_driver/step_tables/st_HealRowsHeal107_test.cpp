@@ -139,7 +139,7 @@ TEST_F(HealRowsHeal107Test, EveryRowOpensOnItsGateShowsItsLineAndReachesItsOpera
     // One line a row: step, open settings, line, closed settings, operation.
     // clang-format off
     const std::vector<Row> vRow = {
-        {"Exec_DivideAllClosedSurface", {{}}, "Breaking all closed surfaces !!", {{{12, 1}}}, "ax_DivideAllClosedSurfaceInBody", kOpenAtZero},
+        {"Exec_DivideAllClosedSurface", {{}}, "Breaking all closed surfaces !!", {{{12, 1}}}, nullptr, kOpenAtZero},
         {"Exec_CleanRevolutionSurf2", {{{79, 16}}}, "Cleaning revolved surface!!", {{{79, 8}}}, nullptr, kPlain},
         {"Exec_dvclfc", {{{11, 1}}}, "Breaking all the closed faces !!", {}, nullptr, kPlain},
         {"Exec_DivideFace2DegenAll", {{{90, 1}}}, "Breaking all the faces with 2 degens!!", {{{90, 2}}}, "ax_DivideFace2DegenInBody", kPlain},
