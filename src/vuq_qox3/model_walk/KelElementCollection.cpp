@@ -10,36 +10,36 @@ namespace vuq {
 
 void KelElementCollection::AddComponent(const mox::KxmSmartPtr<mox::KxmComponent>& pzComp)
 {
-    m_setComponent.insert(pzComp);
+    m_setComponent.Insert(pzComp);
 }
 
 void KelElementCollection::AddCompRep(const mox::KxmSmartPtr<mox::KxmCompRep>& pzRep)
 {
-    m_setCompRep.insert(pzRep);
+    m_setCompRep.Insert(pzRep);
 }
 
 void KelElementCollection::AddOccTree(const mox::KxmSmartPtr<mox::KxmOccTree>& pzOccTree)
 {
-    m_setOccTree.insert(pzOccTree);
+    m_setOccTree.Insert(pzOccTree);
 }
 
 void KelElementCollection::AddRootOcc(const mox::KxmSmartPtr<mox::KxmOccurrence>& pzOcc)
 {
     KXU_ASSERT(pzOcc->IsRoot());
-    m_setRootOcc.insert(pzOcc);
+    m_setRootOcc.Insert(pzOcc);
 }
 
 void KelElementCollection::AddDerivedOcc(const mox::KxmSmartPtr<mox::KxmOccurrence>& pzOcc)
 {
     KXU_ASSERT(!pzOcc->IsRoot());
-    m_setDerivedOcc.insert(pzOcc);
+    m_setDerivedOcc.Insert(pzOcc);
 }
 
 bool KelElementCollection::FindComponent(const mox::KxmSmartPtr<mox::KxmComponent>& pzComp) const
 {
     return KXU_GUARD("KelElementCollection::FindComponent", [&] {
         KXU_ASSERT(! pzComp.IsNull());
-        return m_setComponent.count(pzComp) != 0;
+        return m_setComponent.Contains(pzComp);
     });
 }
 
@@ -47,7 +47,7 @@ bool KelElementCollection::FindCompRep(const mox::KxmSmartPtr<mox::KxmCompRep>& 
 {
     return KXU_GUARD("KelElementCollection::FindCompRep", [&] {
         KXU_ASSERT(! pzRep.IsNull());
-        return m_setCompRep.count(pzRep) != 0;
+        return m_setCompRep.Contains(pzRep);
     });
 }
 
@@ -55,7 +55,7 @@ bool KelElementCollection::FindOccTree(const mox::KxmSmartPtr<mox::KxmOccTree>& 
 {
     return KXU_GUARD("KelElementCollection::FindOccTree", [&] {
         KXU_ASSERT(! pzOccTree.IsNull());
-        return m_setOccTree.count(pzOccTree) != 0;
+        return m_setOccTree.Contains(pzOccTree);
     });
 }
 
@@ -63,7 +63,7 @@ bool KelElementCollection::FindRootOcc(const mox::KxmSmartPtr<mox::KxmOccurrence
 {
     return KXU_GUARD("KelElementCollection::FindRootOcc", [&] {
         KXU_ASSERT(! pzOcc.IsNull());
-        return m_setRootOcc.count(pzOcc) != 0;
+        return m_setRootOcc.Contains(pzOcc);
     });
 }
 
@@ -71,17 +71,17 @@ bool KelElementCollection::FindDerivedOcc(const mox::KxmSmartPtr<mox::KxmOccurre
 {
     return KXU_GUARD("KelElementCollection::FindDerivedOcc", [&] {
         KXU_ASSERT(! pzOcc.IsNull());
-        return m_setDerivedOcc.count(pzOcc) != 0;
+        return m_setDerivedOcc.Contains(pzOcc);
     });
 }
 
 void KelElementCollection::Merge(const KelElementCollection& zOther)
 {
-    m_setComponent.insert(zOther.m_setComponent.begin(), zOther.m_setComponent.end());
-    m_setCompRep.insert(zOther.m_setCompRep.begin(), zOther.m_setCompRep.end());
-    m_setOccTree.insert(zOther.m_setOccTree.begin(), zOther.m_setOccTree.end());
-    m_setRootOcc.insert(zOther.m_setRootOcc.begin(), zOther.m_setRootOcc.end());
-    m_setDerivedOcc.insert(zOther.m_setDerivedOcc.begin(), zOther.m_setDerivedOcc.end());
+    m_setComponent.InsertAll(zOther.m_setComponent);
+    m_setCompRep.InsertAll(zOther.m_setCompRep);
+    m_setOccTree.InsertAll(zOther.m_setOccTree);
+    m_setRootOcc.InsertAll(zOther.m_setRootOcc);
+    m_setDerivedOcc.InsertAll(zOther.m_setDerivedOcc);
 }
 
 } // namespace vuq

@@ -1,12 +1,16 @@
 // Elements of the format-3 model gathered by the clean-up walks before
-// anything is deleted: five sets, each element held once (by identity).
-// The collection holds counted references and deletes nothing.
+// anything is deleted: five sets, each element held once (by identity) and
+// walked in the order it was first added, so that nothing the walks do
+// depends on addresses. The collection holds counted references and deletes
+// nothing.
 #ifndef KEL_ELEMENT_COLLECTION_H
 #define KEL_ELEMENT_COLLECTION_H
 
 #include "mox_model/object/KxmSmartPtr.h"
 
-#include <set>
+#include <cstddef>
+#include <unordered_set>
+#include <vector>
 
 namespace mox {
 class KxmComponent;
@@ -17,16 +21,54 @@ class KxmOccurrence;
 
 namespace vuq {
 
+// Counted element references, each once by header identity, in
+// first-insertion order. The identity set only answers membership; the
+// list alone gives the order.
+template <class T>
+class KelOrderedElementSet {
+public:
+    using List = std::vector<mox::KxmSmartPtr<T>>;
+
+    // False when the element was there already or is null (nothing to hold).
+    bool Insert(const mox::KxmSmartPtr<T>& pz)
+    {
+        if (pz.IsNull() || !m_setIdentity.insert(pz.GetIdentity()).second)
+            return false;
+        m_vecOrder.push_back(pz);
+        return true;
+    }
+    bool Contains(const mox::KxmSmartPtr<T>& pz) const
+    {
+        return !pz.IsNull() && m_setIdentity.count(pz.GetIdentity()) != 0;
+    }
+    // The other's elements not yet here, appended in the other's order.
+    void InsertAll(const KelOrderedElementSet& zOther)
+    {
+        for (const mox::KxmSmartPtr<T>& pz : zOther.m_vecOrder)
+            Insert(pz);
+    }
+
+    typename List::const_iterator begin() const { return m_vecOrder.begin(); }
+    typename List::const_iterator end() const { return m_vecOrder.end(); }
+    std::size_t size() const { return m_vecOrder.size(); }
+    bool empty() const { return m_vecOrder.empty(); }
+
+private:
+    std::unordered_set<const mox::KxmObjectHeader*> m_setIdentity;
+    List m_vecOrder;
+};
+
 class KelElementCollection {
 public:
-    using ComponentSet = std::set<mox::KxmSmartPtr<mox::KxmComponent>>;
-    using CompRepSet = std::set<mox::KxmSmartPtr<mox::KxmCompRep>>;
-    using OccTreeSet = std::set<mox::KxmSmartPtr<mox::KxmOccTree>>;
-    using OccurrenceSet = std::set<mox::KxmSmartPtr<mox::KxmOccurrence>>;
+    using ComponentSet = KelOrderedElementSet<mox::KxmComponent>;
+    using CompRepSet = KelOrderedElementSet<mox::KxmCompRep>;
+    using OccTreeSet = KelOrderedElementSet<mox::KxmOccTree>;
+    using OccurrenceSet = KelOrderedElementSet<mox::KxmOccurrence>;
 
     KelElementCollection() = default;
     virtual ~KelElementCollection() = default;
 
+    // Adding an element already there, or a null one, changes nothing.
     void AddComponent(const mox::KxmSmartPtr<mox::KxmComponent>& pzComp);
     void AddCompRep(const mox::KxmSmartPtr<mox::KxmCompRep>& pzRep);
     void AddOccTree(const mox::KxmSmartPtr<mox::KxmOccTree>& pzOccTree);
@@ -42,7 +84,8 @@ public:
     bool FindRootOcc(const mox::KxmSmartPtr<mox::KxmOccurrence>& pzOcc) const;
     bool FindDerivedOcc(const mox::KxmSmartPtr<mox::KxmOccurrence>& pzOcc) const;
 
-    // Every element of the other's five sets into this one's.
+    // The other's elements not yet here, appended to each set in the
+    // other's order.
     void Merge(const KelElementCollection& zOther);
 
     const ComponentSet& GetComponents() const { return m_setComponent; }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -119,6 +120,51 @@ TEST_F(UsedRepTest, TheCollectionHoldsEachElementOnceAndChecksOccurrenceKinds)
                 zA.FindOccTree(m_pzTop) && zA.FindComponent(m_pzPRep->GetOwnerComponent()));
     EXPECT_FALSE(zA.FindRootOcc(m_pzSub->GetRootOccurrence()));
     EXPECT_FALSE(zA.FindCompRep(m_pzQRep));
+}
+
+template <class T>
+std::vector<mox::KxmSmartPtr<T>> Listed(const vuq::KelOrderedElementSet<T>& zSet)
+{
+    return std::vector<mox::KxmSmartPtr<T>>(zSet.begin(), zSet.end());
+}
+
+TEST_F(UsedRepTest, TheCollectionWalksInInsertionOrderNotByAddress)
+{
+    Build();
+    // Added against address order, so an address-ordered set would reverse them.
+    std::vector<KxmCompRepPtr> vzRep{m_pzTopRep, m_pzSubRep, m_pzPRep, m_pzQRep, m_pzGRep};
+    std::sort(vzRep.begin(), vzRep.end(), [](const KxmCompRepPtr& a, const KxmCompRepPtr& b) {
+        return std::less<const void*>()(b.GetIdentity(), a.GetIdentity());
+    });
+    vuq::KelElementCollection zA;
+    zA.AddCompRep(vzRep[0]);
+    zA.AddCompRep(vzRep[1]);
+    zA.AddCompRep(vzRep[0]);
+    zA.AddCompRep(KxmCompRepPtr());
+    EXPECT_EQ((std::vector<KxmCompRepPtr>{vzRep[0], vzRep[1]}), Listed(zA.GetCompReps()))
+        << "once each, a null one held not at all";
+
+    // Merge appends only what is new, in the other's order.
+    vuq::KelElementCollection zB;
+    for (const size_t i : {4u, 1u, 2u, 0u, 3u})
+        zB.AddCompRep(vzRep[i]);
+    zA.Merge(zB);
+    EXPECT_EQ((std::vector<KxmCompRepPtr>{vzRep[0], vzRep[1], vzRep[4], vzRep[2], vzRep[3]}),
+              Listed(zA.GetCompReps()));
+    EXPECT_EQ((std::vector<KxmCompRepPtr>{vzRep[4], vzRep[1], vzRep[2], vzRep[0], vzRep[3]}),
+              Listed(zB.GetCompReps()))
+        << "the other is left as it was";
+
+    // The same for the occurrence sets: the second child instance of Top
+    // first, then the first.
+    const auto vzInst = mox::test::Children(m_pzTop->GetRootOccurrence());
+    const std::vector<mox::KxmOccurrencePtr> vzChild{vzInst[0]->GetChildOccurrence(),
+                                                     vzInst[1]->GetChildOccurrence()};
+    vuq::KelElementCollection zC;
+    zC.AddDerivedOcc(vzChild[1]);
+    zC.AddDerivedOcc(vzChild[0]);
+    zC.AddDerivedOcc(vzChild[1]);
+    EXPECT_EQ((std::vector<mox::KxmOccurrencePtr>{vzChild[1], vzChild[0]}), Listed(zC.GetDerivedOccs()));
 }
 
 } // namespace

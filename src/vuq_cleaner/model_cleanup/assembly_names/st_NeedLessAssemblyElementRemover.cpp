@@ -67,20 +67,6 @@ std::vector<KxmSmartPtr<KxmOccInst>> st_ChildInsts(const KxmSmartPtr<KxmOccurren
 
 } // namespace
 
-void st_NeedLessAssemblyElementRemover::Collection::Merge(const Collection& zOther)
-{
-    for (const auto& pz : zOther.zComponents.Items())
-        zComponents.Add(pz);
-    for (const auto& pz : zOther.zCompReps.Items())
-        zCompReps.Add(pz);
-    for (const auto& pz : zOther.zOccTrees.Items())
-        zOccTrees.Add(pz);
-    for (const auto& pz : zOther.zRootOccs.Items())
-        zRootOccs.Add(pz);
-    for (const auto& pz : zOther.zDerivedOccs.Items())
-        zDerivedOccs.Add(pz);
-}
-
 st_NeedLessAssemblyElementRemover::st_NeedLessAssemblyElementRemover(const KxmSmartPtr<KxmOccTree>& pzTree)
     : m_eMode(pzTree.IsNull() ? ST_MODE_TOP_PARTS : ST_MODE_ONE_TREE), m_pzTree(pzTree)
 {
@@ -92,7 +78,7 @@ st_NeedLessAssemblyElementRemover::st_NeedLessAssemblyElementRemover(const KxmSm
 {
     for (const KxmSmartPtr<KxmOccTree>& pzTree : {pzTreeA, pzTreeB})
         if (!pzTree.IsNull())
-            m_zExcludedRootOccs.Add(pzTree->GetRootOccurrence());
+            m_zExcludedRootOccs.Insert(pzTree->GetRootOccurrence());
 }
 
 st_NeedLessAssemblyElementRemover::~st_NeedLessAssemblyElementRemover() = default;
@@ -102,7 +88,7 @@ void st_NeedLessAssemblyElementRemover::RemoveAllNeedLessAssmElem()
     KXU_GUARD("st_NeedLessAssemblyElementRemover::RemoveAllNeedLessAssmElem", [&] {
         CollectAllNeedLessAssmElemCandidates();
         const mox::KxmModelPtr pzModel = st_CurrentModel();
-        for (const auto& pzOcc : m_zCandidates.zDerivedOccs.Items()) {
+        for (const auto& pzOcc : m_zCandidates.GetDerivedOccs()) {
             if (st_Gone(pzOcc))
                 continue;
             const KxmSmartPtr<KxmOccInst> pzParentInst = pzOcc->GetParentOccInst();
@@ -110,7 +96,7 @@ void st_NeedLessAssemblyElementRemover::RemoveAllNeedLessAssmElem()
             if (!st_Gone(pzParentInst))
                 pzParentInst->DeleteElement();
         }
-        for (const auto& pzOcc : m_zCandidates.zRootOccs.Items()) {
+        for (const auto& pzOcc : m_zCandidates.GetRootOccs()) {
             if (st_Gone(pzOcc))
                 continue;
             const KxmSmartPtr<KxmOccTree> pzTree = pzOcc->GetOwnerOccTree();
@@ -118,13 +104,13 @@ void st_NeedLessAssemblyElementRemover::RemoveAllNeedLessAssmElem()
                 pzModel->DetachOccTree(pzTree);
             pzOcc->DeleteElement();
         }
-        for (const auto& pzTree : m_zCandidates.zOccTrees.Items())
+        for (const auto& pzTree : m_zCandidates.GetOccTrees())
             if (!st_Gone(pzTree))
                 pzTree->DeleteElement();
-        for (const auto& pzRep : m_zCandidates.zCompReps.Items())
+        for (const auto& pzRep : m_zCandidates.GetCompReps())
             if (!st_Gone(pzRep))
                 pzRep->DeleteElement();
-        for (const auto& pzComponent : m_zCandidates.zComponents.Items()) {
+        for (const auto& pzComponent : m_zCandidates.GetComponents()) {
             if (st_Gone(pzComponent))
                 continue;
             const auto pzScope = pzComponent->GetComponentScope();
@@ -143,39 +129,40 @@ void st_NeedLessAssemblyElementRemover::CollectAllNeedLessAssmElemCandidates()
         std::vector<KxmSmartPtr<KxmOccurrence>> vzRoot;
         for (const auto& pzTree : vzTop)
             vzRoot.push_back(pzTree->GetRootOccurrence());
-        for (const auto& pzOcc : m_zExcludedRootOccs.Items())
+        for (const auto& pzOcc : m_zExcludedRootOccs)
             vzRoot.push_back(pzOcc);
         for (const auto& pzRoot : vzRoot) {
-            Collection zFound;
+            KelElementCollection zFound;
             CollectNeedLessAssmElemByRootOcc(pzRoot, &zFound);
             m_zCandidates.Merge(zFound);
         }
     });
 }
 
-void st_NeedLessAssemblyElementRemover::CollectNeedLessAssmElemByRootOcc(const KxmSmartPtr<KxmOccurrence>& pzRootOcc,
-                                                                         Collection* pzNeedLessElementCandidates)
+void st_NeedLessAssemblyElementRemover::CollectNeedLessAssmElemByRootOcc(
+    const KxmSmartPtr<KxmOccurrence>& pzRootOcc, KelElementCollection* pzNeedLessElementCandidates)
 {
     KXU_GUARD("st_NeedLessAssemblyElementRemover::CollectNeedLessAssmElemByRootOcc", [&] {
         AX_CHECK(! pzRootOcc.IsNull());
         AX_CHECK(pzRootOcc->IsRoot());
         AX_CHECK(pzNeedLessElementCandidates != 0);
-        Collection& z = *pzNeedLessElementCandidates;
+        KelElementCollection& z = *pzNeedLessElementCandidates;
         // A root seen already was walked already: shared sub-trees are
         // walked once.
-        if (z.zRootOccs.Find(pzRootOcc))
+        if (z.FindRootOcc(pzRootOcc))
             return;
-        if (!m_zEssential.zRootOccs.Find(pzRootOcc))
-            z.zRootOccs.Add(pzRootOcc);
+        if (!m_zEssential.FindRootOcc(pzRootOcc))
+            z.AddRootOcc(pzRootOcc);
+        // A missing tree, component or rep is nothing to collect.
         const KxmSmartPtr<KxmOccTree> pzTree = pzRootOcc->GetOwnerOccTree();
-        if (!m_zEssential.zOccTrees.Find(pzTree))
-            z.zOccTrees.Add(pzTree);
+        if (!pzTree.IsNull() && !m_zEssential.FindOccTree(pzTree))
+            z.AddOccTree(pzTree);
         const KxmSmartPtr<KxmComponent> pzComponent = pzRootOcc->GetComponent();
-        if (!m_zEssential.zComponents.Find(pzComponent))
-            z.zComponents.Add(pzComponent);
+        if (!pzComponent.IsNull() && !m_zEssential.FindComponent(pzComponent))
+            z.AddComponent(pzComponent);
         for (const auto& pzRep : st_RepWithEquals(pzRootOcc->GetUsedRepresentation()))
-            if (!m_zEssential.zCompReps.Find(pzRep))
-                z.zCompReps.Add(pzRep);
+            if (!pzRep.IsNull() && !m_zEssential.FindCompRep(pzRep))
+                z.AddCompRep(pzRep);
         for (const auto& pzInst : st_ChildInsts(pzRootOcc)) {
             const KxmSmartPtr<KxmOccurrence> pzChild = pzInst->GetChildOccurrence();
             CollectNeedLessAssmElemByDerivedOcc(pzChild, &z);
@@ -185,14 +172,14 @@ void st_NeedLessAssemblyElementRemover::CollectNeedLessAssmElemByRootOcc(const K
 }
 
 void st_NeedLessAssemblyElementRemover::CollectNeedLessAssmElemByDerivedOcc(
-    const KxmSmartPtr<KxmOccurrence>& pzDerivedOcc, Collection* pzNeedLessElementCandidates)
+    const KxmSmartPtr<KxmOccurrence>& pzDerivedOcc, KelElementCollection* pzNeedLessElementCandidates)
 {
     KXU_GUARD("st_NeedLessAssemblyElementRemover::CollectNeedLessAssmElemByDerivedOcc", [&] {
         AX_CHECK(! pzDerivedOcc.IsNull());
         AX_CHECK(! pzDerivedOcc->IsRoot());
         AX_CHECK(pzNeedLessElementCandidates != 0);
-        if (!m_zEssential.zDerivedOccs.Find(pzDerivedOcc))
-            pzNeedLessElementCandidates->zDerivedOccs.Add(pzDerivedOcc);
+        if (!m_zEssential.FindDerivedOcc(pzDerivedOcc))
+            pzNeedLessElementCandidates->AddDerivedOcc(pzDerivedOcc);
         for (const auto& pzInst : st_ChildInsts(pzDerivedOcc))
             CollectNeedLessAssmElemByDerivedOcc(pzInst->GetChildOccurrence(), pzNeedLessElementCandidates);
     });
@@ -221,7 +208,7 @@ void st_NeedLessAssemblyElementRemover::CollectAllEssentialAssmElem()
         default: AX_RAISE("Not assumed");
         }
         for (const auto& pzTree : vzChosen) {
-            Collection zFound;
+            KelElementCollection zFound;
             CollectEssentialAssmElemByRootOcc(pzTree->GetRootOccurrence(), &zFound);
             m_zEssential.Merge(zFound);
         }
@@ -229,19 +216,20 @@ void st_NeedLessAssemblyElementRemover::CollectAllEssentialAssmElem()
 }
 
 void st_NeedLessAssemblyElementRemover::CollectEssentialAssmElemByRootOcc(const KxmSmartPtr<KxmOccurrence>& pzRootOcc,
-                                                                          Collection* pzEssentialElements)
+                                                                          KelElementCollection* pzEssentialElements)
 {
     KXU_GUARD("st_NeedLessAssemblyElementRemover::CollectEssentialAssmElemByRootOcc", [&] {
         AX_CHECK(! pzRootOcc.IsNull());
         AX_CHECK(pzRootOcc->IsRoot());
         AX_CHECK(pzEssentialElements != 0);
-        Collection& z = *pzEssentialElements;
-        if (m_zExcludedRootOccs.Find(pzRootOcc) || !z.zRootOccs.Add(pzRootOcc))
+        KelElementCollection& z = *pzEssentialElements;
+        if (m_zExcludedRootOccs.Contains(pzRootOcc) || z.FindRootOcc(pzRootOcc))
             return;
-        z.zOccTrees.Add(pzRootOcc->GetOwnerOccTree());
-        z.zComponents.Add(pzRootOcc->GetComponent());
+        z.AddRootOcc(pzRootOcc);
+        z.AddOccTree(pzRootOcc->GetOwnerOccTree());
+        z.AddComponent(pzRootOcc->GetComponent());
         for (const auto& pzRep : st_RepWithEquals(pzRootOcc->GetUsedRepresentation()))
-            z.zCompReps.Add(pzRep);
+            z.AddCompRep(pzRep);
         for (const auto& pzInst : st_ChildInsts(pzRootOcc)) {
             const KxmSmartPtr<KxmOccurrence> pzChild = pzInst->GetChildOccurrence();
             CollectEssentialAssmElemByDerivedOcc(pzChild, &z);
@@ -251,13 +239,13 @@ void st_NeedLessAssemblyElementRemover::CollectEssentialAssmElemByRootOcc(const 
 }
 
 void st_NeedLessAssemblyElementRemover::CollectEssentialAssmElemByDerivedOcc(
-    const KxmSmartPtr<KxmOccurrence>& pzDerivedOcc, Collection* pzEssentialElements)
+    const KxmSmartPtr<KxmOccurrence>& pzDerivedOcc, KelElementCollection* pzEssentialElements)
 {
     KXU_GUARD("st_NeedLessAssemblyElementRemover::CollectEssentialAssmElemByDerivedOcc", [&] {
         AX_CHECK(! pzDerivedOcc.IsNull());
         AX_CHECK(! pzDerivedOcc->IsRoot());
         AX_CHECK(pzEssentialElements != 0);
-        pzEssentialElements->zDerivedOccs.Add(pzDerivedOcc);
+        pzEssentialElements->AddDerivedOcc(pzDerivedOcc);
         for (const auto& pzInst : st_ChildInsts(pzDerivedOcc))
             CollectEssentialAssmElemByDerivedOcc(pzInst->GetChildOccurrence(), pzEssentialElements);
     });

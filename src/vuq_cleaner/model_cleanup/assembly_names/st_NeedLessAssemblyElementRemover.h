@@ -8,10 +8,9 @@
 #define ST_NEED_LESS_ASSEMBLY_ELEMENT_REMOVER_H
 
 #include "mox_model/object/KxmSmartPtr.h"
+#include "vuq_qox3/model_walk/KelElementCollection.h"
 
 #include <cstdint>
-#include <unordered_set>
-#include <vector>
 
 namespace mox {
 class KxmComponent;
@@ -40,52 +39,24 @@ public:
     // Collects and deletes; deletions already done stay after a failure.
     void RemoveAllNeedLessAssmElem();
 
-    // The five sets of reached elements, each in first-insertion order.
-    // Stands in for the shared element collection of the used-rep
-    // collector until that is in this tree.
-    template <class T>
-    class OrderedSet {
-    public:
-        bool Add(const mox::KxmSmartPtr<T>& pz)
-        {
-            if (pz.IsNull() || !m_setSeen.insert(pz.Get()).second)
-                return false;
-            m_vecOrder.push_back(pz);
-            return true;
-        }
-        bool Find(const mox::KxmSmartPtr<T>& pz) const { return !pz.IsNull() && m_setSeen.count(pz.Get()) != 0; }
-        const std::vector<mox::KxmSmartPtr<T>>& Items() const { return m_vecOrder; }
-
-    private:
-        std::unordered_set<const T*> m_setSeen;
-        std::vector<mox::KxmSmartPtr<T>> m_vecOrder;
-    };
-    struct Collection {
-        OrderedSet<mox::KxmComponent> zComponents;
-        OrderedSet<mox::KxmCompRep> zCompReps;
-        OrderedSet<mox::KxmOccTree> zOccTrees;
-        OrderedSet<mox::KxmOccurrence> zRootOccs;
-        OrderedSet<mox::KxmOccurrence> zDerivedOccs;
-        void Merge(const Collection& zOther);
-    };
-
 private:
     void CollectAllNeedLessAssmElemCandidates();
     void CollectNeedLessAssmElemByRootOcc(const mox::KxmSmartPtr<mox::KxmOccurrence>& pzRootOcc,
-                                          Collection* pzNeedLessElementCandidates);
+                                          KelElementCollection* pzNeedLessElementCandidates);
     void CollectNeedLessAssmElemByDerivedOcc(const mox::KxmSmartPtr<mox::KxmOccurrence>& pzDerivedOcc,
-                                             Collection* pzNeedLessElementCandidates);
+                                             KelElementCollection* pzNeedLessElementCandidates);
     void CollectAllEssentialAssmElem();
     void CollectEssentialAssmElemByRootOcc(const mox::KxmSmartPtr<mox::KxmOccurrence>& pzRootOcc,
-                                           Collection* pzEssentialElements);
+                                           KelElementCollection* pzEssentialElements);
     void CollectEssentialAssmElemByDerivedOcc(const mox::KxmSmartPtr<mox::KxmOccurrence>& pzDerivedOcc,
-                                              Collection* pzEssentialElements);
+                                              KelElementCollection* pzEssentialElements);
 
     int32_t m_eMode;
     mox::KxmSmartPtr<mox::KxmOccTree> m_pzTree;
-    OrderedSet<mox::KxmOccurrence> m_zExcludedRootOccs;
-    Collection m_zEssential;
-    Collection m_zCandidates;
+    KelOrderedElementSet<mox::KxmOccurrence> m_zExcludedRootOccs;
+    // Each set in first-insertion order.
+    KelElementCollection m_zEssential;
+    KelElementCollection m_zCandidates;
 };
 
 } // namespace vuq
