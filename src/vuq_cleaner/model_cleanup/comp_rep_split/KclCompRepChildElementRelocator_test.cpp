@@ -6,6 +6,7 @@
 
 #include "vuq_cleaner/model_cleanup/assembly_names/InstanceTransformTestSupport.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_element/qox3_interface/q3_ElementAlias.h"
 #include "vuq_env/environment/KacElementCast.h"
 
