@@ -167,6 +167,57 @@ TEST_F(SeparateVolumeTest, ModesNameTheNewParts)
     }
 }
 
+// Mode 2: a new assembly named after the part stands where the part was
+// shown and holds the new parts.
+TEST_F(SeparateVolumeTest, ModeTwoPutsThePartsUnderANewAssembly)
+{
+    BrepHandles zA, zB;
+    const auto pzAssm = Assembly();
+    const auto pzPart = TwoVolumePart(&zA, &zB);
+    Show(pzAssm, pzPart, Placement(0.5, 1.0, false, 1, 2, 3));
+    Show(pzAssm, pzPart, Placement(2.0, 1.0, false, -3, 0, 0));
+    Top(pzAssm, Identity44());
+    const WorldTotal zBefore = TotalOf(WorldOfQox3(m_pzSession));
+
+    ASSERT_EQ(0, q3_SeparateBodyForVolumeAll(2, 0, 0)) << ErrorStackText();
+
+    const WorldTotal zAfter = TotalOf(WorldOfQox3(m_pzSession));
+    EXPECT_EQ(4u, zAfter.nBody);
+    ExpectSameTotal(zBefore, zAfter);
+    size_t nShown = 0;
+    for (const auto& pzInst : pzAssm->GetRootOccurrence()->GetChildOccInstList()) {
+        ++nShown;
+        const auto pzComp = pzInst->GetChildOccurrence()->GetUsedRepresentation()->GetOwnerComponent();
+        EXPECT_EQ(KEL_COMPONENT_TYPE_ASSEMBLY, pzComp->GetType());
+        std::string str;
+        pzComp->GetTextProperty("$Name", &str);
+        EXPECT_EQ("P", str);
+    }
+    EXPECT_EQ(2u, nShown);
+}
+
+// Mode 1 on a part of one volume: no new part, the part takes the volume's
+// name.
+TEST_F(SeparateVolumeTest, LoneVolumeRenamesItsPart)
+{
+    _AX_BODY* pzBody = NewCubeBody({0, 0, 0}, 1.0);
+    mox::KxmSmartPtr<mox::KxmCompRep> pzRep;
+    ASSERT_EQ(0, ax_GetBodyQox3CompRep(pzBody, &pzRep));
+    pzRep->GetOwnerComponent()->SetTextProperty("$Name", "P");
+    Elm(BrepListOf(pzBody, AX_LIST_BODY_VOLUME)[0])->SetTextProperty("$Name", "only");
+    m_vzKeep.push_back(pzRep->GetOwnerComponent()->GetFirstOccTree());
+    Top(m_vzKeep.back(), Identity44());
+    const auto nBodies = ModelBodies().size();
+    ASSERT_EQ(0, q3_SeparateBodyForVolumeAll(1, 0, 0)) << ErrorStackText();
+    EXPECT_EQ(nBodies, ModelBodies().size());
+    std::string str;
+    pzRep->GetOwnerComponent()->GetTextProperty("$Name", &str);
+    EXPECT_EQ("only", str);
+    // Modes 4 and 5 leave it alone.
+    ASSERT_EQ(0, q3_SeparateBodyForVolumeAll(4, 0, 0)) << ErrorStackText();
+    EXPECT_EQ(nBodies, ModelBodies().size());
+}
+
 TEST_F(SeparateVolumeTest, ModeZeroDoesNothing)
 {
     BrepHandles zA, zB;
