@@ -99,7 +99,7 @@ const RowCase g_azRow[] = {
     {"Exec_RemoveEmptyInsAndAsm", false, {}, {{147, 1}, {275, 1}}, {"Removing unused assembly and instance!!"}, 0,
      0, {}},
     {"Exec_CnvVolumeToBodyAll2", false, {{{133, 1}}, {{275, 1}}}, {{133, 1}, {275, 1}},
-     {"Separating volume to body!!"}, NA, NA, {"q3_SeparateBodyForVolumeAll"}},
+     {"Separating volume to body!!"}, 0, 0, {}},
     {"Exec_CleanModelTopOccInst", false, {}, {{238, 1}}, {"Cleaning model top occ instances!!"}, 0, 0, {}},
     {"Exec_CreateLowestAssembly", false, {}, {{131, 1}}, {"Creating lowest assemblies!!"}, 0, 0, {}},
     // Without assemblies there is nothing to break.
