@@ -7,6 +7,7 @@
 #define KEL_ELEMENT_COLLECTION_H
 
 #include "mox_model/object/KxmSmartPtr.h"
+#include "vuq_qox3/model_walk/KelOrderedElementSet.h"
 
 #include <cstddef>
 #include <unordered_set>
@@ -20,43 +21,6 @@ class KxmOccurrence;
 } // namespace mox
 
 namespace vuq {
-
-// Counted element references, each once by header identity, in
-// first-insertion order. The identity set only answers membership; the
-// list alone gives the order.
-template <class T>
-class KelOrderedElementSet {
-public:
-    using List = std::vector<mox::KxmSmartPtr<T>>;
-
-    // False when the element was there already or is null (nothing to hold).
-    bool Insert(const mox::KxmSmartPtr<T>& pz)
-    {
-        if (pz.IsNull() || !m_setIdentity.insert(pz.GetIdentity()).second)
-            return false;
-        m_vecOrder.push_back(pz);
-        return true;
-    }
-    bool Contains(const mox::KxmSmartPtr<T>& pz) const
-    {
-        return !pz.IsNull() && m_setIdentity.count(pz.GetIdentity()) != 0;
-    }
-    // The other's elements not yet here, appended in the other's order.
-    void InsertAll(const KelOrderedElementSet& zOther)
-    {
-        for (const mox::KxmSmartPtr<T>& pz : zOther.m_vecOrder)
-            Insert(pz);
-    }
-
-    typename List::const_iterator begin() const { return m_vecOrder.begin(); }
-    typename List::const_iterator end() const { return m_vecOrder.end(); }
-    std::size_t size() const { return m_vecOrder.size(); }
-    bool empty() const { return m_vecOrder.empty(); }
-
-private:
-    std::unordered_set<const mox::KxmObjectHeader*> m_setIdentity;
-    List m_vecOrder;
-};
 
 class KelElementCollection {
 public:

@@ -8,7 +8,7 @@
 #define KCL_COMP_REP_CHILD_ELEMENT_RELOCATOR_H
 
 #include "hdr/ax_ElementRecord.h"
-#include "vuq_cleaner/model_cleanup/comp_rep_split/KelOrderedElementSet.h"
+#include "vuq_qox3/model_walk/KelOrderedElementSet.h"
 
 #include "mox_model/object/KxmSmartPtr.h"
 
