@@ -485,6 +485,19 @@ bool st_HasShareGroup(const KxmSmartPtr<KxmOccurrence>& pzOcc)
            mox::KXM_PROPTYPE_UNKNOWN;
 }
 
+// The new instance hangs from a fresh tree and has no base: it takes the
+// properties the source shows, those inherited from its bases included,
+// or a derived source would leave it without its placement.
+void st_CopyShownOccInstProperties(const KxmSmartPtr<KxmOccInst>& pzSource, const KxmSmartPtr<KxmOccInst>& pzNew)
+{
+    pzNew->CopyPropertiesFrom(pzSource);
+    mox::KxmPropertyKeySet setKeys;
+    pzSource->CollectAllPropertyKeyWithoutPersistId(&setKeys);
+    for (const mox::KxmPropertyKey& key : setKeys)
+        if (pzNew->OnGetPropertyTypeForVuqInternalUse(key).GetValue() == mox::KXM_PROPTYPE_UNKNOWN)
+            pzNew->SetPropertyFrom(key, pzSource.Get());
+}
+
 // One tree's rebuild; the subclasses decide which occurrences need a tree
 // of their own and how instances match.
 class st_OccTreeReconstructor {
@@ -699,7 +712,7 @@ public:
     bool IsDuplicationPoint(const KxmSmartPtr<KxmOccurrence>& pzOcc) override { return pzOcc->IsConfigured(); }
     void CopyOccInstProperties(const KxmSmartPtr<KxmOccInst>& pzSource, const KxmSmartPtr<KxmOccInst>& pzNew) override
     {
-        pzNew->CopyPropertiesFrom(pzSource);
+        st_CopyShownOccInstProperties(pzSource, pzNew);
     }
 };
 
@@ -779,7 +792,7 @@ public:
     void CopyOccInstProperties(const KxmSmartPtr<KxmOccInst>& pzSource, const KxmSmartPtr<KxmOccInst>& pzNew) override
     {
         KXU_GUARD("st_OccTreeUnsharer::CopyOccInstProperties", [&] {
-            pzNew->CopyPropertiesFrom(pzSource);
+            st_CopyShownOccInstProperties(pzSource, pzNew);
             CopyConfiguredOccInstPropertiesRecursively(pzSource, pzNew);
         });
     }

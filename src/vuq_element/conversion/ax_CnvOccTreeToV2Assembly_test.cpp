@@ -434,6 +434,66 @@ TEST_F(CnvOccTreeTest, AConfiguredPlacementStaysWithItsUse)
     EXPECT_EQ((std::vector<double>{0, 7}), vX);
 }
 
+// A use configured for another property still inherits the placement of
+// the shared tree; its rebuilt tree must keep it, and a property the use
+// hides stays hidden. Both rebuilds: unconfiguring and unsharing by groups.
+TEST_F(CnvOccTreeTest, AnInheritedPlacementStaysWithARebuiltUse)
+{
+    for (const bool bByGroup : {false, true}) {
+        SCOPED_TRACE(bByGroup ? "ByGroup" : "Unconfigure");
+        const KxmSmartPtr<KxmOccTree> pzTop = NewTree(2, "top");
+        const KxmSmartPtr<KxmOccTree> pzSub = NewTree(2, "sub");
+        Show(pzSub, NewPart("p"));
+        const double adXform[16] = {1, 0, 0, 3, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+        const KxmSmartPtr<mox::KxmOccInst> pzInner = pzSub->GetRootOccurrence()->GetFirstChildOccInst();
+        pzInner->SetTransformationProperty("$Xform", adXform);
+        pzInner->SetTextProperty("$Name", "inner");
+        Show(pzTop, pzSub);
+        Show(pzTop, pzSub);
+        std::vector<KxmSmartPtr<KxmOccurrence>> vUse;
+        for (const auto& pzInst : pzTop->GetRootOccurrence()->GetChildOccInstList())
+            vUse.push_back(pzInst->GetChildOccurrence());
+        // The second use hides the name: configured, placement inherited.
+        vUse[1]->GetFirstChildOccInst()->RemoveProperty(mox::KxmPropertyKey("$Name"));
+        ASSERT_TRUE(vUse[1]->GetFirstChildOccInst()->IsConfigured());
+        KxmSmartPtr<KxmOccTree> pzNewTop = pzTop;
+        if (bByGroup) {
+            m_pzSession->GetModel()->AttachOccTree(pzTop);
+            KxmOccurrence* apzGroup0[1] = {vUse[0].Get()};
+            KxmOccurrence* apzGroup1[1] = {vUse[1].Get()};
+            KxmOccurrence** apzGroup[2] = {apzGroup0, apzGroup1};
+            const int32_t anCount[2] = {1, 1};
+            vUse.clear();
+            ASSERT_EQ(0, q3_UnshareComponentByGroupInModel(m_pzSession.Get(), apzGroup, anCount, 2))
+                << axtest::ErrorStackText();
+            std::vector<KxmSmartPtr<KxmOccTree>> vTop;
+            m_pzSession->GetModel()->CollectTopComponentOccTree(&vTop);
+            for (const auto& pz : vTop)
+                if (NameOf(pz->GetOwnerComponent()) == "top")
+                    pzNewTop = pz;
+        } else {
+            vUse.clear();
+            std::vector<KxmSmartPtr<KxmOccTree>> vOut;
+            ASSERT_EQ(0, ax_UnconfigureTreeArrayAndSeparateComponent({pzTop}, 1, &vOut)) << axtest::ErrorStackText();
+            pzNewTop = vOut.at(0);
+        }
+        std::vector<double> vX;
+        std::vector<std::string> vName;
+        for (const auto& pzInst : pzNewTop->GetRootOccurrence()->GetChildOccInstList()) {
+            const KxmSmartPtr<mox::KxmOccInst> pzGrand = pzInst->GetChildOccurrence()->GetFirstChildOccInst();
+            ASSERT_FALSE(pzGrand.IsNull());
+            double ad[16] = {0};
+            EXPECT_TRUE(pzGrand->GetTransformationProperty("$Xform", ad));
+            vX.push_back(ad[3]);
+            std::string str = "-";
+            pzGrand->GetTextProperty("$Name", &str);
+            vName.push_back(str);
+        }
+        EXPECT_EQ((std::vector<double>{3, 3}), vX);
+        EXPECT_EQ((std::vector<std::string>{"inner", "-"}), vName);
+    }
+}
+
 // Unsharing by groups: the arguments are checked first and the group
 // marks never outlive the call.
 TEST_F(CnvOccTreeTest, UnsharingByGroupsChecksItsArguments)

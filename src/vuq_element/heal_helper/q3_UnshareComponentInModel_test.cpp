@@ -2,6 +2,8 @@
 // occurrence instances get their own structure under either switch.
 #include "vuq_element/heal_helper/q3_UnshareComponentInModel.h"
 
+#include "vuq_cleaner/model_cleanup/assembly_names/AssemblyStructureTestSupport.h"
+
 #include "vuq_element/annotation/KelEnumComponentType.h"
 
 #include "vuq_access/model_data/ax_BodyData.h"
@@ -144,6 +146,36 @@ TEST_F(UnshareComponentTest, ALeafOfAnotherComponentTypeEndsTheCallByType)
     EXPECT_TRUE(QrvErrorLogScope::Has("q3_UnshareComponentInModel", "pzModel != 0"));
     EXPECT_EQ(99, q3_UnshareComponentWithChildren(nullptr, 0));
     EXPECT_TRUE(QrvErrorLogScope::Has("q3_UnshareComponentWithChildren", "pzComponent != 0"));
+}
+
+} // namespace
+
+namespace {
+
+class UnshareWorldTest : public asmtest::AssemblyStructureFixture {
+};
+
+// Each place of the shared sub-assembly gets its own copy; the placements
+// inside it must come along, or the bodies move.
+TEST_F(UnshareWorldTest, TheInnerPlacementsOfASharedSubAssemblyStay)
+{
+    for (int bByType = 0; bByType <= 1; ++bByType) {
+        SCOPED_TRACE(bByType);
+        BuildSharedStructure(true);
+        const std::vector<asmtest::Points> vBefore = WorldPicture();
+        ASSERT_EQ(6u, vBefore.size());
+        ASSERT_EQ(0, q3_UnshareComponentInModel(m_pzSession.Get(), bByType)) << axtest::ErrorStackText();
+        const std::vector<asmtest::Points> vAfter = WorldPicture();
+        ASSERT_EQ(vBefore.size(), vAfter.size());
+        for (size_t i = 0; i < vBefore.size(); ++i) {
+            ASSERT_EQ(vBefore[i].size(), vAfter[i].size()) << i;
+            for (size_t j = 0; j < vBefore[i].size(); ++j)
+                for (int k = 0; k < 3; ++k)
+                    EXPECT_NEAR(vBefore[i][j][k], vAfter[i][j][k], 1e-9) << i << " " << j << " " << k;
+        }
+        m_pzPartA = m_pzPartB = m_pzSub = m_pzTop = nullptr;
+        EXPECT_EQ(0, ax_FreeAllQox2Assemblies());
+    }
 }
 
 } // namespace

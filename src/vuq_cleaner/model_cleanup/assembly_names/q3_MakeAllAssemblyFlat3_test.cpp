@@ -46,10 +46,7 @@ TEST_F(MakeAllAssemblyFlatTest, EveryModeKeepsTheWorldPicture)
     };
     for (const auto& c : azCase) {
         SCOPED_TRACE(c.acCase);
-        // The placements inside the shared sub-assembly stay at the identity:
-        // the unsharing that runs first drops them (see the report of this
-        // change).
-        BuildSharedStructure(c.iMode == 5);
+        BuildSharedStructure();
         if (c.bUnload) {
             UnloadCubes(vuq::KelElementCast::GetQox2Body(m_pzPartA->GetRootOccurrence()->GetUsedRepresentation()));
             UnloadCubes(vuq::KelElementCast::GetQox2Body(m_pzPartB->GetRootOccurrence()->GetUsedRepresentation()));
