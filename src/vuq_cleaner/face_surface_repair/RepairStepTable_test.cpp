@@ -241,7 +241,7 @@ const TableRow g_aRow[] = {
     {"Exec_RemoveFullBndFace", {{227, 1}}, Extra::None, "Remove isolated full boundary face!!", M<ax_RemoveFullBndFaceAll>(), B<ax_RemoveFullBndFaceInBody>(), nullptr, 12},
     {"Exec_RemoveIsoGroup", {{106, 1}}, Extra::None, "Removing Isolated Groups!!", M<ax_RemoveBodyIsoGroupAll>(), B<ax_RemoveBodyIsoGroup>(), nullptr, kNoWalk},
     {"Exec_RemoveModelIsoGroup", {{106, 1}}, Extra::None, "Removing Isolated Groups in model!!", M<ax_RemoveModelIsoGroup>(), [](AX_ELEMENT*) { return ax_RemoveModelIsoGroup(); }, nullptr, kNoWalk, true},
-    {"Exec_RemoveTooBadSelfIntSurface", {{312, 2}}, Extra::None, "Removing too bad self-intersecting surfaces!!", M<ax_RemoveTooBadSelfIntSurfaceAll>(), B<ax_RemoveTooBadSelfIntSurfaceInBody>(), "ax_RemoveTooBadSelfIntSurfaceInBody", 0},
+    {"Exec_RemoveTooBadSelfIntSurface", {{312, 2}}, Extra::None, "Removing too bad self-intersecting surfaces!!", M<ax_RemoveTooBadSelfIntSurfaceAll>(), B<ax_RemoveTooBadSelfIntSurfaceInBody>(), nullptr, 12},
     {"Exec_RemoveUV3DAll", {}, Extra::None, "Remove all UV3D!!", M<ax_RemoveUV3DAll>(), B<ax_RemoveUV3DInBody>(), nullptr, 12},
     {"Exec_RemoveVertexLoopAll", {{182, 1}}, Extra::None, "Removing vertex loops!!", M<ax_RemoveVertexLoopAll>(), B<ax_RemoveVertexLoopInBody>(), nullptr, 12},
     {"Exec_RemoveVol", {{49, 2}}, Extra::None, "Suppressing all volumes!!", M<ax_RemoveVolAll>(), B<ax_RemoveVolInBody>(), nullptr, 14},

@@ -157,7 +157,7 @@ const RowCase g_aRowCase[] = {
     {"Exec_DivideSelfIntInnerLoop", {{AX_SW_DIVIDE_SELFINT_INNER_LOOP, 1}}, "Separating touching 2 inner loop into several loops !!", {}, nullptr, false},
     {"Exec_CleanFoldedSurface", {{AX_SW_CLEAN_FOLDED_SURFACE, 1}}, "Clean folded surfaces!!", {}, nullptr, false},
     {"Exec_BreakSurfWithUvParallelCornerAll", {{AX_SW_RECALC_ILLEGAL_SURFACE, 16}}, "Breaking surfaces if its corner is parallel!!", {{{AX_SW_RECALC_ILLEGAL_SURFACE, 32}}}, nullptr, false},
-    {"Exec_RemoveTooBadSelfIntSurface", {{AX_SW_AVOID_BENDING_SHAPE, 2}}, "Removing too bad self-intersecting surfaces!!", {{{AX_SW_AVOID_BENDING_SHAPE, 1}}}, "ax_RemoveTooBadSelfIntSurfaceInBody", false},
+    {"Exec_RemoveTooBadSelfIntSurface", {{AX_SW_AVOID_BENDING_SHAPE, 2}}, "Removing too bad self-intersecting surfaces!!", {{{AX_SW_AVOID_BENDING_SHAPE, 1}}}, nullptr, false},
     {"Exec_RetrimSurfaceBoundaryWithReversal", {{AX_SW_TRIM_SURFACE_BOUNDARY_REVERSAL, 1}}, "Trimming surfaces whose boundary is reversed!!", {}, nullptr, false},
     {"Exec_brc0sf", {{AX_SW_DIVIDE_CREASE_SRF, 1}}, "Breaking all the crease surfaces !!", {}, nullptr, false},
     {"Exec_BreakG2DiscontinuousSurface", {{AX_SW_DIVIDE_CREASE_SRF, 3}}, "Breaking all G2 discontinuous surfaces!!", {{{AX_SW_DIVIDE_CREASE_SRF, 2}}}, nullptr, false},
