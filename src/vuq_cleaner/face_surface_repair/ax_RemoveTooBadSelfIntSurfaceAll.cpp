@@ -18,10 +18,12 @@
 #include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_Memory.h"
 
+#include "gr_geometry/extension_vertex/gr_Holders.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/ac/ac_curve.h"
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/zb/zb_construct.h"
+#include "nurbs/zb/zb_record.h"
 #include "vecmath/hx_vector.h"
 
 #include <cstdint>
@@ -36,6 +38,36 @@ constexpr int ST_MAX_SHARP_TURNS = 5;
 constexpr int ST_MIN_CPT = 3;
 constexpr int ST_MAX_NEIGHBOURS = 2;
 enum : int { ST_TOL_COINCIDENCE = 0 };
+
+// Whether the neighbour has an edge the face does not use: merging a face
+// into a neighbour bounded by the same edges alone would leave neither.
+int st_NeighbourKeepsAnEdge(AX_ELEMENT* pzNeighbour, AX_ELEMENT* pzFace, bool* pbKeeps)
+{
+    static const char* const acName = "st_RemoveTooBadSelfIntSurfaceForFace";
+    *pbKeeps = false;
+    int nLoop = 0;
+    KutAxBlock<AX_ELEMENT*> zLoop;
+    if (const int iRc = ax_GetFaceAllLoop(pzNeighbour, &nLoop, zLoop.Out()))
+        return st_StepFail(acName, 11, iRc, "ax_GetFaceAllLoop");
+    for (int l = 0; l < nLoop && !*pbKeeps; ++l) {
+        int nUvc = 0;
+        KutAxBlock<AX_ELEMENT*> zUvc;
+        if (const int iRc = ax_GetAllNonDegenUvcInLoop(zLoop[l], &nUvc, zUvc.Out()))
+            return st_StepFail(acName, 12, iRc, "ax_GetAllNonDegenUvcInLoop");
+        for (int i = 0; i < nUvc && !*pbKeeps; ++i) {
+            AX_ELEMENT* pzPartner = nullptr;
+            if (const int iRc = ax_GetUvcNextInEdge(zUvc[i], &pzPartner))
+                return st_StepFail(acName, 21, iRc, "ax_GetUvcNextInEdge");
+            AX_ELEMENT* pzOther = nullptr;
+            if (pzPartner != nullptr && pzPartner != zUvc[i]) {
+                if (const int iRc = ax_GetUvcFace(pzPartner, &pzOther))
+                    return st_StepFail(acName, 23, iRc, "ax_GetUvcFace");
+            }
+            *pbKeeps = pzOther != pzFace;
+        }
+    }
+    return 0;
+}
 
 void st_Leg(const double* a, const double* b, double* d)
 {
@@ -53,9 +85,15 @@ int st_CheckAndMergeFaceToNeighborFace(const double adTol[3], AX_ELEMENT* pzFace
     if (pbMerged == nullptr)
         return ax_Fail(acName, 1, "NULL pointer");
     *pbMerged = 0;
-    NF_SURFACE* pzSurface = nullptr;
-    if (const int iRc = ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface); iRc != 0 || pzSurface == nullptr)
+    NF_SURFACE* pzOwn = nullptr;
+    if (const int iRc = ax_GetFaceSurfGeometryPtr(pzFace, &pzOwn); iRc != 0 || pzOwn == nullptr)
         return st_StepFail(acName, 5, iRc, "ax_GetFaceSurfGeometryPtr");
+    // The boundary curves are built on a copy: a face left alone keeps its
+    // surface record as it was.
+    grh::SurfaceHolder zCopy;
+    if (const int iRc = nfCpyNbf(pzOwn, &zCopy.p))
+        return st_StepFail(acName, 5, iRc, "nfCpyNbf");
+    NF_SURFACE* pzSurface = zCopy.p;
     bool bBad = false;
     for (int iBnd = 1; iBnd <= 4 && !bBad; ++iBnd) {
         NW_CURVE* pzBnd = nullptr;
@@ -200,8 +238,12 @@ int st_RemoveTooBadSelfIntSurfaceForFace(AX_ELEMENT* pzFace)
             NW_CURVE* pzCurve = nullptr;
             if (const int iRc = ax_GetEdgeGeometryPtr(pzEdge, &pzCurve); iRc != 0 || pzCurve == nullptr)
                 return st_StepFail(acName, 32, iRc, "ax_GetEdgeGeometryPtr");
+            // Tested on a copy: the test may leave its findings on the record.
+            grh::CurveHolder zCurve;
+            if (const int iRc = nwCpyNbs(pzCurve, &zCurve.p))
+                return st_StepFail(acName, 32, iRc, "nwCpyNbs");
             int bTooBad = 0;
-            if (const int iRc = st_IsTooBadCurve(adTol, pzCurve, &bTooBad)) {
+            if (const int iRc = st_IsTooBadCurve(adTol, zCurve.p, &bTooBad)) {
                 ax_ErrorClear(acName, iRc, "st_IsTooBadCurve", __FILE__, __LINE__);
                 continue;
             }
@@ -224,6 +266,11 @@ int st_RemoveTooBadSelfIntSurfaceForFace(AX_ELEMENT* pzFace)
         if (const int iRc = st_IsForbidChange(pzChosen, &bForbid))
             return st_StepFail(acName, AX_STEP_RC_FORBID_MARK, iRc, "st_IsForbidChange");
         if (bForbid)
+            return 0;
+        bool bKeeps = false;
+        if (const int iRc = st_NeighbourKeepsAnEdge(pzChosen, pzFace, &bKeeps))
+            return iRc;
+        if (!bKeeps)
             return 0;
         int bMerged = 0;
         if (const int iRc = st_CheckAndMergeFaceToNeighborFace(adTol, pzFace, pzChosen, &bMerged))

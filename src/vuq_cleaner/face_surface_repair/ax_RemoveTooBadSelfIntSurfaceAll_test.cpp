@@ -10,6 +10,7 @@
 #include "vuq_cleaner/face_surface_repair/FoldedSurfaceTestSupport.h"
 
 #include "vuq_element/conversion/BrepArchiveTestSupport.h"
+#include "vuq_list/ax_ElementType.h"
 
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_construct.h"
@@ -102,6 +103,90 @@ TEST_F(TooBadSelfIntTest, CleanBoxAndPlainSheetKeepTheirArchive)
     EXPECT_EQ(0, ax_RemoveTooBadSelfIntSurfaceInBody(Body()));
     EXPECT_EQ(0, TakeErrors());
     EXPECT_TRUE(vSheet == axtest::BodyArchive(m_pzBody));
+}
+
+// Two faces on one loop of two edges: the bow-tie edge from (0,0) to
+// (1.8,0.1) and the line back, one over a net whose first column is the
+// bow-tie (or a plain row), the other on the plane patch [-1,3] x [-1,2].
+// Merging one into the other would leave neither, so both stay as they
+// were, with or without the bad boundary.
+TEST_F(TooBadSelfIntTest, FacesBoundedByTheSameEdgesAloneAreNotMerged)
+{
+    for (const bool bBadSurface : {false, true}) {
+        SCOPED_TRACE(bBadSurface ? "bad surface" : "plain surface");
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        AX_ELEMENT* pA = b.AddVertex({0, 0, 0});
+        AX_ELEMENT* pB = b.AddVertex({1.8, 0.1, 0});
+        AX_ELEMENT* eZig = b.AddLineEdge(pA, pB);
+        fptest::SetEdgeCurve(eZig, Polyline(kBowTie));
+        AX_ELEMENT* eBack = b.AddLineEdge(pB, pA);
+        AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+        const Pts vCol = bBadSurface ? kBowTie : Pts{{0, 0}, {0.3, 0.0}, {0.6, 0.0}, {0.9, 0.0}, {1.2, 0}, {1.5, 0}, {1.6, 0}, {1.8, 0.1}};
+        geotest::SurfacePtr pzZig = patchtest::Net(2, 2, patchtest::Knots(2, {}), UniformKnots(2, 8), [&](int i, int j) {
+            return geotest::Point3{vCol[j][0], vCol[j][1] + 0.05 * i, 0.0};
+        });
+        AX_ELEMENT* pFace = fptest::AddFaceOnSurface(b, pShell, std::move(pzZig),
+                                                     {{eZig, 1, {0, 0}, {0, 1}, -1}, {eBack, 1, {0, 1}, {0, 0}, -1}});
+        geotest::SurfacePtr pzPlane = patchtest::Net(2, 2, patchtest::Knots(2, {}), patchtest::Knots(2, {}), [&](int i, int j) {
+            return geotest::Point3{i == 0 ? -1.0 : 3.0, j == 0 ? -1.0 : 2.0, 0.0};
+        });
+        AX_ELEMENT* pOther = fptest::AddFaceOnSurface(
+            b, pShell, std::move(pzPlane),
+            {{eBack, -1, {0.25, 1.0 / 3}, {0.7, 0.1 / 3 + 1.0 / 3}, -1}, {eZig, -1, {0.7, 0.1 / 3 + 1.0 / 3}, {0.25, 1.0 / 3}, -1}});
+        int32_t iOther = 0;
+        ASSERT_EQ(0, ax_getidx(pOther, &iOther));
+        (void)pFace;
+        const axtest::BrepArchiveBytes vBefore = axtest::BodyArchive(m_pzBody);
+        EXPECT_EQ(0, ax_RemoveTooBadSelfIntSurfaceInBody(Body()));
+        EXPECT_EQ(0, TakeErrors());
+        EXPECT_TRUE(vBefore == axtest::BodyArchive(m_pzBody));
+        EXPECT_EQ(2u, Faces().size());
+        (void)iOther;
+    }
+}
+
+// The same zigzag face between two faces on the plane patch: across its
+// bow-tie edge the face on A B C (A = (0,0), B = (1.8,0.1), C = (1,1)),
+// across its line back the face on the other side of that triangle. The
+// bow-tie leads to the first, into which the zigzag face is merged.
+TEST_F(TooBadSelfIntTest, AFaceOnAZigzagSurfaceIsMergedIntoTheNeighbourOfItsBadEdge)
+{
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    AX_ELEMENT* pA = b.AddVertex({0, 0, 0});
+    AX_ELEMENT* pB = b.AddVertex({1.8, 0.1, 0});
+    AX_ELEMENT* pC = b.AddVertex({1, 1, 0});
+    AX_ELEMENT* eZig = b.AddLineEdge(pA, pB);
+    fptest::SetEdgeCurve(eZig, Polyline(kBowTie));
+    AX_ELEMENT* eBack = b.AddLineEdge(pB, pA);
+    AX_ELEMENT* eP = b.AddLineEdge(pA, pC);
+    AX_ELEMENT* eQ = b.AddLineEdge(pC, pB);
+    AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+    geotest::SurfacePtr pzZig = patchtest::Net(2, 2, patchtest::Knots(2, {}), UniformKnots(2, 8), [&](int i, int j) {
+        return geotest::Point3{kBowTie[j][0], kBowTie[j][1] + 0.05 * i, 0.0};
+    });
+    fptest::AddFaceOnSurface(b, pShell, std::move(pzZig), {{eZig, 1, {0, 0}, {0, 1}, -1}, {eBack, 1, {0, 1}, {0, 0}, -1}});
+    const auto Plane = [] {
+        return patchtest::Net(2, 2, patchtest::Knots(2, {}), patchtest::Knots(2, {}), [&](int i, int j) {
+            return geotest::Point3{i == 0 ? -1.0 : 3.0, j == 0 ? -1.0 : 2.0, 0.0};
+        });
+    };
+    const std::array<double, 2> a = {0.25, 1.0 / 3}, bb = {0.7, 1.1 / 3}, c = {0.5, 2.0 / 3};
+    AX_ELEMENT* pOne = fptest::AddFaceOnSurface(b, pShell, Plane(), {{eZig, -1, bb, a, -1}, {eP, 1, a, c, -1}, {eQ, 1, c, bb, -1}});
+    AX_ELEMENT* pTwo = fptest::AddFaceOnSurface(b, pShell, Plane(), {{eBack, -1, a, bb, -1}, {eQ, -1, bb, c, -1}, {eP, -1, c, a, -1}});
+    int32_t iOne = 0, iTwo = 0;
+    ASSERT_EQ(0, ax_getidx(pOne, &iOne));
+    ASSERT_EQ(0, ax_getidx(pTwo, &iTwo));
+    EXPECT_EQ(0, ax_RemoveTooBadSelfIntSurfaceInBody(Body()));
+    EXPECT_EQ(0, TakeErrors());
+    std::vector<int32_t> vId;
+    for (AX_ELEMENT* p : Faces()) {
+        int32_t i = 0;
+        ASSERT_EQ(0, ax_getidx(p, &i));
+        vId.push_back(i);
+    }
+    EXPECT_EQ((std::vector<int32_t>{iOne, iTwo}), vId);
 }
 
 TEST_F(TooBadSelfIntTest, NoBodyIsRefused)
