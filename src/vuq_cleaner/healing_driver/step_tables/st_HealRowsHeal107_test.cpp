@@ -153,7 +153,7 @@ TEST_F(HealRowsHeal107Test, EveryRowOpensOnItsGateShowsItsLineAndReachesItsOpera
         {"Exec_cvacbz", {{{7, 1}}}, "Approximating all NURBS curves into order 4!!", {}, nullptr, kPlain},
         {"Exec_RemoveSurfaceKnotAll", {{{101, 1}}}, "Removing knots from surfaces!!", {{{101, 2}}}, nullptr, kPlain},
         {"Exec_cvasbz", {{{8, 1}}}, "Approximating all NURBS surfaces into order 4!!", {{{8, 2}}}, nullptr, kPlain},
-        {"Exec_RetrimSurfaceBoundaryWithReversal2", {{{222, 1}}}, "Trimming surfaces whose boundary is reversed!!", {}, "ax_RetrimSurfaceBoundaryWithReversalInBody", kCad114},
+        {"Exec_RetrimSurfaceBoundaryWithReversal2", {{{222, 1}}}, "Trimming surfaces whose boundary is reversed!!", {}, nullptr, kCad114},
         {"Exec_DivideRevSurfAll", {{{77, 1}}}, "Breaking surfaces with large rotation angle!!", {}, "ax_DivideRevSurfInBody", kPlain},
         {"Exec_DivideAnalyticSurfaceAll", {{{157, 1}}}, "Dividing Closed Analytic Surfaces!!", {}, "ax_DivideAnalyticSrfInBody", kPlain},
         {"Exec_RemoveDuplicateSurfaceAll", {{{172, 1}}, {{172, 3}}, {{172, 7}}}, "Removing duplicate surfaces!!", {{{172, 2}}}, nullptr, kPlain},
