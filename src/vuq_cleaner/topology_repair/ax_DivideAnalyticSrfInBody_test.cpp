@@ -11,10 +11,15 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/conversion/BrepArchiveTestSupport.h"
+#include "vuq_element/element_ops/brep_records/ax_PrimitiveCreators.h"
 #include "vuq_element/factory/FacePairTestSupport.h"
 #include "vuq_element/heal_helper/BodyOperationTestSupport.h"
 #include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
+#include "vuq_access/element_access/body_model/ax_PrimitiveData.h"
+#include "vuq_env/environment/KacQox2Element.h"
+#include "vuq_env/environment/ax_AllocateElement.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_list/ax_ListAccess.h"
 #include "vuq_topology/seam_pole/ax_ckfccl3.h"
 #include "testing/ErrorLogScope.h"
 
@@ -36,6 +41,24 @@ constexpr double kR = 2.0;
 
 class AnalyticClosedDivisionTest : public KernelBodyFixture {
 protected:
+    void SetUp() override
+    {
+        KernelBodyFixture::SetUp();
+        // Primitives carry their attribute uses on elements of this class.
+        vuq::ax_RegisterKacQox2ElementClass(m_pzSession->GetObjectFamily()->GetRuntimeClassTable());
+    }
+    // The primitives a test made, freed before the model is taken apart.
+    void TearDown() override
+    {
+        int fEmpty = 0;
+        for (AX_ELEMENT* pzBody : BrepListOf(reinterpret_cast<AX_ELEMENT*>(m_pzModel), AX_LIST_MODEL_BODY))
+            for (AX_ELEMENT* p : BrepListOf(pzBody, AX_LIST_BODY_PRIMITIVE)) {
+                ax_RemoveFromList(p, AX_LIST_BODY_PRIMITIVE, &fEmpty);
+                _AX_PRIMITIVE* pz = reinterpret_cast<_AX_PRIMITIVE*>(p);
+                ax_FreePrimitive(&pz);
+            }
+        KernelBodyFixture::TearDown();
+    }
     // The seam cylinder, its u knots moved by u0, with its cylinder form.
     AX_ELEMENT* BuildSeamCylinder(_AX_BODY* pzBody, double u0)
     {
@@ -181,6 +204,34 @@ TEST_F(AnalyticClosedDivisionTest, TheBodyGivenIsCutAndACubeStays)
     EXPECT_TRUE(vCube == BodyArchive(pzCube));
     EXPECT_EQ(0, ax_DividePrimitiveSurfaceInBody(reinterpret_cast<AX_ELEMENT*>(pzCube)));
     EXPECT_TRUE(vCube == BodyArchive(pzCube));
+    EXPECT_EQ(0, m_zLog.Count());
+}
+
+// A face primitive (13) over the seam cylinder's face has a reference shell
+// whose face use's face is divided along the closed u into two halves of
+// 2 pi; the even type 14 is skipped.
+TEST_F(AnalyticClosedDivisionTest, SolidPrimitiveShellFaceIsDividedOnce)
+{
+    for (const int iType : {13, 14}) {
+        SCOPED_TRACE(iType);
+        _AX_BODY* pzBody = NewKernelBody();
+        AX_ELEMENT* pFace = BuildSeamCylinder(pzBody, 0.0);
+        ASSERT_EQ(0, ax_SetCurrentBody(pzBody));
+        _AX_PRIMITIVE* pzPrimitive = nullptr;
+        ASSERT_EQ(0, ax_addasf2(1, 0, iType, AX_TYPE_FACE, 1, &pFace, nullptr, &pzPrimitive));
+        const int nFace = BrepCount(pzBody, AX_LIST_BODY_FACE);
+        ASSERT_EQ(1, nFace);
+        EXPECT_EQ(0, ax_DividePrimitiveSurfaceInBody(reinterpret_cast<AX_ELEMENT*>(pzBody)));
+        const std::vector<AX_ELEMENT*> vFace = BrepListOf(pzBody, AX_LIST_BODY_FACE);
+        EXPECT_EQ(iType == 13 ? nFace + 1 : nFace, static_cast<int>(vFace.size()));
+        double dSum = 0;
+        for (AX_ELEMENT* p : vFace) {
+            const double d = AreaOf(p);
+            dSum += d;
+            EXPECT_NEAR(iType == 13 ? 2 * M_PI : 4 * M_PI, d, 1e-6);
+        }
+        EXPECT_NEAR(4 * M_PI, dSum, 1e-6);
+    }
     EXPECT_EQ(0, m_zLog.Count());
 }
 

@@ -155,7 +155,7 @@ TEST_F(HealRowsHeal107Test, EveryRowOpensOnItsGateShowsItsLineAndReachesItsOpera
         {"Exec_cvasbz", {{{8, 1}}}, "Approximating all NURBS surfaces into order 4!!", {{{8, 2}}}, nullptr, kPlain},
         {"Exec_RetrimSurfaceBoundaryWithReversal2", {{{222, 1}}}, "Trimming surfaces whose boundary is reversed!!", {}, "ax_RetrimSurfaceBoundaryWithReversalInBody", kCad114},
         {"Exec_DivideRevSurfAll", {{{77, 1}}}, "Breaking surfaces with large rotation angle!!", {}, "ax_DivideRevSurfInBody", kPlain},
-        {"Exec_DivideAnalyticSurfaceAll", {{{157, 1}}}, "Dividing Closed Analytic Surfaces!!", {}, "ax_DivideAnalyticSrfInBody", kPlain},
+        {"Exec_DivideAnalyticSurfaceAll", {{{157, 1}}}, "Dividing Closed Analytic Surfaces!!", {}, nullptr, kPlain},
         {"Exec_RemoveDuplicateSurfaceAll", {{{172, 1}}, {{172, 3}}, {{172, 7}}}, "Removing duplicate surfaces!!", {{{172, 2}}}, nullptr, kPlain},
         {"Exec_RemoveDuplicateFaceAll", {{{251, 1}}, {{251, 3}}, {{251, 7}}}, "Removing duplicate faces!!", {{{251, 2}}}, nullptr, kPlain},
         {"Exec_cncval", {{{23, 1}}}, "Connecting curves!!", {}, nullptr, kPlain},
