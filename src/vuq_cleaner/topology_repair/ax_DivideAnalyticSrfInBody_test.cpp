@@ -6,6 +6,7 @@
 // 2 pi each.
 #include "vuq_cleaner/topology_repair/ax_DivideAnalyticSrfInBody.h"
 #include "vuq_cleaner/topology_repair/ax_DividePrimitiveSurfaceAll.h"
+#include "vuq_cleaner/topology_repair/ax_DivideRevSurfAll.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
@@ -229,6 +230,45 @@ TEST_F(AnalyticClosedDivisionTest, SolidPrimitiveShellFaceIsDividedOnce)
             const double d = AreaOf(p);
             dSum += d;
             EXPECT_NEAR(iType == 13 ? 2 * M_PI : 4 * M_PI, d, 1e-6);
+        }
+        EXPECT_NEAR(4 * M_PI, dSum, 1e-6);
+    }
+    EXPECT_EQ(0, m_zLog.Count());
+}
+
+// The full turn (2 pi) under the angle limit L (degrees; 0 or less: 90)
+// with margin M = 0.1 degree (type 2, angle tolerance 1 degree): cut at N =
+// (2 pi - M) / L truncated parameters into N + 1 equal pieces of area
+// 4 pi / (N + 1) (equal in parameter, so in area where the parameters are
+// quarter knots; for thirds only the sum is hand-worked). Type 1 (spheres only), 0 and 4 leave the cylinder whole,
+// and so does a limit of a full turn.
+TEST_F(AnalyticClosedDivisionTest, LargeRotationIsCutIntoEqualParts)
+{
+    const struct {
+        double dLimit;
+        int iType;
+        double u0;
+        int nPiece;
+    } azCase[] = {{0.0, 2, 0.0, 4},   {-5.0, 2, 3.0, 4}, {120.0, 2, 3.0, 3}, {100.0, 3, 0.0, 4},
+                  {360.0, 2, 0.0, 1}, {0.0, 1, 0.0, 1},  {0.0, 0, 0.0, 1},    {0.0, 4, 0.0, 1}};
+    for (const auto& c : azCase) {
+        SCOPED_TRACE(c.dLimit);
+        SCOPED_TRACE(c.iType);
+        _AX_BODY* pzBody = NewKernelBody();
+        BuildSeamCylinder(pzBody, c.u0);
+        ax_SetAngleLimitToDivideRevolution(m_pzModel, c.dLimit);
+        EXPECT_EQ(0, ax_DivideRevSurfInBody(reinterpret_cast<AX_ELEMENT*>(pzBody), c.iType));
+        const std::vector<AX_ELEMENT*> vFace = BrepListOf(pzBody, AX_LIST_BODY_FACE);
+        ASSERT_EQ(static_cast<size_t>(c.nPiece), vFace.size());
+        double dSum = 0;
+        for (AX_ELEMENT* p : vFace) {
+            const double d = AreaOf(p);
+            dSum += d;
+            // Equal parameter intervals are equal turns at the quarter
+            // knots of the circle's four arcs only.
+            if (c.nPiece != 3) {
+                EXPECT_NEAR(4 * M_PI / c.nPiece, d, 1e-6);
+            }
         }
         EXPECT_NEAR(4 * M_PI, dSum, 1e-6);
     }
