@@ -21,6 +21,7 @@
 #include "vuq_uv/ax_stfcpu.h"
 #include "vuq_uv/ax_trmsrf.h"
 
+#include "mox_utility/base/KxuException.h"
 #include "nurbs/ac/ac_surface.h"
 
 #include <algorithm>
@@ -185,6 +186,8 @@ int st_TrimPrecisely(const double adTol[3], AX_ELEMENT** ppzTSur)
             return st_StepFail(NAME, 23, iRc, "ax_GetFaceTSur");
         *ppzTSur = pzTSur;
         return 0;
+    } catch (const KxuException& e) {
+        ax_ErrorPush(NAME, 99, e.GetMessage(), __FILE__, __LINE__);
     } catch (const std::exception& e) {
         ax_ErrorPush(NAME, 99, e.what(), __FILE__, __LINE__);
     } catch (...) {
