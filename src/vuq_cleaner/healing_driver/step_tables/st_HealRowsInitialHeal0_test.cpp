@@ -163,7 +163,7 @@ const RowCase g_aRowCase[] = {
     {"Exec_BreakG2DiscontinuousSurface", {{AX_SW_DIVIDE_CREASE_SRF, 3}}, "Breaking all G2 discontinuous surfaces!!", {{{AX_SW_DIVIDE_CREASE_SRF, 2}}}, nullptr, false},
     {"Exec_ImproveBezierParam", {{AX_SW_RESET_BEZIER_KNOT, 1}}, "Improving parameterization of Bezier curve!!", {}, nullptr, true},
     {"Exec_DivideSelfIntFaceForRemoveSeam", {{AX_SW_WRITE_SEAM_CURVE, 1}}, "Merging seam edge of closed face!!", {}, nullptr, false},
-    {"Exec_DividePrimitiveSurface", {{AX_SW_DIVIDE_CLOSE_PRIMIVIVE, 1}}, "Dividing all the closed surface in primitives!!", {{{AX_SW_DIVIDE_CLOSE_PRIMIVIVE, 2}}}, "ax_DividePrimitiveSurfaceInBody", false},
+    {"Exec_DividePrimitiveSurface", {{AX_SW_DIVIDE_CLOSE_PRIMIVIVE, 1}}, "Dividing all the closed surface in primitives!!", {{{AX_SW_DIVIDE_CLOSE_PRIMIVIVE, 2}}}, nullptr, false},
 };
 
 // The names of the records on the error stack, which is then cleared.
