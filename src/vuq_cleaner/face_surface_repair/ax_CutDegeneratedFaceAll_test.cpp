@@ -10,6 +10,7 @@
 #include "vuq_cleaner/face_surface_repair/st_CutDegeneratedFaceSearch.h"
 
 #include "vuq_cleaner/healing_driver/faces_slivers/DegenerateRepairTestSupport.h"
+#include "vuq_heal/primitives/fixtures/HealEdgeTestSupport.h"
 #include "vuq_heal/primitives/fixtures/HealFixtureTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
@@ -40,20 +41,7 @@ const double SQRT2 = std::sqrt(2.0);
 // With dMirror -1 the patch over B = (-1, 0, 0).
 geotest::SurfacePtr TrianglePatch(double dMirror = 1.0)
 {
-    const P3 B{dMirror, 0, 0}, C{0, 1, 0};
-    std::vector<double> v;
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) {
-            const double a = i / 2.0, t = j / 2.0;
-            v.insert(v.end(), {t * ((1 - a) * B[0] + a * C[0]), t * ((1 - a) * B[1] + a * C[1]), 0.0, 1.0});
-        }
-    const double adKnot[6] = {0, 0, 0, 1, 1, 1};
-    NF_SURFACE* pz = nullptr;
-    EXPECT_EQ(0, nfStNURB(3, 3, 3, 3, v.data(), adKnot, adKnot, &pz));
-    geotest::SetFlags(pz, 0);
-    pz->upolflg = pz->vpolflg = -1;
-    pz->type = 0;
-    return geotest::SurfacePtr(pz);
+    return healtest::TrianglePatch({dMirror, 0, 0}, {0, 1, 0});
 }
 
 class CutDegeneratedFace : public axtest::RepairStepCubeFixture {

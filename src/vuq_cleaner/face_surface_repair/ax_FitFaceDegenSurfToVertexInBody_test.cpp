@@ -27,23 +27,9 @@ using healtest::P3;
 
 const P3 B{1, 0, 0}, C{0, 1, 0};
 
-// S(u, v) = v ((1 - u) B + u C) of orders 3 and 3: side v = 0 is the pole
-// at the origin.
 geotest::SurfacePtr TrianglePatch()
 {
-    std::vector<double> v;
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) {
-            const double a = i / 2.0, t = j / 2.0;
-            v.insert(v.end(), {t * ((1 - a) * B[0] + a * C[0]), t * ((1 - a) * B[1] + a * C[1]), 0.0, 1.0});
-        }
-    const double adKnot[6] = {0, 0, 0, 1, 1, 1};
-    NF_SURFACE* pz = nullptr;
-    EXPECT_EQ(0, nfStNURB(3, 3, 3, 3, v.data(), adKnot, adKnot, &pz));
-    geotest::SetFlags(pz, 0);
-    pz->upolflg = pz->vpolflg = -1;
-    pz->type = 0;  // general NURBS
-    return geotest::SurfacePtr(pz);
+    return healtest::TrianglePatch(B, C);
 }
 
 class FitFaceDegenSurfToVertexStep : public healtest::HealEdgeFixture {
