@@ -25,6 +25,7 @@
 #include "mox_model/brep/KxmBrepUVGeom.h"
 #include "nurbs/nf/nf_eval.h"
 #include "nurbs/nw/nw_eval.h"
+#include "nurbs/zb/zb_construct.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,22 @@ const double PI = 3.14159265358979323846;
 using P3 = std::array<double, 3>;
 
 // The full circle of radius 1 in (x, y) as nine (x, y, weight) factors.
+// The half meridian of the unit sphere at longitude phi from the south
+// pole to the north pole, a rational quadratic of two arcs.
+inline NW_CURVE* HalfMeridian(double dPhi)
+{
+    const double s = std::sqrt(0.5);
+    const double aadProfile[5][3] = {{0, -1, 1}, {1, -1, s}, {1, 0, 1}, {1, 1, s}, {0, 1, 1}};  // (x, z, weight)
+    std::vector<double> vd;
+    for (const auto& p : aadProfile)
+        for (double d : {p[0] * std::cos(dPhi) * p[2], p[0] * std::sin(dPhi) * p[2], p[1] * p[2], p[2]})
+            vd.push_back(d);
+    const double adKnot[8] = {0, 0, 0, 0.5, 0.5, 1, 1, 1};
+    NW_CURVE* pz = nullptr;
+    EXPECT_EQ(0, nwStNURB2(3, 5, vd.data(), adKnot, 3, 1, &pz));
+    return pz;
+}
+
 inline std::vector<std::array<double, 3>> UnitCircle()
 {
     const double s = std::sqrt(0.5);

@@ -25,20 +25,7 @@ namespace {
 using uvtest::P3;
 using uvtest::PI;
 
-// The half meridian at longitude phi from the south pole to the north pole.
-NW_CURVE* HalfMeridian(double dPhi)
-{
-    const double s = std::sqrt(0.5);
-    const double aadProfile[5][3] = {{0, -1, 1}, {1, -1, s}, {1, 0, 1}, {1, 1, s}, {0, 1, 1}};  // (x, z, weight)
-    std::vector<double> vd;
-    for (const auto& p : aadProfile)
-        for (double d : {p[0] * std::cos(dPhi) * p[2], p[0] * std::sin(dPhi) * p[2], p[1] * p[2], p[2]})
-            vd.push_back(d);
-    const double adKnot[8] = {0, 0, 0, 0.5, 0.5, 1, 1, 1};
-    NW_CURVE* pz = nullptr;
-    EXPECT_EQ(0, nwStNURB2(3, 5, vd.data(), adKnot, 3, 1, &pz));
-    return pz;
-}
+using uvtest::HalfMeridian;
 
 // The quarter meridian at longitude phi from the equator to the north pole.
 NW_CURVE* QuarterMeridian(double dPhi)
