@@ -10,9 +10,12 @@
 #include "vuq_cleaner/healing_driver/curves_surfaces/SurfaceBreakTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/interface/query/surface/ax_sfvect.h"
 
 #include "nurbs/ac/ac_curve.h"
+#include "nurbs/zb/er_stack.h"
 
 #include <algorithm>
 #include <array>
@@ -29,6 +32,34 @@ using PointRow = std::vector<P2>;
 
 class FoldedSurfaceFixture : public breaktest::SurfaceBreakFixture {
 protected:
+    // The CAD ids decide the "LogForBDF" lines; each test gets them back.
+    void SetUp() override
+    {
+        SurfaceBreakFixture::SetUp();
+        ax_GetModelDstCadId(ax_GetModel(), &m_iDstCad);
+        ax_GetModelOrgCadId(ax_GetModel(), &m_iOrgCad);
+    }
+    void TearDown() override
+    {
+        ax_SetModelDstCadId(ax_GetModel(), m_iDstCad);
+        ax_SetModelOrgCadId(ax_GetModel(), m_iOrgCad);
+        SurfaceBreakFixture::TearDown();
+    }
+    static int32_t TakeErrors()
+    {
+        int32_t n = -1;
+        EXPECT_EQ(0, erGetNum(&n));
+        erClear();
+        return n;
+    }
+    std::vector<double> SortedAreas() const
+    {
+        std::vector<double> v;
+        for (AX_ELEMENT* p : Faces())
+            v.push_back(SurfaceArea(p));
+        std::sort(v.begin(), v.end());
+        return v;
+    }
     static std::vector<double> UniformKnots(int k, int n)
     {
         std::vector<double> v;
@@ -127,6 +158,9 @@ protected:
             }
         return d;
     }
+
+    int32_t m_iDstCad = 0;
+    int32_t m_iOrgCad = 0;
 };
 
 }  // namespace foldtest

@@ -25,32 +25,6 @@ namespace {
 
 class CleanFoldedSurfaceTest : public foldtest::FoldedSurfaceFixture {
 protected:
-    void SetUp() override
-    {
-        FoldedSurfaceFixture::SetUp();
-        ax_GetModelDstCadId(ax_GetModel(), &m_iDstCad);
-    }
-    void TearDown() override
-    {
-        ax_SetModelDstCadId(ax_GetModel(), m_iDstCad);
-        FoldedSurfaceFixture::TearDown();
-    }
-    std::vector<double> SortedAreas() const
-    {
-        std::vector<double> v;
-        for (AX_ELEMENT* p : Faces())
-            v.push_back(SurfaceArea(p));
-        std::sort(v.begin(), v.end());
-        return v;
-    }
-    static int32_t TakeErrors()
-    {
-        int32_t n = -1;
-        EXPECT_EQ(0, erGetNum(&n));
-        erClear();
-        return n;
-    }
-    int32_t m_iDstCad = 0;
 };
 
 const foldtest::Row kStraight = {0, 1, 2, 2.1, 3, 4};

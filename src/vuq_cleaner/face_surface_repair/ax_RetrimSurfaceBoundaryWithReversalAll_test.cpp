@@ -25,33 +25,12 @@ namespace {
 
 class RetrimReversalTest : public foldtest::FoldedSurfaceFixture {
 protected:
-    void SetUp() override
-    {
-        FoldedSurfaceFixture::SetUp();
-        ax_GetModelDstCadId(ax_GetModel(), &m_iDstCad);
-        ax_GetModelOrgCadId(ax_GetModel(), &m_iOrgCad);
-    }
-    void TearDown() override
-    {
-        ax_SetModelDstCadId(ax_GetModel(), m_iDstCad);
-        ax_SetModelOrgCadId(ax_GetModel(), m_iOrgCad);
-        FoldedSurfaceFixture::TearDown();
-    }
     NF_SURFACE* Geometry() const
     {
         NF_SURFACE* pz = nullptr;
         EXPECT_EQ(0, ax_GetFaceSurfGeometryPtr(m_pFace, &pz));
         return pz;
     }
-    static int32_t TakeErrors()
-    {
-        int32_t n = -1;
-        EXPECT_EQ(0, erGetNum(&n));
-        erClear();
-        return n;
-    }
-    int32_t m_iDstCad = 0;
-    int32_t m_iOrgCad = 0;
 };
 
 const foldtest::Row kFolded = {0.3, 0, 1, 2, 3, 4};

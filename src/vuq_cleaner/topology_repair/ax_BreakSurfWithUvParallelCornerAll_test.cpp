@@ -35,29 +35,7 @@ protected:
         // The strip's short side, 0.002, is an edge of its own.
         ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 0, 0.0005));
         ASSERT_EQ(0, ax_GetTol(m_adTol));
-        ax_GetModelDstCadId(ax_GetModel(), &m_iDstCad);
     }
-    void TearDown() override
-    {
-        ax_SetModelDstCadId(ax_GetModel(), m_iDstCad);
-        FoldedSurfaceFixture::TearDown();
-    }
-    std::vector<double> SortedAreas() const
-    {
-        std::vector<double> v;
-        for (AX_ELEMENT* p : Faces())
-            v.push_back(SurfaceArea(p));
-        std::sort(v.begin(), v.end());
-        return v;
-    }
-    static int32_t TakeErrors()
-    {
-        int32_t n = -1;
-        EXPECT_EQ(0, erGetNum(&n));
-        erClear();
-        return n;
-    }
-    int32_t m_iDstCad = 0;
 };
 
 // The strip (0, 0) (0.002, 0) (0.2, 0.002) (0.2, 0): area 0.000198 by the
