@@ -24,6 +24,15 @@ using mox::KxmOccTreePtr;
 
 class UsedRepTest : public mox::test::KxmOccTreeTest {
 protected:
+    // The references go before the model session that holds them.
+    void TearDown() override
+    {
+        for (KxmOccTreePtr* pz : {&m_pzTop, &m_pzSub, &m_pzP, &m_pzQ, &m_pzG})
+            pz->Release();
+        for (KxmCompRepPtr* pz : {&m_pzTopRep, &m_pzSubRep, &m_pzPRep, &m_pzQRep, &m_pzGRep})
+            pz->Release();
+        KxmOccTreeTest::TearDown();
+    }
     // A component of the type with one tree on its own representation.
     KxmOccTreePtr Tree(int32_t eType, KxmCompRepPtr* ppzRep)
     {

@@ -27,6 +27,8 @@ class TransformFileTest : public nftest::NeutralFileFixture {
 protected:
     void TearDown() override
     {
+        // The trees go before the model session that holds them.
+        m_vzKeep.clear();
         LeaveSecondModel();
         EXPECT_EQ(0, ax_FreeAllQox2Assemblies());
         NeutralFileFixture::TearDown();
