@@ -20,6 +20,7 @@
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/analysis/na_create_forms.h"
+#include "nurbs/analysis/na_record_holder.h"
 #include "nurbs/nw/nw_analytic.h"
 #include "nurbs/zb/zb_forms.h"
 #include "nurbs/zb/zb_record.h"
@@ -91,10 +92,11 @@ int st_GetRevolutionAxisEnd(const double adTol[3], const void* pForm, double adF
 {
     static const char* const acName = "st_GetRevolutionAxisEnd";
     double adO[3], adU[3], adV[3], adN[3], dBgn, dEnd, dLow, dHigh;
-    NW_CURVE* pzProfile = nullptr;
+    na::CurveHolder zProfile;  // a copy of the form's profile
     if (const int iRc = ac_GetRevolutionAll(static_cast<const NF_REVOLUTION*>(pForm), adO, adU, adV, adN,
-                                            &pzProfile, &dBgn, &dEnd, &dLow, &dHigh))
+                                            zProfile.Out(), &dBgn, &dEnd, &dLow, &dHigh))
         return st_StepFail(acName, 10, iRc, "ac_GetRevolutionAll");
+    NW_CURVE* pzProfile = zProfile.Get();
     if (pzProfile == nullptr)
         return st_StepFail(acName, 10, 0, "ac_GetRevolutionAll");
     if (dLow > dHigh)

@@ -16,6 +16,7 @@
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/analysis/na_create_forms.h"
+#include "nurbs/analysis/na_record_holder.h"
 
 #include <cstdint>
 
@@ -43,13 +44,13 @@ int st_NeedsTrim(const double adTol[3], NF_SURFACE* pzSurface, int iType, bool* 
         return ST_FAIL(23, "ac_GetNbfAnalytic");
     if (iType == ST_TYPE_REVOLUTION) {
         double adO[3], adU[3], adV[3], adN[3], dBgn, dEnd, dBot, dTop;
-        NW_CURVE* pzProfile = nullptr;
-        if (ac_GetRevolutionAll(static_cast<const NF_REVOLUTION*>(pForm), adO, adU, adV, adN, &pzProfile, &dBgn,
+        na::CurveHolder zProfile;  // a copy of the form's profile
+        if (ac_GetRevolutionAll(static_cast<const NF_REVOLUTION*>(pForm), adO, adU, adV, adN, zProfile.Out(), &dBgn,
                                 &dEnd, &dBot, &dTop) != 0 ||
-            pzProfile == nullptr)
+            zProfile.Get() == nullptr)
             return ST_FAIL(31, "ac_GetRevolutionAll");
         int bCrosses = 0;
-        if (gm_CheckProfileCrossesAxis(adTol, pzProfile, adO, adN, &bCrosses) != 0)
+        if (gm_CheckProfileCrossesAxis(adTol, zProfile.Get(), adO, adN, &bCrosses) != 0)
             return ST_FAIL(32, "gm_CheckProfileCrossesAxis");
         *pbTrim = bCrosses != 0;
         return 0;
