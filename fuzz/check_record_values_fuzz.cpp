@@ -8,11 +8,11 @@
 #include "mox_utility/base/KxuErrorLog.h"
 #include "nurbs/zb/er_stack.h"
 #include "vuq_check/framework/ck_ControlEnvironment.h"
-#include "vuq_check/framework/records/st_EdgeRecordValues.h"
-#include "vuq_check/framework/records/st_ErrorRecordCodec.h"
-#include "vuq_check/framework/records/st_RecordsOfSeveralElements.h"
-#include "vuq_check/framework/records/st_ShapeRecordValues.h"
-#include "vuq_check/framework/records/st_UvcBlockRecord.h"
+#include "vuq_check/framework/records/edges/st_EdgeRecordValues.h"
+#include "vuq_check/framework/records/codec/st_ErrorRecordCodec.h"
+#include "vuq_check/framework/records/several_elements/st_RecordsOfSeveralElements.h"
+#include "vuq_check/framework/records/shapes/st_ShapeRecordValues.h"
+#include "vuq_check/framework/records/uv_curves/st_UvcBlockRecord.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include <cstdint>

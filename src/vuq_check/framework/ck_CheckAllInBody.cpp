@@ -8,7 +8,7 @@
 #include "vuq_check/framework/ch_CheckOptionFlags.h"
 #include "vuq_check/framework/ck_ControlEnvironment.h"
 #include "vuq_check/framework/ck_ElementMustBeChecked.h"
-#include "vuq_check/framework/records/ck_CancelledRecord.h"
+#include "vuq_check/framework/records/cancelled/ck_CancelledRecord.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_file/entry_point/ax_ReportStatus.h"
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"

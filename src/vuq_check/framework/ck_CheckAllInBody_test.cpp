@@ -9,7 +9,7 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/model_data/ax_BodyData.h"
-#include "vuq_check/framework/records/ck_CancelledRecord.h"
+#include "vuq_check/framework/records/cancelled/ck_CancelledRecord.h"
 #include "vuq_check/framework/st_CheckItemSlots.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"

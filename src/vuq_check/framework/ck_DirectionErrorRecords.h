@@ -6,7 +6,7 @@
 #define CK_DIRECTION_ERROR_RECORDS_H
 
 #include "hdr/ax_ElementRecord.h"
-#include "vuq_check/framework/records/ck_ErrorRecordsWithoutValues.h"
+#include "vuq_check/framework/records/without_values/ck_ErrorRecordsWithoutValues.h"
 
 // ppzAttr may be null. 0; 1 the edge's body (null edge included); 2 the
 // attribute cannot be created; 3 attaching it to the edge.

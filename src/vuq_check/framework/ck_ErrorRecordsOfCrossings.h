@@ -5,7 +5,7 @@
 #ifndef CK_ERROR_RECORDS_OF_CROSSINGS_H
 #define CK_ERROR_RECORDS_OF_CROSSINGS_H
 
-#include "vuq_check/framework/records/ck_ErrorRecordsOfEdges.h"
-#include "vuq_check/framework/records/ck_ErrorRecordsOfSeveralElements.h"
+#include "vuq_check/framework/records/edges/ck_ErrorRecordsOfEdges.h"
+#include "vuq_check/framework/records/several_elements/ck_ErrorRecordsOfSeveralElements.h"
 
 #endif

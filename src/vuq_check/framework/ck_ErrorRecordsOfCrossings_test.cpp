@@ -6,7 +6,7 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_check/framework/ck_ControlEnvironment.h"
-#include "vuq_check/framework/records/ck_ErrorRecordsOfEdges.h"
+#include "vuq_check/framework/records/edges/ck_ErrorRecordsOfEdges.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_utility/ax_Memory.h"
 #include "testing/ErrorLogScope.h"

@@ -17,11 +17,11 @@
 
 #include "hdr/ax_ElementRecord.h"
 // The records built in full are read by their own getters.
-#include "vuq_check/framework/records/ck_ErrorRecordsOfEdges.h"
-#include "vuq_check/framework/records/ck_ErrorRecordsOfSeveralElements.h"
-#include "vuq_check/framework/records/ck_ErrorRecordsOfShapes.h"
-#include "vuq_check/framework/records/ck_ErrorRecordsOfSurfaces.h"
-#include "vuq_check/framework/records/ck_ErrorRecordsWithoutValues.h"
+#include "vuq_check/framework/records/edges/ck_ErrorRecordsOfEdges.h"
+#include "vuq_check/framework/records/several_elements/ck_ErrorRecordsOfSeveralElements.h"
+#include "vuq_check/framework/records/shapes/ck_ErrorRecordsOfShapes.h"
+#include "vuq_check/framework/records/surfaces/ck_ErrorRecordsOfSurfaces.h"
+#include "vuq_check/framework/records/without_values/ck_ErrorRecordsWithoutValues.h"
 // 152 "Non-Tangent Faces": one edge; optional angle, parameter and the two
 // faces' normals.
 int ck_GetErrorInfoFacesG1Con(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, double* pdAngle, double* pdParam,

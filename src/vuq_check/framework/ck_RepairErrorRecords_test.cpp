@@ -6,7 +6,7 @@
 #include "vuq_check/framework/ck_RepairErrorRecords.h"
 
 #include "vuq_check/framework/ck_ControlEnvironment.h"
-#include "vuq_check/framework/records/ck_ErrorRecordsOfSurfaces.h"
+#include "vuq_check/framework/records/surfaces/ck_ErrorRecordsOfSurfaces.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_element/brep_edit/create_delete/ax_addatr.h"
 #include "vuq_element/qox3_interface/ax_CreateAttributeWithRelElm.h"

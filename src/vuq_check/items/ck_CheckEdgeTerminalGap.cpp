@@ -2,7 +2,7 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_check/framework/ck_ElementMustBeChecked.h"
-#include "vuq_check/framework/records/ck_ErrorRecordsOfSeveralElements.h"
+#include "vuq_check/framework/records/several_elements/ck_ErrorRecordsOfSeveralElements.h"
 #include "vuq_check/framework/st_CheckArray.h"
 #include "vuq_element/factory/ax_GetMaxEdgeTerminalGap.h"
 #include "vuq_list/KliListType.h"

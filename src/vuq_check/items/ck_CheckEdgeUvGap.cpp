@@ -2,7 +2,7 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_check/framework/ck_ElementMustBeChecked.h"
-#include "vuq_check/framework/records/ck_ErrorRecordsOfUvCurves.h"
+#include "vuq_check/framework/records/uv_curves/ck_ErrorRecordsOfUvCurves.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_topology/offset_intersection/ax_CheckGapBetweenEdgeAndUv.h"

@@ -1,7 +1,7 @@
 #include "vuq_check/items/ck_CheckUvCurveItems.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
-#include "vuq_check/framework/records/ck_ErrorRecordsOfUvCurves.h"
+#include "vuq_check/framework/records/uv_curves/ck_ErrorRecordsOfUvCurves.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_utility/ax_ErrorUtil.h"

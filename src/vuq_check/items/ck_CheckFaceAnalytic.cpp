@@ -2,7 +2,7 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_check/framework/ck_ElementMustBeChecked.h"
-#include "vuq_check/framework/records/ck_ErrorRecordsWithoutValues.h"
+#include "vuq_check/framework/records/without_values/ck_ErrorRecordsWithoutValues.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_utility/ax_ErrorUtil.h"

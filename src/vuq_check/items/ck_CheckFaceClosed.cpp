@@ -4,7 +4,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_check/framework/ck_ElementMustBeChecked.h"
-#include "vuq_check/framework/records/ck_ErrorRecordsWithoutValues.h"
+#include "vuq_check/framework/records/without_values/ck_ErrorRecordsWithoutValues.h"
 #include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"

@@ -3,7 +3,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_check/framework/ck_ElementMustBeChecked.h"
-#include "vuq_check/framework/records/ck_ErrorRecordsOfUvCurves.h"
+#include "vuq_check/framework/records/uv_curves/ck_ErrorRecordsOfUvCurves.h"
 #include "vuq_element/brep_edit/face_geometry/ax_CheckUvcDegen.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"

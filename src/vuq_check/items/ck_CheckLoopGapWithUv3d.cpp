@@ -5,7 +5,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_check/framework/ch_CheckOptionFlags.h"
 #include "vuq_check/framework/ck_ElementMustBeChecked.h"
-#include "vuq_check/framework/records/ck_ErrorRecordsOfSeveralElements.h"
+#include "vuq_check/framework/records/several_elements/ck_ErrorRecordsOfSeveralElements.h"
 #include "vuq_element/factory/ax_GetNonDegenUvcInLoop.h"
 #include "vuq_element/factory/ax_HandleElemGeometryOrigin.h"
 #include "vuq_element/factory/ax_HandleErrorAttriuteLocation.h"

@@ -3,7 +3,7 @@
 #include "vuq_check/items/ck_CheckLoopGap.h"
 
 #include "vuq_check/framework/ck_ControlEnvironment.h"
-#include "vuq_check/framework/records/ck_ErrorRecordsOfSeveralElements.h"
+#include "vuq_check/framework/records/several_elements/ck_ErrorRecordsOfSeveralElements.h"
 #include "vuq_topology/face_division/GapVertexTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"

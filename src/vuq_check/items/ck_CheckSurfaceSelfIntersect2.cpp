@@ -5,7 +5,7 @@
 #include "vuq_check/framework/ch_CheckOptionFlags.h"
 #include "vuq_check/framework/ck_ControlEnvironment.h"
 #include "vuq_check/framework/ck_ElementMustBeChecked.h"
-#include "vuq_check/framework/records/ck_ErrorRecordsOfSurfaces.h"
+#include "vuq_check/framework/records/surfaces/ck_ErrorRecordsOfSurfaces.h"
 #include "vuq_check/items/st_PdqnpModeGuard.h"
 #include "vuq_element/brep_edit/copy_combine/ax_HandleSurfaceCheckInfo.h"
 #include "vuq_env/environment/ax_GetModel.h"

@@ -5,7 +5,7 @@
 #include "vuq_check/items/ck_CheckUvCurveItems.h"
 
 #include "vuq_check/framework/ck_CheckAllInBody.h"
-#include "vuq_check/framework/records/ck_ErrorRecordsOfUvCurves.h"
+#include "vuq_check/framework/records/uv_curves/ck_ErrorRecordsOfUvCurves.h"
 #include "vuq_check/items/CheckItemTestSupport.h"
 #include "vuq_check/items/ax_LoopHasEdgeWithoutUv.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"

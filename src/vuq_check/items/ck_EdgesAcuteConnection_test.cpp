@@ -1,7 +1,7 @@
 #include "vuq_check/items/ck_EdgeConnectionItems.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
-#include "vuq_check/framework/records/ck_ErrorRecordsOfEdges.h"
+#include "vuq_check/framework/records/edges/ck_ErrorRecordsOfEdges.h"
 #include "vuq_check/framework/ck_RemoveCheckAttrInBody.h"
 #include "vuq_check/items/AcuteCornerTestSupport.h"
 #include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"

@@ -10,7 +10,7 @@
 #include "vuq_geometry/interface/query/surface/ax_sfvect.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_check/framework/ck_GetElementError.h"
-#include "vuq_check/framework/records/ck_ErrorRecordsOfSurfaces.h"
+#include "vuq_check/framework/records/surfaces/ck_ErrorRecordsOfSurfaces.h"
 #include "vuq_element/brep_edit/copy_combine/ax_HandleSurfaceCheckInfo.h"
 #include "vuq_env/environment/ax_GetLimitOfMod.h"
 #include "vuq_utility/ax_Memory.h"

@@ -1,6 +1,6 @@
 #include "vuq_check/items/ck_CheckAnalyticAndClosed.h"
 
-#include "vuq_check/framework/records/ck_ErrorRecordsWithoutValues.h"
+#include "vuq_check/framework/records/without_values/ck_ErrorRecordsWithoutValues.h"
 #include "vuq_check/items/st_CheckLogLine.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_ErrorUtil.h"

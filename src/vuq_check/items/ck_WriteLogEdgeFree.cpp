@@ -1,7 +1,7 @@
 #include "vuq_check/items/ck_CheckEdgeFree.h"
 
 #include "vuq_check/framework/ch_CheckOptionFlags.h"
-#include "vuq_check/framework/records/ck_ErrorRecordsWithoutValues.h"
+#include "vuq_check/framework/records/without_values/ck_ErrorRecordsWithoutValues.h"
 #include "vuq_check/items/st_CheckLogLine.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_ErrorUtil.h"

@@ -3,7 +3,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_check/framework/ch_CheckOptionFlags.h"
-#include "vuq_check/framework/records/ck_ErrorRecordsOfSeveralElements.h"
+#include "vuq_check/framework/records/several_elements/ck_ErrorRecordsOfSeveralElements.h"
 #include "vuq_check/items/st_CheckLogLine.h"
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_list/ax_ElementType.h"

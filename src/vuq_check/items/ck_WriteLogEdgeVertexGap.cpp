@@ -1,6 +1,6 @@
 #include "vuq_check/items/ck_Check3dGaps.h"
 
-#include "vuq_check/framework/records/ck_ErrorRecordsOfSeveralElements.h"
+#include "vuq_check/framework/records/several_elements/ck_ErrorRecordsOfSeveralElements.h"
 #include "vuq_check/items/st_CheckLogLine.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_ErrorUtil.h"

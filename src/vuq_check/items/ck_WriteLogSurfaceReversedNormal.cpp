@@ -1,6 +1,6 @@
 #include "vuq_check/items/ck_CheckSurfaceSelfIntersect2.h"
 
-#include "vuq_check/framework/records/ck_ErrorRecordsOfSurfaces.h"
+#include "vuq_check/framework/records/surfaces/ck_ErrorRecordsOfSurfaces.h"
 #include "vuq_check/framework/st_CheckArray.h"
 #include "vuq_check/items/st_CheckLogLine.h"
 #include "vuq_list/ax_ElementType.h"

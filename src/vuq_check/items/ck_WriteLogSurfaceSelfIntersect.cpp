@@ -3,7 +3,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_check/framework/ch_CheckOptionFlags.h"
-#include "vuq_check/framework/records/ck_ErrorRecordsOfSurfaces.h"
+#include "vuq_check/framework/records/surfaces/ck_ErrorRecordsOfSurfaces.h"
 #include "vuq_check/framework/st_CheckArray.h"
 #include "vuq_check/items/st_CheckLogLine.h"
 #include "vuq_geometry/interface/query/surface/ax_sfvect.h"

@@ -7,7 +7,7 @@
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_check/framework/ck_ControlEnvironment.h"
 #include "vuq_check/framework/ck_GetElementError.h"
-#include "vuq_check/framework/records/ck_ErrorRecordsOfSurfaces.h"
+#include "vuq_check/framework/records/surfaces/ck_ErrorRecordsOfSurfaces.h"
 #include "vuq_cleaner/face_surface_repair/ax_CheckSurfaceUvParallelAtCorner.h"
 #include "vuq_cleaner/preprocessing/st_NurbsRecordGuard.h"
 #include "vuq_cleaner/repair_steps/st_IsFace4Recalc.h"

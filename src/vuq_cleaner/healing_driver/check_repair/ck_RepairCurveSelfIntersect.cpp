@@ -10,7 +10,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_check/framework/ck_ControlEnvironment.h"
-#include "vuq_check/framework/records/ck_ErrorRecordsOfEdges.h"
+#include "vuq_check/framework/records/edges/ck_ErrorRecordsOfEdges.h"
 #include "vuq_check/items/ck_CheckCurveSelfInt.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"

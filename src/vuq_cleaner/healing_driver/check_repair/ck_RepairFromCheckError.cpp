@@ -3,7 +3,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_apx/approximation/ax_ApproximateCurve.h"
 #include "vuq_apx/ax_RemoveSmallSegment.h"
-#include "vuq_check/framework/records/ck_ErrorRecordsOfSurfaces.h"
+#include "vuq_check/framework/records/surfaces/ck_ErrorRecordsOfSurfaces.h"
 #include "vuq_check/framework/ck_RepairErrorRecords.h"
 #include "vuq_cleaner/healing_driver/check_repair/st_CheckRepairFrame.h"
 #include "vuq_cleaner/repair_steps/ax_RecalcIllegalFace.h"

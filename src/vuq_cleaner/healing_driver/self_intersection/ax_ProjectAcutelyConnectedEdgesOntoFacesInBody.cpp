@@ -8,7 +8,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_check/framework/ck_ControlEnvironment.h"
-#include "vuq_check/framework/records/ck_ErrorRecordsOfEdges.h"
+#include "vuq_check/framework/records/edges/ck_ErrorRecordsOfEdges.h"
 #include "vuq_check/framework/ck_GetElementError.h"
 #include "vuq_check/framework/ck_RemoveCheckAttrInBody.h"
 #include "vuq_check/items/ck_EdgeConnectionItems.h"

@@ -11,7 +11,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_check/framework/ck_ControlEnvironment.h"
-#include "vuq_check/framework/records/ck_ErrorRecordsOfSeveralElements.h"
+#include "vuq_check/framework/records/several_elements/ck_ErrorRecordsOfSeveralElements.h"
 #include "vuq_check/items/ck_CheckLoopGap.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_element/conversion/BrepArchiveTestSupport.h"

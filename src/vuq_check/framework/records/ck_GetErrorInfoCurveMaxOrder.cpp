@@ -1,9 +1,0 @@
-#include "vuq_check/framework/records/ck_ErrorRecordsWithoutValues.h"
-
-#include "vuq_check/framework/ck_ControlEnvironment.h"
-#include "vuq_check/framework/records/st_RecordGeometry.h"
-
-int ck_GetErrorInfoCurveMaxOrder(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, int* piOrder)
-{
-    return st_GetRecordCurveOrder(st_ErrorRecordLayout(AX_CHECK_CURVE_MAX_ORDER), pzAttr, ppzEdge, 0, piOrder);
-}

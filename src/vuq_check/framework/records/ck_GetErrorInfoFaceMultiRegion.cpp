@@ -1,9 +1,0 @@
-#include "vuq_check/framework/records/ck_ErrorRecordsWithoutValues.h"
-
-#include "vuq_check/framework/ck_ControlEnvironment.h"
-#include "vuq_check/framework/records/st_ErrorRecordCodec.h"
-
-int ck_GetErrorInfoFaceMultiRegion(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzFace)
-{
-    return st_GetErrorRecord(st_ErrorRecordLayout(AX_CHECK_FACE_MULTI_REGION), pzAttr, ppzFace, nullptr);
-}

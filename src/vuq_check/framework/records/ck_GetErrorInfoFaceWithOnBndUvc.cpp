@@ -1,9 +1,0 @@
-#include "vuq_check/framework/records/ck_ErrorRecordsOfUvCurves.h"
-
-#include "vuq_check/framework/ck_ControlEnvironment.h"
-#include "vuq_check/framework/records/st_FaceWithUvcsRecord.h"
-
-int ck_GetErrorInfoFaceWithOnBndUvc(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzFace, int* pnUvc, AX_ELEMENT*** papzUvc)
-{
-    return st_GetFaceWithUvcsRecord(AX_CHECK_FACE_WITH_ON_BND_UVC, true, pzAttr, ppzFace, pnUvc, papzUvc);
-}

@@ -1,9 +1,0 @@
-#include "vuq_check/framework/records/ck_ErrorRecordsOfUvCurves.h"
-
-#include "vuq_check/framework/ck_ControlEnvironment.h"
-#include "vuq_check/framework/records/st_FaceWithUvcsRecord.h"
-
-int ck_SetErrorFaceWithDegenUvc(AX_ELEMENT* pzFace, int nUvc, AX_ELEMENT* const* apzUvc, AX_ELEMENT** ppzAttr)
-{
-    return st_SetFaceWithUvcsRecord(AX_CHECK_FACE_WITH_DEGEN_UVC, 0, pzFace, nUvc, apzUvc, ppzAttr);
-}

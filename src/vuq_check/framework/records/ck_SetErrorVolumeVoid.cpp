@@ -1,9 +1,0 @@
-#include "vuq_check/framework/records/ck_ErrorRecordsWithoutValues.h"
-
-#include "vuq_check/framework/ck_ControlEnvironment.h"
-#include "vuq_check/framework/records/st_ErrorRecordCodec.h"
-
-int ck_SetErrorVolumeVoid(AX_ELEMENT* pzVolume, AX_ELEMENT** ppzAttr)
-{
-    return st_SetErrorRecord(st_ErrorRecordLayout(AX_CHECK_VOLUME_VOID), pzVolume, {pzVolume}, nullptr, ppzAttr);
-}

@@ -1,0 +1,14 @@
+#include "vuq_check/framework/records/edges/ck_ErrorRecordsOfEdges.h"
+
+#include "vuq_check/framework/ck_ControlEnvironment.h"
+#include "vuq_check/framework/records/codec/st_ErrorRecordCodec.h"
+
+int ck_GetErrorInfoCurveCusp(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, int* pn, double** ppdParam,
+                             double** ppdAngle)
+{
+    CkRecordOutputs zOut;
+    zOut.apnCount[0] = pn;
+    zOut.apvList[0] = ppdParam;
+    zOut.apvList[1] = ppdAngle;
+    return st_GetErrorRecord(st_ErrorRecordLayout(AX_CHECK_CURVE_CUSP), pzAttr, ppzEdge, &zOut);
+}

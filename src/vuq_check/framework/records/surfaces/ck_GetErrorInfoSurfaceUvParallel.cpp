@@ -1,0 +1,14 @@
+#include "vuq_check/framework/records/surfaces/ck_ErrorRecordsOfSurfaces.h"
+
+#include "vuq_check/framework/ck_ControlEnvironment.h"
+#include "vuq_check/framework/records/codec/st_ErrorRecordCodec.h"
+
+int ck_GetErrorInfoSurfaceUvParallel(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzTSur, int* pn, double** ppdUv,
+                                     double** ppdAngle)
+{
+    CkRecordOutputs zOut;
+    zOut.apnCount[0] = pn;
+    zOut.apvList[0] = ppdUv;
+    zOut.apvList[1] = ppdAngle;
+    return st_GetErrorRecord(st_ErrorRecordLayout(AX_CHECK_SURFACE_UV_PARALLEL), pzAttr, ppzTSur, &zOut);
+}

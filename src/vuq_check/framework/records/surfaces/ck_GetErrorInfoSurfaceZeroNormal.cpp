@@ -1,0 +1,14 @@
+#include "vuq_check/framework/records/surfaces/ck_ErrorRecordsOfSurfaces.h"
+
+#include "vuq_check/framework/ck_ControlEnvironment.h"
+#include "vuq_check/framework/records/codec/st_ErrorRecordCodec.h"
+
+int ck_GetErrorInfoSurfaceZeroNormal(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzTSur, int* pn, double** ppdUv,
+                                     double** ppdValue)
+{
+    CkRecordOutputs zOut;
+    zOut.apnCount[0] = pn;
+    zOut.apvList[0] = ppdUv;
+    zOut.apvList[1] = ppdValue;
+    return st_GetErrorRecord(st_ErrorRecordLayout(AX_CHECK_SURFACE_ZERO_NORMAL), pzAttr, ppzTSur, &zOut);
+}

@@ -1,0 +1,9 @@
+#include "vuq_check/framework/records/uv_curves/ck_ErrorRecordsOfUvCurves.h"
+
+#include "vuq_check/framework/ck_ControlEnvironment.h"
+#include "vuq_check/framework/records/uv_curves/st_FaceWithUvcsRecord.h"
+
+int ck_SetErrorFaceWithDegenUvc(AX_ELEMENT* pzFace, int nUvc, AX_ELEMENT* const* apzUvc, AX_ELEMENT** ppzAttr)
+{
+    return st_SetFaceWithUvcsRecord(AX_CHECK_FACE_WITH_DEGEN_UVC, 0, pzFace, nUvc, apzUvc, ppzAttr);
+}

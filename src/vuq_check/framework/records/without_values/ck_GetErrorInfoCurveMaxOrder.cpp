@@ -1,0 +1,9 @@
+#include "vuq_check/framework/records/without_values/ck_ErrorRecordsWithoutValues.h"
+
+#include "vuq_check/framework/ck_ControlEnvironment.h"
+#include "vuq_check/framework/records/codec/st_RecordGeometry.h"
+
+int ck_GetErrorInfoCurveMaxOrder(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, int* piOrder)
+{
+    return st_GetRecordCurveOrder(st_ErrorRecordLayout(AX_CHECK_CURVE_MAX_ORDER), pzAttr, ppzEdge, 0, piOrder);
+}

@@ -1,0 +1,11 @@
+#include "vuq_check/framework/records/without_values/ck_ErrorRecordsWithoutValues.h"
+
+#include "vuq_check/framework/ck_ControlEnvironment.h"
+#include "vuq_check/framework/records/codec/st_ErrorRecordCodec.h"
+
+int ck_GetErrorInfoVolumeEntirelyNarrow(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzVolume)
+{
+    if (ppzVolume != nullptr)
+        *ppzVolume = nullptr;
+    return st_GetErrorRecord(st_ErrorRecordLayout(AX_CHECK_VOLUME_ENTIRELY_NARROW), pzAttr, ppzVolume, nullptr);
+}

@@ -1,0 +1,9 @@
+#include "vuq_check/framework/records/without_values/ck_ErrorRecordsWithoutValues.h"
+
+#include "vuq_check/framework/ck_ControlEnvironment.h"
+#include "vuq_check/framework/records/codec/st_ErrorRecordCodec.h"
+
+int ck_SetErrorEdgeFree(AX_ELEMENT* pzEdge, AX_ELEMENT** ppzAttr)
+{
+    return st_SetErrorRecord(st_ErrorRecordLayout(AX_CHECK_EDGE_FREE), pzEdge, {pzEdge}, nullptr, ppzAttr);
+}
