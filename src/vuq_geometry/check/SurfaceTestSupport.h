@@ -136,6 +136,32 @@ inline CurvePtr Line(const Point3& a, const Point3& b, double t0 = 0.0, double t
     return CurvePtr(pz);
 }
 
+// The plane (u, v, 0) over the unit square as a non-rational bicubic net of
+// 48 x 7 spans, its 51 x 10 control points at the Greville abscissae (the net
+// runs fastest in v), of general type: far more points than the plane needs.
+inline SurfacePtr DensePlaneNet()
+{
+    std::vector<double> vdU(4, 0.0), vdV(4, 0.0);
+    for (int i = 1; i <= 47; ++i)
+        vdU.push_back(i / 48.0);
+    for (int i = 1; i <= 6; ++i)
+        vdV.push_back(i / 7.0);
+    vdU.insert(vdU.end(), 4, 1.0);
+    vdV.insert(vdV.end(), 4, 1.0);
+    auto Greville = [](const std::vector<double>& k, int i) { return (k[i + 1] + k[i + 2] + k[i + 3]) / 3.0; };
+    std::vector<double> vdCpnt;
+    for (int i = 0; i < 51; ++i)
+        for (int j = 0; j < 10; ++j)
+            vdCpnt.insert(vdCpnt.end(), {Greville(vdU, i), Greville(vdV, j), 0.0, 1.0});
+    NF_SURFACE* pz = nullptr;
+    EXPECT_EQ(0, nfStNURB(4, 4, 51, 10, vdCpnt.data(), vdU.data(), vdV.data(), &pz));
+    if (pz != nullptr) {
+        pz->uratflg = pz->vratflg = 0;
+        pz->type = NF_TYPE_GENERAL;
+    }
+    return SurfacePtr(pz);
+}
+
 } // namespace geotest
 
 #endif

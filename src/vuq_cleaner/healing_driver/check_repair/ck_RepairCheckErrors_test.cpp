@@ -14,6 +14,7 @@
 
 #include "vuq_cleaner/healing_driver/faces_slivers/DegenerateRepairTestSupport.h"
 #include "vuq_cleaner/repair_steps/IllegalSurfaceTestSupport.h"
+#include "vuq_geometry/check/SurfaceTestSupport.h"
 #include "vuq_cleaner/representation_fix/ForbidChangeTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
@@ -293,26 +294,10 @@ TEST_F(CheckErrorRepairTest, CreaseRecordIsRepairedInItsOwnBody)
     ax_SetSwitch(AX_SW_CHECK_ALL_INDEX, 1);
     AX_ELEMENT* const pzFirstTSur = m_zCube.vTSur[0];
     {
-        std::vector<double> vdU(4, 0.0), vdV(4, 0.0);
-        for (int i = 1; i <= 47; ++i)
-            vdU.push_back(i / 48.0);
-        for (int i = 1; i <= 6; ++i)
-            vdV.push_back(i / 7.0);
-        vdU.insert(vdU.end(), 4, 1.0);
-        vdV.insert(vdV.end(), 4, 1.0);
-        // Control points at the Greville abscissae: the net is the plane
-        // (u, v, 0) itself.
-        auto Greville = [](const std::vector<double>& k, int i) { return (k[i + 1] + k[i + 2] + k[i + 3]) / 3.0; };
-        std::vector<double> vdCpnt;
-        for (int i = 0; i < 51; ++i)
-            for (int j = 0; j < 10; ++j)
-                vdCpnt.insert(vdCpnt.end(), {Greville(vdU, i), Greville(vdV, j), 0.0, 1.0});
-        NF_SURFACE* pzNet = nullptr;
-        ASSERT_EQ(0, nfStNURB(4, 4, 51, 10, vdCpnt.data(), vdU.data(), vdV.data(), &pzNet));
-        pzNet->uratflg = pzNet->vratflg = 0;
-        pzNet->type = NF_TYPE_GENERAL;
-        ASSERT_EQ(0, ax_UpdateTSurGeometry(pzFirstTSur, pzNet));
-        nfFreNbf(&pzNet);
+        // The plane (u, v, 0) itself as a dense net.
+        const geotest::SurfacePtr pNet = geotest::DensePlaneNet();
+        ASSERT_NE(nullptr, pNet);
+        ASSERT_EQ(0, ax_UpdateTSurGeometry(pzFirstTSur, pNet.get()));
         NF_SURFACE* pz = nullptr;
         ASSERT_EQ(0, ax_GetTSurGeometryPtr(pzFirstTSur, &pz));
         pz->type = NF_TYPE_GENERAL;
