@@ -106,21 +106,25 @@ struct StElementArray {
     }
 };
 
-// The trimmed surface's geometry and the 2D curve of a UV curve; a null
-// curve when its geometry status is not 1.
-int st_UvcGeometry(const char* acName, int iTSurCode, AX_ELEMENT* pzUvc, NF_SURFACE** ppzSurface, NW_CURVE** ppz2D)
+// The calculation tolerances, the trimmed surface's geometry and the 2D
+// curve of a UV curve, their failures logged under the codes iTolCode,
+// iTolCode + 1, ...; a null curve when its geometry status is not 1.
+int st_UvcGeometry(const char* acName, int iTolCode, AX_ELEMENT* pzUvc, double adTol[3], NF_SURFACE** ppzSurface,
+                   NW_CURVE** ppz2D)
 {
     *ppzSurface = nullptr;
     *ppz2D = nullptr;
+    if (const int iRc = ax_GetTol(adTol))
+        return st_StepFail(acName, iTolCode, iRc, "ax_GetTol");
     AX_ELEMENT* pzTSur = nullptr;
     if (const int iRc = ax_GetUvcTSur(pzUvc, &pzTSur))
-        return st_StepFail(acName, iTSurCode, iRc, "ax_GetUvcTSur");
+        return st_StepFail(acName, iTolCode + 1, iRc, "ax_GetUvcTSur");
     if (const int iRc = ax_GetTSurGeometryPtr(pzTSur, ppzSurface))
-        return st_StepFail(acName, iTSurCode + 1, iRc, "ax_GetTSurGeometryPtr");
+        return st_StepFail(acName, iTolCode + 2, iRc, "ax_GetTSurGeometryPtr");
     int iStatus = 0;
     NW_CURVE* pz2D = nullptr;
     if (const int iRc = ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D))
-        return st_StepFail(acName, iTSurCode + 2, iRc, "ax_GetUvc2DCurveGeometryPtr");
+        return st_StepFail(acName, iTolCode + 3, iRc, "ax_GetUvc2DCurveGeometryPtr");
     if (iStatus == 1 && *ppzSurface != nullptr)
         *ppz2D = pz2D;
     return 0;
@@ -189,11 +193,9 @@ int st_CheckUvc(AX_ELEMENT* pzUvc, int bUseCheckRecords, StFindings* pz)
     static const char* const acName = "st_CheckUvc";
     *pz = StFindings();
     double adTol[3] = {0, 0, 0};
-    if (const int iRc = ax_GetTol(adTol))
-        return st_StepFail(acName, 2, iRc, "ax_GetTol");
     NF_SURFACE* pzSurface = nullptr;
     NW_CURVE* pz2D = nullptr;
-    if (const int iRc = st_UvcGeometry(acName, 3, pzUvc, &pzSurface, &pz2D))
+    if (const int iRc = st_UvcGeometry(acName, 2, pzUvc, adTol, &pzSurface, &pz2D))
         return iRc;
     if (pz2D == nullptr)
         return 0;
@@ -277,11 +279,9 @@ int st_ModifyUvcRemovingKnots(AX_ELEMENT* pzUvc, double dKnotTol, double dAllowe
     static const char* const acName = "st_ModifyUvcRemovingKnots";
     *pbChanged = 0;
     double adTol[3] = {0, 0, 0};
-    if (const int iRc = ax_GetTol(adTol))
-        return st_StepFail(acName, 1, iRc, "ax_GetTol");
     NF_SURFACE* pzSurface = nullptr;
     NW_CURVE* pz2D = nullptr;
-    if (const int iRc = st_UvcGeometry(acName, 2, pzUvc, &pzSurface, &pz2D))
+    if (const int iRc = st_UvcGeometry(acName, 1, pzUvc, adTol, &pzSurface, &pz2D))
         return iRc;
     if (pz2D == nullptr)
         return 0;
@@ -326,11 +326,9 @@ int st_ModifyUvcByRecalculation(AX_ELEMENT* pzUvc, bool bWidening, int* pbSuccee
     static const char* const acName = "st_ModifyUvcByRecalculation";
     *pbSucceeded = 0;
     double adTol[3] = {0, 0, 0};
-    if (const int iRc = ax_GetTol(adTol))
-        return st_StepFail(acName, 1, iRc, "ax_GetTol");
     NF_SURFACE* pzSurface = nullptr;
     NW_CURVE* pz2D = nullptr;
-    if (const int iRc = st_UvcGeometry(acName, 2, pzUvc, &pzSurface, &pz2D))
+    if (const int iRc = st_UvcGeometry(acName, 1, pzUvc, adTol, &pzSurface, &pz2D))
         return iRc;
     if (pz2D == nullptr)
         return 0;
