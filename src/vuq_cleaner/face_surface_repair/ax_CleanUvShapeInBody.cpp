@@ -357,14 +357,12 @@ int st_ModifyUvcByRecalculation(AX_ELEMENT* pzUvc, bool bWidening, int* pbSuccee
     return 0;
 }
 
-// The repair procedure of st_ModifyBadUvGeometry; *pbTouched 1 once the
-// 2D curve was replaced by some attempt.
-int st_RepairBadUv(AX_ELEMENT* pzUvc, int iFlags, int bUseCheckRecords, double dTol0, int* pbTouched)
+// The repair procedure of st_ModifyBadUvGeometry from the curve's first
+// findings; *pbTouched 1 once the 2D curve was replaced by some attempt.
+int st_RepairBadUv(AX_ELEMENT* pzUvc, int iFlags, const StFindings& zFirst, double dTol0, int* pbTouched)
 {
     static const char* const acName = "st_ModifyBadUvGeometry";
-    StFindings z;
-    if (const int iRc = st_CheckUvc(pzUvc, bUseCheckRecords, &z))
-        return st_StepFail(acName, 11, iRc, "st_CheckUvc");
+    StFindings z = zFirst;
     if (st_KnotOrSpanAsked(z, iFlags) || st_SelfIntAsked(z, iFlags)) {
         // A short knot span alone goes straight to the knot removal.
         const bool bKnotOnly = z.bShortKnotSpan && !z.bShort3DSpan && !z.bUv3dSelfInt;
@@ -596,12 +594,11 @@ int st_ModifyBadUvGeometry(AX_ELEMENT* pzUvc, int iFlags, int bUseCheckRecords, 
         CurveHolder zOriginal;
         if (const int iRc = nwCpyNbs(pz2D, zOriginal.Out()))
             return st_StepFail(acName, 3, iRc, "nwCpyNbs");
-        const StFindings zBefore = [&] {
-            StFindings z;
-            return st_CheckUvc(pzUvc, bUseCheckRecords, &z) == 0 ? z : StFindings();
-        }();
+        StFindings zBefore;
+        if (const int iRc = st_CheckUvc(pzUvc, bUseCheckRecords, &zBefore))
+            return st_StepFail(acName, 11, iRc, "st_CheckUvc");
         int bTouched = 0;
-        const int iRepair = st_RepairBadUv(pzUvc, iFlags, bUseCheckRecords, dTol0, &bTouched);
+        const int iRepair = st_RepairBadUv(pzUvc, iFlags, zBefore, dTol0, &bTouched);
         if (!bTouched)
             return iRepair;
         // The final check: a repair that leaves a defect it was to remove,
