@@ -108,9 +108,10 @@ struct StElementArray {
 
 // The calculation tolerances, the trimmed surface's geometry and the 2D
 // curve of a UV curve, their failures logged under the codes iTolCode,
-// iTolCode + 1, ...; a null curve when its geometry status is not 1.
-int st_UvcGeometry(const char* acName, int iTolCode, AX_ELEMENT* pzUvc, double adTol[3], NF_SURFACE** ppzSurface,
-                   NW_CURVE** ppz2D)
+// iTolCode + 1, iTolCode + 2 and i2DCode; a null curve when its geometry
+// status is not 1.
+int st_UvcGeometry(const char* acName, int iTolCode, int i2DCode, AX_ELEMENT* pzUvc, double adTol[3],
+                   NF_SURFACE** ppzSurface, NW_CURVE** ppz2D)
 {
     *ppzSurface = nullptr;
     *ppz2D = nullptr;
@@ -124,7 +125,7 @@ int st_UvcGeometry(const char* acName, int iTolCode, AX_ELEMENT* pzUvc, double a
     int iStatus = 0;
     NW_CURVE* pz2D = nullptr;
     if (const int iRc = ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D))
-        return st_StepFail(acName, iTolCode + 3, iRc, "ax_GetUvc2DCurveGeometryPtr");
+        return st_StepFail(acName, i2DCode, iRc, "ax_GetUvc2DCurveGeometryPtr");
     if (iStatus == 1 && *ppzSurface != nullptr)
         *ppz2D = pz2D;
     return 0;
@@ -195,7 +196,7 @@ int st_CheckUvc(AX_ELEMENT* pzUvc, int bUseCheckRecords, StFindings* pz)
     double adTol[3] = {0, 0, 0};
     NF_SURFACE* pzSurface = nullptr;
     NW_CURVE* pz2D = nullptr;
-    if (const int iRc = st_UvcGeometry(acName, 2, pzUvc, adTol, &pzSurface, &pz2D))
+    if (const int iRc = st_UvcGeometry(acName, 2, 11, pzUvc, adTol, &pzSurface, &pz2D))
         return iRc;
     if (pz2D == nullptr)
         return 0;
@@ -281,7 +282,7 @@ int st_ModifyUvcRemovingKnots(AX_ELEMENT* pzUvc, double dKnotTol, double dAllowe
     double adTol[3] = {0, 0, 0};
     NF_SURFACE* pzSurface = nullptr;
     NW_CURVE* pz2D = nullptr;
-    if (const int iRc = st_UvcGeometry(acName, 1, pzUvc, adTol, &pzSurface, &pz2D))
+    if (const int iRc = st_UvcGeometry(acName, 1, 4, pzUvc, adTol, &pzSurface, &pz2D))
         return iRc;
     if (pz2D == nullptr)
         return 0;
@@ -328,7 +329,7 @@ int st_ModifyUvcByRecalculation(AX_ELEMENT* pzUvc, bool bWidening, int* pbSuccee
     double adTol[3] = {0, 0, 0};
     NF_SURFACE* pzSurface = nullptr;
     NW_CURVE* pz2D = nullptr;
-    if (const int iRc = st_UvcGeometry(acName, 1, pzUvc, adTol, &pzSurface, &pz2D))
+    if (const int iRc = st_UvcGeometry(acName, 1, 4, pzUvc, adTol, &pzSurface, &pz2D))
         return iRc;
     if (pz2D == nullptr)
         return 0;
