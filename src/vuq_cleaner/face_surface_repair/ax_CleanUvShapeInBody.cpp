@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -465,8 +466,49 @@ void st_CheckLoopSelfInt(AX_ELEMENT* pzLoop, double dValue, unsigned* pbUv3d, un
         ax_Warn(acName, iRc, "ck_CheckLoopSelfIntersect");
 }
 
+// The 2D curves of a loop's UV curves, to give back when a recalculation
+// of the loop fails halfway and leaves some of them without any.
+class StLoopCurves {
+public:
+    int Keep(AX_ELEMENT* pzLoop)
+    {
+        StElementArray zUvc;
+        if (const int iRc = ax_GetLoopAllUVc(pzLoop, &zUvc.n, &zUvc.ap))
+            return iRc;
+        for (int i = 0; i < zUvc.n; ++i) {
+            int iStatus = 0;
+            NW_CURVE* pz2D = nullptr;
+            if (const int iRc = ax_GetUvc2DCurveGeometryPtr(zUvc.ap[i], &iStatus, &pz2D))
+                return iRc;
+            if (pz2D == nullptr)
+                continue;
+            m_v.push_back(std::make_unique<StKept>());
+            m_v.back()->pzUvc = zUvc.ap[i];
+            m_v.back()->iStatus = iStatus;
+            if (const int iRc = nwCpyNbs(pz2D, m_v.back()->z2D.Out()))
+                return iRc;
+        }
+        return 0;
+    }
+    void Restore(const char* acName) const
+    {
+        for (const auto& z : m_v)
+            if (const int iRc = ax_AttachUvcGeometry(z->pzUvc, z->z2D.Get(), z->iStatus))
+                ax_Warn(acName, iRc, "ax_AttachUvcGeometry");
+    }
+
+private:
+    struct StKept {
+        AX_ELEMENT* pzUvc = nullptr;
+        int iStatus = 0;
+        CurveHolder z2D;
+    };
+    std::vector<std::unique_ptr<StKept>> m_v;
+};
+
 // The UV curves of a loop computed again with scaled tolerances until the
-// loop crosses itself in neither sense (conversion type 2 only).
+// loop crosses itself in neither sense (conversion type 2 only). An attempt
+// that fails gives the loop its 2D curves back.
 int st_ModifyUvcInLoopByRecalculation(AX_ELEMENT* pzLoop, double dValue, int* pbSucceeded)
 {
     static const char* const acName = "st_ModifyUvcInLoopByRecalculation";
@@ -479,12 +521,19 @@ int st_ModifyUvcInLoopByRecalculation(AX_ELEMENT* pzLoop, double dValue, int* pb
     AX_ELEMENT* pzFace = nullptr;
     if (const int iRc = ax_GetLoopFace(pzLoop, &pzFace))
         return st_StepFail(acName, 2, iRc, "ax_GetLoopFace");
+    StLoopCurves zOriginal;
+    if (const int iRc = zOriginal.Keep(pzLoop))
+        return st_StepFail(acName, 3, iRc, "ax_GetUvc2DCurveGeometryPtr");
     for (const double f : kPlainFactor) {
         const double adScaled[3] = {adTol[0] * f, adTol[1], adTol[2] * f};
-        if (const int iRc = ax_DoForAll(pzLoop, AX_LIST_LOOP_UVC, ax_RemoveUvc2DGeometry, AX_WALK_GO_ON))
+        if (const int iRc = ax_DoForAll(pzLoop, AX_LIST_LOOP_UVC, ax_RemoveUvc2DGeometry, AX_WALK_GO_ON)) {
+            zOriginal.Restore(acName);
             return st_StepFail(acName, 11, iRc, "ax_DoForAll");
-        if (const int iRc = ax_CreateUVCurveOnFace(adScaled, adScaled[2], pzFace))
+        }
+        if (const int iRc = ax_CreateUVCurveOnFace(adScaled, adScaled[2], pzFace)) {
+            zOriginal.Restore(acName);
             return st_StepFail(acName, 12, iRc, "ax_CreateUVCurveOnFace");
+        }
         unsigned bUv3d = 0, bUv = 0;
         st_CheckLoopSelfInt(pzLoop, dValue, &bUv3d, &bUv);
         if (!bUv3d && !bUv) {
