@@ -1,18 +1,15 @@
 #include "vuq_check/items/ck_CheckUv3dSelfInt.h"
 
-#include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
-#include "vuq_check/framework/ch_CheckOptionFlags.h"
 #include "vuq_check/framework/ck_ControlEnvironment.h"
-#include "vuq_check/framework/ck_ElementMustBeChecked.h"
 #include "vuq_check/framework/records/several_elements/ck_ErrorRecordsOfSeveralElements.h"
 #include "vuq_check/framework/records/without_values/ck_ErrorRecordsWithoutValues.h"
 #include "vuq_check/items/ck_CheckCurveSelfInt.h"
 #include "vuq_check/items/st_CrossingPairs.h"
+#include "vuq_check/items/st_LoopCrossingCheck.h"
 #include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"
 #include "vuq_geometry/check/gm_IsSelfIntersectingCurve.h"
-#include "vuq_topology/face_shell_check/ax_CheckLoopSelfIntersect.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_uv/uv3d/ax_PrepareUV3D.h"
 
@@ -20,12 +17,6 @@ namespace {
 
 // The loop test reads UV-3D curves.
 const int ST_WITH_UV3D = 1;
-
-void st_Require(bool bHolds, const char* acWhat)
-{
-    if (!bHolds)
-        throw KxuRuntimeError(acWhat, __FILE__, __LINE__);
-}
 
 // Every element through one check; failures logged, the rest checked.
 template <class Check>
@@ -103,38 +94,11 @@ int ck_CheckCurvesSelfInt(const double adTol[3], double dTol, int n, AX_ELEMENT*
 int ck_CheckLoopSelfIntersectWithUv3d(AX_ELEMENT* pzLoop, double dTol, unsigned* pbFound)
 {
     return KXU_GUARD_RC("ck_CheckLoopSelfIntersectWithUv3d", 99, [&]() -> int {
-        st_Require(pbFound != nullptr, "pbError");
-        *pbFound = 0;
-        int iMust = 0;
-        st_Require(ck_ElementMustBeChecked2(pzLoop, AX_CHECK_LOOP_SELF_INTERSECT_WITH_UV3D, 0, &iMust) == 0,
-                   "ck_ElementMustBeChecked2");
-        if (!iMust)
-            return 0;
-        AxUvcPairList vPair;
-        AxIntNumList vNum;
-        AxIntParamList vParam;
-        int bError = 0;
-        const int iRc = ax_CheckLoopSelfIntersect(ST_WITH_UV3D, ch_GetFlagPDQNPMode() ? 1 : 0, 0, pzLoop, dTol, dTol,
-                                                  &vPair, &vNum, &vParam, &bError);
-        st_Require(iRc <= 0, "ax_CheckLoopSelfIntersect");
-        if (iRc < 0)
-            return iRc;
-        st_Require(vPair.size() == vNum.size(), "zVecUvcPair.size() == zVecIntNum.size()");
-        auto itParam = vParam.cbegin();
-        for (size_t i = 0; i < vPair.size(); ++i) {
-            st_Require(vNum[i] != 0, "*citIntNum != 0");
-            *pbFound = 1;
-            const double* adPair = nullptr;
-            if (vNum[i] > 0) {
-                st_Require(itParam != vParam.cend(), "citParam != zVecVecParam.end()");
-                adPair = itParam->data();
-                ++itParam;
-            }
-            st_Require(ck_SetErrorLoopSelfIntersectWithUv3d(ST_WITH_UV3D, vPair[i].first, vPair[i].second, vNum[i],
-                                                            adPair, nullptr) == 0,
-                       "ck_SetErrorLoopSelfIntersectWithUv3d");
-        }
-        st_Require(itParam == vParam.cend(), "citParam == zVecVecParam.end()");
-        return 0;
+        return st_CheckLoopCrossings(AX_CHECK_LOOP_SELF_INTERSECT_WITH_UV3D, ST_WITH_UV3D, pzLoop, dTol, dTol, pbFound,
+                                     "ck_SetErrorLoopSelfIntersectWithUv3d",
+                                     [](AX_ELEMENT* pz1, AX_ELEMENT* pz2, int n, const double* adPair) {
+                                         return ck_SetErrorLoopSelfIntersectWithUv3d(ST_WITH_UV3D, pz1, pz2, n,
+                                                                                     adPair, nullptr);
+                                     });
     });
 }

@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -106,21 +107,26 @@ struct StElementArray {
     }
 };
 
-// The trimmed surface's geometry and the 2D curve of a UV curve; a null
-// curve when its geometry status is not 1.
-int st_UvcGeometry(const char* acName, int iTSurCode, AX_ELEMENT* pzUvc, NF_SURFACE** ppzSurface, NW_CURVE** ppz2D)
+// The calculation tolerances, the trimmed surface's geometry and the 2D
+// curve of a UV curve, their failures logged under the codes iTolCode,
+// iTolCode + 1, iTolCode + 2 and i2DCode; a null curve when its geometry
+// status is not 1.
+int st_UvcGeometry(const char* acName, int iTolCode, int i2DCode, AX_ELEMENT* pzUvc, double adTol[3],
+                   NF_SURFACE** ppzSurface, NW_CURVE** ppz2D)
 {
     *ppzSurface = nullptr;
     *ppz2D = nullptr;
+    if (const int iRc = ax_GetTol(adTol))
+        return st_StepFail(acName, iTolCode, iRc, "ax_GetTol");
     AX_ELEMENT* pzTSur = nullptr;
     if (const int iRc = ax_GetUvcTSur(pzUvc, &pzTSur))
-        return st_StepFail(acName, iTSurCode, iRc, "ax_GetUvcTSur");
+        return st_StepFail(acName, iTolCode + 1, iRc, "ax_GetUvcTSur");
     if (const int iRc = ax_GetTSurGeometryPtr(pzTSur, ppzSurface))
-        return st_StepFail(acName, iTSurCode + 1, iRc, "ax_GetTSurGeometryPtr");
+        return st_StepFail(acName, iTolCode + 2, iRc, "ax_GetTSurGeometryPtr");
     int iStatus = 0;
     NW_CURVE* pz2D = nullptr;
     if (const int iRc = ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D))
-        return st_StepFail(acName, iTSurCode + 2, iRc, "ax_GetUvc2DCurveGeometryPtr");
+        return st_StepFail(acName, i2DCode, iRc, "ax_GetUvc2DCurveGeometryPtr");
     if (iStatus == 1 && *ppzSurface != nullptr)
         *ppz2D = pz2D;
     return 0;
@@ -189,11 +195,9 @@ int st_CheckUvc(AX_ELEMENT* pzUvc, int bUseCheckRecords, StFindings* pz)
     static const char* const acName = "st_CheckUvc";
     *pz = StFindings();
     double adTol[3] = {0, 0, 0};
-    if (const int iRc = ax_GetTol(adTol))
-        return st_StepFail(acName, 2, iRc, "ax_GetTol");
     NF_SURFACE* pzSurface = nullptr;
     NW_CURVE* pz2D = nullptr;
-    if (const int iRc = st_UvcGeometry(acName, 3, pzUvc, &pzSurface, &pz2D))
+    if (const int iRc = st_UvcGeometry(acName, 2, 11, pzUvc, adTol, &pzSurface, &pz2D))
         return iRc;
     if (pz2D == nullptr)
         return 0;
@@ -277,11 +281,9 @@ int st_ModifyUvcRemovingKnots(AX_ELEMENT* pzUvc, double dKnotTol, double dAllowe
     static const char* const acName = "st_ModifyUvcRemovingKnots";
     *pbChanged = 0;
     double adTol[3] = {0, 0, 0};
-    if (const int iRc = ax_GetTol(adTol))
-        return st_StepFail(acName, 1, iRc, "ax_GetTol");
     NF_SURFACE* pzSurface = nullptr;
     NW_CURVE* pz2D = nullptr;
-    if (const int iRc = st_UvcGeometry(acName, 2, pzUvc, &pzSurface, &pz2D))
+    if (const int iRc = st_UvcGeometry(acName, 1, 4, pzUvc, adTol, &pzSurface, &pz2D))
         return iRc;
     if (pz2D == nullptr)
         return 0;
@@ -326,11 +328,9 @@ int st_ModifyUvcByRecalculation(AX_ELEMENT* pzUvc, bool bWidening, int* pbSuccee
     static const char* const acName = "st_ModifyUvcByRecalculation";
     *pbSucceeded = 0;
     double adTol[3] = {0, 0, 0};
-    if (const int iRc = ax_GetTol(adTol))
-        return st_StepFail(acName, 1, iRc, "ax_GetTol");
     NF_SURFACE* pzSurface = nullptr;
     NW_CURVE* pz2D = nullptr;
-    if (const int iRc = st_UvcGeometry(acName, 2, pzUvc, &pzSurface, &pz2D))
+    if (const int iRc = st_UvcGeometry(acName, 1, 4, pzUvc, adTol, &pzSurface, &pz2D))
         return iRc;
     if (pz2D == nullptr)
         return 0;
@@ -359,14 +359,12 @@ int st_ModifyUvcByRecalculation(AX_ELEMENT* pzUvc, bool bWidening, int* pbSuccee
     return 0;
 }
 
-// The repair procedure of st_ModifyBadUvGeometry; *pbTouched 1 once the
-// 2D curve was replaced by some attempt.
-int st_RepairBadUv(AX_ELEMENT* pzUvc, int iFlags, int bUseCheckRecords, double dTol0, int* pbTouched)
+// The repair procedure of st_ModifyBadUvGeometry from the curve's first
+// findings; *pbTouched 1 once the 2D curve was replaced by some attempt.
+int st_RepairBadUv(AX_ELEMENT* pzUvc, int iFlags, const StFindings& zFirst, double dTol0, int* pbTouched)
 {
     static const char* const acName = "st_ModifyBadUvGeometry";
-    StFindings z;
-    if (const int iRc = st_CheckUvc(pzUvc, bUseCheckRecords, &z))
-        return st_StepFail(acName, 11, iRc, "st_CheckUvc");
+    StFindings z = zFirst;
     if (st_KnotOrSpanAsked(z, iFlags) || st_SelfIntAsked(z, iFlags)) {
         // A short knot span alone goes straight to the knot removal.
         const bool bKnotOnly = z.bShortKnotSpan && !z.bShort3DSpan && !z.bUv3dSelfInt;
@@ -468,8 +466,49 @@ void st_CheckLoopSelfInt(AX_ELEMENT* pzLoop, double dValue, unsigned* pbUv3d, un
         ax_Warn(acName, iRc, "ck_CheckLoopSelfIntersect");
 }
 
+// The 2D curves of a loop's UV curves, to give back when a recalculation
+// of the loop fails halfway and leaves some of them without any.
+class StLoopCurves {
+public:
+    int Keep(AX_ELEMENT* pzLoop)
+    {
+        StElementArray zUvc;
+        if (const int iRc = ax_GetLoopAllUVc(pzLoop, &zUvc.n, &zUvc.ap))
+            return iRc;
+        for (int i = 0; i < zUvc.n; ++i) {
+            int iStatus = 0;
+            NW_CURVE* pz2D = nullptr;
+            if (const int iRc = ax_GetUvc2DCurveGeometryPtr(zUvc.ap[i], &iStatus, &pz2D))
+                return iRc;
+            if (pz2D == nullptr)
+                continue;
+            m_v.push_back(std::make_unique<StKept>());
+            m_v.back()->pzUvc = zUvc.ap[i];
+            m_v.back()->iStatus = iStatus;
+            if (const int iRc = nwCpyNbs(pz2D, m_v.back()->z2D.Out()))
+                return iRc;
+        }
+        return 0;
+    }
+    void Restore(const char* acName) const
+    {
+        for (const auto& z : m_v)
+            if (const int iRc = ax_AttachUvcGeometry(z->pzUvc, z->z2D.Get(), z->iStatus))
+                ax_Warn(acName, iRc, "ax_AttachUvcGeometry");
+    }
+
+private:
+    struct StKept {
+        AX_ELEMENT* pzUvc = nullptr;
+        int iStatus = 0;
+        CurveHolder z2D;
+    };
+    std::vector<std::unique_ptr<StKept>> m_v;
+};
+
 // The UV curves of a loop computed again with scaled tolerances until the
-// loop crosses itself in neither sense (conversion type 2 only).
+// loop crosses itself in neither sense (conversion type 2 only). An attempt
+// that fails gives the loop its 2D curves back.
 int st_ModifyUvcInLoopByRecalculation(AX_ELEMENT* pzLoop, double dValue, int* pbSucceeded)
 {
     static const char* const acName = "st_ModifyUvcInLoopByRecalculation";
@@ -482,12 +521,19 @@ int st_ModifyUvcInLoopByRecalculation(AX_ELEMENT* pzLoop, double dValue, int* pb
     AX_ELEMENT* pzFace = nullptr;
     if (const int iRc = ax_GetLoopFace(pzLoop, &pzFace))
         return st_StepFail(acName, 2, iRc, "ax_GetLoopFace");
+    StLoopCurves zOriginal;
+    if (const int iRc = zOriginal.Keep(pzLoop))
+        return st_StepFail(acName, 3, iRc, "ax_GetUvc2DCurveGeometryPtr");
     for (const double f : kPlainFactor) {
         const double adScaled[3] = {adTol[0] * f, adTol[1], adTol[2] * f};
-        if (const int iRc = ax_DoForAll(pzLoop, AX_LIST_LOOP_UVC, ax_RemoveUvc2DGeometry, AX_WALK_GO_ON))
+        if (const int iRc = ax_DoForAll(pzLoop, AX_LIST_LOOP_UVC, ax_RemoveUvc2DGeometry, AX_WALK_GO_ON)) {
+            zOriginal.Restore(acName);
             return st_StepFail(acName, 11, iRc, "ax_DoForAll");
-        if (const int iRc = ax_CreateUVCurveOnFace(adScaled, adScaled[2], pzFace))
+        }
+        if (const int iRc = ax_CreateUVCurveOnFace(adScaled, adScaled[2], pzFace)) {
+            zOriginal.Restore(acName);
             return st_StepFail(acName, 12, iRc, "ax_CreateUVCurveOnFace");
+        }
         unsigned bUv3d = 0, bUv = 0;
         st_CheckLoopSelfInt(pzLoop, dValue, &bUv3d, &bUv);
         if (!bUv3d && !bUv) {
@@ -598,12 +644,11 @@ int st_ModifyBadUvGeometry(AX_ELEMENT* pzUvc, int iFlags, int bUseCheckRecords, 
         CurveHolder zOriginal;
         if (const int iRc = nwCpyNbs(pz2D, zOriginal.Out()))
             return st_StepFail(acName, 3, iRc, "nwCpyNbs");
-        const StFindings zBefore = [&] {
-            StFindings z;
-            return st_CheckUvc(pzUvc, bUseCheckRecords, &z) == 0 ? z : StFindings();
-        }();
+        StFindings zBefore;
+        if (const int iRc = st_CheckUvc(pzUvc, bUseCheckRecords, &zBefore))
+            return st_StepFail(acName, 11, iRc, "st_CheckUvc");
         int bTouched = 0;
-        const int iRepair = st_RepairBadUv(pzUvc, iFlags, bUseCheckRecords, dTol0, &bTouched);
+        const int iRepair = st_RepairBadUv(pzUvc, iFlags, zBefore, dTol0, &bTouched);
         if (!bTouched)
             return iRepair;
         // The final check: a repair that leaves a defect it was to remove,

@@ -315,4 +315,32 @@ TEST_F(CleanUvShapeTest, LoopCrossingInUv3dIsRecalculatedForConversionType2)
     }
 }
 
+// The loop pass on a loop one of whose edges drifted 0.5 off the top plane,
+// so that no UV curve can be computed for it: a recalculation that fails
+// gives the loop's UV curves their own 2D curves back instead of leaving
+// them without any.
+TEST_F(CleanUvShapeTest, FailedLoopRecalculationKeepsTheLoopsCurves)
+{
+    DriftedCube(5, {0, 0, 0.5});
+    Give(4, {0, 0, 0, 0, 1, 1, 1, 1}, {{0, 0}, {1.3, 0.3}, {-0.3, 0.3}, {1, 0}});
+    AX_ELEMENT* pLoop = axtest::BrepListOf(Top(), AX_LIST_FACE_LOOP).at(0);
+    unsigned bFound = 0;
+    ASSERT_EQ(0, ck_CheckLoopSelfIntersectWithUv3d(pLoop, 0.01, &bFound));
+    ASSERT_EQ(1u, bFound);
+    const std::vector<AX_ELEMENT*> vUvc = axtest::BrepListOf(pLoop, AX_LIST_LOOP_UVC);
+    std::vector<axtest::GeometrySnapshot> vBefore;
+    for (AX_ELEMENT* p : vUvc) {
+        ASSERT_NE(nullptr, axtest::TwoDOf(p));
+        vBefore.push_back(axtest::SnapCurve(axtest::TwoDOf(p)));
+    }
+    const StSwitchOverride zType(AX_SW_PARASOLID_CONVERSION_TYPE, 2);
+    ASSERT_EQ(0, ax_CleanUvShapeInFace(Top(), AX_UV_SHAPE_LOOP_SELF_INT));
+    for (size_t i = 0; i < vUvc.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(nullptr, axtest::TwoDOf(vUvc[i]));
+        EXPECT_TRUE(SameValues(vBefore[i], axtest::SnapCurve(axtest::TwoDOf(vUvc[i]))));
+    }
+    erClear();
+}
+
 }  // namespace

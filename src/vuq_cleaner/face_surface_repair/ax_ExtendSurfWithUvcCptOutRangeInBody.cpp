@@ -17,7 +17,6 @@
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/check/routine_entry/gm_CheckSelfIntSurf.h"
 #include "vuq_geometry/check/routine_entry/gm_GetNbcGreville.h"
-#include "gr_geometry/routines/intersection/gr_CalcNbfMaxCurvature.h"
 #include "vuq_geometry/interface/query/surface/gm_GetNbfCorner.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_list/KliListType.h"
@@ -198,13 +197,16 @@ int st_DivideSegment(const double adTol[3], double dAllowed, double t, const NW_
     return 0;
 }
 
-// The 2D curve and the surface of a UV curve's face; null curve when the
-// UV curve's geometry status is not 1.
-int st_UvcAndFaceSurface(const char* acName, AX_ELEMENT* pzUvc, NW_CURVE** ppz2D, NF_SURFACE** ppzSurface)
+// The calculation tolerances, the 2D curve and the surface of a UV curve's
+// face; null curve when the UV curve's geometry status is not 1.
+int st_UvcAndFaceSurface(const char* acName, AX_ELEMENT* pzUvc, double adTol[3], NW_CURVE** ppz2D,
+                         NF_SURFACE** ppzSurface)
 {
     int iStatus = 0;
     *ppz2D = nullptr;
     *ppzSurface = nullptr;
+    if (const int iRc = ax_GetTol(adTol))
+        return st_StepFail(acName, 1, iRc, "ax_GetTol");
     NW_CURVE* pz2D = nullptr;
     if (const int iRc = ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D))
         return st_StepFail(acName, 11, iRc, "ax_GetUvc2DCurveGeometryPtr");
@@ -231,11 +233,9 @@ int st_ModifyUvcCptOutRangeByInsKnot(AX_ELEMENT* pzUvc, int64_t lAllowed)
     if (pdAllowed == nullptr)
         return ax_Fail(acName, 1, "NULL pointer");
     double adTol[3] = {0, 0, 0};
-    if (const int iRc = ax_GetTol(adTol))
-        return st_StepFail(acName, 1, iRc, "ax_GetTol");
     NW_CURVE* pz2D = nullptr;
     NF_SURFACE* pzSurface = nullptr;
-    if (const int iRc = st_UvcAndFaceSurface(acName, pzUvc, &pz2D, &pzSurface))
+    if (const int iRc = st_UvcAndFaceSurface(acName, pzUvc, adTol, &pz2D, &pzSurface))
         return iRc;
     if (pz2D == nullptr)
         return 0;
@@ -310,11 +310,9 @@ int st_SearchUvcCptOutRange(AX_ELEMENT* pzUvc, int64_t lExcess)
     if (adExcess == nullptr)
         return ax_Fail(acName, 1, "NULL pointer");
     double adTol[3] = {0, 0, 0};
-    if (const int iRc = ax_GetTol(adTol))
-        return st_StepFail(acName, 1, iRc, "ax_GetTol");
     NW_CURVE* pz2D = nullptr;
     NF_SURFACE* pzSurface = nullptr;
-    if (const int iRc = st_UvcAndFaceSurface(acName, pzUvc, &pz2D, &pzSurface))
+    if (const int iRc = st_UvcAndFaceSurface(acName, pzUvc, adTol, &pz2D, &pzSurface))
         return iRc;
     if (pz2D == nullptr)
         return 0;
