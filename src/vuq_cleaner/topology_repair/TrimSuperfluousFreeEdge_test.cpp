@@ -3,7 +3,6 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_check/items/DuplicateBodyTestSupport.h"
-#include "vuq_cleaner/preprocessing/ax_CalculateUVInBody.h"
 #include "vuq_cleaner/repair_steps/RepairStepTestSupport.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/ax_CurrentBody.h"
@@ -292,9 +291,8 @@ class TrimSuperfluousFreeEdgeCubeTest : public RepairStepCubeFixture {};
 
 TEST_F(TrimSuperfluousFreeEdgeCubeTest, CleanCubeIsUnchanged)
 {
-    // The step computes the uv-curves first, which rewrites them; beyond
-    // that a closed cube has no free edge to trim.
-    ASSERT_EQ(0, ax_CalculateUVInBody(m_pzBody, 2, 0, 0, 0));
+    // A closed cube has no free edge to trim: not even its uv-curves are
+    // computed again.
     const BrepArchiveBytes zBefore = Archive();
     const double dTol0 = [] {
         double d = 0.0;

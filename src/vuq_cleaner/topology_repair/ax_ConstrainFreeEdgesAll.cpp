@@ -10,7 +10,6 @@
 #include "vuq_element/heal_helper/ax_MarkForbidChangeFace.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 const char* const AX_FREE_EDGE_ORG_ATTR = "QRV_FREE_EDGE_ORG";
@@ -42,10 +41,7 @@ int st_CheckOneEdge(AX_ELEMENT* pzEdge, int64_t lData)
         if (iMode <= 0)
             return 0;
         int nUvc = 0;
-        AX_ELEMENT** apzUvc = nullptr;
-        const int iRc = ax_GetEdgeAllUvc(pzEdge, &nUvc, &apzUvc);
-        st_Take(nUvc, apzUvc);
-        if (iRc != 0)
+        if (ax_GetEdgeNumUvc(pzEdge, &nUvc) != 0)
             throw KxuRuntimeErrorWithMsg("ax_GetEdgeAllUvc", __FILE__, __LINE__);
         if (nUvc != 1)
             return 0;

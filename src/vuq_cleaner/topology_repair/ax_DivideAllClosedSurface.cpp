@@ -42,12 +42,6 @@ const int ST_TYPE_TORUS = 5;
 
 bool st_Closed(int iFlag) { return iFlag == 1 || iFlag == 2; }
 
-int st_Log(const char* acName, int iCode, const char* acText)
-{
-    ax_ErrorPush(acName, iCode, acText, __FILE__, __LINE__);
-    return AX_RC_INTERNAL;
-}
-
 void st_Cross(const double a[3], const double b[3], double c[3])
 {
     c[0] = a[1] * b[2] - a[2] * b[1];
@@ -137,14 +131,14 @@ int st_CalcParamFromAngle(const double adTol[3], NF_SURFACE* pzSurface, double d
                           double* pdParam)
 {
     if (pdParam == nullptr)
-        return st_Log(ANGLE, 1, "pdParam");
+        return st_StepFail(ANGLE, AX_RC_INTERNAL, 1, "pdParam");
     if (adTol == nullptr || pzSurface == nullptr || adOrigin == nullptr || adD1 == nullptr || adD2 == nullptr)
-        return st_Log(ANGLE, 1, "NULL pointer");
+        return st_StepFail(ANGLE, AX_RC_INTERNAL, 1, "NULL pointer");
     double dTol0 = 0;
     ax_GetTolByIndex(0, &dTol0);
     double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
     if (const int iRc = gm_GetSurfParamRange(pzSurface, &u0, &u1, &v0, &v1))
-        return st_Log(ANGLE, iRc, "gm_GetSurfParamRange");
+        return st_StepFail(ANGLE, AX_RC_INTERNAL, iRc, "gm_GetSurfParamRange");
     double adAxis[3] = {0, 0, 0};
     st_Cross(adD1, adD2, adAxis);
     double um = (u0 + u1) / 2, vm = (v0 + v1) / 2;
@@ -152,10 +146,10 @@ int st_CalcParamFromAngle(const double adTol[3], NF_SURFACE* pzSurface, double d
     bool bGood = false;
     for (int i = 0; i < 3 && !bGood; ++i) {
         if (const int iRc = ax_sfvect(adTol, 0, um, vm, pzSurface, adP, nullptr, nullptr))
-            return st_Log(ANGLE, iRc, "ax_sfvect");
+            return st_StepFail(ANGLE, AX_RC_INTERNAL, iRc, "ax_sfvect");
         double dDist = 0, dT = 0;
         if (const int iRc = ax_PntProjLin(adP, adOrigin, adAxis, adFoot, &dDist, &dT))
-            return st_Log(ANGLE, iRc, "ax_PntProjLin");
+            return st_StepFail(ANGLE, AX_RC_INTERNAL, iRc, "ax_PntProjLin");
         bGood = dDist > adTol[0];
         if (!bGood) {
             um = (um + u1) / 2;
@@ -163,7 +157,7 @@ int st_CalcParamFromAngle(const double adTol[3], NF_SURFACE* pzSurface, double d
         }
     }
     if (!bGood)
-        return st_Log(ANGLE, 1, "failed to find non-degen sample point on surface");
+        return st_StepFail(ANGLE, AX_RC_INTERNAL, 1, "failed to find non-degen sample point on surface");
 
     // The centre and frame of the rotation; by default the foot point on
     // the axis and (D1, D2).
@@ -172,18 +166,18 @@ int st_CalcParamFromAngle(const double adTol[3], NF_SURFACE* pzSurface, double d
     if (bTorus || iAxisKind != 0) {
         void* pForm = nullptr;
         if (ac_GetNbfAnalytic(pzSurface, &pForm) < 0 || pForm == nullptr)
-            return st_Log(ANGLE, 2, "ac_GetNbfAnalytic");
+            return st_StepFail(ANGLE, AX_RC_INTERNAL, 2, "ac_GetNbfAnalytic");
         double adO[3], adE1[3], adE2[3], adN[3], dR = 0, dr = 0, dB = 0, dE = 0, dBot = 0, dTop = 0;
         if (const int iRc = ac_GetTorusAll(static_cast<const NF_TORUS*>(pForm), adO, adE1, adE2, adN, &dR, &dr, &dB,
                                            &dE, &dBot, &dTop))
-            return st_Log(ANGLE, iRc, "ac_GetTorusAll");
+            return st_StepFail(ANGLE, AX_RC_INTERNAL, iRc, "ac_GetTorusAll");
         double adQ[3] = {0, 0, 0}, dH = 0, adUnit[3] = {0, 0, 0}, adRad[3];
         if (const int iRc = ax_PntProjPln(adP, adOrigin, adAxis, adQ, &dH))
-            return st_Log(ANGLE, iRc, "ax_PntProjPln");
+            return st_StepFail(ANGLE, AX_RC_INTERNAL, iRc, "ax_PntProjPln");
         for (int k = 0; k < 3; ++k)
             adRad[k] = adQ[k] - adOrigin[k];
         if (const int iRc = hxVecUnt(adTol[1], adRad, adUnit))
-            return st_Log(ANGLE, iRc, "hxVecUnt");
+            return st_StepFail(ANGLE, AX_RC_INTERNAL, iRc, "hxVecUnt");
         double adPlus[3], adMinus[3];
         for (int k = 0; k < 3; ++k) {
             adPlus[k] = adOrigin[k] + dR * adUnit[k];
@@ -202,7 +196,7 @@ int st_CalcParamFromAngle(const double adTol[3], NF_SURFACE* pzSurface, double d
             st_Cross(adAxis, adUnit, adTurn);
             if (ax_RotateVec(adTol[1], adUnit, adTurn, dB, adF1) != 0 ||
                 ax_RotateVec(adTol[1], adAxis, adTurn, dB, adF2) != 0)
-                return st_Log(ANGLE, 3, "ax_RotateVec");
+                return st_StepFail(ANGLE, AX_RC_INTERNAL, 3, "ax_RotateVec");
         } else {
             // The centre stays the foot point on the axis.
             const double s = bMinus ? -1.0 : 1.0;
@@ -223,14 +217,14 @@ int st_CalcParamFromAngle(const double adTol[3], NF_SURFACE* pzSurface, double d
     double adP2[3] = {0, 0, 0};
     if (const int iRc = ax_sfvect(adTol, 0, iDir == 0 ? dHalf : um, iDir == 0 ? vm : dHalf, pzSurface, adP2, nullptr,
                                   nullptr))
-        return st_Log(ANGLE, iRc, "ax_sfvect");
+        return st_StepFail(ANGLE, AX_RC_INTERNAL, iRc, "ax_sfvect");
     double adA[3], adB[3], dA = 0, dB2 = 0;
     for (int k = 0; k < 3; ++k) {
         adA[k] = adP[k] - adC[k];
         adB[k] = adP2[k] - adC[k];
     }
     if (hxVecRad2(adTol[1], adA, adF1, adF2, &dA) != 0 || hxVecRad2(adTol[1], adB, adF1, adF2, &dB2) != 0)
-        return st_Log(ANGLE, 4, "hxVecRad2");
+        return st_StepFail(ANGLE, AX_RC_INTERNAL, 4, "hxVecRad2");
     double dDiff = dB2 - dA;
     if (dDiff > ST_PI)
         dDiff -= 2 * ST_PI;
@@ -243,7 +237,7 @@ int st_CalcParamFromAngle(const double adTol[3], NF_SURFACE* pzSurface, double d
     int iStatus = 0;
     if (gm_SfPrp1(pzSurface, adTarget, su, sv, adFoot2, &u, &v, &dDist, &iStatus) != 0 || dDist > dTol0) {
         if (const int iRc = nfSfPrp0(pzSurface, adTarget, adFoot2, &u, &v, &dDist, &iStatus))
-            return st_Log(ANGLE, iRc, "nfSfPrp0");
+            return st_StepFail(ANGLE, AX_RC_INTERNAL, iRc, "nfSfPrp0");
     }
     *pdParam = iDir == 0 ? u : v;
     return 0;
@@ -253,7 +247,7 @@ int st_DivideClosedSurfaceWithoutBreakingFaceIfPossible(AX_ELEMENT* pzFace, int6
 {
     const int iDir = static_cast<int>(lData);
     if (pzFace == nullptr)
-        return st_Log(KEEP, 1, "NULL pointer");
+        return st_StepFail(KEEP, AX_RC_INTERNAL, 1, "NULL pointer");
     int bForbid = 0;
     if (st_IsForbidChange(pzFace, &bForbid) != 0)
         return AX_RC_INTERNAL;
@@ -261,13 +255,13 @@ int st_DivideClosedSurfaceWithoutBreakingFaceIfPossible(AX_ELEMENT* pzFace, int6
         return AX_RC_FORBID_CHANGE;
     double adTol[3] = {0, 0, 0};
     if (const int iRc = ax_GetTol(adTol))
-        return st_Log(KEEP, iRc, "ax_GetTol");
+        return st_StepFail(KEEP, AX_RC_INTERNAL, iRc, "ax_GetTol");
     NF_SURFACE* pzSurface = nullptr;
     if (const int iRc = ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface); iRc != 0 || pzSurface == nullptr)
-        return st_Log(KEEP, iRc, "ax_GetFaceSurfGeometryPtr");
+        return st_StepFail(KEEP, AX_RC_INTERNAL, iRc, "ax_GetFaceSurfGeometryPtr");
     int iClosed = 0;
     if (const int iRc = ac_GetNbfOpnCls(pzSurface, iDir, &iClosed))
-        return st_Log(KEEP, iRc, "ac_GetNbfOpnCls");
+        return st_StepFail(KEEP, AX_RC_INTERNAL, iRc, "ac_GetNbfOpnCls");
     if (!st_Closed(iClosed))
         return 0;
     int bRev = 0, iKind = 0, iRot = -1;
@@ -275,13 +269,13 @@ int st_DivideClosedSurfaceWithoutBreakingFaceIfPossible(AX_ELEMENT* pzFace, int6
     if (ax_GetAxisOfClosedRevSrf(pzSurface, &bRev, adO, adD1, adD2, &iKind) != 0)
         bRev = 0;
     if (const int iRc = ac_GetNbfRotationParam(pzSurface, &iRot))
-        return st_Log(KEEP, iRc, "ac_GetNbfRotationParam");
+        return st_StepFail(KEEP, AX_RC_INTERNAL, iRc, "ac_GetNbfRotationParam");
     int bTorus = 0;
     double dOffset = 0;
     if (!(bRev && iDir == iRot)) {
         int iType = 0;
         if (const int iRc = ac_GetNbfType(pzSurface, &iType))
-            return st_Log(KEEP, iRc, "ac_GetNbfType");
+            return st_StepFail(KEEP, AX_RC_INTERNAL, iRc, "ac_GetNbfType");
         if (iType != ST_TYPE_TORUS)
             return 0;
         void* pForm = nullptr;
@@ -290,13 +284,13 @@ int st_DivideClosedSurfaceWithoutBreakingFaceIfPossible(AX_ELEMENT* pzFace, int6
         double adN[3], dR = 0, dr = 0, dEnd = 0, dBot = 0, dTop = 0;
         if (const int iRc = ac_GetTorusAll(static_cast<const NF_TORUS*>(pForm), adO, adD1, adD2, adN, &dR, &dr,
                                            &dOffset, &dEnd, &dBot, &dTop))
-            return st_Log(KEEP, iRc, "ac_GetTorusAll");
+            return st_StepFail(KEEP, AX_RC_INTERNAL, iRc, "ac_GetTorusAll");
         bTorus = 1;
     }
     double dBegin = 0, dEnd = 0, dRadius = 0;
     if (const int iRc = ax_CalcAngleSpanOfFaceAroundAxis(pzFace, bTorus, iKind, adO, adD1, adD2, &dBegin, &dEnd,
                                                           &dRadius))
-        return st_Log(KEEP, iRc, "ax_CalcAngleSpanOfFaceAroundAxis");
+        return st_StepFail(KEEP, AX_RC_INTERNAL, iRc, "ax_CalcAngleSpanOfFaceAroundAxis");
     dBegin -= dOffset;
     dEnd -= dOffset;
     for (int i = 0; i < 8 && dBegin > 2 * ST_PI; ++i) {
@@ -320,24 +314,24 @@ int st_DivideClosedSurfaceWithoutBreakingFaceIfPossible(AX_ELEMENT* pzFace, int6
         double t0 = 0, t1 = 0;
         if (st_CalcParamFromAngle(adTol, pzSurface, a0, iDir, bTorus, iKind, adO, adD1, adD2, &t0) != 0 ||
             st_CalcParamFromAngle(adTol, pzSurface, a1, iDir, bTorus, iKind, adO, adD1, adD2, &t1) != 0)
-            return st_Log(KEEP, 2, ANGLE);
+            return st_StepFail(KEEP, AX_RC_INTERNAL, 2, ANGLE);
         if (t1 < t0)
             std::swap(t0, t1);
         double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
         if (const int iRc = gm_GetSurfParamRange(pzSurface, &u0, &u1, &v0, &v1))
-            return st_Log(KEEP, iRc, "gm_GetSurfParamRange");
+            return st_StepFail(KEEP, AX_RC_INTERNAL, iRc, "gm_GetSurfParamRange");
         const int iRc = iDir == 0 ? ax_TrimSurfaceByParameter(adTol, pzFace, t0, t1, v0, v1)
                                   : ax_TrimSurfaceByParameter(adTol, pzFace, u0, u1, t0, t1);
-        return iRc != 0 ? st_Log(KEEP, iRc, "ax_TrimSurfaceByParameter") : 0;
+        return iRc != 0 ? st_StepFail(KEEP, AX_RC_INTERNAL, iRc, "ax_TrimSurfaceByParameter") : 0;
     }
     double t = 0;
     if (st_CalcParamFromAngle(adTol, pzSurface, ST_PI, iDir, bTorus, iKind, adO, adD1, adD2, &t) != 0)
-        return st_Log(KEEP, 2, ANGLE);
+        return st_StepFail(KEEP, AX_RC_INTERNAL, 2, ANGLE);
     int nFace = 0;
     const int iRc = ax_BreakFaceAtMultipleParamsAtATime2(pzFace, 2, 0, 0, iDir == 0 ? 1 : 0, iDir == 0 ? &t : nullptr,
                                                          iDir == 0 ? 0 : 1, iDir == 0 ? nullptr : &t, nullptr, &nFace,
                                                          nullptr);
-    return iRc != 0 ? st_Log(KEEP, iRc, "ax_BreakFaceAtMultipleParamsAtATime2") : 0;
+    return iRc != 0 ? st_StepFail(KEEP, AX_RC_INTERNAL, iRc, "ax_BreakFaceAtMultipleParamsAtATime2") : 0;
 }
 
 int st_DivideClosedSurfaceWithoutBreakingFaceIfPossibleInBody(AX_ELEMENT* pzBody)

@@ -29,12 +29,6 @@ const double ST_MIN_CUT_GAP = 0.01;
 // never separates its holes off the stack.
 const int ST_MAX_DEPTH = 1000;
 
-int st_Internal(const char* acName, int iCode, const char* acText)
-{
-    ax_ErrorPush(acName, iCode, acText, __FILE__, __LINE__);
-    return AX_RC_INTERNAL;
-}
-
 // The ids of the non-null pieces; the array is freed.
 std::vector<int32_t> st_TakeIds(int nFace, AX_ELEMENT**& apzFace)
 {
@@ -65,7 +59,7 @@ int st_Break(AX_ELEMENT* pzFace, int bTrim, int iDir, const std::vector<double>&
 int st_Divide(_AX_BODY* pzBody, AX_ELEMENT* pzFace, int nMax, int bTrim, int iDepth)
 {
     if (iDepth > ST_MAX_DEPTH)
-        return st_Internal(NAME, 1, "Too many division");
+        return st_StepFail(NAME, AX_RC_INTERNAL, 1, "Too many division");
     int bForbid = 0;
     if (st_IsForbidChange(pzFace, &bForbid) != 0)
         return AX_RC_INTERNAL;
@@ -80,7 +74,7 @@ int st_Divide(_AX_BODY* pzBody, AX_ELEMENT* pzFace, int nMax, int bTrim, int iDe
     const int iLoops = ax_GetFaceAllLoop(pzFace, &nLoop, &apzLoop);
     ax_free(reinterpret_cast<void**>(&apzLoop));
     if (iLoops != 0)
-        return st_Internal(NAME, iLoops, "ax_GetFaceAllLoop");
+        return st_StepFail(NAME, AX_RC_INTERNAL, iLoops, "ax_GetFaceAllLoop");
     if (nLoop - 1 <= nMax)
         return 0;
 
@@ -88,27 +82,27 @@ int st_Divide(_AX_BODY* pzBody, AX_ELEMENT* pzFace, int nMax, int bTrim, int iDe
     AX_ELEMENT** apzOuter = nullptr;
     AX_ELEMENT** apzInner = nullptr;
     if (const int iRc = ax_ClassifyLoopsInFace(pzFace, &nOuter, &nInner, &apzOuter, &apzInner))
-        return st_Internal(NAME, iRc, "ax_ClassifyLoopsInFace");
+        return st_StepFail(NAME, AX_RC_INTERNAL, iRc, "ax_ClassifyLoopsInFace");
     std::vector<AX_ELEMENT*> vInner(apzInner, apzInner + (apzInner != nullptr ? nInner : 0));
     ax_free(reinterpret_cast<void**>(&apzOuter));
     ax_free(reinterpret_cast<void**>(&apzInner));
     if (nOuter != 1)
-        return st_Internal(NAME, 1, "nOuterLoop == 1");
+        return st_StepFail(NAME, AX_RC_INTERNAL, 1, "nOuterLoop == 1");
     if (nInner <= nMax)
         return 0;
     if (const int iRc = ax_stfcpu(pzFace))
-        return st_Internal(NAME, iRc, "ax_stfcpu");
+        return st_StepFail(NAME, AX_RC_INTERNAL, iRc, "ax_stfcpu");
     double adTol[3] = {0, 0, 0};
     if (const int iRc = ax_GetTol(adTol))
-        return st_Internal(NAME, iRc, "ax_GetTol");
+        return st_StepFail(NAME, AX_RC_INTERNAL, iRc, "ax_GetTol");
     double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
     if (const int iRc = ax_CalculateUVMinMaxOfFace(adTol, pzFace, &u0, &u1, &v0, &v1))
-        return st_Internal(NAME, iRc, "ax_CalculateUVMinMaxOfFace");
+        return st_StepFail(NAME, AX_RC_INTERNAL, iRc, "ax_CalculateUVMinMaxOfFace");
     const double adMin[2] = {u0, v0};
     int iDir = 1;
     std::vector<double> vCut, vHole;
     if (st_DecideParamToDivide(nInner, vInner.data(), nMax, adMin, &iDir, &vCut, &vHole) != 0)
-        return st_Internal(NAME, 2, DECIDE);
+        return st_StepFail(NAME, AX_RC_INTERNAL, 2, DECIDE);
     if (vCut.empty())
         return 0;
 
@@ -145,15 +139,15 @@ int st_Divide(_AX_BODY* pzBody, AX_ELEMENT* pzFace, int nMax, int bTrim, int iDe
 int st_GetLoopCenterUv(AX_ELEMENT* pzLoop, double adUv[2])
 {
     if (pzLoop == nullptr)
-        return st_Internal(CENTRE, 1, "pzLoop != 0");
+        return st_StepFail(CENTRE, AX_RC_INTERNAL, 1, "pzLoop != 0");
     if (adUv == nullptr)
-        return st_Internal(CENTRE, 1, "adUv != 0");
+        return st_StepFail(CENTRE, AX_RC_INTERNAL, 1, "adUv != 0");
     double adTol[3] = {0, 0, 0};
     if (const int iRc = ax_GetTol(adTol))
-        return st_Internal(CENTRE, iRc, "ax_GetTol");
+        return st_StepFail(CENTRE, AX_RC_INTERNAL, iRc, "ax_GetTol");
     double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
     if (const int iRc = ax_cluvmm2(adTol, pzLoop, 0.0, AX_UVMM_MODE_NO_MARGIN, &u0, &u1, &v0, &v1))
-        return st_Internal(CENTRE, iRc, "ax_cluvmm2");
+        return st_StepFail(CENTRE, AX_RC_INTERNAL, iRc, "ax_cluvmm2");
     adUv[0] = (u0 + u1) / 2;
     adUv[1] = (v0 + v1) / 2;
     return 0;
@@ -164,16 +158,16 @@ int st_DecideParamToDivide(int nInner, AX_ELEMENT** apzInner, int nMax, const do
 {
     if (piDir == nullptr || pvdCut == nullptr || pvdHole == nullptr || adMin == nullptr ||
         (nInner > 0 && apzInner == nullptr))
-        return st_Internal(DECIDE, 1, "NULL pointer");
+        return st_StepFail(DECIDE, AX_RC_INTERNAL, 1, "NULL pointer");
     if (nMax < 1)
-        return st_Internal(DECIDE, 1, "nMaxInnerLoop > 0");
+        return st_StepFail(DECIDE, AX_RC_INTERNAL, 1, "nMaxInnerLoop > 0");
     pvdCut->clear();
     pvdHole->clear();
     std::vector<double> vU, vV;
     for (int i = 0; i < nInner; ++i) {
         double adUv[2] = {0, 0};
         if (st_GetLoopCenterUv(apzInner[i], adUv) != 0)
-            return st_Internal(DECIDE, 2, CENTRE);
+            return st_StepFail(DECIDE, AX_RC_INTERNAL, 2, CENTRE);
         vU.push_back(adUv[0]);
         vV.push_back(adUv[1]);
     }
@@ -204,12 +198,12 @@ int st_DivideFaceWithManyInnerLoops(AX_ELEMENT* pzFace, int64_t lData)
 {
     const int32_t* ai = st_UnpackStepData(lData);
     if (pzFace == nullptr)
-        return st_Internal(NAME, 1, "pzFace != 0");
+        return st_StepFail(NAME, AX_RC_INTERNAL, 1, "pzFace != 0");
     if (ai == nullptr || ai[0] < 1)
-        return st_Internal(NAME, 1, "nMaxInnerLoop > 0");
+        return st_StepFail(NAME, AX_RC_INTERNAL, 1, "nMaxInnerLoop > 0");
     _AX_BODY* pzBody = nullptr;
     if (const int iRc = ax_GetElementBody(pzFace, &pzBody); iRc != 0 || pzBody == nullptr)
-        return st_Internal(NAME, iRc, "ax_GetElementBody");
+        return st_StepFail(NAME, AX_RC_INTERNAL, iRc, "ax_GetElementBody");
     return st_Divide(pzBody, pzFace, ai[0], ai[1], 0);
 }
 

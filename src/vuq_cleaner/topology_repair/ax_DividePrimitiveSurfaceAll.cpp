@@ -13,30 +13,20 @@
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
+#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 #include "vuq_topology/seam_pole/ax_DivideFaceAsClosedSurface.h"
 #include "vuq_utility/ax_ErrorUtil.h"
-#include "vuq_utility/ax_Memory.h"
 
 #include <vector>
 
 namespace {
-
-std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** ap)
-{
-    std::vector<AX_ELEMENT*> v;
-    if (ap != nullptr && n > 0)
-        v.assign(ap, ap + n);
-    void* pv = ap;
-    ax_free(&pv);
-    return v;
-}
 
 int st_ListOf(AX_ELEMENT* pzParent, int iList, std::vector<AX_ELEMENT*>* pv)
 {
     int n = 0;
     AX_ELEMENT** ap = nullptr;
     const int iRc = ax_GetAllElement(pzParent, iList, &n, &ap);
-    *pv = st_Take(n, ap);
+    *pv = st_Take(iRc == 0 ? n : 0, ap);
     return iRc;
 }
 

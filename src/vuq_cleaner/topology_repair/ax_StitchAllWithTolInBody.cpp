@@ -847,15 +847,8 @@ int st_Stitch(AX_ELEMENT* pzBody, double x, int bAllEdges)
     if (iFlag != 0) {
         st_Checked(st_CheckTFaceSenseWithUnstitchBadEdgeInBody(pzBody, bAllEdges),
                    "st_CheckTFaceSenseWithUnstitchBadEdgeInBody");
-        // Both work along free edges; the trimming also recomputes every
-        // uv-curve of the body, which a body without free edges is spared.
-        int nFree = 0;
-        if (const int iRc = st_CollectFreeEdge2(pzBody, &nFree, nullptr))
-            ax_Warn(NAME, iRc, "st_CollectFreeEdge2");
-        if (nFree > 0) {
-            st_Checked(st_RemoveDuplicateAreaInBody(pzBody), "st_RemoveDuplicateAreaInBody");
-            st_Checked(ax_TrimSuperfluousFreeEdgeInBody(pzBody, bGrow ? t0 : x), "ax_TrimSuperfluousFreeEdgeInBody");
-        }
+        st_Checked(st_RemoveDuplicateAreaInBody(pzBody), "st_RemoveDuplicateAreaInBody");
+        st_Checked(ax_TrimSuperfluousFreeEdgeInBody(pzBody, bGrow ? t0 : x), "ax_TrimSuperfluousFreeEdgeInBody");
     }
     st_Checked(st_CheckTFaceSenseWithUnstitchBadEdgeInBody(pzBody, bAllEdges),
                "st_CheckTFaceSenseWithUnstitchBadEdgeInBody");

@@ -571,6 +571,29 @@ int ax_TrimSuperfluousFreeEdgeInFace(AX_ELEMENT* pzFace)
     return st_TrimSuperfluousFreeEdge(pzFace, &zPass);
 }
 
+namespace {
+
+// Whether an edge of the body has an actual face count of 1.
+int st_HasFreeEdge(AX_ELEMENT* pzBody, bool* pbFree)
+{
+    *pbFree = false;
+    Elements vEdge;
+    if (const int iRc = st_ListOf(pzBody, AX_LIST_BODY_EDGE, &vEdge))
+        return iRc;
+    for (AX_ELEMENT* pzEdge : vEdge) {
+        int n = 0;
+        if (const int iRc = st_GetActualNumFaceRelatedToEdge(pzEdge, &n))
+            return iRc;
+        if (n == 1) {
+            *pbFree = true;
+            return 0;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
 int ax_TrimSuperfluousFreeEdgeInBody(AX_ELEMENT* pzBody, double dTolerance)
 {
     static const char* const acName = "ax_TrimSuperfluousFreeEdgeInBody";
@@ -579,6 +602,13 @@ int ax_TrimSuperfluousFreeEdgeInBody(AX_ELEMENT* pzBody, double dTolerance)
             return ax_Fail(acName, 1, "NULL pointer");
         if (!std::isfinite(dTolerance) || dTolerance <= 0.0)
             return ax_Fail(acName, 2, "Invalid tolerance");
+        // Without a free edge there is no run to trim; the uv recomputation
+        // only prepares the search and would rewrite a body left unchanged.
+        bool bFree = false;
+        if (st_HasFreeEdge(pzBody, &bFree) != 0)
+            return ax_Fail(acName, 4, "st_GetActualNumFaceRelatedToEdge");
+        if (!bFree)
+            return 0;
         int r = 0;
         {
             vuq::KevAutoRestoreTolerance zSaved(true);

@@ -10,10 +10,11 @@
 // Every loaded body of the current model with the tolerance.
 int ax_TrimSuperfluousFreeEdgeAll(double dTolerance);
 // The uv-curves computed under model tolerance 0 = dTolerance, then two
-// walks over the faces (the second only when the first postponed a run).
-// The result of the uv computation; 1 a null body; 2 a tolerance not above
-// 0 (nothing changed); 3 the tolerances cannot be set; 11 or 12 a failing
-// walk; 99.
+// walks over the faces (the second only when the first postponed a run);
+// a body without a free edge is left as it is. The result of the uv
+// computation; 1 a null body; 2 a tolerance not above 0 (nothing changed);
+// 3 the tolerances cannot be set; 4 the edges cannot be read; 11 or 12 a
+// failing walk; 99.
 int ax_TrimSuperfluousFreeEdgeInBody(AX_ELEMENT* pzBody, double dTolerance);
 // One face without postponing.
 int ax_TrimSuperfluousFreeEdgeInFace(AX_ELEMENT* pzFace);
