@@ -426,13 +426,11 @@ int st_CutDegeneratedFaceOnce(const double adTol[3], AX_ELEMENT* pzFace, double 
                 "st_GetCuttingParam");
         if (!bFound) {
             t = 0.0;
-            int32_t nKeep = 0;
-            erGetNum(&nKeep);
+            // A failing first search is reported (the stack emptied) and counts as no success.
             if (st_GetParamBasedOnCuttingCurveLength(adTol, pzNbf, 0.8 * dMaxLen, eDir, iSide, &t, &bFound) != 0) {
                 ax_ErrorClear(acName, 1, "st_GetParamBasedOnCuttingCurveLength", FILE_PATH, __LINE__);
                 bFound = 0;
             }
-            erClearTo(nKeep);
             if (!bFound) {
                 ST_CALL(st_GetParamBasedOnCuttingCurveLength(adTol, pzNbf, 0.64 * dMaxLen, eDir, iSide, &t, &bFound),
                         "st_GetCuttingParamBasedOnCuttingCurveLength");
