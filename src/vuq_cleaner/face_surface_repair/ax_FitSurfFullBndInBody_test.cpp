@@ -300,7 +300,7 @@ TEST_F(FitSurfFullBndStepTest, StepCodeIsTheFirstFailingOne)
     ax_SetSwitch(AX_SW_FIT_SRF_TO_BND_EDGE, 1);
     ax_SetSwitch(AX_SW_HEAL_EDGE_ON_FACE, 2);
     erClear();
-    // No body: the fit's face walk fails (11), then the vertex walk (12).
+    // No body: the fit fails (11), then the vertex walk (12).
     EXPECT_EQ(11, st_RunHealStepByName("Exec_FitSurfFullBndAll", HealStepTarget{AX_HEAL_TARGET_BODY, nullptr}));
     erClear();
     ax_SetSwitch(AX_SW_FIT_SRF_TO_BND_EDGE, 0);
