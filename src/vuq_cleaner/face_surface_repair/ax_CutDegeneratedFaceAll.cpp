@@ -150,6 +150,17 @@ NF_SURFACE* st_FaceSurface(AX_ELEMENT* pzFace)
     return pz;
 }
 
+// The length of the cutting curve: the iso curve at t of the direction.
+double st_CuttingCurveLength(const double adTol[3], const NF_SURFACE* pzNbf, int eUV, double t)
+{
+    na::CurveHolder zIso;
+    ST_CALL(st_GetIsoCurve(pzNbf, eUV, t, zIso.Out()), "st_GetIsoCurve");
+    double d = -1.0;
+    if (ax_CalculateCurveLengthByPassPoints(adTol, zIso.Get(), &d) != 0 || d < 0.0)
+        st_Throw("ax_CalculateCurveLengthByPassPoints", __LINE__);
+    return d;
+}
+
 // The distinct knot values of a direction (tolerance 1).
 std::vector<double> st_Knots(const double adTol[3], const NF_SURFACE* pzNbf, int eUV)
 {
@@ -298,15 +309,7 @@ int st_CutFace(AX_ELEMENT* pzFace, const double adTol[3], double dMaxLen, int eD
         ST_ASSERT(pbSucceeded != 0);
         ST_ASSERT((eDir == NF_U) || (eDir == NF_V));
         *pbSucceeded = 0;
-        NF_SURFACE* pzNbf = st_FaceSurface(pzFace);
-        double dLength = 0.0;
-        {
-            na::CurveHolder zIso;
-            ST_CALL(st_GetIsoCurve(pzNbf, eDir, dParam, zIso.Out()), "st_GetIsoCurve");
-            ST_CALL(ax_CalculateCurveLengthByPassPoints(adTol, zIso.Get(), &dLength),
-                    "ax_CalculateCurveLengthByPassPoints");
-        }
-        if (dLength > dMaxLen)
+        if (st_CuttingCurveLength(adTol, st_FaceSurface(pzFace), eDir, dParam) > dMaxLen)
             return;
         int nPiece = 0;
         KutAxBlock<AX_ELEMENT*> zPiece;
@@ -426,13 +429,11 @@ int st_CutDegeneratedFaceOnce(const double adTol[3], AX_ELEMENT* pzFace, double 
                 "st_GetCuttingParam");
         if (!bFound) {
             t = 0.0;
-            int32_t nKeep = 0;
-            erGetNum(&nKeep);
+            // A failing first search is reported (the stack emptied) and counts as no success.
             if (st_GetParamBasedOnCuttingCurveLength(adTol, pzNbf, 0.8 * dMaxLen, eDir, iSide, &t, &bFound) != 0) {
                 ax_ErrorClear(acName, 1, "st_GetParamBasedOnCuttingCurveLength", FILE_PATH, __LINE__);
                 bFound = 0;
             }
-            erClearTo(nKeep);
             if (!bFound) {
                 ST_CALL(st_GetParamBasedOnCuttingCurveLength(adTol, pzNbf, 0.64 * dMaxLen, eDir, iSide, &t, &bFound),
                         "st_GetCuttingParamBasedOnCuttingCurveLength");
@@ -440,14 +441,7 @@ int st_CutDegeneratedFaceOnce(const double adTol[3], AX_ELEMENT* pzFace, double 
                     t = dMiddle;
             }
         }
-        double dLength = 0.0;
-        {
-            na::CurveHolder zIso;
-            ST_CALL(st_GetIsoCurve(pzNbf, eDir, t, zIso.Out()), "st_GetIsoCurve");
-            ST_CALL(ax_CalculateCurveLengthByPassPoints(adTol, zIso.Get(), &dLength),
-                    "ax_CalculateCurveLengthByPassPoints");
-        }
-        if (dLength > dMaxLen) {
+        if (st_CuttingCurveLength(adTol, pzNbf, eDir, t) > dMaxLen) {
             ST_CALL(st_GetParamBasedOnCuttingCurveLength(adTol, pzNbf, 0.8 * dMaxLen, eDir, iSide, &t, &bFound),
                     "st_GetParamBasedOnCuttingCurveLength");
             if (!bFound) {
@@ -638,12 +632,7 @@ int st_GetCuttingCurveLengthAtParameter(const double adTol[3], const NF_SURFACE*
     return st_Guard("st_GetCuttingCurveLengthAtParameter", [&] {
         ST_ASSERT(pzNbfOrg != 0);
         ST_ASSERT(pdWidth != 0);
-        na::CurveHolder zIso;
-        ST_CALL(st_GetIsoCurve(pzNbfOrg, eUV, t, zIso.Out()), "st_GetIsoCurve");
-        double d = -1.0;
-        if (ax_CalculateCurveLengthByPassPoints(adTol, zIso.Get(), &d) != 0 || d < 0.0)
-            st_Throw("ax_CalculateCurveLengthByPassPoints", __LINE__);
-        *pdWidth = d;
+        *pdWidth = st_CuttingCurveLength(adTol, pzNbfOrg, eUV, t);
     });
 }
 

@@ -9,6 +9,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
+#include "vuq_cleaner/healing_driver/curves_surfaces/st_BodyCurrent.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_element/brep_edit/body_marks/ax_CheckEdgeOfGXContinuousFaces.h"
 #include "vuq_element/brep_edit/body_marks/ax_CheckGapOfUvc.h"
@@ -623,6 +624,11 @@ int ax_FitSurfFullBndInBody(AX_ELEMENT* pzBody, int iMode, int iQuality)
     if (iMode != AX_FIT_FULL_BND && iMode != AX_FIT_NEARLY_FULL_BND)
         return ax_Fail(NAME, 1, "Invalid mode");
     return KXU_GUARD_RC(NAME, static_cast<int>(AX_RC_INTERNAL), [&] {
+        // Candidates' edges are found again by id, and the fits create
+        // elements: both in the current body.
+        const StBodyCurrent zCurrent(pzBody);
+        if (!zCurrent.Ok())
+            return ax_Fail(NAME, 11, "ax_SetCurrentBody");
         WorkRecord zWork;
         zWork.iMode = iMode;
         zWork.iQuality = iQuality == 1 ? 1 : 0;

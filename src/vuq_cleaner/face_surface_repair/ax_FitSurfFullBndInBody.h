@@ -15,8 +15,9 @@ enum : int { AX_FIT_FULL_BND = 0, AX_FIT_NEARLY_FULL_BND = 1 };
 // Every loaded body of the current model; the walk's code.
 int ax_FitSurfFullBndAll(int iMode, int iQuality);
 // iQuality (0, 1) goes to the fit as its bend check. 0; 1 an unknown mode
-// ("Invalid mode"); 11 the face walk; 21 putting surfaces back; 22 healing
-// the edges; 99 an exception.
+// ("Invalid mode"); 11 the face walk, or a body that cannot be made current
+// for the call; 21 putting surfaces back; 22 healing the edges; 99 an
+// exception. The caller's current body comes back.
 int ax_FitSurfFullBndInBody(AX_ELEMENT* pzBody, int iMode, int iQuality);
 
 #endif

@@ -16,6 +16,7 @@
 #include "vuq_element/factory/ax_HandleForbidChangeElement.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_geometry/interface/fitting/gm_Params4FittingSurface.h"
+#include "vuq_list/ax_CurrentBody.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_utility/ax_ShowMessageString.h"
 #include "vuq_utility/ax_TimeLimitClock.h"
@@ -125,6 +126,46 @@ TEST_F(FitSurfFullBndStepTest, NearlyFullBoundaryTakesTheSideCloseToTheBoundary)
     EXPECT_EQ(0, ax_FitSurfFullBndInBody(Body(), AX_FIT_NEARLY_FULL_BND, 0));
     EXPECT_EQ(zA.vNet, State(m_vFaces[0]).vNet);
     EXPECT_EQ(1, Flag(0));
+}
+
+// In mode 1 the side y = 0 becomes side 1 while another UV curve of A's
+// loop carries side 1's companion: the loop is illegal, nothing is fitted
+// and the side gets its old flag back, also when another body is current
+// (its edges have the same ids); the caller's current body stays.
+TEST_F(FitSurfFullBndStepTest, IllegalNearlyFullBoundaryGivesTheFlagsBackInTheBodyHandedIn)
+{
+    for (bool bOtherCurrent : {false, true}) {
+        SCOPED_TRACE(bOtherCurrent);
+        m_dY0 = -0.005;
+        NewPair();
+        Bow(0, {0, 0, -0.003});
+        AX_ELEMENT* pUvc2 = nullptr;
+        ASSERT_EQ(0, ax_GetUvcFromFaceAndEdge(m_vFaces[0], m_vEdge[2], &pUvc2));
+        ASSERT_EQ(0, ax_SetUvcBndFlag(pUvc2, 11));
+        ASSERT_EQ(0, Flag(0));
+        const FaceState zA = State(m_vFaces[0]);
+        _AX_BODY* pzCurrent = m_pzPair;
+        if (bOtherCurrent) {
+            m_dY0 = 0.0;
+            const _AX_BODY* pzPair = m_pzPair;
+            const std::vector<AX_ELEMENT*> vFace = m_vFaces, vEdge = m_vEdge;
+            NewPair();  // now current
+            pzCurrent = m_pzPair;
+            m_pzPair = const_cast<_AX_BODY*>(pzPair);
+            m_vFaces = vFace;
+            m_vEdge = vEdge;
+        }
+        erClear();
+        EXPECT_EQ(0, ax_FitSurfFullBndInBody(Body(), AX_FIT_NEARLY_FULL_BND, 0));
+        EXPECT_EQ(0, Flag(0));
+        EXPECT_EQ(11, Flag(2));
+        EXPECT_EQ(zA.vNet, State(m_vFaces[0]).vNet);
+        EXPECT_EQ(0, zbGetErrorStack()->nEntry);
+        _AX_BODY* pzNow = nullptr;
+        EXPECT_EQ(0, ax_GetCurrentBody(&pzNow));
+        EXPECT_EQ(pzCurrent, pzNow);
+        erClear();
+    }
 }
 
 // A forbid-change face is never fitted, in either mode.
@@ -259,7 +300,7 @@ TEST_F(FitSurfFullBndStepTest, StepCodeIsTheFirstFailingOne)
     ax_SetSwitch(AX_SW_FIT_SRF_TO_BND_EDGE, 1);
     ax_SetSwitch(AX_SW_HEAL_EDGE_ON_FACE, 2);
     erClear();
-    // No body: the fit's face walk fails (11), then the vertex walk (12).
+    // No body: the fit fails (11), then the vertex walk (12).
     EXPECT_EQ(11, st_RunHealStepByName("Exec_FitSurfFullBndAll", HealStepTarget{AX_HEAL_TARGET_BODY, nullptr}));
     erClear();
     ax_SetSwitch(AX_SW_FIT_SRF_TO_BND_EDGE, 0);
