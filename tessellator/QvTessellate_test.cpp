@@ -26,6 +26,17 @@
 #include <map>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define ST_SANITIZED_BUILD 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define ST_SANITIZED_BUILD 1
+#endif
+#endif
+#ifndef ST_SANITIZED_BUILD
+#define ST_SANITIZED_BUILD 0
+#endif
+
 namespace {
 
 using uvtest::P3;
@@ -712,7 +723,10 @@ TEST_F(ZigzagFaceTest, CreasesBeyondThePointLimitAreRefusedBeforeTheGridIsSample
     const double dSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     EXPECT_EQ(QV_FACE_TOO_MANY_POINTS, z.iError);
     EXPECT_TRUE(z.vTri.empty());
-    EXPECT_LT(dSeconds, 1.5);
+    // Sampling the grid would take millions of evaluations; the refusal
+    // takes well under two seconds (the sanitizers slow every evaluation
+    // several times over).
+    EXPECT_LT(dSeconds, ST_SANITIZED_BUILD ? 12.0 : 1.5);
 }
 
 } // namespace
