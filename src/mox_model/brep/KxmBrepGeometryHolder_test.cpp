@@ -148,8 +148,8 @@ TEST_F(KxmBrepGeometryHolderTest, ModificationNumbersTravelInMementosOnly)
         int32_t iPointModify;
         int32_t iCurveModify;
     };
-    // A file leaves the numbers at their initial values: -1 for a point, 0 for a curve.
-    const Case aCases[] = {{true, 5, 7}, {false, -1, 0}};
+    // A file leaves the numbers at their initial value 0.
+    const Case aCases[] = {{true, 5, 7}, {false, 0, 0}};
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.bMemento ? "memento" : "file");
         KxmBrepPointPtr pzPoint = Make<KxmBrepPoint>(), pzReadPoint = Make<KxmBrepPoint>();

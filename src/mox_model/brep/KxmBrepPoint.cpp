@@ -16,7 +16,7 @@ KxmBrepPoint::KxmBrepPoint()
     : KxmElement(),
       m_zVertexRUH(this),
       m_adCoord{0.0, 0.0, 0.0},
-      m_iModifyNumber(-1),
+      m_iModifyNumber(0),
       m_iAllModifyNumber(0),
       m_aiUserValue{0, 0}
 {

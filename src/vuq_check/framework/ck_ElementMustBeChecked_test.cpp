@@ -96,11 +96,10 @@ protected:
 };
 
 // With every flag off and the limit -1, every kind with a modification
-// number is selected; kinds without one fail. (A vertex counts its point's
-// number too, which a point never modified holds as -1.)
+// number is selected, factory-made vertices included; kinds without one fail.
 TEST_F(SelectionTest, EveryElementIsSelectedWhenNothingRestricts)
 {
-    for (AX_ELEMENT* pz : {m_zCube.vEdge[0], m_zCube.vUvc[0], m_zCube.vLoop[0],
+    for (AX_ELEMENT* pz : {m_zCube.vVertex[0], m_zCube.vEdge[0], m_zCube.vUvc[0], m_zCube.vLoop[0],
                            m_zCube.vFace[0], m_zCube.vTSur[0]})
         EXPECT_EQ(1, Must(pz)) << static_cast<int>(pz->m_eTypeSelf);
     int bMust = -1;

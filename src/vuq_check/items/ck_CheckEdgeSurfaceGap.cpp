@@ -6,6 +6,7 @@
 #include "vuq_check/framework/ck_ControlEnvironment.h"
 #include "vuq_check/framework/ck_ElementMustBeChecked.h"
 #include "vuq_check/framework/records/several_elements/ck_ErrorRecordsOfSeveralElements.h"
+#include "vuq_check/items/st_EdgeOncePerFaceWalk.h"
 #include "vuq_check/items/st_PdqnpModeGuard.h"
 #include "vuq_env/list_types/KevAutoRestore.h"
 #include "vuq_geometry/interface/query/curve_on_surface/gm_CheckCurveSurfMaxGap3_opt.h"
@@ -19,14 +20,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace {
-
-struct FaceData {
-    double dThreshold;
-    std::vector<AX_ELEMENT*> vEdge; // edges measured in this face already
-};
 
 // The surface under the UV curve, its edge's curve and, when the UV curve's
 // 2D start maps within the threshold of the curve's start, that (u, v) as
@@ -67,45 +62,14 @@ int st_GetUvcInfo(const double adTol[3], double dThreshold, AX_ELEMENT* pzUvc, N
     return 0;
 }
 
-int st_CheckEdgeSurfaceGapForUvc(AX_ELEMENT* pzUvc, int64_t lData)
-{
-    static const char* const NAME = "st_CheckEdgeSurfaceGapForUvc";
-    FaceData* pzData = reinterpret_cast<FaceData*>(lData);
-    if (pzData == nullptr)
-        return ax_Fail(NAME, 1, "NULL pointer");
-    AX_ELEMENT* pzEdge = nullptr;
-    if (ax_GetUvcEdge(pzUvc, &pzEdge) != 0 || pzEdge == nullptr)
-        return ax_Fail(NAME, 2, "ax_GetUvcEdge");
-    // A seam is measured once per face, with its first UV curve.
-    if (std::find(pzData->vEdge.begin(), pzData->vEdge.end(), pzEdge) != pzData->vEdge.end())
-        return 0;
-    int bFound = 0;
-    if (const int iRc = ck_CheckEdgeSurfaceGap(pzUvc, pzData->dThreshold, &bFound)) {
-        ax_ErrorPush(NAME, iRc, "ck_CheckEdgeSurfaceGap", __FILE__, __LINE__);
-        return 11;
-    }
-    pzData->vEdge.push_back(pzEdge);
-    return 0;
-}
-
-int st_CheckEdgeSurfaceGapInLoop(AX_ELEMENT* pzLoop, int64_t lData)
-{
-    return ax_DoForAllWithData(pzLoop, AX_LIST_LOOP_UVC, st_CheckEdgeSurfaceGapForUvc, 0, lData);
-}
-
 int st_CheckEdgeSurfaceGapInFace(AX_ELEMENT* pzFace, int64_t lThreshold)
 {
     static const char* const NAME = "st_CheckEdgeSurfaceGapInFace";
     const double* pdThreshold = reinterpret_cast<const double*>(lThreshold);
     if (pdThreshold == nullptr)
         return ax_Fail(NAME, 11, "NULL pointer");
-    FaceData zData{*pdThreshold, {}};
-    if (const int iRc = ax_DoForAllWithData(pzFace, AX_LIST_FACE_LOOP, st_CheckEdgeSurfaceGapInLoop, 0,
-                                            reinterpret_cast<int64_t>(&zData))) {
-        ax_ErrorPush(NAME, iRc, "ax_DoForAllWithData", __FILE__, __LINE__);
-        return 12;
-    }
-    return 0;
+    return st_CheckEdgesOncePerFace(pzFace, *pdThreshold, ck_CheckEdgeSurfaceGap, NAME, "st_CheckEdgeSurfaceGapForUvc",
+                                    "ck_CheckEdgeSurfaceGap");
 }
 
 } // namespace

@@ -177,7 +177,7 @@ int RecordMessage(int iKind, int iLevel, const char* acText)
 TEST_F(PointDataTest, MovingAPointRaisesItsNumbersOnceAndIsReportedFromLevelSix)
 {
     axtest::ModifyRecorder zPoints(AX_MODIFY_KIND_POINT);
-    // A point holder starts at modify number -1 (all-modify 0).
+    // A point holder starts at modify numbers 0.
     int iModify0 = 0, iAll0 = 0;
     ASSERT_EQ(0, ax_GetPointModifyNum(Point(), &iModify0));
     ASSERT_EQ(0, ax_GetPointAllModifyNum(Point(), &iAll0));
