@@ -54,6 +54,8 @@ const int32_t s_aiPass2[] = {150, 165, 166, 171, 172, 174, 176, 177, 178, 183, 1
 std::atomic<int> s_nEnabled{-1};
 std::atomic<int> s_nBegun{-1};
 std::atomic<int> s_iCurrent{-1};
+std::atomic<int> s_nFailed{0};
+std::atomic<int> s_nCancelled{0};
 std::atomic<bool> s_bRunning{false};
 int s_iTimeLimitFlag = 0;
 
@@ -263,6 +265,8 @@ int RunChecks(AX_ELEMENT* pzBody)
         return 0;
 
     SetProgressCounters(0);
+    s_nFailed = 0;
+    s_nCancelled = 0;
     bool abEnabled[AX_CHECK_ID_END_DUMMY - AX_CHECK_CURVE_SHORT] = {};
     int nEnabled = 0;
     for (int32_t iId = AX_CHECK_CURVE_SHORT; iId < AX_CHECK_ID_END_DUMMY; ++iId) {
@@ -311,11 +315,14 @@ int RunChecks(AX_ELEMENT* pzBody)
             if (iRc != 0) {
                 if (ax_GetTimeLimitStatus() == AX_TIME_LIMIT_EXPIRED) {
                     ck_SetCancelledInfo(pzBody, iId, nullptr);
+                    ++s_nCancelled;
                 } else if (iRc == CK_RC_INTERRUPT) {
                     return CK_RC_INTERRUPT;
                 }
                 if (iRc == AX_RC_NOT_AVAILABLE)
                     bMissing = true;
+                else
+                    ++s_nFailed;
                 ax_ErrorClear(NAME, iRc, "st_DoCheckOneCategory", __FILE__, __LINE__);
             }
             ax_ShowProgress(static_cast<int>(c * 100 / nEnabled));
@@ -403,6 +410,14 @@ void ck_GetCheckProgressInfo(int* pnEnabled, int* pnBegun, int* piCurrent)
         *pnBegun = s_nBegun;
     if (piCurrent != nullptr)
         *piCurrent = s_iCurrent;
+}
+
+void ck_GetCheckFailureInfo(int* pnFailed, int* pnCancelled)
+{
+    if (pnFailed != nullptr)
+        *pnFailed = s_nFailed;
+    if (pnCancelled != nullptr)
+        *pnCancelled = s_nCancelled;
 }
 
 int ck_SetCheckTimeLimitFlag(int iFlag)

@@ -17,8 +17,8 @@
 
 #include <cstdint>
 
-// 0 every pass ran (a category that failed or ran out of time is logged
-// and the run goes on), also for a body that is not to be checked;
+// 0 every pass ran (a category that failed or ran out of time is logged,
+// counted and the run goes on), also for a body that is not to be checked;
 // 10 another check run is in progress; 11 a switch, 12 a skip switch cannot
 // be read; 30 the surfaces could not be extended to their UV curves before
 // pass 1; 31 the pass of an id; 99 a category was interrupted by the user
@@ -42,6 +42,9 @@ int st_SetEdgesRationalFlag(AX_ELEMENT* pzBody);
 // The progress of the run: enabled categories, categories begun, the id
 // running; -1 each while no run is in progress. Each output may be null.
 void ck_GetCheckProgressInfo(int* pnEnabled, int* pnBegun, int* piCurrent);
+// The categories of the last run that checked a body which failed (the
+// cancelled ones among them) and which ran out of time. Each may be null.
+void ck_GetCheckFailureInfo(int* pnFailed, int* pnCancelled);
 
 // Above 0: each category runs under the kernel's time limit (ax_SetTimeLimit).
 int ck_SetCheckTimeLimitFlag(int iFlag);

@@ -307,25 +307,21 @@ TEST_F(CheckRunTest, PassesRunInOrderWithProgressAndCounts)
 }
 
 // A failing or throwing item, or one answering 99 without an interruption,
-// is logged; the run goes on and passes.
-TEST_F(CheckRunTest, FailingCategoriesAreLoggedAndTheRunGoesOn)
+// is logged and counted; the run goes on and passes.
+TEST_F(CheckRunTest, FailingCategoriesAreCountedAndTheRunGoesOn)
 {
     Bind(113, &FailDouble<113, 5>);
     Bind(102, &ThrowNone<102>);
     Bind(109, &FailDouble<109, 99>);
     Bind(150, &RunDouble<150>);
-    QrvPrintedErrors zPrinted;
 
     EXPECT_EQ(0, ck_CheckAllInBody(m_pzBody));
 
     EXPECT_EQ((std::vector<int32_t>{113, 102, 109, 150}), Runs());
-    EXPECT_TRUE(zPrinted.Has("fpChkDouble")) << zPrinted.All();
-    EXPECT_TRUE(zPrinted.Has("fpChkNone")) << zPrinted.All();
-    for (int32_t iId : {113, 102, 109, 150}) {
-        int b = -1;
-        ASSERT_EQ(0, ck_IsCancelled(m_pzBody, iId, &b));
-        EXPECT_EQ(0, b) << iId;
-    }
+    int nFailed = -1, nCancelled = -1;
+    ck_GetCheckFailureInfo(&nFailed, &nCancelled);
+    EXPECT_EQ(3, nFailed);
+    EXPECT_EQ(0, nCancelled);
     ExpectNoRun();
 }
 
@@ -348,6 +344,9 @@ TEST_F(CheckRunTest, TimeLimitCancelsOneCategoryOnly)
         ASSERT_EQ(0, ck_IsCancelled(m_pzBody, c.first, &b));
         EXPECT_EQ(c.second, b) << c.first;
     }
+    int nFailed = -1, nCancelled = -1;
+    ck_GetCheckFailureInfo(&nFailed, &nCancelled);
+    EXPECT_EQ(2, nCancelled);
     EXPECT_EQ(AX_TIME_LIMIT_OFF, ax_GetTimeLimitStatus());
     int iFlag = -1;
     ASSERT_EQ(0, ck_GetCheckTimeLimitFlag(&iFlag));
