@@ -1,5 +1,7 @@
 #include "vuq_qox3/model_walk/KelUsedRepCollector.h"
 
+#include "vuq_element/annotation/KelEnumComponentType.h"
+
 #include "mox_model/object/KxmComponent.h"
 #include "mox_model/object/KxmOccurrence.h"
 #include "mox_model/rep/KxmCompRep.h"
@@ -8,11 +10,6 @@
 #include <algorithm>
 
 namespace vuq {
-
-namespace {
-// The part type of the element interface's component types.
-const int32_t KEL_COMPONENT_TYPE_PART = 3;
-} // namespace
 
 mox::KxmSmartPtr<mox::KxmCompRep> KelGetOwnRepresentation(const mox::KxmSmartPtr<mox::KxmOccurrence>& pzOcc)
 {
