@@ -1,5 +1,7 @@
 #include "vuq_cleaner/model_cleanup/assembly_names/InstanceBaseOccTreeBuilder.h"
 
+#include "vuq_cleaner/model_cleanup/assembly_names/st_CurrentSession.h"
+
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/model_data/ax_ModelData.h"
@@ -368,9 +370,7 @@ int st_RunOccTreeRebuild(const char* acName, KelOccTreeOccInstVisitor& zVerifier
                          const std::function<void()>& fnEpilogue)
 {
     return KXU_GUARD_RC(acName, 99, [&] {
-        mox::KxmModelSessionPtr pzSession;
-        if (ax_GetModelQox3Model(ax_GetModel(), &pzSession) != 0 || pzSession.IsNull())
-            AX_RAISE("ax_GetModelQox3Model");
+        const mox::KxmModelSessionPtr pzSession = st_CurrentSession();
         if (zVerifier.Visit(pzSession.Get()))
             return 0;
         if (q3_UnconfigureTreeAndSeparateComponentAll(pzSession.Get()) != 0)

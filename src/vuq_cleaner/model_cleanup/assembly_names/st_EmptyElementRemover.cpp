@@ -1,5 +1,7 @@
 #include "vuq_cleaner/model_cleanup/assembly_names/st_EmptyElementRemover.h"
 
+#include "vuq_cleaner/model_cleanup/assembly_names/st_CurrentSession.h"
+
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/annotation/KelEnumComponentType.h"
@@ -94,10 +96,7 @@ EmptyElementRemover st_CreateEmptyElementRemover(bool bKeepMeaningfulAttributes,
 {
     return KXU_GUARD("st_CreateEmptyElementRemover", [&] {
         KXU_ASSERT(pvzTopOccTree != nullptr);
-        mox::KxmModelSessionPtr pzSession;
-        if (ax_GetModelQox3Model(ax_GetModel(), &pzSession) != 0 || pzSession.IsNull())
-            AX_RAISE("ax_GetModelQox3Model");
-        const KxmSmartPtr<mox::KxmModel> pzModel = pzSession->GetModel();
+        const KxmSmartPtr<mox::KxmModel> pzModel = st_CurrentSession()->GetModel();
         KXU_ASSERT(!pzModel.IsNull());
         pvzTopOccTree->clear();
         pzModel->CollectTopComponentOccTree(pvzTopOccTree);

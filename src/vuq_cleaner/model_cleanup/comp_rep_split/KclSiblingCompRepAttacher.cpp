@@ -1,5 +1,7 @@
 #include "vuq_cleaner/model_cleanup/comp_rep_split/KclSiblingCompRepAttacher.h"
 
+#include "vuq_cleaner/model_cleanup/assembly_names/st_CurrentSession.h"
+
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_env/environment/ax_GetModel.h"
 
@@ -25,10 +27,7 @@ namespace {
 
 KxmSmartPtr<mox::KxmModel> st_Model()
 {
-    mox::KxmModelSessionPtr pzSession;
-    if (ax_GetModelQox3Model(ax_GetModel(), &pzSession) != 0 || pzSession.IsNull())
-        throw KxuRuntimeErrorWithMsg("ax_GetModelQox3Model", __FILE__, __LINE__);
-    KxmSmartPtr<mox::KxmModel> pzModel = pzSession->GetModel();
+    KxmSmartPtr<mox::KxmModel> pzModel = st_CurrentSession()->GetModel();
     KXU_ASSERT(!pzModel.IsNull());
     return pzModel;
 }
