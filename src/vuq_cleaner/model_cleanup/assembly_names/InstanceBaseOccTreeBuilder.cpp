@@ -29,6 +29,8 @@ namespace {
 // Scales closer than this are one value.
 const double st_dScaleMatch = 1e-6;
 
+} // namespace
+
 double st_ZeroTolerance()
 {
     double dTolZero = 0.0;
@@ -36,8 +38,6 @@ double st_ZeroTolerance()
         KXU_THROW("0 == ax_GetTolByIndex( (1), &dTolZero )");
     return dTolZero;
 }
-
-} // namespace
 
 // ---- EqualCompRepCluster ----
 
