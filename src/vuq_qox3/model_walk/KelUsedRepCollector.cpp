@@ -16,6 +16,18 @@ mox::KxmSmartPtr<mox::KxmCompRep> KelGetOwnRepresentation(const mox::KxmSmartPtr
     return pzOcc->GetUsedCompRepRUHForMoxInternalUse().GetPair();
 }
 
+std::vector<mox::KxmSmartPtr<mox::KxmOccurrence>> KelUsingOccurrences(const mox::KxmSmartPtr<mox::KxmCompRep>& pzRep)
+{
+    std::vector<mox::KxmSmartPtr<mox::KxmOccurrence>> v;
+    const mox::KxmCompRep::UsingOccurrenceRing& zUsers = pzRep->GetUsingOccurrenceRUHForMoxInternalUse();
+    for (auto it = zUsers.Begin(); it != zUsers.End(); ++it) {
+        const mox::KxmSmartPtr<mox::KxmOccurrence> pzUser = *it;
+        if (!pzUser.IsNull() && !pzUser->IsDeletedObject())
+            v.push_back(pzUser);
+    }
+    return v;
+}
+
 bool KelUsedRepCollector::OnOccurrenceFound(const mox::KxmSmartPtr<mox::KxmOccurrence>& pzOcc)
 {
     return KXU_GUARD("KelUsedRepCollector::OnOccurrenceFound", [&] {

@@ -42,20 +42,6 @@ bool st_HasMeaningfulAttribute(KxmElementOwner* pzOwner)
     return false;
 }
 
-// The occurrences that still refer to the comp rep (deleted ones keep
-// their link until they are destroyed).
-std::vector<KxmSmartPtr<KxmOccurrence>> st_UsingOccurrences(const KxmSmartPtr<KxmCompRep>& pzRep)
-{
-    std::vector<KxmSmartPtr<KxmOccurrence>> v;
-    const KxmCompRep::UsingOccurrenceRing& zUsers = pzRep->GetUsingOccurrenceRUHForMoxInternalUse();
-    for (auto it = zUsers.Begin(); it != zUsers.End(); ++it) {
-        const KxmSmartPtr<KxmOccurrence> pzUser = *it;
-        if (!pzUser.IsNull() && !pzUser->IsDeletedObject())
-            v.push_back(pzUser);
-    }
-    return v;
-}
-
 std::vector<KxmSmartPtr<KxmOccurrence>> st_ChildOccurrences(const KxmSmartPtr<KxmOccurrence>& pzOcc)
 {
     std::vector<KxmSmartPtr<KxmOccurrence>> v;
@@ -216,7 +202,7 @@ bool EmptyElementRemover::IsSelfAndAllEqualRepRemovable(const KxmSmartPtr<KxmCom
         KXU_ASSERT(! pzRep.IsNull());
         if (!vuq::EmptyElementRemover::IsEmptyCompRep(pzRep, keepMeaningfulAttributes, loadUnloadedReps))
             return false;
-        if (st_UsingOccurrences(pzRep).size() > 1)
+        if (vuq::KelUsingOccurrences(pzRep).size() > 1)
             return false;
         const KxmSmartPtr<KxmComponent> pzOwner = pzRep->GetOwnerComponent();
         std::vector<KxmSmartPtr<KxmCompRep>> vzEqual;
@@ -224,7 +210,7 @@ bool EmptyElementRemover::IsSelfAndAllEqualRepRemovable(const KxmSmartPtr<KxmCom
         for (const KxmSmartPtr<KxmCompRep>& pzEqual : vzEqual) {
             if (!vuq::EmptyElementRemover::IsEmptyCompRep(pzEqual, keepMeaningfulAttributes, loadUnloadedReps))
                 return false;
-            for (const KxmSmartPtr<KxmOccurrence>& pzUser : st_UsingOccurrences(pzEqual))
+            for (const KxmSmartPtr<KxmOccurrence>& pzUser : vuq::KelUsingOccurrences(pzEqual))
                 if (pzUser->GetOriginalComponent() != pzOwner)
                     return false;
         }
