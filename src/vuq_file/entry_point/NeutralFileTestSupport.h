@@ -30,6 +30,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_env/environment/KevObjectPlugin.h"
 #include "vuq_env/environment/ax_SwitchId.h"
+#include "vuq_env/environment/ax_clrall.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_element/conversion/ax_CleanAttribute.h"
 #include "vuq_element/conversion/ax_CnvAssemblyFormV2ToV1All.h"
@@ -99,13 +100,17 @@ protected:
         if (m_pzSecond == nullptr)
             return;
         ax_ResetRednutState();
+        // The assemblies a read made use the bodies: a body in use is not
+        // deleted. They go first, while the second model is current.
+        ax_SetModel(m_pzSecond);
+        EXPECT_EQ(0, ax_FreeAllQox2Assemblies());
         std::vector<_AX_BODY*> vBody;
         for (AX_ELEMENT* p : axtest::BrepListOf(m_pzSecond, AX_LIST_MODEL_BODY))
             vBody.push_back(static_cast<_AX_BODY*>(static_cast<AX_RECORD_HEAD*>(p)));
         for (_AX_BODY* pzBody : vBody) {
             ReleasePins(pzBody);
             _AX_BODY* p = pzBody;
-            ax_DeleteBodyCompulsory(&p);
+            EXPECT_EQ(0, ax_DeleteBodyCompulsory(&p));
         }
         ax_ClearCurrentBodyForVuqInternalUse();
         ax_TerminateIndexTable(&m_pzSecond->zAttrIndex);

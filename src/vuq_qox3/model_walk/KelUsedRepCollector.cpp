@@ -1,5 +1,7 @@
 #include "vuq_qox3/model_walk/KelUsedRepCollector.h"
 
+#include "vuq_element/annotation/KelEnumComponentType.h"
+
 #include "mox_model/object/KxmComponent.h"
 #include "mox_model/object/KxmOccurrence.h"
 #include "mox_model/rep/KxmCompRep.h"
@@ -9,14 +11,21 @@
 
 namespace vuq {
 
-namespace {
-// The part type of the element interface's component types.
-const int32_t KEL_COMPONENT_TYPE_PART = 3;
-} // namespace
-
 mox::KxmSmartPtr<mox::KxmCompRep> KelGetOwnRepresentation(const mox::KxmSmartPtr<mox::KxmOccurrence>& pzOcc)
 {
     return pzOcc->GetUsedCompRepRUHForMoxInternalUse().GetPair();
+}
+
+std::vector<mox::KxmSmartPtr<mox::KxmOccurrence>> KelUsingOccurrences(const mox::KxmSmartPtr<mox::KxmCompRep>& pzRep)
+{
+    std::vector<mox::KxmSmartPtr<mox::KxmOccurrence>> v;
+    const mox::KxmCompRep::UsingOccurrenceRing& zUsers = pzRep->GetUsingOccurrenceRUHForMoxInternalUse();
+    for (auto it = zUsers.Begin(); it != zUsers.End(); ++it) {
+        const mox::KxmSmartPtr<mox::KxmOccurrence> pzUser = *it;
+        if (!pzUser.IsNull() && !pzUser->IsDeletedObject())
+            v.push_back(pzUser);
+    }
+    return v;
 }
 
 bool KelUsedRepCollector::OnOccurrenceFound(const mox::KxmSmartPtr<mox::KxmOccurrence>& pzOcc)

@@ -19,6 +19,10 @@ namespace vuq {
 // fall-back along its base occurrences).
 mox::KxmSmartPtr<mox::KxmCompRep> KelGetOwnRepresentation(const mox::KxmSmartPtr<mox::KxmOccurrence>& pzOcc);
 
+// The occurrences that still refer to the comp rep as their own, in ring
+// order (deleted ones keep their link until they are destroyed).
+std::vector<mox::KxmSmartPtr<mox::KxmOccurrence>> KelUsingOccurrences(const mox::KxmSmartPtr<mox::KxmCompRep>& pzRep);
+
 // An occurrence walk whose instances never stop it.
 using KelOccTreeOccurrenceVisitor = mox::KxmOccTreeOccurrenceVisitor;
 

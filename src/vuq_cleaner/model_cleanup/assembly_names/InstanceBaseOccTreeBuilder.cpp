@@ -1,5 +1,7 @@
 #include "vuq_cleaner/model_cleanup/assembly_names/InstanceBaseOccTreeBuilder.h"
 
+#include "vuq_cleaner/model_cleanup/assembly_names/st_CurrentSession.h"
+
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/model_data/ax_ModelData.h"
@@ -27,6 +29,8 @@ namespace {
 // Scales closer than this are one value.
 const double st_dScaleMatch = 1e-6;
 
+} // namespace
+
 double st_ZeroTolerance()
 {
     double dTolZero = 0.0;
@@ -34,8 +38,6 @@ double st_ZeroTolerance()
         KXU_THROW("0 == ax_GetTolByIndex( (1), &dTolZero )");
     return dTolZero;
 }
-
-} // namespace
 
 // ---- EqualCompRepCluster ----
 
@@ -368,9 +370,7 @@ int st_RunOccTreeRebuild(const char* acName, KelOccTreeOccInstVisitor& zVerifier
                          const std::function<void()>& fnEpilogue)
 {
     return KXU_GUARD_RC(acName, 99, [&] {
-        mox::KxmModelSessionPtr pzSession;
-        if (ax_GetModelQox3Model(ax_GetModel(), &pzSession) != 0 || pzSession.IsNull())
-            AX_RAISE("ax_GetModelQox3Model");
+        const mox::KxmModelSessionPtr pzSession = st_CurrentSession();
         if (zVerifier.Visit(pzSession.Get()))
             return 0;
         if (q3_UnconfigureTreeAndSeparateComponentAll(pzSession.Get()) != 0)

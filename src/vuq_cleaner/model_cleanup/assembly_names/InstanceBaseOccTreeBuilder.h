@@ -167,6 +167,10 @@ private:
     std::unique_ptr<AbstractContextStorage<T>> m_pzStorage;
 };
 
+// Model tolerance 1, the zero tolerance of the instance matrices; throws
+// when it cannot be read.
+double st_ZeroTolerance();
+
 // The shared run: verification (a completed visit means nothing to do),
 // unconfiguring, the rebuild of every top tree from the value that
 // fnTopValue gives for (and after correcting) its top instance, the comp

@@ -27,12 +27,9 @@ class TransformFileTest : public nftest::NeutralFileFixture {
 protected:
     void TearDown() override
     {
-        // The trees go before the model session that holds them, and each
-        // model's assemblies before the model.
+        // The trees go before the model session that holds them, and the
+        // first model's assemblies before the model.
         m_vzKeep.clear();
-        if (ax_GetModel() != m_pzModel) {
-            EXPECT_EQ(0, ax_FreeAllQox2Assemblies());
-        }
         LeaveSecondModel();
         EXPECT_EQ(0, ax_FreeAllQox2Assemblies());
         NeutralFileFixture::TearDown();

@@ -3,7 +3,6 @@
 #include "vuq_cleaner/model_cleanup/assembly_names/InstanceBaseOccTreeBuilder.h"
 #include "vuq_cleaner/model_cleanup/assembly_names/st_MirrorMatrix.h"
 
-#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_element/brep_edit/copy_combine/ax_CopyBody.h"
 #include "vuq_env/environment/ax_switch.h"
@@ -60,10 +59,7 @@ public:
         KXU_GUARD("MirrorMatrixOccTreeBuilder::TransformOccTreeAttributes", [&] {
             if (!bMirrored)
                 return;
-            double dTolZero = 0.0;
-            if (0 != ax_GetTolByIndex((1), &dTolZero))
-                KXU_THROW("0 == ax_GetTolByIndex( (1), &dTolZero )");
-            pzNewTree->TransformOccTree(dTolZero, ST_MIRROR_MATRIX);
+            pzNewTree->TransformOccTree(vuq::st_ZeroTolerance(), ST_MIRROR_MATRIX);
             if (q3_InvertOffsetOfPmiInOwner(pzNewTree.Get()) != 0)
                 AX_RAISE("q3_InvertOffsetOfPmi");
         });

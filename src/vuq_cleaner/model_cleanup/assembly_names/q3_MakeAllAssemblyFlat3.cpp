@@ -1,5 +1,7 @@
 #include "vuq_cleaner/model_cleanup/assembly_names/q3_MakeAllAssemblyFlat3.h"
 
+#include "vuq_cleaner/model_cleanup/assembly_names/st_CurrentSession.h"
+
 #include "vuq_cleaner/model_cleanup/assembly_names/q3_ReplaceComponent.h"
 #include "vuq_cleaner/model_cleanup/assembly_names/st_CompRepCombiner.h"
 #include "vuq_cleaner/model_cleanup/assembly_names/st_NeedLessAssemblyElementRemover.h"
@@ -101,14 +103,6 @@ Matrix44 st_Product(const double* a, const double* b)
             for (int j = 0; j < 4; ++j)
                 c[4 * r + k] += a[4 * r + j] * b[4 * j + k];
     return c;
-}
-
-mox::KxmModelSessionPtr st_Session()
-{
-    mox::KxmModelSessionPtr pzSession;
-    if (ax_GetModelQox3Model(ax_GetModel(), &pzSession) != 0 || pzSession.IsNull())
-        AX_RAISE("ax_GetModelQox3Model");
-    return pzSession;
 }
 
 // Default colour id and opaque; a failing test is logged and counts as not
@@ -270,7 +264,7 @@ void st_CreatePartUnderModelByInheritedInformation(const FlatWalk& zWalk, const 
 {
     KXU_GUARD("st_CreatePartUnderModelByInheritedInformation", [&] {
         AX_CHECK(! pzOccInst.IsNull());
-        const mox::KxmModelSessionPtr pzSession = st_Session();
+        const mox::KxmModelSessionPtr pzSession = st_CurrentSession();
         const mox::KxmModelPtr pzModel = pzSession->GetModel();
         const KxmSmartPtr<KxmOccurrence> pzChildOcc = pzOccInst->GetChildOccurrence();
         AX_CHECK(! pzChildOcc.IsNull());
@@ -429,7 +423,7 @@ int q3_MakeComponentFlat(KxmComponent* pzComponent, int bDisplayOption, int bCol
             AX_RAISE("q3_CleanQox2AssemblyStructure");
         if (pzTargetComponent->IsDeletedObject())
             AX_RAISE("!pzTargetComponent.IsNull()");
-        const mox::KxmModelSessionPtr pzSession = st_Session();
+        const mox::KxmModelSessionPtr pzSession = st_CurrentSession();
         FlatWalk zWalk{ST_FLAT_PARTS_AT_TOP, bDisplayOption, bColorOption,
                        st_CreateAssemblyComponent(pzSession->GetModel())};
         const KxmSmartPtr<KxmOccTree> pzTree = pzTargetComponent->GetFirstOccTree();
@@ -457,7 +451,7 @@ int q3_MakeAllAssemblyFlat3(int iMode, int bDisplayOption, int bColorOption, int
         if (iMode < ST_FLAT_PARTS_AT_TOP || iMode > ST_FLAT_PER_ASSEMBLY)
             AX_RAISE("Not assumed");
         const int iEffective = (iMode == ST_FLAT_ONE_PART || iMode == ST_FLAT_ONE_PART_NAMED) ? ST_FLAT_PARTS_AT_TOP : iMode;
-        const mox::KxmModelSessionPtr pzSession = st_Session();
+        const mox::KxmModelSessionPtr pzSession = st_CurrentSession();
         if (iEffective != ST_FLAT_ONE_ASSEMBLY && q3_UnshareComponentInModel(pzSession.Get(), 1) != 0)
             AX_RAISE("q3_UnshareComponentInModel");
         const mox::KxmModelPtr pzModel = pzSession->GetModel();

@@ -1,5 +1,7 @@
 #include "vuq_cleaner/model_cleanup/assembly_names/q3_SeparateBodyForVolumeAll.h"
 
+#include "vuq_cleaner/model_cleanup/assembly_names/st_CurrentSession.h"
+
 #include "vuq_cleaner/healing_driver/faces_slivers/ax_RemoveIsolatedDegenCurveInBody.h"
 #include "vuq_cleaner/healing_driver/volumes_shells/ax_UnShareElementsInVolumes.h"
 #include "vuq_cleaner/model_cleanup/comp_rep_split/KclCompRepChildElementRelocator.h"
@@ -600,9 +602,7 @@ int q3_SeparateBodyForVolumeAll(int iMode, int iKeepAttribute, int iVolumeProper
             throw KxuRuntimeErrorWithMsg("ax_MapOneFaceToOneSrfAll", __FILE__, __LINE__);
         if (ax_UnShareElementsInVolumes() != 0)
             throw KxuRuntimeErrorWithMsg("ax_UnShareElementsInVolumes", __FILE__, __LINE__);
-        KxmModelSessionPtr pzSession;
-        if (ax_GetModelQox3Model(ax_GetModel(), &pzSession) != 0 || pzSession.IsNull())
-            throw KxuRuntimeErrorWithMsg("ax_GetModelQox3Model", __FILE__, __LINE__);
+        const KxmModelSessionPtr pzSession = st_CurrentSession();
         // Modes above 5 run with the defaults.
         VolumeToBodySeparator zSeparator(pzSession, iMode > 5 ? -1 : iMode, iKeepAttribute, iVolumePropertyToBody,
                                          iMode > 5 ? 0 : iCollectAll);

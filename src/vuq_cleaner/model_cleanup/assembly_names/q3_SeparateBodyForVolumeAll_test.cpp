@@ -20,17 +20,6 @@
 #include <map>
 #include <string>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define ST_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ST_ADDRESS_SANITIZER 1
-#endif
-#endif
-#ifndef ST_ADDRESS_SANITIZER
-#define ST_ADDRESS_SANITIZER 0
-#endif
-
 namespace {
 
 using namespace axtest;
@@ -315,12 +304,6 @@ TEST_F(SeparateVolumeFileTest, ThePackageReadsBackToTheSameWorld)
     std::string strPath;
     WriteQoxFile(&iRc, &strPath);
     ASSERT_EQ(0, iRc) << ErrorStackText();
-#if ST_ADDRESS_SANITIZER
-    // The second model's teardown does not yet free the body records that
-    // the package read makes for these comp reps; the read is checked in the
-    // other builds.
-    GTEST_SKIP() << "second-model teardown leaves the read comp reps' bodies";
-#endif
     EnterSecondModel();
     ASSERT_EQ(0, ReadQoxFile(strPath)) << ErrorStackText();
     const WorldTotal zRead = TotalOf(WorldOfQox3(m_pzSecondSession));

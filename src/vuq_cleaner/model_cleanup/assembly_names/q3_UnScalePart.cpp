@@ -3,7 +3,6 @@
 #include "vuq_cleaner/model_cleanup/assembly_names/InstanceBaseOccTreeBuilder.h"
 #include "vuq_cleaner/model_cleanup/assembly_names/st_InstanceScale.h"
 
-#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 
 #include "mox_model/scope/KxmOccInst.h"
@@ -15,14 +14,6 @@
 namespace {
 
 const char* const XFORM = "$Xform";
-
-double st_ZeroTolerance()
-{
-    double dTolZero = 0.0;
-    if (0 != ax_GetTolByIndex((1), &dTolZero))
-        KXU_THROW("0 == ax_GetTolByIndex( (1), &dTolZero )");
-    return dTolZero;
-}
 
 class InstanceScaleVerifier : public vuq::KelOccTreeOccInstVisitor {
 public:
@@ -66,7 +57,7 @@ double st_GetScale(const mox::KxmSmartPtr<mox::KxmOccInst>& pzInst)
         KXU_ASSERT(fabs(aadMatrix[3][3] - 1.0) < TOL_FOR_SCALE);
         aadMatrix[3][0] = aadMatrix[3][1] = aadMatrix[3][2] = 0.0;
         aadMatrix[3][3] = 1.0;
-        return st_ScaleOfMatrix(&aadMatrix[0][0], st_ZeroTolerance());
+        return st_ScaleOfMatrix(&aadMatrix[0][0], vuq::st_ZeroTolerance());
     });
 }
 
@@ -78,7 +69,7 @@ void st_UnscaleInstance(const mox::KxmSmartPtr<mox::KxmOccInst>& pzInst, double 
         double adM[16];
         if (!pzInst->GetTransformationProperty(XFORM, adM))
             return;
-        if (dScale < st_ZeroTolerance())
+        if (dScale < vuq::st_ZeroTolerance())
             AX_RAISE("Invalid Matrix");
         for (int r = 0; r < 3; ++r) {
             for (int c = 0; c < 3; ++c)

@@ -1,5 +1,7 @@
 #include "vuq_cleaner/model_cleanup/assembly_names/st_CompRepCombiner.h"
 
+#include "vuq_cleaner/model_cleanup/assembly_names/st_CurrentSession.h"
+
 #include "vuq_cleaner/model_cleanup/assembly_names/q3_ReplaceComponent.h"
 #include "vuq_cleaner/model_cleanup/assembly_names/st_NeedLessAssemblyElementRemover.h"
 #include "vuq_element/annotation/KelEnumComponentType.h"
@@ -36,14 +38,6 @@ using mox::KxmOccurrence;
 using mox::KxmSmartPtr;
 
 const char* const ST_COMBINE_NAME = "st_CompRepCombiner::CombineCompRepIntoOne";
-
-mox::KxmModelSessionPtr st_Session()
-{
-    mox::KxmModelSessionPtr pzSession;
-    if (ax_GetModelQox3Model(ax_GetModel(), &pzSession) != 0 || pzSession.IsNull())
-        AX_RAISE("ax_GetModelQox3Model");
-    return pzSession;
-}
 
 std::vector<KxmSmartPtr<KxmCompRep>> st_EqualReps(const KxmSmartPtr<KxmCompRep>& pzRep)
 {
@@ -83,7 +77,7 @@ int32_t st_CompRepCombiner::GetEqualRepSetType(const KxmSmartPtr<KxmCompRep>& pz
 void st_CompRepCombiner::CollectUsedRepAndSetCombineType(const KxmSmartPtr<KxmOccTree>& pzCollectTree)
 {
     KXU_GUARD("st_CompRepCombiner::CollectUsedRepAndSetCombineType", [&] {
-        const mox::KxmModelSessionPtr pzSession = st_Session();
+        const mox::KxmModelSessionPtr pzSession = st_CurrentSession();
         vuq::KelUsedRepCollector zCollector(true);
         const bool bDone = pzCollectTree.IsNull() ? zCollector.Visit(pzSession.Get())
                                                   : zCollector.VisitOccurrence(pzCollectTree->GetRootOccurrence());
@@ -115,7 +109,7 @@ void st_CompRepCombiner::CombineCompRepIntoOne(KxmSmartPtr<KxmComponent>* ppzNew
         // empty part is left at the top of the model.
         if (m_eCombineType == ST_COMBINE_NONE)
             AX_RAISE("!pzRep.IsNull()");
-        const mox::KxmModelSessionPtr pzSession = st_Session();
+        const mox::KxmModelSessionPtr pzSession = st_CurrentSession();
         const mox::KxmModelPtr pzModel = pzSession->GetModel();
 
         const KxmSmartPtr<KxmComponent> pzNewComp = pzModel->CreateComponent(KEL_COMPONENT_TYPE_PART);

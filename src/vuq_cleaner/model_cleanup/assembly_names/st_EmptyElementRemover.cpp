@@ -1,5 +1,7 @@
 #include "vuq_cleaner/model_cleanup/assembly_names/st_EmptyElementRemover.h"
 
+#include "vuq_cleaner/model_cleanup/assembly_names/st_CurrentSession.h"
+
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/annotation/KelEnumComponentType.h"
@@ -38,20 +40,6 @@ bool st_HasMeaningfulAttribute(KxmElementOwner* pzOwner)
         if (mox::KxmEnumAttributeType(pzAttr->GetAttributeType()).HasMeaningIndependently())
             return true;
     return false;
-}
-
-// The occurrences that still refer to the comp rep (deleted ones keep
-// their link until they are destroyed).
-std::vector<KxmSmartPtr<KxmOccurrence>> st_UsingOccurrences(const KxmSmartPtr<KxmCompRep>& pzRep)
-{
-    std::vector<KxmSmartPtr<KxmOccurrence>> v;
-    const KxmCompRep::UsingOccurrenceRing& zUsers = pzRep->GetUsingOccurrenceRUHForMoxInternalUse();
-    for (auto it = zUsers.Begin(); it != zUsers.End(); ++it) {
-        const KxmSmartPtr<KxmOccurrence> pzUser = *it;
-        if (!pzUser.IsNull() && !pzUser->IsDeletedObject())
-            v.push_back(pzUser);
-    }
-    return v;
 }
 
 std::vector<KxmSmartPtr<KxmOccurrence>> st_ChildOccurrences(const KxmSmartPtr<KxmOccurrence>& pzOcc)
@@ -94,10 +82,7 @@ EmptyElementRemover st_CreateEmptyElementRemover(bool bKeepMeaningfulAttributes,
 {
     return KXU_GUARD("st_CreateEmptyElementRemover", [&] {
         KXU_ASSERT(pvzTopOccTree != nullptr);
-        mox::KxmModelSessionPtr pzSession;
-        if (ax_GetModelQox3Model(ax_GetModel(), &pzSession) != 0 || pzSession.IsNull())
-            AX_RAISE("ax_GetModelQox3Model");
-        const KxmSmartPtr<mox::KxmModel> pzModel = pzSession->GetModel();
+        const KxmSmartPtr<mox::KxmModel> pzModel = st_CurrentSession()->GetModel();
         KXU_ASSERT(!pzModel.IsNull());
         pvzTopOccTree->clear();
         pzModel->CollectTopComponentOccTree(pvzTopOccTree);
@@ -217,7 +202,7 @@ bool EmptyElementRemover::IsSelfAndAllEqualRepRemovable(const KxmSmartPtr<KxmCom
         KXU_ASSERT(! pzRep.IsNull());
         if (!vuq::EmptyElementRemover::IsEmptyCompRep(pzRep, keepMeaningfulAttributes, loadUnloadedReps))
             return false;
-        if (st_UsingOccurrences(pzRep).size() > 1)
+        if (vuq::KelUsingOccurrences(pzRep).size() > 1)
             return false;
         const KxmSmartPtr<KxmComponent> pzOwner = pzRep->GetOwnerComponent();
         std::vector<KxmSmartPtr<KxmCompRep>> vzEqual;
@@ -225,7 +210,7 @@ bool EmptyElementRemover::IsSelfAndAllEqualRepRemovable(const KxmSmartPtr<KxmCom
         for (const KxmSmartPtr<KxmCompRep>& pzEqual : vzEqual) {
             if (!vuq::EmptyElementRemover::IsEmptyCompRep(pzEqual, keepMeaningfulAttributes, loadUnloadedReps))
                 return false;
-            for (const KxmSmartPtr<KxmOccurrence>& pzUser : st_UsingOccurrences(pzEqual))
+            for (const KxmSmartPtr<KxmOccurrence>& pzUser : vuq::KelUsingOccurrences(pzEqual))
                 if (pzUser->GetOriginalComponent() != pzOwner)
                     return false;
         }

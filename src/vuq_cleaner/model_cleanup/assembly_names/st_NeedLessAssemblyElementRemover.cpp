@@ -1,5 +1,7 @@
 #include "vuq_cleaner/model_cleanup/assembly_names/st_NeedLessAssemblyElementRemover.h"
 
+#include "vuq_cleaner/model_cleanup/assembly_names/st_CurrentSession.h"
+
 #include "vuq_element/annotation/KelEnumComponentType.h"
 
 #include "vuq_access/element_access/body_model/ax_Raise.h"
@@ -33,14 +35,6 @@ template <class T>
 bool st_Gone(const KxmSmartPtr<T>& pz)
 {
     return pz.IsNull() || pz->IsDeletedObject();
-}
-
-mox::KxmModelPtr st_CurrentModel()
-{
-    mox::KxmModelSessionPtr pzSession;
-    if (ax_GetModelQox3Model(ax_GetModel(), &pzSession) != 0 || pzSession.IsNull())
-        AX_RAISE("ax_GetModelQox3Model");
-    return pzSession->GetModel();
 }
 
 // The representation with every comp rep declared equal to it.
@@ -87,7 +81,7 @@ void st_NeedLessAssemblyElementRemover::RemoveAllNeedLessAssmElem()
 {
     KXU_GUARD("st_NeedLessAssemblyElementRemover::RemoveAllNeedLessAssmElem", [&] {
         CollectAllNeedLessAssmElemCandidates();
-        const mox::KxmModelPtr pzModel = st_CurrentModel();
+        const mox::KxmModelPtr pzModel = st_CurrentSession()->GetModel();
         for (const auto& pzOcc : m_zCandidates.GetDerivedOccs()) {
             if (st_Gone(pzOcc))
                 continue;
@@ -125,7 +119,7 @@ void st_NeedLessAssemblyElementRemover::CollectAllNeedLessAssmElemCandidates()
     KXU_GUARD("st_NeedLessAssemblyElementRemover::CollectAllNeedLessAssmElemCandidates", [&] {
         CollectAllEssentialAssmElem();
         std::vector<KxmSmartPtr<KxmOccTree>> vzTop;
-        st_CurrentModel()->CollectTopComponentOccTree(&vzTop);
+        st_CurrentSession()->GetModel()->CollectTopComponentOccTree(&vzTop);
         std::vector<KxmSmartPtr<KxmOccurrence>> vzRoot;
         for (const auto& pzTree : vzTop)
             vzRoot.push_back(pzTree->GetRootOccurrence());
@@ -189,7 +183,7 @@ void st_NeedLessAssemblyElementRemover::CollectAllEssentialAssmElem()
 {
     KXU_GUARD("st_NeedLessAssemblyElementRemover::CollectAllEssentialAssmElem", [&] {
         std::vector<KxmSmartPtr<KxmOccTree>> vzTop;
-        st_CurrentModel()->CollectTopComponentOccTree(&vzTop);
+        st_CurrentSession()->GetModel()->CollectTopComponentOccTree(&vzTop);
         std::vector<KxmSmartPtr<KxmOccTree>> vzChosen;
         switch (m_eMode) {
         case ST_MODE_ONE_TREE:

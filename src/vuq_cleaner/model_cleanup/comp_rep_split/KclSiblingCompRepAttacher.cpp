@@ -1,7 +1,10 @@
 #include "vuq_cleaner/model_cleanup/comp_rep_split/KclSiblingCompRepAttacher.h"
 
+#include "vuq_cleaner/model_cleanup/assembly_names/st_CurrentSession.h"
+
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_qox3/model_walk/KelUsedRepCollector.h"
 
 #include "mox_model/object/KxmComponent.h"
 #include "mox_model/object/KxmModelSession.h"
@@ -25,25 +28,9 @@ namespace {
 
 KxmSmartPtr<mox::KxmModel> st_Model()
 {
-    mox::KxmModelSessionPtr pzSession;
-    if (ax_GetModelQox3Model(ax_GetModel(), &pzSession) != 0 || pzSession.IsNull())
-        throw KxuRuntimeErrorWithMsg("ax_GetModelQox3Model", __FILE__, __LINE__);
-    KxmSmartPtr<mox::KxmModel> pzModel = pzSession->GetModel();
+    KxmSmartPtr<mox::KxmModel> pzModel = st_CurrentSession()->GetModel();
     KXU_ASSERT(!pzModel.IsNull());
     return pzModel;
-}
-
-// Users still linked; deleted ones keep their link until destroyed.
-std::vector<KxmSmartPtr<KxmOccurrence>> st_UsingOccurrences(const KxmSmartPtr<KxmCompRep>& pzRep)
-{
-    std::vector<KxmSmartPtr<KxmOccurrence>> v;
-    const KxmCompRep::UsingOccurrenceRing& zUsers = pzRep->GetUsingOccurrenceRUHForMoxInternalUse();
-    for (auto it = zUsers.Begin(); it != zUsers.End(); ++it) {
-        const KxmSmartPtr<KxmOccurrence> pzUser = *it;
-        if (!pzUser.IsNull() && !pzUser->IsDeletedObject())
-            v.push_back(pzUser);
-    }
-    return v;
 }
 
 } // namespace
@@ -54,7 +41,7 @@ void st_GetUsingDerivedOccList(const KxmSmartPtr<KxmCompRep>& pzCompRep,
     KXU_GUARD("st_GetUsingDerivedOccList", [&] {
         KXU_ASSERT(!pzCompRep.IsNull());
         KXU_ASSERT(pvpzDerivedOcc != 0);
-        for (const KxmSmartPtr<KxmOccurrence>& pzUser : st_UsingOccurrences(pzCompRep)) {
+        for (const KxmSmartPtr<KxmOccurrence>& pzUser : KelUsingOccurrences(pzCompRep)) {
             if (!pzUser->IsRoot())
                 continue;
             for (const KxmSmartPtr<KxmOccurrence>& pzDerived : pzUser->GetDerivedOccurrenceList())
@@ -67,7 +54,7 @@ KxmSmartPtr<KxmOccurrence> st_GetFirstRootUsingOcc(const KxmSmartPtr<KxmCompRep>
 {
     return KXU_GUARD("st_GetFirstRootUsingOcc", [&] {
         KXU_ASSERT(!pzRep.IsNull());
-        for (const KxmSmartPtr<KxmOccurrence>& pzUser : st_UsingOccurrences(pzRep))
+        for (const KxmSmartPtr<KxmOccurrence>& pzUser : KelUsingOccurrences(pzRep))
             if (pzUser->IsRoot())
                 return pzUser;
         return KxmSmartPtr<KxmOccurrence>();
