@@ -64,18 +64,6 @@ bool IsAxialType(int iType)
     return iType >= NF_TYPE_CONE && iType <= NF_TYPE_REVOLUTION;
 }
 
-struct CurveHolder {
-    NW_CURVE* p = nullptr;
-    CurveHolder() = default;
-    CurveHolder(const CurveHolder&) = delete;
-    CurveHolder& operator=(const CurveHolder&) = delete;
-    ~CurveHolder()
-    {
-        if (p != nullptr)
-            nwFreNbs(&p);
-    }
-};
-
 }  // namespace
 
 int st_IsRotationSurface(const double adRec[3], double T, const NF_SURFACE* pzSurface, int* pbRotation,
@@ -102,7 +90,7 @@ int st_IsRotationSurface(const double adRec[3], double T, const NF_SURFACE* pzSu
         double adOrigin[3] = {0, 0, 0}, adAxis[3] = {0, 0, 0};
         for (int j = 0; j < n && !bFailed; ++j) {
             const double t = j == n - 1 ? dEnd : dStart + (dEnd - dStart) * j / n;
-            CurveHolder zIso;
+            grh::CurveHolder zIso;
             if ((iRc = d == 0 ? nfVisoCv(pzSurface, t, &zIso.p) : nfUisoCv(pzSurface, t, &zIso.p)) != 0 ||
                 zIso.p == nullptr)
                 return st_StepFail(NAME_ROTATION, 15, iRc, d == 0 ? "nfVisoCv" : "nfUisoCv");

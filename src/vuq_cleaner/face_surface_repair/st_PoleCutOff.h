@@ -86,9 +86,8 @@ private:
 
 // Where a face's surface was extended to a pole near a vertex. The
 // collection is keyed by the vertex's element id, so that its walk follows
-// id order.
+// id order; the vertex is found again by that id.
 struct StPoleVertexEntry {
-    AX_ELEMENT* pzVertex = nullptr;
     AX_ELEMENT* pzFace = nullptr;
     std::array<double, 3> adPole = {0, 0, 0};
 };
