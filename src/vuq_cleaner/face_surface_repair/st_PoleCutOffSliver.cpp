@@ -22,6 +22,7 @@
 #include "vuq_uv/ax_CreateUVCurveOnFaces.h"
 #include "vuq_uv/ax_ModifyPlaneSizeOfTSur.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
+#include "vuq_cleaner/representation_fix/ax_ForbidChangeStep.h"
 #include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
 #include "vuq_element/brep_edit/body_marks/ax_delfac.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
@@ -356,6 +357,8 @@ int st_RemoveSliverFaceAroundPole(const double adRec[3], double t, int nFace, AX
 int st_RemoveSliverFaceAroundPoleBRDG(AX_ELEMENT* pzFace)
 {
     static const char* const acName = "st_RemoveSliverFaceAroundPoleBRDG";
+    if (const int iRc = ax_StepFaceForbidden(acName, AX_STEP_RC_FORBID_MARK, pzFace))
+        return iRc;
     double adRec[3] = {0, 0, 0};
     if (ax_GetTol(adRec) != 0)
         return ax_Fail(acName, 11, "ax_GetTol");
@@ -383,6 +386,9 @@ int st_RemoveSliverFaceAroundPoleBRDG(AX_ELEMENT* pzFace)
 int st_InsertPlaneOnHoleOfTruncatedCone(AX_ELEMENT* pzFace)
 {
     static const char* const acName = "st_InsertPlaneOnHoleOfTruncatedCone";
+    // The cone's UV curves are computed afresh and its loop loses them.
+    if (const int iForbid = ax_StepFaceForbidden(acName, AX_STEP_RC_FORBID_MARK, pzFace))
+        return iForbid;
     double adRec[3] = {0, 0, 0};
     int iRc = ax_GetTol(adRec);
     if (iRc != 0)
