@@ -59,11 +59,6 @@ bool IsNeverExtended(int iType)
            iType == NF_TYPE_INFINITE_PLANE;
 }
 
-bool IsAxialType(int iType)
-{
-    return iType >= NF_TYPE_CONE && iType <= NF_TYPE_REVOLUTION;
-}
-
 }  // namespace
 
 int st_IsRotationSurface(const double adRec[3], double T, const NF_SURFACE* pzSurface, int* pbRotation,
@@ -278,7 +273,7 @@ int st_ExtendSurfPoleCutOff(AX_ELEMENT* pzTSur, StPoleVertexMap* pzCollection)
             return 0;
         bool bRotation = false;
         int iRotation = -1;
-        if (IsAxialType(iType)) {
+        if (st_IsAxialType(iType)) {
             if ((iRc = ac_GetNbfRotationParam(pzGeom, &iRotation)) != 0)
                 return st_StepFail(NAME_STEP, 20, iRc, "ac_GetNbfRotationParam");
             bRotation = true;
@@ -321,7 +316,7 @@ int st_ExtendSurfPoleCutOff(AX_ELEMENT* pzTSur, StPoleVertexMap* pzCollection)
         if (IsNeverExtended(iType))
             return 0;
 
-        bool bAxial = IsAxialType(iType);
+        bool bAxial = st_IsAxialType(iType);
         if (bAxial) {
             iRc = st_IsBoundaryNearAxis(adRec, T, zWork.p, iType, zBnd.apzCurve, &zBnd.abShort);
             if (iRc > 0)

@@ -22,6 +22,12 @@ double st_PoleTolerance(double dTol0, double dTol6);
 // (rec0, rec1, tol0).
 void st_PoleRecord(const double adRec[3], double dTol0, double adPole[3]);
 
+// Cones, spheres, tori and revolution surfaces: an axis to reach.
+inline bool st_IsAxialType(int iType)
+{
+    return iType >= NF_TYPE_CONE && iType <= NF_TYPE_REVOLUTION;
+}
+
 // A surface's boundaries: the curves stay owned by the surface. A
 // degenerate boundary is neither short nor tiny.
 struct StPoleBoundaries {
