@@ -6,6 +6,7 @@
 #include "vuq_cleaner/face_surface_repair/st_IsoparaTerminals.h"
 #include "vuq_cleaner/healing_driver/curves_surfaces/st_BodyCurrent.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
+#include "vuq_cleaner/representation_fix/ax_ForbidChangeStep.h"
 #include "vuq_geometry/interface/query/surface/mkCheckNarrowPatch.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_topology/face_extension/loop_face_tools/ax_BreakTSur.h"
@@ -142,6 +143,9 @@ int st_CheckTSur(AX_ELEMENT* pzTSur)
 {
     static const char* const acName = "st_CheckTSur";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_RC_INTERNAL), [&]() -> int {
+        // The break rebuilds the faces of the surface.
+        if (const int iRc = ax_StepTSurForbidden(acName, 2, pzTSur))
+            return iRc;
         double adTol[3] = {0, 0, 0};
         if (const int iRc = ax_GetTol(adTol))
             return st_StepFail(acName, 5, iRc, "ax_GetTol");

@@ -12,6 +12,7 @@
 
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/conversion/BrepArchiveTestSupport.h"
+#include "vuq_element/heal_helper/ax_MarkForbidChangeFace.h"
 #include "vuq_env/environment/ax_GetModel.h"
 
 #include "nurbs/zb/er_stack.h"
@@ -96,6 +97,18 @@ TEST_F(CleanFoldedSurfaceTest, LogForBdfLineOnlyFor147)
         }
         erClear();
     }
+}
+
+// A folded face marked forbid-change is passed over without a record.
+TEST_F(CleanFoldedSurfaceTest, ForbidChangeFaceKeepsTheArchive)
+{
+    NewNetFace(2, {0, 1, 2, 1.9, 3, 4}, kStraight);
+    ASSERT_EQ(0, ax_MarkForbidChangeFace(m_pFace));
+    const axtest::BrepArchiveBytes vBefore = axtest::BodyArchive(m_pzBody);
+    EXPECT_EQ(0, ax_CleanFoldedSurfaceInBody(Body()));
+    EXPECT_EQ(0, TakeErrors());
+    EXPECT_TRUE(vBefore == axtest::BodyArchive(m_pzBody));
+    EXPECT_EQ(1u, Faces().size());
 }
 
 TEST_F(CleanFoldedSurfaceTest, NoBodyIsRefused)

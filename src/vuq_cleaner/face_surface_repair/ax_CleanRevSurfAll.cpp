@@ -1,5 +1,6 @@
 #include "vuq_cleaner/face_surface_repair/ax_CleanRevSurfAll.h"
 
+#include "gr_geometry/extension_vertex/gr_Holders.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
@@ -212,15 +213,6 @@ int st_GetSamplePointOnFace(const double adTol[3], AX_ELEMENT* pzFace, int* pnCo
     return 0;
 }
 
-struct SurfaceOwner {
-    NF_SURFACE* pz = nullptr;
-    ~SurfaceOwner()
-    {
-        if (pz != nullptr)
-            nfFreNbf(&pz);
-    }
-};
-
 int st_CleanRevTsur(AX_ELEMENT* pzTSur)
 {
     return KXU_GUARD_RC(NAME_TSUR, static_cast<int>(AX_RC_INTERNAL), [&] {
@@ -264,9 +256,9 @@ int st_CleanRevTsur(AX_ELEMENT* pzTSur)
         }
 
         unsigned uiModified = 0;
-        SurfaceOwner zNew;
+        grh::SurfaceHolder zNew;
         if (const int iRc = gm_CleanRevSurfWithPoint(adTol, pzSurface, nSample, zSample.adPoint, zSample.adUv,
-                                                     &uiModified, &zNew.pz))
+                                                     &uiModified, &zNew.p))
             return st_StepFail(NAME_TSUR, 31, iRc, "gm_CleanRevSurfWithPoint");
         if (ax_GetDebugLevel() >= 5 && uiModified != 0) {
             int32_t iId = 0;
@@ -278,14 +270,14 @@ int st_CleanRevTsur(AX_ELEMENT* pzTSur)
         }
         if (uiModified == 0) {
             int iNow = -1;
-            if (zNew.pz == nullptr && bTorus && st_Switch(AX_SW_CONVERT_INTO_ZEZIRURERI_AS_NURBS) != 0 &&
+            if (zNew.p == nullptr && bTorus && st_Switch(AX_SW_CONVERT_INTO_ZEZIRURERI_AS_NURBS) != 0 &&
                 ac_GetNbfType(pzSurface, &iNow) == 0 && iNow == ST_TYPE_REVOLUTION)
                 ac_SetNbfType(pzSurface, ST_TYPE_TORUS);
             return 0;
         }
-        if (zNew.pz == nullptr)
+        if (zNew.p == nullptr)
             return st_StepFail(NAME_TSUR, 31, 0, "gm_CleanRevSurfWithPoint");
-        if (const int iRc = ax_ReplaceSurfaceGeometry(pzSurf, zNew.pz))
+        if (const int iRc = ax_ReplaceSurfaceGeometry(pzSurf, zNew.p))
             return st_StepFail(NAME_TSUR, 41, iRc, "ax_ReplaceSurfaceGeometry");
         const int iSeam = st_Switch(AX_SW_ADJUST_REVSRF_SEAM_IN_HEALING);
         if (uiModified == 2 && iSeam != 0) {

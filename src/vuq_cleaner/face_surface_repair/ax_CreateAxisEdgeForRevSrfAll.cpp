@@ -1,5 +1,6 @@
 #include "vuq_cleaner/face_surface_repair/ax_CreateAxisEdgeForRevSrfAll.h"
 
+#include "gr_geometry/extension_vertex/gr_Holders.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetSurfaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
@@ -155,15 +156,6 @@ int st_AxisSegment(const double adTol[3], int iType, const void* pForm, double a
     }
 }
 
-struct CurveOwner {
-    NW_CURVE* pz = nullptr;
-    ~CurveOwner()
-    {
-        if (pz != nullptr)
-            nwFreNbs(&pz);
-    }
-};
-
 int st_CreateAxisEdge(AX_ELEMENT* pzTSur, int iOption, int* pbCreated, AX_ELEMENT** ppzEdge)
 {
     double adTol[3] = {0, 0, 0};
@@ -210,11 +202,11 @@ int st_CreateAxisEdge(AX_ELEMENT* pzTSur, int iOption, int* pbCreated, AX_ELEMEN
     NW_LINE* pzLine = nullptr;
     if (const int iRc = ac_CreateLine(adFirst, adDir, 0.0, dLength, &pzLine))
         return st_StepFail(NAME_EDGE, 41, iRc, "ac_CreateLine");
-    CurveOwner zCurve;
-    const int iCnv = gm_CnvLineToNURB(pzLine, &zCurve.pz);
+    grh::CurveHolder zCurve;
+    const int iCnv = gm_CnvLineToNURB(pzLine, &zCurve.p);
     void* pLine = pzLine;
     nwFreGeo(&pLine);
-    if (iCnv != 0 || zCurve.pz == nullptr)
+    if (iCnv != 0 || zCurve.p == nullptr)
         return st_StepFail(NAME_EDGE, 41, iCnv, "gm_CnvLineToNURB");
 
     int iLayer = 0, iDisp1 = 0, iDisp2 = 0;
@@ -237,7 +229,7 @@ int st_CreateAxisEdge(AX_ELEMENT* pzTSur, int iOption, int* pbCreated, AX_ELEMEN
         return st_StepFail(NAME_EDGE, 45, iRc, "ax_mxegid2");
     AX_ELEMENT* pzEdge = nullptr;
     if (const int iRc = ax_AddEdge3(iMaxId + 1, iLayer, iDisp1, iDisp2, zColor, 2, 2, 2, 0, 1, 0, -1, -1, -1,
-                                    nullptr, nullptr, zCurve.pz, &pzEdge))
+                                    nullptr, nullptr, zCurve.p, &pzEdge))
         return st_StepFail(NAME_EDGE, 45, iRc, "ax_AddEdge3");
     if (pzEdge == nullptr)
         return st_StepFail(NAME_EDGE, 45, 0, "ax_AddEdge3");

@@ -59,23 +59,6 @@ bool IsNeverExtended(int iType)
            iType == NF_TYPE_INFINITE_PLANE;
 }
 
-bool IsAxialType(int iType)
-{
-    return iType >= NF_TYPE_CONE && iType <= NF_TYPE_REVOLUTION;
-}
-
-struct CurveHolder {
-    NW_CURVE* p = nullptr;
-    CurveHolder() = default;
-    CurveHolder(const CurveHolder&) = delete;
-    CurveHolder& operator=(const CurveHolder&) = delete;
-    ~CurveHolder()
-    {
-        if (p != nullptr)
-            nwFreNbs(&p);
-    }
-};
-
 }  // namespace
 
 int st_IsRotationSurface(const double adRec[3], double T, const NF_SURFACE* pzSurface, int* pbRotation,
@@ -102,7 +85,7 @@ int st_IsRotationSurface(const double adRec[3], double T, const NF_SURFACE* pzSu
         double adOrigin[3] = {0, 0, 0}, adAxis[3] = {0, 0, 0};
         for (int j = 0; j < n && !bFailed; ++j) {
             const double t = j == n - 1 ? dEnd : dStart + (dEnd - dStart) * j / n;
-            CurveHolder zIso;
+            grh::CurveHolder zIso;
             if ((iRc = d == 0 ? nfVisoCv(pzSurface, t, &zIso.p) : nfUisoCv(pzSurface, t, &zIso.p)) != 0 ||
                 zIso.p == nullptr)
                 return st_StepFail(NAME_ROTATION, 15, iRc, d == 0 ? "nfVisoCv" : "nfUisoCv");
@@ -290,7 +273,7 @@ int st_ExtendSurfPoleCutOff(AX_ELEMENT* pzTSur, StPoleVertexMap* pzCollection)
             return 0;
         bool bRotation = false;
         int iRotation = -1;
-        if (IsAxialType(iType)) {
+        if (st_IsAxialType(iType)) {
             if ((iRc = ac_GetNbfRotationParam(pzGeom, &iRotation)) != 0)
                 return st_StepFail(NAME_STEP, 20, iRc, "ac_GetNbfRotationParam");
             bRotation = true;
@@ -333,7 +316,7 @@ int st_ExtendSurfPoleCutOff(AX_ELEMENT* pzTSur, StPoleVertexMap* pzCollection)
         if (IsNeverExtended(iType))
             return 0;
 
-        bool bAxial = IsAxialType(iType);
+        bool bAxial = st_IsAxialType(iType);
         if (bAxial) {
             iRc = st_IsBoundaryNearAxis(adRec, T, zWork.p, iType, zBnd.apzCurve, &zBnd.abShort);
             if (iRc > 0)

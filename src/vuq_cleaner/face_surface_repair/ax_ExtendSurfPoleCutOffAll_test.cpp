@@ -272,16 +272,16 @@ TEST_F(PoleCutOffStepTest, VertexMovesOnlyWhenEveryFaceAroundItRecordedAPole)
     const std::array<double, 3> aadPole[3] = {{0.1, 0, 0}, {0, 0.2, 0}, {0, 0, 0.3}};
     StPoleVertexMap zMap;
     for (int i = 0; i < 2; ++i)
-        zMap.emplace(iV, StPoleVertexEntry{pV, apzFace[i], aadPole[i]});
+        zMap.emplace(iV, StPoleVertexEntry{apzFace[i], aadPole[i]});
     // The same face again does not stand in for the third.
-    zMap.emplace(iV, StPoleVertexEntry{pV, apzFace[1], aadPole[1]});
+    zMap.emplace(iV, StPoleVertexEntry{apzFace[1], aadPole[1]});
     st_MoveVertexCodToPole(zMap, 0);
     std::array<double, 3> adAfter = {-9, -9, -9};
     ASSERT_EQ(0, ax_GetVertexGeometry(pV, adAfter.data()));
     EXPECT_EQ(adBefore, adAfter);
     zMap.clear();
     for (int i = 0; i < 3; ++i)
-        zMap.emplace(iV, StPoleVertexEntry{pV, apzFace[i], aadPole[i]});
+        zMap.emplace(iV, StPoleVertexEntry{apzFace[i], aadPole[i]});
     st_MoveVertexCodToPole(zMap, 0);
     ASSERT_EQ(0, ax_GetVertexGeometry(pV, adAfter.data()));
     EXPECT_NEAR(0.1 / 3, adAfter[0], 1e-15);

@@ -1,6 +1,7 @@
 #include "vuq_cleaner/face_surface_repair/ax_ExtendSurfWithUvParallelCornerInBody.h"
 
 #include "vuq_cleaner/face_surface_repair/ax_CheckSurfaceUvParallelAtCorner.h"
+#include "vuq_cleaner/healing_driver/curves_surfaces/st_BodyCurrent.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 
 #include "gr_geometry/extension_vertex/gr_Holders.h"
@@ -365,6 +366,11 @@ int ax_ExtendSurfWithUvParallelCornerInBody(AX_ELEMENT* pzBody)
     static const char* const acName = "ax_ExtendSurfWithUvParallelCornerInBody";
     if (pzBody == nullptr)
         return ax_Fail(acName, 1, "NULL pointer");
+    // The trimmed surfaces the trims and extensions make take their ids
+    // from the current body.
+    const StBodyCurrent zCurrent(pzBody);
+    if (!zCurrent.Ok())
+        return ax_Fail(acName, 1, "ax_SetCurrentBody");
     _AX_MODEL* pzModel = ax_GetModel();
     double dTol3 = 0.0;
     if (const int iRc = ax_GetTolByIndex(3, &dTol3))

@@ -8,12 +8,15 @@
 #include "vuq_check/items/ck_CheckSurfaceUvParallel.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_element/brep_edit/body_marks/ax_ReplaceSurfaceGeometry.h"
+#include "vuq_list/KliListType.h"
+#include "vuq_list/ax_CurrentBody.h"
 
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -119,6 +122,34 @@ TEST_F(UvParallelCornerTest, ParallelCornerOutsideTheFaceIsTrimmedAway)
     const std::vector<std::vector<double>> vAfter = Records();
     for (size_t i = 1; i < vAfter.size(); ++i)
         EXPECT_EQ(vBefore[i], vAfter[i]) << i;
+}
+
+// The body entry works in the body it is given, whichever body is current:
+// the face's new trimmed surface takes a fresh id of the cube, and the
+// current body comes back.
+TEST_F(UvParallelCornerTest, TrimMakesItsTrimmedSurfaceInTheGivenBody)
+{
+    AX_ELEMENT* pzFace = m_zCube.vFace[1];
+    PlantParallelCorner(pzFace);
+    _AX_BODY* pzOther = NewBody();
+    ASSERT_EQ(0, ax_SetCurrentBody(pzOther));
+
+    EXPECT_EQ(0, ax_ExtendSurfWithUvParallelCornerInBody(m_pzBody));
+
+    EXPECT_EQ(0, ParallelCorners(pzFace));
+    std::vector<int32_t> vId;
+    for (AX_ELEMENT* p : BrepListOf(m_pzBody, AX_LIST_BODY_TSUR)) {
+        int32_t iId = 0;
+        EXPECT_EQ(0, ax_getidx(p, &iId));
+        vId.push_back(iId);
+    }
+    ASSERT_EQ(6u, vId.size());
+    std::sort(vId.begin(), vId.end());
+    EXPECT_EQ(vId.end(), std::adjacent_find(vId.begin(), vId.end()));
+    EXPECT_EQ(7, vId.back());
+    _AX_BODY* pzCurrent = nullptr;
+    ASSERT_EQ(0, ax_GetCurrentBody(&pzCurrent));
+    EXPECT_EQ(pzOther, pzCurrent);
 }
 
 // The same net over the face's own box [0, 1]^2: no trimming helps, and no

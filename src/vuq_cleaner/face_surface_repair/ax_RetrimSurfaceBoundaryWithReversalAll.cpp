@@ -37,6 +37,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -307,7 +308,10 @@ int st_RetrimSurfaceBoundaryWithCptReversal(AX_ELEMENT* pzTSur)
             return st_StepFail(acName, 12, iRc, "ax_GetTSurAllFace");
         if (nFace <= 0)
             return 0;
-        const StBreakLogForBdf zLog(acName, pzTSur);
+        // Read at the first reversal, before anything changed: the sample
+        // point recomputes the face's UV curves, which a surface without a
+        // reversal keeps as they are.
+        std::optional<StBreakLogForBdf> zLog;
         bool bInstalled = false;
         for (int iBnd = 1; iBnd <= 4; ++iBnd) {
             if (const int iRc = ax_GetTSurGeometryPtr(pzTSur, &pzGeometry); iRc != 0 || pzGeometry == nullptr)
@@ -319,14 +323,16 @@ int st_RetrimSurfaceBoundaryWithCptReversal(AX_ELEMENT* pzTSur)
                 return st_StepFail(acName, 22, iRc, "st_CheckNbfCptReversalOneBoundary");
             if (!bReversed)
                 continue;
+            if (!zLog)
+                zLog.emplace(acName, pzTSur);
             grh::SurfaceHolder zNew;
             const int iRetrim = st_RetrimSurface(adTol, iBnd, pzGeometry, dParam, ST_EXTEND_MODE, dLength, &zNew.p);
             if (iRetrim < 0) {
-                zLog.Write(false, "RetrimSurfaceBoundaryReversal", "FailedToRetrimSurfaceBoundaryReversal");
+                zLog->Write(false, "RetrimSurfaceBoundaryReversal", "FailedToRetrimSurfaceBoundaryReversal");
                 continue;
             }
             if (iRetrim > 0) {
-                zLog.Write(false, "RetrimSurfaceBoundaryReversal", "FailedToRetrimSurfaceBoundaryReversal");
+                zLog->Write(false, "RetrimSurfaceBoundaryReversal", "FailedToRetrimSurfaceBoundaryReversal");
                 return st_StepFail(acName, 23, iRetrim, "st_RetrimSurface");
             }
             bool bGood = true;
@@ -337,13 +343,13 @@ int st_RetrimSurfaceBoundaryWithCptReversal(AX_ELEMENT* pzTSur)
                 bGood = b != 0;
             }
             if (!bGood) {
-                zLog.Write(false, "RetrimSurfaceBoundaryReversal", "FailedToRetrimSurfaceBoundaryReversal");
+                zLog->Write(false, "RetrimSurfaceBoundaryReversal", "FailedToRetrimSurfaceBoundaryReversal");
                 continue;
             }
             if (const int iRc = ax_ReplaceSurfaceGeometry2(pzSurface, zNew.p, AX_UV_MODE_RESET); iRc > 0)
                 return st_StepFail(acName, 25, iRc, "ax_ReplaceSurfaceGeometry");
             else if (iRc < 0) {
-                zLog.Write(false, "RetrimSurfaceBoundaryReversal", "FailedToRetrimSurfaceBoundaryReversal");
+                zLog->Write(false, "RetrimSurfaceBoundaryReversal", "FailedToRetrimSurfaceBoundaryReversal");
                 continue;
             }
             if (iDst == ST_CAD_BDF) {
@@ -355,7 +361,7 @@ int st_RetrimSurfaceBoundaryWithCptReversal(AX_ELEMENT* pzTSur)
                         ax_ErrorClear(acName, iRc, "ax_ModifyPlaneSize", __FILE__, __LINE__);
                 }
             }
-            zLog.Write(true, "RetrimSurfaceBoundaryReversal", "FailedToRetrimSurfaceBoundaryReversal");
+            zLog->Write(true, "RetrimSurfaceBoundaryReversal", "FailedToRetrimSurfaceBoundaryReversal");
             bInstalled = true;
         }
         if (!bInstalled)

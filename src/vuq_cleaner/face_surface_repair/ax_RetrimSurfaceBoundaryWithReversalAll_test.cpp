@@ -113,11 +113,16 @@ TEST_F(RetrimReversalTest, StraightSheetsAndTheBoxKeepTheirArchive)
     double dParam = 0, dLength = 0;
     ASSERT_EQ(0, st_CheckNbfCptReversalOneBoundary(m_adTol, 1, Geometry(), 0.0, &bRev, &dParam, &dLength));
     EXPECT_EQ(0, bRev);
-    NewNetFace(3, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5});
-    const axtest::BrepArchiveBytes vSheet = axtest::BodyArchive(m_pzBody);
-    EXPECT_EQ(0, ax_RetrimSurfaceBoundaryWithReversalInBody(Body()));
-    EXPECT_EQ(0, TakeErrors());
-    EXPECT_TRUE(vSheet == axtest::BodyArchive(m_pzBody));
+    // Also for destination 147, whose log fields are read only for a retrim.
+    for (int32_t iCad : {117, 147}) {
+        SCOPED_TRACE(iCad);
+        ASSERT_EQ(0, ax_SetModelDstCadId(ax_GetModel(), iCad));
+        NewNetFace(3, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5});
+        const axtest::BrepArchiveBytes vSheet = axtest::BodyArchive(m_pzBody);
+        EXPECT_EQ(0, ax_RetrimSurfaceBoundaryWithReversalInBody(Body()));
+        EXPECT_EQ(0, TakeErrors());
+        EXPECT_TRUE(vSheet == axtest::BodyArchive(m_pzBody));
+    }
     CleanCube();
     const axtest::BrepArchiveBytes vCube = axtest::BodyArchive(m_pzBody);
     EXPECT_EQ(0, ax_RetrimSurfaceBoundaryWithReversalInBody(Body()));

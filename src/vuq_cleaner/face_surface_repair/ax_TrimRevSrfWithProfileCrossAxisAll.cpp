@@ -4,6 +4,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
+#include "vuq_cleaner/healing_driver/curves_surfaces/st_BodyCurrent.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_element/brep_edit/face_geometry/ax_TrimSurfaceByParameter.h"
 #include "vuq_geometry/check/routine_entry/gm_CheckSelfIntSurf.h"
@@ -141,6 +142,11 @@ int ax_TrimRevSrfWithProfileCrossAxisInBody(AX_ELEMENT* pzBody, int bRevolution,
     return KXU_GUARD_RC(acName, static_cast<int>(AX_RC_INTERNAL), [&] {
         if (pzBody == nullptr)
             return ax_Fail(acName, 1, "NULL pointer");
+        // The trimmed surfaces the trims make take their ids from the
+        // current body.
+        const StBodyCurrent zCurrent(pzBody);
+        if (!zCurrent.Ok())
+            return ax_Fail(acName, 1, "ax_SetCurrentBody");
         const ProfileTrimOptions zOption = {bRevolution, bTorus};
         return st_WalkDone(acName, "ax_DoForAllWithDataPB",
                            ax_DoForAllWithDataPB(pzBody, AX_LIST_BODY_FACE, st_TrimRevSrfWithProfileCrossAxis,

@@ -14,6 +14,8 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
+#include "vuq_list/ax_CurrentBody.h"
+#include "vuq_list/ax_ElementType.h"
 
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/nf/nf_eval.h"
@@ -127,6 +129,29 @@ TEST_F(RevProfileTest, AProfileThroughTheAxisIsTrimmedAtThePole)
     int iStatus = -1;
     EXPECT_EQ(0, ax_GetFaceTrimStatus(pFace, &iStatus));
     EXPECT_EQ(2, iStatus);
+}
+
+// The trim works in the body it is given, whichever body is current: the
+// face's new trimmed surface takes the next id of its own body, and the
+// current body comes back.
+TEST_F(RevProfileTest, TheTrimMakesItsTrimmedSurfaceInTheGivenBody)
+{
+    AX_ELEMENT* pFace = BuildFace(kRevCrossing);
+    AX_ELEMENT* pTSur = nullptr;
+    ASSERT_EQ(0, ax_GetFaceTSur(pFace, &pTSur));
+    int32_t iOld = 0;
+    ASSERT_EQ(0, ax_getidx(pTSur, &iOld));
+    _AX_BODY* pzOther = NewBody();
+    ASSERT_EQ(0, ax_SetCurrentBody(pzOther));
+    EXPECT_EQ(0, ax_TrimRevSrfWithProfileCrossAxisInBody(Body(), 1, 0));
+    EXPECT_EQ(0, Errors());
+    ASSERT_EQ(0, ax_GetFaceTSur(pFace, &pTSur));
+    int32_t iNew = 0;
+    ASSERT_EQ(0, ax_getidx(pTSur, &iNew));
+    EXPECT_EQ(iOld + 1, iNew);
+    _AX_BODY* pzCurrent = nullptr;
+    ASSERT_EQ(0, ax_GetCurrentBody(&pzCurrent));
+    EXPECT_EQ(pzOther, pzCurrent);
 }
 
 TEST_F(RevProfileTest, FlagsAndProfilesThatLeaveTheFaceAlone)

@@ -7,7 +7,7 @@
 #include "vuq_geometry/interface/fitting/gm_GetNbcKnots.h"
 #include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
 #include "vuq_utility/ax_ErrorUtil.h"
-#include "vuq_utility/ax_Memory.h"
+#include "vuq_utility/KutAxBlock.h"
 
 #include "nurbs/ac/ac_curve.h"
 #include "nurbs/ac/ac_surface.h"
@@ -164,17 +164,10 @@ int st_SampleMaxDist(const char* acName, const double adRec[3], double dLimit, c
     if (iRc != 0)
         return st_StepFail(acName, 11, iRc, "nwGetInt");
     int nKnot = 0;
-    double* adKnot = nullptr;
-    if ((iRc = gm_GetNbcKnots(adRec[1], pzCurve, &nKnot, &adKnot)) != 0)
+    KutAxBlock<double> zKnot;
+    if ((iRc = gm_GetNbcKnots(adRec[1], pzCurve, &nKnot, zKnot.Out())) != 0)
         return st_StepFail(acName, 12, iRc, "gm_GetNbcKnots");
-    struct Free {
-        double* p;
-        ~Free()
-        {
-            void* pv = p;
-            ax_free(&pv);
-        }
-    } zFree{adKnot};
+    const double* adKnot = zKnot.Get();
     int bRational = 0;
     if ((iRc = ac_GetNbcRational(pzCurve, &bRational)) != 0)
         return st_StepFail(acName, 21, iRc, "ac_GetNbcRational");

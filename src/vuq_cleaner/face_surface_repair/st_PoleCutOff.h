@@ -22,6 +22,12 @@ double st_PoleTolerance(double dTol0, double dTol6);
 // (rec0, rec1, tol0).
 void st_PoleRecord(const double adRec[3], double dTol0, double adPole[3]);
 
+// Cones, spheres, tori and revolution surfaces: an axis to reach.
+inline bool st_IsAxialType(int iType)
+{
+    return iType >= NF_TYPE_CONE && iType <= NF_TYPE_REVOLUTION;
+}
+
 // A surface's boundaries: the curves stay owned by the surface. A
 // degenerate boundary is neither short nor tiny.
 struct StPoleBoundaries {
@@ -86,9 +92,8 @@ private:
 
 // Where a face's surface was extended to a pole near a vertex. The
 // collection is keyed by the vertex's element id, so that its walk follows
-// id order.
+// id order; the vertex is found again by that id.
 struct StPoleVertexEntry {
-    AX_ELEMENT* pzVertex = nullptr;
     AX_ELEMENT* pzFace = nullptr;
     std::array<double, 3> adPole = {0, 0, 0};
 };

@@ -387,7 +387,6 @@ int st_ExtendSurfaceToPole(const double adRec[3], const double adPole[3], double
                 if (ax_getidx(pzVertex, &iId) != 0)
                     AX_RAISE("ax_getidx");
                 StPoleVertexEntry z;
-                z.pzVertex = pzVertex;
                 z.pzFace = pzFace;
                 z.adPole = {adP[0], adP[1], adP[2]};
                 pzCollection->emplace(iId, z);

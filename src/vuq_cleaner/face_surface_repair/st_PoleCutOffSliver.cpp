@@ -1,5 +1,6 @@
 #include "vuq_cleaner/face_surface_repair/st_PoleCutOffSliver.h"
 
+#include "gr_geometry/extension_vertex/gr_Holders.h"
 #include "vuq_access/element_access/body_model/ax_GetPointData.h"
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
@@ -22,6 +23,7 @@
 #include "vuq_uv/ax_CreateUVCurveOnFaces.h"
 #include "vuq_uv/ax_ModifyPlaneSizeOfTSur.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
+#include "vuq_cleaner/representation_fix/ax_ForbidChangeStep.h"
 #include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
 #include "vuq_element/brep_edit/body_marks/ax_delfac.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
@@ -53,15 +55,6 @@
 #include <array>
 #include <cmath>
 #include <vector>
-
-namespace {
-
-bool IsAxialType(int iType)
-{
-    return iType >= NF_TYPE_CONE && iType <= NF_TYPE_REVOLUTION;
-}
-
-}  // namespace
 
 int st_GetNbfDegenPnt(const double adRec[3], const double adPole[3], NF_SURFACE* pzSurface, int abFlag[4],
                       double aadPoint[4][3])
@@ -105,7 +98,7 @@ int st_IsEdgeNearAxis(const double adRec[3], const double adPole[3], double t, A
     if ((iRc = ac_GetNbfType(pzSurface, &iType)) != 0)
         return st_StepFail(acName, 23, iRc, "ac_GetNbfType");
 
-    if (!IsAxialType(iType)) {
+    if (!st_IsAxialType(iType)) {
         int abFlag[4] = {0, 0, 0, 0};
         double aadPoint[4][3];
         if ((iRc = st_GetNbfDegenPnt(adRec, adPole, pzSurface, abFlag, aadPoint)) != 0)
@@ -356,6 +349,8 @@ int st_RemoveSliverFaceAroundPole(const double adRec[3], double t, int nFace, AX
 int st_RemoveSliverFaceAroundPoleBRDG(AX_ELEMENT* pzFace)
 {
     static const char* const acName = "st_RemoveSliverFaceAroundPoleBRDG";
+    if (const int iRc = ax_StepFaceForbidden(acName, AX_STEP_RC_FORBID_MARK, pzFace))
+        return iRc;
     double adRec[3] = {0, 0, 0};
     if (ax_GetTol(adRec) != 0)
         return ax_Fail(acName, 11, "ax_GetTol");
@@ -383,6 +378,9 @@ int st_RemoveSliverFaceAroundPoleBRDG(AX_ELEMENT* pzFace)
 int st_InsertPlaneOnHoleOfTruncatedCone(AX_ELEMENT* pzFace)
 {
     static const char* const acName = "st_InsertPlaneOnHoleOfTruncatedCone";
+    // The cone's UV curves are computed afresh and its loop loses them.
+    if (const int iForbid = ax_StepFaceForbidden(acName, AX_STEP_RC_FORBID_MARK, pzFace))
+        return iForbid;
     double adRec[3] = {0, 0, 0};
     int iRc = ax_GetTol(adRec);
     if (iRc != 0)
@@ -512,20 +510,13 @@ int st_InsertPlaneOnHoleOfTruncatedCone(AX_ELEMENT* pzFace)
     NF_PLANE* pzPlane = nullptr;
     if ((iRc = ac_CreatePlane(adC, A, N, adNormal, 0.0, 1.0, 0.0, 1.0, &pzPlane)) != 0 || pzPlane == nullptr)
         return st_StepFail(acName, 62, iRc, "ac_CreatePlane");
-    NF_SURFACE* pzPlaneNbf = nullptr;
-    iRc = gm_CnvPlaneToNURB(pzPlane, &pzPlaneNbf);
+    grh::SurfaceHolder zPlaneNbf;
+    iRc = gm_CnvPlaneToNURB(pzPlane, &zPlaneNbf.p);
     void* pvPlane = pzPlane;
     nfFreGeo(&pvPlane);
-    if (iRc != 0 || pzPlaneNbf == nullptr)
+    if (iRc != 0 || zPlaneNbf.p == nullptr)
         return st_StepFail(acName, 63, iRc, "gm_CnvPlaneToNURB");
-    struct FreeSurface {
-        NF_SURFACE* p;
-        ~FreeSurface()
-        {
-            if (p != nullptr)
-                nfFreNbf(&p);
-        }
-    } zPlaneNbf{pzPlaneNbf};
+    NF_SURFACE* const pzPlaneNbf = zPlaneNbf.p;
 
     // The cap: a plane face whose one loop runs along E against the cone.
     AX_ELEMENT* pzTSur = nullptr;

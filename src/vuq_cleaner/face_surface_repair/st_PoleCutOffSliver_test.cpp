@@ -10,6 +10,7 @@
 #include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_element/factory/FacePairTestSupport.h"
+#include "vuq_element/heal_helper/ax_MarkForbidChangeFace.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_topology/illegal_face/ax_IsSliverFace.h"
@@ -212,6 +213,17 @@ TEST_F(PoleSliverTest, PassWorkerRemovesTheSliver)
     erClear();
 }
 
+// A marked sliver answers -100 and the body stays as it was.
+TEST_F(PoleSliverTest, ForbidChangeSliverStays)
+{
+    Build({0.497, 0.994, 0});
+    ASSERT_EQ(0, ax_MarkForbidChangeFace(m_pSliver));
+    const BrepArchiveBytes zMarked = PoleArchive();
+    EXPECT_EQ(-100, st_RemoveSliverFaceAroundPoleBRDG(m_pSliver));
+    EXPECT_EQ(zMarked, PoleArchive());
+    EXPECT_EQ(0, TakeErrors());
+}
+
 // L 0.02 from the apex: e1 strays beyond t from the lower face's apex, so
 // nothing changes, not even R, whose test had passed.
 TEST_F(PoleSliverTest, SliverWithAnEdgeOffThePoleStays)
@@ -389,6 +401,17 @@ TEST_F(TruncatedConeCapTest, BodyEntryCapsUnderTheCapFlag)
     ASSERT_EQ(0, ax_ExtendSurfPoleCutOffInBody(pBody, 0, 1, 0));
     EXPECT_EQ(3, FaceCount());
     EXPECT_EQ(2, UsesOf(m_eE));
+    EXPECT_EQ(0, TakeErrors());
+}
+
+// A marked cone gets no cap and keeps its UV curves.
+TEST_F(TruncatedConeCapTest, ForbidChangeConeGetsNoCap)
+{
+    Build(0.005, false);
+    ASSERT_EQ(0, ax_MarkForbidChangeFace(m_pCone));
+    EXPECT_EQ(-100, st_InsertPlaneOnHoleOfTruncatedCone(m_pCone));
+    EXPECT_EQ(2, FaceCount());
+    EXPECT_EQ(1, UsesOf(m_eE));
     EXPECT_EQ(0, TakeErrors());
 }
 

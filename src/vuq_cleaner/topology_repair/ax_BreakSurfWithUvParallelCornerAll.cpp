@@ -7,6 +7,7 @@
 #include "vuq_cleaner/healing_driver/curves_surfaces/st_BodyCurrent.h"
 #include "vuq_cleaner/preprocessing/st_NurbsRecordGuard.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
+#include "vuq_cleaner/representation_fix/ax_ForbidChangeStep.h"
 #include "vuq_geometry/check/surface_shape/gm_CheckNbfUvParallel.h"
 #include "vuq_geometry/interface/fitting/gm_CalcDistBetweenTwoNbc3.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
@@ -210,6 +211,9 @@ int st_BreakSurfWithUvParallelCorner(AX_ELEMENT* pzTSur)
 {
     static const char* const acName = "st_BreakSurfWithUvParallelCorner";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_RC_INTERNAL), [&]() -> int {
+        // The break rebuilds the faces of the surface.
+        if (const int iRc = ax_StepTSurForbidden(acName, 2, pzTSur))
+            return iRc;
         double adTol[3] = {0, 0, 0};
         if (const int iRc = ax_GetTol(adTol))
             return st_StepFail(acName, 3, iRc, "ax_GetTol");

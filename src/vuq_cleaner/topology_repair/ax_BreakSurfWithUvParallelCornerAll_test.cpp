@@ -13,6 +13,7 @@
 
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/conversion/BrepArchiveTestSupport.h"
+#include "vuq_element/heal_helper/ax_MarkForbidChangeFace.h"
 #include "vuq_env/environment/ax_GetModel.h"
 
 #include "nurbs/zb/er_stack.h"
@@ -104,6 +105,19 @@ TEST_F(BreakUvParallelCornerTest, LogForBdfLineOnlyFor147)
         }
         erClear();
     }
+}
+
+// A face that would break, marked forbid-change, is passed over without a
+// record.
+TEST_F(BreakUvParallelCornerTest, ForbidChangeFaceKeepsTheArchive)
+{
+    NewPointNetFace(2, kRow0, kRow1);
+    ASSERT_EQ(0, ax_MarkForbidChangeFace(m_pFace));
+    const axtest::BrepArchiveBytes vBefore = axtest::BodyArchive(m_pzBody);
+    EXPECT_EQ(0, ax_BreakSurfWithUvParallelCornerInBody(Body()));
+    EXPECT_EQ(0, TakeErrors());
+    EXPECT_TRUE(vBefore == axtest::BodyArchive(m_pzBody));
+    EXPECT_EQ(1u, Faces().size());
 }
 
 TEST_F(BreakUvParallelCornerTest, NoBodyIsRefused)
