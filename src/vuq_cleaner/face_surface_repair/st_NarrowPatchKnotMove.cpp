@@ -132,6 +132,12 @@ StMovePlan st_Plan(int eDir, int32_t m, int32_t k)
     return StMovePlan{m - k + 2, m - k + 2};
 }
 
+// The knot line that moves: the narrow span's end (forward) or start.
+double st_MovedKnot(int eDir, const double* t, int32_t iSpan)
+{
+    return eDir == AX_DIR_FORWARD ? t[iSpan + 1] : t[iSpan];
+}
+
 // The order in which the k - 1 knots are set keeps the vector
 // non-decreasing at every step: a forward move lowers knots (from the
 // first), a move against raises them (from the last).
@@ -329,9 +335,13 @@ int st_MoveCpntOnCurve(const double adTol[3], int32_t iSpan, double a, double b,
         if (nwGetInt(pzNbc, &k, &nCpnt, &nKnot) != 0)
             AX_RAISE("nwGetInt");
         const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+        // The knot edits assume that the knot which moves has k - 1 copies,
+        // as on a piecewise Bezier curve; with fewer they would collapse
+        // neighbouring knots too, down to unclamping the curve's start.
+        const double dMoved = st_MovedKnot(eDir, t.data(), iSpan);
         grh::CurveHolder zWork;
-        if (nwCpyNbs(pzNbc, &zWork.p) != 0 || zWork.p == nullptr)
-            AX_RAISE("nwCpyNbs");
+        if (nwInsNtsToBreak(&zTol, 1, &dMoved, pzNbc, &zWork.p) != 0 || zWork.p == nullptr)
+            AX_RAISE("nwInsNtsToBreak");
         int32_t m = -1;
         for (int32_t q = 0; q < k - 1; ++q) {
             if (nwInsNt(&zTol, g, &m, &zWork.p) != 0)
@@ -388,9 +398,16 @@ int st_MoveCpntAtOneNarrowPatch(const double adTol[3], int eUV, int32_t iSpan, d
         if (ac_GetNbfOrder(pzNbf, eUV, &k) != 0)
             AX_RAISE("ac_GetNbfOrder");
         const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+        // As on curves, the moving knot line first gets k - 1 copies.
+        const double dMoved = st_MovedKnot(eDir, zKnot.Get(), iSpan);
         grh::SurfaceHolder zWork;
-        if (nfCpyNbf(pzNbf, &zWork.p) != 0 || zWork.p == nullptr)
-            AX_RAISE("nfCpyNbf");
+        const int iBreak = nfInsNtsToBreak(&zTol, eUV, 1, &dMoved, pzNbf, &zWork.p);
+        if (iBreak == -2) {
+            if (nfCpyNbf(pzNbf, &zWork.p) != 0 || zWork.p == nullptr)
+                AX_RAISE("nfCpyNbf");
+        } else if (iBreak != 0 || zWork.p == nullptr) {
+            AX_RAISE("nfInsNtsToBreak");
+        }
         // The insertion counts its directions 1 (u) and 2 (v).
         const int iInsertDir = eUV == NF_U ? 1 : 2;
         int32_t m = -1;
