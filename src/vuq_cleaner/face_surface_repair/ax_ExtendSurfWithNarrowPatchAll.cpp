@@ -306,6 +306,44 @@ int st_CullNarrowPatchInFace(AX_ELEMENT* pzFace)
     });
 }
 
+namespace {
+
+using StExtendFn = int (*)(const double[3], double, const NF_SURFACE*, NF_SURFACE**, unsigned char[2],
+                           unsigned char[2]);
+using StMoveFn = int (*)(const double[3], double, const NF_SURFACE*, NF_SURFACE**);
+
+// The face's surface copy extended at its narrow end spans, widened at its
+// narrow areas and trimmed back to the face's extent; null when that brings
+// back the face's own surface.
+NF_SURFACE* st_ExtendMoveAndTrim(const double adTol[3], double x, AX_ELEMENT* pzFace, grh::SurfaceHolder& zWork,
+                                 StExtendFn pfExtend, const char* acExtend, StMoveFn pfMove, const char* acMove)
+{
+    unsigned char abU[2] = {0, 0}, abV[2] = {0, 0};
+    {
+        grh::SurfaceHolder zNew;
+        if (pfExtend(adTol, x, zWork.p, &zNew.p, abU, abV) != 0 || zNew.p == nullptr)
+            AX_RAISE(acExtend);
+        nfFreNbf(&zWork.p);
+        zWork.p = zNew.Release();
+    }
+    {
+        grh::SurfaceHolder zNew;
+        if (pfMove(adTol, x, zWork.p, &zNew.p) != 0 || zNew.p == nullptr)
+            AX_RAISE(acMove);
+        nfFreNbf(&zWork.p);
+        zWork.p = zNew.Release();
+    }
+    const NF_SURFACE* pzOld = st_FaceSurface(pzFace);
+    grh::SurfaceHolder zTrim;
+    if (st_TrimAdditionalPatch(adTol, abU, abV, zWork.p, pzOld, &zTrim.p) != 0 || zTrim.p == nullptr)
+        AX_RAISE("st_TrimAdditionalPatch");
+    if (st_SameSurface(zTrim.p, pzOld))
+        return nullptr;
+    return zTrim.Release();
+}
+
+}  // namespace
+
 int st_ExtendSurfWithNarrowPatchInFace(AX_ELEMENT* pzFace)
 {
     static const char* const acName = "st_ExtendSurfWithNarrowPatchInFace";
@@ -323,26 +361,11 @@ int st_ExtendSurfWithNarrowPatchInFace(AX_ELEMENT* pzFace)
             AX_RAISE("ax_CopyFaceSurfGeometry");
         const int iType = st_TypeOf(zWork.p);
         const double x = kWidthFactor * ax_GetTolAvoidSmallPatchBoundary(ax_GetModel());
-        unsigned char abU[2] = {0, 0}, abV[2] = {0, 0};
-        {
-            grh::SurfaceHolder zNew;
-            if (st_ExtendSurfTotallyAtEndPoint(adTol, x, zWork.p, &zNew.p, abU, abV) != 0 || zNew.p == nullptr)
-                AX_RAISE("st_ExtendSurfTotallyAtEndPoint");
-            nfFreNbf(&zWork.p);
-            zWork.p = zNew.Release();
-        }
-        {
-            grh::SurfaceHolder zNew;
-            if (st_MoveCpntTotallyAtNarrowPatch(adTol, x, zWork.p, &zNew.p) != 0 || zNew.p == nullptr)
-                AX_RAISE("st_MoveCpntTotallyAtNarrowPatch");
-            nfFreNbf(&zWork.p);
-            zWork.p = zNew.Release();
-        }
-        const NF_SURFACE* pzOld = st_FaceSurface(pzFace);
         grh::SurfaceHolder zTrim;
-        if (st_TrimAdditionalPatch(adTol, abU, abV, zWork.p, pzOld, &zTrim.p) != 0 || zTrim.p == nullptr)
-            AX_RAISE("st_TrimAdditionalPatch");
-        if (st_SameSurface(zTrim.p, pzOld))
+        zTrim.p = st_ExtendMoveAndTrim(adTol, x, pzFace, zWork, st_ExtendSurfTotallyAtEndPoint,
+                                       "st_ExtendSurfTotallyAtEndPoint", st_MoveCpntTotallyAtNarrowPatch,
+                                       "st_MoveCpntTotallyAtNarrowPatch");
+        if (zTrim.p == nullptr)
             return 0;
         int bGood = 0;
         if (hl_IsGoodSurfaceForFace(adTol, dTol0, pzFace, zTrim.p, &bGood) != 0) {
@@ -372,28 +395,14 @@ int st_ExtendSurfWithPartiallyNarrowPatchInFace(AX_ELEMENT* pzFace)
         if (ac_FreeNbfAdditionals(zWork.p) != 0)
             AX_RAISE("ac_FreeNbfAdditionals");
         const double x = kWidthFactor * ax_GetTolAvoidSmallPatchBoundary(ax_GetModel());
-        unsigned char abU[2] = {0, 0}, abV[2] = {0, 0};
-        {
-            grh::SurfaceHolder zNew;
-            if (st_ExtendSurfPartiallyAtEndPoint(adTol, x, zWork.p, &zNew.p, abU, abV) != 0 || zNew.p == nullptr)
-                AX_RAISE("st_ExtendSurfPartiallyAtEndPoint");
-            nfFreNbf(&zWork.p);
-            zWork.p = zNew.Release();
-        }
-        {
-            grh::SurfaceHolder zNew;
-            if (st_MoveCpntPartiallyAtNarrowPatch(adTol, x, zWork.p, &zNew.p) != 0 || zNew.p == nullptr)
-                AX_RAISE("st_MoveCpntPartiallyAtNarrowPatch");
-            nfFreNbf(&zWork.p);
-            zWork.p = zNew.Release();
-        }
-        const NF_SURFACE* pzOld = st_FaceSurface(pzFace);
         grh::SurfaceHolder zTrim;
-        if (st_TrimAdditionalPatch(adTol, abU, abV, zWork.p, pzOld, &zTrim.p) != 0 || zTrim.p == nullptr)
-            AX_RAISE("st_TrimAdditionalPatch");
-        if (st_SameSurface(zTrim.p, pzOld))
+        zTrim.p = st_ExtendMoveAndTrim(adTol, x, pzFace, zWork, st_ExtendSurfPartiallyAtEndPoint,
+                                       "st_ExtendSurfPartiallyAtEndPoint", st_MoveCpntPartiallyAtNarrowPatch,
+                                       "st_MoveCpntPartiallyAtNarrowPatch");
+        if (zTrim.p == nullptr)
             return 0;
         // No fit test here: the repair must not add narrow patches.
+        const NF_SURFACE* pzOld = st_FaceSurface(pzFace);
         for (double f : {0.5, 0.25}) {
             int bOld = 0, bNew = 0;
             if (st_ValidateReplacingSurf(adTol, f * x, pzOld, &bOld) != 0 ||
