@@ -16,12 +16,10 @@
 #include "vuq_element/brep_edit/face_geometry/ax_TrimSurfaceByParameter.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/check/extension/gm_ExtendSurface.h"
-#include "vuq_geometry/interface/query/surface/gm_GetNbfKnots2.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_geometry/interface/query/surface/gm_TrimSurface.h"
 #include "vuq_heal/primitives/surface_fit/hl_IsGoodSurfaceForFace.h"
 #include "vuq_list/KliListType.h"
-#include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_uv/ax_cluvmm.h"
 #include "vuq_uv/ax_stfcpu.h"
@@ -62,15 +60,6 @@ NF_SURFACE* st_FaceSurface(AX_ELEMENT* pzFace)
     if (ax_GetFaceSurfGeometryPtr(pzFace, &pz) != 0 || pz == nullptr)
         AX_RAISE("ax_GetFaceSurfGeometryPtr");
     return pz;
-}
-
-std::vector<double> st_Knots(const double adTol[3], const NF_SURFACE* pzNbf, int eUV)
-{
-    int n = 0;
-    KutAxBlock<double> zKnot;
-    if (gm_GetNbfKnots(adTol[1], pzNbf, eUV, &n, zKnot.Out()) != 0 || zKnot.Get() == nullptr)
-        AX_RAISE("gm_GetNbfKnots");
-    return std::vector<double>(zKnot.Get(), zKnot.Get() + n);
 }
 
 // Orders, counts, rational flags, points and knots alike: a repair that
@@ -159,7 +148,7 @@ int st_TrimNarrowPatchInFace(AX_ELEMENT* pzFace)
         {
             const NF_SURFACE* pzNbf = st_FaceSurface(pzFace);
             for (int eUV : {NF_U, NF_V}) {
-                const std::vector<double> t = st_Knots(adTol, pzNbf, eUV);
+                const std::vector<double> t = st_GetNarrowKnots(adTol, pzNbf, eUV);
                 for (size_t i = 0; i + 1 < t.size(); ++i) {
                     int bNarrow = 0;
                     if (st_CheckDistBetweenIsoCurves(adTol, w, pzNbf, eUV, t[i], t[i + 1], &bNarrow) != 0)
@@ -225,7 +214,7 @@ int st_CullNarrowPatchInFaceFor1Boundary(AX_ELEMENT* pzFace, int iBoundary)
             AX_RAISE("nfCpyNbf");
         if (ax_NormalizeSurface(zNbf.p) != 0)
             AX_RAISE("ax_NormalizeSurface");
-        const std::vector<double> t = st_Knots(adTol, zNbf.p, eUV);
+        const std::vector<double> t = st_GetNarrowKnots(adTol, zNbf.p, eUV);
         const size_t n = t.size();
         if (n < 3)
             return 0;

@@ -7,8 +7,6 @@
 #include "vuq_geometry/interface/fitting/gm_SfPrp1.h"
 #include "vuq_geometry/interface/query/curve/ax_cvprp0.h"
 #include "vuq_geometry/interface/query/surface/gm_GetNbfCorner.h"
-#include "vuq_geometry/interface/query/surface/gm_GetNbfKnots2.h"
-#include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "mox_utility/base/KxuGuard.h"
@@ -25,21 +23,6 @@ namespace {
 // (ignored), no analytic extension.
 constexpr double kExtendRatio = 0.1;
 constexpr int kExtendMode = 2;
-
-void st_CheckDirection(int eUV)
-{
-    if (!((eUV == NF_U) || (eUV == NF_V)))
-        KXU_THROW("(eUV == NF_U) || (eUV == NF_V)");
-}
-
-std::vector<double> st_Knots(const double adTol[3], const NF_SURFACE* pzNbf, int eUV)
-{
-    int n = 0;
-    KutAxBlock<double> zKnot;
-    if (gm_GetNbfKnots(adTol[1], pzNbf, eUV, &n, zKnot.Out()) != 0 || zKnot.Get() == nullptr)
-        AX_RAISE("gm_GetNbfKnots");
-    return std::vector<double>(zKnot.Get(), zKnot.Get() + n);
-}
 
 NF_SURFACE* st_Copy(const NF_SURFACE* pzNbf)
 {
@@ -90,10 +73,10 @@ int st_ExtendSurfaceAtEdge(const double adTol[3], double x, int eUV, const StPat
         abAdded[0] = abAdded[1] = 0;
         KXU_ASSERT(pzNbf != 0);
         KXU_ASSERT(ppzNbfNew != 0);
-        st_CheckDirection(eUV);
+        st_CheckNarrowDirection(eUV);
         if (lstArea.empty())
             return 0;
-        int32_t nKnot = static_cast<int32_t>(st_Knots(adTol, pzNbf, eUV).size());
+        int32_t nKnot = static_cast<int32_t>(st_GetNarrowKnots(adTol, pzNbf, eUV).size());
         double dStart = -1.0, dEnd = -1.0;
         for (const StNarrowArea& zArea : lstArea) {
             const StNarrowCenterMap::const_iterator itCenter = mapCenter.find(zArea);
@@ -139,7 +122,7 @@ int st_ExtendSurfaceAtEdge(const double adTol[3], double x, int eUV, const StPat
             st_Replace(zWork, zNew.Release());
             *pbExtended = 1;
             if (bPlanarAdded) {
-                const int32_t n = static_cast<int32_t>(st_Knots(adTol, zWork.p, eUV).size());
+                const int32_t n = static_cast<int32_t>(st_GetNarrowKnots(adTol, zWork.p, eUV).size());
                 if (n > nKnot)
                     abAdded[k] = 1;
                 nKnot = n;
@@ -159,7 +142,7 @@ int st_ExtendSurfAtEndPoint(const double adTol[3], double x, int eUV, const NF_S
         KXU_ASSERT(ppzNbfNew != 0);
         KXU_ASSERT(pbExtended != 0);
         KXU_ASSERT(abAdded != 0);
-        st_CheckDirection(eUV);
+        st_CheckNarrowDirection(eUV);
         int nNarrow = 0;
         StNarrowList lstNarrow;
         if (st_CheckTotallyNarrowPatchIn1Dir(adTol, x, eUV, pzNbf, &nNarrow, lstNarrow) != 0)
@@ -218,7 +201,7 @@ int st_ExtendSurfPartiallyAtEndPointIn1Dir(const double adTol[3], double x, int 
         KXU_ASSERT(pbExtended != 0);
         KXU_ASSERT(ppzNbfNew != 0);
         KXU_ASSERT(abAdded != 0);
-        st_CheckDirection(eUV);
+        st_CheckNarrowDirection(eUV);
         const bool index0 = dParam == 0.0, index1 = dParam == 1.0;
         if (!((index0) || (index1)))
             KXU_THROW("(index == 0) || (index == 1)");
@@ -288,7 +271,7 @@ int st_TrimAdditionalPatch(const double adTol[3], const unsigned char abAddedU[2
             return 0;
         }
         KXU_ASSERT(pzOld != 0);
-        const std::vector<double> U = st_Knots(adTol, pzExtended, NF_U), V = st_Knots(adTol, pzExtended, NF_V);
+        const std::vector<double> U = st_GetNarrowKnots(adTol, pzExtended, NF_U), V = st_GetNarrowKnots(adTol, pzExtended, NF_V);
         const size_t nKnotU = U.size(), nKnotV = V.size();
         KXU_ASSERT(nKnotU >= 2);
         KXU_ASSERT(nKnotV >= 2);
@@ -334,7 +317,7 @@ int st_ValidateTrimParameter(const double adTol[3], const NF_SURFACE* pzNbf, con
         KXU_ASSERT(pbValid != 0);
         *pbValid = 1;
         KXU_ASSERT(pzNbf != 0);
-        st_CheckDirection(eUV);
+        st_CheckNarrowDirection(eUV);
         double u = adUv[0], v = adUv[1];
         if (gm_SfPrp1(pzNbf, adPoint, adUv[0], adUv[1], nullptr, &u, &v, nullptr, nullptr) != 0)
             AX_RAISE("gm_SfPrp1");

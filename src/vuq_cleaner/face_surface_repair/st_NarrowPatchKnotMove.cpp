@@ -6,7 +6,6 @@
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_geometry/interface/fitting/ax_CalculateCurveLengthByPassPoints.h"
 #include "vuq_geometry/interface/fitting/gm_GetNbcKnots.h"
-#include "vuq_geometry/interface/query/surface/gm_GetNbfKnots2.h"
 #include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
@@ -27,12 +26,6 @@ namespace {
 
 // The bisection tests the first middle and 50 halvings.
 enum : int { ST_MOVE_KNOT_TRIES = 51 };
-
-void st_CheckDirection(int eUV)
-{
-    if (!((eUV == NF_U) || (eUV == NF_V)))
-        KXU_THROW("(eUV == NF_U) || (eUV == NF_V)");
-}
 
 void st_CheckMoveDirection(int eDir)
 {
@@ -240,7 +233,7 @@ int st_ModifyKnot(const NF_SURFACE* pzNbf, int eUV, int32_t iKnot, double dKnotN
     return ST_GUARD("st_ModifyKnot", [&] {
         KXU_ASSERT(pzNbf != 0);
         KXU_ASSERT(ppzNbfNew != 0);
-        st_CheckDirection(eUV);
+        st_CheckNarrowDirection(eUV);
         StSurfaceData z(pzNbf);
         std::vector<double>& vdKnot = z.avdKnot[eUV];
         if (iKnot < 0 || iKnot >= static_cast<int32_t>(vdKnot.size()))
@@ -373,14 +366,12 @@ int st_MoveCpntAtOneNarrowPatch(const double adTol[3], int eUV, int32_t iSpan, d
     return ST_GUARD("st_MoveCpntAtOneNarrowPatch", [&] {
         KXU_ASSERT(pzNbf != 0);
         KXU_ASSERT(ppzNbfNew != 0);
-        st_CheckDirection(eUV);
+        st_CheckNarrowDirection(eUV);
         st_CheckMoveDirection(eDir);
         if (a <= 0)
             return 0;
-        int nKnot = 0;
-        KutAxBlock<double> zKnot;
-        if (gm_GetNbfKnots(adTol[1], pzNbf, eUV, &nKnot, zKnot.Out()) != 0 || zKnot.Get() == nullptr)
-            AX_RAISE("gm_GetNbfKnots");
+        const std::vector<double> vKnot = st_GetNarrowKnots(adTol, pzNbf, eUV);
+        const int32_t nKnot = static_cast<int32_t>(vKnot.size());
         if (iSpan < 0 || iSpan > nKnot - 2)
             AX_RAISE("Invalid patch ID");
         grh::CurveHolder zIso;
@@ -399,7 +390,7 @@ int st_MoveCpntAtOneNarrowPatch(const double adTol[3], int eUV, int32_t iSpan, d
             AX_RAISE("ac_GetNbfOrder");
         const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
         // As on curves, the moving knot line first gets k - 1 copies.
-        const double dMoved = st_MovedKnot(eDir, zKnot.Get(), iSpan);
+        const double dMoved = st_MovedKnot(eDir, vKnot.data(), iSpan);
         grh::SurfaceHolder zWork;
         const int iBreak = nfInsNtsToBreak(&zTol, eUV, 1, &dMoved, pzNbf, &zWork.p);
         if (iBreak == -2) {
@@ -420,7 +411,7 @@ int st_MoveCpntAtOneNarrowPatch(const double adTol[3], int eUV, int32_t iSpan, d
         const StMovePlan zPlan = st_Plan(eDir, m, k);
         for (int32_t iKnot : st_KnotsToSet(eDir, zPlan, k)) {
             grh::SurfaceHolder zModified;
-            if (st_ModifyKnot(zWork.p, eUV, iKnot, zKnot[iSpan], &zModified.p) != 0)
+            if (st_ModifyKnot(zWork.p, eUV, iKnot, vKnot[iSpan], &zModified.p) != 0)
                 AX_RAISE("st_ModifyKnot");
             const NF_SURFACE* pzNbfKnotModified = zModified.p;
             KXU_ASSERT(pzNbfKnotModified != 0);
