@@ -58,6 +58,35 @@ void st_ExtendMeasured(const double adTol[3], double x, int eUV, const StNarrowL
         *ppzNbfNew = zNew.Release();
 }
 
+// The extensions tried in turn on a copy of the surface; one that fails, or
+// reports an extension without a surface, is logged and passed over. The
+// flags of the spans added at each end go out per direction.
+template <class Try>
+NF_SURFACE* st_ExtendInTurn(const char* acName, const char* acWorker, const NF_SURFACE* pzNbf, int nTry,
+                            unsigned char abAddedU[2], unsigned char abAddedV[2], Try fTry)
+{
+    grh::SurfaceHolder zWork;
+    zWork.p = st_Copy(pzNbf);
+    unsigned char aabAdded[2][2] = {{0, 0}, {0, 0}};
+    for (int q = 0; q < nTry; ++q) {
+        unsigned char bExtended = 0;
+        grh::SurfaceHolder zNew;
+        if (const int iRc = fTry(q, zWork.p, &bExtended, aabAdded, &zNew.p)) {
+            ax_Warn(acName, iRc, acWorker);
+            continue;
+        }
+        if (!bExtended)
+            continue;
+        if (zNew.p != nullptr)
+            st_Replace(zWork, zNew.Release());
+        else
+            ax_Warn(acName, 0, acWorker);
+    }
+    for (int k = 0; k < 2; ++k)
+        abAddedU[k] = aabAdded[NF_U][k], abAddedV[k] = aabAdded[NF_V][k];
+    return zWork.Release();
+}
+
 }  // namespace
 
 int st_ExtendSurfaceAtEdge(const double adTol[3], double x, int eUV, const StPatchWidthMap& mapPatchWidth,
@@ -168,26 +197,13 @@ int st_ExtendSurfTotallyAtEndPoint(const double adTol[3], double x, const NF_SUR
         KXU_ASSERT(ppzNbfNew != 0);
         KXU_ASSERT(abAddedU != 0);
         KXU_ASSERT(abAddedV != 0);
-        grh::SurfaceHolder zWork;
-        zWork.p = st_Copy(pzNbf);
-        unsigned char aabAdded[2][2] = {{0, 0}, {0, 0}};
-        for (int eUV : {NF_U, NF_V}) {
-            unsigned char bExtended = 0;
-            grh::SurfaceHolder zNew;
-            if (const int iRc = st_ExtendSurfAtEndPoint(adTol, x, eUV, zWork.p, &bExtended, aabAdded[eUV], &zNew.p)) {
-                ax_Warn(acName, iRc, "st_ExtendSurfAtEndPoint");
-                continue;
-            }
-            if (!bExtended)
-                continue;
-            if (zNew.p != nullptr)
-                st_Replace(zWork, zNew.Release());
-            else
-                ax_Warn(acName, 0, "st_ExtendSurfAtEndPoint");
-        }
-        for (int k = 0; k < 2; ++k)
-            abAddedU[k] = aabAdded[NF_U][k], abAddedV[k] = aabAdded[NF_V][k];
-        *ppzNbfNew = zWork.Release();
+        *ppzNbfNew = st_ExtendInTurn(acName, "st_ExtendSurfAtEndPoint", pzNbf, 2, abAddedU, abAddedV,
+                                     [&](int q, const NF_SURFACE* pzWork, unsigned char* pbExtended,
+                                         unsigned char abAdded[2][2], NF_SURFACE** ppzNew) {
+                                         const int eUV = q == 0 ? NF_U : NF_V;
+                                         return st_ExtendSurfAtEndPoint(adTol, x, eUV, pzWork, pbExtended,
+                                                                        abAdded[eUV], ppzNew);
+                                     });
         return 0;
     });
 }
@@ -229,31 +245,17 @@ int st_ExtendSurfPartiallyAtEndPoint(const double adTol[3], double x, const NF_S
         KXU_ASSERT(ppzNbfNew != 0);
         KXU_ASSERT(abAddedU != 0);
         KXU_ASSERT(abAddedV != 0);
-        grh::SurfaceHolder zWork;
-        zWork.p = st_Copy(pzNbf);
-        unsigned char aabAdded[2][2] = {{0, 0}, {0, 0}};
         const struct {
             int eUV;
             double dParam;
         } azTry[4] = {{NF_U, 0.0}, {NF_U, 1.0}, {NF_V, 0.0}, {NF_V, 1.0}};
-        for (const auto& z : azTry) {
-            unsigned char bExtended = 0;
-            grh::SurfaceHolder zNew;
-            if (const int iRc = st_ExtendSurfPartiallyAtEndPointIn1Dir(adTol, x, z.eUV, z.dParam, zWork.p, &bExtended,
-                                                                       aabAdded[z.eUV], &zNew.p)) {
-                ax_Warn(acName, iRc, "st_ExtendSurfPartiallyAtEndPointIn1Dir");
-                continue;
-            }
-            if (!bExtended)
-                continue;
-            if (zNew.p != nullptr)
-                st_Replace(zWork, zNew.Release());
-            else
-                ax_Warn(acName, 0, "st_ExtendSurfPartiallyAtEndPointIn1Dir");
-        }
-        for (int k = 0; k < 2; ++k)
-            abAddedU[k] = aabAdded[NF_U][k], abAddedV[k] = aabAdded[NF_V][k];
-        *ppzNbfNew = zWork.Release();
+        *ppzNbfNew = st_ExtendInTurn(acName, "st_ExtendSurfPartiallyAtEndPointIn1Dir", pzNbf, 4, abAddedU, abAddedV,
+                                     [&](int q, const NF_SURFACE* pzWork, unsigned char* pbExtended,
+                                         unsigned char abAdded[2][2], NF_SURFACE** ppzNew) {
+                                         return st_ExtendSurfPartiallyAtEndPointIn1Dir(
+                                             adTol, x, azTry[q].eUV, azTry[q].dParam, pzWork, pbExtended,
+                                             abAdded[azTry[q].eUV], ppzNew);
+                                     });
         return 0;
     });
 }
