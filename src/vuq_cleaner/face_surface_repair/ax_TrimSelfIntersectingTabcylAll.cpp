@@ -4,6 +4,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_cleaner/face_surface_repair/ax_TrimFaceClosedProfileSubrevolutionSurfaceAll.h"
+#include "vuq_cleaner/healing_driver/curves_surfaces/st_BodyCurrent.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_geometry/check/gm_IsSelfIntersectingCurve.h"
 #include "vuq_geometry/check/surface_shape/gm_IsSurfTabCylAndSweepingCurveSelfInt2D.h"
@@ -99,6 +100,11 @@ int ax_TrimSelfIntersectingTabcylInBody(AX_ELEMENT* pzBody)
     return KXU_GUARD_RC(acName, static_cast<int>(AX_RC_INTERNAL), [&] {
         if (pzBody == nullptr)
             return ax_Fail(acName, 1, "NULL pointer");
+        // The trim finds its face again by id in the current body, and the
+        // trimmed surfaces take their ids from it.
+        const StBodyCurrent zCurrent(pzBody);
+        if (!zCurrent.Ok())
+            return ax_Fail(acName, AX_RC_INTERNAL, "ax_SetCurrentBody");
         double adTol[3] = {0, 0, 0};
         if (const int iRc = ax_GetTol(adTol))
             return st_StepFail(acName, 2, iRc, "ax_GetTol");
