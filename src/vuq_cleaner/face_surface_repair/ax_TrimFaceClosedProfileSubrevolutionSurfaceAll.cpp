@@ -156,12 +156,15 @@ int st_TrimFaceClosedProfileSubrevolutionSurfaceInFace(const double adTol[3], AX
 
 int ax_TrimFaceClosedProfileSubrevolutionSurfaceInBody(AX_ELEMENT* pzBody)
 {
-    static const char* const acName = "ax_TrimFaceClosedProfileSubrevolutionSurfaceInBody";
+    return st_TrimFacesInBody("ax_TrimFaceClosedProfileSubrevolutionSurfaceInBody", pzBody,
+                              st_TrimClosedProfileOfFace);
+}
+
+int st_TrimFacesInBody(const char* acName, AX_ELEMENT* pzBody, AX_LIST_VISITOR_WITH_TOL pfFace)
+{
     return KXU_GUARD_RC(acName, static_cast<int>(AX_RC_INTERNAL), [&] {
         if (pzBody == nullptr)
             return ax_Fail(acName, 1, "NULL pointer");
-        // The trim finds its face again by id in the current body, and the
-        // trimmed surfaces take their ids from it.
         const StBodyCurrent zCurrent(pzBody);
         if (!zCurrent.Ok())
             return ax_Fail(acName, AX_RC_INTERNAL, "ax_SetCurrentBody");
@@ -169,7 +172,6 @@ int ax_TrimFaceClosedProfileSubrevolutionSurfaceInBody(AX_ELEMENT* pzBody)
         if (const int iRc = ax_GetTol(adTol))
             return st_StepFail(acName, 2, iRc, "ax_GetTol");
         return st_WalkDone(acName, "ax_DoForAllWithTolByTableCheck",
-                           ax_DoForAllWithTolByTableCheck(pzBody, AX_LIST_BODY_FACE, st_TrimClosedProfileOfFace,
-                                                          adTol, AX_WALK_GO_ON));
+                           ax_DoForAllWithTolByTableCheck(pzBody, AX_LIST_BODY_FACE, pfFace, adTol, AX_WALK_GO_ON));
     });
 }

@@ -4,7 +4,6 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_cleaner/face_surface_repair/ax_TrimFaceClosedProfileSubrevolutionSurfaceAll.h"
-#include "vuq_cleaner/healing_driver/curves_surfaces/st_BodyCurrent.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_geometry/check/gm_IsSelfIntersectingCurve.h"
 #include "vuq_geometry/check/surface_shape/gm_IsSurfTabCylAndSweepingCurveSelfInt2D.h"
@@ -96,20 +95,5 @@ int st_TrimSelfIntersectingTabcylForFace(const double adTol[3], AX_ELEMENT* pzFa
 
 int ax_TrimSelfIntersectingTabcylInBody(AX_ELEMENT* pzBody)
 {
-    static const char* const acName = "ax_TrimSelfIntersectingTabcylInBody";
-    return KXU_GUARD_RC(acName, static_cast<int>(AX_RC_INTERNAL), [&] {
-        if (pzBody == nullptr)
-            return ax_Fail(acName, 1, "NULL pointer");
-        // The trim finds its face again by id in the current body, and the
-        // trimmed surfaces take their ids from it.
-        const StBodyCurrent zCurrent(pzBody);
-        if (!zCurrent.Ok())
-            return ax_Fail(acName, AX_RC_INTERNAL, "ax_SetCurrentBody");
-        double adTol[3] = {0, 0, 0};
-        if (const int iRc = ax_GetTol(adTol))
-            return st_StepFail(acName, 2, iRc, "ax_GetTol");
-        return st_WalkDone(acName, "ax_DoForAllWithTolByTableCheck",
-                           ax_DoForAllWithTolByTableCheck(pzBody, AX_LIST_BODY_FACE, st_TrimTabcylOfFace, adTol,
-                                                          AX_WALK_GO_ON));
-    });
+    return st_TrimFacesInBody("ax_TrimSelfIntersectingTabcylInBody", pzBody, st_TrimTabcylOfFace);
 }
