@@ -189,6 +189,16 @@ TEST_F(NarrowPatchKnotMoveTest, ForwardMoveOfTheFirstSpanOfASplineKeepsItsStart)
         EXPECT_LT(Distance(CurvePoint(zOld.p, s), CurvePoint(zNew.p, s)), 1e-9) << s;
     EXPECT_NEAR(Length(zOld.p, 0.0, g), Length(zNew.p, 0.0, g), 0.005);
     EXPECT_GT(Distance(CurvePoint(zNew.p, 0.0), CurvePoint(zNew.p, g)), 0.49);
+
+    // Against at the third span [0.3, 0.6]: it starts at the old point at g,
+    // the ends and the curve after the span stay.
+    ASSERT_EQ(0, st_GetParameterToMoveKnot(Tol(), 2, 0.5, 0.01, AX_DIR_AGAINST, zOld.p, &g));
+    CurveHolder zBack;
+    ASSERT_EQ(0, st_MoveCpntOnCurve(Tol(), 2, 0.5, 0.01, AX_DIR_AGAINST, zOld.p, &bModified, &zBack.p));
+    ASSERT_EQ(1, bModified);
+    EXPECT_LT(Distance(CurvePoint(zOld.p, g), CurvePoint(zBack.p, 0.3)), 1e-9);
+    for (double s : {0.0, 0.6, 0.8, 1.0})
+        EXPECT_LT(Distance(CurvePoint(zOld.p, s), CurvePoint(zBack.p, s)), 1e-9) << s;
 }
 
 // Moves that cannot be made hand nothing out and leave no record behind.
