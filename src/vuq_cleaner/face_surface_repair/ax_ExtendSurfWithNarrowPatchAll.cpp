@@ -16,12 +16,10 @@
 #include "vuq_element/brep_edit/face_geometry/ax_TrimSurfaceByParameter.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/check/extension/gm_ExtendSurface.h"
-#include "vuq_geometry/interface/query/surface/gm_GetNbfKnots2.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_geometry/interface/query/surface/gm_TrimSurface.h"
 #include "vuq_heal/primitives/surface_fit/hl_IsGoodSurfaceForFace.h"
 #include "vuq_list/KliListType.h"
-#include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_uv/ax_cluvmm.h"
 #include "vuq_uv/ax_stfcpu.h"
@@ -62,15 +60,6 @@ NF_SURFACE* st_FaceSurface(AX_ELEMENT* pzFace)
     if (ax_GetFaceSurfGeometryPtr(pzFace, &pz) != 0 || pz == nullptr)
         AX_RAISE("ax_GetFaceSurfGeometryPtr");
     return pz;
-}
-
-std::vector<double> st_Knots(const double adTol[3], const NF_SURFACE* pzNbf, int eUV)
-{
-    int n = 0;
-    KutAxBlock<double> zKnot;
-    if (gm_GetNbfKnots(adTol[1], pzNbf, eUV, &n, zKnot.Out()) != 0 || zKnot.Get() == nullptr)
-        AX_RAISE("gm_GetNbfKnots");
-    return std::vector<double>(zKnot.Get(), zKnot.Get() + n);
 }
 
 // Orders, counts, rational flags, points and knots alike: a repair that
@@ -159,7 +148,7 @@ int st_TrimNarrowPatchInFace(AX_ELEMENT* pzFace)
         {
             const NF_SURFACE* pzNbf = st_FaceSurface(pzFace);
             for (int eUV : {NF_U, NF_V}) {
-                const std::vector<double> t = st_Knots(adTol, pzNbf, eUV);
+                const std::vector<double> t = st_GetNarrowKnots(adTol, pzNbf, eUV);
                 for (size_t i = 0; i + 1 < t.size(); ++i) {
                     int bNarrow = 0;
                     if (st_CheckDistBetweenIsoCurves(adTol, w, pzNbf, eUV, t[i], t[i + 1], &bNarrow) != 0)
@@ -225,7 +214,7 @@ int st_CullNarrowPatchInFaceFor1Boundary(AX_ELEMENT* pzFace, int iBoundary)
             AX_RAISE("nfCpyNbf");
         if (ax_NormalizeSurface(zNbf.p) != 0)
             AX_RAISE("ax_NormalizeSurface");
-        const std::vector<double> t = st_Knots(adTol, zNbf.p, eUV);
+        const std::vector<double> t = st_GetNarrowKnots(adTol, zNbf.p, eUV);
         const size_t n = t.size();
         if (n < 3)
             return 0;
@@ -306,6 +295,44 @@ int st_CullNarrowPatchInFace(AX_ELEMENT* pzFace)
     });
 }
 
+namespace {
+
+using StExtendFn = int (*)(const double[3], double, const NF_SURFACE*, NF_SURFACE**, unsigned char[2],
+                           unsigned char[2]);
+using StMoveFn = int (*)(const double[3], double, const NF_SURFACE*, NF_SURFACE**);
+
+// The face's surface copy extended at its narrow end spans, widened at its
+// narrow areas and trimmed back to the face's extent; null when that brings
+// back the face's own surface.
+NF_SURFACE* st_ExtendMoveAndTrim(const double adTol[3], double x, AX_ELEMENT* pzFace, grh::SurfaceHolder& zWork,
+                                 StExtendFn pfExtend, const char* acExtend, StMoveFn pfMove, const char* acMove)
+{
+    unsigned char abU[2] = {0, 0}, abV[2] = {0, 0};
+    {
+        grh::SurfaceHolder zNew;
+        if (pfExtend(adTol, x, zWork.p, &zNew.p, abU, abV) != 0 || zNew.p == nullptr)
+            AX_RAISE(acExtend);
+        nfFreNbf(&zWork.p);
+        zWork.p = zNew.Release();
+    }
+    {
+        grh::SurfaceHolder zNew;
+        if (pfMove(adTol, x, zWork.p, &zNew.p) != 0 || zNew.p == nullptr)
+            AX_RAISE(acMove);
+        nfFreNbf(&zWork.p);
+        zWork.p = zNew.Release();
+    }
+    const NF_SURFACE* pzOld = st_FaceSurface(pzFace);
+    grh::SurfaceHolder zTrim;
+    if (st_TrimAdditionalPatch(adTol, abU, abV, zWork.p, pzOld, &zTrim.p) != 0 || zTrim.p == nullptr)
+        AX_RAISE("st_TrimAdditionalPatch");
+    if (st_SameSurface(zTrim.p, pzOld))
+        return nullptr;
+    return zTrim.Release();
+}
+
+}  // namespace
+
 int st_ExtendSurfWithNarrowPatchInFace(AX_ELEMENT* pzFace)
 {
     static const char* const acName = "st_ExtendSurfWithNarrowPatchInFace";
@@ -323,26 +350,11 @@ int st_ExtendSurfWithNarrowPatchInFace(AX_ELEMENT* pzFace)
             AX_RAISE("ax_CopyFaceSurfGeometry");
         const int iType = st_TypeOf(zWork.p);
         const double x = kWidthFactor * ax_GetTolAvoidSmallPatchBoundary(ax_GetModel());
-        unsigned char abU[2] = {0, 0}, abV[2] = {0, 0};
-        {
-            grh::SurfaceHolder zNew;
-            if (st_ExtendSurfTotallyAtEndPoint(adTol, x, zWork.p, &zNew.p, abU, abV) != 0 || zNew.p == nullptr)
-                AX_RAISE("st_ExtendSurfTotallyAtEndPoint");
-            nfFreNbf(&zWork.p);
-            zWork.p = zNew.Release();
-        }
-        {
-            grh::SurfaceHolder zNew;
-            if (st_MoveCpntTotallyAtNarrowPatch(adTol, x, zWork.p, &zNew.p) != 0 || zNew.p == nullptr)
-                AX_RAISE("st_MoveCpntTotallyAtNarrowPatch");
-            nfFreNbf(&zWork.p);
-            zWork.p = zNew.Release();
-        }
-        const NF_SURFACE* pzOld = st_FaceSurface(pzFace);
         grh::SurfaceHolder zTrim;
-        if (st_TrimAdditionalPatch(adTol, abU, abV, zWork.p, pzOld, &zTrim.p) != 0 || zTrim.p == nullptr)
-            AX_RAISE("st_TrimAdditionalPatch");
-        if (st_SameSurface(zTrim.p, pzOld))
+        zTrim.p = st_ExtendMoveAndTrim(adTol, x, pzFace, zWork, st_ExtendSurfTotallyAtEndPoint,
+                                       "st_ExtendSurfTotallyAtEndPoint", st_MoveCpntTotallyAtNarrowPatch,
+                                       "st_MoveCpntTotallyAtNarrowPatch");
+        if (zTrim.p == nullptr)
             return 0;
         int bGood = 0;
         if (hl_IsGoodSurfaceForFace(adTol, dTol0, pzFace, zTrim.p, &bGood) != 0) {
@@ -372,28 +384,14 @@ int st_ExtendSurfWithPartiallyNarrowPatchInFace(AX_ELEMENT* pzFace)
         if (ac_FreeNbfAdditionals(zWork.p) != 0)
             AX_RAISE("ac_FreeNbfAdditionals");
         const double x = kWidthFactor * ax_GetTolAvoidSmallPatchBoundary(ax_GetModel());
-        unsigned char abU[2] = {0, 0}, abV[2] = {0, 0};
-        {
-            grh::SurfaceHolder zNew;
-            if (st_ExtendSurfPartiallyAtEndPoint(adTol, x, zWork.p, &zNew.p, abU, abV) != 0 || zNew.p == nullptr)
-                AX_RAISE("st_ExtendSurfPartiallyAtEndPoint");
-            nfFreNbf(&zWork.p);
-            zWork.p = zNew.Release();
-        }
-        {
-            grh::SurfaceHolder zNew;
-            if (st_MoveCpntPartiallyAtNarrowPatch(adTol, x, zWork.p, &zNew.p) != 0 || zNew.p == nullptr)
-                AX_RAISE("st_MoveCpntPartiallyAtNarrowPatch");
-            nfFreNbf(&zWork.p);
-            zWork.p = zNew.Release();
-        }
-        const NF_SURFACE* pzOld = st_FaceSurface(pzFace);
         grh::SurfaceHolder zTrim;
-        if (st_TrimAdditionalPatch(adTol, abU, abV, zWork.p, pzOld, &zTrim.p) != 0 || zTrim.p == nullptr)
-            AX_RAISE("st_TrimAdditionalPatch");
-        if (st_SameSurface(zTrim.p, pzOld))
+        zTrim.p = st_ExtendMoveAndTrim(adTol, x, pzFace, zWork, st_ExtendSurfPartiallyAtEndPoint,
+                                       "st_ExtendSurfPartiallyAtEndPoint", st_MoveCpntPartiallyAtNarrowPatch,
+                                       "st_MoveCpntPartiallyAtNarrowPatch");
+        if (zTrim.p == nullptr)
             return 0;
         // No fit test here: the repair must not add narrow patches.
+        const NF_SURFACE* pzOld = st_FaceSurface(pzFace);
         for (double f : {0.5, 0.25}) {
             int bOld = 0, bNew = 0;
             if (st_ValidateReplacingSurf(adTol, f * x, pzOld, &bOld) != 0 ||

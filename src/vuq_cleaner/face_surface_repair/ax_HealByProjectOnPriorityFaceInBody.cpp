@@ -272,21 +272,30 @@ int st_SelectAndProject(const char* acName, const StSelectCodes& zCode, AX_ELEME
     return 0;
 }
 
+// The surface type of a face that may change; otherwise the face
+// function's result: AX_RC_FORBID_CHANGE, or the site code of a failed query.
+int st_ChangeableFaceType(const char* acName, AX_ELEMENT* pzFace, int* piType)
+{
+    int bForbid = 0;
+    if (const int iRc = ax_FaceIsForbidChange(pzFace, &bForbid))
+        return st_StepFail(acName, 1, iRc, "ax_FaceIsForbidChange");
+    if (bForbid != 0)
+        return static_cast<int>(AX_RC_FORBID_CHANGE);
+    NF_SURFACE* pzSurface = nullptr;
+    if (const int iRc = ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface))
+        return st_StepFail(acName, 11, iRc, "ax_GetFaceSurfGeometryPtr");
+    if (const int iRc = ac_GetNbfType(pzSurface, piType))
+        return st_StepFail(acName, 12, iRc, "ac_GetNbfType");
+    return 0;
+}
+
 int st_ProjectEdgesOnHighPriorityFace(AX_ELEMENT* pzFace, int64_t lPass)
 {
     static const char* const acName = "st_ProjectEdgesOnHighPriorityFace";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_RC_INTERNAL), [&] {
-        int bForbid = 0;
-        if (const int iRc = ax_FaceIsForbidChange(pzFace, &bForbid))
-            return st_StepFail(acName, 1, iRc, "ax_FaceIsForbidChange");
-        if (bForbid != 0)
-            return static_cast<int>(AX_RC_FORBID_CHANGE);
-        NF_SURFACE* pzSurface = nullptr;
-        if (const int iRc = ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface))
-            return st_StepFail(acName, 11, iRc, "ax_GetFaceSurfGeometryPtr");
         int iType = -1;
-        if (const int iRc = ac_GetNbfType(pzSurface, &iType))
-            return st_StepFail(acName, 12, iRc, "ac_GetNbfType");
+        if (const int iRc = st_ChangeableFaceType(acName, pzFace, &iType))
+            return iRc;
         if ((lPass == ST_PASS_NON_PLANE) == (iType == ST_TYPE_PLANE))
             return 0;
         int nUvc = 0;
@@ -306,17 +315,9 @@ int st_ProjectEdgesOnVeryLargeFace(AX_ELEMENT* pzFace)
 {
     static const char* const acName = "st_ProjectEdgesOnVeryLargeFace";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_RC_INTERNAL), [&] {
-        int bForbid = 0;
-        if (const int iRc = ax_FaceIsForbidChange(pzFace, &bForbid))
-            return st_StepFail(acName, 1, iRc, "ax_FaceIsForbidChange");
-        if (bForbid != 0)
-            return static_cast<int>(AX_RC_FORBID_CHANGE);
-        NF_SURFACE* pzSurface = nullptr;
-        if (const int iRc = ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface))
-            return st_StepFail(acName, 11, iRc, "ax_GetFaceSurfGeometryPtr");
         int iType = -1;
-        if (const int iRc = ac_GetNbfType(pzSurface, &iType))
-            return st_StepFail(acName, 12, iRc, "ac_GetNbfType");
+        if (const int iRc = st_ChangeableFaceType(acName, pzFace, &iType))
+            return iRc;
         if (iType != ST_TYPE_GENERAL && iType != ST_TYPE_PLANE && iType != ST_TYPE_TABCYL)
             return 0;
         AX_ELEMENT* pzLoop = nullptr;

@@ -4,6 +4,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_cleaner/healing_driver/curves_surfaces/st_BodyCurrent.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_geometry/interface/fitting/gm_CheckNbfPole.h"
 #include "vuq_geometry/interface/query/surface/ax_sfvect.h"
@@ -155,15 +156,22 @@ int st_TrimFaceClosedProfileSubrevolutionSurfaceInFace(const double adTol[3], AX
 
 int ax_TrimFaceClosedProfileSubrevolutionSurfaceInBody(AX_ELEMENT* pzBody)
 {
-    static const char* const acName = "ax_TrimFaceClosedProfileSubrevolutionSurfaceInBody";
+    return st_TrimFacesInBody("ax_TrimFaceClosedProfileSubrevolutionSurfaceInBody", pzBody,
+                              st_TrimClosedProfileOfFace);
+}
+
+int st_TrimFacesInBody(const char* acName, AX_ELEMENT* pzBody, AX_LIST_VISITOR_WITH_TOL pfFace)
+{
     return KXU_GUARD_RC(acName, static_cast<int>(AX_RC_INTERNAL), [&] {
         if (pzBody == nullptr)
             return ax_Fail(acName, 1, "NULL pointer");
+        const StBodyCurrent zCurrent(pzBody);
+        if (!zCurrent.Ok())
+            return ax_Fail(acName, AX_RC_INTERNAL, "ax_SetCurrentBody");
         double adTol[3] = {0, 0, 0};
         if (const int iRc = ax_GetTol(adTol))
             return st_StepFail(acName, 2, iRc, "ax_GetTol");
         return st_WalkDone(acName, "ax_DoForAllWithTolByTableCheck",
-                           ax_DoForAllWithTolByTableCheck(pzBody, AX_LIST_BODY_FACE, st_TrimClosedProfileOfFace,
-                                                          adTol, AX_WALK_GO_ON));
+                           ax_DoForAllWithTolByTableCheck(pzBody, AX_LIST_BODY_FACE, pfFace, adTol, AX_WALK_GO_ON));
     });
 }

@@ -5,6 +5,7 @@
 #define AX_TRIM_FACE_CLOSED_PROFILE_SUBREVOLUTION_SURFACE_ALL_H
 
 #include "hdr/ax_ElementRecord.h"
+#include "vuq_list/ax_DoForAll.h"
 
 // Every face of the body over a checked snapshot with the calculation
 // tolerances, error mode 0. 0; 1 "NULL pointer"; 2 the tolerances; else the
@@ -17,6 +18,12 @@ int ax_TrimFaceClosedProfileSubrevolutionSurfaceInBody(AX_ELEMENT* pzBody);
 // the UV-curve check; 4 the pole flags; 10 the parameter range; 11 the end
 // points; 12 the derivatives; 1 the trim; 99 an exception.
 int st_TrimFaceClosedProfileSubrevolutionSurfaceInFace(const double adTol[3], AX_ELEMENT* pzFace);
+
+// The body entry of the trims: the body made current (the trim finds its
+// face again by id there, and new surfaces take their ids from it), the face
+// function run on every face with the calculation tolerances. Codes as
+// ax_TrimFaceClosedProfileSubrevolutionSurfaceInBody.
+int st_TrimFacesInBody(const char* acName, AX_ELEMENT* pzBody, AX_LIST_VISITOR_WITH_TOL pfFace);
 
 // 0 when the UV curve has its 2D curve, -1 when not, 1 when it cannot be read.
 int st_CheckUvcExistence(AX_ELEMENT* pzUvc);

@@ -151,6 +151,26 @@ protected:
             d = std::max(d, std::fabs(pz->cpnt[4 * i + 2] / pz->cpnt[4 * i + 3]));
         return d;
     }
+    // Trim status and surface id of the body's one face, then its surface's
+    // counts, knots and points.
+    static std::vector<double> SurfaceNumbers(_AX_BODY* pzBody)
+    {
+        const std::vector<AX_ELEMENT*> v = axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(pzBody), 12);
+        NF_SURFACE* pz = nullptr;
+        if (v.size() != 1 || ax_GetFaceSurfGeometryPtr(v[0], &pz) != 0 || pz == nullptr)
+            return {};
+        int iTrim = -1;
+        EXPECT_EQ(0, ax_GetFaceTrimStatus(v[0], &iTrim));
+        AX_ELEMENT* pzTSur = nullptr;
+        int32_t iTSur = -1;
+        EXPECT_EQ(0, ax_GetFaceTSur(v[0], &pzTSur));
+        EXPECT_EQ(0, ax_getidx(pzTSur, &iTSur));
+        std::vector<double> vd = {double(iTrim), double(iTSur), double(pz->ucpnt), double(pz->vcpnt)};
+        vd.insert(vd.end(), pz->uknot, pz->uknot + pz->uord + pz->ucpnt);
+        vd.insert(vd.end(), pz->vknot, pz->vknot + pz->vord + pz->vcpnt);
+        vd.insert(vd.end(), pz->cpnt, pz->cpnt + 4 * pz->ucpnt * pz->vcpnt);
+        return vd;
+    }
     static int Errors()
     {
         int32_t n = -1;
@@ -174,6 +194,31 @@ TEST_F(ClosedProfileTest, AProfileFoldingBackIsHandedToTheTrim)
     EXPECT_EQ(0, Errors());
     EXPECT_FALSE(vBefore == axtest::BodyArchive(m_pzBody));
     EXPECT_LE(Height(), 1.0 + 1e-9);
+}
+
+// The body entry trims the faces of the body it is given, even when another
+// body (with a face of the same id) is current; the current body stays.
+TEST_F(ClosedProfileTest, TheBodyGivenIsTrimmedNotTheCurrentOne)
+{
+    Face(-1.0);
+    _AX_BODY* pzOther = m_pzBody;
+    Face(-1.0);
+    // Archives share the process's relation names: the other body is
+    // judged by its face and its surface.
+    const std::vector<double> vOther = SurfaceNumbers(pzOther);
+    const axtest::BrepArchiveBytes vBefore = axtest::BodyArchive(m_pzBody);
+    ASSERT_EQ(0, ax_SetCurrentBody(pzOther));
+    EXPECT_EQ(0, ax_TrimFaceClosedProfileSubrevolutionSurfaceInBody(reinterpret_cast<AX_ELEMENT*>(m_pzBody)));
+    EXPECT_EQ(0, Errors());
+    EXPECT_FALSE(vBefore == axtest::BodyArchive(m_pzBody));
+    EXPECT_EQ(vOther, SurfaceNumbers(pzOther));
+    // The given body's face is the one trimmed: its trim status is set.
+    const std::vector<double> vNow = SurfaceNumbers(m_pzBody);
+    ASSERT_FALSE(vNow.empty());
+    EXPECT_EQ(1.0, vNow[0]);
+    _AX_BODY* pzCurrent = nullptr;
+    EXPECT_EQ(0, ax_GetCurrentBody(&pzCurrent));
+    EXPECT_EQ(pzOther, pzCurrent);
 }
 
 TEST_F(ClosedProfileTest, AProfileThatDoesNotFoldIsLeft)

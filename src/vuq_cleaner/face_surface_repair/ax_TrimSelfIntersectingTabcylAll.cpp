@@ -95,15 +95,5 @@ int st_TrimSelfIntersectingTabcylForFace(const double adTol[3], AX_ELEMENT* pzFa
 
 int ax_TrimSelfIntersectingTabcylInBody(AX_ELEMENT* pzBody)
 {
-    static const char* const acName = "ax_TrimSelfIntersectingTabcylInBody";
-    return KXU_GUARD_RC(acName, static_cast<int>(AX_RC_INTERNAL), [&] {
-        if (pzBody == nullptr)
-            return ax_Fail(acName, 1, "NULL pointer");
-        double adTol[3] = {0, 0, 0};
-        if (const int iRc = ax_GetTol(adTol))
-            return st_StepFail(acName, 2, iRc, "ax_GetTol");
-        return st_WalkDone(acName, "ax_DoForAllWithTolByTableCheck",
-                           ax_DoForAllWithTolByTableCheck(pzBody, AX_LIST_BODY_FACE, st_TrimTabcylOfFace, adTol,
-                                                          AX_WALK_GO_ON));
-    });
+    return st_TrimFacesInBody("ax_TrimSelfIntersectingTabcylInBody", pzBody, st_TrimTabcylOfFace);
 }

@@ -6,7 +6,6 @@
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/geometry_topology/ac_SetNbcData.h"
 #include "vuq_geometry/interface/fitting/gm_GetNbcKnots.h"
-#include "vuq_geometry/interface/query/surface/gm_GetNbfKnots2.h"
 #include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
@@ -27,29 +26,12 @@ namespace {
 constexpr double kKnotLineLengthTol = 0.05;
 constexpr double kRowLengthTol = 0.1;
 
-void st_CheckDirection(int eUV)
-{
-    if (!((eUV == NF_U) || (eUV == NF_V)))
-        KXU_THROW("(eUV == NF_U) || (eUV == NF_V)");
-}
-
 double st_SumToMove(const double adTol[3], double x, const StPatchWidthMap& map, int32_t iFrom, int32_t iTo)
 {
     double d = 0.0;
     for (int32_t q = iFrom; q <= iTo; ++q)
         d += st_GetDistanceToMove(adTol, x, map, q);
     return d;
-}
-
-int32_t st_CountKnots(const double adTol[3], const NF_SURFACE* pzNbf, int eUV, std::vector<double>* pvKnot)
-{
-    int n = 0;
-    KutAxBlock<double> zKnot;
-    if (gm_GetNbfKnots(adTol[1], pzNbf, eUV, &n, zKnot.Out()) != 0 || zKnot.Get() == nullptr)
-        AX_RAISE("gm_GetNbfKnots");
-    if (pvKnot != nullptr)
-        pvKnot->assign(zKnot.Get(), zKnot.Get() + n);
-    return n;
 }
 
 // The working surface takes a result in place of what it held.
@@ -87,10 +69,9 @@ int st_MoveCpntAtNarrowPatch(const double adTol[3], double x, int eUV, const StP
     return ST_GUARD("st_MoveCpntAtNarrowPatch", [&] {
         KXU_ASSERT(pzNbf != 0);
         KXU_ASSERT(ppzNbfNew != 0);
-        st_CheckDirection(eUV);
-        const int32_t n = st_CountKnots(adTol, pzNbf, eUV, nullptr);
-        std::vector<double> s;
-        st_CountKnots(adTol, pzNbf, 1 - eUV, &s);
+        st_CheckNarrowDirection(eUV);
+        const int32_t n = static_cast<int32_t>(st_GetNarrowKnots(adTol, pzNbf, eUV).size());
+        const std::vector<double> s = st_GetNarrowKnots(adTol, pzNbf, 1 - eUV);
         grh::SurfaceHolder zWork;
         zWork.p = st_Copy(pzNbf);
         // The knot line of the other direction where the span is thinnest.
@@ -132,7 +113,7 @@ int st_MoveCpntAtNarrowPatch(const double adTol[3], double x, int eUV, const NF_
         KXU_ASSERT(pzNbf != 0);
         KXU_ASSERT(pbMoved != 0);
         KXU_ASSERT(ppzNbfNew != 0);
-        st_CheckDirection(eUV);
+        st_CheckNarrowDirection(eUV);
         *pbMoved = 0;
         int nNarrow = 0;
         StNarrowList lstNarrow;
@@ -192,7 +173,7 @@ int st_MoveCpntToAvoidNarrowPatch(const double adTol[3], double x, int eUV, doub
     return ST_GUARD(acName, [&] {
         KXU_ASSERT(pzNbf != 0);
         KXU_ASSERT(ppzNbfNew != 0);
-        st_CheckDirection(eUV);
+        st_CheckNarrowDirection(eUV);
         KXU_ASSERT((dParam == 0.0) || (dParam == 1.0));
         int32_t aiOrder[2] = {0, 0}, anCpnt[2] = {0, 0}, anKnot[2] = {0, 0};
         if (nfGetInt(pzNbf, &aiOrder[0], &aiOrder[1], &anCpnt[0], &anCpnt[1], &anKnot[0], &anKnot[1]) != 0)
@@ -273,7 +254,7 @@ int st_MoveCpntPartiallyAtNarrowPatchIn1Dir(const double adTol[3], double x, int
     return ST_GUARD("st_MoveCpntPartiallyAtNarrowPatchIn1Dir", [&] {
         KXU_ASSERT(pzNbf != 0);
         KXU_ASSERT(ppzNbfNew != 0);
-        st_CheckDirection(eUV);
+        st_CheckNarrowDirection(eUV);
         grh::SurfaceHolder zWork;
         zWork.p = st_Copy(pzNbf);
         for (double dParam : {0.0, 1.0}) {

@@ -7,8 +7,6 @@
 #include "vuq_geometry/interface/fitting/gm_SfPrp1.h"
 #include "vuq_geometry/interface/query/curve/ax_cvprp0.h"
 #include "vuq_geometry/interface/query/surface/gm_GetNbfCorner.h"
-#include "vuq_geometry/interface/query/surface/gm_GetNbfKnots2.h"
-#include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "mox_utility/base/KxuGuard.h"
@@ -25,21 +23,6 @@ namespace {
 // (ignored), no analytic extension.
 constexpr double kExtendRatio = 0.1;
 constexpr int kExtendMode = 2;
-
-void st_CheckDirection(int eUV)
-{
-    if (!((eUV == NF_U) || (eUV == NF_V)))
-        KXU_THROW("(eUV == NF_U) || (eUV == NF_V)");
-}
-
-std::vector<double> st_Knots(const double adTol[3], const NF_SURFACE* pzNbf, int eUV)
-{
-    int n = 0;
-    KutAxBlock<double> zKnot;
-    if (gm_GetNbfKnots(adTol[1], pzNbf, eUV, &n, zKnot.Out()) != 0 || zKnot.Get() == nullptr)
-        AX_RAISE("gm_GetNbfKnots");
-    return std::vector<double>(zKnot.Get(), zKnot.Get() + n);
-}
 
 NF_SURFACE* st_Copy(const NF_SURFACE* pzNbf)
 {
@@ -75,6 +58,35 @@ void st_ExtendMeasured(const double adTol[3], double x, int eUV, const StNarrowL
         *ppzNbfNew = zNew.Release();
 }
 
+// The extensions tried in turn on a copy of the surface; one that fails, or
+// reports an extension without a surface, is logged and passed over. The
+// flags of the spans added at each end go out per direction.
+template <class Try>
+NF_SURFACE* st_ExtendInTurn(const char* acName, const char* acWorker, const NF_SURFACE* pzNbf, int nTry,
+                            unsigned char abAddedU[2], unsigned char abAddedV[2], Try fTry)
+{
+    grh::SurfaceHolder zWork;
+    zWork.p = st_Copy(pzNbf);
+    unsigned char aabAdded[2][2] = {{0, 0}, {0, 0}};
+    for (int q = 0; q < nTry; ++q) {
+        unsigned char bExtended = 0;
+        grh::SurfaceHolder zNew;
+        if (const int iRc = fTry(q, zWork.p, &bExtended, aabAdded, &zNew.p)) {
+            ax_Warn(acName, iRc, acWorker);
+            continue;
+        }
+        if (!bExtended)
+            continue;
+        if (zNew.p != nullptr)
+            st_Replace(zWork, zNew.Release());
+        else
+            ax_Warn(acName, 0, acWorker);
+    }
+    for (int k = 0; k < 2; ++k)
+        abAddedU[k] = aabAdded[NF_U][k], abAddedV[k] = aabAdded[NF_V][k];
+    return zWork.Release();
+}
+
 }  // namespace
 
 int st_ExtendSurfaceAtEdge(const double adTol[3], double x, int eUV, const StPatchWidthMap& mapPatchWidth,
@@ -90,10 +102,10 @@ int st_ExtendSurfaceAtEdge(const double adTol[3], double x, int eUV, const StPat
         abAdded[0] = abAdded[1] = 0;
         KXU_ASSERT(pzNbf != 0);
         KXU_ASSERT(ppzNbfNew != 0);
-        st_CheckDirection(eUV);
+        st_CheckNarrowDirection(eUV);
         if (lstArea.empty())
             return 0;
-        int32_t nKnot = static_cast<int32_t>(st_Knots(adTol, pzNbf, eUV).size());
+        int32_t nKnot = static_cast<int32_t>(st_GetNarrowKnots(adTol, pzNbf, eUV).size());
         double dStart = -1.0, dEnd = -1.0;
         for (const StNarrowArea& zArea : lstArea) {
             const StNarrowCenterMap::const_iterator itCenter = mapCenter.find(zArea);
@@ -139,7 +151,7 @@ int st_ExtendSurfaceAtEdge(const double adTol[3], double x, int eUV, const StPat
             st_Replace(zWork, zNew.Release());
             *pbExtended = 1;
             if (bPlanarAdded) {
-                const int32_t n = static_cast<int32_t>(st_Knots(adTol, zWork.p, eUV).size());
+                const int32_t n = static_cast<int32_t>(st_GetNarrowKnots(adTol, zWork.p, eUV).size());
                 if (n > nKnot)
                     abAdded[k] = 1;
                 nKnot = n;
@@ -159,7 +171,7 @@ int st_ExtendSurfAtEndPoint(const double adTol[3], double x, int eUV, const NF_S
         KXU_ASSERT(ppzNbfNew != 0);
         KXU_ASSERT(pbExtended != 0);
         KXU_ASSERT(abAdded != 0);
-        st_CheckDirection(eUV);
+        st_CheckNarrowDirection(eUV);
         int nNarrow = 0;
         StNarrowList lstNarrow;
         if (st_CheckTotallyNarrowPatchIn1Dir(adTol, x, eUV, pzNbf, &nNarrow, lstNarrow) != 0)
@@ -185,26 +197,13 @@ int st_ExtendSurfTotallyAtEndPoint(const double adTol[3], double x, const NF_SUR
         KXU_ASSERT(ppzNbfNew != 0);
         KXU_ASSERT(abAddedU != 0);
         KXU_ASSERT(abAddedV != 0);
-        grh::SurfaceHolder zWork;
-        zWork.p = st_Copy(pzNbf);
-        unsigned char aabAdded[2][2] = {{0, 0}, {0, 0}};
-        for (int eUV : {NF_U, NF_V}) {
-            unsigned char bExtended = 0;
-            grh::SurfaceHolder zNew;
-            if (const int iRc = st_ExtendSurfAtEndPoint(adTol, x, eUV, zWork.p, &bExtended, aabAdded[eUV], &zNew.p)) {
-                ax_Warn(acName, iRc, "st_ExtendSurfAtEndPoint");
-                continue;
-            }
-            if (!bExtended)
-                continue;
-            if (zNew.p != nullptr)
-                st_Replace(zWork, zNew.Release());
-            else
-                ax_Warn(acName, 0, "st_ExtendSurfAtEndPoint");
-        }
-        for (int k = 0; k < 2; ++k)
-            abAddedU[k] = aabAdded[NF_U][k], abAddedV[k] = aabAdded[NF_V][k];
-        *ppzNbfNew = zWork.Release();
+        *ppzNbfNew = st_ExtendInTurn(acName, "st_ExtendSurfAtEndPoint", pzNbf, 2, abAddedU, abAddedV,
+                                     [&](int q, const NF_SURFACE* pzWork, unsigned char* pbExtended,
+                                         unsigned char abAdded[2][2], NF_SURFACE** ppzNew) {
+                                         const int eUV = q == 0 ? NF_U : NF_V;
+                                         return st_ExtendSurfAtEndPoint(adTol, x, eUV, pzWork, pbExtended,
+                                                                        abAdded[eUV], ppzNew);
+                                     });
         return 0;
     });
 }
@@ -218,7 +217,7 @@ int st_ExtendSurfPartiallyAtEndPointIn1Dir(const double adTol[3], double x, int 
         KXU_ASSERT(pbExtended != 0);
         KXU_ASSERT(ppzNbfNew != 0);
         KXU_ASSERT(abAdded != 0);
-        st_CheckDirection(eUV);
+        st_CheckNarrowDirection(eUV);
         const bool index0 = dParam == 0.0, index1 = dParam == 1.0;
         if (!((index0) || (index1)))
             KXU_THROW("(index == 0) || (index == 1)");
@@ -246,31 +245,17 @@ int st_ExtendSurfPartiallyAtEndPoint(const double adTol[3], double x, const NF_S
         KXU_ASSERT(ppzNbfNew != 0);
         KXU_ASSERT(abAddedU != 0);
         KXU_ASSERT(abAddedV != 0);
-        grh::SurfaceHolder zWork;
-        zWork.p = st_Copy(pzNbf);
-        unsigned char aabAdded[2][2] = {{0, 0}, {0, 0}};
         const struct {
             int eUV;
             double dParam;
         } azTry[4] = {{NF_U, 0.0}, {NF_U, 1.0}, {NF_V, 0.0}, {NF_V, 1.0}};
-        for (const auto& z : azTry) {
-            unsigned char bExtended = 0;
-            grh::SurfaceHolder zNew;
-            if (const int iRc = st_ExtendSurfPartiallyAtEndPointIn1Dir(adTol, x, z.eUV, z.dParam, zWork.p, &bExtended,
-                                                                       aabAdded[z.eUV], &zNew.p)) {
-                ax_Warn(acName, iRc, "st_ExtendSurfPartiallyAtEndPointIn1Dir");
-                continue;
-            }
-            if (!bExtended)
-                continue;
-            if (zNew.p != nullptr)
-                st_Replace(zWork, zNew.Release());
-            else
-                ax_Warn(acName, 0, "st_ExtendSurfPartiallyAtEndPointIn1Dir");
-        }
-        for (int k = 0; k < 2; ++k)
-            abAddedU[k] = aabAdded[NF_U][k], abAddedV[k] = aabAdded[NF_V][k];
-        *ppzNbfNew = zWork.Release();
+        *ppzNbfNew = st_ExtendInTurn(acName, "st_ExtendSurfPartiallyAtEndPointIn1Dir", pzNbf, 4, abAddedU, abAddedV,
+                                     [&](int q, const NF_SURFACE* pzWork, unsigned char* pbExtended,
+                                         unsigned char abAdded[2][2], NF_SURFACE** ppzNew) {
+                                         return st_ExtendSurfPartiallyAtEndPointIn1Dir(
+                                             adTol, x, azTry[q].eUV, azTry[q].dParam, pzWork, pbExtended,
+                                             abAdded[azTry[q].eUV], ppzNew);
+                                     });
         return 0;
     });
 }
@@ -288,7 +273,7 @@ int st_TrimAdditionalPatch(const double adTol[3], const unsigned char abAddedU[2
             return 0;
         }
         KXU_ASSERT(pzOld != 0);
-        const std::vector<double> U = st_Knots(adTol, pzExtended, NF_U), V = st_Knots(adTol, pzExtended, NF_V);
+        const std::vector<double> U = st_GetNarrowKnots(adTol, pzExtended, NF_U), V = st_GetNarrowKnots(adTol, pzExtended, NF_V);
         const size_t nKnotU = U.size(), nKnotV = V.size();
         KXU_ASSERT(nKnotU >= 2);
         KXU_ASSERT(nKnotV >= 2);
@@ -334,7 +319,7 @@ int st_ValidateTrimParameter(const double adTol[3], const NF_SURFACE* pzNbf, con
         KXU_ASSERT(pbValid != 0);
         *pbValid = 1;
         KXU_ASSERT(pzNbf != 0);
-        st_CheckDirection(eUV);
+        st_CheckNarrowDirection(eUV);
         double u = adUv[0], v = adUv[1];
         if (gm_SfPrp1(pzNbf, adPoint, adUv[0], adUv[1], nullptr, &u, &v, nullptr, nullptr) != 0)
             AX_RAISE("gm_SfPrp1");

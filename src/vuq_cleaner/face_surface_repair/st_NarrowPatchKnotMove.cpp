@@ -6,7 +6,6 @@
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_geometry/interface/fitting/ax_CalculateCurveLengthByPassPoints.h"
 #include "vuq_geometry/interface/fitting/gm_GetNbcKnots.h"
-#include "vuq_geometry/interface/query/surface/gm_GetNbfKnots2.h"
 #include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
@@ -27,12 +26,6 @@ namespace {
 
 // The bisection tests the first middle and 50 halvings.
 enum : int { ST_MOVE_KNOT_TRIES = 51 };
-
-void st_CheckDirection(int eUV)
-{
-    if (!((eUV == NF_U) || (eUV == NF_V)))
-        KXU_THROW("(eUV == NF_U) || (eUV == NF_V)");
-}
 
 void st_CheckMoveDirection(int eDir)
 {
@@ -130,6 +123,12 @@ StMovePlan st_Plan(int eDir, int32_t m, int32_t k)
     if (eDir == AX_DIR_FORWARD)
         return StMovePlan{m - 2 * k + 3, m - 2 * k + 2};
     return StMovePlan{m - k + 2, m - k + 2};
+}
+
+// The knot line that moves: the narrow span's end (forward) or start.
+double st_MovedKnot(int eDir, const double* t, int32_t iSpan)
+{
+    return eDir == AX_DIR_FORWARD ? t[iSpan + 1] : t[iSpan];
 }
 
 // The order in which the k - 1 knots are set keeps the vector
@@ -234,7 +233,7 @@ int st_ModifyKnot(const NF_SURFACE* pzNbf, int eUV, int32_t iKnot, double dKnotN
     return ST_GUARD("st_ModifyKnot", [&] {
         KXU_ASSERT(pzNbf != 0);
         KXU_ASSERT(ppzNbfNew != 0);
-        st_CheckDirection(eUV);
+        st_CheckNarrowDirection(eUV);
         StSurfaceData z(pzNbf);
         std::vector<double>& vdKnot = z.avdKnot[eUV];
         if (iKnot < 0 || iKnot >= static_cast<int32_t>(vdKnot.size()))
@@ -329,9 +328,13 @@ int st_MoveCpntOnCurve(const double adTol[3], int32_t iSpan, double a, double b,
         if (nwGetInt(pzNbc, &k, &nCpnt, &nKnot) != 0)
             AX_RAISE("nwGetInt");
         const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+        // The knot edits assume that the knot which moves has k - 1 copies,
+        // as on a piecewise Bezier curve; with fewer they would collapse
+        // neighbouring knots too, down to unclamping the curve's start.
+        const double dMoved = st_MovedKnot(eDir, t.data(), iSpan);
         grh::CurveHolder zWork;
-        if (nwCpyNbs(pzNbc, &zWork.p) != 0 || zWork.p == nullptr)
-            AX_RAISE("nwCpyNbs");
+        if (nwInsNtsToBreak(&zTol, 1, &dMoved, pzNbc, &zWork.p) != 0 || zWork.p == nullptr)
+            AX_RAISE("nwInsNtsToBreak");
         int32_t m = -1;
         for (int32_t q = 0; q < k - 1; ++q) {
             if (nwInsNt(&zTol, g, &m, &zWork.p) != 0)
@@ -363,14 +366,12 @@ int st_MoveCpntAtOneNarrowPatch(const double adTol[3], int eUV, int32_t iSpan, d
     return ST_GUARD("st_MoveCpntAtOneNarrowPatch", [&] {
         KXU_ASSERT(pzNbf != 0);
         KXU_ASSERT(ppzNbfNew != 0);
-        st_CheckDirection(eUV);
+        st_CheckNarrowDirection(eUV);
         st_CheckMoveDirection(eDir);
         if (a <= 0)
             return 0;
-        int nKnot = 0;
-        KutAxBlock<double> zKnot;
-        if (gm_GetNbfKnots(adTol[1], pzNbf, eUV, &nKnot, zKnot.Out()) != 0 || zKnot.Get() == nullptr)
-            AX_RAISE("gm_GetNbfKnots");
+        const std::vector<double> vKnot = st_GetNarrowKnots(adTol, pzNbf, eUV);
+        const int32_t nKnot = static_cast<int32_t>(vKnot.size());
         if (iSpan < 0 || iSpan > nKnot - 2)
             AX_RAISE("Invalid patch ID");
         grh::CurveHolder zIso;
@@ -388,9 +389,16 @@ int st_MoveCpntAtOneNarrowPatch(const double adTol[3], int eUV, int32_t iSpan, d
         if (ac_GetNbfOrder(pzNbf, eUV, &k) != 0)
             AX_RAISE("ac_GetNbfOrder");
         const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+        // As on curves, the moving knot line first gets k - 1 copies.
+        const double dMoved = st_MovedKnot(eDir, vKnot.data(), iSpan);
         grh::SurfaceHolder zWork;
-        if (nfCpyNbf(pzNbf, &zWork.p) != 0 || zWork.p == nullptr)
-            AX_RAISE("nfCpyNbf");
+        const int iBreak = nfInsNtsToBreak(&zTol, eUV, 1, &dMoved, pzNbf, &zWork.p);
+        if (iBreak == -2) {
+            if (nfCpyNbf(pzNbf, &zWork.p) != 0 || zWork.p == nullptr)
+                AX_RAISE("nfCpyNbf");
+        } else if (iBreak != 0 || zWork.p == nullptr) {
+            AX_RAISE("nfInsNtsToBreak");
+        }
         // The insertion counts its directions 1 (u) and 2 (v).
         const int iInsertDir = eUV == NF_U ? 1 : 2;
         int32_t m = -1;
@@ -403,7 +411,7 @@ int st_MoveCpntAtOneNarrowPatch(const double adTol[3], int eUV, int32_t iSpan, d
         const StMovePlan zPlan = st_Plan(eDir, m, k);
         for (int32_t iKnot : st_KnotsToSet(eDir, zPlan, k)) {
             grh::SurfaceHolder zModified;
-            if (st_ModifyKnot(zWork.p, eUV, iKnot, zKnot[iSpan], &zModified.p) != 0)
+            if (st_ModifyKnot(zWork.p, eUV, iKnot, vKnot[iSpan], &zModified.p) != 0)
                 AX_RAISE("st_ModifyKnot");
             const NF_SURFACE* pzNbfKnotModified = zModified.p;
             KXU_ASSERT(pzNbfKnotModified != 0);

@@ -160,6 +160,47 @@ TEST_F(NarrowPatchKnotMoveTest, MoveAgainstOnACurveKeepsTheKnots)
     EXPECT_NEAR(0.06, Distance(CurvePoint(zNew.p, 0.45), CurvePoint(zNew.p, 0.46)), 0.003);
 }
 
+// A cubic with simple interior knots (an edge curve as the fitters make
+// it): the forward move of its first span keeps the start clamped and on the
+// old start point, the first span ends at the old point at g and the rest of
+// the curve is the old one.
+TEST_F(NarrowPatchKnotMoveTest, ForwardMoveOfTheFirstSpanOfASplineKeepsItsStart)
+{
+    const double adX[7] = {0, 0.004, 0.008, 2, 5, 7.5, 10};
+    std::vector<double> v;
+    for (double x : adX)
+        v.insert(v.end(), {x, x * x / 10.0, 0.0, 1.0});
+    const double adK[11] = {0, 0, 0, 0, 0.01, 0.3, 0.6, 1, 1, 1, 1};
+    CurveHolder zOld;
+    ASSERT_EQ(0, nwStNURB(4, 7, v.data(), adK, &zOld.p));
+    double g = -1.0;
+    ASSERT_EQ(0, st_GetParameterToMoveKnot(Tol(), 0, 0.5, 0.01, AX_DIR_FORWARD, zOld.p, &g));
+    int bModified = -1;
+    CurveHolder zNew;
+    ASSERT_EQ(0, st_MoveCpntOnCurve(Tol(), 0, 0.5, 0.01, AX_DIR_FORWARD, zOld.p, &bModified, &zNew.p));
+    ASSERT_EQ(1, bModified);
+    const std::vector<double> vKnot = Knots(zNew.p);
+    ASSERT_GE(vKnot.size(), 8u);
+    EXPECT_EQ((std::vector<double>{0, 0, 0, 0}), std::vector<double>(vKnot.begin(), vKnot.begin() + 4));
+    EXPECT_EQ((std::vector<double>{1, 1, 1, 1}), std::vector<double>(vKnot.end() - 4, vKnot.end()));
+    EXPECT_LT(Distance(CurvePoint(zOld.p, 0.0), CurvePoint(zNew.p, 0.0)), 1e-12);
+    EXPECT_LT(Distance(CurvePoint(zOld.p, 1.0), CurvePoint(zNew.p, 1.0)), 1e-12);
+    for (double s : {g, 0.5 * (g + 0.3), 0.3, 0.6, 0.8})
+        EXPECT_LT(Distance(CurvePoint(zOld.p, s), CurvePoint(zNew.p, s)), 1e-9) << s;
+    EXPECT_NEAR(Length(zOld.p, 0.0, g), Length(zNew.p, 0.0, g), 0.005);
+    EXPECT_GT(Distance(CurvePoint(zNew.p, 0.0), CurvePoint(zNew.p, g)), 0.49);
+
+    // Against at the third span [0.3, 0.6]: it starts at the old point at g,
+    // the ends and the curve after the span stay.
+    ASSERT_EQ(0, st_GetParameterToMoveKnot(Tol(), 2, 0.5, 0.01, AX_DIR_AGAINST, zOld.p, &g));
+    CurveHolder zBack;
+    ASSERT_EQ(0, st_MoveCpntOnCurve(Tol(), 2, 0.5, 0.01, AX_DIR_AGAINST, zOld.p, &bModified, &zBack.p));
+    ASSERT_EQ(1, bModified);
+    EXPECT_LT(Distance(CurvePoint(zOld.p, g), CurvePoint(zBack.p, 0.3)), 1e-9);
+    for (double s : {0.0, 0.6, 0.8, 1.0})
+        EXPECT_LT(Distance(CurvePoint(zOld.p, s), CurvePoint(zBack.p, s)), 1e-9) << s;
+}
+
 // Moves that cannot be made hand nothing out and leave no record behind.
 TEST_F(NarrowPatchKnotMoveTest, MovesThatCannotBeMadeChangeNothing)
 {
@@ -325,6 +366,31 @@ TEST_F(NarrowPatchKnotMoveTest, RejectedSurfaceMoveHandsNothingOut)
     EXPECT_EQ(nullptr, zNew.p);
     SurfaceHolder zFresh(NarrowRowBicubic());
     EXPECT_TRUE(SameSurface(zFresh.p, zOld.p));
+}
+
+// The knot line of a surface whose u knots are simple moves forward without
+// unclamping the u start: the corners stay.
+TEST_F(NarrowPatchKnotMoveTest, ForwardMoveOfTheFirstSpanOfASplineSurfaceKeepsItsCorners)
+{
+    const double adX[7] = {0, 0.004, 0.008, 2, 5, 7.5, 10};
+    std::vector<double> v;
+    for (double x : adX)
+        for (int k = 0; k < 2; ++k)
+            v.insert(v.end(), {x, 3.0 * k, x * x / 10.0});
+    SurfaceHolder zOld(MakeSurface(4, 2, 7, 2, v, {0, 0, 0, 0, 0.01, 0.3, 0.6, 1, 1, 1, 1}, {0, 0, 1, 1}));
+    SurfaceHolder zNew;
+    ASSERT_EQ(0, st_MoveCpntAtOneNarrowPatch(Tol(), NF_U, 0, 0.0, 0.5, 0.01, AX_DIR_FORWARD, zOld.p, &zNew.p));
+    ASSERT_NE(nullptr, zNew.p);
+    int32_t a[6];
+    ASSERT_EQ(0, nfGetInt(zNew.p, &a[0], &a[1], &a[2], &a[3], &a[4], &a[5]));
+    std::vector<double> vP(4 * static_cast<size_t>(a[2]) * a[3]), vU(static_cast<size_t>(a[0] + a[2])),
+        vV(static_cast<size_t>(a[1] + a[3]));
+    ASSERT_EQ(0, nfGetDbl(zNew.p, vP.data(), vU.data(), vV.data()));
+    EXPECT_EQ((std::vector<double>{0, 0, 0, 0}), std::vector<double>(vU.begin(), vU.begin() + 4));
+    for (double u : {0.0, 1.0})
+        for (double w : {0.0, 1.0})
+            EXPECT_LT(Distance(Point(zOld.p, u, w), Point(zNew.p, u, w)), 1e-12) << u << " " << w;
+    EXPECT_LT(Distance(Point(zOld.p, 0.8, 0.5), Point(zNew.p, 0.8, 0.5)), 1e-9);
 }
 
 TEST_F(NarrowPatchKnotMoveTest, ColumnsAndRowsOfASurfaceGo)

@@ -30,12 +30,6 @@ ZB_TOL st_ZbTol(const double adTol[3])
     return ZB_TOL{adTol[0], adTol[1], adTol[2]};
 }
 
-void st_CheckDirection(int eUV)
-{
-    if (!((eUV == NF_U) || (eUV == NF_V)))
-        KXU_THROW("(eUV == NF_U) || (eUV == NF_V)");
-}
-
 void st_CheckParameter(double dParam)
 {
     if (!((0 <= dParam) && (dParam <= 1)))
@@ -46,16 +40,6 @@ void st_CheckMoveDirection(int nCenterMovDir)
 {
     if (!((nCenterMovDir == -1) || (nCenterMovDir == 1)))
         KXU_THROW("( nCenterMovDir == -1 ) || ( nCenterMovDir == 1 )");
-}
-
-// The distinct knots of one direction of a surface.
-std::vector<double> st_SurfaceKnots(const double adTol[3], const NF_SURFACE* pzNbf, int eUV)
-{
-    int n = 0;
-    KutAxBlock<double> zKnot;
-    if (gm_GetNbfKnots(adTol[1], pzNbf, eUV, &n, zKnot.Out()) != 0 || zKnot.Get() == nullptr || n < 2)
-        AX_RAISE("gm_GetNbfKnots");
-    return std::vector<double>(zKnot.Get(), zKnot.Get() + n);
 }
 
 const StPatchWidth& st_Width(const StPatchWidthMap& mapPatchWidth, int32_t iSpan)
@@ -94,12 +78,27 @@ double st_Distance(const double* a, const double* b)
 
 }  // namespace
 
+void st_CheckNarrowDirection(int eUV)
+{
+    if (!((eUV == NF_U) || (eUV == NF_V)))
+        KXU_THROW("(eUV == NF_U) || (eUV == NF_V)");
+}
+
+std::vector<double> st_GetNarrowKnots(const double adTol[3], const NF_SURFACE* pzNbf, int eUV)
+{
+    int n = 0;
+    KutAxBlock<double> zKnot;
+    if (gm_GetNbfKnots(adTol[1], pzNbf, eUV, &n, zKnot.Out()) != 0 || zKnot.Get() == nullptr || n < 2)
+        AX_RAISE("gm_GetNbfKnots");
+    return std::vector<double>(zKnot.Get(), zKnot.Get() + n);
+}
+
 int st_GetIsoCurve(const NF_SURFACE* pzNbf, int eUV, double dParam, NW_CURVE** ppzNbcIso)
 {
     return ST_GUARD("st_GetIsoCurve", [&] {
         KXU_ASSERT(pzNbf != 0);
         KXU_ASSERT(ppzNbcIso != 0);
-        st_CheckDirection(eUV);
+        st_CheckNarrowDirection(eUV);
         st_CheckParameter(dParam);
         // The curve along which eUV stays t runs in the other direction.
         return eUV == NF_U ? nfVisoCv(pzNbf, dParam, ppzNbcIso) : nfUisoCv(pzNbf, dParam, ppzNbcIso);
@@ -141,9 +140,9 @@ int st_CheckShortSegmentOnIsoCurve(const double adTol[3], double x, int eUV, dou
     return ST_GUARD("st_CheckShortSegmentOnIsoCurve", [&] {
         KXU_ASSERT(pzNbf != 0);
         KXU_ASSERT(pnNarrowPatch != 0);
-        st_CheckDirection(eUV);
+        st_CheckNarrowDirection(eUV);
         st_CheckParameter(dParam);
-        const std::vector<double> s = st_SurfaceKnots(adTol, pzNbf, 1 - eUV);
+        const std::vector<double> s = st_GetNarrowKnots(adTol, pzNbf, 1 - eUV);
         const ZB_TOL zTol = st_ZbTol(adTol);
         const size_t m = s.size();
         std::vector<double> vPoint(3 * m), vDeriv(3 * m);
@@ -186,9 +185,9 @@ int st_CheckTotallyNarrowPatchIn1Dir(const double adTol[3], double x, int eUV, c
     return ST_GUARD("st_CheckTotallyNarrowPatchIn1Dir", [&] {
         KXU_ASSERT(pzNbf != 0);
         KXU_ASSERT(pnNarrowPatch != 0);
-        st_CheckDirection(eUV);
-        const std::vector<double> t = st_SurfaceKnots(adTol, pzNbf, eUV);
-        const std::vector<double> s = st_SurfaceKnots(adTol, pzNbf, 1 - eUV);
+        st_CheckNarrowDirection(eUV);
+        const std::vector<double> t = st_GetNarrowKnots(adTol, pzNbf, eUV);
+        const std::vector<double> s = st_GetNarrowKnots(adTol, pzNbf, 1 - eUV);
         int k = 0;
         if (ac_GetNbfOrder(pzNbf, eUV, &k) != 0)
             AX_RAISE("ac_GetNbfOrder");
@@ -223,9 +222,9 @@ int st_CreateMinPatchWidthMap(const double adTol[3], int eUV, const NF_SURFACE* 
 {
     return ST_GUARD("st_CreateMinPatchWidthMap", [&] {
         KXU_ASSERT(pzNbf != 0);
-        st_CheckDirection(eUV);
-        const std::vector<double> t = st_SurfaceKnots(adTol, pzNbf, eUV);
-        const std::vector<double> s = st_SurfaceKnots(adTol, pzNbf, 1 - eUV);
+        st_CheckNarrowDirection(eUV);
+        const std::vector<double> t = st_GetNarrowKnots(adTol, pzNbf, eUV);
+        const std::vector<double> s = st_GetNarrowKnots(adTol, pzNbf, 1 - eUV);
         const size_t nSpan = t.size() - 1;
         std::vector<StPatchWidth> vMin(nSpan, StPatchWidth{0.0, 0.0, -1});
         std::vector<double> vPoint(3 * t.size());

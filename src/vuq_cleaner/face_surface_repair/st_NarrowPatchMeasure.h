@@ -47,6 +47,13 @@ enum : int { ST_AREA_CURVE_MODE = 0, ST_AREA_SURFACE_MODE = 1 };
 
 enum : int { ST_NARROW_RC_FAILED = 99 };
 
+// Helpers of the narrow-patch files. A direction other than NF_U or NF_V
+// throws KxuRuntimeError with the failed check.
+void st_CheckNarrowDirection(int eUV);
+// The distinct knots of direction eUV (merging tolerance adTol[1]); raises
+// "gm_GetNbfKnots".
+std::vector<double> st_GetNarrowKnots(const double adTol[3], const NF_SURFACE* pzNbf, int eUV);
+
 // The curve on which the eUV parameter equals t (it runs in the other
 // direction). The callee's code; 99 for t outside [0, 1].
 int st_GetIsoCurve(const NF_SURFACE* pzNbf, int eUV, double dParam, NW_CURVE** ppzNbcIso);
