@@ -57,7 +57,7 @@ const RowCase g_aRowCase[] = {
     {"Exec_RecalcSelfIntSurfaceAll", {{AX_SW_RECALC_ILLEGAL_SURFACE, 33}}, "Recalculating self-intersecting surfaces by rectangular surfaces!!", {{{AX_SW_RECALC_ILLEGAL_SURFACE, 1}}, {{AX_SW_RECALC_ILLEGAL_SURFACE, 32}}}, nullptr, true},
     {"Exec_RecalcSelfIntSurfaceAll", {{AX_SW_RECALC_ILLEGAL_SURFACE, 33}, {AX_SW_REMOVE_SMALL_FACE, 1}}, "Recalculating self-intersecting surfaces by rectangular surfaces!!", {}, nullptr, true},
     {"Exec_AvoidGeomNegativeWeightAll", {{AX_SW_AVOID_GEOM_NEGATIVE_WEIGHT, 1}}, "Avoiding negative weight for 3D/uv/uv3D curves and surfaces!!", {}, nullptr, true},
-    {"Exec_DivideHeavySurface3", {{AX_SW_DIVIDE_LARGE_SF, 3}}, "Breaking all the heavy surfaces !!", {{{AX_SW_DIVIDE_LARGE_SF, 1}}, {{AX_SW_DIVIDE_LARGE_SF, 2}}}, "ax_DivideHeavySurfaceInBody", false},
+    {"Exec_DivideHeavySurface3", {{AX_SW_DIVIDE_LARGE_SF, 3}}, "Breaking all the heavy surfaces !!", {{{AX_SW_DIVIDE_LARGE_SF, 1}}, {{AX_SW_DIVIDE_LARGE_SF, 2}}}, nullptr, false},
     {"Exec_CreateIdAttributeAll", {{AX_SW_CREATE_ID_ATTRIBUTE, 1}}, "Creating ID for original elements!!", {}, "ax_CreateIdAttributeInBody", false},
     {"Exec_FixIllegalDegenerateCrv", {{AX_SW_FIX_ILLEGAL_DEGEN_CRV, 1}}, "Fixing degenerate edges related to different vertices!!", {}, nullptr, true},
     {"Exec_RemoveNeedlessAttributeAll", {}, "Removing unnecessary attributes!!", {}, nullptr, false},
