@@ -297,6 +297,23 @@ TEST_F(HeavyDivisionTest, HeavySurfacesAreHalvedUntilThePiecesKeepTheLimit)
     }
 }
 
+TEST_F(HeavyDivisionTest, StepTypeTwoWeighsKnotsAndCutsAtTheMiddleKnot)
+{
+    // 22 x 22 distinct knots weigh 484 words, over the 461 allowed; the cut
+    // in v lies at knot 11 of 0 .. 21, the pieces weigh 22 x 12.
+    for (double v0 : {0.0, -4.0}) {
+        SCOPED_TRACE(v0);
+        Build(Net(0, v0, 22, 22), kSquare);
+        const axtest::BrepArchiveBytes vBefore = Archive();
+        EXPECT_EQ(0, ax_DivideHeavySurfaceInBody(Body(), 1, 0));
+        EXPECT_TRUE(vBefore == Archive());
+        EXPECT_EQ(0, ax_DivideHeavySurfaceInBody(Body(), 2, 0));
+        const double y = 10.0 * 11 / 21;
+        ExpectBoxes({{0, 10, 0, y}, {0, 10, y, 10}}, FaceBoxes());
+        EXPECT_NEAR(100.0, TotalArea(), 1e-6);
+    }
+}
+
 TEST_F(HeavyDivisionTest, TheDirectionFollowsCountsAspectAndPoles)
 {
     // 10 x 40 control points against a limit of 399: v unless the aspect
