@@ -100,7 +100,7 @@ int st_DivideEdgeBody(AX_ELEMENT* pzEdge, StHeavyEdgeRecord* pzRecord)
 
     // The pieces are kept by id: breaking one rebuilds its neighbours' ends.
     std::vector<int32_t> vId;
-    for (int i = 0; i < nPiece; ++i) {
+    for (int i = 0; i < nPiece && zPiece.Get() != nullptr; ++i) {
         int32_t iId = 0;
         AX_ELEMENT* pz = zPiece[static_cast<size_t>(i)];
         if (pz != nullptr && ax_getidx(pz, &iId) == 0)

@@ -67,7 +67,7 @@ int st_DivideFaceBody(AX_ELEMENT* pzFace, StHeavyFaceRecord* pzRecord)
         return st_StepFail(FACE, 60, iRc, "ax_BreakFaceAtMultipleParamsAtATime");
     // The pieces are kept by id: dividing one may rebuild another.
     std::vector<int32_t> vId;
-    for (int i = 0; i < nPiece; ++i) {
+    for (int i = 0; i < nPiece && zPiece.Get() != nullptr; ++i) {
         int32_t iId = 0;
         AX_ELEMENT* pz = zPiece[static_cast<size_t>(i)];
         if (pz != nullptr && ax_getidx(pz, &iId) == 0)

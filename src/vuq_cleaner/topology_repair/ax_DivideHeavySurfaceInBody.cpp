@@ -175,6 +175,8 @@ int st_DivideTSurBody(AX_ELEMENT* pzTSur, StHeavySurfaceRecord* pzRecord)
         KutAxBlock<AX_ELEMENT*> zNew;
         if (const int iRc = ax_BreakFace2(pzFace, nFaceU, zFaceU.Get(), nFaceV, zFaceV.Get(), &nNew, zNew.Out()))
             return st_StepFail(TSUR, 27, iRc, "ax_BreakFace2");
+        if (zNew.Get() == nullptr)
+            nNew = 0;
         if (nNew == 1 && zNew[0] != nullptr) {
             int32_t iNewId = 0;
             if (const int iRc = ax_getidx(zNew[0], &iNewId))
