@@ -68,15 +68,15 @@ int ck_SetErrorFaceDir(AX_ELEMENT* pzEdge, AX_ELEMENT** ppzAttr)
     return 0;
 }
 
-int ck_GetErrorInfoFaceDir(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge)
+// The one edge of a record of the check.
+int st_GetEdgeRecord(const char* acName, int iCheck, AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge)
 {
-    static const char* const acName = "ck_GetErrorInfoFaceDir";
     if (pzAttr == nullptr || ppzEdge == nullptr)
         return ax_Fail(acName, 1, "NULL pointer");
     *ppzEdge = nullptr;
     std::vector<AX_ELEMENT*> vpz;
     std::vector<char> vType;
-    if (const int iRc = st_ReadRecord(acName, pzAttr, AX_CHECK_FACE_DIR, &vpz, &vType))
+    if (const int iRc = st_ReadRecord(acName, pzAttr, iCheck, &vpz, &vType))
         return iRc;
     if (vpz.size() != 1)
         return ax_Fail(acName, 22, "Illegal related element!");
@@ -84,4 +84,14 @@ int ck_GetErrorInfoFaceDir(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge)
         return ax_Fail(acName, 24, "Illegal related element!");
     *ppzEdge = vpz[0];
     return 0;
+}
+
+int ck_GetErrorInfoFaceDir(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge)
+{
+    return st_GetEdgeRecord("ck_GetErrorInfoFaceDir", AX_CHECK_FACE_DIR, pzAttr, ppzEdge);
+}
+
+int ck_GetErrorInfoEdgeDir(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge)
+{
+    return st_GetEdgeRecord("ck_GetErrorInfoEdgeDir", AX_CHECK_EDGE_DIR, pzAttr, ppzEdge);
 }

@@ -36,23 +36,6 @@ bool st_AnyGiven(T*... p)
 
 } // namespace
 
-int ck_GetErrorInfoFacesG1Con(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, double* pdAngle, double* pdParam,
-                              double adNormal[6])
-{
-    static const char* const acName = "ck_GetErrorInfoFacesG1Con";
-    if (const int iRc = st_ReadSingle(acName, pzAttr, AX_CHECK_FACES_G1_CON, AX_TYPE_EDGE, ppzEdge))
-        return iRc;
-    return st_AnyGiven(pdAngle, pdParam, adNormal) ? st_RecordValuesNotAvailable(acName) : 0;
-}
-
-int ck_GetErrorInfoFacesG2Con(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, double* pdGap, double* pdParam)
-{
-    static const char* const acName = "ck_GetErrorInfoFacesG2Con";
-    if (const int iRc = st_ReadSingle(acName, pzAttr, AX_CHECK_FACES_G2_CON, AX_TYPE_EDGE, ppzEdge))
-        return iRc;
-    return st_AnyGiven(pdGap, pdParam) ? st_RecordValuesNotAvailable(acName) : 0;
-}
-
 int ck_GetErrorInfoFaceSmallArea(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzFace, double* pdArea)
 {
     static const char* const acName = "ck_GetErrorInfoFaceSmallArea";

@@ -17,17 +17,12 @@
 
 #include "hdr/ax_ElementRecord.h"
 // The records built in full are read by their own getters.
+#include "vuq_check/framework/records/continuity/ck_ErrorRecordsOfContinuity.h"
 #include "vuq_check/framework/records/edges/ck_ErrorRecordsOfEdges.h"
 #include "vuq_check/framework/records/several_elements/ck_ErrorRecordsOfSeveralElements.h"
 #include "vuq_check/framework/records/shapes/ck_ErrorRecordsOfShapes.h"
 #include "vuq_check/framework/records/surfaces/ck_ErrorRecordsOfSurfaces.h"
 #include "vuq_check/framework/records/without_values/ck_ErrorRecordsWithoutValues.h"
-// 152 "Non-Tangent Faces": one edge; optional angle, parameter and the two
-// faces' normals.
-int ck_GetErrorInfoFacesG1Con(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, double* pdAngle, double* pdParam,
-                              double adNormal[6]);
-// 153 "Non-Smooth Faces": one edge; optional gap and parameter.
-int ck_GetErrorInfoFacesG2Con(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, double* pdGap, double* pdParam);
 // 171 "Tiny Face": one face; optional area.
 int ck_GetErrorInfoFaceSmallArea(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzFace, double* pdArea);
 

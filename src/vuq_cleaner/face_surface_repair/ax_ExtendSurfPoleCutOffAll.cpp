@@ -13,7 +13,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_cleaner/face_surface_repair/st_PoleCutOffExtension.h"
 #include "vuq_cleaner/face_surface_repair/st_PoleCutOffSliver.h"
-#include "vuq_cleaner/healing_driver/curves_surfaces/st_BodyCurrent.h"
+#include "vuq_element/conversion/st_BodyCurrent.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_element/brep_edit/body_marks/ax_ReplaceSurfaceGeometry.h"
 #include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
@@ -356,10 +356,13 @@ int st_ExtendSurfPoleCutOff(AX_ELEMENT* pzTSur, StPoleVertexMap* pzCollection)
             }
         }
 
+        // The vertices this extension would move to the pole join the body's
+        // collection only once the extended surface is in place.
         int nCount = 0;
         grh::SurfaceHolder zExtended;
+        StPoleVertexMap zMine;
         if ((iRc = st_ExtendSurfaceToPole(adRec, adPole, T, pzFace, zWork.p, bRotation ? 1 : 0, bAxial ? 1 : 0,
-                                          iRotation, zBnd.abShort, &nCount, &zExtended.p, pzCollection)) != 0)
+                                          iRotation, zBnd.abShort, &nCount, &zExtended.p, &zMine)) != 0)
             return st_StepFail(NAME_STEP, 31, iRc, "st_ExtendSurfaceToPole");
         if (nCount < 1 || zExtended.p == nullptr)
             return 0;
@@ -368,6 +371,8 @@ int st_ExtendSurfPoleCutOff(AX_ELEMENT* pzTSur, StPoleVertexMap* pzCollection)
         if ((iRc = ax_ReplaceSurfaceGeometry3(pzSurf, zExtended.p, AX_UV_MODE_RESET,
                                               st_RepairSwitch(AX_SW_KEEP_G1_CONTINUITY))) != 0)
             return st_StepFail(NAME_STEP, 33, iRc, "ax_ReplaceSurfaceGeometry3");
+        if (pzCollection != nullptr)
+            pzCollection->insert(zMine.begin(), zMine.end());
         return 0;
     });
 }

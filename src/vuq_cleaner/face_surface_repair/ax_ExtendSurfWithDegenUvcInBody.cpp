@@ -15,7 +15,7 @@
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_apx/approximation/ax_ApproximateNbf.h"
 #include "vuq_cleaner/face_surface_repair/st_PoleExtensionCheck.h"
-#include "vuq_cleaner/healing_driver/curves_surfaces/st_BodyCurrent.h"
+#include "vuq_element/conversion/st_BodyCurrent.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetUvcInfoInLoop.h"
 #include "vuq_element/brep_edit/face_geometry/ax_CheckUvcDegen.h"

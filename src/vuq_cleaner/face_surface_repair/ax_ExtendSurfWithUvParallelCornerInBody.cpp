@@ -1,7 +1,7 @@
 #include "vuq_cleaner/face_surface_repair/ax_ExtendSurfWithUvParallelCornerInBody.h"
 
 #include "vuq_cleaner/face_surface_repair/ax_CheckSurfaceUvParallelAtCorner.h"
-#include "vuq_cleaner/healing_driver/curves_surfaces/st_BodyCurrent.h"
+#include "vuq_element/conversion/st_BodyCurrent.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 
 #include "gr_geometry/extension_vertex/gr_Holders.h"

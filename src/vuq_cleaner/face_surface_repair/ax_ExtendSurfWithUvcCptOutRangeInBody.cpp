@@ -13,6 +13,7 @@
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_cleaner/representation_fix/ax_ForbidChangeStep.h"
 #include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
+#include "vuq_element/brep_edit/body_marks/ax_RemoveUvGeometry.h"
 #include "vuq_element/brep_edit/face_geometry/ax_ReplaceFaceBaseSurface.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/check/routine_entry/gm_CheckSelfIntSurf.h"
@@ -40,6 +41,9 @@ namespace {
 
 using na::CurveHolder;
 using na::SurfaceHolder;
+
+// The face worker's code when the UV curves could not be computed.
+constexpr int kRecomputeFailed = 5;
 
 // What the body entry hands each face: the mode, and whether the UV curves
 // are computed already (else the face computes them from its edges).
@@ -412,7 +416,7 @@ int st_ExtendSurfWithUvcCptOutRangeForFace(AX_ELEMENT* pzFace, int iMode, int bC
         return st_StepFail(acName, 2, iRc, "ax_GetTolByIndex");
     if (!bComputed) {
         if (const int iRc = ax_stfcpu(pzFace))
-            return st_StepFail(acName, 5, iRc, "ax_stfcpu");
+            return st_StepFail(acName, kRecomputeFailed, iRc, "ax_stfcpu");
     }
     AX_ELEMENT* pzLoop = nullptr;
     if (const int iRc = ax_GetFaceFirstOuterLoop(pzFace, &pzLoop))
@@ -544,8 +548,14 @@ int st_ExtendSurfWithUvcCptOutRange(AX_ELEMENT* pzFace, int64_t lData)
     if (const int iRc = st_ExtendSurfWithUvcCptOutRangeForFace(pzFace, pzData->iMode, pzData->bComputed, &bExtended))
         return st_StepFail(acName, iRc, iRc, "st_ExtendSurfWithUvcCptOutRangeForFace");
     if (bExtended) {
-        if (const int iRc = st_ExtendSurfWithUvcCptOutRangeForFace(pzFace, pzData->iMode, 0, &bExtended))
+        if (const int iRc = st_ExtendSurfWithUvcCptOutRangeForFace(pzFace, pzData->iMode, 0, &bExtended)) {
+            // UV curves not computed again on the extended surface still lie
+            // in the old one's parameter space: without 2D geometry they are
+            // computed from their edges later instead of being wrong.
+            if (iRc == kRecomputeFailed && ax_RemoveFaceUvGeometry(pzFace) != 0)
+                ax_Warn(acName, iRc, "ax_RemoveFaceUvGeometry");
             return st_StepFail(acName, iRc, iRc, "st_ExtendSurfWithUvcCptOutRangeForFace");
+        }
     }
     if (const int iRc = st_ModifyUvcIntoEffectiveRangeForFace(pzFace))
         return st_StepFail(acName, iRc, iRc, "st_ModifyUvcIntoEffectiveRangeForFace");

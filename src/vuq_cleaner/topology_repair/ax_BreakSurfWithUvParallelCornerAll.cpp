@@ -4,7 +4,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_cleaner/face_surface_repair/st_BreakLogForBdf.h"
 #include "vuq_cleaner/face_surface_repair/st_IsoparaTerminals.h"
-#include "vuq_cleaner/healing_driver/curves_surfaces/st_BodyCurrent.h"
+#include "vuq_element/conversion/st_BodyCurrent.h"
 #include "vuq_cleaner/preprocessing/st_NurbsRecordGuard.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_cleaner/representation_fix/ax_ForbidChangeStep.h"

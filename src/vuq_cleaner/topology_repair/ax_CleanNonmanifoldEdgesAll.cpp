@@ -5,7 +5,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetShellData.h"
 #include "vuq_cleaner/healing_driver/check_repair/ax_CheckShellOpenCloseInBody.h"
-#include "vuq_cleaner/healing_driver/curves_surfaces/st_BodyCurrent.h"
+#include "vuq_element/conversion/st_BodyCurrent.h"
 #include "vuq_cleaner/healing_driver/faces_slivers/ax_RemoveSliverFaceInBody.h"
 #include "vuq_cleaner/healing_driver/faces_slivers/ax_SetBndFlagAll.h"
 #include "vuq_cleaner/healing_driver/volumes_shells/ax_rcrvol.h"

@@ -1,7 +1,7 @@
 #include "vuq_cleaner/topology_repair/ax_CleanNonmanifoldVerticesInBody.h"
 
 #include "mox_utility/base/KxuGuard.h"
-#include "vuq_cleaner/healing_driver/curves_surfaces/st_BodyCurrent.h"
+#include "vuq_element/conversion/st_BodyCurrent.h"
 #include "vuq_cleaner/healing_driver/volumes_shells/ax_rcrvol.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_list/KliListType.h"

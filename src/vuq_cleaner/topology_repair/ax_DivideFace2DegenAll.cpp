@@ -1,6 +1,6 @@
 #include "vuq_cleaner/topology_repair/ax_DivideFace2DegenAll.h"
 
-#include "vuq_cleaner/healing_driver/curves_surfaces/st_BodyCurrent.h"
+#include "vuq_element/conversion/st_BodyCurrent.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/KliListType.h"

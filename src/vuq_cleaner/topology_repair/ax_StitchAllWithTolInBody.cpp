@@ -13,7 +13,7 @@
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_cleaner/healing_driver/check_repair/ax_CheckSrfTypeInBody.h"
 #include "vuq_cleaner/healing_driver/curves_surfaces/ax_BreakC0DiscontinuousCurveAll.h"
-#include "vuq_cleaner/healing_driver/curves_surfaces/st_BodyCurrent.h"
+#include "vuq_element/conversion/st_BodyCurrent.h"
 #include "vuq_cleaner/healing_driver/faces_slivers/ax_CreateDegenCrvAll.h"
 #include "vuq_cleaner/healing_driver/faces_slivers/ax_CreateFullBndFaceAll.h"
 #include "vuq_cleaner/healing_driver/faces_slivers/ax_DivideClosedFaceAll.h"

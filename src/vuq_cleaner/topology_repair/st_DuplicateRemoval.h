@@ -6,7 +6,7 @@
 #define ST_DUPLICATE_REMOVAL_H
 
 #include "hdr/ax_ElementRecord.h"
-#include "vuq_cleaner/healing_driver/curves_surfaces/st_BodyCurrent.h"
+#include "vuq_element/conversion/st_BodyCurrent.h"
 #include "vuq_element/brep_edit/face_geometry/st_BodyElementById.h"
 #include "vuq_env/list_types/KevAutoRestore.h"
 

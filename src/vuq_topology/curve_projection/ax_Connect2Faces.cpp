@@ -485,6 +485,29 @@ int st_Connect2Faces(AX_ELEMENT* pzFace1, AX_ELEMENT* pzFace2, int bNonManifold,
                 return 0;
             vvUvc.push_back(vUvc);
         }
+        // Two faces bounded by their shared edges alone leave no boundary
+        // to merge: the splice would empty the kept loop and both would go.
+        bool bOnlyShared = true;
+        if (KXU_GUARD_RC(FN, 3, [&] {
+                const std::set<AX_ELEMENT*> zShared(vShared.begin(), vShared.end());
+                for (AX_ELEMENT* pzFace : {pzFace1, pzFace2})
+                    for (AX_ELEMENT* pzLoop : st_Collect("ax_GetAllElement", [&](int* pn, AX_ELEMENT*** papz) {
+                             return ax_GetAllElement(pzFace, AX_LIST_FACE_LOOP, pn, papz);
+                         }))
+                        for (AX_ELEMENT* pzLoopUvc : st_UvcsOfLoop(pzLoop)) {
+                            AX_ELEMENT* pzEdge = nullptr;
+                            if (ax_GetUvcEdge(pzLoopUvc, &pzEdge) != 0)
+                                return 1;
+                            if (zShared.count(pzEdge) == 0) {
+                                bOnlyShared = false;
+                                return 0;
+                            }
+                        }
+                return 0;
+            }) != 0)
+            return ax_Fail(FN, 3, "ax_GetUvcEdge");
+        if (bOnlyShared)
+            return 0;
         for (const std::vector<AX_ELEMENT*>& vUvc : vvUvc) {
             AX_ELEMENT* pzNewEdge = nullptr;
             for (AX_ELEMENT* pzUvc : vUvc) {

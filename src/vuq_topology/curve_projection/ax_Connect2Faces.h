@@ -24,7 +24,8 @@ enum : int { AX_CONNECT_ORIENT_FIRST = 0, AX_CONNECT_ORIENT_SECOND = 1, AX_CONNE
 // whichever body is current. 0; 1 "null pointer"; 2 the shared edges; 3
 // their UV curves; 4 the faces' body; 5 to 8 moving other faces' uses; 11 to 13 ids; 14 the
 // UV curves on the first shared edge; 15, 16 tolerances; 17 the surface;
-// 21 the splice; 22 deleting the shared edge; 99.
+// 21 the splice; 22 deleting the shared edge; 99. Two faces whose loops
+// hold shared edges alone are left (0, not connected).
 int ax_Connect2Faces(AX_ELEMENT* pzFace1, AX_ELEMENT* pzFace2, int bNonManifold, int bJoin, NF_SURFACE* pzNbf,
                      int* pbConnected, AX_ELEMENT** ppzNewFace);
 // The neighbour absorbs the face, on the neighbour's surface, keeping its

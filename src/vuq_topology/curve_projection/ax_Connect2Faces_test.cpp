@@ -216,4 +216,29 @@ TEST_F(Connect2FacesTest, ADegenerateEdgeOfTheAbsorbedFaceGoesWithIt)
     EXPECT_NEAR(2.0, Area(pNew), 1e-6);
 }
 
+// Two faces bounded by the same edges alone (the two sides of one square)
+// have no boundary left to merge: nothing is done, both faces and their
+// four edges stay.
+TEST_F(Connect2FacesTest, FacesBoundedByTheSameEdgesAloneAreLeft)
+{
+    for (const int bAbsorb : {0, 1}) {
+        SCOPED_TRACE(bAbsorb);
+        m_pzBody = NewBody();
+        duptest::FactoryFaces f(nullptr);
+        AX_ELEMENT* pA = f.Face(kO, kU, kV, Box(0, 0, 1, 1));
+        AX_ELEMENT* pB = f.FaceOn(pA, kO, kU, kV, {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}});
+        ASSERT_EQ(4u, Count(AX_LIST_BODY_EDGE));
+        int bConnected = -1;
+        AX_ELEMENT* pNew = nullptr;
+        ASSERT_EQ(0, bAbsorb ? ax_MergeFaceToNeighborFace(pA, pB, 1, &bConnected, &pNew)
+                             : ax_Connect2Faces(pA, pB, 0, 1, SurfaceOf(pA), &bConnected, &pNew));
+        EXPECT_EQ(0, bConnected);
+        EXPECT_EQ(nullptr, pNew);
+        EXPECT_EQ(2u, Count(AX_LIST_BODY_FACE));
+        EXPECT_EQ(4u, Count(AX_LIST_BODY_EDGE));
+        EXPECT_EQ(4u, UvcCount(pA));
+        EXPECT_EQ(4u, UvcCount(pB));
+    }
+}
+
 } // namespace

@@ -7,7 +7,9 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
+#include "vuq_element/conversion/st_BodyCurrent.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
@@ -113,6 +115,14 @@ int st_TrimOneFaceBody(AX_ELEMENT** ppzFace, double dTolerance, int iMargin)
     int32_t iId = 0;
     if (ax_getidx(*ppzFace, &iId) != 0)
         return ax_Fail(NAME_ONE, 5, "ax_getidx");
+    // The face is found again by id and the trim makes elements: both work
+    // in the current body, which must be the face's own.
+    _AX_BODY* pzBody = nullptr;
+    if (ax_GetElementBody(*ppzFace, &pzBody) != 0 || pzBody == nullptr)
+        return ax_Fail(NAME_ONE, 5, "ax_GetElementBody");
+    const StBodyCurrent zCurrent(reinterpret_cast<AX_ELEMENT*>(pzBody));
+    if (!zCurrent.Ok())
+        return ax_Fail(NAME_ONE, 5, "ax_SetCurrentBody");
     if (ax_RemoveVeryShortEdgeInFace(*ppzFace) != 0)
         return ax_Fail(NAME_ONE, 11, "ax_RemoveVeryShortEdgeInFace");
     AX_ELEMENT* pzFace = nullptr;

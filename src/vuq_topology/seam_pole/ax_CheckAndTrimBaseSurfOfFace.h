@@ -53,7 +53,8 @@ int ax_CheckFaceBaseSurfIsClosed(AX_ELEMENT* pzFace, int* piClosed);
 // Removes the face's very short edges and trims its base surface (margin
 // flag 0: the trim status is reset first and the surface trimmed without
 // margin; 1 with margin). 0, also when the face disappeared (*ppzFace
-// null then); 1 no face address; 2 "invalid margin flag"; 5 face id; 11
+// null then); 1 no face address; 2 "invalid margin flag"; 5 face id or
+// body (the face's body is current meanwhile); 11
 // short-edge removal; 15 trim status; 16 trimming; 21 tolerances. The
 // boundary flags are decided again afterwards; failures there are only
 // logged.

@@ -12,6 +12,7 @@
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_geometry/check/SurfaceTestSupport.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
+#include "vuq_list/ax_CurrentBody.h"
 #include "vuq_uv/ax_trmsrf.h"
 
 #include <gtest/gtest.h>
@@ -170,6 +171,26 @@ TEST_F(CheckAndTrimTest, IfClosedLeavesATrimmedFaceWithMargin)
     ASSERT_EQ(0, ax_TrimOneFace(&pFace));
     EXPECT_EQ(pBefore, TSur());
     EXPECT_EQ(0, ax_TrimOneFace2(&pFace, 0));
+}
+
+// A face of a body that is not current is trimmed in its own body (it was
+// looked for in the current one, missed, and taken for consumed); the
+// caller's current body stays current.
+TEST_F(CheckAndTrimTest, TrimsAFaceOfABodyThatIsNotCurrent)
+{
+    NewFaceOn(Base::Cylinder);
+    _AX_BODY* pzOther = NewRecordBody();
+    AX_ELEMENT* pBefore = TSur();
+    AX_ELEMENT* pFace = m_pFace;
+    ASSERT_EQ(0, st_TrimOneFace(&pFace, -1.0, 0));
+    EXPECT_EQ(m_pFace, pFace);
+    EXPECT_NE(pBefore, TSur());
+    int iStatus = -1;
+    ASSERT_EQ(0, ax_GetFaceTrimStatus(m_pFace, &iStatus));
+    EXPECT_EQ(AX_TRIM_STATUS_FINISHED, iStatus);
+    _AX_BODY* pzCurrent = nullptr;
+    ASSERT_EQ(0, ax_GetCurrentBody(&pzCurrent));
+    EXPECT_EQ(pzOther, pzCurrent);
 }
 
 // The default options come from switches 12 (modulo 10) and 280.

@@ -8,7 +8,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_cleaner/healing_driver/curves_surfaces/ax_HealCuspUvcOnBoundary.h"
-#include "vuq_cleaner/healing_driver/curves_surfaces/st_BodyCurrent.h"
+#include "vuq_element/conversion/st_BodyCurrent.h"
 #include "vuq_element/brep_edit/face_geometry/st_BodyElementById.h"
 #include "vuq_cleaner/healing_driver/curves_surfaces/st_CuspInUvc.h"
 #include "vuq_cleaner/healing_driver/self_intersection/ax_CheckAndDivideSelfIntFace3.h"

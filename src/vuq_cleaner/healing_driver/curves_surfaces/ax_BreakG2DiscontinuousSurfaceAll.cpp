@@ -10,7 +10,7 @@
 #include "vuq_check/items/ck_CheckSurfacePatchG2.h"
 #include "vuq_cleaner/healing_driver/check_repair/ax_CleanErrorInBody.h"
 #include "vuq_cleaner/healing_driver/curves_surfaces/ax_BreakCreaseSrfAll.h"
-#include "vuq_cleaner/healing_driver/curves_surfaces/st_BodyCurrent.h"
+#include "vuq_element/conversion/st_BodyCurrent.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
 #include "vuq_env/environment/ax_GetModel.h"

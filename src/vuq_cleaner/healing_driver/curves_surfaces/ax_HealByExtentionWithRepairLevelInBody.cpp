@@ -14,7 +14,7 @@
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_cleaner/healing_driver/self_intersection/ax_DivideSelfIntFaceAll.h"
 #include "vuq_cleaner/healing_driver/faces_slivers/ax_RemoveSliverFaceInBody.h"
-#include "vuq_cleaner/healing_driver/curves_surfaces/st_BodyCurrent.h"
+#include "vuq_element/conversion/st_BodyCurrent.h"
 #include "vuq_cleaner/healing_driver/short_edges/st_DeleteShortCrvInFaceBySwitch.h"
 #include "vuq_cleaner/preprocessing/ax_stdsrfInBody.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"

@@ -10,7 +10,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/model_data/ax_ModelData.h"
-#include "vuq_cleaner/healing_driver/curves_surfaces/st_BodyCurrent.h"
+#include "vuq_element/conversion/st_BodyCurrent.h"
 #include "vuq_element/brep_edit/face_geometry/st_BodyElementById.h"
 #include "vuq_cleaner/healing_driver/faces_slivers/ax_MergeSliverFaceAll.h"
 #include "vuq_cleaner/healing_driver/faces_slivers/ax_RemoveInnerSeamAll.h"

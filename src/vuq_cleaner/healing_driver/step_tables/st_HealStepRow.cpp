@@ -1,6 +1,6 @@
 #include "vuq_cleaner/healing_driver/step_tables/st_HealStepRow.h"
 
-#include "vuq_cleaner/healing_driver/curves_surfaces/st_BodyCurrent.h"
+#include "vuq_element/conversion/st_BodyCurrent.h"
 #include "vuq_file/entry_point/ax_ReportStatus.h"
 
 #include <optional>

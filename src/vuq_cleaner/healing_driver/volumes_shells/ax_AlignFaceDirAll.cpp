@@ -5,7 +5,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
-#include "vuq_cleaner/healing_driver/curves_surfaces/st_BodyCurrent.h"
+#include "vuq_element/conversion/st_BodyCurrent.h"
 #include "vuq_element/brep_edit/copy_combine/ax_ReverseSurface.h"
 #include "vuq_element/brep_edit/face_geometry/ax_TrimSurfaceByParameter.h"
 #include "vuq_env/environment/ax_GetModel.h"

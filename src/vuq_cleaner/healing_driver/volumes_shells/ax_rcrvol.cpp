@@ -6,7 +6,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetVolumeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetVolumeData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
-#include "vuq_cleaner/healing_driver/curves_surfaces/st_BodyCurrent.h"
+#include "vuq_element/conversion/st_BodyCurrent.h"
 #include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
 #include "vuq_element/brep_edit/add_copy/ax_CopyElementProperties.h"
 #include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"

@@ -5,7 +5,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVolumeData.h"
 #include "vuq_cleaner/healing_driver/volumes_shells/ax_MarkOrgVolAll.h"
-#include "vuq_cleaner/healing_driver/curves_surfaces/st_BodyCurrent.h"
+#include "vuq_element/conversion/st_BodyCurrent.h"
 #include "vuq_element/brep_edit/add_copy/ax_delvlm.h"
 #include "vuq_element/brep_edit/create_delete/ax_AttachAttribute.h"
 #include "vuq_env/environment/ax_GetModel.h"

@@ -1,5 +1,6 @@
 #include "vuq_element/brep_edit/create_delete/ax_ReplaceVertexGeometry.h"
 
+#include "vuq_element/brep_edit/add_copy/ax_ClearVertexGapAttr.h"
 #include "vuq_element/brep_edit/create_delete/st_BrepEdit.h"
 
 #include "mox_model/brep/KxmBrepPoint.h"
@@ -24,10 +25,15 @@ int ax_ReplaceVertexGeometry(AX_ELEMENT* pzVertex, const double adPoint[3])
     // The modification number tells callers that the point moved (the
     // edge-terminal fitting runs again on it); an unchanged point keeps it.
     const double* adOld = pzPoint->GetCoord();
-    if (adOld[0] != adPoint[0] || adOld[1] != adPoint[1] || adOld[2] != adPoint[2])
-        pzPoint->SetModifyNumbersForVuqInternalUse(pzPoint->GetModifyNumberForVuqInternalUse() + 1,
-                                                   pzPoint->GetAllModifyNumberForVuqInternalUse() + 1);
+    if (adOld[0] == adPoint[0] && adOld[1] == adPoint[1] && adOld[2] == adPoint[2])
+        return 0;
+    pzPoint->SetModifyNumbersForVuqInternalUse(pzPoint->GetModifyNumberForVuqInternalUse() + 1,
+                                               pzPoint->GetAllModifyNumberForVuqInternalUse() + 1);
     pzPoint->SetCoordForVuqInternalUse(adPoint[0], adPoint[1], adPoint[2]);
+    // The gap marks measured the old point; whoever asks again measures
+    // the new one.
+    if (ax_ClearVertexGapAttr(pzVertex) != 0)
+        return ax_Fail(acName, AX_REPLACE_GAPS, "ax_ClearVertexGapAttr");
     return 0;
 }
 

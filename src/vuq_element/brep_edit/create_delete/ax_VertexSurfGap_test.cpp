@@ -7,6 +7,7 @@
 #include "vuq_element/brep_edit/create_delete/AttributeTestSupport.h"
 #include "vuq_element/brep_edit/body_marks/ax_delvtx.h"
 #include "vuq_element/brep_edit/create_delete/ax_ElmDependentAttr.h"
+#include "vuq_element/brep_edit/create_delete/ax_ReplaceVertexGeometry.h"
 
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_element/brep_edit/add_copy/ax_ClearVertexGapAttr.h"
@@ -105,6 +106,22 @@ TEST_F(VertexSurfGapTest, AVertexOffItsFaceHasTheDistanceAsGap)
     axtest::BrepObjectOf<mox::KxmBrepVertex>(m_zCube.vVertex[5])->GetPoint()->SetCoordForVuqInternalUse(1, -0.005, 1);
     double dGap = -1, adUv[2] = {-1, -1};
     ASSERT_EQ(ax_SetVertexSurfGap(m_zCube.vVertex[5], m_zCube.vFace[2], &dGap, adUv), 0);
+    EXPECT_NEAR(dGap, 0.005, 1e-12);
+}
+
+// A vertex moved off its face loses the marks measured at its old place:
+// asked again, the gap is the new distance. Setting the same point keeps them.
+TEST_F(VertexSurfGapTest, MovingTheVertexDropsItsMarks)
+{
+    double dGap = -1, adUv[2] = {-1, -1};
+    ASSERT_EQ(ax_SetVertexSurfGap(m_zCube.vVertex[5], m_zCube.vFace[2], &dGap, adUv), 0);
+    const double adSame[3] = {1, 0, 1};
+    ASSERT_EQ(ax_ReplaceVertexGeometry(m_zCube.vVertex[5], adSame), 0);
+    EXPECT_EQ(BrepListOf(m_pzBody, AX_LIST_BODY_ATTRIBUTE).size(), 1u);
+    const double adMoved[3] = {1, -0.005, 1};
+    ASSERT_EQ(ax_ReplaceVertexGeometry(m_zCube.vVertex[5], adMoved), 0);
+    EXPECT_EQ(BrepListOf(m_pzBody, AX_LIST_BODY_ATTRIBUTE).size(), 0u);
+    ASSERT_EQ(ax_GetVertexSurfGap2(m_zCube.vVertex[5], m_zCube.vFace[2], &dGap, adUv), 0);
     EXPECT_NEAR(dGap, 0.005, 1e-12);
 }
 

@@ -7,9 +7,12 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetVtxEdgData.h"
 #include "vuq_element/brep_edit/add_copy/ax_CopyVertex.h"
 #include "vuq_element/brep_edit/copy_combine/ax_TreatAttribute.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetUvcInfoInLoop.h"
 #include "vuq_element/brep_edit/create_delete/ax_getdir.h"
 #include "vuq_element/brep_edit/face_geometry/ax_CheckUvcDegen.h"
+#include "vuq_element/brep_edit/face_geometry/st_BodyElementById.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_list/ax_ListAccess.h"
@@ -307,9 +310,19 @@ int ax_SplitNonmanifoldVertex2(AX_ELEMENT** ppzVertex, int iJoinMode, int* pbSpl
         }
         if (vKept.size() > 1) {
             *pbSplit = 1;
-            int bConnected = 0;
-            if (iJoinMode > 0 && ax_cntncv2(pzVertex, iJoinMode, &bConnected) != 0)
-                return ax_Fail(acName, 15, "ax_cntncv2");
+            if (iJoinMode > 0) {
+                // Joining the two edges left at the vertex removes it: the
+                // caller's handle must not stay on the deleted vertex.
+                _AX_BODY* pzBody = nullptr;
+                int32_t iId = 0;
+                if (ax_GetElementBody(pzVertex, &pzBody) != 0 || pzBody == nullptr || ax_getidx(pzVertex, &iId) != 0)
+                    return ax_Fail(acName, 15, "ax_GetElementBody");
+                int bConnected = 0;
+                if (ax_cntncv2(pzVertex, iJoinMode, &bConnected) != 0)
+                    return ax_Fail(acName, 15, "ax_cntncv2");
+                if (st_FindInBody(pzBody, AX_TYPE_VERTEX, iId) != pzVertex)
+                    *ppzVertex = nullptr;
+            }
         }
         return 0;
     });

@@ -11,7 +11,8 @@
 #include <vector>
 
 // iJoinMode > 0 then joins the edges meeting smoothly at each resulting
-// vertex (ax_cntncv2 with that mode). *pbSplit 1 when the vertex was split.
+// vertex (ax_cntncv2 with that mode). *pbSplit 1 when the vertex was split;
+// *ppzVertex null when the join at the given vertex removed it.
 // 0; 12 collecting the fans; 13 a split; 14 joining at a new vertex, 15 at
 // the given one; 31 a null pointer; 99.
 int ax_SplitNonmanifoldVertex2(AX_ELEMENT** ppzVertex, int iJoinMode, int* pbSplit);

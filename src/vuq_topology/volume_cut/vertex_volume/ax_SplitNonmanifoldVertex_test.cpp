@@ -8,6 +8,8 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVtxEdgData.h"
+#include "vuq_element/brep_edit/face_geometry/st_BodyElementById.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_VertexEdgeUse.h"
 #include "vuq_utility/ax_Memory.h"
 #include "testing/ErrorLogScope.h"
@@ -128,6 +130,56 @@ TEST_F(SplitNonmanifoldVertexTest, ManifoldVertexAndWireEdges)
 
     EXPECT_EQ(31, ax_SplitNonmanifoldVertex2(nullptr, 0, &bSplit));
     EXPECT_EQ(31, ax_SplitNonmanifoldVertex2(&pzVertex, 0, nullptr));
+}
+
+// The unit cube with its edge (0,0,0)-(1,0,0) cut in two at (0.5, 0, 0) and
+// a wire edge hanging there: the wire moves to a new vertex, and joining
+// the cube's two straight halves at the old vertex removes it; the
+// caller's handle is cleared, not left on the deleted vertex.
+TEST_F(SplitNonmanifoldVertexTest, AVertexRemovedByTheJoinIsClearedInTheHandle)
+{
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    AX_ELEMENT* v[8];
+    for (int i = 0; i < 8; ++i) {
+        const double x = (i % 4 == 1 || i % 4 == 2) ? 1.0 : 0.0, y = (i % 4 >= 2) ? 1.0 : 0.0, z = i >= 4 ? 1.0 : 0.0;
+        v[i] = b.AddVertex({x, y, z});
+    }
+    AX_ELEMENT* pzMid = b.AddVertex({0.5, 0, 0});
+    AX_ELEMENT* e[12];
+    for (int i = 0; i < 4; ++i) {
+        e[i] = i == 0 ? nullptr : b.AddLineEdge(v[i], v[(i + 1) % 4]);
+        e[4 + i] = b.AddLineEdge(v[4 + i], v[4 + (i + 1) % 4]);
+        e[8 + i] = b.AddLineEdge(v[i], v[4 + i]);
+    }
+    AX_ELEMENT* pzHalf1 = b.AddLineEdge(v[0], pzMid);
+    AX_ELEMENT* pzHalf2 = b.AddLineEdge(pzMid, v[1]);
+    AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+    const std::vector<BrepEdgeUse> avLoop[6] = {
+        {{e[3], -1}, {e[2], -1}, {e[1], -1}, {pzHalf2, -1}, {pzHalf1, -1}},
+        {{e[4], 1}, {e[5], 1}, {e[6], 1}, {e[7], 1}},
+        {{pzHalf1, 1}, {pzHalf2, 1}, {e[9], 1}, {e[4], -1}, {e[8], -1}},
+        {{e[1], 1}, {e[10], 1}, {e[5], -1}, {e[9], -1}},
+        {{e[2], 1}, {e[11], 1}, {e[6], -1}, {e[10], -1}},
+        {{e[3], 1}, {e[8], 1}, {e[7], -1}, {e[11], -1}},
+    };
+    for (const auto& vLoop : avLoop)
+        b.AddPlanarFace(pShell, vLoop);
+    ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    AX_ELEMENT* pzWire = b.AddLineEdge(pzMid, b.AddVertex({0.5, -1, -1}));
+
+    int32_t iMidId = 0;
+    ASSERT_EQ(0, ax_getidx(pzMid, &iMidId));
+    AX_ELEMENT* pzVertex = pzMid;
+    int bSplit = -1;
+    ASSERT_EQ(0, ax_SplitNonmanifoldVertex2(&pzVertex, 3, &bSplit));
+    EXPECT_EQ(1, bSplit);
+    EXPECT_EQ(nullptr, st_FindInBody(m_pzBody, AX_TYPE_VERTEX, iMidId));
+    EXPECT_EQ(nullptr, pzVertex);
+    AX_ELEMENT *pzS = nullptr, *pzE = nullptr;
+    ASSERT_EQ(0, ax_GetEdgeVertices(pzWire, &pzS, &pzE));
+    EXPECT_EQ(1, UseCount(pzS));
+    EXPECT_EQ(13u, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE).size()); // 12 of the cube, the wire
 }
 
 // From each uv-curve of the cube's edge v1 -> v2 at v1: the bottom loop

@@ -626,6 +626,65 @@ std::vector<CkRecordLayout> MakeTable()
                         .GroupCodes(22, 23, 24));
     }
 
+    // Records of continuity: consecutive edges, the faces at an edge, two
+    // curves at a vertex, and the segment count of a loop.
+    {
+        const char* const acIllegal = "Illegal attribute data";
+        const auto Joint = [&](int32_t iCheck, const char* acSetter, const char* acGetter) {
+            return NullAttribute(Row(iCheck, acSetter, acGetter)
+                                     .On(AX_TYPE_UVCRV)
+                                     .GroupCodes(4, 23, 24)
+                                     .RealScalar()
+                                     .Items(CK_RUN_ONE, 0, {CK_TEXT_E}, {0}, {5}, {32})
+                                     .SetterCodes(2, 3, 5, 6)
+                                     .DataCodes(1, 32, acIllegal, 32, acIllegal),
+                                 "NULL pointer");
+        };
+        v.push_back(Joint(AX_CHECK_EDGES_G1_CON, "ck_SetErrorEdgesG1Con", "ck_GetErrorInfoEdgesG1Con"));
+        v.push_back(Joint(AX_CHECK_EDGES_G2_CON, "ck_SetErrorEdgesG2Con", "ck_GetErrorInfoEdgesG2Con"));
+        // The setter formats into a buffer of its own: appending is its
+        // only failure after relating.
+        v.push_back(Row(AX_CHECK_LOOP_MAX_NUM_SEG, "ck_SetErrorLoopMaxNumSeg", "ck_GetErrorInfoLoopMaxNumSeg")
+                        .On(AX_TYPE_LOOP)
+                        .IntScalar()
+                        .Items(CK_RUN_ONE, 0, {CK_TEXT_W}, {0}, {4}, {33})
+                        .SetterCodes(1, 2, 4, 4)
+                        .DataCodes(1, 32, "Illegal data", 32, "Illegal data"));
+        v.push_back(Row(AX_CHECK_FACES_G1_CON, "ck_SetErrorFacesG1Con", "ck_GetErrorInfoFacesG1Con")
+                        .On(AX_TYPE_EDGE)
+                        .GroupCodes(4, 23, 24)
+                        .RealList(32)
+                        .RealList(32)
+                        .RealList(32, 6)
+                        .Items(CK_RUN_ONE, 0, {CK_TEXT_EE, CK_TEXT_EEE, CK_TEXT_EEE}, {0, 1, 2}, {5}, {32})
+                        .SetterCodes(1, 3, 11, 6)
+                        .DataCodes(3, 32, acIllegal, 32, acIllegal));
+        // Stored as parameter, gap.
+        v.push_back(Row(AX_CHECK_FACES_G2_CON, "ck_SetErrorFacesG2Con", "ck_GetErrorInfoFacesG2Con")
+                        .On(AX_TYPE_EDGE)
+                        .GroupCodes(4, 23, 24)
+                        .RealScalar()
+                        .RealScalar()
+                        .Items(CK_RUN_ONE, 0, {CK_TEXT_EE}, {0, 1}, {5}, {32})
+                        .SetterCodes(1, 3, 11, 6)
+                        .DataCodes(1, 32, acIllegal, 32, acIllegal));
+        // The vertex, then the edges of the two uses (one when they share
+        // it); the setter relates them with codes of its own.
+        const auto CurvePair = [&](int32_t iCheck, const char* acSetter, const char* acGetter) {
+            return Row(iCheck, acSetter, acGetter)
+                .On(AX_TYPE_VERTEX)
+                .GroupCodes(23, 23, 24)
+                .On(AX_TYPE_EDGE, 1, 2)
+                .GroupCodes(24, 25, 26)
+                .RealScalar()
+                .Items(CK_RUN_ONE, 0, {CK_TEXT_E}, {0}, {5}, {33})
+                .SetterCodes(21, 22, 5, 6)
+                .DataCodes(1, 32, acIllegal, 32, acIllegal);
+        };
+        v.push_back(CurvePair(AX_CHECK_CURVES_G1_CON, "ck_SetErrorCurvesG1Con", "ck_GetErrorInfoCurvesG1Con"));
+        v.push_back(CurvePair(AX_CHECK_CURVES_G2_CON, "ck_SetErrorCurvesG2Con", "ck_GetErrorInfoCurvesG2Con"));
+    }
+
     std::stable_sort(v.begin(), v.end(),
                      [](const CkRecordLayout& a, const CkRecordLayout& b) { return a.iCheck < b.iCheck; });
     return v;

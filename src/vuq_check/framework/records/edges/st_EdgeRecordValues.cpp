@@ -1,6 +1,7 @@
 #include "vuq_check/framework/records/edges/st_EdgeRecordValues.h"
 
 #include "mox_utility/base/KxuGuard.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
@@ -34,6 +35,53 @@ bool NewArray(int64_t n, KutAxBlock<T>* pz)
 }
 
 } // namespace
+
+int st_EdgeRecordBody(const char* acName, AX_ELEMENT* pzEdge, _AX_BODY** ppzBody)
+{
+    *ppzBody = nullptr;
+    // An edge in no body is told apart from one whose body cannot be read.
+    const int iBody = pzEdge == nullptr ? 1 : ax_GetElementCommonBody(1, &pzEdge, ppzBody);
+    if (iBody > 0)
+        return ax_Fail(acName, 1, "ax_GetElementCommonBody");
+    if (iBody < 0 || *ppzBody == nullptr)
+        return ax_Fail(acName, 2, "No Common Body");
+    return 0;
+}
+
+int st_ReadFacePairValues(const CkRecordLayout& zRow, AX_ELEMENT* pzAttr, double* pdFirst, double* pdSecond,
+                          double adPoint[6])
+{
+    const char* const acName = zRow.acGetter;
+    const bool bFirst = pdFirst != nullptr || pdSecond != nullptr;
+    if (!bFirst && adPoint == nullptr)
+        return 0;
+    const CkTextRun& zRun = zRow.aRun[0];
+    CkRecordReader zReader(acName, pzAttr);
+    int nData = 0;
+    if (const int iRc = zReader.DataLength(zRow.iDataLen, &nData))
+        return iRc;
+    if (nData != zRun.nText)
+        return ax_Fail(acName, zRow.iShort, zRow.acShort);
+    double adHead[2] = {0, 0};
+    double adPlace[6] = {0, 0, 0, 0, 0, 0};
+    if (bFirst)
+        if (const int iRc = zReader.ReadText(0, zRun.aeFormat[0], adHead, zRun.aiRead[0]))
+            return iRc;
+    if (adPoint != nullptr) {
+        if (const int iRc = zReader.ReadText(1, zRun.aeFormat[1], adPlace, zRun.aiRead[1]))
+            return iRc;
+        if (const int iRc = zReader.ReadText(2, zRun.aeFormat[2], adPlace + 3, zRun.aiRead[2]))
+            return iRc;
+    }
+    if (pdFirst != nullptr)
+        *pdFirst = adHead[0];
+    if (pdSecond != nullptr)
+        *pdSecond = adHead[1];
+    if (adPoint != nullptr)
+        for (int i = 0; i < 6; ++i)
+            adPoint[i] = adPlace[i];
+    return 0;
+}
 
 int st_GetRecordLength(const CkRecordLayout& zRow, AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, double* pdLength)
 {

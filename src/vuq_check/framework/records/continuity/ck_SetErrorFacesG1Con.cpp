@@ -1,0 +1,21 @@
+#include "vuq_check/framework/records/continuity/ck_ErrorRecordsOfContinuity.h"
+
+#include "vuq_check/framework/ck_ControlEnvironment.h"
+#include "vuq_check/framework/records/codec/st_ErrorRecordCodec.h"
+#include "vuq_check/framework/records/edges/st_EdgeRecordValues.h"
+
+int ck_SetErrorFacesG1Con(AX_ELEMENT* pzEdge, double dAngle, double dParam, const double adNormal[6],
+                          AX_ELEMENT** ppzAttr)
+{
+    const CkRecordLayout& zRow = st_ErrorRecordLayout(AX_CHECK_FACES_G1_CON);
+    if (ppzAttr != nullptr)
+        *ppzAttr = nullptr;
+    _AX_BODY* pzBody = nullptr;
+    if (const int iRc = st_EdgeRecordBody(zRow.acSetter, pzEdge, &pzBody))
+        return iRc;
+    CkRecordValues zIn;
+    zIn.apvList[0] = &dAngle;
+    zIn.apvList[1] = &dParam;
+    zIn.apvList[2] = adNormal;
+    return st_SetErrorRecordInBody(zRow, pzBody, {pzEdge}, &zIn, ppzAttr);
+}
