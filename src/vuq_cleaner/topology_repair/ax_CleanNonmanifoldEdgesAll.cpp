@@ -16,7 +16,7 @@
 #include "vuq_element/factory/ax_IsClosedShell.h"
 #include "vuq_element/factory/ax_RemoveUVCInSameLoop.h"
 #include "vuq_topology/face_shell_check/ax_OrientClosedShell.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_topology/illegal_face/ax_UnstitchGapEdgeInFace.h"
 #include "vuq_utility/KutAutoQVectorPtr.h"
 #include "mox_utility/base/KxuErrorLog.h"

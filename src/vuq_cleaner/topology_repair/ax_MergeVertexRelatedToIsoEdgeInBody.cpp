@@ -6,7 +6,7 @@
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ListAccess.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_topology/illegal_face/ax_MergeIdenticalVertices.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 

@@ -11,7 +11,7 @@
 #include "vuq_element/brep_edit/face_geometry/ax_dlfcal.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_utility/ax_ConvertMaterialColor.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 

@@ -47,7 +47,7 @@
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_topology/face_division/ax_ExplodeVolumeInBody.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_topology/illegal_face/ax_BreakEdgeByVertexAll.h"
 #include "vuq_topology/illegal_face/ax_DeleteOneShortEdge.h"
 #include "vuq_topology/illegal_face/ax_IsSliverFace.h"

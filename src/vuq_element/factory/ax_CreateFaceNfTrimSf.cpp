@@ -1,5 +1,6 @@
 #include "vuq_element/factory/ax_CreateFaceNfTrimSf.h"
 
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
@@ -19,14 +20,6 @@ namespace {
 struct st_TrimFree {
     void operator()(NF_TRIM_SF* p) const { nfFreeTrimSf(&p); }
 };
-
-std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** pp)
-{
-    std::vector<AX_ELEMENT*> v(pp, pp + (pp != nullptr ? n : 0));
-    void* pv = pp;
-    ax_free(&pv);
-    return v;
-}
 
 void st_SetNfTrimEdFlags(AX_ELEMENT* pzUvc, bool fCopy, NF_TRIM_EDGE* pz)
 {

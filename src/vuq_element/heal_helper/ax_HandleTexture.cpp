@@ -1,5 +1,6 @@
 #include "vuq_element/heal_helper/ax_HandleTexture.h"
 
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_access/model_data/KelElementCast.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_element/annotation/KelNewAttribute.h"
@@ -100,14 +101,6 @@ int st_GetOptionalDouble(AX_ELEMENT* pzTexture, const char* acKey, double* pd)
         return -1;
     *pd = d;
     return 0;
-}
-
-std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** pp)
-{
-    std::vector<AX_ELEMENT*> v(pp, pp + (pp != nullptr ? n : 0));
-    void* pv = pp;
-    ax_free(&pv);
-    return v;
 }
 
 // The image-information attribute a texture refers to; null unless there

@@ -13,7 +13,7 @@
 #include "vuq_geometry/interface/query/curve/ax_cvprp0.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_mesh/ax_CreateMesh/ax_CreateMesh.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_topology/wireframe_faces/KtpDisjointSet.h"
 
 #include "mox_utility/base/KxuGuard.h"

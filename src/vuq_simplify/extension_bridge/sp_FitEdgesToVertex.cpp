@@ -1,6 +1,6 @@
 #include "vuq_simplify/extension_bridge/sp_FitEdgesToVertex.h"
 
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_cleaner/healing_driver/short_edges/ax_RemoveShortEdgeAfterFittingEdgeToVtx.h"

@@ -1,5 +1,6 @@
 #include "vuq_simplify/fillet_corner/sp_CreateMergedSurfaceFrom3SidedFilletCorner.h"
 
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
@@ -21,17 +22,6 @@ enum : int32_t { ST_KIND_1 = 1, ST_KIND_2 = 2 };
 enum : int { ST_CORNER_OK = 0, ST_CHAIN_NONE = 10, ST_CHAIN_ACCESS = 20, ST_CHAIN_VERTEX = 30, ST_CHAIN_OPEN = 40 };
 enum : int { ST_CLASS_CHAIN = 10, ST_CLASS_ACCESS = 50 };
 enum : int { ST_TWO_REFUSED = -1, ST_TWO_ACCESS = 10 };
-
-struct st_AxFree {
-    void operator()(void* p) const { ax_free(&p); }
-};
-
-// The elements of an array handed out by an accessor, which is freed.
-std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** ap)
-{
-    std::unique_ptr<AX_ELEMENT*, st_AxFree> z(ap);
-    return ap != nullptr && n > 0 ? std::vector<AX_ELEMENT*>(ap, ap + n) : std::vector<AX_ELEMENT*>();
-}
 
 bool st_EdgeFaces(AX_ELEMENT* pzEdge, std::vector<AX_ELEMENT*>* pv)
 {

@@ -4,7 +4,7 @@
 
 #include "vuq_topology/curve_projection/st_CurveProjectionFaces.h"
 #include "vuq_topology/curve_projection/st_ProjectionBoundaryTests.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/geometry_topology/ac_FreeNbcArray.h"

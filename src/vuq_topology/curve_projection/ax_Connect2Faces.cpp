@@ -37,7 +37,7 @@
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_topology/illegal_face/ax_Connect2Curves.h"
 #include "vuq_topology/illegal_face/ax_RemoveInnerSeamInFace.h"
 #include "vuq_topology/illegal_face/ax_UnstitchGapEdgeInFace.h"

@@ -2,7 +2,7 @@
 
 #include "vuq_topology/curve_projection/ax_Connect2Faces.h"
 #include "vuq_topology/face_shell_check/st_ElementArray.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_topology/wireframe_faces/KtpDisjointSet.h"
 #include "vuq_topology/wireframe_faces/ax_GetBoundayLoopsOfConnectedFaces.h"
 

@@ -2,7 +2,7 @@
 
 #include "vuq_topology/curve_projection/st_CurveProjectionFaces.h"
 #include "vuq_topology/face_shell_check/st_GeometryOf.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"

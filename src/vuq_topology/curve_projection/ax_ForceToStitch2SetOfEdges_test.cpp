@@ -7,7 +7,7 @@
 
 #include "vuq_topology/face_shell_check/DuplicateFaceTestSupport.h"
 #include "vuq_topology/face_shell_check/PlanarFacesTestSupport.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"

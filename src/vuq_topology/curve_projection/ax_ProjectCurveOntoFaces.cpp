@@ -5,7 +5,7 @@
 
 #include "vuq_topology/curve_projection/st_CurveProjectionWalk.h"
 #include "vuq_topology/curve_projection/st_ProjectToConvexEdgePrecisely.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_topology/shell_path_extrusion/ax_CreateGeodesicCurveOnShellRough.h"
 
 #include "gr_geometry/extension_vertex/gr_Holders.h"

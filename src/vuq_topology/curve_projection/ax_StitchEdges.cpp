@@ -1,5 +1,6 @@
 #include "vuq_topology/curve_projection/ax_StitchEdges.h"
 
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
@@ -37,17 +38,6 @@ const char* const NAME = "st_StitchEdges";
 
 // The model's coincidence tolerance and the two that read as at least it.
 enum : int { TOL_COINCIDENCE = 0, TOL_SHORT_EDGE = 5, TOL_BREAK = 6 };
-
-template <class T>
-std::vector<T> st_Take(int n, T* ap)
-{
-    std::vector<T> v;
-    if (ap != nullptr && n > 0)
-        v.assign(ap, ap + n);
-    void* pv = ap;
-    ax_free(&pv);
-    return v;
-}
 
 int32_t st_IdOf(AX_ELEMENT* pzEdge)
 {

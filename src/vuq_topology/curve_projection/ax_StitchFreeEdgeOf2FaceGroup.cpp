@@ -7,7 +7,7 @@
 #include "vuq_element/factory/KelAutoTempElement.h"
 #include "vuq_topology/curve_projection/ax_StitchEdges.h"
 #include "vuq_topology/edge_sequence/ax_HandleTempFaceGroupAttr.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "mox_utility/base/KxuGuard.h"

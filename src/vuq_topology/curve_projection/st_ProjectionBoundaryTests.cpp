@@ -3,7 +3,7 @@
 #include "vuq_topology/curve_projection/st_MakeFittedNbc.h"
 #include "vuq_topology/curve_projection/st_ProjectToConvexEdgePrecisely.h"
 #include "vuq_topology/face_shell_check/st_GeometryOf.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 
 #include "gr_geometry/extension_vertex/gr_Holders.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"

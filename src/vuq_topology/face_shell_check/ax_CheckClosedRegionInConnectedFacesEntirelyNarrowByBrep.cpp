@@ -4,7 +4,7 @@
 #include "vuq_topology/face_shell_check/ax_CheckFacesDuplicatePartlyInFaceArray.h"
 #include "vuq_topology/face_shell_check/ax_CheckVolumeEntirelyNarrow.h"
 #include "vuq_topology/face_shell_check/ax_CleanFacesDuplicateInShell.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_topology/seam_pole/ax_CheckTFaceSenseInShell2.h"
 
 #include "vuq_access/element_access/body_model/KacRollbackCurrentBody.h"

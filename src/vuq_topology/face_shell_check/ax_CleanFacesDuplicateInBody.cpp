@@ -1,5 +1,6 @@
 #include "vuq_topology/face_shell_check/ax_CleanFacesDuplicateInBody.h"
 
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_topology/face_shell_check/KtpFaceAndShellMMBoxPropertyRemover.h"
 #include "vuq_topology/face_shell_check/KtpTempElementGroupAutoRemover.h"
 #include "vuq_topology/face_shell_check/ax_CheckShellsInterfere.h"
@@ -100,16 +101,6 @@ void st_Print(const char* acFormat, ...)
     vsnprintf(acLine, sizeof(acLine), acFormat, zArgs);
     va_end(zArgs);
     mog_fprintf(stderr, "%s", acLine);
-}
-
-FaceList st_Take(int n, AX_ELEMENT** apz)
-{
-    FaceList v;
-    if (apz != nullptr && n > 0)
-        v.assign(apz, apz + n);
-    void* pv = apz;
-    ax_free(&pv);
-    return v;
 }
 
 int32_t st_IdOf(AX_ELEMENT* pz)

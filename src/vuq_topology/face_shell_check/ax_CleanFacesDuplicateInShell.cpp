@@ -6,7 +6,7 @@
 #include "vuq_topology/face_shell_check/st_CleanFacesDuplicateSteps.h"
 #include "vuq_topology/face_shell_check/st_FindElementById.h"
 #include "vuq_topology/face_shell_check/st_RemoveSmallShell.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_topology/wireframe_faces/KtpFacesDuplicateCleaner.h"
 #include "vuq_topology/wireframe_faces/ax_MergeConnectedShellsInBody.h"
 #include "vuq_topology/wireframe_faces/ax_SeparateShellIslands.h"

@@ -4,7 +4,7 @@
 #include "vuq_topology/face_shell_check/ax_CheckFacesDuplicatePartlyInFaceArray.h"
 #include "vuq_topology/face_shell_check/st_CleanFacesDuplicateSteps.h"
 #include "vuq_topology/face_shell_check/st_FindElementById.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_topology/wireframe_faces/KtpKeyedDisjointSet.h"
 
 #include "vuq_access/element_access/body_model/KacElementModifyCallBack.h"

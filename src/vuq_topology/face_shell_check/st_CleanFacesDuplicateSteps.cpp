@@ -1,6 +1,6 @@
 #include "vuq_topology/face_shell_check/st_CleanFacesDuplicateSteps.h"
 
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_topology/illegal_face/ax_DeleteOneShortEdge.h"
 #include "vuq_topology/illegal_face/ax_RemoveDegeneratedFace.h"
 #include "vuq_topology/seam_pole/ax_AdjustSeamOfRevSrf3.h"

@@ -2,7 +2,7 @@
 
 #include "vuq_topology/edge_sequence/ax_Get2FacesFromKeyUvc.h"
 #include "vuq_topology/edge_sequence/ax_GetRelatedFaceFromWorkUvc.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_topology/offset_intersection/ax_CalculateIntersectionCurve.h"
 #include "vuq_topology/offset_intersection/ax_CheckExistingEdge4Intersection.h"
 #include "vuq_topology/offset_intersection/st_CalculateIntersectionCurveWFCase.h"

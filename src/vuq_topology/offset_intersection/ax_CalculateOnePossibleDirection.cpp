@@ -1,6 +1,6 @@
 #include "vuq_topology/offset_intersection/ax_CalculateOnePossibleDirection.h"
 
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_topology/offset_intersection/st_TryPosStart.h"
 
 #include "vuq_intersect/surface_surface/int_SsiCalcStepVectorFromNormalAndRefVector.h"

@@ -3,7 +3,7 @@
 #include "vuq_topology/shell_path_extrusion/st_FaceMeshData.h"
 
 #include "vuq_topology/face_shell_check/ax_PrepareMeshForFace.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 
 #include "vuq_access/element_access/body_model/ax_FreeMeshData.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"

@@ -1,7 +1,7 @@
 // The boundary curves of the good area of an area creator's mesh.
 #include "vuq_topology/shell_path_extrusion/KtpAreaCreator.h"
 
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_topology/wireframe_faces/KxmAutoNwCurvArray.h"
 
 #include "vuq_access/element_access/body_model/ax_GetMeshData.h"

@@ -1,7 +1,7 @@
 #include "vuq_topology/shell_path_extrusion/ax_CreateGeodesicCurveOnShellRough.h"
 
 #include "vuq_topology/face_shell_check/st_GeometryOf.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_topology/shell_path_extrusion/st_GeodesicPath.h"
 #include "vuq_topology/shell_path_extrusion/st_RoughShellPath.h"
 

@@ -1,6 +1,6 @@
 #include "vuq_topology/shell_path_extrusion/ax_DivideFaceByFFIEdges.h"
 
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"

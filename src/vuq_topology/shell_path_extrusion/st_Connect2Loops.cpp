@@ -1,6 +1,6 @@
 #include "vuq_topology/shell_path_extrusion/st_Connect2Loops.h"
 
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_topology/shell_path_extrusion/ax_CreateLineBetweenVertices.h"
 #include "vuq_topology/shell_path_extrusion/ax_GetCommonEdgeOfTwoVertices.h"
 

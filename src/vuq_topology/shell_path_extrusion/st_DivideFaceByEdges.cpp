@@ -2,7 +2,7 @@
 
 #include "vuq_topology/edge_sequence/KtpEdgeSequence.h"
 #include "vuq_topology/edge_sequence/KtpTempElementGroup.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_topology/shell_path_extrusion/ax_ClassifyEdgesIntoEdgeGraphs.h"
 #include "vuq_topology/shell_path_extrusion/ax_DivideFaceByFFIEdges.h"
 #include "vuq_topology/shell_path_extrusion/ax_DivideFaceBySpikeEdge.h"

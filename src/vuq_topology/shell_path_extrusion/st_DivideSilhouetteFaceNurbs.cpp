@@ -7,7 +7,7 @@
 #include "vuq_topology/face_shell_check/st_GeometryOf.h"
 #include "vuq_topology/shell_path_extrusion/st_DivideFaceAtSilhouetteLine.h"
 
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_topology/illegal_face/KtpAutoNewElementDeleter.h"
 #include "vuq_topology/wireframe_faces/KxmAutoNwCurvArray.h"
 

@@ -7,7 +7,7 @@
 #include "vuq_element/factory/ax_GetFaceFaceCommonEdges.h"
 #include "vuq_geometry/check/gm_CalcDistBetweenTwoLines.h"
 #include "vuq_geometry/interface/query/curve/ax_cvprp0.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_topology/seam_pole/ax_clnsem.h"
 
 #include "mox_utility/base/KxuGuard.h"

@@ -4,7 +4,7 @@
 #include "vuq_topology/curve_projection/ax_GetSamplePntOnFace.h"
 #include "vuq_topology/curve_projection/ax_StitchEdges.h"
 #include "vuq_topology/face_shell_check/KtpTempElementGroupAutoRemover.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_topology/wireframe_faces/ax_Check2FaceDuplicateExactly.h"
 
 #include "vuq_topology/edge_sequence/ax_HandleTempFaceGroupAttr.h"

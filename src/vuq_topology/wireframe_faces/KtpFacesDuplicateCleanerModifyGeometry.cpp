@@ -6,7 +6,7 @@
 #include "vuq_topology/face_shell_check/KtpTempElementGroupAutoRemover.h"
 #include "vuq_topology/face_shell_check/ax_HandleFFIEdgeAttr.h"
 #include "vuq_topology/face_shell_check/st_FindElementById.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_topology/illegal_face/ax_DeleteOneShortEdge.h"
 #include "vuq_topology/illegal_face/ax_RemoveDegeneratedFace.h"
 #include "vuq_topology/illegal_face/ax_RemoveInnerSeamInFace.h"

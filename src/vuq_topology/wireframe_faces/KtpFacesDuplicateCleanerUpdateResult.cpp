@@ -6,7 +6,7 @@
 #include "vuq_topology/curve_projection/ax_StitchEdges.h"
 #include "vuq_topology/edge_sequence/ax_HandleTempFaceGroupAttr.h"
 #include "vuq_topology/face_shell_check/st_GeometryOf.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_topology/illegal_face/ax_UnstitchGapEdgeInFace.h"
 #include "vuq_topology/wireframe_faces/ax_Check2FaceDuplicateExactly.h"
 #include "vuq_topology/wireframe_faces/st_FacesDuplicateCleanerDump.h"

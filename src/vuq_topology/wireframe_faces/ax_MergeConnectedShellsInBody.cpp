@@ -1,6 +1,6 @@
 #include "vuq_topology/wireframe_faces/ax_MergeConnectedShellsInBody.h"
 
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_topology/wireframe_faces/KtpKeyedDisjointSet.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"

@@ -7,7 +7,7 @@
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_topology/face_division/ax_UnShareFaceInVolumes.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_topology/wireframe_faces/ax_UnShareEdgeInVolumes.h"
 #include "vuq_topology/wireframe_faces/ax_UnShareVertexInVolumes.h"
 #include "vuq_utility/ax_ErrorUtil.h"

@@ -19,7 +19,7 @@
 #include "vuq_env/environment/ax_clrall.h"
 #include "vuq_element/qox3_interface/ax_CollectTopAssembly.h"
 #include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 
 #include "mox_model/archive/MogCreateObject.h"
 #include "mox_model/object/KxmComponent.h"

@@ -7,7 +7,7 @@
 #include "vuq_element/brep_edit/copy_combine/ax_TreatAttribute.h"
 #include "vuq_element/element_ops/assembly_compare/ax_CreateAssembly.h"
 #include "vuq_element/heal_helper/ax_UnshareAssembly.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "mox_model/archive/KxmElementMap.h"

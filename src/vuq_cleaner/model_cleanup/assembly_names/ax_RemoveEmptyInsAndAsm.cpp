@@ -7,7 +7,7 @@
 #include "vuq_cleaner/model_cleanup/tolerances_volumes/ax_CheckAndRemoveEmptyBodyAll.h"
 #include "vuq_element/element_ops/brep_records/ax_DeleteAssemblyInstance.h"
 #include "vuq_element/element_ops/properties/ax_DeleteAssembly.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 

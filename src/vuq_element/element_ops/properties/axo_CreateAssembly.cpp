@@ -1,5 +1,6 @@
 #include "vuq_element/element_ops/properties/axo_CreateAssembly.h"
 
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_access/model_data/axo_GetAssemblyData.h"
@@ -86,14 +87,6 @@ int st_CreateNamed(const char* acFunc, int iType, int iId, int nMember, AX_ELEME
             return ax_Fail(acFunc, iAttachCode, "ax_AttachAttribute");
     *ppzAttr = z.Release();
     return 0;
-}
-
-std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** pp)
-{
-    std::vector<AX_ELEMENT*> v(pp, pp + (pp != nullptr ? n : 0));
-    void* pv = pp;
-    ax_free(&pv);
-    return v;
 }
 
 } // namespace

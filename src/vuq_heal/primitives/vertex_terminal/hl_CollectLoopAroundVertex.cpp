@@ -1,5 +1,6 @@
 #include "vuq_heal/primitives/vertex_terminal/hl_CollectLoopAroundVertex.h"
 
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
@@ -23,14 +24,6 @@ namespace {
 const char* const NAME = "hl_CollectLoopAroundVertex";
 
 // The kernel's array copied out and freed.
-std::vector<AX_ELEMENT*> st_Take(AX_ELEMENT** apz, int n)
-{
-    std::vector<AX_ELEMENT*> v(apz, apz + (apz != nullptr && n > 0 ? n : 0));
-    void* pv = apz;
-    ax_free(&pv);
-    return v;
-}
-
 // A degenerate edge at the vertex loses the UV curves that lie inside
 // their surfaces; one left without any goes too.
 int st_RemoveUVCForClosure(AX_ELEMENT* pzVxe)
@@ -51,7 +44,7 @@ int st_RemoveUVCForClosure(AX_ELEMENT* pzVxe)
     AX_ELEMENT** apz = nullptr;
     if (ax_GetAllElement(pzEdge, AX_LIST_EDGE_UVC, &n, &apz) != 0)
         return ax_Fail(acName, 13, "ax_GetEdgeAllUvc");
-    const std::vector<AX_ELEMENT*> vUvc = st_Take(apz, n);
+    const std::vector<AX_ELEMENT*> vUvc = st_Take(n, apz);
     std::vector<AX_ELEMENT*> vInside;
     for (AX_ELEMENT* pzUvc : vUvc) {
         int iFlag = 0;
@@ -77,7 +70,7 @@ int st_CountVertexEnds(AX_ELEMENT* pzLoop, AX_ELEMENT* pzVertex, int* pnEnd)
     AX_ELEMENT** apz = nullptr;
     if (ax_GetLoopAllEdge(pzLoop, &n, &apz) != 0)
         return ax_Fail(NAME, 8, "ax_GetLoopAllEdge Error");
-    for (AX_ELEMENT* pzEdge : st_Take(apz, n)) {
+    for (AX_ELEMENT* pzEdge : st_Take(n, apz)) {
         AX_ELEMENT* pzStart = nullptr;
         AX_ELEMENT* pzEnd = nullptr;
         if (ax_GetEdgeVertices(pzEdge, &pzStart, &pzEnd) != 0)
@@ -122,7 +115,7 @@ int hl_CollectLoopAroundVertex(AX_ELEMENT* pzVertex, int* pnLoop, AX_ELEMENT*** 
     AX_ELEMENT** apzEdge = nullptr;
     if (ax_GetVertexAllEdge(pzVertex, &nEdge, &apzEdge) != 0)
         return ax_Fail(NAME, 1, "ax_GetVertexAllEdge Error");
-    const std::vector<AX_ELEMENT*> vEdge = st_Take(apzEdge, nEdge);
+    const std::vector<AX_ELEMENT*> vEdge = st_Take(nEdge, apzEdge);
     size_t nUvc = 0;
     for (AX_ELEMENT* pzEdge : vEdge) {
         int n = 0;

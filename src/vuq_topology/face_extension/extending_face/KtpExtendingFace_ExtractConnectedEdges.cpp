@@ -12,7 +12,7 @@
 #include "vuq_topology/face_extension/extending_face/st_ExtendingFaceEdgeGroup.h"
 #include "vuq_topology/face_extension/extending_face/st_ExtendingFaceSupport.h"
 #include "vuq_topology/face_shell_check/st_FindElementById.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_topology/illegal_face/ax_BreakEdgeByVertexAll.h"
 #include "vuq_topology/illegal_face/ax_CleanIllegalFace.h"
 #include "vuq_topology/illegal_face/ax_DeleteOneShortEdge.h"

@@ -8,7 +8,7 @@
 #include "vuq_element/factory/KelAutoTempElement.h"
 #include "vuq_topology/face_extension/extending_face/KtpIntTryPos.h"
 #include "vuq_topology/face_extension/extending_face/st_ExtendingFaceSupport.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_uv/ax_SetPreciseUVCurveToLoop.h"
 #include "vuq_uv/ax_cllpar.h"

@@ -8,7 +8,7 @@
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
 #include "vuq_topology/face_extension/loop_face_tools/ax_IsVertexOnSeam.h"
 #include "vuq_topology/face_extension/extending_face/st_ExtendingFaceSupport.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_topology/illegal_face/ax_ExtractConnectedEdges.h"
 
 #include "mox_model/object/KxmAttribute.h"

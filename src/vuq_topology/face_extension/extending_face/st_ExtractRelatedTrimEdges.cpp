@@ -6,7 +6,7 @@
 #include "vuq_list/ax_VertexEdgeUse.h"
 #include "vuq_topology/face_extension/loop_face_tools/ax_IsVertexOnSeam.h"
 #include "vuq_topology/face_extension/extending_face/st_ExtendingFaceSupport.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_topology/wireframe_faces/KtpVtxEdgeSorter.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 

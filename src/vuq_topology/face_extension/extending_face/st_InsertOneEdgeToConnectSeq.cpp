@@ -19,7 +19,7 @@
 #include "vuq_geometry/interface/utility/gm_CreateLineNbc.h"
 #include "vuq_topology/face_extension/loop_face_tools/ax_IsVertexOnSeam.h"
 #include "vuq_topology/face_extension/extending_face/st_ExtendingFaceSupport.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_topology/seam_pole/ax_brkedg.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_uv/uv3d/ax_PrepareUV3D.h"

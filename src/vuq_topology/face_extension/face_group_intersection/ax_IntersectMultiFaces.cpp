@@ -3,7 +3,7 @@
 #include "vuq_topology/face_extension/face_group_intersection/st_FFIEdgeCleanUp.h"
 #include "vuq_topology/face_extension/loop_face_tools/ax_CreateTConnectionEdgesAttr.h"
 #include "vuq_topology/face_shell_check/ax_HandleFFIEdgeAttr.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_topology/illegal_face/ax_BreakEdgeByVertexAll.h"
 #include "vuq_topology/illegal_face/ax_CleanIllegalFace.h"
 #include "vuq_topology/illegal_face/ax_DeleteOneShortEdge.h"

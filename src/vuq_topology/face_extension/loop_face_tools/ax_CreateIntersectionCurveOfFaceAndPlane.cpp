@@ -5,7 +5,7 @@
 #include "vuq_element/brep_edit/face_geometry/ax_dlfcal.h"
 #include "vuq_element/factory/ax_CreateFaceNfTrimSf.h"
 #include "vuq_topology/face_shell_check/ax_CalculateFaceSurfaceMinMaxBox.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_topology/offset_intersection/int_Ssi2FaceFaceIntersect.h"
 #include "vuq_topology/offset_intersection/st_DeleteNewEdges.h"
 #include "vuq_topology/volume_cut/plane_cut/ax_CreateFaceOnPlaneForIntersectionCurve.h"

@@ -12,7 +12,7 @@
 #include "vuq_geometry/interface/fitting/KgmAutoRestoreFittingLimits.h"
 #include "vuq_topology/edge_sequence/ax_CreateTemporaryLoop.h"
 #include "vuq_topology/face_extension/loop_face_tools/ax_CalcSurfFromCrv.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_topology/seam_pole/ax_AlignLoopAndSurfaceDirection3.h"
 #include "vuq_topology/seam_pole/ax_CompleteUvcConnectionInFace.h"
 #include "vuq_utility/ax_ErrorUtil.h"

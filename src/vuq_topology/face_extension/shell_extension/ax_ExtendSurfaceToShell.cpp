@@ -27,7 +27,7 @@
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_simplify/extension_bridge/sp_ExtendSurfaceOutOfEdges.h"
 #include "vuq_simplify/fillet_intersection/ax_ExtendUnderlyingSurfaceOfFaceEnough.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_uv/ax_stfcpu.h"
 #include "vuq_uv/ax_trmsrf.h"

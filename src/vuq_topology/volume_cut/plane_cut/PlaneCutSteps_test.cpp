@@ -7,7 +7,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_topology/face_shell_check/ax_CalculateFaceArea.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "hdr/testing/ErrorLogScope.h"
 
 #include <gtest/gtest.h>

@@ -20,7 +20,7 @@
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_topology/volume_cut/plane_cut/PlaneCutSteps.h"
 #include "vuq_topology/volume_cut/retrim/KtpTrimmingEdgeContainer.h"
 #include "vuq_utility/ax_ErrorUtil.h"

@@ -4,7 +4,7 @@
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_topology/edge_sequence/KtpTempElementGroup.h"
 #include "vuq_topology/face_shell_check/ax_CalculateFaceSurfaceMinMaxBox.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_topology/volume_cut/retrim/ax_RetrimFaceByEdgeData.h"
 #include "vuq_topology/volume_cut/plane_cut/PlaneCutSteps.h"
 #include "vuq_topology/volume_cut/retrim/KtpTrimmingEdgeContainer.h"

@@ -3,7 +3,7 @@
 #include "vuq_topology/face_shell_check/SolidTestSupport.h"
 #include "vuq_topology/face_shell_check/ax_CalculateFaceArea.h"
 #include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_topology/volume_cut/plane_cut/ax_InsertPlaneIntoVolume.h"
 #include "vuq_topology/volume_cut/plane_cut/ax_CreateFaceOnPlaneForIntersectionCurve.h"
 

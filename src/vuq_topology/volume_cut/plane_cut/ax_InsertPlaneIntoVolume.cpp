@@ -11,7 +11,7 @@
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_heal/primitives/vertex_terminal/hl_FitEdgeTermsToVertex3.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_topology/illegal_face/ax_CleanIllegalFace.h"
 #include "vuq_topology/volume_cut/retrim/ax_RetrimFaceByEdgeData.h"
 #include "vuq_topology/volume_cut/plane_cut/PlaneCutSteps.h"

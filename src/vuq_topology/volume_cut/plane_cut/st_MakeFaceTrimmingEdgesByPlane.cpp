@@ -22,7 +22,7 @@
 #include "vuq_heal/primitives/edge_repair/hl_ApproximateEdgeToLine.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_CurrentBody.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_topology/illegal_face/ax_MergeIdenticalVertices.h"
 #include "vuq_topology/volume_cut/retrim/KtpTrimmingEdgeContainer.h"
 #include "vuq_utility/ax_ErrorUtil.h"

@@ -17,7 +17,7 @@
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_uv/ax_CreateUVCurveOnFaces.h"
 #include "vuq_uv/ax_cluvfc2.h"
