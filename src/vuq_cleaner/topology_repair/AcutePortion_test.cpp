@@ -21,6 +21,8 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/conversion/BrepArchiveTestSupport.h"
+#include "vuq_element/heal_helper/ax_MarkForbidChangeFace.h"
+#include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_uv/ax_stfcpu.h"
@@ -222,6 +224,34 @@ TEST_F(AcutePortionTest, TheLongerEdgeOfAnAcuteLensIsBrokenWhereTheCurvesAreFurt
     const axtest::BrepArchiveBytes vAfter = Archive();
     EXPECT_EQ(0, ax_AvoidFaceWithAcuteConEdgesInBody(Body()));
     EXPECT_EQ(vAfter, Archive());
+}
+
+TEST_F(AcutePortionTest, TheOuterLoopOfAFaceWithAHoleLosesItsNeedleAndAMarkedFaceKeepsIt)
+{
+    const Polygon vNeedle = {{0, 0}, {10, 0}, {10, 10}, {5, 10}, {5, 4}, {5, 7}, {0, 10}};
+    for (bool bMarked : {true, false}) {
+        SCOPED_TRACE(bMarked ? "marked" : "free");
+        QrvErrorLogScope zLog;
+        NewPlaneFace({vNeedle, looptest::Rect(7, 1, 9, 3, true)}, false);
+        _AX_BODY* pzBody = nullptr;
+        ASSERT_EQ(0, ax_GetElementBody(m_pFace, &pzBody));
+        Use(pzBody);
+        if (bMarked) {
+            ASSERT_EQ(0, ax_MarkForbidChangeFace(m_pFace));
+        }
+        const axtest::BrepArchiveBytes vBefore = Archive();
+        EXPECT_EQ(bMarked ? AX_RC_FORBID_CHANGE : 0, st_RemoveAcutePortion(m_pFace, 1));
+        EXPECT_EQ(0, zLog.Count());
+        if (bMarked) {
+            EXPECT_EQ(vBefore, Archive());
+            continue;
+        }
+        const auto vFace = List(AX_LIST_BODY_FACE);
+        ASSERT_EQ(1u, vFace.size());
+        EXPECT_EQ(6u, Corners(vFace[0]).size());
+        EXPECT_EQ(2u, axtest::BrepListOf(vFace[0], AX_LIST_FACE_LOOP).size());
+        EXPECT_FALSE(HasVertexAt({5, 4, 0}));
+    }
 }
 
 }  // namespace

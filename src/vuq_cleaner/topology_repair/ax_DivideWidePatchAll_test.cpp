@@ -9,6 +9,7 @@
 #include "vuq_cleaner/repair_steps/RepairStepTestSupport.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_element/heal_helper/ax_MarkForbidChangeFace.h"
 #include "vuq_geometry/interface/query/surface/gm_GetNbfKnots2.h"
 #include "vuq_utility/KutAxBlock.h"
 
@@ -193,6 +194,17 @@ TEST_F(DivideWidePatchTest, SurfacesTheStepDoesNotTakeAreLeftAlone)
     EXPECT_EQ(1, TakeErrors());
     EXPECT_EQ(1, st_DivideWidePatch(adTol, Geometry(), nullptr));
     EXPECT_EQ(1, TakeErrors());
+}
+
+TEST_F(DivideWidePatchTest, AMarkedSurfaceIsLeftAlone)
+{
+    Give({2, {0, 250}, {0, 0, 1, 1}}, kUnitV);
+    for (AX_ELEMENT* pFace : BrepListOf(TSur(), AX_LIST_TSUR_FACE))
+        ASSERT_EQ(0, ax_MarkForbidChangeFace(pFace));
+    EXPECT_EQ(AX_RC_FORBID_CHANGE, st_DivideWidePatchForTSur(TSur()));
+    EXPECT_EQ(0, ax_DivideWidePatchInBody(Body()));
+    EXPECT_EQ(0, TakeErrors());
+    EXPECT_EQ(2u, Distinct(0).size());
 }
 
 TEST_F(DivideWidePatchTest, ACleanCubeKeepsItsArchive)
