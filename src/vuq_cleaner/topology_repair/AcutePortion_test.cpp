@@ -23,6 +23,7 @@
 #include "vuq_element/conversion/BrepArchiveTestSupport.h"
 #include "vuq_element/heal_helper/ax_MarkForbidChangeFace.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
+#include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_uv/ax_stfcpu.h"
@@ -30,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -252,6 +254,36 @@ TEST_F(AcutePortionTest, TheOuterLoopOfAFaceWithAHoleLosesItsNeedleAndAMarkedFac
         EXPECT_EQ(2u, axtest::BrepListOf(vFace[0], AX_LIST_FACE_LOOP).size());
         EXPECT_FALSE(HasVertexAt({5, 4, 0}));
     }
+}
+
+TEST_F(AcutePortionTest, ANeedleWhoseSidesOpenWithinTheSliverToleranceIsCutOffToo)
+{
+    double d0 = 0, d6 = 0;
+    ASSERT_EQ(0, ax_GetModelTolerance(m_pzModel, 0, &d0));
+    ASSERT_EQ(0, ax_GetModelTolerance(m_pzModel, 6, &d6));
+    const double dS = std::max({d0, d6, ax_GetTol4MergingSmallFace(m_pzModel)});
+    const double x = 5 + dS / 4;
+    QrvErrorLogScope zLog;
+    NewPlaneFace({{{0, 0}, {10, 0}, {10, 10}, {5, 10}, {5, 4}, {x, 7}, {0, 10}}}, false);
+    _AX_BODY* pzBody = nullptr;
+    ASSERT_EQ(0, ax_GetElementBody(m_pFace, &pzBody));
+    Use(pzBody);
+    EXPECT_EQ(0, ax_RemoveFaceAcutePortionInBody(Body(), 1));
+    EXPECT_EQ(0, zLog.Count());
+    const auto vFace = List(AX_LIST_BODY_FACE);
+    ASSERT_EQ(1u, vFace.size());
+    EXPECT_EQ(6u, Corners(vFace[0]).size());
+    EXPECT_FALSE(HasVertexAt({5, 4, 0}));
+    EXPECT_TRUE(HasVertexAt({x, 7, 0}));
+
+    // A face that is nothing but such a needle is left alone.
+    NewPlaneFace({{{5, 10}, {5, 4}, {x, 7}}}, false);
+    ASSERT_EQ(0, ax_GetElementBody(m_pFace, &pzBody));
+    Use(pzBody);
+    const axtest::BrepArchiveBytes vBefore = Archive();
+    EXPECT_EQ(0, ax_RemoveFaceAcutePortionInBody(Body(), 1));
+    EXPECT_EQ(0, zLog.Count());
+    EXPECT_EQ(vBefore, Archive());
 }
 
 }  // namespace
