@@ -122,19 +122,27 @@ protected:
                      vVertex, vEdge,
                      {{{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}}}, {{{5, 1}, {6, 1}, {7, 1}, {2, -1}, {1, -1}}}}));
     }
-    // The lens and its two neighbours on one plane over y from -5 to 5.
-    void BuildLens()
+    // The lens and its two neighbours on one plane over y from -5 to 5;
+    // with dPinch the face above the arc comes down to (5, 0.5 + dPinch).
+    void BuildLens(double dPinch = -1)
     {
-        const std::vector<uvtest::P3> vVertex = {{0, 0, 0}, {10, 0, 0}, {0, -5, 0}, {10, -5, 0}, {10, 5, 0}, {0, 5, 0}};
+        std::vector<uvtest::P3> vVertex = {{0, 0, 0}, {10, 0, 0}, {0, -5, 0}, {10, -5, 0}, {10, 5, 0}, {0, 5, 0}};
         const double adArc[12] = {10, 0, 0, 1, 5, 1, 0, 1, 0, 0, 0, 1};
         const double adKnot[6] = {0, 0, 0, 1, 1, 1};
         NW_CURVE* pzArc = nullptr;
         ASSERT_EQ(0, nwStNURB2(3, 3, adArc, adKnot, 3, 0, &pzArc));
         std::vector<uvtest::EdgeDef> vEdge = {{0, 1, uvtest::Line(vVertex[0], vVertex[1])}, {1, 0, pzArc}};
-        for (const auto& e : std::vector<std::array<int, 2>>{{0, 2}, {2, 3}, {3, 1}, {1, 4}, {4, 5}, {5, 0}})
+        std::vector<std::array<int, 2>> vLine = {{0, 2}, {2, 3}, {3, 1}, {1, 4}, {4, 5}, {5, 0}};
+        std::vector<uvtest::EdgeUse> vAbove = {{5, 1}, {6, 1}, {7, 1}, {1, -1}};
+        if (dPinch >= 0) {
+            vVertex.push_back({5, 0.5 + dPinch, 0});
+            vLine = {{0, 2}, {2, 3}, {3, 1}, {1, 4}, {4, 6}, {6, 5}, {5, 0}};
+            vAbove = {{5, 1}, {6, 1}, {7, 1}, {8, 1}, {1, -1}};
+        }
+        for (const auto& e : vLine)
             vEdge.push_back({e[0], e[1], uvtest::Line(vVertex[size_t(e[0])], vVertex[size_t(e[1])])});
         Use(NewFaces(geotest::Plane({0, -5, 0}, {10, 0, 0}, {0, 10, 0}).release(), vVertex, vEdge,
-                     {{{{0, 1}, {1, 1}}}, {{{2, 1}, {3, 1}, {4, 1}, {0, -1}}}, {{{5, 1}, {6, 1}, {7, 1}, {1, -1}}}}));
+                     {{{{0, 1}, {1, 1}}}, {{{2, 1}, {3, 1}, {4, 1}, {0, -1}}}, {vAbove}}));
     }
 
     _AX_MODEL* m_pzModel = nullptr;
@@ -284,6 +292,25 @@ TEST_F(AcutePortionTest, ANeedleWhoseSidesOpenWithinTheSliverToleranceIsCutOffTo
     EXPECT_EQ(0, ax_RemoveFaceAcutePortionInBody(Body(), 1));
     EXPECT_EQ(0, zLog.Count());
     EXPECT_EQ(vBefore, Archive());
+}
+
+TEST_F(AcutePortionTest, AnAcuteLensIsLeftWhenItsBreakPointWouldTouchANeighboursEdge)
+{
+    double d0 = 0;
+    ASSERT_EQ(0, ax_GetModelTolerance(m_pzModel, 0, &d0));
+    ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 3, 15.0));
+    QrvErrorLogScope zLog;
+    // The face above dips to within tolerance 0 of the arc's middle, (5, 0.5).
+    BuildLens(d0);
+    const axtest::BrepArchiveBytes vBefore = Archive();
+    EXPECT_EQ(0, ax_AvoidFaceWithAcuteConEdgesInBody(Body()));
+    EXPECT_EQ(0, zLog.Count());
+    EXPECT_EQ(vBefore, Archive());
+    // Three tolerances off, the break goes ahead.
+    BuildLens(3 * d0);
+    EXPECT_EQ(0, ax_AvoidFaceWithAcuteConEdgesInBody(Body()));
+    EXPECT_EQ(0, zLog.Count());
+    EXPECT_EQ(3u, Corners(m_vFaces[0]).size());
 }
 
 }  // namespace
