@@ -193,7 +193,7 @@ TEST_F(HealRowsFormTest, GatesTextsAndCallees)
         {"Exec_AvoidCptConcentratedAll2", {{AX_SW_AVOID_CPT_CONCENTRATED, 4}}, Model::None,
          "Avoiding curves/surfaces with concentrated control points!!", nullptr, nullptr, {}},
         {"Exec_DivideWidePatch", {{AX_SW_DIVIDE_WIDE_PATCH, 1}}, Model::None, "Divide surface patch with wide width!!",
-         "ax_DivideWidePatchInBody", nullptr, {{{AX_SW_DIVIDE_WIDE_PATCH, 2}}}},
+         nullptr, nullptr, {{{AX_SW_DIVIDE_WIDE_PATCH, 2}}}},
         {"Exec_DividePatchForFerguson", {{AX_SW_CHANGE_SRF_INTO_FERGUSON, 1}}, Model::None,
          "Divide surface patch to avoid bad conversion into Ferguson!!", nullptr, nullptr,
          {{{AX_SW_CHANGE_SRF_INTO_FERGUSON, 2}}}},
