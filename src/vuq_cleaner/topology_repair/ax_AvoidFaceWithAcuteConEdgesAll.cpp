@@ -6,7 +6,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
-#include "vuq_cleaner/healing_driver/curves_surfaces/st_BodyCurrent.h"
+#include "vuq_element/conversion/st_BodyCurrent.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_cleaner/representation_fix/ax_ForbidChangeStep.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"

@@ -9,7 +9,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
-#include "vuq_cleaner/healing_driver/curves_surfaces/st_BodyCurrent.h"
+#include "vuq_element/conversion/st_BodyCurrent.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_cleaner/representation_fix/ax_ForbidChangeStep.h"
 #include "vuq_element/brep_edit/body_marks/ax_mrrkdx.h"
