@@ -36,6 +36,7 @@
 #include "nurbs/zb/zb_construct.h"
 #include "vecmath/hx_vector.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
