@@ -1,23 +1,30 @@
 #include "vuq_cleaner/face_surface_repair/ax_CleanRevSurfAll.h"
 
 #include "gr_geometry/extension_vertex/gr_Holders.h"
+#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetSurfaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_element/brep_edit/body_marks/ax_ReplaceSurfaceGeometry.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetUvcFromFaceAndEdge.h"
+#include "vuq_element/brep_edit/create_delete/ax_ReplaceVertexGeometry.h"
+#include "vuq_element/factory/ax_CollectVerticesInLoop.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_switch.h"
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "vuq_geometry/check/extension/gm_ExtendSurface.h"
+#include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
+#include "vuq_geometry/interface/fitting/gm_CheckNbfPole.h"
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_geometry/interface/revolution/gm_CleanRevSurf.h"
+#include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ElementType.h"
@@ -28,8 +35,10 @@
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/ac/ac_curve.h"
 #include "nurbs/ac/ac_surface.h"
+#include "nurbs/nf/nf_eval.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_record.h"
+#include "vecmath/hx_vector.h"
 
 #include <cmath>
 #include <cstdint>
@@ -40,7 +49,9 @@ namespace {
 const char* const NAME_TSUR = "st_CleanRevTsur";
 const char* const NAME_SAMPLE = "st_GetSamplePointOnFace";
 
-enum { ST_TYPE_CONE = 3, ST_TYPE_TORUS = 5, ST_TYPE_REVOLUTION = 6 };
+enum { ST_TYPE_CYLINDER = 2, ST_TYPE_CONE = 3, ST_TYPE_TORUS = 5, ST_TYPE_REVOLUTION = 6 };
+// Boundaries as gm_ExtendSurface numbers them.
+enum { ST_BND_U_START = 1, ST_BND_V_START = 3 };
 enum { ST_BIT_TRIMMED = 1, ST_BIT_DEGEN_CORNER = 2, ST_BIT_TORUS = 16 };
 enum { ST_UVC_HAS_2D = 1 };
 
@@ -64,6 +75,10 @@ struct SampleArrays {
 
 struct EdgeArray {
     AX_ELEMENT** ppz = nullptr;
+    EdgeArray() = default;
+    explicit EdgeArray(AX_ELEMENT** p) : ppz(p) {}
+    EdgeArray(const EdgeArray&) = delete;
+    EdgeArray& operator=(const EdgeArray&) = delete;
     ~EdgeArray() { ax_free(reinterpret_cast<void**>(&ppz)); }
 };
 
@@ -291,10 +306,244 @@ int st_CleanRevTsur(AX_ELEMENT* pzTSur)
     });
 }
 
-// Pulling profile ends that stop short of the axis onto it is not built.
-int st_CleanDegenOfRevSrfOnFace(AX_ELEMENT*)
+// Corners of the profile ends that moved when the surface was rebuilt: the
+// old and the new 3D points, at most one per end.
+struct MovedCorners {
+    int n = 0;
+    double aadOld[2][3] = {{0, 0, 0}, {0, 0, 0}};
+    double aadNew[2][3] = {{0, 0, 0}, {0, 0, 0}};
+};
+
+// What is known of the two profile ends (0 start, 1 end) of the surface.
+struct ProfileEnds {
+    bool abNear[2] = {false, false};
+    int aiSide[2] = {0, 0};
+    double aadUv[2][2] = {{0, 0}, {0, 0}};
+    double aadPoint[2][3] = {{0, 0, 0}, {0, 0, 0}};
+    double adAxisDistance[2] = {0, 0};
+};
+
+// The near ends whose corner the new surface puts elsewhere than the old.
+int st_CheckModifiedCorner(const double adTol[3], const ProfileEnds& zEnds, const NF_SURFACE* pzNew,
+                           MovedCorners* pzMoved)
 {
-    return AX_NOT_AVAILABLE("st_CleanDegenOfRevSrfOnFace");
+    static const char* const acName = "st_CheckModifiedCorner";
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    pzMoved->n = 0;
+    for (int d = 0; d < 2; ++d) {
+        if (!zEnds.abNear[d])
+            continue;
+        double p[3] = {0, 0, 0};
+        if (const int iRc = nfGtPtVc(&zTol, 0, zEnds.aadUv[d][0], zEnds.aadUv[d][1], pzNew, p, nullptr, nullptr))
+            return st_StepFail(acName, 11, iRc, "nfGtPtVc");
+        const double* q = zEnds.aadPoint[d];
+        if (std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]) > adTol[1]) {
+            for (int k = 0; k < 3; ++k) {
+                pzMoved->aadOld[pzMoved->n][k] = q[k];
+                pzMoved->aadNew[pzMoved->n][k] = p[k];
+            }
+            ++pzMoved->n;
+        }
+    }
+    return 0;
+}
+
+// A surface whose profile end stops within tol0 of the axis, extended there
+// past the axis and cleaned, so that the end becomes a pole on the axis.
+// *ppzNew (nfFreNbf) only when a corner moved.
+int st_CheckNbfToBeModifiedRevSrf(const double adTol[3], double dTol0, NF_SURFACE* pzSurface,
+                                  MovedCorners* pzMoved, NF_SURFACE** ppzNew)
+{
+    static const char* const acName = "st_CheckNbfToBeModifiedRevSrf";
+    if (pzMoved == nullptr || ppzNew == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
+    pzMoved->n = 0;
+    *ppzNew = nullptr;
+    if (const int iRc = gm_AttachAnalyticSurface(adTol, pzSurface); iRc > 0)
+        return st_StepFail(acName, 2, iRc, "gm_AttachAnalyticSurface");
+    double adOrigin[3] = {0, 0, 0}, adAxis[3] = {0, 0, 0};
+    {
+        int32_t nKeep = 0;
+        erGetNum(&nKeep);
+        const int iAxis = ac_GetRevData(pzSurface, adOrigin, adAxis, nullptr);
+        if (iAxis < 0) {
+            erClearTo(nKeep);
+            return 0;
+        }
+        if (iAxis > 0)
+            return st_StepFail(acName, 11, iAxis, "ac_GetRevData");
+    }
+    int iType = -1;
+    if (const int iRc = ac_GetNbfType(pzSurface, &iType))
+        return st_StepFail(acName, 12, iRc, "ac_GetNbfType");
+    if (iType == ST_TYPE_CYLINDER)
+        return 0;
+    int iClosedU = 0, iClosedV = 0;
+    if (const int iRc = gm_CheckNbfOpnCls(adTol, dTol0, pzSurface, &iClosedU, &iClosedV))
+        return st_StepFail(acName, 13, iRc, "gm_CheckNbfOpnCls");
+    const bool bClosedU = iClosedU == 1 || iClosedU == 2, bClosedV = iClosedV == 1 || iClosedV == 2;
+    if (bClosedU == bClosedV)
+        return 0;
+    int iRotation = -1;
+    if (const int iRc = ac_GetNbfRotationParam(pzSurface, &iRotation))
+        return st_StepFail(acName, 14, iRc, "ac_GetNbfRotationParam");
+    // The profile runs across the closed direction; its ends are the
+    // corners at the start of the rotation on the profile's two boundaries.
+    ProfileEnds zEnds;
+    int iPole = 0;
+    if (bClosedU) {
+        if (iRotation != 0)
+            return 0;
+        double u0 = 0, v0 = 0, v1 = 0;
+        if (const int iRc = ac_GetNbfStartParam(pzSurface, 0, &u0))
+            return st_StepFail(acName, 21, iRc, "ac_GetNbfStartParam");
+        if (const int iRc = ac_GetNbfStartParam(pzSurface, 1, &v0))
+            return st_StepFail(acName, 22, iRc, "ac_GetNbfStartParam");
+        if (const int iRc = ac_GetNbfEndParam(pzSurface, 1, &v1))
+            return st_StepFail(acName, 23, iRc, "ac_GetNbfEndParam");
+        if (const int iRc = gm_CheckNbfPole(adTol, pzSurface, nullptr, &iPole))
+            return st_StepFail(acName, 24, iRc, "gm_CheckNbfPole");
+        zEnds.aadUv[0][0] = u0, zEnds.aadUv[0][1] = v0;
+        zEnds.aadUv[1][0] = u0, zEnds.aadUv[1][1] = v1;
+    } else {
+        if (iRotation != 1)
+            return 0;
+        double u0 = 0, v0 = 0, u1 = 0;
+        if (const int iRc = ac_GetNbfStartParam(pzSurface, 0, &u0))
+            return st_StepFail(acName, 31, iRc, "ac_GetNbfStartParam");
+        if (const int iRc = ac_GetNbfStartParam(pzSurface, 1, &v0))
+            return st_StepFail(acName, 32, iRc, "ac_GetNbfStartParam");
+        if (const int iRc = ac_GetNbfEndParam(pzSurface, 0, &u1))
+            return st_StepFail(acName, 33, iRc, "ac_GetNbfEndParam");
+        if (const int iRc = gm_CheckNbfPole(adTol, pzSurface, &iPole, nullptr))
+            return st_StepFail(acName, 34, iRc, "gm_CheckNbfPole");
+        zEnds.aadUv[0][0] = u0, zEnds.aadUv[0][1] = v0;
+        zEnds.aadUv[1][0] = u1, zEnds.aadUv[1][1] = v0;
+    }
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    bool bAnyNear = false;
+    for (int d = 0; d < 2; ++d) {
+        if ((iPole & (1 << d)) != 0)
+            continue;
+        double* p = zEnds.aadPoint[d];
+        if (const int iRc = nfGtPtVc(&zTol, 0, zEnds.aadUv[d][0], zEnds.aadUv[d][1], pzSurface, p, nullptr, nullptr))
+            return st_StepFail(acName, 31, iRc, "nfGtPtVc");
+        if (const int iRc = hxVecPtL(adTol[1], p, adOrigin, adAxis, nullptr, &zEnds.adAxisDistance[d]))
+            return st_StepFail(acName, 32, iRc, "hxVecPtL");
+        if (dTol0 > zEnds.adAxisDistance[d]) {
+            zEnds.abNear[d] = true;
+            // The boundary of the profile end: v's when u turns, else u's.
+            zEnds.aiSide[d] = bClosedU ? ST_BND_V_START + d : ST_BND_U_START + d;
+            bAnyNear = true;
+        }
+    }
+    if (!bAnyNear)
+        return 0;
+
+    grh::SurfaceHolder zCopy;
+    if (const int iRc = nfCpyNbf(pzSurface, &zCopy.p); iRc != 0 || zCopy.p == nullptr)
+        return st_StepFail(acName, 41, iRc, "nfCpyNbf");
+    for (int d = 0; d < 2; ++d) {
+        if (!zEnds.abNear[d])
+            continue;
+        grh::SurfaceHolder zExtended;
+        if (const int iRc = gm_ExtendSurface(adTol, zCopy.p, zEnds.aiSide[d], 2.0 * dTol0, &zExtended.p);
+            iRc != 0 || zExtended.p == nullptr)
+            return st_StepFail(acName, 41, iRc, "gm_ExtendSurface");
+        nfFreNbf(&zCopy.p);
+        zCopy.p = zExtended.Release();
+    }
+    int iCopyType = -1;
+    if (const int iRc = ac_GetNbfType(zCopy.p, &iCopyType))
+        return st_StepFail(acName, 42, iRc, "ac_GetNbfType");
+    const bool bRetyped = iCopyType != ST_TYPE_REVOLUTION && iCopyType != ST_TYPE_CONE;
+    if (bRetyped)
+        if (const int iRc = ac_SetNbfType(zCopy.p, ST_TYPE_REVOLUTION))
+            return st_StepFail(acName, 45, iRc, "ac_SetNbfType");
+    unsigned uiModified = 0;
+    grh::SurfaceHolder zResult;
+    if (const int iRc = gm_CleanRevSurf(adTol, zCopy.p, &uiModified, &zResult.p))
+        return st_StepFail(acName, 43, iRc, "gm_CleanRevSurf");
+    if (zResult.p == nullptr) {
+        if (const int iRc = nfCpyNbf(zCopy.p, &zResult.p); iRc != 0 || zResult.p == nullptr)
+            return st_StepFail(acName, 44, iRc, "nfCpyNbf");
+    }
+    if (bRetyped)
+        if (const int iRc = ac_SetNbfType(zResult.p, iCopyType))
+            return st_StepFail(acName, 45, iRc, "ac_SetNbfType");
+    if (const int iRc = st_CheckModifiedCorner(adTol, zEnds, zResult.p, pzMoved))
+        return st_StepFail(acName, 46, iRc, "st_CheckModifiedCorner");
+    if (pzMoved->n > 0)
+        *ppzNew = zResult.Release();
+    return 0;
+}
+
+// Vertices of the face's first outer loop at a moved corner follow it.
+int st_ModifyVertexOnNewDegen(double dTol0, const MovedCorners& zMoved, AX_ELEMENT* pzFace)
+{
+    static const char* const acName = "st_ModifyVertexOnNewDegen";
+    AX_ELEMENT* pzLoop = nullptr;
+    int32_t nKeep = 0;
+    erGetNum(&nKeep);
+    if (ax_GetFaceFirstOuterLoop(pzFace, &pzLoop) != 0 || pzLoop == nullptr) {
+        erClearTo(nKeep);
+        return 0;
+    }
+    int nVertex = 0;
+    AX_ELEMENT** apzVertex = nullptr;
+    int32_t* aiId = nullptr;
+    const int iCollect = ax_CollectVerticesInLoop(pzLoop, &nVertex, &apzVertex, &aiId);
+    const EdgeArray zVertex{apzVertex};
+    ax_free(reinterpret_cast<void**>(&aiId));
+    if (iCollect != 0)
+        return st_StepFail(acName, 12, iCollect, "ax_CollectVerticesInLoop");
+    for (int i = 0; i < nVertex; ++i) {
+        double p[3] = {0, 0, 0};
+        if (const int iRc = ax_GetVertexGeometry(zVertex.ppz[i], p))
+            return st_StepFail(acName, 21, iRc, "ax_GetVertexGeometry");
+        for (int k = 0; k < zMoved.n; ++k) {
+            const double* q = zMoved.aadOld[k];
+            if (std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]) < dTol0) {
+                if (const int iRc = ax_ReplaceVertexGeometry(zVertex.ppz[i], zMoved.aadNew[k]))
+                    return st_StepFail(acName, 22, iRc, "ax_ReplaceVertexGeometry");
+                break;
+            }
+        }
+    }
+    return 0;
+}
+
+int st_CleanDegenOfRevSrfOnFace(AX_ELEMENT* pzFace)
+{
+    static const char* const acName = "st_CleanDegenOfRevSrfOnFace";
+    return KXU_GUARD_RC(acName, static_cast<int>(AX_RC_INTERNAL), [&] {
+        double adTol[3] = {0, 0, 0};
+        if (const int iRc = ax_GetTol(adTol))
+            return st_StepFail(acName, 1, iRc, "ax_GetTol");
+        double dTol0 = 0.0;
+        if (const int iRc = ax_GetTolByIndex(0, &dTol0))
+            return st_StepFail(acName, 2, iRc, "ax_GetTolByIndex");
+        AX_ELEMENT* pzTSur = nullptr;
+        if (const int iRc = ax_GetFaceTSur(pzFace, &pzTSur); iRc != 0 || pzTSur == nullptr)
+            return st_StepFail(acName, 11, iRc, "ax_GetFaceTSur");
+        AX_ELEMENT* pzSurf = nullptr;
+        if (const int iRc = ax_GetTSurSurface(pzTSur, &pzSurf); iRc != 0 || pzSurf == nullptr)
+            return st_StepFail(acName, 12, iRc, "ax_GetTSurSurface");
+        NF_SURFACE* pzSurface = nullptr;
+        if (const int iRc = ax_GetSurfGeometryPtr(pzSurf, &pzSurface); iRc != 0 || pzSurface == nullptr)
+            return st_StepFail(acName, 13, iRc, "ax_GetSurfGeometryPtr");
+        MovedCorners zMoved;
+        grh::SurfaceHolder zNew;
+        if (const int iRc = st_CheckNbfToBeModifiedRevSrf(adTol, dTol0, pzSurface, &zMoved, &zNew.p))
+            return st_StepFail(acName, 21, iRc, "st_CheckNbfToBeModifiedRevSrf");
+        if (zMoved.n < 1 || zNew.p == nullptr)
+            return 0;
+        if (const int iRc = ax_ReplaceSurfaceGeometry(pzSurf, zNew.p))
+            return st_StepFail(acName, 22, iRc, "ax_ReplaceSurfaceGeometry");
+        if (const int iRc = st_ModifyVertexOnNewDegen(dTol0, zMoved, pzFace))
+            return st_StepFail(acName, 23, iRc, "st_ModifyVertexOnNewDegen");
+        return 0;
+    });
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/nf/nf_eval.h"
+#include "nurbs/nf/nf_iso.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_forms.h"
 
@@ -253,6 +254,91 @@ TEST_F(RevProfileTest, TheCleanerLeavesATidyProfileAndTheCubeAlone)
     EXPECT_TRUE(vBefore == Archive());
     CleanCube();
     vBefore = Archive();
+    EXPECT_EQ(0, ax_CleanRevSurfInBody(Body()));
+    EXPECT_EQ(0, Errors());
+    EXPECT_TRUE(vBefore == Archive());
+}
+
+// The degenerate-corner face pass (switch 79 bit 1): the same arc profile
+// from angle 0 up to the angle b where its radius 0.5 + cos b is r, just
+// short of the axis crossing at 120 degrees (z = sqrt(3)/2), turned about
+// z with u over [0, 1] and v over the profile; no form attached. The face
+// runs round the circle of radius 1.5 at z = 0, up the meridian at u = 0,
+// back round the small circle of radius r and down the meridian.
+class RevCornerTest : public RevProfileTest {
+protected:
+    AX_ELEMENT* NearAxisFace(double r)
+    {
+        const double b = std::acos(r - 0.5);
+        m_dTopZ = std::sin(b);
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder z(m_pzBody);
+        AX_ELEMENT* v0 = z.AddVertex({1.5, 0, 0});
+        m_pTop = z.AddVertex({r, 0, m_dTopZ});
+        AX_ELEMENT* pCircle = z.AddLineEdge(v0, v0);
+        AX_ELEMENT* pMeridian = z.AddLineEdge(v0, m_pTop);
+        AX_ELEMENT* pSmall = z.AddLineEdge(m_pTop, m_pTop);
+        fptest::SetEdgeCurve(pCircle, geotest::Arc({0, 0, 0}, 1.5, 0, 2 * uvtest::PI, 4));
+        fptest::SetEdgeCurve(pSmall, geotest::Arc({0, 0, m_dTopZ}, r, 0, 2 * uvtest::PI, 4));
+        geotest::SurfacePtr pzSurface = bftest::Revolved(0.5, 0, 1.0, 0, b, 3);
+        NW_CURVE* pzMeridian = nullptr;
+        EXPECT_EQ(0, nfVisoCv(pzSurface.get(), 0.0, &pzMeridian));
+        fptest::SetEdgeCurve(pMeridian, geotest::CurvePtr(pzMeridian));
+        EXPECT_EQ(0, ac_SetNbfType(pzSurface.get(), NF_TYPE_REVOLUTION));
+        EXPECT_EQ(0, ac_SetNbfRotationParam(pzSurface.get(), 0));
+        return fptest::AddFaceOnSurface(z, z.AddShell(z.AddVolume()), std::move(pzSurface),
+                                        {{pCircle, 1, {0, 0}, {1, 0}, 1},
+                                         {pMeridian, 1, {1, 0}, {1, 1}, 4},
+                                         {pSmall, -1, {0, 1}, {1, 1}, 2},
+                                         {pMeridian, -1, {0, 0}, {0, 1}, 3}});
+    }
+    AX_ELEMENT* m_pTop = nullptr;
+    double m_dTopZ = 0.0;
+};
+
+TEST_F(RevCornerTest, AProfileEndJustShortOfTheAxisBecomesAPole)
+{
+    AX_ELEMENT* pFace = NearAxisFace(0.005);
+    const StSwitchOverride zClean(AX_SW_CLEAN_REVSRF, 2);
+    EXPECT_EQ(0, ax_CleanRevSurfInBody(Body()));
+    EXPECT_EQ(0, Errors());
+    NF_SURFACE* p = GeometryOf(pFace);
+    ASSERT_NE(nullptr, p);
+    const ZB_TOL zTol = {1e-7, 1e-14, 1e-3};
+    const double v1 = p->vknot[p->vcpnt + p->vord - 1];
+    for (double u : {0.0, 0.25, 0.6}) {
+        double a[3] = {0, 0, 0};
+        ASSERT_EQ(0, nfGtPtVc(&zTol, 0, u, v1, p, a, nullptr, nullptr));
+        EXPECT_NEAR(0.0, std::hypot(a[0], a[1]), 1e-6);
+        EXPECT_NEAR(kRevPoleZ, a[2], 1e-6);
+    }
+    // The vertex at the end followed the corner onto the axis.
+    const auto q = At(m_pTop);
+    EXPECT_NEAR(0.0, std::hypot(q[0], q[1]), 1e-6);
+    EXPECT_NEAR(kRevPoleZ, q[2], 1e-6);
+}
+
+TEST_F(RevCornerTest, EndsNotNearTheAxisAndOtherFacesAreLeft)
+{
+    struct Case {
+        const char* acName;
+        double r;
+    };
+    // 0.01 is tolerance 0: an end must lie nearer than that.
+    const Case aCase[] = {{"0.0101 from the axis", 0.0101}, {"0.2 from the axis", 0.2}};
+    const StSwitchOverride zClean(AX_SW_CLEAN_REVSRF, 2);
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        AX_ELEMENT* pFace = NearAxisFace(c.r);
+        NF_SURFACE* p = GeometryOf(pFace);
+        EXPECT_EQ(0, ax_CleanRevSurfInBody(Body()));
+        EXPECT_EQ(0, Errors());
+        EXPECT_EQ(p, GeometryOf(pFace));
+        const auto q = At(m_pTop);
+        EXPECT_NEAR(c.r, std::hypot(q[0], q[1]), 1e-12);
+    }
+    CleanCube();
+    const auto vBefore = Archive();
     EXPECT_EQ(0, ax_CleanRevSurfInBody(Body()));
     EXPECT_EQ(0, Errors());
     EXPECT_TRUE(vBefore == Archive());

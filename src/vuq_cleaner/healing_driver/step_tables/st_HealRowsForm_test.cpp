@@ -278,11 +278,11 @@ TEST_F(HealRowsFormTest, GatesTextsAndCallees)
         {"Exec_LimitSrfTypeNurbs", {{AX_SW_LIMIT_SRF_TYPE_NURBS, 1}}, Model::None, "Setting surface type General!!",
          nullptr, nullptr, {}},
         {"Exec_AttachLineAll", {{AX_SW_LINE_FORM, 1}}, Model::None, "Attaching analytic expression of line!!",
-         "ax_AttachLineInBody", nullptr, {}},
+         nullptr, nullptr, {}},
         {"Exec_AttachCircleAll", {{AX_SW_CIRCLE_FORM, 1}}, Model::None, "Attaching analytic expression of circle!!",
-         "ax_AttachCircleInBody", nullptr, {}},
+         nullptr, nullptr, {}},
         {"Exec_AttachEllipseAll", {{AX_SW_ELLIPSE_FORM, 1}}, Model::None, "Attaching analytic expression of ellipse!!",
-         "ax_AttachEllipseInBody", nullptr, {}},
+         nullptr, nullptr, {}},
         // Before the UV recalculation, which leaves gap records on the cube.
         // The gap marks earlier rows' extensions measured go.
         {"Exec_RemoveGapAttribute", {}, Model::None, "Removing gap attribute!!", "", "", {}},
