@@ -12,6 +12,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
+#include "vuq_element/conversion/st_BodyCurrent.h"
 #include "vuq_element/brep_edit/body_marks/ax_ReplaceSurfaceGeometry.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetUvcFromFaceAndEdge.h"
@@ -554,6 +555,10 @@ int ax_CleanRevSurfInBody(AX_ELEMENT* pzBody)
     return KXU_GUARD_RC(acName, static_cast<int>(AX_RC_INTERNAL), [&] {
         if (pzBody == nullptr)
             return ax_Fail(acName, 1, "NULL pointer");
+        // Elements the passes make take their ids from the current body.
+        const StBodyCurrent zCurrent(pzBody);
+        if (!zCurrent.Ok())
+            return ax_Fail(acName, static_cast<int>(AX_RC_INTERNAL), "ax_SetCurrentBody");
         if ((st_Switch(AX_SW_CLEAN_REVSRF) & ST_BIT_TRIMMED) != 0)
             if (const int iRc = ax_DoForAllByTablePB(pzBody, AX_LIST_BODY_TSUR, st_CleanRevTsur, AX_WALK_GO_ON,
                                                      AX_STEP_PROGRESS_FROM, AX_STEP_PROGRESS_TO))

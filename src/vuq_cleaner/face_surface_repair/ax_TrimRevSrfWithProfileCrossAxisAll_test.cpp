@@ -244,6 +244,27 @@ TEST_F(RevProfileTest, TheCleanerCutsTheProfileAtTheAxis)
     EXPECT_FALSE(vBefore == Archive());
 }
 
+// The same cut on a body that is not current: it is made in that body and
+// the caller's current body stays current.
+TEST_F(RevProfileTest, TheCleanerCutsInTheGivenBody)
+{
+    AX_ELEMENT* pFace = BuildFace(kRevCrossing);
+    StSwitchOverride zClean(AX_SW_CLEAN_REVSRF, 1);
+    const auto vBefore = Archive();
+    _AX_BODY* pzOther = NewBody();
+    ASSERT_EQ(0, ax_SetCurrentBody(pzOther));
+    EXPECT_EQ(0, ax_CleanRevSurfInBody(Body()));
+    EXPECT_EQ(0, Errors());
+    EXPECT_FALSE(vBefore == Archive());
+    AX_ELEMENT* pTSur = nullptr;
+    ASSERT_EQ(0, ax_GetFaceTSur(pFace, &pTSur));
+    EXPECT_EQ(1u, axtest::BrepListOf(Body(), AX_LIST_BODY_TSUR).size());
+    EXPECT_EQ(0u, axtest::BrepListOf(pzOther, AX_LIST_BODY_TSUR).size());
+    _AX_BODY* pzCurrent = nullptr;
+    ASSERT_EQ(0, ax_GetCurrentBody(&pzCurrent));
+    EXPECT_EQ(pzOther, pzCurrent);
+}
+
 TEST_F(RevProfileTest, TheCleanerLeavesATidyProfileAndTheCubeAlone)
 {
     StSwitchOverride zClean(AX_SW_CLEAN_REVSRF, 1);
