@@ -993,6 +993,9 @@ int ax_mrgfac(AX_ELEMENT* pzFace1, AX_ELEMENT* pzFace2, AX_ELEMENT** ppzNewFace)
         *ppzNewFace = nullptr;
     if (pzFace1 == nullptr || pzFace2 == nullptr || ppzNewFace == nullptr)
         return ax_Fail(s_acName, AX_MRGFAC_RC_NULL, "NULL pointer");
+    // One face would be joined with itself and its loops carried twice.
+    if (pzFace1 == pzFace2)
+        return ax_Fail(s_acName, AX_MRGFAC_RC_NULL, "the same face twice");
     return KXU_GUARD_RC(s_acName, 99, [&] {
         double adTol[3] = {};
         if (const int iRc = ax_GetTol(adTol))
@@ -1029,20 +1032,21 @@ int ax_mrgfac(AX_ELEMENT* pzFace1, AX_ELEMENT* pzFace2, AX_ELEMENT** ppzNewFace)
 
         using Join = int (*)(int, int, AX_ELEMENT*, AX_ELEMENT*, NF_SURFACE**, int*, int*);
         const Join apfJoin[] = {JoinTwoCylinder, JoinTwoCone, JoinTwoSphere, JoinTwoTorus};
+        const char* const aacJoin[] = {"JoinTwoCylinder", "JoinTwoCone", "JoinTwoSphere", "JoinTwoTorus"};
         na::SurfaceHolder zJoined;
         int iClosedU = -1, iClosedV = -1;
         const int iJoin = apfJoin[iType - ST_TYPE_CYLINDER](aiDir[0], aiDir[1], apzSurf[0], apzSurf[1],
                                                              zJoined.Out(), &iClosedU, &iClosedV);
         if (ax_GetDebugLevel() >= ST_DEBUG_LEVEL) {
             char ac[128];
-            std::snprintf(ac, sizeof ac, "   /ax_mrgfac/   tried to merge %s.  rc = (%ld)\n", st_KindText(iType),
-                          static_cast<long>(iJoin));
+            std::snprintf(ac, sizeof ac, "   /ax_mrgfac/   tried to merge %s.  rc = (%" PRId32 ")\n",
+                          st_KindText(iType), static_cast<int32_t>(iJoin));
             ax_ShowMessageString(1, ST_DEBUG_LEVEL, ac);
         }
         if (iJoin != 0)
-            return ax_Fail(s_acName, iJoin, "JoinTwoSurfaces");
+            return ax_Fail(s_acName, iJoin, aacJoin[iType - ST_TYPE_CYLINDER]);
         if (zJoined.Get() == nullptr)
-            return ax_Fail(s_acName, 1, "JoinTwoSurfaces");
+            return ax_Fail(s_acName, 1, aacJoin[iType - ST_TYPE_CYLINDER]);
 
         const bool bRound = iType == ST_TYPE_SPHERE || iType == ST_TYPE_TORUS;
         const int iRatU = bRound || iRot1 == 0 ? 1 : 0;

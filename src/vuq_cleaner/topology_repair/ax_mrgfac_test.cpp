@@ -17,6 +17,9 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetCurveData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
 #include "vuq_utility/MessageCaptureTestSupport.h"
@@ -515,10 +518,52 @@ TEST_F(MergeFaceTest, NullArgumentsAreRefused)
     EXPECT_EQ(1, ax_mrgfac(nullptr, m_pB, &pNew));
     EXPECT_EQ(nullptr, pNew);
     EXPECT_EQ(1, ax_mrgfac(m_pA, m_pB, nullptr));
+    EXPECT_EQ(1, ax_mrgfac(m_pA, m_pA, &pNew));
+    EXPECT_EQ(nullptr, pNew);
     int iPos = 0;
     const double n[3] = {0, 0, 1}, u[3] = {1, 0, 0};
     EXPECT_EQ(1, AdjustVecU(n, u, u, 90, kR, nullptr));
     EXPECT_EQ(0, AdjustVecU(n, u, u, 90, kR, &iPos));
+}
+
+// On a quarter cone whose apex is the pole of its surface (u = 0), the
+// degenerate edge at the apex stays, while a degenerate edge at the rim
+// corner (1, 0, 1) goes with its uv-curve.
+TEST_F(MergeFaceTest, OnlyDegenerateEdgesAwayFromThePoleAreRemoved)
+{
+    axtest::BrepBodyBuilder b(m_pzBody);
+    AX_ELEMENT* pApex = b.AddVertex({0, 0, 0});
+    AX_ELEMENT* p1 = b.AddVertex({1, 0, 1});
+    AX_ELEMENT* p2 = b.AddVertex({0, 1, 1});
+    AX_ELEMENT* pAtApex = b.AddLineEdge(pApex, pApex);
+    AX_ELEMENT* pFirst = b.AddLineEdge(pApex, p1);
+    AX_ELEMENT* pAtRim = b.AddLineEdge(p1, p1);
+    AX_ELEMENT* pRim = b.AddLineEdge(p1, p2);
+    fptest::SetEdgeCurve(pRim, geotest::Arc({0, 0, 1}, 1, 0, M_PI / 2, 1));
+    AX_ELEMENT* pLast = b.AddLineEdge(p2, pApex);
+    for (AX_ELEMENT* pEdge : {pAtApex, pAtRim}) {
+        AX_ELEMENT* pCurve = nullptr;
+        ASSERT_EQ(0, ax_GetEdgeCurve(pEdge, &pCurve));
+        ASSERT_EQ(0, ax_SetCurveDegenFlag(pCurve, 1));
+    }
+    // u along the generator from the apex, v round the axis.
+    SurfacePtr pCone = Revolved(geotest::Line({0, 0, 0}, {1, 0, 1}).release(), 0, M_PI / 2, 3);
+    AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+    AX_ELEMENT* pFace = fptest::AddFaceOnSurface(b, pShell, std::move(pCone),
+                                                 {{pFirst, 1, {0, 0}, {1, 0}, 1},
+                                                  {pAtRim, 1, {1, 0}, {1, 0}, 0},
+                                                  {pRim, 1, {1, 0}, {1, 1}, 4},
+                                                  {pLast, 1, {1, 1}, {0, 1}, 2},
+                                                  {pAtApex, 1, {0, 1}, {0, 0}, 3}});
+    const int32_t iAtApex = BrepIdOf(pAtApex), iAtRim = BrepIdOf(pAtRim);
+    ASSERT_EQ(0, st_RemoveNonPoleDgnEdge(pFace));
+    AX_ELEMENT* pFound = nullptr;
+    EXPECT_EQ(0, ax_SearchElementByIdInBody(m_pzBody, AX_TYPE_EDGE, iAtApex, &pFound));
+    EXPECT_NE(nullptr, pFound);
+    pFound = nullptr;
+    ax_SearchElementByIdInBody(m_pzBody, AX_TYPE_EDGE, iAtRim, &pFound);
+    EXPECT_EQ(nullptr, pFound);
+    EXPECT_EQ(4u, BrepListOf(BrepListOf(pFace, AX_LIST_FACE_LOOP).at(0), AX_LIST_LOOP_UVC).size());
 }
 
 // Where the second start vector lies against the end of the first sweep:
