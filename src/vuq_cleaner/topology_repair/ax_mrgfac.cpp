@@ -972,6 +972,27 @@ const char* st_KindText(int iType)
     }
 }
 
+// The new trimmed surface and face of a merge, deleted again unless kept.
+// A failed deletion only adds its record: the failure that led here
+// stays on the stack.
+struct StNewElements {
+    AX_ELEMENT* pzTSur = nullptr;
+    AX_ELEMENT* pzFace = nullptr;
+    bool bKeep = false;
+    StNewElements() = default;
+    StNewElements(const StNewElements&) = delete;
+    StNewElements& operator=(const StNewElements&) = delete;
+    ~StNewElements()
+    {
+        if (bKeep)
+            return;
+        if (pzFace != nullptr && ax_delfac(1, pzFace) != 0)
+            ax_Fail(s_acName, 1, "ax_delfac");
+        if (pzTSur != nullptr && ax_deltsr(pzTSur) != 0)
+            ax_Fail(s_acName, 1, "ax_deltsr");
+    }
+};
+
 // The first code of the reads of surface 1's layer and display attributes
 // 1 to 3.
 int st_ReadDisplay(AX_ELEMENT* pzSurf, int* piLayer, int aiDisp[3])
@@ -1080,34 +1101,29 @@ int ax_mrgfac(AX_ELEMENT* pzFace1, AX_ELEMENT* pzFace2, AX_ELEMENT** ppzNewFace)
         if (pzNewTSur == nullptr)
             return ax_Fail(s_acName, 1, "ax_CreateSrf3");
 
-        AX_ELEMENT* pzNewFace = nullptr;
-        // From here on a failure takes the new face and trimmed surface away.
-        auto drop = [&](int iCode, const char* acCallee) {
-            if (pzNewFace != nullptr && ax_delfac(1, pzNewFace) != 0)
-                ax_Warn(s_acName, 1, "ax_delfac");
-            if (ax_deltsr(pzNewTSur) != 0)
-                ax_Warn(s_acName, 1, "ax_deltsr");
-            *ppzNewFace = nullptr;
-            return ax_Fail(s_acName, iCode, acCallee);
-        };
+        // From here on a failure, or an exception, takes the new face and
+        // trimmed surface away again.
+        StNewElements zNew;
+        zNew.pzTSur = pzNewTSur;
+        AX_ELEMENT*& pzNewFace = zNew.pzFace;
         AX_ELEMENT* pzTSur1 = nullptr;
         if (const int iRc = ax_GetSurfTSur(apzSurf[0], &pzTSur1))
-            return drop(iRc, "ax_GetSurfTSur");
+            return ax_Fail(s_acName, iRc, "ax_GetSurfTSur");
         if (const int iRc = ax_CopyElementProperties(pzTSur1, pzNewTSur))
             ax_Warn(s_acName, iRc, "ax_CopyElementProperties");
         AX_ELEMENT* pzNewSurf = nullptr;
         NF_SURFACE* pzNewNbf = nullptr;
         if (ax_GetTSurSurface(pzNewTSur, &pzNewSurf) != 0 || ax_GetSurfGeometryPtr(pzNewSurf, &pzNewNbf) != 0 ||
             pzNewNbf == nullptr)
-            return drop(1, "ax_GetSurfGeometryPtr");
+            return ax_Fail(s_acName, 1, "ax_GetSurfGeometryPtr");
         if (const int iRc = ac_SetNbfType(pzNewNbf, iType))
-            return drop(iRc, "ac_SetNbfType");
+            return ax_Fail(s_acName, iRc, "ac_SetNbfType");
 
         AX_ELEMENT* pzTFace = nullptr;
         for (;;) {
             AX_ELEMENT* pzNext = nullptr;
             if (const int iRc = ax_gtfctf(pzFace1, pzTFace, &pzNext))
-                return drop(iRc, "ax_gtfctf");
+                return ax_Fail(s_acName, iRc, "ax_gtfctf");
             if (pzNext == nullptr)
                 break;
             pzTFace = pzNext;
@@ -1115,23 +1131,23 @@ int ax_mrgfac(AX_ELEMENT* pzFace1, AX_ELEMENT* pzFace2, AX_ELEMENT** ppzNewFace)
             AX_ELEMENT* pzShell = nullptr;
             int iDirection = 1;
             if (const int iRc = ax_gttfdt(pzTFace, &pzOwner, &iDirection, &pzShell))
-                return drop(iRc, "ax_gttfdt");
+                return ax_Fail(s_acName, iRc, "ax_gttfdt");
             if (pzNewFace == nullptr) {
                 if (const int iRc = ax_CopyFaceSkeleton(pzFace2, pzNewTSur, &pzNewFace))
-                    return drop(iRc, "ax_CopyFaceSkeleton");
+                    return ax_Fail(s_acName, iRc, "ax_CopyFaceSkeleton");
                 if (pzNewFace == nullptr)
-                    return drop(1, "ax_CopyFaceSkeleton");
+                    return ax_Fail(s_acName, 1, "ax_CopyFaceSkeleton");
             }
             AX_ELEMENT* pzNewTFace = nullptr;
             if (const int iRc = ax_addtfc(pzNewFace, pzShell, iDirection, &pzNewTFace))
-                return drop(iRc, "ax_addtfc");
+                return ax_Fail(s_acName, iRc, "ax_addtfc");
         }
         if (pzNewFace == nullptr)
-            return drop(2, "ax_gtfctf");
+            return ax_Fail(s_acName, 2, "ax_gtfctf");
         ax_SetFaceTrimStatus(pzNewFace, ST_TRIM_STATUS_TRIMMED);
         ax_SetFaceCreateStatus(pzNewFace, ST_CREATE_STATUS_MERGED);
         if (st_CreateMergedFaceLoops(pzFace1, pzFace2, pzNewFace, pzNewTSur) != 0)
-            return drop(AX_MRGFAC_RC_LOOPS, "st_CreateMergedFaceLoops");
+            return ax_Fail(s_acName, AX_MRGFAC_RC_LOOPS, "st_CreateMergedFaceLoops");
         // The copied uv-curves carry no 2D geometry yet: they get it on the
         // new surface.
         if (const int iRc = ax_stfcpu(pzNewFace))
@@ -1142,6 +1158,7 @@ int ax_mrgfac(AX_ELEMENT* pzFace1, AX_ELEMENT* pzFace2, AX_ELEMENT** ppzNewFace)
             ax_Warn(s_acName, iRc, "ax_CopyNonAssemblyAttribute");
         if (const int iRc = st_RemoveNonPoleDgnEdge(pzNewFace))
             ax_Warn(s_acName, iRc, "st_RemoveNonPoleDgnEdge");
+        zNew.bKeep = true;
         *ppzNewFace = pzNewFace;
         return 0;
     });

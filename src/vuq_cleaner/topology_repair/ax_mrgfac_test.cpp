@@ -19,6 +19,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_element/brep_edit/create_delete/ax_dellop.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
@@ -494,6 +495,22 @@ TEST_F(MergeFaceTest, RefusedMergeLeavesBothFacesAsTheyWere)
         EXPECT_EQ(vA, State(m_pA));
         EXPECT_EQ(vB, State(m_pB));
     }
+}
+
+// When the new face's loops cannot be built (here: neither face has a
+// loop left), the new face and its trimmed surface go again and the merge
+// answers a code of its own instead of success without a face.
+TEST_F(MergeFaceTest, FailedLoopBuildTakesTheNewFaceAway)
+{
+    BuildHalves(Cyl(0, M_PI), Cyl(M_PI, 2 * M_PI));
+    for (AX_ELEMENT* pFace : {m_pA, m_pB})
+        ASSERT_EQ(0, ax_dellop(1, BrepListOf(pFace, AX_LIST_FACE_LOOP).at(0)));
+    const int nFace = Count(AX_LIST_BODY_FACE), nTSur = Count(AX_LIST_BODY_TSUR);
+    AX_ELEMENT* pNew = m_pA;
+    EXPECT_EQ(AX_MRGFAC_RC_LOOPS, ax_mrgfac(m_pA, m_pB, &pNew));
+    EXPECT_EQ(nullptr, pNew);
+    EXPECT_EQ(nFace, Count(AX_LIST_BODY_FACE));
+    EXPECT_EQ(nTSur, Count(AX_LIST_BODY_TSUR));
 }
 
 // From debug level 6 on the join's result is shown, also a refusal.
