@@ -21,6 +21,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_element/brep_edit/create_delete/ax_dellop.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
+#include "vuq_geometry/interface/query/analytic/ax_gtcscy.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
 #include "vuq_utility/MessageCaptureTestSupport.h"
@@ -60,6 +61,13 @@ SurfacePtr Cyl(double a0, double a1, double r = kR, double x0 = 0.0, bool bInwar
 {
     const int nSeg = std::max(1, static_cast<int>(std::ceil((a1 - a0) / (M_PI / 2) - 1e-9)));
     return Typed(geotest::Cylinder({x0, 0, 0}, r, a0, a1, bInward ? 1 : 0, bInward ? 0 : 1, nSeg), 2, 0);
+}
+
+// The patch run clockwise (from a1 back to a0) and down the height: its
+// normal is still outward, its axis points down.
+SurfacePtr CylDown(double a0, double a1)
+{
+    return Typed(geotest::Cylinder({0, 0, 0}, kR, a1, a0, 1, 0, 2), 2, 0);
 }
 
 // The same patch turning in v (u runs down the height), its normal outward.
@@ -354,6 +362,29 @@ TEST_F(MergeFaceTest, SecondSurfaceIsAlignedOnACopy)
     ASSERT_EQ(pBefore->vcpnt, pz2->vcpnt);
     for (int i = 0; i < 4 * pz2->ucpnt * pz2->vcpnt; ++i)
         EXPECT_EQ(pBefore->cpnt[i], pz2->cpnt[i]);
+}
+
+// A second patch whose axis points the other way is turned round (on the
+// copy) before the join: the same half cylinder as from two patches alike.
+TEST_F(MergeFaceTest, AntiparallelAxesAreTurnedRound)
+{
+    AX_ELEMENT* pSurf2 = Surface(CylDown(M_PI / 2, M_PI));
+    double o[3], u[3], v[3], n[3], h = 0, r = 0, a = 0;
+    int iInOut = 0;
+    ASSERT_EQ(0, ax_gtcscy(1, pSurf2, o, u, v, n, &h, &r, &a, &iInOut));
+    EXPECT_NEAR(-1.0, n[2], 1e-9);
+    NF_SURFACE* pz = nullptr;
+    int iU = -9, iV = -9;
+    ASSERT_EQ(0, JoinTwoCylinder(1, 1, Surface(Cyl(0, M_PI / 2)), pSurf2, &pz, &iU, &iV));
+    SurfacePtr p(pz);
+    EXPECT_EQ(-1, iU);
+    const Revolution z = Sample(p.get(), 0, kR, false);
+    EXPECT_LT(z.dRadiusError, 1e-3);
+    EXPECT_NEAR(0.0, z.dStart, 1e-6);
+    EXPECT_NEAR(180.0, z.dSweep, 1e-6);
+    EXPECT_NEAR(0.0, z.dZMin, 1e-9);
+    EXPECT_NEAR(1.0, z.dZMax, 1e-9);
+    EXPECT_TRUE(z.bOutward);
 }
 
 // Two spheres always join into a full turn; the zone spans from the
