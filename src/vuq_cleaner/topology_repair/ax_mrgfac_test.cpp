@@ -114,16 +114,17 @@ SurfacePtr SphereZone(double p0, double p1, double a0, double a1)
     return Revolved(pzArc, a0, a1, 4);
 }
 
-// The torus of major radius 3 and minor radius 1 about z, its whole tube,
-// turning from a0 to a1.
-SurfacePtr TorusPatch(double a0, double a1)
+// The torus of major radius 3 and minor radius 1 about z, its tube from
+// t0 to t1 (radians from the outer equator towards +z), turning from a0 to
+// a1.
+SurfacePtr TorusPatch(double a0, double a1, double t0 = 0, double t1 = 2 * M_PI)
 {
     double adTol[3];
     EXPECT_EQ(0, ax_GetTol(adTol));
     const ZB_TOL z{adTol[0], adTol[1], adTol[2]};
     const double adC[3] = {3, 0, 0}, adU[3] = {1, 0, 0}, adV[3] = {0, 0, 1};
     NW_CURVE* pzArc = nullptr;
-    EXPECT_EQ(0, nwCvCrNb(&z, adC, adU, adV, 0, 2 * M_PI, &pzArc));
+    EXPECT_EQ(0, nwCvCrNb(&z, adC, adU, adV, t0, t1, &pzArc));
     return Revolved(pzArc, a0, a1, 5);
 }
 
@@ -416,21 +417,35 @@ TEST_F(MergeFaceTest, SpheresJoinIntoAFullTurnOverBothZones)
     }
 }
 
-// Two half tori with whole tubes: closed across the rotation (the tube)
-// and along it.
-TEST_F(MergeFaceTest, HalfToriJoinIntoAClosedTorus)
+// Two half tori: closed along the rotation, and across it (the tube)
+// when their tube ranges together make a full turn; otherwise the tube
+// spans both ranges.
+TEST_F(MergeFaceTest, HalfToriJoinOverBothTubeRanges)
 {
-    NF_SURFACE* pz = nullptr;
-    int iU = -9, iV = -9;
-    ASSERT_EQ(0, JoinTwoTorus(1, 1, Surface(TorusPatch(0, M_PI)), Surface(TorusPatch(M_PI, 2 * M_PI)), &pz, &iU,
-                              &iV));
-    SurfacePtr p(pz);
-    EXPECT_EQ(1, iU);
-    EXPECT_EQ(1, iV);
-    const Revolution z = Sample(p.get(), 1, 3.0, false);
-    EXPECT_NEAR(360.0, z.dSweep, 1e-6);
-    EXPECT_NEAR(-1.0, z.dZMin, 1e-3);
-    EXPECT_NEAR(1.0, z.dZMax, 1e-3);
+    struct Case {
+        const char* acName;
+        double t0, t1, s0, s1;
+        int iClosedAcross;
+        double dZMin, dZMax;
+    } const aCase[] = {
+        {"whole tubes", 0, 2 * M_PI, 0, 2 * M_PI, 1, -1, 1},
+        {"tubes overlapping to a full turn", 0, 1.2 * M_PI, M_PI, 2 * M_PI, 1, -1, 1},
+        {"upper tubes", 0, M_PI / 2, 0, M_PI, -1, 0, 1},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        NF_SURFACE* pz = nullptr;
+        int iU = -9, iV = -9;
+        ASSERT_EQ(0, JoinTwoTorus(1, 1, Surface(TorusPatch(0, M_PI, c.t0, c.t1)),
+                                  Surface(TorusPatch(M_PI, 2 * M_PI, c.s0, c.s1)), &pz, &iU, &iV));
+        SurfacePtr p(pz);
+        EXPECT_EQ(c.iClosedAcross, iU);
+        EXPECT_EQ(1, iV);
+        const Revolution z = Sample(p.get(), 1, 3.0, false);
+        EXPECT_NEAR(360.0, z.dSweep, 1e-6);
+        EXPECT_NEAR(c.dZMin, z.dZMin, 1e-3);
+        EXPECT_NEAR(c.dZMax, z.dZMax, 1e-3);
+    }
 }
 
 // Two half cones of half angle 45 degrees about z, apex at the origin,
