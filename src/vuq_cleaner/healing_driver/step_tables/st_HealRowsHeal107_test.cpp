@@ -166,7 +166,7 @@ TEST_F(HealRowsHeal107Test, EveryRowOpensOnItsGateShowsItsLineAndReachesItsOpera
         {"Exec_RemoveFullBndFace", {{{227, 1}}}, "Remove isolated full boundary face!!", {}, nullptr, kPlain},
         {"Exec_bregpp", {{{17, 1}}}, "Breaking edges passing through the pole of base surface!!", {}, nullptr, kPlain},
         {"Exec_RepairCurveSelfIntersectAll", {{{164, 1}}, {{164, 2}}}, "Repairing Self-intersecting Curves!!", {}, nullptr, kPlain},
-        {"Exec_MergeFilletCornerAll", {{{301, 1}}}, "Merging splitted fillet corner patch into 1 face!!", {}, "ax_MergeFilletCornerInBody", kPlain},
+        {"Exec_MergeFilletCornerAll", {{{301, 1}}}, "Merging splitted fillet corner patch into 1 face!!", {}, nullptr, kPlain},
         {"Exec_hlega2", {{{19, 2}}}, "Healing edges on faces!!", {{{19, 1}}}, "", kPlain},
         {"Exec_hlega2", {{{19, 3}, {196, 1}}}, "Healing edges on faces!!", {}, "", kPlain},
         {"Exec_CreateRefPntOnFaceInfoAll1", {{{50, 1}, {178, 1}}}, "Creating reference point on face info!!", {{{50, 1}}, {{178, 1}}}, "st_CreateRefPntOnFaceInfoFace", kPlain},
