@@ -35,7 +35,6 @@
 #include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_SwitchId.h"
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_geometry/interface/query/curve/ax_clcvln.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"

@@ -81,7 +81,6 @@
 #include "vuq_element/heal_helper/ax_SetElementColor.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_file/entry_point/ax_ReportStatus.h"
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_list/KliListType.h"
 
 #include "mox_utility/base/KxuGuard.h"
