@@ -8,6 +8,8 @@
 #include "vuq_element/brep_edit/create_delete/ax_AttachAttribute.h"
 #include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"
 #include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_env/environment/ax_SwitchId.h"
+#include "vuq_env/environment/ax_switch.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_StringUtil.h"
@@ -142,6 +144,21 @@ int st_ReadInstanceName(AX_ELEMENT* pzInstance, std::string* pstrName)
     return st_ReadWhole(pzInstance, pstrName, [](AX_ELEMENT* p, int n, int* pi, char* ac) {
         return ax_GetInstanceName(p, n, pi, ac);
     });
+}
+
+void st_ReadReplaceRules(ReplaceRule azRule[3], bool* pbInvalid)
+{
+    static const int s_aiSwitch[3] = {AX_SW_REPLACE_OBJECT_NAME, AX_SW_REPLACE_PART_NAME, AX_SW_REPLACE_PART_NUMBER};
+    *pbInvalid = false;
+    for (int i = 0; i < 3; ++i) {
+        const int iValue = ax_GetSwitch(s_aiSwitch[i], nullptr);
+        azRule[i] = {iValue % 10, iValue / 10 != 0};
+        if (azRule[i].iRule > 2) {
+            ax_ErrorPush("st_ReadReplaceRules", -1, "Invalid value of switch!!", __FILE__, __LINE__);
+            azRule[i].iRule = 0;
+            *pbInvalid = true;
+        }
+    }
 }
 
 int st_SetLogInfo(AX_ELEMENT* pzElement)

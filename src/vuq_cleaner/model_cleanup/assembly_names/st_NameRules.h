@@ -54,6 +54,17 @@ int st_ReadBodyName(_AX_BODY* pzBody, std::string* pstrName);
 int st_ReadAssemblyName(_AX_ASSEMBLY* pzAssembly, std::string* pstrName);
 int st_ReadInstanceName(AX_ELEMENT* pzInstance, std::string* pstrName);
 
+// One name-replacement switch (184 object name, 185 part name, 186 part
+// number): rule v mod 10 (1 or 2 pick the source, 0 nothing), and with
+// (v div 10) not 0 a blank source leaves the target alone.
+struct ReplaceRule {
+    int iRule;
+    bool bKeepIfBlank;
+};
+// The three rules in switch order; a rule above 2 is recorded ("Invalid
+// value of switch!!", -1), taken as 0 and reported through *pbInvalid.
+void st_ReadReplaceRules(ReplaceRule azRule[3], bool* pbInvalid);
+
 // The version-2 mark: a new model attribute of type 43, numbered two above
 // the model's highest attribute id, attached to the body or assembly. 0; 1
 // the id, 2 the creation, 3 the attaching (each recorded).
