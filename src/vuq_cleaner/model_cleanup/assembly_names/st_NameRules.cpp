@@ -51,6 +51,19 @@ std::string st_CutName(const std::string& strName, int nMax)
     return vc.data();
 }
 
+int st_CompareNoCase(const char* a, const char* b)
+{
+    for (;; ++a, ++b) {
+        unsigned char ca = static_cast<unsigned char>(*a), cb = static_cast<unsigned char>(*b);
+        if (ca >= 'A' && ca <= 'Z')
+            ca = static_cast<unsigned char>(ca - 'A' + 'a');
+        if (cb >= 'A' && cb <= 'Z')
+            cb = static_cast<unsigned char>(cb - 'A' + 'a');
+        if (ca != cb || ca == '\0')
+            return static_cast<int>(ca) - static_cast<int>(cb);
+    }
+}
+
 bool st_IsPartType(int32_t eType)
 {
     return eType == KEL_COMPONENT_TYPE_PART;

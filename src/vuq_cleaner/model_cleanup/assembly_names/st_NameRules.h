@@ -36,6 +36,10 @@ bool st_IsBlankName(const std::string& strName);
 // name whole). Throws "ax_CopyMbcsString".
 std::string st_CutName(const std::string& strName, int nMax);
 
+// strcmp with the ASCII letters A to Z taken as a to z; bytes compare
+// unsigned.
+int st_CompareNoCase(const char* a, const char* b);
+
 bool st_IsPartType(int32_t eType);
 bool st_IsAssemblyType(int32_t eType);
 
