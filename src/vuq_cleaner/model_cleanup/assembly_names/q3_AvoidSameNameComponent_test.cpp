@@ -188,6 +188,13 @@ TEST_F(SameNameTest, LimitsCutTheClashingNamesFirst)
     EXPECT_EQ(std::string(72, 'L') + "_Body_1", NameOf(v[0]));
     EXPECT_EQ(std::string(72, 'L') + "_Body_2", NameOf(v[1]));
     EXPECT_EQ(std::string(79, 'M'), NameOf(v[2])) << "no clash, no cut";
+    // A cut never splits a character: the 72nd and 73rd bytes are one.
+    ASSERT_EQ(0, ax_SetCharacterSetMode(KXU_CHARSET_UTF8));
+    const std::string strWide = std::string(71, 'W') + "\xC3\xA9" + std::string(6, 'w');
+    const auto vWide = PartsUnderTop({strWide, strWide}, "TopWide");
+    ASSERT_EQ(0, ax_AvoidSameNameObject(1)) << axtest::ErrorStackText();
+    EXPECT_EQ(std::string(71, 'W') + "_Body_1", NameOf(vWide[0]));
+    EXPECT_EQ(std::string(71, 'W') + "_Body_2", NameOf(vWide[1]));
     // Without limits the suffix is simply added.
     const auto v2 = PartsUnderTop({str79, str79}, "Top2");
     ASSERT_EQ(0, q3_AvoidSameNameComponent(1));
