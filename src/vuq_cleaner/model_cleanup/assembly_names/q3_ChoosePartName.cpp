@@ -13,6 +13,7 @@
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_utility/ax_ErrorUtil.h"
 
 #include "mox_model/object/KxmComponent.h"
 #include "mox_model/rep/KxmCompRep.h"
@@ -118,8 +119,12 @@ bool st_CopyFirstVolumeNameInCompRepToComponent(const KxmSmartPtr<KxmCompRep>& p
         if (pzVolume == nullptr)
             return false;
         std::vector<char> vc(static_cast<size_t>(ST_OBJECT_NAME_MAX) + 1, '\0');
-        if (ax_GetVolName2(pzVolume, static_cast<int>(vc.size()), nullptr, vc.data()) != 0)
-            AX_RAISE("ax_GetVolNames");
+        // A volume without a name gives nothing to copy: the component keeps
+        // its name, as a version-2 body does, and the other components go on.
+        if (ax_GetVolName2(pzVolume, static_cast<int>(vc.size()), nullptr, vc.data()) != 0) {
+            ax_Warn("st_CopyFirstVolumeNameInCompRepToComponent", 0, "ax_GetVolNames");
+            return true;
+        }
         pzComponent->SetTextProperty("$Name", std::string(vc.data()));
         return true;
     });

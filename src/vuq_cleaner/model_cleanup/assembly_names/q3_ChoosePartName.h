@@ -2,7 +2,8 @@
 // volumes of their B-rep bodies: mode 1 names the volumes after the
 // component ("%s%d" numbered when there are several, the plain name when
 // the number would pass 80 bytes), mode 2 names the component after the
-// first volume of its first B-rep body that has one.
+// first volume of its first B-rep body that has one (a volume without a
+// name is logged and the component keeps its name).
 #ifndef Q3_CHOOSE_PART_NAME_H
 #define Q3_CHOOSE_PART_NAME_H
 

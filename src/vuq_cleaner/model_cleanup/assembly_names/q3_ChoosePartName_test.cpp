@@ -77,7 +77,10 @@ TEST_F(Qox3ChoosePartNameTest, TheComponentTakesTheFirstVolumeName)
     const std::string strLong = std::string(79, 'v') + "\xC3\xA9";
     ASSERT_EQ(0, ax_SetVolName(zLong.vVolume[0], strLong.c_str()));
     const KxmSmartPtr<KxmOccTree> pzAssembly = AssemblyNamed("asm");
+    axtest::BrepHandles zUnnamed;
+    const KxmSmartPtr<KxmComponent> pzUnnamed = PartOf("kept", 1, &zUnnamed);
     ASSERT_EQ(0, q3_ChoosePartName(2)) << axtest::ErrorStackText();
+    EXPECT_EQ("kept", NameOf(pzUnnamed)) << "its volume has no name";
     EXPECT_EQ("first", NameOf(pzPair));
     EXPECT_EQ(std::string(79, 'v'), NameOf(pzLong));
     EXPECT_EQ("asm", NameOf(pzAssembly)) << "no B-rep of its own";
