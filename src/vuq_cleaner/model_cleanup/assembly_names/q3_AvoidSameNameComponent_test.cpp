@@ -1,13 +1,18 @@
 // Same-name avoidance on format-3 assemblies built with the object model:
 // clashing names numbered per kind in assembly order, the tally's width,
 // the name to avoid and the length limits.
+#include "vuq_cleaner/model_cleanup/assembly_names/ax_AvoidProhibitedNameOnWindows2.h"
 #include "vuq_cleaner/model_cleanup/assembly_names/ax_AvoidSameNameObject.h"
 #include "vuq_cleaner/model_cleanup/assembly_names/ax_CheckLowestAssemblyToDuruzar.h"
 #include "vuq_cleaner/model_cleanup/assembly_names/ax_SetNameStringToAvoid.h"
+#include "vuq_cleaner/model_cleanup/assembly_names/q3_AvoidNamelessObject.h"
 #include "vuq_cleaner/model_cleanup/assembly_names/q3_AvoidSameNameComponent.h"
+#include "vuq_cleaner/model_cleanup/assembly_names/q3_CopyAssemblyNameToPart.h"
+#include "vuq_cleaner/model_cleanup/assembly_names/st_NameRules.h"
 
 #include "vuq_cleaner/model_cleanup/assembly_names/NameStepTestSupport.h"
 
+#include "vuq_utility/ax_IsValidFilenameOnWindows.h"
 #include "vuq_utility/ax_ShowMessageString.h"
 
 #include <gtest/gtest.h>
@@ -244,6 +249,64 @@ TEST_F(SameNameTest, BitThreeRunsOnlyAboveAPlacedLowestAssembly)
     EXPECT_EQ(1, ax_CheckLowestAssemblyToDuruzar(1, nullptr));
     ASSERT_EQ(0, q3_AvoidSameNameComponent(1 | 4 | 8));
     EXPECT_EQ("Bolt_Body_1", NameOf(v[0]));
+}
+
+} // namespace
+
+namespace {
+
+// The naming steps in the healing order on one model: afterwards every
+// part and assembly name is unique (without regard to case), within 79
+// bytes, whole in its characters and a valid file name, and a second run
+// changes nothing.
+TEST_F(SameNameTest, TheNamingStepsTogether)
+{
+    ASSERT_EQ(0, ax_SetCharacterSetMode(KXU_CHARSET_UTF8));
+    const std::string strWide = std::string(70, 'w') + "\xE2\x82\xAC" + std::string(6, 'x');
+    const KxmSmartPtr<KxmOccTree> pzTop = AssemblyNamed(nullptr);
+    const KxmSmartPtr<KxmOccTree> pzSub = AssemblyNamed("Bolt");
+    std::vector<KxmSmartPtr<KxmOccTree>> vzPart;
+    for (const char* ac : {"", "Bolt", "bolt", "aux", "a:b", "prn.x"})
+        vzPart.push_back(Part(ac));
+    vzPart.push_back(Part(strWide.c_str()));
+    vzPart.push_back(Part(strWide.c_str()));
+    ShowAt(pzSub, vzPart[0], "i");
+    ShowAt(pzSub, vzPart[1], "i");
+    for (size_t i = 2; i < vzPart.size(); ++i)
+        ShowAt(pzTop, vzPart[i]);
+    ShowAt(pzTop, pzSub);
+    m_pzSession->GetModel()->AttachOccTree(pzTop);
+
+    std::vector<KxmSmartPtr<KxmOccTree>> vzAll = vzPart;
+    vzAll.push_back(pzTop);
+    vzAll.push_back(pzSub);
+    auto Run = [&] {
+        EXPECT_EQ(0, ax_AvoidProhibitedNameOnWindows2(7));
+        EXPECT_EQ(0, q3_CopyAssemblyNameToPart());
+        EXPECT_EQ(0, q3_AvoidNamelessObject());
+        EXPECT_EQ(0, ax_AvoidSameNameObject(1 | 2 | 4 | 32)) << axtest::ErrorStackText();
+    };
+    Run();
+    const std::vector<std::string> vFirst = Names(vzAll);
+    for (size_t i = 0; i < vFirst.size(); ++i) {
+        SCOPED_TRACE(vFirst[i]);
+        EXPECT_LE(vFirst[i].size(), 79u);
+        EXPECT_FALSE(vFirst[i].empty());
+        int bValid = 0;
+        EXPECT_EQ(0, ax_IsValidFilenameOnWindows(vFirst[i].c_str(), &bValid));
+        EXPECT_EQ(1, bValid);
+        EXPECT_EQ(std::string::npos, vFirst[i].find_first_of("\\/:*?\"<>|"));
+        // No lead byte of the euro sign is left without its two followers.
+        const size_t nEuro = vFirst[i].find('\xE2');
+        if (nEuro != std::string::npos) {
+            EXPECT_EQ(vFirst[i].substr(nEuro, 3), "\xE2\x82\xAC");
+        }
+        for (size_t k = i + 1; k < vFirst.size(); ++k)
+            EXPECT_NE(0, st_names::st_CompareNoCase(vFirst[i].c_str(), vFirst[k].c_str())) << vFirst[k];
+    }
+    EXPECT_EQ("Bolt", NameOf(vzPart[0]).substr(0, 4)) << "inherited from its assembly, then numbered";
+    Run();
+    EXPECT_EQ(vFirst, Names(vzAll));
 }
 
 } // namespace
