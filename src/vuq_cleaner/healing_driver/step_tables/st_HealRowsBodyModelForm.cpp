@@ -297,7 +297,8 @@ int st_ReplaceObjectName()
 int st_AvoidProhibitedNameOnWindows()
 {
     const int iSwitch = st_Sw(231);
-    return st_Qox3() ? q3_AvoidProhibitedNameOnWindows(iSwitch) : ax_AvoidProhibitedNameOnWindows(iSwitch);
+    return st_Qox3() ? q3_AvoidProhibitedNameOnWindows(iSwitch)
+                     : ax_AvoidProhibitedNameOnWindows(static_cast<unsigned int>(iSwitch));
 }
 
 int st_AvoidNamelessObject()

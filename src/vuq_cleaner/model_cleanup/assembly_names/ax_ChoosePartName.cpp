@@ -1,5 +1,7 @@
 #include "vuq_cleaner/model_cleanup/assembly_names/ax_ChoosePartName.h"
 
+#include "vuq_cleaner/model_cleanup/assembly_names/st_NameRules.h"
+
 #include "mox_utility/base/KxuGuard.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVolumeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetVolumeData.h"
@@ -20,8 +22,8 @@
 
 namespace {
 
-// Names of 80 bytes or more do not fit a volume's name buffer.
-const size_t ST_NAME_MAX = 80;
+// Version-2 volume and body names hold at most 80 bytes.
+const size_t ST_NAME_MAX = st_names::ST_OBJECT_NAME_MAX;
 
 int st_ChooseInLoadedBody(const char* acName, _AX_BODY* pzBody, int iMode)
 {
@@ -33,11 +35,12 @@ int st_ChooseInLoadedBody(const char* acName, _AX_BODY* pzBody, int iMode)
     if (vpzVolume.empty())
         return 0;
     if (iMode == 1) {
-        char acBody[ST_NAME_MAX] = {0};
-        if (ax_GetBodyName(pzBody, acBody) != 0)
+        // Read whole: a name at the 80-byte limit is still a name.
+        std::string strBody;
+        if (st_names::st_ReadBodyName(pzBody, &strBody) != 0)
             return ax_Fail(acName, 21, "ax_GetBodyName");
         for (size_t i = 0; i < vpzVolume.size(); ++i) {
-            std::string sName = acBody;
+            std::string sName = strBody;
             if (vpzVolume.size() > 1) {
                 const std::string sNumbered = sName + std::to_string(i + 1);
                 if (sNumbered.size() <= ST_NAME_MAX)
@@ -49,8 +52,8 @@ int st_ChooseInLoadedBody(const char* acName, _AX_BODY* pzBody, int iMode)
         return 0;
     }
     if (iMode == 2) {
-        char acVolume[ST_NAME_MAX] = {0};
-        if (ax_GetVolName(vpzVolume[0], acVolume) != 0)
+        char acVolume[ST_NAME_MAX + 1] = {0};
+        if (ax_GetVolName2(vpzVolume[0], static_cast<int>(sizeof(acVolume)), nullptr, acVolume) != 0)
             return ax_Fail(acName, 31, "ax_GetVolName");
         if (ax_SetBodyName(pzBody, acVolume) != 0)
             return ax_Fail(acName, 12, "ax_SetBodyName");

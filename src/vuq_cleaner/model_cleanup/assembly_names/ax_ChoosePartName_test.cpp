@@ -7,6 +7,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_SetVolumeData.h"
 #include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_element/heal_helper/BodyOperationTestSupport.h"
+#include "vuq_file/entry_point/ax_LoadBodyData.h"
 #include "vuq_list/ax_CurrentBody.h"
 
 #include "hdr/testing/ErrorLogScope.h"
@@ -35,6 +36,13 @@ protected:
     {
         char ac[80] = {0};
         EXPECT_EQ(0, ax_GetVolName(pzVolume, ac));
+        return ac;
+    }
+    // Names of any length.
+    static std::string VolName2(AX_ELEMENT* pzVolume)
+    {
+        char ac[256] = {0};
+        EXPECT_EQ(0, ax_GetVolName2(pzVolume, static_cast<int>(sizeof(ac)), nullptr, ac));
         return ac;
     }
     static std::string BodyName(_AX_BODY* pzBody)
@@ -91,3 +99,49 @@ TEST_F(ChoosePartNameTest, WireframeSeparationLogsAFailingBodyAndGoesOn)
 }
 
 }  // namespace
+
+TEST_F(ChoosePartNameTest, NumberedVolumeNamesKeepWithinEightyBytes)
+{
+    const std::string str79(79, 'n'), str80(80, 'e');
+    axtest::BrepHandles zShaft, z79, z80;
+    Body("Shaft", 3, &zShaft);
+    Body(str79.c_str(), 2, &z79);
+    Body(str80.c_str(), 1, &z80);
+    QrvErrorLogScope zLog;
+    ASSERT_EQ(0, ax_ChoosePartName(1)) << axtest::ErrorStackText();
+    EXPECT_EQ("Shaft1", VolName(zShaft.vVolume[0]));
+    EXPECT_EQ("Shaft2", VolName(zShaft.vVolume[1]));
+    EXPECT_EQ("Shaft3", VolName(zShaft.vVolume[2]));
+    // 79 bytes and a digit fit; 79 and two digits would not.
+    EXPECT_EQ(str79 + "1", VolName2(z79.vVolume[0]));
+    EXPECT_EQ(str79 + "2", VolName2(z79.vVolume[1]));
+    // A body name at the limit is read whole.
+    EXPECT_EQ(str80, VolName2(z80.vVolume[0]));
+}
+
+TEST_F(ChoosePartNameTest, AnEmptyFirstVolumeNameEmptiesTheBodyName)
+{
+    axtest::BrepHandles z;
+    _AX_BODY* pzBody = Body("named", 2, &z);
+    ASSERT_EQ(0, ax_SetVolName(z.vVolume[0], ""));
+    ASSERT_EQ(0, ax_SetVolName(z.vVolume[1], "second"));
+    QrvErrorLogScope zLog;
+    ASSERT_EQ(0, ax_ChoosePartName(2)) << axtest::ErrorStackText();
+    EXPECT_EQ("", BodyName(pzBody));
+}
+
+TEST_F(ChoosePartNameTest, AnUnloadedBodyIsLoadedAndSavedBack)
+{
+    axtest::BrepHandles z;
+    _AX_BODY* pzBody = Body("stored", 1, &z);
+    UnloadCubes(pzBody);
+    QrvErrorLogScope zLog;
+    ASSERT_EQ(0, ax_ChoosePartName(1)) << axtest::ErrorStackText();
+    int iLoadF = 1;
+    ASSERT_EQ(0, ax_GetBodyLoadF(pzBody, &iLoadF));
+    EXPECT_NE(1, iLoadF) << "saved back";
+    ASSERT_EQ(0, ax_LoadBodyData(pzBody));
+    AX_ELEMENT* pzVolume = nullptr;
+    ASSERT_EQ(0, ax_GetBodyFirstVolume(pzBody, &pzVolume));
+    EXPECT_EQ("stored", VolName(pzVolume));
+}

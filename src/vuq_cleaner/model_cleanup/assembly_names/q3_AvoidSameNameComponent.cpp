@@ -1,8 +1,13 @@
 #include "vuq_cleaner/model_cleanup/assembly_names/q3_AvoidSameNameComponent.h"
 
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "vuq_cleaner/model_cleanup/assembly_names/st_AvoidSameNameObject.h"
 
-int q3_AvoidSameNameComponent(int)
+#include "mox_utility/base/KxuGuard.h"
+
+int q3_AvoidSameNameComponent(int iFlags)
 {
-    return AX_NOT_AVAILABLE("q3_AvoidSameNameComponent");
+    return KXU_GUARD_RC("q3_AvoidSameNameComponent", 99, [&] {
+        st_AvoidSameNameObject(iFlags, nullptr);
+        return 0;
+    });
 }

@@ -59,6 +59,14 @@ std::string AttributeKey::GetKeyString(bool bDropDollar) const
     return strText;
 }
 
+std::string AttributeKey::GetName(bool bWithoutSystemPrefix) const
+{
+    std::string strName = st_Bytes(m_strText);
+    if (bWithoutSystemPrefix && m_iKind == KEY_KIND_SYSTEM && !strName.empty())
+        strName.erase(0, 1);
+    return strName;
+}
+
 bool AttributeKey::operator<(const AttributeKey& other) const
 {
     if (m_iKind != other.m_iKind)

@@ -30,6 +30,9 @@ public:
     // The text in the current mode; with bDropDollar the first character of
     // a system key goes ("$PartName" shows as "PartName").
     std::string GetKeyString(bool bDropDollar = true) const;
+    // The bytes as held, in the key's own mode; with bWithoutSystemPrefix
+    // a system key leaves off its "$".
+    std::string GetName(bool bWithoutSystemPrefix) const;
 
     // Smaller kind first, then the texts: bytes when both have one mode,
     // else their UTF-8 forms; on the common length, then the shorter.

@@ -63,6 +63,28 @@ TEST(AttributeKey, OrderIsKindThenBytes)
     EXPECT_TRUE(AttributeKey("z", KEY_KIND_USER) < AttributeKey("\xC3\xA9", KEY_KIND_USER));
 }
 
+TEST(AttributeKey, EmptyKeysAndTheOrderOfNames)
+{
+    const AttributeKey zEmpty;
+    EXPECT_TRUE(zEmpty.IsSame(AttributeKey()));
+    EXPECT_TRUE(zEmpty < AttributeKey("$Name", KEY_KIND_SYSTEM));
+    EXPECT_TRUE(zEmpty < AttributeKey("", KEY_KIND_USER));
+    EXPECT_TRUE(AttributeKey("$Name", KEY_KIND_SYSTEM) < AttributeKey("$Name", KEY_KIND_USER));
+    EXPECT_TRUE(AttributeKey("ABC", KEY_KIND_USER) < AttributeKey("ABCD", KEY_KIND_USER));
+    EXPECT_TRUE(AttributeKey("ABC", KEY_KIND_USER) < AttributeKey("abc", KEY_KIND_USER)) << "case counts";
+    EXPECT_FALSE(AttributeKey("abc", KEY_KIND_USER).IsSame(AttributeKey("ABC", KEY_KIND_USER)));
+}
+
+TEST(AttributeKey, NameWithoutTheSystemPrefix)
+{
+    EXPECT_EQ("PartName", AttributeKey("$PartName", KEY_KIND_SYSTEM).GetName(true));
+    EXPECT_EQ("$PartName", AttributeKey("$PartName", KEY_KIND_SYSTEM).GetName(false));
+    EXPECT_EQ("$PartName", AttributeKey("$PartName", KEY_KIND_USER).GetName(true));
+    EXPECT_EQ("", AttributeKey().GetName(true));
+    // The bytes stay in the key's own mode.
+    EXPECT_EQ("caf\xE9", AttributeKey(KxuString("caf\xE9", KXU_CHARSET_ACP), KEY_KIND_USER).GetName(true));
+}
+
 TEST(AttributeKey, KeyStringDropsTheDollarOfSystemKeysOnly)
 {
     EXPECT_EQ("PartName", AttributeKey("$PartName", KEY_KIND_SYSTEM).GetKeyString());
