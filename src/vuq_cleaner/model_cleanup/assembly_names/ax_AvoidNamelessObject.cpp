@@ -11,7 +11,7 @@
 #include "vuq_element/element_ops/assembly_compare/ax_HandlePartProperty.h"
 #include "vuq_element/qox3_interface/ax_CollectTopAssembly.h"
 #include "vuq_env/environment/ax_GetModel.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_StringUtil.h"
 
