@@ -127,8 +127,10 @@ const RowCase g_azRow[] = {
      {"ax_CopyAsmNameToBody", "ax_AvoidNamelessObject"}},
     {"Exec_AvoidNamelessObject", false, {}, {{132, 2}, {275, 1}}, {"Avoid Nameless Object!!"}, NA, NA,
      {"q3_CopyAssemblyNameToPart", "q3_AvoidNamelessObject"}},
-    {"Exec_CreateOneTopAssembly", false, {}, {{98, 1}}, {"Putting all elements under top assembly!!"}, NA, NA,
-     {"ax_CreateOneTopAssembly2"}},
+    // One body alone is under one top already, in either form.
+    {"Exec_CreateOneTopAssembly", false, {}, {{98, 1}}, {"Putting all elements under top assembly!!"}, 0, 0, {}},
+    {"Exec_CreateOneTopAssembly", false, {}, {{98, 1}, {275, 1}}, {"Putting all elements under top assembly!!"}, 0,
+     0, {}},
     {"Exec_CreateOneTopAssembly", false, {}, {{98, 3}}, {"Putting all elements under top assembly!!"}, 0, 0, {}},
     {"Exec_AvoidSameNameObject", false, {}, {{138, 1}}, {"Avoid Same Name Object!!"}, NA, NA,
      {"ax_AvoidSameNameObject"}},
