@@ -59,8 +59,7 @@ struct RowCase {
 // Bodyform steps run for the body and the model; modelform steps ignore
 // the target.
 const RowCase g_azRow[] = {
-    {"Exec_CnvBodyGroupToBodyAll", false, {}, {{119, 1}}, {"Converting BodyGroup to Body!!"}, NA, NA,
-     {"ax_CnvBodyGroupToBodyInBody", "ax_CnvBodyGroupToBodyAll2"}},
+    {"Exec_CnvBodyGroupToBodyAll", false, {}, {{119, 1}}, {"Converting BodyGroup to Body!!"}, 0, 0, {}},
     {"Exec_RemoveNonSolidElementAll", false, {}, {{134, 2}},
      {"Removing all the elements not belonging to closed volume!!"}, 0, 0, {}},
     {"Exec_CnvVolumeToBodyAll1", false, {{{133, 1}, {275, 1}}, {{275, 1}}}, {{133, 1}},
