@@ -107,7 +107,7 @@ const RowCase g_azRow[] = {
     {"Exec_UnScalePart", false, {}, {{166, 1}}, {"Unscaling part!!"}, 0, 0, {}},
     {"Exec_UnScalePart", false, {}, {{166, 1}, {275, 1}}, {"Unscaling part!!"}, 0, 0, {}},
     {"Exec_MakeMatrixOrthogonal", true, {}, {}, {}, 0, 0, {}},
-    {"Exec_MakeMatrixOrthogonal", true, {}, {{275, 1}}, {}, NA, NA, {"q3_MakeMatrixOrthogonal"}},
+    {"Exec_MakeMatrixOrthogonal", true, {}, {{275, 1}}, {}, 0, 0, {}},
     {"Exec_MakeComponentPerOccTree", false, {}, {{275, 1}}, {}, 0, 0, {}},
     {"Exec_RemoveUnneededProperty", true, {}, {}, {}, 0, 0, {}},
     {"Exec_ChoosePartName2", false, {{{143, 1}}}, {{143, 2}}, {"Copying name from volume to body!!"}, 0, 0, {}},
