@@ -63,7 +63,7 @@ const RowCase g_azRow[] = {
     {"Exec_RemoveNonSolidElementAll", false, {}, {{134, 2}},
      {"Removing all the elements not belonging to closed volume!!"}, 0, 0, {}},
     {"Exec_CnvVolumeToBodyAll1", false, {{{133, 1}, {275, 1}}, {{275, 1}}}, {{133, 1}},
-     {"Separating volume to body!!"}, NA, NA, {"ax_SeparateBodyForVolume4", "st_SeparateBodyForVolumeAll"}},
+     {"Separating volume to body!!"}, 0, 0, {}},
     {"Exec_ConvertAttributeMap", false, {}, {{175, 1}}, {"Converting system / user Attribute keys!!"}, 0, 0, {}},
     {"Exec_ConvertAttributeMap", false, {}, {{175, 1}, {275, 1}}, {"Converting system / user Attribute keys!!"}, 0, 0,
      {}},
