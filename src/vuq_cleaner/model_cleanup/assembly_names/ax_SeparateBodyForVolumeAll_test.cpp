@@ -7,6 +7,9 @@
 #include "vuq_cleaner/model_cleanup/assembly_names/st_SeparateBodyForVolumeAll.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_SetVolumeData.h"
+#include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"
+#include "vuq_element/brep_edit/create_delete/ax_AttachAttribute.h"
+#include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
 
@@ -224,6 +227,37 @@ TEST_F(SeparateBodyTest, NamelessVolumesAreSeparatedToo)
     EXPECT_FALSE(InModel(pzBody));
     EXPECT_EQ((std::vector<std::string>{"plain", "plain"}), BodyNames());
     EXPECT_EQ(0u, AssemblyCount()) << "each is one volume now: mode 2 leaves them";
+}
+
+// A user attribute of the source goes to every new body; whether the source
+// that keeps it counts as empty is the switch's choice.
+TEST_F(SeparateBodyTest, TheSourceKeepsItsAttributeOnlyWhenTheSwitchCountsIt)
+{
+    for (int iKeep : {1, 0}) {
+        SCOPED_TRACE(iKeep);
+        ax_SetSwitch(AX_SW_KEEP_ATTRIBUTE_BODY, iKeep);
+        _AX_BODY* pzBody = TwoCubes("src");
+        AX_ELEMENT* pzAttr = nullptr;
+        ASSERT_EQ(0, ax_CreateAttribute(100, 23, Body(pzBody), &pzAttr));
+        ASSERT_EQ(0, ax_AttachAttribute(Body(pzBody), pzAttr));
+        ASSERT_EQ(0, ax_SeparateBodyForVolumeAll(1)) << ErrorStackText();
+        ax_SetSwitch(AX_SW_KEEP_ATTRIBUTE_BODY, 0);
+        EXPECT_EQ(iKeep == 1, InModel(pzBody));
+        int nCopied = 0;
+        for (_AX_BODY* p : ModelBodies()) {
+            if (p == pzBody)
+                continue;
+            int n = 0;
+            ASSERT_EQ(0, ax_GetElmRelatedAttribute2(Body(p), 23, &n, nullptr));
+            nCopied += n;
+        }
+        EXPECT_EQ(2, nCopied) << "one copy on each volume body";
+        ASSERT_EQ(0, ax_FreeAllQox2Assemblies());
+        for (_AX_BODY* p : ModelBodies()) {
+            _AX_BODY* pz = p;
+            ASSERT_EQ(0, ax_DeleteBodyCompulsory(&pz));
+        }
+    }
 }
 
 }  // namespace

@@ -172,6 +172,14 @@ TEST_F(SeparateWireFrameTest, TheCollectorTakesLoadedPartBrepsOnly)
     EXPECT_EQ((std::vector<KxmSmartPtr<KxmCompRep>>{RepOf(pzLoaded), RepOf(pzUnloaded)}), zAll.CompReps())
         << "each once, assembly reps never";
     EXPECT_EQ((std::vector<KxmSmartPtr<KxmCompRep>>{RepOf(pzLoaded)}), zLoaded.CompReps());
+
+    // Without the filter the unloaded part is loaded for the step and
+    // unloaded again.
+    const int nLoad = TstCubeData::s_nLoad;
+    ASSERT_EQ(0, q3_SeparateWireFrameAll(1, 0)) << ErrorStackText();
+    EXPECT_EQ(nLoad + 1, TstCubeData::s_nLoad);
+    EXPECT_FALSE(RepOf(pzUnloaded)->IsLoadedInVuq());
+    EXPECT_TRUE(RepOf(pzLoaded)->IsLoadedInVuq());
 }
 
 }  // namespace

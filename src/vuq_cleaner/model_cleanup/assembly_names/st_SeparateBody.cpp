@@ -165,7 +165,10 @@ int st_CopyUserAttributesInBody(_AX_BODY* pzSource, _AX_BODY* pzTarget)
         st_Call(iRc, "ax_GetElmRelatedAttribute2");
         for (AX_ELEMENT* pzAttr : vpzAttr) {
             AX_ELEMENT* pzCopy = nullptr;
-            st_Call(ax_CopyAttribute(pzAttr, reinterpret_cast<AX_ELEMENT*>(ax_GetModel()), &pzCopy), "ax_CopyAttribute");
+            // The copy lives in the body it is related to, as the original
+            // does: a model-owned copy is one that the body's own attribute
+            // reads leave out.
+            st_Call(ax_CopyAttribute(pzAttr, reinterpret_cast<AX_ELEMENT*>(pzTarget), &pzCopy), "ax_CopyAttribute");
             st_Call(ax_AttachAttribute(reinterpret_cast<AX_ELEMENT*>(pzTarget), pzCopy), "ax_AttachAttribute");
         }
         return 0;
