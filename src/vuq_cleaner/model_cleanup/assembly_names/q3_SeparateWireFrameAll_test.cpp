@@ -182,4 +182,25 @@ TEST_F(SeparateWireFrameTest, TheCollectorTakesLoadedPartBrepsOnly)
     EXPECT_TRUE(RepOf(pzLoaded)->IsLoadedInVuq());
 }
 
+// The B-rep's equality with its polygon form goes only when elements
+// leave the B-rep.
+TEST_F(SeparateWireFrameTest, ThePolygonEqualityStaysWhileNothingMoves)
+{
+    const auto equalTo = [this](_AX_BODY* pzBody) {
+        const KxmSmartPtr<KxmCompRep> pzBrep = RepOf(pzBody);
+        const KxmSmartPtr<KxmCompRep> pzPolygon =
+            mox::MogCreateObject<KxmCompRep>(m_pzSession->GetObjectFamily());
+        pzPolygon->SetCompRepTypeName("PolygonRep");
+        pzBrep->GetOwnerComponent()->GetComponentScope()->AddRepresentation(pzPolygon);
+        pzBrep->AddEqualCompRep(pzPolygon);
+        EXPECT_EQ(1, pzBrep->GetAllEqualCompRep(nullptr));
+        return pzBrep;
+    };
+    const KxmSmartPtr<KxmCompRep> pzSolid = equalTo(Part("S", true, false, false));
+    const KxmSmartPtr<KxmCompRep> pzLoose = equalTo(Part("L", true, true, false));
+    ASSERT_EQ(0, q3_SeparateWireFrameAll(1, 1)) << ErrorStackText();
+    EXPECT_EQ(1, pzSolid->GetAllEqualCompRep(nullptr));
+    EXPECT_EQ(0, pzLoose->GetAllEqualCompRep(nullptr));
+}
+
 }  // namespace
