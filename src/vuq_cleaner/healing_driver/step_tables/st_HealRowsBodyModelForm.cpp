@@ -23,7 +23,7 @@
 #include "vuq_cleaner/model_cleanup/assembly_names/ax_RemoveEmptyInsAndAsm.h"
 #include "vuq_cleaner/model_cleanup/tolerances_volumes/ax_RemoveNonSolidElementAll2.h"
 #include "vuq_cleaner/model_cleanup/assembly_names/ax_ReplaceObjectName.h"
-#include "vuq_cleaner/model_cleanup/assembly_names/ax_SeparateBodyForElementAll.h"
+#include "vuq_cleaner/model_cleanup/assembly_names/ax_SeparateBodyForVolumeAll.h"
 #include "vuq_cleaner/model_cleanup/assembly_names/ax_SeparateWireFrameAll.h"
 #include "vuq_cleaner/model_cleanup/assembly_names/ax_UnScalePart.h"
 #include "vuq_cleaner/model_cleanup/assembly_names/q3_AvoidNamelessObject.h"
@@ -41,7 +41,6 @@
 #include "vuq_cleaner/model_cleanup/assembly_names/q3_SeparateBodyForVolumeAll.h"
 #include "vuq_cleaner/model_cleanup/assembly_names/q3_SeparateWireFrameAll.h"
 #include "vuq_cleaner/model_cleanup/assembly_names/q3_UnScalePart.h"
-#include "vuq_cleaner/model_cleanup/assembly_names/st_SeparateBodyForVolumeAll.h"
 #include "vuq_cleaner/topology_repair/ax_RemoveModelIsoGroup.h"
 #include "vuq_element/conversion/ax_CnvOccTreeToV2Assembly.h"
 #include "vuq_element/conversion/ax_RemoveAttributeOwnerAll.h"
@@ -108,31 +107,16 @@ int st_RemoveNonSolidElementModel()
                         [] { return ax_RemoveNonSolidElementAll2(0); });
 }
 
-// The volumes of the body become bodies, then the elements of each of them.
+// The step's own entries: the body entry reads switch 133 itself, the
+// model entry takes it as its mode.
 int st_CnvVolumeToBodyInBody(AX_ELEMENT* pzBody)
 {
-    const int iSwitch = st_Sw(133);
-    int nBody = 0;
-    _AX_BODY** ppzBody = nullptr;
-    int iRc = ax_SeparateBodyForVolume4(st_Body(pzBody), iSwitch, 0, 0, &nBody, &ppzBody);
-    for (int i = 0; iRc == 0 && ppzBody != nullptr && i < nBody; ++i) {
-        if (ppzBody[i] == nullptr)
-            continue;
-        int nPart = 0;
-        _AX_BODY** ppzPart = nullptr;
-        iRc = ax_SeparateBodyForElement(ppzBody[i], iSwitch, &nPart, &ppzPart);
-        void* pvPart = ppzPart;
-        ax_free(&pvPart);
-    }
-    void* pv = ppzBody;
-    ax_free(&pv);
-    return iRc;
+    _AX_BODY* pzHolder = st_Body(pzBody);
+    return ax_SeparateBodyForVolumeInBody(&pzHolder, nullptr);
 }
 int st_CnvVolumeToBodyModel()
 {
-    if (const int iRc = st_SeparateBodyForVolumeAll(st_Sw(133), 0))
-        return iRc;
-    return ax_SeparateBodyForElementAll();
+    return ax_SeparateBodyForVolumeAll(st_Sw(133));
 }
 
 int st_ConvertBodyAttributeMap(AX_ELEMENT* pzBody)

@@ -241,7 +241,7 @@ TEST_F(HealRowsHeal107Test, EveryRowOpensOnItsGateShowsItsLineAndReachesItsOpera
         {"Exec_ApproximateCurveIntoBezierAll", {{{308, 1}, {46, 1}}}, "Approximate curves into Bezier!!", {{{308, 1}}, {{46, 1}}, {{308, 2}, {46, 1}}}, nullptr, kPlain},
         {"Exec_ApproximateSurfaceIntoBezierAll", {{{308, 1}, {47, 1}}}, "Approximate surfaces into Bezier!!", {{{308, 1}}, {{47, 1}}, {{308, 1}, {47, 2}}}, nullptr, kPlain},
         {"Exec_rcrvol", {{{64, 1}}, {{265, 1}}}, "Creating volume again!!", {{{105, 4}}}, "", kPlain},
-        {"Exec_RemoveSmallShellAll", {{{260, 1}}}, "Removing shell of which the volume is zero!!", {}, "ax_RemoveSmallShellInBody", kPlain},
+        {"Exec_RemoveSmallShellAll", {{{260, 1}}}, "Removing shell of which the volume is zero!!", {}, nullptr, kPlain},
         {"Exec_CheckShellOpenClose", {{{105, 1}}}, "Setting Shell Open / Close Flag!!", {{{105, 2}}}, nullptr, kPlain},
         {"Exec_MarkFaceWithChangedSurfaceTypeAll", {{}}, "Mark face whose surface type has changed", {}, nullptr, kExtInfo},
         {"Exec_RemoveForbidChangeAttrRelatedElemAll", {{}}, "Removing attribute from edge and vertex related to face forbidden to change!!", {}, nullptr, kAlways},

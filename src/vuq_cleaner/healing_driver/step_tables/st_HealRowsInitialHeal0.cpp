@@ -71,9 +71,10 @@
 #include "vuq_cleaner/model_cleanup/display_attributes/ax_CopyDisplayedEdgeAll.h"
 #include "vuq_cleaner/model_cleanup/display_attributes/ax_CopyEdgeIgnoringDisplayedFlagAll.h"
 #include "vuq_cleaner/model_cleanup/display_attributes/ax_CreateIdAttributeInBody.h"
-#include "vuq_cleaner/model_cleanup/tolerances_volumes/ax_RemoveIsolatedPlaneAll.h"
-#include "vuq_cleaner/model_cleanup/tolerances_volumes/ax_RemoveChosenPlaneAll.h"
+#include "vuq_cleaner/model_cleanup/tolerances_volumes/ax_RemoveIsolatedInfinitePlaneAll.h"
+#include "vuq_cleaner/model_cleanup/tolerances_volumes/ax_RemoveSpecificPlaneAll.h"
 #include "vuq_cleaner/model_cleanup/tolerances_volumes/ax_RemoveVolAll.h"
+#include "vuq_cleaner/model_cleanup/tolerances_volumes/ax_SetOrgShellOpenCloseAll.h"
 #include "vuq_cleaner/model_cleanup/tolerances_volumes/ax_SetOrgShellOpenInBody.h"
 #include "vuq_cleaner/model_cleanup/tolerances_volumes/ax_UpdateRelativeTolModel.h"
 #include "vuq_cleaner/model_cleanup/tolerances_volumes/st_MergeSkinVolume.h"
@@ -169,7 +170,7 @@ int st_VolumeBeforeAll()
 int st_SetOrgShellOpenClose(AX_ELEMENT* pzBody)
 {
     if (st_Sw(AX_SW_KEEP_ORG_SHL_OPCL) == 1)
-        return st_OnEach<AX_LIST_BODY_SHELL, ax_CreateOrgShellOpenCloseAttr>(pzBody);
+        return ax_SetOrgShellOpenCloseInBody(pzBody);
     return ax_SetOrgShellOpenInBody(pzBody);
 }
 
@@ -664,7 +665,7 @@ const HealStepRow g_azHealRowsInitialHeal0[] = {
     {"Exec_RemoveNeedlessAttributeAll", nullptr, "Removing unnecessary attributes!!", st_RemoveAllCheckAttributeInBody,
      [] { return ck_RemoveAllCheckAttribute(0); }},  // heal 16
     {"Exec_RemoveIsolatedPlaneAll", st_Eq<AX_SW_REMOVE_ISO_PLANE, 1>, "Removing all the isolated planes!!",
-     ax_RemoveIsolatedPlaneInBody},  // heal 17
+     ax_RemoveIsolatedInfinitePlaneInBody},  // heal 17
     {"Exec_RemoveSpecificPlaneAll", st_Nz<AX_SW_REMOVE_SPECIFIC_PLANE>, "Removing all specific planes!!",
      [](AX_ELEMENT* b) { return ax_RemoveSpecificPlaneInBody(b, st_Sw(AX_SW_REMOVE_SPECIFIC_PLANE)); }},  // heal 18
     {"Exec_MarkOrgVolAll", st_Nz<AX_SW_KEEP_VOL_ORG>, "Checking original Volume!!", ax_MarkOrgVolInBody,

@@ -15,7 +15,8 @@
 int st_CreateLowestAssembly(_AX_BODY* pzBody);
 // 0 also without assemblies; 11 the top assemblies; 12 more than one
 // ("invalid assembly structure", nothing changed); 21 the bodies; 31 at the
-// first body that failed (what was made before stays).
+// first body that failed. Every body is read before any changes, so a body
+// without instance leaves the model as it was.
 int ax_CreateLowestAssembly();
 
 #endif

@@ -1,8 +1,0 @@
-#include "vuq_cleaner/model_cleanup/tolerances_volumes/ax_RemoveIsolatedPlaneAll.h"
-
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
-
-int ax_RemoveIsolatedPlaneInBody(AX_ELEMENT*)
-{
-    return AX_NOT_AVAILABLE("ax_RemoveIsolatedPlaneInBody");
-}
