@@ -8,7 +8,7 @@
 #include "vuq_element/heal_helper/ax_ElementIsUsedByAssembly.h"
 #include "vuq_element/qox3_interface/ax_CollectTopAssembly.h"
 #include "vuq_env/environment/ax_GetModel.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include <vector>

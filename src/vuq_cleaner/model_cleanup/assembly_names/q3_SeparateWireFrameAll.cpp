@@ -14,7 +14,7 @@
 #include "vuq_element/brep_edit/body_marks/ax_delvtx.h"
 #include "vuq_file/entry_point/ax_UnloadToTemporaryFileImpl.h"
 #include "vuq_list/ax_CurrentBody.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "mox_model/object/KxmComponent.h"

@@ -5,7 +5,7 @@
 #include "vuq_element/heal_helper/ax_HandleOrgShellOpenClose.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ListAccess.h"
-#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 
 #include <vector>
 
