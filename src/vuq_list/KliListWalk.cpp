@@ -39,21 +39,41 @@ private:
     AX_ELEMENT** m_ppElement = nullptr;
 };
 
+// Whether the model lists the body.
+bool st_ModelListsBody(AX_ELEMENT* pParent, _AX_BODY* pzBody)
+{
+    int n = 0;
+    st_ElementTable zTable;
+    if (ax_GetAllElement(pParent, AX_LIST_MODEL_BODY, &n, zTable.Out()) != 0)
+        return false;
+    for (int i = 0; i < n; ++i)
+        if (zTable[i] == static_cast<AX_ELEMENT*>(pzBody))
+            return true;
+    return false;
+}
+
 // The current body that a walk over the model's bodies puts back at its end.
 struct st_KeptBody {
     _AX_BODY* pzBody = nullptr;
     int iId = 0;
+    AX_ELEMENT* pParent = nullptr;
+    bool bListed = false;
 
-    void Keep(int iListType)
+    void Keep(int iListType, AX_ELEMENT* pModel)
     {
-        if (iListType == AX_LIST_MODEL_BODY && ax_GetCurrentBody(&pzBody) == 0)
+        if (iListType == AX_LIST_MODEL_BODY && ax_GetCurrentBody(&pzBody) == 0) {
             kliGetIdx(pzBody, &iId);
-        else
+            pParent = pModel;
+            bListed = pzBody != nullptr && pModel != nullptr && st_ModelListsBody(pModel, pzBody);
+        } else {
             pzBody = nullptr;
+        }
     }
+    // A body the model listed when the walk began and no longer lists was
+    // taken out or deleted by a visitor: it is not made current again.
     void Restore() const
     {
-        if (pzBody != nullptr)
+        if (pzBody != nullptr && (!bListed || st_ModelListsBody(pParent, pzBody)))
             ax_SetCurrentBody(pzBody);
     }
     // A visitor may have deleted the body: only a body that the check still
@@ -234,7 +254,7 @@ int st_DoForAllByIdAndCheck(KliListInterface& rList, const KliWalkArgs& a)
         return iCode;
     }
     st_KeptBody zKept;
-    zKept.Keep(iListType);
+    zKept.Keep(iListType, a.pParent);
     int iResult = 0;
     for (int i = 0; i < nElement && iResult == 0; ++i) {
         AX_ELEMENT* pElement = nullptr;
@@ -273,7 +293,7 @@ int kliWalkRing(AX_ELEMENT* pFirst, int iListType, int nCount, const KliWalkArgs
                 const std::function<int(AX_ELEMENT*, AX_ELEMENT**)>& fnNext)
 {
     st_KeptBody zKept;
-    zKept.Keep(iListType);
+    zKept.Keep(iListType, a.pParent);
     int iResult = 0;
     AX_ELEMENT* pElement = pFirst;
     for (int i = 0;; ++i) {
@@ -319,7 +339,7 @@ int kliWalkTable(KliListInterface& rList, const KliWalkArgs& a)
     if (nElement == 0)
         return 0;
     st_KeptBody zKept;
-    zKept.Keep(iListType);
+    zKept.Keep(iListType, a.pParent);
     int iResult = 0;
     for (int i = 0; i < nElement && iResult == 0; ++i)
         iResult = st_Step(zTable[i], iListType, a.iLoadedOnly, a, i, nElement);

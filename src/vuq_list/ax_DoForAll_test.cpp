@@ -495,6 +495,26 @@ TEST_F(ForAllTest, CheckingWalkRestoresOnlyABodyStillInTheModel)
     EXPECT_EQ(pzCurrent, pB1);  // body 2 is gone: the last visited stays current
 }
 
+// The plain walk does not make current again a body that a visitor took out
+// of the model: body 2's visitor takes body 1, current before the walk, out.
+TEST_F(ForAllTest, PlainWalkDoesNotRestoreABodyTakenOut)
+{
+    Body(1, 1);
+    _AX_BODY* pB2 = Body(2, 1);
+    _AX_BODY* pB1 = nullptr;
+    ASSERT_EQ(ax_GetNextElement(reinterpret_cast<AX_ELEMENT*>(pB2), AX_LIST_MODEL_BODY,
+                                reinterpret_cast<AX_ELEMENT**>(&pB1)),
+              0);
+    ASSERT_EQ(ax_SetCurrentBody(pB1), 0);
+    m_zVisits.iListType = AX_LIST_MODEL_BODY;
+    m_zVisits.iRemoveNextOf = 2;
+    EXPECT_EQ(ax_DoForAllLoadedBodyInModelWithDataByTable(m_pzModel.get(), Visit, 1, Data()), 0);
+    EXPECT_EQ(m_zVisits.vId, (Ids{1, 2}));
+    _AX_BODY* pzCurrent = nullptr;
+    ASSERT_EQ(ax_GetCurrentBody(&pzCurrent), 0);
+    EXPECT_EQ(pzCurrent, pB2);  // body 1 is gone: the last visited stays current
+}
+
 int FailingBodyCallback(_AX_BODY*)
 {
     return 4;
