@@ -12,6 +12,7 @@
 #include "vuq_check/items/ck_CheckLoopSelfIntersectWithUv3d.h"
 #include "vuq_check/items/ck_CheckLoopsIntersect.h"
 #include "vuq_check/items/ck_CheckLoopsIntersectWithUv3d.h"
+#include "vuq_check/items/st_LoopCrossingCheck.h"
 
 #include "vuq_topology/illegal_face/IllegalFaceTestSupport.h"
 
@@ -347,6 +348,33 @@ TEST_F(LoopCrossingCheckTest, LoopWithoutUvIsCheckedInThreeD)
         EXPECT_EQ(iSelfInt, pzContext->iUvSelfIntSwitch);
         EXPECT_EQ(iRefine, pzContext->iUvBndRangeRefine);
     }
+}
+
+// A face pass starts with its flag cleared, and a loop that could not be
+// checked fails it: a loop is not clean because its test broke down. The
+// loop checks before the failing one keep what they found.
+int FailingLoopCheck(AX_ELEMENT*, double, unsigned* pbFound)
+{
+    *pbFound = 1;
+    return 99;
+}
+
+TEST_F(LoopCrossingCheckTest, FacePassFailsWhenALoopCannotBeChecked)
+{
+    NewTwoHoles();
+    const StLoopCrossingFacePass zPass = {111, "FacePassUnderTest", "FailingLoopCheck", &FailingLoopCheck};
+    int bFound = 9;
+    EXPECT_EQ(11, st_CheckLoopCrossingsInFace(zPass, m_pFace, 1e-6, &bFound));
+    EXPECT_EQ(0, bFound);
+    erClear();
+    // A face without a crossing clears the flag it was given.
+    bFound = 9;
+    NewSquare();
+    EXPECT_EQ(0, ck_CheckLoopSelfIntersectInFace(m_pFace, 1e-6, &bFound));
+    EXPECT_EQ(0, bFound);
+    bFound = 9;
+    EXPECT_EQ(0, ck_CheckLoopSelfIntersectWithUv3dInFace(m_pFace, 1e-6, &bFound));
+    EXPECT_EQ(0, bFound);
 }
 
 } // namespace

@@ -7,10 +7,10 @@
 
 #include "hdr/ax_ElementRecord.h"
 
-// *pbSelfIntersecting (optional) 1 when a loop was found crossing itself;
-// untouched when the face is not to be checked or a loop check failed. 0
-// (also when a loop check failed: logged, the pass ends there); 1 the
-// selection; 11 the loops; 12 the ids.
+// *pbSelfIntersecting (optional) 0 on entry, 1 when a loop was found
+// crossing itself. 0 (also when the face is not to be checked); 1 the
+// selection; 11 the loops or a loop check (the pass ends there); 12 the
+// ids.
 int ck_CheckLoopSelfIntersectInFace(AX_ELEMENT* pzFace, double dTol, int* pbSelfIntersecting);
 
 #endif

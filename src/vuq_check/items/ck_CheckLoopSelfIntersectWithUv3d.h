@@ -18,9 +18,8 @@ int ck_CheckLoopSelfIntersectWithUv3d2(AX_ELEMENT* pzLoop, double dTol1, double 
 int ck_CheckLoopSelfIntersectWithUv3d(AX_ELEMENT* pzLoop, double dTol, unsigned* pbFound);
 
 // The face pass of ck_CheckLoopSelfIntersectInFace with this check: old 193
-// records removed, fresh loop ids, each loop still found checked. 0 (also
-// when a loop check failed: logged); 1 the selection; 11 the loops; 12 the
-// ids.
+// records removed, fresh loop ids, each loop still found checked; found 0
+// on entry. 0; 1 the selection; 11 the loops or a loop check; 12 the ids.
 int ck_CheckLoopSelfIntersectWithUv3dInFace(AX_ELEMENT* pzFace, double dTol, int* pbFound);
 
 // Check 193 over the faces of the body (progress 0 to 100; a failing face

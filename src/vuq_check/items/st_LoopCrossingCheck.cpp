@@ -86,6 +86,9 @@ int st_CheckLoopCrossings(const StLoopCrossingCheck& zCheck, AX_ELEMENT* pzLoop,
 int st_CheckLoopCrossingsInFace(const StLoopCrossingFacePass& zPass, AX_ELEMENT* pzFace, double dTol, int* pbFound)
 {
     const char* const acName = zPass.acName;
+    // Callers read the flag whatever the result.
+    if (pbFound != nullptr)
+        *pbFound = 0;
     int iMust = 0;
     if (ck_ElementMustBeChecked(pzFace, &iMust) != 0)
         return ax_Fail(acName, 1, "ck_ElementMustBeChecked");
@@ -118,9 +121,10 @@ int st_CheckLoopCrossingsInFace(const StLoopCrossingFacePass& zPass, AX_ELEMENT*
         }
         unsigned bLoop = 0;
         const int iRc = zPass.pfLoopCheck(pzLoop, dTol, &bLoop);
+        // A loop left unchecked is no clean loop: the pass fails.
         if (iRc > 0) {
-            ax_ErrorClear(acName, iRc, zPass.acLoopCheck, __FILE__, __LINE__);
-            return 0;
+            ax_ErrorPush(acName, iRc, zPass.acLoopCheck, __FILE__, __LINE__);
+            return ax_Fail(acName, 11, zPass.acLoopCheck);
         }
         if (iRc == 0 && bLoop != 0)
             bFound = 1;

@@ -43,10 +43,10 @@ struct StLoopCrossingFacePass {
     int (*pfLoopCheck)(AX_ELEMENT* pzLoop, double dTol, unsigned* pbFound);
 };
 
-// *pbFound (optional) 1 when a loop check found a pair; untouched when the
-// face is not to be checked or a loop check failed. 0 (also when a loop
-// check failed: logged, the pass ends there); 1 the selection; 11 the
-// loops; 12 the ids.
+// *pbFound (optional) 0 on entry, 1 when a loop check found a pair. 0
+// (also when the face is not to be checked); 1 the selection; 11 the loops
+// or a loop check (the pass ends there, the loops before it keep their
+// records); 12 the ids.
 int st_CheckLoopCrossingsInFace(const StLoopCrossingFacePass& zPass, AX_ELEMENT* pzFace, double dTol, int* pbFound);
 
 #endif
