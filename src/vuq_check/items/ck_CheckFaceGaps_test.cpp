@@ -17,6 +17,8 @@
 #include "vuq_check/framework/ch_CheckOptionFlags.h"
 #include "vuq_check/framework/records/several_elements/ck_ErrorRecordsOfSeveralElements.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetUvcFromFaceAndEdge.h"
+#include "vuq_list/ax_DoForAll.h"
+#include "vuq_utility/ax_TraceElement.h"
 
 #include <cmath>
 #include <cstdio>
@@ -230,6 +232,73 @@ TEST_F(CheckFaceGapsTest, ExtendedSurfaceOptionIsDecidedPerRun)
     EXPECT_EQ(0, ck_CheckUvCurveGap(Edge(10), 0.01, &bFound));
     EXPECT_EQ(1, bFound);
     EXPECT_EQ(2, ch_GetFlagCheckWithExtendedSurf());
+}
+
+std::vector<std::string>* g_pvTrace = nullptr;
+
+void CollectTrace(int, int, const char* acText)
+{
+    if (g_pvTrace != nullptr)
+        g_pvTrace->push_back(acText);
+}
+
+void NameById(mox::KxmQox2ElementHeadInfo* pElement, char* acText)
+{
+    int32_t i = 0;
+    std::snprintf(acText, AX_ELEMENT_NAME_SIZE, "%d",
+                  pElement != nullptr && ax_getidx(reinterpret_cast<AX_ELEMENT*>(pElement), &i) == 0 ? i : -1);
+}
+
+// While the list layer traces, both categories trace each pair of UV
+// curves instead of each edge (the edge and the two faces, at the start and
+// the end of its test), and leave the trace depth as they found it.
+TEST_F(CheckFaceGapsTest, CategoriesTraceEachPairOfUvCurves)
+{
+    std::vector<std::string> vTrace;
+    // The process-wide trace settings come back on every way out.
+    struct TraceScope {
+        AX_TRACE_CALLBACK pfTrace;
+        AX_ELEMENT_NAME_CALLBACK pfName;
+        int iDepth = 0;
+        explicit TraceScope(std::vector<std::string>* pv)
+            : pfTrace(ax_SetTraceCallback(&CollectTrace)), pfName(ax_SetElementNameCallback(&NameById))
+        {
+            g_pvTrace = pv;
+            ax_GetListTraceDepth(&iDepth);
+            ax_SetListTraceDepth(1);
+        }
+        ~TraceScope()
+        {
+            ax_SetListTraceDepth(iDepth);
+            ax_SetTraceCallback(pfTrace);
+            ax_SetElementNameCallback(pfName);
+            g_pvTrace = nullptr;
+        }
+    } zScope(&vTrace);
+    for (auto pf : {&ck_CheckUvCurveGapInBody, &ck_CheckUv3dGapInBody}) {
+        vTrace.clear();
+        EXPECT_EQ(0, pf(m_pzBody, 0.01));
+        int iAfter = -1;
+        EXPECT_EQ(0, ax_GetListTraceDepth(&iAfter));
+        EXPECT_EQ(1, iAfter);
+        // Twelve edges of two UV curves each: one pair each, two lines a pair.
+        ASSERT_EQ(24u, vTrace.size());
+        const std::vector<std::string> vFront = {Id(Edge(10)), Id(Front()), Id(Right())};
+        bool bSeen = false;
+        for (size_t i = 0; i + 1 < vTrace.size(); i += 2) {
+            EXPECT_EQ(0u, vTrace[i].find("(start) ")) << vTrace[i];
+            EXPECT_EQ(0u, vTrace[i + 1].find("( end ) ")) << vTrace[i + 1];
+            EXPECT_EQ(vTrace[i].substr(8), vTrace[i + 1].substr(8));
+            const std::string& str = vTrace[i];
+            if (str.find("(start) " + Id(Edge(10)) + " - ") == 0) {
+                bSeen = true;
+                EXPECT_TRUE(str == "(start) " + vFront[0] + " - " + vFront[1] + " - " + vFront[2] ||
+                            str == "(start) " + vFront[0] + " - " + vFront[2] + " - " + vFront[1])
+                    << str;
+            }
+        }
+        EXPECT_TRUE(bSeen);
+    }
 }
 
 } // namespace
