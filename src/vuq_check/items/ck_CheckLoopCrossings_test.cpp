@@ -377,4 +377,27 @@ TEST_F(LoopCrossingCheckTest, FacePassFailsWhenALoopCannotBeChecked)
     EXPECT_EQ(0, bFound);
 }
 
+// A pair with "many intersections" is stored without values: form 0 of
+// the 111 line gives the count -1, form 1 the words, form 2 no point; the
+// 193 lines likewise.
+TEST_F(LoopCrossingCheckTest, ManyIntersectionsAreLoggedWithoutPoints)
+{
+    NewSquare();
+    const std::vector<AX_ELEMENT*> vUvc =
+        axtest::BrepListOf(axtest::BrepListOf(m_pFace, AX_LIST_FACE_LOOP).at(0), AX_LIST_LOOP_UVC);
+    ASSERT_EQ(0, ck_SetErrorLoopSelfIntersect(vUvc[0], vUvc[2], -1, nullptr, nullptr));
+    ASSERT_EQ(0, ck_SetErrorLoopSelfIntersectWithUv3d(1, vUvc[0], vUvc[2], -1, nullptr, nullptr));
+    const std::string strIds = ",," + IdOf(m_pFace) + "," + Id(EdgeIndexOf(vUvc[0])) + "," + Id(EdgeIndexOf(vUvc[2]));
+    EXPECT_EQ(strIds + ",-1\n", Log(111, &ck_WriteLogLoopSelfIntersect));
+    EXPECT_EQ(strIds + ",,,,many intersections\n", Log(111, &ck_WriteLogLoopSelfIntersect, 1));
+    EXPECT_EQ(",,<*>,<*>,<*>,,x,x,x,,Found many intersections\n", Log(111, &ck_WriteLogLoopSelfIntersect, 2));
+    EXPECT_EQ(strIds + ",many intersections\n", Log(193, &ck_WriteLogLoopSelfIntersectWithUv3d));
+    EXPECT_EQ(strIds + ",,,,many intersections\n", Log(193, &ck_WriteLogLoopSelfIntersectWithUv3d, 1));
+    EXPECT_EQ(",,<*>,<*>,<*>,,x,x,x,,Found many intersections.\n",
+              Log(193, &ck_WriteLogLoopSelfIntersectWithUv3d, 2));
+    EXPECT_EQ(1, ck_WriteLogLoopSelfIntersectWithUv3d(nullptr, nullptr));
+    EXPECT_EQ(99, ck_WriteLogLoopSelfIntersectWithUv3d(m_pFace, stdout));
+    erClear();
+}
+
 } // namespace
