@@ -197,8 +197,7 @@ TEST_F(CheckFaceGapsTest, Uv3dGapRecordAndLogLine)
     EXPECT_NEAR(kShift, dGap, 1e-6);
     const double* p = aadPoint[0];
     const double* q = aadPoint[1];
-    EXPECT_NEAR(dGap, std::sqrt((p[0] - q[0]) * (p[0] - q[0]) + (p[1] - q[1]) * (p[1] - q[1]) + (p[2] - q[2]) * (p[2] - q[2])),
-                1e-9);
+    EXPECT_NEAR(dGap, std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]), 1e-9);
     // Both points lie on the face planes y = 0 and x = 1 (or just inside).
     EXPECT_NEAR(0.0, p[1], 1e-9);
     EXPECT_NEAR(0.0, q[1], 1e-9);

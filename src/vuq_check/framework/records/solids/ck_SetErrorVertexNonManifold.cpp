@@ -7,5 +7,6 @@ int ck_SetErrorVertexNonManifold(AX_ELEMENT* pzVertex, AX_ELEMENT** ppzAttr)
 {
     if (ppzAttr != nullptr)
         *ppzAttr = nullptr;
-    return st_SetErrorRecord(st_ErrorRecordLayout(AX_CHECK_VERTEX_NON_MANIFOLD), pzVertex, {pzVertex}, nullptr, ppzAttr);
+    return st_SetErrorRecord(st_ErrorRecordLayout(AX_CHECK_VERTEX_NON_MANIFOLD), pzVertex, {pzVertex}, nullptr,
+                             ppzAttr);
 }
