@@ -11,6 +11,8 @@
 #include "vuq_file/entry_point/NeutralFileTestSupport.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/KutAxBlock.h"
+#include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_env/environment/ax_switch.h"
 
 #include "testing/ErrorLogScope.h"
 
