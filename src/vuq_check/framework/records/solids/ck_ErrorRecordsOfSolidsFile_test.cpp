@@ -2,8 +2,7 @@
 // model as a version-2 neutral file (check results kept) and read into a
 // second model: each getter reads the same elements (by id) and values back
 // there. The file names a shell by its volume and a face of it, which the
-// reader turns back into the shell for the records it knows to relate
-// shells (174, 176, 177, 178, 183).
+// reader turns back into the shell.
 #include "vuq_check/framework/records/solids/ck_ErrorRecordsOfSolids.h"
 
 #include "vuq_check/framework/ck_ControlEnvironment.h"
@@ -70,6 +69,7 @@ TEST_F(SolidRecordsFileTest, RecordsReadBackFromAWrittenModel)
                                                nullptr));
     ASSERT_EQ(0, ck_SetErrorVertexManyEdges(m_zCube.vVertex[3], nullptr));
     ASSERT_EQ(0, ck_SetErrorVertexNonManifold(m_zCube.vVertex[5], nullptr));
+    ASSERT_EQ(0, ck_SetErrorShellDisconnected(pzShell, nullptr));
     ASSERT_EQ(0, ck_SetErrorShellSmallVolume(pzShell, 12345, 0, 0.125, nullptr));
     ASSERT_EQ(0, ck_SetErrorVolumeSmallVolume(m_zCube.vVolume.at(0), 1.5, nullptr));
     ASSERT_EQ(0, ck_SetErrorBodyThin(pzBody, 0.25, nullptr));
@@ -111,6 +111,8 @@ TEST_F(SolidRecordsFileTest, RecordsReadBackFromAWrittenModel)
     EXPECT_EQ(iVertex3, IdOf(pz));
     ASSERT_EQ(0, ck_GetErrorInfoVertexNonManifold(RecordOf(pzRead, AX_CHECK_VERTEX_NON_MANIFOLD), &pz));
     EXPECT_EQ(iVertex5, IdOf(pz));
+    ASSERT_EQ(0, ck_GetErrorInfoShellDisconnected(RecordOf(pzRead, AX_CHECK_SHELL_DISCONNECTED), &pz));
+    EXPECT_EQ(iShell, IdOf(pz));
     int iVolumeId = 0, iPosition = -1;
     ASSERT_EQ(0, ck_GetErrorInfoShellSmallVolume(RecordOf(pzRead, AX_CHECK_SHELL_SMALL_VOLUME), &pz, &iVolumeId,
                                                  &iPosition, &dValue));
