@@ -17,4 +17,11 @@ int ck_SetErrorSurfaceManyFaces(AX_ELEMENT* pzTSur, AX_ELEMENT** ppzAttr);
 // element!"); 23 its type cannot be read; 24 it is no trimmed surface.
 int ck_GetErrorInfoSurfaceManyFaces(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzTSur);
 
+// Every related surface: *pn their number (at least one) and *papzTSur a
+// new array of them (ax_calloc, the caller's), each output optional. 0; 1
+// neither output given ("NULL pointer"); 11, 12 the type; 21 the related
+// elements; 22 none ("Illegal related element!"); 23 a type cannot be
+// read, 24 one is no trimmed surface; 3 the array.
+int ck_GetErrorInfoSurfaceManyFaces2(AX_ELEMENT* pzAttr, int* pn, AX_ELEMENT*** papzTSur);
+
 #endif

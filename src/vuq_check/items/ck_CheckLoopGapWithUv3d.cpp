@@ -12,6 +12,8 @@
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_geometry/interface/query/curve_on_surface/gm_CalcPointDistance.h"
 #include "vuq_geometry/interface/query/surface/ax_sfvect.h"
+#include "vuq_list/KliListType.h"
+#include "vuq_list/ax_DoForAll.h"
 #include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
@@ -198,6 +200,25 @@ int st_CheckGapAllUvCurves(AX_ELEMENT* pzLoop, int n, AX_ELEMENT* const* apzUvc,
     return 0;
 }
 
+int st_CheckLoopGapWithUv3d(AX_ELEMENT* pzLoop, int64_t lThreshold)
+{
+    static const char* const acName = "st_CheckLoopGapWithUv3d";
+    const auto* pdThreshold = reinterpret_cast<const double*>(lThreshold);
+    if (pzLoop == nullptr || pdThreshold == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
+    int bFound = 0;
+    if (const int iRc = ck_CheckLoopGapWithUv3d(pzLoop, *pdThreshold, &bFound)) {
+        ax_ErrorPush(acName, iRc, "ck_CheckLoopGapWithUv3d", __FILE__, __LINE__);
+        return 11;
+    }
+    return 0;
+}
+
+int st_CheckLoopGapWithUv3dInFace(AX_ELEMENT* pzFace, int64_t lThreshold)
+{
+    return ax_DoForAllWithData(pzFace, AX_LIST_FACE_LOOP, st_CheckLoopGapWithUv3d, 0, lThreshold);
+}
+
 }  // namespace
 
 int ck_CheckLoopGapWithUv3d(AX_ELEMENT* pzLoop, double dThreshold, int* pbFound)
@@ -220,4 +241,12 @@ int ck_CheckLoopGapWithUv3d(AX_ELEMENT* pzLoop, double dThreshold, int* pbFound)
     if (st_CheckGapAllUvCurves(pzLoop, n, zUvc.Get(), dThreshold, pbFound) != 0)
         return ax_Fail(acName, 12, "st_CheckGapAllUvCurves");
     return 0;
+}
+
+int ck_CheckLoopGapWithUv3dInBody(AX_ELEMENT* pzBody, double dThreshold)
+{
+    if (pzBody == nullptr)
+        return ax_Fail("ck_CheckLoopGapWithUv3dInBody", 1, "NULL pointer");
+    return ax_DoForAllWithDataPB(pzBody, AX_LIST_BODY_FACE, st_CheckLoopGapWithUv3dInFace, 0,
+                                 reinterpret_cast<int64_t>(&dThreshold), 0, 100);
 }

@@ -8,10 +8,22 @@
 
 #include "hdr/ax_ElementRecord.h"
 
+#include <cstdio>
+
 // One record (ck_SetErrorLoopGapWithUv3d) per gap; *pbFound 1 when one was
 // recorded. A UV curve that cannot be measured (one without 2D geometry
 // among them) is logged and passed over. 0; 1 null loop or found flag
 // ("NULL pointer"); 2 the selection test; 11 the UV curves of the loop.
 int ck_CheckLoopGapWithUv3d(AX_ELEMENT* pzLoop, double dThreshold, int* pbFound);
+
+// Check 192 over every loop of every face of the body (progress 0 to 100;
+// a failing loop is logged and the walk goes on). 1 null body; else the
+// walk's code (99 interrupted).
+int ck_CheckLoopGapWithUv3dInBody(AX_ELEMENT* pzBody, double dThreshold);
+
+// 0; 1 null attribute ("NULL pointer"); 2 null stream ("NULL file
+// pointer"); 3 the record; 21 the loop's face; 22 its id; 23 a vertex or
+// edge id. Form 2 as 109's.
+int ck_WriteLogLoopGapWithUv3d(AX_ELEMENT* pzAttr, FILE* pzLog);
 
 #endif

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -39,6 +41,7 @@ protected:
     {
         ch_SetFlagCheckOnlyElemWithGeomOrigin(0);
         ch_SetFlagWriteErrorLocation(0);
+        ch_SetFlagWriteIdentification(0);
         erClear();
         BrepBodyFixture::TearDown();
     }
@@ -199,6 +202,47 @@ TEST_F(CheckLoopGapWithUv3dTest, NullInputsAreRefused)
     int bFound = 7;
     EXPECT_EQ(1, ck_CheckLoopGapWithUv3d(nullptr, 0.01, &bFound));
     EXPECT_EQ(1, ck_CheckLoopGapWithUv3d(FrontLoop(), 0.01, nullptr));
+    erClear();
+}
+
+// The body walk finds the same two gaps; each log line is made of its
+// record: the ids in the order vertex, edge, vertex, edge, face (form 0),
+// the first vertex's position (form 2).
+TEST_F(CheckLoopGapWithUv3dTest, BodyWalkAndLogLines)
+{
+    uvgaptest::ShiftUvc(FrontUvc(10), kShift);
+    ASSERT_EQ(0, ck_CheckLoopGapWithUv3dInBody(m_pzBody, 0.01));
+    const std::vector<AX_ELEMENT*> vRecord = uvgaptest::Records(Front(), AX_CHECK_LOOP_GAP_WITH_UV3D);
+    ASSERT_EQ(2u, vRecord.size());
+    auto id = [](AX_ELEMENT* p) { return std::to_string(axtest::BrepIdOf(p)); };
+    auto log = [&](int iForm) {
+        EXPECT_EQ(0, ch_SetFlagWriteIdentification(static_cast<unsigned>(iForm)));
+        std::vector<std::string> v;
+        for (AX_ELEMENT* pAttr : vRecord) {
+            FILE* pz = std::tmpfile();
+            EXPECT_EQ(0, ck_WriteLogLoopGapWithUv3d(pAttr, pz));
+            std::rewind(pz);
+            char ac[512] = {};
+            v.emplace_back(std::fgets(ac, sizeof ac, pz) != nullptr ? ac : "");
+            std::fclose(pz);
+        }
+        ch_SetFlagWriteIdentification(0);
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    std::vector<std::string> vWant = {
+        "    Vertex ID[" + id(Vertex(2)) + "], Edge ID[" + id(Edge(1)) + "], Vertex ID[" + id(Vertex(2)) +
+            "], Edge ID[" + id(Edge(10)) + "], Face ID[" + id(Front()) + "], Gap = (0.050000) \n",
+        "    Vertex ID[" + id(Vertex(6)) + "], Edge ID[" + id(Edge(10)) + "], Vertex ID[" + id(Vertex(6)) +
+            "], Edge ID[" + id(Edge(5)) + "], Face ID[" + id(Front()) + "], Gap = (0.050000) \n"};
+    std::sort(vWant.begin(), vWant.end());
+    EXPECT_EQ(vWant, log(0));
+    EXPECT_EQ((std::vector<std::string>{",,<*>,<*>,<*>,,1.000000,0.000000,0.000000,,Gap: 0.050000 [mm].\n",
+                                        ",,<*>,<*>,<*>,,1.000000,0.000000,1.000000,,Gap: 0.050000 [mm].\n"}),
+              log(2));
+    EXPECT_EQ(1, ck_WriteLogLoopGapWithUv3d(nullptr, stdout));
+    EXPECT_EQ(2, ck_WriteLogLoopGapWithUv3d(vRecord[0], nullptr));
+    EXPECT_EQ(1, ck_CheckLoopGapWithUv3dInBody(nullptr, 0.01));
     erClear();
 }
 

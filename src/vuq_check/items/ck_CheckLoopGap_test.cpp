@@ -2,6 +2,7 @@
 // edge at the corner (0,0,1) stops short of it, and the clean cube.
 #include "vuq_check/items/ck_CheckLoopGap.h"
 
+#include "vuq_check/framework/ch_CheckOptionFlags.h"
 #include "vuq_check/framework/ck_ControlEnvironment.h"
 #include "vuq_check/framework/records/several_elements/ck_ErrorRecordsOfSeveralElements.h"
 #include "vuq_topology/face_division/GapVertexTestSupport.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -209,6 +211,40 @@ TEST_F(CheckLoopGapTest, RecordRelatesEachElementOnceInItsOrder)
     AX_ELEMENT* apzVertex[2] = {v0, nullptr};
     AX_ELEMENT* apzEdge[2] = {e01, e15};
     EXPECT_EQ(3, ck_SetErrorLoopGap(pLoop, apzVertex, apzEdge, 1.0, nullptr));
+    erClear();
+}
+
+// Each log line is made of its record: the face, the corner, the edge
+// ending there, the corner again and the next edge, with the gap (form
+// 0); form 2 gives the corner's position.
+TEST_F(CheckLoopGapTest, LogLinesComeFromTheRecords)
+{
+    const gvtest::Solid z = OffsetCorner(kShort);
+    ASSERT_EQ(0, ck_CheckLoopGapInBody(Body(), 0.01));
+    const std::vector<AX_ELEMENT*> vRecord = Records();
+    ASSERT_EQ(2u, vRecord.size());
+    auto id = [](AX_ELEMENT* p) { return std::to_string(axtest::BrepIdOf(p)); };
+    for (AX_ELEMENT* pAttr : vRecord) {
+        const std::vector<AX_ELEMENT*> v = Related(pAttr);
+        ASSERT_EQ(4u, v.size());
+        for (int iForm : {0, 2}) {
+            ASSERT_EQ(0, ch_SetFlagWriteIdentification(static_cast<unsigned>(iForm)));
+            FILE* pz = std::tmpfile();
+            EXPECT_EQ(0, ck_WriteLogLoopGap(pAttr, pz));
+            std::rewind(pz);
+            char ac[512] = {};
+            const std::string strLine = std::fgets(ac, sizeof ac, pz) != nullptr ? ac : "";
+            std::fclose(pz);
+            ch_SetFlagWriteIdentification(0);
+            if (iForm == 0)
+                EXPECT_EQ("    Face ID[" + id(v[0]) + "], Vertex ID[" + id(v[1]) + "], Edge ID[" + id(v[2]) +
+                              "], Vertex ID[" + id(v[1]) + "], Edge ID[" + id(v[3]) + "], Gap = (0.250000) \n",
+                          strLine);
+            else
+                EXPECT_EQ(",,<*>,<*>,<*>,,0.000000,0.000000,1.000000,,Gap: 0.250000 [mm].\n", strLine);
+        }
+    }
+    EXPECT_EQ(1, ck_WriteLogLoopGap(vRecord[0], nullptr));
     erClear();
 }
 

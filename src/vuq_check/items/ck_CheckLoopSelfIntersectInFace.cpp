@@ -1,10 +1,12 @@
 #include "vuq_check/items/ck_CheckLoopSelfIntersectInFace.h"
 
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "vuq_check/framework/ck_ControlEnvironment.h"
+#include "vuq_check/items/ck_CheckLoopSelfIntersect.h"
+#include "vuq_check/items/st_LoopCrossingCheck.h"
 
-int ck_CheckLoopSelfIntersectInFace(AX_ELEMENT*, double, int* pbSelfIntersecting)
+int ck_CheckLoopSelfIntersectInFace(AX_ELEMENT* pzFace, double dTol, int* pbSelfIntersecting)
 {
-    if (pbSelfIntersecting != nullptr)
-        *pbSelfIntersecting = 0;
-    return AX_NOT_AVAILABLE("ck_CheckLoopSelfIntersectInFace");
+    static const StLoopCrossingFacePass s_zPass = {AX_CHECK_LOOP_SELF_INTERSECT, "ck_CheckLoopSelfIntersectInFace",
+                                                   "ck_CheckLoopSelfIntersect", &ck_CheckLoopSelfIntersect};
+    return st_CheckLoopCrossingsInFace(s_zPass, pzFace, dTol, pbSelfIntersecting);
 }

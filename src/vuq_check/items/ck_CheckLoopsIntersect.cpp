@@ -12,9 +12,10 @@
 #include "vuq_check/framework/ck_ErrorRecordsOfCrossings.h"
 #include "vuq_check/items/st_CrossingPairs.h"
 #include "vuq_element/brep_edit/face_geometry/ax_CheckUvcDegen.h"
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_geometry/interface/query/curve/gm_CheckDuplicateNbs.h"
 #include "vuq_geometry/interface/query/curve/gm_CheckIntersectionOf2Curves.h"
+#include "vuq_list/KliListType.h"
+#include "vuq_list/ax_DoForAll.h"
 #include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
@@ -77,6 +78,26 @@ void st_UpdateUvcMMB(AX_ELEMENT* pzUvc, StBox* pzBox)
     }
 }
 
+// The box of one UV curve joined in; a failure is logged and the box keeps
+// what it had.
+void st_AddUvcBox(const char* acName, AX_ELEMENT* pzUvc, StBox* pzBox)
+{
+    KXU_GUARD_CLEAR(acName, "st_UpdateUvcMMB", [&] { st_UpdateUvcMMB(pzUvc, pzBox); });
+}
+
+int st_CheckLoopsIntersect(AX_ELEMENT* pzFace, int64_t lTol)
+{
+    static const char* const acName = "st_CheckLoopsIntersect";
+    const auto* pdTol = reinterpret_cast<const double*>(lTol);
+    if (pdTol == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
+    if (const int iRc = ck_CheckLoopsIntersectInFace(pzFace, *pdTol, 0, nullptr)) {
+        ax_ErrorPush(acName, iRc, "ck_CheckLoopsIntersectInFace", __FILE__, __LINE__);
+        return 11;
+    }
+    return 0;
+}
+
 } // namespace
 
 int ck_Check2UvcIntersect(AX_ELEMENT* pzUvc1, AX_ELEMENT* pzUvc2, double dTol, int iRecordMode, int* pbFound)
@@ -87,8 +108,6 @@ int ck_Check2UvcIntersect(AX_ELEMENT* pzUvc1, AX_ELEMENT* pzUvc2, double dTol, i
     if (pzUvc1 == pzUvc2)
         return ax_Fail(acName, 1, "2 uvc is same");
     *pbFound = 0;
-    if (iRecordMode != 0)
-        return AX_NOT_AVAILABLE(acName);
     int bDegen = 0;
     if (ax_CheckUvcDegen(pzUvc1, &bDegen) != 0)
         return ax_Fail(acName, 2, "ax_CheckUvcDegen");
@@ -129,8 +148,12 @@ int ck_Check2UvcIntersect(AX_ELEMENT* pzUvc1, AX_ELEMENT* pzUvc2, double dTol, i
                 return 0;
         }
     }
-    if (ck_SetErrorLoopsIntersect(pzUvc1, pzUvc2, bSame ? -1 : n, bSame ? nullptr : zPairs.p, nullptr) != 0)
-        return ax_Fail(acName, 21, "ck_SetErrorLoopsIntersect");
+    const int32_t nRecord = bSame ? -1 : n;
+    const double* adPair = bSame ? nullptr : zPairs.p;
+    const int iRecord = iRecordMode == 0 ? ck_SetErrorLoopsIntersect(pzUvc1, pzUvc2, nRecord, adPair, nullptr)
+                                         : ck_SetErrorFacePartlySmall(pzUvc1, pzUvc2, nRecord, adPair, nullptr);
+    if (iRecord != 0)
+        return ax_Fail(acName, 21, iRecordMode == 0 ? "ck_SetErrorLoopsIntersect" : "ck_SetErrorFacePartlySmall");
     *pbFound = 1;
     return 0;
 }
@@ -150,10 +173,11 @@ int ck_Check2LoopsIntersect(AX_ELEMENT* pzLoop1, AX_ELEMENT* pzLoop2, double dTo
             return ax_Fail(acName, 12, "ax_GetLoopAllUVc");
         std::vector<StBox> vBox1(static_cast<size_t>(n1), st_EmptyBox());
         std::vector<StBox> vBox2(static_cast<size_t>(n2), st_EmptyBox());
+        // A box that cannot be had stays empty, so that its pairs are tested.
         for (int i = 0; i < n1; ++i)
-            st_UpdateUvcMMB(zUvc1[static_cast<size_t>(i)], &vBox1[static_cast<size_t>(i)]);
+            st_AddUvcBox(acName, zUvc1[static_cast<size_t>(i)], &vBox1[static_cast<size_t>(i)]);
         for (int j = 0; j < n2; ++j)
-            st_UpdateUvcMMB(zUvc2[static_cast<size_t>(j)], &vBox2[static_cast<size_t>(j)]);
+            st_AddUvcBox(acName, zUvc2[static_cast<size_t>(j)], &vBox2[static_cast<size_t>(j)]);
         for (int i = 0; i < n1; ++i)
             for (int j = 0; j < n2; ++j) {
                 const StBox& a = vBox1[static_cast<size_t>(i)];
@@ -175,8 +199,6 @@ int ck_CheckLoopsIntersectInFace(AX_ELEMENT* pzFace, double dTol, int iRecordMod
 {
     static const char* const acName = "ck_CheckLoopsIntersectInFace";
     return KXU_GUARD_RC(acName, 99, [&]() -> int {
-        if (iRecordMode != 0)
-            return AX_NOT_AVAILABLE(acName);
         int iMust = 0;
         if (ck_ElementMustBeChecked(pzFace, &iMust) != 0)
             return ax_Fail(acName, 1, "ck_ElementMustBeChecked");
@@ -190,13 +212,14 @@ int ck_CheckLoopsIntersectInFace(AX_ELEMENT* pzFace, double dTol, int iRecordMod
         for (int k = 0; k < nLoop; ++k) {
             int nUvc = 0;
             KutAxBlock<AX_ELEMENT*> zUvc;
-            // A walk that fails keeps the box gathered so far.
-            KXU_GUARD_CLEAR(acName, "st_UpdateUvcMMB", [&] {
-                if (ax_GetLoopAllUVc(zLoop[static_cast<size_t>(k)], &nUvc, zUvc.Out()) != 0)
-                    throw KxuRuntimeError("ax_GetLoopAllUVc", __FILE__, __LINE__);
-                for (int i = 0; i < nUvc; ++i)
-                    st_UpdateUvcMMB(zUvc[static_cast<size_t>(i)], &vBox[static_cast<size_t>(k)]);
-            });
+            // A loop whose curves cannot be read keeps an empty box and is
+            // tested against every other loop.
+            if (ax_GetLoopAllUVc(zLoop[static_cast<size_t>(k)], &nUvc, zUvc.Out()) != 0) {
+                ax_Warn(acName, 0, "ax_GetLoopAllUVc");
+                continue;
+            }
+            for (int i = 0; i < nUvc; ++i)
+                st_AddUvcBox(acName, zUvc[static_cast<size_t>(i)], &vBox[static_cast<size_t>(k)]);
         }
         int bFound = 0;
         for (int j = 0; j < nLoop; ++j)
@@ -216,4 +239,12 @@ int ck_CheckLoopsIntersectInFace(AX_ELEMENT* pzFace, double dTol, int iRecordMod
             *pbFound = bFound;
         return 0;
     });
+}
+
+int ck_CheckLoopsIntersectInBody(AX_ELEMENT* pzBody, double dTol)
+{
+    if (pzBody == nullptr)
+        return ax_Fail("ck_CheckLoopsIntersectInBody", 1, "NULL pointer");
+    return ax_DoForAllWithDataPB(pzBody, AX_LIST_BODY_FACE, st_CheckLoopsIntersect, 0, reinterpret_cast<int64_t>(&dTol),
+                                 0, 100);
 }

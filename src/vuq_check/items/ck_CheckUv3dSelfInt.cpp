@@ -7,16 +7,12 @@
 #include "vuq_check/framework/records/without_values/ck_ErrorRecordsWithoutValues.h"
 #include "vuq_check/items/ck_CheckCurveSelfInt.h"
 #include "vuq_check/items/st_CrossingPairs.h"
-#include "vuq_check/items/st_LoopCrossingCheck.h"
 #include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"
 #include "vuq_geometry/check/gm_IsSelfIntersectingCurve.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_uv/uv3d/ax_PrepareUV3D.h"
 
 namespace {
-
-// The loop test reads UV-3D curves.
-const int ST_WITH_UV3D = 1;
 
 // Every element through one check; failures logged, the rest checked.
 template <class Check>
@@ -89,16 +85,4 @@ int ck_CheckCurvesSelfInt(const double adTol[3], double dTol, int n, AX_ELEMENT*
         return ax_Fail(acName, 1, "NULL pointer");
     return st_CheckEach(acName, "ck_CheckCurveSelfInt", n, apzEdge,
                         [&](AX_ELEMENT* p) { return ck_CheckCurveSelfInt(p, dTol, nullptr); });
-}
-
-int ck_CheckLoopSelfIntersectWithUv3d(AX_ELEMENT* pzLoop, double dTol, unsigned* pbFound)
-{
-    return KXU_GUARD_RC("ck_CheckLoopSelfIntersectWithUv3d", 99, [&]() -> int {
-        return st_CheckLoopCrossings(AX_CHECK_LOOP_SELF_INTERSECT_WITH_UV3D, ST_WITH_UV3D, pzLoop, dTol, dTol, pbFound,
-                                     "ck_SetErrorLoopSelfIntersectWithUv3d",
-                                     [](AX_ELEMENT* pz1, AX_ELEMENT* pz2, int n, const double* adPair) {
-                                         return ck_SetErrorLoopSelfIntersectWithUv3d(ST_WITH_UV3D, pz1, pz2, n,
-                                                                                     adPair, nullptr);
-                                     });
-    });
 }

@@ -1,6 +1,7 @@
 // Self-intersection checks over lists of elements: check 203 (a UV curve's
 // UV-3D curve crossing itself), check 132 (an edge's curve crossing
-// itself) and check 193 (the UV-3D curves of one loop crossing each other).
+// itself); check 193 (the UV-3D curves of one loop crossing each other)
+// has its own header, included here for the callers of all three.
 // Least forms: the searches of the geometry and topology layers with the
 // check's distance, without the element selection of the checks for 203
 // and 132, which comes with the full checks.
@@ -8,6 +9,7 @@
 #define CK_CHECK_UV3D_SELF_INT_H
 
 #include "hdr/ax_ElementRecord.h"
+#include "vuq_check/items/ck_CheckLoopSelfIntersectWithUv3d.h"
 
 // Check 203 on one UV curve: its earlier 203 records are replaced by one
 // new record when its UV-3D curve crosses itself within dTol (*pbFound 1,
@@ -22,10 +24,5 @@ int ck_CheckCurveSelfIntInEdges(AX_ELEMENT* pzUvc, double dTol, int* pbFound);
 int ck_CheckUv3dCurvesSelfInt(const double adTol[3], double dTol, int n, AX_ELEMENT* const* apzUvc);
 int ck_CheckCurvesSelfInt(const double adTol[3], double dTol, int n, AX_ELEMENT* const* apzEdge);
 
-// Check 193 on one loop: one record (ck_SetErrorLoopSelfIntersectWithUv3d)
-// per pair of its UV curves whose UV-3D curves cross or lie on each other,
-// a curve crossing itself included; *pbFound 1 when one was. 0 checked (or
-// not to be checked); negative: the loop test's value; 99 any failure.
-int ck_CheckLoopSelfIntersectWithUv3d(AX_ELEMENT* pzLoop, double dTol, unsigned* pbFound);
 
 #endif

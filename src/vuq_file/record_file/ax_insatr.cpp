@@ -53,9 +53,12 @@ enum class StAttrClass { Normal, Uvc, Loop, Shell };
 
 StAttrClass st_AttrClass(int32_t iType)
 {
+    // 218 relates UV curves as 111 does, 217 a shell as 176 does: without
+    // them here their records would come back on the faces, edges and
+    // volumes that stood for their elements in the file.
     static const int32_t aiUvc[] = {104, 111, 112, 117, 128, 146, 147, 188, 189,
-                                    193, 196, 197, 201, 202, 203, 204, 220};
-    static const int32_t aiShell[] = {174, 176, 177, 178, 183};
+                                    193, 196, 197, 201, 202, 203, 204, 218, 220};
+    static const int32_t aiShell[] = {174, 176, 177, 178, 183, 217};
     if (std::find(std::begin(aiUvc), std::end(aiUvc), iType) != std::end(aiUvc))
         return StAttrClass::Uvc;
     if (iType == 148)

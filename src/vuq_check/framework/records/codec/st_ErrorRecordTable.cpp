@@ -685,6 +685,77 @@ std::vector<CkRecordLayout> MakeTable()
         v.push_back(CurvePair(AX_CHECK_CURVES_G2_CON, "ck_SetErrorCurvesG2Con", "ck_GetErrorInfoCurvesG2Con"));
     }
 
+    // Records of shells, volumes, vertices and bodies.
+    {
+        // Five reals, one a text: a distance and the (u, v) of a point on
+        // each of two faces.
+        const auto FiveReals = [](CkRecordLayout z) {
+            return z.RealScalar()
+                .RealScalar()
+                .RealScalar()
+                .RealScalar()
+                .RealScalar()
+                .Items(CK_RUN_ONE, 0, {CK_TEXT_E, CK_TEXT_E, CK_TEXT_E}, {0, 1, 2}, {12, 12, 12}, {33, 33, 33})
+                .Items(CK_RUN_ONE, 0, {CK_TEXT_E, CK_TEXT_E}, {3, 4}, {12, 12}, {33, 33})
+                .DataCodes(5, 33, "ax_GetAttrData", 33, "ax_GetAttrData");
+        };
+        // The shell, the first face, the second face when it is another.
+        v.push_back(FiveReals(Row(AX_CHECK_SHELL_SELF_INTERSECT, "ck_SetErrorShellSelfIntersect",
+                                  "ck_GetErrorInfoShellSelfIntersect")
+                                  .On(AX_TYPE_SHELL)
+                                  .GroupCodes(3, 23, 24)
+                                  .On(AX_TYPE_FACE)
+                                  .GroupCodes(4, 23, 24)
+                                  .On(AX_TYPE_FACE, 0, 1)
+                                  .GroupCodes(5, 23, 24)));
+        v.push_back(On(AX_CHECK_VERTEX_MANY_EDGES, "ck_SetErrorVertexManyEdges", "ck_GetErrorInfoVertexManyEdges",
+                       AX_TYPE_VERTEX));
+        v.push_back(On(AX_CHECK_VERTEX_NON_MANIFOLD, "ck_SetErrorVertexNonManifold",
+                       "ck_GetErrorInfoVertexNonManifold", AX_TYPE_VERTEX));
+        v.push_back(On(AX_CHECK_SHELL_DISCONNECTED, "ck_SetErrorShellDisconnected",
+                       "ck_GetErrorInfoShellDisconnected", AX_TYPE_SHELL));
+        // The volume's id and the shell's place among its shells, then the
+        // shell's volume.
+        v.push_back(On(AX_CHECK_SHELL_SMALL_VOLUME, "ck_SetErrorShellSmallVolume", "ck_GetErrorInfoShellSmallVolume",
+                       AX_TYPE_SHELL)
+                        .IntScalar()
+                        .IntScalar()
+                        .RealScalar()
+                        .Items(CK_RUN_ONE, 0, {CK_TEXT_DDE}, {0, 1, 2}, {12}, {33})
+                        .SetterCodes(1, 2, 12, 13)
+                        .DataCodes(1, 32, "Invalid data length", 32, "Invalid data length"));
+        v.push_back(On(AX_CHECK_VOLUME_SMALL_VOLUME, "ck_SetErrorVolumeSmallVolume",
+                       "ck_GetErrorInfoVolumeSmallVolume", AX_TYPE_VOLUME)
+                        .RealScalar()
+                        .Items(CK_RUN_ONE, 0, {CK_TEXT_E}, {0}, {12}, {33})
+                        .SetterCodes(1, 2, 12, 13)
+                        .DataCodes(1, 32, "Invalid data length", 32, "Invalid data length"));
+        // Shell 1, face 1, shell 2, face 2, the faces when given: their own
+        // files tell the places apart; one row per check id.
+        for (int32_t iCheck : {AX_CHECK_SHELLS_INTERFERE, AX_CHECK_SHELLS_INTERFERE_IN_BODY})
+            v.push_back(FiveReals(Row(iCheck, "ck_SetErrorShellsInterfere", "ck_GetErrorInfoShellsInterfere")
+                                      .On(CK_ANY_TYPE, 2, 4)
+                                      .GroupCodes(4, 23, 24)
+                                      .SetterCodes(1, 3, 11, 13)));
+        // Owned by the body, related to nothing: its thickness.
+        v.push_back(Row(AX_CHECK_BODY_THIN, "ck_SetErrorBodyThin", "ck_GetErrorInfoBodyThin")
+                        .RealScalar()
+                        .Items(CK_RUN_ONE, 0, {CK_TEXT_E}, {0}, {21}, {33})
+                        .SetterCodes(11, 11, 21, 32)
+                        .DataCodes(1, 32, "Illegal attribute data", 32, "Illegal attribute data"));
+        // Owned by the body: the thickness, the direction and the place
+        // where it is thin.
+        v.push_back(Row(AX_CHECK_THIN_PART, "ck_SetErrorThinPart", "ck_GetErrorInfoThinPart")
+                        .RealScalar()
+                        .RealList(2, 3)
+                        .RealList(2, 3)
+                        .Items(CK_RUN_ONE, 0, {CK_TEXT_E}, {0}, {2}, {8})
+                        .Items(CK_RUN_ONE, 0, {CK_TEXT_EEE}, {1}, {2}, {9})
+                        .Items(CK_RUN_ONE, 0, {CK_TEXT_EEE}, {2}, {2}, {10})
+                        .SetterCodes(1, 1, 2, 3)
+                        .DataCodes(3, 7, "Illegal attribute data num", 7, "Illegal attribute data num"));
+    }
+
     std::stable_sort(v.begin(), v.end(),
                      [](const CkRecordLayout& a, const CkRecordLayout& b) { return a.iCheck < b.iCheck; });
     return v;

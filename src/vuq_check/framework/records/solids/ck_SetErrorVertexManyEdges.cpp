@@ -1,0 +1,11 @@
+#include "vuq_check/framework/records/solids/ck_ErrorRecordsOfSolids.h"
+
+#include "vuq_check/framework/ck_ControlEnvironment.h"
+#include "vuq_check/framework/records/codec/st_ErrorRecordCodec.h"
+
+int ck_SetErrorVertexManyEdges(AX_ELEMENT* pzVertex, AX_ELEMENT** ppzAttr)
+{
+    if (ppzAttr != nullptr)
+        *ppzAttr = nullptr;
+    return st_SetErrorRecord(st_ErrorRecordLayout(AX_CHECK_VERTEX_MANY_EDGES), pzVertex, {pzVertex}, nullptr, ppzAttr);
+}
