@@ -9,6 +9,7 @@
 #include "vuq_check/items/ck_CheckSurfaceSelfIntersect2.h"
 #include "vuq_check/items/ck_CheckUvCurveItems.h"
 #include "vuq_check/items/ck_EdgeConnectionItems.h"
+#include "vuq_check/items/continuity/ck_CheckContinuityItems.h"
 #include "vuq_check/items/direction/ck_CheckDirectionItems.h"
 
 // A slot without a log writer holds none: its writer is not built yet.
@@ -24,9 +25,16 @@ const CkItemSlot g_azCkItemSlot[] = {
     {AX_CHECK_SURFACE_SELF_INTERSECT, &ck_CheckSurfaceSelfIntersectInBody, &ck_WriteLogSurfaceSelfIntersect},
     {AX_CHECK_EDGES_ACUTE_CONNECTION, &ck_CheckEdgesAcuteConnectionInBody, nullptr},
     {AX_CHECK_CURVE_SELF_INT, &ck_CheckCurveSelfIntInBody, nullptr},
+    {AX_CHECK_EDGES_G1_CON, &ck_CheckEdgesG1ConInBody, &ck_WriteLogEdgesG1Con},
+    {AX_CHECK_EDGES_G2_CON, &ck_CheckEdgesG2ConInBody, &ck_WriteLogEdgesG2Con},
+    {AX_CHECK_LOOP_MAX_NUM_SEG, &ck_CheckLoopMaxNumSegInBody, &ck_WriteLogLoopMaxNumSeg},
     {AX_CHECK_FACE_DIR, &ck_CheckFaceDirInBody, &ck_WriteLogFaceDir},
+    {AX_CHECK_FACES_G1_CON, &ck_CheckFacesG1ConInBody, &ck_WriteLogFacesG1Con},
+    {AX_CHECK_FACES_G2_CON, &ck_CheckFacesG2ConInBody, &ck_WriteLogFacesG2Con},
     {AX_CHECK_EDGE_CLOSED, &ck_CheckEdgeClosedInBody, &ck_WriteLogEdgeClosed},
     {AX_CHECK_FACE_CLOSED, &ck_CheckFaceClosedInBody, &ck_WriteLogFaceClosed},
+    {AX_CHECK_CURVES_G1_CON, &ck_CheckCurvesG1ConInBody, &ck_WriteLogCurvesG1Con},
+    {AX_CHECK_CURVES_G2_CON, &ck_CheckCurvesG2ConInBody, &ck_WriteLogCurvesG2Con},
     {AX_CHECK_EDGE_DIR, &ck_CheckEdgeDirInBody, &ck_WriteLogEdgeDir},
     {AX_CHECK_EDGE_ANALYTIC, &ck_CheckEdgeAnalyticInBody, &ck_WriteLogEdgeAnalytic},
     {AX_CHECK_FACE_ANALYTIC, &ck_CheckFaceAnalyticInBody, &ck_WriteLogFaceAnalytic},
