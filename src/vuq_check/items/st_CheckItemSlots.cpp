@@ -10,6 +10,7 @@
 #include "vuq_check/items/ck_CheckUvCurveItems.h"
 #include "vuq_check/items/ck_EdgeConnectionItems.h"
 #include "vuq_check/items/continuity/ck_CheckContinuityItems.h"
+#include "vuq_check/items/curve_form/ck_CheckCurveFormItems.h"
 #include "vuq_check/items/direction/ck_CheckDirectionItems.h"
 
 // A slot without a log writer holds none: its writer is not built yet.
@@ -25,6 +26,9 @@ const CkItemSlot g_azCkItemSlot[] = {
     {AX_CHECK_SURFACE_SELF_INTERSECT, &ck_CheckSurfaceSelfIntersectInBody, &ck_WriteLogSurfaceSelfIntersect},
     {AX_CHECK_EDGES_ACUTE_CONNECTION, &ck_CheckEdgesAcuteConnectionInBody, nullptr},
     {AX_CHECK_CURVE_SELF_INT, &ck_CheckCurveSelfIntInBody, nullptr},
+    {AX_CHECK_CURVE_MAX_ORDER, &ck_CheckCurveMaxOrderInBody, &ck_WriteLogCurveMaxOrder},
+    {AX_CHECK_CURVE_ANALYTIC, &ck_CheckCurveAnalyticInBody, &ck_WriteLogCurveAnalytic},
+    {AX_CHECK_CURVE_INFLECTION, &ck_CheckCurveInflectionInBody, &ck_WriteLogCurveInflection},
     {AX_CHECK_EDGES_G1_CON, &ck_CheckEdgesG1ConInBody, &ck_WriteLogEdgesG1Con},
     {AX_CHECK_EDGES_G2_CON, &ck_CheckEdgesG2ConInBody, &ck_WriteLogEdgesG2Con},
     {AX_CHECK_LOOP_MAX_NUM_SEG, &ck_CheckLoopMaxNumSegInBody, &ck_WriteLogLoopMaxNumSeg},
@@ -38,12 +42,14 @@ const CkItemSlot g_azCkItemSlot[] = {
     {AX_CHECK_EDGE_DIR, &ck_CheckEdgeDirInBody, &ck_WriteLogEdgeDir},
     {AX_CHECK_EDGE_ANALYTIC, &ck_CheckEdgeAnalyticInBody, &ck_WriteLogEdgeAnalytic},
     {AX_CHECK_FACE_ANALYTIC, &ck_CheckFaceAnalyticInBody, &ck_WriteLogFaceAnalytic},
+    {AX_CHECK_CURVE_LINEAR_HIGH_DEGREE, &ck_CheckCurveLinearHighDegreeInBody, &ck_WriteLogCurveLinearHighDegree},
     {AX_CHECK_FACE_WITH_DEGEN_UVC, &ck_CheckFaceWithDegenUvcInBody, &ck_WriteLogFaceWithDegenUvc},
     {AX_CHECK_FACE_WITH_ON_BND_UVC, &ck_CheckFaceWithOnBndUvcInBody, &ck_WriteLogFaceWithOnBndUvc},
     {AX_CHECK_EDGE_UV_GAP, &ck_CheckEdgeUvGapInBody, &ck_WriteLogEdgeUvGap},
     {AX_CHECK_EDGE_WITHOUT_UV, &ck_CheckEdgeWithoutUvInBody, &ck_WriteLogEdgeWithoutUv},
     {AX_CHECK_EDGES_FREE_CONNECTED_ARRAY, &ck_CheckEdgesFreeConnectedArrayInBody, nullptr},
     {AX_CHECK_SURFACE_REVERSED_NORMAL, &ck_CheckSurfaceReversedNormalInBody, &ck_WriteLogSurfaceReversedNormal},
+    {AX_CHECK_CURVE_HIGH_DEGREE_CONIC, &ck_CheckCurveHighDegreeConicInBody, &ck_WriteLogCurveHighDegreeConic},
 };
 
 const int g_nCkItemSlot = static_cast<int>(sizeof g_azCkItemSlot / sizeof g_azCkItemSlot[0]);
