@@ -1,6 +1,7 @@
 #include "vuq_check/items/direction/ck_CheckDirectionItems.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_SetTFaceData.h"
+#include "vuq_check/framework/ck_CheckAllInBody.h"
 #include "vuq_check/framework/ck_DirectionErrorRecords.h"
 #include "vuq_check/items/CheckItemTestSupport.h"
 #include "vuq_element/brep_edit/create_delete/ax_AttachAttribute.h"
@@ -219,6 +220,15 @@ TEST_F(DirectionItemsTest, EdgeDirRecordsNothingAndLogsWhatItFinds)
 // The driver runs both items through their slots.
 TEST_F(DirectionItemsTest, SlotsAreBound)
 {
+    axtest::BrepBodyBuilder b = Builder();
+    const axtest::BrepHandles z = axtest::AddCube(b);
+    ASSERT_EQ(0, ax_SetTFaceDirection(z.vTFace.at(1), -1));
+    ASSERT_EQ(0, ck_SetCheckSwitch(AX_CHECK_FACE_DIR, 1));
+    ASSERT_EQ(0, ck_SetCheckSwitch(AX_CHECK_EDGE_DIR, 1));
+    EXPECT_EQ(0, ck_CheckAllInBody(m_pzBody));
+    EXPECT_EQ(std::vector<AX_ELEMENT*>(z.vEdge.begin() + 4, z.vEdge.begin() + 8), FaceDirEdges());
+    EXPECT_TRUE(Records(AX_CHECK_EDGE_DIR).empty());
+
     CK_CHECK_FUNC_NONE pf = nullptr;
     EXPECT_EQ(0, ck_GetCheckFuncWithThresholdNone(AX_CHECK_FACE_DIR, &pf));
     EXPECT_EQ(&ck_CheckFaceDirInBody, pf);
