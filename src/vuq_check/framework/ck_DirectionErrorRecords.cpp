@@ -49,6 +49,24 @@ int st_ReadRecord(const char* acName, AX_ELEMENT* pzAttr, int iCheck, std::vecto
     return 0;
 }
 
+// The one edge of a record of the check.
+int st_GetEdgeRecord(const char* acName, int iCheck, AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge)
+{
+    if (pzAttr == nullptr || ppzEdge == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
+    *ppzEdge = nullptr;
+    std::vector<AX_ELEMENT*> vpz;
+    std::vector<char> vType;
+    if (const int iRc = st_ReadRecord(acName, pzAttr, iCheck, &vpz, &vType))
+        return iRc;
+    if (vpz.size() != 1)
+        return ax_Fail(acName, 22, "Illegal related element!");
+    if (vType[0] != static_cast<char>(AX_TYPE_EDGE) || vpz[0] == nullptr)
+        return ax_Fail(acName, 24, "Illegal related element!");
+    *ppzEdge = vpz[0];
+    return 0;
+}
+
 } // namespace
 
 int ck_SetErrorFaceDir(AX_ELEMENT* pzEdge, AX_ELEMENT** ppzAttr)
@@ -65,24 +83,6 @@ int ck_SetErrorFaceDir(AX_ELEMENT* pzEdge, AX_ELEMENT** ppzAttr)
     }
     if (ppzAttr != nullptr)
         *ppzAttr = pzAttr;
-    return 0;
-}
-
-// The one edge of a record of the check.
-int st_GetEdgeRecord(const char* acName, int iCheck, AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge)
-{
-    if (pzAttr == nullptr || ppzEdge == nullptr)
-        return ax_Fail(acName, 1, "NULL pointer");
-    *ppzEdge = nullptr;
-    std::vector<AX_ELEMENT*> vpz;
-    std::vector<char> vType;
-    if (const int iRc = st_ReadRecord(acName, pzAttr, iCheck, &vpz, &vType))
-        return iRc;
-    if (vpz.size() != 1)
-        return ax_Fail(acName, 22, "Illegal related element!");
-    if (vType[0] != static_cast<char>(AX_TYPE_EDGE) || vpz[0] == nullptr)
-        return ax_Fail(acName, 24, "Illegal related element!");
-    *ppzEdge = vpz[0];
     return 0;
 }
 

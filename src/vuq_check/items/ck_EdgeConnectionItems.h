@@ -1,6 +1,7 @@
 // Check items on a UV curve: a sharp angle with the next or previous edge
-// of its loop, a joint without tangency, and (ck_Check3dGaps.h) a gap
-// between its edge and its face's surface.
+// of its loop, and (ck_Check3dGaps.h) a gap between its edge and its face's
+// surface. A joint without tangency is a continuity item
+// (continuity/ck_CheckContinuityItems.h).
 #ifndef CK_EDGE_CONNECTION_ITEMS_H
 #define CK_EDGE_CONNECTION_ITEMS_H
 
@@ -18,12 +19,5 @@ int ck_CheckEdgesAcuteConnection(AX_ELEMENT* pzUvc, int iEnd, double dLimit, int
 // Check 128 at every corner of every loop of the body's faces (failing
 // corners and faces logged; progress 0 to 100). 1 null body, else the walk's.
 int ck_CheckEdgesAcuteConnectionInBody(AX_ELEMENT* pzBody, double dLimit);
-// Whether the UV curve's edge meets the edge before it in the loop without
-// tangency (iMode 1): *pbBreak 1 when the joint is closer than adParam[0]
-// and the tangents in loop direction turn by more than adParam[1] and less
-// than adParam[2] degrees. The flag only: no check record is left. 0; 1
-// null argument or mode other than 1; 2 the loop or its previous UV curve;
-// 3 the edges' curves.
-int ck_CheckEdgesG1Con(AX_ELEMENT* pzUvc, int iMode, const double adParam[3], int* pbBreak);
 
 #endif

@@ -16,6 +16,9 @@
 #include "vuq_check/items/ck_CheckUvCurveGap.h"
 #include "vuq_check/items/ck_CheckUvCurveItems.h"
 #include "vuq_check/items/ck_EdgeConnectionItems.h"
+#include "vuq_check/items/continuity/ck_CheckContinuityItems.h"
+#include "vuq_check/items/curve_form/ck_CheckCurveFormItems.h"
+#include "vuq_check/items/direction/ck_CheckDirectionItems.h"
 
 // A slot without a log writer holds none: its writer is not built yet.
 const CkItemSlot g_azCkItemSlot[] = {
@@ -33,14 +36,27 @@ const CkItemSlot g_azCkItemSlot[] = {
     {AX_CHECK_SURFACE_SELF_INTERSECT, &ck_CheckSurfaceSelfIntersectInBody, &ck_WriteLogSurfaceSelfIntersect},
     {AX_CHECK_EDGES_ACUTE_CONNECTION, &ck_CheckEdgesAcuteConnectionInBody, nullptr},
     {AX_CHECK_CURVE_SELF_INT, &ck_CheckCurveSelfIntInBody, nullptr},
+    {AX_CHECK_CURVE_MAX_ORDER, &ck_CheckCurveMaxOrderInBody, &ck_WriteLogCurveMaxOrder},
+    {AX_CHECK_CURVE_ANALYTIC, &ck_CheckCurveAnalyticInBody, &ck_WriteLogCurveAnalytic},
+    {AX_CHECK_CURVE_INFLECTION, &ck_CheckCurveInflectionInBody, &ck_WriteLogCurveInflection},
+    {AX_CHECK_EDGES_G1_CON, &ck_CheckEdgesG1ConInBody, &ck_WriteLogEdgesG1Con},
+    {AX_CHECK_EDGES_G2_CON, &ck_CheckEdgesG2ConInBody, &ck_WriteLogEdgesG2Con},
+    {AX_CHECK_LOOP_MAX_NUM_SEG, &ck_CheckLoopMaxNumSegInBody, &ck_WriteLogLoopMaxNumSeg},
+    {AX_CHECK_FACE_DIR, &ck_CheckFaceDirInBody, &ck_WriteLogFaceDir},
+    {AX_CHECK_FACES_G1_CON, &ck_CheckFacesG1ConInBody, &ck_WriteLogFacesG1Con},
+    {AX_CHECK_FACES_G2_CON, &ck_CheckFacesG2ConInBody, &ck_WriteLogFacesG2Con},
     {AX_CHECK_EDGE_CLOSED, &ck_CheckEdgeClosedInBody, &ck_WriteLogEdgeClosed},
     {AX_CHECK_FACE_CLOSED, &ck_CheckFaceClosedInBody, &ck_WriteLogFaceClosed},
+    {AX_CHECK_CURVES_G1_CON, &ck_CheckCurvesG1ConInBody, &ck_WriteLogCurvesG1Con},
+    {AX_CHECK_CURVES_G2_CON, &ck_CheckCurvesG2ConInBody, &ck_WriteLogCurvesG2Con},
+    {AX_CHECK_EDGE_DIR, &ck_CheckEdgeDirInBody, &ck_WriteLogEdgeDir},
     {AX_CHECK_EDGE_ANALYTIC, &ck_CheckEdgeAnalyticInBody, &ck_WriteLogEdgeAnalytic},
     {AX_CHECK_FACE_ANALYTIC, &ck_CheckFaceAnalyticInBody, &ck_WriteLogFaceAnalytic},
     {AX_CHECK_UV3D_GAP, &ck_CheckUv3dGapInBody, &ck_WriteLogUv3dGap},
     {AX_CHECK_LOOP_GAP_WITH_UV3D, &ck_CheckLoopGapWithUv3dInBody, &ck_WriteLogLoopGapWithUv3d},
     {AX_CHECK_LOOP_SELF_INTERSECT_WITH_UV3D, &ck_CheckLoopSelfIntersectWithUv3dInBody,
      &ck_WriteLogLoopSelfIntersectWithUv3d},
+    {AX_CHECK_CURVE_LINEAR_HIGH_DEGREE, &ck_CheckCurveLinearHighDegreeInBody, &ck_WriteLogCurveLinearHighDegree},
     {AX_CHECK_FACE_WITH_DEGEN_UVC, &ck_CheckFaceWithDegenUvcInBody, &ck_WriteLogFaceWithDegenUvc},
     {AX_CHECK_FACE_WITH_ON_BND_UVC, &ck_CheckFaceWithOnBndUvcInBody, &ck_WriteLogFaceWithOnBndUvc},
     {AX_CHECK_EDGE_UV_GAP, &ck_CheckEdgeUvGapInBody, &ck_WriteLogEdgeUvGap},
@@ -48,6 +64,7 @@ const CkItemSlot g_azCkItemSlot[] = {
     {AX_CHECK_EDGES_FREE_CONNECTED_ARRAY, &ck_CheckEdgesFreeConnectedArrayInBody, nullptr},
     {AX_CHECK_SURFACE_REVERSED_NORMAL, &ck_CheckSurfaceReversedNormalInBody, &ck_WriteLogSurfaceReversedNormal},
     {AX_CHECK_LOOPS_INTERSECT_WITH_UV3D, &ck_CheckLoopsIntersectWithUv3dInBody, &ck_WriteLogLoopsIntersectWithUv3d},
+    {AX_CHECK_CURVE_HIGH_DEGREE_CONIC, &ck_CheckCurveHighDegreeConicInBody, &ck_WriteLogCurveHighDegreeConic},
 };
 
 const int g_nCkItemSlot = static_cast<int>(sizeof g_azCkItemSlot / sizeof g_azCkItemSlot[0]);

@@ -28,6 +28,11 @@ double gm_CalcCurvatureRadiusDiff(double dUnderflow, double dA, double dB, doubl
     return gm_CalcCurvatureRadiusDifference(dUnderflow, dA, dB, pdMeasure);
 }
 
+double gm_CalcG2Gap(double dUnderflow, double dA, double dB, double* pdGap)
+{
+    return gm_CalcCurvatureRadiusDifference(dUnderflow, dA, dB, pdGap);
+}
+
 int gm_CalcNbcCurvatureValue(const double adTol[3], const NW_CURVE* pzCurve, double t, double* pdCurvature)
 {
     static const char* const NAME = "gm_CalcNbcCurvatureValue";

@@ -10,6 +10,8 @@
 double gm_CalcCurvatureRadiusDifference(double dUnderflow, double dA, double dB, double* pdMeasure);
 // The kernel interface's name of the same measure.
 double gm_CalcCurvatureRadiusDiff(double dUnderflow, double dA, double dB, double* pdMeasure);
+// The check items' name of it: the G2 gap of two curvatures at a joint.
+double gm_CalcG2Gap(double dUnderflow, double dA, double dB, double* pdGap);
 
 // The curvature of the curve at t from its first two derivatives; 0 on a
 // straight stretch. 0; 1 null argument; 2 the evaluation.

@@ -9,7 +9,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/model_data/ax_ModelData.h"
-#include "vuq_check/items/ck_EdgeConnectionItems.h"
+#include "vuq_check/items/continuity/ck_CheckContinuityItems.h"
 #include "vuq_element/brep_edit/create_delete/ax_CheckAngleBetweenSurfaces.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_SwitchId.h"
@@ -63,8 +63,10 @@ int st_CheckG1DiscontinuityBetweenPreviousUvc(double dAngle, AX_ELEMENT* pzUvc, 
         if (ax_GetModelTolerance(ax_GetModel(), 0, &dTol0) != 0)
             return ax_Fail(acName, 31, "ax_GetModelTolerance");
         const double adParam[3] = {dTol0, dAngle * ST_RAD_TO_DEG, ST_MAX_TURN_DEG};
-        if (ck_CheckEdgesG1Con(pzUvc, 1, adParam, pbDiscontinuous) != 0)
+        unsigned bDiscontinuous = 0;
+        if (ck_CheckEdgesG1Con(pzUvc, 1, adParam, &bDiscontinuous) != 0)
             return ax_Fail(acName, 31, "ck_CheckEdgesG1Con");
+        *pbDiscontinuous = bDiscontinuous != 0 ? 1 : 0;
         return 0;
     });
 }

@@ -7,6 +7,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_check/items/ck_EdgeConnectionItems.h"
+#include "vuq_check/items/continuity/ck_CheckContinuityItems.h"
 #include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"
 #include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
@@ -444,7 +445,7 @@ bool st_CheckSmoothnessOfEdgeArray(const LoopWork& w, const Side& s)
         KTP_RAISE(1, "ax_GetTolByIndex");
     const double adParam[3] = {dTol0, dTol3, 180.0};
     for (size_t i = 1; i < s.size(); ++i) {
-        int bBreak = 0;
+        unsigned bBreak = 0;
         if (ck_CheckEdgesG1Con(w.vUvc[s[i]], 1, adParam, &bBreak) != 0)
             KTP_RAISE(2, "ck_CheckEdgesG1Con");
         if (bBreak)
