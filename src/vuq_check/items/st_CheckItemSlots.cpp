@@ -7,8 +7,12 @@
 #include "vuq_check/items/ck_CheckEdgeFree.h"
 #include "vuq_check/items/ck_CheckLoopGap.h"
 #include "vuq_check/items/ck_CheckSurfaceSelfIntersect2.h"
+#include "vuq_check/items/ck_CheckSurfaceUvParallel.h"
 #include "vuq_check/items/ck_CheckUvCurveItems.h"
 #include "vuq_check/items/ck_EdgeConnectionItems.h"
+#include "vuq_check/items/segments_patches/ck_CheckCuspsAndNarrowPatches.h"
+#include "vuq_check/items/segments_patches/ck_CheckFragmentation.h"
+#include "vuq_check/items/segments_patches/ck_CheckPatchUsageAndPole.h"
 
 // A slot without a log writer holds none: its writer is not built yet.
 const CkItemSlot g_azCkItemSlot[] = {
@@ -21,18 +25,35 @@ const CkItemSlot g_azCkItemSlot[] = {
     {AX_CHECK_LOOP_GAP, &ck_CheckLoopGapInBody, nullptr},
     {AX_CHECK_VERTEX_SURFACE_GAP, &ck_CheckVertexSurfaceGapInBody, &ck_WriteLogVertexSurfaceGap},
     {AX_CHECK_SURFACE_SELF_INTERSECT, &ck_CheckSurfaceSelfIntersectInBody, &ck_WriteLogSurfaceSelfIntersect},
+    {AX_CHECK_CURVE_CUSP, &ck_CheckCurveCuspInBody, &ck_WriteLogCurveCusp},
+    {AX_CHECK_SURFACE_CREASE, &ck_CheckSurfaceCreaseInBody, &ck_WriteLogSurfaceCrease},
+    {AX_CHECK_SURFACE_UV_PARALLEL, &ck_CheckSurfaceUvParallelInBody, &ck_WriteLogSurfaceUvParallel},
+    {AX_CHECK_EDGE_PASS_POLE, &ck_CheckEdgePassPoleInBody, &ck_WriteLogEdgePassPole},
+    {AX_CHECK_CURVE_SHORT_SEG, &ck_CheckCurveShortSegInBody, &ck_WriteLogCurveShortSeg},
+    {AX_CHECK_SURFACE_NARROW_PATCH, &ck_CheckSurfaceNarrowPatchInBody, &ck_WriteLogSurfaceNarrowPatch},
+    {AX_CHECK_CURVE_MAX_NUM_SEG, &ck_CheckCurveMaxNumSegInBody, &ck_WriteLogCurveMaxNumSeg},
+    {AX_CHECK_SURFACE_MAX_NUM_PATCH, &ck_CheckSurfaceMaxNumPatchInBody, &ck_WriteLogSurfaceMaxNumPatch},
+    {AX_CHECK_SURFACE_BAD_ASPECT_PATCH, &ck_CheckSurfaceBadAspectPatchInBody, &ck_WriteLogSurfaceBadAspectPatch},
+    {AX_CHECK_SURFACE_BAD_ASPECT, &ck_CheckSurfaceBadAspectInBody, &ck_WriteLogSurfaceBadAspect},
     {AX_CHECK_EDGES_ACUTE_CONNECTION, &ck_CheckEdgesAcuteConnectionInBody, nullptr},
     {AX_CHECK_CURVE_SELF_INT, &ck_CheckCurveSelfIntInBody, nullptr},
+    // 142 is the precise run of 115: its own thresholds, 115's test, records and log.
+    {AX_CHECK_SURFACE_CREASE_PRECISE, &ck_CheckSurfaceCreaseInBody, &ck_WriteLogSurfaceCrease},
     {AX_CHECK_EDGE_CLOSED, &ck_CheckEdgeClosedInBody, &ck_WriteLogEdgeClosed},
     {AX_CHECK_FACE_CLOSED, &ck_CheckFaceClosedInBody, &ck_WriteLogFaceClosed},
+    {AX_CHECK_SURFACE_RELATIVELY_NARROW_PATCH, &ck_CheckSurfaceRelativelyNarrowPatchInBody,
+     &ck_WriteLogSurfaceRelativelyNarrowPatch},
+    {AX_CHECK_SURFACE_UNUSED_PATCH, &ck_CheckSurfaceUnusedPatchInBody, &ck_WriteLogSurfaceUnusedPatch},
     {AX_CHECK_EDGE_ANALYTIC, &ck_CheckEdgeAnalyticInBody, &ck_WriteLogEdgeAnalytic},
     {AX_CHECK_FACE_ANALYTIC, &ck_CheckFaceAnalyticInBody, &ck_WriteLogFaceAnalytic},
+    {AX_CHECK_UV3D_MAX_NUM_SEG, &ck_CheckUv3dMaxNumSegInBody, &ck_WriteLogUv3dMaxNumSeg},
     {AX_CHECK_FACE_WITH_DEGEN_UVC, &ck_CheckFaceWithDegenUvcInBody, &ck_WriteLogFaceWithDegenUvc},
     {AX_CHECK_FACE_WITH_ON_BND_UVC, &ck_CheckFaceWithOnBndUvcInBody, &ck_WriteLogFaceWithOnBndUvc},
     {AX_CHECK_EDGE_UV_GAP, &ck_CheckEdgeUvGapInBody, &ck_WriteLogEdgeUvGap},
     {AX_CHECK_EDGE_WITHOUT_UV, &ck_CheckEdgeWithoutUvInBody, &ck_WriteLogEdgeWithoutUv},
     {AX_CHECK_EDGES_FREE_CONNECTED_ARRAY, &ck_CheckEdgesFreeConnectedArrayInBody, nullptr},
     {AX_CHECK_SURFACE_REVERSED_NORMAL, &ck_CheckSurfaceReversedNormalInBody, &ck_WriteLogSurfaceReversedNormal},
+    {AX_CHECK_SURFACE_ZERO_NORMAL, &ck_CheckSurfaceZeroNormalInBody, &ck_WriteLogSurfaceZeroNormal},
 };
 
 const int g_nCkItemSlot = static_cast<int>(sizeof g_azCkItemSlot / sizeof g_azCkItemSlot[0]);
