@@ -93,8 +93,8 @@ int st_GetTableUsedPatch(AX_ELEMENT* pzTSur, std::vector<char> avUsed[2])
 }
 
 // The unused spans of one direction without the runs of zero width. A run
-// starts at a candidate and grows over consecutive indices only while two
-// more candidates follow it; the last two are judged on their own.
+// starts at a candidate and grows over consecutive indices only when two
+// more candidates follow its start; the last two are judged on their own.
 int st_GetUnusedPatchId(AX_ELEMENT* pzTSur, int iDir, const std::vector<char>& vUsed, std::vector<int32_t>* pvOut)
 {
     static const char* const NAME = "st_GetUnusedPatchIdNotDegen";
@@ -119,8 +119,17 @@ int st_GetUnusedPatchId(AX_ELEMENT* pzTSur, int iDir, const std::vector<char>& v
             return ax_Fail(NAME, 4, "ac_GetNbfKnot");
         if (ac_GetNbfKnot(pzSurface, iDir, vCand[j] + 1, &b) != 0)
             return ax_Fail(NAME, 5, "ac_GetNbfKnot");
+        // A kept run still leaves out its own spans of zero width (the
+        // clamped ends of the knot vector), which are no patches.
         if (std::fabs(b - a) > adTol[1])
-            pvOut->insert(pvOut->end(), vCand.begin() + i, vCand.begin() + j + 1);
+            for (int k = i; k <= j; ++k) {
+                double c = a, e = b;
+                if (i != j && (ac_GetNbfKnot(pzSurface, iDir, vCand[k], &c) != 0 ||
+                               ac_GetNbfKnot(pzSurface, iDir, vCand[k] + 1, &e) != 0))
+                    return ax_Fail(NAME, 5, "ac_GetNbfKnot");
+                if (std::fabs(e - c) > adTol[1])
+                    pvOut->push_back(vCand[k]);
+            }
         i = j + 1;
     }
     return 0;
