@@ -231,4 +231,47 @@ TEST_F(CuspsAndNarrowPatchesTest, NarrowPatchesInBothDirections)
         << str;
 }
 
+// The identified forms of the log lines: form 2 places each record by the
+// point of its first defect and names the first value; form 1 gives the
+// element's identification after its id.
+TEST_F(CuspsAndNarrowPatchesTest, IdentifiedFormsOfTheLogLines)
+{
+    AX_ELEMENT* pzCusp = AddWire({{0, 0, 5}, {1, 0, 5}, {1, 1, 5}}, {0, 0, 0.5, 1, 1});
+    AddWire({{0, 0, 6}, {1, 0, 6}, {1.001, 0, 6}, {2, 0, 6}}, {0, 0, 0.4, 0.6, 1, 1});
+    AddThinCornerFace();
+    std::vector<double> v;
+    for (const P& p : std::vector<P>{{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 0}, {1, 0, 1}, {1, 1, 1}})
+        v.insert(v.end(), {p[0], p[1], p[2] + 10.0, 1.0});
+    const double adU[5] = {0, 0, 0.5, 1, 1}, adV[4] = {0, 0, 1, 1};
+    NF_SURFACE* pz = nullptr;
+    ASSERT_EQ(0, nfStNURB(2, 2, 3, 2, v.data(), adU, adV, &pz));
+    geotest::SetFlags(pz, 0);
+    axtest::BrepBodyBuilder b = Builder();
+    AddBoxFace(b, geotest::SurfacePtr(pz), 0, 1, 0, 1);
+    EXPECT_EQ(0, ck_CheckCurveCuspInBody(m_pzBody, Pair(1e-3, 5.0)));
+    EXPECT_EQ(0, ck_CheckCurveShortSegInBody(m_pzBody, 0.01));
+    EXPECT_EQ(0, ck_CheckSurfaceCreaseInBody(m_pzBody, Pair(1e-3, 5.0)));
+    EXPECT_EQ(0, ck_CheckSurfaceUvParallelInBody(m_pzBody, 5.0));
+
+    ch_SetFlagWriteIdentification(2);
+    const struct {
+        int32_t iId;
+        const char* acTail;
+    } aCase[] = {
+        {AX_CHECK_CURVE_CUSP, ">,<->,<->,,1.000000,0.000000,5.000000,,1 cusp(s) on edge ( 90.000000 deg, ... )\n"},
+        {AX_CHECK_CURVE_SHORT_SEG, ">,<->,<->,,1.000000,0.000000,6.000000,,Found 1 error(s). ( 0.001000 [mm], ... )\n"},
+        {AX_CHECK_SURFACE_CREASE, ">,<->,<->,,1.000000,0.000000,10.000000,,1 crease(s) in U ( 90.000000 deg, ... ) \n"},
+        {AX_CHECK_SURFACE_UV_PARALLEL, ">,<->,<->,,0.000000,0.000000,0.000000,,Angle: 3.000000 [deg].\n"},
+    };
+    for (const auto& c : aCase) {
+        const std::string str = Log(c.iId);
+        EXPECT_EQ(0u, str.find(",,<*")) << c.iId << ": " << str;
+        EXPECT_NE(std::string::npos, str.find(c.acTail)) << c.iId << ": " << str;
+    }
+    ch_SetFlagWriteIdentification(1);
+    const std::string str = Log(AX_CHECK_CURVE_CUSP);
+    EXPECT_EQ(0u, str.find(",," + Id(pzCusp) + ",")) << str;
+    EXPECT_NE(std::string::npos, str.find(",1\n,0.500000,90.000000\n")) << str;
+}
+
 } // namespace
