@@ -12,6 +12,7 @@
 #include "vuq_env/environment/ax_GetModel.h"
 
 #include "nurbs/ac/ac_surface.h"
+#include "nurbs/zb/zb_context.h"
 
 #include <gtest/gtest.h>
 
@@ -272,6 +273,29 @@ TEST_F(CuspsAndNarrowPatchesTest, IdentifiedFormsOfTheLogLines)
     const std::string str = Log(AX_CHECK_CURVE_CUSP);
     EXPECT_EQ(0u, str.find(",," + Id(pzCusp) + ",")) << str;
     EXPECT_NE(std::string::npos, str.find(",1\n,0.500000,90.000000\n")) << str;
+}
+
+// In PDQNP mode the narrow-patch test runs with the two library settings
+// of the mode and gives back the caller's afterwards.
+TEST_F(CuspsAndNarrowPatchesTest, NarrowPatchTestRestoresTheLibrarySettings)
+{
+    const std::vector<double> vd = {0, 0, 0.5, 0.501, 1, 1};
+    axtest::BrepBodyBuilder b = Builder();
+    AX_ELEMENT* pzTSur = TSurOf(AddBoxFace(b, FlatNet(2, vd, 2, {0, 0, 1, 1}, 2, 1), 0, 1, 0, 1));
+    ZB_THREAD_CONTEXT* pzContext = zbGetThreadContext();
+    const int32_t iSelfInt = pzContext->iUvSelfIntSwitch, iRefine = pzContext->iUvBndRangeRefine;
+    pzContext->iUvSelfIntSwitch = 7;
+    pzContext->iUvBndRangeRefine = 8;
+    ASSERT_EQ(0, ch_SetFlagPDQNPMode(1));
+    int bFound = -1;
+    const int iRc = ck_CheckSurfaceNarrowPatch(pzTSur, 0.01, &bFound);
+    ch_SetFlagPDQNPMode(0);
+    EXPECT_EQ(7, pzContext->iUvSelfIntSwitch);
+    EXPECT_EQ(8, pzContext->iUvBndRangeRefine);
+    pzContext->iUvSelfIntSwitch = iSelfInt;
+    pzContext->iUvBndRangeRefine = iRefine;
+    EXPECT_EQ(0, iRc);
+    EXPECT_EQ(1, bFound);
 }
 
 } // namespace

@@ -3,7 +3,10 @@
 #include "vuq_check/items/segments_patches/ck_CheckFragmentation.h"
 
 #include "vuq_check/framework/records/surfaces/ck_ErrorRecordsOfSurfaces.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_check/items/segments_patches/SegmentsPatchesTestSupport.h"
+#include "vuq_env/environment/ax_SwitchId.h"
+#include "vuq_env/environment/ax_switch.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +119,32 @@ TEST_F(FragmentationTest, BadAspectOfALongStrip)
     const std::string strPatch = Log(AX_CHECK_SURFACE_BAD_ASPECT_PATCH);
     EXPECT_EQ(0u, strPatch.find(",," + Id(pzTSur) + ",1,0.000000,1.000000,0.000000,1.000000,")) << strPatch;
     EXPECT_NE(std::string::npos, strPatch.find("20.000000\n")) << strPatch;
+}
+
+// The UV-3D curve the test made is kept, unless switch NOT_KEEP_UV3D asks
+// to drop it again, also after a recorded defect.
+TEST_F(FragmentationTest, Uv3dCurveIsDroppedUnderTheSwitch)
+{
+    axtest::BrepBodyBuilder b = Builder();
+    const axtest::BrepHandles z = axtest::AddCube(b);
+    AX_ELEMENT* pzUvc = fptest::UvcOf(z.vEdge[0], z.vFace[0]);
+    auto Uv3d = [](AX_ELEMENT* pz) {
+        int iStatus = 0;
+        NW_CURVE* pz3d = nullptr;
+        EXPECT_EQ(0, ax_GetUvcUVGeomDataPtr(pz, &iStatus, nullptr, &pz3d));
+        return pz3d;
+    };
+    int bFound = -1;
+    ASSERT_EQ(0, ck_CheckUv3dMaxNumSeg(pzUvc, 1, &bFound));
+    EXPECT_EQ(0, bFound);
+    EXPECT_NE(nullptr, Uv3d(pzUvc));
+    ax_SetSwitch(AX_SW_NOT_KEEP_UV3D, 1);
+    const int iRc = ck_CheckUv3dMaxNumSeg(pzUvc, 0, &bFound);
+    ax_SetSwitch(AX_SW_NOT_KEEP_UV3D, 0);
+    ASSERT_EQ(0, iRc);
+    EXPECT_EQ(1, bFound);
+    EXPECT_EQ(nullptr, Uv3d(pzUvc));
+    EXPECT_EQ(1u, Records(AX_CHECK_UV3D_MAX_NUM_SEG).size());
 }
 
 } // namespace
