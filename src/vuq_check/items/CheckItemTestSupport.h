@@ -135,7 +135,8 @@ protected:
 };
 
 // The sphere of radius r about the origin: u the full turn (seam at angle
-// 0), v from the south pole (0) to the north pole (1), both rational.
+// 0), v from the south pole (0) to the north pole (1), both rational; the
+// pole flags say so.
 inline geotest::SurfacePtr FullSphere(double r)
 {
     std::vector<std::array<double, 3>> vU, vV;
@@ -153,6 +154,8 @@ inline geotest::SurfacePtr FullSphere(double r)
         geotest::SetFlags(pz, 1);
         pz->vratflg = 1;
         pz->uclsflg = 1;
+        // Both ends of v are poles.
+        pz->vpolflg = 3;
     }
     return geotest::SurfacePtr(pz);
 }

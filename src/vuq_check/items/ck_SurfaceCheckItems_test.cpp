@@ -123,7 +123,7 @@ TEST_F(SurfaceCheckItemsTest, SelfIntersectionOfPatches)
 }
 
 // Corner angles against the threshold: 3 degrees at (0, 0), a collapsed
-// side (zero derivative), and the square.
+// side (a pole, whose corners the check leaves out), and the square.
 TEST_F(SurfaceCheckItemsTest, UvParallelAtCorners)
 {
     const double a = 3.0 * M_PI / 180.0;
@@ -135,7 +135,7 @@ TEST_F(SurfaceCheckItemsTest, UvParallelAtCorners)
         {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 0}, 5.0, 0},
         {{0, 0, 0}, {3 * std::cos(a), 3 * std::sin(a), 0}, {1, 0, 0}, {2, 2, 0}, 2.0, 0},
         {{0, 0, 0}, {3 * std::cos(a), 3 * std::sin(a), 0}, {1, 0, 0}, {2, 2, 0}, 4.0, 1},
-        {{0, 0, 0}, {0, 0, 0}, {1, 0, 0}, {1, 1, 0}, 0.5, 1},
+        {{0, 0, 0}, {0, 0, 0}, {1, 0, 0}, {1, 1, 0}, 0.5, 0},
     };
     for (size_t i = 0; i < sizeof aCase / sizeof aCase[0]; ++i) {
         AX_ELEMENT* pTSur = Patch(aCase[i].p00, aCase[i].p01, aCase[i].p10, aCase[i].p11);

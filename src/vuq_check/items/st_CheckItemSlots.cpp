@@ -12,6 +12,7 @@
 #include "vuq_check/items/ck_CheckLoopsIntersect.h"
 #include "vuq_check/items/ck_CheckLoopsIntersectWithUv3d.h"
 #include "vuq_check/items/ck_CheckSurfaceSelfIntersect2.h"
+#include "vuq_check/items/ck_CheckSurfaceUvParallel.h"
 #include "vuq_check/items/ck_CheckUv3dGap.h"
 #include "vuq_check/items/ck_CheckUvCurveGap.h"
 #include "vuq_check/items/ck_CheckUvCurveItems.h"
@@ -19,6 +20,9 @@
 #include "vuq_check/items/continuity/ck_CheckContinuityItems.h"
 #include "vuq_check/items/curve_form/ck_CheckCurveFormItems.h"
 #include "vuq_check/items/direction/ck_CheckDirectionItems.h"
+#include "vuq_check/items/segments_patches/ck_CheckCuspsAndNarrowPatches.h"
+#include "vuq_check/items/segments_patches/ck_CheckFragmentation.h"
+#include "vuq_check/items/segments_patches/ck_CheckPatchUsageAndPole.h"
 
 // A slot without a log writer holds none: its writer is not built yet.
 const CkItemSlot g_azCkItemSlot[] = {
@@ -34,6 +38,16 @@ const CkItemSlot g_azCkItemSlot[] = {
     {AX_CHECK_LOOP_SELF_INTERSECT, &ck_CheckLoopSelfIntersectInBody, &ck_WriteLogLoopSelfIntersect},
     {AX_CHECK_LOOPS_INTERSECT, &ck_CheckLoopsIntersectInBody, &ck_WriteLogLoopsIntersect},
     {AX_CHECK_SURFACE_SELF_INTERSECT, &ck_CheckSurfaceSelfIntersectInBody, &ck_WriteLogSurfaceSelfIntersect},
+    {AX_CHECK_CURVE_CUSP, &ck_CheckCurveCuspInBody, &ck_WriteLogCurveCusp},
+    {AX_CHECK_SURFACE_CREASE, &ck_CheckSurfaceCreaseInBody, &ck_WriteLogSurfaceCrease},
+    {AX_CHECK_SURFACE_UV_PARALLEL, &ck_CheckSurfaceUvParallelInBody, &ck_WriteLogSurfaceUvParallel},
+    {AX_CHECK_EDGE_PASS_POLE, &ck_CheckEdgePassPoleInBody, &ck_WriteLogEdgePassPole},
+    {AX_CHECK_CURVE_SHORT_SEG, &ck_CheckCurveShortSegInBody, &ck_WriteLogCurveShortSeg},
+    {AX_CHECK_SURFACE_NARROW_PATCH, &ck_CheckSurfaceNarrowPatchInBody, &ck_WriteLogSurfaceNarrowPatch},
+    {AX_CHECK_CURVE_MAX_NUM_SEG, &ck_CheckCurveMaxNumSegInBody, &ck_WriteLogCurveMaxNumSeg},
+    {AX_CHECK_SURFACE_MAX_NUM_PATCH, &ck_CheckSurfaceMaxNumPatchInBody, &ck_WriteLogSurfaceMaxNumPatch},
+    {AX_CHECK_SURFACE_BAD_ASPECT_PATCH, &ck_CheckSurfaceBadAspectPatchInBody, &ck_WriteLogSurfaceBadAspectPatch},
+    {AX_CHECK_SURFACE_BAD_ASPECT, &ck_CheckSurfaceBadAspectInBody, &ck_WriteLogSurfaceBadAspect},
     {AX_CHECK_EDGES_ACUTE_CONNECTION, &ck_CheckEdgesAcuteConnectionInBody, nullptr},
     {AX_CHECK_CURVE_SELF_INT, &ck_CheckCurveSelfIntInBody, nullptr},
     {AX_CHECK_CURVE_MAX_ORDER, &ck_CheckCurveMaxOrderInBody, &ck_WriteLogCurveMaxOrder},
@@ -57,6 +71,12 @@ const CkItemSlot g_azCkItemSlot[] = {
     {AX_CHECK_LOOP_SELF_INTERSECT_WITH_UV3D, &ck_CheckLoopSelfIntersectWithUv3dInBody,
      &ck_WriteLogLoopSelfIntersectWithUv3d},
     {AX_CHECK_CURVE_LINEAR_HIGH_DEGREE, &ck_CheckCurveLinearHighDegreeInBody, &ck_WriteLogCurveLinearHighDegree},
+    // 142 is the precise run of 115: its own thresholds, 115's test, records and log.
+    {AX_CHECK_SURFACE_CREASE_PRECISE, &ck_CheckSurfaceCreaseInBody, &ck_WriteLogSurfaceCrease},
+    {AX_CHECK_SURFACE_RELATIVELY_NARROW_PATCH, &ck_CheckSurfaceRelativelyNarrowPatchInBody,
+     &ck_WriteLogSurfaceRelativelyNarrowPatch},
+    {AX_CHECK_SURFACE_UNUSED_PATCH, &ck_CheckSurfaceUnusedPatchInBody, &ck_WriteLogSurfaceUnusedPatch},
+    {AX_CHECK_UV3D_MAX_NUM_SEG, &ck_CheckUv3dMaxNumSegInBody, &ck_WriteLogUv3dMaxNumSeg},
     {AX_CHECK_FACE_WITH_DEGEN_UVC, &ck_CheckFaceWithDegenUvcInBody, &ck_WriteLogFaceWithDegenUvc},
     {AX_CHECK_FACE_WITH_ON_BND_UVC, &ck_CheckFaceWithOnBndUvcInBody, &ck_WriteLogFaceWithOnBndUvc},
     {AX_CHECK_EDGE_UV_GAP, &ck_CheckEdgeUvGapInBody, &ck_WriteLogEdgeUvGap},
@@ -65,6 +85,7 @@ const CkItemSlot g_azCkItemSlot[] = {
     {AX_CHECK_SURFACE_REVERSED_NORMAL, &ck_CheckSurfaceReversedNormalInBody, &ck_WriteLogSurfaceReversedNormal},
     {AX_CHECK_LOOPS_INTERSECT_WITH_UV3D, &ck_CheckLoopsIntersectWithUv3dInBody, &ck_WriteLogLoopsIntersectWithUv3d},
     {AX_CHECK_CURVE_HIGH_DEGREE_CONIC, &ck_CheckCurveHighDegreeConicInBody, &ck_WriteLogCurveHighDegreeConic},
+    {AX_CHECK_SURFACE_ZERO_NORMAL, &ck_CheckSurfaceZeroNormalInBody, &ck_WriteLogSurfaceZeroNormal},
 };
 
 const int g_nCkItemSlot = static_cast<int>(sizeof g_azCkItemSlot / sizeof g_azCkItemSlot[0]);

@@ -1,0 +1,69 @@
+#include "vuq_check/items/segments_patches/ck_CheckFragmentation.h"
+
+#include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_check/framework/ck_ControlEnvironment.h"
+#include "vuq_check/framework/ck_ElementMustBeChecked.h"
+#include "vuq_check/framework/records/surfaces/ck_ErrorRecordsOfSurfaces.h"
+#include "vuq_geometry/check/surface_shape/gm_CheckNbfBadProportion.h"
+#include "vuq_list/KliListType.h"
+#include "vuq_list/ax_DoForAll.h"
+#include "vuq_utility/ax_ErrorUtil.h"
+
+#include "mox_utility/base/KxuGuard.h"
+
+namespace {
+
+int st_CheckSurfaceBadAspect(AX_ELEMENT* pzTSur, int64_t lData)
+{
+    static const char* const NAME = "st_CheckSurfaceBadAspect";
+    const double* pdRatio = reinterpret_cast<const double*>(lData);
+    if (pdRatio == nullptr)
+        return ax_Fail(NAME, 11, "NULL pointer");
+    int bFound = 0;
+    if (const int iRc = ck_CheckSurfaceBadAspect(pzTSur, *pdRatio, &bFound)) {
+        ax_ErrorPush(NAME, iRc, "ck_CheckSurfaceBadAspect", __FILE__, __LINE__);
+        return 11;
+    }
+    return 0;
+}
+
+} // namespace
+
+int ck_CheckSurfaceBadAspect(AX_ELEMENT* pzTSur, double dRatio, int* pbFound)
+{
+    static const char* const NAME = "ck_CheckSurfaceBadAspect";
+    return KXU_GUARD_RC(NAME, 99, [&] {
+        int iMust = 0;
+        if (ck_ElementMustBeChecked2(pzTSur, AX_CHECK_SURFACE_BAD_ASPECT, 0, &iMust) != 0)
+            return ax_Fail(NAME, 1, "ck_ElementMustBeChecked2");
+        if (iMust == 0)
+            return 0;
+        double adTol[3];
+        if (ax_GetTol(adTol) != 0)
+            return ax_Fail(NAME, 2, "ax_GetTol");
+        NF_SURFACE* pzSurface = nullptr;
+        if (ax_GetTSurGeometryPtr(pzTSur, &pzSurface) != 0 || pzSurface == nullptr)
+            return ax_Fail(NAME, 11, "ax_GetTSurGeometryPtr");
+        int iResult = 0, iDirection = 0;
+        double dValue = 0.0;
+        if (gm_CheckNbfBadAspect(adTol, pzSurface, dRatio, &iResult, &iDirection, &dValue) != 0)
+            return ax_Fail(NAME, 21, "gm_CheckNbfBadAspect");
+        if (iResult == 0) {
+            if (pbFound != nullptr)
+                *pbFound = 0;
+            return 0;
+        }
+        if (ck_SetErrorSurfaceBadAspect(pzTSur, iDirection, dValue, nullptr) != 0)
+            return ax_Fail(NAME, 22, "ck_SetErrorSurfaceBadAspect");
+        if (pbFound != nullptr)
+            *pbFound = 1;
+        return 0;
+    });
+}
+
+int ck_CheckSurfaceBadAspectInBody(AX_ELEMENT* pzBody, double dRatio)
+{
+    return ax_DoForAllWithDataPB(pzBody, AX_LIST_BODY_TSUR, st_CheckSurfaceBadAspect, 0,
+                                 reinterpret_cast<int64_t>(&dRatio), 0, 100);
+}

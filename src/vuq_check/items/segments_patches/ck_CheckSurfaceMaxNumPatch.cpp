@@ -1,0 +1,73 @@
+#include "vuq_check/items/segments_patches/ck_CheckFragmentation.h"
+
+#include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_check/framework/ck_ControlEnvironment.h"
+#include "vuq_check/framework/ck_ElementMustBeChecked.h"
+#include "vuq_check/framework/records/without_values/ck_ErrorRecordsWithoutValues.h"
+#include "vuq_check/framework/st_CheckArray.h"
+#include "vuq_geometry/interface/query/surface/gm_GetNbfKnots2.h"
+#include "vuq_list/KliListType.h"
+#include "vuq_list/ax_DoForAll.h"
+#include "vuq_utility/ax_ErrorUtil.h"
+
+#include "mox_utility/base/KxuGuard.h"
+
+namespace {
+
+int st_CheckSurfaceMaxNumPatch(AX_ELEMENT* pzTSur, int64_t lData)
+{
+    static const char* const NAME = "st_CheckSurfaceMaxNumPatch";
+    const int32_t* piLargest = reinterpret_cast<const int32_t*>(lData);
+    if (piLargest == nullptr)
+        return ax_Fail(NAME, 1, "NULL pointer");
+    int bFound = 0;
+    if (const int iRc = ck_CheckSurfaceMaxNumPatch(pzTSur, *piLargest, &bFound)) {
+        ax_ErrorPush(NAME, iRc, "ck_CheckSurfaceMaxNumPatch", __FILE__, __LINE__);
+        return 11;
+    }
+    return 0;
+}
+
+} // namespace
+
+int ck_CheckSurfaceMaxNumPatch(AX_ELEMENT* pzTSur, int32_t iLargest, int* pbFound)
+{
+    static const char* const NAME = "ck_CheckSurfaceMaxNumPatch";
+    return KXU_GUARD_RC(NAME, 99, [&] {
+        int iMust = 0;
+        if (ck_ElementMustBeChecked2(pzTSur, AX_CHECK_SURFACE_MAX_NUM_PATCH, 0, &iMust) != 0)
+            return ax_Fail(NAME, 1, "ck_ElementMustBeChecked2");
+        if (iMust == 0)
+            return 0;
+        double adTol[3];
+        if (ax_GetTol(adTol) != 0)
+            return ax_Fail(NAME, 2, "ax_GetTol");
+        NF_SURFACE* pzSurface = nullptr;
+        if (ax_GetTSurGeometryPtr(pzTSur, &pzSurface) != 0 || pzSurface == nullptr)
+            return ax_Fail(NAME, 11, "ax_GetTSurGeometryPtr");
+        CkArray<double> zU, zV;
+        if (gm_GetNbfKnots(adTol[1], pzSurface, 0, &zU.n, &zU.p) != 0)
+            return ax_Fail(NAME, 12, "gm_GetNbfKnots");
+        if (gm_GetNbfKnots(adTol[1], pzSurface, 1, &zV.n, &zV.p) != 0)
+            return ax_Fail(NAME, 13, "gm_GetNbfKnots");
+        // In 64 bits: a fine surface's product passes 32 bits.
+        const int64_t nPatch = static_cast<int64_t>(zV.n - 1) * static_cast<int64_t>(zU.n - 1);
+        if (nPatch <= iLargest) {
+            if (pbFound != nullptr)
+                *pbFound = 0;
+            return 0;
+        }
+        if (ck_SetErrorSurfaceMaxNumPatch(pzTSur, nullptr) != 0)
+            return ax_Fail(NAME, 14, "ck_SetErrorSurfaceMaxNumPatch");
+        if (pbFound != nullptr)
+            *pbFound = 1;
+        return 0;
+    });
+}
+
+int ck_CheckSurfaceMaxNumPatchInBody(AX_ELEMENT* pzBody, int32_t iLargest)
+{
+    return ax_DoForAllWithDataPB(pzBody, AX_LIST_BODY_TSUR, st_CheckSurfaceMaxNumPatch, 0,
+                                 reinterpret_cast<int64_t>(&iLargest), 0, 100);
+}
