@@ -10,6 +10,7 @@
 #include "vuq_check/items/ck_CheckUvCurveItems.h"
 #include "vuq_check/items/ck_EdgeConnectionItems.h"
 #include "vuq_check/items/short_and_narrow/ck_CheckShortAndNarrow.h"
+#include "vuq_check/items/topology/ck_CheckTopologyItems.h"
 
 // A slot without a log writer holds none: its writer is not built yet.
 const CkItemSlot g_azCkItemSlot[] = {
@@ -28,6 +29,10 @@ const CkItemSlot g_azCkItemSlot[] = {
     {AX_CHECK_CURVE_SELF_INT, &ck_CheckCurveSelfIntInBody, nullptr},
     {AX_CHECK_EDGE_CLOSED, &ck_CheckEdgeClosedInBody, &ck_WriteLogEdgeClosed},
     {AX_CHECK_FACE_CLOSED, &ck_CheckFaceClosedInBody, &ck_WriteLogFaceClosed},
+    {AX_CHECK_LOOP_DIRECTION, &ck_CheckLoopDirectionInBody, &ck_WriteLogLoopDirection},
+    {AX_CHECK_FACE_MULTI_REGION, &ck_CheckFaceMultiRegionInBody, &ck_WriteLogFaceMultiRegion},
+    {AX_CHECK_BODY_MULTI_VOLUME, &ck_CheckBodyMultiVolumeInBody, &ck_WriteLogBodyMultiVolume},
+    {AX_CHECK_VOLUME_VOID, &ck_CheckVolumeVoidInBody, &ck_WriteLogVolumeVoid},
     {AX_CHECK_EDGE_ANALYTIC, &ck_CheckEdgeAnalyticInBody, &ck_WriteLogEdgeAnalytic},
     {AX_CHECK_FACE_ANALYTIC, &ck_CheckFaceAnalyticInBody, &ck_WriteLogFaceAnalytic},
     {AX_CHECK_UV3D_SHORT, &ck_CheckUv3dShortInBody, &ck_WriteLogUv3dShort},
@@ -40,6 +45,7 @@ const CkItemSlot g_azCkItemSlot[] = {
     {AX_CHECK_EDGES_FREE_CONNECTED_ARRAY, &ck_CheckEdgesFreeConnectedArrayInBody, nullptr},
     {AX_CHECK_FACE_NARROW_EVERYWHERE, &ck_CheckFaceNarrowEverywhereInBody, &ck_WriteLogFaceNarrowEverywhere},
     {AX_CHECK_SURFACE_REVERSED_NORMAL, &ck_CheckSurfaceReversedNormalInBody, &ck_WriteLogSurfaceReversedNormal},
+    {AX_CHECK_VOLUME_ENTIRELY_NARROW, &ck_CheckVolumeEntirelyNarrowInBody, &ck_WriteLogVolumeEntirelyNarrow},
     {AX_CHECK_FACE_PARTLY_SMALL, &ck_CheckFacePartlySmallInBody, &ck_WriteLogFacePartlySmall},
     {AX_CHECK_FACE_SMALL_IN_UV, &ck_CheckFaceSmallInUvInBody, &ck_WriteLogFaceSmallInUv},
 };
