@@ -13,7 +13,9 @@
 #include "vuq_check/framework/records/several_elements/ck_ErrorRecordsOfSeveralElements.h"
 #include "vuq_check/items/CheckItemTestSupport.h"
 #include "vuq_check/items/ck_CheckLoopsIntersect.h"
+#include "vuq_check/framework/ck_GetUvc3dCodOnSurf.h"
 #include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_geometry/interface/query/curve/ax_clcvln.h"
 
 #include "nurbs/zb/zb_context.h"
@@ -38,6 +40,9 @@ protected:
         ch_SetFlagWriteIdentification(0);
         ch_SetFlagCountErrorNumSimplyInDetailLog(0);
         ch_SetFlagPDQNPMode(0);
+        ch_SetFlagCheckOnlyElemWithGeomOrigin(0);
+        ch_SetFlagCheckIn3dForFaceWithoutUv(0);
+        ch_SetFlagAvoidCreatingUv(0);
         CheckItemFixture::TearDown();
     }
     // A planar face bounded by the polygon, its edges in polygon order
@@ -95,6 +100,27 @@ TEST_F(ShortAndNarrowTest, CleanBoxCylinderAndSphereRecordNothing)
     EXPECT_EQ(0, ck_CheckAllInBody(m_pzBody));
     for (int32_t iId : kIds)
         EXPECT_TRUE(Related(iId).empty()) << iId;
+}
+
+// The fixture: each cap's UV curve traces its edge's circle on the cap's
+// plane, parameter for parameter.
+TEST_F(ShortAndNarrowTest, CylinderCapsFollowTheirCircles)
+{
+    axtest::BrepBodyBuilder b = Builder();
+    const cktest::ClosedCylinder z = cktest::AddClosedCylinder(b, 2.0);
+    const double adTol[2] = {1e-9, 1e-12};
+    for (const auto& c : {std::pair<AX_ELEMENT*, AX_ELEMENT*>{z.pBottom, z.pBottomCap}, {z.pTop, z.pTopCap}}) {
+        NW_CURVE* pzCurve = nullptr;
+        ASSERT_EQ(0, ax_GetEdgeGeometryPtr(c.first, &pzCurve));
+        AX_ELEMENT* pUvc = fptest::UvcOf(c.first, c.second);
+        for (double t : {0.0, 0.125, 0.3, 0.5, 0.9, 1.0}) {
+            double adEdge[3], adCap[3];
+            ASSERT_EQ(0, ax_gtptvc(adTol, 0, t, pzCurve, adEdge, nullptr, nullptr));
+            ASSERT_EQ(0, ck_GetUvc3DCodFromUvParam(pUvc, t, adCap));
+            for (int k = 0; k < 3; ++k)
+                EXPECT_NEAR(adEdge[k], adCap[k], 1e-9) << t;
+        }
+    }
 }
 
 // The four risers of a box 0.001 high are short edges (100) and each of
@@ -167,6 +193,22 @@ TEST_F(ShortAndNarrowTest, ThinBoxHasShortRisersAndNarrowSides)
     EXPECT_EQ(",,<*>,<->,<->,.\n,,<*>,<->,<->,.\n,,<*>,<->,<->,.\n,,<*>,<->,<->,.\n", Log(AX_CHECK_FACE_SMALL_WITH_UV3D));
     EXPECT_EQ(1, ck_WriteLogFaceSmallWithUv3d(nullptr, stdout));
     EXPECT_EQ(1, ck_WriteLogFaceSmall(Records(AX_CHECK_FACE_SMALL)[0], nullptr));
+}
+
+// With the three UV flags, faces are left to the UV-curve checks, but a
+// face with an edge without UV curve is still measured in 3D by 101.
+TEST_F(ShortAndNarrowTest, FaceWithoutUvIsStillMeasuredUnderTheUvFlags)
+{
+    axtest::BrepBodyBuilder b = Builder();
+    const axtest::BrepHandles z = axtest::AddBox(b, {0, 0, 0}, {1, 1, 0.001});
+    AX_ELEMENT* pUvc = fptest::UvcOf(z.vEdge[0], z.vFace[2]);
+    ASSERT_NE(nullptr, pUvc);
+    axtest::BrepObjectOf<mox::KxmBrepTEdge>(pUvc)->SetGeometryStatusForVuqInternalUse(0);
+    ASSERT_EQ(0, ch_SetFlagCheckOnlyElemWithGeomOrigin(1));
+    ASSERT_EQ(0, ch_SetFlagCheckIn3dForFaceWithoutUv(1));
+    ASSERT_EQ(0, ch_SetFlagAvoidCreatingUv(1));
+    EXPECT_EQ(0, ck_CheckFaceSmallInBody(m_pzBody, 0.01));
+    EXPECT_EQ((std::vector<std::vector<AX_ELEMENT*>>{{z.vFace[2]}}), Related(AX_CHECK_FACE_SMALL));
 }
 
 // The short-curve rule at its limit, degenerate edges, and the limits of
