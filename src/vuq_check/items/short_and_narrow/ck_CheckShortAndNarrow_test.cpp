@@ -182,7 +182,7 @@ TEST_F(ShortAndNarrowTest, ThinBoxHasShortRisersAndNarrowSides)
         ASSERT_EQ(0, ck_SetThresholdDouble(iId, 0.01));
     }
     EXPECT_EQ(0, ck_CheckAllInBody(m_pzBody));
-    std::string strFaces, strForm2;
+    std::string strFaces;
     for (const auto& v : vSides)
         strFaces += ",," + Id(v[0]) + "\n";
     for (int32_t iId : kFaceIds) {
@@ -190,7 +190,8 @@ TEST_F(ShortAndNarrowTest, ThinBoxHasShortRisersAndNarrowSides)
         EXPECT_EQ(strFaces, Log(iId)) << iId;
     }
     ASSERT_EQ(0, ch_SetFlagWriteIdentification(2));
-    EXPECT_EQ(",,<*>,<->,<->,.\n,,<*>,<->,<->,.\n,,<*>,<->,<->,.\n,,<*>,<->,<->,.\n", Log(AX_CHECK_FACE_SMALL_WITH_UV3D));
+    EXPECT_EQ(",,<*>,<->,<->,.\n,,<*>,<->,<->,.\n,,<*>,<->,<->,.\n,,<*>,<->,<->,.\n",
+              Log(AX_CHECK_FACE_SMALL_WITH_UV3D));
     EXPECT_EQ(1, ck_WriteLogFaceSmallWithUv3d(nullptr, stdout));
     EXPECT_EQ(1, ck_WriteLogFaceSmall(Records(AX_CHECK_FACE_SMALL)[0], nullptr));
 }
