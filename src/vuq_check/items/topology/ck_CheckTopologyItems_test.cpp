@@ -122,6 +122,28 @@ TEST_F(TopologyItemsTest, LoopsRunningAgainstTheirRole)
     EXPECT_EQ(1, ck_WriteLogLoopDirection(Records(AX_CHECK_LOOP_DIRECTION)[0], nullptr));
 }
 
+// A loop whose UV curves lost their geometry gets them again before its
+// direction is judged.
+TEST_F(TopologyItemsTest, LoopDirectionMakesMissingUvCurves)
+{
+    axtest::BrepBodyBuilder b = Builder();
+    const axtest::BrepHandles z = axtest::AddCube(b);
+    AX_ELEMENT* pLoop = axtest::BrepListOf(z.vFace[3], AX_LIST_FACE_LOOP)[0];
+    const std::vector<AX_ELEMENT*> vUvc = axtest::BrepListOf(pLoop, AX_LIST_LOOP_UVC);
+    for (AX_ELEMENT* pUvc : vUvc)
+        axtest::BrepObjectOf<mox::KxmBrepTEdge>(pUvc)->SetGeometryStatusForVuqInternalUse(0);
+    int bFound = -1;
+    EXPECT_EQ(0, ck_CheckLoopDirection(pLoop, &bFound));
+    EXPECT_EQ(0, bFound);
+    for (AX_ELEMENT* pUvc : axtest::BrepListOf(pLoop, AX_LIST_LOOP_UVC)) {
+        int iStatus = 0;
+        NW_CURVE* pz2D = nullptr;
+        EXPECT_EQ(0, ax_GetUvc2DCurveGeometryPtr(pUvc, &iStatus, &pz2D));
+        EXPECT_NE(0, iStatus);
+        EXPECT_NE(nullptr, pz2D);
+    }
+}
+
 // A face of two outer loops has two regions; one outer loop with three
 // holes is one region.
 TEST_F(TopologyItemsTest, FacesOfSeveralRegions)
