@@ -93,7 +93,7 @@ TEST_F(CheckAllInBodyTest, EnabledCategoriesRunAndMissingItemsAreReported)
         {"the free-edge run check", {AX_CHECK_EDGES_FREE_CONNECTED_ARRAY}, {}, 0, 0, 1},
         {"skipped", {AX_CHECK_EDGES_FREE_CONNECTED_ARRAY}, {AX_CHECK_EDGES_FREE_CONNECTED_ARRAY}, 0, 0, 0},
         {"the reserved ids run nothing", {AX_CHECK_RESERVED_124, AX_CHECK_RESERVED_125}, {}, 0, 0, 0},
-        {"an item not built", {AX_CHECK_CURVE_SHORT, AX_CHECK_EDGES_FREE_CONNECTED_ARRAY}, {}, 0, 90, 1},
+        {"an item not built", {AX_CHECK_CURVE_CUSP, AX_CHECK_EDGES_FREE_CONNECTED_ARRAY}, {}, 0, 90, 1},
         {"the items built run by their slots",
          {AX_CHECK_LOOP_GAP, AX_CHECK_EDGES_ACUTE_CONNECTION, AX_CHECK_CURVE_SELF_INT,
           AX_CHECK_EDGES_FREE_CONNECTED_ARRAY},

@@ -38,6 +38,24 @@ struct ClosedCylinder {
     AX_ELEMENT* pTopCap = nullptr;
 };
 
+// The UV circle of a cap (centre (0.5, 0.5), radius 0.5) in the
+// parametrisation of the edge's arc, u and v swapped when asked.
+inline void SetCapUvCircle(AX_ELEMENT* pUvc, bool bSwap)
+{
+    std::vector<std::array<double, 3>> vArc;
+    std::vector<double> vdKnot;
+    geotest::ArcNet({0, 0, 0}, 1.0, 0.0, 2 * M_PI, 4, &vArc, &vdKnot);
+    std::vector<double> vd;
+    for (const auto& a : vArc) {
+        const double dX = bSwap ? a[1] : a[0], dY = bSwap ? a[0] : a[1];
+        vd.insert(vd.end(), {0.5 * a[2] + 0.5 * dX, 0.5 * a[2] + 0.5 * dY, 0.0, a[2]});
+    }
+    NW_CURVE* pz = nullptr;
+    ASSERT_EQ(0, nwStNURB2(3, static_cast<int>(vArc.size()), vd.data(), vdKnot.data(), 2, 1, &pz));
+    pz->clsflg = 1;
+    axtest::BrepObjectOf<mox::KxmBrepTEdge>(pUvc)->GetUVGeom()->SetUVCurveForVuqInternalUse(pz);
+}
+
 inline ClosedCylinder AddClosedCylinder(axtest::BrepBodyBuilder& b, double r)
 {
     ClosedCylinder z;
@@ -59,6 +77,11 @@ inline ClosedCylinder AddClosedCylinder(axtest::BrepBodyBuilder& b, double r)
                                             {{z.pBottom, -1, {0.5, 1}, {0.5, 1}, 0}});
     z.pTopCap = fptest::AddFaceOnSurface(b, pShell, geotest::Plane({-r, -r, 1}, {2 * r, 0, 0}, {0, 2 * r, 0}),
                                          {{z.pTop, 1, {1, 0.5}, {1, 0.5}, 0}});
+    // Each cap's UV curve is the circle of its edge in the cap's square:
+    // (u, v) = (0.5 + 0.5 sin t, 0.5 + 0.5 cos t) below, where u runs
+    // along y, and (0.5 + 0.5 cos t, 0.5 + 0.5 sin t) above.
+    SetCapUvCircle(fptest::UvcOf(z.pBottom, z.pBottomCap), true);
+    SetCapUvCircle(fptest::UvcOf(z.pTop, z.pTopCap), false);
     return z;
 }
 

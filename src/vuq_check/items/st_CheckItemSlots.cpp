@@ -23,9 +23,13 @@
 #include "vuq_check/items/segments_patches/ck_CheckCuspsAndNarrowPatches.h"
 #include "vuq_check/items/segments_patches/ck_CheckFragmentation.h"
 #include "vuq_check/items/segments_patches/ck_CheckPatchUsageAndPole.h"
+#include "vuq_check/items/short_and_narrow/ck_CheckShortAndNarrow.h"
+#include "vuq_check/items/topology/ck_CheckTopologyItems.h"
 
 // A slot without a log writer holds none: its writer is not built yet.
 const CkItemSlot g_azCkItemSlot[] = {
+    {AX_CHECK_CURVE_SHORT, &ck_CheckCurveShortInBody, &ck_WriteLogCurveShort},
+    {AX_CHECK_FACE_SMALL, &ck_CheckFaceSmallInBody, &ck_WriteLogFaceSmall},
     {AX_CHECK_EDGE_FREE, &ck_CheckEdgeFreeInBody, &ck_WriteLogEdgeFree},
     {AX_CHECK_EDGE_MANY_FACES, &ck_CheckEdgeManyFacesInBody, &ck_WriteLogEdgeManyFaces},
     {AX_CHECK_EDGE_BAD_DIR, &ck_CheckEdgeBadDirInBody, &ck_WriteLogEdgeBadDir},
@@ -77,15 +81,26 @@ const CkItemSlot g_azCkItemSlot[] = {
      &ck_WriteLogSurfaceRelativelyNarrowPatch},
     {AX_CHECK_SURFACE_UNUSED_PATCH, &ck_CheckSurfaceUnusedPatchInBody, &ck_WriteLogSurfaceUnusedPatch},
     {AX_CHECK_UV3D_MAX_NUM_SEG, &ck_CheckUv3dMaxNumSegInBody, &ck_WriteLogUv3dMaxNumSeg},
+    {AX_CHECK_LOOP_DIRECTION, &ck_CheckLoopDirectionInBody, &ck_WriteLogLoopDirection},
+    {AX_CHECK_FACE_MULTI_REGION, &ck_CheckFaceMultiRegionInBody, &ck_WriteLogFaceMultiRegion},
+    {AX_CHECK_BODY_MULTI_VOLUME, &ck_CheckBodyMultiVolumeInBody, &ck_WriteLogBodyMultiVolume},
+    {AX_CHECK_VOLUME_VOID, &ck_CheckVolumeVoidInBody, &ck_WriteLogVolumeVoid},
+    {AX_CHECK_UV3D_SHORT, &ck_CheckUv3dShortInBody, &ck_WriteLogUv3dShort},
+    {AX_CHECK_FACE_SMALL_WITH_UV3D, &ck_CheckFaceSmallWithUv3dInBody, &ck_WriteLogFaceSmallWithUv3d},
+    {AX_CHECK_EDGE_SMALL_STEP, &ck_CheckEdgeSmallStepInBody, &ck_WriteLogEdgeSmallStep},
     {AX_CHECK_FACE_WITH_DEGEN_UVC, &ck_CheckFaceWithDegenUvcInBody, &ck_WriteLogFaceWithDegenUvc},
     {AX_CHECK_FACE_WITH_ON_BND_UVC, &ck_CheckFaceWithOnBndUvcInBody, &ck_WriteLogFaceWithOnBndUvc},
     {AX_CHECK_EDGE_UV_GAP, &ck_CheckEdgeUvGapInBody, &ck_WriteLogEdgeUvGap},
     {AX_CHECK_EDGE_WITHOUT_UV, &ck_CheckEdgeWithoutUvInBody, &ck_WriteLogEdgeWithoutUv},
     {AX_CHECK_EDGES_FREE_CONNECTED_ARRAY, &ck_CheckEdgesFreeConnectedArrayInBody, nullptr},
+    {AX_CHECK_FACE_NARROW_EVERYWHERE, &ck_CheckFaceNarrowEverywhereInBody, &ck_WriteLogFaceNarrowEverywhere},
     {AX_CHECK_SURFACE_REVERSED_NORMAL, &ck_CheckSurfaceReversedNormalInBody, &ck_WriteLogSurfaceReversedNormal},
     {AX_CHECK_LOOPS_INTERSECT_WITH_UV3D, &ck_CheckLoopsIntersectWithUv3dInBody, &ck_WriteLogLoopsIntersectWithUv3d},
     {AX_CHECK_CURVE_HIGH_DEGREE_CONIC, &ck_CheckCurveHighDegreeConicInBody, &ck_WriteLogCurveHighDegreeConic},
     {AX_CHECK_SURFACE_ZERO_NORMAL, &ck_CheckSurfaceZeroNormalInBody, &ck_WriteLogSurfaceZeroNormal},
+    {AX_CHECK_VOLUME_ENTIRELY_NARROW, &ck_CheckVolumeEntirelyNarrowInBody, &ck_WriteLogVolumeEntirelyNarrow},
+    {AX_CHECK_FACE_PARTLY_SMALL, &ck_CheckFacePartlySmallInBody, &ck_WriteLogFacePartlySmall},
+    {AX_CHECK_FACE_SMALL_IN_UV, &ck_CheckFaceSmallInUvInBody, &ck_WriteLogFaceSmallInUv},
 };
 
 const int g_nCkItemSlot = static_cast<int>(sizeof g_azCkItemSlot / sizeof g_azCkItemSlot[0]);

@@ -322,7 +322,7 @@ TEST_F(HealErrorTest, FailingCheckRunPutsEverythingBack)
 {
     const degentest::Prism z = ChamferPrism(0.02);
     PlantRecord(AX_CHECK_FACE_SMALL, {z.Chamfer()});
-    const CheckOnScope zOn(AX_CHECK_FACE_SMALL);
+    const CheckOnScope zOn(AX_CHECK_CURVE_CUSP);
     SetCallersSettings();
     const RunSettings zBefore = RunSettings::Read();
     const int32_t nBefore = Executions();

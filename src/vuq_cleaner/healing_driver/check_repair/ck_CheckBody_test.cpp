@@ -150,7 +150,7 @@ TEST_F(CheckBodyTest, FindingsStayAndTheEnvironmentComesBack)
         {"Creo Parametric, the flag decided by the caller", 104, {AX_CHECK_EDGES_FREE_CONNECTED_ARRAY}, 1, 0, 0, 2},
         // A check without its item yet is not taken for clean; the others
         // still record.
-        {"a check not built yet", 100, {AX_CHECK_CURVE_SHORT, AX_CHECK_EDGES_FREE_CONNECTED_ARRAY}, 2, 0, 90, 2},
+        {"a check not built yet", 100, {AX_CHECK_CURVE_CUSP, AX_CHECK_EDGES_FREE_CONNECTED_ARRAY}, 2, 0, 90, 2},
     };
     for (const Case& c : azCase) {
         SCOPED_TRACE(c.acName);

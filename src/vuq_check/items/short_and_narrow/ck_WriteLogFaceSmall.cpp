@@ -1,0 +1,10 @@
+#include "vuq_check/items/short_and_narrow/ck_CheckShortAndNarrow.h"
+
+#include "vuq_check/framework/records/without_values/ck_ErrorRecordsWithoutValues.h"
+#include "vuq_check/items/short_and_narrow/st_FaceLogLine.h"
+
+int ck_WriteLogFaceSmall(AX_ELEMENT* pzAttr, FILE* pzLog)
+{
+    static const StFaceLogForm zForm = {"ck_WriteLogFaceSmall", 201, ",,<*%s>,<->,<->,\n", false};
+    return st_WriteFaceLogLine(zForm, ck_GetErrorInfoFaceSmall, pzAttr, pzLog);
+}
