@@ -23,6 +23,8 @@
 #include "nurbs/ac/ac_curve.h"
 #include "testing/ErrorLogScope.h"
 
+#include "vuq_check/framework/CheckSlotTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -87,13 +89,15 @@ TEST_F(CheckAllInBodyTest, EnabledCategoriesRunAndMissingItemsAreReported)
         int iExtendToUv;
         int iResult;
         int nRun;
+        int32_t iUnbound = 0; // a check whose item counts as not built
     };
     const Case azCase[] = {
         {"nothing switched on", {}, {}, 0, 0, 0},
         {"the free-edge run check", {AX_CHECK_EDGES_FREE_CONNECTED_ARRAY}, {}, 0, 0, 1},
         {"skipped", {AX_CHECK_EDGES_FREE_CONNECTED_ARRAY}, {AX_CHECK_EDGES_FREE_CONNECTED_ARRAY}, 0, 0, 0},
         {"the reserved ids run nothing", {AX_CHECK_RESERVED_124, AX_CHECK_RESERVED_125}, {}, 0, 0, 0},
-        {"an item not built", {AX_CHECK_CURVE_CUSP, AX_CHECK_EDGES_FREE_CONNECTED_ARRAY}, {}, 0, 90, 1},
+        {"an item not built", {AX_CHECK_CURVE_CUSP, AX_CHECK_EDGES_FREE_CONNECTED_ARRAY}, {}, 0, 90, 1,
+         AX_CHECK_CURVE_CUSP},
         {"the items built run by their slots",
          {AX_CHECK_LOOP_GAP, AX_CHECK_EDGES_ACUTE_CONNECTION, AX_CHECK_CURVE_SELF_INT,
           AX_CHECK_EDGES_FREE_CONNECTED_ARRAY},
@@ -104,6 +108,7 @@ TEST_F(CheckAllInBodyTest, EnabledCategoriesRunAndMissingItemsAreReported)
     for (const Case& c : azCase) {
         SCOPED_TRACE(c.acName);
         ASSERT_EQ(0, ck_InitControlData2(1));
+        const cktest::UnboundItemScope zUnbound(c.iUnbound);
         ClearRuns();
         for (int32_t iId : c.vOn)
             ASSERT_EQ(0, ck_SetCheckSwitch(iId, 1));

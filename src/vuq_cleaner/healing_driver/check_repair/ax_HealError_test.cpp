@@ -21,6 +21,8 @@
 #include "vuq_utility/ax_ShowProgress.h"
 #include "testing/ErrorLogScope.h"
 
+#include "vuq_check/framework/CheckSlotTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -323,6 +325,8 @@ TEST_F(HealErrorTest, FailingCheckRunPutsEverythingBack)
     const degentest::Prism z = ChamferPrism(0.02);
     PlantRecord(AX_CHECK_FACE_SMALL, {z.Chamfer()});
     const CheckOnScope zOn(AX_CHECK_CURVE_CUSP);
+    // The cusp check stands for one whose item is not built.
+    const cktest::UnboundItemScope zUnbound(AX_CHECK_CURVE_CUSP);
     SetCallersSettings();
     const RunSettings zBefore = RunSettings::Read();
     const int32_t nBefore = Executions();

@@ -15,6 +15,8 @@
 #include "nurbs/zb/zb_tolerance.h"
 #include "testing/ErrorLogScope.h"
 
+#include "vuq_check/framework/CheckSlotTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -155,6 +157,8 @@ TEST_F(CheckBodyTest, FindingsStayAndTheEnvironmentComesBack)
     for (const Case& c : azCase) {
         SCOPED_TRACE(c.acName);
         ASSERT_EQ(0, ck_InitControlData2(1));
+        // The cusp check stands for one whose item is not built.
+        const cktest::UnboundItemScope zUnbound(c.iResult == 90 ? AX_CHECK_CURVE_CUSP : 0);
         for (int32_t iId : c.vCheck)
             ASSERT_EQ(0, ck_SetCheckSwitch(iId, 1));
         ASSERT_EQ(0, ax_SetModelOrgCadId(m_pzModel, c.iSource));
