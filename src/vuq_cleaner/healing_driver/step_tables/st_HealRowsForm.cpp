@@ -51,7 +51,7 @@
 #include "vuq_cleaner/model_cleanup/display_attributes/ax_UnstitchAllGapEdgeInBody.h"
 #include "vuq_cleaner/model_cleanup/assembly_names/ax_UpdateWireTolInBody.h"
 #include "vuq_cleaner/model_cleanup/tolerances_volumes/ax_RestoreShellOpenCloseAll.h"
-#include "vuq_cleaner/model_cleanup/tolerances_volumes/st_UpdateEachVol.h"
+#include "vuq_cleaner/model_cleanup/tolerances_volumes/ax_UpdateVolTolInBody.h"
 #include "vuq_cleaner/repair_steps/Exec_ModifySurfCptLocallyToAvoidNarrowPatch.h"
 #include "vuq_cleaner/repair_steps/Exec_ModifySurfCptToAvoidNarrowPatch.h"
 #include "vuq_cleaner/repair_steps/ax_ChangeConeAxisDir.h"
@@ -345,13 +345,11 @@ int UpdateVolTol(const HealStepTarget& zTarget)
     _AX_MODEL* pzModel = ax_GetModel();
     const int32_t iKeep = ax_GetFlagToKeepFullBndFaceForFitSurfToBndEdge(pzModel);
     ax_SetFlagToKeepFullBndFaceForFitSurfToBndEdge(pzModel, 0);
-    st_ForTarget(zTarget, [](AX_ELEMENT* b) {
-        return ax_DoForAllWithDataByTable(b, AX_LIST_BODY_VOLUME, st_UpdateEachVol, AX_WALK_GO_ON, 0);
-    });
+    st_ForTarget(zTarget, ax_UpdateVolTolInBody, ax_UpdateVolTolAll);
     if (iKeep != 0)
         ax_SetFlagToKeepFullBndFaceForFitSurfToBndEdge(pzModel, iKeep);
     ControlDegeneratedCurve(zTarget);
-    return st_ForTarget(zTarget, ax_UpdateWireTolInBody);
+    return st_ForTarget(zTarget, ax_UpdateWireTolInBody, ax_UpdateWireTolAll);
 }
 
 // ---- form 52 ----
