@@ -9,10 +9,12 @@
 #include "vuq_cleaner/healing_driver/step_tables/HealStepTestSupport.h"
 #include "vuq_cleaner/model_cleanup/assembly_names/ax_UpdateWireTolInBody.h"
 #include "vuq_cleaner/model_cleanup/tolerances_volumes/ax_UpdateVolTolInBody.h"
+#include "vuq_cleaner/model_cleanup/tolerances_volumes/st_CleanShortCurve.h"
 #include "vuq_env/environment/ax_GetModel.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -172,6 +174,40 @@ TEST_F(UpdateVolTolTest, WirePassTouchesWireBodiesOnly)
     EXPECT_EQ(0, TakeErrors());
     EXPECT_EQ(1, ax_UpdateWireTolInBody(nullptr));
     TakeErrors();
+}
+
+// A box whose top face narrows to 0.004 at x = 1 and x = 0: the edge from
+// corner 6 to corner 7 is shorter than the point tolerance 0.01. It goes,
+// corners 6 and 7 become one, and the four edges that met there are
+// refitted; the faces it bounded stay. The clean cube has no short edge.
+TEST_F(UpdateVolTolTest, ShortEdgeIsRemovedAndItsVerticesMerge)
+{
+    std::vector<int32_t> vFace;
+    std::vector<int32_t> vModified;
+    for (AX_ELEMENT* pzEdge : m_zCube.vEdge)
+        EXPECT_EQ(0, st_CheckShortEdge(pzEdge, &vFace, &vModified));
+    EXPECT_TRUE(vModified.empty());
+    EXPECT_EQ(6u, vFace.size());
+    EXPECT_EQ(0, st_CleanShortCurve(m_zCube.vVolume[0], &vModified));
+    EXPECT_TRUE(vModified.empty());
+    EXPECT_EQ(12, BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+
+    _AX_BODY* pzBody = NewBody();
+    BrepBodyBuilder zBuilder(pzBody);
+    const BrepHandles z = AddHexahedron(zBuilder, {{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1},
+                                                    {1, 0.004, 1}, {0, 0.004, 1}}});
+    ASSERT_TRUE(CheckClosedShell(pzBody));
+    AX_ELEMENT* pzShort = z.vEdge[5];
+    vFace.clear();
+    ASSERT_EQ(0, st_CheckShortEdge(pzShort, &vFace, &vModified));
+    EXPECT_EQ(11, BrepCount(pzBody, AX_LIST_BODY_EDGE));
+    EXPECT_EQ(7, BrepCount(pzBody, AX_LIST_BODY_VERTEX));
+    EXPECT_EQ(6, BrepCount(pzBody, AX_LIST_BODY_FACE));
+    std::sort(vModified.begin(), vModified.end());
+    EXPECT_EQ((std::vector<int32_t>{5, 7, 10, 11}), vModified);
+    EXPECT_EQ(2u, vFace.size());
+    EXPECT_TRUE(CheckBodyTopology(pzBody, true));
+    EXPECT_EQ(0, TakeErrors());
 }
 
 }  // namespace
