@@ -128,13 +128,13 @@ int AssignColorToFace(const HealStepTarget& zTarget)
     int iRc = 0;
     if (st_Sw(AX_SW_RESET_FACE_COLOR) == 1) {
         ax_ReportStatus(acStatus);
-        iRc = st_ForTarget(zTarget, ax_ConvNoColorValueInBody);
+        iRc = st_ForTarget(zTarget, ax_ConvNoColorValueInBody, ax_ConvNoColorValueAll);
     }
     if (st_Sw(AX_SW_ASSIGN_COLOR_TO_FACE) != 0) {
         ax_ReportStatus(acStatus);
-        iRc = st_ForTarget(zTarget, [](AX_ELEMENT* b) {
-            return ax_AssignDispAttrToFaceInBody(b, st_Sw(AX_SW_ASSIGN_COLOR_TO_FACE));
-        });
+        iRc = st_ForTarget(
+            zTarget, [](AX_ELEMENT* b) { return ax_AssignDispAttrToFaceInBody(b, st_Sw(AX_SW_ASSIGN_COLOR_TO_FACE)); },
+            [] { return ax_AssignDispAttrToFaceAll(st_Sw(AX_SW_ASSIGN_COLOR_TO_FACE)); });
     }
     return iRc;
 }
@@ -480,7 +480,8 @@ const HealStepRow g_azHealRowsForm[] = {
     st_OwnStep("Exec_AssignColorToFaceAll", AssignColorToFace),  // form 5
     {"Exec_AssignColorToSurfaceAll", st_Nz<AX_SW_ASSIGN_COLOR_TO_SURFACE>,
      "Setting color for surfaces without color!!",
-     [](AX_ELEMENT* b) { return ax_AssignDispAttrToSurfaceInBody(b, st_Sw(AX_SW_ASSIGN_COLOR_TO_SURFACE)); }},  // form 6
+     [](AX_ELEMENT* b) { return ax_AssignDispAttrToSurfaceInBody(b, st_Sw(AX_SW_ASSIGN_COLOR_TO_SURFACE)); },
+     [] { return ax_AssignDispAttrToSurfaceAll(st_Sw(AX_SW_ASSIGN_COLOR_TO_SURFACE)); }},  // form 6
     {"Exec_ForceDefaultColorToAll", st_Nz<AX_SW_FORCE_DEFAULT_COLOR_TO_ALL>,
      "Setting color for all elements ignoring current value!!", ax_ForceDefaultColorInBody,
      [] { return OnModelBodies(ax_ForceDefaultColorInBody); }},  // form 7

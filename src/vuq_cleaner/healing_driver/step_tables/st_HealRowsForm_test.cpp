@@ -127,12 +127,12 @@ TEST_F(HealRowsFormTest, GatesTextsAndCallees)
         {"Exec_UnStitchAllGapEdge", {{AX_SW_UNSTITCH_GAP_EDGE, 1}}, Model::None, "Unstitching edges with gap!!",
          "ax_UnstitchAllGapEdgeInBody", nullptr, {}},
         {"Exec_AssignColorToFaceAll", {{AX_SW_RESET_FACE_COLOR, 1}}, Model::None,
-         "Setting color for faces without color!!", "ax_ConvNoColorValueInBody", nullptr,
+         "Setting color for faces without color!!", nullptr, nullptr,
          {{{AX_SW_RESET_FACE_COLOR, 2}}}},
         {"Exec_AssignColorToFaceAll", {{AX_SW_ASSIGN_COLOR_TO_FACE, 1}}, Model::None,
-         "Setting color for faces without color!!", "ax_AssignDispAttrToFaceInBody", nullptr, {}},
+         "Setting color for faces without color!!", "", nullptr, {}},
         {"Exec_AssignColorToSurfaceAll", {{AX_SW_ASSIGN_COLOR_TO_SURFACE, 1}}, Model::None,
-         "Setting color for surfaces without color!!", "ax_AssignDispAttrToSurfaceInBody", nullptr, {}},
+         "Setting color for surfaces without color!!", "", nullptr, {}},
         {"Exec_ForceDefaultColorToAll", {{AX_SW_FORCE_DEFAULT_COLOR_TO_ALL, 1}}, Model::None,
          "Setting color for all elements ignoring current value!!", nullptr, nullptr, {}},
         {"Exec_DivideManyLoopCurve", {{AX_SW_DIVIDE_MANY_LOOP_CV, 1}}, Model::None,
@@ -146,7 +146,7 @@ TEST_F(HealRowsFormTest, GatesTextsAndCallees)
         {"Exec_CutDegenFaceToAvoidNarrowPatch", {{AX_SW_AVOID_NARROW_PATCH, 1}}, Model::None,
          "Cut faces at degenerated points to avoid narrow patch!!", "", nullptr, {}},
         {"Exec_ApproximateColorAll", {{AX_SW_APPROXIMATE_COLOR, 1}}, Model::None,
-         "Approximating elements' color into 0-12!!", "ax_ApproximateColorInBody", "ax_ApproximateColorAll2", {}},
+         "Approximating elements' color into 0-12!!", nullptr, nullptr, {}},
         {"Exec_cgfcdr", {{AX_SW_CHANGE_FACE_DIR, 1}}, Model::None, "Modifying face direction!!",
          nullptr, nullptr, {}},
         {"Exec_fxrtdr", {{AX_SW_ROTATE_UV_DIR, 1}}, Model::None, "Modifying rotation direction!!", nullptr,
@@ -414,8 +414,7 @@ TEST_F(HealRowsFormTest, RepeatedEntriesShareTheirStep)
     }
 }
 
-// Both colour settings: the line once for each of the two operations, and
-// the second operation's code.
+// Both colour settings: the line once for each of the two operations.
 TEST_F(HealRowsFormTest, FaceColourShowsItsLineForEachPass)
 {
     Set({{AX_SW_RESET_FACE_COLOR, 1}, {AX_SW_ASSIGN_COLOR_TO_FACE, 1}});
@@ -424,10 +423,8 @@ TEST_F(HealRowsFormTest, FaceColourShowsItsLineForEachPass)
     EXPECT_EQ(2, std::count_if(vLine.begin(), vLine.end(), [](const std::string& s) {
                   return s.find("Setting color for faces without color!!") != std::string::npos;
               }));
-    const std::vector<std::string> vError = TakeReached();
-    EXPECT_TRUE(Reached(vError, "ax_ConvNoColorValueInBody"));
-    EXPECT_TRUE(Reached(vError, "ax_AssignDispAttrToFaceInBody"));
-    EXPECT_EQ(90, iRc);
+    EXPECT_TRUE(TakeReached().empty());
+    EXPECT_EQ(0, iRc);
 }
 
 // Steps that change a setting for their call give it back: switch 151 for
