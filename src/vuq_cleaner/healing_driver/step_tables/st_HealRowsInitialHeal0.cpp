@@ -356,17 +356,6 @@ int st_FixLoopDirection(AX_ELEMENT* pzBody)
     return st_FixLoopDirecionAllInBody(pzBody, &zOptions);
 }
 
-// ---- heal 63, 75 ----
-int st_CopyDisplayedEdgeAll()
-{
-    return st_OnEveryBodyOfModel(ax_CopyDisplayedEdgeInBody);
-}
-
-int st_CopyEdgeIgnoringDisplayedFlagAll()
-{
-    return st_OnEveryBodyOfModel(ax_CopyEdgeIgnoringDisplayedFlagInBody);
-}
-
 // ---- heal 65 ----
 int st_CreateFullBndFaceInBody(AX_ELEMENT* pzBody)
 {
@@ -713,7 +702,7 @@ const HealStepRow g_azHealRowsInitialHeal0[] = {
      [](AX_ELEMENT* b) { return ax_RemoveHighOrderUvcInBody(b, st_Sw(AX_SW_LMT_UVC_ORD)); },
      [] { return ax_RemoveHighOrderUvcAll(st_Sw(AX_SW_LMT_UVC_ORD)); }},  // heal 36
     {"Exec_CheckFullBndFlag", st_Nz<AX_SW_CHECK_FULL_BND_FLAG>, "Checking full boundary flag!!",
-     ax_CheckFullBndFlagInBody},  // heal 37
+     ax_CheckFullBndFlagInBody, ax_CheckFullBndFlagAll},  // heal 37
     {"Exec_mdfdir0", st_Eq<AX_SW_MODIFY_DIR_FLAG, 2>, "Correcting invalid direction flag!!",
      ax_MaintainDirectionFlagInBody, ax_MaintainDirectionFlagAll},  // heal 38
     {"Exec_stsfal", st_Eq<AX_SW_NORMALIZE_SRF, 1>, "Normalizing surface parameters!!", st_StandardizeInBody},  // heal 39
@@ -782,7 +771,7 @@ const HealStepRow g_azHealRowsInitialHeal0[] = {
     {"Exec_cklpdr", st_Any<st_Nz<AX_SW_CHECK_LOOP_DIR>, st_Nz<AX_SW_CHECK_TFACE_SENSE>>,
      "Checking direction of loop and surface!!", st_FixLoopDirection},  // heal 62
     {"Exec_CopyDisplayedEdgeAll", st_Eq<AX_SW_COPY_CRV_SHOW, 1>, "Copying edges!!", ax_CopyDisplayedEdgeInBody,
-     st_CopyDisplayedEdgeAll},  // heal 63
+     ax_CopyDisplayedEdgeAll},  // heal 63
     {"Exec_ChangeShowFlag", st_Nz<AX_SW_CHANGE_SHOW_FLAG>, "Changing show flag of elements!!",
      ax_ChangeShowFlagInBody, ax_ChangeShowFlagAll},  // heal 64
     {"Exec_crfcsf", st_Nz<AX_SW_ISOSUR_TO_FACE>, "Creating fullboundary faces from isolated surfaces!!",
@@ -807,7 +796,7 @@ const HealStepRow g_azHealRowsInitialHeal0[] = {
      ax_CleanNonmanifoldEdgesInBody, ax_CleanNonmanifoldEdgesAll},  // heal 73
     st_OwnStep("Exec_StitchAll", Exec_StitchAll),  // heal 74
     {"Exec_CopyDisplayedEdgeAllAfterStitch", st_Eq<AX_SW_COPY_CRV_SHOW, 2>, "Copying edges ignoring displayed flag!!",
-     ax_CopyEdgeIgnoringDisplayedFlagInBody, st_CopyEdgeIgnoringDisplayedFlagAll},  // heal 75
+     ax_CopyEdgeIgnoringDisplayedFlagInBody, ax_CopyEdgeIgnoringDisplayedFlagAll},  // heal 75
     st_OwnStep("Exec_RemoveVol", Exec_RemoveVol),  // heal 76
     {"Exec_RemoveOpenVolume", st_Nz<AX_SW_REMOVE_OPEN_VOL>, "Suppressing volumes with open shell!!",
      ax_RemoveOpenVolumeInBody, ax_RemoveOpenVolume},  // heal 77
