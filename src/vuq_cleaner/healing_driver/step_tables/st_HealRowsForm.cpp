@@ -454,7 +454,7 @@ int RemoveUnchangedElm(const HealStepTarget& zTarget)
 // ---- form 78 ----
 int CompleteFeatureGroup(AX_ELEMENT* pzBody)
 {
-    return st_Sw(AX_SW_COMPLETE_FEATURE_GROUP) == 1 ? ax_CompleteFeatureGroupCatiaV5InBody(pzBody) : 0;
+    return ax_CompleteFeatureGroupInBody(pzBody, st_Sw(AX_SW_COMPLETE_FEATURE_GROUP));
 }
 
 // ---- form 80 ----
@@ -619,7 +619,7 @@ const HealStepRow g_azHealRowsForm[] = {
     {"Exec_RestoreShellOpenCloseAll", st_Nz<AX_SW_KEEP_ORG_SHL_OPCL>, "Restoring Shell Open / Close Flag!!",
      ax_RestoreShellOpenCloseInBody, ax_RestoreShellOpenCloseAll},  // form 77
     {"Exec_CompleteFeatureGroup", st_Nz<AX_SW_COMPLETE_FEATURE_GROUP>, "Adding Feature group and feature Tree!!",
-     CompleteFeatureGroup, [] { return OnModelBodies(CompleteFeatureGroup); }},  // form 78
+     CompleteFeatureGroup, [] { return ax_CompleteFeatureGroup(st_Sw(AX_SW_COMPLETE_FEATURE_GROUP)); }},  // form 78
     {"Exec_RemoveGapAttribute", nullptr, "Removing gap attribute!!",
      [](AX_ELEMENT* b) { return ax_RemoveGapAttributeInBody(static_cast<_AX_BODY*>(b)); }},  // form 79
     {"Exec_CalculateElementVolumeAfterHealAll", st_Nz<AX_SW_CALCULATE_VOLUME>, "Calculating volume after healing!!",

@@ -329,7 +329,7 @@ TEST_F(HealRowsFormTest, GatesTextsAndCallees)
         {"Exec_RestoreShellOpenCloseAll", {{AX_SW_KEEP_ORG_SHL_OPCL, 1}}, Model::None,
          "Restoring Shell Open / Close Flag!!", nullptr, nullptr, {}},
         {"Exec_CompleteFeatureGroup", {{AX_SW_COMPLETE_FEATURE_GROUP, 1}}, Model::None,
-         "Adding Feature group and feature Tree!!", "ax_CompleteFeatureGroupCatiaV5InBody", nullptr, {}},
+         "Adding Feature group and feature Tree!!", "", nullptr, {}},
         {"Exec_CompleteFeatureGroup", {{AX_SW_COMPLETE_FEATURE_GROUP, 2}}, Model::None,
          "Adding Feature group and feature Tree!!", nullptr, nullptr, {}},
         {"Exec_CalculateElementVolumeAfterHealAll", {{AX_SW_CALCULATE_VOLUME, 1}}, Model::None,
