@@ -787,7 +787,8 @@ const HealStepRow g_azHealRowsInitialHeal0[] = {
      [](AX_ELEMENT* b) { return ax_CreateAxisEdgeForRevSrfInBody(b, st_Sw(AX_SW_CREATE_AXIS_REV)); },
      [] { return ax_CreateAxisEdgeForRevSrfAll(st_Sw(AX_SW_CREATE_AXIS_REV)); }},  // heal 69
     {"Exec_MergeSkinVolume", st_Nz<AX_SW_MERGE_SKIN_VOLUME>, "merge skin volume!!",
-     [](AX_ELEMENT* b) { return st_MergeSkinVolume(b, st_Sw(AX_SW_MERGE_SKIN_VOLUME)); }},  // heal 70
+     [](AX_ELEMENT* b) { return st_MergeSkinVolume(b, st_Sw(AX_SW_MERGE_SKIN_VOLUME)); },
+     [] { return ax_MergeSkinVolumeAll(st_Sw(AX_SW_MERGE_SKIN_VOLUME)); }},  // heal 70
     {"Exec_UnShareElementsInVolumes", st_Nz<AX_SW_NOT_SHARE_AMONG_VOL>, "Split elements shared by different volumes!!",
      ax_UnShareVolumeElementsInBody, ax_UnShareElementsInVolumes},  // heal 71
     {"Exec_UnShareElementsInShells", st_Nz<AX_SW_NOT_SHARE_AMONG_SHL>, "Split elements shared by different shells!!",

@@ -120,7 +120,7 @@ const RowCase g_aRowCase[] = {
     {"Exec_ckstal", {{AX_SW_CHECK_SRF_TYPE, 2}, {AX_SW_TRIM_SURFACE, 3}, {AX_SW_APP_SURFACE_INTO_ANALYTIC, 1}}, "Checking surface types!!", {}, nullptr, true},
     {"Exec_CheckRevProfileAll", {{AX_SW_CHECK_PROFILE_AXIS, 1}}, "Checking profile and axis of revolved surface!!", {{{AX_SW_CHECK_PROFILE_AXIS, 2}}}, nullptr, false},
     {"Exec_CreateAxisEdgeForRevSrfAll", {{AX_SW_CREATE_AXIS_REV, 1}}, "Creating axis line of revolution surface!!", {}, nullptr, false},
-    {"Exec_MergeSkinVolume", {{AX_SW_MERGE_SKIN_VOLUME, 1}}, "merge skin volume!!", {}, "st_MergeSkinVolume", false},
+    {"Exec_MergeSkinVolume", {{AX_SW_MERGE_SKIN_VOLUME, 1}}, "merge skin volume!!", {}, nullptr, false},
     {"Exec_UnShareElementsInVolumes", {{AX_SW_NOT_SHARE_AMONG_VOL, 1}}, "Split elements shared by different volumes!!", {}, nullptr, false},
     {"Exec_UnShareElementsInShells", {{AX_SW_NOT_SHARE_AMONG_SHL, 1}}, "Split elements shared by different shells!!", {}, nullptr, false},
     {"Exec_CleanNonmanifoldEdgesAll", {{AX_SW_CLEAN_NON_MANIFOLD_EDGE, 1}}, "Cleaning non-manifold edges!!", {}, nullptr, false},
