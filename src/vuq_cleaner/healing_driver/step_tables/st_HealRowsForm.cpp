@@ -476,6 +476,9 @@ const HealStepRow g_azHealRowsForm[] = {
      [](AX_ELEMENT* b) {
          return ax_UnstitchAllGapEdgeInBody(b, st_Sw(AX_SW_USE_UV3D_IN_HEALING) != 0 ||
                                                    st_Sw(AX_SW_UNSTITCH_GAP_EDGE) == 2);
+     },
+     [] {
+         return ax_UnstitchAllGapEdge(st_Sw(AX_SW_USE_UV3D_IN_HEALING) != 0 || st_Sw(AX_SW_UNSTITCH_GAP_EDGE) == 2);
      }},  // form 4
     st_OwnStep("Exec_AssignColorToFaceAll", AssignColorToFace),  // form 5
     {"Exec_AssignColorToSurfaceAll", st_Nz<AX_SW_ASSIGN_COLOR_TO_SURFACE>,
@@ -569,7 +572,8 @@ const HealStepRow g_azHealRowsForm[] = {
      ax_UpdateShortestCrvLengthInBody, ax_UpdateShortestCrvLengthAll},  // form 49
     st_OwnStep("Exec_UpdateVolTol", UpdateVolTol),  // form 50
     {"Exec_BreakNoteHierarchyAll", st_Nz<AX_SW_BREAK_NOTE_HIERARCHY>, "Breaking note hierarchy!!",
-     [](AX_ELEMENT* b) { return ax_BreakBodyNoteHierarchy(b, st_Sw(AX_SW_BREAK_NOTE_HIERARCHY)); }},  // form 51
+     [](AX_ELEMENT* b) { return ax_BreakBodyNoteHierarchy(b, st_Sw(AX_SW_BREAK_NOTE_HIERARCHY)); },
+     [] { return ax_BreakBodyNoteHierarchyAll(st_Sw(AX_SW_BREAK_NOTE_HIERARCHY)); }},  // form 51
     st_OwnStep("Exec_RemoveIsoGroup", RemoveIsoGroup),  // form 52
     st_OwnStep("Exec_RemoveAttribute", RemoveAttribute),  // form 53
     {"Exec_HandleReferenceAxisAll", st_In<AX_SW_HANDLE_REFERENCE_AXIS, 1, 2, 3>,
@@ -591,14 +595,15 @@ const HealStepRow g_azHealRowsForm[] = {
     {"Exec_CnvUvCrvIntoBezierAll", st_Eq<AX_SW_NURBS_CV_BEZIER, 2>, "Converting UV curve into Bezier!!",
      ax_CnvUvCrvIntoBezierInBody},  // form 64
     {"Exec_RemoveGapUvcGeomAll", st_All<st_Nz<AX_SW_USE_UV3D_IN_HEALING>, st_Nz<AX_SW_REMOVE_GAP_UVC>>,
-     "Removing UV curve geometry for large gap edges!!", ax_RemoveGapUvcGeomInBody},  // form 65
+     "Removing UV curve geometry for large gap edges!!", ax_RemoveGapUvcGeomInBody, ax_RemoveGapUvcGeomAll},  // form 65
     {"Exec_AvoidLinearNurbsAll", st_Nz<AX_SW_AVOID_LINEAR_NURBS_SRF>, nullptr,
      st_OnEach<AX_LIST_BODY_TSUR, st_CheckOneTSur>},  // form 66
     {"Exec_MapOneFaceToOneSrfAll", st_Nz<AX_SW_FACE_SRF_1TO1>, "Assigning one face for each surface!!",
      st_OnEach<AX_LIST_BODY_TSUR, st_MapOneFaceToOneSrf>},  // form 67
     {"Exec_CreateRefPntOnFaceInfoAll2", st_All<st_Zero<AX_SW_WRITE_SEAM_CURVE>, st_Nz<AX_SW_REFPNT_INFO_ON_FACE>>,
      "Creating reference point on face info!!",
-     [](AX_ELEMENT* b) { return ax_CreateRefPntOnFaceInfoInBody(b, st_Sw(AX_SW_REFPNT_INFO_ON_FACE)); }},  // form 68
+     [](AX_ELEMENT* b) { return ax_CreateRefPntOnFaceInfoInBody(b, st_Sw(AX_SW_REFPNT_INFO_ON_FACE)); },
+     [] { return ax_CreateRefPntOnFaceInfoAll(st_Sw(AX_SW_REFPNT_INFO_ON_FACE)); }},  // form 68
     {"Exec_ModifySurfParam", st_Nz<AX_SW_MODIFY_SURF_PARAM>, "Modifying surface parameters!!",
      ModifyParamOfSurfInBody, ModifyParamOfSurfAll},  // form 69
     {"Exec_MarkG1ToG0EdgeAll", st_Any<st_Nz<AX_SW_KEEP_G1_CONTINUITY>, ExtendErrorBit<ST_EXTEND_ERROR_G1_TO_G0>>,

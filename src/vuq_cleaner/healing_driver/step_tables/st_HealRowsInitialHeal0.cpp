@@ -139,13 +139,6 @@ bool st_ExtendErrorInfoBits()
     return ax_GetSwitchExtendErrorInfo(ax_GetModel(), &iFlags) == 0 && (iFlags & M) == M;
 }
 
-// Every body of the model (list type 31), loaded or not.
-int st_OnEveryBodyOfModel(AX_HEAL_BODY_OP pfBody)
-{
-    return ax_DoForAllByTable(reinterpret_cast<AX_ELEMENT*>(ax_GetModel()), AX_LIST_MODEL_BODY, pfBody,
-                              AX_WALK_GO_ON);
-}
-
 // Switch 12 TRIM_SURFACE as the trimming mode: 3 counts as 1.
 int st_TrimMode()
 {
@@ -645,7 +638,8 @@ const HealStepRow g_azHealRowsInitialHeal0[] = {
      [](AX_ELEMENT* b) { return ax_DivideHeavySurfaceInBody(b, st_Sw(AX_SW_DIVIDE_LARGE_SF), 0); },
      [] { return ax_DivideHeavySurfaceAll(st_Sw(AX_SW_DIVIDE_LARGE_SF), 0); }},  // heal 13
     {"Exec_CreateIdAttributeAll", st_Nz<AX_SW_CREATE_ID_ATTRIBUTE>, "Creating ID for original elements!!",
-     [](AX_ELEMENT* b) { return ax_CreateIdAttributeInBody(b, st_Sw(AX_SW_CREATE_ID_ATTRIBUTE)); }},  // heal 14
+     [](AX_ELEMENT* b) { return ax_CreateIdAttributeInBody(b, st_Sw(AX_SW_CREATE_ID_ATTRIBUTE)); },
+     [] { return ax_CreateIdAttributeAll(st_Sw(AX_SW_CREATE_ID_ATTRIBUTE)); }},  // heal 14
     {"Exec_FixIllegalDegenerateCrv", st_Nz<AX_SW_FIX_ILLEGAL_DEGEN_CRV>,
      "Fixing degenerate edges related to different vertices!!",
      [](AX_ELEMENT* b) { return ax_FixIllegalDegenerateCrvInBody(b, st_Sw(AX_SW_FIX_ILLEGAL_DEGEN_CRV)); },
@@ -659,7 +653,7 @@ const HealStepRow g_azHealRowsInitialHeal0[] = {
     {"Exec_MarkOrgVolAll", st_Nz<AX_SW_KEEP_VOL_ORG>, "Checking original Volume!!", ax_MarkOrgVolInBody,
      ax_MarkOrgVolAll},  // heal 19
     {"Exec_CnvFacePartToVolAll", st_Eq<AX_SW_FACE_PART_TO_VOLUME, 1>, "Converting face part to volume!!",
-     ax_CnvFacePartToVolInBody, [] { return st_OnEveryBodyOfModel(ax_CnvFacePartToVolInBody); }},  // heal 20
+     ax_CnvFacePartToVolInBody, ax_CnvFacePartToVolAll},  // heal 20
     {"Exec_MakeCrvC0All", st_Nz<AX_SW_MAKE_CRV_C0>, "Fixing C0 discontinuity of curves!!", st_MakeCrvC0InBody},  // heal 21
     {"Exec_MakeSrfC0All", st_Nz<AX_SW_MAKE_SRF_C0>, "Fixing C0 discontinuity of surfaces!!", st_MakeSrfC0},  // heal 22
     {"Exec_ResetCrvRationalFlagAll", st_Nz<AX_SW_RESET_CRV_RATIONAL>, "Checking rational flag of curve!!",
