@@ -210,4 +210,22 @@ TEST_F(UpdateVolTolTest, ShortEdgeIsRemovedAndItsVerticesMerge)
     EXPECT_EQ(0, TakeErrors());
 }
 
+// With the face cleanings on (self-intersection level 2, touching loops 1,
+// degenerate surfaces) and gaps measured along UV curves, the clean cube
+// still gets the lower bound and stays a closed shell.
+TEST_F(UpdateVolTolTest, FaceCleaningsLeaveTheCleanCube)
+{
+    ax_SetSwitch(AX_SW_REMOVE_DEGEN_SURFACE, 1);
+    for (const int iGapMode : {0, 1}) {
+        SCOPED_TRACE(iGapMode);
+        VolTolOptions z{-1, iGapMode, 1, 2, 1};
+        EXPECT_EQ(0, st_UpdateEachVol(m_zCube.vVolume[0], reinterpret_cast<int64_t>(&z)));
+        EXPECT_NEAR(0.002, VolumeTol(), 1e-15);
+        EXPECT_TRUE(CheckClosedShell(m_pzBody));
+        EXPECT_EQ(6, BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+        EXPECT_EQ(12, BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+    }
+    TakeErrors();
+}
+
 }  // namespace
