@@ -46,6 +46,11 @@ int uvSetAltMod(int32_t iValue) { return SetFlag(Settings().altmod, iValue); }
 int uvGetNbsFlg(void) { return Settings().nbsflg; }
 int uvSetNbsFlg(int32_t iValue) { return SetFlag(Settings().nbsflg, iValue); }
 
+int uvGetParamMethodFlag(void) { return Settings().parmth; }
+int uvSetParamMethodFlag(int32_t iValue) { return SetFlag(Settings().parmth, iValue); }
+int uvGetPassPointModeFlag(void) { return Settings().pspmod; }
+int uvSetPassPointModeFlag(int32_t iValue) { return SetFlag(Settings().pspmod, iValue); }
+
 int uvGetBndRangeRefine(void) { return Context().iUvBndRangeRefine; }
 int uvSetBndRangeRefine(int32_t iValue) { return SetFlag(Context().iUvBndRangeRefine, iValue); }
 

@@ -23,6 +23,13 @@ int uvSetAltMod(int32_t iValue);
 int uvGetNbsFlg(void);
 int uvSetNbsFlg(int32_t iValue);
 
+// The parameterisation-method flag and the passing-point mode flag of the
+// UV curves (0/1, as above).
+int uvGetParamMethodFlag(void);
+int uvSetParamMethodFlag(int32_t iValue);
+int uvGetPassPointModeFlag(void);
+int uvSetPassPointModeFlag(int32_t iValue);
+
 // Refinement switch of closed boundaries (0/1, as above).
 int uvGetBndRangeRefine(void);
 int uvSetBndRangeRefine(int32_t iValue);

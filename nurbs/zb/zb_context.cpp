@@ -83,7 +83,7 @@ void SetDefaultSettings(ZB_THREAD_CONTEXT& z)
     z.iUvBndRangeRefine = 0;
     z.zUvRefForNext = UV_REF_FOR_NEXT{nullptr, 0.0, 0.0, 0};
     z.zUvPassBlock = UV_PASS_POINT_BLOCK{};
-    z.zUvSettings = UV_CURVE_SETTINGS{15, 5, 0, 0, 0, 0};
+    z.zUvSettings = UV_CURVE_SETTINGS{15, 5, 0, 0, 0, 0, 0, 0};
     z.iCasualFlag = 0;
     z.iOwnerThreadId = -1;
 }

@@ -69,6 +69,8 @@ typedef struct UV_CURVE_SETTINGS {
     int32_t plnfst;  // 1: planar projection before the boundary path
     int32_t altmod;  // 1: a failed driver retries with the other chdmod
     int32_t nbsflg;  // end-vector lengths: 1 parameter steps, 0 chords
+    int32_t parmth;  // 0: the parameterisation method flag
+    int32_t pspmod;  // 0: the mode flag of curves through passing points
 } UV_CURVE_SETTINGS;
 
 // Chain record of the parameter-curve chain in progress. The surface is

@@ -81,7 +81,7 @@ int st_MarkTSurNegativeWeight(AX_ELEMENT* pzTSur)
 int ax_MarkGeomNegativeWeightAll()
 {
     const int iEdges = st_ForEachLoadedBody(EdgesOfBody, nullptr);
-    const int iUvcs = ax_MarkUvcNegativeWeightInModel();
+    const int iUvcs = ax_MarkUvcNegativeWeightAll();
     return iEdges | iUvcs | st_ForEachLoadedBody(TSursOfBody, nullptr);
 }
 

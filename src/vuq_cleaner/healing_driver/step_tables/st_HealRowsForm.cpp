@@ -51,7 +51,7 @@
 #include "vuq_cleaner/model_cleanup/display_attributes/ax_UnstitchAllGapEdgeInBody.h"
 #include "vuq_cleaner/model_cleanup/assembly_names/ax_UpdateWireTolInBody.h"
 #include "vuq_cleaner/model_cleanup/tolerances_volumes/ax_RestoreShellOpenCloseAll.h"
-#include "vuq_cleaner/model_cleanup/tolerances_volumes/st_UpdateEachVol.h"
+#include "vuq_cleaner/model_cleanup/tolerances_volumes/ax_UpdateVolTolInBody.h"
 #include "vuq_cleaner/repair_steps/Exec_ModifySurfCptLocallyToAvoidNarrowPatch.h"
 #include "vuq_cleaner/repair_steps/Exec_ModifySurfCptToAvoidNarrowPatch.h"
 #include "vuq_cleaner/repair_steps/ax_ChangeConeAxisDir.h"
@@ -127,13 +127,13 @@ int AssignColorToFace(const HealStepTarget& zTarget)
     int iRc = 0;
     if (st_Sw(AX_SW_RESET_FACE_COLOR) == 1) {
         ax_ReportStatus(acStatus);
-        iRc = st_ForTarget(zTarget, ax_ConvNoColorValueInBody);
+        iRc = st_ForTarget(zTarget, ax_ConvNoColorValueInBody, ax_ConvNoColorValueAll);
     }
     if (st_Sw(AX_SW_ASSIGN_COLOR_TO_FACE) != 0) {
         ax_ReportStatus(acStatus);
-        iRc = st_ForTarget(zTarget, [](AX_ELEMENT* b) {
-            return ax_AssignDispAttrToFaceInBody(b, st_Sw(AX_SW_ASSIGN_COLOR_TO_FACE));
-        });
+        iRc = st_ForTarget(
+            zTarget, [](AX_ELEMENT* b) { return ax_AssignDispAttrToFaceInBody(b, st_Sw(AX_SW_ASSIGN_COLOR_TO_FACE)); },
+            [] { return ax_AssignDispAttrToFaceAll(st_Sw(AX_SW_ASSIGN_COLOR_TO_FACE)); });
     }
     return iRc;
 }
@@ -344,13 +344,11 @@ int UpdateVolTol(const HealStepTarget& zTarget)
     _AX_MODEL* pzModel = ax_GetModel();
     const int32_t iKeep = ax_GetFlagToKeepFullBndFaceForFitSurfToBndEdge(pzModel);
     ax_SetFlagToKeepFullBndFaceForFitSurfToBndEdge(pzModel, 0);
-    st_ForTarget(zTarget, [](AX_ELEMENT* b) {
-        return ax_DoForAllWithDataByTable(b, AX_LIST_BODY_VOLUME, st_UpdateEachVol, AX_WALK_GO_ON, 0);
-    });
+    st_ForTarget(zTarget, ax_UpdateVolTolInBody, ax_UpdateVolTolAll);
     if (iKeep != 0)
         ax_SetFlagToKeepFullBndFaceForFitSurfToBndEdge(pzModel, iKeep);
     ControlDegeneratedCurve(zTarget);
-    return st_ForTarget(zTarget, ax_UpdateWireTolInBody);
+    return st_ForTarget(zTarget, ax_UpdateWireTolInBody, ax_UpdateWireTolAll);
 }
 
 // ---- form 52 ----
@@ -455,7 +453,7 @@ int RemoveUnchangedElm(const HealStepTarget& zTarget)
 // ---- form 78 ----
 int CompleteFeatureGroup(AX_ELEMENT* pzBody)
 {
-    return st_Sw(AX_SW_COMPLETE_FEATURE_GROUP) == 1 ? ax_CompleteFeatureGroupCatiaV5InBody(pzBody) : 0;
+    return ax_CompleteFeatureGroupInBody(pzBody, st_Sw(AX_SW_COMPLETE_FEATURE_GROUP));
 }
 
 // ---- form 80 ----
@@ -477,11 +475,15 @@ const HealStepRow g_azHealRowsForm[] = {
      [](AX_ELEMENT* b) {
          return ax_UnstitchAllGapEdgeInBody(b, st_Sw(AX_SW_USE_UV3D_IN_HEALING) != 0 ||
                                                    st_Sw(AX_SW_UNSTITCH_GAP_EDGE) == 2);
+     },
+     [] {
+         return ax_UnstitchAllGapEdge(st_Sw(AX_SW_USE_UV3D_IN_HEALING) != 0 || st_Sw(AX_SW_UNSTITCH_GAP_EDGE) == 2);
      }},  // form 4
     st_OwnStep("Exec_AssignColorToFaceAll", AssignColorToFace),  // form 5
     {"Exec_AssignColorToSurfaceAll", st_Nz<AX_SW_ASSIGN_COLOR_TO_SURFACE>,
      "Setting color for surfaces without color!!",
-     [](AX_ELEMENT* b) { return ax_AssignDispAttrToSurfaceInBody(b, st_Sw(AX_SW_ASSIGN_COLOR_TO_SURFACE)); }},  // form 6
+     [](AX_ELEMENT* b) { return ax_AssignDispAttrToSurfaceInBody(b, st_Sw(AX_SW_ASSIGN_COLOR_TO_SURFACE)); },
+     [] { return ax_AssignDispAttrToSurfaceAll(st_Sw(AX_SW_ASSIGN_COLOR_TO_SURFACE)); }},  // form 6
     {"Exec_ForceDefaultColorToAll", st_Nz<AX_SW_FORCE_DEFAULT_COLOR_TO_ALL>,
      "Setting color for all elements ignoring current value!!", ax_ForceDefaultColorInBody,
      [] { return OnModelBodies(ax_ForceDefaultColorInBody); }},  // form 7
@@ -569,7 +571,8 @@ const HealStepRow g_azHealRowsForm[] = {
      ax_UpdateShortestCrvLengthInBody, ax_UpdateShortestCrvLengthAll},  // form 49
     st_OwnStep("Exec_UpdateVolTol", UpdateVolTol),  // form 50
     {"Exec_BreakNoteHierarchyAll", st_Nz<AX_SW_BREAK_NOTE_HIERARCHY>, "Breaking note hierarchy!!",
-     [](AX_ELEMENT* b) { return ax_BreakBodyNoteHierarchy(b, st_Sw(AX_SW_BREAK_NOTE_HIERARCHY)); }},  // form 51
+     [](AX_ELEMENT* b) { return ax_BreakBodyNoteHierarchy(b, st_Sw(AX_SW_BREAK_NOTE_HIERARCHY)); },
+     [] { return ax_BreakBodyNoteHierarchyAll(st_Sw(AX_SW_BREAK_NOTE_HIERARCHY)); }},  // form 51
     st_OwnStep("Exec_RemoveIsoGroup", RemoveIsoGroup),  // form 52
     st_OwnStep("Exec_RemoveAttribute", RemoveAttribute),  // form 53
     {"Exec_HandleReferenceAxisAll", st_In<AX_SW_HANDLE_REFERENCE_AXIS, 1, 2, 3>,
@@ -591,14 +594,15 @@ const HealStepRow g_azHealRowsForm[] = {
     {"Exec_CnvUvCrvIntoBezierAll", st_Eq<AX_SW_NURBS_CV_BEZIER, 2>, "Converting UV curve into Bezier!!",
      ax_CnvUvCrvIntoBezierInBody},  // form 64
     {"Exec_RemoveGapUvcGeomAll", st_All<st_Nz<AX_SW_USE_UV3D_IN_HEALING>, st_Nz<AX_SW_REMOVE_GAP_UVC>>,
-     "Removing UV curve geometry for large gap edges!!", ax_RemoveGapUvcGeomInBody},  // form 65
+     "Removing UV curve geometry for large gap edges!!", ax_RemoveGapUvcGeomInBody, ax_RemoveGapUvcGeomAll},  // form 65
     {"Exec_AvoidLinearNurbsAll", st_Nz<AX_SW_AVOID_LINEAR_NURBS_SRF>, nullptr,
      st_OnEach<AX_LIST_BODY_TSUR, st_CheckOneTSur>},  // form 66
     {"Exec_MapOneFaceToOneSrfAll", st_Nz<AX_SW_FACE_SRF_1TO1>, "Assigning one face for each surface!!",
      st_OnEach<AX_LIST_BODY_TSUR, st_MapOneFaceToOneSrf>},  // form 67
     {"Exec_CreateRefPntOnFaceInfoAll2", st_All<st_Zero<AX_SW_WRITE_SEAM_CURVE>, st_Nz<AX_SW_REFPNT_INFO_ON_FACE>>,
      "Creating reference point on face info!!",
-     [](AX_ELEMENT* b) { return ax_CreateRefPntOnFaceInfoInBody(b, st_Sw(AX_SW_REFPNT_INFO_ON_FACE)); }},  // form 68
+     [](AX_ELEMENT* b) { return ax_CreateRefPntOnFaceInfoInBody(b, st_Sw(AX_SW_REFPNT_INFO_ON_FACE)); },
+     [] { return ax_CreateRefPntOnFaceInfoAll(st_Sw(AX_SW_REFPNT_INFO_ON_FACE)); }},  // form 68
     {"Exec_ModifySurfParam", st_Nz<AX_SW_MODIFY_SURF_PARAM>, "Modifying surface parameters!!",
      ModifyParamOfSurfInBody, ModifyParamOfSurfAll},  // form 69
     {"Exec_MarkG1ToG0EdgeAll", st_Any<st_Nz<AX_SW_KEEP_G1_CONTINUITY>, ExtendErrorBit<ST_EXTEND_ERROR_G1_TO_G0>>,
@@ -619,7 +623,7 @@ const HealStepRow g_azHealRowsForm[] = {
     {"Exec_RestoreShellOpenCloseAll", st_Nz<AX_SW_KEEP_ORG_SHL_OPCL>, "Restoring Shell Open / Close Flag!!",
      ax_RestoreShellOpenCloseInBody, ax_RestoreShellOpenCloseAll},  // form 77
     {"Exec_CompleteFeatureGroup", st_Nz<AX_SW_COMPLETE_FEATURE_GROUP>, "Adding Feature group and feature Tree!!",
-     CompleteFeatureGroup, [] { return OnModelBodies(CompleteFeatureGroup); }},  // form 78
+     CompleteFeatureGroup, [] { return ax_CompleteFeatureGroup(st_Sw(AX_SW_COMPLETE_FEATURE_GROUP)); }},  // form 78
     {"Exec_RemoveGapAttribute", nullptr, "Removing gap attribute!!",
      [](AX_ELEMENT* b) { return ax_RemoveGapAttributeInBody(static_cast<_AX_BODY*>(b)); }},  // form 79
     {"Exec_CalculateElementVolumeAfterHealAll", st_Nz<AX_SW_CALCULATE_VOLUME>, "Calculating volume after healing!!",

@@ -169,7 +169,7 @@ TEST_F(HealRowsHeal107Test, EveryRowOpensOnItsGateShowsItsLineAndReachesItsOpera
         {"Exec_MergeFilletCornerAll", {{{301, 1}}}, "Merging splitted fillet corner patch into 1 face!!", {}, nullptr, kPlain},
         {"Exec_hlega2", {{{19, 2}}}, "Healing edges on faces!!", {{{19, 1}}}, "", kPlain},
         {"Exec_hlega2", {{{19, 3}, {196, 1}}}, "Healing edges on faces!!", {}, "", kPlain},
-        {"Exec_CreateRefPntOnFaceInfoAll1", {{{50, 1}, {178, 1}}}, "Creating reference point on face info!!", {{{50, 1}}, {{178, 1}}}, "st_CreateRefPntOnFaceInfoFace", kPlain},
+        {"Exec_CreateRefPntOnFaceInfoAll1", {{{50, 1}, {178, 1}}}, "Creating reference point on face info!!", {{{50, 1}}, {{178, 1}}}, "", kPlain},
         {"Exec_rmsmcv", {{{50, 1}}}, "Controlling seam edge of closed face!!", {}, nullptr, kPlain},
         {"Exec_FitSurfNearlyFullBndAll", {{{244, 9}, {19, 2}}}, "Fitting nearly boundaries of surfaces!!", {{{244, 1}, {19, 2}}, {{244, 9}, {19, 1}}}, nullptr, kPlain},
         {"Exec_HealByExtensionAll", {{{83, 1}}}, "Extending surfaces for healing!!", {{{83, 1}, {258, 2}}, {{83, 2}}}, "", kPlain},

@@ -140,13 +140,6 @@ bool st_ExtendErrorInfoBits()
     return ax_GetSwitchExtendErrorInfo(ax_GetModel(), &iFlags) == 0 && (iFlags & M) == M;
 }
 
-// Every body of the model (list type 31), loaded or not.
-int st_OnEveryBodyOfModel(AX_HEAL_BODY_OP pfBody)
-{
-    return ax_DoForAllByTable(reinterpret_cast<AX_ELEMENT*>(ax_GetModel()), AX_LIST_MODEL_BODY, pfBody,
-                              AX_WALK_GO_ON);
-}
-
 // Switch 12 TRIM_SURFACE as the trimming mode: 3 counts as 1.
 int st_TrimMode()
 {
@@ -355,17 +348,6 @@ int st_FixLoopDirection(AX_ELEMENT* pzBody)
     const ST_LOOP_DIRECTION_OPTIONS zOptions{st_Sw(AX_SW_MAINTAIN_FACE_DIR), 1, 1, bSmall ? iSense : 2,
                                              bSmall ? 0 : 1};
     return st_FixLoopDirecionAllInBody(pzBody, &zOptions);
-}
-
-// ---- heal 63, 75 ----
-int st_CopyDisplayedEdgeAll()
-{
-    return st_OnEveryBodyOfModel(ax_CopyDisplayedEdgeInBody);
-}
-
-int st_CopyEdgeIgnoringDisplayedFlagAll()
-{
-    return st_OnEveryBodyOfModel(ax_CopyEdgeIgnoringDisplayedFlagInBody);
 }
 
 // ---- heal 65 ----
@@ -657,7 +639,8 @@ const HealStepRow g_azHealRowsInitialHeal0[] = {
      [](AX_ELEMENT* b) { return ax_DivideHeavySurfaceInBody(b, st_Sw(AX_SW_DIVIDE_LARGE_SF), 0); },
      [] { return ax_DivideHeavySurfaceAll(st_Sw(AX_SW_DIVIDE_LARGE_SF), 0); }},  // heal 13
     {"Exec_CreateIdAttributeAll", st_Nz<AX_SW_CREATE_ID_ATTRIBUTE>, "Creating ID for original elements!!",
-     [](AX_ELEMENT* b) { return ax_CreateIdAttributeInBody(b, st_Sw(AX_SW_CREATE_ID_ATTRIBUTE)); }},  // heal 14
+     [](AX_ELEMENT* b) { return ax_CreateIdAttributeInBody(b, st_Sw(AX_SW_CREATE_ID_ATTRIBUTE)); },
+     [] { return ax_CreateIdAttributeAll(st_Sw(AX_SW_CREATE_ID_ATTRIBUTE)); }},  // heal 14
     {"Exec_FixIllegalDegenerateCrv", st_Nz<AX_SW_FIX_ILLEGAL_DEGEN_CRV>,
      "Fixing degenerate edges related to different vertices!!",
      [](AX_ELEMENT* b) { return ax_FixIllegalDegenerateCrvInBody(b, st_Sw(AX_SW_FIX_ILLEGAL_DEGEN_CRV)); },
@@ -671,7 +654,7 @@ const HealStepRow g_azHealRowsInitialHeal0[] = {
     {"Exec_MarkOrgVolAll", st_Nz<AX_SW_KEEP_VOL_ORG>, "Checking original Volume!!", ax_MarkOrgVolInBody,
      ax_MarkOrgVolAll},  // heal 19
     {"Exec_CnvFacePartToVolAll", st_Eq<AX_SW_FACE_PART_TO_VOLUME, 1>, "Converting face part to volume!!",
-     ax_CnvFacePartToVolInBody, [] { return st_OnEveryBodyOfModel(ax_CnvFacePartToVolInBody); }},  // heal 20
+     ax_CnvFacePartToVolInBody, ax_CnvFacePartToVolAll},  // heal 20
     {"Exec_MakeCrvC0All", st_Nz<AX_SW_MAKE_CRV_C0>, "Fixing C0 discontinuity of curves!!", st_MakeCrvC0InBody},  // heal 21
     {"Exec_MakeSrfC0All", st_Nz<AX_SW_MAKE_SRF_C0>, "Fixing C0 discontinuity of surfaces!!", st_MakeSrfC0},  // heal 22
     {"Exec_ResetCrvRationalFlagAll", st_Nz<AX_SW_RESET_CRV_RATIONAL>, "Checking rational flag of curve!!",
@@ -714,7 +697,7 @@ const HealStepRow g_azHealRowsInitialHeal0[] = {
      [](AX_ELEMENT* b) { return ax_RemoveHighOrderUvcInBody(b, st_Sw(AX_SW_LMT_UVC_ORD)); },
      [] { return ax_RemoveHighOrderUvcAll(st_Sw(AX_SW_LMT_UVC_ORD)); }},  // heal 36
     {"Exec_CheckFullBndFlag", st_Nz<AX_SW_CHECK_FULL_BND_FLAG>, "Checking full boundary flag!!",
-     ax_CheckFullBndFlagInBody},  // heal 37
+     ax_CheckFullBndFlagInBody, ax_CheckFullBndFlagAll},  // heal 37
     {"Exec_mdfdir0", st_Eq<AX_SW_MODIFY_DIR_FLAG, 2>, "Correcting invalid direction flag!!",
      ax_MaintainDirectionFlagInBody, ax_MaintainDirectionFlagAll},  // heal 38
     {"Exec_stsfal", st_Eq<AX_SW_NORMALIZE_SRF, 1>, "Normalizing surface parameters!!", st_StandardizeInBody},  // heal 39
@@ -783,7 +766,7 @@ const HealStepRow g_azHealRowsInitialHeal0[] = {
     {"Exec_cklpdr", st_Any<st_Nz<AX_SW_CHECK_LOOP_DIR>, st_Nz<AX_SW_CHECK_TFACE_SENSE>>,
      "Checking direction of loop and surface!!", st_FixLoopDirection},  // heal 62
     {"Exec_CopyDisplayedEdgeAll", st_Eq<AX_SW_COPY_CRV_SHOW, 1>, "Copying edges!!", ax_CopyDisplayedEdgeInBody,
-     st_CopyDisplayedEdgeAll},  // heal 63
+     ax_CopyDisplayedEdgeAll},  // heal 63
     {"Exec_ChangeShowFlag", st_Nz<AX_SW_CHANGE_SHOW_FLAG>, "Changing show flag of elements!!",
      ax_ChangeShowFlagInBody, ax_ChangeShowFlagAll},  // heal 64
     {"Exec_crfcsf", st_Nz<AX_SW_ISOSUR_TO_FACE>, "Creating fullboundary faces from isolated surfaces!!",
@@ -799,7 +782,8 @@ const HealStepRow g_azHealRowsInitialHeal0[] = {
      [](AX_ELEMENT* b) { return ax_CreateAxisEdgeForRevSrfInBody(b, st_Sw(AX_SW_CREATE_AXIS_REV)); },
      [] { return ax_CreateAxisEdgeForRevSrfAll(st_Sw(AX_SW_CREATE_AXIS_REV)); }},  // heal 69
     {"Exec_MergeSkinVolume", st_Nz<AX_SW_MERGE_SKIN_VOLUME>, "merge skin volume!!",
-     [](AX_ELEMENT* b) { return st_MergeSkinVolume(b, st_Sw(AX_SW_MERGE_SKIN_VOLUME)); }},  // heal 70
+     [](AX_ELEMENT* b) { return st_MergeSkinVolume(b, st_Sw(AX_SW_MERGE_SKIN_VOLUME)); },
+     [] { return ax_MergeSkinVolumeAll(st_Sw(AX_SW_MERGE_SKIN_VOLUME)); }},  // heal 70
     {"Exec_UnShareElementsInVolumes", st_Nz<AX_SW_NOT_SHARE_AMONG_VOL>, "Split elements shared by different volumes!!",
      ax_UnShareVolumeElementsInBody, ax_UnShareElementsInVolumes},  // heal 71
     {"Exec_UnShareElementsInShells", st_Nz<AX_SW_NOT_SHARE_AMONG_SHL>, "Split elements shared by different shells!!",
@@ -808,7 +792,7 @@ const HealStepRow g_azHealRowsInitialHeal0[] = {
      ax_CleanNonmanifoldEdgesInBody, ax_CleanNonmanifoldEdgesAll},  // heal 73
     st_OwnStep("Exec_StitchAll", Exec_StitchAll),  // heal 74
     {"Exec_CopyDisplayedEdgeAllAfterStitch", st_Eq<AX_SW_COPY_CRV_SHOW, 2>, "Copying edges ignoring displayed flag!!",
-     ax_CopyEdgeIgnoringDisplayedFlagInBody, st_CopyEdgeIgnoringDisplayedFlagAll},  // heal 75
+     ax_CopyEdgeIgnoringDisplayedFlagInBody, ax_CopyEdgeIgnoringDisplayedFlagAll},  // heal 75
     st_OwnStep("Exec_RemoveVol", Exec_RemoveVol),  // heal 76
     {"Exec_RemoveOpenVolume", st_Nz<AX_SW_REMOVE_OPEN_VOL>, "Suppressing volumes with open shell!!",
      ax_RemoveOpenVolumeInBody, ax_RemoveOpenVolume},  // heal 77

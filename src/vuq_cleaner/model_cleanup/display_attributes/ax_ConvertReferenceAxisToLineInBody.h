@@ -1,11 +1,13 @@
-// Reference axes of a body turned into lines.
-// Least form: refuses with AX_RC_NOT_AVAILABLE (90) and an error record
-// naming itself; the model is left as it is.
+// Reference-axis edges of a body turned into half lines; the edges go.
 #ifndef AX_CONVERT_REFERENCE_AXIS_TO_LINE_IN_BODY_H
 #define AX_CONVERT_REFERENCE_AXIS_TO_LINE_IN_BODY_H
 
 #include "hdr/ax_ElementRecord.h"
 
+// The first failure stops the body; what was converted stays. 0; 1 null
+// body ("null pointer"); 2 the conversion failed.
 int ax_ConvertReferenceAxisToLineInBody(AX_ELEMENT* pzBody);
+// Every loaded body of the current model; the walk's code.
+int ax_ConvertReferenceAxisToLineAll();
 
 #endif

@@ -37,7 +37,7 @@ int ax_MarkUvcNegativeWeightInBody(AX_ELEMENT* pzBody)
     return 0;
 }
 
-int ax_MarkUvcNegativeWeightInModel()
+int ax_MarkUvcNegativeWeightAll()
 {
     return st_ForEachLoadedBody(BodyUvcs, nullptr);
 }

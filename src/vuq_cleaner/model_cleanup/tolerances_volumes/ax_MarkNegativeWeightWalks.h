@@ -13,6 +13,6 @@ int ax_MarkTSurNegativeWeightInBody(AX_ELEMENT* pzBody);
 // walk.
 int ax_MarkUvcNegativeWeightInBody(AX_ELEMENT* pzBody);
 // The same for every loaded body of the current model.
-int ax_MarkUvcNegativeWeightInModel();
+int ax_MarkUvcNegativeWeightAll();
 
 #endif
