@@ -5,7 +5,6 @@
 #include "vuq_check/framework/ck_ControlEnvironment.h"
 #include "vuq_check/framework/records/several_elements/ck_ErrorRecordsOfSeveralElements.h"
 #include "vuq_check/framework/records/without_values/ck_ErrorRecordsWithoutValues.h"
-#include "vuq_check/items/ck_CheckCurveSelfInt.h"
 #include "vuq_check/items/st_CrossingPairs.h"
 #include "vuq_check/items/st_LoopCrossingCheck.h"
 #include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"
@@ -80,15 +79,6 @@ int ck_CheckUv3dCurvesSelfInt(const double adTol[3], double dTol, int n, AX_ELEM
         return ax_Fail(acName, 1, "NULL pointer");
     return st_CheckEach(acName, "ck_CheckCurveSelfIntInEdges", n, apzUvc,
                         [&](AX_ELEMENT* p) { return ck_CheckCurveSelfIntInEdges(p, dTol, nullptr); });
-}
-
-int ck_CheckCurvesSelfInt(const double adTol[3], double dTol, int n, AX_ELEMENT* const* apzEdge)
-{
-    static const char* const acName = "ck_CheckCurvesSelfInt";
-    if (adTol == nullptr)
-        return ax_Fail(acName, 1, "NULL pointer");
-    return st_CheckEach(acName, "ck_CheckCurveSelfInt", n, apzEdge,
-                        [&](AX_ELEMENT* p) { return ck_CheckCurveSelfInt(p, dTol, nullptr); });
 }
 
 int ck_CheckLoopSelfIntersectWithUv3d(AX_ELEMENT* pzLoop, double dTol, unsigned* pbFound)

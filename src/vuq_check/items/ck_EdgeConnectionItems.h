@@ -7,6 +7,8 @@
 #include "hdr/ax_ElementRecord.h"
 #include "vuq_check/items/ck_Check3dGaps.h"
 
+#include <cstdio>
+
 // Check 128 at one corner: iEnd 1 the corner with the previous
 // non-degenerate UV curve, any other value the one with the next. Nothing
 // is measured when neither edge is to be checked. A corner sharper than
@@ -18,6 +20,10 @@ int ck_CheckEdgesAcuteConnection(AX_ELEMENT* pzUvc, int iEnd, double dLimit, int
 // Check 128 at every corner of every loop of the body's faces (failing
 // corners and faces logged; progress 0 to 100). 1 null body, else the walk's.
 int ck_CheckEdgesAcuteConnectionInBody(AX_ELEMENT* pzBody, double dLimit);
+// The recorded UV curve's edge and the next one's in the loop, with the
+// angle. 0; 1 null stream ("NULL file pointer"); 2 the record; 3 the next
+// UV curve; 11 an edge; 12 an id.
+int ck_WriteLogEdgesAcuteConnection(AX_ELEMENT* pzAttr, FILE* pzLog);
 // Whether the UV curve's edge meets the edge before it in the loop without
 // tangency (iMode 1): *pbBreak 1 when the joint is closer than adParam[0]
 // and the tangents in loop direction turn by more than adParam[1] and less
