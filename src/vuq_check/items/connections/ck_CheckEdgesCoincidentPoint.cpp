@@ -5,6 +5,7 @@
 #include "vuq_check/framework/ck_ElementMustBeChecked.h"
 #include "vuq_check/framework/records/several_elements/ck_ErrorRecordsOfSeveralElements.h"
 #include "vuq_check/framework/st_CheckArray.h"
+#include "vuq_check/items/connections/st_PairPoll.h"
 #include "vuq_check/items/st_CrossingPairs.h"
 #include "vuq_element/factory/ax_GetEdgeAllVolume.h"
 #include "vuq_geometry/interface/query/curve/gm_CheckDuplicateNbs.h"
@@ -107,7 +108,7 @@ int ck_CheckEdgesCoincidentPoint(AX_ELEMENT* pzBody, double dDistance)
         return ax_Fail(acName, 1, "ax_GetTol");
     CkArray<AX_ELEMENT*> zEdge;
     if (ax_GetAllElement(pzBody, AX_LIST_BODY_EDGE, &zEdge.n, &zEdge.p) != 0)
-        return ax_Fail(acName, 11, "ax_GetAllElement");
+        return ax_Fail(acName, st_StopOr(11), "ax_GetAllElement");
     const int n = zEdge.p != nullptr ? zEdge.n : 0;
     if (n < 2)
         return 0;
@@ -133,7 +134,7 @@ int ck_CheckEdgesCoincidentPoint(AX_ELEMENT* pzBody, double dDistance)
     for (int i = 0; i < n; ++i) {
         CkArray<AX_ELEMENT*> zVolume;
         if (ax_GetEdgeAllVolume(zEdge.p[i], &zVolume.n, &zVolume.p) != 0)
-            return ax_Fail(acName, 33, "ax_GetEdgeAllVolume");
+            return ax_Fail(acName, st_StopOr(33), "ax_GetEdgeAllVolume");
         if (zVolume.p != nullptr)
             vBox[static_cast<size_t>(i)].vVolume.assign(zVolume.p, zVolume.p + zVolume.n);
     }
@@ -154,6 +155,8 @@ int ck_CheckEdgesCoincidentPoint(AX_ELEMENT* pzBody, double dDistance)
             if (bMeet == 0)
                 continue;
             ax_ShowProgressInRange(static_cast<int>(std::min(100.0, (m + 0.5 * k * (k - 1.0)) / dPairs * 100.0)));
+            if (st_PollPair() != 0)
+                return ax_Fail(acName, 99, "interrupted");
             int bFound = 0;
             if (const int iRc = ck_CheckEdgesCoincidentPoint(zEdge.p[k], zEdge.p[m], dDistance, &bFound))
                 ax_Warn(acName, iRc, "ck_CheckEdgesCoincidentPoint");

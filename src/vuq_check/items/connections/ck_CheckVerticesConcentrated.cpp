@@ -7,6 +7,7 @@
 #include "vuq_check/framework/ck_GetElementError.h"
 #include "vuq_check/framework/records/several_elements/ck_ErrorRecordsOfSeveralElements.h"
 #include "vuq_check/framework/st_CheckArray.h"
+#include "vuq_check/items/connections/st_PairPoll.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -95,7 +96,7 @@ int ck_CheckVerticesConcentratedInBody(AX_ELEMENT* pzBody, double dDistance)
     static const char* const acName = "ck_CheckVerticesConcentratedInBody";
     CkArray<AX_ELEMENT*> zVertex;
     if (ax_GetAllElement(pzBody, AX_LIST_BODY_VERTEX, &zVertex.n, &zVertex.p) != 0)
-        return ax_Fail(acName, 1, "ax_GetAllElement");
+        return ax_Fail(acName, st_StopOr(1), "ax_GetAllElement");
     double adTol[3];
     if (ax_GetTol(adTol) != 0)
         return ax_Fail(acName, 2, "ax_GetTol");
@@ -128,6 +129,8 @@ int ck_CheckVerticesConcentratedInBody(AX_ELEMENT* pzBody, double dDistance)
                 continue;
             const double dDone = k + 0.5 * j * (j - 1.0);
             ax_ShowProgressInRange(static_cast<int>(dDone / dPairs * 100.0));
+            if (st_PollPair() != 0)
+                return ax_Fail(acName, 99, "interrupted");
             int bFound = 0;
             if (ck_CheckVerticesConcentrated(zVertex.p[j], zVertex.p[k], dDistance, &bFound) != 0)
                 return ax_Fail(acName, 31, "ck_CheckVerticesConcentrated");

@@ -17,7 +17,8 @@
 
 // 126 over the vertex pairs that the coordinate sweep groups together. 0;
 // 1 the vertices; 2 ax_GetTol; 3, 4 allocation; 11 a vertex position; 21
-// the grouping; 31 a pair test failed (the item ends).
+// the grouping; 31 a pair test failed (the item ends); 99 a user interrupt
+// or the time limit (polled once per pair).
 int ck_CheckVerticesConcentratedInBody(AX_ELEMENT* pzBody, double dDistance);
 // 126 on one pair: closer than dDistance (strictly) joins the clusters of
 // both vertices into one record; a pair already in one record is passed
@@ -31,8 +32,9 @@ int ck_WriteLogVerticesConcentrated(AX_ELEMENT* pzAttr, FILE* pzLog);
 
 // 127 over the edge pairs of a common volume whose boxes meet. 0; 1
 // ax_GetTol; 11 the edges; 21, 22, 31, 32 allocation; 23 an edge's curve;
-// 24 its box; 25 its oriented box; 33 its volumes. A failing pair is
-// logged and the walk goes on.
+// 24 its box; 25 its oriented box; 33 its volumes; 99 a user interrupt or
+// the time limit (polled once per pair, or stopping a list walk). A failing pair is logged and the
+// walk goes on.
 int ck_CheckEdgesCoincidentPoint(AX_ELEMENT* pzBody, double dDistance);
 // 127 on one pair of edges without a common vertex: coinciding curves are
 // recorded without points, touching ones with the parameter pairs where

@@ -7,6 +7,7 @@
 #include "vuq_check/framework/records/several_elements/ck_ErrorRecordsOfSeveralElements.h"
 #include "vuq_check/items/CheckItemTestSupport.h"
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
+#include "vuq_utility/ax_CheckInterrupt.h"
 
 #include <gtest/gtest.h>
 
@@ -188,6 +189,25 @@ TEST_F(ConnectionItemsTest, EdgesWithOneUseAreNotMeasured)
     ASSERT_EQ(0, ck_CheckFacesAcuteConnectionInBody(m_pzBody, 100.0));
     // Every right-angled edge of two faces: 12 less the 4 round the opening.
     EXPECT_EQ(8u, Records(AX_CHECK_FACES_ACUTE_CONNECTION).size());
+}
+
+// A user interrupt ends the pair walks with 99 before a pair is recorded.
+TEST_F(ConnectionItemsTest, AnInterruptEndsThePairWalks)
+{
+    axtest::BrepBodyBuilder b = Builder();
+    const axtest::BrepHandles zA = axtest::AddCube(b);
+    axtest::AddCube(b, {0, 0, 1}, 1.0, axtest::BREP_CUBE_ALL, zA.vVolume[0]);
+    const AX_INTERRUPT_CALLBACK pfSaved = ax_SetInterruptCallback([] { return 1; });
+    EXPECT_EQ(99, ck_CheckVerticesConcentratedInBody(m_pzBody, 0.01));
+    EXPECT_EQ(AX_INTERRUPT_ABORTED, ax_GetInterruptStatus());
+    EXPECT_EQ(99, ck_CheckEdgesCoincidentPoint(m_pzBody, 0.01));
+    ax_SetInterruptCallback(pfSaved);
+    ax_SetInterruptStatus(0);
+    EXPECT_TRUE(Records(AX_CHECK_VERTICES_CONCENTRATED).empty());
+    EXPECT_TRUE(Records(AX_CHECK_EDGES_COINCIDENT_POINT).empty());
+    // Uninterrupted, the four pairs of stacked vertices form four records.
+    EXPECT_EQ(0, ck_CheckVerticesConcentratedInBody(m_pzBody, 0.01));
+    EXPECT_EQ(4u, Records(AX_CHECK_VERTICES_CONCENTRATED).size());
 }
 
 TEST_F(ConnectionItemsTest, WritersRefuseANullStream)

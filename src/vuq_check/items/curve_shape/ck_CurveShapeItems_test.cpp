@@ -8,6 +8,7 @@
 #include "vuq_check/items/CheckItemTestSupport.h"
 #include "vuq_check/items/ck_CheckCurveSelfInt.h"
 #include "vuq_env/environment/ax_GetNumThreads.h"
+#include "vuq_utility/ax_CheckInterrupt.h"
 
 #include <gtest/gtest.h>
 
@@ -205,6 +206,25 @@ TEST_F(CurveShapeItemsTest, SmallRadiusOfCurvature)
     char ac[128];
     std::snprintf(ac, sizeof ac, ",,%s,%lf,%lf\n", Id(pArc).c_str(), dRadius, dParam);
     EXPECT_EQ(ac, Log(AX_CHECK_CURVE_MIN_CURVATURE_RADIUS));
+}
+
+// An interrupt ends the many-edge run with 99 and nothing is recorded, on
+// one thread and on four.
+TEST_F(CurveShapeItemsTest, AnInterruptEndsTheManyEdgeRun)
+{
+    AX_ELEMENT* const apzEdge[1] = {Edge(LoopCurve())};
+    double adTol[3];
+    ASSERT_EQ(0, ax_GetTol(adTol));
+    const int nSaved = ax_GetNumThreads();
+    const AX_INTERRUPT_CALLBACK pfSaved = ax_SetInterruptCallback([] { return 1; });
+    for (int nThread : {1, 4}) {
+        ax_SetNumThreads(nThread);
+        EXPECT_EQ(99, ck_CheckCurvesSelfInt(adTol, 0.01, 1, apzEdge)) << nThread;
+        EXPECT_TRUE(Records(AX_CHECK_CURVE_SELF_INT).empty()) << nThread;
+    }
+    ax_SetInterruptCallback(pfSaved);
+    ax_SetInterruptStatus(0);
+    ax_SetNumThreads(nSaved);
 }
 
 TEST_F(CurveShapeItemsTest, WritersRefuseANullStream)
