@@ -11,7 +11,8 @@
 
 // Check 128 at one corner: iEnd 1 the corner with the previous
 // non-degenerate UV curve, any other value the one with the next. Nothing
-// is measured when neither edge is to be checked. A corner sharper than
+// is measured when neither edge is to be checked, nor where one edge's two
+// uses meet round a pole (degenerate UV curves between them). A corner sharper than
 // dLimit degrees is recorded (ck_SetErrorEdgesAcuteConnection) on the UV
 // curve that comes first at it and *pbAcute set to 1. 0; 1 null pbAcute;
 // 11/12 the neighbour; 13/14 the edges; 21/22 ck_ElementMustBeChecked; 31
