@@ -210,6 +210,34 @@ TEST_F(ConnectionItemsTest, AnInterruptEndsThePairWalks)
     EXPECT_EQ(4u, Records(AX_CHECK_VERTICES_CONCENTRATED).size());
 }
 
+// The forms of the WriteIdentification flag for a sharp face angle: ids
+// and values (0), with the identifications (1), the point on the edge and
+// the angle in words (2).
+TEST_F(ConnectionItemsTest, SharpFaceAngleLogFollowsTheIdentificationForm)
+{
+    axtest::BrepBodyBuilder b = Builder();
+    const axtest::BrepHandles z = axtest::AddHexahedron(
+        b, {{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0.9, 0.1}, {1, 0.9, 0.1}, {1, 1, 0.1}, {0, 1, 0.1}}});
+    ASSERT_EQ(0, ck_CheckFacesAcuteConnectionInBody(m_pzBody, 10.0));
+    AX_ELEMENT* pEdge = nullptr;
+    double dAngle = 0.0, dParam = 0.0, ad[6];
+    ASSERT_EQ(0, ck_GetErrorInfoFacesAcuteConnection(Records(AX_CHECK_FACES_ACUTE_CONNECTION).at(0), &pEdge, &dAngle,
+                                                     &dParam, ad));
+    const std::string strIds = Id(z.vEdge[0]) + "," + Id(z.vFace[0]) + "," + Id(z.vFace[2]);
+    char ac[3][400];
+    std::snprintf(ac[0], sizeof ac[0], ",,%s,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf\n", strIds.c_str(), dAngle, dParam, ad[0],
+                  ad[1], ad[2], ad[3], ad[4], ad[5]);
+    std::snprintf(ac[1], sizeof ac[1], ",,%s,,,,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf\n", strIds.c_str(), dAngle, dParam,
+                  ad[0], ad[1], ad[2], ad[3], ad[4], ad[5]);
+    const std::array<double, 3> p = At(pEdge, dParam);
+    std::snprintf(ac[2], sizeof ac[2], ",,<*>,<*>,<*>,,%lf,%lf,%lf,,Angle: %lf [deg].\n", p[0], p[1], p[2], dAngle);
+    for (unsigned uForm = 0; uForm < 3; ++uForm) {
+        SCOPED_TRACE(uForm);
+        ASSERT_EQ(0, ch_SetFlagWriteIdentification(uForm));
+        EXPECT_EQ(ac[uForm], Log(AX_CHECK_FACES_ACUTE_CONNECTION));
+    }
+}
+
 TEST_F(ConnectionItemsTest, WritersRefuseANullStream)
 {
     EXPECT_EQ(1, ck_WriteLogVerticesConcentrated(nullptr, nullptr));
