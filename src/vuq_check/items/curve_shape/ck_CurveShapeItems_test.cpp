@@ -227,6 +227,35 @@ TEST_F(CurveShapeItemsTest, AnInterruptEndsTheManyEdgeRun)
     ax_SetNumThreads(nSaved);
 }
 
+// The forms of the self-intersection log: ids and pairs (0), with the
+// identification (1), the point at the first parameter in words (2).
+TEST_F(CurveShapeItemsTest, SelfIntersectionLogFollowsTheIdentificationForm)
+{
+    AX_ELEMENT* pLoop = Edge(LoopCurve());
+    int bFound = 0;
+    ASSERT_EQ(0, ck_CheckCurveSelfInt(pLoop, 0.01, &bFound));
+    const std::vector<double> v = SelfIntPairs();
+    ASSERT_EQ(2u, v.size());
+    double adTol[3];
+    ASSERT_EQ(0, ax_GetTol(adTol));
+    NW_CURVE* pz = nullptr;
+    ASSERT_EQ(0, ax_GetEdgeGeometryPtr(pLoop, &pz));
+    double adAt[3];
+    ASSERT_EQ(0, ax_gtptvc(adTol, 0, v[0], pz, adAt, nullptr, nullptr));
+    EXPECT_NEAR(2.0, adAt[0], 1e-3);
+    EXPECT_NEAR(6.0 / 7.0, adAt[2], 1e-3);
+    char ac[3][200];
+    std::snprintf(ac[0], sizeof ac[0], ",,%s,1,%lf,%lf\n", Id(pLoop).c_str(), v[0], v[1]);
+    std::snprintf(ac[1], sizeof ac[1], ",,%s,,1\n,%lf,%lf\n", Id(pLoop).c_str(), v[0], v[1]);
+    std::snprintf(ac[2], sizeof ac[2], ",,<*>,<->,<->,,%lf,%lf,%lf,,Found 1 intersection(s)\n", adAt[0], adAt[1],
+                  adAt[2]);
+    for (unsigned uForm = 0; uForm < 3; ++uForm) {
+        SCOPED_TRACE(uForm);
+        ASSERT_EQ(0, ch_SetFlagWriteIdentification(uForm));
+        EXPECT_EQ(ac[uForm], Log(AX_CHECK_CURVE_SELF_INT));
+    }
+}
+
 TEST_F(CurveShapeItemsTest, WritersRefuseANullStream)
 {
     EXPECT_EQ(1, ck_WriteLogCurveSegG0(nullptr, nullptr));

@@ -186,6 +186,14 @@ TEST_F(SurfaceShapeItemsTest, NarrowSurfaceIsRecordedInItsDirection)
     char ac[128];
     std::snprintf(ac, sizeof ac, "    Tsur ID[%s]\n        Small in V, width = (%lf)\n", Id(pNarrow).c_str(), dV);
     EXPECT_EQ(ac, Log(AX_CHECK_SURFACE_SMALL));
+    // With identifications, then in words at the middle of the surface.
+    ASSERT_EQ(0, ch_SetFlagWriteIdentification(1));
+    std::snprintf(ac, sizeof ac, ",,%s,\n        Small in V, width = (%lf)\n", Id(pNarrow).c_str(), dV);
+    EXPECT_EQ(ac, Log(AX_CHECK_SURFACE_SMALL));
+    ASSERT_EQ(0, ch_SetFlagWriteIdentification(2));
+    std::snprintf(ac, sizeof ac, ",,<*>,<->,<->,,%lf,%lf,%lf,,Surface is narrow in V ( %lf [mm] ). \n", 5.0, 0.0025,
+                  0.0, dV);
+    EXPECT_EQ(ac, Log(AX_CHECK_SURFACE_SMALL));
 }
 
 // A sphere of radius 0.5 is below a smallest radius of 1, a plane never.
