@@ -256,6 +256,21 @@ TEST_F(CurveShapeItemsTest, SelfIntersectionLogFollowsTheIdentificationForm)
     }
 }
 
+// A polyline whose end comes down onto its first leg: the touch is a
+// crossing unless the strict flag drops pairs next to an end.
+TEST_F(CurveShapeItemsTest, StrictSelfIntersectionDropsATouchAtAnEnd)
+{
+    AX_ELEMENT* pEdge = Edge(Nurbs(2, {0, 0, 0, 1, 2, 0, 0, 1, 2, 1, 0, 1, 1, 1, 0, 1, 1, 0, 0, 1},
+                                   {0, 0, 0.25, 0.5, 0.75, 1, 1}));
+    int bFound = 0;
+    ASSERT_EQ(0, ck_CheckCurveSelfInt(pEdge, 0.01, &bFound));
+    EXPECT_EQ(1, bFound);
+    ASSERT_EQ(0, ch_SetFlagCheckCurveSelfIntersectStrictly(1));
+    ASSERT_EQ(0, ck_CheckCurveSelfInt(pEdge, 0.01, &bFound));
+    EXPECT_EQ(0, bFound);
+    EXPECT_TRUE(Records(AX_CHECK_CURVE_SELF_INT).empty());
+}
+
 TEST_F(CurveShapeItemsTest, WritersRefuseANullStream)
 {
     EXPECT_EQ(1, ck_WriteLogCurveSegG0(nullptr, nullptr));
