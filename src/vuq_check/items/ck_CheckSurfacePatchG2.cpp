@@ -6,6 +6,8 @@
 #include "vuq_check/framework/ck_ElementMustBeChecked.h"
 #include "vuq_check/framework/ck_ErrorRecordOfSurfacePatchG2.h"
 #include "vuq_geometry/check/surface_patch/gm_CheckSurfaceG2.h"
+#include "vuq_list/KliListType.h"
+#include "vuq_list/ax_DoForAll.h"
 #include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
@@ -18,6 +20,12 @@ namespace {
 
 // Above this a measure says the normals part (a crease), not a curvature jump.
 constexpr double ST_LARGEST_G2_GAP = 3.0;
+
+int st_CheckSurfacePatchG2(AX_ELEMENT* pzTSur, int64_t lData)
+{
+    int bFound = 0;
+    return ck_CheckSurfacePatchG2(pzTSur, reinterpret_cast<const double*>(lData), &bFound);
+}
 
 }  // namespace
 
@@ -65,4 +73,12 @@ int ck_CheckSurfacePatchG2(AX_ELEMENT* pzTSur, const double adThreshold[4], int*
         *pbFound = 1;
         return 0;
     });
+}
+
+int ck_CheckSurfacePatchG2InBody(AX_ELEMENT* pzBody, const double* adThreshold)
+{
+    if (adThreshold == nullptr)
+        return ax_Fail("ck_CheckSurfacePatchG2InBody", 1, "NULL pointer");
+    return ax_DoForAllWithDataPB(pzBody, AX_LIST_BODY_TSUR, st_CheckSurfacePatchG2, 0,
+                                 reinterpret_cast<int64_t>(adThreshold), 0, 100);
 }

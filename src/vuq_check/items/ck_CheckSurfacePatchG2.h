@@ -5,6 +5,8 @@
 
 #include "hdr/ax_ElementRecord.h"
 
+#include <cstdio>
+
 // adThreshold: [0] the distance tolerance of the test (in place of the
 // fitting tolerance), [1] the angle tolerance in degrees, [2] and [3] the
 // exclusive bounds of a G2 gap worth recording (gaps above 3 never are).
@@ -14,5 +16,12 @@
 // ("NULL pointer"); 11 tolerances; 12 the must-be-checked test; 13 the
 // geometry; 21, 22 the measures across u and v; 41 the record.
 int ck_CheckSurfacePatchG2(AX_ELEMENT* pzTSur, const double adThreshold[4], int* pbFound);
+// Check 138 on every trimmed surface of the body with the table's four
+// thresholds (progress 0 to 100; a failing surface is logged and passed
+// over). The walk's code.
+int ck_CheckSurfacePatchG2InBody(AX_ELEMENT* pzBody, const double* adThreshold);
+// Each boundary's line, those of constant u as U. 0; 1 null stream ("NULL
+// file pointer"); 11 the record; 12 the id.
+int ck_WriteLogSurfacePatchG2(AX_ELEMENT* pzAttr, FILE* pzLog);
 
 #endif

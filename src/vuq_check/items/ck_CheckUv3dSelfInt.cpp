@@ -5,7 +5,6 @@
 #include "vuq_check/framework/ck_ControlEnvironment.h"
 #include "vuq_check/framework/records/several_elements/ck_ErrorRecordsOfSeveralElements.h"
 #include "vuq_check/framework/records/without_values/ck_ErrorRecordsWithoutValues.h"
-#include "vuq_check/items/ck_CheckCurveSelfInt.h"
 #include "vuq_check/items/st_CrossingPairs.h"
 #include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"
 #include "vuq_geometry/check/gm_IsSelfIntersectingCurve.h"
@@ -78,11 +77,3 @@ int ck_CheckUv3dCurvesSelfInt(const double adTol[3], double dTol, int n, AX_ELEM
                         [&](AX_ELEMENT* p) { return ck_CheckCurveSelfIntInEdges(p, dTol, nullptr); });
 }
 
-int ck_CheckCurvesSelfInt(const double adTol[3], double dTol, int n, AX_ELEMENT* const* apzEdge)
-{
-    static const char* const acName = "ck_CheckCurvesSelfInt";
-    if (adTol == nullptr)
-        return ax_Fail(acName, 1, "NULL pointer");
-    return st_CheckEach(acName, "ck_CheckCurveSelfInt", n, apzEdge,
-                        [&](AX_ELEMENT* p) { return ck_CheckCurveSelfInt(p, dTol, nullptr); });
-}

@@ -1,10 +1,10 @@
 // Self-intersection checks over lists of elements: check 203 (a UV curve's
-// UV-3D curve crossing itself), check 132 (an edge's curve crossing
-// itself); check 193 (the UV-3D curves of one loop crossing each other)
-// has its own header, included here for the callers of all three.
+// UV-3D curve crossing itself); check 193 (the UV-3D curves of one loop
+// crossing each other) has its own header, included here for its callers;
+// check 132 on edges is in ck_CheckCurveSelfInt.h.
 // Least forms: the searches of the geometry and topology layers with the
-// check's distance, without the element selection of the checks for 203
-// and 132, which comes with the full checks.
+// check's distance, without the element selection of the check for 203,
+// which comes with the full check.
 #ifndef CK_CHECK_UV3D_SELF_INT_H
 #define CK_CHECK_UV3D_SELF_INT_H
 
@@ -18,11 +18,11 @@
 // record.
 int ck_CheckCurveSelfIntInEdges(AX_ELEMENT* pzUvc, double dTol, int* pbFound);
 
-// Check 203 over the UV curves, check 132 over the edges: every element is
+// Check 203 over the UV curves (check 132 over edges is
+// ck_CheckCurvesSelfInt of ck_CheckCurveSelfInt.h): every element is
 // checked, a failing one is logged and the next follows. 0; 1 null
 // arguments; 11 when some element could not be checked.
 int ck_CheckUv3dCurvesSelfInt(const double adTol[3], double dTol, int n, AX_ELEMENT* const* apzUvc);
-int ck_CheckCurvesSelfInt(const double adTol[3], double dTol, int n, AX_ELEMENT* const* apzEdge);
 
 
 #endif

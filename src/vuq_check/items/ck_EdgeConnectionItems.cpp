@@ -38,6 +38,16 @@ int ck_CheckEdgesAcuteConnection(AX_ELEMENT* pzUvc, int iEnd, double dLimit, int
         return ax_Fail(acName, 22, "ck_ElementMustBeChecked");
     if (bMust == 0 && bOtherMust == 0)
         return 0;
+    // A seam that turns back on itself round a pole (a degenerate UV curve
+    // between its two uses, as on a sphere) makes no corner.
+    if (pzEdge == pzOtherEdge) {
+        AX_ELEMENT* pzNear = nullptr;
+        const int iRc = iEnd == 1 ? ax_GetUvcPrevInLoop(pzUvc, &pzNear) : ax_GetUvcNextInLoop(pzUvc, &pzNear);
+        if (iRc != 0 || pzNear == nullptr)
+            return ax_Fail(acName, iEnd == 1 ? 11 : 12, iEnd == 1 ? "ax_GetUvcPrevInLoop" : "ax_GetUvcNextInLoop");
+        if (pzNear != pzOther)
+            return 0;
+    }
     static const int s_aiEdgeCurves[2] = {0, 0};
     double dAngle = 0.0;
     int bAcute = 0;

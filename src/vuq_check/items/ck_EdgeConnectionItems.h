@@ -8,9 +8,12 @@
 #include "hdr/ax_ElementRecord.h"
 #include "vuq_check/items/ck_Check3dGaps.h"
 
+#include <cstdio>
+
 // Check 128 at one corner: iEnd 1 the corner with the previous
 // non-degenerate UV curve, any other value the one with the next. Nothing
-// is measured when neither edge is to be checked. A corner sharper than
+// is measured when neither edge is to be checked, nor where one edge's two
+// uses meet round a pole (degenerate UV curves between them). A corner sharper than
 // dLimit degrees is recorded (ck_SetErrorEdgesAcuteConnection) on the UV
 // curve that comes first at it and *pbAcute set to 1. 0; 1 null pbAcute;
 // 11/12 the neighbour; 13/14 the edges; 21/22 ck_ElementMustBeChecked; 31
@@ -19,5 +22,9 @@ int ck_CheckEdgesAcuteConnection(AX_ELEMENT* pzUvc, int iEnd, double dLimit, int
 // Check 128 at every corner of every loop of the body's faces (failing
 // corners and faces logged; progress 0 to 100). 1 null body, else the walk's.
 int ck_CheckEdgesAcuteConnectionInBody(AX_ELEMENT* pzBody, double dLimit);
+// The recorded UV curve's edge and the next one's in the loop, with the
+// angle. 0; 1 null stream ("NULL file pointer"); 2 the record; 3 the next
+// UV curve; 11 an edge; 12 an id.
+int ck_WriteLogEdgesAcuteConnection(AX_ELEMENT* pzAttr, FILE* pzLog);
 
 #endif

@@ -137,4 +137,26 @@ TEST_F(EdgesAcuteConnectionTest, ReadingRefusesOtherRecords)
     EXPECT_EQ(2, TakeErrors());
 }
 
+// The log line names the recorded curve's edge and the next one in the
+// loop, with the angle of the record.
+TEST_F(EdgesAcuteConnectionTest, LogLineNamesTheCornerEdges)
+{
+    OneSharpCorner();
+    ASSERT_EQ(0, ck_CheckEdgesAcuteConnectionInBody(Body(), 5.0));
+    const std::vector<AX_ELEMENT*> v = Records();
+    ASSERT_EQ(1u, v.size());
+    FILE* pz = std::tmpfile();
+    ASSERT_EQ(0, ck_WriteLogEdgesAcuteConnection(v[0], pz));
+    std::rewind(pz);
+    char ac[256] = "";
+    EXPECT_NE(nullptr, std::fgets(ac, sizeof ac, pz));
+    std::fclose(pz);
+    char acExpect[256];
+    std::snprintf(acExpect, sizeof acExpect, "    Edge ID[%d]-[%d]  Angle = (%lf)[DEG]\n", axtest::BrepIdOf(m_vEdge[2]),
+                  axtest::BrepIdOf(m_vEdge[0]), CORNER);
+    EXPECT_STREQ(acExpect, ac);
+    EXPECT_EQ(1, ck_WriteLogEdgesAcuteConnection(v[0], nullptr));
+    EXPECT_EQ(1, TakeErrors());
+}
+
 } // namespace

@@ -11,19 +11,23 @@
 #include "vuq_check/items/ck_CheckLoopSelfIntersectWithUv3d.h"
 #include "vuq_check/items/ck_CheckLoopsIntersect.h"
 #include "vuq_check/items/ck_CheckLoopsIntersectWithUv3d.h"
+#include "vuq_check/items/ck_CheckSurfacePatchG2.h"
 #include "vuq_check/items/ck_CheckSurfaceSelfIntersect2.h"
 #include "vuq_check/items/ck_CheckSurfaceUvParallel.h"
 #include "vuq_check/items/ck_CheckUv3dGap.h"
 #include "vuq_check/items/ck_CheckUvCurveGap.h"
 #include "vuq_check/items/ck_CheckUvCurveItems.h"
 #include "vuq_check/items/ck_EdgeConnectionItems.h"
+#include "vuq_check/items/connections/ck_ConnectionItems.h"
 #include "vuq_check/items/continuity/ck_CheckContinuityItems.h"
 #include "vuq_check/items/curve_form/ck_CheckCurveFormItems.h"
+#include "vuq_check/items/curve_shape/ck_CurveShapeItems.h"
 #include "vuq_check/items/direction/ck_CheckDirectionItems.h"
 #include "vuq_check/items/segments_patches/ck_CheckCuspsAndNarrowPatches.h"
 #include "vuq_check/items/segments_patches/ck_CheckFragmentation.h"
 #include "vuq_check/items/segments_patches/ck_CheckPatchUsageAndPole.h"
 #include "vuq_check/items/short_and_narrow/ck_CheckShortAndNarrow.h"
+#include "vuq_check/items/surface_shape/ck_SurfaceShapeItems.h"
 #include "vuq_check/items/topology/ck_CheckTopologyItems.h"
 
 // A slot without a log writer holds none: its writer is not built yet.
@@ -52,8 +56,6 @@ const CkItemSlot g_azCkItemSlot[] = {
     {AX_CHECK_SURFACE_MAX_NUM_PATCH, &ck_CheckSurfaceMaxNumPatchInBody, &ck_WriteLogSurfaceMaxNumPatch},
     {AX_CHECK_SURFACE_BAD_ASPECT_PATCH, &ck_CheckSurfaceBadAspectPatchInBody, &ck_WriteLogSurfaceBadAspectPatch},
     {AX_CHECK_SURFACE_BAD_ASPECT, &ck_CheckSurfaceBadAspectInBody, &ck_WriteLogSurfaceBadAspect},
-    {AX_CHECK_EDGES_ACUTE_CONNECTION, &ck_CheckEdgesAcuteConnectionInBody, nullptr},
-    {AX_CHECK_CURVE_SELF_INT, &ck_CheckCurveSelfIntInBody, nullptr},
     {AX_CHECK_CURVE_MAX_ORDER, &ck_CheckCurveMaxOrderInBody, &ck_WriteLogCurveMaxOrder},
     {AX_CHECK_CURVE_ANALYTIC, &ck_CheckCurveAnalyticInBody, &ck_WriteLogCurveAnalytic},
     {AX_CHECK_CURVE_INFLECTION, &ck_CheckCurveInflectionInBody, &ck_WriteLogCurveInflection},
@@ -63,6 +65,23 @@ const CkItemSlot g_azCkItemSlot[] = {
     {AX_CHECK_FACE_DIR, &ck_CheckFaceDirInBody, &ck_WriteLogFaceDir},
     {AX_CHECK_FACES_G1_CON, &ck_CheckFacesG1ConInBody, &ck_WriteLogFacesG1Con},
     {AX_CHECK_FACES_G2_CON, &ck_CheckFacesG2ConInBody, &ck_WriteLogFacesG2Con},
+    {AX_CHECK_VERTICES_CONCENTRATED, &ck_CheckVerticesConcentratedInBody, &ck_WriteLogVerticesConcentrated},
+    {AX_CHECK_EDGES_COINCIDENT_POINT, &ck_CheckEdgesCoincidentPoint, &ck_WriteLogEdgesCoincidentPoint},
+    {AX_CHECK_EDGES_ACUTE_CONNECTION, &ck_CheckEdgesAcuteConnectionInBody, &ck_WriteLogEdgesAcuteConnection},
+    {AX_CHECK_FACES_ACUTE_CONNECTION, &ck_CheckFacesAcuteConnectionInBody, &ck_WriteLogFacesAcuteConnection},
+    {AX_CHECK_CURVE_SEG_G0, &ck_CheckCurveSegG0InBody, &ck_WriteLogCurveSegG0},
+    {AX_CHECK_CURVE_SEG_G2, &ck_CheckCurveSegG2InBody, &ck_WriteLogCurveSegG2},
+    {AX_CHECK_CURVE_SELF_INT, &ck_CheckCurveSelfIntInBody, &ck_WriteLogCurveSelfInt},
+    {AX_CHECK_CURVE_MIN_CURVATURE_RADIUS, &ck_CheckCurveMinCurvatureRadiusInBody, &ck_WriteLogCurveMinCurvatureRadius},
+    {AX_CHECK_SURFACE_PATCH_G0, &ck_CheckSurfacePatchG0InBody, &ck_WriteLogSurfacePatchG0},
+    {AX_CHECK_SURFACE_PATCH_G2, &ck_CheckSurfacePatchG2InBody, &ck_WriteLogSurfacePatchG2},
+    {AX_CHECK_SURFACE_SMALL, &ck_CheckSurfaceSmallInBody, &ck_WriteLogSurfaceSmall},
+    {AX_CHECK_SURFACE_MAX_ORDER, &ck_CheckSurfaceMaxOrderInBody, &ck_WriteLogSurfaceMaxOrder},
+    {AX_CHECK_SURFACE_ANALYTIC, &ck_CheckSurfaceAnalyticInBody, &ck_WriteLogSurfaceAnalytic},
+    {AX_CHECK_SURFACE_TWIST, &ck_CheckSurfaceTwistInBody, &ck_WriteLogSurfaceTwist},
+    {AX_CHECK_SURFACE_INFLECTION, &ck_CheckSurfaceInflectionInBody, &ck_WriteLogSurfaceInflection},
+    {AX_CHECK_SURFACE_MIN_CURVATURE_RADIUS, &ck_CheckSurfaceMinCurvatureRadiusInBody,
+     &ck_WriteLogSurfaceMinCurvatureRadius},
     {AX_CHECK_EDGE_CLOSED, &ck_CheckEdgeClosedInBody, &ck_WriteLogEdgeClosed},
     {AX_CHECK_FACE_CLOSED, &ck_CheckFaceClosedInBody, &ck_WriteLogFaceClosed},
     {AX_CHECK_CURVES_G1_CON, &ck_CheckCurvesG1ConInBody, &ck_WriteLogCurvesG1Con},
@@ -88,6 +107,8 @@ const CkItemSlot g_azCkItemSlot[] = {
     {AX_CHECK_UV3D_SHORT, &ck_CheckUv3dShortInBody, &ck_WriteLogUv3dShort},
     {AX_CHECK_FACE_SMALL_WITH_UV3D, &ck_CheckFaceSmallWithUv3dInBody, &ck_WriteLogFaceSmallWithUv3d},
     {AX_CHECK_EDGE_SMALL_STEP, &ck_CheckEdgeSmallStepInBody, &ck_WriteLogEdgeSmallStep},
+    {AX_CHECK_SURFACE_PLANAR_HIGH_DEGREE, &ck_CheckSurfacePlanarHighDegreeInBody,
+     &ck_WriteLogSurfacePlanarHighDegree},
     {AX_CHECK_FACE_WITH_DEGEN_UVC, &ck_CheckFaceWithDegenUvcInBody, &ck_WriteLogFaceWithDegenUvc},
     {AX_CHECK_FACE_WITH_ON_BND_UVC, &ck_CheckFaceWithOnBndUvcInBody, &ck_WriteLogFaceWithOnBndUvc},
     {AX_CHECK_EDGE_UV_GAP, &ck_CheckEdgeUvGapInBody, &ck_WriteLogEdgeUvGap},
@@ -101,6 +122,8 @@ const CkItemSlot g_azCkItemSlot[] = {
     {AX_CHECK_VOLUME_ENTIRELY_NARROW, &ck_CheckVolumeEntirelyNarrowInBody, &ck_WriteLogVolumeEntirelyNarrow},
     {AX_CHECK_FACE_PARTLY_SMALL, &ck_CheckFacePartlySmallInBody, &ck_WriteLogFacePartlySmall},
     {AX_CHECK_FACE_SMALL_IN_UV, &ck_CheckFaceSmallInUvInBody, &ck_WriteLogFaceSmallInUv},
+    {AX_CHECK_SURFACE_REVOLUTION_HIGH_DEGREE, &ck_CheckSurfaceRevolutionHighDegreeInBody,
+     &ck_WriteLogSurfaceRevolutionHighDegree},
 };
 
 const int g_nCkItemSlot = static_cast<int>(sizeof g_azCkItemSlot / sizeof g_azCkItemSlot[0]);

@@ -214,6 +214,13 @@ int ax_DoForAllParallel2(int nItem, Item* aItem, Policy& policy, const Grouper& 
     });
 }
 
+// The same for commands that share nothing: each is a group of its own.
+template <class Item, class Policy>
+int ax_DoForAllParallel2(int nItem, Item* aItem, Policy& policy, int iErrorMode, int iFrom, int iTo)
+{
+    return ax_DoForAllParallel2(nItem, aItem, policy, uvc::NoGrouping(), iErrorMode, iFrom, iTo);
+}
+
 // The for-all over the elements of the parent's list (items AX_ELEMENT*),
 // each command on its own. The model's body list is refused: bodies are
 // loaded and unloaded on the calling thread. 999 for the refusal and a

@@ -1,0 +1,27 @@
+#include "vuq_check/items/surface_shape/ck_SurfaceShapeItems.h"
+
+#include "vuq_check/framework/records/shapes/ck_ErrorRecordsOfShapes.h"
+#include "vuq_check/items/st_CheckLogLine.h"
+#include "vuq_list/ax_ElementType.h"
+#include "vuq_utility/KutAxBlock.h"
+#include "vuq_utility/ax_ErrorUtil.h"
+
+#include "mox_utility/base/KxuLocale.h"
+
+int ck_WriteLogSurfaceMinCurvatureRadius(AX_ELEMENT* pzAttr, FILE* pzLog)
+{
+    static const char* const acName = "ck_WriteLogSurfaceMinCurvatureRadius";
+    if (pzLog == nullptr)
+        return ax_Fail(acName, 1, "NULL file pointer");
+    AX_ELEMENT* pzTSur = nullptr;
+    double dRadius = 0.0, dU = 0.0, dV = 0.0;
+    if (ck_GetErrorInfoSurfaceMinCurvatureRadius(pzAttr, &pzTSur, &dRadius, &dU, &dV) != 0)
+        return ax_Fail(acName, 11, "ck_GetErrorInfoSurfaceMinCurvatureRadius");
+    int32_t iId = 0;
+    if (ax_getidx(pzTSur, &iId) != 0)
+        return ax_Fail(acName, 12, "ax_getidx");
+    CkLogFormat zFormat;
+    st_GetLogLineFormat(4601, ",,%ld,%lf,%lf,%lf\n", &zFormat, 1);
+    mog_fprintf(pzLog, zFormat.acText, static_cast<long>(iId), dRadius, dU, dV);
+    return 0;
+}
