@@ -250,6 +250,18 @@ TEST_F(SurfaceShapeItemsTest, WavyAndFoldedSurfaces)
               Log(AX_CHECK_SURFACE_TWIST));
 }
 
+// The normal of each quarter patch of a sphere turns by exactly 90
+// degrees, its poles included: the default limit of 90 finds no fold, up to
+// rounding; 89 finds all eight patches.
+TEST_F(SurfaceShapeItemsTest, ASphereIsNotFoldedAtTheDefaultLimit)
+{
+    AX_ELEMENT* pSphere = TSur(cktest::FullSphere(1.0));
+    ASSERT_EQ(0, ck_CheckSurfaceTwistInBody(m_pzBody, 90.0));
+    EXPECT_TRUE(Recorded(AX_CHECK_SURFACE_TWIST).empty());
+    ASSERT_EQ(0, ck_CheckSurfaceTwistInBody(m_pzBody, 89.0));
+    EXPECT_EQ(std::vector<AX_ELEMENT*>{pSphere}, Recorded(AX_CHECK_SURFACE_TWIST));
+}
+
 TEST_F(SurfaceShapeItemsTest, ToleranceSettersAndNullStreams)
 {
     EXPECT_DOUBLE_EQ(0.002, ck_SetPlanarHighDegreeTolerance(0.002));

@@ -78,6 +78,9 @@ int st_AddErrorPatchToList(int* pnCount, List* pz, int iu, int iv, double dAngle
     return 0;
 }
 
+// Radians of rounding in a measured turn.
+constexpr double kTurnRounding = 1e-9;
+
 struct Eval {
     const double* adTol;
     NF_SURFACE* pz;
@@ -150,8 +153,17 @@ int st_GetNormAtPole(Eval& e, bool bU, double u, double v, double adN[3])
         if (hxVecUnt(e.adTol[0], adC, adN) != 0)
             return -7;
     }
-    // The pole at the end of u and at the start of v turn the pair over.
-    if ((bU && bEnd) || (!bU && !bEnd))
+    // The pair of tangents gives the normal up to its sense: it takes the
+    // sense of the surface's normal just inside the pole, whichever way the
+    // parameters run.
+    const double dIn = 1e-3 * (s1 - s0);
+    const double tIn = bEnd ? t - dIn : t + dIn;
+    const double oMid = 0.5 * (o0 + o1);
+    double adSu[3], adSv[3], adInner[3];
+    if (!(bU ? st_Derivs(e, tIn, oMid, adSu, adSv) : st_Derivs(e, oMid, tIn, adSu, adSv)))
+        return 16;
+    Cross(adSu, adSv, adInner);
+    if (Dot(adN, adInner) < 0.0)
         for (int k = 0; k < 3; ++k)
             adN[k] = -adN[k];
     return 0;
@@ -261,6 +273,9 @@ int gm_CheckNbfTwistedPatch(const double adTol[3], NF_SURFACE* pzSurface, double
         List zList;
         int nCount = 0;
         const double dLimit = dAngleDeg * M_PI / 180.0;
+        // A turn equal to the limit up to rounding is not past it: the
+        // normal of a sphere's quarter patch turns by exactly 90 degrees.
+        const double dPast = dLimit + kTurnRounding;
         for (int j = 0; j + 1 < nKu; ++j) {
             const double ua = pdKu[j], ub = pdKu[j + 1];
             for (int r = 0; r <= mu; ++r) {
@@ -286,7 +301,7 @@ int gm_CheckNbfTwistedPatch(const double adTol[3], NF_SURFACE* pzSurface, double
                         v.push_back(N(r, s));
                     dMax = std::max(dMax, st_LargestTurn(v, -0.01, adTol[1]));
                 }
-                if (dMax <= dLimit)
+                if (dMax <= dPast)
                     continue;
                 int32_t iu = 0, iv = 0;
                 if (nfGetIs(&e.zTol, 0, 0.5 * (ua + ub), 0.5 * (pdKv[c] + pdKv[c + 1]), &iu, &iv, pzSurface) != 0) {
