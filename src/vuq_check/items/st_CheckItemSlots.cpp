@@ -9,6 +9,7 @@
 #include "vuq_check/items/ck_CheckSurfaceSelfIntersect2.h"
 #include "vuq_check/items/ck_CheckUvCurveItems.h"
 #include "vuq_check/items/ck_EdgeConnectionItems.h"
+#include "vuq_check/items/small_geometry/ck_SmallGeometryItems.h"
 
 // A slot without a log writer holds none: its writer is not built yet.
 const CkItemSlot g_azCkItemSlot[] = {
@@ -25,6 +26,13 @@ const CkItemSlot g_azCkItemSlot[] = {
     {AX_CHECK_CURVE_SELF_INT, &ck_CheckCurveSelfIntInBody, nullptr},
     {AX_CHECK_EDGE_CLOSED, &ck_CheckEdgeClosedInBody, &ck_WriteLogEdgeClosed},
     {AX_CHECK_FACE_CLOSED, &ck_CheckFaceClosedInBody, &ck_WriteLogFaceClosed},
+    {AX_CHECK_CURVE_SMALL_KNOT_GAP, &ck_CheckCurveSmallKnotGapInBody, &ck_WriteLogCurveSmallKnotGap},
+    {AX_CHECK_SURFACE_SMALL_AREA, &ck_CheckSurfaceSmallAreaInBody, &ck_WriteLogSurfaceSmallArea},
+    {AX_CHECK_SURFACE_PATCH_SMALL_AREA, &ck_CheckSurfacePatchSmallAreaInBody, &ck_WriteLogSurfacePatchSmallArea},
+    {AX_CHECK_SURFACE_SMALL_BND, &ck_CheckSurfaceSmallBndInBody, &ck_WriteLogSurfaceSmallBnd},
+    {AX_CHECK_SURFACE_PATCH_SMALL_BND, &ck_CheckSurfacePatchSmallBndInBody, &ck_WriteLogSurfacePatchSmallBnd},
+    {AX_CHECK_SURFACE_SMALL_KNOT_GAP, &ck_CheckSurfaceSmallKnotGapInBody, &ck_WriteLogSurfaceSmallKnotGap},
+    {AX_CHECK_FACE_SMALL_AREA, &ck_CheckFaceSmallAreaInBody, &ck_WriteLogFaceSmallArea},
     {AX_CHECK_EDGE_ANALYTIC, &ck_CheckEdgeAnalyticInBody, &ck_WriteLogEdgeAnalytic},
     {AX_CHECK_FACE_ANALYTIC, &ck_CheckFaceAnalyticInBody, &ck_WriteLogFaceAnalytic},
     {AX_CHECK_FACE_WITH_DEGEN_UVC, &ck_CheckFaceWithDegenUvcInBody, &ck_WriteLogFaceWithDegenUvc},
