@@ -10,6 +10,7 @@
 #include "vuq_check/items/ck_CheckUvCurveItems.h"
 #include "vuq_check/items/ck_EdgeConnectionItems.h"
 #include "vuq_check/items/small_geometry/ck_SmallGeometryItems.h"
+#include "vuq_check/items/uv_curves_3d/ck_Uv3dSpanItems.h"
 
 // A slot without a log writer holds none: its writer is not built yet.
 const CkItemSlot g_azCkItemSlot[] = {
@@ -38,6 +39,8 @@ const CkItemSlot g_azCkItemSlot[] = {
     {AX_CHECK_FACE_WITH_DEGEN_UVC, &ck_CheckFaceWithDegenUvcInBody, &ck_WriteLogFaceWithDegenUvc},
     {AX_CHECK_FACE_WITH_ON_BND_UVC, &ck_CheckFaceWithOnBndUvcInBody, &ck_WriteLogFaceWithOnBndUvc},
     {AX_CHECK_EDGE_UV_GAP, &ck_CheckEdgeUvGapInBody, &ck_WriteLogEdgeUvGap},
+    {AX_CHECK_UV3D_SHORT_SEG, &ck_CheckUv3dShortSegInBody, &ck_WriteLogUv3dShortSeg},
+    {AX_CHECK_UV3D_CUSP, &ck_CheckUv3dCuspInBody, &ck_WriteLogUv3dCusp},
     {AX_CHECK_EDGE_WITHOUT_UV, &ck_CheckEdgeWithoutUvInBody, &ck_WriteLogEdgeWithoutUv},
     {AX_CHECK_EDGES_FREE_CONNECTED_ARRAY, &ck_CheckEdgesFreeConnectedArrayInBody, nullptr},
     {AX_CHECK_SURFACE_REVERSED_NORMAL, &ck_CheckSurfaceReversedNormalInBody, &ck_WriteLogSurfaceReversedNormal},
