@@ -253,4 +253,25 @@ TEST_F(SmallGeometryItemsTest, TinyFacesOfAThinPlateNothingOnACube)
     EXPECT_EQ(0, bFound);
 }
 
+// A closed cylinder of radius 2 and a sphere of radius 1 beside it: their
+// seams, circles and poles are no short boundaries, their knots no
+// indistinct ones, their faces and surfaces no tiny ones.
+TEST_F(SmallGeometryItemsTest, NothingOnACylinderAndASphere)
+{
+    axtest::BrepBodyBuilder b = Builder();
+    cktest::AddClosedCylinder(b, 2.0);
+    cktest::AddClosedSphere(b, 1.0);
+    const double adBnd[2] = {1e-6, 1e-3};
+    const double adGap[2] = {1e-6, 1e-6};
+    ASSERT_EQ(0, ck_CheckCurveSmallKnotGapInBody(m_pzBody, 1e-6));
+    ASSERT_EQ(0, ck_CheckSurfaceSmallBndInBody(m_pzBody, adBnd));
+    ASSERT_EQ(0, ck_CheckSurfacePatchSmallBndInBody(m_pzBody, adBnd));
+    ASSERT_EQ(0, ck_CheckSurfaceSmallKnotGapInBody(m_pzBody, adGap));
+    ASSERT_EQ(0, ck_CheckFaceSmallAreaInBody(m_pzBody, 0.05));
+    ASSERT_EQ(0, ck_CheckSurfaceSmallAreaInBody(m_pzBody, 0.05));
+    for (int32_t iId : {AX_CHECK_CURVE_SMALL_KNOT_GAP, AX_CHECK_SURFACE_SMALL_AREA, AX_CHECK_SURFACE_SMALL_BND,
+                        AX_CHECK_SURFACE_PATCH_SMALL_BND, AX_CHECK_SURFACE_SMALL_KNOT_GAP, AX_CHECK_FACE_SMALL_AREA})
+        EXPECT_TRUE(Records(iId).empty()) << iId;
+}
+
 } // namespace
