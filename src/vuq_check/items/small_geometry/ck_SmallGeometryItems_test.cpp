@@ -8,6 +8,7 @@
 #include "vuq_check/framework/ch_CheckOptionFlags.h"
 #include "vuq_check/framework/records/small_geometry/ck_ErrorRecordsOfSmallGeometry.h"
 #include "vuq_check/items/CheckItemTestSupport.h"
+#include "vuq_check/framework/ck_CheckAllInBody.h"
 #include "vuq_check/framework/st_CheckArray.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
@@ -272,6 +273,23 @@ TEST_F(SmallGeometryItemsTest, NothingOnACylinderAndASphere)
     for (int32_t iId : {AX_CHECK_CURVE_SMALL_KNOT_GAP, AX_CHECK_SURFACE_SMALL_AREA, AX_CHECK_SURFACE_SMALL_BND,
                         AX_CHECK_SURFACE_PATCH_SMALL_BND, AX_CHECK_SURFACE_SMALL_KNOT_GAP, AX_CHECK_FACE_SMALL_AREA})
         EXPECT_TRUE(Records(iId).empty()) << iId;
+}
+
+// Through the body check: each item from its slot with its threshold.
+TEST_F(SmallGeometryItemsTest, TheBodyCheckRecordsEachUnderItsId)
+{
+    axtest::BrepBodyBuilder b = Builder();
+    axtest::AddBox(b, {0, 0, 0}, {1, 1, 0.01});
+    AX_ELEMENT* pzShrunk = BareTSur(Bilinear({0, 0, 0, 0, 1, 0, 1, 0, 0, 1, 0.0005, 0}));
+    ASSERT_EQ(0, ck_SetCheckSwitch(AX_CHECK_FACE_SMALL_AREA, 1));
+    ASSERT_EQ(0, ck_SetThresholdDouble(AX_CHECK_FACE_SMALL_AREA, 0.05));
+    ASSERT_EQ(0, ck_SetCheckSwitch(AX_CHECK_SURFACE_SMALL_BND, 1));
+    const double adBnd[2] = {1e-6, 1e-3};
+    ASSERT_EQ(0, ck_SetThresholdDoubleArrayN(AX_CHECK_SURFACE_SMALL_BND, 2, adBnd));
+    ASSERT_EQ(0, ck_CheckAllInBody(m_pzBody));
+    EXPECT_EQ(4u, Records(AX_CHECK_FACE_SMALL_AREA).size());
+    ASSERT_EQ(1u, Related(AX_CHECK_SURFACE_SMALL_BND).size());
+    EXPECT_EQ(std::vector<AX_ELEMENT*>{pzShrunk}, Related(AX_CHECK_SURFACE_SMALL_BND)[0]);
 }
 
 } // namespace
