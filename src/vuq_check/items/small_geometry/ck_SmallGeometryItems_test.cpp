@@ -14,6 +14,8 @@
 #include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
 #include "vuq_element/brep_edit/add_copy/ax_cretsr.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_element/qox3_interface/ax_CreateNote.h"
+#include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
 
 #include "nurbs/zb/zb_construct.h"
 
@@ -290,6 +292,32 @@ TEST_F(SmallGeometryItemsTest, TheBodyCheckRecordsEachUnderItsId)
     EXPECT_EQ(4u, Records(AX_CHECK_FACE_SMALL_AREA).size());
     ASSERT_EQ(1u, Related(AX_CHECK_SURFACE_SMALL_BND).size());
     EXPECT_EQ(std::vector<AX_ELEMENT*>{pzShrunk}, Related(AX_CHECK_SURFACE_SMALL_BND)[0]);
+}
+
+// Two sides of a plate, each 0.6 of the threshold, named alike: judged
+// together with the grouping flag (their sum passes), each alone without.
+TEST_F(SmallGeometryItemsTest, FacesNamedAlikeAreJudgedTogether)
+{
+    axtest::BrepBodyBuilder b = Builder();
+    const axtest::BrepHandles h = axtest::AddBox(b, {0, 0, 0}, {1, 1, 0.03});
+    // Faces 2 to 5 are the sides; the front and the right share a name.
+    AX_ELEMENT* apzNamed[2] = {h.vFace[2], h.vFace[3]};
+    AX_ELEMENT* pzNote = nullptr;
+    ASSERT_EQ(0, ax_CreateNote(2, apzNamed, &pzNote));
+    ASSERT_EQ(0, ax_AddNoteProperty(pzNote, "ID", "pair"));
+
+    ASSERT_EQ(0, ch_SetFlagCheckFaceSmallAreaGroupingByIDAttr(1));
+    ASSERT_EQ(0, ck_CheckFaceSmallAreaInBody(m_pzBody, 0.05));
+    std::vector<AX_ELEMENT*> vGrouped;
+    for (const std::vector<AX_ELEMENT*>& v : Related(AX_CHECK_FACE_SMALL_AREA))
+        vGrouped.insert(vGrouped.end(), v.begin(), v.end());
+    EXPECT_EQ((std::vector<AX_ELEMENT*>{h.vFace[4], h.vFace[5]}), vGrouped);
+
+    ASSERT_EQ(0, ch_SetFlagCheckFaceSmallAreaGroupingByIDAttr(0));
+    for (AX_ELEMENT* pzAttr : Records(AX_CHECK_FACE_SMALL_AREA))
+        ASSERT_EQ(0, ax_delatr(&pzAttr));
+    ASSERT_EQ(0, ck_CheckFaceSmallAreaInBody(m_pzBody, 0.05));
+    EXPECT_EQ(4u, Records(AX_CHECK_FACE_SMALL_AREA).size());
 }
 
 } // namespace
