@@ -241,12 +241,19 @@ TEST_F(SmallGeometryItemsTest, TinyFacesOfAThinPlateNothingOnACube)
     }
     EXPECT_NE(std::string::npos, Log(AX_CHECK_FACE_SMALL_AREA).find("], Area = (0.010000)\n"));
 
-    // The trimmed surfaces of those sides, whole and as single patches.
+    // The trimmed surfaces of those sides, whole and as single patches;
+    // the faces the meshes are made on go again.
+    const size_t nFace = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE).size();
+    const size_t nTSur = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_TSUR).size();
+    const size_t nEdge = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE).size();
     ASSERT_EQ(0, ck_CheckSurfaceSmallAreaInBody(m_pzBody, 0.05));
     EXPECT_EQ(4u, Records(AX_CHECK_SURFACE_SMALL_AREA).size());
     ASSERT_EQ(0, ck_CheckSurfacePatchSmallAreaInBody(m_pzBody, 0.05));
     EXPECT_EQ(4u, Records(AX_CHECK_SURFACE_PATCH_SMALL_AREA).size());
     EXPECT_NE(std::string::npos, Log(AX_CHECK_SURFACE_PATCH_SMALL_AREA).find("        Area  : (0.010000) \n"));
+    EXPECT_EQ(nFace, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE).size());
+    EXPECT_EQ(nTSur, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_TSUR).size());
+    EXPECT_EQ(nEdge, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE).size());
 
     // Below the zero tolerance of areas nothing is measured.
     double adTol[3];
