@@ -192,7 +192,7 @@ struct StFree {
 int st_CheckEdgeWithUv3dCusp(AX_ELEMENT* pzEdge, int64_t lData)
 {
     return stuv3d::CheckEachEdge("st_CheckEdgeWithUv3dCusp", pzEdge, lData, &ck_CheckEdgeWithUv3dCusp,
-                                 "ck_CheckEdgeWithUv3dCusp");
+                                 "ck_CheckEdgeWithUv3dCusp", false);
 }
 
 } // namespace

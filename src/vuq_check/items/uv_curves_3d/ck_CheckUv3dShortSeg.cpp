@@ -167,7 +167,7 @@ struct StFree {
 int st_CheckEdgeWithUv3dShortSeg(AX_ELEMENT* pzEdge, int64_t lData)
 {
     return stuv3d::CheckEachEdge("st_CheckEdgeWithUv3dShortSeg", pzEdge, lData, &ck_CheckEdgeWithUv3dShortSeg,
-                                 "ck_CheckEdgeWithUv3dShortSeg");
+                                 "ck_CheckEdgeWithUv3dShortSeg", true);
 }
 
 } // namespace

@@ -45,11 +45,13 @@ inline int CheckEdgeUvcs(const char* acName, AX_ELEMENT* pzEdge, double dThresho
 
 using EdgeTest = int (*)(AX_ELEMENT* pzEdge, double dThreshold, int* pbFound);
 
-// 1 null edge or threshold; 2 the edge test failed (logged).
-inline int CheckEachEdge(const char* acName, AX_ELEMENT* pzEdge, int64_t lData, EdgeTest pfTest, const char* acTest)
+// 1 null threshold (with bEdgeRequired also a null edge); 2 the edge test
+// failed (logged).
+inline int CheckEachEdge(const char* acName, AX_ELEMENT* pzEdge, int64_t lData, EdgeTest pfTest, const char* acTest,
+                         bool bEdgeRequired)
 {
     const double* pdThreshold = reinterpret_cast<const double*>(lData);
-    if (pzEdge == nullptr || pdThreshold == nullptr)
+    if ((bEdgeRequired && pzEdge == nullptr) || pdThreshold == nullptr)
         return ax_Fail(acName, 1, "null pointer");
     int bFound = 0;
     if (const int iRc = pfTest(pzEdge, *pdThreshold, &bFound)) {
