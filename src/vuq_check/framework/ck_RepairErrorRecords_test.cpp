@@ -10,7 +10,6 @@
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_element/brep_edit/create_delete/ax_addatr.h"
 #include "vuq_element/qox3_interface/ax_CreateAttributeWithRelElm.h"
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_utility/KutAxBlock.h"
 #include "testing/ErrorLogScope.h"
@@ -203,16 +202,19 @@ TEST_F(RepairRecordTest, CuspAndCreaseTextsAreRead)
     EXPECT_TRUE(zLog.Has(nullptr, "Inconsistent data length"));
     zLog.Clear();
 
-    // The short-curve record is read by its own getter, which wants its one
-    // length; the small-area reader is still a least form.
+    // The short-curve and small-area records are read by their own getters,
+    // which want their one value.
     double dLength = 0.0;
     EXPECT_EQ(42, ck_GetErrorInfoCurveShort(Record(AX_CHECK_CURVE_SHORT, {Edge()}), &pEdge, &dLength));
     EXPECT_TRUE(zLog.HasExact("ck_GetErrorInfoCurveShort", "invalid number of data"));
     AX_ELEMENT* pFace = nullptr;
     double dArea = 0.0;
-    EXPECT_EQ(AX_RC_NOT_AVAILABLE,
-              ck_GetErrorInfoFaceSmallArea(Record(AX_CHECK_FACE_SMALL_AREA, {Face()}), &pFace, &dArea));
-    EXPECT_TRUE(zLog.HasName("ck_GetErrorInfoFaceSmallArea"));
+    EXPECT_EQ(32, ck_GetErrorInfoFaceSmallArea(Record(AX_CHECK_FACE_SMALL_AREA, {Face()}), &pFace, &dArea));
+    EXPECT_TRUE(zLog.HasExact("ck_GetErrorInfoFaceSmallArea", "Invalid data length"));
+    EXPECT_EQ(0, ck_GetErrorInfoFaceSmallArea(
+                     Record(AX_CHECK_FACE_SMALL_AREA, {Face()}, {"   2.5000000000000000E-01"}), &pFace, &dArea));
+    EXPECT_EQ(Face(), pFace);
+    EXPECT_EQ(0.25, dArea);
 }
 
 }  // namespace

@@ -27,8 +27,10 @@
 #include "vuq_check/items/segments_patches/ck_CheckFragmentation.h"
 #include "vuq_check/items/segments_patches/ck_CheckPatchUsageAndPole.h"
 #include "vuq_check/items/short_and_narrow/ck_CheckShortAndNarrow.h"
+#include "vuq_check/items/small_geometry/ck_SmallGeometryItems.h"
 #include "vuq_check/items/surface_shape/ck_SurfaceShapeItems.h"
 #include "vuq_check/items/topology/ck_CheckTopologyItems.h"
+#include "vuq_check/items/uv_curves_3d/ck_Uv3dSpanItems.h"
 
 // A slot without a log writer holds none: its writer is not built yet.
 const CkItemSlot g_azCkItemSlot[] = {
@@ -87,6 +89,13 @@ const CkItemSlot g_azCkItemSlot[] = {
     {AX_CHECK_CURVES_G1_CON, &ck_CheckCurvesG1ConInBody, &ck_WriteLogCurvesG1Con},
     {AX_CHECK_CURVES_G2_CON, &ck_CheckCurvesG2ConInBody, &ck_WriteLogCurvesG2Con},
     {AX_CHECK_EDGE_DIR, &ck_CheckEdgeDirInBody, &ck_WriteLogEdgeDir},
+    {AX_CHECK_CURVE_SMALL_KNOT_GAP, &ck_CheckCurveSmallKnotGapInBody, &ck_WriteLogCurveSmallKnotGap},
+    {AX_CHECK_SURFACE_SMALL_AREA, &ck_CheckSurfaceSmallAreaInBody, &ck_WriteLogSurfaceSmallArea},
+    {AX_CHECK_SURFACE_PATCH_SMALL_AREA, &ck_CheckSurfacePatchSmallAreaInBody, &ck_WriteLogSurfacePatchSmallArea},
+    {AX_CHECK_SURFACE_SMALL_BND, &ck_CheckSurfaceSmallBndInBody, &ck_WriteLogSurfaceSmallBnd},
+    {AX_CHECK_SURFACE_PATCH_SMALL_BND, &ck_CheckSurfacePatchSmallBndInBody, &ck_WriteLogSurfacePatchSmallBnd},
+    {AX_CHECK_SURFACE_SMALL_KNOT_GAP, &ck_CheckSurfaceSmallKnotGapInBody, &ck_WriteLogSurfaceSmallKnotGap},
+    {AX_CHECK_FACE_SMALL_AREA, &ck_CheckFaceSmallAreaInBody, &ck_WriteLogFaceSmallArea},
     {AX_CHECK_EDGE_ANALYTIC, &ck_CheckEdgeAnalyticInBody, &ck_WriteLogEdgeAnalytic},
     {AX_CHECK_FACE_ANALYTIC, &ck_CheckFaceAnalyticInBody, &ck_WriteLogFaceAnalytic},
     {AX_CHECK_UV3D_GAP, &ck_CheckUv3dGapInBody, &ck_WriteLogUv3dGap},
@@ -112,6 +121,8 @@ const CkItemSlot g_azCkItemSlot[] = {
     {AX_CHECK_FACE_WITH_DEGEN_UVC, &ck_CheckFaceWithDegenUvcInBody, &ck_WriteLogFaceWithDegenUvc},
     {AX_CHECK_FACE_WITH_ON_BND_UVC, &ck_CheckFaceWithOnBndUvcInBody, &ck_WriteLogFaceWithOnBndUvc},
     {AX_CHECK_EDGE_UV_GAP, &ck_CheckEdgeUvGapInBody, &ck_WriteLogEdgeUvGap},
+    {AX_CHECK_UV3D_SHORT_SEG, &ck_CheckUv3dShortSegInBody, &ck_WriteLogUv3dShortSeg},
+    {AX_CHECK_UV3D_CUSP, &ck_CheckUv3dCuspInBody, &ck_WriteLogUv3dCusp},
     {AX_CHECK_EDGE_WITHOUT_UV, &ck_CheckEdgeWithoutUvInBody, &ck_WriteLogEdgeWithoutUv},
     {AX_CHECK_EDGES_FREE_CONNECTED_ARRAY, &ck_CheckEdgesFreeConnectedArrayInBody, nullptr},
     {AX_CHECK_FACE_NARROW_EVERYWHERE, &ck_CheckFaceNarrowEverywhereInBody, &ck_WriteLogFaceNarrowEverywhere},

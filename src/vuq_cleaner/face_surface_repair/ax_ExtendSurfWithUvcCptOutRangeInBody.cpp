@@ -138,11 +138,11 @@ int st_InsKnot(const double adTol[3], double dAllowed, double t, double t0, doub
         return ax_Fail(acName, 11, "invalid parameter");
     if (dAllowed > 0.0) {
         int bShort = 0;
-        if (const int iRc = ax_CheckUvcShortSegmentFor1Seg(dAllowed, pz2D, pzSurface, t0, t, &bShort))
+        if (const int iRc = ax_CheckUvcShortSegmentFor1Seg(adTol, dAllowed, pz2D, pzSurface, t0, t, &bShort))
             return st_StepFail(acName, 21, iRc, "ax_CheckUvcShortSegmentFor1Seg");
         if (bShort)
             return 0;
-        if (const int iRc = ax_CheckUvcShortSegmentFor1Seg(dAllowed, pz2D, pzSurface, t, t1, &bShort))
+        if (const int iRc = ax_CheckUvcShortSegmentFor1Seg(adTol, dAllowed, pz2D, pzSurface, t, t1, &bShort))
             return st_StepFail(acName, 22, iRc, "ax_CheckUvcShortSegmentFor1Seg");
         if (bShort)
             return 0;

@@ -9,6 +9,7 @@
 #include "vuq_heal/primitives/fixtures/HealFixtureTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_check/items/ax_CheckUvcShortSegment.h"
 #include "vuq_element/heal_helper/ax_MarkForbidChangeFace.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
@@ -248,13 +249,15 @@ TEST_F(UvcOutOfRangeTest, OneSpanIsShortAgainstItsLengthLimit)
         double dLimit, t0, t1;
         int bShort;
     } aCase[] = {{0.6, 0.0, 0.5, 1}, {0.4, 0.0, 0.5, 0}, {0.4, 0.5, 0.8, 1}, {0.2, 0.5, 0.8, 0}};
+    double adTol[3];
+    ASSERT_EQ(0, ax_GetTol(adTol));
     for (const auto& c : aCase) {
         int b = -1;
-        EXPECT_EQ(0, ax_CheckUvcShortSegmentFor1Seg(c.dLimit, pz, SurfaceOf(Top()), c.t0, c.t1, &b));
+        EXPECT_EQ(0, ax_CheckUvcShortSegmentFor1Seg(adTol, c.dLimit, pz, SurfaceOf(Top()), c.t0, c.t1, &b));
         EXPECT_EQ(c.bShort, b) << c.dLimit << " " << c.t0 << " " << c.t1;
     }
     int b = -1;
-    EXPECT_EQ(1, ax_CheckUvcShortSegmentFor1Seg(0.1, nullptr, SurfaceOf(Top()), 0, 1, &b));
+    EXPECT_EQ(99, ax_CheckUvcShortSegmentFor1Seg(adTol, 0.1, nullptr, SurfaceOf(Top()), 0, 1, &b));
     nwFreNbs(&pz);
     erClear();
 }

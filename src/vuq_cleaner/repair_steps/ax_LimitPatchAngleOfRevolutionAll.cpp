@@ -223,7 +223,7 @@ int st_CheckSmallSegCreationForUvc(const double adTol[3], double dLength, AX_ELE
     if (iStatus == 0 || pz2D == nullptr)
         return ax_Fail(acName, 12, "No UV curve");
     int nShort = 0;
-    if (const int iRc = ax_CheckUvcShortSegment(adTol, dLength, pz2D, pzOld, &nShort))
+    if (const int iRc = ax_CheckUvcShortSegment(adTol, dLength, pz2D, pzOld, &nShort, nullptr, nullptr))
         return st_StepFail(acName, 21, iRc, "ax_CheckUvcShortSegment");
     // Already short on the old surface: the new net does not create it.
     if (nShort > 0)
@@ -238,7 +238,7 @@ int st_CheckSmallSegCreationForUvc(const double adTol[3], double dLength, AX_ELE
         return st_StepFail(acName, 32, iRc, "ax_CalculateUvcForNbc");
     if (zNew2D.Get() == nullptr)
         return ax_Fail(acName, 32, "ax_CalculateUvcForNbc");
-    if (const int iRc = ax_CheckUvcShortSegment(adTol, dLength, zNew2D.Get(), pzNew, &nShort))
+    if (const int iRc = ax_CheckUvcShortSegment(adTol, dLength, zNew2D.Get(), pzNew, &nShort, nullptr, nullptr))
         return st_StepFail(acName, 33, iRc, "ax_CheckUvcShortSegment");
     *pbCreated = nShort > 0 ? 1 : 0;
     return 0;

@@ -323,12 +323,12 @@ TEST_F(LimitPatchAngleOfRevolutionTest, ShortSegmentsAreCountedByTheLengthOfThei
     } aCase[] = {{0.01, 1}, {0.0005, 0}, {1.0, 2}};
     for (const Case& c : aCase) {
         int n = -1;
-        EXPECT_EQ(0, ax_CheckUvcShortSegment(adTol, c.dLength, pz, pzPlane, &n));
+        EXPECT_EQ(0, ax_CheckUvcShortSegment(adTol, c.dLength, pz, pzPlane, &n, nullptr, nullptr));
         EXPECT_EQ(c.nShort, n) << c.dLength;
     }
     nwFreNbs(&pz);
     int n = 0;
-    EXPECT_EQ(1, ax_CheckUvcShortSegment(adTol, 0.01, nullptr, pzPlane, &n));
+    EXPECT_EQ(99, ax_CheckUvcShortSegment(adTol, 0.01, nullptr, pzPlane, &n, nullptr, nullptr));
 }
 
 // A UV curve that is already short on the old surface does not count as

@@ -37,6 +37,7 @@ const TextFormatRow s_aFormat[CK_TEXT_FORMAT_COUNT] = {
     {"%5ld%25.16E%25.16E", "DEE"},
     {"%5ld%5ld%25.16E", "DDE"},
     {"%5ld%5ld%5ld%5ld%5ld", "DDDDD"},
+    {"%5ld%5ld%5ld%5ld", "DDDD"},
 };
 
 const char* FieldsOf(CkTextFormat eFormat)

@@ -79,6 +79,7 @@ enum CkTextFormat : uint8_t {
     CK_TEXT_DEE,   // "%5ld%25.16E%25.16E"
     CK_TEXT_DDE,   // "%5ld%5ld%25.16E"
     CK_TEXT_DDDDD, // "%5ld%5ld%5ld%5ld%5ld"
+    CK_TEXT_DDDD,  // "%5ld%5ld%5ld%5ld"
     CK_TEXT_FORMAT_COUNT
 };
 

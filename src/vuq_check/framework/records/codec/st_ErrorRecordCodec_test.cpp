@@ -69,6 +69,7 @@ TEST(ErrorRecordValueText, BytesAreThoseOfTheFixedFormats)
         {"two integers and a real", CK_TEXT_DDE, {9999, -999, 0.75}, " 9999 -999   7.5000000000000000E-01"},
         {"five integers", CK_TEXT_DDDDD, {2147483647.0, -2147483648.0, 10000, -1000, 0},
          " 2147483647 -2147483648 10000 -1000    0"},
+        {"four integers", CK_TEXT_DDDD, {3, 4, 1, 2}, "    3    4    1    2"},
     };
     for (const auto& c : aCase)
         EXPECT_EQ(c.acBytes, Format(c.eFormat, c.vField)) << c.acCase;
@@ -112,7 +113,8 @@ TEST(ErrorRecordValueText, TheFormatsOfTheFixedLayout)
     const std::set<std::string> setName = {"%25.16E", "%25.16E%25.16E", "%25.16E%25.16E%25.16E",
                                            "%5ld",    "%5ld%5ld",       "%5ld%25.16E",
                                            "%25.16E%5ld", "%5ld%5ld%5ld%25.16E", "%ld", "%10ld",
-                                           "%5ld%25.16E%25.16E", "%5ld%5ld%25.16E", "%5ld%5ld%5ld%5ld%5ld"};
+                                           "%5ld%25.16E%25.16E", "%5ld%5ld%25.16E", "%5ld%5ld%5ld%5ld%5ld",
+                                           "%5ld%5ld%5ld%5ld"};
     std::set<std::string> setSeen;
     for (int f = 0; f < CK_TEXT_FORMAT_COUNT; ++f)
         setSeen.insert(st_ValueTextFormatName(static_cast<CkTextFormat>(f)));
@@ -214,8 +216,10 @@ TEST(ErrorRecordTable, EveryRowKeepsTheRules)
         EXPECT_EQ(0, std::strncmp(z.acSetter, "ck_SetError", 11)) << z.acSetter;
         EXPECT_EQ(0, std::strncmp(z.acGetter, "ck_GetErrorInfo", 15)) << z.acGetter;
         // The getter of 161 kept here is its list form, "...Patch2"; the
-        // analytic surface is set by its type and read by its form.
-        if (z.iCheck != AX_CHECK_SURFACE_ANALYTIC) {
+        // analytic surface is set by its type and read by its form, and the
+        // degenerate patch boundaries are set as "SmallBndPatch" and read
+        // as "PatchSmallBnd".
+        if (z.iCheck != AX_CHECK_SURFACE_ANALYTIC && z.iCheck != AX_CHECK_SURFACE_PATCH_SMALL_BND) {
             EXPECT_EQ(0, std::strncmp(z.acSetter + 11, z.acGetter + 15, std::strlen(z.acSetter + 11)))
                 << z.acSetter << " and " << z.acGetter << " name one item";
         }

@@ -756,6 +756,72 @@ std::vector<CkRecordLayout> MakeTable()
                         .DataCodes(3, 7, "Illegal attribute data num", 7, "Illegal attribute data num"));
     }
 
+    // Records of knot gaps, tiny areas and degenerate boundaries.
+    {
+        const char* const acInvalidLength = "Invalid data length";
+        const char* const acInconsistent = "Inconsistent data length";
+        // The index of each knot too close to the one before it.
+        v.push_back(Row(AX_CHECK_CURVE_SMALL_KNOT_GAP, "ck_SetErrorCurveSmallKnotGap",
+                        "ck_GetErrorInfoCurveSmallKnotGap")
+                        .On(AX_TYPE_EDGE)
+                        .IntList(32)
+                        .Items(CK_RUN_REST, 0, {CK_TEXT_D}, {0}, {12}, {33}));
+        const auto Area = [&](int32_t iCheck, const char* acSetter, const char* acGetter, int iType) {
+            return Row(iCheck, acSetter, acGetter)
+                .On(iType)
+                .RealScalar()
+                .Items(CK_RUN_ONE, 0, {CK_TEXT_E}, {0}, {12}, {33})
+                .SetterCodes(1, 2, 12, 13)
+                .DataCodes(1, 32, acInvalidLength, 32, acInvalidLength);
+        };
+        v.push_back(Area(AX_CHECK_SURFACE_SMALL_AREA, "ck_SetErrorSurfaceSmallArea",
+                         "ck_GetErrorInfoSurfaceSmallArea", AX_TYPE_TSUR));
+        v.push_back(Area(AX_CHECK_FACE_SMALL_AREA, "ck_SetErrorFaceSmallArea", "ck_GetErrorInfoFaceSmallArea",
+                         AX_TYPE_FACE));
+        // U span, V span, area; as many patches as there are texts.
+        v.push_back(OnSurface(AX_CHECK_SURFACE_PATCH_SMALL_AREA, "ck_SetErrorSurfacePatchSmallArea",
+                              "ck_GetErrorInfoSurfacePatchSmallArea")
+                        .IntList(33)
+                        .IntList(34)
+                        .RealList(35)
+                        .Items(CK_RUN_REST, 0, {CK_TEXT_DDE}, {0, 1, 2}, {12}, {41})
+                        .DataCodes(1, 32, acInvalidLength, 32, acInvalidLength));
+        // The two boundary codes, the U lengths, the V lengths.
+        v.push_back(OnSurface(AX_CHECK_SURFACE_SMALL_BND, "ck_SetErrorSurfaceSmallBnd",
+                              "ck_GetErrorInfoSurfaceSmallBnd")
+                        .IntScalar()
+                        .IntScalar()
+                        .RealList(41, 4)
+                        .Items(CK_RUN_ONE, 0, {CK_TEXT_DD, CK_TEXT_EE, CK_TEXT_EE}, {0, 1, 2}, {11, 11, 11},
+                               {33, 33, 33})
+                        .SetterCodes(1, 2, 11, 12)
+                        .DataCodes(3, 32, "Illegal Data Length", 32, "Illegal Data Length"));
+        // The count, then per patch its spans and codes, its U lengths, its
+        // V lengths.
+        v.push_back(OnSurface(AX_CHECK_SURFACE_PATCH_SMALL_BND, "ck_SetErrorSurfaceSmallBndPatch",
+                              "ck_GetErrorInfoSurfacePatchSmallBnd")
+                        .IntList(41, 2)
+                        .RealList(42, 4)
+                        .IntList(43, 2)
+                        .CountsText(CK_TEXT_D, {0}, 12, 33)
+                        .Items(CK_RUN_COUNTED, 0, {CK_TEXT_DDDD, CK_TEXT_EE, CK_TEXT_EE}, {0, 2, 1}, {13, 13, 13},
+                               {43, 43, 43})
+                        .SetterCodes(1, 2, 11, 14)
+                        .DataCodes(2, 32, acInconsistent, 43, acInconsistent));
+        // The two counts, the U gaps, the V gaps.
+        v.push_back(OnSurface(AX_CHECK_SURFACE_SMALL_KNOT_GAP, "ck_SetErrorSurfaceSmallKnotGap",
+                              "ck_GetErrorInfoSurfaceSmallKnotGap")
+                        .IntList(41)
+                        .RealList(42)
+                        .IntList(51)
+                        .RealList(52)
+                        .CountsText(CK_TEXT_DD, {0, 1}, 12, 33)
+                        .Items(CK_RUN_COUNTED, 0, {CK_TEXT_DE}, {0, 1}, {12}, {43})
+                        .Items(CK_RUN_COUNTED, 1, {CK_TEXT_DE}, {2, 3}, {13}, {53})
+                        .SetterCodes(1, 2, 11, 14)
+                        .DataCodes(2, 32, acInconsistent, 34, "Inconsistent crease number"));
+    }
+
     std::stable_sort(v.begin(), v.end(),
                      [](const CkRecordLayout& a, const CkRecordLayout& b) { return a.iCheck < b.iCheck; });
     return v;
