@@ -11,11 +11,13 @@
 #include "vuq_check/items/ck_CheckLoopSelfIntersectWithUv3d.h"
 #include "vuq_check/items/ck_CheckLoopsIntersect.h"
 #include "vuq_check/items/ck_CheckLoopsIntersectWithUv3d.h"
+#include "vuq_check/items/ck_CheckSurfaceManyFaces.h"
 #include "vuq_check/items/ck_CheckSurfaceSelfIntersect2.h"
 #include "vuq_check/items/ck_CheckUv3dGap.h"
 #include "vuq_check/items/ck_CheckUvCurveGap.h"
 #include "vuq_check/items/ck_CheckUvCurveItems.h"
 #include "vuq_check/items/ck_EdgeConnectionItems.h"
+#include "vuq_check/items/solids/ck_CheckTopologyOfSolids.h"
 
 // A slot without a log writer holds none: its writer is not built yet.
 const CkItemSlot g_azCkItemSlot[] = {
@@ -35,18 +37,24 @@ const CkItemSlot g_azCkItemSlot[] = {
     {AX_CHECK_CURVE_SELF_INT, &ck_CheckCurveSelfIntInBody, nullptr},
     {AX_CHECK_EDGE_CLOSED, &ck_CheckEdgeClosedInBody, &ck_WriteLogEdgeClosed},
     {AX_CHECK_FACE_CLOSED, &ck_CheckFaceClosedInBody, &ck_WriteLogFaceClosed},
+    {AX_CHECK_SURFACE_MANY_FACES, &ck_CheckSurfaceManyFacesInBody, &ck_WriteLogSurfaceManyFaces},
+    {AX_CHECK_VERTEX_MANY_EDGES, &ck_CheckVertexManyEdgesInBody, &ck_WriteLogVertexManyEdges},
+    {AX_CHECK_SHELL_SMALL_VOLUME, &ck_CheckShellSmallVolumeInBody, &ck_WriteLogShellSmallVolume},
     {AX_CHECK_EDGE_ANALYTIC, &ck_CheckEdgeAnalyticInBody, &ck_WriteLogEdgeAnalytic},
     {AX_CHECK_FACE_ANALYTIC, &ck_CheckFaceAnalyticInBody, &ck_WriteLogFaceAnalytic},
     {AX_CHECK_UV3D_GAP, &ck_CheckUv3dGapInBody, &ck_WriteLogUv3dGap},
     {AX_CHECK_LOOP_GAP_WITH_UV3D, &ck_CheckLoopGapWithUv3dInBody, &ck_WriteLogLoopGapWithUv3d},
     {AX_CHECK_LOOP_SELF_INTERSECT_WITH_UV3D, &ck_CheckLoopSelfIntersectWithUv3dInBody,
      &ck_WriteLogLoopSelfIntersectWithUv3d},
+    {AX_CHECK_VOLUME_SMALL_VOLUME, &ck_CheckVolumeSmallVolumeInBody, &ck_WriteLogVolumeSmallVolume},
     {AX_CHECK_FACE_WITH_DEGEN_UVC, &ck_CheckFaceWithDegenUvcInBody, &ck_WriteLogFaceWithDegenUvc},
     {AX_CHECK_FACE_WITH_ON_BND_UVC, &ck_CheckFaceWithOnBndUvcInBody, &ck_WriteLogFaceWithOnBndUvc},
     {AX_CHECK_EDGE_UV_GAP, &ck_CheckEdgeUvGapInBody, &ck_WriteLogEdgeUvGap},
     {AX_CHECK_EDGE_WITHOUT_UV, &ck_CheckEdgeWithoutUvInBody, &ck_WriteLogEdgeWithoutUv},
     {AX_CHECK_EDGES_FREE_CONNECTED_ARRAY, &ck_CheckEdgesFreeConnectedArrayInBody, nullptr},
     {AX_CHECK_SURFACE_REVERSED_NORMAL, &ck_CheckSurfaceReversedNormalInBody, &ck_WriteLogSurfaceReversedNormal},
+    {AX_CHECK_VERTEX_NON_MANIFOLD, &ck_CheckVertexNonManifoldInBody, &ck_WriteLogVertexNonManifold},
+    {AX_CHECK_SHELL_DISCONNECTED, &ck_CheckShellDisconnectedInBody, &ck_WriteLogShellDisconnected},
     {AX_CHECK_LOOPS_INTERSECT_WITH_UV3D, &ck_CheckLoopsIntersectWithUv3dInBody, &ck_WriteLogLoopsIntersectWithUv3d},
 };
 
