@@ -17,6 +17,7 @@
 #include "vuq_check/items/ck_CheckUvCurveGap.h"
 #include "vuq_check/items/ck_CheckUvCurveItems.h"
 #include "vuq_check/items/ck_EdgeConnectionItems.h"
+#include "vuq_check/items/solids/ck_CheckShellSelfIntersect.h"
 #include "vuq_check/items/solids/ck_CheckTopologyOfSolids.h"
 
 // A slot without a log writer holds none: its writer is not built yet.
@@ -38,6 +39,7 @@ const CkItemSlot g_azCkItemSlot[] = {
     {AX_CHECK_EDGE_CLOSED, &ck_CheckEdgeClosedInBody, &ck_WriteLogEdgeClosed},
     {AX_CHECK_FACE_CLOSED, &ck_CheckFaceClosedInBody, &ck_WriteLogFaceClosed},
     {AX_CHECK_SURFACE_MANY_FACES, &ck_CheckSurfaceManyFacesInBody, &ck_WriteLogSurfaceManyFaces},
+    {AX_CHECK_SHELL_SELF_INTERSECT, &ck_CheckShellSelfIntersectInBody, &ck_WriteLogShellSelfIntersect},
     {AX_CHECK_VERTEX_MANY_EDGES, &ck_CheckVertexManyEdgesInBody, &ck_WriteLogVertexManyEdges},
     {AX_CHECK_SHELL_SMALL_VOLUME, &ck_CheckShellSmallVolumeInBody, &ck_WriteLogShellSmallVolume},
     {AX_CHECK_EDGE_ANALYTIC, &ck_CheckEdgeAnalyticInBody, &ck_WriteLogEdgeAnalytic},

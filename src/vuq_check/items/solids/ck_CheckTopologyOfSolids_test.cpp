@@ -13,9 +13,9 @@
 #include "vuq_check/framework/ch_CheckOptionFlags.h"
 #include "vuq_check/framework/ck_ControlEnvironment.h"
 #include "vuq_check/framework/records/solids/ck_ErrorRecordsOfSolids.h"
-#include "vuq_check/items/CheckItemTestSupport.h"
 #include "vuq_check/items/DuplicateBodyTestSupport.h"
 #include "vuq_check/items/ck_CheckSurfaceManyFaces.h"
+#include "vuq_check/items/solids/SolidCheckTestSupport.h"
 #include "vuq_element/brep_edit/face_geometry/ax_ReplaceFaceBaseSurface.h"
 #include "vuq_topology/edge_sequence/ax_ClassifyFacesIntoConnectedFaces.h"
 
@@ -30,37 +30,8 @@ namespace {
 using axtest::BrepBodyBuilder;
 using axtest::BrepHandles;
 
-class SolidTopologyTest : public cktest::CheckItemFixture {
+class SolidTopologyTest : public solidtest::SolidCheckFixture {
 protected:
-    // The id's category from the check table, with its threshold.
-    int RunNone(int32_t iId)
-    {
-        CK_CHECK_FUNC_NONE pf = nullptr;
-        EXPECT_EQ(0, ck_GetCheckFuncWithThresholdNone(iId, &pf));
-        return pf == nullptr ? -1 : pf(m_pzBody);
-    }
-    int RunLong(int32_t iId, int32_t iThreshold)
-    {
-        CK_CHECK_FUNC_LONG pf = nullptr;
-        EXPECT_EQ(0, ck_GetCheckFuncWithThresholdLong(iId, &pf));
-        return pf == nullptr ? -1 : pf(m_pzBody, iThreshold);
-    }
-    int RunDouble(int32_t iId, double dThreshold)
-    {
-        CK_CHECK_FUNC_DOUBLE pf = nullptr;
-        EXPECT_EQ(0, ck_GetCheckFuncWithThresholdDouble(iId, &pf));
-        return pf == nullptr ? -1 : pf(m_pzBody, dThreshold);
-    }
-    std::vector<AX_ELEMENT*> Recorded(int32_t iId)
-    {
-        std::vector<AX_ELEMENT*> v;
-        for (const std::vector<AX_ELEMENT*>& vRel : Related(iId)) {
-            EXPECT_EQ(1u, vRel.size());
-            if (!vRel.empty())
-                v.push_back(vRel[0]);
-        }
-        return v;
-    }
     void RunAll()
     {
         EXPECT_EQ(0, RunDouble(AX_CHECK_VOLUME_SMALL_VOLUME, 0.5));
