@@ -18,6 +18,7 @@
 #include "vuq_check/items/ck_CheckUvCurveItems.h"
 #include "vuq_check/items/ck_EdgeConnectionItems.h"
 #include "vuq_check/items/solids/ck_CheckShellSelfIntersect.h"
+#include "vuq_check/items/solids/ck_CheckShellsInterfere.h"
 #include "vuq_check/items/solids/ck_CheckTopologyOfSolids.h"
 
 // A slot without a log writer holds none: its writer is not built yet.
@@ -42,6 +43,8 @@ const CkItemSlot g_azCkItemSlot[] = {
     {AX_CHECK_SHELL_SELF_INTERSECT, &ck_CheckShellSelfIntersectInBody, &ck_WriteLogShellSelfIntersect},
     {AX_CHECK_VERTEX_MANY_EDGES, &ck_CheckVertexManyEdgesInBody, &ck_WriteLogVertexManyEdges},
     {AX_CHECK_SHELL_SMALL_VOLUME, &ck_CheckShellSmallVolumeInBody, &ck_WriteLogShellSmallVolume},
+    {AX_CHECK_SHELLS_INTERFERE, &ck_CheckShellsInterfereInBody, &ck_WriteLogShellsInterfere},
+    {AX_CHECK_SHELLS_INTERFERE_IN_BODY, &ck_CheckShellsInBodyInterfereInBody, &ck_WriteLogShellsInterfere},
     {AX_CHECK_EDGE_ANALYTIC, &ck_CheckEdgeAnalyticInBody, &ck_WriteLogEdgeAnalytic},
     {AX_CHECK_FACE_ANALYTIC, &ck_CheckFaceAnalyticInBody, &ck_WriteLogFaceAnalytic},
     {AX_CHECK_UV3D_GAP, &ck_CheckUv3dGapInBody, &ck_WriteLogUv3dGap},
