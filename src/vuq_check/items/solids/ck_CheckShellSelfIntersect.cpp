@@ -608,8 +608,10 @@ int ck_CheckFacesIntersectingWithOtherFacesInShell(int nFace1, AX_ELEMENT* const
         if (pnHit == nullptr)
             SSI_RAISE("pnIntersection");
         *pnHit = 0;
+        // Zero tolerances would pass every pair on to the surface tests.
         double adTol[3] = {0, 0, 0};
-        ax_GetTol(adTol);
+        if (ax_GetTol(adTol) != 0)
+            SSI_RAISE("ax_GetTol");
         if (dTol < adTol[1] || nFace1 < 1 || nFace2 < 1 || apzFace1 == nullptr || apzFace2 == nullptr)
             return 0;
         AX_ELEMENT* pzTFace = nullptr;
