@@ -5,6 +5,7 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetShellData.h"
 #include "vuq_check/framework/ch_CheckOptionFlags.h"
+#include "vuq_check/framework/ck_CheckAllInBody.h"
 #include "vuq_check/framework/ck_ControlEnvironment.h"
 #include "vuq_check/framework/records/solids/ck_ErrorRecordsOfSolids.h"
 #include "vuq_check/items/DuplicateBodyTestSupport.h"
@@ -101,6 +102,16 @@ TEST_F(ShellSelfIntersectTest, CountByFaceRecordsEveryCrossingPairElseTheFirst)
     EXPECT_EQ(0, ck_CheckShellSelfIntersect2(m_zCube.vShell[0], TOL, 0, &bFound));
     EXPECT_EQ(1, bFound);
     EXPECT_EQ((std::vector<std::vector<AX_ELEMENT*>>{{Right(), m_pzSquare}}), Pairs());
+}
+
+TEST_F(ShellSelfIntersectTest, BodyCheckRunsTheItemFromTheTable)
+{
+    AddCubeWithCrossingSquare();
+    ASSERT_EQ(0, ck_SetThresholdDouble(AX_CHECK_SHELL_SELF_INTERSECT, TOL));
+    ASSERT_EQ(0, ck_SetCheckSwitch(AX_CHECK_SHELL_SELF_INTERSECT, 1));
+    ASSERT_EQ(0, ch_SetFlagCountShellSelfIntersectByFace(1));
+    EXPECT_EQ(0, ck_CheckAllInBody(m_pzBody));
+    EXPECT_EQ(2u, Pairs().size());
 }
 
 TEST_F(ShellSelfIntersectTest, LogLinesComeFromTheRecord)

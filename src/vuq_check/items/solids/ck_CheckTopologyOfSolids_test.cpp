@@ -91,6 +91,10 @@ TEST_F(SolidTopologyTest, TinyVolumeIsRecordedWithItsMaterialVolume)
     EXPECT_NEAR(7.0, dVolume, 1e-6);
     EXPECT_EQ(",," + Id(zSmall.vVolume[0]) + ",0.125000\n,," + Id(zHollow.vVolume[0]) + ",7.000000\n",
               Log(AX_CHECK_VOLUME_SMALL_VOLUME));
+    ASSERT_EQ(0, ch_SetFlagWriteIdentification(2));
+    EXPECT_EQ(",,<*>,<->,<->,,x,x,x,,Volume: 0.125000 [mm^3]\n,,<*>,<->,<->,,x,x,x,,Volume: 7.000000 [mm^3]\n",
+              Log(AX_CHECK_VOLUME_SMALL_VOLUME));
+    ASSERT_EQ(0, ch_SetFlagWriteIdentification(0));
 }
 
 TEST_F(SolidTopologyTest, VolumesWithAnOpenShellOrBelowTheToleranceAreNotChecked)
@@ -115,6 +119,8 @@ TEST_F(SolidTopologyTest, TinyShellIsRecordedWithItsPlaceInTheVolume)
     EXPECT_NEAR(1.0, ShellVolumeOf(Records(AX_CHECK_SHELL_SMALL_VOLUME)[0]), 1e-6);
     EXPECT_EQ(",," + Id(zHollow.vVolume[0]) + ",1,1.000000\n", Log(AX_CHECK_SHELL_SMALL_VOLUME));
 
+    ASSERT_EQ(0, ch_SetFlagWriteIdentification(1));
+    EXPECT_EQ(",," + Id(zHollow.vVolume[0]) + ",,1,1.000000\n", Log(AX_CHECK_SHELL_SMALL_VOLUME));
     ASSERT_EQ(0, ch_SetFlagWriteIdentification(2));
     EXPECT_EQ(",,<*>,<->,<->,\n", Log(AX_CHECK_SHELL_SMALL_VOLUME));
     ASSERT_EQ(0, ch_SetFlagWriteIdentification(0));
