@@ -109,6 +109,15 @@ TEST_F(SolidTopologyTest, VolumesWithAnOpenShellOrBelowTheToleranceAreNotChecked
     EXPECT_EQ(0u, RecordCount());
 }
 
+TEST_F(SolidTopologyTest, VolumeWithoutShellsHasNoMaterial)
+{
+    BrepBodyBuilder b = Builder();
+    AX_ELEMENT* pzEmpty = b.AddVolume();
+    EXPECT_EQ(0, RunDouble(AX_CHECK_VOLUME_SMALL_VOLUME, 1.0));
+    EXPECT_EQ(std::vector<AX_ELEMENT*>{pzEmpty}, Recorded(AX_CHECK_VOLUME_SMALL_VOLUME));
+    EXPECT_EQ(",," + Id(pzEmpty) + ",0.000000\n", Log(AX_CHECK_VOLUME_SMALL_VOLUME));
+}
+
 TEST_F(SolidTopologyTest, TinyShellIsRecordedWithItsPlaceInTheVolume)
 {
     BrepBodyBuilder b = Builder();
