@@ -3,6 +3,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_check/framework/ck_ElementMustBeChecked.h"
 #include "vuq_check/framework/ck_ErrorRecordOfSurfaceManyFaces.h"
+#include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_utility/KutAxBlock.h"
@@ -12,7 +13,12 @@ namespace {
 
 int st_CheckSurfaceManyFaces(AX_ELEMENT* pzTSur)
 {
-    return ck_CheckSurfaceManyFaces(pzTSur, nullptr) != 0 ? 1 : 0;
+    int bFound = 0;
+    if (const int iRc = ck_CheckSurfaceManyFaces(pzTSur, &bFound)) {
+        ax_ErrorPush("st_CheckSurfaceManyFaces", iRc, "ck_CheckSurfaceManyFaces", __FILE__, __LINE__);
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace
@@ -43,4 +49,9 @@ int ck_CheckSurfaceManyFaces(AX_ELEMENT* pzTSur, int* pbFound)
 int ck_CheckSurfaceManyFacesInBody(AX_ELEMENT* pzBody)
 {
     return ax_DoForAllPB(pzBody, AX_LIST_BODY_TSUR, st_CheckSurfaceManyFaces, 0, 0, 100);
+}
+
+int ck_CheckSurfaceManyFacesInModel()
+{
+    return ax_DoForAll(ax_GetModel(), AX_LIST_MODEL_BODY, ck_CheckSurfaceManyFacesInBody, 0);
 }

@@ -11,6 +11,7 @@
 #include "vuq_check/items/ck_CheckLoopSelfIntersectWithUv3d.h"
 #include "vuq_check/items/ck_CheckLoopsIntersect.h"
 #include "vuq_check/items/ck_CheckLoopsIntersectWithUv3d.h"
+#include "vuq_check/items/ck_CheckSurfaceManyFaces.h"
 #include "vuq_check/items/ck_CheckSurfacePatchG2.h"
 #include "vuq_check/items/ck_CheckSurfaceSelfIntersect2.h"
 #include "vuq_check/items/ck_CheckSurfaceUvParallel.h"
@@ -28,6 +29,9 @@
 #include "vuq_check/items/segments_patches/ck_CheckPatchUsageAndPole.h"
 #include "vuq_check/items/short_and_narrow/ck_CheckShortAndNarrow.h"
 #include "vuq_check/items/small_geometry/ck_SmallGeometryItems.h"
+#include "vuq_check/items/solids/ck_CheckShellSelfIntersect.h"
+#include "vuq_check/items/solids/ck_CheckShellsInterfere.h"
+#include "vuq_check/items/solids/ck_CheckTopologyOfSolids.h"
 #include "vuq_check/items/surface_shape/ck_SurfaceShapeItems.h"
 #include "vuq_check/items/topology/ck_CheckTopologyItems.h"
 #include "vuq_check/items/uv_curves_3d/ck_Uv3dSpanItems.h"
@@ -96,6 +100,12 @@ const CkItemSlot g_azCkItemSlot[] = {
     {AX_CHECK_SURFACE_PATCH_SMALL_BND, &ck_CheckSurfacePatchSmallBndInBody, &ck_WriteLogSurfacePatchSmallBnd},
     {AX_CHECK_SURFACE_SMALL_KNOT_GAP, &ck_CheckSurfaceSmallKnotGapInBody, &ck_WriteLogSurfaceSmallKnotGap},
     {AX_CHECK_FACE_SMALL_AREA, &ck_CheckFaceSmallAreaInBody, &ck_WriteLogFaceSmallArea},
+    {AX_CHECK_SURFACE_MANY_FACES, &ck_CheckSurfaceManyFacesInBody, &ck_WriteLogSurfaceManyFaces},
+    {AX_CHECK_SHELL_SELF_INTERSECT, &ck_CheckShellSelfIntersectInBody, &ck_WriteLogShellSelfIntersect},
+    {AX_CHECK_VERTEX_MANY_EDGES, &ck_CheckVertexManyEdgesInBody, &ck_WriteLogVertexManyEdges},
+    {AX_CHECK_SHELL_SMALL_VOLUME, &ck_CheckShellSmallVolumeInBody, &ck_WriteLogShellSmallVolume},
+    {AX_CHECK_SHELLS_INTERFERE, &ck_CheckShellsInterfereInBody, &ck_WriteLogShellsInterfere},
+    {AX_CHECK_SHELLS_INTERFERE_IN_BODY, &ck_CheckShellsInBodyInterfereInBody, &ck_WriteLogShellsInterfere},
     {AX_CHECK_EDGE_ANALYTIC, &ck_CheckEdgeAnalyticInBody, &ck_WriteLogEdgeAnalytic},
     {AX_CHECK_FACE_ANALYTIC, &ck_CheckFaceAnalyticInBody, &ck_WriteLogFaceAnalytic},
     {AX_CHECK_UV3D_GAP, &ck_CheckUv3dGapInBody, &ck_WriteLogUv3dGap},
@@ -118,6 +128,7 @@ const CkItemSlot g_azCkItemSlot[] = {
     {AX_CHECK_EDGE_SMALL_STEP, &ck_CheckEdgeSmallStepInBody, &ck_WriteLogEdgeSmallStep},
     {AX_CHECK_SURFACE_PLANAR_HIGH_DEGREE, &ck_CheckSurfacePlanarHighDegreeInBody,
      &ck_WriteLogSurfacePlanarHighDegree},
+    {AX_CHECK_VOLUME_SMALL_VOLUME, &ck_CheckVolumeSmallVolumeInBody, &ck_WriteLogVolumeSmallVolume},
     {AX_CHECK_FACE_WITH_DEGEN_UVC, &ck_CheckFaceWithDegenUvcInBody, &ck_WriteLogFaceWithDegenUvc},
     {AX_CHECK_FACE_WITH_ON_BND_UVC, &ck_CheckFaceWithOnBndUvcInBody, &ck_WriteLogFaceWithOnBndUvc},
     {AX_CHECK_EDGE_UV_GAP, &ck_CheckEdgeUvGapInBody, &ck_WriteLogEdgeUvGap},
@@ -127,6 +138,8 @@ const CkItemSlot g_azCkItemSlot[] = {
     {AX_CHECK_EDGES_FREE_CONNECTED_ARRAY, &ck_CheckEdgesFreeConnectedArrayInBody, nullptr},
     {AX_CHECK_FACE_NARROW_EVERYWHERE, &ck_CheckFaceNarrowEverywhereInBody, &ck_WriteLogFaceNarrowEverywhere},
     {AX_CHECK_SURFACE_REVERSED_NORMAL, &ck_CheckSurfaceReversedNormalInBody, &ck_WriteLogSurfaceReversedNormal},
+    {AX_CHECK_VERTEX_NON_MANIFOLD, &ck_CheckVertexNonManifoldInBody, &ck_WriteLogVertexNonManifold},
+    {AX_CHECK_SHELL_DISCONNECTED, &ck_CheckShellDisconnectedInBody, &ck_WriteLogShellDisconnected},
     {AX_CHECK_LOOPS_INTERSECT_WITH_UV3D, &ck_CheckLoopsIntersectWithUv3dInBody, &ck_WriteLogLoopsIntersectWithUv3d},
     {AX_CHECK_CURVE_HIGH_DEGREE_CONIC, &ck_CheckCurveHighDegreeConicInBody, &ck_WriteLogCurveHighDegreeConic},
     {AX_CHECK_SURFACE_ZERO_NORMAL, &ck_CheckSurfaceZeroNormalInBody, &ck_WriteLogSurfaceZeroNormal},

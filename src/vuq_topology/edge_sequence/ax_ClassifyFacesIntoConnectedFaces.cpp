@@ -179,6 +179,13 @@ int ax_ClassifyFacesIntoConnectedFaces(int nFace, AX_ELEMENT** apzFace, int nBar
                                               ppapzGroup);
 }
 
+int ax_ClassifyFacesIntoConnectedFaces2(int iMode, int nFace, AX_ELEMENT** apzFace, int* pnGroup,
+                                        int** ppnGroupSize, AX_ELEMENT**** ppapzGroup)
+{
+    return ax_ClassifyFacesIntoConnectedFaces(iMode, nFace, apzFace, 0, nullptr, pnGroup, ppnGroupSize,
+                                              ppapzGroup);
+}
+
 int ax_ClassifyFacesIntoG1ConnectedFaces(const double adTol[3], double dAngle, int bAtMidPoint, int nFace,
                                          AX_ELEMENT** apzFace, int* pnGroup, int** ppnGroupSize,
                                          AX_ELEMENT**** ppapzGroup)

@@ -29,6 +29,13 @@ int ax_ClassifyFacesIntoConnectedFaces(int iMode, int nFace, AX_ELEMENT** apzFac
 int ax_ClassifyFacesIntoConnectedFaces(int nFace, AX_ELEMENT** apzFace, int nBarrier, AX_ELEMENT** apzBarrier,
                                        int* pnGroup, int** ppnGroupSize, AX_ELEMENT**** ppapzGroup);
 
+// The form the check items and the colour assignment name: iMode as in
+// the full form (1 follows each face's connected faces, through shared
+// vertices), no barrier edges; the groups are freed with
+// ax_FreePointerArray, the sizes with ax_free.
+int ax_ClassifyFacesIntoConnectedFaces2(int iMode, int nFace, AX_ELEMENT** apzFace, int* pnGroup,
+                                        int** ppnGroupSize, AX_ELEMENT**** ppapzGroup);
+
 // Faces join across an inner, non-degenerate edge with exactly two uv-curves
 // on faces of the set whose faces meet smoothly there. adTol the calculation
 // tolerances (ax_GetTol); dAngle the smoothness threshold in degrees (model
