@@ -49,6 +49,8 @@ protected:
     {
         ax_SetMessageByIdCallback(m_pfSaved);
         EXPECT_EQ(0, ax_SetNameStringToAvoid(""));
+        // The tree goes before the model session that holds it.
+        m_pzTop = nullptr;
         NameStepFixture::TearDown();
     }
     // A top assembly showing one part of each name, in order.
