@@ -293,18 +293,20 @@ TEST_F(HealingDriverTest, PartWiseAndAtOnceAgree)
     EXPECT_EQ(vvShape[0], vvShape[1]);
 }
 
-// A pre-process that asks for a conversion not built yet stops healing
-// with 1 before any table; the form pass logs it and goes on.
-TEST_F(HealingDriverTest, RefusedPreProcess)
+// A pre-process that asks for the legacy assemblies converts the model
+// before the tables, which then run whole; the form pass does the same.
+TEST_F(HealingDriverTest, PreProcessConvertsBeforeTheTables)
 {
     ax_SetSwitch(AX_SW_CONVERT_TO_QOX2_ASSY, 1);
-    EXPECT_EQ(1, ax_chkswt2(0));
-    EXPECT_EQ(2, TakeErrors());
-    EXPECT_TRUE(HealRun().vzPoll.empty());
+    EXPECT_EQ(0, ax_chkswt2(0));
+    EXPECT_EQ(0, TakeErrors());
+    EXPECT_FALSE(HealRun().vzPoll.empty());
+    HealRun() = HealRunRecord();
     EXPECT_EQ(0, ax_CheckFormSwitch());
     EXPECT_EQ(AX_HEAL_NUM_INITIAL + AX_HEAL_NUM_FORM + AX_HEAL_NUM_BODYFORM + AX_HEAL_NUM_MODELFORM,
               static_cast<int>(HealRun().vzPoll.size()));
     EXPECT_EQ(0, TakeErrors());
+    ax_SetSwitch(AX_SW_CONVERT_TO_QOX2_ASSY, 0);
 }
 
 // A B-rep body bound for the mesh system has no mesh to triangulate.
