@@ -101,8 +101,12 @@ protected:
     {
         const NW_CURVE* pz = Curve2D(pzUvc);
         ASSERT_NE(nullptr, pz);
+        ASSERT_EQ(0, pz->ratflg);
+        // The line's two points, whatever the stride of its control points.
+        const int nStride = pz->dim;
+        const double* adLast = pz->cpnt + static_cast<size_t>((pz->ncpnt - 1) * nStride);
         const std::array<double, 2> a = {pz->cpnt[0], pz->cpnt[1]};
-        const std::array<double, 2> b = {pz->cpnt[4], pz->cpnt[5]};
+        const std::array<double, 2> b = {adLast[0], adLast[1]};
         const std::array<double, 2> m = {(a[0] + b[0]) / 2, (a[1] + b[1]) / 2};
         const std::array<double, 2> d = {(b[0] - a[0]) / 2, (b[1] - a[1]) / 2};
         const std::array<double, 2> c = bAtStart ? a : std::array<double, 2>{m[0] - dOut * d[1], m[1] + dOut * d[0]};
