@@ -98,30 +98,7 @@ int st_DivideEdgeBody(AX_ELEMENT* pzEdge, StHeavyEdgeRecord* pzRecord)
     acTop[sizeof acTop - 1] = '\0';
     st_ShowDividedLine(acTop, strId, adMid);
 
-    // The pieces are kept by id: breaking one rebuilds its neighbours' ends.
-    std::vector<int32_t> vId;
-    for (int i = 0; i < nPiece && zPiece.Get() != nullptr; ++i) {
-        int32_t iId = 0;
-        AX_ELEMENT* pz = zPiece[static_cast<size_t>(i)];
-        if (pz != nullptr && ax_getidx(pz, &iId) == 0)
-            vId.push_back(iId);
-    }
-    zPiece.Reset();
-    int iRet = 0;
-    for (int32_t iId : vId) {
-        AX_ELEMENT* pzPiece = nullptr;
-        if (ax_SearchElementByIdInBody(pzBody, static_cast<char>(AX_TYPE_EDGE), iId, &pzPiece) != 0 ||
-            pzPiece == nullptr)
-            continue;
-        const int iDepth = pzRecord->iDepth;
-        const int iRc = st_DivideEdge(pzPiece, pzRecord);
-        pzRecord->iDepth = iDepth;
-        if (iRc > 0) {
-            ax_ErrorPush(EDGE, 75, EDGE, __FILE__, __LINE__);
-            iRet = 75;
-        }
-    }
-    return iRet;
+    return st_DividePiecesAgain(EDGE, pzBody, AX_TYPE_EDGE, st_PieceIds(nPiece, zPiece), 0, pzRecord, &st_DivideEdge);
 }
 
 // The list callback: every edge starts at depth 0.

@@ -65,34 +65,7 @@ int st_DivideFaceBody(AX_ELEMENT* pzFace, StHeavyFaceRecord* pzRecord)
     if (const int iRc = ax_BreakFaceAtMultipleParamsAtATime(pzFace, 1, nU, zU.Get(), nV, zV.Get(), &nPiece,
                                                              zPiece.Out()))
         return st_StepFail(FACE, 60, iRc, "ax_BreakFaceAtMultipleParamsAtATime");
-    // The pieces are kept by id: dividing one may rebuild another.
-    std::vector<int32_t> vId;
-    for (int i = 0; i < nPiece && zPiece.Get() != nullptr; ++i) {
-        int32_t iId = 0;
-        AX_ELEMENT* pz = zPiece[static_cast<size_t>(i)];
-        if (pz != nullptr && ax_getidx(pz, &iId) == 0)
-            vId.push_back(iId);
-    }
-    zPiece.Reset();
-    int iRet = 0;
-    for (int32_t iId : vId) {
-        if (iId == iFaceId) {
-            ax_ErrorPush(FACE, iRet, "Fail to divide", __FILE__, __LINE__);
-            continue;
-        }
-        AX_ELEMENT* pzPiece = nullptr;
-        if (ax_SearchElementByIdInBody(pzBody, static_cast<char>(AX_TYPE_FACE), iId, &pzPiece) != 0 ||
-            pzPiece == nullptr)
-            continue;
-        const int iDepth = pzRecord->iDepth;
-        const int iRc = st_DivideFace(pzPiece, pzRecord);
-        pzRecord->iDepth = iDepth;
-        if (iRc >= 1) {
-            ax_ErrorPush(FACE, 75, FACE, __FILE__, __LINE__);
-            iRet = 75;
-        }
-    }
-    return iRet;
+    return st_DividePiecesAgain(FACE, pzBody, AX_TYPE_FACE, st_PieceIds(nPiece, zPiece), iFaceId, pzRecord, &st_DivideFace);
 }
 
 // The list callback: every face starts at depth 0.

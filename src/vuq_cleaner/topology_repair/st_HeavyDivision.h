@@ -11,6 +11,13 @@
 #define ST_HEAVY_DIVISION_H
 
 #include "hdr/ax_ElementRecord.h"
+#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
+#include "vuq_list/ax_ElementType.h"
+#include "vuq_utility/KutAxBlock.h"
+#include "vuq_utility/ax_ErrorUtil.h"
+
+#include <cstdint>
+#include <vector>
 
 typedef int (*AX_TSUR_DIVIDE_PREDICATE)(AX_ELEMENT* pzElement, int* pbDivide, int* pnU, double** ppdU, int* pnV,
                                         double** ppdV);
@@ -39,5 +46,48 @@ struct StHeavyEdgeRecord {
     AX_CURVE_DIVIDE_PREDICATE pfPredicate;
     int iDepth;
 };
+
+// The ids of the pieces a break handed out; the array is freed. The pieces
+// are kept by id: dividing one may rebuild another.
+inline std::vector<int32_t> st_PieceIds(int nPiece, KutAxBlock<AX_ELEMENT*>& zPiece)
+{
+    std::vector<int32_t> vId;
+    for (int i = 0; i < nPiece && zPiece.Get() != nullptr; ++i) {
+        int32_t iId = 0;
+        AX_ELEMENT* pz = zPiece[static_cast<size_t>(i)];
+        if (pz != nullptr && ax_getidx(pz, &iId) == 0)
+            vId.push_back(iId);
+    }
+    zPiece.Reset();
+    return vId;
+}
+
+// Each piece of the type still in the body divided again one level deeper,
+// the depth put back after each; the piece with iSelf's id (the element
+// that was to be divided) is reported as "Fail to divide" instead. 0, or 75
+// (recorded under acName) when some piece failed.
+template <class Record>
+int st_DividePiecesAgain(const char* acName, _AX_BODY* pzBody, int iType, const std::vector<int32_t>& vId,
+                         int32_t iSelf, Record* pzRecord, int (*pfDivide)(AX_ELEMENT*, Record*))
+{
+    int iRet = 0;
+    for (int32_t iId : vId) {
+        if (iSelf != 0 && iId == iSelf) {
+            ax_ErrorPush(acName, iRet, "Fail to divide", __FILE__, __LINE__);
+            continue;
+        }
+        AX_ELEMENT* pzPiece = nullptr;
+        if (ax_SearchElementByIdInBody(pzBody, static_cast<char>(iType), iId, &pzPiece) != 0 || pzPiece == nullptr)
+            continue;
+        const int iDepth = pzRecord->iDepth;
+        const int iRc = pfDivide(pzPiece, pzRecord);
+        pzRecord->iDepth = iDepth;
+        if (iRc > 0) {
+            ax_ErrorPush(acName, 75, acName, __FILE__, __LINE__);
+            iRet = 75;
+        }
+    }
+    return iRet;
+}
 
 #endif
