@@ -3,6 +3,7 @@
 // on a hand-made net or polyline with known knot widths and angles.
 #include "vuq_check/items/segments_patches/ck_CheckCuspsAndNarrowPatches.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_check/framework/ch_CheckOptionFlags.h"
 #include "vuq_check/framework/records/edges/ck_ErrorRecordsOfEdges.h"
