@@ -23,6 +23,7 @@
 #include "vuq_check/items/segments_patches/ck_CheckCuspsAndNarrowPatches.h"
 #include "vuq_check/items/segments_patches/ck_CheckFragmentation.h"
 #include "vuq_check/items/segments_patches/ck_CheckPatchUsageAndPole.h"
+#include "vuq_check/items/uv_curves/ck_CheckUvCurveEndItems.h"
 
 // A slot without a log writer holds none: its writer is not built yet.
 const CkItemSlot g_azCkItemSlot[] = {
@@ -80,8 +81,11 @@ const CkItemSlot g_azCkItemSlot[] = {
     {AX_CHECK_FACE_WITH_DEGEN_UVC, &ck_CheckFaceWithDegenUvcInBody, &ck_WriteLogFaceWithDegenUvc},
     {AX_CHECK_FACE_WITH_ON_BND_UVC, &ck_CheckFaceWithOnBndUvcInBody, &ck_WriteLogFaceWithOnBndUvc},
     {AX_CHECK_EDGE_UV_GAP, &ck_CheckEdgeUvGapInBody, &ck_WriteLogEdgeUvGap},
+    {AX_CHECK_UV3D_SELF_INT, &ck_CheckUv3dSelfIntInBody, &ck_WriteLogUv3dSelfInt},
     {AX_CHECK_EDGE_WITHOUT_UV, &ck_CheckEdgeWithoutUvInBody, &ck_WriteLogEdgeWithoutUv},
-    {AX_CHECK_EDGES_FREE_CONNECTED_ARRAY, &ck_CheckEdgesFreeConnectedArrayInBody, nullptr},
+    {AX_CHECK_EDGE_UV3D_TERMINAL_GAP, &ck_CheckEdgeUv3dTerminalGapInBody, &ck_WriteLogEdgeUv3dTerminalGap},
+    {AX_CHECK_EDGES_FREE_CONNECTED_ARRAY, &ck_CheckEdgesFreeConnectedArrayInBody,
+     &ck_WriteLogEdgesFreeConnectedArray},
     {AX_CHECK_SURFACE_REVERSED_NORMAL, &ck_CheckSurfaceReversedNormalInBody, &ck_WriteLogSurfaceReversedNormal},
     {AX_CHECK_LOOPS_INTERSECT_WITH_UV3D, &ck_CheckLoopsIntersectWithUv3dInBody, &ck_WriteLogLoopsIntersectWithUv3d},
     {AX_CHECK_CURVE_HIGH_DEGREE_CONIC, &ck_CheckCurveHighDegreeConicInBody, &ck_WriteLogCurveHighDegreeConic},
