@@ -23,6 +23,7 @@
 #include "vuq_check/items/segments_patches/ck_CheckCuspsAndNarrowPatches.h"
 #include "vuq_check/items/segments_patches/ck_CheckFragmentation.h"
 #include "vuq_check/items/segments_patches/ck_CheckPatchUsageAndPole.h"
+#include "vuq_check/items/solids/ck_CheckBodyThin.h"
 #include "vuq_check/items/uv_curves/ck_CheckUvCurveEndItems.h"
 
 // A slot without a log writer holds none: its writer is not built yet.
@@ -81,6 +82,8 @@ const CkItemSlot g_azCkItemSlot[] = {
     {AX_CHECK_FACE_WITH_DEGEN_UVC, &ck_CheckFaceWithDegenUvcInBody, &ck_WriteLogFaceWithDegenUvc},
     {AX_CHECK_FACE_WITH_ON_BND_UVC, &ck_CheckFaceWithOnBndUvcInBody, &ck_WriteLogFaceWithOnBndUvc},
     {AX_CHECK_EDGE_UV_GAP, &ck_CheckEdgeUvGapInBody, &ck_WriteLogEdgeUvGap},
+    {AX_CHECK_BODY_THIN, &ck_CheckBodyThinInBody, &ck_WriteLogBodyThin},
+    {AX_CHECK_THIN_PART, &ck_CheckThinPartInBody, &ck_WriteLogThinPart},
     {AX_CHECK_UV3D_SELF_INT, &ck_CheckUv3dSelfIntInBody, &ck_WriteLogUv3dSelfInt},
     {AX_CHECK_EDGE_WITHOUT_UV, &ck_CheckEdgeWithoutUvInBody, &ck_WriteLogEdgeWithoutUv},
     {AX_CHECK_EDGE_UV3D_TERMINAL_GAP, &ck_CheckEdgeUv3dTerminalGapInBody, &ck_WriteLogEdgeUv3dTerminalGap},
