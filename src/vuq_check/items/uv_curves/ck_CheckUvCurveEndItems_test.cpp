@@ -17,6 +17,7 @@
 #include "vuq_check/items/ck_CheckUv3dSelfInt.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_env/environment/ax_GetLimitOfMod.h"
+#include "vuq_env/environment/ax_GetNumThreads.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 
 #include "nurbs/zb/er_stack.h"
@@ -161,6 +162,38 @@ TEST_F(UvCurveEndItemsTest, ALoopingUvCurveIsRecordedOnItsUvCurve)
     pv = pd;
     ax_free(&pv);
     EXPECT_EQ(99, ck_WriteLogUv3dSelfInt(nullptr, stdout));
+}
+
+// Every UV curve of the body at once: one thread and four give the same
+// record on the looping UV curve and none elsewhere.
+TEST_F(UvCurveEndItemsTest, TheManyCurveFormGivesTheSameRecordsOnOneThreadAndOnSeveral)
+{
+    Give(4, {0, 0, 0, 0, 1, 1, 1, 1}, {{0, 0}, {1.3, 0.3}, {-0.3, 0.3}, {1, 0}});
+    std::vector<AX_ELEMENT*> vUvc;
+    for (AX_ELEMENT* pEdge : axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE))
+        for (AX_ELEMENT* pUvc : axtest::BrepListOf(pEdge, AX_LIST_EDGE_UVC))
+            vUvc.push_back(pUvc);
+    ASSERT_EQ(24u, vUvc.size());
+    double adTol[3] = {0, 0, 0};
+    ASSERT_EQ(0, ax_GetTol(adTol));
+    const int nSaved = ax_GetNumThreads();
+    std::vector<std::vector<double>> vRun;
+    for (int nThread : {1, 4}) {
+        ax_SetNumThreads(nThread);
+        ASSERT_EQ(0, ck_CheckUv3dCurvesSelfInt(adTol, 0.01, static_cast<int>(vUvc.size()), vUvc.data()));
+        const std::vector<AX_ELEMENT*> v = Records(AX_CHECK_UV3D_SELF_INT);
+        ASSERT_EQ(1u, v.size()) << nThread;
+        AX_ELEMENT* pzUvc = nullptr;
+        int n = 0;
+        double* pd = nullptr;
+        ASSERT_EQ(0, ck_GetErrorInfoUv3dSelfInt(v[0], &pzUvc, &n, &pd));
+        EXPECT_EQ(Uvc(), pzUvc);
+        vRun.emplace_back(pd, pd + 2 * n);
+        void* pv = pd;
+        ax_free(&pv);
+    }
+    ax_SetNumThreads(nSaved);
+    EXPECT_EQ(vRun[0], vRun[1]);
 }
 
 // The UV curve's end moved 0.2 into the face: the vertex there is recorded
