@@ -1,10 +1,12 @@
 #include "vuq_check/items/solids/ck_CheckBodyThin.h"
 
+#include "vuq_check/framework/ck_CheckAllInBody.h"
 #include "vuq_check/framework/ck_ControlEnvironment.h"
 #include "vuq_check/framework/records/solids/ck_ErrorRecordsOfSolids.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_element/element_ops/brep_records/ax_GetElementMinMaxBox.h"
+#include "vuq_env/environment/ax_GetLimitOfMod.h"
 
 #include "testing/ErrorLogScope.h"
 
@@ -163,6 +165,28 @@ TEST_F(BodyThinTest, OnATieThePlaneResultStands)
     EXPECT_NEAR(15.0, adPos[0], 1e-9);
     EXPECT_NEAR(10.0, adPos[1], 1e-9);
     EXPECT_NEAR(5.0, adPos[2], 1e-9);
+}
+
+// The body check with only 199 and 200 on, their thresholds 12: the box of
+// 30 x 20 x 10 is recorded once under each id; at the default thresholds
+// (model tolerance 0) nothing is.
+TEST_F(BodyThinTest, TheBodyCheckRecordsBothThinBodyItems)
+{
+    const int iSavedLevel = ax_GetCheckedModifyNum();
+    ax_SetCheckedModifyNum(-1);
+    for (int32_t iId = AX_CHECK_CURVE_SHORT; iId < AX_CHECK_ID_END_DUMMY; ++iId)
+        ASSERT_EQ(0, ck_SetCheckSwitch(iId, iId == AX_CHECK_BODY_THIN || iId == AX_CHECK_THIN_PART ? 1 : 0));
+    AX_ELEMENT* pzBody = Box({30, 20, 10});
+    ASSERT_EQ(0, ck_CheckAllInBody(pzBody));
+    EXPECT_TRUE(Records(pzBody, AX_CHECK_BODY_THIN).empty());
+    EXPECT_TRUE(Records(pzBody, AX_CHECK_THIN_PART).empty());
+    ASSERT_EQ(0, ck_SetThresholdDouble(AX_CHECK_BODY_THIN, 12.0));
+    ASSERT_EQ(0, ck_SetThresholdDouble(AX_CHECK_THIN_PART, 12.0));
+    ASSERT_EQ(0, ck_CheckAllInBody(pzBody));
+    EXPECT_EQ(1u, Records(pzBody, AX_CHECK_BODY_THIN).size());
+    EXPECT_EQ(1u, Records(pzBody, AX_CHECK_THIN_PART).size());
+    ax_SetCheckedModifyNum(iSavedLevel);
+    ck_InitControlData2(1);
 }
 
 // An empty body: the zero box, thin for any positive threshold.
