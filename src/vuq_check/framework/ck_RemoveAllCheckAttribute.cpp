@@ -49,3 +49,8 @@ int ck_RemoveAllCheckAttribute(int iFlag)
         return ax_Fail(NAME, 2, "ax_RemoveAttributeOwnerAll");
     return 0;
 }
+
+int ck_RemoveAllCheckAttributeWithModel()
+{
+    return ck_RemoveAllCheckAttribute(1);
+}

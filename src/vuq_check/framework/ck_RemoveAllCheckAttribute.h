@@ -11,5 +11,7 @@ int st_RemoveAllCheckAttributeInBody(AX_ELEMENT* pzBody);
 // non-zero flag also the model's own attributes of type 99. 0; 1 the walk
 // failed; 2 the model's attributes could not be removed.
 int ck_RemoveAllCheckAttribute(int iFlag);
+// ck_RemoveAllCheckAttribute(1).
+int ck_RemoveAllCheckAttributeWithModel();
 
 #endif

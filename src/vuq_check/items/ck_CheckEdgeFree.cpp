@@ -4,7 +4,6 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_check/framework/ck_ElementMustBeChecked.h"
 #include "vuq_check/framework/records/without_values/ck_ErrorRecordsWithoutValues.h"
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -57,9 +56,4 @@ int ck_CheckEdgeFree(AX_ELEMENT* pzEdge, int* pbFound)
 int ck_CheckEdgeFreeInBody(AX_ELEMENT* pzBody)
 {
     return ax_DoForAllPB(pzBody, AX_LIST_BODY_EDGE, st_CheckEdgeFree, 0, 0, 100);
-}
-
-int ck_CheckEdgeFreeCreatedInBody(AX_ELEMENT*, int)
-{
-    return AX_NOT_AVAILABLE("ck_CheckEdgeFreeCreatedInBody");
 }

@@ -1,8 +1,8 @@
 // Check items on the use of edges by faces: 102 "Free Edge" (an edge of one
 // UV curve), 103 "Over-Used Edge" (three or more UV curves) and 104
 // "Inconsistent Edge In Loop" (a UV curve whose end vertex is not the start
-// vertex of the next non-degenerate one); and the marking of edges that
-// became free after the check ran.
+// vertex of the next non-degenerate one). The edges that became free after
+// the check ran: ck_CheckEdgeFreeCreated.h.
 //
 // Element tests: *pbFound (may be null where stated) is 1 when a record was
 // made. Categories: the walk's result (99 interrupted), a failing element
@@ -25,11 +25,6 @@ int ck_CheckEdgeFree(AX_ELEMENT* pzEdge, int* pbFound);
 // Every edge of the body checked; each free edge gets a check-102 record.
 int ck_CheckEdgeFreeInBody(AX_ELEMENT* pzBody);
 int ck_WriteLogEdgeFree(AX_ELEMENT* pzAttr, FILE* pzLog);
-// Every free non-degenerate edge of the body without a check-102 record:
-// mode 1 records one, mode 2 marks the edge free by extraction.
-// Not built yet: refuses with AX_RC_NOT_AVAILABLE and a record naming
-// itself, so that callers log and go on.
-int ck_CheckEdgeFreeCreatedInBody(AX_ELEMENT* pzBody, int iMode);
 
 // 103: a non-degenerate edge with three or more UV curves. With the id's
 // switch at 2 the edge is recorded only when one of its faces is in no

@@ -29,11 +29,13 @@
 #include "vuq_check/items/segments_patches/ck_CheckPatchUsageAndPole.h"
 #include "vuq_check/items/short_and_narrow/ck_CheckShortAndNarrow.h"
 #include "vuq_check/items/small_geometry/ck_SmallGeometryItems.h"
+#include "vuq_check/items/solids/ck_CheckBodyThin.h"
 #include "vuq_check/items/solids/ck_CheckShellSelfIntersect.h"
 #include "vuq_check/items/solids/ck_CheckShellsInterfere.h"
 #include "vuq_check/items/solids/ck_CheckTopologyOfSolids.h"
 #include "vuq_check/items/surface_shape/ck_SurfaceShapeItems.h"
 #include "vuq_check/items/topology/ck_CheckTopologyItems.h"
+#include "vuq_check/items/uv_curves/ck_CheckUvCurveEndItems.h"
 #include "vuq_check/items/uv_curves_3d/ck_Uv3dSpanItems.h"
 
 // A slot without a log writer holds none: its writer is not built yet.
@@ -135,8 +137,13 @@ const CkItemSlot g_azCkItemSlot[] = {
     {AX_CHECK_UV3D_SHORT_SEG, &ck_CheckUv3dShortSegInBody, &ck_WriteLogUv3dShortSeg},
     {AX_CHECK_UV3D_CUSP, &ck_CheckUv3dCuspInBody, &ck_WriteLogUv3dCusp},
     {AX_CHECK_EDGE_WITHOUT_UV, &ck_CheckEdgeWithoutUvInBody, &ck_WriteLogEdgeWithoutUv},
-    {AX_CHECK_EDGES_FREE_CONNECTED_ARRAY, &ck_CheckEdgesFreeConnectedArrayInBody, nullptr},
     {AX_CHECK_FACE_NARROW_EVERYWHERE, &ck_CheckFaceNarrowEverywhereInBody, &ck_WriteLogFaceNarrowEverywhere},
+    {AX_CHECK_BODY_THIN, &ck_CheckBodyThinInBody, &ck_WriteLogBodyThin},
+    {AX_CHECK_THIN_PART, &ck_CheckThinPartInBody, &ck_WriteLogThinPart},
+    {AX_CHECK_UV3D_SELF_INT, &ck_CheckUv3dSelfIntInBody, &ck_WriteLogUv3dSelfInt},
+    {AX_CHECK_EDGE_UV3D_TERMINAL_GAP, &ck_CheckEdgeUv3dTerminalGapInBody, &ck_WriteLogEdgeUv3dTerminalGap},
+    {AX_CHECK_EDGES_FREE_CONNECTED_ARRAY, &ck_CheckEdgesFreeConnectedArrayInBody,
+     &ck_WriteLogEdgesFreeConnectedArray},
     {AX_CHECK_SURFACE_REVERSED_NORMAL, &ck_CheckSurfaceReversedNormalInBody, &ck_WriteLogSurfaceReversedNormal},
     {AX_CHECK_VERTEX_NON_MANIFOLD, &ck_CheckVertexNonManifoldInBody, &ck_WriteLogVertexNonManifold},
     {AX_CHECK_SHELL_DISCONNECTED, &ck_CheckShellDisconnectedInBody, &ck_WriteLogShellDisconnected},

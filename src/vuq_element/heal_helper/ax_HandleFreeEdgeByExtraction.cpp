@@ -1,5 +1,6 @@
 #include "vuq_element/heal_helper/ax_HandleFreeEdgeByExtraction.h"
 
+#include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
 #include "vuq_element/brep_edit/create_delete/ax_AttachAttribute.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_element/brep_edit/create_delete/st_AttributeArray.h"
@@ -33,9 +34,13 @@ int ax_MarkFreeEdgeByExtraction(AX_ELEMENT* pzEdge)
     AX_ELEMENT* pzAttr = nullptr;
     const vuq::st_NewMarkStep eStep = vuq::st_NewMark(pzEdge, AX_ATTR_TYPE_FREE_EDGE_BY_EXTRACTION, true, &pzAttr);
     if (eStep != vuq::st_NewMarkStep::None)
-        return vuq::st_FailNewMark(acName, eStep, 11, 12, 13);
-    if (ax_AttachAttribute(pzEdge, pzAttr) != 0)
-        return ax_Fail(acName, 14, "ax_AttachAttribute");
+        return vuq::st_FailNewMark(acName, eStep, 1, 11, 11);
+    if (ax_AttachAttribute(pzEdge, pzAttr) != 0) {
+        // A mark related to nothing would be listed as an unresolvable one.
+        if (ax_delatr(&pzAttr) != 0)
+            ax_Warn(acName, 0, "ax_delatr");
+        return ax_Fail(acName, 12, "ax_AttachAttribute");
+    }
     return 0;
 }
 

@@ -7,8 +7,8 @@
 
 enum : int { AX_ATTR_TYPE_FREE_EDGE_BY_EXTRACTION = 16 };
 
-// 0; 1 null; 11 body; 12 largest id; 13 creation; 14 attachment (the mark
-// stays).
+// 0; 1 null edge or no body; 11 the largest id or the creation; 12 the
+// attachment (the new mark is deleted again).
 int ax_MarkFreeEdgeByExtraction(AX_ELEMENT* pzEdge);
 // The edge of a mark. 0; 1 null; 11 type read; 12 "Illegal attribute
 // type!"; 21 the elements; 22 "invalid num of elements"; 23 the element

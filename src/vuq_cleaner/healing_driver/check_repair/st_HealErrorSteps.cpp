@@ -3,6 +3,7 @@
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/model_data/ax_BodyData.h"
+#include "vuq_check/framework/ck_CheckEdgeFreeCreated.h"
 #include "vuq_check/framework/ck_ControlEnvironment.h"
 #include "vuq_check/items/ck_CheckEdgeFree.h"
 #include "vuq_check/items/ck_CheckLoopSelfIntersectInFace.h"
@@ -328,7 +329,7 @@ int st_PostRemoveUnchangedElements(AX_ELEMENT* pzBody)
         const StSwitchOverride zNoRemovedAttr(AX_SW_WRITE_REMOVED_ATTR, 0);
         iRemoved = ax_RemoveUnchangedElmInBody(pzBody);
     }
-    if (const int iRc = ck_CheckEdgeFreeCreatedInBody(pzBody, 2))
+    if (const int iRc = ck_CheckEdgeFreeCreatedInBody(pzBody, CK_FREE_CREATED_MARK))
         ax_ErrorClear(acName, iRc, "ck_CheckEdgeFreeCreatedInBody", __FILE__, __LINE__);
     return iRemoved;
 }
@@ -383,7 +384,7 @@ int st_PostMarkFreeEdgesCreated(AX_ELEMENT* pzBody)
 {
     if (!st_On(AX_SW_REMOVE_UNCHANGED_ELM))
         return 0;
-    return ck_CheckEdgeFreeCreatedInBody(pzBody, 2);
+    return ck_CheckEdgeFreeCreatedInBody(pzBody, CK_FREE_CREATED_MARK);
 }
 
 int st_PostMarkG1ToG0Edges(AX_ELEMENT* pzBody)
