@@ -3,6 +3,7 @@
 // results kept) and read into a second model: the log lines made there are
 // the lines made before.
 #include "vuq_check/items/ck_CheckUv3dGap.h"
+#include "vuq_env/environment/ax_GetLimitOfMod.h"
 #include "vuq_check/items/ck_CheckUvCurveGap.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"

@@ -6,6 +6,7 @@
 // and its UV curves stay valid.
 #include "vuq_cleaner/topology_repair/ax_DivideWidePatchAll.h"
 
+#include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_cleaner/repair_steps/RepairStepTestSupport.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"

@@ -1,5 +1,6 @@
 #include "vuq_check/items/continuity/ck_CheckContinuityItems.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_check/framework/ck_CheckAllInBody.h"
 #include "vuq_check/framework/records/continuity/ck_ErrorRecordsOfContinuity.h"
 #include "vuq_check/items/CheckItemTestSupport.h"

@@ -4,6 +4,7 @@
 // its record, and clean bodies record nothing.
 #include "vuq_check/items/short_and_narrow/ck_CheckShortAndNarrow.h"
 
+#include "vuq_check/framework/records/edges/ck_ErrorRecordsOfEdges.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"

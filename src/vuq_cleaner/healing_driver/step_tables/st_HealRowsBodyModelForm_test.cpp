@@ -42,8 +42,6 @@ namespace {
 using namespace axtest;
 using Switches = std::vector<std::pair<int, int>>;
 
-const int NA = 90;  // a placeholder's refusal
-
 struct RowCase {
     const char* acStep;
     bool bAlways;             // acts with every switch 0
