@@ -2,7 +2,6 @@
 
 #include "mox_utility/base/KxuLocale.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -60,9 +59,4 @@ int st_ScanRecordCounts(AX_ELEMENT* pzAttr, int iIndex, int* pi1, int* pi2)
     if (ax_GetAttrData(pzAttr, iIndex, zText.Out()) != 0 || zText.Get() == nullptr)
         return 1;
     return mog_sscanf(zText.Get(), "%d%d", pi1, pi2) == 2 ? 0 : 1;
-}
-
-int st_RecordValuesNotAvailable(const char* acName)
-{
-    return AX_NOT_AVAILABLE(acName);
 }

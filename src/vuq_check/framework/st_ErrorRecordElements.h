@@ -33,7 +33,4 @@ int st_RecordTextCount(AX_ELEMENT* pzAttr, int* pnText);
 int st_ScanRecordPair(AX_ELEMENT* pzAttr, int iIndex, double* pd1, double* pd2);
 int st_ScanRecordCounts(AX_ELEMENT* pzAttr, int iIndex, int* pi1, int* pi2);
 
-// The value outputs of a least-form reader are not read yet.
-int st_RecordValuesNotAvailable(const char* acName);
-
 #endif
