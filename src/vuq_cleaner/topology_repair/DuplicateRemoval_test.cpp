@@ -8,7 +8,7 @@
 #include "vuq_access/model_data/ax_setidx.h"
 #include "vuq_check/framework/ch_CheckOptionFlags.h"
 #include "vuq_check/framework/ck_ControlEnvironment.h"
-#include "vuq_check/items/DuplicateBodyTestSupport.h"
+#include "vuq_check/items/duplicates/DuplicateBodyTestSupport.h"
 #include "vuq_cleaner/repair_steps/RepairStepTestSupport.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_element/qox3_interface/ax_CreateAttributeWithRelElm.h"

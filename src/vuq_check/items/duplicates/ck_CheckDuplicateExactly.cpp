@@ -1,4 +1,4 @@
-#include "vuq_check/items/ck_CheckDuplicateExactly.h"
+#include "vuq_check/items/duplicates/ck_CheckDuplicateExactly.h"
 
 #include "nurbs/nf/nf_eval.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
@@ -9,7 +9,7 @@
 #include "vuq_check/framework/ck_ElementMustBeChecked.h"
 #include "vuq_check/framework/ck_ErrorRecordOfSurfaceManyFaces.h"
 #include "vuq_check/items/ck_CheckSurfaceManyFaces.h"
-#include "vuq_check/items/st_DuplicateCheckSupport.h"
+#include "vuq_check/items/duplicates/st_DuplicateCheckSupport.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/list_types/KevAutoRestore.h"
