@@ -13,6 +13,8 @@
 
 #include "hdr/ax_ElementRecord.h"
 
+#include <cstdio>
+
 // Every ordered pair of faces to be checked whose first face's edge box
 // lies inside the second's surface box widened by dTol. A pair that cannot
 // be tested is logged and passed over. 0; 99 the time limit passed or a
@@ -22,5 +24,10 @@ int ck_CheckFacesDuplicateInBody(AX_ELEMENT* pzBody, double dTol);
 // Whether face A lies on face B (this direction; a pair recorded before is
 // not tested again). *pbFound 1 when it recorded. 0; 99 a step failed.
 int ck_CheckFacesDuplicate(AX_ELEMENT* pzFaceA, AX_ELEMENT* pzFaceB, double dTol, int* pbFound);
+
+// The ids of the two faces (or their identification texts, by the
+// WriteIdentification flag) on one line; nothing when a face is missing. 0;
+// 1 null stream; 2 the record; 12 an id.
+int ck_WriteLogFacesDuplicate(AX_ELEMENT* pzAttr, FILE* pzLog);
 
 #endif
