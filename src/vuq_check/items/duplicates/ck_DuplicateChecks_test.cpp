@@ -230,3 +230,93 @@ TEST_F(DuplicateChecksTest, FaceCheckTracesEveryPairToItsEnd)
 }
 
 } // namespace
+
+namespace {
+
+std::string LogOf(int (*pfWrite)(AX_ELEMENT*, FILE*), AX_ELEMENT* pAttr)
+{
+    FILE* pz = std::tmpfile();
+    EXPECT_EQ(0, pfWrite(pAttr, pz));
+    std::rewind(pz);
+    std::string str;
+    char ac[512];
+    while (std::fgets(ac, sizeof ac, pz) != nullptr)
+        str += ac;
+    std::fclose(pz);
+    return str;
+}
+
+std::string IdOf(AX_ELEMENT* p)
+{
+    int32_t i = 0;
+    EXPECT_EQ(0, ax_getidx(p, &i));
+    return std::to_string(i);
+}
+
+// A second cube in the same place, in a volume of its own: the two closed
+// shells are one shell twice, each face and each edge one twice; the clean
+// cube alone has none of it.
+TEST_F(DuplicateChecksTest, CubeTwiceGroupsShellsFacesAndEdges)
+{
+    EXPECT_EQ(0, ck_CheckShellsDuplicateExactlyInBody(Body(), kTol));
+    EXPECT_EQ(0, ck_CheckCurvesDuplicateExactlyInBody(Body(), kTol));
+    EXPECT_TRUE(Records(AX_CHECK_SHELLS_DUPLICATE_EXACTLY).empty());
+    EXPECT_TRUE(Records(AX_CHECK_CURVES_DUPLICATE_EXACTLY).empty());
+
+    BrepBodyBuilder zBuilder(m_pzBody);
+    const BrepHandles zTwin = AddCube(zBuilder);
+    EXPECT_EQ(0, ck_CheckShellsDuplicateExactlyInBody(Body(), kTol));
+    const Elements vShell = Records(AX_CHECK_SHELLS_DUPLICATE_EXACTLY);
+    ASSERT_EQ(1u, vShell.size());
+    EXPECT_EQ((Elements{m_zCube.vShell[0], zTwin.vShell[0]}), Related(vShell[0]));
+    EXPECT_EQ(m_zCube.vFace.size(), Records(AX_CHECK_FACES_DUPLICATE_EXACTLY).size());
+    EXPECT_EQ("    2 Shells are duplicated\n        Shell ID[" + IdOf(m_zCube.vShell[0]) + "] in Volume[" +
+                  IdOf(m_zCube.vVolume[0]) + "]\n        Shell ID[" + IdOf(zTwin.vShell[0]) + "] in Volume[" +
+                  IdOf(zTwin.vVolume[0]) + "]\n",
+              LogOf(&ck_WriteLogShellsDuplicateExactly, vShell[0]));
+    // Found once: again nothing is added.
+    EXPECT_EQ(0, ck_CheckShellsDuplicateExactlyInBody(Body(), kTol));
+    EXPECT_EQ(1u, Records(AX_CHECK_SHELLS_DUPLICATE_EXACTLY).size());
+
+    EXPECT_EQ(0, ck_CheckCurvesDuplicateExactlyInBody(Body(), kTol));
+    const Elements vCurve = Records(AX_CHECK_CURVES_DUPLICATE_EXACTLY);
+    ASSERT_EQ(m_zCube.vEdge.size(), vCurve.size());
+    for (AX_ELEMENT* pAttr : vCurve)
+        EXPECT_EQ(2u, Related(pAttr).size());
+    const Elements vPair = Related(vCurve[0]);
+    EXPECT_EQ("    2 Curves are duplicated\n        Edge ID [" + IdOf(vPair[0]) + "]\n        Edge ID [" +
+                  IdOf(vPair[1]) + "]\n",
+              LogOf(&ck_WriteLogCurvesDuplicateExactly, vCurve[0]));
+
+    const Elements vFace = Related(Records(AX_CHECK_FACES_DUPLICATE_EXACTLY)[0]);
+    EXPECT_EQ(",,2," + IdOf(vFace[0]) + "," + IdOf(vFace[1]) + "\n",
+              LogOf(&ck_WriteLogFacesDuplicateExactly, Records(AX_CHECK_FACES_DUPLICATE_EXACTLY)[0]));
+}
+
+// A volume with a second shell takes no part; an open box's shell neither.
+TEST_F(DuplicateChecksTest, ShellOfAVolumeWithACavityIsNoExactTwin)
+{
+    BrepBodyBuilder zBuilder(m_pzBody);
+    const BrepHandles zTwin = AddCube(zBuilder);
+    AddCube(zBuilder, {0.25, 0.25, 0.25}, 0.5, BREP_CUBE_ALL, zTwin.vVolume[0]);
+    EXPECT_EQ(0, ck_CheckShellsDuplicateExactlyInBody(Body(), kTol));
+    EXPECT_TRUE(Records(AX_CHECK_SHELLS_DUPLICATE_EXACTLY).empty());
+}
+
+// A pair the caller names is grouped without a second comparison; with the
+// comparison two edges that differ are not; a null flag is refused.
+TEST_F(DuplicateChecksTest, CurvePairTestGroupsWhatItIsTold)
+{
+    AX_ELEMENT *a = m_zCube.vEdge[0], *b = m_zCube.vEdge[1];
+    int bFound = -1;
+    EXPECT_EQ(0, ck_CheckCurvesDuplicateExactly(a, b, kTol, 1, &bFound));
+    EXPECT_EQ(0, bFound);
+    EXPECT_EQ(0, ck_CheckCurvesDuplicateExactly(a, b, kTol, 0, &bFound));
+    EXPECT_EQ(1, bFound);
+    EXPECT_EQ(0, ck_CheckCurvesDuplicateExactly(b, a, kTol, 0, &bFound));
+    EXPECT_EQ(0, bFound);
+    EXPECT_EQ(1u, Records(AX_CHECK_CURVES_DUPLICATE_EXACTLY).size());
+    EXPECT_EQ(1, ck_CheckCurvesDuplicateExactly(a, b, kTol, 0, nullptr));
+}
+
+} // namespace
