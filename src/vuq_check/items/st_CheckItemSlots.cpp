@@ -20,6 +20,7 @@
 #include "vuq_check/items/continuity/ck_CheckContinuityItems.h"
 #include "vuq_check/items/curve_form/ck_CheckCurveFormItems.h"
 #include "vuq_check/items/direction/ck_CheckDirectionItems.h"
+#include "vuq_check/items/duplicates/ck_CheckCurvesDuplicate.h"
 #include "vuq_check/items/duplicates/ck_CheckDuplicateExactly.h"
 #include "vuq_check/items/duplicates/ck_CheckFacesDuplicate.h"
 #include "vuq_check/items/duplicates/ck_CheckSurfacesDuplicate.h"
@@ -89,6 +90,7 @@ const CkItemSlot g_azCkItemSlot[] = {
     {AX_CHECK_LOOPS_INTERSECT_WITH_UV3D, &ck_CheckLoopsIntersectWithUv3dInBody, &ck_WriteLogLoopsIntersectWithUv3d},
     {AX_CHECK_CURVE_HIGH_DEGREE_CONIC, &ck_CheckCurveHighDegreeConicInBody, &ck_WriteLogCurveHighDegreeConic},
     {AX_CHECK_SURFACE_ZERO_NORMAL, &ck_CheckSurfaceZeroNormalInBody, &ck_WriteLogSurfaceZeroNormal},
+    {AX_CHECK_CURVES_DUPLICATE, &ck_CheckCurvesDuplicateInBody, &ck_WriteLogCurvesDuplicate},
     {AX_CHECK_SURFACES_DUPLICATE, &ck_CheckSurfacesDuplicateInBody, &ck_WriteLogSurfacesDuplicate},
     {AX_CHECK_FACES_DUPLICATE, &ck_CheckFacesDuplicateInBody, &ck_WriteLogFacesDuplicate},
     {AX_CHECK_SURFACES_DUPLICATE_EXACTLY, &ck_CheckSurfacesDuplicateExactlyInBody,

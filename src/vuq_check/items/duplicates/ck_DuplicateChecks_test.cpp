@@ -1,3 +1,4 @@
+#include "vuq_check/items/duplicates/ck_CheckCurvesDuplicate.h"
 #include "vuq_check/items/duplicates/ck_CheckDuplicateExactly.h"
 #include "vuq_check/items/duplicates/ck_CheckFacesDuplicate.h"
 #include "vuq_check/items/ck_CheckSurfaceManyFaces.h"
@@ -8,6 +9,7 @@
 #include "vuq_check/framework/ck_DuplicateErrorRecords.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_check/items/duplicates/DuplicateBodyTestSupport.h"
+#include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_list/ax_DoForAll.h"
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -317,6 +320,74 @@ TEST_F(DuplicateChecksTest, CurvePairTestGroupsWhatItIsTold)
     EXPECT_EQ(0, bFound);
     EXPECT_EQ(1u, Records(AX_CHECK_CURVES_DUPLICATE_EXACTLY).size());
     EXPECT_EQ(1, ck_CheckCurvesDuplicateExactly(a, b, kTol, 0, nullptr));
+}
+
+} // namespace
+
+namespace {
+
+// The records of a pair check as (first, second) pairs.
+std::vector<Elements> PairsOf(const Elements& vAttr)
+{
+    std::vector<Elements> v;
+    for (AX_ELEMENT* p : vAttr) {
+        int n = 0;
+        KutAxBlock<AX_ELEMENT*> z;
+        EXPECT_EQ(0, ax_GetAttrAllElements(p, &n, z.Out()));
+        v.emplace_back(z.Get(), z.Get() + n);
+    }
+    return v;
+}
+
+// A unit cube in the corner of a box twice its size: the three cube edges
+// along the box's corner edges lie on them, the box's not on the cube's;
+// each record names the short edge first. The clean cube has none, and a
+// second run adds none.
+TEST_F(DuplicateChecksTest, ShortEdgeLiesOnTheLongOneOnly)
+{
+    EXPECT_EQ(0, ck_CheckCurvesDuplicateInBody(Body(), kTol));
+    EXPECT_TRUE(Records(AX_CHECK_CURVES_DUPLICATE).empty());
+
+    BrepBodyBuilder zBuilder(m_pzBody);
+    const BrepHandles zLarge = AddCube(zBuilder, {0, 0, 0}, 2.0);
+    EXPECT_EQ(0, ck_CheckCurvesDuplicateInBody(Body(), kTol));
+    const std::vector<Elements> vPair = PairsOf(Records(AX_CHECK_CURVES_DUPLICATE));
+    ASSERT_EQ(3u, vPair.size());
+    for (const Elements& v : vPair) {
+        ASSERT_EQ(2u, v.size());
+        EXPECT_NE(m_zCube.vEdge.end(), std::find(m_zCube.vEdge.begin(), m_zCube.vEdge.end(), v[0]));
+        EXPECT_NE(zLarge.vEdge.end(), std::find(zLarge.vEdge.begin(), zLarge.vEdge.end(), v[1]));
+    }
+    EXPECT_EQ(0, ck_CheckCurvesDuplicateInBody(Body(), kTol));
+    EXPECT_EQ(3u, Records(AX_CHECK_CURVES_DUPLICATE).size());
+
+    // The pair test is directional and finds a recorded pair.
+    int bFound = -1;
+    EXPECT_EQ(0, ck_CheckCurvesDuplicate(vPair[0][1], vPair[0][0], kTol, &bFound));
+    EXPECT_EQ(0, bFound);
+    EXPECT_EQ(0, ck_CheckCurvesDuplicate(vPair[0][0], vPair[0][1], kTol, &bFound));
+    EXPECT_EQ(0, bFound);
+    EXPECT_EQ("    2 Curves are duplicated\n        Edge ID [" + IdOf(vPair[0][0]) + "]\n        Edge ID [" +
+                  IdOf(vPair[0][1]) + "]\n",
+              LogOf(&ck_WriteLogCurvesDuplicate, Records(AX_CHECK_CURVES_DUPLICATE)[0]));
+}
+
+// Two edges on one curve: both orders are candidates, one record relates
+// them; the exact and connected-part tests agree on a cube twice.
+TEST_F(DuplicateChecksTest, EdgesOnOneCurveAreRecordedOnceByEveryTest)
+{
+    BrepBodyBuilder zBuilder(m_pzBody);
+    AddCube(zBuilder);
+    for (int iMode = 0; iMode < 3; ++iMode) {
+        ch_SetFlagCheckCurvesDuplicateExactly(iMode == 1 ? 1 : 0);
+        ch_SetFlagCheckCurvesDuplicateInConnectedPart(iMode == 2 ? 1 : 0);
+        EXPECT_EQ(0, ck_CheckCurvesDuplicateInBody(Body(), kTol)) << iMode;
+        EXPECT_EQ(m_zCube.vEdge.size(), Records(AX_CHECK_CURVES_DUPLICATE).size()) << iMode;
+        for (AX_ELEMENT* p : Records(AX_CHECK_CURVES_DUPLICATE))
+            EXPECT_EQ(0, ax_delatr(&p));
+    }
+    ch_SetFlagCheckCurvesDuplicateExactly(0);
+    ch_SetFlagCheckCurvesDuplicateInConnectedPart(0);
 }
 
 } // namespace
