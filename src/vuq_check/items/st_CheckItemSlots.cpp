@@ -23,6 +23,7 @@
 #include "vuq_check/items/duplicates/ck_CheckCurvesDuplicate.h"
 #include "vuq_check/items/duplicates/ck_CheckDuplicateExactly.h"
 #include "vuq_check/items/duplicates/ck_CheckFacesDuplicate.h"
+#include "vuq_check/items/duplicates/ck_CheckShellsDuplicate.h"
 #include "vuq_check/items/duplicates/ck_CheckSurfacesDuplicate.h"
 #include "vuq_check/items/segments_patches/ck_CheckCuspsAndNarrowPatches.h"
 #include "vuq_check/items/segments_patches/ck_CheckFragmentation.h"
@@ -93,6 +94,7 @@ const CkItemSlot g_azCkItemSlot[] = {
     {AX_CHECK_CURVES_DUPLICATE, &ck_CheckCurvesDuplicateInBody, &ck_WriteLogCurvesDuplicate},
     {AX_CHECK_SURFACES_DUPLICATE, &ck_CheckSurfacesDuplicateInBody, &ck_WriteLogSurfacesDuplicate},
     {AX_CHECK_FACES_DUPLICATE, &ck_CheckFacesDuplicateInBody, &ck_WriteLogFacesDuplicate},
+    {AX_CHECK_SHELLS_DUPLICATE, &ck_CheckShellsDuplicateInBody, &ck_WriteLogShellsDuplicate},
     {AX_CHECK_SURFACES_DUPLICATE_EXACTLY, &ck_CheckSurfacesDuplicateExactlyInBody,
      &ck_WriteLogSurfacesDuplicateExactly},
     {AX_CHECK_FACES_DUPLICATE_EXACTLY, &ck_CheckFacesDuplicateExactlyInBody, &ck_WriteLogFacesDuplicateExactly},

@@ -1,6 +1,7 @@
 #include "vuq_check/items/duplicates/ck_CheckCurvesDuplicate.h"
 #include "vuq_check/items/duplicates/ck_CheckDuplicateExactly.h"
 #include "vuq_check/items/duplicates/ck_CheckFacesDuplicate.h"
+#include "vuq_check/items/duplicates/ck_CheckShellsDuplicate.h"
 #include "vuq_check/items/ck_CheckSurfaceManyFaces.h"
 #include "vuq_check/items/duplicates/ck_CheckSurfacesDuplicate.h"
 
@@ -388,6 +389,64 @@ TEST_F(DuplicateChecksTest, EdgesOnOneCurveAreRecordedOnceByEveryTest)
     }
     ch_SetFlagCheckCurvesDuplicateExactly(0);
     ch_SetFlagCheckCurvesDuplicateInConnectedPart(0);
+}
+
+} // namespace
+
+namespace {
+
+// A half-size cube inside a box twice the cube's size: the small solid is
+// recorded inside the large one, not the reverse; its log line names the
+// small shell and its volume.
+TEST_F(DuplicateChecksTest, SmallSolidInsideALargeOneIsRecordedOnce)
+{
+    EXPECT_EQ(0, ck_CheckShellsDuplicateInBody(Body(), kTol));
+    BrepBodyBuilder zBuilder(m_pzBody);
+    const BrepHandles zLarge = AddCube(zBuilder, {-1, -1, -1}, 3.0);
+    EXPECT_EQ(0, ck_CheckShellsDuplicateInBody(Body(), kTol));
+    const std::vector<Elements> vPair = PairsOf(Records(AX_CHECK_SHELLS_DUPLICATE));
+    ASSERT_EQ(1u, vPair.size());
+    EXPECT_EQ((Elements{m_zCube.vShell[0], zLarge.vShell[0]}), vPair[0]);
+    EXPECT_EQ("        Shell ID[" + IdOf(m_zCube.vShell[0]) + "] in Volume[" + IdOf(m_zCube.vVolume[0]) + "]\n",
+              LogOf(&ck_WriteLogShellsDuplicate, Records(AX_CHECK_SHELLS_DUPLICATE)[0]));
+    // Again: the pair is known, nothing is added.
+    EXPECT_EQ(0, ck_CheckShellsDuplicateInBody(Body(), kTol));
+    EXPECT_EQ(1u, Records(AX_CHECK_SHELLS_DUPLICATE).size());
+}
+
+// Solids that overlap in part, or a solid in the container's cavity: no
+// record.
+TEST_F(DuplicateChecksTest, OverlappingSolidAndSolidInACavityAreNotEmbedded)
+{
+    BrepBodyBuilder zBuilder(m_pzBody);
+    AddCube(zBuilder, {0.5, 0.5, 0.5});
+    EXPECT_EQ(0, ck_CheckShellsDuplicateInBody(Body(), kTol));
+    EXPECT_TRUE(Records(AX_CHECK_SHELLS_DUPLICATE).empty());
+
+    _AX_BODY* pzOther = NewBody();
+    BrepBodyBuilder zOther(pzOther);
+    const BrepHandles zHollow = AddCube(zOther, {0, 0, 0}, 4.0);
+    AddCube(zOther, {1, 1, 1}, 2.0, BREP_CUBE_ALL, zHollow.vVolume[0]);
+    AddCube(zOther, {1.5, 1.5, 1.5}, 1.0);
+    AX_ELEMENT* pOther = reinterpret_cast<AX_ELEMENT*>(pzOther);
+    EXPECT_EQ(0, ck_CheckShellsDuplicateInBody(pOther, kTol));
+    int n = -1;
+    KutAxBlock<AX_ELEMENT*> z;
+    EXPECT_EQ(0, ax_GetAllAttributeTypeOwner(pOther, AX_CHECK_SHELLS_DUPLICATE, &n, z.Out()));
+    EXPECT_EQ(0, n);
+}
+
+// Two solids that are one solid twice: the exact twins are recorded under
+// 181 and, the pair, under 178 too.
+TEST_F(DuplicateChecksTest, ExactTwinSolidsAreEmbeddedToo)
+{
+    BrepBodyBuilder zBuilder(m_pzBody);
+    const BrepHandles zTwin = AddCube(zBuilder);
+    EXPECT_EQ(0, ck_CheckShellsDuplicateInBody(Body(), kTol));
+    EXPECT_EQ(1u, Records(AX_CHECK_SHELLS_DUPLICATE_EXACTLY).size());
+    const std::vector<Elements> vPair = PairsOf(Records(AX_CHECK_SHELLS_DUPLICATE));
+    ASSERT_EQ(1u, vPair.size());
+    EXPECT_EQ((Elements{m_zCube.vShell[0], zTwin.vShell[0]}), vPair[0]);
 }
 
 } // namespace
