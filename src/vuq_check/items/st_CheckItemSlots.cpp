@@ -23,6 +23,7 @@
 #include "vuq_check/items/duplicates/ck_CheckCurvesDuplicate.h"
 #include "vuq_check/items/duplicates/ck_CheckDuplicateExactly.h"
 #include "vuq_check/items/duplicates/ck_CheckFacesDuplicate.h"
+#include "vuq_check/items/duplicates/ck_CheckPartlyDuplicated.h"
 #include "vuq_check/items/duplicates/ck_CheckShellsDuplicate.h"
 #include "vuq_check/items/duplicates/ck_CheckSurfacesDuplicate.h"
 #include "vuq_check/items/segments_patches/ck_CheckCuspsAndNarrowPatches.h"
@@ -100,6 +101,8 @@ const CkItemSlot g_azCkItemSlot[] = {
     {AX_CHECK_FACES_DUPLICATE_EXACTLY, &ck_CheckFacesDuplicateExactlyInBody, &ck_WriteLogFacesDuplicateExactly},
     {AX_CHECK_SHELLS_DUPLICATE_EXACTLY, &ck_CheckShellsDuplicateExactlyInBody, &ck_WriteLogShellsDuplicateExactly},
     {AX_CHECK_CURVES_DUPLICATE_EXACTLY, &ck_CheckCurvesDuplicateExactlyInBody, &ck_WriteLogCurvesDuplicateExactly},
+    {AX_CHECK_FACES_DUPLICATE_PARTLY, &ck_CheckFacesDuplicatePartlyInBody, &ck_WriteLogFacesDuplicatePartly},
+    {AX_CHECK_CURVES_DUPLICATE_PARTLY, &ck_CheckCurvesDuplicatePartlyInBody, &ck_WriteLogCurvesDuplicatePartly},
 };
 
 const int g_nCkItemSlot = static_cast<int>(sizeof g_azCkItemSlot / sizeof g_azCkItemSlot[0]);

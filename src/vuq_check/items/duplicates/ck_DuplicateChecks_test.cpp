@@ -1,6 +1,7 @@
 #include "vuq_check/items/duplicates/ck_CheckCurvesDuplicate.h"
 #include "vuq_check/items/duplicates/ck_CheckDuplicateExactly.h"
 #include "vuq_check/items/duplicates/ck_CheckFacesDuplicate.h"
+#include "vuq_check/items/duplicates/ck_CheckPartlyDuplicated.h"
 #include "vuq_check/items/duplicates/ck_CheckShellsDuplicate.h"
 #include "vuq_check/items/ck_CheckSurfaceManyFaces.h"
 #include "vuq_check/items/duplicates/ck_CheckSurfacesDuplicate.h"
@@ -447,6 +448,72 @@ TEST_F(DuplicateChecksTest, ExactTwinSolidsAreEmbeddedToo)
     const std::vector<Elements> vPair = PairsOf(Records(AX_CHECK_SHELLS_DUPLICATE));
     ASSERT_EQ(1u, vPair.size());
     EXPECT_EQ((Elements{m_zCube.vShell[0], zTwin.vShell[0]}), vPair[0]);
+}
+
+} // namespace
+
+namespace {
+
+// The cube's edges along the corner edges of a box twice its size run
+// together with them over the cube's edge length; neighbouring edges of
+// the clean cube meet at a point only.
+TEST_F(DuplicateChecksTest, EdgesRunningTogetherPartlyAreRecordedWithTheirOverlap)
+{
+    const double adThreshold[2] = {kTol, 0.5};
+    EXPECT_EQ(0, ck_CheckCurvesDuplicatePartlyInBody(Body(), adThreshold));
+    EXPECT_TRUE(Records(AX_CHECK_CURVES_DUPLICATE_PARTLY).empty());
+
+    BrepBodyBuilder zBuilder(m_pzBody);
+    const BrepHandles zLarge = AddCube(zBuilder, {0, 0, 0}, 2.0);
+    EXPECT_EQ(0, ck_CheckCurvesDuplicatePartlyInBody(Body(), adThreshold));
+    const Elements vRecord = Records(AX_CHECK_CURVES_DUPLICATE_PARTLY);
+    ASSERT_EQ(3u, vRecord.size());
+    AX_ELEMENT *p1 = nullptr, *p2 = nullptr;
+    double dLength1 = 0, dLength2 = 0, ad1[2] = {0, 0}, ad2[2] = {0, 0};
+    for (AX_ELEMENT* pAttr : vRecord) {
+        ASSERT_EQ(0, ck_GetErrorInfoCurvesDuplicatePartly(pAttr, &p1, &p2, &dLength1, ad1, &dLength2, ad2));
+        // Measured within the tolerance on either curve.
+        EXPECT_NEAR(1.0, dLength1, 2 * kTol);
+        EXPECT_NEAR(1.0, dLength2, 2 * kTol);
+    }
+    int bFound = -1;
+    EXPECT_EQ(0, ck_CheckCurvesDuplicatePartly(m_zCube.vEdge[0], m_zCube.vEdge[1], adThreshold, &bFound));
+    EXPECT_EQ(0, bFound);
+    EXPECT_EQ(1, ck_CheckCurvesDuplicatePartly(nullptr, m_zCube.vEdge[1], adThreshold, &bFound));
+    EXPECT_EQ(1, ck_WriteLogCurvesDuplicatePartly(vRecord[0], nullptr));
+    const std::string strLog = LogOf(&ck_WriteLogCurvesDuplicatePartly, vRecord[0]);
+    EXPECT_EQ(0u, strLog.rfind(",,", 0)) << strLog;
+    for (AX_ELEMENT* pAttr : vRecord) {
+        ASSERT_EQ(0, ck_GetErrorInfoCurvesDuplicatePartly(pAttr, &p1, &p2, nullptr, nullptr, nullptr, nullptr));
+        const bool bSmallFirst = std::find(m_zCube.vEdge.begin(), m_zCube.vEdge.end(), p1) != m_zCube.vEdge.end();
+        AX_ELEMENT* pLong = bSmallFirst ? p2 : p1;
+        EXPECT_NE(zLarge.vEdge.end(), std::find(zLarge.vEdge.begin(), zLarge.vEdge.end(), pLong));
+    }
+}
+
+// A square lying half on the cube's top: the two faces overlap over half
+// the square; the clean cube has no such pair.
+TEST_F(DuplicateChecksTest, FacesOverlappingInPartAreRecordedWithTheirAreas)
+{
+    const double adThreshold[2] = {kTol, 0.1};
+    EXPECT_EQ(0, ck_CheckFacesDuplicatePartlyInBody(Body(), adThreshold));
+    EXPECT_TRUE(Records(AX_CHECK_FACES_DUPLICATE_PARTLY).empty());
+
+    BrepBodyBuilder zBuilder(m_pzBody);
+    AX_ELEMENT* pSquare = duptest::AddSquare(zBuilder, nullptr, 0.5, 1.5, 0.0, 1.0, 1.0);
+    int bFound = -1;
+    ASSERT_EQ(0, ck_CheckFacesDuplicatePartly(Top(), pSquare, adThreshold, &bFound));
+    EXPECT_EQ(1, bFound);
+    const Elements vRecord = Records(AX_CHECK_FACES_DUPLICATE_PARTLY);
+    ASSERT_EQ(1u, vRecord.size());
+    AX_ELEMENT *p1 = nullptr, *p2 = nullptr;
+    double d1 = 0, d2 = 0;
+    ASSERT_EQ(0, ck_GetErrorInfoFacesDuplicatePartly(vRecord[0], &p1, &p2, &d1, &d2));
+    EXPECT_EQ(Top(), p1);
+    EXPECT_EQ(pSquare, p2);
+    EXPECT_NEAR(0.5, d1, 0.05);
+    EXPECT_NEAR(0.5, d2, 0.05);
+    EXPECT_EQ(0u, LogOf(&ck_WriteLogFacesDuplicatePartly, vRecord[0]).rfind(",," + IdOf(Top()) + "," + IdOf(pSquare) + ",", 0));
 }
 
 } // namespace
