@@ -9,6 +9,8 @@
 #include "vuq_check/framework/ck_ControlEnvironment.h"
 #include "vuq_check/framework/ck_DuplicateErrorRecords.h"
 #include "vuq_check/framework/ck_ElementMustBeChecked.h"
+#include "vuq_check/framework/ck_GetElementError.h"
+#include "vuq_check/items/duplicates/ck_CheckDuplicateExactly.h"
 #include "vuq_check/items/duplicates/st_DuplicateCheckSupport.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/list_types/KevAutoRestore.h"
@@ -24,6 +26,7 @@
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_ShowProgress.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -216,7 +219,105 @@ int st_CheckFacesDuplicateInBody(AX_ELEMENT* pzBody, double dTol)
     return 0;
 }
 
+// The pairs of the face's exact groups (180) recorded under 172, earlier
+// member first; *pbLater 1 when an earlier member of its group stands in
+// the searched faces and compares for it (a group whose first member is
+// not searched is not left out). Raises a failing step.
+void st_CopyErrorAttribute(AX_ELEMENT* pzFace, const std::vector<AX_ELEMENT*>& vpzSearched, bool* pbLater)
+{
+    *pbLater = false;
+    int bHas = 0, nRecord = 0;
+    KutAxBlock<AX_ELEMENT*> zRecord;
+    if (ck_GetElementError(pzFace, AX_CHECK_FACES_DUPLICATE_EXACTLY, &bHas, &nRecord, zRecord.Out()) != 0)
+        ST_RAISE("ck_GetElementError");
+    for (int r = 0; r < nRecord && zRecord.Get() != nullptr; ++r) {
+        int n = 0;
+        KutAxBlock<AX_ELEMENT*> zMember;
+        if (ck_GetErrorInfoFacesDuplicateExactly(zRecord[static_cast<size_t>(r)], &n, zMember.Out()) != 0)
+            ST_RAISE("ck_GetErrorInfoFacesDuplicateExactly");
+        for (int j = 0; j < n; ++j) {
+            if (zMember[static_cast<size_t>(j)] == pzFace)
+                for (int e = 0; e < j; ++e)
+                    if (std::find(vpzSearched.begin(), vpzSearched.end(), zMember[static_cast<size_t>(e)]) !=
+                        vpzSearched.end())
+                        *pbLater = true;
+            for (int k = j + 1; k < n; ++k)
+                if (!st_HasRecord(zMember[static_cast<size_t>(j)], zMember[static_cast<size_t>(k)]) &&
+                    ck_SetErrorFacesDuplicate(zMember[static_cast<size_t>(j)], zMember[static_cast<size_t>(k)],
+                                              nullptr) != 0)
+                    ST_RAISE("ck_SetErrorFacesDuplicate");
+        }
+    }
+}
+
+int st_CheckFacesDuplicateInFaceArray(int nFace, AX_ELEMENT* const* apzFace, double dTol, int bExactFirst)
+{
+    static const char* const acName = "ax_CheckFacesDuplicateInFaceArray";
+    double adTol[3] = {0.0, 0.0, 0.0};
+    if (ax_GetTol(adTol) != 0)
+        ST_RAISE("ax_GetTol");
+    if (nFace < 2 || apzFace == nullptr)
+        return 0;
+    const size_t n = static_cast<size_t>(nFace);
+    std::vector<StFaceEntry> vz(n);
+    for (size_t i = 0; i < n; ++i) {
+        vz[i].pzFace = apzFace[i];
+        int bMust = 0;
+        if (ck_ElementMustBeChecked(vz[i].pzFace, &bMust) != 0)
+            ST_RAISE("ck_ElementMustBeChecked");
+        vz[i].bSkip = bMust == 0;
+    }
+    if (bExactFirst != 0 && ck_CheckFacesDuplicateExactlyInFaceArray(nFace, apzFace, dTol) != 0) {
+        ax_Warn(acName, 0, "ck_CheckFacesDuplicateExactlyInFaceArray");
+        return 0;
+    }
+    std::vector<AX_ELEMENT*> vpzSearched;
+    for (const StFaceEntry& z : vz)
+        if (!z.bSkip)
+            vpzSearched.push_back(z.pzFace);
+    for (StFaceEntry& z : vz) {
+        bool bLater = false;
+        st_CopyErrorAttribute(z.pzFace, vpzSearched, &bLater);
+        z.bSkip = z.bSkip || bLater;
+    }
+    for (StFaceEntry& z : vz)
+        if (!z.bSkip && st_GetFaceSmallMMB(adTol, z.pzFace, z.adSmall) != 0) {
+            ax_Warn(acName, 0, "st_GetFacesSmallMMB");
+            z.bSkip = true;
+        }
+    for (size_t k = 0; k < n; ++k) {
+        if (vz[k].bSkip)
+            continue;
+        for (size_t l = 0; l < n; ++l) {
+            if (l == k || vz[l].bSkip)
+                continue;
+            // A large box that cannot be made is tried again for the next k.
+            if (!vz[l].bLarge) {
+                if (ax_CalculateFacesLargeMMB(adTol, 1, &vz[l].pzFace, vz[l].adLarge) != 0) {
+                    ax_Warn(acName, 0, "st_GetFacesLargeMMB");
+                    continue;
+                }
+                vz[l].bLarge = true;
+            }
+            if (!st_CheckMMB(vz[k].adSmall, vz[l].adLarge, dTol))
+                continue;
+            int bFound = 0;
+            KXU_GUARD_CLEAR(acName, "st_CheckFacesDuplicate",
+                            [&] { st_CheckFacesDuplicate(1, &vz[k].pzFace, 1, &vz[l].pzFace, dTol, &bFound); });
+        }
+    }
+    return 0;
+}
+
 } // namespace
+
+int ax_CheckFacesDuplicateInFaceArray(int nFace, AX_ELEMENT* const* apzFace, double dTol, int bExactFirst)
+{
+    static const char* const acName = "ax_CheckFacesDuplicateInFaceArray";
+    if (const int iRc = st_RefuseUnbuiltOptions(acName))
+        return iRc;
+    return KXU_GUARD_RC(acName, 99, [&] { return st_CheckFacesDuplicateInFaceArray(nFace, apzFace, dTol, bExactFirst); });
+}
 
 int ck_CheckFacesDuplicateInBody(AX_ELEMENT* pzBody, double dTol)
 {

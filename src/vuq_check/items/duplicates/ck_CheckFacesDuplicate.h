@@ -21,6 +21,11 @@
 // step failed (logged).
 int ck_CheckFacesDuplicateInBody(AX_ELEMENT* pzBody, double dTol);
 
+// The same search over the given faces, one group per face; bExactFirst
+// runs the exact face search (180) first. The pairs of exact groups are
+// recorded and only their first members compared. 0; 99 a step failed.
+int ax_CheckFacesDuplicateInFaceArray(int nFace, AX_ELEMENT* const* apzFace, double dTol, int bExactFirst);
+
 // Whether face A lies on face B (this direction; a pair recorded before is
 // not tested again). *pbFound 1 when it recorded. 0; 99 a step failed.
 int ck_CheckFacesDuplicate(AX_ELEMENT* pzFaceA, AX_ELEMENT* pzFaceB, double dTol, int* pbFound);

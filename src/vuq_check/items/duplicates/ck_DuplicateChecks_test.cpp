@@ -517,3 +517,34 @@ TEST_F(DuplicateChecksTest, FacesOverlappingInPartAreRecordedWithTheirAreas)
 }
 
 } // namespace
+
+namespace {
+
+// The face search over a given array: with the exact search first the
+// doubled face and the top form one group, whose pair is recorded once;
+// faces not in the array take no part.
+TEST_F(DuplicateChecksTest, FaceArraySearchRecordsItsOwnFacesOnly)
+{
+    BrepBodyBuilder zBuilder(m_pzBody);
+    AX_ELEMENT* pDouble = duptest::DoubleFace(zBuilder, Top(), nullptr);
+    AX_ELEMENT* pSmall = duptest::AddSquare(zBuilder, nullptr, 0.25, 0.75, 0.25, 0.75, 1.0);
+    AX_ELEMENT* apz[2] = {Top(), pDouble};
+    EXPECT_EQ(0, ax_CheckFacesDuplicateInFaceArray(2, apz, kTol, 1));
+    const Elements vGroup = Records(AX_CHECK_FACES_DUPLICATE_EXACTLY);
+    ASSERT_EQ(1u, vGroup.size());
+    const std::vector<Elements> vPair = PairsOf(Records(AX_CHECK_FACES_DUPLICATE));
+    ASSERT_EQ(1u, vPair.size());
+    EXPECT_EQ(Related(vGroup[0]), vPair[0]);
+
+    // The top stands after its twin in their group, but the twin is not
+    // searched: the top still compares, and the small square is recorded on
+    // both through the group.
+    AX_ELEMENT* apzSmall[2] = {pSmall, Top()};
+    EXPECT_EQ(0, ax_CheckFacesDuplicateInFaceArray(2, apzSmall, kTol, 0));
+    const std::vector<Elements> vAll = PairsOf(Records(AX_CHECK_FACES_DUPLICATE));
+    ASSERT_EQ(3u, vAll.size());
+    EXPECT_EQ((Elements{pSmall, Related(vGroup[0])[0]}), vAll[1]);
+    EXPECT_EQ((Elements{pSmall, Related(vGroup[0])[1]}), vAll[2]);
+}
+
+} // namespace
