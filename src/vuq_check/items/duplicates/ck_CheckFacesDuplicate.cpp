@@ -12,10 +12,18 @@
 #include "vuq_check/framework/ck_GetElementError.h"
 #include "vuq_check/items/duplicates/ck_CheckDuplicateExactly.h"
 #include "vuq_check/items/duplicates/st_DuplicateCheckSupport.h"
+#include "vuq_check/items/st_PdqnpModeGuard.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetIdentification.h"
+#include "vuq_geometry/interface/query/curve_on_surface/gm_CheckCurveSurfMaxGap3_opt.h"
+#include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
+#include "nurbs/nf/nf_project.h"
+#include "nurbs/zb/er_stack.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/list_types/KevAutoRestore.h"
 #include "vuq_geometry/check/routine_entry/gm_Get3DBoxOfSurfaceCpt.h"
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_topology/edge_sequence/ax_CheckFacesDuplicateExactly.h"
@@ -42,14 +50,6 @@ const double g_adMeshTol[2] = {5.0, 10.0};
 }
 #define ST_RAISE(callee) st_Raise((callee), __FILE__, __LINE__)
 
-// The option flags whose forms are not built yet.
-int st_RefuseUnbuiltOptions(const char* acName)
-{
-    if (ch_GetFlagPDQNPMode() != 0 || ch_GetFlagCheckFacesDuplicateGroupingByIDAttr() != 0)
-        return AX_NOT_AVAILABLE(acName);
-    return 0;
-}
-
 bool st_HasRecord(AX_ELEMENT* pzA, AX_ELEMENT* pzB)
 {
     int bAttached = 0;
@@ -68,9 +68,60 @@ int st_SetErrorFacesDuplicate(AX_ELEMENT* pzA, AX_ELEMENT* pzB)
                                   ck_SetErrorFacesDuplicate, "ck_SetErrorFacesDuplicate");
 }
 
+// Within: the distance of the point to the surface (its foot's (u, v)
+// handed back) is not above d. Raises a failing projection.
+bool st_CheckDistFromPointToFaceBaseSurf(double d, NF_SURFACE* pzSurface, const double adPoint[3], double adUv[2])
+{
+    double adFoot[3], dDist = 0.0;
+    int iStatus = 0;
+    const int iRc = nfSfPrp0(pzSurface, adPoint, adFoot, &adUv[0], &adUv[1], &dDist, &iStatus);
+    if (iRc > 0)
+        ST_RAISE("nfSfPrp0");
+    if (iRc < 0)
+        erClear();
+    return !(dDist > d);
+}
+
+// The edge prefilter of PDQNP mode: the start point of every edge of the
+// faces of A lies within d of the surface of B, then every edge's curve.
+bool st_EdgesNearSurface(int nA, AX_ELEMENT** apzA, AX_ELEMENT* pzFaceB, double d)
+{
+    double adTol[3] = {0.0, 0.0, 0.0};
+    if (ax_GetTol(adTol) != 0)
+        ST_RAISE("ax_GetTol");
+    int nEdge = 0;
+    KutAxBlock<AX_ELEMENT*> zEdge;
+    if (ax_CollectAllEdgeInFaces(nA, apzA, &nEdge, zEdge.Out()) != 0)
+        ST_RAISE("ax_CollectAllEdgeInFaces");
+    NF_SURFACE* pzSurface = nullptr;
+    if (ax_GetFaceSurfGeometryPtr(pzFaceB, &pzSurface) != 0 || pzSurface == nullptr)
+        ST_RAISE("ax_GetTSurGeometryPtr");
+    std::vector<NW_CURVE*> vpzCurve(static_cast<size_t>(std::max(nEdge, 0)), nullptr);
+    std::vector<double> vdUv(2 * vpzCurve.size(), 0.0);
+    for (size_t e = 0; e < vpzCurve.size(); ++e) {
+        double adStart[3], adEnd[3];
+        if (ax_GetEdgeGeometryPtr(zEdge[e], &vpzCurve[e]) != 0 || vpzCurve[e] == nullptr)
+            ST_RAISE("ax_GetEdgeGeometryPtr");
+        if (gm_GetNbcTerminals(adTol, vpzCurve[e], 0, adStart, adEnd, nullptr, nullptr) != 0)
+            ST_RAISE("gm_GetNbcTerminals");
+        if (!st_CheckDistFromPointToFaceBaseSurf(d, pzSurface, adStart, &vdUv[2 * e]))
+            return false;
+    }
+    for (size_t e = 0; e < vpzCurve.size(); ++e) {
+        double dGap = 0.0;
+        if (gm_CheckCurveSurfMaxGap3(adTol, d, d, vpzCurve[e], pzSurface, &vdUv[2 * e], 1, &dGap, nullptr, nullptr,
+                                     nullptr) != 0)
+            ST_RAISE("gm_CheckCurveSurfMaxGap3");
+        if (dGap > d)
+            return false;
+    }
+    return true;
+}
+
 // Whether the faces of A lie on the faces of B; raises a failing step.
 void st_CheckFacesDuplicate(int nA, AX_ELEMENT** apzA, int nB, AX_ELEMENT** apzB, double dTol, int* pbFound)
 {
+    const StPdqnpModeGuard zPdqnp(false);
     const vuq::KevAutoRestoreTolerance zTolerances(true);
     if (pbFound == nullptr)
         ST_RAISE("NULL pointer");
@@ -85,6 +136,8 @@ void st_CheckFacesDuplicate(int nA, AX_ELEMENT** apzA, int nB, AX_ELEMENT** apzB
     if (bMustA == 0 || bMustB == 0)
         return;
     if (st_HasRecord(apzA[0], apzB[0]))
+        return;
+    if (ch_GetFlagPDQNPMode() == 1 && !st_EdgesNearSurface(nA, apzA, apzB[0], dTol))
         return;
     int bDuplicate = 0;
     if (ax_CheckFacesDuplicateByMesh(g_adMeshTol, nA, apzA, nB, apzB, dTol, &bDuplicate) != 0)
@@ -117,12 +170,62 @@ struct StFaceEntry {
     // The control-point box of the whole surface holds the large box, which
     // needs the face's UV range (and may compute its UV curves for that).
     double adWhole[6] = {};
+    // The faces compared as one: the face, or its identification group.
+    std::vector<AX_ELEMENT*> vpzGroup;
 };
+
+void st_ExtendBox(double adBox[6], const double adOther[6])
+{
+    for (int c = 0; c < 3; ++c) {
+        adBox[c] = std::min(adBox[c], adOther[c]);
+        adBox[3 + c] = std::max(adBox[3 + c], adOther[3 + c]);
+    }
+}
+
+// Faces that carry one identification attribute form one group, held at
+// its first face in the body's order; the other members are left out as
+// groups of their own. Raises a failing step.
+void ck_ClassifyFacesWithIDAttr(std::vector<StFaceEntry>* pvz)
+{
+    std::vector<StFaceEntry>& vz = *pvz;
+    for (size_t i = 0; i < vz.size(); ++i) {
+        if (vz[i].bSkip)
+            continue;
+        vz[i].vpzGroup.assign(1, vz[i].pzFace);
+        AX_ELEMENT* pzNote = nullptr;
+        const int iRc = ax_GetAttributeIdentification(vz[i].pzFace, nullptr, &pzNote);
+        if (iRc > 0)
+            ST_RAISE("ax_GetAttributeIdentification");
+        if (iRc < 0 || pzNote == nullptr)
+            continue;
+        int n = 0;
+        KutAxBlock<AX_ELEMENT*> zRelated;
+        if (ax_GetAttrRelatedElementType(pzNote, AX_TYPE_FACE, &n, zRelated.Out()) != 0)
+            ST_RAISE("ax_GetAttrRelatedElementType");
+        std::vector<AX_ELEMENT*> vpzKept;
+        std::vector<size_t> viKept;
+        for (int k = 0; k < n && zRelated.Get() != nullptr; ++k)
+            for (size_t j = 0; j < vz.size(); ++j)
+                if (vz[j].pzFace == zRelated[static_cast<size_t>(k)] && !vz[j].bSkip) {
+                    vpzKept.push_back(vz[j].pzFace);
+                    viKept.push_back(j);
+                    break;
+                }
+        if (vpzKept.size() < 2)
+            continue;
+        vz[i].vpzGroup = vpzKept;
+        for (size_t j : viKept)
+            if (j > i)
+                vz[j].bSkip = true;
+    }
+}
 
 int st_CheckFacesDuplicateInBody(AX_ELEMENT* pzBody, double dTol)
 {
     static const char* const acName = "ck_CheckFacesDuplicateInBody";
+    const StPdqnpModeGuard zPdqnp(false);
     const StDuplicateTrace zTrace;
+    const bool bGrouping = ch_GetFlagCheckFacesDuplicateGroupingByIDAttr() != 0;
     double adTol[3] = {0.0, 0.0, 0.0};
     if (ax_GetTol(adTol) != 0)
         ST_RAISE("ax_GetTol");
@@ -140,25 +243,36 @@ int st_CheckFacesDuplicateInBody(AX_ELEMENT* pzBody, double dTol)
         if (ck_ElementMustBeChecked(vz[i].pzFace, &bMust) != 0)
             ST_RAISE("ck_ElementMustBeChecked");
         vz[i].bSkip = bMust == 0;
+        if (!vz[i].bSkip)
+            vz[i].vpzGroup.assign(1, vz[i].pzFace);
     }
+    if (bGrouping)
+        ck_ClassifyFacesWithIDAttr(&vz);
     for (StFaceEntry& z : vz) {
         if (z.bSkip)
             continue;
-        if (st_GetFaceSmallMMB(adTol, z.pzFace, z.adSmall) != 0) {
-            ax_Warn(acName, 0, "st_GetFacesSmallMMB");
-            z.bSkip = true;
-            continue;
-        }
-        NF_SURFACE* pzSurface = nullptr;
-        if (ax_GetFaceSurfGeometryPtr(z.pzFace, &pzSurface) != 0 || pzSurface == nullptr ||
-            gm_Get3DBoxOfSurfaceCpt(adTol[1], 0.0, pzSurface, z.adWhole) != 0) {
-            ax_Warn(acName, 0, "st_GetFacesLargeMMB");
-            z.bSkip = true;
+        for (size_t m = 0; m < z.vpzGroup.size() && !z.bSkip; ++m) {
+            double adSmall[6], adWhole[6];
+            NF_SURFACE* pzSurface = nullptr;
+            if (st_GetFaceSmallMMB(adTol, z.vpzGroup[m], adSmall) != 0) {
+                ax_Warn(acName, 0, "st_GetFacesSmallMMB");
+                z.bSkip = true;
+            } else if (ax_GetFaceSurfGeometryPtr(z.vpzGroup[m], &pzSurface) != 0 || pzSurface == nullptr ||
+                       gm_Get3DBoxOfSurfaceCpt(adTol[1], 0.0, pzSurface, adWhole) != 0) {
+                ax_Warn(acName, 0, "st_GetFacesLargeMMB");
+                z.bSkip = true;
+            } else if (m == 0) {
+                std::copy(adSmall, adSmall + 6, z.adSmall);
+                std::copy(adWhole, adWhole + 6, z.adWhole);
+            } else {
+                st_ExtendBox(z.adSmall, adSmall);
+                st_ExtendBox(z.adWhole, adWhole);
+            }
         }
     }
 
-    // Exact duplicates first, in the body's face order.
-    for (size_t i = 0; i < n; ++i) {
+    // Exact duplicates first, in the body's face order; not with groups.
+    for (size_t i = 0; i < n && !bGrouping; ++i) {
         if (vz[i].bSkip)
             continue;
         for (size_t j = i + 1; j < n; ++j) {
@@ -198,7 +312,8 @@ int st_CheckFacesDuplicateInBody(AX_ELEMENT* pzBody, double dTol)
             zTrace.Start(vz[i].pzFace, vz[j].pzFace);
             if (st_CheckMMB(vz[i].adSmall, vz[j].adWhole, dTol)) {
                 if (!vz[j].bLarge) {
-                    if (ax_CalculateFacesLargeMMB(adTol, 1, &vz[j].pzFace, vz[j].adLarge) != 0) {
+                    if (ax_CalculateFacesLargeMMB(adTol, static_cast<int>(vz[j].vpzGroup.size()),
+                                                  vz[j].vpzGroup.data(), vz[j].adLarge) != 0) {
                         ax_Warn(acName, 0, "st_GetFacesLargeMMB");
                         vz[j].bSkip = true;
                         continue;
@@ -208,7 +323,9 @@ int st_CheckFacesDuplicateInBody(AX_ELEMENT* pzBody, double dTol)
                 int bFound = 0;
                 if (st_CheckMMB(vz[i].adSmall, vz[j].adLarge, dTol) &&
                     !KXU_GUARD_CLEAR(acName, "st_CheckFacesDuplicate", [&] {
-                        st_CheckFacesDuplicate(1, &vz[i].pzFace, 1, &vz[j].pzFace, dTol, &bFound);
+                        st_CheckFacesDuplicate(static_cast<int>(vz[i].vpzGroup.size()), vz[i].vpzGroup.data(),
+                                               static_cast<int>(vz[j].vpzGroup.size()), vz[j].vpzGroup.data(), dTol,
+                                               &bFound);
                     }))
                     continue;
             }
@@ -314,24 +431,18 @@ int st_CheckFacesDuplicateInFaceArray(int nFace, AX_ELEMENT* const* apzFace, dou
 int ax_CheckFacesDuplicateInFaceArray(int nFace, AX_ELEMENT* const* apzFace, double dTol, int bExactFirst)
 {
     static const char* const acName = "ax_CheckFacesDuplicateInFaceArray";
-    if (const int iRc = st_RefuseUnbuiltOptions(acName))
-        return iRc;
     return KXU_GUARD_RC(acName, 99, [&] { return st_CheckFacesDuplicateInFaceArray(nFace, apzFace, dTol, bExactFirst); });
 }
 
 int ck_CheckFacesDuplicateInBody(AX_ELEMENT* pzBody, double dTol)
 {
     static const char* const acName = "ck_CheckFacesDuplicateInBody";
-    if (const int iRc = st_RefuseUnbuiltOptions(acName))
-        return iRc;
     return KXU_GUARD_RC(acName, 99, [&] { return st_CheckFacesDuplicateInBody(pzBody, dTol); });
 }
 
 int ck_CheckFacesDuplicate(AX_ELEMENT* pzFaceA, AX_ELEMENT* pzFaceB, double dTol, int* pbFound)
 {
     static const char* const acName = "ck_CheckFacesDuplicate";
-    if (const int iRc = st_RefuseUnbuiltOptions(acName))
-        return iRc;
     return KXU_GUARD_RC(acName, 99, [&] {
         st_CheckFacesDuplicate(1, &pzFaceA, 1, &pzFaceB, dTol, pbFound);
         return 0;

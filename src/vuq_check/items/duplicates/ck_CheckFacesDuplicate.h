@@ -5,9 +5,11 @@
 // other, then the other, and is made for every pair across the exact groups
 // (180) of the two faces.
 //
-// Not built yet: the PDQNP mode and the grouping of faces by their
-// identification attribute (check option flags); with either flag on the
-// check refuses (AX_RC_NOT_AVAILABLE, a record naming it).
+// Check option flags: with GroupingByIDAttr the faces that carry one
+// identification attribute are compared as one group (no exact pass); in
+// PDQNP mode the library settings are switched for the test and every pair
+// must first pass an edge prefilter (the start point of each edge of the
+// first face near the second's surface, then each edge's curve).
 #ifndef CK_CHECK_FACES_DUPLICATE_H
 #define CK_CHECK_FACES_DUPLICATE_H
 

@@ -20,6 +20,8 @@
 #include "vuq_utility/ax_CheckTimeLimit.h"
 #include "vuq_utility/ax_TraceElement.h"
 
+#include "nurbs/zb/zb_context.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -189,19 +191,6 @@ TEST_F(DuplicateChecksTest, PassedTimeLimitStopsThePairSearches)
     EXPECT_TRUE(Records(AX_CHECK_SURFACES_DUPLICATE_EXACTLY).empty());
     EXPECT_EQ(0, ck_CheckFacesDuplicateExactlyInBody(Body(), kTol));
     EXPECT_EQ(1u, Records(AX_CHECK_FACES_DUPLICATE_EXACTLY).size());
-}
-
-// The option flags whose forms are not built make the face check refuse.
-TEST_F(DuplicateChecksTest, UnbuiltOptionsAreRefused)
-{
-    ASSERT_EQ(0, ch_SetFlagPDQNPMode(1));
-    EXPECT_EQ(AX_RC_NOT_AVAILABLE, ck_CheckFacesDuplicateInBody(Body(), kTol));
-    ch_SetFlagPDQNPMode(0);
-    ASSERT_EQ(0, ch_SetFlagCheckFacesDuplicateGroupingByIDAttr(1));
-    int bFound = -1;
-    EXPECT_EQ(AX_RC_NOT_AVAILABLE, ck_CheckFacesDuplicate(Top(), m_zCube.vFace[0], kTol, &bFound));
-    ch_SetFlagCheckFacesDuplicateGroupingByIDAttr(0);
-    EXPECT_TRUE(Records(AX_CHECK_FACES_DUPLICATE).empty());
 }
 
 // With the walks traced, the face check announces every ordered pair it
@@ -545,6 +534,42 @@ TEST_F(DuplicateChecksTest, FaceArraySearchRecordsItsOwnFacesOnly)
     ASSERT_EQ(3u, vAll.size());
     EXPECT_EQ((Elements{pSmall, Related(vGroup[0])[0]}), vAll[1]);
     EXPECT_EQ((Elements{pSmall, Related(vGroup[0])[1]}), vAll[2]);
+}
+
+} // namespace
+
+namespace {
+
+// PDQNP mode: the edge prefilter passes a small square on the top, so the
+// same record is made as without the mode, and stops a side face against
+// the top; the library settings are back afterwards. Without faces that
+// carry identifications, grouping changes nothing.
+TEST_F(DuplicateChecksTest, PdqnpModeAndGroupingFindWhatThePlainSearchFinds)
+{
+    BrepBodyBuilder zBuilder(m_pzBody);
+    AX_ELEMENT* pSmall = duptest::AddSquare(zBuilder, nullptr, 0.25, 0.75, 0.25, 0.75, 1.0);
+    const int iSelfInt = zbGetThreadContext()->iUvSelfIntSwitch;
+    const int iRefine = zbGetThreadContext()->iUvBndRangeRefine;
+    ASSERT_EQ(0, ch_SetFlagPDQNPMode(1));
+    EXPECT_EQ(0, ck_CheckFacesDuplicateInBody(Body(), kTol));
+    ch_SetFlagPDQNPMode(0);
+    EXPECT_EQ(iSelfInt, zbGetThreadContext()->iUvSelfIntSwitch);
+    EXPECT_EQ(iRefine, zbGetThreadContext()->iUvBndRangeRefine);
+    const std::vector<Elements> vPdqnp = PairsOf(Records(AX_CHECK_FACES_DUPLICATE));
+    ASSERT_EQ(1u, vPdqnp.size());
+    EXPECT_EQ((Elements{pSmall, Top()}), vPdqnp[0]);
+    // A face of the cube's side does not reach the top's plane: the
+    // prefilter stops it before any mesh.
+    int bFound = -1;
+    ASSERT_EQ(0, ch_SetFlagPDQNPMode(1));
+    EXPECT_EQ(0, ck_CheckFacesDuplicate(m_zCube.vFace[2], Top(), kTol, &bFound));
+    ch_SetFlagPDQNPMode(0);
+    EXPECT_EQ(0, bFound);
+
+    ASSERT_EQ(0, ch_SetFlagCheckFacesDuplicateGroupingByIDAttr(1));
+    EXPECT_EQ(0, ck_CheckFacesDuplicateInBody(Body(), kTol));
+    ch_SetFlagCheckFacesDuplicateGroupingByIDAttr(0);
+    EXPECT_EQ(1u, Records(AX_CHECK_FACES_DUPLICATE).size());
 }
 
 } // namespace
