@@ -103,6 +103,8 @@ const CkItemSlot g_azCkItemSlot[] = {
     {AX_CHECK_CURVES_DUPLICATE_EXACTLY, &ck_CheckCurvesDuplicateExactlyInBody, &ck_WriteLogCurvesDuplicateExactly},
     {AX_CHECK_FACES_DUPLICATE_PARTLY, &ck_CheckFacesDuplicatePartlyInBody, &ck_WriteLogFacesDuplicatePartly},
     {AX_CHECK_CURVES_DUPLICATE_PARTLY, &ck_CheckCurvesDuplicatePartlyInBody, &ck_WriteLogCurvesDuplicatePartly},
+    {AX_CHECK_SURFACES_DUPLICATE_PARTLY, &ck_CheckSurfacesDuplicatePartlyInBody,
+     &ck_WriteLogSurfacesDuplicatePartly},
 };
 
 const int g_nCkItemSlot = static_cast<int>(sizeof g_azCkItemSlot / sizeof g_azCkItemSlot[0]);

@@ -573,3 +573,40 @@ TEST_F(DuplicateChecksTest, PdqnpModeAndGroupingFindWhatThePlainSearchFinds)
 }
 
 } // namespace
+
+namespace {
+
+// A doubled face's surface and the top's are one surface twice: one record
+// with both faces' areas; the clean cube's surfaces overlap nowhere; the
+// temporary faces are gone afterwards; a side and the top make no record
+// in the single-pair test either.
+TEST_F(DuplicateChecksTest, SurfacesOverlappingInPartAreRecordedWithTheirAreas)
+{
+    const double adThreshold[2] = {kTol, 0.1};
+    EXPECT_EQ(0, ck_CheckSurfacesDuplicatePartlyInBody(Body(), adThreshold));
+    EXPECT_TRUE(Records(AX_CHECK_SURFACES_DUPLICATE_PARTLY).empty());
+    const size_t nFace = BrepListOf(Body(), AX_LIST_BODY_FACE).size();
+    EXPECT_EQ(m_zCube.vFace.size(), nFace);
+
+    BrepBodyBuilder zBuilder(m_pzBody);
+    AX_ELEMENT* pDouble = duptest::DoubleFace(zBuilder, Top(), nullptr);
+    EXPECT_EQ(0, ck_CheckSurfacesDuplicatePartlyInBody(Body(), adThreshold));
+    EXPECT_EQ(nFace + 1, BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+    const Elements vRecord = Records(AX_CHECK_SURFACES_DUPLICATE_PARTLY);
+    ASSERT_EQ(1u, vRecord.size());
+    AX_ELEMENT *p1 = nullptr, *p2 = nullptr;
+    double d1 = 0, d2 = 0;
+    ASSERT_EQ(0, ck_GetErrorInfoSurfacesDuplicatePartly(vRecord[0], &p1, &p2, &d1, &d2));
+    EXPECT_EQ((Elements{TSurOf(Top()), TSurOf(pDouble)}), (Elements{p1, p2}));
+    EXPECT_GT(d1, 0.0);
+    EXPECT_GT(d2, 0.0);
+    EXPECT_EQ(0u, LogOf(&ck_WriteLogSurfacesDuplicatePartly, vRecord[0])
+                      .rfind(",," + IdOf(p1) + "," + IdOf(p2) + ",", 0));
+
+    int bFound = -1;
+    EXPECT_EQ(0, ck_CheckSurfacesDuplicatePartly(TSurOf(m_zCube.vFace[0]), TSurOf(Top()), adThreshold, &bFound));
+    EXPECT_EQ(0, bFound);
+    EXPECT_EQ(1, ck_CheckSurfacesDuplicatePartly(nullptr, TSurOf(Top()), adThreshold, &bFound));
+}
+
+} // namespace
