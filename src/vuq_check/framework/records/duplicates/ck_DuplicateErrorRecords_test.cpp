@@ -219,6 +219,7 @@ TEST_F(DuplicateErrorRecordsTest, OverlapRecordsRoundTrip)
     AX_ELEMENT* pAttr = nullptr;
     ASSERT_EQ(0, ck_SetErrorFacesDuplicatePartly(Face(1), Face(4), d1, d2, &pAttr));
     EXPECT_EQ((std::vector<std::string>{"   3.3333333333333331E-01  -2.4999999999999999E-17"}), cktest::TextsOf(pAttr));
+    cktest::WriteRecordSeed("faces duplicate partly", AX_CHECK_FACES_DUPLICATE_PARTLY, cktest::TextsOf(pAttr));
     AX_ELEMENT *p1 = nullptr, *p2 = nullptr;
     double r1 = 0, r2 = 0;
     ASSERT_EQ(0, ck_GetErrorInfoFacesDuplicatePartly(pAttr, &p1, &p2, &r1, &r2));
@@ -257,6 +258,7 @@ TEST_F(DuplicateErrorRecordsTest, CurveOverlapRecordReadsEachEdgeItsOwnText)
     AX_ELEMENT* pAttr = nullptr;
     ASSERT_EQ(0, ck_SetErrorCurvesDuplicatePartly(a, b, 0.5, adRange1, 1.0, adRange2, &pAttr));
     ASSERT_EQ(2u, cktest::TextsOf(pAttr).size());
+    cktest::WriteRecordSeed("curves duplicate partly", AX_CHECK_CURVES_DUPLICATE_PARTLY, cktest::TextsOf(pAttr));
     AX_ELEMENT *p1 = nullptr, *p2 = nullptr;
     double dLength1 = -1, dLength2 = -1, ad1[2] = {-1, -1}, ad2[2] = {-1, -1};
     ASSERT_EQ(0, ck_GetErrorInfoCurvesDuplicatePartly(pAttr, &p1, &p2, &dLength1, ad1, nullptr, nullptr));
