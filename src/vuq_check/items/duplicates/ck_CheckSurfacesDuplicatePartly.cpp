@@ -26,8 +26,11 @@
 #include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
+#include "nurbs/ac/ac_surface.h"
 #include "nurbs/zb/zb_box.h"
+#include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
 
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -222,6 +225,108 @@ int st_CopyErrorAttribute(AX_ELEMENT* pzA, AX_ELEMENT* pzB, AX_ELEMENT* pzR)
     return 0;
 }
 
+// Whole analytic surfaces that coincide: the same form, origin, axis and
+// sizes within e0, each angle range a full turn (a sphere from pole to
+// pole). The area of S1's form goes into both reals. 0; 1 null flag; 2, 3
+// the surfaces or their types; 4, 5 the analytic data; 11 to 42 a form
+// record; 61 the record.
+int st_CheckSurfacesDuplicateExactlyByAnalytic(const double adTol[3], AX_ELEMENT* pzT1, AX_ELEMENT* pzT2,
+                                               int* pbFound)
+{
+    static const char* const acName = "st_CheckSurfacesDuplicateExactlyByAnalytic";
+    if (pbFound == nullptr)
+        return ax_Fail(acName, 1, "null pointer");
+    *pbFound = 0;
+    NF_SURFACE* apz[2] = {nullptr, nullptr};
+    if (ax_GetTSurGeometryPtr(pzT1, &apz[0]) != 0 || ax_GetTSurGeometryPtr(pzT2, &apz[1]) != 0 ||
+        apz[0] == nullptr || apz[1] == nullptr)
+        return ax_Fail(acName, 2, "ax_GetTSurGeometryPtr");
+    int aiType[2] = {0, 0};
+    if (ac_GetNbfType(apz[0], &aiType[0]) != 0 || ac_GetNbfType(apz[1], &aiType[1]) != 0)
+        return ax_Fail(acName, 3, "ac_GetNbfType");
+    if (aiType[0] != aiType[1] || aiType[0] < NF_TYPE_CYLINDER || aiType[0] > NF_TYPE_TORUS)
+        return 0;
+    for (NF_SURFACE* pz : apz) {
+        int bHas = 0;
+        if (ac_CheckNbfAnalytic(pz, &bHas) != 0)
+            return ax_Fail(acName, 4, "ac_CheckNbfAnalytic");
+        if (bHas == 0 && gm_AttachAnalyticSurface(adTol, pz) != 0)
+            return ax_Fail(acName, 5, "gm_AttachAnalyticSurface");
+    }
+    const double e0 = adTol[0];
+    const double dTurn = 2.0 * M_PI;
+    const auto Same = [e0](double a, double b) { return std::fabs(a - b) < e0; };
+    const auto SamePoint = [e0](const double* a, const double* b) {
+        const double dx = a[0] - b[0], dy = a[1] - b[1], dz = a[2] - b[2];
+        return std::sqrt(dx * dx + dy * dy + dz * dz) < e0;
+    };
+    const auto Parallel = [e0](const double* a, const double* b) {
+        return a[0] * b[0] + a[1] * b[1] + a[2] * b[2] > 1.0 - e0;
+    };
+    const auto FullTurn = [&](double dBgn, double dEnd) { return Same(dEnd - dBgn - dTurn, 0.0); };
+    bool bSame = false;
+    double dArea = 0.0;
+    switch (aiType[0]) {
+    case NF_TYPE_CYLINDER: {
+        NF_CYLINDER* az[2] = {nullptr, nullptr};
+        if (ac_GetNbfCylinder(apz[0], &az[0]) != 0 || ac_GetNbfCylinder(apz[1], &az[1]) != 0 || az[0] == nullptr ||
+            az[1] == nullptr)
+            return ax_Fail(acName, 11, "ac_GetNbfCylinder");
+        const NF_CYLINDER &a = *az[0], &b = *az[1];
+        bSame = SamePoint(a.origin, b.origin) && Parallel(a.n_vec, b.n_vec) && Same(a.rad, b.rad) &&
+                FullTurn(a.bgnang, a.endang) && FullTurn(b.bgnang, b.endang) && Same(a.botheight, b.botheight) &&
+                Same(a.topheight, b.topheight);
+        dArea = dTurn * a.rad * (a.topheight - a.botheight);
+        break;
+    }
+    case NF_TYPE_CONE: {
+        NF_CONE* az[2] = {nullptr, nullptr};
+        if (ac_GetNbfCone(apz[0], &az[0]) != 0 || ac_GetNbfCone(apz[1], &az[1]) != 0 || az[0] == nullptr ||
+            az[1] == nullptr)
+            return ax_Fail(acName, 21, "ac_GetNbfCone");
+        const NF_CONE &a = *az[0], &b = *az[1];
+        bSame = SamePoint(a.origin, b.origin) && Parallel(a.n_vec, b.n_vec) && Same(a.apxang, b.apxang) &&
+                FullTurn(a.bgnang, a.endang) && FullTurn(b.bgnang, b.endang) && Same(a.botheight, b.botheight) &&
+                Same(a.topheight, b.topheight);
+        const double hb = a.botheight, ht = a.topheight;
+        const double P = std::fabs(dTurn * hb * std::tan(a.apxang)), R = std::fabs(dTurn * ht * std::tan(a.apxang));
+        const double U = std::fabs(hb / std::cos(a.apxang)), W = std::fabs(ht / std::cos(a.apxang));
+        dArea = hb * ht >= 0.0 ? 0.5 * std::fabs(W * R - U * P) : 0.5 * (W * R + U * P);
+        break;
+    }
+    case NF_TYPE_SPHERE: {
+        NF_SPHERE* az[2] = {nullptr, nullptr};
+        if (ac_GetNbfSphere(apz[0], &az[0]) != 0 || ac_GetNbfSphere(apz[1], &az[1]) != 0 || az[0] == nullptr ||
+            az[1] == nullptr)
+            return ax_Fail(acName, 31, "ac_GetNbfSphere");
+        const NF_SPHERE &a = *az[0], &b = *az[1];
+        // A whole sphere runs half a turn from pole to pole.
+        bSame = SamePoint(a.origin, b.origin) && Same(a.rad, b.rad) && FullTurn(a.bgnang, a.endang) &&
+                FullTurn(b.bgnang, b.endang) && Same(a.topang - a.botang, M_PI) && Same(b.topang - b.botang, M_PI);
+        dArea = 4.0 * M_PI * a.rad * a.rad;
+        break;
+    }
+    default: {
+        NF_TORUS* az[2] = {nullptr, nullptr};
+        if (ac_GetNbfTorus(apz[0], &az[0]) != 0 || ac_GetNbfTorus(apz[1], &az[1]) != 0 || az[0] == nullptr ||
+            az[1] == nullptr)
+            return ax_Fail(acName, 41, "ac_GetNbfTorus");
+        const NF_TORUS &a = *az[0], &b = *az[1];
+        bSame = SamePoint(a.origin, b.origin) && Parallel(a.n_vec, b.n_vec) && Same(a.majrad, b.majrad) &&
+                Same(a.minrad, b.minrad) && FullTurn(a.bgnang, a.endang) && FullTurn(b.bgnang, b.endang) &&
+                FullTurn(a.botang, a.topang) && FullTurn(b.botang, b.topang);
+        dArea = 4.0 * M_PI * M_PI * a.majrad * a.minrad;
+        break;
+    }
+    }
+    if (!bSame)
+        return 0;
+    if (ck_SetErrorSurfacesDuplicatePartly(pzT1, pzT2, dArea, dArea, nullptr) != 0)
+        return ax_Fail(acName, 61, "ck_SetErrorSurfacesDuplicatePartly");
+    *pbFound = 1;
+    return 0;
+}
+
 // What the pass keeps per trimmed surface.
 struct StMeshed {
     AX_ELEMENT* pzTSur = nullptr;
@@ -325,6 +430,14 @@ int ck_CheckSurfacesDuplicatePartlyInBody(AX_ELEMENT* pzBody, const double adThr
             std::snprintf(acText, sizeof acText, "error occured ( TSur(%ld) and TSur(%ld) )", static_cast<long>(iK),
                           static_cast<long>(iL));
             int bFound = 0;
+            if (st_CheckSurfacesDuplicateExactlyByAnalytic(adTol, vz[k].pzTSur, vz[l].pzTSur, &bFound) != 0) {
+                ax_ErrorClear(acName, 0, acText, __FILE__, __LINE__);
+                bFound = 0;
+            }
+            if (bFound != 0) {
+                vz[l].iRepresentative = static_cast<int>(k);
+                continue;
+            }
             if (st_CheckSurfaceOn(acName, adTol, t * 0.001, vz[k].pzTSur, zFace[k], vz[l].pzTSur, zFace[l], true,
                                   &bFound) != 0) {
                 ax_ErrorClear(acName, 0, acText, __FILE__, __LINE__);
@@ -398,7 +511,10 @@ int ck_CheckSurfacesDuplicatePartly(AX_ELEMENT* pzTSurA, AX_ELEMENT* pzTSurB, co
     if (iMeet == 0)
         return 0;
     int bFound = 0;
-    if (st_CheckSurfaceOn(acName, adTol, t, pzTSurA, zFace[0], pzTSurB, zFace[1], false, &bFound) != 0)
+    if (st_CheckSurfacesDuplicateExactlyByAnalytic(adTol, pzTSurA, pzTSurB, &bFound) != 0)
+        return ax_Fail(acName, 21, "st_CheckSurfacesDuplicateExactlyByAnalytic");
+    if (bFound == 0 &&
+        st_CheckSurfaceOn(acName, adTol, t, pzTSurA, zFace[0], pzTSurB, zFace[1], false, &bFound) != 0)
         return ax_Fail(acName, 22, "st_CheckSurfaceDuplicate");
     if (bFound == 0) {
         int bDuplicate = 0;

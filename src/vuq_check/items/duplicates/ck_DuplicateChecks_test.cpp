@@ -11,6 +11,7 @@
 #include "vuq_check/framework/ck_DuplicateErrorRecords.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_check/items/duplicates/DuplicateBodyTestSupport.h"
+#include "vuq_check/items/CheckItemTestSupport.h"
 #include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
@@ -20,6 +21,7 @@
 #include "vuq_utility/ax_CheckTimeLimit.h"
 #include "vuq_utility/ax_TraceElement.h"
 
+#include "nurbs/ac/ac_surface.h"
 #include "nurbs/zb/zb_context.h"
 
 #include <gtest/gtest.h>
@@ -607,6 +609,48 @@ TEST_F(DuplicateChecksTest, SurfacesOverlappingInPartAreRecordedWithTheirAreas)
     EXPECT_EQ(0, ck_CheckSurfacesDuplicatePartly(TSurOf(m_zCube.vFace[0]), TSurOf(Top()), adThreshold, &bFound));
     EXPECT_EQ(0, bFound);
     EXPECT_EQ(1, ck_CheckSurfacesDuplicatePartly(nullptr, TSurOf(Top()), adThreshold, &bFound));
+}
+
+} // namespace
+
+namespace {
+
+// Two closed cylinders in one place: their lateral surfaces are one whole
+// cylinder twice, recorded with the cylinder's area for both; the caps
+// are one plane twice each.
+TEST_F(DuplicateChecksTest, WholeCylindersTwiceAreRecordedWithTheCylindersArea)
+{
+    _AX_BODY* pzOther = NewBody();
+    BrepBodyBuilder zBuilder(pzOther);
+    const cktest::ClosedCylinder zA = cktest::AddClosedCylinder(zBuilder, 0.5);
+    const cktest::ClosedCylinder zB = cktest::AddClosedCylinder(zBuilder, 0.5);
+    AX_ELEMENT* pOther = reinterpret_cast<AX_ELEMENT*>(pzOther);
+    // The lateral surfaces are known as cylinders; their form data the
+    // check attaches itself.
+    for (AX_ELEMENT* pSide : {zA.pSide, zB.pSide}) {
+        NF_SURFACE* pzSurface = nullptr;
+        ASSERT_EQ(0, ax_GetTSurGeometryPtr(TSurOf(pSide), &pzSurface));
+        ASSERT_EQ(0, ac_SetNbfType(pzSurface, NF_TYPE_CYLINDER));
+    }
+    const double adThreshold[2] = {kTol, 0.1};
+    EXPECT_EQ(0, ck_CheckSurfacesDuplicatePartlyInBody(pOther, adThreshold));
+    int n = 0;
+    KutAxBlock<AX_ELEMENT*> z;
+    ASSERT_EQ(0, ax_GetAllAttributeTypeOwner(pOther, AX_CHECK_SURFACES_DUPLICATE_PARTLY, &n, z.Out()));
+    ASSERT_EQ(3, n);
+    bool bSide = false;
+    for (int i = 0; i < n; ++i) {
+        AX_ELEMENT *p1 = nullptr, *p2 = nullptr;
+        double d1 = 0, d2 = 0;
+        ASSERT_EQ(0, ck_GetErrorInfoSurfacesDuplicatePartly(z[static_cast<size_t>(i)], &p1, &p2, &d1, &d2));
+        if (p1 != TSurOf(zA.pSide))
+            continue;
+        bSide = true;
+        EXPECT_EQ(TSurOf(zB.pSide), p2);
+        EXPECT_NEAR(M_PI, d1, 1e-9);
+        EXPECT_NEAR(M_PI, d2, 1e-9);
+    }
+    EXPECT_TRUE(bSide);
 }
 
 } // namespace
