@@ -24,6 +24,12 @@
 #include "vuq_check/items/curve_form/ck_CheckCurveFormItems.h"
 #include "vuq_check/items/curve_shape/ck_CurveShapeItems.h"
 #include "vuq_check/items/direction/ck_CheckDirectionItems.h"
+#include "vuq_check/items/duplicates/ck_CheckCurvesDuplicate.h"
+#include "vuq_check/items/duplicates/ck_CheckDuplicateExactly.h"
+#include "vuq_check/items/duplicates/ck_CheckFacesDuplicate.h"
+#include "vuq_check/items/duplicates/ck_CheckPartlyDuplicated.h"
+#include "vuq_check/items/duplicates/ck_CheckShellsDuplicate.h"
+#include "vuq_check/items/duplicates/ck_CheckSurfacesDuplicate.h"
 #include "vuq_check/items/segments_patches/ck_CheckCuspsAndNarrowPatches.h"
 #include "vuq_check/items/segments_patches/ck_CheckFragmentation.h"
 #include "vuq_check/items/segments_patches/ck_CheckPatchUsageAndPole.h"
@@ -155,6 +161,19 @@ const CkItemSlot g_azCkItemSlot[] = {
     {AX_CHECK_FACE_SMALL_IN_UV, &ck_CheckFaceSmallInUvInBody, &ck_WriteLogFaceSmallInUv},
     {AX_CHECK_SURFACE_REVOLUTION_HIGH_DEGREE, &ck_CheckSurfaceRevolutionHighDegreeInBody,
      &ck_WriteLogSurfaceRevolutionHighDegree},
+    {AX_CHECK_CURVES_DUPLICATE, &ck_CheckCurvesDuplicateInBody, &ck_WriteLogCurvesDuplicate},
+    {AX_CHECK_SURFACES_DUPLICATE, &ck_CheckSurfacesDuplicateInBody, &ck_WriteLogSurfacesDuplicate},
+    {AX_CHECK_FACES_DUPLICATE, &ck_CheckFacesDuplicateInBody, &ck_WriteLogFacesDuplicate},
+    {AX_CHECK_SHELLS_DUPLICATE, &ck_CheckShellsDuplicateInBody, &ck_WriteLogShellsDuplicate},
+    {AX_CHECK_SURFACES_DUPLICATE_EXACTLY, &ck_CheckSurfacesDuplicateExactlyInBody,
+     &ck_WriteLogSurfacesDuplicateExactly},
+    {AX_CHECK_FACES_DUPLICATE_EXACTLY, &ck_CheckFacesDuplicateExactlyInBody, &ck_WriteLogFacesDuplicateExactly},
+    {AX_CHECK_SHELLS_DUPLICATE_EXACTLY, &ck_CheckShellsDuplicateExactlyInBody, &ck_WriteLogShellsDuplicateExactly},
+    {AX_CHECK_CURVES_DUPLICATE_EXACTLY, &ck_CheckCurvesDuplicateExactlyInBody, &ck_WriteLogCurvesDuplicateExactly},
+    {AX_CHECK_FACES_DUPLICATE_PARTLY, &ck_CheckFacesDuplicatePartlyInBody, &ck_WriteLogFacesDuplicatePartly},
+    {AX_CHECK_CURVES_DUPLICATE_PARTLY, &ck_CheckCurvesDuplicatePartlyInBody, &ck_WriteLogCurvesDuplicatePartly},
+    {AX_CHECK_SURFACES_DUPLICATE_PARTLY, &ck_CheckSurfacesDuplicatePartlyInBody,
+     &ck_WriteLogSurfacesDuplicatePartly},
 };
 
 const int g_nCkItemSlot = static_cast<int>(sizeof g_azCkItemSlot / sizeof g_azCkItemSlot[0]);

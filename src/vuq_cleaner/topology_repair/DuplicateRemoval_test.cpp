@@ -8,7 +8,7 @@
 #include "vuq_access/model_data/ax_setidx.h"
 #include "vuq_check/framework/ch_CheckOptionFlags.h"
 #include "vuq_check/framework/ck_ControlEnvironment.h"
-#include "vuq_check/items/DuplicateBodyTestSupport.h"
+#include "vuq_check/items/duplicates/DuplicateBodyTestSupport.h"
 #include "vuq_cleaner/repair_steps/RepairStepTestSupport.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_element/qox3_interface/ax_CreateAttributeWithRelElm.h"
@@ -18,6 +18,8 @@
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_topology/face_shell_check/DuplicateFaceTestSupport.h"
+
+#include "vuq_utility/ax_CheckTimeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -380,21 +382,30 @@ TEST_F(DuplicateRemovalTest, CoveredSheetsGoClosedShellsStay)
     EXPECT_TRUE(Has(Shells(), zTwinCube.vShell[0]));
 }
 
-// A check that refuses fails the step with its code, the tolerances back.
+// A check that gives up (the time limit has passed) fails the step with
+// its code, the tolerances back; in PDQNP mode the doubled face is found
+// and removed as without it.
 TEST_F(DuplicateRemovalTest, RefusedCheckFailsTheStepWithTolerancesBack)
 {
     BrepBodyBuilder zBuilder(m_pzBody);
     duptest::DoubleFace(zBuilder, Top(), nullptr);
     ASSERT_EQ(0, ax_SetModelTolerance(ax_GetModel(), 6, 0.02));
     const std::array<double, 16> aBefore = Tolerances();
-    ASSERT_EQ(0, ch_SetFlagPDQNPMode(1));
     ax_SetSwitch(AX_SW_REMOVE_DUPLICATE_FACE, 3);
     int bRemoved = -1;
+    ax_SetTimeLimitStatus(AX_TIME_LIMIT_EXPIRED);
     EXPECT_EQ(12, ax_RemoveDuplicateFaceInBody2(Body(), 0, 0, &bRemoved));
+    ax_SetTimeLimitStatus(AX_TIME_LIMIT_OFF);
     EXPECT_EQ(0, bRemoved);
     EXPECT_EQ(7u, Faces().size());
     EXPECT_EQ(aBefore, Tolerances());
     EXPECT_GT(TakeErrors(), 0);
+    ASSERT_EQ(0, ch_SetFlagPDQNPMode(1));
+    EXPECT_EQ(0, ax_RemoveDuplicateFaceInBody2(Body(), 0, 0, &bRemoved));
+    ch_SetFlagPDQNPMode(0);
+    EXPECT_EQ(1, bRemoved);
+    EXPECT_EQ(6u, Faces().size());
+    EXPECT_EQ(aBefore, Tolerances());
     EXPECT_EQ(AX_RC_INTERNAL, ax_RemoveDuplicateFaceInBody2(nullptr, 0, 0, &bRemoved));
     EXPECT_EQ(AX_RC_INTERNAL, ax_RemoveDuplicateSurfaceInBody(nullptr));
     EXPECT_EQ(AX_RC_INTERNAL, ax_RemoveDuplicateSheetInBody(nullptr));

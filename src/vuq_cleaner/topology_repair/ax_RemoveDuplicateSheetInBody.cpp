@@ -4,7 +4,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetShellData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/model_data/ax_ModelData.h"
-#include "vuq_check/items/st_DuplicateCheckSupport.h"
+#include "vuq_check/items/duplicates/st_DuplicateCheckSupport.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_cleaner/topology_repair/st_DuplicateRemoval.h"
 #include "vuq_element/brep_edit/add_copy/ax_RemoveBody.h"

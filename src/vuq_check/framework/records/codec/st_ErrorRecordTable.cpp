@@ -17,6 +17,7 @@
 #include "vuq_check/framework/ck_ControlEnvironment.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -820,6 +821,75 @@ std::vector<CkRecordLayout> MakeTable()
                         .Items(CK_RUN_COUNTED, 1, {CK_TEXT_DE}, {2, 3}, {13}, {53})
                         .SetterCodes(1, 2, 11, 14)
                         .DataCodes(2, 32, acInconsistent, 34, "Inconsistent crease number"));
+    }
+
+    // Records of the duplicate checks, owned by the body both elements lie
+    // in: pairs (the element that lies on the other first), groups of
+    // identical elements, and partial overlaps with their measures.
+    {
+        const auto Pair = [](int32_t iCheck, const char* acSetter, const char* acGetter, int iType, int iMax,
+                             int iCreate, int iAttach) {
+            return Row(iCheck, acSetter, acGetter)
+                .On(iType, 2, iMax)
+                .GroupCodes(iAttach, 23, 24)
+                .SetterCodes(1, iCreate, 11, 13);
+        };
+        v.push_back(Pair(AX_CHECK_CURVES_DUPLICATE, "ck_SetErrorCurvesDuplicate", "ck_GetErrorInfoCurvesDuplicate",
+                         AX_TYPE_EDGE, 2, 3, 4));
+        v.push_back(Pair(AX_CHECK_SURFACES_DUPLICATE, "ck_SetErrorSurfacesDuplicate",
+                         "ck_GetErrorInfoSurfacesDuplicate", AX_TYPE_TSUR, 2, 3, 4));
+        v.push_back(Pair(AX_CHECK_FACES_DUPLICATE, "ck_SetErrorFacesDuplicate", "ck_GetErrorInfoFacesDuplicate",
+                         AX_TYPE_FACE, 2, 3, 4));
+        v.push_back(Pair(AX_CHECK_SHELLS_DUPLICATE, "ck_SetErrorShellsDuplicate", "ck_GetErrorInfoShellsDuplicate",
+                         AX_TYPE_SHELL, 2, 31, 32));
+        v.push_back(Pair(AX_CHECK_SURFACES_DUPLICATE_EXACTLY, "ck_SetErrorSurfacesDuplicateExactly",
+                         "ck_GetErrorInfoSurfacesDuplicateExactly", AX_TYPE_TSUR, CK_UNBOUNDED, 3, 4));
+        v.push_back(Pair(AX_CHECK_FACES_DUPLICATE_EXACTLY, "ck_SetErrorFacesDuplicateExactly",
+                         "ck_GetErrorInfoFacesDuplicateExactly", AX_TYPE_FACE, CK_UNBOUNDED, 31, 32));
+        v.push_back(Pair(AX_CHECK_SHELLS_DUPLICATE_EXACTLY, "ck_SetErrorShellsDuplicateExactly",
+                         "ck_GetErrorInfoShellsDuplicateExactly", AX_TYPE_SHELL, CK_UNBOUNDED, 31, 32));
+        v.push_back(Pair(AX_CHECK_CURVES_DUPLICATE_EXACTLY, "ck_SetErrorCurvesDuplicateExactly",
+                         "ck_GetErrorInfoCurvesDuplicateExactly", AX_TYPE_EDGE, CK_UNBOUNDED, 3, 4));
+        const char* const acLength = "Inconsistent data length";
+        const auto GetterCodes = [](CkRecordLayout z, int iTypeRead, int iRelRead, int iDataLen) {
+            z.iTypeRead = iTypeRead;
+            z.iType = iTypeRead + 1;
+            z.iRelRead = iRelRead;
+            z.iRelCount = iRelRead + 1;
+            z.iDataLen = iDataLen;
+            return z;
+        };
+        // The two reals of the overlap, in the detector's order.
+        for (const auto& zOverlap : {std::make_tuple(AX_CHECK_FACES_DUPLICATE_PARTLY, "ck_SetErrorFacesDuplicatePartly",
+                                                     "ck_GetErrorInfoFacesDuplicatePartly", int(AX_TYPE_FACE)),
+                                     std::make_tuple(AX_CHECK_SURFACES_DUPLICATE_PARTLY,
+                                                     "ck_SetErrorSurfacesDuplicatePartly",
+                                                     "ck_GetErrorInfoSurfacesDuplicatePartly", int(AX_TYPE_TSUR))})
+            v.push_back(GetterCodes(Row(std::get<0>(zOverlap), std::get<1>(zOverlap), std::get<2>(zOverlap))
+                                        .On(std::get<3>(zOverlap), 2, 2)
+                                        .GroupCodes(6, 23, 24)
+                                        .RealScalar()
+                                        .RealScalar()
+                                        .Items(CK_RUN_ONE, 0, {CK_TEXT_EE}, {0, 1}, {12}, {15})
+                                        .SetterCodes(3, 5, 11, 13)
+                                        .DataCodes(1, 14, acLength, 14, acLength),
+                                    2, 11, 13));
+        // Per edge the length of the overlap on its curve and its range.
+        v.push_back(GetterCodes(Row(AX_CHECK_CURVES_DUPLICATE_PARTLY, "ck_SetErrorCurvesDuplicatePartly",
+                                    "ck_GetErrorInfoCurvesDuplicatePartly")
+                                    .On(AX_TYPE_EDGE, 2, 2)
+                                    .GroupCodes(5, 6, 7)
+                                    .RealScalar()
+                                    .RealScalar()
+                                    .RealScalar()
+                                    .RealScalar()
+                                    .RealScalar()
+                                    .RealScalar()
+                                    .Items(CK_RUN_ONE, 0, {CK_TEXT_EEE}, {0, 1, 2}, {12}, {13})
+                                    .Items(CK_RUN_ONE, 0, {CK_TEXT_EEE}, {3, 4, 5}, {12}, {14})
+                                    .SetterCodes(1, 4, 11, 13)
+                                    .DataCodes(2, 12, acLength, 12, acLength),
+                                2, 4, 11));
     }
 
     std::stable_sort(v.begin(), v.end(),

@@ -10,6 +10,8 @@
 
 #include "hdr/ax_ElementRecord.h"
 
+#include <cstdio>
+
 // Every ordered pair whose first surface's corners lie in the second's
 // control-point box widened by dTol; infinite planes take no part. 0; 99
 // the time limit passed; 1 the surfaces; 2 the tolerances; 11 the exact
@@ -24,5 +26,9 @@ int ck_CheckSurfacesDuplicateInBody(AX_ELEMENT* pzBody, double dTol);
 // 23 the comparison of their definitions; 24, 51 the record; 99 an
 // exception.
 int ck_CheckSurfacesDuplicate(AX_ELEMENT* pzTSurA, AX_ELEMENT* pzTSurB, double dTol, int* pbFound);
+
+// "    Surface ID : [%ld] - [%ld]" for a record of two surfaces; nothing for
+// another count. 0; 1 null stream; 2 the record; 12 an id.
+int ck_WriteLogSurfacesDuplicate(AX_ELEMENT* pzAttr, FILE* pzLog);
 
 #endif

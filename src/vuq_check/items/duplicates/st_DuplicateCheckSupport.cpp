@@ -1,4 +1,4 @@
-#include "vuq_check/items/st_DuplicateCheckSupport.h"
+#include "vuq_check/items/duplicates/st_DuplicateCheckSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"

@@ -1,4 +1,4 @@
-#include "vuq_check/items/ck_CheckSurfacesDuplicate.h"
+#include "vuq_check/items/duplicates/ck_CheckSurfacesDuplicate.h"
 
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/ac/ac_surface.h"
@@ -9,8 +9,8 @@
 #include "vuq_check/framework/ck_ControlEnvironment.h"
 #include "vuq_check/framework/ck_DuplicateErrorRecords.h"
 #include "vuq_check/framework/ck_ElementMustBeChecked.h"
-#include "vuq_check/items/ck_CheckDuplicateExactly.h"
-#include "vuq_check/items/st_DuplicateCheckSupport.h"
+#include "vuq_check/items/duplicates/ck_CheckDuplicateExactly.h"
+#include "vuq_check/items/duplicates/st_DuplicateCheckSupport.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/list_types/KevAutoRestore.h"
 #include "vuq_geometry/check/routine_entry/gm_Get3DBoxOfSurfaceCpt.h"

@@ -1,6 +1,7 @@
-#include "vuq_check/items/ck_CheckDuplicateExactly.h"
+#include "vuq_check/items/duplicates/ck_CheckDuplicateExactly.h"
 
 #include "nurbs/nf/nf_eval.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/model_data/ax_ModelData.h"
@@ -9,7 +10,7 @@
 #include "vuq_check/framework/ck_ElementMustBeChecked.h"
 #include "vuq_check/framework/ck_ErrorRecordOfSurfaceManyFaces.h"
 #include "vuq_check/items/ck_CheckSurfaceManyFaces.h"
-#include "vuq_check/items/st_DuplicateCheckSupport.h"
+#include "vuq_check/items/duplicates/st_DuplicateCheckSupport.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/list_types/KevAutoRestore.h"
@@ -26,6 +27,7 @@
 #include "vuq_utility/ax_ShowProgress.h"
 #include "mox_utility/base/KxuGuard.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -34,12 +36,13 @@ namespace {
 // surfaces taken as coinciding; a duplicated pair is grouped (*pbFound 1,
 // also when it was grouped before). 0; 11 the comparison; 20 the records of
 // the pair; 21 the record.
-int st_CheckFacePair(const double adTol[3], AX_ELEMENT* pzA, AX_ELEMENT* pzB, double dTol, int* pbFound)
+int st_CheckFacePair(const double adTol[3], AX_ELEMENT* pzA, AX_ELEMENT* pzB, double dTol, int* pbFound,
+                     int bSurfacesOne = 1, int bSurfacesExact = 1)
 {
     static const char* const acName = "st_CheckFacesDuplicateExactly";
     *pbFound = 0;
     int bDuplicate = 0;
-    if (ax_CheckFacesDuplicateExactly(adTol, pzA, pzB, dTol, 1, 1, 0, &bDuplicate) != 0)
+    if (ax_CheckFacesDuplicateExactly(adTol, pzA, pzB, dTol, bSurfacesOne, bSurfacesExact, 0, &bDuplicate) != 0)
         return ax_Fail(acName, 11, "ax_CheckFacesDuplicateExactly");
     if (bDuplicate == 0)
         return 0;
@@ -235,4 +238,101 @@ int ck_CheckFacesDuplicateExactlyInBody(AX_ELEMENT* pzBody, double dTol)
 {
     return KXU_GUARD_RC("ck_CheckFacesDuplicateExactlyInBody", 99,
                         [&] { return st_CheckFacesDuplicateExactlyInBody(pzBody, dTol); });
+}
+
+namespace {
+
+// The faces grouped by their surfaces: for each distinct surface in order
+// of first appearance, the faces on it or on a surface found identical to
+// it, in input order; groups of fewer than two are dropped. 0; 21 a face's
+// surface; 31 the surface search; 42, 43 a surface's group records; 44 its
+// members.
+int st_FaceGroupsBySurface(const char* acName, int nFace, AX_ELEMENT* const* apzFace, double dTol,
+                           std::vector<std::vector<AX_ELEMENT*>>* pvvGroup)
+{
+    const size_t n = static_cast<size_t>(nFace);
+    std::vector<AX_ELEMENT*> vpzTSurOf(n, nullptr), vpzDistinct;
+    for (size_t i = 0; i < n; ++i) {
+        if (ax_GetFaceTSur(apzFace[i], &vpzTSurOf[i]) != 0 || vpzTSurOf[i] == nullptr)
+            return ax_Fail(acName, 21, "ax_GetFaceTSur");
+        if (std::find(vpzDistinct.begin(), vpzDistinct.end(), vpzTSurOf[i]) == vpzDistinct.end())
+            vpzDistinct.push_back(vpzTSurOf[i]);
+    }
+    if (ck_CheckSurfacesDuplicateExactlyInSurfaceArray(static_cast<int>(vpzDistinct.size()), vpzDistinct.data(),
+                                                       dTol) != 0)
+        return ax_Fail(acName, 31, "ck_CheckSurfacesDuplicateExactlyInSurfaceArray");
+    for (AX_ELEMENT* pzTSur : vpzDistinct) {
+        std::vector<AX_ELEMENT*> vpzMember;
+        const int iRc = st_ExactGroupOf(pzTSur, AX_CHECK_SURFACES_DUPLICATE_EXACTLY, &vpzMember);
+        if (iRc == 1)
+            return ax_Fail(acName, 42, "ck_GetElementError");
+        if (iRc == 2)
+            return ax_Fail(acName, 43, "internal error");
+        if (iRc != 0)
+            return ax_Fail(acName, 44, "ck_GetErrorInfoSurfacesDuplicateExactly");
+        std::vector<AX_ELEMENT*> vpzGroup;
+        for (AX_ELEMENT* pzMember : vpzMember)
+            for (size_t i = 0; i < n; ++i)
+                if (vpzTSurOf[i] == pzMember)
+                    vpzGroup.push_back(apzFace[i]);
+        if (vpzGroup.size() >= 2)
+            pvvGroup->push_back(std::move(vpzGroup));
+    }
+    return 0;
+}
+
+} // namespace
+
+int ck_CheckFacesDuplicateExactlyInFaceArray(int nFace, AX_ELEMENT* const* apzFace, double dTol)
+{
+    static const char* const acName = "ck_CheckFacesDuplicateExactlyInFaceArray";
+    return KXU_GUARD_RC(acName, 99, [&] {
+        if (nFace < 2 || apzFace == nullptr)
+            return 0;
+        double adTol[3] = {0.0, 0.0, 0.0};
+        if (ax_GetTol(adTol) != 0)
+            return ax_Fail(acName, 2, "ax_GetTol");
+        std::vector<std::vector<AX_ELEMENT*>> vvGroup;
+        if (st_FaceGroupsBySurface(acName, nFace, apzFace, dTol, &vvGroup) != 0)
+            return ax_Fail(acName, 21, "st_FaceGroupsBySurface");
+        const StDuplicateTrace zTrace;
+        for (const std::vector<AX_ELEMENT*>& vpzGroup : vvGroup)
+            if (const int iRc = st_CheckFacePairs(acName, zTrace, adTol, vpzGroup, dTol, false))
+                return iRc;
+        return 0;
+    });
+}
+
+int ck_CheckFacesDuplicateExactly2(AX_ELEMENT* pzFaceA, AX_ELEMENT* pzFaceB, double dTol, int bSameSurface,
+                                   int* pbFound)
+{
+    static const char* const acName = "ck_CheckFacesDuplicateExactly2";
+    if (pbFound == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
+    *pbFound = 0;
+    return KXU_GUARD_RC(acName, 99, [&] {
+        int bMustA = 0, bMustB = 0;
+        if (ck_ElementMustBeChecked(pzFaceA, &bMustA) != 0)
+            return ax_Fail(acName, 2, "ck_ElementMustBeChecked");
+        if (ck_ElementMustBeChecked(pzFaceB, &bMustB) != 0)
+            return ax_Fail(acName, 3, "ck_ElementMustBeChecked");
+        if (bMustA == 0 && bMustB == 0)
+            return 0;
+        int bGrouped = 0;
+        if (st_AlreadyGrouped(pzFaceA, pzFaceB, AX_CHECK_FACES_DUPLICATE_EXACTLY, &bGrouped) != 0)
+            return ax_Fail(acName, 4, "st_AlreadyGrouped");
+        if (bGrouped != 0)
+            return 0;
+        double adTol[3] = {0.0, 0.0, 0.0};
+        if (ax_GetTol(adTol) != 0)
+            return ax_Fail(acName, 11, "ax_GetTol");
+        if (st_CheckFacePair(adTol, pzFaceA, pzFaceB, dTol, pbFound, 0, bSameSurface != 0 ? 1 : 0) != 0)
+            return ax_Fail(acName, 12, "st_CheckFacesDuplicateExactly");
+        return 0;
+    });
+}
+
+int ck_CheckFacesDuplicateExactly(AX_ELEMENT* pzFaceA, AX_ELEMENT* pzFaceB, double dTol, int* pbFound)
+{
+    return ck_CheckFacesDuplicateExactly2(pzFaceA, pzFaceB, dTol, 1, pbFound);
 }

@@ -2,6 +2,7 @@
 #include "vuq_check/framework/ck_ErrorRecordOfSurfaceManyFaces.h"
 
 #include "vuq_check/framework/ck_ControlEnvironment.h"
+#include "vuq_check/framework/records/codec/ErrorRecordTestSupport.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_element/qox3_interface/ax_CreateAttributeWithRelElm.h"
@@ -166,6 +167,112 @@ TEST_F(DuplicateErrorRecordsTest, ManyFacesRecordIsMadeOnce)
     AX_ELEMENT* pWrong = nullptr;
     ASSERT_EQ(0, ax_CreateAttributeWithRelElm(AX_CHECK_SURFACE_MANY_FACES, 1, apz, &pWrong));
     EXPECT_EQ(24, ck_GetErrorInfoSurfaceManyFaces(pWrong, &pRead));
+}
+
+} // namespace
+
+namespace {
+
+// Curve and shell groups merge as face groups do; the curve setter answers
+// a pair known already with its record, the shell setter refuses it.
+TEST_F(DuplicateErrorRecordsTest, CurveAndShellGroupsMerge)
+{
+    AX_ELEMENT *a = m_zCube.vEdge[0], *b = m_zCube.vEdge[1], *c = m_zCube.vEdge[2], *d = m_zCube.vEdge[3];
+    AX_ELEMENT* pAttr = nullptr;
+    ASSERT_EQ(0, ck_SetErrorCurvesDuplicateExactly(a, b, nullptr));
+    ASSERT_EQ(0, ck_SetErrorCurvesDuplicateExactly(c, d, nullptr));
+    ASSERT_EQ(0, ck_SetErrorCurvesDuplicateExactly(b, c, &pAttr));
+    ASSERT_EQ(1u, Records(AX_CHECK_CURVES_DUPLICATE_EXACTLY).size());
+    int n = 0;
+    KutAxBlock<AX_ELEMENT*> z;
+    ASSERT_EQ(0, ck_GetErrorInfoCurvesDuplicateExactly(pAttr, &n, z.Out()));
+    EXPECT_EQ((Elements{a, b, c, d}), Elements(z.Get(), z.Get() + n));
+    AX_ELEMENT* pAgain = nullptr;
+    EXPECT_EQ(0, ck_SetErrorCurvesDuplicateExactly(d, a, &pAgain));
+    EXPECT_EQ(pAttr, pAgain);
+
+    // A second shell of the body: the cube's own volume gets another cube.
+    BrepBodyBuilder zBuilder(m_pzBody);
+    const BrepHandles zOther = AddCube(zBuilder, {5, 0, 0});
+    AX_ELEMENT *s = m_zCube.vShell[0], *t = zOther.vShell[0];
+    ASSERT_EQ(0, ck_SetErrorShellsDuplicateExactly(s, t, &pAttr));
+    EXPECT_EQ(13, ck_SetErrorShellsDuplicateExactly(t, s, nullptr));
+    ASSERT_EQ(0, ck_GetErrorInfoShellsDuplicateExactly(pAttr, &n, nullptr));
+    EXPECT_EQ(2, n);
+    EXPECT_EQ(1u, Records(AX_CHECK_SHELLS_DUPLICATE_EXACTLY).size());
+
+    // Pair records of curves and shells, read back in order.
+    ASSERT_EQ(0, ck_SetErrorCurvesDuplicate(c, a, &pAttr));
+    ASSERT_EQ(0, ck_GetErrorInfoCurvesDuplicate(pAttr, &n, z.Out()));
+    EXPECT_EQ((Elements{c, a}), Elements(z.Get(), z.Get() + n));
+    ASSERT_EQ(0, ck_SetErrorShellsDuplicate(t, s, &pAttr));
+    ASSERT_EQ(0, ck_GetErrorInfoShellsDuplicate(pAttr, &n, z.Out()));
+    EXPECT_EQ((Elements{t, s}), Elements(z.Get(), z.Get() + n));
+    EXPECT_EQ(12, ck_GetErrorInfoCurvesDuplicate(pAttr, &n, nullptr));
+}
+
+// The overlap records keep their reals to the bit and in order; the same
+// element twice or elements of two bodies make nothing.
+TEST_F(DuplicateErrorRecordsTest, OverlapRecordsRoundTrip)
+{
+    const double d1 = 1.0 / 3.0, d2 = -2.5e-17;
+    AX_ELEMENT* pAttr = nullptr;
+    ASSERT_EQ(0, ck_SetErrorFacesDuplicatePartly(Face(1), Face(4), d1, d2, &pAttr));
+    EXPECT_EQ((std::vector<std::string>{"   3.3333333333333331E-01  -2.4999999999999999E-17"}), cktest::TextsOf(pAttr));
+    cktest::WriteRecordSeed("faces duplicate partly", AX_CHECK_FACES_DUPLICATE_PARTLY, cktest::TextsOf(pAttr));
+    AX_ELEMENT *p1 = nullptr, *p2 = nullptr;
+    double r1 = 0, r2 = 0;
+    ASSERT_EQ(0, ck_GetErrorInfoFacesDuplicatePartly(pAttr, &p1, &p2, &r1, &r2));
+    EXPECT_EQ(Face(1), p1);
+    EXPECT_EQ(Face(4), p2);
+    EXPECT_TRUE(cktest::SameBits({d1, d2}, {r1, r2}));
+    EXPECT_EQ(1, ck_GetErrorInfoFacesDuplicatePartly(pAttr, &p1, &p2, &r1, nullptr));
+    EXPECT_EQ(3, ck_GetErrorInfoSurfacesDuplicatePartly(pAttr, &p1, &p2, &r1, &r2));
+
+    ASSERT_EQ(0, ck_SetErrorSurfacesDuplicatePartly(m_zCube.vTSur[2], m_zCube.vTSur[0], d2, d1, &pAttr));
+    ASSERT_EQ(0, ck_GetErrorInfoSurfacesDuplicatePartly(pAttr, &p1, &p2, &r1, &r2));
+    EXPECT_EQ(m_zCube.vTSur[2], p1);
+    EXPECT_TRUE(cktest::SameBits({d2, d1}, {r1, r2}));
+
+    EXPECT_EQ(2, ck_SetErrorFacesDuplicatePartly(Face(0), Face(0), 1, 1, nullptr));
+    EXPECT_EQ(1, ck_SetErrorSurfacesDuplicatePartly(nullptr, m_zCube.vTSur[0], 1, 1, nullptr));
+    _AX_BODY* pzOther = NewBody();
+    BrepBodyBuilder zBuilder(pzOther);
+    const BrepHandles zOther = AddCube(zBuilder, {5, 0, 0});
+    EXPECT_EQ(3, ck_SetErrorFacesDuplicatePartly(Face(0), zOther.vFace[0], 1, 1, nullptr));
+    EXPECT_EQ(1u, Records(AX_CHECK_FACES_DUPLICATE_PARTLY).size());
+
+    // A record of two texts is not an overlap record of faces.
+    AX_ELEMENT* pBad = cktest::HandMadeRecord(Body(), AX_CHECK_FACES_DUPLICATE_PARTLY, {Face(0), Face(1)},
+                                              {"  1.0E+00  1.0E+00", "  1.0E+00  1.0E+00"});
+    EXPECT_EQ(14, ck_GetErrorInfoFacesDuplicatePartly(pBad, &p1, &p2, &r1, &r2));
+    EXPECT_EQ(nullptr, p1);
+}
+
+// A partly duplicated curve: a text per edge; each read only when its
+// outputs are given; a record of faces is refused as not of edges.
+TEST_F(DuplicateErrorRecordsTest, CurveOverlapRecordReadsEachEdgeItsOwnText)
+{
+    AX_ELEMENT *a = m_zCube.vEdge[0], *b = m_zCube.vEdge[5];
+    const double adRange1[2] = {0.25, 0.75}, adRange2[2] = {1.0, 2.0};
+    AX_ELEMENT* pAttr = nullptr;
+    ASSERT_EQ(0, ck_SetErrorCurvesDuplicatePartly(a, b, 0.5, adRange1, 1.0, adRange2, &pAttr));
+    ASSERT_EQ(2u, cktest::TextsOf(pAttr).size());
+    cktest::WriteRecordSeed("curves duplicate partly", AX_CHECK_CURVES_DUPLICATE_PARTLY, cktest::TextsOf(pAttr));
+    AX_ELEMENT *p1 = nullptr, *p2 = nullptr;
+    double dLength1 = -1, dLength2 = -1, ad1[2] = {-1, -1}, ad2[2] = {-1, -1};
+    ASSERT_EQ(0, ck_GetErrorInfoCurvesDuplicatePartly(pAttr, &p1, &p2, &dLength1, ad1, nullptr, nullptr));
+    EXPECT_EQ(a, p1);
+    EXPECT_EQ(b, p2);
+    EXPECT_TRUE(cktest::SameBits({0.5, 0.25, 0.75}, {dLength1, ad1[0], ad1[1]}));
+    ASSERT_EQ(0, ck_GetErrorInfoCurvesDuplicatePartly(pAttr, &p1, &p2, nullptr, ad1, &dLength2, ad2));
+    EXPECT_TRUE(cktest::SameBits({1.0, 1.0, 2.0}, {dLength2, ad2[0], ad2[1]}));
+    EXPECT_EQ(1, ck_GetErrorInfoCurvesDuplicatePartly(pAttr, &p1, nullptr, &dLength1, ad1, &dLength2, ad2));
+
+    AX_ELEMENT* pFaces = cktest::HandMadeRecord(Body(), AX_CHECK_CURVES_DUPLICATE_PARTLY, {Face(0), Face(1)}, {});
+    EXPECT_EQ(7, ck_GetErrorInfoCurvesDuplicatePartly(pFaces, &p1, &p2, nullptr, nullptr, nullptr, nullptr));
+    AX_ELEMENT* pOne = cktest::HandMadeRecord(Body(), AX_CHECK_CURVES_DUPLICATE_PARTLY, {a, b}, {"x"});
+    EXPECT_EQ(12, ck_GetErrorInfoCurvesDuplicatePartly(pOne, &p1, &p2, nullptr, nullptr, nullptr, nullptr));
 }
 
 } // namespace

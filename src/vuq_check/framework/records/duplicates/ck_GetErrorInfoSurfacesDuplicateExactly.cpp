@@ -1,0 +1,9 @@
+#include "vuq_check/framework/ck_DuplicateErrorRecords.h"
+
+#include "vuq_check/framework/ck_ControlEnvironment.h"
+#include "vuq_check/framework/records/duplicates/st_DuplicateRecords.h"
+
+int ck_GetErrorInfoSurfacesDuplicateExactly(AX_ELEMENT* pzAttr, int* pnTSur, AX_ELEMENT*** papzTSur)
+{
+    return st_GetDuplicateMembers(AX_CHECK_SURFACES_DUPLICATE_EXACTLY, pzAttr, pnTSur, papzTSur);
+}
