@@ -1,5 +1,7 @@
 #include "vuq_check/items/duplicates/ck_CheckFacesDuplicate.h"
 
+#include "vuq_check/items/ck_ClassifyFacesWithIDAttr.h"
+
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
@@ -185,38 +187,22 @@ void st_ExtendBox(double adBox[6], const double adOther[6])
 // Faces that carry one identification attribute form one group, held at
 // its first face in the body's order; the other members are left out as
 // groups of their own. Raises a failing step.
-void ck_ClassifyFacesWithIDAttr(std::vector<StFaceEntry>* pvz)
+void st_GroupFacesById(std::vector<StFaceEntry>* pvz)
 {
     std::vector<StFaceEntry>& vz = *pvz;
+    std::vector<AX_ELEMENT*> vpzFace;
+    std::vector<int> vbSkip;
+    for (const StFaceEntry& z : vz) {
+        vpzFace.push_back(z.pzFace);
+        vbSkip.push_back(z.bSkip ? 1 : 0);
+    }
+    std::vector<std::vector<AX_ELEMENT*>> vvGroup;
+    if (ck_ClassifyFacesWithIDAttr(static_cast<int>(vz.size()), vpzFace.data(), &vbSkip, &vvGroup) != 0)
+        ST_RAISE("ck_ClassifyFacesWithIDAttr");
     for (size_t i = 0; i < vz.size(); ++i) {
-        if (vz[i].bSkip)
-            continue;
-        vz[i].vpzGroup.assign(1, vz[i].pzFace);
-        AX_ELEMENT* pzNote = nullptr;
-        const int iRc = ax_GetAttributeIdentification(vz[i].pzFace, nullptr, &pzNote);
-        if (iRc > 0)
-            ST_RAISE("ax_GetAttributeIdentification");
-        if (iRc < 0 || pzNote == nullptr)
-            continue;
-        int n = 0;
-        KutAxBlock<AX_ELEMENT*> zRelated;
-        if (ax_GetAttrRelatedElementType(pzNote, AX_TYPE_FACE, &n, zRelated.Out()) != 0)
-            ST_RAISE("ax_GetAttrRelatedElementType");
-        std::vector<AX_ELEMENT*> vpzKept;
-        std::vector<size_t> viKept;
-        for (int k = 0; k < n && zRelated.Get() != nullptr; ++k)
-            for (size_t j = 0; j < vz.size(); ++j)
-                if (vz[j].pzFace == zRelated[static_cast<size_t>(k)] && !vz[j].bSkip) {
-                    vpzKept.push_back(vz[j].pzFace);
-                    viKept.push_back(j);
-                    break;
-                }
-        if (vpzKept.size() < 2)
-            continue;
-        vz[i].vpzGroup = vpzKept;
-        for (size_t j : viKept)
-            if (j > i)
-                vz[j].bSkip = true;
+        vz[i].bSkip = vbSkip[i] != 0;
+        if (!vz[i].bSkip && i < vvGroup.size() && !vvGroup[i].empty())
+            vz[i].vpzGroup = vvGroup[i];
     }
 }
 
@@ -247,7 +233,7 @@ int st_CheckFacesDuplicateInBody(AX_ELEMENT* pzBody, double dTol)
             vz[i].vpzGroup.assign(1, vz[i].pzFace);
     }
     if (bGrouping)
-        ck_ClassifyFacesWithIDAttr(&vz);
+        st_GroupFacesById(&vz);
     for (StFaceEntry& z : vz) {
         if (z.bSkip)
             continue;

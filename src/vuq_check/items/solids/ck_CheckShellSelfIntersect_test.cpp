@@ -8,7 +8,7 @@
 #include "vuq_check/framework/ck_CheckAllInBody.h"
 #include "vuq_check/framework/ck_ControlEnvironment.h"
 #include "vuq_check/framework/records/solids/ck_ErrorRecordsOfSolids.h"
-#include "vuq_check/items/DuplicateBodyTestSupport.h"
+#include "vuq_check/items/duplicates/DuplicateBodyTestSupport.h"
 #include "vuq_check/items/solids/SolidCheckTestSupport.h"
 #include "vuq_utility/ax_CheckInterrupt.h"
 #include "vuq_utility/ax_Memory.h"

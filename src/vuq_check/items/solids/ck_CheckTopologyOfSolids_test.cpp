@@ -13,7 +13,7 @@
 #include "vuq_check/framework/ch_CheckOptionFlags.h"
 #include "vuq_check/framework/ck_ControlEnvironment.h"
 #include "vuq_check/framework/records/solids/ck_ErrorRecordsOfSolids.h"
-#include "vuq_check/items/DuplicateBodyTestSupport.h"
+#include "vuq_check/items/duplicates/DuplicateBodyTestSupport.h"
 #include "vuq_check/items/ck_CheckSurfaceManyFaces.h"
 #include "vuq_check/items/solids/SolidCheckTestSupport.h"
 #include "vuq_element/brep_edit/face_geometry/ax_ReplaceFaceBaseSurface.h"
