@@ -22,6 +22,7 @@
 #include "testing/ErrorLogScope.h"
 
 #include "vuq_check/framework/CheckSlotTestSupport.h"
+#include "vuq_check/framework/ck_CheckAllInBody.h"
 
 #include <gtest/gtest.h>
 
@@ -277,6 +278,48 @@ TEST_F(HealErrorTest, PlantedDefectsAreRepairedThroughTheirRecords)
         EXPECT_EQ(6, Count(AX_LIST_BODY_FACE));
         EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
         EXPECT_NEAR(1000.0, ConvexVolume(), 1e-6);
+    }
+}
+
+// The same defects found by their checks themselves, not planted: before
+// the run the body check records the tiny edge (100) and the sliver
+// chamfer (101) on their elements; the run repairs them, and the body check
+// run again records nothing.
+TEST_F(HealErrorTest, CheckedDefectsAreFoundThenHealedAway)
+{
+    ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 0, 0.001));
+    ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 5, 0.001));
+    ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 6, 0.001));
+    {
+        SCOPED_TRACE("tiny edge");
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        const degentest::SplitCube z = degentest::AddSplitCornerCube(b, 0.005, false);
+        const CheckOnScope zOn(AX_CHECK_CURVE_SHORT);
+        axtest::CheckThresholdScope zThreshold(AX_CHECK_CURVE_SHORT, 0.01);
+        ASSERT_EQ(0, ck_CheckAllInBody(Body()));
+        EXPECT_EQ(1, RecordCount(Body(), AX_CHECK_CURVE_SHORT));
+        EXPECT_EQ(0, ax_HealErrorBody(Body()));
+        TakeErrors();
+        ASSERT_EQ(0, ck_CheckAllInBody(Body()));
+        EXPECT_EQ(0, RecordCount(Body(), AX_CHECK_CURVE_SHORT));
+        EXPECT_EQ(12, Count(AX_LIST_BODY_EDGE));
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        (void)z;
+    }
+    {
+        SCOPED_TRACE("sliver");
+        const degentest::Prism z = ChamferPrism(0.02);
+        const CheckOnScope zOn(AX_CHECK_FACE_SMALL);
+        axtest::CheckThresholdScope zThreshold(AX_CHECK_FACE_SMALL, 0.05);
+        ASSERT_EQ(0, ck_CheckAllInBody(Body()));
+        EXPECT_EQ(1, RecordCount(Body(), AX_CHECK_FACE_SMALL));
+        EXPECT_EQ(0, ax_HealErrorBody(Body()));
+        TakeErrors();
+        ASSERT_EQ(0, ck_CheckAllInBody(Body()));
+        EXPECT_EQ(0, RecordCount(Body(), AX_CHECK_FACE_SMALL));
+        EXPECT_EQ(6, Count(AX_LIST_BODY_FACE));
+        (void)z;
     }
 }
 
