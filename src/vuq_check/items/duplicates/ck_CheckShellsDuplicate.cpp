@@ -15,9 +15,7 @@
 #include "vuq_check/items/duplicates/ck_CheckDuplicateExactly.h"
 #include "vuq_check/items/duplicates/st_DuplicateCheckSupport.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
-#include "vuq_element/factory/ax_CollectShell.h"
 #include "vuq_element/factory/ax_CollectVerticesFromEdges.h"
-#include "vuq_element/factory/ax_IsClosedShell.h"
 #include "vuq_geometry/check/mesh/gm_CalcDistBetweenMeshAndPoint.h"
 #include "vuq_geometry/check/mesh/gm_CalcMMBoxFromMesh.h"
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
@@ -479,18 +477,9 @@ int ck_CheckShellsDuplicateInBody(AX_ELEMENT* pzBody, double dTol)
 {
     static const char* const acName = "ck_CheckShellsDuplicateInBody";
     return KXU_GUARD_RC(acName, 99, [&] {
-        int nShell = 0;
-        KutAxBlock<AX_ELEMENT*> zShell;
-        if (ax_CollectFirstShellInBody(pzBody, &nShell, zShell.Out()) != 0)
-            return ax_Fail(acName, 11, "ax_CollectFirstShellInBody");
         Elements vpzClosed;
-        for (int i = 0; i < nShell && zShell.Get() != nullptr; ++i) {
-            int bClosed = 0;
-            if (ax_GetShellFlag(zShell[static_cast<size_t>(i)], 0, &bClosed) != 0)
-                return ax_Fail(acName, 22, "ax_GetShellFlag");
-            if (bClosed != 0)
-                vpzClosed.push_back(zShell[static_cast<size_t>(i)]);
-        }
+        if (const int iRc = st_ClosedShellsOfBody(acName, pzBody, &vpzClosed))
+            return iRc;
         if (vpzClosed.size() < 2)
             return 0;
         if (ck_CheckShellsDuplicateInShellArray(static_cast<int>(vpzClosed.size()), vpzClosed.data(), dTol) != 0)
