@@ -15,9 +15,7 @@
 #include "vuq_check/items/duplicates/ck_CheckDuplicateExactly.h"
 #include "vuq_check/items/duplicates/st_DuplicateCheckSupport.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
-#include "vuq_element/factory/ax_CollectShell.h"
 #include "vuq_element/factory/ax_CollectVerticesFromEdges.h"
-#include "vuq_element/factory/ax_IsClosedShell.h"
 #include "vuq_geometry/check/mesh/gm_CalcDistBetweenMeshAndPoint.h"
 #include "vuq_geometry/check/mesh/gm_CalcMMBoxFromMesh.h"
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
@@ -219,24 +217,39 @@ int st_ForEachMeshPoint(const char* acName, const Elements& vpzFace, bool bMake,
     return 0;
 }
 
+// A's faces for a comparison with B; *pbAttached 1 (no faces) when an error
+// record relates the two already. Failures are logged under acName: 11 the
+// records; 12 the tolerances; 21 the faces.
+int st_PairFaces(const char* acName, AX_ELEMENT* pzA, AX_ELEMENT* pzB, double adTol[3], int* pbAttached,
+                 Elements* pvpzFaceA)
+{
+    if (st_CheckAttachedError(pzA, pzB, pbAttached) != 0)
+        return ax_Fail(acName, 11, "st_CheckAttachedError");
+    if (*pbAttached != 0)
+        return 0;
+    if (ax_GetTol(adTol) != 0)
+        return ax_Fail(acName, 12, "ax_GetTol");
+    int iRc = 0;
+    *pvpzFaceA = st_Faces(pzA, &iRc);
+    if (iRc != 0)
+        return ax_Fail(acName, 21, "ax_GetShellAllFace");
+    return 0;
+}
+
 int st_CheckShellsDuplicatePrecisely(AX_ELEMENT* pzA, AX_ELEMENT* pzB, double dTol, int* piState)
 {
     static const char* const acName = "st_CheckShellsDuplicatePrecisely";
     if (piState == nullptr)
         return ax_Fail(acName, 1, "NULL pointer");
     *piState = ST_PAIR_UNDETERMINED;
+    double adTol[3];
     int bAttached = 0;
-    if (st_CheckAttachedError(pzA, pzB, &bAttached) != 0)
-        return ax_Fail(acName, 11, "st_CheckAttachedError");
+    Elements vpzFaceA;
+    if (const int iRc = st_PairFaces(acName, pzA, pzB, adTol, &bAttached, &vpzFaceA))
+        return iRc;
     if (bAttached != 0)
         return 0;
-    double adTol[3];
-    if (ax_GetTol(adTol) != 0)
-        return ax_Fail(acName, 12, "ax_GetTol");
     int iRc = 0;
-    const Elements vpzFaceA = st_Faces(pzA, &iRc);
-    if (iRc != 0)
-        return ax_Fail(acName, 21, "ax_GetShellAllFace");
     bool bOutA = false, bInA = false, bOnA = false, bOutB = false, bInB = false, bOnB = false, bDone = false;
     // The mesh steps of A are 31 .. 34, its points 41, 42.
     if (const int iRc2 = st_ForEachMeshPoint(acName, vpzFaceA, true, 31, [&](const double ad[3], bool* pbGoOn) {
@@ -305,18 +318,13 @@ int st_CheckShellsDuplicate(AX_ELEMENT* pzA, AX_ELEMENT* pzB, double dTol, int* 
     if (pbFound == nullptr)
         return ax_Fail(acName, 1, "NULL pointer");
     *pbFound = 0;
+    double adTol[3];
     int bAttached = 0;
-    if (st_CheckAttachedError(pzA, pzB, &bAttached) != 0)
-        return ax_Fail(acName, 11, "st_CheckAttachedError");
+    Elements vpzFace;
+    if (const int iRc = st_PairFaces(acName, pzA, pzB, adTol, &bAttached, &vpzFace))
+        return iRc;
     if (bAttached != 0)
         return 0;
-    double adTol[3];
-    if (ax_GetTol(adTol) != 0)
-        return ax_Fail(acName, 12, "ax_GetTol");
-    int iRc = 0;
-    const Elements vpzFace = st_Faces(pzA, &iRc);
-    if (iRc != 0)
-        return ax_Fail(acName, 21, "ax_GetShellAllFace");
     int nEdge = 0;
     KutAxBlock<AX_ELEMENT*> zEdge;
     if (ax_CollectAllEdgeInFaces(static_cast<int>(vpzFace.size()), vpzFace.data(), &nEdge, zEdge.Out()) != 0)
@@ -479,18 +487,9 @@ int ck_CheckShellsDuplicateInBody(AX_ELEMENT* pzBody, double dTol)
 {
     static const char* const acName = "ck_CheckShellsDuplicateInBody";
     return KXU_GUARD_RC(acName, 99, [&] {
-        int nShell = 0;
-        KutAxBlock<AX_ELEMENT*> zShell;
-        if (ax_CollectFirstShellInBody(pzBody, &nShell, zShell.Out()) != 0)
-            return ax_Fail(acName, 11, "ax_CollectFirstShellInBody");
         Elements vpzClosed;
-        for (int i = 0; i < nShell && zShell.Get() != nullptr; ++i) {
-            int bClosed = 0;
-            if (ax_GetShellFlag(zShell[static_cast<size_t>(i)], 0, &bClosed) != 0)
-                return ax_Fail(acName, 22, "ax_GetShellFlag");
-            if (bClosed != 0)
-                vpzClosed.push_back(zShell[static_cast<size_t>(i)]);
-        }
+        if (const int iRc = st_ClosedShellsOfBody(acName, pzBody, &vpzClosed))
+            return iRc;
         if (vpzClosed.size() < 2)
             return 0;
         if (ck_CheckShellsDuplicateInShellArray(static_cast<int>(vpzClosed.size()), vpzClosed.data(), dTol) != 0)

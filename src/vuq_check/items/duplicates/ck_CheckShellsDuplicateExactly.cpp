@@ -6,8 +6,6 @@
 #include "vuq_check/framework/ck_ControlEnvironment.h"
 #include "vuq_check/framework/ck_DuplicateErrorRecords.h"
 #include "vuq_check/items/duplicates/st_DuplicateCheckSupport.h"
-#include "vuq_element/factory/ax_CollectShell.h"
-#include "vuq_element/factory/ax_IsClosedShell.h"
 #include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_CheckTimeLimit.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -134,18 +132,9 @@ int ck_CheckShellsDuplicateExactlyInBody(AX_ELEMENT* pzBody, double dTol)
 {
     static const char* const acName = "ck_CheckShellsDuplicateExactlyInBody";
     return KXU_GUARD_RC(acName, 99, [&] {
-        int nShell = 0;
-        KutAxBlock<AX_ELEMENT*> zShell;
-        if (ax_CollectFirstShellInBody(pzBody, &nShell, zShell.Out()) != 0)
-            return ax_Fail(acName, 11, "ax_CollectFirstShellInBody");
         std::vector<AX_ELEMENT*> vpzClosed;
-        for (int i = 0; i < nShell && zShell.Get() != nullptr; ++i) {
-            int bClosed = 0;
-            if (ax_GetShellFlag(zShell[static_cast<size_t>(i)], 0, &bClosed) != 0)
-                return ax_Fail(acName, 22, "ax_GetShellFlag");
-            if (bClosed != 0)
-                vpzClosed.push_back(zShell[static_cast<size_t>(i)]);
-        }
+        if (const int iRc = st_ClosedShellsOfBody(acName, pzBody, &vpzClosed))
+            return iRc;
         if (ck_CheckShellsDuplicateExactlyInShellArray(static_cast<int>(vpzClosed.size()), vpzClosed.data(), dTol) !=
             0)
             return ax_Fail(acName, 31, "ck_CheckShellsDuplicateExactlyInShellArray");

@@ -5,6 +5,8 @@
 #include "vuq_check/framework/ck_GetElementError.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
+#include "vuq_element/factory/ax_CollectShell.h"
+#include "vuq_element/factory/ax_IsClosedShell.h"
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_utility/KutAxBlock.h"
@@ -186,6 +188,23 @@ int st_GetFaceSmallMMB(const double adTol[3], AX_ELEMENT* pzFace, double adBox[6
                 adBox[k] = std::min(adBox[k], ad[k]);
                 adBox[3 + k] = std::max(adBox[3 + k], ad[k]);
             }
+    }
+    return 0;
+}
+
+int st_ClosedShellsOfBody(const char* acName, AX_ELEMENT* pzBody, std::vector<AX_ELEMENT*>* pvpzClosed)
+{
+    pvpzClosed->clear();
+    int nShell = 0;
+    KutAxBlock<AX_ELEMENT*> zShell;
+    if (ax_CollectFirstShellInBody(pzBody, &nShell, zShell.Out()) != 0)
+        return ax_Fail(acName, 11, "ax_CollectFirstShellInBody");
+    for (int i = 0; i < nShell && zShell.Get() != nullptr; ++i) {
+        int bClosed = 0;
+        if (ax_GetShellFlag(zShell[static_cast<size_t>(i)], 0, &bClosed) != 0)
+            return ax_Fail(acName, 22, "ax_GetShellFlag");
+        if (bClosed != 0)
+            pvpzClosed->push_back(zShell[static_cast<size_t>(i)]);
     }
     return 0;
 }

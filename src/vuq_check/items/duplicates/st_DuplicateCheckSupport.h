@@ -61,4 +61,8 @@ bool st_IsEmptyBox(const double adBox[6]);
 // every side.
 bool st_CheckMMB(const double adSmall[6], const double adLarge[6], double dTol);
 
+// The closed first shells of the body, in collection order. Failures are
+// logged under acName: 11 the shells; 22 a shell's flag.
+int st_ClosedShellsOfBody(const char* acName, AX_ELEMENT* pzBody, std::vector<AX_ELEMENT*>* pvpzClosed);
+
 #endif

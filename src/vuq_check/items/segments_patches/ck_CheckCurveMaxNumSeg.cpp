@@ -6,6 +6,7 @@
 #include "vuq_check/framework/ck_ElementMustBeChecked.h"
 #include "vuq_check/framework/records/without_values/ck_ErrorRecordsWithoutValues.h"
 #include "vuq_check/framework/st_CheckArray.h"
+#include "vuq_check/items/surface_shape/st_SurfaceItemWalk.h"
 #include "vuq_geometry/interface/fitting/gm_GetNbcKnots.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
@@ -17,16 +18,8 @@ namespace {
 
 int st_CheckCurveMaxNumSeg(AX_ELEMENT* pzEdge, int64_t lData)
 {
-    static const char* const NAME = "st_CheckCurveMaxNumSeg";
-    const int32_t* piLargest = reinterpret_cast<const int32_t*>(lData);
-    if (piLargest == nullptr)
-        return ax_Fail(NAME, 1, "NULL pointer");
-    int bFound = 0;
-    if (const int iRc = ck_CheckCurveMaxNumSeg(pzEdge, *piLargest, &bFound)) {
-        ax_ErrorPush(NAME, iRc, "ck_CheckCurveMaxNumSeg", __FILE__, __LINE__);
-        return 11;
-    }
-    return 0;
+    return st_SurfaceItemStep<int32_t, &ck_CheckCurveMaxNumSeg>(
+        "st_CheckCurveMaxNumSeg", "ck_CheckCurveMaxNumSeg", pzEdge, lData);
 }
 
 } // namespace

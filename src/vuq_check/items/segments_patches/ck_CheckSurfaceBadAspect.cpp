@@ -5,6 +5,7 @@
 #include "vuq_check/framework/ck_ControlEnvironment.h"
 #include "vuq_check/framework/ck_ElementMustBeChecked.h"
 #include "vuq_check/framework/records/surfaces/ck_ErrorRecordsOfSurfaces.h"
+#include "vuq_check/items/surface_shape/st_SurfaceItemWalk.h"
 #include "vuq_geometry/check/surface_shape/gm_CheckNbfBadProportion.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
@@ -16,16 +17,8 @@ namespace {
 
 int st_CheckSurfaceBadAspect(AX_ELEMENT* pzTSur, int64_t lData)
 {
-    static const char* const NAME = "st_CheckSurfaceBadAspect";
-    const double* pdRatio = reinterpret_cast<const double*>(lData);
-    if (pdRatio == nullptr)
-        return ax_Fail(NAME, 11, "NULL pointer");
-    int bFound = 0;
-    if (const int iRc = ck_CheckSurfaceBadAspect(pzTSur, *pdRatio, &bFound)) {
-        ax_ErrorPush(NAME, iRc, "ck_CheckSurfaceBadAspect", __FILE__, __LINE__);
-        return 11;
-    }
-    return 0;
+    return st_SurfaceItemStep<double, &ck_CheckSurfaceBadAspect, 11>(
+        "st_CheckSurfaceBadAspect", "ck_CheckSurfaceBadAspect", pzTSur, lData);
 }
 
 } // namespace
@@ -64,6 +57,5 @@ int ck_CheckSurfaceBadAspect(AX_ELEMENT* pzTSur, double dRatio, int* pbFound)
 
 int ck_CheckSurfaceBadAspectInBody(AX_ELEMENT* pzBody, double dRatio)
 {
-    return ax_DoForAllWithDataPB(pzBody, AX_LIST_BODY_TSUR, st_CheckSurfaceBadAspect, 0,
-                                 reinterpret_cast<int64_t>(&dRatio), 0, 100);
+    return st_WalkTrimmedSurfaces(pzBody, st_CheckSurfaceBadAspect, dRatio);
 }

@@ -6,6 +6,7 @@
 #include "vuq_check/framework/ck_ElementMustBeChecked.h"
 #include "vuq_check/framework/records/surfaces/ck_ErrorRecordsOfSurfaces.h"
 #include "vuq_check/framework/st_CheckArray.h"
+#include "vuq_check/items/surface_shape/st_SurfaceItemWalk.h"
 #include "vuq_geometry/check/surface_patch/gm_CheckNbfBadProportionPatch.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
@@ -17,16 +18,8 @@ namespace {
 
 int st_CheckSurfaceBadAspectPatch(AX_ELEMENT* pzTSur, int64_t lData)
 {
-    static const char* const NAME = "st_CheckSurfaceBadAspectPatch";
-    const double* pdRatio = reinterpret_cast<const double*>(lData);
-    if (pdRatio == nullptr)
-        return ax_Fail(NAME, 11, "NULL pointer");
-    int bFound = 0;
-    if (const int iRc = ck_CheckSurfaceBadAspectPatch(pzTSur, *pdRatio, &bFound)) {
-        ax_ErrorPush(NAME, iRc, "ck_CheckSurfaceBadAspectPatch", __FILE__, __LINE__);
-        return 11;
-    }
-    return 0;
+    return st_SurfaceItemStep<double, &ck_CheckSurfaceBadAspectPatch, 11>(
+        "st_CheckSurfaceBadAspectPatch", "ck_CheckSurfaceBadAspectPatch", pzTSur, lData);
 }
 
 } // namespace
@@ -66,6 +59,5 @@ int ck_CheckSurfaceBadAspectPatch(AX_ELEMENT* pzTSur, double dRatio, int* pbFoun
 
 int ck_CheckSurfaceBadAspectPatchInBody(AX_ELEMENT* pzBody, double dRatio)
 {
-    return ax_DoForAllWithDataPB(pzBody, AX_LIST_BODY_TSUR, st_CheckSurfaceBadAspectPatch, 0,
-                                 reinterpret_cast<int64_t>(&dRatio), 0, 100);
+    return st_WalkTrimmedSurfaces(pzBody, st_CheckSurfaceBadAspectPatch, dRatio);
 }

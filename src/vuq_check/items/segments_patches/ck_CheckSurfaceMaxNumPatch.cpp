@@ -6,6 +6,7 @@
 #include "vuq_check/framework/ck_ElementMustBeChecked.h"
 #include "vuq_check/framework/records/without_values/ck_ErrorRecordsWithoutValues.h"
 #include "vuq_check/framework/st_CheckArray.h"
+#include "vuq_check/items/surface_shape/st_SurfaceItemWalk.h"
 #include "vuq_geometry/interface/query/surface/gm_GetNbfKnots2.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
@@ -17,16 +18,8 @@ namespace {
 
 int st_CheckSurfaceMaxNumPatch(AX_ELEMENT* pzTSur, int64_t lData)
 {
-    static const char* const NAME = "st_CheckSurfaceMaxNumPatch";
-    const int32_t* piLargest = reinterpret_cast<const int32_t*>(lData);
-    if (piLargest == nullptr)
-        return ax_Fail(NAME, 1, "NULL pointer");
-    int bFound = 0;
-    if (const int iRc = ck_CheckSurfaceMaxNumPatch(pzTSur, *piLargest, &bFound)) {
-        ax_ErrorPush(NAME, iRc, "ck_CheckSurfaceMaxNumPatch", __FILE__, __LINE__);
-        return 11;
-    }
-    return 0;
+    return st_SurfaceItemStep<int32_t, &ck_CheckSurfaceMaxNumPatch>(
+        "st_CheckSurfaceMaxNumPatch", "ck_CheckSurfaceMaxNumPatch", pzTSur, lData);
 }
 
 } // namespace
@@ -68,6 +61,5 @@ int ck_CheckSurfaceMaxNumPatch(AX_ELEMENT* pzTSur, int32_t iLargest, int* pbFoun
 
 int ck_CheckSurfaceMaxNumPatchInBody(AX_ELEMENT* pzBody, int32_t iLargest)
 {
-    return ax_DoForAllWithDataPB(pzBody, AX_LIST_BODY_TSUR, st_CheckSurfaceMaxNumPatch, 0,
-                                 reinterpret_cast<int64_t>(&iLargest), 0, 100);
+    return st_WalkTrimmedSurfaces(pzBody, st_CheckSurfaceMaxNumPatch, iLargest);
 }

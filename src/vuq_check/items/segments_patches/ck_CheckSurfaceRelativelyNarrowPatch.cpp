@@ -6,6 +6,7 @@
 #include "vuq_check/framework/ck_ElementMustBeChecked.h"
 #include "vuq_check/framework/records/surfaces/ck_ErrorRecordsOfSurfaces.h"
 #include "vuq_check/framework/st_CheckArray.h"
+#include "vuq_check/items/surface_shape/st_SurfaceItemWalk.h"
 #include "vuq_geometry/check/surface_patch/gm_CheckRelativelyNarrowPatch.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
@@ -17,16 +18,8 @@ namespace {
 
 int st_CheckSurfaceRelativelyNarrowPatch(AX_ELEMENT* pzTSur, int64_t lData)
 {
-    static const char* const NAME = "st_CheckSurfaceRelativelyNarrowPatch";
-    const double* pdRatio = reinterpret_cast<const double*>(lData);
-    if (pdRatio == nullptr)
-        return ax_Fail(NAME, 1, "NULL pointer");
-    int bFound = 0;
-    if (const int iRc = ck_CheckSurfaceRelativelyNarrowPatch(pzTSur, *pdRatio, &bFound)) {
-        ax_ErrorPush(NAME, iRc, "ck_CheckSurfaceRelativelyNarrowPatch", __FILE__, __LINE__);
-        return 11;
-    }
-    return 0;
+    return st_SurfaceItemStep<double, &ck_CheckSurfaceRelativelyNarrowPatch>(
+        "st_CheckSurfaceRelativelyNarrowPatch", "ck_CheckSurfaceRelativelyNarrowPatch", pzTSur, lData);
 }
 
 } // namespace
@@ -67,6 +60,5 @@ int ck_CheckSurfaceRelativelyNarrowPatch(AX_ELEMENT* pzTSur, double dRatio, int*
 
 int ck_CheckSurfaceRelativelyNarrowPatchInBody(AX_ELEMENT* pzBody, double dRatio)
 {
-    return ax_DoForAllWithDataPB(pzBody, AX_LIST_BODY_TSUR, st_CheckSurfaceRelativelyNarrowPatch, 0,
-                                 reinterpret_cast<int64_t>(&dRatio), 0, 100);
+    return st_WalkTrimmedSurfaces(pzBody, st_CheckSurfaceRelativelyNarrowPatch, dRatio);
 }

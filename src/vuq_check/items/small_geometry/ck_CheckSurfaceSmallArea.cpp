@@ -82,26 +82,11 @@ int st_IsSmallSurface(AX_ELEMENT* pzTSur, double* pdArea, int* pnPolygon)
 int ck_CheckSurfaceSmallArea(AX_ELEMENT* pzTSur, double dArea, int* pbFound)
 {
     return KXU_GUARD_RC(NAME, 99, [&] {
-        if (pbFound == nullptr)
-            return ax_Fail(NAME, 1, "NULL pointer");
-        int iMust = 0;
-        if (ck_ElementMustBeChecked2(pzTSur, AX_CHECK_SURFACE_SMALL_AREA, 0, &iMust) != 0)
-            return ax_Fail(NAME, 1, "ck_ElementMustBeChecked2");
-        if (iMust == 0)
-            return 0;
-        *pbFound = 0;
         double adTol[3];
-        if (ax_GetTol(adTol) != 0)
-            return ax_Fail(NAME, 2, "ax_GetTol");
-        if (dArea < adTol[1])
-            return 0;
         NF_SURFACE* pzSurface = nullptr;
-        if (ax_GetTSurGeometryPtr(pzTSur, &pzSurface) != 0 || pzSurface == nullptr)
-            return ax_Fail(NAME, 3, "ax_GetTSurGeometryPtr");
-        int iType = 0;
-        if (ac_GetNbfType(pzSurface, &iType) != 0)
-            return ax_Fail(NAME, 4, "ac_GetNbfType");
-        if (iType == NF_TYPE_INFINITE_PLANE)
+        if (const int iRc = st_SmallAreaSurface(NAME, pzTSur, AX_CHECK_SURFACE_SMALL_AREA, dArea, pbFound, adTol, &pzSurface))
+            return iRc;
+        if (pzSurface == nullptr)
             return 0;
         StCloseFlags zFlags;
         for (int i = 0; i < 2; ++i)

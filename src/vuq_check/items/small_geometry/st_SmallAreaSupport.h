@@ -5,7 +5,10 @@
 #ifndef ST_SMALL_AREA_SUPPORT_H
 #define ST_SMALL_AREA_SUPPORT_H
 
+#include "hdr/ax_ElementRecord.h"
+
 #include <algorithm>
+#include <cstdint>
 
 enum : int {
     ST_SMALL_AREA_ROUNDS = 3,
@@ -29,5 +32,14 @@ inline bool st_ClearlyLarge(double dArea, double dChord, double dThreshold, doub
 {
     return dArea > (dChord * dChord + dThreshold) * dFactor;
 }
+
+// The entry of the small-area checks of a surface use (iCheck): *ppzSurface
+// its surface, or null when there is nothing to check (not to be checked,
+// a threshold below the tolerance, an infinite plane); *pbFound 0 once the
+// use is to be checked. Failures are logged under acName: 1 a null output
+// ("NULL pointer") or the check selection; 2 the tolerances; 3 the surface;
+// 4 its type.
+int st_SmallAreaSurface(const char* acName, AX_ELEMENT* pzTSur, int32_t iCheck, double dArea, int* pbFound,
+                        double adTol[3], NF_SURFACE** ppzSurface);
 
 #endif

@@ -1,6 +1,7 @@
-// The element function shared by the surface-shape categories: the
-// threshold behind the data pointer goes to the element test with a local
-// found flag; a failing test is pushed under its name and becomes 11.
+// The element function shared by the surface-shape and fragmentation
+// categories: the threshold behind the data pointer goes to the element
+// test with a local found flag; a failing test is pushed under its name and
+// becomes 11. A null data pointer is iNullCode ("NULL pointer").
 #ifndef ST_SURFACE_ITEM_WALK_H
 #define ST_SURFACE_ITEM_WALK_H
 
@@ -11,12 +12,12 @@
 
 #include <cstdint>
 
-template <class T, int (*Test)(AX_ELEMENT*, T, int*)>
+template <class T, int (*Test)(AX_ELEMENT*, T, int*), int iNullCode = 1>
 int st_SurfaceItemStep(const char* acName, const char* acTest, AX_ELEMENT* pzTSur, int64_t lData)
 {
     const T* pThreshold = reinterpret_cast<const T*>(lData);
     if (pThreshold == nullptr)
-        return ax_Fail(acName, 1, "NULL pointer");
+        return ax_Fail(acName, iNullCode, "NULL pointer");
     int bFound = 0;
     if (const int iRc = Test(pzTSur, *pThreshold, &bFound)) {
         ax_ErrorPush(acName, iRc, acTest, __FILE__, __LINE__);

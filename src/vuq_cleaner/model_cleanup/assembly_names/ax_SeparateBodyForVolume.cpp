@@ -9,7 +9,6 @@
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_list/ax_CurrentBody.h"
-#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -35,16 +34,10 @@ void st_HandOut(_AX_BODY** ppzNew, _AX_BODY*** pppzBody)
 int ax_SeparateBodyForVolume(_AX_BODY* pzBody, int* pnBody, _AX_BODY*** pppzBody)
 {
     static const char* const NAME = "ax_SeparateBodyForVolume";
-    if (pzBody == nullptr || pnBody == nullptr)
-        return ax_Fail(NAME, 1, "NULL pointer");
-    *pnBody = 0;
-    if (pppzBody != nullptr)
-        *pppzBody = nullptr;
-    int bSingle = 0, nVolume = 0;
-    AX_ELEMENT** ppz = nullptr;
-    if (st_CheckBodyHas1VolumeOnly(pzBody, &bSingle, &nVolume, &ppz) != 0)
-        return ax_Fail(NAME, 11, "st_CheckBodyHas1VolumeOnly");
-    const std::vector<AX_ELEMENT*> vpzVolume = st_Take(nVolume, ppz);
+    int bSingle = 0;
+    std::vector<AX_ELEMENT*> vpzVolume;
+    if (const int iRc = st_VolumesToSeparate(NAME, pzBody, pnBody, pppzBody, &bSingle, &vpzVolume))
+        return iRc;
     if (vpzVolume.empty())
         return 0;
     if (bSingle != 0) {

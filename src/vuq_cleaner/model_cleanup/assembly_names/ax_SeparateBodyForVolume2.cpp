@@ -63,16 +63,10 @@ struct NewBodies {
 int ax_SeparateBodyForVolume2(_AX_BODY* pzBody, int* pnBody, _AX_BODY*** pppzBody)
 {
     static const char* const NAME = "ax_SeparateBodyForVolume2";
-    if (pzBody == nullptr || pnBody == nullptr)
-        return ax_Fail(NAME, 1, "NULL pointer");
-    *pnBody = 0;
-    if (pppzBody != nullptr)
-        *pppzBody = nullptr;
-    int bSingle = 0, nVolume = 0;
-    AX_ELEMENT** ppz = nullptr;
-    if (st_CheckBodyHas1VolumeOnly(pzBody, &bSingle, &nVolume, &ppz) != 0)
-        return ax_Fail(NAME, 11, "st_CheckBodyHas1VolumeOnly");
-    const std::vector<AX_ELEMENT*> vpzVolume = st_Take(nVolume, ppz);
+    int bSingle = 0;
+    std::vector<AX_ELEMENT*> vpzVolume;
+    if (const int iRc = st_VolumesToSeparate(NAME, pzBody, pnBody, pppzBody, &bSingle, &vpzVolume))
+        return iRc;
     if (vpzVolume.empty() || bSingle != 0)
         return 0;
     int nTop = 0;

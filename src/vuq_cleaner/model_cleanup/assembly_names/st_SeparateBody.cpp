@@ -100,6 +100,22 @@ int st_CheckBodyHas1VolumeOnly(_AX_BODY* pzBody, int* pbSingle, int* pnVolume, A
     return 0;
 }
 
+int st_VolumesToSeparate(const char* acName, _AX_BODY* pzBody, int* pnBody, _AX_BODY*** pppzBody, int* pbSingle,
+                         std::vector<AX_ELEMENT*>* pvpzVolume)
+{
+    if (pzBody == nullptr || pnBody == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
+    *pnBody = 0;
+    if (pppzBody != nullptr)
+        *pppzBody = nullptr;
+    int nVolume = 0;
+    AX_ELEMENT** ppz = nullptr;
+    if (st_CheckBodyHas1VolumeOnly(pzBody, pbSingle, &nVolume, &ppz) != 0)
+        return ax_Fail(acName, 11, "st_CheckBodyHas1VolumeOnly");
+    *pvpzVolume = st_Take(nVolume, ppz);
+    return 0;
+}
+
 int st_CreateNewInstance(AX_ELEMENT* pzInstance, AX_ELEMENT* pzContent, AX_ELEMENT** ppzNew)
 {
     static const char* const NAME = "st_CreateNewInstance";

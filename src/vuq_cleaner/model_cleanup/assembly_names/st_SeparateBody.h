@@ -7,6 +7,8 @@
 
 #include "hdr/ax_ElementRecord.h"
 
+#include <vector>
+
 // Degenerate wire curves removed, one surface per face, volumes unshared.
 // 0; 11, 12, 13 the three steps.
 int st_PreProcessForSeparateBody(_AX_BODY* pzBody);
@@ -14,6 +16,12 @@ int st_PreProcessForSeparateBody(_AX_BODY* pzBody);
 // nothing else; *pppzVolume (may be null) the volumes (ax_free). 0; 1 a
 // null output ("NULL output"); 11 the volumes; 12 the top-level elements.
 int st_CheckBodyHas1VolumeOnly(_AX_BODY* pzBody, int* pbSingle, int* pnVolume, AX_ELEMENT*** pppzVolume);
+// The entry of a separation by volume: the outputs cleared, then the
+// body's volumes and whether it is one volume only (as above). Failures
+// are logged under acName: 1 a null body or count ("NULL pointer"); 11 the
+// volumes.
+int st_VolumesToSeparate(const char* acName, _AX_BODY* pzBody, int* pnBody, _AX_BODY*** pppzBody, int* pbSingle,
+                         std::vector<AX_ELEMENT*>* pvpzVolume);
 // A body for each element in order, appended to the model's bodies, with
 // a copy of every instance of the source showing it; *pppzBody the new
 // bodies (ax_free; null for none). 0; 1 null output ("NULL pointer"); 11

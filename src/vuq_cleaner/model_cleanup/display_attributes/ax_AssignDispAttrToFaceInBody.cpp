@@ -7,8 +7,8 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetVolumeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_cleaner/model_cleanup/display_attributes/st_ColorInheritance.h"
 #include "vuq_cleaner/model_cleanup/display_attributes/st_MaterialMix.h"
-#include "vuq_cleaner/model_cleanup/display_attributes/st_NoColor.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_element/conversion/ax_SetDefaultColor.h"
 #include "vuq_env/environment/ax_GetModel.h"
@@ -37,42 +37,21 @@ struct StAssign {
 
 int st_AssignColorForFace(AX_ELEMENT* pzFace, AX_ELEMENT* pzVolume, const StAssign& z)
 {
-    static const char* const acName = "st_AssignColorForFace";
-    int iFaceColor = -1;
-    int iVolColor = -1;
-    if (const int iRc = ax_GetFaceDispAttr(pzFace, ST_COLOR, &iFaceColor))
-        return st_StepFail(acName, 1, iRc, "ax_GetFaceDispAttr");
-    if (const int iRc = ax_GetVolDispAttr(pzVolume, ST_COLOR, &iVolColor))
-        return st_StepFail(acName, 2, iRc, "ax_GetVolDispAttr");
-    const bool bFaceHas = !st_IsNoColor(z.iCadId, iFaceColor);
-    if ((z.iFlags & ST_FLAG_OVERWRITE) == 0 && bFaceHas)
-        return 0;
-    if (st_IsNoColor(z.iCadId, iVolColor)) {
-        if (bFaceHas)
-            return 0;
-        if (const int iRc = ax_AssignDefaultColorToFace(pzFace))
-            return st_StepFail(acName, 3, iRc, "ax_AssignDefaultColorToFace");
-        return 0;
-    }
-    AX_MATERIAL_COLOR zVol{};
-    int bVol = 0;
-    if (const int iRc = ax_GetVolMaterialColor(pzVolume, &zVol, &bVol))
-        return st_StepFail(acName, 4, iRc, "ax_GetVolMaterialColor");
-    if (bVol == 0) {
-        if (const int iRc = ax_SetFaceDispAttr(pzFace, ST_COLOR, iVolColor))
-            return st_StepFail(acName, 5, iRc, "ax_SetFaceDispAttr");
-        return 0;
-    }
-    AX_MATERIAL_COLOR zFace{};
-    int bFace = 0;
-    if (const int iRc = ax_GetFaceMaterialColor(pzFace, &zFace, &bFace))
-        return st_StepFail(acName, 6, iRc, "ax_GetFaceMaterialColor");
-    AX_MATERIAL_COLOR zNew{};
-    if (const int iRc = st_TakeRgb(zVol, bFace != 0 ? &zFace : nullptr, &zNew))
-        return st_StepFail(acName, 7, iRc, "ax_ConvertMaterialColorToRgb");
-    if (const int iRc = ax_SetFaceMaterialColor(pzFace, &zNew))
-        return st_StepFail(acName, 8, iRc, "ax_SetFaceMaterialColor");
-    return 0;
+    const StColorSide zVolume{pzVolume, ST_COLOR, ax_GetVolDispAttr, "ax_GetVolDispAttr", ax_GetVolMaterialColor,
+                              "ax_GetVolMaterialColor", nullptr, nullptr, nullptr, nullptr};
+    const StColorSide zFace{pzFace,
+                            ST_COLOR,
+                            ax_GetFaceDispAttr,
+                            "ax_GetFaceDispAttr",
+                            ax_GetFaceMaterialColor,
+                            "ax_GetFaceMaterialColor",
+                            ax_SetFaceDispAttr,
+                            "ax_SetFaceDispAttr",
+                            ax_SetFaceMaterialColor,
+                            "ax_SetFaceMaterialColor"};
+    const StColorDefault zDefault{pzFace, ax_AssignDefaultColorToFace, "ax_AssignDefaultColorToFace"};
+    return st_InheritColor("st_AssignColorForFace", 0, zVolume, zFace, zDefault, true, z.iCadId,
+                           (z.iFlags & ST_FLAG_OVERWRITE) != 0);
 }
 
 int st_AssignDisplayForFace(AX_ELEMENT* pzFace, AX_ELEMENT* pzVolume, int iFlags)

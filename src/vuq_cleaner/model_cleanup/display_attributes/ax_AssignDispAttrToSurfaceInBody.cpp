@@ -6,8 +6,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetSurfaceData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
-#include "vuq_cleaner/model_cleanup/display_attributes/st_MaterialMix.h"
-#include "vuq_cleaner/model_cleanup/display_attributes/st_NoColor.h"
+#include "vuq_cleaner/model_cleanup/display_attributes/st_ColorInheritance.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_element/conversion/ax_SetDefaultColor.h"
 #include "vuq_env/environment/ax_GetModel.h"
@@ -30,41 +29,21 @@ int st_AssignColorForSurface(AX_ELEMENT* pzFace, AX_ELEMENT* pzTSur, const StAss
     AX_ELEMENT* pzSurface = nullptr;
     if (const int iRc = ax_GetTSurSurface(pzTSur, &pzSurface))
         return st_StepFail(acName, 1, iRc, "ax_GetTSurSurface");
-    int iFaceColor = -1;
-    int iSurfColor = -1;
-    if (const int iRc = ax_GetFaceDispAttr(pzFace, ST_FACE_COLOR, &iFaceColor))
-        return st_StepFail(acName, 2, iRc, "ax_GetFaceDispAttr");
-    if (const int iRc = ax_GetSurfDispAttr(pzSurface, ST_SURFACE_COLOR, &iSurfColor))
-        return st_StepFail(acName, 3, iRc, "ax_GetSurfDispAttr");
-    const bool bSurfHas = !st_IsNoColor(z.iCadId, iSurfColor);
-    if ((z.iFlags & ST_FLAG_OVERWRITE) == 0 && bSurfHas)
-        return 0;
-    if (st_IsNoColor(z.iCadId, iFaceColor)) {
-        if (bSurfHas)
-            return 0;
-        if (const int iRc = ax_AssignDefaultColorToSurface(pzTSur))
-            return st_StepFail(acName, 4, iRc, "ax_AssignDefaultColorToSurface");
-        return 0;
-    }
-    AX_MATERIAL_COLOR zFace{};
-    int bFace = 0;
-    if (const int iRc = ax_GetFaceMaterialColor(pzFace, &zFace, &bFace))
-        return st_StepFail(acName, 5, iRc, "ax_GetFaceMaterialColor");
-    if (bFace == 0) {
-        if (const int iRc = ax_SetSurfDispAttr(pzSurface, ST_SURFACE_COLOR, iFaceColor))
-            return st_StepFail(acName, 6, iRc, "ax_SetSurfDispAttr");
-        return 0;
-    }
-    AX_MATERIAL_COLOR zSurf{};
-    int bSurf = 0;
-    if (const int iRc = ax_GetSurfMaterialColor(pzSurface, &zSurf, &bSurf))
-        return st_StepFail(acName, 7, iRc, "ax_GetSurfMaterialColor");
-    AX_MATERIAL_COLOR zNew{};
-    if (const int iRc = st_TakeRgb(zFace, bSurf != 0 ? &zSurf : nullptr, &zNew))
-        return st_StepFail(acName, 8, iRc, "ax_ConvertMaterialColorToRgb");
-    if (const int iRc = ax_SetSurfMaterialColor(pzSurface, &zNew))
-        return st_StepFail(acName, 9, iRc, "ax_SetSurfMaterialColor");
-    return 0;
+    const StColorSide zFace{pzFace, ST_FACE_COLOR, ax_GetFaceDispAttr, "ax_GetFaceDispAttr", ax_GetFaceMaterialColor,
+                            "ax_GetFaceMaterialColor", nullptr, nullptr, nullptr, nullptr};
+    const StColorSide zSurface{pzSurface,
+                               ST_SURFACE_COLOR,
+                               ax_GetSurfDispAttr,
+                               "ax_GetSurfDispAttr",
+                               ax_GetSurfMaterialColor,
+                               "ax_GetSurfMaterialColor",
+                               ax_SetSurfDispAttr,
+                               "ax_SetSurfDispAttr",
+                               ax_SetSurfMaterialColor,
+                               "ax_SetSurfMaterialColor"};
+    const StColorDefault zDefault{pzTSur, ax_AssignDefaultColorToSurface, "ax_AssignDefaultColorToSurface"};
+    return st_InheritColor(acName, 1, zFace, zSurface, zDefault, false, z.iCadId,
+                           (z.iFlags & ST_FLAG_OVERWRITE) != 0);
 }
 
 int st_AssignTSur(AX_ELEMENT* pzTSur, int64_t lData)
