@@ -10,7 +10,7 @@
 #include "vuq_check/framework/ck_ControlEnvironment.h"
 #include "vuq_check/framework/ck_ElementMustBeChecked.h"
 #include "vuq_check/framework/records/edges/ck_ErrorRecordsOfEdges.h"
-#include "vuq_check/items/st_PdqnpModeGuard.h"
+#include "vuq_check/items/st_SelfIntCurveChecker.h"
 #include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/KliListType.h"
@@ -25,91 +25,37 @@
 
 namespace {
 
-// One element of a run: the edge and its place in the caller's array.
-struct SelfIntCurveElement {
-    AX_ELEMENT* pzEdge;
-    int iIndex;
-};
+// Check 132: the edge's own curve; a degenerate one is not tested.
+struct SelfIntCurveItem {
+    static constexpr int iCheck = AX_CHECK_CURVE_SELF_INT;
+    static constexpr const char* acCtorName = "SelfIntCurveChecker::SelfIntCurveChecker";
+    static constexpr const char* acPrepareName = "SelfIntCurveChecker::Prepare";
+    static constexpr const char* acUpdateName = "SelfIntCurveChecker::UpdateResult";
+    static constexpr const char* acSetError = "ck_SetErrorCurveSelfInt";
 
-// The policy of check 132 for one run. Its construction arms the PDQNP
-// mode guard, whose release restores the thread's settings on every exit.
-class SelfIntCurveChecker {
-public:
-    using ParallelCommand = GrgCheckSelfIntCurveCommand;
+    static int DropNearEnds() { return ch_GetFlagCheckCurveSelfIntersectStrictly() == 1 ? 1 : 0; }
 
-    // pbFound: one flag per element (zeroed here) or null. A failing
-    // tolerance read throws.
-    SelfIntCurveChecker(const double adTol[3], double dTol, int nElement, int* pbFound)
-        : m_zContext(ax_GetModel()), m_nElement(nElement), m_pbFound(pbFound)
+    static int GetCurve(const char* acName, AX_ELEMENT* pzEdge, NW_CURVE** ppzGeometry)
     {
-        static const char* const acName = "SelfIntCurveChecker::SelfIntCurveChecker";
-        m_zConfig.pzContext = &m_zContext;
-        for (int i = 0; i < 3; ++i)
-            m_zConfig.adTol[i] = adTol[i];
-        if (ax_GetTolByIndex(0, &m_zConfig.dTol1) != 0 || ax_GetTolByIndex(3, &m_zConfig.dTol2) != 0) {
-            ax_ErrorPush(acName, 1, "ax_GetTolByIndex", __FILE__, __LINE__);
-            throw KxuRuntimeErrorWithMsg("ax_GetTolByIndex", __FILE__, __LINE__);
-        }
-        m_zConfig.dEndDist = dTol;
-        m_zConfig.iMode = m_zGuard.Pdqnp();
-        m_zConfig.bDropNearEnds = ch_GetFlagCheckCurveSelfIntersectStrictly() == 1 ? 1 : 0;
-        if (m_pbFound != nullptr)
-            for (int i = 0; i < m_nElement; ++i)
-                m_pbFound[i] = 0;
-    }
-    SelfIntCurveChecker(const SelfIntCurveChecker&) = delete;
-    SelfIntCurveChecker& operator=(const SelfIntCurveChecker&) = delete;
-
-    // An edge not to be tested leaves the command without a curve (0).
-    int Prepare(SelfIntCurveElement& zElement, ParallelCommand& zCommand)
-    {
-        static const char* const acName = "SelfIntCurveChecker::Prepare";
-        zCommand.m_pzConfig = &m_zConfig;
-        zCommand.m_pzCurve = nullptr;
-        int bMust = 0;
-        if (ck_ElementMustBeChecked2(zElement.pzEdge, AX_CHECK_CURVE_SELF_INT, 0, &bMust) != 0)
-            return ax_Fail(acName, 99, "ck_ElementMustBeChecked2");
-        if (bMust == 0)
-            return 0;
-        // A re-run replaces the edge's records.
-        if (ax_RemoveRelatedAttribute(zElement.pzEdge, AX_CHECK_CURVE_SELF_INT) != 0)
-            ax_Warn(acName, 0, "ax_RemoveRelatedAttribute");
         AX_ELEMENT* pzCurve = nullptr;
         int iDegen = 0;
-        if (ax_GetEdgeCurve(zElement.pzEdge, &pzCurve) != 0 || pzCurve == nullptr ||
+        if (ax_GetEdgeCurve(pzEdge, &pzCurve) != 0 || pzCurve == nullptr ||
             ax_GetCurveDegenFlag(pzCurve, &iDegen) != 0)
             return ax_Fail(acName, 99, "ax_GetEdgeCurve");
         if (iDegen != 0)
             return 0;
-        NW_CURVE* pzGeometry = nullptr;
-        if (ax_GetCurveGeometryPtr(pzCurve, &pzGeometry) != 0 || pzGeometry == nullptr)
+        if (ax_GetCurveGeometryPtr(pzCurve, ppzGeometry) != 0 || *ppzGeometry == nullptr)
             return ax_Fail(acName, 99, "ax_GetCurveGeometryPtr");
-        zCommand.m_pzCurve = pzGeometry;
-        // The caches that Execute would otherwise build on the shared curve.
-        if (zCommand.PrepareInputs() != 0)
-            return ax_Fail(acName, 99, "GrgCheckSelfIntCurveCommand::PrepareInputs");
         return 0;
     }
 
-    int UpdateResult(SelfIntCurveElement& zElement, ParallelCommand& zCommand)
+    static int SetError(AX_ELEMENT* pzEdge, int n, const double* adPairs)
     {
-        static const char* const acName = "SelfIntCurveChecker::UpdateResult";
-        if (zCommand.m_pzCurve == nullptr || zCommand.m_nCount <= 0 || zCommand.m_pdPairs == nullptr)
-            return 0;
-        if (ck_SetErrorCurveSelfInt(zElement.pzEdge, zCommand.m_nCount, zCommand.m_pdPairs, nullptr) != 0)
-            return ax_Fail(acName, 99, "ck_SetErrorCurveSelfInt");
-        if (m_pbFound != nullptr && zElement.iIndex >= 0 && zElement.iIndex < m_nElement)
-            m_pbFound[zElement.iIndex] = 1;
-        return 0;
+        return ck_SetErrorCurveSelfInt(pzEdge, n, adPairs, nullptr);
     }
-
-private:
-    StPdqnpModeGuard m_zGuard;
-    GrgGeometryRoutines m_zContext;
-    GrgCheckSelfIntCurveConfig m_zConfig;
-    int m_nElement;
-    int* m_pbFound;
 };
+
+using SelfIntCurveChecker = StSelfIntCurveChecker<SelfIntCurveItem>;
 
 // The element function of the body walk: the tolerance comes as context.
 int st_CheckCurveSelfInt(void* pTol, AX_ELEMENT* pzEdge)
@@ -125,26 +71,7 @@ int st_CheckCurveSelfInt(void* pTol, AX_ELEMENT* pzEdge)
 
 int ck_CheckCurveSelfInt(AX_ELEMENT* pzEdge, double dTol, int* pbFound)
 {
-    static const char* const acName = "ck_CheckCurveSelfInt";
-    if (pbFound != nullptr)
-        *pbFound = 0;
-    if (pzEdge == nullptr)
-        return ax_Fail(acName, 1, "NULL pointer");
-    return KXU_GUARD_RC(acName, 99, [&]() -> int {
-        double adTol[3] = {0.0, 0.0, 0.0};
-        if (const int iRc = ax_GetTol(adTol))
-            return ax_Fail(acName, iRc, "ax_GetTol");
-        SelfIntCurveChecker zChecker(adTol, dTol, 1, pbFound);
-        SelfIntCurveElement zElement{pzEdge, 0};
-        GrgCheckSelfIntCurveCommand zCommand;
-        if (const int iRc = zChecker.Prepare(zElement, zCommand))
-            return ax_Fail(acName, iRc, "SelfIntCurveChecker::Prepare");
-        if (const int iRc = zCommand.Execute())
-            return ax_Fail(acName, iRc, "GrgCheckSelfIntCurveCommand::Execute");
-        if (const int iRc = zChecker.UpdateResult(zElement, zCommand))
-            return ax_Fail(acName, iRc, "SelfIntCurveChecker::UpdateResult");
-        return 0;
-    });
+    return st_CheckOneSelfIntCurve<SelfIntCurveItem>("ck_CheckCurveSelfInt", pzEdge, dTol, pbFound);
 }
 
 int ck_CheckCurveSelfIntInBody(AX_ELEMENT* pzBody, double dTol)
@@ -161,7 +88,7 @@ int ck_CheckCurvesSelfInt(const double adTol[3], double dTol, int n, AX_ELEMENT*
         return ax_Fail(acName, 1, "NULL pointer");
     return KXU_GUARD_RC(acName, 99, [&]() -> int {
         SelfIntCurveChecker zChecker(adTol, dTol, n, nullptr);
-        std::vector<SelfIntCurveElement> vElement;
+        std::vector<StSelfIntElement> vElement;
         vElement.reserve(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i)
             vElement.push_back({apzEdge[i], i});

@@ -10,7 +10,6 @@
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
-#include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_uv/uv3d/ax_CheckUv3dGapBetweenUvc.h"
 #include "vuq_uv/uv3d/ax_PrepareUV3D.h"
@@ -101,23 +100,7 @@ int ck_CheckUv3dGap(AX_ELEMENT* pzEdge, double dThreshold, int* pbFound)
         return ax_Fail(acName, 10, "ax_IsEdgeDegenCurve");
     if (bDegen != 0)
         return 0;
-    int n = 0;
-    KutAxBlock<AX_ELEMENT*> zUvc;
-    if (ax_GetEdgeAllUvc(pzEdge, &n, zUvc.Out()) != 0)
-        return ax_Fail(acName, 11, "ax_GetEdgeAllUvc");
-    for (int i = 0; i + 1 < n; ++i)
-        for (int j = i + 1; j < n; ++j) {
-            AX_ELEMENT* pz1 = zUvc[static_cast<size_t>(i)];
-            AX_ELEMENT* pz2 = zUvc[static_cast<size_t>(j)];
-            st_TraceUvcPair(ST_UVC_PAIR_START, pzEdge, pz1, pz2);
-            int bPair = 0;
-            if (st_CheckUv3dGapForTwoUvc(pz1, pz2, dThreshold, &bPair) != 0)
-                return ax_Fail(acName, 21, "st_CheckUv3dGapForTwoUvc");
-            if (bPair != 0)
-                *pbFound = 1;
-            st_TraceUvcPair(ST_UVC_PAIR_END, pzEdge, pz1, pz2);
-        }
-    return 0;
+    return st_CheckUvcPairsOfEdge(acName, pzEdge, dThreshold, &st_CheckUv3dGapForTwoUvc, "st_CheckUv3dGapForTwoUvc", pbFound);
 }
 
 int ck_CheckUv3dGapInBody(AX_ELEMENT* pzBody, double dThreshold)

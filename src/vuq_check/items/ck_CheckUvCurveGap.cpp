@@ -15,7 +15,6 @@
 #include "vuq_env/list_types/KevAutoRestore.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
-#include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_uv/range_gap/ax_CheckEdgeUvcGap.h"
 
@@ -136,23 +135,7 @@ int ck_CheckUvCurveGap(AX_ELEMENT* pzEdge, double dThreshold, int* pbFound)
         return ax_Fail(acName, 92, "ax_GetCurveDegenFlag");
     if (iDegen != 0)
         return 0;
-    int n = 0;
-    KutAxBlock<AX_ELEMENT*> zUvc;
-    if (ax_GetEdgeAllUvc(pzEdge, &n, zUvc.Out()) != 0)
-        return ax_Fail(acName, 11, "ax_GetEdgeAllUvc");
-    for (int i = 0; i + 1 < n; ++i)
-        for (int j = i + 1; j < n; ++j) {
-            AX_ELEMENT* pz1 = zUvc[static_cast<size_t>(i)];
-            AX_ELEMENT* pz2 = zUvc[static_cast<size_t>(j)];
-            st_TraceUvcPair(ST_UVC_PAIR_START, pzEdge, pz1, pz2);
-            int bPair = 0;
-            if (st_CheckUvCurveGapForTwoUvc(pz1, pz2, dThreshold, &bPair) != 0)
-                return ax_Fail(acName, 21, "st_CheckUvCurveGapForTwoUvc");
-            if (bPair != 0)
-                *pbFound = 1;
-            st_TraceUvcPair(ST_UVC_PAIR_END, pzEdge, pz1, pz2);
-        }
-    return 0;
+    return st_CheckUvcPairsOfEdge(acName, pzEdge, dThreshold, &st_CheckUvCurveGapForTwoUvc, "st_CheckUvCurveGapForTwoUvc", pbFound);
 }
 
 int ck_CheckUvCurveGapInBody(AX_ELEMENT* pzBody, double dThreshold)

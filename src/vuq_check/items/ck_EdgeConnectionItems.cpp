@@ -5,6 +5,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_check/framework/records/edges/ck_ErrorRecordsOfEdges.h"
 #include "vuq_check/framework/ck_ElementMustBeChecked.h"
+#include "vuq_check/items/st_LoopJointWalk.h"
 #include "vuq_element/factory/ax_GetNonDegenUvcInLoop.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
@@ -69,28 +70,10 @@ int st_CheckEdgesAcuteConnectionInLoop(AX_ELEMENT* pzLoop, int64_t lData)
 {
     static const char* const acName = "st_CheckEdgesAcuteConnectionInLoop";
     const double dLimit = *reinterpret_cast<const double*>(lData);
-    AX_ELEMENT* pzFirst = nullptr;
-    if (ax_GetNonDegenUvcFirstInLoop(pzLoop, &pzFirst) != 0)
-        return ax_Fail(acName, 1, "ax_GetNonDegenUvcFirstInLoop");
-    if (pzFirst == nullptr)
-        return 0;
-    // The ring comes back to its first UV curve; the count bounds a broken one.
-    int nUvc = 0;
-    if (ax_gnuvlp(pzLoop, &nUvc) != 0)
-        return ax_Fail(acName, 1, "ax_gnuvlp");
-    AX_ELEMENT* pzUvc = pzFirst;
-    for (int i = 0; i < nUvc; ++i) {
+    return st_WalkLoopJoints(acName, pzLoop, 1, "ck_CheckEdgesAcuteConnection", [dLimit](AX_ELEMENT* pzUvc) {
         int bAcute = 0;
-        if (const int iRc = ck_CheckEdgesAcuteConnection(pzUvc, 1, dLimit, &bAcute))
-            ax_Warn(acName, iRc, "ck_CheckEdgesAcuteConnection");
-        AX_ELEMENT* pzNext = nullptr;
-        if (ax_GetNonDegenUvcNextInLoop(pzUvc, &pzNext) != 0 || pzNext == nullptr)
-            return ax_Fail(acName, 2, "ax_GetNonDegenUvcNextInLoop");
-        if (pzNext == pzFirst)
-            break;
-        pzUvc = pzNext;
-    }
-    return 0;
+        return ck_CheckEdgesAcuteConnection(pzUvc, 1, dLimit, &bAcute);
+    });
 }
 
 int st_CheckEdgesAcuteConnectionInFace(AX_ELEMENT* pzFace, int64_t lData)

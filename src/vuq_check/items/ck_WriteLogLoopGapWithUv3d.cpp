@@ -1,11 +1,8 @@
 #include "vuq_check/items/ck_CheckLoopGapWithUv3d.h"
 
-#include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
-#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
-#include "vuq_check/framework/ch_CheckOptionFlags.h"
 #include "vuq_check/framework/records/several_elements/ck_ErrorRecordsOfSeveralElements.h"
 #include "vuq_check/items/st_CheckLogLine.h"
-#include "vuq_list/ax_ElementType.h"
+#include "vuq_check/items/st_LoopGapLog.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "mox_utility/base/KxuLocale.h"
@@ -23,50 +20,28 @@ int ck_WriteLogLoopGapWithUv3d(AX_ELEMENT* pzAttr, FILE* pzLog)
     double dGap = 0.0;
     if (ck_GetErrorInfoLoopGapWithUv3d(pzAttr, &pzLoop, apzVertex, apzEdge, &dGap) != 0)
         return ax_Fail(NAME, 3, "ck_GetErrorInfoLoopGapWithUv3d");
-    AX_ELEMENT* pzFace = nullptr;
-    if (ax_GetLoopFace(pzLoop, &pzFace) != 0 || pzFace == nullptr)
-        return ax_Fail(NAME, 21, "ax_GetLoopFace");
-    const int iForm = ch_GetFlagWriteIdentification();
-    char acFace[AX_IDENTIFICATION_SIZE], acVertex1[AX_IDENTIFICATION_SIZE], acVertex2[AX_IDENTIFICATION_SIZE];
-    char acEdge1[AX_IDENTIFICATION_SIZE], acEdge2[AX_IDENTIFICATION_SIZE];
-    if (iForm == 1 || iForm == 2) {
-        st_GetLogIdentification(pzFace, acFace);
-        st_GetLogIdentification(apzVertex[0], acVertex1);
-        st_GetLogIdentification(apzVertex[1], acVertex2);
-        st_GetLogIdentification(apzEdge[0], acEdge1);
-        st_GetLogIdentification(apzEdge[1], acEdge2);
-    }
-    if (iForm == 2) {
-        // The line still stands without the position.
-        double adPoint[3] = {0, 0, 0};
-        if (ax_GetVertexGeometry(apzVertex[0], adPoint) != 0) {
-            ax_Warn(NAME, 0, "ax_GetVertexGeometry");
-            adPoint[0] = adPoint[1] = adPoint[2] = 0.0;
-        }
-        mog_fprintf(pzLog, ",,<*%s>,<*%s>,<*%s>,,%lf,%lf,%lf,,Gap: %lf [mm].\n", acFace, acEdge1, acEdge2, adPoint[0],
-                    adPoint[1], adPoint[2], dGap);
+    StLoopGapLog zLog;
+    int bLine = 0;
+    const int iRc = st_PrepareLoopGapLog(NAME, {21, 22, 23}, pzLoop, apzVertex, apzEdge, dGap, pzLog, &zLog, &bLine);
+    if (iRc != 0)
+        return iRc;
+    if (bLine == 0)
         return 0;
-    }
-    if (iForm != 0 && iForm != 1)
-        return 0;
-    int32_t iFace = 0, aiVertex[2] = {0, 0}, aiEdge[2] = {0, 0};
-    if (ax_getidx(pzFace, &iFace) != 0)
-        return ax_Fail(NAME, 22, "ax_getidx");
-    for (int i = 0; i < 2; ++i)
-        if (ax_getidx(apzVertex[i], &aiVertex[i]) != 0 || ax_getidx(apzEdge[i], &aiEdge[i]) != 0)
-            return ax_Fail(NAME, 23, "ax_getidx");
-    if (iForm == 0) {
+    if (zLog.iForm == 0) {
         static const char* const BUILT_IN =
             "    Vertex ID[%ld], Edge ID[%ld], Vertex ID[%ld], Edge ID[%ld], Face ID[%ld], Gap = (%lf) \n";
         CkLogFormat zFormat;
         st_GetLogLineFormat(9301, BUILT_IN, &zFormat);
-        mog_fprintf(pzLog, zFormat.acText, static_cast<long>(aiVertex[0]), static_cast<long>(aiEdge[0]),
-                    static_cast<long>(aiVertex[1]), static_cast<long>(aiEdge[1]), static_cast<long>(iFace), dGap);
+        mog_fprintf(pzLog, zFormat.acText, static_cast<long>(zLog.aiVertex[0]), static_cast<long>(zLog.aiEdge[0]),
+                    static_cast<long>(zLog.aiVertex[1]), static_cast<long>(zLog.aiEdge[1]),
+                    static_cast<long>(zLog.iFace), dGap);
     } else {
         // The identifications go vertices first, then edges, then the face.
-        mog_fprintf(pzLog, ",,%ld,%ld,%ld,%ld,%ld,%s,%s,%s,%s,%s,%lf\n", static_cast<long>(aiVertex[0]),
-                    static_cast<long>(aiEdge[0]), static_cast<long>(aiVertex[1]), static_cast<long>(aiEdge[1]),
-                    static_cast<long>(iFace), acVertex1, acVertex2, acEdge1, acEdge2, acFace, dGap);
+        mog_fprintf(pzLog, ",,%ld,%ld,%ld,%ld,%ld,%s,%s,%s,%s,%s,%lf\n",
+                    static_cast<long>(zLog.aiVertex[0]), static_cast<long>(zLog.aiEdge[0]),
+                    static_cast<long>(zLog.aiVertex[1]), static_cast<long>(zLog.aiEdge[1]),
+                    static_cast<long>(zLog.iFace), zLog.acVertex1, zLog.acVertex2, zLog.acEdge1, zLog.acEdge2,
+                    zLog.acFace, dGap);
     }
     return 0;
 }

@@ -27,4 +27,13 @@ enum : int { ST_UVC_PAIR_START = 1, ST_UVC_PAIR_END = 2 };
 // outside a category's scope or when its depth was 0.
 void st_TraceUvcPair(int iStage, AX_ELEMENT* pzEdge, AX_ELEMENT* pzUvc1, AX_ELEMENT* pzUvc2);
 
+// The pair test of one check: 0 or a failure; *pbFound 1 for a bad pair.
+using StUvcPairTest = int (*)(AX_ELEMENT* pzUvc1, AX_ELEMENT* pzUvc2, double dThreshold, int* pbFound);
+
+// Runs fnTest on every pair of the edge's UV curves, traced, and sets
+// *pbFound to 1 when a pair is bad (never to 0). Under acName: 11
+// "ax_GetEdgeAllUvc"; 21 acTest, a pair test that failed.
+int st_CheckUvcPairsOfEdge(const char* acName, AX_ELEMENT* pzEdge, double dThreshold, StUvcPairTest fnTest,
+                           const char* acTest, int* pbFound);
+
 #endif

@@ -9,6 +9,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_check/framework/ck_ElementMustBeChecked.h"
 #include "vuq_check/items/st_CheckLogLine.h"
+#include "vuq_check/items/st_LoopJointWalk.h"
 #include "vuq_element/factory/ax_GetNonDegenUvcInLoop.h"
 #include "vuq_geometry/check/gm_CalcCurvatureRadiusDifference.h"
 #include "vuq_geometry/check/curve/gm_CheckG2BetweenCurves.h"
@@ -49,27 +50,8 @@ int st_CheckJointsInLoop(AX_ELEMENT* pzLoop, int64_t lData)
 {
     static const char* const acName = "st_CheckJointsInLoop";
     const WalkData& z = *reinterpret_cast<const WalkData*>(lData);
-    AX_ELEMENT* pzFirst = nullptr;
-    if (ax_GetNonDegenUvcFirstInLoop(pzLoop, &pzFirst) != 0)
-        return ax_Fail(acName, 1, "ax_GetNonDegenUvcFirstInLoop");
-    if (pzFirst == nullptr)
-        return 0;
-    // The ring comes back to its first UV curve; the count bounds a broken one.
-    int nUvc = 0;
-    if (ax_gnuvlp(pzLoop, &nUvc) != 0)
-        return ax_Fail(acName, 2, "ax_gnuvlp");
-    AX_ELEMENT* pzUvc = pzFirst;
-    for (int i = 0; i < nUvc; ++i) {
-        if (const int iRc = z.pfTest(pzUvc, z.adThreshold))
-            ax_Warn(acName, iRc, "joint test");
-        AX_ELEMENT* pzNext = nullptr;
-        if (ax_GetNonDegenUvcNextInLoop(pzUvc, &pzNext) != 0 || pzNext == nullptr)
-            return ax_Fail(acName, 2, "ax_GetNonDegenUvcNextInLoop");
-        if (pzNext == pzFirst)
-            break;
-        pzUvc = pzNext;
-    }
-    return 0;
+    return st_WalkLoopJoints(acName, pzLoop, 2, "joint test",
+                             [&z](AX_ELEMENT* pzUvc) { return z.pfTest(pzUvc, z.adThreshold); });
 }
 
 int st_CheckJointsInFace(AX_ELEMENT* pzFace, int64_t lData)
