@@ -3,6 +3,7 @@
 #include "vuq_check/items/duplicates/ck_CheckFacesDuplicate.h"
 #include "vuq_check/items/duplicates/ck_CheckPartlyDuplicated.h"
 #include "vuq_check/items/duplicates/ck_CheckShellsDuplicate.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_check/items/ck_CheckSurfaceManyFaces.h"
 #include "vuq_check/items/duplicates/ck_CheckSurfacesDuplicate.h"
 
