@@ -19,7 +19,9 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/brep_edit/create_delete/ax_dellop.h"
+#include "vuq_list/ax_CurrentBody.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_geometry/interface/query/analytic/ax_gtcscy.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
@@ -557,6 +559,37 @@ TEST_F(MergeFaceTest, FailedLoopBuildTakesTheNewFaceAway)
     EXPECT_EQ(nullptr, pNew);
     EXPECT_EQ(nFace, Count(AX_LIST_BODY_FACE));
     EXPECT_EQ(nTSur, Count(AX_LIST_BODY_TSUR));
+}
+
+// The faces' body takes the new face and trimmed surface, whichever body
+// is current, and the current body stays the caller's.
+TEST_F(MergeFaceTest, NewFaceGoesToTheFacesBodyNotTheCurrentOne)
+{
+    BuildHalves(Cyl(0, M_PI), Cyl(M_PI, 2 * M_PI));
+    _AX_BODY* pzOther = NewBody();
+    ASSERT_EQ(0, ax_SetCurrentBody(pzOther));
+    AX_ELEMENT* pNew = nullptr;
+    ASSERT_EQ(0, ax_mrgfac(m_pA, m_pB, &pNew));
+    ASSERT_NE(nullptr, pNew);
+    EXPECT_EQ(5, Count(AX_LIST_BODY_FACE));
+    EXPECT_EQ(0, axtest::BrepCount(pzOther, AX_LIST_BODY_FACE));
+    EXPECT_EQ(0, axtest::BrepCount(pzOther, AX_LIST_BODY_TSUR));
+    _AX_BODY* pzOf = nullptr;
+    EXPECT_EQ(0, ax_GetElementBody(pNew, &pzOf));
+    EXPECT_EQ(m_pzBody, pzOf);
+    // A fresh id among the body's trimmed surfaces.
+    AX_ELEMENT* pNewTSur = nullptr;
+    ASSERT_EQ(0, ax_GetFaceTSur(pNew, &pNewTSur));
+    EXPECT_EQ(0, ax_GetElementBody(pNewTSur, &pzOf));
+    EXPECT_EQ(m_pzBody, pzOf);
+    const int32_t iNewId = BrepIdOf(pNewTSur);
+    for (AX_ELEMENT* pTSur : BrepListOf(m_pzBody, AX_LIST_BODY_TSUR))
+        if (pTSur != pNewTSur) {
+            EXPECT_NE(iNewId, BrepIdOf(pTSur));
+        }
+    _AX_BODY* pzCurrent = nullptr;
+    EXPECT_EQ(0, ax_GetCurrentBody(&pzCurrent));
+    EXPECT_EQ(pzOther, pzCurrent);
 }
 
 // From debug level 6 on the join's result is shown, also a refusal.
