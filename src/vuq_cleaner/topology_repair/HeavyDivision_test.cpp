@@ -9,6 +9,7 @@
 #include "vuq_cleaner/topology_repair/ax_DivideHeavyFaceInBody.h"
 #include "vuq_cleaner/topology_repair/ax_DivideHeavySurfaceInBody.h"
 
+#include "vuq_cleaner/topology_repair/PlaneFaceTestSupport.h"
 #include "vuq_uv/loop_face/LoopFaceTestSupport.h"
 
 #include "nurbs/nf/nf_project.h"
@@ -38,7 +39,7 @@
 namespace {
 
 using looptest::Polygon;
-using Box = std::array<double, 4>;  // x0, x1, y0, y1
+using planetest::Box;
 
 const char* const DIVIDED = "LogForBDF,DividedHeavyCurve,";
 
@@ -149,50 +150,8 @@ protected:
     AX_ELEMENT* Body() const { return reinterpret_cast<AX_ELEMENT*>(m_pzBody); }
     axtest::BrepArchiveBytes Archive() const { return axtest::BodyArchive(m_pzBody); }
 
-    // The loop's vertices in the order the loop runs (plane x, y).
-    static std::vector<std::array<double, 2>> Corners(AX_ELEMENT* pLoop)
-    {
-        std::vector<std::array<double, 2>> v;
-        for (AX_ELEMENT* pUvc : axtest::BrepListOf(pLoop, AX_LIST_LOOP_UVC)) {
-            AX_ELEMENT* pEdge = nullptr;
-            AX_ELEMENT* pVertex = nullptr;
-            int iDir = 0;
-            EXPECT_EQ(0, ax_GetUvcEdge(pUvc, &pEdge));
-            EXPECT_EQ(0, ax_GetUvcDirectionFlag(pUvc, &iDir));
-            EXPECT_EQ(0, iDir == AX_DIR_AGAINST ? ax_GetEdgeEndVertex(pEdge, &pVertex)
-                                                : ax_GetEdgeStartVertex(pEdge, &pVertex));
-            double ad[3] = {0, 0, 0};
-            EXPECT_EQ(0, ax_GetVertexGeometry(pVertex, ad));
-            v.push_back({ad[0], ad[1]});
-        }
-        return v;
-    }
-    // The faces' areas in the plane, from their loops' vertices.
-    double TotalArea() const
-    {
-        double d = 0;
-        for (AX_ELEMENT* p : Faces())
-            for (AX_ELEMENT* pLoop : axtest::BrepListOf(p, AX_LIST_FACE_LOOP)) {
-                const auto v = Corners(pLoop);
-                for (size_t i = 0; i < v.size(); ++i)
-                    d += (v[i][0] * v[(i + 1) % v.size()][1] - v[(i + 1) % v.size()][0] * v[i][1]) / 2;
-            }
-        return d;
-    }
-    // The plane boxes of the faces, sorted.
-    std::vector<Box> FaceBoxes() const
-    {
-        std::vector<Box> v;
-        for (AX_ELEMENT* p : Faces()) {
-            Box b = {1e300, -1e300, 1e300, -1e300};
-            for (AX_ELEMENT* pLoop : axtest::BrepListOf(p, AX_LIST_FACE_LOOP))
-                for (const auto& c : Corners(pLoop))
-                    b = {std::min(b[0], c[0]), std::max(b[1], c[0]), std::min(b[2], c[1]), std::max(b[3], c[1])};
-            v.push_back(b);
-        }
-        std::sort(v.begin(), v.end());
-        return v;
-    }
+    double TotalArea() const { return planetest::FacesArea(Faces()); }
+    std::vector<Box> FaceBoxes() const { return planetest::FaceBoxes(Faces()); }
     // The plane boxes of the trimmed surfaces, from their surfaces' corners.
     std::vector<Box> SurfaceBoxes() const
     {

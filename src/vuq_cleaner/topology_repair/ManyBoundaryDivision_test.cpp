@@ -8,6 +8,7 @@
 #include "vuq_cleaner/topology_repair/ax_DivideFaceWithManyEdgesInBody.h"
 #include "vuq_cleaner/topology_repair/ax_DivideFaceWithManyInnerLoopsAll.h"
 
+#include "vuq_cleaner/topology_repair/PlaneFaceTestSupport.h"
 #include "vuq_uv/loop_face/LoopFaceTestSupport.h"
 
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
@@ -29,7 +30,7 @@
 namespace {
 
 using looptest::Polygon;
-using Box = std::array<double, 4>;  // u0, u1, v0, v1
+using planetest::Box;
 
 class ManyBoundaryDivisionTest : public looptest::LoopFaceFixture {
 protected:
@@ -80,54 +81,9 @@ protected:
         ASSERT_EQ(0, ax_SetCurrentBody(m_pzBody));
     }
     std::vector<AX_ELEMENT*> Faces() const { return axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE); }
-    // The loop's vertices in the order the loop runs (plane x, y).
-    static std::vector<std::array<double, 2>> Corners(AX_ELEMENT* pLoop)
-    {
-        std::vector<std::array<double, 2>> v;
-        for (AX_ELEMENT* pUvc : axtest::BrepListOf(pLoop, AX_LIST_LOOP_UVC)) {
-            AX_ELEMENT* pEdge = nullptr;
-            AX_ELEMENT* pVertex = nullptr;
-            int iDir = 0;
-            EXPECT_EQ(0, ax_GetUvcEdge(pUvc, &pEdge));
-            EXPECT_EQ(0, ax_GetUvcDirectionFlag(pUvc, &iDir));
-            EXPECT_EQ(0, iDir == AX_DIR_AGAINST ? ax_GetEdgeEndVertex(pEdge, &pVertex)
-                                                : ax_GetEdgeStartVertex(pEdge, &pVertex));
-            double ad[3] = {0, 0, 0};
-            EXPECT_EQ(0, ax_GetVertexGeometry(pVertex, ad));
-            v.push_back({ad[0], ad[1]});
-        }
-        return v;
-    }
     // The plane boxes (x0, x1, y0, y1) of the body's faces, sorted.
-    std::vector<Box> Boxes() const
-    {
-        std::vector<Box> v;
-        for (AX_ELEMENT* p : Faces()) {
-            Box b = {1e300, -1e300, 1e300, -1e300};
-            for (AX_ELEMENT* pLoop : axtest::BrepListOf(p, AX_LIST_FACE_LOOP))
-                for (const auto& c : Corners(pLoop))
-                    b = {std::min(b[0], c[0]), std::max(b[1], c[0]), std::min(b[2], c[1]), std::max(b[3], c[1])};
-            v.push_back(b);
-        }
-        std::sort(v.begin(), v.end());
-        return v;
-    }
-    // The faces' areas in the plane: outer loops counter-clockwise, holes
-    // clockwise.
-    double TotalArea() const
-    {
-        double d = 0;
-        for (AX_ELEMENT* p : Faces())
-            for (AX_ELEMENT* pLoop : axtest::BrepListOf(p, AX_LIST_FACE_LOOP)) {
-                const auto v = Corners(pLoop);
-                for (size_t i = 0; i < v.size(); ++i) {
-                    const auto& a = v[i];
-                    const auto& b = v[(i + 1) % v.size()];
-                    d += (a[0] * b[1] - b[0] * a[1]) / 2;
-                }
-            }
-        return d;
-    }
+    std::vector<Box> Boxes() const { return planetest::FaceBoxes(Faces()); }
+    double TotalArea() const { return planetest::FacesArea(Faces()); }
     axtest::BrepArchiveBytes Archive() const { return axtest::BodyArchive(m_pzBody); }
     AX_ELEMENT* Body() const { return reinterpret_cast<AX_ELEMENT*>(m_pzBody); }
 
