@@ -21,7 +21,6 @@
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuGuard.h"
 
-#include <vector>
 
 namespace {
 
@@ -55,8 +54,6 @@ struct SelfIntCurveItem {
     }
 };
 
-using SelfIntCurveChecker = StSelfIntCurveChecker<SelfIntCurveItem>;
-
 // The element function of the body walk: the tolerance comes as context.
 int st_CheckCurveSelfInt(void* pTol, AX_ELEMENT* pzEdge)
 {
@@ -83,15 +80,5 @@ int ck_CheckCurveSelfIntInBody(AX_ELEMENT* pzBody, double dTol)
 
 int ck_CheckCurvesSelfInt(const double adTol[3], double dTol, int n, AX_ELEMENT* const* apzEdge)
 {
-    static const char* const acName = "ck_CheckCurvesSelfInt";
-    if (adTol == nullptr || n < 0 || (n > 0 && apzEdge == nullptr))
-        return ax_Fail(acName, 1, "NULL pointer");
-    return KXU_GUARD_RC(acName, 99, [&]() -> int {
-        SelfIntCurveChecker zChecker(adTol, dTol, n, nullptr);
-        std::vector<StSelfIntElement> vElement;
-        vElement.reserve(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i)
-            vElement.push_back({apzEdge[i], i});
-        return ax_DoForAllParallel2(n, vElement.data(), zChecker, 0, 0, 100);
-    });
+    return st_CheckManySelfIntCurves<SelfIntCurveItem>("ck_CheckCurvesSelfInt", adTol, dTol, n, apzEdge);
 }

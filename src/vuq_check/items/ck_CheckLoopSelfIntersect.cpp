@@ -33,7 +33,7 @@ int ck_CheckLoopSelfIntersect2(AX_ELEMENT* pzLoop, double dTol1, double dTol2, u
 {
     static const char* const acName = "ck_CheckLoopSelfIntersect2";
     static const StLoopCrossingCheck s_zCheck = {AX_CHECK_LOOP_SELF_INTERSECT, ST_EDGE_CURVES, true, 0, acName,
-                                                 "ck_SetErrorLoopSelfIntersect"};
+                                                 "ck_SetErrorLoopSelfIntersect", 0, true};
     return KXU_GUARD_RC(acName, 99, [&]() -> int {
         return st_CheckLoopCrossings(s_zCheck, pzLoop, dTol1, dTol2, pbFound,
                                      [](AX_ELEMENT* pz1, AX_ELEMENT* pz2, int n, const double* adPair) {

@@ -36,7 +36,8 @@ int ck_CheckLoopSelfIntersectWithUv3d2(AX_ELEMENT* pzLoop, double dTol1, double 
     return KXU_GUARD_RC(acName, 99, [&]() -> int {
         const int iMode = ch_GetFlagCheckOnlyElemWithGeomOrigin() != 0 ? ST_UV3D_BY_ORIGIN : ST_UV3D_CURVES;
         const StLoopCrossingCheck zCheck = {AX_CHECK_LOOP_SELF_INTERSECT_WITH_UV3D, iMode, false,
-                                            ST_LOOP_TEST_FAILED, acName, "ck_SetErrorLoopSelfIntersectWithUv3d"};
+                                            ST_LOOP_TEST_FAILED, acName, "ck_SetErrorLoopSelfIntersectWithUv3d",
+                                            0, true};
         return st_CheckLoopCrossings(zCheck, pzLoop, dTol1, dTol2, pbFound,
                                      [iMode](AX_ELEMENT* pz1, AX_ELEMENT* pz2, int n, const double* adPair) {
                                          return ck_SetErrorLoopSelfIntersectWithUv3d(iMode, pz1, pz2, n, adPair,

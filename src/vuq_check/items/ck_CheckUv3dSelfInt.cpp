@@ -20,7 +20,6 @@
 #include "vuq_uv/uv_curve/ax_DoForAllParallel.h"
 #include "mox_utility/base/KxuException.h"
 
-#include <vector>
 
 namespace {
 
@@ -60,8 +59,6 @@ struct Uv3dSelfIntItem {
     }
 };
 
-using UV3DSelfIntChecker = StSelfIntCurveChecker<Uv3dSelfIntItem>;
-
 }  // namespace
 
 int ck_CheckCurveSelfIntInEdges(AX_ELEMENT* pzUvc, double dTol, int* pbFound)
@@ -71,16 +68,6 @@ int ck_CheckCurveSelfIntInEdges(AX_ELEMENT* pzUvc, double dTol, int* pbFound)
 
 int ck_CheckUv3dCurvesSelfInt(const double adTol[3], double dTol, int n, AX_ELEMENT* const* apzUvc)
 {
-    static const char* const acName = "ck_CheckUv3dCurvesSelfInt";
-    if (adTol == nullptr || n < 0 || (n > 0 && apzUvc == nullptr))
-        return ax_Fail(acName, 1, "NULL pointer");
-    return KXU_GUARD_RC(acName, 99, [&]() -> int {
-        UV3DSelfIntChecker zChecker(adTol, dTol, n, nullptr);
-        std::vector<StSelfIntElement> vElement;
-        vElement.reserve(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i)
-            vElement.push_back({apzUvc[i], i});
-        return ax_DoForAllParallel2(n, vElement.data(), zChecker, uvc::NoGrouping(), 0, 0, 100);
-    });
+    return st_CheckManySelfIntCurves<Uv3dSelfIntItem>("ck_CheckUv3dCurvesSelfInt", adTol, dTol, n, apzUvc);
 }
 

@@ -14,6 +14,8 @@
 #include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
+#include <optional>
+
 namespace {
 
 void st_Require(bool bHolds, const char* acWhat)
@@ -50,13 +52,15 @@ int st_CheckLoopCrossings(const StLoopCrossingCheck& zCheck, AX_ELEMENT* pzLoop,
     st_Require(ck_ElementMustBeChecked2(pzLoop, zCheck.iCheck, 0, &iMust) == 0, "ck_ElementMustBeChecked2");
     if (!iMust && !(zCheck.bCheckWithoutUv && st_CheckWithoutUvAllTheSame(pzLoop)))
         return 0;
-    const StPdqnpModeGuard zPdqnp;
+    std::optional<StPdqnpModeGuard> zPdqnp;
+    if (zCheck.bPdqnpMode)
+        zPdqnp.emplace();
     AxUvcPairList vPair;
     AxIntNumList vNum;
     AxIntParamList vParam;
     int bError = 0;
-    const int iRc = ax_CheckLoopSelfIntersect(zCheck.iCurveMode, zPdqnp.Pdqnp(), 0, pzLoop, dTol1, dTol2, &vPair,
-                                              &vNum, &vParam, &bError);
+    const int iRc = ax_CheckLoopSelfIntersect(zCheck.iCurveMode, zPdqnp ? zPdqnp->Pdqnp() : 0, zCheck.iOmit, pzLoop,
+                                              dTol1, dTol2, &vPair, &vNum, &vParam, &bError);
     if (iRc > 0 && zCheck.iTestFailure != 0) {
         ax_ErrorPush(zCheck.acName, zCheck.iTestFailure, "ax_CheckLoopSelfIntersect", __FILE__, __LINE__);
         return zCheck.iTestFailure;

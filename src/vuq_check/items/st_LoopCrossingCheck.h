@@ -1,6 +1,6 @@
 // The loop test of the topology layer under a check's element selection,
 // one error record per pair of UV curves it finds crossing: the shared body
-// of checks 111 and 193.
+// of checks 111, 193 and the self-search of 218.
 #ifndef ST_LOOP_CROSSING_CHECK_H
 #define ST_LOOP_CROSSING_CHECK_H
 
@@ -21,9 +21,13 @@ struct StLoopCrossingCheck {
                              // pushed under acName
     const char* acName;      // the check's name in the error log
     const char* acSetter;    // the record's name in the error log
+    int iOmit;               // the loop test's omit flag (1: many-point pairs
+                             // dropped, the others thinned)
+    bool bPdqnpMode;         // false: PDQNP flag 0 and no PDQNP-mode guard
 };
 
-// The check on the loop between the PDQNP-mode guard's arming and release;
+// The check on the loop between the PDQNP-mode guard's arming and release
+// (when zCheck.bPdqnpMode);
 // *pbFound 1 when a pair was recorded. 0 checked (or not to be checked);
 // negative: the loop test's value; zCheck.iTestFailure when the loop test
 // failed and that is not 0. Throws KxuRuntimeError on any other failure

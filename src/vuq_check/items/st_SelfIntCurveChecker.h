@@ -20,9 +20,12 @@
 #include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_uv/uv_curve/ax_DoForAllParallel.h"
 
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuGuard.h"
+
+#include <vector>
 
 // One element of a run: the element and its place in the caller's array.
 struct StSelfIntElement {
@@ -126,6 +129,24 @@ int st_CheckOneSelfIntCurve(const char* acName, AX_ELEMENT* pzElement, double dT
         if (const int iRc = zChecker.UpdateResult(zElement, zCommand))
             return ax_Fail(acName, iRc, Item::acUpdateName);
         return 0;
+    });
+}
+
+// The check of a run of elements through the parallel walk, no found flags:
+// 0, the walk's result, 1 a null array, 99 an exception.
+template <class Item>
+int st_CheckManySelfIntCurves(const char* acName, const double adTol[3], double dTol, int n,
+                              AX_ELEMENT* const* apzElement)
+{
+    if (adTol == nullptr || n < 0 || (n > 0 && apzElement == nullptr))
+        return ax_Fail(acName, 1, "NULL pointer");
+    return KXU_GUARD_RC(acName, 99, [&]() -> int {
+        StSelfIntCurveChecker<Item> zChecker(adTol, dTol, n, nullptr);
+        std::vector<StSelfIntElement> vElement;
+        vElement.reserve(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            vElement.push_back({apzElement[i], i});
+        return ax_DoForAllParallel2(n, vElement.data(), zChecker, 0, 0, 100);
     });
 }
 

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -110,6 +112,26 @@ TEST_F(PatchUsageAndPoleTest, UnusedSpansOutsideTheFacesBox)
     ax_free(&pv);
     EXPECT_EQ("    Surface ID[" + Id(pzTSur) + "]\n        U : [0.500000] - [1.000000]\n",
               Log(AX_CHECK_SURFACE_UNUSED_PATCH));
+}
+
+// Span indices read back from a stored record are outside data: one past
+// every knot, the largest index included, fails the writer without a line.
+TEST_F(PatchUsageAndPoleTest, UnusedPatchLogRefusesIndicesOutsideTheKnots)
+{
+    axtest::BrepBodyBuilder b = Builder();
+    AX_ELEMENT* pzFace =
+        AddBoxFace(b, FlatNet(2, {0, 0, 0.25, 0.5, 0.75, 1, 1}, 2, {0, 0, 1, 1}, 2, 1), 0, 0.5, 0, 1);
+    AX_ELEMENT* pzTSur = TSurOf(pzFace);
+    for (const std::vector<int32_t>& vU : {std::vector<int32_t>{INT32_MAX, 0}, std::vector<int32_t>{2, 6}}) {
+        AX_ELEMENT* pzAttr = nullptr;
+        ASSERT_EQ(0, ck_SetErrorSurfaceUnusedPatch(pzTSur, static_cast<int>(vU.size()), vU.data(), 0, nullptr,
+                                                   &pzAttr));
+        FILE* pz = std::tmpfile();
+        ASSERT_NE(nullptr, pz);
+        EXPECT_EQ(23, ck_WriteLogSurfaceUnusedPatch(pzAttr, pz));
+        EXPECT_EQ(0L, std::ftell(pz));
+        std::fclose(pz);
+    }
 }
 
 // A face reaching exactly to a span boundary does not use the next span,

@@ -10,21 +10,24 @@
 #include "mox_utility/base/KxuLocale.h"
 #include "nurbs/ac/ac_surface.h"
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
 namespace {
 
-// Runs of consecutive indices, each as the knot values it spans.
+// Runs of consecutive indices, each as the knot values it spans. The
+// indices come from a stored record: the largest one has no successor.
 int st_GetPatchIdRegion(NF_SURFACE* pzSurface, int iDir, int n, const int32_t* ai,
                         std::vector<std::pair<double, double>>* pv)
 {
     for (int i = 0; i < n;) {
         int j = i;
-        while (j + 1 < n && ai[j + 1] == ai[j] + 1)
+        while (j + 1 < n && static_cast<int64_t>(ai[j + 1]) == static_cast<int64_t>(ai[j]) + 1)
             ++j;
         double a = 0.0, b = 0.0;
-        if (ac_GetNbfKnot(pzSurface, iDir, ai[i], &a) != 0 || ac_GetNbfKnot(pzSurface, iDir, ai[j] + 1, &b) != 0)
+        if (ai[j] == INT32_MAX || ac_GetNbfKnot(pzSurface, iDir, ai[i], &a) != 0 ||
+            ac_GetNbfKnot(pzSurface, iDir, ai[j] + 1, &b) != 0)
             return ax_Fail("st_GetPatchIdRegion", 11, "ac_GetNbfKnot");
         pv->emplace_back(a, b);
         i = j + 1;

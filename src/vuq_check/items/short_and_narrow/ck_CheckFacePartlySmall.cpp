@@ -5,66 +5,35 @@
 #include "vuq_check/framework/ck_ElementMustBeChecked.h"
 #include "vuq_check/framework/records/several_elements/ck_ErrorRecordsOfSeveralElements.h"
 #include "vuq_check/items/ck_CheckLoopsIntersect.h"
+#include "vuq_check/items/st_LoopCrossingCheck.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
-#include "vuq_topology/face_shell_check/ax_CheckLoopSelfIntersect.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
-#include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuGuard.h"
 
 namespace {
 
 // The loop-pair search of check 112 that records partly-small pairs.
 enum : int { ST_LOOPS_RECORD_PARTLY_SMALL = 1 };
-
-[[noreturn]] void st_Raise(const char* acWhat, int iLine)
-{
-    throw KxuRuntimeErrorWithMsg(acWhat, __FILE__, iLine);
-}
+// The loop self-search on the edges' 3D curves, without its many-point pairs.
+const int ST_EDGE_CURVES = 0;
+const int ST_OMIT_MANY_POINTS = 1;
 
 // The places where one loop comes within the distance of itself, each pair
-// of UV curves one record. 0; the loop search's negative value (the loop
-// was not searched); 99 any failure.
+// of UV curves one record: the edges' 3D curves, PDQNP flag 0, the pairs of
+// many points dropped. 0; the loop search's negative value (the loop was not
+// searched); 99 any failure.
 int st_CheckFacePartlyNarrowInLoop(AX_ELEMENT* pzLoop, double dDistance, unsigned int* puError)
 {
     static const char* const NAME = "st_CheckFacePartlyNarrowInLoop";
+    static const StLoopCrossingCheck s_zCheck = {AX_CHECK_FACE_PARTLY_SMALL, ST_EDGE_CURVES, false, 0, NAME,
+                                                 "ck_SetErrorFacePartlySmall", ST_OMIT_MANY_POINTS, false};
     return KXU_GUARD_RC(NAME, 99, [&]() -> int {
-        KXU_ASSERT(puError);
-        *puError = 0;
-        int iMust = 0;
-        if (ck_ElementMustBeChecked2(pzLoop, AX_CHECK_FACE_PARTLY_SMALL, 0, &iMust) != 0)
-            st_Raise("ck_ElementMustBeChecked2", __LINE__);
-        if (iMust == 0)
-            return 0;
-        AxUvcPairList zVecUvcPair;
-        AxIntNumList zVecIntNum;
-        AxIntParamList zVecVecParam;
-        int bFound = 0;
-        const int iRc = ax_CheckLoopSelfIntersect(0, 0, 1, pzLoop, dDistance, dDistance, &zVecUvcPair, &zVecIntNum,
-                                                  &zVecVecParam, &bFound);
-        if (iRc > 0)
-            st_Raise("ax_CheckLoopSelfIntersect", __LINE__);
-        if (iRc < 0)
-            return iRc;
-        KXU_ASSERT(zVecUvcPair.size() == zVecIntNum.size());
-        auto citParam = zVecVecParam.cbegin();
-        for (size_t i = 0; i < zVecUvcPair.size(); ++i) {
-            const int nInt = zVecIntNum[i];
-            KXU_ASSERT(nInt != 0);
-            *puError = 1;
-            const double* adPair = nullptr;
-            if (nInt > 0) {
-                KXU_ASSERT(citParam != zVecVecParam.cend());
-                KXU_ASSERT(citParam->size() >= static_cast<size_t>(2 * nInt));
-                adPair = citParam->data();
-                ++citParam;
-            }
-            if (ck_SetErrorFacePartlySmall(zVecUvcPair[i].first, zVecUvcPair[i].second, nInt, adPair, nullptr) != 0)
-                st_Raise("ck_SetErrorFacePartlySmall", __LINE__);
-        }
-        KXU_ASSERT(citParam == zVecVecParam.cend());
-        return 0;
+        return st_CheckLoopCrossings(s_zCheck, pzLoop, dDistance, dDistance, puError,
+                                     [](AX_ELEMENT* pz1, AX_ELEMENT* pz2, int n, const double* adPair) {
+                                         return ck_SetErrorFacePartlySmall(pz1, pz2, n, adPair, nullptr);
+                                     });
     });
 }
 

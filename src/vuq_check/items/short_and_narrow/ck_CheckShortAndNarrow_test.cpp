@@ -370,17 +370,12 @@ TEST_F(ShortAndNarrowTest, PinchedFaceIsPartlyNarrow)
         AddPolygonFace({{0, 0, 0}, {1, 0.495, 0}, {2, 0, 0}, {2, 1, 0}, {1, 0.505, 0}, {0, 1, 0}}, &pPinched);
     AX_ELEMENT* pSquare = nullptr;
     AddPolygonFace({{0, 0, 5}, {3, 0, 5}, {3, 2, 5}, {0, 2, 5}}, &pSquare);
-    // The loop-pair search of check 112 in its partly-small mode.
-    int bPairs = 0;
-    const bool bPairSearch = ck_CheckLoopsIntersectInFace(pSquare, 0.05, 1, &bPairs) == 0;
-    m_zLog.Clear();
     int bFound = -1;
-    EXPECT_EQ(bPairSearch ? 0 : 21, ck_CheckFacePartlySmall(pSquare, 0.05, &bFound));
+    EXPECT_EQ(0, ck_CheckFacePartlySmall(pSquare, 0.05, &bFound));
+    EXPECT_EQ(0, bFound);
     EXPECT_TRUE(Related(AX_CHECK_FACE_PARTLY_SMALL).empty());
-    EXPECT_EQ(bPairSearch ? 0 : 21, ck_CheckFacePartlySmall(pPinched, 0.05, &bFound));
-    if (bPairSearch) {
-        EXPECT_EQ(1, bFound);
-    }
+    EXPECT_EQ(0, ck_CheckFacePartlySmall(pPinched, 0.05, &bFound));
+    EXPECT_EQ(1, bFound);
     AX_ELEMENT* apUvc[6];
     for (size_t i = 0; i < 6; ++i)
         apUvc[i] = fptest::UvcOf(vEdge[i], pPinched);
