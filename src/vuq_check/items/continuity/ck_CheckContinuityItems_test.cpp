@@ -145,6 +145,28 @@ TEST_F(ContinuityItemsTest, EdgesG1ConModesAndOpenJoints)
     EXPECT_EQ(0, m_zLog.Count());
 }
 
+// A joint whose edges are both passed over answers "not found", also to a
+// flag left set by an earlier call: the repairs reuse one flag.
+TEST_F(ContinuityItemsTest, EdgesG1ConClearsFoundAtJointsPassedOver)
+{
+    BuildLineAndArc();
+    const double adT[3] = {1e-3, 1.0, 179.0};
+    unsigned bFound = 0;
+    ASSERT_EQ(0, ck_CheckEdgesG1Con(UvcOf(m_vEdge[3]), 2, adT, &bFound));  // the right angle at A
+    ASSERT_EQ(1u, bFound);
+    Clear(AX_CHECK_EDGES_G1_CON);
+    // No element has changed since a check at this level.
+    ax_SetCheckedModifyNum(1 << 30);
+    EXPECT_EQ(0, ck_CheckEdgesG1Con(UvcOf(m_vEdge[3]), 2, adT, &bFound));
+    EXPECT_EQ(0u, bFound);
+    const double adT2[4] = {1e-3, 1.0, 0.0, 10.0};
+    int bFound2 = 1;
+    EXPECT_EQ(0, ck_CheckEdgesG2Con(UvcOf(m_vEdge[0]), 2, adT2, &bFound2));
+    EXPECT_EQ(0, bFound2);
+    EXPECT_TRUE(JointEdges(AX_CHECK_EDGES_G1_CON).empty());
+    EXPECT_EQ(0, m_zLog.Count());
+}
+
 // 147 measures only tangent joints: a line meeting an arc has the G2 gap
 // 2, two arcs of one circle 0.
 TEST_F(ContinuityItemsTest, EdgesG2ConMeasuresTangentJoints)

@@ -21,6 +21,8 @@ int ck_CheckEdgesG1Con(AX_ELEMENT* pzUvc, int iMode, const double adThreshold[3]
     static const char* const acName = "ck_CheckEdgesG1Con";
     if (pbFound == nullptr || adThreshold == nullptr)
         return ax_Fail(acName, 1, "NULL pointer");
+    // Cleared before the joint is read: a joint passed over is not found.
+    *pbFound = 0;
     ckcont::Joint zJoint;
     if (const int iRc = ckcont::PrepareJoint(acName, pzUvc, iMode, &zJoint))
         return iRc;
@@ -40,7 +42,6 @@ int ck_CheckEdgesG1Con(AX_ELEMENT* pzUvc, int iMode, const double adThreshold[3]
     double dAngle = 0.0;
     if (const int iRc = ckcont::EndAngle(acName, azEnd, adThreshold[0], 41, 42, &bConnected, &dAngle))
         return iRc;
-    *pbFound = 0;
     if (!bConnected || !(adThreshold[1] < dAngle && dAngle < adThreshold[2]))
         return 0;
     if (ck_SetErrorEdgesG1Con(zJoint.First(), dAngle, nullptr) != 0)

@@ -347,6 +347,9 @@ int ck_CheckCurvesDuplicateInBody(AX_ELEMENT* pzBody, double dTol)
 int ck_CheckCurvesDuplicate(AX_ELEMENT* pzEdgeA, AX_ELEMENT* pzEdgeB, double dTol, int* pbFound)
 {
     static const char* const acName = "ck_CheckCurvesDuplicate";
+    // Cleared first: an unreadable curve below returns 0 too.
+    if (pbFound != nullptr)
+        *pbFound = 0;
     return KXU_GUARD_RC(acName, 99, [&] {
         StCandidate a, b;
         a.pzEdge = pzEdgeA;

@@ -90,8 +90,11 @@ int st_SetMeshToFace(AX_ELEMENT* pzTSur, AX_ELEMENT* pzFace, int* pbMoved)
         return 0;
     if (ax_SetTSurMesh(pzTSur, nullptr) != 0)
         return ax_Fail(acName, 4, "ax_SetTSurMesh");
-    if (ax_UpdateFaceMesh(pzFace, pzMesh) != 0)
+    if (ax_UpdateFaceMesh(pzFace, pzMesh) != 0) {
+        // The face did not take it: the surface keeps its mesh.
+        ax_SetTSurMesh(pzTSur, pzMesh);
         return ax_Fail(acName, 5, "ax_UpdateFaceMesh");
+    }
     *pbMoved = 1;
     return 0;
 }

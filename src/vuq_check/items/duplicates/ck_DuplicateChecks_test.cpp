@@ -361,6 +361,12 @@ TEST_F(DuplicateChecksTest, ShortEdgeLiesOnTheLongOneOnly)
     EXPECT_EQ(0, bFound);
     EXPECT_EQ(0, ck_CheckCurvesDuplicate(vPair[0][0], vPair[0][1], kTol, &bFound));
     EXPECT_EQ(0, bFound);
+    // An edge whose curve cannot be read is logged and answers "not found",
+    // whatever the flag held before.
+    bFound = 1;
+    EXPECT_EQ(0, ck_CheckCurvesDuplicate(nullptr, vPair[0][1], kTol, &bFound));
+    EXPECT_EQ(0, bFound);
+    erClear();
     EXPECT_EQ("    2 Curves are duplicated\n        Edge ID [" + IdOf(vPair[0][0]) + "]\n        Edge ID [" +
                   IdOf(vPair[0][1]) + "]\n",
               LogOf(&ck_WriteLogCurvesDuplicate, Records(AX_CHECK_CURVES_DUPLICATE)[0]));

@@ -19,7 +19,6 @@
 #include "vuq_element/factory/ax_CreateFullBoundaryFace.h"
 #include "vuq_file/record_file/gm_SetNbfFlags.h"
 #include "vuq_geometry/check/mesh/gm_CalcAreaFromMesh.h"
-#include "vuq_geometry/check/mesh/gm_CalculateSurfaceArea.h"
 #include "vuq_geometry/interface/query/surface/mkCheckNarrowPatch.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
@@ -69,19 +68,7 @@ int st_CheckFaceIsSmall(double dArea, AX_ELEMENT* pzFace, NF_SURFACE* pzPatch, i
         return ax_Fail(acName, 3, "ac_GetNbfType");
     if (iType == NF_TYPE_INFINITE_PLANE)
         return 0;
-    const double dClear = 1.1 * dArea;
-    int bComputed = 0;
-    double dExact = 0.0;
-    if (gm_CalcSurfaceAreaByAnalytic(adTol, pzPatch, &bComputed, &dExact) > 0)
-        ax_Warn(acName, 0, "gm_CalcSurfaceAreaByAnalytic");
-    else if (bComputed != 0 && dExact > dClear)
-        return 0;
-    int bDone = 0, bProjSmall = 0;
-    double dProjected = 0.0, dError = 0.0;
-    if (gm_CheckMinimumSurfaceAreaByProjection(adTol, dArea, pzPatch, &bDone, &bProjSmall, &dProjected, &dError) !=
-        0)
-        ax_Warn(acName, 0, "gm_CheckMinimumSurfaceAreaByProjection");
-    else if (bDone != 0 && dProjected - dError > dClear)
+    if (st_SurfaceClearlyLarge(acName, adTol, dArea, pzPatch))
         return 0;
 
     const int bPrecise = ch_GetFlagCalcPreciseValue();

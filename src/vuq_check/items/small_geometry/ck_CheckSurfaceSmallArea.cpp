@@ -10,7 +10,6 @@
 #include "vuq_check/items/small_geometry/st_SmallAreaSupport.h"
 #include "vuq_element/brep_edit/face_geometry/ax_dlfcal.h"
 #include "vuq_geometry/check/mesh/gm_CalcAreaFromMesh.h"
-#include "vuq_geometry/check/mesh/gm_CalculateSurfaceArea.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_topology/face_shell_check/ax_PrepareMeshForSurface.h"
@@ -94,19 +93,7 @@ int ck_CheckSurfaceSmallArea(AX_ELEMENT* pzTSur, double dArea, int* pbFound)
                 return ax_Fail(NAME, 5 + i, "ac_GetNbfOpnCls");
         zFlags.pz = pzSurface;
 
-        const double dClear = 1.1 * dArea;
-        int bComputed = 0;
-        double dExact = 0.0;
-        if (gm_CalcSurfaceAreaByAnalytic(adTol, pzSurface, &bComputed, &dExact) > 0)
-            ax_Warn(NAME, 0, "gm_CalcSurfaceAreaByAnalytic");
-        else if (bComputed != 0 && dExact > dClear)
-            return 0;
-        int bDone = 0, bSmall = 0;
-        double dProjected = 0.0, dError = 0.0;
-        if (gm_CheckMinimumSurfaceAreaByProjection(adTol, dArea, pzSurface, &bDone, &bSmall, &dProjected, &dError) !=
-            0)
-            ax_Warn(NAME, 0, "gm_CheckMinimumSurfaceAreaByProjection");
-        else if (bDone != 0 && dProjected - dError > dClear)
+        if (st_SurfaceClearlyLarge(NAME, adTol, dArea, pzSurface))
             return 0;
 
         const int bPrecise = ch_GetFlagCalcPreciseValue();

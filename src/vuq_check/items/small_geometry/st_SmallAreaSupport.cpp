@@ -3,6 +3,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_check/framework/ck_ElementMustBeChecked.h"
+#include "vuq_geometry/check/mesh/gm_CalculateSurfaceArea.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "nurbs/ac/ac_surface.h"
@@ -33,4 +34,23 @@ int st_SmallAreaSurface(const char* acName, AX_ELEMENT* pzTSur, int32_t iCheck, 
         return 0;
     *ppzSurface = pzSurface;
     return 0;
+}
+
+bool st_SurfaceClearlyLarge(const char* acName, const double adTol[3], double dArea, NF_SURFACE* pzSurface)
+{
+    const double dClear = 1.1 * dArea;
+    int bComputed = 0;
+    double dExact = 0.0;
+    if (gm_CalcSurfaceAreaByAnalytic(adTol, pzSurface, &bComputed, &dExact) > 0)
+        ax_Warn(acName, 0, "gm_CalcSurfaceAreaByAnalytic");
+    else if (bComputed != 0 && dExact > dClear)
+        return true;
+    int bDone = 0, bSmall = 0;
+    double dProjected = 0.0, dError = 0.0;
+    if (gm_CheckMinimumSurfaceAreaByProjection(adTol, dArea, pzSurface, &bDone, &bSmall, &dProjected, &dError) !=
+        0)
+        ax_Warn(acName, 0, "gm_CheckMinimumSurfaceAreaByProjection");
+    else if (bDone != 0 && dProjected - dError > dClear)
+        return true;
+    return false;
 }

@@ -33,6 +33,11 @@ inline bool st_ClearlyLarge(double dArea, double dChord, double dThreshold, doub
     return dArea > (dChord * dChord + dThreshold) * dFactor;
 }
 
+// The quick tests before any mesh: the exact area of an analytic form, then
+// the projected area less its error, clearly (a tenth) above dArea. Either
+// test failing is logged under acName and passed over.
+bool st_SurfaceClearlyLarge(const char* acName, const double adTol[3], double dArea, NF_SURFACE* pzSurface);
+
 // The entry of the small-area checks of a surface use (iCheck): *ppzSurface
 // its surface, or null when there is nothing to check (not to be checked,
 // a threshold below the tolerance, an infinite plane); *pbFound 0 once the

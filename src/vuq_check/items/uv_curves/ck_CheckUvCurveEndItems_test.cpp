@@ -8,6 +8,7 @@
 #include "vuq_heal/primitives/fixtures/HealFixtureTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_check/framework/ch_CheckOptionFlags.h"
 #include "vuq_check/framework/ck_ControlEnvironment.h"
@@ -218,6 +219,14 @@ TEST_F(UvCurveEndItemsTest, AUvCurveEndOffItsVertexIsRecordedAtTheVertex)
     char acLine[128];
     std::snprintf(acLine, sizeof acLine, ",,%ld,%ld,%ld,%lf\n", Id(pzVertex), Id(pzEdge1), Id(pzEdge2), dGap);
     EXPECT_EQ(acLine, Log(ck_WriteLogEdgeUv3dTerminalGap, v[0]));
+    // Form 2 with elements that carry no identification: empty texts.
+    double adAt[3] = {0, 0, 0};
+    ASSERT_EQ(0, ax_GetVertexGeometry(pzVertex, adAt));
+    std::snprintf(acLine, sizeof acLine, ",,<*>,<*>,<*>,,%lf,%lf,%lf,,Gap: %lf [mm].\n", adAt[0], adAt[1], adAt[2],
+                  dGap);
+    ch_SetFlagWriteIdentification(2);
+    EXPECT_EQ(acLine, Log(ck_WriteLogEdgeUv3dTerminalGap, v[0]));
+    ch_SetFlagWriteIdentification(0);
     EXPECT_EQ(1, ck_WriteLogEdgeUv3dTerminalGap(v[0], nullptr));
     int bFound = -1;
     EXPECT_EQ(1, ck_CheckEdgeUv3dTerminalGap(nullptr, 0.01, &bFound));

@@ -20,7 +20,9 @@ int ck_WriteLogEdgeUv3dTerminalGap(AX_ELEMENT* pzAttr, FILE* pzLog)
         return ax_Fail(acName, 2, "ck_GetErrorInfoEdgeUv3dTerminalGap");
     const int iForm = ch_GetFlagWriteIdentification();
     if (iForm == 2) {
-        char acEdge1[AX_IDENTIFICATION_SIZE], acEdge2[AX_IDENTIFICATION_SIZE], acVertex[AX_IDENTIFICATION_SIZE];
+        // An element without identification leaves its text as it is: "".
+        char acEdge1[AX_IDENTIFICATION_SIZE] = "", acEdge2[AX_IDENTIFICATION_SIZE] = "",
+             acVertex[AX_IDENTIFICATION_SIZE] = "";
         if (ax_GetIdentification(apz[1], acEdge1) > 0)
             return ax_Fail(acName, 5, "ax_GetIdentification");
         if (ax_GetIdentification(apz[2], acEdge2) > 0)

@@ -16,17 +16,18 @@
 namespace {
 
 // The codes of one group setter that its row does not hold; iAlready 0:
-// a pair already grouped is answered with its record.
+// a pair already grouped is answered with its record. The member list is a
+// vector: a failed allocation throws and ends as 99.
 struct StGroupCodes {
     int32_t iCheck;
-    int iQuery, iDuplicated, iAlready, iMembers, iAlloc, iDelete;
+    int iQuery, iDuplicated, iAlready, iMembers, iDelete;
 };
 
 const StGroupCodes g_azGroup[] = {
-    {AX_CHECK_SURFACES_DUPLICATE_EXACTLY, 11, 12, 0, 13, 13, 14},
-    {AX_CHECK_FACES_DUPLICATE_EXACTLY, 11, 12, 13, 21, 23, 22},
-    {AX_CHECK_SHELLS_DUPLICATE_EXACTLY, 11, 12, 13, 21, 23, 22},
-    {AX_CHECK_CURVES_DUPLICATE_EXACTLY, 11, 12, 0, 13, 13, 14},
+    {AX_CHECK_SURFACES_DUPLICATE_EXACTLY, 11, 12, 0, 13, 14},
+    {AX_CHECK_FACES_DUPLICATE_EXACTLY, 11, 12, 13, 21, 22},
+    {AX_CHECK_SHELLS_DUPLICATE_EXACTLY, 11, 12, 13, 21, 22},
+    {AX_CHECK_CURVES_DUPLICATE_EXACTLY, 11, 12, 0, 13, 14},
 };
 
 const StGroupCodes* st_GroupCodes(int32_t iCheck)
