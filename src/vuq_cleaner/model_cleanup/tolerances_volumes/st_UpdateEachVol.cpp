@@ -190,7 +190,12 @@ int st_RoundOutVolumeTolerance(int iDigits, double* pdValue)
     const double e = std::floor(std::log10(b));
     const double d = std::pow(10.0, iDigits - e - 1.0);
     const double x = d * b;
-    b = std::ceil(x - ST_ROUND_NOISE * x) / d;
+    // More digits than a double holds: the value is as round as it gets.
+    if (!std::isfinite(x))
+        return 0;
+    // The noise taken off stays below half a unit of the last digit kept, so
+    // that with many digits the value is never rounded down.
+    b = std::ceil(x - std::min(ST_ROUND_NOISE * x, 0.5)) / d;
     *pdValue = *pdValue > b ? b + 1.0 / d : b;
     return 0;
 }
