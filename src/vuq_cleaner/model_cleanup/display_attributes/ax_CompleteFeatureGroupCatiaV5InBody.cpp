@@ -2,6 +2,7 @@
 
 #include "mox_utility/base/KxuGuard.h"
 #include "vuq_access/element_access/body_model/ax_GetGroupData.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVolumeData.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_cleaner/model_cleanup/display_attributes/st_FeatureGroupOps.h"
@@ -31,21 +32,13 @@ const int ST_ATTR_INFINITE_LINE = 41;
 // A trimmed surface of a default plane (a reference plane of the system).
 const int ST_REFERENCE_DEFAULT_PLANE = 2;
 
-std::vector<AX_ELEMENT*> st_Take(int n, KutAxBlock<AX_ELEMENT*>& z)
-{
-    std::vector<AX_ELEMENT*> v;
-    for (int i = 0; i < n && z.Get() != nullptr; ++i)
-        v.push_back(z[static_cast<size_t>(i)]);
-    return v;
-}
-
 int st_TopGroups(AX_ELEMENT* pzBody, std::vector<AX_ELEMENT*>* pv)
 {
     int n = 0;
     KutAxBlock<AX_ELEMENT*> z;
     if (const int iRc = ax_GetAllTopFeatureGroup(pzBody, &n, z.Out()))
         return iRc;
-    *pv = st_Take(n, z);
+    *pv = st_Take(n, z.Detach());
     return 0;
 }
 
@@ -87,7 +80,7 @@ int st_IsWithFreeEdge(AX_ELEMENT* pzVolume, bool* pbClosed)
     if (const int iRc = ax_GetAllElement(pzVolume, AX_LIST_VOLUME_SHELL, &n, z.Out()))
         return iRc;
     *pbClosed = true;
-    for (AX_ELEMENT* pzShell : st_Take(n, z)) {
+    for (AX_ELEMENT* pzShell : st_Take(n, z.Detach())) {
         int bClosed = 0;
         if (const int iRc = ax_IsClosedShellFromTopology(pzShell, &bClosed))
             return iRc;
@@ -223,7 +216,7 @@ int st_CompleteGeometryFeature(AX_ELEMENT* pzBody)
         KutAxBlock<AX_ELEMENT*> zLine;
         if (const int iRc = ax_GetAllAttributeTypeOwner(pzBody, iLineType, &nLine, zLine.Out()))
             return st_StepFail(acName, 41, iRc, "ax_GetAllAttributeTypeOwner");
-        for (AX_ELEMENT* pzLine : st_Take(nLine, zLine)) {
+        for (AX_ELEMENT* pzLine : st_Take(nLine, zLine.Detach())) {
             std::vector<AX_ELEMENT*> vParent;
             if (const int iRc = st_ParentFeatureGroups(pzLine, &vParent))
                 return st_StepFail(acName, 41, iRc, "ax_GetElementParentFeatureGroup");

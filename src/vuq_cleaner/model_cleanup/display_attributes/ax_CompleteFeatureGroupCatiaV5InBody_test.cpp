@@ -1,5 +1,6 @@
 #include "vuq_cleaner/model_cleanup/display_attributes/ax_CompleteFeatureGroupCatiaV5InBody.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetShellData.h"
 #include "vuq_cleaner/healing_driver/step_tables/HealStepTestSupport.h"
@@ -7,7 +8,10 @@
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_element/element_ops/assembly_compare/ax_HandleFeatureGroup.h"
 #include "vuq_element/qox3_interface/ax_CreateAttributeWithRelElm.h"
+#include "vuq_list/ax_CurrentBody.h"
 #include "vuq_utility/KutAxBlock.h"
+
+#include "nurbs/ac/ac_surface.h"
 
 #include <gtest/gtest.h>
 
@@ -190,6 +194,26 @@ TEST_F(FeatureGroupTest, LinkedWireEdgesShareOneFeature)
         EXPECT_EQ(pzOwn, pzAgain);
         EXPECT_EQ(0, TakeErrors());
     }
+}
+
+// A trimmed surface's feature is made in the body that holds it, also
+// while another body is current.
+TEST_F(FeatureGroupTest, PlaneFeatureGoesToTheSurfacesBody)
+{
+    _AX_BODY* pzBody = NewBody();
+    BrepBodyBuilder zBuilder(pzBody);
+    const BrepHandles z = AddCube(zBuilder, {5, 0, 0});
+    // The face is flat; its surface is marked as the plane it is.
+    NF_SURFACE* pzGeometry = nullptr;
+    ASSERT_EQ(0, ax_GetTSurGeometryPtr(z.vTSur[0], &pzGeometry));
+    ASSERT_EQ(0, ac_SetNbfType(pzGeometry, NF_TYPE_PLANE));
+    ASSERT_EQ(0, ax_SetCurrentBody(m_pzBody));
+    AX_ELEMENT* pzOwn = nullptr;
+    ASSERT_EQ(0, ax_PrepareGeometryFeatureForElement(z.vTSur[0], &pzOwn)) << ErrorStackText();
+    EXPECT_EQ(16, TypeOf(pzOwn));
+    EXPECT_EQ((std::vector<int>{16}), TopTypes(reinterpret_cast<AX_ELEMENT*>(pzBody)));
+    EXPECT_TRUE(TopTypes(reinterpret_cast<AX_ELEMENT*>(m_pzBody)).empty());
+    EXPECT_EQ(0, TakeErrors());
 }
 
 }  // namespace

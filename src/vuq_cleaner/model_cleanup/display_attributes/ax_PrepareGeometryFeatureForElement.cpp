@@ -7,10 +7,10 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetVolumeData.h"
 #include "vuq_cleaner/model_cleanup/display_attributes/st_FeatureGroupOps.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/brep_edit/copy_combine/ax_TreatAttribute.h"
 #include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
 #include "vuq_element/element_ops/assembly_compare/ax_HandleFeatureGroup.h"
-#include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/KutAxBlock.h"
 
@@ -45,10 +45,11 @@ AX_ELEMENT* st_BodyOf(AX_ELEMENT* pzElement, char cType)
             ax_GetVertexBody(pzVertex, &pzBody);
         break;
     case AX_TYPE_TSUR: {
-        // A trimmed surface knows no body of its own: the current one.
-        _AX_BODY* pzCurrent = nullptr;
-        if (ax_GetCurrentBody(&pzCurrent) == 0)
-            pzBody = reinterpret_cast<AX_ELEMENT*>(pzCurrent);
+        // A trimmed surface has no body link: the comp rep that holds it
+        // tells, whichever body is current.
+        _AX_BODY* pzHolder = nullptr;
+        if (ax_GetElementBody(pzElement, &pzHolder) == 0)
+            pzBody = reinterpret_cast<AX_ELEMENT*>(pzHolder);
         break;
     }
     case AX_TYPE_VOLUME:

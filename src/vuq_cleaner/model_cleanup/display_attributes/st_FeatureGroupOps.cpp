@@ -2,6 +2,7 @@
 
 #include "mox_utility/base/KxuGuard.h"
 #include "vuq_access/element_access/body_model/ax_GetPointData.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetShellData.h"
@@ -38,14 +39,6 @@ const int ST_NBF_INFINITE_PLANE = 8;
 enum : int { ST_KIND_LAYER = 0, ST_KIND_DISPLAY = 1, ST_KIND_PICK = 2, ST_KIND_LINE_TYPE = 3, ST_KIND_WIDTH = 4 };
 // A shell closed by its flag.
 const int ST_SHELL_CLOSED = 1;
-
-std::vector<AX_ELEMENT*> st_Take(int n, KutAxBlock<AX_ELEMENT*>& z)
-{
-    std::vector<AX_ELEMENT*> v;
-    for (int i = 0; i < n && z.Get() != nullptr; ++i)
-        v.push_back(z[static_cast<size_t>(i)]);
-    return v;
-}
 
 // The element's name property, else its identification; *pbNamed false
 // for neither. 0; 99 a failure.
@@ -162,7 +155,7 @@ int st_CollectWireBySameId(AX_ELEMENT* pzBody, int32_t iLinkId, std::vector<AX_E
     KutAxBlock<AX_ELEMENT*> z;
     if (const int iRc = ax_GetAllIsoEdge(pzBody, &n, z.Out()))
         return iRc;
-    for (AX_ELEMENT* pzEdge : st_Take(n, z)) {
+    for (AX_ELEMENT* pzEdge : st_Take(n, z.Detach())) {
         std::vector<AX_ELEMENT*> vParent;
         if (st_ParentFeatureGroups(pzEdge, &vParent) != 0 || !vParent.empty())
             continue;
@@ -268,7 +261,7 @@ int st_IsClosedVolume(AX_ELEMENT* pzVolume, bool* pbClosed)
     if (const int iRc = ax_GetAllElement(pzVolume, AX_LIST_VOLUME_SHELL, &n, z.Out()))
         return iRc;
     *pbClosed = n > 0;
-    for (AX_ELEMENT* pzShell : st_Take(n, z)) {
+    for (AX_ELEMENT* pzShell : st_Take(n, z.Detach())) {
         int iState = 0;
         if (const int iRc = ax_GetShellOpenClose(pzShell, &iState))
             return iRc;
@@ -313,7 +306,7 @@ int st_ParentFeatureGroups(AX_ELEMENT* pzElement, std::vector<AX_ELEMENT*>* pv)
     pv->clear();
     if (const int iRc = ax_GetElementParentFeatureGroup(pzElement, &n, z.Out()))
         return iRc;
-    *pv = st_Take(n, z);
+    *pv = st_Take(n, z.Detach());
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "vuq_cleaner/model_cleanup/display_attributes/st_ReferenceAxisLine.h"
 
 #include "mox_utility/base/KxuGuard.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
@@ -39,14 +40,6 @@ const int ST_MAX_CURVE_VALUE = 7;
 const double ST_POINT_TOL = 0.001;
 const double ST_ZERO_TOL = 1e-12;
 
-std::vector<AX_ELEMENT*> st_Take(int n, KutAxBlock<AX_ELEMENT*>& z)
-{
-    std::vector<AX_ELEMENT*> v;
-    for (int i = 0; i < n && z.Get() != nullptr; ++i)
-        v.push_back(z[static_cast<size_t>(i)]);
-    return v;
-}
-
 // The feature groups of pzFrom hold pzTo as well. 0; 1 reading; 2
 // attaching.
 int st_AttachFeatureGroupToNewElement(AX_ELEMENT* pzFrom, AX_ELEMENT* pzTo)
@@ -56,7 +49,7 @@ int st_AttachFeatureGroupToNewElement(AX_ELEMENT* pzFrom, AX_ELEMENT* pzTo)
     KutAxBlock<AX_ELEMENT*> z;
     if (const int iRc = ax_GetElmRelatedAttribute(pzFrom, ST_ATTR_FEATURE_GROUP, &n, z.Out()))
         return st_StepFail(acName, 1, iRc, "ax_GetElmRelatedAttribute");
-    for (AX_ELEMENT* pzGroup : st_Take(n, z)) {
+    for (AX_ELEMENT* pzGroup : st_Take(n, z.Detach())) {
         if (const int iRc = ax_AttachAttribute(pzTo, pzGroup))
             return st_StepFail(acName, 2, iRc, "ax_AttachAttribute");
     }
@@ -181,7 +174,7 @@ int st_ModifyReferenceAxisToLineInBody(AX_ELEMENT* pzBody, int bCreate)
     KutAxBlock<AX_ELEMENT*> zAxis;
     if (const int iRc = ax_GetAllAttributeTypeOwner(pzBody, AX_ATTR_EDGE_REFERENCE_STATUS, &nAxis, zAxis.Out()))
         return st_StepFail(acName, 10, iRc, "ax_GetAllAttributeTypeOwner");
-    for (AX_ELEMENT* pzAxis : st_Take(nAxis, zAxis)) {
+    for (AX_ELEMENT* pzAxis : st_Take(nAxis, zAxis.Detach())) {
         int nEdge = 0;
         KutAxBlock<AX_ELEMENT*> zEdge;
         if (const int iRc = ax_GetAttrRelatedElementType(pzAxis, AX_TYPE_EDGE, &nEdge, zEdge.Out()))
@@ -216,7 +209,7 @@ int st_ModifyLineToReferenceAxisInBody(AX_ELEMENT* pzBody, double dLength, int b
         KutAxBlock<AX_ELEMENT*> zLine;
         if (const int iRc = ax_GetAllAttributeTypeOwner(pzBody, z.iType, &nLine, zLine.Out()))
             return st_StepFail(acName, 10, iRc, "ax_GetAllAttributeTypeOwner");
-        for (AX_ELEMENT* pzLine : st_Take(nLine, zLine)) {
+        for (AX_ELEMENT* pzLine : st_Take(nLine, zLine.Detach())) {
             if (bCreate == 1) {
                 if (const int iRc = st_LineToAxis(pzBody, pzLine, z, dLength))
                     return iRc;

@@ -3,10 +3,11 @@
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/zb/er_stack.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetShellData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVolumeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetShellData.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_element/brep_edit/add_copy/ax_RemoveBody.h"
-#include "vuq_element/qox3_interface/ax_cksrid.h"
+#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
@@ -73,9 +74,14 @@ int st_RemoveSmallInnerShell(AX_ELEMENT* pzVolume)
     // The first shell is the outer one. A removal may take other shells
     // with it, so each is found again by its id; ids need not be unique,
     // so only the shell that was listed counts.
+    // They are looked up in the volume's body, which need not be current.
+    AX_ELEMENT* pzBody = nullptr;
+    if (const int iRc = ax_GetVolBody(pzVolume, &pzBody))
+        return st_StepFail(acName, 13, iRc, "ax_GetVolBody");
     for (size_t i = 1; i < vpzShell.size(); ++i) {
         AX_ELEMENT* pzFound = nullptr;
-        if (ax_ckshid(viId[i], &pzFound) != 0 || pzFound != vpzShell[i]) {
+        if (ax_SearchElementByIdInBody(static_cast<_AX_BODY*>(pzBody), AX_TYPE_SHELL, viId[i], &pzFound) != 0 ||
+            pzFound != vpzShell[i]) {
             erClear();
             continue;
         }

@@ -7,6 +7,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetShellData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetShellData.h"
 #include "vuq_element/heal_helper/BodyOperationTestSupport.h"
+#include "vuq_list/ax_CurrentBody.h"
 
 #include "testing/ErrorLogScope.h"
 
@@ -86,6 +87,19 @@ TEST_F(SmallShellTest, ModeTwoNeverTestsTheOuterShell)
     ASSERT_EQ(0, ax_RemoveSmallShellInBody(reinterpret_cast<AX_ELEMENT*>(m_pzBody), 2));
     EXPECT_EQ((std::vector<AX_ELEMENT*>{pHollow, pCube}), Shells());
     EXPECT_EQ(1, ax_RemoveSmallShellInBody(nullptr, 1));
+}
+
+// The inner shells are found again in the body given, also while another
+// body is current.
+TEST_F(SmallShellTest, ModeTwoWorksOnTheGivenBody)
+{
+    AX_ELEMENT* pVolume = Volume();
+    AX_ELEMENT* pOuter = Shell(pVolume, {0, 0, 0}, {3, 3, 3}, false, 1);
+    Shell(pVolume, {1, 1, 1}, {2, 2, 2}, true, 1);
+    _AX_BODY* pzOther = NewBody();
+    ASSERT_EQ(0, ax_SetCurrentBody(pzOther));
+    ASSERT_EQ(0, ax_RemoveSmallShellInBody(reinterpret_cast<AX_ELEMENT*>(m_pzBody), 2)) << axtest::ErrorStackText();
+    EXPECT_EQ((std::vector<AX_ELEMENT*>{pOuter}), Shells());
 }
 
 }  // namespace

@@ -2,12 +2,13 @@
 
 #include "mox_utility/base/KxuGuard.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetShellData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVolumeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetShellData.h"
 #include "vuq_cleaner/healing_driver/volumes_shells/ax_MarkOrgVolAll.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_element/brep_edit/add_copy/ax_delvlm.h"
 #include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"
-#include "vuq_element/qox3_interface/ax_cksrid.h"
+#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_element/factory/ax_IsClosedShell.h"
 #include "vuq_element/factory/ax_mrgshl.h"
 #include "vuq_list/KliListType.h"
@@ -62,9 +63,14 @@ int st_CheckOneVolume(AX_ELEMENT* pzVolume, int64_t lFirstShellId)
             return st_StepFail(acName, 22, iSet, "ax_SetShellOpenClose");
         return 0;
     }
+    // The first shell is looked up in this volume's body, not the current one.
+    AX_ELEMENT* pzBody = nullptr;
     AX_ELEMENT* pzFirst = nullptr;
-    if (const int iFind = ax_ckshid(*piFirst, &pzFirst); iFind != 0 || pzFirst == nullptr)
-        return st_StepFail(acName, 33, iFind, "ax_ckshid");
+    if (const int iBody = ax_GetVolBody(pzVolume, &pzBody))
+        return st_StepFail(acName, 33, iBody, "ax_GetVolBody");
+    if (const int iFind = ax_SearchElementByIdInBody(static_cast<_AX_BODY*>(pzBody), AX_TYPE_SHELL, *piFirst, &pzFirst);
+        iFind != 0 || pzFirst == nullptr)
+        return st_StepFail(acName, 33, iFind, "ax_SearchElementByIdInBody");
     AX_ELEMENT* pzFirstVolume = nullptr;
     if (const int iVol = ax_GetShellVolume(pzFirst, &pzFirstVolume))
         return st_StepFail(acName, 35, iVol, "ax_GetShellVolume");

@@ -74,21 +74,7 @@ int st_NumberTFaces(AX_ELEMENT* pzShell)
     return ax_SetSequentialIdToTFaceInShell(pzShell, &iCounter);
 }
 
-// A changed surface or face adds the id of its face to the set.
-int st_SurfaceModifyCallBack(AX_ELEMENT* pzSurface, void* pUser)
-{
-    static const char* const acName = "st_SurfaceModifyCallBack";
-    return KXU_GUARD_RC(acName, static_cast<int>(AX_RC_INTERNAL), [&] {
-        AX_ELEMENT* pzTSur = nullptr;
-        AX_ELEMENT* pzFace = nullptr;
-        int32_t iId = -1;
-        if (ax_GetSurfTSur(pzSurface, &pzTSur) == 0 && pzTSur != nullptr && ax_GetTSurFirstFace(pzTSur, &pzFace) == 0 &&
-            pzFace != nullptr && ax_getidx(pzFace, &iId) == 0)
-            static_cast<std::set<int32_t>*>(pUser)->insert(iId);
-        return 0;
-    });
-}
-
+// A changed face adds its id to the set.
 int st_FaceModifyCallBack(AX_ELEMENT* pzFace, void* pUser)
 {
     int32_t iId = -1;
@@ -190,6 +176,20 @@ int st_UnstitchShell(AX_ELEMENT* pzShell, int64_t lData)
 
 }  // namespace
 
+int st_AddFaceOfChangedSurface(AX_ELEMENT* pzSurface, void* pUser)
+{
+    static const char* const acName = "st_SurfaceModifyCallBack";
+    return KXU_GUARD_RC(acName, static_cast<int>(AX_RC_INTERNAL), [&] {
+        AX_ELEMENT* pzTSur = nullptr;
+        AX_ELEMENT* pzFace = nullptr;
+        int32_t iId = -1;
+        if (ax_GetSurfTSur(pzSurface, &pzTSur) == 0 && pzTSur != nullptr && ax_GetTSurFirstFace(pzTSur, &pzFace) == 0 &&
+            pzFace != nullptr && ax_getidx(pzFace, &iId) == 0)
+            static_cast<std::set<int32_t>*>(pUser)->insert(iId);
+        return 0;
+    });
+}
+
 int st_RemoveDegeneratedSurfaceInVol(AX_ELEMENT* pzVolume)
 {
     static const char* const acName = "st_RemoveDegeneratedSurfaceInVol";
@@ -199,7 +199,7 @@ int st_RemoveDegeneratedSurfaceInVol(AX_ELEMENT* pzVolume)
         std::set<int32_t> zFaceId;
         {
             vuq::KacElementModifyCallBack zCallBack;
-            zCallBack.Set(AX_MODIFY_KIND_SURFACE, st_SurfaceModifyCallBack, &zFaceId);
+            zCallBack.Set(AX_MODIFY_KIND_SURFACE, st_AddFaceOfChangedSurface, &zFaceId);
             if (const int iRc = st_ForShells(pzVolume, st_RemoveDegenSurfaceInShell, 0))
                 return st_StepFail(acName, 11, iRc, "ax_DoForAllWithDataByTableCheck");
             zCallBack.Clear();

@@ -6,6 +6,10 @@
 
 #include "hdr/ax_ElementRecord.h"
 
+// The element-modify callback of a surface: the id of the first face of its
+// trimmed surface goes into pUser, a std::set<int32_t>. 0; 99 an exception.
+int st_AddFaceOfChangedSurface(AX_ELEMENT* pzSurface, void* pUser);
+
 // Degenerate trimmed surfaces removed, then the geometry around the edges
 // of the faces whose surfaces changed adjusted. 0; 1 null volume; 11 the
 // walk; 22 the body; 23 a face's edges; 99 an exception.

@@ -1,6 +1,7 @@
 #include "vuq_cleaner/model_cleanup/tolerances_volumes/st_MergeSkinVolume.h"
 
 #include "mox_utility/base/KxuGuard.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
@@ -30,14 +31,6 @@ const int ST_NAME_SIZE = 80;
 bool st_IsStructureGroup(int iType)
 {
     return iType == 0 || iType == 1 || iType == 2 || iType == 3 || iType == 20;
-}
-
-std::vector<AX_ELEMENT*> st_Take(int n, KutAxBlock<AX_ELEMENT*>& z)
-{
-    std::vector<AX_ELEMENT*> v;
-    for (int i = 0; i < n && z.Get() != nullptr; ++i)
-        v.push_back(z[static_cast<size_t>(i)]);
-    return v;
 }
 
 // The volumes in first-found order, each once, by id.
@@ -145,7 +138,7 @@ int st_MergeSkinVolumeInFeatureGroup(AX_ELEMENT* pzBody, AX_ELEMENT* pzGroup, in
         KutAxBlock<AX_ELEMENT*> zShell;
         if (const int iRc = ax_GetAllElement(pzVolume, AX_LIST_VOLUME_SHELL, &nShell, zShell.Out()))
             return st_StepFail(acName, 21, iRc, "ax_GetAllElement");
-        for (AX_ELEMENT* pzShell : st_Take(nShell, zShell)) {
+        for (AX_ELEMENT* pzShell : st_Take(nShell, zShell.Detach())) {
             int bEmpty = 0;
             if (const int iRc = ax_RemoveFromList(pzShell, AX_LIST_VOLUME_SHELL, &bEmpty))
                 return st_StepFail(acName, 22, iRc, "ax_RemoveFromList");
@@ -181,7 +174,7 @@ int st_MergeSkinVolume(AX_ELEMENT* pzBody, int iMode)
         } else {
             return ax_Fail(acName, 13, "invalid input (fMode)");
         }
-        for (AX_ELEMENT* pzGroup : st_Take(n, z)) {
+        for (AX_ELEMENT* pzGroup : st_Take(n, z.Detach())) {
             int iType = 0;
             if (const int iRc = ax_GetFeatureGroupType(pzGroup, &iType))
                 return st_StepFail(acName, 21, iRc, "ax_GetFeatureGroupType");

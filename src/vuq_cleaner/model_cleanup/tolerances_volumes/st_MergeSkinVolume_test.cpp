@@ -8,6 +8,7 @@
 #include "vuq_cleaner/model_cleanup/tolerances_volumes/qv_MergeSkinGroupOneShell.h"
 #include "vuq_element/element_ops/assembly_compare/ax_HandleFeatureGroup.h"
 #include "vuq_element/qox3_interface/ax_CreateAttributeWithRelElm.h"
+#include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/ax_ListAccess.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +121,22 @@ TEST_F(SkinVolumeTest, OneFaceVolumesShareTheFirstShell)
     EXPECT_EQ((std::vector<AX_ELEMENT*>{v[0].vFace[0], v[1].vFace[0], v[2].vFace[0]}),
               BrepFacesOfShell(v[0].vShell[0]));
     EXPECT_EQ(4, BrepCount(pzBody, AX_LIST_BODY_FACE) - 6);
+    EXPECT_TRUE(CheckBodyTopology(pzBody, false));
+    EXPECT_EQ(0, TakeErrors());
+}
+
+// The body entry merges in the body it is given, also while another body
+// is current.
+TEST_F(SkinVolumeTest, OneFaceVolumesMergeInTheGivenBody)
+{
+    std::vector<BrepHandles> v;
+    _AX_BODY* pzBody = Boxes(2, BREP_CUBE_BOTTOM, &v);
+    ASSERT_EQ(0, ax_SetCurrentBody(m_pzBody));
+    EXPECT_EQ(0, qv_MergeSkinGroupOneShellInBody(reinterpret_cast<AX_ELEMENT*>(pzBody)));
+    EXPECT_EQ((std::vector<AX_ELEMENT*>{v[0].vVolume[0]}),
+              BrepListOf(reinterpret_cast<AX_ELEMENT*>(pzBody), AX_LIST_BODY_VOLUME));
+    EXPECT_EQ((std::vector<AX_ELEMENT*>{v[0].vFace[0], v[1].vFace[0]}), BrepFacesOfShell(v[0].vShell[0]));
+    EXPECT_EQ(1, BrepCount(m_pzBody, AX_LIST_BODY_VOLUME));
     EXPECT_TRUE(CheckBodyTopology(pzBody, false));
     EXPECT_EQ(0, TakeErrors());
 }

@@ -4,8 +4,6 @@
 #include "mox_utility/base/KxuLocale.h"
 #include "vuq_access/element_access/body_model/KacElementModifyCallBack.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
-#include "vuq_access/element_access/geometry_topology/ax_GetSurfaceData.h"
-#include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVolumeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetVolumeData.h"
@@ -85,21 +83,6 @@ int st_CurveModifyCallBack(AX_ELEMENT* pzCurve, void* pUser)
         int32_t iId = -1;
         if (ax_GetCurveEdge(pzCurve, &pzEdge) == 0 && pzEdge != nullptr && ax_getidx(pzEdge, &iId) == 0)
             static_cast<StIdSets*>(pUser)->zEdge.insert(iId);
-        return 0;
-    });
-}
-
-// A changed surface adds the id of the first face of its trimmed surface.
-int st_SurfaceModifyCallBack(AX_ELEMENT* pzSurface, void* pUser)
-{
-    static const char* const acName = "st_SurfaceModifyCallBack";
-    return KXU_GUARD_RC(acName, static_cast<int>(AX_RC_INTERNAL), [&] {
-        AX_ELEMENT* pzTSur = nullptr;
-        AX_ELEMENT* pzFace = nullptr;
-        int32_t iId = -1;
-        if (ax_GetSurfTSur(pzSurface, &pzTSur) == 0 && pzTSur != nullptr && ax_GetTSurFirstFace(pzTSur, &pzFace) == 0 &&
-            pzFace != nullptr && ax_getidx(pzFace, &iId) == 0)
-            static_cast<StIdSets*>(pUser)->zFace.insert(iId);
         return 0;
     });
 }
@@ -190,7 +173,12 @@ int st_RoundOutVolumeTolerance(int iDigits, double* pdValue)
     const double e = std::floor(std::log10(b));
     const double d = std::pow(10.0, iDigits - e - 1.0);
     const double x = d * b;
-    b = std::ceil(x - ST_ROUND_NOISE * x) / d;
+    // More digits than a double holds: the value is as round as it gets.
+    if (!std::isfinite(x))
+        return 0;
+    // The noise taken off stays below half a unit of the last digit kept, so
+    // that with many digits the value is never rounded down.
+    b = std::ceil(x - std::min(ST_ROUND_NOISE * x, 0.5)) / d;
     *pdValue = *pdValue > b ? b + 1.0 / d : b;
     return 0;
 }
@@ -222,7 +210,7 @@ int st_CleanSmallElmAndModifyTol(AX_ELEMENT* pzVolume, double dTol, double dPoin
                 vuq::KacElementModifyCallBack zCallBack;
                 if (zOptions.selfIntLevel > 1) {
                     zCallBack.Set(AX_MODIFY_KIND_CURVE, st_CurveModifyCallBack, &zSets);
-                    zCallBack.Set(AX_MODIFY_KIND_SURFACE, st_SurfaceModifyCallBack, &zSets);
+                    zCallBack.Set(AX_MODIFY_KIND_SURFACE, st_AddFaceOfChangedSurface, &zSets.zFace);
                     if ((st_RepairSwitch(AX_SW_REMOVE_DEGEN_SURFACE) & ST_REMOVE_DEGEN_SURFACE_BIT) != 0) {
                         if (const int iRc = st_RemoveDegeneratedSurfaceInVol(pzVolume))
                             return st_StepFail(acName, 15, iRc, "st_RemoveDegeneratedSurfaceInVol");

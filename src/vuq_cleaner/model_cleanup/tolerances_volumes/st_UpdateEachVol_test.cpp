@@ -63,7 +63,10 @@ TEST_F(UpdateVolTolTest, RoundingOutGoesUpToTheDigits)
         double dWant;
     };
     const Case aCase[] = {{2, 0.001234, 0.0013}, {2, 0.0013, 0.0013}, {3, 0.05, 0.05},  {1, 123.4, 200.0},
-                          {3, 0.0123456, 0.0124}, {0, 0.001234, 0.001234}, {-1, 0.7, 0.7}};
+                          {3, 0.0123456, 0.0124}, {0, 0.001234, 0.001234}, {-1, 0.7, 0.7},
+                          // More digits than a double holds keep the value.
+                          {11, 0.001234, 0.001234}, {12, 0.001234, 0.001234}, {17, 0.001234, 0.001234},
+                          {400, 0.001234, 0.001234}};
     for (const Case& c : aCase) {
         SCOPED_TRACE(std::to_string(c.iDigits) + " " + std::to_string(c.dIn));
         double d = c.dIn;
