@@ -7,6 +7,7 @@
 #include "vuq_cleaner/model_cleanup/display_attributes/ax_PrepareGeometryFeatureForElement.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_element/element_ops/assembly_compare/ax_HandleFeatureGroup.h"
+#include "vuq_element/heal_helper/BodyOperationTestSupport.h"
 #include "vuq_element/qox3_interface/ax_CreateAttributeWithRelElm.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_utility/KutAxBlock.h"
