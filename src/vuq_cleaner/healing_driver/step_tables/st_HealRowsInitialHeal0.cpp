@@ -72,7 +72,7 @@
 #include "vuq_cleaner/model_cleanup/display_attributes/ax_CopyEdgeIgnoringDisplayedFlagAll.h"
 #include "vuq_cleaner/model_cleanup/display_attributes/ax_CreateIdAttributeInBody.h"
 #include "vuq_cleaner/model_cleanup/tolerances_volumes/ax_RemoveIsolatedInfinitePlaneAll.h"
-#include "vuq_cleaner/model_cleanup/tolerances_volumes/ax_RemoveSpecificPlaneAll.h"
+#include "vuq_cleaner/model_cleanup/tolerances_volumes/ax_RemoveChosenPlaneAll.h"
 #include "vuq_cleaner/model_cleanup/tolerances_volumes/ax_RemoveVolAll.h"
 #include "vuq_cleaner/model_cleanup/tolerances_volumes/ax_SetOrgShellOpenCloseAll.h"
 #include "vuq_cleaner/model_cleanup/tolerances_volumes/ax_SetOrgShellOpenInBody.h"

@@ -2,7 +2,7 @@
 // reference planes by their status, beside the faces of a cube.
 #include "vuq_cleaner/model_cleanup/tolerances_volumes/ax_RemoveIsolatedInfinitePlaneAll.h"
 
-#include "vuq_cleaner/model_cleanup/tolerances_volumes/ax_RemoveSpecificPlaneAll.h"
+#include "vuq_cleaner/model_cleanup/tolerances_volumes/ax_RemoveChosenPlaneAll.h"
 
 #include "nurbs/ac/ac_surface.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"

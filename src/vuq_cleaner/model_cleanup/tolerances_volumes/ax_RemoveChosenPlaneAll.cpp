@@ -1,4 +1,4 @@
-#include "vuq_cleaner/model_cleanup/tolerances_volumes/ax_RemoveSpecificPlaneAll.h"
+#include "vuq_cleaner/model_cleanup/tolerances_volumes/ax_RemoveChosenPlaneAll.h"
 
 #include "mox_utility/base/KxuGuard.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"

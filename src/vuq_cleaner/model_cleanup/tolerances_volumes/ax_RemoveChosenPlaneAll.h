@@ -1,8 +1,8 @@
 // Trimmed surfaces marked as reference elements that no face uses deleted,
 // whatever their surface form. Selection bit 0 (1) takes reference status
 // 1, bit 1 (2) status 2.
-#ifndef AX_REMOVE_SPECIFIC_PLANE_ALL_H
-#define AX_REMOVE_SPECIFIC_PLANE_ALL_H
+#ifndef AX_REMOVE_CHOSEN_PLANE_ALL_H
+#define AX_REMOVE_CHOSEN_PLANE_ALL_H
 
 #include "hdr/ax_ElementRecord.h"
 
