@@ -2,8 +2,8 @@
 
 #include "vuq_intersect/surface_surface/st_BreakEdgesByVertices.h"
 #include "vuq_intersect/surface_surface/st_ClassifyEdgeToLongSequences.h"
+#include "vuq_intersect/surface_surface/st_KitSsi2Call.h"
 
-#include "mox_utility/base/KxuErrorLog.h"
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "vuq_geometry/interface/query/surface/ax_sfvect.h"
@@ -22,14 +22,6 @@ namespace {
 
 const int ST_MANY_EDGES = 1000;
 
-// A failed kernel call: recorded under the caller, thrown with the callee's
-// name.
-[[noreturn]] void st_ThrowCall(const char* acName, int iRc, const char* acCallee, int iLine)
-{
-    KxuErrorLog::ErrorPush(acName, iRc, acCallee, __FILE__, iLine);
-    throw KxuRuntimeError(acCallee, __FILE__, iLine);
-}
-
 double st_SquaredUvDistance(const double* a, const double* b)
 {
     const double du = a[0] - b[0];
@@ -43,7 +35,7 @@ bool st_IsCoincident(const char* acName, const KitSsi2Option& zOption, NF_SURFAC
     int bCoincident = 0;
     const int iRc = ax_IsCoincidentUv(zOption.m_adTol, zOption.m_dTol, pzDivSurf, adA, adB, &bCoincident);
     if (iRc != 0)
-        st_ThrowCall(acName, iRc, "ax_IsCoincidentUv", __LINE__);
+        st_RaiseCall(acName, iRc, "ax_IsCoincidentUv", __FILE__, __LINE__);
     return bCoincident != 0;
 }
 
@@ -59,7 +51,7 @@ std::vector<std::vector<int>> st_ClassifyPointsByCod(double dTol, int n, const d
         int nGroup = 0;
         const int iRc = ax_ClassifyPointsByCod(dTol, n, adPoints, viLabel.data(), &nGroup, nullptr);
         if (iRc != 0)
-            st_ThrowCall("st_ClassifyPointsByCod", iRc, "ax_ClassifyPointsByCod", __LINE__);
+            st_RaiseCall("st_ClassifyPointsByCod", iRc, "ax_ClassifyPointsByCod", __FILE__, __LINE__);
         vviGroup.resize(static_cast<size_t>(std::max(0, nGroup)));
         for (int i = 0; i < n; ++i) {
             const int g = viLabel[static_cast<size_t>(i)];
@@ -130,7 +122,7 @@ KitSsi2EdgeList st_MergeVerticesIn3D(const KitSsi2Option& zOption, const KitSsi2
                 const int iRc = ax_sfvect(zOption.m_adTol, 0, adUv[0], adUv[1], pzDivSurf,
                                           &adPoint[3 * static_cast<size_t>(i)], nullptr, nullptr);
                 if (iRc != 0)
-                    st_ThrowCall(acName, iRc, "ax_sfvect", __LINE__);
+                    st_RaiseCall(acName, iRc, "ax_sfvect", __FILE__, __LINE__);
             }
             auto IsKnown = [&](const KitSsi2VertexPtr& pz) { return zVertexSet.find(pz) != zVertexSet.end(); };
             for (const std::vector<int>& viGroup : st_ClassifyPointsByCod(zOption.m_dTol, n, adPoint.data())) {
