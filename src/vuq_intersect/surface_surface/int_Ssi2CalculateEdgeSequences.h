@@ -35,7 +35,7 @@ using KitSsi2VertexSet = std::set<KitSsi2VertexPtr, KitSsi2VertexByIdentity>;
 } // namespace vuq
 
 // *pvpzEdgeIn is emptied by the call: from then on the sequences hold the only
-// references to the surviving edges. avBoundaryUv: UV points of the divided
+// references to the surviving edges. vBoundaryUv: UV points of the divided
 // surface where the intersection is known. pzVertexSet (optional) receives
 // the vertices matched to them. The reference surface is not read.
 // 0, or 99 with a record under the function's name (the vertex set and the

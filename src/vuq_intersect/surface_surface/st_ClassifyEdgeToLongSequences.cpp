@@ -144,8 +144,10 @@ void st_SequenceTracer::TraceSequence(int iStart, int iDir, KitSsi2EdgeList* pvp
         const int m = GetSubSeqCount();
         if (m == 0)
             KXU_THROW("there are no sequences");
-        if (iStart < 0 || iStart >= m || GetSubSeq(iStart).empty())
+        if (iStart < 0 || iStart >= m)
             KXU_THROW("0 <= iStart && iStart < m");
+        if (GetSubSeq(iStart).empty())
+            KXU_THROW("!m_vvpzSubSeqEdge[iStart].empty()");
         if (pviVisited != nullptr)
             pviVisited->clear();
         bool bClosed = false;
