@@ -82,10 +82,14 @@ void st_ClassifyEdgeToSequences(const KitSsi2EdgeList& vpzEdge, const KitSsi2Ver
         KitSsi2EdgeList vpzFollowA;
         KitSsi2EdgeList vpzFollowB;
         for (const KitSsi2EdgePtr& pzEdge : vpzEdge) {
+            if (pzEdge.IsNull())
+                KXU_THROW("!pzEdge.IsNull()");
             if (!zVisited.insert(pzEdge.Get()).second)
                 continue;
             const KitSsi2VertexPtr pzA = pzEdge->GetVertex(0);
             const KitSsi2VertexPtr pzB = pzEdge->GetVertex(1);
+            if (pzA.IsNull() || pzB.IsNull())
+                KXU_THROW("!pzVtx0.IsNull() && !pzVtx1.IsNull()");
             KitSsi2VertexPtr pzTermA;
             KitSsi2VertexPtr pzTermB = pzB;
             vpzFollowB.clear();
