@@ -89,7 +89,7 @@ KitSsi2EdgeList st_MergeVerticesIn2D(double dTol, const KitSsi2EdgeList& vpzEdge
                 adPoint[3 * static_cast<size_t>(i) + 1] = vpzVtx[static_cast<size_t>(i)]->m_adUvDiv[1];
             }
             const double dTolSq = dTol * dTol;
-            for (const std::vector<int>& viGroup : st_ClassifyPointsByCod(dTol, n, adPoint.data())) {
+            for (const std::vector<int>& viGroup : st_ClassifyPointsByCod(dTol, n, adPoint)) {
                 for (size_t j = 0; j < viGroup.size(); ++j) {
                     const size_t a = static_cast<size_t>(viGroup[j]);
                     for (size_t k = j + 1; k < viGroup.size(); ++k) {
@@ -125,7 +125,7 @@ KitSsi2EdgeList st_MergeVerticesIn3D(const KitSsi2Option& zOption, const KitSsi2
                     st_RaiseCall(acName, iRc, "ax_sfvect", __FILE__, __LINE__);
             }
             auto IsKnown = [&](const KitSsi2VertexPtr& pz) { return zVertexSet.find(pz) != zVertexSet.end(); };
-            for (const std::vector<int>& viGroup : st_ClassifyPointsByCod(zOption.m_dTol, n, adPoint.data())) {
+            for (const std::vector<int>& viGroup : st_ClassifyPointsByCod(zOption.m_dTol, n, adPoint)) {
                 for (size_t j = 0; j < viGroup.size(); ++j) {
                     KitSsi2VertexPtr& pzA = vpzVtx[static_cast<size_t>(viGroup[j])];
                     for (size_t k = j + 1; k < viGroup.size() && !pzA.IsNull(); ++k) {
@@ -215,21 +215,22 @@ void st_RemoveInternalEdges(KitSsi2EdgeList* pvpzEdge)
 }
 
 void st_CollectVertexOfUv(const KitSsi2Option& zOption, NF_SURFACE* pzDivSurf, const KitSsi2EdgeList& vpzEdge,
-                          const std::vector<std::array<double, 2>>& vBoundaryUv, KitSsi2VertexSet* pzVertexSet)
+                          const KitSsi2UvPointList& vBoundaryUv, KitSsi2VertexSet* pzVertexSet)
 {
     const char* const acName = "st_CollectVertexOfUv";
     KXU_GUARD(acName, [&] {
         pzVertexSet->clear();
         const KitSsi2VertexList vpzVtx = st_CollectEdgesVertex(vpzEdge);
         const double dTolSq = zOption.m_adTol[1] * zOption.m_adTol[1];
-        for (const std::array<double, 2>& adPoint : vBoundaryUv) {
+        for (const auto& zPoint : vBoundaryUv) {
+            const double adPoint[2] = {zPoint.first, zPoint.second};
             const KitSsi2VertexPtr* ppzBest = nullptr;
             double dBest = std::numeric_limits<double>::infinity();
             for (const KitSsi2VertexPtr& pzVtx : vpzVtx) {
-                const double d = st_SquaredUvDistance(pzVtx->m_adUvDiv, adPoint.data());
+                const double d = st_SquaredUvDistance(pzVtx->m_adUvDiv, adPoint);
                 if (!(d < dBest))
                     continue;
-                if (d > dTolSq && !st_IsCoincident(acName, zOption, pzDivSurf, pzVtx->m_adUvDiv, adPoint.data()))
+                if (d > dTolSq && !st_IsCoincident(acName, zOption, pzDivSurf, pzVtx->m_adUvDiv, adPoint))
                     continue;
                 ppzBest = &pzVtx;
                 dBest = d;
@@ -259,7 +260,7 @@ KitSsi2EdgeList st_MergeGraph(const KitSsi2Option& zOption, const KitSsi2EdgeLis
 } // namespace
 
 int int_Ssi2CalculateEdgeSequences(const KitSsi2Option& zOption, KitSsi2EdgeList* pvpzEdgeIn, NF_SURFACE* pzDivSurf,
-                                   NF_SURFACE* /*pzRefSurf*/, const std::vector<std::array<double, 2>>& vBoundaryUv,
+                                   NF_SURFACE* /*pzRefSurf*/, const KitSsi2UvPointList& vBoundaryUv,
                                    KitSsi2VertexSet* pzVertexSet, KitSsi2EdgeSequences* pvvpzSequenceEdge)
 {
     if (pzVertexSet != nullptr)

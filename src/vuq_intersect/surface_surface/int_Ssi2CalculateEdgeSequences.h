@@ -11,15 +11,17 @@
 
 #include "nurbs/zb/zb_types.h"
 
-#include <array>
 #include <functional>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace vuq {
 
 using KitSsi2EdgeList = std::vector<KitSsi2EdgePtr>;
 using KitSsi2EdgeSequences = std::vector<KitSsi2EdgeList>;
+// UV points (u, v) of the divided surface.
+using KitSsi2UvPointList = std::vector<std::pair<double, double>>;
 
 // Vertices ordered by identity.
 struct KitSsi2VertexByIdentity {
@@ -42,7 +44,7 @@ using KitSsi2VertexSet = std::set<KitSsi2VertexPtr, KitSsi2VertexByIdentity>;
 // sequences are then empty).
 int int_Ssi2CalculateEdgeSequences(const vuq::KitSsi2Option& zOption, vuq::KitSsi2EdgeList* pvpzEdgeIn,
                                    NF_SURFACE* pzDivSurf, NF_SURFACE* pzRefSurf,
-                                   const std::vector<std::array<double, 2>>& vBoundaryUv,
+                                   const vuq::KitSsi2UvPointList& vBoundaryUv,
                                    vuq::KitSsi2VertexSet* pzVertexSet, vuq::KitSsi2EdgeSequences* pvvpzSequenceEdge);
 
 #endif

@@ -64,14 +64,14 @@ protected:
         }
     }
     // The UVs of the given vertices as boundary points.
-    std::vector<std::array<double, 2>> PointsAt(const std::vector<int>& vi) const
+    std::vector<std::pair<double, double>> PointsAt(const std::vector<int>& vi) const
     {
-        std::vector<std::array<double, 2>> v;
+        std::vector<std::pair<double, double>> v;
         for (int i : vi)
-            v.push_back({m_vpzVtx[static_cast<size_t>(i)]->m_adUvDiv[0], m_vpzVtx[static_cast<size_t>(i)]->m_adUvDiv[1]});
+            v.emplace_back(m_vpzVtx[static_cast<size_t>(i)]->m_adUvDiv[0], m_vpzVtx[static_cast<size_t>(i)]->m_adUvDiv[1]);
         return v;
     }
-    int Run(const std::vector<std::array<double, 2>>& vPoint, NF_SURFACE* pzSurf = nullptr)
+    int Run(const std::vector<std::pair<double, double>>& vPoint, NF_SURFACE* pzSurf = nullptr)
     {
         const KitSsi2Option zOption(g_adTol, g_dTol);
         m_zSet.clear();
@@ -182,9 +182,9 @@ TEST_F(Ssi2CalculateEdgeSequencesTest, GraphsCleanedAndTraced)
     for (const Case& c : vCase) {
         SCOPED_TRACE(c.acName);
         Build(c.vUv, c.vEdge);
-        std::vector<std::array<double, 2>> vPoint = PointsAt(c.viBoundary);
+        std::vector<std::pair<double, double>> vPoint = PointsAt(c.viBoundary);
         if (std::string(c.acName) == "far boundary point matches nothing")
-            vPoint.push_back({0.05, 0.95});
+            vPoint.emplace_back(0.05, 0.95);
         ASSERT_EQ(0, Run(vPoint));
         EXPECT_TRUE(m_vpzEdge.empty());
         EXPECT_EQ(c.vvExpected, Paths());
