@@ -89,7 +89,7 @@ KitSsi2EdgeList st_MergeVerticesIn2D(double dTol, const KitSsi2EdgeList& vpzEdge
                 adPoint[3 * static_cast<size_t>(i) + 1] = vpzVtx[static_cast<size_t>(i)]->m_adUvDiv[1];
             }
             const double dTolSq = dTol * dTol;
-            for (const std::vector<int>& viGroup : st_ClassifyPointsByCod(dTol, n, adPoint)) {
+            for (const std::vector<int>& viGroup : st_ClassifyPointsByCod(dTol, n, adPoint.data())) {
                 for (size_t j = 0; j < viGroup.size(); ++j) {
                     const size_t a = static_cast<size_t>(viGroup[j]);
                     for (size_t k = j + 1; k < viGroup.size(); ++k) {
@@ -125,7 +125,7 @@ KitSsi2EdgeList st_MergeVerticesIn3D(const KitSsi2Option& zOption, const KitSsi2
                     st_RaiseCall(acName, iRc, "ax_sfvect", __FILE__, __LINE__);
             }
             auto IsKnown = [&](const KitSsi2VertexPtr& pz) { return zVertexSet.find(pz) != zVertexSet.end(); };
-            for (const std::vector<int>& viGroup : st_ClassifyPointsByCod(zOption.m_dTol, n, adPoint)) {
+            for (const std::vector<int>& viGroup : st_ClassifyPointsByCod(zOption.m_dTol, n, adPoint.data())) {
                 for (size_t j = 0; j < viGroup.size(); ++j) {
                     KitSsi2VertexPtr& pzA = vpzVtx[static_cast<size_t>(viGroup[j])];
                     for (size_t k = j + 1; k < viGroup.size() && !pzA.IsNull(); ++k) {
