@@ -6,7 +6,10 @@
 
 #include "vuq_geometry/check/SurfaceTestSupport.h"
 
+#include "vuq_intersect/surface_surface/KitSsi2InputCalculateEdgeSequences.h"
+
 #include "hdr/testing/ErrorLogScope.h"
+#include "hdr/testing/TestDir.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_env/environment/ax_KernelTestSupport.h"
 #include "vuq_utility/MessageCaptureTestSupport.h"
@@ -225,6 +228,50 @@ TEST_F(Ssi2CalculateEdgeSequencesTest, BetweenOrdinaryVerticesTheOneWithMoreEdge
     EXPECT_TRUE(m_vpzVtx[0]->m_vpzRelatedEdge.empty());
     // Around 1 at (0.5, 0.6): 3 at 0 degrees, 2 at 180, 4 at 315.
     EXPECT_EQ((PathList{{4, 1, 3}, {2, 1, 4}, {3, 1, 2}}), Paths());
+}
+
+// The UVs each sequence passes.
+std::vector<std::vector<std::pair<double, double>>> UvPaths(const KitSsi2EdgeSequences& vv)
+{
+    std::vector<std::vector<std::pair<double, double>>> vvUv;
+    for (const KitSsi2EdgeList& v : vv) {
+        vvUv.emplace_back();
+        for (const KitSsi2EdgePtr& pzEdge : v) {
+            for (int i = 0; i < 2; ++i)
+                vvUv.back().emplace_back(pzEdge->GetVertex(i)->m_adUvDiv[0], pzEdge->GetVertex(i)->m_adUvDiv[1]);
+        }
+    }
+    return vvUv;
+}
+
+TEST_F(Ssi2CalculateEdgeSequencesTest, SavedInputGivesTheSameSequences)
+{
+    const double t = g_dUvTol;
+    // A vertex on an edge, a near-duplicate vertex, an internal edge.
+    const std::vector<std::pair<double, double>> vUv = {
+        {0.1, 0.5}, {0.9, 0.5}, {0.5, 0.5 + 0.5 * t}, {0.5, 0.7}, {0.5 + 0.3 * t, 0.7}, {0.4, 0.9}, {0.6, 0.9}};
+    const std::vector<EdgeDef> vEdge = {{0, 1, 0}, {2, 3, 0}, {4, 5, 1}, {5, 4, 1}, {3, 6, 0}};
+    const std::vector<int> viKnown = {0, 1, 5, 6};
+    QrvTestDir zDir;
+    ASSERT_TRUE(zDir.Ok());
+    const std::string strPath = zDir.File("edge_sequence_input.csv");
+    Build(vUv, vEdge);
+    const KitSsi2Option zOption(g_adTol, g_dTol);
+    KitSsi2Util::WriteInputCalculateEdgeSequences(strPath.c_str(), zOption, m_vpzEdge, PointsAt(viKnown));
+    ASSERT_EQ(0, Run(PointsAt(viKnown)));
+    const auto vvExpected = UvPaths(m_vvSeq);
+    ASSERT_EQ(3u, vvExpected.size());
+
+    m_vvSeq.clear();
+    m_vpzVtx.clear();
+    KitSsi2Option zRead(g_adTol, 1.0);
+    KitSsi2EdgeList vpzRead;
+    KitSsi2UvPointList vKnownRead;
+    KitSsi2Util::ReadInputCalculateEdgeSequences(strPath.c_str(), &zRead, &vpzRead, &vKnownRead, nullptr, nullptr);
+    KitSsi2EdgeSequences vvRead;
+    ASSERT_EQ(0, int_Ssi2CalculateEdgeSequences(zRead, &vpzRead, m_pzPlane.get(), nullptr, vKnownRead, nullptr,
+                                                &vvRead));
+    EXPECT_EQ(vvExpected, UvPaths(vvRead));
 }
 
 TEST_F(Ssi2CalculateEdgeSequencesTest, ManyEdgesReportTheirCountOnce)
