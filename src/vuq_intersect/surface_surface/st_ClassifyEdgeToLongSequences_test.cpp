@@ -227,6 +227,18 @@ TEST(ClassifyEdgeToLongSequencesTest, InconsistentTurnsStopAfterTheStepLimit)
     }
     // 2m + 1 steps were taken before it stopped.
     EXPECT_EQ((std::vector<int>{0, 1, 1, 1, 1}), viVisited);
+
+    // Turning around the vertex through edges that end no chain there, in a
+    // cycle that never comes back to the arrival edge.
+    Graph zStray({{5, 5}, {6, 5}, {5, 6}}, {{0, 1}, {0, 2}}, {});
+    KitSsi2Edge* pzStray1 = zStray.vpzEdge[0].Get();
+    KitSsi2Edge* pzStray2 = zStray.vpzEdge[1].Get();
+    vpzRel = {pzLast0, pzStray1, pzStray2, pzStray1};
+    {
+        QrvErrorLogScope zLog;
+        EXPECT_THROW(zTracer.TraceSequence(0, 1, &vpzWalk, &viVisited, &bClosed), KxuRuntimeError);
+        EXPECT_TRUE(QrvErrorLogScope::Raised("inconsistent condition"));
+    }
     vpzRel = vpzSaved;
 }
 
