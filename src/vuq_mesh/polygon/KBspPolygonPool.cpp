@@ -387,7 +387,7 @@ void KBspPolygonPool::Tessellate(AX_ELEMENT* pzElement, bool bByVolume, const do
         _AX_BODY* pzBody = nullptr;
         if (ax_GetElementBody(pzElement, &pzBody) != 0 || pzBody == nullptr)
             throw KxuRuntimeErrorWithMsg("ax_GetElementBody", __FILE__, __LINE__);
-        TessellateBody(s_acTessellate, reinterpret_cast<AX_ELEMENT*>(pzBody), bByVolume, true, adTolMesh, dTol,
+        TessellateBody(s_acTessellate, pzBody, bByVolume, true, adTolMesh, dTol,
                        bAttachMesh);
     });
 }
