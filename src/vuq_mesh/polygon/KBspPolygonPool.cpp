@@ -355,10 +355,17 @@ void KBspPolygonPool::TessellateBody(const char* acName, AX_ELEMENT* pzBody, boo
         st_FaceArrays z;
         int nEdgePoint = 0;
         int nFace = 0, nEdge = 0;
-        (void)QvTessellateBodyPolygonSets(pzBody, &zOptions, adTol, nullptr, nullptr, &nFace, &m_apzFace,
-                                          &z.anPoint, &z.aadPoint, &z.aadNormal, &z.aadUv, &z.anTri, &z.aaiTri,
-                                          &nEdge, &m_apzEdge, &nEdgePoint, &m_adEdgePoint, &m_aiEdgePointCount,
-                                          &m_aiEdgePointIndex);
+        const int iRc = QvTessellateBodyPolygonSets(pzBody, &zOptions, adTol, nullptr, nullptr, &nFace, &m_apzFace,
+                                                    &z.anPoint, &z.aadPoint, &z.aadNormal, &z.aadUv, &z.anTri,
+                                                    &z.aaiTri, &nEdge, &m_apzEdge, &nEdgePoint, &m_adEdgePoint,
+                                                    &m_aiEdgePointCount, &m_aiEdgePointIndex);
+        // Failing faces come back empty and are reported through the face
+        // error callback; a refused call delivers nothing at all, and an
+        // empty pool would pass for a tessellation.
+        if (iRc != 0 && m_apzFace == nullptr) {
+            KxuErrorLog::ErrorPush(acName, iRc, "QvTessellateBodyPolygonSets", __FILE__, __LINE__);
+            throw KxuRuntimeErrorWithMsg("QvTessellateBodyPolygonSets", __FILE__, __LINE__);
+        }
         z.nFace = m_apzFace != nullptr ? nFace : 0;
         m_nFace = z.nFace;
         m_nEdge = m_apzEdge != nullptr && m_aiEdgePointCount != nullptr ? nEdge : 0;

@@ -288,6 +288,45 @@ TEST_F(PolygonPoolBodyTest, FaceIdsOfOwnedPolygonsFollowTheKeptIds)
     }
 }
 
+// The body and the volume of the cube: six faces and the twelve edges
+// with their polylines, whose ends are the cube's corners.
+TEST_F(PolygonPoolBodyTest, BodyAndVolumeTessellationsKeepTheEdges)
+{
+    BuildCube();
+    ASSERT_FALSE(m_zShape.vVolume.empty());
+    for (int iForm = 0; iForm < 2; ++iForm) {
+        KBspPolygonPool zPool;
+        if (iForm == 0) {
+            zPool.Tessellate(m_zShape.vFace[2], false, m_adTolMesh, 1e-6, false);
+        } else {
+            // A tessellator that refuses a volume element is an error, never
+            // an empty tessellation.
+            try {
+                zPool.TessellateVolume(m_zShape.vVolume[0], m_adTolMesh, 1e-6, false, false);
+            } catch (const KxuException&) {
+                EXPECT_FALSE(zPool.IsTessellated());
+                EXPECT_EQ(0, zPool.GetFaceCount());
+                continue;
+            }
+        }
+        ASSERT_TRUE(zPool.IsTessellated()) << iForm;
+        ASSERT_EQ(6, zPool.GetFaceCount()) << iForm;
+        ASSERT_EQ(12, zPool.GetEdgeCount()) << iForm;
+        EXPECT_EQ(12u, zPool.GetEdgeIndexMap().size()) << iForm;
+        for (int32_t e = 0; e < 12; ++e) {
+            const int32_t n = zPool.GetEdgePointCount(e);
+            ASSERT_GE(n, 2) << iForm;
+            for (int32_t k : {0, n - 1}) {
+                const double* pd = zPool.GetEdgePoint(e, k);
+                for (int c = 0; c < 3; ++c)
+                    EXPECT_TRUE(std::fabs(pd[c]) < 1e-12 || std::fabs(pd[c] - 1) < 1e-12) << iForm;
+            }
+        }
+        zPool.AddFacePolygons({m_zShape.vFace[0], m_zShape.vFace[5]});
+        EXPECT_EQ(2, zPool.GetPolygonCount()) << iForm;
+    }
+}
+
 TEST_F(PolygonPoolBodyTest, CylinderFacesMergeIntoConvexPolygonsOfTheSameArea)
 {
     BuildSeamCylinder();
