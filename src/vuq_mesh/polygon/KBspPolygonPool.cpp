@@ -360,11 +360,12 @@ void KBspPolygonPool::TessellateBody(const char* acName, AX_ELEMENT* pzBody, boo
                                                     &z.aaiTri, &nEdge, &m_apzEdge, &nEdgePoint, &m_adEdgePoint,
                                                     &m_aiEdgePointCount, &m_aiEdgePointIndex);
         // Failing faces come back empty and are reported through the face
-        // error callback; a refused call delivers nothing at all, and an
-        // empty pool would pass for a tessellation.
+        // error callback; a refused call delivers nothing at all. The pool
+        // then stays untessellated, so that a caller can tell it from a body
+        // without faces (and tessellate the body instead of a volume).
         if (iRc != 0 && m_apzFace == nullptr) {
-            KxuErrorLog::ErrorPush(acName, iRc, "QvTessellateBodyPolygonSets", __FILE__, __LINE__);
-            throw KxuRuntimeErrorWithMsg("QvTessellateBodyPolygonSets", __FILE__, __LINE__);
+            ax_ErrorClear(acName, iRc, "QvTessellateBodyPolygonSets", __FILE__, __LINE__);
+            return;
         }
         z.nFace = m_apzFace != nullptr ? nFace : 0;
         m_nFace = z.nFace;

@@ -299,13 +299,12 @@ TEST_F(PolygonPoolBodyTest, BodyAndVolumeTessellationsKeepTheEdges)
         if (iForm == 0) {
             zPool.Tessellate(m_zShape.vFace[2], false, m_adTolMesh, 1e-6, false);
         } else {
-            // A tessellator that refuses a volume element is an error, never
-            // an empty tessellation.
-            try {
-                zPool.TessellateVolume(m_zShape.vVolume[0], m_adTolMesh, 1e-6, false, false);
-            } catch (const KxuException&) {
-                EXPECT_FALSE(zPool.IsTessellated());
+            // A tessellator that refuses a volume element leaves the pool
+            // untessellated, never an empty tessellation.
+            zPool.TessellateVolume(m_zShape.vVolume[0], m_adTolMesh, 1e-6, false, false);
+            if (!zPool.IsTessellated()) {
                 EXPECT_EQ(0, zPool.GetFaceCount());
+                EXPECT_EQ(0, zPool.GetEdgeCount());
                 continue;
             }
         }
