@@ -443,9 +443,16 @@ bool KBspTree::BuildBspTreePB(const std::vector<AX_ELEMENT*>& vpzFace, const KBs
         if (bPreProcess)
             st_PreProcessBodies();
         ReplacePool();
-        if (zOption.bByVolume)
+        if (zOption.bByVolume) {
             Tessellate(*m_pPolygonData, pzVolume, zOption.adTolMesh, 0.5 * m_dTol, bPreProcess, bAttachMesh);
-        else
+            // A volume the tessellator does not take as a body yields no
+            // faces: the body holding it is tessellated whole instead; only
+            // the listed faces' polygons are taken either way.
+            if (m_pPolygonData->GetFaceCount() == 0) {
+                ReplacePool();
+                Tessellate(*m_pPolygonData, pzVolume, true, zOption.adTolMesh, 0.5 * m_dTol, bAttachMesh);
+            }
+        } else
             Tessellate(*m_pPolygonData, vpzFace, zOption.adTolMesh, 0.5 * m_dTol, bPreProcess, bAttachMesh);
         if (m_bStoreSliverFace)
             StoreSliverFace(vpzFace);

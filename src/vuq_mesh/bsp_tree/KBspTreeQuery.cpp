@@ -96,7 +96,7 @@ double st_CalcDistPointToPolygon(double dTol, const double* p, const KBspPolygon
     const double* v0 = bspPoolVertex(zPool, iPolygon, 0);
     for (int i = 2; i < n; ++i) {
         double adClosest[3], adBary[3];
-        if (hxCalcClosestPointOnTriangle(p, v0, bspPoolVertex(zPool, iPolygon, i - 1),
+        if (hxVecPointToTriangle(p, v0, bspPoolVertex(zPool, iPolygon, i - 1),
                                          bspPoolVertex(zPool, iPolygon, i), adClosest, adBary) != 0)
             continue;
         dBest = std::min(dBest, st_Dist(p, adClosest));
