@@ -113,15 +113,6 @@ void st_WritePolygonLine(std::ostream& zOut, int32_t iFaceId, int32_t iPolygonId
     zOut << "\"/>\n";
 }
 
-// A node being read: its children so far, owned until it is made.
-struct st_ReadFrame {
-    int32_t eType = KBSP_NODE_TYPE_PARTITION;
-    KBspPlane zPlane{};
-    std::vector<int32_t> aiPolygon;
-    std::unique_ptr<KBspNode3> apzChild[2];
-    int nChild = 0;
-};
-
 void st_DeleteTree(KBspNode3* pzRoot)
 {
     std::vector<KBspNode3*> v;
@@ -143,6 +134,15 @@ struct st_NodeDeleter {
     void operator()(KBspNode3* pz) const { st_DeleteTree(pz); }
 };
 using st_NodePtr = std::unique_ptr<KBspNode3, st_NodeDeleter>;
+
+// A node being read: its children so far, owned until it is made.
+struct st_ReadFrame {
+    int32_t eType = KBSP_NODE_TYPE_PARTITION;
+    KBspPlane zPlane{};
+    std::vector<int32_t> aiPolygon;
+    st_NodePtr apzChild[2]; // each with its subtree
+    int nChild = 0;
+};
 
 st_ReadFrame st_ParseNodeLine(const std::string& strLine)
 {
