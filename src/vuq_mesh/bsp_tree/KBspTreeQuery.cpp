@@ -142,6 +142,10 @@ bool st_IsPointIntersectConvexPolygon(double dTol, const double* p, const KBspPo
         for (int i = 0; i < n; ++i) {
             const double* a = bspPoolVertex(zPool, iPolygon, i == 0 ? n - 1 : i - 1);
             const double* b = bspPoolVertex(zPool, iPolygon, i);
+            // An edge shorter than the tolerance (a repeated vertex of a
+            // split piece) is skipped: its ends belong to the edges beside.
+            if (st_Dist(a, b) <= dModelTol)
+                continue;
             double dParam = 0, dDist = 0, adNear[3];
             if (hxVecPointToLineSegment(dModelTol, p, a, b, &dParam, &dDist, adNear) != 0)
                 AX_RAISE("hxVecPointToLineSegment");

@@ -214,6 +214,36 @@ TEST_F(BspTreeTest, PointsAndRaysAgreeWithCgalOnTessellatedPrimitives)
     }
 }
 
+// A cube of edge 10 with a cubic void [4, 6]^3 whose polygons face into the
+// void: the solid between them is inside, the void and the world outside,
+// the faces on the boundary.
+TEST_F(BspTreeTest, CubeWithVoid)
+{
+    TriMesh m = bsptest::Box({0, 0, 0}, {10, 10, 10});
+    const TriMesh zVoid = bsptest::Box({4, 4, 4}, {2, 2, 2});
+    for (const auto& t : zVoid.vT) {
+        const int n = static_cast<int>(m.vP.size());
+        for (int k : {0, 2, 1})
+            m.vP.push_back(zVoid.vP[t[k]]);
+        m.vT.push_back({n, n + 1, n + 2});
+    }
+    ASSERT_NEAR(1000.0 - 8.0, bsptest::SignedVolume(m), 1e-9);
+    vuq::KBspTree zTree(-1.0);
+    bsptest::FillPool(zTree, m);
+    ASSERT_TRUE(zTree.BuildBspTreePB(false, true));
+    const struct {
+        P3 p;
+        int iSide;
+    } az[] = {
+        {{1, 1, 1}, -1},  {{9, 2, 8}, -1},  {{5, 5, 3.5}, -1}, {{5, 5, 5}, 1},   {{-1, 5, 5}, 1},  {{5, 5, 30}, 1},
+        {{11, 11, 11}, 1}, {{5, 5, 10}, 0}, {{0, 3, 7}, 0},    {{5, 5, 4}, 0},   {{10, 10, 10}, 0}, {{5, 20, 10}, 1},
+    };
+    for (const auto& z : az) {
+        SCOPED_TRACE(::testing::Message() << z.p[0] << " " << z.p[1] << " " << z.p[2]);
+        EXPECT_EQ(z.iSide, zTree.PointInSolid(0.01, z.p.data()));
+    }
+}
+
 // The recursive build gives the iterative build's answers.
 TEST_F(BspTreeTest, RecursiveBuildAnswersAsTheIterativeOne)
 {
@@ -361,6 +391,29 @@ TEST_F(BspTreeTest, LineQueriesOnABox)
     EXPECT_EQ(nullptr, pzFace); // no tessellation: no face element
     QrvErrorLogScope log;
     EXPECT_THROW(zTree.IsLineSegIntersectOtherSide(0, p.data(), d.data(), 0.0, 1.0, &dT), KxuException);
+}
+
+// A ray through the edge of a polygon misses it by the strict fan test and
+// meets it by the exact test, also beside a vertex that a split piece may
+// repeat (an edge of no length).
+TEST_F(BspTreeTest, RayThroughAPolygonEdge)
+{
+    vuq::KBspTree zTree(-1.0);
+    bsptest::FillPool(zTree, bsptest::Box({0, 0, 0}, {1, 1, 1}));
+    vuq::KPolygon z; // a square off the box, its second corner twice
+    z.m_vPoint = {{5, 0, 0}, {6, 0, 0}, {6, 0, 0}, {6, 1, 0}, {5, 1, 0}};
+    z.m_iFaceId = 1;
+    zTree.GetPolygonPool()->AddKPolygon(z);
+    ASSERT_TRUE(zTree.BuildBspTreePB(false, true));
+    const P3 a = {6.0, 0.5, 1.0}, d = {0, 0, -1};
+    double dT = 0;
+    EXPECT_FALSE(zTree.RayIntersect(a.data(), d.data(), 0.0, 3.0, &dT));
+    zTree.SetExactPolygonTest(true);
+    ASSERT_TRUE(zTree.RayIntersect(a.data(), d.data(), 0.0, 3.0, &dT));
+    EXPECT_NEAR(1.0, dT, 1e-12);
+    const P3 b = {0.5, 0.5, 2.0};
+    ASSERT_TRUE(zTree.RayIntersect(b.data(), d.data(), 0.0, 3.0, &dT));
+    EXPECT_NEAR(1.0, dT, 1e-12);
 }
 
 // A box and a cylinder body tessellated face by face: the tree classifies
