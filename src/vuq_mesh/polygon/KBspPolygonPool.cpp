@@ -355,10 +355,18 @@ void KBspPolygonPool::TessellateBody(const char* acName, AX_ELEMENT* pzBody, boo
         st_FaceArrays z;
         int nEdgePoint = 0;
         int nFace = 0, nEdge = 0;
-        (void)QvTessellateBodyPolygonSets(pzBody, &zOptions, adTol, nullptr, nullptr, &nFace, &m_apzFace,
-                                          &z.anPoint, &z.aadPoint, &z.aadNormal, &z.aadUv, &z.anTri, &z.aaiTri,
-                                          &nEdge, &m_apzEdge, &nEdgePoint, &m_adEdgePoint, &m_aiEdgePointCount,
-                                          &m_aiEdgePointIndex);
+        const int iRc = QvTessellateBodyPolygonSets(pzBody, &zOptions, adTol, nullptr, nullptr, &nFace, &m_apzFace,
+                                                    &z.anPoint, &z.aadPoint, &z.aadNormal, &z.aadUv, &z.anTri,
+                                                    &z.aaiTri, &nEdge, &m_apzEdge, &nEdgePoint, &m_adEdgePoint,
+                                                    &m_aiEdgePointCount, &m_aiEdgePointIndex);
+        // Failing faces come back empty and are reported through the face
+        // error callback; a refused call delivers nothing at all. The pool
+        // then stays untessellated, so that a caller can tell it from a body
+        // without faces (and tessellate the body instead of a volume).
+        if (iRc != 0 && m_apzFace == nullptr) {
+            ax_ErrorClear(acName, iRc, "QvTessellateBodyPolygonSets", __FILE__, __LINE__);
+            return;
+        }
         z.nFace = m_apzFace != nullptr ? nFace : 0;
         m_nFace = z.nFace;
         m_nEdge = m_apzEdge != nullptr && m_aiEdgePointCount != nullptr ? nEdge : 0;
@@ -387,7 +395,7 @@ void KBspPolygonPool::Tessellate(AX_ELEMENT* pzElement, bool bByVolume, const do
         _AX_BODY* pzBody = nullptr;
         if (ax_GetElementBody(pzElement, &pzBody) != 0 || pzBody == nullptr)
             throw KxuRuntimeErrorWithMsg("ax_GetElementBody", __FILE__, __LINE__);
-        TessellateBody(s_acTessellate, reinterpret_cast<AX_ELEMENT*>(pzBody), bByVolume, true, adTolMesh, dTol,
+        TessellateBody(s_acTessellate, pzBody, bByVolume, true, adTolMesh, dTol,
                        bAttachMesh);
     });
 }

@@ -121,7 +121,8 @@ public:
                     bool bAttachMesh);
     // The body of pzElement, as one body or (bByVolume) by volume.
     void Tessellate(AX_ELEMENT* pzElement, bool bByVolume, const double adTolMesh[2], double dTol, bool bAttachMesh);
-    // A volume element.
+    // A volume element. These two leave the pool untessellated, with no
+    // faces, when the tessellator refuses the element outright (logged).
     void TessellateVolume(AX_ELEMENT* pzVolume, const double adTolMesh[2], double dTol, bool bPreProcess,
                           bool bAttachMesh);
 
