@@ -134,6 +134,9 @@ public:
     void CollectStatistics(KBspStatistics aiStat, const KBspNode3* pzNode, int iDepth) const;
     void CollectPolygonIndex(std::set<int32_t>& setIndex) const;
     void PrintPolygonList(const std::vector<int32_t>* paiPolygon) const;
+    // The listed pool polygons as an OBJ file, or with bEdges as a neutral
+    // debug file of their side edges.
+    void WritePolygonSet(const std::vector<int32_t>& aiPolygon, const std::string& strPath, bool bEdges = false) const;
 
     // --- accessors ---
     double GetTolerance() const { return m_dTol; }

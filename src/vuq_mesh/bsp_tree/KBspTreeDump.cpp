@@ -3,6 +3,7 @@
 #include "vuq_mesh/bsp_tree/KBspTree.h"
 
 #include "vuq_mesh/bsp_tree/st_BspPoolAccess.h"
+#include "vuq_mesh/polygon/KPolygonFile.h"
 
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "mox_utility/base/KxuGuard.h"
@@ -438,6 +439,20 @@ void KBspTree::PrintPolygonList(const std::vector<int32_t>* paiPolygon) const
     for (int32_t p : *paiPolygon)
         std::printf(" %" PRId32 " ", p);
     std::printf("\n");
+}
+
+void KBspTree::WritePolygonSet(const std::vector<int32_t>& aiPolygon, const std::string& strPath, bool bEdges) const
+{
+    std::vector<std::unique_ptr<KPolygon>> vzOwned;
+    std::vector<KPolygon*> vpz;
+    for (int32_t p : aiPolygon) {
+        vzOwned.emplace_back(m_pPolygonData->CreatePolygon(p));
+        vpz.push_back(vzOwned.back().get());
+    }
+    if (bEdges)
+        ms_WritePolygonsToQox(vpz, strPath);
+    else
+        ms_WritePolygonsToObj(vpz, strPath);
 }
 
 } // namespace vuq

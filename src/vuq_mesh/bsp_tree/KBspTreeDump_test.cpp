@@ -1,6 +1,7 @@
 #include "vuq_mesh/bsp_tree/KBspTree.h"
 
 #include "vuq_mesh/bsp_tree/BspTreeTestSupport.h"
+#include "vuq_mesh/polygon/KPolygonFile.h"
 #include "vuq_topology/face_shell_check/SolidTestSupport.h"
 
 #include "hdr/testing/ErrorLogScope.h"
@@ -93,6 +94,17 @@ TEST_F(BspTreeDumpTest, ReadsBackItsOwnDump)
         nBySize += value("[nPolyBySize (" + std::to_string(k) + ")] ");
     EXPECT_EQ(value("[nPoly] "), nBySize);
     EXPECT_GT(value("[nDepth] "), 0);
+
+    // The polygons of the tree as OBJ read back with their vertices.
+    const std::vector<int32_t> aiPolygon(setIndex.begin(), setIndex.end());
+    const std::string strObj = m_zDir.File("tree.obj");
+    zRead.WritePolygonSet(aiPolygon, strObj);
+    std::vector<vuq::KPolygon> vObj;
+    vuq::ms_ReadObj(strObj, vObj);
+    ASSERT_EQ(aiPolygon.size(), vObj.size());
+    for (size_t i = 0; i < vObj.size(); ++i)
+        EXPECT_EQ(zRead.GetPolygonPool()->GetPolygonVertexCount(aiPolygon[i]),
+                  static_cast<int32_t>(vObj[i].m_vPoint.size()));
 }
 
 // A dump written by hand: a partition whose normal has a negative zero
