@@ -474,6 +474,42 @@ TEST_F(BspTreeTest, FacesBuildOverATessellatedBoxAndCylinder)
     }
 }
 
+// The element build tessellates the whole body of the element; the faces
+// build by volume the whole volume of the first face, taking the polygons
+// of the listed faces only.
+TEST_F(BspTreeTest, ElementAndVolumeBuilds)
+{
+    const axtest::BrepHandles z = AddBoxBody({0, 0, 0}, {3, 2, 1});
+    vuq::KBspBuildOption zOption;
+    zOption.bByVolume = true;
+    zOption.adTolMesh[0] = 0.02;
+    zOption.adTolMesh[1] = 10.0;
+    const P3 c = {1.5, 1.0, 0.5}, o = {1.5, 1.0, 1.5};
+    vuq::KBspTree zByElement(-1.0);
+    ASSERT_TRUE(zByElement.BuildBspTree(z.vFace[0], zOption));
+    EXPECT_EQ(6, zByElement.GetPolygonPool()->GetFaceCount());
+    EXPECT_EQ(-1, zByElement.PointInSolid(1e-6, c.data()));
+    EXPECT_EQ(1, zByElement.PointInSolid(1e-6, o.data()));
+
+    vuq::KBspTree zByVolume(-1.0);
+    ASSERT_TRUE(zByVolume.BuildBspTreePB(z.vFace, zOption));
+    EXPECT_EQ(6, zByVolume.GetPolygonPool()->GetFaceCount());
+    EXPECT_EQ(-1, zByVolume.PointInSolid(1e-6, c.data()));
+    EXPECT_EQ(1, zByVolume.PointInSolid(1e-6, o.data()));
+    std::set<int32_t> setAll;
+    zByVolume.CollectPolygonIndex(setAll);
+    // One face listed: the volume is tessellated whole, one face's polygons
+    // make the tree.
+    vuq::KBspTree zOneFace(-1.0);
+    ASSERT_TRUE(zOneFace.BuildBspTreePB({z.vFace[0]}, zOption));
+    EXPECT_EQ(6, zOneFace.GetPolygonPool()->GetFaceCount());
+    std::set<int32_t> setOne;
+    zOneFace.CollectPolygonIndex(setOne);
+    EXPECT_LT(setOne.size(), setAll.size());
+    for (int32_t p : setOne)
+        EXPECT_EQ(z.vFace[0], zOneFace.GetPolygonPool()->GetFace(zOneFace.GetPolygonPool()->GetPolygon(p).iFace));
+}
+
 TEST_F(BspTreeTest, FacesBuildRefusesAnEmptyList)
 {
     vuq::KBspTree zTree(-1.0);
