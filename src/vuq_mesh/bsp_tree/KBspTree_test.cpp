@@ -5,6 +5,9 @@
 #include "vuq_topology/face_shell_check/SolidTestSupport.h"
 
 #include "vuq_utility/ax_CheckInterrupt.h"
+#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
+#include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_env/environment/ax_GetModel.h"
 #include "hdr/testing/ErrorLogScope.h"
 
 #include <CGAL/AABB_face_graph_triangle_primitive.h>
@@ -508,6 +511,35 @@ TEST_F(BspTreeTest, ElementAndVolumeBuilds)
     EXPECT_LT(setOne.size(), setAll.size());
     for (int32_t p : setOne)
         EXPECT_EQ(z.vFace[0], zOneFace.GetPolygonPool()->GetFace(zOneFace.GetPolygonPool()->GetPolygon(p).iFace));
+}
+
+// The faces narrower than the model's first tolerance are recorded as
+// slivers and left out of the tree; the others make it.
+TEST_F(BspTreeTest, SliverFacesStayOutOfTheTree)
+{
+    double dTol0 = 0;
+    ASSERT_EQ(0, ax_GetTolByIndex(0, &dTol0));
+    ASSERT_EQ(0, ax_SetModelTolerance(ax_GetModel(), 0, 0.01));
+    const axtest::BrepHandles z = AddBoxBody({0, 0, 0}, {3, 2, 0.002});
+    vuq::KBspBuildOption zOption;
+    zOption.adTolMesh[0] = 0.02;
+    zOption.adTolMesh[1] = 10.0;
+    vuq::KBspTree zTree(-1.0);
+    const bool bBuilt = zTree.BuildBspTreePB(z.vFace, zOption);
+    ASSERT_EQ(0, ax_SetModelTolerance(ax_GetModel(), 0, dTol0));
+    ASSERT_TRUE(bBuilt);
+    EXPECT_EQ(4u, zTree.GetSliverFaceIds().size());
+    std::set<int32_t> setIndex;
+    zTree.CollectPolygonIndex(setIndex);
+    ASSERT_FALSE(setIndex.empty());
+    for (int32_t p : setIndex) {
+        AX_ELEMENT* pzFace = zTree.GetPolygonPool()->GetFace(zTree.GetPolygonPool()->GetPolygon(p).iFace);
+        EXPECT_FALSE(zTree.IsSliverFace(pzFace));
+    }
+    int nSliver = 0;
+    for (AX_ELEMENT* pzFace : z.vFace)
+        nSliver += zTree.IsSliverFace(pzFace) ? 1 : 0;
+    EXPECT_EQ(4, nSliver);
 }
 
 TEST_F(BspTreeTest, FacesBuildRefusesAnEmptyList)
