@@ -340,32 +340,39 @@ bool KBspTree::BuildBspTreePB(bool bFirstPlane, bool bSortByArea, bool bProgress
 KBspNode3* KBspTree::BuildBspNodeRec(int eSide, const std::vector<int32_t>& aiPolygon, int iDepth, bool bFirstPlane,
                                      const ProgressRecord& zProgress)
 {
-    return KXU_GUARD("KBspTree::BuildBspNodeRec", [&]() -> KBspNode3* {
-        if (zProgress.bProgress) {
-            const int nNow = std::min(zProgress.nTotal, bspPoolPolygonCount(*m_pPolygonData));
-            if (ax_UpdateProgress(nNow, zProgress.nTotal, zProgress.iFrom, zProgress.iTo) == 99)
-                AX_RAISE("Canceled");
-        }
-        KBspPlane zPlane{};
-        int iSelected = -1;
-        if (iDepth >= ST_MAX_PENDING || aiPolygon.empty() ||
-            !PickSplittingPlane(m_dTol, aiPolygon, &zPlane, &iSelected, bFirstPlane)) {
-            auto* pz = new KBspNode3();
-            // The root of an unsplit tree is an outside leaf.
-            pz->eType = eSide == KBSP_NODE_TYPE_PARTITION ? KBSP_NODE_TYPE_OUTSIDE : eSide;
-            pz->aiPolygon = aiPolygon;
-            return pz;
-        }
-        std::vector<int32_t> aiFront, aiBack, aiOn;
-        ClassifyPolygonToPlane(aiPolygon, zPlane, iSelected, aiFront, aiBack, aiOn);
-        st_SubtreeOwner zNode;
-        zNode.pz = new KBspNode3();
-        zNode.pz->plane = zPlane;
-        zNode.pz->aiPolygon = std::move(aiOn);
-        zNode.pz->pFront = BuildBspNodeRec(KBSP_NODE_TYPE_OUTSIDE, aiFront, iDepth + 1, bFirstPlane, zProgress);
-        zNode.pz->pBack = BuildBspNodeRec(KBSP_NODE_TYPE_INSIDE, aiBack, iDepth + 1, bFirstPlane, zProgress);
-        return zNode.Release();
-    });
+    return KXU_GUARD("KBspTree::BuildBspNodeRec",
+                     [&] { return BuildNodeRec(eSide, aiPolygon, iDepth, bFirstPlane, zProgress); });
+}
+
+// One call frame per level (the guard sits above the first), so that the
+// depth cap keeps well within the call stack.
+KBspNode3* KBspTree::BuildNodeRec(int eSide, const std::vector<int32_t>& aiPolygon, int iDepth, bool bFirstPlane,
+                                  const ProgressRecord& zProgress)
+{
+    if (zProgress.bProgress) {
+        const int nNow = std::min(zProgress.nTotal, bspPoolPolygonCount(*m_pPolygonData));
+        if (ax_UpdateProgress(nNow, zProgress.nTotal, zProgress.iFrom, zProgress.iTo) == 99)
+            AX_RAISE("Canceled");
+    }
+    KBspPlane zPlane{};
+    int iSelected = -1;
+    if (iDepth >= ST_MAX_PENDING || aiPolygon.empty() ||
+        !PickSplittingPlane(m_dTol, aiPolygon, &zPlane, &iSelected, bFirstPlane)) {
+        auto* pz = new KBspNode3();
+        // The root of an unsplit tree is an outside leaf.
+        pz->eType = eSide == KBSP_NODE_TYPE_PARTITION ? KBSP_NODE_TYPE_OUTSIDE : eSide;
+        pz->aiPolygon = aiPolygon;
+        return pz;
+    }
+    std::vector<int32_t> aiFront, aiBack, aiOn;
+    ClassifyPolygonToPlane(aiPolygon, zPlane, iSelected, aiFront, aiBack, aiOn);
+    st_SubtreeOwner zNode;
+    zNode.pz = new KBspNode3();
+    zNode.pz->plane = zPlane;
+    zNode.pz->aiPolygon = std::move(aiOn);
+    zNode.pz->pFront = BuildNodeRec(KBSP_NODE_TYPE_OUTSIDE, aiFront, iDepth + 1, bFirstPlane, zProgress);
+    zNode.pz->pBack = BuildNodeRec(KBSP_NODE_TYPE_INSIDE, aiBack, iDepth + 1, bFirstPlane, zProgress);
+    return zNode.Release();
 }
 
 bool KBspTree::BuildBspTreePBRec(bool bFirstPlane, bool bProgress, const int aiProgressRange[2])

@@ -149,6 +149,8 @@ public:
     const std::set<int32_t>& GetSliverFaceIds() const { return m_aiSliverFaceId; }
 
 private:
+    KBspNode3* BuildNodeRec(int eSide, const std::vector<int32_t>& aiPolygon, int iDepth, bool bFirstPlane,
+                            const ProgressRecord& zProgress);
     void FreeNodes();
     void ReplacePool();
     bool BuildFromPool(bool bFirstPlane, bool bSortByArea, bool bProgress, const int aiProgressRange[2]);

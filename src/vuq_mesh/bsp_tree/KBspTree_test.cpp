@@ -264,6 +264,36 @@ TEST_F(BspTreeTest, RecursiveBuildAnswersAsTheIterativeOne)
     }
 }
 
+// A convex solid of more than 5000 planes: the recursive build stops
+// splitting at depth 5000, where a leaf keeps the remaining polygons, and
+// the iterative build (whose chain of back nodes waits for no subtree)
+// splits them all.
+TEST_F(BspTreeTest, RecursionStopsAtItsDepthCap)
+{
+    const TriMesh m = bsptest::UvSphere(1.0, 80, 70);
+    vuq::KBspTree zRec(-1.0), zIter(-1.0);
+    bsptest::FillPool(zRec, m);
+    bsptest::FillPool(zIter, m);
+    ASSERT_TRUE(zRec.BuildBspTreePBRec(false, false, nullptr));
+    ASSERT_TRUE(zIter.BuildBspTreePB(false, false));
+    auto depthAndLastLeaf = [](const vuq::KBspNode3* pz) {
+        int n = 0;
+        while (pz->eType == vuq::KBSP_NODE_TYPE_PARTITION && pz->pBack != nullptr) {
+            pz = pz->pBack;
+            ++n;
+        }
+        return std::make_pair(n, pz->aiPolygon.size());
+    };
+    const auto [nRec, nRecLeft] = depthAndLastLeaf(zRec.GetRoot());
+    const auto [nIter, nIterLeft] = depthAndLastLeaf(zIter.GetRoot());
+    EXPECT_EQ(5000, nRec);
+    EXPECT_GT(nRecLeft, 0u);
+    EXPECT_GT(nIter, 5000);
+    EXPECT_EQ(0u, nIterLeft);
+    const P3 c = {0.1, 0.2, 0.3};
+    EXPECT_EQ(-1, zIter.PointInSolid(1e-6, c.data()));
+}
+
 // A tree that is never split is one outside leaf: no inside, no hit.
 TEST_F(BspTreeTest, AnUnsplitRootIsAnOutsideLeaf)
 {
