@@ -239,6 +239,11 @@ int ax_UpdateProgressOfList(int iIndex, int nCount, int iFrom, int iTo)
     return 0;
 }
 
+int ax_UpdateProgress(int iIndex, int nCount, int iFrom, int iTo)
+{
+    return ax_UpdateProgressOfList(iIndex, nCount, iFrom, iTo);
+}
+
 int ax_ShowProgressOfList(int iIndex, int nCount, int iFrom, int iTo)
 {
     kliShowProgress(vuq::kliProgressValueOfList(iIndex, nCount, iFrom, iTo));

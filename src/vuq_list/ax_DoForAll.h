@@ -109,6 +109,8 @@ int ax_ProcessOneElementInList(AX_ELEMENT* pElement, int iListType, int iLoadedO
 // progress channel and poll the user interrupt: 99 (interrupt status 2)
 // when one was requested, else 0.
 int ax_UpdateProgressOfList(int iIndex, int nCount, int iFrom, int iTo);
+// The name the mesh layer's long builds use: ax_UpdateProgressOfList.
+int ax_UpdateProgress(int iIndex, int nCount, int iFrom, int iTo);
 int ax_ShowProgressOfList(int iIndex, int nCount, int iFrom, int iTo);
 
 // The trace depth: while positive, the steps trace each element; a visitor

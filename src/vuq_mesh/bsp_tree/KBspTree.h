@@ -1,80 +1,168 @@
-// A solid binary space partition over the mesh triangles of a set of faces:
-// every node holds a splitting plane and the polygons lying in it; a point
-// ahead of a plane with no node in front is outside, one behind a plane
-// with no node behind is inside. The triangles must close the region and
-// face out of it.
+// A binary space partition tree over the planar convex polygons of
+// tessellated faces. The polygons live in a pool the tree owns; nodes hold
+// pool indices. A partition node carries the plane of one chosen polygon,
+// the polygons lying in that plane and a front and a back subtree; a leaf
+// lies on the front (outside) or the back (inside) of its parent's plane.
+// One tree stays on one thread.
 #ifndef K_BSP_TREE_H
 #define K_BSP_TREE_H
 
+#include "vuq_mesh/bsp_tree/KBspNodeType.h"
+#include "vuq_mesh/polygon/KPolygon.h"
+
 #include "hdr/ax_ElementRecord.h"
 
-#include <array>
 #include <cstdint>
+#include <iosfwd>
+#include <set>
+#include <string>
 #include <vector>
 
-struct KmsBspBuildSettings {
-    // 1: the faces are meshed with the tolerance pair first (kept meshes
-    // that fit stay); 0: the meshes they carry are taken.
-    uint8_t bPrepareMesh = 1;
-    double adMeshTol[2] = {0, 0};
-    // Only 0 (one tree over all faces) is known; other values are refused.
-    int32_t iReserved = 0;
-    // 1: a triangle faces out along its mesh winding times the direction
-    // of its face's first face use; 0: along its winding.
-    int32_t bByFaceUse = 1;
+namespace vuq {
+
+class KBspPolygonPool;
+
+class KBspNode3 {
+public:
+    virtual ~KBspNode3() = default; // the polygon list only, never the children
+
+    int32_t eType = KBSP_NODE_TYPE_PARTITION;
+    KBspNode3* pFront = nullptr;
+    KBspNode3* pBack = nullptr;
+    std::vector<int32_t> aiPolygon;
+    KBspPlane plane{};
 };
 
-// Point classes.
-enum : int { KMS_BSP_OUTSIDE = 0, KMS_BSP_ON = 1, KMS_BSP_INSIDE = 2 };
+struct KBspBuildOption {
+    bool bByVolume = false;
+    double adTolMesh[2] = {0, 0};
+    int32_t bFirstPlane = 0;
+    int32_t bSortByArea = 0;
+};
+
+// Counters of WriteStatistics: nodes, partition nodes, leaves, polygons,
+// (unused), polygons by vertex count 1..9, greatest depth.
+using KBspStatistics = int32_t[15];
 
 class KBspTree {
 public:
-    // dPlaneTol: the distance within which a polygon lies in a splitting
-    // plane; below 0 the current model's coincidence tolerance at build.
-    explicit KBspTree(double dPlaneTol);
+    // dTol > 0 is the tree's tolerance, else 1e-4.
+    explicit KBspTree(double dTol);
     KBspTree(const KBspTree&) = delete;
     KBspTree& operator=(const KBspTree&) = delete;
-    ~KBspTree();
+    virtual ~KBspTree();
 
-    // Builds the tree over the faces' triangles (a tree built before is
-    // dropped). aiRange (from, to; may be null) is the progress range the
-    // faces are reported in; pbOptions (may be null or false) asks for
-    // nothing more. false, logged, when a face cannot be meshed or read, or
-    // the settings are not known.
-    bool BuildBspTreePB(const std::vector<AX_ELEMENT*>& vpzFace, const KmsBspBuildSettings& zSettings,
-                        const int* aiRange, const bool* pbOptions);
+    // --- building ---
+    // Over the whole tessellated body holding the element.
+    bool BuildBspTree(AX_ELEMENT* pzElement, const KBspBuildOption& zOption);
+    // Over a list of faces (or, with bByVolume, the volume of the first).
+    // false, tree untouched, for an empty list or a first face without a
+    // face use in the volume mode.
+    bool BuildBspTreePB(const std::vector<AX_ELEMENT*>& vpzFace, const KBspBuildOption& zOption,
+                        bool bPreProcess = true, bool bProgress = false, const int aiProgressRange[2] = nullptr,
+                        bool bAttachMesh = false);
+    // Over every polygon now in the pool, with an explicit stack. The old
+    // tree is freed first; an interrupt frees the partial tree, leaves the
+    // root null and answers false.
+    bool BuildBspTreePB(bool bFirstPlane, bool bSortByArea, bool bProgress = false,
+                        const int aiProgressRange[2] = nullptr);
+    // The same by recursion, depth-capped at 5000; false for any failure,
+    // the tree then unchanged.
+    bool BuildBspTreePBRec(bool bFirstPlane, bool bProgress, const int aiProgressRange[2]);
 
-    // KMS_BSP_INSIDE, KMS_BSP_ON or KMS_BSP_OUTSIDE. A point within dTol of
-    // a splitting plane is classified on both sides; when they differ, it
-    // is on the boundary if it lies within dTol of the plane's polygons,
-    // else on the side it lies.
-    int ClassifyPoint(double dTol, const double adPoint[3]) const;
+    struct ProgressRecord {
+        bool bProgress = false;
+        int iFrom = -1;
+        int iTo = -1;
+        int nTotal = 0;
+    };
+    KBspNode3* BuildBspNodeRec(int eSide, const std::vector<int32_t>& aiPolygon, int iDepth, bool bFirstPlane,
+                               const ProgressRecord& zProgress);
+    bool PickSplittingPlane(double dTol, const std::vector<int32_t>& aiPolygon, KBspPlane* pPlane,
+                            int* piSelectedIdx, bool bFirstPlane);
+    void ClassifyPolygonToPlane(const std::vector<int32_t>& aiPolygon, const KBspPlane& zPlane, int iSelectedIdx,
+                                std::vector<int32_t>& aiFront, std::vector<int32_t>& aiBack,
+                                std::vector<int32_t>& aiCoplanar);
+    void SortPolygonByArea(std::vector<int32_t>& aiPolygon);
+    void StoreSliverFace(const std::vector<AX_ELEMENT*>& vpzFace);
+    bool IsSliverFace(AX_ELEMENT* pzFace) const;
+    int32_t GetPolygonFaceId(int iPolygon) const;
+    int ExtractPolygon(int iPolygon, KPolygon* pzPolygon) const;
 
-    int GetNodeCount() const { return static_cast<int>(m_vzNode.size()); }
+    // Fill an empty pool from a face list, from the body of an element, or
+    // from a volume (the pool's own tessellations).
+    static void Tessellate(KBspPolygonPool& zPool, const std::vector<AX_ELEMENT*>& vpzFace,
+                           const double adTolMesh[2], double dTol, bool bPreProcess, bool bAttachMesh);
+    static void Tessellate(KBspPolygonPool& zPool, AX_ELEMENT* pzElement, bool bByVolume, const double adTolMesh[2],
+                           double dTol, bool bAttachMesh);
+    static void Tessellate(KBspPolygonPool& zPool, AX_ELEMENT* pzVolume, const double adTolMesh[2], double dTol,
+                           bool bPreProcess, bool bAttachMesh);
+
+    // --- point and ray queries ---
+    // -1 inside, 1 outside, 0 on the boundary.
+    int PointInSolid(double dTol, const double adPoint[3]) const;
+    int PointInSolid(double dTol, const double adPoint[3], const KBspNode3* pzNode, bool* pbAmbiguous) const;
+    // The first polygon met between t0 and t1 along P + t D.
+    bool RayIntersect(const double adP[3], const double adD[3], double dT0, double dT1, double* pdT,
+                      AX_ELEMENT** ppzFace = nullptr, bool* pbFromFront = nullptr) const;
+    bool RayIntersectNodeNonRec(const KBspNode3* pzNode, const double adA[3], const double adB[3], double adHit[3],
+                                AX_ELEMENT** ppzFace, bool* pbFromFront) const;
+    // The same by recursion; deeper than 10000 raises.
+    bool RayIntersectNodeRec(const KBspNode3* pzNode, const double adA[3], const double adB[3], double adHit[3],
+                             AX_ELEMENT** ppzFace, bool* pbFromFront, int iDepth) const;
+    void IntersectLineAndBspTree(double dTol, const double adP[3], const double adD[3], double dTMin, double dTMax,
+                                 std::set<double>& setT) const;
+    void CalcLineSegIntersection(double dTol, const double adP[3], const double adD[3], double dTMin, double dTMax,
+                                 bool* pbInside, double* pdInside, bool* pbOutside, double* pdOutside) const;
+    bool IsLineSegIntersectOutside(double dTol, const double adP[3], const double adD[3], double dTMin,
+                                   double dTMax, double* pdT) const;
+    bool IsLineSegIntersectOtherSide(int eSide, const double adP[3], const double adD[3], double dT0, double dT1,
+                                     double* pdT) const;
+    bool RayIntersectSolid(const double adP[3], const double adD[3], double dT0, double dT1, double* pdT) const;
+
+    // --- dump, reading and statistics ---
+    // The whole tree as text; false when the file cannot be written.
+    bool WriteBspTree(const std::string& strPath) const;
+    void WriteBspNode(std::ostream& zOut, const KBspNode3* pzNode) const;
+    void WriteBspPolygon(std::ostream& zOut, int iPolygon) const;
+    static void WriteBspPolygon(std::ostream& zOut, const KPolygon& zPolygon);
+    // Into an empty tree; raises on malformed text.
+    void ReadBspTree(const std::string& strPath);
+    KBspNode3* ReadBspNode(const std::string& strLine, std::istream& zIn);
+    static KPolygon* ReadBspPolygon(const std::string& strLine);
+    bool WriteStatistics(const std::string& strPath) const;
+    void CollectStatistics(KBspStatistics aiStat, const KBspNode3* pzNode, int iDepth) const;
+    void CollectPolygonIndex(std::set<int32_t>& setIndex) const;
+    void PrintPolygonList(const std::vector<int32_t>* paiPolygon) const;
+    // The listed pool polygons as an OBJ file, or with bEdges as a neutral
+    // debug file of their side edges.
+    void WritePolygonSet(const std::vector<int32_t>& aiPolygon, const std::string& strPath, bool bEdges = false) const;
+
+    // --- accessors ---
+    double GetTolerance() const { return m_dTol; }
+    KBspNode3* GetRoot() const { return m_pRoot; }
+    KBspPolygonPool* GetPolygonPool() const { return m_pPolygonData; }
+    bool GetStoreSliverFace() const { return m_bStoreSliverFace; }
+    void SetStoreSliverFace(bool b) { m_bStoreSliverFace = b; }
+    bool GetExactPolygonTest() const { return m_bExactPolygonTest; }
+    void SetExactPolygonTest(bool b) { m_bExactPolygonTest = b; }
+    const std::set<int32_t>& GetSliverFaceIds() const { return m_aiSliverFaceId; }
 
 private:
-    using Xyz = std::array<double, 3>;
-    // A convex polygon in its plane n . x = offset, n the unit outward
-    // normal.
-    struct Polygon {
-        std::vector<Xyz> vzPoint;
-        Xyz zNormal;
-        double dOffset;
-    };
-    struct Node {
-        Xyz zNormal;
-        double dOffset;
-        std::vector<Polygon> vzOn;
-        int iFront = -1;
-        int iBack = -1;
-    };
+    KBspNode3* BuildNodeRec(int eSide, const std::vector<int32_t>& aiPolygon, int iDepth, bool bFirstPlane,
+                            const ProgressRecord& zProgress);
+    void FreeNodes();
+    void ReplacePool();
+    bool BuildFromPool(bool bFirstPlane, bool bSortByArea, bool bProgress, const int aiProgressRange[2]);
 
-    int Classify(int iNode, double dTol, const Xyz& p) const;
-    static bool OnPolygon(const Polygon& z, double dTol, const Xyz& p);
-    void Build(std::vector<Polygon> vzPolygon, double dTol);
-
-    double m_dPlaneTol;
-    std::vector<Node> m_vzNode;
+    double m_dTol;
+    KBspNode3* m_pRoot = nullptr;
+    KBspPolygonPool* m_pPolygonData = nullptr;
+    bool m_bStoreSliverFace = true;
+    std::set<int32_t> m_aiSliverFaceId;
+    bool m_bExactPolygonTest = false;
 };
+
+} // namespace vuq
 
 #endif

@@ -1,93 +1,582 @@
 #include "vuq_mesh/bsp_tree/KBspTree.h"
 
+#include "vuq_mesh/bsp_tree/BspTreeTestSupport.h"
+#include "vuq_mesh/polygon/KBspPolygonPool.h"
 #include "vuq_topology/face_shell_check/SolidTestSupport.h"
 
-#include "vuq_access/element_access/geometry_topology/ax_SetTFaceData.h"
+#include "vuq_utility/ax_CheckInterrupt.h"
+#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
+#include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_env/environment/ax_GetModel.h"
 #include "hdr/testing/ErrorLogScope.h"
+
+#include <CGAL/AABB_face_graph_triangle_primitive.h>
+#include <CGAL/AABB_traits.h>
+#include <CGAL/AABB_tree.h>
+#include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
+#include <CGAL/Side_of_triangle_mesh.h>
+#include <CGAL/Surface_mesh.h>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <list>
+#include <random>
+#include <string>
+#include <vector>
+
 namespace {
 
-const double kMeshTol[2] = {0.1, 10.0};
+using bsptest::P3;
+using bsptest::TriMesh;
 
-class BspTreeTest : public solidtest::SolidFixture {
-protected:
-    KmsBspBuildSettings Settings() const
+// CGAL's answers on the same triangles: the side of a point by ray parity
+// and the first triangle a segment meets.
+class CgalOracle {
+public:
+    using K = CGAL::Exact_predicates_inexact_constructions_kernel;
+    using Mesh = CGAL::Surface_mesh<K::Point_3>;
+    using Primitive = CGAL::AABB_face_graph_triangle_primitive<Mesh>;
+    using Tree = CGAL::AABB_tree<CGAL::AABB_traits<K, Primitive>>;
+
+    explicit CgalOracle(const TriMesh& m)
     {
-        KmsBspBuildSettings z;
-        z.adMeshTol[0] = kMeshTol[0];
-        z.adMeshTol[1] = kMeshTol[1];
-        return z;
+        for (const P3& p : m.vP)
+            m_zMesh.add_vertex(K::Point_3(p[0], p[1], p[2]));
+        for (const auto& t : m.vT)
+            m_zMesh.add_face(Mesh::Vertex_index(t[0]), Mesh::Vertex_index(t[1]), Mesh::Vertex_index(t[2]));
+        m_zTree.insert(faces(m_zMesh).first, faces(m_zMesh).second, m_zMesh);
+        m_zTree.accelerate_distance_queries();
+        m_pzSide.reset(new CGAL::Side_of_triangle_mesh<Mesh, K>(m_zMesh));
     }
+    // -1 inside, 1 outside, 0 on the boundary.
+    int Side(const P3& p) const
+    {
+        const CGAL::Bounded_side e = (*m_pzSide)(K::Point_3(p[0], p[1], p[2]));
+        return e == CGAL::ON_BOUNDED_SIDE ? -1 : e == CGAL::ON_UNBOUNDED_SIDE ? 1 : 0;
+    }
+    double Distance(const P3& p) const { return std::sqrt(m_zTree.squared_distance(K::Point_3(p[0], p[1], p[2]))); }
+    // The parameter of the first hit along a -> b; false when the segment
+    // misses, *pbClear false when the hit is too near an edge, a second
+    // triangle or lies in a triangle's plane to decide.
+    bool FirstHit(const P3& a, const P3& b, double* pdT, bool* pbClear) const
+    {
+        const K::Segment_3 s(K::Point_3(a[0], a[1], a[2]), K::Point_3(b[0], b[1], b[2]));
+        using Hit = Tree::Intersection_and_primitive_id<K::Segment_3>::Type;
+        std::list<Hit> l;
+        m_zTree.all_intersections(s, std::back_inserter(l));
+        const double dLen = std::sqrt(s.squared_length());
+        double dBest = std::numeric_limits<double>::infinity(), dNext = dBest, dBary = 0.0;
+        *pbClear = true;
+        for (const Hit& z : l) {
+            const K::Point_3* px = boost::get<K::Point_3>(&z.first);
+            if (px == nullptr) {
+                *pbClear = false; // along a triangle's plane
+                continue;
+            }
+            const double t = std::sqrt(CGAL::squared_distance(s.source(), *px)) / dLen;
+            if (t < dBest) {
+                dNext = dBest;
+                dBest = t;
+                dBary = MinBarycentric(z.second, *px);
+            } else if (t < dNext) {
+                dNext = t;
+            }
+        }
+        if (l.empty())
+            return false;
+        if (dNext - dBest < 1e-6 || dBary < 1e-4)
+            *pbClear = false;
+        *pdT = dBest;
+        return true;
+    }
+
+private:
+    double MinBarycentric(Mesh::Face_index f, const K::Point_3& x) const
+    {
+        std::vector<K::Point_3> v;
+        for (Mesh::Vertex_index i : m_zMesh.vertices_around_face(m_zMesh.halfedge(f)))
+            v.push_back(m_zMesh.point(i));
+        const K::Vector_3 n = CGAL::cross_product(v[1] - v[0], v[2] - v[0]);
+        const double dArea = std::sqrt(n.squared_length());
+        double dMin = 1.0;
+        for (int k = 0; k < 3; ++k) {
+            const K::Vector_3 c = CGAL::cross_product(v[(k + 1) % 3] - x, v[(k + 2) % 3] - x);
+            dMin = std::min(dMin, (c * n) / (dArea * dArea));
+        }
+        return dMin;
+    }
+
+    Mesh m_zMesh;
+    Tree m_zTree;
+    std::unique_ptr<CGAL::Side_of_triangle_mesh<Mesh, K>> m_pzSide;
 };
 
-// A cube of edge 10 with a cubic void [4, 6]^3 whose face uses point into
-// the void: the solid between them is inside, the void and the world
-// outside, the faces on the boundary.
+struct Box3 {
+    P3 lo, hi;
+};
+
+Box3 BoundsOf(const TriMesh& m, double dMargin)
+{
+    Box3 z{{1e300, 1e300, 1e300}, {-1e300, -1e300, -1e300}};
+    for (const P3& p : m.vP)
+        for (int j = 0; j < 3; ++j) {
+            z.lo[j] = std::min(z.lo[j], p[j] - dMargin);
+            z.hi[j] = std::max(z.hi[j], p[j] + dMargin);
+        }
+    return z;
+}
+
+P3 RandomIn(std::mt19937& g, const Box3& z)
+{
+    P3 p;
+    for (int j = 0; j < 3; ++j)
+        p[j] = std::uniform_real_distribution<double>(z.lo[j], z.hi[j])(g);
+    return p;
+}
+
+class BspTreeTest : public solidtest::SolidFixture {};
+
+struct Primitive {
+    const char* acName;
+    TriMesh m;
+    double dVolume; // of the triangles, worked by hand
+    double dVolumeTol;
+};
+
+std::vector<Primitive> Primitives()
+{
+    const int n = 24;
+    const double dPrism = 0.5 * n * std::sin(2.0 * M_PI / n);
+    return {
+        {"box", bsptest::Box({-1, 0, 0.5}, {3, 2, 1}), 6.0, 1e-12},
+        {"cylinder", bsptest::Prism(1.0, 2.0, n), dPrism * 2.0, 1e-12},
+        // A UV sphere stays inside the true one: its volume is a little less.
+        {"sphere", bsptest::UvSphere(1.5, 12, 24), 4.0 / 3.0 * M_PI * 1.5 * 1.5 * 1.5, 0.6},
+        {"drilled plate", bsptest::DrilledPlate(2.0, 0.5, 0.8, 16),
+         (16.0 - 0.5 * 16 * std::sin(2.0 * M_PI / 16) * 0.64) * 0.5, 1e-12},
+    };
+}
+
+// Points away from the surface classify as CGAL's ray parity says; points
+// on the triangles are on the boundary; segments meet their first triangle
+// where CGAL's box tree finds it.
+TEST_F(BspTreeTest, PointsAndRaysAgreeWithCgalOnTessellatedPrimitives)
+{
+    for (const Primitive& z : Primitives()) {
+        SCOPED_TRACE(z.acName);
+        // The fixture itself: closed, facing out, of its volume.
+        ASSERT_NEAR(z.dVolume, bsptest::SignedVolume(z.m), z.dVolumeTol);
+        vuq::KBspTree zTree(-1.0);
+        bsptest::FillPool(zTree, z.m);
+        ASSERT_TRUE(zTree.BuildBspTreePB(false, true));
+        const CgalOracle zCgal(z.m);
+        const Box3 zBox = BoundsOf(z.m, 0.3);
+        std::mt19937 g(7);
+        int nInside = 0, nOutside = 0;
+        for (int i = 0; i < 600; ++i) {
+            const P3 p = RandomIn(g, zBox);
+            if (zCgal.Distance(p) < 1e-3)
+                continue;
+            const int iExpected = zCgal.Side(p);
+            (iExpected < 0 ? nInside : nOutside)++;
+            ASSERT_EQ(iExpected, zTree.PointInSolid(1e-6, p.data()))
+                << p[0] << " " << p[1] << " " << p[2];
+        }
+        EXPECT_GT(nInside, 30);
+        EXPECT_GT(nOutside, 30);
+        for (const auto& t : z.m.vT) {
+            P3 c = {0, 0, 0};
+            for (int k = 0; k < 3; ++k)
+                for (int j = 0; j < 3; ++j)
+                    c[j] += z.m.vP[t[k]][j] / 3.0;
+            ASSERT_EQ(0, zTree.PointInSolid(1e-6, c.data())) << c[0] << " " << c[1] << " " << c[2];
+        }
+        int nHit = 0, nMiss = 0;
+        for (int i = 0; i < 400; ++i) {
+            const P3 a = RandomIn(g, zBox), b = RandomIn(g, BoundsOf(z.m, 2.0));
+            if (zCgal.Distance(a) < 1e-3)
+                continue;
+            double dExpected = 0.0;
+            bool bClear = true;
+            const bool bExpected = zCgal.FirstHit(a, b, &dExpected, &bClear);
+            if (!bClear)
+                continue;
+            const P3 d = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
+            double dT = -1.0;
+            const bool bHit = zTree.RayIntersect(a.data(), d.data(), 0.0, 1.0, &dT);
+            ASSERT_EQ(bExpected, bHit) << i;
+            (bHit ? nHit : nMiss)++;
+            if (bHit) {
+                ASSERT_NEAR(dExpected, dT, 1e-9) << i;
+            }
+        }
+        EXPECT_GT(nHit, 50);
+        EXPECT_GT(nMiss, 5);
+    }
+}
+
+// A cube of edge 10 with a cubic void [4, 6]^3 whose polygons face into the
+// void: the solid between them is inside, the void and the world outside,
+// the faces on the boundary.
 TEST_F(BspTreeTest, CubeWithVoid)
 {
-    const axtest::BrepHandles zOuter = AddBoxBody({0, 0, 0}, {10, 10, 10});
-    axtest::BrepBodyBuilder b(m_pzBody);
-    const axtest::BrepHandles zVoid = axtest::AddCube(b, {4, 4, 4}, 2.0, axtest::BREP_CUBE_ALL, Volume(zOuter));
-    for (AX_ELEMENT* pzTFace : zVoid.vTFace)
-        ASSERT_EQ(0, ax_SetTFaceDirection(pzTFace, -1));
-    std::vector<AX_ELEMENT*> vFace = zOuter.vFace;
-    vFace.insert(vFace.end(), zVoid.vFace.begin(), zVoid.vFace.end());
-    KBspTree zTree(-1.0);
-    ASSERT_TRUE(zTree.BuildBspTreePB(vFace, Settings(), nullptr, nullptr));
+    TriMesh m = bsptest::Box({0, 0, 0}, {10, 10, 10});
+    const TriMesh zVoid = bsptest::Box({4, 4, 4}, {2, 2, 2});
+    for (const auto& t : zVoid.vT) {
+        const int n = static_cast<int>(m.vP.size());
+        for (int k : {0, 2, 1})
+            m.vP.push_back(zVoid.vP[t[k]]);
+        m.vT.push_back({n, n + 1, n + 2});
+    }
+    ASSERT_NEAR(1000.0 - 8.0, bsptest::SignedVolume(m), 1e-9);
+    vuq::KBspTree zTree(-1.0);
+    bsptest::FillPool(zTree, m);
+    ASSERT_TRUE(zTree.BuildBspTreePB(false, true));
     const struct {
-        double p[3];
-        int iClass;
+        P3 p;
+        int iSide;
     } az[] = {
-        {{1, 1, 1}, KMS_BSP_INSIDE},   {{9, 2, 8}, KMS_BSP_INSIDE},    {{5, 5, 3.5}, KMS_BSP_INSIDE},
-        {{5, 5, 5}, KMS_BSP_OUTSIDE},  {{-1, 5, 5}, KMS_BSP_OUTSIDE},  {{5, 5, 30}, KMS_BSP_OUTSIDE},
-        {{11, 11, 11}, KMS_BSP_OUTSIDE}, {{5, 5, 10}, KMS_BSP_ON},     {{0, 3, 7}, KMS_BSP_ON},
-        {{5, 5, 4}, KMS_BSP_ON},       {{10, 10, 10}, KMS_BSP_ON},     {{5, 20, 10}, KMS_BSP_OUTSIDE},
+        {{1, 1, 1}, -1},  {{9, 2, 8}, -1},  {{5, 5, 3.5}, -1}, {{5, 5, 5}, 1},   {{-1, 5, 5}, 1},  {{5, 5, 30}, 1},
+        {{11, 11, 11}, 1}, {{5, 5, 10}, 0}, {{0, 3, 7}, 0},    {{5, 5, 4}, 0},   {{10, 10, 10}, 0}, {{5, 20, 10}, 1},
     };
     for (const auto& z : az) {
         SCOPED_TRACE(::testing::Message() << z.p[0] << " " << z.p[1] << " " << z.p[2]);
-        EXPECT_EQ(z.iClass, zTree.ClassifyPoint(0.01, z.p));
+        EXPECT_EQ(z.iSide, zTree.PointInSolid(0.01, z.p.data()));
     }
 }
 
-// With the void's face uses left outward the void is a second solid: its
-// inside classifies as inside when the face uses count, and the same
-// triangles read by winding alone say the same.
-TEST_F(BspTreeTest, FaceUseDirectionTurnsTriangles)
+// The recursive build gives the iterative build's answers.
+TEST_F(BspTreeTest, RecursiveBuildAnswersAsTheIterativeOne)
 {
-    const axtest::BrepHandles z = AddBoxBody({0, 0, 0}, {2, 2, 2});
-    for (AX_ELEMENT* pzTFace : z.vTFace)
-        ASSERT_EQ(0, ax_SetTFaceDirection(pzTFace, -1));
-    const double adCentre[3] = {1, 1, 1}, adFar[3] = {5, 5, 5};
-    KBspTree zByUse(-1.0);
-    ASSERT_TRUE(zByUse.BuildBspTreePB(z.vFace, Settings(), nullptr, nullptr));
-    EXPECT_EQ(KMS_BSP_OUTSIDE, zByUse.ClassifyPoint(0.01, adCentre));
-    EXPECT_EQ(KMS_BSP_INSIDE, zByUse.ClassifyPoint(0.01, adFar));
-    KmsBspBuildSettings zWinding = Settings();
-    zWinding.bByFaceUse = 0;
-    KBspTree zByWinding(-1.0);
-    ASSERT_TRUE(zByWinding.BuildBspTreePB(z.vFace, zWinding, nullptr, nullptr));
-    EXPECT_EQ(KMS_BSP_INSIDE, zByWinding.ClassifyPoint(0.01, adCentre));
-    EXPECT_EQ(KMS_BSP_OUTSIDE, zByWinding.ClassifyPoint(0.01, adFar));
+    const TriMesh m = bsptest::DrilledPlate(2.0, 0.5, 0.8, 16);
+    vuq::KBspTree zIter(-1.0), zRec(-1.0);
+    bsptest::FillPool(zIter, m);
+    bsptest::FillPool(zRec, m);
+    ASSERT_TRUE(zIter.BuildBspTreePB(false, false));
+    ASSERT_TRUE(zRec.BuildBspTreePBRec(false, false, nullptr));
+    std::mt19937 g(11);
+    const Box3 zBox = BoundsOf(m, 0.3);
+    for (int i = 0; i < 300; ++i) {
+        const P3 p = RandomIn(g, zBox);
+        ASSERT_EQ(zIter.PointInSolid(1e-6, p.data()), zRec.PointInSolid(1e-6, p.data()));
+    }
 }
 
-// Settings it does not know and faces it cannot mesh fail the build, which
-// then holds no tree: every point is outside.
-TEST_F(BspTreeTest, RefusedBuilds)
+// A convex solid of more than 5000 planes: the recursive build stops
+// splitting at depth 5000, where a leaf keeps the remaining polygons, and
+// the iterative build (whose chain of back nodes waits for no subtree)
+// splits them all.
+TEST_F(BspTreeTest, RecursionStopsAtItsDepthCap)
 {
-    const axtest::BrepHandles z = AddBoxBody({0, 0, 0}, {2, 2, 2});
+    const TriMesh m = bsptest::UvSphere(1.0, 80, 70);
+    vuq::KBspTree zRec(-1.0), zIter(-1.0);
+    bsptest::FillPool(zRec, m);
+    bsptest::FillPool(zIter, m);
+    ASSERT_TRUE(zRec.BuildBspTreePBRec(false, false, nullptr));
+    ASSERT_TRUE(zIter.BuildBspTreePB(false, false));
+    auto depthAndLastLeaf = [](const vuq::KBspNode3* pz) {
+        int n = 0;
+        while (pz->eType == vuq::KBSP_NODE_TYPE_PARTITION && pz->pBack != nullptr) {
+            pz = pz->pBack;
+            ++n;
+        }
+        return std::make_pair(n, pz->aiPolygon.size());
+    };
+    const auto [nRec, nRecLeft] = depthAndLastLeaf(zRec.GetRoot());
+    const auto [nIter, nIterLeft] = depthAndLastLeaf(zIter.GetRoot());
+    EXPECT_EQ(5000, nRec);
+    EXPECT_GT(nRecLeft, 0u);
+    EXPECT_GT(nIter, 5000);
+    EXPECT_EQ(0u, nIterLeft);
+    const P3 c = {0.1, 0.2, 0.3};
+    EXPECT_EQ(-1, zIter.PointInSolid(1e-6, c.data()));
+}
+
+// A tree that is never split is one outside leaf: no inside, no hit.
+TEST_F(BspTreeTest, AnUnsplitRootIsAnOutsideLeaf)
+{
+    const P3 p = {0.5, 0.5, 0.5}, d = {1, 0, 0};
+    {
+        vuq::KBspTree zEmpty(-1.0);
+        ASSERT_TRUE(zEmpty.BuildBspTreePB(false, true));
+        ASSERT_NE(nullptr, zEmpty.GetRoot());
+        EXPECT_EQ(vuq::KBSP_NODE_TYPE_OUTSIDE, zEmpty.GetRoot()->eType);
+        EXPECT_EQ(1, zEmpty.PointInSolid(1e-6, p.data()));
+        double dT = 0;
+        EXPECT_FALSE(zEmpty.RayIntersect(p.data(), d.data(), -5.0, 5.0, &dT));
+    }
+    // Polygons of face id 0 give no plane: the root keeps them all.
+    vuq::KBspTree zTree(-1.0);
+    const TriMesh m = bsptest::Box({0, 0, 0}, {1, 1, 1});
+    for (const auto& t : m.vT) {
+        vuq::KPolygon z;
+        z.m_vPoint = {m.vP[t[0]], m.vP[t[1]], m.vP[t[2]]};
+        z.m_iFaceId = 0;
+        zTree.GetPolygonPool()->AddKPolygon(z);
+    }
+    ASSERT_TRUE(zTree.BuildBspTreePB(false, true));
+    EXPECT_EQ(vuq::KBSP_NODE_TYPE_OUTSIDE, zTree.GetRoot()->eType);
+    EXPECT_EQ(m.vT.size(), zTree.GetRoot()->aiPolygon.size());
+    EXPECT_EQ(1, zTree.PointInSolid(1e-6, p.data()));
+    double dT = 0;
+    EXPECT_FALSE(zTree.RayIntersect(p.data(), d.data(), -5.0, 5.0, &dT));
+}
+
+// Polygons in one plane: a partition root holding them all over an empty
+// front and back leaf. A convex solid: a chain down the back side.
+TEST_F(BspTreeTest, ShapeOfPlanarAndConvexTrees)
+{
+    vuq::KBspTree zFlat(-1.0);
+    TriMesh m;
+    m.AddFacing({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, {0, 0, 1});
+    m.AddFacing({{2, 0, 0}, {3, 0, 0}, {3, 1, 0}}, {0, 0, 1});
+    bsptest::FillPool(zFlat, m);
+    ASSERT_TRUE(zFlat.BuildBspTreePB(false, true));
+    const vuq::KBspNode3* pz = zFlat.GetRoot();
+    EXPECT_EQ(vuq::KBSP_NODE_TYPE_PARTITION, pz->eType);
+    EXPECT_EQ(2u, pz->aiPolygon.size());
+    ASSERT_NE(nullptr, pz->pFront);
+    ASSERT_NE(nullptr, pz->pBack);
+    EXPECT_EQ(vuq::KBSP_NODE_TYPE_OUTSIDE, pz->pFront->eType);
+    EXPECT_EQ(vuq::KBSP_NODE_TYPE_INSIDE, pz->pBack->eType);
+    EXPECT_TRUE(pz->pFront->aiPolygon.empty() && pz->pBack->aiPolygon.empty());
+
+    vuq::KBspTree zBox(-1.0);
+    bsptest::FillPool(zBox, bsptest::Box({0, 0, 0}, {1, 1, 1}));
+    ASSERT_TRUE(zBox.BuildBspTreePB(false, true));
+    int nPartition = 0;
+    for (pz = zBox.GetRoot(); pz->eType == vuq::KBSP_NODE_TYPE_PARTITION; pz = pz->pBack) {
+        ++nPartition;
+        ASSERT_EQ(vuq::KBSP_NODE_TYPE_OUTSIDE, pz->pFront->eType);
+        EXPECT_TRUE(pz->pFront->aiPolygon.empty());
+    }
+    EXPECT_EQ(vuq::KBSP_NODE_TYPE_INSIDE, pz->eType);
+    EXPECT_EQ(6, nPartition); // two coplanar triangles per side
+}
+
+int st_AlwaysInterrupt()
+{
+    return 1;
+}
+
+// An interrupted build leaves no partial tree; a second build replaces the
+// first (the old nodes freed: LeakSanitizer watches).
+TEST_F(BspTreeTest, InterruptedAndRepeatedBuilds)
+{
+    vuq::KBspTree zTree(-1.0);
+    bsptest::FillPool(zTree, bsptest::UvSphere(1.0, 6, 12));
+    ASSERT_TRUE(zTree.BuildBspTreePB(false, true));
+    const P3 c = {0, 0, 0};
+    EXPECT_EQ(-1, zTree.PointInSolid(1e-6, c.data()));
+    ASSERT_TRUE(zTree.BuildBspTreePB(true, false));
+    EXPECT_EQ(-1, zTree.PointInSolid(1e-6, c.data()));
+
+    const AX_INTERRUPT_CALLBACK pfOld = ax_SetInterruptCallback(st_AlwaysInterrupt);
+    const int aiRange[2] = {10, 20};
+    const bool bBuilt = zTree.BuildBspTreePB(false, true, true, aiRange);
+    const bool bBuiltRec = zTree.BuildBspTreePBRec(false, true, aiRange);
+    ax_SetInterruptCallback(pfOld);
+    ax_SetInterruptStatus(0);
+    EXPECT_FALSE(bBuilt);
+    EXPECT_FALSE(bBuiltRec);
+    EXPECT_EQ(nullptr, zTree.GetRoot());
+    EXPECT_EQ(1, zTree.PointInSolid(1e-6, c.data()));
+}
+
+// The line queries on a box [0, 3] x [0, 2] x [0, 1]: the crossings of its
+// planes, the first inside stretch and the first entry into the inside.
+TEST_F(BspTreeTest, LineQueriesOnABox)
+{
+    vuq::KBspTree zTree(-1.0);
+    bsptest::FillPool(zTree, bsptest::Box({0, 0, 0}, {3, 2, 1}));
+    ASSERT_TRUE(zTree.BuildBspTreePB(false, true));
+    const P3 p = {-1, 1, 0.5}, d = {1, 0, 0};
+    std::set<double> setT;
+    zTree.IntersectLineAndBspTree(1e-6, p.data(), d.data(), 0.0, 10.0, setT);
+    EXPECT_EQ(1u, setT.count(1.0));
+    EXPECT_EQ(1u, setT.count(4.0));
+    bool bInside = false, bOutside = false;
+    double dInside = 0, dOutside = 0;
+    zTree.CalcLineSegIntersection(1e-6, p.data(), d.data(), 0.0, 10.0, &bInside, &dInside, &bOutside, &dOutside);
+    EXPECT_TRUE(bInside);
+    EXPECT_GT(dInside, 1.0);
+    EXPECT_LT(dInside, 4.0);
+    EXPECT_TRUE(bOutside);
+    EXPECT_LT(dOutside, 1.0);
+    double dT = 0;
+    EXPECT_TRUE(zTree.IsLineSegIntersectOutside(1e-6, p.data(), d.data(), 0.0, 10.0, &dT));
+    ASSERT_TRUE(zTree.RayIntersectSolid(p.data(), d.data(), 0.0, 10.0, &dT));
+    EXPECT_NEAR(1.0, dT, 1e-12);
+    const P3 q = {-1, 5, 0.5};
+    EXPECT_FALSE(zTree.RayIntersectSolid(q.data(), d.data(), 0.0, 10.0, &dT));
+    // The recursive ray query finds the same first face.
+    const P3 b = {p[0] + 10 * d[0], p[1], p[2]};
+    P3 x1{}, x2{};
+    bool bFront1 = false, bFront2 = false;
+    AX_ELEMENT* pzFace = nullptr;
+    ASSERT_TRUE(zTree.RayIntersectNodeNonRec(zTree.GetRoot(), p.data(), b.data(), x1.data(), &pzFace, &bFront1));
+    ASSERT_TRUE(zTree.RayIntersectNodeRec(zTree.GetRoot(), p.data(), b.data(), x2.data(), &pzFace, &bFront2, 0));
+    EXPECT_NEAR(0.0, x1[0], 1e-12);
+    EXPECT_NEAR(0.0, x2[0], 1e-12);
+    EXPECT_TRUE(bFront1);
+    EXPECT_EQ(nullptr, pzFace); // no tessellation: no face element
     QrvErrorLogScope log;
-    const double adCentre[3] = {1, 1, 1};
-    KmsBspBuildSettings zOdd = Settings();
-    zOdd.iReserved = 3;
-    KBspTree zTree(-1.0);
-    EXPECT_FALSE(zTree.BuildBspTreePB(z.vFace, zOdd, nullptr, nullptr));
-    EXPECT_EQ(KMS_BSP_OUTSIDE, zTree.ClassifyPoint(0.01, adCentre));
-    KmsBspBuildSettings zNoMesh = Settings();
-    zNoMesh.bPrepareMesh = 0;
-    EXPECT_FALSE(zTree.BuildBspTreePB(z.vFace, zNoMesh, nullptr, nullptr));
-    EXPECT_EQ(0, zTree.GetNodeCount());
+    EXPECT_THROW(zTree.IsLineSegIntersectOtherSide(0, p.data(), d.data(), 0.0, 1.0, &dT), KxuException);
+}
+
+// A ray through the edge of a polygon misses it by the strict fan test and
+// meets it by the exact test, also beside a vertex that a split piece may
+// repeat (an edge of no length).
+TEST_F(BspTreeTest, RayThroughAPolygonEdge)
+{
+    vuq::KBspTree zTree(-1.0);
+    bsptest::FillPool(zTree, bsptest::Box({0, 0, 0}, {1, 1, 1}));
+    vuq::KPolygon z; // a square off the box, its second corner twice
+    z.m_vPoint = {{5, 0, 0}, {6, 0, 0}, {6, 0, 0}, {6, 1, 0}, {5, 1, 0}};
+    z.m_iFaceId = 1;
+    zTree.GetPolygonPool()->AddKPolygon(z);
+    ASSERT_TRUE(zTree.BuildBspTreePB(false, true));
+    const P3 a = {6.0, 0.5, 1.0}, d = {0, 0, -1};
+    double dT = 0;
+    EXPECT_FALSE(zTree.RayIntersect(a.data(), d.data(), 0.0, 3.0, &dT));
+    zTree.SetExactPolygonTest(true);
+    ASSERT_TRUE(zTree.RayIntersect(a.data(), d.data(), 0.0, 3.0, &dT));
+    EXPECT_NEAR(1.0, dT, 1e-12);
+    const P3 b = {0.5, 0.5, 2.0};
+    ASSERT_TRUE(zTree.RayIntersect(b.data(), d.data(), 0.0, 3.0, &dT));
+    EXPECT_NEAR(1.0, dT, 1e-12);
+}
+
+// A box and a cylinder body tessellated face by face: the tree classifies
+// points as CGAL does on the pool's own polygons (the fixture closed and
+// facing out by its volume), and a ray reports the face it meets.
+TEST_F(BspTreeTest, FacesBuildOverATessellatedBoxAndCylinder)
+{
+    for (int iShape = 0; iShape < 2; ++iShape) {
+        SCOPED_TRACE(iShape == 0 ? "box" : "cylinder");
+        std::vector<AX_ELEMENT*> vFace;
+        if (iShape == 0) {
+            vFace = AddBoxBody({0, 0, 0}, {3, 2, 1}).vFace;
+        } else {
+            BuildFactoryCylinder();
+            vFace = {m_pSide, m_pBottom, m_pTop};
+        }
+        vuq::KBspBuildOption zOption;
+        zOption.adTolMesh[0] = 0.02;
+        zOption.adTolMesh[1] = 10.0;
+        zOption.bSortByArea = 1;
+        vuq::KBspTree zTree(-1.0);
+        ASSERT_TRUE(zTree.BuildBspTreePB(vFace, zOption));
+        // The same tessellation again, for the oracle's triangles.
+        vuq::KBspPolygonPool zPool;
+        zPool.Tessellate(vFace, zOption.adTolMesh, 0.5 * zTree.GetTolerance(), false, false);
+        zPool.AddAllFacePolygons();
+        TriMesh m;
+        for (int p = 0; p < zPool.GetPolygonCount(); ++p) {
+            std::vector<P3> v;
+            for (int k = 0; k < zPool.GetPolygonVertexCount(p); ++k)
+                v.push_back(zPool.GetPolygonVertex(p, k));
+            const int i0 = m.Add(v[0]);
+            for (size_t k = 2; k < v.size(); ++k) {
+                const int i1 = m.Add(v[k - 1]);
+                m.vT.push_back({i0, i1, m.Add(v[k])});
+            }
+        }
+        const double dVolume = iShape == 0 ? 6.0 : M_PI * 4.0;
+        ASSERT_NEAR(dVolume, bsptest::SignedVolume(m), 0.05 * dVolume);
+        const CgalOracle zCgal(m);
+        const Box3 zBox = BoundsOf(m, 0.3);
+        std::mt19937 g(3);
+        for (int i = 0; i < 300; ++i) {
+            const P3 p = RandomIn(g, zBox);
+            if (zCgal.Distance(p) < 1e-3)
+                continue;
+            ASSERT_EQ(zCgal.Side(p), zTree.PointInSolid(1e-6, p.data())) << p[0] << " " << p[1] << " " << p[2];
+        }
+        const P3 a = {0.5, 0.5, 0.5}, d = {0, 0, 1};
+        double dT = 0;
+        AX_ELEMENT* pzFace = nullptr;
+        bool bFromFront = true;
+        ASSERT_TRUE(zTree.RayIntersect(a.data(), d.data(), 0.0, 5.0, &dT, &pzFace, &bFromFront));
+        EXPECT_NEAR(0.5, dT, 1e-9);
+        EXPECT_NE(vFace.end(), std::find(vFace.begin(), vFace.end(), pzFace));
+        EXPECT_TRUE(iShape == 0 || pzFace == m_pTop);
+        EXPECT_FALSE(bFromFront);
+    }
+}
+
+// The element build tessellates the whole body of the element; the faces
+// build by volume the whole volume of the first face, taking the polygons
+// of the listed faces only.
+TEST_F(BspTreeTest, ElementAndVolumeBuilds)
+{
+    const axtest::BrepHandles z = AddBoxBody({0, 0, 0}, {3, 2, 1});
+    vuq::KBspBuildOption zOption;
+    zOption.bByVolume = true;
+    zOption.adTolMesh[0] = 0.02;
+    zOption.adTolMesh[1] = 10.0;
+    const P3 c = {1.5, 1.0, 0.5}, o = {1.5, 1.0, 1.5};
+    vuq::KBspTree zByElement(-1.0);
+    ASSERT_TRUE(zByElement.BuildBspTree(z.vFace[0], zOption));
+    EXPECT_EQ(6, zByElement.GetPolygonPool()->GetFaceCount());
+    EXPECT_EQ(-1, zByElement.PointInSolid(1e-6, c.data()));
+    EXPECT_EQ(1, zByElement.PointInSolid(1e-6, o.data()));
+
+    vuq::KBspTree zByVolume(-1.0);
+    ASSERT_TRUE(zByVolume.BuildBspTreePB(z.vFace, zOption));
+    EXPECT_EQ(6, zByVolume.GetPolygonPool()->GetFaceCount());
+    EXPECT_EQ(-1, zByVolume.PointInSolid(1e-6, c.data()));
+    EXPECT_EQ(1, zByVolume.PointInSolid(1e-6, o.data()));
+    std::set<int32_t> setAll;
+    zByVolume.CollectPolygonIndex(setAll);
+    // One face listed: the volume is tessellated whole, one face's polygons
+    // make the tree.
+    vuq::KBspTree zOneFace(-1.0);
+    ASSERT_TRUE(zOneFace.BuildBspTreePB({z.vFace[0]}, zOption));
+    EXPECT_EQ(6, zOneFace.GetPolygonPool()->GetFaceCount());
+    std::set<int32_t> setOne;
+    zOneFace.CollectPolygonIndex(setOne);
+    EXPECT_LT(setOne.size(), setAll.size());
+    for (int32_t p : setOne)
+        EXPECT_EQ(z.vFace[0], zOneFace.GetPolygonPool()->GetFace(zOneFace.GetPolygonPool()->GetPolygon(p).iFace));
+}
+
+// The faces narrower than the model's first tolerance are recorded as
+// slivers and left out of the tree; the others make it.
+TEST_F(BspTreeTest, SliverFacesStayOutOfTheTree)
+{
+    double dTol0 = 0;
+    ASSERT_EQ(0, ax_GetTolByIndex(0, &dTol0));
+    ASSERT_EQ(0, ax_SetModelTolerance(ax_GetModel(), 0, 0.01));
+    const axtest::BrepHandles z = AddBoxBody({0, 0, 0}, {3, 2, 0.002});
+    vuq::KBspBuildOption zOption;
+    zOption.adTolMesh[0] = 0.02;
+    zOption.adTolMesh[1] = 10.0;
+    vuq::KBspTree zTree(-1.0);
+    const bool bBuilt = zTree.BuildBspTreePB(z.vFace, zOption);
+    ASSERT_EQ(0, ax_SetModelTolerance(ax_GetModel(), 0, dTol0));
+    ASSERT_TRUE(bBuilt);
+    EXPECT_EQ(4u, zTree.GetSliverFaceIds().size());
+    std::set<int32_t> setIndex;
+    zTree.CollectPolygonIndex(setIndex);
+    ASSERT_FALSE(setIndex.empty());
+    for (int32_t p : setIndex) {
+        AX_ELEMENT* pzFace = zTree.GetPolygonPool()->GetFace(zTree.GetPolygonPool()->GetPolygon(p).iFace);
+        EXPECT_FALSE(zTree.IsSliverFace(pzFace));
+    }
+    int nSliver = 0;
+    for (AX_ELEMENT* pzFace : z.vFace)
+        nSliver += zTree.IsSliverFace(pzFace) ? 1 : 0;
+    EXPECT_EQ(4, nSliver);
+}
+
+TEST_F(BspTreeTest, FacesBuildRefusesAnEmptyList)
+{
+    vuq::KBspTree zTree(-1.0);
+    EXPECT_FALSE(zTree.BuildBspTreePB(std::vector<AX_ELEMENT*>{}, vuq::KBspBuildOption{}));
+    EXPECT_EQ(nullptr, zTree.GetRoot());
 }
 
 } // namespace

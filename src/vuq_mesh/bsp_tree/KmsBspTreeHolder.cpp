@@ -2,36 +2,60 @@
 
 #include "vuq_mesh/bsp_tree/KBspTree.h"
 
+#include "vuq_access/element_access/body_model/ax_Raise.h"
+#include "mox_utility/base/KxuGuard.h"
+
 #include <cmath>
+#include <memory>
+
+namespace mox {
 
 KmsBspTreeHolder::KmsBspTreeHolder() = default;
 
-KmsBspTreeHolder::~KmsBspTreeHolder() = default;
-
-KBspTree* KmsBspTreeHolder::GetBspTree(const double adMeshTol[2], double dZero, uint64_t uModify) const
+KmsBspTreeHolder::~KmsBspTreeHolder()
 {
-    return uModify == m_uModify ? GetBspTree(adMeshTol, dZero) : nullptr;
+    FreeBspTree();
 }
 
-KBspTree* KmsBspTreeHolder::GetBspTree(const double adMeshTol[2], double dZero) const
+void KmsBspTreeHolder::FreeBspTree()
 {
-    if (!m_pzTree || adMeshTol == nullptr)
+    delete m_pBspTree;
+    m_pBspTree = nullptr;
+}
+
+vuq::KBspTree* KmsBspTreeHolder::GetBspTree(double dTol, const double adTol[2]) const
+{
+    if (m_pBspTree == nullptr || adTol == nullptr)
         return nullptr;
-    if (std::fabs(m_adMeshTol[0] - adMeshTol[0]) > dZero || std::fabs(m_adMeshTol[1] - adMeshTol[1]) > dZero)
-        return nullptr;
-    return m_pzTree.get();
+    if (std::fabs(adTol[0] - adTolMesh[0]) < dTol && std::fabs(adTol[1] - adTolMesh[1]) < dTol)
+        return m_pBspTree;
+    return nullptr;
 }
 
-void KmsBspTreeHolder::SetBspTree(KBspTree* pzTree, const double adMeshTol[2], uint64_t uModify)
+vuq::KBspTree* KmsBspTreeHolder::GetBspTree(double dTol, const double adTol[2], uint64_t uModify) const
 {
-    m_pzTree.reset(pzTree);
-    m_adMeshTol[0] = adMeshTol != nullptr ? adMeshTol[0] : 0.0;
-    m_adMeshTol[1] = adMeshTol != nullptr ? adMeshTol[1] : 0.0;
-    m_uModify = uModify;
+    return uModify == m_uModify ? GetBspTree(dTol, adTol) : nullptr;
 }
 
-void KmsBspTreeHolder::ClearBspTree()
+void KmsBspTreeHolder::SetBspTree(const double adTol[2], vuq::KBspTree* pTree)
 {
-    m_pzTree.reset();
-    m_uModify = 0;
+    SetBspTree(adTol, pTree, m_uModify);
 }
+
+void KmsBspTreeHolder::SetBspTree(const double adTol[2], vuq::KBspTree* pTree, uint64_t uModify)
+{
+    // A new tree is owned from here on, also when the hand-over fails.
+    std::unique_ptr<vuq::KBspTree> pzNew(pTree != m_pBspTree ? pTree : nullptr);
+    KXU_GUARD("KmsBspTreeHolder::SetBspTree", [&] {
+        AX_CHECK(adTol != 0);
+        if (pzNew != nullptr || pTree == nullptr)
+            FreeBspTree();
+        adTolMesh[0] = adTol[0];
+        adTolMesh[1] = adTol[1];
+        m_uModify = uModify;
+        if (pzNew != nullptr)
+            m_pBspTree = pzNew.release();
+    });
+}
+
+} // namespace mox

@@ -86,7 +86,7 @@ double st_Steps(double x)
 struct NarrowWork {
     double adTol[3];
     double dWidth, dStep, dOffset;
-    const KBspTree* pzTree;
+    const vuq::KBspTree* pzTree;
     std::vector<AX_ELEMENT*> vpzFace;
     std::vector<VM_OBB> vzBox;
 };
@@ -170,7 +170,7 @@ int st_CalcMinDistBetweenPointAndAllFace(const NarrowWork& w, const Xyz& p, doub
 int st_CheckPointStatus(const NarrowWork& w, const Xyz& p, int* piStatus, double* pdSkip)
 {
     *pdSkip = 0.0;
-    if (w.pzTree->ClassifyPoint(w.adTol[0], p.data()) < KMS_BSP_INSIDE) {
+    if (w.pzTree->PointInSolid(w.adTol[0], p.data()) != -1) {
         *piStatus = ST_OUTSIDE;
         return 0;
     }
@@ -328,7 +328,7 @@ int st_CheckVolumeEntirelyNarrowWithOffsetMesh(AX_ELEMENT* pzVolume, NarrowWork*
     static const char* const acName = "st_CheckVolumeEntirelyNarrowWithOffsetMesh";
     if (st_GetOBBOfEachFaceFromMesh(pw->adTol, pw->adTol[0] + adMeshTol[0], pw->vpzFace, &pw->vzBox) != 0)
         return ax_Fail(acName, 2, "st_GetOBBOfEachFaceFromMesh");
-    KBspTree* pzTree = nullptr;
+    vuq::KBspTree* pzTree = nullptr;
     if (ax_PrepareVolumeBspTree(pzVolume, adMeshTol, &pzTree) != 0 || pzTree == nullptr)
         return ax_Fail(acName, 3, "ax_PrepareVolumeBspTree");
     pw->pzTree = pzTree;

@@ -25,15 +25,15 @@ namespace {
 
 constexpr int AX_RC_INTERNAL = 99;
 
-// The tree is built over every face with these settings.
-KmsBspBuildSettings st_Settings(const double adTolMesh[2])
+// The tree of the whole volume, the largest polygons tried first.
+vuq::KBspBuildOption st_Option(const double adTolMesh[2])
 {
-    KmsBspBuildSettings z;
-    z.bPrepareMesh = 1;
-    z.adMeshTol[0] = adTolMesh[0];
-    z.adMeshTol[1] = adTolMesh[1];
-    z.iReserved = 0;
-    z.bByFaceUse = 1;
+    vuq::KBspBuildOption z;
+    z.bByVolume = true;
+    z.adTolMesh[0] = adTolMesh[0];
+    z.adTolMesh[1] = adTolMesh[1];
+    z.bFirstPlane = 0;
+    z.bSortByArea = 1;
     return z;
 }
 
@@ -109,7 +109,7 @@ uint64_t st_ModifyNumber(const std::vector<AX_ELEMENT*>& vpzFace)
 
 } // namespace
 
-int ax_PrepareVolumeBspTree(AX_ELEMENT* pzVolume, const double adTolMesh[2], KBspTree** ppzTree)
+int ax_PrepareVolumeBspTree(AX_ELEMENT* pzVolume, const double adTolMesh[2], vuq::KBspTree** ppzTree)
 {
     static const char* const acName = "ax_PrepareVolumeBspTree";
     return KXU_GUARD_RC(acName, AX_RC_INTERNAL, [&] {
@@ -118,11 +118,11 @@ int ax_PrepareVolumeBspTree(AX_ELEMENT* pzVolume, const double adTolMesh[2], KBs
         AX_CHECK(adTolMesh != 0);
         mox::KxmSmartPtr<mox::KxmBrepVolume> pzMoxVolume = st_VolumeOf(pzVolume);
         AX_CHECK(!pzMoxVolume.IsNull());
-        KxuRefCountPtr<KmsBspTreeHolder> pzHolder(
-            dynamic_cast<KmsBspTreeHolder*>(pzMoxVolume->GetBspTreeHolderForVuqInternalUse().Get()));
+        KxuRefCountPtr<mox::KmsBspTreeHolder> pzHolder(
+            dynamic_cast<mox::KmsBspTreeHolder*>(pzMoxVolume->GetBspTreeHolderForVuqInternalUse().Get()));
         if (pzHolder.IsNull()) {
-            pzMoxVolume->SetBspTreeHolderForVuqInternalUse(new KmsBspTreeHolder());
-            pzHolder = dynamic_cast<KmsBspTreeHolder*>(pzMoxVolume->GetBspTreeHolderForVuqInternalUse().Get());
+            pzMoxVolume->SetBspTreeHolderForVuqInternalUse(new mox::KmsBspTreeHolder());
+            pzHolder = dynamic_cast<mox::KmsBspTreeHolder*>(pzMoxVolume->GetBspTreeHolderForVuqInternalUse().Get());
         }
         AX_CHECK(!pzHolder.IsNull());
 
@@ -130,14 +130,16 @@ int ax_PrepareVolumeBspTree(AX_ELEMENT* pzVolume, const double adTolMesh[2], KBs
         if (ax_GetTol(adTol) != 0)
             AX_RAISE("ax_GetTol");
         const std::vector<AX_ELEMENT*> vpzFace = st_Faces(pzVolume);
-        KBspTree* pzTree = pzHolder->GetBspTree(adTolMesh, adTol[1], st_ModifyNumber(vpzFace));
+        vuq::KBspTree* pzTree = pzHolder->GetBspTree(adTol[1], adTolMesh, st_ModifyNumber(vpzFace));
         if (pzTree == nullptr) {
-            std::unique_ptr<KBspTree> pzNew(new KBspTree(-1.0));
-            if (!pzNew->BuildBspTreePB(vpzFace, st_Settings(adTolMesh), nullptr, nullptr))
+            // The old tree goes before the new one is built.
+            pzHolder->FreeBspTree();
+            std::unique_ptr<vuq::KBspTree> pzNew(new vuq::KBspTree(-1.0));
+            if (!pzNew->BuildBspTreePB(vpzFace, st_Option(adTolMesh)))
                 return ax_Fail(acName, 10, "BuildBspTreePB");
-            // The build may have remade meshes: the number is taken after it.
-            pzHolder->SetBspTree(pzNew.release(), adTolMesh, st_ModifyNumber(vpzFace));
-            pzTree = pzHolder->GetHeldTree();
+            // The build pre-processes the body: the number is taken after it.
+            pzTree = pzNew.get();
+            pzHolder->SetBspTree(adTolMesh, pzNew.release(), st_ModifyNumber(vpzFace));
         }
         AX_CHECK(pzTree != 0);
         if (ppzTree != nullptr)
@@ -152,9 +154,9 @@ int ax_FreeVolumeBspTree(AX_ELEMENT* pzVolume)
     return KXU_GUARD_RC(acName, AX_RC_INTERNAL, [&] {
         mox::KxmSmartPtr<mox::KxmBrepVolume> pzMoxVolume = st_VolumeOf(pzVolume);
         AX_CHECK(!pzMoxVolume.IsNull());
-        auto* pzHolder = dynamic_cast<KmsBspTreeHolder*>(pzMoxVolume->GetBspTreeHolderForVuqInternalUse().Get());
+        auto* pzHolder = dynamic_cast<mox::KmsBspTreeHolder*>(pzMoxVolume->GetBspTreeHolderForVuqInternalUse().Get());
         if (pzHolder != nullptr)
-            pzHolder->ClearBspTree();
+            pzHolder->FreeBspTree();
         return 0;
     });
 }

@@ -7,14 +7,16 @@
 
 #include "hdr/ax_ElementRecord.h"
 
+namespace vuq {
 class KBspTree;
+}
 
 // *ppzTree (ppzTree may be null) belongs to the volume's holder and stays
 // valid until the next preparation with another pair or of a changed
 // volume, ax_FreeVolumeBspTree or the volume's end. 0; 10 the build failed
 // ("BuildBspTreePB"); 99 after an exception (null pair "adTolMesh != 0",
 // no volume "!pzMoxVolume.IsNull()", "ax_CollectAllFaceInVolume").
-int ax_PrepareVolumeBspTree(AX_ELEMENT* pzVolume, const double adTolMesh[2], KBspTree** ppzTree);
+int ax_PrepareVolumeBspTree(AX_ELEMENT* pzVolume, const double adTolMesh[2], vuq::KBspTree** ppzTree);
 // Drops the volume's tree, if any. 0; 99 after an exception.
 int ax_FreeVolumeBspTree(AX_ELEMENT* pzVolume);
 
