@@ -1,0 +1,14 @@
+// Node types of the BSP trees; dumps write them as "p", "o" and "i". The
+// inside of a region is the back side of its polygons or segments.
+#ifndef KBSP_NODE_TYPE_H
+#define KBSP_NODE_TYPE_H
+
+#include <cstdint>
+
+namespace vuq {
+
+enum : int32_t { KBSP_NODE_TYPE_PARTITION = 0, KBSP_NODE_TYPE_OUTSIDE = 1, KBSP_NODE_TYPE_INSIDE = -1 };
+
+} // namespace vuq
+
+#endif
