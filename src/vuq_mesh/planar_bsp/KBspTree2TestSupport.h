@@ -29,7 +29,7 @@ inline std::vector<KBspSegment2> Segments(const Outline2& v)
     return vz;
 }
 
-inline std::unique_ptr<KBspTree2> Tree(const Outline2& v, bool bFirstLine = true, double dTol = 1e-6)
+inline std::unique_ptr<KBspTree2> Bsp2Tree(const Outline2& v, bool bFirstLine = true, double dTol = 1e-6)
 {
     auto p = std::make_unique<KBspTree2>(false, dTol);
     std::vector<KBspSegment2> vz = Segments(v);

@@ -62,7 +62,7 @@ TEST(KBspTree2, SplitSegmentByLine)
 
 TEST(KBspTree2, TriangleBuildsABackChain)
 {
-    const auto pTree = Tree(kBsp2Triangle, true);
+    const auto pTree = Bsp2Tree(kBsp2Triangle, true);
     const KBspNode2* p = pTree->GetRoot();
     for (int i = 0; i < 3; ++i) {
         ASSERT_EQ(p->eType, KBSP_NODE_TYPE_PARTITION) << i;
@@ -185,7 +185,7 @@ TEST(KBspTree2, PartitionStackSpillsPastSixtyFour)
 
 TEST(KBspTree2, PartitionOnTheRootLineCopiesOrSwapsItsSubtrees)
 {
-    const auto pTree = Tree(kBsp2Square, true);
+    const auto pTree = Bsp2Tree(kBsp2Square, true);
     const KBspLine2 zRoot = pTree->GetRoot()->zLine;
     const KBspLine2 zReversed{{-zRoot.adNormal[0], -zRoot.adNormal[1]}, -zRoot.dD};
     for (bool bSame : {true, false}) {
@@ -207,6 +207,26 @@ TEST(KBspTree2, PartitionOnTheRootLineCopiesOrSwapsItsSubtrees)
     EXPECT_EQ(zB.GetRoot(), KBspInsideLeaf());
 }
 
+TEST(KBspTree2, DegenerateSplitterCopiesTheSubtreeToBothSides)
+{
+    const auto pTree = Bsp2Tree(kBsp2Triangle);
+    KBspNode2* pFront = nullptr;
+    KBspNode2* pBack = nullptr;
+    std::vector<KBspPathStep> vzPath;
+    const KBspSegment2 zPoint{{1, 1}, {1, 1 + 1e-13}, false, -1};
+    pTree->PartitionNodeWithoutRecursion(pTree->GetRoot(), zPoint, &pFront, &pBack, vzPath, 0);
+    ASSERT_NE(pFront, nullptr);
+    ASSERT_NE(pBack, nullptr);
+    EXPECT_NE(pFront, pTree->GetRoot());
+    EXPECT_NE(pFront, pBack);
+    EXPECT_EQ(Bsp2CountPartitionNodes(pFront), 3u);
+    EXPECT_EQ(Bsp2CountPartitionNodes(pBack), 3u);
+    EXPECT_TRUE(vzPath.empty());
+    pTree->GetAllocator().DeleteNode(&pFront);
+    pTree->GetAllocator().DeleteNode(&pBack);
+    EXPECT_EQ(pTree->GetAllocator().CacheSize(), 6u);
+}
+
 TEST(KBspTree2, PartitionAcrossADeepTreeKeepsEachHalf)
 {
     // A convex 200-gon built with the first line: a back chain 200 deep, so
@@ -214,7 +234,7 @@ TEST(KBspTree2, PartitionAcrossADeepTreeKeepsEachHalf)
     Outline2 v;
     for (int i = 0; i < 200; ++i)
         v.push_back(Xy2{10 * std::cos(2 * M_PI * i / 200), 10 * std::sin(2 * M_PI * i / 200)});
-    const auto pTree = Tree(v, true);
+    const auto pTree = Bsp2Tree(v, true);
     const KBspLine2 zLine{{0.6, 0.8}, 1.0};
     KBspTree2 zFront(false, 1e-6), zBack(false, 1e-6);
     pTree->PartitionTree(zLine, zFront, zBack);
@@ -246,7 +266,7 @@ TEST(KBspTree2, InsertSegmentGrowsARegion)
 
 TEST(KBspTree2, SegmentQueries)
 {
-    const auto pTree = Tree(kBsp2Triangle, true);
+    const auto pTree = Bsp2Tree(kBsp2Triangle, true);
     struct Case {
         const char* acName;
         double a[2], b[2];
@@ -273,7 +293,7 @@ TEST(KBspTree2, SegmentQueries)
 
 TEST(KBspTree2, RayEntersTheRegion)
 {
-    const auto pTree = Tree(kBsp2Triangle, true);
+    const auto pTree = Bsp2Tree(kBsp2Triangle, true);
     struct Case {
         const char* acName;
         double o[2], d[2];
@@ -300,7 +320,7 @@ TEST(KBspTree2, RayEntersTheRegion)
 
 TEST(KBspTree2, UnionAndIntersectionOfEmptyAndLeafTrees)
 {
-    const auto pTriangle = Tree(kBsp2Triangle);
+    const auto pTriangle = Bsp2Tree(kBsp2Triangle);
     {
         // An empty tree is the empty region: the union is a copy.
         KBspTree2 zEmpty(false, 1e-6);
@@ -314,7 +334,7 @@ TEST(KBspTree2, UnionAndIntersectionOfEmptyAndLeafTrees)
     }
     {
         // ...and the intersection with it is empty.
-        const auto p = Tree(kBsp2Triangle);
+        const auto p = Bsp2Tree(kBsp2Triangle);
         KBspTree2 zEmpty(false, 1e-6);
         p->Intersection(zEmpty);
         EXPECT_EQ(p->GetRoot(), nullptr);
@@ -329,7 +349,7 @@ TEST(KBspTree2, UnionAndIntersectionOfEmptyAndLeafTrees)
         KBspTree2 zPlane(false, 1e-6);
         std::vector<KBspSegment2> vzNone;
         zPlane.BuildBspTree(vzNone, false);
-        const auto p = Tree(kBsp2Triangle);
+        const auto p = Bsp2Tree(kBsp2Triangle);
         p->Union(zPlane);
         EXPECT_EQ(p->GetRoot(), KBspInsideLeaf());
         EXPECT_EQ(p->GetAllocator().CacheSize(), 3u);
@@ -339,11 +359,11 @@ TEST(KBspTree2, UnionAndIntersectionOfEmptyAndLeafTrees)
 TEST(KBspTree2, UnionIntersectionCondenseOfTriangles)
 {
     const Outline2 zOther = Translated(kBsp2Triangle, 2, 1);
-    const auto pUnion = Tree(kBsp2Triangle);
-    const auto pOther = Tree(zOther);
+    const auto pUnion = Bsp2Tree(kBsp2Triangle);
+    const auto pOther = Bsp2Tree(zOther);
     pUnion->Union(*pOther);
     pUnion->Condense();
-    const auto pInter = Tree(kBsp2Triangle);
+    const auto pInter = Bsp2Tree(kBsp2Triangle);
     pInter->Intersection(*pOther);
     pInter->Condense();
     // The other tree is left as it was.
@@ -358,8 +378,8 @@ TEST(KBspTree2, UnionIntersectionCondenseOfTriangles)
     }
 
     // Disjoint triangles: the intersection condenses to the outside leaf.
-    const auto pDisjoint = Tree(kBsp2Triangle);
-    pDisjoint->Intersection(*Tree(Translated(kBsp2Triangle, 10, 0)));
+    const auto pDisjoint = Bsp2Tree(kBsp2Triangle);
+    pDisjoint->Intersection(*Bsp2Tree(Translated(kBsp2Triangle, 10, 0)));
     pDisjoint->Condense();
     EXPECT_EQ(pDisjoint->GetRoot(), KBspOutsideLeaf());
     // Rebuilding an empty region keeps it empty (not the whole plane).
@@ -383,8 +403,8 @@ TEST(KBspTree2, CondenseCachesNodesWithEqualLeaves)
 
 TEST(KBspTree2, RebuildKeepsTheRegion)
 {
-    const auto pTree = Tree(kBsp2Square);
-    pTree->Union(*Tree(Translated(kBsp2Square, 1, 1)));
+    const auto pTree = Bsp2Tree(kBsp2Square);
+    pTree->Union(*Bsp2Tree(Translated(kBsp2Square, 1, 1)));
     std::vector<KBspSegment2> vz;
     pTree->GetBoundarySegments(vz);
     EXPECT_FALSE(vz.empty());
@@ -392,8 +412,8 @@ TEST(KBspTree2, RebuildKeepsTheRegion)
         EXPECT_FALSE(z.bUsed);
         EXPECT_EQ(z.iEdgeId, -1);
     }
-    const auto pRebuilt = Tree(kBsp2Square);
-    pRebuilt->Union(*Tree(Translated(kBsp2Square, 1, 1)));
+    const auto pRebuilt = Bsp2Tree(kBsp2Square);
+    pRebuilt->Union(*Bsp2Tree(Translated(kBsp2Square, 1, 1)));
     pRebuilt->Rebuild();
     for (double x = -0.45; x < 3.5; x += 0.1)
         for (double y = -0.45; y < 3.5; y += 0.1)
@@ -407,10 +427,10 @@ TEST(KBspTree2, FarAwayPolygonsClipRight)
         SCOPED_TRACE(dOffset);
         const Outline2 zA = Translated(kBsp2Triangle, dOffset, dOffset);
         const Outline2 zB = Translated(kBsp2Triangle, dOffset + 2, dOffset + 1);
-        const auto pUnion = Tree(zA, true, 1e-6);
-        pUnion->Union(*Tree(zB, true, 1e-6));
-        const auto pInter = Tree(zA, true, 1e-6);
-        pInter->Intersection(*Tree(zB, true, 1e-6));
+        const auto pUnion = Bsp2Tree(zA, true, 1e-6);
+        pUnion->Union(*Bsp2Tree(zB, true, 1e-6));
+        const auto pInter = Bsp2Tree(zA, true, 1e-6);
+        pInter->Intersection(*Bsp2Tree(zB, true, 1e-6));
         EXPECT_EQ(Bsp2Classify(*pUnion, dOffset + 5, dOffset + 1.5), -1);
         EXPECT_EQ(Bsp2Classify(*pUnion, dOffset + 0.5, dOffset + 0.5), -1);
         EXPECT_EQ(Bsp2Classify(*pUnion, dOffset + 6, dOffset + 6), 1);
