@@ -190,6 +190,11 @@ extern "C" double hxVecNrm2D(double dTol, const double* adV, double* adOut)
     return st_Normalize<2>(dTol, adV, std::sqrt(adV[0] * adV[0] + adV[1] * adV[1]), adOut);
 }
 
+extern "C" double hxVecNrm2(double dTol, const double* adV, double* adOut)
+{
+    return hxVecNrm2D(dTol, adV, adOut);
+}
+
 // The signed length of a x b keeps atan2 in [0, pi] and stays accurate near
 // 0 and pi, where acos of the dot product loses digits.
 extern "C" int hxVecRad(double dTol, const double* adA, const double* adB, double* pdAngle)
@@ -365,6 +370,12 @@ extern "C" int hxPntLineDist2D(double dTol, const double* adPoint, const double*
     if (pdDistance != nullptr)
         *pdDistance = std::hypot(adPoint[0] - adF[0], adPoint[1] - adF[1]);
     return 0;
+}
+
+extern "C" int hxVecPtL2(double dTol, const double* adPoint, const double* adLinePoint, const double* adDir,
+                         double* adFoot, double* pdDistance)
+{
+    return hxPntLineDist2D(dTol, adPoint, adLinePoint, adDir, adFoot, pdDistance);
 }
 
 extern "C" int hxVecPointToInfLine(double dTol, const double* adPoint, const double* adLinePoint,
@@ -635,4 +646,10 @@ extern "C" double hxPrdPrm(double dValue, double dStart, double dEnd)
     if (dOut >= dEnd)
         dOut = dStart;
     return dOut;
+}
+
+extern "C" int hxVecPointToTriangle(const double* adP, const double* adA, const double* adB, const double* adC,
+                                    double* adClosest, double* adBary)
+{
+    return hxCalcClosestPointOnTriangle(adP, adA, adB, adC, adClosest, adBary);
 }

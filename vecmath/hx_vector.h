@@ -20,6 +20,8 @@ int hxVecUnt2D(double dTol, const double* adV, double* adOut);
 int hxVecUnt2(double dTol, const double* adV, double* adOut);
 double hxVecNrm(double dTol, const double* adV, double* adOut);
 double hxVecNrm2D(double dTol, const double* adV, double* adOut);
+// The name the mesh routines use.
+double hxVecNrm2(double dTol, const double* adV, double* adOut);
 
 double hxVecAng(double dTol, const double* adA, const double* adB);
 int hxVecRad(double dTol, const double* adA, const double* adB, double* pdAngle);
@@ -47,6 +49,9 @@ int hxVecPtL(double dTol, const double* adPoint, const double* adLinePoint, cons
              double* pdDistance);
 int hxPntLineDist2D(double dTol, const double* adPoint, const double* adLinePoint, const double* adDir,
                     double* adFoot, double* pdDistance);
+// The name the mesh routines use for hxPntLineDist2D.
+int hxVecPtL2(double dTol, const double* adPoint, const double* adLinePoint, const double* adDir, double* adFoot,
+              double* pdDistance);
 int hxVecPointToInfLine(double dTol, const double* adPoint, const double* adLinePoint, const double* adDir,
                         double* pdParam, double* pdDistance, double* adFoot);
 int hxVecPointToInfLine2D(double dTol, const double* adPoint, const double* adLinePoint, const double* adDir,
@@ -68,6 +73,9 @@ int hxVecLineSegmentToLineSegment(double dTol, const double* adA1, const double*
 // Closest point of triangle (a, b, c) to p with its barycentric weights.
 int hxCalcClosestPointOnTriangle(const double* adP, const double* adA, const double* adB, const double* adC,
                                  double* adClosest, double* adBary);
+// The name the mesh routines use.
+int hxVecPointToTriangle(const double* adP, const double* adA, const double* adB, const double* adC,
+                         double* adClosest, double* adBary);
 
 } // extern "C"
 

@@ -351,3 +351,29 @@ TEST(HxVector, CylindricalCoordinatesAndPeriodicReduction)
         EXPECT_LT(x, 0.1);
     }
 }
+
+TEST(HxVector, MeshNamesGiveTheSameAnswers)
+{
+    // hxVecPtL2: (1, 5) against the line through (0, 1) along (2, 2):
+    // t = ((1, 4) . (2, 2)) / 8 = 1.25, foot (2.5, 3.5), distance sqrt(4.5).
+    const double p[2] = {1, 5}, o[2] = {0, 1}, d[2] = {2, 2}, z[2] = {0, 0};
+    double f[2] = {0, 0}, dist = -1;
+    ASSERT_EQ(0, hxVecPtL2(1e-12, p, o, d, f, &dist));
+    EXPECT_DOUBLE_EQ(2.5, f[0]);
+    EXPECT_DOUBLE_EQ(3.5, f[1]);
+    EXPECT_DOUBLE_EQ(std::sqrt(4.5), dist);
+    EXPECT_EQ(1, hxVecPtL2(1e-12, p, o, z, f, &dist));
+
+    const double v[2] = {3, -4};
+    double u[2];
+    EXPECT_DOUBLE_EQ(5.0, hxVecNrm2(1e-12, v, u));
+    EXPECT_DOUBLE_EQ(-0.8, u[1]);
+
+    const double a[3] = {0, 0, 0}, b[3] = {4, 0, 0}, c[3] = {0, 4, 0}, q[3] = {3, 3, 1};
+    double w[3], bary[3];
+    ASSERT_EQ(0, hxVecPointToTriangle(q, a, b, c, w, bary));
+    EXPECT_DOUBLE_EQ(2.0, w[0]);
+    EXPECT_DOUBLE_EQ(2.0, w[1]);
+    EXPECT_DOUBLE_EQ(0.5, bary[2]);
+    EXPECT_EQ(1, hxVecPointToTriangle(q, a, b, c, nullptr, bary));
+}

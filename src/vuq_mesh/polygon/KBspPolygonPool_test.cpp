@@ -1,0 +1,361 @@
+#include "vuq_mesh/polygon/KBspPolygonPool.h"
+
+#include "vuq_element/factory/ElementShapesTestSupport.h"
+
+#include "mox_utility/base/KxuException.h"
+#include "vuq_list/ax_ElementType.h"
+#include "vuq_topology/face_shell_check/MeshTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using vuq::KBspPlane;
+using vuq::KBspPolygonFace;
+using vuq::KBspPolygonPool;
+using vuq::KPoint3;
+using vuq::KPolygon;
+
+KBspPlane Plane(double nx, double ny, double nz, double d)
+{
+    KBspPlane z;
+    z.adNormal[0] = nx;
+    z.adNormal[1] = ny;
+    z.adNormal[2] = nz;
+    z.dD = d;
+    return z;
+}
+
+KPolygon MakePolygon(const std::vector<KPoint3>& v, int32_t iFaceId)
+{
+    KPolygon z;
+    z.m_vPoint = v;
+    z.m_iFaceId = iFaceId;
+    return z;
+}
+
+// A face without an element over the given mesh; dTol 0 keeps the triangles.
+std::unique_ptr<KBspPolygonFace> MakeFace(const std::vector<KPoint3>& vPoint,
+                                          const std::vector<std::array<int32_t, 3>>& vTri, double dTol = 0)
+{
+    std::vector<double> vXyz, vNormal, vUv;
+    for (const KPoint3& p : vPoint) {
+        vXyz.insert(vXyz.end(), p.begin(), p.end());
+        vNormal.insert(vNormal.end(), {0, 0, 1});
+        vUv.insert(vUv.end(), {p[0], p[1]});
+    }
+    std::vector<int32_t> vIndex;
+    for (const auto& t : vTri)
+        vIndex.insert(vIndex.end(), t.begin(), t.end());
+    return std::make_unique<KBspPolygonFace>(nullptr, dTol, static_cast<int32_t>(vPoint.size()),
+                                             static_cast<int32_t>(vTri.size()), vXyz.data(), vNormal.data(),
+                                             vUv.data(), vIndex.data());
+}
+
+std::vector<int32_t> Loop(const KBspPolygonFace& z, int32_t k)
+{
+    std::vector<int32_t> v;
+    for (int32_t j = 0; j < z.GetPolygonVertexCount(k); ++j)
+        v.push_back(z.GetPolygonVertexIndex(k, j));
+    return v;
+}
+
+TEST(KBspPolygonPool, OwnedPolygonsWithoutTessellation)
+{
+    KBspPolygonPool zPool;
+    EXPECT_FALSE(zPool.IsTessellated());
+    const int32_t p = zPool.AddKPolygon(MakePolygon({{0, 0, 1}, {2, 0, 1}, {0, 2, 1}}, 3));
+    const int32_t q = zPool.AddKPolygon(MakePolygon({{0, 0, 0}, {1, 1, 1}, {2, 2, 2}}, 0));
+    ASSERT_EQ(0, p);
+    ASSERT_EQ(1, q);
+    EXPECT_EQ(2, zPool.GetPolygon(p).iFace);
+    EXPECT_EQ(3, zPool.GetPolygonFaceId(p));
+    EXPECT_EQ(-1, zPool.GetPolygon(q).iFace);
+    EXPECT_EQ(0, zPool.GetPolygonFaceId(q)) << "face index -1 has id 0";
+
+    const vuq::KBspPolygonNormal& zNormal = zPool.GetPolygonNormal(p);
+    EXPECT_TRUE(zNormal.bValid);
+    EXPECT_DOUBLE_EQ(1.0, zNormal.adNormal[2]);
+    EXPECT_FALSE(zPool.GetPolygonNormal(q).bValid) << "collinear points have no plane";
+
+    KPolygon zOut;
+    zOut.m_bMark = true;
+    zOut.m_vPoint = {{9, 9, 9}};
+    EXPECT_EQ(1, zPool.Extract(p, &zOut));
+    EXPECT_TRUE(zOut.m_bMark) << "Extract keeps the mark";
+    ASSERT_EQ(3u, zOut.m_vPoint.size());
+    EXPECT_DOUBLE_EQ(2.0, zOut.m_vPoint[1][0]);
+    EXPECT_EQ(3, zOut.m_iFaceId);
+    EXPECT_EQ(1, zOut.m_iPolygonId);
+
+    std::unique_ptr<KPolygon> pzNew(zPool.CreatePolygon(q));
+    EXPECT_FALSE(pzNew->m_bMark);
+    EXPECT_EQ(2, pzNew->m_iPolygonId);
+    EXPECT_EQ(3u, pzNew->m_vPoint.size());
+
+    // Pool-owned polygons are not split.
+    int32_t iFront = 7, iBack = 7;
+    zPool.SplitPolygon(1e-9, p, Plane(1, 0, 0, 1), &iFront, &iBack);
+    EXPECT_EQ(-1, iFront);
+    EXPECT_EQ(-1, iBack);
+    EXPECT_EQ(2, zPool.GetPolygonCount());
+
+    EXPECT_THROW(zPool.Extract(p, nullptr), KxuException);
+}
+
+TEST(KBspPolygonFace, SplitThroughAVertexSharesIt)
+{
+    // Vertex 2 on x = 1, vertex 0 behind, vertex 1 in front.
+    auto pzFace = MakeFace({{0, 0, 0}, {2, 0, 0}, {1, 2, 0}}, {{{0, 1, 2}}});
+    int32_t kf = -1, kb = -1;
+    pzFace->SplitPolygon(1e-9, 0, Plane(1, 0, 0, 1), &kf, &kb);
+    EXPECT_EQ(1, kf);
+    EXPECT_EQ(2, kb);
+    // The crossing of edge 1-0 is the new vertex 3 at (1, 0, 0).
+    ASSERT_EQ(4u, pzFace->GetPoints().size());
+    EXPECT_DOUBLE_EQ(1.0, pzFace->GetPoints()[3][0]);
+    EXPECT_DOUBLE_EQ(0.0, pzFace->GetPoints()[3][1]);
+    EXPECT_EQ((std::vector<int32_t>{3, 1, 2}), Loop(*pzFace, kf));
+    EXPECT_EQ((std::vector<int32_t>{2, 0, 3}), Loop(*pzFace, kb));
+
+    // Wholly in front: the same loop in front, an empty back, both added.
+    pzFace->SplitPolygon(1e-9, 0, Plane(1, 0, 0, -5), &kf, &kb);
+    EXPECT_EQ(3, kf);
+    EXPECT_EQ(4, kb);
+    EXPECT_EQ((std::vector<int32_t>{0, 1, 2}), Loop(*pzFace, kf));
+    EXPECT_TRUE(Loop(*pzFace, kb).empty());
+    EXPECT_EQ(5, pzFace->GetPolygonCount());
+}
+
+// Splits far past the reserved room move the point storage many times;
+// every crossing point must still be computed from the right vertices.
+TEST(KBspPolygonFace, RepeatedSplitsGrowThePointsSafely)
+{
+    auto pzFace = MakeFace({{0, 0, 0}, {8, 0, 0}, {8, 8, 0}, {0, 8, 0}}, {{{0, 1, 2}}, {{0, 2, 3}}});
+    int32_t k = 0;
+    for (int i = 1; i < 60; ++i) {
+        const double x = 8.0 * i / 60.0;
+        int32_t kf = -1, kb = -1;
+        const size_t nBefore = pzFace->GetPoints().size();
+        pzFace->SplitPolygon(1e-9, k, Plane(1, 0, 0, x), &kf, &kb);
+        for (size_t j = nBefore; j < pzFace->GetPoints().size(); ++j)
+            EXPECT_NEAR(x, pzFace->GetPoints()[j][0], 1e-12) << "split " << i;
+        double dArea = 0;
+        for (int32_t kk : {kf, kb}) {
+            std::vector<KPoint3> v;
+            for (int32_t j = 0; j < pzFace->GetPolygonVertexCount(kk); ++j)
+                v.push_back(pzFace->GetPolygonVertex(kk, j));
+            dArea += vuq::ms_CalcPolygonArea(v);
+        }
+        std::vector<KPoint3> vWhole;
+        for (int32_t j = 0; j < pzFace->GetPolygonVertexCount(k); ++j)
+            vWhole.push_back(pzFace->GetPolygonVertex(k, j));
+        EXPECT_NEAR(vuq::ms_CalcPolygonArea(vWhole), dArea, 1e-12) << "split " << i;
+        k = kf;
+    }
+    EXPECT_GT(pzFace->GetPoints().size(), 60u);
+}
+
+} // namespace
+
+// ---- Pools over tessellated factory bodies ----
+
+namespace {
+
+double Dot3(const double* a, const KPoint3& b)
+{
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+std::vector<KPoint3> PolygonPoints(const KBspPolygonPool& zPool, int32_t p)
+{
+    std::vector<KPoint3> v;
+    for (int32_t k = 0; k < zPool.GetPolygonVertexCount(p); ++k)
+        v.push_back(zPool.GetPolygonVertex(p, k));
+    return v;
+}
+
+// Strictly convex and planar within dTol against the pool's unit normal.
+void ExpectConvexPlanar(const KBspPolygonPool& zPool, int32_t p, double dTol)
+{
+    const vuq::KBspPolygonNormal& z = zPool.GetPolygonNormal(p);
+    ASSERT_TRUE(z.bValid) << "polygon " << p;
+    const std::vector<KPoint3> v = PolygonPoints(zPool, p);
+    const size_t n = v.size();
+    ASSERT_GE(n, 3u);
+    const double d0 = Dot3(z.adNormal, v[0]);
+    for (size_t i = 0; i < n; ++i) {
+        EXPECT_NEAR(d0, Dot3(z.adNormal, v[i]), dTol) << "polygon " << p << " vertex " << i;
+        const KPoint3& a = v[(i + n - 1) % n];
+        const KPoint3& b = v[i];
+        const KPoint3& c = v[(i + 1) % n];
+        const double d1[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
+        const double d2[3] = {c[0] - b[0], c[1] - b[1], c[2] - b[2]};
+        const KPoint3 x = {d1[1] * d2[2] - d1[2] * d2[1], d1[2] * d2[0] - d1[0] * d2[2],
+                           d1[0] * d2[1] - d1[1] * d2[0]};
+        EXPECT_GT(Dot3(z.adNormal, x), 0.0) << "polygon " << p << " corner " << i;
+    }
+}
+
+class PolygonPoolBodyTest : public shapetest::ElementShapesFixture {
+protected:
+    void TearDown() override
+    {
+        meshtest::ReleaseMeshes(m_pzModel);
+        ElementShapesFixture::TearDown();
+    }
+    // The area of face i's triangles as delivered.
+    static double TriangleArea(const KBspPolygonFace& z)
+    {
+        double d = 0;
+        for (const auto& t : z.GetTriangles())
+            d += vuq::ms_CalcPolygonArea({z.GetPoints()[t[0]], z.GetPoints()[t[1]], z.GetPoints()[t[2]]});
+        return d;
+    }
+    const double m_adTolMesh[2] = {0.05, 10.0};
+};
+
+TEST_F(PolygonPoolBodyTest, CubeFacesBecomeOneSquareEach)
+{
+    BuildCube();
+    KBspPolygonPool zPool;
+    zPool.Tessellate({}, m_adTolMesh, 1e-6, false, false);
+    EXPECT_FALSE(zPool.IsTessellated()) << "an empty face list leaves the pool untouched";
+    zPool.Tessellate(m_zShape.vFace, m_adTolMesh, 1e-6, false, false);
+    ASSERT_TRUE(zPool.IsTessellated());
+    ASSERT_EQ(6, zPool.GetFaceCount());
+    EXPECT_EQ(6u, zPool.GetFaceIndexMap().size());
+    zPool.AddAllFacePolygons();
+    ASSERT_EQ(6, zPool.GetPolygonCount());
+    double dArea = 0;
+    for (int32_t p = 0; p < 6; ++p) {
+        EXPECT_EQ(4, zPool.GetPolygonVertexCount(p));
+        ExpectConvexPlanar(zPool, p, 1e-12);
+        dArea += vuq::ms_CalcPolygonArea(PolygonPoints(zPool, p));
+        int32_t iId = 0;
+        ASSERT_EQ(0, ax_getidx(zPool.GetFace(zPool.GetPolygon(p).iFace), &iId));
+        EXPECT_EQ(iId, zPool.GetPolygonFaceId(p));
+        EXPECT_EQ(zPool.GetPolygon(p).iFace, zPool.GetFaceIndexMap().at(iId));
+    }
+    EXPECT_NEAR(6.0, dArea, 1e-12);
+
+    // A split of the first square by x = 0.25 (when it crosses) appends two
+    // face polygons whose areas add up to the square's.
+    for (int32_t p = 0; p < 6; ++p) {
+        const vuq::KBspPolygonNormal& z = zPool.GetPolygonNormal(p);
+        if (std::fabs(z.adNormal[0]) > 0.5)
+            continue;
+        int32_t iFront = -1, iBack = -1;
+        zPool.SplitPolygon(1e-9, p, Plane(1, 0, 0, 0.25), &iFront, &iBack);
+        ASSERT_EQ(6, iFront);
+        ASSERT_EQ(7, iBack);
+        EXPECT_EQ(zPool.GetPolygonFaceId(p), zPool.GetPolygonFaceId(iFront));
+        EXPECT_NEAR(0.75, vuq::ms_CalcPolygonArea(PolygonPoints(zPool, iFront)), 1e-12);
+        EXPECT_NEAR(0.25, vuq::ms_CalcPolygonArea(PolygonPoints(zPool, iBack)), 1e-12);
+        break;
+    }
+}
+
+TEST_F(PolygonPoolBodyTest, FaceIdsOfOwnedPolygonsFollowTheKeptIds)
+{
+    BuildCube();
+    KBspPolygonPool zPool;
+    zPool.Tessellate(m_zShape.vFace, m_adTolMesh, 1e-6, false, false);
+    const std::map<int32_t, int32_t>& map = zPool.GetFaceIndexMap();
+    ASSERT_EQ(6u, map.size());
+    const auto itFirst = map.begin();
+    const auto itLast = std::prev(map.end());
+    struct Case {
+        const char* acName;
+        int32_t iFaceId;
+        int32_t iFace;
+    };
+    const Case aCase[] = {
+        {"a kept id", itFirst->first, itFirst->second},
+        {"below every kept id: the first", itFirst->first - 1, itFirst->second},
+        {"beyond the largest: id - 1", itLast->first + 5, itLast->first + 4},
+    };
+    for (const Case& c : aCase) {
+        const int32_t p = zPool.AddKPolygon(MakePolygon({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, c.iFaceId));
+        EXPECT_EQ(c.iFace, zPool.GetPolygon(p).iFace) << c.acName;
+    }
+}
+
+// The body and the volume of the cube: six faces and the twelve edges
+// with their polylines, whose ends are the cube's corners.
+TEST_F(PolygonPoolBodyTest, BodyAndVolumeTessellationsKeepTheEdges)
+{
+    BuildCube();
+    ASSERT_FALSE(m_zShape.vVolume.empty());
+    for (int iForm = 0; iForm < 2; ++iForm) {
+        KBspPolygonPool zPool;
+        if (iForm == 0) {
+            zPool.Tessellate(m_zShape.vFace[2], false, m_adTolMesh, 1e-6, false);
+        } else {
+            // A tessellator that refuses a volume element is an error, never
+            // an empty tessellation.
+            try {
+                zPool.TessellateVolume(m_zShape.vVolume[0], m_adTolMesh, 1e-6, false, false);
+            } catch (const KxuException&) {
+                EXPECT_FALSE(zPool.IsTessellated());
+                EXPECT_EQ(0, zPool.GetFaceCount());
+                continue;
+            }
+        }
+        ASSERT_TRUE(zPool.IsTessellated()) << iForm;
+        ASSERT_EQ(6, zPool.GetFaceCount()) << iForm;
+        ASSERT_EQ(12, zPool.GetEdgeCount()) << iForm;
+        EXPECT_EQ(12u, zPool.GetEdgeIndexMap().size()) << iForm;
+        for (int32_t e = 0; e < 12; ++e) {
+            const int32_t n = zPool.GetEdgePointCount(e);
+            ASSERT_GE(n, 2) << iForm;
+            for (int32_t k : {0, n - 1}) {
+                const double* pd = zPool.GetEdgePoint(e, k);
+                for (int c = 0; c < 3; ++c)
+                    EXPECT_TRUE(std::fabs(pd[c]) < 1e-12 || std::fabs(pd[c] - 1) < 1e-12) << iForm;
+            }
+        }
+        zPool.AddFacePolygons({m_zShape.vFace[0], m_zShape.vFace[5]});
+        EXPECT_EQ(2, zPool.GetPolygonCount()) << iForm;
+    }
+}
+
+TEST_F(PolygonPoolBodyTest, CylinderFacesMergeIntoConvexPolygonsOfTheSameArea)
+{
+    BuildSeamCylinder();
+    const double dTol = 1e-6;
+    KBspPolygonPool zPool;
+    zPool.Tessellate(m_zShape.vFace, m_adTolMesh, dTol, false, true);
+    ASSERT_EQ(3, zPool.GetFaceCount());
+    zPool.AddFacePolygons({m_pBottom, m_pTop});
+    const int32_t nDiscPolygons = zPool.GetPolygonCount();
+    zPool.AddAllFacePolygons();
+    for (int32_t i = 0; i < zPool.GetFaceCount(); ++i) {
+        const KBspPolygonFace& z = *zPool.GetPolygonFace(i);
+        ASSERT_GT(z.GetTriangles().size(), 2u) << "face " << i;
+        // Merged: fewer polygons than triangles, and every one convex.
+        EXPECT_LT(z.GetPolygonCount(), static_cast<int32_t>(z.GetTriangles().size())) << "face " << i;
+        // The mesh of the face was attached when asked.
+        AX_MESH* pzMesh = nullptr;
+        EXPECT_EQ(0, ax_GetFaceMesh(z.GetFace(), &pzMesh));
+        EXPECT_NE(nullptr, pzMesh);
+    }
+    std::vector<double> vdArea(zPool.GetFaceCount(), 0.0);
+    for (int32_t p = nDiscPolygons; p < zPool.GetPolygonCount(); ++p) {
+        ExpectConvexPlanar(zPool, p, dTol);
+        vdArea[zPool.GetPolygon(p).iFace] += vuq::ms_CalcPolygonArea(PolygonPoints(zPool, p));
+    }
+    for (int32_t i = 0; i < zPool.GetFaceCount(); ++i)
+        EXPECT_NEAR(TriangleArea(*zPool.GetPolygonFace(i)), vdArea[i], 1e-9) << "face " << i;
+    EXPECT_EQ(zPool.GetPolygonFace(1)->GetPolygonCount() + zPool.GetPolygonFace(2)->GetPolygonCount(),
+              nDiscPolygons);
+}
+
+} // namespace
