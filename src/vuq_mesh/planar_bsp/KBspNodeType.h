@@ -1,7 +1,9 @@
 // Node types of the BSP trees; dumps write them as "p", "o" and "i". The
-// inside of a region is the back side of its polygons or segments.
-#ifndef KBSP_NODE_TYPE_H
-#define KBSP_NODE_TYPE_H
+// inside of a region is the back side of its polygons or segments. The
+// three-dimensional tree declares the same values under the same guard, so
+// either header may come first.
+#ifndef K_BSP_NODE_TYPE_H
+#define K_BSP_NODE_TYPE_H
 
 #include <cstdint>
 

@@ -14,6 +14,7 @@
 #include "mox_utility/base/KxuErrorLog.h"
 #include "mox_utility/base/KxuException.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
@@ -182,6 +183,11 @@ public:
     bool PrintStatistics(const char* acPath) const;
     bool PrintPathToPoint(const char* acPath, const double adPoint[2]) const;
     static void PrintSegment(std::ostream& os, const KBspSegment2& zSegment);
+    // The cells of the inside leaves as polygons at z = 0 (a cell of two
+    // sides or fewer gives none), written as OBJ text.
+    void WriteInsidePolygons(const char* acPath) const;
+    using Xy = std::array<double, 2>;
+    std::vector<std::vector<Xy>> GetInsideCells() const;
 
 private:
     enum MergeKind { MERGE_UNION, MERGE_INTERSECTION };

@@ -1,6 +1,9 @@
 #include "vuq_mesh/planar_bsp/KBspTree2.h"
 #include "vuq_mesh/planar_bsp/KBspTree2TestSupport.h"
 
+#include "vuq_mesh/polygon/KPolygon.h"
+#include "vuq_mesh/polygon/KPolygonFile.h"
+
 #include "hdr/testing/FuzzSeed.h"
 #include "hdr/testing/TestDir.h"
 
@@ -8,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 
@@ -175,4 +179,36 @@ TEST(KBspTree2Dump, StatisticsAndPathOfAPoint)
         ASSERT_TRUE(zTree.PrintPathToPoint(strPath.c_str(), ad));
         EXPECT_EQ(QrvTestDir::Read(strPath), c.acText);
     }
+}
+
+TEST(KBspTree2Dump, InsideCellsReadBackAsThePolygons)
+{
+    QrvTestDir zDir;
+    ASSERT_TRUE(zDir.Ok());
+    using namespace vuq::bsp2test;
+    const Outline2 zSquare{{0, 0}, {2, 0}, {2, 2}, {0, 2}};
+    const auto pTree = Bsp2Tree(zSquare);
+    pTree->Union(*Bsp2Tree(Translated(zSquare, 5, 1)));
+    pTree->Condense();
+    const std::string strPath = zDir.File("cells.obj");
+    pTree->WriteInsidePolygons(strPath.c_str());
+    std::vector<vuq::KPolygon> vPolygon;
+    vuq::ms_ReadObj(strPath, vPolygon);
+    ASSERT_EQ(vPolygon.size(), 2u);
+    double dArea = 0;
+    for (const vuq::KPolygon& z : vPolygon) {
+        EXPECT_EQ(z.m_vPoint.size(), 4u);
+        std::vector<vuq::KPoint2> v;
+        for (const vuq::KPoint3& p : z.m_vPoint) {
+            EXPECT_EQ(p[2], 0);
+            v.push_back({p[0], p[1]});
+            // Every corner is a corner of one of the squares.
+            const double x = p[0] >= 4 ? p[0] - 5 : p[0];
+            const double y = p[0] >= 4 ? p[1] - 1 : p[1];
+            EXPECT_NEAR(std::fabs(x - 1), 1, 1e-6);
+            EXPECT_NEAR(std::fabs(y - 1), 1, 1e-6);
+        }
+        dArea += std::fabs(vuq::ms_CalcPolygonArea2D(v));
+    }
+    EXPECT_NEAR(dArea, 8, 1e-6);
 }
