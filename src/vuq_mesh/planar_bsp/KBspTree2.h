@@ -183,6 +183,10 @@ public:
     bool PrintStatistics(const char* acPath) const;
     bool PrintPathToPoint(const char* acPath, const double adPoint[2]) const;
     static void PrintSegment(std::ostream& os, const KBspSegment2& zSegment);
+    // Every partition segment (computed and cached on the way) as a line
+    // edge of the current body, or of a new one, written to a neutral file
+    // and deleted again; logged, never thrown.
+    void DebugBspTreeInQox(const char* acPath, bool bWithVertices);
     // The cells of the inside leaves as polygons at z = 0 (a cell of two
     // sides or fewer gives none), written as OBJ text.
     void WriteInsidePolygons(const char* acPath) const;
