@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace vuq {
 namespace {
 
@@ -100,6 +102,58 @@ TEST(KBspTree2Cgal, UnionAndIntersectionOfRandomPolygonPairs)
     EXPECT_GT(zUnion.nOutside, 5000);
     EXPECT_GT(zInter.nInside, 2000);
     EXPECT_GT(zInter.nOutside, 5000);
+}
+
+TEST(KBspTree2Cgal, PolygonsOnAGridShareEdgesAndCorners)
+{
+    // Corners on a coarse grid: edges overlap, corners coincide and lines
+    // of the two trees coincide in either direction.
+    std::mt19937 zRng(99);
+    std::uniform_int_distribution<int> zCentre(-1, 1);
+    int nCompared = 0;
+    for (int iCase = 0; iCase < 300; ++iCase) {
+        SCOPED_TRACE(iCase);
+        std::vector<bsp2test::Outline2> v;
+        for (int k = 0; k < 2; ++k) {
+            bsp2test::Outline2 z = bsp2test::RandomStar(zRng, 0.25 * zCentre(zRng), 0.25 * zCentre(zRng), 1.0);
+            for (bsp2test::Xy2& p : z) {
+                p[0] = std::round(p[0] * 4) / 4;
+                p[1] = std::round(p[1] * 4) / 4;
+            }
+            bsp2test::Outline2 zClean;
+            for (const bsp2test::Xy2& p : z)
+                if (zClean.empty() || p != zClean.back())
+                    zClean.push_back(p);
+            while (zClean.size() > 1 && zClean.front() == zClean.back())
+                zClean.pop_back();
+            v.push_back(zClean);
+        }
+        // Now and then the same polygon twice: every line coincides.
+        if (iCase % 10 == 0)
+            v[1] = v[0];
+        const CgalPolygon a = ToCgal(v[0]), b = ToCgal(v[1]);
+        if (v[0].size() < 3 || v[1].size() < 3 || !a.is_simple() || !b.is_simple() ||
+            a.orientation() != CGAL::COUNTERCLOCKWISE || b.orientation() != CGAL::COUNTERCLOCKWISE)
+            continue;
+        const bool bFirstLine = iCase % 2 == 0;
+        const auto pB = bsp2test::Bsp2Tree(v[1], bFirstLine, 1e-9);
+        const auto pUnion = bsp2test::Bsp2Tree(v[0], bFirstLine, 1e-9);
+        pUnion->Union(*pB);
+        const auto pInter = bsp2test::Bsp2Tree(v[0], bFirstLine, 1e-9);
+        pInter->Intersection(*pB);
+        CgalSet zSetUnion, zSetInter;
+        zSetUnion.insert(a);
+        zSetUnion.join(b);
+        zSetInter.insert(a);
+        zSetInter.intersection(b);
+        Checked z;
+        Compare(*pUnion, zSetUnion, v, zRng, &z);
+        Compare(*pInter, zSetInter, v, zRng, &z);
+        if (HasFatalFailure())
+            return;
+        ++nCompared;
+    }
+    EXPECT_GT(nCompared, 100);
 }
 
 TEST(KBspTree2Cgal, AccumulatedUnionCondensedAsTheVisibilityTestDoes)
