@@ -521,7 +521,13 @@ void KBspTree2::InsertSegmentRec(KBspNode2* pNode, const KBspSegment2& zSegment,
 void KBspTree2::PartitionTree(const KBspLine2& zLine, KBspTree2& zFront, KBspTree2& zBack)
 {
     KXU_GUARD("KBspTree2::PartitionTree", [&] {
-        // The parts of an empty region are empty.
+        if (&zFront == this || &zBack == this || &zFront == &zBack)
+            st_Throw("&zFront != this && &zBack != this && &zFront != &zBack", __LINE__);
+        // The halves replace whatever the output trees held; the halves of
+        // an empty region are empty.
+        for (KBspTree2* pz : {&zFront, &zBack})
+            if (pz->m_pRoot != nullptr)
+                pz->m_zNodeAllocator.DeleteNode(&pz->m_pRoot);
         if (m_pRoot == nullptr)
             return;
         zFront.ExtendBoxBy(*this);

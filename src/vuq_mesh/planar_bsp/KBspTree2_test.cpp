@@ -190,6 +190,8 @@ TEST(KBspTree2, PartitionOnTheRootLineCopiesOrSwapsItsSubtrees)
     const KBspLine2 zReversed{{-zRoot.adNormal[0], -zRoot.adNormal[1]}, -zRoot.dD};
     for (bool bSame : {true, false}) {
         KBspTree2 zFront(false, 1e-6), zBack(false, 1e-6);
+        // Partitioned twice: the second results replace the first.
+        pTree->PartitionTree(bSame ? zReversed : zRoot, zFront, zBack);
         pTree->PartitionTree(bSame ? zRoot : zReversed, zFront, zBack);
         const KBspNode2* pOutSide = bSame ? zBack.GetRoot() : zFront.GetRoot();
         EXPECT_EQ(bSame ? zFront.GetRoot() : zBack.GetRoot(), KBspOutsideLeaf());
