@@ -344,17 +344,22 @@ TEST(KBspTree2, UnionAndIntersectionOfEmptyAndLeafTrees)
     }
     {
         // An outside root takes a copy of the other; an inside other takes all.
-        KBspTree2 zOut(false, 1e-6);
-        std::vector<KBspSegment2> vz = {{{0, 0}, {1, 0}, false, 0}};
-        zOut.BuildBspTree(vz, true);
-        zOut.Condense(); // front and back differ: stays
+        const auto pOut = Bsp2Tree(kBsp2Triangle);
+        pOut->Intersection(*Bsp2Tree(Translated(kBsp2Triangle, 10, 0)));
+        pOut->Condense();
+        ASSERT_EQ(pOut->GetRoot(), KBspOutsideLeaf());
+        pOut->Union(*pTriangle);
+        EXPECT_EQ(Bsp2CountPartitionNodes(pOut->GetRoot()), 3u);
+        EXPECT_EQ(Bsp2Classify(*pOut, 1, 1), -1);
+        EXPECT_EQ(Bsp2Classify(*pOut, 5, 5), 1);
         KBspTree2 zPlane(false, 1e-6);
         std::vector<KBspSegment2> vzNone;
         zPlane.BuildBspTree(vzNone, false);
         const auto p = Bsp2Tree(kBsp2Triangle);
+        const size_t nCached = p->GetAllocator().CacheSize();
         p->Union(zPlane);
         EXPECT_EQ(p->GetRoot(), KBspInsideLeaf());
-        EXPECT_EQ(p->GetAllocator().CacheSize(), 3u);
+        EXPECT_EQ(p->GetAllocator().CacheSize(), nCached + 3);
     }
 }
 
