@@ -1,5 +1,5 @@
-// Node types of the BSP trees. The inside of a solid or region is the back
-// side of its polygons or segments.
+// Node types of both BSP trees; dumps write them as "p", "o" and "i". The
+// inside of a solid or region is the back side of its polygons or segments.
 #ifndef K_BSP_NODE_TYPE_H
 #define K_BSP_NODE_TYPE_H
 
