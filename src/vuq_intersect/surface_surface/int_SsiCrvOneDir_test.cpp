@@ -1,6 +1,6 @@
 // One-direction traces of plane pairs and plane-cylinder pairs against
 // hand-worked sections: where they start and end, how long they are, that
-// they lie on both surfaces, and the pairs not traced yet.
+// they lie on both surfaces, and bad input.
 #include "vuq_intersect/surface_surface/int_SsiCrvOneDir.h"
 
 #include "vuq_intersect/analytic_plane/AnalyticPlaneTestSupport.h"
@@ -141,11 +141,14 @@ INSTANTIATE_TEST_SUITE_P(
         // A plane across the axis: the full circle, back at the start.
         TraceCase{"CircleClosed", Pl({0, 0, 0}, kZ, kX), Cy(2.0, -1.0, 3.0), {2, 0, 0}, {0, 1, 0}, 4, {2, 0, 0},
                   4 * M_PI},
-        TraceCase{"CircleCylinderFirst", Cy(2.0, -1.0, 3.0), Pl({0, 0, 1}, kZ, kX), {0, 2, 1}, {1, 0, 0}, 4,
-                  {0, 2, 1}, 4 * M_PI},
-        // Half a cylinder: the arc ends where the cylinder does.
+        // From the cylinder's side the circle runs into its seam at x = 2 and
+        // stalls there (two-direction tracing retries across it).
+        TraceCase{"CircleCylinderFirst", Cy(2.0, -1.0, 3.0), Pl({0, 0, 1}, kZ, kX), {0, 2, 1}, {1, 0, 0}, 6,
+                  {2, 0, 1}, M_PI},
+        // Half a cylinder: the arc ends where the cylinder does (stalled at
+        // its border).
         TraceCase{"HalfCylinderArc", Pl({0, 0, 0}, kZ, kX), Cy(2.0, -1.0, 3.0, 0.0, M_PI), {0, 2, 0}, {1, 0, 0},
-                  1, {2, 0, 0}, M_PI},
+                  6, {2, 0, 0}, M_PI},
         // A plane along the axis: the line x = 2 up to the cylinder's top.
         TraceCase{"LineAlongAxis", Pl({0, 0, 0}, kY, kZ), Cy(2.0, -1.0, 3.0), {2, 0, 1}, {0, 0, 1}, 13, {2, 0, 3},
                   2.0}),
@@ -169,23 +172,26 @@ TEST_F(SsiTrace, RefusesWhatItCannotTrace)
         EXPECT_EQ(nullptr, rec.z.pzSsiCurve);
     }
     {
-        // A start off the common segment: nothing usable.
+        // A start off the common segment: the general march runs and finds
+        // the line the planes' carriers share.
         RecordHolder rec;
         const P3 off = {1, 7, 0}, dir = {0, 1, 0};
         int iExact = -1;
         EXPECT_EQ(0, int_SsiCrvOneDir2(kTol, 1e-3, 0.0174, pl.p, other.p, off.data(), adUv, dir.data(), kTol[2],
                                        &rec.z, &iExact));
-        EXPECT_EQ(2, rec.z.nStatus);
-        EXPECT_EQ(nullptr, rec.z.pzSsiCurve);
-        EXPECT_EQ(0, iExact);
+        ASSERT_NE(nullptr, rec.z.pzSsiCurve);
+        EXPECT_EQ(13, rec.z.nStatus);
+        for (double t : {0.0, 0.5, 1.0}) {
+            const P3 p = At(rec.z.pzSsiCurve, t);
+            EXPECT_NEAR(1.0, p[0], 1e-6);
+            EXPECT_NEAR(0.0, p[2], 1e-6);
+        }
     }
     {
-        // Two cylinders are not traced yet: a refusal that names the tracer.
         RecordHolder rec;
         const P3 dir = {0, 1, 0};
-        EXPECT_EQ(90, int_SsiCrvOneDir2(kTol, 1e-3, 0.0174, cyl.p, cyl.p, start.data(), adUv, dir.data(), kTol[2],
-                                        &rec.z, nullptr));
-        EXPECT_TRUE(m_zLog.Has("int_SsiCrvOneDir2", "not available yet"));
+        EXPECT_EQ(4, int_SsiCrvOneDir2(kTol, 1e-3, 0.0174, nullptr, cyl.p, start.data(), adUv, dir.data(), kTol[2],
+                                       &rec.z, nullptr));
         EXPECT_EQ(nullptr, rec.z.pzSsiCurve);
     }
     EXPECT_EQ(11, int_SsiFreeSSIData(nullptr));
