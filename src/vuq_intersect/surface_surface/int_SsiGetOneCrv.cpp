@@ -2,6 +2,7 @@
 
 #include "vuq_intersect/surface_surface/int_SsiNormVecs.h"
 #include "vuq_intersect/surface_surface/int_SsiOptimizeCurve.h"
+#include "vuq_intersect/surface_surface/int_SsiStepVector.h"
 #include "vuq_intersect/surface_surface/int_SsiTreeTraverse.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
@@ -17,6 +18,7 @@
 #include "vuq_intersect/recalculation/int_ReCalcIntSplSpl.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
+#include "vuq_utility/ax_QVector.h"
 
 #include "nurbs/ac/ac_curve.h"
 #include "nurbs/ac/ac_surface.h"
@@ -24,6 +26,7 @@
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
+#include "vecmath/hx_vector.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,163 +74,36 @@ void st_Cross(const double* a, const double* b, double* c)
     c[2] = a[0] * b[1] - a[1] * b[0];
 }
 
-bool st_Unit(double dTol, const double* a, double* u)
-{
-    const double d = std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
-    if (!(d > dTol))
-        return false;
-    for (int k = 0; k < 3; ++k)
-        u[k] = a[k] / d;
-    return true;
-}
-
-// Distance from P to the segment A-B.
-double st_SegDist(const double* P, const double* A, const double* B)
-{
-    double AB[3], AP[3];
-    double l2 = 0.0, t = 0.0;
-    for (int k = 0; k < 3; ++k) {
-        AB[k] = B[k] - A[k];
-        AP[k] = P[k] - A[k];
-        l2 += AB[k] * AB[k];
-        t += AB[k] * AP[k];
+// The traced points of one pass, also as the QVector the closing test reads.
+struct st_Polyline {
+    std::vector<SSIPoint> v;
+    QVector* pzQ = nullptr;
+    st_Polyline() = default;
+    st_Polyline(const st_Polyline&) = delete;
+    st_Polyline& operator=(const st_Polyline&) = delete;
+    ~st_Polyline()
+    {
+        if (pzQ != nullptr)
+            ax_QVectorDelete(&pzQ);
     }
-    t = l2 > 0.0 ? std::clamp(t / l2, 0.0, 1.0) : 0.0;
-    const double F[3] = {A[0] + t * AB[0], A[1] + t * AB[1], A[2] + t * AB[2]};
-    return st_Dist(P, F);
-}
-
-// Stand-in for the step vector of the tracers until it is shared: the
-// tangent n1 x n2 (or its reverse), kept on the side of the previous step,
-// its length from the normal curvature under the turn and step limits and
-// shortened near tangency. 0; 11 the normals; 1000 nearly parallel normals.
-int st_SsiStepVector(const double adTol[3], double dTurnLimit, double dStepLimit, NF_SURFACE* pzSurf1,
-                     NF_SURFACE* pzSurf2, const double adUv[4], int iDir, const double adPnt[3],
-                     const double adPrev[3], int bParallelStart, double adStep[3], double adPredict[3])
-{
-    double N1[3], N2[3], c = 0.0;
-    if (int_SsiNormVecs(adTol, pzSurf1, pzSurf2, adUv, adUv + 2, N1, N2, &c) != 0)
-        return 11;
-    const double ac = std::abs(c);
-    if (bParallelStart == 0 && ac > 0.995)
-        return INT_SSI_END_STEP_FAILURE;
-    double D[3], U[3], P[3];
-    if (iDir == 0)
-        st_Cross(N1, N2, D);
-    else
-        st_Cross(N2, N1, D);
-    const bool bPrev = st_Unit(adTol[1], adPrev, P);
-    if (!st_Unit(1e-12, D, U)) {
-        if (!bPrev)
-            return 12;
-        std::copy(P, P + 3, U);
+    bool Clear()
+    {
+        v.clear();
+        if (pzQ != nullptr)
+            ax_QVectorDelete(&pzQ);
+        return ax_QVectorNew(&pzQ, static_cast<int>(sizeof(SSIPoint))) == 0 && pzQ != nullptr;
     }
-    if (bPrev) {
-        const double e = U[0] * P[0] + U[1] * P[1] + U[2] * P[2];
-        if (e <= -0.5)
-            for (double& x : U)
-                x = -x;
-        else if (e < 0.5)
-            std::copy(P, P + 3, U);
+    bool Push(const SSIPoint& z)
+    {
+        v.push_back(z);
+        return ax_QVectorPushBack(pzQ, &z) == 0;
     }
-    double k1 = 0.0, k2 = 0.0;
-    const int r1 = gm_CalcNbfCurvature(adTol, pzSurf1, adUv, GM_CURV_TANGENT_DIRECTION, U, nullptr, nullptr,
-                                       nullptr, nullptr, nullptr, &k1);
-    const int r2 = gm_CalcNbfCurvature(adTol, pzSurf2, adUv + 2, GM_CURV_TANGENT_DIRECTION, U, nullptr, nullptr,
-                                       nullptr, nullptr, nullptr, &k2);
-    if (r1 != 0 || r2 != 0)
-        erClear();
-    const double v = (r1 == 0 && r2 == 0) ? std::max(std::abs(k1), std::abs(k2)) : 0.0;
-    const double w = v > 0.0 ? dTurnLimit / v : dStepLimit;
-    double dLen = 0.0;
-    if (bParallelStart == 0 && ac > 0.98) {
-        const double b = dTurnLimit / (1.0 + 3.0 * (ac - 0.98) * (ac - 0.98) / 0.0002250000000000004);
-        dLen = v < adTol[1] ? b : std::min(b, w);
-    } else if (v < adTol[1] || w > dStepLimit) {
-        dLen = dStepLimit;
-    } else {
-        dLen = std::max(w, 2.0 * adTol[2]);
+    bool ReplaceLast(const SSIPoint& z)
+    {
+        v.back() = z;
+        return ax_QVectorReplace(pzQ, static_cast<int>(v.size()) - 1, &z) == 0;
     }
-    for (int k = 0; k < 3; ++k) {
-        adStep[k] = U[k] * dLen;
-        adPredict[k] = adPnt[k] + adStep[k];
-    }
-    return 0;
-}
-
-// Stand-in for the closing and self-intersection test of traced polylines
-// until it is shared: *piPos 0 the last point closes the polyline, > 0 it
-// comes back to that point, -1 neither.
-void st_CheckPolylineSelfIntAtLastPoint(const double adTol[3], double dTol, const std::vector<SSIPoint>& v,
-                                        int bCheckClose, int* piPos)
-{
-    *piPos = -1;
-    const int n = static_cast<int>(v.size());
-    if (n <= 4)
-        return;
-    const double* P0 = v[0].adPnt;
-    const double* L1 = v[n - 1].adPnt;
-    const double* L2 = v[n - 2].adPnt;
-    const double* L3 = v[n - 3].adPnt;
-    if (bCheckClose != 0) {
-        const double a = st_Dist(P0, v[1].adPnt), b = st_Dist(P0, v[2].adPnt), c = st_Dist(P0, L1);
-        if (c < std::min(2.0 * a, b) - adTol[2]) {
-            const double d1 = st_SegDist(P0, L2, L1), d2 = st_SegDist(L2, L1, L3);
-            if (d1 < 0.5 * d2 + dTol) {
-                *piPos = 0;
-                return;
-            }
-        }
-    }
-    const double s = st_Dist(L2, L1);
-    int iBest = -1;
-    double dBest = 0.0;
-    for (int i = 0; i <= n - 5; ++i) {
-        const double d = st_Dist(v[i].adPnt, L1);
-        if (iBest < 0 || d < dBest) {
-            iBest = i;
-            dBest = d;
-        }
-    }
-    if (iBest >= 0 && dBest - s < adTol[1])
-        *piPos = iBest;
-}
-
-// Stand-in for the boundary test of intersection points until it is
-// shared: false when the point lies within dDist of a parameter border of
-// either surface (only the outer tenths of a range are tested).
-bool st_InsideBoundary(const double adTol[3], double dDist, NF_SURFACE* pzSurf, const double* adUv)
-{
-    double r[4] = {0, 1, 0, 1};
-    if (gm_GetSurfParamRange(pzSurf, &r[0], &r[1], &r[2], &r[3]) != 0) {
-        erClear();
-        return true;
-    }
-    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
-    double P[3];
-    if (nfGtPtVc(&zTol, 0, adUv[0], adUv[1], pzSurf, P, nullptr, nullptr) != 0) {
-        erClear();
-        return true;
-    }
-    for (int k = 0; k < 2; ++k) {
-        const double lo = r[2 * k], hi = r[2 * k + 1];
-        double uv[2] = {adUv[0], adUv[1]};
-        if (uv[k] < 0.9 * lo + 0.1 * hi)
-            uv[k] = lo;
-        else if (uv[k] > 0.1 * lo + 0.9 * hi)
-            uv[k] = hi;
-        else
-            continue;
-        double Q[3];
-        if (nfGtPtVc(&zTol, 0, uv[0], uv[1], pzSurf, Q, nullptr, nullptr) != 0) {
-            erClear();
-            continue;
-        }
-        if (st_Dist(P, Q) < dDist)
-            return false;
-    }
-    return true;
-}
+};
 
 int st_GetMinimumPointNum(NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2, int* pnMin)
 {
@@ -331,7 +207,7 @@ int int_SsiGetOneCrv(const double adTol[3], double dTol, double dAngle, NF_SURFA
     double dTol3 = 0.0;
     if (ax_GetTolByIndex(3, &dTol3) != 0)
         return ax_Fail(c_acName, 11, "ax_GetTolByIndex");
-    (void)dTol3; // the boundary-angle limit, 90 degrees minus it
+    const double dBoundaryAngle = 90.0 - dTol3; // degrees
     const double t = std::max(dTol, 0.01);
     const double L0 = 200.0 * t, K0 = std::min(4.0 * t, c_dMaxTurn);
     const double c = dAngle > 0.0 ? std::cos(dAngle) : c_dTangentCos;
@@ -354,16 +230,19 @@ int int_SsiGetOneCrv(const double adTol[3], double dTol, double dAngle, NF_SURFA
                uv[3] >= r2[2] + adTol[1] && uv[3] <= r2[3] - adTol[1];
     };
 
-    std::vector<SSIPoint> vCur, vSaved;
-    vCur.push_back(*pzStart);
+    st_Polyline zCur;
+    std::vector<SSIPoint> vSaved;
+    if (!zCur.Clear() || !zCur.Push(*pzStart))
+        return ax_Fail(c_acName, 67, "ax_calloc");
+    std::vector<SSIPoint>& vCur = zCur.v;
     int iResume = 0, nTiny = 0, nStepFail = 0, iCode = 0;
     double K = K0, L = L0;
     SSIPoint zLast0{};
     bool bPass1 = false;
     for (int iPass = 0; iPass < 2; ++iPass) {
         int n = iPass == 0 ? 0 : -1;
-        if (iPass == 1)
-            vCur.clear();
+        if (iPass == 1 && !zCur.Clear())
+            return ax_Fail(c_acName, 52, "ax_QVectorClear");
         double P[3], uv[4], uvPrev[4], T[3];
         std::copy(pzStart->adPnt, pzStart->adPnt + 3, P);
         std::copy(pzStart->adUv1, pzStart->adUv1 + 2, uv);
@@ -378,10 +257,14 @@ int int_SsiGetOneCrv(const double adTol[3], double dTol, double dAngle, NF_SURFA
         int iPassCode = 0;
         for (;;) {
             double S[3], Q[3];
-            const int iStep = st_SsiStepVector(adTol, K, L, pzSurf1, pzSurf2, uv, iPass, P, T, iMode, S, Q);
+            int bBoundary = 0;
+            const int iStep = int_SsiStepVector(adTol, -1.0, K, L, pzSurf1, pzSurf2, uv, uv + 2, 0, iPass, P, T,
+                                                iMode, S, Q, &bBoundary);
             if (iStep != 0) {
                 if (iStep == INT_SSI_END_STEP_FAILURE)
                     ++nStepFail;
+                else
+                    erClear();
                 eEnd = st_END_STEP;
                 break;
             }
@@ -411,9 +294,16 @@ int int_SsiGetOneCrv(const double adTol[3], double dTol, double dAngle, NF_SURFA
                 iPassCode = iPass == 1 ? INT_SSI_END_TINY_STEPS : -1;
                 break;
             }
-            // The steep-boundary-angle end needs the step vector's boundary
-            // flag, which comes with the shared step vector; until then the
-            // boundary test below ends passes at borders.
+            if (bBoundary != 0) {
+                double C[3];
+                for (int j = 0; j < 3; ++j)
+                    C[j] = adNew[j] - P[j];
+                double dRad = 0.0;
+                if (hxVecRad(adTol[1], C, S, &dRad) == 0 && dRad * 180.0 / M_PI > dBoundaryAngle) {
+                    iPassCode = iPass == 1 ? INT_SSI_END_TINY_STEPS : -1;
+                    break;
+                }
+            }
             const int iMark = int_SsiTreeMarkSweptPairs(adTol, P, Q, pzPairs, nPair, iCurve, &iResume);
             if (iMark > 0)
                 return ax_Fail(c_acName, 21, "int_SsiTreeMarkSweptPairs");
@@ -429,21 +319,30 @@ int int_SsiGetOneCrv(const double adTol[3], double dTol, double dAngle, NF_SURFA
             std::copy(P, P + 3, z.adPnt);
             std::copy(uv, uv + 2, z.adUv1);
             std::copy(uv + 2, uv + 4, z.adUv2);
-            vCur.push_back(z);
+            if (!zCur.Push(z))
+                return ax_Fail(c_acName, 49, "ax_QVectorReplace");
             ++n;
             if (static_cast<int>(vCur.size()) - 1 > 4) {
-                int iPos = -1;
-                st_CheckPolylineSelfIntAtLastPoint(adTol, dTol, vCur, iPass == 0 ? 1 : 0, &iPos);
-                if (iPos >= 0) {
-                    vCur.back() = vCur[static_cast<size_t>(iPos)];
+                int bSelf = 0, iPos = -1;
+                if (int_CheckPolylineSelfIntAtLastPoint(adTol, dTol, zCur.pzQ, iPass == 0 ? 1 : 0, &bSelf, &iPos) !=
+                    0) {
+                    ax_Warn(c_acName, 1, "int_CheckPolylineSelfIntAtLastPoint");
+                    bSelf = 0;
+                }
+                if (bSelf != 0 && iPos >= 0 && iPos < static_cast<int>(vCur.size())) {
+                    if (!zCur.ReplaceLast(vCur[static_cast<size_t>(iPos)]))
+                        return ax_Fail(c_acName, 53, "ax_QVectorReplace");
                     iPassCode = iPass == 0 ? (iPos == 0 ? INT_SSI_END_CLOSED : INT_SSI_END_SELF_INT_0)
                                            : INT_SSI_END_SELF_INT_1;
                     break;
                 }
             }
-            const bool bInside = st_InsideBoundary(adTol, adTol[2], pzSurf1, uv) &&
-                                 st_InsideBoundary(adTol, adTol[2], pzSurf2, uv + 2);
-            if (!bInside && !bStuck) {
+            int bInside = 1;
+            if (int_SsiCheckPntOnBoundary(adTol, adTol[2], pzSurf1, pzSurf2, uv, &bInside) != 0) {
+                ax_Warn(c_acName, 1, "int_SsiCheckPntOnBoundary");
+                bInside = 1;
+            }
+            if (bInside == 0 && !bStuck) {
                 if (n == (iPass == 0 ? 1 : 0)) {
                     bStuck = true;
                 } else {

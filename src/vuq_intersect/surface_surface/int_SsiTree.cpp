@@ -1,6 +1,6 @@
 #include "vuq_intersect/surface_surface/int_SsiTree.h"
 
-#include "vuq_intersect/surface_surface/int_SsiTreeGrow.h"
+#include "vuq_intersect/surface_surface/int_SsiUtilities.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_geometry/interface/plane_box/gm_SsiCheckPatchFlatness.h"
@@ -153,7 +153,7 @@ int st_SurfSurfTree_Grow(const double adTol[3], NF_SURFACE* pzSurf, int iMode, A
 int st_SurfSurfTree_AddPair(SSIPair** ppzPairs, int* pnCapacity, int* pnPair, AX_TREE_NODE* pz1, AX_TREE_NODE* pz2)
 {
     void* pv = *ppzPairs;
-    if (int_SsiTreeGrowArray(&pv, INT_SSI_TREE_PAIR_BLOCK, sizeof(SSIPair), pnCapacity, *pnPair) != 0)
+    if (int_SsiGrowArray(&pv, INT_SSI_TREE_PAIR_BLOCK, sizeof(SSIPair), pnCapacity, *pnPair) != 0)
         return ax_Fail("st_SurfSurfTree_AddPair", 11, "int_SsiGrowArray");
     *ppzPairs = static_cast<SSIPair*>(pv);
     (*ppzPairs)[*pnPair] = SSIPair{pz1, pz2};

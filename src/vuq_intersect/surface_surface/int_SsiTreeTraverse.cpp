@@ -1,6 +1,6 @@
 #include "vuq_intersect/surface_surface/int_SsiTreeTraverse.h"
 
-#include "vuq_intersect/surface_surface/int_SsiTreeGrow.h"
+#include "vuq_intersect/surface_surface/int_SsiUtilities.h"
 
 #include "vuq_geometry/interface/plane_box/gm_BoxXSegment.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -56,7 +56,7 @@ int int_SsiTreeAppendMark(AX_TREE_NODE* pzNode, int iMark)
     void* pv = pzNode->piMarks;
     if (pv == nullptr)
         nCapacity = 0;
-    const int iRc = int_SsiTreeGrowArray(&pv, INT_SSI_TREE_MARK_BLOCK, sizeof(int), &nCapacity, pzNode->nMarks);
+    const int iRc = int_SsiGrowArray(&pv, INT_SSI_TREE_MARK_BLOCK, sizeof(int), &nCapacity, pzNode->nMarks);
     if (iRc != 0)
         return iRc;
     pzNode->piMarks = static_cast<int*>(pv);
