@@ -226,6 +226,34 @@ int st_CalcSufSurfIntPnt(const double adTol[3], const double adCurPnt[3], const 
     return 0;
 }
 
+// The next point from the prediction's own feet on both surfaces: true when
+// it moves at least half the step forward (adParam, Q written).
+bool st_AcrossSeam(const double adTol[3], NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2, const double adFrom[3],
+                   const double adPred[3], const double adStep[3], double dMaxTol, double adParam[4], double Q[3])
+{
+    double adUv[4], F[3], dDist = 0.0;
+    int iStatus = 0;
+    int32_t nKeep = 0;
+    erGetNum(&nKeep);
+    if (nfSfPrp0(pzSurf1, adPred, F, &adUv[0], &adUv[1], &dDist, &iStatus) > 0 ||
+        nfSfPrp0(pzSurf2, adPred, F, &adUv[2], &adUv[3], &dDist, &iStatus) > 0) {
+        erClearTo(nKeep);
+        return false;
+    }
+    double adCopy[3] = {adTol[0], adTol[1], adTol[2]};
+    double P[3], W[3];
+    if (int_CalcSufSurfIntPnt(adCopy, adPred, pzSurf1, pzSurf2, adUv, dMaxTol, -1.0, P) != 0) {
+        erClearTo(nKeep);
+        return false;
+    }
+    hx::Sub(P, adFrom, W);
+    if (hx::Dot(W, adStep) < 0.5 * hx::Dot(adStep, adStep))
+        return false;
+    std::copy(adUv, adUv + 4, adParam);
+    hx::Copy3(Q, P);
+    return true;
+}
+
 // *pbOut 1 when the point is farther than adTol[2] from either surface at
 // its own parameters. 0; 11 ax_sfvect.
 int st_IsPointOutOfBnd(const double adTol[3], const SSIPoint* pzPnt, NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2,
@@ -415,10 +443,16 @@ int st_March(const double adTol[3], double dTol, double dAngle, NF_SURFACE* pzSu
                                           dMaxTol, -1.0, Q);
         }
 
-        const double d = hx::Dist(zPrev.adPnt, Q);
+        double d = hx::Dist(zPrev.adPnt, Q);
         if (d < tol && d < 0.5 * dStepLen && nNearBnd > 0) {
-            pzEnd->iTerm = TERM_STALLED;
-            return 0;
+            // Held at a border: across the seam of a closed surface the
+            // prediction's own feet go on (callers rely on closed sections of
+            // closed surfaces); at a true border they stay put.
+            if (!st_AcrossSeam(adWork, pzSurf1, pzSurf2, zPrev.adPnt, adPred, adStep, dMaxTol, adParam, Q)) {
+                pzEnd->iTerm = TERM_STALLED;
+                return 0;
+            }
+            d = hx::Dist(zPrev.adPnt, Q);
         }
         if (d < adTol[0]) {
             if (++nTiny > 10) {

@@ -151,10 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A plane across the axis: the full circle, back at the start.
         TraceCase{"CircleClosed", Pl({0, 0, 0}, kZ, kX), Cy(2.0, -1.0, 3.0), {2, 0, 0}, {0, 1, 0}, 4, {2, 0, 0},
                   4 * M_PI},
-        // From the cylinder's side the circle runs into its seam at x = 2 and
-        // stalls there (two-direction tracing retries across it).
-        TraceCase{"CircleCylinderFirst", Cy(2.0, -1.0, 3.0), Pl({0, 0, 1}, kZ, kX), {0, 2, 1}, {1, 0, 0}, 6,
-                  {2, 0, 1}, M_PI},
+        // From the cylinder's side the circle runs across its seam at x = 2.
+        TraceCase{"CircleCylinderFirst", Cy(2.0, -1.0, 3.0), Pl({0, 0, 1}, kZ, kX), {0, 2, 1}, {1, 0, 0}, 4,
+                  {0, 2, 1}, 4 * M_PI},
         // Half a cylinder: the arc ends where the cylinder does (stalled at
         // its border).
         TraceCase{"HalfCylinderArc", Pl({0, 0, 0}, kZ, kX), Cy(2.0, -1.0, 3.0, 0.0, M_PI), {0, 2, 0}, {1, 0, 0},
@@ -383,13 +382,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {kR3, 0, 1}, {0, 1, 0}, [](const P3& p) { return std::hypot(p[0], p[1], p[2]) - 2.0; },
                   [](const P3& p) { return p[2] - 1.0; }, {4}, 2 * M_PI * kR3, nullptr},
         // The torus R = 3, r = 1 against z = 0.5: the outer circle, radius
-        // 3 + sqrt 0.75, run towards the torus's seam at y = 0, where it
-        // stalls.
-        MarchCase{"TorusTowardsItsSeam", [] { return MakeTorus(3.0, 1.0); },
+        // 3 + sqrt 0.75, run across the torus's seam at y = 0 and round.
+        MarchCase{"TorusAcrossItsSeam", [] { return MakeTorus(3.0, 1.0); },
                   [] { return MakePlane({0, 0, 0.5}, kZ, kX, 6.0); },
                   {(3 + std::sqrt(0.75)) * std::cos(1.0), (3 + std::sqrt(0.75)) * std::sin(1.0), 0.5}, {1, -1, 0},
                   [](const P3& p) { return std::hypot(std::hypot(p[0], p[1]) - 3.0, p[2]) - 1.0; },
-                  [](const P3& p) { return p[2] - 0.5; }, {6}, 0.0, [](const P3& p) { return p[1]; }},
+                  [](const P3& p) { return p[2] - 0.5; }, {4, 104}, 0.0, nullptr},
         // Two bicubic patches: a twisted sheet z = 0.3 x y + 0.1 and a bent
         // wall x = 0.2 y^2 + 0.1 z - 0.1 (both as Bezier nets).
         MarchCase{"BicubicPatches",
@@ -411,15 +409,18 @@ protected:
     QrvErrorLogScope m_zLog;
 };
 
+// The same curve: equal samples (the knots of two runs may differ in the
+// last bits of the interpolation).
 bool SameCurve(const NW_CURVE* p, const NW_CURVE* q)
 {
     if (p == nullptr || q == nullptr)
         return p == q;
-    if (p->mord != q->mord || p->ncpnt != q->ncpnt || p->dim != q->dim || p->ratflg != q->ratflg)
-        return false;
-    const size_t nComp = static_cast<size_t>(p->dim) + (p->ratflg == 1 ? 1 : 0);
-    return std::memcmp(p->cpnt, q->cpnt, sizeof(double) * nComp * static_cast<size_t>(p->ncpnt)) == 0 &&
-           std::memcmp(p->knot, q->knot, sizeof(double) * static_cast<size_t>(p->mord + p->ncpnt)) == 0;
+    for (int i = 0; i <= 32; ++i) {
+        const P3 a = At(p, i / 32.0), b = At(q, i / 32.0);
+        if (std::fabs(a[0] - b[0]) + std::fabs(a[1] - b[1]) + std::fabs(a[2] - b[2]) > 1e-9)
+            return false;
+    }
+    return true;
 }
 
 TEST_F(SsiMarchThread, ParallelTracesGiveTheSequentialCurves)
@@ -444,18 +445,23 @@ TEST_F(SsiMarchThread, ParallelTracesGiveTheSequentialCurves)
         int iRcSeq = -1, iRcPar = -1;
     };
     std::vector<Job> vJobs(static_cast<size_t>(n));
+    // Every trace starts from the same NURBS settings and projection state,
+    // on whichever thread it runs.
+    erClear();
+    ZB_THREAD_CONTEXT* pzSnapshot = zbAllocThreadPrivate(zbGetThreadContext());
+    ASSERT_NE(nullptr, pzSnapshot);
     for (int k = 0; k < n; ++k) {
         const MarchCase& c = vCases[static_cast<size_t>(k / nCopies)];
         Job& j = vJobs[static_cast<size_t>(k)];
         j.s1.p = c.fS1();
         j.s2.p = c.fS2();
         ASSERT_TRUE(StartOnBoth(j.s1.p, j.s2.p, c.guess, &j.start, j.adUv));
+        zbCopyThreadPrivateSettings(pzSnapshot, zbGetThreadContext());
         j.iRcSeq = int_SsiCrvOneDir2(kTol, 1e-3, 0.017453292519943295, j.s1.p, j.s2.p, j.start.data(), j.adUv,
                                      c.dir.data(), kTol[2], &j.seq.z, nullptr);
         ASSERT_EQ(0, j.iRcSeq) << c.acName;
     }
     erClear();
-    const ZB_THREAD_CONTEXT* pzSnapshot = zbGetThreadContext();
     std::mutex zHandOver;
     { const std::lock_guard<std::mutex> zLock(zHandOver); }
 #pragma omp parallel for num_threads(4) schedule(dynamic, 1)
@@ -470,6 +476,7 @@ TEST_F(SsiMarchThread, ParallelTracesGiveTheSequentialCurves)
         { const std::lock_guard<std::mutex> zLock(zHandOver); }
     }
     { const std::lock_guard<std::mutex> zLock(zHandOver); }
+    zbFreeThreadPrivate(&pzSnapshot);
     for (int k = 0; k < n; ++k) {
         const Job& j = vJobs[static_cast<size_t>(k)];
         EXPECT_EQ(0, j.iRcPar) << k;
