@@ -401,6 +401,32 @@ INSTANTIATE_TEST_SUITE_P(
                   {0.0, 0.0, 0.1}, {0, 1, 0}, nullptr, nullptr, {6}, 0.0, [](const P3& p) { return p[1] - 1.2; }}),
     [](const ::testing::TestParamInfo<MarchCase>& i) { return std::string(i.param.acName); });
 
+TEST_F(SsiMarch, EndsWhereTheSurfacesBecomeTangent)
+{
+    // The cylinder y^2 + z^2 = 1 (axis x) against the plane z = 0.9 + 0.05 x:
+    // the cosine of the normals is z / sqrt(1.0025), 0.9 at the start and
+    // past 0.995 before the plane touches the top line at x = 2.
+    SurfaceHolder cyl, pl;
+    cyl.p = MakeCyl({-4, 0, 0}, kX, kY, 1.0, 0.0, 8.0);
+    pl.p = MakePlane({0, 0, 0.9}, {-0.05, 0, 1}, {1, 0, 0.05});
+    ASSERT_NE(nullptr, cyl.p);
+    ASSERT_NE(nullptr, pl.p);
+    P3 start{};
+    double adUv[4];
+    ASSERT_TRUE(StartOnBoth(cyl.p, pl.p, {0, std::sqrt(0.19), 0.9}, &start, adUv));
+    RecordHolder rec;
+    const P3 dir = {1, 0, 0};
+    ASSERT_EQ(0, int_SsiCrvOneDir2(kTol, 1e-3, 0.017453292519943295, cyl.p, pl.p, start.data(), adUv, dir.data(),
+                                   kTol[2], &rec.z, nullptr));
+    EXPECT_GE(rec.z.nStatus, 1000);
+    EXPECT_EQ(1, rec.z.nStatus % 100) << rec.z.nStatus;
+    const SSIPoint& zLast = rec.z.pPnt[rec.z.nPnt - 1];
+    EXPECT_GT(zLast.adPnt[2] / std::sqrt(1.0025), 0.99);
+    EXPECT_LT(zLast.adPnt[0], 2.0);
+    ExpectOnBoth(rec.z, cyl.p, pl.p, [](const P3& p) { return std::hypot(p[1], p[2]) - 1.0; },
+                 [](const P3& p) { return p[2] - 0.9 - 0.05 * p[0]; }, kTol[2]);
+}
+
 // The same pairs traced on OpenMP threads, each thread with its own copies
 // of the surfaces (one intersection stays on one thread), give the curves
 // of the sequential trace bit for bit.
