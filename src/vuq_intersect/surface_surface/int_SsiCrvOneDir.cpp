@@ -28,6 +28,7 @@
 #include "vuq_intersect/analytic_plane/int_IntAnalSrfs.h"
 #include "vuq_intersect/recalculation/int_ReCalcIntSplSpl.h"
 #include "vuq_intersect/surface_surface/int_SsiNormVecs.h"
+#include "vuq_intersect/surface_surface/int_SsiOptimizeCurve.h"
 #include "vuq_intersect/surface_surface/int_SsiStepVector.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
@@ -272,55 +273,6 @@ int st_IsPointOutOfBnd(const double adTol[3], const SSIPoint* pzPnt, NF_SURFACE*
     if (hx::Dist(P, pzPnt->adPnt) > adTol[2])
         *pbOut = 1;
     return 0;
-}
-
-// Distance thinning: points within dTol of the last kept one go; the end
-// point always stays.
-int st_ThinByDistance(double dTol, int n, double* adXyz)
-{
-    int g = 1;
-    for (int i = 1; i < n; ++i) {
-        const double* p = adXyz + 3 * i;
-        if (hx::Dist(p, adXyz + 3 * (g - 1)) > dTol) {
-            hx::Copy3(adXyz + 3 * g++, p);
-        } else if (i == n - 1) {
-            if (g == 1)
-                ++g;
-            hx::Copy3(adXyz + 3 * (g - 1), p);
-        }
-    }
-    return g;
-}
-
-// Chord thinning: every odd point that lies within dTol of the chord of its
-// neighbours, inside it, goes; at most halves the polyline.
-int st_ThinByChord(const double adTol[3], double dTol, int n, double* adXyz)
-{
-    std::vector<double> v(adXyz, adXyz + 3);
-    const int nTriple = n % 2 == 1 ? (n - 1) / 2 : (n - 2) / 2;
-    for (int t = 0; t < nTriple; ++t) {
-        const double* P0 = adXyz + 6 * t;
-        const double* P1 = P0 + 3;
-        const double* P2 = P0 + 6;
-        double C[3], W[3];
-        hx::Sub(P2, P0, C);
-        hx::Sub(P1, P0, W);
-        const double g = hx::Len(C);
-        bool bKeep = true;
-        if (g > adTol[1]) {
-            const double s = hx::Dot(W, C) / (g * g);
-            double F[3];
-            hx::AddScaled(P0, s, C, F);
-            bKeep = s < 0.0 || s > 1.0 || hx::Dist(F, P1) > dTol;
-        }
-        if (bKeep)
-            v.insert(v.end(), P1, P1 + 3);
-        v.insert(v.end(), P2, P2 + 3);
-    }
-    if (n % 2 == 0)
-        v.insert(v.end(), adXyz + 3 * (n - 1), adXyz + 3 * n);
-    std::copy(v.begin(), v.end(), adXyz);
-    return static_cast<int>(v.size() / 3);
 }
 
 // The exact section of a plane with a plane, cylinder, cone or sphere along
@@ -569,14 +521,24 @@ int st_ResultCurve(const double adTol[3], double dTol, NF_SURFACE* pzSurf1, NF_S
             }
         }
     }
-    if (g >= 3)
-        g = st_ThinByDistance(g > 5 ? 2.0 * tol / 100.0 : 8.0 * tol / 100.0, g, adXyz);
+    double(*aadPnt)[3] = reinterpret_cast<double(*)[3]>(adXyz);
+    if (g >= 3) {
+        int32_t nOut = g;
+        if (int_SsiOptimizeCurve1(g > 5 ? 2.0 * tol / 100.0 : 8.0 * tol / 100.0, g, aadPnt, &nOut) != 0)
+            return ax_Fail(c_acName, 101, "int_SsiOptimizeCurve1");
+        g = nOut;
+    }
     if (zEnd.iTerm != TERM_BACK) {
         while (g >= 14) {
-            const int nBefore = g;
-            g = st_ThinByChord(adTol, g * 4.0 * tol / 70.0, g, adXyz);
-            if (g == nBefore)
+            int32_t nOut = g;
+            if (int_SsiOptimizeCurve2(adTol, g * 4.0 * tol / 70.0, g, aadPnt, &nOut) != 0) {
+                // The points as they are still give a curve.
+                ax_ErrorClear(c_acName, 0, "int_SsiOptimizeCurve2", __FILE__, __LINE__);
                 break;
+            }
+            if (nOut == g)
+                break;
+            g = nOut;
         }
     }
     grh::CurveHolder zCurve;
