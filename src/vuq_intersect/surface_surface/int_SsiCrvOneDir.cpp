@@ -174,9 +174,11 @@ enum {
 };
 
 // The point limit grows with the surfaces but stays bounded: computed in
-// double so that a huge surface or a zero tolerance cannot overflow it.
+// double so that a huge surface or a zero tolerance cannot overflow it, and
+// capped because the closing test makes a trace quadratic in its points (a
+// caller traces again from the last point of a trace that stopped at it).
 const double c_dMinPointLimit = 1000.0;
-const double c_dMaxPointLimit = 200000.0;
+const double c_dMaxPointLimit = 20000.0;
 
 struct QVectorHolder {
     QVector* p = nullptr;

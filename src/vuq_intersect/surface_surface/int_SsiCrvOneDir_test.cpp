@@ -427,6 +427,28 @@ TEST_F(SsiMarch, EndsWhereTheSurfacesBecomeTangent)
                  [](const P3& p) { return p[2] - 0.9 - 0.05 * p[0]; }, kTol[2]);
 }
 
+TEST_F(SsiMarch, PointLimitOfATinyToleranceStaysBounded)
+{
+    // Extent / (2 x 1e-12) is far beyond any int: the limit is worked in
+    // double and capped, and the circle still closes.
+    SurfaceHolder sph, pl;
+    sph.p = MakeSphere(2.0);
+    pl.p = MakePlane({0, 0, 1}, kZ, kX);
+    P3 start{};
+    double adUv[4];
+    ASSERT_TRUE(StartOnBoth(sph.p, pl.p, {kR3, 0, 1}, &start, adUv));
+    for (const double dFit : {1e-12}) {
+        const double adTiny[3] = {kTol[0], kTol[1], dFit};
+        RecordHolder rec;
+        const P3 dir = {0, 1, 0};
+        ASSERT_EQ(0, int_SsiCrvOneDir2(adTiny, 1e-3, 0.017453292519943295, sph.p, pl.p, start.data(), adUv,
+                                       dir.data(), kTol[2], &rec.z, nullptr))
+            << dFit;
+        EXPECT_EQ(4, rec.z.nStatus % 100) << dFit;
+        EXPECT_LE(rec.z.nPnt, 20001);
+    }
+}
+
 // The same pairs traced on OpenMP threads, each thread with its own copies
 // of the surfaces (one intersection stays on one thread), give the curves
 // of the sequential trace bit for bit.
