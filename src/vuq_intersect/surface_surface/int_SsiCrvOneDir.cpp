@@ -28,6 +28,7 @@
 #include "vuq_intersect/analytic_plane/int_IntAnalSrfs.h"
 #include "vuq_intersect/recalculation/int_ReCalcIntSplSpl.h"
 #include "vuq_intersect/surface_surface/int_SsiNormVecs.h"
+#include "vuq_intersect/surface_surface/int_SsiOptimizeCurve.h"
 #include "vuq_intersect/surface_surface/int_SsiStepVector.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
@@ -173,9 +174,11 @@ enum {
 };
 
 // The point limit grows with the surfaces but stays bounded: computed in
-// double so that a huge surface or a zero tolerance cannot overflow it.
+// double so that a huge surface or a zero tolerance cannot overflow it, and
+// capped because the closing test makes a trace quadratic in its points (a
+// caller traces again from the last point of a trace that stopped at it).
 const double c_dMinPointLimit = 1000.0;
-const double c_dMaxPointLimit = 200000.0;
+const double c_dMaxPointLimit = 20000.0;
 
 struct QVectorHolder {
     QVector* p = nullptr;
@@ -226,6 +229,34 @@ int st_CalcSufSurfIntPnt(const double adTol[3], const double adCurPnt[3], const 
     return 0;
 }
 
+// The next point from the prediction's own feet on both surfaces: true when
+// it moves at least half the step forward (adParam, Q written).
+bool st_AcrossSeam(const double adTol[3], NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2, const double adFrom[3],
+                   const double adPred[3], const double adStep[3], double dMaxTol, double adParam[4], double Q[3])
+{
+    double adUv[4], F[3], dDist = 0.0;
+    int iStatus = 0;
+    int32_t nKeep = 0;
+    erGetNum(&nKeep);
+    if (nfSfPrp0(pzSurf1, adPred, F, &adUv[0], &adUv[1], &dDist, &iStatus) > 0 ||
+        nfSfPrp0(pzSurf2, adPred, F, &adUv[2], &adUv[3], &dDist, &iStatus) > 0) {
+        erClearTo(nKeep);
+        return false;
+    }
+    double adCopy[3] = {adTol[0], adTol[1], adTol[2]};
+    double P[3], W[3];
+    if (int_CalcSufSurfIntPnt(adCopy, adPred, pzSurf1, pzSurf2, adUv, dMaxTol, -1.0, P) != 0) {
+        erClearTo(nKeep);
+        return false;
+    }
+    hx::Sub(P, adFrom, W);
+    if (hx::Dot(W, adStep) < 0.5 * hx::Dot(adStep, adStep))
+        return false;
+    std::copy(adUv, adUv + 4, adParam);
+    hx::Copy3(Q, P);
+    return true;
+}
+
 // *pbOut 1 when the point is farther than adTol[2] from either surface at
 // its own parameters. 0; 11 ax_sfvect.
 int st_IsPointOutOfBnd(const double adTol[3], const SSIPoint* pzPnt, NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2,
@@ -244,55 +275,6 @@ int st_IsPointOutOfBnd(const double adTol[3], const SSIPoint* pzPnt, NF_SURFACE*
     if (hx::Dist(P, pzPnt->adPnt) > adTol[2])
         *pbOut = 1;
     return 0;
-}
-
-// Distance thinning: points within dTol of the last kept one go; the end
-// point always stays.
-int st_ThinByDistance(double dTol, int n, double* adXyz)
-{
-    int g = 1;
-    for (int i = 1; i < n; ++i) {
-        const double* p = adXyz + 3 * i;
-        if (hx::Dist(p, adXyz + 3 * (g - 1)) > dTol) {
-            hx::Copy3(adXyz + 3 * g++, p);
-        } else if (i == n - 1) {
-            if (g == 1)
-                ++g;
-            hx::Copy3(adXyz + 3 * (g - 1), p);
-        }
-    }
-    return g;
-}
-
-// Chord thinning: every odd point that lies within dTol of the chord of its
-// neighbours, inside it, goes; at most halves the polyline.
-int st_ThinByChord(const double adTol[3], double dTol, int n, double* adXyz)
-{
-    std::vector<double> v(adXyz, adXyz + 3);
-    const int nTriple = n % 2 == 1 ? (n - 1) / 2 : (n - 2) / 2;
-    for (int t = 0; t < nTriple; ++t) {
-        const double* P0 = adXyz + 6 * t;
-        const double* P1 = P0 + 3;
-        const double* P2 = P0 + 6;
-        double C[3], W[3];
-        hx::Sub(P2, P0, C);
-        hx::Sub(P1, P0, W);
-        const double g = hx::Len(C);
-        bool bKeep = true;
-        if (g > adTol[1]) {
-            const double s = hx::Dot(W, C) / (g * g);
-            double F[3];
-            hx::AddScaled(P0, s, C, F);
-            bKeep = s < 0.0 || s > 1.0 || hx::Dist(F, P1) > dTol;
-        }
-        if (bKeep)
-            v.insert(v.end(), P1, P1 + 3);
-        v.insert(v.end(), P2, P2 + 3);
-    }
-    if (n % 2 == 0)
-        v.insert(v.end(), adXyz + 3 * (n - 1), adXyz + 3 * n);
-    std::copy(v.begin(), v.end(), adXyz);
-    return static_cast<int>(v.size() / 3);
 }
 
 // The exact section of a plane with a plane, cylinder, cone or sphere along
@@ -415,10 +397,16 @@ int st_March(const double adTol[3], double dTol, double dAngle, NF_SURFACE* pzSu
                                           dMaxTol, -1.0, Q);
         }
 
-        const double d = hx::Dist(zPrev.adPnt, Q);
+        double d = hx::Dist(zPrev.adPnt, Q);
         if (d < tol && d < 0.5 * dStepLen && nNearBnd > 0) {
-            pzEnd->iTerm = TERM_STALLED;
-            return 0;
+            // Held at a border: across the seam of a closed surface the
+            // prediction's own feet go on (callers rely on closed sections of
+            // closed surfaces); at a true border they stay put.
+            if (!st_AcrossSeam(adWork, pzSurf1, pzSurf2, zPrev.adPnt, adPred, adStep, dMaxTol, adParam, Q)) {
+                pzEnd->iTerm = TERM_STALLED;
+                return 0;
+            }
+            d = hx::Dist(zPrev.adPnt, Q);
         }
         if (d < adTol[0]) {
             if (++nTiny > 10) {
@@ -535,14 +523,24 @@ int st_ResultCurve(const double adTol[3], double dTol, NF_SURFACE* pzSurf1, NF_S
             }
         }
     }
-    if (g >= 3)
-        g = st_ThinByDistance(g > 5 ? 2.0 * tol / 100.0 : 8.0 * tol / 100.0, g, adXyz);
+    double(*aadPnt)[3] = reinterpret_cast<double(*)[3]>(adXyz);
+    if (g >= 3) {
+        int32_t nOut = g;
+        if (int_SsiOptimizeCurve1(g > 5 ? 2.0 * tol / 100.0 : 8.0 * tol / 100.0, g, aadPnt, &nOut) != 0)
+            return ax_Fail(c_acName, 101, "int_SsiOptimizeCurve1");
+        g = nOut;
+    }
     if (zEnd.iTerm != TERM_BACK) {
         while (g >= 14) {
-            const int nBefore = g;
-            g = st_ThinByChord(adTol, g * 4.0 * tol / 70.0, g, adXyz);
-            if (g == nBefore)
+            int32_t nOut = g;
+            if (int_SsiOptimizeCurve2(adTol, g * 4.0 * tol / 70.0, g, aadPnt, &nOut) != 0) {
+                // The points as they are still give a curve.
+                ax_ErrorClear(c_acName, 0, "int_SsiOptimizeCurve2", __FILE__, __LINE__);
                 break;
+            }
+            if (nOut == g)
+                break;
+            g = nOut;
         }
     }
     grh::CurveHolder zCurve;

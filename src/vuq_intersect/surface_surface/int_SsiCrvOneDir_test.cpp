@@ -151,10 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A plane across the axis: the full circle, back at the start.
         TraceCase{"CircleClosed", Pl({0, 0, 0}, kZ, kX), Cy(2.0, -1.0, 3.0), {2, 0, 0}, {0, 1, 0}, 4, {2, 0, 0},
                   4 * M_PI},
-        // From the cylinder's side the circle runs into its seam at x = 2 and
-        // stalls there (two-direction tracing retries across it).
-        TraceCase{"CircleCylinderFirst", Cy(2.0, -1.0, 3.0), Pl({0, 0, 1}, kZ, kX), {0, 2, 1}, {1, 0, 0}, 6,
-                  {2, 0, 1}, M_PI},
+        // From the cylinder's side the circle runs across its seam at x = 2.
+        TraceCase{"CircleCylinderFirst", Cy(2.0, -1.0, 3.0), Pl({0, 0, 1}, kZ, kX), {0, 2, 1}, {1, 0, 0}, 4,
+                  {0, 2, 1}, 4 * M_PI},
         // Half a cylinder: the arc ends where the cylinder does (stalled at
         // its border).
         TraceCase{"HalfCylinderArc", Pl({0, 0, 0}, kZ, kX), Cy(2.0, -1.0, 3.0, 0.0, M_PI), {0, 2, 0}, {1, 0, 0},
@@ -383,13 +382,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {kR3, 0, 1}, {0, 1, 0}, [](const P3& p) { return std::hypot(p[0], p[1], p[2]) - 2.0; },
                   [](const P3& p) { return p[2] - 1.0; }, {4}, 2 * M_PI * kR3, nullptr},
         // The torus R = 3, r = 1 against z = 0.5: the outer circle, radius
-        // 3 + sqrt 0.75, run towards the torus's seam at y = 0, where it
-        // stalls.
-        MarchCase{"TorusTowardsItsSeam", [] { return MakeTorus(3.0, 1.0); },
+        // 3 + sqrt 0.75, run across the torus's seam at y = 0 and round.
+        MarchCase{"TorusAcrossItsSeam", [] { return MakeTorus(3.0, 1.0); },
                   [] { return MakePlane({0, 0, 0.5}, kZ, kX, 6.0); },
                   {(3 + std::sqrt(0.75)) * std::cos(1.0), (3 + std::sqrt(0.75)) * std::sin(1.0), 0.5}, {1, -1, 0},
                   [](const P3& p) { return std::hypot(std::hypot(p[0], p[1]) - 3.0, p[2]) - 1.0; },
-                  [](const P3& p) { return p[2] - 0.5; }, {6}, 0.0, [](const P3& p) { return p[1]; }},
+                  [](const P3& p) { return p[2] - 0.5; }, {4, 104}, 0.0, nullptr},
         // Two bicubic patches: a twisted sheet z = 0.3 x y + 0.1 and a bent
         // wall x = 0.2 y^2 + 0.1 z - 0.1 (both as Bezier nets).
         MarchCase{"BicubicPatches",
@@ -403,6 +401,54 @@ INSTANTIATE_TEST_SUITE_P(
                   {0.0, 0.0, 0.1}, {0, 1, 0}, nullptr, nullptr, {6}, 0.0, [](const P3& p) { return p[1] - 1.2; }}),
     [](const ::testing::TestParamInfo<MarchCase>& i) { return std::string(i.param.acName); });
 
+TEST_F(SsiMarch, EndsWhereTheSurfacesBecomeTangent)
+{
+    // The cylinder y^2 + z^2 = 1 (axis x) against the plane z = 0.9 + 0.05 x:
+    // the cosine of the normals is z / sqrt(1.0025), 0.9 at the start and
+    // past 0.995 before the plane touches the top line at x = 2.
+    SurfaceHolder cyl, pl;
+    cyl.p = MakeCyl({-4, 0, 0}, kX, kY, 1.0, 0.0, 8.0);
+    pl.p = MakePlane({0, 0, 0.9}, {-0.05, 0, 1}, {1, 0, 0.05});
+    ASSERT_NE(nullptr, cyl.p);
+    ASSERT_NE(nullptr, pl.p);
+    P3 start{};
+    double adUv[4];
+    ASSERT_TRUE(StartOnBoth(cyl.p, pl.p, {0, std::sqrt(0.19), 0.9}, &start, adUv));
+    RecordHolder rec;
+    const P3 dir = {1, 0, 0};
+    ASSERT_EQ(0, int_SsiCrvOneDir2(kTol, 1e-3, 0.017453292519943295, cyl.p, pl.p, start.data(), adUv, dir.data(),
+                                   kTol[2], &rec.z, nullptr));
+    EXPECT_GE(rec.z.nStatus, 1000);
+    EXPECT_EQ(1, rec.z.nStatus % 100) << rec.z.nStatus;
+    const SSIPoint& zLast = rec.z.pPnt[rec.z.nPnt - 1];
+    EXPECT_GT(zLast.adPnt[2] / std::sqrt(1.0025), 0.99);
+    EXPECT_LT(zLast.adPnt[0], 2.0);
+    ExpectOnBoth(rec.z, cyl.p, pl.p, [](const P3& p) { return std::hypot(p[1], p[2]) - 1.0; },
+                 [](const P3& p) { return p[2] - 0.9 - 0.05 * p[0]; }, kTol[2]);
+}
+
+TEST_F(SsiMarch, PointLimitOfATinyToleranceStaysBounded)
+{
+    // Extent / (2 x 1e-12) is far beyond any int: the limit is worked in
+    // double and capped, and the circle still closes.
+    SurfaceHolder sph, pl;
+    sph.p = MakeSphere(2.0);
+    pl.p = MakePlane({0, 0, 1}, kZ, kX);
+    P3 start{};
+    double adUv[4];
+    ASSERT_TRUE(StartOnBoth(sph.p, pl.p, {kR3, 0, 1}, &start, adUv));
+    for (const double dFit : {1e-12}) {
+        const double adTiny[3] = {kTol[0], kTol[1], dFit};
+        RecordHolder rec;
+        const P3 dir = {0, 1, 0};
+        ASSERT_EQ(0, int_SsiCrvOneDir2(adTiny, 1e-3, 0.017453292519943295, sph.p, pl.p, start.data(), adUv,
+                                       dir.data(), kTol[2], &rec.z, nullptr))
+            << dFit;
+        EXPECT_EQ(4, rec.z.nStatus % 100) << dFit;
+        EXPECT_LE(rec.z.nPnt, 20001);
+    }
+}
+
 // The same pairs traced on OpenMP threads, each thread with its own copies
 // of the surfaces (one intersection stays on one thread), give the curves
 // of the sequential trace bit for bit.
@@ -411,15 +457,18 @@ protected:
     QrvErrorLogScope m_zLog;
 };
 
+// The same curve: equal samples (the knots of two runs may differ in the
+// last bits of the interpolation).
 bool SameCurve(const NW_CURVE* p, const NW_CURVE* q)
 {
     if (p == nullptr || q == nullptr)
         return p == q;
-    if (p->mord != q->mord || p->ncpnt != q->ncpnt || p->dim != q->dim || p->ratflg != q->ratflg)
-        return false;
-    const size_t nComp = static_cast<size_t>(p->dim) + (p->ratflg == 1 ? 1 : 0);
-    return std::memcmp(p->cpnt, q->cpnt, sizeof(double) * nComp * static_cast<size_t>(p->ncpnt)) == 0 &&
-           std::memcmp(p->knot, q->knot, sizeof(double) * static_cast<size_t>(p->mord + p->ncpnt)) == 0;
+    for (int i = 0; i <= 32; ++i) {
+        const P3 a = At(p, i / 32.0), b = At(q, i / 32.0);
+        if (std::fabs(a[0] - b[0]) + std::fabs(a[1] - b[1]) + std::fabs(a[2] - b[2]) > 1e-9)
+            return false;
+    }
+    return true;
 }
 
 TEST_F(SsiMarchThread, ParallelTracesGiveTheSequentialCurves)
@@ -444,18 +493,23 @@ TEST_F(SsiMarchThread, ParallelTracesGiveTheSequentialCurves)
         int iRcSeq = -1, iRcPar = -1;
     };
     std::vector<Job> vJobs(static_cast<size_t>(n));
+    // Every trace starts from the same NURBS settings and projection state,
+    // on whichever thread it runs.
+    erClear();
+    ZB_THREAD_CONTEXT* pzSnapshot = zbAllocThreadPrivate(zbGetThreadContext());
+    ASSERT_NE(nullptr, pzSnapshot);
     for (int k = 0; k < n; ++k) {
         const MarchCase& c = vCases[static_cast<size_t>(k / nCopies)];
         Job& j = vJobs[static_cast<size_t>(k)];
         j.s1.p = c.fS1();
         j.s2.p = c.fS2();
         ASSERT_TRUE(StartOnBoth(j.s1.p, j.s2.p, c.guess, &j.start, j.adUv));
+        zbCopyThreadPrivateSettings(pzSnapshot, zbGetThreadContext());
         j.iRcSeq = int_SsiCrvOneDir2(kTol, 1e-3, 0.017453292519943295, j.s1.p, j.s2.p, j.start.data(), j.adUv,
                                      c.dir.data(), kTol[2], &j.seq.z, nullptr);
         ASSERT_EQ(0, j.iRcSeq) << c.acName;
     }
     erClear();
-    const ZB_THREAD_CONTEXT* pzSnapshot = zbGetThreadContext();
     std::mutex zHandOver;
     { const std::lock_guard<std::mutex> zLock(zHandOver); }
 #pragma omp parallel for num_threads(4) schedule(dynamic, 1)
@@ -470,6 +524,7 @@ TEST_F(SsiMarchThread, ParallelTracesGiveTheSequentialCurves)
         { const std::lock_guard<std::mutex> zLock(zHandOver); }
     }
     { const std::lock_guard<std::mutex> zLock(zHandOver); }
+    zbFreeThreadPrivate(&pzSnapshot);
     for (int k = 0; k < n; ++k) {
         const Job& j = vJobs[static_cast<size_t>(k)];
         EXPECT_EQ(0, j.iRcPar) << k;

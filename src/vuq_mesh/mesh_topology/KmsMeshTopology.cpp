@@ -380,6 +380,10 @@ void KmsMeshTopology::AddOneFaceMesh(AX_ELEMENT* pzFace)
     });
 }
 
+// The list is sorted by x first, so the partner of an entry lies among the
+// entries after it whose middle points are within the zero tolerance in x;
+// other entries with x in that window but smaller y or z may sort between
+// the two, so every one of them is tried, not only the next.
 void KmsMeshTopology::MergeBoundary()
 {
     KXU_GUARD("KmsMeshTopology::MergeBoundary", [&] {
@@ -387,35 +391,38 @@ void KmsMeshTopology::MergeBoundary()
             m_lstBoundaryEdge.sort();  // a stable merge sort
             m_bBoundarySorted = true;
         }
+        const double dTol = st_ZeroTolerance();
         auto r = m_lstBoundaryEdge.begin();
         while (r != m_lstBoundaryEdge.end()) {
-            auto q = std::next(r);
-            if (q == m_lstBoundaryEdge.end())
-                break;
             TPolygonEdge* pzR = r->pzEdge;
-            TPolygonEdge* pzQ = q->pzEdge;
-            bool bLink = false;
-            if (*q == *r) {
-                double aR[3], bR[3], aQ[3], bQ[3];
-                GetTerminalCod(pzR, aR, bR);
-                GetTerminalCod(pzQ, aQ, bQ);
+            double aR[3], bR[3];
+            GetTerminalCod(pzR, aR, bR);
+            auto q = m_lstBoundaryEdge.end();
+            for (auto it = std::next(r); it != m_lstBoundaryEdge.end() && it->adMiddle[0] - r->adMiddle[0] < dTol;
+                 ++it) {
+                if (!(*it == *r))
+                    continue;
+                double aQ[3], bQ[3];
+                GetTerminalCod(it->pzEdge, aQ, bQ);
                 double dDot = 0.0;
                 for (int c = 0; c < 3; ++c)
                     dDot += (bR[c] - aR[c]) * (bQ[c] - aQ[c]);
-                bLink = dDot <= 0.0;
+                if (dDot <= 0.0) {
+                    q = it;
+                    break;
+                }
             }
-            if (!bLink) {
-                r = q;
+            if (q == m_lstBoundaryEdge.end()) {
+                ++r;
                 continue;
             }
+            TPolygonEdge* pzQ = q->pzEdge;
             pzR->apzPolygon[1] = pzQ->apzPolygon[0];
             pzR->aiOppositeNode[1] = pzQ->aiOppositeNode[0];
             pzQ->apzPolygon[1] = pzR->apzPolygon[0];
             pzQ->aiOppositeNode[1] = pzR->aiOppositeNode[0];
-            const auto next = std::next(q);
-            m_lstBoundaryEdge.erase(r);
             m_lstBoundaryEdge.erase(q);
-            r = next;
+            r = m_lstBoundaryEdge.erase(r);
         }
     });
 }

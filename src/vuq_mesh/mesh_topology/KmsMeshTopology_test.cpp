@@ -2,9 +2,14 @@
 
 #include "vuq_mesh/mesh_topology/MeshTopologyTestSupport.h"
 
+#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
+#include "vuq_topology/face_shell_check/MeshTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <deque>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -363,5 +368,203 @@ TEST_F(MeshTopologyFixture, MeshesTheCurrentBodyWhenGivenMeshParameters)
     z.AddOneFaceMesh(pFace);
     EXPECT_EQ(0, z.GetFaceIndex(pFace));
 }
+
+} // namespace
+
+namespace {
+
+// Boundary sides are sorted by their middles' x, then y, then z: a side
+// whose partner lies a hair further in x can have another side, with the
+// same x up to that hair but a smaller y, sorted between the two.
+TEST_F(MeshTopologyFixture, LinksPartnersThatOtherSidesSortBetween)
+{
+    double dZero = 0.0;
+    ASSERT_EQ(0, ax_GetTolByIndex(1, &dZero));
+    ASSERT_GT(dZero, 0.0);
+    const double e = dZero / 8;
+    pftest::PlaneRect r{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    AX_ELEMENT* pLeft = m_zFaces.AddRect(m_pShell, r);
+    AX_ELEMENT* pRight = m_zFaces.AddRect(m_pShell, r);
+    AX_ELEMENT* pOther = m_zFaces.AddRect(m_pShell, r);
+    // The shared side: x = 1 on the left, x = 1 + 2e on the right, middle
+    // y = 0.5; the third face's side x = 1 + e has the middle y = -4.5.
+    AttachMesh(pLeft, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, {{{0, 1, 2}}});
+    AttachMesh(pRight, {{1 + 2 * e, 0, 0}, {2, 0.5, 0}, {1 + 2 * e, 1, 0}}, {{{1, 2, 0}}});
+    AttachMesh(pOther, {{1 + e, -5, 0}, {1 + e, -4, 0}, {0, -4.5, 0}}, {{{0, 1, 2}}});
+    KmsMeshTopology z;
+    for (AX_ELEMENT* pFace : {pLeft, pRight, pOther})
+        z.AddOneFaceMesh(pFace);
+    z.MergeBoundary();
+    EXPECT_EQ(7u, z.GetBoundaryEdgeCount());
+    TPolygon* pL = z.GetPolygonTPolygon({pLeft, 0});
+    TPolygon* pR = z.GetPolygonTPolygon({pRight, 0});
+    // Side 0 of each is opposite vertex 0: the shared one.
+    ASSERT_NE(nullptr, pL->apzEdge[0]);
+    EXPECT_EQ(pR, pL->apzEdge[0]->apzPolygon[1]);
+    EXPECT_EQ(pL, pR->apzEdge[0]->apzPolygon[1]);
+    EXPECT_EQ(0, pL->apzEdge[0]->aiOppositeNode[0]);
+    EXPECT_EQ(1, pL->apzEdge[0]->aiOppositeNode[1]);
+    EXPECT_EQ(pR, z.GetAdjacentPolygon(pL, pL->apzEdge[0]));
+    // Merging again finds nothing new.
+    z.MergeBoundary();
+    EXPECT_EQ(7u, z.GetBoundaryEdgeCount());
+}
+
+enum class Solid { BOX, SEAM_CYLINDER };
+
+struct TessCase {
+    const char* acName;
+    Solid eSolid;
+    bool bLazy;  // faces loaded by the walk, from the first one only
+};
+
+void PrintTo(const TessCase& c, std::ostream* os)
+{
+    *os << c.acName;
+}
+
+// One side of a mesh triangle: its polygon and its two end points.
+struct Side {
+    AX_ELEMENT* pFace;
+    int iPolygon;
+    Point3 a, b;
+};
+
+bool Near(const Point3& p, const Point3& q)
+{
+    return std::fabs(p[0] - q[0]) + std::fabs(p[1] - q[1]) + std::fabs(p[2] - q[2]) < 1e-9;
+}
+
+class TessellatedTopologyFixture : public MeshTopologyFixture, public ::testing::WithParamInterface<TessCase> {
+protected:
+    void TearDown() override
+    {
+        meshtest::ReleaseMeshes(m_pzModel);
+        MeshTopologyFixture::TearDown();
+    }
+};
+
+// The meshes the tessellator makes of a closed solid: every side of every
+// triangle is linked to the other triangle that has it, also across faces
+// and the seam, whether the faces are added first or found by the walk.
+TEST_P(TessellatedTopologyFixture, LinksBothTrianglesOfEverySide)
+{
+    const TessCase& c = GetParam();
+    if (c.eSolid == Solid::BOX) {
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        m_zShape = axtest::AddBox(b, {0, 0, 0}, {1, 2, 3});
+    } else {
+        BuildFactoryCylinder();
+    }
+    const double adMeshTol[2] = {0.05, 5.0};
+    KmsMeshTopology z(adMeshTol);
+    const std::vector<AX_ELEMENT*>& vFace = m_zShape.vFace;
+
+    // Oracle: the sides of the raw meshes, and for each the other side
+    // with the same ends. The faces' meshes need not share their boundary
+    // points bit for bit.
+    std::vector<Side> vSide;
+    size_t nTriangle = 0;
+    for (AX_ELEMENT* pFace : vFace) {
+        AX_MESH* pzMesh = mtopotest::MeshOf(pFace);
+        ASSERT_NE(nullptr, pzMesh);
+        int nPoly = 0;
+        ASSERT_EQ(0, ax_GetMeshNumPoly(pzMesh, &nPoly));
+        ASSERT_GT(nPoly, 0);
+        nTriangle += static_cast<size_t>(nPoly);
+        for (int i = 0; i < nPoly; ++i) {
+            Point3 aP[3];
+            for (int k = 0; k < 3; ++k)
+                vuq::GetVtxCod({pFace, i}, k, aP[k].data());
+            for (int k = 0; k < 3; ++k)
+                vSide.push_back({pFace, i, aP[(k + 1) % 3], aP[(k + 2) % 3]});
+        }
+    }
+    std::vector<size_t> vPartner(vSide.size(), vSide.size());
+    size_t nInexact = 0;
+    for (size_t i = 0; i < vSide.size(); ++i) {
+        int nFound = 0;
+        for (size_t j = 0; j < vSide.size(); ++j) {
+            if (j == i || !Near(vSide[i].a, vSide[j].b) || !Near(vSide[i].b, vSide[j].a))
+                continue;
+            ++nFound;
+            vPartner[i] = j;
+            if (vSide[i].a != vSide[j].b || vSide[i].b != vSide[j].a)
+                ++nInexact;
+        }
+        // The fixture is a closed, consistently wound mesh.
+        ASSERT_EQ(1, nFound) << i;
+    }
+    if (c.eSolid == Solid::SEAM_CYLINDER) {
+        EXPECT_GT(nTriangle, 50u);
+    }
+
+    if (c.bLazy) {
+        // Breadth first over the triangles, from the first face's first.
+        z.AddOneFaceMesh(vFace.front());
+        std::deque<TPolygon*> dqOpen = {z.GetPolygonTPolygon({vFace.front(), 0})};
+        std::set<TPolygon*> setSeen = {dqOpen.front()};
+        while (!dqOpen.empty()) {
+            TPolygon* p = dqOpen.front();
+            dqOpen.pop_front();
+            for (TPolygonEdge* pzEdge : p->apzEdge) {
+                ASSERT_NE(nullptr, pzEdge);
+                TPolygon* q = z.GetAdjacentPolygon(p, pzEdge);
+                ASSERT_NE(nullptr, q);
+                if (setSeen.insert(q).second)
+                    dqOpen.push_back(q);
+            }
+        }
+        EXPECT_EQ(nTriangle, setSeen.size());
+    } else {
+        for (AX_ELEMENT* pFace : vFace)
+            z.AddOneFaceMesh(pFace);
+        z.MergeBoundary();
+    }
+    EXPECT_EQ(static_cast<int32_t>(vFace.size()), z.GetFaceCount());
+    EXPECT_EQ(0u, z.GetBoundaryEdgeCount());
+
+    size_t nAcrossFaces = 0;
+    for (size_t i = 0; i < vSide.size(); ++i) {
+        const Side& zOwn = vSide[i];
+        const Side& zOther = vSide[vPartner[i]];
+        TPolygon* p0 = z.GetPolygonTPolygon({zOwn.pFace, zOwn.iPolygon});
+        TPolygon* p1 = z.GetPolygonTPolygon({zOther.pFace, zOther.iPolygon});
+        ASSERT_NE(nullptr, p0);
+        ASSERT_NE(nullptr, p1);
+        TPolygonEdge* pzEdge = EdgeBetween(p0, zOwn.a, zOwn.b);
+        ASSERT_NE(nullptr, pzEdge);
+        EXPECT_EQ(p1, pzEdge->GetOtherPolygon(p0));
+        EXPECT_EQ(p1, z.GetAdjacentPolygon(p0, pzEdge));
+        EXPECT_FALSE(pzEdge->bNoAdjacentFace);
+        // The opposite node of each polygon is its corner off the side.
+        const int s = pzEdge->apzPolygon[0] == p0 ? 0 : 1;
+        int32_t aiNode[3];
+        z.GetPolygonNodeIdx(*p0, aiNode);
+        int k = 0;
+        while (k < 3 && p0->apzEdge[k] != pzEdge)
+            ++k;
+        ASSERT_LT(k, 3);
+        EXPECT_EQ(aiNode[k], pzEdge->aiOppositeNode[s]);
+        if (zOwn.pFace != zOther.pFace)
+            ++nAcrossFaces;
+    }
+    // Both sides of the box's twelve edges, each of a two-triangle face
+    // side; the cylinder's rims, whose points on the discs and on the
+    // side differ in the last bits.
+    if (c.eSolid == Solid::BOX) {
+        EXPECT_EQ(24u, nAcrossFaces);
+    } else {
+        EXPECT_GE(nAcrossFaces, 16u);
+        EXPECT_GT(nInexact, 0u);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Solids, TessellatedTopologyFixture,
+                         ::testing::Values(TessCase{"box", Solid::BOX, false},
+                                           TessCase{"box_walked", Solid::BOX, true},
+                                           TessCase{"seam_cylinder", Solid::SEAM_CYLINDER, false},
+                                           TessCase{"seam_cylinder_walked", Solid::SEAM_CYLINDER, true}),
+                         [](const ::testing::TestParamInfo<TessCase>& i) { return i.param.acName; });
 
 } // namespace
