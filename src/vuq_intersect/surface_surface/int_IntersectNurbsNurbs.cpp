@@ -57,13 +57,17 @@ enum : int {
     SG_BOX_ADD = 4
 };
 
-// "/tag/  text" with the text padded to the library's 33 columns, then a
-// line feed; %d in the text receives the callee's code.
+// "/tag/  text" and the library's trailing blanks, then a line feed: eleven
+// after the callee's code (%d, at the end of the text), else up to 33
+// columns.
 std::string st_Message(const char* acTag, const char* acText, int iCallee)
 {
     std::string strText(acText);
-    if (strText.size() < 33)
-        strText.append(33 - strText.size(), ' ');
+    const size_t n = strText.size();
+    if (n >= 2 && strText.compare(n - 2, 2, "%d") == 0)
+        strText.append(11, ' ');
+    else if (n < 33)
+        strText.append(33 - n, ' ');
     char acBuf[128];
     std::snprintf(acBuf, sizeof acBuf, strText.c_str(), iCallee);
     return std::string("/") + acTag + "/  " + acBuf + "\n";

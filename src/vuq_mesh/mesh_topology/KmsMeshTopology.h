@@ -94,7 +94,8 @@ public:
     virtual ~KmsMeshTopology();
 
     // Links the coincident boundary edges of the added meshes that run in
-    // opposite directions.
+    // opposite directions: each waiting edge against every later one (in
+    // the sorted list) whose middle lies within the zero tolerance in x.
     virtual void MergeBoundary();
     // Adds the face's mesh; nothing for a face already added. A face
     // without a mesh fails with "pzMesh != 0" and is not added.
