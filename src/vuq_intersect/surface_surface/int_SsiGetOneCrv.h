@@ -28,7 +28,7 @@ enum : int {
 
 // The traced points never exceed this many per pass, whatever the surfaces'
 // size against the spacing tolerance.
-const int c_nSsiMaxPointLimit = 100000;
+const int c_nSsiMaxPointLimit = 20000;
 
 // adTol: coincidence, underflow, fitting; dTol the intersection tolerance;
 // dAngle (radians, <= 0: none) the angle under which the normals count as

@@ -260,4 +260,49 @@ TEST_F(SsiSweep, PointLimitIsBounded)
     EXPECT_EQ(2000, n) << "two unit-2 iso-lengths over twice the spacing";
 }
 
+// Whole pair-tree intersections on OpenMP threads, each thread with its own
+// surfaces (one intersection stays on one thread), give the curves of the
+// sequential run.
+TEST_F(SsiSweep, ParallelIntersectionsGiveTheSequentialCurves)
+{
+    const std::vector<std::function<Surface()>> vMake = {
+        [] { return FromCylinder(aptest::Cylinder({0, 0, 0}, kZ, kX, 1.0, -2.0, 2.0)); },
+        [] { return FromCylinder(aptest::Cylinder({-2, 0, 0}, kX, kY, 0.8, 0.0, 4.0)); },
+        [] { return WavySheet(); },
+        [] { return BentWall(); },
+    };
+    const int nJob = 4;
+    struct Job {
+        Surface s1, s2;
+        Trees tSeq, tPar;
+        Curves cSeq, cPar;
+    };
+    std::vector<Job> vJobs(nJob);
+    for (int k = 0; k < nJob; ++k) {
+        Job& j = vJobs[static_cast<size_t>(k)];
+        j.s1 = vMake[static_cast<size_t>(2 * (k % 2))]();
+        j.s2 = vMake[static_cast<size_t>(2 * (k % 2) + 1)]();
+        ASSERT_TRUE(j.s1 && j.s2);
+        Trace(j.s1.get(), j.s2.get(), &j.tSeq, &j.cSeq);
+    }
+    erClear();
+#pragma omp parallel for num_threads(4) schedule(dynamic, 1)
+    for (int k = 0; k < nJob; ++k) {
+        Job& j = vJobs[static_cast<size_t>(k)];
+        Trace(j.s1.get(), j.s2.get(), &j.tPar, &j.cPar);
+        erClear();
+    }
+    for (int k = 0; k < nJob; ++k) {
+        const Job& j = vJobs[static_cast<size_t>(k)];
+        EXPECT_EQ(j.tSeq.nPair, j.tPar.nPair) << k;
+        ASSERT_EQ(j.cSeq.v.size(), j.cPar.v.size()) << k;
+        EXPECT_EQ(j.cSeq.vStatus, j.cPar.vStatus) << k;
+        for (size_t i = 0; i < j.cSeq.v.size(); ++i) {
+            const std::vector<P3> a = Samples(j.cSeq.v[i], 16), b = Samples(j.cPar.v[i], 16);
+            for (size_t m = 0; m < a.size(); ++m)
+                EXPECT_LT(Dist(a[m], b[m]), 1e-9) << k << " curve " << i;
+        }
+    }
+}
+
 } // namespace
