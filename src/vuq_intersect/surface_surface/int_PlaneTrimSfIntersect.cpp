@@ -116,7 +116,19 @@ struct st_Branches {
 
 ZB_TOL st_Tol(const double adTol[3]) { return ZB_TOL{adTol[0], adTol[1], adTol[2]}; }
 
-void st_IsPointInsideFinitePlane(const double adTol[3], const NF_PLANE* pzPlane, const double adPnt[3], int* pbIn)
+// The slack of the inside test: model tolerance 0, but never finer than the
+// coincidence tolerance, since a cut piece ends on the border only as
+// closely as the crossing was computed. Read once per call.
+double st_InsideSlack(const double adTol[3])
+{
+    double t = 0.0;
+    if (ax_GetTolByIndex(0, &t) != 0)
+        ST_RAISE("ax_GetTolByIndex");
+    return std::max(t, adTol[0]);
+}
+
+void st_IsPointInsideFinitePlane(const double adTol[3], double dSlack, const NF_PLANE* pzPlane, const double adPnt[3],
+                                 int* pbIn)
 {
     double uv[2];
     if (gm_ConvertPnt3Dto2D(adTol, pzPlane, adPnt, uv) != 0)
@@ -124,26 +136,22 @@ void st_IsPointInsideFinitePlane(const double adTol[3], const NF_PLANE* pzPlane,
     double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
     if (ac_GetPlaneAll(pzPlane, nullptr, nullptr, nullptr, nullptr, &u0, &u1, &v0, &v1) != 0)
         ST_RAISE("ac_GetPlaneAll");
-    double t = 0.0;
-    if (ax_GetTolByIndex(0, &t) != 0)
-        ST_RAISE("ax_GetTolByIndex");
-    // A cut piece ends on the border only as closely as the crossing was
-    // computed: never judge it finer than the coincidence tolerance.
-    t = std::max(t, adTol[0]);
+    const double t = dSlack;
     *pbIn = (uv[0] >= u0 - t && uv[0] <= u1 + t && uv[1] >= v0 - t && uv[1] <= v1 + t) ? 1 : 0;
 }
 
-void st_IsCurveInsideFinitePlane(const double adTol[3], const NF_PLANE* pzPlane, NW_CURVE* pzCurve, int* pbIn)
+void st_IsCurveInsideFinitePlane(const double adTol[3], double dSlack, const NF_PLANE* pzPlane, NW_CURVE* pzCurve,
+                                 int* pbIn)
 {
     *pbIn = 0;
     double S[3], E[3];
     if (gm_GetNbcTerminals(adTol, pzCurve, 0, S, E, nullptr, nullptr) != 0)
         ST_RAISE("gm_GetNbcTerminals");
     int bIn = 0;
-    st_IsPointInsideFinitePlane(adTol, pzPlane, S, &bIn);
+    st_IsPointInsideFinitePlane(adTol, dSlack, pzPlane, S, &bIn);
     if (bIn == 0)
         return;
-    st_IsPointInsideFinitePlane(adTol, pzPlane, E, &bIn);
+    st_IsPointInsideFinitePlane(adTol, dSlack, pzPlane, E, &bIn);
     if (bIn == 0)
         return;
     int iOrder = 0, bRational = 0;
@@ -162,7 +170,7 @@ void st_IsCurveInsideFinitePlane(const double adTol[3], const NF_PLANE* pzPlane,
         double P[3];
         if (nwGtPtVc(&zTol, 0, t0 + (t1 - t0) * j / n, pzCurve, P, nullptr, nullptr) != 0)
             ST_RAISE("nwGtPtVc");
-        st_IsPointInsideFinitePlane(adTol, pzPlane, P, &bIn);
+        st_IsPointInsideFinitePlane(adTol, dSlack, pzPlane, P, &bIn);
         if (bIn == 0)
             return;
     }
@@ -221,7 +229,7 @@ bool st_BoxesMeet(const double adTol[3], NW_CURVE* pzCurve, const VM_OBB& zPlane
 // The pieces of the curve on the plane's rectangle, in curve order; a
 // border point where the curve cannot be cut but touches the rectangle
 // gives a one-point curve.
-void st_GetCurveOnFinitePlane(const double adTol[3], const NF_PLANE* pzPlane, const VM_OBB& zPlaneBox,
+void st_GetCurveOnFinitePlane(const double adTol[3], double dSlack, const NF_PLANE* pzPlane, const VM_OBB& zPlaneBox,
                               NW_CURVE* pzCurve, st_Curves* pzOut)
 {
     pzOut->Clear();
@@ -230,7 +238,7 @@ void st_GetCurveOnFinitePlane(const double adTol[3], const NF_PLANE* pzPlane, co
     const std::vector<double> vT = st_CalcCurveParamOnFinitePlaneBorder(adTol, pzPlane, pzCurve);
     int bIn = 0;
     if (vT.empty()) {
-        st_IsCurveInsideFinitePlane(adTol, pzPlane, pzCurve, &bIn);
+        st_IsCurveInsideFinitePlane(adTol, dSlack, pzPlane, pzCurve, &bIn);
         if (bIn != 0) {
             NW_CURVE* p = nullptr;
             if (nwCpyNbs(pzCurve, &p) != 0 || p == nullptr)
@@ -263,13 +271,13 @@ void st_GetCurveOnFinitePlane(const double adTol[3], const NF_PLANE* pzPlane, co
                 continue;
             }
             if (st_BoxesMeet(adTol, zFront.p, zPlaneBox)) {
-                st_IsCurveInsideFinitePlane(adTol, pzPlane, zFront.p, &bIn);
+                st_IsCurveInsideFinitePlane(adTol, dSlack, pzPlane, zFront.p, &bIn);
                 if (bIn != 0)
                     pzOut->v.push_back(zFront.Release());
             }
             std::swap(zRest.p, zBack.p);
         }
-        st_IsCurveInsideFinitePlane(adTol, pzPlane, zRest.p, &bIn);
+        st_IsCurveInsideFinitePlane(adTol, dSlack, pzPlane, zRest.p, &bIn);
         if (bIn != 0)
             pzOut->v.push_back(zRest.Release());
         for (double t : vUncut) {
@@ -285,7 +293,7 @@ void st_GetCurveOnFinitePlane(const double adTol[3], const NF_PLANE* pzPlane, co
             }
             if (bAtEnd)
                 continue;
-            st_IsPointInsideFinitePlane(adTol, pzPlane, P, &bIn);
+            st_IsPointInsideFinitePlane(adTol, dSlack, pzPlane, P, &bIn);
             if (bIn == 0)
                 continue;
             const double adCpt[8] = {P[0], P[1], P[2], 1.0, P[0], P[1], P[2], 1.0};
@@ -354,8 +362,9 @@ bool st_RepeatsAny(const double adTol[3], double dTol, NW_CURVE* pzCurve, const 
 
 // The boundary edges of the trimmed surface that lie in the plane and
 // overlap no intersection curve, cut to the rectangle.
-void st_AddBoundaryCurves(const double adTol[3], double dTol, const NF_PLANE* pzPlane, const VM_OBB& zPlaneBox,
-                          NF_SURFACE* pzPlaneSurf, const NF_TRIM_SF* pzTrimSf, st_Curves* pzResult)
+void st_AddBoundaryCurves(const double adTol[3], double dTol, double dSlack, const NF_PLANE* pzPlane,
+                          const VM_OBB& zPlaneBox, NF_SURFACE* pzPlaneSurf, const NF_TRIM_SF* pzTrimSf,
+                          st_Curves* pzResult)
 {
     double dTol5 = 0.0;
     if (ax_GetTolByIndex(5, &dTol5) != 0)
@@ -377,7 +386,7 @@ void st_AddBoundaryCurves(const double adTol[3], double dTol, const NF_PLANE* pz
             if (st_RepeatsAny(adTol, dTol, zCopy.p, *pzResult) || st_OverlapsAny(dTol, dTol5, zCopy.p, *pzResult))
                 continue;
             st_Curves zPieces;
-            st_GetCurveOnFinitePlane(adTol, pzPlane, zPlaneBox, zCopy.p, &zPieces);
+            st_GetCurveOnFinitePlane(adTol, dSlack, pzPlane, zPlaneBox, zCopy.p, &zPieces);
             if (!zPieces.v.empty() && !st_IsShort(adTol, zCopy.p)) {
                 pzResult->v.insert(pzResult->v.end(), zPieces.v.begin(), zPieces.v.end());
                 zPieces.v.clear();
@@ -399,6 +408,7 @@ int int_PlaneTrimSfIntersect(const double adTol[3], double dTol, const NF_PLANE*
         if (adTol == nullptr || pzPlane == nullptr || pzTrimSf == nullptr || pzTrimSf->srf == nullptr)
             ST_RAISE("NULL pointer");
         const double dUse = iMode != 0 ? dTol : adTol[2];
+        const double dSlack = st_InsideSlack(adTol);
         const ZB_TOL zTol = st_Tol(adTol);
         st_Branches zBranches;
         if (itTsfPln(&zTol, dUse, pzPlane, pzTrimSf, &zBranches.n, &zBranches.pz) != 0)
@@ -416,7 +426,7 @@ int int_PlaneTrimSfIntersect(const double adTol[3], double dTol, const NF_PLANE*
             if (zBranch.pntflg != 0 || zBranch.xyzcv == nullptr)
                 continue;
             st_Curves zPieces;
-            st_GetCurveOnFinitePlane(adTol, pzPlane, zPlaneBox, zBranch.xyzcv, &zPieces);
+            st_GetCurveOnFinitePlane(adTol, dSlack, pzPlane, zPlaneBox, zBranch.xyzcv, &zPieces);
             if (zPieces.v.empty() || st_IsShort(adTol, zBranch.xyzcv))
                 continue;
             // A line on the seam of a closed surface comes from both of its
@@ -428,7 +438,7 @@ int int_PlaneTrimSfIntersect(const double adTol[3], double dTol, const NF_PLANE*
                 }
         }
         if (iMode != 0 && !zResult.v.empty() && pzTrimSf->nloop > 0)
-            st_AddBoundaryCurves(adTol, dTol, pzPlane, zPlaneBox, zPlaneSurf.p, pzTrimSf, &zResult);
+            st_AddBoundaryCurves(adTol, dTol, dSlack, pzPlane, zPlaneBox, zPlaneSurf.p, pzTrimSf, &zResult);
         if (zResult.v.size() > 1) {
             NW_CURVE** apzChain = nullptr;
             const int n = static_cast<int>(zResult.v.size());

@@ -6,6 +6,7 @@
 #include "vuq_intersect/surface_surface/int_SsiTreeTraverse.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
+#include "vuq_env/environment/ax_GetLimitOfMod.h"
 #include "vuq_geometry/check/gm_IsSelfIntersectingCurve.h"
 #include "vuq_geometry/check/mcApNb36.h"
 #include "vuq_geometry/check/point_iteration/mcItePnt.h"
@@ -208,6 +209,13 @@ int int_SsiGetOneCrv(const double adTol[3], double dTol, double dAngle, NF_SURFA
     if (ax_GetTolByIndex(3, &dTol3) != 0)
         return ax_Fail(c_acName, 11, "ax_GetTolByIndex");
     const double dBoundaryAngle = 90.0 - dTol3; // degrees
+    // The correction's move limit is the model's limit of modification, as
+    // mcItePnt2 takes it for -1; read once here rather than at every step.
+    double dMoveLimit = 0.0;
+    if (ax_GetLimitOfMod(&dMoveLimit) != 0 || !(dMoveLimit >= adTol[2])) {
+        erClear();
+        dMoveLimit = std::max(std::min(100.0 * adTol[2], 1.0), adTol[2]);
+    }
     const double t = std::max(dTol, 0.01);
     const double L0 = 200.0 * t, K0 = std::min(4.0 * t, c_dMaxTurn);
     const double c = dAngle > 0.0 ? std::cos(dAngle) : c_dTangentCos;
@@ -273,7 +281,7 @@ int int_SsiGetOneCrv(const double adTol[3], double dTol, double dAngle, NF_SURFA
             int k = 0;
             for (;;) {
                 std::copy(uv, uv + 4, uvNew);
-                if (mcItePnt2(adTol, Q, pzSurf1, pzSurf2, -1.0, 1, uvNew, adNew, nullptr, nullptr) == 0)
+                if (mcItePnt2(adTol, Q, pzSurf1, pzSurf2, dMoveLimit, 1, uvNew, adNew, nullptr, nullptr) == 0)
                     break;
                 erClear();
                 if (++k >= c_nMaxCorrections)

@@ -46,14 +46,10 @@ int st_SsiIsSurfaceLinear(NF_SURFACE* pzSurf, int* pbLinear)
 // The root (no parent: a copy of the whole surface) or the children of a
 // node: the parent's patch halved across u at even depths, across v at odd
 // ones; a patch that cannot be cut gives one forced-flat copy.
-int st_SurfSurfTree_InitNode(const double adTol[3], NF_SURFACE* pzSurf, int iMode, AX_TREE_NODE* pzParent,
-                             AX_TREE_NODE* apzOut[2])
+int st_SurfSurfTree_InitNode(const double adTol[3], double dMargin, NF_SURFACE* pzSurf, int iMode,
+                             AX_TREE_NODE* pzParent, AX_TREE_NODE* apzOut[2])
 {
     static const char* const acName = "st_SurfSurfTree_InitNode";
-    double dTol0 = 0.0;
-    if (ax_GetTolByIndex(0, &dTol0) != 0)
-        return ax_Fail(acName, 1, "nfGetInt");
-    const double dMargin = c_dMarginFactor * dTol0;
     const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
     st_Patches zPatch;
     int iDepth = 0;
@@ -118,13 +114,13 @@ int st_SurfSurfTree_InitNode(const double adTol[3], NF_SURFACE* pzSurf, int iMod
 
 // The nodes the next level pairs from: the root when there is no node yet,
 // the node itself (1011) when it is deep and flat enough, else its children.
-int st_SurfSurfTree_Grow(const double adTol[3], NF_SURFACE* pzSurf, int iMode, AX_TREE_NODE* pzNode,
-                         AX_TREE_NODE* apzOut[2], int* pnOut)
+int st_SurfSurfTree_Grow(const double adTol[3], double dMargin, NF_SURFACE* pzSurf, int iMode,
+                         AX_TREE_NODE* pzNode, AX_TREE_NODE* apzOut[2], int* pnOut)
 {
     static const char* const acName = "st_SurfSurfTree_Grow";
     apzOut[0] = apzOut[1] = nullptr;
     if (pzNode == nullptr) {
-        if (st_SurfSurfTree_InitNode(adTol, pzSurf, iMode, nullptr, apzOut) != 0)
+        if (st_SurfSurfTree_InitNode(adTol, dMargin, pzSurf, iMode, nullptr, apzOut) != 0)
             return ax_Fail(acName, 1, "st_SurfSurfTree_InitNode");
         *pnOut = 1;
         return 0;
@@ -145,7 +141,7 @@ int st_SurfSurfTree_Grow(const double adTol[3], NF_SURFACE* pzSurf, int iMode, A
         apzOut[1] = pzNode->pzRight;
         return 0;
     }
-    if (st_SurfSurfTree_InitNode(adTol, pzSurf, iMode, pzNode, apzOut) != 0)
+    if (st_SurfSurfTree_InitNode(adTol, dMargin, pzSurf, iMode, pzNode, apzOut) != 0)
         return ax_Fail(acName, 15, "st_SurfSurfTree_InitNode");
     return 0;
 }
@@ -164,9 +160,9 @@ int st_SurfSurfTree_AddPair(SSIPair** ppzPairs, int* pnCapacity, int* pnPair, AX
 // One pair grown on both sides; the overlapping pairs of the out nodes are
 // appended. A root made here that pairs with nothing (or a failed step) is
 // freed again.
-int st_SurfSurfTree_ProcessPair(const double adTol[3], NF_SURFACE* pzSurf1, int iMode1, NF_SURFACE* pzSurf2,
-                                int iMode2, AX_TREE_NODE* pzNode1, AX_TREE_NODE* pzNode2, SSIPair** ppzPairs,
-                                int* pnCapacity, int* pnPair)
+int st_SurfSurfTree_ProcessPair(const double adTol[3], double dMargin, NF_SURFACE* pzSurf1, int iMode1,
+                                NF_SURFACE* pzSurf2, int iMode2, AX_TREE_NODE* pzNode1, AX_TREE_NODE* pzNode2,
+                                SSIPair** ppzPairs, int* pnCapacity, int* pnPair)
 {
     static const char* const acName = "st_SurfSurfTree_ProcessPair";
     AX_TREE_NODE* apz1[2] = {nullptr, nullptr};
@@ -178,10 +174,10 @@ int st_SurfSurfTree_ProcessPair(const double adTol[3], NF_SURFACE* pzSurf1, int 
         if (pzNode2 == nullptr && apz2[0] != nullptr)
             ax_FreeTree(&apz2[0]);
     };
-    const int iRc1 = st_SurfSurfTree_Grow(adTol, pzSurf1, iMode1, pzNode1, apz1, &n1);
+    const int iRc1 = st_SurfSurfTree_Grow(adTol, dMargin, pzSurf1, iMode1, pzNode1, apz1, &n1);
     if (iRc1 != 0 && iRc1 != INT_SSI_TREE_RC_NO_SPLIT)
         return ax_Fail(acName, 11, "st_SurfSurfTree_Grow");
-    const int iRc2 = st_SurfSurfTree_Grow(adTol, pzSurf2, iMode2, pzNode2, apz2, &n2);
+    const int iRc2 = st_SurfSurfTree_Grow(adTol, dMargin, pzSurf2, iMode2, pzNode2, apz2, &n2);
     if (iRc2 != 0 && iRc2 != INT_SSI_TREE_RC_NO_SPLIT) {
         freeRoots();
         return ax_Fail(acName, 12, "st_SurfSurfTree_Grow");
@@ -255,10 +251,16 @@ int int_SsiTree(const double adTol[3], NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2,
         return ax_Fail(acName, 11, "st_SsiIsSurfaceLinear");
     if (st_SsiIsSurfaceLinear(pzSurf2, &iMode2) != 0)
         return ax_Fail(acName, 12, "st_SsiIsSurfaceLinear");
+    // The box margin, read once for the whole growth: the model is not
+    // asked again at every node.
+    double dTol0 = 0.0;
+    if (ax_GetTolByIndex(0, &dTol0) != 0)
+        return ax_Fail(acName, 21, "nfGetInt");
+    const double dMargin = c_dMarginFactor * dTol0;
     SSIPair* pzFirst = nullptr;
     int nFirstCap = 0, nFirst = 0;
-    int iPrev = st_SurfSurfTree_ProcessPair(adTol, pzSurf1, iMode1, pzSurf2, iMode2, nullptr, nullptr, &pzFirst,
-                                            &nFirstCap, &nFirst);
+    int iPrev = st_SurfSurfTree_ProcessPair(adTol, dMargin, pzSurf1, iMode1, pzSurf2, iMode2, nullptr, nullptr,
+                                            &pzFirst, &nFirstCap, &nFirst);
     if (iPrev != 0 && iPrev != INT_SSI_TREE_RC_NO_SPLIT) {
         st_FreeList(&pzFirst);
         return ax_Fail(acName, 21, "ax_sfvect");
@@ -271,8 +273,8 @@ int int_SsiTree(const double adTol[3], NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2,
         int nNewCap = 0, nNew = 0;
         int iPass = INT_SSI_TREE_RC_NO_SPLIT;
         for (int i = 0; i < nCur; ++i) {
-            const int iRc = st_SurfSurfTree_ProcessPair(adTol, pzSurf1, iMode1, pzSurf2, iMode2, pzCur[i].pzNode1,
-                                                        pzCur[i].pzNode2, &pzNew, &nNewCap, &nNew);
+            const int iRc = st_SurfSurfTree_ProcessPair(adTol, dMargin, pzSurf1, iMode1, pzSurf2, iMode2,
+                                                        pzCur[i].pzNode1, pzCur[i].pzNode2, &pzNew, &nNewCap, &nNew);
             if (iRc != 0 && iRc != INT_SSI_TREE_RC_NO_SPLIT) {
                 st_FreeList(&pzNew);
                 if (pzCur != pzFirst)
