@@ -158,6 +158,49 @@ TEST_F(PlaneTrimSf, TouchingTheBorderGivesAOnePointCurve)
     aptest::ExpectNear({1, 0, 1}, b, 1e-6, "end");
 }
 
+// A sheet z = x over the unit square, trimmed by the loop of its four
+// border edges, meets z = 0 along its border edge x = 0. With mode 1 that
+// edge lies in the plane but overlaps the section: it is not added again.
+TEST_F(PlaneTrimSf, BoundaryEdgeInThePlaneIsNotAddedTwice)
+{
+    Surface sheet = Bicubic([](int i, int j) { return P3{i / 3.0, j / 3.0, i / 3.0}; });
+    ASSERT_TRUE(sheet);
+    NF_TRIM_SF* pz = nullptr;
+    ASSERT_EQ(0, nfAllocTrimSf(1, &pz));
+    pz->srf = sheet.get();
+    nfSetTrimSfRef(pz, 0);
+    ASSERT_EQ(0, nfAllocTrimSfLoop(pz, 0, 4));
+    // Counter-clockwise in (u, v): (0,0) (1,0) (1,1) (0,1); 3D: (u, v, u).
+    const double adC[5][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}};
+    const double adKnot[4] = {0, 0, 1, 1};
+    for (int e = 0; e < 4; ++e) {
+        const double* a = adC[e];
+        const double* b = adC[e + 1];
+        const double adUv[8] = {a[0], a[1], 0, 1, b[0], b[1], 0, 1};
+        const double adXyz[8] = {a[0], a[1], a[0], 1, b[0], b[1], b[0], 1};
+        NF_TRIM_EDGE& zEdge = pz->loops[0].edges[e];
+        ASSERT_EQ(0, nwStNURB2(2, 2, adUv, adKnot, 2, 0, &zEdge.uvcrv));
+        ASSERT_EQ(0, nwStNURB2(2, 2, adXyz, adKnot, 3, 0, &zEdge.crv3d));
+        zEdge.dirflg = 0;
+        zEdge.dgnflg = 0;
+    }
+    const NF_PLANE pl = aptest::Plane({0.5, 0.5, 0}, kZ, kX, 1.5);
+    for (int iMode : {0, 1}) {
+        SCOPED_TRACE(iMode);
+        Result r;
+        ASSERT_EQ(0, int_PlaneTrimSfIntersect(kTol, 1e-3, &pl, pz, iMode, &r.ap, &r.n));
+        ASSERT_EQ(1, r.n);
+        EXPECT_NEAR(1.0, Length(r.ap[0]), 1e-6);
+        for (int k = 0; k <= 4; ++k) {
+            const P3 p = aptest::At(r.ap[0], k / 4.0);
+            EXPECT_NEAR(0.0, p[0], 1e-6);
+            EXPECT_NEAR(0.0, p[2], 1e-6);
+        }
+    }
+    pz->srf = nullptr; // the sheet stays the holder's
+    nfFreeTrimSf(&pz);
+}
+
 TEST_F(PlaneTrimSf, NullInputFailsWithNothingHandedOut)
 {
     const NF_PLANE pl = aptest::Plane({0, 0, 0}, kZ, kX, 3.0);
