@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
+#include <random>
 #include <vector>
 
 namespace {
@@ -224,6 +226,80 @@ TEST(IntersectNurbsNurbs, CurvesApartAndBadInput)
     EXPECT_EQ(6, int_IntersectNurbsNurbs(kTol, pzCircle.get(), nullptr, &n, aad));
     EXPECT_EQ(6, int_IntersectNurbsNurbs(kTol, pzCircle.get(), pzFar.get(), &n, nullptr));
     EXPECT_TRUE(QrvErrorLogScope::Has("df_ItNbNb", "/df_ItNbNb/  illegal input"));
+}
+
+// A planar cubic over [0, 3] in three uniform spans.
+CurvePtr RandomCubic(std::mt19937& zGen)
+{
+    std::uniform_real_distribution<double> zCoord(-1.0, 1.0);
+    std::vector<double> vCpt;
+    for (int i = 0; i < 6; ++i)
+        vCpt.insert(vCpt.end(), {zCoord(zGen) + i * 0.4, zCoord(zGen), 0.0, 1.0});
+    const std::vector<double> vKnot = {0, 0, 0, 0, 1, 2, 3, 3, 3, 3};
+    NW_CURVE* pz = nullptr;
+    EXPECT_EQ(0, nwStNURB2(4, 6, vCpt.data(), vKnot.data(), 3, 0, &pz));
+    if (pz != nullptr)
+        pz->clsflg = 0;
+    return CurvePtr(pz);
+}
+
+// Random cubic pairs against the crossings of their dense polylines, where
+// each pair of spans crosses at most once and cleanly.
+TEST(IntersectNurbsNurbs, AgreesWithDensePolylines)
+{
+    std::mt19937 zGen(11);
+    const int nStep = 300;  // per curve
+    int nChecked = 0, nCrossing = 0;
+    for (int iTrial = 0; iTrial < 200 && nChecked < 40; ++iTrial) {
+        CurvePtr apz[2] = {RandomCubic(zGen), RandomCubic(zGen)};
+        ASSERT_TRUE(apz[0] && apz[1]);
+        std::vector<Point3> avP[2];
+        for (int c = 0; c < 2; ++c)
+            for (int i = 0; i <= nStep; ++i)
+                avP[c].push_back(At(apz[c].get(), 3.0 * i / nStep));
+        struct Hit {
+            double t1, t2, dSin;
+        };
+        std::vector<Hit> vHit;
+        for (int i = 0; i < nStep; ++i)
+            for (int j = 0; j < nStep; ++j) {
+                const Point3 &a = avP[0][i], &b = avP[0][i + 1], &p = avP[1][j], &q = avP[1][j + 1];
+                const double ux = b[0] - a[0], uy = b[1] - a[1], vx = q[0] - p[0], vy = q[1] - p[1];
+                const double d = ux * vy - uy * vx;
+                if (std::fabs(d) < 1e-300)
+                    continue;
+                const double s = ((p[0] - a[0]) * vy - (p[1] - a[1]) * vx) / d;
+                const double r = ((p[0] - a[0]) * uy - (p[1] - a[1]) * ux) / d;
+                if (s < 0 || s >= 1 || r < 0 || r >= 1)
+                    continue;
+                vHit.push_back({3.0 * (i + s) / nStep, 3.0 * (j + r) / nStep,
+                                std::fabs(d) / (std::hypot(ux, uy) * std::hypot(vx, vy))});
+            }
+        bool bClean = true;
+        for (size_t k = 0; k < vHit.size() && bClean; ++k) {
+            bClean = vHit[k].dSin > 0.2;
+            for (size_t l = 0; l < k && bClean; ++l)
+                bClean = !(std::floor(vHit[k].t1) == std::floor(vHit[l].t1) &&
+                           std::floor(vHit[k].t2) == std::floor(vHit[l].t2)) &&
+                         std::fabs(vHit[k].t1 - vHit[l].t1) > 0.05;
+        }
+        if (!bClean)
+            continue;
+        ++nChecked;
+        nCrossing += static_cast<int>(vHit.size());
+        double aad[10][2];
+        int n = 10;
+        ASSERT_EQ(0, int_IntersectNurbsNurbs(kTol, apz[0].get(), apz[1].get(), &n, aad)) << iTrial;
+        ASSERT_EQ(static_cast<int>(vHit.size()), n) << iTrial;
+        std::sort(vHit.begin(), vHit.end(), [](const Hit& a, const Hit& b) { return a.t1 < b.t1; });
+        for (int k = 0; k < n; ++k) {
+            EXPECT_NEAR(vHit[static_cast<size_t>(k)].t1, aad[k][0], 1e-3) << iTrial << " " << k;
+            EXPECT_NEAR(vHit[static_cast<size_t>(k)].t2, aad[k][1], 1e-3) << iTrial << " " << k;
+            EXPECT_LT(Dist(At(apz[0].get(), aad[k][0]), At(apz[1].get(), aad[k][1])), kTol[0]);
+        }
+    }
+    EXPECT_GE(nChecked, 20);
+    EXPECT_GE(nCrossing, 20);
 }
 
 } // namespace
