@@ -5,22 +5,25 @@
 
 #include "vuq_intersect/surface_surface/int_SsiUtilities.h"
 
-// adTol: coincidence, underflow, fitting; dTol the marching tolerance,
-// dAngle (radians) the angle under which the normals count as parallel,
-// adStartUv the start point's (u, v) on both surfaces, adRefDir the
-// direction of travel, dMaxTol the fitting tolerance of the curve. Fills
-// *pzData (zero-filled by the caller; null: the result is dropped) and sets
-// *piExact (may be null) to 1 when the curve is exact.
-// Two planes give their common segment from the start point's foot to its
-// end in the travel direction (nStatus 1). A plane and a cylinder give the
-// exact conic piece from the start point to where the trace leaves a
-// surface (nStatus 1, 13 a line) or the whole closed section (nStatus 4).
-// Nothing usable: nStatus 2 and no curve. Other pairs are not traced yet:
-// 90 with a record naming the function.
+// adTol: coincidence, underflow, fitting; dTol the tracing tolerance
+// (at least 0.01 for the step limits, as given for thinning), dAngle
+// (radians) the angle under which the normals count as parallel for the
+// step direction, adStartUv the start point's (u, v) on both surfaces,
+// adRefDir the direction of travel, dMaxTol the largest point tolerance of
+// the point search. Fills *pzData (zero-filled by the caller; null: the
+// result is dropped): every traced point, the curve, and nStatus (the
+// termination: 1 off a surface or no step, 4 closed at the start, 5 no
+// point, 6 stalled, 8 the point limit, 10 back at an earlier point; 13 a
+// line; +100 the curve not recomputed on the surfaces; +1000 the normals
+// became parallel). Two planes give their common segment from the start
+// point's foot to its end in the travel direction (nStatus 1); a plane
+// with a plane, cylinder, cone or sphere gives the exact conic along the
+// trace. *piExact (may be null) 1 when the curve is exact.
 // 0; 4, 5 the type of the first, second surface; 7 the two-plane line (115
-// "the line is invalid", 120 "direction is indefinite" underneath); 8 the
-// analytic forms; 9 the march; 55 ax_calloc; 132 the reference curve; 140
-// the exact section.
+// "the line is invalid", 120 "direction is indefinite" underneath); 10
+// ax_QVectorNew; 11, 12 the parameter ranges; 13, 14 the iso-parameter
+// lengths or the start normals; 15 the first direction; 16 the start
+// point; 55 memory; 132 the interpolation.
 int int_SsiCrvOneDir2(const double adTol[3], double dTol, double dAngle, NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2,
                       const double adStartPnt[3], const double adStartUv[4], const double adRefDir[3], double dMaxTol,
                       SSIData* pzData, int* piExact);

@@ -327,15 +327,15 @@ TEST_F(FaceFaceOneDir, ReferenceParametersAreTheSurfacesOwn)
         nfFreNbf(&pz);
 }
 
-TEST_F(FaceFaceOneDir, PairsNotTracedYetAreReportedAndGiveNoCurve)
+TEST_F(FaceFaceOneDir, EveryPairIsTracedWithoutARefusal)
 {
+    // A face against itself was refused while only plane pairs were
+    // traced; the tracer now marches any pair.
     BuildSeamCylinder();
     QrvPrintedErrors zPrinted;
     Result r;
-    EXPECT_EQ(-1, Run(m_pSide, m_pSide, {2, 0, 0.5}, {0, 0, 1}, 0, &r));
-    EXPECT_TRUE(zPrinted.Has("int_SsiCrvOneDir2")) << zPrinted.All();
-    EXPECT_TRUE(zPrinted.Has("not available yet")) << zPrinted.All();
-    EXPECT_EQ(nullptr, r.apzCurve);
+    Run(m_pSide, m_pSide, {2, 0, 0.5}, {0, 0, 1}, 0, &r);
+    EXPECT_FALSE(zPrinted.Has("not available yet")) << zPrinted.All();
 }
 
 // The segment from (x0, 0.5, 0) to (x1, 0.5, 0) over the floor's surface.

@@ -1,0 +1,134 @@
+// Surface pairs of the pair tree and sweep tests, built with the kernel's
+// constructors, and the checks a point on both surfaces must pass.
+#ifndef SSI_PAIR_TEST_SUPPORT_H
+#define SSI_PAIR_TEST_SUPPORT_H
+
+#include "vuq_intersect/analytic_plane/AnalyticPlaneTestSupport.h"
+
+#include "gr_geometry/routines/evaluation/gr_CnvAnalyticToNURB.h"
+#include "nurbs/nf/nf_eval.h"
+#include "nurbs/nf/nf_project.h"
+#include "nurbs/zb/zb_construct.h"
+#include "nurbs/zb/zb_record.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace ssitest {
+
+using aptest::P3;
+using aptest::kTol;
+
+struct SurfaceDeleter {
+    void operator()(NF_SURFACE* p) const
+    {
+        if (p != nullptr)
+            nfFreNbf(&p);
+    }
+};
+using Surface = std::unique_ptr<NF_SURFACE, SurfaceDeleter>;
+
+inline Surface FromCylinder(const NF_CYLINDER& z)
+{
+    NF_SURFACE* p = nullptr;
+    EXPECT_EQ(0, gr_CnvCylinderToNURB(kTol, kTol[0], 0, 0, &z, &p));
+    return Surface(p);
+}
+inline Surface FromSphere(const NF_SPHERE& z)
+{
+    NF_SURFACE* p = nullptr;
+    EXPECT_EQ(0, gr_CnvSphereToNURB(kTol, kTol[0], 0, 0, &z, &p));
+    return Surface(p);
+}
+inline Surface FromPlane(const NF_PLANE& z)
+{
+    NF_SURFACE* p = nullptr;
+    EXPECT_EQ(0, gr_CnvPlaneToNURB(kTol, &z, &p));
+    return Surface(p);
+}
+// A bicubic Bezier patch with the control net f(i, j), i, j in 0..3.
+template <class F>
+Surface Bicubic(F f)
+{
+    std::vector<double> v;
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) {
+            const P3 p = f(i, j);
+            v.insert(v.end(), {p[0], p[1], p[2], 1.0});
+        }
+    const double adKnot[8] = {0, 0, 0, 0, 1, 1, 1, 1};
+    NF_SURFACE* p = nullptr;
+    EXPECT_EQ(0, nfStNURB(4, 4, 4, 4, v.data(), adKnot, adKnot, &p));
+    if (p != nullptr) {
+        p->uclsflg = p->vclsflg = 0;
+        p->upolflg = p->vpolflg = 0;
+        p->uratflg = p->vratflg = 0;
+    }
+    return Surface(p);
+}
+
+// A wavy sheet over [0, 3] x [0, 3] and a bent wall across it.
+inline Surface WavySheet()
+{
+    return Bicubic([](int i, int j) {
+        return P3{1.0 * i, 1.0 * j, (i == 1 || i == 2) && (j == 1 || j == 2) ? 0.6 : 0.0};
+    });
+}
+inline Surface BentWall()
+{
+    return Bicubic([](int i, int j) { return P3{1.5 + (i == 1 || i == 2 ? 0.5 : 0.0), 1.0 * i, -1.0 + 1.0 * j}; });
+}
+
+// Distance of a point from a surface by projection.
+inline double Gap(NF_SURFACE* pz, const P3& p)
+{
+    double F[3], u = 0, v = 0, d = 0;
+    int iStatus = 0;
+    // -1: the local iteration stopped at its step limit with the best foot.
+    EXPECT_LE(nfSfPrp0(pz, p.data(), F, &u, &v, &d, &iStatus), 0);
+    return std::sqrt((F[0] - p[0]) * (F[0] - p[0]) + (F[1] - p[1]) * (F[1] - p[1]) + (F[2] - p[2]) * (F[2] - p[2]));
+}
+
+// A grid of n x n points of the surface over its parameter range.
+inline std::vector<P3> Grid(NF_SURFACE* pz, int n)
+{
+    double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    EXPECT_EQ(0, gm_GetSurfParamRange(pz, &u0, &u1, &v0, &v1));
+    const ZB_TOL zTol{1e-9, 1e-18, 1e-6};
+    std::vector<P3> v;
+    for (int i = 0; i <= n; ++i)
+        for (int j = 0; j <= n; ++j) {
+            P3 p{};
+            EXPECT_EQ(0, nfGtPtVc(&zTol, 0, u0 + (u1 - u0) * i / n, v0 + (v1 - v0) * j / n, pz, p.data(), nullptr,
+                                  nullptr));
+            v.push_back(p);
+        }
+    return v;
+}
+
+inline double Dist(const P3& a, const P3& b)
+{
+    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
+}
+
+// Brute force: the distance of a point of one surface's grid from the
+// other surface's grid, small where the surfaces meet.
+inline std::vector<P3> NearPoints(NF_SURFACE* pz1, NF_SURFACE* pz2, int n, double dNear)
+{
+    const std::vector<P3> g1 = Grid(pz1, n), g2 = Grid(pz2, n);
+    std::vector<P3> v;
+    for (const P3& a : g1)
+        for (const P3& b : g2)
+            if (Dist(a, b) < dNear) {
+                v.push_back({0.5 * (a[0] + b[0]), 0.5 * (a[1] + b[1]), 0.5 * (a[2] + b[2])});
+                break;
+            }
+    return v;
+}
+
+} // namespace ssitest
+
+#endif

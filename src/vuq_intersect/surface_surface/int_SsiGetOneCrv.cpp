@@ -1,0 +1,545 @@
+#include "vuq_intersect/surface_surface/int_SsiGetOneCrv.h"
+
+#include "vuq_intersect/surface_surface/int_SsiNormVecs.h"
+#include "vuq_intersect/surface_surface/int_SsiOptimizeCurve.h"
+#include "vuq_intersect/surface_surface/int_SsiStepVector.h"
+#include "vuq_intersect/surface_surface/int_SsiTreeTraverse.h"
+
+#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
+#include "vuq_env/environment/ax_GetLimitOfMod.h"
+#include "vuq_geometry/check/gm_IsSelfIntersectingCurve.h"
+#include "vuq_geometry/check/mcApNb36.h"
+#include "vuq_geometry/check/point_iteration/mcItePnt.h"
+#include "vuq_geometry/check/surface_shape/gm_CheckNbfBadProportion.h"
+#include "vuq_geometry/interface/plane_box/gm_LineCanonicalForm.h"
+#include "vuq_geometry/interface/query/curve/gm_CheckNbcFlagAll.h"
+#include "vuq_geometry/interface/query/surface/gm_CalcNbfCurvature.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
+#include "vuq_geometry/interface/utility/gm_InterpolPntsByBsplineCrv.h"
+#include "vuq_intersect/recalculation/int_ReCalcIntSplSpl.h"
+#include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_utility/ax_Memory.h"
+#include "vuq_utility/ax_QVector.h"
+
+#include "nurbs/ac/ac_curve.h"
+#include "nurbs/ac/ac_surface.h"
+#include "nurbs/nf/nf_eval.h"
+#include "nurbs/zb/er_stack.h"
+#include "nurbs/zb/zb_construct.h"
+#include "nurbs/zb/zb_record.h"
+#include "vecmath/hx_vector.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+const char* const c_acName = "int_SsiGetOneCrv";
+const double c_dTransversalCos = 0.97;
+const double c_dTangentCos = 0.99999999;
+const double c_dLineRecomputeCos = 0.8660254037844386;
+const double c_dMaxTurn = 0.2617993877991494; // 15 degrees
+const int c_nMaxCorrections = 100;
+const int c_nMaxTinySteps = 5;
+
+struct st_Curve {
+    NW_CURVE* p = nullptr;
+    st_Curve() = default;
+    st_Curve(const st_Curve&) = delete;
+    st_Curve& operator=(const st_Curve&) = delete;
+    ~st_Curve() { reset(nullptr); }
+    void reset(NW_CURVE* pNew)
+    {
+        if (p != nullptr)
+            nwFreNbs(&p);
+        p = pNew;
+    }
+    NW_CURVE* release()
+    {
+        NW_CURVE* q = p;
+        p = nullptr;
+        return q;
+    }
+};
+
+double st_Dist(const double* a, const double* b)
+{
+    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
+}
+
+void st_Cross(const double* a, const double* b, double* c)
+{
+    c[0] = a[1] * b[2] - a[2] * b[1];
+    c[1] = a[2] * b[0] - a[0] * b[2];
+    c[2] = a[0] * b[1] - a[1] * b[0];
+}
+
+// The traced points of one pass, also as the QVector the closing test reads.
+struct st_Polyline {
+    std::vector<SSIPoint> v;
+    QVector* pzQ = nullptr;
+    st_Polyline() = default;
+    st_Polyline(const st_Polyline&) = delete;
+    st_Polyline& operator=(const st_Polyline&) = delete;
+    ~st_Polyline()
+    {
+        if (pzQ != nullptr)
+            ax_QVectorDelete(&pzQ);
+    }
+    bool Clear()
+    {
+        v.clear();
+        if (pzQ != nullptr)
+            ax_QVectorDelete(&pzQ);
+        return ax_QVectorNew(&pzQ, static_cast<int>(sizeof(SSIPoint))) == 0 && pzQ != nullptr;
+    }
+    bool Push(const SSIPoint& z)
+    {
+        v.push_back(z);
+        return ax_QVectorPushBack(pzQ, &z) == 0;
+    }
+    bool ReplaceLast(const SSIPoint& z)
+    {
+        v.back() = z;
+        return ax_QVectorReplace(pzQ, static_cast<int>(v.size()) - 1, &z) == 0;
+    }
+};
+
+int st_GetMinimumPointNum(NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2, int* pnMin)
+{
+    if (pzSurf1 == nullptr || pzSurf2 == nullptr || pnMin == nullptr)
+        return ax_Fail("st_GetMinimumPointNum", 1, "null pointer");
+    int a = 1;
+    for (NF_SURFACE* pz : {pzSurf1, pzSurf2}) {
+        int32_t iu = 0, iv = 0, nu = 0, nv = 0;
+        if (nfGetInt(pz, &iu, &iv, &nu, &nv, nullptr, nullptr) != 0)
+            return ax_Fail("st_GetMinimumPointNum", 2, "nfGetInt");
+        int iType = 0;
+        if (ac_GetNbfType(pz, &iType) != 0)
+            return ax_Fail("st_GetMinimumPointNum", 2, "ac_GetNbfType");
+        if (iu == 2 && iv == 2 && (iType == -1 || iType == 0) && !(nu == 2 && nv == 2))
+            a = std::max(nu, nv) - 1;
+    }
+    *pnMin = 14 * a;
+    return 0;
+}
+
+// Recomputation on the surfaces; a curve back (0, or -400 accepted) wins.
+NW_CURVE* st_Recompute(const double adTol[3], NW_CURVE* pzOld, NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2,
+                       const double* adUv1, int bLast)
+{
+    NW_CURVE* pzNew = nullptr;
+    const int iRc = int_ReCalcIntSplSpl3(adTol, -1.0, pzOld, pzSurf1, pzSurf2, adUv1, nullptr, 1, 0, 0, bLast,
+                                         &pzNew, nullptr);
+    if ((iRc == 0 || iRc == -400) && pzNew != nullptr)
+        return pzNew;
+    if (pzNew != nullptr)
+        nwFreNbs(&pzNew);
+    if (iRc > 0)
+        ax_Warn(c_acName, iRc, "int_ReCalcIntSplSpl3");
+    else
+        erClear();
+    return nullptr;
+}
+
+// Near-tangent refinement: two tries under a tighter fitting tolerance.
+NW_CURVE* st_Refine(const double adTol[3], double dTol, NW_CURVE* pzOld, NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2,
+                    const double* adUv1)
+{
+    const double adFine[3] = {adTol[0], adTol[1], 0.05 * dTol};
+    for (int bLast = 0; bLast < 2; ++bLast)
+        if (NW_CURVE* p = st_Recompute(adFine, pzOld, pzSurf1, pzSurf2, adUv1, bLast))
+            return p;
+    return nullptr;
+}
+
+bool st_IsLine(const double adTol[3], st_Curve* pz)
+{
+    int iLine = 0;
+    if (gm_LineCanonicalForm(adTol, &pz->p, &iLine) != 0) {
+        erClear();
+        return false;
+    }
+    return iLine != 0;
+}
+
+// How a pass ended.
+enum st_PassEnd { st_END_STEP, st_END_STUCK, st_END_BOUNDARY, st_END_CODE };
+
+} // namespace
+
+int int_SsiGetPointLimit(const double adTol[3], NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2, int* pnLimit)
+{
+    double dP = 0.0;
+    bool bFirst = true;
+    for (NF_SURFACE* pz : {pzSurf1, pzSurf2}) {
+        double s = 0.0, lu = 0.0, lv = 0.0;
+        if (gm_CalcMinMaxOfIsoparaLength(adTol, pz, 0, &s, &lu) != 0)
+            return ax_Fail(c_acName, 13, "gm_CalcMinMaxOfIsoparaLength");
+        if (gm_CalcMinMaxOfIsoparaLength(adTol, pz, 1, &s, &lv) != 0)
+            return ax_Fail(c_acName, 14, "gm_CalcMinMaxOfIsoparaLength");
+        dP = bFirst ? lu + lv : std::min(dP, lu + lv);
+        bFirst = false;
+    }
+    // In double: a large surface against a tiny spacing must not overflow
+    // the int nor make the trace unbounded.
+    const double dCount = adTol[2] > 0.0 ? dP / (2.0 * adTol[2]) : static_cast<double>(c_nSsiMaxPointLimit);
+    const double dLimit = std::min(std::max(1000.0, dCount), static_cast<double>(c_nSsiMaxPointLimit));
+    *pnLimit = std::isfinite(dLimit) ? static_cast<int>(dLimit) : c_nSsiMaxPointLimit;
+    return 0;
+}
+
+int int_SsiGetOneCrv(const double adTol[3], double dTol, double dAngle, NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2,
+                     SSIPair* pzPairs, int nPair, int iCurve, int* piResume, const SSIPoint* pzStart,
+                     SSIData* pzData)
+{
+    if (adTol == nullptr || pzSurf1 == nullptr || pzSurf2 == nullptr || pzPairs == nullptr || nPair < 1 ||
+        pzStart == nullptr)
+        return ax_Fail(c_acName, 10, "Illegal input");
+    double r1[4], r2[4];
+    if (gm_GetSurfParamRange(pzSurf1, &r1[0], &r1[1], &r1[2], &r1[3]) != 0)
+        return ax_Fail(c_acName, 11, "gm_GetSurfParamRange");
+    if (gm_GetSurfParamRange(pzSurf2, &r2[0], &r2[1], &r2[2], &r2[3]) != 0)
+        return ax_Fail(c_acName, 12, "gm_GetSurfParamRange");
+    int nLimit = 0;
+    if (const int iRc = int_SsiGetPointLimit(adTol, pzSurf1, pzSurf2, &nLimit); iRc != 0)
+        return iRc;
+    double dTol3 = 0.0;
+    if (ax_GetTolByIndex(3, &dTol3) != 0)
+        return ax_Fail(c_acName, 11, "ax_GetTolByIndex");
+    const double dBoundaryAngle = 90.0 - dTol3; // degrees
+    // The correction's move limit is the model's limit of modification, as
+    // mcItePnt2 takes it for -1; read once here rather than at every step.
+    double dMoveLimit = 0.0;
+    if (ax_GetLimitOfMod(&dMoveLimit) != 0 || !(dMoveLimit >= adTol[2])) {
+        erClear();
+        dMoveLimit = std::max(std::min(100.0 * adTol[2], 1.0), adTol[2]);
+    }
+    const double t = std::max(dTol, 0.01);
+    const double L0 = 200.0 * t, K0 = std::min(4.0 * t, c_dMaxTurn);
+    const double c = dAngle > 0.0 ? std::cos(dAngle) : c_dTangentCos;
+
+    double N1[3] = {0, 0, 0}, N2[3] = {0, 0, 0}, dCos = 0.0;
+    if (int_SsiNormVecs(adTol, pzSurf1, pzSurf2, pzStart->adUv1, pzStart->adUv2, N1, N2, &dCos) != 0)
+        ax_Warn(c_acName, 1, "int_SsiNormVecs");
+    const double ac = std::abs(dCos);
+    int iMode = 0;
+    if (ac >= c) {
+        const int iRc = ac >= c_dTangentCos ? INT_SSI_RC_TANGENT : INT_SSI_RC_NEAR_TANGENT;
+        return ax_Fail(c_acName, iRc, "surfaces are probably (locally) overlaping");
+    }
+    if (ac >= c_dTransversalCos)
+        iMode = 1;
+
+    auto inRange = [&](const double* uv) {
+        return uv[0] >= r1[0] + adTol[1] && uv[0] <= r1[1] - adTol[1] && uv[1] >= r1[2] + adTol[1] &&
+               uv[1] <= r1[3] - adTol[1] && uv[2] >= r2[0] + adTol[1] && uv[2] <= r2[1] - adTol[1] &&
+               uv[3] >= r2[2] + adTol[1] && uv[3] <= r2[3] - adTol[1];
+    };
+
+    st_Polyline zCur;
+    std::vector<SSIPoint> vSaved;
+    if (!zCur.Clear() || !zCur.Push(*pzStart))
+        return ax_Fail(c_acName, 67, "ax_calloc");
+    std::vector<SSIPoint>& vCur = zCur.v;
+    int iResume = 0, nTiny = 0, nStepFail = 0, iCode = 0;
+    double K = K0, L = L0;
+    SSIPoint zLast0{};
+    bool bPass1 = false;
+    for (int iPass = 0; iPass < 2; ++iPass) {
+        int n = iPass == 0 ? 0 : -1;
+        if (iPass == 1 && !zCur.Clear())
+            return ax_Fail(c_acName, 52, "ax_QVectorClear");
+        double P[3], uv[4], uvPrev[4], T[3];
+        std::copy(pzStart->adPnt, pzStart->adPnt + 3, P);
+        std::copy(pzStart->adUv1, pzStart->adUv1 + 2, uv);
+        std::copy(pzStart->adUv2, pzStart->adUv2 + 2, uv + 2);
+        std::copy(uv, uv + 4, uvPrev);
+        st_Cross(N1, N2, T);
+        if (iPass == 1)
+            for (double& x : T)
+                x = -x;
+        bool bStuck = false;
+        st_PassEnd eEnd = st_END_CODE;
+        int iPassCode = 0;
+        for (;;) {
+            double S[3], Q[3];
+            int bBoundary = 0;
+            const int iStep = int_SsiStepVector(adTol, -1.0, K, L, pzSurf1, pzSurf2, uv, uv + 2, 0, iPass, P, T,
+                                                iMode, S, Q, &bBoundary);
+            if (iStep != 0) {
+                if (iStep == INT_SSI_END_STEP_FAILURE)
+                    ++nStepFail;
+                else
+                    erClear();
+                eEnd = st_END_STEP;
+                break;
+            }
+            const double dPredicted = st_Dist(P, Q);
+            double adNew[3], uvNew[4];
+            int k = 0;
+            for (;;) {
+                std::copy(uv, uv + 4, uvNew);
+                if (mcItePnt2(adTol, Q, pzSurf1, pzSurf2, dMoveLimit, 1, uvNew, adNew, nullptr, nullptr) == 0)
+                    break;
+                erClear();
+                if (++k >= c_nMaxCorrections)
+                    break;
+                for (int j = 0; j < 3; ++j)
+                    Q[j] = 0.5 * (P[j] + Q[j]);
+            }
+            if (k >= c_nMaxCorrections) {
+                iPassCode = INT_SSI_END_NO_CORRECTION;
+                break;
+            }
+            const double dChord = st_Dist(adNew, P);
+            if (bStuck && dChord < t && dChord < 0.5 * dPredicted) {
+                eEnd = st_END_STUCK;
+                break;
+            }
+            if (dChord < adTol[0] && ++nTiny > c_nMaxTinySteps) {
+                iPassCode = iPass == 1 ? INT_SSI_END_TINY_STEPS : -1;
+                break;
+            }
+            if (bBoundary != 0) {
+                double C[3];
+                for (int j = 0; j < 3; ++j)
+                    C[j] = adNew[j] - P[j];
+                double dRad = 0.0;
+                if (hxVecRad(adTol[1], C, S, &dRad) == 0 && dRad * 180.0 / M_PI > dBoundaryAngle) {
+                    iPassCode = iPass == 1 ? INT_SSI_END_TINY_STEPS : -1;
+                    break;
+                }
+            }
+            const int iMark = int_SsiTreeMarkSweptPairs(adTol, P, Q, pzPairs, nPair, iCurve, &iResume);
+            if (iMark > 0)
+                return ax_Fail(c_acName, 21, "int_SsiTreeMarkSweptPairs");
+            std::copy(uv, uv + 4, uvPrev);
+            std::copy(uvNew, uvNew + 4, uv);
+            std::copy(adNew, adNew + 3, P);
+            std::copy(S, S + 3, T);
+            if (n >= nLimit) {
+                iPassCode = iPass == 0 ? INT_SSI_END_LIMIT_0 : INT_SSI_END_LIMIT_1;
+                break;
+            }
+            SSIPoint z{};
+            std::copy(P, P + 3, z.adPnt);
+            std::copy(uv, uv + 2, z.adUv1);
+            std::copy(uv + 2, uv + 4, z.adUv2);
+            if (!zCur.Push(z))
+                return ax_Fail(c_acName, 49, "ax_QVectorReplace");
+            ++n;
+            if (static_cast<int>(vCur.size()) - 1 > 4) {
+                int bSelf = 0, iPos = -1;
+                if (int_CheckPolylineSelfIntAtLastPoint(adTol, dTol, zCur.pzQ, iPass == 0 ? 1 : 0, &bSelf, &iPos) !=
+                    0) {
+                    ax_Warn(c_acName, 1, "int_CheckPolylineSelfIntAtLastPoint");
+                    bSelf = 0;
+                }
+                if (bSelf != 0 && iPos >= 0 && iPos < static_cast<int>(vCur.size())) {
+                    if (!zCur.ReplaceLast(vCur[static_cast<size_t>(iPos)]))
+                        return ax_Fail(c_acName, 53, "ax_QVectorReplace");
+                    iPassCode = iPass == 0 ? (iPos == 0 ? INT_SSI_END_CLOSED : INT_SSI_END_SELF_INT_0)
+                                           : INT_SSI_END_SELF_INT_1;
+                    break;
+                }
+            }
+            int bInside = 1;
+            if (int_SsiCheckPntOnBoundary(adTol, adTol[2], pzSurf1, pzSurf2, uv, &bInside) != 0) {
+                ax_Warn(c_acName, 1, "int_SsiCheckPntOnBoundary");
+                bInside = 1;
+            }
+            if (bInside == 0 && !bStuck) {
+                if (n == (iPass == 0 ? 1 : 0)) {
+                    bStuck = true;
+                } else {
+                    eEnd = st_END_BOUNDARY;
+                    break;
+                }
+            }
+            // The next correction starts from the extrapolated parameters.
+            double uvNext[4];
+            for (int j = 0; j < 4; ++j)
+                uvNext[j] = 2.0 * uv[j] - uvPrev[j];
+            if (inRange(uvNext))
+                std::copy(uvNext, uvNext + 4, uv);
+            if (k > 1) {
+                K /= std::pow(2.0, k - 1);
+                L /= std::pow(2.0, k - 1);
+            } else if (k == 0) {
+                K = K0;
+                L = L0;
+            }
+        }
+        if (iPass == 0) {
+            if (iPassCode == INT_SSI_END_CLOSED || iPassCode == INT_SSI_END_NO_CORRECTION ||
+                iPassCode == INT_SSI_END_LIMIT_0 || iPassCode == INT_SSI_END_SELF_INT_0) {
+                iCode = iPassCode;
+                break;
+            }
+            zLast0 = vCur.back();
+            vSaved = vCur;
+            bPass1 = true;
+            continue;
+        }
+        if (iPassCode > 0) {
+            iCode = iPassCode;
+        } else {
+            iCode = INT_SSI_END_OPEN;
+            if (eEnd != st_END_STEP && vCur.size() + vSaved.size() > 5 && !vCur.empty()) {
+                const double* adPrevPnt = vCur.size() > 1 ? vCur[vCur.size() - 2].adPnt : pzStart->adPnt;
+                const double w = st_Dist(vCur.back().adPnt, zLast0.adPnt);
+                if (w + adTol[0] < st_Dist(vCur.back().adPnt, adPrevPnt)) {
+                    vCur.back() = zLast0;
+                    iCode = INT_SSI_END_MET;
+                }
+            }
+        }
+    }
+    // Join: pass 1 reversed, then pass 0 from the start point on.
+    std::vector<SSIPoint> vTrace;
+    if (bPass1 && vCur.empty() && vSaved.size() <= 1) {
+        SSIPoint z = *pzStart;
+        for (double& x : z.adPnt)
+            x += adTol[1];
+        vTrace = {*pzStart, z};
+        iCode = INT_SSI_END_DEGENERATE;
+    } else if (bPass1 && (iCode == INT_SSI_END_OPEN || iCode == INT_SSI_END_MET || iCode == INT_SSI_END_TINY_STEPS ||
+                          iCode == INT_SSI_END_LIMIT_1 || iCode == INT_SSI_END_SELF_INT_1)) {
+        vTrace.assign(vCur.rbegin(), vCur.rend());
+        vTrace.insert(vTrace.end(), vSaved.begin(), vSaved.end());
+    } else {
+        vTrace = vCur;
+    }
+    if (vTrace.size() < 2) {
+        SSIPoint z = vTrace.empty() ? *pzStart : vTrace[0];
+        vTrace = {z, z};
+        for (double& x : vTrace[1].adPnt)
+            x += adTol[1];
+        iCode = INT_SSI_END_DEGENERATE;
+    }
+
+    // Thinning.
+    std::vector<double> vXyz;
+    for (const SSIPoint& z : vTrace)
+        vXyz.insert(vXyz.end(), z.adPnt, z.adPnt + 3);
+    auto pts = reinterpret_cast<double(*)[3]>(vXyz.data());
+    int32_t nPnt = static_cast<int32_t>(vTrace.size());
+    while (nPnt > 2) {
+        int32_t nOut = nPnt;
+        if (int_SsiOptimizeCurve1(adTol[2], nPnt, pts, &nOut) != 0)
+            return ax_Fail(c_acName, 69, "int_SsiOptimizeCurve1");
+        if (nOut == nPnt)
+            break;
+        nPnt = nOut;
+    }
+    if (iCode != INT_SSI_END_SELF_INT_0 && iCode != INT_SSI_END_SELF_INT_1 && iCode != INT_SSI_END_DEGENERATE) {
+        int h = 14;
+        if (st_GetMinimumPointNum(pzSurf1, pzSurf2, &h) != 0) {
+            erClear();
+            h = 14;
+        }
+        while (nPnt >= h && nPnt > 2) {
+            int32_t nOut = nPnt;
+            if (int_SsiOptimizeCurve2(adTol, nPnt * 4.0 * t / 70.0, nPnt, pts, &nOut) != 0)
+                return ax_Fail(c_acName, 71, "int_SsiOptimizeCurve2");
+            if (nOut == nPnt)
+                break;
+            nPnt = nOut;
+        }
+    }
+
+    // Fit, then straight line or recomputation on the surfaces.
+    st_Curve zFit;
+    const int iOrder = std::min<int>(nPnt, 4);
+    if (gm_InterpolPntsByBsplineCrv(adTol, vXyz.data(), nPnt, nPnt > 3 ? GM_INTERPOL_CUBIC_BESSEL : 0,
+                                    iOrder, &zFit.p) != 0 ||
+        zFit.p == nullptr)
+        return ax_Fail(c_acName, 81, "gm_InterpolPntsByBsplineCrv");
+    const double* adUv1 = pzStart->adUv1;
+    if (st_IsLine(adTol, &zFit)) {
+        const int iBefore = iCode;
+        iCode = INT_SSI_END_LINE;
+        if (ac > c_dLineRecomputeCos)
+            if (NW_CURVE* p = st_Refine(adTol, dTol, zFit.p, pzSurf1, pzSurf2, adUv1)) {
+                zFit.reset(p);
+                if (!st_IsLine(adTol, &zFit))
+                    iCode = iBefore;
+            }
+    } else {
+        NW_CURVE* pzApx = nullptr;
+        const int iApx = ax_ApproximateNbc(adTol, adTol[2], -1, zFit.p, &pzApx, nullptr);
+        if (iApx == 0 && pzApx != nullptr) {
+            st_Curve zApx;
+            zApx.p = pzApx;
+            int nApx = 0, nFit = 0;
+            if (ac_GetNbcNumCpt(zApx.p, &nApx) != 0)
+                return ax_Fail(c_acName, 91, "ac_GetNbcNumCpt");
+            if (ac_GetNbcNumCpt(zFit.p, &nFit) != 0)
+                return ax_Fail(c_acName, 92, "ac_GetNbcNumCpt");
+            int32_t nSelf = 0;
+            if (nApx <= nFit) {
+                // A failed self-intersection check only costs the
+                // approximation: the fitted curve is kept.
+                if (gm_IsSelfIntersectingCurve(zApx.p, dTol, &nSelf, nullptr) != 0)
+                    ax_Warn(c_acName, 93, "gm_IsSelfIntersectingCurve");
+                else if (nSelf == 0)
+                    zFit.reset(zApx.release());
+            }
+        } else {
+            if (pzApx != nullptr)
+                nwFreNbs(&pzApx);
+            if (iApx > 0)
+                ax_Warn(c_acName, iApx, "ax_ApproximateNbc");
+            else
+                erClear();
+        }
+        int iClosed = 0;
+        if (gm_CheckNbcOpnCls(adTol, adTol[2], zFit.p, &iClosed) != 0)
+            return ax_Fail(c_acName, 94, "gm_CheckNbcOpnCls");
+        NW_CURVE* pzNew = st_Recompute(adTol, zFit.p, pzSurf1, pzSurf2, adUv1, 0);
+        if (pzNew != nullptr) {
+            st_Curve zNew;
+            zNew.p = pzNew;
+            int iNewClosed = 0;
+            if (gm_CheckNbcOpnCls(adTol, adTol[2], zNew.p, &iNewClosed) != 0)
+                erClear();
+            if (iClosed == 0 || iNewClosed != 0) {
+                if (iClosed == 0 && 0.05 * dTol < adTol[2] && iMode == 1)
+                    if (NW_CURVE* p = st_Refine(adTol, dTol, zNew.p, pzSurf1, pzSurf2, adUv1))
+                        zNew.reset(p);
+                zFit.reset(zNew.release());
+            }
+        } else {
+            bool bFound = false;
+            for (int k = 1; k <= 8 && !bFound; ++k) {
+                const double adLoose[3] = {adTol[0], adTol[1],
+                                           (20.0 * dTol - adTol[2]) * k / 8.0 + adTol[2]};
+                if (NW_CURVE* p = st_Recompute(adLoose, zFit.p, pzSurf1, pzSurf2, adUv1, 0)) {
+                    zFit.reset(p);
+                    bFound = true;
+                }
+            }
+            if (!bFound)
+                iCode += INT_SSI_END_NOT_RECOMPUTED;
+        }
+    }
+
+    // The record takes the curve and the joined points.
+    void* pv = nullptr;
+    if (ax_calloc(vTrace.size(), sizeof(SSIPoint), &pv) != 0 || pv == nullptr)
+        return ax_Fail(c_acName, 67, "ax_calloc");
+    std::copy(vTrace.begin(), vTrace.end(), static_cast<SSIPoint*>(pv));
+    if (piResume != nullptr)
+        *piResume = iResume;
+    if (pzData == nullptr) {
+        ax_free(&pv);
+        return 0;
+    }
+    pzData->pzSsiCurve = zFit.release();
+    pzData->nPnt = static_cast<int32_t>(vTrace.size());
+    pzData->pPnt = static_cast<SSIPoint*>(pv);
+    pzData->nStatus = iCode + INT_SSI_END_STEP_FAILURE * nStepFail;
+    return 0;
+}

@@ -1,0 +1,26 @@
+// One exact intersection point looked for inside a pair of the pair tree,
+// and whether it lies on a curve already traced.
+#ifndef INT_SSI_TREE_FINE_SWEEP_H
+#define INT_SSI_TREE_FINE_SWEEP_H
+
+#include "vuq_intersect/surface_surface/int_SsiTree.h"
+
+// Sweep states besides the index of a traced curve.
+enum : int {
+    INT_SSI_SWEEP_NEW_POINT = -1, // a start point for a new curve
+    INT_SSI_SWEEP_NO_POINT = -2,  // the iteration found no common point
+};
+
+// Iterates from the middle of the overlap of the pair's boxes onto both
+// surfaces; *piState is INT_SSI_SWEEP_NO_POINT, INT_SSI_SWEEP_NEW_POINT or
+// the index of the first of the nCurve traced curves (apzCurve) that passes
+// within 50 dTol of the point. Both nodes are marked with the state.
+// adStartUv, adStartPnt receive the point and its parameters. 0; 1
+// ("st_SsiGetGuessPointFromPair"); 2 ("st_GetLimitMoveByPatchSize"); 21 a
+// null traced curve ("ax_PVectorAt"); 22 ("nwCvPrp0"); 30, 31
+// ("int_SsiTreeMarkNode"); 10 a null argument ("Illegal input").
+int int_SsiTreeFineSweep(const double adTol[3], double dTol, NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2,
+                         SSIPair* pzPair, NW_CURVE* const* apzCurve, int nCurve, int* piState, double adStartUv[4],
+                         double adStartPnt[3]);
+
+#endif
