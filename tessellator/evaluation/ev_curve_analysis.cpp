@@ -1,11 +1,17 @@
 #include "tessellator/evaluation/ev_curve_analysis.h"
 
+#include "tessellator/evaluation/ev_bezier.h"
+#include "tessellator/evaluation/ev_length.h"
+#include "tessellator/evaluation/ev_points.h"
+#include "tessellator/evaluation/ev_storage.h"
+
 #include "tessellator/evaluation/ev_derivatives.h"
 #include "tessellator/evaluation/ev_geometry.h"
 #include "tessellator/evaluation/ev_knots.h"
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <vector>
 
 namespace {
@@ -128,5 +134,188 @@ EvStatus N_CURTYP(const EvCurve* pzCurve, double x, EvCurveType* pzType)
         pzType->iKind = EV_KIND_ARC;
     else if (iArc < 0)
         EvClearError();
+    return 0;
+}
+
+namespace {
+
+// Pieces halved this often are taken as flat: the parameter steps are
+// near rounding there.
+constexpr int kMaxPieceDepth = 16;
+
+struct PolyPiece {
+    EvWeightedPoint a[kEvMaxDegree + 1];
+    double t0, t1;
+    int iDepth;
+};
+
+bool st_Flat(const PolyPiece& z, int p, double x)
+{
+    EvPoint3 P[kEvMaxDegree + 1];
+    for (int i = 0; i <= p; ++i)
+        P[i] = EvToCartesian(z.a[i]);
+    const EvPoint3 c = EvSub(P[p], P[0]);
+    const double dc = EvDot(c, c);
+    if (dc == 0.0)
+        return EvDistanceSquared(P[(p + 1) / 2], P[0]) <= x * x;
+    for (int i = 1; i < p; ++i) {
+        const EvPoint3 d = EvSub(P[i], P[0]);
+        const EvPoint3 e = EvCross(d, c);
+        if (EvDot(e, e) / dc > x * x)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+EvStatus N_CURPLY(const EvCurve* pzCurve, double x, int16_t iMode, int16_t iOutput, EvBlockPool* pzPool,
+                  EvPoint3** ppzPoint, double** ppdParam, int32_t* pnLast)
+{
+    const int p = pzCurve->p;
+    const int32_t n = pzCurve->pzPolygon->n;
+    const bool bPoints = iOutput != EV_PLY_PARAMETERS, bParams = iOutput != EV_PLY_POINTS;
+    if (p == 1) {
+        EvPoint3* pzP = bPoints ? S_GETP1D(n, pzPool) : nullptr;
+        double* pdT = bParams ? S_GETR1D(n, pzPool) : nullptr;
+        if ((bPoints && pzP == nullptr) || (bParams && pdT == nullptr))
+            return 1;
+        for (int32_t i = 0; i <= n; ++i) {
+            if (pzP != nullptr)
+                pzP[i] = EvToCartesian(pzCurve->pzPolygon->pzPoint[i]);
+            if (pdT != nullptr)
+                pdT[i] = pzCurve->pzKnot->adKnot[i + 1];
+        }
+        if (bPoints)
+            *ppzPoint = pzP;
+        if (bParams)
+            *ppdParam = pdT;
+        *pnLast = n;
+        return 0;
+    }
+    if (p < 1 || p > kEvMaxDegree) {
+        EvSetError(EV_ERR_SIZES, "N_CURPLY");
+        return 1;
+    }
+    EvScopedPool zScratch;
+    EvCurve** ppzPiece = nullptr;
+    int32_t k = -1;
+    if (N_TOOCDC(pzCurve, &ppzPiece, &k, zScratch.Get()) != 0)
+        return 1;
+    if (iMode == 2) {
+        double dSum = 0.0;
+        for (int32_t i = 0; i <= k; ++i) {
+            double d = 0.0;
+            if (B_CLNGTH(ppzPiece[i]->pzPolygon->pzPoint, static_cast<int16_t>(p), 0.01, &d) != 0)
+                return 1;
+            dSum += d;
+        }
+        x *= dSum;
+    }
+    std::vector<PolyPiece> vStack;
+    std::vector<EvPoint3> vPoint;
+    std::vector<double> vParam;
+    try {
+        vStack.reserve(static_cast<size_t>(k <= 5 ? 100 : k <= 14 ? 10 * k : 5 * k) + 1);
+        vPoint.reserve(251);
+        vParam.reserve(251);
+        // The first piece on top.
+        for (int32_t i = k; i >= 0; --i) {
+            PolyPiece z;
+            std::copy(ppzPiece[i]->pzPolygon->pzPoint, ppzPiece[i]->pzPolygon->pzPoint + p + 1, z.a);
+            z.t0 = ppzPiece[i]->pzKnot->adKnot[0];
+            z.t1 = ppzPiece[i]->pzKnot->adKnot[2 * p + 1];
+            z.iDepth = 0;
+            vStack.push_back(z);
+        }
+        vPoint.push_back(EvToCartesian(vStack.back().a[0]));
+        vParam.push_back(vStack.back().t0);
+        const double dNear = 0.01 * x;
+        while (!vStack.empty()) {
+            if (!st_Flat(vStack.back(), p, x) && vStack.back().iDepth < kMaxPieceDepth) {
+                PolyPiece zLeft;
+                EvWeightedPoint aRight[kEvMaxDegree + 1];
+                PolyPiece& zWhole = vStack.back();
+                if (B_CSPLIT(zWhole.a, static_cast<int16_t>(p), 0.5, zLeft.a, aRight) != 0)
+                    return 1;
+                const double tm = 0.5 * (zWhole.t0 + zWhole.t1);
+                zLeft.t0 = zWhole.t0;
+                zLeft.t1 = tm;
+                zLeft.iDepth = zWhole.iDepth + 1;
+                std::copy(aRight, aRight + p + 1, zWhole.a);
+                zWhole.t0 = tm;
+                zWhole.iDepth = zLeft.iDepth;
+                vStack.push_back(zLeft);
+                continue;
+            }
+            const EvPoint3 e = EvToCartesian(vStack.back().a[p]);
+            const double t = vStack.back().t1;
+            vStack.pop_back();
+            if (EvDistance(e, vPoint.back()) <= dNear) {
+                // The very last end point stays, in place of a near one.
+                if (vStack.empty() && vPoint.size() > 1) {
+                    vPoint.back() = e;
+                    vParam.back() = t;
+                }
+                continue;
+            }
+            vPoint.push_back(e);
+            vParam.push_back(t);
+        }
+    } catch (const std::bad_alloc&) {
+        EvSetError(EV_ERR_MEMORY, "N_CURPLY");
+        return 1;
+    }
+    const int32_t nOut = static_cast<int32_t>(vPoint.size()) - 1;
+    EvPoint3* pzOut = vPoint.data();
+    double* pdOut = vParam.data();
+    EvPoint3* pzP = bPoints ? S_GETP1D(nOut, pzPool) : nullptr;
+    double* pdT = bParams ? S_GETR1D(nOut, pzPool) : nullptr;
+    if ((bPoints && pzP == nullptr) || (bParams && pdT == nullptr))
+        return 1;
+    if (pzP != nullptr) {
+        std::copy(pzOut, pzOut + nOut + 1, pzP);
+        *ppzPoint = pzP;
+    }
+    if (pdT != nullptr) {
+        std::copy(pdOut, pdOut + nOut + 1, pdT);
+        *ppdParam = pdT;
+    }
+    *pnLast = nOut;
+    return 0;
+}
+
+EvStatus N_CURG1B(const EvCurve* pzCurve, double dAngle, EvBlockPool* pzPool, int32_t* pnBreak,
+                  double*** pppdInterval)
+{
+    const int p = pzCurve->p;
+    const int32_t m = pzCurve->pzKnot->m;
+    const double* U = pzCurve->pzKnot->adKnot;
+    std::vector<double> vBreak;
+    for (int32_t k = p + 1; k < m - p; ++k) {
+        if (U[k] == U[k - 1])
+            continue;
+        EvPoint3 R[2], L[2];
+        if (N_CURDER(pzCurve, U[k], 1, 1, R) != 0 || N_CURDER(pzCurve, U[k], 2, 1, L) != 0)
+            return 1;
+        double d = 0.0;
+        if (G_VECANG(&R[1], &L[1], &d) != 0) {
+            // A vanishing tangent is a break too.
+            EvClearError();
+            vBreak.push_back(U[k]);
+        } else if (d > dAngle) {
+            vBreak.push_back(U[k]);
+        }
+    }
+    const int32_t b = static_cast<int32_t>(vBreak.size());
+    double** ppd = S_GETR2D(b, 1, pzPool);
+    if (ppd == nullptr)
+        return 1;
+    for (int32_t i = 0; i <= b; ++i) {
+        ppd[i][0] = i == 0 ? U[0] : vBreak[static_cast<size_t>(i - 1)];
+        ppd[i][1] = i == b ? U[m] : vBreak[static_cast<size_t>(i)];
+    }
+    *pnBreak = b;
+    *pppdInterval = ppd;
     return 0;
 }
