@@ -60,9 +60,31 @@ bool KxuLogClear(const char* acName, const char* acText, const char* acFile, int
     return false;
 }
 
+// A failed kernel call inside a guarded operation: the callee's code is
+// pushed under the operation's name, then raised with the callee's name.
+[[noreturn]] inline void KxuThrowCallFailure(const char* acName, int32_t iCode, const char* acCallee,
+                                             const char* acFile, int iLine)
+{
+    KxuErrorLog::ErrorPush(acName, iCode, acCallee, acFile, iLine);
+    throw KxuRuntimeErrorWithMsg(acCallee, acFile, iLine);
+}
+
 // Usage:  return KXU_GUARD("KxmModel::SetCurrentOccTree", [&] { ... });
 #define KXU_GUARD(name, ...) KxuLogRethrow((name), __FILE__, __LINE__, __VA_ARGS__)
 #define KXU_GUARD_RC(name, fail, ...) KxuLogReturn((name), (fail), __FILE__, __LINE__, __VA_ARGS__)
 #define KXU_GUARD_CLEAR(name, text, ...) KxuLogClear((name), (text), __FILE__, __LINE__, __VA_ARGS__)
+// A failed check: raised with the text of the check.
+#define KXU_CHECK(cond)                                                                                         \
+    do {                                                                                                        \
+        if (!(cond))                                                                                            \
+            throw KxuRuntimeError(#cond, __FILE__, __LINE__);                                                   \
+    } while (0)
+// A kernel call that must answer 0.
+#define KXU_CALL(name, callee, call)                                                                            \
+    do {                                                                                                        \
+        const int iCallRc_ = (call);                                                                            \
+        if (iCallRc_ != 0)                                                                                      \
+            KxuThrowCallFailure((name), iCallRc_, (callee), __FILE__, __LINE__);                                \
+    } while (0)
 
 #endif
