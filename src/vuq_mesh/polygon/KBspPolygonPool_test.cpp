@@ -3,6 +3,7 @@
 #include "vuq_element/factory/ElementShapesTestSupport.h"
 
 #include "mox_utility/base/KxuException.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_topology/face_shell_check/MeshTestSupport.h"
 
