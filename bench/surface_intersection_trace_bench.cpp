@@ -1,9 +1,16 @@
 // One-direction intersection tracing (int_SsiCrvOneDir2) of two crossing
 // cylinders (a closed loop, recomputed on the surfaces) and of a sphere
-// against a plane (the exact circle): every loop runs one trace.
+// against a plane (the exact circle): every loop runs one trace, in a
+// model of its own (the interpolation reads the model's tolerances).
 #include "gr_geometry/routines/evaluation/gr_CnvAnalyticToNURB.h"
+#include "mox_assembly/MogRegisterRuntimeClassOfAssemblyClass.h"
+#include "mox_model/object/KxmModelSession.h"
+#include "mox_model/scope/KxmRuntimeClassTable.h"
 #include "nurbs/nf/nf_project.h"
 #include "nurbs/zb/zb_record.h"
+#include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_env/environment/ax_AllocateElement.h"
+#include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/check/point_iteration/mcItePnt.h"
 #include "vuq_intersect/surface_surface/int_SsiCrvOneDir.h"
 
@@ -14,6 +21,34 @@
 namespace {
 
 const double kTol[3] = {1e-6, 1e-12, 1e-3};
+
+// A session and a current model for the life of one benchmark.
+struct KernelModel {
+    mox::KxmModelSessionPtr pzSession;
+    _AX_MODEL* pzModel = nullptr;
+    _AX_MODEL* pzSaved = nullptr;
+    bool bReady = false;
+    KernelModel()
+    {
+        pzSaved = ax_GetModel();
+        mox::KxmRuntimeClassTablePtr pzTable(new mox::KxmRuntimeClassTable);
+        mox::KxmRuntimeClassTable::RegisterRuntimeClassOfMoxClass(pzTable);
+        mox::MogRegisterRuntimeClassOfAssemblyClass(pzTable);
+        pzSession = mox::KxmModelSession::CreateModel(pzTable);
+        bReady = ax_AllocateModel(&pzModel) == 0 && ax_SetModelQox3Model(pzModel, pzSession) == 0;
+        if (bReady)
+            ax_SetModel(pzModel);
+    }
+    KernelModel(const KernelModel&) = delete;
+    KernelModel& operator=(const KernelModel&) = delete;
+    ~KernelModel()
+    {
+        ax_SetModel(pzSaved);
+        if (pzModel != nullptr)
+            ax_FreeModel(&pzModel);
+        pzSession.Reset();
+    }
+};
 
 struct Surfaces {
     NF_SURFACE* p1 = nullptr;
@@ -50,7 +85,7 @@ void SetFrame(double* o, double* u, double* v, double* n, const double adO[3], c
 
 void Trace(benchmark::State& state, Surfaces& z, const double adDir[3])
 {
-    if (!z.bReady) {
+    if (!z.bReady || ax_GetModel() == nullptr) {
         state.SkipWithError("surfaces not built");
         return;
     }
@@ -69,6 +104,7 @@ void Trace(benchmark::State& state, Surfaces& z, const double adDir[3])
 
 void BM_TraceCrossingCylinders(benchmark::State& state)
 {
+    KernelModel zModel;
     const double O1[3] = {0, 0, -4}, O2[3] = {-4, 0, 0}, X[3] = {1, 0, 0}, Y[3] = {0, 1, 0}, Z[3] = {0, 0, 1};
     const double mX[3] = {-1, 0, 0};
     NF_CYLINDER c1{}, c2{};
@@ -89,6 +125,7 @@ BENCHMARK(BM_TraceCrossingCylinders)->Unit(benchmark::kMillisecond);
 
 void BM_TraceSphereAndPlane(benchmark::State& state)
 {
+    KernelModel zModel;
     const double O[3] = {0, 0, 0}, P[3] = {0, 0, 1}, X[3] = {1, 0, 0}, Y[3] = {0, 1, 0}, Z[3] = {0, 0, 1};
     NF_SPHERE s{};
     s.type = NF_TYPE_SPHERE;

@@ -24,6 +24,7 @@
 #include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
 #include "vuq_geometry/interface/utility/gm_InterpolPntsByBsplineCrv.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_env/environment/ax_GetLimitOfMod.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_intersect/analytic_plane/int_IntAnalSrfs.h"
 #include "vuq_intersect/recalculation/int_ReCalcIntSplSpl.h"
@@ -37,6 +38,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -229,10 +231,40 @@ int st_CalcSufSurfIntPnt(const double adTol[3], const double adCurPnt[3], const 
     return 0;
 }
 
+// What a trace reads of the model, once at its start: the model's records
+// are reference counted without atomics, so traces running on several
+// threads take them in turn.
+struct ModelSettings {
+    double dModLimit = 0.0; // the largest movement of a point
+    bool bHealing = false;
+};
+
+ModelSettings st_ReadModelSettings(const double adTol[3], double dMaxTol)
+{
+    static std::mutex s_zModelLock;
+    const std::lock_guard<std::mutex> zLock(s_zModelLock);
+    ModelSettings z;
+    int32_t nKeep = 0;
+    erGetNum(&nKeep);
+    double dLim = 0.0;
+    if (ax_GetLimitOfMod(&dLim) == 0 && dLim > 0.0) {
+        z.dModLimit = dLim;
+    } else {
+        erClearTo(nKeep);
+        z.dModLimit = std::min(100.0 * adTol[2], 1.0);
+    }
+    // Below the working tolerance (up to dMaxTol) the point iteration would
+    // read the model again on every call.
+    z.dModLimit = std::max({z.dModLimit, adTol[2], dMaxTol});
+    z.bHealing = ax_IsCallingProcessHealing(ax_GetModel()) != 0;
+    return z;
+}
+
 // The next point from the prediction's own feet on both surfaces: true when
 // it moves at least half the step forward (adParam, Q written).
 bool st_AcrossSeam(const double adTol[3], NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2, const double adFrom[3],
-                   const double adPred[3], const double adStep[3], double dMaxTol, double adParam[4], double Q[3])
+                   const double adPred[3], const double adStep[3], double dMaxTol, double dModLimit,
+                   double adParam[4], double Q[3])
 {
     double adUv[4], F[3], dDist = 0.0;
     int iStatus = 0;
@@ -245,7 +277,7 @@ bool st_AcrossSeam(const double adTol[3], NF_SURFACE* pzSurf1, NF_SURFACE* pzSur
     }
     double adCopy[3] = {adTol[0], adTol[1], adTol[2]};
     double P[3], W[3];
-    if (int_CalcSufSurfIntPnt(adCopy, adPred, pzSurf1, pzSurf2, adUv, dMaxTol, -1.0, P) != 0) {
+    if (int_CalcSufSurfIntPnt(adCopy, adPred, pzSurf1, pzSurf2, adUv, dMaxTol, dModLimit, P) != 0) {
         erClearTo(nKeep);
         return false;
     }
@@ -315,7 +347,7 @@ struct MarchEnd {
 // set-up code (pushed).
 int st_March(const double adTol[3], double dTol, double dAngle, NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2,
              const double adStartPnt[3], const double adStartUv[4], const double adRefDir[3], double dMaxTol,
-             QVector* pzVector, MarchEnd* pzEnd)
+             const ModelSettings& zModel, QVector* pzVector, MarchEnd* pzEnd)
 {
     const double tol = std::max(dTol, 0.01);
     const double K0 = std::min(0.2617993877991494, 4.0 * tol);
@@ -384,7 +416,7 @@ int st_March(const double adTol[3], double dTol, double dAngle, NF_SURFACE* pzSu
         double Q[3];
         nAttempt = 0;
         int iFound = st_CalcSufSurfIntPnt(adWork, zCur.adPnt, adGuess, pzSurf1, pzSurf2, 0, adParam, dMaxTol,
-                                          -1.0, Q);
+                                          zModel.dModLimit, Q);
         while (iFound != 0) {
             if (++nAttempt >= 100) {
                 ax_ErrorClear(c_acName, TERM_NO_POINT, "st_CalcSufSurfIntPnt", __FILE__, __LINE__);
@@ -394,7 +426,7 @@ int st_March(const double adTol[3], double dTol, double dAngle, NF_SURFACE* pzSu
             for (int k = 0; k < 3; ++k)
                 adGuess[k] = 0.5 * (zCur.adPnt[k] + adGuess[k]);
             iFound = st_CalcSufSurfIntPnt(adWork, zCur.adPnt, adGuess, pzSurf1, pzSurf2, nAttempt, adParam,
-                                          dMaxTol, -1.0, Q);
+                                          dMaxTol, zModel.dModLimit, Q);
         }
 
         double d = hx::Dist(zPrev.adPnt, Q);
@@ -402,7 +434,8 @@ int st_March(const double adTol[3], double dTol, double dAngle, NF_SURFACE* pzSu
             // Held at a border: across the seam of a closed surface the
             // prediction's own feet go on (callers rely on closed sections of
             // closed surfaces); at a true border they stay put.
-            if (!st_AcrossSeam(adWork, pzSurf1, pzSurf2, zPrev.adPnt, adPred, adStep, dMaxTol, adParam, Q)) {
+            if (!st_AcrossSeam(adWork, pzSurf1, pzSurf2, zPrev.adPnt, adPred, adStep, dMaxTol, zModel.dModLimit,
+                               adParam, Q)) {
                 pzEnd->iTerm = TERM_STALLED;
                 return 0;
             }
@@ -487,7 +520,8 @@ int st_March(const double adTol[3], double dTol, double dAngle, NF_SURFACE* pzSu
 // The curve through the traced points: thinned, interpolated and
 // recomputed on the surfaces. 0 or 55, 132 (pushed).
 int st_ResultCurve(const double adTol[3], double dTol, NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2,
-                   const void* pForm1, const void* pForm2, QVector* pzVector, const MarchEnd& zEnd,
+                   const void* pForm1, const void* pForm2, const ModelSettings& zModel, QVector* pzVector,
+                   const MarchEnd& zEnd,
                    NW_CURVE** ppzCurve, int* piStatus, int* piExact)
 {
     const double tol = std::max(dTol, 0.01);
@@ -501,7 +535,7 @@ int st_ResultCurve(const double adTol[3], double dTol, NF_SURFACE* pzSurf1, NF_S
     } zArray{pv};
     double* adXyz = static_cast<double*>(pv);
     int g = 0;
-    if (ax_IsCallingProcessHealing(ax_GetModel()) != 0) {
+    if (zModel.bHealing) {
         for (int i = 0; i < N; ++i)
             hx::Copy3(adXyz + 3 * g++, static_cast<const SSIPoint*>(ax_QVectorAtNoCheck(pzVector, i))->adPnt);
     } else {
@@ -559,8 +593,8 @@ int st_ResultCurve(const double adTol[3], double dTol, NF_SURFACE* pzSurf1, NF_S
     } else {
         NW_CURVE* pzNew = st_ExactSection(adTol, pForm1, pForm2, zCurve.p);
         if (pzNew == nullptr) {
-            const int iRc = int_ReCalcIntSplSpl3(adTol, -1.0, zCurve.p, pzSurf1, pzSurf2, nullptr, nullptr, 1, 0, 0,
-                                                 0, &pzNew, nullptr);
+            const int iRc = int_ReCalcIntSplSpl3(adTol, zModel.dModLimit, zCurve.p, pzSurf1, pzSurf2, nullptr,
+                                                 nullptr, 1, 0, 0, 0, &pzNew, nullptr);
             if (iRc > 0)
                 ax_ErrorClear(c_acName, iRc, "int_ReCalcIntSplSpl3", __FILE__, __LINE__);
             else if (iRc < 0 && iRc != -400 && pzNew != nullptr)
@@ -630,14 +664,15 @@ int int_SsiCrvOneDir2(const double adTol[3], double dTol, double dAngle, NF_SURF
     if (ax_QVectorNew(&zVector.p, static_cast<int>(sizeof(SSIPoint))) != 0 || zVector.p == nullptr)
         return ax_Fail(c_acName, 10, "ax_QVectorNew");
     MarchEnd zEnd;
-    const int iRc = st_March(adTol, dTol, dAngle, pzSurf1, pzSurf2, adStartPnt, adStartUv, adRefDir, dMaxTol,
+    const ModelSettings zModel = st_ReadModelSettings(adTol, dMaxTol);
+    const int iRc = st_March(adTol, dTol, dAngle, pzSurf1, pzSurf2, adStartPnt, adStartUv, adRefDir, dMaxTol, zModel,
                              zVector.p, &zEnd);
     if (iRc != 0)
         return iRc;
     grh::CurveHolder zCurve;
     int iStatus = 0;
-    const int iRes = st_ResultCurve(adTol, dTol, pzSurf1, pzSurf2, pForm1, pForm2, zVector.p, zEnd, &zCurve.p,
-                                    &iStatus, &iExact);
+    const int iRes = st_ResultCurve(adTol, dTol, pzSurf1, pzSurf2, pForm1, pForm2, zModel, zVector.p, zEnd,
+                                    &zCurve.p, &iStatus, &iExact);
     if (iRes != 0)
         return iRes;
     if (piExact != nullptr)

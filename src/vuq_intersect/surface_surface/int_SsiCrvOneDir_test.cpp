@@ -391,7 +391,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Two bicubic patches: a twisted sheet z = 0.3 x y + 0.1 and a bent
         // wall x = 0.2 y^2 + 0.1 z - 0.1 (both as Bezier nets).
         MarchCase{"BicubicPatches",
-                  [] { return MakeBicubic([](int i, int j) { return P3{Coord(i), Coord(j), 0.3 * Coord(i) * Coord(j) + 0.1}; }); },
+                  [] {
+                      return MakeBicubic(
+                          [](int i, int j) { return P3{Coord(i), Coord(j), 0.3 * Coord(i) * Coord(j) + 0.1}; });
+                  },
                   [] {
                       return MakeBicubic([](int i, int j) {
                           const double y = Coord(i), z = Coord(j);
