@@ -153,9 +153,9 @@ TEST_F(SsiTwoWay, NothingTracedAndBadArguments)
 {
     SurfaceHolder s1, s2;
     Plane({0, 0, 0}, kZ, kX, &s1);
-    Plane({1, 0, 0}, kX, kY, &s2);
-    // Off the finite common segment: neither direction gives a curve.
-    const P3 off = {1, 7, 0};
+    Plane({0, 0, 1}, kZ, kX, &s2);
+    // Parallel planes: no direction gives a curve.
+    const P3 off = {1, 2, 0};
     double adUv[4];
     StartUv(s1.p, off, adUv);
     StartUv(s2.p, off, adUv + 2);
