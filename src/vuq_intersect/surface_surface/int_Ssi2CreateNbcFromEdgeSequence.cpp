@@ -75,6 +75,9 @@ void st_GetVerticesFromEdgeSequence(const KitSsi2EdgeList& vpzEdge, VertexList* 
                 KXU_THROW("iVtx < 2");
             pvpzVertex->push_back(vpzEdge[i]->GetVertex(1 - iVtx));
         }
+        // A detached edge has no vertices to follow.
+        for (const KitSsi2VertexPtr& pzVertex : *pvpzVertex)
+            KXU_ASSERT(!pzVertex.IsNull());
     });
 }
 

@@ -247,6 +247,38 @@ TEST_F(Ssi2CreateNbcFromEdgeSequenceTest, ClosedCircleAndEdgesOfEitherDirection)
     EXPECT_LT(MaxGap(pzCurve, pzRef.get()), m_dTol);
 }
 
+TEST_F(Ssi2CreateNbcFromEdgeSequenceTest, ClosedChainAndRepeatedVertices)
+{
+    const SurfacePtr pzDiv = geotest::Plane({-3, -3, 0.5}, {6, 0, 0}, {0, 6, 0});
+    const SurfacePtr pzRef = geotest::FullCylinder({0, 0, 0}, 2.0, 0.0, 1.0);
+    std::vector<Point3> vPoint;
+    for (int i = 0; i < 12; ++i) {
+        const double a = 0.3 + 2 * M_PI * i / 12.0;
+        vPoint.push_back({2 * std::cos(a), 2 * std::sin(a), 0.5});
+        // A second vertex on the same spot: dropped before the curve is made.
+        if (i == 4)
+            vPoint.push_back(vPoint.back());
+    }
+    KitSsi2EdgeList vpzEdge = Chain(pzDiv.get(), pzRef.get(), vPoint, true);
+    NW_CURVE* pzCurve = nullptr;
+    bool bExact = false;
+    ASSERT_EQ(0, int_Ssi2CreateNbcFromEdgeSequence(Option(), vpzEdge, pzDiv.get(), pzRef.get(), nullptr, &pzCurve,
+                                                   &bExact));
+    ASSERT_NE(nullptr, pzCurve);
+    const geotest::CurvePtr zCurve(pzCurve);
+    EXPECT_TRUE(bExact);
+    EXPECT_LT(MaxGap(pzCurve, pzDiv.get()), m_dTol);
+    EXPECT_LT(MaxGap(pzCurve, pzRef.get()), m_dTol);
+    EXPECT_LT(Dist(End(pzCurve, false), End(pzCurve, true)), m_dTol);
+
+    // An edge taken off its vertices breaks the chain.
+    vpzEdge[3]->DetachFromVertices();
+    QrvErrorLogScope zLog;
+    pzCurve = nullptr;
+    EXPECT_EQ(99, int_Ssi2CreateNbcFromEdgeSequence(Option(), vpzEdge, pzDiv.get(), pzRef.get(), nullptr, &pzCurve));
+    EXPECT_EQ(nullptr, pzCurve);
+}
+
 TEST_F(Ssi2CreateNbcFromEdgeSequenceTest, ParallelPlanesGiveAnInexactFallbackThatIsLogged)
 {
     // Nothing can be recomputed between planes a unit apart.
