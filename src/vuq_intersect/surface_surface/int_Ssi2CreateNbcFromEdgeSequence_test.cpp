@@ -142,11 +142,16 @@ struct KnownCase {
     std::function<Point3(double)> fPoint;
     int nPoint;
     bool bClosed;
+    // Distances from the two surfaces worked by hand, an independent check
+    // of the projections.
+    std::function<double(const Point3&)> fGapDiv, fGapRef;
 };
 
 TEST_F(Ssi2CreateNbcFromEdgeSequenceTest, HandBuiltSequencesBecomeCurvesOnBothSurfaces)
 {
     const double r3 = std::sqrt(3.0);
+    const auto kPlaneHalf = [](const Point3& p) { return std::fabs(p[2] - 0.5); };
+    const auto kCylinder2 = [](const Point3& p) { return std::fabs(std::hypot(p[0], p[1]) - 2.0); };
     const std::vector<KnownCase> vCase = {
         {"PlaneCylinderArc", [] { return geotest::Plane({-3, -3, 0.5}, {6, 0, 0}, {0, 6, 0}); },
          [] { return geotest::Cylinder({0, 0, 0}, 2.0, 0.0, M_PI, 0.0, 1.0, 2); },
@@ -154,14 +159,14 @@ TEST_F(Ssi2CreateNbcFromEdgeSequenceTest, HandBuiltSequencesBecomeCurvesOnBothSu
              const double a = 0.3 + 2.5 * s;
              return Point3{2 * std::cos(a), 2 * std::sin(a), 0.5};
          },
-         9, false},
+         9, false, kPlaneHalf, kCylinder2},
         {"PlaneCylinderOneChord", [] { return geotest::Plane({-3, -3, 0.5}, {6, 0, 0}, {0, 6, 0}); },
          [] { return geotest::Cylinder({0, 0, 0}, 2.0, 0.0, M_PI, 0.0, 1.0, 2); },
          [](double s) {
              const double a = 0.5 + 0.8 * s;
              return Point3{2 * std::cos(a), 2 * std::sin(a), 0.5};
          },
-         2, false},
+         2, false, kPlaneHalf, kCylinder2},
         // The chord bulges on the divided surface: its midpoint is taken.
         {"CylinderPlaneOneChord", [] { return geotest::Cylinder({0, 0, 0}, 2.0, 0.0, M_PI, 0.0, 1.0, 2); },
          [] { return geotest::Plane({-3, -3, 0.5}, {6, 0, 0}, {0, 6, 0}); },
@@ -169,7 +174,7 @@ TEST_F(Ssi2CreateNbcFromEdgeSequenceTest, HandBuiltSequencesBecomeCurvesOnBothSu
              const double a = 0.5 + 0.8 * s;
              return Point3{2 * std::cos(a), 2 * std::sin(a), 0.5};
          },
-         2, false},
+         2, false, kCylinder2, kPlaneHalf},
         {"CrossingCylinders", [] { return geotest::Cylinder({0, 0, 0}, 2.0, 0.0, M_PI / 2, -2.0, 2.0, 1); },
          [] { return QuarterCylinderAlongX(1.0, 0.0, 3.0); },
          [](double s) {
@@ -177,14 +182,15 @@ TEST_F(Ssi2CreateNbcFromEdgeSequenceTest, HandBuiltSequencesBecomeCurvesOnBothSu
              const double y = std::cos(a), z = std::sin(a);
              return Point3{std::sqrt(4.0 - y * y), y, z};
          },
-         8, false},
+         8, false, kCylinder2, [](const Point3& p) { return std::fabs(std::hypot(p[1], p[2]) - 1.0); }},
         {"SphereCutByAPlane", [] { return geotest::Plane({-3, -3, 1.0}, {6, 0, 0}, {0, 6, 0}); },
          [] { return FullSphere(2.0); },
          [r3](double s) {
              const double a = 0.4 + 2.2 * s;
              return Point3{r3 * std::cos(a), r3 * std::sin(a), 1.0};
          },
-         7, false},
+         7, false, [](const Point3& p) { return std::fabs(p[2] - 1.0); },
+         [](const Point3& p) { return std::fabs(std::hypot(p[0], p[1], p[2]) - 2.0); }},
     };
     for (const KnownCase& c : vCase) {
         SCOPED_TRACE(c.acName);
@@ -216,6 +222,8 @@ TEST_F(Ssi2CreateNbcFromEdgeSequenceTest, HandBuiltSequencesBecomeCurvesOnBothSu
                                                                  pzCurve->knot[0]) * i / 400.0,
                                   pzCurve, p.data(), nullptr, nullptr));
             dMid = std::min(dMid, Dist(p, zMid));
+            EXPECT_LT(c.fGapDiv(p), m_dTol);
+            EXPECT_LT(c.fGapRef(p), m_dTol);
         }
         EXPECT_LT(dMid, 0.02);
     }
