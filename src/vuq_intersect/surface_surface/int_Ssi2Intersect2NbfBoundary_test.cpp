@@ -227,6 +227,13 @@ TEST_F(Ssi2Intersect2NbfBoundaryTest, CornersOnTheOtherSurface)
     EXPECT_TRUE(bCorner);
     for (const auto& uv : z.vzPoint)
         EXPECT_LT(Gap(pzCylinder.get(), At(pzPlane.get(), uv)), m_dTol);
+
+    // Lifted twice the tolerance off the plane the corner is not listed.
+    const SurfacePtr pzLifted = geotest::FullCylinder({0, 0, 0}, 2.0, 0.5 + 2 * m_dTol, 1.0);
+    const Result zLifted = Run(pzPlane.get(), pzLifted.get());
+    ASSERT_EQ(0, zLifted.iRc);
+    for (const auto& uv : zLifted.vzPoint)
+        EXPECT_FALSE(std::fabs(uv.first - 2.0 / 3.0) < 1e-2 && std::fabs(uv.second - 0.5) < 1e-2);
 }
 
 TEST_F(Ssi2Intersect2NbfBoundaryTest, FailuresWriteNoOutput)
