@@ -4,8 +4,7 @@
 #ifndef ST_KIT_SSI2_CALL_H
 #define ST_KIT_SSI2_CALL_H
 
-#include "mox_utility/base/KxuErrorLog.h"
-#include "mox_utility/base/KxuException.h"
+#include "mox_utility/base/KxuGuard.h"
 
 #include "nurbs/zb/zb_types.h"
 
@@ -14,8 +13,7 @@ namespace vuq {
 [[noreturn]] inline void st_RaiseCall(const char* acName, int iCode, const char* acCallee, const char* acFile,
                                       int iLine)
 {
-    KxuErrorLog::ErrorPush(acName, iCode, acCallee, acFile, iLine);
-    throw KxuRuntimeErrorWithMsg(acCallee, acFile, iLine);
+    KxuThrowCallFailure(acName, iCode, acCallee, acFile, iLine);
 }
 
 inline ZB_TOL st_ZbTol(const double adTol[3])
@@ -26,11 +24,6 @@ inline ZB_TOL st_ZbTol(const double adTol[3])
 } // namespace vuq
 
 // A non-zero result of expr fails the operation acName.
-#define ST_KIT_SSI2_CALL(acName, acCallee, expr)                                                             \
-    do {                                                                                                     \
-        const int iRcCall = (expr);                                                                          \
-        if (iRcCall != 0)                                                                                    \
-            ::vuq::st_RaiseCall((acName), iRcCall, (acCallee), __FILE__, __LINE__);                          \
-    } while (0)
+#define ST_KIT_SSI2_CALL(acName, acCallee, expr) KXU_CALL(acName, acCallee, expr)
 
 #endif
