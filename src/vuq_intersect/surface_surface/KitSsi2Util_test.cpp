@@ -266,6 +266,15 @@ TEST_F(KitSsi2UtilTest, IntersectCurveCurveAgainstHandWorkedCrossings)
     r = Intersect(m_adTol, m_dTol, a.get(), pzPart.get());
     EXPECT_EQ(0, r.iRc);
     EXPECT_LE(r.v.size(), 1u);
+    // Along a shared stretch from x = 1 to 3 only its two ends stay.
+    const CurvePtr pzDetour = Polyline({{0, -1, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 1, 0}}, {0, 1, 2, 3, 4});
+    r = Intersect(m_adTol, m_dTol, a.get(), pzDetour.get());
+    ASSERT_EQ(0, r.iRc);
+    ASSERT_EQ(2u, r.v.size());
+    EXPECT_NEAR(0.25, r.v[0][0], 1e-6);
+    EXPECT_NEAR(1.0, r.v[0][1], 1e-6);
+    EXPECT_NEAR(0.75, r.v[1][0], 1e-6);
+    EXPECT_NEAR(3.0, r.v[1][1], 1e-6);
     QrvErrorLogScope zLog;
     EXPECT_EQ(99, vuq::IntersectCurveCurve(m_adTol, m_dTol, m_dTol, a.get(), nullptr, nullptr, nullptr));
     EXPECT_TRUE(QrvErrorLogScope::HasName("IntersectCurveCurve"));
