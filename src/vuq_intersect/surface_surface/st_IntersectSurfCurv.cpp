@@ -193,7 +193,9 @@ void st_IntersectSurfCurv(const KitSsi2Option& zOption, NF_SURFACE* pzRefNbf, NF
                 else
                     pvzIntPnt->push_back(azPoint[iEnd]);
             }
-            if (i + r < n) {
+            // A walk whose rest ran out after a good piece reports that
+            // piece's point, not a stop.
+            if (i + r < n && r > e) {
                 bOn = false;
                 pvzIntPnt->push_back(azPoint[i + r]);
             }
