@@ -68,8 +68,18 @@ TEST_F(ClassifyPointTest, PointsAgainstPlaneAndCylinder)
         {"inside the cylinder", pzCyl.get(), {0.3, -0.2, 0.3}, PC::PC_NEGATIVE},
         {"on the cylinder", pzCyl.get(), {0.6, 0.8, -0.4}, PC::PC_ON},
     };
-    for (const Case& c : vzCase)
+    // The three ways to the foot: projection without a start, from a start
+    // (u, v), and the global search of a spiral surface.
+    const double adStart[2] = {0.5, 0.5};
+    for (const Case& c : vzCase) {
         EXPECT_EQ(c.iClass, Classify(c.pzRef, c.p)) << c.acName;
+        EXPECT_EQ(c.iClass, vuq::st_ClassifyPoint(Option(), -1.0, c.p.data(), adStart, c.pzRef, false, nullptr,
+                                                  nullptr))
+            << c.acName << " from a start";
+        EXPECT_EQ(c.iClass, vuq::st_ClassifyPoint(Option(), -1.0, c.p.data(), nullptr, c.pzRef, true, nullptr,
+                                                  nullptr))
+            << c.acName << " as a spiral";
+    }
     // 0.8 of the tolerance makes a point at 0.9 dTol off.
     EXPECT_EQ(PC::PC_ON, Classify(pzPlane.get(), {0, 0, 0.0009}));
     EXPECT_EQ(PC::PC_POSITIVE, Classify(pzPlane.get(), {0, 0, 0.0009}, 0.8));
