@@ -126,6 +126,8 @@ TEST_F(KitSsi2RefSurfaceTest, SplitsStayForTheNextQuery)
     EXPECT_EQ(apzChild[1], zTree.m_pzRoot->m_apzChild[1]);
     EXPECT_EQ(adUv[0], adUv2[0]);
     EXPECT_EQ(adUv[1], adUv2[1]);
+    // The debug aid walks the grown tree and never throws.
+    EXPECT_NO_THROW(zTree.m_pzRoot->DumpInfo());
 }
 
 TEST_F(KitSsi2RefSurfaceTest, BoxesApartOrTooSmallAnswerFalseWithoutSplitting)
