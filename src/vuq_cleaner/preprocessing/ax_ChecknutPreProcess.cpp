@@ -199,6 +199,11 @@ int ax_ChecknutPreProcess()
     return ax_DoForAllLoadedBodyInModel(ax_GetModel(), ax_ChecknutPreProcessInBody, 0);
 }
 
+int ax_ChecknutPreProcessAllBodies()
+{
+    return ax_ChecknutPreProcess();
+}
+
 int ax_ChecknutPreProcessBySourceId()
 {
     return ax_DoForAllLoadedBodyInModel(ax_GetModel(), ax_ChecknutPreProcessBySourceIdInBody, 0);

@@ -35,6 +35,8 @@ int ax_ChecknutPreProcessBySourceIdInBody(AX_ELEMENT* pzBody);
 // The repairs the settings ask for; the OR of their results.
 int ax_ChecknutPreProcessInBody(AX_ELEMENT* pzBody);
 int ax_ChecknutPreProcess();
+// The same under the name the mesh layer calls it by.
+int ax_ChecknutPreProcessAllBodies();
 int ax_ChecknutPreProcessBySourceId();
 
 // The 2D geometry of every UV curve of the body removed. 0; 1 a failure

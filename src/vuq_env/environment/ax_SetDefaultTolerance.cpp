@@ -341,3 +341,8 @@ int st_InitPreProcessForChecknut()
     s_iPreProcessInitialized = 1;
     return 0;
 }
+
+int ax_ResetPreProcessForChecknut()
+{
+    return st_InitPreProcessForChecknut();
+}

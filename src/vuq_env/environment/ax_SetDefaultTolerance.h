@@ -37,5 +37,7 @@ int ax_SetPreProcessForChecknut(int iIndex, int iValue);
 int ax_GetPreProcessForChecknut(int iIndex, int* piValue);
 // All entries 0 except 2 and 3, which are 1. Returns 0.
 int st_InitPreProcessForChecknut();
+// The same, for the callers outside this file.
+int ax_ResetPreProcessForChecknut();
 
 #endif

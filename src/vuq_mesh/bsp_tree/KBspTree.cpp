@@ -9,6 +9,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_cleaner/preprocessing/ax_ChecknutPreProcess.h"
+#include "vuq_env/environment/ax_SetDefaultTolerance.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_topology/illegal_face/ax_IsSliverFace.h"
@@ -73,8 +74,9 @@ void st_SplitOwnedPolygon(double dTol, KBspPolygonPool& zPool, int iPolygon, con
 
 void st_PreProcessBodies()
 {
-    if (const int iRc = ax_ChecknutPreProcess(); iRc != 0)
-        AX_RAISE("ax_ChecknutPreProcess");
+    ax_ResetPreProcessForChecknut();
+    if (const int iRc = ax_ChecknutPreProcessAllBodies(); iRc != 0)
+        AX_RAISE("ax_ChecknutPreProcessAllBodies");
 }
 
 void st_DeleteSubtree(KBspNode3* pzRoot)
