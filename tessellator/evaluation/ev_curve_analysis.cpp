@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 
 // The spans of distinct knots of the curve's domain.
 std::vector<std::pair<double, double>> st_Spans(const EvCurve* pz)
