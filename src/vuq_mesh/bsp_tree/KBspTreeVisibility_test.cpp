@@ -5,6 +5,7 @@
 #include "vuq_topology/face_shell_check/SolidTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_utility/ax_CheckInterrupt.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "hdr/testing/ErrorLogScope.h"
 
@@ -65,12 +66,14 @@ protected:
         for (const P3& p : vPoint)
             vVertex.push_back(b.AddVertex(p));
         AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
-        std::map<std::pair<int, int>, AX_ELEMENT*> mEdge;
+        std::map<std::pair<int, int>, AX_ELEMENT*>& mEdge = m_mEdge;
+        mEdge.clear();
         std::vector<AX_ELEMENT*> vFace;
         for (const auto& z : az) {
             std::vector<int> v = z.vCycle;
             const P3 &p0 = vPoint[v[0]], &p1 = vPoint[v[1]], &p2 = vPoint[v[2]];
-            const P3 u = {p1[0] - p0[0], p1[1] - p0[1], p1[2] - p0[2]}, w = {p2[0] - p0[0], p2[1] - p0[1], p2[2] - p0[2]};
+            const P3 u = {p1[0] - p0[0], p1[1] - p0[1], p1[2] - p0[2]};
+            const P3 w = {p2[0] - p0[0], p2[1] - p0[1], p2[2] - p0[2]};
             const P3 n = {u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]};
             if (n[0] * z.out[0] + n[1] * z.out[1] + n[2] * z.out[2] < 0)
                 std::reverse(v.begin(), v.end());
@@ -87,6 +90,9 @@ protected:
         }
         return vFace;
     }
+
+    // The edges of the stepped box by their vertex indices (lower first).
+    std::map<std::pair<int, int>, AX_ELEMENT*> m_mEdge;
 
     static vuq::KBspBuildOption Option()
     {
@@ -400,6 +406,110 @@ TEST_F(BspVisibilityTest, RegionMethodOnABox)
     EXPECT_EQ(aiTop.size(), setVisible.count(iTop));
     EXPECT_GT(setVisible.count(iRight), 0u);
     EXPECT_EQ(0u, setVisible.count(iBottom));
+}
+
+int st_AlwaysInterrupt()
+{
+    return 1;
+}
+
+// Under a region covering everything, the step's edges are hidden, except
+// the one along the concave edge to the riser once that edge is released;
+// an edge the pool does not hold releases nothing and is logged. An
+// interrupted region query answers false.
+TEST_F(BspVisibilityTest, ReleasedEdgesAndInterrupt)
+{
+    const std::vector<AX_ELEMENT*> vFace = AddSteppedBox();
+    const std::vector<int32_t> vId = Ids(vFace);
+    vuq::KBspTree zTree(-1.0);
+    ASSERT_TRUE(zTree.BuildBspTree(vFace[0], Option()));
+    ASSERT_GT(zTree.GetPolygonPool()->GetEdgeCount(), 0);
+    const P3 up = {0, 0, 1};
+    vuq::KBspViewContext zContext(up.data(), 1e-6, 0.0);
+    std::vector<vuq::KBspSegment2> vzSquare = {
+        {{-10, -10}, {10, -10}, false, 0}, {{10, -10}, {10, 10}, false, 1},
+        {{10, 10}, {-10, 10}, false, 2},   {{-10, 10}, {-10, -10}, false, 3}};
+    zContext.region.BuildBspTree(vzSquare, true);
+    const int32_t iEdge = axtest::BrepIdOf(m_mEdge.at({4, 11}));
+    std::set<int32_t> setIndex;
+    zTree.CollectPolygonIndex(setIndex);
+    int nHiddenPlain = 0, nHiddenReleased = 0, nOnReleased = 0, nPolygon = 0;
+    for (int32_t p : setIndex) {
+        if (zTree.GetPolygonFaceId(p) != vId[STEP])
+            continue;
+        ++nPolygon;
+        std::vector<vuq::KPoint2> vProjected;
+        for (int k = 0; k < zTree.GetPolygonPool()->GetPolygonVertexCount(p); ++k) {
+            const vuq::KPoint3& v = zTree.GetPolygonPool()->GetPolygonVertex(p, k);
+            const double* u = zContext.adAxisU;
+            const double* w = zContext.adAxisV;
+            vProjected.push_back({v[0] * u[0] + v[1] * u[1] + v[2] * u[2], v[0] * w[0] + v[1] * w[1] + v[2] * w[2]});
+        }
+        const double h = vuq::ms_CalcPolygonHeight2D(vProjected);
+        int nVisible = -1, nOn = -1, nHidden = -1;
+        zTree.CheckPolygonVisible(vId[STEP], p, zContext, vProjected, h, true, {}, &nVisible, &nOn, &nHidden);
+        EXPECT_EQ(0, nVisible);
+        EXPECT_EQ(0, nOn);
+        nHiddenPlain += nHidden;
+        zTree.CheckPolygonVisible(vId[STEP], p, zContext, vProjected, h, true, {iEdge}, &nVisible, &nOn, &nHidden);
+        EXPECT_EQ(0, nVisible);
+        nHiddenReleased += nHidden;
+        nOnReleased += nOn;
+        {
+            QrvErrorLogScope zLog;
+            zTree.CheckPolygonVisible(vId[STEP], p, zContext, vProjected, h, true, {iEdge + 1000}, &nVisible, &nOn,
+                                      &nHidden);
+            EXPECT_EQ(0, nOn);
+            EXPECT_TRUE(zLog.Has("KBspTree::CheckPolygonVisible", "unknown edge id"));
+        }
+        // Without the edge check the walk stops at the first hidden edge.
+        zTree.CheckPolygonVisible(vId[STEP], p, zContext, vProjected, h, false, {iEdge}, &nVisible, &nOn, &nHidden);
+        EXPECT_EQ(1, nHidden);
+    }
+    ASSERT_GT(nPolygon, 0);
+    EXPECT_GE(nOnReleased, 1);
+    EXPECT_EQ(nHiddenPlain, nHiddenReleased + nOnReleased);
+
+    // Under the strip x < 1.01 only the step's edge along the riser is
+    // hidden: with the riser forced, that concave edge is released and
+    // every step polygon is visible; without, those along it are not.
+    const std::set<int32_t> setForce = Set(vId, {RISER});
+    for (const std::set<int32_t>* pForce : {static_cast<const std::set<int32_t>*>(nullptr), &setForce}) {
+        std::vector<int32_t> aiVisible, aiRough, aiScratch;
+        vuq::KBspEdgeCache mapCache;
+        for (int32_t p : setIndex) {
+            if (zTree.GetPolygonFaceId(p) != vId[STEP])
+                continue;
+            vuq::KBspViewContext zStrip(up.data(), 1e-6, 0.0);
+            std::vector<vuq::KBspSegment2> vz = {{{-10, -10}, {1.01, -10}, false, 0},
+                                                 {{1.01, -10}, {1.01, 10}, false, 1},
+                                                 {{1.01, 10}, {-10, 10}, false, 2},
+                                                 {{-10, 10}, {-10, -10}, false, 3}};
+            zStrip.region.BuildBspTree(vz, true);
+            zTree.ClassifyVisiblePolygon(1, p, zStrip, false, pForce, aiVisible, aiRough, aiScratch, mapCache);
+        }
+        EXPECT_TRUE(aiRough.empty());
+        if (pForce != nullptr) {
+            EXPECT_EQ(static_cast<size_t>(nPolygon), aiVisible.size());
+            EXPECT_TRUE(aiScratch.empty());
+            ASSERT_EQ(1u, mapCache.count(m_mEdge.at({4, 11})));
+            EXPECT_TRUE(mapCache.at(m_mEdge.at({4, 11})));
+        } else {
+            EXPECT_FALSE(aiScratch.empty());
+            EXPECT_EQ(static_cast<size_t>(nPolygon), aiVisible.size() + aiScratch.size());
+        }
+    }
+
+    const AX_INTERRUPT_CALLBACK pfOld = ax_SetInterruptCallback(st_AlwaysInterrupt);
+    vuq::KBspVisibleQuery zQuery;
+    const int aiRange[2] = {10, 20};
+    const bool bDone = zTree.GetVisiblePolygonSetPB(zQuery, true, aiRange);
+    ax_SetInterruptCallback(pfOld);
+    ax_SetInterruptStatus(0);
+    EXPECT_FALSE(bDone);
+    vuq::KBspVisibleQuery zAgain;
+    EXPECT_TRUE(zTree.GetVisiblePolygonSetPB(zAgain, true, aiRange));
+    EXPECT_FALSE(zAgain.aiVisible.empty());
 }
 
 // Ids the pool does not hold answer nothing and leave a record; a tree
