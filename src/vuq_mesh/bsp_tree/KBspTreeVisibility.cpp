@@ -481,6 +481,7 @@ void KBspTree::PushbackVisibleNode(const KBspNode3* pzNode, KBspVisibleQuery& zQ
             return;
         KBspPlane zPlane = pzNode->plane;
         if (pzNode->eType != KBSP_NODE_TYPE_PARTITION) {
+            KXU_CHECK(m_pPolygonData != nullptr);
             bool bFound = false;
             for (int32_t p : pzNode->aiPolygon)
                 if ((bFound = bspCalcPolygonPlane(m_dTol, *m_pPolygonData, p, &zPlane)))
@@ -565,7 +566,7 @@ void KBspTree::GetVisiblePolygonSetInNode(KBspViewContext& zContext, bool bFront
                                           KBspEdgeCache& mapEdgeCache) const
 {
     KXU_GUARD("KBspTree::GetVisiblePolygonSetInNode", [&] {
-        KXU_CHECK(zEntry.pzNode != nullptr);
+        KXU_CHECK(zEntry.pzNode != nullptr && m_pPolygonData != nullptr);
         auto bIn = [](const std::set<int32_t>* pSet, int32_t iId) { return pSet != nullptr && pSet->count(iId) > 0; };
         int iSequence = 0;
         std::vector<int32_t> aiScratch;
@@ -714,14 +715,14 @@ void KBspTree::ClassifyVisiblePolygon(int iSequence, int32_t iPolygon, KBspViewC
     });
 }
 
-void KBspTree::CheckPolygonVisible(int32_t iFaceId, int32_t iPolygon, const KBspViewContext& zContext,
+// The face id stays in the interface; the pool polygon names its face.
+void KBspTree::CheckPolygonVisible(int32_t /*iFaceId*/, int32_t iPolygon, const KBspViewContext& zContext,
                                    const std::vector<KPoint2>& vProjected, double dHeight, bool bEdgeCheck,
                                    const std::vector<int32_t>& aiReleasedEdgeId, int* piVisible, int* piOn,
                                    int* piHidden) const
 {
     static const char* const acName = "KBspTree::CheckPolygonVisible";
     KXU_GUARD(acName, [&] {
-        (void)iFaceId;
         KXU_CHECK(piVisible != nullptr && piOn != nullptr && piHidden != nullptr);
         KXU_CHECK(m_pPolygonData != nullptr);
         double adTol[3];
