@@ -356,6 +356,41 @@ TEST_F(BspVisibilityTest, RegionMethodAgreesWithRaysOnTheSteppedBox)
     EXPECT_GT(FacesOf(zTree, zForced.aiVisible).count(vId[WALL_X0]), 0u);
 }
 
+// From several directions, on the stepped box and the cylinder: every
+// polygon the region method reports visible has its rays free too, and
+// no polygon facing away is reported.
+TEST_F(BspVisibilityTest, RegionVisibleImpliesRayVisible)
+{
+    const std::vector<P3> vDir = {Unit({-1, 0, 0.2}), Unit({1, 0.3, 0.5}), Unit({0.2, -1, 0.7}),
+                                  Unit({-0.6, 0.5, -1}), Unit({0.3, 0.4, 1}), Unit({1, 1, 1})};
+    for (int iShape = 0; iShape < 2; ++iShape) {
+        SCOPED_TRACE(iShape == 0 ? "stepped box" : "cylinder");
+        std::vector<AX_ELEMENT*> vFace;
+        if (iShape == 0) {
+            vFace = AddSteppedBox();
+        } else {
+            BuildFactoryCylinder();
+            vFace = {m_pSide, m_pBottom, m_pTop};
+        }
+        vuq::KBspTree zTree(-1.0);
+        ASSERT_TRUE(zTree.BuildBspTreePB(vFace, Option()));
+        for (const P3& d : vDir) {
+            SCOPED_TRACE(std::to_string(d[0]) + " " + std::to_string(d[1]) + " " + std::to_string(d[2]));
+            vuq::KBspVisibleQuery zQuery;
+            for (int k = 0; k < 3; ++k)
+                zQuery.adDir[k] = d[static_cast<size_t>(k)];
+            ASSERT_TRUE(zTree.GetVisiblePolygonSetPB(zQuery));
+            EXPECT_FALSE(zQuery.aiVisible.empty());
+            for (int32_t p : zQuery.aiVisible) {
+                EXPECT_TRUE(zTree.IsPolygonVisibleRough(p, d.data(), 0.005, true)) << p;
+                const vuq::KBspPolygonNormal& n = zTree.GetPolygonPool()->GetPolygonNormal(p);
+                ASSERT_TRUE(n.bValid);
+                EXPECT_GT(n.adNormal[0] * d[0] + n.adNormal[1] * d[1] + n.adNormal[2] * d[2], -1e-9) << p;
+            }
+        }
+    }
+}
+
 // A box seen from +z: the top polygons are exactly the visible ones. Seen
 // almost along x, the top's projection is thinner than the planar
 // tolerance and the ray test takes it.
