@@ -8,12 +8,15 @@
 #define K_BSP_TREE_H
 
 #include "vuq_mesh/bsp_tree/KBspNodeType.h"
+#include "vuq_mesh/planar_bsp/KBspTree2.h"
 #include "vuq_mesh/polygon/KPolygon.h"
 
 #include "hdr/ax_ElementRecord.h"
 
+#include <array>
 #include <cstdint>
 #include <iosfwd>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,6 +24,7 @@
 namespace vuq {
 
 class KBspPolygonPool;
+class KBspPolygonFace;
 
 class KBspNode3 {
 public:
@@ -43,6 +47,43 @@ struct KBspBuildOption {
 // Counters of WriteStatistics: nodes, partition nodes, leaves, polygons,
 // (unused), polygons by vertex count 1..9, greatest depth.
 using KBspStatistics = int32_t[15];
+
+class KBspTree;
+
+// The projection plane of a visibility query and the union of the
+// projections drawn so far.
+struct KBspViewContext {
+    // D is normalised; dTol2D <= 0 keeps 0.005.
+    KBspViewContext(const double adViewDir[3], double dTolRegion, double dTolPlanar);
+    double adDir[3];
+    double adAxisU[3];
+    double adAxisV[3];
+    double dTol2D;
+    KBspTree2 region;
+};
+
+struct KBspVisibleNode {
+    const KBspTree* pzTree;
+    const KBspNode3* pzNode;
+    bool bNotEdgeOn;
+};
+
+struct KBspVisibleQuery {
+    std::vector<KBspVisibleNode> aNode;
+    std::vector<int32_t> aiVisible;
+    std::vector<int32_t> aiRoughVisible;
+    double dTolParallel = 1e-6;
+    double adDir[3] = {0, 0, 1};
+    double dTolRegion = 1e-6;
+    double dTol2D = 0;
+    bool bFrontOnly = false;
+    const std::set<int32_t>* pForceFaceId = nullptr;
+    const std::set<int32_t>* pSkipFaceId = nullptr;
+    const std::set<int32_t>* pFrontForceFaceId = nullptr;
+};
+
+// Convexity of an edge between forced faces, once per query.
+using KBspEdgeCache = std::map<AX_ELEMENT*, bool>;
 
 class KBspTree {
 public:
@@ -120,6 +161,55 @@ public:
                                      double* pdT) const;
     bool RayIntersectSolid(const double adP[3], const double adD[3], double dT0, double dT1, double* pdT) const;
 
+    // --- visibility along a direction D (pointing toward the viewer) ---
+    // Faces are named by their element id; an id the pool does not hold
+    // answers 0, no triangle or not visible, and is logged.
+    bool IsTriVisible(const double aadVertex[3][3], const double aadNormal[3][3], const double adDir[3],
+                      double dOffset) const;
+    bool IsPolygonVisibleRough(int32_t iPolygon, const double adDir[3], double dOffset, bool bAnyOrientation) const;
+    bool IsPolygonVisibleRough(const std::vector<KPoint3>& vPoint, const double adDir[3], double dOffset,
+                               bool bAnyOrientation) const;
+    bool IsFaceVisible(int32_t iFaceId, double dOffset, const double adDir[3], bool bOneWay) const;
+    bool IsFaceUpside(int32_t iFaceId, double dAngleTol, const double adDir[3]) const;
+    bool IsFaceParallel(int32_t iFaceId, double dAngleTol, const double adDir[3]) const;
+    void GetUpsideFaceId(double dAngleTol, const double adDir[3], std::set<int32_t>& setFaceId) const;
+    void GetStraightFaceId(double dAngleTol, double dOffset, double dOffsetType1, const KBspViewContext& zContext,
+                           bool bSplit, std::set<int32_t>& setParallel, std::set<int32_t>& setVisible,
+                           std::set<int32_t>& setHidden) const;
+    void GetSliverFaceId(std::set<int32_t>& setFaceId) const;
+    // Region method; false without a tree or when interrupted.
+    bool GetVisiblePolygonSetPB(KBspVisibleQuery& zQuery, bool bProgress = false,
+                                const int aiProgressRange[2] = nullptr) const;
+    void GetVisibleSideFrontToBack(const KBspNode3* pzNode, KBspVisibleQuery& zQuery) const;
+    void PushbackVisibleNode(const KBspNode3* pzNode, KBspVisibleQuery& zQuery) const;
+    void GetVisiblePolygonSetInNode(KBspViewContext& zContext, bool bFrontOnly, const std::set<int32_t>* pForceFaceId,
+                                    const std::set<int32_t>* pSkipFaceId, const std::set<int32_t>* pFrontForceFaceId,
+                                    const KBspVisibleNode& zEntry, std::vector<int32_t>& aiVisible,
+                                    std::vector<int32_t>& aiRoughVisible, KBspEdgeCache& mapEdgeCache) const;
+    void ClassifyVisiblePolygon(int iSequence, int32_t iPolygon, KBspViewContext& zContext, bool bBackFacing,
+                                const std::set<int32_t>* pForceFaceId, std::vector<int32_t>& aiVisible,
+                                std::vector<int32_t>& aiRoughVisible, std::vector<int32_t>& aiScratch,
+                                KBspEdgeCache& mapEdgeCache) const;
+    void ClassifyParallelPolygon(int32_t iPolygon, const KBspViewContext& zContext, std::vector<int32_t>& aiList,
+                                 bool* pbVisible = nullptr) const;
+    void CheckPolygonVisible(int32_t iFaceId, int32_t iPolygon, const KBspViewContext& zContext,
+                             const std::vector<KPoint2>& vProjected, double dHeight, bool bEdgeCheck,
+                             const std::vector<int32_t>& aiReleasedEdgeId, int* piVisible, int* piOn,
+                             int* piHidden) const;
+    bool CheckPolygonHidden(const KBspViewContext& zContext, const std::vector<KPoint2>& vProjected) const;
+    bool HasPolygonVisiblePart(const KBspViewContext& zContext, const std::vector<KPoint2>& vProjected) const;
+
+    // Face mesh data of the pool by face id. Without a tessellation (or for
+    // an unknown id) the counts are 0, a triangle is three -1 and a polygon
+    // an empty list; vertices and normals then raise.
+    int32_t GetFaceTriangleCount(int32_t iFaceId) const;
+    std::array<int32_t, 3> GetFaceTriangle(int32_t iFaceId, int32_t iTriangle) const;
+    const KPoint3& GetFaceVertex(int32_t iFaceId, int32_t iVertex) const;
+    const KPoint3& GetFaceVertexNormal(int32_t iFaceId, int32_t iVertex) const;
+    std::vector<int32_t> GetFacePolygonVertexIndex(int32_t iFaceId, int32_t iPolygon) const;
+    int32_t GetFaceVertexCount(int32_t iFaceId) const;
+    int32_t GetFacePolygonCount(int32_t iFaceId) const;
+
     // --- dump, reading and statistics ---
     // The whole tree as text; false when the file cannot be written.
     bool WriteBspTree(const std::string& strPath) const;
@@ -154,6 +244,8 @@ private:
     void FreeNodes();
     void ReplacePool();
     bool BuildFromPool(bool bFirstPlane, bool bSortByArea, bool bProgress, const int aiProgressRange[2]);
+    // The pool face of an exact id; null (logged under acName) for none.
+    const KBspPolygonFace* FindPoolFace(const char* acName, int32_t iFaceId) const;
 
     double m_dTol;
     KBspNode3* m_pRoot = nullptr;
