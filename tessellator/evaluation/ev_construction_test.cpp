@@ -93,6 +93,50 @@ protected:
         EXPECT_EQ(0, G_VECNIP(&ad[1]));
         return ad[1];
     }
+    // The unit tangents an interpolant through Q must have, worked from the
+    // differences q[k] = Q[k] - Q[k - 1] (two more each side, wrapped or
+    // extrapolated) without the routine's own arrays.
+    static std::vector<EvPoint3> PrescribedTangents(const std::vector<EvPoint3>& Q, int16_t iMethod)
+    {
+        const int n = static_cast<int>(Q.size()) - 1;
+        std::vector<EvPoint3> vq(n + 4);
+        auto q = [&](int k) -> EvPoint3& { return vq[k + 1]; };
+        for (int k = 1; k <= n; ++k)
+            q(k) = EvSub(Q[k], Q[k - 1]);
+        const bool bClosed = EvDistance(Q[0], Q[n]) < 1e-7;
+        q(0) = bClosed ? q(n) : EvCombine(2, q(1), -1, q(2));
+        q(-1) = bClosed ? q(n - 1) : EvCombine(2, q(0), -1, q(1));
+        q(n + 1) = bClosed ? q(1) : EvCombine(2, q(n), -1, q(n - 1));
+        q(n + 2) = bClosed ? q(2) : EvCombine(2, q(n + 1), -1, q(n));
+        std::vector<EvPoint3> V(n + 1);
+        if (iMethod == EV_TANGENT_AKIMA) {
+            for (int k = 0; k <= n; ++k) {
+                const double a = EvLength(EvCross(q(k - 1), q(k))), b = EvLength(EvCross(q(k + 1), q(k + 2)));
+                const double alpha = a + b > 1e-12 ? a / (a + b) : 0.5;
+                V[k] = EvCombine(1 - alpha, q(k), alpha, q(k + 1));
+            }
+        } else {
+            std::vector<double> du(n + 2, 0.0);
+            double L = 0.0;
+            for (int k = 1; k <= n; ++k)
+                L += EvLength(q(k));
+            for (int k = 1; k <= n; ++k)
+                du[k] = EvLength(q(k)) / L;
+            for (int k = 1; k < n; ++k) {
+                const double alpha = du[k] / (du[k] + du[k + 1]);
+                V[k] = EvCombine((1 - alpha) / du[k], q(k), alpha / du[k + 1], q(k + 1));
+            }
+            if (bClosed) {
+                V[0] = V[n] = EvCombine(0.5 / du[1], q(1), 0.5 / du[n], q(n));
+            } else {
+                V[0] = EvCombine(2 / du[1], q(1), -1, V[1]);
+                V[n] = EvCombine(2 / du[n], q(n), -1, V[n - 1]);
+            }
+        }
+        for (EvPoint3& v : V)
+            v = EvScale(1.0 / EvLength(v), v);
+        return V;
+    }
     EvScopedPool m_zPool;
     EvSettings m_zSaved;
 };
@@ -172,7 +216,7 @@ TEST_F(EvConstruction, ReversedCurvesEvaluateAtMirroredParameters)
 
 TEST_F(EvConstruction, UnclampedCurvesAreReversedToo)
 {
-    // Uniform knots 0..7, cubic, domain [3, 4]... [U[p], U[m - p]] = [3, 4].
+    // Uniform knots 0..7, cubic: the domain is [U[3], U[4]] = [3, 4].
     const std::vector<double> vK = {0, 1, 2, 3, 4, 5, 6, 7};
     EvCurve* pz = Make(3, vK, {{0, 0, 0, 1}, {1, 2, 0, 1}, {3, -1, 1, 1}, {4, 1, 2, 1}});
     for (bool bInPlace : {false, true}) {
@@ -184,6 +228,10 @@ TEST_F(EvConstruction, UnclampedCurvesAreReversedToo)
         for (double u = 3.0; u <= 4.0; u += 0.125)
             EXPECT_NEAR(0.0, EvDistance(At(pz, u), At(&zRev, 7.0 - u)), 1e-13) << u;
     }
+    EvCurve* pzSmall = S_GETCUR(2, 3, 6, m_zPool.Get());
+    EXPECT_EQ(1, N_CURREV(pz, pzSmall, m_zPool.Get()));
+    EXPECT_EQ(EV_ERR_TOO_SMALL, EvGetError());
+    EXPECT_STREQ("N_CURREV", EvGetLastError().acTag);
 }
 
 TEST_F(EvConstruction, LocalCubicsPassThroughTheirPointsWithTheirTangents)
@@ -233,6 +281,7 @@ TEST_F(EvConstruction, LocalCubicsPassThroughTheirPointsWithTheirTangents)
             EXPECT_EQ(0.0, U[3]);
             EXPECT_EQ(1.0, U[2 * n + 2]);
             std::vector<EvPoint3> vT;
+            const std::vector<EvPoint3> vPrescribed = PrescribedTangents(zRow.vQ, iMethod);
             for (int32_t k = 0; k <= n; ++k) {
                 // Q[k] sits on the double knot 2k + 2 (the ends on their
                 // clamped knots), where the curve is C1.
@@ -244,12 +293,12 @@ TEST_F(EvConstruction, LocalCubicsPassThroughTheirPointsWithTheirTangents)
                 const EvPoint3 zLeft = Tangent(&zFit, u, 2), zRight = Tangent(&zFit, u, 1);
                 EXPECT_NEAR(0.0, EvDistance(zLeft, zRight), 1e-9) << k;
                 vT.push_back(zRight);
+                EXPECT_NEAR(0.0, EvDistance(vPrescribed[k], zRight), 1e-11) << k;
                 if (!zRow.vTangent.empty() && EvLength(zRow.vTangent[k]) > 0.0) {
                     EXPECT_NEAR(0.0, EvDistance(zRow.vTangent[k], zRight), 1e-12) << k;
                 }
             }
-            // Every segment runs at unit speed in the unnormalised parameter,
-            // so the spans of the knots are as the segments' speeds.
+            // A closed row, and a line, have one tangent at both ends.
             if (std::string(zRow.acName) == "line" || std::string(zRow.acName) == "closed circle") {
                 EXPECT_NEAR(0.0, EvDistance(vT.front(), vT.back()), 1e-12) << "end tangents";
             }
@@ -313,6 +362,21 @@ TEST_F(EvConstruction, LocalCubicRefusals)
     EXPECT_EQ(1, N_FITCLC(Q, 3, EV_TANGENT_AKIMA, pzSmall, m_zPool.Get()));
     EXPECT_EQ(EV_ERR_TOO_SMALL, EvGetError());
     EXPECT_EQ(4, pzSmall->pzPolygon->n);
+    // Every allocation failing in turn is code 15, until none is left to fail.
+    const EvPoint3 aRow[4] = {{0, 0, 0}, {1, 1, 0}, {2, 0, 1}, {3, 1, 1}};
+    for (int k = 1;; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_LT(k, 40);
+        EvCurve zFit;
+        U_CUREMK(&zFit);
+        EvClearError();
+        EvFailAllocationAfter(k);
+        const EvStatus i = N_FITCLC(aRow, 3, EV_TANGENT_CHORD, &zFit, m_zPool.Get());
+        EvFailAllocationAfter(0);
+        if (i == 0)
+            break;
+        EXPECT_EQ(EV_ERR_MEMORY, EvGetError());
+    }
 }
 
 TEST_F(EvConstruction, FourPointBezierPassesThroughItsPoints)
