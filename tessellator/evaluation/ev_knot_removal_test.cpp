@@ -169,6 +169,53 @@ TEST_F(EvKnotRemoval, CompactionKeepsTheCurve)
     EXPECT_EQ(0.0, Deviation(pz, &zCopy));
 }
 
+TEST_F(EvKnotRemoval, WeightsOutsideTheSettingsAreNotProduced)
+{
+    std::mt19937 rng(26);
+    EvCurve* pz = RandomCurve(5, 3, true, &rng);
+    EvCurve zMore;
+    U_CUREMK(&zMore);
+    ASSERT_EQ(0, N_TOOCKI(pz, 1.3, 1, &zMore, m_zPool.Get(), m_zPool.Get()));
+    EvSettings& zSet = EvGetSettings();
+    const EvSettings zKept = zSet;
+    // Every weight of the curve lies in [0.5, 2]: a floor of 2.5 refuses
+    // the removal that would restore them.
+    zSet.dMinWeight = 2.5;
+    EvCurve zLess;
+    U_CUREMK(&zLess);
+    ASSERT_EQ(0, N_TOOCRA(&zMore, 1e-9, &zLess, m_zPool.Get()));
+    EXPECT_EQ(zMore.pzPolygon->n, zLess.pzPolygon->n);
+    zSet = zKept;
+    U_CUREMK(&zLess);
+    ASSERT_EQ(0, N_TOOCRA(&zMore, 1e-9, &zLess, m_zPool.Get()));
+    EXPECT_EQ(pz->pzPolygon->n, zLess.pzPolygon->n);
+}
+
+TEST_F(EvKnotRemoval, AllocationFailuresAreReported)
+{
+    std::mt19937 rng(27);
+    EvCurve* pz = RandomCurve(4, 3, false, &rng);
+    EvCurve zMore;
+    U_CUREMK(&zMore);
+    ASSERT_EQ(0, N_TOOCKI(pz, 1.3, 2, &zMore, m_zPool.Get(), m_zPool.Get()));
+    bool bPassed = false;
+    for (int k = 1; k <= 200 && !bPassed; ++k) {
+        EvCurve zLess;
+        U_CUREMK(&zLess);
+        EvClearError();
+        EvFailAllocationAfter(k);
+        const EvStatus iStatus = N_TOOCRA(&zMore, 1e-9, &zLess, m_zPool.Get());
+        EvFailAllocationAfter(0);
+        if (iStatus == 0) {
+            bPassed = true;
+            EXPECT_EQ(pz->pzPolygon->n, zLess.pzPolygon->n);
+        } else {
+            EXPECT_EQ(EV_ERR_MEMORY, EvGetError()) << k;
+        }
+    }
+    EXPECT_TRUE(bPassed);
+}
+
 TEST(EvBasisFunction, ValuesEndsAndIndexes)
 {
     double U[8] = {0, 0, 0, 0, 1, 1, 1, 1};

@@ -139,4 +139,27 @@ TEST_F(EvShortSpans, CurvesWithoutShortSpansStayAsTheyAre)
     EXPECT_EQ(0, nCount);
 }
 
+TEST_F(EvShortSpans, AllocationFailuresLeaveTheCurve)
+{
+    const EvPoint3 Q = {2, 1, 0};
+    EvCurve* pz = Cubic({1, 1.5, 2, 2.5}, {{0, 0, 0}, {1, 2, 0}, Q, Q, Q, Q, {3, -1, 1}, {4, 0, 0}});
+    bool bPassed = false;
+    for (int k = 1; k <= 400 && !bPassed; ++k) {
+        int32_t nCount = -1;
+        EvClearError();
+        EvFailAllocationAfter(k);
+        const EvStatus iStatus = N_TOORDS(pz, 1e-6, pz, m_zPool.Get(), nullptr, &nCount);
+        EvFailAllocationAfter(0);
+        if (iStatus == 0) {
+            bPassed = true;
+            EXPECT_EQ(1, nCount);
+        } else {
+            EXPECT_EQ(EV_ERR_MEMORY, EvGetError()) << k;
+            EXPECT_EQ(7, pz->pzPolygon->n) << k;
+            EXPECT_EQ(11, pz->pzKnot->m) << k;
+        }
+    }
+    EXPECT_TRUE(bPassed);
+}
+
 } // namespace

@@ -319,4 +319,28 @@ TEST_F(EvSurfaceSplit, TwoOppositePolesWithCoincidingCornersAreFlat)
     EXPECT_EQ(2, iCode);
 }
 
+TEST_F(EvSurfaceSplit, AllocationFailuresAreReported)
+{
+    std::mt19937 rng(16);
+    EvSurface* pz = Random(5, 4, 3, 2, &rng);
+    bool bPassed = false;
+    for (int k = 1; k <= 400 && !bPassed; ++k) {
+        EvSurface zSub, zA, zB;
+        U_SUREMK(&zSub);
+        U_SUREMK(&zA);
+        U_SUREMK(&zB);
+        EvClearError();
+        EvFailAllocationAfter(k);
+        const EvStatus iStatus = N_TOOSSG(pz, 0.5, 2.5, 0.4, 2.0, &zSub, m_zPool.Get(), m_zPool.Get()) != 0
+                                     ? 1
+                                     : N_TOOSSP(pz, 1.1, 2, &zA, &zB, m_zPool.Get());
+        EvFailAllocationAfter(0);
+        if (iStatus == 0)
+            bPassed = true;
+        else
+            EXPECT_EQ(EV_ERR_MEMORY, EvGetError()) << k;
+    }
+    EXPECT_TRUE(bPassed);
+}
+
 } // namespace
