@@ -290,6 +290,13 @@ TEST_F(EvSurfaceSplit, FlatnessOfPlanesCylindersAndPoles)
     };
     for (const Case& z : vCase) {
         EvSurface* pz = Patch(z.pu, z.pv, z.vPoint, z.vWeight);
+        if (std::string(z.acName).rfind("cylinder", 0) == 0) {
+            // The fixture is a unit cylinder about z.
+            for (double t : {0.1, 0.5, 0.8}) {
+                const EvPoint3 q = Eval(pz, t, 1.0 - t);
+                EXPECT_NEAR(1.0, q.x * q.x + q.y * q.y, 1e-12) << z.acName;
+            }
+        }
         int16_t bFlat = -1, iCode = -1;
         ASSERT_EQ(0, N_SURFLT(pz, 0.01, &bFlat, &iCode)) << z.acName;
         EXPECT_EQ(z.bFlat, bFlat) << z.acName;
