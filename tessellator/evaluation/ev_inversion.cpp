@@ -68,6 +68,14 @@ double st_Wrap(double x, double a, double b)
     return std::min(std::max(x, a), b);
 }
 
+// The current point counts as the best one met when it is as near within
+// the point tolerance: a fixed point whose distance lies a rounding error
+// above an earlier one is converged, not stuck.
+bool st_AtBest(double dr, double dBest, double dEps1)
+{
+    return dr <= dBest + std::max(dEps1, 4.0 * DBL_EPSILON * dBest);
+}
+
 bool st_Inside(double x, double a, double b)
 {
     return x >= a && x <= b;
@@ -110,7 +118,7 @@ EvStatus st_SurfaceInversion(const EvSurface* pz, bool bClosedU, bool bClosedV, 
             EvSetError(EV_ERR_NO_CONVERGENCE, acTag);
             return 1;
         }
-        if (std::fabs(su) / (dr * lu) <= dEps2 && std::fabs(sv) / (dr * lv) <= dEps2 && dr == dBest)
+        if (std::fabs(su) / (dr * lu) <= dEps2 && std::fabs(sv) / (dr * lv) <= dEps2 && st_AtBest(dr, dBest, dEps1))
             return 0;
         const double Huu = lu * lu + EvDot(r, Suu), Huv = EvDot(Su, Sv) + EvDot(r, Suv),
                      Hvv = lv * lv + EvDot(r, Svv);
@@ -165,7 +173,7 @@ EvStatus st_SurfaceInversion(const EvSurface* pz, bool bClosedU, bool bClosedV, 
                 vn = av;
             }
         }
-        if (EvLength(EvCombine(un - u, Su, vn - v, Sv)) <= dEps1 && dr == dBest)
+        if (EvLength(EvCombine(un - u, Su, vn - v, Sv)) <= dEps1 && st_AtBest(dr, dBest, dEps1))
             return 0;
         u = un;
         v = vn;
@@ -520,7 +528,7 @@ EvStatus N_GPRPIN(const EvCurve* pzCurve, const EvPoint3* pzP, double u0, double
             EvSetError(EV_ERR_NO_CONVERGENCE, acTag);
             return 1;
         }
-        if (std::fabs(dCr) / (dr * dLen) <= dEps2 && dr == dBest)
+        if (std::fabs(dCr) / (dr * dLen) <= dEps2 && st_AtBest(dr, dBest, dEps1))
             return 0;
         const double dDen = dLen * dLen + EvDot(D[2], r);
         if (st_Fails(dCr, dDen)) {
@@ -560,7 +568,7 @@ EvStatus N_GPRPIN(const EvCurve* pzCurve, const EvPoint3* pzP, double u0, double
         }
         un = std::min(std::max(un, a), b);
         // A refused step has length 0 but is no convergence.
-        if (!bRefused && std::fabs((un - u) * dLen) <= dEps1 && dr == dBest)
+        if (!bRefused && std::fabs((un - u) * dLen) <= dEps1 && st_AtBest(dr, dBest, dEps1))
             return 0;
         u = un;
     }
