@@ -351,8 +351,7 @@ TEST_F(EvInversion, CurveClosestPointRadiusAndLimit)
     EvCurve* pz = Bezier({{0, 0, 0}, {1, 2, 0}, {2, -2, 0}, {3, 0, 0}});
     EvCurve* pzSplit = S_GETCUR(6, 3, 10, m_zPool.Get());
     {
-        // The same cubic with a knot at 0.5 inserted by hand is overkill:
-        // a clamped cubic with one inner knot serves.
+        // Two cubic pieces joined at the triple knot 0.5.
         const double U[11] = {0, 0, 0, 0, 0.5, 0.5, 0.5, 1, 1, 1, 1};
         std::copy(U, U + 11, pzSplit->pzKnot->adKnot);
         const EvPoint3 X[7] = {{0, 0, 0}, {1, 1, 0}, {2, 1, 0}, {3, 0, 0}, {4, -1, 1}, {5, -1, 1}, {6, 0, 0}};
@@ -414,6 +413,12 @@ TEST_F(EvInversion, SurfaceNewtonWrapsOnlyClosedDirections)
     EXPECT_EQ(1.0, uf);
     EXPECT_GT(EvDistance(Ff, P), EvDistance(F, P) + 0.01);
 
+    // The search finds the same foot across the seam.
+    double ug = -1, vg = -1;
+    EvPoint3 Fg;
+    ASSERT_EQ(0, N_GPRSCP(pz, &P, 1, 0, kEps, kEps, &ug, &vg, nullptr, nullptr, &Fg));
+    EXPECT_NEAR(0.0, EvDistance(F, Fg), 1e-9);
+
     // A given start runs the final refinement only.
     double us = 0.97, vs = 0.5;
     EvPoint3 Fs;
@@ -454,5 +459,38 @@ TEST_F(EvInversion, FarPointsOnManyPatches)
         ASSERT_LE(nfcSfPrp0(pzK, adP, adFoot, &uK, &vK, &dK, &iStatus), 0);
         EXPECT_LE(EvDistance(F, P), dK * (1.0 + 1e-4)) << P.x << " " << P.y << " " << P.z << " ours " << u << ", " << v
                                                     << " kernel " << uK << ", " << vK << " code " << EvGetError();
+    }
+}
+
+// The fixtures are what they claim: the circle and the cylinder have radius
+// 1, and the random records evaluate as their kernel copies.
+TEST_F(EvInversion, FixturesAreWhatTheyClaim)
+{
+    EvCurve* pzCircle = Circle();
+    EvSurface* pzCylinder = Cylinder();
+    for (double u : {0.0, 0.1, 0.37, 0.5, 0.81, 1.0}) {
+        EvPoint3 C, S;
+        ASSERT_EQ(0, N_CUREVN(pzCircle, u, 1, &C));
+        EXPECT_NEAR(1.0, std::hypot(C.x, C.y), 1e-14);
+        ASSERT_EQ(0, N_SUREVN(pzCylinder, u, 0.3, 1, 1, &S));
+        EXPECT_NEAR(1.0, std::hypot(S.x, S.y), 1e-14);
+        EXPECT_NEAR(0.6, S.z, 1e-14);
+    }
+    std::mt19937 rng(31);
+    NW_CURVE* pzKC = nullptr;
+    NF_SURFACE* pzKS = nullptr;
+    EvCurve* pzCurve = Curve(9, 3, true, &rng, &pzKC);
+    EvSurface* pzSurface = Surface(5, 6, 3, 2, true, &rng, &pzKS);
+    for (double t : {0.0, 0.23, 0.61, 1.0}) {
+        EvPoint3 C, S;
+        double adC[3], adS[3];
+        ASSERT_EQ(0, N_CUREVN(pzCurve, t, 1, &C));
+        ASSERT_EQ(0, nwCvVect(pzKC, t, 0, adC, nullptr));
+        EXPECT_NEAR(adC[0], C.x, 1e-12);
+        EXPECT_NEAR(adC[2], C.z, 1e-12);
+        ASSERT_EQ(0, N_SUREVN(pzSurface, t, 1.0 - t, 1, 1, &S));
+        ASSERT_EQ(0, nfSfVect(pzKS, t, 1.0 - t, 0, adS, nullptr, nullptr));
+        EXPECT_NEAR(adS[1], S.y, 1e-12);
+        EXPECT_NEAR(adS[2], S.z, 1e-12);
     }
 }
