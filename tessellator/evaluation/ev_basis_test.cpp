@@ -200,6 +200,14 @@ TEST_F(EvBasis, BadInputsGiveTheirCodes)
     EXPECT_EQ(1, N_KNTBAD(pzKnot, 1, 2, 0.5, 3, 2, adDer));
     EXPECT_EQ(EV_ERR_SELECTOR, EvGetError());
     EXPECT_STREQ("N_KNTBAD", EvGetLastError().acTag);
+    // A function whose support is a single knot has no maximum; a step
+    // function has 1 on its span.
+    EvKnotVector* pzEmpty = Knot({0, 0, 0, 0, 1});
+    EXPECT_EQ(1, N_KNTMAX(pzEmpty, 0, 2, 1e-10, &d, &dAt));
+    EXPECT_EQ(EV_ERR_INCONSISTENT, EvGetError());
+    ASSERT_EQ(0, N_KNTMAX(pzKnot, 2, 0, 1e-10, &d, &dAt));
+    EXPECT_EQ(1.0, d);
+    EXPECT_EQ(pzKnot->adKnot[2], dAt);
     EvFailAllocationAfter(1);
     EXPECT_EQ(1, N_KNTBAS(pzKnot, 1, 2, 0.5, 1, &d));
     EXPECT_EQ(EV_ERR_MEMORY, EvGetError());

@@ -351,7 +351,7 @@ TEST_F(EvInversion, CurveClosestPointRadiusAndLimit)
     EvCurve* pz = Bezier({{0, 0, 0}, {1, 2, 0}, {2, -2, 0}, {3, 0, 0}});
     EvCurve* pzSplit = S_GETCUR(6, 3, 10, m_zPool.Get());
     {
-        // Two cubic pieces joined at the triple knot 0.5.
+        // Two cubic segments joined at the triple knot 0.5.
         const double U[11] = {0, 0, 0, 0, 0.5, 0.5, 0.5, 1, 1, 1, 1};
         std::copy(U, U + 11, pzSplit->pzKnot->adKnot);
         const EvPoint3 X[7] = {{0, 0, 0}, {1, 1, 0}, {2, 1, 0}, {3, 0, 0}, {4, -1, 1}, {5, -1, 1}, {6, 0, 0}};
