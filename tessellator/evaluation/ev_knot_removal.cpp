@@ -1,6 +1,6 @@
 #include "tessellator/evaluation/ev_knot_removal.h"
 
-#include "tessellator/evaluation/ev_basis_function.h"
+#include "tessellator/evaluation/ev_basis.h"
 #include "tessellator/evaluation/ev_derivatives.h"
 #include "tessellator/evaluation/ev_geometry.h"
 #include "tessellator/evaluation/ev_knots.h"

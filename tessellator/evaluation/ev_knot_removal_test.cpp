@@ -3,7 +3,7 @@
 // values and differences.
 #include "tessellator/evaluation/ev_knot_removal.h"
 
-#include "tessellator/evaluation/ev_basis_function.h"
+#include "tessellator/evaluation/ev_basis.h"
 #include "tessellator/evaluation/ev_bezier.h"
 #include "tessellator/evaluation/ev_geometry.h"
 #include "tessellator/evaluation/ev_knots.h"
