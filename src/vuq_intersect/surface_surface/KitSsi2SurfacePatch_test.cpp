@@ -257,6 +257,22 @@ TEST_F(KitSsi2SurfacePatchTest, SubdivideAtTheDepthCapLeavesALeafWithCorners)
     EXPECT_EQ(0, QrvErrorLogScope::Count());
 }
 
+// A cut the kernel refuses raises its name and leaves the patch unsplit,
+// never split without children.
+TEST_F(KitSsi2SurfacePatchTest, RefusedCutLeavesThePatchUnsplit)
+{
+    const KitSsi2Option z = Option();
+    SurfacePtr pzBump = ssi2test::Bump(), pzPlane = ssi2test::PlaneZ(0.0);
+    auto pzRef = Ref(z, pzPlane);
+    PatchPtr p(KitSsi2SurfacePatch::Create(Copy(pzBump)));
+    p->m_eFixedDirToSplit = 0;
+    p->m_dParamToSplit = 1.0;
+    EXPECT_TRUE(RaisedWith([&] { p->CreateChildNodesInDir(z, pzRef.get(), nullptr, nullptr); }, "nfBrkNbf"));
+    EXPECT_TRUE(QrvErrorLogScope::HasName("KitSsi2SurfacePatch::CreateChildNodesInDir"));
+    EXPECT_FALSE(p->IsSplitted());
+    EXPECT_EQ(nullptr, p->m_apChild[0]);
+}
+
 struct TreeCase {
     const char* acName;
     std::function<SurfacePtr()> fDiv;
