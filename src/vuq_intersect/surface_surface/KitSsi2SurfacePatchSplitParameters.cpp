@@ -1,0 +1,519 @@
+// The questions a patch of the divided surface asks before it is split:
+// where its boundaries meet the reference surface, where their classes call
+// for a split, whether a boundary of the reference surface crosses it,
+// whether the intersection runs along its diagonal, and whether it hides an
+// intersection that no boundary shows.
+#include "vuq_intersect/surface_surface/KitSsi2SurfacePatch.h"
+
+#include "vuq_intersect/surface_surface/KitSsi2Util.h"
+#include "vuq_intersect/surface_surface/st_CalcSplitParam.h"
+#include "vuq_intersect/surface_surface/st_ClassifyPoint.h"
+#include "vuq_intersect/surface_surface/st_IntersectSurfCurv.h"
+#include "vuq_intersect/surface_surface/st_KitSsi2Call.h"
+
+#include "vuq_geometry/check/surface_shape/gm_CheckNbfCircularIso.h"
+#include "vuq_geometry/interface/query/surface/ax_sfvect.h"
+#include "vuq_geometry/interface/query/surface/gm_GetNbfCorner.h"
+#include "vuq_geometry/interface/query/surface/gm_GetNbfKnots2.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
+#include "vuq_geometry/interface/utility/gm_InterpolatePointByCubicSpline.h"
+#include "vuq_intersect/recalculation/int_ReCalcIntSplSpl.h"
+#include "vuq_utility/ax_Memory.h"
+
+#include "mox_utility/base/KxuGuard.h"
+
+#include "nurbs/analysis/na_record_holder.h"
+#include "nurbs/construction/nfBrkNbf.h"
+#include "nurbs/nf/nf_iso.h"
+#include "nurbs/nf/nf_project.h"
+#include "nurbs/nw/nw_length.h"
+#include "nurbs/zb/er_stack.h"
+#include "nurbs/zb/zb_box.h"
+#include "nurbs/zb/zb_record.h"
+
+#include "vecmath/hx_box.h"
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace vuq {
+
+namespace {
+
+using Patch = KitSsi2SurfacePatch;
+using PC = KitSsi2Vertex::PointClass;
+
+struct DoubleBuffer {
+    double* p = nullptr;
+    DoubleBuffer() = default;
+    DoubleBuffer(const DoubleBuffer&) = delete;
+    DoubleBuffer& operator=(const DoubleBuffer&) = delete;
+    ~DoubleBuffer()
+    {
+        void* pv = p;
+        ax_free(&pv);
+    }
+};
+
+// Boundaries 0 and 1 run in u and are cut at fixed u.
+int st_DirOfBoundary(int iBoundary)
+{
+    return iBoundary < 2 ? 0 : 1;
+}
+
+NF_SURFACE* st_RefNbf(const KitSsi2RefSurface* pzRef)
+{
+    KXU_ASSERT(pzRef != NULL && pzRef->m_pzRoot != NULL);
+    return pzRef->m_pzRoot->m_pzNbf;
+}
+
+NW_CURVE* st_Boundary(const char* acName, const NF_SURFACE* pzNbf, int iBoundary)
+{
+    NW_CURVE* pzCurve = nullptr;
+    const int iRc = ExtractBoundaryCurve(pzNbf, iBoundary, &pzCurve);
+    if (iRc != 0 || pzCurve == nullptr) {
+        nwFreNbs(&pzCurve);
+        st_RaiseCall(acName, iRc != 0 ? iRc : 99, "ExtractBoundaryCurve", __FILE__, __LINE__);
+    }
+    return pzCurve;
+}
+
+void st_Box(const char* acName, const KitSsi2Option& zOption, const NF_SURFACE* pzNbf, double adBox[6])
+{
+    const ZB_TOL zTol = st_ZbTol(zOption.m_adTol);
+    ST_KIT_SSI2_CALL(acName, "nfBoxNbf2", nfBoxNbf2(&zTol, pzNbf, adBox, adBox + 3));
+}
+
+bool st_CurveMeetsBox(const char* acName, const KitSsi2Option& zOption, const NW_CURVE* pzCurve,
+                      const double adBox[6])
+{
+    const ZB_TOL zTol = st_ZbTol(zOption.m_adTol);
+    double adCurveBox[6];
+    ST_KIT_SSI2_CALL(acName, "nwBoxNbs2", nwBoxNbs2(&zTol, pzCurve, 3, adCurveBox, adCurveBox + 3));
+    return hxBoxInt(zOption.m_dTol, adCurveBox, adBox) != 0;
+}
+
+bool st_IsOnVertex(const KitSsi2VertexPtr& pzVtx)
+{
+    return !pzVtx.IsNull() && pzVtx->m_iClass == PC::PC_ON;
+}
+
+// Whether the curve meets one of the curves at all.
+bool st_MeetsAny(const char* acName, const KitSsi2Option& zOption, NW_CURVE* pzCurve,
+                 const std::vector<NW_CURVE*>& vpzOther)
+{
+    for (NW_CURVE* pzOther : vpzOther) {
+        int nPair = 0;
+        DoubleBuffer zPair;
+        ST_KIT_SSI2_CALL(acName, "IntersectCurveCurve",
+                         IntersectCurveCurve(zOption.m_adTol, zOption.m_dTol, zOption.m_dTol, pzCurve, pzOther,
+                                             &nPair, &zPair.p));
+        if (nPair > 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int st_CalcSplitDirectionFromPatchSize(const bool abLong[2], const double adSize[2])
+{
+    if (!abLong[0] && !abLong[1])
+        return -1;
+    if (!abLong[0])
+        return 1;
+    if (!abLong[1])
+        return 0;
+    return adSize[1] <= adSize[0] ? 0 : 1;
+}
+
+void st_CalcSplitParamFromPatchSize(const KitSsi2SurfacePatch& zPatch, const bool abLong[2], const double adSize[2],
+                                    int32_t* peFixedDirToSplit, double* pdParamToSplit)
+{
+    KXU_GUARD("st_CalcSplitParamFromPatchSize", [&] {
+        KXU_ASSERT(peFixedDirToSplit != NULL && pdParamToSplit != NULL);
+        *peFixedDirToSplit = st_CalcSplitDirectionFromPatchSize(abLong, adSize);
+        if (*peFixedDirToSplit != -1)
+            *pdParamToSplit = zPatch.GetCenterUv()[*peFixedDirToSplit];
+    });
+}
+
+void st_CalcSplitParamFrom2BoundaryGroups(const KitSsi2SurfacePatch& zPatch,
+                                          const std::vector<BoundaryGroup>& vzBoundaryGroup,
+                                          const bool* abFoundInterfere, int32_t* peFixedDirToSplit,
+                                          double* pdParamToSplit)
+{
+    KXU_GUARD("st_CalcSplitParamFrom2BoundaryGroups", [&] {
+        KXU_ASSERT(vzBoundaryGroup.size() == 2);
+        KXU_ASSERT(peFixedDirToSplit != NULL && pdParamToSplit != NULL && abFoundInterfere != NULL);
+        *peFixedDirToSplit = -1;
+        int anCurveClass[4] = {0, 0, 0, 0};
+        for (const BoundaryGroup& zGroup : vzBoundaryGroup) {
+            const int eClass = zGroup.m_eClass;
+            KXU_ASSERT(eClass != CC_NEED_SUBDIVIDE);
+            KXU_ASSERT(0 <= eClass && eClass < 4);
+            ++anCurveClass[eClass];
+            KXU_ASSERT(anCurveClass[eClass] < 2);
+        }
+        if (anCurveClass[CC_POSITIVE] != 1 || anCurveClass[CC_NEGATIVE] != 1)
+            return;
+        int iSingle = -1;
+        for (int g = 0; g < 2; ++g)
+            if (vzBoundaryGroup[g].m_viBoundary.size() == 1)
+                iSingle = g;
+        if (iSingle < 0 || vzBoundaryGroup[1 - iSingle].m_viBoundary.size() != 3)
+            return;
+        const int iBoundary = vzBoundaryGroup[iSingle].m_viBoundary[0];
+        if (iBoundary < 0 || iBoundary > 3 || !abFoundInterfere[iBoundary])
+            return;
+        *peFixedDirToSplit = st_DirOfBoundary(iBoundary);
+        *pdParamToSplit = zPatch.GetCenterUv()[*peFixedDirToSplit];
+    });
+}
+
+void KitSsi2SurfacePatch::CalculateSubdivideParametersByIntPoints(const KitSsi2Option& zOption,
+                                                                  KitSsi2RefSurface* pzRef, bool* pbDivideNow,
+                                                                  int32_t* peFixedDirToSplit,
+                                                                  std::vector<KitSsi2Uv>* pvzIntUV)
+{
+    static const char* const acName = "KitSsi2SurfacePatch::CalculateSubdivideParametersByIntPoints";
+    KXU_GUARD(acName, [&] {
+        KXU_ASSERT(peFixedDirToSplit != NULL && pvzIntUV != NULL && pbDivideNow != NULL);
+        *pbDivideNow = false;
+        NF_SURFACE* pzRefNbf = st_RefNbf(pzRef);
+        double adRefBox[6];
+        st_Box(acName, zOption, pzRefNbf, adRefBox);
+        // The points of boundary b as UVs on it, its curve parameter along it.
+        const auto fill = [&](int b, const KitSsi2IntPntList& vzPnt) {
+            *peFixedDirToSplit = st_DirOfBoundary(b);
+            const KitSsi2Uv zStart = KitSsi2Util::GetNbfCornerUv(m_pzNbf, KitSsi2Util::GetBoundaryCornerId(b, 0));
+            pvzIntUV->clear();
+            for (const IT_INT_PNT& zPnt : vzPnt) {
+                KitSsi2Uv zUv = zStart;
+                zUv[b < 2 ? 0 : 1] = zPnt.t;
+                pvzIntUV->push_back(zUv);
+            }
+        };
+        KitSsi2IntPntList vzTouchKept;
+        int iTouchBoundary = -1;
+        for (int b = 0; b < 4; ++b) {
+            na::CurveHolder zCurve(st_Boundary(acName, m_pzNbf, b));
+            if (st_IsShortCurve(zOption, zCurve.Get()) || !st_CurveMeetsBox(acName, zOption, zCurve.Get(), adRefBox))
+                continue;
+            KitSsi2IntPntList vzInt, vzTouch;
+            bool bOnSurf = false;
+            st_IntersectSurfCurv(zOption, pzRefNbf, pzRef->m_pzPoleTrimmedNbf, adRefBox, zCurve.Get(), 2, &vzInt,
+                                 &vzTouch, &bOnSurf, pzRef->m_pzSurfAllSegMMBox);
+            if (bOnSurf) {
+                m_aeBoundaryClass[b] = CC_ON;
+                continue;
+            }
+            if (!vzInt.empty()) {
+                *pbDivideNow = true;
+                fill(b, vzInt);
+                return;
+            }
+            if (!vzTouch.empty() && iTouchBoundary < 0) {
+                vzTouchKept = vzTouch;
+                iTouchBoundary = b;
+            }
+        }
+        if (iTouchBoundary >= 0)
+            fill(iTouchBoundary, vzTouchKept);
+    });
+}
+
+void KitSsi2SurfacePatch::CalculateSplitParametersByClassification(const KitSsi2Option& zOption,
+                                                                   KitSsi2RefSurface* pzRef,
+                                                                   int32_t* peFixedDirToSplit,
+                                                                   double* pdParamToSplit, bool* pbMayIntRefSrf)
+{
+    static const char* const acName = "KitSsi2SurfacePatch::CalculateSplitParametersByClassification";
+    KXU_GUARD(acName, [&] {
+        KXU_ASSERT(peFixedDirToSplit != NULL && pdParamToSplit != NULL);
+        KXU_ASSERT(pbMayIntRefSrf != NULL);
+        *peFixedDirToSplit = -1;
+        *pdParamToSplit = -1.0;
+        *pbMayIntRefSrf = false;
+        bool abFoundInterfere[4] = {false, false, false, false};
+        NF_SURFACE* pzRefNbf = st_RefNbf(pzRef);
+        na::CurveVector zCurve;
+        for (int b = 0; b < 4; ++b) {
+            zCurve.v.push_back(st_Boundary(acName, m_pzNbf, b));
+            if (m_aeBoundaryClass[b] == -1)
+                m_aeBoundaryClass[b] = st_ClassifyNbcBySamplePoints(zOption, zCurve.v[b], pzRefNbf, pzRef->m_bIsSpiral,
+                                                                    &abFoundInterfere[b], &m_abMayIntRefSrf[b]);
+            if (m_aeBoundaryClass[b] == CC_NEED_SUBDIVIDE) {
+                *peFixedDirToSplit = st_DirOfBoundary(b);
+                *pdParamToSplit = GetCenterUv()[*peFixedDirToSplit];
+                *pbMayIntRefSrf = m_abMayIntRefSrf[b];
+                return;
+            }
+        }
+        const ZB_TOL zTol = st_ZbTol(zOption.m_adTol);
+        double adSize[2] = {-1.0, -1.0};
+        for (int b = 0; b < 4; ++b) {
+            double t0 = 0.0, t1 = 0.0, dLen = 0.0;
+            ST_KIT_SSI2_CALL(acName, "gm_GetCurveParamRange", gm_GetCurveParamRange(zCurve.v[b], &t0, &t1));
+            ST_KIT_SSI2_CALL(acName, "nwLenNbs2", nwLenNbs2(&zTol, t0, t1, zCurve.v[b], &dLen));
+            double& dSize = adSize[st_DirOfBoundary(b)];
+            if (dLen > dSize)
+                dSize = dLen;
+        }
+        std::vector<BoundaryGroup> vzGroup;
+        st_ClassifyPatchBoundaries(m_aeBoundaryClass, true, &vzGroup);
+        const double dTol = zOption.m_dTol;
+        if (vzGroup.size() == 2) {
+            int32_t eDir = -1;
+            double dParam = -1.0;
+            st_CalcSplitParamFrom2BoundaryGroups(*this, vzGroup, abFoundInterfere, &eDir, &dParam);
+            if ((eDir == 0 && adSize[0] > dTol) || (eDir == 1 && adSize[1] > dTol)) {
+                *peFixedDirToSplit = eDir;
+                *pdParamToSplit = dParam;
+                for (bool bMay : m_abMayIntRefSrf)
+                    if (bMay)
+                        *pbMayIntRefSrf = true;
+            }
+        } else if (vzGroup.size() >= 3) {
+            bool bAny = false;
+            for (bool bFound : abFoundInterfere)
+                bAny = bAny || bFound;
+            if (bAny) {
+                const bool abLong[2] = {adSize[0] > dTol, adSize[1] > dTol};
+                st_CalcSplitParamFromPatchSize(*this, abLong, adSize, peFixedDirToSplit, pdParamToSplit);
+            }
+        }
+    });
+}
+
+void KitSsi2SurfacePatch::CalculateSplitParametersOnRefSurfBnd(const KitSsi2Option& zOption,
+                                                               KitSsi2RefSurface* pzRef, int* piResult,
+                                                               KitSsi2Uv* pzUv)
+{
+    static const char* const acName = "KitSsi2SurfacePatch::CalculateSplitParametersOnRefSurfBnd";
+    KXU_GUARD(acName, [&] {
+        KXU_ASSERT(piResult != NULL && pzUv != NULL);
+        *piResult = 0;
+        NF_SURFACE* pzRefNbf = st_RefNbf(pzRef);
+        na::CurveVector zOwn, zRefBnd;
+        for (int b = 0; b < 4; ++b) {
+            zOwn.v.push_back(st_Boundary(acName, m_pzNbf, b));
+            zRefBnd.v.push_back(st_Boundary(acName, pzRefNbf, b));
+        }
+        double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+        ST_KIT_SSI2_CALL(acName, "gm_GetSurfParamRange", gm_GetSurfParamRange(m_pzNbf, &u0, &u1, &v0, &v1));
+        double aadCorner[4][3];
+        ST_KIT_SSI2_CALL(acName, "gm_GetNbfCorner", gm_GetNbfCorner(m_pzNbf, aadCorner));
+        static const int c_aaiEnd[4][2] = {{0, 1}, {2, 3}, {0, 2}, {1, 3}};
+        for (int j = 0; j < 4; ++j)
+            for (int k = 0; k < 4; ++k) {
+                int nPair = 0;
+                DoubleBuffer zPair;
+                ST_KIT_SSI2_CALL(acName, "IntersectCurveCurve",
+                                 IntersectCurveCurve(zOption.m_adTol, zOption.m_dTol, zOption.m_dTol, zOwn.v[j],
+                                                     zRefBnd.v[k], &nPair, &zPair.p));
+                for (int i = 0; i < nPair; ++i) {
+                    const double t = zPair.p[2 * i];
+                    const KitSsi2Uv zUv = j == 0   ? KitSsi2Uv{t, v0}
+                                          : j == 1 ? KitSsi2Uv{t, v1}
+                                          : j == 2 ? KitSsi2Uv{u0, t}
+                                                   : KitSsi2Uv{u1, t};
+                    double adP[3];
+                    ST_KIT_SSI2_CALL(acName, "ax_sfvect",
+                                     ax_sfvect(zOption.m_adTol, 0, zUv[0], zUv[1], m_pzNbf, adP, nullptr, nullptr));
+                    double adDist[2];
+                    for (int e = 0; e < 2; ++e) {
+                        const double* adC = aadCorner[c_aaiEnd[j][e]];
+                        adDist[e] = std::sqrt((adP[0] - adC[0]) * (adP[0] - adC[0]) +
+                                              (adP[1] - adC[1]) * (adP[1] - adC[1]) +
+                                              (adP[2] - adC[2]) * (adP[2] - adC[2]));
+                    }
+                    if (adDist[0] >= zOption.m_dTol && adDist[1] >= zOption.m_dTol) {
+                        *piResult = 1;
+                        *pzUv = zUv;
+                        return;
+                    }
+                    *piResult = 2;
+                }
+            }
+    });
+}
+
+void KitSsi2SurfacePatch::CalculateSplitParametersForInternalCurve(const KitSsi2Option& zOption,
+                                                                   KitSsi2RefSurface* pzRef, bool* pbFound,
+                                                                   KitSsi2Uv* pzUv)
+{
+    static const char* const acName = "KitSsi2SurfacePatch::CalculateSplitParametersForInternalCurve";
+    KXU_GUARD(acName, [&] {
+        KXU_ASSERT(pbFound != NULL && pzRef != NULL);
+        if (HasKnownIntersection())
+            return;
+        na::SurfaceHolder zCopy;
+        ST_KIT_SSI2_CALL(acName, "nfCpyNbf", nfCpyNbf(m_pzNbf, zCopy.Out()));
+        const KitSsi2Uv c0 = KitSsi2Util::GetNbfCornerUv(m_pzNbf, 0);
+        const KitSsi2Uv c3 = KitSsi2Util::GetNbfCornerUv(m_pzNbf, 3);
+        const ZB_TOL zTol = st_ZbTol(zOption.m_adTol);
+        for (int b = 0; b < 4; ++b) {
+            const int c0b = KitSsi2Util::GetBoundaryCornerId(b, 0), c1b = KitSsi2Util::GetBoundaryCornerId(b, 1);
+            if (m_aeBoundaryClass[b] != CC_ON && !st_IsOnVertex(m_apzCornerVtx[c0b]) &&
+                !st_IsOnVertex(m_apzCornerVtx[c1b]))
+                continue;
+            // A strip of 5 % of the patch along b, so that the on-surface
+            // boundary does not answer the search below.
+            const bool bLowSide = b == 0 || b == 2;
+            const double wa = bLowSide ? 0.95 : 0.05;
+            const int eDir = b < 2 ? 1 : 0;
+            const double dCut = wa * c0[eDir] + (1.0 - wa) * c3[eDir];
+            NF_SURFACE* pzFirst = nullptr;
+            NF_SURFACE* pzSecond = nullptr;
+            const int iRc = nfBrkNbf(&zTol, eDir, dCut, zCopy.Get(), &pzFirst, &pzSecond);
+            na::SurfaceHolder zFirst(pzFirst), zSecond(pzSecond);
+            if (iRc != 0 || pzFirst == nullptr || pzSecond == nullptr)
+                st_RaiseCall(acName, iRc != 0 ? iRc : 99, "nfBrkNbf", __FILE__, __LINE__);
+            zCopy.Reset(bLowSide ? zSecond.Release() : zFirst.Release());
+        }
+        int bSpiral = 0, iSpiralDir = 0;
+        ST_KIT_SSI2_CALL(acName, "gm_CheckNbfIsSpiralSurface",
+                         gm_CheckNbfIsSpiralSurface(zOption.m_adTol, zCopy.Get(), &bSpiral, &iSpiralDir));
+        double adUv[2] = {0.0, 0.0};
+        bool bFound = pzRef->RoughlyCalcOneSurfSurfIntPoint(zOption, zCopy.Get(), bSpiral != 0, adUv);
+        if (bFound) {
+            const int iPos = st_CalcUvSurfBoundaryPos(zOption, adUv, m_pzNbf);
+            if (iPos != 0) {
+                int aiBoundary[2] = {-1, -1};
+                switch (iPos) {
+                case 1: aiBoundary[0] = 2; break;
+                case 2: aiBoundary[0] = 3; break;
+                case 3: aiBoundary[0] = 0; break;
+                case 6: aiBoundary[0] = 1; break;
+                case 4: aiBoundary[0] = 2; aiBoundary[1] = 0; break;
+                case 5: aiBoundary[0] = 3; aiBoundary[1] = 0; break;
+                case 7: aiBoundary[0] = 2; aiBoundary[1] = 1; break;
+                case 8: aiBoundary[0] = 3; aiBoundary[1] = 1; break;
+                default: throw KxuRuntimeError("false", __FILE__, __LINE__);
+                }
+                for (int b : aiBoundary)
+                    if (b >= 0 && m_aeBoundaryClass[b] == CC_ON)
+                        bFound = false;
+            }
+        }
+        *pbFound = bFound;
+        if (bFound && pzUv != nullptr)
+            *pzUv = {adUv[0], adUv[1]};
+    });
+}
+
+void KitSsi2SurfacePatch::CheckHasDiagonal(const KitSsi2Option& zOption, KitSsi2RefSurface* pzRef)
+{
+    static const char* const acName = "KitSsi2SurfacePatch::CheckHasDiagonal";
+    KXU_GUARD(acName, [&] {
+        m_bHasDiagonal = false;
+        std::vector<BoundaryGroup> vzGroup;
+        st_ClassifyPatchBoundaries(m_aeBoundaryClass, false, &vzGroup);
+        if (vzGroup.size() > 2)
+            return;
+        for (const BoundaryGroup& zGroup : vzGroup)
+            if (zGroup.m_eClass == CC_ON)
+                return;
+        int nOnCorner = 0;
+        for (const KitSsi2VertexPtr& pzVtx : m_apzCornerVtx)
+            if (st_IsOnVertex(pzVtx))
+                ++nOnCorner;
+        if (nOnCorner != 2)
+            return;
+
+        NF_SURFACE* pzRefNbf = st_RefNbf(pzRef);
+        double adRefBox[6];
+        st_Box(acName, zOption, pzRefNbf, adRefBox);
+        double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+        ST_KIT_SSI2_CALL(acName, "gm_GetSurfParamRange", gm_GetSurfParamRange(m_pzNbf, &u0, &u1, &v0, &v1));
+
+        bool abTouching[2] = {false, false};
+        int anCount[2] = {0, 0};
+        bool bIrregular = false;
+        na::CurveVector zRefBnd;
+        for (int k = 0; k < 2; ++k) {
+            na::CurveHolder zIso;
+            if (k == 0)
+                ST_KIT_SSI2_CALL(acName, "nfVisoCv", nfVisoCv(m_pzNbf, 0.5 * (u0 + u1), zIso.Out()));
+            else
+                ST_KIT_SSI2_CALL(acName, "nfUisoCv", nfUisoCv(m_pzNbf, 0.5 * (v0 + v1), zIso.Out()));
+            if (!st_CurveMeetsBox(acName, zOption, zIso.Get(), adRefBox))
+                return;
+            KitSsi2IntPntList vzInt;
+            st_IntersectSurfCurv(zOption, pzRefNbf, pzRef->m_pzPoleTrimmedNbf, adRefBox, zIso.Get(), 0, &vzInt,
+                                 nullptr, nullptr, pzRef->m_pzSurfAllSegMMBox);
+            if (vzInt.empty()) {
+                if (zRefBnd.v.empty())
+                    for (int b = 0; b < 4; ++b)
+                        zRefBnd.v.push_back(st_Boundary(acName, pzRefNbf, b));
+                if (st_MeetsAny(acName, zOption, zIso.Get(), zRefBnd.v))
+                    abTouching[k] = true;
+                bIrregular = true;
+            } else if (vzInt.size() > 1) {
+                st_CullShortSegmentOfIntPnt(zOption, zIso.Get(), &vzInt);
+                if (vzInt.size() > 1)
+                    bIrregular = true;
+            }
+            anCount[k] = static_cast<int>(vzInt.size());
+        }
+        if (!abTouching[0] && !abTouching[1] && anCount[0] == 0 && anCount[1] == 0)
+            return;
+        if (!bIrregular && vzGroup.size() == 2) {
+            m_bHasDiagonal = true;
+            return;
+        }
+
+        // Fit the diagonal between the two on-surface corners and see
+        // whether the intersection follows it.
+        const bool bFrom2 = st_IsOnVertex(m_apzCornerVtx[2]);
+        const double vStart = bFrom2 ? v1 : v0, vEnd = bFrom2 ? v0 : v1;
+        int nKnotMax = 0;
+        for (int d = 0; d < 2; ++d) {
+            int nKnot = 0;
+            DoubleBuffer zKnot;
+            ST_KIT_SSI2_CALL(acName, "gm_GetNbfKnots", gm_GetNbfKnots(zOption.m_adTol[1], m_pzNbf, d, &nKnot, &zKnot.p));
+            if (nKnot > nKnotMax)
+                nKnotMax = nKnot;
+        }
+        const int nSeg = 3 * (nKnotMax > 0 ? nKnotMax : 1);
+        const int nPnt = nSeg + 1;
+        std::vector<double> vdPnt(4 * static_cast<size_t>(nPnt)), vdParam(static_cast<size_t>(nPnt), 0.0);
+        for (int i = 0; i < nPnt; ++i) {
+            const double t = static_cast<double>(i) / nSeg;
+            double* adP = &vdPnt[4 * static_cast<size_t>(i)];
+            ST_KIT_SSI2_CALL(acName, "nfSfVect",
+                             nfSfVect(m_pzNbf, (1.0 - t) * u0 + t * u1, (1.0 - t) * vStart + t * vEnd, 0, adP, nullptr,
+                                      nullptr));
+            adP[3] = 1.0;
+            if (i > 0) {
+                const double* adQ = adP - 4;
+                vdParam[i] = vdParam[i - 1] + std::sqrt((adP[0] - adQ[0]) * (adP[0] - adQ[0]) +
+                                                        (adP[1] - adQ[1]) * (adP[1] - adQ[1]) +
+                                                        (adP[2] - adQ[2]) * (adP[2] - adQ[2]));
+            }
+        }
+        const double dTotal = vdParam[nPnt - 1];
+        if (dTotal < zOption.m_adTol[1])
+            return;
+        for (double& d : vdParam)
+            d /= dTotal;
+        na::CurveHolder zFit;
+        ST_KIT_SSI2_CALL(acName, "gm_InterpolatePointByCubicSpline",
+                         gm_InterpolatePointByCubicSpline(nPnt, vdPnt.data(), vdParam.data(), zFit.Out()));
+        const KitSsi2Uv zStartUv = KitSsi2Util::GetNbfCornerUv(m_pzNbf, bFrom2 ? 2 : 0);
+        na::CurveHolder zNew;
+        const int iRc = int_ReCalcIntSplSpl3(zOption.m_adTol, 10000.0 * zOption.m_dTol, zFit.Get(),
+                                             m_pRootPatch->m_pzNbf, pzRefNbf, zStartUv.data(), nullptr, 1, 0, 0, 0,
+                                             zNew.Out(), nullptr);
+        if (iRc == 0)
+            m_bHasDiagonal = true;
+        else if (iRc < 0)
+            erClear();
+        else
+            KxuErrorLog::ErrorClear(acName, iRc, "int_ReCalcIntSplSpl3", __FILE__, __LINE__);
+    });
+}
+
+} // namespace vuq
