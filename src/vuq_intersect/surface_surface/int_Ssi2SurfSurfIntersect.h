@@ -14,7 +14,7 @@
 // (a curve point counts as on a surface within it). The outputs are
 // optional and written only on success: *pnCurve curves in *papzCurve
 // (ax_calloc; each curve nwFreNbs, the array ax_free; null when none).
-// bDump asks for the patch dump of the subdivision (nothing to dump yet).
+// bDump asks for the patch tree's dump (a debugging aid).
 // 0; 99 a failure, with a record naming the function.
 int int_Ssi2IntersectDivNbfAndRefNbf(const double adTol[3], double dTol, NF_SURFACE* pzDivSurf,
                                      NF_SURFACE* pzRefSurf, int bDump, int* pnCurve, NW_CURVE*** papzCurve);
