@@ -80,8 +80,14 @@ bool st_IsNearUvPntOntoAnotherNbf(const KitSsi2Option& zOption, double dTol, con
 {
     static const char* const acName = "st_IsNearUvPntOntoAnotherNbf";
     return KXU_GUARD(acName, [&] {
+        // A face's boundary point can lie outside its surface's range by
+        // rounding (a seam at 2 pi): it is taken at the nearest parameters.
+        double adRange[4];
+        KitSsi2Util::GetSurfParamRange(pzSurf, adRange);
+        const double u = std::min(std::max(adUv[0], adRange[0]), adRange[2]);
+        const double v = std::min(std::max(adUv[1], adRange[1]), adRange[3]);
         double adPoint[3];
-        ST_KIT_SSI2_CALL(acName, "nfSfVect", nfSfVect(pzSurf, adUv[0], adUv[1], 0, adPoint, nullptr, nullptr));
+        ST_KIT_SSI2_CALL(acName, "nfSfVect", nfSfVect(pzSurf, u, v, 0, adPoint, nullptr, nullptr));
         if (hxBoxInc(dTol, adPoint, adOtherBox) == 0)
             return false;
         const int iRcAttach = gm_AttachAnalyticSurface(zOption.m_adTol, pzOther);

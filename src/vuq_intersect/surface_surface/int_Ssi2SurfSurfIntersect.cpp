@@ -1,42 +1,42 @@
 #include "vuq_intersect/surface_surface/int_Ssi2SurfSurfIntersect.h"
 
+#include "vuq_intersect/surface_surface/KitSsi2Graph.h"
+#include "vuq_intersect/surface_surface/KitSsi2Option.h"
+#include "vuq_intersect/surface_surface/KitSsi2SurfacePatch.h"
+#include "vuq_intersect/surface_surface/KitSsi2Util.h"
+#include "vuq_intersect/surface_surface/int_Ssi2CalculateEdgeSequences.h"
+#include "vuq_intersect/surface_surface/int_Ssi2CreateNbcFromEdgeSequence.h"
+#include "vuq_intersect/surface_surface/int_Ssi2Intersect2NbfBoundary.h"
+#include "vuq_intersect/surface_surface/int_Ssi2SubdivideNbf.h"
 #include "vuq_intersect/surface_surface/int_SsiAnalyticPair.h"
+#include "vuq_intersect/surface_surface/st_KitSsi2Call.h"
 
-#include "vuq_access/element_access/geometry_topology/ac_SetNbcData.h"
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
-#include "vuq_geometry/interface/query/curve/gm_CheckOnNbs.h"
-#include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_geometry/check/surface_shape/ax_CheckDuplicateNbf.h"
+#include "vuq_geometry/interface/curve_group/gm_BreakNbcGroupByTerminal.h"
+#include "vuq_geometry/interface/fitting/gm_CheckNbfPole.h"
+#include "vuq_geometry/interface/plane_box/gm_IntPlanePlane.h"
 #include "vuq_utility/ax_Memory.h"
 
-#include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuGuard.h"
-#include "nurbs/ac/ac_curve.h"
 #include "nurbs/ac/ac_surface.h"
-#include "nurbs/analysis/na_create_forms.h"
-#include "nurbs/nf/nf_project.h"
-#include "nurbs/nw/nw_analytic.h"
-#include "nurbs/nw/nw_eval.h"
-#include "nurbs/nw/nw_split.h"
-#include "nurbs/zb/er_stack.h"
+#include "nurbs/it/itSrfCrv.h"
 #include "nurbs/zb/zb_box.h"
-#include "nurbs/zb/zb_forms.h"
 #include "nurbs/zb/zb_record.h"
-#include "vecmath/hx_vec3_internal.h"
 
 #include <algorithm>
-#include <cmath>
-#include <functional>
-#include <utility>
+#include <array>
+#include <memory>
 #include <vector>
 
 namespace {
 
+using namespace vuq;
+
+const char* const c_acBody = "st_IntersectDivNbfAndRefNbf";
 const char* const c_acDiv = "int_Ssi2IntersectDivNbfAndRefNbf";
 const char* const c_acWithFace = "int_Ssi2SurfSurfIntersectWithFace";
 
-#define ST_RAISE(text) throw KxuRuntimeErrorWithMsg((text), __FILE__, __LINE__)
-
-using Interval = std::pair<double, double>;
+using UvList = std::vector<std::array<double, 2>>;
 
 // Curves made here, freed unless handed out.
 struct st_Curves {
@@ -44,104 +44,268 @@ struct st_Curves {
     st_Curves() = default;
     st_Curves(const st_Curves&) = delete;
     st_Curves& operator=(const st_Curves&) = delete;
-    ~st_Curves()
+    ~st_Curves() { Clear(); }
+    void Clear()
     {
         for (NW_CURVE*& p : v)
             if (p != nullptr)
                 nwFreNbs(&p);
+        v.clear();
     }
 };
 
-// The parts of a trimming curve that lie on the other surface.
-void st_BoundaryParts(const double adTol[3], double dTol, NW_CURVE* pzCurve, NF_SURFACE* pzOther, st_Curves* pzOut)
+struct SurfaceHolder {
+    NF_SURFACE* p = nullptr;
+    ~SurfaceHolder()
+    {
+        if (p != nullptr)
+            nfFreNbf(&p);
+    }
+};
+
+// The caller's face data: boundary points (u, v) of the face's own surface
+// and its trimming curves.
+struct FaceData {
+    int nPoint = 0;
+    const double* adPoint = nullptr;
+    int nCurve = 0;
+    NW_CURVE* const* apzCurve = nullptr;
+};
+
+void st_GetNbfAllBoundaryCurveAndCornerPoints(NF_SURFACE* pzSurf, std::vector<NW_CURVE*>* pvpzBndNbc,
+                                              UvList* pvzUvPnt)
 {
-    double t0 = 0, t1 = 0;
-    if (ac_GetNbcParamRange(pzCurve, &t0, &t1) != 0)
-        ST_RAISE("ac_GetNbcParamRange");
-    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
-    auto on = [&](double t, double d) {
-        double P[3];
-        if (nwGtPtVc(&zTol, 0, t, pzCurve, P, nullptr, nullptr) != 0)
-            ST_RAISE("nwGtPtVc");
-        return int_SsiPointOnSurfaces(d, &pzOther, 1, P);
-    };
-    const double dStrict = std::min(adTol[0], 1e-3 * dTol);
-    for (const Interval& z : int_SsiParameterIntervals(t0, t1, [&](double t) { return on(t, dTol); },
-                                          [&](double t) { return on(t, dStrict); })) {
-        double P[3], Q[3];
-        if (nwGtPtVc(&zTol, 0, z.first, pzCurve, P, nullptr, nullptr) != 0 ||
-            nwGtPtVc(&zTol, 0, z.second, pzCurve, Q, nullptr, nullptr) != 0)
-            ST_RAISE("nwGtPtVc");
-        if (!(hx::Dist(P, Q) > dTol) && !(z.first == t0 && z.second == t1))
-            continue;
-        // A curve that crosses the surface runs within dTol of it over a
-        // short stretch too: away from its ends such a part leaves the
-        // surface by half the tolerance, a part along the surface does not.
-        const double dq = z.second - z.first;
-        if (!on(z.first + 0.25 * dq, 0.25 * dTol) || !on(z.first + 0.75 * dq, 0.25 * dTol))
-            continue;
-        NW_CURVE* pz = nullptr;
-        if (z.first == t0 && z.second == t1) {
-            if (nwCpyNbs(pzCurve, &pz) != 0 || pz == nullptr)
-                ST_RAISE("nwCpyNbs");
-        } else if (nwTrmNbs(&zTol, z.first, z.second, pzCurve, &pz) != 0 || pz == nullptr) {
-            ST_RAISE("nwTrmNbs");
+    static const char* const acName = "st_GetNbfAllBoundaryCurveAndCornerPoints";
+    KXU_GUARD(acName, [&] {
+        if (pvpzBndNbc == nullptr)
+            throw KxuRuntimeError("pvpzBndNbc", __FILE__, __LINE__);
+        if (pvzUvPnt == nullptr)
+            throw KxuRuntimeError("pvzUvPnt", __FILE__, __LINE__);
+        for (int iSide = 1; iSide <= 4; ++iSide) {
+            NW_CURVE* pzCurve = nullptr;
+            int bDegenerate = 0;
+            KXU_CALL(acName, "ac_GetNbfBndCrv", ac_GetNbfBndCrv(pzSurf, iSide, &pzCurve, &bDegenerate));
+            if (bDegenerate == 0 && pzCurve != nullptr)
+                pvpzBndNbc->push_back(pzCurve);
         }
-        pzOut->v.push_back(pz);
-        if (ax_NormalizeCurve(pz) != 0)
-            ST_RAISE("ax_NormalizeCurve");
+        for (int iCorner = 0; iCorner < 4; ++iCorner)
+            pvzUvPnt->push_back(KitSsi2Util::GetNbfCornerUv(pzSurf, iCorner));
+    });
+}
+
+// The curves broken at each other's ends; a piece lying on one kept
+// before is dropped.
+void st_BreakNbcsAtTerminals(const KitSsi2Option& zOption, int n, NW_CURVE* const* apzCurve, st_Curves* pzOut)
+{
+    static const char* const acName = "st_BreakNbcsAtTerminals";
+    KXU_GUARD(acName, [&] {
+        int nPiece = 0;
+        int* aiIndex = nullptr;
+        NW_CURVE** apzPiece = nullptr;
+        const int iRc = gm_BreakNbcGroupByTerminal(zOption.m_adTol, zOption.m_dTol, zOption.m_dTol, n, apzCurve,
+                                                   &nPiece, &aiIndex, &apzPiece);
+        struct Pieces {
+            int n;
+            int* ai;
+            NW_CURVE** apz;
+            ~Pieces()
+            {
+                for (int i = 0; apz != nullptr && i < n; ++i)
+                    if (apz[i] != nullptr)
+                        nwFreNbs(&apz[i]);
+                void* pv = ai;
+                ax_free(&pv);
+                pv = apz;
+                ax_free(&pv);
+            }
+        } zPieces{nPiece, aiIndex, apzPiece};
+        if (iRc != 0) {
+            KxuErrorLog::ErrorPush(acName, iRc, "gm_BreakNbcGroupByTerminal", __FILE__, __LINE__);
+            throw KxuRuntimeErrorWithMsg("gm_BreakNbcGroupByTerminal", __FILE__, __LINE__);
+        }
+        const ZB_TOL zTol = st_ZbTol(zOption.m_adTol);
+        std::vector<std::array<double, 6>> vaBox;
+        for (int i = 0; i < nPiece; ++i) {
+            if (apzPiece[i] == nullptr)
+                continue;
+            std::array<double, 6> aBox{};
+            KXU_CALL(acName, "nwBoxNbs2", nwBoxNbs2(&zTol, apzPiece[i], 3, &aBox[0], &aBox[3]));
+            const int nKept = static_cast<int>(pzOut->v.size());
+            if (!KitSsi2Util::IsNewNbc(zOption, nKept, pzOut->v.data(),
+                                       nKept > 0 ? reinterpret_cast<const double(*)[6]>(vaBox.data()) : nullptr,
+                                       apzPiece[i], aBox.data(), true))
+                continue;
+            pzOut->v.push_back(apzPiece[i]);
+            apzPiece[i] = nullptr;
+            vaBox.push_back(aBox);
+        }
+    });
+}
+
+// Whether the face data allows the coincidence shortcuts and they hold.
+bool st_ShortcutHolds(const KitSsi2Option& zOption, NF_SURFACE* pzDivSurf, NF_SURFACE* pzRefSurf)
+{
+    if (pzDivSurf == pzRefSurf)
+        return true;
+    int bSame = 0;
+    KXU_CALL(c_acBody, "ax_AreCompletelySameNbf",
+             ax_AreCompletelySameNbf(zOption.m_adTol, zOption.m_dTol, pzDivSurf, pzRefSurf, &bSame));
+    if (bSame != 0)
+        return true;
+    int iDivType = 0, iRefType = 0;
+    KXU_CALL(c_acBody, "ac_GetNbfType", ac_GetNbfType(pzDivSurf, &iDivType));
+    KXU_CALL(c_acBody, "ac_GetNbfType", ac_GetNbfType(pzRefSurf, &iRefType));
+    if (iDivType != 1 || iRefType != 1)
+        return false;
+    void* pDiv = nullptr;
+    void* pRef = nullptr;
+    KXU_CALL(c_acBody, "ac_GetNbfAnalytic", ac_GetNbfAnalytic(pzDivSurf, &pDiv));
+    KXU_CALL(c_acBody, "ac_GetNbfAnalytic", ac_GetNbfAnalytic(pzRefSurf, &pRef));
+    if (pDiv == nullptr || pRef == nullptr)
+        return false;
+    int iAnswer = 0;
+    // An angle of -1 leaves the planes' angle out of the test.
+    KXU_CALL(c_acBody, "gm_IntPlanePlane2",
+             gm_IntPlanePlane2(zOption.m_adTol, -1.0, static_cast<const NF_PLANE*>(pDiv),
+                               static_cast<const NF_PLANE*>(pRef), nullptr, &iAnswer));
+    return iAnswer == -1;
+}
+
+// The subdivision road: patch tree, graph, edge sequences, one curve per
+// sequence appended to pzResult.
+void st_SubdivisionCurves(const KitSsi2Option& zOption, NF_SURFACE* pzDivSurf, NF_SURFACE* pzRefSurf,
+                          NF_SURFACE* pzTrimmedRefSurf, const KitSsi2UvPointList& vzUv1,
+                          const KitSsi2UvPointList& vzUv2, st_Curves* pzResult,
+                          std::unique_ptr<KitSsi2SurfacePatch>* ppzTree)
+{
+    KitSsi2SurfacePatch* pzRoot = nullptr;
+    if (int_Ssi2SubdivideNbf(zOption, pzDivSurf, pzRefSurf, pzTrimmedRefSurf, vzUv1, vzUv2, &pzRoot) != 0)
+        KxuThrowCallFailure(c_acBody, 99, "int_Ssi2SubdivideNbf", __FILE__, __LINE__);
+    ppzTree->reset(pzRoot);
+    KitSsi2EdgeList vpzEdge;
+    {
+        KitSsi2Graph zGraph;
+        pzRoot->MakeIntersectionGraph(&zGraph);
+        vpzEdge = zGraph.m_vpzEdge;
+    }
+    KitSsi2UvPointList vzBoundary = vzUv1;
+    vzBoundary.insert(vzBoundary.end(), vzUv2.begin(), vzUv2.end());
+    KitSsi2VertexSet zVertexSet;
+    KitSsi2EdgeSequences vvpzSequence;
+    if (int_Ssi2CalculateEdgeSequences(zOption, &vpzEdge, pzDivSurf, pzRefSurf, vzBoundary, &zVertexSet,
+                                       &vvpzSequence) != 0)
+        KxuThrowCallFailure(c_acBody, 99, "int_Ssi2CalculateEdgeSequences", __FILE__, __LINE__);
+    pzResult->v.reserve(pzResult->v.size() + vvpzSequence.size());
+    for (const KitSsi2EdgeList& vpzSequence : vvpzSequence) {
+        NW_CURVE* pzCurve = nullptr;
+        if (int_Ssi2CreateNbcFromEdgeSequence(zOption, vpzSequence, pzDivSurf, pzRefSurf, &zVertexSet, &pzCurve) != 0)
+            KxuThrowCallFailure(c_acBody, 99, "int_Ssi2CreateNbcFromEdgeSequence", __FILE__, __LINE__);
+        if (pzCurve != nullptr)
+            pzResult->v.push_back(pzCurve);
     }
 }
 
-// Whether the curve lies on one of the curves kept so far.
-bool st_OnKept(const double adTol[3], double dTol, const NW_CURVE* pzCurve, const std::vector<NW_CURVE*>& vKept)
+void st_IntersectDivNbfAndRefNbf(const double adTol[3], double dTol, NF_SURFACE* pzDivSurf, NF_SURFACE* pzRefSurf,
+                                 NF_SURFACE* pzTrimmedRefSurf, const std::vector<NW_CURVE*>& vpzDivBnd,
+                                 const UvList& vzDivCorner, const std::vector<NW_CURVE*>& vpzRefBnd,
+                                 const UvList& vzRefCorner, const FaceData& zDivFace, const FaceData& zRefFace,
+                                 st_Curves* pzResult, std::unique_ptr<KitSsi2SurfacePatch>* ppzTree)
 {
-    for (const NW_CURVE* pzKept : vKept) {
-        int bOn = 0;
-        int32_t nKeep = 0;
-        erGetNum(&nKeep);
-        if (gm_CheckOnNbs(adTol, dTol, pzCurve, pzKept, &bOn) != 0) {
-            erClearTo(nKeep);
-            continue;
-        }
-        if (bOn != 0)
-            return true;
+    ppzTree->reset();
+    const KitSsi2Option zOption(adTol, dTol);
+    KitSsi2UvPointList vzUv1, vzUv2;
+    {
+        int nCurve = 0;
+        NW_CURVE** apzCurve = nullptr;
+        if (int_Ssi2Intersect2NbfBoundary(
+                zOption, pzDivSurf, pzRefSurf, pzTrimmedRefSurf, static_cast<int>(vzDivCorner.size()),
+                reinterpret_cast<const double(*)[2]>(vzDivCorner.data()), static_cast<int>(vpzDivBnd.size()),
+                vpzDivBnd.data(), static_cast<int>(vzRefCorner.size()),
+                reinterpret_cast<const double(*)[2]>(vzRefCorner.data()), static_cast<int>(vpzRefBnd.size()),
+                vpzRefBnd.data(), zDivFace.nPoint, reinterpret_cast<const double(*)[2]>(zDivFace.adPoint),
+                zDivFace.nCurve, zDivFace.apzCurve, zRefFace.nPoint,
+                reinterpret_cast<const double(*)[2]>(zRefFace.adPoint), zRefFace.nCurve, zRefFace.apzCurve, &vzUv1,
+                &vzUv2, &nCurve, &apzCurve) != 0)
+            KxuThrowCallFailure(c_acBody, 99, "int_Ssi2Intersect2NbfBoundary", __FILE__, __LINE__);
+        for (int i = 0; i < nCurve; ++i)
+            pzResult->v.push_back(apzCurve[i]);
+        void* pv = apzCurve;
+        ax_free(&pv);
     }
-    return false;
+    const bool bShortcut = zDivFace.nCurve > 0 && zRefFace.nCurve > 0 &&
+                           st_ShortcutHolds(zOption, pzDivSurf, pzRefSurf);
+    if (!bShortcut) {
+        // The exact sections of two planes or a plane and a cylinder; the
+        // subdivision for every other pair.
+        std::vector<NW_CURVE*> vpzAnalytic;
+        const int iAnalytic = int_SsiAnalyticCurves(adTol, dTol, pzDivSurf, pzRefSurf, nullptr, &vpzAnalytic);
+        pzResult->v.insert(pzResult->v.end(), vpzAnalytic.begin(), vpzAnalytic.end());
+        if (iAnalytic != 0)
+            st_SubdivisionCurves(zOption, pzDivSurf, pzRefSurf, pzTrimmedRefSurf, vzUv1, vzUv2, pzResult, ppzTree);
+    }
+    if (pzResult->v.empty())
+        return;
+    st_Curves zBroken;
+    st_BreakNbcsAtTerminals(zOption, static_cast<int>(pzResult->v.size()), pzResult->v.data(), &zBroken);
+    pzResult->Clear();
+    pzResult->v.swap(zBroken.v);
 }
 
-void st_HandOut(st_Curves* pzCurves, NW_CURVE*** papzCurve, int* pnCurve)
+// The common entry: boundary data, pole trim of the reference surface, the
+// body, the dump; the outputs are written only on success.
+int st_Entry(const char* acName, const double adTol[3], double dTol, NF_SURFACE* pzDivSurf, NF_SURFACE* pzRefSurf,
+             int bDump, const FaceData& zDivFace, const FaceData& zRefFace, int* pnCurve, NW_CURVE*** papzCurve)
 {
-    NW_CURVE** apz = nullptr;
-    if (!pzCurves->v.empty() && papzCurve != nullptr) {
-        void* pv = nullptr;
-        if (ax_calloc(pzCurves->v.size(), sizeof(NW_CURVE*), &pv) != 0 || pv == nullptr)
-            ST_RAISE("ax_calloc");
-        apz = static_cast<NW_CURVE**>(pv);
-        std::copy(pzCurves->v.begin(), pzCurves->v.end(), apz);
-    }
-    if (pnCurve != nullptr)
-        *pnCurve = static_cast<int>(pzCurves->v.size());
-    if (papzCurve != nullptr) {
-        *papzCurve = apz;
-        pzCurves->v.clear();
-    }
+    return KXU_GUARD_RC(acName, 99, [&]() -> int {
+        if (adTol == nullptr || pzDivSurf == nullptr || pzRefSurf == nullptr ||
+            (zDivFace.nCurve > 0 && zDivFace.apzCurve == nullptr) ||
+            (zRefFace.nCurve > 0 && zRefFace.apzCurve == nullptr) ||
+            (zDivFace.nPoint > 0 && zDivFace.adPoint == nullptr) ||
+            (zRefFace.nPoint > 0 && zRefFace.adPoint == nullptr))
+            throw KxuRuntimeError("NULL pointer", __FILE__, __LINE__);
+        std::vector<NW_CURVE*> vpzDivBnd, vpzRefBnd;
+        UvList vzDivCorner, vzRefCorner;
+        st_GetNbfAllBoundaryCurveAndCornerPoints(pzDivSurf, &vpzDivBnd, &vzDivCorner);
+        st_GetNbfAllBoundaryCurveAndCornerPoints(pzRefSurf, &vpzRefBnd, &vzRefCorner);
+        int iUPole = 0, iVPole = 0;
+        KXU_CALL(acName, "gm_CheckNbfPole", gm_CheckNbfPole(adTol, pzRefSurf, &iUPole, &iVPole));
+        SurfaceHolder zTrimmed;
+        if (iUPole != 0 || iVPole != 0) {
+            const ZB_TOL zTol = st_ZbTol(adTol);
+            int bTrimmed = 0;
+            KXU_CALL(acName, "itTrimNbfNearPole",
+                     itTrimNbfNearPole(&zTol, pzRefSurf, iUPole, iVPole, &bTrimmed, &zTrimmed.p));
+        }
+        st_Curves zResult;
+        std::unique_ptr<KitSsi2SurfacePatch> pzTree;
+        st_IntersectDivNbfAndRefNbf(adTol, dTol, pzDivSurf, pzRefSurf, zTrimmed.p, vpzDivBnd, vzDivCorner, vpzRefBnd,
+                                    vzRefCorner, zDivFace, zRefFace, &zResult, &pzTree);
+        if (pzTree != nullptr && bDump != 0)
+            pzTree->DumpInfo();
+        NW_CURVE** apz = nullptr;
+        if (!zResult.v.empty() && papzCurve != nullptr) {
+            void* pv = nullptr;
+            if (ax_calloc(zResult.v.size(), sizeof(NW_CURVE*), &pv) != 0 || pv == nullptr)
+                KxuThrowCallFailure(acName, 99, "ax_calloc", __FILE__, __LINE__);
+            apz = static_cast<NW_CURVE**>(pv);
+            std::copy(zResult.v.begin(), zResult.v.end(), apz);
+        }
+        if (pnCurve != nullptr)
+            *pnCurve = static_cast<int>(zResult.v.size());
+        if (papzCurve != nullptr) {
+            *papzCurve = apz;
+            zResult.v.clear();
+        }
+        return 0;
+    });
 }
 
 } // namespace
 
 int int_Ssi2IntersectDivNbfAndRefNbf(const double adTol[3], double dTol, NF_SURFACE* pzDivSurf,
-                                     NF_SURFACE* pzRefSurf, int /*bDump*/, int* pnCurve, NW_CURVE*** papzCurve)
+                                     NF_SURFACE* pzRefSurf, int bDump, int* pnCurve, NW_CURVE*** papzCurve)
 {
-    return KXU_GUARD_RC(c_acDiv, 99, [&]() -> int {
-        if (adTol == nullptr || pzDivSurf == nullptr || pzRefSurf == nullptr)
-            return ax_Fail(c_acDiv, 99, "NULL pointer");
-        st_Curves zCurves;
-        if (int_SsiAnalyticCurves(adTol, dTol, pzDivSurf, pzRefSurf, nullptr, &zCurves.v) != 0)
-            return AX_NOT_AVAILABLE(c_acDiv);
-        st_HandOut(&zCurves, papzCurve, pnCurve);
-        return 0;
-    });
+    return st_Entry(c_acDiv, adTol, dTol, pzDivSurf, pzRefSurf, bDump, FaceData{}, FaceData{}, pnCurve, papzCurve);
 }
 
 int int_Ssi2SurfSurfIntersect(const double adTol[3], double dTol, NF_SURFACE* pzDivSurf, NF_SURFACE* pzRefSurf,
@@ -151,42 +315,12 @@ int int_Ssi2SurfSurfIntersect(const double adTol[3], double dTol, NF_SURFACE* pz
 }
 
 int int_Ssi2SurfSurfIntersectWithFace(const double adTol[3], double dTol, NF_SURFACE* pzDivSurf,
-                                      NF_SURFACE* pzRefSurf, int /*bDump*/, int /*nDivPoint*/,
-                                      const double* /*adDivPoint*/, int nDivCurve, NW_CURVE* const* apzDivCurve,
-                                      int /*nRefPoint*/, const double* /*adRefPoint*/, int nRefCurve,
-                                      NW_CURVE* const* apzRefCurve, NW_CURVE*** papzCurve, int* pnCurve)
+                                      NF_SURFACE* pzRefSurf, int bDump, int nDivPoint, const double* adDivPoint,
+                                      int nDivCurve, NW_CURVE* const* apzDivCurve, int nRefPoint,
+                                      const double* adRefPoint, int nRefCurve, NW_CURVE* const* apzRefCurve,
+                                      NW_CURVE*** papzCurve, int* pnCurve)
 {
-    return KXU_GUARD_RC(c_acWithFace, 99, [&]() -> int {
-        if (adTol == nullptr || pzDivSurf == nullptr || pzRefSurf == nullptr || (nDivCurve > 0 && !apzDivCurve) ||
-            (nRefCurve > 0 && !apzRefCurve))
-            return ax_Fail(c_acWithFace, 99, "NULL pointer");
-        st_Curves zSection;
-        if (int_SsiAnalyticCurves(adTol, dTol, pzDivSurf, pzRefSurf, nullptr, &zSection.v) != 0)
-            return AX_NOT_AVAILABLE(c_acWithFace);
-        // The boundaries where they run on the other surface come first; a
-        // part met twice (an edge the faces share) is kept once.
-        st_Curves zAll;
-        for (int iSide = 0; iSide < 2; ++iSide) {
-            const int n = iSide == 0 ? nDivCurve : nRefCurve;
-            NW_CURVE* const* apz = iSide == 0 ? apzDivCurve : apzRefCurve;
-            for (int i = 0; i < n; ++i) {
-                if (apz[i] == nullptr)
-                    continue;
-                st_Curves zParts;
-                st_BoundaryParts(adTol, dTol, apz[i], iSide == 0 ? pzRefSurf : pzDivSurf, &zParts);
-                for (NW_CURVE*& p : zParts.v)
-                    if (!st_OnKept(adTol, dTol, p, zAll.v)) {
-                        zAll.v.push_back(p);
-                        p = nullptr;
-                    }
-            }
-        }
-        for (NW_CURVE*& p : zSection.v)
-            if (!st_OnKept(adTol, dTol, p, zAll.v)) {
-                zAll.v.push_back(p);
-                p = nullptr;
-            }
-        st_HandOut(&zAll, papzCurve, pnCurve);
-        return 0;
-    });
+    const FaceData zDiv{nDivPoint, adDivPoint, nDivCurve, apzDivCurve};
+    const FaceData zRef{nRefPoint, adRefPoint, nRefCurve, apzRefCurve};
+    return st_Entry(c_acWithFace, adTol, dTol, pzDivSurf, pzRefSurf, bDump, zDiv, zRef, pnCurve, papzCurve);
 }

@@ -200,17 +200,26 @@ TEST_F(Ssi2SurfSurfIntersectTest, CoincidentFacesGiveTheirBoundaryParts)
     EXPECT_NEAR(1 + 1 + 1 + 1, dTotal, 1e-5);
 }
 
-TEST_F(Ssi2SurfSurfIntersectTest, OtherPairsAreRefused)
+// Two cylinders side by side meet along two lines: the subdivision road.
+TEST_F(Ssi2SurfSurfIntersectTest, OtherPairsGoThroughTheSubdivision)
 {
-    QrvErrorLogScope zLog;
     geotest::SurfacePtr pzA = geotest::FullCylinder({0, 0, 0}, 2, 0, 1);
     geotest::SurfacePtr pzB = geotest::FullCylinder({1, 0, 0}, 2, 0, 1);
-    NW_CURVE** apz = nullptr;
-    int n = -7;
-    EXPECT_EQ(90, int_Ssi2SurfSurfIntersect(m_adTol, m_dTol, pzA.get(), pzB.get(), &apz, &n));
-    EXPECT_EQ(-7, n);
-    EXPECT_EQ(nullptr, apz);
-    EXPECT_TRUE(QrvErrorLogScope::Has("int_Ssi2IntersectDivNbfAndRefNbf", "not available"));
+    const Result r = Intersect(pzA.get(), pzB.get());
+    ASSERT_EQ(0, r.iRc);
+    ASSERT_FALSE(r.v.empty());
+    const auto fB = [](const Point3& p) { return std::hypot(p[0] - 1.0, p[1]) - 2.0; };
+    double dLength = 0;
+    for (const geotest::CurvePtr& pz : r.v) {
+        for (int i = 0; i <= 20; ++i) {
+            const Point3 p = At(pz.get(), i / 20.0);
+            EXPECT_NEAR(0, kCylinder(p), m_dTol) << i;
+            EXPECT_NEAR(0, fB(p), m_dTol) << i;
+            EXPECT_NEAR(0.5, p[0], m_dTol) << "the lines x = 0.5";
+        }
+        dLength += Length(pz.get());
+    }
+    EXPECT_NEAR(2.0, dLength, 1e-3) << "both lines from z = 0 to z = 1, once each";
 }
 
 } // namespace

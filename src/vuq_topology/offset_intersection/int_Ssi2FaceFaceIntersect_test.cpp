@@ -9,6 +9,7 @@
 #include "vuq_uv/UvFaceTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -237,6 +239,10 @@ TEST_F(Ssi2FaceFaceIntersectTest, RefusalsLeaveNoEdges)
 {
     BuildFactoryCylinder();
     AX_ELEMENT* pOther = m_pSide;
+    // Its u knots run backwards: no intersection can be computed with it.
+    NF_SURFACE* pzOther = nullptr;
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pOther, &pzOther));
+    std::reverse(pzOther->uknot, pzOther->uknot + pzOther->uord + pzOther->ucpnt);
     BuildFactoryCylinder();
     AX_ELEMENT* pSquare = AddSquare({-3, -3, 0.5}, {6, 0, 0}, {0, 6, 0});
     int iMax = 0;
@@ -250,7 +256,7 @@ TEST_F(Ssi2FaceFaceIntersectTest, RefusalsLeaveNoEdges)
         r = Intersect(pSquare, m_pSide, bNew, 0, 2);
         EXPECT_EQ(99, r.iRc);
         EXPECT_TRUE(r.vEdge.empty());
-        // A second cylinder's face (of another body) is not served yet.
+        // A broken surface fails the intersection.
         r = Intersect(m_pSide, pOther, bNew, 0, AX_SSI_DIVIDE_EDGES);
         EXPECT_EQ(99, r.iRc);
         EXPECT_TRUE(r.vEdge.empty());

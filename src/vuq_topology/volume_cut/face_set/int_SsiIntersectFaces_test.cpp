@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <set>
 #include <vector>
@@ -80,6 +82,13 @@ protected:
         return p[2];
     }
     // Moves the face's surface (not its edges) along x: its boxes go with it.
+    void BreakSurface(AX_ELEMENT* pFace)
+    {
+        NF_SURFACE* pz = nullptr;
+        ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pFace, &pz));
+        const int32_t n = pz->uord + pz->ucpnt;
+        std::reverse(pz->uknot, pz->uknot + n);
+    }
     void MoveSurface(AX_ELEMENT* pFace, double dx)
     {
         NF_SURFACE* pz = nullptr;
@@ -139,9 +148,10 @@ TEST_F(SsiIntersectFacesTest, AttributeFlagRecordsEdgesOnBothFaces)
     EXPECT_EQ(std::set<AX_ELEMENT*>({*sLow.begin(), *sHigh.begin()}), sSide);
 }
 
-// Cylinder faces of two bodies: an intersection the surface-surface
-// routine refuses. Apart, the pair is never tried; overlapping, it fails
-// the run unless failures may be skipped, and an aborted run stops anyway.
+// Cylinder faces of two bodies, the other's surface broken (its u knots
+// run backwards) so that the surface-surface routine fails on it. Apart,
+// the pair is never tried; overlapping, it fails the run unless failures
+// may be skipped, and an aborted run stops anyway.
 TEST_F(SsiIntersectFacesTest, FailingPairsAndBoxes)
 {
     const struct {
@@ -163,6 +173,7 @@ TEST_F(SsiIntersectFacesTest, FailingPairsAndBoxes)
         BuildFactoryCylinder();
         if (c.dMove != 0.0)
             MoveSurface(pOther, c.dMove);
+        BreakSurface(pOther);
         Options o;
         o.bContinue = c.bContinue;
         ax_SetInterruptStatus(c.iAbort);
