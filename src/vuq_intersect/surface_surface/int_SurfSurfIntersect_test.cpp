@@ -9,6 +9,8 @@
 
 #include "vuq_intersect/surface_surface/int_PlaneTrimSfIntersect.h"
 
+#include "vuq_access/element_access/geometry_topology/ac_SetNbfData.h"
+
 #include "hdr/testing/ErrorLogScope.h"
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/nw/nw_length.h"
@@ -95,7 +97,7 @@ Surface FromTorus(P3 o, P3 n, P3 u, double R, double r)
     aptest::Frame(o, n, u, z.origin, z.u_vec, z.v_vec, z.n_vec);
     z.majrad = R, z.minrad = r;
     z.bgnang = 0.0, z.endang = 2 * M_PI;
-    z.topang = 0.0, z.botang = 2 * M_PI;
+    z.topang = M_PI, z.botang = -M_PI;
     NF_SURFACE* p = nullptr;
     EXPECT_EQ(0, gr_CnvTorusToNURB(kTol, kTol[0], 0, 0, &z, &p));
     return Surface(p);
@@ -309,29 +311,128 @@ INSTANTIATE_TEST_SUITE_P(
 // driver and the rule, and the status says which rule and why.
 TEST_F(SurfSurfIntersect, AbandonRulesGiveNoCurveButSayWhy)
 {
-    // A sheet against a copy of itself: every start point is an overlap.
-    Surface a = WavySheet(), b = WavySheet();
-    Result r;
-    Intersect(a.get(), b.get(), &r);
-    EXPECT_EQ(0, r.iRc);
-    EXPECT_EQ(0, r.n);
-    EXPECT_EQ(nullptr, r.ap);
-    EXPECT_EQ(INT_SSI_ABANDON_OVERLAP, r.zStatus.iAbandon);
-    EXPECT_GT(r.zStatus.nOverlap, INT_SSI_MAX_OVERLAP);
-    EXPECT_TRUE(m_zLog.Has("int_SurfSurfIntersect2", "abandoned"));
+    const struct {
+        const char* acName;
+        std::function<Surface()> fn1, fn2;
+        int iRule;
+        int IntSsiDriverStatus::*pnCount;
+        int nAbove;
+    } azCase[] = {
+        // A sheet against a copy of itself: every start point is an overlap.
+        {"CopyOfItself", [] { return WavySheet(); }, [] { return WavySheet(); }, INT_SSI_ABANDON_OVERLAP,
+         &IntSsiDriverStatus::nOverlap, INT_SSI_MAX_OVERLAP},
+        // A sphere resting on a plane of general type touches it in one
+        // point, where the normals are parallel.
+        {"SphereTangentToPlane", [] { return FromSphere(aptest::Sphere({0, 0, 1}, kZ, kX, 1.0)); },
+         [] { return General(FromPlane(aptest::Plane({0, 0, 0}, kZ, kX, 3.0))); }, INT_SSI_ABANDON_OVERLAP,
+         &IntSsiDriverStatus::nOverlap, INT_SSI_MAX_OVERLAP},
+        // The sheet and the sheet lifted by 0.02: boxes overlap everywhere,
+        // the surfaces nowhere.
+        {"LiftedCopy", [] { return WavySheet(); },
+         [] {
+             return Bicubic([](int i, int j) {
+                 return P3{1.0 * i, 1.0 * j, 0.02 + ((i == 1 || i == 2) && (j == 1 || j == 2) ? 0.6 : 0.0)};
+             });
+         },
+         INT_SSI_ABANDON_NO_POINT, &IntSsiDriverStatus::nNoPoint, INT_SSI_MAX_NO_POINT},
+    };
+    for (const auto& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        for (bool bArray : {true, false}) {
+            // Fresh surfaces: a call leaves caches on them.
+            Surface a = c.fn1(), b = c.fn2();
+            ASSERT_TRUE(a && b);
+            erClear();
+            Result r;
+            Intersect(a.get(), b.get(), &r, bArray);
+            EXPECT_EQ(0, r.iRc);
+            EXPECT_EQ(0, r.n);
+            EXPECT_EQ(nullptr, r.ap);
+            EXPECT_EQ(c.iRule, r.zStatus.iAbandon);
+            EXPECT_GT(r.zStatus.*c.pnCount, c.nAbove);
+            EXPECT_GT(r.zStatus.nPair, 0);
+            EXPECT_TRUE(m_zLog.Has("int_SurfSurfIntersect2", "abandoned"));
+            int32_t nRecord = 0;
+            erGetNum(&nRecord);
+            EXPECT_EQ(1, nRecord) << "the warning alone stays on the stack";
+        }
+    }
     erClear();
+}
 
-    // A sphere resting on a plane of general type touches it in one point.
-    Surface s = FromSphere(aptest::Sphere({0, 0, 1}, kZ, kX, 1.0));
-    Surface p = General(FromPlane(aptest::Plane({0, 0, 0}, kZ, kX, 3.0)));
-    Result t;
-    Intersect(s.get(), p.get(), &t);
-    EXPECT_EQ(0, t.iRc);
-    EXPECT_EQ(0, t.n);
-    EXPECT_EQ(nullptr, t.ap);
-    std::printf("tangent: abandon %d pairs %d overlap %d nopoint %d limit %d\n", t.zStatus.iAbandon,
-                t.zStatus.nPair, t.zStatus.nOverlap, t.zStatus.nNoPoint, t.zStatus.nPointLimit);
-    erClear();
+// The caller's start point is traced first: the first curve passes through
+// it, and the sweep adds the other loop.
+TEST_F(SurfSurfIntersect, StartPointIsTracedFirst)
+{
+    Surface c1 = FromCylinder(aptest::Cylinder({0, 0, 0}, kZ, kX, 1.0, -2.0, 2.0));
+    Surface c2 = FromCylinder(aptest::Cylinder({-2, 0, 0}, kX, kY, 0.8, 0.0, 4.0));
+    // The driver normalises in place; the parameters are those of the
+    // normalised surfaces.
+    ASSERT_EQ(0, ax_NormalizeSurface(c1.get()));
+    ASSERT_EQ(0, ax_NormalizeSurface(c2.get()));
+    const double adPnt[3] = {0.6, 0.8, 0.0};
+    double adUv[4], F[3], d = 0;
+    int iS = 0;
+    ASSERT_EQ(0, nfSfPrp0(c1.get(), adPnt, F, &adUv[0], &adUv[1], &d, &iS));
+    ASSERT_LT(d, 1e-9);
+    ASSERT_EQ(0, nfSfPrp0(c2.get(), adPnt, F, &adUv[2], &adUv[3], &d, &iS));
+    ASSERT_LT(d, 1e-9);
+    Result r;
+    r.iRc = int_SurfSurfIntersect2(kTol, kSsiTol, -1.0, c1.get(), c2.get(), 1, 0, adPnt, adUv, &r.ap, &r.n,
+                                   &r.zStatus);
+    ASSERT_EQ(0, r.iRc);
+    ASSERT_GE(r.n, 2);
+    double dNear = 1e300;
+    for (const P3& p : Samples(r.ap[0], 800))
+        dNear = std::min(dNear, Dist(p, {adPnt[0], adPnt[1], adPnt[2]}));
+    EXPECT_LT(dNear, 0.01);
+    // The other loop is at x < 0.
+    bool bOther = false;
+    for (int k = 1; k < r.n; ++k)
+        bOther = bOther || aptest::At(r.ap[k], 0.5)[0] < 0;
+    EXPECT_TRUE(bOther);
+}
+
+// Intersections on OpenMP threads, each with its own surfaces (the driver
+// writes caches on them), give the sequential curves.
+TEST_F(SurfSurfIntersect, ParallelCallsGiveTheSequentialCurves)
+{
+    const std::vector<std::function<Surface()>> vMake = {
+        [] { return FromCylinder(aptest::Cylinder({0, 0, 0}, kZ, kX, 1.0, -2.0, 2.0)); },
+        [] { return FromCylinder(aptest::Cylinder({-2, 0, 0}, kX, kY, 0.8, 0.0, 4.0)); },
+        [] { return WavySheet(); },
+        [] { return BentWall(); },
+    };
+    const int nJob = 4;
+    struct Job {
+        Surface s1, s2;
+        Result rSeq, rPar;
+    };
+    std::vector<Job> vJobs(nJob);
+    for (int k = 0; k < nJob; ++k) {
+        Job& j = vJobs[static_cast<size_t>(k)];
+        j.s1 = vMake[static_cast<size_t>(2 * (k % 2))]();
+        j.s2 = vMake[static_cast<size_t>(2 * (k % 2) + 1)]();
+        ASSERT_TRUE(j.s1 && j.s2);
+        Intersect(j.s1.get(), j.s2.get(), &j.rSeq);
+        ASSERT_EQ(0, j.rSeq.iRc);
+    }
+#pragma omp parallel for num_threads(4) schedule(dynamic, 1)
+    for (int k = 0; k < nJob; ++k) {
+        Job& j = vJobs[static_cast<size_t>(k)];
+        Intersect(j.s1.get(), j.s2.get(), &j.rPar);
+        erClear();
+    }
+    for (int k = 0; k < nJob; ++k) {
+        const Job& j = vJobs[static_cast<size_t>(k)];
+        ASSERT_EQ(0, j.rPar.iRc) << k;
+        ASSERT_EQ(j.rSeq.n, j.rPar.n) << k;
+        for (int i = 0; i < j.rSeq.n; ++i) {
+            const std::vector<P3> a = Samples(j.rSeq.ap[i], 16), b = Samples(j.rPar.ap[i], 16);
+            for (size_t m = 0; m < a.size(); ++m)
+                EXPECT_LT(Dist(a[m], b[m]), 1e-9) << k << " curve " << i;
+        }
+    }
 }
 
 TEST_F(SurfSurfIntersect, IllegalInputIsRefused)
