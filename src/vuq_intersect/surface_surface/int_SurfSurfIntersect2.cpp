@@ -1,6 +1,7 @@
 #include "vuq_intersect/surface_surface/int_SurfSurfIntersect2.h"
 
 #include "vuq_intersect/surface_surface/int_PlaneTrimSfIntersect.h"
+#include "vuq_intersect/surface_surface/int_SsiAnalyticPair.h"
 #include "vuq_intersect/surface_surface/int_SsiGetOneCrv.h"
 #include "vuq_intersect/surface_surface/int_SsiTree.h"
 #include "vuq_intersect/surface_surface/int_SsiTreeFineSweep.h"
@@ -13,6 +14,7 @@
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
+#include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/ac/ac_polynomial.h"
 #include "nurbs/ac/ac_surface.h"
@@ -23,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <vector>
 
 namespace {
@@ -190,6 +193,29 @@ int st_OnePlane(const double adTol[3], double dTol, NF_SURFACE* pzPlaneSurf, NF_
     return 0;
 }
 
+// The exact curves of a pair the analytic forms serve; false (nothing
+// kept, the error stack as it was) for any other pair or a failure, which
+// leaves the pair to the tracing.
+bool st_ExactCurves(const double adTol[3], double dTol, NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2,
+                    st_Curves* pzCurves)
+{
+    int32_t nKeep = 0;
+    erGetNum(&nKeep);
+    int iRc = 90;
+    try {
+        iRc = int_SsiAnalyticCurves(adTol, dTol, pzSurf1, pzSurf2, nullptr, &pzCurves->v);
+    } catch (const KxuException&) {
+        iRc = 99;
+    } catch (const std::exception&) {
+        iRc = 99;
+    }
+    if (iRc == 0)
+        return true;
+    pzCurves->Free();
+    erClearTo(nKeep);
+    return false;
+}
+
 const char* st_AbandonText(int iRule)
 {
     switch (iRule) {
@@ -317,6 +343,11 @@ int st_Intersect(const double adTol[3], double dTol, double dAngle, NF_SURFACE* 
             return iRc;
         return st_HandOver(&zCurves, papzCurve, pnCurve);
     }
+    // Surfaces of general type that are planes or cylinders within the
+    // fitting tolerance meet in exact lines and conics, which callers rely
+    // on; traced curves would only approximate them.
+    if (st_ExactCurves(adTol, dTol, pzSurf1, pzSurf2, &zCurves))
+        return st_HandOver(&zCurves, papzCurve, pnCurve);
     st_Trees zTrees;
     const int iTree = int_SsiTree(adTol, pzSurf1, pzSurf2, &zTrees.pzFirst, &zTrees.pzPairs, &zTrees.nPair);
     if (iTree != 0)

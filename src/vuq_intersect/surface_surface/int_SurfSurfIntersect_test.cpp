@@ -236,6 +236,26 @@ TEST_F(SurfSurfIntersect, PlaneAgainstSphereIsThePlaneSection)
     EXPECT_NEAR(0.6, a[0][2], kTol[2]);
 }
 
+// Surfaces of general type that are a plane and a cylinder within the
+// fitting tolerance keep the exact lines, not traced approximations.
+TEST_F(SurfSurfIntersect, GeneralPlaneAndCylinderGiveTheExactLines)
+{
+    Surface c = General(FromCylinder(aptest::Cylinder({0, 0, 0}, kZ, kX, 1.0, -2.0, 2.0)));
+    Surface p = General(FromPlane(aptest::Plane({0.5, 0, 0}, kX, kY, 3.0)));
+    Result r;
+    Intersect(c.get(), p.get(), &r);
+    ASSERT_EQ(0, r.iRc);
+    ASSERT_EQ(2, r.n);
+    EXPECT_EQ(0, r.zStatus.nPair) << "no pair tree";
+    for (int k = 0; k < r.n; ++k) {
+        for (const P3& q : Samples(r.ap[k], 20)) {
+            EXPECT_NEAR(1.0, std::hypot(q[0], q[1]), 1e-9);
+            EXPECT_NEAR(0.5, q[0], 1e-9);
+        }
+        EXPECT_NEAR(4.0, Length(r.ap[k]), 1e-5);
+    }
+}
+
 // ---- traced pairs -----------------------------------------------------------
 
 struct TraceCase {
