@@ -2,7 +2,11 @@
 // surface-surface intersection: two planes meet in their line, a plane and
 // another surface go to the plane against trimmed surface intersection,
 // and every other pair is subdivided into the pair tree, swept for start
-// points and traced into curves.
+// points and traced into curves; only a pair of general-type surfaces that
+// are planes or cylinders within the fitting tolerance keeps its exact
+// lines and conics instead. The call writes caches (normalised knots,
+// analytic forms, polynomial patches, boundary curves) on both surfaces:
+// prepare them before a parallel region, or give each thread its own.
 #ifndef INT_SURF_SURF_INTERSECT2_H
 #define INT_SURF_SURF_INTERSECT2_H
 
