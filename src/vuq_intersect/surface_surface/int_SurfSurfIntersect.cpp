@@ -1,11 +1,10 @@
 #include "vuq_intersect/surface_surface/int_SurfSurfIntersect.h"
 
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
-
-int int_SurfSurfIntersect(const double[3], double, NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2, NW_CURVE***, int*)
+int int_SurfSurfIntersect(const double adTol[3], double dTol, NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2,
+                          NW_CURVE*** papzCurve, int* pnCurve, IntSsiDriverStatus* pzStatus)
 {
-    static const char* const acName = "int_SurfSurfIntersect";
-    if (pzSurf1 == nullptr || pzSurf2 == nullptr)
-        return ax_Fail(acName, 1, "NULL pointer");
-    return AX_NOT_AVAILABLE(acName);
+    const double adStartPnt[3] = {0.0, 0.0, 0.0};
+    const double adStartUv[4] = {0.0, 0.0, 0.0, 0.0};
+    return int_SurfSurfIntersect2(adTol, dTol, -1.0, pzSurf1, pzSurf2, 0, 0, adStartPnt, adStartUv, papzCurve,
+                                  pnCurve, pzStatus);
 }

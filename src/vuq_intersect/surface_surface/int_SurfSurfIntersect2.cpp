@@ -1,62 +1,407 @@
 #include "vuq_intersect/surface_surface/int_SurfSurfIntersect2.h"
 
+#include "vuq_intersect/surface_surface/int_PlaneTrimSfIntersect.h"
 #include "vuq_intersect/surface_surface/int_SsiAnalyticPair.h"
+#include "vuq_intersect/surface_surface/int_SsiGetOneCrv.h"
+#include "vuq_intersect/surface_surface/int_SsiTree.h"
+#include "vuq_intersect/surface_surface/int_SsiTreeFineSweep.h"
+#include "vuq_intersect/surface_surface/int_SsiTreeTraverse.h"
 
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "vuq_access/element_access/geometry_topology/ac_SetNbfData.h"
+#include "vuq_geometry/interface/plane_box/gm_IntPlanePlane.h"
+#include "vuq_geometry/interface/query/analytic/gm_CnvLineToNURB.h"
+#include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
+#include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuGuard.h"
+#include "nurbs/ac/ac_polynomial.h"
+#include "nurbs/ac/ac_surface.h"
+#include "nurbs/nf/nf_trim.h"
+#include "nurbs/zb/er_stack.h"
+#include "nurbs/zb/zb_forms.h"
 #include "nurbs/zb/zb_record.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <exception>
 #include <vector>
 
-int int_SurfSurfIntersect2(const double adTol[3], double dTol, double /*dAngle*/, NF_SURFACE* pzSurf1,
-                           NF_SURFACE* pzSurf2, int /*bUseStartPnt*/, int /*iPlaneTrimMode*/,
-                           const double* /*adStartPnt*/, const double* /*adStartUv*/, NW_CURVE*** papzCurve,
-                           int* pnCurve)
+namespace {
+
+const char* const c_acName = "int_SurfSurfIntersect2";
+
+// The curves of one call; whatever is not handed over is freed.
+struct st_Curves {
+    std::vector<NW_CURVE*> v;
+    st_Curves() = default;
+    st_Curves(const st_Curves&) = delete;
+    st_Curves& operator=(const st_Curves&) = delete;
+    ~st_Curves() { Free(); }
+    void Free()
+    {
+        for (NW_CURVE*& p : v)
+            if (p != nullptr)
+                nwFreNbs(&p);
+        v.clear();
+    }
+};
+
+struct st_Trees {
+    SSIPair* pzFirst = nullptr;
+    SSIPair* pzPairs = nullptr;
+    int nPair = 0;
+    st_Trees() = default;
+    st_Trees(const st_Trees&) = delete;
+    st_Trees& operator=(const st_Trees&) = delete;
+    ~st_Trees() { int_SsiTreeFree(&pzFirst, &pzPairs); }
+};
+
+struct st_Trim {
+    NF_TRIM_SF* p = nullptr;
+    st_Trim() = default;
+    st_Trim(const st_Trim&) = delete;
+    st_Trim& operator=(const st_Trim&) = delete;
+    ~st_Trim() { nfFreeTrimSf(&p); }
+};
+
+struct st_Line {
+    NW_LINE* p = nullptr;
+    st_Line() = default;
+    st_Line(const st_Line&) = delete;
+    st_Line& operator=(const st_Line&) = delete;
+    ~st_Line()
+    {
+        void* pv = p;
+        if (pv != nullptr)
+            nwFreGeo(&pv);
+    }
+};
+
+// The trace record is freed after every trace, its curve moved out first
+// when it is kept.
+struct st_Trace {
+    SSIData z{};
+    st_Trace() = default;
+    st_Trace(const st_Trace&) = delete;
+    st_Trace& operator=(const st_Trace&) = delete;
+    ~st_Trace()
+    {
+        int32_t nKeep = 0;
+        erGetNum(&nKeep);
+        if (int_SsiFreeSSIData(&z) != 0)
+            erClearTo(nKeep);
+    }
+};
+
+// A failing callee, logged under the driver's name with its own code.
+int st_Fail(int iCode, const char* acCallee, int iCalleeRc, int iLine)
 {
-    static const char* const acName = "int_SurfSurfIntersect2";
+    char acText[160];
+    std::snprintf(acText, sizeof acText, "%s (%d)", acCallee, iCalleeRc);
+    return ax_FailAt(c_acName, iCode, acText, __FILE__, iLine);
+}
+#define ST_FAIL(code, callee, rc) st_Fail((code), (callee), (rc), __LINE__)
+
+// The vector's curves as a caller-owned array when it is asked for; the
+// count is written either way.
+int st_HandOver(st_Curves* pzCurves, NW_CURVE*** papzCurve, int* pnCurve)
+{
+    const int n = static_cast<int>(pzCurves->v.size());
+    if (papzCurve != nullptr && n > 0) {
+        void* pv = nullptr;
+        if (ax_calloc(static_cast<size_t>(n), sizeof(NW_CURVE*), &pv) != 0 || pv == nullptr)
+            return ax_Fail(c_acName, 99, "ax_calloc");
+        NW_CURVE** ap = static_cast<NW_CURVE**>(pv);
+        std::copy(pzCurves->v.begin(), pzCurves->v.end(), ap);
+        pzCurves->v.clear();
+        *papzCurve = ap;
+    }
+    if (pnCurve != nullptr)
+        *pnCurve = n;
+    return 0;
+}
+
+int st_TwoPlanes(const double adTol[3], NF_SURFACE* const apzSurf[2], st_Curves* pzCurves)
+{
+    NF_PLANE* apzPlane[2] = {nullptr, nullptr};
+    for (int i = 0; i < 2; ++i) {
+        const int iAttach = gm_AttachAnalyticSurface(adTol, apzSurf[i]);
+        if (iAttach != 0)
+            return ST_FAIL(21 + i, "gm_AttachAnalyticSurface", iAttach);
+        void* pForm = nullptr;
+        const int iGet = ac_GetNbfAnalytic(apzSurf[i], &pForm);
+        int iType = -1;
+        if (iGet != 0 || pForm == nullptr || ac_GetSfGeomType(pForm, &iType) != 0 || iType != NF_TYPE_PLANE)
+            return ST_FAIL(23 + i, "ac_GetNbfAnalytic", iGet);
+        apzPlane[i] = static_cast<NF_PLANE*>(pForm);
+    }
+    st_Line zLine;
+    int iState = 0;
+    const int iInt = gm_IntPlanePlane(adTol, apzPlane[0], apzPlane[1], &zLine.p, &iState);
+    if (iInt != 0)
+        return ST_FAIL(25, "gm_IntPlanePlane", iInt);
+    if (iState != 1 || zLine.p == nullptr)
+        return 0;
+    NW_CURVE* pzCurve = nullptr;
+    const int iCnv = gm_CnvLineToNURB(zLine.p, &pzCurve);
+    if (iCnv != 0 || pzCurve == nullptr)
+        return ST_FAIL(26, "gm_CnvLineToNURB", iCnv);
+    pzCurves->v.push_back(pzCurve);
+    return 0;
+}
+
+// The plane against the whole untrimmed partner: a trimmed-surface record
+// without loops that owns a copy of it.
+int st_OnePlane(const double adTol[3], double dTol, NF_SURFACE* pzPlaneSurf, NF_SURFACE* pzPartner, int iMode,
+                st_Curves* pzCurves)
+{
+    const int iAttach = gm_AttachAnalyticSurface(adTol, pzPlaneSurf);
+    if (iAttach != 0)
+        return ST_FAIL(31, "gm_AttachAnalyticSurface", iAttach);
+    NF_PLANE* pzPlane = nullptr;
+    const int iGet = ac_GetNbfPlane(pzPlaneSurf, &pzPlane);
+    if (iGet != 0 || pzPlane == nullptr)
+        return ST_FAIL(32, "ac_GetNbfPlane", iGet);
+    st_Trim zTrim;
+    const int iAlloc = nfAllocTrimSf(0, &zTrim.p);
+    if (iAlloc != 0 || zTrim.p == nullptr)
+        return ST_FAIL(33, "nfAllocTrimSf", iAlloc);
+    // The patches are a cache of the partner; a failure only costs speed.
+    int32_t nKeep = 0;
+    erGetNum(&nKeep);
+    if (ac_PrepareNbfPolynomial(pzPartner) != 0)
+        erClearTo(nKeep);
+    const int iCpy = nfCpyNbf(pzPartner, &zTrim.p->srf);
+    if (iCpy != 0 || zTrim.p->srf == nullptr)
+        return ST_FAIL(33, "nfCpyNbf", iCpy);
+    zTrim.p->nloop = 0;
+    zTrim.p->loops = nullptr;
+    NW_CURVE** apzCurve = nullptr;
+    int nCurve = 0;
+    const int iRc = int_PlaneTrimSfIntersect(adTol, dTol, pzPlane, zTrim.p, iMode, &apzCurve, &nCurve);
+    if (iRc != 0)
+        return ST_FAIL(34, "int_PlaneTrimSfIntersect", iRc);
+    if (apzCurve != nullptr) {
+        for (int i = 0; i < nCurve; ++i)
+            if (apzCurve[i] != nullptr)
+                pzCurves->v.push_back(apzCurve[i]);
+        void* pv = apzCurve;
+        ax_free(&pv);
+    }
+    return 0;
+}
+
+// The exact curves of a pair the analytic forms serve; false (nothing
+// kept, the error stack as it was) for any other pair or a failure, which
+// leaves the pair to the tracing.
+bool st_ExactCurves(const double adTol[3], double dTol, NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2,
+                    st_Curves* pzCurves)
+{
+    int32_t nKeep = 0;
+    erGetNum(&nKeep);
+    int iRc = 90;
+    try {
+        iRc = int_SsiAnalyticCurves(adTol, dTol, pzSurf1, pzSurf2, nullptr, &pzCurves->v);
+    } catch (const KxuException&) {
+        iRc = 99;
+    } catch (const std::exception&) {
+        iRc = 99;
+    }
+    if (iRc == 0)
+        return true;
+    pzCurves->Free();
+    erClearTo(nKeep);
+    return false;
+}
+
+const char* st_AbandonText(int iRule)
+{
+    switch (iRule) {
+    case INT_SSI_ABANDON_POINT_LIMIT:
+        return "abandoned: traces end at the point limit (tangent surfaces?)";
+    case INT_SSI_ABANDON_OVERLAP:
+        return "abandoned: the surfaces overlap at the start points";
+    default:
+        return "abandoned: no intersection point in the pairs swept";
+    }
+}
+
+// The sweep and the traces over the final pair list. *piAbandon receives
+// the rule that ended it, if any.
+int st_TraceLoop(const double adTol[3], double dTol, double dAngle, NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2,
+                 int bUseStartPnt, const double adStartPnt[3], const double adStartUv[4], st_Trees* pzT,
+                 st_Curves* pzCurves, IntSsiDriverStatus* pzS)
+{
+    int iStart = 0, iResume = -1;
+    bool bCallerPoint = bUseStartPnt == 1 && adStartPnt != nullptr && adStartUv != nullptr;
+    while (static_cast<int>(pzCurves->v.size()) < INT_SSI_MAX_CURVE) {
+        SSIPoint zStart{};
+        int iState = 0, iPair = iStart - 1;
+        if (bCallerPoint) {
+            bCallerPoint = false;
+            std::copy(adStartPnt, adStartPnt + 3, zStart.adPnt);
+            std::copy(adStartUv, adStartUv + 2, zStart.adUv1);
+            std::copy(adStartUv + 2, adStartUv + 4, zStart.adUv2);
+            iState = INT_SSI_SWEEP_NEW_POINT;
+        } else {
+            // Each sweep marks its pair, so the search moves on.
+            while (iState >= 0) {
+                const int iGet = int_SsiTreeGetUnmarkedPair(pzT->pzPairs, pzT->nPair, -1, iStart, &iPair);
+                if (iGet != 0)
+                    return ST_FAIL(51, "int_SsiTreeGetUnmarkedPair", iGet);
+                if (iPair < 0)
+                    return 0;
+                double adUv[4] = {0, 0, 0, 0};
+                const int iSweep = int_SsiTreeFineSweep(adTol, dTol, pzSurf1, pzSurf2, &pzT->pzPairs[iPair],
+                                                        pzCurves->v.data(), static_cast<int>(pzCurves->v.size()),
+                                                        &iState, adUv, zStart.adPnt);
+                if (iSweep != 0)
+                    return ST_FAIL(52, "int_SsiTreeFineSweep", iSweep);
+                std::copy(adUv, adUv + 2, zStart.adUv1);
+                std::copy(adUv + 2, adUv + 4, zStart.adUv2);
+            }
+        }
+        int iTrace = 0;
+        if (iState == INT_SSI_SWEEP_NEW_POINT) {
+            st_Trace zTrace;
+            int32_t nKeep = 0;
+            erGetNum(&nKeep);
+            iTrace = int_SsiGetOneCrv(adTol, dTol, dAngle, pzSurf1, pzSurf2, pzT->pzPairs, pzT->nPair,
+                                      static_cast<int>(pzCurves->v.size()), &iResume, &zStart, &zTrace.z);
+            if (iTrace != 0) {
+                // A failed trace is not the driver's failure.
+                erClearTo(nKeep);
+            } else {
+                const int iEnd = zTrace.z.nStatus % 100;
+                if (iEnd == INT_SSI_END_LIMIT_0 || iEnd == INT_SSI_END_LIMIT_1)
+                    ++pzS->nPointLimit;
+                if ((pzS->nPointLimit > 0 && pzT->nPair > INT_SSI_LARGE_PAIR_LIST) ||
+                    pzS->nPointLimit > INT_SSI_MAX_LIMIT_TRACE) {
+                    ++pzS->nTraced;
+                    pzS->iAbandon = INT_SSI_ABANDON_POINT_LIMIT;
+                    return 0;
+                }
+                if (zTrace.z.pzSsiCurve != nullptr) {
+                    pzCurves->v.push_back(zTrace.z.pzSsiCurve);
+                    zTrace.z.pzSsiCurve = nullptr;
+                    ++pzS->nTraced;
+                }
+                const int iFree = int_SsiFreeSSIData(&zTrace.z);
+                if (iFree != 0)
+                    return ST_FAIL(53, "int_SsiFreeSSIData", iFree);
+                continue; // the same start index: the trace marked the pairs it passed
+            }
+            const int iFree = int_SsiFreeSSIData(&zTrace.z);
+            if (iFree != 0)
+                return ST_FAIL(54, "int_SsiFreeSSIData", iFree);
+        }
+        if (iTrace == INT_SSI_RC_TANGENT && ++pzS->nOverlap > INT_SSI_MAX_OVERLAP) {
+            pzS->iAbandon = INT_SSI_ABANDON_OVERLAP;
+            return 0;
+        }
+        if (pzCurves->v.empty() && iState == INT_SSI_SWEEP_NO_POINT && ++pzS->nNoPoint > INT_SSI_MAX_NO_POINT) {
+            pzS->iAbandon = INT_SSI_ABANDON_NO_POINT;
+            return 0;
+        }
+        if (iPair >= pzT->nPair - 1)
+            return 0;
+        iStart = iPair + 1;
+    }
+    return 0;
+}
+
+int st_Intersect(const double adTol[3], double dTol, double dAngle, NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2,
+                 int bUseStartPnt, int iPlaneTrimMode, const double adStartPnt[3], const double adStartUv[4],
+                 NW_CURVE*** papzCurve, int* pnCurve, IntSsiDriverStatus* pzS)
+{
+    if (pzSurf1 == pzSurf2)
+        return 0;
+    NF_SURFACE* const apzSurf[2] = {pzSurf1, pzSurf2};
+    int aiType[2] = {-1, -1};
+    for (int i = 0; i < 2; ++i) {
+        const int iNorm = ax_NormalizeSurface(apzSurf[i]);
+        if (iNorm != 0)
+            return ST_FAIL(12 + i, "ax_NormalizeSurface", iNorm);
+    }
+    for (int i = 0; i < 2; ++i) {
+        const int iType = ac_GetNbfType(apzSurf[i], &aiType[i]);
+        if (iType != 0)
+            return ST_FAIL(14 + i, "ac_GetNbfType", iType);
+    }
+    const bool abPlane[2] = {aiType[0] == NF_TYPE_PLANE, aiType[1] == NF_TYPE_PLANE};
+    st_Curves zCurves;
+    if (abPlane[0] && abPlane[1]) {
+        if (const int iRc = st_TwoPlanes(adTol, apzSurf, &zCurves))
+            return iRc;
+        return st_HandOver(&zCurves, papzCurve, pnCurve);
+    }
+    if (abPlane[0] || abPlane[1]) {
+        const int iPlane = abPlane[0] ? 0 : 1;
+        if (const int iRc = st_OnePlane(adTol, dTol, apzSurf[iPlane], apzSurf[1 - iPlane], iPlaneTrimMode, &zCurves))
+            return iRc;
+        return st_HandOver(&zCurves, papzCurve, pnCurve);
+    }
+    // Surfaces of general type that are planes or cylinders within the
+    // fitting tolerance meet in exact lines and conics, which callers rely
+    // on; traced curves would only approximate them.
+    if (st_ExactCurves(adTol, dTol, pzSurf1, pzSurf2, &zCurves))
+        return st_HandOver(&zCurves, papzCurve, pnCurve);
+    st_Trees zTrees;
+    const int iTree = int_SsiTree(adTol, pzSurf1, pzSurf2, &zTrees.pzFirst, &zTrees.pzPairs, &zTrees.nPair);
+    if (iTree != 0)
+        return ST_FAIL(41, "int_SsiTree", iTree);
+    pzS->nPair = zTrees.nPair;
+    if (zTrees.nPair <= 0)
+        return 0;
+    if (const int iRc = st_TraceLoop(adTol, dTol, dAngle, pzSurf1, pzSurf2, bUseStartPnt, adStartPnt, adStartUv,
+                                     &zTrees, &zCurves, pzS))
+        return iRc;
+    if (pzS->iAbandon != INT_SSI_ABANDON_NONE) {
+        // Tangent or overlapping surfaces: no curve at all, but said so.
+        ax_ErrorPush(c_acName, pzS->iAbandon, st_AbandonText(pzS->iAbandon), __FILE__, __LINE__);
+        return 0;
+    }
+    return st_HandOver(&zCurves, papzCurve, pnCurve);
+}
+
+} // namespace
+
+int int_SurfSurfIntersect2(const double adTol[3], double dTol, double dAngle, NF_SURFACE* pzSurf1,
+                           NF_SURFACE* pzSurf2, int bUseStartPnt, int iPlaneTrimMode, const double adStartPnt[3],
+                           const double adStartUv[4], NW_CURVE*** papzCurve, int* pnCurve,
+                           IntSsiDriverStatus* pzStatus)
+{
     if (papzCurve != nullptr)
         *papzCurve = nullptr;
     if (pnCurve != nullptr)
         *pnCurve = 0;
+    IntSsiDriverStatus zStatus{};
+    IntSsiDriverStatus* pzS = pzStatus != nullptr ? pzStatus : &zStatus;
+    *pzS = IntSsiDriverStatus{};
     if (adTol == nullptr || pzSurf1 == nullptr || pzSurf2 == nullptr)
-        return ax_Fail(acName, 11, "Illegal input");
-    std::vector<NW_CURVE*> v;
-    auto freeAll = [&] {
-        for (NW_CURVE*& p : v)
-            if (p != nullptr)
-                nwFreNbs(&p);
-    };
-    int iRc = 0;
-    const int iGuard = KXU_GUARD_RC(acName, 99, [&] {
-        iRc = int_SsiAnalyticCurves(adTol, dTol, pzSurf1, pzSurf2, nullptr, &v);
-        return 0;
+        return ax_Fail(c_acName, 11, "Illegal input");
+    NW_CURVE** apzOut = nullptr;
+    int nOut = 0;
+    const int iRc = KXU_GUARD_RC(c_acName, 99, [&] {
+        return st_Intersect(adTol, dTol, dAngle, pzSurf1, pzSurf2, bUseStartPnt, iPlaneTrimMode, adStartPnt,
+                            adStartUv, papzCurve != nullptr ? &apzOut : nullptr, &nOut, pzS);
     });
-    if (iGuard != 0) {
-        freeAll();
-        return 99;
-    }
     if (iRc != 0) {
-        freeAll();
-        return AX_NOT_AVAILABLE(acName);
-    }
-    NW_CURVE** ap = nullptr;
-    if (!v.empty() && papzCurve != nullptr) {
-        void* pv = nullptr;
-        if (ax_calloc(v.size(), sizeof(NW_CURVE*), &pv) != 0 || pv == nullptr) {
-            freeAll();
-            return ax_Fail(acName, 99, "ax_calloc");
+        // Nothing stays with the caller after a failure.
+        if (apzOut != nullptr) {
+            for (int i = 0; i < nOut; ++i)
+                if (apzOut[i] != nullptr)
+                    nwFreNbs(&apzOut[i]);
+            void* pv = apzOut;
+            ax_free(&pv);
         }
-        ap = static_cast<NW_CURVE**>(pv);
-        std::copy(v.begin(), v.end(), ap);
-        *papzCurve = ap;
+        return iRc;
     }
+    if (papzCurve != nullptr)
+        *papzCurve = apzOut;
     if (pnCurve != nullptr)
-        *pnCurve = static_cast<int>(v.size());
-    if (ap == nullptr)
-        freeAll();
+        *pnCurve = nOut;
     return 0;
 }

@@ -1,20 +1,65 @@
-// Intersection curves of two surfaces by the first-generation surface-
-// surface intersection. Until its marching is built, the pairs served are
-// two planes and a plane with a cylinder, whose curves are the exact
-// lines, circles and ellipses on both surfaces; other pairs are refused
-// (90, "not available yet").
+// Intersection curves of two NURBS surfaces by the first-generation
+// surface-surface intersection: two planes meet in their line, a plane and
+// another surface go to the plane against trimmed surface intersection,
+// and every other pair is subdivided into the pair tree, swept for start
+// points and traced into curves; only a pair of general-type surfaces that
+// are planes or cylinders within the fitting tolerance keeps its exact
+// lines and conics instead. The call writes caches (normalised knots,
+// analytic forms, polynomial patches, boundary curves) on both surfaces:
+// prepare them before a parallel region, or give each thread its own.
 #ifndef INT_SURF_SURF_INTERSECT2_H
 #define INT_SURF_SURF_INTERSECT2_H
 
 #include "nurbs/zb/zb_types.h"
 
-// dAngle, the start point (bUseStartPnt, adStartPnt, adStartUv) and
-// iPlaneTrimMode steer the marching and are not needed by the exact
-// curves. The outputs (may be null) are null and 0 on entry: *pnCurve
-// curves in *papzCurve (ax_calloc; each curve nwFreNbs). 0; 11 "Illegal
-// input"; 90 a pair not served yet; 99 a failure.
+// Why the tracing gave up on a pair of surfaces that are tangent or overlap
+// along a region. The call still returns 0 with no curve (callers rely on
+// it), but it pushes a record under "int_SurfSurfIntersect2" with this code.
+enum IntSsiAbandon : int {
+    INT_SSI_ABANDON_NONE = 0,
+    INT_SSI_ABANDON_POINT_LIMIT = 61, // traces ended at the point limit
+    INT_SSI_ABANDON_OVERLAP = 62,     // start points where the surfaces overlap
+    INT_SSI_ABANDON_NO_POINT = 63,    // pairs without a point before any curve
+};
+
+// Tracing loop limits.
+enum : int {
+    INT_SSI_MAX_CURVE = 50,
+    INT_SSI_MAX_LIMIT_TRACE = 2, // more traces at the point limit abandon
+    INT_SSI_LARGE_PAIR_LIST = 500, // above it one such trace abandons
+    INT_SSI_MAX_OVERLAP = 2,
+    INT_SSI_MAX_NO_POINT = 200,
+};
+
+// What a call did, for callers that must tell an abandoned intersection from
+// surfaces that do not meet. Zero-filled on entry.
+struct IntSsiDriverStatus {
+    int iAbandon;    // IntSsiAbandon
+    int nPair;       // pairs of the final list (0 for the plane cases)
+    int nTraced;     // curves traced (all freed when abandoned)
+    int nPointLimit; // traces that ended at the point limit
+    int nOverlap;    // traces refused as overlapping at their start
+    int nNoPoint;    // pairs swept without a point while no curve was traced
+};
+
+// adTol: coincidence, underflow, fitting; dTol the intersection tolerance;
+// dAngle (radians, <= 0 none) handed to the tracer. Both surfaces are
+// normalised in place and planes get their analytic form. bUseStartPnt 1:
+// the first curve is traced from adStartPnt with parameters adStartUv (u, v
+// on the first surface, then on the second). iPlaneTrimMode goes to
+// int_PlaneTrimSfIntersect. The outputs (may be null) are null and 0 on
+// entry: *pnCurve curves in *papzCurve (ax_calloc; each curve nwFreNbs);
+// the count is written also without the array. pzStatus (may be null).
+// 0 (also when abandoned); 11 "Illegal input"; 12, 13 ax_NormalizeSurface;
+// 14, 15 ac_GetNbfType; 21, 22 gm_AttachAnalyticSurface and 23, 24
+// ac_GetNbfAnalytic of the first, second plane; 25 gm_IntPlanePlane; 26
+// gm_CnvLineToNURB; 31 gm_AttachAnalyticSurface, 32 ac_GetNbfPlane, 33
+// nfAllocTrimSf or nfCpyNbf, 34 int_PlaneTrimSfIntersect (one plane); 41
+// int_SsiTree; 51 int_SsiTreeGetUnmarkedPair; 52 int_SsiTreeFineSweep; 53,
+// 54 int_SsiFreeSSIData; 99 an exception or no memory.
 int int_SurfSurfIntersect2(const double adTol[3], double dTol, double dAngle, NF_SURFACE* pzSurf1,
                            NF_SURFACE* pzSurf2, int bUseStartPnt, int iPlaneTrimMode, const double adStartPnt[3],
-                           const double adStartUv[4], NW_CURVE*** papzCurve, int* pnCurve);
+                           const double adStartUv[4], NW_CURVE*** papzCurve, int* pnCurve,
+                           IntSsiDriverStatus* pzStatus = nullptr);
 
 #endif

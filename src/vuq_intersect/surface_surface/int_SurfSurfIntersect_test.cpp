@@ -1,29 +1,471 @@
-// The first-generation surface intersection refuses until it is built: a
-// record naming it, nothing written.
+// The first-generation driver on surface pairs built with the kernel's
+// constructors: the plane cases against conics worked by hand, the traced
+// pairs (crossing cylinders, a torus across its seam, bicubic patches)
+// checked by projection and by brute-force sampling, and the abandon rules,
+// which give 0 and no curve but say why.
 #include "vuq_intersect/surface_surface/int_SurfSurfIntersect.h"
 
-#include "vuq_geometry/check/SurfaceTestSupport.h"
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "vuq_intersect/surface_surface/SsiPairTestSupport.h"
 
-#include "testing/ErrorLogScope.h"
+#include "vuq_intersect/surface_surface/int_PlaneTrimSfIntersect.h"
+
+#include "vuq_access/element_access/geometry_topology/ac_SetNbfData.h"
+
+#include "hdr/testing/ErrorLogScope.h"
+#include "nurbs/ac/ac_surface.h"
+#include "nurbs/nw/nw_length.h"
+#include "nurbs/zb/er_stack.h"
+#include "vuq_env/environment/ax_KernelTestSupport.h"
+#include "vuq_utility/ax_Memory.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+
 namespace {
 
-TEST(SurfSurfIntersect, RefusesUntilBuilt)
+using namespace ssitest;
+using aptest::kTol;
+
+const P3 kX = {1, 0, 0}, kY = {0, 1, 0}, kZ = {0, 0, 1};
+const double kSsiTol = 1e-3;
+
+struct Result {
+    NW_CURVE** ap = nullptr;
+    int n = -1;
+    int iRc = -1;
+    IntSsiDriverStatus zStatus{};
+    Result() = default;
+    Result(const Result&) = delete;
+    Result& operator=(const Result&) = delete;
+    ~Result()
+    {
+        for (int i = 0; ap != nullptr && i < n; ++i)
+            nwFreNbs(&ap[i]);
+        void* pv = ap;
+        ax_free(&pv);
+    }
+};
+
+void Intersect(NF_SURFACE* pz1, NF_SURFACE* pz2, Result* pR, bool bArray = true)
 {
-    QrvErrorLogScope zLog;
-    geotest::SurfacePtr pzA = geotest::Plane({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
-    geotest::SurfacePtr pzB = geotest::Plane({0.5, 0, -1}, {0, 0, 2}, {0, 1, 0});
-    const double adTol[3] = {1e-4, 1e-8, 1e-3};
-    int nCurve = -7;
-    NW_CURVE** apzCurve = nullptr;
-    EXPECT_EQ(AX_RC_NOT_AVAILABLE, int_SurfSurfIntersect(adTol, 0.01, pzA.get(), pzB.get(), &apzCurve, &nCurve));
-    EXPECT_EQ(nCurve, -7);
-    EXPECT_EQ(apzCurve, nullptr);
-    EXPECT_TRUE(zLog.Has("int_SurfSurfIntersect", "not available yet"));
-    EXPECT_EQ(1, int_SurfSurfIntersect(adTol, 0.01, pzA.get(), nullptr, nullptr, nullptr));
+    pR->iRc = int_SurfSurfIntersect(kTol, kSsiTol, pz1, pz2, bArray ? &pR->ap : nullptr, &pR->n, &pR->zStatus);
+}
+
+std::vector<P3> Samples(NW_CURVE* pz, int n)
+{
+    std::vector<P3> v;
+    for (int i = 0; i <= n; ++i)
+        v.push_back(aptest::At(pz, static_cast<double>(i) / n));
+    return v;
+}
+
+double Length(NW_CURVE* pz)
+{
+    double t0 = 0, t1 = 0;
+    EXPECT_EQ(0, gm_GetCurveParamRange(pz, &t0, &t1));
+    const ZB_TOL zTol{1e-9, 1e-18, 1e-6};
+    double d = 0.0;
+    EXPECT_EQ(0, nwLenNbs(&zTol, t0, t1, pz, &d));
+    return d;
+}
+
+double NearestOnGrid(const std::vector<P3>& g, const P3& p)
+{
+    double d = 1e300;
+    for (const P3& q : g)
+        d = std::min(d, Dist(p, q));
+    return d;
+}
+
+// A surface of general type, as a reader hands over a NURBS surface.
+Surface General(Surface s)
+{
+    if (s) {
+        EXPECT_EQ(0, ac_SetNbfType(s.get(), NF_TYPE_GENERAL));
+    }
+    return s;
+}
+
+Surface FromTorus(P3 o, P3 n, P3 u, double R, double r)
+{
+    NF_TORUS z{};
+    z.type = NF_TYPE_TORUS;
+    aptest::Frame(o, n, u, z.origin, z.u_vec, z.v_vec, z.n_vec);
+    z.majrad = R, z.minrad = r;
+    z.bgnang = 0.0, z.endang = 2 * M_PI;
+    z.topang = M_PI, z.botang = -M_PI;
+    NF_SURFACE* p = nullptr;
+    EXPECT_EQ(0, gr_CnvTorusToNURB(kTol, kTol[0], 0, 0, &z, &p));
+    return Surface(p);
+}
+
+class SurfSurfIntersect : public axtest::KernelModelFixture {
+protected:
+    QrvErrorLogScope m_zLog;
+};
+
+// ---- plane cases, worked by hand --------------------------------------------
+
+TEST_F(SurfSurfIntersect, TwoPlanesMeetInTheirCommonSegment)
+{
+    // z = 0 over [-3, 3]^2 and x = 0.5 over y, z in [-3, 3]: the segment
+    // x = 0.5, z = 0, y from -3 to 3.
+    Surface a = FromPlane(aptest::Plane({0, 0, 0}, kZ, kX, 3.0));
+    Surface b = FromPlane(aptest::Plane({0.5, 0, 0}, kX, kY, 3.0));
+    Result r;
+    Intersect(a.get(), b.get(), &r);
+    ASSERT_EQ(0, r.iRc);
+    ASSERT_EQ(1, r.n);
+    for (const P3& p : Samples(r.ap[0], 10)) {
+        EXPECT_NEAR(0.5, p[0], 1e-9);
+        EXPECT_NEAR(0.0, p[2], 1e-9);
+    }
+    EXPECT_NEAR(6.0, Length(r.ap[0]), 1e-6);
+    // The count alone, without the array.
+    Result r2;
+    Intersect(a.get(), b.get(), &r2, false);
+    EXPECT_EQ(0, r2.iRc);
+    EXPECT_EQ(1, r2.n);
+    EXPECT_EQ(nullptr, r2.ap);
+}
+
+TEST_F(SurfSurfIntersect, ParallelAndCoincidentPlanesGiveNoCurve)
+{
+    Surface a = FromPlane(aptest::Plane({0, 0, 0}, kZ, kX, 3.0));
+    for (double h : {0.0, 0.4}) {
+        SCOPED_TRACE(h);
+        Surface b = FromPlane(aptest::Plane({0.2, 0, h}, kZ, kX, 3.0));
+        Result r;
+        Intersect(a.get(), b.get(), &r);
+        EXPECT_EQ(0, r.iRc);
+        EXPECT_EQ(0, r.n);
+        EXPECT_EQ(nullptr, r.ap);
+    }
+}
+
+TEST_F(SurfSurfIntersect, SameSurfaceTwiceGivesNoCurve)
+{
+    Surface a = FromCylinder(aptest::Cylinder({0, 0, 0}, kZ, kX, 1.0, -2.0, 2.0));
+    Result r;
+    Intersect(a.get(), a.get(), &r);
+    EXPECT_EQ(0, r.iRc);
+    EXPECT_EQ(0, r.n);
+    EXPECT_EQ(nullptr, r.ap);
+}
+
+// A plane against a cylinder and a sphere goes to the plane against the
+// untrimmed surface: circles, lines and an ellipse with hand-worked sizes.
+TEST_F(SurfSurfIntersect, PlaneCasesGiveTheConicsWorkedByHand)
+{
+    const double a = 0.5; // tilt of the ellipse's plane
+    const struct {
+        const char* acName;
+        std::function<Surface()> fnOther;
+        NF_PLANE zPlane;
+        bool bPlaneFirst;
+        int nCurve;
+        double dLength; // total
+        std::function<double(const P3&)> fnOther0, fnPlane0;
+    } azCase[] = {
+        {"CircleOnCylinder", [] { return FromCylinder(aptest::Cylinder({0, 0, 0}, kZ, kX, 1.0, -2.0, 2.0)); },
+         aptest::Plane({0, 0, 0.5}, kZ, kX, 3.0), true, 1, 2 * M_PI,
+         [](const P3& p) { return std::hypot(p[0], p[1]) - 1.0; }, [](const P3& p) { return p[2] - 0.5; }},
+        {"LinesOnCylinder", [] { return FromCylinder(aptest::Cylinder({0, 0, 0}, kZ, kX, 1.0, -2.0, 2.0)); },
+         aptest::Plane({0.5, 0, 0}, kX, kY, 3.0), false, 2, 8.0,
+         [](const P3& p) { return std::hypot(p[0], p[1]) - 1.0; }, [](const P3& p) { return p[0] - 0.5; }},
+        // Tilted by a about x: an ellipse of semi-axes 1 and 1 / cos a.
+        {"EllipseOnCylinder", [] { return FromCylinder(aptest::Cylinder({0, 0, 0}, kZ, kX, 1.0, -2.0, 2.0)); },
+         aptest::Plane({0, 0, 0}, {0, -std::sin(a), std::cos(a)}, kX, 3.0), true, 1, -1.0,
+         [](const P3& p) { return std::hypot(p[0], p[1]) - 1.0; },
+         [a](const P3& p) { return -std::sin(a) * p[1] + std::cos(a) * p[2]; }},
+    };
+    for (const auto& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        Surface o = c.fnOther();
+        Surface p = FromPlane(c.zPlane);
+        Result r;
+        Intersect(c.bPlaneFirst ? p.get() : o.get(), c.bPlaneFirst ? o.get() : p.get(), &r);
+        ASSERT_EQ(0, r.iRc);
+        ASSERT_EQ(c.nCurve, r.n);
+        double dLength = 0, dMaxAxis = 0;
+        for (int k = 0; k < r.n; ++k) {
+            dLength += Length(r.ap[k]);
+            for (const P3& q : Samples(r.ap[k], 40)) {
+                EXPECT_NEAR(0, c.fnOther0(q), kTol[2]) << k;
+                EXPECT_NEAR(0, c.fnPlane0(q), kTol[2]) << k;
+                dMaxAxis = std::max(dMaxAxis, std::sqrt(q[0] * q[0] + q[1] * q[1] + q[2] * q[2]));
+            }
+        }
+        if (c.dLength > 0) {
+            EXPECT_NEAR(c.dLength, dLength, 1e-2 * c.dLength);
+        } else {
+            EXPECT_NEAR(1.0 / std::cos(a), dMaxAxis, 1e-2) << "major semi-axis";
+        }
+    }
+}
+
+// A plane against a sphere goes to the plane against the whole untrimmed
+// sphere, normalised: the driver hands over what that gives.
+TEST_F(SurfSurfIntersect, PlaneAgainstSphereIsThePlaneSection)
+{
+    Surface o = FromSphere(aptest::Sphere({0, 0, 0}, kZ, kX, 1.0));
+    NF_PLANE zPlane = aptest::Plane({0, 0, 0.6}, kZ, kX, 3.0);
+    Surface p = FromPlane(zPlane);
+    Result r;
+    Intersect(o.get(), p.get(), &r);
+    ASSERT_EQ(0, r.iRc);
+    ASSERT_EQ(1, r.n);
+    NF_TRIM_SF* pzTrim = nullptr;
+    ASSERT_EQ(0, nfAllocTrimSf(0, &pzTrim));
+    pzTrim->srf = o.get();
+    nfSetTrimSfRef(pzTrim, 1);
+    Result d;
+    d.iRc = int_PlaneTrimSfIntersect(kTol, kSsiTol, &zPlane, pzTrim, 0, &d.ap, &d.n);
+    nfFreeTrimSf(&pzTrim);
+    ASSERT_EQ(0, d.iRc);
+    ASSERT_EQ(d.n, r.n);
+    const std::vector<P3> a = Samples(r.ap[0], 16), b = Samples(d.ap[0], 16);
+    for (size_t i = 0; i < a.size(); ++i)
+        EXPECT_LT(Dist(a[i], b[i]), 1e-9) << i;
+    // Its start, on the circle of radius 0.8 at z = 0.6.
+    EXPECT_NEAR(0.8, std::hypot(a[0][0], a[0][1]), kTol[2]);
+    EXPECT_NEAR(0.6, a[0][2], kTol[2]);
+}
+
+// Surfaces of general type that are a plane and a cylinder within the
+// fitting tolerance keep the exact lines, not traced approximations.
+TEST_F(SurfSurfIntersect, GeneralPlaneAndCylinderGiveTheExactLines)
+{
+    Surface c = General(FromCylinder(aptest::Cylinder({0, 0, 0}, kZ, kX, 1.0, -2.0, 2.0)));
+    Surface p = General(FromPlane(aptest::Plane({0.5, 0, 0}, kX, kY, 3.0)));
+    Result r;
+    Intersect(c.get(), p.get(), &r);
+    ASSERT_EQ(0, r.iRc);
+    ASSERT_EQ(2, r.n);
+    EXPECT_EQ(0, r.zStatus.nPair) << "no pair tree";
+    for (int k = 0; k < r.n; ++k) {
+        for (const P3& q : Samples(r.ap[k], 20)) {
+            EXPECT_NEAR(1.0, std::hypot(q[0], q[1]), 1e-9);
+            EXPECT_NEAR(0.5, q[0], 1e-9);
+        }
+        EXPECT_NEAR(4.0, Length(r.ap[k]), 1e-5);
+    }
+}
+
+// ---- traced pairs -----------------------------------------------------------
+
+struct TraceCase {
+    const char* acName;
+    std::function<Surface()> fn1, fn2;
+    int nMinCurves;
+    int nGrid;
+    double dNear, dCover;
+};
+
+class SurfSurfTrace : public SurfSurfIntersect, public ::testing::WithParamInterface<TraceCase> {};
+
+// Every curve's samples lie on both surfaces by projection and next to both
+// surfaces' sample grids; every grid point where the surfaces meet lies near
+// a curve.
+TEST_P(SurfSurfTrace, CurvesLieOnBothSurfaces)
+{
+    const TraceCase& c = GetParam();
+    Surface s1 = c.fn1(), s2 = c.fn2();
+    ASSERT_TRUE(s1 && s2);
+    Result r;
+    Intersect(s1.get(), s2.get(), &r);
+    ASSERT_EQ(0, r.iRc);
+    ASSERT_GE(r.n, c.nMinCurves);
+    EXPECT_EQ(INT_SSI_ABANDON_NONE, r.zStatus.iAbandon);
+    EXPECT_EQ(r.n, r.zStatus.nTraced);
+    EXPECT_GT(r.zStatus.nPair, 0);
+    const std::vector<P3> g1 = Grid(s1.get(), c.nGrid), g2 = Grid(s2.get(), c.nGrid);
+    auto spacing = [](const std::vector<P3>& g) {
+        double d = 0.0;
+        for (size_t i = 1; i < g.size(); ++i)
+            d = std::max(d, Dist(g[i], g[i - 1]));
+        return d;
+    };
+    const double d1 = spacing(g1), d2 = spacing(g2);
+    std::vector<P3> vAll;
+    for (int k = 0; k < r.n; ++k) {
+        for (const P3& p : Samples(r.ap[k], 40)) {
+            EXPECT_LT(Gap(s1.get(), p), 10 * kSsiTol) << "curve " << k;
+            EXPECT_LT(Gap(s2.get(), p), 10 * kSsiTol) << "curve " << k;
+            EXPECT_LT(NearestOnGrid(g1, p), d1) << "brute force, curve " << k;
+            EXPECT_LT(NearestOnGrid(g2, p), d2) << "brute force, curve " << k;
+        }
+        for (const P3& p : Samples(r.ap[k], 400))
+            vAll.push_back(p);
+    }
+    for (const P3& p : NearPoints(s1.get(), s2.get(), c.nGrid, c.dNear))
+        EXPECT_LT(NearestOnGrid(vAll, p), c.dCover) << "meeting point " << p[0] << " " << p[1] << " " << p[2];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, SurfSurfTrace,
+    ::testing::Values(
+        TraceCase{"CrossingCylinders",
+                  [] { return FromCylinder(aptest::Cylinder({0, 0, 0}, kZ, kX, 1.0, -2.0, 2.0)); },
+                  [] { return FromCylinder(aptest::Cylinder({-2, 0, 0}, kX, kY, 0.8, 0.0, 4.0)); }, 2, 60, 0.06,
+                  0.1},
+        // A thin upright cylinder through the tube where the torus' seam lies
+        // (angle 0, the x axis): a loop over and a loop under, each across it.
+        TraceCase{"TorusAcrossItsSeam", [] { return FromTorus({0, 0, 0}, kZ, kX, 2.0, 0.5); },
+                  [] { return FromCylinder(aptest::Cylinder({2, 0, -1}, kZ, kX, 0.3, 0.0, 2.0)); }, 2, 80, 0.04,
+                  0.1},
+        TraceCase{"BicubicPatches", [] { return WavySheet(); }, [] { return BentWall(); }, 1, 60, 0.05, 0.1},
+        // A plane of general type is not a plane to the driver: traced.
+        TraceCase{"GeneralPlaneThroughBump", [] { return WavySheet(); },
+                  [] { return General(FromPlane(aptest::Plane({1.5, 1.5, 0.15}, kZ, kX, 3.0))); }, 1, 60, 0.01,
+                  0.15}),
+    [](const ::testing::TestParamInfo<TraceCase>& i) { return std::string(i.param.acName); });
+
+// ---- abandon rules and failures ----------------------------------------------
+
+// Each rule ends the call with 0 and no curve, but with a record naming the
+// driver and the rule, and the status says which rule and why.
+TEST_F(SurfSurfIntersect, AbandonRulesGiveNoCurveButSayWhy)
+{
+    const struct {
+        const char* acName;
+        std::function<Surface()> fn1, fn2;
+        int iRule;
+        int IntSsiDriverStatus::*pnCount;
+        int nAbove;
+    } azCase[] = {
+        // A sheet against a copy of itself: every start point is an overlap.
+        {"CopyOfItself", [] { return WavySheet(); }, [] { return WavySheet(); }, INT_SSI_ABANDON_OVERLAP,
+         &IntSsiDriverStatus::nOverlap, INT_SSI_MAX_OVERLAP},
+        // A sphere resting on a plane of general type touches it in one
+        // point, where the normals are parallel.
+        {"SphereTangentToPlane", [] { return FromSphere(aptest::Sphere({0, 0, 1}, kZ, kX, 1.0)); },
+         [] { return General(FromPlane(aptest::Plane({0, 0, 0}, kZ, kX, 3.0))); }, INT_SSI_ABANDON_OVERLAP,
+         &IntSsiDriverStatus::nOverlap, INT_SSI_MAX_OVERLAP},
+        // The sheet and the sheet lifted by 0.02: boxes overlap everywhere,
+        // the surfaces nowhere.
+        {"LiftedCopy", [] { return WavySheet(); },
+         [] {
+             return Bicubic([](int i, int j) {
+                 return P3{1.0 * i, 1.0 * j, 0.02 + ((i == 1 || i == 2) && (j == 1 || j == 2) ? 0.6 : 0.0)};
+             });
+         },
+         INT_SSI_ABANDON_NO_POINT, &IntSsiDriverStatus::nNoPoint, INT_SSI_MAX_NO_POINT},
+    };
+    for (const auto& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        for (bool bArray : {true, false}) {
+            // Fresh surfaces: a call leaves caches on them.
+            Surface a = c.fn1(), b = c.fn2();
+            ASSERT_TRUE(a && b);
+            erClear();
+            Result r;
+            Intersect(a.get(), b.get(), &r, bArray);
+            EXPECT_EQ(0, r.iRc);
+            EXPECT_EQ(0, r.n);
+            EXPECT_EQ(nullptr, r.ap);
+            EXPECT_EQ(c.iRule, r.zStatus.iAbandon);
+            EXPECT_GT(r.zStatus.*c.pnCount, c.nAbove);
+            EXPECT_GT(r.zStatus.nPair, 0);
+            EXPECT_TRUE(m_zLog.Has("int_SurfSurfIntersect2", "abandoned"));
+            int32_t nRecord = 0;
+            erGetNum(&nRecord);
+            EXPECT_EQ(1, nRecord) << "the warning alone stays on the stack";
+        }
+    }
+    erClear();
+}
+
+// The caller's start point is traced first: the first curve passes through
+// it, and the sweep adds the other loop.
+TEST_F(SurfSurfIntersect, StartPointIsTracedFirst)
+{
+    Surface c1 = FromCylinder(aptest::Cylinder({0, 0, 0}, kZ, kX, 1.0, -2.0, 2.0));
+    Surface c2 = FromCylinder(aptest::Cylinder({-2, 0, 0}, kX, kY, 0.8, 0.0, 4.0));
+    // The driver normalises in place; the parameters are those of the
+    // normalised surfaces.
+    ASSERT_EQ(0, ax_NormalizeSurface(c1.get()));
+    ASSERT_EQ(0, ax_NormalizeSurface(c2.get()));
+    const double adPnt[3] = {0.6, 0.8, 0.0};
+    double adUv[4], F[3], d = 0;
+    int iS = 0;
+    ASSERT_EQ(0, nfSfPrp0(c1.get(), adPnt, F, &adUv[0], &adUv[1], &d, &iS));
+    ASSERT_LT(d, 1e-9);
+    ASSERT_EQ(0, nfSfPrp0(c2.get(), adPnt, F, &adUv[2], &adUv[3], &d, &iS));
+    ASSERT_LT(d, 1e-9);
+    Result r;
+    r.iRc = int_SurfSurfIntersect2(kTol, kSsiTol, -1.0, c1.get(), c2.get(), 1, 0, adPnt, adUv, &r.ap, &r.n,
+                                   &r.zStatus);
+    ASSERT_EQ(0, r.iRc);
+    ASSERT_GE(r.n, 2);
+    double dNear = 1e300;
+    for (const P3& p : Samples(r.ap[0], 800))
+        dNear = std::min(dNear, Dist(p, {adPnt[0], adPnt[1], adPnt[2]}));
+    EXPECT_LT(dNear, 0.01);
+    // The other loop is at x < 0.
+    bool bOther = false;
+    for (int k = 1; k < r.n; ++k)
+        bOther = bOther || aptest::At(r.ap[k], 0.5)[0] < 0;
+    EXPECT_TRUE(bOther);
+}
+
+// Intersections on OpenMP threads, each with its own surfaces (the driver
+// writes caches on them), give the sequential curves.
+TEST_F(SurfSurfIntersect, ParallelCallsGiveTheSequentialCurves)
+{
+    const std::vector<std::function<Surface()>> vMake = {
+        [] { return FromCylinder(aptest::Cylinder({0, 0, 0}, kZ, kX, 1.0, -2.0, 2.0)); },
+        [] { return FromCylinder(aptest::Cylinder({-2, 0, 0}, kX, kY, 0.8, 0.0, 4.0)); },
+        [] { return WavySheet(); },
+        [] { return BentWall(); },
+    };
+    const int nJob = 4;
+    struct Job {
+        Surface s1, s2;
+        Result rSeq, rPar;
+    };
+    std::vector<Job> vJobs(nJob);
+    for (int k = 0; k < nJob; ++k) {
+        Job& j = vJobs[static_cast<size_t>(k)];
+        j.s1 = vMake[static_cast<size_t>(2 * (k % 2))]();
+        j.s2 = vMake[static_cast<size_t>(2 * (k % 2) + 1)]();
+        ASSERT_TRUE(j.s1 && j.s2);
+        Intersect(j.s1.get(), j.s2.get(), &j.rSeq);
+        ASSERT_EQ(0, j.rSeq.iRc);
+    }
+#pragma omp parallel for num_threads(4) schedule(dynamic, 1)
+    for (int k = 0; k < nJob; ++k) {
+        Job& j = vJobs[static_cast<size_t>(k)];
+        Intersect(j.s1.get(), j.s2.get(), &j.rPar);
+        erClear();
+    }
+    for (int k = 0; k < nJob; ++k) {
+        const Job& j = vJobs[static_cast<size_t>(k)];
+        ASSERT_EQ(0, j.rPar.iRc) << k;
+        ASSERT_EQ(j.rSeq.n, j.rPar.n) << k;
+        for (int i = 0; i < j.rSeq.n; ++i) {
+            const std::vector<P3> a = Samples(j.rSeq.ap[i], 16), b = Samples(j.rPar.ap[i], 16);
+            for (size_t m = 0; m < a.size(); ++m)
+                EXPECT_LT(Dist(a[m], b[m]), 1e-9) << k << " curve " << i;
+        }
+    }
+}
+
+TEST_F(SurfSurfIntersect, IllegalInputIsRefused)
+{
+    Surface a = FromPlane(aptest::Plane({0, 0, 0}, kZ, kX, 3.0));
+    Result r;
+    r.iRc = int_SurfSurfIntersect(kTol, kSsiTol, a.get(), nullptr, &r.ap, &r.n);
+    EXPECT_EQ(11, r.iRc);
+    EXPECT_EQ(0, r.n);
+    EXPECT_EQ(nullptr, r.ap);
+    EXPECT_TRUE(m_zLog.Has("int_SurfSurfIntersect2", "Illegal input"));
+    EXPECT_EQ(11, int_SurfSurfIntersect(nullptr, kSsiTol, a.get(), a.get(), nullptr, nullptr));
+    erClear();
 }
 
 } // namespace

@@ -252,16 +252,14 @@ TEST_F(PrepareExtendingFaceTest, DroppingAFaceJoinsItsNeighbours)
         EXPECT_EQ(vzFace[1].GetIntTryPos(1), &vzTry[2]);
     }
     BuildOpenBox();
-    // Neighbours on surfaces that do not meet (bottom and top), and on
-    // surfaces that meet but whose intersection cannot be computed yet
-    // (bottom and left): nothing changes.
+    // Neighbours on surfaces that do not meet (bottom and top): nothing
+    // changes. (Neighbours that meet are joined, as above.)
     const struct {
         const char* acName;
         std::vector<AX_ELEMENT*> vpzFace;
         int iDrop;
     } aCase[] = {
         {"parallel planes", {pBottom, pLeft, pTop, pRight}, 1},
-        {"meeting planes", {pBottom, pTop, pLeft, pRight}, 1},
     };
     for (const auto& c : aCase) {
         SCOPED_TRACE(c.acName);
