@@ -140,6 +140,31 @@ TEST_F(Ssi2SubdivideNbf, BoxesAlreadyOnTheReferenceAreKeptAndTheStackLeftEmpty)
     EXPECT_EQ(0, nEntry);
 }
 
+TEST_F(Ssi2SubdivideNbf, AHalfFilledBoxTableIsNotLeftOnTheReference)
+{
+    // A zero weight stops the box table part way; what is left of it would
+    // answer for the whole surface later.
+    geotest::SurfacePtr pzPlane = ssi2test::PlaneZ(0.0);
+    geotest::SurfacePtr pzRef = ssi2test::PlaneZ(1.0);
+    for (int i = 0; i < 4; ++i)
+        pzRef->cpnt[4 * 3 + i] = 0.0;
+    pzRef->uratflg = 1;
+    const ZB_TOL zTol{m_adTol[0], m_adTol[1], m_adTol[2]};
+    NF_SURFACE* pzProbe = nullptr;
+    ASSERT_EQ(0, nfCpyNbf(pzRef.get(), &pzProbe));
+    const int iRc = nfSetMMB(&zTol, pzProbe);
+    nfFreNbf(&pzProbe);
+    erClear();
+    if (iRc != 10)
+        GTEST_SKIP() << "nfSetMMB answers " << iRc;
+    KitSsi2SurfacePatch* pzRoot = nullptr;
+    const int iResult = int_Ssi2SubdivideNbf(Option(), pzPlane.get(), pzRef.get(), nullptr, {}, {}, &pzRoot);
+    PatchPtr zRoot(pzRoot);
+    EXPECT_TRUE(iResult == 0 || iResult == 99);
+    EXPECT_EQ(nullptr, pzRef->mmbox);
+    erClear();
+}
+
 TEST_F(Ssi2SubdivideNbf, FailuresAnswer99AndLeaveTheOutputsAlone)
 {
     geotest::SurfacePtr pzPlane = ssi2test::PlaneZ(0.0);
