@@ -3,6 +3,8 @@
 #include "vuq_intersect/surface_surface/Ssi2PatchTestSupport.h"
 #include "vuq_intersect/surface_surface/Ssi2RefSurfaceTestSupport.h"
 
+#include "vuq_utility/ax_ShowMessageString.h"
+
 #include "nurbs/it/nfSetMMB.h"
 #include "nurbs/zb/er_stack.h"
 
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -178,6 +181,54 @@ TEST_F(Ssi2SubdivideNbf, FailuresAnswer99AndLeaveTheOutputsAlone)
     EXPECT_EQ(1u, vpzEdge.size());
     EXPECT_EQ(99, int_Ssi2SubdivideNbfAndGetGraphEdges(Option(), pzPlane.get(), pzPlane.get(), {}, {}, nullptr));
     erClear();
+}
+
+
+std::vector<std::string>* g_pvstrPassMessage = nullptr;
+
+int KeepPassMessage(int iKind, int iLevel, const char* acText)
+{
+    if (g_pvstrPassMessage != nullptr && std::string(acText).find("(int_Ssi2SubdivideNbf)") != std::string::npos)
+        g_pvstrPassMessage->push_back(std::to_string(iKind) + " " + std::to_string(iLevel) + " " + acText);
+    return 0;
+}
+
+TEST_F(Ssi2SubdivideNbf, RepairPassesThatChangeTheTreeAreShownFromDebugLevelFour)
+{
+    // The bump against the plane needs repair passes; the last one changes
+    // nothing and is not shown.
+    geotest::SurfacePtr pzBump = ssi2test::Bump();
+    geotest::SurfacePtr pzPlane = ssi2test::PlaneZ(0.0);
+    std::vector<std::string> vstrMessage;
+    // Level and callback are the process's: put back on every way out.
+    struct Restore {
+        int iLevel = ax_GetDebugLevel();
+        AX_MESSAGE_CALLBACK pfOld = ax_SetMessageCallback(KeepPassMessage);
+        ~Restore()
+        {
+            ax_SetMessageCallback(pfOld);
+            ax_SetDebugLevelOnly(iLevel);
+            g_pvstrPassMessage = nullptr;
+        }
+    } zRestore;
+    g_pvstrPassMessage = &vstrMessage;
+    for (const int iLevel : {3, 4}) {
+        SCOPED_TRACE(iLevel);
+        vstrMessage.clear();
+        ax_SetDebugLevelOnly(iLevel);
+        PatchPtr pzRoot = Subdivide(pzBump.get(), pzPlane.get());
+        if (iLevel < 4) {
+            EXPECT_TRUE(vstrMessage.empty());
+            continue;
+        }
+        ASSERT_FALSE(vstrMessage.empty());
+        EXPECT_LE(vstrMessage.size(), 8u);
+        for (size_t i = 0; i < vstrMessage.size(); ++i) {
+            const std::string strHead = "1 4 (int_Ssi2SubdivideNbf)[try" + std::to_string(i) + "]iNumModified=";
+            ASSERT_EQ(strHead, vstrMessage[i].substr(0, strHead.size()));
+            EXPECT_GT(std::stol(vstrMessage[i].substr(strHead.size())), 0);
+        }
+    }
 }
 
 } // namespace
