@@ -98,6 +98,32 @@ TEST_F(Ssi2SubdivideNbf, CylinderAgainstPlaneIsCutInItsClosedDirectionFirst)
     ExpectAlongUnitCircle(zGraph.m_vpzEdge, pzCylinder.get(), pzPlane.get());
 }
 
+TEST_F(Ssi2SubdivideNbf, TheGraphsOfPlaneAndCylinderChainIntoSequencesAroundTheCircle)
+{
+    // The cylinder's circle meets its seam, where the boundary
+    // intersection gives the two known points (u 0 and 1, v 0.5); the
+    // plane's circle is closed inside it.
+    struct Pair {
+        const char* acName;
+        geotest::SurfacePtr pzDiv;
+        geotest::SurfacePtr pzRef;
+        KitSsi2UvPointList vzKnown;
+    };
+    Pair azPair[] = {{"plane divided", ssi2test::PlaneZ(0.0), ssi2test::CylinderZ(1.0), {}},
+                     {"cylinder divided", ssi2test::CylinderZ(1.0), ssi2test::PlaneZ(0.0), {{0.0, 0.5}, {1.0, 0.5}}}};
+    for (Pair& zPair : azPair) {
+        SCOPED_TRACE(zPair.acName);
+        KitSsi2EdgeList vpzEdge;
+        ASSERT_EQ(0, int_Ssi2SubdivideNbfAndGetGraphEdges(Option(), zPair.pzDiv.get(), zPair.pzRef.get(),
+                                                          zPair.vzKnown, {}, &vpzEdge));
+        vuq::KitSsi2EdgeSequences vvpzSequence;
+        ASSERT_EQ(0, int_Ssi2CalculateEdgeSequences(Option(), &vpzEdge, zPair.pzDiv.get(), zPair.pzRef.get(),
+                                                    zPair.vzKnown, nullptr, &vvpzSequence));
+        ASSERT_EQ(1u, vvpzSequence.size());
+        ExpectAlongUnitCircle(vvpzSequence[0], zPair.pzDiv.get(), zPair.pzRef.get());
+    }
+}
+
 TEST_F(Ssi2SubdivideNbf, ClosedInBothDirectionsCutsUThenVAndKnownPointsAfterwards)
 {
     // The unit square marked closed both ways, far below its reference:
