@@ -187,6 +187,23 @@ TEST_F(KitSsi2RefSurfaceTest, SplitHalvesTheLongerSideAndVOnATie)
     }
 }
 
+TEST_F(KitSsi2RefSurfaceTest, FailedSplitLeavesALeaf)
+{
+    const KitSsi2Option z = Option();
+    // Parameter sides of 1e-10: the middle lies within adTol[1] of the ends.
+    const SurfacePtr pz = geotest::Plane({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+    for (int i = 0; i < 4; ++i) {
+        pz->uknot[i] *= 1e-10;
+        pz->vknot[i] *= 1e-10;
+    }
+    KitSsi2RefSurface zTree(z, pz.get(), nullptr, false, false);
+    QrvErrorLogScope zLog;
+    EXPECT_THROW(zTree.m_pzRoot->SplitInHalf(z), KxuRuntimeError);
+    EXPECT_TRUE(QrvErrorLogScope::Raised("nfBrkNbf"));
+    EXPECT_EQ(nullptr, zTree.m_pzRoot->m_apzChild[0]);
+    EXPECT_EQ(nullptr, zTree.m_pzRoot->m_apzChild[1]);
+}
+
 TEST_F(KitSsi2RefSurfaceTest, EditedSurfaceGetsFreshPatchBoxes)
 {
     const KitSsi2Option z = Option();

@@ -387,8 +387,12 @@ void KitSsi2SurfacePatch::CreateChildNodesInDir(const KitSsi2Option& zOption, Ki
         const int iRc = nfBrkNbf(&zTol, eDir, m_dParamToSplit, m_pzNbf, &pzFirst, &pzSecond);
         zFirst.Reset(pzFirst);
         zSecond.Reset(pzSecond);
-        if (iRc != 0 || pzFirst == nullptr || pzSecond == nullptr)
+        if (iRc != 0 || pzFirst == nullptr || pzSecond == nullptr) {
+            // A split patch always has both children.
+            m_eFixedDirToSplit = -1;
+            m_dParamToSplit = -1.0;
             st_RaiseCall(acName, iRc != 0 ? iRc : 99, "nfBrkNbf", __FILE__, __LINE__);
+        }
 
         std::unique_ptr<Patch> p0(CreateChild(zFirst.Release(), m_pRootPatch));
         std::unique_ptr<Patch> p1(CreateChild(zSecond.Release(), m_pRootPatch));

@@ -365,6 +365,12 @@ void KitSsi2SurfacePatch::CalculateSplitParametersForInternalCurve(const KitSsi2
             const double wa = bLowSide ? 0.95 : 0.05;
             const int eDir = b < 2 ? 1 : 0;
             const double dCut = wa * c0[eDir] + (1.0 - wa) * c3[eDir];
+            // A strip narrower than the parameter tolerance cannot be cut
+            // off; such a narrow patch is searched whole.
+            double adCopy[4];
+            KitSsi2Util::GetSurfParamRange(zCopy.Get(), adCopy);
+            if (dCut - adCopy[eDir] <= zOption.m_adTol[1] || adCopy[2 + eDir] - dCut <= zOption.m_adTol[1])
+                continue;
             NF_SURFACE* pzFirst = nullptr;
             NF_SURFACE* pzSecond = nullptr;
             const int iRc = nfBrkNbf(&zTol, eDir, dCut, zCopy.Get(), &pzFirst, &pzSecond);

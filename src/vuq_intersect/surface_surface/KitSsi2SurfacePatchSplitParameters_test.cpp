@@ -353,4 +353,29 @@ TEST_F(KitSsi2SurfacePatchSplitTest, FittedDiagonalAndItsPreconditions)
     }
 }
 
+// A patch too narrow in parameter (1.5e-9, a strip 7.5e-11) to lose a 5 % strip
+// along its on-surface corners is searched whole instead of failing at the
+// cut.
+TEST_F(KitSsi2SurfacePatchSplitTest, InternalSearchOnANarrowPatchDoesNotCut)
+{
+    const KitSsi2Option z = Option();
+    std::vector<double> v;
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j)
+            v.insert(v.end(), {0.01 * i, 0.01 * j, 0.0, 1.0});
+    const double adKnot[4] = {0, 0, 1.5e-9, 1.5e-9};
+    NF_SURFACE* pz = nullptr;
+    ASSERT_EQ(0, nfStNURB(2, 2, 2, 2, v.data(), adKnot, adKnot, &pz));
+    geotest::SetFlags(pz, 0);
+    SurfacePtr pzDiv(pz), pzWall = Wall(-0.5, -0.5, 1.5, 1.5);
+    auto pzRef = Ref(z, pzWall);
+    PatchPtr p(KitSsi2SurfacePatch::Create(Copy(pzDiv)));
+    MakeCorners(z, p.get(), pzWall);
+    ASSERT_EQ(PC::PC_ON, p->m_apzCornerVtx[0]->m_iClass);
+    bool bFound = false;
+    KitSsi2Uv zUv = {-1, -1};
+    EXPECT_NO_THROW(p->CalculateSplitParametersForInternalCurve(z, pzRef.get(), &bFound, &zUv));
+    EXPECT_FALSE(QrvErrorLogScope::HasName("KitSsi2SurfacePatch::CalculateSplitParametersForInternalCurve"));
+}
+
 } // namespace

@@ -206,6 +206,34 @@ TEST_F(KitSsi2SurfacePatchTest, SubdivideInDirWalksBothSidesAndLocallySparesFini
     EXPECT_EQ(6u, Leaves(p.get()).size());
 }
 
+// A known point splits only the leaves around it; a finished leaf split
+// additionally is subdivided again.
+TEST_F(KitSsi2SurfacePatchTest, LocalSplitAtAPointAndAdditionalSplit)
+{
+    const KitSsi2Option z = Option();
+    SurfacePtr pzBump = ssi2test::Bump(), pzPlane = ssi2test::PlaneZ(0.0);
+    auto pzRef = Ref(z, pzPlane);
+    PatchPtr p(KitSsi2SurfacePatch::Create(Copy(pzBump)));
+    ASSERT_TRUE(p->SplitPatchInDir(z, pzRef.get(), 0, 0.5, nullptr, nullptr));
+    p->SubdivideAtUvLocally(z, pzRef.get(), pzBump.get(), {0.25, 0.6});
+    EXPECT_FALSE(p->m_apChild[1]->IsSplitted());
+    ASSERT_TRUE(p->m_apChild[0]->IsSplitted());
+    EXPECT_EQ(0, p->m_apChild[0]->m_eFixedDirToSplit);
+    EXPECT_DOUBLE_EQ(0.25, p->m_apChild[0]->m_dParamToSplit);
+    EXPECT_EQ(5u, Leaves(p.get()).size());
+
+    KitSsi2SurfacePatch* c1 = p->m_apChild[1];
+    c1->m_bSubdivided = true;
+    EXPECT_FALSE(p->Subdivide1PatchAdditionally(z, pzRef.get(), {0.75}, {}));
+    ASSERT_TRUE(c1->Subdivide1PatchAdditionally(z, pzRef.get(), {0.75}, {0.5}));
+    EXPECT_TRUE(c1->m_bSubdivided);
+    ASSERT_TRUE(c1->IsSplitted());
+    EXPECT_DOUBLE_EQ(0.75, c1->m_dParamToSplit);
+    for (const KitSsi2SurfacePatch* q : Leaves(c1))
+        EXPECT_TRUE(q->m_bSubdivided);
+    EXPECT_FALSE(c1->Subdivide1PatchAdditionally(z, pzRef.get(), {0.8}, {}));
+}
+
 // The tree stops at depth 40 and never cuts a patch narrower than
 // 2 adTol[1] in parameter, where the surface could not be cut.
 TEST_F(KitSsi2SurfacePatchTest, DepthCapAndNarrowPatchesGiveLeaves)
@@ -255,6 +283,22 @@ TEST_F(KitSsi2SurfacePatchTest, SubdivideAtTheDepthCapLeavesALeafWithCorners)
     for (const KitSsi2VertexPtr& pzVtx : p->m_apzCornerVtx)
         EXPECT_FALSE(pzVtx.IsNull());
     EXPECT_EQ(0, QrvErrorLogScope::Count());
+}
+
+// A cut the kernel refuses raises its name and leaves the patch unsplit,
+// never split without children.
+TEST_F(KitSsi2SurfacePatchTest, RefusedCutLeavesThePatchUnsplit)
+{
+    const KitSsi2Option z = Option();
+    SurfacePtr pzBump = ssi2test::Bump(), pzPlane = ssi2test::PlaneZ(0.0);
+    auto pzRef = Ref(z, pzPlane);
+    PatchPtr p(KitSsi2SurfacePatch::Create(Copy(pzBump)));
+    p->m_eFixedDirToSplit = 0;
+    p->m_dParamToSplit = 1.0;
+    EXPECT_TRUE(RaisedWith([&] { p->CreateChildNodesInDir(z, pzRef.get(), nullptr, nullptr); }, "nfBrkNbf"));
+    EXPECT_TRUE(QrvErrorLogScope::HasName("KitSsi2SurfacePatch::CreateChildNodesInDir"));
+    EXPECT_FALSE(p->IsSplitted());
+    EXPECT_EQ(nullptr, p->m_apChild[0]);
 }
 
 struct TreeCase {
