@@ -4,6 +4,11 @@
 #include "vuq_intersect/surface_surface/Ssi2RefSurfaceTestSupport.h"
 #include "vuq_intersect/surface_surface/st_ClassifyPoint.h"
 
+#include "hdr/testing/ErrorLogScope.h"
+#include "mox_utility/base/KxuException.h"
+
+#include "nurbs/zb/er_stack.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -95,6 +100,28 @@ TEST_F(ModifyDividingInconsistency, NeverComparesTheOuterBoundary)
     PatchPtr pzRoot = ssi2test::Root(m_pzSquare.get(), aiOn, aeMixed);
     pzRoot->ModifyDividingInconsistency(zOption, &zRef, nullptr);
     EXPECT_FALSE(pzRoot->IsSplitted());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ModifyDividingInconsistency, RefusesASplitDirectionOtherThanUAndV)
+{
+    const vuq::KitSsi2Option zOption = Option();
+    vuq::KitSsi2RefSurface zRef(zOption, m_pzRef.get(), nullptr, false, true);
+    PatchPtr pzRoot = OneSideDivided(0, 1.0, vuq::KitSsi2Vertex::PC_ON);
+    pzRoot->m_eFixedDirToSplit = 2;
+    QrvErrorLogScope zLog;
+    bool bRaised = false;
+    try {
+        pzRoot->ModifyDividingInconsistency(zOption, &zRef, nullptr);
+    } catch (const KxuException&) {
+        bRaised = QrvErrorLogScope::Raised("internal error");
+    }
+    EXPECT_TRUE(bRaised);
+    pzRoot->m_eFixedDirToSplit = 0;
+    erClear();
 }
 
 } // namespace

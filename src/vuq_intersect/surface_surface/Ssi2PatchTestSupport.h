@@ -61,16 +61,13 @@ inline void SplitByHand(vuq::KitSsi2SurfacePatch* pz, int eDir, double dParam, i
         pz->m_apChild[i] = vuq::KitSsi2SurfacePatch::CreateChild(apzPiece[i], pz->m_pRootPatch);
         pz->m_apChild[i]->m_bSubdivided = true;
     }
-    vuq::KitSsi2VertexPtr* a0 = pz->m_apChild[0]->m_apzCornerVtx;
-    vuq::KitSsi2VertexPtr* a1 = pz->m_apChild[1]->m_apzCornerVtx;
-    const vuq::KitSsi2VertexPtr* p = pz->m_apzCornerVtx;
-    if (eDir == 0) {
-        a0[0] = p[0], a0[1] = apzNew[0], a0[2] = p[2], a0[3] = apzNew[1];
-        a1[0] = apzNew[0], a1[1] = p[1], a1[2] = apzNew[1], a1[3] = p[3];
-    } else {
-        a0[0] = p[0], a0[1] = p[1], a0[2] = apzNew[0], a0[3] = apzNew[1];
-        a1[0] = apzNew[0], a1[1] = apzNew[1], a1[2] = p[2], a1[3] = p[3];
-    }
+    // The corner table of a split: parent corners or new vertices (-1, -2).
+    static const int c_aaaiCorner[2][2][4] = {{{0, -1, 2, -2}, {-1, 1, -2, 3}}, {{0, 1, -1, -2}, {-1, -2, 2, 3}}};
+    for (int i = 0; i < 2; ++i)
+        for (int c = 0; c < 4; ++c) {
+            const int iFrom = c_aaaiCorner[eDir][i][c];
+            pz->m_apChild[i]->m_apzCornerVtx[c] = iFrom >= 0 ? pz->m_apzCornerVtx[iFrom] : apzNew[-1 - iFrom];
+        }
 }
 
 inline void SetBoundaryClasses(vuq::KitSsi2SurfacePatch* pz, int e0, int e1, int e2, int e3)

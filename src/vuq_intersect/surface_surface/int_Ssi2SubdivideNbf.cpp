@@ -28,6 +28,8 @@ using vuq::KitSsi2SurfacePatch;
 
 namespace {
 
+enum : int { ST_RC_FAILED = 99 };
+
 // The tree is repaired at most this many times; a tree that still changes
 // after the last pass is kept as it is.
 const int c_nMaxInconsistencyPass = 8;
@@ -58,7 +60,7 @@ int int_Ssi2SubdivideNbf(const KitSsi2Option& zOption, NF_SURFACE* pzDivNbf, NF_
                          const vuq::KitSsi2UvPointList& vzUv2, KitSsi2SurfacePatch** ppzRoot)
 {
     static const char* const acName = "int_Ssi2SubdivideNbf";
-    return KXU_GUARD_RC(acName, 99, [&] {
+    return KXU_GUARD_RC(acName, static_cast<int>(ST_RC_FAILED), [&] {
         KXU_CHECK(ppzRoot != NULL);
         st_AttachMMB(zOption, pzRefNbf);
         if (pzTrimmedRefNbf != nullptr)
@@ -127,7 +129,7 @@ int int_Ssi2SubdivideNbfAndGetGraphEdges(const KitSsi2Option& zOption, NF_SURFAC
                                          vuq::KitSsi2EdgeList* pvpzEdge)
 {
     static const char* const acName = "int_Ssi2SubdivideNbfAndGetGraphEdges";
-    return KXU_GUARD_RC(acName, 99, [&] {
+    return KXU_GUARD_RC(acName, static_cast<int>(ST_RC_FAILED), [&] {
         KXU_CHECK(pvpzEdge != NULL);
         int iUPole = 0;
         int iVPole = 0;

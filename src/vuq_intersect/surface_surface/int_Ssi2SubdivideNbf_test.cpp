@@ -3,6 +3,8 @@
 #include "vuq_intersect/surface_surface/Ssi2PatchTestSupport.h"
 #include "vuq_intersect/surface_surface/Ssi2RefSurfaceTestSupport.h"
 
+#include "vuq_utility/ax_ShowMessageString.h"
+
 #include "nurbs/it/nfSetMMB.h"
 #include "nurbs/zb/er_stack.h"
 
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -95,6 +98,32 @@ TEST_F(Ssi2SubdivideNbf, CylinderAgainstPlaneIsCutInItsClosedDirectionFirst)
     ExpectAlongUnitCircle(zGraph.m_vpzEdge, pzCylinder.get(), pzPlane.get());
 }
 
+TEST_F(Ssi2SubdivideNbf, TheGraphsOfPlaneAndCylinderChainIntoSequencesAroundTheCircle)
+{
+    // The cylinder's circle meets its seam, where the boundary
+    // intersection gives the two known points (u 0 and 1, v 0.5); the
+    // plane's circle is closed inside it.
+    struct Pair {
+        const char* acName;
+        geotest::SurfacePtr pzDiv;
+        geotest::SurfacePtr pzRef;
+        KitSsi2UvPointList vzKnown;
+    };
+    Pair azPair[] = {{"plane divided", ssi2test::PlaneZ(0.0), ssi2test::CylinderZ(1.0), {}},
+                     {"cylinder divided", ssi2test::CylinderZ(1.0), ssi2test::PlaneZ(0.0), {{0.0, 0.5}, {1.0, 0.5}}}};
+    for (Pair& zPair : azPair) {
+        SCOPED_TRACE(zPair.acName);
+        KitSsi2EdgeList vpzEdge;
+        ASSERT_EQ(0, int_Ssi2SubdivideNbfAndGetGraphEdges(Option(), zPair.pzDiv.get(), zPair.pzRef.get(),
+                                                          zPair.vzKnown, {}, &vpzEdge));
+        vuq::KitSsi2EdgeSequences vvpzSequence;
+        ASSERT_EQ(0, int_Ssi2CalculateEdgeSequences(Option(), &vpzEdge, zPair.pzDiv.get(), zPair.pzRef.get(),
+                                                    zPair.vzKnown, nullptr, &vvpzSequence));
+        ASSERT_EQ(1u, vvpzSequence.size());
+        ExpectAlongUnitCircle(vvpzSequence[0], zPair.pzDiv.get(), zPair.pzRef.get());
+    }
+}
+
 TEST_F(Ssi2SubdivideNbf, ClosedInBothDirectionsCutsUThenVAndKnownPointsAfterwards)
 {
     // The unit square marked closed both ways, far below its reference:
@@ -140,6 +169,31 @@ TEST_F(Ssi2SubdivideNbf, BoxesAlreadyOnTheReferenceAreKeptAndTheStackLeftEmpty)
     EXPECT_EQ(0, nEntry);
 }
 
+TEST_F(Ssi2SubdivideNbf, AHalfFilledBoxTableIsNotLeftOnTheReference)
+{
+    // A zero weight stops the box table part way; what is left of it would
+    // answer for the whole surface later.
+    geotest::SurfacePtr pzPlane = ssi2test::PlaneZ(0.0);
+    geotest::SurfacePtr pzRef = ssi2test::PlaneZ(1.0);
+    for (int i = 0; i < 4; ++i)
+        pzRef->cpnt[4 * 3 + i] = 0.0;
+    pzRef->uratflg = 1;
+    const ZB_TOL zTol{m_adTol[0], m_adTol[1], m_adTol[2]};
+    NF_SURFACE* pzProbe = nullptr;
+    ASSERT_EQ(0, nfCpyNbf(pzRef.get(), &pzProbe));
+    const int iRc = nfSetMMB(&zTol, pzProbe);
+    nfFreNbf(&pzProbe);
+    erClear();
+    if (iRc != 10)
+        GTEST_SKIP() << "nfSetMMB answers " << iRc;
+    KitSsi2SurfacePatch* pzRoot = nullptr;
+    const int iResult = int_Ssi2SubdivideNbf(Option(), pzPlane.get(), pzRef.get(), nullptr, {}, {}, &pzRoot);
+    PatchPtr zRoot(pzRoot);
+    EXPECT_TRUE(iResult == 0 || iResult == 99);
+    EXPECT_EQ(nullptr, pzRef->mmbox);
+    erClear();
+}
+
 TEST_F(Ssi2SubdivideNbf, FailuresAnswer99AndLeaveTheOutputsAlone)
 {
     geotest::SurfacePtr pzPlane = ssi2test::PlaneZ(0.0);
@@ -153,6 +207,54 @@ TEST_F(Ssi2SubdivideNbf, FailuresAnswer99AndLeaveTheOutputsAlone)
     EXPECT_EQ(1u, vpzEdge.size());
     EXPECT_EQ(99, int_Ssi2SubdivideNbfAndGetGraphEdges(Option(), pzPlane.get(), pzPlane.get(), {}, {}, nullptr));
     erClear();
+}
+
+
+std::vector<std::string>* g_pvstrPassMessage = nullptr;
+
+int KeepPassMessage(int iKind, int iLevel, const char* acText)
+{
+    if (g_pvstrPassMessage != nullptr && std::string(acText).find("(int_Ssi2SubdivideNbf)") != std::string::npos)
+        g_pvstrPassMessage->push_back(std::to_string(iKind) + " " + std::to_string(iLevel) + " " + acText);
+    return 0;
+}
+
+TEST_F(Ssi2SubdivideNbf, RepairPassesThatChangeTheTreeAreShownFromDebugLevelFour)
+{
+    // The bump against the plane needs repair passes; the last one changes
+    // nothing and is not shown.
+    geotest::SurfacePtr pzBump = ssi2test::Bump();
+    geotest::SurfacePtr pzPlane = ssi2test::PlaneZ(0.0);
+    std::vector<std::string> vstrMessage;
+    // Level and callback are the process's: put back on every way out.
+    struct Restore {
+        int iLevel = ax_GetDebugLevel();
+        AX_MESSAGE_CALLBACK pfOld = ax_SetMessageCallback(KeepPassMessage);
+        ~Restore()
+        {
+            ax_SetMessageCallback(pfOld);
+            ax_SetDebugLevelOnly(iLevel);
+            g_pvstrPassMessage = nullptr;
+        }
+    } zRestore;
+    g_pvstrPassMessage = &vstrMessage;
+    for (const int iLevel : {3, 4}) {
+        SCOPED_TRACE(iLevel);
+        vstrMessage.clear();
+        ax_SetDebugLevelOnly(iLevel);
+        PatchPtr pzRoot = Subdivide(pzBump.get(), pzPlane.get());
+        if (iLevel < 4) {
+            EXPECT_TRUE(vstrMessage.empty());
+            continue;
+        }
+        ASSERT_FALSE(vstrMessage.empty());
+        EXPECT_LE(vstrMessage.size(), 8u);
+        for (size_t i = 0; i < vstrMessage.size(); ++i) {
+            const std::string strHead = "1 4 (int_Ssi2SubdivideNbf)[try" + std::to_string(i) + "]iNumModified=";
+            ASSERT_EQ(strHead, vstrMessage[i].substr(0, strHead.size()));
+            EXPECT_GT(std::stol(vstrMessage[i].substr(strHead.size())), 0);
+        }
+    }
 }
 
 } // namespace
