@@ -13,13 +13,11 @@
 
 #include "vuq_geometry/check/surface_shape/ax_CheckDuplicateNbf.h"
 #include "vuq_geometry/interface/curve_group/gm_BreakNbcGroupByTerminal.h"
-#include "vuq_geometry/interface/fitting/gm_CheckNbfPole.h"
 #include "vuq_geometry/interface/plane_box/gm_IntPlanePlane.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/ac/ac_surface.h"
-#include "nurbs/it/itSrfCrv.h"
 #include "nurbs/zb/zb_box.h"
 #include "nurbs/zb/zb_record.h"
 
@@ -51,15 +49,6 @@ struct st_Curves {
             if (p != nullptr)
                 nwFreNbs(&p);
         v.clear();
-    }
-};
-
-struct SurfaceHolder {
-    NF_SURFACE* p = nullptr;
-    ~SurfaceHolder()
-    {
-        if (p != nullptr)
-            nfFreNbf(&p);
     }
 };
 
@@ -251,8 +240,8 @@ void st_IntersectDivNbfAndRefNbf(const double adTol[3], double dTol, NF_SURFACE*
     pzResult->v.swap(zBroken.v);
 }
 
-// The common entry: boundary data, pole trim of the reference surface, the
-// body, the dump; the outputs are written only on success.
+// The common entry: boundary data, the body, the dump; the outputs are
+// written only on success.
 int st_Entry(const char* acName, const double adTol[3], double dTol, NF_SURFACE* pzDivSurf, NF_SURFACE* pzRefSurf,
              int bDump, const FaceData& zDivFace, const FaceData& zRefFace, int* pnCurve, NW_CURVE*** papzCurve)
 {
@@ -267,18 +256,12 @@ int st_Entry(const char* acName, const double adTol[3], double dTol, NF_SURFACE*
         UvList vzDivCorner, vzRefCorner;
         st_GetNbfAllBoundaryCurveAndCornerPoints(pzDivSurf, &vpzDivBnd, &vzDivCorner);
         st_GetNbfAllBoundaryCurveAndCornerPoints(pzRefSurf, &vpzRefBnd, &vzRefCorner);
-        int iUPole = 0, iVPole = 0;
-        KXU_CALL(acName, "gm_CheckNbfPole", gm_CheckNbfPole(adTol, pzRefSurf, &iUPole, &iVPole));
-        SurfaceHolder zTrimmed;
-        if (iUPole != 0 || iVPole != 0) {
-            const ZB_TOL zTol = st_ZbTol(adTol);
-            int bTrimmed = 0;
-            KXU_CALL(acName, "itTrimNbfNearPole",
-                     itTrimNbfNearPole(&zTol, pzRefSurf, iUPole, iVPole, &bTrimmed, &zTrimmed.p));
-        }
+        // No pole-trimmed copy of the reference surface is handed on: the
+        // steps read the copy's parameters as the surface's own, and the
+        // curve-surface intersection trims near poles by itself.
         st_Curves zResult;
         std::unique_ptr<KitSsi2SurfacePatch> pzTree;
-        st_IntersectDivNbfAndRefNbf(adTol, dTol, pzDivSurf, pzRefSurf, zTrimmed.p, vpzDivBnd, vzDivCorner, vpzRefBnd,
+        st_IntersectDivNbfAndRefNbf(adTol, dTol, pzDivSurf, pzRefSurf, nullptr, vpzDivBnd, vzDivCorner, vpzRefBnd,
                                     vzRefCorner, zDivFace, zRefFace, &zResult, &pzTree);
         if (pzTree != nullptr && bDump != 0)
             pzTree->DumpInfo();

@@ -4,6 +4,8 @@
 // coincident squares with their boundaries, and a pair not served.
 #include "vuq_intersect/surface_surface/int_Ssi2SurfSurfIntersect.h"
 
+#include "vuq_intersect/surface_surface/Ssi2RefSurfaceTestSupport.h"
+
 #include "vuq_geometry/check/SurfaceTestSupport.h"
 
 #include "hdr/testing/ErrorLogScope.h"
@@ -220,6 +222,30 @@ TEST_F(Ssi2SurfSurfIntersectTest, OtherPairsGoThroughTheSubdivision)
         dLength += Length(pz.get());
     }
     EXPECT_NEAR(2.0, dLength, 1e-3) << "both lines from z = 0 to z = 1, once each";
+}
+
+// A plane across a sphere, each as the divided and as the reference
+// surface (the sphere's poles trimmed then): the circle of radius 0.8.
+TEST_F(Ssi2SurfSurfIntersectTest, PlaneAcrossASphereGivesItsCircle)
+{
+    for (bool bSphereFirst : {true, false}) {
+        SCOPED_TRACE(bSphereFirst ? "sphere divided" : "sphere reference");
+        geotest::SurfacePtr pzSphere = ssi2test::SphereAt({0, 0, 0}, 1.0);
+        geotest::SurfacePtr pzPlane = ssi2test::PlaneZ(0.6);
+        const Result r = bSphereFirst ? Intersect(pzSphere.get(), pzPlane.get()) : Intersect(pzPlane.get(), pzSphere.get());
+        ASSERT_EQ(0, r.iRc);
+        ASSERT_FALSE(r.v.empty());
+        double dLength = 0;
+        for (const geotest::CurvePtr& pz : r.v) {
+            for (int i = 0; i <= 20; ++i) {
+                const Point3 p = At(pz.get(), i / 20.0);
+                EXPECT_NEAR(1.0, std::hypot(p[0], p[1], p[2]), m_dTol) << i;
+                EXPECT_NEAR(0.6, p[2], m_dTol) << i;
+            }
+            dLength += Length(pz.get());
+        }
+        EXPECT_NEAR(2 * M_PI * 0.8, dLength, 1e-3);
+    }
 }
 
 } // namespace
