@@ -1,0 +1,113 @@
+// The second generation on pairs built with the kernel's constructors:
+// every curve lies on both surfaces by projection, and every place where
+// brute-force grids of the two surfaces meet lies near a curve.
+#include "vuq_intersect/surface_surface/int_Ssi2SurfSurfIntersect.h"
+
+#include "vuq_intersect/surface_surface/SsiPairTestSupport.h"
+
+#include "vuq_env/environment/ax_KernelTestSupport.h"
+#include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
+#include "vuq_utility/ax_Memory.h"
+
+#include "nurbs/nw/nw_eval.h"
+#include "nurbs/zb/zb_record.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace ssitest;
+using aptest::Cylinder;
+using aptest::Frame;
+using aptest::Plane;
+using aptest::Sphere;
+
+const P3 kX = {1, 0, 0}, kY = {0, 1, 0}, kZ = {0, 0, 1};
+
+Surface Torus(double R, double r)
+{
+    NF_TORUS z{};
+    z.type = NF_TYPE_TORUS;
+    Frame({0, 0, 0}, kZ, kX, z.origin, z.u_vec, z.v_vec, z.n_vec);
+    z.majrad = R, z.minrad = r, z.bgnang = 0.0, z.endang = 2 * M_PI, z.topang = M_PI, z.botang = -M_PI;
+    NF_SURFACE* p = nullptr;
+    EXPECT_EQ(0, gr_CnvTorusToNURB(kTol, kTol[0], 0, 0, &z, &p));
+    return Surface(p);
+}
+
+struct PairCase {
+    const char* acName;
+    std::function<Surface()> fnDiv, fnRef;
+    // 1 curves expected, 0 none, -1 either (a touching pair).
+    int iMeets;
+};
+
+class Ssi2Pairs : public axtest::KernelModelFixture, public ::testing::WithParamInterface<PairCase> {
+protected:
+    void SetUp() override
+    {
+        KernelModelFixture::SetUp();
+        ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 0, 0.01));
+        ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 3, 1.0));
+    }
+    const double m_dTol = 1e-4;
+};
+
+TEST_P(Ssi2Pairs, CurvesLieOnBothSurfacesAndCoverWhereTheyMeet)
+{
+    const PairCase& c = GetParam();
+    Surface pzDiv = c.fnDiv(), pzRef = c.fnRef();
+    ASSERT_TRUE(pzDiv && pzRef);
+    NW_CURVE** apz = nullptr;
+    int n = 0;
+    ASSERT_EQ(0, int_Ssi2SurfSurfIntersect(kTol, m_dTol, pzDiv.get(), pzRef.get(), &apz, &n));
+    std::vector<P3> vSample;
+    const ZB_TOL zTol{1e-9, 1e-18, 1e-6};
+    for (int i = 0; i < n; ++i) {
+        double t0 = 0, t1 = 0;
+        ASSERT_EQ(0, gm_GetCurveParamRange(apz[i], &t0, &t1));
+        for (int k = 0; k <= 40; ++k) {
+            P3 p{};
+            ASSERT_EQ(0, nwGtPtVc(&zTol, 0, t0 + (t1 - t0) * k / 40.0, apz[i], p.data(), nullptr, nullptr));
+            EXPECT_LT(Gap(pzDiv.get(), p), 10 * m_dTol) << i << " " << k;
+            EXPECT_LT(Gap(pzRef.get(), p), 10 * m_dTol) << i << " " << k;
+            vSample.push_back(p);
+        }
+        nwFreNbs(&apz[i]);
+    }
+    void* pv = apz;
+    ax_free(&pv);
+    if (c.iMeets >= 0) {
+        EXPECT_EQ(c.iMeets == 1, n > 0);
+    }
+    if (c.iMeets != 1)
+        return;
+    // Where the grids meet closely, a curve passes near.
+    for (const P3& q : NearPoints(pzDiv.get(), pzRef.get(), 40, 0.01)) {
+        double dBest = 1e9;
+        for (const P3& p : vSample)
+            dBest = std::min(dBest, Dist(p, q));
+        EXPECT_LT(dBest, 0.2) << q[0] << " " << q[1] << " " << q[2];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, Ssi2Pairs,
+    ::testing::Values(
+        PairCase{"CrossingCylinders", [] { return FromCylinder(Cylinder({0, 0, -2}, kZ, kX, 1.0, 0.0, 4.0)); },
+                 [] { return FromCylinder(Cylinder({-2, 0, 0.3}, kX, kY, 0.6, 0.0, 4.0)); }, 1},
+        PairCase{"SphereTangentToAPlane", [] { return FromSphere(Sphere({0, 0, 0}, kZ, kX, 1.0)); },
+                 [] { return FromPlane(Plane({0, 0, 1.0}, kZ, kX, 2.0)); }, -1},
+        PairCase{"SphereJustBelowAPlane", [] { return FromSphere(Sphere({0, 0, 0}, kZ, kX, 1.0)); },
+                 [] { return FromPlane(Plane({0, 0, 1.0 + 1e-3}, kZ, kX, 2.0)); }, 0},
+        PairCase{"PlaneAcrossASphere", [] { return FromPlane(Plane({0, 0, 0.5}, kZ, kX, 2.0)); },
+                 [] { return FromSphere(Sphere({0, 0, 0}, kZ, kX, 1.0)); }, 1},
+        PairCase{"TorusAcrossItsSeam", [] { return Torus(3.0, 1.0); },
+                 [] { return FromPlane(Plane({0, 0, 0.5}, kY, kX, 6.0)); }, 1},
+        PairCase{"BicubicPatches", [] { return WavySheet(); }, [] { return BentWall(); }, 1}),
+    [](const ::testing::TestParamInfo<PairCase>& i) { return std::string(i.param.acName); });
+
+} // namespace
