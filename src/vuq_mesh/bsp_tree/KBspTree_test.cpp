@@ -22,6 +22,8 @@
 #include <cmath>
 #include <limits>
 #include <list>
+#include <array>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -42,10 +44,21 @@ public:
 
     explicit CgalOracle(const TriMesh& m)
     {
-        for (const P3& p : m.vP)
-            m_zMesh.add_vertex(K::Point_3(p[0], p[1], p[2]));
+        // Points that coincide within rounding become one vertex, so that
+        // the mesh is closed for the side test.
+        std::map<std::array<long long, 3>, Mesh::Vertex_index> mapWeld;
+        std::vector<Mesh::Vertex_index> vIndex;
+        for (const P3& p : m.vP) {
+            const std::array<long long, 3> key = {std::llround(p[0] * 1e8), std::llround(p[1] * 1e8),
+                                                  std::llround(p[2] * 1e8)};
+            auto it = mapWeld.find(key);
+            if (it == mapWeld.end())
+                it = mapWeld.emplace(key, m_zMesh.add_vertex(K::Point_3(p[0], p[1], p[2]))).first;
+            vIndex.push_back(it->second);
+        }
         for (const auto& t : m.vT)
-            m_zMesh.add_face(Mesh::Vertex_index(t[0]), Mesh::Vertex_index(t[1]), Mesh::Vertex_index(t[2]));
+            m_zMesh.add_face(vIndex[static_cast<size_t>(t[0])], vIndex[static_cast<size_t>(t[1])],
+                             vIndex[static_cast<size_t>(t[2])]);
         m_zTree.insert(faces(m_zMesh).first, faces(m_zMesh).second, m_zMesh);
         m_zTree.accelerate_distance_queries();
         m_pzSide.reset(new CGAL::Side_of_triangle_mesh<Mesh, K>(m_zMesh));
