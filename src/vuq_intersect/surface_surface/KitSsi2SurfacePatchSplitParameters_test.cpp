@@ -5,6 +5,7 @@
 #include "vuq_intersect/surface_surface/KitSsi2SurfacePatch.h"
 
 #include "vuq_intersect/surface_surface/KitSsi2RefSurface.h"
+#include "vuq_intersect/surface_surface/KitSsi2Util.h"
 #include "vuq_intersect/surface_surface/Ssi2RefSurfaceTestSupport.h"
 #include "vuq_intersect/surface_surface/st_CalcSplitParam.h"
 #include "vuq_intersect/surface_surface/st_ClassifyPoint.h"

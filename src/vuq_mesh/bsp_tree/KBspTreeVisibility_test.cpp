@@ -4,6 +4,7 @@
 #include "vuq_mesh/polygon/KBspPolygonPool.h"
 #include "vuq_topology/face_shell_check/SolidTestSupport.h"
 
+#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_utility/ax_CheckInterrupt.h"
 #include "vuq_env/environment/ax_GetModel.h"
