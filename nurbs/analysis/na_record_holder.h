@@ -50,10 +50,14 @@ struct CurveVector {
     CurveVector() = default;
     CurveVector(const CurveVector&) = delete;
     CurveVector& operator=(const CurveVector&) = delete;
-    ~CurveVector()
+    ~CurveVector() { Clear(); }
+    // Frees every curve held and empties the list.
+    void Clear()
     {
         for (NW_CURVE*& p : v)
-            nwFreNbs(&p);
+            if (p != nullptr)
+                nwFreNbs(&p);
+        v.clear();
     }
 };
 

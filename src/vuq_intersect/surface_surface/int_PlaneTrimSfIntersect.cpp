@@ -18,6 +18,7 @@
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/ac/ac_curve.h"
 #include "nurbs/ac/ac_surface.h"
+#include "nurbs/analysis/na_record_holder.h"
 #include "nurbs/analysis/na_create_forms.h"
 #include "nurbs/analysis/na_curve_projection_global.h"
 #include "nurbs/analysis/nwBrkNb3.h"
@@ -42,21 +43,7 @@ const char* const c_acName = "int_PlaneTrimSfIntersect";
 
 #define ST_RAISE(text) throw KxuRuntimeErrorWithMsg((text), __FILE__, __LINE__)
 
-// Owned curves, freed on every way out unless released.
-struct st_Curves {
-    std::vector<NW_CURVE*> v;
-    st_Curves() = default;
-    st_Curves(const st_Curves&) = delete;
-    st_Curves& operator=(const st_Curves&) = delete;
-    ~st_Curves() { Clear(); }
-    void Clear()
-    {
-        for (NW_CURVE*& p : v)
-            if (p != nullptr)
-                nwFreNbs(&p);
-        v.clear();
-    }
-};
+using st_Curves = na::CurveVector;
 
 struct st_Curve {
     NW_CURVE* p = nullptr;

@@ -18,6 +18,7 @@
 
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/ac/ac_surface.h"
+#include "nurbs/analysis/na_record_holder.h"
 #include "nurbs/zb/zb_box.h"
 #include "nurbs/zb/zb_record.h"
 
@@ -36,21 +37,7 @@ const char* const c_acWithFace = "int_Ssi2SurfSurfIntersectWithFace";
 
 using UvList = std::vector<std::array<double, 2>>;
 
-// Curves made here, freed unless handed out.
-struct st_Curves {
-    std::vector<NW_CURVE*> v;
-    st_Curves() = default;
-    st_Curves(const st_Curves&) = delete;
-    st_Curves& operator=(const st_Curves&) = delete;
-    ~st_Curves() { Clear(); }
-    void Clear()
-    {
-        for (NW_CURVE*& p : v)
-            if (p != nullptr)
-                nwFreNbs(&p);
-        v.clear();
-    }
-};
+using st_Curves = na::CurveVector;
 
 // The caller's face data: boundary points (u, v) of the face's own surface
 // and its trimming curves.
