@@ -263,7 +263,7 @@ TEST_F(SsiSweep, PointLimitIsBounded)
 // Whole pair-tree intersections on OpenMP threads, each thread with its own
 // surfaces (one intersection stays on one thread), give the curves of the
 // sequential run.
-TEST_F(SsiSweep, ParallelIntersectionsGiveTheSequentialCurves)
+TEST_F(SsiSweep, ParallelIntersectionsOnThreadsGiveTheSequentialCurves)
 {
     const std::vector<std::function<Surface()>> vMake = {
         [] { return FromCylinder(aptest::Cylinder({0, 0, 0}, kZ, kX, 1.0, -2.0, 2.0)); },

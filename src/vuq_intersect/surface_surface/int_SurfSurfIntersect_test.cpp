@@ -415,7 +415,7 @@ TEST_F(SurfSurfIntersect, StartPointIsTracedFirst)
 
 // Intersections on OpenMP threads, each with its own surfaces (the driver
 // writes caches on them), give the sequential curves.
-TEST_F(SurfSurfIntersect, ParallelCallsGiveTheSequentialCurves)
+TEST_F(SurfSurfIntersect, ParallelCallsOnThreadsGiveTheSequentialCurves)
 {
     const std::vector<std::function<Surface()>> vMake = {
         [] { return FromCylinder(aptest::Cylinder({0, 0, 0}, kZ, kX, 1.0, -2.0, 2.0)); },
