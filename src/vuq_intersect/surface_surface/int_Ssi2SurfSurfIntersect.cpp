@@ -241,10 +241,14 @@ void st_IntersectDivNbfAndRefNbf(const double adTol[3], double dTol, NF_SURFACE*
 }
 
 // The common entry: boundary data, the body, the dump; the outputs are
-// written only on success.
+// nulled first, so that a failure leaves nothing a caller might free.
 int st_Entry(const char* acName, const double adTol[3], double dTol, NF_SURFACE* pzDivSurf, NF_SURFACE* pzRefSurf,
              int bDump, const FaceData& zDivFace, const FaceData& zRefFace, int* pnCurve, NW_CURVE*** papzCurve)
 {
+    if (pnCurve != nullptr)
+        *pnCurve = 0;
+    if (papzCurve != nullptr)
+        *papzCurve = nullptr;
     return KXU_GUARD_RC(acName, 99, [&]() -> int {
         if (adTol == nullptr || pzDivSurf == nullptr || pzRefSurf == nullptr ||
             (zDivFace.nCurve > 0 && zDivFace.apzCurve == nullptr) ||
