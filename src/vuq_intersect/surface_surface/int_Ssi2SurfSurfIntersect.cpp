@@ -225,10 +225,9 @@ void st_IntersectDivNbfAndRefNbf(const double adTol[3], double dTol, NF_SURFACE*
                            st_ShortcutHolds(zOption, pzDivSurf, pzRefSurf);
     if (!bShortcut) {
         // The exact sections of two planes or a plane and a cylinder; the
-        // subdivision for every other pair.
-        std::vector<NW_CURVE*> vpzAnalytic;
-        const int iAnalytic = int_SsiAnalyticCurves(adTol, dTol, pzDivSurf, pzRefSurf, nullptr, &vpzAnalytic);
-        pzResult->v.insert(pzResult->v.end(), vpzAnalytic.begin(), vpzAnalytic.end());
+        // subdivision for every other pair. The curves go straight into the
+        // result, which frees them when a later one fails.
+        const int iAnalytic = int_SsiAnalyticCurves(adTol, dTol, pzDivSurf, pzRefSurf, nullptr, &pzResult->v);
         if (iAnalytic != 0)
             st_SubdivisionCurves(zOption, pzDivSurf, pzRefSurf, pzTrimmedRefSurf, vzUv1, vzUv2, pzResult, ppzTree);
     }
