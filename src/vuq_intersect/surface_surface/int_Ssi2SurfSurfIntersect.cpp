@@ -212,10 +212,9 @@ void st_IntersectDivNbfAndRefNbf(const double adTol[3], double dTol, NF_SURFACE*
                            st_ShortcutHolds(zOption, pzDivSurf, pzRefSurf);
     if (!bShortcut) {
         // The exact sections of two planes or a plane and a cylinder; the
-        // subdivision for every other pair.
-        std::vector<NW_CURVE*> vpzAnalytic;
-        const int iAnalytic = int_SsiAnalyticCurves(adTol, dTol, pzDivSurf, pzRefSurf, nullptr, &vpzAnalytic);
-        pzResult->v.insert(pzResult->v.end(), vpzAnalytic.begin(), vpzAnalytic.end());
+        // subdivision for every other pair. The curves go straight into the
+        // result, which frees them when a later one fails.
+        const int iAnalytic = int_SsiAnalyticCurves(adTol, dTol, pzDivSurf, pzRefSurf, nullptr, &pzResult->v);
         if (iAnalytic != 0)
             st_SubdivisionCurves(zOption, pzDivSurf, pzRefSurf, pzTrimmedRefSurf, vzUv1, vzUv2, pzResult, ppzTree);
     }
@@ -228,10 +227,14 @@ void st_IntersectDivNbfAndRefNbf(const double adTol[3], double dTol, NF_SURFACE*
 }
 
 // The common entry: boundary data, the body, the dump; the outputs are
-// written only on success.
+// nulled first, so that a failure leaves nothing a caller might free.
 int st_Entry(const char* acName, const double adTol[3], double dTol, NF_SURFACE* pzDivSurf, NF_SURFACE* pzRefSurf,
              int bDump, const FaceData& zDivFace, const FaceData& zRefFace, int* pnCurve, NW_CURVE*** papzCurve)
 {
+    if (pnCurve != nullptr)
+        *pnCurve = 0;
+    if (papzCurve != nullptr)
+        *papzCurve = nullptr;
     return KXU_GUARD_RC(acName, 99, [&]() -> int {
         if (adTol == nullptr || pzDivSurf == nullptr || pzRefSurf == nullptr ||
             (zDivFace.nCurve > 0 && zDivFace.apzCurve == nullptr) ||

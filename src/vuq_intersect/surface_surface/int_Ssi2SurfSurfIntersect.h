@@ -12,7 +12,7 @@
 
 // adTol: coincidence, underflow, fitting; dTol the intersection tolerance
 // (a curve point counts as on a surface within it). The outputs are
-// optional and written only on success: *pnCurve curves in *papzCurve
+// optional, nulled on entry and filled on success: *pnCurve curves in *papzCurve
 // (ax_calloc; each curve nwFreNbs, the array ax_free; null when none).
 // bDump asks for the patch tree's dump (a debugging aid).
 // 0; 99 a failure, with a record naming the function.

@@ -248,4 +248,23 @@ TEST_F(Ssi2SurfSurfIntersectTest, PlaneAcrossASphereGivesItsCircle)
     }
 }
 
+// A failed call leaves no stale array or count in the caller's outputs.
+TEST_F(Ssi2SurfSurfIntersectTest, AFailureNullsTheOutputs)
+{
+    QrvErrorLogScope zLog;
+    geotest::SurfacePtr pzA = geotest::Plane({0, 0, 0}, {2, 0, 0}, {0, 2, 0});
+    NW_CURVE* pzStale = nullptr;
+    NW_CURVE** apz = &pzStale;
+    int n = 7;
+    EXPECT_EQ(99, int_Ssi2SurfSurfIntersect(m_adTol, m_dTol, pzA.get(), nullptr, &apz, &n));
+    EXPECT_EQ(nullptr, apz);
+    EXPECT_EQ(0, n);
+    apz = &pzStale;
+    n = 7;
+    EXPECT_EQ(99, int_Ssi2SurfSurfIntersectWithFace(m_adTol, m_dTol, pzA.get(), pzA.get(), 0, 0, nullptr, 1, nullptr,
+                                                    0, nullptr, 0, nullptr, &apz, &n));
+    EXPECT_EQ(nullptr, apz);
+    EXPECT_EQ(0, n);
+}
+
 } // namespace
