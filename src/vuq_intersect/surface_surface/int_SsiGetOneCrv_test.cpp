@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
+
 #include <cstring>
 #include <functional>
 
@@ -286,12 +288,19 @@ TEST_F(SsiSweep, ParallelIntersectionsOnThreadsGiveTheSequentialCurves)
         Trace(j.s1.get(), j.s2.get(), &j.tSeq, &j.cSeq);
     }
     erClear();
+    // The runtime's barriers are invisible to the thread checker: a mutex
+    // hands the jobs over and back.
+    std::mutex zHandOver;
+    { const std::lock_guard<std::mutex> zLock(zHandOver); }
 #pragma omp parallel for num_threads(4) schedule(dynamic, 1)
     for (int k = 0; k < nJob; ++k) {
+        { const std::lock_guard<std::mutex> zLock(zHandOver); }
         Job& j = vJobs[static_cast<size_t>(k)];
         Trace(j.s1.get(), j.s2.get(), &j.tPar, &j.cPar);
         erClear();
+        { const std::lock_guard<std::mutex> zLock(zHandOver); }
     }
+    { const std::lock_guard<std::mutex> zLock(zHandOver); }
     for (int k = 0; k < nJob; ++k) {
         const Job& j = vJobs[static_cast<size_t>(k)];
         EXPECT_EQ(j.tSeq.nPair, j.tPar.nPair) << k;

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -437,12 +439,19 @@ TEST_F(SurfSurfIntersect, ParallelCallsOnThreadsGiveTheSequentialCurves)
         Intersect(j.s1.get(), j.s2.get(), &j.rSeq);
         ASSERT_EQ(0, j.rSeq.iRc);
     }
+    // The runtime's barriers are invisible to the thread checker: a mutex
+    // hands the jobs over and back.
+    std::mutex zHandOver;
+    { const std::lock_guard<std::mutex> zLock(zHandOver); }
 #pragma omp parallel for num_threads(4) schedule(dynamic, 1)
     for (int k = 0; k < nJob; ++k) {
+        { const std::lock_guard<std::mutex> zLock(zHandOver); }
         Job& j = vJobs[static_cast<size_t>(k)];
         Intersect(j.s1.get(), j.s2.get(), &j.rPar);
         erClear();
+        { const std::lock_guard<std::mutex> zLock(zHandOver); }
     }
+    { const std::lock_guard<std::mutex> zLock(zHandOver); }
     for (int k = 0; k < nJob; ++k) {
         const Job& j = vJobs[static_cast<size_t>(k)];
         ASSERT_EQ(0, j.rPar.iRc) << k;
