@@ -13,10 +13,9 @@ void KxuRefCountPointeeBase::DeleteSelf(KxuRefCountPointeeBase* pzObject)
 
 void KxuRefCountPointeeBase::DecrementRefCountForMoxInternalUse()
 {
-    if (m_nRefCount <= 1) {
-        m_nRefCount = 1;
+    // The last holder deletes; the count reads 1 while the destructor runs.
+    if (m_nRefCount.fetch_sub(1, std::memory_order_acq_rel) <= 1) {
+        m_nRefCount.store(1, std::memory_order_relaxed);
         DeleteSelf(this);
-        return;
     }
-    --m_nRefCount;
 }

@@ -1,11 +1,14 @@
 // Intrusive reference counting: KxuRefCountPointeeBase objects held by
-// KxuRefCountPtr, and the abstract counted interface. Counts are not atomic:
-// a counted object and its holders belong to one thread at a time.
+// KxuRefCountPtr, and the abstract counted interface. Counts are atomic, so
+// that holders on several threads (readers of one model in parallel
+// intersections) may take and drop an object; the object itself is not
+// made safe for concurrent writes by this.
 #ifndef KXU_REF_COUNT_H
 #define KXU_REF_COUNT_H
 
 #include "mox_utility/base/KxuNonCopyable.h"
 
+#include <atomic>
 #include <cstdint>
 #include <utility>
 
@@ -21,20 +24,20 @@ public:
     // rather than the process ending.
     virtual ~KxuRefCountPointeeBase() noexcept(false);
 
-    uint64_t GetRefCount() const { return m_nRefCount; }
+    uint64_t GetRefCount() const { return m_nRefCount.load(std::memory_order_relaxed); }
 
     // Deletes the object; an exception from its destructor is logged, the
     // error stack printed and cleared, and not passed on. Null does nothing.
     static void DeleteSelf(KxuRefCountPointeeBase* pzObject);
 
     // For holders.
-    void IncrementRefCountForMoxInternalUse() { ++m_nRefCount; }
+    void IncrementRefCountForMoxInternalUse() { m_nRefCount.fetch_add(1, std::memory_order_relaxed); }
     // Deletes the object when this was the last holder; the count reads 1,
     // never 0, while its destructor runs.
     void DecrementRefCountForMoxInternalUse();
 
 private:
-    uint64_t m_nRefCount = 0;
+    std::atomic<uint64_t> m_nRefCount{0};
 };
 
 // The holder policy over KxuRefCountPointeeBase.
@@ -136,19 +139,20 @@ class KxuRefCountPointeeImpl final : public T {
 public:
     using T::T;
 
-    uint64_t AddRef() override { return ++m_nRefCount; }
+    uint64_t AddRef() override { return m_nRefCount.fetch_add(1, std::memory_order_relaxed) + 1; }
     uint64_t Release() override
     {
-        if (m_nRefCount <= 1) {
+        const uint64_t nBefore = m_nRefCount.fetch_sub(1, std::memory_order_acq_rel);
+        if (nBefore <= 1) {
             delete this;
             return 0;
         }
-        return --m_nRefCount;
+        return nBefore - 1;
     }
-    uint64_t GetRefCount() const { return m_nRefCount; }
+    uint64_t GetRefCount() const { return m_nRefCount.load(std::memory_order_relaxed); }
 
 private:
-    uint64_t m_nRefCount = 0;
+    std::atomic<uint64_t> m_nRefCount{0};
 };
 
 #endif

@@ -15,7 +15,8 @@
 
 #include <gtest/gtest.h>
 
-#include <mutex>
+#include <atomic>
+#include <thread>
 
 #include <cstring>
 #include <functional>
@@ -288,19 +289,20 @@ TEST_F(SsiSweep, ParallelIntersectionsOnThreadsGiveTheSequentialCurves)
         Trace(j.s1.get(), j.s2.get(), &j.tSeq, &j.cSeq);
     }
     erClear();
-    // The runtime's barriers are invisible to the thread checker: a mutex
-    // hands the jobs over and back.
-    std::mutex zHandOver;
-    { const std::lock_guard<std::mutex> zLock(zHandOver); }
-#pragma omp parallel for num_threads(4) schedule(dynamic, 1)
-    for (int k = 0; k < nJob; ++k) {
-        { const std::lock_guard<std::mutex> zLock(zHandOver); }
-        Job& j = vJobs[static_cast<size_t>(k)];
-        Trace(j.s1.get(), j.s2.get(), &j.tPar, &j.cPar);
-        erClear();
-        { const std::lock_guard<std::mutex> zLock(zHandOver); }
-    }
-    { const std::lock_guard<std::mutex> zLock(zHandOver); }
+    // Plain threads, whose start and join the thread checker sees (it does
+    // not see the OpenMP runtime's barriers).
+    std::atomic<int> iNext{0};
+    std::vector<std::thread> vThread;
+    for (int t = 0; t < 4; ++t)
+        vThread.emplace_back([&] {
+            for (int k = iNext++; k < nJob; k = iNext++) {
+                Job& j = vJobs[static_cast<size_t>(k)];
+                Trace(j.s1.get(), j.s2.get(), &j.tPar, &j.cPar);
+                erClear();
+            }
+        });
+    for (std::thread& t : vThread)
+        t.join();
     for (int k = 0; k < nJob; ++k) {
         const Job& j = vJobs[static_cast<size_t>(k)];
         EXPECT_EQ(j.tSeq.nPair, j.tPar.nPair) << k;

@@ -20,7 +20,8 @@
 
 #include <gtest/gtest.h>
 
-#include <mutex>
+#include <atomic>
+#include <thread>
 
 #include <algorithm>
 #include <cmath>
@@ -439,19 +440,20 @@ TEST_F(SurfSurfIntersect, ParallelCallsOnThreadsGiveTheSequentialCurves)
         Intersect(j.s1.get(), j.s2.get(), &j.rSeq);
         ASSERT_EQ(0, j.rSeq.iRc);
     }
-    // The runtime's barriers are invisible to the thread checker: a mutex
-    // hands the jobs over and back.
-    std::mutex zHandOver;
-    { const std::lock_guard<std::mutex> zLock(zHandOver); }
-#pragma omp parallel for num_threads(4) schedule(dynamic, 1)
-    for (int k = 0; k < nJob; ++k) {
-        { const std::lock_guard<std::mutex> zLock(zHandOver); }
-        Job& j = vJobs[static_cast<size_t>(k)];
-        Intersect(j.s1.get(), j.s2.get(), &j.rPar);
-        erClear();
-        { const std::lock_guard<std::mutex> zLock(zHandOver); }
-    }
-    { const std::lock_guard<std::mutex> zLock(zHandOver); }
+    // Plain threads, whose start and join the thread checker sees (it does
+    // not see the OpenMP runtime's barriers).
+    std::atomic<int> iNext{0};
+    std::vector<std::thread> vThread;
+    for (int t = 0; t < 4; ++t)
+        vThread.emplace_back([&] {
+            for (int k = iNext++; k < nJob; k = iNext++) {
+                Job& j = vJobs[static_cast<size_t>(k)];
+                Intersect(j.s1.get(), j.s2.get(), &j.rPar);
+                erClear();
+            }
+        });
+    for (std::thread& t : vThread)
+        t.join();
     for (int k = 0; k < nJob; ++k) {
         const Job& j = vJobs[static_cast<size_t>(k)];
         ASSERT_EQ(0, j.rPar.iRc) << k;
