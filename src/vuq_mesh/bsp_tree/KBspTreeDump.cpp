@@ -8,6 +8,7 @@
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "mox_utility/base/KxuGuard.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cinttypes>
 #include <cmath>
