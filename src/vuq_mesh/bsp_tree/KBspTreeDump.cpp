@@ -8,10 +8,12 @@
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "mox_utility/base/KxuGuard.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <limits>
@@ -19,6 +21,7 @@
 #include <memory>
 #include <ostream>
 #include <sstream>
+#include <unistd.h>
 #include <utility>
 
 namespace vuq {
@@ -190,14 +193,20 @@ KBspNode3* st_MakeNode(st_ReadFrame& z)
     return pz;
 }
 
-// Writes through a temporary file beside the target, renamed into place
-// once every byte is out.
+// Writes through a temporary file of a fresh name beside the target (no
+// file of the user's is taken over), renamed into place once every byte is out.
 bool st_WriteFile(const std::string& strPath, const std::string& strText)
 {
-    const std::string strTemp = strPath + ".tmp";
-    std::FILE* p = std::fopen(strTemp.c_str(), "wb");
-    if (p == nullptr)
+    std::string strTemp = strPath + ".XXXXXX";
+    const int fd = ::mkstemp(&strTemp[0]);
+    if (fd < 0)
         return false;
+    std::FILE* p = ::fdopen(fd, "wb");
+    if (p == nullptr) {
+        ::close(fd);
+        std::remove(strTemp.c_str());
+        return false;
+    }
     const bool bWritten = strText.empty() || std::fwrite(strText.data(), 1, strText.size(), p) == strText.size();
     const bool bClosed = std::fclose(p) == 0;
     if (!bWritten || !bClosed || std::rename(strTemp.c_str(), strPath.c_str()) != 0) {

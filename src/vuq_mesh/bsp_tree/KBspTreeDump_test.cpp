@@ -211,4 +211,20 @@ TEST_F(BspTreeDumpTest, MalformedDumpsAreRefused)
     }
 }
 
+// The writers go through a temporary file of their own: a file of the
+// user's that has the target's name with ".tmp" added stays as it was.
+TEST_F(BspTreeDumpTest, WritingLeavesNeighbouringFilesAlone)
+{
+    vuq::KBspTree zTree(-1.0);
+    const std::string strTree = m_zDir.File("tree.txt");
+    const std::string strStat = m_zDir.File("stat.txt");
+    m_zDir.Write("tree.txt.tmp", "keep");
+    m_zDir.Write("stat.txt.tmp", "keep");
+    ASSERT_TRUE(zTree.WriteBspTree(strTree));
+    ASSERT_TRUE(zTree.WriteStatistics(strStat));
+    EXPECT_EQ(kHeader, QrvTestDir::Read(strTree));
+    EXPECT_EQ("keep", QrvTestDir::Read(strTree + ".tmp"));
+    EXPECT_EQ("keep", QrvTestDir::Read(strStat + ".tmp"));
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 #include "mox_utility/base/KxuGuard.h"
 #include "vecmath/hx_vector.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>

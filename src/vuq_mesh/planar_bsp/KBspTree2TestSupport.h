@@ -5,6 +5,7 @@
 
 #include "vuq_mesh/planar_bsp/KBspTree2.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>

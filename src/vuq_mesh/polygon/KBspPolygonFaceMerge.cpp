@@ -6,6 +6,7 @@
 #include "mox_utility/base/KxuGuard.h"
 #include "vuq_mesh/polygon/st_PolygonPlane.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
