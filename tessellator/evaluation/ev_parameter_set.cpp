@@ -26,6 +26,21 @@ EvStatus M_UPRHAS(double** ppdBucket, int32_t a, double lo, double v, double hi,
     int32_t b = static_cast<int32_t>((v - lo) / (hi - lo) * a);
     if (b > a)
         b = a;
+    const double dTol = EvGetSettings().dParamTol;
+    // A value within the tolerance of v may sit across a bucket border: the
+    // last value of the bucket below and the first of the one above.
+    if (b > 0 && ppdBucket[b - 1] != nullptr) {
+        const double* q = ppdBucket[b - 1];
+        if (*q != kEvNoZ) {
+            while (q[1] != kEvNoZ)
+                ++q;
+            if (std::fabs(*q - v) < dTol)
+                return 0;
+        }
+    }
+    if (b < a && ppdBucket[b + 1] != nullptr && ppdBucket[b + 1][0] != kEvNoZ &&
+        std::fabs(ppdBucket[b + 1][0] - v) < dTol)
+        return 0;
     double* pOld = ppdBucket[b];
     if (pOld == nullptr) {
         double* p = S_GETR1D(1, pzPool);
@@ -37,7 +52,6 @@ EvStatus M_UPRHAS(double** ppdBucket, int32_t a, double lo, double v, double hi,
         ++*pnCount;
         return 0;
     }
-    const double dTol = EvGetSettings().dParamTol;
     int32_t n = 0;
     for (; pOld[n] != kEvNoZ; ++n)
         if (std::fabs(pOld[n] - v) < dTol)

@@ -36,6 +36,25 @@ TEST(EvParameterSet, SortedWithoutDuplicates)
     EXPECT_EQ(7, n);
 }
 
+TEST(EvParameterSet, NoDuplicateAcrossBucketBorder)
+{
+    EvClearError();
+    EvScopedPool zPool;
+    double** ppd = nullptr;
+    const int32_t a = 4;
+    ASSERT_EQ(0, M_UPRINI(a, &ppd, zPool.Get()));
+    int32_t n = 0;
+    // Over [0, 4] with 5 buckets the border of buckets 0 and 1 lies at 1.
+    const double ad[] = {1.0 - 1e-13, 1.0, 2.0, 2.0 - 1e-13};
+    for (double v : ad)
+        ASSERT_EQ(0, M_UPRHAS(ppd, a, 0.0, v, 4.0, &n, zPool.Get())) << v;
+    EXPECT_EQ(2, n);
+    std::vector<double> v(static_cast<size_t>(n));
+    M_UPRLST(ppd, a, v.data());
+    const std::vector<double> vWant = {1.0 - 1e-13, 2.0};
+    EXPECT_EQ(vWant, v);
+}
+
 TEST(EvParameterSet, ShellSort)
 {
     std::mt19937 rng(23);
