@@ -99,8 +99,7 @@ const KxmObjectHeaderEx* KxmObjectHeader::GetHeaderEx() const
 
 void KxmObjectHeader::ReleaseReference(int iKind)
 {
-    m_uCount -= COUNT_STEP;
-    if (m_uCount >= COUNT_STEP)
+    if (m_uCount.fetch_sub(COUNT_STEP, std::memory_order_acq_rel) - COUNT_STEP >= COUNT_STEP)
         return;
     if (m_pObject != nullptr)
         TerminateImpl(iKind);
@@ -124,17 +123,17 @@ void KxmObjectHeader::TerminateImpl(int iKind)
     if (pObject == nullptr)
         return;
     // Releases made while the object is deleted must not terminate it again.
-    m_uCount += COUNT_STEP;
+    m_uCount.fetch_add(COUNT_STEP, std::memory_order_relaxed);
     try {
         if (iKind == KIND_SMART_PTR)
             pObject->DeleteThisBySmartPtr();
         else
             pObject->DeleteThis();
     } catch (...) {
-        m_uCount -= COUNT_STEP;
+        m_uCount.fetch_sub(COUNT_STEP, std::memory_order_relaxed);
         throw;
     }
-    m_uCount -= COUNT_STEP;
+    m_uCount.fetch_sub(COUNT_STEP, std::memory_order_acq_rel);
     m_pObject = nullptr;
     // References taken during the deletion keep the header until they go.
     if (m_uCount < COUNT_STEP)
@@ -156,8 +155,8 @@ void KxmObjectHeader::Lock()
 {
     if (IsLocked())
         return;
-    m_uCount += COUNT_STEP;
-    m_uCount |= COUNT_PIN_BIT;
+    m_uCount.fetch_add(COUNT_STEP, std::memory_order_relaxed);
+    m_uCount.fetch_or(COUNT_PIN_BIT, std::memory_order_relaxed);
 }
 
 void KxmObjectHeader::Unlock()
@@ -165,7 +164,7 @@ void KxmObjectHeader::Unlock()
     if (!IsLocked())
         return;
     // The bit is cleared first: the release may free the header.
-    m_uCount &= ~COUNT_PIN_BIT;
+    m_uCount.fetch_and(~COUNT_PIN_BIT, std::memory_order_relaxed);
     ReleaseReference(KIND_SMART_PTR);
 }
 

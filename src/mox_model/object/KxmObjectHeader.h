@@ -4,6 +4,7 @@
 #ifndef KXM_OBJECT_HEADER_H
 #define KXM_OBJECT_HEADER_H
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -53,10 +54,10 @@ public:
     KxmObject* GetObject() const { return m_pObject; }
     uint8_t GetTypeCode() const { return m_ucTypeCode; }
     uint8_t GetFlags() const { return m_ucFlags; }
-    uint32_t GetCount() const { return m_uCount; }
+    uint32_t GetCount() const { return m_uCount.load(std::memory_order_relaxed); }
     bool IsExtended() const { return (m_ucFlags & FLAG_EXTENDED) != 0; }
 
-    void AddReference() { m_uCount += COUNT_STEP; }
+    void AddReference() { m_uCount.fetch_add(COUNT_STEP, std::memory_order_relaxed); }
     // A release that leaves the count below 2 terminates the object.
     void ReleaseReference(int iKind);
 
@@ -64,7 +65,7 @@ public:
     void Lock();
     // Clears bit 0 and releases the pinned reference (as a smart pointer).
     void Unlock();
-    bool IsLocked() const { return (m_uCount & COUNT_PIN_BIT) != 0; }
+    bool IsLocked() const { return (m_uCount.load(std::memory_order_relaxed) & COUNT_PIN_BIT) != 0; }
 
     // A reused header takes a new object (undo and archive re-creation).
     void AttachObjectForMoxInternalUse(KxmObject* pObject);
@@ -84,7 +85,9 @@ private:
     uint8_t m_ucTypeCode;
     uint8_t m_ucFlags;
     KxmObject* m_pObject;
-    uint32_t m_uCount;
+    // Atomic, so that readers of one model on several threads may take and
+    // drop references.
+    std::atomic<uint32_t> m_uCount;
 };
 
 class KxmObjectHeaderEx : public KxmObjectHeader {
