@@ -28,17 +28,12 @@ int ck_CheckSurfaceMaxNumPatch(AX_ELEMENT* pzTSur, int32_t iLargest, int* pbFoun
 {
     static const char* const NAME = "ck_CheckSurfaceMaxNumPatch";
     return KXU_GUARD_RC(NAME, 99, [&] {
-        int iMust = 0;
-        if (ck_ElementMustBeChecked2(pzTSur, AX_CHECK_SURFACE_MAX_NUM_PATCH, 0, &iMust) != 0)
-            return ax_Fail(NAME, 1, "ck_ElementMustBeChecked2");
-        if (iMust == 0)
-            return 0;
         double adTol[3];
-        if (ax_GetTol(adTol) != 0)
-            return ax_Fail(NAME, 2, "ax_GetTol");
         NF_SURFACE* pzSurface = nullptr;
-        if (ax_GetTSurGeometryPtr(pzTSur, &pzSurface) != 0 || pzSurface == nullptr)
-            return ax_Fail(NAME, 11, "ax_GetTSurGeometryPtr");
+        if (const int iRc = st_SurfaceItemStart(NAME, pzTSur, AX_CHECK_SURFACE_MAX_NUM_PATCH, adTol, &pzSurface))
+            return iRc;
+        if (pzSurface == nullptr)
+            return 0;
         CkArray<double> zU, zV;
         if (gm_GetNbfKnots(adTol[1], pzSurface, 0, &zU.n, &zU.p) != 0)
             return ax_Fail(NAME, 12, "gm_GetNbfKnots");
