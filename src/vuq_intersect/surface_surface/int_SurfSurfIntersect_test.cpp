@@ -213,7 +213,9 @@ TEST_F(SurfSurfIntersect, PlaneCasesGiveTheConicsWorkedByHand)
 
 // A plane against a sphere goes to the plane against the whole untrimmed
 // sphere, normalised: the driver hands over what that gives.
-TEST_F(SurfSurfIntersect, PlaneAgainstSphereIsThePlaneSection)
+// A plane and a sphere go the plane route: the driver gives what the plane
+// against the trimmed sphere gives, starting on the circle.
+TEST_F(SurfSurfIntersect, PlaneAgainstSphereTakesThePlaneRoute)
 {
     Surface o = FromSphere(aptest::Sphere({0, 0, 0}, kZ, kX, 1.0));
     NF_PLANE zPlane = aptest::Plane({0, 0, 0.6}, kZ, kX, 3.0);
@@ -237,6 +239,23 @@ TEST_F(SurfSurfIntersect, PlaneAgainstSphereIsThePlaneSection)
     // Its start, on the circle of radius 0.8 at z = 0.6.
     EXPECT_NEAR(0.8, std::hypot(a[0][0], a[0][1]), kTol[2]);
     EXPECT_NEAR(0.6, a[0][2], kTol[2]);
+}
+
+// The whole section must lie on the circle of radius 0.8 at z = 0.6. The
+// library's plane section of a full sphere drifts off it, so this waits.
+TEST_F(SurfSurfIntersect, DISABLED_PlaneSectionOfAFullSphereLiesOnTheCircle)
+{
+    Surface o = FromSphere(aptest::Sphere({0, 0, 0}, kZ, kX, 1.0));
+    Surface p = FromPlane(aptest::Plane({0, 0, 0.6}, kZ, kX, 3.0));
+    Result r;
+    Intersect(o.get(), p.get(), &r);
+    ASSERT_EQ(0, r.iRc);
+    ASSERT_GE(r.n, 1);
+    for (int k = 0; k < r.n; ++k)
+        for (const P3& q : Samples(r.ap[k], 16)) {
+            EXPECT_NEAR(0.8, std::hypot(q[0], q[1]), kTol[2]);
+            EXPECT_NEAR(0.6, q[2], kTol[2]);
+        }
 }
 
 // Surfaces of general type that are a plane and a cylinder within the
