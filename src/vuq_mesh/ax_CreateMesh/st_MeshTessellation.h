@@ -4,7 +4,7 @@
 #ifndef ST_MESH_TESSELLATION_H
 #define ST_MESH_TESSELLATION_H
 
-#include "tessellator/QvTessellate.h"
+#include "tessellator/meshing/QvTessellate.h"
 
 #include "hdr/ax_ElementRecord.h"
 

@@ -2,7 +2,7 @@
 
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuGuard.h"
-#include "tessellator/QvTessellate.h"
+#include "tessellator/meshing/QvTessellate.h"
 #include "vecmath/hx_vector.h"
 #include "vuq_cleaner/preprocessing/ax_CalculateUVInBody.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"

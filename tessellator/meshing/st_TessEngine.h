@@ -4,7 +4,7 @@
 #ifndef ST_TESS_ENGINE_H
 #define ST_TESS_ENGINE_H
 
-#include "tessellator/QvTessellate.h"
+#include "tessellator/meshing/QvTessellate.h"
 
 #include "nurbs/zb/zb_types.h"
 

@@ -1,6 +1,6 @@
-#include "tessellator/QvTessellate.h"
+#include "tessellator/meshing/QvTessellate.h"
 
-#include "tessellator/st_TessEngine.h"
+#include "tessellator/meshing/st_TessEngine.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"

@@ -5,9 +5,9 @@
 // the normals of the two ends of every inner edge turn by no more than the
 // angle tolerance, and a whole sphere (two poles and a seam) closes into a
 // watertight mesh.
-#include "tessellator/QvTessellate.h"
+#include "tessellator/meshing/QvTessellate.h"
 
-#include "tessellator/st_FaceDomain.h"
+#include "tessellator/meshing/st_FaceDomain.h"
 
 #include "vuq_geometry/check/SurfaceTestSupport.h"
 #include "vuq_geometry/check/surface_patch/PatchTestSupport.h"

@@ -1,6 +1,6 @@
-#include "tessellator/st_TessEngine.h"
+#include "tessellator/meshing/st_TessEngine.h"
 
-#include "tessellator/st_FaceDomain.h"
+#include "tessellator/meshing/st_FaceDomain.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"

@@ -6,7 +6,7 @@
 #ifndef ST_FACE_DOMAIN_H
 #define ST_FACE_DOMAIN_H
 
-#include "tessellator/st_TessEngine.h"
+#include "tessellator/meshing/st_TessEngine.h"
 
 #include "nurbs/zb/zb_types.h"
 

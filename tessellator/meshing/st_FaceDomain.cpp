@@ -1,6 +1,6 @@
-#include "tessellator/st_FaceDomain.h"
+#include "tessellator/meshing/st_FaceDomain.h"
 
-#include "tessellator/QvTessellate.h"
+#include "tessellator/meshing/QvTessellate.h"
 
 #include "triangle/triangle.h"
 #include "vuq_geometry/interface/fitting/gm_SfPrp1.h"
