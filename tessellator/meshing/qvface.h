@@ -2,7 +2,10 @@
 #ifndef TESSELLATOR_MESHING_QVFACE_H
 #define TESSELLATOR_MESHING_QVFACE_H
 
+#include "tessellator/evaluation/ev_inversion.h"
+#include "tessellator/evaluation/ev_records.h"
 #include "tessellator/meshing/qvcommon.h"
+#include "tessellator/meshing/qvuvpntlist.h"
 
 namespace QvTess {
 
@@ -18,6 +21,25 @@ public:
 
     // ---- Face points, closest point, snapping ----
 public:
+    // Body index of the uv point's 3D point, evaluated and added on first
+    // use; error 27 for an index outside the uv points.
+    int32_t GetXyzPnt(int32_t iUv, EvPoint3& zPnt);
+    // (u, v), body index and point of the uv point; error 27 as above.
+    int32_t GetPnt(int32_t iUv, double& dU, double& dV, int32_t& iXyz, EvPoint3& zPnt);
+    // (u, v) into adUv[0..1], and when asked the point and the unit normal
+    // oriented by the face's first use; error 0 for a bad index, 2 when the
+    // face use cannot be read.
+    void GetTessPnt(int32_t iUv, double* adUv, EvPoint3* pzPnt, EvPoint3* pzNormal);
+    // Closest point of the surface to P; (u, v) in: the guess (negative:
+    // none), out: the answer. Retries once when the answer jumps across
+    // an open surface. pzCache belongs to the caller (may be null).
+    EvStatus FindClosest(const EvPoint3& zP, double& dU, double& dV, EvPoint3& zFoot,
+                         EvSurfacePatchCache* pzCache);
+    // Projects P onto the surface from the guess clamped into the knot
+    // range; a parameter that moves 40 % of its range or more keeps the
+    // clamped guess.
+    void SnapToSurface(double dGuessU, double dGuessV, const EvPoint3& zP, double& dU, double& dV,
+                       EvPoint3& zFoot);
 
     // ---- Triangulation: input, merging, segments, driver, refinement, queries, editing ----
 public:
