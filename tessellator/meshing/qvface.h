@@ -7,6 +7,7 @@
 #include "tessellator/meshing/qvcommon.h"
 #include "tessellator/meshing/qvuvpntlist.h"
 #include "tessellator/meshing/qvsurfkind.h"
+#include "tessellator/meshing/qvtriangulateio.h"
 
 namespace QvTess {
 
@@ -62,6 +63,42 @@ public:
 
     // ---- Triangulation: input, merging, segments, driver, refinement, queries, editing ----
 public:
+    // Driver: appends the face's triangles to the buffer.
+    void TriangulatePolygon(const QvTessOption& zOption, TessTriBuffer& zTris);
+    static void InitDelaunay(triangulateio& z);
+    static void FreeDelaunay(triangulateio& z) noexcept;
+    // Output vertex -> face uv point; creates boundary points for vertices
+    // the triangulation inserted.
+    void RecoverDelaunay(const triangulateio& zOut, int32_t* piMap);
+    void RemoveDegenTriangles(const int32_t* piMap, triangulateio& zOut);
+    void AddTessPoly(int32_t nCorners, int32_t nCount, const int32_t* piCorners, int32_t nVertices,
+                     const int32_t* piMap, TessTriBuffer& zTris);
+    // Root body point of a boundary face point, else -1.
+    int32_t BoundaryPnt(int32_t iFacePoint);
+
+    // Boundary refinement: the number of tessellation points inserted.
+    int32_t RefineBoundary();
+    void SnapInsertedPnts();
+
+    // Queries.
+    bool InAreaCk(double u, double v);
+    bool IntersectBoundaryNotAtEnds(int32_t iA, int32_t iB);
+    bool IsOnTheSameEdge(int32_t iA, int32_t iB);
+    int32_t GetNumLinearEdges();
+    UvPatch* GetRect(int32_t iFirstCorner, int32_t& iRow, int32_t& iColumn, int32_t& iClass);
+    // piOutline holds 2 * (m_nGridU + m_nGridV) entries.
+    UvPatch* GetRectPatch(int32_t iRow, int32_t iColumn, int32_t& iClass, int32_t& nCount, int32_t* piOutline);
+    static bool InCone(int32_t n, const double (*adUv)[2], int32_t iApex, int32_t iPrev, int32_t iNext,
+                       int32_t iTarget, bool bInner, double dTol);
+
+    // Triangle editing. The edge is (iA, iB) of this face.
+    void SplitTri(int32_t iA, int32_t iB, const TessPointRef& zNewPoint);
+    void DeleteTri(int32_t iTriangle);
+    void AddTessPoly(int32_t nCount, const int32_t (*paiTris)[3], int32_t* piIndices);
+    // paiTris null: the face's saved triangles.
+    void ReplaceTriPnt(int32_t iTriangle, int32_t iOldPoint, const TessPointRef& zNewPoint, bool bReplace,
+                       int32_t (*paiTris)[3] = nullptr);
+    void RemoveUnwantedPointFromLoopPoly();
 
 };
 
