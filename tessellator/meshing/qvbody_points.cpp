@@ -26,6 +26,14 @@ namespace {
 // The store grows in large steps so that a run reallocates rarely.
 constexpr int32_t kPntGrowth = 5000;
 
+// The face keeps its triangles as arrays of three; the editing operations
+// take them as plain rows.
+static_assert(sizeof(QvTriangle) == 3 * sizeof(int32_t), "a saved triangle is three indices");
+int32_t (*SavedTris(CQvFace& zFace))[3]
+{
+    return reinterpret_cast<int32_t(*)[3]>(zFace.m_pTris.get());
+}
+
 }  // namespace
 
 int32_t CQvBody::AddPoint(const EvPoint3& zPnt)
@@ -304,7 +312,7 @@ void CQvBody::ReplaceBndPnt(const TessPointRef& zOld, const TessPointRef& zNew, 
         if (pzFace == nullptr) {
             throw QV_ERR_INTERNAL;
         }
-        int32_t (*paiUsed)[3] = paiTris != nullptr ? paiTris : pzFace->m_pTris;
+        int32_t (*paiUsed)[3] = paiTris != nullptr ? paiTris : SavedTris(*pzFace);
         if (bUpdate && paiUsed != nullptr) {
             DeleteTri(pzFace, zOld.iFaceUv, zNew.iFaceUv, paiUsed);
         }
