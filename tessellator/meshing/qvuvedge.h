@@ -4,10 +4,10 @@
 
 #include "tessellator/evaluation/ev_records.h"
 #include "tessellator/meshing/qvcommon.h"
+#include "tessellator/meshing/qvsubdivide.h"
 #include "tessellator/meshing/qvtesspoint.h"
 
 #include <list>
-#include "tessellator/meshing/qvsubdivide.h"
 
 namespace QvTess {
 
