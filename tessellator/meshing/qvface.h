@@ -5,6 +5,7 @@
 #include "tessellator/evaluation/ev_inversion.h"
 #include "tessellator/evaluation/ev_records.h"
 #include "tessellator/meshing/qvcommon.h"
+#include "tessellator/meshing/qvuvpntlist.h"
 #include "tessellator/meshing/qvsurfkind.h"
 #include "tessellator/meshing/qvtriangulateio.h"
 #include "tessellator/meshing/qvuvgrid.h"
