@@ -150,6 +150,10 @@ public:
     // The same into a new own curve from the body's pool.
     EvStatus FitUv(const EvPoint3* pzUv, int32_t nPnt, double dTol);
 
+private:
+    // The face surface, the zero tolerance and the edge's control points.
+    UvMarchContext MarchContext() const;
+
     // ---- Poles, gaps and snapping ----
 public:
     void CheckGapBetweenNextUv(double dTolZero, double dTolCoinc);
