@@ -4,6 +4,7 @@
 
 #include "tessellator/meshing/qvcommon.h"
 #include "tessellator/meshing/qvsegmentrtree.h"
+#include "tessellator/meshing/qvuvedge.h"
 
 #include <cstdint>
 #include <list>
@@ -12,12 +13,7 @@
 
 namespace QvTess {
 
-struct TessPoint;
-struct QvTriangleList;
-
-// The uv edges of a loop, by value: each keeps the position of its own
-// element, so inserting or removing one leaves the others where they are.
-using QvUvEdgeList = std::list<CQvUvEdge>;
+struct TessTriBuffer;
 
 class CQvLoop {
     // ---- Loop: building, tessellation, measures ----
@@ -33,7 +29,7 @@ public:
     void SaveTempTessResult();
     void CleanUp();
     void CheckUvEdgeGap(double dTolZero, double dTolCoinc);
-    void FixTessAtPoles(QvTriangleList& triangles);
+    void FixTessAtPoles(TessTriBuffer& zTris);
     void SnapInsertedPnts();
     // Recomputes m_uvBox (enlarged by 4 zero tolerances) and m_bDegenerate.
     void UpdateUvBox();
@@ -62,7 +58,9 @@ public:
     SegmentRtree m_segmentRtree;
     CQvFace* m_pFace;
     bool m_bDegenerate;
-    QvUvEdgeList m_uvEdges;
+    // By value: each uv edge keeps the position of its own element, so
+    // inserting or removing one leaves the others where they are.
+    UvEdgeList m_uvEdges;
     double m_uvBox[4];  // umin, vmin, umax, vmax
     bool m_bUvReady;
 
