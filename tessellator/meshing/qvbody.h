@@ -120,8 +120,13 @@ public:
     // Root of the vertex's point; -1 when the vertex has none.
     int32_t GetVertexNdx(AX_ELEMENT* pzVertex) const;
 
-    // Types: 0 vertex point, 1 other boundary point, 3 inserted by a uv
-    // edge; without an entry 2.
+    // Boundary point types; a point without an entry reads as interior.
+    enum : int32_t {
+        kPntTypeVertex = 0,
+        kPntTypeBoundary = 1,
+        kPntTypeInterior = 2,
+        kPntTypeInserted = 3,  // put on the boundary by a uv edge
+    };
     void UpdateBndPntMap(int32_t iPnt, int32_t iType);
     void DeleteBndPnt(int32_t iPnt);
     int32_t GetPntType(int32_t iPnt) const;

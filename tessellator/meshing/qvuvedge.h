@@ -4,10 +4,10 @@
 
 #include "tessellator/evaluation/ev_records.h"
 #include "tessellator/meshing/qvcommon.h"
+#include "tessellator/meshing/qvsubdivide.h"
 #include "tessellator/meshing/qvtesspoint.h"
 
 #include <list>
-#include "tessellator/meshing/qvsubdivide.h"
 
 namespace QvTess {
 
@@ -149,6 +149,10 @@ public:
     static EvStatus FitUv(const EvPoint3* pzUv, int32_t nPnt, double dTol, EvCurve* pzOut, EvBlockPool* pzPool);
     // The same into a new own curve from the body's pool.
     EvStatus FitUv(const EvPoint3* pzUv, int32_t nPnt, double dTol);
+
+private:
+    // The face surface, the zero tolerance and the edge's control points.
+    UvMarchContext MarchContext() const;
 
     // ---- Poles, gaps and snapping ----
 public:
