@@ -5,7 +5,6 @@
 #include "tessellator/meshing/qvedge.h"
 #include "tessellator/meshing/qvface.h"
 #include "tessellator/meshing/qvloopaccess.h"
-#include "tessellator/meshing/qvtriangulateio.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -231,11 +230,12 @@ void CQvLoop::CheckUvEdgeGap(double dTolZero, double dTolCoinc)
     }
 }
 
-void CQvLoop::FixTessAtPoles(TessTriBuffer& zTris)
+void CQvLoop::FixTessAtPoles(QvTriangleList& vTri)
 {
     try {
+        const int32_t nTri = static_cast<int32_t>(vTri.size());
         for (CQvUvEdge& e : m_uvEdges) {
-            e.FixTessAtPole(zTris.m_nTris, zTris.m_paiTris != nullptr ? zTris.m_paiTris[0] : nullptr);
+            e.FixTessAtPole(nTri, vTri.empty() ? nullptr : vTri[0].data());
         }
     } catch (...) {
         PassOn("CQvLoop::FixTessAtPoles", __FILE__, __LINE__);

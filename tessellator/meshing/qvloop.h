@@ -5,15 +5,15 @@
 #include "tessellator/meshing/qvcommon.h"
 #include "tessellator/meshing/qvsegmentrtree.h"
 #include "tessellator/meshing/qvuvedge.h"
+#include "tessellator/meshing/qvuvgrid.h"
 
 #include <cstdint>
 #include <list>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace QvTess {
-
-struct TessTriBuffer;
 
 class CQvLoop {
     // ---- Loop: building, tessellation, measures ----
@@ -29,7 +29,7 @@ public:
     void SaveTempTessResult();
     void CleanUp();
     void CheckUvEdgeGap(double dTolZero, double dTolCoinc);
-    void FixTessAtPoles(TessTriBuffer& zTris);
+    void FixTessAtPoles(QvTriangleList& vTri);
     void SnapInsertedPnts();
     // Recomputes m_uvBox (enlarged by 4 zero tolerances) and m_bDegenerate.
     void UpdateUvBox();
@@ -100,9 +100,9 @@ public:
 
     // ---- Seams and poles ----
 public:
-    // False when every uv edge had its uv curve; apPoleAfter names up to
-    // two uv edges after which the face inserts a pole edge.
-    bool CreateUv(CQvUvEdge* apPoleAfter[2]);
+    // False when every uv edge had its uv curve; the pair names up to two
+    // uv edges after which the face inserts a pole edge, the rest null.
+    bool CreateUv(std::pair<CQvUvEdge*, CQvUvEdge*>& zPoleAfter);
     // aiPoles: u min, u max, v min, v max.
     void GetPoleStatus(int* pnCount, int32_t aiPoles[4]);
 };
