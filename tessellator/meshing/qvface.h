@@ -5,13 +5,13 @@
 #include "tessellator/evaluation/ev_inversion.h"
 #include "tessellator/evaluation/ev_records.h"
 #include "tessellator/meshing/qvcommon.h"
+#include "tessellator/meshing/qvuvpntlist.h"
 #include "tessellator/meshing/qvsurfkind.h"
 #include "tessellator/meshing/qvtriangulateio.h"
-#include "tessellator/meshing/qvuvpntlist.h"
 #include "tessellator/meshing/qvuvgrid.h"
+#include "tessellator/meshing/qvuvpntlist.h"
 
 #include "nurbs/zb/zb_types.h"
-#include "tessellator/evaluation/ev_records.h"
 
 #include <memory>
 #include <utility>
