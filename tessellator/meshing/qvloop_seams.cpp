@@ -4,7 +4,7 @@
 
 namespace QvTess {
 
-bool CQvLoop::CreateUv(CQvUvEdge**)
+bool CQvLoop::CreateUv(std::pair<CQvUvEdge*, CQvUvEdge*>&)
 {
     throw QV_ERR_INTERNAL;  // not built yet
 }
