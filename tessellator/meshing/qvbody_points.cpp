@@ -1,6 +1,8 @@
 #include "tessellator/meshing/qvbody.h"
 
 #include "tessellator/evaluation/ev_geometry.h"
+#include "tessellator/meshing/qvface.h"
+#include "tessellator/meshing/qvtesspoint.h"
 
 #include <algorithm>
 #include <limits>
@@ -23,6 +25,14 @@ namespace {
 
 // The store grows in large steps so that a run reallocates rarely.
 constexpr int32_t kPntGrowth = 5000;
+
+// The face keeps its triangles as arrays of three; the editing operations
+// take them as plain rows.
+static_assert(sizeof(QvTriangle) == 3 * sizeof(int32_t), "a saved triangle is three indices");
+int32_t (*SavedTris(CQvFace& zFace))[3]
+{
+    return reinterpret_cast<int32_t(*)[3]>(zFace.m_pTris.get());
+}
 
 }  // namespace
 
@@ -160,44 +170,173 @@ int32_t CQvBody::GetPntType(int32_t iPnt) const
     }
 }
 
-void CQvBody::AddPntTriMap(const TessPointRef&, int32_t)
+void CQvBody::AddPntTriMap(const TessPointRef& zRef, int32_t iTri)
 {
-    throw QV_ERR_INTERNAL;  // not built yet
+    try {
+        m_pntTriMap.emplace(std::make_pair(zRef.pFace, zRef.iFaceUv), iTri);
+    } catch (...) {
+        PassOn("CQvBody::AddPntTriMap", __FILE__, __LINE__);
+    }
 }
 
-bool CQvBody::IsPntUsed(const TessPointRef&) const
+bool CQvBody::IsPntUsed(const TessPointRef& zRef) const
 {
-    throw QV_ERR_INTERNAL;  // not built yet
+    try {
+        return m_pntTriMap.find(std::make_pair(zRef.pFace, zRef.iFaceUv)) != m_pntTriMap.end();
+    } catch (...) {
+        PassOn("CQvBody::IsPntUsed", __FILE__, __LINE__);
+    }
 }
 
-void CQvBody::GetTriNdx(const TessPointRef&, int32_t&, int32_t*) const
+void CQvBody::GetTriNdx(const TessPointRef& zRef, int32_t& nTri, int32_t* aiTri) const
 {
-    throw QV_ERR_INTERNAL;  // not built yet
+    try {
+        if (nTri < 1 || aiTri == nullptr) {
+            throw QV_ERR_INTERNAL;
+        }
+        const int32_t nCapacity = nTri;
+        nTri = 0;
+        const auto zRange = m_pntTriMap.equal_range(std::make_pair(zRef.pFace, zRef.iFaceUv));
+        for (auto it = zRange.first; it != zRange.second && nTri < nCapacity; ++it) {
+            aiTri[nTri++] = it->second;
+        }
+    } catch (...) {
+        PassOn("CQvBody::GetTriNdx", __FILE__, __LINE__);
+    }
 }
 
-void CQvBody::GetTriNdx(CQvFace*, int32_t, int32_t, int32_t&, int32_t*) const
+void CQvBody::GetTriNdx(CQvFace* pzFace, int32_t iA, int32_t iB, int32_t& nTri, int32_t* aiTri) const
 {
-    throw QV_ERR_INTERNAL;  // not built yet
+    try {
+        nTri = 0;
+        const auto zA = m_pntTriMap.equal_range(std::make_pair(pzFace, iA));
+        const auto zB = m_pntTriMap.equal_range(std::make_pair(pzFace, iB));
+        for (auto x = zA.first; x != zA.second; ++x) {
+            for (auto y = zB.first; y != zB.second; ++y) {
+                if (x->second == y->second) {
+                    aiTri[nTri++] = x->second;
+                    if (nTri == 2) {
+                        return;
+                    }
+                }
+            }
+        }
+    } catch (...) {
+        PassOn("CQvBody::GetTriNdx", __FILE__, __LINE__);
+    }
 }
 
-int32_t CQvBody::DeleteTri(CQvFace*, int32_t, int32_t, int32_t (*)[3])
+int32_t CQvBody::DeleteTri(CQvFace* pzFace, int32_t iA, int32_t iB, int32_t (*paiTris)[3])
 {
-    throw QV_ERR_INTERNAL;  // not built yet
+    try {
+        std::vector<int32_t> viVisited;
+        return DeleteTriRecursively(pzFace, iA, iB, paiTris, viVisited);
+    } catch (...) {
+        PassOn("CQvBody::DeleteTri", __FILE__, __LINE__);
+    }
 }
 
-int32_t CQvBody::DeleteTriRecursively(CQvFace*, int32_t, int32_t, int32_t (*)[3], std::vector<int32_t>&)
+int32_t CQvBody::DeleteTriRecursively(CQvFace* pzFace, int32_t iA, int32_t iB, int32_t (*paiTris)[3],
+                                      std::vector<int32_t>& viVisited)
 {
-    throw QV_ERR_INTERNAL;  // not built yet
+    try {
+        if (paiTris == nullptr) {
+            throw QV_ERR_INTERNAL;
+        }
+        // One shared triangle per round, the first found; the rounds run
+        // in a loop so that a point with many triangles needs no deep stack.
+        int32_t iFirst = -1;
+        for (;;) {
+            int32_t iFound = -1;
+            const auto zA = m_pntTriMap.equal_range(std::make_pair(pzFace, iA));
+            const auto zB = m_pntTriMap.equal_range(std::make_pair(pzFace, iB));
+            for (auto x = zA.first; x != zA.second && iFound < 0; ++x) {
+                for (auto y = zB.first; y != zB.second; ++y) {
+                    if (x->second == y->second &&
+                        std::find(viVisited.begin(), viVisited.end(), x->second) == viVisited.end()) {
+                        iFound = x->second;
+                        viVisited.push_back(iFound);
+                        break;
+                    }
+                }
+            }
+            if (iFound < 0) {
+                return iFirst;
+            }
+            if (iFirst < 0) {
+                iFirst = iFound;
+            }
+            DeleteTri(pzFace, iFound, paiTris[iFound]);
+        }
+    } catch (...) {
+        PassOn("CQvBody::DeleteTriRecursively", __FILE__, __LINE__);
+    }
 }
 
-int32_t CQvBody::DeleteTri(CQvFace*, int32_t, int32_t*)
+int32_t CQvBody::DeleteTri(CQvFace* pzFace, int32_t iTri, int32_t* aiTri)
 {
-    throw QV_ERR_INTERNAL;  // not built yet
+    try {
+        if (aiTri == nullptr) {
+            throw QV_ERR_INTERNAL;
+        }
+        int32_t nErased = 0;
+        for (int k = 0; k < 3; ++k) {
+            const auto zRange = m_pntTriMap.equal_range(std::make_pair(pzFace, aiTri[k]));
+            for (auto it = zRange.first; it != zRange.second; ++it) {
+                if (it->second == iTri) {
+                    m_pntTriMap.erase(it);
+                    ++nErased;
+                    break;
+                }
+            }
+        }
+        for (int k = 0; k < 3; ++k) {
+            if (aiTri[k] > 0) {
+                aiTri[k] = -aiTri[k];
+            }
+        }
+        return nErased;
+    } catch (...) {
+        PassOn("CQvBody::DeleteTri", __FILE__, __LINE__);
+    }
 }
 
-void CQvBody::ReplaceBndPnt(const TessPointRef&, const TessPointRef&, bool, int32_t (*)[3])
+void CQvBody::ReplaceBndPnt(const TessPointRef& zOld, const TessPointRef& zNew, bool bUpdate,
+                            int32_t (*paiTris)[3])
 {
-    throw QV_ERR_INTERNAL;  // not built yet
+    try {
+        if (bUpdate && zOld.iFaceUv == zNew.iFaceUv) {
+            return;
+        }
+        CQvFace* pzFace = zOld.pFace;
+        if (pzFace == nullptr) {
+            throw QV_ERR_INTERNAL;
+        }
+        int32_t (*paiUsed)[3] = paiTris != nullptr ? paiTris : SavedTris(*pzFace);
+        if (bUpdate && paiUsed != nullptr) {
+            DeleteTri(pzFace, zOld.iFaceUv, zNew.iFaceUv, paiUsed);
+        }
+        // Every triangle of the old point moves, however many there are.
+        std::vector<int32_t> viMoved;
+        const auto zKey = std::make_pair(pzFace, zOld.iFaceUv);
+        const auto zRange = m_pntTriMap.equal_range(zKey);
+        for (auto it = zRange.first; it != zRange.second; ++it) {
+            viMoved.push_back(it->second);
+        }
+        for (const int32_t iTri : viMoved) {
+            pzFace->ReplaceTriPnt(iTri, zOld.iFaceUv, zNew, bUpdate, paiUsed);
+        }
+        if (bUpdate) {
+            m_pntTriMap.erase(zKey);
+            TessPointRef zMoved = zNew;
+            zMoved.pFace = pzFace;
+            for (const int32_t iTri : viMoved) {
+                AddPntTriMap(zMoved, iTri);
+            }
+        }
+    } catch (...) {
+        PassOn("CQvBody::ReplaceBndPnt", __FILE__, __LINE__);
+    }
 }
 
 }  // namespace QvTess

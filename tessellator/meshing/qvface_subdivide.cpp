@@ -1,32 +1,247 @@
 #include "tessellator/meshing/qvface.h"
 
+#include "tessellator/evaluation/ev_geometry.h"
+#include "tessellator/evaluation/ev_knots.h"
+#include "tessellator/evaluation/ev_storage.h"
+#include "tessellator/evaluation/ev_surface_split.h"
+#include "vuq_utility/ax_ErrorUtil.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <limits>
+#include <vector>
+
 namespace QvTess {
 
-double st_GetNearestValue(double /*dValue*/, const std::set<double>& /*sValues*/)
+namespace {
+
+constexpr int32_t kMaxSubdivCalls = 1000000;
+constexpr int32_t kMaxSubdivDepth = 25;
+
+// The two halves of a cut; their storage goes back to the pool once both
+// are covered, so that a deep subdivision does not keep every level.
+class st_Halves {
+public:
+    explicit st_Halves(EvBlockPool* pzPool) : m_pzPool(pzPool)
+    {
+        U_SUREMK(&m_azHalf[0]);
+        U_SUREMK(&m_azHalf[1]);
+    }
+    st_Halves(const st_Halves&) = delete;
+    st_Halves& operator=(const st_Halves&) = delete;
+    ~st_Halves()
+    {
+        S_FRESUR(&m_azHalf[1], m_pzPool);
+        S_FRESUR(&m_azHalf[0], m_pzPool);
+    }
+    EvSurface* Get(int i) { return &m_azHalf[i]; }
+
+private:
+    EvBlockPool* m_pzPool;
+    EvSurface m_azHalf[2];
+};
+
+// Restores the depth however the recursion ends.
+class st_DepthStep {
+public:
+    explicit st_DepthStep(int32_t& nDepth) : m_nDepth(nDepth) { ++m_nDepth; }
+    st_DepthStep(const st_DepthStep&) = delete;
+    st_DepthStep& operator=(const st_DepthStep&) = delete;
+    ~st_DepthStep() { --m_nDepth; }
+
+private:
+    int32_t& m_nDepth;
+};
+
+// The cut in [a, b]: the middle, moved to a boundary coordinate within a
+// quarter of the length, then onto an interior knot within 5 % of its span.
+// The knot snap never reaches the ends of the patch's own range.
+double st_CutValue(double a, double b, const std::set<double>& sCoord, int16_t p, const EvKnotVector* pzKnot)
+{
+    const double L = b - a;
+    double s = a + 0.5 * L;
+    const double c = st_GetNearestValue(s, sCoord);
+    if (a < c && c < b && std::fabs(c - s) <= 0.25 * L)
+        s = c;
+    const int32_t m = pzKnot->m;
+    int32_t k = 0;
+    if (m > 2 * p + 1 && N_KNTFSP(pzKnot, p, s, 1, &k) == 0) {
+        const double* U = pzKnot->adKnot;
+        const double t = 0.05 * (U[k + 1] - U[k]);
+        if (k == p) {
+            if (std::fabs(U[k + 1] - s) <= t)
+                s = U[k + 1];
+        } else if (k == m - 1 - p) {
+            if (std::fabs(U[k] - s) <= t)
+                s = U[k];
+        } else if (std::fabs(U[k] - s) <= t) {
+            s = U[k];
+        } else if (std::fabs(U[k + 1] - s) <= t) {
+            s = U[k + 1];
+        }
+    }
+    return s;
+}
+
+}  // namespace
+
+double st_GetNearestValue(double dValue, const std::set<double>& sValues)
 {
     try {
-        throw QV_ERR_INTERNAL;  // not built yet
+        if (sValues.empty())
+            return dValue;
+        const auto it = sValues.lower_bound(dValue);
+        if (it == sValues.begin())
+            return *it;
+        if (it == sValues.end())
+            return *sValues.rbegin();
+        const double a = *std::prev(it), b = *it;
+        return dValue - a >= b - dValue ? b : a;
     } catch (...) {
         PassOn("st_GetNearestValue", __FILE__, __LINE__);
     }
 }
 
-int st_CheckSurfPatchMeshGap(double /*dTol*/, const EvSurface* /*pzPatch*/, bool* /*pbGap*/, int16_t* /*piHint*/)
+// The signed distances of every control point from the four corner planes
+// add up to a surface over the net; its spread along each direction tells
+// which way the patch bends more.
+int st_CheckSurfPatchMeshGap(double dTol, const EvSurface* pzPatch, bool* pbGap, int16_t* piHint)
 {
     try {
-        throw QV_ERR_INTERNAL;  // not built yet
+        *pbGap = false;
+        const EvControlNet* pzNet = pzPatch->pzNet;
+        const int32_t nu = pzNet->nu, nv = pzNet->nv;
+        if (nu < 1 || nv < 1)
+            return 0;
+        for (int16_t iSide = 1; iSide <= 4; ++iSide)
+            if (N_SURPOL(pzPatch, iSide) != 0)
+                return 0;
+        const auto P = [&](int32_t i, int32_t j) { return EvToCartesian(pzNet->ppzRow[i][j]); };
+        const EvPoint3 azCorner[4] = {P(0, 0), P(nu, 0), P(0, nv), P(nu, nv)};
+        const EvPoint3 &P00 = azCorner[0], &Pu0 = azCorner[1], &P0v = azCorner[2], &Puv = azCorner[3];
+        EvPoint3 azNormal[4] = {EvCross(EvSub(Pu0, P00), EvSub(P0v, P00)), EvCross(EvSub(Pu0, P00), EvSub(Puv, Pu0)),
+                                EvCross(EvSub(Puv, P0v), EvSub(P0v, P00)), EvCross(EvSub(Puv, P0v), EvSub(Puv, Pu0))};
+        double adOffset[4];
+        for (int k = 0; k < 4; ++k) {
+            if (G_VECNIP(&azNormal[k]) != 0) {
+                ax_ErrorPush("st_CheckSurfPatchMeshGap", EvGetError(), "G_vecnip", __FILE__, __LINE__);
+                return 1;
+            }
+            adOffset[k] = EvDot(azNormal[k], azCorner[k]);
+        }
+        const size_t nCols = static_cast<size_t>(nv) + 1;
+        std::vector<double> adSum((static_cast<size_t>(nu) + 1) * nCols, 0.0);
+        for (int32_t i = 0; i <= nu; ++i)
+            for (int32_t j = 0; j <= nv; ++j) {
+                const EvPoint3 zP = P(i, j);
+                double dSum = 0.0;
+                for (int k = 0; k < 4; ++k) {
+                    const double d = EvDot(azNormal[k], zP) - adOffset[k];
+                    if (std::fabs(d) > dTol)
+                        *pbGap = true;
+                    dSum += d;
+                }
+                adSum[static_cast<size_t>(i) * nCols + static_cast<size_t>(j)] = dSum;
+            }
+        const auto S = [&](int32_t i, int32_t j) { return adSum[static_cast<size_t>(i) * nCols + static_cast<size_t>(j)]; };
+        double dAlongV = 0.0, dAlongU = 0.0;
+        for (int32_t i = 0; i <= nu; ++i) {
+            double lo = S(i, 0), hi = lo;
+            for (int32_t j = 1; j <= nv; ++j) {
+                lo = std::min(lo, S(i, j));
+                hi = std::max(hi, S(i, j));
+            }
+            dAlongV += hi - lo;
+        }
+        for (int32_t j = 0; j <= nv; ++j) {
+            double lo = S(0, j), hi = lo;
+            for (int32_t i = 1; i <= nu; ++i) {
+                lo = std::min(lo, S(i, j));
+                hi = std::max(hi, S(i, j));
+            }
+            dAlongU += hi - lo;
+        }
+        dAlongV /= nu;
+        dAlongU /= nv;
+        *piHint = dAlongU < dAlongV ? kQvHintCutAtV : kQvHintCutAtU;
+        return 0;
     } catch (...) {
         PassOn("st_CheckSurfPatchMeshGap", __FILE__, __LINE__);
     }
 }
 
-void CQvFace::Subdivide(const EvSurface* /*pzPatch*/, int32_t /*iKind*/, int32_t /*iClass*/, const QvTessOption* /*pzOption*/,
-                        const QvTessCrit* /*pzCrit*/, const std::set<double>& /*sUCoord*/, const std::set<double>& /*sVCoord*/,
-                        GridParamSets* /*pzSets*/, bool* /*pbDistance*/, bool* /*pbRowAngle*/, bool* /*pbColAngle*/,
-                        bool* /*pbLength*/, EvBlockPool* /*pzPool*/)
+void CQvFace::Subdivide(const EvSurface* pzPatch, int32_t iKind, int32_t iClass, const QvTessOption* pzOption,
+                        const QvTessCrit* pzCrit, const std::set<double>& sUCoord, const std::set<double>& sVCoord,
+                        GridParamSets* pzSets, bool* pbDistance, bool* pbRowAngle, bool* pbColAngle, bool* pbLength,
+                        EvBlockPool* pzPool)
 {
     try {
-        throw QV_ERR_INTERNAL;  // not built yet
+        if (iClass == QV_RECT_OUTSIDE)
+            return;
+        double adRange[4];
+        U_SURRNG(pzPatch, adRange);
+        const double u0 = adRange[0], u1 = adRange[1], v0 = adRange[2], v1 = adRange[3];
+
+        int16_t iHint = 0;
+        bool bReached =
+            IsCriteriaReached(pzPatch, iKind, pzOption, pzCrit, &iHint, pbDistance, pbRowAngle, pbColAngle, pbLength);
+        if (bReached && pzOption->bPrecise != 0) {
+            bool bGap = false;
+            const int iRc = st_CheckSurfPatchMeshGap(pzCrit->dChordHeight, pzPatch, &bGap, &iHint);
+            if (iRc != 0)
+                ax_ErrorClear("CQvFace::Subdivide", iRc, "st_CheckSurfPatchMeshGap", __FILE__, __LINE__);
+            if (bGap)
+                bReached = false;
+        }
+        if (bReached) {
+            AddRectangle(u0, v0, u1, v1, iClass);
+            return;
+        }
+
+        // Direction code of the cut: 1 at a u value, 2 at a v value.
+        const int16_t iDir = iHint == kQvHintCutAtV ? 2 : 1;
+        QvUvPair azCut[2];
+        double s = 0.0;
+        if (iDir == 2) {
+            s = st_CutValue(v0, v1, sVCoord, pzPatch->pv, pzPatch->pzKnotV);
+            azCut[0] = {u0, s};
+            azCut[1] = {u1, s};
+        } else {
+            s = st_CutValue(u0, u1, sUCoord, pzPatch->pu, pzPatch->pzKnotU);
+            azCut[0] = {s, v0};
+            azCut[1] = {s, v1};
+        }
+        InsertGridParam(pzSets, iDir, s, pzPool);
+        int32_t aiCut[2];
+        AddUvPnt(2, azCut, nullptr, aiCut);
+
+        st_Halves zHalves(pzPool);
+        if (N_TOOSSP(pzPatch, s, iDir, zHalves.Get(0), zHalves.Get(1), pzPool) != 0)
+            throw QV_ERR_EVALUATION;
+        int32_t aiClass[2] = {iClass, iClass};
+        if (iClass != QV_RECT_INSIDE)
+            for (int k = 0; k < 2; ++k) {
+                U_SURRNG(zHalves.Get(k), adRange);
+                aiClass[k] = ClassifyRect(adRange[0], adRange[1], adRange[2], adRange[3]);
+            }
+        bool abFlag[2][4];
+        for (int k = 0; k < 2; ++k) {
+            abFlag[k][0] = *pbDistance;
+            abFlag[k][1] = *pbRowAngle;
+            abFlag[k][2] = *pbColAngle;
+            abFlag[k][3] = *pbLength;
+        }
+
+        // Both limits leave the halves uncovered; their cut stays.
+        if (++m_nSubdivCalls >= kMaxSubdivCalls)
+            return;
+        if (m_nSubdivDepth >= kMaxSubdivDepth)
+            return;
+        st_DepthStep zStep(m_nSubdivDepth);
+        for (int k = 0; k < 2; ++k)
+            Subdivide(zHalves.Get(k), iKind, aiClass[k], pzOption, pzCrit, sUCoord, sVCoord, pzSets, &abFlag[k][0],
+                      &abFlag[k][1], &abFlag[k][2], &abFlag[k][3], pzPool);
     } catch (...) {
         PassOn("CQvFace::Subdivide", __FILE__, __LINE__);
     }

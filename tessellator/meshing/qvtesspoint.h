@@ -13,6 +13,19 @@ namespace QvTess {
 class CQvFace;
 class CQvUvEdge;
 
+// Sides of the parameter rectangle that a use may run along. The kernel's
+// uv-curve boundary flag names the same sides 11 to 14.
+enum : int {
+    QV_SIDE_V_LOW = 1,
+    QV_SIDE_V_HIGH = 2,
+    QV_SIDE_U_LOW = 3,
+    QV_SIDE_U_HIGH = 4,
+    QV_KERNEL_SIDE_V_LOW = 11,
+    QV_KERNEL_SIDE_V_HIGH = 12,
+    QV_KERNEL_SIDE_U_LOW = 13,
+    QV_KERNEL_SIDE_U_HIGH = 14,
+};
+
 struct TessPoint;
 using TessPointList = std::list<TessPoint>;
 using TessPointPos = TessPointList::iterator;

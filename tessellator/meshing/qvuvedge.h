@@ -150,10 +150,15 @@ public:
     // The same into a new own curve from the body's pool.
     EvStatus FitUv(const EvPoint3* pzUv, int32_t nPnt, double dTol);
 
+private:
+    // The face surface, the zero tolerance and the edge's control points.
+    UvMarchContext MarchContext() const;
+
     // ---- Poles, gaps and snapping ----
 public:
     void CheckGapBetweenNextUv(double dTolZero, double dTolCoinc);
-    // The face's triangles: nTri triples of face uv point indices.
+    // Folds the face's triangles (not yet saved: nTri rows of three face
+    // uv point indices) onto the pole point.
     void FixTessAtPole(int32_t nTri, int32_t* aiTri);
     void AddToSnap(int32_t iFaceUv);
     bool SnapInsertedPnts();

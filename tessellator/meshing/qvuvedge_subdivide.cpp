@@ -2,6 +2,11 @@
 // angle and the maximum segment length.
 #include "tessellator/meshing/qvuvedge.h"
 
+#include "tessellator/meshing/qvbody.h"
+#include "tessellator/meshing/qvedge.h"
+#include "tessellator/meshing/qvface.h"
+#include "tessellator/meshing/qvloop.h"
+
 #include "tessellator/evaluation/ev_construction.h"
 #include "tessellator/evaluation/ev_geometry.h"
 #include "tessellator/evaluation/ev_knots.h"
@@ -229,6 +234,11 @@ double st_GetMaxChord(const UvMarchContext& zCtx, const EvCurve* pzCurve, double
         m = 2.0 * h;
     }
     return m;
+}
+
+UvMarchContext CQvUvEdge::MarchContext() const
+{
+    throw QV_ERR_INTERNAL;  // not built yet: needs the face surface
 }
 
 double CQvUvEdge::GetMaxChord(const EvCurve* pzCurve, double t0, double t1, double dChord, double adSegEnds[4],
