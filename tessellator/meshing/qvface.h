@@ -9,7 +9,6 @@
 #include "tessellator/meshing/qvsurfkind.h"
 #include "tessellator/meshing/qvtriangulateio.h"
 #include "tessellator/meshing/qvuvgrid.h"
-#include "tessellator/meshing/qvuvpntlist.h"
 
 #include "nurbs/zb/zb_types.h"
 
@@ -30,14 +29,14 @@ public:
     void Init(AX_ELEMENT* pzFace);
     // Loops, patches, triangulation; the triangles stay in the face and the
     // list comes back empty when they were saved.
-    void Tessellate(const QvTessOption* pzOption, bool bUseMate, QvTriangleList& vTri);
+    void Tessellate(const QvTessOption* pzOption, bool bUseMate, TessTriBuffer& zTris);
     void CreateUv();
     // Inserts a straight pole edge behind each non-null uv edge of the pair.
-    void InsertPoleEdges(int32_t iLoop, const std::pair<CQvUvEdge*, CQvUvEdge*>& zPair);
+    void InsertPoleEdges(int32_t iLoop, CQvUvEdge* const apPair[2]);
     // Body point of the pole at u min, u max, v min, v max; -1 where none.
     void GetPoleStatus(int32_t aiPole[4]);
-    void FixTessAtPoles(QvTriangleList& vTri);
-    void SaveTessellation(QvTriangleList& vTri);
+    void FixTessAtPoles(TessTriBuffer& zTris);
+    void SaveTessellation(TessTriBuffer& zTris);
     // Frees grid, rectangles and patches; keeps uv points and triangles.
     void OnEndTessellation();
     static void OnStartRetrieveTess();
@@ -72,9 +71,10 @@ public:
     std::unique_ptr<CQvLoop[]> m_pLoops;  // the first is the outer loop
     int32_t m_nLoops = 0;
     // The uv point store: per point (u, v) and its body point, -1 while none.
-    int32_t m_nUvPoints = 0;
-    std::vector<QvUvPair> m_uvPoints;
-    std::vector<int32_t> m_uvXyzIndex;
+    UvPntList m_uvPntList;
+    int32_t& m_nUvPoints = m_uvPntList.nCount;
+    std::vector<QvUvPair>& m_uvPoints = m_uvPntList.uvs;
+    std::vector<int32_t>& m_uvXyzIndex = m_uvPntList.xyzIndex;
     std::unique_ptr<UvRectangle[]> m_pRects;
     int32_t m_nRectCapacity = 0;
     int32_t m_nRects = 0;
@@ -84,8 +84,6 @@ public:
     std::unique_ptr<QvTriangle[]> m_pTris;
 
 private:
-    // The store's Add: the points, and the given body indices or -1 each.
-    void AddToUvStore(int32_t n, const QvUvPair* azUv, const int32_t* aiIndex);
     void ReleaseUvStore();
     void ReleaseWorkingData();
     void FreeTriangles();
