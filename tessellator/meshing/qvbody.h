@@ -12,12 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "tessellator/evaluation/ev_records.h"
 #include "tessellator/evaluation/ev_storage.h"
-
-#include <cstdint>
-#include <map>
-#include <memory>
 
 namespace QvTess {
 

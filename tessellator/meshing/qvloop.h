@@ -4,20 +4,16 @@
 
 #include "tessellator/meshing/qvcommon.h"
 #include "tessellator/meshing/qvsegmentrtree.h"
+#include "tessellator/meshing/qvuvedge.h"
+#include "tessellator/meshing/qvuvgrid.h"
 
 #include <cstdint>
 #include <list>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace QvTess {
-
-struct TessPoint;
-struct QvTriangleList;
-
-// The uv edges of a loop, by value: each keeps the position of its own
-// element, so inserting or removing one leaves the others where they are.
-using QvUvEdgeList = std::list<CQvUvEdge>;
 
 class CQvLoop {
     // ---- Loop: building, tessellation, measures ----
@@ -33,7 +29,7 @@ public:
     void SaveTempTessResult();
     void CleanUp();
     void CheckUvEdgeGap(double dTolZero, double dTolCoinc);
-    void FixTessAtPoles(QvTriangleList& triangles);
+    void FixTessAtPoles(QvTriangleList& vTri);
     void SnapInsertedPnts();
     // Recomputes m_uvBox (enlarged by 4 zero tolerances) and m_bDegenerate.
     void UpdateUvBox();
@@ -62,7 +58,9 @@ public:
     SegmentRtree m_segmentRtree;
     CQvFace* m_pFace;
     bool m_bDegenerate;
-    QvUvEdgeList m_uvEdges;
+    // By value: each uv edge keeps the position of its own element, so
+    // inserting or removing one leaves the others where they are.
+    UvEdgeList m_uvEdges;
     double m_uvBox[4];  // umin, vmin, umax, vmax
     bool m_bUvReady;
 
@@ -102,9 +100,9 @@ public:
 
     // ---- Seams and poles ----
 public:
-    // False when every uv edge had its uv curve; apPoleAfter names up to
-    // two uv edges after which the face inserts a pole edge.
-    bool CreateUv(CQvUvEdge* apPoleAfter[2]);
+    // False when every uv edge had its uv curve; the pair names up to two
+    // uv edges after which the face inserts a pole edge, the rest null.
+    bool CreateUv(std::pair<CQvUvEdge*, CQvUvEdge*>& zPoleAfter);
     // aiPoles: u min, u max, v min, v max.
     void GetPoleStatus(int* pnCount, int32_t aiPoles[4]);
 };

@@ -1,13 +1,14 @@
 #include "tessellator/meshing/qvtessellator.h"
 
 #include "tessellator/meshing/qvbody.h"
+#include "tessellator/meshing/qvconvert.h"
 #include "tessellator/meshing/qvedge.h"
 #include "tessellator/meshing/qvuvedge.h"
 
 #include "tessellator/evaluation/ev_records.h"
 #include "tessellator/evaluation/ev_storage.h"
 
-#include "nurbs/nw/nw_access.h"
+#include "nurbs/ac/ac_curve.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
@@ -206,12 +207,6 @@ bool st_IsVolume(AX_ELEMENT* pzElement)
     return pzElement != nullptr && ax_GetElementType(pzElement, &cType) == 0 && cType == AX_TYPE_VOLUME;
 }
 
-// Frees an ax_calloc block unless released.
-struct st_AxBlock {
-    void* pv = nullptr;
-    ~st_AxBlock() { ax_free(&pv); }
-};
-
 // A block of n zero-filled elements; error 1 when it cannot be had.
 void* st_Alloc(size_t n, size_t nSize)
 {
@@ -332,7 +327,46 @@ int32_t QvTessellateCurve(NW_CURVE* pzCurve, const QvTessCrit* pzCrit, int32_t* 
             std::unique_ptr<CQvBody> pz = st_NewBody();
             QvTessOption zOption{};
             zOption.bRefine = 1;
-            throw QV_ERR_INTERNAL;  // not built yet
+
+            EvScopedPool zPool;
+            int iType = -1;
+            if (ac_GetNbcType(pzCurve, &iType) != 0)
+                throw QV_ERR_KERNEL;
+            EvCurve zCurve{nullptr, -1, nullptr};
+            QvTess::ConvertNlibCurve(pzCurve, &zCurve, zPool.Get());
+
+            // The local edge and its use live until the curve is done; their
+            // destructors drop the scratch arrays of the curve tessellation.
+            QvTess::CQvUvEdge zUvEdge;
+            QvTess::CQvEdge zEdge;
+            zEdge.AddUvEdge(&zUvEdge);
+            int32_t n = 0;
+            EvPoint3* pzPnts = nullptr;
+            double* pdParams = nullptr;
+            QvTess::CQvEdge::Tessellate(&zCurve, iType, &zOption, pzCrit, &n, padPnt != nullptr ? &pzPnts : nullptr,
+                                        padParam != nullptr ? &pdParams : nullptr, zPool.Get());
+            const std::unique_ptr<EvPoint3[]> pzPntsOwn(pzPnts);
+            const std::unique_ptr<double[]> pdParamsOwn(pdParams);
+            if (n < 0)
+                throw QV_ERR_INTERNAL;
+            const size_t nS = static_cast<size_t>(n);
+            if (padParam != nullptr && n > 0) {
+                if (pdParams == nullptr)
+                    throw QV_ERR_INTERNAL;
+                *padParam = static_cast<double*>(st_Alloc(nS, sizeof(double)));
+                std::memcpy(*padParam, pdParams, nS * sizeof(double));
+            }
+            if (padPnt != nullptr && n > 0) {
+                if (pzPnts == nullptr)
+                    throw QV_ERR_INTERNAL;
+                *padPnt = static_cast<double*>(st_Alloc(3 * nS, sizeof(double)));
+                for (size_t i = 0; i < nS; ++i) {
+                    (*padPnt)[3 * i] = pzPnts[i].x;
+                    (*padPnt)[3 * i + 1] = pzPnts[i].y;
+                    (*padPnt)[3 * i + 2] = pzPnts[i].z;
+                }
+            }
+            *pnPnt = n;
         },
         [&] {
             *pnPnt = 0;

@@ -157,7 +157,8 @@ private:
     // ---- Poles, gaps and snapping ----
 public:
     void CheckGapBetweenNextUv(double dTolZero, double dTolCoinc);
-    // The face's triangles: nTri triples of face uv point indices.
+    // Folds the face's triangles (not yet saved: nTri rows of three face
+    // uv point indices) onto the pole point.
     void FixTessAtPole(int32_t nTri, int32_t* aiTri);
     void AddToSnap(int32_t iFaceUv);
     bool SnapInsertedPnts();
