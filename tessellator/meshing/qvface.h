@@ -173,7 +173,7 @@ public:
     // ---- Triangulation: input, merging, segments, driver, refinement, queries, editing ----
 public:
     // Driver: appends the face's triangles to the buffer.
-    void TriangulatePolygon(const QvTessOption& zOption, TessTriBuffer& zTris);
+    void TriangulatePolygon(const QvTessOption* pzOption, QvTriangleList& vTri);
     static void InitDelaunay(triangulateio& z);
     static void FreeDelaunay(triangulateio& z) noexcept;
     // Output vertex -> face uv point; creates boundary points for vertices
@@ -181,7 +181,7 @@ public:
     void RecoverDelaunay(const triangulateio& zOut, int32_t* piMap);
     void RemoveDegenTriangles(const int32_t* piMap, triangulateio& zOut);
     void AddTessPoly(int32_t nCorners, int32_t nCount, const int32_t* piCorners, int32_t nVertices,
-                     const int32_t* piMap, TessTriBuffer& zTris);
+                     const int32_t* piMap, QvTriangleList& vTri);
     // Root body point of a boundary face point, else -1.
     int32_t BoundaryPnt(int32_t iFacePoint);
 
