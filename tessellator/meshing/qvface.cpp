@@ -101,10 +101,10 @@ void CQvFace::Init(AX_ELEMENT* pzFace)
     }
 }
 
-void CQvFace::Tessellate(const QvTessOption* pzOption, bool bUseMate, TessTriBuffer& zTris)
+void CQvFace::Tessellate(const QvTessOption* pzOption, bool bUseMate, QvTriangleList& vTri)
 {
     try {
-        zTris.m_nTris = 0;
+        vTri.clear();
         try {
             CreateUv();
             for (int32_t i = 0; i < m_nLoops; ++i) {
@@ -114,18 +114,18 @@ void CQvFace::Tessellate(const QvTessOption* pzOption, bool bUseMate, TessTriBuf
             }
             CreateUvPatches(pzOption);
             SetUVScale();
-            TriangulatePolygon(*pzOption, zTris);
+            TriangulatePolygon(pzOption, vTri);
         } catch (_eTessError e) {
             if (e != QV_ERR_TOO_SMALL)
                 throw;
             ax_ErrorClear("CQvFace::Tessellate", QV_ERR_TOO_SMALL, "too small face or surface", __FILE__, __LINE__);
-            zTris.m_nTris = 0;
+            vTri.clear();
             return;
         }
-        if (zTris.m_nTris <= 0)
+        if (vTri.empty())
             return;
         if (!Body().m_bInternalMode && (m_nPoleU != 0 || m_nPoleV != 0))
-            FixTessAtPoles(zTris);
+            FixTessAtPoles(vTri);
 
         // The triangulation follows the surface normal; a face used against
         // it keeps its triangles reversed.
@@ -138,10 +138,10 @@ void CQvFace::Tessellate(const QvTessOption* pzOption, bool bUseMate, TessTriBuf
             if (ax_GetTFaceDirection(pzTFace, &iDir) != 0)
                 throw QV_ERR_KERNEL;
             if (iDir == -1)
-                for (int32_t k = 0; k < zTris.m_nTris; ++k)
-                    std::swap(zTris.m_paiTris[k][1], zTris.m_paiTris[k][2]);
+                for (QvTriangle& zTri : vTri)
+                    std::swap(zTri[1], zTri[2]);
         }
-        SaveTessellation(zTris);
+        SaveTessellation(vTri);
         OnEndTessellation();
     } catch (...) {
         PassOn("CQvFace::Tessellate", __FILE__, __LINE__);
@@ -152,30 +152,30 @@ void CQvFace::CreateUv()
 {
     try {
         for (int32_t i = 0; i < m_nLoops; ++i) {
-            CQvUvEdge* apPair[2] = {nullptr, nullptr};
-            if (m_pLoops[static_cast<size_t>(i)].CreateUv(apPair))
-                InsertPoleEdges(i, apPair);
+            std::pair<CQvUvEdge*, CQvUvEdge*> zPair(nullptr, nullptr);
+            if (m_pLoops[static_cast<size_t>(i)].CreateUv(zPair))
+                InsertPoleEdges(i, zPair);
         }
     } catch (...) {
         PassOn("CQvFace::CreateUv", __FILE__, __LINE__);
     }
 }
 
-void CQvFace::InsertPoleEdges(int32_t iLoop, CQvUvEdge* const apPair[2])
+void CQvFace::InsertPoleEdges(int32_t iLoop, const std::pair<CQvUvEdge*, CQvUvEdge*>& zPair)
 {
     try {
         if (iLoop < 0 || iLoop >= m_nLoops)
             return;
-        const int nInsert = (apPair[0] != nullptr ? 1 : 0) + (apPair[1] != nullptr ? 1 : 0);
+        const int nInsert = (zPair.first != nullptr ? 1 : 0) + (zPair.second != nullptr ? 1 : 0);
         if (nInsert == 0)
             return;
         CQvLoop& zLoop = m_pLoops[static_cast<size_t>(iLoop)];
-        QvUvEdgeList& zList = zLoop.m_uvEdges;
+        UvEdgeList& zList = zLoop.m_uvEdges;
         int nDone = 0;
         // The walk goes on behind the found edge, so the new edge is passed over.
         for (auto it = zList.begin(); it != zList.end() && nDone < nInsert; ++it) {
             CQvUvEdge* pzFound = &*it;
-            if (pzFound != apPair[0] && pzFound != apPair[1])
+            if (pzFound != zPair.first && pzFound != zPair.second)
                 continue;
             const auto itNext = std::next(it);
             CQvUvEdge& zFollowing = itNext != zList.end() ? *itNext : zList.front();
@@ -210,31 +210,30 @@ void CQvFace::GetPoleStatus(int32_t aiPole[4])
     }
 }
 
-// What the outer loop's FixTessAtPoles does: every uv edge in loop order.
-void CQvFace::FixTessAtPoles(TessTriBuffer& zTris)
+void CQvFace::FixTessAtPoles(QvTriangleList& vTri)
 {
     try {
-        if (m_nLoops < 1 || zTris.m_nTris <= 0)
-            return;
-        for (CQvUvEdge& zUvEdge : m_pLoops[0].m_uvEdges)
-            zUvEdge.FixTessAtPole(zTris.m_nTris, &zTris.m_paiTris[0][0]);
+        if (m_nLoops < 1)
+            throw QV_ERR_INTERNAL;
+        m_pLoops[0].FixTessAtPoles(vTri);
     } catch (...) {
         PassOn("CQvFace::FixTessAtPoles", __FILE__, __LINE__);
     }
 }
 
-void CQvFace::SaveTessellation(TessTriBuffer& zTris)
+void CQvFace::SaveTessellation(QvTriangleList& vTri)
 {
     try {
-        if (zTris.m_nTris <= 0)
+        if (vTri.empty())
             return;
-        const size_t nTris = static_cast<size_t>(zTris.m_nTris);
-        std::unique_ptr<QvTriangle[]> pTris(new QvTriangle[nTris]);
-        for (size_t k = 0; k < nTris; ++k)
-            pTris[k] = {zTris.m_paiTris[k][0], zTris.m_paiTris[k][1], zTris.m_paiTris[k][2]};
+        if (vTri.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
+            throw QV_ERR_MEMORY;
+        std::unique_ptr<QvTriangle[]> pTris(new QvTriangle[vTri.size()]);
+        std::copy(vTri.begin(), vTri.end(), pTris.get());
+        // An older array goes with the assignment.
         m_pTris = std::move(pTris);
-        m_nTris = zTris.m_nTris;
-        zTris.m_nTris = 0;
+        m_nTris = static_cast<int32_t>(vTri.size());
+        vTri.clear();
     } catch (...) {
         PassOn("CQvFace::SaveTessellation", __FILE__, __LINE__);
     }

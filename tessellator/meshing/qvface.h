@@ -29,14 +29,14 @@ public:
     void Init(AX_ELEMENT* pzFace);
     // Loops, patches, triangulation; the triangles stay in the face and the
     // list comes back empty when they were saved.
-    void Tessellate(const QvTessOption* pzOption, bool bUseMate, TessTriBuffer& zTris);
+    void Tessellate(const QvTessOption* pzOption, bool bUseMate, QvTriangleList& vTri);
     void CreateUv();
     // Inserts a straight pole edge behind each non-null uv edge of the pair.
-    void InsertPoleEdges(int32_t iLoop, CQvUvEdge* const apPair[2]);
+    void InsertPoleEdges(int32_t iLoop, const std::pair<CQvUvEdge*, CQvUvEdge*>& zPair);
     // Body point of the pole at u min, u max, v min, v max; -1 where none.
     void GetPoleStatus(int32_t aiPole[4]);
-    void FixTessAtPoles(TessTriBuffer& zTris);
-    void SaveTessellation(TessTriBuffer& zTris);
+    void FixTessAtPoles(QvTriangleList& vTri);
+    void SaveTessellation(QvTriangleList& vTri);
     // Frees grid, rectangles and patches; keeps uv points and triangles.
     void OnEndTessellation();
     static void OnStartRetrieveTess();

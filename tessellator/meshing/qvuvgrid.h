@@ -18,6 +18,8 @@ using QvUvPair = UvPair;
 
 // Three face uv point indices; a deleted triangle has its indices negated.
 using QvTriangle = std::array<int32_t, 3>;
+// The body's scratch triangle list: its size is the triangle count.
+using QvTriangleList = std::vector<QvTriangle>;
 
 // How a rectangle of the domain lies against the face's loops.
 enum : int32_t {
