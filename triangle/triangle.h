@@ -18,7 +18,7 @@
 // A plain record: zero it before use (all fields zero = empty).
 struct triangulateio {
     REAL* pointlist;            // 2 per point
-    REAL* pointattributelist;   // not produced
+    REAL* pointattributelist;   // numberofpointattributes per point
     int* pointmarkerlist;       // not produced
     int numberofpoints;
     int numberofpointattributes;
@@ -58,8 +58,10 @@ enum : int {
 };
 
 // The output record's points are the input points, in their order, followed
-// by the vertices added where segments cross. vorout is not written (no
-// Voronoi switch is supported) and may be null.
+// by the vertices added where segments cross (no others are added). The
+// input points keep their attributes; every added vertex carries -1 in each.
+// A repeated input point is listed, its triangles use its first occurrence.
+// vorout is not written (no Voronoi switch is supported) and may be null.
 int triangulate(const char* triswitches, triangulateio* in, triangulateio* out, triangulateio* vorout);
 
 // Frees an array that triangulate put into an output record.

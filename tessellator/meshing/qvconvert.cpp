@@ -50,6 +50,19 @@ void CheckSizes(int n, int k)
     }
 }
 
+void CheckSurfaceSizes(const NF_SURFACE* pzSurface, int* pnu, int* pnv, int* pku, int* pkv)
+{
+    Check(ac_GetNbfNumCpt(pzSurface, 0, pnu));
+    Check(ac_GetNbfNumCpt(pzSurface, 1, pnv));
+    Check(ac_GetNbfOrder(pzSurface, 0, pku));
+    Check(ac_GetNbfOrder(pzSurface, 1, pkv));
+    CheckSizes(*pnu, *pku);
+    CheckSizes(*pnv, *pkv);
+    if (static_cast<int64_t>(*pnu) * *pnv > std::numeric_limits<int32_t>::max()) {
+        throw QV_ERR_KERNEL;
+    }
+}
+
 // Kernel knots may step back by rounding; the stored vector never does.
 template <typename Read>
 void CopyKnots(int32_t nKnots, double* adKnot, Read read)
@@ -68,6 +81,12 @@ int32_t ConvertNlibCurve(const NW_CURVE* pzCurve, EvCurve* pzOut, EvBlockPool* p
     if (pzCurve == nullptr || pzOut == nullptr || pzPool == nullptr) {
         throw QV_ERR_INTERNAL;
     }
+    U_CUREMK(pzOut);
+    // The record's own sizes are checked before anything walks its arrays.
+    int n = 0, k = 0, iRational = 0, iDim = 0;
+    Check(ac_GetNbcNumCpt(pzCurve, &n));
+    Check(ac_GetNbcOrder(pzCurve, &k));
+    CheckSizes(n, k);
     const ZB_TOL zTol = CalculationTolerances();
     int32_t iChanged = 0;
     NW_CURVE* pzRepaired = nullptr;
@@ -75,8 +94,6 @@ int32_t ConvertNlibCurve(const NW_CURVE* pzCurve, EvCurve* pzOut, EvBlockPool* p
     const std::unique_ptr<NW_CURVE, CurveFree> zCopy(pzRepaired);
     const NW_CURVE* pzRead = iChanged != 0 && pzRepaired != nullptr ? pzRepaired : pzCurve;
 
-    U_CUREMK(pzOut);
-    int n = 0, k = 0, iRational = 0, iDim = 0;
     Check(ac_GetNbcNumCpt(pzRead, &n));
     Check(ac_GetNbcOrder(pzRead, &k));
     Check(ac_GetNbcRational(pzRead, &iRational));
@@ -116,6 +133,8 @@ bool ConvertNlibSurface(const NF_SURFACE* pzSurface, EvSurface* pzOut, EvBlockPo
         throw QV_ERR_INTERNAL;
     }
     U_SUREMK(pzOut);
+    int nu = 0, nv = 0, ku = 0, kv = 0, iRatU = 0, iRatV = 0;
+    CheckSurfaceSizes(pzSurface, &nu, &nv, &ku, &kv);
     const ZB_TOL zTol = CalculationTolerances();
     int32_t iChanged = 0;
     NF_SURFACE* pzValid = nullptr;
@@ -123,18 +142,9 @@ bool ConvertNlibSurface(const NF_SURFACE* pzSurface, EvSurface* pzOut, EvBlockPo
     const std::unique_ptr<NF_SURFACE, SurfaceFree> zCopy(pzValid);
     const NF_SURFACE* pzRead = iChanged != 0 && pzValid != nullptr ? pzValid : pzSurface;
 
-    int nu = 0, nv = 0, ku = 0, kv = 0, iRatU = 0, iRatV = 0;
-    Check(ac_GetNbfNumCpt(pzRead, 0, &nu));
-    Check(ac_GetNbfNumCpt(pzRead, 1, &nv));
-    Check(ac_GetNbfOrder(pzRead, 0, &ku));
-    Check(ac_GetNbfOrder(pzRead, 1, &kv));
+    CheckSurfaceSizes(pzRead, &nu, &nv, &ku, &kv);
     Check(ac_GetNbfRational(pzRead, 0, &iRatU));
     Check(ac_GetNbfRational(pzRead, 1, &iRatV));
-    CheckSizes(nu, ku);
-    CheckSizes(nv, kv);
-    if (static_cast<int64_t>(nu) * nv > std::numeric_limits<int32_t>::max()) {
-        throw QV_ERR_KERNEL;
-    }
 
     if (U_SURSTO(pzOut, nu - 1, nv - 1, static_cast<int16_t>(ku - 1), static_cast<int16_t>(kv - 1), nu + ku - 1,
                  nv + kv - 1, pzPool) != 0) {
