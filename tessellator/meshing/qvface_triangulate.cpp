@@ -2,7 +2,7 @@
 
 namespace QvTess {
 
-void CQvFace::TriangulatePolygon(const QvTessOption&, TessTriBuffer&)
+void CQvFace::TriangulatePolygon(const QvTessOption*, QvTriangleList&)
 {
     throw QV_ERR_INTERNAL;  // not built yet
 }
@@ -26,7 +26,7 @@ void CQvFace::RemoveDegenTriangles(const int32_t*, triangulateio&)
     throw QV_ERR_INTERNAL;  // not built yet
 }
 
-void CQvFace::AddTessPoly(int32_t, int32_t, const int32_t*, int32_t, const int32_t*, TessTriBuffer&)
+void CQvFace::AddTessPoly(int32_t, int32_t, const int32_t*, int32_t, const int32_t*, QvTriangleList&)
 {
     throw QV_ERR_INTERNAL;  // not built yet
 }

@@ -6,14 +6,6 @@
 
 namespace QvTess {
 
-void TessTriBuffer::Release() noexcept
-{
-    std::free(m_paiTris);
-    m_paiTris = nullptr;
-    m_nTris = 0;
-    m_nCapacity = 0;
-}
-
 TriangulateIoCreator::TriangulateIoCreator(CQvFace* pzFace, bool bPrecise) : m_bPrecise(bPrecise), m_face(pzFace)
 {
 }
