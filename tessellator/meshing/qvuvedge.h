@@ -116,8 +116,9 @@ public:
 
     // ---- Subdivision, mate points, uv curve creation ----
 public:
-    // Adaptive march along the uv curve: uv points into the result (indices
-    // -1), their 3D points into *ppzPnt, an array from pzPool.
+    // Adaptive march along the uv curve: uv points appended to the result
+    // (indices -1), their 3D points into *ppzPnt, an array from pzPool
+    // (null for none); the curve comes back as it was given.
     void Subdivide(EvCurve* pzCurve, bool bClosed, const QvTessCrit* pzCrit, int32_t* pnPnt, EvPoint3** ppzPnt,
                    struct UvPntList* pzResult, EvBlockPool* pzPool);
     // Deviation of the segment [t0, t1] from its chord; above dChord (or
