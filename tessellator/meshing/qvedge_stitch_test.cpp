@@ -262,3 +262,131 @@ TEST_F(QvEdgeStitch, APointNeverRegisteredOnTheBoundaryIsAnError)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QvEdgeStitch, UsesOnIdenticalPointsStayAsTheyAre)
+{
+    const int32_t m = Point(1, 0.5, 1);
+    Tessellate({m}, {m});
+    Shared().m_bSkipStitch = false;
+    m_zOption.bStitchInsert = 1;
+    const std::vector<int32_t> vLeft = Roots(SharedUse(0));
+    const std::vector<int32_t> vRight = Roots(SharedUse(1));
+    const int32_t nPoints = m_pBody->m_nPnts;
+    Shared().Stitch(&m_zOption);
+    EXPECT_EQ(vLeft, Roots(SharedUse(0)));
+    EXPECT_EQ(vRight, Roots(SharedUse(1)));
+    EXPECT_EQ(nPoints, m_pBody->m_nPnts);
+    EXPECT_EQ(5, LiveTriangles(*m_vpFace[0]));
+    EXPECT_EQ(5, LiveTriangles(*m_vpFace[1]));
+}
+
+// Waits for the face's triangle editing (point replacement, splitting).
+TEST_F(QvEdgeStitch, DISABLED_PointsWithinTheMergeDistanceBecomeOne)
+{
+    // The merge distance is the coincidence tolerance 0.01 (the chord 0.05
+    // is larger).
+    struct Case {
+        const char* acName;
+        double dGap;
+        int32_t iLeftType, iRightType;
+        bool bMerged;
+        int iSurvivor;  // 0 the left point, 1 the right one
+    };
+    const std::vector<Case> vCase = {
+        {"half the distance", 0.005, 1, 1, true, 0},
+        {"one and a half", 0.015, 1, 1, false, 0},
+        {"an edge point outlives an inserted one", 0.005, 3, 1, true, 1},
+        {"an edge point outlives an inserted one, either side", 0.005, 1, 3, true, 0},
+    };
+    for (const Case& c : vCase) {
+        SCOPED_TRACE(c.acName);
+        TearDown();
+        SetUp();
+        const int32_t m1 = Point(1, 0.5, c.iLeftType);
+        const int32_t m2 = Point(1, 0.5 + c.dGap, c.iRightType);
+        Tessellate({m1}, {m2});
+        Shared().m_bSkipStitch = false;
+        Shared().Stitch(&m_zOption);
+        if (!c.bMerged) {
+            EXPECT_NE(m_pBody->GetPntNdx(m1), m_pBody->GetPntNdx(m2));
+            EXPECT_EQ((std::vector<int32_t>{m_vVertex[1], m1, m_vVertex[4]}), Roots(SharedUse(0)));
+            continue;
+        }
+        const int32_t iSurvivor = c.iSurvivor == 0 ? m1 : m2;
+        EXPECT_EQ(iSurvivor, m_pBody->GetPntNdx(m1));
+        EXPECT_EQ(iSurvivor, m_pBody->GetPntNdx(m2));
+        EXPECT_EQ((std::vector<int32_t>{m_vVertex[1], iSurvivor, m_vVertex[4]}), Roots(SharedUse(0)));
+        EXPECT_EQ((std::vector<int32_t>{m_vVertex[4], iSurvivor, m_vVertex[1]}), Roots(SharedUse(1)));
+        EXPECT_EQ(5, LiveTriangles(*m_vpFace[0]));
+        EXPECT_EQ(5, LiveTriangles(*m_vpFace[1]));
+    }
+}
+
+// Waits for the face's triangle editing (point replacement, splitting).
+TEST_F(QvEdgeStitch, DISABLED_AVertexPointOutlivesAnyOtherAndTwoVerticesNeverMerge)
+{
+    // A point 0.005 above vertex b on the right use only: it goes into b.
+    const int32_t m = Point(1, 0.005, 1);
+    Tessellate({}, {m});
+    Shared().m_bSkipStitch = false;
+    Shared().Stitch(&m_zOption);
+    EXPECT_EQ(m_vVertex[1], m_pBody->GetPntNdx(m));
+    EXPECT_EQ((std::vector<int32_t>{m_vVertex[1], m_vVertex[4]}), Roots(SharedUse(0)));
+    EXPECT_EQ((std::vector<int32_t>{m_vVertex[4], m_vVertex[1]}), Roots(SharedUse(1)));
+    EXPECT_NE(m_pBody->GetPntNdx(m_vVertex[1]), m_pBody->GetPntNdx(m_vVertex[4]));
+    // The right fan loses the sliver between m and b.
+    EXPECT_EQ(4, LiveTriangles(*m_vpFace[1]));
+}
+
+// Waits for the face's triangle editing (point replacement, splitting).
+TEST_F(QvEdgeStitch, DISABLED_TwoPointsOfOneUseMergeAndTheirSliverGoes)
+{
+    const int32_t m1 = Point(1, 0.5, 1);
+    const int32_t m2 = Point(1, 0.505, 1);
+    const int32_t m = Point(1, 0.5, 1);
+    Tessellate({m1, m2}, {m});
+    Shared().m_bSkipStitch = false;
+    Shared().Stitch(&m_zOption);
+    // m1 and m2 of the left use become one; the right use's m joins them.
+    EXPECT_EQ(m_pBody->GetPntNdx(m1), m_pBody->GetPntNdx(m2));
+    EXPECT_EQ(m_pBody->GetPntNdx(m1), m_pBody->GetPntNdx(m));
+    const int32_t r = m_pBody->GetPntNdx(m1);
+    EXPECT_EQ((std::vector<int32_t>{m_vVertex[1], r, m_vVertex[4]}), Roots(SharedUse(0)));
+    EXPECT_EQ((std::vector<int32_t>{m_vVertex[4], r, m_vVertex[1]}), Roots(SharedUse(1)));
+    // The left fan had 6 triangles; the one on the sliver m1-m2 is gone.
+    EXPECT_EQ(5, LiveTriangles(*m_vpFace[0]));
+}
+
+// Waits for the face's triangle editing (point replacement, splitting).
+TEST_F(QvEdgeStitch, DISABLED_APointOnlyTheOtherUseHasIsInsertedWhenAsked)
+{
+    for (const bool bInsert : {false, true}) {
+        SCOPED_TRACE(bInsert);
+        TearDown();
+        SetUp();
+        const int32_t m = Point(1, 0.3, 1);
+        Tessellate({}, {m});
+        Shared().m_bSkipStitch = false;
+        m_zOption.bStitchInsert = bInsert ? 1 : 0;
+        Shared().Stitch(&m_zOption);
+        if (!bInsert) {
+            EXPECT_EQ((std::vector<int32_t>{m_vVertex[1], m_vVertex[4]}), Roots(SharedUse(0)));
+            EXPECT_EQ(4, LiveTriangles(*m_vpFace[0]));
+            continue;
+        }
+        // The left use, running the other way, gets m between b and e; its
+        // triangle on b-e is split in two.
+        EXPECT_EQ((std::vector<int32_t>{m_vVertex[1], m, m_vVertex[4]}), Roots(SharedUse(0)));
+        EXPECT_EQ((std::vector<int32_t>{m_vVertex[4], m, m_vVertex[1]}), Roots(SharedUse(1)));
+        EXPECT_EQ(5, LiveTriangles(*m_vpFace[0]));
+        // The new uv point lies on x = 1 at the height of m.
+        const TessPoint& zNew = *std::next(SharedUse(0)->m_tessPoints.begin());
+        const QvUvPair& zUv = m_vpFace[0]->m_uvPoints[static_cast<size_t>(zNew.iFaceUv)];
+        EXPECT_NEAR(0.5, zUv[0], 1e-6);
+        EXPECT_NEAR(0.3, zUv[1], 1e-6);
+    }
+}
+
+}  // namespace
