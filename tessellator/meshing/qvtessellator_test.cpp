@@ -143,8 +143,7 @@ TEST_F(QvEntryTest, PerFaceCriteriaAreCheckedLikeTheCallsOwn)
     }
 }
 
-// Waits for CQvFace::Init and CQvFace::OnStartRetrieveTess (face binding and retrieval hooks).
-TEST_F(QvEntryTest, DISABLED_EmptyTargetsGiveNoFacesAndNullOutputs)
+TEST_F(QvEntryTest, EmptyTargetsGiveNoFacesAndNullOutputs)
 {
     const QvTessOption zOption{};
     const QvTessCrit zCrit = QvTestCrit(0.01, 15.0);
@@ -242,8 +241,7 @@ protected:
     st_Calls m_zCalls;
 };
 
-// Waits for CQvFace::Init and CQvFace::OnStartRetrieveTess (face binding and retrieval hooks).
-TEST_F(QvEntryCallbackTest, DISABLED_CancelAtTheFirstFaceAnswers4WithNoOutputs)
+TEST_F(QvEntryCallbackTest, CancelAtTheFirstFaceAnswers4WithNoOutputs)
 {
     BuildCube();
     QvTessOption zOption{};
@@ -259,7 +257,7 @@ TEST_F(QvEntryCallbackTest, DISABLED_CancelAtTheFirstFaceAnswers4WithNoOutputs)
     EXPECT_EQ(nullptr, z.aaiTri);
 }
 
-// Waits for CQvFace::Init and CQvFace::OnStartRetrieveTess (face binding and retrieval hooks).
+// Waits for CQvFace::RemoveUnwantedPointFromLoopPoly (the run ends with it).
 TEST_F(QvEntryCallbackTest, DISABLED_AFaceStatusThatAsksToStopAnswers3)
 {
     BuildCube();
@@ -281,8 +279,7 @@ TEST_F(QvEntryCallbackTest, DISABLED_AFaceStatusThatAsksToStopAnswers3)
     }
 }
 
-// Waits for CQvFace::Init and CQvFace::OnStartRetrieveTess (face binding and retrieval hooks).
-TEST_F(QvEntryCallbackTest, DISABLED_ACallNestedInTheProgressCallbackAnswers1)
+TEST_F(QvEntryCallbackTest, ACallNestedInTheProgressCallbackAnswers1)
 {
     BuildCube();
     QvTessOption zOption{};
@@ -294,8 +291,7 @@ TEST_F(QvEntryCallbackTest, DISABLED_ACallNestedInTheProgressCallbackAnswers1)
     EXPECT_EQ(0, st_CurveCall());
 }
 
-// Waits for CQvFace::Init and CQvFace::OnStartRetrieveTess (face binding and retrieval hooks).
-TEST_F(QvEntryCallbackTest, DISABLED_ACallFromAnotherThreadDuringARunAnswers1)
+TEST_F(QvEntryCallbackTest, ACallFromAnotherThreadDuringARunAnswers1)
 {
     BuildCube();
     QvTessOption zOption{};
