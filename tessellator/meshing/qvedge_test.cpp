@@ -256,9 +256,10 @@ TEST_F(QvEdgeKernel, ClosestPointsLocallyAndGlobally)
         const char* acName;
         double t0;
     };
-    // A negative start searches at once; a start at the far side fails
-    // locally or lands on the nearest point anyway.
-    for (const Case& c : std::vector<Case>{{"global", -1.0}, {"local", 0.3}, {"far start", 0.8}}) {
+    // A negative start searches at once; a start outside the curve fails
+    // locally and falls back to the search.
+    for (const Case& c :
+         std::vector<Case>{{"global", -1.0}, {"local", 0.3}, {"far start", 0.8}, {"start outside", 5.0}}) {
         SCOPED_TRACE(c.acName);
         double t = c.t0;
         EvPoint3 zFoot{};
