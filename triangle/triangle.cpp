@@ -1,5 +1,18 @@
 #include "triangle/triangle.h"
 
+#include <memory>
+
+// The allocator of CGAL's containers in this file: the standard one, except
+// for the vertex and face blocks of the triangulation below (specialised
+// after the includes). A compact container that fails to note a block it has
+// just allocated loses it; those blocks are tracked and freed with the
+// triangulation, so that running out of memory leaks nothing.
+template <class T>
+struct triangle_CgalAllocator {
+    using type = std::allocator<T>;
+};
+#define CGAL_ALLOCATOR(T) typename ::triangle_CgalAllocator<T>::type
+
 #include <CGAL/Constrained_Delaunay_triangulation_2.h>
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <CGAL/Triangulation_face_base_with_info_2.h>
@@ -8,7 +21,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <cstdint>
 #include <deque>
+#include <new>
 #include <vector>
 
 namespace {
@@ -22,6 +37,101 @@ enum st_FaceState : int { ST_UNKNOWN = 0, ST_OUTSIDE = 1 };
 struct st_FaceInfo {
     int iState = ST_UNKNOWN;
 };
+
+// The blocks of the triangulation's vertices and faces, while one is built
+// on this thread.
+class st_BlockRegistry {
+public:
+    st_BlockRegistry() : m_pzPrevious(t_pzCurrent)
+    {
+        m_aBlocks.reserve(64);
+        t_pzCurrent = this;
+    }
+    ~st_BlockRegistry()
+    {
+        t_pzCurrent = m_pzPrevious;
+        for (void* p : m_aBlocks)
+            ::operator delete(p);
+    }
+    st_BlockRegistry(const st_BlockRegistry&) = delete;
+    st_BlockRegistry& operator=(const st_BlockRegistry&) = delete;
+
+    static void* Allocate(size_t nBytes)
+    {
+        void* p = ::operator new(nBytes);
+        if (t_pzCurrent != nullptr) {
+            try {
+                t_pzCurrent->m_aBlocks.push_back(p);
+            } catch (...) {
+                ::operator delete(p);
+                throw;
+            }
+        }
+        return p;
+    }
+    static void Release(void* p) noexcept
+    {
+        if (t_pzCurrent != nullptr) {
+            std::vector<void*>& a = t_pzCurrent->m_aBlocks;
+            for (size_t i = a.size(); i-- > 0;) {
+                if (a[i] == p) {
+                    a[i] = a.back();
+                    a.pop_back();
+                    break;
+                }
+            }
+        }
+        ::operator delete(p);
+    }
+
+private:
+    static thread_local st_BlockRegistry* t_pzCurrent;
+    st_BlockRegistry* m_pzPrevious;
+    std::vector<void*> m_aBlocks;
+};
+thread_local st_BlockRegistry* st_BlockRegistry::t_pzCurrent = nullptr;
+
+template <class T>
+struct st_TrackedAllocator {
+    using value_type = T;
+    st_TrackedAllocator() = default;
+    template <class U>
+    st_TrackedAllocator(const st_TrackedAllocator<U>&) noexcept
+    {
+    }
+    T* allocate(size_t n)
+    {
+        if (n > SIZE_MAX / sizeof(T))
+            throw std::bad_alloc();
+        return static_cast<T*>(st_BlockRegistry::Allocate(n * sizeof(T)));
+    }
+    void deallocate(T* p, size_t) noexcept { st_BlockRegistry::Release(p); }
+    template <class U>
+    bool operator==(const st_TrackedAllocator<U>&) const noexcept
+    {
+        return true;
+    }
+    template <class U>
+    bool operator!=(const st_TrackedAllocator<U>&) const noexcept
+    {
+        return false;
+    }
+};
+
+} // namespace
+
+template <class GT, class Vb0>
+struct triangle_CgalAllocator<CGAL::Triangulation_vertex_base_with_info_2<st_VertexInfo, GT, Vb0>> {
+    using type = st_TrackedAllocator<CGAL::Triangulation_vertex_base_with_info_2<st_VertexInfo, GT, Vb0>>;
+};
+template <class GT, class Fb0>
+struct triangle_CgalAllocator<
+    CGAL::Constrained_triangulation_face_base_2<GT, CGAL::Triangulation_face_base_with_info_2<st_FaceInfo, GT, Fb0>>> {
+    using type = st_TrackedAllocator<
+        CGAL::Constrained_triangulation_face_base_2<GT, CGAL::Triangulation_face_base_with_info_2<st_FaceInfo, GT, Fb0>>>;
+};
+
+namespace {
 
 using Vb = CGAL::Triangulation_vertex_base_with_info_2<st_VertexInfo, K>;
 using Fbi = CGAL::Triangulation_face_base_with_info_2<st_FaceInfo, K>;
@@ -58,6 +168,9 @@ bool st_ReadSwitches(const char* ac, st_Switches* pz)
 bool st_InputValid(const triangulateio& in, const st_Switches& zSw)
 {
     if (in.numberofpoints < 0 || (in.numberofpoints > 0 && in.pointlist == nullptr))
+        return false;
+    if (in.numberofpointattributes < 0 ||
+        (in.numberofpointattributes > 0 && in.numberofpoints > 0 && in.pointattributelist == nullptr))
         return false;
     for (int i = 0; i < 2 * in.numberofpoints; ++i)
         if (!std::isfinite(in.pointlist[i]))
@@ -121,14 +234,34 @@ void st_MarkDomain(Cdt& cdt, const triangulateio& in)
     }
 }
 
+// Output arrays, zero-filled; trifree releases them.
 template <class T>
 T* st_Alloc(size_t n)
 {
-    return static_cast<T*>(std::calloc(n == 0 ? 1 : n, sizeof(T)));
+    if (n > SIZE_MAX / sizeof(T))
+        return nullptr;
+    const size_t nBytes = (n == 0 ? 1 : n) * sizeof(T);
+    void* p = ::operator new(nBytes, std::nothrow);
+    if (p != nullptr)
+        std::memset(p, 0, nBytes);
+    return static_cast<T*>(p);
 }
+
+struct st_Output {
+    REAL* adPoints = nullptr;
+    REAL* adAttributes = nullptr;
+    int* aiTriangles = nullptr;
+    ~st_Output()
+    {
+        trifree(adPoints);
+        trifree(adAttributes);
+        trifree(aiTriangles);
+    }
+};
 
 int st_Triangulate(const st_Switches& zSw, const triangulateio& in, triangulateio* out)
 {
+    st_BlockRegistry zBlocks;
     Cdt cdt;
     std::vector<Cdt::Vertex_handle> aVertex(static_cast<size_t>(in.numberofpoints));
     for (int i = 0; i < in.numberofpoints; ++i) {
@@ -164,18 +297,28 @@ int st_Triangulate(const st_Switches& zSw, const triangulateio& in, triangulatei
                 ++nTriangles;
     }
 
-    REAL* adPoints = st_Alloc<REAL>(2 * static_cast<size_t>(nPoints));
-    int* aiTriangles = st_Alloc<int>(3 * static_cast<size_t>(nTriangles));
-    if (adPoints == nullptr || aiTriangles == nullptr) {
-        std::free(adPoints);
-        std::free(aiTriangles);
+    const int nAttributes = in.numberofpointattributes;
+    st_Output zOut;
+    zOut.adPoints = st_Alloc<REAL>(2 * static_cast<size_t>(nPoints));
+    zOut.aiTriangles = st_Alloc<int>(3 * static_cast<size_t>(nTriangles));
+    if (nAttributes > 0)
+        zOut.adAttributes = st_Alloc<REAL>(static_cast<size_t>(nAttributes) * static_cast<size_t>(nPoints));
+    if (zOut.adPoints == nullptr || zOut.aiTriangles == nullptr || (nAttributes > 0 && zOut.adAttributes == nullptr))
         return TRIANGLE_NO_MEMORY;
-    }
     if (in.numberofpoints > 0)
-        std::memcpy(adPoints, in.pointlist, 2 * sizeof(REAL) * static_cast<size_t>(in.numberofpoints));
+        std::memcpy(zOut.adPoints, in.pointlist, 2 * sizeof(REAL) * static_cast<size_t>(in.numberofpoints));
+    if (nAttributes > 0) {
+        const size_t nInput = static_cast<size_t>(nAttributes) * static_cast<size_t>(in.numberofpoints);
+        if (nInput > 0)
+            std::memcpy(zOut.adAttributes, in.pointattributelist, sizeof(REAL) * nInput);
+        // A vertex added where segments cross is no input point: it carries
+        // -1, never a blend of its neighbours' values.
+        for (size_t i = nInput; i < static_cast<size_t>(nAttributes) * static_cast<size_t>(nPoints); ++i)
+            zOut.adAttributes[i] = -1.0;
+    }
     for (const Cdt::Vertex_handle& v : aAdded) {
-        adPoints[2 * v->info().iIndex] = v->point().x();
-        adPoints[2 * v->info().iIndex + 1] = v->point().y();
+        zOut.adPoints[2 * v->info().iIndex] = v->point().x();
+        zOut.adPoints[2 * v->info().iIndex + 1] = v->point().y();
     }
     const int iFirst = zSw.bZeroBased ? 0 : 1;
     int k = 0;
@@ -184,14 +327,18 @@ int st_Triangulate(const st_Switches& zSw, const triangulateio& in, triangulatei
             if (f->info().iState == ST_OUTSIDE)
                 continue;
             for (int i = 0; i < 3; ++i)
-                aiTriangles[k++] = f->vertex(i)->info().iIndex + iFirst;
+                zOut.aiTriangles[k++] = f->vertex(i)->info().iIndex + iFirst;
         }
     }
-    out->pointlist = adPoints;
+    out->pointlist = zOut.adPoints;
+    out->pointattributelist = zOut.adAttributes;
     out->numberofpoints = nPoints;
-    out->numberofpointattributes = 0;
-    out->trianglelist = aiTriangles;
+    out->numberofpointattributes = nAttributes;
+    out->trianglelist = zOut.aiTriangles;
     out->numberoftriangles = nTriangles;
+    zOut.adPoints = nullptr;
+    zOut.adAttributes = nullptr;
+    zOut.aiTriangles = nullptr;
     out->numberofcorners = 3;
     out->numberoftriangleattributes = 0;
     return TRIANGLE_OK;
@@ -205,8 +352,10 @@ int triangulate(const char* triswitches, triangulateio* in, triangulateio* out, 
     if (in == nullptr || out == nullptr)
         return TRIANGLE_NULL_RECORD;
     out->pointlist = nullptr;
+    out->pointattributelist = nullptr;
     out->trianglelist = nullptr;
     out->numberofpoints = 0;
+    out->numberofpointattributes = 0;
     out->numberoftriangles = 0;
     st_Switches zSw;
     if (!st_ReadSwitches(triswitches, &zSw))
@@ -226,5 +375,10 @@ int triangulate(const char* triswitches, triangulateio* in, triangulateio* out, 
 
 void trifree(void* memptr)
 {
-    std::free(memptr);
+    ::operator delete(memptr);
+}
+
+void* trialloc(size_t nBytes)
+{
+    return st_Alloc<unsigned char>(nBytes);
 }

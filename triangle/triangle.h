@@ -11,6 +11,8 @@
 #ifndef TRIANGLE_TRIANGLE_H
 #define TRIANGLE_TRIANGLE_H
 
+#include <cstddef>
+
 #ifndef REAL
 #define REAL double
 #endif
@@ -18,7 +20,7 @@
 // A plain record: zero it before use (all fields zero = empty).
 struct triangulateio {
     REAL* pointlist;            // 2 per point
-    REAL* pointattributelist;   // not produced
+    REAL* pointattributelist;   // numberofpointattributes per point
     int* pointmarkerlist;       // not produced
     int numberofpoints;
     int numberofpointattributes;
@@ -58,11 +60,19 @@ enum : int {
 };
 
 // The output record's points are the input points, in their order, followed
-// by the vertices added where segments cross. vorout is not written (no
-// Voronoi switch is supported) and may be null.
+// by the vertices added where segments cross (no others are added). The
+// input points keep their attributes; every added vertex carries -1 in each.
+// A repeated input point is listed, its triangles use its first occurrence.
+// vorout is not written (no Voronoi switch is supported) and may be null.
 int triangulate(const char* triswitches, triangulateio* in, triangulateio* out, triangulateio* vorout);
 
-// Frees an array that triangulate put into an output record.
+// Frees an array that triangulate put into an output record, or one from
+// trialloc.
 void trifree(void* memptr);
+
+// A zero-filled array of nBytes (at least one byte) that trifree releases:
+// for callers that build records freed the same way as the output. Null
+// when memory runs out.
+void* trialloc(size_t nBytes);
 
 #endif

@@ -1,10 +1,10 @@
 // The planar straight-line graph of one face in its parameter space, made
-// consistent and written as the triangulation's input record; and the
-// triangle buffer that the faces of a run fill in turn.
+// consistent and written as the triangulation's input record.
 #ifndef TESSELLATOR_MESHING_QVTRIANGULATEIO_H
 #define TESSELLATOR_MESHING_QVTRIANGULATEIO_H
 
 #include "tessellator/meshing/qvcommon.h"
+#include "tessellator/meshing/qvtesspoint.h"
 #include "triangle/triangle.h"
 
 #include <cstdint>
@@ -12,24 +12,7 @@
 
 namespace QvTess {
 
-struct TessPoint;
-struct TessPointRef;
 struct UvPatch;
-
-// Growable triangles of three face uv point indices; the body's scratch
-// buffer, shared by its faces one after another.
-struct TessTriBuffer {
-    int32_t (*m_paiTris)[3] = nullptr;
-    int32_t m_nTris = 0;
-    int32_t m_nCapacity = 0;
-
-    TessTriBuffer() = default;
-    ~TessTriBuffer() { Release(); }
-    TessTriBuffer(const TessTriBuffer&) = delete;
-    TessTriBuffer& operator=(const TessTriBuffer&) = delete;
-    // Frees the array; count and capacity 0.
-    void Release() noexcept;
-};
 
 enum : int32_t {
     QV_CPT_BOUNDARY = 0,  // tessellation point of a loop

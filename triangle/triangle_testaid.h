@@ -1,0 +1,26 @@
+// Test aid: makes the n-th allocation of the calling thread fail, to drive
+// the out-of-memory paths, and counts the blocks left behind.
+#ifndef TRIANGLE_TRIANGLE_TESTAID_H
+#define TRIANGLE_TRIANGLE_TESTAID_H
+
+namespace TriangleTestAid {
+
+// While alive, the n-th allocation through operator new on this thread
+// (1: the next one) fails: std::bad_alloc, or null for the nothrow forms.
+// Nesting is not supported.
+class FailingAllocation {
+public:
+    explicit FailingAllocation(long nth);
+    ~FailingAllocation();
+    FailingAllocation(const FailingAllocation&) = delete;
+    FailingAllocation& operator=(const FailingAllocation&) = delete;
+
+    // The n-th allocation was reached and failed.
+    bool Failed() const;
+    // Blocks allocated on this thread while armed and not freed yet.
+    long Live() const;
+};
+
+}  // namespace TriangleTestAid
+
+#endif
