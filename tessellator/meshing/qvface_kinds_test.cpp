@@ -126,3 +126,75 @@ TEST_F(QvFaceKinds, TorusLatticeKeepsTheChordHeight)
 }
 
 }  // namespace
+
+namespace {
+
+// The ruled rule itself on the cylinder face of a body of its own: strips
+// along the points of the bottom circle, class 3 without holes.
+class QvFaceRuled : public qvtest::QvUseFixture {
+protected:
+    void TearDown() override
+    {
+        m_pRun.reset();
+        QvTess::BodySlot() = nullptr;
+        qvtest::QvUseFixture::TearDown();
+    }
+    std::unique_ptr<QvTess::CQvBody> m_pRun;
+};
+
+TEST_F(QvFaceRuled, StripsFollowTheLongestSide)
+{
+    using namespace QvTess;
+    NewCylinderFace(2.0, 3.0);
+    WithUv(m_pFace);
+    m_pRun = std::make_unique<CQvBody>(m_pFace, false);
+    CQvBody& zBody = *m_pRun;
+    zBody.m_defaultCrit = {0.01, 30.0, 0.0, 0.0};
+    for (int32_t i = 0; i < zBody.m_nVertices; ++i) {
+        EvPoint3 z{};
+        ASSERT_EQ(0, ax_GetVertexGeometry(zBody.m_ppVertices[size_t(i)], &z.x));
+        zBody.m_vertexMap[zBody.m_ppVertices[size_t(i)]] = zBody.AddPoint(z);
+    }
+    ASSERT_EQ(1, zBody.m_nFaces);
+    CQvFace& zFace = zBody.m_pFaces[0];
+    const QvTessOption zOption{};
+    zFace.CreateUv();
+    for (int32_t l = 0; l < zFace.m_nLoops; ++l) zFace.m_pLoops[size_t(l)].Tessellate(&zOption, true);
+    CQvLoop& zOuter = zFace.m_pLoops[0];
+    ASSERT_EQ(4u, zOuter.m_uvEdges.size());
+    int32_t nBottom = 0;
+    double* adUv = nullptr;
+    zOuter.m_uvEdges.front().GetTessPoints(nBottom, &adUv);
+    delete[] adUv;
+    ASSERT_GT(nBottom, 3);
+
+    EvScopedPool zPool;
+    GridParamSets zSets{};
+    InitGridParamSets(&zSets, zPool.Get());
+    double adRange[4];
+    U_SURRNG(&zFace.m_surface, adRange);
+    zSets.dULow = adRange[0];
+    zSets.dUHigh = adRange[1];
+    zSets.dVLow = adRange[2];
+    zSets.dVHigh = adRange[3];
+    const int32_t nBefore = zFace.m_nUvPoints;
+    ASSERT_EQ(1, zFace.SubdivideRuled(&zFace.m_surface, QV_KIND_CYLINDER_CLOSED_U, &zSets, zPool.Get()));
+    EXPECT_EQ(nBottom - 1, zFace.m_nRects);
+    EXPECT_EQ(2 * nBottom, zFace.m_nUvPoints - nBefore);
+    EXPECT_EQ(nBottom - 1, zSets.nULast);  // every cut a u value
+    EXPECT_EQ(1, zSets.nVLast);
+    for (int32_t k = 0; k < zFace.m_nRects; ++k) {
+        const UvRectangle& z = zFace.m_pRects[size_t(k)];
+        EXPECT_EQ(QV_RECT_CROSSED, z.iClass);
+        EXPECT_EQ(adRange[2], z.dV0);
+        EXPECT_EQ(adRange[3], z.dV1);
+        EXPECT_LT(z.dU0, z.dU1);
+        if (k > 0) {
+            EXPECT_EQ(zFace.m_pRects[size_t(k - 1)].dU1, z.dU0);
+        }
+    }
+    // A kind without straight sides is declined.
+    EXPECT_EQ(0, zFace.SubdivideRuled(&zFace.m_surface, QV_KIND_SPHERE, &zSets, zPool.Get()));
+}
+
+}  // namespace
