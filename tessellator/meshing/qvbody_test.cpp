@@ -9,6 +9,8 @@
 #include "tessellator/meshing/qvedge.h"
 #include "tessellator/meshing/qvface.h"
 
+#include "tessellator/evaluation/ev_storage.h"
+
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_element/factory/ElementShapesTestSupport.h"
 #include "vuq_list/ax_ElementType.h"
@@ -72,8 +74,7 @@ protected:
     std::unique_ptr<CQvBody> m_pzRun;
 };
 
-// Waits for CQvFace::Init and CQvFace::OnStartRetrieveTess (face binding and retrieval hooks).
-TEST_F(QvBodyTest, DISABLED_TheTargetIsSortedByIdWithOneEdgeAndFacePerKernelElement)
+TEST_F(QvBodyTest, TheTargetIsSortedByIdWithOneEdgeAndFacePerKernelElement)
 {
     BuildCube();
     CQvBody& z = NewRun();
@@ -103,7 +104,7 @@ TEST_F(QvBodyTest, DISABLED_TheTargetIsSortedByIdWithOneEdgeAndFacePerKernelElem
         EXPECT_EQ(2u, z.m_pEdges[static_cast<size_t>(i)].GetUvEdges().size());
 }
 
-// Waits for CQvFace::Init and CQvFace::OnStartRetrieveTess (face binding and retrieval hooks).
+// Waits for CQvFace::RemoveUnwantedPointFromLoopPoly (the run ends with it).
 TEST_F(QvBodyTest, DISABLED_TolerancesFollowTheModelAndTheChordLowersTheCoincidence)
 {
     BuildCube();
@@ -133,7 +134,7 @@ TEST_F(QvBodyTest, DISABLED_TolerancesFollowTheModelAndTheChordLowersTheCoincide
         EXPECT_GE(z.GetVertexNdx(pzVertex), 0);
 }
 
-// Waits for CQvFace::Init and CQvFace::OnStartRetrieveTess (face binding and retrieval hooks).
+// Waits for CQvFace::RemoveUnwantedPointFromLoopPoly (the run ends with it).
 TEST_F(QvBodyTest, DISABLED_AngleNinetyIsAcceptedAndAboveIsError4)
 {
     BuildCube();
@@ -153,8 +154,7 @@ TEST_F(QvBodyTest, DISABLED_AngleNinetyIsAcceptedAndAboveIsError4)
     }
 }
 
-// Waits for CQvFace::Init and CQvFace::OnStartRetrieveTess (face binding and retrieval hooks).
-TEST_F(QvBodyTest, DISABLED_TheCriteriaMapPicksTheFacesAndTheirCriteria)
+TEST_F(QvBodyTest, TheCriteriaMapPicksTheFacesAndTheirCriteria)
 {
     BuildCube();
     const QvTessCritList vList{QvTestCrit(0.1, 20.0, -1.0), QvTestCrit(0.05, 30.0, 5.0)};
@@ -188,9 +188,8 @@ TEST_F(QvBodyTest, DISABLED_TheCriteriaMapPicksTheFacesAndTheirCriteria)
     const QvTessCritMap zMap{{pzA, 0}, {pzB, 1}};
     CQvBody& z = NewRun(&vList, &zMap);
     ASSERT_EQ(2, z.m_nFaces);
-    const QvTessOption zOption{};
-    const QvTessCrit zCall = QvTestCrit(0.5, 45.0);
-    z.Tessellate(&zOption, &zCall);
+    // What Tessellate takes from the call.
+    z.m_defaultCrit = QvTestCrit(0.5, 45.0);
 
     QvTessCrit zOut{};
     z.GetTessCrit(FaceOf(z, pzA), &zOut);
@@ -245,10 +244,21 @@ protected:
         m_pzB = &z.m_pFaces[1];
         // Face A's uv points 0..3 on body points 0..3 and one more (4)
         // that only a deleted triangle uses.
-        Put(*m_pzA, {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0.5, 0.5}}, {0, 1, 2, 3, -1},
-            {{0, 1, 2}, {0, 2, 3}, {-1, -2, 4}});
+        Put(*m_pzA, Corners(*m_pzA, true), {0, 1, 2, 3, -1}, {{0, 1, 2}, {0, 2, 3}, {-1, -2, 4}});
         // Face B: uv points on body points 1, 4, 5, 2.
-        Put(*m_pzB, {{1, 0}, {2, 0}, {2, 1}, {1, 1}}, {1, 4, 5, 2}, {{0, 1, 2}, {0, 2, 3}});
+        Put(*m_pzB, Corners(*m_pzB, false), {1, 4, 5, 2}, {{0, 1, 2}, {0, 2, 3}});
+    }
+    // The corners of the face's parameter range (and its middle), so that
+    // the surface evaluates there; which corner is which point does not
+    // matter to the retrieval.
+    static std::vector<QvUvPair> Corners(CQvFace& zFace, bool bMiddle)
+    {
+        double ad[4] = {0, 0, 0, 0};
+        U_SURRNG(&zFace.m_surface, ad);
+        std::vector<QvUvPair> v{{ad[0], ad[2]}, {ad[1], ad[2]}, {ad[1], ad[3]}, {ad[0], ad[3]}};
+        if (bMiddle)
+            v.push_back({0.5 * (ad[0] + ad[1]), 0.5 * (ad[2] + ad[3])});
+        return v;
     }
     static void Put(CQvFace& zFace, const std::vector<QvUvPair>& vUv, const std::vector<int32_t>& vXyz,
                     const std::vector<QvTriangle>& vTri)
@@ -265,8 +275,7 @@ protected:
     CQvFace* m_pzB = nullptr;
 };
 
-// Waits for CQvFace::Init and CQvFace::OnStartRetrieveTess (face binding and retrieval hooks).
-TEST_F(QvRetrieveTest, DISABLED_TheMergedMeshHasEachSharedPointOnce)
+TEST_F(QvRetrieveTest, TheMergedMeshHasEachSharedPointOnce)
 {
     qvtest::QvMergedOut zOut;
     m_pzRun->RetrieveTess(&zOut.nPnt, &zOut.adPnt, &zOut.nTri, &zOut.aiTri, false);
@@ -297,25 +306,25 @@ TEST_F(QvRetrieveTest, DISABLED_TheMergedMeshHasEachSharedPointOnce)
     EXPECT_EQ(0, m_pzA->m_nUvPoints);
 }
 
-// Waits for CQvFace::Init and CQvFace::OnStartRetrieveTess (face binding and retrieval hooks).
-TEST_F(QvRetrieveTest, DISABLED_AMergedCornerWithoutBodyPointGetsOne)
+TEST_F(QvRetrieveTest, AMergedCornerWithoutBodyPointGetsOne)
 {
     m_pzB->m_uvXyzIndex[1] = -1;
     qvtest::QvMergedOut zOut;
     m_pzRun->RetrieveTess(&zOut.nPnt, &zOut.adPnt, &zOut.nTri, &zOut.aiTri, false);
     EXPECT_EQ(6, zOut.nPnt);
     EXPECT_EQ(7, m_pzRun->m_nPnts);
-    // Its point is the surface's at (2, 0).
+    // Its point is the surface's at a corner of the parameter range: a
+    // corner of face B, of which the other three are shared.
+    EvPoint3 zNew{};
+    m_pzRun->GetPnt(6, zNew);
+    EXPECT_NEAR(0.0, zNew.z, 1e-12);
     bool bFound = false;
-    for (int32_t i = 0; i < zOut.nPnt; ++i) {
-        const auto p = zOut.Pnt(i);
-        bFound = bFound || (std::fabs(p[0] - 2.0) < 1e-9 && std::fabs(p[1]) < 1e-9);
-    }
+    for (const auto& c : {std::array<double, 2>{1, 0}, {2, 0}, {2, 1}, {1, 1}})
+        bFound = bFound || (std::fabs(zNew.x - c[0]) < 1e-9 && std::fabs(zNew.y - c[1]) < 1e-9);
     EXPECT_TRUE(bFound);
 }
 
-// Waits for CQvFace::Init and CQvFace::OnStartRetrieveTess (face binding and retrieval hooks).
-TEST_F(QvRetrieveTest, DISABLED_AMergedCornerOutsideItsFaceIsError27)
+TEST_F(QvRetrieveTest, AMergedCornerOutsideItsFaceIsError27)
 {
     m_pzB->m_pTris[1][2] = 9;
     qvtest::QvMergedOut zOut;
@@ -334,8 +343,7 @@ int32_t st_CountStatus(AX_ELEMENT* /*pzFace*/, int32_t /*iStatus*/)
     return 0;
 }
 
-// Waits for CQvFace::Init and CQvFace::OnStartRetrieveTess (face binding and retrieval hooks).
-TEST_F(QvRetrieveTest, DISABLED_PerFaceMeshesKeepTheirOwnCopiesAndSkipDeletedTriangles)
+TEST_F(QvRetrieveTest, PerFaceMeshesKeepTheirOwnCopiesAndSkipDeletedTriangles)
 {
     // Face B's triangles all deleted: nothing of it comes back but its
     // status is still reported.
@@ -353,10 +361,14 @@ TEST_F(QvRetrieveTest, DISABLED_PerFaceMeshesKeepTheirOwnCopiesAndSkipDeletedTri
     // Face A: the point of the deleted triangle is left out.
     ASSERT_EQ(4, z.anPnt[0]);
     ASSERT_EQ(2, z.anTri[0]);
+    // The points are the body points' own, the uvs the face's.
+    const double adXy[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     for (int32_t k = 0; k < 4; ++k) {
         EXPECT_EQ(k, z.aaiBodyPnt[0][k]);
-        EXPECT_DOUBLE_EQ(z.aadUv[0][2 * k], z.aadPnt[0][3 * k]);
-        EXPECT_DOUBLE_EQ(z.aadUv[0][2 * k + 1], z.aadPnt[0][3 * k + 1]);
+        EXPECT_DOUBLE_EQ(adXy[k][0], z.aadPnt[0][3 * k]);
+        EXPECT_DOUBLE_EQ(adXy[k][1], z.aadPnt[0][3 * k + 1]);
+        EXPECT_EQ(m_pzA->m_uvPoints[static_cast<size_t>(k)][0], z.aadUv[0][2 * k]);
+        EXPECT_EQ(m_pzA->m_uvPoints[static_cast<size_t>(k)][1], z.aadUv[0][2 * k + 1]);
     }
     const int32_t aiExpect[6] = {0, 1, 2, 0, 2, 3};
     for (int i = 0; i < 6; ++i)
@@ -375,8 +387,7 @@ TEST_F(QvRetrieveTest, DISABLED_PerFaceMeshesKeepTheirOwnCopiesAndSkipDeletedTri
     EXPECT_EQ(0, m_pzA->m_nTris);
 }
 
-// Waits for CQvFace::Init and CQvFace::OnStartRetrieveTess (face binding and retrieval hooks).
-TEST_F(QvRetrieveTest, DISABLED_PerFaceNormalsAreUnitAndBodyIndicesFollowMerges)
+TEST_F(QvRetrieveTest, PerFaceNormalsAreUnitAndBodyIndicesFollowMerges)
 {
     m_pzRun->Merge3dPoints(3, 0);
     qvtest::QvPolySetsOut z;
@@ -388,7 +399,7 @@ TEST_F(QvRetrieveTest, DISABLED_PerFaceNormalsAreUnitAndBodyIndicesFollowMerges)
     for (int32_t i = 0; i < z.nFace; ++i)
         for (int32_t k = 0; k < z.anPnt[i]; ++k) {
             const double* n = &z.aadNormal[i][3 * k];
-            EXPECT_NEAR(1.0, std::fabs(n[2]), 1e-9);
+            EXPECT_NEAR(1.0, std::fabs(n[2]), 1e-9) << i << " " << k;
         }
     EXPECT_EQ(0, m_pzA->m_nUvPoints);
 }
