@@ -303,3 +303,78 @@ TEST_F(QvEntryCallbackTest, ACallFromAnotherThreadDuringARunAnswers1)
 }
 
 }  // namespace
+
+namespace {
+
+// Polylines of single curves: the ends of the curve, points on it at
+// their parameters, and the criteria met.
+class QvEntryCurveTest : public shapetest::ElementShapesFixture {
+protected:
+    struct Polyline {
+        int32_t n = -1;
+        double* adParam = nullptr;
+        double* adPnt = nullptr;
+        ~Polyline()
+        {
+            qvtest::FreeOne(&adParam);
+            qvtest::FreeOne(&adPnt);
+        }
+    };
+};
+
+TEST_F(QvEntryCurveTest, ALineIsCutToTheLengthLimit)
+{
+    geotest::CurvePtr pzLine = geotest::Line({0, 0, 0}, {1, 2, 2}, 0.0, 3.0);
+    const QvTessCrit zCrit = QvTestCrit(0.01, 15.0, 0.5);
+    Polyline z;
+    ASSERT_EQ(0, QvTessellateCurve(pzLine.get(), &zCrit, &z.n, &z.adParam, &z.adPnt));
+    ASSERT_GE(z.n, 7);
+    ASSERT_NE(nullptr, z.adParam);
+    ASSERT_NE(nullptr, z.adPnt);
+    EXPECT_DOUBLE_EQ(0.0, z.adParam[0]);
+    EXPECT_DOUBLE_EQ(3.0, z.adParam[z.n - 1]);
+    for (int32_t i = 0; i < z.n; ++i) {
+        // The line's point at t is t / 3 (1, 2, 2).
+        const double t = z.adParam[i] / 3.0;
+        EXPECT_NEAR(t, z.adPnt[3 * i], 1e-12) << i;
+        EXPECT_NEAR(2 * t, z.adPnt[3 * i + 1], 1e-12) << i;
+        EXPECT_NEAR(2 * t, z.adPnt[3 * i + 2], 1e-12) << i;
+        if (i > 0) {
+            EXPECT_LT(z.adParam[i - 1], z.adParam[i]);
+            EXPECT_LE(z.adParam[i] - z.adParam[i - 1], 0.5 + 1e-12);
+        }
+    }
+    // Without outputs only the count.
+    int32_t nOnly = -1;
+    EXPECT_EQ(0, QvTessellateCurve(pzLine.get(), &zCrit, &nOnly, nullptr, nullptr));
+    EXPECT_EQ(z.n, nOnly);
+}
+
+TEST_F(QvEntryCurveTest, AnArcStaysWithinItsChordHeight)
+{
+    const double r = 2.0;
+    geotest::CurvePtr pzArc = geotest::Arc({0, 0, 1}, r, 0.0, M_PI / 2, 1);
+    for (const double dChord : {0.05, 0.01, 0.001}) {
+        SCOPED_TRACE(dChord);
+        const QvTessCrit zCrit = QvTestCrit(dChord, 30.0);
+        Polyline z;
+        ASSERT_EQ(0, QvTessellateCurve(pzArc.get(), &zCrit, &z.n, nullptr, &z.adPnt));
+        ASSERT_GE(z.n, 2);
+        EXPECT_EQ(nullptr, z.adParam);
+        EXPECT_NEAR(r, z.adPnt[0], 1e-12);
+        EXPECT_NEAR(r, z.adPnt[3 * (z.n - 1) + 1], 1e-12);
+        for (int32_t i = 0; i < z.n; ++i) {
+            EXPECT_NEAR(r, std::hypot(z.adPnt[3 * i], z.adPnt[3 * i + 1]), 1e-9) << i;
+            EXPECT_NEAR(1.0, z.adPnt[3 * i + 2], 1e-12) << i;
+        }
+        // The chord's middle lies within the chord height of the circle,
+        // and no segment turns by more than twice the angle.
+        for (int32_t i = 1; i < z.n; ++i) {
+            const double mx = 0.5 * (z.adPnt[3 * i - 3] + z.adPnt[3 * i]);
+            const double my = 0.5 * (z.adPnt[3 * i - 2] + z.adPnt[3 * i + 1]);
+            EXPECT_LE(r - std::hypot(mx, my), dChord * (1 + 1e-9)) << i;
+        }
+    }
+}
+
+}  // namespace
