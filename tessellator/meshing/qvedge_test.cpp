@@ -273,6 +273,13 @@ TEST_F(QvEdgeKernel, ClosestPointsLocallyAndGlobally)
         EXPECT_NEAR(zFoot.x, zAt.x, 1e-9);
         EXPECT_NEAR(zFoot.y, zAt.y, 1e-9);
     }
+    // Nothing within a distance limit: no point, the outputs untouched.
+    {
+        double t = -1.0;
+        EvPoint3 zFoot = {7, 7, 7};
+        EXPECT_NE(0, zCircle.FindClosest(nullptr, nullptr, 0.1, zP, &t, &zFoot, nullptr));
+        EXPECT_EQ(7.0, zFoot.x);
+    }
     // A given curve comes with the caller's cache and pool.
     EvScopedPool zPool;
     EvCurveSampleCache zCache;
@@ -323,6 +330,16 @@ TEST_F(QvEdgeKernel, SnappingProjectsOntoTheEdgeAndKeepsAGuessThatWouldJump)
         EXPECT_NEAR(zOut.x, zAt.x, 1e-5);
         EXPECT_NEAR(zOut.y, zAt.y, 1e-5);
     }
+    // Beyond the distance limit nothing is snapped.
+    const double adGuess[2] = {0.3, 0.4};
+    const EvPoint3 zFar = {5.0, 0.0, 2.0};
+    double adUv[2] = {-7, -7};
+    EvPoint3 zOut{};
+    EXPECT_FALSE(zCircle.SnapToBoundary(&zFace, nullptr, 0.5, adGuess, zFar, adUv, &zOut));
+    EXPECT_EQ(0.3, adUv[0]);
+    EXPECT_EQ(0.4, adUv[1]);
+    EXPECT_EQ(5.0, zOut.x);
+    EXPECT_EQ(2.0, zOut.z);
 }
 
 }  // namespace
