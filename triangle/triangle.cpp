@@ -377,3 +377,8 @@ void trifree(void* memptr)
 {
     ::operator delete(memptr);
 }
+
+void* trialloc(size_t nBytes)
+{
+    return st_Alloc<unsigned char>(nBytes);
+}

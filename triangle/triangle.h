@@ -11,6 +11,8 @@
 #ifndef TRIANGLE_TRIANGLE_H
 #define TRIANGLE_TRIANGLE_H
 
+#include <cstddef>
+
 #ifndef REAL
 #define REAL double
 #endif
@@ -64,7 +66,13 @@ enum : int {
 // vorout is not written (no Voronoi switch is supported) and may be null.
 int triangulate(const char* triswitches, triangulateio* in, triangulateio* out, triangulateio* vorout);
 
-// Frees an array that triangulate put into an output record.
+// Frees an array that triangulate put into an output record, or one from
+// trialloc.
 void trifree(void* memptr);
+
+// A zero-filled array of nBytes (at least one byte) that trifree releases:
+// for callers that build records freed the same way as the output. Null
+// when memory runs out.
+void* trialloc(size_t nBytes);
 
 #endif
