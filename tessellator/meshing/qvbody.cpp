@@ -85,6 +85,7 @@ CQvBody::CQvBody()
     try {
         InitForInternalUseOnly(nullptr, nullptr, nullptr, nullptr, nullptr);
     } catch (...) {
+        ReleaseTarget();
         PassOn("CQvBody::CQvBody", __FILE__, __LINE__);
     }
 }
@@ -94,6 +95,7 @@ CQvBody::CQvBody(AX_ELEMENT* pzBody, const QvTessCritList* pvCritList, const QvT
     try {
         InitForInternalUseOnly(pzCritMap, pvCritList, pzBody, nullptr, nullptr);
     } catch (...) {
+        ReleaseTarget();
         PassOn("CQvBody::CQvBody", __FILE__, __LINE__);
     }
 }
@@ -104,6 +106,7 @@ CQvBody::CQvBody(VolumeTarget, AX_ELEMENT* pzVolume, const QvTessCritList* pvCri
     try {
         InitForInternalUseOnly(pzCritMap, pvCritList, nullptr, pzVolume, nullptr);
     } catch (...) {
+        ReleaseTarget();
         PassOn("CQvBody::CQvBody", __FILE__, __LINE__);
     }
 }
@@ -113,17 +116,29 @@ CQvBody::CQvBody(AX_ELEMENT* pzFace, bool bInternalMode) : m_bInternalMode(bInte
     try {
         InitForInternalUseOnly(nullptr, nullptr, nullptr, nullptr, pzFace);
     } catch (...) {
+        ReleaseTarget();
         PassOn("CQvBody::CQvBody", __FILE__, __LINE__);
+    }
+}
+
+void CQvBody::ReleaseTarget() noexcept
+{
+    // Edges first, then the faces, while the point store and maps they may
+    // reach through the slot still stand.
+    try {
+        m_pEdges.reset();
+        m_nEdges = 0;
+        m_pFaces.reset();
+        m_nFaces = 0;
+    } catch (...) {
+        Absorb("CQvBody::~CQvBody", __FILE__, __LINE__);
     }
 }
 
 CQvBody::~CQvBody()
 {
     try {
-        m_pEdges.reset();
-        m_pFaces.reset();
-        m_nEdges = 0;
-        m_nFaces = 0;
+        ReleaseTarget();
         m_pPnts.reset();
         m_ppVertices.reset();
         m_uvcEdgeMap.clear();
@@ -225,7 +240,9 @@ void CQvBody::SetTessellationTargetForInternalUseOnly(const QvTessCritMap* pzCri
             throw QV_ERR_KERNEL;
         }
         m_ppVertices.reset(ppzVertex);
-        m_nVertices = ppzVertex == nullptr ? 0 : nVertex;
+        // An edge end without vertex is listed as null: it has no point.
+        AX_ELEMENT** const ppzEnd = ppzVertex == nullptr ? nullptr : ppzVertex + nVertex;
+        m_nVertices = static_cast<int32_t>(std::remove(ppzVertex, ppzEnd, nullptr) - ppzVertex);
         st_SortById(m_ppVertices.get(), m_nVertices);
     } catch (...) {
         PassOn("CQvBody::SetTessellationTargetForInternalUseOnly", __FILE__, __LINE__);

@@ -91,6 +91,13 @@ public:
     int32_t m_nEdges = 0;
     bool m_bInternalMode = false;
 
+private:
+    // Destroys edges and faces; a failed constructor too, before the other
+    // members go.
+    void ReleaseTarget() noexcept;
+
+public:
+
     // ---- Point store and maps ----
 public:
     // Key of the point-triangle map: (face, face point index), faces by

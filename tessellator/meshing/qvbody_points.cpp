@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <limits>
 #include <new>
+#include <unordered_set>
 
 namespace QvTess {
 
@@ -246,16 +247,17 @@ int32_t CQvBody::DeleteTriRecursively(CQvFace* pzFace, int32_t iA, int32_t iB, i
         // One shared triangle per round, the first found; the rounds run
         // in a loop so that a point with many triangles needs no deep stack.
         int32_t iFirst = -1;
+        std::unordered_set<int32_t> sVisited(viVisited.begin(), viVisited.end());
         for (;;) {
             int32_t iFound = -1;
             const auto zA = m_pntTriMap.equal_range(std::make_pair(pzFace, iA));
             const auto zB = m_pntTriMap.equal_range(std::make_pair(pzFace, iB));
             for (auto x = zA.first; x != zA.second && iFound < 0; ++x) {
                 for (auto y = zB.first; y != zB.second; ++y) {
-                    if (x->second == y->second &&
-                        std::find(viVisited.begin(), viVisited.end(), x->second) == viVisited.end()) {
+                    if (x->second == y->second && sVisited.count(x->second) == 0) {
                         iFound = x->second;
                         viVisited.push_back(iFound);
+                        sVisited.insert(iFound);
                         break;
                     }
                 }

@@ -1,12 +1,38 @@
 #include "tessellator/meshing/qvface.h"
 
 #include "tessellator/evaluation/ev_storage.h"
+#include "tessellator/meshing/qvbody.h"
+#include "tessellator/meshing/qvconvert.h"
+#include "tessellator/meshing/qvedge.h"
 #include "tessellator/meshing/qvloop.h"
+#include "tessellator/meshing/qvtesspoint.h"
+#include "tessellator/meshing/qvuvedge.h"
+
+#include "mox_utility/base/KxuMemory.h"
+#include "nurbs/ac/ac_surface.h"
+#include "vuq_access/element_access/body_model/ax_GetFaceTFaceNum.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
+#include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
+#include "vuq_geometry/interface/fitting/gm_CheckNbfPole.h"
+#include "vuq_list/ax_ListAccess.h"
+#include "vuq_utility/ax_ErrorUtil.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
+#include <utility>
 
 namespace QvTess {
+
+namespace {
+
+// The kernel's handle arrays are freed with MogFreeMemory.
+struct st_MogFree {
+    void operator()(AX_ELEMENT** ppzArray) const { MogFreeMemory(&ppzArray); }
+};
+
+}  // namespace
 
 CQvFace::CQvFace()
 {
@@ -25,20 +51,98 @@ CQvFace::~CQvFace()
     ReleaseUvStore();
 }
 
-void CQvFace::Init(AX_ELEMENT* /*pzFace*/)
+void CQvFace::Init(AX_ELEMENT* pzFace)
 {
     try {
-        throw QV_ERR_INTERNAL;  // not built yet
+        m_pzFace = pzFace;
+        CQvBody& zBody = Body();
+        const double adTol[3] = {zBody.m_dTolCoinc, zBody.m_dTolZero, zBody.m_dTolCoinc};
+        m_pSurface = nullptr;
+        int iType = 0;
+        if (ax_GetFaceSurfGeometryPtr(pzFace, &m_pSurface) != 0 || m_pSurface == nullptr ||
+            ac_GetNbfType(m_pSurface, &iType) != 0)
+            throw QV_ERR_KERNEL;
+        // The surface is borrowed: ask without storing decided flags in it.
+        int iClosedU = 0, iClosedV = 0, iPoleU = 0, iPoleV = 0;
+        if (gm_CheckNbfOpnClsQuery(adTol, zBody.m_dTolCoinc, m_pSurface, &iClosedU, &iClosedV) != 0 ||
+            gm_CheckNbfPole2(adTol, m_pSurface, 1, &iPoleU, &iPoleV) != 0)
+            throw QV_ERR_KERNEL;
+        m_bClosedU = iClosedU == 1 || iClosedU == 2;
+        m_bClosedV = iClosedV == 1 || iClosedV == 2;
+        m_nPoleU = iPoleU;
+        m_nPoleV = iPoleV;
+        if (iType == NF_TYPE_CYLINDER) {
+            // The cylinder rules need straight lines and exact circles.
+            int aiRational[2] = {0, 0}, aiOrder[2] = {0, 0};
+            for (int iDir = 0; iDir < 2; ++iDir)
+                if (ac_GetNbfRational(m_pSurface, iDir, &aiRational[iDir]) != 0 ||
+                    ac_GetNbfOrder(m_pSurface, iDir, &aiOrder[iDir]) != 0)
+                    throw QV_ERR_KERNEL;
+            if ((aiOrder[0] != 2 && aiRational[0] == 0) || (aiOrder[1] != 2 && aiRational[1] == 0))
+                iType = NF_TYPE_GENERAL;
+        }
+        m_nSurfaceType = iType;
+        ConvertNlibSurface(m_pSurface, &m_surface, &zBody.m_pool);
+
+        int nLoops = 0;
+        AX_ELEMENT** ppzLoops = nullptr;
+        const int iRc = ax_GetAllLoopInFace(pzFace, &nLoops, &ppzLoops);
+        const std::unique_ptr<AX_ELEMENT*, st_MogFree> pHandles(ppzLoops);
+        if (iRc != 0 || nLoops <= 0 || ppzLoops == nullptr)
+            throw QV_ERR_KERNEL;
+        m_pLoops.reset();
+        m_nLoops = 0;
+        m_pLoops.reset(new CQvLoop[static_cast<size_t>(nLoops)]);
+        m_nLoops = nLoops;
+        for (int i = 0; i < nLoops; ++i)
+            m_pLoops[static_cast<size_t>(i)].Init(ppzLoops[i], this);
     } catch (...) {
         PassOn("CQvFace::Init", __FILE__, __LINE__);
     }
 }
 
-void CQvFace::Tessellate(const QvTessOption* /*pzOption*/, bool /*bUseMate*/, QvTriangleList& vTri)
+void CQvFace::Tessellate(const QvTessOption* pzOption, bool bUseMate, QvTriangleList& vTri)
 {
     try {
         vTri.clear();
-        throw QV_ERR_INTERNAL;  // not built yet
+        try {
+            CreateUv();
+            for (int32_t i = 0; i < m_nLoops; ++i) {
+                m_pLoops[static_cast<size_t>(i)].Tessellate(pzOption, bUseMate);
+                if (i == 0 && m_pLoops[0].m_bDegenerate)
+                    return;
+            }
+            CreateUvPatches(pzOption);
+            SetUVScale();
+            TriangulatePolygon(pzOption, vTri);
+        } catch (_eTessError e) {
+            if (e != QV_ERR_TOO_SMALL)
+                throw;
+            ax_ErrorClear("CQvFace::Tessellate", QV_ERR_TOO_SMALL, "too small face or surface", __FILE__, __LINE__);
+            vTri.clear();
+            return;
+        }
+        if (vTri.empty())
+            return;
+        if (!Body().m_bInternalMode && (m_nPoleU != 0 || m_nPoleV != 0))
+            FixTessAtPoles(vTri);
+
+        // The triangulation follows the surface normal; a face used against
+        // it keeps its triangles reversed.
+        AX_ELEMENT* pzTFace = nullptr;
+        if (ax_GetFaceFirstTFace(m_pzFace, &pzTFace) != 0 || pzTFace == nullptr) {
+            if (ax_GetFaceTFaceNum(m_pzFace) != 0)
+                throw QV_ERR_KERNEL;
+        } else {
+            int iDir = 0;
+            if (ax_GetTFaceDirection(pzTFace, &iDir) != 0)
+                throw QV_ERR_KERNEL;
+            if (iDir == -1)
+                for (QvTriangle& zTri : vTri)
+                    std::swap(zTri[1], zTri[2]);
+        }
+        SaveTessellation(vTri);
+        OnEndTessellation();
     } catch (...) {
         PassOn("CQvFace::Tessellate", __FILE__, __LINE__);
     }
@@ -47,16 +151,44 @@ void CQvFace::Tessellate(const QvTessOption* /*pzOption*/, bool /*bUseMate*/, Qv
 void CQvFace::CreateUv()
 {
     try {
-        throw QV_ERR_INTERNAL;  // not built yet
+        for (int32_t i = 0; i < m_nLoops; ++i) {
+            std::pair<CQvUvEdge*, CQvUvEdge*> zPair(nullptr, nullptr);
+            if (m_pLoops[static_cast<size_t>(i)].CreateUv(zPair))
+                InsertPoleEdges(i, zPair);
+        }
     } catch (...) {
         PassOn("CQvFace::CreateUv", __FILE__, __LINE__);
     }
 }
 
-void CQvFace::InsertPoleEdges(int32_t /*iLoop*/, const std::pair<CQvUvEdge*, CQvUvEdge*>& /*zPair*/)
+void CQvFace::InsertPoleEdges(int32_t iLoop, const std::pair<CQvUvEdge*, CQvUvEdge*>& zPair)
 {
     try {
-        throw QV_ERR_INTERNAL;  // not built yet
+        if (iLoop < 0 || iLoop >= m_nLoops)
+            return;
+        const int nInsert = (zPair.first != nullptr ? 1 : 0) + (zPair.second != nullptr ? 1 : 0);
+        if (nInsert == 0)
+            return;
+        CQvLoop& zLoop = m_pLoops[static_cast<size_t>(iLoop)];
+        UvEdgeList& zList = zLoop.m_uvEdges;
+        int nDone = 0;
+        // The walk goes on behind the found edge, so the new edge is passed over.
+        for (auto it = zList.begin(); it != zList.end() && nDone < nInsert; ++it) {
+            CQvUvEdge* pzFound = &*it;
+            if (pzFound != zPair.first && pzFound != zPair.second)
+                continue;
+            const auto itNext = std::next(it);
+            CQvUvEdge& zFollowing = itNext != zList.end() ? *itNext : zList.front();
+            double adFoundStart[2], adFoundEnd[2], adNextStart[2], adNextEnd[2];
+            pzFound->GetUvEndPoints(adFoundStart, adFoundEnd);
+            zFollowing.GetUvEndPoints(adNextStart, adNextEnd);
+            const auto itNew = zList.emplace(itNext);
+            itNew->Init(nullptr, &zLoop, itNew);
+            const EvPoint3 azLine[2] = {{adFoundEnd[0], adFoundEnd[1], 0.0}, {adNextStart[0], adNextStart[1], 0.0}};
+            if (itNew->FitUv(azLine, 2, 1e-7) != 0)
+                throw QV_ERR_EVALUATION;
+            ++nDone;
+        }
     } catch (...) {
         PassOn("CQvFace::InsertPoleEdges", __FILE__, __LINE__);
     }
@@ -69,16 +201,21 @@ void CQvFace::GetPoleStatus(int32_t aiPole[4])
             aiPole[i] = -1;
         if (m_nPoleU == 0 && m_nPoleV == 0)
             return;
-        throw QV_ERR_INTERNAL;  // not built yet
+        if (m_nLoops < 1)
+            throw QV_ERR_INTERNAL;
+        int nPoles = 0;
+        m_pLoops[0].GetPoleStatus(&nPoles, aiPole);
     } catch (...) {
         PassOn("CQvFace::GetPoleStatus", __FILE__, __LINE__);
     }
 }
 
-void CQvFace::FixTessAtPoles(QvTriangleList& /*vTri*/)
+void CQvFace::FixTessAtPoles(QvTriangleList& vTri)
 {
     try {
-        throw QV_ERR_INTERNAL;  // not built yet
+        if (m_nLoops < 1)
+            throw QV_ERR_INTERNAL;
+        m_pLoops[0].FixTessAtPoles(vTri);
     } catch (...) {
         PassOn("CQvFace::FixTessAtPoles", __FILE__, __LINE__);
     }
@@ -93,6 +230,7 @@ void CQvFace::SaveTessellation(QvTriangleList& vTri)
             throw QV_ERR_MEMORY;
         std::unique_ptr<QvTriangle[]> pTris(new QvTriangle[vTri.size()]);
         std::copy(vTri.begin(), vTri.end(), pTris.get());
+        // An older array goes with the assignment.
         m_pTris = std::move(pTris);
         m_nTris = static_cast<int32_t>(vTri.size());
         vTri.clear();
@@ -113,7 +251,8 @@ void CQvFace::OnEndTessellation()
 void CQvFace::OnStartRetrieveTess()
 {
     try {
-        throw QV_ERR_INTERNAL;  // not built yet
+        CQvUvEdge::OnStartRetrieveTess();
+        CQvEdge::OnStartRetrieveTess();
     } catch (...) {
         PassOn("CQvFace::OnStartRetrieveTess", __FILE__, __LINE__);
     }
@@ -133,8 +272,9 @@ void CQvFace::OnEndRetrieveTess(bool bKeepUvPoints)
 void CQvFace::CleanUp(bool bAll)
 {
     try {
-        if (bAll && m_nLoops > 0)
-            throw QV_ERR_INTERNAL;  // not built yet
+        if (bAll)
+            for (int32_t i = 0; i < m_nLoops; ++i)
+                m_pLoops[static_cast<size_t>(i)].CleanUp();
         ReleaseWorkingData();
         if (bAll)
             ReleaseUvStore();
@@ -162,7 +302,8 @@ void CQvFace::FreeUvGrid()
 void CQvFace::CreateLoopSegmentRtre()
 {
     try {
-        throw QV_ERR_INTERNAL;  // not built yet
+        for (int32_t i = 0; i < m_nLoops; ++i)
+            m_pLoops[static_cast<size_t>(i)].CreateSegmentRtree();
     } catch (...) {
         PassOn("CQvFace::CreateLoopSegmentRtre", __FILE__, __LINE__);
     }
@@ -171,16 +312,20 @@ void CQvFace::CreateLoopSegmentRtre()
 void CQvFace::ClearLoopSegmentRtree()
 {
     try {
-        throw QV_ERR_INTERNAL;  // not built yet
+        for (int32_t i = 0; i < m_nLoops; ++i)
+            m_pLoops[static_cast<size_t>(i)].ClearSegmentRtree();
     } catch (...) {
         PassOn("CQvFace::ClearLoopSegmentRtree", __FILE__, __LINE__);
     }
 }
 
-bool CQvFace::IsPntUsed(int32_t /*iUvPnt*/)
+bool CQvFace::IsPntUsed(int32_t iUvPnt)
 {
     try {
-        throw QV_ERR_INTERNAL;  // not built yet
+        TessPointRef zRef;
+        zRef.pFace = this;
+        zRef.iFaceUv = iUvPnt;
+        return Body().IsPntUsed(zRef);
     } catch (...) {
         PassOn("CQvFace::IsPntUsed", __FILE__, __LINE__);
     }
@@ -189,27 +334,12 @@ bool CQvFace::IsPntUsed(int32_t /*iUvPnt*/)
 void CQvFace::DoNotSkipStitch()
 {
     try {
-        throw QV_ERR_INTERNAL;  // not built yet
+        for (int32_t i = 0; i < m_nLoops; ++i)
+            for (CQvUvEdge& zUvEdge : m_pLoops[static_cast<size_t>(i)].m_uvEdges)
+                zUvEdge.DoNotSkipStitch();
     } catch (...) {
         PassOn("CQvFace::DoNotSkipStitch", __FILE__, __LINE__);
     }
-}
-
-void CQvFace::AddToUvStore(int32_t n, const QvUvPair* azUv, const int32_t* aiIndex)
-{
-    if (n <= 0)
-        return;
-    if (n > std::numeric_limits<int32_t>::max() - m_nUvPoints)
-        throw QV_ERR_MEMORY;
-    // Room in both first, so that a failed allocation leaves them in step.
-    m_uvPoints.reserve(m_uvPoints.size() + static_cast<size_t>(n));
-    m_uvXyzIndex.reserve(m_uvXyzIndex.size() + static_cast<size_t>(n));
-    m_uvPoints.insert(m_uvPoints.end(), azUv, azUv + n);
-    if (aiIndex != nullptr)
-        m_uvXyzIndex.insert(m_uvXyzIndex.end(), aiIndex, aiIndex + n);
-    else
-        m_uvXyzIndex.resize(m_uvXyzIndex.size() + static_cast<size_t>(n), -1);
-    m_nUvPoints += n;
 }
 
 void CQvFace::ReleaseUvStore()

@@ -9,7 +9,6 @@
 #include "tessellator/meshing/qvsurfkind.h"
 #include "tessellator/meshing/qvtriangulateio.h"
 #include "tessellator/meshing/qvuvgrid.h"
-#include "tessellator/meshing/qvuvpntlist.h"
 
 #include "nurbs/zb/zb_types.h"
 
@@ -72,9 +71,10 @@ public:
     std::unique_ptr<CQvLoop[]> m_pLoops;  // the first is the outer loop
     int32_t m_nLoops = 0;
     // The uv point store: per point (u, v) and its body point, -1 while none.
-    int32_t m_nUvPoints = 0;
-    std::vector<QvUvPair> m_uvPoints;
-    std::vector<int32_t> m_uvXyzIndex;
+    UvPntList m_uvPntList;
+    int32_t& m_nUvPoints = m_uvPntList.nCount;
+    std::vector<QvUvPair>& m_uvPoints = m_uvPntList.uvs;
+    std::vector<int32_t>& m_uvXyzIndex = m_uvPntList.xyzIndex;
     std::unique_ptr<UvRectangle[]> m_pRects;
     int32_t m_nRectCapacity = 0;
     int32_t m_nRects = 0;
@@ -84,8 +84,6 @@ public:
     std::unique_ptr<QvTriangle[]> m_pTris;
 
 private:
-    // The store's Add: the points, and the given body indices or -1 each.
-    void AddToUvStore(int32_t n, const QvUvPair* azUv, const int32_t* aiIndex);
     void ReleaseUvStore();
     void ReleaseWorkingData();
     void FreeTriangles();

@@ -12,11 +12,6 @@ namespace QvTess {
 
 namespace {
 
-double st_TolCoinc()
-{
-    throw QV_ERR_INTERNAL;  // not built yet: the body's coincidence tolerance
-}
-
 // Control point [i][j] of the net in Cartesian form.
 EvPoint3 st_At(const EvControlNet* pzNet, int32_t i, int32_t j)
 {
@@ -103,7 +98,7 @@ bool CQvFace::IsCriteriaReached(const EvSurface* pzPatch, int32_t iKind, const Q
                 bTestAngles = false;
         }
         if (bTestAngles && (!*pbRowAngle || !*pbColAngle))
-            IsCNetAngleGood(pzPatch, pzCrit, st_TolCoinc(), pbRowAngle, pbColAngle, piHint);
+            IsCNetAngleGood(pzPatch, pzCrit, Body().m_dTolCoinc, pbRowAngle, pbColAngle, piHint);
         if (pzCrit->dMaxLength <= 0.0) {
             *pbLength = true;
         } else {

@@ -13,11 +13,6 @@ namespace {
 
 constexpr int32_t kGridBuckets = 10;
 
-int32_t st_LoopClass(CQvLoop& /*zLoop*/, double /*dU0*/, double /*dU1*/, double /*dV0*/, double /*dV1*/)
-{
-    throw QV_ERR_INTERNAL;  // not built yet: the loop's classification
-}
-
 // A uv point of the subdivision with the grid node it was found at.
 struct st_GridEntry {
     int32_t iPnt;
@@ -79,7 +74,7 @@ void CQvFace::AddUvPnt(int32_t n, const QvUvPair* azUv, const int32_t* aiIndex, 
         if (n < 0)
             throw QV_ERR_INTERNAL;
         const int32_t iFirst = m_nUvPoints;
-        AddToUvStore(n, azUv, aiIndex);
+        m_uvPntList.Add(n, azUv, aiIndex);
         if (aiFirst != nullptr)
             for (int32_t i = 0; i < n; ++i)
                 aiFirst[i] = iFirst + i;
@@ -88,10 +83,18 @@ void CQvFace::AddUvPnt(int32_t n, const QvUvPair* azUv, const int32_t* aiIndex, 
     }
 }
 
-void CQvFace::AddUvPnt(const QvUvPair& /*zUv*/, int32_t* /*piUvPnt*/, int32_t* /*piBodyPnt*/)
+void CQvFace::AddUvPnt(const QvUvPair& zUv, int32_t* piUvPnt, int32_t* piBodyPnt)
 {
     try {
-        throw QV_ERR_INTERNAL;  // not built yet
+        m_uvPntList.Add(1, &zUv, nullptr);
+        const int32_t iUv = m_nUvPoints - 1;
+        EvPoint3 zPnt{0.0, 0.0, 0.0};
+        const int32_t iBody = GetXyzPnt(iUv, zPnt);
+        m_uvXyzIndex[static_cast<size_t>(iUv)] = iBody;
+        if (piUvPnt != nullptr)
+            *piUvPnt = iUv;
+        if (piBodyPnt != nullptr)
+            *piBodyPnt = iBody;
     } catch (...) {
         PassOn("CQvFace::AddUvPnt", __FILE__, __LINE__);
     }
@@ -121,14 +124,14 @@ int32_t CQvFace::ClassifyRect(double dU0, double dU1, double dV0, double dV1)
     try {
         if (m_nLoops < 1)
             throw QV_ERR_INTERNAL;
-        const int32_t c = st_LoopClass(m_pLoops[0], dU0, dU1, dV0, dV1);
+        const int32_t c = m_pLoops[0].ClassifyRect(dU0, dU1, dV0, dV1);
         if (c == QV_RECT_HOLDS_LOOP || c == QV_RECT_OUTSIDE)
             return c;
         if (c != QV_RECT_INSIDE && c != QV_RECT_CROSSED)
             throw QV_ERR_CLASSIFY;
         bool bCrossing = false, bHoleInside = false;
         for (int32_t h = 1; h < m_nLoops; ++h) {
-            const int32_t g = st_LoopClass(m_pLoops[static_cast<size_t>(h)], dU0, dU1, dV0, dV1);
+            const int32_t g = m_pLoops[static_cast<size_t>(h)].ClassifyRect(dU0, dU1, dV0, dV1);
             if (g == QV_RECT_INSIDE)
                 return QV_RECT_OUTSIDE;  // inside the hole
             if (c == QV_RECT_INSIDE) {

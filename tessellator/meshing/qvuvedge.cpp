@@ -2,7 +2,24 @@
 // queries on the kernel uv curve.
 #include "tessellator/meshing/qvuvedge.h"
 
+#include "nurbs/ac/ac_curve.h"
+#include "tessellator/evaluation/ev_inversion.h"
+#include "tessellator/evaluation/ev_knots.h"
+#include "tessellator/evaluation/ev_storage.h"
+#include "tessellator/meshing/qvbody.h"
+#include "tessellator/meshing/qvconvert.h"
+#include "tessellator/meshing/qvedge.h"
+#include "tessellator/meshing/qvface.h"
+#include "tessellator/meshing/qvloop.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_element/brep_edit/face_geometry/ax_CheckUvcDegen.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
+
+#include <algorithm>
 #include <cstdint>
+#include <exception>
+#include <iterator>
+#include <utility>
 #include <cstdlib>
 #include <new>
 
@@ -39,14 +56,38 @@ CQvUvEdge::~CQvUvEdge()
     }
 }
 
-void CQvUvEdge::Init(AX_ELEMENT*, CQvLoop*, UvEdgePos)
+void CQvUvEdge::Init(AX_ELEMENT* pzUvc, CQvLoop* pLoop, UvEdgePos itSelf)
 {
-    throw QV_ERR_INTERNAL;  // not built yet
+    try {
+        m_pzUvc = pzUvc;
+        m_pLoop = pLoop;
+        m_itSelf = itSelf;
+        m_bProjectEnds = 0;
+        if (pzUvc == nullptr) {
+            m_pEdge = nullptr;
+            return;
+        }
+        CQvEdge* pEdge = Body().GetEdge(pzUvc);
+        if (pEdge == nullptr) {
+            throw QV_ERR_INTERNAL;
+        }
+        pEdge->AddUvEdge(this);
+        m_pEdge = pEdge;
+    } catch (...) {
+        PassOn("CQvUvEdge::Init", __FILE__, __LINE__);
+    }
 }
 
 void CQvUvEdge::Remove()
 {
-    throw QV_ERR_INTERNAL;  // not built yet
+    try {
+        if (m_pEdge != nullptr) {
+            m_pEdge->ReplaceUvEdge(this, nullptr);
+        }
+        m_nSnap = 0;
+    } catch (...) {
+        PassOn("CQvUvEdge::Remove", __FILE__, __LINE__);
+    }
 }
 
 void CQvUvEdge::CleanUp()
@@ -63,82 +104,392 @@ void CQvUvEdge::OnStartRetrieveTess()
 
 int CQvUvEdge::GetBndFlag()
 {
-    throw QV_ERR_INTERNAL;  // not built yet
+    try {
+        if (m_pzUvc != nullptr) {
+            int iFlag = 0;
+            if (ax_GetUvcBndFlag(m_pzUvc, &iFlag) != 0) {
+                return 0;
+            }
+            const bool bRepeated = m_pEdge != nullptr && m_pEdge->Repeated();
+            switch (iFlag) {
+            case QV_KERNEL_SIDE_V_LOW: return bRepeated ? QV_SIDE_V_LOW : iFlag;
+            case QV_KERNEL_SIDE_V_HIGH: return bRepeated ? QV_SIDE_V_HIGH : iFlag;
+            case QV_KERNEL_SIDE_U_LOW: return bRepeated ? QV_SIDE_U_LOW : iFlag;
+            case QV_KERNEL_SIDE_U_HIGH: return bRepeated ? QV_SIDE_U_HIGH : iFlag;
+            default: return iFlag;
+            }
+        }
+        // A pole edge: the side from its own fitted line.
+        if (m_pOwnCurve == nullptr || m_pOwnCurve->pzPolygon == nullptr || m_pOwnCurve->pzPolygon->n < 1) {
+            return 0;
+        }
+        const EvWeightedPoint& zA = m_pOwnCurve->pzPolygon->pzPoint[0];
+        const EvWeightedPoint& zB = m_pOwnCurve->pzPolygon->pzPoint[1];
+        if (zB.y - zA.y > zB.x - zA.x) {
+            return zA.x < 0.5 ? QV_SIDE_U_LOW : QV_SIDE_U_HIGH;
+        }
+        return zA.y < 0.5 ? QV_SIDE_V_LOW : QV_SIDE_V_HIGH;
+    } catch (...) {
+        PassOn("CQvUvEdge::GetBndFlag", __FILE__, __LINE__);
+    }
 }
 
-bool CQvUvEdge::GetSeamFlag(int)
+bool CQvUvEdge::GetSeamFlag(int iSide)
 {
-    throw QV_ERR_INTERNAL;  // not built yet
+    try {
+        if (m_pEdge == nullptr) {
+            return false;
+        }
+        const CQvFace* pFace = GetFace();
+        const bool bAlong = (pFace->m_bClosedU && (iSide == QV_SIDE_U_LOW || iSide == QV_SIDE_U_HIGH))
+                            || (pFace->m_bClosedV && (iSide == QV_SIDE_V_LOW || iSide == QV_SIDE_V_HIGH));
+        return bAlong && GetMateUvInSameLoop() != nullptr;
+    } catch (...) {
+        PassOn("CQvUvEdge::GetSeamFlag", __FILE__, __LINE__);
+    }
 }
 
 bool CQvUvEdge::Pole()
 {
-    throw QV_ERR_INTERNAL;  // not built yet
+    try {
+        if (m_pzUvc == nullptr) {
+            return true;
+        }
+        int bDegen = 0;
+        if (ax_CheckUvcDegen(m_pzUvc, &bDegen) != 0) {
+            throw QV_ERR_KERNEL;
+        }
+        return bDegen == 1;
+    } catch (...) {
+        PassOn("CQvUvEdge::Pole", __FILE__, __LINE__);
+    }
 }
 
 NW_CURVE* CQvUvEdge::GetVUQCurvePtr()
 {
-    throw QV_ERR_INTERNAL;  // not built yet
+    if (m_pzUvc == nullptr) {
+        return nullptr;
+    }
+    int iStatus = 0;
+    NW_CURVE* pzCurve = nullptr;
+    if (ax_GetUvc2DCurveGeometryPtr(m_pzUvc, &iStatus, &pzCurve) != 0) {
+        return nullptr;
+    }
+    return pzCurve;
 }
 
-void CQvUvEdge::GetVUQStartEndVtxPtr(AX_ELEMENT*&, AX_ELEMENT*&)
+void CQvUvEdge::GetVUQStartEndVtxPtr(AX_ELEMENT*& pzStart, AX_ELEMENT*& pzEnd)
 {
-    throw QV_ERR_INTERNAL;  // not built yet
+    try {
+        if (m_pEdge != nullptr) {
+            m_pEdge->GetVUQStartEndVtxPtr(&pzStart, &pzEnd);
+            return;
+        }
+        // A pole edge sits where the previous use ends; pole edges before it
+        // sit there too, so walk back to the first real use (bounded by the
+        // loop's length).
+        const size_t nUses = m_pLoop->m_uvEdges.size();
+        CQvUvEdge* pPrev = GetPrevUv();
+        for (size_t i = 0; i < nUses && pPrev->m_pEdge == nullptr; ++i) {
+            pPrev = pPrev->GetPrevUv();
+        }
+        if (pPrev->m_pEdge == nullptr) {
+            throw QV_ERR_INTERNAL;
+        }
+        AX_ELEMENT* pzS = nullptr;
+        AX_ELEMENT* pzE = nullptr;
+        pPrev->m_pEdge->GetVUQStartEndVtxPtr(&pzS, &pzE);
+        AX_ELEMENT* pzAt = pPrev->GetDirectionFlag() != 1 ? pzS : pzE;
+        pzStart = pzAt;
+        pzEnd = pzAt;
+    } catch (...) {
+        PassOn("CQvUvEdge::GetVUQStartEndVtxPtr", __FILE__, __LINE__);
+    }
 }
 
-int32_t CQvUvEdge::GetStartEnd3DNdx(int, int32_t[2])
+int32_t CQvUvEdge::GetStartEnd3DNdx(int iDirection, int32_t aiNdx[2])
 {
-    throw QV_ERR_INTERNAL;  // not built yet
+    try {
+        AX_ELEMENT* pzStart = nullptr;
+        AX_ELEMENT* pzEnd = nullptr;
+        GetVUQStartEndVtxPtr(pzStart, pzEnd);
+        aiNdx[0] = Body().GetVertexNdx(pzStart);
+        aiNdx[1] = Body().GetVertexNdx(pzEnd);
+        if (aiNdx[0] < 0 || aiNdx[1] < 0) {
+            throw QV_ERR_INTERNAL;
+        }
+        const int32_t iResult = aiNdx[1];
+        if (iDirection == -1) {
+            std::swap(aiNdx[0], aiNdx[1]);
+        }
+        return iResult;
+    } catch (...) {
+        PassOn("CQvUvEdge::GetStartEnd3DNdx", __FILE__, __LINE__);
+    }
 }
 
-void CQvUvEdge::GetUvEndPoints(double[2], double[2], int32_t*)
+namespace {
+
+void ClampInto(double adUv[2], double dU0, double dU1, double dV0, double dV1)
 {
-    throw QV_ERR_INTERNAL;  // not built yet
+    adUv[0] = std::min(std::max(adUv[0], dU0), dU1);
+    adUv[1] = std::min(std::max(adUv[1], dV0), dV1);
 }
 
-void CQvUvEdge::GetNlibCurve(EvCurve*, EvBlockPool*)
+// Body indices of the use's vertices; error 0 when one is not a body point.
+void VertexIndices(CQvUvEdge& zUse, int32_t aiNdx[2])
 {
-    throw QV_ERR_INTERNAL;  // not built yet
+    AX_ELEMENT* pzStart = nullptr;
+    AX_ELEMENT* pzEnd = nullptr;
+    zUse.GetVUQStartEndVtxPtr(pzStart, pzEnd);
+    aiNdx[0] = Body().GetVertexNdx(pzStart);
+    aiNdx[1] = Body().GetVertexNdx(pzEnd);
+    if (aiNdx[0] < 0 || aiNdx[1] < 0) {
+        throw QV_ERR_INTERNAL;
+    }
 }
 
-void CQvUvEdge::EvalTLoc(const EvCurve*, const EvSurface*, double, double[2], EvPoint3*)
+}  // namespace
+
+void CQvUvEdge::GetUvEndPoints(double adStart[2], double adEnd[2], int32_t* aiNdx)
 {
-    throw QV_ERR_INTERNAL;  // not built yet
+    try {
+        CQvFace* pFace = GetFace();
+        int32_t aiVtx[2] = {-1, -1};
+        try {
+            if (m_pOwnCurve != nullptr && m_pOwnCurve->pzPolygon != nullptr && m_pOwnCurve->pzPolygon->n >= 0) {
+                const EvControlPolygon& zPoly = *m_pOwnCurve->pzPolygon;
+                adStart[0] = zPoly.pzPoint[0].x;
+                adStart[1] = zPoly.pzPoint[0].y;
+                adEnd[0] = zPoly.pzPoint[zPoly.n].x;
+                adEnd[1] = zPoly.pzPoint[zPoly.n].y;
+            } else {
+                NW_CURVE* pzCurve = GetVUQCurvePtr();
+                if (pzCurve == nullptr) {
+                    adStart[0] = adStart[1] = adEnd[0] = adEnd[1] = 0.0;
+                    throw QV_ERR_KERNEL;
+                }
+                int nCpt = 0;
+                double adA[4] = {0.0, 0.0, 0.0, 1.0};
+                double adB[4] = {0.0, 0.0, 0.0, 1.0};
+                if (ac_GetNbcNumCpt(pzCurve, &nCpt) != 0 || nCpt < 1 || ac_GetNbcCptHom(pzCurve, 0, adA) != 0
+                    || ac_GetNbcCptHom(pzCurve, nCpt - 1, adB) != 0 || adA[3] == 0.0 || adB[3] == 0.0) {
+                    throw QV_ERR_KERNEL;
+                }
+                adStart[0] = adA[0] / adA[3];
+                adStart[1] = adA[1] / adA[3];
+                adEnd[0] = adB[0] / adB[3];
+                adEnd[1] = adB[1] / adB[3];
+            }
+            double dU0 = 0.0, dU1 = 0.0, dV0 = 0.0, dV1 = 0.0;
+            if (gm_GetSurfParamRange(pFace->m_pSurface, &dU0, &dU1, &dV0, &dV1) != 0) {
+                throw QV_ERR_KERNEL;
+            }
+            ClampInto(adStart, dU0, dU1, dV0, dV1);
+            ClampInto(adEnd, dU0, dU1, dV0, dV1);
+            if (aiNdx != nullptr) {
+                VertexIndices(*this, aiVtx);
+                aiNdx[0] = aiVtx[0];
+                aiNdx[1] = aiVtx[1];
+                const bool bCoincide = adStart[0] == adEnd[0] && adStart[1] == adEnd[1];
+                if (((bCoincide && aiVtx[0] != aiVtx[1]) || m_bProjectEnds) && Body().GetDist(aiVtx[0], aiVtx[1]) > 1e-7) {
+                    double* apdUv[2] = {adStart, adEnd};
+                    for (int k = 0; k < 2; ++k) {
+                        EvPoint3 zVtx;
+                        Body().GetPnt(aiVtx[k], zVtx);
+                        EvPoint3 zFoot;
+                        double dU = apdUv[k][0];
+                        double dV = apdUv[k][1];
+                        if (N_GPRSIN(&pFace->m_surface, &zVtx, apdUv[k][0], apdUv[k][1], 1e-7, Body().m_dTolIter,
+                                     &dU, &dV, &zFoot) != 0) {
+                            throw QV_ERR_EVALUATION;
+                        }
+                        apdUv[k][0] = dU;
+                        apdUv[k][1] = dV;
+                    }
+                    if (bCoincide && aiVtx[0] != aiVtx[1]) {
+                        GetNextUv()->m_bProjectEnds = 1;
+                    }
+                }
+            }
+        } catch (...) {
+            Skip("CQvUvEdge::GetUvEndPoints", __FILE__, __LINE__);
+            VertexIndices(*this, aiVtx);
+            if (aiNdx != nullptr) {
+                aiNdx[0] = aiVtx[0];
+                aiNdx[1] = aiVtx[1];
+            }
+            double* apdUv[2] = {adStart, adEnd};
+            for (int k = 0; k < 2; ++k) {
+                EvPoint3 zVtx;
+                Body().GetPnt(aiVtx[k], zVtx);
+                double dU = -1.0;
+                double dV = -1.0;
+                EvPoint3 zFoot;
+                pFace->FindClosest(zVtx, dU, dV, zFoot, nullptr);
+                apdUv[k][0] = dU;
+                apdUv[k][1] = dV;
+            }
+            GetNextUv()->m_bProjectEnds = 1;
+        }
+        if (GetDirectionFlag() == -1) {
+            std::swap(adStart[0], adEnd[0]);
+            std::swap(adStart[1], adEnd[1]);
+            if (aiNdx != nullptr) {
+                std::swap(aiNdx[0], aiNdx[1]);
+            }
+        }
+    } catch (...) {
+        PassOn("CQvUvEdge::GetUvEndPoints", __FILE__, __LINE__);
+    }
 }
 
-CQvUvEdge* CQvUvEdge::GetMateTessPoints(int32_t&, int32_t**, EvPoint3**)
+void CQvUvEdge::GetNlibCurve(EvCurve* pzOut, EvBlockPool* pzPool)
 {
-    throw QV_ERR_INTERNAL;  // not built yet
+    try {
+        if (m_pOwnCurve != nullptr) {
+            if (U_CURCOP(m_pOwnCurve, pzOut, pzPool) != 0) {
+                throw QV_ERR_EV_RECORD;
+            }
+            return;
+        }
+        std::exception_ptr pFailure;
+        try {
+            NW_CURVE* pzCurve = GetVUQCurvePtr();
+            if (pzCurve == nullptr) {
+                throw QV_ERR_KERNEL;
+            }
+            U_CUREMK(pzOut);
+            ConvertNlibCurve(pzCurve, pzOut, pzPool);
+            return;
+        } catch (...) {
+            pFailure = std::current_exception();
+            Skip("CQvUvEdge::GetNlibCurve", __FILE__, __LINE__);
+        }
+        // No usable kernel curve: make one from the 3D edge.
+        U_CUREMK(pzOut);
+        CreateUv(pzOut, pzPool);
+        if (pzOut->pzPolygon == nullptr) {
+            std::rethrow_exception(pFailure);
+        }
+    } catch (...) {
+        PassOn("CQvUvEdge::GetNlibCurve", __FILE__, __LINE__);
+    }
+}
+
+void CQvUvEdge::EvalTLoc(const EvCurve* pzCurve, const EvSurface* pzSurface, double t, double adUv[2],
+                         EvPoint3* pzPoint)
+{
+    try {
+        EvPoint3 zUv;
+        if (N_CUREVN(pzCurve, t, 1, &zUv) != 0) {
+            throw QV_ERR_EVALUATION;
+        }
+        const EvKnotVector& zU = *pzSurface->pzKnotU;
+        const EvKnotVector& zV = *pzSurface->pzKnotV;
+        adUv[0] = std::min(std::max(zUv.x, zU.adKnot[0]), zU.adKnot[zU.m]);
+        adUv[1] = std::min(std::max(zUv.y, zV.adKnot[0]), zV.adKnot[zV.m]);
+        if (N_SUREVN(pzSurface, adUv[0], adUv[1], 1, 1, pzPoint) != 0) {
+            throw QV_ERR_EVALUATION;
+        }
+    } catch (...) {
+        PassOn("CQvUvEdge::EvalTLoc", __FILE__, __LINE__);
+    }
+}
+
+CQvUvEdge* CQvUvEdge::GetMateTessPoints(int32_t& nCount, int32_t** paiNdx, EvPoint3** papzPnt)
+{
+    try {
+        nCount = 0;
+        if (m_pEdge == nullptr) {
+            return nullptr;
+        }
+        for (CQvUvEdge* pUse : m_pEdge->GetUvEdges()) {
+            if (pUse == this) {
+                continue;
+            }
+            pUse->GetTessPoints(nCount, paiNdx, papzPnt);
+            if (nCount > 0) {
+                return pUse;
+            }
+        }
+        nCount = 0;
+        return nullptr;
+    } catch (...) {
+        PassOn("CQvUvEdge::GetMateTessPoints", __FILE__, __LINE__);
+    }
 }
 
 CQvUvEdge* CQvUvEdge::GetMateUvInSameLoop()
 {
-    throw QV_ERR_INTERNAL;  // not built yet
+    try {
+        if (m_pEdge == nullptr) {
+            return nullptr;
+        }
+        for (CQvUvEdge* pUse : m_pEdge->GetUvEdges()) {
+            if (pUse != this && pUse->m_pLoop == m_pLoop) {
+                return pUse;
+            }
+        }
+        return nullptr;
+    } catch (...) {
+        PassOn("CQvUvEdge::GetMateUvInSameLoop", __FILE__, __LINE__);
+    }
 }
 
 void CQvUvEdge::DoNotSkipStitch()
 {
-    throw QV_ERR_INTERNAL;  // not built yet
+    try {
+        if (m_pEdge != nullptr) {
+            m_pEdge->DoNotSkipStitch(this);
+        }
+    } catch (...) {
+        PassOn("CQvUvEdge::DoNotSkipStitch", __FILE__, __LINE__);
+    }
 }
 
 int CQvUvEdge::GetDirectionFlag()
 {
-    throw QV_ERR_INTERNAL;  // not built yet
+    if (m_pzUvc == nullptr) {
+        return 1;
+    }
+    int iFlag = 1;
+    if (ax_GetUvcDirectionFlag(m_pzUvc, &iFlag) != 0) {
+        return 1;
+    }
+    return iFlag;
 }
 
 CQvFace* CQvUvEdge::GetFace() const
 {
-    throw QV_ERR_INTERNAL;  // not built yet
+    if (m_pLoop == nullptr || m_pLoop->m_pFace == nullptr) {
+        throw QV_ERR_INTERNAL;
+    }
+    return m_pLoop->m_pFace;
 }
 
 CQvUvEdge* CQvUvEdge::GetNextUv() const
 {
-    throw QV_ERR_INTERNAL;  // not built yet
+    if (m_pLoop == nullptr) {
+        throw QV_ERR_INTERNAL;
+    }
+    UvEdgePos it = std::next(m_itSelf);
+    if (it == m_pLoop->m_uvEdges.end()) {
+        it = m_pLoop->m_uvEdges.begin();
+    }
+    return &*it;
 }
 
 CQvUvEdge* CQvUvEdge::GetPrevUv() const
 {
-    throw QV_ERR_INTERNAL;  // not built yet
+    if (m_pLoop == nullptr) {
+        throw QV_ERR_INTERNAL;
+    }
+    UvEdgePos it = m_itSelf;
+    if (it == m_pLoop->m_uvEdges.begin()) {
+        it = m_pLoop->m_uvEdges.end();
+    }
+    return &*std::prev(it);
 }
 
 EvPoint3* CQvUvEdge::GetScratchPoints()

@@ -116,8 +116,9 @@ public:
 
     // ---- Subdivision, mate points, uv curve creation ----
 public:
-    // Adaptive march along the uv curve: uv points into the result (indices
-    // -1), their 3D points into *ppzPnt, an array from pzPool.
+    // Adaptive march along the uv curve: uv points appended to the result
+    // (indices -1), their 3D points into *ppzPnt, an array from pzPool
+    // (null for none); the curve comes back as it was given.
     void Subdivide(EvCurve* pzCurve, bool bClosed, const QvTessCrit* pzCrit, int32_t* pnPnt, EvPoint3** ppzPnt,
                    struct UvPntList* pzResult, EvBlockPool* pzPool);
     // Deviation of the segment [t0, t1] from its chord; above dChord (or
@@ -157,7 +158,8 @@ private:
     // ---- Poles, gaps and snapping ----
 public:
     void CheckGapBetweenNextUv(double dTolZero, double dTolCoinc);
-    // The face's triangles: nTri triples of face uv point indices.
+    // Folds the face's triangles (not yet saved: nTri rows of three face
+    // uv point indices) onto the pole point.
     void FixTessAtPole(int32_t nTri, int32_t* aiTri);
     void AddToSnap(int32_t iFaceUv);
     bool SnapInsertedPnts();

@@ -10,12 +10,15 @@
 #include "tessellator/evaluation/ev_construction.h"
 #include "tessellator/evaluation/ev_geometry.h"
 #include "tessellator/evaluation/ev_knots.h"
+#include "tessellator/evaluation/ev_inversion.h"
 #include "tessellator/evaluation/ev_storage.h"
 #include "vecmath/hx_vector.h"
 
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 namespace QvTess {
 
@@ -238,7 +241,11 @@ double st_GetMaxChord(const UvMarchContext& zCtx, const EvCurve* pzCurve, double
 
 UvMarchContext CQvUvEdge::MarchContext() const
 {
-    throw QV_ERR_INTERNAL;  // not built yet: needs the face surface
+    const CQvFace* pzFace = GetFace();
+    if (pzFace == nullptr) {
+        throw QV_ERR_INTERNAL;
+    }
+    return {&pzFace->m_surface, Body().m_dTolZero, (m_pEdge != nullptr) ? m_pEdge->m_nNumCpt : 0};
 }
 
 double CQvUvEdge::GetMaxChord(const EvCurve* pzCurve, double t0, double t1, double dChord, double adSegEnds[4],
@@ -354,10 +361,78 @@ int32_t st_MarchUvCurve(const UvMarchContext& zCtx, const EvCurve* pzCurve, bool
     return nCount;
 }
 
-void CQvUvEdge::Subdivide(EvCurve*, bool, const QvTessCrit*, int32_t*, EvPoint3**, UvPntList*, EvBlockPool*)
+// In a loop of four uses the opposite sides are marched in one direction,
+// so that their points face each other across the face.
+void CQvUvEdge::Subdivide(EvCurve* pzCurve, bool bClosed, const QvTessCrit* pzCrit, int32_t* pnPnt,
+                          EvPoint3** ppzPnt, UvPntList* pzResult, EvBlockPool* pzPool)
 {
     try {
-        throw QV_ERR_INTERNAL;  // not built yet
+        *pnPnt = 0;
+        *ppzPnt = nullptr;
+        const UvMarchContext zCtx = MarchContext();
+        bool bReversed = false;
+        if (m_pLoop != nullptr && m_pLoop->m_uvEdges.size() == 4) {
+            const auto itFirst = m_pLoop->m_uvEdges.begin();
+            const auto itSecond = std::next(itFirst);
+            if (&*itFirst == this || &*itSecond == this) {
+                CQvUvEdge& zOpposite = *std::next(itFirst, (&*itFirst == this) ? 2 : 3);
+                if (zOpposite.GetDirectionFlag() != GetDirectionFlag()) {
+                    if (N_CURREV(pzCurve, pzCurve, pzPool) != 0) {
+                        throw QV_ERR_EVALUATION;
+                    }
+                    bReversed = true;
+                }
+            }
+        }
+        std::vector<double> vdUv;
+        std::vector<EvPoint3> vzPnt;
+        int32_t nCount = 0;
+        try {
+            nCount = st_MarchUvCurve(zCtx, pzCurve, bClosed, *pzCrit, vdUv, vzPnt);
+        } catch (...) {
+            if (bReversed) {
+                N_CURREV(pzCurve, pzCurve, pzPool);
+            }
+            throw;
+        }
+        if (bReversed) {
+            // The caller's curve runs as it came in again.
+            if (N_CURREV(pzCurve, pzCurve, pzPool) != 0) {
+                throw QV_ERR_EVALUATION;
+            }
+            std::reverse(vzPnt.begin(), vzPnt.end());
+            for (int32_t i = 0, j = nCount - 1; i < j; ++i, --j) {
+                std::swap(vdUv[2 * i], vdUv[2 * j]);
+                std::swap(vdUv[2 * i + 1], vdUv[2 * j + 1]);
+            }
+        }
+        if (nCount > 1 && m_bProjectEnds != 0 && m_pEdge != nullptr) {
+            EvPoint3 zStart, zEnd;
+            m_pEdge->GetStartEndXyz(&zStart, &zEnd);
+            const EvPoint3 zVertex = (GetDirectionFlag() == 1) ? zStart : zEnd;
+            double u = 0.0, v = 0.0;
+            EvPoint3 zFoot;
+            if (N_GPRSIN(zCtx.pzSurface, &zVertex, vdUv[0], vdUv[1], 1e-7, 1e-9, &u, &v, &zFoot) == 0) {
+                vdUv[0] = u;
+                vdUv[1] = v;
+                vzPnt[0] = zVertex;
+            }
+        }
+        if (nCount == 0) {
+            return;
+        }
+        std::vector<UvPair> vzUv(static_cast<size_t>(nCount));
+        for (int32_t i = 0; i < nCount; ++i) {
+            vzUv[static_cast<size_t>(i)] = {vdUv[2 * i], vdUv[2 * i + 1]};
+        }
+        EvPoint3* pzOut = S_GETP1D(nCount - 1, pzPool);
+        if (pzOut == nullptr) {
+            throw QV_ERR_MEMORY;
+        }
+        std::copy(vzPnt.begin(), vzPnt.end(), pzOut);
+        pzResult->Add(nCount, vzUv.data(), nullptr);
+        *pnPnt = nCount;
+        *ppzPnt = pzOut;
     } catch (...) {
         PassOn("CQvUvEdge::Subdivide", __FILE__, __LINE__);
     }

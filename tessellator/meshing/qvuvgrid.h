@@ -4,6 +4,7 @@
 #define TESSELLATOR_MESHING_QVUVGRID_H
 
 #include "tessellator/evaluation/ev_records.h"
+#include "tessellator/meshing/qvuvpntlist.h"
 
 #include <array>
 #include <cstdint>
@@ -13,7 +14,7 @@
 namespace QvTess {
 
 // (u, v) of a face point.
-using QvUvPair = std::array<double, 2>;
+using QvUvPair = UvPair;
 
 // Three face uv point indices; a deleted triangle has its indices negated.
 using QvTriangle = std::array<int32_t, 3>;

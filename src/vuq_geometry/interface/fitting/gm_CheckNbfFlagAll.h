@@ -17,6 +17,11 @@ int gm_CheckNbfOpnCls(const double adTol[3], double dCloseTol, NF_SURFACE* pzSur
 // stored and reported as periodic again.
 int gm_CheckNbfOpnClsKeepPeriodic(const double adTol[3], double dCloseTol, NF_SURFACE* pzSurface, int* piU,
                                   int* piV);
+// The states gm_CheckNbfOpnCls would report, without writing to the
+// surface: undecided flags are decided on a copy. For callers that only
+// borrow the surface. 0; 1 a flag unreadable; 2 no copy; 3 the check.
+int gm_CheckNbfOpnClsQuery(const double adTol[3], double dCloseTol, const NF_SURFACE* pzSurface, int* piU,
+                           int* piV);
 // Open/closed, poles, rational. 0; 11, 12, 13 the stage that failed.
 int gm_CheckNbfFlagAll(const double adTol[3], double dCloseTol, NF_SURFACE* pzSurface);
 
