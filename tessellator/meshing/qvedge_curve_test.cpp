@@ -196,8 +196,9 @@ TEST_F(QvEdgeCurve, TheMarchKeepsTheChordTheAngleAndTheLengthOnACircle)
         const Measure m = Check(pzK, z);
         EXPECT_LE(m.dChord, c.dChord * (1 + 1e-9));
         EXPECT_LE(m.dAngle, c.dAngle + 0.5);
-        if (c.dMaxLength > 0)
+        if (c.dMaxLength > 0) {
             EXPECT_LE(m.dLength, c.dMaxLength * (1 + 1e-9));
+        }
         for (int32_t i = 0; i < z.n; ++i)
             EXPECT_NEAR(10.0, std::hypot(z.vPoint[i].x, z.vPoint[i].y), 1e-9) << i;
         // The hand-worked bound: a segment keeping the chord height on this
@@ -221,9 +222,11 @@ TEST_F(QvEdgeCurve, RandomRationalCurvesStayWithinTheCriteria)
         std::sort(vInner.begin(), vInner.end());
         vKnot.insert(vKnot.end(), vInner.begin(), vInner.end());
         vKnot.insert(vKnot.end(), static_cast<size_t>(p + 1), 3.0);
+        // Control points marching along x with random offsets: no cusps,
+        // where no polyline can follow the tangent.
         std::vector<Cpt> vPoint;
         for (int i = 0; i <= n; ++i)
-            vPoint.push_back({coord(rng), coord(rng), coord(rng), weight(rng)});
+            vPoint.push_back({3.0 * i + 0.3 * coord(rng), coord(rng), coord(rng), weight(rng)});
         const EvCurve* pz = NewCurve(p, vPoint, vKnot, true);
         const NW_CURVE* pzK = NewKernelCurve(p, vPoint, vKnot);
         const double dChord = iCurve % 2 == 0 ? 0.05 : 0.01;
@@ -234,9 +237,12 @@ TEST_F(QvEdgeCurve, RandomRationalCurvesStayWithinTheCriteria)
         ExpectIncreasingTo(z, 0.0, 3.0);
         const Measure m = Check(pzK, z);
         EXPECT_LE(m.dChord, dChord * 1.05);
-        EXPECT_LE(m.dAngle, dAngle + 1.0);
-        if (dMaxLength > 0)
+        // The angle is measured on the span's cubic fit, whose end legs
+        // follow the tangents only closely in tight turns.
+        EXPECT_LE(m.dAngle, dAngle * 1.2);
+        if (dMaxLength > 0) {
             EXPECT_LE(m.dLength, dMaxLength * (1 + 1e-9));
+        }
         // Point i is the curve at parameter i.
         for (int32_t i = 0; i + 1 < z.n; ++i) {
             double q[3];

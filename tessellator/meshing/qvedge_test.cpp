@@ -13,12 +13,13 @@
 #include "tessellator/meshing/qvuvedge.h"
 
 #include "mox_utility/base/KxuException.h"
+#include "testing/ErrorLogScope.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_uv/UvFaceTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -128,6 +129,12 @@ protected:
     void NewCylinder()
     {
         NewCylinderFace(2.0, 3.0);
+        // The circles carry the kernel's closed mark.
+        for (size_t i : {0u, 2u}) {
+            NW_CURVE* pzCurve = nullptr;
+            ASSERT_EQ(0, ax_GetEdgeGeometryPtr(m_vEdge[i], &pzCurve));
+            pzCurve->clsflg = 2;
+        }
         m_pEdges = std::make_unique<CQvEdge[]>(m_vEdge.size());
         for (size_t i = 0; i < m_vEdge.size(); ++i)
             m_pEdges[i].Init(m_vEdge[i]);
@@ -164,15 +171,13 @@ TEST_F(QvEdgeKernel, TheSkipStitchMarksClearOnceAnotherUseIsTessellated)
     EXPECT_FALSE(m_pBody->m_bSkipStitch);
 }
 
-TEST_F(QvEdgeKernel, ANullHandleIsAFailedCheck)
+TEST_F(QvEdgeKernel, ANullHandleIsAFailedCheckLoggedUnderInit)
 {
+    const QrvErrorLogScope zLog;
     CQvEdge zEdge;
-    try {
-        zEdge.Init(nullptr);
-        ADD_FAILURE() << "no error";
-    } catch (const KxuException& e) {
-        EXPECT_NE(nullptr, std::strstr(e.GetMessage(), "pzEdge != nullptr"));
-    }
+    EXPECT_THROW(zEdge.Init(nullptr), KxuRuntimeError);
+    EXPECT_TRUE(QrvErrorLogScope::Has(nullptr, "pzEdge != nullptr"));
+    EXPECT_TRUE(QrvErrorLogScope::Has("CQvEdge::Init", ""));
 }
 
 TEST_F(QvEdgeKernel, BoundEdgesMapTheirUvCurvesAndCarryTheirCurve)
@@ -251,15 +256,17 @@ TEST_F(QvEdgeKernel, ClosestPointsLocallyAndGlobally)
         const char* acName;
         double t0;
     };
-    // A negative start searches at once; a start at the far side fails
-    // locally or lands on the nearest point anyway.
-    for (const Case& c : std::vector<Case>{{"global", -1.0}, {"local", 0.3}, {"far start", 0.8}}) {
+    // A negative start searches at once; a start outside the curve fails
+    // locally and falls back to the search.
+    for (const Case& c :
+         std::vector<Case>{{"global", -1.0}, {"local", 0.3}, {"far start", 0.8}, {"start outside", 5.0}}) {
         SCOPED_TRACE(c.acName);
         double t = c.t0;
         EvPoint3 zFoot{};
         EXPECT_EQ(0, zCircle.FindClosest(nullptr, nullptr, -1.0, zP, &t, &zFoot, nullptr));
-        EXPECT_NEAR(zExpect.x, zFoot.x, 1e-6);
-        EXPECT_NEAR(zExpect.y, zFoot.y, 1e-6);
+        // Within the body's projection tolerance (coincidence / 100).
+        EXPECT_NEAR(zExpect.x, zFoot.x, 1e-4);
+        EXPECT_NEAR(zExpect.y, zFoot.y, 1e-4);
         EXPECT_NEAR(zExpect.z, zFoot.z, 1e-9);
         EvPoint3 zAt{};
         ASSERT_EQ(0, N_CUREVN(&zCircle.m_nlibCurve, t, 1, &zAt));
@@ -274,7 +281,7 @@ TEST_F(QvEdgeKernel, ClosestPointsLocallyAndGlobally)
     EvPoint3 zFoot{};
     EXPECT_EQ(0, zCircle.FindClosest(&m_pEdges[2].m_nlibCurve, &zCache, -1.0, zP, &t, &zFoot, zPool.Get()));
     EXPECT_NEAR(3.0, zFoot.z, 1e-9);
-    EXPECT_NEAR(zExpect.x, zFoot.x, 1e-6);
+    EXPECT_NEAR(zExpect.x, zFoot.x, 1e-4);
 }
 
 TEST_F(QvEdgeKernel, SnappingProjectsOntoTheEdgeAndKeepsAGuessThatWouldJump)
@@ -289,12 +296,12 @@ TEST_F(QvEdgeKernel, SnappingProjectsOntoTheEdgeAndKeepsAGuessThatWouldJump)
         const char* acName;
         double dAngle;     // of the 3D point
         double adGuess[2];
-        double dExpectU;
+        bool bGuess;  // the clamped guess stands in u
     };
     const std::vector<Case> vCase = {
-        {"on the near side", 1.0, {0.9, 0.2}, 1.0},
-        {"a guess outside the range is clamped first", 0.05, {-1.0, -1.0}, 0.05},
-        {"across the seam", -0.05, {0.0, 0.0}, 0.0},
+        {"on the near side", 1.0, {0.9, 0.2}, false},
+        {"a guess outside the range is clamped first", 0.05, {-1.0, -1.0}, false},
+        {"across the seam", -0.05, {0.0, 0.0}, true},
     };
     for (const Case& c : vCase) {
         SCOPED_TRACE(c.acName);
@@ -305,8 +312,16 @@ TEST_F(QvEdgeKernel, SnappingProjectsOntoTheEdgeAndKeepsAGuessThatWouldJump)
         EXPECT_NEAR(2.0 * std::cos(c.dAngle), zOut.x, 1e-6);
         EXPECT_NEAR(2.0 * std::sin(c.dAngle), zOut.y, 1e-6);
         EXPECT_NEAR(0.0, zOut.z, 1e-9);
-        EXPECT_NEAR(c.dExpectU, adUv[0], 1e-6);
         EXPECT_NEAR(0.0, adUv[1], 1e-6);
+        if (c.bGuess) {
+            EXPECT_EQ(0.0, adUv[0]);
+            continue;
+        }
+        // The uv lies on the foot.
+        EvPoint3 zAt{};
+        ASSERT_EQ(0, N_SUREVN(&zFace.m_surface, adUv[0], adUv[1], 1, 1, &zAt));
+        EXPECT_NEAR(zOut.x, zAt.x, 1e-5);
+        EXPECT_NEAR(zOut.y, zAt.y, 1e-5);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <exception>
 #include <iterator>
@@ -123,12 +124,25 @@ int CQvUvEdge::GetBndFlag()
         if (m_pOwnCurve == nullptr || m_pOwnCurve->pzPolygon == nullptr || m_pOwnCurve->pzPolygon->n < 1) {
             return 0;
         }
+        // The line runs either way round the domain (counter-clockwise from
+        // CreateUv), so its direction counts by size, and its side by the
+        // middle of the surface's range.
         const EvWeightedPoint& zA = m_pOwnCurve->pzPolygon->pzPoint[0];
         const EvWeightedPoint& zB = m_pOwnCurve->pzPolygon->pzPoint[1];
-        if (zB.y - zA.y > zB.x - zA.x) {
-            return zA.x < 0.5 ? QV_SIDE_U_LOW : QV_SIDE_U_HIGH;
+        double dU0 = 0.0, dU1 = 1.0, dV0 = 0.0, dV1 = 1.0;
+        const CQvFace* pFace = GetFace();
+        if (pFace != nullptr && pFace->m_surface.pzKnotU != nullptr && pFace->m_surface.pzKnotV != nullptr) {
+            const EvKnotVector& zU = *pFace->m_surface.pzKnotU;
+            const EvKnotVector& zV = *pFace->m_surface.pzKnotV;
+            dU0 = zU.adKnot[0];
+            dU1 = zU.adKnot[zU.m];
+            dV0 = zV.adKnot[0];
+            dV1 = zV.adKnot[zV.m];
         }
-        return zA.y < 0.5 ? QV_SIDE_V_LOW : QV_SIDE_V_HIGH;
+        if (std::fabs(zB.y - zA.y) > std::fabs(zB.x - zA.x)) {
+            return zA.x < 0.5 * (dU0 + dU1) ? QV_SIDE_U_LOW : QV_SIDE_U_HIGH;
+        }
+        return zA.y < 0.5 * (dV0 + dV1) ? QV_SIDE_V_LOW : QV_SIDE_V_HIGH;
     } catch (...) {
         PassOn("CQvUvEdge::GetBndFlag", __FILE__, __LINE__);
     }
@@ -140,7 +154,7 @@ bool CQvUvEdge::GetSeamFlag(int iSide)
         if (m_pEdge == nullptr) {
             return false;
         }
-        const CQvFace* pFace = GetFace();
+        const CQvFace* pFace = FaceOrFail();
         const bool bAlong = (pFace->m_bClosedU && (iSide == QV_SIDE_U_LOW || iSide == QV_SIDE_U_HIGH))
                             || (pFace->m_bClosedV && (iSide == QV_SIDE_V_LOW || iSide == QV_SIDE_V_HIGH));
         return bAlong && GetMateUvInSameLoop() != nullptr;
@@ -254,7 +268,7 @@ void VertexIndices(CQvUvEdge& zUse, int32_t aiNdx[2])
 void CQvUvEdge::GetUvEndPoints(double adStart[2], double adEnd[2], int32_t* aiNdx)
 {
     try {
-        CQvFace* pFace = GetFace();
+        CQvFace* pFace = FaceOrFail();
         int32_t aiVtx[2] = {-1, -1};
         try {
             if (m_pOwnCurve != nullptr && m_pOwnCurve->pzPolygon != nullptr && m_pOwnCurve->pzPolygon->n >= 0) {
@@ -462,10 +476,16 @@ int CQvUvEdge::GetDirectionFlag()
 
 CQvFace* CQvUvEdge::GetFace() const
 {
-    if (m_pLoop == nullptr || m_pLoop->m_pFace == nullptr) {
+    return m_pLoop != nullptr ? m_pLoop->m_pFace : nullptr;
+}
+
+CQvFace* CQvUvEdge::FaceOrFail() const
+{
+    CQvFace* pFace = GetFace();
+    if (pFace == nullptr) {
         throw QV_ERR_INTERNAL;
     }
-    return m_pLoop->m_pFace;
+    return pFace;
 }
 
 CQvUvEdge* CQvUvEdge::GetNextUv() const

@@ -59,7 +59,10 @@ public:
     // Kernel direction flag of the uv curve against its edge; 1 without one.
     int GetDirectionFlag();
     CQvLoop* GetLoop() const { return m_pLoop; }
+    // The face of the loop; null before Init.
     CQvFace* GetFace() const;
+    // The same; error 0 when there is none.
+    CQvFace* FaceOrFail() const;
     CQvEdge* GetEdge() const { return m_pEdge; }
     AX_ELEMENT* GetVUQUvc() const { return m_pzUvc; }
     // Neighbours in loop order, cyclic.

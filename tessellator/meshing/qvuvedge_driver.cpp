@@ -80,13 +80,13 @@ int CQvUvEdge::Tessellate(const QvTessOption* pzOption, bool bUseMate)
         m_tempPoints.clear();
         QvTessCrit zCrit{-1.0, -1.0, -1.0, -1.0};
         Body().GetTessCrit(m_pEdge, &zCrit);
-        CQvFace* pFace = GetFace();
+        CQvFace* pFace = FaceOrFail();
         const SurfaceRange zRange = RangeOf(pFace->m_surface);
         const int iSide = GetBndFlag();
 
         if (pzOption != nullptr && pzOption->bPrecise && m_pEdge != nullptr) {
             for (CQvUvEdge* pUse : m_pEdge->GetUvEdges()) {
-                if (IsSphereTorusOrRevolution(pUse->GetFace()->m_nSurfaceType)) {
+                if (IsSphereTorusOrRevolution(pUse->FaceOrFail()->m_nSurfaceType)) {
                     zCrit.dChordHeight /= 2.0;
                     zCrit.dAngle /= 2.0;
                     break;
@@ -212,7 +212,7 @@ void CQvUvEdge::Tessellate(int iSide, int32_t nPnt)
         if (m_pEdge == nullptr) {
             throw QV_ERR_INTERNAL;
         }
-        CQvFace* pFace = GetFace();
+        CQvFace* pFace = FaceOrFail();
         const double dG = std::max(Body().m_dTolCoinc, 1e-5);
         const double dNear = 16.0 * dG * dG;
         const double dFar = 25.0 * dG * dG;

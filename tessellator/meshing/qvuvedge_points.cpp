@@ -56,7 +56,7 @@ void CQvUvEdge::SaveTempTessResultForInternalUse()
         if (m_tempPoints.empty()) {
             return;
         }
-        CQvFace* pFace = GetFace();
+        CQvFace* pFace = FaceOrFail();
         for (size_t i = 0; i + 1 < m_tempPoints.size(); ++i) {
             const TempTessPoint& zTemp = m_tempPoints[i];
             const QvUvPair zUv{zTemp.u, zTemp.v};
@@ -192,7 +192,7 @@ TessPoint* CQvUvEdge::InsertTessPoint(TessPoint* pzAt, const double adUv[2], boo
         }
         int32_t iFaceUv = -1;
         int32_t i3d = -1;
-        GetFace()->AddUvPnt(QvUvPair{adUv[0], adUv[1]}, &iFaceUv, &i3d);
+        FaceOrFail()->AddUvPnt(QvUvPair{adUv[0], adUv[1]}, &iFaceUv, &i3d);
         return InsertTessPoint(pzAt, iFaceUv, bSnap);
     } catch (...) {
         PassOn("CQvUvEdge::InsertTessPoint", __FILE__, __LINE__);
@@ -218,7 +218,7 @@ TessPoint* CQvUvEdge::InsertTessPoint(TessPoint* pzAt, int32_t iFaceUv, bool bSn
             }
             itBefore = std::prev(pTarget->m_tessPoints.end());
         }
-        CQvFace* pFace = GetFace();
+        CQvFace* pFace = FaceOrFail();
         if (pTarget->Pole()) {
             // All points of a pole edge are one 3D point.
             const int32_t iPole = XyzIndexOf(pFace, pTarget->m_tessPoints.front().iFaceUv);
@@ -254,7 +254,7 @@ TessPointPos CQvUvEdge::RemoveTessPoint(TessPoint* pzPoint, bool bDeleteBnd)
             throw QV_ERR_INTERNAL;
         }
         if (bDeleteBnd) {
-            Body().DeleteBndPnt(Body().GetPntNdx(XyzIndexOf(GetFace(), pzPoint->iFaceUv)));
+            Body().DeleteBndPnt(Body().GetPntNdx(XyzIndexOf(FaceOrFail(), pzPoint->iFaceUv)));
         }
         if (&m_tessPoints.back() == pzPoint) {
             CQvUvEdge* pNext = GetNextTessellatedUvImpl(this, true, false, false);
@@ -287,7 +287,7 @@ TessPoint* CQvUvEdge::FindPointBy3DNdx(int32_t i3d)
             // Unevaluated face points have no root either; they are not it.
             return nullptr;
         }
-        const CQvFace* pFace = GetFace();
+        const CQvFace* pFace = FaceOrFail();
         for (TessPoint& zPoint : m_tessPoints) {
             if (Body().GetPntNdx(XyzIndexOf(pFace, zPoint.iFaceUv)) == iRoot) {
                 return &zPoint;
@@ -306,7 +306,7 @@ void CQvUvEdge::GetTessPoints(int32_t& nCount, TessPointRef** ppzRef)
         if (nCount == 0 || ppzRef == nullptr) {
             return;
         }
-        CQvFace* pFace = GetFace();
+        CQvFace* pFace = FaceOrFail();
         std::vector<TessPointRef> vRefs;
         vRefs.reserve(m_tessPoints.size());
         for (const TessPoint& zPoint : m_tessPoints) {
@@ -329,7 +329,7 @@ void CQvUvEdge::GetTessPoints(int32_t& nCount, int32_t** ppiNdx, EvPoint3** ppzP
         if (nCount == 0 || (ppiNdx == nullptr && ppzPnt == nullptr)) {
             return;
         }
-        CQvFace* pFace = GetFace();
+        CQvFace* pFace = FaceOrFail();
         const size_t n = m_tessPoints.size();
         std::vector<int32_t> vNdx(n);
         std::vector<EvPoint3> vPnt(n);
@@ -379,7 +379,7 @@ void CQvUvEdge::GetTessPoints(int32_t& nCount, double** ppdUv)
         if (nCount == 0 || ppdUv == nullptr) {
             return;
         }
-        const CQvFace* pFace = GetFace();
+        const CQvFace* pFace = FaceOrFail();
         std::vector<double> vUv;
         vUv.reserve(2 * m_tessPoints.size());
         for (const TessPoint& zPoint : m_tessPoints) {

@@ -107,7 +107,7 @@ void CQvUvEdge::AddToSnap(int32_t iFaceUv)
             return;
         }
         // A straight edge on a plane is already exact.
-        if (m_pEdge->m_nOrder == 2 && GetFace()->m_nSurfaceType == NF_TYPE_PLANE) {
+        if (m_pEdge->m_nOrder == 2 && FaceOrFail()->m_nSurfaceType == NF_TYPE_PLANE) {
             return;
         }
         if (m_nSnap >= m_nSnapCap) {
@@ -134,7 +134,7 @@ bool CQvUvEdge::SnapInsertedPnts()
         if (m_nSnap == 0 || m_pEdge == nullptr) {
             return false;
         }
-        CQvFace* pFace = GetFace();
+        CQvFace* pFace = FaceOrFail();
         const double dSize = std::min(pFace->m_dSizeU, pFace->m_dSizeV);  // negative until computed
         double dTol = -1.0;
         if (dSize > 0.0 && dSize <= 5.0) {
