@@ -282,8 +282,7 @@ TEST_F(QvEdgeStitch, UsesOnIdenticalPointsStayAsTheyAre)
     EXPECT_EQ(5, LiveTriangles(*m_vpFace[1]));
 }
 
-// Waits for the face's triangle editing (point replacement, splitting).
-TEST_F(QvEdgeStitch, DISABLED_PointsWithinTheMergeDistanceBecomeOne)
+TEST_F(QvEdgeStitch, PointsWithinTheMergeDistanceBecomeOne)
 {
     // The merge distance is the coincidence tolerance 0.01 (the chord 0.05
     // is larger).
@@ -324,8 +323,7 @@ TEST_F(QvEdgeStitch, DISABLED_PointsWithinTheMergeDistanceBecomeOne)
     }
 }
 
-// Waits for the face's triangle editing (point replacement, splitting).
-TEST_F(QvEdgeStitch, DISABLED_AVertexPointOutlivesAnyOtherAndTwoVerticesNeverMerge)
+TEST_F(QvEdgeStitch, AVertexPointOutlivesAnyOtherAndTwoVerticesNeverMerge)
 {
     // A point 0.005 above vertex b on the right use only: it goes into b.
     const int32_t m = Point(1, 0.005, 1);
@@ -340,8 +338,7 @@ TEST_F(QvEdgeStitch, DISABLED_AVertexPointOutlivesAnyOtherAndTwoVerticesNeverMer
     EXPECT_EQ(4, LiveTriangles(*m_vpFace[1]));
 }
 
-// Waits for the face's triangle editing (point replacement, splitting).
-TEST_F(QvEdgeStitch, DISABLED_TwoPointsOfOneUseMergeAndTheirSliverGoes)
+TEST_F(QvEdgeStitch, TwoPointsOfOneUseMergeAndTheirSliverGoes)
 {
     const int32_t m1 = Point(1, 0.5, 1);
     const int32_t m2 = Point(1, 0.505, 1);
@@ -359,8 +356,7 @@ TEST_F(QvEdgeStitch, DISABLED_TwoPointsOfOneUseMergeAndTheirSliverGoes)
     EXPECT_EQ(5, LiveTriangles(*m_vpFace[0]));
 }
 
-// Waits for the face's triangle editing (point replacement, splitting).
-TEST_F(QvEdgeStitch, DISABLED_APointOnlyTheOtherUseHasIsInsertedWhenAsked)
+TEST_F(QvEdgeStitch, APointOnlyTheOtherUseHasIsInsertedWhenAsked)
 {
     for (const bool bInsert : {false, true}) {
         SCOPED_TRACE(bInsert);

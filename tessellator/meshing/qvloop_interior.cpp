@@ -4,8 +4,10 @@
 #include "tessellator/meshing/qvbody.h"
 #include "tessellator/meshing/qvface.h"
 #include "tessellator/meshing/qvloopaccess.h"
+#include "tessellator/meshing/qvloopdiagonal.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace QvTess {
@@ -18,6 +20,10 @@ double Cross(const double* o, const double* a, const double* b)
 {
     return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0]);
 }
+
+}  // namespace
+
+namespace LoopDiagonal {
 
 // Does the diagonal leave vertex j inside the polygon's angle at j?
 bool st_IsInCone(int32_t nFace, const double (*adUv)[2], int32_t j, int32_t i, bool bInner, double dTol,
@@ -128,7 +134,9 @@ void st_GetDiagonal(int32_t nFace, const double (*adUv)[2], int32_t n, const int
     }
 }
 
-}  // namespace
+}  // namespace LoopDiagonal
+
+using LoopDiagonal::st_GetDiagonal;
 
 void CQvLoop::GetInteriorPoint(double adUv[2]) const
 {

@@ -190,9 +190,13 @@ TessPoint* CQvUvEdge::InsertTessPoint(TessPoint* pzAt, const double adUv[2], boo
         if (pzAt == nullptr) {
             throw QV_ERR_INTERNAL;
         }
+        // A new face point with its body point evaluated at once.
+        CQvFace* pFace = FaceOrFail();
+        const QvUvPair zUv{adUv[0], adUv[1]};
         int32_t iFaceUv = -1;
-        int32_t i3d = -1;
-        FaceOrFail()->AddUvPnt(QvUvPair{adUv[0], adUv[1]}, &iFaceUv, &i3d);
+        pFace->AddUvPnt(1, &zUv, nullptr, &iFaceUv);
+        EvPoint3 zPoint;
+        pFace->GetXyzPnt(iFaceUv, zPoint);
         return InsertTessPoint(pzAt, iFaceUv, bSnap);
     } catch (...) {
         PassOn("CQvUvEdge::InsertTessPoint", __FILE__, __LINE__);
