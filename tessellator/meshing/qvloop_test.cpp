@@ -6,6 +6,8 @@
 
 #include "tessellator/meshing/qvedge.h"
 
+#include "vuq_element/factory/ElementShapesTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -205,8 +207,6 @@ TEST_F(QvLoopTest, AMateOnAnotherFaceCountsButTheSameFaceAndLoopDoNot)
 }  // namespace
 
 // ---- Loops of kernel faces, through a run ----
-
-#include "vuq_element/factory/ElementShapesTestSupport.h"
 
 namespace {
 
