@@ -424,29 +424,45 @@ protected:
     }
 };
 
-TEST_F(QvEdgeStitchBody, AClosedCylinderMeetsAlongEveryEdgeWithOrWithoutInsertion)
+// Whether the uses of an edge keep the same points depends on the faces;
+// with insertion the merged mesh is closed over a table of criteria, among
+// them precise runs with a length limit, whose faces add boundary points
+// that the other face lacks.
+TEST_F(QvEdgeStitchBody, AClosedCylinderMeetsAlongEveryEdgeWhenInsertionIsOn)
 {
     _AX_BODY* pzBody = ClosedCylinder(2.0, 3.0);
-    for (const uint8_t bInsert : {uint8_t{0}, uint8_t{1}}) {
-        SCOPED_TRACE(static_cast<int>(bInsert));
+    struct Case {
+        QvTessCrit zCrit;
+        uint8_t bPrecise, bRefine;
+    };
+    const std::vector<Case> vCase = {
+        {{0.01, 15, 0.01, -1}, 0, 0}, {{0.5, 45, 0.5, 0.7}, 1, 0},  {{0.01, 5, 0.01, 0.7}, 1, 1},
+        {{0.001, 15, 0.001, 0.7}, 1, 0}, {{0.1, 15, 0.1, 0.7}, 0, 1}, {{0.001, 5, 0.001, -1}, 1, 1},
+    };
+    for (const Case& c : vCase) {
+        SCOPED_TRACE(testing::Message() << c.zCrit.dChordHeight << " " << c.zCrit.dAngle << " " << c.zCrit.dMaxLength
+                                        << " " << int{c.bPrecise} << int{c.bRefine});
         QvTessOption zOption = {};
-        zOption.bStitchInsert = bInsert;
-        const QvTessCrit zCrit = {0.01, 15, 0.01, -1};
+        zOption.bStitchInsert = 1;
+        zOption.bPrecise = c.bPrecise;
+        zOption.bRefine = c.bRefine;
         int32_t nPnt = 0, nTri = 0;
         double* adPnt = nullptr;
         int32_t* aiTri = nullptr;
-        EXPECT_EQ(0, QvTessellateBody(pzBody, &zOption, &zCrit, nullptr, nullptr, &nPnt, &adPnt, &nTri, &aiTri));
+        EXPECT_EQ(0, QvTessellateBody(pzBody, &zOption, &c.zCrit, nullptr, nullptr, &nPnt, &adPnt, &nTri, &aiTri));
         // Every edge of the merged mesh once in each direction, and a sphere's
         // Euler characteristic.
         std::map<std::pair<int32_t, int32_t>, int> mDirected;
         for (int32_t t = 0; t < nTri; ++t)
             for (int k = 0; k < 3; ++k)
                 ++mDirected[{aiTri[3 * t + k], aiTri[3 * t + (k + 1) % 3]}];
+        int nOpen = 0;
         for (const auto& zEdge : mDirected) {
-            EXPECT_EQ(1, zEdge.second);
             const auto it = mDirected.find({zEdge.first.second, zEdge.first.first});
-            EXPECT_TRUE(it != mDirected.end() && it->second == 1);
+            if (zEdge.second != 1 || it == mDirected.end() || it->second != 1)
+                ++nOpen;
         }
+        EXPECT_EQ(0, nOpen);
         EXPECT_GT(nTri, 0);
         EXPECT_EQ(2, nPnt - static_cast<int32_t>(mDirected.size() / 2) + nTri);
         ax_free(reinterpret_cast<void**>(&adPnt));
