@@ -307,6 +307,25 @@ TEST_F(QvEdgeCurve, CountsBeyondInt32AreRefusedAsMemoryErrors)
     EXPECT_EQ(nullptr, pzPoint);
 }
 
+TEST_F(QvEdgeCurve, AnExhaustedPoolIsAMemoryError)
+{
+    const EvCurve* pz = NewCircle(3.0);
+    QvTessOption zOption = {};
+    const QvTessCrit zCrit = {0.05, 15, 0.05, -1};
+    int32_t n = -1;
+    EvPoint3* pzPoint = nullptr;
+    EvFailAllocationAfter(1);
+    try {
+        CQvEdge::Tessellate(pz, -1, &zOption, &zCrit, &n, &pzPoint, nullptr, m_zPool.Get());
+        ADD_FAILURE() << "no error";
+    } catch (_eTessError e) {
+        EXPECT_EQ(QV_ERR_MEMORY, e);
+    }
+    EvFailAllocationAfter(0);
+    EXPECT_EQ(0, n);
+    EXPECT_EQ(nullptr, pzPoint);
+}
+
 TEST(QvEdgeGreville, AbscissaeAndTheirSpansOfACubic)
 {
     EvScopedPool zPool;

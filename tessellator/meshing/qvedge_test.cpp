@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -340,6 +341,51 @@ TEST_F(QvEdgeKernel, SnappingProjectsOntoTheEdgeAndKeepsAGuessThatWouldJump)
     EXPECT_EQ(0.4, adUv[1]);
     EXPECT_EQ(5.0, zOut.x);
     EXPECT_EQ(2.0, zOut.z);
+}
+
+TEST_F(QvEdgeKernel, FailuresComeBackWithTheirCodes)
+{
+    NewCylinder();
+    CQvEdge zUnbound;
+    EvPoint3 a{}, b{};
+    AX_ELEMENT* pzStart = nullptr;
+    AX_ELEMENT* pzEnd = nullptr;
+    double r = 0, w = 0;
+    EvScopedPool zPool;
+    EvCurve zCopy;
+    struct Case {
+        const char* acName;
+        std::function<void()> fnRun;
+        _eTessError eCode;
+    };
+    const std::vector<Case> vCase = {
+        {"ends of an unbound edge", [&] { zUnbound.GetStartEndXyz(&a, &b); }, QV_ERR_KERNEL},
+        {"vertices of an unbound edge", [&] { zUnbound.GetVUQStartEndVtxPtr(&pzStart, &pzEnd); }, QV_ERR_KERNEL},
+        {"arc information of a line", [&] { m_pEdges[1].GetArcInfo(nullptr, &r, &w); }, QV_ERR_INTERNAL},
+        {"a copy from an exhausted pool",
+         [&] {
+             EvFailAllocationAfter(1);
+             m_pEdges[0].CopyNlibCurve(&zCopy, zPool.Get());
+         },
+         QV_ERR_EV_RECORD},
+        {"a binding whose conversion finds the pool exhausted",
+         [&] {
+             CQvEdge zEdge;
+             EvFailAllocationAfter(1);
+             zEdge.Init(m_vEdge[0]);
+         },
+         QV_ERR_EV_RECORD},
+    };
+    for (const Case& c : vCase) {
+        SCOPED_TRACE(c.acName);
+        try {
+            c.fnRun();
+            ADD_FAILURE() << "no error";
+        } catch (_eTessError e) {
+            EXPECT_EQ(c.eCode, e);
+        }
+        EvFailAllocationAfter(0);
+    }
 }
 
 }  // namespace
