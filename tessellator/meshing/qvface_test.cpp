@@ -9,6 +9,8 @@
 #include "tessellator/meshing/qvloop.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetTFaceData.h"
 #include "vuq_element/factory/ElementShapesTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +19,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -204,6 +207,27 @@ TEST_F(QvFaceTest, InitKeepsACylinderOnlyWithLinearOrRationalDirections)
         c.pzSurface->type = iType;
         c.pzSurface->uratflg = iRational;
     }
+}
+
+TEST_F(QvFaceTest, AFaceUsedAgainstItsSurfaceStoresItsTrianglesReversed)
+{
+    BuildCube();
+    AX_ELEMENT* pzFace = m_zShape.vFace.at(2);
+    Run(0.01, 15.0);
+    const std::vector<QvTriangle> vBefore(FaceOf(pzFace).m_pTris.get(),
+                                          FaceOf(pzFace).m_pTris.get() + FaceOf(pzFace).m_nTris);
+    ASSERT_FALSE(vBefore.empty());
+    AX_ELEMENT* pzTFace = nullptr;
+    ASSERT_EQ(0, ax_GetFaceFirstTFace(pzFace, &pzTFace));
+    int iDir = 0;
+    ASSERT_EQ(0, ax_GetTFaceDirection(pzTFace, &iDir));
+    ASSERT_EQ(0, ax_SetTFaceDirection(pzTFace, -iDir));
+    Run(0.01, 15.0);
+    ASSERT_EQ(0, ax_SetTFaceDirection(pzTFace, iDir));
+    CQvFace& zFace = FaceOf(pzFace);
+    ASSERT_EQ(int32_t(vBefore.size()), zFace.m_nTris);
+    for (size_t t = 0; t < vBefore.size(); ++t)
+        EXPECT_EQ((QvTriangle{vBefore[t][0], vBefore[t][2], vBefore[t][1]}), zFace.m_pTris[t]) << "triangle " << t;
 }
 
 TEST_F(QvFaceTest, ReleasesKeepOrDropTheUvPointsAsAsked)
