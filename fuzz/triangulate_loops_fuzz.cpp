@@ -4,6 +4,14 @@
 // positive counts add up to), then the points as raw doubles, two each;
 // what the input lacks is zero. Every array is exactly as long as its count
 // says, so a read past one is caught.
+//
+// The same points then go to the constrained triangulation itself as a
+// graph: each index pair in a row is a segment (indices taken modulo the
+// point count), the first point a hole seed when the loop count is odd, and
+// each point carries its own index as attribute. The input points must come
+// back first and unchanged with their attributes, every added vertex with
+// -1, every corner among the output points.
+#include "triangle/triangle.h"
 #include "vuq_geometry/interface/triangulation/ax_TriangulateOn2D.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -51,5 +59,50 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     }
     ax_free(reinterpret_cast<void**>(&piTriangles));
     erClear();
+
+    if (nPoints == 0)
+        return 0;
+    std::vector<int> aiSegments;
+    for (size_t i = 0; i + 1 < aiIndices.size(); i += 2) {
+        aiSegments.push_back(((aiIndices[i] % nPoints) + nPoints) % nPoints);
+        aiSegments.push_back(((aiIndices[i + 1] % nPoints) + nPoints) % nPoints);
+    }
+    std::vector<double> adAttributes(static_cast<size_t>(nPoints));
+    for (int i = 0; i < nPoints; ++i)
+        adAttributes[static_cast<size_t>(i)] = i;
+    std::vector<double> adHole(adPoints.begin(), adPoints.begin() + 2);
+    triangulateio zIn, zOut;
+    std::memset(&zIn, 0, sizeof(zIn));
+    std::memset(&zOut, 0, sizeof(zOut));
+    zIn.pointlist = adPoints.data();
+    zIn.numberofpoints = nPoints;
+    zIn.pointattributelist = adAttributes.data();
+    zIn.numberofpointattributes = 1;
+    zIn.segmentlist = aiSegments.empty() ? nullptr : aiSegments.data();
+    zIn.numberofsegments = static_cast<int>(aiSegments.size() / 2);
+    zIn.holelist = (nLoops & 1) != 0 ? adHole.data() : nullptr;
+    zIn.numberofholes = (nLoops & 1) != 0 ? 1 : 0;
+    char acSwitches[] = "pzPQ";
+    if (triangulate(acSwitches, &zIn, &zOut, nullptr) == TRIANGLE_OK) {
+        if (zOut.numberofpoints < nPoints || zOut.numberofpointattributes != 1)
+            __builtin_trap();
+        for (int i = 0; i < zOut.numberofpoints; ++i) {
+            if (i < nPoints) {
+                if (std::memcmp(&zOut.pointlist[2 * i], &adPoints[2 * static_cast<size_t>(i)], 2 * sizeof(double)) != 0 ||
+                    zOut.pointattributelist[i] != i)
+                    __builtin_trap();
+            } else if (zOut.pointattributelist[i] != -1.0) {
+                __builtin_trap();
+            }
+        }
+        for (int t = 0; t < 3 * zOut.numberoftriangles; ++t)
+            if (zOut.trianglelist[t] < 0 || zOut.trianglelist[t] >= zOut.numberofpoints)
+                __builtin_trap();
+    } else if (zOut.pointlist != nullptr || zOut.trianglelist != nullptr || zOut.pointattributelist != nullptr) {
+        __builtin_trap();
+    }
+    trifree(zOut.pointlist);
+    trifree(zOut.pointattributelist);
+    trifree(zOut.trianglelist);
     return 0;
 }

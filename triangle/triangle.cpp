@@ -165,6 +165,15 @@ bool st_ReadSwitches(const char* ac, st_Switches* pz)
     return !pz->bPslg || bNoSegments;
 }
 
+// Coordinates beyond this magnitude could overflow where crossings are
+// constructed; a parameter domain never comes near it.
+constexpr double s_dMaxCoordinate = 1e100;
+
+bool st_Coordinate(double d)
+{
+    return std::isfinite(d) && std::fabs(d) <= s_dMaxCoordinate;
+}
+
 bool st_InputValid(const triangulateio& in, const st_Switches& zSw)
 {
     if (in.numberofpoints < 0 || (in.numberofpoints > 0 && in.pointlist == nullptr))
@@ -173,7 +182,7 @@ bool st_InputValid(const triangulateio& in, const st_Switches& zSw)
         (in.numberofpointattributes > 0 && in.numberofpoints > 0 && in.pointattributelist == nullptr))
         return false;
     for (int i = 0; i < 2 * in.numberofpoints; ++i)
-        if (!std::isfinite(in.pointlist[i]))
+        if (!st_Coordinate(in.pointlist[i]))
             return false;
     if (!zSw.bPslg)
         return true;
@@ -188,7 +197,7 @@ bool st_InputValid(const triangulateio& in, const st_Switches& zSw)
     if (in.numberofholes < 0 || (in.numberofholes > 0 && in.holelist == nullptr))
         return false;
     for (int i = 0; i < 2 * in.numberofholes; ++i)
-        if (!std::isfinite(in.holelist[i]))
+        if (!st_Coordinate(in.holelist[i]))
             return false;
     return true;
 }
@@ -241,9 +250,13 @@ T* st_Alloc(size_t n)
     if (n > SIZE_MAX / sizeof(T))
         return nullptr;
     const size_t nBytes = (n == 0 ? 1 : n) * sizeof(T);
-    void* p = ::operator new(nBytes, std::nothrow);
-    if (p != nullptr)
-        std::memset(p, 0, nBytes);
+    void* p = nullptr;
+    try {
+        p = ::operator new(nBytes);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    std::memset(p, 0, nBytes);
     return static_cast<T*>(p);
 }
 

@@ -54,7 +54,7 @@ enum : int {
     TRIANGLE_OK = 0,
     TRIANGLE_NULL_RECORD = 1,
     TRIANGLE_BAD_SWITCHES = 2,
-    TRIANGLE_BAD_INPUT = 3,       // counts, indices or non-finite coordinates
+    TRIANGLE_BAD_INPUT = 3,       // counts, indices, coordinates not finite or beyond 1e100
     TRIANGLE_NO_MEMORY = 4,
     TRIANGLE_FAILED = 5,          // the triangulation itself gave up
 };

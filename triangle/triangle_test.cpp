@@ -121,6 +121,7 @@ TEST(TriangulateTest, BadInputIsRefusedWithNothingHandedOut)
         {"index zero one-based", "pPQ", s_square, {0, 1}, {}, TRIANGLE_BAD_INPUT},
         {"not a number", "pzPQ", nan, s_ring, {}, TRIANGLE_BAD_INPUT},
         {"hole not a number", "pzPQ", s_square, s_ring, {std::nan(""), 1}, TRIANGLE_BAD_INPUT},
+        {"a coordinate too large to cross safely", "pzPQ", {0, 0, 4e100, 0, 4, 4, 0, 4}, s_ring, {}, TRIANGLE_BAD_INPUT},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -130,6 +131,21 @@ TEST(TriangulateTest, BadInputIsRefusedWithNothingHandedOut)
         EXPECT_TRUE(r.triangles.empty());
     }
     EXPECT_EQ(TRIANGLE_NULL_RECORD, triangulate("pzPQ", nullptr, nullptr, nullptr));
+    // Attributes announced, none given.
+    std::vector<double> points = s_square;
+    std::vector<int> segments = s_ring;
+    triangulateio in, out;
+    std::memset(&in, 0, sizeof(in));
+    std::memset(&out, 0, sizeof(out));
+    in.pointlist = points.data();
+    in.numberofpoints = 4;
+    in.numberofpointattributes = 1;
+    in.segmentlist = segments.data();
+    in.numberofsegments = 4;
+    EXPECT_EQ(TRIANGLE_BAD_INPUT, triangulate("pzPQ", &in, &out, nullptr));
+    EXPECT_EQ(nullptr, out.pointlist);
+    in.numberofpointattributes = -1;
+    EXPECT_EQ(TRIANGLE_BAD_INPUT, triangulate("pzPQ", &in, &out, nullptr));
 }
 
 // ---- The contract on whole graphs, checked by brute force ----

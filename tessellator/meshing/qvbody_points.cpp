@@ -40,7 +40,7 @@ int32_t (*SavedTris(CQvFace& zFace))[3]
 int32_t CQvBody::AddPoint(const EvPoint3& zPnt)
 {
     try {
-        if (m_nPnts + 1 > m_nPntCapacity) {
+        if (m_nPnts >= m_nPntCapacity) {
             if (m_nPntCapacity > std::numeric_limits<int32_t>::max() - kPntGrowth) {
                 throw QV_ERR_MEMORY;
             }
@@ -209,6 +209,9 @@ void CQvBody::GetTriNdx(const TessPointRef& zRef, int32_t& nTri, int32_t* aiTri)
 void CQvBody::GetTriNdx(CQvFace* pzFace, int32_t iA, int32_t iB, int32_t& nTri, int32_t* aiTri) const
 {
     try {
+        if (aiTri == nullptr) {
+            throw QV_ERR_INTERNAL;
+        }
         nTri = 0;
         const auto zA = m_pntTriMap.equal_range(std::make_pair(pzFace, iA));
         const auto zB = m_pntTriMap.equal_range(std::make_pair(pzFace, iB));

@@ -15,6 +15,7 @@ namespace {
 
 using QvTess::CQvBody;
 using QvTess::CQvFace;
+using QvTess::QvTriangle;
 using QvTess::TessPointRef;
 
 class QvBodyPointsTest : public qvtest::BodySlotFixture<axtest::BrepBodyFixture> {
@@ -215,6 +216,68 @@ TEST_F(QvPntTriMapTest, ManyTrianglesOnOneEdgeNeedNoDeepStack)
     EXPECT_TRUE(m_pBody->m_pntTriMap.empty() ||
                 std::none_of(m_vTri.begin(), m_vTri.end(), [](const std::array<int32_t, 3>& t) { return t[0] > 0; }));
     EXPECT_FALSE(m_pBody->IsPntUsed(Ref(m_zFace, 1)));
+}
+
+// A fan of n triangles (1, k, k + 1) round face point 1 saved in the face,
+// every corner registered, and uv points 0 .. n + 2 without body points.
+class QvReplaceBndPntTest : public QvPntTriMapTest {
+protected:
+    void Fan(int32_t n)
+    {
+        std::vector<std::array<int32_t, 3>> vTri;
+        for (int32_t k = 2; k < n + 2; ++k) {
+            vTri.push_back({1, k, k + 1});
+        }
+        m_zFace.m_nTris = n;
+        m_zFace.m_pTris = std::make_unique<QvTriangle[]>(static_cast<size_t>(n));
+        std::copy(vTri.begin(), vTri.end(), m_zFace.m_pTris.get());
+        for (int32_t i = 0; i < n + 3; ++i) {
+            m_zFace.m_uvPoints.push_back({double(i), 0.0});
+            m_zFace.m_uvXyzIndex.push_back(-1);
+        }
+        m_zFace.m_nUvPoints = n + 3;
+        Register(m_zFace, vTri);
+    }
+    const QvTriangle& Saved(int32_t t) { return m_zFace.m_pTris[static_cast<size_t>(t)]; }
+};
+
+TEST_F(QvReplaceBndPntTest, ReplacingMovesEveryTriangleAndDeletesTheCollapsingOnes)
+{
+    // More than a hundred triangles round the old point: none is lost.
+    const int32_t n = 150;
+    Fan(n);
+    TessPointRef zOld = Ref(m_zFace, 1);
+    TessPointRef zNew = Ref(m_zFace, 2);
+    zNew.i3d = 0;
+    AddPoints(1);
+    m_pBody->ReplaceBndPnt(zOld, zNew, true);
+
+    EXPECT_LT(Saved(0)[0], 0) << "triangle (1, 2, 3) would collapse";
+    EXPECT_FALSE(m_pBody->IsPntUsed(zOld));
+    std::vector<int32_t> vExpected;
+    for (int32_t t = 1; t < n; ++t) {
+        EXPECT_EQ(Saved(t), (QvTriangle{2, t + 2, t + 3})) << t;
+        vExpected.push_back(t);
+    }
+    EXPECT_EQ(TrisOf(m_zFace, 2), vExpected) << "re-registered under the new point, in order";
+}
+
+TEST_F(QvReplaceBndPntTest, WithoutUpdateOnlyTheBodyPointFollows)
+{
+    Fan(3);
+    TessPointRef zNew = Ref(m_zFace, 4);
+    zNew.i3d = 0;
+    AddPoints(1);
+    std::vector<QvTriangle> vBefore(m_zFace.m_pTris.get(), m_zFace.m_pTris.get() + 3);
+    m_pBody->ReplaceBndPnt(Ref(m_zFace, 1), zNew, false);
+    for (int32_t t = 0; t < 3; ++t) {
+        EXPECT_EQ(Saved(t), vBefore[static_cast<size_t>(t)]);
+    }
+    EXPECT_EQ(TrisOf(m_zFace, 1), (std::vector<int32_t>{0, 1, 2}));
+
+    // The same point twice with update: nothing to do.
+    m_pBody->ReplaceBndPnt(Ref(m_zFace, 1), Ref(m_zFace, 1), true);
+    EXPECT_EQ(TrisOf(m_zFace, 1), (std::vector<int32_t>{0, 1, 2}));
 }
 
 }  // namespace

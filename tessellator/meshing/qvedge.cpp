@@ -321,8 +321,10 @@ EvStatus CQvEdge::FindClosest(const EvCurve* pzCurve, EvCurveSampleCache* pzCach
                 return 0;
             }
         }
+        // Nothing within the limit is no closest point, whatever the status.
         int16_t bFound = 0;
-        return N_GPRGCP(pzCurve, &zPoint, dLimit, dTolA, dTolB, pzCache, pzPool, pdT, pzFoot, &bFound);
+        const EvStatus iRc = N_GPRGCP(pzCurve, &zPoint, dLimit, dTolA, dTolB, pzCache, pzPool, pdT, pzFoot, &bFound);
+        return iRc == 0 && bFound == 0 ? EvStatus{1} : iRc;
     } catch (...) {
         PassOn("CQvEdge::FindClosest", __FILE__, __LINE__);
     }
@@ -339,7 +341,8 @@ bool CQvEdge::SnapToBoundary(CQvFace* pzFace, EvCurveSampleCache* pzCache, doubl
         EvPoint3 zFoot = zXyz;
         int16_t bFound = 0;
         if (N_GPRGCP(&m_nlibCurve, &zXyz, dLimit, zBody.m_dTolProject, zBody.m_dTolIter, pzCache, &zBody.m_pool,
-                     &t, &zFoot, &bFound) != 0) {
+                     &t, &zFoot, &bFound) != 0 ||
+            bFound == 0) {
             *pzXyzOut = zXyz;
             return false;
         }

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <memory>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -289,6 +290,41 @@ TEST_F(QvEdgeCurve, ReleasedScratchArraysComeBackOnTheNextCall)
     EXPECT_EQ(z1.n, Run(pz, -1, {0.001, 15, 0.001, -1}).n);
 }
 
+TEST_F(QvEdgeCurve, EachThreadMarchesInScratchArraysOfItsOwn)
+{
+    // Runs of other threads (each with a body of its own) beside this one's
+    // give the same polyline: no scratch array is shared.
+    const EvCurve* pz = NewCircle(10.0);
+    const Polyline zAlone = Run(pz, -1, {0.001, 15, 0.001, -1});
+    std::vector<std::vector<double>> vvParam(4);
+    std::vector<std::thread> vThread;
+    for (size_t k = 0; k < vvParam.size(); ++k)
+        vThread.emplace_back([&, k] {
+            try {
+                QvTess::CQvBody zBody;
+                EvScopedPool zPool;
+                QvTessOption zOption = {};
+                const QvTessCrit zCrit = {0.001, 15, 0.001, -1};
+                for (int iRun = 0; iRun < 5; ++iRun) {
+                    int32_t n = 0;
+                    double* pdParam = nullptr;
+                    CQvEdge::Tessellate(pz, -1, &zOption, &zCrit, &n, nullptr, &pdParam, zPool.Get());
+                    const std::unique_ptr<double[]> p(pdParam);
+                    vvParam[k].assign(pdParam, pdParam + n);
+                }
+                CQvEdge::OnStartRetrieveTess();
+                QvTess::CQvUvEdge::OnStartRetrieveTess();
+            } catch (...) {
+                vvParam[k].clear();
+            }
+            QvTess::BodySlot() = nullptr;
+        });
+    for (std::thread& z : vThread)
+        z.join();
+    for (const std::vector<double>& v : vvParam)
+        EXPECT_EQ(zAlone.vParam, v);
+}
+
 TEST_F(QvEdgeCurve, CountsBeyondInt32AreRefusedAsMemoryErrors)
 {
     // 1e10 long under a limit of 1e-3: 1e13 cuts, never wrapped into int32.
@@ -303,6 +339,25 @@ TEST_F(QvEdgeCurve, CountsBeyondInt32AreRefusedAsMemoryErrors)
     } catch (_eTessError e) {
         EXPECT_EQ(QV_ERR_MEMORY, e);
     }
+    EXPECT_EQ(0, n);
+    EXPECT_EQ(nullptr, pzPoint);
+}
+
+TEST_F(QvEdgeCurve, AnExhaustedPoolIsAMemoryError)
+{
+    const EvCurve* pz = NewCircle(3.0);
+    QvTessOption zOption = {};
+    const QvTessCrit zCrit = {0.05, 15, 0.05, -1};
+    int32_t n = -1;
+    EvPoint3* pzPoint = nullptr;
+    EvFailAllocationAfter(1);
+    try {
+        CQvEdge::Tessellate(pz, -1, &zOption, &zCrit, &n, &pzPoint, nullptr, m_zPool.Get());
+        ADD_FAILURE() << "no error";
+    } catch (_eTessError e) {
+        EXPECT_EQ(QV_ERR_MEMORY, e);
+    }
+    EvFailAllocationAfter(0);
     EXPECT_EQ(0, n);
     EXPECT_EQ(nullptr, pzPoint);
 }

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -273,6 +274,13 @@ TEST_F(QvEdgeKernel, ClosestPointsLocallyAndGlobally)
         EXPECT_NEAR(zFoot.x, zAt.x, 1e-9);
         EXPECT_NEAR(zFoot.y, zAt.y, 1e-9);
     }
+    // Nothing within a distance limit: no point, the outputs untouched.
+    {
+        double t = -1.0;
+        EvPoint3 zFoot = {7, 7, 7};
+        EXPECT_NE(0, zCircle.FindClosest(nullptr, nullptr, 0.1, zP, &t, &zFoot, nullptr));
+        EXPECT_EQ(7.0, zFoot.x);
+    }
     // A given curve comes with the caller's cache and pool.
     EvScopedPool zPool;
     EvCurveSampleCache zCache;
@@ -322,6 +330,61 @@ TEST_F(QvEdgeKernel, SnappingProjectsOntoTheEdgeAndKeepsAGuessThatWouldJump)
         ASSERT_EQ(0, N_SUREVN(&zFace.m_surface, adUv[0], adUv[1], 1, 1, &zAt));
         EXPECT_NEAR(zOut.x, zAt.x, 1e-5);
         EXPECT_NEAR(zOut.y, zAt.y, 1e-5);
+    }
+    // Beyond the distance limit nothing is snapped.
+    const double adGuess[2] = {0.3, 0.4};
+    const EvPoint3 zFar = {5.0, 0.0, 2.0};
+    double adUv[2] = {-7, -7};
+    EvPoint3 zOut{};
+    EXPECT_FALSE(zCircle.SnapToBoundary(&zFace, nullptr, 0.5, adGuess, zFar, adUv, &zOut));
+    EXPECT_EQ(0.3, adUv[0]);
+    EXPECT_EQ(0.4, adUv[1]);
+    EXPECT_EQ(5.0, zOut.x);
+    EXPECT_EQ(2.0, zOut.z);
+}
+
+TEST_F(QvEdgeKernel, FailuresComeBackWithTheirCodes)
+{
+    NewCylinder();
+    CQvEdge zUnbound;
+    EvPoint3 a{}, b{};
+    AX_ELEMENT* pzStart = nullptr;
+    AX_ELEMENT* pzEnd = nullptr;
+    double r = 0, w = 0;
+    EvScopedPool zPool;
+    EvCurve zCopy;
+    struct Case {
+        const char* acName;
+        std::function<void()> fnRun;
+        _eTessError eCode;
+    };
+    const std::vector<Case> vCase = {
+        {"ends of an unbound edge", [&] { zUnbound.GetStartEndXyz(&a, &b); }, QV_ERR_KERNEL},
+        {"vertices of an unbound edge", [&] { zUnbound.GetVUQStartEndVtxPtr(&pzStart, &pzEnd); }, QV_ERR_KERNEL},
+        {"arc information of a line", [&] { m_pEdges[1].GetArcInfo(nullptr, &r, &w); }, QV_ERR_INTERNAL},
+        {"a copy from an exhausted pool",
+         [&] {
+             EvFailAllocationAfter(1);
+             m_pEdges[0].CopyNlibCurve(&zCopy, zPool.Get());
+         },
+         QV_ERR_EV_RECORD},
+        {"a binding whose conversion finds the pool exhausted",
+         [&] {
+             CQvEdge zEdge;
+             EvFailAllocationAfter(1);
+             zEdge.Init(m_vEdge[0]);
+         },
+         QV_ERR_EV_RECORD},
+    };
+    for (const Case& c : vCase) {
+        SCOPED_TRACE(c.acName);
+        try {
+            c.fnRun();
+            ADD_FAILURE() << "no error";
+        } catch (_eTessError e) {
+            EXPECT_EQ(c.eCode, e);
+        }
+        EvFailAllocationAfter(0);
     }
 }
 

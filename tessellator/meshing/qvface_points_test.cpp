@@ -237,4 +237,29 @@ TEST_F(QvFaceSnapTest, SnappingStartsInsideTheRangeAndRefusesLongJumps)
     EXPECT_NEAR(EvDistance(zFoot, zP), 0.0, 1e-9);
 }
 
+TEST_F(QvFaceSnapTest, ARightAnswerFarFromTheGuessSurvivesTheJumpCheck)
+{
+    // A flat square of degree 2 in u over [0, 1] x [0, 1], open both ways:
+    // the answer lies 90 % of the range away from the guess.
+    std::vector<evaltest::V4> vNet;
+    for (double x : {0.0, 0.5, 1.0}) {
+        for (double y : {0.0, 1.0}) {
+            vNet.push_back({x, y, 0.0, 1.0});
+        }
+    }
+    evaltest::SurfacePtr pPlane = evaltest::MakeSurface(3, 2, 3, 2, vNet, {0, 0, 0, 1, 1, 1}, {0, 0, 1, 1});
+    ASSERT_NE(pPlane, nullptr);
+    CQvFace f;
+    ASSERT_TRUE(QvTess::ConvertNlibSurface(pPlane.get(), &f.m_surface, &m_pBody->m_pool));
+    EvPoint3 zOn{};
+    ASSERT_EQ(0, N_SUREVN(&f.m_surface, 0.95, 0.4, 1, 1, &zOn));
+    const EvPoint3 zP{zOn.x, zOn.y, 0.25};
+    double u = 0.05, v = 0.4;
+    EvPoint3 zFoot{};
+    ASSERT_EQ(0, f.FindClosest(zP, u, v, zFoot, nullptr));
+    EXPECT_NEAR(u, 0.95, 1e-6);
+    EXPECT_NEAR(v, 0.4, 1e-6);
+    EXPECT_NEAR(EvDistance(zFoot, zOn), 0.0, 1e-6);
+}
+
 }  // namespace

@@ -85,7 +85,12 @@ TEST_F(QvUvEdgeDriver, AGivenCountLiesOnTheEdgeAtEqualArcLength)
             dPrev = a;
         }
     }
-    EXPECT_THROW(zBottom.Tessellate(QV_SIDE_V_LOW, 1), _eTessError);
+    try {
+        zBottom.Tessellate(QV_SIDE_V_LOW, 1);
+        ADD_FAILURE() << "no error";
+    } catch (_eTessError e) {
+        EXPECT_EQ(QV_ERR_TOO_FEW_POINTS, e);
+    }
 }
 
 TEST_F(QvUvEdgeDriver, ArcsTakeTheirCountAndThePreciseFlagHalvesTheCriteria)
@@ -222,6 +227,49 @@ TEST_F(QvUvEdgeDriver, ACollapsedEdgeStillGetsAllItsPointsAlongItsUvCurve)
             EXPECT_NEAR(zExpected.x, zPole.m_tempPoints[size_t(k)].u, 1e-9);
             EXPECT_NEAR(zExpected.y, zPole.m_tempPoints[size_t(k)].v, 1e-9);
         }
+    }
+}
+
+TEST_F(QvUvEdgeDriver, SubdividedUsesKeepTheChordHeightAndRunTheirOwnWay)
+{
+    const double r = 2.0, h = 3.0;
+    Cylinder(r, h);
+    struct Case {
+        const char* acName;
+        double dChord;
+    };
+    const Case aCase[] = {{"chord 0.05", 0.05}, {"chord 0.01", 0.01}, {"chord 0.002", 0.002}};
+    size_t nPrev = 0;
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        Unbind();
+        Bind(m_pFace, {c.dChord, 45.0, 0.0, 0.0});
+        const std::vector<CQvUvEdge*> vUse = Uses(*m_vpLoop[0]);
+        const QvTessOption zOption{};
+        for (size_t i : {size_t(0), size_t(2)}) {  // bottom forwards, top backwards
+            CQvUvEdge& z = *vUse[i];
+            const int n = z.Tessellate(&zOption, false);
+            ASSERT_GE(n, 4);  // a closed edge
+            ASSERT_EQ(size_t(n), z.m_tempPoints.size());
+            EXPECT_EQ(StartIndex(z), z.m_tempPoints.front().i3d);
+            EXPECT_EQ(StartIndex(z), z.m_tempPoints.back().i3d);
+            ExpectOnFace(z, 1e-9);
+            double dTurn = 0.0;
+            for (size_t k = 1; k < z.m_tempPoints.size(); ++k) {
+                const EvPoint3 a = BodyPoint(z.m_tempPoints[k - 1].i3d);
+                const EvPoint3 b = BodyPoint(z.m_tempPoints[k].i3d);
+                double d = std::atan2(a.x * b.y - a.y * b.x, a.x * b.x + a.y * b.y);
+                dTurn += d;
+                EXPECT_LE(r * (1 - std::cos(d / 2)), c.dChord * 1.001) << k;
+            }
+            // Once round, counter-clockwise along the bottom use, clockwise
+            // along the top one, which runs against its edge.
+            EXPECT_NEAR(i == 0 ? 2 * uvtest::PI : -2 * uvtest::PI, dTurn, 1e-9);
+        }
+        EXPECT_GE(vUse[0]->m_tempPoints.size(), nPrev);
+        nPrev = vUse[0]->m_tempPoints.size();
+        // A straight seam on a cylinder needs only its ends.
+        EXPECT_EQ(2, vUse[1]->Tessellate(&zOption, false));
     }
 }
 

@@ -40,6 +40,18 @@ bool st_HasGapBetweenTwoUvEdges(double dTolUv, double dTol3d, CQvUvEdge& zA, CQv
     }
 }
 
+// t' moved across the seam from t (one within 1 % of one end, the other
+// within 1 % of the other end) comes back to t's side.
+double KeepSide(double t, double tSnap, const EvKnotVector& zKnot)
+{
+    const double t0 = zKnot.adKnot[0];
+    const double t1 = zKnot.adKnot[zKnot.m];
+    const double dMargin = 0.01 * (t1 - t0);
+    const bool bLowToHigh = t < t0 + dMargin && tSnap > t1 - dMargin;
+    const bool bHighToLow = t > t1 - dMargin && tSnap < t0 + dMargin;
+    return bLowToHigh || bHighToLow ? t0 + t1 - tSnap : tSnap;
+}
+
 // Frees a new[] array on every way out.
 template <class T>
 using Owned = std::unique_ptr<T[]>;
@@ -71,9 +83,12 @@ void CQvUvEdge::FixTessAtPole(int32_t nTri, int32_t* aiTri)
         CQvBody& zBody = Body();
         // The body edits triangles as rows of three corners.
         int32_t(*paiTris)[3] = nTri > 0 ? reinterpret_cast<int32_t(*)[3]>(aiTri) : nullptr;
-        // Every point of a pole use is the one pole point: fold the fan.
+        // Every point of a pole use is the one pole point: each face point
+        // takes the 3D point of its predecessor, which by then is the first
+        // one's, and the triangles between two of them go.
         for (int32_t i = 0; i + 1 < n; ++i) {
             zBody.ReplaceBndPnt(pRefs[i + 1], pRefs[i], false, paiTris);
+            pRefs[i + 1].i3d = pRefs[i].i3d;
             zBody.DeleteTri(pRefs[i].pFace, pRefs[i].iFaceUv, pRefs[i + 1].iFaceUv, paiTris);
         }
         if (n < 2) {
@@ -153,12 +168,13 @@ bool CQvUvEdge::SnapInsertedPnts()
             double adSnap[2] = {dU, dV};
             EvPoint3 zSnap = zPoint;
             m_pEdge->SnapToBoundary(pFace, &zCache, dTol, adUv, zPoint, adSnap, &zSnap);
-            // A point must not be carried across the seam.
-            if (pFace->m_bClosedU && ((dU < 0.01 && adSnap[0] > 0.99) || (dU > 0.99 && adSnap[0] < 0.01))) {
-                adSnap[0] = 1.0 - adSnap[0];
+            // A point must not be carried across the seam: mirrored back
+            // within the surface's own range (the margins are 1 % of it).
+            if (pFace->m_bClosedU) {
+                adSnap[0] = KeepSide(dU, adSnap[0], *pFace->m_surface.pzKnotU);
             }
-            if (pFace->m_bClosedV && ((dV < 0.01 && adSnap[1] > 0.99) || (dV > 0.99 && adSnap[1] < 0.01))) {
-                adSnap[1] = 1.0 - adSnap[1];
+            if (pFace->m_bClosedV) {
+                adSnap[1] = KeepSide(dV, adSnap[1], *pFace->m_surface.pzKnotV);
             }
             if (i < 0 || i >= pFace->m_nUvPoints) {
                 throw QV_ERR_UV_INDEX;

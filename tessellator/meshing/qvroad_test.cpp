@@ -1,0 +1,697 @@
+// The whole road from the entries down, on closed bodies made with the
+// kernel's builders and factory: a box, the seamed cylinder, a sphere and a
+// torus (one full-boundary face each), a cone (apex pole and a disc), a box
+// with filleted vertical edges and a plate with 65 square holes. Each body
+// is checked as a fixture first (every edge used twice in opposite senses),
+// then its merged mesh must be closed (every mesh edge in exactly two
+// triangles of opposite sense), its triangles and boundary polylines must
+// stay within the chord height of the exact surfaces over a table of
+// criteria, its per-face meshes must cover the faces' areas with no
+// triangle repeating a point, and the out-of-memory path must run clean.
+#include "tessellator/meshing/qvtessellator.h"
+
+#include "tessellator/meshing/QvEntryTestSupport.h"
+
+#include "nurbs/nw/nw_eval.h"
+#include "triangle/triangle_testaid.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_element/factory/BrepFactoryTestSupport.h"
+#include "vuq_element/factory/ElementShapesTestSupport.h"
+#include "vuq_element/brep_edit/face_geometry/ax_CheckUvcDegen.h"
+#include "vuq_uv/ax_CreateUVCurveOnFaces.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using qvtest::QvMergedOut;
+using qvtest::QvPolySetsOut;
+using qvtest::QvTestCrit;
+using P3 = std::array<double, 3>;
+
+double Len(const P3& a)
+{
+    return std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
+}
+
+P3 Sub(const P3& a, const P3& b)
+{
+    return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+}
+
+P3 Cross(const P3& a, const P3& b)
+{
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+P3 Mid(const P3& a, const P3& b)
+{
+    return {0.5 * (a[0] + b[0]), 0.5 * (a[1] + b[1]), 0.5 * (a[2] + b[2])};
+}
+
+// Distance of a point from the body's boundary, by its closed forms: the
+// smallest distance to any of its surfaces (each within its own bounds).
+using Distance = std::function<double(const P3&)>;
+
+// Distance from the part of the plane n . p = d (unit n) that the box
+// [lo, hi] bounds; outside the box the plain plane distance is enough near
+// the faces.
+Distance PlaneDist(const P3& n, double d)
+{
+    return [n, d](const P3& p) { return std::fabs(n[0] * p[0] + n[1] * p[1] + n[2] * p[2] - d); };
+}
+
+Distance MinOf(std::vector<Distance> v)
+{
+    return [v](const P3& p) {
+        double d = 1e300;
+        for (const Distance& f : v)
+            d = std::min(d, f(p));
+        return d;
+    };
+}
+
+// Vertical cylinder of radius r about (cx, cy).
+Distance CylDist(double cx, double cy, double r)
+{
+    return [cx, cy, r](const P3& p) { return std::fabs(std::hypot(p[0] - cx, p[1] - cy) - r); };
+}
+
+struct Shape {
+    std::string sName;
+    Distance fnDist;
+    double dArea = -1.0;  // of the whole boundary; < 0 when not checked
+};
+
+class QvRoadTest : public shapetest::ElementShapesFixture {
+protected:
+    AX_ELEMENT* Body() const { return reinterpret_cast<AX_ELEMENT*>(m_pzBody); }
+
+    // ---- Builders ----
+
+    Shape Box()
+    {
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        m_zShape = axtest::AddBox(b, {0, 0, 0}, {1, 2, 3});
+        return {"box",
+                MinOf({PlaneDist({1, 0, 0}, 0), PlaneDist({1, 0, 0}, 1), PlaneDist({0, 1, 0}, 0),
+                       PlaneDist({0, 1, 0}, 2), PlaneDist({0, 0, 1}, 0), PlaneDist({0, 0, 1}, 3)}),
+                2 * (2 + 3 + 6)};
+    }
+
+    Shape Cylinder()
+    {
+        BuildFactoryCylinder();
+        return {"seamed cylinder", MinOf({CylDist(0, 0, kR), PlaneDist({0, 0, 1}, 0), PlaneDist({0, 0, 1}, 1)}),
+                2 * M_PI * kR * 1 + 2 * M_PI * kR * kR};
+    }
+
+    // One full-boundary face of the surface in a shell of its own.
+    void OneFaceBody(const geotest::SurfacePtr& pzSurface)
+    {
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        AX_ELEMENT* pVolume = b.AddVolume();
+        vuq::KelBrepFactory f;
+        AX_ELEMENT* pShell = f.CreateShell(pVolume, nullptr);
+        AX_ELEMENT* pTSur = f.CreateTSurfaceWithPrototype(pzSurface.get(), nullptr, nullptr);
+        AX_ELEMENT* pFace = nullptr;
+        fptest::Expect0(ax_CreateFullBoundaryFace(m_adTol, pTSur, &pFace), "ax_CreateFullBoundaryFace");
+        fptest::Expect0(ax_addtfc(pFace, pShell, 1, nullptr), "ax_addtfc");
+        m_zShape = axtest::BrepHandles{};
+        m_zShape.vFace = {pFace};
+        m_zShape.vShell = {pShell};
+        m_zShape.vVolume = {pVolume};
+    }
+
+    Shape Sphere()
+    {
+        const double r = 1.5;
+        OneFaceBody(bftest::Sphere(r));
+        return {"sphere", [r](const P3& p) { return std::fabs(Len(p) - r); }, 4 * M_PI * r * r};
+    }
+
+    Shape Torus()
+    {
+        const double R = 2.0, r = 0.5;
+        OneFaceBody(bftest::Torus(R, r));
+        return {"torus", [R, r](const P3& p) { return std::fabs(std::hypot(std::hypot(p[0], p[1]) - R, p[2]) - r); },
+                4 * M_PI * M_PI * R * r};
+    }
+
+    // The cone of base radius r at z = 0 and apex (0, 0, h): a full turn
+    // in u (seam at angle 0), the generator from the base up to the apex in
+    // v (a pole at v = 1); the base disc as the cylinder's bottom.
+    Shape Cone()
+    {
+        const double r = kR, h = 1.5;
+        std::vector<std::array<double, 3>> vU;
+        std::vector<double> vKnotU;
+        geotest::ArcNet({0, 0, 0}, 1.0, 0.0, 2.0 * M_PI, 4, &vU, &vKnotU);
+        const double adProfile[3][2] = {{r, 0}, {0.5 * r, 0.5 * h}, {0, h}};
+        std::vector<double> v;
+        for (const auto& a : vU)
+            for (const auto& q : adProfile)
+                v.insert(v.end(), {a[0] * q[0], a[1] * q[0], a[2] * q[1], a[2]});
+        const double adKnotV[6] = {0, 0, 0, 1, 1, 1};
+        NF_SURFACE* pz = nullptr;
+        EXPECT_EQ(0, nfStNURB(3, 3, static_cast<int32_t>(vU.size()), 3, v.data(), vKnotU.data(), adKnotV, &pz));
+        if (pz != nullptr) {
+            pz->uclsflg = 1;
+            pz->vclsflg = 0;
+            pz->upolflg = 0;
+            pz->vpolflg = 2;
+            pz->uratflg = 1;
+            pz->vratflg = 0;
+        }
+        geotest::SurfacePtr pzCone(pz);
+
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        AX_ELEMENT* pVolume = b.AddVolume();
+        vuq::KelBrepFactory f;
+        AX_ELEMENT* pShell = f.CreateShell(pVolume, nullptr);
+        AX_ELEMENT* pSideTSur = f.CreateTSurfaceWithPrototype(pzCone.get(), nullptr, nullptr);
+        AX_ELEMENT* pSide = nullptr;
+        fptest::Expect0(ax_CreateFullBoundaryFace(m_adTol, pSideTSur, &pSide), "ax_CreateFullBoundaryFace");
+        AX_ELEMENT* pBase = nullptr;
+        for (AX_ELEMENT* pUvc : shapetest::UvcsOf(shapetest::LoopsOf(pSide).at(0))) {
+            int iFlag = 0;
+            fptest::Expect0(ax_GetUvcBndFlag(pUvc, &iFlag), "ax_GetUvcBndFlag");
+            if (iFlag == 1)  // v low
+                fptest::Expect0(ax_GetUvcEdge(pUvc, &pBase), "ax_GetUvcEdge");
+        }
+        EXPECT_NE(nullptr, pBase);
+        const int iAgainst = -1, iInside = 0;
+        geotest::SurfacePtr pzBottom = geotest::Plane({-r, -r, 0}, {0, 2 * r, 0}, {2 * r, 0, 0});
+        AX_ELEMENT* pDisc =
+            f.CreateTrimmedFaceWithPrototype(pzBottom.get(), 1, &pBase, &iAgainst, &iInside, nullptr, nullptr);
+        AttachUvCircle(shapetest::UvcsOf(shapetest::LoopsOf(pDisc).at(0)).at(0), M_PI / 2, -1.5 * M_PI);
+        for (AX_ELEMENT* pFace : {pSide, pDisc})
+            fptest::Expect0(ax_addtfc(pFace, pShell, 1, nullptr), "ax_addtfc");
+        m_zShape = axtest::BrepHandles{};
+        m_zShape.vFace = {pSide, pDisc};
+        m_zShape.vShell = {pShell};
+        m_zShape.vVolume = {pVolume};
+        const double dSlant = std::hypot(r, h);
+        return {"cone",
+                MinOf({[r, h](const P3& p) {
+                           // Distance to the line (r, 0) -> (0, h) in the (radial, z) half plane.
+                           const double q = std::hypot(p[0], p[1]);
+                           return std::fabs(h * q + r * p[2] - r * h) / std::hypot(r, h);
+                       },
+                       PlaneDist({0, 0, 1}, 0)}),
+                M_PI * r * dSlant + M_PI * r * r};
+    }
+
+    // The box [0, W] x [0, D] x [0, H] with its four vertical edges rounded
+    // by radius q: four planar sides, four quarter cylinders, and top and
+    // bottom faces bounded by four lines and four arcs (their uv-curves
+    // projected from the edges).
+    Shape FilletedBox()
+    {
+        const double W = 3.0, D = 2.0, H = 1.0, q = 0.5;
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        const double c[4][2] = {{W - q, q}, {W - q, D - q}, {q, D - q}, {q, q}};  // corner centres
+        const double xy[8][2] = {{q, 0}, {W - q, 0}, {W, q}, {W, D - q}, {W - q, D}, {q, D}, {0, D - q}, {0, q}};
+        AX_ELEMENT* vb[8];
+        AX_ELEMENT* vt[8];
+        for (int i = 0; i < 8; ++i) {
+            vb[i] = b.AddVertex({xy[i][0], xy[i][1], 0});
+            vt[i] = b.AddVertex({xy[i][0], xy[i][1], H});
+        }
+        AX_ELEMENT* eb[8];
+        AX_ELEMENT* et[8];
+        AX_ELEMENT* ev[8];
+        for (int i = 0; i < 8; ++i) {
+            eb[i] = b.AddLineEdge(vb[i], vb[(i + 1) % 8]);
+            et[i] = b.AddLineEdge(vt[i], vt[(i + 1) % 8]);
+            ev[i] = b.AddLineEdge(vb[i], vt[i]);
+            if (i % 2 == 1) {
+                const int k = i / 2;
+                const double a0 = -0.5 * M_PI + k * 0.5 * M_PI;
+                fptest::SetEdgeCurve(eb[i], geotest::Arc({c[k][0], c[k][1], 0}, q, a0, a0 + 0.5 * M_PI, 1));
+                fptest::SetEdgeCurve(et[i], geotest::Arc({c[k][0], c[k][1], H}, q, a0, a0 + 0.5 * M_PI, 1));
+            }
+        }
+        AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+        std::vector<AX_ELEMENT*> vFace;
+        for (int i = 0; i < 8; ++i) {
+            const int j = (i + 1) % 8;
+            geotest::SurfacePtr pz;
+            if (i % 2 == 0) {
+                pz = geotest::Plane({xy[i][0], xy[i][1], 0}, {xy[j][0] - xy[i][0], xy[j][1] - xy[i][1], 0}, {0, 0, H});
+            } else {
+                const int k = i / 2;
+                const double a0 = -0.5 * M_PI + k * 0.5 * M_PI;
+                pz = geotest::CylinderPatch({c[k][0], c[k][1], 0}, q, a0, a0 + 0.5 * M_PI, 0, H);
+            }
+            vFace.push_back(fptest::AddFaceOnSurface(b, pShell, std::move(pz),
+                                                     {{eb[i], 1, {0, 0}, {1, 0}, 0},
+                                                      {ev[j], 1, {1, 0}, {1, 1}, 0},
+                                                      {et[i], -1, {0, 1}, {1, 1}, 0},
+                                                      {ev[i], -1, {0, 0}, {0, 1}, 0}}));
+        }
+        // Bottom: (u, v) = (y / D, x / W), normal -z; top: (x / W, y / D).
+        std::vector<fptest::UvcUse> vBottom, vTop;
+        for (int i = 7; i >= 0; --i) {
+            const int j = (i + 1) % 8;
+            vBottom.push_back({eb[i], -1, {xy[i][1] / D, xy[i][0] / W}, {xy[j][1] / D, xy[j][0] / W}, 0});
+        }
+        for (int i = 0; i < 8; ++i) {
+            const int j = (i + 1) % 8;
+            vTop.push_back({et[i], 1, {xy[i][0] / W, xy[i][1] / D}, {xy[j][0] / W, xy[j][1] / D}, 0});
+        }
+        AX_ELEMENT* pBottom = fptest::AddFaceOnSurface(b, pShell, geotest::Plane({0, 0, 0}, {0, D, 0}, {W, 0, 0}), vBottom);
+        AX_ELEMENT* pTop = fptest::AddFaceOnSurface(b, pShell, geotest::Plane({0, 0, H}, {W, 0, 0}, {0, D, 0}), vTop);
+        for (AX_ELEMENT* pFace : {pBottom, pTop}) {
+            const double adTol[3] = {1e-4, 1e-12, 1e-4};
+            fptest::Expect0(ax_CreateUVCurveOnFace(adTol, 1e-5, pFace), "ax_CreateUVCurveOnFace");
+            vFace.push_back(pFace);
+        }
+        m_zShape = b.Handles();
+        m_zShape.vFace = vFace;
+        std::vector<Distance> vDist = {PlaneDist({0, 0, 1}, 0), PlaneDist({0, 0, 1}, H), PlaneDist({1, 0, 0}, 0),
+                                       PlaneDist({1, 0, 0}, W), PlaneDist({0, 1, 0}, 0), PlaneDist({0, 1, 0}, D)};
+        for (const auto& cc : c)
+            vDist.push_back(CylDist(cc[0], cc[1], q));
+        const double dFlat = W * D - (4 - M_PI) * q * q;
+        return {"filleted box", MinOf(vDist), 2 * dFlat + H * (2 * (W - 2 * q) + 2 * (D - 2 * q) + 2 * M_PI * q)};
+    }
+
+    // The slab [0, 14] x [0, 6] x [0, 0.5] with 13 x 5 square holes of side
+    // 0.5 through it: top and bottom faces of 66 loops each, four outer and
+    // 260 inner side faces, all planar.
+    Shape HoledPlate()
+    {
+        const int nX = 13, nY = 5;
+        const double T = 0.5, s = 0.5;
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        const double W = nX + 1.0, D = nY + 1.0;
+        AX_ELEMENT* v[8];
+        const P3 o[4] = {{0, 0, 0}, {W, 0, 0}, {W, D, 0}, {0, D, 0}};
+        for (int i = 0; i < 4; ++i) {
+            v[i] = b.AddVertex(o[i]);
+            v[4 + i] = b.AddVertex({o[i][0], o[i][1], T});
+        }
+        AX_ELEMENT* e[12];
+        for (int i = 0; i < 4; ++i) {
+            e[i] = b.AddLineEdge(v[i], v[(i + 1) % 4]);
+            e[4 + i] = b.AddLineEdge(v[4 + i], v[4 + (i + 1) % 4]);
+            e[8 + i] = b.AddLineEdge(v[i], v[4 + i]);
+        }
+        AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+        AX_ELEMENT* pBottom = b.AddPlanarFace(pShell, {{e[3], -1}, {e[2], -1}, {e[1], -1}, {e[0], -1}});
+        AX_ELEMENT* pTop = b.AddPlanarFace(pShell, {{e[4], 1}, {e[5], 1}, {e[6], 1}, {e[7], 1}});
+        b.AddPlanarFace(pShell, {{e[0], 1}, {e[9], 1}, {e[4], -1}, {e[8], -1}});
+        b.AddPlanarFace(pShell, {{e[1], 1}, {e[10], 1}, {e[5], -1}, {e[9], -1}});
+        b.AddPlanarFace(pShell, {{e[2], 1}, {e[11], 1}, {e[6], -1}, {e[10], -1}});
+        b.AddPlanarFace(pShell, {{e[3], 1}, {e[8], 1}, {e[7], -1}, {e[11], -1}});
+        std::vector<Distance> vDist = {PlaneDist({0, 0, 1}, 0), PlaneDist({0, 0, 1}, T), PlaneDist({1, 0, 0}, 0),
+                                       PlaneDist({1, 0, 0}, W), PlaneDist({0, 1, 0}, 0), PlaneDist({0, 1, 0}, D)};
+        for (int ix = 0; ix < nX; ++ix)
+            for (int iy = 0; iy < nY; ++iy) {
+                const double x0 = ix + 0.75, y0 = iy + 0.75;
+                const P3 h[4] = {{x0, y0, 0}, {x0 + s, y0, 0}, {x0 + s, y0 + s, 0}, {x0, y0 + s, 0}};
+                // A builder of its own per hole: a builder's work grows with
+                // all it has made.
+                axtest::BrepBodyBuilder bh(m_pzBody);
+                AX_ELEMENT* hb[4];
+                AX_ELEMENT* ht[4];
+                for (int i = 0; i < 4; ++i) {
+                    hb[i] = bh.AddVertex(h[i]);
+                    ht[i] = bh.AddVertex({h[i][0], h[i][1], T});
+                }
+                AX_ELEMENT* eb[4];
+                AX_ELEMENT* et[4];
+                AX_ELEMENT* ev[4];
+                for (int i = 0; i < 4; ++i) {
+                    eb[i] = bh.AddLineEdge(hb[i], hb[(i + 1) % 4]);
+                    et[i] = bh.AddLineEdge(ht[i], ht[(i + 1) % 4]);
+                    ev[i] = bh.AddLineEdge(hb[i], ht[i]);
+                }
+                // The walls face into the hole.
+                for (int i = 0; i < 4; ++i)
+                    bh.AddPlanarFace(pShell, {{eb[i], -1}, {ev[i], 1}, {et[i], 1}, {ev[(i + 1) % 4], -1}});
+                // Seen from its face's normal a hole runs clockwise.
+                b.AddLoop(pBottom, {{eb[0], 1}, {eb[1], 1}, {eb[2], 1}, {eb[3], 1}}, 1);
+                b.AddLoop(pTop, {{et[3], -1}, {et[2], -1}, {et[1], -1}, {et[0], -1}}, 1);
+                vDist.push_back(PlaneDist({1, 0, 0}, x0));
+                vDist.push_back(PlaneDist({1, 0, 0}, x0 + s));
+                vDist.push_back(PlaneDist({0, 1, 0}, y0));
+                vDist.push_back(PlaneDist({0, 1, 0}, y0 + s));
+            }
+        m_zShape = axtest::BrepHandles{};
+        m_zShape.vFace = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE);
+        const double nHole = nX * nY;
+        return {"plate with 65 holes", MinOf(vDist), 2 * (W * D - nHole * s * s) + 2 * T * (W + D) + nHole * 4 * s * T};
+    }
+
+    const QvTessOption m_zOption{};
+    const QvTessCrit m_zCrit = QvTestCrit(0.02, 15.0);
+
+    using Builder = Shape (QvRoadTest::*)();
+    static std::vector<std::pair<const char*, Builder>> AllShapes()
+    {
+        return {{"box", &QvRoadTest::Box},           {"cylinder", &QvRoadTest::Cylinder},
+                {"sphere", &QvRoadTest::Sphere},     {"torus", &QvRoadTest::Torus},
+                {"cone", &QvRoadTest::Cone},         {"filleted box", &QvRoadTest::FilletedBox},
+                {"holed plate", &QvRoadTest::HoledPlate}};
+    }
+};
+
+TEST_F(QvRoadTest, TheFixturesAreClosedShells)
+{
+    for (const auto& zEntry : AllShapes()) {
+        SCOPED_TRACE(zEntry.first);
+        const Shape zShape = (this->*zEntry.second)();
+        // Every edge in two uses of opposite sense, but a pole's edge,
+        // collapsed to its point, in one.
+        for (AX_ELEMENT* pzEdge : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE)) {
+            const std::vector<AX_ELEMENT*> vUvc = axtest::BrepListOf(pzEdge, AX_LIST_EDGE_UVC);
+            ASSERT_FALSE(vUvc.empty());
+            int iDegen = 0;
+            EXPECT_EQ(0, ax_CheckUvcDegen(vUvc[0], &iDegen));
+            if (iDegen == 1) {
+                EXPECT_EQ(1u, vUvc.size());
+                continue;
+            }
+            ASSERT_EQ(2u, vUvc.size()) << zShape.sName;
+            int iA = 0, iB = 0;
+            EXPECT_EQ(0, ax_GetUvcDirectionFlag(vUvc[0], &iA));
+            EXPECT_EQ(0, ax_GetUvcDirectionFlag(vUvc[1], &iB));
+            EXPECT_EQ(-1, iA * iB) << zShape.sName;
+        }
+    }
+}
+
+// ---- Checks of meshes ----
+
+// The merged mesh of the body: closed, corners distinct, on the surfaces.
+void ExpectClosedMesh(const QvMergedOut& z, const Shape& zShape)
+{
+    ASSERT_GT(z.nTri, 0) << zShape.sName;
+    EXPECT_EQ(0, qvtest::QvOpenEdges(z.nTri, z.aiTri)) << zShape.sName;
+    for (int32_t t = 0; t < z.nTri; ++t) {
+        const int32_t* c = &z.aiTri[3 * t];
+        EXPECT_TRUE(c[0] != c[1] && c[1] != c[2] && c[0] != c[2]) << zShape.sName << " triangle " << t;
+    }
+    for (int32_t i = 0; i < z.nPnt; ++i)
+        EXPECT_LE(zShape.fnDist(z.Pnt(i)), 1e-6) << zShape.sName << " point " << i;
+}
+
+// Distance of a point from an edge's curve, sampled finely enough that the
+// sampling's own chord (below 1e-7 on these curves) does not count.
+class EdgeCurve {
+public:
+    explicit EdgeCurve(AX_ELEMENT* pzEdge)
+    {
+        NW_CURVE* pz = nullptr;
+        EXPECT_EQ(0, ax_GetEdgeGeometryPtr(pzEdge, &pz));
+        if (pz == nullptr)
+            return;
+        const double t0 = pz->knot[pz->mord - 1], t1 = pz->knot[pz->ncpnt];
+        const ZB_TOL zTol = {1e-7, 1e-14, 1e-6};
+        const int n = 4000;
+        for (int i = 0; i <= n; ++i) {
+            P3 p{}, d1{}, d2{};
+            EXPECT_EQ(0, nwCvDiff(&zTol, 0, t0 + (t1 - t0) * i / n, pz, p.data(), d1.data(), d2.data()));
+            m_vP.push_back(p);
+        }
+    }
+    double Dist(const P3& p) const
+    {
+        double d = 1e300;
+        for (size_t i = 0; i + 1 < m_vP.size(); ++i) {
+            const P3 ab = Sub(m_vP[i + 1], m_vP[i]), ap = Sub(p, m_vP[i]);
+            const double dLen2 = ab[0] * ab[0] + ab[1] * ab[1] + ab[2] * ab[2];
+            double t = dLen2 > 0 ? (ab[0] * ap[0] + ab[1] * ap[1] + ab[2] * ap[2]) / dLen2 : 0.0;
+            t = std::max(0.0, std::min(1.0, t));
+            d = std::min(d, Len(Sub(ap, {t * ab[0], t * ab[1], t * ab[2]})));
+        }
+        return d;
+    }
+
+private:
+    std::vector<P3> m_vP;
+};
+
+struct Deviation {
+    double dMesh = 0.0;      // centroids and edge midpoints
+    double dBoundary = 0.0;  // segment midpoints of the polylines from their edges
+    double dBoundaryEnds = 0.0;  // polyline points from their edges
+    double dArea = 0.0;      // of all triangles
+    int nRepeat = 0;         // triangles with a corner twice
+    int nTri = 0;
+};
+
+Deviation Measure(const QvPolySetsOut& z, const Shape& zShape)
+{
+    Deviation d;
+    for (int32_t f = 0; f < z.nFace; ++f)
+        for (int32_t t = 0; t < z.anTri[f]; ++t) {
+            ++d.nTri;
+            const int32_t* c = &z.aaiTri[f][3 * t];
+            P3 p[3];
+            for (int k = 0; k < 3; ++k)
+                p[k] = {z.aadPnt[f][3 * c[k]], z.aadPnt[f][3 * c[k] + 1], z.aadPnt[f][3 * c[k] + 2]};
+            if (c[0] == c[1] || c[1] == c[2] || c[0] == c[2] || Len(Sub(p[0], p[1])) == 0.0 ||
+                Len(Sub(p[1], p[2])) == 0.0 || Len(Sub(p[0], p[2])) == 0.0)
+                ++d.nRepeat;
+            const P3 g = {(p[0][0] + p[1][0] + p[2][0]) / 3, (p[0][1] + p[1][1] + p[2][1]) / 3,
+                          (p[0][2] + p[1][2] + p[2][2]) / 3};
+            d.dMesh = std::max(d.dMesh, zShape.fnDist(g));
+            for (int k = 0; k < 3; ++k)
+                d.dMesh = std::max(d.dMesh, zShape.fnDist(Mid(p[k], p[(k + 1) % 3])));
+            d.dArea += 0.5 * Len(Cross(Sub(p[1], p[0]), Sub(p[2], p[0])));
+        }
+    int32_t iSlot = 0;
+    for (int32_t j = 0; j < z.nBnd; ++j) {
+        const EdgeCurve zEdge(z.apzBndEdge[j]);
+        for (int32_t m = 0; m + 1 < z.anBndPnt[j]; ++m) {
+            const int32_t a = z.aiBndPnt[iSlot + m], b = z.aiBndPnt[iSlot + m + 1];
+            const P3 pa = {z.adBndPnt[3 * a], z.adBndPnt[3 * a + 1], z.adBndPnt[3 * a + 2]};
+            const P3 pb = {z.adBndPnt[3 * b], z.adBndPnt[3 * b + 1], z.adBndPnt[3 * b + 2]};
+            d.dBoundary = std::max(d.dBoundary, zEdge.Dist(Mid(pa, pb)));
+            d.dBoundaryEnds = std::max({d.dBoundaryEnds, zEdge.Dist(pa), zEdge.Dist(pb)});
+        }
+        iSlot += z.anBndPnt[j];
+    }
+    return d;
+}
+
+TEST_F(QvRoadTest, ClosedBodiesGiveClosedMergedMeshes)
+{
+    const QvTessOption zOption{};
+    for (const auto& zEntry : AllShapes()) {
+        SCOPED_TRACE(zEntry.first);
+        const Shape zShape = (this->*zEntry.second)();
+        QvMergedOut z;
+        ASSERT_EQ(0, z.Run(Body(), zOption, QvTestCrit(0.02, 15.0)));
+        ExpectClosedMesh(z, zShape);
+    }
+}
+
+TEST_F(QvRoadTest, MeshesAndPolylinesStayWithinTheChordHeight)
+{
+    struct Crit {
+        double dChord, dAngle;
+    };
+    const Crit aCrit[] = {{0.1, 30.0}, {0.02, 20.0}, {0.005, 10.0}, {0.05, 5.0}};
+    const QvTessOption zOption{};
+    for (const auto& zEntry : AllShapes()) {
+        for (const Crit& c : aCrit) {
+            SCOPED_TRACE(std::string(zEntry.first) + " chord " + std::to_string(c.dChord) + " angle " +
+                         std::to_string(c.dAngle));
+            const Shape zShape = (this->*zEntry.second)();
+            QvPolySetsOut z;
+            ASSERT_EQ(0, z.Run(Body(), zOption, QvTestCrit(c.dChord, c.dAngle), true));
+            const Deviation d = Measure(z, zShape);
+            EXPECT_GT(d.nTri, 0);
+            EXPECT_EQ(0, d.nRepeat);
+            EXPECT_LE(d.dMesh, c.dChord * (1 + 1e-6));
+            EXPECT_LE(d.dBoundary, c.dChord * (1 + 1e-6));
+            EXPECT_LE(d.dBoundaryEnds, 1e-6);
+            // Chords fall short of the surface by at most about their height.
+            EXPECT_NEAR(zShape.dArea, d.dArea, zShape.dArea * std::min(0.05, 40 * c.dChord) + 1e-9);
+        }
+    }
+}
+
+TEST_F(QvRoadTest, NoTriangleOfTheHoledPlateLiesInAHole)
+{
+    const Shape zShape = HoledPlate();
+    QvPolySetsOut z;
+    ASSERT_EQ(0, z.Run(Body(), QvTessOption{}, QvTestCrit(0.01, 15.0), false));
+    ASSERT_EQ(266, z.nFace);
+    int nInHole = 0;
+    for (int32_t f = 0; f < z.nFace; ++f)
+        for (int32_t t = 0; t < z.anTri[f]; ++t) {
+            const int32_t* c = &z.aaiTri[f][3 * t];
+            double g[3] = {0, 0, 0};
+            for (int k = 0; k < 3; ++k)
+                for (int i = 0; i < 3; ++i)
+                    g[i] += z.aadPnt[f][3 * c[k] + i] / 3;
+            const double fx = g[0] - std::floor(g[0]), fy = g[1] - std::floor(g[1]);
+            const bool bHole = g[0] > 0.75 && g[0] < 13.25 && g[1] > 0.75 && g[1] < 5.25 && fx > 0.75 + 1e-9 &&
+                               fx < 1.0 && fy > 0.75 + 1e-9 && fy < 1.0;
+            const bool bInside = fx > 0.0 + 1e-9 && fx < 0.25 - 1e-9 && fy > 1e-9 && fy < 0.25 - 1e-9 && g[0] > 1 &&
+                                 g[1] > 1;
+            nInHole += (bHole || bInside) ? 1 : 0;
+        }
+    EXPECT_EQ(0, nInHole);
+    EXPECT_NEAR(zShape.dArea, Measure(z, zShape).dArea, 1e-9 * zShape.dArea);
+}
+
+TEST_F(QvRoadTest, BoundaryPolylinesPerEdgeAndPerUse)
+{
+    Box();
+    QvPolySetsOut z0;
+    ASSERT_EQ(0, z0.Run(Body(), QvTessOption{}, QvTestCrit(0.01, 15.0, 0.4), true, 0));
+    ASSERT_EQ(12, z0.nBnd);
+    QvPolySetsOut z1;
+    ASSERT_EQ(0, z1.Run(Body(), QvTessOption{}, QvTestCrit(0.01, 15.0, 0.4), true, 1));
+    ASSERT_EQ(24, z1.nBnd);
+    std::map<AX_ELEMENT*, int> mUses;
+    for (int32_t j = 0; j < z1.nBnd; ++j)
+        ++mUses[z1.apzBndEdge[j]];
+    EXPECT_EQ(12u, mUses.size());
+    for (const auto& e : mUses)
+        EXPECT_EQ(2, e.second);
+    // The ends of every polyline are vertex points, shared by slot; the
+    // vertex handles name them.
+    std::set<int32_t> sEnds;
+    int32_t iSlot = 0;
+    for (int32_t j = 0; j < z0.nBnd; ++j) {
+        const int32_t n = z0.anBndPnt[j];
+        ASSERT_GE(n, 2);
+        // Edges of length 1, 2, 3 under a length limit of 0.4.
+        EXPECT_GE(n, 4);
+        sEnds.insert(z0.aiBndPnt[iSlot]);
+        sEnds.insert(z0.aiBndPnt[iSlot + n - 1]);
+        for (const int32_t iEnd : {z0.aaiBndBodyPnt[j][0], z0.aaiBndBodyPnt[j][n - 1]}) {
+            ASSERT_GE(iEnd, 0);
+            EXPECT_NE(nullptr, z0.apzPntVertex[iEnd]);
+        }
+        iSlot += n;
+    }
+    EXPECT_EQ(8u, sEnds.size());
+    std::set<AX_ELEMENT*> sVertex;
+    for (int32_t f = 0; f < z0.nFace; ++f)
+        for (int32_t k = 0; k < z0.anPnt[f]; ++k) {
+            const int32_t iBody = z0.aaiBodyPnt[f][k];
+            if (iBody >= 0 && z0.apzPntVertex[iBody] != nullptr)
+                sVertex.insert(z0.apzPntVertex[iBody]);
+        }
+    EXPECT_EQ(8u, sVertex.size());
+}
+
+TEST_F(QvRoadTest, TheVolumeFormKeepsTheUvPointsForItsPolylines)
+{
+    Cylinder();
+    ASSERT_EQ(1u, m_zShape.vVolume.size());
+    QvPolySetsOut z;
+    ASSERT_EQ(0, QvTessellateBodyPolygonSets(m_zShape.vVolume[0], &m_zOption, &m_zCrit, nullptr, nullptr, &z.nFace,
+                                             &z.apzFace, &z.anPnt, &z.aadPnt, &z.aadNormal, &z.aadUv, &z.anTri,
+                                             &z.aaiTri, &z.nBnd, &z.apzBndEdge, &z.adBndPnt, &z.anBndPnt,
+                                             &z.aiBndPnt));
+    EXPECT_EQ(3, z.nFace);
+    EXPECT_EQ(3, z.nBnd);
+    for (int32_t j = 0; j < z.nBnd; ++j)
+        EXPECT_GE(z.anBndPnt[j], 2);
+    // The body form gives the same.
+    QvPolySetsOut zBody;
+    ASSERT_EQ(0, QvTessellateBodyPolygonSets(Body(), &m_zOption, &m_zCrit, nullptr, nullptr, &zBody.nFace,
+                                             &zBody.apzFace, &zBody.anPnt, &zBody.aadPnt, &zBody.aadNormal,
+                                             &zBody.aadUv, &zBody.anTri, &zBody.aaiTri, &zBody.nBnd,
+                                             &zBody.apzBndEdge, &zBody.adBndPnt, &zBody.anBndPnt, &zBody.aiBndPnt));
+    EXPECT_EQ(z.nFace, zBody.nFace);
+    EXPECT_EQ(z.nBnd, zBody.nBnd);
+}
+
+TEST_F(QvRoadTest, MappedFacesTakeTheirOwnCriteriaAndTheOthersAreLeftOut)
+{
+    Box();
+    const QvTessCritList vList{QvTestCrit(0.01, 15.0, 0.1), QvTestCrit(0.01, 15.0, -1.0)};
+    const QvTessCritMap zMap{{m_zShape.vFace.at(0), 0}, {m_zShape.vFace.at(1), 1}};
+    QvPolySetsOut z;
+    ASSERT_EQ(0, z.Run(Body(), m_zOption, m_zCrit, false, 0, &vList, &zMap));
+    ASSERT_EQ(2, z.nFace);
+    const int iFine = z.apzFace[0] == m_zShape.vFace.at(0) ? 0 : 1;
+    EXPECT_GT(z.anTri[iFine], 10 * z.anTri[1 - iFine]);
+}
+
+TEST_F(QvRoadTest, TwoCallsInARowGiveTheSameMesh)
+{
+    Sphere();
+    QvMergedOut a, b;
+    ASSERT_EQ(0, a.Run(Body(), m_zOption, QvTestCrit(0.01, 15.0)));
+    ASSERT_EQ(0, b.Run(Body(), m_zOption, QvTestCrit(0.01, 15.0)));
+    ASSERT_EQ(a.nPnt, b.nPnt);
+    ASSERT_EQ(a.nTri, b.nTri);
+    for (int32_t i = 0; i < 3 * a.nPnt; ++i)
+        EXPECT_EQ(a.adPnt[i], b.adPnt[i]);
+    for (int32_t i = 0; i < 3 * a.nTri; ++i)
+        EXPECT_EQ(a.aiTri[i], b.aiTri[i]);
+}
+
+TEST_F(QvRoadTest, AFailedAllocationTakesTheOutOfMemoryPathWithoutLeaks)
+{
+    Cylinder();
+    QvMergedOut zRef;
+    ASSERT_EQ(0, zRef.Run(Body(), m_zOption, m_zCrit));
+    bool bCompleted = false;
+    int nFailed = 0;
+    int nMemory = 0;
+    for (long n = 1; n < 100000 && !bCompleted; n += n < 300 ? 1 : 29) {
+        SCOPED_TRACE("allocation " + std::to_string(n));
+        int32_t iResult = -1;
+        long nLive = 0;
+        bool bFailed = false;
+        {
+            QvMergedOut z;
+            {
+                TriangleTestAid::FailingAllocation zFail(n);
+                iResult = z.Run(Body(), m_zOption, m_zCrit);
+                bFailed = zFail.Failed();
+                // What a run that answers 0 hands out is whole: an
+                // allocation that was not needed (a sort's scratch buffer)
+                // may fail without harm, never with a lost triangle.
+                if (iResult == 0) {
+                    EXPECT_EQ(zRef.nPnt, z.nPnt);
+                    EXPECT_EQ(zRef.nTri, z.nTri);
+                }
+                z.Free();
+                nLive = zFail.Live();
+            }
+        }
+        EXPECT_EQ(0, nLive);
+        if (!bFailed) {
+            EXPECT_EQ(0, iResult);
+            bCompleted = true;
+        } else if (iResult != 0) {
+            ++nFailed;
+            // The tessellator's own allocations end in 2; a kernel query
+            // that runs out of memory reports its code, which is 3.
+            EXPECT_TRUE(iResult == 2 || iResult == 3) << iResult;
+            nMemory += iResult == 2 ? 1 : 0;
+        }
+    }
+    EXPECT_TRUE(bCompleted);
+    EXPECT_GT(nFailed, 0);
+    EXPECT_GT(nMemory, 0);
+
+}
+
+}  // namespace
