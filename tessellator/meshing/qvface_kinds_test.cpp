@@ -131,9 +131,10 @@ TEST_F(QvFaceKinds, TorusLatticeKeepsTheChordHeight)
 
 namespace {
 
-// The ruled rule itself on the cylinder face of a body of its own: strips
-// along the points of the bottom circle, class 3 without holes.
-class QvFaceRuled : public qvtest::QvUseFixture {
+// The rules themselves on faces of a body of their own: the cylinder's
+// strips along the points of its bottom circle (class 3 without holes), the
+// half sphere's lattice.
+class QvFaceRules : public qvtest::QvUseFixture {
 protected:
     void TearDown() override
     {
@@ -180,7 +181,7 @@ protected:
     std::unique_ptr<QvTess::CQvBody> m_pRun;
 };
 
-TEST_F(QvFaceRuled, LatticeCoversTheHalfSphere)
+TEST_F(QvFaceRules, LatticeCoversTheHalfSphere)
 {
     using namespace QvTess;
     NewHalfSphereFace(2.0);
@@ -214,7 +215,7 @@ TEST_F(QvFaceRuled, LatticeCoversTheHalfSphere)
     }
 }
 
-TEST_F(QvFaceRuled, StripsFollowTheLongestSide)
+TEST_F(QvFaceRules, StripsFollowTheLongestSide)
 {
     using namespace QvTess;
     NewCylinderFace(2.0, 3.0);
