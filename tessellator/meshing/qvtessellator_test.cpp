@@ -184,6 +184,8 @@ struct st_Calls {
     int32_t iStatusAnswer = 0;
     int32_t iNested = -1;
     int32_t iOtherThread = -1;
+    QvTessCritList* pvList = nullptr;  // emptied at the first progress call
+    std::vector<int32_t> viStatus;
 };
 thread_local st_Calls* s_pzCalls = nullptr;
 
@@ -220,8 +222,16 @@ bool st_ThreadProgress(int32_t /*nDone*/, int32_t /*nTotal*/)
     return false;
 }
 
-int32_t st_FaceStatus(AX_ELEMENT* /*pzFace*/, int32_t /*iStatus*/)
+bool st_EmptyListProgress(int32_t /*nDone*/, int32_t /*nTotal*/)
 {
+    if (s_pzCalls->nProgress++ == 0)
+        s_pzCalls->pvList->clear();
+    return false;
+}
+
+int32_t st_FaceStatus(AX_ELEMENT* /*pzFace*/, int32_t iStatus)
+{
+    s_pzCalls->viStatus.push_back(iStatus);
     ++s_pzCalls->nStatus;
     return s_pzCalls->iStatusAnswer;
 }
@@ -276,6 +286,38 @@ TEST_F(QvEntryCallbackTest, AFaceStatusThatAsksToStopAnswers3)
         EXPECT_EQ(0, z.anPnt[i]);
         EXPECT_EQ(0, z.anTri[i]);
     }
+}
+
+TEST_F(QvEntryCallbackTest, FacesThatFailGetAStatusAndTheRunGoesOn)
+{
+    // The list the map points into goes away after the first face: every
+    // later face fails on its criteria inside its own tessellation.
+    BuildCube();
+    QvTessCritList vList{QvTestCrit(0.01, 15.0)};
+    QvTessCritMap zMap;
+    for (AX_ELEMENT* pzFace : m_zShape.vFace)
+        zMap[pzFace] = 0;
+    m_zCalls.pvList = &vList;
+    QvTessOption zOption{};
+    zOption.pfnProgress = st_EmptyListProgress;
+    zOption.pfnFaceStatus = st_FaceStatus;
+    QvPolySetsOut z;
+    ASSERT_EQ(0, z.Run(Body(), zOption, QvTestCrit(0.01, 15.0), false, 0, &vList, &zMap));
+    ASSERT_EQ(6, z.nFace);
+    ASSERT_EQ(6u, m_zCalls.viStatus.size());
+    int nGood = 0;
+    for (int32_t i = 0; i < z.nFace; ++i) {
+        if (m_zCalls.viStatus[static_cast<size_t>(i)] == 0) {
+            ++nGood;
+            EXPECT_GT(z.anTri[i], 0);
+        } else {
+            EXPECT_EQ(1, m_zCalls.viStatus[static_cast<size_t>(i)]);
+            EXPECT_EQ(0, z.anTri[i]);
+            EXPECT_EQ(0, z.anPnt[i]);
+            EXPECT_EQ(nullptr, z.aaiTri[i]);
+        }
+    }
+    EXPECT_EQ(1, nGood);
 }
 
 TEST_F(QvEntryCallbackTest, ACallNestedInTheProgressCallbackAnswers1)
