@@ -250,9 +250,13 @@ T* st_Alloc(size_t n)
     if (n > SIZE_MAX / sizeof(T))
         return nullptr;
     const size_t nBytes = (n == 0 ? 1 : n) * sizeof(T);
-    void* p = ::operator new(nBytes, std::nothrow);
-    if (p != nullptr)
-        std::memset(p, 0, nBytes);
+    void* p = nullptr;
+    try {
+        p = ::operator new(nBytes);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    std::memset(p, 0, nBytes);
     return static_cast<T*>(p);
 }
 

@@ -17,10 +17,10 @@ thread_local long t_nCountdown = 0;  // 0: not armed
 thread_local bool t_bFailed = false;
 thread_local long t_nLive = 0;
 
-void* st_Allocate(std::size_t n) noexcept
+void* st_Allocate(std::size_t n, bool bCounted) noexcept
 {
     std::uint64_t uTag = s_uPlain;
-    if (t_nCountdown > 0) {
+    if (bCounted && t_nCountdown > 0) {
         if (--t_nCountdown == 0) {
             t_bFailed = true;
             return nullptr;
@@ -50,7 +50,7 @@ void st_Release(void* pv) noexcept
 
 void* st_AllocateOrThrow(std::size_t n)
 {
-    void* p = st_Allocate(n == 0 ? 1 : n);
+    void* p = st_Allocate(n == 0 ? 1 : n, true);
     if (p == nullptr)
         throw std::bad_alloc();
     return p;
@@ -94,14 +94,16 @@ void* operator new[](std::size_t n)
     return st_AllocateOrThrow(n);
 }
 
+// The nothrow forms are not counted: their callers may do without (a sort
+// falls back to sorting in place), so failing them proves nothing.
 void* operator new(std::size_t n, const std::nothrow_t&) noexcept
 {
-    return st_Allocate(n == 0 ? 1 : n);
+    return st_Allocate(n == 0 ? 1 : n, false);
 }
 
 void* operator new[](std::size_t n, const std::nothrow_t&) noexcept
 {
-    return st_Allocate(n == 0 ? 1 : n);
+    return st_Allocate(n == 0 ? 1 : n, false);
 }
 
 void operator delete(void* p) noexcept

@@ -5,9 +5,9 @@
 
 namespace TriangleTestAid {
 
-// While alive, the n-th allocation through operator new on this thread
-// (1: the next one) fails: std::bad_alloc, or null for the nothrow forms.
-// Nesting is not supported.
+// While alive, the n-th allocation through the throwing forms of operator
+// new on this thread (1: the next one) fails with std::bad_alloc. The nothrow
+// forms are neither counted nor failed. Nesting is not supported.
 class FailingAllocation {
 public:
     explicit FailingAllocation(long nth);

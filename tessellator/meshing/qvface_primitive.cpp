@@ -179,8 +179,10 @@ bool TabulatedLists(const EvSurface* pzPatch, const QvTessOption* pzOption, cons
 bool RevolutionLists(const EvSurface* pzPatch, const QvTessOption* pzOption, QvTessCrit zCrit,
                      std::vector<double>& vdU, std::vector<double>& vdV, EvBlockPool* pzPool)
 {
+    // Half the chord height in both directions keeps the diagonals of the
+    // cells of a doubly curved surface within the chord height too.
+    zCrit.dChordHeight /= 2.0;
     if (pzOption != nullptr && pzOption->bPrecise != 0) {
-        zCrit.dChordHeight /= 2.0;
         zCrit.dAngle /= 2.0;
     }
     CQvBody& zBody = Body();
@@ -525,7 +527,13 @@ int16_t st_PrimitiveLattice(const EvSurface* pzPatch, int32_t iKind, const QvTes
                                : PreciseRoundLists(pzPatch, iKind, pzOption, *pzCrit, zHalved, vdU, vdV, pzPool);
         return bDone ? 1 : 0;
     }
-    RoundLists(pzPatch, iKind, pzOption, zHalved, vdU, vdV, pzPool);
+    // On a doubly curved surface a cell's diagonal bows by the sum of what
+    // its two sides bow, so each side gets half the chord height.
+    QvTessCrit zRound = zHalved;
+    if (iKind <= QV_KIND_TORUS_CLOSED_UV) {
+        zRound.dChordHeight /= 2.0;
+    }
+    RoundLists(pzPatch, iKind, pzOption, zRound, vdU, vdV, pzPool);
     return 1;
 }
 

@@ -8,6 +8,7 @@
 #include "tessellator/meshing/qvbody.h"
 #include "tessellator/meshing/qvloop.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_element/factory/ElementShapesTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +157,53 @@ TEST_F(QvFaceTest, PlateWithAHoleKeepsItsTrianglesOutOfTheHole)
     CheckFace(
         zFace, 0.01, (dU1 - dU0) * (dV1 - dV0) * 8.0 / 9.0, [](const EvPoint3& p) { return std::fabs(p.z); },
         [](const EvPoint3&) { return EvPoint3{0.0, 0.0, 1.0}; });
+}
+
+// Init reads the borrowed surface and leaves it as it was: undecided
+// closed and pole flags are decided for the face only.
+TEST_F(QvFaceTest, InitKeepsACylinderOnlyWithLinearOrRationalDirections)
+{
+    BuildSeamCylinder();
+    NF_SURFACE* pzSide = nullptr;
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(m_pSide, &pzSide));
+    NF_SURFACE* pzDisc = nullptr;
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(m_pTop, &pzDisc));
+    struct Case {
+        const char* acName;
+        AX_ELEMENT* pzFace;
+        NF_SURFACE* pzSurface;
+        int iType;
+        int iURational;  // -2: as built
+        int iExpected;
+    } aCases[] = {
+        {"rational circles, straight lines", m_pSide, pzSide, NF_TYPE_CYLINDER, -2, NF_TYPE_CYLINDER},
+        {"quadratic circles without weights", m_pSide, pzSide, NF_TYPE_CYLINDER, 0, NF_TYPE_GENERAL},
+        {"bilinear", m_pTop, pzDisc, NF_TYPE_CYLINDER, -2, NF_TYPE_CYLINDER},
+        {"other kinds keep their type", m_pSide, pzSide, NF_TYPE_SPHERE, 0, NF_TYPE_SPHERE},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.acName);
+        const int iType = c.pzSurface->type, iRational = c.pzSurface->uratflg;
+        c.pzSurface->type = c.iType;
+        if (c.iURational != -2)
+            c.pzSurface->uratflg = c.iURational;
+        c.pzSurface->uclsflg = c.pzSurface->vclsflg = -1;
+        c.pzSurface->upolflg = c.pzSurface->vpolflg = -1;
+        m_pzRun.reset();
+        m_pzRun = std::make_unique<CQvBody>(reinterpret_cast<AX_ELEMENT*>(m_pzBody), nullptr, nullptr);
+        const CQvFace& zFace = FaceOf(c.pzFace);
+        EXPECT_EQ(c.iExpected, zFace.m_nSurfaceType);
+        EXPECT_EQ(c.pzFace == m_pSide ? 1 : 0, zFace.m_bClosedU + zFace.m_bClosedV);
+        EXPECT_EQ(0, zFace.m_nPoleU + zFace.m_nPoleV);
+        EXPECT_EQ(1, zFace.m_nLoops);
+        // Nothing was written to the kernel's surface.
+        EXPECT_EQ(-1, c.pzSurface->uclsflg);
+        EXPECT_EQ(-1, c.pzSurface->vclsflg);
+        EXPECT_EQ(-1, c.pzSurface->upolflg);
+        EXPECT_EQ(-1, c.pzSurface->vpolflg);
+        c.pzSurface->type = iType;
+        c.pzSurface->uratflg = iRational;
+    }
 }
 
 TEST_F(QvFaceTest, ReleasesKeepOrDropTheUvPointsAsAsked)

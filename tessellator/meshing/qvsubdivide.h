@@ -26,10 +26,6 @@ struct UvMarchContext {
     int32_t nEdgeCpt;            // control points of the edge's 3D curve; 0 without an edge
 };
 
-// The uv curve at t and the surface at that uv clamped into its range;
-// error 12 when either evaluation fails.
-void st_EvalTLoc(const EvCurve* pzCurve, const EvSurface* pzSurface, double t, double adUv[2], EvPoint3* pzPnt);
-
 double st_GetMaxChord(const UvMarchContext& zCtx, const EvCurve* pzCurve, double t0, double t1, double dChord,
                       double adSegEnds[4], EvPoint3 azEnds[2], EvPoint3 azBezier[4]);
 double st_AdjustForAngle(double dTolZero, const EvCurve* pzCurve, const EvSurface* pzSurface, double dCosLimit,

@@ -292,6 +292,8 @@ void TriangulateIoCreator::CreateTriangulateIo(triangulateio& zIn)
                 try {
                     zLoop.GetInteriorPoint(adUv);
                 } catch (const _eTessError& e) {
+                    if (e == QV_ERR_MEMORY)
+                        throw;
                     // The face keeps its triangles; its status tells that a
                     // hole may be covered.
                     ax_ErrorClear("TriangulateIoCreator::CreateTriangulateIo", e, "CQvLoop::GetInteriorPoint",

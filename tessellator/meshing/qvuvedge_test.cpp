@@ -240,6 +240,36 @@ TEST_F(QvUvEdgeTest, TheKernelUvCurveConvertsToTheSameEnds)
     }
 }
 
+TEST_F(QvUvEdgeTest, WithoutAUvCurveTheEndsComeFromTheVerticesAndTheCurveIsMade)
+{
+    const uvtest::P3 a = {0, 0, 0.5}, b = {2, 0, 0.5}, c = {2, 1, 0.5}, d = {0, 1, 0.5};
+    NewFace(rectest::MakePatch(rectest::PatchKind::Plane), {a, b, c, d},
+            {{0, 1, uvtest::Line(a, b)}, {1, 2, uvtest::Line(b, c)}, {2, 3, uvtest::Line(c, d)},
+             {3, 0, uvtest::Line(d, a)}},
+            {{{0, 1}, {1, 1}, {2, 1}, {3, 1}}});
+    Bind(m_pFace);  // no uv geometry
+    const std::vector<CQvUvEdge*> vUse = Uses(*m_vpLoop[0]);
+    ASSERT_EQ(nullptr, vUse[1]->GetVUQCurvePtr());
+    double adS[2], adE[2];
+    int32_t aiNdx[2];
+    vUse[1]->GetUvEndPoints(adS, adE, aiNdx);  // the missing curve is absorbed
+    EXPECT_NEAR(1.0, adS[0], 1e-7);
+    EXPECT_NEAR(0.0, adS[1], 1e-7);
+    EXPECT_NEAR(1.0, adE[0], 1e-7);
+    EXPECT_NEAR(1.0, adE[1], 1e-7);
+    EXPECT_EQ(1, vUse[2]->m_bProjectEnds);
+
+    EvScopedPool zPool;
+    EvCurve zCurve;
+    U_CUREMK(&zCurve);
+    vUse[1]->GetNlibCurve(&zCurve, zPool.Get());
+    ASSERT_NE(nullptr, zCurve.pzPolygon);
+    EvPoint3 zMid{};
+    ASSERT_EQ(0, N_CUREVN(&zCurve, 0.5 * (zCurve.pzKnot->adKnot[0] + zCurve.pzKnot->adKnot[zCurve.pzKnot->m]), 1,
+                          &zMid));
+    EXPECT_NEAR(1.0, zMid.x, 1e-6);
+}
+
 TEST(QvUvEdgeScratch, ReleaseLeavesNoPointerAndEachThreadHasItsOwn)
 {
     CQvUvEdge::ReleaseScratchPoints();
