@@ -8,6 +8,8 @@
 #include "tessellator/evaluation/ev_storage.h"
 #include "tessellator/meshing/qvedge.h"
 
+#include "vuq_geometry/check/SurfaceTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -164,6 +166,41 @@ TEST_F(QvLoopSeamsTest, AUvEdgeWithoutACurveFailsAndLeavesTheLoopNotReady)
     std::pair<QvTess::CQvUvEdge*, QvTess::CQvUvEdge*> z{nullptr, nullptr};
     EXPECT_EQ(QV_ERR_INTERNAL, ErrorOf([&] { Loop(0).CreateUv(z); }));
     EXPECT_FALSE(Loop(0).m_bUvReady);
+}
+
+// Pole edges without kernel uv curves on the kernel plane over [0, 1]^2:
+// one across the whole u range, one across the whole v range at u max.
+TEST_F(QvLoopSeamsTest, PoleEdgesAcrossAWholeRangeFillTheirPoleSlots)
+{
+    const geotest::SurfacePtr pzPlane = geotest::Plane({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+    m_pFace->m_pSurface = pzPlane.get();
+    m_pFace->m_nPoleV = 1;
+    m_pFace->m_nPoleU = 3;
+    const int32_t a = AddUv({0, 0});
+    const int32_t b = AddUv({1, 0});
+    const int32_t c = AddUv({1, 1});
+    QvTess::CQvUvEdge& bottom = Line({0, 0}, {1, 0});
+    QvTess::CQvUvEdge& right = Line({1, 0}, {1, 1});
+    QvTess::CQvUvEdge& back = Line({1, 1}, {0, 0});
+    auto points = [](QvTess::CQvUvEdge& e, std::vector<int32_t> vi) {
+        for (int32_t i : vi) {
+            e.m_tessPoints.push_back(QvTess::TessPoint{i, &e, {}});
+            e.m_tessPoints.back().itSelf = std::prev(e.m_tessPoints.end());
+        }
+    };
+    points(bottom, {a, a});  // a pole edge is one 3D point
+    points(right, {b, b});
+    points(back, {c, a});
+    int nCount = 0;
+    int32_t aiPoles[4] = {-1, -1, -1, -1};
+    Loop(0).GetPoleStatus(&nCount, aiPoles);
+    EXPECT_EQ(2, nCount);
+    // At u max, but with poles at both ends of u it counts for u min.
+    EXPECT_EQ(m_pFace->m_uvXyzIndex[static_cast<size_t>(b)], aiPoles[0]);
+    EXPECT_EQ(-1, aiPoles[1]);
+    EXPECT_EQ(m_pFace->m_uvXyzIndex[static_cast<size_t>(a)], aiPoles[2]);
+    EXPECT_EQ(-1, aiPoles[3]);
+    m_pFace->m_pSurface = nullptr;
 }
 
 TEST_F(QvLoopSeamsTest, PoleStatusWithTwoPolesAlreadyFoundDoesNothing)
