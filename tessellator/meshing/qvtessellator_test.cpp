@@ -257,8 +257,7 @@ TEST_F(QvEntryCallbackTest, CancelAtTheFirstFaceAnswers4WithNoOutputs)
     EXPECT_EQ(nullptr, z.aaiTri);
 }
 
-// Waits for CQvFace::RemoveUnwantedPointFromLoopPoly (the run ends with it).
-TEST_F(QvEntryCallbackTest, DISABLED_AFaceStatusThatAsksToStopAnswers3)
+TEST_F(QvEntryCallbackTest, AFaceStatusThatAsksToStopAnswers3)
 {
     BuildCube();
     QvTessOption zOption{};
