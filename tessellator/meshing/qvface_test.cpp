@@ -7,8 +7,11 @@
 
 #include "tessellator/meshing/qvbody.h"
 #include "tessellator/meshing/qvloop.h"
+#include "tessellator/meshing/qvuvedge.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetTFaceData.h"
 #include "vuq_element/factory/ElementShapesTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +20,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -203,6 +207,68 @@ TEST_F(QvFaceTest, InitKeepsACylinderOnlyWithLinearOrRationalDirections)
         EXPECT_EQ(-1, c.pzSurface->vpolflg);
         c.pzSurface->type = iType;
         c.pzSurface->uratflg = iRational;
+    }
+}
+
+TEST_F(QvFaceTest, AFaceUsedAgainstItsSurfaceStoresItsTrianglesReversed)
+{
+    BuildCube();
+    AX_ELEMENT* pzFace = m_zShape.vFace.at(2);
+    Run(0.01, 15.0);
+    const std::vector<QvTriangle> vBefore(FaceOf(pzFace).m_pTris.get(),
+                                          FaceOf(pzFace).m_pTris.get() + FaceOf(pzFace).m_nTris);
+    ASSERT_FALSE(vBefore.empty());
+    AX_ELEMENT* pzTFace = nullptr;
+    ASSERT_EQ(0, ax_GetFaceFirstTFace(pzFace, &pzTFace));
+    int iDir = 0;
+    ASSERT_EQ(0, ax_GetTFaceDirection(pzTFace, &iDir));
+    ASSERT_EQ(0, ax_SetTFaceDirection(pzTFace, -iDir));
+    Run(0.01, 15.0);
+    ASSERT_EQ(0, ax_SetTFaceDirection(pzTFace, iDir));
+    CQvFace& zFace = FaceOf(pzFace);
+    ASSERT_EQ(int32_t(vBefore.size()), zFace.m_nTris);
+    for (size_t t = 0; t < vBefore.size(); ++t)
+        EXPECT_EQ((QvTriangle{vBefore[t][0], vBefore[t][2], vBefore[t][1]}), zFace.m_pTris[t]) << "triangle " << t;
+}
+
+// Pole edges behind the second and the last of the four uv edges of a cube
+// face: each a straight uv line from the end of its uv edge to the start
+// of the next one, the last one closing on the first uv edge.
+TEST_F(QvFaceTest, PoleEdgesGoBehindTheirUvEdgesAndCloseTheGap)
+{
+    BuildCube();
+    Run(0.01, 15.0);
+    CQvFace& zFace = FaceOf(m_zShape.vFace.at(0));
+    UvEdgeList& zList = zFace.m_pLoops[0].m_uvEdges;
+    ASSERT_EQ(4u, zList.size());
+    std::vector<CQvUvEdge*> vBefore;
+    for (CQvUvEdge& z : zList)
+        vBefore.push_back(&z);
+    zFace.InsertPoleEdges(1, {vBefore[1], vBefore[3]});  // no such loop
+    zFace.InsertPoleEdges(0, {nullptr, nullptr});
+    EXPECT_EQ(4u, zList.size());
+
+    zFace.InsertPoleEdges(0, {vBefore[3], vBefore[1]});
+    ASSERT_EQ(6u, zList.size());
+    std::vector<CQvUvEdge*> vAfter;
+    for (CQvUvEdge& z : zList)
+        vAfter.push_back(&z);
+    EXPECT_EQ(vBefore[0], vAfter[0]);
+    EXPECT_EQ(vBefore[1], vAfter[1]);
+    EXPECT_EQ(vBefore[2], vAfter[3]);
+    EXPECT_EQ(vBefore[3], vAfter[4]);
+    const auto Ends = [](CQvUvEdge* p) {
+        std::array<double, 4> a{};
+        p->GetUvEndPoints(&a[0], &a[2]);
+        return a;
+    };
+    for (const auto& c : {std::array<int, 3>{2, 1, 3}, {5, 4, 0}}) {
+        SCOPED_TRACE(testing::Message() << "pole edge " << c[0]);
+        const std::array<double, 4> zPole = Ends(vAfter[c[0]]), zFound = Ends(vAfter[c[1]]), zNext = Ends(vAfter[c[2]]);
+        EXPECT_NEAR(zFound[2], zPole[0], 1e-12);
+        EXPECT_NEAR(zFound[3], zPole[1], 1e-12);
+        EXPECT_NEAR(zNext[0], zPole[2], 1e-12);
+        EXPECT_NEAR(zNext[1], zPole[3], 1e-12);
     }
 }
 

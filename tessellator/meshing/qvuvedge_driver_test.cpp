@@ -85,7 +85,12 @@ TEST_F(QvUvEdgeDriver, AGivenCountLiesOnTheEdgeAtEqualArcLength)
             dPrev = a;
         }
     }
-    EXPECT_THROW(zBottom.Tessellate(QV_SIDE_V_LOW, 1), _eTessError);
+    try {
+        zBottom.Tessellate(QV_SIDE_V_LOW, 1);
+        ADD_FAILURE() << "no error";
+    } catch (_eTessError e) {
+        EXPECT_EQ(QV_ERR_TOO_FEW_POINTS, e);
+    }
 }
 
 TEST_F(QvUvEdgeDriver, ArcsTakeTheirCountAndThePreciseFlagHalvesTheCriteria)
