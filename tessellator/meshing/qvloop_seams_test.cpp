@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <deque>
 #include <iterator>
 #include <memory>
@@ -276,6 +277,16 @@ TEST_F(QvLoopSeamsRunTest, AHalfSphereFaceWithItsPoleEdgeCoversItsWholeDomain)
     QvTess::CQvLoop& l = Tessellated(NewHalfSphereFace(2.0));
     EXPECT_FALSE(l.IsDegenerate());
     EXPECT_NEAR(2 * uvtest::PI * uvtest::PI / 2, Area(l), 1e-6);
+    // The pole edge lies at v max and is the sphere's top.
+    int nCount = 0;
+    int32_t aiPoles[4] = {-1, -1, -1, -1};
+    l.GetPoleStatus(&nCount, aiPoles);
+    EXPECT_EQ(1, nCount);
+    ASSERT_GE(aiPoles[3], 0);
+    EvPoint3 zTop{};
+    m_pRun->GetPnt(aiPoles[3], zTop);
+    EXPECT_NEAR(2.0, zTop.z, 1e-9);
+    EXPECT_NEAR(0.0, std::hypot(zTop.x, zTop.y), 1e-9);
 }
 
 }  // namespace
