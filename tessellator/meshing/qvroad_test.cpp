@@ -632,6 +632,12 @@ TEST_F(QvRoadTest, MappedFacesTakeTheirOwnCriteriaAndTheOthersAreLeftOut)
     ASSERT_EQ(2, z.nFace);
     const int iFine = z.apzFace[0] == m_zShape.vFace.at(0) ? 0 : 1;
     EXPECT_GT(z.anTri[iFine], 10 * z.anTri[1 - iFine]);
+    // The map alone names the target.
+    QvPolySetsOut zMapOnly;
+    ASSERT_EQ(0, zMapOnly.Run(nullptr, m_zOption, m_zCrit, false, 0, &vList, &zMap));
+    ASSERT_EQ(2, zMapOnly.nFace);
+    EXPECT_EQ(z.anTri[0], zMapOnly.anTri[0]);
+    EXPECT_EQ(z.anTri[1], zMapOnly.anTri[1]);
 }
 
 TEST_F(QvRoadTest, TwoCallsInARowGiveTheSameMesh)

@@ -37,6 +37,8 @@ TEST_F(QvEntryTest, MissingRecordsAreRefusedBeforeAnyOutputIsTouched)
     EXPECT_EQ(1, QvTessellateBody(Body(), &zOption, nullptr, nullptr, nullptr, &nPnt, &adPnt, &nTri, &aiTri));
     EXPECT_EQ(1, QvTessellateBody(Body(), &zOption, &zCrit, nullptr, nullptr, nullptr, &adPnt, &nTri, &aiTri));
     EXPECT_EQ(1, QvTessellateBody(Body(), &zOption, &zCrit, nullptr, nullptr, &nPnt, &adPnt, &nTri, nullptr));
+    // No target: a null handle without a criteria map.
+    EXPECT_EQ(1, QvTessellateBody(nullptr, &zOption, &zCrit, nullptr, nullptr, &nPnt, &adPnt, &nTri, &aiTri));
     EXPECT_EQ(77, nPnt);
     EXPECT_EQ(77, nTri);
 
@@ -66,6 +68,9 @@ TEST_F(QvEntryTest, MissingRecordsAreRefusedBeforeAnyOutputIsTouched)
     EXPECT_EQ(1, QvTessellateBodyPolygonSets(Body(), &zOption, &zCrit, nullptr, nullptr, &nFace, nullptr, &anPnt,
                                              nullptr, nullptr, &aadUv, &anTri, nullptr, nullptr, nullptr, nullptr,
                                              nullptr, nullptr));
+    EXPECT_EQ(1, QvTessellateBodyPolygonSets(nullptr, &zOption, &zCrit, nullptr, nullptr, &nFace, nullptr, &anPnt,
+                                             nullptr, nullptr, &aadUv, &anTri, &aaiTri, nullptr, nullptr, nullptr,
+                                             nullptr, nullptr));
     EXPECT_EQ(77, nFace);
     EXPECT_EQ(77, nBnd);
     EXPECT_EQ(nullptr, anPnt);
@@ -75,6 +80,7 @@ TEST_F(QvEntryTest, MissingRecordsAreRefusedBeforeAnyOutputIsTouched)
     EXPECT_EQ(1, QvTessellateFace(Face(0), &zOption, nullptr, &aadPnt, &aadNormal, &aadUv, &aaiTri, &anPnt, &anTri));
     EXPECT_EQ(1, QvTessellateFace(Face(0), &zOption, &zCrit, &aadPnt, nullptr, &aadUv, &aaiTri, &anPnt, &anTri));
     EXPECT_EQ(1, QvTessellateFace(Face(0), nullptr, &zCrit, &aadPnt, &aadNormal, &aadUv, &aaiTri, &anPnt, &anTri));
+    EXPECT_EQ(1, QvTessellateFace(nullptr, &zOption, &zCrit, &aadPnt, &aadNormal, &aadUv, &aaiTri, &anPnt, &anTri));
 
     geotest::CurvePtr pzLine = geotest::Line({0, 0, 0}, {1, 0, 0});
     int32_t nCurvePnt = 77;
