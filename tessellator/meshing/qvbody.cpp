@@ -47,21 +47,6 @@ bool st_ValidCrit(const QvTessCrit& z)
     return z.dChordHeight > 0.0 && z.dAngle > 0.0 && z.dAngle <= 90.0;
 }
 
-// The result code that a face's failure gives it.
-int32_t st_StatusOf(int32_t iError)
-{
-    switch (iError) {
-    case QV_ERR_MEMORY:
-        return QV_RESULT_MEMORY;
-    case QV_ERR_KERNEL:
-        return QV_RESULT_KERNEL;
-    case QV_ERR_CANCELLED:
-        return QV_RESULT_CANCELLED;
-    default:
-        return QV_RESULT_FAILED;
-    }
-}
-
 // The smaller of two maximum lengths where a value of 0 or less is no limit.
 double st_MinLength(double a, double b)
 {
@@ -297,7 +282,7 @@ void CQvBody::Tessellate(const QvTessOption* pzOption, const QvTessCrit* pzCrit)
                         throw;
                     ax_ErrorClear("CQvBody::Tessellate", e, "QvTess Error.", __FILE__, __LINE__);
                     zFace.CleanUp(true);
-                    zFace.m_nStatus = st_StatusOf(e);
+                    zFace.m_nStatus = ResultOf(e);
                 } catch (const std::bad_alloc&) {
                     throw;
                 } catch (...) {
@@ -391,6 +376,20 @@ void CQvBody::GetTessCrit(CQvEdge* pzEdge, QvTessCrit* pzOut)
         }
     } catch (...) {
         PassOn("CQvBody::GetTessCrit", __FILE__, __LINE__);
+    }
+}
+
+int32_t CQvBody::ResultOf(int32_t iError)
+{
+    switch (iError) {
+    case QV_ERR_MEMORY:
+        return QV_RESULT_MEMORY;
+    case QV_ERR_KERNEL:
+        return QV_RESULT_KERNEL;
+    case QV_ERR_CANCELLED:
+        return QV_RESULT_CANCELLED;
+    default:
+        return QV_RESULT_FAILED;
     }
 }
 

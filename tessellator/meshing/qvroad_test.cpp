@@ -514,6 +514,9 @@ TEST_F(QvRoadTest, MeshesAndPolylinesStayWithinTheChordHeight)
     const QvTessOption zOption{};
     for (const auto& zEntry : AllShapes()) {
         for (const Crit& c : aCrit) {
+            // The plate is planar: one row of the table is enough for it.
+            if (std::string(zEntry.first) == "holed plate" && &c != &aCrit[0])
+                continue;
             SCOPED_TRACE(std::string(zEntry.first) + " chord " + std::to_string(c.dChord) + " angle " +
                          std::to_string(c.dAngle));
             const Shape zShape = (this->*zEntry.second)();

@@ -48,20 +48,6 @@ struct st_SlotReset {
     ~st_SlotReset() { QvTess::BodySlot() = nullptr; }
 };
 
-int32_t st_ResultOf(int32_t iError)
-{
-    switch (iError) {
-    case QV_ERR_MEMORY:
-        return QV_RESULT_MEMORY;
-    case QV_ERR_KERNEL:
-        return QV_RESULT_KERNEL;
-    case QV_ERR_CANCELLED:
-        return QV_RESULT_CANCELLED;
-    default:
-        return QV_RESULT_FAILED;
-    }
-}
-
 // The frame of every entry: the run lock, the body slot, the error records
 // and the result code. pfnCheck refuses missing records before any work;
 // pfnFailed zeroes the counts of outputs that may be partly filled.
@@ -84,7 +70,7 @@ int32_t st_Entry(const char* acName, const char* acUnknown, Check&& fnCheck, Bod
             fnBody();
         } catch (_eTessError e) {
             ax_ErrorPush(acName, e, "throw.", __FILE__, __LINE__);
-            iResult = st_ResultOf(e);
+            iResult = CQvBody::ResultOf(e);
         } catch (const std::bad_alloc&) {
             ax_ErrorPush(acName, QV_ERR_MEMORY, "throw.", __FILE__, __LINE__);
             iResult = QV_RESULT_MEMORY;
