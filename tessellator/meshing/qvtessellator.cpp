@@ -119,11 +119,6 @@ void st_ZeroEach(int32_t* pnCount, int32_t** pan)
         (*pan)[i] = 0;
 }
 
-bool st_ValidCrit(const QvTessCrit& z)
-{
-    return z.dChordHeight > 0.0 && z.dAngle > 0.0 && z.dAngle <= 90.0;
-}
-
 // Polygon sets and boundary of a body or volume.
 struct st_PolygonSets {
     AX_ELEMENT* pzTarget;
@@ -310,7 +305,7 @@ int32_t QvTessellateCurve(NW_CURVE* pzCurve, const QvTessCrit* pzCrit, int32_t* 
             if (padPnt != nullptr)
                 *padPnt = nullptr;
             // No body, no criteria check of Tessellate: the curve form checks its own.
-            if (!st_ValidCrit(*pzCrit))
+            if (!CQvBody::ValidCrit(*pzCrit))
                 throw QV_ERR_CRITERIA;
             std::unique_ptr<CQvBody> pz = st_NewBody();
             QvTessOption zOption{};
