@@ -9,10 +9,14 @@
 #include "tessellator/meshing/qvedge.h"
 
 #include "vuq_geometry/check/SurfaceTestSupport.h"
+#include "vuq_uv/UvFaceTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <deque>
+#include <iterator>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -210,6 +214,79 @@ TEST_F(QvLoopSeamsTest, PoleStatusWithTwoPolesAlreadyFoundDoesNothing)
     Loop(0).GetPoleStatus(&nCount, aiPoles);
     EXPECT_EQ(2, nCount);
     EXPECT_EQ(-1, aiPoles[0]);
+}
+
+}  // namespace
+
+// ---- Kernel faces whose uv curves have no 2D geometry ----
+
+namespace {
+
+class QvLoopSeamsRunTest : public uvtest::UvFaceFixture {
+protected:
+    void TearDown() override
+    {
+        m_pRun.reset();
+        QvTess::BodySlot() = nullptr;
+        uvtest::UvFaceFixture::TearDown();
+    }
+    // The single face's loop after the run made its curves and tessellated.
+    QvTess::CQvLoop& Tessellated(_AX_BODY* pzBody)
+    {
+        m_pRun = std::make_unique<QvTess::CQvBody>(reinterpret_cast<AX_ELEMENT*>(pzBody), nullptr, nullptr);
+        QvTess::CQvLoop& l = m_pRun->m_pFaces[0].m_pLoops[0];
+        EXPECT_FALSE(l.m_bUvReady);
+        const QvTessOption zOption{};
+        const QvTessCrit zCrit{0.01, 15.0, 0.0, 0.0};
+        m_pRun->Tessellate(&zOption, &zCrit);
+        EXPECT_TRUE(l.m_bUvReady);
+        return l;
+    }
+    // Signed area of the loop's polygon in uv.
+    static double Area(const QvTess::CQvLoop& l)
+    {
+        std::vector<QvTess::UvPair> v;
+        for (const QvTess::CQvUvEdge& e : l.m_uvEdges) {
+            for (auto it = e.m_tessPoints.begin(); !e.m_tessPoints.empty() && it != std::prev(e.m_tessPoints.end());
+                 ++it) {
+                v.push_back(l.m_pFace->m_uvPoints[static_cast<size_t>(it->iFaceUv)]);
+            }
+        }
+        double a = 0.0;
+        for (size_t k = 0; k < v.size(); ++k) {
+            const QvTess::UvPair& p = v[k];
+            const QvTess::UvPair& q = v[(k + 1) % v.size()];
+            a += p[0] * q[1] - q[0] * p[1];
+        }
+        return 0.5 * a;
+    }
+
+    std::unique_ptr<QvTess::CQvBody> m_pRun;
+};
+
+TEST_F(QvLoopSeamsRunTest, ACylinderFaceCutAlongItsSeamCoversItsWholeDomain)
+{
+    QvTess::CQvLoop& l = Tessellated(NewCylinderFace(2.0, 3.0));
+    EXPECT_FALSE(l.IsDegenerate());
+    // Both uses of the seam: one at u = 0, the other at u = 2 pi.
+    EXPECT_NEAR(2 * uvtest::PI * 3.0, Area(l), 1e-6);
+}
+
+TEST_F(QvLoopSeamsRunTest, AHalfSphereFaceWithItsPoleEdgeCoversItsWholeDomain)
+{
+    QvTess::CQvLoop& l = Tessellated(NewHalfSphereFace(2.0));
+    EXPECT_FALSE(l.IsDegenerate());
+    EXPECT_NEAR(2 * uvtest::PI * uvtest::PI / 2, Area(l), 1e-6);
+    // The pole edge lies at v max and is the sphere's top.
+    int nCount = 0;
+    int32_t aiPoles[4] = {-1, -1, -1, -1};
+    l.GetPoleStatus(&nCount, aiPoles);
+    EXPECT_EQ(1, nCount);
+    ASSERT_GE(aiPoles[3], 0);
+    EvPoint3 zTop{};
+    m_pRun->GetPnt(aiPoles[3], zTop);
+    EXPECT_NEAR(2.0, zTop.z, 1e-9);
+    EXPECT_NEAR(0.0, std::hypot(zTop.x, zTop.y), 1e-9);
 }
 
 }  // namespace

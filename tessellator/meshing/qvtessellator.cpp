@@ -166,8 +166,9 @@ struct st_PolygonSets {
 
     bool Required() const
     {
-        if (pzOption == nullptr || pzCrit == nullptr || pnFace == nullptr || panPnt == nullptr ||
-            paadUv == nullptr || panTri == nullptr || paaiTri == nullptr)
+        // Without a criteria map the handle is the target.
+        if ((pzTarget == nullptr && pzCritMap == nullptr) || pzOption == nullptr || pzCrit == nullptr ||
+            pnFace == nullptr || panPnt == nullptr || paadUv == nullptr || panTri == nullptr || paaiTri == nullptr)
             return false;
         return pnBnd == nullptr || (padBndPnt != nullptr && panBndPnt != nullptr && paiBndPnt != nullptr);
     }
@@ -225,8 +226,8 @@ int32_t QvTessellateBody(AX_ELEMENT* pzBody, const QvTessOption* pzOption, const
     return st_Entry(
         "QvTessellateBody", "Unknown error.",
         [&] {
-            return pzOption != nullptr && pzCrit != nullptr && pnPnt != nullptr && padPnt != nullptr &&
-                   pnTri != nullptr && paiTri != nullptr;
+            return (pzBody != nullptr || pzCritMap != nullptr) && pzOption != nullptr && pzCrit != nullptr &&
+                   pnPnt != nullptr && padPnt != nullptr && pnTri != nullptr && paiTri != nullptr;
         },
         [&] {
             std::unique_ptr<CQvBody> pz = st_NewBody(pzBody, pvCritList, pzCritMap);
@@ -294,7 +295,8 @@ int32_t QvTessellateFace(AX_ELEMENT* pzFace, const QvTessOption* pzOption, const
     return st_Entry(
         "QvTessellateFace", "Unkwown error.",
         [&] {
-            return pzOption != nullptr && pzCrit != nullptr && paadPnt != nullptr && paadNormal != nullptr &&
+            return pzFace != nullptr && pzOption != nullptr && pzCrit != nullptr && paadPnt != nullptr &&
+                   paadNormal != nullptr &&
                    paadUv != nullptr && paaiTri != nullptr && panPnt != nullptr && panTri != nullptr;
         },
         [&] {
