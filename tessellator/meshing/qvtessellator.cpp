@@ -48,20 +48,6 @@ struct st_SlotReset {
     ~st_SlotReset() { QvTess::BodySlot() = nullptr; }
 };
 
-int32_t st_ResultOf(int32_t iError)
-{
-    switch (iError) {
-    case QV_ERR_MEMORY:
-        return QV_RESULT_MEMORY;
-    case QV_ERR_KERNEL:
-        return QV_RESULT_KERNEL;
-    case QV_ERR_CANCELLED:
-        return QV_RESULT_CANCELLED;
-    default:
-        return QV_RESULT_FAILED;
-    }
-}
-
 // The frame of every entry: the run lock, the body slot, the error records
 // and the result code. pfnCheck refuses missing records before any work;
 // pfnFailed zeroes the counts of outputs that may be partly filled.
@@ -84,7 +70,7 @@ int32_t st_Entry(const char* acName, const char* acUnknown, Check&& fnCheck, Bod
             fnBody();
         } catch (_eTessError e) {
             ax_ErrorPush(acName, e, "throw.", __FILE__, __LINE__);
-            iResult = st_ResultOf(e);
+            iResult = CQvBody::ResultOf(e);
         } catch (const std::bad_alloc&) {
             ax_ErrorPush(acName, QV_ERR_MEMORY, "throw.", __FILE__, __LINE__);
             iResult = QV_RESULT_MEMORY;
@@ -131,11 +117,6 @@ void st_ZeroEach(int32_t* pnCount, int32_t** pan)
         return;
     for (int32_t i = 0; i < *pnCount; ++i)
         (*pan)[i] = 0;
-}
-
-bool st_ValidCrit(const QvTessCrit& z)
-{
-    return z.dChordHeight > 0.0 && z.dAngle > 0.0 && z.dAngle <= 90.0;
 }
 
 // Polygon sets and boundary of a body or volume.
@@ -324,7 +305,7 @@ int32_t QvTessellateCurve(NW_CURVE* pzCurve, const QvTessCrit* pzCrit, int32_t* 
             if (padPnt != nullptr)
                 *padPnt = nullptr;
             // No body, no criteria check of Tessellate: the curve form checks its own.
-            if (!st_ValidCrit(*pzCrit))
+            if (!CQvBody::ValidCrit(*pzCrit))
                 throw QV_ERR_CRITERIA;
             std::unique_ptr<CQvBody> pz = st_NewBody();
             QvTessOption zOption{};
