@@ -7,6 +7,7 @@
 #include "tessellator/evaluation/ev_knots.h"
 #include "tessellator/meshing/QvShapesTestSupport.h"
 #include "tessellator/meshing/qvbody.h"
+#include "tessellator/meshing/qvedge.h"
 #include "tessellator/meshing/qvsurfkind.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 
@@ -177,6 +178,35 @@ TEST_F(QvPrimitive, RevolutionByItsLargestParallel)
     ASSERT_GE(vdV.size(), 2u);
     EXPECT_EQ(0.0, vdV.front());
     EXPECT_EQ(1.0, vdV.back());
+}
+
+TEST_F(QvPrimitive, TabulatedCylinderTakesItsProfile)
+{
+    // A cubic profile in the xz plane moved along y: straight in u, the
+    // profile's own tessellation (on the halved criteria) in v.
+    const std::vector<EvWeightedPoint> vzProfile{{0, 0, 0, 1}, {1, 0, 2, 1}, {2, 0, -1, 1}, {3, 0, 0, 1}};
+    const EvSurface* pz = MakeSurface({0, 0, 1, 1}, 1, {0, 0, 0, 0, 1, 1, 1, 1}, 3, 1, 3,
+                                      [&](int i, int j) {
+                                          EvWeightedPoint p = vzProfile[size_t(j)];
+                                          p.y = 4.0 * i;
+                                          return p;
+                                      },
+                                      m_zPool.Get());
+    const QvTessCrit zCrit{0.01, 20, 0, 0};
+    std::vector<double> vdU, vdV;
+    ASSERT_EQ(1, Plan(pz, QV_KIND_TABULATED, false, zCrit, vdU, vdV));
+    EXPECT_EQ((std::vector<double>{0.0, 1.0}), vdU);
+    EvCurve* pzProfile = MakeCurve({0, 0, 0, 0, 1, 1, 1, 1}, vzProfile, 3, m_zPool.Get());
+    QvTessOption zOption{};
+    int32_t n = 0;
+    double* adParam = nullptr;
+    CQvEdge::Tessellate(pzProfile, -1, &zOption, &zCrit, &n, nullptr, &adParam, m_zPool.Get());
+    std::unique_ptr<double[]> pParam(adParam);
+    ASSERT_GT(n, 3);
+    EXPECT_EQ(std::vector<double>(adParam, adParam + n), vdV);
+    // With a length limit the straight direction is split by it: 4 / 1 -> 6.
+    ASSERT_EQ(1, Plan(pz, QV_KIND_TABULATED, false, {0.01, 20, 0, 2}, vdU, vdV));
+    EXPECT_EQ(6u, vdU.size());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include <limits>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -254,6 +255,11 @@ TEST_F(QvLoopRunTest, EveryKernelUvCurveBecomesAUvEdgeOfItsLoop)
         QvTess::CQvLoop& l = f.m_pLoops[0];
         EXPECT_EQ(&f, l.GetFace());
         EXPECT_EQ(4u, l.m_uvEdges.size());
+        // Every kernel uv curve has its 2D curve: nothing to make.
+        EXPECT_TRUE(l.m_bUvReady);
+        std::pair<QvTess::CQvUvEdge*, QvTess::CQvUvEdge*> zPair{&l.m_uvEdges.front(), nullptr};
+        EXPECT_FALSE(l.CreateUv(zPair));
+        EXPECT_EQ(&l.m_uvEdges.front(), zPair.first);
         for (QvTess::CQvUvEdge& e : l.m_uvEdges) {
             EXPECT_EQ(&l, e.GetLoop());
             EXPECT_EQ(&e, &*e.m_itSelf);

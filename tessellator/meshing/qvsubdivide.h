@@ -12,6 +12,13 @@
 
 namespace QvTess {
 
+// The error for a failed evaluation routine: 1 when it ran out of memory,
+// else 12.
+inline _eTessError EvFailure()
+{
+    return (EvGetError() == EV_ERR_MEMORY) ? QV_ERR_MEMORY : QV_ERR_EVALUATION;
+}
+
 // True when the straight uv segment a-b maps within dLimit of the 3D chord
 // A-B at the fractions 1/6, 1/2 and 5/6.
 bool st_IsUvLineApproximated(double dTol, double dLimit, const EvSurface* pzSurface, const double adA[2],

@@ -98,7 +98,7 @@ void CQvUvEdge::FitBezier(const EvCurve* pzCurve, const EvSurface* pzSurface, do
                     adSegEnds[3] = adUv[1];
                 }
             } else if (N_CUREVN(pzCurve, t, 1, &azQ[i]) != 0) {
-                throw QV_ERR_EVALUATION;
+                throw EvFailure();
             }
         }
         azBezier[0] = azQ[0];
@@ -258,7 +258,7 @@ int32_t st_MarchUvCurve(const UvMarchContext& zCtx, const EvCurve* pzCurve, bool
     if (pzCurve->p == 1 && !(dMaxLen > 0.0)) {
         EvPoint3 zA, zB;
         if (N_CUREVN(pzCurve, tFirst, 1, &zA) != 0 || N_CUREVN(pzCurve, tLast, 1, &zB) != 0) {
-            throw QV_ERR_EVALUATION;
+            throw EvFailure();
         }
         double adRange[4];
         SurfaceRange(zCtx.pzSurface, adRange);
@@ -370,7 +370,7 @@ void CQvUvEdge::Subdivide(EvCurve* pzCurve, bool bClosed, const QvTessCrit* pzCr
                 CQvUvEdge& zOpposite = *std::next(itFirst, (&*itFirst == this) ? 2 : 3);
                 if (zOpposite.GetDirectionFlag() != GetDirectionFlag()) {
                     if (N_CURREV(pzCurve, pzCurve, pzPool) != 0) {
-                        throw QV_ERR_EVALUATION;
+                        throw EvFailure();
                     }
                     bReversed = true;
                 }
@@ -390,7 +390,7 @@ void CQvUvEdge::Subdivide(EvCurve* pzCurve, bool bClosed, const QvTessCrit* pzCr
         if (bReversed) {
             // The caller's curve runs as it came in again.
             if (N_CURREV(pzCurve, pzCurve, pzPool) != 0) {
-                throw QV_ERR_EVALUATION;
+                throw EvFailure();
             }
             std::reverse(vzPnt.begin(), vzPnt.end());
             for (int32_t i = 0, j = nCount - 1; i < j; ++i, --j) {
