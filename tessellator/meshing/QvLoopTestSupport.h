@@ -135,6 +135,13 @@ protected:
     template <class F>
     static int32_t ErrorOf(F&& f)
     {
+        return ErrorOfPublic(f);
+    }
+
+public:
+    template <class F>
+    static int32_t ErrorOfPublic(F&& f)
+    {
         try {
             f();
         } catch (_eTessError e) {
@@ -143,6 +150,7 @@ protected:
         return -1;
     }
 
+protected:
     std::unique_ptr<QvTess::CQvBody> m_pBody;
     std::unique_ptr<QvTess::CQvFace> m_pFace;
 };

@@ -40,7 +40,7 @@ int32_t (*SavedTris(CQvFace& zFace))[3]
 int32_t CQvBody::AddPoint(const EvPoint3& zPnt)
 {
     try {
-        if (m_nPnts + 1 > m_nPntCapacity) {
+        if (m_nPnts >= m_nPntCapacity) {
             if (m_nPntCapacity > std::numeric_limits<int32_t>::max() - kPntGrowth) {
                 throw QV_ERR_MEMORY;
             }

@@ -104,8 +104,7 @@ TEST_F(QvBodyTest, TheTargetIsSortedByIdWithOneEdgeAndFacePerKernelElement)
         EXPECT_EQ(2u, z.m_pEdges[static_cast<size_t>(i)].GetUvEdges().size());
 }
 
-// Waits for CQvFace::RemoveUnwantedPointFromLoopPoly (the run ends with it).
-TEST_F(QvBodyTest, DISABLED_TolerancesFollowTheModelAndTheChordLowersTheCoincidence)
+TEST_F(QvBodyTest, TolerancesFollowTheModelAndTheChordLowersTheCoincidence)
 {
     BuildCube();
     ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 0, 0.2));
@@ -134,8 +133,7 @@ TEST_F(QvBodyTest, DISABLED_TolerancesFollowTheModelAndTheChordLowersTheCoincide
         EXPECT_GE(z.GetVertexNdx(pzVertex), 0);
 }
 
-// Waits for CQvFace::RemoveUnwantedPointFromLoopPoly (the run ends with it).
-TEST_F(QvBodyTest, DISABLED_AngleNinetyIsAcceptedAndAboveIsError4)
+TEST_F(QvBodyTest, AngleNinetyIsAcceptedAndAboveIsError4)
 {
     BuildCube();
     const QvTessOption zOption{};

@@ -250,4 +250,26 @@ TEST_F(QvConvertTest, APoolThatCannotSupplyTheArraysGivesError14)
     EXPECT_EQ(-1, CurveError(pCurve.get(), &zCurve)) << "and works once the pool can";
 }
 
+TEST_F(QvConvertTest, AKnotRepeatedAsOftenAsTheOrderIsReadFromTheRepairedCopy)
+{
+    // Order 2 with the knot 0.5 twice: the kernel's repair drops one knot
+    // and the doubled point; the geometry stays.
+    CurvePtr pCurve = evaltest::MakeCurve(2, {{0, 0, 0, 1}, {1, 1, 0, 1}, {1, 1, 0, 1}, {2, 0, 1, 1}},
+                                          {0, 0, 0.5, 0.5, 1, 1});
+    EvCurve zCurve{};
+    ASSERT_EQ(-1, CurveError(pCurve.get(), &zCurve));
+    EXPECT_EQ(zCurve.pzPolygon->n, 2) << "three control points";
+    EXPECT_EQ(pCurve->ncpnt, 4) << "the kernel's curve is not touched";
+    for (int i = 0; i <= 10; ++i) {
+        const double t = i / 10.0;
+        double adKernel[3] = {0, 0, 0}, adD1[3], adD2[3];
+        ASSERT_EQ(0, nwCvDiff(&kTol, 0, t, pCurve.get(), adKernel, adD1, adD2));
+        EvPoint3 z{};
+        ASSERT_EQ(0, N_CUREVN(&zCurve, t, 1, &z));
+        EXPECT_NEAR(z.x, adKernel[0], 1e-12);
+        EXPECT_NEAR(z.y, adKernel[1], 1e-12);
+        EXPECT_NEAR(z.z, adKernel[2], 1e-12);
+    }
+}
+
 }  // namespace

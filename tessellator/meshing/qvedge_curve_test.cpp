@@ -15,6 +15,7 @@
 #include <cmath>
 #include <memory>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -287,6 +288,41 @@ TEST_F(QvEdgeCurve, ReleasedScratchArraysComeBackOnTheNextCall)
     // starts afresh.
     { const CQvEdge zEdge; }
     EXPECT_EQ(z1.n, Run(pz, -1, {0.001, 15, 0.001, -1}).n);
+}
+
+TEST_F(QvEdgeCurve, EachThreadMarchesInScratchArraysOfItsOwn)
+{
+    // Runs of other threads (each with a body of its own) beside this one's
+    // give the same polyline: no scratch array is shared.
+    const EvCurve* pz = NewCircle(10.0);
+    const Polyline zAlone = Run(pz, -1, {0.001, 15, 0.001, -1});
+    std::vector<std::vector<double>> vvParam(4);
+    std::vector<std::thread> vThread;
+    for (size_t k = 0; k < vvParam.size(); ++k)
+        vThread.emplace_back([&, k] {
+            try {
+                QvTess::CQvBody zBody;
+                EvScopedPool zPool;
+                QvTessOption zOption = {};
+                const QvTessCrit zCrit = {0.001, 15, 0.001, -1};
+                for (int iRun = 0; iRun < 5; ++iRun) {
+                    int32_t n = 0;
+                    double* pdParam = nullptr;
+                    CQvEdge::Tessellate(pz, -1, &zOption, &zCrit, &n, nullptr, &pdParam, zPool.Get());
+                    const std::unique_ptr<double[]> p(pdParam);
+                    vvParam[k].assign(pdParam, pdParam + n);
+                }
+                CQvEdge::OnStartRetrieveTess();
+                QvTess::CQvUvEdge::OnStartRetrieveTess();
+            } catch (...) {
+                vvParam[k].clear();
+            }
+            QvTess::BodySlot() = nullptr;
+        });
+    for (std::thread& z : vThread)
+        z.join();
+    for (const std::vector<double>& v : vvParam)
+        EXPECT_EQ(zAlone.vParam, v);
 }
 
 TEST_F(QvEdgeCurve, CountsBeyondInt32AreRefusedAsMemoryErrors)

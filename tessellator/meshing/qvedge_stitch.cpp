@@ -240,6 +240,9 @@ void st_InsertMissing(KeptUse& zK, const KeptUse& zL, int iDirFirst)
         TessPoint* pzAt = st_FindElement(pUse, bSameDir ? zA.iFaceUv : zB.iFaceUv);
         if (pzAt != nullptr) {
             TessPoint* pzBefore = CQvUvEdge::GetNextTessPoint(pzAt);
+            if (pzBefore == nullptr || pzBefore->pOwner == nullptr) {
+                throw QV_ERR_INTERNAL;
+            }
             pzBefore->pOwner->InsertTessPoint(pzBefore, w, false);
         }
         TessPointRef zNew;

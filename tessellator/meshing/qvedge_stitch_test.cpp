@@ -9,6 +9,7 @@
 #include "tessellator/meshing/qvconvert.h"
 #include "tessellator/meshing/qvface.h"
 #include "tessellator/meshing/qvloop.h"
+#include "tessellator/meshing/qvtessellator.h"
 #include "tessellator/meshing/qvuvedge.h"
 
 #include "mox_utility/base/KxuMemory.h"
@@ -18,6 +19,7 @@
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_uv/UvFaceTestSupport.h"
 #include "vuq_uv/ax_CreateUVCurveOnFaces.h"
+#include "vuq_utility/ax_Memory.h"
 
 #include <gtest/gtest.h>
 
@@ -382,6 +384,89 @@ TEST_F(QvEdgeStitch, APointOnlyTheOtherUseHasIsInsertedWhenAsked)
         const QvUvPair& zUv = m_vpFace[0]->m_uvPoints[static_cast<size_t>(zNew.iFaceUv)];
         EXPECT_NEAR(0.5, zUv[0], 1e-6);
         EXPECT_NEAR(0.3, zUv[1], 1e-6);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A closed cylinder of three faces: the side with its seam and the two
+// disks on the circles.
+class QvEdgeStitchBody : public uvtest::UvFaceFixture {
+protected:
+    // The plane z = z0 over [-r, r]^2, its normal up or down.
+    static NF_SURFACE* Disk(double r, double z0, bool bUp)
+    {
+        std::vector<rectest::PatchPoint> v;
+        for (int i = 0; i < 2; ++i)
+            for (int j = 0; j < 2; ++j) {
+                const double a = -r + 2 * r * i, b = -r + 2 * r * j;
+                v.push_back(bUp ? rectest::PatchPoint{a, b, z0, 1.0} : rectest::PatchPoint{b, a, z0, 1.0});
+            }
+        return rectest::MakePatchSurface(2, 2, 2, 2, v, {0, 0, 1, 1}, {0, 0, 1, 1}, NF_TYPE_PLANE, 0, 0, 0, 0, -1);
+    }
+    _AX_BODY* ClosedCylinder(double r, double h)
+    {
+        _AX_BODY* pz = NewFaces({uvtest::FullCylinder(r, h), Disk(r, 0, false), Disk(r, h, true)},
+                                {{r, 0, 0}, {r, 0, h}},
+                                {{0, 0, uvtest::Circle(r, 0)},
+                                 {0, 1, uvtest::Line({r, 0, 0}, {r, 0, h})},
+                                 {1, 1, uvtest::Circle(r, h)}},
+                                {{{{0, 1}, {1, 1}, {2, -1}, {1, -1}}}, {{{0, -1}}}, {{{2, 1}}}});
+        const double adTol[3] = {1e-4, 1e-12, 1e-3};
+        double dFitTol = 1e-3;
+        char cDone = 0;
+        std::vector<AX_ELEMENT*> vFaces = m_vFaces;
+        EXPECT_EQ(0, ax_CreateUVCurveOnFaces(adTol, 1, 0, static_cast<int>(vFaces.size()), vFaces.data(), &dFitTol,
+                                             &cDone));
+        return pz;
+    }
+};
+
+// Whether the uses of an edge keep the same points depends on the faces;
+// with insertion the merged mesh is closed over a table of criteria, among
+// them precise runs with a length limit, whose faces add boundary points
+// that the other face lacks.
+TEST_F(QvEdgeStitchBody, AClosedCylinderMeetsAlongEveryEdgeWhenInsertionIsOn)
+{
+    _AX_BODY* pzBody = ClosedCylinder(2.0, 3.0);
+    struct Case {
+        QvTessCrit zCrit;
+        uint8_t bPrecise, bRefine;
+    };
+    const std::vector<Case> vCase = {
+        {{0.01, 15, 0.01, -1}, 0, 0}, {{0.5, 45, 0.5, 0.7}, 1, 0},  {{0.01, 5, 0.01, 0.7}, 1, 1},
+        {{0.001, 15, 0.001, 0.7}, 1, 0}, {{0.1, 15, 0.1, 0.7}, 0, 1}, {{0.001, 5, 0.001, -1}, 1, 1},
+    };
+    for (const Case& c : vCase) {
+        SCOPED_TRACE(testing::Message() << c.zCrit.dChordHeight << " " << c.zCrit.dAngle << " " << c.zCrit.dMaxLength
+                                        << " " << int{c.bPrecise} << int{c.bRefine});
+        QvTessOption zOption = {};
+        zOption.bStitchInsert = 1;
+        zOption.bPrecise = c.bPrecise;
+        zOption.bRefine = c.bRefine;
+        int32_t nPnt = 0, nTri = 0;
+        double* adPnt = nullptr;
+        int32_t* aiTri = nullptr;
+        EXPECT_EQ(0, QvTessellateBody(pzBody, &zOption, &c.zCrit, nullptr, nullptr, &nPnt, &adPnt, &nTri, &aiTri));
+        // Every edge of the merged mesh once in each direction, and a sphere's
+        // Euler characteristic.
+        std::map<std::pair<int32_t, int32_t>, int> mDirected;
+        for (int32_t t = 0; t < nTri; ++t)
+            for (int k = 0; k < 3; ++k)
+                ++mDirected[{aiTri[3 * t + k], aiTri[3 * t + (k + 1) % 3]}];
+        int nOpen = 0;
+        for (const auto& zEdge : mDirected) {
+            const auto it = mDirected.find({zEdge.first.second, zEdge.first.first});
+            if (zEdge.second != 1 || it == mDirected.end() || it->second != 1)
+                ++nOpen;
+        }
+        EXPECT_EQ(0, nOpen);
+        EXPECT_GT(nTri, 0);
+        EXPECT_EQ(2, nPnt - static_cast<int32_t>(mDirected.size() / 2) + nTri);
+        ax_free(reinterpret_cast<void**>(&adPnt));
+        ax_free(reinterpret_cast<void**>(&aiTri));
     }
 }
 

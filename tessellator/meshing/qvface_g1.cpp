@@ -21,7 +21,7 @@ int32_t KnotMult(const EvKnotVector* pzKnot, int16_t p, int32_t i)
 {
     int32_t iSpan = 0, nMult = 0;
     if (N_KNTFSM(pzKnot, p, pzKnot->adKnot[i], 1, &iSpan, &nMult) != 0) {
-        throw QV_ERR_EVALUATION;
+        throw EvFailure();
     }
     return std::max<int32_t>(nMult, 1);
 }
@@ -71,12 +71,12 @@ std::vector<double> FindCreases(const EvSurface* pzSurface, int16_t iDir, int32_
             continue;
         }
         if (N_TOOSCX(pzSurface, x, iDir, pzIso, pzScratch) != 0) {
-            throw QV_ERR_EVALUATION;
+            throw EvFailure();
         }
         int32_t nBreak = 0;
         double** ppdPiece = nullptr;
         if (N_CURG1B(pzIso, dAngle, pzScratch, &nBreak, &ppdPiece) != 0) {
-            throw QV_ERR_EVALUATION;
+            throw EvFailure();
         }
         if (nBreak <= 0) {
             continue;
@@ -167,7 +167,7 @@ void CQvFace::GetG1ContPatches(const EvSurface* pzSurface, const QvTessCrit* pzC
                 EvSurface* pzBelow = NewScratchSurface();
                 EvSurface* pzAbove = NewScratchSurface();
                 if (N_TOOSSP(pzRest, vdU[i], 1, pzBelow, pzAbove, zScratch.Get()) != 0) {
-                    throw QV_ERR_EVALUATION;
+                    throw EvFailure();
                 }
                 pzStrip = pzBelow;
                 pzRest = pzAbove;
@@ -179,7 +179,7 @@ void CQvFace::GetG1ContPatches(const EvSurface* pzSurface, const QvTessCrit* pzC
                     EvSurface* pzBelow = NewScratchSurface();
                     EvSurface* pzAbove = NewScratchSurface();
                     if (N_TOOSSP(pzPiece, vdV[j], 2, pzBelow, pzAbove, zScratch.Get()) != 0) {
-                        throw QV_ERR_EVALUATION;
+                        throw EvFailure();
                     }
                     pzOut = pzBelow;
                     pzPiece = pzAbove;

@@ -106,4 +106,26 @@ TEST_F(QvG1Patches, PoleKnotsAreNotSampled)
     EXPECT_EQ(2, n);
 }
 
+TEST_F(QvG1Patches, FailedAllocationIsErrorOne)
+{
+    CQvFace zFace;
+    const EvSurface* pz = Folded({0, 1, 0, 1}, {0, 1, 0});
+    const QvTessCrit zCrit{0.1, 10.0, 0, 0};
+    for (int n : {1, 2, 5}) {
+        SCOPED_TRACE(n);
+        int32_t nPatch = -1;
+        EvSurface** ppz = nullptr;
+        EvFailAllocationAfter(n);
+        int32_t iCode = -1;
+        try {
+            zFace.GetG1ContPatches(pz, &zCrit, &nPatch, &ppz, m_zPool.Get());
+        } catch (_eTessError e) {
+            iCode = e;
+        }
+        EvFailAllocationAfter(0);
+        EXPECT_EQ(QV_ERR_MEMORY, iCode);
+        EXPECT_EQ(0, nPatch);
+    }
+}
+
 }  // namespace

@@ -1,13 +1,19 @@
 // The face's uv points, rectangles and the grid built from them: indices
 // handed out, geometric growth, sorting without repeats, grid nodes and
-// rectangles in grid terms, and the errors of a cover that does not fit.
+// rectangles in grid terms, the errors of a cover that does not fit, and
+// the classes of rectangles against a face with a hole.
 #include "tessellator/meshing/qvface.h"
 
 #include "tessellator/evaluation/ev_storage.h"
+#include "tessellator/meshing/qvbody.h"
+#include "tessellator/meshing/qvloop.h"
+
+#include "vuq_element/factory/ElementShapesTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -186,6 +192,51 @@ TEST_F(QvFaceGridTest, AGridValueOutsideTheRangeIsRefused)
     InsertGridParam(&m_zSets, 2, 1.0, m_zPool.Get());
     InsertGridParam(&m_zSets, 2, 1.0, m_zPool.Get());
     EXPECT_EQ(0, m_zSets.nVLast);  // one value
+}
+
+}  // namespace
+
+namespace {
+
+// Rectangles against the loops of the plate [0, 3]^2 with the hole
+// [1, 2]^2, whose uv square [0, 1]^2 puts the hole at [1/3, 2/3]^2.
+class QvFaceClassifyTest : public shapetest::ElementShapesFixture {
+protected:
+    void TearDown() override
+    {
+        m_pzRun.reset();
+        BodySlot() = nullptr;
+        shapetest::ElementShapesFixture::TearDown();
+    }
+    std::unique_ptr<CQvBody> m_pzRun;
+};
+
+TEST_F(QvFaceClassifyTest, HolesDecideInsideTheOuterLoop)
+{
+    BuildPlateWithHole();
+    m_pzRun = std::make_unique<CQvBody>(reinterpret_cast<AX_ELEMENT*>(m_pzBody), nullptr, nullptr);
+    const QvTessOption zOpt{};
+    const QvTessCrit zCrit{0.01, 15.0, 0.01, -1.0};
+    m_pzRun->Tessellate(&zOpt, &zCrit);
+    ASSERT_EQ(1, m_pzRun->m_nFaces);
+    CQvFace& zFace = m_pzRun->m_pFaces[0];
+    ASSERT_EQ(2, zFace.m_nLoops);
+    struct Case {
+        const char* acName;
+        double u0, u1, v0, v1;
+        int32_t iClass;
+    } aCases[] = {
+        {"far away", 2, 3, 2, 3, QV_RECT_OUTSIDE},
+        {"inside the hole", 0.4, 0.6, 0.4, 0.6, QV_RECT_OUTSIDE},
+        {"inside the face", 0.05, 0.3, 0.05, 0.3, QV_RECT_INSIDE},
+        {"across the hole's boundary", 0.2, 0.5, 0.2, 0.5, QV_RECT_CROSSED},
+        {"around the hole", 0.05, 0.95, 0.05, 0.95, QV_RECT_HOLDS_LOOP},
+        {"around the whole face", -1, 2, -1, 2, QV_RECT_HOLDS_LOOP},
+        {"across the outer loop around the hole", -0.5, 0.9, -0.5, 0.9, QV_RECT_MIXED},
+        {"across the outer loop only", -0.5, 0.2, -0.5, 0.2, QV_RECT_CROSSED},
+    };
+    for (const Case& c : aCases)
+        EXPECT_EQ(c.iClass, zFace.ClassifyRect(c.u0, c.u1, c.v0, c.v1)) << c.acName;
 }
 
 }  // namespace

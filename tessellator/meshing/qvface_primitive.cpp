@@ -2,6 +2,7 @@
 // cylinders, surfaces of revolution, cylinders, cones, spheres and tori.
 #include "tessellator/meshing/qvface.h"
 
+#include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuMemory.h"
 #include "tessellator/evaluation/ev_construction.h"
 #include "tessellator/evaluation/ev_geometry.h"
@@ -94,7 +95,7 @@ IsoArc Measure(const EvSurface* pzPatch, double x, int iDir, EvBlockPool* pzPool
     IsoArc z;
     z.pzCurve = Extract(pzPatch, x, iDir, pzPool);
     if (z.pzCurve == nullptr) {
-        throw QV_ERR_EVALUATION;
+        throw EvFailure();
     }
     Body().GetArcInfo(z.pzCurve, nullptr, z.dRadius, z.dSweep);
     return z;
@@ -111,7 +112,7 @@ std::vector<double> ArcList(const EvCurve* pzCurve, int32_t n)
     }
     std::vector<double> vd(static_cast<size_t>(n));
     if (N_CURESP(pzCurve, a, b, n - 1, 0.01, vd.data(), nullptr) != 0) {
-        throw QV_ERR_EVALUATION;
+        throw EvFailure();
     }
     vd.front() = a;
     vd.back() = b;
@@ -179,8 +180,10 @@ bool TabulatedLists(const EvSurface* pzPatch, const QvTessOption* pzOption, cons
 bool RevolutionLists(const EvSurface* pzPatch, const QvTessOption* pzOption, QvTessCrit zCrit,
                      std::vector<double>& vdU, std::vector<double>& vdV, EvBlockPool* pzPool)
 {
+    // Half the chord height in both directions keeps the diagonals of the
+    // cells of a doubly curved surface within the chord height too.
+    zCrit.dChordHeight /= 2.0;
     if (pzOption != nullptr && pzOption->bPrecise != 0) {
-        zCrit.dChordHeight /= 2.0;
         zCrit.dAngle /= 2.0;
     }
     CQvBody& zBody = Body();
@@ -477,7 +480,15 @@ double* st_CalcTessPointParamOnBoundaryIsoLine(const EvSurface* pzPatch, int32_t
         if (nCount < 2) {
             throw QV_ERR_INTERNAL;
         }
-        double* ad = static_cast<double*>(MogCallocMemory(static_cast<uint64_t>(nCount), sizeof(double)));
+        double* ad = nullptr;
+        try {
+            ad = static_cast<double*>(MogCallocMemory(static_cast<uint64_t>(nCount), sizeof(double)));
+        } catch (const KxuRuntimeError&) {
+            throw QV_ERR_MEMORY;  // its only failure is the allocation
+        }
+        if (ad == nullptr) {
+            throw QV_ERR_MEMORY;
+        }
         const double a = KnotFirst(pzPatch, iDir), b = KnotLast(pzPatch, iDir);
         for (int32_t i = 0; i < nCount - 1; ++i) {
             ad[i] = a + (b - a) * i / (nCount - 1);
@@ -525,7 +536,13 @@ int16_t st_PrimitiveLattice(const EvSurface* pzPatch, int32_t iKind, const QvTes
                                : PreciseRoundLists(pzPatch, iKind, pzOption, *pzCrit, zHalved, vdU, vdV, pzPool);
         return bDone ? 1 : 0;
     }
-    RoundLists(pzPatch, iKind, pzOption, zHalved, vdU, vdV, pzPool);
+    // On a doubly curved surface a cell's diagonal bows by the sum of what
+    // its two sides bow, so each side gets half the chord height.
+    QvTessCrit zRound = zHalved;
+    if (iKind <= QV_KIND_TORUS_CLOSED_UV) {
+        zRound.dChordHeight /= 2.0;
+    }
+    RoundLists(pzPatch, iKind, pzOption, zRound, vdU, vdV, pzPool);
     return 1;
 }
 

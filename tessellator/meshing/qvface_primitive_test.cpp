@@ -7,6 +7,7 @@
 #include "tessellator/evaluation/ev_knots.h"
 #include "tessellator/meshing/QvShapesTestSupport.h"
 #include "tessellator/meshing/qvbody.h"
+#include "tessellator/meshing/qvedge.h"
 #include "tessellator/meshing/qvsurfkind.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 
@@ -138,11 +139,14 @@ TEST_F(QvPrimitive, HemisphereTakesItsEquator)
     // Longitude all round, latitude from the equator to the pole: the
     // collapsed pole row gives way to the parallel 90 degrees from it.
     const EvSurface* pz = Sphere(2.0, 0.0, 2 * kPi, 0.0, kPi / 2, m_zPool.Get());
+    // Each side of a cell gets half the chord height, so that its diagonal
+    // keeps the whole.
     const QvTessCrit zCrit{0.02, 60, 0, 0};
+    const QvTessCrit zSide{0.01, 60, 0, 0};
     std::vector<double> vdU, vdV;
     ASSERT_EQ(1, Plan(pz, QV_KIND_SPHERE_CLOSED_U, false, zCrit, vdU, vdV));
-    EXPECT_EQ(Count(false, zCrit, 360, 2), int32_t(vdU.size()));
-    EXPECT_EQ(Count(false, zCrit, 90, 2), int32_t(vdV.size()));
+    EXPECT_EQ(Count(false, zSide, 360, 2), int32_t(vdU.size()));
+    EXPECT_EQ(Count(false, zSide, 90, 2), int32_t(vdV.size()));
     ExpectEvenTurns(Angles(pz, vdU, 0.0), 360.0);
 }
 
@@ -164,15 +168,45 @@ TEST_F(QvPrimitive, PreciseTorusByItsOuterCircle)
 TEST_F(QvPrimitive, RevolutionByItsLargestParallel)
 {
     // A quarter turn of a profile that touches the axis (a cone from the
-    // apex out to radius 3): the turning count is that of radius 3.
+    // apex out to radius 3): the turning count is that of radius 3, on half
+    // the chord height.
     const EvSurface* pz = Revolve(0.0, kPi / 2, {0, 0, 1, 1}, 1, {{0, 0, 0, 1}, {3, 0, 2, 1}}, m_zPool.Get());
-    const QvTessCrit zCrit{0.01, 60, 0, 0};
+    const QvTessCrit zCrit{0.02, 60, 0, 0};
     std::vector<double> vdU, vdV;
     ASSERT_EQ(1, Plan(pz, QV_KIND_REVOLUTION, false, zCrit, vdU, vdV));
-    EXPECT_EQ(Count(false, zCrit, 90, 3), int32_t(vdU.size()));
+    EXPECT_EQ(Count(false, {0.01, 60, 0, 0}, 90, 3), int32_t(vdU.size()));
     ASSERT_GE(vdV.size(), 2u);
     EXPECT_EQ(0.0, vdV.front());
     EXPECT_EQ(1.0, vdV.back());
+}
+
+TEST_F(QvPrimitive, TabulatedCylinderTakesItsProfile)
+{
+    // A cubic profile in the xz plane moved along y: straight in u, the
+    // profile's own tessellation (on the halved criteria) in v.
+    const std::vector<EvWeightedPoint> vzProfile{{0, 0, 0, 1}, {1, 0, 2, 1}, {2, 0, -1, 1}, {3, 0, 0, 1}};
+    const EvSurface* pz = MakeSurface({0, 0, 1, 1}, 1, {0, 0, 0, 0, 1, 1, 1, 1}, 3, 1, 3,
+                                      [&](int i, int j) {
+                                          EvWeightedPoint p = vzProfile[size_t(j)];
+                                          p.y = 4.0 * i;
+                                          return p;
+                                      },
+                                      m_zPool.Get());
+    const QvTessCrit zCrit{0.01, 20, 0, 0};
+    std::vector<double> vdU, vdV;
+    ASSERT_EQ(1, Plan(pz, QV_KIND_TABULATED, false, zCrit, vdU, vdV));
+    EXPECT_EQ((std::vector<double>{0.0, 1.0}), vdU);
+    EvCurve* pzProfile = MakeCurve({0, 0, 0, 0, 1, 1, 1, 1}, vzProfile, 3, m_zPool.Get());
+    QvTessOption zOption{};
+    int32_t n = 0;
+    double* adParam = nullptr;
+    CQvEdge::Tessellate(pzProfile, -1, &zOption, &zCrit, &n, nullptr, &adParam, m_zPool.Get());
+    std::unique_ptr<double[]> pParam(adParam);
+    ASSERT_GT(n, 3);
+    EXPECT_EQ(std::vector<double>(adParam, adParam + n), vdV);
+    // With a length limit the straight direction is split by it: 4 / 1 -> 6.
+    ASSERT_EQ(1, Plan(pz, QV_KIND_TABULATED, false, {0.01, 20, 0, 2}, vdU, vdV));
+    EXPECT_EQ(6u, vdU.size());
 }
 
 }  // namespace

@@ -7,7 +7,11 @@
 
 #include "tessellator/meshing/qvbody.h"
 #include "tessellator/meshing/qvloop.h"
+#include "tessellator/meshing/qvuvedge.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetTFaceData.h"
 #include "vuq_element/factory/ElementShapesTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +20,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -156,6 +161,115 @@ TEST_F(QvFaceTest, PlateWithAHoleKeepsItsTrianglesOutOfTheHole)
     CheckFace(
         zFace, 0.01, (dU1 - dU0) * (dV1 - dV0) * 8.0 / 9.0, [](const EvPoint3& p) { return std::fabs(p.z); },
         [](const EvPoint3&) { return EvPoint3{0.0, 0.0, 1.0}; });
+}
+
+// Init reads the borrowed surface and leaves it as it was: undecided
+// closed and pole flags are decided for the face only.
+TEST_F(QvFaceTest, InitKeepsACylinderOnlyWithLinearOrRationalDirections)
+{
+    BuildSeamCylinder();
+    NF_SURFACE* pzSide = nullptr;
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(m_pSide, &pzSide));
+    NF_SURFACE* pzDisc = nullptr;
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(m_pTop, &pzDisc));
+    struct Case {
+        const char* acName;
+        AX_ELEMENT* pzFace;
+        NF_SURFACE* pzSurface;
+        int iType;
+        int iURational;  // -2: as built
+        int iExpected;
+    } aCases[] = {
+        {"rational circles, straight lines", m_pSide, pzSide, NF_TYPE_CYLINDER, -2, NF_TYPE_CYLINDER},
+        {"quadratic circles without weights", m_pSide, pzSide, NF_TYPE_CYLINDER, 0, NF_TYPE_GENERAL},
+        {"bilinear", m_pTop, pzDisc, NF_TYPE_CYLINDER, -2, NF_TYPE_CYLINDER},
+        {"other kinds keep their type", m_pSide, pzSide, NF_TYPE_SPHERE, 0, NF_TYPE_SPHERE},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.acName);
+        const int iType = c.pzSurface->type, iRational = c.pzSurface->uratflg;
+        c.pzSurface->type = c.iType;
+        if (c.iURational != -2)
+            c.pzSurface->uratflg = c.iURational;
+        c.pzSurface->uclsflg = c.pzSurface->vclsflg = -1;
+        c.pzSurface->upolflg = c.pzSurface->vpolflg = -1;
+        m_pzRun.reset();
+        m_pzRun = std::make_unique<CQvBody>(reinterpret_cast<AX_ELEMENT*>(m_pzBody), nullptr, nullptr);
+        const CQvFace& zFace = FaceOf(c.pzFace);
+        EXPECT_EQ(c.iExpected, zFace.m_nSurfaceType);
+        EXPECT_EQ(c.pzFace == m_pSide ? 1 : 0, zFace.m_bClosedU + zFace.m_bClosedV);
+        EXPECT_EQ(0, zFace.m_nPoleU + zFace.m_nPoleV);
+        EXPECT_EQ(1, zFace.m_nLoops);
+        // Nothing was written to the kernel's surface.
+        EXPECT_EQ(-1, c.pzSurface->uclsflg);
+        EXPECT_EQ(-1, c.pzSurface->vclsflg);
+        EXPECT_EQ(-1, c.pzSurface->upolflg);
+        EXPECT_EQ(-1, c.pzSurface->vpolflg);
+        c.pzSurface->type = iType;
+        c.pzSurface->uratflg = iRational;
+    }
+}
+
+TEST_F(QvFaceTest, AFaceUsedAgainstItsSurfaceStoresItsTrianglesReversed)
+{
+    BuildCube();
+    AX_ELEMENT* pzFace = m_zShape.vFace.at(2);
+    Run(0.01, 15.0);
+    const std::vector<QvTriangle> vBefore(FaceOf(pzFace).m_pTris.get(),
+                                          FaceOf(pzFace).m_pTris.get() + FaceOf(pzFace).m_nTris);
+    ASSERT_FALSE(vBefore.empty());
+    AX_ELEMENT* pzTFace = nullptr;
+    ASSERT_EQ(0, ax_GetFaceFirstTFace(pzFace, &pzTFace));
+    int iDir = 0;
+    ASSERT_EQ(0, ax_GetTFaceDirection(pzTFace, &iDir));
+    ASSERT_EQ(0, ax_SetTFaceDirection(pzTFace, -iDir));
+    Run(0.01, 15.0);
+    ASSERT_EQ(0, ax_SetTFaceDirection(pzTFace, iDir));
+    CQvFace& zFace = FaceOf(pzFace);
+    ASSERT_EQ(int32_t(vBefore.size()), zFace.m_nTris);
+    for (size_t t = 0; t < vBefore.size(); ++t)
+        EXPECT_EQ((QvTriangle{vBefore[t][0], vBefore[t][2], vBefore[t][1]}), zFace.m_pTris[t]) << "triangle " << t;
+}
+
+// Pole edges behind the second and the last of the four uv edges of a cube
+// face: each a straight uv line from the end of its uv edge to the start
+// of the next one, the last one closing on the first uv edge.
+TEST_F(QvFaceTest, PoleEdgesGoBehindTheirUvEdgesAndCloseTheGap)
+{
+    BuildCube();
+    Run(0.01, 15.0);
+    CQvFace& zFace = FaceOf(m_zShape.vFace.at(0));
+    UvEdgeList& zList = zFace.m_pLoops[0].m_uvEdges;
+    ASSERT_EQ(4u, zList.size());
+    std::vector<CQvUvEdge*> vBefore;
+    for (CQvUvEdge& z : zList)
+        vBefore.push_back(&z);
+    zFace.InsertPoleEdges(1, {vBefore[1], vBefore[3]});  // no such loop
+    zFace.InsertPoleEdges(0, {nullptr, nullptr});
+    EXPECT_EQ(4u, zList.size());
+
+    zFace.InsertPoleEdges(0, {vBefore[3], vBefore[1]});
+    ASSERT_EQ(6u, zList.size());
+    std::vector<CQvUvEdge*> vAfter;
+    for (CQvUvEdge& z : zList)
+        vAfter.push_back(&z);
+    EXPECT_EQ(vBefore[0], vAfter[0]);
+    EXPECT_EQ(vBefore[1], vAfter[1]);
+    EXPECT_EQ(vBefore[2], vAfter[3]);
+    EXPECT_EQ(vBefore[3], vAfter[4]);
+    const auto Ends = [](CQvUvEdge* p) {
+        std::array<double, 4> a{};
+        p->GetUvEndPoints(&a[0], &a[2]);
+        return a;
+    };
+    for (const auto& c : {std::array<int, 3>{2, 1, 3}, {5, 4, 0}}) {
+        SCOPED_TRACE(testing::Message() << "pole edge " << c[0]);
+        const std::array<double, 4> zPole = Ends(vAfter[c[0]]), zFound = Ends(vAfter[c[1]]), zNext = Ends(vAfter[c[2]]);
+        EXPECT_NEAR(zFound[2], zPole[0], 1e-12);
+        EXPECT_NEAR(zFound[3], zPole[1], 1e-12);
+        EXPECT_NEAR(zNext[0], zPole[2], 1e-12);
+        EXPECT_NEAR(zNext[1], zPole[3], 1e-12);
+    }
 }
 
 TEST_F(QvFaceTest, ReleasesKeepOrDropTheUvPointsAsAsked)

@@ -1,12 +1,17 @@
 // Self-intersection repair of hand-made loops: a clean loop is left alone,
 // crossing segments that meet in 3D move their shared end by 201 zero
-// tolerances, a crossing at a segment's end is left and reported, and the
-// report switch decides whether the result means anything.
+// tolerances, a crossing at a segment's end is left and reported, the
+// report switch decides whether the result means anything, and a cube
+// face made into a bow-tie gets points on both crossing sides.
 #include "tessellator/meshing/QvLoopTestSupport.h"
+
+#include "vuq_element/factory/ElementShapesTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -80,6 +85,70 @@ TEST_F(QvLoopRepairTest, ACrossingAtASegmentsEndIsLeftAndReportedOnlyWhenAsked)
     EXPECT_EQ(nBefore, PointCount(Loop(0)));
     EXPECT_FALSE(Loop(0).SelfIntersect(&m_zQuiet)) << "the switch off answers false";
     EXPECT_FALSE(Loop(0).SelfIntersect(nullptr));
+}
+
+}  // namespace
+
+// ---- A kernel face whose loop is made to cross itself ----
+
+namespace {
+
+class QvLoopRepairRunTest : public shapetest::ElementShapesFixture {
+protected:
+    void TearDown() override
+    {
+        m_pRun.reset();
+        QvTess::BodySlot() = nullptr;
+        shapetest::ElementShapesFixture::TearDown();
+    }
+    std::unique_ptr<QvTess::CQvBody> m_pRun;
+};
+
+TEST_F(QvLoopRepairRunTest, ABowTieGetsPointsOnBothDiagonalsAtTheCrossingAndStaysJoined)
+{
+    BuildCube();
+    m_pRun = std::make_unique<QvTess::CQvBody>(reinterpret_cast<AX_ELEMENT*>(m_pzBody), nullptr, nullptr);
+    const QvTessOption zOption{};
+    const QvTessCrit zCrit{0.01, 15.0, 0.0, 0.0};
+    m_pRun->Tessellate(&zOption, &zCrit);
+    QvTess::CQvFace& f = m_pRun->m_pFaces[0];
+    QvTess::CQvLoop& l = f.m_pLoops[0];
+    ASSERT_EQ(4, l.GetLoopTessPointNum());
+    std::vector<int32_t> vi;
+    for (QvTess::CQvUvEdge& e : l.m_uvEdges) {
+        vi.push_back(e.m_tessPoints.front().iFaceUv);
+    }
+    // Swapping the third and fourth corner in uv crosses the two sides
+    // that meet them in their middles.
+    std::swap(f.m_uvPoints[static_cast<size_t>(vi[2])], f.m_uvPoints[static_cast<size_t>(vi[3])]);
+    l.UpdateUvBox();
+    QvTessOption zReport{};
+    zReport.bSelfIntersectReport = 1;
+    const bool bLeft = l.SelfIntersect(&zReport);  // every crossing handled
+    const int n = l.GetLoopTessPointNum();
+    EXPECT_GT(n, 4);
+    // Still one closed polygon under the joining rule.
+    const std::vector<QvTess::CQvUvEdge*> v = l.GetUvEdgeArray();
+    for (size_t k = 0; k < v.size(); ++k) {
+        EXPECT_EQ(v[k]->m_tessPoints.back().iFaceUv, v[(k + 1) % v.size()]->m_tessPoints.front().iFaceUv) << k;
+    }
+    for (QvTess::CQvUvEdge* e : v) {
+        for (const QvTess::TessPoint& p : e->m_tessPoints) {
+            EXPECT_LT(p.iFaceUv, f.m_nUvPoints);
+            EXPECT_EQ(e, p.pOwner);
+        }
+    }
+    // Three points on each diagonal, the middle ones at the crossing.
+    EXPECT_EQ(4 + 6, n);
+    EXPECT_FALSE(bLeft);
+    for (size_t k : {size_t(1), size_t(3)}) {
+        bool bAtCrossing = false;
+        for (const QvTess::TessPoint& p : v[k]->m_tessPoints) {
+            const QvTess::QvUvPair& uv = f.m_uvPoints[static_cast<size_t>(p.iFaceUv)];
+            bAtCrossing = bAtCrossing || (std::fabs(uv[0] - 0.5) < 1e-9 && std::fabs(uv[1] - 0.5) < 1e-9);
+        }
+        EXPECT_TRUE(bAtCrossing) << k;
+    }
 }
 
 }  // namespace

@@ -8,9 +8,15 @@
 #include "tessellator/evaluation/ev_storage.h"
 #include "tessellator/meshing/qvedge.h"
 
+#include "vuq_geometry/check/SurfaceTestSupport.h"
+#include "vuq_uv/UvFaceTestSupport.h"
+
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <deque>
+#include <iterator>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -166,6 +172,41 @@ TEST_F(QvLoopSeamsTest, AUvEdgeWithoutACurveFailsAndLeavesTheLoopNotReady)
     EXPECT_FALSE(Loop(0).m_bUvReady);
 }
 
+// Pole edges without kernel uv curves on the kernel plane over [0, 1]^2:
+// one across the whole u range, one across the whole v range at u max.
+TEST_F(QvLoopSeamsTest, PoleEdgesAcrossAWholeRangeFillTheirPoleSlots)
+{
+    const geotest::SurfacePtr pzPlane = geotest::Plane({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+    m_pFace->m_pSurface = pzPlane.get();
+    m_pFace->m_nPoleV = 1;
+    m_pFace->m_nPoleU = 3;
+    const int32_t a = AddUv({0, 0});
+    const int32_t b = AddUv({1, 0});
+    const int32_t c = AddUv({1, 1});
+    QvTess::CQvUvEdge& bottom = Line({0, 0}, {1, 0});
+    QvTess::CQvUvEdge& right = Line({1, 0}, {1, 1});
+    QvTess::CQvUvEdge& back = Line({1, 1}, {0, 0});
+    auto points = [](QvTess::CQvUvEdge& e, std::vector<int32_t> vi) {
+        for (int32_t i : vi) {
+            e.m_tessPoints.push_back(QvTess::TessPoint{i, &e, {}});
+            e.m_tessPoints.back().itSelf = std::prev(e.m_tessPoints.end());
+        }
+    };
+    points(bottom, {a, a});  // a pole edge is one 3D point
+    points(right, {b, b});
+    points(back, {c, a});
+    int nCount = 0;
+    int32_t aiPoles[4] = {-1, -1, -1, -1};
+    Loop(0).GetPoleStatus(&nCount, aiPoles);
+    EXPECT_EQ(2, nCount);
+    // At u max, but with poles at both ends of u it counts for u min.
+    EXPECT_EQ(m_pFace->m_uvXyzIndex[static_cast<size_t>(b)], aiPoles[0]);
+    EXPECT_EQ(-1, aiPoles[1]);
+    EXPECT_EQ(m_pFace->m_uvXyzIndex[static_cast<size_t>(a)], aiPoles[2]);
+    EXPECT_EQ(-1, aiPoles[3]);
+    m_pFace->m_pSurface = nullptr;
+}
+
 TEST_F(QvLoopSeamsTest, PoleStatusWithTwoPolesAlreadyFoundDoesNothing)
 {
     int nCount = 2;
@@ -173,6 +214,79 @@ TEST_F(QvLoopSeamsTest, PoleStatusWithTwoPolesAlreadyFoundDoesNothing)
     Loop(0).GetPoleStatus(&nCount, aiPoles);
     EXPECT_EQ(2, nCount);
     EXPECT_EQ(-1, aiPoles[0]);
+}
+
+}  // namespace
+
+// ---- Kernel faces whose uv curves have no 2D geometry ----
+
+namespace {
+
+class QvLoopSeamsRunTest : public uvtest::UvFaceFixture {
+protected:
+    void TearDown() override
+    {
+        m_pRun.reset();
+        QvTess::BodySlot() = nullptr;
+        uvtest::UvFaceFixture::TearDown();
+    }
+    // The single face's loop after the run made its curves and tessellated.
+    QvTess::CQvLoop& Tessellated(_AX_BODY* pzBody)
+    {
+        m_pRun = std::make_unique<QvTess::CQvBody>(reinterpret_cast<AX_ELEMENT*>(pzBody), nullptr, nullptr);
+        QvTess::CQvLoop& l = m_pRun->m_pFaces[0].m_pLoops[0];
+        EXPECT_FALSE(l.m_bUvReady);
+        const QvTessOption zOption{};
+        const QvTessCrit zCrit{0.01, 15.0, 0.0, 0.0};
+        m_pRun->Tessellate(&zOption, &zCrit);
+        EXPECT_TRUE(l.m_bUvReady);
+        return l;
+    }
+    // Signed area of the loop's polygon in uv.
+    static double Area(const QvTess::CQvLoop& l)
+    {
+        std::vector<QvTess::UvPair> v;
+        for (const QvTess::CQvUvEdge& e : l.m_uvEdges) {
+            for (auto it = e.m_tessPoints.begin(); !e.m_tessPoints.empty() && it != std::prev(e.m_tessPoints.end());
+                 ++it) {
+                v.push_back(l.m_pFace->m_uvPoints[static_cast<size_t>(it->iFaceUv)]);
+            }
+        }
+        double a = 0.0;
+        for (size_t k = 0; k < v.size(); ++k) {
+            const QvTess::UvPair& p = v[k];
+            const QvTess::UvPair& q = v[(k + 1) % v.size()];
+            a += p[0] * q[1] - q[0] * p[1];
+        }
+        return 0.5 * a;
+    }
+
+    std::unique_ptr<QvTess::CQvBody> m_pRun;
+};
+
+TEST_F(QvLoopSeamsRunTest, ACylinderFaceCutAlongItsSeamCoversItsWholeDomain)
+{
+    QvTess::CQvLoop& l = Tessellated(NewCylinderFace(2.0, 3.0));
+    EXPECT_FALSE(l.IsDegenerate());
+    // Both uses of the seam: one at u = 0, the other at u = 2 pi.
+    EXPECT_NEAR(2 * uvtest::PI * 3.0, Area(l), 1e-6);
+}
+
+TEST_F(QvLoopSeamsRunTest, AHalfSphereFaceWithItsPoleEdgeCoversItsWholeDomain)
+{
+    QvTess::CQvLoop& l = Tessellated(NewHalfSphereFace(2.0));
+    EXPECT_FALSE(l.IsDegenerate());
+    EXPECT_NEAR(2 * uvtest::PI * uvtest::PI / 2, Area(l), 1e-6);
+    // The pole edge lies at v max and is the sphere's top.
+    int nCount = 0;
+    int32_t aiPoles[4] = {-1, -1, -1, -1};
+    l.GetPoleStatus(&nCount, aiPoles);
+    EXPECT_EQ(1, nCount);
+    ASSERT_GE(aiPoles[3], 0);
+    EvPoint3 zTop{};
+    m_pRun->GetPnt(aiPoles[3], zTop);
+    EXPECT_NEAR(2.0, zTop.z, 1e-9);
+    EXPECT_NEAR(0.0, std::hypot(zTop.x, zTop.y), 1e-9);
 }
 
 }  // namespace

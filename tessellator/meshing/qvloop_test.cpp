@@ -6,10 +6,13 @@
 
 #include "tessellator/meshing/qvedge.h"
 
+#include "vuq_element/factory/ElementShapesTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -200,6 +203,114 @@ TEST_F(QvLoopTest, AMateOnAnotherFaceCountsButTheSameFaceAndLoopDoNot)
         edge.ReplaceUvEdge(u, nullptr);
         u->m_pEdge = nullptr;
     }
+}
+
+}  // namespace
+
+// ---- Loops of kernel faces, through a run ----
+
+namespace {
+
+class QvLoopRunTest : public shapetest::ElementShapesFixture {
+protected:
+    void TearDown() override
+    {
+        m_pRun.reset();
+        QvTess::BodySlot() = nullptr;
+        shapetest::ElementShapesFixture::TearDown();
+    }
+    QvTess::CQvBody& Run()
+    {
+        m_pRun = std::make_unique<QvTess::CQvBody>(reinterpret_cast<AX_ELEMENT*>(m_pzBody), nullptr, nullptr);
+        return *m_pRun;
+    }
+    void Tessellate()
+    {
+        const QvTessOption zOption{};
+        const QvTessCrit zCrit{0.01, 15.0, 0.0, 0.0};
+        m_pRun->Tessellate(&zOption, &zCrit);
+    }
+    QvTess::CQvFace& FaceOf(AX_ELEMENT* pzFace)
+    {
+        for (int32_t i = 0; i < m_pRun->m_nFaces; ++i) {
+            if (m_pRun->m_pFaces[static_cast<size_t>(i)].m_pzFace == pzFace) {
+                return m_pRun->m_pFaces[static_cast<size_t>(i)];
+            }
+        }
+        ADD_FAILURE() << "no such face";
+        return m_pRun->m_pFaces[0];
+    }
+
+    std::unique_ptr<QvTess::CQvBody> m_pRun;
+};
+
+TEST_F(QvLoopRunTest, EveryKernelUvCurveBecomesAUvEdgeOfItsLoop)
+{
+    BuildCube();
+    QvTess::CQvBody& z = Run();
+    ASSERT_EQ(6, z.m_nFaces);
+    for (int32_t i = 0; i < z.m_nFaces; ++i) {
+        QvTess::CQvFace& f = z.m_pFaces[static_cast<size_t>(i)];
+        ASSERT_EQ(1, f.m_nLoops);
+        QvTess::CQvLoop& l = f.m_pLoops[0];
+        EXPECT_EQ(&f, l.GetFace());
+        EXPECT_EQ(4u, l.m_uvEdges.size());
+        // Every kernel uv curve has its 2D curve: nothing to make.
+        EXPECT_TRUE(l.m_bUvReady);
+        std::pair<QvTess::CQvUvEdge*, QvTess::CQvUvEdge*> zPair{&l.m_uvEdges.front(), nullptr};
+        EXPECT_FALSE(l.CreateUv(zPair));
+        EXPECT_EQ(&l.m_uvEdges.front(), zPair.first);
+        for (QvTess::CQvUvEdge& e : l.m_uvEdges) {
+            EXPECT_EQ(&l, e.GetLoop());
+            EXPECT_EQ(&e, &*e.m_itSelf);
+            EXPECT_NE(nullptr, e.GetEdge());
+        }
+    }
+    QvTess::CQvLoop zBare;
+    EXPECT_EQ(QV_ERR_KERNEL, qvtest::LoopFixture::ErrorOfPublic([&] { zBare.Init(nullptr, &z.m_pFaces[0]); }));
+}
+
+TEST_F(QvLoopRunTest, APlateWithAHoleGetsClosedLoopsAndAHolePoint)
+{
+    BuildPlateWithHole();
+    Run();
+    Tessellate();
+    QvTess::CQvFace& f = m_pRun->m_pFaces[0];
+    ASSERT_EQ(2, f.m_nLoops);
+    QvTess::CQvLoop& outer = f.m_pLoops[0];
+    QvTess::CQvLoop& hole = f.m_pLoops[1];
+    EXPECT_FALSE(outer.IsDegenerate());
+    EXPECT_FALSE(hole.IsDegenerate());
+    EXPECT_GE(outer.GetLoopTessPointNum(), 4);
+    EXPECT_GE(hole.GetLoopTessPointNum(), 4);
+    double adUv[2] = {0, 0};
+    hole.GetInteriorPoint(adUv);
+    EXPECT_TRUE(hole.InAreaCk(adUv[0], adUv[1]));
+    EXPECT_TRUE(outer.InAreaCk(adUv[0], adUv[1]));
+    // The outer loop's own point knows nothing of the hole.
+    outer.GetInteriorPoint(adUv);
+    EXPECT_TRUE(outer.InAreaCk(adUv[0], adUv[1]));
+}
+
+TEST_F(QvLoopRunTest, TheSeamsTwoUsesLieOnOppositeSidesAndShareTheir3dPoints)
+{
+    BuildSeamCylinder();
+    Run();
+    Tessellate();
+    QvTess::CQvFace& f = FaceOf(m_pSide);
+    ASSERT_EQ(1, f.m_nLoops);
+    QvTess::CQvLoop& l = f.m_pLoops[0];
+    ASSERT_EQ(4u, l.m_uvEdges.size());
+    EXPECT_FALSE(l.IsDegenerate());
+    std::set<double> sU;
+    std::set<double> sV;
+    l.GetAllPointCoord(sU, sV);
+    ASSERT_FALSE(sU.empty());
+    EXPECT_EQ(0.0, *sU.begin());
+    EXPECT_EQ(1.0, *sU.rbegin());
+    // The seam's bottom end is one 3D point at u = 0 and at u = 1.
+    const QvTess::TessPoint& p = l.m_uvEdges.front().m_tessPoints.front();
+    EXPECT_EQ(2, l.Count3dPoint(f.m_uvXyzIndex[static_cast<size_t>(p.iFaceUv)]));
 }
 
 }  // namespace

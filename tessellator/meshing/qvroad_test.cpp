@@ -12,11 +12,15 @@
 
 #include "tessellator/meshing/QvEntryTestSupport.h"
 
+#include "nurbs/nw/nw_eval.h"
 #include "triangle/triangle_testaid.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_element/factory/BrepFactoryTestSupport.h"
 #include "vuq_element/factory/ElementShapesTestSupport.h"
 #include "vuq_element/brep_edit/face_geometry/ax_CheckUvcDegen.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_uv/ax_CreateUVCurveOnFaces.h"
+
 
 #include <gtest/gtest.h>
 
@@ -409,9 +413,46 @@ void ExpectClosedMesh(const QvMergedOut& z, const Shape& zShape)
         EXPECT_LE(zShape.fnDist(z.Pnt(i)), 1e-6) << zShape.sName << " point " << i;
 }
 
+// Distance of a point from an edge's curve, sampled finely enough that the
+// sampling's own chord (below 1e-7 on these curves) does not count.
+class EdgeCurve {
+public:
+    explicit EdgeCurve(AX_ELEMENT* pzEdge)
+    {
+        NW_CURVE* pz = nullptr;
+        EXPECT_EQ(0, ax_GetEdgeGeometryPtr(pzEdge, &pz));
+        if (pz == nullptr)
+            return;
+        const double t0 = pz->knot[pz->mord - 1], t1 = pz->knot[pz->ncpnt];
+        const ZB_TOL zTol = {1e-7, 1e-14, 1e-6};
+        const int n = 4000;
+        for (int i = 0; i <= n; ++i) {
+            P3 p{}, d1{}, d2{};
+            EXPECT_EQ(0, nwCvDiff(&zTol, 0, t0 + (t1 - t0) * i / n, pz, p.data(), d1.data(), d2.data()));
+            m_vP.push_back(p);
+        }
+    }
+    double Dist(const P3& p) const
+    {
+        double d = 1e300;
+        for (size_t i = 0; i + 1 < m_vP.size(); ++i) {
+            const P3 ab = Sub(m_vP[i + 1], m_vP[i]), ap = Sub(p, m_vP[i]);
+            const double dLen2 = ab[0] * ab[0] + ab[1] * ab[1] + ab[2] * ab[2];
+            double t = dLen2 > 0 ? (ab[0] * ap[0] + ab[1] * ap[1] + ab[2] * ap[2]) / dLen2 : 0.0;
+            t = std::max(0.0, std::min(1.0, t));
+            d = std::min(d, Len(Sub(ap, {t * ab[0], t * ab[1], t * ab[2]})));
+        }
+        return d;
+    }
+
+private:
+    std::vector<P3> m_vP;
+};
+
 struct Deviation {
     double dMesh = 0.0;      // centroids and edge midpoints
-    double dBoundary = 0.0;  // segment midpoints of the polylines
+    double dBoundary = 0.0;  // segment midpoints of the polylines from their edges
+    double dBoundaryEnds = 0.0;  // polyline points from their edges
     double dArea = 0.0;      // of all triangles
     int nRepeat = 0;         // triangles with a corner twice
     int nTri = 0;
@@ -439,19 +480,20 @@ Deviation Measure(const QvPolySetsOut& z, const Shape& zShape)
         }
     int32_t iSlot = 0;
     for (int32_t j = 0; j < z.nBnd; ++j) {
+        const EdgeCurve zEdge(z.apzBndEdge[j]);
         for (int32_t m = 0; m + 1 < z.anBndPnt[j]; ++m) {
             const int32_t a = z.aiBndPnt[iSlot + m], b = z.aiBndPnt[iSlot + m + 1];
             const P3 pa = {z.adBndPnt[3 * a], z.adBndPnt[3 * a + 1], z.adBndPnt[3 * a + 2]};
             const P3 pb = {z.adBndPnt[3 * b], z.adBndPnt[3 * b + 1], z.adBndPnt[3 * b + 2]};
-            d.dBoundary = std::max(d.dBoundary, zShape.fnDist(Mid(pa, pb)));
+            d.dBoundary = std::max(d.dBoundary, zEdge.Dist(Mid(pa, pb)));
+            d.dBoundaryEnds = std::max({d.dBoundaryEnds, zEdge.Dist(pa), zEdge.Dist(pb)});
         }
         iSlot += z.anBndPnt[j];
     }
     return d;
 }
 
-// Waits for CQvFace::RemoveUnwantedPointFromLoopPoly (every run ends with it).
-TEST_F(QvRoadTest, DISABLED_ClosedBodiesGiveClosedMergedMeshes)
+TEST_F(QvRoadTest, ClosedBodiesGiveClosedMergedMeshes)
 {
     const QvTessOption zOption{};
     for (const auto& zEntry : AllShapes()) {
@@ -463,8 +505,7 @@ TEST_F(QvRoadTest, DISABLED_ClosedBodiesGiveClosedMergedMeshes)
     }
 }
 
-// Waits for CQvFace::RemoveUnwantedPointFromLoopPoly (every run ends with it).
-TEST_F(QvRoadTest, DISABLED_MeshesAndPolylinesStayWithinTheChordHeight)
+TEST_F(QvRoadTest, MeshesAndPolylinesStayWithinTheChordHeight)
 {
     struct Crit {
         double dChord, dAngle;
@@ -473,6 +514,9 @@ TEST_F(QvRoadTest, DISABLED_MeshesAndPolylinesStayWithinTheChordHeight)
     const QvTessOption zOption{};
     for (const auto& zEntry : AllShapes()) {
         for (const Crit& c : aCrit) {
+            // The plate is planar: one row of the table is enough for it.
+            if (std::string(zEntry.first) == "holed plate" && &c != &aCrit[0])
+                continue;
             SCOPED_TRACE(std::string(zEntry.first) + " chord " + std::to_string(c.dChord) + " angle " +
                          std::to_string(c.dAngle));
             const Shape zShape = (this->*zEntry.second)();
@@ -483,14 +527,14 @@ TEST_F(QvRoadTest, DISABLED_MeshesAndPolylinesStayWithinTheChordHeight)
             EXPECT_EQ(0, d.nRepeat);
             EXPECT_LE(d.dMesh, c.dChord * (1 + 1e-6));
             EXPECT_LE(d.dBoundary, c.dChord * (1 + 1e-6));
+            EXPECT_LE(d.dBoundaryEnds, 1e-6);
             // Chords fall short of the surface by at most about their height.
             EXPECT_NEAR(zShape.dArea, d.dArea, zShape.dArea * std::min(0.05, 40 * c.dChord) + 1e-9);
         }
     }
 }
 
-// Waits for CQvFace::RemoveUnwantedPointFromLoopPoly (every run ends with it).
-TEST_F(QvRoadTest, DISABLED_NoTriangleOfTheHoledPlateLiesInAHole)
+TEST_F(QvRoadTest, NoTriangleOfTheHoledPlateLiesInAHole)
 {
     const Shape zShape = HoledPlate();
     QvPolySetsOut z;
@@ -515,8 +559,7 @@ TEST_F(QvRoadTest, DISABLED_NoTriangleOfTheHoledPlateLiesInAHole)
     EXPECT_NEAR(zShape.dArea, Measure(z, zShape).dArea, 1e-9 * zShape.dArea);
 }
 
-// Waits for CQvFace::RemoveUnwantedPointFromLoopPoly (every run ends with it).
-TEST_F(QvRoadTest, DISABLED_BoundaryPolylinesPerEdgeAndPerUse)
+TEST_F(QvRoadTest, BoundaryPolylinesPerEdgeAndPerUse)
 {
     Box();
     QvPolySetsOut z0;
@@ -559,8 +602,7 @@ TEST_F(QvRoadTest, DISABLED_BoundaryPolylinesPerEdgeAndPerUse)
     EXPECT_EQ(8u, sVertex.size());
 }
 
-// Waits for CQvFace::RemoveUnwantedPointFromLoopPoly (every run ends with it).
-TEST_F(QvRoadTest, DISABLED_TheVolumeFormKeepsTheUvPointsForItsPolylines)
+TEST_F(QvRoadTest, TheVolumeFormKeepsTheUvPointsForItsPolylines)
 {
     Cylinder();
     ASSERT_EQ(1u, m_zShape.vVolume.size());
@@ -583,8 +625,7 @@ TEST_F(QvRoadTest, DISABLED_TheVolumeFormKeepsTheUvPointsForItsPolylines)
     EXPECT_EQ(z.nBnd, zBody.nBnd);
 }
 
-// Waits for CQvFace::RemoveUnwantedPointFromLoopPoly (every run ends with it).
-TEST_F(QvRoadTest, DISABLED_MappedFacesTakeTheirOwnCriteriaAndTheOthersAreLeftOut)
+TEST_F(QvRoadTest, MappedFacesTakeTheirOwnCriteriaAndTheOthersAreLeftOut)
 {
     Box();
     const QvTessCritList vList{QvTestCrit(0.01, 15.0, 0.1), QvTestCrit(0.01, 15.0, -1.0)};
@@ -594,10 +635,15 @@ TEST_F(QvRoadTest, DISABLED_MappedFacesTakeTheirOwnCriteriaAndTheOthersAreLeftOu
     ASSERT_EQ(2, z.nFace);
     const int iFine = z.apzFace[0] == m_zShape.vFace.at(0) ? 0 : 1;
     EXPECT_GT(z.anTri[iFine], 10 * z.anTri[1 - iFine]);
+    // The map alone names the target.
+    QvPolySetsOut zMapOnly;
+    ASSERT_EQ(0, zMapOnly.Run(nullptr, m_zOption, m_zCrit, false, 0, &vList, &zMap));
+    ASSERT_EQ(2, zMapOnly.nFace);
+    EXPECT_EQ(z.anTri[0], zMapOnly.anTri[0]);
+    EXPECT_EQ(z.anTri[1], zMapOnly.anTri[1]);
 }
 
-// Waits for CQvFace::RemoveUnwantedPointFromLoopPoly (every run ends with it).
-TEST_F(QvRoadTest, DISABLED_TwoCallsInARowGiveTheSameMesh)
+TEST_F(QvRoadTest, TwoCallsInARowGiveTheSameMesh)
 {
     Sphere();
     QvMergedOut a, b;
@@ -611,37 +657,93 @@ TEST_F(QvRoadTest, DISABLED_TwoCallsInARowGiveTheSameMesh)
         EXPECT_EQ(a.aiTri[i], b.aiTri[i]);
 }
 
-// Waits for CQvFace::RemoveUnwantedPointFromLoopPoly (every run ends with it).
-TEST_F(QvRoadTest, DISABLED_AFailedAllocationTakesTheOutOfMemoryPathWithoutLeaks)
+TEST_F(QvRoadTest, AFailedAllocationTakesTheOutOfMemoryPathWithoutLeaks)
 {
     Cylinder();
+    QvMergedOut zRef;
+    ASSERT_EQ(0, zRef.Run(Body(), m_zOption, m_zCrit));
     bool bCompleted = false;
     int nFailed = 0;
-    for (long n = 1; n < 100000 && !bCompleted; n += n < 200 ? 1 : 37) {
+    int nMemory = 0;
+    for (long n = 1; n < 100000 && !bCompleted; n += n < 300 ? 1 : 29) {
+        SCOPED_TRACE("allocation " + std::to_string(n));
         int32_t iResult = -1;
         long nLive = 0;
         bool bFailed = false;
         {
             QvMergedOut z;
-            TriangleTestAid::FailingAllocation zFail(n);
-            iResult = z.Run(Body(), m_zOption, m_zCrit);
-            bFailed = zFail.Failed();
-            z.Free();
-            nLive = zFail.Live();
+            {
+                TriangleTestAid::FailingAllocation zFail(n);
+                iResult = z.Run(Body(), m_zOption, m_zCrit);
+                bFailed = zFail.Failed();
+                // What a run that answers 0 hands out is whole: an
+                // allocation that was not needed (a sort's scratch buffer)
+                // may fail without harm, never with a lost triangle.
+                if (iResult == 0) {
+                    EXPECT_EQ(zRef.nPnt, z.nPnt);
+                    EXPECT_EQ(zRef.nTri, z.nTri);
+                }
+                z.Free();
+                nLive = zFail.Live();
+            }
         }
-        EXPECT_EQ(0, nLive) << "allocation " << n;
+        EXPECT_EQ(0, nLive);
         if (!bFailed) {
             EXPECT_EQ(0, iResult);
             bCompleted = true;
-        } else {
+        } else if (iResult != 0) {
             ++nFailed;
             // The tessellator's own allocations end in 2; a kernel query
-            // that fails for want of memory reports its code (3).
-            EXPECT_TRUE(iResult == 2 || iResult == 3) << "allocation " << n << " result " << iResult;
+            // that runs out of memory reports its code, which is 3.
+            EXPECT_TRUE(iResult == 2 || iResult == 3) << iResult;
+            nMemory += iResult == 2 ? 1 : 0;
         }
     }
     EXPECT_TRUE(bCompleted);
     EXPECT_GT(nFailed, 0);
+    EXPECT_GT(nMemory, 0);
+
+}
+
+TEST_F(QvRoadTest, FacesOverTheirWholeRectangleCoverItInUv)
+{
+    // Faces whose trimmed domain is the whole parameter rectangle: the box's
+    // (planar faces), the seamed cylinder's side and the torus. (At a pole
+    // all triangles share the pole's first uv point, so a sphere's uv
+    // triangles leave the pole rows uncovered.)
+    for (const auto& zEntry : AllShapes()) {
+        const std::string sName = zEntry.first;
+        if (sName != "box" && sName != "cylinder" && sName != "torus")
+            continue;
+        SCOPED_TRACE(sName);
+        (this->*zEntry.second)();
+        QvPolySetsOut z;
+        ASSERT_EQ(0, z.Run(Body(), m_zOption, QvTestCrit(0.02, 15.0), false));
+        for (int32_t f = 0; f < z.nFace; ++f) {
+            AX_ELEMENT* pzFace = z.apzFace[f];
+            if (sName == "cylinder" && pzFace != m_pSide)
+                continue;
+            double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+            ASSERT_EQ(0, gm_GetSurfParamRange(fptest::SurfaceOf(pzFace), &u0, &u1, &v0, &v1));
+            double dArea = 0.0;
+            int nPositive = 0, nNegative = 0;
+            for (int32_t t = 0; t < z.anTri[f]; ++t) {
+                const int32_t* c = &z.aaiTri[f][3 * t];
+                const double* a = &z.aadUv[f][2 * c[0]];
+                const double* b = &z.aadUv[f][2 * c[1]];
+                const double* e = &z.aadUv[f][2 * c[2]];
+                const double dSigned = 0.5 * ((b[0] - a[0]) * (e[1] - a[1]) - (e[0] - a[0]) * (b[1] - a[1]));
+                dArea += std::fabs(dSigned);
+                nPositive += dSigned > 0 ? 1 : 0;
+                nNegative += dSigned < 0 ? 1 : 0;
+                const double gu = (a[0] + b[0] + e[0]) / 3, gv = (a[1] + b[1] + e[1]) / 3;
+                EXPECT_TRUE(gu > u0 && gu < u1 && gv > v0 && gv < v1) << "face " << f << " triangle " << t;
+            }
+            EXPECT_NEAR((u1 - u0) * (v1 - v0), dArea, 1e-9 * (u1 - u0) * (v1 - v0)) << "face " << f;
+            // One sense in uv: no triangle folds over another.
+            EXPECT_TRUE(nPositive == 0 || nNegative == 0) << nPositive << " / " << nNegative;
+        }
+    }
 }
 
 }  // namespace

@@ -12,6 +12,13 @@
 
 namespace QvTess {
 
+// The error for a failed evaluation routine: 1 when it ran out of memory,
+// else 12.
+inline _eTessError EvFailure()
+{
+    return (EvGetError() == EV_ERR_MEMORY) ? QV_ERR_MEMORY : QV_ERR_EVALUATION;
+}
+
 // True when the straight uv segment a-b maps within dLimit of the 3D chord
 // A-B at the fractions 1/6, 1/2 and 5/6.
 bool st_IsUvLineApproximated(double dTol, double dLimit, const EvSurface* pzSurface, const double adA[2],
@@ -25,10 +32,6 @@ struct UvMarchContext {
     double dTolZero;             // the body's zero tolerance
     int32_t nEdgeCpt;            // control points of the edge's 3D curve; 0 without an edge
 };
-
-// The uv curve at t and the surface at that uv clamped into its range;
-// error 12 when either evaluation fails.
-void st_EvalTLoc(const EvCurve* pzCurve, const EvSurface* pzSurface, double t, double adUv[2], EvPoint3* pzPnt);
 
 double st_GetMaxChord(const UvMarchContext& zCtx, const EvCurve* pzCurve, double t0, double t1, double dChord,
                       double adSegEnds[4], EvPoint3 azEnds[2], EvPoint3 azBezier[4]);

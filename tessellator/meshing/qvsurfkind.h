@@ -3,6 +3,7 @@
 #define TESSELLATOR_MESHING_QVSURFKIND_H
 
 #include "tessellator/evaluation/ev_records.h"
+#include "tessellator/meshing/qvsubdivide.h"
 #include "tessellator/meshing/qvtessellator.h"
 
 #include <cstdint>

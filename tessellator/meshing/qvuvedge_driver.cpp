@@ -86,7 +86,8 @@ int CQvUvEdge::Tessellate(const QvTessOption* pzOption, bool bUseMate)
 
         if (pzOption != nullptr && pzOption->bPrecise && m_pEdge != nullptr) {
             for (CQvUvEdge* pUse : m_pEdge->GetUvEdges()) {
-                if (IsSphereTorusOrRevolution(pUse->FaceOrFail()->m_nSurfaceType)) {
+                const CQvFace* pUseFace = pUse->GetFace();
+                if (pUseFace != nullptr && IsSphereTorusOrRevolution(pUseFace->m_nSurfaceType)) {
                     zCrit.dChordHeight /= 2.0;
                     zCrit.dAngle /= 2.0;
                     break;

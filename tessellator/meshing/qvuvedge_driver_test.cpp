@@ -25,7 +25,9 @@ protected:
     void Cylinder(double r, double h)
     {
         NewFace(uvtest::FullCylinder(r, h), {{r, 0, 0}, {r, 0, h}},
-                {{0, 0, uvtest::Circle(r, 0)}, {0, 1, uvtest::Line({r, 0, 0}, {r, 0, h})}, {1, 1, uvtest::Circle(r, h)}},
+                {{0, 0, uvtest::Circle(r, 0)},
+                 {0, 1, uvtest::Line({r, 0, 0}, {r, 0, h})},
+                 {1, 1, uvtest::Circle(r, h)}},
                 {{{0, 1}, {1, 1}, {2, -1}, {1, -1}}});
         WithUv(m_pFace);
     }
@@ -85,7 +87,12 @@ TEST_F(QvUvEdgeDriver, AGivenCountLiesOnTheEdgeAtEqualArcLength)
             dPrev = a;
         }
     }
-    EXPECT_THROW(zBottom.Tessellate(QV_SIDE_V_LOW, 1), _eTessError);
+    try {
+        zBottom.Tessellate(QV_SIDE_V_LOW, 1);
+        ADD_FAILURE() << "no error";
+    } catch (_eTessError e) {
+        EXPECT_EQ(QV_ERR_TOO_FEW_POINTS, e);
+    }
 }
 
 TEST_F(QvUvEdgeDriver, ArcsTakeTheirCountAndThePreciseFlagHalvesTheCriteria)

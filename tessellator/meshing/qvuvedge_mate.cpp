@@ -180,7 +180,7 @@ int32_t CQvUvEdge::TessellateUsingMateTessPoints(const QvTessOption* pzOption, c
                     }
                 }
                 if (s == HUGE_VAL) {
-                    throw QV_ERR_EVALUATION;
+                    throw EvFailure();
                 }
                 // A4: the side of the domain the use lies on.
                 if (iSide == 3 || iSide == 13) u = uMin;
@@ -195,7 +195,7 @@ int32_t CQvUvEdge::TessellateUsingMateTessPoints(const QvTessOption* pzOption, c
                     const double cv = bJumpV ? (pPrev->v > v ? vMax : vMin) : v;
                     EvPoint3 zC;
                     if (N_SUREVN(pzSurface, cu, cv, 1, 1, &zC) != 0) {
-                        throw QV_ERR_EVALUATION;
+                        throw EvFailure();
                     }
                     const double c = EvDistanceSquared(zC, zF.Pnt());
                     if (c > dNear) {

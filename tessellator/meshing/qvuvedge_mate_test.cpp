@@ -3,8 +3,10 @@
 // without a mate the use answers 0; the member subdivision of the bottom
 // circle keeps the chord height, comes back in the use's own arrays and
 // leaves the curve as it was given.
+#include "tessellator/meshing/QvShapesTestSupport.h"
 #include "tessellator/meshing/QvUseTestSupport.h"
 
+#include "tessellator/evaluation/ev_construction.h"
 #include "tessellator/evaluation/ev_geometry.h"
 #include "tessellator/evaluation/ev_knots.h"
 #include "tessellator/evaluation/ev_storage.h"
@@ -119,6 +121,48 @@ TEST_F(QvUvEdgeMate, MemberSubdivisionOfTheBottomCircle)
     ASSERT_EQ(0, N_CUREVN(&zUv, 0.3 * zUv.pzKnot->adKnot[zUv.pzKnot->m], 1, &zMidAfter));
     EXPECT_EQ(zMidBefore.x, zMidAfter.x);
     EXPECT_EQ(zMidBefore.y, zMidAfter.y);
+}
+
+TEST_F(QvUvEdgeMate, OppositeSidesOfAFourSidedLoopAreCutAlike)
+{
+    // The bottom runs with its edge, the top against it: the bottom is
+    // marched in the top's direction and handed back in its own, so both
+    // circles are cut at the same angles. Uv curves of uneven speed make
+    // the two directions of march cut differently.
+    Cylinder(2.0, 3.0);
+    std::vector<CQvUvEdge*> vp = Uses(*m_vpLoop[0]);
+    ASSERT_NE(vp[0]->GetDirectionFlag(), vp[2]->GetDirectionFlag());
+    const double d2Pi = 2 * QvTestShapes::kPi;
+    const QvTessCrit zCrit{0.003, 30.0, 0.0, 0.0};
+    EvScopedPool zPool;
+    auto March = [&](CQvUvEdge& zUse, const std::vector<double>& vdU, double v) {
+        std::vector<EvWeightedPoint> vz;
+        for (double u : vdU) vz.push_back({u, v, 0, 1});
+        EvCurve* pzUv = QvTestShapes::MakeCurve({0, 0, 0, 0, 1, 1, 1, 1}, vz, 3, zPool.Get());
+        UvPntList zList;
+        int32_t n = 0;
+        EvPoint3* azPnt = nullptr;
+        zUse.Subdivide(pzUv, false, &zCrit, &n, &azPnt, &zList, zPool.Get());
+        return zList;
+    };
+    const std::vector<double> vdSlow{0, 0.2, 1.0, d2Pi};
+    const UvPntList zBottom = March(*vp[0], vdSlow, 0.0);
+    const UvPntList zTop = March(*vp[2], {d2Pi, 1.0, 0.2, 0}, 3.0);
+    const UvPntList zOwn = March(*vp[2], vdSlow, 0.0);  // the third use marches as given
+    ASSERT_GT(zBottom.nCount, 4);
+    ASSERT_EQ(zBottom.nCount, zTop.nCount);
+    for (int32_t k = 0; k < zBottom.nCount; ++k) {
+        EXPECT_NEAR(zTop.uvs[size_t(zTop.nCount - 1 - k)][0], zBottom.uvs[size_t(k)][0], 1e-9) << k;
+        if (k > 0) {
+            EXPECT_GT(zBottom.uvs[size_t(k)][0], zBottom.uvs[size_t(k - 1)][0]);  // its own direction
+        }
+    }
+    // Marched the other way the cuts differ.
+    bool bDiffer = zOwn.nCount != zBottom.nCount;
+    for (int32_t k = 0; !bDiffer && k < zOwn.nCount; ++k) {
+        bDiffer = std::fabs(zOwn.uvs[size_t(k)][0] - zBottom.uvs[size_t(k)][0]) > 1e-6;
+    }
+    EXPECT_TRUE(bDiffer);
 }
 
 }  // namespace

@@ -293,9 +293,29 @@ TEST_F(QvUvEdgePoints, TheOpenPlaceholderIsNoFacePoint)
         EXPECT_EQ(QV_ERR_UV_INDEX, e);
     }
     EXPECT_EQ(nullptr, pzRefs);
-    // A single temp point leaves only the placeholder; the join fills it.
+    EXPECT_THROW(CQvUvEdge::GetNextTessPoint(&m_vUse[0]->m_tessPoints.back()), _eTessError);
+    EXPECT_THROW(CQvUvEdge::GetPrevTessPoint(nullptr), _eTessError);
     m_vUse[0]->CleanUp();
     EXPECT_TRUE(m_vUse[0]->m_tessPoints.empty());
+}
+
+TEST_F(QvUvEdgePoints, CleanUpEmptiesTheUsesAndKeepsThemInTheirLoop)
+{
+    SaveSquare();
+    m_vUse[0]->m_nSnap = 1;
+    for (CQvUvEdge* p : m_vUse)
+        p->CleanUp();
+    EXPECT_EQ(Uses(*m_vpLoop[0]), m_vUse);
+    for (CQvUvEdge* p : m_vUse) {
+        EXPECT_TRUE(p->m_tessPoints.empty());
+        EXPECT_TRUE(p->m_tempPoints.empty());
+        EXPECT_EQ(0, p->m_nSnap);
+        ASSERT_NE(nullptr, p->m_pEdge);
+        EXPECT_EQ(std::vector<CQvUvEdge*>{p}, p->m_pEdge->GetUvEdges());
+    }
+    // And they tessellate again.
+    SaveSquare();
+    EXPECT_EQ(6u, Walk(*m_vpLoop[0]).size());
 }
 
 }  // namespace

@@ -46,21 +46,6 @@ EvStatus SegmentDistance(double d, const EvPoint3& zP, const EvPoint3& zA, const
 
 }  // namespace
 
-void st_EvalTLoc(const EvCurve* pzCurve, const EvSurface* pzSurface, double t, double adUv[2], EvPoint3* pzPnt)
-{
-    EvPoint3 zUv;
-    if (N_CUREVN(pzCurve, t, 1, &zUv) != 0) {
-        throw QV_ERR_EVALUATION;
-    }
-    double adRange[4];
-    SurfaceRange(pzSurface, adRange);
-    adUv[0] = std::min(std::max(zUv.x, adRange[0]), adRange[1]);
-    adUv[1] = std::min(std::max(zUv.y, adRange[2]), adRange[3]);
-    if (N_SUREVN(pzSurface, adUv[0], adUv[1], 1, 1, pzPnt) != 0) {
-        throw QV_ERR_EVALUATION;
-    }
-}
-
 bool st_IsUvLineApproximated(double dTol, double dLimit, const EvSurface* pzSurface, const double adA[2],
                              const double adB[2], const EvPoint3* pzA, const EvPoint3* pzB)
 {
@@ -104,7 +89,7 @@ void CQvUvEdge::FitBezier(const EvCurve* pzCurve, const EvSurface* pzSurface, do
             const double t = (i == 0) ? t0 : (i == 3) ? t1 : t0 + (t1 - t0) * i / 3.0;
             if (pzSurface != nullptr) {
                 double adUv[2];
-                st_EvalTLoc(pzCurve, pzSurface, t, adUv, &azQ[i]);
+                CQvUvEdge::EvalTLoc(pzCurve, pzSurface, t, adUv, &azQ[i]);
                 if (i == 0) {
                     adSegEnds[0] = adUv[0];
                     adSegEnds[1] = adUv[1];
@@ -113,7 +98,7 @@ void CQvUvEdge::FitBezier(const EvCurve* pzCurve, const EvSurface* pzSurface, do
                     adSegEnds[3] = adUv[1];
                 }
             } else if (N_CUREVN(pzCurve, t, 1, &azQ[i]) != 0) {
-                throw QV_ERR_EVALUATION;
+                throw EvFailure();
             }
         }
         azBezier[0] = azQ[0];
@@ -222,7 +207,7 @@ double st_GetMaxChord(const UvMarchContext& zCtx, const EvCurve* pzCurve, double
     for (int32_t j = 0; j < k; ++j) {
         double adUv[2];
         EvPoint3 zP;
-        st_EvalTLoc(pzCurve, zCtx.pzSurface, t0 + (t1 - t0) * (j + 1) / (k + 1), adUv, &zP);
+        CQvUvEdge::EvalTLoc(pzCurve, zCtx.pzSurface, t0 + (t1 - t0) * (j + 1) / (k + 1), adUv, &zP);
         double dDist = 0.0;
         if (SegmentDistance(d, zP, azBezier[0], azBezier[3], &dDist) != 0) {
             continue;
@@ -273,7 +258,7 @@ int32_t st_MarchUvCurve(const UvMarchContext& zCtx, const EvCurve* pzCurve, bool
     if (pzCurve->p == 1 && !(dMaxLen > 0.0)) {
         EvPoint3 zA, zB;
         if (N_CUREVN(pzCurve, tFirst, 1, &zA) != 0 || N_CUREVN(pzCurve, tLast, 1, &zB) != 0) {
-            throw QV_ERR_EVALUATION;
+            throw EvFailure();
         }
         double adRange[4];
         SurfaceRange(zCtx.pzSurface, adRange);
@@ -295,10 +280,14 @@ int32_t st_MarchUvCurve(const UvMarchContext& zCtx, const EvCurve* pzCurve, bool
     double f = bClosed ? dSpan / 3.0 : dSpan;
     const double l = bClosed ? dSpan / 3.0 : DBL_MAX;
 
-    // The 3D ends of the segment under test sit at count and count + 1.
-    std::vector<EvPoint3>& vzScratch = vzPnt;
-    const size_t nBase = vzScratch.size();
-    vzScratch.reserve(nBase + 102);
+    // The 3D points live in the uses' shared scratch array while the march
+    // runs: room for capacity + 2, grown by 100.
+    EvPoint3* pzScratch = CQvUvEdge::GetScratchPoints();
+    int32_t nCapacity = CQvUvEdge::GetScratchCapacity();
+    if (nCapacity < 1 || pzScratch == nullptr) {
+        nCapacity = 100;
+        pzScratch = CQvUvEdge::GrowScratchPoints(nCapacity, 0);
+    }
     int32_t nCount = 0;
     double dPrev = 0.0;
     int32_t nGrow = 0;
@@ -340,9 +329,12 @@ int32_t st_MarchUvCurve(const UvMarchContext& zCtx, const EvCurve* pzCurve, bool
             bTake = true;
         }
         if (bTake) {
-            vzScratch.resize(nBase + nCount + 2);
-            vzScratch[nBase + nCount] = azEnds[0];
-            vzScratch[nBase + nCount + 1] = azEnds[1];
+            if (nCount > nCapacity) {
+                pzScratch = CQvUvEdge::GrowScratchPoints(nCapacity + 100, nCapacity + 2);
+                nCapacity += 100;
+            }
+            pzScratch[nCount] = azEnds[0];
+            pzScratch[nCount + 1] = azEnds[1];
             if (o == tLast) {
                 nCount += 2;
                 vdUv.insert(vdUv.end(), {adSeg[0], adSeg[1], adSeg[2], adSeg[3]});
@@ -357,7 +349,7 @@ int32_t st_MarchUvCurve(const UvMarchContext& zCtx, const EvCurve* pzCurve, bool
         }
         dPrev = m;
     }
-    vzScratch.resize(nBase + nCount);
+    vzPnt.insert(vzPnt.end(), pzScratch, pzScratch + nCount);
     return nCount;
 }
 
@@ -378,7 +370,7 @@ void CQvUvEdge::Subdivide(EvCurve* pzCurve, bool bClosed, const QvTessCrit* pzCr
                 CQvUvEdge& zOpposite = *std::next(itFirst, (&*itFirst == this) ? 2 : 3);
                 if (zOpposite.GetDirectionFlag() != GetDirectionFlag()) {
                     if (N_CURREV(pzCurve, pzCurve, pzPool) != 0) {
-                        throw QV_ERR_EVALUATION;
+                        throw EvFailure();
                     }
                     bReversed = true;
                 }
@@ -398,7 +390,7 @@ void CQvUvEdge::Subdivide(EvCurve* pzCurve, bool bClosed, const QvTessCrit* pzCr
         if (bReversed) {
             // The caller's curve runs as it came in again.
             if (N_CURREV(pzCurve, pzCurve, pzPool) != 0) {
-                throw QV_ERR_EVALUATION;
+                throw EvFailure();
             }
             std::reverse(vzPnt.begin(), vzPnt.end());
             for (int32_t i = 0, j = nCount - 1; i < j; ++i, --j) {

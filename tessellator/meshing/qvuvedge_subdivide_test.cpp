@@ -68,6 +68,7 @@ TEST_F(QvUvSubdivide, ArcOnPlaneKeepsChordHeightAndAngle)
     const Case aCase[] = {
         {"chord 0.01", 0.01, 45.0, 0.0, 2 * std::acos(1 - 0.01) * 180 / kPi},
         {"chord 0.001", 0.001, 45.0, 0.0, 2 * std::acos(1 - 0.001) * 180 / kPi},
+        {"chord 1e-6, hundreds of points", 1e-6, 45.0, 0.0, 2 * std::acos(1 - 1e-6) * 180 / kPi},
         {"angle 5", 0.1, 5.0, 0.0, 10.0},
         {"angle 2", 0.1, 2.0, 0.0, 4.0},
     };

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -238,6 +239,69 @@ TEST_F(QvUvEdgeTest, TheKernelUvCurveConvertsToTheSameEnds)
         EXPECT_NEAR(adE[0], z1.x, 1e-9);
         EXPECT_NEAR(adE[1], z1.y, 1e-9);
     }
+}
+
+TEST_F(QvUvEdgeTest, WithoutAUvCurveTheEndsComeFromTheVerticesAndTheCurveIsMade)
+{
+    const uvtest::P3 a = {0, 0, 0.5}, b = {2, 0, 0.5}, c = {2, 1, 0.5}, d = {0, 1, 0.5};
+    NewFace(rectest::MakePatch(rectest::PatchKind::Plane), {a, b, c, d},
+            {{0, 1, uvtest::Line(a, b)}, {1, 2, uvtest::Line(b, c)}, {2, 3, uvtest::Line(c, d)},
+             {3, 0, uvtest::Line(d, a)}},
+            {{{0, 1}, {1, 1}, {2, 1}, {3, 1}}});
+    Bind(m_pFace);  // no uv geometry
+    const std::vector<CQvUvEdge*> vUse = Uses(*m_vpLoop[0]);
+    ASSERT_EQ(nullptr, vUse[1]->GetVUQCurvePtr());
+    double adS[2], adE[2];
+    int32_t aiNdx[2];
+    vUse[1]->GetUvEndPoints(adS, adE, aiNdx);  // the missing curve is absorbed
+    EXPECT_NEAR(1.0, adS[0], 1e-7);
+    EXPECT_NEAR(0.0, adS[1], 1e-7);
+    EXPECT_NEAR(1.0, adE[0], 1e-7);
+    EXPECT_NEAR(1.0, adE[1], 1e-7);
+    EXPECT_EQ(1, vUse[2]->m_bProjectEnds);
+
+    EvScopedPool zPool;
+    EvCurve zCurve;
+    U_CUREMK(&zCurve);
+    vUse[1]->GetNlibCurve(&zCurve, zPool.Get());
+    ASSERT_NE(nullptr, zCurve.pzPolygon);
+    EvPoint3 zMid{};
+    ASSERT_EQ(0, N_CUREVN(&zCurve, 0.5 * (zCurve.pzKnot->adKnot[0] + zCurve.pzKnot->adKnot[zCurve.pzKnot->m]), 1,
+                          &zMid));
+    EXPECT_NEAR(1.0, zMid.x, 1e-6);
+}
+
+TEST_F(QvUvEdgeTest, TheMateIsTheOtherUseWithPoints)
+{
+    NewCylinderFace(2.0, 3.0);
+    WithUv(m_pFace);
+    Bind(m_pFace);
+    const std::vector<CQvUvEdge*> vUse = Uses(*m_vpLoop[0]);
+    for (CQvUvEdge* p : vUse)
+        p->Tessellate(p->GetBndFlag(), 4);
+    Save(*m_vpLoop[0]);
+    CQvUvEdge& zUp = *vUse[1];
+    CQvUvEdge& zDown = *vUse[3];
+    int32_t n = -1;
+    int32_t* piNdx = nullptr;
+    EvPoint3* pzPnt = nullptr;
+    EXPECT_EQ(&zDown, zUp.GetMateTessPoints(n, &piNdx, &pzPnt));
+    std::unique_ptr<int32_t[]> pNdx(piNdx);
+    std::unique_ptr<EvPoint3[]> pPnt(pzPnt);
+    ASSERT_EQ(static_cast<int32_t>(zDown.m_tessPoints.size()), n);
+    for (int32_t k = 0; k < n; ++k) {
+        EvPoint3 z{};
+        m_pBody->GetPnt(pNdx[k], z);
+        EXPECT_DOUBLE_EQ(z.z, pPnt[k].z);
+        EXPECT_NEAR(2.0, z.x, 1e-9);  // on the seam line
+    }
+    // Without points on the other use there is no mate; a circle has none.
+    zDown.CleanUp();
+    int32_t* piNone = nullptr;
+    EXPECT_EQ(nullptr, zUp.GetMateTessPoints(n, &piNone, nullptr));
+    EXPECT_EQ(0, n);
+    EXPECT_EQ(nullptr, piNone);
+    EXPECT_EQ(nullptr, vUse[0]->GetMateTessPoints(n, nullptr, nullptr));
 }
 
 TEST(QvUvEdgeScratch, ReleaseLeavesNoPointerAndEachThreadHasItsOwn)

@@ -217,7 +217,7 @@ EvCurve* CQvUvEdge::CreateUv(const QvTessCrit* pzCrit, double du, double dv)
                 azLine[1] = Uv3(eu, ev);
             }
             if (FitUv(azLine, 2, dFitTol) != 0) {
-                throw QV_ERR_EVALUATION;
+                throw EvFailure();
             }
             return m_pOwnCurve;
         }
@@ -229,7 +229,7 @@ EvCurve* CQvUvEdge::CreateUv(const QvTessCrit* pzCrit, double du, double dv)
             auto CheckPoleAt = [&](double u, double v) {
                 EvPoint3 zP;
                 if (N_SUREVN(zF.pzSurface, u, v, 1, 1, &zP) != 0) {
-                    throw QV_ERR_EVALUATION;
+                    throw EvFailure();
                 }
                 if (EvDistance(zStart, zP) <= dTol) {
                     bStartPole = true;
@@ -252,7 +252,7 @@ EvCurve* CQvUvEdge::CreateUv(const QvTessCrit* pzCrit, double du, double dv)
                 std::vector<double> vdT(static_cast<size_t>(n));
                 std::vector<EvPoint3> vzP(static_cast<size_t>(n));
                 if (N_CURESP(&zCurve3, tFirst, tLast, n - 1, 0.01, vdT.data(), vzP.data()) != 0) {
-                    throw QV_ERR_EVALUATION;
+                    throw EvFailure();
                 }
                 vz.clear();
                 for (int32_t i = 0; i < n; ++i) {
@@ -312,7 +312,7 @@ EvCurve* CQvUvEdge::CreateUv(const QvTessCrit* pzCrit, double du, double dv)
                         s = Project(zF.pFace, z.zPnt, &u, &v, false);
                     }
                     if (s == HUGE_VAL) {
-                        throw QV_ERR_EVALUATION;
+                        throw EvFailure();
                     }
                     z.u = u;
                     z.v = v;
@@ -394,7 +394,7 @@ EvCurve* CQvUvEdge::CreateUv(const QvTessCrit* pzCrit, double du, double dv)
                 }
                 U_CUREMK(pzFit);
                 if (FitUv(vzUv.data(), static_cast<int32_t>(vzUv.size()), dFitTol, pzFit, zLocal.Get()) != 0) {
-                    throw QV_ERR_EVALUATION;
+                    throw EvFailure();
                 }
                 pzLast = pzFit;
                 // f.
@@ -405,8 +405,10 @@ EvCurve* CQvUvEdge::CreateUv(const QvTessCrit* pzCrit, double du, double dv)
                 double* adKnot = nullptr;
                 int32_t* aiMult = nullptr;
                 int32_t kLast = 0;
-                if (N_KNTDKM(pzFit->pzKnot, &adKnot, &aiMult, &kLast, zLocal.Get()) != 0 ||
-                    static_cast<size_t>(kLast + 1) != vz.size()) {
+                if (N_KNTDKM(pzFit->pzKnot, &adKnot, &aiMult, &kLast, zLocal.Get()) != 0) {
+                    throw EvFailure();
+                }
+                if (static_cast<size_t>(kLast + 1) != vz.size()) {
                     throw QV_ERR_EVALUATION;
                 }
                 for (int32_t k = 1; k < kLast; ++k) {
@@ -434,7 +436,7 @@ EvCurve* CQvUvEdge::CreateUv(const QvTessCrit* pzCrit, double du, double dv)
                     EvPoint3 zM;
                     const double dMid = 0.5 * (adKnot[j] + adKnot[j + 1]);
                     if (N_CUREVN(pzFit, dMid, 1, &zM) != 0) {
-                        throw QV_ERR_EVALUATION;
+                        throw EvFailure();
                     }
                     bool bBad = false;
                     if (vz.size() > 2 && (j == 0 || j + 1 == nSpans) && zF.HasPoles() &&
@@ -451,7 +453,7 @@ EvCurve* CQvUvEdge::CreateUv(const QvTessCrit* pzCrit, double du, double dv)
                         const double v = std::min(std::max(zM.y, zF.vMin), zF.vMax);
                         EvPoint3 zQ, zFoot;
                         if (N_SUREVN(zF.pzSurface, u, v, 1, 1, &zQ) != 0) {
-                            throw QV_ERR_EVALUATION;
+                            throw EvFailure();
                         }
                         double t = 0.5 * (zA.t + zB.t);
                         const EvStatus iRc =
@@ -469,7 +471,7 @@ EvCurve* CQvUvEdge::CreateUv(const QvTessCrit* pzCrit, double du, double dv)
                         Sample z;
                         z.t = t;
                         if (N_CUREVN(&zCurve3, t, 1, &z.zPnt) != 0) {
-                            throw QV_ERR_EVALUATION;
+                            throw EvFailure();
                         }
                         return z;
                     };
