@@ -225,7 +225,7 @@ double CQvFace::GetReducedSurface(EvSurface* pzOut, int32_t* piKind, EvBlockPool
             double dMeanU = 0.0, dMeanV = 0.0;
             if (N_TOOSSG(&zWhole, u0, u1, v0, v1, pzOut, pzPool, pzPool) != 0 ||
                 N_SURSIZ(pzOut, &dSize, &dMeanU, &dMeanV) != 0)
-                throw QV_ERR_EVALUATION;
+                ThrowEvFailure(QV_ERR_EVALUATION);
             m_dSizeU = dMeanU;
             m_dSizeV = dMeanV;
         } else {
@@ -248,7 +248,7 @@ void CQvFace::GetSize(const EvSurface* pzNet, double* pdSizeU, double* pdSizeV, 
         if (m_dSizeU < 0.0 || m_dSizeV < 0.0) {
             double dSize = 0.0, dMeanU = 0.0, dMeanV = 0.0;
             if (N_SURSIZ(pzNet != nullptr ? pzNet : &m_surface, &dSize, &dMeanU, &dMeanV) != 0)
-                throw QV_ERR_EVALUATION;
+                ThrowEvFailure(QV_ERR_EVALUATION);
             m_dSizeU = dMeanU;
             m_dSizeV = dMeanV;
         }
