@@ -143,6 +143,9 @@ void CQvFace::CreateUvPatches(const QvTessOption* pzOption)
         if (nPatches > 1)
             iKind = QV_KIND_GENERAL;
 
+        // The boundary coordinates are the same for every patch: gathered once.
+        std::set<double> sUCoord, sVCoord;
+        bool bHaveCoord = false;
         int32_t iFirstCorner = -1;
         for (int32_t i = 0; i < nPatches; ++i) {
             const EvSurface* pzPatch = ppzPatches[i];
@@ -165,8 +168,10 @@ void CQvFace::CreateUvPatches(const QvTessOption* pzOption)
                     continue;
             }
             const int32_t iClass = ClassifyRect(u0, u1, v0, v1);
-            std::set<double> sUCoord, sVCoord;
-            m_pLoops[0].GetAllPointCoord(sUCoord, sVCoord);
+            if (!bHaveCoord) {
+                m_pLoops[0].GetAllPointCoord(sUCoord, sVCoord);
+                bHaveCoord = true;
+            }
             bool bDistance = false, bRowAngle = false, bColAngle = false, bLength = false;
             Subdivide(pzPatch, iKind, iClass, pzOption, &zCrit, sUCoord, sVCoord, &zSets, &bDistance, &bRowAngle,
                       &bColAngle, &bLength, zPool.Get());

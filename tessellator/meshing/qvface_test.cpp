@@ -324,6 +324,33 @@ TEST_F(QvFaceTest, SpherePolesAreOneBodyPointEach)
         EXPECT_EQ(1u, asPole[iPole].size()) << "pole " << iPole;
 }
 
+TEST_F(QvFaceTest, AFaceWithoutLoopsFailsItsBindingWithError2)
+{
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    vuq::KelBrepFactory f;
+    AX_ELEMENT* pShell = f.CreateShell(b.AddVolume(), nullptr);
+    const geotest::SurfacePtr pzPlane = geotest::Plane({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+    AX_ELEMENT* pFace = f.CreateFaceWithPrototype(f.CreateTSurfaceWithPrototype(pzPlane.get(), nullptr, nullptr),
+                                                  nullptr, nullptr);
+    ASSERT_NE(nullptr, pFace);
+    fptest::Expect0(ax_addtfc(pFace, pShell, 1, nullptr), "ax_addtfc");
+    m_pzRun = std::make_unique<CQvBody>();  // no target: only the slot and the tolerances
+    CQvFace zFace;
+    int32_t iError = -1;
+    try {
+        zFace.Init(pFace);
+    } catch (_eTessError e) {
+        iError = e;
+    }
+    EXPECT_EQ(QV_ERR_KERNEL, iError);
+    // The surface was read: the loops were missing.
+    EXPECT_NE(nullptr, zFace.m_pSurface);
+    EXPECT_FALSE(U_SUREMP(&zFace.m_surface));
+    EXPECT_EQ(0, zFace.m_nLoops);
+    EXPECT_EQ(nullptr, zFace.m_pLoops.get());
+}
+
 TEST_F(QvFaceTest, ReleasesKeepOrDropTheUvPointsAsAsked)
 {
     BuildCube();
