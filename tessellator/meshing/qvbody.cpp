@@ -42,26 +42,6 @@ void st_SortById(AX_ELEMENT** ppz, int n)
         std::stable_sort(ppz, ppz + n, KelCompareIdElementPtr());
 }
 
-bool st_ValidCrit(const QvTessCrit& z)
-{
-    return z.dChordHeight > 0.0 && z.dAngle > 0.0 && z.dAngle <= 90.0;
-}
-
-// The result code that a face's failure gives it.
-int32_t st_StatusOf(int32_t iError)
-{
-    switch (iError) {
-    case QV_ERR_MEMORY:
-        return QV_RESULT_MEMORY;
-    case QV_ERR_KERNEL:
-        return QV_RESULT_KERNEL;
-    case QV_ERR_CANCELLED:
-        return QV_RESULT_CANCELLED;
-    default:
-        return QV_RESULT_FAILED;
-    }
-}
-
 // The smaller of two maximum lengths where a value of 0 or less is no limit.
 double st_MinLength(double a, double b)
 {
@@ -257,7 +237,7 @@ void CQvBody::Tessellate(const QvTessOption* pzOption, const QvTessCrit* pzCrit)
         if (m_pDelaunay == nullptr || pzOption == nullptr || pzCrit == nullptr)
             throw QV_ERR_INTERNAL;
         m_defaultCrit = *pzCrit;
-        if (!st_ValidCrit(m_defaultCrit))
+        if (!ValidCrit(m_defaultCrit))
             throw QV_ERR_CRITERIA;
         // The per-face criteria are used as they stand: an index outside
         // the list or an entry out of range refuses the run up front.
@@ -265,7 +245,7 @@ void CQvBody::Tessellate(const QvTessOption* pzOption, const QvTessCrit* pzCrit)
             for (const auto& zEntry : *m_pCritMap) {
                 if (zEntry.second < 0 || static_cast<size_t>(zEntry.second) >= m_pCritList->size())
                     throw QV_ERR_CRITERIA;
-                if (!st_ValidCrit((*m_pCritList)[static_cast<size_t>(zEntry.second)]))
+                if (!ValidCrit((*m_pCritList)[static_cast<size_t>(zEntry.second)]))
                     throw QV_ERR_CRITERIA;
             }
         }
@@ -297,7 +277,7 @@ void CQvBody::Tessellate(const QvTessOption* pzOption, const QvTessCrit* pzCrit)
                         throw;
                     ax_ErrorClear("CQvBody::Tessellate", e, "QvTess Error.", __FILE__, __LINE__);
                     zFace.CleanUp(true);
-                    zFace.m_nStatus = st_StatusOf(e);
+                    zFace.m_nStatus = ResultOf(e);
                 } catch (const std::bad_alloc&) {
                     throw;
                 } catch (...) {
@@ -391,6 +371,25 @@ void CQvBody::GetTessCrit(CQvEdge* pzEdge, QvTessCrit* pzOut)
         }
     } catch (...) {
         PassOn("CQvBody::GetTessCrit", __FILE__, __LINE__);
+    }
+}
+
+bool CQvBody::ValidCrit(const QvTessCrit& zCrit)
+{
+    return zCrit.dChordHeight > 0.0 && zCrit.dAngle > 0.0 && zCrit.dAngle <= 90.0;
+}
+
+int32_t CQvBody::ResultOf(int32_t iError)
+{
+    switch (iError) {
+    case QV_ERR_MEMORY:
+        return QV_RESULT_MEMORY;
+    case QV_ERR_KERNEL:
+        return QV_RESULT_KERNEL;
+    case QV_ERR_CANCELLED:
+        return QV_RESULT_CANCELLED;
+    default:
+        return QV_RESULT_FAILED;
     }
 }
 

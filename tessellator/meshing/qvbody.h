@@ -57,6 +57,11 @@ public:
     CQvEdge* GetEdge(AX_ELEMENT* pzUvc) const;
     // Inserts or overwrites the entry of a kernel uv curve.
     void SetUvcEdge(AX_ELEMENT* pzUvc, CQvEdge* pzEdge);
+    // The result code of an error: 1 -> 2, 2 -> 3, 7 -> 4, any other -> 1;
+    // a failed face's status too.
+    static int32_t ResultOf(int32_t iError);
+    // Chord height above 0, angle in (0, 90].
+    static bool ValidCrit(const QvTessCrit& zCrit);
 
     // The pool releases its blocks with the body, also when construction fails.
     struct OwnedPool : EvBlockPool {

@@ -18,7 +18,9 @@
 #include "vuq_element/factory/BrepFactoryTestSupport.h"
 #include "vuq_element/factory/ElementShapesTestSupport.h"
 #include "vuq_element/brep_edit/face_geometry/ax_CheckUvcDegen.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_uv/ax_CreateUVCurveOnFaces.h"
+
 
 #include <gtest/gtest.h>
 
@@ -512,6 +514,9 @@ TEST_F(QvRoadTest, MeshesAndPolylinesStayWithinTheChordHeight)
     const QvTessOption zOption{};
     for (const auto& zEntry : AllShapes()) {
         for (const Crit& c : aCrit) {
+            // The plate is planar: one row of the table is enough for it.
+            if (std::string(zEntry.first) == "holed plate" && &c != &aCrit[0])
+                continue;
             SCOPED_TRACE(std::string(zEntry.first) + " chord " + std::to_string(c.dChord) + " angle " +
                          std::to_string(c.dAngle));
             const Shape zShape = (this->*zEntry.second)();
@@ -630,6 +635,12 @@ TEST_F(QvRoadTest, MappedFacesTakeTheirOwnCriteriaAndTheOthersAreLeftOut)
     ASSERT_EQ(2, z.nFace);
     const int iFine = z.apzFace[0] == m_zShape.vFace.at(0) ? 0 : 1;
     EXPECT_GT(z.anTri[iFine], 10 * z.anTri[1 - iFine]);
+    // The map alone names the target.
+    QvPolySetsOut zMapOnly;
+    ASSERT_EQ(0, zMapOnly.Run(nullptr, m_zOption, m_zCrit, false, 0, &vList, &zMap));
+    ASSERT_EQ(2, zMapOnly.nFace);
+    EXPECT_EQ(z.anTri[0], zMapOnly.anTri[0]);
+    EXPECT_EQ(z.anTri[1], zMapOnly.anTri[1]);
 }
 
 TEST_F(QvRoadTest, TwoCallsInARowGiveTheSameMesh)
@@ -692,6 +703,78 @@ TEST_F(QvRoadTest, AFailedAllocationTakesTheOutOfMemoryPathWithoutLeaks)
     EXPECT_GT(nFailed, 0);
     EXPECT_GT(nMemory, 0);
 
+}
+
+TEST_F(QvRoadTest, FacesOverTheirWholeRectangleCoverItInUv)
+{
+    // Faces whose trimmed domain is the whole parameter rectangle: the box's
+    // (planar faces), the seamed cylinder's side and the torus. (At a pole
+    // all triangles share the pole's first uv point, so a sphere's uv
+    // triangles leave the pole rows uncovered.)
+    for (const auto& zEntry : AllShapes()) {
+        const std::string sName = zEntry.first;
+        if (sName != "box" && sName != "cylinder" && sName != "torus")
+            continue;
+        SCOPED_TRACE(sName);
+        (this->*zEntry.second)();
+        QvPolySetsOut z;
+        ASSERT_EQ(0, z.Run(Body(), m_zOption, QvTestCrit(0.02, 15.0), false));
+        for (int32_t f = 0; f < z.nFace; ++f) {
+            AX_ELEMENT* pzFace = z.apzFace[f];
+            if (sName == "cylinder" && pzFace != m_pSide)
+                continue;
+            double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+            ASSERT_EQ(0, gm_GetSurfParamRange(fptest::SurfaceOf(pzFace), &u0, &u1, &v0, &v1));
+            double dArea = 0.0;
+            int nPositive = 0, nNegative = 0;
+            for (int32_t t = 0; t < z.anTri[f]; ++t) {
+                const int32_t* c = &z.aaiTri[f][3 * t];
+                const double* a = &z.aadUv[f][2 * c[0]];
+                const double* b = &z.aadUv[f][2 * c[1]];
+                const double* e = &z.aadUv[f][2 * c[2]];
+                const double dSigned = 0.5 * ((b[0] - a[0]) * (e[1] - a[1]) - (e[0] - a[0]) * (b[1] - a[1]));
+                dArea += std::fabs(dSigned);
+                nPositive += dSigned > 0 ? 1 : 0;
+                nNegative += dSigned < 0 ? 1 : 0;
+                const double gu = (a[0] + b[0] + e[0]) / 3, gv = (a[1] + b[1] + e[1]) / 3;
+                EXPECT_TRUE(gu > u0 && gu < u1 && gv > v0 && gv < v1) << "face " << f << " triangle " << t;
+            }
+            EXPECT_NEAR((u1 - u0) * (v1 - v0), dArea, 1e-9 * (u1 - u0) * (v1 - v0)) << "face " << f;
+            // One sense in uv: no triangle folds over another.
+            EXPECT_TRUE(nPositive == 0 || nNegative == 0) << nPositive << " / " << nNegative;
+        }
+    }
+}
+
+TEST_F(QvRoadTest, APolesPolylineIsOnePointInTwoSlots)
+{
+    Sphere();
+    QvPolySetsOut z;
+    ASSERT_EQ(0, z.Run(Body(), m_zOption, QvTestCrit(0.02, 15.0), true, 0));
+    ASSERT_EQ(3, z.nBnd);
+    int nPole = 0;
+    int32_t iSlot = 0;
+    for (int32_t j = 0; j < z.nBnd; ++j) {
+        const int32_t n = z.anBndPnt[j];
+        const int32_t a = z.aiBndPnt[iSlot], b = z.aiBndPnt[iSlot + n - 1];
+        const P3 pa = {z.adBndPnt[3 * a], z.adBndPnt[3 * a + 1], z.adBndPnt[3 * a + 2]};
+        const P3 pb = {z.adBndPnt[3 * b], z.adBndPnt[3 * b + 1], z.adBndPnt[3 * b + 2]};
+        // Every polyline ends at the poles.
+        EXPECT_NEAR(0.0, std::hypot(pa[0], pa[1]), 1e-9);
+        EXPECT_NEAR(0.0, std::hypot(pb[0], pb[1]), 1e-9);
+        if (pa[2] * pb[2] > 0) {
+            // A pole's own edge: one point in two slots.
+            ++nPole;
+            EXPECT_EQ(2, n);
+            EXPECT_EQ(a, b);
+        } else {
+            // The seam from pole to pole shares their points.
+            EXPECT_GT(n, 2);
+            EXPECT_NE(a, b);
+        }
+        iSlot += n;
+    }
+    EXPECT_EQ(2, nPole);
 }
 
 }  // namespace

@@ -48,20 +48,6 @@ struct st_SlotReset {
     ~st_SlotReset() { QvTess::BodySlot() = nullptr; }
 };
 
-int32_t st_ResultOf(int32_t iError)
-{
-    switch (iError) {
-    case QV_ERR_MEMORY:
-        return QV_RESULT_MEMORY;
-    case QV_ERR_KERNEL:
-        return QV_RESULT_KERNEL;
-    case QV_ERR_CANCELLED:
-        return QV_RESULT_CANCELLED;
-    default:
-        return QV_RESULT_FAILED;
-    }
-}
-
 // The frame of every entry: the run lock, the body slot, the error records
 // and the result code. pfnCheck refuses missing records before any work;
 // pfnFailed zeroes the counts of outputs that may be partly filled.
@@ -84,7 +70,7 @@ int32_t st_Entry(const char* acName, const char* acUnknown, Check&& fnCheck, Bod
             fnBody();
         } catch (_eTessError e) {
             ax_ErrorPush(acName, e, "throw.", __FILE__, __LINE__);
-            iResult = st_ResultOf(e);
+            iResult = CQvBody::ResultOf(e);
         } catch (const std::bad_alloc&) {
             ax_ErrorPush(acName, QV_ERR_MEMORY, "throw.", __FILE__, __LINE__);
             iResult = QV_RESULT_MEMORY;
@@ -133,11 +119,6 @@ void st_ZeroEach(int32_t* pnCount, int32_t** pan)
         (*pan)[i] = 0;
 }
 
-bool st_ValidCrit(const QvTessCrit& z)
-{
-    return z.dChordHeight > 0.0 && z.dAngle > 0.0 && z.dAngle <= 90.0;
-}
-
 // Polygon sets and boundary of a body or volume.
 struct st_PolygonSets {
     AX_ELEMENT* pzTarget;
@@ -166,8 +147,9 @@ struct st_PolygonSets {
 
     bool Required() const
     {
-        if (pzOption == nullptr || pzCrit == nullptr || pnFace == nullptr || panPnt == nullptr ||
-            paadUv == nullptr || panTri == nullptr || paaiTri == nullptr)
+        // Without a criteria map the handle is the target.
+        if ((pzTarget == nullptr && pzCritMap == nullptr) || pzOption == nullptr || pzCrit == nullptr ||
+            pnFace == nullptr || panPnt == nullptr || paadUv == nullptr || panTri == nullptr || paaiTri == nullptr)
             return false;
         return pnBnd == nullptr || (padBndPnt != nullptr && panBndPnt != nullptr && paiBndPnt != nullptr);
     }
@@ -225,8 +207,8 @@ int32_t QvTessellateBody(AX_ELEMENT* pzBody, const QvTessOption* pzOption, const
     return st_Entry(
         "QvTessellateBody", "Unknown error.",
         [&] {
-            return pzOption != nullptr && pzCrit != nullptr && pnPnt != nullptr && padPnt != nullptr &&
-                   pnTri != nullptr && paiTri != nullptr;
+            return (pzBody != nullptr || pzCritMap != nullptr) && pzOption != nullptr && pzCrit != nullptr &&
+                   pnPnt != nullptr && padPnt != nullptr && pnTri != nullptr && paiTri != nullptr;
         },
         [&] {
             std::unique_ptr<CQvBody> pz = st_NewBody(pzBody, pvCritList, pzCritMap);
@@ -294,7 +276,8 @@ int32_t QvTessellateFace(AX_ELEMENT* pzFace, const QvTessOption* pzOption, const
     return st_Entry(
         "QvTessellateFace", "Unkwown error.",
         [&] {
-            return pzOption != nullptr && pzCrit != nullptr && paadPnt != nullptr && paadNormal != nullptr &&
+            return pzFace != nullptr && pzOption != nullptr && pzCrit != nullptr && paadPnt != nullptr &&
+                   paadNormal != nullptr &&
                    paadUv != nullptr && paaiTri != nullptr && panPnt != nullptr && panTri != nullptr;
         },
         [&] {
@@ -322,7 +305,7 @@ int32_t QvTessellateCurve(NW_CURVE* pzCurve, const QvTessCrit* pzCrit, int32_t* 
             if (padPnt != nullptr)
                 *padPnt = nullptr;
             // No body, no criteria check of Tessellate: the curve form checks its own.
-            if (!st_ValidCrit(*pzCrit))
+            if (!CQvBody::ValidCrit(*pzCrit))
                 throw QV_ERR_CRITERIA;
             std::unique_ptr<CQvBody> pz = st_NewBody();
             QvTessOption zOption{};

@@ -37,6 +37,8 @@ TEST_F(QvEntryTest, MissingRecordsAreRefusedBeforeAnyOutputIsTouched)
     EXPECT_EQ(1, QvTessellateBody(Body(), &zOption, nullptr, nullptr, nullptr, &nPnt, &adPnt, &nTri, &aiTri));
     EXPECT_EQ(1, QvTessellateBody(Body(), &zOption, &zCrit, nullptr, nullptr, nullptr, &adPnt, &nTri, &aiTri));
     EXPECT_EQ(1, QvTessellateBody(Body(), &zOption, &zCrit, nullptr, nullptr, &nPnt, &adPnt, &nTri, nullptr));
+    // No target: a null handle without a criteria map.
+    EXPECT_EQ(1, QvTessellateBody(nullptr, &zOption, &zCrit, nullptr, nullptr, &nPnt, &adPnt, &nTri, &aiTri));
     EXPECT_EQ(77, nPnt);
     EXPECT_EQ(77, nTri);
 
@@ -66,6 +68,9 @@ TEST_F(QvEntryTest, MissingRecordsAreRefusedBeforeAnyOutputIsTouched)
     EXPECT_EQ(1, QvTessellateBodyPolygonSets(Body(), &zOption, &zCrit, nullptr, nullptr, &nFace, nullptr, &anPnt,
                                              nullptr, nullptr, &aadUv, &anTri, nullptr, nullptr, nullptr, nullptr,
                                              nullptr, nullptr));
+    EXPECT_EQ(1, QvTessellateBodyPolygonSets(nullptr, &zOption, &zCrit, nullptr, nullptr, &nFace, nullptr, &anPnt,
+                                             nullptr, nullptr, &aadUv, &anTri, &aaiTri, nullptr, nullptr, nullptr,
+                                             nullptr, nullptr));
     EXPECT_EQ(77, nFace);
     EXPECT_EQ(77, nBnd);
     EXPECT_EQ(nullptr, anPnt);
@@ -75,6 +80,7 @@ TEST_F(QvEntryTest, MissingRecordsAreRefusedBeforeAnyOutputIsTouched)
     EXPECT_EQ(1, QvTessellateFace(Face(0), &zOption, nullptr, &aadPnt, &aadNormal, &aadUv, &aaiTri, &anPnt, &anTri));
     EXPECT_EQ(1, QvTessellateFace(Face(0), &zOption, &zCrit, &aadPnt, nullptr, &aadUv, &aaiTri, &anPnt, &anTri));
     EXPECT_EQ(1, QvTessellateFace(Face(0), nullptr, &zCrit, &aadPnt, &aadNormal, &aadUv, &aaiTri, &anPnt, &anTri));
+    EXPECT_EQ(1, QvTessellateFace(nullptr, &zOption, &zCrit, &aadPnt, &aadNormal, &aadUv, &aaiTri, &anPnt, &anTri));
 
     geotest::CurvePtr pzLine = geotest::Line({0, 0, 0}, {1, 0, 0});
     int32_t nCurvePnt = 77;
@@ -184,6 +190,8 @@ struct st_Calls {
     int32_t iStatusAnswer = 0;
     int32_t iNested = -1;
     int32_t iOtherThread = -1;
+    QvTessCritList* pvList = nullptr;  // emptied at the first progress call
+    std::vector<int32_t> viStatus;
 };
 thread_local st_Calls* s_pzCalls = nullptr;
 
@@ -220,8 +228,16 @@ bool st_ThreadProgress(int32_t /*nDone*/, int32_t /*nTotal*/)
     return false;
 }
 
-int32_t st_FaceStatus(AX_ELEMENT* /*pzFace*/, int32_t /*iStatus*/)
+bool st_EmptyListProgress(int32_t /*nDone*/, int32_t /*nTotal*/)
 {
+    if (s_pzCalls->nProgress++ == 0)
+        s_pzCalls->pvList->clear();
+    return false;
+}
+
+int32_t st_FaceStatus(AX_ELEMENT* /*pzFace*/, int32_t iStatus)
+{
+    s_pzCalls->viStatus.push_back(iStatus);
     ++s_pzCalls->nStatus;
     return s_pzCalls->iStatusAnswer;
 }
@@ -276,6 +292,38 @@ TEST_F(QvEntryCallbackTest, AFaceStatusThatAsksToStopAnswers3)
         EXPECT_EQ(0, z.anPnt[i]);
         EXPECT_EQ(0, z.anTri[i]);
     }
+}
+
+TEST_F(QvEntryCallbackTest, FacesThatFailGetAStatusAndTheRunGoesOn)
+{
+    // The list the map points into goes away after the first face: every
+    // later face fails on its criteria inside its own tessellation.
+    BuildCube();
+    QvTessCritList vList{QvTestCrit(0.01, 15.0)};
+    QvTessCritMap zMap;
+    for (AX_ELEMENT* pzFace : m_zShape.vFace)
+        zMap[pzFace] = 0;
+    m_zCalls.pvList = &vList;
+    QvTessOption zOption{};
+    zOption.pfnProgress = st_EmptyListProgress;
+    zOption.pfnFaceStatus = st_FaceStatus;
+    QvPolySetsOut z;
+    ASSERT_EQ(0, z.Run(Body(), zOption, QvTestCrit(0.01, 15.0), false, 0, &vList, &zMap));
+    ASSERT_EQ(6, z.nFace);
+    ASSERT_EQ(6u, m_zCalls.viStatus.size());
+    int nGood = 0;
+    for (int32_t i = 0; i < z.nFace; ++i) {
+        if (m_zCalls.viStatus[static_cast<size_t>(i)] == 0) {
+            ++nGood;
+            EXPECT_GT(z.anTri[i], 0);
+        } else {
+            EXPECT_EQ(1, m_zCalls.viStatus[static_cast<size_t>(i)]);
+            EXPECT_EQ(0, z.anTri[i]);
+            EXPECT_EQ(0, z.anPnt[i]);
+            EXPECT_EQ(nullptr, z.aaiTri[i]);
+        }
+    }
+    EXPECT_EQ(1, nGood);
 }
 
 TEST_F(QvEntryCallbackTest, ACallNestedInTheProgressCallbackAnswers1)

@@ -18,11 +18,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <exception>
 #include <iterator>
 #include <utility>
-#include <cstdlib>
-#include <new>
 
 namespace QvTess {
 
@@ -306,7 +305,8 @@ void CQvUvEdge::GetUvEndPoints(double adStart[2], double adEnd[2], int32_t* aiNd
                 aiNdx[0] = aiVtx[0];
                 aiNdx[1] = aiVtx[1];
                 const bool bCoincide = adStart[0] == adEnd[0] && adStart[1] == adEnd[1];
-                if (((bCoincide && aiVtx[0] != aiVtx[1]) || m_bProjectEnds) && Body().GetDist(aiVtx[0], aiVtx[1]) > 1e-7) {
+                const bool bProject = (bCoincide && aiVtx[0] != aiVtx[1]) || m_bProjectEnds;
+                if (bProject && Body().GetDist(aiVtx[0], aiVtx[1]) > 1e-7) {
                     double* apdUv[2] = {adStart, adEnd};
                     for (int k = 0; k < 2; ++k) {
                         EvPoint3 zVtx;

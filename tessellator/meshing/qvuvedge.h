@@ -83,6 +83,8 @@ public:
     void MergeTempTerminalWithNextUv();
     void MergeTerminalImpl(bool bAtStart);
     static CQvUvEdge* GetNextTessellatedUvImpl(CQvUvEdge* pStart, bool bForward, bool bAllowSingle, bool bTemp);
+    // Neighbours along the loop's closed polygon; error 0 for a point of no
+    // use (null, or the placeholder of an unjoined list).
     static TessPoint* GetNextTessPoint(TessPoint* pzPoint);
     static TessPoint* GetPrevTessPoint(TessPoint* pzPoint);
     TessPoint* InsertTessPoint(TessPoint* pzAt, const double adUv[2], bool bSnap);

@@ -25,7 +25,9 @@ protected:
     void Cylinder(double r, double h)
     {
         NewFace(uvtest::FullCylinder(r, h), {{r, 0, 0}, {r, 0, h}},
-                {{0, 0, uvtest::Circle(r, 0)}, {0, 1, uvtest::Line({r, 0, 0}, {r, 0, h})}, {1, 1, uvtest::Circle(r, h)}},
+                {{0, 0, uvtest::Circle(r, 0)},
+                 {0, 1, uvtest::Line({r, 0, 0}, {r, 0, h})},
+                 {1, 1, uvtest::Circle(r, h)}},
                 {{{0, 1}, {1, 1}, {2, -1}, {1, -1}}});
         WithUv(m_pFace);
     }

@@ -154,6 +154,9 @@ CQvUvEdge* CQvUvEdge::GetNextTessellatedUvImpl(CQvUvEdge* pStart, bool bForward,
 
 TessPoint* CQvUvEdge::GetNextTessPoint(TessPoint* pzPoint)
 {
+    if (pzPoint == nullptr || pzPoint->pOwner == nullptr) {
+        throw QV_ERR_INTERNAL;
+    }
     CQvUvEdge* pUse = pzPoint->pOwner;
     TessPointList& lPoints = pUse->m_tessPoints;
     if (&lPoints.back() == pzPoint) {
@@ -173,6 +176,9 @@ TessPoint* CQvUvEdge::GetNextTessPoint(TessPoint* pzPoint)
 
 TessPoint* CQvUvEdge::GetPrevTessPoint(TessPoint* pzPoint)
 {
+    if (pzPoint == nullptr || pzPoint->pOwner == nullptr) {
+        throw QV_ERR_INTERNAL;
+    }
     CQvUvEdge* pUse = pzPoint->pOwner;
     if (&pUse->m_tessPoints.front() != pzPoint) {
         return &*std::prev(pzPoint->itSelf);

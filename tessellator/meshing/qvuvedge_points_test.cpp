@@ -293,7 +293,8 @@ TEST_F(QvUvEdgePoints, TheOpenPlaceholderIsNoFacePoint)
         EXPECT_EQ(QV_ERR_UV_INDEX, e);
     }
     EXPECT_EQ(nullptr, pzRefs);
-    // A single temp point leaves only the placeholder; the join fills it.
+    EXPECT_THROW(CQvUvEdge::GetNextTessPoint(&m_vUse[0]->m_tessPoints.back()), _eTessError);
+    EXPECT_THROW(CQvUvEdge::GetPrevTessPoint(nullptr), _eTessError);
     m_vUse[0]->CleanUp();
     EXPECT_TRUE(m_vUse[0]->m_tessPoints.empty());
 }

@@ -93,7 +93,8 @@ TEST_F(QvUvEdgePoles, APoleUseFoldsItsFanOntoOnePoint)
     // one away from the pole.
     std::vector<int32_t> vTri = {p[0], p[1], q, p[1], p[2], q, p[2], m, q, q, m, x, x, p[0], q};
     CQvFace* pFace = m_pQvFace.get();
-    const int32_t aiOnBoundary[][2] = {{p[0], 0}, {p[0], 4}, {p[1], 0}, {p[1], 1}, {p[2], 1}, {p[2], 2}, {m, 2}, {m, 3}};
+    const int32_t aiOnBoundary[][2] = {{p[0], 0}, {p[0], 4}, {p[1], 0}, {p[1], 1},
+                                       {p[2], 1}, {p[2], 2}, {m, 2},    {m, 3}};
     for (const auto& e : aiOnBoundary)
         m_pBody->AddPntTriMap(TessPointRef{pFace, e[0], -1}, e[1]);
     const std::vector<int32_t> vKept(vTri.begin() + 6, vTri.end());
