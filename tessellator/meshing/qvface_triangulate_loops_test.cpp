@@ -220,6 +220,34 @@ TEST_F(QvFaceLoopsTest, QueriesOverTheLoops)
     EXPECT_FALSE(m_pFace->IntersectBoundaryNotAtEnds(p, r));
 }
 
+TEST_F(QvFaceLoopsTest, InsertedVerticesOnTheBoundaryBecomeItsPoints)
+{
+    SetLoops({Square(10, 10, 14, 14, false)});
+    m_pFace->m_dUvScaleU = 0.5;
+    m_pFace->m_dUvScaleV = 2.0;
+    const int32_t nBefore = m_pFace->m_nUvPoints;
+    // On a corner, in the middle of the lower side, inside the face.
+    double adPoints[] = {14 * 0.5, 14 * 2.0, 12 * 0.5, 10 * 2.0, 12 * 0.5, 12 * 2.0};
+    double adAttr[] = {-1, -1, -1};
+    triangulateio zOut;
+    CQvFace::InitDelaunay(zOut);
+    zOut.pointlist = adPoints;
+    zOut.pointattributelist = adAttr;
+    zOut.numberofpoints = 3;
+    int32_t aiMap[3] = {-9, -9, -9};
+    m_pFace->RecoverDelaunay(zOut, aiMap);
+    EXPECT_EQ(2, aiMap[0]);  // the corner (14, 14)
+    ASSERT_EQ(nBefore, aiMap[1]);
+    EXPECT_EQ(nBefore + 1, aiMap[2]);
+    const CQvUvEdge& zLower = Loop(0).m_uvEdges.front();
+    std::vector<int32_t> v;
+    for (const TessPoint& p : zLower.m_tessPoints)
+        v.push_back(p.iFaceUv);
+    EXPECT_EQ((std::vector<int32_t>{0, nBefore, 1}), v);
+    EXPECT_EQ(5, LoopPoints(0));
+    EXPECT_EQ(12.0, m_pFace->m_uvPoints[static_cast<size_t>(nBefore + 1)][1]);
+}
+
 TEST_F(QvFaceLoopsTest, AOneCellGridIsNeverRefined)
 {
     SetLoops({Square(10, 10, 14, 14, false)});
