@@ -746,4 +746,35 @@ TEST_F(QvRoadTest, FacesOverTheirWholeRectangleCoverItInUv)
     }
 }
 
+TEST_F(QvRoadTest, APolesPolylineIsOnePointInTwoSlots)
+{
+    Sphere();
+    QvPolySetsOut z;
+    ASSERT_EQ(0, z.Run(Body(), m_zOption, QvTestCrit(0.02, 15.0), true, 0));
+    ASSERT_EQ(3, z.nBnd);
+    int nPole = 0;
+    int32_t iSlot = 0;
+    for (int32_t j = 0; j < z.nBnd; ++j) {
+        const int32_t n = z.anBndPnt[j];
+        const int32_t a = z.aiBndPnt[iSlot], b = z.aiBndPnt[iSlot + n - 1];
+        const P3 pa = {z.adBndPnt[3 * a], z.adBndPnt[3 * a + 1], z.adBndPnt[3 * a + 2]};
+        const P3 pb = {z.adBndPnt[3 * b], z.adBndPnt[3 * b + 1], z.adBndPnt[3 * b + 2]};
+        // Every polyline ends at the poles.
+        EXPECT_NEAR(0.0, std::hypot(pa[0], pa[1]), 1e-9);
+        EXPECT_NEAR(0.0, std::hypot(pb[0], pb[1]), 1e-9);
+        if (pa[2] * pb[2] > 0) {
+            // A pole's own edge: one point in two slots.
+            ++nPole;
+            EXPECT_EQ(2, n);
+            EXPECT_EQ(a, b);
+        } else {
+            // The seam from pole to pole shares their points.
+            EXPECT_GT(n, 2);
+            EXPECT_NE(a, b);
+        }
+        iSlot += n;
+    }
+    EXPECT_EQ(2, nPole);
+}
+
 }  // namespace
