@@ -19,8 +19,8 @@ int ax_CreateMeshForCurve(const double adMeshTol[2], NW_CURVE* pzCurve, int* pnP
     return KXU_GUARD_RC(acName, AX_RC_INTERNAL, [&] {
         if (adMeshTol == nullptr || pzCurve == nullptr || pnPoint == nullptr || padPoint == nullptr)
             return ax_Fail(acName, 1, "NULL input");
-        const QvTessTol aTol = vuqmesh::MakeTol(adMeshTol, -1.0);
-        if (const int iRc = QvTessellateCurve(pzCurve, aTol.data(), pnPoint, padParam, padPoint)) {
+        const QvTessCrit zCrit = vuqmesh::MakeTol(adMeshTol, -1.0);
+        if (const int iRc = QvTessellateCurve(pzCurve, &zCrit, pnPoint, padParam, padPoint)) {
             (void)ax_Fail(acName, iRc, "QvTessellateCurve");
             return 10;
         }

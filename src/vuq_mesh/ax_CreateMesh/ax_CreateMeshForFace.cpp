@@ -45,10 +45,10 @@ int ax_CreateMeshForFace3(const double adMeshTol[2], double dFourth, int bPrecis
     return KXU_GUARD_RC(acName, AX_RC_INTERNAL, [&] {
         if (adMeshTol == nullptr || pzFace == nullptr)
             return ax_Fail(acName, 1, "NULL input");
-        const QV_TESS_OPTIONS zOptions = vuqmesh::MakeOptions(0, 0, 0, bPrecise, 1);
-        const QvTessTol aTol = vuqmesh::MakeTol(adMeshTol, dFourth);
+        const QvTessOption zOptions = vuqmesh::MakeOptions(0, 0, 0, bPrecise, 1);
+        const QvTessCrit zCrit = vuqmesh::MakeTol(adMeshTol, dFourth);
         st_FaceResult z;
-        if (const int iRc = QvTessellateFace(pzFace, &zOptions, aTol.data(), &z.aadPoint, &z.aadNormal, &z.aadUv,
+        if (const int iRc = QvTessellateFace(pzFace, &zOptions, &zCrit, &z.aadPoint, &z.aadNormal, &z.aadUv,
                                              &z.aaiTri, &z.anPoint, &z.anTri)) {
             // The record keeps the tessellator's own code.
             (void)ax_Fail(acName, iRc, "QvTessellateFace");

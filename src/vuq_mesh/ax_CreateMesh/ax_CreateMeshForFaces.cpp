@@ -28,18 +28,17 @@ int ax_CreateMeshForFaces(double dDist, double dAngle, double dFourth, int bPrec
         if (ax_GetElementCommonBody(nFace, apzFace, &pzBody) != 0 || pzBody == nullptr)
             throw KxuRuntimeErrorWithMsg("ax_GetElementCommonBody", __FILE__, __LINE__);
         const double adMeshTol[2] = {dDist, dAngle};
-        const QV_TESS_OPTIONS zOptions = vuqmesh::MakeOptions(1, 0, 0, bPrecise, 1);
-        const QvTessTol aTol = vuqmesh::MakeTol(adMeshTol, dFourth);
-        const std::vector<QvTessTol> vTol = {aTol};
-        QvFaceTolMap mFace;
+        const QvTessOption zOptions = vuqmesh::MakeOptions(1, 0, 0, bPrecise, 1);
+        const QvTessCrit zCrit = vuqmesh::MakeTol(adMeshTol, dFourth);
+        const QvTessCritList vCrit = {zCrit};
+        QvTessCritMap mFace;
         for (int i = 0; i < nFace; ++i)
             mFace[apzFace[i]] = 0;
         vuqmesh::FaceSets z;
-        int nEdge = 0;
-        if (QvTessellateBodyPolygonSets2(pzBody, &zOptions, aTol.data(), &vTol, &mFace, &z.nFace, &z.apzFace,
-                                         &z.anPoint, &z.aadPoint, &z.aadNormal, &z.aadUv, &z.anTri, &z.aaiTri,
-                                         nullptr, nullptr, nullptr, 0, &nEdge, nullptr, nullptr, nullptr, nullptr,
-                                         nullptr, nullptr) != 0)
+        if (QvTessellateBodyPolygonSets2(pzBody, &zOptions, &zCrit, &vCrit, &mFace, &z.nFace, &z.apzFace,
+                                         &z.anPoint, &z.aadPoint, &z.aadNormal, &z.aadUv, nullptr, nullptr,
+                                         &z.anTri, &z.aaiTri, 0, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                         nullptr) != 0)
             throw KxuRuntimeErrorWithMsg("QvTessellateBodyPolygonSets2", __FILE__, __LINE__);
         for (int i = 0; i < z.nFace; ++i)
             if (ax_AttachMeshForFace(adMeshTol, z.apzFace[i], z.anPoint[i], z.aadPoint[i], z.aadNormal[i],

@@ -5,7 +5,6 @@
 
 #include "mox_utility/base/KxuGuard.h"
 
-#include <algorithm>
 #include <new>
 
 namespace {
@@ -46,10 +45,10 @@ int ax_TessellateBodyPolygonSets2(const double adMeshTol[2], AX_ELEMENT* pzBody,
         if (paadEdPnt != nullptr)
             *paadEdPnt = nullptr;
 
-        const QV_TESS_OPTIONS zOptions = vuqmesh::MakeOptions(iBodyFlag, bOption5, 1, bPrecise, bOption8);
-        const QvTessTol aTol = vuqmesh::MakeTol(adMeshTol, -1.0);
+        const QvTessOption zOptions = vuqmesh::MakeOptions(iBodyFlag, bOption5, 1, bPrecise, bOption8);
+        const QvTessCrit zCrit = vuqmesh::MakeTol(adMeshTol, -1.0);
         vuqmesh::FaceSets z;
-        int nEdge = 0, nEdgePoint = 0;
+        int nEdge = 0;
         AX_ELEMENT** apzEdge = nullptr;
         double* adEdgePoint = nullptr;
         int* anEdgePoint = nullptr;
@@ -57,9 +56,9 @@ int ax_TessellateBodyPolygonSets2(const double adMeshTol[2], AX_ELEMENT* pzBody,
         int** aaiFaceId = nullptr;
         int** aaiEdgeId = nullptr;
         const int iRc = QvTessellateBodyPolygonSets2(
-            pzBody, &zOptions, aTol.data(), nullptr, nullptr, &z.nFace, &z.apzFace, &z.anPoint, &z.aadPoint,
-            &z.aadNormal, &z.aadUv, &z.anTri, &z.aaiTri, &aaiFaceId, nullptr, nullptr, iOption, &nEdge, &apzEdge,
-            &nEdgePoint, &adEdgePoint, &anEdgePoint, &aiEdgeIndex, &aaiEdgeId);
+            pzBody, &zOptions, &zCrit, nullptr, nullptr, &z.nFace, &z.apzFace, &z.anPoint, &z.aadPoint,
+            &z.aadNormal, &z.aadUv, &aaiFaceId, &z.anTri, &z.aaiTri, iOption, &nEdge, &apzEdge, &adEdgePoint,
+            &anEdgePoint, &aiEdgeIndex, &aaiEdgeId);
         Block<AX_ELEMENT*> zEdge(apzEdge);
         Block<double> zEdgePoint(adEdgePoint);
         Block<int> zEdgeCount(anEdgePoint), zEdgeIndex(aiEdgeIndex);
@@ -92,15 +91,10 @@ int ax_TessellateBodyPolygonSets2(const double adMeshTol[2], AX_ELEMENT* pzBody,
             }
             // The edge points the flat list reaches, from 0 to its largest
             // index; none when the list is empty.
-            int nFlat = 0;
-            for (int e = 0; e < nEdge; ++e)
-                nFlat += anEdgePoint[e];
-            int iMax = -1;
-            for (int k = 0; k < nFlat; ++k)
-                iMax = std::max(iMax, aiEdgeIndex[k]);
+            const int nEdgePoint = vuqmesh::BoundaryPointCount(nEdge, anEdgePoint, aiEdgeIndex);
             Block<double> zEdgeOut;
-            if (paadEdPnt != nullptr && iMax >= 0)
-                zEdgeOut = CopyOut(adEdgePoint, 3 * static_cast<size_t>(std::min(iMax + 1, nEdgePoint)));
+            if (paadEdPnt != nullptr && nEdgePoint > 0)
+                zEdgeOut = CopyOut(adEdgePoint, 3 * static_cast<size_t>(nEdgePoint));
             vuqmesh::HandOut(paaadFaPnt, zPoint);
             vuqmesh::HandOut(paaadFaNrm, zNormal);
             vuqmesh::HandOut(paaadFaUv, zUv);

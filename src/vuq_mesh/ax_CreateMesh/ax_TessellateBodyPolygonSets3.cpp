@@ -217,19 +217,22 @@ int ax_TessellateBodyPolygonSets3(const double adMeshTol[2], double dFourth, AX_
         double* adEdgePoint = nullptr;
         int* anEdgePoint = nullptr;
         int* aiEdgeIndex = nullptr;
+        int iRc = 0;
         if (nBodyFace > 0) {
-            const QV_TESS_OPTIONS zOptions = vuqmesh::MakeOptions(iBodyFlag, bOption5, 0, bPrecise, 1);
-            const QvTessTol aTol = vuqmesh::MakeTol(adMeshTol, dFourth);
-            const int iRc = QvTessellateBodyPolygonSets(
-                pzBody, &zOptions, aTol.data(), nullptr, nullptr, &zFaces.nFace, &zFaces.apzFace, &zFaces.anPoint,
-                &zFaces.aadPoint, &zFaces.aadNormal, &zFaces.aadUv, &zFaces.anTri, &zFaces.aaiTri, &nEdge,
-                &apzEdgeRaw, &nEdgePoint, &adEdgePoint, &anEdgePoint, &aiEdgeIndex);
-            if (iRc != 0)
-                st_Throw("QvTessellateBodyPolygonSets", __LINE__);
+            const QvTessOption zOptions = vuqmesh::MakeOptions(iBodyFlag, bOption5, 0, bPrecise, 1);
+            const QvTessCrit zCrit = vuqmesh::MakeTol(adMeshTol, dFourth);
+            iRc = QvTessellateBodyPolygonSets(pzBody, &zOptions, &zCrit, nullptr, nullptr, &zFaces.nFace,
+                                              &zFaces.apzFace, &zFaces.anPoint, &zFaces.aadPoint, &zFaces.aadNormal,
+                                              &zFaces.aadUv, &zFaces.anTri, &zFaces.aaiTri, &nEdge, &apzEdgeRaw,
+                                              &adEdgePoint, &anEdgePoint, &aiEdgeIndex);
         }
+        // A failed call may still have handed out arrays.
         Block<AX_ELEMENT*> zEdgeRaw(apzEdgeRaw);
         Block<double> zEdgePoint(adEdgePoint);
         Block<int> zEdgeCount(anEdgePoint), zEdgeIndex(aiEdgeIndex);
+        if (iRc != 0)
+            st_Throw("QvTessellateBodyPolygonSets", __LINE__);
+        nEdgePoint = vuqmesh::BoundaryPointCount(nEdge, anEdgePoint, aiEdgeIndex);
 
         st_IsoCurves zIso;
         if (st_TessellateBodyAllIsolatedCurve(adMeshTol, pzBody, &zIso) != 0)

@@ -7,6 +7,7 @@
 
 #include "mox_utility/base/KxuGuard.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -26,8 +27,21 @@ struct st_Extra {
             void** pp = reinterpret_cast<void**>(*ppp);
             ax_FreePointerArray(ppp == &aaiPointId ? nFace : nEdge, &pp);
         }
-        for (void* p : {static_cast<void*>(apzVertex), static_cast<void*>(anEdgePoint)})
+        for (void* p : {static_cast<void*>(apzVertex), static_cast<void*>(anEdgePoint),
+                        static_cast<void*>(adEdgePoint), static_cast<void*>(aiEdgeIndex)})
             ax_free(&p);
+    }
+    // Largest body point id named by a face point or a polyline point, plus one.
+    int IdCount(const int* anPoint) const
+    {
+        int iMax = -1;
+        for (int i = 0; i < nFace && aaiPointId != nullptr && anPoint != nullptr; ++i)
+            for (int k = 0; k < anPoint[i] && aaiPointId[i] != nullptr; ++k)
+                iMax = std::max(iMax, aaiPointId[i][k]);
+        for (int e = 0; e < nEdge && aaiEdgeId != nullptr && anEdgePoint != nullptr; ++e)
+            for (int k = 0; k < anEdgePoint[e] && aaiEdgeId[e] != nullptr; ++k)
+                iMax = std::max(iMax, aaiEdgeId[e][k]);
+        return iMax + 1;
     }
     int nFace = 0;
     int** aaiPointId = nullptr;
@@ -35,7 +49,9 @@ struct st_Extra {
     AX_ELEMENT** apzVertex = nullptr;
     int nEdge = 0;
     AX_ELEMENT** apzEdge = nullptr;
+    double* adEdgePoint = nullptr;
     int* anEdgePoint = nullptr;
+    int* aiEdgeIndex = nullptr;
     int** aaiEdgeId = nullptr;
 };
 
@@ -67,22 +83,25 @@ int ax_TessellateBodyPolygonSetsForFaces3(double dDist, double dAngle, double dT
         if (pzBody == nullptr)
             throw KxuRuntimeError("pzBody != 0", __FILE__, __LINE__);
 
-        const QV_TESS_OPTIONS zOptions = vuqmesh::MakeOptions(iBodyFlag, bOption5, 0, bPrecise, 1);
-        const QvTessTol aTol = {dDist, dAngle, dThird, dFourth};
-        const std::vector<QvTessTol> vTol = {aTol};
-        QvFaceTolMap mFace;
+        const QvTessOption zOptions = vuqmesh::MakeOptions(iBodyFlag, bOption5, 0, bPrecise, 1);
+        const QvTessCrit zCrit = {dDist, dAngle, dThird, dFourth};
+        const QvTessCritList vCrit = {zCrit};
+        QvTessCritMap mFace;
         for (int i = 0; i < nFace; ++i)
             mFace[apzFace[i]] = 0;
         vuqmesh::FaceSets z;
         st_Extra x;
         const int iRc = QvTessellateBodyPolygonSets2(
-            pzBody, &zOptions, aTol.data(), &vTol, &mFace, &z.nFace, &z.apzFace, &z.anPoint, &z.aadPoint,
-            &z.aadNormal, &z.aadUv, &z.anTri, &z.aaiTri, &x.aaiPointId, &x.nPointId, &x.apzVertex, 0, &x.nEdge,
-            &x.apzEdge, nullptr, nullptr, &x.anEdgePoint, nullptr, &x.aaiEdgeId);
+            pzBody, &zOptions, &zCrit, &vCrit, &mFace, &z.nFace, &z.apzFace, &z.anPoint, &z.aadPoint, &z.aadNormal,
+            &z.aadUv, &x.aaiPointId, &x.apzVertex, &z.anTri, &z.aaiTri, 0, &x.nEdge, &x.apzEdge, &x.adEdgePoint,
+            &x.anEdgePoint, &x.aiEdgeIndex, &x.aaiEdgeId);
         Block<AX_ELEMENT*> zEdge(x.apzEdge);
         x.nFace = z.nFace;
         if (iRc != 0)
             throw KxuRuntimeErrorWithMsg("QvTessellateBodyPolygonSets2", __FILE__, __LINE__);
+        // The vertex handles have one entry per body point; the ids the
+        // faces and polylines name bound the part of it that is read.
+        x.nPointId = x.IdCount(z.anPoint);
 
         if (piNumFace == nullptr)
             return 0;

@@ -4,6 +4,7 @@
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace vuqmesh {
@@ -38,23 +39,36 @@ bool EnvPrecise()
     return std::getenv("QRV_TESS_PRECISE") != nullptr;
 }
 
-QV_TESS_OPTIONS MakeOptions(int bBody, int bOption5, int bOption6, int bPrecise, int bOption8)
+QvTessOption MakeOptions(int bBody, int bOption5, int bOption6, int bPrecise, int bOption8)
 {
-    QV_TESS_OPTIONS z{};
-    z.iMode = 0;
-    z.bBody = bBody != 0 ? 1 : 0;
-    z.bOption5 = bOption5 != 0 ? 1 : 0;
-    z.bOption6 = bOption6 != 0 ? 1 : 0;
+    QvTessOption z{};
+    z.nReserved = 0;
+    z.bStitchInsert = bBody != 0 ? 1 : 0;
+    z.bSelfIntersectReport = bOption5 != 0 ? 1 : 0;
+    z.bReserved = bOption6 != 0 ? 1 : 0;
     z.bPrecise = bPrecise != 0 ? 1 : 0;
-    z.bOption8 = bOption8 != 0 ? 1 : 0;
+    z.bRefine = bOption8 != 0 ? 1 : 0;
     z.pfnProgress = nullptr;
-    z.pfnFaceError = st_FaceError;
+    z.pfnFaceStatus = st_FaceError;
     return z;
 }
 
-QvTessTol MakeTol(const double adMeshTol[2], double dFourth)
+QvTessCrit MakeTol(const double adMeshTol[2], double dFourth)
 {
     return {adMeshTol[0], adMeshTol[1], adMeshTol[0], dFourth};
+}
+
+int BoundaryPointCount(int n, const int* anCount, const int* aiIndex)
+{
+    if (anCount == nullptr || aiIndex == nullptr)
+        return 0;
+    int nFlat = 0;
+    for (int e = 0; e < n; ++e)
+        nFlat += anCount[e];
+    int iMax = -1;
+    for (int k = 0; k < nFlat; ++k)
+        iMax = std::max(iMax, aiIndex[k]);
+    return iMax + 1;
 }
 
 FaceSets::~FaceSets()
@@ -71,13 +85,12 @@ FaceSets::~FaceSets()
 int st_CreateMeshSeparatedByFaceForBody(const double adMeshTol[2], double dFourth, int iBodyFlag, int bPrecise,
                                         AX_ELEMENT* pzBody, FaceSets* pz)
 {
-    const QV_TESS_OPTIONS zOptions = MakeOptions(iBodyFlag == 1, 0, 0, bPrecise, 1);
-    const QvTessTol aTol = MakeTol(adMeshTol, dFourth);
-    int nEdge = 0;
+    const QvTessOption zOptions = MakeOptions(iBodyFlag == 1, 0, 0, bPrecise, 1);
+    const QvTessCrit zCrit = MakeTol(adMeshTol, dFourth);
     const int iRc =
-        QvTessellateBodyPolygonSets(pzBody, &zOptions, aTol.data(), nullptr, nullptr, &pz->nFace, &pz->apzFace,
+        QvTessellateBodyPolygonSets(pzBody, &zOptions, &zCrit, nullptr, nullptr, &pz->nFace, &pz->apzFace,
                                     &pz->anPoint, &pz->aadPoint, &pz->aadNormal, &pz->aadUv, &pz->anTri, &pz->aaiTri,
-                                    &nEdge, nullptr, nullptr, nullptr, nullptr, nullptr);
+                                    nullptr, nullptr, nullptr, nullptr, nullptr);
     if (iRc != 0)
         return ax_Fail("st_CreateMeshSeparatedByFaceForBody", iRc, "QvTessellateBodyPolygonSets");
     return 0;
@@ -86,10 +99,10 @@ int st_CreateMeshSeparatedByFaceForBody(const double adMeshTol[2], double dFourt
 int st_CreateMeshForBody(const double adMeshTol[2], int iBodyFlag, AX_ELEMENT* pzBody, int* pnPoint,
                          double** padPoint, int* pnTri, int** paiTri)
 {
-    const QV_TESS_OPTIONS zOptions = MakeOptions(iBodyFlag == 1, 0, 0, 0, 1);
-    const QvTessTol aTol = MakeTol(adMeshTol, -1.0);
+    const QvTessOption zOptions = MakeOptions(iBodyFlag == 1, 0, 0, 0, 1);
+    const QvTessCrit zCrit = MakeTol(adMeshTol, -1.0);
     const int iRc =
-        QvTessellateBody(pzBody, &zOptions, aTol.data(), nullptr, nullptr, pnPoint, padPoint, pnTri, paiTri);
+        QvTessellateBody(pzBody, &zOptions, &zCrit, nullptr, nullptr, pnPoint, padPoint, pnTri, paiTri);
     if (iRc != 0)
         return ax_Fail("st_CreateMeshForBody", iRc, "QvTessellateBody");
     return 0;

@@ -4,7 +4,7 @@
 #ifndef ST_MESH_TESSELLATION_H
 #define ST_MESH_TESSELLATION_H
 
-#include "tessellator/meshing/QvTessellate.h"
+#include "tessellator/meshing/qvtessellator.h"
 
 #include "hdr/ax_ElementRecord.h"
 
@@ -15,11 +15,15 @@ namespace vuqmesh {
 bool EnvPrecise();
 
 // Byte 4 (body), 5, 6, the precise byte and byte 8: each 1 for a non-zero
-// argument; no progress callback; the face error callback that marks faces.
-QV_TESS_OPTIONS MakeOptions(int bBody, int bOption5, int bOption6, int bPrecise, int bOption8);
+// argument; no progress callback; the face status callback that marks faces.
+QvTessOption MakeOptions(int bBody, int bOption5, int bOption6, int bPrecise, int bOption8);
 
 // (distance, angle, distance, fourth).
-QvTessTol MakeTol(const double adMeshTol[2], double dFourth);
+QvTessCrit MakeTol(const double adMeshTol[2], double dFourth);
+
+// The boundary points the flat index list of n polylines reaches: its
+// largest index plus one, 0 when the list is empty.
+int BoundaryPointCount(int n, const int* anCount, const int* aiIndex);
 
 // Per-face polygon sets as the tessellator hands them out, freed with the
 // holder (inner arrays first).

@@ -2,7 +2,7 @@
 
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuGuard.h"
-#include "tessellator/meshing/QvTessellate.h"
+#include "tessellator/meshing/qvtessellator.h"
 #include "vecmath/hx_vector.h"
 #include "vuq_cleaner/preprocessing/ax_CalculateUVInBody.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
@@ -56,17 +56,17 @@ int st_FaceError(AX_ELEMENT* pzFace, int32_t iError)
     return ax_UpdateFaceTessellationError(pzFace, iError);
 }
 
-QV_TESS_OPTIONS st_Options(bool bWholeVolume)
+QvTessOption st_Options(bool bWholeVolume)
 {
-    QV_TESS_OPTIONS z{};
-    z.iMode = 0;
-    z.bBody = bWholeVolume ? 1 : 0;
-    z.bOption5 = 0;
-    z.bOption6 = 0;
+    QvTessOption z{};
+    z.nReserved = 0;
+    z.bStitchInsert = bWholeVolume ? 1 : 0;
+    z.bSelfIntersectReport = 0;
+    z.bReserved = 0;
     z.bPrecise = 0;
-    z.bOption8 = 1;
+    z.bRefine = 1;
     z.pfnProgress = nullptr;
-    z.pfnFaceError = st_FaceError;
+    z.pfnFaceStatus = st_FaceError;
     return z;
 }
 
@@ -312,8 +312,8 @@ void KBspPolygonPool::Tessellate(const std::vector<AX_ELEMENT*>& vpzFace, const 
         m_apzPolygonFace = st_Calloc<KBspPolygonFace*>(n);
         m_apzFace = st_Calloc<AX_ELEMENT*>(n);
         m_nFace = n;
-        const QV_TESS_OPTIONS zOptions = st_Options(false);
-        const double adTol[4] = {adTolMesh[0], adTolMesh[1], 0.1, -1};
+        const QvTessOption zOptions = st_Options(false);
+        const QvTessCrit zCrit = {adTolMesh[0], adTolMesh[1], 0.1, -1};
         for (int32_t i = 0; i < n; ++i) {
             AX_ELEMENT* pzFace = vpzFace[i];
             m_apzFace[i] = pzFace;
@@ -321,7 +321,7 @@ void KBspPolygonPool::Tessellate(const std::vector<AX_ELEMENT*>& vpzFace, const 
             z.nFace = 1;
             // The result is not examined: a failing face is reported through
             // the face error callback and comes back empty.
-            (void)QvTessellateFace(pzFace, &zOptions, adTol, &z.aadPoint, &z.aadNormal, &z.aadUv, &z.aaiTri,
+            (void)QvTessellateFace(pzFace, &zOptions, &zCrit, &z.aadPoint, &z.aadNormal, &z.aadUv, &z.aaiTri,
                                    &z.anPoint, &z.anTri);
             if (!z.Has(0)) {
                 m_apzPolygonFace[i] = new KBspPolygonFace(pzFace, dTol, 0, 0, nullptr, nullptr, nullptr, nullptr);
@@ -350,14 +350,13 @@ void KBspPolygonPool::TessellateBody(const char* acName, AX_ELEMENT* pzBody, boo
         if (bCalculateUv && pzCurrent != nullptr)
             ax_CalculateUVInBody(pzCurrent, 2, 0, ax_GetSwitch(AX_SW_MAINTAIN_FACE_DIR, nullptr),
                                  ax_GetSwitch(AX_SW_CHECK_TFACE_SENSE, nullptr));
-        const QV_TESS_OPTIONS zOptions = st_Options(bWholeVolume);
-        const double adTol[4] = {adTolMesh[0], adTolMesh[1], 0.1, -1};
+        const QvTessOption zOptions = st_Options(bWholeVolume);
+        const QvTessCrit zCrit = {adTolMesh[0], adTolMesh[1], 0.1, -1};
         st_FaceArrays z;
-        int nEdgePoint = 0;
         int nFace = 0, nEdge = 0;
-        const int iRc = QvTessellateBodyPolygonSets(pzBody, &zOptions, adTol, nullptr, nullptr, &nFace, &m_apzFace,
+        const int iRc = QvTessellateBodyPolygonSets(pzBody, &zOptions, &zCrit, nullptr, nullptr, &nFace, &m_apzFace,
                                                     &z.anPoint, &z.aadPoint, &z.aadNormal, &z.aadUv, &z.anTri,
-                                                    &z.aaiTri, &nEdge, &m_apzEdge, &nEdgePoint, &m_adEdgePoint,
+                                                    &z.aaiTri, &nEdge, &m_apzEdge, &m_adEdgePoint,
                                                     &m_aiEdgePointCount, &m_aiEdgePointIndex);
         // Failing faces come back empty and are reported through the face
         // error callback; a refused call delivers nothing at all. The pool
