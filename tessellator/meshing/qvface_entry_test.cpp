@@ -341,8 +341,7 @@ TEST_F(QvSlitFaceEntryTest, ABridgeToAHoleLeavesTheHoleEmpty)
     // Vertices 4 (5, 0) on the bottom, 5 (5, 3) on the hole's bottom side,
     // the hole's corners 6 .. 9; edge 5 the bridge, 6 .. 10 the hole's
     // sides counter-clockwise from vertex 5.
-    // The plane (h = 0) is not in the table: its hole comes back filled.
-    for (const double h : {2.0}) {
+    for (const double h : {0.0, 2.0}) {
         SCOPED_TRACE("height " + std::to_string(h));
         AX_ELEMENT* pFace =
             NewSlitFace(h, {{5, 0}, {5, 3}, {3, 3}, {7, 3}, {7, 7}, {3, 7}},
