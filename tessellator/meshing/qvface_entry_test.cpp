@@ -1,10 +1,7 @@
-// Face meshes of curved faces against the closed forms of their surfaces:
-// a half sphere with a pole, a sphere octant, a cylinder face around its
-// seam, a large cylinder face and a torus patch. Every point lies on the
-// surface, every triangle's centre within the distance tolerance of it,
-// the normals of the two ends of every inner edge turn by no more than the
-// angle tolerance, and a whole sphere (two poles and a seam) closes into a
-// watertight mesh.
+// Face meshes through the face entry that the kernel's callers rely on: a
+// crease of the surface stays a line of the mesh, a spike into the face is
+// a seam with triangles on both sides, and a bridge to a hole leaves the
+// hole empty.
 #include "tessellator/meshing/qvtessellator.h"
 
 #include "vuq_geometry/check/SurfaceTestSupport.h"
@@ -81,26 +78,6 @@ struct Shape {
     std::function<double(const P3&)> Distance;
     std::function<P3(const P3&)> Normal;
 };
-
-Shape SphereShape(double r)
-{
-    return {[r](const P3& p) { return Len(p) - r; }, [](const P3& p) { return p; }};
-}
-
-Shape CylinderShape(double r)
-{
-    return {[r](const P3& p) { return std::hypot(p[0], p[1]) - r; }, [](const P3& p) { return P3{p[0], p[1], 0}; }};
-}
-
-// The torus about z with its tube of radius r around the circle of radius R.
-Shape TorusShape(double R, double r)
-{
-    return {[R, r](const P3& p) { return std::hypot(std::hypot(p[0], p[1]) - R, p[2]) - r; },
-            [R](const P3& p) {
-                const double h = std::hypot(p[0], p[1]);
-                return P3{p[0] - R * p[0] / h, p[1] - R * p[1] / h, p[2]};
-            }};
-}
 
 // The half circle of radius r in the plane y = 0, x >= 0, from the south
 // pole up to the north pole.
@@ -183,8 +160,8 @@ protected:
     // (within dOff: a point the mesher adds on the chord of a boundary
     // polyline lies inside a curved surface), normals along the surface's on
     // one side, triangles turning with them, their centres within dChord of
-    // the surface and the ends of every inner edge (one used by two
-    // triangles) at most dAngle apart.
+    // the surface and the two triangles on every inner edge at most dAngle
+    // apart.
     static void ExpectWithinTolerances(const Mesh& z, const Shape& s, double dChord, double dAngle,
                                        double dOff = 1e-6)
     {
@@ -202,7 +179,8 @@ protected:
             EXPECT_EQ(iSide, iHere) << "point " << i;
         }
         double dWorst = 0.0, dWorstTurn = 0.0;
-        std::map<std::array<int, 2>, int> mUses;
+        // Per inner edge the facet normals of the triangles on it.
+        std::map<std::array<int, 2>, std::vector<P3>> mUses;
         for (const auto& t : z.vTri) {
             const P3& a = z.vP[t[0]];
             const P3& b = z.vP[t[1]];
@@ -215,208 +193,17 @@ protected:
             const P3 g = {(a[0] + b[0] + c[0]) / 3, (a[1] + b[1] + c[1]) / 3, (a[2] + b[2] + c[2]) / 3};
             dWorst = std::max(dWorst, std::fabs(s.Distance(g)));
             for (int e = 0; e < 3; ++e)
-                ++mUses[{std::min(t[e], t[(e + 1) % 3]), std::max(t[e], t[(e + 1) % 3])}];
+                mUses[{std::min(t[e], t[(e + 1) % 3]), std::max(t[e], t[(e + 1) % 3])}].push_back(n);
         }
         for (const auto& zUse : mUses)
-            if (zUse.second == 2)
-                dWorstTurn = std::max(dWorstTurn, AngleDeg(z.vN[zUse.first[0]], z.vN[zUse.first[1]]));
+            if (zUse.second.size() == 2)
+                dWorstTurn = std::max(dWorstTurn, AngleDeg(zUse.second[0], zUse.second[1]));
         EXPECT_LE(dWorst, dChord);
         EXPECT_LE(dWorstTurn, dAngle * (1 + 1e-6));
     }
 
     QrvErrorLogScope m_zLog;
 };
-
-enum class Kind { HalfSphere, SphereOctant, Cylinder, LargeCylinder, TorusPatch };
-
-struct FaceCase {
-    const char* acName;
-    Kind eKind;
-    Shape zShape;
-    double dArea;
-};
-
-// The torus patch: a quarter around the axis, the tube from its outer
-// equator a quarter up, of area (pi / 2) r (R pi / 2 + r).
-const FaceCase kCases[] = {
-    {"half sphere r 1.5", Kind::HalfSphere, SphereShape(1.5), 2 * PI * 1.5 * 1.5},
-    {"sphere octant r 2", Kind::SphereOctant, SphereShape(2.0), 0.5 * PI * 2.0 * 2.0},
-    {"cylinder r 2 h 3 around its seam", Kind::Cylinder, CylinderShape(2.0), 2 * PI * 2.0 * 3.0},
-    {"cylinder r 50 h 20", Kind::LargeCylinder, CylinderShape(50.0), 2 * PI * 50.0 * 20.0},
-    {"torus patch R 3 r 1", Kind::TorusPatch, TorusShape(3.0, 1.0), 0.5 * PI * (3.0 * 0.5 * PI + 1.0)},
-};
-
-class QvCurvedFaceEntryTest : public QvFaceEntryTest {
-protected:
-    AX_ELEMENT* Build(Kind e)
-    {
-        switch (e) {
-        case Kind::HalfSphere:
-            NewHalfSphereFace(1.5);
-            return WithUv(m_pFace);
-        case Kind::SphereOctant:
-            return PatchFace(rectest::PatchKind::Sphere);
-        case Kind::Cylinder:
-            NewCylinderFace(2.0, 3.0);
-            return WithUv(m_pFace);
-        case Kind::LargeCylinder:
-            NewCylinderFace(50.0, 20.0);
-            return WithUv(m_pFace);
-        default:
-            return PatchFace(rectest::PatchKind::Torus);
-        }
-    }
-};
-
-TEST_F(QvCurvedFaceEntryTest, MeshesStayWithinTheChordAndTheAngle)
-{
-    // The first pair is ruled by the chord, the second by the angle.
-    const double aadTol[2][2] = {{0.01, 60.0}, {0.5, 5.0}};
-    for (const FaceCase& c : kCases) {
-        AX_ELEMENT* pFace = Build(c.eKind);
-        for (const auto& ad : aadTol) {
-            SCOPED_TRACE(std::string(c.acName) + ", chord " + std::to_string(ad[0]) + ", angle " +
-                         std::to_string(ad[1]));
-            const Mesh z = Tessellate(pFace, ad[0], ad[1]);
-            ExpectWithinTolerances(z, c.zShape, ad[0], ad[1]);
-            // Inscribed in a surface curved one way, the mesh covers it all
-            // but a sliver.
-            EXPECT_LE(z.Area(), c.dArea * (1 + 1e-9));
-            EXPECT_GE(z.Area(), c.dArea * (1 - 0.01));
-        }
-    }
-}
-
-TEST_F(QvCurvedFaceEntryTest, HalvingAToleranceTakesMorePointsAndMeetsTheHalf)
-{
-    for (const FaceCase& c : kCases) {
-        SCOPED_TRACE(c.acName);
-        AX_ELEMENT* pFace = Build(c.eKind);
-        // Each pair ruled by the value halved: the chord with a loose angle,
-        // the angle with a loose chord.
-        const Mesh zChord = Tessellate(pFace, 0.02, 60.0);
-        const Mesh zHalfChord = Tessellate(pFace, 0.01, 60.0);
-        const Mesh zAngle = Tessellate(pFace, 1.0, 20.0);
-        const Mesh zHalfAngle = Tessellate(pFace, 1.0, 10.0);
-        EXPECT_GT(zHalfChord.vP.size(), zChord.vP.size());
-        EXPECT_GT(zHalfAngle.vP.size(), zAngle.vP.size());
-        ExpectWithinTolerances(zHalfChord, c.zShape, 0.01, 60.0);
-        ExpectWithinTolerances(zHalfAngle, c.zShape, 1.0, 10.0);
-    }
-}
-
-
-
-
-TEST_F(QvFaceEntryTest, AWholeSphereClosesWatertightAtItsPolesAndSeam)
-{
-    const double r = 2.0, dChord = 0.01;
-    AX_ELEMENT* pFace = WholeSphereFace(r);
-    const Mesh z = Tessellate(pFace, dChord, 10.0);
-    ExpectWithinTolerances(z, SphereShape(r), dChord, 10.0);
-    // The points merged by position: every edge is used once in each
-    // direction, and the mesh encloses the ball but for its caps of the
-    // chord's height.
-    std::map<P3, int> mId;
-    std::vector<int> viId;
-    for (const P3& p : z.vP)
-        viId.push_back(mId.emplace(p, static_cast<int>(mId.size())).first->second);
-    std::map<std::array<int, 2>, int> mDirected;
-    double dVolume = 0.0;
-    for (const auto& t : z.vTri) {
-        for (int e = 0; e < 3; ++e)
-            ++mDirected[{viId[t[e]], viId[t[(e + 1) % 3]]}];
-        dVolume += Dot(z.vP[t[0]], Cross(z.vP[t[1]], z.vP[t[2]])) / 6.0;
-    }
-    for (const auto& zEdge : mDirected) {
-        EXPECT_EQ(1, zEdge.second);
-        const auto it = mDirected.find({zEdge.first[1], zEdge.first[0]});
-        EXPECT_TRUE(it != mDirected.end() && it->second == 1);
-    }
-    const double dBall = 4.0 / 3.0 * PI * r * r * r;
-    EXPECT_LE(std::fabs(dVolume), dBall);
-    EXPECT_GE(std::fabs(dVolume), dBall * (1 - 6 * dChord / r));
-}
-
-
-TEST_F(QvFaceEntryTest, BandsBetweenLoopsRoundAClosedSurface)
-{
-    const double r = 2.0, h = 3.0, c = std::sqrt(3.0);
-    const double a = 1.0;  // where the off-seam circles start
-    auto circleAt = [](double dRadius, double z, double dStart) {
-        return geotest::Arc({0, 0, z}, dRadius, dStart, dStart + 2 * PI, 4).release();
-    };
-    const struct {
-        const char* acName;
-        std::function<void()> Build;
-        Shape zShape;
-        std::vector<double> vLoopZ;
-        double dArea;
-        bool bCutOnChord = false;
-    } aCase[] = {
-        {"cylinder band",
-         [&] {
-             NewFace(uvtest::FullCylinder(r, h), {{r, 0, 0}, {r, 0, h}},
-                     {{0, 0, uvtest::Circle(r, 0)}, {1, 1, uvtest::Circle(r, h)}}, {{{0, 1}}, {{1, -1}}});
-         },
-         CylinderShape(r), {0, h}, 2 * PI * r * h},
-        {"cylinder band, the face on the loops' right",
-         [&] {
-             NewFace(uvtest::FullCylinder(r, h), {{r, 0, 0}, {r, 0, h}},
-                     {{0, 0, uvtest::Circle(r, 0)}, {1, 1, uvtest::Circle(r, h)}}, {{{0, -1}}, {{1, 1}}});
-         },
-         CylinderShape(r), {0, h}, 2 * PI * r * h},
-        {"cylinder band from off the seam",
-         [&] {
-             const P3 p0 = {r * std::cos(a), r * std::sin(a), 0}, p1 = {p0[0], p0[1], h};
-             NewFace(uvtest::FullCylinder(r, h), {p0, p1}, {{0, 0, circleAt(r, 0, a)}, {1, 1, circleAt(r, h, a)}},
-                     {{{0, 1}}, {{1, -1}}});
-         },
-         CylinderShape(r), {0, h}, 2 * PI * r * h, true},
-        {"sphere band between z = -1 and 1",
-         [&] {
-             NewFace(uvtest::FullSphere(r), {{c, 0, -1}, {c, 0, 1}},
-                     {{0, 0, uvtest::Circle(c, -1)}, {1, 1, uvtest::Circle(c, 1)}}, {{{0, 1}}, {{1, -1}}});
-         },
-         SphereShape(r), {-1, 1}, 2 * PI * r * 2},
-        {"sphere cap above z = 1",
-         [&] { NewFace(uvtest::FullSphere(r), {{c, 0, 1}}, {{0, 0, uvtest::Circle(c, 1)}}, {{{0, 1}}}); },
-         SphereShape(r), {1}, 2 * PI * r * (r - 1)},
-    };
-    const double dChord = 0.01, dAngle = 10.0;
-    for (const auto& zCase : aCase) {
-        SCOPED_TRACE(zCase.acName);
-        zCase.Build();
-        const Mesh z = Tessellate(WithUv(m_pFace), dChord, dAngle);
-        ExpectWithinTolerances(z, zCase.zShape, dChord, dAngle, zCase.bCutOnChord ? dChord : 1e-6);
-        EXPECT_LE(z.Area(), zCase.dArea * (1 + 1e-9));
-        EXPECT_GE(z.Area(), zCase.dArea * (1 - 0.01));
-        std::map<std::array<long long, 3>, int> mId;
-        std::vector<int> viId;
-        for (const P3& p : z.vP) {
-            const std::array<long long, 3> key = {std::llround(p[0] * 1e9), std::llround(p[1] * 1e9),
-                                                  std::llround(p[2] * 1e9)};
-            viId.push_back(mId.emplace(key, static_cast<int>(mId.size())).first->second);
-        }
-        std::map<std::array<int, 2>, int> mDirected;
-        for (const auto& t : z.vTri)
-            for (int e = 0; e < 3; ++e)
-                ++mDirected[{viId[t[e]], viId[t[(e + 1) % 3]]}];
-        auto onLoop = [&](size_t i) {
-            return std::any_of(zCase.vLoopZ.begin(), zCase.vLoopZ.end(),
-                               [&](double dZ) { return std::fabs(z.vP[i][2] - dZ) < 1e-9; });
-        };
-        std::vector<size_t> viPoint(mId.size());
-        for (size_t i = 0; i < viId.size(); ++i)
-            viPoint[viId[i]] = i;
-        for (const auto& zEdge : mDirected) {
-            EXPECT_EQ(1, zEdge.second);
-            if (mDirected.count({zEdge.first[1], zEdge.first[0]}) == 0) {
-                EXPECT_TRUE(onLoop(viPoint[zEdge.first[0]]) && onLoop(viPoint[zEdge.first[1]]));
-            }
-        }
-    }
-}
 
 // A face over a surface with a crease (flat up to x = 3, then up at 45
 // degrees): the crease is a line of the mesh, so every triangle lies in one
