@@ -90,9 +90,9 @@ int st_AddTFaceVolume(AX_ELEMENT* pzTFace, int64_t lData)
         return ax_Fail(acName, 17, "ax_GetTFaceDirection");
     if (ax_GetTFaceDirection(pzTFace, &iThis) != 0 || iThis == 0)
         return ax_Fail(acName, 18, "ax_GetTFaceDirection");
-    // The mesh follows the face's normal; a use against it encloses the other
-    // side, whether or not it is the face's first use.
-    const double s = iThis < 0 ? -1.0 : 1.0;
+    // The mesh follows the face's first use; a use the other way round
+    // encloses the other side.
+    const double s = iThis == iFirst ? 1.0 : -1.0;
 
     const int iUv = ax_stfcpu(pzFace);
     if (iUv > 0)
