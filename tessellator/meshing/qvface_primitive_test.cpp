@@ -168,13 +168,15 @@ TEST_F(QvPrimitive, PreciseTorusByItsOuterCircle)
 TEST_F(QvPrimitive, RevolutionByItsLargestParallel)
 {
     // A quarter turn of a profile that touches the axis (a cone from the
-    // apex out to radius 3): the turning count is that of radius 3, on half
-    // the chord height.
+    // apex out to radius 3): the turning count is that of radius 3. The
+    // cone's diagonals are its rulings, so its sides keep the whole chord
+    // height.
     const EvSurface* pz = Revolve(0.0, kPi / 2, {0, 0, 1, 1}, 1, {{0, 0, 0, 1}, {3, 0, 2, 1}}, m_zPool.Get());
     const QvTessCrit zCrit{0.02, 60, 0, 0};
     std::vector<double> vdU, vdV;
     ASSERT_EQ(1, Plan(pz, QV_KIND_REVOLUTION, false, zCrit, vdU, vdV));
-    EXPECT_EQ(Count(false, {0.01, 60, 0, 0}, 90, 3), int32_t(vdU.size()));
+    EXPECT_EQ(Count(false, zCrit, 90, 3), int32_t(vdU.size()));
+    EXPECT_LT(Count(false, zCrit, 90, 3), Count(false, {0.01, 60, 0, 0}, 90, 3));
     ASSERT_GE(vdV.size(), 2u);
     EXPECT_EQ(0.0, vdV.front());
     EXPECT_EQ(1.0, vdV.back());
