@@ -7,6 +7,7 @@
 #include "tessellator/evaluation/ev_storage.h"
 #include "tessellator/meshing/qvbody.h"
 #include "tessellator/meshing/qvface.h"
+#include "tessellator/meshing/qvuvpntlist.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include <algorithm>
