@@ -1,6 +1,7 @@
 #include "tessellator/meshing/qvbody.h"
 #include "tessellator/meshing/qvface.h"
 #include "tessellator/meshing/qvloop.h"
+#include "tessellator/meshing/qvuvedge.h"
 
 #include "vuq_utility/ax_ErrorUtil.h"
 
@@ -10,6 +11,7 @@
 #include <exception>
 #include <limits>
 #include <new>
+#include <vector>
 
 namespace QvTess {
 
@@ -32,6 +34,49 @@ struct st_Records {
     st_Records(const st_Records&) = delete;
     st_Records& operator=(const st_Records&) = delete;
 };
+
+// Whether a loop runs along one edge twice off the surface's seams: a
+// bridge to a hole or a spike. A bridged hole is enclosed by segments, so
+// the triangulation fills it.
+bool st_HasDoubledUse(CQvFace& zFace)
+{
+    for (int32_t j = 0; j < zFace.m_nLoops; ++j) {
+        std::vector<const CQvEdge*> v;
+        for (CQvUvEdge& e : zFace.m_pLoops[j].m_uvEdges)
+            if (e.GetEdge() != nullptr && e.GetBndFlag() == 0)
+                v.push_back(e.GetEdge());
+        std::sort(v.begin(), v.end());
+        if (std::adjacent_find(v.begin(), v.end()) != v.end())
+            return true;
+    }
+    return false;
+}
+
+// Drops the triangles whose centre lies outside the face's loops.
+void st_RemoveOutside(CQvFace& zFace, const int32_t* piMap, triangulateio& zOut)
+{
+    int32_t nKept = 0;
+    for (int32_t t = 0; t < zOut.numberoftriangles; ++t) {
+        int* c = &zOut.trianglelist[3 * static_cast<size_t>(t)];
+        double u = 0.0, v = 0.0;
+        for (int k = 0; k < 3; ++k) {
+            if (c[k] < 0 || c[k] >= zOut.numberofpoints)
+                throw QV_ERR_UV_INDEX;
+            const int32_t i = piMap[c[k]];
+            if (i < 0 || static_cast<size_t>(i) >= zFace.m_uvPoints.size())
+                throw QV_ERR_UV_INDEX;
+            u += zFace.m_uvPoints[static_cast<size_t>(i)][0] / 3.0;
+            v += zFace.m_uvPoints[static_cast<size_t>(i)][1] / 3.0;
+        }
+        if (!zFace.InAreaCk(u, v))
+            continue;
+        int* o = &zOut.trianglelist[3 * static_cast<size_t>(nKept)];
+        if (o != c)
+            std::memmove(o, c, 3 * sizeof(int));
+        ++nKept;
+    }
+    zOut.numberoftriangles = nKept;
+}
 
 }  // namespace
 
@@ -145,6 +190,8 @@ void CQvFace::TriangulatePolygon(const QvTessOption* pzOption, QvTriangleList& v
             std::vector<int32_t> aiMap(static_cast<size_t>(zRec.zOut.numberofpoints), -1);
             RecoverDelaunay(zRec.zOut, aiMap.data());
             RemoveDegenTriangles(aiMap.data(), zRec.zOut);
+            if (st_HasDoubledUse(*this))
+                st_RemoveOutside(*this, aiMap.data(), zRec.zOut);
             AddTessPoly(3, zRec.zOut.numberoftriangles, zRec.zOut.trianglelist, zRec.zOut.numberofpoints,
                         aiMap.data(), vTri);
         } catch (const CQvDelaunay::EDelaunayError& e) {
