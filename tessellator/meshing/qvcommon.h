@@ -40,6 +40,14 @@ void Absorb(const char* acName, const char* acFile, int iLine) noexcept;
 // code 99, "Unknown error." through ax_ErrorClear; never throws.
 void Skip(const char* acName, const char* acFile, int iLine) noexcept;
 
+// The most points one face may have; past it the face fails with error 1
+// (memory). The loop repair compares boundary segments pairwise and a grid
+// grows with the square of its steps, so a face far past this (a chord
+// height near the model tolerance on a large curved face) would run for
+// minutes and take gigabytes. Meshes for display and exchange stay well
+// below it.
+constexpr int32_t kMaxFacePoints = 50000;
+
 }  // namespace QvTess
 
 #endif

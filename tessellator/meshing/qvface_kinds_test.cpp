@@ -6,10 +6,12 @@
 
 #include "tessellator/evaluation/ev_storage.h"
 #include "tessellator/meshing/qvsurfkind.h"
+#include "testing/ErrorLogScope.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <functional>
 
@@ -22,7 +24,7 @@ protected:
         std::vector<double> vdPnt;
         std::vector<int32_t> viTri;
     };
-    Mesh Run(const QvTessCrit& zCrit, bool bPrecise = false)
+    Mesh Run(const QvTessCrit& zCrit, bool bPrecise = false, int32_t iExpect = 0)
     {
         QvTessOption zOption{};
         zOption.bPrecise = bPrecise ? 1 : 0;
@@ -33,7 +35,8 @@ protected:
         int32_t* anPnt = nullptr;
         int32_t* anTri = nullptr;
         Mesh z;
-        EXPECT_EQ(0, QvTessellateFace(m_pFace, &zOption, &zCrit, &aadPnt, &aadNormal, &aadUv, &aaiTri, &anPnt, &anTri));
+        EXPECT_EQ(iExpect,
+                  QvTessellateFace(m_pFace, &zOption, &zCrit, &aadPnt, &aadNormal, &aadUv, &aaiTri, &anPnt, &anTri));
         if (anPnt != nullptr && anTri != nullptr && aadPnt != nullptr && aaiTri != nullptr) {
             z.nPnt = anPnt[0];
             z.nTri = anTri[0];
@@ -124,6 +127,41 @@ TEST_F(QvFaceKinds, TorusLatticeKeepsTheChordHeight)
                 z, [&](double x, double y, double zz) { return std::fabs(r - std::hypot(std::hypot(x, y) - R, zz)); });
             EXPECT_LE(dGap, dChord);
         }
+    }
+}
+
+// A chord height far below what the faces need asks for more points than
+// a face may have: the face fails for memory (error 1) in about a second instead of
+// meshing for minutes, whether an edge's points, the loop's (two circles each
+// under the limit) or the lattice inside pass the limit.
+TEST_F(QvFaceKinds, AFacePastItsPointLimitFailsWithErrorOne)
+{
+    const struct {
+        const char* acName;
+        bool bSphere;
+        double dChord;
+        const char* acFirst;  // where the limit is met
+    } aCase[] = {{"half sphere, its edge past the limit", true, 1e-9, "CQvUvEdge::Subdivide"},
+                 {"half sphere, its lattice past the limit", true, 2.5e-6, "CQvFace::AddUvPnt"},
+                 {"cylinder, its two circles past the limit", false, 1.2e-8, "CQvLoop::Tessellate"}};
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        if (c.bSphere)
+            NewHalfSphereFace(2.0);
+        else
+            NewCylinderFace(2.0, 3.0);
+        WithUv(m_pFace);
+        QrvErrorLogScope zLog;
+        const auto tStart = std::chrono::steady_clock::now();
+        const Mesh z = Run({c.dChord, 90.0, 0.0, 0.0}, false, QV_RESULT_MEMORY);
+        EXPECT_EQ(0, z.nTri);
+        ASSERT_GT(zLog.Count(), 0);
+        EXPECT_STREQ("QvTessellateFace", zLog.Top().acName);
+        EXPECT_EQ(QV_ERR_MEMORY, zLog.Top().iCode);
+        EXPECT_STREQ(c.acFirst, zLog.Entry(0).acName);
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - tStart).count(), 30.0);
+        // Just inside the limit the same face meshes.
+        EXPECT_GT(Run({c.bSphere ? 1e-3 : 1e-6, 90.0, 0.0, 0.0}).nTri, 0);
     }
 }
 

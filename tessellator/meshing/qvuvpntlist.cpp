@@ -1,5 +1,6 @@
 #include "tessellator/meshing/qvuvpntlist.h"
 
+#include "tessellator/meshing/qvcommon.h"
 #include "tessellator/meshing/qvtessellator.h"
 
 #include <limits>
@@ -14,9 +15,10 @@ void UvPntList::Add(int32_t n, const UvPair* azUv, const int32_t* aiXyz)
     if (n == 0) {
         return;
     }
+    if (nCount + n > kMaxFacePoints) {
+        throw QV_ERR_MEMORY;
+    }
     const int32_t nNew = nCount + n;
-    uvs.reserve(static_cast<size_t>(nNew));
-    xyzIndex.reserve(static_cast<size_t>(nNew));
     uvs.insert(uvs.end(), azUv, azUv + n);
     if (aiXyz != nullptr) {
         xyzIndex.insert(xyzIndex.end(), aiXyz, aiXyz + n);

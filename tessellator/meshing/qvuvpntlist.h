@@ -17,7 +17,7 @@ struct UvPntList {
     std::vector<int32_t> xyzIndex;
 
     // Appends n points; their indices from aiXyz, or -1 each when it is null.
-    // Error 0 for a negative n or a count past int32.
+    // Error 0 for a negative n, error 1 for a count past kMaxFacePoints.
     void Add(int32_t n, const UvPair* azUv, const int32_t* aiXyz);
 };
 

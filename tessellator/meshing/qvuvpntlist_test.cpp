@@ -1,5 +1,6 @@
 #include "tessellator/meshing/qvuvpntlist.h"
 
+#include "tessellator/meshing/qvcommon.h"
 #include "tessellator/meshing/qvtessellator.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,25 @@ TEST(QvUvPntListTest, ABadCountLeavesTheListAsItWas)
         EXPECT_EQ(z.xyzIndex.size(), 1u);
     }
     EXPECT_THROW(z.Add(1, nullptr, nullptr), _eTessError);
+}
+
+// A face's points stop at the limit: one more is refused for memory and
+// leaves the list as it was.
+TEST(QvUvPntListTest, TheFacePointLimitIsKept)
+{
+    UvPntList z;
+    const std::vector<UvPair> vUv(static_cast<size_t>(QvTess::kMaxFacePoints), UvPair{0.5, 0.5});
+    z.Add(QvTess::kMaxFacePoints - 1, vUv.data(), nullptr);
+    try {
+        z.Add(2, vUv.data(), nullptr);
+        ADD_FAILURE() << "past the limit";
+    } catch (_eTessError e) {
+        EXPECT_EQ(QV_ERR_MEMORY, e);
+    }
+    EXPECT_EQ(z.nCount, QvTess::kMaxFacePoints - 1);
+    EXPECT_EQ(z.uvs.size(), static_cast<size_t>(QvTess::kMaxFacePoints - 1));
+    z.Add(1, vUv.data(), nullptr);
+    EXPECT_EQ(z.nCount, QvTess::kMaxFacePoints);
 }
 
 }  // namespace

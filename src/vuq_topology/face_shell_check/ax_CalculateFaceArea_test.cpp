@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -143,7 +144,14 @@ TEST_F(FaceAreaTest, AFaceWithoutAMeshHasNoArea)
     double dArea = -1;
     EXPECT_EQ(12, ax_CalculateFaceArea(adFine, m_pFace, &dArea));
     EXPECT_EQ(0.0, dArea);
-    EXPECT_TRUE(m_zLog.HasExact("ax_CalculateFaceAreaProjectInDir", "there is no mesh data"));
+    // The chord asks for more points than a face may have: the mesher
+    // refuses it for memory at once.
+    EXPECT_TRUE(m_zLog.HasExact("ax_CalculateFaceAreaProjectInDir", "ax_PrepareMeshForFace"));
+    int iMeshCode = -1;
+    for (int32_t i = 0; i < m_zLog.Count(); ++i)
+        if (std::strcmp("QvTessellateFace", m_zLog.Entry(i).acName) == 0)
+            iMeshCode = m_zLog.Entry(i).iCode;
+    EXPECT_EQ(1, iMeshCode);
     AX_ELEMENT* pShell = axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(pzBody), AX_LIST_BODY_SHELL).at(0);
     dArea = -1;
     EXPECT_EQ(21, ax_CalculateShellFaceArea(adFine, pShell, &dArea));
