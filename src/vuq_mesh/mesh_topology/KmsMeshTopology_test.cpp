@@ -462,8 +462,8 @@ TEST_P(TessellatedTopologyFixture, LinksBothTrianglesOfEverySide)
     const std::vector<AX_ELEMENT*>& vFace = m_zShape.vFace;
 
     // Oracle: the sides of the raw meshes, and for each the other side
-    // with the same ends. The faces' meshes need not share their boundary
-    // points bit for bit.
+    // with the same ends, found within a tolerance so that a boundary
+    // point not shared bit for bit is counted rather than missed.
     std::vector<Side> vSide;
     size_t nTriangle = 0;
     for (AX_ELEMENT* pFace : vFace) {
@@ -551,14 +551,14 @@ TEST_P(TessellatedTopologyFixture, LinksBothTrianglesOfEverySide)
             ++nAcrossFaces;
     }
     // Both sides of the box's twelve edges, each of a two-triangle face
-    // side; the cylinder's rims, whose points on the discs and on the
-    // side differ in the last bits.
+    // side; the cylinder's rims. The faces take their boundary points from
+    // the edges' one tessellation, so neighbours share them exactly.
     if (c.eSolid == Solid::BOX) {
         EXPECT_EQ(24u, nAcrossFaces);
     } else {
         EXPECT_GE(nAcrossFaces, 16u);
-        EXPECT_GT(nInexact, 0u);
     }
+    EXPECT_EQ(0u, nInexact);
 }
 INSTANTIATE_TEST_SUITE_P(Solids, TessellatedTopologyFixture,
                          ::testing::Values(TessCase{"box", Solid::BOX, false},
