@@ -12,6 +12,7 @@
 #include "vuq_topology/face_shell_check/LoopTestSupport.h"
 #include "vuq_topology/face_shell_check/MeshTestSupport.h"
 
+#include "vuq_access/element_access/body_model/ax_GetMeshData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_geometry/check/SurfaceTestSupport.h"
 #include "vuq_geometry/check/surface_patch/PatchTestSupport.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -251,23 +253,56 @@ TEST_F(FactoryFaceAreaTest, ProjectedAreasOfASquare)
     }
 }
 
+// The circles of radius R are meshed in steps of at most
+// 2 min(t, acos(1 - h / R)): each chord makes at most the angle t with the
+// circle's tangent and rises at most the chord height h from its arc. An
+// inscribed polygon of such steps keeps sin(step) / step of the disc, and
+// sin(step / 2) / (step / 2), more, of the side.
+double CircleStepBound(double dR)
+{
+    return 2 * std::min(kTurn, std::acos(1 - kMesh[0] / dR));
+}
+
 TEST_F(FactoryFaceAreaTest, DiscsAndTheirShellVolumeAndBody)
 {
     BuildFactoryCylinder();
     const double dDisc = M_PI * kR * kR, dSide = 2 * M_PI * kR * 1.0;
+    const double dStep = CircleStepBound(kR);
+    const double dDiscLoss = 1 - std::sin(dStep) / dStep;
     for (AX_ELEMENT* pFace : {m_pBottom, m_pTop, m_pSide}) {
         const double dExpect = pFace == m_pSide ? dSide : dDisc;
         double dArea = -1;
         ASSERT_EQ(0, ax_CalculateFaceArea(kMesh, pFace, &dArea));
         EXPECT_LE(dArea, dExpect * (1 + 1e-9));
-        EXPECT_GE(dArea, dExpect * (1 - kCurvedLoss));
+        EXPECT_GE(dArea, dExpect * (1 - dDiscLoss));
+        // The mesh keeps both: its points on the circle follow each other
+        // round it in steps within the bound.
+        AX_MESH* pzMesh = nullptr;
+        ASSERT_EQ(0, ax_GetFaceMesh(pFace, &pzMesh));
+        ASSERT_NE(nullptr, pzMesh);
+        int nPoint = 0;
+        ASSERT_EQ(0, ax_GetMeshNumPnt(pzMesh, &nPoint));
+        std::vector<double> vdAngle;  // of the points on the circle at z = 0 or, for the top, 1
+        for (int i = 0; i < nPoint; ++i) {
+            double adXyz[3];
+            ASSERT_EQ(0, ax_GetMeshPoint(pzMesh, i, adXyz, nullptr, nullptr));
+            if (std::fabs(std::hypot(adXyz[0], adXyz[1]) - kR) < 1e-6 &&
+                std::fabs(adXyz[2] - (pFace == m_pTop ? 1.0 : 0.0)) < 1e-6)
+                vdAngle.push_back(std::atan2(adXyz[1], adXyz[0]));
+        }
+        ASSERT_GE(vdAngle.size(), 3u);
+        std::sort(vdAngle.begin(), vdAngle.end());
+        double dGap = vdAngle.front() + 2 * M_PI - vdAngle.back();
+        for (size_t i = 1; i < vdAngle.size(); ++i)
+            dGap = std::max(dGap, vdAngle[i] - vdAngle[i - 1]);
+        EXPECT_LE(dGap, dStep * (1 + 1e-6));
     }
     double dShell = -1, dVolume = -1, dBody = -1;
     ASSERT_EQ(0, ax_CalculateShellFaceArea(kMesh, m_zShape.vShell.at(0), &dShell));
     ASSERT_EQ(0, ax_CalculateVolumeFaceArea(kMesh, m_zShape.vVolume.at(0), &dVolume));
     ASSERT_EQ(0, ax_CalculateBodyFaceArea(kMesh, reinterpret_cast<AX_ELEMENT*>(m_pzBody), &dBody));
     EXPECT_LE(dShell, (2 * dDisc + dSide) * (1 + 1e-9));
-    EXPECT_GE(dShell, (2 * dDisc + dSide) * (1 - kCurvedLoss));
+    EXPECT_GE(dShell, (2 * dDisc + dSide) * (1 - dDiscLoss));
     EXPECT_EQ(dShell, dVolume);
     EXPECT_EQ(dShell, dBody);
 }
