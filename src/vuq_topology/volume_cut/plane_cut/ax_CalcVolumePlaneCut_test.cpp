@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -22,6 +23,17 @@
 namespace {
 
 const double kMeshTol[2] = {0.01, 5.0};
+
+// The share of a disc of radius r that its meshed circle leaves out at most:
+// each chord makes at most the angle t with the tangent and rises at most
+// the chord height h from its arc, so it spans at most
+// 2 min(t, acos(1 - h / r)), and an inscribed polygon of such steps keeps
+// sin(step) / step of the disc.
+double CircleLossBound(double r)
+{
+    const double dStep = 2 * std::min(kMeshTol[1] * M_PI / 180.0, std::acos(1 - kMeshTol[0] / r));
+    return 1 - std::sin(dStep) / dStep;
+}
 
 class VolumePlaneCutTest : public solidtest::SolidFixture {
 protected:
@@ -226,7 +238,11 @@ TEST_F(VolumePlaneCutTest, TubeFixture)
         SCOPED_TRACE(bInnerUsedAgainst);
         AX_ELEMENT* pzVolume = BuildTube(bInnerUsedAgainst);
         EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
-        EXPECT_NEAR(M_PI * (kOuter * kOuter - kInner * kInner), VolumeOf(pzVolume), 1e-2);
+        // Its meshed circles are inscribed polygons: the outer one takes off
+        // at most its share of the disc, the inner one gives back at most its.
+        const double dVolume = VolumeOf(pzVolume);
+        EXPECT_GE(dVolume, M_PI * (kOuter * kOuter * (1 - CircleLossBound(kOuter)) - kInner * kInner));
+        EXPECT_LE(dVolume, M_PI * (kOuter * kOuter - kInner * kInner * (1 - CircleLossBound(kInner))));
         EXPECT_EQ(4, FaceCount(pzVolume));
     }
 }
