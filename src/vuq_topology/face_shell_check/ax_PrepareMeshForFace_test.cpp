@@ -151,15 +151,14 @@ TEST_F(PrepareMeshTest, CurvedFacesWithinTheChord)
     EXPECT_NEAR(dCircle, VectorArea(MeshOf(m_pTop))[2], 0.03 * dCircle);
 }
 
-// A face the tessellator cannot mesh (a uv-curve without 2D curve, which
+// A face the tessellator cannot mesh (a surface it cannot evaluate, which
 // its copy keeps) ends with an empty mesh and success; bad arguments are
 // refused.
 TEST_F(PrepareMeshTest, EmptyMeshAndRefusals)
 {
     BuildCube();
     AX_ELEMENT* pzFace = m_zShape.vFace[0];
-    AX_ELEMENT* pzUvc = BrepListOf(BrepListOf(pzFace, AX_LIST_FACE_LOOP).at(0), AX_LIST_LOOP_UVC).at(0);
-    ASSERT_EQ(0, ax_RemoveUvc2DGeometry(pzUvc));
+    meshtest::MakeSurfaceUnevaluable(pzFace);
     _AX_BODY* pzCurrent = nullptr;
     ASSERT_EQ(0, ax_GetCurrentBody(&pzCurrent));
     const size_t nBody = BrepListOf(reinterpret_cast<AX_ELEMENT*>(m_pzModel), AX_LIST_MODEL_BODY).size();
