@@ -7,7 +7,6 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_access/model_data/ax_BodyData.h"
-#include "vuq_element/brep_edit/face_geometry/ax_RemoveUvc2DGeometry.h"
 #include "vuq_element/factory/ax_HandleTessellationErrorProperty.h"
 #include "vuq_utility/ax_Memory.h"
 #include "hdr/testing/ErrorLogScope.h"
@@ -69,12 +68,8 @@ protected:
         axtest::BrepBodyBuilder b(m_pzBody);
         m_zShape = axtest::AddBox(b, {0, 0, 0}, {1, 2, 3});
     }
-    // A face the tessellator cannot mesh: one uv-curve without 2D curve.
-    void Spoil(AX_ELEMENT* pzFace)
-    {
-        AX_ELEMENT* pzUvc = shapetest::UvcsOf(shapetest::LoopsOf(pzFace).at(0)).at(0);
-        ASSERT_EQ(0, ax_RemoveUvc2DGeometry(pzUvc));
-    }
+    // A face the tessellator cannot mesh: a surface it cannot evaluate.
+    void Spoil(AX_ELEMENT* pzFace) { meshtest::MakeSurfaceUnevaluable(pzFace); }
 };
 
 // Each box face is two triangles over its four corners, covering the

@@ -3,7 +3,6 @@
 #include "vuq_element/factory/ElementShapesTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
-#include "vuq_element/brep_edit/face_geometry/ax_RemoveUvc2DGeometry.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_utility/ax_ShowMessageString.h"
@@ -174,7 +173,7 @@ TEST_F(PolygonSetsTest, EdgesOffAFaceAreReportedOnce)
 {
     BuildCube();
     AX_ELEMENT* pzFace = m_zShape.vFace[0];
-    ASSERT_EQ(0, ax_RemoveUvc2DGeometry(shapetest::UvcsOf(shapetest::LoopsOf(pzFace).at(0)).at(0)));
+    meshtest::MakeSurfaceUnevaluable(pzFace);
     int32_t iFace = 0;
     ASSERT_EQ(0, ax_getidx(pzFace, &iFace));
     {

@@ -12,7 +12,6 @@
 
 #include "vuq_topology/face_shell_check/MeshTestSupport.h"
 
-#include "vuq_element/brep_edit/face_geometry/ax_RemoveUvc2DGeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -145,10 +144,9 @@ TEST_F(FacesDirectionTest, OpenShellsAndMissingMeshes)
     EXPECT_TRUE(Wrong().empty());
 
     BuildCube();
-    // A face the tessellator cannot mesh (a uv-curve without 2D curve)
+    // A face the tessellator cannot mesh (a surface it cannot evaluate)
     // gets a mesh without points.
-    ASSERT_EQ(0, ax_RemoveUvc2DGeometry(
-                     shapetest::UvcsOf(shapetest::LoopsOf(m_zShape.vFace[2]).at(0)).at(0)));
+    meshtest::MakeSurfaceUnevaluable(m_zShape.vFace[2]);
     QrvErrorLogScope log;
     AX_ELEMENT** ap = nullptr;
     int n = -1;

@@ -11,6 +11,8 @@
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetTSurData.h"
 #include "vuq_access/element_access/body_model/ax_FreeMeshData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "nurbs/ac/ac_surface.h"
 #include "vuq_env/environment/KacElementCast.h"
 
 #include "mox_model/brep/KxmBrepFace.h"
@@ -29,6 +31,22 @@ inline void ReleaseMeshes(_AX_MODEL* pzModel)
         for (AX_ELEMENT* pTSur : axtest::BrepListOf(pBody, AX_LIST_BODY_TSUR))
             EXPECT_EQ(0, ax_RemoveTSurMesh(pTSur));
     }
+}
+
+// Makes a face the tessellator refuses: its surface turns rational with a
+// zero weight at a corner, so its points cannot be evaluated there. Missing
+// uv geometry is no such fixture: the tessellator rebuilds it.
+inline void MakeSurfaceUnevaluable(AX_ELEMENT* pFace)
+{
+    NF_SURFACE* pzSurface = nullptr;
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pFace, &pzSurface));
+    ASSERT_NE(nullptr, pzSurface);
+    double adPoint[4] = {0.0, 0.0, 0.0, 0.0};
+    ASSERT_EQ(0, ac_GetNbfCntrolPoint(pzSurface, 0, 0, adPoint));
+    adPoint[3] = 0.0;
+    ASSERT_EQ(0, ac_SetNbfCntrolPoint(pzSurface, 0, 0, adPoint));
+    ASSERT_EQ(0, ac_SetNbfRationalFlag(pzSurface, 0, 1));
+    ASSERT_EQ(0, ac_SetNbfRationalFlag(pzSurface, 1, 1));
 }
 
 // Holds the faces an operation may mesh and then delete, and frees their

@@ -5,7 +5,6 @@
 
 #include "vuq_access/element_access/body_model/ax_MeshRecord.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
-#include "vuq_element/brep_edit/face_geometry/ax_RemoveUvc2DGeometry.h"
 #include "vuq_uv/ax_ReverseFace.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
@@ -18,6 +17,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -151,15 +151,14 @@ TEST_F(PrepareMeshTest, CurvedFacesWithinTheChord)
     EXPECT_NEAR(dCircle, VectorArea(MeshOf(m_pTop))[2], 0.03 * dCircle);
 }
 
-// A face the tessellator cannot mesh (a uv-curve without 2D curve, which
+// A face the tessellator cannot mesh (a surface it cannot evaluate, which
 // its copy keeps) ends with an empty mesh and success; bad arguments are
 // refused.
 TEST_F(PrepareMeshTest, EmptyMeshAndRefusals)
 {
     BuildCube();
     AX_ELEMENT* pzFace = m_zShape.vFace[0];
-    AX_ELEMENT* pzUvc = BrepListOf(BrepListOf(pzFace, AX_LIST_FACE_LOOP).at(0), AX_LIST_LOOP_UVC).at(0);
-    ASSERT_EQ(0, ax_RemoveUvc2DGeometry(pzUvc));
+    meshtest::MakeSurfaceUnevaluable(pzFace);
     _AX_BODY* pzCurrent = nullptr;
     ASSERT_EQ(0, ax_GetCurrentBody(&pzCurrent));
     const size_t nBody = BrepListOf(reinterpret_cast<AX_ELEMENT*>(m_pzModel), AX_LIST_MODEL_BODY).size();
@@ -210,8 +209,8 @@ TEST_F(PrepareMeshTest, DirectionFlagsGivenBackAfterMeshing)
 }
 
 // The unit square at z = 0 with a corner cut by an edge of 1e-6 whose
-// uv-curve has no 2D curve: the face itself meshes empty, its copy without
-// the short edge meshes, and the face ends with the copy's mesh.
+// uv-curve's 2D curve cannot be evaluated: the face itself meshes empty, its
+// copy without the short edge meshes, and the face ends with the copy's mesh.
 TEST_F(PrepareMeshTest, EmptyMeshTakenFromTheCopyWithoutShortEdges)
 {
     m_pzBody = NewBody();
@@ -228,7 +227,16 @@ TEST_F(PrepareMeshTest, EmptyMeshTakenFromTheCopyWithoutShortEdges)
         AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
         pzFace = b.AddPlanarFace(pShell, {{e[0], 1}, {e[1], 1}, {e[2], 1}, {e[3], 1}, {e[4], 1}});
     }
-    ASSERT_EQ(0, ax_RemoveUvc2DGeometry(BrepListOf(pzShort, AX_LIST_EDGE_UVC).at(0)));
+    {
+        // The tessellator rebuilds a missing 2D curve, but refuses one it
+        // cannot evaluate; the copy's uv-curves are made anew from 3D.
+        int iStatus = 0;
+        NW_CURVE* pzCurve = nullptr;
+        ASSERT_EQ(0, ax_GetUvc2DCurveGeometryPtr(BrepListOf(pzShort, AX_LIST_EDGE_UVC).at(0), &iStatus, &pzCurve));
+        ASSERT_NE(nullptr, pzCurve);
+        ASSERT_GT(pzCurve->ncpnt, 0);
+        pzCurve->cpnt[0] = std::numeric_limits<double>::quiet_NaN();
+    }
     _AX_BODY* pzCurrent = nullptr;
     ASSERT_EQ(0, ax_GetCurrentBody(&pzCurrent));
     const size_t nBody = BrepListOf(reinterpret_cast<AX_ELEMENT*>(m_pzModel), AX_LIST_MODEL_BODY).size();

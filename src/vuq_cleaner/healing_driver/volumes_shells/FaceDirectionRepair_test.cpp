@@ -23,6 +23,7 @@
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch_test_support.h"
 #include "vuq_topology/face_shell_check/MeshTestSupport.h"
+#include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
 #include "vuq_topology/seam_pole/ax_CheckTFaceSenseInShell2.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_uv/ax_ReverseFace.h"
@@ -339,15 +340,22 @@ TEST_F(FaceDirectionRepairTest, ModifyFacesDirectionInShellTurnsInsideOutShell)
     meshtest::ReleaseMeshes(m_pzModel);
     EXPECT_EQ(zBefore, Archive());
 
-    // Every face turned in itself while its use still reads +1.
-    for (AX_ELEMENT* pFace : m_zCube.vFace)
-        ASSERT_EQ(0, ax_ReverseFace(pFace));
+    // Every face use turned against its face's surface and loops: the
+    // shell is inside out. The check meshes the faces with their uses as
+    // they are; the turned uses must not keep those meshes, or a volume
+    // taken later with the same mesh pair reads the cube inside out again.
     for (AX_ELEMENT* pTFace : m_zCube.vTFace)
-        ASSERT_EQ(0, ax_SetTFaceDirection(pTFace, 1));
+        ASSERT_EQ(0, ax_SetTFaceDirection(pTFace, -1));
     EXPECT_NEAR(-1.0, SignedVolume(Body()), 1e-12);
     EXPECT_EQ(0, ax_ModifyFacesDirectionInShellInBody(Body()));
-    EXPECT_EQ(std::vector<int>(6, -1), Directions(Shell()));
+    EXPECT_EQ(std::vector<int>(6, 1), Directions(Shell()));
     ExpectSoundCube();
+    const double adCheckPair[2] = {0.1, 10.0};
+    double dVolume = 0.0;
+    int nTriangle = 0;
+    ASSERT_EQ(0, ax_CalculateShellVolume(adCheckPair, Shell(), &dVolume, &nTriangle));
+    EXPECT_NEAR(1.0, dVolume, 1e-9);
+    EXPECT_EQ(12, nTriangle);
     EXPECT_EQ(1, ax_ModifyFacesDirectionInShellInBody(nullptr));
 }
 

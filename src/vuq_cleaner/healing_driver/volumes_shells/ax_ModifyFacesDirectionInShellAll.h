@@ -11,8 +11,9 @@
 int ax_ModifyFacesDirectionInShellInBody(AX_ELEMENT* pzBody);
 // Every loaded body; 1 when the walk failed, else 0.
 int ax_ModifyFacesDirectionInShellAll();
-// 1 -> -1, -1 -> 1, anything else -> 0 (not known). 0; 1 null use; 10
-// reading; 20 storing the direction.
+// 1 -> -1, -1 -> 1, anything else -> 0 (not known); a turned first use of
+// its face drops the face's mesh. 0; 1 null use; 10 reading; 20 storing the
+// direction; 30, 31 reading the face or its first use; 32 dropping the mesh.
 int st_ReverseTFaceDirection(AX_ELEMENT* pzTFace);
 
 #endif
