@@ -443,4 +443,39 @@ TEST(TriangulateTest, FailingAnyAllocationReportsOutOfMemoryAndLeaksNothing)
     EXPECT_GT(n, 10);  // the triangulation itself allocates, not only the output
 }
 
+// The aid replaces operator new and delete in every test binary, where
+// AddressSanitizer would otherwise check the pairs itself.
+TEST(TriangleAidDeathTest, ADeleteOfTheOtherFormStopsTheProgram)
+{
+    EXPECT_DEATH(
+        {
+            void* volatile p = ::operator new[](16);
+            ::operator delete(p);
+        },
+        "comes from operator new\\[\\]");
+    EXPECT_DEATH(
+        {
+            void* volatile p = ::operator new(16);
+            ::operator delete[](p);
+        },
+        "comes from operator new, not");
+#if defined(__SANITIZE_ADDRESS__)
+    const bool bAsan = true;
+#elif defined(__has_feature)
+    const bool bAsan = __has_feature(address_sanitizer);
+#else
+    const bool bAsan = false;
+#endif
+    if (bAsan) {
+        // A write just before a block lands in the aid's header.
+        EXPECT_DEATH(
+            {
+                char* volatile p = static_cast<char*>(::operator new(16));
+                p[-1] = 1;
+                ::operator delete(p);
+            },
+            "AddressSanitizer");
+    }
+}
+
 } // namespace

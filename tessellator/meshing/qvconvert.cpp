@@ -90,7 +90,12 @@ int32_t ConvertNlibCurve(const NW_CURVE* pzCurve, EvCurve* pzOut, EvBlockPool* p
     const ZB_TOL zTol = CalculationTolerances();
     int32_t iChanged = 0;
     NW_CURVE* pzRepaired = nullptr;
-    Check(nwMakeC0Con(&zTol, pzCurve, &iChanged, &pzRepaired));
+    const int iJoin = nwMakeC0Con(&zTol, pzCurve, &iChanged, &pzRepaired);
+    // Its codes 12 and 13 are its working arrays not allocated.
+    if (iJoin == 12 || iJoin == 13) {
+        throw QV_ERR_MEMORY;
+    }
+    Check(iJoin);
     const std::unique_ptr<NW_CURVE, CurveFree> zCopy(pzRepaired);
     const NW_CURVE* pzRead = iChanged != 0 && pzRepaired != nullptr ? pzRepaired : pzCurve;
 

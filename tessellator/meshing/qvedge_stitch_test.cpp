@@ -52,11 +52,12 @@ protected:
                   {3, 4, uvtest::Line(kD, kE)}},
                  {{{{0, 1}, {1, 1}, {2, 1}, {3, -1}}}, {{{4, 1}, {5, 1}, {6, 1}, {1, -1}}}});
         const double adTol[3] = {1e-4, 1e-12, 1e-3};
-        double dFitTol = 1e-3;
-        char cDone = 0;
         std::vector<AX_ELEMENT*> vFaces = m_vFaces;
-        ASSERT_EQ(0, ax_CreateUVCurveOnFaces(adTol, 1, 0, static_cast<int>(vFaces.size()), vFaces.data(), &dFitTol,
-                                             &cDone));
+        // One fit tolerance and one done mark per face.
+        std::vector<double> vFitTol(vFaces.size(), 1e-3);
+        std::vector<char> vDone(vFaces.size(), 0);
+        ASSERT_EQ(0, ax_CreateUVCurveOnFaces(adTol, 1, 0, static_cast<int>(vFaces.size()), vFaces.data(), vFitTol.data(),
+                                             vDone.data()));
         m_pBody = std::make_unique<CQvBody>();
         m_pBody->m_defaultCrit = {0.05, 15.0, 0.05, -1.0};
         m_pEdges = std::make_unique<CQvEdge[]>(m_vEdge.size());
@@ -415,11 +416,12 @@ protected:
                                  {1, 1, uvtest::Circle(r, h)}},
                                 {{{{0, 1}, {1, 1}, {2, -1}, {1, -1}}}, {{{0, -1}}}, {{{2, 1}}}});
         const double adTol[3] = {1e-4, 1e-12, 1e-3};
-        double dFitTol = 1e-3;
-        char cDone = 0;
         std::vector<AX_ELEMENT*> vFaces = m_vFaces;
-        EXPECT_EQ(0, ax_CreateUVCurveOnFaces(adTol, 1, 0, static_cast<int>(vFaces.size()), vFaces.data(), &dFitTol,
-                                             &cDone));
+        // One fit tolerance and one done mark per face.
+        std::vector<double> vFitTol(vFaces.size(), 1e-3);
+        std::vector<char> vDone(vFaces.size(), 0);
+        EXPECT_EQ(0, ax_CreateUVCurveOnFaces(adTol, 1, 0, static_cast<int>(vFaces.size()), vFaces.data(), vFitTol.data(),
+                                             vDone.data()));
         return pz;
     }
 };

@@ -6,6 +6,8 @@
 #include "mox_utility/base/KxuMemory.h"
 #include "tessellator/evaluation/ev_construction.h"
 #include "tessellator/evaluation/ev_geometry.h"
+#include "tessellator/evaluation/ev_inversion.h"
+#include "tessellator/evaluation/ev_knots.h"
 #include "tessellator/evaluation/ev_storage.h"
 #include "tessellator/evaluation/ev_surface_split.h"
 #include "tessellator/meshing/qvbody.h"
@@ -180,10 +182,8 @@ bool TabulatedLists(const EvSurface* pzPatch, const QvTessOption* pzOption, cons
 bool RevolutionLists(const EvSurface* pzPatch, const QvTessOption* pzOption, QvTessCrit zCrit,
                      std::vector<double>& vdU, std::vector<double>& vdV, EvBlockPool* pzPool)
 {
-    // Half the chord height in both directions keeps the diagonals of the
-    // cells of a doubly curved surface within the chord height too.
-    zCrit.dChordHeight /= 2.0;
     if (pzOption != nullptr && pzOption->bPrecise != 0) {
+        zCrit.dChordHeight /= 2.0;
         zCrit.dAngle /= 2.0;
     }
     CQvBody& zBody = Body();
@@ -238,6 +238,91 @@ bool RevolutionLists(const EvSurface* pzPatch, const QvTessOption* pzOption, QvT
     vdProfile.back() = KnotLast(pzPatch, iProfileDir);
     vdU = (iCircleDir == 1) ? vdCircle : vdProfile;
     vdV = (iCircleDir == 1) ? vdProfile : vdCircle;
+    return true;
+}
+
+// Distance of a point from the surface, projected from the parameters
+// (u, v); infinite when the projection fails.
+double GapFromSurface(const EvSurface* pzPatch, const EvPoint3& zP, double u, double v)
+{
+    const CQvBody& zBody = Body();
+    double du = u, dv = v;
+    EvPoint3 zFoot{};
+    if (N_GPRSIN(pzPatch, &zP, u, v, zBody.m_dTolInvert, zBody.m_dTolIter, &du, &dv, &zFoot) != 0) {
+        return HUGE_VAL;
+    }
+    return EvDistance(zP, zFoot);
+}
+
+// The largest distance from the surface of the mid points of the sides
+// and diagonals of the lattice cells; infinite when one cannot be measured.
+// The lattice turns about an axis in one of its directions, so the first
+// row and the first column of cells stand for all of them.
+double LatticeGap(const EvSurface* pzPatch, const std::vector<double>& p, const std::vector<double>& q)
+{
+    double dWorst = 0.0;
+    auto Cell = [&](size_t i, size_t j) {
+        EvPoint3 z[2][2];
+        for (size_t a = 0; a < 2; ++a) {
+            for (size_t b = 0; b < 2; ++b) {
+                if (N_SUREVN(pzPatch, p[i + a], q[j + b], 1, 1, &z[a][b]) != 0) {
+                    dWorst = HUGE_VAL;
+                    return;
+                }
+            }
+        }
+        const double u0 = p[i], u1 = p[i + 1], v0 = q[j], v1 = q[j + 1];
+        const double um = 0.5 * (u0 + u1), vm = 0.5 * (v0 + v1);
+        auto Mid = [](const EvPoint3& a, const EvPoint3& b) { return EvScale(0.5, EvAdd(a, b)); };
+        dWorst = std::max({dWorst, GapFromSurface(pzPatch, Mid(z[0][0], z[1][1]), um, vm),
+                           GapFromSurface(pzPatch, Mid(z[1][0], z[0][1]), um, vm),
+                           GapFromSurface(pzPatch, Mid(z[0][0], z[1][0]), um, v0),
+                           GapFromSurface(pzPatch, Mid(z[0][0], z[0][1]), u0, vm),
+                           GapFromSurface(pzPatch, Mid(z[1][0], z[1][1]), u1, vm),
+                           GapFromSurface(pzPatch, Mid(z[0][1], z[1][1]), um, v1)});
+    };
+    if (p.size() < 2 || q.size() < 2) {
+        return dWorst;
+    }
+    for (size_t j = 0; j + 1 < q.size(); ++j) {
+        Cell(0, j);
+    }
+    for (size_t i = 1; i + 1 < p.size(); ++i) {
+        Cell(i, 0);
+    }
+    return dWorst;
+}
+
+// A bound on the refinement of the chord height of the sides.
+constexpr int kMaxChordSteps = 8;
+
+// The lists that fnLists makes for the side criteria zSide, with the
+// chord height of the sides cut down while the lattice's sides or
+// diagonals pass dChord. A cell's diagonal bows by about the sum of what
+// its sides bow, so the first step (bHalve) gives each side half.
+template <typename Lists>
+bool KeepChordHeight(const EvSurface* pzPatch, QvTessCrit zSide, double dChord, bool bHalve,
+                     const std::vector<double>& vdU, const std::vector<double>& vdV, Lists fnLists)
+{
+    if (!fnLists(zSide)) {
+        return false;
+    }
+    for (int k = 0; k < kMaxChordSteps; ++k) {
+        const double w = LatticeGap(pzPatch, vdU, vdV);
+        if (w <= dChord) {
+            break;
+        }
+        if (k == 0 && bHalve) {
+            zSide.dChordHeight *= 0.5;
+        } else if (std::isfinite(w)) {
+            zSide.dChordHeight *= std::min(0.9, dChord / w);
+        } else {
+            break;  // not measurable: the rule's own lists stand
+        }
+        if (!fnLists(zSide)) {
+            return false;
+        }
+    }
     return true;
 }
 
@@ -525,24 +610,34 @@ int16_t st_PrimitiveLattice(const EvSurface* pzPatch, int32_t iKind, const QvTes
         return TabulatedLists(pzPatch, pzOption, zHalved, vdU, vdV, pzPool) ? 1 : 0;
     }
     if (iKind >= QV_KIND_REVOLUTION && iKind <= QV_KIND_REVOLUTION_CLOSED_UV) {
-        return RevolutionLists(pzPatch, pzOption, zHalved, vdU, vdV, pzPool) ? 1 : 0;
+        // The precise rule gives each side half the chord height already.
+        const auto fnLists = [&](const QvTessCrit& z) {
+            return RevolutionLists(pzPatch, pzOption, z, vdU, vdV, pzPool);
+        };
+        return KeepChordHeight(pzPatch, zHalved, pzCrit->dChordHeight, !bPrecise, vdU, vdV, fnLists) ? 1 : 0;
     }
     if (iKind < QV_KIND_SPHERE || iKind > QV_KIND_CONE_CLOSED_V) {
         return 0;
     }
+    if (bPrecise && iKind >= QV_KIND_CYLINDER) {
+        return PreciseConicLists(pzPatch, pzOption, *pzCrit, zHalved, vdU, vdV, pzPool) ? 1 : 0;
+    }
     if (bPrecise) {
-        const bool bDone = (iKind >= QV_KIND_CYLINDER)
-                               ? PreciseConicLists(pzPatch, pzOption, *pzCrit, zHalved, vdU, vdV, pzPool)
-                               : PreciseRoundLists(pzPatch, iKind, pzOption, *pzCrit, zHalved, vdU, vdV, pzPool);
-        return bDone ? 1 : 0;
+        // The precise rule gives each side half the chord height already.
+        const auto fnLists = [&](const QvTessCrit& z) {
+            return PreciseRoundLists(pzPatch, iKind, pzOption, *pzCrit, z, vdU, vdV, pzPool);
+        };
+        return KeepChordHeight(pzPatch, zHalved, pzCrit->dChordHeight, false, vdU, vdV, fnLists) ? 1 : 0;
     }
-    // On a doubly curved surface a cell's diagonal bows by the sum of what
-    // its two sides bow, so each side gets half the chord height.
-    QvTessCrit zRound = zHalved;
-    if (iKind <= QV_KIND_TORUS_CLOSED_UV) {
-        zRound.dChordHeight /= 2.0;
+    if (iKind > QV_KIND_TORUS_CLOSED_UV) {
+        RoundLists(pzPatch, iKind, pzOption, zHalved, vdU, vdV, pzPool);
+        return 1;
     }
-    RoundLists(pzPatch, iKind, pzOption, zRound, vdU, vdV, pzPool);
+    const auto fnLists = [&](const QvTessCrit& z) {
+        RoundLists(pzPatch, iKind, pzOption, z, vdU, vdV, pzPool);
+        return true;
+    };
+    KeepChordHeight(pzPatch, zHalved, pzCrit->dChordHeight, true, vdU, vdV, fnLists);
     return 1;
 }
 

@@ -150,6 +150,41 @@ TEST_F(QvPrimitive, HemisphereTakesItsEquator)
     ExpectEvenTurns(Angles(pz, vdU, 0.0), 360.0);
 }
 
+TEST_F(QvPrimitive, SphereBandAcrossTheEquatorKeepsTheChordHeight)
+{
+    // The parallels the rules measure (the boundaries at 30 degrees, or the
+    // middle of a band from the equator to 60 degrees) are smaller than the
+    // equator: the lattice's sides and diagonals must still keep the chord
+    // height there.
+    const double r = 2.0;
+    struct Band {
+        double v0, v1;
+        bool bPrecise;
+    };
+    for (const Band& c : {Band{-kPi / 6, kPi / 6, false}, Band{0.0, kPi / 3, true}})
+    for (double dChord : {0.02, 0.005}) {
+        SCOPED_TRACE(testing::Message() << c.v0 << " " << c.v1 << " " << dChord);
+        const EvSurface* pz = Sphere(r, 0.0, 2 * kPi, c.v0, c.v1, m_zPool.Get());
+        std::vector<double> vdU, vdV;
+        ASSERT_EQ(1, Plan(pz, QV_KIND_SPHERE_CLOSED_U, c.bPrecise, {dChord, 60, 0, 0}, vdU, vdV));
+        double dWorst = 0.0;
+        for (size_t i = 0; i + 1 < vdU.size(); ++i) {
+            for (size_t j = 0; j + 1 < vdV.size(); ++j) {
+                EvPoint3 z[2][2];
+                for (size_t a = 0; a < 2; ++a)
+                    for (size_t b = 0; b < 2; ++b) ASSERT_EQ(0, N_SUREVN(pz, vdU[i + a], vdV[j + b], 1, 1, &z[a][b]));
+                auto Gap = [&](const EvPoint3& p, const EvPoint3& q) {
+                    return r - std::sqrt(0.25 * ((p.x + q.x) * (p.x + q.x) + (p.y + q.y) * (p.y + q.y) +
+                                                 (p.z + q.z) * (p.z + q.z)));
+                };
+                dWorst = std::max({dWorst, Gap(z[0][0], z[1][1]), Gap(z[1][0], z[0][1]), Gap(z[0][0], z[1][0]),
+                                   Gap(z[0][0], z[0][1])});
+            }
+        }
+        EXPECT_LE(dWorst, dChord);
+    }
+}
+
 TEST_F(QvPrimitive, PreciseTorusByItsOuterCircle)
 {
     // R = 5, r = 1, whole: the circles along u vary (radius 4 to 6), so u is
@@ -168,13 +203,15 @@ TEST_F(QvPrimitive, PreciseTorusByItsOuterCircle)
 TEST_F(QvPrimitive, RevolutionByItsLargestParallel)
 {
     // A quarter turn of a profile that touches the axis (a cone from the
-    // apex out to radius 3): the turning count is that of radius 3, on half
-    // the chord height.
+    // apex out to radius 3): the turning count is that of radius 3. The
+    // cone's diagonals are its rulings, so its sides keep the whole chord
+    // height.
     const EvSurface* pz = Revolve(0.0, kPi / 2, {0, 0, 1, 1}, 1, {{0, 0, 0, 1}, {3, 0, 2, 1}}, m_zPool.Get());
     const QvTessCrit zCrit{0.02, 60, 0, 0};
     std::vector<double> vdU, vdV;
     ASSERT_EQ(1, Plan(pz, QV_KIND_REVOLUTION, false, zCrit, vdU, vdV));
-    EXPECT_EQ(Count(false, {0.01, 60, 0, 0}, 90, 3), int32_t(vdU.size()));
+    EXPECT_EQ(Count(false, zCrit, 90, 3), int32_t(vdU.size()));
+    EXPECT_LT(Count(false, zCrit, 90, 3), Count(false, {0.01, 60, 0, 0}, 90, 3));
     ASSERT_GE(vdV.size(), 2u);
     EXPECT_EQ(0.0, vdV.front());
     EXPECT_EQ(1.0, vdV.back());

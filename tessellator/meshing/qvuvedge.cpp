@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <exception>
 #include <iterator>
+#include <new>
 #include <utility>
 
 namespace QvTess {
@@ -376,6 +377,15 @@ void CQvUvEdge::GetNlibCurve(EvCurve* pzOut, EvBlockPool* pzPool)
             U_CUREMK(pzOut);
             ConvertNlibCurve(pzCurve, pzOut, pzPool);
             return;
+        } catch (const std::bad_alloc&) {
+            // No memory is no unusable curve: nothing is made in its place.
+            throw;
+        } catch (_eTessError eError) {
+            if (eError == QV_ERR_MEMORY) {
+                throw;
+            }
+            pFailure = std::current_exception();
+            Skip("CQvUvEdge::GetNlibCurve", __FILE__, __LINE__);
         } catch (...) {
             pFailure = std::current_exception();
             Skip("CQvUvEdge::GetNlibCurve", __FILE__, __LINE__);

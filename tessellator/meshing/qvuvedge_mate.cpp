@@ -7,6 +7,7 @@
 #include "tessellator/evaluation/ev_storage.h"
 #include "tessellator/meshing/qvbody.h"
 #include "tessellator/meshing/qvface.h"
+#include "tessellator/meshing/qvuvpntlist.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <iterator>
 #include <list>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace QvTess {
@@ -56,8 +58,18 @@ int32_t CQvUvEdge::TessellateUsingMateTessPoints(const QvTessOption* pzOption, c
         int32_t* aiNdx = nullptr;
         EvPoint3* azPnt = nullptr;
         CQvUvEdge* pMate = nullptr;
+        // Running out of memory ends the run; any other failure to read the
+        // mate leaves the use to its own subdivision.
         try {
             pMate = GetMateTessPoints(nMate, &aiNdx, &azPnt);
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (_eTessError eError) {
+            if (eError == QV_ERR_MEMORY) {
+                throw;
+            }
+            Skip("CQvUvEdge::TessellateUsingMateTessPoints", __FILE__, __LINE__);
+            pMate = nullptr;
         } catch (...) {
             Skip("CQvUvEdge::TessellateUsingMateTessPoints", __FILE__, __LINE__);
             pMate = nullptr;

@@ -10,6 +10,7 @@
 #include "tessellator/evaluation/ev_geometry.h"
 #include "tessellator/evaluation/ev_knots.h"
 #include "tessellator/evaluation/ev_storage.h"
+#include "triangle/triangle_testaid.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,48 @@ TEST_F(QvUvEdgeMate, SeamUseTakesTheMatePointsInReverse)
         ASSERT_EQ(0, N_SUREVN(&m_pQvFace->m_surface, t.u, t.v, 1, 1, &zS));
         EXPECT_LT(EvDistance(zS, zB), 1e-6) << k;
     }
+}
+
+TEST_F(QvUvEdgeMate, RunningOutOfMemoryIsPassedOnNotTakenForNoMate)
+{
+    Cylinder(2.0, 3.0);
+    CQvLoop& zLoop = *m_vpLoop[0];
+    std::vector<CQvUvEdge*> vp = Uses(zLoop);
+    vp[0]->Tessellate(QV_SIDE_V_LOW, 9);
+    vp[1]->Tessellate(vp[1]->GetBndFlag(), 6);
+    vp[2]->Tessellate(QV_SIDE_V_HIGH, 9);
+    vp[3]->Tessellate(vp[3]->GetBndFlag(), 2);
+    Save(zLoop);
+    const QvTessOption zOption{};
+    const QvTessCrit zCrit{0.01, 15.0, 0.0, 0.0};
+    bool bDone = false;
+    int nFailed = 0;
+    for (long n = 1; n < 2000 && !bDone; ++n) {
+        vp[3]->m_tempPoints.clear();
+        int32_t iResult = -1;
+        int32_t iError = -1;
+        bool bFailed = false;
+        {
+            TriangleTestAid::FailingAllocation zFail(n);
+            try {
+                iResult = vp[3]->TessellateUsingMateTessPoints(&zOption, &zCrit);
+            } catch (_eTessError e) {
+                iError = e;
+            }
+            zFail.Stop();
+            bFailed = zFail.Failed();
+        }
+        if (bFailed) {
+            ++nFailed;
+            EXPECT_EQ(QV_ERR_MEMORY, iError) << "allocation " << n << ", result " << iResult;
+        } else {
+            EXPECT_EQ(-1, iError);
+            EXPECT_EQ(6, iResult);
+            bDone = true;
+        }
+    }
+    EXPECT_TRUE(bDone);
+    EXPECT_GT(nFailed, 0);
 }
 
 TEST_F(QvUvEdgeMate, NoMatePointsGivesNothing)

@@ -6,6 +6,7 @@
 #include "tessellator/meshing/qvedge.h"
 #include "tessellator/meshing/qvface.h"
 #include "tessellator/meshing/qvloop.h"
+#include "tessellator/meshing/qvuvpntlist.h"
 
 #include "tessellator/evaluation/ev_construction.h"
 #include "tessellator/evaluation/ev_geometry.h"

@@ -5,6 +5,7 @@
 
 #include "tessellator/evaluation/ev_knots.h"
 #include "tessellator/meshing/QvShapesTestSupport.h"
+#include "triangle/triangle_testaid.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
 
 #include <gtest/gtest.h>
@@ -239,6 +240,44 @@ TEST_F(QvUvEdgeTest, TheKernelUvCurveConvertsToTheSameEnds)
         EXPECT_NEAR(adE[0], z1.x, 1e-9);
         EXPECT_NEAR(adE[1], z1.y, 1e-9);
     }
+}
+
+TEST_F(QvUvEdgeTest, RunningOutOfMemoryInTheConversionIsPassedOn)
+{
+    // Out of memory is no unusable kernel curve: no own curve is made in
+    // its place, the error reaches the caller as 1.
+    Bind(SquareFace());
+    CQvUvEdge& zUse = *Uses(*m_vpLoop[0])[1];
+    bool bDone = false;
+    int nFailed = 0;
+    for (long n = 1; n < 2000 && !bDone; ++n) {
+        EvScopedPool zPool;
+        EvCurve zCurve;
+        U_CUREMK(&zCurve);
+        int32_t iError = -1;
+        bool bFailed = false;
+        {
+            TriangleTestAid::FailingAllocation zFail(n);
+            try {
+                zUse.GetNlibCurve(&zCurve, zPool.Get());
+            } catch (_eTessError e) {
+                iError = e;
+            }
+            zFail.Stop();
+            bFailed = zFail.Failed();
+        }
+        ASSERT_EQ(nullptr, zUse.m_pOwnCurve) << "allocation " << n;
+        if (bFailed) {
+            ++nFailed;
+            EXPECT_EQ(QV_ERR_MEMORY, iError) << "allocation " << n;
+        } else {
+            EXPECT_EQ(-1, iError);
+            EXPECT_NE(nullptr, zCurve.pzPolygon);
+            bDone = true;
+        }
+    }
+    EXPECT_TRUE(bDone);
+    EXPECT_GT(nFailed, 0);
 }
 
 TEST_F(QvUvEdgeTest, WithoutAUvCurveTheEndsComeFromTheVerticesAndTheCurveIsMade)

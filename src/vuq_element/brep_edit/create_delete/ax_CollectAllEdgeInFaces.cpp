@@ -5,6 +5,7 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 
+#include "vuq_utility/KutAxBlock.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_Memory.h"
@@ -78,13 +79,11 @@ private:
 std::vector<AX_ELEMENT*> st_List(AX_ELEMENT* pzParent, int iListType, const char* acRead)
 {
     int n = 0;
-    AX_ELEMENT** apz = nullptr;
-    if (ax_GetAllElement(pzParent, iListType, &n, &apz) != 0)
+    // Held, so that running out of memory while copying frees the list too.
+    KutAxBlock<AX_ELEMENT*> apz;
+    if (ax_GetAllElement(pzParent, iListType, &n, apz.Out()) != 0)
         AX_RAISE(acRead);
-    std::vector<AX_ELEMENT*> v(apz, apz + n);
-    void* pv = apz;
-    ax_free(&pv);
-    return v;
+    return std::vector<AX_ELEMENT*>(apz.Get(), apz.Get() + n);
 }
 
 // The edge of a uv-curve; null when it has none.
