@@ -19,6 +19,7 @@
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <limits>
 #include <utility>
@@ -107,6 +108,9 @@ void CQvFace::Tessellate(const QvTessOption* pzOption, bool bUseMate, QvTriangle
         vTri.clear();
         try {
             CreateUv();
+            // Before the loops: such a loop has no area in (u, v) and would
+            // pass for a degenerate one.
+            ExpectLoopsClosedInUv();
             for (int32_t i = 0; i < m_nLoops; ++i) {
                 m_pLoops[static_cast<size_t>(i)].Tessellate(pzOption, bUseMate);
                 if (i == 0 && m_pLoops[0].m_bDegenerate)
@@ -145,6 +149,35 @@ void CQvFace::Tessellate(const QvTessOption* pzOption, bool bUseMate, QvTriangle
         OnEndTessellation();
     } catch (...) {
         PassOn("CQvFace::Tessellate", __FILE__, __LINE__);
+    }
+}
+
+// A loop that runs once around a closed surface (each circle of a band of a
+// cylinder with no seam edge between them) ends a period from where it
+// starts in (u, v). The triangulation needs loops closed in the domain; with
+// such loops it would give no triangles and the face would pass as meshed,
+// so the face fails instead.
+void CQvFace::ExpectLoopsClosedInUv()
+{
+    try {
+        const EvKnotVector& zU = *m_surface.pzKnotU;
+        const EvKnotVector& zV = *m_surface.pzKnotV;
+        const double dHalfU = 0.5 * (zU.adKnot[zU.m] - zU.adKnot[0]);
+        const double dHalfV = 0.5 * (zV.adKnot[zV.m] - zV.adKnot[0]);
+        for (int32_t i = 0; i < m_nLoops; ++i) {
+            UvEdgeList& zList = m_pLoops[static_cast<size_t>(i)].m_uvEdges;
+            if (zList.empty())
+                continue;
+            double adFirstStart[2], adFirstEnd[2], adLastStart[2], adLastEnd[2];
+            zList.front().GetUvEndPoints(adFirstStart, adFirstEnd);
+            zList.back().GetUvEndPoints(adLastStart, adLastEnd);
+            if (std::fabs(adLastEnd[0] - adFirstStart[0]) > dHalfU ||
+                std::fabs(adLastEnd[1] - adFirstStart[1]) > dHalfV) {
+                throw QV_ERR_CLASSIFY;
+            }
+        }
+    } catch (...) {
+        PassOn("CQvFace::ExpectLoopsClosedInUv", __FILE__, __LINE__);
     }
 }
 

@@ -31,6 +31,7 @@ public:
     // list comes back empty when they were saved.
     void Tessellate(const QvTessOption* pzOption, bool bUseMate, QvTriangleList& vTri);
     void CreateUv();
+    void ExpectLoopsClosedInUv();
     // Inserts a straight pole edge behind each non-null uv edge of the pair.
     void InsertPoleEdges(int32_t iLoop, const std::pair<CQvUvEdge*, CQvUvEdge*>& zPair);
     // Body point of the pole at u min, u max, v min, v max; -1 where none.

@@ -242,6 +242,56 @@ TEST_F(QvFaceEntryTest, ACreaseIsALineOfTheMeshThatNoTriangleCrosses)
 }
 
 
+
+// The band of a cylinder between its two circles, no seam edge between
+// them: each loop runs once around the surface. With the seamed face of the
+// same cylinder as the control, the band either meshes to the same area or
+// fails with a face status; it never passes with no triangles.
+TEST_F(QvFaceEntryTest, ABandBetweenTwoCirclesIsNeverPassedWithoutTriangles)
+{
+    const double r = 2.0, h = 3.0;
+    NewCylinderFace(r, h);
+    const Mesh zSeamed = Tessellate(WithUv(m_pFace), 0.02, 15.0);
+    ASSERT_EQ(0, zSeamed.iError);
+    EXPECT_NEAR(2 * PI * r * h, zSeamed.Area(), 0.01 * 2 * PI * r * h);
+
+    NewFace(uvtest::FullCylinder(r, h), {{r, 0, 0}, {r, 0, h}},
+            {{0, 0, uvtest::Circle(r, 0)}, {1, 1, uvtest::Circle(r, h)}}, {{{0, 1}}, {{1, -1}}});
+    WithUv(m_pFace);
+    QvTessOption zOptions{};
+    zOptions.bRefine = 1;
+    zOptions.pfnFaceStatus = st_RecordFaceError;
+    const QvTessCrit zCrit = {0.02, 15.0, 0.02, -1.0};
+    double** aadPoint = nullptr;
+    double** aadNormal = nullptr;
+    double** aadUv = nullptr;
+    int** aaiTri = nullptr;
+    int* anPoint = nullptr;
+    int* anTri = nullptr;
+    s_iFaceError = -1;
+    const int32_t iRc =
+        QvTessellateFace(m_pFace, &zOptions, &zCrit, &aadPoint, &aadNormal, &aadUv, &aaiTri, &anPoint, &anTri);
+    const int nTri = (iRc == 0 && anTri != nullptr) ? anTri[0] : 0;
+    if (nTri == 0) {
+        // The run goes on past a failed face; the face's status says it.
+        EXPECT_GT(s_iFaceError, 0);
+    } else {
+        double dArea = 0.0;
+        for (int t = 0; t < nTri; ++t) {
+            const int* c = &aaiTri[0][3 * t];
+            P3 p[3];
+            for (int k = 0; k < 3; ++k)
+                p[k] = {aadPoint[0][3 * c[k]], aadPoint[0][3 * c[k] + 1], aadPoint[0][3 * c[k] + 2]};
+            dArea += 0.5 * Len(Cross(Sub(p[1], p[0]), Sub(p[2], p[0])));
+        }
+        EXPECT_NEAR(zSeamed.Area(), dArea, 0.01 * zSeamed.Area());
+    }
+    for (double*** ppp : {&aadPoint, &aadNormal, &aadUv})
+        ax_FreePointerArray(*ppp != nullptr ? 1 : 0, reinterpret_cast<void***>(ppp));
+    ax_FreePointerArray(aaiTri != nullptr ? 1 : 0, reinterpret_cast<void***>(&aaiTri));
+    for (int** pp : {&anPoint, &anTri})
+        ax_free(reinterpret_cast<void**>(pp));
+}
 // Faces on z = h (x / 5 - 1)^2 over the square [0, 10]^2 (the plane for
 // h = 0), whose one loop runs out along an edge and back along the same
 // edge: a bridge to a hole or a spike into the face.

@@ -14,16 +14,19 @@
 
 #include "nurbs/nw/nw_eval.h"
 #include "triangle/triangle_testaid.h"
+#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_element/factory/BrepFactoryTestSupport.h"
 #include "vuq_element/factory/ElementShapesTestSupport.h"
 #include "vuq_element/brep_edit/face_geometry/ax_CheckUvcDegen.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_uv/ax_CreateUVCurveOnFaces.h"
+#include "vuq_utility/ax_Memory.h"
 
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -775,6 +778,91 @@ TEST_F(QvRoadTest, APolesPolylineIsOnePointInTwoSlots)
         iSlot += n;
     }
     EXPECT_EQ(2, nPole);
+}
+
+
+// The closed cylinder whose discs carry, for their circle, a uv-curve that
+// sits on the seam vertex's uv point: the circle's points come from the edge,
+// so the discs keep the chord height and the body stays closed.
+TEST_F(QvRoadTest, ADiscWhoseUvCurveIsOnePointMeshesFromItsEdge)
+{
+    struct Crit {
+        double dChord, dAngle;
+    };
+    const Crit aCrit[] = {{0.05, 10.0}, {0.005, 30.0}};
+    for (const Crit& c : aCrit) {
+        SCOPED_TRACE("chord " + std::to_string(c.dChord));
+        BuildSeamCylinder();
+        const Shape zShape = {"cylinder with point uv discs",
+                              MinOf({CylDist(0, 0, kR), PlaneDist({0, 0, 1}, 0), PlaneDist({0, 0, 1}, 1)}),
+                              2 * M_PI * kR * 1 + 2 * M_PI * kR * kR};
+        QvMergedOut zMerged;
+        ASSERT_EQ(0, zMerged.Run(Body(), m_zOption, QvTestCrit(c.dChord, c.dAngle)));
+        ExpectClosedMesh(zMerged, zShape);
+        QvPolySetsOut z;
+        ASSERT_EQ(0, z.Run(Body(), m_zOption, QvTestCrit(c.dChord, c.dAngle), true));
+        ASSERT_EQ(3, z.nFace);
+        // A disc's polygon of n sides inscribed in its circle: at least the
+        // sides the chord height allows, on each disc.
+        const int nLeast = static_cast<int>(std::ceil(M_PI / std::acos(1.0 - c.dChord / kR)));
+        for (int32_t f = 1; f < 3; ++f)
+            EXPECT_GE(z.anTri[f], nLeast - 2) << "face " << f;
+        const Deviation d = Measure(z, zShape);
+        EXPECT_EQ(0, d.nRepeat);
+        EXPECT_LE(d.dMesh, c.dChord * (1 + 1e-6));
+        EXPECT_LE(d.dBoundary, c.dChord * (1 + 1e-6));
+        EXPECT_LE(d.dBoundaryEnds, 1e-6);
+        EXPECT_NEAR(zShape.dArea, d.dArea, zShape.dArea * 40 * c.dChord);
+        // Inscribed: below the closed form, never above.
+        EXPECT_LT(d.dArea, zShape.dArea);
+
+        // A disc alone, with no side to lend it the circle's points: its
+        // outline (the mesh edges in one triangle) within the chord height
+        // of the circle, its area that of the inscribed polygon.
+        for (AX_ELEMENT* pDisc : {m_pBottom, m_pTop}) {
+            const QvTessCrit zCrit = QvTestCrit(c.dChord, c.dAngle);
+            double** aadPnt = nullptr;
+            double** aadNormal = nullptr;
+            double** aadUv = nullptr;
+            int32_t** aaiTri = nullptr;
+            int32_t* anPnt = nullptr;
+            int32_t* anTri = nullptr;
+            ASSERT_EQ(0, QvTessellateFace(pDisc, &m_zOption, &zCrit, &aadPnt, &aadNormal, &aadUv, &aaiTri, &anPnt,
+                                          &anTri));
+            ASSERT_NE(nullptr, anTri);
+            const int32_t nTri = anTri[0];
+            EXPECT_GE(nTri, nLeast - 2);
+            auto Pnt = [&](int32_t i) -> P3 { return {aadPnt[0][3 * i], aadPnt[0][3 * i + 1], aadPnt[0][3 * i + 2]}; };
+            double dOff = 0.0, dArea = 0.0;
+            int nOutline = 0;
+            for (const auto& zUse : qvtest::QvEdgeUses(nTri, aaiTri[0])) {
+                if (zUse.second.second != 1)
+                    continue;
+                ++nOutline;
+                const P3 a = Pnt(zUse.first.first), b = Pnt(zUse.first.second);
+                dOff = std::max({dOff, std::fabs(std::hypot(a[0], a[1]) - kR), std::fabs(std::hypot(b[0], b[1]) - kR)});
+                const P3 m = Mid(a, b);
+                EXPECT_LE(kR - std::hypot(m[0], m[1]), c.dChord * (1 + 1e-6));
+            }
+            EXPECT_GE(nOutline, nLeast);
+            // The circle's uv-curve is rebuilt from the edge, fitted within
+            // the kernel's distance tolerance.
+            double dTol = 0.0;
+            ASSERT_EQ(0, ax_GetTolByIndex(0, &dTol));
+            EXPECT_LE(dOff, dTol);
+            for (int32_t t = 0; t < nTri; ++t) {
+                const int32_t* k = &aaiTri[0][3 * t];
+                dArea += 0.5 * Len(Cross(Sub(Pnt(k[1]), Pnt(k[0])), Sub(Pnt(k[2]), Pnt(k[0]))));
+            }
+            EXPECT_LT(dArea, M_PI * kR * kR);
+            EXPECT_GT(dArea, M_PI * kR * kR - 2 * M_PI * kR * c.dChord);
+            for (double*** ppp : {&aadPnt, &aadNormal, &aadUv})
+                ax_FreePointerArray(*ppp != nullptr ? 1 : 0, reinterpret_cast<void***>(ppp));
+            ax_FreePointerArray(aaiTri != nullptr ? 1 : 0, reinterpret_cast<void***>(&aaiTri));
+            for (int32_t** pp : {&anPnt, &anTri})
+                ax_free(reinterpret_cast<void**>(pp));
+        }
+    }
 }
 
 }  // namespace

@@ -40,6 +40,25 @@ ScratchPoints& Scratch()
     return zScratch;
 }
 
+// A uv curve whose control points all sit on one point of the domain (within
+// the share of its smallest side that the subdivision counts as nothing).
+bool IsUvPoint(const EvCurve& zUv, const EvSurface& zSurface)
+{
+    const EvControlPolygon& z = *zUv.pzPolygon;
+    const EvKnotVector& zU = *zSurface.pzKnotU;
+    const EvKnotVector& zV = *zSurface.pzKnotV;
+    const double dLimit =
+        1e-7 * std::min(zU.adKnot[zU.m] - zU.adKnot[0], zV.adKnot[zV.m] - zV.adKnot[0]);
+    const EvPoint3 zFirst = EvToCartesian(z.pzPoint[0]);
+    for (int32_t i = 1; i <= z.n; ++i) {
+        const EvPoint3 zP = EvToCartesian(z.pzPoint[i]);
+        if (std::hypot(zP.x - zFirst.x, zP.y - zFirst.y) > dLimit) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 CQvUvEdge::CQvUvEdge() = default;
@@ -376,6 +395,18 @@ void CQvUvEdge::GetNlibCurve(EvCurve* pzOut, EvBlockPool* pzPool)
             }
             U_CUREMK(pzOut);
             ConvertNlibCurve(pzCurve, pzOut, pzPool);
+            // A uv point stands for a point of the surface: for an edge of
+            // some length (a full circle trimming a disc, say) it is no
+            // curve of the edge, and the edge would be lost from the loop.
+            if (m_pEdge != nullptr && GetFace() != nullptr && IsUvPoint(*pzOut, GetFace()->m_surface)) {
+                EvScopedPool zLocal;
+                EvCurve zCurve3;
+                U_CUREMK(&zCurve3);
+                m_pEdge->CopyNlibCurve(&zCurve3, zLocal.Get());
+                if (N_CURDGN(&zCurve3) == 0) {
+                    throw QV_ERR_EVALUATION;
+                }
+            }
             return;
         } catch (const std::bad_alloc&) {
             // No memory is no unusable curve: nothing is made in its place.

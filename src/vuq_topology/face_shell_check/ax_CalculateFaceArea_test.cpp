@@ -1,10 +1,10 @@
 // Areas of trimmed faces against their closed forms: a plane square with
 // and without a rectangular hole, a cylinder face across its seam, the
-// band of a cylinder between its two circles (no seam edge), the upper half
-// of a sphere up to its pole, a face creased between a flat part of 9 and a
-// part sloped at 45 degrees of 9 sqrt 2, the closed factory cylinder of
-// radius 2 and height 1 (discs of 4 pi, side 4 pi) and a factory square of
-// side 10. Meshes of curved faces lie inside the surface, so their areas
+// band of a cylinder between its two circles (no seam edge, refused by the
+// mesher), the upper half of a sphere up to its pole, a face creased between
+// a flat part of 9 and a part sloped at 45 degrees of 9 sqrt 2, the closed
+// factory cylinder of radius 2 and height 1 (discs of 4 pi, side 4 pi) and a
+// factory square of side 10. Meshes of curved faces lie inside the surface, so their areas
 // fall short of the closed form, by what the mesh tolerance pair allows.
 #include "vuq_topology/face_shell_check/ax_CalculateFaceArea.h"
 #include "vuq_topology/face_shell_check/ax_CheckMinimumFaceAreaByProjection.h"
@@ -14,6 +14,7 @@
 
 #include "vuq_access/element_access/body_model/ax_GetMeshData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_element/factory/ax_HandleTessellationErrorProperty.h"
 #include "vuq_geometry/check/SurfaceTestSupport.h"
 #include "vuq_geometry/check/surface_patch/PatchTestSupport.h"
 #include "vuq_uv/UvFaceTestSupport.h"
@@ -104,12 +105,6 @@ TEST_F(FaceAreaTest, AreasOfTrimmedFacesMatchTheirClosedForms)
                      {{{0, 1}, {1, 1}, {2, -1}, {1, -1}}});
          },
          2 * PI * 2.0 * 1.0, true},
-        {"cylinder band r 2 h 3 between its circles",
-         [&] {
-             NewFace(uvtest::FullCylinder(2.0, 3.0), {{2.0, 0, 0}, {2.0, 0, 3.0}},
-                     {{0, 0, uvtest::Circle(2.0, 0)}, {1, 1, uvtest::Circle(2.0, 3.0)}}, {{{0, 1}}, {{1, -1}}});
-         },
-         2 * PI * 2.0 * 3.0, true},
         {"creased", [&] { NewCreasedFace(); }, 9.0 + 9.0 * std::sqrt(2.0), false},
     };
     for (const Case& c : aCase) {
@@ -124,6 +119,17 @@ TEST_F(FaceAreaTest, AreasOfTrimmedFacesMatchTheirClosedForms)
             EXPECT_NEAR(c.dArea, dArea, 1e-9 * c.dArea);
         }
     }
+    // The band of the cylinder between its two circles, no seam edge: each
+    // loop runs once around the surface, which the mesher refuses. The face
+    // is marked as failed and has no area, never a wrong one.
+    NewFace(uvtest::FullCylinder(2.0, 3.0), {{2.0, 0, 0}, {2.0, 0, 3.0}},
+            {{0, 0, uvtest::Circle(2.0, 0)}, {1, 1, uvtest::Circle(2.0, 3.0)}}, {{{0, 1}}, {{1, -1}}});
+    double dArea = -1;
+    EXPECT_NE(0, ax_CalculateFaceArea(kMesh, m_pFace, &dArea));
+    EXPECT_EQ(0.0, dArea);
+    int bError = 0;
+    ASSERT_EQ(0, ax_IsTessellationErrorFace(m_pFace, &bError));
+    EXPECT_EQ(1, bError);
 }
 
 TEST_F(FaceAreaTest, HalfSphereAgainstItsClosedForm)
