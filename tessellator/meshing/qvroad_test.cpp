@@ -19,6 +19,7 @@
 #include "vuq_element/factory/ElementShapesTestSupport.h"
 #include "vuq_element/brep_edit/face_geometry/ax_CheckUvcDegen.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
+#include "vuq_geometry/interface/utility/gm_ProjectPntOntoSrf.h"
 #include "vuq_uv/ax_CreateUVCurveOnFaces.h"
 
 
@@ -775,6 +776,86 @@ TEST_F(QvRoadTest, APolesPolylineIsOnePointInTwoSlots)
         iSlot += n;
     }
     EXPECT_EQ(2, nPole);
+}
+
+// A free-form face: one full-boundary face on a bicubic patch of 5 x 5
+// control points over [0, 4]^2 with a wavy height, measured by the kernel's
+// own projection onto the surface.
+class QvRoadFreeFormTest : public QvRoadTest {
+protected:
+    void SetUp() override
+    {
+        QvRoadTest::SetUp();
+        std::vector<double> v;
+        for (int i = 0; i < 5; ++i)      // u
+            for (int j = 0; j < 5; ++j)  // v fastest
+                v.insert(v.end(), {double(i), double(j), 0.6 * std::sin(1.3 * i) * std::cos(0.9 * j), 1.0});
+        const double adKnot[9] = {0, 0, 0, 0, 0.5, 1, 1, 1, 1};
+        NF_SURFACE* pz = nullptr;
+        ASSERT_EQ(0, nfStNURB(4, 4, 5, 5, v.data(), adKnot, adKnot, &pz));
+        pz->uclsflg = pz->vclsflg = 0;
+        pz->upolflg = pz->vpolflg = 0;
+        pz->uratflg = pz->vratflg = 0;
+        geotest::SurfacePtr pzPatch(pz);
+        OneFaceBody(pzPatch);
+    }
+
+    double Dist(const P3& p) const
+    {
+        const double adTol[3] = {1e-7, 1e-12, 1e-7};
+        double adFoot[3] = {0, 0, 0}, adUv[2] = {0, 0}, dDist = -1.0;
+        int iStatus = 0;
+        EXPECT_EQ(0, gm_ProjectPntOntoSrf(adTol, 10.0, fptest::SurfaceOf(m_zShape.vFace.at(0)), p.data(), nullptr,
+                                          adFoot, adUv, &dDist, &iStatus));
+        return Len(Sub(p, {adFoot[0], adFoot[1], adFoot[2]}));
+    }
+
+    // The points on the surface, the largest distance of centroids and edge
+    // midpoints from it below each chord height of the table.
+    void ExpectWithinChord(bool bPrecise)
+    {
+        struct Crit {
+            double dChord, dAngle;
+        };
+        QvTessOption zOption{};
+        zOption.bPrecise = bPrecise ? 1 : 0;
+        for (const Crit& c : {Crit{0.05, 30.0}, Crit{0.01, 15.0}, Crit{0.002, 10.0}}) {
+            SCOPED_TRACE("chord " + std::to_string(c.dChord));
+            QvPolySetsOut z;
+            ASSERT_EQ(0, z.Run(Body(), zOption, QvTestCrit(c.dChord, c.dAngle), false));
+            ASSERT_EQ(1, z.nFace);
+            ASSERT_GT(z.anTri[0], 0);
+            // Points inserted on the boundary lie on its polyline, so within
+            // the chord height rather than on the surface.
+            for (int32_t k = 0; k < z.anPnt[0]; ++k)
+                EXPECT_LE(Dist({z.aadPnt[0][3 * k], z.aadPnt[0][3 * k + 1], z.aadPnt[0][3 * k + 2]}),
+                          c.dChord * (1 + 1e-6));
+            double dWorst = 0.0;
+            for (int32_t t = 0; t < z.anTri[0]; ++t) {
+                const int32_t* ci = &z.aaiTri[0][3 * t];
+                P3 q[3];
+                for (int k = 0; k < 3; ++k)
+                    q[k] = {z.aadPnt[0][3 * ci[k]], z.aadPnt[0][3 * ci[k] + 1], z.aadPnt[0][3 * ci[k] + 2]};
+                dWorst = std::max(dWorst, Dist({(q[0][0] + q[1][0] + q[2][0]) / 3, (q[0][1] + q[1][1] + q[2][1]) / 3,
+                                                (q[0][2] + q[1][2] + q[2][2]) / 3}));
+                for (int k = 0; k < 3; ++k)
+                    dWorst = std::max(dWorst, Dist(Mid(q[k], q[(k + 1) % 3])));
+            }
+            EXPECT_LE(dWorst, c.dChord * (1 + 1e-6));
+        }
+    }
+};
+
+TEST_F(QvRoadFreeFormTest, APreciseMeshStaysWithinTheChordHeight)
+{
+    ExpectWithinChord(true);
+}
+
+// Waits for the free-form subdivision or triangulation: without the precise
+// flag inner edges from the corners run up to three chord heights off.
+TEST_F(QvRoadFreeFormTest, DISABLED_AMeshStaysWithinTheChordHeight)
+{
+    ExpectWithinChord(false);
 }
 
 }  // namespace
