@@ -401,8 +401,10 @@ TEST_F(QvRoadTest, TheFixturesAreClosedShells)
 
 // ---- Checks of meshes ----
 
-// The merged mesh of the body: closed, corners distinct, on the surfaces.
-void ExpectClosedMesh(const QvMergedOut& z, const Shape& zShape)
+// The merged mesh of the body: closed, corners distinct, its points within
+// the chord height of the surfaces (points put on a boundary lie on its
+// polyline).
+void ExpectClosedMesh(const QvMergedOut& z, const Shape& zShape, double dChord)
 {
     ASSERT_GT(z.nTri, 0) << zShape.sName;
     EXPECT_EQ(0, qvtest::QvOpenEdges(z.nTri, z.aiTri)) << zShape.sName;
@@ -411,7 +413,7 @@ void ExpectClosedMesh(const QvMergedOut& z, const Shape& zShape)
         EXPECT_TRUE(c[0] != c[1] && c[1] != c[2] && c[0] != c[2]) << zShape.sName << " triangle " << t;
     }
     for (int32_t i = 0; i < z.nPnt; ++i)
-        EXPECT_LE(zShape.fnDist(z.Pnt(i)), 1e-6) << zShape.sName << " point " << i;
+        EXPECT_LE(zShape.fnDist(z.Pnt(i)), dChord * (1 + 1e-6)) << zShape.sName << " point " << i;
 }
 
 // Distance of a point from an edge's curve, sampled finely enough that the
@@ -496,13 +498,24 @@ Deviation Measure(const QvPolySetsOut& z, const Shape& zShape)
 
 TEST_F(QvRoadTest, ClosedBodiesGiveClosedMergedMeshes)
 {
-    const QvTessOption zOption{};
+    struct Options {
+        const char* acName;
+        uint8_t bStitchInsert, bPrecise, bRefine;
+    };
+    const Options aOptions[] = {
+        {"plain", 0, 0, 0}, {"stitch insert", 1, 0, 0}, {"precise", 0, 1, 0}, {"refine", 0, 0, 1}};
     for (const auto& zEntry : AllShapes()) {
-        SCOPED_TRACE(zEntry.first);
-        const Shape zShape = (this->*zEntry.second)();
-        QvMergedOut z;
-        ASSERT_EQ(0, z.Run(Body(), zOption, QvTestCrit(0.02, 15.0)));
-        ExpectClosedMesh(z, zShape);
+        for (const Options& o : aOptions) {
+            SCOPED_TRACE(std::string(zEntry.first) + ", " + o.acName);
+            const Shape zShape = (this->*zEntry.second)();
+            QvTessOption zOption{};
+            zOption.bStitchInsert = o.bStitchInsert;
+            zOption.bPrecise = o.bPrecise;
+            zOption.bRefine = o.bRefine;
+            QvMergedOut z;
+            ASSERT_EQ(0, z.Run(Body(), zOption, QvTestCrit(0.02, 15.0)));
+            ExpectClosedMesh(z, zShape, 0.02);
+        }
     }
 }
 
