@@ -85,7 +85,7 @@ bool CQvFace::IsCriteriaReached(const EvSurface* pzPatch, int32_t iKind, const Q
             const double dTol = pzOption->bPrecise != 0 ? pzCrit->dChordHeight : 1.5 * pzCrit->dChordHeight;
             int16_t bFlat = 0, iCode = 0;
             if (N_SURFLT(pzPatch, dTol, &bFlat, &iCode) != 0)
-                throw QV_ERR_EV_RECORD;
+                ThrowEvFailure(QV_ERR_EV_RECORD);
             *piHint = iCode;
             // A cone closed in u is cut along u, one closed in v along v.
             if (iKind == QV_KIND_CONE_CLOSED_U)

@@ -37,6 +37,11 @@ st_GridEntry* st_Find(std::vector<st_GridEntry>& vTable, const QvUvPair& zUv)
 
 }  // namespace
 
+void ThrowEvFailure(_eTessError eOther)
+{
+    throw EvGetError() == EV_ERR_MEMORY ? QV_ERR_MEMORY : eOther;
+}
+
 void InitGridParamSets(GridParamSets* pzSets, EvBlockPool* pzPool)
 {
     try {
@@ -62,7 +67,7 @@ void InsertGridParam(GridParamSets* pzSets, int iDir, double dValue, EvBlockPool
                 : M_UPRHAS(pzSets->ppdV, pzSets->nVBuckets, pzSets->dVLow, dValue, pzSets->dVHigh, &pzSets->nVLast,
                            pzPool);
         if (iRc != 0)
-            throw QV_ERR_UV_UPDATE;
+            ThrowEvFailure(QV_ERR_UV_UPDATE);
     } catch (...) {
         PassOn("InsertGridParam", __FILE__, __LINE__);
     }

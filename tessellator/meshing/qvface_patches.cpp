@@ -143,6 +143,9 @@ void CQvFace::CreateUvPatches(const QvTessOption* pzOption)
         if (nPatches > 1)
             iKind = QV_KIND_GENERAL;
 
+        // The boundary coordinates are the same for every patch: gathered once.
+        std::set<double> sUCoord, sVCoord;
+        bool bHaveCoord = false;
         int32_t iFirstCorner = -1;
         for (int32_t i = 0; i < nPatches; ++i) {
             const EvSurface* pzPatch = ppzPatches[i];
@@ -165,8 +168,10 @@ void CQvFace::CreateUvPatches(const QvTessOption* pzOption)
                     continue;
             }
             const int32_t iClass = ClassifyRect(u0, u1, v0, v1);
-            std::set<double> sUCoord, sVCoord;
-            m_pLoops[0].GetAllPointCoord(sUCoord, sVCoord);
+            if (!bHaveCoord) {
+                m_pLoops[0].GetAllPointCoord(sUCoord, sVCoord);
+                bHaveCoord = true;
+            }
             bool bDistance = false, bRowAngle = false, bColAngle = false, bLength = false;
             Subdivide(pzPatch, iKind, iClass, pzOption, &zCrit, sUCoord, sVCoord, &zSets, &bDistance, &bRowAngle,
                       &bColAngle, &bLength, zPool.Get());
@@ -225,7 +230,7 @@ double CQvFace::GetReducedSurface(EvSurface* pzOut, int32_t* piKind, EvBlockPool
             double dMeanU = 0.0, dMeanV = 0.0;
             if (N_TOOSSG(&zWhole, u0, u1, v0, v1, pzOut, pzPool, pzPool) != 0 ||
                 N_SURSIZ(pzOut, &dSize, &dMeanU, &dMeanV) != 0)
-                throw QV_ERR_EVALUATION;
+                ThrowEvFailure(QV_ERR_EVALUATION);
             m_dSizeU = dMeanU;
             m_dSizeV = dMeanV;
         } else {
@@ -248,7 +253,7 @@ void CQvFace::GetSize(const EvSurface* pzNet, double* pdSizeU, double* pdSizeV, 
         if (m_dSizeU < 0.0 || m_dSizeV < 0.0) {
             double dSize = 0.0, dMeanU = 0.0, dMeanV = 0.0;
             if (N_SURSIZ(pzNet != nullptr ? pzNet : &m_surface, &dSize, &dMeanU, &dMeanV) != 0)
-                throw QV_ERR_EVALUATION;
+                ThrowEvFailure(QV_ERR_EVALUATION);
             m_dSizeU = dMeanU;
             m_dSizeV = dMeanV;
         }

@@ -218,7 +218,7 @@ void CQvFace::Subdivide(const EvSurface* pzPatch, int32_t iKind, int32_t iClass,
 
         st_Halves zHalves(pzPool);
         if (N_TOOSSP(pzPatch, s, iDir, zHalves.Get(0), zHalves.Get(1), pzPool) != 0)
-            throw QV_ERR_EVALUATION;
+            ThrowEvFailure(QV_ERR_EVALUATION);
         int32_t aiClass[2] = {iClass, iClass};
         if (iClass != QV_RECT_INSIDE)
             for (int k = 0; k < 2; ++k) {

@@ -266,6 +266,29 @@ TEST_F(QvFaceSubdivideTest, PreciseCoverRunsTheGapTestOnlyWhenAsked)
     EXPECT_EQ(2, m_zFace.m_nRects);
 }
 
+TEST_F(QvFaceSubdivideTest, APoolOutOfMemoryIsError1WhereverItStrikes)
+{
+    const EvSurface* pzCyl = Cylinder(10.0, 3.0, 0.0, kPi / 2, m_zPool.Get());
+    const QvTessCrit zCrit{0.05, 20.0, 0.0, 2.0};
+    bool bCompleted = false;
+    int nFailed = 0;
+    for (int n = 1; n < 5000 && !bCompleted; ++n) {
+        m_zFace.CleanUp(true);
+        EvFailAllocationAfter(n);
+        const int32_t iError = ErrorOf([&] { Cover(pzCyl, zCrit, true); });
+        EvFailAllocationAfter(0);
+        if (iError == -1) {
+            bCompleted = true;
+        } else {
+            ++nFailed;
+            EXPECT_EQ(QV_ERR_MEMORY, iError) << "allocation " << n;
+            EXPECT_EQ(0, m_zFace.m_nSubdivDepth) << "allocation " << n;
+        }
+    }
+    EXPECT_TRUE(bCompleted);
+    EXPECT_GT(nFailed, 10);
+}
+
 TEST(QvNearestValue, TiesGoUpAndAnEmptySetKeepsTheValue)
 {
     const std::set<double> s{1.0, 2.0};

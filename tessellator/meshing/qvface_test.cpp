@@ -12,6 +12,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetTFaceData.h"
+#include "vuq_element/factory/BrepFactoryTestSupport.h"
 #include "vuq_element/factory/ElementShapesTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace {
@@ -93,6 +95,22 @@ protected:
         EXPECT_NEAR(dTrimmedArea, dArea, 1e-9 * std::max(1.0, dTrimmedArea));
         EXPECT_LE(dWorst, dChord * (1 + 1e-9));
         EXPECT_EQ(0, nInward);
+    }
+
+    // One full-boundary face of the surface in a shell of its own.
+    void OneFaceBody(const geotest::SurfacePtr& pzSurface)
+    {
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        AX_ELEMENT* pVolume = b.AddVolume();
+        vuq::KelBrepFactory f;
+        AX_ELEMENT* pShell = f.CreateShell(pVolume, nullptr);
+        AX_ELEMENT* pTSur = f.CreateTSurfaceWithPrototype(pzSurface.get(), nullptr, nullptr);
+        AX_ELEMENT* pFace = nullptr;
+        fptest::Expect0(ax_CreateFullBoundaryFace(m_adTol, pTSur, &pFace), "ax_CreateFullBoundaryFace");
+        fptest::Expect0(ax_addtfc(pFace, pShell, 1, nullptr), "ax_addtfc");
+        m_zShape = axtest::BrepHandles{};
+        m_zShape.vFace = {pFace};
     }
 
     std::unique_ptr<CQvBody> m_pzRun;
@@ -270,6 +288,67 @@ TEST_F(QvFaceTest, PoleEdgesGoBehindTheirUvEdgesAndCloseTheGap)
         EXPECT_NEAR(zNext[0], zPole[2], 1e-12);
         EXPECT_NEAR(zNext[1], zPole[3], 1e-12);
     }
+}
+
+// Grid nodes on a collapsed side of the domain take the pole's body point:
+// every face point at a pole is one 3D point, and no live triangle keeps
+// two corners there.
+TEST_F(QvFaceTest, SpherePolesAreOneBodyPointEach)
+{
+    const double r = 1.5;
+    OneFaceBody(bftest::Sphere(r));
+    Run(0.01, 15.0);
+    CQvFace& zFace = FaceOf(m_zShape.vFace.at(0));
+    ASSERT_NE(0, zFace.m_nPoleU + zFace.m_nPoleV);
+    std::set<int32_t> asPole[2];
+    int nLive = 0;
+    for (int32_t t = 0; t < zFace.m_nTris; ++t) {
+        const QvTriangle& z = zFace.m_pTris[static_cast<size_t>(t)];
+        if (z[0] < 0 || z[1] < 0 || z[2] < 0)
+            continue;
+        ++nLive;
+        std::set<int32_t> sRoots;
+        for (int k = 0; k < 3; ++k) {
+            const EvPoint3 zP = Xyz(zFace, z[k]);
+            const int32_t iRoot = m_pzRun->GetPntNdx(zFace.m_uvXyzIndex[static_cast<size_t>(z[k])]);
+            sRoots.insert(iRoot);
+            EXPECT_NEAR(r, EvLength(zP), 1e-9);
+            for (int iPole = 0; iPole < 2; ++iPole)
+                if (EvDistance(zP, EvPoint3{0.0, 0.0, iPole == 0 ? -r : r}) < 1e-9)
+                    asPole[iPole].insert(iRoot);
+        }
+        EXPECT_EQ(3u, sRoots.size()) << "triangle " << t;
+    }
+    EXPECT_GT(nLive, 8);
+    for (int iPole = 0; iPole < 2; ++iPole)
+        EXPECT_EQ(1u, asPole[iPole].size()) << "pole " << iPole;
+}
+
+TEST_F(QvFaceTest, AFaceWithoutLoopsFailsItsBindingWithError2)
+{
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    vuq::KelBrepFactory f;
+    AX_ELEMENT* pShell = f.CreateShell(b.AddVolume(), nullptr);
+    const geotest::SurfacePtr pzPlane = geotest::Plane({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+    AX_ELEMENT* pFace = f.CreateFaceWithPrototype(f.CreateTSurfaceWithPrototype(pzPlane.get(), nullptr, nullptr),
+                                                  nullptr, nullptr);
+    ASSERT_NE(nullptr, pFace);
+    fptest::Expect0(ax_addtfc(pFace, pShell, 1, nullptr), "ax_addtfc");
+    m_pzRun = std::make_unique<CQvBody>();  // no target: only the slot and the tolerances
+    CQvFace zFace;
+    int32_t iError = -1;
+    try {
+        zFace.Init(pFace);
+    } catch (_eTessError e) {
+        iError = e;
+    }
+    EXPECT_EQ(QV_ERR_KERNEL, iError);
+    // The surface was read: the loops were missing.
+    EXPECT_NE(nullptr, zFace.m_pSurface);
+    EXPECT_FALSE(U_SUREMP(&zFace.m_surface));
+    EXPECT_EQ(0, zFace.m_nLoops);
+    EXPECT_EQ(nullptr, zFace.m_pLoops.get());
 }
 
 TEST_F(QvFaceTest, ReleasesKeepOrDropTheUvPointsAsAsked)

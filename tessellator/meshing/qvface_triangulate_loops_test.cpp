@@ -204,6 +204,22 @@ TEST_F(QvFaceLoopsTest, RefinementKeepsEveryCrossingPastSixtyFourLoopsAndFiftyCr
     EXPECT_EQ(0, m_pFace->RefineBoundary());
 }
 
+TEST_F(QvFaceLoopsTest, QueriesOverTheLoops)
+{
+    SetLoops({Square(10, 10, 14, 14, false), Square(11, 11, 13, 13, true)});
+    EXPECT_TRUE(m_pFace->InAreaCk(10.5, 12));
+    EXPECT_FALSE(m_pFace->InAreaCk(12, 12)) << "inside the outer loop and the hole";
+    EXPECT_FALSE(m_pFace->InAreaCk(15, 12));
+    // One uv edge per side, each of two points.
+    EXPECT_EQ(8, m_pFace->GetNumLinearEdges());
+    const int32_t a = 0, b = 1, c = 2;  // the outer loop's first corners
+    EXPECT_TRUE(m_pFace->IsOnTheSameEdge(a, b));
+    EXPECT_FALSE(m_pFace->IsOnTheSameEdge(a, c));
+    const int32_t p = AddUv({10.5, 12}), q = AddUv({13.5, 12}), r = AddUv({10.5, 13.5});
+    EXPECT_TRUE(m_pFace->IntersectBoundaryNotAtEnds(p, q)) << "across the hole";
+    EXPECT_FALSE(m_pFace->IntersectBoundaryNotAtEnds(p, r));
+}
+
 TEST_F(QvFaceLoopsTest, AOneCellGridIsNeverRefined)
 {
     SetLoops({Square(10, 10, 14, 14, false)});

@@ -122,17 +122,20 @@ bool CQvLoop::IntersectWithBoundary(int32_t i, int32_t j, int* pnCount, double* 
                 const int32_t a = S->iFaceUv;
                 const int32_t b = E->iFaceUv;
                 if (a == i || a == j || b == i || b == j) {
+                    // A point recorded already is no further meeting point:
+                    // it cannot overflow the arrays.
+                    const bool bStartsHere = a == i || a == j;
+                    if (!bStartsHere && closesAtFirst(E)) {
+                        continue;
+                    }
                     if (n == nCapacity) {
                         return true;
                     }
                     double u = 0.0;
                     double v = 0.0;
-                    if (a == i || a == j) {
+                    if (bStartsHere) {
                         LoopUv(m_pFace, a, u, v);
                         record(a == i ? 0.0 : 1.0, S, 0.0, u, v);
-                        continue;
-                    }
-                    if (closesAtFirst(E)) {
                         continue;
                     }
                     LoopUv(m_pFace, b, u, v);

@@ -96,6 +96,10 @@ TEST_F(QvLoopBoundaryTest, MeetingPointsOfSegmentsThroughTheSquaresBoundary)
     EXPECT_EQ(p0, z.apStart[0]);
     EXPECT_EQ(0.0, z.adSseg[0]);
 
+    z = Intersect(f[0], iLowLeft, 1);
+    EXPECT_FALSE(z.bFull) << "the first point met again at the loop's end is no further meeting point";
+    EXPECT_EQ(1, z.n);
+
     z = Intersect(iLowRight, f[2]);
     ASSERT_EQ(2, z.n) << "to the point where the uv edges join";
     EXPECT_EQ(1.0, z.adSij[0]);

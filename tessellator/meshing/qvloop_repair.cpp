@@ -134,7 +134,9 @@ void LoopRepair::MoveTowards(TessPoint* pX, const TessPoint* pY, UvBox& zSegBox,
     const double dv = y.v - x.v;
     const double L = std::hypot(du, dv);
     Uv n;
-    if (m_tZ > L) {
+    // Half-way also when a full step would carry X onto or past Y: the
+    // polygon must not fold back at X.
+    if (m_tZ > L || m_dStep >= L) {
         n = Uv{x.u + 0.5 * du, x.v + 0.5 * dv};
     } else {
         n = Uv{x.u + m_dStep * du / L, x.v + m_dStep * dv / L};

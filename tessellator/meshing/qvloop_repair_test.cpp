@@ -73,6 +73,19 @@ TEST_F(QvLoopRepairTest, CrossingSegmentsThatShareA3dPointMoveTheSharedEndInstea
     }
 }
 
+TEST_F(QvLoopRepairTest, ASharedEndCloserToItsNeighbourThanAStepMovesHalfWay)
+{
+    MakeLoops(1);
+    // As above, with the first point's predecessor 1.4e-4 away (a step is
+    // 2.01e-4): a full step would carry the point past it.
+    const std::vector<int32_t> f =
+        SetPolygon(Loop(0), {{0, 0}, {4, 0}, {4, 4}, {2, 4}, {2, -1}, {1e-4, -1e-4}}, {0, 3});
+    m_pFace->m_uvXyzIndex[static_cast<size_t>(f[4])] = m_pFace->m_uvXyzIndex[static_cast<size_t>(f[0])];
+    Loop(0).SelfIntersect(&m_zReport);
+    EXPECT_NEAR(0.5e-4, m_pFace->m_uvPoints[static_cast<size_t>(f[0])][0], 1e-15);
+    EXPECT_NEAR(-0.5e-4, m_pFace->m_uvPoints[static_cast<size_t>(f[0])][1], 1e-15);
+}
+
 TEST_F(QvLoopRepairTest, ACrossingAtASegmentsEndIsLeftAndReportedOnlyWhenAsked)
 {
     const Polygon kNearEnd = {{0, 0}, {4, 0}, {4, 4}, {3.99995, 4}, {3.99995, -1}, {0, -1}};

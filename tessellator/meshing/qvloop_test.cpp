@@ -6,6 +6,7 @@
 
 #include "tessellator/meshing/qvedge.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_element/factory/ElementShapesTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -266,8 +267,15 @@ TEST_F(QvLoopRunTest, EveryKernelUvCurveBecomesAUvEdgeOfItsLoop)
             EXPECT_NE(nullptr, e.GetEdge());
         }
     }
+    AX_ELEMENT* pzTFace = nullptr;
+    ASSERT_EQ(0, ax_GetFaceFirstTFace(z.m_pFaces[0].m_pzFace, &pzTFace));
+    EXPECT_EQ(pzTFace, z.m_pFaces[0].m_pLoops[0].GetVUQTFace());
+
     QvTess::CQvLoop zBare;
     EXPECT_EQ(QV_ERR_KERNEL, qvtest::LoopFixture::ErrorOfPublic([&] { zBare.Init(nullptr, &z.m_pFaces[0]); }));
+    QvTess::CQvFace zNoKernelFace;
+    zBare.m_pFace = &zNoKernelFace;
+    EXPECT_EQ(QV_ERR_KERNEL, qvtest::LoopFixture::ErrorOfPublic([&] { zBare.GetVUQTFace(); }));
 }
 
 TEST_F(QvLoopRunTest, APlateWithAHoleGetsClosedLoopsAndAHolePoint)

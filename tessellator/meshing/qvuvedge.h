@@ -87,8 +87,13 @@ public:
     // use (null, or the placeholder of an unjoined list).
     static TessPoint* GetNextTessPoint(TessPoint* pzPoint);
     static TessPoint* GetPrevTessPoint(TessPoint* pzPoint);
+    // A new face point, or face point iFaceUv, before pzAt (a point of this
+    // use; before its first point: at the end of the previous use); null
+    // when it is already there or, with bSnap, not a plain surface point.
     TessPoint* InsertTessPoint(TessPoint* pzAt, const double adUv[2], bool bSnap);
     TessPoint* InsertTessPoint(TessPoint* pzAt, int32_t iFaceUv, bool bSnap);
+    // Removes a point of this use (its last: the next use's first instead);
+    // the position to go on from.
     TessPointPos RemoveTessPoint(TessPoint* pzPoint, bool bDeleteBnd);
     TessPoint* FindPointBy3DNdx(int32_t i3d);
     // Count; with ppzRef: one reference per point, into *ppzRef, or into a
@@ -102,7 +107,9 @@ public:
 
     // Driver: the count of temp points made (0: none).
     int Tessellate(const QvTessOption* pzOption, bool bUseMate);
-    // n points (or fewer when equal arc length cannot be sampled).
+    // n points at equal arc length along the edge, at equal parameter steps
+    // of the uv curve when arc length cannot be sampled; error 16 below 2,
+    // 0 without an edge.
     void Tessellate(int iSide, int32_t nPnt);
 
     CQvLoop* m_pLoop = nullptr;

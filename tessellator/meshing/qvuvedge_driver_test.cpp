@@ -4,6 +4,8 @@
 // and a collapsed edge that cannot be sampled by arc length.
 #include "tessellator/meshing/QvUseTestSupport.h"
 
+#include "tessellator/meshing/QvShapesTestSupport.h"
+
 #include "tessellator/evaluation/ev_construction.h"
 #include "tessellator/evaluation/ev_knots.h"
 #include "tessellator/evaluation/ev_storage.h"
@@ -178,9 +180,22 @@ TEST_F(QvUvEdgeDriver, APoleUseIsItsEndPoints)
     EXPECT_EQ(ai[0], zPole.m_tempPoints.front().i3d);
     EXPECT_EQ(ai[1], zPole.m_tempPoints.back().i3d);
 
-    // A pole edge of the face's own without an edge cannot be counted out.
+    // A pole edge of the face's own: one point when its line has no length
+    // in uv, else two, both where the previous use ends.
     auto it = zLoop.m_uvEdges.emplace(zLoop.m_uvEdges.end());
     it->Init(nullptr, &zLoop, it);
+    const double V = 0.5 * uvtest::PI;
+    it->m_pOwnCurve = QvTestShapes::Line(1, V, 0, 1, V, 0, &m_pBody->m_pool);
+    EXPECT_EQ(1, it->Tessellate(&zOption, true));
+    it->m_pOwnCurve = QvTestShapes::Line(2 * uvtest::PI, V, 0, 0, V, 0, &m_pBody->m_pool);
+    EXPECT_EQ(2, it->Tessellate(&zOption, true));
+    ASSERT_EQ(2u, it->m_tempPoints.size());
+    EXPECT_EQ(it->m_tempPoints[0].i3d, it->m_tempPoints[1].i3d);
+    double adPrevS[2], adPrevE[2];
+    int32_t aiPrev[2];
+    it->GetPrevUv()->GetUvEndPoints(adPrevS, adPrevE, aiPrev);
+    EXPECT_EQ(aiPrev[1], it->m_tempPoints[0].i3d);
+    // Without an edge it cannot be counted out.
     try {
         it->Tessellate(QV_SIDE_V_HIGH, 3);
         ADD_FAILURE() << "no error";

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 #include <vector>
 
 namespace {
@@ -316,6 +317,35 @@ TEST_F(QvUvEdgePoints, CleanUpEmptiesTheUsesAndKeepsThemInTheirLoop)
     // And they tessellate again.
     SaveSquare();
     EXPECT_EQ(6u, Walk(*m_vpLoop[0]).size());
+}
+
+// A disc: one closed use is its own next use.
+class QvUvEdgeOneUse : public qvtest::QvUseFixture {};
+
+TEST_F(QvUvEdgeOneUse, ALoopOfOneUseClosesOnItsOwnStart)
+{
+    std::vector<rectest::PatchPoint> v;
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j)
+            v.push_back({2.0 * i - 1, 2.0 * j - 1, 0.5, 1.0});
+    NewFace(rectest::MakePatchSurface(2, 2, 2, 2, v, {0, 0, 1, 1}, {0, 0, 1, 1}, NF_TYPE_PLANE, 0, 0, 0, 0, -1),
+            {{0.5, 0, 0.5}}, {{0, 0, uvtest::Circle(0.5, 0.5)}}, {{{0, 1}}});
+    WithUv(m_pFace);
+    Bind(m_pFace);
+    CQvLoop& zLoop = *m_vpLoop[0];
+    ASSERT_EQ(1u, zLoop.m_uvEdges.size());
+    CQvUvEdge& z = zLoop.m_uvEdges.front();
+    EXPECT_EQ(&z, z.GetNextUv());
+    z.Tessellate(z.GetBndFlag(), 6);
+    ASSERT_EQ(6u, z.m_tempPoints.size());
+    Save(zLoop);
+    ASSERT_EQ(6u, z.m_tessPoints.size());
+    EXPECT_EQ(z.m_tessPoints.front().iFaceUv, z.m_tessPoints.back().iFaceUv);
+    EXPECT_EQ(5, zLoop.GetLoopTessPointNum());
+    const std::vector<int32_t> vWalk = Walk(zLoop);
+    EXPECT_EQ(5u, vWalk.size());
+    EXPECT_EQ(5u, std::set<int32_t>(vWalk.begin(), vWalk.end()).size());
+    EXPECT_EQ(5u, Walk(zLoop, false).size());
 }
 
 }  // namespace

@@ -306,6 +306,11 @@ int32_t st_MarchUvCurve(const UvMarchContext& zCtx, const EvCurve* pzCurve, bool
         EvPoint3 azEnds[2];
         double m = st_GetMaxChord(zCtx, pzCurve, t, o, dChord, adSeg, azEnds, azBez);
         bool bTake = false;
+        // A pass that halves or grows the step goes straight to the next
+        // one and leaves the deviation of the last taken segment standing;
+        // so a minimum step that stays too deviant is taken after a few
+        // turns of growing and halving.
+        bool bNextPass = true;
         if (dMaxLen > 0.0 && EvDistance(azEnds[0], azEnds[1]) > dMaxLen) {
             f /= 2.0;
         } else if (m < 0.0) {
@@ -327,8 +332,11 @@ int32_t st_MarchUvCurve(const UvMarchContext& zCtx, const EvCurve* pzCurve, bool
         } else if (b <= m && m <= dChord) {
             st_AdjustForAngle(zCtx.dTolZero, pzCurve, zCtx.pzSurface, dCosA, h, t, &o, &f, azBez, adSeg, azEnds);
             bTake = true;
+        } else {
+            bNextPass = false;  // a deviation that compares with nothing
         }
         if (bTake) {
+            bNextPass = false;
             if (nCount > nCapacity) {
                 pzScratch = CQvUvEdge::GrowScratchPoints(nCapacity + 100, nCapacity + 2);
                 nCapacity += 100;
@@ -347,7 +355,9 @@ int32_t st_MarchUvCurve(const UvMarchContext& zCtx, const EvCurve* pzCurve, bool
                 m = 0.0;
             }
         }
-        dPrev = m;
+        if (!bNextPass) {
+            dPrev = m;
+        }
     }
     vzPnt.insert(vzPnt.end(), pzScratch, pzScratch + nCount);
     return nCount;

@@ -216,4 +216,25 @@ TEST_F(QvUvSubdivide, AdjustForAngleShortensToTheLimit)
     EXPECT_GT(std::atan2(zLonger.y, zLonger.x), kPi / 3 - 1e-9);
 }
 
+TEST_F(QvUvSubdivide, CornerEndsTheMarchAtTheMinimumStep)
+{
+    // A uv polyline with a right-angled corner and a chord height no
+    // segment across the corner can keep: the steps shrink to the minimum
+    // there, the segment is taken, and the march goes on to the end.
+    const EvSurface* pzPlane = Plane(4, 4, m_zPool.Get());
+    const EvCurve* pzCorner = MakeCurve({0, 0, 0.7, 2, 2}, {{1, 1, 0, 1}, {2, 1, 0, 1}, {2, 2, 0, 1}}, 1, m_zPool.Get());
+    for (double dAngle : {30.0, 90.0}) {
+        SCOPED_TRACE(dAngle);
+        const March z = Run(pzPlane, pzCorner, false, {1e-10, dAngle, 0, 0});
+        ASSERT_GE(z.n, 3);
+        EXPECT_LT(z.n, 200);
+        EXPECT_DOUBLE_EQ(2.0, z.vdUv[2 * z.n - 2]);
+        EXPECT_DOUBLE_EQ(2.0, z.vdUv[2 * z.n - 1]);
+        for (int32_t k = 0; k < z.n; ++k) {
+            const double u = z.vdUv[2 * k], v = z.vdUv[2 * k + 1];
+            EXPECT_TRUE(std::fabs(v - 1.0) < 1e-12 || std::fabs(u - 2.0) < 1e-12) << u << " " << v;
+        }
+    }
+}
+
 }  // namespace

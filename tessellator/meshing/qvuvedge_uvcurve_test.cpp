@@ -90,6 +90,18 @@ TEST_F(QvUvCurve, BottomCircleStaysOnItsSideAndOneSideOfTheSeam)
     zBottom.CreateUv(&zOut, zPool.Get());
     ASSERT_FALSE(U_CUREMP(&zOut));
     EXPECT_EQ(pz->pzPolygon->n, zOut.pzPolygon->n);
+
+    // The caller's form makes the curve itself, with tolerances from the
+    // face's size: the top circle at v = 3.
+    CQvUvEdge& zTop = *Uses(*m_vpLoop[0])[2];
+    EvCurve zTopOut;
+    U_CUREMK(&zTopOut);
+    zTop.CreateUv(&zTopOut, zPool.Get());
+    ASSERT_FALSE(U_CUREMP(&zTopOut));
+    ASSERT_NE(nullptr, zTop.m_pOwnCurve);
+    for (const EvPoint3& z : Sample(&zTopOut, 50)) {
+        EXPECT_NEAR(3.0, z.y, 1e-3);
+    }
 }
 
 TEST_F(QvUvCurve, MeridianToThePoleIsAStraightLine)

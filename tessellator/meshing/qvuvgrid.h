@@ -4,6 +4,7 @@
 #define TESSELLATOR_MESHING_QVUVGRID_H
 
 #include "tessellator/evaluation/ev_records.h"
+#include "tessellator/meshing/qvtessellator.h"
 #include "tessellator/meshing/qvuvpntlist.h"
 
 #include <array>
@@ -90,6 +91,10 @@ struct GridParamSets {
     int32_t nULast;  // values in the set - 1
     int32_t nVLast;
 };
+
+// For an evaluation routine that failed: error 1 when its pool ran out of
+// memory, eOther for any other reason.
+[[noreturn]] void ThrowEvFailure(_eTessError eOther);
 
 // Empty sets of 10 buckets each from the pool; error 1 when it has no room.
 void InitGridParamSets(GridParamSets* pzSets, EvBlockPool* pzPool);
