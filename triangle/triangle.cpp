@@ -3,7 +3,7 @@
 #include <memory>
 
 // The allocator of CGAL's containers in this file: the standard one, except
-// for the vertex and face blocks of the triangulation below (specialised
+// for the vertex and face blocks of the triangulation below (given their own
 // after the includes). A compact container that fails to note a block it has
 // just allocated loses it; those blocks are tracked and freed with the
 // triangulation, so that running out of memory leaks nothing.

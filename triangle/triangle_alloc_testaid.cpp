@@ -72,6 +72,11 @@ FailingAllocation::~FailingAllocation()
     t_nCountdown = 0;
 }
 
+void FailingAllocation::Stop()
+{
+    t_nCountdown = 0;
+}
+
 bool FailingAllocation::Failed() const
 {
     return t_bFailed;

@@ -303,7 +303,7 @@ double ExpectContract(const Graph& g, const Result& r)
         EXPECT_LE(dIn, 1e-9) << "edge " << e.first.first << "-" << e.first.second << " not Delaunay";
     }
     // No segment runs through a triangle: between consecutive vertices on
-    // it, its pieces are triangle edges or lie outside every triangle.
+    // it, its stretches are triangle edges or lie outside every triangle.
     for (int s = 0; s < nSeg; ++s) {
         const double* a = &g.points[2 * g.segments[2 * s]];
         const double* b = &g.points[2 * g.segments[2 * s + 1]];

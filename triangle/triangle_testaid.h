@@ -15,6 +15,8 @@ public:
     FailingAllocation(const FailingAllocation&) = delete;
     FailingAllocation& operator=(const FailingAllocation&) = delete;
 
+    // No allocation fails any more; blocks are still counted as freed.
+    void Stop();
     // The n-th allocation was reached and failed.
     bool Failed() const;
     // Blocks allocated on this thread while armed and not freed yet.

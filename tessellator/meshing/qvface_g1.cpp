@@ -64,7 +64,8 @@ std::vector<double> FindCreases(const EvSurface* pzSurface, int16_t iDir, int32_
     bool bFirstWithBreaks = true;
     for (int32_t i = 0; i <= mAcross && static_cast<int32_t>(vdCrease.size()) < nCand;) {
         const int32_t nMult = KnotMult(pzAcross, pAcross, i);
-        const bool bPole = ((nPole == 1 || nPole == 3) && i == 0) || ((nPole == 2 || nPole == 3) && i >= mAcross - pAcross);
+        const bool bPole =
+            ((nPole == 1 || nPole == 3) && i == 0) || ((nPole == 2 || nPole == 3) && i >= mAcross - pAcross);
         const double x = pzAcross->adKnot[i];
         i += nMult;
         if (bPole) {

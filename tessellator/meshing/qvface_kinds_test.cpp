@@ -4,6 +4,8 @@
 // centre lies within the chord height of the exact surface.
 #include "tessellator/meshing/QvUseTestSupport.h"
 
+#include "tessellator/evaluation/ev_storage.h"
+#include "tessellator/meshing/qvsurfkind.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include <gtest/gtest.h>
@@ -129,9 +131,10 @@ TEST_F(QvFaceKinds, TorusLatticeKeepsTheChordHeight)
 
 namespace {
 
-// The ruled rule itself on the cylinder face of a body of its own: strips
-// along the points of the bottom circle, class 3 without holes.
-class QvFaceRuled : public qvtest::QvUseFixture {
+// The rules themselves on faces of a body of their own: the cylinder's
+// strips along the points of its bottom circle (class 3 without holes), the
+// half sphere's lattice.
+class QvFaceRules : public qvtest::QvUseFixture {
 protected:
     void TearDown() override
     {
@@ -139,27 +142,85 @@ protected:
         QvTess::BodySlot() = nullptr;
         qvtest::QvUseFixture::TearDown();
     }
+    // A body of its own for the face, its vertex points, the face's loops
+    // tessellated.
+    QvTess::CQvFace& Prepare(const QvTessCrit& zCrit)
+    {
+        using namespace QvTess;
+        m_pRun = std::make_unique<CQvBody>(m_pFace, false);
+        CQvBody& zBody = *m_pRun;
+        zBody.m_defaultCrit = zCrit;
+        for (int32_t i = 0; i < zBody.m_nVertices; ++i) {
+            EvPoint3 z{};
+            EXPECT_EQ(0, ax_GetVertexGeometry(zBody.m_ppVertices[size_t(i)], &z.x));
+            zBody.m_vertexMap[zBody.m_ppVertices[size_t(i)]] = zBody.AddPoint(z);
+        }
+        CQvFace& zFace = zBody.m_pFaces[0];
+        const QvTessOption zOption{};
+        zFace.CreateUv();
+        for (int32_t l = 0; l < zFace.m_nLoops; ++l) zFace.m_pLoops[size_t(l)].Tessellate(&zOption, true);
+        return zFace;
+    }
+    // Sets over the face surface's range with its corners, as the patch
+    // creation makes them.
+    static void Corners(const QvTess::CQvFace& zFace, QvTess::GridParamSets* pzSets, EvBlockPool* pzPool)
+    {
+        using namespace QvTess;
+        InitGridParamSets(pzSets, pzPool);
+        double adRange[4];
+        U_SURRNG(&zFace.m_surface, adRange);
+        pzSets->dULow = adRange[0];
+        pzSets->dUHigh = adRange[1];
+        pzSets->dVLow = adRange[2];
+        pzSets->dVHigh = adRange[3];
+        InsertGridParam(pzSets, 1, adRange[0], pzPool);
+        InsertGridParam(pzSets, 1, adRange[1], pzPool);
+        InsertGridParam(pzSets, 2, adRange[2], pzPool);
+        InsertGridParam(pzSets, 2, adRange[3], pzPool);
+    }
     std::unique_ptr<QvTess::CQvBody> m_pRun;
 };
 
-TEST_F(QvFaceRuled, StripsFollowTheLongestSide)
+TEST_F(QvFaceRules, LatticeCoversTheHalfSphere)
+{
+    using namespace QvTess;
+    NewHalfSphereFace(2.0);
+    WithUv(m_pFace);
+    const QvTessCrit zCrit{0.02, 30.0, 0.0, 0.0};
+    CQvFace& zFace = Prepare(zCrit);
+    EvScopedPool zPool;
+    GridParamSets zSets{};
+    Corners(zFace, &zSets, zPool.Get());
+    std::vector<double> vdU, vdV;
+    const QvTessOption zOption{};
+    ASSERT_EQ(1, st_PrimitiveLattice(&zFace.m_surface, QV_KIND_SPHERE_CLOSED_U, &zOption, &zCrit, vdU, vdV,
+                                     zPool.Get()));
+    const int32_t a = int32_t(vdU.size()), b = int32_t(vdV.size());
+    const int32_t nBefore = zFace.m_nUvPoints;
+    ASSERT_EQ(1, zFace.SubdividePrimitive(&zFace.m_surface, QV_KIND_SPHERE_CLOSED_U, &zOption, &zCrit, &zSets,
+                                          zPool.Get()));
+    EXPECT_EQ((a - 1) * (b - 1), zFace.m_nRects);
+    EXPECT_EQ(a * b - 4, zFace.m_nUvPoints - nBefore);  // the corners are there already
+    EXPECT_EQ(a - 1, zSets.nULast);
+    EXPECT_EQ(b - 1, zSets.nVLast);
+    // Cells in lattice order, i outer; every class from the loop.
+    for (int32_t i = 0; i + 1 < a; ++i) {
+        for (int32_t j = 0; j + 1 < b; ++j) {
+            const UvRectangle& z = zFace.m_pRects[size_t(i * (b - 1) + j)];
+            EXPECT_EQ(vdU[size_t(i)], z.dU0);
+            EXPECT_EQ(vdV[size_t(j + 1)], z.dV1);
+            EXPECT_GE(z.iClass, QV_RECT_OUTSIDE);
+            EXPECT_LE(z.iClass, QV_RECT_MIXED);
+        }
+    }
+}
+
+TEST_F(QvFaceRules, StripsFollowTheLongestSide)
 {
     using namespace QvTess;
     NewCylinderFace(2.0, 3.0);
     WithUv(m_pFace);
-    m_pRun = std::make_unique<CQvBody>(m_pFace, false);
-    CQvBody& zBody = *m_pRun;
-    zBody.m_defaultCrit = {0.01, 30.0, 0.0, 0.0};
-    for (int32_t i = 0; i < zBody.m_nVertices; ++i) {
-        EvPoint3 z{};
-        ASSERT_EQ(0, ax_GetVertexGeometry(zBody.m_ppVertices[size_t(i)], &z.x));
-        zBody.m_vertexMap[zBody.m_ppVertices[size_t(i)]] = zBody.AddPoint(z);
-    }
-    ASSERT_EQ(1, zBody.m_nFaces);
-    CQvFace& zFace = zBody.m_pFaces[0];
-    const QvTessOption zOption{};
-    zFace.CreateUv();
-    for (int32_t l = 0; l < zFace.m_nLoops; ++l) zFace.m_pLoops[size_t(l)].Tessellate(&zOption, true);
+    CQvFace& zFace = Prepare({0.01, 30.0, 0.0, 0.0});
     CQvLoop& zOuter = zFace.m_pLoops[0];
     ASSERT_EQ(4u, zOuter.m_uvEdges.size());
     int32_t nBottom = 0;

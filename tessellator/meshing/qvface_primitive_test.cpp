@@ -209,4 +209,18 @@ TEST_F(QvPrimitive, TabulatedCylinderTakesItsProfile)
     EXPECT_EQ(6u, vdU.size());
 }
 
+TEST_F(QvPrimitive, PreciseHemisphereCountsOnItsGreatCircles)
+{
+    // The parallels vary (radius 2 down to 0 at the pole), so both
+    // directions take the meridian's radius 2 with their own middle
+    // sweeps, on half the chord height and half the angle.
+    const EvSurface* pz = Sphere(2.0, 0.0, 2 * kPi, 0.0, kPi / 2, m_zPool.Get());
+    const QvTessCrit zCrit{0.02, 30, 0, 0};
+    const QvTessCrit zFine{0.01, 15, 0, 0};
+    std::vector<double> vdU, vdV;
+    ASSERT_EQ(1, Plan(pz, QV_KIND_SPHERE_CLOSED_U, true, zCrit, vdU, vdV));
+    EXPECT_EQ(Count(true, zFine, 360, 2), int32_t(vdU.size()));
+    EXPECT_EQ(Count(true, zFine, 90, 2), int32_t(vdV.size()));
+}
+
 }  // namespace

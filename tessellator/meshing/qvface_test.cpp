@@ -5,6 +5,7 @@
 // release of the face's results.
 #include "tessellator/meshing/qvface.h"
 
+#include "tessellator/evaluation/ev_knots.h"
 #include "tessellator/meshing/qvbody.h"
 #include "tessellator/meshing/qvloop.h"
 #include "tessellator/meshing/qvuvedge.h"
@@ -349,6 +350,24 @@ TEST_F(QvFaceTest, AFaceWithoutLoopsFailsItsBindingWithError2)
     EXPECT_FALSE(U_SUREMP(&zFace.m_surface));
     EXPECT_EQ(0, zFace.m_nLoops);
     EXPECT_EQ(nullptr, zFace.m_pLoops.get());
+}
+
+TEST_F(QvFaceTest, AnEvaluatedUvPointGetsItsBodyPointAtOnce)
+{
+    BuildCube();
+    Run(0.01, 15.0);
+    CQvFace& zFace = FaceOf(m_zShape.vFace.at(0));
+    const int32_t nBefore = zFace.m_nUvPoints;
+    int32_t iUv = -1, iBody = -1;
+    zFace.AddUvPnt(QvUvPair{0.25, 0.75}, &iUv, &iBody);
+    EXPECT_EQ(nBefore, iUv);
+    EXPECT_EQ(nBefore + 1, zFace.m_nUvPoints);
+    ASSERT_GE(iBody, 0);
+    EXPECT_EQ(iBody, zFace.m_uvXyzIndex[static_cast<size_t>(iUv)]);
+    EvPoint3 zStored{}, zExact{};
+    m_pzRun->GetPnt(iBody, zStored);
+    ASSERT_EQ(0, N_SUREVN(&zFace.m_surface, 0.25, 0.75, 1, 1, &zExact));
+    EXPECT_EQ(0.0, EvDistance(zStored, zExact));
 }
 
 TEST_F(QvFaceTest, ReleasesKeepOrDropTheUvPointsAsAsked)

@@ -138,7 +138,7 @@ void CQvFace::RemoveUnwantedPointFromLoopPoly()
                 if (pts.size() < 2)
                     continue;
                 auto it = std::prev(pts.end(), 2);
-                for (;;) {
+                while (pts.size() >= 2) {
                     TessPoint* p = &*it;
                     bool bRemove = false, bDeleteBnd = false;
                     if (p->iFaceUv == iKept) {
@@ -153,16 +153,13 @@ void CQvFace::RemoveUnwantedPointFromLoopPoly()
                             bShared = l != j && m_pLoops[l].Count3dPoint(iRoot) > 0;
                         bDeleteBnd = !bShared;
                     }
-                    // A uv edge keeps its two end points.
-                    if (bRemove && pts.size() > 2) {
+                    if (bRemove) {
                         const TessPointPos itAfter = e.RemoveTessPoint(p, bDeleteBnd);
                         if (itAfter == pts.begin() || itAfter == pts.end())
                             break;
                         it = std::prev(itAfter);
                         continue;
                     }
-                    if (bRemove)
-                        break;
                     if (it == pts.begin())
                         break;
                     --it;

@@ -8,6 +8,7 @@
 #include "tessellator/meshing/QvShapesTestSupport.h"
 
 #include "testing/ErrorLogScope.h"
+#include "triangle/triangle_testaid.h"
 
 #include <gtest/gtest.h>
 
@@ -218,6 +219,79 @@ TEST_F(QvFaceLoopsTest, QueriesOverTheLoops)
     const int32_t p = AddUv({10.5, 12}), q = AddUv({13.5, 12}), r = AddUv({10.5, 13.5});
     EXPECT_TRUE(m_pFace->IntersectBoundaryNotAtEnds(p, q)) << "across the hole";
     EXPECT_FALSE(m_pFace->IntersectBoundaryNotAtEnds(p, r));
+}
+
+TEST_F(QvFaceLoopsTest, InsertedVerticesOnTheBoundaryBecomeItsPoints)
+{
+    SetLoops({Square(10, 10, 14, 14, false)});
+    m_pFace->m_dUvScaleU = 0.5;
+    m_pFace->m_dUvScaleV = 2.0;
+    const int32_t nBefore = m_pFace->m_nUvPoints;
+    // On a corner, in the middle of the lower side, inside the face.
+    double adPoints[] = {14 * 0.5, 14 * 2.0, 12 * 0.5, 10 * 2.0, 12 * 0.5, 12 * 2.0};
+    double adAttr[] = {-1, -1, -1};
+    triangulateio zOut;
+    CQvFace::InitDelaunay(zOut);
+    zOut.pointlist = adPoints;
+    zOut.pointattributelist = adAttr;
+    zOut.numberofpoints = 3;
+    int32_t aiMap[3] = {-9, -9, -9};
+    m_pFace->RecoverDelaunay(zOut, aiMap);
+    EXPECT_EQ(2, aiMap[0]);  // the corner (14, 14)
+    ASSERT_EQ(nBefore, aiMap[1]);
+    EXPECT_EQ(nBefore + 1, aiMap[2]);
+    const CQvUvEdge& zLower = Loop(0).m_uvEdges.front();
+    std::vector<int32_t> v;
+    for (const TessPoint& p : zLower.m_tessPoints)
+        v.push_back(p.iFaceUv);
+    EXPECT_EQ((std::vector<int32_t>{0, nBefore, 1}), v);
+    EXPECT_EQ(5, LoopPoints(0));
+    EXPECT_EQ(12.0, m_pFace->m_uvPoints[static_cast<size_t>(nBefore + 1)][1]);
+}
+
+TEST_F(QvFaceLoopsTest, RunningOutOfMemoryAnywhereIsError1AndLeaksNothing)
+{
+    bool bDone = false;
+    int nFailed = 0;
+    for (long n = 1; n < 100000 && !bDone; ++n) {
+        m_pFace.reset();
+        m_pBody = std::make_unique<CQvBody>();
+        m_pBody->m_pDelaunay = std::make_unique<CQvDelaunay>();
+        m_pFace = std::make_unique<CQvFace>();
+        m_pFace->m_surface = *QvTestShapes::Plane(300, 300, &m_pBody->m_pool);
+        SetLoops({Square(10, 10, 14, 14, false), Square(11, 11, 13, 13, true)});
+        int32_t iError = -1;
+        bool bFailed = false;
+        TriangleTestAid::FailingAllocation zFail(n);
+        {
+            QvTriangleList vTri;
+            try {
+                const QvTessOption zOption{};
+                m_pFace->TriangulatePolygon(&zOption, vTri);
+            } catch (_eTessError e) {
+                iError = e;
+            }
+            zFail.Stop();
+            bFailed = zFail.Failed();
+            if (!bFailed) {
+                EXPECT_NEAR(12.0, ExpectValid(vTri, {m_vPoly[1]}), 1e-9);
+            }
+        }
+        m_pFace.reset();
+        m_pBody.reset();
+        EXPECT_EQ(0, zFail.Live()) << "allocation " << n;
+        if (bFailed) {
+            ++nFailed;
+            EXPECT_EQ(QV_ERR_MEMORY, iError) << "allocation " << n;
+        } else {
+            EXPECT_EQ(-1, iError);
+            bDone = true;
+        }
+    }
+    EXPECT_TRUE(bDone);
+    EXPECT_GT(nFailed, 20);
+    m_pBody = std::make_unique<CQvBody>();
+    m_pFace = std::make_unique<CQvFace>();
 }
 
 TEST_F(QvFaceLoopsTest, AOneCellGridIsNeverRefined)

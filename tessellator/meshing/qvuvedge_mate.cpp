@@ -180,7 +180,9 @@ int32_t CQvUvEdge::TessellateUsingMateTessPoints(const QvTessOption* pzOption, c
                     }
                 }
                 if (s == HUGE_VAL) {
-                    throw EvFailure();
+                    // No projection at all: the use subdivides on its own.
+                    DoNotSkipStitch();
+                    return 0;
                 }
                 // A4: the side of the domain the use lies on.
                 if (iSide == 3 || iSide == 13) u = uMin;

@@ -165,4 +165,27 @@ TEST_F(QvUvEdgeMate, OppositeSidesOfAFourSidedLoopAreCutAlike)
     EXPECT_TRUE(bDiffer);
 }
 
+TEST_F(QvUvEdgeMate, AFarMatePointAbandonsTheReuseUnlessPrecise)
+{
+    Cylinder(2.0, 3.0);
+    CQvLoop& zLoop = *m_vpLoop[0];
+    std::vector<CQvUvEdge*> vp = Uses(zLoop);
+    vp[0]->Tessellate(QV_SIDE_V_LOW, 9);
+    vp[1]->Tessellate(vp[1]->GetBndFlag(), 6);
+    vp[2]->Tessellate(QV_SIDE_V_HIGH, 9);
+    vp[3]->Tessellate(vp[3]->GetBndFlag(), 2);
+    const int32_t iMoved = vp[1]->m_tempPoints[2].i3d;
+    Save(zLoop);
+    // 0.5 off the cylinder, far beyond 25 coincidence tolerances.
+    EvPoint3 z = BodyPoint(iMoved);
+    z.x += 0.5;
+    m_pBody->SetPnt(iMoved, z);
+    const QvTessCrit zCrit{0.01, 15.0, 0.0, 0.0};
+    QvTessOption zOption{};
+    EXPECT_EQ(0, vp[3]->TessellateUsingMateTessPoints(&zOption, &zCrit));
+    EXPECT_TRUE(vp[3]->m_tempPoints.empty());
+    zOption.bPrecise = 1;
+    EXPECT_GE(vp[3]->TessellateUsingMateTessPoints(&zOption, &zCrit), 6);
+}
+
 }  // namespace

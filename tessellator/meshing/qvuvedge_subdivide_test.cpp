@@ -222,7 +222,8 @@ TEST_F(QvUvSubdivide, CornerEndsTheMarchAtTheMinimumStep)
     // segment across the corner can keep: the steps shrink to the minimum
     // there, the segment is taken, and the march goes on to the end.
     const EvSurface* pzPlane = Plane(4, 4, m_zPool.Get());
-    const EvCurve* pzCorner = MakeCurve({0, 0, 0.7, 2, 2}, {{1, 1, 0, 1}, {2, 1, 0, 1}, {2, 2, 0, 1}}, 1, m_zPool.Get());
+    const EvCurve* pzCorner =
+        MakeCurve({0, 0, 0.7, 2, 2}, {{1, 1, 0, 1}, {2, 1, 0, 1}, {2, 2, 0, 1}}, 1, m_zPool.Get());
     for (double dAngle : {30.0, 90.0}) {
         SCOPED_TRACE(dAngle);
         const March z = Run(pzPlane, pzCorner, false, {1e-10, dAngle, 0, 0});
