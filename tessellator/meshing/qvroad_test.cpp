@@ -91,7 +91,8 @@ Distance CylDist(double cx, double cy, double r)
 struct Shape {
     std::string sName;
     Distance fnDist;
-    double dArea = -1.0;  // of the whole boundary; < 0 when not checked
+    double dArea = -1.0;    // of the whole boundary
+    double dVolume = -1.0;  // enclosed
 };
 
 class QvRoadTest : public shapetest::ElementShapesFixture {
@@ -108,14 +109,14 @@ protected:
         return {"box",
                 MinOf({PlaneDist({1, 0, 0}, 0), PlaneDist({1, 0, 0}, 1), PlaneDist({0, 1, 0}, 0),
                        PlaneDist({0, 1, 0}, 2), PlaneDist({0, 0, 1}, 0), PlaneDist({0, 0, 1}, 3)}),
-                2 * (2 + 3 + 6)};
+                2 * (2 + 3 + 6), 6.0};
     }
 
     Shape Cylinder()
     {
         BuildFactoryCylinder();
         return {"seamed cylinder", MinOf({CylDist(0, 0, kR), PlaneDist({0, 0, 1}, 0), PlaneDist({0, 0, 1}, 1)}),
-                2 * M_PI * kR * 1 + 2 * M_PI * kR * kR};
+                2 * M_PI * kR * 1 + 2 * M_PI * kR * kR, M_PI * kR * kR};
     }
 
     // One full-boundary face of the surface in a shell of its own.
@@ -140,7 +141,7 @@ protected:
     {
         const double r = 1.5;
         OneFaceBody(bftest::Sphere(r));
-        return {"sphere", [r](const P3& p) { return std::fabs(Len(p) - r); }, 4 * M_PI * r * r};
+        return {"sphere", [r](const P3& p) { return std::fabs(Len(p) - r); }, 4 * M_PI * r * r, 4 * M_PI * r * r * r / 3};
     }
 
     Shape Torus()
@@ -148,7 +149,7 @@ protected:
         const double R = 2.0, r = 0.5;
         OneFaceBody(bftest::Torus(R, r));
         return {"torus", [R, r](const P3& p) { return std::fabs(std::hypot(std::hypot(p[0], p[1]) - R, p[2]) - r); },
-                4 * M_PI * M_PI * R * r};
+                4 * M_PI * M_PI * R * r, 2 * M_PI * M_PI * R * r * r};
     }
 
     // The cone of base radius r at z = 0 and apex (0, 0, h): a full turn
@@ -213,7 +214,7 @@ protected:
                            return std::fabs(h * q + r * p[2] - r * h) / std::hypot(r, h);
                        },
                        PlaneDist({0, 0, 1}, 0)}),
-                M_PI * r * dSlant + M_PI * r * r};
+                M_PI * r * dSlant + M_PI * r * r, M_PI * r * r * h / 3};
     }
 
     // The box [0, W] x [0, D] x [0, H] with its four vertical edges rounded
@@ -289,7 +290,8 @@ protected:
         for (const auto& cc : c)
             vDist.push_back(CylDist(cc[0], cc[1], q));
         const double dFlat = W * D - (4 - M_PI) * q * q;
-        return {"filleted box", MinOf(vDist), 2 * dFlat + H * (2 * (W - 2 * q) + 2 * (D - 2 * q) + 2 * M_PI * q)};
+        return {"filleted box", MinOf(vDist), 2 * dFlat + H * (2 * (W - 2 * q) + 2 * (D - 2 * q) + 2 * M_PI * q),
+                dFlat * H};
     }
 
     // The slab [0, 14] x [0, 6] x [0, 0.5] with 13 x 5 square holes of side
@@ -358,7 +360,8 @@ protected:
         m_zShape = axtest::BrepHandles{};
         m_zShape.vFace = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE);
         const double nHole = nX * nY;
-        return {"plate with 65 holes", MinOf(vDist), 2 * (W * D - nHole * s * s) + 2 * T * (W + D) + nHole * 4 * s * T};
+        return {"plate with 65 holes", MinOf(vDist), 2 * (W * D - nHole * s * s) + 2 * T * (W + D) + nHole * 4 * s * T,
+                (W * D - nHole * s * s) * T};
     }
 
     const QvTessOption m_zOption{};
@@ -414,6 +417,15 @@ void ExpectClosedMesh(const QvMergedOut& z, const Shape& zShape, double dChord)
     }
     for (int32_t i = 0; i < z.nPnt; ++i)
         EXPECT_LE(zShape.fnDist(z.Pnt(i)), dChord * (1 + 1e-6)) << zShape.sName << " point " << i;
+    // Outward triangles enclose the body's volume, but for what the chords
+    // cut off curved surfaces.
+    double dVolume = 0.0;
+    for (int32_t t = 0; t < z.nTri; ++t) {
+        const P3 a = z.Pnt(z.aiTri[3 * t]), b = z.Pnt(z.aiTri[3 * t + 1]), c = z.Pnt(z.aiTri[3 * t + 2]);
+        const P3 bc = Cross(b, c);
+        dVolume += (a[0] * bc[0] + a[1] * bc[1] + a[2] * bc[2]) / 6.0;
+    }
+    EXPECT_NEAR(zShape.dVolume, dVolume, 0.03 * zShape.dVolume) << zShape.sName;
 }
 
 // Distance of a point from an edge's curve, sampled finely enough that the
