@@ -20,6 +20,7 @@
 #include "vuq_element/factory/ElementShapesTestSupport.h"
 #include "vuq_element/brep_edit/face_geometry/ax_CheckUvcDegen.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
+#include "vuq_geometry/interface/utility/gm_ProjectPntOntoSrf.h"
 #include "vuq_uv/ax_CreateUVCurveOnFaces.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -93,7 +94,8 @@ Distance CylDist(double cx, double cy, double r)
 struct Shape {
     std::string sName;
     Distance fnDist;
-    double dArea = -1.0;  // of the whole boundary; < 0 when not checked
+    double dArea = -1.0;    // of the whole boundary
+    double dVolume = -1.0;  // enclosed
 };
 
 class QvRoadTest : public shapetest::ElementShapesFixture {
@@ -110,14 +112,14 @@ protected:
         return {"box",
                 MinOf({PlaneDist({1, 0, 0}, 0), PlaneDist({1, 0, 0}, 1), PlaneDist({0, 1, 0}, 0),
                        PlaneDist({0, 1, 0}, 2), PlaneDist({0, 0, 1}, 0), PlaneDist({0, 0, 1}, 3)}),
-                2 * (2 + 3 + 6)};
+                2 * (2 + 3 + 6), 6.0};
     }
 
     Shape Cylinder()
     {
         BuildFactoryCylinder();
         return {"seamed cylinder", MinOf({CylDist(0, 0, kR), PlaneDist({0, 0, 1}, 0), PlaneDist({0, 0, 1}, 1)}),
-                2 * M_PI * kR * 1 + 2 * M_PI * kR * kR};
+                2 * M_PI * kR * 1 + 2 * M_PI * kR * kR, M_PI * kR * kR};
     }
 
     // One full-boundary face of the surface in a shell of its own.
@@ -142,7 +144,7 @@ protected:
     {
         const double r = 1.5;
         OneFaceBody(bftest::Sphere(r));
-        return {"sphere", [r](const P3& p) { return std::fabs(Len(p) - r); }, 4 * M_PI * r * r};
+        return {"sphere", [r](const P3& p) { return std::fabs(Len(p) - r); }, 4 * M_PI * r * r, 4 * M_PI * r * r * r / 3};
     }
 
     Shape Torus()
@@ -150,7 +152,7 @@ protected:
         const double R = 2.0, r = 0.5;
         OneFaceBody(bftest::Torus(R, r));
         return {"torus", [R, r](const P3& p) { return std::fabs(std::hypot(std::hypot(p[0], p[1]) - R, p[2]) - r); },
-                4 * M_PI * M_PI * R * r};
+                4 * M_PI * M_PI * R * r, 2 * M_PI * M_PI * R * r * r};
     }
 
     // The cone of base radius r at z = 0 and apex (0, 0, h): a full turn
@@ -215,7 +217,7 @@ protected:
                            return std::fabs(h * q + r * p[2] - r * h) / std::hypot(r, h);
                        },
                        PlaneDist({0, 0, 1}, 0)}),
-                M_PI * r * dSlant + M_PI * r * r};
+                M_PI * r * dSlant + M_PI * r * r, M_PI * r * r * h / 3};
     }
 
     // The box [0, W] x [0, D] x [0, H] with its four vertical edges rounded
@@ -291,7 +293,8 @@ protected:
         for (const auto& cc : c)
             vDist.push_back(CylDist(cc[0], cc[1], q));
         const double dFlat = W * D - (4 - M_PI) * q * q;
-        return {"filleted box", MinOf(vDist), 2 * dFlat + H * (2 * (W - 2 * q) + 2 * (D - 2 * q) + 2 * M_PI * q)};
+        return {"filleted box", MinOf(vDist), 2 * dFlat + H * (2 * (W - 2 * q) + 2 * (D - 2 * q) + 2 * M_PI * q),
+                dFlat * H};
     }
 
     // The slab [0, 14] x [0, 6] x [0, 0.5] with 13 x 5 square holes of side
@@ -360,7 +363,8 @@ protected:
         m_zShape = axtest::BrepHandles{};
         m_zShape.vFace = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE);
         const double nHole = nX * nY;
-        return {"plate with 65 holes", MinOf(vDist), 2 * (W * D - nHole * s * s) + 2 * T * (W + D) + nHole * 4 * s * T};
+        return {"plate with 65 holes", MinOf(vDist), 2 * (W * D - nHole * s * s) + 2 * T * (W + D) + nHole * 4 * s * T,
+                (W * D - nHole * s * s) * T};
     }
 
     const QvTessOption m_zOption{};
@@ -403,8 +407,10 @@ TEST_F(QvRoadTest, TheFixturesAreClosedShells)
 
 // ---- Checks of meshes ----
 
-// The merged mesh of the body: closed, corners distinct, on the surfaces.
-void ExpectClosedMesh(const QvMergedOut& z, const Shape& zShape)
+// The merged mesh of the body: closed, corners distinct, its points within
+// the chord height of the surfaces (points put on a boundary lie on its
+// polyline).
+void ExpectClosedMesh(const QvMergedOut& z, const Shape& zShape, double dChord)
 {
     ASSERT_GT(z.nTri, 0) << zShape.sName;
     EXPECT_EQ(0, qvtest::QvOpenEdges(z.nTri, z.aiTri)) << zShape.sName;
@@ -413,7 +419,16 @@ void ExpectClosedMesh(const QvMergedOut& z, const Shape& zShape)
         EXPECT_TRUE(c[0] != c[1] && c[1] != c[2] && c[0] != c[2]) << zShape.sName << " triangle " << t;
     }
     for (int32_t i = 0; i < z.nPnt; ++i)
-        EXPECT_LE(zShape.fnDist(z.Pnt(i)), 1e-6) << zShape.sName << " point " << i;
+        EXPECT_LE(zShape.fnDist(z.Pnt(i)), dChord * (1 + 1e-6)) << zShape.sName << " point " << i;
+    // Outward triangles enclose the body's volume, but for what the chords
+    // cut off curved surfaces.
+    double dVolume = 0.0;
+    for (int32_t t = 0; t < z.nTri; ++t) {
+        const P3 a = z.Pnt(z.aiTri[3 * t]), b = z.Pnt(z.aiTri[3 * t + 1]), c = z.Pnt(z.aiTri[3 * t + 2]);
+        const P3 bc = Cross(b, c);
+        dVolume += (a[0] * bc[0] + a[1] * bc[1] + a[2] * bc[2]) / 6.0;
+    }
+    EXPECT_NEAR(zShape.dVolume, dVolume, 0.03 * zShape.dVolume) << zShape.sName;
 }
 
 // Distance of a point from an edge's curve, sampled finely enough that the
@@ -498,13 +513,24 @@ Deviation Measure(const QvPolySetsOut& z, const Shape& zShape)
 
 TEST_F(QvRoadTest, ClosedBodiesGiveClosedMergedMeshes)
 {
-    const QvTessOption zOption{};
+    struct Options {
+        const char* acName;
+        uint8_t bStitchInsert, bPrecise, bRefine;
+    };
+    const Options aOptions[] = {
+        {"plain", 0, 0, 0}, {"stitch insert", 1, 0, 0}, {"precise", 0, 1, 0}, {"refine", 0, 0, 1}};
     for (const auto& zEntry : AllShapes()) {
-        SCOPED_TRACE(zEntry.first);
-        const Shape zShape = (this->*zEntry.second)();
-        QvMergedOut z;
-        ASSERT_EQ(0, z.Run(Body(), zOption, QvTestCrit(0.02, 15.0)));
-        ExpectClosedMesh(z, zShape);
+        for (const Options& o : aOptions) {
+            SCOPED_TRACE(std::string(zEntry.first) + ", " + o.acName);
+            const Shape zShape = (this->*zEntry.second)();
+            QvTessOption zOption{};
+            zOption.bStitchInsert = o.bStitchInsert;
+            zOption.bPrecise = o.bPrecise;
+            zOption.bRefine = o.bRefine;
+            QvMergedOut z;
+            ASSERT_EQ(0, z.Run(Body(), zOption, QvTestCrit(0.02, 15.0)));
+            ExpectClosedMesh(z, zShape, 0.02);
+        }
     }
 }
 
@@ -798,7 +824,7 @@ TEST_F(QvRoadTest, ADiscWhoseUvCurveIsOnePointMeshesFromItsEdge)
                               2 * M_PI * kR * 1 + 2 * M_PI * kR * kR};
         QvMergedOut zMerged;
         ASSERT_EQ(0, zMerged.Run(Body(), m_zOption, QvTestCrit(c.dChord, c.dAngle)));
-        ExpectClosedMesh(zMerged, zShape);
+        ExpectClosedMesh(zMerged, zShape, c.dChord);
         QvPolySetsOut z;
         ASSERT_EQ(0, z.Run(Body(), m_zOption, QvTestCrit(c.dChord, c.dAngle), true));
         ASSERT_EQ(3, z.nFace);
@@ -863,6 +889,86 @@ TEST_F(QvRoadTest, ADiscWhoseUvCurveIsOnePointMeshesFromItsEdge)
                 ax_free(reinterpret_cast<void**>(pp));
         }
     }
+}
+
+// A free-form face: one full-boundary face on a bicubic patch of 5 x 5
+// control points over [0, 4]^2 with a wavy height, measured by the kernel's
+// own projection onto the surface.
+class QvRoadFreeFormTest : public QvRoadTest {
+protected:
+    void SetUp() override
+    {
+        QvRoadTest::SetUp();
+        std::vector<double> v;
+        for (int i = 0; i < 5; ++i)      // u
+            for (int j = 0; j < 5; ++j)  // v fastest
+                v.insert(v.end(), {double(i), double(j), 0.6 * std::sin(1.3 * i) * std::cos(0.9 * j), 1.0});
+        const double adKnot[9] = {0, 0, 0, 0, 0.5, 1, 1, 1, 1};
+        NF_SURFACE* pz = nullptr;
+        ASSERT_EQ(0, nfStNURB(4, 4, 5, 5, v.data(), adKnot, adKnot, &pz));
+        pz->uclsflg = pz->vclsflg = 0;
+        pz->upolflg = pz->vpolflg = 0;
+        pz->uratflg = pz->vratflg = 0;
+        geotest::SurfacePtr pzPatch(pz);
+        OneFaceBody(pzPatch);
+    }
+
+    double Dist(const P3& p) const
+    {
+        const double adTol[3] = {1e-7, 1e-12, 1e-7};
+        double adFoot[3] = {0, 0, 0}, adUv[2] = {0, 0}, dDist = -1.0;
+        int iStatus = 0;
+        EXPECT_EQ(0, gm_ProjectPntOntoSrf(adTol, 10.0, fptest::SurfaceOf(m_zShape.vFace.at(0)), p.data(), nullptr,
+                                          adFoot, adUv, &dDist, &iStatus));
+        return Len(Sub(p, {adFoot[0], adFoot[1], adFoot[2]}));
+    }
+
+    // The points on the surface, the largest distance of centroids and edge
+    // midpoints from it below each chord height of the table.
+    void ExpectWithinChord(bool bPrecise)
+    {
+        struct Crit {
+            double dChord, dAngle;
+        };
+        QvTessOption zOption{};
+        zOption.bPrecise = bPrecise ? 1 : 0;
+        for (const Crit& c : {Crit{0.05, 30.0}, Crit{0.01, 15.0}, Crit{0.002, 10.0}}) {
+            SCOPED_TRACE("chord " + std::to_string(c.dChord));
+            QvPolySetsOut z;
+            ASSERT_EQ(0, z.Run(Body(), zOption, QvTestCrit(c.dChord, c.dAngle), false));
+            ASSERT_EQ(1, z.nFace);
+            ASSERT_GT(z.anTri[0], 0);
+            // Points inserted on the boundary lie on its polyline, so within
+            // the chord height rather than on the surface.
+            for (int32_t k = 0; k < z.anPnt[0]; ++k)
+                EXPECT_LE(Dist({z.aadPnt[0][3 * k], z.aadPnt[0][3 * k + 1], z.aadPnt[0][3 * k + 2]}),
+                          c.dChord * (1 + 1e-6));
+            double dWorst = 0.0;
+            for (int32_t t = 0; t < z.anTri[0]; ++t) {
+                const int32_t* ci = &z.aaiTri[0][3 * t];
+                P3 q[3];
+                for (int k = 0; k < 3; ++k)
+                    q[k] = {z.aadPnt[0][3 * ci[k]], z.aadPnt[0][3 * ci[k] + 1], z.aadPnt[0][3 * ci[k] + 2]};
+                dWorst = std::max(dWorst, Dist({(q[0][0] + q[1][0] + q[2][0]) / 3, (q[0][1] + q[1][1] + q[2][1]) / 3,
+                                                (q[0][2] + q[1][2] + q[2][2]) / 3}));
+                for (int k = 0; k < 3; ++k)
+                    dWorst = std::max(dWorst, Dist(Mid(q[k], q[(k + 1) % 3])));
+            }
+            EXPECT_LE(dWorst, c.dChord * (1 + 1e-6));
+        }
+    }
+};
+
+TEST_F(QvRoadFreeFormTest, APreciseMeshStaysWithinTheChordHeight)
+{
+    ExpectWithinChord(true);
+}
+
+// Waits for the free-form subdivision or triangulation: without the precise
+// flag inner edges from the corners run up to three chord heights off.
+TEST_F(QvRoadFreeFormTest, DISABLED_AMeshStaysWithinTheChordHeight)
+{
+    ExpectWithinChord(false);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "vuq_element/factory/ElementShapesTestSupport.h"
 #include "vuq_geometry/check/SurfaceTestSupport.h"
+#include "nurbs/nw/nw_eval.h"
 
 #include <gtest/gtest.h>
 
@@ -421,6 +422,31 @@ TEST_F(QvEntryCurveTest, AnArcStaysWithinItsChordHeight)
             const double my = 0.5 * (z.adPnt[3 * i - 2] + z.adPnt[3 * i + 1]);
             EXPECT_LE(r - std::hypot(mx, my), dChord * (1 + 1e-9)) << i;
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QvEntryCurveTest, ACubicWithAnInnerKnotGivesItsOwnPoints)
+{
+    // The v = 0 side of a wavy bicubic patch: x = 0 .. 4, y = 0.
+    const double ad[20] = {0, 0, 0, 1, 1, 0, 0.5781, 1, 2, 0, 0.3085, 1, 3, 0, -0.4124, 1, 4, 0, -0.5255, 1};
+    const double adKnot[9] = {0, 0, 0, 0, 0.5, 1, 1, 1, 1};
+    NW_CURVE* pz = nullptr;
+    ASSERT_EQ(0, nwStNURB2(4, 5, ad, adKnot, 3, 0, &pz));
+    geotest::CurvePtr pzCurve(pz);
+    const QvTessCrit zCrit = QvTestCrit(0.01, 15.0);
+    Polyline z;
+    ASSERT_EQ(0, QvTessellateCurve(pzCurve.get(), &zCrit, &z.n, &z.adParam, &z.adPnt));
+    ASSERT_GE(z.n, 3);
+    const ZB_TOL zTol = {1e-7, 1e-14, 1e-6};
+    for (int32_t i = 0; i < z.n; ++i) {
+        double p[3], d1[3], d2[3];
+        ASSERT_EQ(0, nwCvDiff(&zTol, 0, z.adParam[i], pzCurve.get(), p, d1, d2));
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(p[k], z.adPnt[3 * i + k], 1e-9) << "point " << i << " t " << z.adParam[i];
     }
 }
 
