@@ -821,7 +821,7 @@ TEST_F(QvRoadTest, ADiscWhoseUvCurveIsOnePointMeshesFromItsEdge)
         BuildSeamCylinder();
         const Shape zShape = {"cylinder with point uv discs",
                               MinOf({CylDist(0, 0, kR), PlaneDist({0, 0, 1}, 0), PlaneDist({0, 0, 1}, 1)}),
-                              2 * M_PI * kR * 1 + 2 * M_PI * kR * kR};
+                              2 * M_PI * kR * 1 + 2 * M_PI * kR * kR, M_PI * kR * kR * 1};
         QvMergedOut zMerged;
         ASSERT_EQ(0, zMerged.Run(Body(), m_zOption, QvTestCrit(c.dChord, c.dAngle)));
         ExpectClosedMesh(zMerged, zShape, c.dChord);
