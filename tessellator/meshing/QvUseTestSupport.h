@@ -35,6 +35,17 @@
 
 namespace qvtest {
 
+// The face's uv curves made from its edges, as the mesh preparation finds
+// them.
+inline AX_ELEMENT* FaceWithUv(AX_ELEMENT* pFace, double dFitTol = 1e-3)
+{
+    const double adTol[3] = {1e-4, 1e-12, dFitTol};
+    char cDone = 0;
+    EXPECT_EQ(0, ax_CreateUVCurveOnFaces(adTol, 1, 0, 1, &pFace, &dFitTol, &cDone));
+    EXPECT_EQ(1, cDone);
+    return pFace;
+}
+
 class QvUseFixture : public uvtest::UvFaceFixture {
 protected:
     void TearDown() override
@@ -43,15 +54,7 @@ protected:
         UvFaceFixture::TearDown();
     }
 
-    // The face's uv curves made from its edges.
-    AX_ELEMENT* WithUv(AX_ELEMENT* pFace, double dFitTol = 1e-3)
-    {
-        const double adTol[3] = {1e-4, 1e-12, dFitTol};
-        char cDone = 0;
-        EXPECT_EQ(0, ax_CreateUVCurveOnFaces(adTol, 1, 0, 1, &pFace, &dFitTol, &cDone));
-        EXPECT_EQ(1, cDone);
-        return pFace;
-    }
+    AX_ELEMENT* WithUv(AX_ELEMENT* pFace, double dFitTol = 1e-3) { return FaceWithUv(pFace, dFitTol); }
 
     // A body with the face as its only user, the run's criteria zCrit.
     void Bind(AX_ELEMENT* pFace, QvTessCrit zCrit = {0.01, 15.0, 0.0, 0.0})

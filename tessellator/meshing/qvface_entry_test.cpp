@@ -3,11 +3,11 @@
 // a seam with triangles on both sides, and a bridge to a hole leaves the
 // hole empty.
 #include "tessellator/meshing/qvtessellator.h"
+#include "tessellator/meshing/QvUseTestSupport.h"
 
 #include "vuq_geometry/check/SurfaceTestSupport.h"
 #include "vuq_geometry/check/surface_patch/PatchTestSupport.h"
 #include "vuq_uv/UvFaceTestSupport.h"
-#include "vuq_uv/ax_CreateUVCurveOnFaces.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "testing/ErrorLogScope.h"
@@ -93,16 +93,7 @@ NW_CURVE* HalfMeridian(double r)
 
 class QvFaceEntryTest : public uvtest::UvFaceFixture {
 protected:
-    // The face's uv-curves made from its edges, as the mesh preparation
-    // finds them.
-    AX_ELEMENT* WithUv(AX_ELEMENT* pFace, double dFitTol = 1e-3)
-    {
-        const double adTol[3] = {1e-4, 1e-12, dFitTol};
-        char cDone = 0;
-        EXPECT_EQ(0, ax_CreateUVCurveOnFaces(adTol, 1, 0, 1, &pFace, &dFitTol, &cDone));
-        EXPECT_EQ(1, cDone);
-        return pFace;
-    }
+    AX_ELEMENT* WithUv(AX_ELEMENT* pFace, double dFitTol = 1e-3) { return qvtest::FaceWithUv(pFace, dFitTol); }
     AX_ELEMENT* PatchFace(rectest::PatchKind e)
     {
         return axtest::BrepListOf(NewPatchBody(e), AX_LIST_BODY_FACE).at(0);

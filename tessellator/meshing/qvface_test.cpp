@@ -98,22 +98,6 @@ protected:
         EXPECT_EQ(0, nInward);
     }
 
-    // One full-boundary face of the surface in a shell of its own.
-    void OneFaceBody(const geotest::SurfacePtr& pzSurface)
-    {
-        m_pzBody = NewBody();
-        axtest::BrepBodyBuilder b(m_pzBody);
-        AX_ELEMENT* pVolume = b.AddVolume();
-        vuq::KelBrepFactory f;
-        AX_ELEMENT* pShell = f.CreateShell(pVolume, nullptr);
-        AX_ELEMENT* pTSur = f.CreateTSurfaceWithPrototype(pzSurface.get(), nullptr, nullptr);
-        AX_ELEMENT* pFace = nullptr;
-        fptest::Expect0(ax_CreateFullBoundaryFace(m_adTol, pTSur, &pFace), "ax_CreateFullBoundaryFace");
-        fptest::Expect0(ax_addtfc(pFace, pShell, 1, nullptr), "ax_addtfc");
-        m_zShape = axtest::BrepHandles{};
-        m_zShape.vFace = {pFace};
-    }
-
     std::unique_ptr<CQvBody> m_pzRun;
 };
 
@@ -297,7 +281,7 @@ TEST_F(QvFaceTest, PoleEdgesGoBehindTheirUvEdgesAndCloseTheGap)
 TEST_F(QvFaceTest, SpherePolesAreOneBodyPointEach)
 {
     const double r = 1.5;
-    OneFaceBody(bftest::Sphere(r));
+    BuildOneFaceBody(bftest::Sphere(r).get());
     Run(0.01, 15.0);
     CQvFace& zFace = FaceOf(m_zShape.vFace.at(0));
     ASSERT_NE(0, zFace.m_nPoleU + zFace.m_nPoleV);

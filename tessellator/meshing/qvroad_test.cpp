@@ -122,35 +122,17 @@ protected:
                 2 * M_PI * kR * 1 + 2 * M_PI * kR * kR, M_PI * kR * kR};
     }
 
-    // One full-boundary face of the surface in a shell of its own.
-    void OneFaceBody(const geotest::SurfacePtr& pzSurface)
-    {
-        m_pzBody = NewBody();
-        axtest::BrepBodyBuilder b(m_pzBody);
-        AX_ELEMENT* pVolume = b.AddVolume();
-        vuq::KelBrepFactory f;
-        AX_ELEMENT* pShell = f.CreateShell(pVolume, nullptr);
-        AX_ELEMENT* pTSur = f.CreateTSurfaceWithPrototype(pzSurface.get(), nullptr, nullptr);
-        AX_ELEMENT* pFace = nullptr;
-        fptest::Expect0(ax_CreateFullBoundaryFace(m_adTol, pTSur, &pFace), "ax_CreateFullBoundaryFace");
-        fptest::Expect0(ax_addtfc(pFace, pShell, 1, nullptr), "ax_addtfc");
-        m_zShape = axtest::BrepHandles{};
-        m_zShape.vFace = {pFace};
-        m_zShape.vShell = {pShell};
-        m_zShape.vVolume = {pVolume};
-    }
-
     Shape Sphere()
     {
         const double r = 1.5;
-        OneFaceBody(bftest::Sphere(r));
+        BuildOneFaceBody(bftest::Sphere(r).get());
         return {"sphere", [r](const P3& p) { return std::fabs(Len(p) - r); }, 4 * M_PI * r * r, 4 * M_PI * r * r * r / 3};
     }
 
     Shape Torus()
     {
         const double R = 2.0, r = 0.5;
-        OneFaceBody(bftest::Torus(R, r));
+        BuildOneFaceBody(bftest::Torus(R, r).get());
         return {"torus", [R, r](const P3& p) { return std::fabs(std::hypot(std::hypot(p[0], p[1]) - R, p[2]) - r); },
                 4 * M_PI * M_PI * R * r, 2 * M_PI * M_PI * R * r * r};
     }
@@ -910,7 +892,7 @@ protected:
         pz->upolflg = pz->vpolflg = 0;
         pz->uratflg = pz->vratflg = 0;
         geotest::SurfacePtr pzPatch(pz);
-        OneFaceBody(pzPatch);
+        BuildOneFaceBody(pzPatch.get());
     }
 
     double Dist(const P3& p) const

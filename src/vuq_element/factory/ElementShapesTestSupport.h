@@ -94,6 +94,24 @@ protected:
         m_zShape = axtest::AddCube(b);
     }
 
+    // One full-boundary face of the surface in a shell of its own.
+    void BuildOneFaceBody(const NF_SURFACE* pzSurface)
+    {
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        AX_ELEMENT* pVolume = b.AddVolume();
+        vuq::KelBrepFactory f;
+        AX_ELEMENT* pShell = f.CreateShell(pVolume, nullptr);
+        AX_ELEMENT* pTSur = f.CreateTSurfaceWithPrototype(pzSurface, nullptr, nullptr);
+        AX_ELEMENT* pFace = nullptr;
+        fptest::Expect0(ax_CreateFullBoundaryFace(m_adTol, pTSur, &pFace), "ax_CreateFullBoundaryFace");
+        fptest::Expect0(ax_addtfc(pFace, pShell, 1, nullptr), "ax_addtfc");
+        m_zShape = axtest::BrepHandles{};
+        m_zShape.vFace = {pFace};
+        m_zShape.vShell = {pShell};
+        m_zShape.vVolume = {pVolume};
+    }
+
     void BuildSeamCylinder()
     {
         m_pzBody = NewBody();
