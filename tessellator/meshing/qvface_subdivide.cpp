@@ -84,6 +84,50 @@ double st_CutValue(double a, double b, const std::set<double>& sCoord, int16_t p
     return s;
 }
 
+// The flatness test alone lets a patch through whose corner triangles stand
+// up to about three chord heights off it. Compares the patch at the middle
+// of each side with that side's chord, and at the centre with the middles
+// of both diagonals and with the centroids of the four corner triangles.
+// Answers true when one of them is beyond the chord height; the hint then
+// cuts across the sides that are off, or keeps the caller's hint when only
+// the inside is.
+bool st_SampledMeshGap(const EvSurface* pzPatch, double dChord, int16_t* piHint)
+{
+    double adRange[4];
+    U_SURRNG(pzPatch, adRange);
+    const double u0 = adRange[0], u1 = adRange[1], v0 = adRange[2], v1 = adRange[3];
+    const double um = 0.5 * (u0 + u1), vm = 0.5 * (v0 + v1);
+    const auto At = [&](double u, double v) {
+        EvPoint3 z{};
+        if (N_SUREVN(pzPatch, u, v, 1, 1, &z) != 0)
+            ThrowEvFailure(QV_ERR_EVALUATION);
+        return z;
+    };
+    const EvPoint3 P00 = At(u0, v0), P10 = At(u1, v0), P01 = At(u0, v1), P11 = At(u1, v1);
+    const auto Off = [](const EvPoint3& zOn, const EvPoint3& a, const EvPoint3& b) {
+        return std::sqrt(EvDistanceSquared(zOn, EvScale(0.5, EvAdd(a, b))));
+    };
+    // Sides along u (constant v), then along v (constant u).
+    const double dAlongU = std::max(Off(At(um, v0), P00, P10), Off(At(um, v1), P01, P11));
+    const double dAlongV = std::max(Off(At(u0, vm), P00, P01), Off(At(u1, vm), P10, P11));
+    const EvPoint3 zMid = At(um, vm);
+    double dInside = std::max(Off(zMid, P00, P11), Off(zMid, P10, P01));
+    const EvPoint3 azTri[4][3] = {{P00, P10, P11}, {P00, P11, P01}, {P00, P10, P01}, {P10, P11, P01}};
+    const double adTriU[4] = {u0 + 2.0 * (u1 - u0) / 3.0, u0 + (u1 - u0) / 3.0, u0 + (u1 - u0) / 3.0,
+                              u0 + 2.0 * (u1 - u0) / 3.0};
+    const double adTriV[4] = {v0 + (v1 - v0) / 3.0, v0 + 2.0 * (v1 - v0) / 3.0, v0 + (v1 - v0) / 3.0,
+                              v0 + 2.0 * (v1 - v0) / 3.0};
+    for (int k = 0; k < 4; ++k) {
+        const EvPoint3 zCentroid = EvScale(1.0 / 3.0, EvAdd(EvAdd(azTri[k][0], azTri[k][1]), azTri[k][2]));
+        dInside = std::max(dInside, std::sqrt(EvDistanceSquared(At(adTriU[k], adTriV[k]), zCentroid)));
+    }
+    if (dAlongU <= dChord && dAlongV <= dChord && dInside <= dChord)
+        return false;
+    if (dAlongU > dChord || dAlongV > dChord)
+        *piHint = dAlongU >= dAlongV ? kQvHintCutAtU : kQvHintCutAtV;
+    return true;
+}
+
 }  // namespace
 
 double st_GetNearestValue(double dValue, const std::set<double>& sValues)
@@ -193,6 +237,8 @@ void CQvFace::Subdivide(const EvSurface* pzPatch, int32_t iKind, int32_t iClass,
                 ax_ErrorClear("CQvFace::Subdivide", iRc, "st_CheckSurfPatchMeshGap", __FILE__, __LINE__);
             if (bGap)
                 bReached = false;
+        } else if (bReached && iKind != QV_KIND_PLANE && st_SampledMeshGap(pzPatch, pzCrit->dChordHeight, &iHint)) {
+            bReached = false;
         }
         if (bReached) {
             AddRectangle(u0, v0, u1, v1, iClass);

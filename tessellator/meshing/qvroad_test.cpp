@@ -946,9 +946,7 @@ TEST_F(QvRoadFreeFormTest, APreciseMeshStaysWithinTheChordHeight)
     ExpectWithinChord(true);
 }
 
-// Waits for the free-form subdivision or triangulation: without the precise
-// flag inner edges from the corners run up to three chord heights off.
-TEST_F(QvRoadFreeFormTest, DISABLED_AMeshStaysWithinTheChordHeight)
+TEST_F(QvRoadFreeFormTest, AMeshStaysWithinTheChordHeight)
 {
     ExpectWithinChord(false);
 }

@@ -1,6 +1,8 @@
 #include "tessellator/meshing/qvtriangulateio.h"
 
+#include "tessellator/evaluation/ev_geometry.h"
 #include "tessellator/meshing/qvbody.h"
+#include "tessellator/meshing/qvedge.h"
 #include "tessellator/meshing/qvface.h"
 #include "tessellator/meshing/qvloop.h"
 
@@ -44,16 +46,47 @@ void st_Xyz(const EvPoint3& z, double ad[3])
 
 }  // namespace
 
+namespace {
+
+// True when face point g lies within dTol of the 3D chord from a to b, away
+// from both ends.
+bool st_OnChord(CQvFace& zFace, int32_t g, int32_t a, int32_t b, double dTolZero, double dTol)
+{
+    EvPoint3 zG{}, zA{}, zB{};
+    zFace.GetXyzPnt(g, zG);
+    zFace.GetXyzPnt(a, zA);
+    zFace.GetXyzPnt(b, zB);
+    double adP[3], ad0[3], ad1[3], adNear[3], t = 0.0, d = 0.0;
+    st_Xyz(zG, adP);
+    st_Xyz(zA, ad0);
+    st_Xyz(zB, ad1);
+    return hxVecPointToLineSegment(dTolZero, adP, ad0, ad1, &t, &d, adNear) == 0 && d <= dTol &&
+           EvDistanceSquared(zG, zA) > dTol * dTol && EvDistanceSquared(zG, zB) > dTol * dTol;
+}
+
+// A point put into a uv edge whose edge has other uses would leave those
+// uses without it.
+bool st_SoleUse(const CQvUvEdge* pzUvEdge)
+{
+    const CQvEdge* pzEdge = pzUvEdge->GetEdge();
+    return pzEdge != nullptr && pzEdge->GetUvEdges().size() == 1;
+}
+
+}  // namespace
+
 void TriangulateIoCreator::BreakSegmentAtVertex(double dTolZero, double dBig, bool bPrecise)
 {
     try {
-        std::set<int32_t> sEnds;
+        std::set<int32_t> sEnds, sGrid;
         std::vector<st_Value> aValues;
         for (size_t i = 0; i < m_segments.size(); ++i) {
             const CreatorSegment& z = m_segments[i];
             if (z.kind == QV_CSG_BOUNDARY) {
                 sEnds.insert(z.start);
                 sEnds.insert(z.end);
+            } else if (!bPrecise && z.kind != QV_CSG_DEAD) {
+                sGrid.insert(z.start);
+                sGrid.insert(z.end);
             }
             if (z.kind == QV_CSG_BOUNDARY || (!bPrecise && z.kind == QV_CSG_CROSSED))
                 aValues.emplace_back(st_SegmentBox(m_points, z, 0.0), static_cast<int32_t>(i));
@@ -61,7 +94,19 @@ void TriangulateIoCreator::BreakSegmentAtVertex(double dTolZero, double dBig, bo
         st_SegmentTree zTree(aValues.begin(), aValues.end());
         CQvBody& zBody = Body();
         std::vector<st_Value> aFound;
-        for (int32_t g : sEnds) {
+        // Without the crossing pass nothing else joins a grid point lying on
+        // a boundary segment to the boundary, and a long straight boundary
+        // segment would fan out from its ends over the grid. Such a point
+        // breaks the segment only where it lies on its 3D chord too, so
+        // that it stays on the surface.
+        for (int32_t g : sEnds)
+            sGrid.erase(g);
+        std::vector<int32_t> aPoints(sEnds.begin(), sEnds.end());
+        const size_t nBoundaryEnds = aPoints.size();
+        aPoints.insert(aPoints.end(), sGrid.begin(), sGrid.end());
+        for (size_t n = 0; n < aPoints.size(); ++n) {
+            const int32_t g = aPoints[n];
+            const bool bGridPoint = n >= nBoundaryEnds;
             const double adG[2] = {m_points[static_cast<size_t>(g)].u, m_points[static_cast<size_t>(g)].v};
             aFound.clear();
             zTree.query(bgi::intersects(st_Box(st_Point(adG[0] - dBig, adG[1] - dBig),
@@ -70,7 +115,8 @@ void TriangulateIoCreator::BreakSegmentAtVertex(double dTolZero, double dBig, bo
             for (const st_Value& zFound : aFound) {
                 const int32_t s = zFound.second;
                 const CreatorSegment zSeg = m_segments[static_cast<size_t>(s)];
-                if (zSeg.kind == QV_CSG_DEAD || zSeg.start == g || zSeg.end == g)
+                if (zSeg.kind == QV_CSG_DEAD || zSeg.start == g || zSeg.end == g ||
+                    (bGridPoint && zSeg.kind != QV_CSG_BOUNDARY))
                     continue;
                 const double adA[2] = {m_points[static_cast<size_t>(zSeg.start)].u,
                                        m_points[static_cast<size_t>(zSeg.start)].v};
@@ -90,8 +136,14 @@ void TriangulateIoCreator::BreakSegmentAtVertex(double dTolZero, double dBig, bo
                 if (zSeg.kind == QV_CSG_BOUNDARY) {
                     if (zSeg.tessPoint == nullptr)
                         throw QV_ERR_INTERNAL;
-                    TessPoint* pzNext = CQvUvEdge::GetNextTessPoint(zSeg.tessPoint);
                     const int32_t iFaceG = m_points[static_cast<size_t>(g)].facePoint;
+                    if (bGridPoint && !st_SoleUse(CQvUvEdge::GetNextTessPoint(zSeg.tessPoint)->pOwner))
+                        continue;
+                    if (bGridPoint && !st_OnChord(*m_face, iFaceG, m_points[static_cast<size_t>(zSeg.start)].facePoint,
+                                                  m_points[static_cast<size_t>(zSeg.end)].facePoint, dTolZero,
+                                                  dBig))
+                        continue;
+                    TessPoint* pzNext = CQvUvEdge::GetNextTessPoint(zSeg.tessPoint);
                     pzInserted = pzNext->pOwner->InsertTessPoint(pzNext, iFaceG, false);
                     if (pzInserted == nullptr)
                         continue;
