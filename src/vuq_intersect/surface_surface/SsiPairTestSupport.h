@@ -13,8 +13,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <thread>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace ssitest {
@@ -80,6 +85,32 @@ inline Surface WavySheet()
 inline Surface BentWall()
 {
     return Bicubic([](int i, int j) { return P3{1.5 + (i == 1 || i == 2 ? 0.5 : 0.0), 1.0 * i, -1.0 + 1.0 * j}; });
+}
+
+// The crossing pairs of the thread tests: job k intersects two cylinders
+// (k even) or a wavy sheet and a bent wall (k odd).
+inline std::pair<Surface, Surface> CrossingPair(int k)
+{
+    if (k % 2 == 0)
+        return {FromCylinder(aptest::Cylinder({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, 1.0, -2.0, 2.0)),
+                FromCylinder(aptest::Cylinder({-2, 0, 0}, {1, 0, 0}, {0, 1, 0}, 0.8, 0.0, 4.0))};
+    return {WavySheet(), BentWall()};
+}
+
+// fn(k) for every k below nJob, spread over four plain threads, whose start
+// and join the thread checker sees (it does not see the OpenMP runtime's
+// barriers).
+inline void OnPlainThreads(int nJob, const std::function<void(int)>& fn)
+{
+    std::atomic<int> iNext{0};
+    std::vector<std::thread> vThread;
+    for (int t = 0; t < 4; ++t)
+        vThread.emplace_back([&] {
+            for (int k = iNext++; k < nJob; k = iNext++)
+                fn(k);
+        });
+    for (std::thread& t : vThread)
+        t.join();
 }
 
 // Distance of a point from a surface by projection.

@@ -268,12 +268,6 @@ TEST_F(SsiSweep, PointLimitIsBounded)
 // sequential run.
 TEST_F(SsiSweep, ParallelIntersectionsOnThreadsGiveTheSequentialCurves)
 {
-    const std::vector<std::function<Surface()>> vMake = {
-        [] { return FromCylinder(aptest::Cylinder({0, 0, 0}, kZ, kX, 1.0, -2.0, 2.0)); },
-        [] { return FromCylinder(aptest::Cylinder({-2, 0, 0}, kX, kY, 0.8, 0.0, 4.0)); },
-        [] { return WavySheet(); },
-        [] { return BentWall(); },
-    };
     const int nJob = 4;
     struct Job {
         Surface s1, s2;
@@ -283,26 +277,16 @@ TEST_F(SsiSweep, ParallelIntersectionsOnThreadsGiveTheSequentialCurves)
     std::vector<Job> vJobs(nJob);
     for (int k = 0; k < nJob; ++k) {
         Job& j = vJobs[static_cast<size_t>(k)];
-        j.s1 = vMake[static_cast<size_t>(2 * (k % 2))]();
-        j.s2 = vMake[static_cast<size_t>(2 * (k % 2) + 1)]();
+        std::tie(j.s1, j.s2) = CrossingPair(k);
         ASSERT_TRUE(j.s1 && j.s2);
         Trace(j.s1.get(), j.s2.get(), &j.tSeq, &j.cSeq);
     }
     erClear();
-    // Plain threads, whose start and join the thread checker sees (it does
-    // not see the OpenMP runtime's barriers).
-    std::atomic<int> iNext{0};
-    std::vector<std::thread> vThread;
-    for (int t = 0; t < 4; ++t)
-        vThread.emplace_back([&] {
-            for (int k = iNext++; k < nJob; k = iNext++) {
-                Job& j = vJobs[static_cast<size_t>(k)];
-                Trace(j.s1.get(), j.s2.get(), &j.tPar, &j.cPar);
-                erClear();
-            }
-        });
-    for (std::thread& t : vThread)
-        t.join();
+    OnPlainThreads(nJob, [&](int k) {
+        Job& j = vJobs[static_cast<size_t>(k)];
+        Trace(j.s1.get(), j.s2.get(), &j.tPar, &j.cPar);
+        erClear();
+    });
     for (int k = 0; k < nJob; ++k) {
         const Job& j = vJobs[static_cast<size_t>(k)];
         EXPECT_EQ(j.tSeq.nPair, j.tPar.nPair) << k;

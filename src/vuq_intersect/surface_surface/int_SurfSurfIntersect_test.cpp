@@ -439,12 +439,6 @@ TEST_F(SurfSurfIntersect, StartPointIsTracedFirst)
 // writes caches on them), give the sequential curves.
 TEST_F(SurfSurfIntersect, ParallelCallsOnThreadsGiveTheSequentialCurves)
 {
-    const std::vector<std::function<Surface()>> vMake = {
-        [] { return FromCylinder(aptest::Cylinder({0, 0, 0}, kZ, kX, 1.0, -2.0, 2.0)); },
-        [] { return FromCylinder(aptest::Cylinder({-2, 0, 0}, kX, kY, 0.8, 0.0, 4.0)); },
-        [] { return WavySheet(); },
-        [] { return BentWall(); },
-    };
     const int nJob = 4;
     struct Job {
         Surface s1, s2;
@@ -453,26 +447,16 @@ TEST_F(SurfSurfIntersect, ParallelCallsOnThreadsGiveTheSequentialCurves)
     std::vector<Job> vJobs(nJob);
     for (int k = 0; k < nJob; ++k) {
         Job& j = vJobs[static_cast<size_t>(k)];
-        j.s1 = vMake[static_cast<size_t>(2 * (k % 2))]();
-        j.s2 = vMake[static_cast<size_t>(2 * (k % 2) + 1)]();
+        std::tie(j.s1, j.s2) = CrossingPair(k);
         ASSERT_TRUE(j.s1 && j.s2);
         Intersect(j.s1.get(), j.s2.get(), &j.rSeq);
         ASSERT_EQ(0, j.rSeq.iRc);
     }
-    // Plain threads, whose start and join the thread checker sees (it does
-    // not see the OpenMP runtime's barriers).
-    std::atomic<int> iNext{0};
-    std::vector<std::thread> vThread;
-    for (int t = 0; t < 4; ++t)
-        vThread.emplace_back([&] {
-            for (int k = iNext++; k < nJob; k = iNext++) {
-                Job& j = vJobs[static_cast<size_t>(k)];
-                Intersect(j.s1.get(), j.s2.get(), &j.rPar);
-                erClear();
-            }
-        });
-    for (std::thread& t : vThread)
-        t.join();
+    OnPlainThreads(nJob, [&](int k) {
+        Job& j = vJobs[static_cast<size_t>(k)];
+        Intersect(j.s1.get(), j.s2.get(), &j.rPar);
+        erClear();
+    });
     for (int k = 0; k < nJob; ++k) {
         const Job& j = vJobs[static_cast<size_t>(k)];
         ASSERT_EQ(0, j.rPar.iRc) << k;
