@@ -6,13 +6,16 @@
 #include "vuq_intersect/analytic_plane/AnalyticPlaneTestSupport.h"
 
 #include "gr_geometry/routines/evaluation/gr_CnvAnalyticToNURB.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "nurbs/nf/nf_eval.h"
 #include "nurbs/nf/nf_project.h"
+#include "nurbs/nw/nw_length.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <functional>
@@ -143,6 +146,34 @@ inline std::vector<P3> Grid(NF_SURFACE* pz, int n)
 inline double Dist(const P3& a, const P3& b)
 {
     return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
+}
+
+// n + 1 points of the curve at equal parameter steps.
+inline std::vector<P3> Samples(NW_CURVE* pz, int n)
+{
+    std::vector<P3> v;
+    for (int i = 0; i <= n; ++i)
+        v.push_back(aptest::At(pz, static_cast<double>(i) / n));
+    return v;
+}
+
+inline double Length(NW_CURVE* pz)
+{
+    double t0 = 0, t1 = 0;
+    EXPECT_EQ(0, gm_GetCurveParamRange(pz, &t0, &t1));
+    const ZB_TOL zTol{1e-9, 1e-18, 1e-6};
+    double d = 0.0;
+    EXPECT_EQ(0, nwLenNbs(&zTol, t0, t1, pz, &d));
+    return d;
+}
+
+// Distance of p from the nearest point of g.
+inline double NearestOnGrid(const std::vector<P3>& g, const P3& p)
+{
+    double d = 1e300;
+    for (const P3& q : g)
+        d = std::min(d, Dist(p, q));
+    return d;
 }
 
 // Brute force: the distance of a point of one surface's grid from the

@@ -48,16 +48,6 @@ struct Result {
     }
 };
 
-double Length(NW_CURVE* pz)
-{
-    double t0 = 0, t1 = 0;
-    EXPECT_EQ(0, gm_GetCurveParamRange(pz, &t0, &t1));
-    const ZB_TOL zTol{1e-9, 1e-18, 1e-6};
-    double d = 0.0;
-    EXPECT_EQ(0, nwLenNbs(&zTol, t0, t1, pz, &d));
-    return d;
-}
-
 class PlaneTrimSf : public axtest::KernelModelFixture {
 protected:
     QrvErrorLogScope m_zLog;

@@ -86,22 +86,6 @@ void Trace(NF_SURFACE* pz1, NF_SURFACE* pz2, Trees* pT, Curves* pC, int* pnNoPoi
     }
 }
 
-std::vector<P3> Samples(NW_CURVE* pz, int n)
-{
-    std::vector<P3> v;
-    for (int i = 0; i <= n; ++i)
-        v.push_back(aptest::At(pz, static_cast<double>(i) / n));
-    return v;
-}
-
-double NearestOnGrid(const std::vector<P3>& g, const P3& p)
-{
-    double d = 1e300;
-    for (const P3& q : g)
-        d = std::min(d, Dist(p, q));
-    return d;
-}
-
 struct CrvCase {
     const char* acName;
     std::function<Surface()> fn1, fn2;

@@ -58,32 +58,6 @@ void Intersect(NF_SURFACE* pz1, NF_SURFACE* pz2, Result* pR, bool bArray = true)
     pR->iRc = int_SurfSurfIntersect(kTol, kSsiTol, pz1, pz2, bArray ? &pR->ap : nullptr, &pR->n, &pR->zStatus);
 }
 
-std::vector<P3> Samples(NW_CURVE* pz, int n)
-{
-    std::vector<P3> v;
-    for (int i = 0; i <= n; ++i)
-        v.push_back(aptest::At(pz, static_cast<double>(i) / n));
-    return v;
-}
-
-double Length(NW_CURVE* pz)
-{
-    double t0 = 0, t1 = 0;
-    EXPECT_EQ(0, gm_GetCurveParamRange(pz, &t0, &t1));
-    const ZB_TOL zTol{1e-9, 1e-18, 1e-6};
-    double d = 0.0;
-    EXPECT_EQ(0, nwLenNbs(&zTol, t0, t1, pz, &d));
-    return d;
-}
-
-double NearestOnGrid(const std::vector<P3>& g, const P3& p)
-{
-    double d = 1e300;
-    for (const P3& q : g)
-        d = std::min(d, Dist(p, q));
-    return d;
-}
-
 // A surface of general type, as a reader hands over a NURBS surface.
 Surface General(Surface s)
 {
