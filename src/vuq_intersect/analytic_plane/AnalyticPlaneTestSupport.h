@@ -116,6 +116,16 @@ inline NF_SPHERE Sphere(P3 c, P3 n, P3 u, double r, double dTop = 0.0, double dB
     return z;
 }
 
+// A whole torus: major radius R about the axis n, tube radius r.
+inline NF_TORUS Torus(P3 o, P3 n, P3 u, double R, double r)
+{
+    NF_TORUS z{};
+    z.type = NF_TYPE_TORUS;
+    Frame(o, n, u, z.origin, z.u_vec, z.v_vec, z.n_vec);
+    z.majrad = R, z.minrad = r, z.bgnang = 0.0, z.endang = 2 * M_PI, z.topang = M_PI, z.botang = -M_PI;
+    return z;
+}
+
 } // namespace aptest
 
 #endif

@@ -258,10 +258,7 @@ NF_SURFACE* MakeSphere(double r)
 }
 NF_SURFACE* MakeTorus(double R, double r)
 {
-    NF_TORUS z{};
-    z.type = NF_TYPE_TORUS;
-    Frame({0, 0, 0}, kZ, kX, z.origin, z.u_vec, z.v_vec, z.n_vec);
-    z.majrad = R, z.minrad = r, z.bgnang = 0.0, z.endang = 2 * M_PI, z.topang = M_PI, z.botang = -M_PI;
+    NF_TORUS z = aptest::Torus({0, 0, 0}, kZ, kX, R, r);
     NF_SURFACE* p = nullptr;
     EXPECT_EQ(0, gr_CnvTorusToNURB(kTol, kTol[0], 0, 0, &z, &p));
     return p;
