@@ -10,6 +10,7 @@
 #include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
 #include "vuq_element/element_ops/properties/ax_VolumeMassProperty.h"
 #include "vuq_element/factory/KelBrepFactory.h"
+#include "vuq_element/factory/BrepFactoryTestSupport.h"
 #include "vuq_element/factory/ax_CreateFullBoundaryFace.h"
 #include "hdr/testing/ErrorLogScope.h"
 
@@ -349,6 +350,55 @@ TEST_F(VolumePlaneCutTest, PlaneMissingTheVolume)
         QrvErrorLogScope zLog;
         EXPECT_EQ(0, ax_CalcVolumePlaneCut(pzVolume, o, n));
         EXPECT_EQ(0, QrvErrorLogScope::Count());
+    }
+}
+
+// The one-face torus about z (major radius 1, tube radius 0.5) cut through
+// its middle by both methods: the plane of either seam circle holds a seam
+// edge that the face uses twice, once on each side of the plane, and the
+// cap must take the use the deleted side gave up. Each part is closed and
+// holds half of 2 pi^2 R r^2; the parts make up the whole.
+TEST_F(VolumePlaneCutTest, TorusThroughItsSeamCircles)
+{
+    const double R = 1.0, r = 0.5;
+    const double dWhole = 2 * M_PI * M_PI * R * r * r;
+    const struct {
+        const char* acName;
+        double n[3];
+    } aCase[] = {
+        {"plane of the seam circle about the axis", {0, 0, 1}},
+        {"plane of the seam circle about the tube", {0, 1, 0}},
+        {"plane across both seams", {1, 0, 0}},
+    };
+    for (const auto& c : aCase) {
+        for (int bUseSsi = 0; bUseSsi < 2; ++bUseSsi) {
+            SCOPED_TRACE(c.acName);
+            SCOPED_TRACE(bUseSsi);
+            double dTotal = 0;
+            for (int bUpper = 0; bUpper < 2; ++bUpper) {
+                m_pzBody = NewBody();
+                axtest::BrepBodyBuilder b(m_pzBody);
+                AX_ELEMENT* pzVolume = b.AddVolume();
+                vuq::KelBrepFactory f;
+                AX_ELEMENT* pzShell = f.CreateShell(pzVolume, nullptr);
+                geotest::SurfacePtr pz = bftest::Torus(R, r);
+                AX_ELEMENT* pzFace = nullptr;
+                ASSERT_EQ(0, ax_CreateFullBoundaryFace(m_adTol, f.CreateTSurfaceWithPrototype(pz.get(), nullptr, nullptr),
+                                                       &pzFace));
+                ASSERT_EQ(0, ax_addtfc(pzFace, pzShell, 1, nullptr));
+                ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+                EXPECT_NEAR(dWhole, VolumeOf(pzVolume), 1e-2 * dWhole);
+                const double o[3] = {0, 0, 0};
+                const double n[3] = {bUpper ? -c.n[0] : c.n[0], bUpper ? -c.n[1] : c.n[1],
+                                     bUpper ? -c.n[2] : c.n[2]};
+                ASSERT_EQ(0, ax_CalcVolumePlaneCut2(pzVolume, o, n, bUseSsi));
+                EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+                const double d = VolumeOf(pzVolume);
+                EXPECT_NEAR(0.5 * dWhole, d, 1e-2 * dWhole);
+                dTotal += d;
+            }
+            EXPECT_NEAR(dWhole, dTotal, 1e-2 * dWhole);
+        }
     }
 }
 

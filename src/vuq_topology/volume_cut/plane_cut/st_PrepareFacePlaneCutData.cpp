@@ -395,6 +395,10 @@ PlaneCutFaceData* st_PrepareFacePlaneCutData(const PlaneCutPlaneData& zPlane, AX
         std::vector<AX_ELEMENT*> vpzAbove, vpzOn, vpzBelow;
         st_ClassifyFaceEdgeOverPlane(zPlane, pzFace, vpzAbove, vpzOn, vpzBelow);
 
+        // A seam edge in the plane is met once at each side of the seam; it
+        // stands in for the face once, or its second meeting would read as
+        // a second face and take the edge out of the cap.
+        st_ElementIdSet setRegistered;
         int nKept = 0;
         for (int k = 0; k < zData.m_nIntCrv; ++k) {
             IT_PLANE_INT_CURVE& z = zData.m_pzIntCrv[k];
@@ -406,6 +410,8 @@ PlaneCutFaceData* st_PrepareFacePlaneCutData(const PlaneCutPlaneData& zPlane, AX
                     bKeep = false;
                 } else if (!vpzDup.empty()) {
                     for (AX_ELEMENT* pzEdge : vpzDup) {
+                        if (!setRegistered.insert(pzEdge).second)
+                            continue;
                         if (bOneSided) {
                             int iDir = 0;
                             st_CalcEdgeDirectionForUnderPlaneFace(zPlane, pzEdge, pzFace, zData.m_iFaceDir, nullptr,
