@@ -36,6 +36,8 @@ struct VolumeSum {
     double adMoment[3] = {0, 0, 0};
     int bClosedOnly = 0;
     int bRefGiven = 0;
+    // A part of a volume or body failed: the sum is not the whole.
+    int bPartFailed = 0;
 };
 
 void st_Start(VolumeSum* pz, const double adMeshTol[2], int bClosedOnly, int bRefGiven, const double adRef[3],
@@ -125,7 +127,8 @@ int st_AddTFaceVolume(AX_ELEMENT* pzTFace, int64_t lData)
 }
 
 // One shell or volume below a volume or body, added to the sums; a failing
-// part is logged and left out.
+// part is logged and marks the sum as failed, and the walk goes on so that
+// every failing part is logged.
 template <int (*PART)(const double*, AX_ELEMENT*, int, int, const double*, double*, int*, double*)>
 int st_AddPart(AX_ELEMENT* pzPart, int64_t lData)
 {
@@ -136,6 +139,7 @@ int st_AddPart(AX_ELEMENT* pzPart, int64_t lData)
     if (PART(pz->adMeshTol, pzPart, pz->bClosedOnly, pz->bRefGiven, pz->bRefGiven ? pz->adRef : nullptr, &dV, &n,
              pz->bGravity ? adG : nullptr) != 0) {
         ax_Warn("st_AddPart", 0, "part volume");
+        pz->bPartFailed = 1;
         return 0;
     }
     pz->dVolume += dV;
@@ -176,6 +180,10 @@ int st_SumOfParts(const char* acName, const double adMeshTol[2], AX_ELEMENT* pzP
                                         adGravity, &z, adTol))
             return iRc;
         ax_DoForAllWithData(pzParent, iListType, pfPart, ST_GO_ON, st_DataOf(&z));
+        // The volume of the good parts alone is no answer: fail as a shell
+        // fails on a face use, with the outputs left at 0.
+        if (z.bPartFailed)
+            return ax_Fail(acName, 21, "st_AddPart");
         st_Finish(z, adTol[1], pdVolume, pnTriangle, adGravity);
         return 0;
     });

@@ -71,11 +71,15 @@ TEST_F(ShellVolumeTest, OpenShell)
     EXPECT_NEAR(8.0, dV, 1e-9);
 }
 
-// A face use without direction fails the shell and is left out of the
-// volume's sum; a missing output is refused.
+// A face use without direction fails the shell, and with it the volume and
+// the body that hold it, also beside a good shell: none of them answers
+// the volume of the good parts alone; a missing output is refused.
 TEST_F(ShellVolumeTest, Failures)
 {
-    const axtest::BrepHandles z = AddBoxBody({0, 0, 0}, {1, 1, 1});
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    const axtest::BrepHandles zGood = axtest::AddCube(b, {10, 0, 0}, 2.0);
+    const axtest::BrepHandles z = axtest::AddCube(b, {0, 0, 0}, 1.0);
     QrvErrorLogScope log;
     double dV = 5;
     EXPECT_EQ(1, ax_CalculateShellVolume(kMeshTol, Shell(z), 1, 0, nullptr, nullptr, nullptr, nullptr));
@@ -83,8 +87,24 @@ TEST_F(ShellVolumeTest, Failures)
     EXPECT_EQ(21, ax_CalculateShellVolume(kMeshTol, Shell(z), 1, 0, nullptr, &dV, nullptr, nullptr));
     EXPECT_EQ(0.0, dV);
     dV = 5;
-    EXPECT_EQ(0, ax_CalculateVolumeVolume(kMeshTol, Volume(z), &dV, nullptr));
-    EXPECT_EQ(0.0, dV);
+    ASSERT_EQ(0, ax_CalculateVolumeVolume(kMeshTol, Volume(zGood), &dV, nullptr));
+    EXPECT_NEAR(8.0, dV, 1e-9);
+    const struct {
+        const char* acName;
+        int (*pf)(const double*, AX_ELEMENT*, double*, int*);
+        AX_ELEMENT* pzElement;
+    } aCase[] = {
+        {"volume", ax_CalculateVolumeVolume, Volume(z)},
+        {"body", ax_CalculateBodyVolume, Body()},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        dV = 5;
+        int n = 7;
+        EXPECT_EQ(21, c.pf(kMeshTol, c.pzElement, &dV, &n));
+        EXPECT_EQ(0.0, dV);
+        EXPECT_EQ(0, n);
+    }
 }
 
 } // namespace
