@@ -10,6 +10,7 @@
 #include "vuq_element/brep_edit/create_delete/st_BrepEdit.h"
 #include "vuq_element/brep_edit/create_delete/st_TopologyEdit.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetUVGeomData.h"
 #include "vuq_access/element_access/geometry_topology/st_ShellOpenClose.h"
 #include "vuq_access/model_data/ax_IndexTable.h"
@@ -43,6 +44,7 @@
 #include "nurbs/zb/zb_context.h"
 #include "nurbs/zb/zb_record.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
@@ -71,6 +73,20 @@ struct st_Curve {
         return q;
     }
 };
+
+// The same record, number for number: a curve that was only computed again.
+bool st_SameCurve(const NW_CURVE* a, const NW_CURVE* b)
+{
+    if (a == nullptr || b == nullptr)
+        return a == b;
+    int32_t nComponent = 0;
+    if (a->dim != b->dim || a->ratflg != b->ratflg || a->mord != b->mord || a->ncpnt != b->ncpnt ||
+        nwCalCmpCtp(a->dim, a->ratflg, &nComponent) != 0 || a->knot == nullptr || b->knot == nullptr ||
+        a->cpnt == nullptr || b->cpnt == nullptr)
+        return false;
+    return std::equal(a->knot, a->knot + a->mord + a->ncpnt, b->knot) &&
+           std::equal(a->cpnt, a->cpnt + static_cast<size_t>(a->ncpnt) * nComponent, b->cpnt);
+}
 
 // The 2D curve of the points, (u, v, 0, w) per control point.
 int st_Make2DCurve(int iPointType, int iOrder, int nPoint, const double* adKnot, const double* adPoint,
@@ -270,9 +286,18 @@ int ax_AttachUvcGeometry(AX_ELEMENT* pzUvc, const NW_CURVE* pz2D, int iGeomStatu
             return ax_Fail(acName, 2, "nwCpyNbs");
         KxmSmartPtr<mox::KxmBrepUVGeom> pzGeom = pz->GetUVGeom();
         if (pz->GetGeometryStatusForVuqInternalUse() != 0 && !pzGeom.IsNull()) {
+            // A curve computed again as it was changes nothing.
+            const bool bChanged = !st_SameCurve(pzGeom->GetUVCurveForVuqInternalUse(), zCopy.p);
             pzGeom->SetUVCurveForVuqInternalUse(zCopy.Release());
             // The gap to the 3D curve was measured on the old curve.
             ax_SetGapUv3dViaUvc(pzUvc, -1);
+            // The face is bounded by the new curve: what was computed from
+            // the old one is stale.
+            AX_ELEMENT* pzLoop = nullptr;
+            AX_ELEMENT* pzFace = nullptr;
+            if (bChanged && ax_GetParentElement(pzUvc, AX_LIST_LOOP_UVC, &pzLoop) == 0 && pzLoop != nullptr &&
+                ax_GetParentElement(pzLoop, AX_LIST_FACE_LOOP, &pzFace) == 0 && pzFace != nullptr)
+                ax_IncrementFaceModification(pzFace);
         } else {
             st_NewUVGeom(pz, zCopy.Release());
         }

@@ -1,5 +1,6 @@
 #include "vuq_element/brep_edit/body_marks/st_FaceTSur.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_access/model_data/ax_setidx.h"
 #include "vuq_element/brep_edit/body_marks/ax_deltsr.h"
 #include "vuq_element/brep_edit/create_delete/st_BrepEdit.h"
@@ -122,6 +123,8 @@ int st_MoveFaceToTSur(const char* acName, AX_ELEMENT* pzFace, AX_ELEMENT* pzTo)
         st_SetUvcTSur(pzUvc, pzT);
     if (!zIds.Restore())
         ax_Warn(acName, 0, "ax_setidx");
+    // The face lies on other geometry now.
+    ax_IncrementFaceModification(pzFace);
     return 0;
 }
 

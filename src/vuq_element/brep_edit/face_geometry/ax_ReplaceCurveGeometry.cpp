@@ -13,6 +13,7 @@
 #include "vuq_element/brep_edit/body_marks/st_BrepWalk.h"
 
 #include "vuq_access/element_access/body_model/ax_ExecElementModifyCallBack.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_env/environment/ax_GetModel.h"
@@ -596,8 +597,14 @@ int ax_UpdateCurveGeometry2(AX_ELEMENT* pzCurve, const NW_CURVE* pzNew, int bKee
         zCopy.p = nullptr;
         // Every raised modify number runs the callbacks of its kind, once
         // the new record is in place.
-        if (bCounted)
+        if (bCounted) {
             ax_ExecElementModifyCallBack(pzCurve, AX_MODIFY_KIND_CURVE);
+            // The faces of the edge are bounded by the new curve now.
+            std::vector<AX_ELEMENT*> vFace;
+            if (zCurve.pzEdge != nullptr && vuq::st_EdgeFaces(zCurve.pzEdge, &vFace))
+                for (AX_ELEMENT* pzFace : vFace)
+                    ax_IncrementFaceModification(pzFace);
+        }
         return 0;
     });
 }

@@ -7,7 +7,9 @@
 
 #include "hdr/ax_ElementRecord.h"
 #include "vuq_access/element_access/body_model/ax_ExecElementModifyCallBack.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_element/brep_edit/body_marks/st_BrepWalk.h"
 #include "vuq_element/brep_edit/create_delete/st_BrepEdit.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/interface/utility/gr_NormalizeSurface.h"
@@ -52,8 +54,9 @@ struct st_Curve {
 };
 
 // A copy of the record becomes the surface element's geometry; the uv data
-// of its faces stay. The modification numbers rise when there was a record
-// before, so that what was computed from it is seen as stale. 0; 1 null
+// of its faces stay. The modification numbers of the surface and of the
+// faces on it rise when there was a record before, so that what was
+// computed from it (a face's stored box, say) is seen as stale. 0; 1 null
 // surface; 2 null record; 3 the copy failed.
 inline int st_StoreSurfaceGeometry(const mox::KxmSmartPtr<mox::KxmBrepSurface>& pzSurface, const NF_SURFACE* pzNew)
 {
@@ -73,6 +76,10 @@ inline int st_StoreSurfaceGeometry(const mox::KxmSmartPtr<mox::KxmBrepSurface>& 
         // (a surface outside a trimmed surface trims nothing).
         if (!pzSurface->GetTSurface().IsNull())
             ax_ExecElementModifyCallBack(st_HandleOf(pzSurface), AX_MODIFY_KIND_SURFACE);
+        std::vector<AX_ELEMENT*> vFace;
+        if (st_ListOf(st_HandleOf(pzSurface->GetTSurface()), AX_LIST_TSUR_FACE, &vFace))
+            for (AX_ELEMENT* pzFace : vFace)
+                ax_IncrementFaceModification(pzFace);
     }
     return 0;
 }
