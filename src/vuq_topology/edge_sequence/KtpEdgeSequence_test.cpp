@@ -316,6 +316,37 @@ TEST_F(EdgeSequenceTest, StoredSequenceRebuildsFromItsAttribute)
     EXPECT_TRUE(QrvErrorLogScope::Has("KtpEdgeSequence::KtpEdgeSequence", "ax_GetInfoEdgeSequenceAttr"));
 }
 
+// An edge of a stored sequence broken afterwards, by the sequence itself
+// or by anyone else: the pieces keep the stored use, and the sequence
+// rebuilt from the attribute runs through them in chain order, as the
+// sequence's own break puts them, also where the chain runs against the
+// edge.
+TEST_F(EdgeSequenceTest, StoredSequenceKeepsChainOrderThroughABrokenEdge)
+{
+    for (bool bAgainst : {false, true}) {
+        SCOPED_TRACE(bAgainst);
+        NewSquare();
+        KtpEdgeSequence z = Loop();
+        if (bAgainst)
+            z.Reverse();
+        AX_ELEMENT* const pzAttr = z.CreateEdgeSequenceAttr();
+        ASSERT_NE(nullptr, pzAttr);
+        const int iMiddle = 1;
+        ASSERT_EQ(m_vEdge[bAgainst ? 2 : 1], z.GetDirectedEdge(iMiddle).GetEdge());
+        // Once, and a piece once more: three pieces of one stored edge.
+        for (int iBreak : {iMiddle, iMiddle + 1}) {
+            SCOPED_TRACE(iBreak);
+            bool bBroken = false;
+            z.BreakEdge(iBreak, 0.5, -1.0, nullptr, &bBroken);
+            ASSERT_TRUE(bBroken);
+            ASSERT_TRUE(z.Validate());
+            const KtpEdgeSequence zStored(pzAttr);
+            EXPECT_EQ(ChainOf(z), ChainOf(zStored));
+            EXPECT_TRUE(zStored.Validate());
+        }
+    }
+}
+
 // ---- Breaking, nearest points and tangent joins ----
 
 P3 VertexPoint(AX_ELEMENT* pzVertex)

@@ -55,6 +55,51 @@ bool st_ReadElements(mox::KxmAttribute* pzAttr, const std::string& strKey, int i
     return true;
 }
 
+// An entry holds several edges when an edit broke its edge after the chain
+// was stored: the pieces are put in the order the chain runs through them,
+// along the edge from its start and the other way round where the chain
+// runs against it (as a sequence's own break puts them). Pieces that do
+// not make one run keep the order they are listed in, which is the edge's.
+void st_PutInChainOrder(int eDir, std::vector<AX_ELEMENT*>* pvEdge)
+{
+    const size_t n = pvEdge->size();
+    if (n < 2)
+        return;
+    std::vector<AX_ELEMENT*> vStart(n), vEnd(n);
+    for (size_t i = 0; i < n; ++i)
+        if (ax_GetEdgeVertices((*pvEdge)[i], &vStart[i], &vEnd[i]) != 0)
+            AX_RAISE("ax_GetEdgeVertices");
+    // The run starts where no other piece ends; a closed edge's run at the
+    // piece listed first.
+    size_t iFirst = 0;
+    for (size_t i = 0; i < n; ++i)
+        if (std::find(vEnd.begin(), vEnd.end(), vStart[i]) == vEnd.end()) {
+            iFirst = i;
+            break;
+        }
+    std::vector<size_t> vOrder = {iFirst};
+    std::vector<bool> vUsed(n, false);
+    vUsed[iFirst] = true;
+    while (vOrder.size() < n) {
+        size_t iNext = n;
+        for (size_t i = 0; i < n && iNext == n; ++i)
+            if (!vUsed[i] && vStart[i] == vEnd[vOrder.back()])
+                iNext = i;
+        if (iNext == n)
+            break;
+        vUsed[iNext] = true;
+        vOrder.push_back(iNext);
+    }
+    if (vOrder.size() == n) {
+        std::vector<AX_ELEMENT*> v;
+        for (size_t i : vOrder)
+            v.push_back((*pvEdge)[i]);
+        pvEdge->swap(v);
+    }
+    if (eDir == -1)
+        std::reverse(pvEdge->begin(), pvEdge->end());
+}
+
 // A copy of the list in a new ax_calloc array, when asked for.
 template <class T>
 void st_Fill(const std::vector<T>& v, bool bWanted, KutAutoPtr<T>* pzOut)
@@ -112,6 +157,7 @@ int ax_GetInfoEdgeSequenceAttr(AX_ELEMENT* pzEdgeSequence, int* pnEdge, AX_ELEME
                 AX_RAISE("direction is not set.");
             if (iRcDir > 0)
                 AX_RAISE("q3_GetElementIntegerProperty");
+            st_PutInChainOrder(eDir, &vEntryEdge);
             std::vector<AX_ELEMENT*> vEntryFace;
             st_ReadElements(pzAttr, zFaceKey.GetArrayElementKey(static_cast<uint64_t>(i)).GetText(), AX_TYPE_FACE,
                             &vEntryFace);
