@@ -5,6 +5,8 @@
 //   NewPolygonFace(outer, holes)  one face: the outer polygon counter-
 //                 clockwise seen from +z, each hole clockwise; edge i of a
 //                 polygon runs from its corner i to corner i + 1.
+//                 MarkPlane(face, -1) takes the plane form off again, as
+//                 the B-rep factory leaves a plane: a NURBS of no type.
 //   NewCircleFace(r)  the disc of radius r about the origin bounded by one
 //                 closed counter-clockwise circle edge on one vertex (r, 0).
 //   OffsetRecords(loop, d)  one record per UV curve of the loop in loop
@@ -80,11 +82,11 @@ protected:
         return pFace;
     }
 
-    static void MarkPlane(AX_ELEMENT* pFace)
+    static void MarkPlane(AX_ELEMENT* pFace, int iType = NF_TYPE_PLANE)
     {
         NF_SURFACE* pz = nullptr;
         ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pFace, &pz));
-        ASSERT_EQ(0, ac_SetNbfType(pz, NF_TYPE_PLANE));
+        ASSERT_EQ(0, ac_SetNbfType(pz, iType));
     }
 
     TestSequence OffsetRecords(AX_ELEMENT* pLoop, double d)

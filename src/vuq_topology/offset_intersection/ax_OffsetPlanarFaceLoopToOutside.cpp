@@ -280,7 +280,7 @@ int ax_OffsetPlanarFaceLoopToOutside(const double adTol[3], double dLengthTol, d
         st_AdjustTolForOffset(adTol, &dLengthTol, &dFitTol);
         int bPlane = 0;
         double O[3], N[3];
-        if (ax_GetFaceSurfGeometryPlaneData(adTol, pzFace, 0, &bPlane, O, N) != 0)
+        if (ax_GetFaceSurfGeometryPlaneData(adTol, pzFace, 1, &bPlane, O, N) != 0)
             AX_RAISE("ax_GetFaceSurfGeometryPlaneData");
         if (bPlane == 0)
             return ax_Fail(acName, 0, "not planar face given."), static_cast<int>(AX_OFFSET_LOOP_NOT_PLANAR);
@@ -316,7 +316,9 @@ int ax_OffsetPlanarFaceLoopToOutside(const double adTol[3], double dLengthTol, d
         AX_ELEMENT* pzNewTSur = nullptr;
         if (ax_UnshareBaseSurface(zNewFace.Get(), &pzNewTSur) != 0 || pzNewTSur == nullptr)
             AX_RAISE("ax_UnshareBaseSurface");
-        if (ax_ModifyPlaneSizeOfTSur(adTol, pzNewTSur, 1, 0, 0) != 0)
+        // The face was found planar above whatever type its surface record
+        // names, so the resize does not ask the type again.
+        if (ax_ModifyPlaneSizeOfTSur(adTol, pzNewTSur, 0, 0, 0) != 0)
             AX_RAISE("ax_ModifyPlaneSizeOfTSur");
 
         int nUvc = 0;

@@ -141,6 +141,23 @@ TEST_F(OffsetFaceLoopTest, Rectangle)
     EXPECT_NEAR(8.0, Area(pFace), 0.01);
 }
 
+// A plane is a plane whatever its record says: the rectangle on a NURBS of
+// no type, or of the general type, offsets as the one whose surface carries
+// the plane form.
+TEST_F(OffsetFaceLoopTest, PlaneOfAnyRecordType)
+{
+    for (int iType : {-1, 0}) {
+        SCOPED_TRACE(iType);
+        AX_ELEMENT* pFace = NewPolygonFace({{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {0, 2, 0}});
+        MarkPlane(pFace, iType);
+        const Result zOut = Offset(pFace, 1.0);
+        ASSERT_EQ(0, zOut.iRc);
+        ASSERT_NE(nullptr, zOut.pFace);
+        ExpectClosedLoops(zOut.pFace);
+        EXPECT_NEAR(8 + 12 + PI, Area(zOut.pFace), 0.01);
+    }
+}
+
 // Both loops move to the right of their own direction: with the material
 // on their left, the outer boundary grows and the hole shrinks.
 TEST_F(OffsetFaceLoopTest, FaceWithHole)

@@ -302,7 +302,7 @@ int ax_ExtrudePlanarFaceToSolid(AX_ELEMENT* pzPlanarFace, double dDistance, doub
             AX_RAISE("ax_GetTolByIndex");
         int bPlane = 0;
         double adOrigin[3], adNormal[3];
-        if (ax_GetFaceSurfGeometryPlaneData(adTol, pzPlanarFace, 0, &bPlane, adOrigin, adNormal) != 0)
+        if (ax_GetFaceSurfGeometryPlaneData(adTol, pzPlanarFace, 1, &bPlane, adOrigin, adNormal) != 0)
             AX_RAISE("ax_GetFaceSurfGeometryPlaneData");
         if (bPlane == 0)
             AX_RAISE("pzPlanarFace must be a plane.");

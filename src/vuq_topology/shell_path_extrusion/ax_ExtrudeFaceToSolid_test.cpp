@@ -100,6 +100,22 @@ INSTANTIATE_TEST_SUITE_P(
                       TaperCase{"SquareStraight", 0, 0, 16}),
     [](const ::testing::TestParamInfo<TaperCase>& i) { return std::string(i.param.acName); });
 
+// A plane is a plane whatever its record says: the square on a NURBS of no
+// type, or of the general type, sweeps the same box as the one whose surface
+// carries the plane form.
+TEST_F(ExtrudeFaceToSolid, PlaneOfAnyRecordType)
+{
+    for (int iType : {-1, 0}) {
+        SCOPED_TRACE(iType);
+        NewShell();
+        AX_ELEMENT* pFace = NewPolygonFace(kSquare);
+        MarkPlane(pFace, iType);
+        AX_ELEMENT* pzShell = nullptr;
+        ASSERT_EQ(0, ax_ExtrudePlanarFaceToSolid(pFace, 1.0, 0, &pzShell, nullptr));
+        ExpectSolid(pzShell, 16.0, 0.01);
+    }
+}
+
 TEST_F(ExtrudeFaceToSolid, HolesGoOnlyWhenAsked)
 {
     const std::vector<std::vector<P3>> vHole = {{{1, 1, 0}, {1, 2, 0}, {2, 2, 0}, {2, 1, 0}},

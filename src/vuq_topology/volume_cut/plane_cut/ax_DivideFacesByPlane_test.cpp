@@ -11,6 +11,8 @@
 #include "hdr/testing/ErrorLogScope.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 
+#include "nurbs/ac/ac_surface.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -109,34 +111,52 @@ TEST_F(PlaneDivisionTest, UnreachedFacesAndRefusals)
     }
 }
 
+// The face's surface record made to name another type and carry no form.
+void SetRecordType(AX_ELEMENT* pzFace, int iType)
+{
+    NF_SURFACE* pzNbf = nullptr;
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pzFace, &pzNbf));
+    ASSERT_NE(nullptr, pzNbf);
+    if (iType != NF_TYPE_PLANE) {
+        ASSERT_EQ(0, ac_UpdateNbfAnalytic(pzNbf, nullptr));
+    }
+    ASSERT_EQ(0, ac_SetNbfType(pzNbf, iType));
+}
+
 // A planar face at z = 0.5 inserted into a unit cube: the four sides are
 // split along it, the cross-section square lies in the plane, the given
 // face is consumed; the cube keeps its volume and both halves share the
-// new face.
+// new face. The face is a plane whatever its surface record names: the
+// plane form, no type (as the B-rep factory leaves a plane) or the general
+// type.
 TEST_F(PlaneDivisionTest, InsertPlaneIntoCube)
 {
-    const axtest::BrepHandles z = AddBoxBody({0, 0, 0}, {1, 1, 1});
-    double adTol[3];
-    ASSERT_EQ(0, ax_GetTol(adTol));
-    const double o[3] = {0, 0, 0.5}, n[3] = {0, 0, 1};
-    const double aadBox[2][3] = {{0, 0, 0}, {1, 1, 1}};
-    AX_ELEMENT* pzPlane = nullptr;
-    ASSERT_EQ(0, ax_CreateFaceOnPlaneForIntersectionCurve(adTol, o, n, aadBox, &pzPlane));
-    int nFace = 0;
-    AX_ELEMENT** apzFace = nullptr;
-    ASSERT_EQ(0, ax_InsertPlaneIntoVolume(-1.0, Volume(z), &pzPlane, &nFace, &apzFace));
-    EXPECT_EQ(nullptr, pzPlane);
-    const std::vector<AX_ELEMENT*> vpzMade = st_Take(nFace, apzFace);
-    ASSERT_FALSE(vpzMade.empty());
-    // The unit square is among the faces made in the plane.
-    double dArea = 0;
-    for (AX_ELEMENT* pzFace : vpzMade) {
-        double d = 0;
-        EXPECT_EQ(0, ax_CalculateFaceArea(kMeshTol, pzFace, &d));
-        if (std::fabs(d - 1.0) < 1e-3)
-            dArea = d;
+    for (int iType : {NF_TYPE_PLANE, -1, NF_TYPE_GENERAL}) {
+        SCOPED_TRACE(iType);
+        const axtest::BrepHandles z = AddBoxBody({0, 0, 0}, {1, 1, 1});
+        double adTol[3];
+        ASSERT_EQ(0, ax_GetTol(adTol));
+        const double o[3] = {0, 0, 0.5}, n[3] = {0, 0, 1};
+        const double aadBox[2][3] = {{0, 0, 0}, {1, 1, 1}};
+        AX_ELEMENT* pzPlane = nullptr;
+        ASSERT_EQ(0, ax_CreateFaceOnPlaneForIntersectionCurve(adTol, o, n, aadBox, &pzPlane));
+        SetRecordType(pzPlane, iType);
+        int nFace = 0;
+        AX_ELEMENT** apzFace = nullptr;
+        ASSERT_EQ(0, ax_InsertPlaneIntoVolume(-1.0, Volume(z), &pzPlane, &nFace, &apzFace));
+        EXPECT_EQ(nullptr, pzPlane);
+        const std::vector<AX_ELEMENT*> vpzMade = st_Take(nFace, apzFace);
+        ASSERT_FALSE(vpzMade.empty());
+        // The unit square is among the faces made in the plane.
+        double dArea = 0;
+        for (AX_ELEMENT* pzFace : vpzMade) {
+            double d = 0;
+            EXPECT_EQ(0, ax_CalculateFaceArea(kMeshTol, pzFace, &d));
+            if (std::fabs(d - 1.0) < 1e-3)
+                dArea = d;
+        }
+        EXPECT_NEAR(1.0, dArea, 1e-3);
     }
-    EXPECT_NEAR(1.0, dArea, 1e-3);
 }
 
 // A volume with nothing to measure leaves the given face alone; a face on
@@ -155,15 +175,17 @@ TEST_F(PlaneDivisionTest, InsertPlaneRefusals)
 // edges inside it: the inner square becomes a face of its own and the rest
 // of the base a face with a hole; the areas add up to the base's 4 and the
 // box stays closed.
+// The base is a plane whatever its surface record names: the plane form, no
+// type (as built) or the general type.
 TEST_F(PlaneDivisionTest, DividePlanarFaceByInnerLoop)
 {
+    for (int iType : {NF_TYPE_PLANE, -1, NF_TYPE_GENERAL}) {
+    SCOPED_TRACE(iType);
     const axtest::BrepHandles z = AddBoxBody({0, 0, 0}, {2, 2, 1});
     double adTol[3];
     ASSERT_EQ(0, ax_GetTol(adTol));
     AX_ELEMENT* pzFace = z.vFace[0];
-    NF_SURFACE* pzNbf = nullptr;
-    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pzFace, &pzNbf));
-    pzNbf->type = NF_TYPE_PLANE;
+    SetRecordType(pzFace, iType);
     axtest::BrepBodyBuilder b(m_pzBody);
     AX_ELEMENT* v[4] = {b.AddVertex({0.5, 0.5, 0}), b.AddVertex({1.5, 0.5, 0}), b.AddVertex({1.5, 1.5, 0}),
                         b.AddVertex({0.5, 1.5, 0})};
@@ -185,6 +207,7 @@ TEST_F(PlaneDivisionTest, DividePlanarFaceByInnerLoop)
     // The ring stays joined to the box's sides; the inner square's edges
     // are used by the square and the ring's hole.
     EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    }
 }
 
 // Division of a planar face by edges: an edge off the face's plane is

@@ -4,7 +4,9 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVolumeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
+#include "vuq_element/brep_edit/face_geometry/ax_GetFaceSurfGeometryPlaneData.h"
 #include "vuq_element/brep_edit/face_geometry/ax_dlfcal.h"
 #include "vuq_element/element_ops/brep_records/ax_GetElementMinMaxBox.h"
 #include "vuq_element/factory/ax_RemoveUVCInSameLoop.h"
@@ -29,14 +31,18 @@ namespace {
 
 using namespace plane_cut;
 
+// The face's plane, whatever its surface record names: a plane surface
+// that carries no plane type (as the B-rep factory leaves one) is a plane.
 void PlaneOfFace(AX_ELEMENT* pzFace, double adOrigin[3], double adNormal[3])
 {
-    NF_PLANE* pzPlane = nullptr;
-    if (st_GetPlaneFromFace(pzFace, &pzPlane) != 0)
+    double adTol[3];
+    if (ax_GetTol(adTol) != 0)
+        AX_RAISE("ax_GetTol");
+    int bPlane = 0;
+    if (ax_GetFaceSurfGeometryPlaneData(adTol, pzFace, 1, &bPlane, adOrigin, adNormal) != 0)
         AX_RAISE("st_GetPlaneFromFace");
-    double adU[3], adV[3], u0, u1, v0, v1;
-    if (ac_GetPlaneAll(pzPlane, adOrigin, adU, adV, adNormal, &u0, &u1, &v0, &v1) != 0)
-        AX_RAISE("ac_GetPlaneAll");
+    if (!bPlane)
+        AX_RAISE("not plane");
 }
 
 std::vector<AX_ELEMENT*> EdgesOfFaces(const std::vector<AX_ELEMENT*>& vpzFace)
