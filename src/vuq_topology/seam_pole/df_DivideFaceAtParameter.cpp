@@ -1114,11 +1114,9 @@ static int st_DivideFaceByParameter3Body(AX_ELEMENT* pzFace, int iDir, double dP
     const double dParLo = zPt.para[aiBrkPos[0]], dParHi = zPt.para[aiBrkPos[1]];
 
     // The holes that the piece of the line between the outer cuts crosses
-    // (none for a degenerate piece). A hole crossed more than twice (a
-    // U-shaped one) is cut at its first and last crossing only: the line's
-    // stretches between those stay in one of the two faces, which may then
-    // need dividing again. A hole met once only touches the line.
-    std::vector<CrossedHole> vHole;
+    // (none for a degenerate piece), each with its crossings along the
+    // line. A hole met once only touches the line.
+    std::vector<std::pair<AX_ELEMENT*, std::vector<Crossing>>> vCrossed;
     std::vector<AX_ELEMENT*> vKeptInner;
     std::vector<double> vHoleTouch;  // where holes touch the line
     for (size_t h = 0; h < vInner.size(); ++h) {
@@ -1160,31 +1158,58 @@ static int st_DivideFaceByParameter3Body(AX_ELEMENT* pzFace, int iDir, double dP
         }
         bMore = bMore || vIn.size() > 2;
         if (vIn.size() >= 2) {
-            vHole.push_back({pzInner, {vIn.front(), vIn.back()}, {nullptr, nullptr}});
+            std::sort(vIn.begin(), vIn.end(),
+                      [](const Crossing& a, const Crossing& b) { return a.dOther < b.dOther; });
+            vCrossed.emplace_back(pzInner, std::move(vIn));
             continue;
         }
         if (vIn.size() == 1)
             vHoleTouch.push_back(vIn.front().dOther);
         vKeptInner.push_back(pzInner);
     }
-    std::sort(vHole.begin(), vHole.end(), [](const CrossedHole& a, const CrossedHole& b) {
-        return a.azCross[0].dOther < b.azCross[0].dOther;
-    });
-    // A hole whose crossings all lie between those of a hole before it
-    // (inside the mouth of a U) is not met by a dividing edge: it goes to
-    // the face that holds it. Crossings that interleave cannot be joined.
+    // The dividing path runs along the line from the lower outer cut to the
+    // first crossing of a hole, around that hole to its last crossing, on
+    // along the line to the next crossing of another hole past that point,
+    // and so on to the higher outer cut. The stretches of the line it leaves
+    // out (the mouth of a U-shaped hole, say) stay in one of the two faces,
+    // which may then need dividing again. A hole whose crossings all lie in
+    // such a stretch is met by no dividing edge and goes to the face that
+    // holds it; one with crossings on both sides of the path's jump (two
+    // hooked holes) is cut at its first crossing past the jump.
+    std::vector<CrossedHole> vHole;
     {
-        std::vector<CrossedHole> vOuterHole;
-        for (const CrossedHole& z : vHole) {
-            if (!vOuterHole.empty() && z.azCross[0].dOther < vOuterHole.back().azCross[1].dOther) {
-                if (z.azCross[1].dOther > vOuterHole.back().azCross[1].dOther)
-                    return ax_Fail(NAME, 2002, "internal error (last_pos is invalid)");
-                vKeptInner.push_back(z.pzLoop);
-                continue;
+        std::vector<bool> vbUsed(vCrossed.size(), false);
+        double dAt = zLo.dOther;
+        for (;;) {
+            size_t iHole = vCrossed.size(), iCross = 0;
+            for (size_t h = 0; h < vCrossed.size(); ++h) {
+                if (vbUsed[h])
+                    continue;
+                const std::vector<Crossing>& v = vCrossed[h].second;
+                for (size_t i = 0; i < v.size(); ++i)
+                    if (v[i].dOther > dAt) {
+                        if (iHole == vCrossed.size() || v[i].dOther < vCrossed[iHole].second[iCross].dOther) {
+                            iHole = h;
+                            iCross = i;
+                        }
+                        break;
+                    }
             }
-            vOuterHole.push_back(z);
+            if (iHole == vCrossed.size())
+                break;
+            vbUsed[iHole] = true;
+            const std::vector<Crossing>& v = vCrossed[iHole].second;
+            // Met at its last crossing only, the hole touches the path
+            // there: it stays whole.
+            if (iCross + 1 == v.size())
+                continue;
+            vHole.push_back({vCrossed[iHole].first, {v[iCross], v.back()}, {nullptr, nullptr}});
+            dAt = v.back().dOther;
         }
-        vHole.swap(vOuterHole);
+        for (size_t h = 0; h < vCrossed.size(); ++h)
+            if (std::none_of(vHole.begin(), vHole.end(),
+                             [&](const CrossedHole& z) { return z.pzLoop == vCrossed[h].first; }))
+                vKeptInner.push_back(vCrossed[h].first);
     }
     // The stretches of the line that become dividing edges.
     std::vector<std::array<double, 2>> vSpan;

@@ -379,9 +379,7 @@ TEST_F(DivideFaceTest, StrictDivisionRefusesAHoleOnTheLine)
 // upper half less the two arms above the line plus the mouth of the U
 // below it: 8 - 1 + 0.5 = 7.5. The count 2 says the upper face crosses the
 // line still. A square hole inside the mouth, crossed twice between the U's
-// crossings, meets no dividing edge and stays a hole of the upper face; a
-// hole whose crossings interleave with the U's is refused before anything
-// changes.
+// crossings, meets no dividing edge and stays a hole of the upper face.
 TEST_F(DivideFaceTest, HoleCrossedFourTimesIsCutAtItsOuterCrossings)
 {
     const std::vector<P3> vBase = {{0, 0, 0},   {4, 0, 0},     {4, 4, 0}, {0, 4, 0},   {1, 1, 0}, {1, 3, 0},
@@ -389,19 +387,36 @@ TEST_F(DivideFaceTest, HoleCrossedFourTimesIsCutAtItsOuterCrossings)
     struct Case {
         const char* acName;
         std::vector<P3> vSecond;  // a second hole, clockwise; none when empty
-        int iRc;
-        double dUpper;           // area of the upper face
+        double dLower, dUpper;    // areas of the two faces
         size_t nUpperLoops;
+        int nNewEdge;             // dividing edges and broken edges
     };
     const Case aCase[] = {
-        {"U alone", {}, 0, 7.5, 1},
-        {"square in the mouth", {{1.8, 1.8, 0}, {1.8, 2.2, 0}, {2.2, 2.2, 0}, {2.2, 1.8, 0}}, 0, 7.5 - 0.16, 2},
-        // A hook from the mouth up over the right arm and down beside it:
-        // crossings 1.8, 2.2, 3.3, 3.7 against the U's 1 to 3.
+        // Two dividing edges (x 0..1 and 3..4), two outer and two hole
+        // edges broken.
+        {"U alone", {}, 6.0, 7.5, 1, 6},
+        {"square in the mouth", {{1.8, 1.8, 0}, {1.8, 2.2, 0}, {2.2, 2.2, 0}, {2.2, 1.8, 0}}, 6.0, 7.5 - 0.16, 2, 6},
+        // A hook (area 1.69) from the mouth up over the right arm and down
+        // beside it: crossings 1.8, 2.2, 3.3, 3.7 interleave with the U's 1
+        // to 3. Past the U the path meets the hook at 3.3 and goes round it
+        // to 3.7: the lower face loses the hook's foot x 3.3..3.7, y
+        // 1.8..2 as well (6 - 0.08), the upper face is the rest of
+        // 16 - 2.5 - 1.69; three dividing edges, two outer edges and two
+        // edges of each hole broken.
         {"hook reaching out of the U",
          {{1.8, 1.8, 0}, {1.8, 3.5, 0}, {3.7, 3.5, 0}, {3.7, 1.8, 0}, {3.3, 1.8, 0}, {3.3, 3.2, 0}, {2.2, 3.2, 0},
           {2.2, 1.8, 0}},
-         2002, 0, 0},
+         6.0 - 0.08, 16 - 2.5 - 1.69 - (6.0 - 0.08), 1, 9},
+        // The hook mirrored, so that the line meets it first: crossings
+        // 0.3, 0.7, 1.8, 2.2. The path goes round the hook to 2.2 and meets
+        // the U at 2.5, its third crossing, and round it to 3. The lower
+        // face keeps the inside of the hook's arch above the line (x
+        // 0.7..1.8, y 2..3.2, less the U's left arm): 8 - 1.5 - 0.16 + 1.32
+        // - 0.5.
+        {"hook met before the U",
+         {{1.8, 1.8, 0}, {1.8, 3.2, 0}, {0.7, 3.2, 0}, {0.7, 1.8, 0}, {0.3, 1.8, 0}, {0.3, 3.5, 0}, {2.2, 3.5, 0},
+          {2.2, 1.8, 0}},
+         7.16, 16 - 2.5 - 1.69 - 7.16, 1, 9},
     };
     for (const Case& c : aCase) {
         SCOPED_TRACE(c.acName);
@@ -417,27 +432,19 @@ TEST_F(DivideFaceTest, HoleCrossedFourTimesIsCutAtItsOuterCrossings)
         const int nEdge = axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE);
         int nFace = -1, bFatal = -1, bUnsuitable = -1;
         std::array<AX_ELEMENT*, 2> a = {nullptr, nullptr};
-        ASSERT_EQ(c.iRc, df_DivideFaceByParameter3(m_pFace, 2, 0.5, 1, 0, &nFace, &a[0], &a[1], &bFatal, &bUnsuitable));
-        if (c.iRc != 0) {
-            EXPECT_EQ(0, nFace);
-            EXPECT_EQ(nEdge, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
-            EXPECT_EQ(1, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
-            continue;
-        }
+        ASSERT_EQ(0, df_DivideFaceByParameter3(m_pFace, 2, 0.5, 1, 0, &nFace, &a[0], &a[1], &bFatal, &bUnsuitable));
         EXPECT_EQ(2, nFace);
+        ASSERT_NE(nullptr, a[0]);
         ASSERT_NE(nullptr, a[1]);
-        // The lower face is the smaller one.
-        if (Area(a[0]) > Area(a[1]))
+        if (std::fabs(Area(a[0]) - c.dLower) > std::fabs(Area(a[1]) - c.dLower))
             std::swap(a[0], a[1]);
-        EXPECT_NEAR(6.0, Area(a[0]), 1e-6);
+        EXPECT_NEAR(c.dLower, Area(a[0]), 1e-6);
         EXPECT_NEAR(c.dUpper, Area(a[1]), 1e-6);
         EXPECT_EQ(1u, LoopCount(a[0]));
         EXPECT_EQ(c.nUpperLoops, LoopCount(a[1]));
         for (AX_ELEMENT* pFace : a)
             ExpectSound(pFace);
-        // Two dividing edges (x 0..1 and 3..4), two outer and two hole
-        // edges broken.
-        EXPECT_EQ(nEdge + 6, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+        EXPECT_EQ(nEdge + c.nNewEdge, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
         EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
     }
 }
