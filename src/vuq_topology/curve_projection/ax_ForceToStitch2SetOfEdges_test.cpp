@@ -5,6 +5,7 @@
 #include "vuq_topology/curve_projection/ax_ForceToStitch2SetOfEdges.h"
 #include "vuq_topology/curve_projection/ax_StitchFreeEdgeOf2FaceGroup.h"
 
+#include "vuq_topology/curve_projection/StitchTestSupport.h"
 #include "vuq_topology/face_shell_check/DuplicateFaceTestSupport.h"
 #include "vuq_topology/face_shell_check/PlanarFacesTestSupport.h"
 #include "vuq_access/element_access/body_model/st_TakeElementArray.h"
@@ -25,6 +26,7 @@
 
 #include <array>
 #include <cmath>
+#include <set>
 #include <vector>
 
 namespace {
@@ -133,6 +135,56 @@ TEST_F(ForceToStitchTest, TwoEdgesStitchAtTheirDistance)
         if (c.iSurvivor != 0) {
             EXPECT_EQ(aiId[c.iSurvivor - 1], IdOf(vResult[0]));
         }
+        for (AX_ELEMENT* pEdge : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE))
+            EXPECT_EQ(-1, PriorityOf(pEdge));
+    }
+}
+
+// The right side of A = [0, 1] x [0, 1] against the left side of B, 0.03
+// to the right (beyond model tolerance 0): the fixed set's end vertices
+// keep their place and the seam runs between them, whichever set survives
+// by priority; the survivor is the one the mode asks for, and no mark or
+// priority outlives the call.
+TEST_F(ForceToStitchTest, FixedVerticesHoldTheSeam)
+{
+    const struct {
+        const char* acName;
+        unsigned iMode;
+        int iFixed;     // the set whose vertices are fixed
+        int iSurvivor;  // 1 set 1, 2 set 2, 0 either
+    } aCase[] = {
+        {"set 1 fixed, set 1 survives", AX_STITCH_SET1_SURVIVES, 1, 1},
+        {"set 1 fixed, set 2 survives", AX_STITCH_SET2_SURVIVES, 1, 2},
+        {"set 1 fixed, no priority", AX_STITCH_NO_PRIORITY, 1, 0},
+        {"set 2 fixed, set 1 survives", AX_STITCH_SET1_SURVIVES, 2, 1},
+        {"set 2 fixed, set 2 survives", AX_STITCH_SET2_SURVIVES, 2, 2},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        m_pzBody = NewBody();
+        duptest::FactoryFaces f(nullptr), g(nullptr);
+        AX_ELEMENT* pA = stitchtest::Square(f, 0, 0, 1, 1);
+        AX_ELEMENT* pB = stitchtest::Square(g, 1.03, 0, 2, 1);
+        AX_ELEMENT* apz1[1] = {stitchtest::SideOf(pA, stitchtest::RIGHT)};
+        AX_ELEMENT* apz2[1] = {stitchtest::SideOf(pB, stitchtest::LEFT)};
+        const int32_t aiId[2] = {IdOf(apz1[0]), IdOf(apz2[0])};
+        int bStitched = -1, n = -1;
+        AX_ELEMENT** ap = nullptr;
+        ASSERT_EQ(0, ax_ForceToStitch2SetOfEdges2(c.iMode, -1, 1, apz1, c.iFixed == 1, 1, apz2, c.iFixed == 2,
+                                                  &bStitched, &n, &ap));
+        const std::vector<AX_ELEMENT*> vResult = st_Take(n, ap);
+        EXPECT_EQ(1, bStitched);
+        ASSERT_EQ(1u, vResult.size());
+        EXPECT_EQ(vResult[0], stitchtest::SideOf(pA, stitchtest::RIGHT));
+        EXPECT_EQ(vResult[0], stitchtest::SideOf(pB, stitchtest::LEFT));
+        if (c.iSurvivor != 0) {
+            EXPECT_EQ(aiId[c.iSurvivor - 1], IdOf(vResult[0]));
+        }
+        const double x = c.iFixed == 1 ? 1.0 : 1.03;
+        const stitchtest::Seam z = stitchtest::SeamPlace(vResult[0]);
+        EXPECT_EQ((std::set<Point3>{{x, 0, 0}, {x, 1, 0}}), (std::set<Point3>{z.start, z.end}));
+        stitchtest::ExpectNear({x, 0.5, 0}, z.middle);
+        EXPECT_TRUE(Marked().empty());
         for (AX_ELEMENT* pEdge : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE))
             EXPECT_EQ(-1, PriorityOf(pEdge));
     }

@@ -3,6 +3,7 @@
 // face-use senses consistent across the stitched edges.
 #include "vuq_topology/curve_projection/ax_StitchEdges.h"
 
+#include "vuq_topology/curve_projection/StitchTestSupport.h"
 #include "vuq_topology/face_shell_check/DuplicateFaceTestSupport.h"
 #include "vuq_topology/face_shell_check/PlanarFacesTestSupport.h"
 
@@ -15,6 +16,7 @@
 #include "vuq_element/brep_edit/create_delete/ax_getdir.h"
 #include "vuq_element/brep_edit/face_geometry/ax_dlfcal.h"
 #include "vuq_element/factory/KelBrepFactory.h"
+#include "vuq_element/factory/ax_HandleForbidChangeElement.h"
 #include "vuq_env/list_types/KevAutoRestoreValue.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -142,6 +144,70 @@ TEST_F(StitchEdgesTest, CoincidentEdgesBecomeOne)
     EXPECT_EQ(7u, std::set<AX_ELEMENT*>(vResult.begin(), vResult.end()).size());
     EXPECT_EQ(7u, vResult.size());
     EXPECT_EQ(nEdge - 1, EdgeCount());
+}
+
+// The fixture's squares fill the parameter square of their planes, so that
+// edges rebuilt from their faces stay where the squares put them.
+TEST_F(StitchEdgesTest, TheFixtureSquaresFillTheirPlanes)
+{
+    duptest::FactoryFaces f(nullptr);
+    AX_ELEMENT* pFace = stitchtest::Square(f, 1.004, -1, 2, 0.5);
+    stitchtest::ExpectNear({1.004, -1, 0}, stitchtest::SurfaceCorner(pFace, 0, 0));
+    stitchtest::ExpectNear({2, 0.5, 0}, stitchtest::SurfaceCorner(pFace, 1, 1));
+    const stitchtest::Seam z = stitchtest::SeamPlace(stitchtest::SideOf(pFace, stitchtest::RIGHT));
+    stitchtest::ExpectNear({2, -1, 0}, z.start);
+    stitchtest::ExpectNear({2, 0.5, 0}, z.end);
+    stitchtest::ExpectNear({2, -0.25, 0}, z.middle);
+}
+
+// Two squares 0.004 apart (within model tolerance 0, 0.01): the corners of
+// the facing sides that carry a forbid-change mark keep their place, on
+// whichever square they are, and with any clean-up the seam runs between
+// them; the marks stay.
+TEST_F(StitchEdgesTest, AForbidChangeVertexKeepsItsPlaceOnEitherSheet)
+{
+    const struct {
+        const char* acName;
+        bool bMarkFirst;
+        int iCleanUp;
+    } aCase[] = {
+        {"marks on the first square", true, 2},
+        {"marks on the second square", false, 2},
+        {"marks on the first square, changed edges cleaned", true, 1},
+        {"marks on the first square, no clean-up", true, 0},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        m_pzBody = NewBody();
+        duptest::FactoryFaces f(nullptr), g(nullptr);
+        AX_ELEMENT* pA = stitchtest::Square(f, 0, 0, 1, 1);
+        AX_ELEMENT* pB = stitchtest::Square(g, 1.004, 0, 2, 1);
+        const double x = c.bMarkFirst ? 1.0 : 1.004;
+        duptest::FactoryFaces& zMarked = c.bMarkFirst ? f : g;
+        for (const double y : {0.0, 1.0})
+            ASSERT_EQ(0, ax_MarkForbidChangeElement(zMarked.Vertex({x, y, 0}), AX_FORBID_TYPE_PLAIN));
+        std::vector<AX_ELEMENT*> vEdge = stitchtest::SidesOf(pA);
+        for (AX_ELEMENT* p : stitchtest::SidesOf(pB))
+            vEdge.push_back(p);
+        ASSERT_EQ(0, ax_StitchEdges3(static_cast<int>(vEdge.size()), vEdge.data(), 0, c.iCleanUp, 0, nullptr,
+                                     nullptr));
+        EXPECT_EQ(7u, EdgeCount());
+        EXPECT_EQ(6u, VertexCount());
+        AX_ELEMENT* pSeam = stitchtest::SideOf(pA, stitchtest::RIGHT);
+        ASSERT_EQ(pSeam, stitchtest::SideOf(pB, stitchtest::LEFT));
+        const stitchtest::Seam z = stitchtest::SeamPlace(pSeam);
+        EXPECT_EQ((std::set<Point3>{{x, 0, 0}, {x, 1, 0}}), (std::set<Point3>{z.start, z.end}));
+        if (c.iCleanUp != 0) {
+            stitchtest::ExpectNear({x, 0.5, 0}, z.middle);
+        }
+        for (AX_ELEMENT* pVertex : axtest::BrepListOf(Body(), AX_LIST_BODY_VERTEX)) {
+            Point3 p{};
+            int bForbid = 0;
+            ASSERT_EQ(0, ax_GetVertexGeometry(pVertex, p.data()));
+            ASSERT_EQ(0, ax_IsElementForbidChange(pVertex, &bForbid, nullptr));
+            EXPECT_EQ(p[0] == x, bForbid != 0) << p[0] << ", " << p[1];
+        }
+    }
 }
 
 // Two unit boxes side by side, each in a shell of its own volume; the
