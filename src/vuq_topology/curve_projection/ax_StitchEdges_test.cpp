@@ -224,6 +224,7 @@ TEST_F(StitchEdgesTest, TwoBoxesSharingAFaceAcrossTheirShells)
         size_t nEdge, nShell, nResult;
     } aCase[] = {
         {"cleaner's call, shells kept", 2, 1, 0, 20, 2, 4},
+        {"cleaner's call, shells joined", 1, 1, 0, 20, 1, 4},
         {"shells kept, pairwise, clean-up of changed edges", 2, 0, 1, 20, 2, 4},
         {"shells joined", 1, 0, 2, 20, 1, 4},
         {"shells joined, clean-up of changed edges", 1, 0, 1, 20, 1, 4},
@@ -275,6 +276,58 @@ TEST_F(StitchEdgesTest, TwoBoxesSharingAFaceAcrossTheirShells)
         for (AX_ELEMENT* pFace : vB)
             EXPECT_EQ(1, DirectionOf(pFace));
         EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
+    }
+}
+
+// Two sheets of two squares each, [0, 1] x [0, 2] and [1, 2] x [0, 2], each
+// in a shell of its own volume, stitched along x = 1 with the merge-shell
+// flag 1: whether the coincident edges are merged pair by pair or each group
+// into its prior edge, the sheets end in one shell, the other shell and its
+// volume gone, and the face uses agree across the seam.
+TEST_F(StitchEdgesTest, TwoSheetsStitchIntoOneShell)
+{
+    const struct {
+        const char* acName;
+        int iMergeOption, iCleanUp;
+    } aCase[] = {
+        {"pairwise", 0, 2},
+        {"pairwise, no clean-up", 0, 0},
+        {"into the prior edge", 1, 2},
+        {"into the prior edge, no clean-up", 1, 0},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        m_pzBody = NewBody();
+        pftest::PlanarFaceBuilder a, b;
+        AX_ELEMENT* pShellA = a.AddShell(NewVolume());
+        AX_ELEMENT* pShellB = b.AddShell(NewVolume());
+        std::vector<AX_ELEMENT*> vFace;
+        for (const double y : {0.0, 1.0}) {
+            vFace.push_back(a.AddRect(pShellA, pftest::PlaneRect{{0, y, 0}, {1, 0, 0}, {0, 1, 0}}));
+            vFace.push_back(b.AddRect(pShellB, pftest::PlaneRect{{1, y, 0}, {1, 0, 0}, {0, 1, 0}}));
+        }
+        ASSERT_EQ(14u, EdgeCount());
+        ASSERT_EQ(2u, ShellCount());
+        std::vector<AX_ELEMENT*> vEdge;
+        for (AX_ELEMENT* pFace : vFace)
+            for (AX_ELEMENT* p : EdgesOf(pFace))
+                vEdge.push_back(p);
+
+        vuq::KevAutoRestoreFlagToMergeShellInStitchEdges zFlag(1);
+        ASSERT_EQ(0, ax_StitchEdges3(static_cast<int>(vEdge.size()), vEdge.data(), c.iMergeOption, c.iCleanUp, 0,
+                                     nullptr, nullptr));
+        EXPECT_EQ(12u, EdgeCount());
+        EXPECT_EQ(9u, VertexCount());
+        ASSERT_EQ(1u, axtest::BrepListOf(Body(), AX_LIST_BODY_SHELL).size());
+        EXPECT_EQ(1u, axtest::BrepListOf(Body(), AX_LIST_BODY_VOLUME).size());
+        AX_ELEMENT* pShell = axtest::BrepListOf(Body(), AX_LIST_BODY_SHELL)[0];
+        EXPECT_EQ(4u, FacesOf(pShell).size());
+        EXPECT_EQ((std::map<size_t, size_t>{{1, 8}, {2, 4}}), UseCounts(pShell));
+        for (AX_ELEMENT* pFace : vFace)
+            EXPECT_EQ(1, DirectionOf(pFace));
+        for (AX_ELEMENT* pEdge : axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE))
+            if (axtest::BrepListOf(pEdge, AX_LIST_EDGE_UVC).size() == 2)
+                ExpectConsistentSenses(pEdge);
     }
 }
 
