@@ -33,27 +33,11 @@ namespace {
 
 using duptest::Point3;
 
-const Point3 kO = {0, 0, 0}, kX = {1, 0, 0}, kY = {0, 1, 0};
-
-std::vector<Point3> Rect(double x0, double y0, double x1, double y1)
-{
-    return {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}};
-}
-
 class ForceToStitchTest : public duptest::DuplicateFaceFixture {
 protected:
     size_t EdgeCount() const { return axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE).size(); }
     size_t VertexCount() const { return axtest::BrepListOf(m_pzBody, AX_LIST_BODY_VERTEX).size(); }
-    static std::vector<AX_ELEMENT*> EdgesOf(AX_ELEMENT* pFace)
-    {
-        std::vector<AX_ELEMENT*> v;
-        for (AX_ELEMENT* pUvc : axtest::BrepListOf(shapetest::LoopsOf(pFace).at(0), AX_LIST_LOOP_UVC)) {
-            AX_ELEMENT* pEdge = nullptr;
-            EXPECT_EQ(0, ax_GetUvcEdge(pUvc, &pEdge));
-            v.push_back(pEdge);
-        }
-        return v;
-    }
+    static std::vector<AX_ELEMENT*> EdgesOf(AX_ELEMENT* pFace) { return stitchtest::SidesOf(pFace); }
     static int32_t IdOf(AX_ELEMENT* p)
     {
         int32_t i = 0;
@@ -112,8 +96,8 @@ TEST_F(ForceToStitchTest, TwoEdgesStitchAtTheirDistance)
         SCOPED_TRACE(c.acName);
         m_pzBody = NewBody();
         duptest::FactoryFaces f(nullptr), g(nullptr);
-        AX_ELEMENT* pA = f.Face(kO, kX, kY, Rect(0, 0, 1, 1));
-        AX_ELEMENT* pB = g.Face(kO, kX, kY, Rect(1 + c.dGap, 0, 2, 1));
+        AX_ELEMENT* pA = stitchtest::Square(f, 0, 0, 1, 1);
+        AX_ELEMENT* pB = stitchtest::Square(g, 1 + c.dGap, 0, 2, 1);
         AX_ELEMENT* pEdge1 = EdgesOf(pA)[1];
         AX_ELEMENT* pEdge2 = EdgesOf(pB)[3];
         const int32_t aiId[2] = {IdOf(pEdge1), IdOf(pEdge2)};
@@ -199,8 +183,8 @@ TEST_F(ForceToStitchTest, FixedVerticesHoldTheSeam)
 TEST_F(ForceToStitchTest, OverlappingSidesAreMeasuredOverTheOverlap)
 {
     duptest::FactoryFaces f(nullptr), g(nullptr);
-    AX_ELEMENT* pA = f.Face(kO, kX, kY, Rect(0, 0, 2, 1));
-    AX_ELEMENT* pB = g.Face(kO, kX, kY, Rect(1, 1.015, 3, 2));
+    AX_ELEMENT* pA = stitchtest::Square(f, 0, 0, 2, 1);
+    AX_ELEMENT* pB = stitchtest::Square(g, 1, 1.015, 3, 2);
     int bStitched = -1, n = -1;
     AX_ELEMENT** ap = nullptr;
     ASSERT_EQ(0, ax_ForceToStitch2Edges(EdgesOf(pA)[2], EdgesOf(pB)[0], &bStitched, &n, &ap));
@@ -230,8 +214,8 @@ TEST_F(ForceToStitchTest, OverlappingSidesAreMeasuredOverTheOverlap)
 TEST_F(ForceToStitchTest, EarlierMarksAndPrioritiesStay)
 {
     duptest::FactoryFaces f(nullptr), g(nullptr);
-    AX_ELEMENT* pA = f.Face(kO, kX, kY, Rect(0, 0, 1, 1));
-    AX_ELEMENT* pB = g.Face(kO, kX, kY, Rect(1, 0, 2, 1));
+    AX_ELEMENT* pA = stitchtest::Square(f, 0, 0, 1, 1);
+    AX_ELEMENT* pB = stitchtest::Square(g, 1, 0, 2, 1);
     AX_ELEMENT* pEdge1 = EdgesOf(pA)[1];
     AX_ELEMENT* pEdge2 = EdgesOf(pB)[3];
     ASSERT_EQ(0, ax_MarkForbidChangeElement(f.Vertex({1, 0, 0}), AX_FORBID_TYPE_PLAIN));
@@ -262,8 +246,8 @@ TEST_F(ForceToStitchTest, EarlierMarksAndPrioritiesStay)
 TEST_F(ForceToStitchTest, BadInputIsRefusedWithoutAChange)
 {
     duptest::FactoryFaces f(nullptr), g(nullptr);
-    AX_ELEMENT* pA = f.Face(kO, kX, kY, Rect(0, 0, 1, 1));
-    AX_ELEMENT* pB = g.Face(kO, kX, kY, Rect(1, 0, 2, 1));
+    AX_ELEMENT* pA = stitchtest::Square(f, 0, 0, 1, 1);
+    AX_ELEMENT* pB = stitchtest::Square(g, 1, 0, 2, 1);
     AX_ELEMENT* apz1[1] = {EdgesOf(pA)[1]};
     AX_ELEMENT* apz2[1] = {EdgesOf(pB)[3]};
     const struct {

@@ -32,8 +32,6 @@ namespace {
 
 using duptest::Point3;
 
-const Point3 kO = {0, 0, 0}, kX = {1, 0, 0}, kY = {0, 1, 0};
-
 class StitchEdgesTest : public duptest::DuplicateFaceFixture {
 protected:
     AX_ELEMENT* Body() const { return m_pzBody; }
@@ -116,8 +114,8 @@ protected:
 TEST_F(StitchEdgesTest, CoincidentEdgesBecomeOne)
 {
     duptest::FactoryFaces f(nullptr), g(nullptr);
-    AX_ELEMENT* pA = f.Face(kO, kX, kY, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
-    AX_ELEMENT* pB = g.Face(kO, kX, kY, {{1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}});
+    AX_ELEMENT* pA = stitchtest::Square(f, 0, 0, 1, 1);
+    AX_ELEMENT* pB = stitchtest::Square(g, 1, 0, 2, 1);
     std::vector<AX_ELEMENT*> vEdge = EdgesOf(pA);
     vEdge.push_back(nullptr);
     for (AX_ELEMENT* p : EdgesOf(pB))
@@ -388,9 +386,9 @@ TEST_F(StitchEdgesTest, ASheetClosesAnOpenBoxWithConsistentSenses)
 TEST_F(StitchEdgesTest, ALongEdgeIsBrokenAtAVertexOnItBeforeMerging)
 {
     duptest::FactoryFaces f(m_pShell), g(m_pShell);
-    AX_ELEMENT* pLong = f.Face(kO, kX, kY, {{0, -1, 0}, {2, -1, 0}, {2, 0, 0}, {0, 0, 0}});
-    AX_ELEMENT* pLeft = g.Face(kO, kX, kY, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
-    AX_ELEMENT* pRight = g.Face(kO, kX, kY, {{1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}});
+    AX_ELEMENT* pLong = stitchtest::Square(f, 0, -1, 2, 0);
+    AX_ELEMENT* pLeft = stitchtest::Square(g, 0, 0, 1, 1);
+    AX_ELEMENT* pRight = stitchtest::Square(g, 1, 0, 2, 1);
     ASSERT_EQ(11u, EdgeCount());
     ASSERT_EQ(10u, VertexCount());
     std::vector<AX_ELEMENT*> vEdge = {EdgesOf(pLong)[2], EdgesOf(pLeft)[0], EdgesOf(pRight)[0]};
@@ -447,8 +445,8 @@ TEST_F(StitchEdgesTest, TheToleranceGrowsUpToItsLimit)
         SCOPED_TRACE(c.dLimit);
         m_pzBody = NewBody();
         duptest::FactoryFaces f(nullptr), g(nullptr);
-        AX_ELEMENT* pA = f.Face(kO, kX, kY, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
-        AX_ELEMENT* pB = g.Face(kO, kX, kY, {{1.03, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1.03, 1, 0}});
+        AX_ELEMENT* pA = stitchtest::Square(f, 0, 0, 1, 1);
+        AX_ELEMENT* pB = stitchtest::Square(g, 1.03, 0, 2, 1);
         std::vector<AX_ELEMENT*> vEdge = EdgesOf(pA);
         for (AX_ELEMENT* p : EdgesOf(pB))
             vEdge.push_back(p);
@@ -478,8 +476,8 @@ TEST_F(StitchEdgesTest, TheToleranceGrowsUpToItsLimit)
 TEST_F(StitchEdgesTest, BadInputIsRefusedWithoutAChange)
 {
     duptest::FactoryFaces f(nullptr), g(nullptr);
-    AX_ELEMENT* pA = f.Face(kO, kX, kY, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
-    AX_ELEMENT* pB = g.Face(kO, kX, kY, {{1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}});
+    AX_ELEMENT* pA = stitchtest::Square(f, 0, 0, 1, 1);
+    AX_ELEMENT* pB = stitchtest::Square(g, 1, 0, 2, 1);
     AX_ELEMENT* apEdge[2] = {EdgesOf(pA)[1], EdgesOf(pB)[3]};
     const size_t nEdge = EdgeCount();
     {
