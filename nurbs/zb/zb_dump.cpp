@@ -89,7 +89,8 @@ int st_Checks(const char* acName, const void* pzRecord, const char* acNull, FILE
 }
 
 // The dump appended to the file at the path, or written to standard output
-// for an empty path.
+// for an empty path. A dump that did not reach the file (a write, the flush
+// or the close failed) is a failure, not a success.
 template <typename Record>
 int st_DumpToPath(const char* acName, const char* acDump, const char* acPath, const Record* pzRecord,
                   int (*pfDump)(FILE*, const Record*))
@@ -99,12 +100,14 @@ int st_DumpToPath(const char* acName, const char* acDump, const char* acPath, co
     if (pFile == nullptr)
         return st_Fail(acName, 1, "can not open specified file");
     const int iRc = pfDump(pFile, pzRecord);
-    if (bStdout)
-        std::fflush(pFile);
-    else
-        std::fclose(pFile);
+    bool bWritten = std::ferror(pFile) == 0;
+    bWritten = std::fflush(pFile) == 0 && bWritten;
+    if (!bStdout)
+        bWritten = std::fclose(pFile) == 0 && bWritten;
     if (iRc != 0)
         return st_Fail(acName, 2, acDump);
+    if (!bWritten)
+        return st_Fail(acName, 3, "can not write specified file");
     return 0;
 }
 

@@ -260,6 +260,17 @@ TEST_F(ZbDump, FailuresAndStandardOutput)
     EXPECT_EQ(1, nwDbgPlc(nullptr, stdout));
     EXPECT_EQ(1, nwDbgCGm(pz, nullptr, 0));
 
+    // A dump that does not reach the file is not a success.
+    EXPECT_EQ(3, nwDbgNbs("/dev/full", pz));
+    EXPECT_EQ("nwDbgNbs 3 can not write specified file", TopComment());
+    NF_SURFACE* pzSurface = nullptr;
+    const double adSrfCpnt[16] = {0, 0, 0, 1, 0, 1, 0, 1, 1, 0, 0, 1, 1, 1, 0, 1};
+    const double adK[4] = {0, 0, 1, 1};
+    ASSERT_EQ(0, nfStNURB(2, 2, 2, 2, adSrfCpnt, adK, adK, &pzSurface));
+    EXPECT_EQ(3, nfDbgNbf("/dev/full", pzSurface));
+    EXPECT_EQ("nfDbgNbf 3 can not write specified file", TopComment());
+    nfFreNbf(&pzSurface);
+
     testing::internal::CaptureStdout();
     EXPECT_EQ(0, nwDbgNbs("", pz));
     std::printf("after\n");
