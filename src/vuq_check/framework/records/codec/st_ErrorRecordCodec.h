@@ -304,8 +304,9 @@ struct CkRecordLayout {
     CkRecordLayout& GroupCodes(int iAttach, int iTypeRead, int iKind);
     CkRecordLayout& IntList(int iAlloc, int nStride = 1, const char* acAlloc = nullptr);
     CkRecordLayout& RealList(int iAlloc, int nStride = 1, const char* acAlloc = nullptr);
-    CkRecordLayout& IntScalar();
-    CkRecordLayout& RealScalar();
+    // n single values in a row, each a list of its own.
+    CkRecordLayout& IntScalar(int n = 1);
+    CkRecordLayout& RealScalar(int n = 1);
     CkRecordLayout& CountsText(CkTextFormat eFormat, std::initializer_list<int> zSlot, int iWrite, int iRead);
     CkRecordLayout& Items(CkRunKind eKind, int iCount, std::initializer_list<CkTextFormat> zFormat,
                           std::initializer_list<int> zList, std::initializer_list<int> zWrite,
