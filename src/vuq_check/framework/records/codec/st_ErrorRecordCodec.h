@@ -314,6 +314,11 @@ struct CkRecordLayout {
     CkRecordLayout& SetterCodes(int iBodyCode, int iCreateCode, int iArrayCode, int iAppendCode);
     CkRecordLayout& DataCodes(int nMin, int iShortCode, const char* acShortText, int iMismatchCode,
                               const char* acMismatchText);
+    // Too few texts and a mismatch reported alike.
+    CkRecordLayout& DataCodes(int nMin, int iCode, const char* acText)
+    {
+        return DataCodes(nMin, iCode, acText, iCode, acText);
+    }
 };
 
 // Setter inputs: the counts and, per list, its values (const int32_t* or
