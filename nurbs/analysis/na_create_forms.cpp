@@ -10,6 +10,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -61,14 +62,12 @@ inline void Set3(double* adTo, const double* adFrom)
     std::memcpy(adTo, adFrom, 3 * sizeof(double));
 }
 
+// The scalars of a form: each stored from its argument, or read to its
+// output.
 template <typename T>
-void SetFrame(T* pz, const double* adOrigin, const double (*aadDir)[3])
-{
-    Set3(pz->origin, adOrigin);
-    Set3(pz->u_vec, aadDir[0]);
-    Set3(pz->v_vec, aadDir[1]);
-    Set3(pz->n_vec, aadDir[2]);
-}
+using Scalars = std::initializer_list<std::pair<double T::*, double>>;
+template <typename T>
+using Outputs = std::initializer_list<std::pair<double*, double T::*>>;
 
 // A null profile stays null.
 int CopyProfile(const NW_CURVE* pzProfile, NW_CURVE** ppzCopy)
@@ -77,16 +76,52 @@ int CopyProfile(const NW_CURVE* pzProfile, NW_CURVE** ppzCopy)
     return pzProfile == nullptr ? 0 : nwCpyNbs(pzProfile, ppzCopy);
 }
 
+// What tells the constructors of the forms with a frame apart.
+struct FrameForm {
+    const char* acName;
+    int32_t iType;
+    const char* acNull;    // text of a null argument (code 1)
+    int iNoMemory;         // code of a failed allocation
+    const char* acNoMemory;
+    const int* aiUnit;     // codes of u, v, n that cannot be made unit; null: the unit function's
+    int iProfile;          // code of a profile that cannot be copied; 0: the copy's
+};
+
+// A form with a frame: the checks, the direction vectors (unit when asked),
+// the record with its frame and scalars and, where the form has one
+// (pProfile), a copy of the profile. The record goes out only when all of it
+// is built.
+template <typename T>
+int CreateFramed(const FrameForm& z, int iNormalise, const double* adOrigin, const double* adU, const double* adV,
+                 const double* adN, Scalars<T> vScalar, NW_CURVE* T::*pProfile, const NW_CURVE* pzProfile,
+                 T** ppzForm)
+{
+    if (AnyNull({ppzForm, adOrigin, adU, adV, adN}))
+        return Fail(z.acName, 1, z.acNull);
+    double aad[3][3];
+    if (const int rc = Directions(z.acName, iNormalise, {adU, adV, adN}, aad, z.aiUnit))
+        return rc;
+    auto pz = NewForm<T>(z.iType);
+    if (!pz)
+        return Fail(z.acName, z.iNoMemory, z.acNoMemory);
+    Set3(pz->origin, adOrigin);
+    Set3(pz->u_vec, aad[0]);
+    Set3(pz->v_vec, aad[1]);
+    Set3(pz->n_vec, aad[2]);
+    for (const auto& f : vScalar)
+        pz.get()->*f.first = f.second;
+    if (pProfile != nullptr) {
+        if (const int rc = CopyProfile(pzProfile, &(pz.get()->*pProfile)))
+            return Fail(z.acName, z.iProfile != 0 ? z.iProfile : rc, "nwCpyNbs");
+    }
+    *ppzForm = pz.release();
+    return 0;
+}
+
 inline void Put3(double* adTo, const double* adFrom)
 {
     if (adTo != nullptr)
         Set3(adTo, adFrom);
-}
-
-inline void Put(double* pd, double d)
-{
-    if (pd != nullptr)
-        *pd = d;
 }
 
 template <typename T>
@@ -96,6 +131,14 @@ void GetFrame(const T* pz, double* adOrigin, double* adU, double* adV, double* a
     Put3(adU, pz->u_vec);
     Put3(adV, pz->v_vec);
     Put3(adN, pz->n_vec);
+}
+
+template <typename T>
+void GetScalars(const T* pz, Outputs<T> vOutput)
+{
+    for (const auto& f : vOutput)
+        if (f.first != nullptr)
+            *f.first = pz->*f.second;
 }
 
 // The reader's profile output: a new copy; 0 or 10 * the copy's code + 2.
@@ -114,22 +157,11 @@ extern "C" {
 int ac_CreatePlane2(const double adOrigin[3], const double adU[3], const double adV[3], const double adN[3],
                     int iNormalise, double dUBgn, double dUEnd, double dVBgn, double dVEnd, NF_PLANE** ppzForm)
 {
-    static const char* const acName = "ac_CreatePlane2";
-    if (AnyNull({ppzForm, adOrigin, adU, adV, adN}))
-        return Fail(acName, 1, kNullOutput);
-    double aad[3][3];
-    if (const int rc = Directions(acName, iNormalise, {adU, adV, adN}, aad))
-        return rc;
-    auto pz = NewForm<NF_PLANE>(NF_TYPE_PLANE);
-    if (!pz)
-        return Fail(acName, 3, kNoMemory);
-    SetFrame(pz.get(), adOrigin, aad);
-    pz->ubgn = dUBgn;
-    pz->uend = dUEnd;
-    pz->vbgn = dVBgn;
-    pz->vend = dVEnd;
-    *ppzForm = pz.release();
-    return 0;
+    static const FrameForm z = {"ac_CreatePlane2", NF_TYPE_PLANE, kNullOutput, 3, kNoMemory, nullptr, 0};
+    return CreateFramed<NF_PLANE>(
+        z, iNormalise, adOrigin, adU, adV, adN,
+        {{&NF_PLANE::ubgn, dUBgn}, {&NF_PLANE::uend, dUEnd}, {&NF_PLANE::vbgn, dVBgn}, {&NF_PLANE::vend, dVEnd}},
+        nullptr, nullptr, ppzForm);
 }
 
 int ac_CreatePlane(const double adOrigin[3], const double adU[3], const double adV[3], const double adN[3],
@@ -141,87 +173,51 @@ int ac_CreatePlane(const double adOrigin[3], const double adU[3], const double a
 int ac_CreateInfinitePlane(const double adOrigin[3], const double adU[3], const double adV[3], const double adN[3],
                            NF_INFINITE_PLANE** ppzForm)
 {
-    static const char* const acName = "ac_CreateInfinitePlane";
-    if (AnyNull({ppzForm, adOrigin, adU, adV, adN}))
-        return Fail(acName, 1, kNullOutput);
-    double aad[3][3];
-    if (const int rc = Directions(acName, 1, {adU, adV, adN}, aad))
-        return rc;
-    auto pz = NewForm<NF_INFINITE_PLANE>(NF_TYPE_INFINITE_PLANE);
-    if (!pz)
-        return Fail(acName, 2, kNoMemory);
-    SetFrame(pz.get(), adOrigin, aad);
-    *ppzForm = pz.release();
-    return 0;
+    static const FrameForm z = {"ac_CreateInfinitePlane", NF_TYPE_INFINITE_PLANE, kNullOutput, 2, kNoMemory,
+                                nullptr, 0};
+    return CreateFramed<NF_INFINITE_PLANE>(z, 1, adOrigin, adU, adV, adN, {}, nullptr, nullptr, ppzForm);
 }
 
 int ac_CreateCylinder(const double adOrigin[3], const double adU[3], const double adV[3], const double adN[3],
                       double dRad, double dBgnAng, double dEndAng, double dBotHeight, double dTopHeight,
                       NF_CYLINDER** ppzForm)
 {
-    static const char* const acName = "ac_CreateCylinder";
-    if (AnyNull({ppzForm, adOrigin, adU, adV, adN}))
-        return Fail(acName, 1, kNullOutput);
-    double aad[3][3];
-    if (const int rc = Directions(acName, 1, {adU, adV, adN}, aad))
-        return rc;
-    auto pz = NewForm<NF_CYLINDER>(NF_TYPE_CYLINDER);
-    if (!pz)
-        return Fail(acName, 2, kNoMemory);
-    SetFrame(pz.get(), adOrigin, aad);
-    pz->rad = dRad;
-    pz->bgnang = dBgnAng;
-    pz->endang = dEndAng;
-    pz->botheight = dBotHeight;
-    pz->topheight = dTopHeight;
-    *ppzForm = pz.release();
-    return 0;
+    static const FrameForm z = {"ac_CreateCylinder", NF_TYPE_CYLINDER, kNullOutput, 2, kNoMemory, nullptr, 0};
+    return CreateFramed<NF_CYLINDER>(z, 1, adOrigin, adU, adV, adN,
+                                     {{&NF_CYLINDER::rad, dRad},
+                                      {&NF_CYLINDER::bgnang, dBgnAng},
+                                      {&NF_CYLINDER::endang, dEndAng},
+                                      {&NF_CYLINDER::botheight, dBotHeight},
+                                      {&NF_CYLINDER::topheight, dTopHeight}},
+                                     nullptr, nullptr, ppzForm);
 }
 
 int ac_CreateCone(const double adOrigin[3], const double adU[3], const double adV[3], const double adN[3],
                   double dApxAng, double dBgnAng, double dEndAng, double dTopHeight, double dBotHeight,
                   NF_CONE** ppzForm)
 {
-    static const char* const acName = "ac_CreateCone";
-    if (AnyNull({ppzForm, adOrigin, adU, adV, adN}))
-        return Fail(acName, 1, kNullOutput);
-    double aad[3][3];
-    if (const int rc = Directions(acName, 1, {adU, adV, adN}, aad))
-        return rc;
-    auto pz = NewForm<NF_CONE>(NF_TYPE_CONE);
-    if (!pz)
-        return Fail(acName, 2, kNoMemory);
-    SetFrame(pz.get(), adOrigin, aad);
-    pz->apxang = dApxAng;
-    pz->bgnang = dBgnAng;
-    pz->endang = dEndAng;
-    pz->botheight = dBotHeight;
-    pz->topheight = dTopHeight;
-    *ppzForm = pz.release();
-    return 0;
+    static const FrameForm z = {"ac_CreateCone", NF_TYPE_CONE, kNullOutput, 2, kNoMemory, nullptr, 0};
+    return CreateFramed<NF_CONE>(z, 1, adOrigin, adU, adV, adN,
+                                 {{&NF_CONE::apxang, dApxAng},
+                                  {&NF_CONE::bgnang, dBgnAng},
+                                  {&NF_CONE::endang, dEndAng},
+                                  {&NF_CONE::botheight, dBotHeight},
+                                  {&NF_CONE::topheight, dTopHeight}},
+                                 nullptr, nullptr, ppzForm);
 }
 
 int ac_CreateSphere2(const double adOrigin[3], const double adU[3], const double adV[3], const double adN[3],
                      int iNormalise, double dRad, double dBgnAng, double dEndAng, double dTopAng, double dBotAng,
                      NF_SPHERE** ppzForm)
 {
-    static const char* const acName = "ac_CreateSphere2";
-    if (AnyNull({ppzForm, adOrigin, adU, adV, adN}))
-        return Fail(acName, 1, kNullOutput);
-    double aad[3][3];
-    if (const int rc = Directions(acName, iNormalise, {adU, adV, adN}, aad))
-        return rc;
-    auto pz = NewForm<NF_SPHERE>(NF_TYPE_SPHERE);
-    if (!pz)
-        return Fail(acName, 3, kNoMemory);
-    SetFrame(pz.get(), adOrigin, aad);
-    pz->rad = dRad;
-    pz->bgnang = dBgnAng;
-    pz->endang = dEndAng;
-    pz->topang = dTopAng;
-    pz->botang = dBotAng;
-    *ppzForm = pz.release();
-    return 0;
+    static const FrameForm z = {"ac_CreateSphere2", NF_TYPE_SPHERE, kNullOutput, 3, kNoMemory, nullptr, 0};
+    return CreateFramed<NF_SPHERE>(z, iNormalise, adOrigin, adU, adV, adN,
+                                   {{&NF_SPHERE::rad, dRad},
+                                    {&NF_SPHERE::bgnang, dBgnAng},
+                                    {&NF_SPHERE::endang, dEndAng},
+                                    {&NF_SPHERE::topang, dTopAng},
+                                    {&NF_SPHERE::botang, dBotAng}},
+                                   nullptr, nullptr, ppzForm);
 }
 
 int ac_CreateSphere(const double adOrigin[3], const double adU[3], const double adV[3], const double adN[3],
@@ -234,48 +230,28 @@ int ac_CreateTorus(const double adOrigin[3], const double adU[3], const double a
                    double dMajRad, double dMinRad, double dBgnAng, double dEndAng, double dBotAng, double dTopAng,
                    NF_TORUS** ppzForm)
 {
-    static const char* const acName = "ac_CreateTorus";
-    if (AnyNull({ppzForm, adOrigin, adU, adV, adN}))
-        return Fail(acName, 1, kNullOutput);
-    double aad[3][3];
-    if (const int rc = Directions(acName, 1, {adU, adV, adN}, aad))
-        return rc;
-    auto pz = NewForm<NF_TORUS>(NF_TYPE_TORUS);
-    if (!pz)
-        return Fail(acName, 2, kNoMemory);
-    SetFrame(pz.get(), adOrigin, aad);
-    pz->majrad = dMajRad;
-    pz->minrad = dMinRad;
-    pz->bgnang = dBgnAng;
-    pz->endang = dEndAng;
-    pz->botang = dBotAng;
-    pz->topang = dTopAng;
-    *ppzForm = pz.release();
-    return 0;
+    static const FrameForm z = {"ac_CreateTorus", NF_TYPE_TORUS, kNullOutput, 2, kNoMemory, nullptr, 0};
+    return CreateFramed<NF_TORUS>(z, 1, adOrigin, adU, adV, adN,
+                                  {{&NF_TORUS::majrad, dMajRad},
+                                   {&NF_TORUS::minrad, dMinRad},
+                                   {&NF_TORUS::bgnang, dBgnAng},
+                                   {&NF_TORUS::endang, dEndAng},
+                                   {&NF_TORUS::botang, dBotAng},
+                                   {&NF_TORUS::topang, dTopAng}},
+                                  nullptr, nullptr, ppzForm);
 }
 
 int ac_CreateRevolution(const double adOrigin[3], const double adU[3], const double adV[3], const double adN[3],
                         double dBgnAng, double dEndAng, double dBotPrm, double dTopPrm, const NW_CURVE* pzProfile,
                         NF_REVOLUTION** ppzForm)
 {
-    static const char* const acName = "ac_CreateRevolution";
-    if (AnyNull({ppzForm, adOrigin, adU, adV, adN}))
-        return Fail(acName, 1, kNullOutput);
-    double aad[3][3];
-    if (const int rc = Directions(acName, 1, {adU, adV, adN}, aad))
-        return rc;
-    auto pz = NewForm<NF_REVOLUTION>(NF_TYPE_REVOLUTION);
-    if (!pz)
-        return Fail(acName, 2, kNoMemory);
-    SetFrame(pz.get(), adOrigin, aad);
-    pz->bgnang = dBgnAng;
-    pz->endang = dEndAng;
-    pz->botprm = dBotPrm;
-    pz->topprm = dTopPrm;
-    if (const int rc = CopyProfile(pzProfile, &pz->prfcrv))
-        return Fail(acName, rc, "nwCpyNbs");
-    *ppzForm = pz.release();
-    return 0;
+    static const FrameForm z = {"ac_CreateRevolution", NF_TYPE_REVOLUTION, kNullOutput, 2, kNoMemory, nullptr, 0};
+    return CreateFramed<NF_REVOLUTION>(z, 1, adOrigin, adU, adV, adN,
+                                       {{&NF_REVOLUTION::bgnang, dBgnAng},
+                                        {&NF_REVOLUTION::endang, dEndAng},
+                                        {&NF_REVOLUTION::botprm, dBotPrm},
+                                        {&NF_REVOLUTION::topprm, dTopPrm}},
+                                       &NF_REVOLUTION::prfcrv, pzProfile, ppzForm);
 }
 
 int ac_CreateTabCyl(const double adSwpVec[3], double dBgnHeight, double dEndHeight, double dBotPrm, double dTopPrm,
@@ -305,26 +281,15 @@ int ac_CreateHelix2(const double adOrigin[3], const double adU[3], const double 
                     int iNormalise, double dBgnAng, double dEndAng, double dBotPrm, double dTopPrm,
                     const NW_CURVE* pzProfile, double dPitch, NF_HELIX** ppzForm)
 {
-    static const char* const acName = "ac_CreateHelix2";
-    if (AnyNull({ppzForm, adOrigin, adU, adV, adN}))
-        return Fail(acName, 1, "NULL input");
-    static const int aiCodes[3] = {4, 5, 6};
-    double aad[3][3];
-    if (const int rc = Directions(acName, iNormalise, {adU, adV, adN}, aad, aiCodes))
-        return rc;
-    auto pz = NewForm<NF_HELIX>(NF_TYPE_HELIX);
-    if (!pz)
-        return Fail(acName, 2, "allocation error");
-    SetFrame(pz.get(), adOrigin, aad);
-    pz->bgnang = dBgnAng;
-    pz->endang = dEndAng;
-    pz->botprm = dBotPrm;
-    pz->topprm = dTopPrm;
-    pz->pitch = dPitch;
-    if (CopyProfile(pzProfile, &pz->prfcrv) != 0)
-        return Fail(acName, 7, "nwCpyNbs");
-    *ppzForm = pz.release();
-    return 0;
+    static const int aiUnit[3] = {4, 5, 6};
+    static const FrameForm z = {"ac_CreateHelix2", NF_TYPE_HELIX, "NULL input", 2, "allocation error", aiUnit, 7};
+    return CreateFramed<NF_HELIX>(z, iNormalise, adOrigin, adU, adV, adN,
+                                  {{&NF_HELIX::bgnang, dBgnAng},
+                                   {&NF_HELIX::endang, dEndAng},
+                                   {&NF_HELIX::botprm, dBotPrm},
+                                   {&NF_HELIX::topprm, dTopPrm},
+                                   {&NF_HELIX::pitch, dPitch}},
+                                  &NF_HELIX::prfcrv, pzProfile, ppzForm);
 }
 
 int ac_CreateHelix(const double adOrigin[3], const double adU[3], const double adV[3], const double adN[3],
@@ -341,11 +306,11 @@ int ac_GetCylinderAll(const NF_CYLINDER* pzForm, double adOrigin[3], double adU[
     if (pzForm == nullptr)
         return 1;
     GetFrame(pzForm, adOrigin, adU, adV, adN);
-    Put(pdRad, pzForm->rad);
-    Put(pdBgnAng, pzForm->bgnang);
-    Put(pdEndAng, pzForm->endang);
-    Put(pdBotHeight, pzForm->botheight);
-    Put(pdTopHeight, pzForm->topheight);
+    GetScalars<NF_CYLINDER>(pzForm, {{pdRad, &NF_CYLINDER::rad},
+                                     {pdBgnAng, &NF_CYLINDER::bgnang},
+                                     {pdEndAng, &NF_CYLINDER::endang},
+                                     {pdBotHeight, &NF_CYLINDER::botheight},
+                                     {pdTopHeight, &NF_CYLINDER::topheight}});
     return 0;
 }
 
@@ -355,11 +320,11 @@ int ac_GetConeAll(const NF_CONE* pzForm, double adOrigin[3], double adU[3], doub
     if (pzForm == nullptr)
         return 1;
     GetFrame(pzForm, adOrigin, adU, adV, adN);
-    Put(pdApxAng, pzForm->apxang);
-    Put(pdBgnAng, pzForm->bgnang);
-    Put(pdEndAng, pzForm->endang);
-    Put(pdBotHeight, pzForm->botheight);
-    Put(pdTopHeight, pzForm->topheight);
+    GetScalars<NF_CONE>(pzForm, {{pdApxAng, &NF_CONE::apxang},
+                                 {pdBgnAng, &NF_CONE::bgnang},
+                                 {pdEndAng, &NF_CONE::endang},
+                                 {pdBotHeight, &NF_CONE::botheight},
+                                 {pdTopHeight, &NF_CONE::topheight}});
     return 0;
 }
 
@@ -369,11 +334,11 @@ int ac_GetSphereAll(const NF_SPHERE* pzForm, double adOrigin[3], double adU[3], 
     if (pzForm == nullptr)
         return 1;
     GetFrame(pzForm, adOrigin, adU, adV, adN);
-    Put(pdRad, pzForm->rad);
-    Put(pdBgnAng, pzForm->bgnang);
-    Put(pdEndAng, pzForm->endang);
-    Put(pdBotAng, pzForm->botang);
-    Put(pdTopAng, pzForm->topang);
+    GetScalars<NF_SPHERE>(pzForm, {{pdRad, &NF_SPHERE::rad},
+                                   {pdBgnAng, &NF_SPHERE::bgnang},
+                                   {pdEndAng, &NF_SPHERE::endang},
+                                   {pdBotAng, &NF_SPHERE::botang},
+                                   {pdTopAng, &NF_SPHERE::topang}});
     return 0;
 }
 
@@ -384,12 +349,12 @@ int ac_GetTorusAll(const NF_TORUS* pzForm, double adOrigin[3], double adU[3], do
     if (pzForm == nullptr)
         return 1;
     GetFrame(pzForm, adOrigin, adU, adV, adN);
-    Put(pdMajRad, pzForm->majrad);
-    Put(pdMinRad, pzForm->minrad);
-    Put(pdBgnAng, pzForm->bgnang);
-    Put(pdEndAng, pzForm->endang);
-    Put(pdBotAng, pzForm->botang);
-    Put(pdTopAng, pzForm->topang);
+    GetScalars<NF_TORUS>(pzForm, {{pdMajRad, &NF_TORUS::majrad},
+                                  {pdMinRad, &NF_TORUS::minrad},
+                                  {pdBgnAng, &NF_TORUS::bgnang},
+                                  {pdEndAng, &NF_TORUS::endang},
+                                  {pdBotAng, &NF_TORUS::botang},
+                                  {pdTopAng, &NF_TORUS::topang}});
     return 0;
 }
 
@@ -402,10 +367,10 @@ int ac_GetRevolutionAll(const NF_REVOLUTION* pzForm, double adOrigin[3], double 
     GetFrame(pzForm, adOrigin, adU, adV, adN);
     if (const int rc = GetProfile(pzForm->prfcrv, ppzProfile))
         return rc;
-    Put(pdBgnAng, pzForm->bgnang);
-    Put(pdEndAng, pzForm->endang);
-    Put(pdBotPrm, pzForm->botprm);
-    Put(pdTopPrm, pzForm->topprm);
+    GetScalars<NF_REVOLUTION>(pzForm, {{pdBgnAng, &NF_REVOLUTION::bgnang},
+                                       {pdEndAng, &NF_REVOLUTION::endang},
+                                       {pdBotPrm, &NF_REVOLUTION::botprm},
+                                       {pdTopPrm, &NF_REVOLUTION::topprm}});
     return 0;
 }
 
@@ -417,10 +382,10 @@ int ac_GetTabCylAll(const NF_TABCYL* pzForm, double adSwpVec[3], NW_CURVE** ppzP
     Put3(adSwpVec, pzForm->swpvec);
     if (const int rc = GetProfile(pzForm->prfcrv, ppzProfile))
         return rc;
-    Put(pdBgnHeight, pzForm->bgnheight);
-    Put(pdEndHeight, pzForm->endheight);
-    Put(pdBotPrm, pzForm->botprm);
-    Put(pdTopPrm, pzForm->topprm);
+    GetScalars<NF_TABCYL>(pzForm, {{pdBgnHeight, &NF_TABCYL::bgnheight},
+                                   {pdEndHeight, &NF_TABCYL::endheight},
+                                   {pdBotPrm, &NF_TABCYL::botprm},
+                                   {pdTopPrm, &NF_TABCYL::topprm}});
     return 0;
 }
 

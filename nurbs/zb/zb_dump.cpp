@@ -9,6 +9,7 @@
 #include <cstring>
 #include <locale.h>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -71,14 +72,51 @@ void st_Table(FILE* pFile, const double* ad, int32_t nOrd, int32_t nPoint)
     }
 }
 
+// A cached block's presence label, " 1 " or " 0 ".
+void st_Flag(FILE* pFile, const char* acLabel, bool bPresent)
+{
+    st_Out(pFile, "%s%s", acLabel, bPresent ? " 1 \n" : " 0 \n");
+}
+
+// The two checks of the record dumps: 1 for no record, 2 for no file.
+int st_Checks(const char* acName, const void* pzRecord, const char* acNull, FILE* pFile)
+{
+    if (pzRecord == nullptr)
+        return st_Fail(acName, 1, acNull);
+    if (pFile == nullptr)
+        return st_Fail(acName, 2, "illegal inputs ( fp )");
+    return 0;
+}
+
+// The dump appended to the file at the path, or written to standard output
+// for an empty path. A dump that did not reach the file (a write, the flush
+// or the close failed) is a failure, not a success.
+template <typename Record>
+int st_DumpToPath(const char* acName, const char* acDump, const char* acPath, const Record* pzRecord,
+                  int (*pfDump)(FILE*, const Record*))
+{
+    const bool bStdout = acPath == nullptr || acPath[0] == '\0';
+    FILE* pFile = bStdout ? stdout : std::fopen(acPath, "a");
+    if (pFile == nullptr)
+        return st_Fail(acName, 1, "can not open specified file");
+    const int iRc = pfDump(pFile, pzRecord);
+    bool bWritten = std::ferror(pFile) == 0;
+    bWritten = std::fflush(pFile) == 0 && bWritten;
+    if (!bStdout)
+        bWritten = std::fclose(pFile) == 0 && bWritten;
+    if (iRc != 0)
+        return st_Fail(acName, 2, acDump);
+    if (!bWritten)
+        return st_Fail(acName, 3, "can not write specified file");
+    return 0;
+}
+
 } // namespace
 
 extern "C" int nwDbgDBR(const NW_DEBOOR* pzDeBoor, FILE* pFile)
 {
-    if (pzDeBoor == nullptr)
-        return st_Fail("nwDbgDBR", 1, "illegal inputs( deboorp == NULL )");
-    if (pFile == nullptr)
-        return st_Fail("nwDbgDBR", 2, "illegal inputs ( fp )");
+    if (const int iRc = st_Checks("nwDbgDBR", pzDeBoor, "illegal inputs( deboorp == NULL )", pFile))
+        return iRc;
     CLocaleScope zLocale;
     const int32_t m = pzDeBoor->mord;
     const int32_t n = pzDeBoor->ncpnt;
@@ -88,25 +126,23 @@ extern "C" int nwDbgDBR(const NW_DEBOOR* pzDeBoor, FILE* pFile)
     st_Table(pFile, pzDeBoor->bxfunc, m, n);
     st_Out(pFile, " # bdfunc ----------\n");
     st_Table(pFile, pzDeBoor->bdfunc, m, n);
-    st_Out(pFile, " # pt ----------\n");
-    for (int32_t i = 0; i < m; ++i) {
-        const double* ad = pzDeBoor->pt + 3 * static_cast<size_t>(i);
-        st_Out(pFile, " # ( %.15e %.15e %.15e ) \n", ad[0], ad[1], ad[2]);
-    }
-    st_Out(pFile, " # qt ----------\n");
-    for (int32_t i = 0; i < m; ++i) {
-        const double* ad = pzDeBoor->qt + 4 * static_cast<size_t>(i);
-        st_Out(pFile, " # ( %.15e %.15e %.15e ) \n", ad[0], ad[1], ad[2]);
+    // The homogeneous points show their first three numbers.
+    const std::pair<const char*, std::pair<const double*, size_t>> azPoints[] = {
+        {" # pt ----------\n", {pzDeBoor->pt, 3}}, {" # qt ----------\n", {pzDeBoor->qt, 4}}};
+    for (const auto& z : azPoints) {
+        st_Out(pFile, "%s", z.first);
+        for (int32_t i = 0; i < m; ++i) {
+            const double* ad = z.second.first + z.second.second * static_cast<size_t>(i);
+            st_Out(pFile, " # ( %.15e %.15e %.15e ) \n", ad[0], ad[1], ad[2]);
+        }
     }
     return 0;
 }
 
 extern "C" int nwDbgPlc(const NW_POLYCURVE* pzPoly, FILE* pFile)
 {
-    if (pzPoly == nullptr)
-        return st_Fail("nwDbgPlc", 1, "illegal inputs ( plcurvp )");
-    if (pFile == nullptr)
-        return st_Fail("nwDbgPlc", 2, "illegal inputs ( fp )");
+    if (const int iRc = st_Checks("nwDbgPlc", pzPoly, "illegal inputs ( plcurvp )", pFile))
+        return iRc;
     CLocaleScope zLocale;
     st_Out(pFile, " # Polynomialcurve ----------\n");
     st_Out(pFile, " # nseg = %" PRId32 " deg = %" PRId32 "\n", pzPoly->nseg, pzPoly->deg);
@@ -126,10 +162,8 @@ extern "C" int nwDbgPlc(const NW_POLYCURVE* pzPoly, FILE* pFile)
 
 extern "C" int nwDbgMmb(const NW_MMBOX* pzBox, FILE* pFile)
 {
-    if (pzBox == nullptr)
-        return st_Fail("nwDbgMmb", 1, "illegal inputs ( mmboxp )");
-    if (pFile == nullptr)
-        return st_Fail("nwDbgMmb", 2, "illegal inputs ( fp )");
+    if (const int iRc = st_Checks("nwDbgMmb", pzBox, "illegal inputs ( mmboxp )", pFile))
+        return iRc;
     CLocaleScope zLocale;
     st_Out(pFile, " # MMBOX ----------\n");
     st_Out(pFile, " # nseg = %" PRId32 "\n", pzBox->nseg);
@@ -141,124 +175,206 @@ extern "C" int nwDbgMmb(const NW_MMBOX* pzBox, FILE* pFile)
     return 0;
 }
 
+namespace {
+
+// The analytic forms are written from tables: after the checks, the title
+// and the type, one line a row.
+enum class Row { VEC, SCALAR, PAIR, FRAME, PROFILE };
+
+template <typename T>
+struct FormRow {
+    Row eRow;
+    const char* acLabel;     // VEC, SCALAR, PAIR; PROFILE: the heading
+    double (T::*pVec)[3];    // VEC
+    double T::*pFirst;       // SCALAR, PAIR
+    const char* acSecond;    // PAIR
+    double T::*pSecond;      // PAIR
+    const char* acTail;      // what stands before the line's end
+    NW_CURVE* T::*pProfile;  // PROFILE
+    void (*pfFrame)(FILE*, const T&);  // FRAME
+};
+
+template <typename T>
+void st_Frame(FILE* pFile, const T& f)
+{
+    st_Vec(pFile, "origin", f.origin, "");
+    st_Vec(pFile, "u_vec", f.u_vec, "");
+    st_Vec(pFile, "v_vec", f.v_vec, "");
+    st_Vec(pFile, "n_vec", f.n_vec, "");
+}
+
+template <typename T>
+FormRow<T> Vec(const char* acLabel, double (T::*p)[3], const char* acTail)
+{
+    return {Row::VEC, acLabel, p, nullptr, nullptr, nullptr, acTail, nullptr, nullptr};
+}
+template <typename T>
+FormRow<T> Scalar(const char* acLabel, double T::*p, const char* acTail)
+{
+    return {Row::SCALAR, acLabel, nullptr, p, nullptr, nullptr, acTail, nullptr, nullptr};
+}
+template <typename T>
+FormRow<T> Pair(const char* acFirst, double T::*p1, const char* acSecond, double T::*p2, const char* acTail)
+{
+    return {Row::PAIR, acFirst, nullptr, p1, acSecond, p2, acTail, nullptr, nullptr};
+}
+// origin, u_vec, v_vec and n_vec of a surface form.
+template <typename T>
+FormRow<T> Frame()
+{
+    return {Row::FRAME, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &st_Frame<T>};
+}
+template <typename T>
+FormRow<T> Profile(const char* acHeading, NW_CURVE* T::*p)
+{
+    return {Row::PROFILE, acHeading, nullptr, nullptr, nullptr, nullptr, nullptr, p, nullptr};
+}
+
+template <typename T>
+struct FormDump {
+    const char* acName;
+    const char* acNull;      // text of a null record (code 1)
+    const char* acTitle;
+    bool bCurve;             // curve forms end the type line with a blank
+    std::initializer_list<FormRow<T>> vRow;
+};
+
+// 1 for no record, 2 for no file, 3 when a profile cannot be written.
+template <typename T>
+int st_DumpForm(const FormDump<T>& z, const T* pzForm, FILE* pFile)
+{
+    if (pzForm == nullptr)
+        return st_Fail(z.acName, 1, z.acNull);
+    if (pFile == nullptr)
+        return st_Fail(z.acName, 2, "illegal inputs ( fp )");
+    CLocaleScope zLocale;
+    const T& f = *pzForm;
+    st_Out(pFile, "%s", z.acTitle);
+    if (z.bCurve)
+        st_Out(pFile, " # type = %" PRId32 " \n", f.type);
+    else
+        st_Out(pFile, " # type = %d\n", f.type);
+    for (const FormRow<T>& r : z.vRow) {
+        switch (r.eRow) {
+        case Row::VEC: st_Vec(pFile, r.acLabel, f.*r.pVec, r.acTail); break;
+        case Row::SCALAR: st_Out(pFile, " # %s = %.15e%s\n", r.acLabel, f.*r.pFirst, r.acTail); break;
+        case Row::PAIR:
+            st_Out(pFile, " # %s = %.15e %s = %.15e%s\n", r.acLabel, f.*r.pFirst, r.acSecond, f.*r.pSecond, r.acTail);
+            break;
+        case Row::FRAME: r.pfFrame(pFile, f); break;
+        case Row::PROFILE:
+            st_Out(pFile, "%s", r.acLabel);
+            if (nwDbNbFp(pFile, f.*r.pProfile) != 0)
+                return st_Fail(z.acName, 3, "err in nwDbNbFp()");
+            break;
+        }
+    }
+    return 0;
+}
+
+// A form of the geometry block: the dump of the form record of its type.
+struct GeometryForm {
+    int iType;
+    const char* acHeading;  // written before the form's dump, or null
+    int (*pfDump)(const void* pzForm, FILE* pFile);
+    int iCode;              // and the text when the form cannot be written
+    const char* acFail;
+};
+
+// The geometry heading, then the form of the type: its heading or its dump.
+int st_DumpGeometry(const char* acName, FILE* pFile, const char* acHeading, const GeometryForm* azForm, size_t nForm,
+                    int iType, const void* pzForm)
+{
+    st_Out(pFile, "%s", acHeading);
+    for (size_t i = 0; i < nForm; ++i) {
+        const GeometryForm& z = azForm[i];
+        if (z.iType != iType)
+            continue;
+        if (z.acHeading != nullptr)
+            st_Out(pFile, "%s", z.acHeading);
+        if (z.pfDump == nullptr || z.pfDump(pzForm, pFile) == 0)
+            return 0;
+        return st_Fail(acName, z.iCode, z.acFail);
+    }
+    st_Fail(acName, 0, "unknown error");
+    return 0;
+}
+
+} // namespace
+
 extern "C" int nwDbgLin(const NW_LINE* pzLine, FILE* pFile)
 {
-    if (pzLine == nullptr)
-        return st_Fail("nwDbgLin", 1, "illegal inputs ( linep )");
-    if (pFile == nullptr)
-        return st_Fail("nwDbgLin", 2, "illegal inputs ( fp )");
-    CLocaleScope zLocale;
-    st_Out(pFile, " # Line ----------\n");
-    st_Out(pFile, " # type = %" PRId32 " \n", pzLine->type);
-    st_Vec(pFile, "origin", pzLine->origin, " ");
-    st_Vec(pFile, "dirvec", pzLine->dirvec, " ");
-    st_Out(pFile, " # tbgn = %.15e tend = %.15e\n", pzLine->tbgn, pzLine->tend);
-    return 0;
+    static const FormDump<NW_LINE> z = {"nwDbgLin", "illegal inputs ( linep )", " # Line ----------\n", true,
+                                        {Vec("origin", &NW_LINE::origin, " "), Vec("dirvec", &NW_LINE::dirvec, " "),
+                                         Pair("tbgn", &NW_LINE::tbgn, "tend", &NW_LINE::tend, "")}};
+    return st_DumpForm(z, pzLine, pFile);
 }
 
 extern "C" int nwDbgCir(const NW_CIRCLE* pzCircle, FILE* pFile)
 {
-    if (pzCircle == nullptr)
-        return st_Fail("nwDbgCir", 1, "illegal inputs ( circlep )");
-    if (pFile == nullptr)
-        return st_Fail("nwDbgCir", 2, "illegal inputs ( fp )");
-    CLocaleScope zLocale;
-    st_Out(pFile, " # Circle ----------\n");
-    st_Out(pFile, " # type = %" PRId32 " \n", pzCircle->type);
-    st_Vec(pFile, "origin", pzCircle->origin, " ");
-    st_Vec(pFile, "u_vec ", pzCircle->u_vec, " ");
-    st_Vec(pFile, "v_vec ", pzCircle->v_vec, " ");
-    st_Out(pFile, " # rad = %.15e \n", pzCircle->rad);
-    st_Out(pFile, " # bgnang = %.15e endang = %.15e\n", pzCircle->bgnang, pzCircle->endang);
-    return 0;
+    static const FormDump<NW_CIRCLE> z = {
+        "nwDbgCir", "illegal inputs ( circlep )", " # Circle ----------\n", true,
+        {Vec("origin", &NW_CIRCLE::origin, " "), Vec("u_vec ", &NW_CIRCLE::u_vec, " "),
+         Vec("v_vec ", &NW_CIRCLE::v_vec, " "), Scalar("rad", &NW_CIRCLE::rad, " "),
+         Pair("bgnang", &NW_CIRCLE::bgnang, "endang", &NW_CIRCLE::endang, "")}};
+    return st_DumpForm(z, pzCircle, pFile);
 }
 
 extern "C" int nwDbgEll(const NW_ELLIPSE* pzEllipse, FILE* pFile)
 {
-    if (pzEllipse == nullptr)
-        return st_Fail("nwDbgEll", 1, "illegal inputs ( ellipsep )");
-    if (pFile == nullptr)
-        return st_Fail("nwDbgEll", 2, "illegal inputs ( fp )");
-    CLocaleScope zLocale;
-    st_Out(pFile, " # Ellipse ----------\n");
-    st_Out(pFile, " # type = %" PRId32 " \n", pzEllipse->type);
-    st_Vec(pFile, "origin", pzEllipse->origin, " ");
-    st_Vec(pFile, "u_vec ", pzEllipse->u_vec, " ");
-    st_Vec(pFile, "v_vec ", pzEllipse->v_vec, " ");
-    st_Out(pFile, " # u_rad = %.15e v_rad = %.15e \n", pzEllipse->u_rad, pzEllipse->v_rad);
-    st_Out(pFile, " # bgnang = %.15e endang = %.15e\n", pzEllipse->bgnang, pzEllipse->endang);
-    return 0;
+    static const FormDump<NW_ELLIPSE> z = {
+        "nwDbgEll", "illegal inputs ( ellipsep )", " # Ellipse ----------\n", true,
+        {Vec("origin", &NW_ELLIPSE::origin, " "), Vec("u_vec ", &NW_ELLIPSE::u_vec, " "),
+         Vec("v_vec ", &NW_ELLIPSE::v_vec, " "), Pair("u_rad", &NW_ELLIPSE::u_rad, "v_rad", &NW_ELLIPSE::v_rad, " "),
+         Pair("bgnang", &NW_ELLIPSE::bgnang, "endang", &NW_ELLIPSE::endang, "")}};
+    return st_DumpForm(z, pzEllipse, pFile);
 }
 
 extern "C" int nwDbgPar(const NW_PARABOLA* pzParabola, FILE* pFile)
 {
-    if (pzParabola == nullptr)
-        return st_Fail("nwDbgPar", 1, "illegal inputs ( parabolap )");
-    if (pFile == nullptr)
-        return st_Fail("nwDbgPar", 2, "illegal inputs ( fp )");
-    CLocaleScope zLocale;
-    st_Out(pFile, " # Parabola ----------\n");
-    st_Out(pFile, " # type = %" PRId32 " \n", pzParabola->type);
-    st_Vec(pFile, "origin", pzParabola->origin, " ");
-    st_Vec(pFile, "u_vec", pzParabola->u_vec, "");
-    st_Vec(pFile, "v_vec", pzParabola->v_vec, "");
-    st_Out(pFile, " # alpha = %.15e \n", pzParabola->alpha);
-    st_Out(pFile, " # tbgn = %.15e tend = %.15e \n", pzParabola->tbgn, pzParabola->tend);
-    return 0;
+    static const FormDump<NW_PARABOLA> z = {
+        "nwDbgPar", "illegal inputs ( parabolap )", " # Parabola ----------\n", true,
+        {Vec("origin", &NW_PARABOLA::origin, " "), Vec("u_vec", &NW_PARABOLA::u_vec, ""),
+         Vec("v_vec", &NW_PARABOLA::v_vec, ""), Scalar("alpha", &NW_PARABOLA::alpha, " "),
+         Pair("tbgn", &NW_PARABOLA::tbgn, "tend", &NW_PARABOLA::tend, " ")}};
+    return st_DumpForm(z, pzParabola, pFile);
 }
 
 // The hyperbola keeps the parabola's heading; its beta and angle lines tell them apart.
 extern "C" int nwDbgHyp(const NW_HYPERBOLA* pzHyperbola, FILE* pFile)
 {
-    if (pzHyperbola == nullptr)
-        return st_Fail("nwDbgHyp", 1, "illegal inputs ( hyperbolap )");
-    if (pFile == nullptr)
-        return st_Fail("nwDbgHyp", 2, "illegal inputs ( fp )");
-    CLocaleScope zLocale;
-    st_Out(pFile, " # Parabola ----------\n");
-    st_Out(pFile, " # type = %" PRId32 " \n", pzHyperbola->type);
-    st_Vec(pFile, "origin", pzHyperbola->origin, " ");
-    st_Vec(pFile, "u_vec", pzHyperbola->u_vec, "");
-    st_Vec(pFile, "v_vec", pzHyperbola->v_vec, "");
-    st_Out(pFile, " # alpha = %.15e beta = %.15e\n", pzHyperbola->alpha, pzHyperbola->beta);
-    st_Out(pFile, " # bgnang = %.15e endang = %.15e \n", pzHyperbola->bgnang, pzHyperbola->endang);
-    return 0;
+    static const FormDump<NW_HYPERBOLA> z = {
+        "nwDbgHyp", "illegal inputs ( hyperbolap )", " # Parabola ----------\n", true,
+        {Vec("origin", &NW_HYPERBOLA::origin, " "), Vec("u_vec", &NW_HYPERBOLA::u_vec, ""),
+         Vec("v_vec", &NW_HYPERBOLA::v_vec, ""),
+         Pair("alpha", &NW_HYPERBOLA::alpha, "beta", &NW_HYPERBOLA::beta, ""),
+         Pair("bgnang", &NW_HYPERBOLA::bgnang, "endang", &NW_HYPERBOLA::endang, " ")}};
+    return st_DumpForm(z, pzHyperbola, pFile);
 }
 
 extern "C" int nwDbgCGm(const NW_CURVE* pzCurve, FILE* pFile, int iType)
 {
+    static const GeometryForm azForm[] = {
+        {NW_TYPE_GENERAL, " # General ----------\n", nullptr, 0, nullptr},
+        {NW_TYPE_LINE, nullptr, [](const void* p, FILE* f) { return nwDbgLin(static_cast<const NW_LINE*>(p), f); }, 2,
+         "err in nwDbgLin()"},
+        {NW_TYPE_POLYLINE, " # Plyline ----------\n", nullptr, 0, nullptr},
+        {NW_TYPE_CIRCLE, nullptr, [](const void* p, FILE* f) { return nwDbgCir(static_cast<const NW_CIRCLE*>(p), f); },
+         3, "err in nwDbgCir()"},
+        {NW_TYPE_ELLIPSE, nullptr,
+         [](const void* p, FILE* f) { return nwDbgEll(static_cast<const NW_ELLIPSE*>(p), f); }, 4,
+         "err in nwDbgEll()"},
+        {NW_TYPE_PARABOLA, nullptr,
+         [](const void* p, FILE* f) { return nwDbgPar(static_cast<const NW_PARABOLA*>(p), f); }, 5,
+         "err in nwDbgPar()"},
+        {NW_TYPE_HYPERBOLA, nullptr,
+         [](const void* p, FILE* f) { return nwDbgHyp(static_cast<const NW_HYPERBOLA*>(p), f); }, 6,
+         "err in nwDbgHyp()"},
+    };
     if (pFile == nullptr)
         return st_Fail("nwDbgCGm", 1, "illegal inputs ( fp )");
-    const void* pGeom = pzCurve == nullptr ? nullptr : pzCurve->cvgeom;
-    st_Out(pFile, " # curvegeometry ----------");
-    switch (iType) {
-    case NW_TYPE_GENERAL:
-        st_Out(pFile, " # General ----------\n");
-        return 0;
-    case NW_TYPE_LINE:
-        return nwDbgLin(static_cast<const NW_LINE*>(pGeom), pFile) == 0 ? 0 : st_Fail("nwDbgCGm", 2, "err in nwDbgLin()");
-    case NW_TYPE_POLYLINE:
-        st_Out(pFile, " # Plyline ----------\n");
-        return 0;
-    case NW_TYPE_CIRCLE:
-        return nwDbgCir(static_cast<const NW_CIRCLE*>(pGeom), pFile) == 0 ? 0
-                                                                           : st_Fail("nwDbgCGm", 3, "err in nwDbgCir()");
-    case NW_TYPE_ELLIPSE:
-        return nwDbgEll(static_cast<const NW_ELLIPSE*>(pGeom), pFile) == 0
-                   ? 0
-                   : st_Fail("nwDbgCGm", 4, "err in nwDbgEll()");
-    case NW_TYPE_PARABOLA:
-        return nwDbgPar(static_cast<const NW_PARABOLA*>(pGeom), pFile) == 0
-                   ? 0
-                   : st_Fail("nwDbgCGm", 5, "err in nwDbgPar()");
-    case NW_TYPE_HYPERBOLA:
-        return nwDbgHyp(static_cast<const NW_HYPERBOLA*>(pGeom), pFile) == 0
-                   ? 0
-                   : st_Fail("nwDbgCGm", 6, "err in nwDbgHyp()");
-    default:
-        st_Fail("nwDbgCGm", 0, "unknown error");
-        return 0;
-    }
+    return st_DumpGeometry("nwDbgCGm", pFile, " # curvegeometry ----------", azForm, sizeof azForm / sizeof *azForm,
+                           iType, pzCurve == nullptr ? nullptr : pzCurve->cvgeom);
 }
 
 extern "C" int nwDbNbFp(FILE* pFile, const NW_CURVE* pzCurve)
@@ -291,92 +407,29 @@ extern "C" int nwDbNbFp(FILE* pFile, const NW_CURVE* pzCurve)
         st_Out(pFile, " # No.%3" PRId32 " (%.15e %.15e %.15e) (%.15e)\n", i, ad[0], ad[1], z, w);
     }
     // A failed sub-block leaves its entry on the stack but not the result.
-    st_Out(pFile, " # deBoorCox :");
-    if (c.deBoorCox != nullptr) {
-        st_Out(pFile, " 1 \n");
+    st_Flag(pFile, " # deBoorCox :", c.deBoorCox != nullptr);
+    if (c.deBoorCox != nullptr)
         nwDbgDBR(c.deBoorCox, pFile);
-    } else {
-        st_Out(pFile, " 0 \n");
-    }
-    st_Out(pFile, " # plcurv :");
-    if (c.plcurv != nullptr) {
-        st_Out(pFile, " 1 \n");
+    st_Flag(pFile, " # plcurv :", c.plcurv != nullptr);
+    if (c.plcurv != nullptr)
         nwDbgPlc(c.plcurv, pFile);
-    } else {
-        st_Out(pFile, " 0 \n");
-    }
-    st_Out(pFile, " # mmbox : ");
-    if (c.mmbox != nullptr) {
-        st_Out(pFile, " 1 \n");
+    st_Flag(pFile, " # mmbox : ", c.mmbox != nullptr);
+    if (c.mmbox != nullptr)
         nwDbgMmb(c.mmbox, pFile);
-    } else {
-        st_Out(pFile, " 0 \n");
-    }
-    st_Out(pFile, " # cvgeom :");
-    if (c.cvgeom != nullptr) {
-        st_Out(pFile, " 1 \n");
+    st_Flag(pFile, " # cvgeom :", c.cvgeom != nullptr);
+    if (c.cvgeom != nullptr)
         nwDbgCGm(pzCurve, pFile, c.type);
-    } else {
-        st_Out(pFile, " 0 \n");
-    }
     return 0;
 }
 
 extern "C" int nwDbgNbs(const char* acPath, const NW_CURVE* pzCurve)
 {
-    const bool bStdout = acPath == nullptr || acPath[0] == '\0';
-    FILE* pFile = bStdout ? stdout : std::fopen(acPath, "a");
-    if (pFile == nullptr)
-        return st_Fail("nwDbgNbs", 1, "can not open specified file");
-    const int iRc = nwDbNbFp(pFile, pzCurve);
-    if (bStdout)
-        std::fflush(pFile);
-    else
-        std::fclose(pFile);
-    if (iRc != 0)
-        return st_Fail("nwDbgNbs", 2, "err in nwDbNbFp()");
-    return 0;
+    return st_DumpToPath("nwDbgNbs", "err in nwDbNbFp()", acPath, pzCurve, nwDbNbFp);
 }
 
 // ---- Surfaces ----
 
 namespace {
-
-void st_SurfaceVectors(FILE* pFile, const double* adOrigin, const double* adU, const double* adV, const double* adN)
-{
-    st_Vec(pFile, "origin", adOrigin, "");
-    st_Vec(pFile, "u_vec", adU, "");
-    st_Vec(pFile, "v_vec", adV, "");
-    st_Vec(pFile, "n_vec", adN, "");
-}
-
-// The heading and the curve block; false when the curve cannot be written.
-bool st_Profile(FILE* pFile, const char* acHeading, const NW_CURVE* pzCurve)
-{
-    st_Out(pFile, "%s", acHeading);
-    return nwDbNbFp(pFile, pzCurve) == 0;
-}
-
-void st_Angles(FILE* pFile, double dBgn, double dEnd)
-{
-    st_Out(pFile, " # bgnang = %.15e endang = %.15e\n", dBgn, dEnd);
-}
-
-void st_Flag(FILE* pFile, const char* acLabel, bool bPresent)
-{
-    st_Out(pFile, "%s%s", acLabel, bPresent ? " 1 \n" : " 0 \n");
-}
-
-// The two checks every form dump makes first: 1 for no record, 2 for no file.
-template <typename Form>
-int st_FormChecks(const char* acName, const char* acRecord, const Form* pzForm, FILE* pFile)
-{
-    if (pzForm == nullptr)
-        return st_Fail(acName, 1, acRecord);
-    if (pFile == nullptr)
-        return st_Fail(acName, 2, "illegal inputs ( fp )");
-    return 0;
-}
 
 } // namespace
 
@@ -384,10 +437,8 @@ extern "C" {
 
 int nfDbgDBR(const NF_DEBOOR* pzDeBoor, FILE* pFile)
 {
-    if (pzDeBoor == nullptr)
-        return st_Fail("nfDbgDBR", 1, "illegal inputs ( deboorp==NULL )");
-    if (pFile == nullptr)
-        return st_Fail("nfDbgDBR", 2, "illegal inputs ( fp )");
+    if (const int iRc = st_Checks("nfDbgDBR", pzDeBoor, "illegal inputs ( deboorp==NULL )", pFile))
+        return iRc;
     CLocaleScope zLocale;
     const NF_DEBOOR& d = *pzDeBoor;
     st_Out(pFile, " # deBoorCox ---------- \n");
@@ -419,10 +470,8 @@ int nfDbgDBR(const NF_DEBOOR* pzDeBoor, FILE* pFile)
 
 int nfDbgPlf(const NF_POLYSURFACE* pzPoly, FILE* pFile)
 {
-    if (pzPoly == nullptr)
-        return st_Fail("nfDbgPlf", 1, "illegal inputs ( plsurfp==NULL )");
-    if (pFile == nullptr)
-        return st_Fail("nfDbgPlf", 2, "illegal inputs ( fp )");
+    if (const int iRc = st_Checks("nfDbgPlf", pzPoly, "illegal inputs ( plsurfp==NULL )", pFile))
+        return iRc;
     CLocaleScope zLocale;
     const NF_POLYSURFACE& p = *pzPoly;
     st_Out(pFile, " # PolynomialSurface ----------\n");
@@ -449,10 +498,8 @@ int nfDbgPlf(const NF_POLYSURFACE* pzPoly, FILE* pFile)
 
 int nfDbgMmb(const NF_MMBOX* pzBox, FILE* pFile)
 {
-    if (pzBox == nullptr)
-        return st_Fail("nfDbgMmb", 1, "illegal inputs ( mmboxp==NULL )");
-    if (pFile == nullptr)
-        return st_Fail("nfDbgMmb", 2, "illegal inputs ( fp )");
+    if (const int iRc = st_Checks("nfDbgMmb", pzBox, "illegal inputs ( mmboxp==NULL )", pFile))
+        return iRc;
     CLocaleScope zLocale;
     const NF_MMBOX& b = *pzBox;
     st_Out(pFile, " # MMBOX ---------- \n");
@@ -469,174 +516,126 @@ int nfDbgMmb(const NF_MMBOX* pzBox, FILE* pFile)
 
 int nfDbgPln(const NF_PLANE* pzForm, FILE* pFile)
 {
-    if (const int iRc = st_FormChecks("nfDbgPln", "illegal inputs ( planep==NULL )", pzForm, pFile))
-        return iRc;
-    CLocaleScope zLocale;
-    const NF_PLANE& f = *pzForm;
-    st_Out(pFile, " # Plane ---------- \n");
-    st_Out(pFile, " # type = %d\n", f.type);
-    st_SurfaceVectors(pFile, f.origin, f.u_vec, f.v_vec, f.n_vec);
-    st_Out(pFile, " # ubgn = %.15e uend = %.15e\n", f.ubgn, f.uend);
-    st_Out(pFile, " # vbgn = %.15e vend = %.15e\n", f.vbgn, f.vend);
-    return 0;
+    static const FormDump<NF_PLANE> z = {"nfDbgPln", "illegal inputs ( planep==NULL )", " # Plane ---------- \n", false,
+                                         {Frame<NF_PLANE>(), Pair("ubgn", &NF_PLANE::ubgn, "uend", &NF_PLANE::uend, ""),
+                                          Pair("vbgn", &NF_PLANE::vbgn, "vend", &NF_PLANE::vend, "")}};
+    return st_DumpForm(z, pzForm, pFile);
 }
 
 int nfDbgCyl(const NF_CYLINDER* pzForm, FILE* pFile)
 {
-    if (const int iRc = st_FormChecks("nfDbgCyl", "illegal inputs ( cylinderp==NULL )", pzForm, pFile))
-        return iRc;
-    CLocaleScope zLocale;
-    const NF_CYLINDER& f = *pzForm;
-    st_Out(pFile, " # Cylinder ---------- \n");
-    st_Out(pFile, " # type = %d\n", f.type);
-    st_SurfaceVectors(pFile, f.origin, f.u_vec, f.v_vec, f.n_vec);
-    st_Out(pFile, " # rad = %.15e\n", f.rad);
-    st_Angles(pFile, f.bgnang, f.endang);
-    st_Out(pFile, " # botheight = %.15e topheight = %.15e\n", f.botheight, f.topheight);
-    return 0;
+    static const FormDump<NF_CYLINDER> z = {
+        "nfDbgCyl", "illegal inputs ( cylinderp==NULL )", " # Cylinder ---------- \n", false,
+        {Frame<NF_CYLINDER>(), Scalar("rad", &NF_CYLINDER::rad, ""),
+         Pair("bgnang", &NF_CYLINDER::bgnang, "endang", &NF_CYLINDER::endang, ""),
+         Pair("botheight", &NF_CYLINDER::botheight, "topheight", &NF_CYLINDER::topheight, "")}};
+    return st_DumpForm(z, pzForm, pFile);
 }
 
 int nfDbgCon(const NF_CONE* pzForm, FILE* pFile)
 {
-    if (const int iRc = st_FormChecks("nfDbgCon", "illegal inputs ( conep==NULL )", pzForm, pFile))
-        return iRc;
-    CLocaleScope zLocale;
-    const NF_CONE& f = *pzForm;
-    st_Out(pFile, " # Cone ---------- \n");
-    st_Out(pFile, " # type = %d\n", f.type);
-    st_SurfaceVectors(pFile, f.origin, f.u_vec, f.v_vec, f.n_vec);
-    st_Out(pFile, " # apxang = %.15e\n", f.apxang);
-    st_Angles(pFile, f.bgnang, f.endang);
-    st_Out(pFile, " # botheight = %.15e topheight = %.15e\n", f.botheight, f.topheight);
-    return 0;
+    static const FormDump<NF_CONE> z = {
+        "nfDbgCon", "illegal inputs ( conep==NULL )", " # Cone ---------- \n", false,
+        {Frame<NF_CONE>(), Scalar("apxang", &NF_CONE::apxang, ""),
+         Pair("bgnang", &NF_CONE::bgnang, "endang", &NF_CONE::endang, ""),
+         Pair("botheight", &NF_CONE::botheight, "topheight", &NF_CONE::topheight, "")}};
+    return st_DumpForm(z, pzForm, pFile);
 }
 
 int nfDbgSph(const NF_SPHERE* pzForm, FILE* pFile)
 {
-    if (const int iRc = st_FormChecks("nfDbgSph", "illegal inputs ( spherep==NULL )", pzForm, pFile))
-        return iRc;
-    CLocaleScope zLocale;
-    const NF_SPHERE& f = *pzForm;
-    st_Out(pFile, " # Sphere ---------- \n");
-    st_Out(pFile, " # type = %d\n", f.type);
-    st_SurfaceVectors(pFile, f.origin, f.u_vec, f.v_vec, f.n_vec);
-    st_Out(pFile, " # rad = %.15e\n", f.rad);
-    st_Angles(pFile, f.bgnang, f.endang);
-    st_Out(pFile, " # topang = %.15e botang = %.15e\n", f.topang, f.botang);
-    return 0;
+    static const FormDump<NF_SPHERE> z = {
+        "nfDbgSph", "illegal inputs ( spherep==NULL )", " # Sphere ---------- \n", false,
+        {Frame<NF_SPHERE>(), Scalar("rad", &NF_SPHERE::rad, ""),
+         Pair("bgnang", &NF_SPHERE::bgnang, "endang", &NF_SPHERE::endang, ""),
+         Pair("topang", &NF_SPHERE::topang, "botang", &NF_SPHERE::botang, "")}};
+    return st_DumpForm(z, pzForm, pFile);
 }
 
 int nfDbgTrs(const NF_TORUS* pzForm, FILE* pFile)
 {
-    if (const int iRc = st_FormChecks("nfDbgTrs", "illegal inputs ( torusp==NULL )", pzForm, pFile))
-        return iRc;
-    CLocaleScope zLocale;
-    const NF_TORUS& f = *pzForm;
-    st_Out(pFile, " # Torus ---------- \n");
-    st_Out(pFile, " # type = %d\n", f.type);
-    st_SurfaceVectors(pFile, f.origin, f.u_vec, f.v_vec, f.n_vec);
-    st_Out(pFile, " # majrad = %.15e minrad = %.15e\n", f.majrad, f.minrad);
-    st_Angles(pFile, f.bgnang, f.endang);
-    st_Out(pFile, " # topang = %.15e botang = %.15e\n", f.topang, f.botang);
-    return 0;
+    static const FormDump<NF_TORUS> z = {
+        "nfDbgTrs", "illegal inputs ( torusp==NULL )", " # Torus ---------- \n", false,
+        {Frame<NF_TORUS>(), Pair("majrad", &NF_TORUS::majrad, "minrad", &NF_TORUS::minrad, ""),
+         Pair("bgnang", &NF_TORUS::bgnang, "endang", &NF_TORUS::endang, ""),
+         Pair("topang", &NF_TORUS::topang, "botang", &NF_TORUS::botang, "")}};
+    return st_DumpForm(z, pzForm, pFile);
 }
 
 int nfDbgRvf(const NF_REVOLUTION* pzForm, FILE* pFile)
 {
-    if (const int iRc = st_FormChecks("nfDbgRvf", "illegal inputs ( revsrfp==NULL )", pzForm, pFile))
-        return iRc;
-    CLocaleScope zLocale;
-    const NF_REVOLUTION& f = *pzForm;
-    st_Out(pFile, " # Revolution ---------- \n");
-    st_Out(pFile, " # type = %d\n", f.type);
-    st_SurfaceVectors(pFile, f.origin, f.u_vec, f.v_vec, f.n_vec);
-    if (!st_Profile(pFile, " # ProfileCurve ----------\n", f.prfcrv))
-        return st_Fail("nfDbgRvf", 3, "err in nwDbNbFp()");
-    st_Out(pFile, " # topprm = %.15e botprm = %.15e\n", f.topprm, f.botprm);
-    st_Angles(pFile, f.bgnang, f.endang);
-    return 0;
+    static const FormDump<NF_REVOLUTION> z = {
+        "nfDbgRvf", "illegal inputs ( revsrfp==NULL )", " # Revolution ---------- \n", false,
+        {Frame<NF_REVOLUTION>(), Profile(" # ProfileCurve ----------\n", &NF_REVOLUTION::prfcrv),
+         Pair("topprm", &NF_REVOLUTION::topprm, "botprm", &NF_REVOLUTION::botprm, ""),
+         Pair("bgnang", &NF_REVOLUTION::bgnang, "endang", &NF_REVOLUTION::endang, "")}};
+    return st_DumpForm(z, pzForm, pFile);
 }
 
 int nfDbgTcl(const NF_TABCYL* pzForm, FILE* pFile)
 {
-    if (const int iRc = st_FormChecks("nfDbgTcl", "illegal inputs ( tabcylp==NULL )", pzForm, pFile))
-        return iRc;
-    CLocaleScope zLocale;
-    const NF_TABCYL& f = *pzForm;
-    st_Out(pFile, " # TabulatedCylinder ---------- \n");
-    st_Out(pFile, " # type = %d\n", f.type);
-    st_Vec(pFile, "swpvec", f.swpvec, "");
-    if (!st_Profile(pFile, " # ProfileCurve ---------- \n", f.prfcrv))
-        return st_Fail("nfDbgTcl", 3, "err in nwDbNbFp()");
-    st_Out(pFile, " # topprm = %.15e botprm = %.15e\n", f.topprm, f.botprm);
-    st_Out(pFile, " # bgnheight = %.15e endheight = %.15e\n", f.bgnheight, f.endheight);
-    return 0;
+    static const FormDump<NF_TABCYL> z = {
+        "nfDbgTcl", "illegal inputs ( tabcylp==NULL )", " # TabulatedCylinder ---------- \n", false,
+        {Vec("swpvec", &NF_TABCYL::swpvec, ""), Profile(" # ProfileCurve ---------- \n", &NF_TABCYL::prfcrv),
+         Pair("topprm", &NF_TABCYL::topprm, "botprm", &NF_TABCYL::botprm, ""),
+         Pair("bgnheight", &NF_TABCYL::bgnheight, "endheight", &NF_TABCYL::endheight, "")}};
+    return st_DumpForm(z, pzForm, pFile);
 }
 
 int nfDbgInfPln(const NF_INFINITE_PLANE* pzForm, FILE* pFile)
 {
-    if (const int iRc = st_FormChecks("nfDbgInfPln", "illegal inputs ( infplanep==NULL )", pzForm, pFile))
-        return iRc;
-    CLocaleScope zLocale;
-    const NF_INFINITE_PLANE& f = *pzForm;
-    st_Out(pFile, " # InfinitePlane ---------- \n");
-    st_Out(pFile, " # type = %d\n", f.type);
-    st_SurfaceVectors(pFile, f.origin, f.u_vec, f.v_vec, f.n_vec);
-    return 0;
+    static const FormDump<NF_INFINITE_PLANE> z = {"nfDbgInfPln", "illegal inputs ( infplanep==NULL )",
+                                                  " # InfinitePlane ---------- \n", false,
+                                                  {Frame<NF_INFINITE_PLANE>()}};
+    return st_DumpForm(z, pzForm, pFile);
 }
 
 int nfDbgHelix(const NF_HELIX* pzForm, FILE* pFile)
 {
-    if (const int iRc = st_FormChecks("nfDbgHelix", "illegal inputs ( helixp==NULL )", pzForm, pFile))
-        return iRc;
-    CLocaleScope zLocale;
-    const NF_HELIX& f = *pzForm;
-    st_Out(pFile, " # Helix ---------- \n");
-    st_Out(pFile, " # type = %d\n", f.type);
-    st_SurfaceVectors(pFile, f.origin, f.u_vec, f.v_vec, f.n_vec);
-    st_Out(pFile, " # pitch = %.15e\n", f.pitch);
-    if (!st_Profile(pFile, " # ProfileCurve ----------\n", f.prfcrv))
-        return st_Fail("nfDbgHelix", 3, "err in nwDbNbFp()");
-    st_Out(pFile, " # topprm = %.15e botprm = %.15e\n", f.topprm, f.botprm);
-    st_Angles(pFile, f.bgnang, f.endang);
-    return 0;
+    static const FormDump<NF_HELIX> z = {
+        "nfDbgHelix", "illegal inputs ( helixp==NULL )", " # Helix ---------- \n", false,
+        {Frame<NF_HELIX>(), Scalar("pitch", &NF_HELIX::pitch, ""),
+         Profile(" # ProfileCurve ----------\n", &NF_HELIX::prfcrv),
+         Pair("topprm", &NF_HELIX::topprm, "botprm", &NF_HELIX::botprm, ""),
+         Pair("bgnang", &NF_HELIX::bgnang, "endang", &NF_HELIX::endang, "")}};
+    return st_DumpForm(z, pzForm, pFile);
 }
 
 int nfDbgSGm(const NF_SURFACE* pzSurface, FILE* pFile, int iType)
 {
+    // The cylinder's form repeats its title under its own.
+    static const GeometryForm azForm[] = {
+        {NF_TYPE_GENERAL, " # General ----------\n", nullptr, 0, nullptr},
+        {NF_TYPE_PLANE, nullptr, [](const void* p, FILE* f) { return nfDbgPln(static_cast<const NF_PLANE*>(p), f); },
+         2, "err in nfDbgPln()"},
+        {NF_TYPE_CYLINDER, " # Cylinder ----------\n",
+         [](const void* p, FILE* f) { return nfDbgCyl(static_cast<const NF_CYLINDER*>(p), f); }, 3,
+         "err in nfDbgCyl()"},
+        {NF_TYPE_CONE, nullptr, [](const void* p, FILE* f) { return nfDbgCon(static_cast<const NF_CONE*>(p), f); }, 4,
+         "err in nfDbgCon()"},
+        {NF_TYPE_SPHERE, nullptr,
+         [](const void* p, FILE* f) { return nfDbgSph(static_cast<const NF_SPHERE*>(p), f); }, 5,
+         "err in nfDbgSph()"},
+        {NF_TYPE_TORUS, nullptr, [](const void* p, FILE* f) { return nfDbgTrs(static_cast<const NF_TORUS*>(p), f); },
+         6, "err in nfDbgTrs()"},
+        {NF_TYPE_REVOLUTION, nullptr,
+         [](const void* p, FILE* f) { return nfDbgRvf(static_cast<const NF_REVOLUTION*>(p), f); }, 7,
+         "err in nfDbgRvf()"},
+        {NF_TYPE_TABCYL, nullptr,
+         [](const void* p, FILE* f) { return nfDbgTcl(static_cast<const NF_TABCYL*>(p), f); }, 8,
+         "err in nfDbgTcl()"},
+        {NF_TYPE_INFINITE_PLANE, nullptr,
+         [](const void* p, FILE* f) { return nfDbgInfPln(static_cast<const NF_INFINITE_PLANE*>(p), f); }, 9,
+         "err in nfDbgInfPln() "},
+        {NF_TYPE_HELIX, nullptr,
+         [](const void* p, FILE* f) { return nfDbgHelix(static_cast<const NF_HELIX*>(p), f); }, 10,
+         "err in nfDbgHelix() "},
+    };
     if (pFile == nullptr)
         return st_Fail("nfDbgSGm", 1, "illegal inputs ( fp )");
     CLocaleScope zLocale;
-    st_Out(pFile, " # surfacegeometry ----------");
-    const void* p = pzSurface != nullptr ? pzSurface->sfgeom : nullptr;
-    switch (iType) {
-    case NF_TYPE_GENERAL: st_Out(pFile, " # General ----------\n"); return 0;
-    case NF_TYPE_PLANE:
-        return nfDbgPln(static_cast<const NF_PLANE*>(p), pFile) == 0 ? 0 : st_Fail("nfDbgSGm", 2, "err in nfDbgPln()");
-    case NF_TYPE_CYLINDER:
-        st_Out(pFile, " # Cylinder ----------\n");
-        return nfDbgCyl(static_cast<const NF_CYLINDER*>(p), pFile) == 0 ? 0
-                                                                         : st_Fail("nfDbgSGm", 3, "err in nfDbgCyl()");
-    case NF_TYPE_CONE:
-        return nfDbgCon(static_cast<const NF_CONE*>(p), pFile) == 0 ? 0 : st_Fail("nfDbgSGm", 4, "err in nfDbgCon()");
-    case NF_TYPE_SPHERE:
-        return nfDbgSph(static_cast<const NF_SPHERE*>(p), pFile) == 0 ? 0 : st_Fail("nfDbgSGm", 5, "err in nfDbgSph()");
-    case NF_TYPE_TORUS:
-        return nfDbgTrs(static_cast<const NF_TORUS*>(p), pFile) == 0 ? 0 : st_Fail("nfDbgSGm", 6, "err in nfDbgTrs()");
-    case NF_TYPE_REVOLUTION:
-        return nfDbgRvf(static_cast<const NF_REVOLUTION*>(p), pFile) == 0 ? 0
-                                                                           : st_Fail("nfDbgSGm", 7, "err in nfDbgRvf()");
-    case NF_TYPE_TABCYL:
-        return nfDbgTcl(static_cast<const NF_TABCYL*>(p), pFile) == 0 ? 0 : st_Fail("nfDbgSGm", 8, "err in nfDbgTcl()");
-    case NF_TYPE_INFINITE_PLANE:
-        return nfDbgInfPln(static_cast<const NF_INFINITE_PLANE*>(p), pFile) == 0
-                   ? 0
-                   : st_Fail("nfDbgSGm", 9, "err in nfDbgInfPln() ");
-    case NF_TYPE_HELIX:
-        return nfDbgHelix(static_cast<const NF_HELIX*>(p), pFile) == 0 ? 0
-                                                                        : st_Fail("nfDbgSGm", 10, "err in nfDbgHelix() ");
-    default: st_Fail("nfDbgSGm", 0, "unknown error"); return 0;
-    }
+    return st_DumpGeometry("nfDbgSGm", pFile, " # surfacegeometry ----------", azForm, sizeof azForm / sizeof *azForm,
+                           iType, pzSurface != nullptr ? pzSurface->sfgeom : nullptr);
 }
 
 int nfDbNbFp(FILE* pFile, const NF_SURFACE* pzSurface)
@@ -691,18 +690,7 @@ int nfDbNbFp(FILE* pFile, const NF_SURFACE* pzSurface)
 
 int nfDbgNbf(const char* acPath, const NF_SURFACE* pzSurface)
 {
-    const bool bStdout = acPath == nullptr || acPath[0] == '\0';
-    FILE* pFile = bStdout ? stdout : std::fopen(acPath, "a");
-    if (pFile == nullptr)
-        return st_Fail("nfDbgNbf", 1, "can not open specified file");
-    const int iRc = nfDbNbFp(pFile, pzSurface);
-    if (bStdout)
-        std::fflush(pFile);
-    else
-        std::fclose(pFile);
-    if (iRc != 0)
-        return st_Fail("nfDbgNbf", 2, "err in nfDbNbFp()");
-    return 0;
+    return st_DumpToPath("nfDbgNbf", "err in nfDbNbFp()", acPath, pzSurface, nfDbNbFp);
 }
 
 } // extern "C"

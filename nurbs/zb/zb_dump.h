@@ -12,7 +12,9 @@
 extern "C" {
 
 // Appends the dump to the file at the path; an empty (or null) path writes to
-// standard output.
+// standard output. 0; 1 the file cannot be opened; 2 the dump failed; 3 the
+// dump did not reach the file (a write, the flush or the close failed). The
+// surface entry nfDbgNbf answers the same codes.
 int nwDbgNbs(const char* acPath, const NW_CURVE* pzCurve);
 int nwDbNbFp(FILE* pFile, const NW_CURVE* pzCurve);
 int nwDbgDBR(const NW_DEBOOR* pzDeBoor, FILE* pFile);

@@ -32,6 +32,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -172,6 +173,51 @@ bool ScanReal(const char* ac, double* pd)
 {
     KxuAutoRestoreLocale zLocale;
     return std::sscanf(ac, "%lf", pd) == 1;
+}
+
+// The placement a legacy annotation may hold in its properties: position
+// (POSI...), direction (DIRC...), normal (NORM...) and arrow position
+// (ARWPOSI...), each with whether it was given.
+struct st_Placement {
+    double adP[3] = {0.0, 0.0, 0.0};
+    double adD[3] = {0.0, 0.0, 0.0};
+    double adN[3] = {0.0, 0.0, 0.0};
+    double adA[3] = {0.0, 0.0, 0.0};
+    bool bP = false, bD = false, bN = false, bA = false;
+
+    // False when the key is none of the placement's.
+    bool Read(const char* acKey, const char* acText)
+    {
+        struct Key {
+            const char* acPrefix;
+            double (st_Placement::*pad)[3];
+            bool st_Placement::*pb;
+        };
+        static const Key azKey[] = {{"POSI", &st_Placement::adP, &st_Placement::bP},
+                                    {"DIRC", &st_Placement::adD, &st_Placement::bD},
+                                    {"NORM", &st_Placement::adN, &st_Placement::bN},
+                                    {"ARWPOSI", &st_Placement::adA, &st_Placement::bA}};
+        for (const Key& k : azKey)
+            if (StartsWith(acKey, k.acPrefix)) {
+                ScanTriple(acText, this->*k.pad);
+                this->*k.pb = true;
+                return true;
+            }
+        return false;
+    }
+    // Position, normal and direction: a reference plane can be made.
+    bool HasPlane() const { return bP && bN && bD; }
+};
+
+// A legacy code looked up in a table of (legacy, new) pairs; a code the
+// table does not hold gives the default.
+template <typename T, size_t N>
+T Lookup(const std::pair<int, T> (&azRow)[N], int iLegacy, T zDefault)
+{
+    for (const auto& z : azRow)
+        if (z.first == iLegacy)
+            return z.second;
+    return zDefault;
 }
 
 using hx::Cross;
@@ -320,16 +366,17 @@ int st_SetColor(_AX_ATTRIBUTE* pzAn, const st_Color& zColor)
 
 // The reference plane of a legacy annotation that may know P, N and D, and
 // the projection into it: the identity and the default plane when not.
-int st_PlaneAndProjection(const char* acName, bool bPND, const double* adP, const double* adN, const double* adD,
-                          AX_ELEMENT* puOwner, st_MadeAnnotations& zMade, _AX_ATTRIBUTE** ppzPlane, bool* pbProjected,
-                          double* adM, int iRcPlane, int iRcDefault, int iRcProject)
+int st_PlaneAndProjection(const char* acName, const st_Placement& zPlace, AX_ELEMENT* puOwner,
+                          st_MadeAnnotations& zMade, _AX_ATTRIBUTE** ppzPlane, bool* pbProjected, double* adM,
+                          int iRcPlane, int iRcDefault, int iRcProject)
 {
     Identity(adM);
     *pbProjected = false;
     *ppzPlane = nullptr;
-    if (bPND) {
+    if (zPlace.HasPlane()) {
         int bMade = 0;
-        if (const int iRc = st_CreaateRefPlaneFromNormDirc(adP, adN, adD, puOwner, ppzPlane, &bMade, zMade)) {
+        if (const int iRc = st_CreaateRefPlaneFromNormDirc(zPlace.adP, zPlace.adN, zPlace.adD, puOwner, ppzPlane,
+                                                           &bMade, zMade)) {
             ax_ErrorPush(acName, iRc, "st_CreateRefPlaneFromPosiNormDirc", __FILE__, __LINE__);
             return iRcPlane;
         }
@@ -381,9 +428,20 @@ int st_RelateElements(const char* acName, AX_ELEMENT* pzAttr, _AX_ATTRIBUTE* pzL
 
 // Steps 1 to 3 of every converter: 0 and *pbGo true when the attribute is
 // of the type and not yet converted.
-int st_CheckAttribute(const char* acName, AX_ELEMENT* pzAttr, int iType, int iRcRead, int iRcType, bool* pbGo)
+// The start every converter shares: the legacy attribute must be there
+// (acNull: the broken precondition; null: a missing attribute reads as one
+// whose type cannot be read) and of its type, and *pbGo tells whether it
+// still waits for its conversion.
+int st_CheckAttribute(const char* acName, AX_ELEMENT* pzAttr, const char* acNull, int iType, int iRcRead,
+                      int iRcType, bool* pbGo)
 {
     *pbGo = false;
+    if (pzAttr == nullptr) {
+        if (acNull != nullptr)
+            throw KxuRuntimeError(acNull, __FILE__, __LINE__);
+        ax_ErrorPush(acName, 1, "ax_GetAttrType", __FILE__, __LINE__);
+        return iRcRead;
+    }
     int iActual = -1;
     if (const int iRc = ax_GetAttrType(pzAttr, &iActual)) {
         ax_ErrorPush(acName, iRc, "ax_GetAttrType", __FILE__, __LINE__);
@@ -405,39 +463,36 @@ int st_CheckAttribute(const char* acName, AX_ELEMENT* pzAttr, int iType, int iRc
         }                                                                                                              \
     } while (0)
 
+// The arrow head of a leader, then the reference plane and the projection
+// into it, as the note and the locator make them.
+int st_ArrowAndPlane(const char* acName, const st_Placement& zPlace, AX_ELEMENT* puOwner, st_MadeAnnotations& zMade,
+                     _AX_ATTRIBUTE** ppzTerm, _AX_ATTRIBUTE** ppzPlane, bool* pbProjected, double* adM)
+{
+    ST_STEP(q3_CreateAnnotation(KEL_AN_TERM_SYMBOL, puOwner, ppzTerm), 40, "q3_CreateAnnotation");
+    zMade.Add(*ppzTerm);
+    ST_STEP(q3_SetTermSymbolType(*ppzTerm, ST_TERM_SYMBOL_ARROW), 50, "q3_SetTermSymbolType");
+    return st_PlaneAndProjection(acName, zPlace, puOwner, zMade, ppzPlane, pbProjected, adM, 60, 70, 90);
+}
+
 // ---- Note ----
 
 int32_t NoteFrameOfLegacy(int32_t iLegacy)
 {
-    switch (iLegacy) {
-    case 1:
-        return 3;
-    case 2:
-        return 43;
-    default:
-        return 0;
-    }
+    static const std::pair<int, int32_t> azRow[] = {{1, 3}, {2, 43}};
+    return Lookup(azRow, iLegacy, 0);
 }
 
 int st_CnvNote(AX_ELEMENT* pzNote, _AX_ATTRIBUTE** ppzNote)
 {
     static const char* const acName = "ax_CnvAnnNoteV2ToV3";
-    if (pzNote == nullptr)
-        throw KxuRuntimeError("pzNote", __FILE__, __LINE__);
     bool bGo = false;
-    if (const int iRc = st_CheckAttribute(acName, pzNote, AX_ATTR_NOTE, 1, 2, &bGo))
+    if (const int iRc = st_CheckAttribute(acName, pzNote, "pzNote", AX_ATTR_NOTE, 1, 2, &bGo); iRc != 0 || !bGo)
         return iRc;
-    if (!bGo)
-        return 0;
 
     st_Properties zProps;
     ST_STEP(zProps.Read(pzNote), 10, "ax_GetAttributeAllProperty");
     std::vector<std::string> vLines;
-    double adP[3] = {0.0, 0.0, 0.0};
-    double adD[3] = {0.0, 0.0, 0.0};
-    double adN[3] = {0.0, 0.0, 0.0};
-    double adA[3] = {0.0, 0.0, 0.0};
-    bool bP = false, bD = false, bN = false, bA = false;
+    st_Placement zPlace;
     st_Color zColor;
     int32_t iFrame = 0;
     for (int i = 0; i < zProps.Count(); ++i) {
@@ -445,18 +500,8 @@ int st_CnvNote(AX_ELEMENT* pzNote, _AX_ATTRIBUTE** ppzNote)
         const char* acText = zProps.Text(i);
         if (std::strcmp(acKey, "NOTE") == 0) {
             vLines.emplace_back(acText);
-        } else if (StartsWith(acKey, "POSI")) {
-            ScanTriple(acText, adP);
-            bP = true;
-        } else if (StartsWith(acKey, "DIRC")) {
-            ScanTriple(acText, adD);
-            bD = true;
-        } else if (StartsWith(acKey, "NORM")) {
-            ScanTriple(acText, adN);
-            bN = true;
-        } else if (StartsWith(acKey, "ARWPOSI")) {
-            ScanTriple(acText, adA);
-            bA = true;
+        } else if (zPlace.Read(acKey, acText)) {
+            // the placement
         } else if (StartsWith(acKey, "COLOR")) {
             int32_t iColor = -1;
             ScanInt(acText, &iColor);
@@ -477,15 +522,10 @@ int st_CnvNote(AX_ELEMENT* pzNote, _AX_ATTRIBUTE** ppzNote)
     ST_STEP(q3_CreateAnnotation(KEL_AN_NOTE, puOwner, &pzAn), 32, "q3_CreateAnnotation");
     zMade.Add(pzAn);
     _AX_ATTRIBUTE* pzTerm = nullptr;
-    ST_STEP(q3_CreateAnnotation(KEL_AN_TERM_SYMBOL, puOwner, &pzTerm), 40, "q3_CreateAnnotation");
-    zMade.Add(pzTerm);
-    ST_STEP(q3_SetTermSymbolType(pzTerm, ST_TERM_SYMBOL_ARROW), 50, "q3_SetTermSymbolType");
-
     _AX_ATTRIBUTE* pzPlane = nullptr;
     bool bProjected = false;
     double adM[16];
-    if (const int iRc = st_PlaneAndProjection(acName, bP && bN && bD, adP, adN, adD, puOwner, zMade, &pzPlane,
-                                              &bProjected, adM, 60, 70, 90))
+    if (const int iRc = st_ArrowAndPlane(acName, zPlace, puOwner, zMade, &pzTerm, &pzPlane, &bProjected, adM))
         return iRc;
 
     std::string strText;
@@ -500,10 +540,10 @@ int st_CnvNote(AX_ELEMENT* pzNote, _AX_ATTRIBUTE** ppzNote)
     ST_STEP(q3_SetTextString(pzText, strText.c_str()), 110, "q3_SetTextString");
 
     _AX_ATTRIBUTE* pzLeader = nullptr;
-    if (bP && bA) {
+    if (zPlace.bP && zPlace.bA) {
         double adPP[3];
         double adPA[3];
-        ST_STEP(st_Project(adM, adP, adPP) || st_Project(adM, adA, adPA), 110, "hxMtxPrd");
+        ST_STEP(st_Project(adM, zPlace.adP, adPP) || st_Project(adM, zPlace.adA, adPA), 110, "hxMtxPrd");
         ST_STEP(q3_CreateAnnotation(KEL_AN_POLYLINE, puOwner, &pzLeader), 110, "q3_CreateAnnotation");
         zMade.Add(pzLeader);
         ST_STEP(q3_SetPolylinePoints(pzLeader, adPA, 3), 115, "q3_SetPolylinePoints");
@@ -541,38 +581,21 @@ int st_CnvNote(AX_ELEMENT* pzNote, _AX_ATTRIBUTE** ppzNote)
 int st_CnvDatum(AX_ELEMENT* pzDatum)
 {
     static const char* const acName = "ax_CnvAnnDatumV2ToV3";
-    if (pzDatum == nullptr)
-        throw KxuRuntimeError("pzDatum", __FILE__, __LINE__);
     bool bGo = false;
-    if (const int iRc = st_CheckAttribute(acName, pzDatum, AX_ATTR_DATUM, 1, 2, &bGo))
+    if (const int iRc = st_CheckAttribute(acName, pzDatum, "pzDatum", AX_ATTR_DATUM, 1, 2, &bGo); iRc != 0 || !bGo)
         return iRc;
-    if (!bGo)
-        return 0;
 
     st_Properties zProps;
     ST_STEP(zProps.Read(pzDatum), 10, "ax_GetAttributeAllProperty");
-    double adP[3] = {0.0, 0.0, 0.0};
-    double adD[3] = {0.0, 0.0, 0.0};
-    double adN[3] = {0.0, 0.0, 0.0};
-    double adA[3] = {0.0, 0.0, 0.0};
-    bool bP = false, bD = false, bN = false, bA = false, bDecimal = false, bDiameter = false;
+    st_Placement zPlace;
+    bool bDecimal = false, bDiameter = false;
     int32_t iDecimal = 1;
     double dDiameter = 1.0;
     for (int i = 0; i < zProps.Count(); ++i) {
         const char* acKey = zProps.Key(i);
         const char* acText = zProps.Text(i);
-        if (StartsWith(acKey, "POSI")) {
-            ScanTriple(acText, adP);
-            bP = true;
-        } else if (StartsWith(acKey, "DIRC")) {
-            ScanTriple(acText, adD);
-            bD = true;
-        } else if (StartsWith(acKey, "NORM")) {
-            ScanTriple(acText, adN);
-            bN = true;
-        } else if (StartsWith(acKey, "ARWPOSI")) {
-            ScanTriple(acText, adA);
-            bA = true;
+        if (zPlace.Read(acKey, acText)) {
+            // the placement
         } else if (std::strcmp(acKey, "FORMVAL") == 0) {
             bDecimal = ScanInt(acText, &iDecimal) || bDecimal;
         } else if (StartsWith(acKey, "DIAMETER")) {
@@ -601,15 +624,14 @@ int st_CnvDatum(AX_ELEMENT* pzDatum)
     _AX_ATTRIBUTE* pzPlane = nullptr;
     bool bProjected = false;
     double adM[16];
-    if (const int iRc = st_PlaneAndProjection(acName, bP && bN && bD, adP, adN, adD, puOwner, zMade, &pzPlane,
-                                              &bProjected, adM, 60, 80, 70))
+    if (const int iRc = st_PlaneAndProjection(acName, zPlace, puOwner, zMade, &pzPlane, &bProjected, adM, 60, 80, 70))
         return iRc;
     ST_STEP(q3_SetAnnRefPlane(pzAn, pzPlane), 90, "q3_SetAnnRefPlane");
 
     _AX_ATTRIBUTE* pzLeader = nullptr;
-    if (bP && bA) {
+    if (zPlace.bP && zPlace.bA) {
         double adPA[3];
-        ST_STEP(st_Project(adM, adA, adPA), 110, "hxMtxPrd");
+        ST_STEP(st_Project(adM, zPlace.adA, adPA), 110, "hxMtxPrd");
         // A two-point polyline from the origin of the plane to the arrow.
         const double adPts[6] = {0.0, 0.0, 0.0, adPA[0], adPA[1], adPA[2]};
         ST_STEP(q3_CreateLinearPolylineFromTwoPoints(adPts, adPts + 3, puOwner, &pzLeader), 120,
@@ -659,20 +681,13 @@ int st_CnvDatum(AX_ELEMENT* pzDatum)
 
 const char* LocatorTypeText(int iCode)
 {
-    struct Row {
-        int iCode;
-        const char* acText;
-    };
-    static const Row aRows[] = {
+    static const std::pair<int, const char*> azRow[] = {
         {1, "E"},   {2, "e"},   {3, "EK"},  {4, "CO"},  {5, "CE"},  {11, "H"},  {12, "h"},  {13, "HK"},
         {14, "hk"}, {15, "CH"}, {16, "ch"}, {17, "AC"}, {18, "DL"}, {19, "BL"}, {21, "S"},  {22, "s"},
         {23, "SK"}, {24, "sk"}, {25, "CK"}, {26, "CO"}, {27, "J"},  {28, "CS"}, {29, "SL"}, {31, "H"},
         {32, "h"},  {33, "HK"}, {34, "hk"}, {35, "CH"}, {36, "AC"}, {37, "DL"}, {38, "BL"},
     };
-    for (const Row& z : aRows)
-        if (z.iCode == iCode)
-            return z.acText;
-    return "?";
+    return Lookup(azRow, iCode, "?");
 }
 
 const char* LocatorReferenceText(int iCode)
@@ -684,13 +699,10 @@ const char* LocatorReferenceText(int iCode)
 int st_CnvLocator(AX_ELEMENT* pzLocator)
 {
     static const char* const acName = "ax_CnvAnnLocatorV2ToV3";
-    if (pzLocator == nullptr)
-        throw KxuRuntimeError("pzLocator", __FILE__, __LINE__);
     bool bGo = false;
-    if (const int iRc = st_CheckAttribute(acName, pzLocator, AX_ATTR_LOCATOR, 1, 2, &bGo))
+    if (const int iRc = st_CheckAttribute(acName, pzLocator, "pzLocator", AX_ATTR_LOCATOR, 1, 2, &bGo);
+        iRc != 0 || !bGo)
         return iRc;
-    if (!bGo)
-        return 0;
 
     st_Properties zProps;
     ST_STEP(zProps.Read(pzLocator), 10, "ax_GetAttributeAllProperty");
@@ -701,29 +713,15 @@ int st_CnvLocator(AX_ELEMENT* pzLocator)
     ST_STEP(q3_CreateAnnotation(KEL_AN_LOCATOR, puOwner, &pzAn), 32, "q3_CreateAnnotation");
     zMade.Add(pzAn);
 
-    double adP[3] = {0.0, 0.0, 0.0};
-    double adD[3] = {0.0, 0.0, 0.0};
-    double adN[3] = {0.0, 0.0, 0.0};
-    double adA[3] = {0.0, 0.0, 0.0};
-    bool bP = false, bD = false, bN = false, bA = false;
+    st_Placement zPlace;
     std::vector<std::string> vCoord;
     for (int i = 0; i < zProps.Count(); ++i) {
         const char* acKey = zProps.Key(i);
         const char* acText = zProps.Text(i);
         if (std::strcmp(acKey, "NOTE") == 0) {
             ST_STEP(q3_SetLocatorNote(pzAn, acText), 320, "q3_SetLocatorNote");
-        } else if (StartsWith(acKey, "POSI")) {
-            ScanTriple(acText, adP);
-            bP = true;
-        } else if (StartsWith(acKey, "DIRC")) {
-            ScanTriple(acText, adD);
-            bD = true;
-        } else if (StartsWith(acKey, "NORM")) {
-            ScanTriple(acText, adN);
-            bN = true;
-        } else if (StartsWith(acKey, "ARWPOSI")) {
-            ScanTriple(acText, adA);
-            bA = true;
+        } else if (zPlace.Read(acKey, acText)) {
+            // the placement
         } else if (StartsWith(acKey, "ID")) {
             ST_STEP(q3_SetAnnFeatureName(pzAn, acText), 200, "q3_SetAnnFeatureName");
         } else if (StartsWith(acKey, "COORD_ENT")) {
@@ -766,20 +764,16 @@ int st_CnvLocator(AX_ELEMENT* pzLocator)
     ST_STEP(q3_SetLocatorF(pzAn, zFlags.iF), 360, "q3_SetLocatorF");
 
     _AX_ATTRIBUTE* pzTerm = nullptr;
-    ST_STEP(q3_CreateAnnotation(KEL_AN_TERM_SYMBOL, puOwner, &pzTerm), 40, "q3_CreateAnnotation");
-    zMade.Add(pzTerm);
-    ST_STEP(q3_SetTermSymbolType(pzTerm, ST_TERM_SYMBOL_ARROW), 50, "q3_SetTermSymbolType");
     _AX_ATTRIBUTE* pzPlane = nullptr;
     bool bProjected = false;
     double adM[16];
-    if (const int iRc = st_PlaneAndProjection(acName, bP && bN && bD, adP, adN, adD, puOwner, zMade, &pzPlane,
-                                              &bProjected, adM, 60, 70, 90))
+    if (const int iRc = st_ArrowAndPlane(acName, zPlace, puOwner, zMade, &pzTerm, &pzPlane, &bProjected, adM))
         return iRc;
     _AX_ATTRIBUTE* pzLeader = nullptr;
-    if (bP && bA) {
+    if (zPlace.bP && zPlace.bA) {
         double adPP[3];
         double adPA[3];
-        ST_STEP(st_Project(adM, adP, adPP) || st_Project(adM, adA, adPA), 110, "hxMtxPrd");
+        ST_STEP(st_Project(adM, zPlace.adP, adPP) || st_Project(adM, zPlace.adA, adPA), 110, "hxMtxPrd");
         const double adPts[6] = {adPP[0], adPP[1], adPP[2], adPA[0], adPA[1], adPA[2]};
         ST_STEP(q3_CreateLinearPolylineFromTwoPoints(adPts, adPts + 3, puOwner, &pzLeader), 110,
                 "q3_CreateLinearPolylineFromTwoPoints");
@@ -808,50 +802,22 @@ int st_CnvLocator(AX_ELEMENT* pzLocator)
 
 int32_t SpotWeldLineType(int iLegacy)
 {
-    switch (iLegacy) {
-    case 2:
-        return 2;
-    case 3:
-        return 7;
-    case 4:
-        return 8;
-    case 5:
-        return 9;
-    default:
-        return 1;
-    }
+    static const std::pair<int, int32_t> azRow[] = {{2, 2}, {3, 7}, {4, 8}, {5, 9}};
+    return Lookup(azRow, iLegacy, 1);
 }
 
 int32_t SpotWeldThickness(int iLegacy)
 {
-    switch (iLegacy) {
-    case 1:
-        return 1;
-    case 3:
-        return 6;
-    case 4:
-        return 8;
-    case 5:
-        return 10;
-    case 6:
-        return 12;
-    default:
-        return 3;
-    }
+    static const std::pair<int, int32_t> azRow[] = {{1, 1}, {3, 6}, {4, 8}, {5, 10}, {6, 12}};
+    return Lookup(azRow, iLegacy, 3);
 }
 
 int st_CnvSpotWeld(AX_ELEMENT* pzWeld)
 {
     static const char* const acName = "ax_CnvAnnSpotWeldV2ToV3";
     bool bGo = false;
-    if (pzWeld == nullptr) {
-        ax_ErrorPush(acName, 1, "ax_GetAttrType", __FILE__, __LINE__);
-        return 30;
-    }
-    if (const int iRc = st_CheckAttribute(acName, pzWeld, AX_ATTR_SPOT_WELD, 30, 40, &bGo))
+    if (const int iRc = st_CheckAttribute(acName, pzWeld, nullptr, AX_ATTR_SPOT_WELD, 30, 40, &bGo); iRc != 0 || !bGo)
         return iRc;
-    if (!bGo)
-        return 0;
 
     mox::KxmElementOwner* pzOwner3 = nullptr;
     ST_STEP(q3_GetAnnotationOwner(AsAnn(pzWeld), &pzOwner3), 10, "q3_GetAnnotationOwner");
@@ -939,20 +905,8 @@ int st_CnvSpotWeld(AX_ELEMENT* pzWeld)
 
 int32_t DimensionTypeOfLegacy(int iLegacy)
 {
-    switch (iLegacy) {
-    case 1:
-        return 3;
-    case 2:
-        return 5;
-    case 3:
-        return 6;
-    case 4:
-        return 10;
-    case 5:
-        return 18;
-    default:
-        return 0;
-    }
+    static const std::pair<int, int32_t> azRow[] = {{1, 3}, {2, 5}, {3, 6}, {4, 10}, {5, 18}};
+    return Lookup(azRow, iLegacy, 0);
 }
 
 int32_t ReversalType(int iRight, int iLeft)
@@ -1005,13 +959,10 @@ struct st_Block {
 int st_CnvDimension(AX_ELEMENT* pzDim, _AX_ATTRIBUTE** ppzDimension)
 {
     static const char* const acName = "ax_CnvAnnDimensionV2ToV3";
-    if (pzDim == nullptr)
-        throw KxuRuntimeError("pzDimension", __FILE__, __LINE__);
     bool bGo = false;
-    if (const int iRc = st_CheckAttribute(acName, pzDim, AX_ATTR_DIMENSION, 10, 20, &bGo))
+    if (const int iRc = st_CheckAttribute(acName, pzDim, "pzDimension", AX_ATTR_DIMENSION, 10, 20, &bGo);
+        iRc != 0 || !bGo)
         return iRc;
-    if (!bGo)
-        return 0;
 
     mox::KxmElementOwner* pzOwner3 = nullptr;
     ST_STEP(q3_GetAnnotationOwner(AsAnn(pzDim), &pzOwner3), 40, "q3_GetAnnotationOwner");
@@ -1363,13 +1314,10 @@ int st_SetGdtZoneInfo(_AX_ATTRIBUTE* pzAn, int32_t iRow, AX_ELEMENT* pzZone, st_
 int st_CnvGdt(AX_ELEMENT* pzFrame)
 {
     static const char* const acName = "ax_CnvAnnGdtV2ToV3";
-    if (pzFrame == nullptr)
-        throw KxuRuntimeError("pzGdtFrame", __FILE__, __LINE__);
     bool bGo = false;
-    if (const int iRc = st_CheckAttribute(acName, pzFrame, AX_ATTR_GDT_FRAME, 1, 2, &bGo))
+    if (const int iRc = st_CheckAttribute(acName, pzFrame, "pzGdtFrame", AX_ATTR_GDT_FRAME, 1, 2, &bGo);
+        iRc != 0 || !bGo)
         return iRc;
-    if (!bGo)
-        return 0;
     AX_ELEMENT* puOwner = nullptr;
     ST_STEP(ax_GetAttrOwner(pzFrame, nullptr, &puOwner), 30, "ax_GetAttrOwner");
     st_MadeAnnotations zMade;

@@ -18,6 +18,7 @@ using st_defaults::IsNA;
 using st_defaults::IsPS;
 using st_defaults::IsV5;
 using st_defaults::Set;
+using st_defaults::SetAll;
 using st_defaults::SetEach;
 
 namespace {
@@ -110,37 +111,18 @@ void TargetCatiaV4(int32_t S, int32_t T)
     if (In(S, {104, 171}))
         Set(22, 1);
     Set(64, S == 104 ? 3 : In(S, {152, 199}) ? 1 : 2);
-    Set(88, 2);
-    Set(70, 2);
-    Set(83, 1);
+    SetAll({{88, 2}, {70, 2}, {83, 1}});
     // 5.
     if (S == 113) {
-        Set(33, 2);
-        Set(83, 0);
-        Set(6, 0);
-        SetEach({24, 25}, 0);
-        Set(16, 0);
-        Set(64, 0);
-        SetEach({3, 4}, 1);
+        SetAll({{33, 2}, {83, 0}, {6, 0}, {24, 0}, {25, 0}, {16, 0}, {64, 0}, {3, 1}, {4, 1}});
     } else if (S == 129) {
-        SetEach({11, 12}, 0);
-        Set(70, 0);
-        Set(19, 0);
-        Set(83, 0);
-        Set(1, 0);
-        Set(66, 0);
+        SetAll({{11, 0}, {12, 0}, {70, 0}, {19, 0}, {83, 0}, {1, 0}, {66, 0}});
     } else if (IsCC(S)) {
         Set(131, 1);
     }
     // 6.
     if (In(S, {101, 106})) {
-        Set(19, 3);
-        Set(95, 2);
-        SetEach({27, 28}, 0);
-        Set(25, 2);
-        Set(45, 0);
-        Set(52, 0);
-        Set(29, 1);
+        SetAll({{19, 3}, {95, 2}, {27, 0}, {28, 0}, {25, 2}, {45, 0}, {52, 0}, {29, 1}});
     } else {
         CheckSurfaceTypeUnlessSet(S);
     }
@@ -169,9 +151,7 @@ void TargetCatiaV5(int32_t S, int32_t T)
             Set(12, 1);
             Set(22, 3);
         }
-        Set(247, 1);
-        Set(252, 3);
-        Set(127, 1);
+        SetAll({{247, 1}, {252, 3}, {127, 1}});
     }
     // 2.
     Set(45, In(S, {101, 106, 107, 111, 152, 198, 199}) ? 2 : 0);
@@ -181,36 +161,9 @@ void TargetCatiaV5(int32_t S, int32_t T)
     if (S != 184)
         Set(98, 1);
     // 3.
-    Set(41, 2);
-    Set(42, 0);
-    Set(125, 8);
-    Set(209, 5);
-    Set(11, 1);
-    SetEach({112, 113}, 1);
-    Set(44, 2);
-    Set(17, 1);
-    Set(121, 0);
-    SetEach({100, 101}, 1);
-    Set(26, 1);
-    Set(27, 0);
-    SetEach({7, 8}, 1);
-    Set(28, 0);
-    SetEach({162, 163}, 2);
-    Set(71, 0);
-    Set(72, 2);
-    Set(66, 1);
-    Set(70, 2);
-    Set(20, 3);
-    Set(49, 0);
-    Set(81, 1);
-    Set(187, 1);
-    Set(171, 1);
-    Set(145, 1);
-    Set(83, 1);
-    Set(233, 1);
-    Set(224, 1);
-    Set(150, 3);
-    Set(95, 2);
+    SetAll({{41, 2}, {42, 0}, {125, 8}, {209, 5}, {11, 1}, {112, 1}, {113, 1}, {44, 2}, {17, 1}, {121, 0}, {100, 1},
+            {101, 1}, {26, 1}, {27, 0}, {7, 1}, {8, 1}, {28, 0}, {162, 2}, {163, 2}, {71, 0}, {72, 2}, {66, 1}, {70, 2},
+            {20, 3}, {49, 0}, {81, 1}, {187, 1}, {171, 1}, {145, 1}, {83, 1}, {233, 1}, {224, 1}, {150, 3}, {95, 2}});
     // 4.
     if (In(S, {103, 120})) {
         Set(150, 2);
@@ -233,9 +186,7 @@ void TargetCatiaV5(int32_t S, int32_t T)
         Set(213, 1);
     // 7.
     if (In(T, {145, 195})) {
-        Set(125, 0);
-        Set(209, 0);
-        Set(142, 1);
+        SetAll({{125, 0}, {209, 0}, {142, 1}});
     }
     // 8. XCAD ends here, except for Creo and DURUZAR sources, which go on
     // with step 11.
@@ -260,17 +211,8 @@ void TargetCatiaV5(int32_t S, int32_t T)
         if (S == 104 && T == 195)
             Set(61, 1);
         if (S == 129) {
-            SetEach({7, 8}, 0);
-            Set(70, 0);
-            Set(19, 0);
-            Set(1, 0);
-            Set(66, 0);
-            Set(82, 0);
-            Set(133, 0);
-            SetEach({11, 12}, 0);
-            Set(3, 1);
-            SetEach({100, 101}, 0);
-            Set(109, 3);
+            SetAll({{7, 0}, {8, 0}, {70, 0}, {19, 0}, {1, 0}, {66, 0}, {82, 0}, {133, 0}, {11, 0}, {12, 0}, {3, 1},
+                    {100, 0}, {101, 0}, {109, 3}});
         }
         if (S == 167)
             Set(12, 2);
@@ -286,20 +228,8 @@ void TargetCatiaV5(int32_t S, int32_t T)
     if (IsV5OrInterOp(S)) {
         AddBits(0, 2);
         AddBits(16, 2);
-        SetEach({27, 28}, 0);
-        SetEach({7, 8}, 1);
-        Set(57, 3);
-        Set(26, 3);
-        SetEach({162, 163}, 2);
-        Set(61, 1);
-        Set(187, 0);
-        Set(79, 5);
-        Set(160, 1);
-        Set(52, 0);
-        Set(196, 1);
-        Set(212, 1);
-        SetEach({100, 101}, 0);
-        Set(150, 2);
+        SetAll({{27, 0}, {28, 0}, {7, 1}, {8, 1}, {57, 3}, {26, 3}, {162, 2}, {163, 2}, {61, 1}, {187, 0}, {79, 5},
+                {160, 1}, {52, 0}, {196, 1}, {212, 1}, {100, 0}, {101, 0}, {150, 2}});
     } else {
         CheckSurfaceTypeUnlessSet(S);
     }
@@ -312,27 +242,9 @@ void TargetCatiaV5(int32_t S, int32_t T)
         AddBits(140, 4 | 8);
         AddBits(168, 1);
         AddBits(0, 2 | 4 | 8);
-        SetEach({7, 8}, 0);
-        Set(23, 1);
-        Set(232, 1);
-        Set(189, 1);
-        Set(81, 0);
-        Set(213, 1);
-        Set(126, 1);
-        Set(215, 1);
-        Set(221, 1);
-        Set(237, 1);
-        Set(112, 1);
-        Set(19, 3);
-        Set(234, 1);
-        Set(244, 15);
-        Set(245, 1);
-        Set(224, 2);
-        Set(256, 1);
-        Set(261, 1);
-        Set(243, 1);
-        Set(1, 2);
-        Set(271, 1);
+        SetAll({{7, 0}, {8, 0}, {23, 1}, {232, 1}, {189, 1}, {81, 0}, {213, 1}, {126, 1}, {215, 1}, {221, 1}, {237, 1},
+                {112, 1}, {19, 3}, {234, 1}, {244, 15}, {245, 1}, {224, 2}, {256, 1}, {261, 1}, {243, 1}, {1, 2},
+                {271, 1}});
     }
     // 13.
     if (In(T, {117, 179, 170})) {
@@ -380,19 +292,11 @@ void TargetAcis(int32_t S, int32_t T)
         SetEach({7, 8}, 1);
         Set(27, 4);
     }
-    Set(28, 4);
-    Set(81, 1);
-    Set(187, 1);
-    Set(40, 2);
+    SetAll({{28, 4}, {81, 1}, {187, 1}, {40, 2}});
     Set(24, In(T, {142, 173, 192}) ? 2 : 1);
-    Set(25, 1);
-    Set(44, 2);
-    Set(12, 1);
-    Set(85, 1);
+    SetAll({{25, 1}, {44, 2}, {12, 1}, {85, 1}});
     Set(86, In(S, {152, 198, 199}) ? 0 : 1);
-    Set(22, 1);
-    Set(112, 1);
-    Set(147, 2);
+    SetAll({{22, 1}, {112, 1}, {147, 2}});
     // 4.
     if (T == 192) {
         Set(11, 1);
@@ -424,38 +328,16 @@ void TargetIdeas(int32_t S)
     AddBits(53, 1);
     AddBits(270, 1);
     AddBits(168, 1);
-    Set(121, 1);
-    Set(22, 3);
-    Set(3, 1);
-    SetEach({7, 8}, 1);
-    Set(40, 1);
-    Set(41, 2);
-    Set(12, 3);
-    Set(72, 1);
-    SetEach({162, 163}, 1);
-    Set(157, 16);
-    Set(170, 0);
-    Set(44, 2);
-    Set(154, 0);
-    Set(177, 1);
-    Set(25, 2);
-    Set(26, 1);
-    Set(27, 8);
-    Set(28, 7);
-    Set(83, 1);
-    Set(179, 1);
-    Set(24, 2);
-    Set(173, 3);
-    Set(255, 1);
+    SetAll({{121, 1}, {22, 3}, {3, 1}, {7, 1}, {8, 1}, {40, 1}, {41, 2}, {12, 3}, {72, 1}, {162, 1}, {163, 1},
+            {157, 16}, {170, 0}, {44, 2}, {154, 0}, {177, 1}, {25, 2}, {26, 1}, {27, 8}, {28, 7}, {83, 1}, {179, 1},
+            {24, 2}, {173, 3}, {255, 1}});
     // 2.
     if (!In(S, {103, 120}) && S != 171)
         Set(292, 1);
     // 3.
     if (In(S, {101, 106})) {
         AddBits(122, 32);
-        Set(12, 2);
-        Set(133, 1);
-        Set(147, 2);
+        SetAll({{12, 2}, {133, 1}, {147, 2}});
     }
     if (S == 109)
         AddBits(122, 2);
@@ -476,24 +358,9 @@ void TargetIdeas(int32_t S)
         Set(315, 1);
     if (In(S, {103, 120})) {
         AddBits(139, 1 | 128);
-        Set(19, 3);
-        Set(95, 3);
-        SetEach({100, 101}, 1);
-        SetEach({27, 28}, 0);
-        SetEach({7, 8}, 1);
-        Set(57, 3);
-        Set(26, 3);
-        Set(150, 2);
-        Set(55, 1);
-        Set(65, 2);
-        SetEach({3, 4}, 1);
-        SetEach({160, 161}, 1);
-        Set(23, 3);
-        Set(164, 3);
-        Set(158, 1);
-        Set(170, 0);
-        Set(79, 2);
-        Set(176, 1);
+        SetAll({{19, 3}, {95, 3}, {100, 1}, {101, 1}, {27, 0}, {28, 0}, {7, 1}, {8, 1}, {57, 3}, {26, 3}, {150, 2},
+                {55, 1}, {65, 2}, {3, 1}, {4, 1}, {160, 1}, {161, 1}, {23, 3}, {164, 3}, {158, 1}, {170, 0}, {79, 2},
+                {176, 1}});
     }
 }
 
@@ -510,50 +377,16 @@ void TargetCreo(int32_t S, int32_t T)
     if (S != 148)
         SetEach({27, 28}, 4);
     // 2.
-    Set(252, 1);
-    Set(19, 2);
-    Set(20, 3);
-    Set(22, 3);
-    Set(23, 1);
-    Set(11, 1);
-    Set(12, 2);
-    Set(17, 2);
-    Set(40, 1);
-    Set(55, 1);
-    Set(81, 1);
-    Set(187, 1);
-    Set(88, 1);
-    Set(107, 1);
-    Set(95, 2);
-    Set(90, 1);
-    Set(77, 1);
-    Set(114, 1);
-    Set(171, 1);
-    Set(98, 1);
-    Set(223, 1);
-    Set(44, 0);
-    Set(196, 0);
-    Set(208, 0);
-    Set(190, 0);
-    Set(173, 0);
+    SetAll({{252, 1}, {19, 2}, {20, 3}, {22, 3}, {23, 1}, {11, 1}, {12, 2}, {17, 2}, {40, 1}, {55, 1}, {81, 1},
+            {187, 1}, {88, 1}, {107, 1}, {95, 2}, {90, 1}, {77, 1}, {114, 1}, {171, 1}, {98, 1}, {223, 1}, {44, 0},
+            {196, 0}, {208, 0}, {190, 0}, {173, 0}});
     // 3.
     if (S == 113) {
-        Set(6, 0);
-        Set(16, 0);
-        Set(45, 1);
-        Set(183, 3);
-        Set(12, 1);
-        Set(19, 0);
-        Set(23, 0);
-        Set(79, 1);
+        SetAll({{6, 0}, {16, 0}, {45, 1}, {183, 3}, {12, 1}, {19, 0}, {23, 0}, {79, 1}});
     } else if (In(S, {110, 112})) {
-        Set(143, 1);
-        Set(12, 1);
-        Set(139, 65);
+        SetAll({{143, 1}, {12, 1}, {139, 65}});
     } else if (In(S, {105, 109})) {
-        Set(143, 1);
-        Set(132, 2);
-        Set(138, 3);
+        SetAll({{143, 1}, {132, 2}, {138, 3}});
     } else if (S == 156) {
         Set(81, 0);
         Set(187, 0);
@@ -569,34 +402,10 @@ void TargetCreo(int32_t S, int32_t T)
         AddBits(0, 2 | 4 | 8);
         AddBits(16, 2 | 4 | 8);
         AddBits(139, 1);
-        Set(44, 2);
-        Set(196, 1);
-        Set(208, 1);
-        Set(190, 4);
-        SetEach({219, 220}, 1);
-        Set(153, 0);
-        Set(154, 5);
-        Set(211, 1);
-        Set(173, 7);
-        Set(19, 3);
-        Set(95, 3);
-        Set(271, 0);
-        Set(250, 2);
-        Set(183, 3);
-        Set(22, 0);
-        Set(292, 1);
-        Set(61, 1);
-        Set(77, 0);
-        Set(66, 2);
+        SetAll({{44, 2}, {196, 1}, {208, 1}, {190, 4}, {219, 1}, {220, 1}, {153, 0}, {154, 5}, {211, 1}, {173, 7},
+                {19, 3}, {95, 3}, {271, 0}, {250, 2}, {183, 3}, {22, 0}, {292, 1}, {61, 1}, {77, 0}, {66, 2}});
         ax_SetAngleTolCheckNearlyClosedSurf(m, 20);
-        Set(225, 1);
-        Set(230, 1);
-        SetEach({234, 235}, 1);
-        SetEach({240, 241}, 1);
-        Set(242, 1);
-        Set(52, 2);
-        Set(246, 1);
-        Set(307, 1);
+        SetAll({{225, 1}, {230, 1}, {234, 1}, {235, 1}, {240, 1}, {241, 1}, {242, 1}, {52, 2}, {246, 1}, {307, 1}});
         ax_SetFlagToUseOldRoutineToInsertCurveIntoBadLoop(m, 1);
         ax_SetFlagToAvoidIncreasingVSGap(m, 2);
         ax_SetFlagToCleanInMergeShortCurveConnectExtended(m, 1);
@@ -606,9 +415,7 @@ void TargetCreo(int32_t S, int32_t T)
         ax_SetFlagToConvertFromProeToProe(m, 1);
         Set(1, 2);
         ax_SetTol4ApxTinyEdge(m, 0.04);
-        Set(256, 1);
-        Set(261, 1);
-        Set(213, 1);
+        SetAll({{256, 1}, {261, 1}, {213, 1}});
     } else {
         CheckSurfaceTypeUnlessSet(S);
     }
@@ -621,61 +428,27 @@ void TargetParasolid(int32_t S, int32_t T)
     if (In(T, {109, 114}))
         Set(231, 3);
     AddBits(264, 64);
-    Set(52, 2);
-    Set(309, 1);
-    Set(268, 1);
-    Set(11, 1);
-    Set(12, 2);
-    Set(1, 1);
-    Set(3, 1);
-    Set(20, 2);
-    SetEach({7, 8}, 1);
+    SetAll({{52, 2}, {309, 1}, {268, 1}, {11, 1}, {12, 2}, {1, 1}, {3, 1}, {20, 2}, {7, 1}, {8, 1}});
     if (S != 148)
         SetEach({27, 28}, 4);
     AddBits(122, 1);
-    Set(42, 0);
-    Set(17, 1);
-    Set(81, 1);
-    Set(171, 1);
-    Set(233, 1);
+    SetAll({{42, 0}, {17, 1}, {81, 1}, {171, 1}, {233, 1}});
     // 2.
     if (S != 125) {
-        Set(95, 2);
-        Set(72, 1);
-        Set(222, 1);
+        SetAll({{95, 2}, {72, 1}, {222, 1}});
     }
     if (In(S, {103, 120}))
         Set(44, 2);
     // 3.
     if (S == 113) {
-        Set(12, 1);
-        Set(6, 0);
-        Set(16, 0);
-        Set(44, 1);
-        Set(45, 1);
-        Set(183, 3);
-        Set(4, 1);
-        Set(19, 0);
-        Set(23, 0);
+        SetAll({{12, 1}, {6, 0}, {16, 0}, {44, 1}, {45, 1}, {183, 3}, {4, 1}, {19, 0}, {23, 0}});
     } else if (S == 147) {
-        SetEach({7, 8}, 0);
-        Set(1, 0);
-        Set(52, 0);
-        Set(12, 1);
-        Set(6, 0);
-        Set(16, 0);
-        SetEach({3, 4}, 0);
-        Set(19, 2);
-        Set(23, 0);
-        SetEach({100, 101}, 1);
-        Set(56, 1);
+        SetAll({{7, 0}, {8, 0}, {1, 0}, {52, 0}, {12, 1}, {6, 0}, {16, 0}, {3, 0}, {4, 0}, {19, 2}, {23, 0}, {100, 1},
+                {101, 1}, {56, 1}});
     } else if (In(S, {152, 199})) {
         Set(106, 2);
     } else if (In(S, {110, 112})) {
-        Set(143, 1);
-        Set(123, 1);
-        Set(12, 1);
-        Set(139, 65);
+        SetAll({{143, 1}, {123, 1}, {12, 1}, {139, 65}});
     } else if (S == 156) {
         Set(187, 0);
     }
@@ -702,9 +475,7 @@ void TargetParasolid(int32_t S, int32_t T)
     // 6.
     if (S == 198)
         AddBits(168, 2);
-    Set(171, 1);
-    Set(235, 1);
-    Set(299, 2);
+    SetAll({{171, 1}, {235, 1}, {299, 2}});
     if (IsPS(S)) {
         Set(233, 1);
         Set(52, 0);
@@ -726,24 +497,8 @@ void Target136(int32_t S)
     ApproximationDefaults(S);
     AddBits(0, 4);
     AddBits(16, 2 | 4);
-    SetEach({121, 122}, 1);
-    Set(22, 4);
-    Set(64, 3);
-    Set(11, 1);
-    Set(12, 2);
-    Set(3, 1);
-    Set(19, 3);
-    Set(20, 3);
-    Set(42, 1);
-    Set(17, 1);
-    Set(81, 1);
-    Set(44, 2);
-    Set(171, 1);
-    Set(95, 2);
-    Set(72, 1);
-    Set(83, 1);
-    Set(244, 11);
-    Set(154, 12);
+    SetAll({{121, 1}, {122, 1}, {22, 4}, {64, 3}, {11, 1}, {12, 2}, {3, 1}, {19, 3}, {20, 3}, {42, 1}, {17, 1}, {81, 1},
+            {44, 2}, {171, 1}, {95, 2}, {72, 1}, {83, 1}, {244, 11}, {154, 12}});
 }
 
 // Creo Elements/Direct.
@@ -762,30 +517,12 @@ void TargetCreoDirect(int32_t S, int32_t T)
         Set(86, 1);
     }
     // 2.
-    Set(11, 0);
-    Set(12, 1);
-    Set(139, 65);
-    Set(1, 1);
+    SetAll({{11, 0}, {12, 1}, {139, 65}, {1, 1}});
     AddBits(168, 1);
     if (Get(61) == 0)
         Set(61, 1);
-    Set(3, 1);
-    Set(42, 0);
-    Set(17, 1);
-    Set(68, 1);
-    SetEach({71, 72, 73}, 1);
-    Set(74, 0);
-    Set(253, 2);
-    Set(83, 1);
-    SetEach({27, 28}, 255);
-    SetEach({24, 25}, 1);
-    Set(81, 1);
-    Set(52, 0);
-    Set(22, 3);
-    Set(94, 1);
-    Set(133, 2);
-    Set(239, 1);
-    Set(193, 1);
+    SetAll({{3, 1}, {42, 0}, {17, 1}, {68, 1}, {71, 1}, {72, 1}, {73, 1}, {74, 0}, {253, 2}, {83, 1}, {27, 255},
+            {28, 255}, {24, 1}, {25, 1}, {81, 1}, {52, 0}, {22, 3}, {94, 1}, {133, 2}, {239, 1}, {193, 1}});
     // 3.
     if (IsV5Like(S))
         Set(236, 126);
@@ -800,19 +537,8 @@ void Target113(int32_t S)
 {
     if (!IsInL16(S))
         Set(16, 0);
-    SetEach({3, 4, 5, 6}, 0);
-    Set(55, 1);
-    Set(19, 0);
-    Set(23, 0);
-    Set(52, 1);
-    Set(60, 0);
-    Set(11, 0);
-    Set(44, 2);
-    Set(45, 0);
-    Set(42, 1);
-    Set(74, 1);
-    Set(200, 2);
-    Set(203, 6);
+    SetAll({{3, 0}, {4, 0}, {5, 0}, {6, 0}, {55, 1}, {19, 0}, {23, 0}, {52, 1}, {60, 0}, {11, 0}, {44, 2}, {45, 0},
+            {42, 1}, {74, 1}, {200, 2}, {203, 6}});
     if (In(S, {101, 106}))
         Set(12, 1);
     if (In(S, {103, 120}))
@@ -832,37 +558,22 @@ void TargetDuruzar(int32_t S, int32_t T, const AX_DEFAULT_SWITCH_OPTION& zOption
             SetEach({100, 101}, 1);
     } else {
         AddBits(53, 2);
-        Set(55, 0);
-        Set(274, 1);
-        Set(40, 1);
-        Set(41, 2);
-        Set(2, 2);
-        Set(299, 3);
+        SetAll({{55, 0}, {274, 1}, {40, 1}, {41, 2}, {2, 2}, {299, 3}});
         if (S == 170)
             Set(56, 1);
     }
     // 2.
-    Set(126, 1);
-    Set(3, 1);
-    Set(11, 1);
-    Set(20, 2);
+    SetAll({{126, 1}, {3, 1}, {11, 1}, {20, 2}});
     if (In(S, {123, 137}))
         Set(19, 2);
     Set(42, 0);
     SetEach({46, 47}, 1);
     if (T != 167)
         Set(39, 1);
-    SetEach({30, 31, 32, 33}, 1);
-    Set(34, 1);
-    Set(35, 0);
-    Set(36, 1);
-    Set(37, 1);
-    Set(38, 1);
+    SetAll({{30, 1}, {31, 1}, {32, 1}, {33, 1}, {34, 1}, {35, 0}, {36, 1}, {37, 1}, {38, 1}});
     // 3.
     if (S == 167 && T == 167) {
-        Set(49, 0);
-        Set(12, 0);
-        Set(22, 0);
+        SetAll({{49, 0}, {12, 0}, {22, 0}});
     } else {
         Set(12, 2);
         Set(22, 0);
@@ -871,16 +582,7 @@ void TargetDuruzar(int32_t S, int32_t T, const AX_DEFAULT_SWITCH_OPTION& zOption
         Set(64, 3);
     else
         Set(159, 1);
-    Set(52, 0);
-    Set(72, 1);
-    Set(127, 1);
-    Set(132, 1);
-    Set(95, 2);
-    Set(85, 2);
-    Set(214, 2);
-    Set(171, 1);
-    Set(224, 1);
-    Set(138, 11);
+    SetAll({{52, 0}, {72, 1}, {127, 1}, {132, 1}, {95, 2}, {85, 2}, {214, 2}, {171, 1}, {224, 1}, {138, 11}});
     // 4.
     const bool bInterOpToDuruzar = S == 133 && T == 121;
     if (In(S, {104, 171})) {
@@ -940,39 +642,20 @@ void TargetDuruzar(int32_t S, int32_t T, const AX_DEFAULT_SWITCH_OPTION& zOption
 void Target122(int32_t S)
 {
     ApproximationDefaults(S);
-    Set(200, 1);
-    Set(74, 1);
-    Set(3, 1);
-    SetEach({11, 12}, 1);
-    Set(42, 0);
-    SetEach({46, 47}, 1);
-    SetEach({30, 31, 32}, 1);
-    Set(33, 0);
-    Set(48, 1);
-    Set(109, 1);
-    SetEach({135, 136}, 1);
-    Set(188, 1);
+    SetAll({{200, 1}, {74, 1}, {3, 1}, {11, 1}, {12, 1}, {42, 0}, {46, 1}, {47, 1}, {30, 1}, {31, 1}, {32, 1}, {33, 0},
+            {48, 1}, {109, 1}, {135, 1}, {136, 1}, {188, 1}});
 }
 
 // SurfRay.
 void Target125(int32_t S)
 {
-    Set(44, 2);
-    Set(42, 1);
-    Set(22, 4);
-    SetEach({27, 28}, 9);
-    Set(74, 1);
-    Set(200, 1);
-    Set(109, 1);
+    SetAll({{44, 2}, {42, 1}, {22, 4}, {27, 9}, {28, 9}, {74, 1}, {200, 1}, {109, 1}});
     if (In(S, {101, 106}))
         Set(12, 2);
     if (!In(S, {104, 171}))
         Set(6, 0);
     if (In(S, {103, 120})) {
-        Set(11, 1);
-        Set(19, 0);
-        Set(23, 0);
-        Set(52, 0);
+        SetAll({{11, 1}, {19, 0}, {23, 0}, {52, 0}});
     } else {
         CheckSurfaceTypeUnlessSet(S);
         if (!IsNA(S))
@@ -987,22 +670,10 @@ void Target128(int32_t S)
     if (!IsInL16(S))
         Set(16, 0);
     AddBits(130, 1);
-    Set(74, 4);
-    Set(122, 1);
-    Set(132, 1);
-    Set(55, 1);
-    Set(40, 1);
-    Set(1, 1);
-    SetEach({11, 12}, 1);
-    Set(42, 0);
-    Set(66, 1);
+    SetAll({{74, 4}, {122, 1}, {132, 1}, {55, 1}, {40, 1}, {1, 1}, {11, 1}, {12, 1}, {42, 0}, {66, 1}});
     if (In(S, {104, 171}))
         Set(22, 1);
-    Set(64, 1);
-    Set(88, 2);
-    Set(70, 2);
-    Set(95, 2);
-    Set(72, 1);
+    SetAll({{64, 1}, {88, 2}, {70, 2}, {95, 2}, {72, 1}});
 }
 
 // RAM.
@@ -1011,23 +682,10 @@ void Target129(int32_t S)
     Set(6, 0);
     if (!IsInL16(S))
         Set(16, 0);
-    SetEach({3, 4}, 0);
-    Set(33, 0);
-    SetEach({46, 47}, 0);
-    Set(45, 0);
-    Set(52, 0);
-    Set(85, 0);
-    Set(19, 0);
-    Set(48, 0);
-    Set(23, 0);
-    Set(24, 1);
-    Set(74, 4);
-    Set(75, 0);
+    SetAll({{3, 0}, {4, 0}, {33, 0}, {46, 0}, {47, 0}, {45, 0}, {52, 0}, {85, 0}, {19, 0}, {48, 0}, {23, 0}, {24, 1},
+            {74, 4}, {75, 0}});
     if (IsV5Like(S)) {
-        Set(49, 2);
-        SetEach({227, 228}, 1);
-        Set(23, 9);
-        Set(109, 2);
+        SetAll({{49, 2}, {227, 1}, {228, 1}, {23, 9}, {109, 2}});
     }
 }
 
@@ -1040,27 +698,9 @@ void TargetXvl(int32_t S)
     ApproximationDefaultsWithoutCheck(S);
     // 2.
     ClearBits(263, 2);
-    Set(19, 0);
-    Set(22, 4);
-    Set(23, 0);
-    Set(5, 0);
-    SetEach({11, 12}, 1);
-    SetEach({46, 47}, 1);
-    Set(55, 1);
-    Set(56, 0);
-    Set(102, 1);
-    SetEach({124, 125}, 4);
-    Set(31, 1);
-    SetEach({34, 35, 36, 37}, 1);
-    Set(98, 1);
-    Set(66, 2);
-    Set(218, 1);
-    Set(234, 1);
-    Set(224, 1);
-    Set(283, 1);
-    Set(166, 0);
-    Set(222, 1);
-    Set(105, 1);
+    SetAll({{19, 0}, {22, 4}, {23, 0}, {5, 0}, {11, 1}, {12, 1}, {46, 1}, {47, 1}, {55, 1}, {56, 0}, {102, 1}, {124, 4},
+            {125, 4}, {31, 1}, {34, 1}, {35, 1}, {36, 1}, {37, 1}, {98, 1}, {66, 2}, {218, 1}, {234, 1}, {224, 1},
+            {283, 1}, {166, 0}, {222, 1}, {105, 1}});
     // 3.
     bool bSkipToStep5 = false;
     if (In(S, {104, 171})) {
@@ -1074,10 +714,7 @@ void TargetXvl(int32_t S)
     // 4.
     if (!bSkipToStep5) {
         if (S == 106) {
-            Set(119, 1);
-            Set(12, 2);
-            Set(112, 1);
-            Set(164, 1);
+            SetAll({{119, 1}, {12, 2}, {112, 1}, {164, 1}});
         } else if (IsCC(S)) {
             Set(4, 0);
             if (S == 167)
@@ -1106,19 +743,10 @@ void TargetXvl(int32_t S)
 void Target134(int32_t S)
 {
     CheckSurfaceTypeUnlessSet(S);
-    Set(44, 2);
-    Set(45, 0);
-    Set(42, 1);
-    Set(74, 1);
-    Set(22, 1);
-    Set(133, 3);
-    SetEach({3, 4}, 0);
+    SetAll({{44, 2}, {45, 0}, {42, 1}, {74, 1}, {22, 1}, {133, 3}, {3, 0}, {4, 0}});
     if (S != 148)
         SetEach({27, 28}, 4);
-    SetEach({46, 47}, 0);
-    SetEach({100, 101}, 1);
-    SetEach({24, 25}, 1);
-    Set(112, 1);
+    SetAll({{46, 0}, {47, 0}, {100, 1}, {101, 1}, {24, 1}, {25, 1}, {112, 1}});
 }
 
 bool KeepsShortCurveMerge(int32_t S)
@@ -1131,25 +759,8 @@ void Target139(int32_t S)
     ApproximationDefaults(S);
     if (!KeepsShortCurveMerge(S))
         Set(0, 0);
-    Set(44, 2);
-    Set(187, 1);
-    SetEach({55, 56}, 1);
-    Set(65, 1);
-    Set(110, 1);
-    Set(120, 1);
-    Set(150, 1);
-    Set(141, 1);
-    Set(122, 0);
-    Set(54, 1);
-    Set(128, 1);
-    Set(12, 2);
-    Set(13, 1);
-    Set(20, 1);
-    Set(11, 1);
-    Set(70, 2);
-    Set(171, 1);
-    Set(23, 1);
-    Set(42, 1);
+    SetAll({{44, 2}, {187, 1}, {55, 1}, {56, 1}, {65, 1}, {110, 1}, {120, 1}, {150, 1}, {141, 1}, {122, 0}, {54, 1},
+            {128, 1}, {12, 2}, {13, 1}, {20, 1}, {11, 1}, {70, 2}, {171, 1}, {23, 1}, {42, 1}});
     if (S == 123)
         Set(6, 0);
 }
@@ -1157,48 +768,14 @@ void Target139(int32_t S)
 // VIDOR.
 void TargetVidor(int32_t S)
 {
-    Set(6, 0);
-    Set(74, 1);
-    Set(56, 1);
-    Set(72, 2);
-    Set(52, 0);
-    Set(264, 1);
-    SetEach({46, 47}, 1);
-    Set(19, 2);
-    Set(20, 3);
-    Set(95, 3);
-    Set(17, 1);
-    Set(70, 0);
-    Set(211, 0);
-    Set(157, 31);
-    Set(11, 1);
-    Set(114, 2);
-    SetEach({272, 273}, 1);
-    Set(0, 0);
-    SetEach({24, 25}, 1);
+    SetAll({{6, 0}, {74, 1}, {56, 1}, {72, 2}, {52, 0}, {264, 1}, {46, 1}, {47, 1}, {19, 2}, {20, 3}, {95, 3}, {17, 1},
+            {70, 0}, {211, 0}, {157, 31}, {11, 1}, {114, 2}, {272, 1}, {273, 1}, {0, 0}, {24, 1}, {25, 1}});
     if (S != 148)
         SetEach({27, 28}, 4);
     AddBits(270, 2);
-    Set(53, 0);
-    Set(63, 1);
-    Set(12, 2);
-    Set(13, 0);
-    Set(271, 1);
-    Set(257, 0);
-    SetEach({281, 282}, 4);
-    Set(125, 4);
-    Set(209, 0);
-    Set(224, 1);
-    Set(110, 0);
-    SetEach({287, 288}, 1);
-    SetEach({284, 285}, 1);
-    Set(286, 1);
-    Set(169, 2);
-    Set(55, 1);
-    SetEach({3, 4}, 1);
-    Set(222, 1);
-    SetEach({292, 293}, 1);
-    Set(297, 1);
+    SetAll({{53, 0}, {63, 1}, {12, 2}, {13, 0}, {271, 1}, {257, 0}, {281, 4}, {282, 4}, {125, 4}, {209, 0}, {224, 1},
+            {110, 0}, {287, 1}, {288, 1}, {284, 1}, {285, 1}, {286, 1}, {169, 2}, {55, 1}, {3, 1}, {4, 1}, {222, 1},
+            {292, 1}, {293, 1}, {297, 1}});
     _AX_MODEL* m = Model();
     ax_SetLimitSurfMoveInRecalc(m, 0.005);
     ax_SetTol4ExtendUvParallelSurf(m, 3);
@@ -1209,26 +786,8 @@ void TargetVidor(int32_t S)
 void Target156(int32_t S)
 {
     ApproximationDefaults(S);
-    Set(3, 1);
-    SetEach({11, 12}, 1);
-    Set(45, 1);
-    Set(46, 2);
-    Set(47, 1);
-    Set(48, 1);
-    SetEach({30, 31, 32}, 1);
-    Set(33, 0);
-    Set(188, 1);
-    Set(42, 1);
-    Set(44, 2);
-    Set(61, 2);
-    Set(62, 1);
-    Set(95, 2);
-    Set(90, 1);
-    Set(74, 1);
-    Set(102, 1);
-    Set(20, 2);
-    Set(23, 0);
-    Set(190, 4);
+    SetAll({{3, 1}, {11, 1}, {12, 1}, {45, 1}, {46, 2}, {47, 1}, {48, 1}, {30, 1}, {31, 1}, {32, 1}, {33, 0}, {188, 1},
+            {42, 1}, {44, 2}, {61, 2}, {62, 1}, {95, 2}, {90, 1}, {74, 1}, {102, 1}, {20, 2}, {23, 0}, {190, 4}});
 }
 
 // TIGER.
@@ -1237,11 +796,8 @@ void Target159(int32_t S)
     ApproximationDefaults(S);
     if (!KeepsShortCurveMerge(S))
         Set(0, 0);
-    Set(11, 1);
-    Set(12, 2);
-    Set(19, 0);
-    Set(55, 1);
-    SetEach({119, 166, 121, 133, 22, 131, 74, 147, 98}, 0);
+    SetAll({{11, 1}, {12, 2}, {19, 0}, {55, 1}, {119, 0}, {166, 0}, {121, 0}, {133, 0}, {22, 0}, {131, 0}, {74, 0},
+            {147, 0}, {98, 0}});
 }
 
 // QIF, Moldex, LEMMA, Transvalor, STEP.
@@ -1252,31 +808,15 @@ void TargetExchange(int32_t S, int32_t T)
     // 2.
     if (In(T, {191, 196, 197})) {
         AddBits(0, 2);
-        Set(11, 1);
-        Set(12, 2);
-        Set(83, 1);
-        Set(95, 3);
-        Set(66, 1);
-        Set(3, 1);
-        Set(20, 3);
-        Set(63, 1);
-        Set(86, 0);
-        SetEach({24, 25}, 2);
+        SetAll({{11, 1}, {12, 2}, {83, 1}, {95, 3}, {66, 1}, {3, 1}, {20, 3}, {63, 1}, {86, 0}, {24, 2}, {25, 2}});
     }
     if (T == 191) {
-        Set(19, 3);
-        Set(264, 254);
-        Set(265, 1);
-        Set(139, 15);
-        Set(64, 3);
-        Set(133, 1);
+        SetAll({{19, 3}, {264, 254}, {265, 1}, {139, 15}, {64, 3}, {133, 1}});
     }
     if (T == 198)
         Set(213, 2);
     // 3.
-    Set(49, 0);
-    Set(5, 1);
-    Set(55, 1);
+    SetAll({{49, 0}, {5, 1}, {55, 1}});
     if (T == 161)
         Set(12, 1);
 }
@@ -1286,23 +826,13 @@ void TargetIges(int32_t S)
 {
     Set(138, 7);
     if (S == 156) {
-        SetEach({6, 0, 16, 19, 23, 52, 54}, 0);
-        SetEach({30, 31, 32}, 1);
-        Set(44, 2);
+        SetAll({{6, 0}, {0, 0}, {16, 0}, {19, 0}, {23, 0}, {52, 0}, {54, 0}, {30, 1}, {31, 1}, {32, 1}, {44, 2}});
         return;
     }
     ApproximationDefaults(S);
-    Set(5, 1);
-    Set(55, 1);
-    Set(22, 4);
-    Set(45, 0);
-    Set(11, 1);
-    Set(12, 2);
+    SetAll({{5, 1}, {55, 1}, {22, 4}, {45, 0}, {11, 1}, {12, 2}});
     if (In(S, {110, 112})) {
-        Set(74, 0);
-        Set(50, 0);
-        Set(12, 1);
-        Set(139, 65);
+        SetAll({{74, 0}, {50, 0}, {12, 1}, {139, 65}});
     }
 }
 
@@ -1312,14 +842,7 @@ void TargetVisualisation(int32_t S, int32_t T)
     // 1.
     ax_ClearAllSwitch();
     // 2.
-    SetEach({27, 28}, 29);
-    Set(54, 1);
-    Set(44, 2);
-    Set(42, 1);
-    Set(6, 1);
-    Set(0, 1);
-    SetEach({16, 17}, 1);
-    Set(67, 1);
+    SetAll({{27, 29}, {28, 29}, {54, 1}, {44, 2}, {42, 1}, {6, 1}, {0, 1}, {16, 1}, {17, 1}, {67, 1}});
     if (!In(T, {177, 188}))
         Set(132, 1);
     if (!In(T, {158, 177, 188}))
@@ -1335,10 +858,7 @@ void TargetVisualisation(int32_t S, int32_t T)
     if (T == 182)
         Set(121, 1);
     if (T == 174) {
-        Set(52, 2);
-        Set(74, 4);
-        Set(77, 3);
-        Set(23, 1);
+        SetAll({{52, 2}, {74, 4}, {77, 3}, {23, 1}});
     }
     if (In(T, {177, 183, 188})) {
         if (T == 177) {
@@ -1354,31 +874,20 @@ void TargetVisualisation(int32_t S, int32_t T)
         Set(290, 1);
         if (T == 188 || (S == 133 && T != 177))
             Set(133, 4);
-        Set(72, 1);
-        Set(95, 2);
-        Set(257, 1);
+        SetAll({{72, 1}, {95, 2}, {257, 1}});
     }
     // 5.
     if (IsPS(S) || S == 172) {
-        Set(58, 1);
-        Set(11, 1);
-        Set(70, 2);
+        SetAll({{58, 1}, {11, 1}, {70, 2}});
     }
     if (S == 104)
         Set(13, 1);
     if (In(S, {152, 199})) {
-        Set(80, 1);
-        Set(56, 1);
-        Set(45, 1);
-        Set(99, 1);
-        Set(103, 1);
-        Set(70, 2);
+        SetAll({{80, 1}, {56, 1}, {45, 1}, {99, 1}, {103, 1}, {70, 2}});
     }
     // 6.
     if (In(T, {132, 176})) {
-        Set(138, 0);
-        Set(132, 0);
-        Set(11, 0);
+        SetAll({{138, 0}, {132, 0}, {11, 0}});
         if (In(S, {152, 199}))
             Set(64, 3);
     }
@@ -1397,65 +906,63 @@ void TargetVisualisation(int32_t S, int32_t T)
 
 int st_SetDefaultSwitchByTarget(int32_t S, int32_t T, const AX_DEFAULT_SWITCH_OPTION& zOption)
 {
-    if (In(T, {0, 100, 148})) {
-        // Nothing.
-    } else if (In(T, {101, 106})) {
-        TargetCatiaV4(S, T);
-    } else if (In(T, {117, 133, 145, 170, 179, 195})) {
-        TargetCatiaV5(S, T);
-    } else if (In(T, {102, 119, 141, 142, 143, 144, 146, 173, 192})) {
-        TargetAcis(S, T);
-    } else if (In(T, {103, 120})) {
-        TargetIdeas(S);
-    } else if (In(T, {104, 189})) {
-        TargetCreo(S, T);
-    } else if (IsPS(T)) {
-        TargetParasolid(S, T);
-    } else if (T == 136) {
-        Target136(S);
-    } else if (In(T, {110, 112})) {
-        TargetCreoDirect(S, T);
-    } else if (T == 113) {
-        Target113(S);
-    } else if (In(T, {121, 123, 137, 166, 167, 185})) {
-        TargetDuruzar(S, T, zOption);
-    } else if (T == 122) {
-        Target122(S);
-    } else if (T == 125) {
-        Target125(S);
-    } else if (T == 128) {
-        Target128(S);
-    } else if (T == 129) {
-        Target129(S);
-    } else if (T == 130) {
-        TargetXvl(S);
-    } else if (T == 134) {
-        Target134(S);
-    } else if (T == 139) {
-        Target139(S);
-    } else if (T == 147) {
-        TargetVidor(S);
-    } else if (T == 156) {
-        Target156(S);
-    } else if (T == 159) {
-        Target159(S);
-    } else if (In(T, {161, 191, 196, 197, 198})) {
-        TargetExchange(S, T);
-    } else if (T == 199) {
-        TargetIges(S);
-    } else if (In(T, {132, 158, 174, 176, 177, 181, 182, 183, 188})) {
-        TargetVisualisation(S, T);
-    } else if (In(T, {154, 180})) {
-        ax_ClearAllSwitch();
-        Set(67, 1);
-    } else if (T == 194) {
-        st_SetHealCasualByEnvironment();
-        st_SetSwitchForAssemblyTarget(194, 184);
-    } else if (In(T, {169, 175})) {
-        st_SetHealCasualByEnvironment();
-        st_SetSwitchForAssemblyTarget(T, 100);
-    } else {
-        return 5;
+    using Rules = void (*)(int32_t S, int32_t T, const AX_DEFAULT_SWITCH_OPTION& zOption);
+    // The targets with their rules, in the order they are told apart; a
+    // group is a list of targets or, without one, the Parasolid family.
+    struct Group {
+        std::initializer_list<int32_t> aiTarget;
+        Rules pfRules;
+    };
+    static const Group azGroup[] = {
+        {{0, 100, 148}, [](int32_t, int32_t, const AX_DEFAULT_SWITCH_OPTION&) {}},
+        {{101, 106}, [](int32_t S, int32_t T, const AX_DEFAULT_SWITCH_OPTION&) { TargetCatiaV4(S, T); }},
+        {{117, 133, 145, 170, 179, 195},
+         [](int32_t S, int32_t T, const AX_DEFAULT_SWITCH_OPTION&) { TargetCatiaV5(S, T); }},
+        {{102, 119, 141, 142, 143, 144, 146, 173, 192},
+         [](int32_t S, int32_t T, const AX_DEFAULT_SWITCH_OPTION&) { TargetAcis(S, T); }},
+        {{103, 120}, [](int32_t S, int32_t, const AX_DEFAULT_SWITCH_OPTION&) { TargetIdeas(S); }},
+        {{104, 189}, [](int32_t S, int32_t T, const AX_DEFAULT_SWITCH_OPTION&) { TargetCreo(S, T); }},
+        {{}, [](int32_t S, int32_t T, const AX_DEFAULT_SWITCH_OPTION&) { TargetParasolid(S, T); }},
+        {{136}, [](int32_t S, int32_t, const AX_DEFAULT_SWITCH_OPTION&) { Target136(S); }},
+        {{110, 112}, [](int32_t S, int32_t T, const AX_DEFAULT_SWITCH_OPTION&) { TargetCreoDirect(S, T); }},
+        {{113}, [](int32_t S, int32_t, const AX_DEFAULT_SWITCH_OPTION&) { Target113(S); }},
+        {{121, 123, 137, 166, 167, 185}, TargetDuruzar},
+        {{122}, [](int32_t S, int32_t, const AX_DEFAULT_SWITCH_OPTION&) { Target122(S); }},
+        {{125}, [](int32_t S, int32_t, const AX_DEFAULT_SWITCH_OPTION&) { Target125(S); }},
+        {{128}, [](int32_t S, int32_t, const AX_DEFAULT_SWITCH_OPTION&) { Target128(S); }},
+        {{129}, [](int32_t S, int32_t, const AX_DEFAULT_SWITCH_OPTION&) { Target129(S); }},
+        {{130}, [](int32_t S, int32_t, const AX_DEFAULT_SWITCH_OPTION&) { TargetXvl(S); }},
+        {{134}, [](int32_t S, int32_t, const AX_DEFAULT_SWITCH_OPTION&) { Target134(S); }},
+        {{139}, [](int32_t S, int32_t, const AX_DEFAULT_SWITCH_OPTION&) { Target139(S); }},
+        {{147}, [](int32_t S, int32_t, const AX_DEFAULT_SWITCH_OPTION&) { TargetVidor(S); }},
+        {{156}, [](int32_t S, int32_t, const AX_DEFAULT_SWITCH_OPTION&) { Target156(S); }},
+        {{159}, [](int32_t S, int32_t, const AX_DEFAULT_SWITCH_OPTION&) { Target159(S); }},
+        {{161, 191, 196, 197, 198},
+         [](int32_t S, int32_t T, const AX_DEFAULT_SWITCH_OPTION&) { TargetExchange(S, T); }},
+        {{199}, [](int32_t S, int32_t, const AX_DEFAULT_SWITCH_OPTION&) { TargetIges(S); }},
+        {{132, 158, 174, 176, 177, 181, 182, 183, 188},
+         [](int32_t S, int32_t T, const AX_DEFAULT_SWITCH_OPTION&) { TargetVisualisation(S, T); }},
+        {{154, 180},
+         [](int32_t, int32_t, const AX_DEFAULT_SWITCH_OPTION&) {
+             ax_ClearAllSwitch();
+             Set(67, 1);
+         }},
+        {{194},
+         [](int32_t, int32_t, const AX_DEFAULT_SWITCH_OPTION&) {
+             st_SetHealCasualByEnvironment();
+             st_SetSwitchForAssemblyTarget(194, 184);
+         }},
+        {{169, 175},
+         [](int32_t, int32_t T, const AX_DEFAULT_SWITCH_OPTION&) {
+             st_SetHealCasualByEnvironment();
+             st_SetSwitchForAssemblyTarget(T, 100);
+         }},
+    };
+    for (const Group& z : azGroup) {
+        if (z.aiTarget.size() == 0 ? IsPS(T) : In(T, z.aiTarget)) {
+            z.pfRules(S, T, zOption);
+            return 0;
+        }
     }
-    return 0;
+    return 5;
 }

@@ -1,4 +1,5 @@
 #include "vuq_env/environment/ax_SetDefaultSwitch.h"
+#include "vuq_env/environment/ax_SetDefaultSwitchByTarget.h"
 
 #include "testing/ErrorLogScope.h"
 #include "vuq_env/environment/ax_defaults_test_support.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -315,6 +317,35 @@ TEST_F(DefaultSwitchTest, TargetGroupsSample)
         ASSERT_EQ(Run(z.iSource, z.iTarget), 0);
         ExpectSwitches(z.azExpected);
     }
+}
+
+// The target rules of every pair of systems, the option of the DURUZAR
+// targets in each of its values, pinned: from one start the switches each
+// pair ends with, and its result, go into a 64-bit FNV-1a fingerprint. The
+// rules may be written another way; what they set may not change unseen.
+TEST_F(DefaultSwitchTest, EveryPairKeepsItsTargetRules)
+{
+    std::vector<int32_t> viSystem = {0};
+    for (int32_t i = 100; i < 200; ++i)
+        viSystem.push_back(i);
+    uint64_t h = 14695981039346656037ull;
+    auto add = [&h](int64_t i) {
+        for (int k = 0; k < 8; ++k)
+            h = (h ^ static_cast<uint8_t>(i >> (8 * k))) * 1099511628211ull;
+    };
+    for (const int iOption : {-1, 0, 1}) {
+        AX_DEFAULT_SWITCH_OPTION zOption{iOption};
+        for (const int32_t iSource : viSystem)
+            for (const int32_t iTarget : viSystem) {
+                for (int i = 0; i < AX_NUM_SWITCH; ++i)
+                    ax_SetSwitch(i, (i * 7) % 5);
+                m_zModel.SetPair(iSource, iTarget);
+                add(st_SetDefaultSwitchByTarget(iSource, iTarget, zOption));
+                for (int i = 0; i < AX_NUM_SWITCH; ++i)
+                    add(Sw(i));
+            }
+    }
+    EXPECT_EQ(0xef9214f20c765f39ull, h);
 }
 
 TEST_F(DefaultSwitchTest, TargetSpecialValues)

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
 
 namespace st_defaults {
 
@@ -27,6 +28,13 @@ inline void SetEach(std::initializer_list<int> aiSwitch, int iValue)
 {
     for (int i : aiSwitch)
         Set(i, iValue);
+}
+
+// Switches to values, one pair a switch, in order.
+inline void SetAll(std::initializer_list<std::pair<int, int>> azSwitchValue)
+{
+    for (const auto& z : azSwitchValue)
+        Set(z.first, z.second);
 }
 
 // "SWn gets bit b".

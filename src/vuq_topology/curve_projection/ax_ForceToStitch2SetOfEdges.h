@@ -19,7 +19,8 @@
 enum : unsigned { AX_STITCH_SET1_SURVIVES = 0, AX_STITCH_SET2_SURVIVES = 1, AX_STITCH_NO_PRIORITY = ~0u };
 
 // dTolLimit below 0: no limit. bFix1/bFix2: the end vertices of the set's
-// edges are marked forbid-change for the call. Outputs (each optional, all
+// edges are marked forbid-change for the call, so that they keep their
+// place and the seam runs through them. Outputs (each optional, all
 // cleared on entry): *pbStitched 1 when fewer edges are left than the two
 // sets held; *pnResult, *pppzResult the edges left (ax_calloc, the caller
 // frees with ax_free). 0; 1 "error input" (a count below 1 or a null

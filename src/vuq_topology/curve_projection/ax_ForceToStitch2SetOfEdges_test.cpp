@@ -5,6 +5,7 @@
 #include "vuq_topology/curve_projection/ax_ForceToStitch2SetOfEdges.h"
 #include "vuq_topology/curve_projection/ax_StitchFreeEdgeOf2FaceGroup.h"
 
+#include "vuq_topology/curve_projection/StitchTestSupport.h"
 #include "vuq_topology/face_shell_check/DuplicateFaceTestSupport.h"
 #include "vuq_topology/face_shell_check/PlanarFacesTestSupport.h"
 #include "vuq_access/element_access/body_model/st_TakeElementArray.h"
@@ -25,33 +26,18 @@
 
 #include <array>
 #include <cmath>
+#include <set>
 #include <vector>
 
 namespace {
 
 using duptest::Point3;
 
-const Point3 kO = {0, 0, 0}, kX = {1, 0, 0}, kY = {0, 1, 0};
-
-std::vector<Point3> Rect(double x0, double y0, double x1, double y1)
-{
-    return {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}};
-}
-
 class ForceToStitchTest : public duptest::DuplicateFaceFixture {
 protected:
     size_t EdgeCount() const { return axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE).size(); }
     size_t VertexCount() const { return axtest::BrepListOf(m_pzBody, AX_LIST_BODY_VERTEX).size(); }
-    static std::vector<AX_ELEMENT*> EdgesOf(AX_ELEMENT* pFace)
-    {
-        std::vector<AX_ELEMENT*> v;
-        for (AX_ELEMENT* pUvc : axtest::BrepListOf(shapetest::LoopsOf(pFace).at(0), AX_LIST_LOOP_UVC)) {
-            AX_ELEMENT* pEdge = nullptr;
-            EXPECT_EQ(0, ax_GetUvcEdge(pUvc, &pEdge));
-            v.push_back(pEdge);
-        }
-        return v;
-    }
+    static std::vector<AX_ELEMENT*> EdgesOf(AX_ELEMENT* pFace) { return stitchtest::SidesOf(pFace); }
     static int32_t IdOf(AX_ELEMENT* p)
     {
         int32_t i = 0;
@@ -110,8 +96,8 @@ TEST_F(ForceToStitchTest, TwoEdgesStitchAtTheirDistance)
         SCOPED_TRACE(c.acName);
         m_pzBody = NewBody();
         duptest::FactoryFaces f(nullptr), g(nullptr);
-        AX_ELEMENT* pA = f.Face(kO, kX, kY, Rect(0, 0, 1, 1));
-        AX_ELEMENT* pB = g.Face(kO, kX, kY, Rect(1 + c.dGap, 0, 2, 1));
+        AX_ELEMENT* pA = stitchtest::Square(f, 0, 0, 1, 1);
+        AX_ELEMENT* pB = stitchtest::Square(g, 1 + c.dGap, 0, 2, 1);
         AX_ELEMENT* pEdge1 = EdgesOf(pA)[1];
         AX_ELEMENT* pEdge2 = EdgesOf(pB)[3];
         const int32_t aiId[2] = {IdOf(pEdge1), IdOf(pEdge2)};
@@ -138,6 +124,56 @@ TEST_F(ForceToStitchTest, TwoEdgesStitchAtTheirDistance)
     }
 }
 
+// The right side of A = [0, 1] x [0, 1] against the left side of B, 0.03
+// to the right (beyond model tolerance 0): the fixed set's end vertices
+// keep their place and the seam runs between them, whichever set survives
+// by priority; the survivor is the one the mode asks for, and no mark or
+// priority outlives the call.
+TEST_F(ForceToStitchTest, FixedVerticesHoldTheSeam)
+{
+    const struct {
+        const char* acName;
+        unsigned iMode;
+        int iFixed;     // the set whose vertices are fixed
+        int iSurvivor;  // 1 set 1, 2 set 2, 0 either
+    } aCase[] = {
+        {"set 1 fixed, set 1 survives", AX_STITCH_SET1_SURVIVES, 1, 1},
+        {"set 1 fixed, set 2 survives", AX_STITCH_SET2_SURVIVES, 1, 2},
+        {"set 1 fixed, no priority", AX_STITCH_NO_PRIORITY, 1, 0},
+        {"set 2 fixed, set 1 survives", AX_STITCH_SET1_SURVIVES, 2, 1},
+        {"set 2 fixed, set 2 survives", AX_STITCH_SET2_SURVIVES, 2, 2},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        m_pzBody = NewBody();
+        duptest::FactoryFaces f(nullptr), g(nullptr);
+        AX_ELEMENT* pA = stitchtest::Square(f, 0, 0, 1, 1);
+        AX_ELEMENT* pB = stitchtest::Square(g, 1.03, 0, 2, 1);
+        AX_ELEMENT* apz1[1] = {stitchtest::SideOf(pA, stitchtest::RIGHT)};
+        AX_ELEMENT* apz2[1] = {stitchtest::SideOf(pB, stitchtest::LEFT)};
+        const int32_t aiId[2] = {IdOf(apz1[0]), IdOf(apz2[0])};
+        int bStitched = -1, n = -1;
+        AX_ELEMENT** ap = nullptr;
+        ASSERT_EQ(0, ax_ForceToStitch2SetOfEdges2(c.iMode, -1, 1, apz1, c.iFixed == 1, 1, apz2, c.iFixed == 2,
+                                                  &bStitched, &n, &ap));
+        const std::vector<AX_ELEMENT*> vResult = st_Take(n, ap);
+        EXPECT_EQ(1, bStitched);
+        ASSERT_EQ(1u, vResult.size());
+        EXPECT_EQ(vResult[0], stitchtest::SideOf(pA, stitchtest::RIGHT));
+        EXPECT_EQ(vResult[0], stitchtest::SideOf(pB, stitchtest::LEFT));
+        if (c.iSurvivor != 0) {
+            EXPECT_EQ(aiId[c.iSurvivor - 1], IdOf(vResult[0]));
+        }
+        const double x = c.iFixed == 1 ? 1.0 : 1.03;
+        const stitchtest::Seam z = stitchtest::SeamPlace(vResult[0]);
+        EXPECT_EQ((std::set<Point3>{{x, 0, 0}, {x, 1, 0}}), (std::set<Point3>{z.start, z.end}));
+        stitchtest::ExpectNear({x, 0.5, 0}, z.middle);
+        EXPECT_TRUE(Marked().empty());
+        for (AX_ELEMENT* pEdge : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE))
+            EXPECT_EQ(-1, PriorityOf(pEdge));
+    }
+}
+
 // The top side of A = [0, 2] x [0, 1] and the bottom side of B = [1, 3] x
 // [1.015, 2] overlap over x in [1, 2]: measured over the whole sides their
 // distance would be about 1, enough to merge corners a unit apart;
@@ -147,8 +183,8 @@ TEST_F(ForceToStitchTest, TwoEdgesStitchAtTheirDistance)
 TEST_F(ForceToStitchTest, OverlappingSidesAreMeasuredOverTheOverlap)
 {
     duptest::FactoryFaces f(nullptr), g(nullptr);
-    AX_ELEMENT* pA = f.Face(kO, kX, kY, Rect(0, 0, 2, 1));
-    AX_ELEMENT* pB = g.Face(kO, kX, kY, Rect(1, 1.015, 3, 2));
+    AX_ELEMENT* pA = stitchtest::Square(f, 0, 0, 2, 1);
+    AX_ELEMENT* pB = stitchtest::Square(g, 1, 1.015, 3, 2);
     int bStitched = -1, n = -1;
     AX_ELEMENT** ap = nullptr;
     ASSERT_EQ(0, ax_ForceToStitch2Edges(EdgesOf(pA)[2], EdgesOf(pB)[0], &bStitched, &n, &ap));
@@ -178,8 +214,8 @@ TEST_F(ForceToStitchTest, OverlappingSidesAreMeasuredOverTheOverlap)
 TEST_F(ForceToStitchTest, EarlierMarksAndPrioritiesStay)
 {
     duptest::FactoryFaces f(nullptr), g(nullptr);
-    AX_ELEMENT* pA = f.Face(kO, kX, kY, Rect(0, 0, 1, 1));
-    AX_ELEMENT* pB = g.Face(kO, kX, kY, Rect(1, 0, 2, 1));
+    AX_ELEMENT* pA = stitchtest::Square(f, 0, 0, 1, 1);
+    AX_ELEMENT* pB = stitchtest::Square(g, 1, 0, 2, 1);
     AX_ELEMENT* pEdge1 = EdgesOf(pA)[1];
     AX_ELEMENT* pEdge2 = EdgesOf(pB)[3];
     ASSERT_EQ(0, ax_MarkForbidChangeElement(f.Vertex({1, 0, 0}), AX_FORBID_TYPE_PLAIN));
@@ -210,8 +246,8 @@ TEST_F(ForceToStitchTest, EarlierMarksAndPrioritiesStay)
 TEST_F(ForceToStitchTest, BadInputIsRefusedWithoutAChange)
 {
     duptest::FactoryFaces f(nullptr), g(nullptr);
-    AX_ELEMENT* pA = f.Face(kO, kX, kY, Rect(0, 0, 1, 1));
-    AX_ELEMENT* pB = g.Face(kO, kX, kY, Rect(1, 0, 2, 1));
+    AX_ELEMENT* pA = stitchtest::Square(f, 0, 0, 1, 1);
+    AX_ELEMENT* pB = stitchtest::Square(g, 1, 0, 2, 1);
     AX_ELEMENT* apz1[1] = {EdgesOf(pA)[1]};
     AX_ELEMENT* apz2[1] = {EdgesOf(pB)[3]};
     const struct {

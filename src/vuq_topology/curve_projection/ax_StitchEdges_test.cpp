@@ -3,6 +3,7 @@
 // face-use senses consistent across the stitched edges.
 #include "vuq_topology/curve_projection/ax_StitchEdges.h"
 
+#include "vuq_topology/curve_projection/StitchTestSupport.h"
 #include "vuq_topology/face_shell_check/DuplicateFaceTestSupport.h"
 #include "vuq_topology/face_shell_check/PlanarFacesTestSupport.h"
 
@@ -15,6 +16,7 @@
 #include "vuq_element/brep_edit/create_delete/ax_getdir.h"
 #include "vuq_element/brep_edit/face_geometry/ax_dlfcal.h"
 #include "vuq_element/factory/KelBrepFactory.h"
+#include "vuq_element/factory/ax_HandleForbidChangeElement.h"
 #include "vuq_env/list_types/KevAutoRestoreValue.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -29,8 +31,6 @@
 namespace {
 
 using duptest::Point3;
-
-const Point3 kO = {0, 0, 0}, kX = {1, 0, 0}, kY = {0, 1, 0};
 
 class StitchEdgesTest : public duptest::DuplicateFaceFixture {
 protected:
@@ -114,8 +114,8 @@ protected:
 TEST_F(StitchEdgesTest, CoincidentEdgesBecomeOne)
 {
     duptest::FactoryFaces f(nullptr), g(nullptr);
-    AX_ELEMENT* pA = f.Face(kO, kX, kY, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
-    AX_ELEMENT* pB = g.Face(kO, kX, kY, {{1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}});
+    AX_ELEMENT* pA = stitchtest::Square(f, 0, 0, 1, 1);
+    AX_ELEMENT* pB = stitchtest::Square(g, 1, 0, 2, 1);
     std::vector<AX_ELEMENT*> vEdge = EdgesOf(pA);
     vEdge.push_back(nullptr);
     for (AX_ELEMENT* p : EdgesOf(pB))
@@ -144,6 +144,70 @@ TEST_F(StitchEdgesTest, CoincidentEdgesBecomeOne)
     EXPECT_EQ(nEdge - 1, EdgeCount());
 }
 
+// The fixture's squares fill the parameter square of their planes, so that
+// edges rebuilt from their faces stay where the squares put them.
+TEST_F(StitchEdgesTest, TheFixtureSquaresFillTheirPlanes)
+{
+    duptest::FactoryFaces f(nullptr);
+    AX_ELEMENT* pFace = stitchtest::Square(f, 1.004, -1, 2, 0.5);
+    stitchtest::ExpectNear({1.004, -1, 0}, stitchtest::SurfaceCorner(pFace, 0, 0));
+    stitchtest::ExpectNear({2, 0.5, 0}, stitchtest::SurfaceCorner(pFace, 1, 1));
+    const stitchtest::Seam z = stitchtest::SeamPlace(stitchtest::SideOf(pFace, stitchtest::RIGHT));
+    stitchtest::ExpectNear({2, -1, 0}, z.start);
+    stitchtest::ExpectNear({2, 0.5, 0}, z.end);
+    stitchtest::ExpectNear({2, -0.25, 0}, z.middle);
+}
+
+// Two squares 0.004 apart (within model tolerance 0, 0.01): the corners of
+// the facing sides that carry a forbid-change mark keep their place, on
+// whichever square they are, and with any clean-up the seam runs between
+// them; the marks stay.
+TEST_F(StitchEdgesTest, AForbidChangeVertexKeepsItsPlaceOnEitherSheet)
+{
+    const struct {
+        const char* acName;
+        bool bMarkFirst;
+        int iCleanUp;
+    } aCase[] = {
+        {"marks on the first square", true, 2},
+        {"marks on the second square", false, 2},
+        {"marks on the first square, changed edges cleaned", true, 1},
+        {"marks on the first square, no clean-up", true, 0},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        m_pzBody = NewBody();
+        duptest::FactoryFaces f(nullptr), g(nullptr);
+        AX_ELEMENT* pA = stitchtest::Square(f, 0, 0, 1, 1);
+        AX_ELEMENT* pB = stitchtest::Square(g, 1.004, 0, 2, 1);
+        const double x = c.bMarkFirst ? 1.0 : 1.004;
+        duptest::FactoryFaces& zMarked = c.bMarkFirst ? f : g;
+        for (const double y : {0.0, 1.0})
+            ASSERT_EQ(0, ax_MarkForbidChangeElement(zMarked.Vertex({x, y, 0}), AX_FORBID_TYPE_PLAIN));
+        std::vector<AX_ELEMENT*> vEdge = stitchtest::SidesOf(pA);
+        for (AX_ELEMENT* p : stitchtest::SidesOf(pB))
+            vEdge.push_back(p);
+        ASSERT_EQ(0, ax_StitchEdges3(static_cast<int>(vEdge.size()), vEdge.data(), 0, c.iCleanUp, 0, nullptr,
+                                     nullptr));
+        EXPECT_EQ(7u, EdgeCount());
+        EXPECT_EQ(6u, VertexCount());
+        AX_ELEMENT* pSeam = stitchtest::SideOf(pA, stitchtest::RIGHT);
+        ASSERT_EQ(pSeam, stitchtest::SideOf(pB, stitchtest::LEFT));
+        const stitchtest::Seam z = stitchtest::SeamPlace(pSeam);
+        EXPECT_EQ((std::set<Point3>{{x, 0, 0}, {x, 1, 0}}), (std::set<Point3>{z.start, z.end}));
+        if (c.iCleanUp != 0) {
+            stitchtest::ExpectNear({x, 0.5, 0}, z.middle);
+        }
+        for (AX_ELEMENT* pVertex : axtest::BrepListOf(Body(), AX_LIST_BODY_VERTEX)) {
+            Point3 p{};
+            int bForbid = 0;
+            ASSERT_EQ(0, ax_GetVertexGeometry(pVertex, p.data()));
+            ASSERT_EQ(0, ax_IsElementForbidChange(pVertex, &bForbid, nullptr));
+            EXPECT_EQ(p[0] == x, bForbid != 0) << p[0] << ", " << p[1];
+        }
+    }
+}
+
 // Two unit boxes side by side, each in a shell of its own volume; the
 // edges of the touching faces (x = 1) are stitched. Vertices merge in every
 // case (16 - 4); the edges merge (24 - 4) unless the flag keeps edges of
@@ -158,6 +222,7 @@ TEST_F(StitchEdgesTest, TwoBoxesSharingAFaceAcrossTheirShells)
         size_t nEdge, nShell, nResult;
     } aCase[] = {
         {"cleaner's call, shells kept", 2, 1, 0, 20, 2, 4},
+        {"cleaner's call, shells joined", 1, 1, 0, 20, 1, 4},
         {"shells kept, pairwise, clean-up of changed edges", 2, 0, 1, 20, 2, 4},
         {"shells joined", 1, 0, 2, 20, 1, 4},
         {"shells joined, clean-up of changed edges", 1, 0, 1, 20, 1, 4},
@@ -209,6 +274,58 @@ TEST_F(StitchEdgesTest, TwoBoxesSharingAFaceAcrossTheirShells)
         for (AX_ELEMENT* pFace : vB)
             EXPECT_EQ(1, DirectionOf(pFace));
         EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
+    }
+}
+
+// Two sheets of two squares each, [0, 1] x [0, 2] and [1, 2] x [0, 2], each
+// in a shell of its own volume, stitched along x = 1 with the merge-shell
+// flag 1: whether the coincident edges are merged pair by pair or each group
+// into its prior edge, the sheets end in one shell, the other shell and its
+// volume gone, and the face uses agree across the seam.
+TEST_F(StitchEdgesTest, TwoSheetsStitchIntoOneShell)
+{
+    const struct {
+        const char* acName;
+        int iMergeOption, iCleanUp;
+    } aCase[] = {
+        {"pairwise", 0, 2},
+        {"pairwise, no clean-up", 0, 0},
+        {"into the prior edge", 1, 2},
+        {"into the prior edge, no clean-up", 1, 0},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        m_pzBody = NewBody();
+        pftest::PlanarFaceBuilder a, b;
+        AX_ELEMENT* pShellA = a.AddShell(NewVolume());
+        AX_ELEMENT* pShellB = b.AddShell(NewVolume());
+        std::vector<AX_ELEMENT*> vFace;
+        for (const double y : {0.0, 1.0}) {
+            vFace.push_back(a.AddRect(pShellA, pftest::PlaneRect{{0, y, 0}, {1, 0, 0}, {0, 1, 0}}));
+            vFace.push_back(b.AddRect(pShellB, pftest::PlaneRect{{1, y, 0}, {1, 0, 0}, {0, 1, 0}}));
+        }
+        ASSERT_EQ(14u, EdgeCount());
+        ASSERT_EQ(2u, ShellCount());
+        std::vector<AX_ELEMENT*> vEdge;
+        for (AX_ELEMENT* pFace : vFace)
+            for (AX_ELEMENT* p : EdgesOf(pFace))
+                vEdge.push_back(p);
+
+        vuq::KevAutoRestoreFlagToMergeShellInStitchEdges zFlag(1);
+        ASSERT_EQ(0, ax_StitchEdges3(static_cast<int>(vEdge.size()), vEdge.data(), c.iMergeOption, c.iCleanUp, 0,
+                                     nullptr, nullptr));
+        EXPECT_EQ(12u, EdgeCount());
+        EXPECT_EQ(9u, VertexCount());
+        ASSERT_EQ(1u, axtest::BrepListOf(Body(), AX_LIST_BODY_SHELL).size());
+        EXPECT_EQ(1u, axtest::BrepListOf(Body(), AX_LIST_BODY_VOLUME).size());
+        AX_ELEMENT* pShell = axtest::BrepListOf(Body(), AX_LIST_BODY_SHELL)[0];
+        EXPECT_EQ(4u, FacesOf(pShell).size());
+        EXPECT_EQ((std::map<size_t, size_t>{{1, 8}, {2, 4}}), UseCounts(pShell));
+        for (AX_ELEMENT* pFace : vFace)
+            EXPECT_EQ(1, DirectionOf(pFace));
+        for (AX_ELEMENT* pEdge : axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE))
+            if (axtest::BrepListOf(pEdge, AX_LIST_EDGE_UVC).size() == 2)
+                ExpectConsistentSenses(pEdge);
     }
 }
 
@@ -269,9 +386,9 @@ TEST_F(StitchEdgesTest, ASheetClosesAnOpenBoxWithConsistentSenses)
 TEST_F(StitchEdgesTest, ALongEdgeIsBrokenAtAVertexOnItBeforeMerging)
 {
     duptest::FactoryFaces f(m_pShell), g(m_pShell);
-    AX_ELEMENT* pLong = f.Face(kO, kX, kY, {{0, -1, 0}, {2, -1, 0}, {2, 0, 0}, {0, 0, 0}});
-    AX_ELEMENT* pLeft = g.Face(kO, kX, kY, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
-    AX_ELEMENT* pRight = g.Face(kO, kX, kY, {{1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}});
+    AX_ELEMENT* pLong = stitchtest::Square(f, 0, -1, 2, 0);
+    AX_ELEMENT* pLeft = stitchtest::Square(g, 0, 0, 1, 1);
+    AX_ELEMENT* pRight = stitchtest::Square(g, 1, 0, 2, 1);
     ASSERT_EQ(11u, EdgeCount());
     ASSERT_EQ(10u, VertexCount());
     std::vector<AX_ELEMENT*> vEdge = {EdgesOf(pLong)[2], EdgesOf(pLeft)[0], EdgesOf(pRight)[0]};
@@ -328,8 +445,8 @@ TEST_F(StitchEdgesTest, TheToleranceGrowsUpToItsLimit)
         SCOPED_TRACE(c.dLimit);
         m_pzBody = NewBody();
         duptest::FactoryFaces f(nullptr), g(nullptr);
-        AX_ELEMENT* pA = f.Face(kO, kX, kY, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
-        AX_ELEMENT* pB = g.Face(kO, kX, kY, {{1.03, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1.03, 1, 0}});
+        AX_ELEMENT* pA = stitchtest::Square(f, 0, 0, 1, 1);
+        AX_ELEMENT* pB = stitchtest::Square(g, 1.03, 0, 2, 1);
         std::vector<AX_ELEMENT*> vEdge = EdgesOf(pA);
         for (AX_ELEMENT* p : EdgesOf(pB))
             vEdge.push_back(p);
@@ -359,8 +476,8 @@ TEST_F(StitchEdgesTest, TheToleranceGrowsUpToItsLimit)
 TEST_F(StitchEdgesTest, BadInputIsRefusedWithoutAChange)
 {
     duptest::FactoryFaces f(nullptr), g(nullptr);
-    AX_ELEMENT* pA = f.Face(kO, kX, kY, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
-    AX_ELEMENT* pB = g.Face(kO, kX, kY, {{1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}});
+    AX_ELEMENT* pA = stitchtest::Square(f, 0, 0, 1, 1);
+    AX_ELEMENT* pB = stitchtest::Square(g, 1, 0, 2, 1);
     AX_ELEMENT* apEdge[2] = {EdgesOf(pA)[1], EdgesOf(pB)[3]};
     const size_t nEdge = EdgeCount();
     {

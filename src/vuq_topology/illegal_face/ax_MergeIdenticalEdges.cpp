@@ -702,7 +702,19 @@ int st_MaintainDuplicatedEdge(int nCount, AX_ELEMENT** apzEdge, int iIndex, int 
         }
 
         const int nCandidate = static_cast<int>(viSlot.size());
+        // Whichever way the group is merged, edges of different shells join
+        // their shells first.
+        auto mergeShells = [&]() -> int {
+            if (iShellMode != 1)
+                return 0;
+            for (int iSlot : viSlot)
+                if (int iRc = stMergeDifferentShell(pzE, apzEdge[iSlot]); iRc != 0)
+                    return iRc;
+            return 0;
+        };
         if (bWireFrame) {
+            if (int iRc = mergeShells(); iRc != 0)
+                return ax_Fail(FN, iRc, "stMergeDifferentShell");
             if (st_MergeWireFrameEdgesWrapper(apzEdge, iIndex, nCandidate, viSlot.data(), bReset) != 0)
                 return ax_Fail(FN, 10, "st_MergeWireFrameEdgesWrapper");
             if (nCandidate > 0) {
@@ -714,10 +726,8 @@ int st_MaintainDuplicatedEdge(int nCount, AX_ELEMENT** apzEdge, int iIndex, int 
         }
         if (nCandidate == 1) {
             const int iSlotF = viSlot[0];
-            if (iShellMode == 1) {
-                if (int iRc = stMergeDifferentShell(pzE, apzEdge[iSlotF]); iRc != 0)
-                    return ax_Fail(FN, iRc, "stMergeDifferentShell");
-            }
+            if (int iRc = mergeShells(); iRc != 0)
+                return ax_Fail(FN, iRc, "stMergeDifferentShell");
             int iWhich = 0;
             if (int iRc = stDecideSurviveEdge(pzE, apzEdge[iSlotF], &iWhich); iRc != 0)
                 return ax_Fail(FN, iRc, "stDecideSurviveEdge");
@@ -751,6 +761,8 @@ int st_MaintainDuplicatedEdge(int nCount, AX_ELEMENT** apzEdge, int iIndex, int 
             bRelated = 0;
         }
         if (bRelated) {
+            if (int iRc = mergeShells(); iRc != 0)
+                return ax_Fail(FN, iRc, "stMergeDifferentShell");
             for (int iSlot : viSlot) {
                 if (int iRc = ax_Merge2Edges(pzE, &apzEdge[iSlot], bReset); iRc != 0)
                     return ax_Fail(FN, iRc, "ax_Merge2Edges");

@@ -10,7 +10,8 @@
 
 // iShellMode 0 merges only duplicates of one shell; 1 also merges across
 // shells and first merges the shells (the one with more faces absorbs the
-// other); any other value merges across shells and keeps them. bWireFrame
+// other), in the wire-frame merge and for groups too; any other value
+// merges across shells and keeps them. bWireFrame
 // merges each group into its prior edge (circle over line over the rest).
 // bResetUvGeometry goes to ax_Merge2Edges. bRemoveUvcInSameLoop removes
 // spikes from a survivor with several UV curves after each round. bProgress

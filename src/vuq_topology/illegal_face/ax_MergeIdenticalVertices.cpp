@@ -34,6 +34,7 @@ struct VtxNode {
     AX_ELEMENT* pzVertex;  // null once merged away
     double adPoint[3];
     int aiSide[3];
+    int bFixed;  // a plain forbid-change mark: the vertex must keep its place
     VtxNode* pzNext;
 };
 
@@ -87,7 +88,8 @@ int st_DetermineGrid(double dTolerance, double dMinimumCell, const double adPoin
     return 0;
 }
 
-int st_InsertVtxData(VtxNode** ppzHead, AX_ELEMENT* pzVertex, const int aiSide[3], const double adPoint[3])
+int st_InsertVtxData(VtxNode** ppzHead, AX_ELEMENT* pzVertex, const int aiSide[3], const double adPoint[3],
+                     int bFixed)
 {
     void* pv = nullptr;
     if (ax_calloc(1, sizeof(VtxNode), &pv) != 0 || pv == nullptr)
@@ -98,6 +100,7 @@ int st_InsertVtxData(VtxNode** ppzHead, AX_ELEMENT* pzVertex, const int aiSide[3
         pz->adPoint[i] = adPoint[i];
         pz->aiSide[i] = aiSide[i];
     }
+    pz->bFixed = bFixed;
     pz->pzNext = *ppzHead;
     *ppzHead = pz;
     return 0;
@@ -116,9 +119,11 @@ bool st_SideMatches(const int aiSide[3], const int aiNeed[3])
     return true;
 }
 
-// V absorbs the close vertices of one cell list whose ids are not larger;
-// a larger one is left for its own turn, when it absorbs V.
-int st_SetVTXInGrid(double dTolerance, double dRefineTolerance, AX_ELEMENT* pzVertex, int bRefine,
+// V absorbs the close vertices of one cell list that rank below it; one
+// that ranks above is left for its own turn, when it absorbs V. A fixed
+// vertex ranks above an unfixed one, so that a merge never moves it; among
+// equals the larger id ranks above.
+int st_SetVTXInGrid(double dTolerance, double dRefineTolerance, AX_ELEMENT* pzVertex, int bFixed, int bRefine,
                     const double adPoint[3], VtxNode* pzList, const int aiNeed[3])
 {
     const char* const acName = "st_SetVTXInGrid";
@@ -135,7 +140,7 @@ int st_SetVTXInGrid(double dTolerance, double dRefineTolerance, AX_ELEMENT* pzVe
         int32_t iOtherId = 0;
         if (ax_getidx(pzOther, &iOtherId) != 0)
             return ax_Fail(acName, 23, "ax_getidx");
-        if (iOtherId > iId)
+        if (pz->bFixed != bFixed ? pz->bFixed != 0 : iOtherId > iId)
             continue;
         // The node forgets the vertex first: it is gone whatever follows.
         pz->pzVertex = nullptr;
@@ -180,8 +185,8 @@ int st_MergeVtxInNeighbourCells(double dTolerance, double dRefineTolerance, VtxN
             for (int c = 0; c < anVisit[2]; ++c) {
                 const int aiNeed[3] = {aaiNeed[0][a], aaiNeed[1][b], aaiNeed[2][c]};
                 VtxNode* pzList = zGrid.Head(aaiCell[0][a], aaiCell[1][b], aaiCell[2][c]);
-                if (int iRc = st_SetVTXInGrid(dTolerance, dRefineTolerance, pzVertex, bRefine, pzNode->adPoint,
-                                              pzList, aiNeed);
+                if (int iRc = st_SetVTXInGrid(dTolerance, dRefineTolerance, pzVertex, pzNode->bFixed, bRefine,
+                                              pzNode->adPoint, pzList, aiNeed);
                     iRc != 0)
                     return iRc;
             }
@@ -250,7 +255,7 @@ int st_MergeIdenticalVertices(double dTolerance, int nVertex, AX_ELEMENT* const*
         if (st_DetermineGrid(dTolerance, dMinimumCell, vPoint[k].data(), adMin, adCellSize, aiCell, aiSide) != 0)
             return ax_Fail(acName, 13, "st_DetermineGrid");
         VtxNode*& pzHead = zGrid.Head(aiCell[0], aiCell[1], aiCell[2]);
-        if (st_InsertVtxData(&pzHead, pzVertex, aiSide, vPoint[k].data()) != 0)
+        if (st_InsertVtxData(&pzHead, pzVertex, aiSide, vPoint[k].data(), bForbid != 0 ? 1 : 0) != 0)
             return ax_Fail(acName, 14, "st_InsertVtxData");
         vTaken.back().second = pzHead;
     }

@@ -1,8 +1,10 @@
 // Merging vertices that lie closer than a tolerance, so that edges ending at
 // one point share one vertex. In a group of mutually close vertices the one
-// with the largest id survives and takes the others' edges and attributes.
-// A vertex with a forbid-change mark of forbid type 1 takes no part; a
-// vertex listed twice takes part once.
+// with the largest id survives and takes the others' edges and attributes,
+// except that a vertex with any other forbid-change mark survives over the
+// unmarked ones, so that a merge never moves it. A vertex with a
+// forbid-change mark of forbid type 1 takes no part; a vertex listed twice
+// takes part once.
 #ifndef AX_MERGE_IDENTICAL_VERTICES_H
 #define AX_MERGE_IDENTICAL_VERTICES_H
 

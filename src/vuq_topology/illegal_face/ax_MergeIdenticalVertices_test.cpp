@@ -70,22 +70,28 @@ protected:
     std::vector<AX_ELEMENT*> m_vVertex, m_vEdge;
 };
 
+// Close vertices merge into the one with the larger id, unless a plain
+// forbid-change mark fixes one of them: that one survives where it is.
 TEST_F(MergeIdenticalVerticesTest, VerticesCloserThanTheToleranceMergeIntoTheLargerId)
 {
+    enum { NONE = 0, Q = 1, QD = 2, BOTH = 3 };
     struct Case {
         const char* acName;
         P3 q, d;
-        int iForbidType;  // -1 no mark on q
-        bool bMerged;
+        int iMarked, iForbidType;  // the vertices marked and their type
+        int iSurvivor;             // NONE: nothing merged
     };
     const Case azCases[] = {
-        {"half a tolerance apart", {0.5, 0, 0}, {0.5 * kTol, 0, 0}, -1, true},
-        {"one tolerance apart", {0, 0, 0}, {kTol, 0, 0}, -1, false},
-        {"just inside, off the axis", {0.5, 0, 0}, {0.004, 0.004, 0.004}, -1, true},
-        {"either side of a cell face", {-0.002, 0, 0}, {0.004, 0, 0}, -1, true},
-        {"either side of the face, too far", {-0.006, 0, 0}, {0.012, 0, 0}, -1, false},
-        {"forbid type 1 takes no part", {0.5, 0, 0}, {0.5 * kTol, 0, 0}, AX_FORBID_TYPE_MARGINAL, false},
-        {"forbid type 0 merges", {0.5, 0, 0}, {0.5 * kTol, 0, 0}, AX_FORBID_TYPE_PLAIN, true},
+        {"half a tolerance apart", {0.5, 0, 0}, {0.5 * kTol, 0, 0}, NONE, 0, QD},
+        {"one tolerance apart", {0, 0, 0}, {kTol, 0, 0}, NONE, 0, NONE},
+        {"just inside, off the axis", {0.5, 0, 0}, {0.004, 0.004, 0.004}, NONE, 0, QD},
+        {"either side of a cell face", {-0.002, 0, 0}, {0.004, 0, 0}, NONE, 0, QD},
+        {"either side of the face, too far", {-0.006, 0, 0}, {0.012, 0, 0}, NONE, 0, NONE},
+        {"forbid type 1 takes no part", {0.5, 0, 0}, {0.5 * kTol, 0, 0}, Q, AX_FORBID_TYPE_MARGINAL, NONE},
+        {"a fixed vertex survives over a larger id", {0.5, 0, 0}, {0.5 * kTol, 0, 0}, Q, AX_FORBID_TYPE_PLAIN, Q},
+        {"a fixed vertex with the larger id survives", {0.5, 0, 0}, {0.5 * kTol, 0, 0}, QD, AX_FORBID_TYPE_PLAIN,
+         QD},
+        {"two fixed vertices: the larger id", {0.5, 0, 0}, {0.5 * kTol, 0, 0}, BOTH, AX_FORBID_TYPE_PLAIN, QD},
     };
     for (const Case& c : azCases) {
         SCOPED_TRACE(c.acName);
@@ -93,18 +99,22 @@ TEST_F(MergeIdenticalVerticesTest, VerticesCloserThanTheToleranceMergeIntoTheLar
         AX_ELEMENT* pzQ = m_vVertex[1];
         AX_ELEMENT* pzQd = m_vVertex[2];
         ASSERT_LT(BrepIdOf(pzQ), BrepIdOf(pzQd));
-        if (c.iForbidType >= 0) {
+        if (c.iMarked & Q) {
             ASSERT_EQ(0, ax_MarkForbidChangeElement(pzQ, c.iForbidType));
         }
-        const P3 pQd = PointOf(pzQd);
+        if (c.iMarked & QD) {
+            ASSERT_EQ(0, ax_MarkForbidChangeElement(pzQd, c.iForbidType));
+        }
+        AX_ELEMENT* pzKept = c.iSurvivor == Q ? pzQ : pzQd;
+        const P3 pKept = PointOf(pzKept);
 
         EXPECT_EQ(0, ax_MergeIdenticalVertices2(-1.0, 4, m_vVertex.data(), 0, 0));
         const std::vector<AX_ELEMENT*> v = Vertices();
-        if (c.bMerged) {
-            ASSERT_EQ(v, (std::vector<AX_ELEMENT*>{m_vVertex[0], pzQd, m_vVertex[3]}));
-            EXPECT_EQ(EndsOf(m_vEdge[0])[1], pzQd);
-            EXPECT_EQ(EndsOf(m_vEdge[1])[0], pzQd);
-            EXPECT_EQ(PointOf(pzQd), pQd);
+        if (c.iSurvivor != NONE) {
+            ASSERT_EQ(v, (std::vector<AX_ELEMENT*>{m_vVertex[0], pzKept, m_vVertex[3]}));
+            EXPECT_EQ(EndsOf(m_vEdge[0])[1], pzKept);
+            EXPECT_EQ(EndsOf(m_vEdge[1])[0], pzKept);
+            EXPECT_EQ(PointOf(pzKept), pKept);
         } else {
             EXPECT_EQ(v, m_vVertex);
             EXPECT_EQ(EndsOf(m_vEdge[0])[1], pzQ);

@@ -414,14 +414,18 @@ CkRecordLayout& CkRecordLayout::RealList(int iAlloc, int nStride, const char* ac
     return AddList(*this, true, false, iAlloc, nStride, acAlloc);
 }
 
-CkRecordLayout& CkRecordLayout::IntScalar()
+CkRecordLayout& CkRecordLayout::IntScalar(int n)
 {
-    return AddList(*this, false, true, 0, 1, nullptr);
+    for (int i = 0; i < n; ++i)
+        AddList(*this, false, true, 0, 1, nullptr);
+    return *this;
 }
 
-CkRecordLayout& CkRecordLayout::RealScalar()
+CkRecordLayout& CkRecordLayout::RealScalar(int n)
 {
-    return AddList(*this, true, true, 0, 1, nullptr);
+    for (int i = 0; i < n; ++i)
+        AddList(*this, true, true, 0, 1, nullptr);
+    return *this;
 }
 
 CkRecordLayout& CkRecordLayout::CountsText(CkTextFormat eFormat, std::initializer_list<int> zSlot, int iWrite,

@@ -304,8 +304,9 @@ struct CkRecordLayout {
     CkRecordLayout& GroupCodes(int iAttach, int iTypeRead, int iKind);
     CkRecordLayout& IntList(int iAlloc, int nStride = 1, const char* acAlloc = nullptr);
     CkRecordLayout& RealList(int iAlloc, int nStride = 1, const char* acAlloc = nullptr);
-    CkRecordLayout& IntScalar();
-    CkRecordLayout& RealScalar();
+    // n single values in a row, each a list of its own.
+    CkRecordLayout& IntScalar(int n = 1);
+    CkRecordLayout& RealScalar(int n = 1);
     CkRecordLayout& CountsText(CkTextFormat eFormat, std::initializer_list<int> zSlot, int iWrite, int iRead);
     CkRecordLayout& Items(CkRunKind eKind, int iCount, std::initializer_list<CkTextFormat> zFormat,
                           std::initializer_list<int> zList, std::initializer_list<int> zWrite,
@@ -313,6 +314,11 @@ struct CkRecordLayout {
     CkRecordLayout& SetterCodes(int iBodyCode, int iCreateCode, int iArrayCode, int iAppendCode);
     CkRecordLayout& DataCodes(int nMin, int iShortCode, const char* acShortText, int iMismatchCode,
                               const char* acMismatchText);
+    // Too few texts and a mismatch reported alike.
+    CkRecordLayout& DataCodes(int nMin, int iCode, const char* acText)
+    {
+        return DataCodes(nMin, iCode, acText, iCode, acText);
+    }
 };
 
 // Setter inputs: the counts and, per list, its values (const int32_t* or

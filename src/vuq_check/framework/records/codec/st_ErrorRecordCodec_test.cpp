@@ -11,6 +11,7 @@
 #include <cfloat>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <locale.h>
@@ -227,6 +228,72 @@ TEST(ErrorRecordTable, EveryRowKeepsTheRules)
     }
     EXPECT_EQ(nullptr, st_FindErrorRecordLayout(AX_CHECK_ID_END_DUMMY));
     EXPECT_EQ(0, st_ErrorRecordLayout(AX_CHECK_ID_END_DUMMY).iCheck);
+}
+
+// Every field of every row as text, so that a change of the table, whatever
+// its spelling, shows.
+std::string RowText(const CkRecordLayout& z)
+{
+    std::string str;
+    auto add = [&](long long i) { str += std::to_string(i) + ","; };
+    auto text = [&](const char* ac) {
+        str += ac == nullptr ? std::string("(null)") : '"' + std::string(ac) + '"';
+        str += ",";
+    };
+    add(z.iCheck);
+    text(z.acSetter);
+    text(z.acGetter);
+    add(z.nGroup);
+    for (int i = 0; i < z.nGroup; ++i)
+        for (int v : {z.aGroup[i].iType, z.aGroup[i].nMin, z.aGroup[i].nMax, z.aGroup[i].iAttach,
+                      z.aGroup[i].iTypeRead, z.aGroup[i].iKind})
+            add(v);
+    add(z.nCount);
+    add(z.nList);
+    for (int i = 0; i < z.nList; ++i) {
+        for (int v : {int(z.aList[i].bReal), z.aList[i].nStride, int(z.aList[i].bScalar), z.aList[i].iAlloc})
+            add(v);
+        text(z.aList[i].acAlloc);
+    }
+    add(z.nRun);
+    for (int i = 0; i < z.nRun; ++i) {
+        const CkTextRun& r = z.aRun[i];
+        for (int v : {int(r.eKind), r.iCount, r.nText, r.nTarget})
+            add(v);
+        for (int k = 0; k < CK_RUN_TEXTS_MAX; ++k)
+            for (int v : {int(r.aeFormat[k]), r.aiWrite[k], r.aiRead[k]})
+                add(v);
+        for (int k = 0; k < r.nTarget; ++k)
+            add(r.aiTarget[k]);
+    }
+    for (int v : {z.iRefuse, z.iBody, z.iCreate, z.iArray, z.iAppend})
+        add(v);
+    text(z.acTextAlloc);
+    add(z.iNull);
+    text(z.acNull);
+    for (int v : {int(z.bNullAttribute), z.iTypeRead, z.iType, z.iRelRead, z.iRelCount, z.iDataLen, z.nMinData,
+                  z.iShort})
+        add(v);
+    text(z.acShort);
+    add(z.iMismatch);
+    text(z.acMismatch);
+    return str + "\n";
+}
+
+// The whole table, pinned: its rows may be written another way, but any
+// change of what they hold is a change of the records, and changes this
+// fingerprint (64-bit FNV-1a of the rows' texts) with them.
+TEST(ErrorRecordTable, TheRowsHoldWhatTheyHeld)
+{
+    std::string str;
+    for (int i = 0; i < st_ErrorRecordLayoutCount(); ++i)
+        str += RowText(st_ErrorRecordLayoutAt(i));
+    uint64_t h = 14695981039346656037ull;
+    for (const unsigned char c : str)
+        h = (h ^ c) * 1099511628211ull;
+    EXPECT_EQ(115, st_ErrorRecordLayoutCount());
+    EXPECT_EQ(0x97595495d4220a0cull, h) << str;
+
 }
 
 TEST(ErrorRecordTable, BrokenRowsAreCaught)

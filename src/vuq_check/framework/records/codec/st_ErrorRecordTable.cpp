@@ -21,6 +21,11 @@
 
 namespace {
 
+// Texts of the data checks that many records share.
+const char* const kIllegalData = "Illegal attribute data";
+const char* const kInvalidLength = "Invalid data length";
+const char* const kInconsistentLength = "Inconsistent data length";
+
 CkRecordLayout Row(int32_t iCheck, const char* acSetter, const char* acGetter)
 {
     CkRecordLayout z;
@@ -89,7 +94,7 @@ std::vector<CkRecordLayout> MakeTable()
                                .RealScalar()
                                .Items(CK_RUN_ONE, 0, {CK_TEXT_E}, {0}, {4}, {31})
                                .SetterCodes(1, 2, 4, 5)
-                               .DataCodes(1, 42, "invalid number of data", 42, "invalid number of data");
+                               .DataCodes(1, 42, "invalid number of data");
         z.iDataLen = 41;
         return z;
     };
@@ -114,7 +119,7 @@ std::vector<CkRecordLayout> MakeTable()
                     .RealList(32)
                     .RealList(33)
                     .Items(CK_RUN_REST, 0, {CK_TEXT_EE}, {0, 1}, {12}, {34})
-                    .DataCodes(1, 32, "No Gap error", 32, "No Gap error"));
+                    .DataCodes(1, 32, "No Gap error"));
     v.push_back(Row(AX_CHECK_CURVE_SELF_INT, "ck_SetErrorCurveSelfInt", "ck_GetErrorInfoCurveSelfInt")
                     .On(AX_TYPE_EDGE)
                     .RealList(32, 2)
@@ -124,7 +129,7 @@ std::vector<CkRecordLayout> MakeTable()
                     .IntScalar()
                     .Items(CK_RUN_ONE, 0, {CK_TEXT_D}, {0}, {5}, {33})
                     .SetterCodes(1, 2, 5, 6)
-                    .DataCodes(1, 32, "Illegal Data Length", 32, "Illegal Data Length"));
+                    .DataCodes(1, 32, "Illegal Data Length"));
     // Groups of inflections of their own lengths: the texts are written and
     // read by the record's own files.
     v.push_back(Row(AX_CHECK_CURVE_INFLECTION, "ck_SetErrorCurveInflection", "ck_GetErrorInfoCurveInflection")
@@ -143,7 +148,7 @@ std::vector<CkRecordLayout> MakeTable()
                                   .RealScalar()
                                   .Items(CK_RUN_ONE, 0, {CK_TEXT_E}, {0}, {5}, {32})
                                   .SetterCodes(2, 3, 5, 6)
-                                  .DataCodes(1, 32, "Illegal attribute data", 32, "Illegal attribute data"),
+                                  .DataCodes(1, 32, kIllegalData),
                               "NULL pointer"));
     // The getter reads only the texts asked for, into the caller's storage.
     v.push_back(Row(AX_CHECK_FACES_ACUTE_CONNECTION, "ck_SetErrorFacesAcuteConnection",
@@ -155,7 +160,7 @@ std::vector<CkRecordLayout> MakeTable()
                     .RealList(32, 6)
                     .Items(CK_RUN_ONE, 0, {CK_TEXT_EE, CK_TEXT_EEE, CK_TEXT_EEE}, {0, 1, 2}, {5}, {32})
                     .SetterCodes(1, 3, 11, 6)
-                    .DataCodes(3, 32, "Illegal attribute data", 32, "Illegal attribute data"));
+                    .DataCodes(3, 32, kIllegalData));
     // One length per related UV curve; the merging setter fails with 99
     // throughout.
     CkRecordLayout zUv3dShort = NullAttribute(Row(AX_CHECK_UV3D_SHORT, "ck_SetErrorUv3dShort",
@@ -175,7 +180,7 @@ std::vector<CkRecordLayout> MakeTable()
                     .RealList(41, 4)
                     .CountsText(CK_TEXT_D, {0}, 12, 32)
                     .Items(CK_RUN_COUNTED, 0, {CK_TEXT_EE, CK_TEXT_EE}, {0}, {12}, {42})
-                    .DataCodes(2, 34, "Inconsistent data length", 34, "Inconsistent singular point number"));
+                    .DataCodes(2, 34, kInconsistentLength, 34, "Inconsistent singular point number"));
     v.push_back(OnSurface(AX_CHECK_SURFACE_CREASE, "ck_SetErrorSurfaceCrease", "ck_GetErrorInfoSurfaceCrease")
                     .RealList(41)
                     .RealList(42)
@@ -184,14 +189,14 @@ std::vector<CkRecordLayout> MakeTable()
                     .CountsText(CK_TEXT_DD, {0, 1}, 12, 32)
                     .Items(CK_RUN_COUNTED, 0, {CK_TEXT_EE}, {0, 1}, {12}, {43})
                     .Items(CK_RUN_COUNTED, 1, {CK_TEXT_EE}, {2, 3}, {12}, {48})
-                    .DataCodes(2, 34, "Inconsistent data length", 34, "Inconsistent crease number"));
+                    .DataCodes(2, 34, kInconsistentLength, 34, "Inconsistent crease number"));
     v.push_back(OnSurface(AX_CHECK_SURFACE_UV_PARALLEL, "ck_SetErrorSurfaceUvParallel",
                           "ck_GetErrorInfoSurfaceUvParallel")
                     .RealList(41, 2)
                     .RealList(42)
                     .CountsText(CK_TEXT_D, {0}, 12, 32)
                     .Items(CK_RUN_COUNTED, 0, {CK_TEXT_EEE}, {0, 1}, {12}, {43})
-                    .DataCodes(2, 34, "Inconsistent data length", 34, "Inconsistent singular point number"));
+                    .DataCodes(2, 34, kInconsistentLength, 34, "Inconsistent singular point number"));
     v.push_back(OnSurface(AX_CHECK_SURFACE_NARROW_PATCH, "ck_SetErrorSurfaceNarrowPatch",
                           "ck_GetErrorInfoSurfaceNarrowPatch")
                     .IntList(41)
@@ -201,7 +206,7 @@ std::vector<CkRecordLayout> MakeTable()
                     .CountsText(CK_TEXT_DD, {0, 1}, 12, 32)
                     .Items(CK_RUN_COUNTED, 0, {CK_TEXT_DE}, {0, 1}, {12}, {43})
                     .Items(CK_RUN_COUNTED, 1, {CK_TEXT_DE}, {2, 3}, {12}, {46})
-                    .DataCodes(2, 34, "Inconsistent data length", 34, "Inconsistent crease number"));
+                    .DataCodes(2, 34, kInconsistentLength, 34, "Inconsistent crease number"));
     v.push_back(OnSurface(AX_CHECK_SURFACE_BAD_ASPECT_PATCH, "ck_SetErrorSurfaceBadAspectPatch",
                           "ck_GetErrorInfoSurfaceBadAspectPatch")
                     .IntList(41)
@@ -210,14 +215,14 @@ std::vector<CkRecordLayout> MakeTable()
                     .RealList(44)
                     .Items(CK_RUN_REST, 0, {CK_TEXT_DDDE}, {0, 1, 2, 3}, {5}, {51})
                     .SetterCodes(1, 2, 11, 6)
-                    .DataCodes(1, 32, "Illegal Data Length", 32, "Illegal Data Length"));
+                    .DataCodes(1, 32, "Illegal Data Length"));
     v.push_back(OnSurface(AX_CHECK_SURFACE_BAD_ASPECT, "ck_SetErrorSurfaceBadAspect",
                           "ck_GetErrorInfoSurfaceBadAspect")
                     .IntScalar()
                     .RealScalar()
                     .Items(CK_RUN_ONE, 0, {CK_TEXT_DE}, {0, 1}, {5}, {33})
                     .SetterCodes(1, 2, 5, 6)
-                    .DataCodes(1, 32, "Illegal Data Length", 32, "Illegal Data Length"));
+                    .DataCodes(1, 32, "Illegal Data Length"));
     v.push_back(OnSurface(AX_CHECK_SURFACE_RELATIVELY_NARROW_PATCH, "ck_SetErrorSurfaceRelativelyNarrowPatch",
                           "ck_GetErrorInfoSurfaceRelativelyNarrowPatch")
                     .IntList(41)
@@ -225,7 +230,7 @@ std::vector<CkRecordLayout> MakeTable()
                     .CountsText(CK_TEXT_DD, {0, 1}, 12, 32)
                     .Items(CK_RUN_COUNTED, 0, {CK_TEXT_D}, {0}, {12}, {42})
                     .Items(CK_RUN_COUNTED, 1, {CK_TEXT_D}, {1}, {12}, {44})
-                    .DataCodes(2, 34, "Inconsistent data length", 34, "Inconsistent crease number"));
+                    .DataCodes(2, 34, kInconsistentLength, 34, "Inconsistent crease number"));
     // The one record of plain "%ld" texts, each list after its own count.
     // Counts that do not fit the texts are refused like a negative length.
     CkRecordLayout zUnused = OnSurface(AX_CHECK_SURFACE_UNUSED_PATCH, "ck_SetErrorSurfaceUnusedPatch",
@@ -236,7 +241,7 @@ std::vector<CkRecordLayout> MakeTable()
                                  .Items(CK_RUN_COUNTED, 0, {CK_TEXT_L}, {0}, {12}, {35})
                                  .CountsText(CK_TEXT_L, {1}, 12, 36)
                                  .Items(CK_RUN_COUNTED, 1, {CK_TEXT_L}, {1}, {12}, {35})
-                                 .DataCodes(0, 32, "Illegal data", 32, "Illegal data");
+                                 .DataCodes(0, 32, "Illegal data");
     zUnused.acTextAlloc = "Cannot allocate memory";
     v.push_back(zUnused);
 
@@ -280,7 +285,7 @@ std::vector<CkRecordLayout> MakeTable()
                     .CountsText(CK_TEXT_D, {0}, 12, 33)
                     .Items(CK_RUN_COUNTED, 0, {CK_TEXT_EE, CK_TEXT_EE, CK_TEXT_EE}, {0}, {21, 22, 23}, {42, 43, 44})
                     .SetterCodes(2, 3, 11, 24)
-                    .DataCodes(2, 32, "Inconsistent data length", 34, "Inconsistent data length"));
+                    .DataCodes(2, 32, kInconsistentLength, 34, kInconsistentLength));
     // The one record with codes of its own throughout.
     CkRecordLayout zZero = OnSurface(AX_CHECK_SURFACE_ZERO_NORMAL, "ck_SetErrorSurfaceZeroNormal",
                                      "ck_GetErrorInfoSurfaceZeroNormal")
@@ -290,7 +295,7 @@ std::vector<CkRecordLayout> MakeTable()
                                .CountsText(CK_TEXT_D, {0}, 12, 13)
                                .Items(CK_RUN_COUNTED, 0, {CK_TEXT_EEE}, {0, 1}, {13}, {23})
                                .SetterCodes(3, 4, 11, 14)
-                               .DataCodes(2, 12, "Inconsistent data length", 14, "Inconsistent data length");
+                               .DataCodes(2, 12, kInconsistentLength, 14, kInconsistentLength);
     zZero.iRefuse = 2;
     zZero.iTypeRead = 2;
     zZero.iType = 3;
@@ -312,8 +317,6 @@ std::vector<CkRecordLayout> MakeTable()
             z.iDataLen = iCode;
             return z;
         };
-        const char* const acInvalidLength = "Invalid data length";
-        const char* const acIllegalData = "Illegal attribute data";
         // The face, then the edge; the point of the gap and the gap.
         v.push_back(DataLengthCode(Row(AX_CHECK_EDGE_SURFACE_GAP, "ck_SetErrorEdgeSurfaceGap",
                                        "ck_GetErrorInfoEdgeSurfaceGap")
@@ -321,14 +324,11 @@ std::vector<CkRecordLayout> MakeTable()
                                        .GroupCodes(5, 23, 24)
                                        .On(AX_TYPE_EDGE)
                                        .GroupCodes(6, 25, 26)
-                                       .RealScalar()
-                                       .RealScalar()
-                                       .RealScalar()
-                                       .RealScalar()
+                                       .RealScalar(4)
                                        .Items(CK_RUN_ONE, 0, {CK_TEXT_EEE}, {0, 1, 2}, {7}, {51})
                                        .Items(CK_RUN_ONE, 0, {CK_TEXT_E}, {3}, {8}, {52})
                                        .SetterCodes(3, 4, 7, 9)
-                                       .DataCodes(2, 42, acInvalidLength, 42, acInvalidLength),
+                                       .DataCodes(2, 42, kInvalidLength),
                                    41));
         // The edge, then the face of each UV curve (a seam edge's one face
         // once); the parameter, a pair per UV curve, the gap.
@@ -337,18 +337,13 @@ std::vector<CkRecordLayout> MakeTable()
                                        .GroupCodes(21, 23, 24)
                                        .On(AX_TYPE_FACE, 1, 2)
                                        .GroupCodes(22, 23, 24)
-                                       .RealScalar()
-                                       .RealScalar()
-                                       .RealScalar()
-                                       .RealScalar()
-                                       .RealScalar()
-                                       .RealScalar()
+                                       .RealScalar(6)
                                        .Items(CK_RUN_ONE, 0, {CK_TEXT_E}, {0}, {31}, {51})
                                        .Items(CK_RUN_ONE, 0, {CK_TEXT_EE}, {1, 2}, {32}, {52})
                                        .Items(CK_RUN_ONE, 0, {CK_TEXT_EE}, {3, 4}, {32}, {52})
                                        .Items(CK_RUN_ONE, 0, {CK_TEXT_E}, {5}, {33}, {53})
                                        .SetterCodes(1, 2, 31, 34)
-                                       .DataCodes(4, 42, acInvalidLength, 42, acInvalidLength),
+                                       .DataCodes(4, 42, kInvalidLength),
                                    41));
         // Vertex, first edge, second edge (omitted when the first); the gap.
         v.push_back(Row(AX_CHECK_EDGE_TERMINAL_GAP, "ck_SetErrorEdgeTerminalGap", "ck_GetErrorInfoEdgeTerminalGap")
@@ -361,7 +356,7 @@ std::vector<CkRecordLayout> MakeTable()
                         .RealScalar()
                         .Items(CK_RUN_ONE, 0, {CK_TEXT_E}, {0}, {31}, {33})
                         .SetterCodes(21, 22, 31, 32)
-                        .DataCodes(1, 32, acIllegalData, 32, acIllegalData));
+                        .DataCodes(1, 32, kIllegalData));
         v.push_back(Row(AX_CHECK_EDGE_VERTEX_GAP, "ck_SetErrorEdgeVertexGap", "ck_GetErrorInfoEdgeVertexGap")
                         .On(AX_TYPE_VERTEX)
                         .GroupCodes(4, 23, 24)
@@ -370,7 +365,7 @@ std::vector<CkRecordLayout> MakeTable()
                         .RealScalar()
                         .Items(CK_RUN_ONE, 0, {CK_TEXT_E}, {0}, {5}, {33})
                         .SetterCodes(1, 3, 5, 6)
-                        .DataCodes(1, 32, acIllegalData, 32, acIllegalData));
+                        .DataCodes(1, 32, kIllegalData));
         // The loop's face, then the vertices and edges of the two places,
         // which the getter tells apart by kind; the gap.
         const auto LoopGap = [&](int32_t iCheck, const char* acSetter, const char* acGetter) {
@@ -382,7 +377,7 @@ std::vector<CkRecordLayout> MakeTable()
                 .RealScalar()
                 .Items(CK_RUN_ONE, 0, {CK_TEXT_E}, {0}, {21}, {33})
                 .SetterCodes(1, 2, 21, 22)
-                .DataCodes(1, 32, acIllegalData, 32, acIllegalData);
+                .DataCodes(1, 32, kIllegalData);
         };
         v.push_back(LoopGap(AX_CHECK_LOOP_GAP, "ck_SetErrorLoopGap", "ck_GetErrorInfoLoopGap"));
         v.push_back(NullAttribute(LoopGap(AX_CHECK_LOOP_GAP_WITH_UV3D, "ck_SetErrorLoopGapWithUv3d",
@@ -393,12 +388,10 @@ std::vector<CkRecordLayout> MakeTable()
                         .GroupCodes(11, 23, 24)
                         .On(AX_TYPE_FACE)
                         .GroupCodes(12, 25, 26)
-                        .RealScalar()
-                        .RealScalar()
-                        .RealScalar()
+                        .RealScalar(3)
                         .Items(CK_RUN_ONE, 0, {CK_TEXT_EEE}, {0, 1, 2}, {21}, {33})
                         .SetterCodes(1, 2, 21, 22)
-                        .DataCodes(1, 32, acIllegalData, 32, acIllegalData));
+                        .DataCodes(1, 32, kIllegalData));
         // A pair per crossing, as many as there are texts: the first UV
         // curve, then the second (omitted when the same).
         const auto Crossing = [](int32_t iCheck, const char* acSetter, const char* acGetter, int iAttach,
@@ -453,7 +446,7 @@ std::vector<CkRecordLayout> MakeTable()
                               .Items(CK_RUN_ONE, 0, {CK_TEXT_E}, {1}, {31}, {51})
                               .Items(CK_RUN_ONE, 0, {CK_TEXT_EEE, CK_TEXT_EEE}, {2}, {31}, {52})
                               .SetterCodes(2, 3, 31, 33)
-                              .DataCodes(4, 32, acInvalidLength, 32, acInvalidLength),
+                              .DataCodes(4, 32, kInvalidLength),
                           "Null pointer"),
             31);
         zUv3dGap.iNull = 11;
@@ -480,15 +473,13 @@ std::vector<CkRecordLayout> MakeTable()
 
     // Records of curve and surface shapes.
     {
-        const char* const acInvalidLength = "Invalid data length";
         v.push_back(Row(AX_CHECK_CURVE_MIN_CURVATURE_RADIUS, "ck_SetErrorCurveMinCurvatureRadius",
                         "ck_GetErrorInfoCurveMinCurvatureRadius")
                         .On(AX_TYPE_EDGE)
-                        .RealScalar()
-                        .RealScalar()
+                        .RealScalar(2)
                         .Items(CK_RUN_ONE, 0, {CK_TEXT_EE}, {0, 1}, {12}, {33})
                         .SetterCodes(1, 2, 12, 13)
-                        .DataCodes(1, 32, acInvalidLength, 32, acInvalidLength));
+                        .DataCodes(1, 32, kInvalidLength));
         // Direction, the pair of control-point rows, the gap; as many gaps as
         // there are texts.
         v.push_back(OnSurface(AX_CHECK_SURFACE_PATCH_G0, "ck_SetErrorSurfacePatchG0", "ck_GetErrorInfoSurfacePatchG0")
@@ -503,12 +494,12 @@ std::vector<CkRecordLayout> MakeTable()
                         .RealList(33)
                         .Items(CK_RUN_REST, 0, {CK_TEXT_DEE}, {0, 1, 2}, {12}, {33})
                         .SetterCodes(1, 2, 11, 21)
-                        .DataCodes(1, 32, "No Gap error", 32, "No Gap error"));
+                        .DataCodes(1, 32, "No Gap error"));
         // A direction code, then one or two widths by the code: the texts
         // are written and read by the record's own files.
         v.push_back(OnSurface(AX_CHECK_SURFACE_SMALL, "ck_SetErrorSurfaceSmall", "ck_GetErrorInfoSurfaceSmall")
                         .SetterCodes(1, 2, 11, 11)
-                        .DataCodes(2, 32, "Data length must be 2", 32, "Data length must be 2"));
+                        .DataCodes(2, 32, "Data length must be 2"));
         // The orders come from the surface's geometry.
         v.push_back(OnSurface(AX_CHECK_SURFACE_MAX_ORDER, "ck_SetErrorSurfaceMaxOrder",
                               "ck_GetErrorInfoSurfaceMaxOrder"));
@@ -516,32 +507,26 @@ std::vector<CkRecordLayout> MakeTable()
                         .IntScalar()
                         .Items(CK_RUN_ONE, 0, {CK_TEXT_D}, {0}, {5}, {33})
                         .SetterCodes(1, 2, 5, 6)
-                        .DataCodes(1, 32, "Illegal Data Length", 32, "Illegal Data Length"));
+                        .DataCodes(1, 32, "Illegal Data Length"));
         v.push_back(OnSurface(AX_CHECK_SURFACE_TWIST, "ck_SetErrorSurfaceTwist", "ck_GetErrorInfoSurfaceTwist")
                         .IntList(33)
                         .IntList(34)
                         .RealList(35)
                         .Items(CK_RUN_REST, 0, {CK_TEXT_DDE}, {0, 1, 2}, {12}, {41})
-                        .DataCodes(1, 32, acInvalidLength, 32, acInvalidLength));
+                        .DataCodes(1, 32, kInvalidLength));
         // Error patches, the U and V span of the worst, its direction and
         // its count.
         v.push_back(OnSurface(AX_CHECK_SURFACE_INFLECTION, "ck_SetErrorSurfaceInflection",
                               "ck_GetErrorInfoSurfaceInflection")
-                        .IntScalar()
-                        .IntScalar()
-                        .IntScalar()
-                        .IntScalar()
-                        .IntScalar()
+                        .IntScalar(5)
                         .Items(CK_RUN_ONE, 0, {CK_TEXT_DDDDD}, {0, 1, 2, 3, 4}, {12}, {33})
-                        .DataCodes(1, 32, acInvalidLength, 32, acInvalidLength));
+                        .DataCodes(1, 32, kInvalidLength));
         v.push_back(OnSurface(AX_CHECK_SURFACE_MIN_CURVATURE_RADIUS, "ck_SetErrorSurfaceMinCurvatureRadius",
                               "ck_GetErrorInfoSurfaceMinCurvatureRadius")
-                        .RealScalar()
-                        .RealScalar()
-                        .RealScalar()
+                        .RealScalar(3)
                         .Items(CK_RUN_ONE, 0, {CK_TEXT_EEE}, {0, 1, 2}, {12}, {33})
                         .SetterCodes(1, 2, 12, 13)
-                        .DataCodes(1, 32, acInvalidLength, 32, acInvalidLength));
+                        .DataCodes(1, 32, kInvalidLength));
         // The degrees come from the surface's geometry.
         v.push_back(OnSurface(AX_CHECK_SURFACE_PLANAR_HIGH_DEGREE, "ck_SetErrorSurfacePlanarHighDegree",
                               "ck_GetErrorInfoSurfacePlanarHighDegree"));
@@ -551,7 +536,6 @@ std::vector<CkRecordLayout> MakeTable()
 
     // Records of UV-curve items.
     {
-        const char* const acInvalidLength = "Invalid data length";
         // The face, then its degenerate (any number) or on-boundary UV
         // curves; the setters refuse their own counts.
         const auto FaceWithUvcs = [](int32_t iCheck, const char* acSetter, const char* acGetter) {
@@ -576,15 +560,11 @@ std::vector<CkRecordLayout> MakeTable()
                                         .GroupCodes(5, 23, 24)
                                         .On(AX_TYPE_EDGE)
                                         .GroupCodes(6, 25, 26)
-                                        .RealScalar()
-                                        .RealScalar()
-                                        .RealScalar()
-                                        .RealScalar()
-                                        .RealScalar()
+                                        .RealScalar(5)
                                         .Items(CK_RUN_ONE, 0, {CK_TEXT_EE}, {0, 1}, {7}, {51})
                                         .Items(CK_RUN_ONE, 0, {CK_TEXT_EEE}, {2, 3, 4}, {8}, {52})
                                         .SetterCodes(3, 4, 7, 9)
-                                        .DataCodes(2, 42, acInvalidLength, 42, acInvalidLength);
+                                        .DataCodes(2, 42, kInvalidLength);
         zEdgeUvGap.iDataLen = 41;
         v.push_back(zEdgeUvGap);
         v.push_back(On(AX_CHECK_EDGE_WITHOUT_UV, "ck_SetErrorEdgeWithoutUv", "ck_GetErrorInfoEdgeWithoutUv",
@@ -630,7 +610,6 @@ std::vector<CkRecordLayout> MakeTable()
     // Records of continuity: consecutive edges, the faces at an edge, two
     // curves at a vertex, and the segment count of a loop.
     {
-        const char* const acIllegal = "Illegal attribute data";
         const auto Joint = [&](int32_t iCheck, const char* acSetter, const char* acGetter) {
             return NullAttribute(Row(iCheck, acSetter, acGetter)
                                      .On(AX_TYPE_UVCRV)
@@ -638,7 +617,7 @@ std::vector<CkRecordLayout> MakeTable()
                                      .RealScalar()
                                      .Items(CK_RUN_ONE, 0, {CK_TEXT_E}, {0}, {5}, {32})
                                      .SetterCodes(2, 3, 5, 6)
-                                     .DataCodes(1, 32, acIllegal, 32, acIllegal),
+                                     .DataCodes(1, 32, kIllegalData),
                                  "NULL pointer");
         };
         v.push_back(Joint(AX_CHECK_EDGES_G1_CON, "ck_SetErrorEdgesG1Con", "ck_GetErrorInfoEdgesG1Con"));
@@ -650,7 +629,7 @@ std::vector<CkRecordLayout> MakeTable()
                         .IntScalar()
                         .Items(CK_RUN_ONE, 0, {CK_TEXT_W}, {0}, {4}, {33})
                         .SetterCodes(1, 2, 4, 4)
-                        .DataCodes(1, 32, "Illegal data", 32, "Illegal data"));
+                        .DataCodes(1, 32, "Illegal data"));
         v.push_back(Row(AX_CHECK_FACES_G1_CON, "ck_SetErrorFacesG1Con", "ck_GetErrorInfoFacesG1Con")
                         .On(AX_TYPE_EDGE)
                         .GroupCodes(4, 23, 24)
@@ -659,16 +638,15 @@ std::vector<CkRecordLayout> MakeTable()
                         .RealList(32, 6)
                         .Items(CK_RUN_ONE, 0, {CK_TEXT_EE, CK_TEXT_EEE, CK_TEXT_EEE}, {0, 1, 2}, {5}, {32})
                         .SetterCodes(1, 3, 11, 6)
-                        .DataCodes(3, 32, acIllegal, 32, acIllegal));
+                        .DataCodes(3, 32, kIllegalData));
         // Stored as parameter, gap.
         v.push_back(Row(AX_CHECK_FACES_G2_CON, "ck_SetErrorFacesG2Con", "ck_GetErrorInfoFacesG2Con")
                         .On(AX_TYPE_EDGE)
                         .GroupCodes(4, 23, 24)
-                        .RealScalar()
-                        .RealScalar()
+                        .RealScalar(2)
                         .Items(CK_RUN_ONE, 0, {CK_TEXT_EE}, {0, 1}, {5}, {32})
                         .SetterCodes(1, 3, 11, 6)
-                        .DataCodes(1, 32, acIllegal, 32, acIllegal));
+                        .DataCodes(1, 32, kIllegalData));
         // The vertex, then the edges of the two uses (one when they share
         // it); the setter relates them with codes of its own.
         const auto CurvePair = [&](int32_t iCheck, const char* acSetter, const char* acGetter) {
@@ -680,7 +658,7 @@ std::vector<CkRecordLayout> MakeTable()
                 .RealScalar()
                 .Items(CK_RUN_ONE, 0, {CK_TEXT_E}, {0}, {5}, {33})
                 .SetterCodes(21, 22, 5, 6)
-                .DataCodes(1, 32, acIllegal, 32, acIllegal);
+                .DataCodes(1, 32, kIllegalData);
         };
         v.push_back(CurvePair(AX_CHECK_CURVES_G1_CON, "ck_SetErrorCurvesG1Con", "ck_GetErrorInfoCurvesG1Con"));
         v.push_back(CurvePair(AX_CHECK_CURVES_G2_CON, "ck_SetErrorCurvesG2Con", "ck_GetErrorInfoCurvesG2Con"));
@@ -691,14 +669,10 @@ std::vector<CkRecordLayout> MakeTable()
         // Five reals, one a text: a distance and the (u, v) of a point on
         // each of two faces.
         const auto FiveReals = [](CkRecordLayout z) {
-            return z.RealScalar()
-                .RealScalar()
-                .RealScalar()
-                .RealScalar()
-                .RealScalar()
+            return z.RealScalar(5)
                 .Items(CK_RUN_ONE, 0, {CK_TEXT_E, CK_TEXT_E, CK_TEXT_E}, {0, 1, 2}, {12, 12, 12}, {33, 33, 33})
                 .Items(CK_RUN_ONE, 0, {CK_TEXT_E, CK_TEXT_E}, {3, 4}, {12, 12}, {33, 33})
-                .DataCodes(5, 33, "ax_GetAttrData", 33, "ax_GetAttrData");
+                .DataCodes(5, 33, "ax_GetAttrData");
         };
         // The shell, the first face, the second face when it is another.
         v.push_back(FiveReals(Row(AX_CHECK_SHELL_SELF_INTERSECT, "ck_SetErrorShellSelfIntersect",
@@ -719,18 +693,17 @@ std::vector<CkRecordLayout> MakeTable()
         // shell's volume.
         v.push_back(On(AX_CHECK_SHELL_SMALL_VOLUME, "ck_SetErrorShellSmallVolume", "ck_GetErrorInfoShellSmallVolume",
                        AX_TYPE_SHELL)
-                        .IntScalar()
-                        .IntScalar()
+                        .IntScalar(2)
                         .RealScalar()
                         .Items(CK_RUN_ONE, 0, {CK_TEXT_DDE}, {0, 1, 2}, {12}, {33})
                         .SetterCodes(1, 2, 12, 13)
-                        .DataCodes(1, 32, "Invalid data length", 32, "Invalid data length"));
+                        .DataCodes(1, 32, kInvalidLength));
         v.push_back(On(AX_CHECK_VOLUME_SMALL_VOLUME, "ck_SetErrorVolumeSmallVolume",
                        "ck_GetErrorInfoVolumeSmallVolume", AX_TYPE_VOLUME)
                         .RealScalar()
                         .Items(CK_RUN_ONE, 0, {CK_TEXT_E}, {0}, {12}, {33})
                         .SetterCodes(1, 2, 12, 13)
-                        .DataCodes(1, 32, "Invalid data length", 32, "Invalid data length"));
+                        .DataCodes(1, 32, kInvalidLength));
         // Shell 1, face 1, shell 2, face 2, the faces when given: their own
         // files tell the places apart; one row per check id.
         for (int32_t iCheck : {AX_CHECK_SHELLS_INTERFERE, AX_CHECK_SHELLS_INTERFERE_IN_BODY})
@@ -743,7 +716,7 @@ std::vector<CkRecordLayout> MakeTable()
                         .RealScalar()
                         .Items(CK_RUN_ONE, 0, {CK_TEXT_E}, {0}, {21}, {33})
                         .SetterCodes(11, 11, 21, 32)
-                        .DataCodes(1, 32, "Illegal attribute data", 32, "Illegal attribute data"));
+                        .DataCodes(1, 32, kIllegalData));
         // Owned by the body: the thickness, the direction and the place
         // where it is thin.
         v.push_back(Row(AX_CHECK_THIN_PART, "ck_SetErrorThinPart", "ck_GetErrorInfoThinPart")
@@ -754,13 +727,11 @@ std::vector<CkRecordLayout> MakeTable()
                         .Items(CK_RUN_ONE, 0, {CK_TEXT_EEE}, {1}, {2}, {9})
                         .Items(CK_RUN_ONE, 0, {CK_TEXT_EEE}, {2}, {2}, {10})
                         .SetterCodes(1, 1, 2, 3)
-                        .DataCodes(3, 7, "Illegal attribute data num", 7, "Illegal attribute data num"));
+                        .DataCodes(3, 7, "Illegal attribute data num"));
     }
 
     // Records of knot gaps, tiny areas and degenerate boundaries.
     {
-        const char* const acInvalidLength = "Invalid data length";
-        const char* const acInconsistent = "Inconsistent data length";
         // The index of each knot too close to the one before it.
         v.push_back(Row(AX_CHECK_CURVE_SMALL_KNOT_GAP, "ck_SetErrorCurveSmallKnotGap",
                         "ck_GetErrorInfoCurveSmallKnotGap")
@@ -773,7 +744,7 @@ std::vector<CkRecordLayout> MakeTable()
                 .RealScalar()
                 .Items(CK_RUN_ONE, 0, {CK_TEXT_E}, {0}, {12}, {33})
                 .SetterCodes(1, 2, 12, 13)
-                .DataCodes(1, 32, acInvalidLength, 32, acInvalidLength);
+                .DataCodes(1, 32, kInvalidLength);
         };
         v.push_back(Area(AX_CHECK_SURFACE_SMALL_AREA, "ck_SetErrorSurfaceSmallArea",
                          "ck_GetErrorInfoSurfaceSmallArea", AX_TYPE_TSUR));
@@ -786,17 +757,16 @@ std::vector<CkRecordLayout> MakeTable()
                         .IntList(34)
                         .RealList(35)
                         .Items(CK_RUN_REST, 0, {CK_TEXT_DDE}, {0, 1, 2}, {12}, {41})
-                        .DataCodes(1, 32, acInvalidLength, 32, acInvalidLength));
+                        .DataCodes(1, 32, kInvalidLength));
         // The two boundary codes, the U lengths, the V lengths.
         v.push_back(OnSurface(AX_CHECK_SURFACE_SMALL_BND, "ck_SetErrorSurfaceSmallBnd",
                               "ck_GetErrorInfoSurfaceSmallBnd")
-                        .IntScalar()
-                        .IntScalar()
+                        .IntScalar(2)
                         .RealList(41, 4)
                         .Items(CK_RUN_ONE, 0, {CK_TEXT_DD, CK_TEXT_EE, CK_TEXT_EE}, {0, 1, 2}, {11, 11, 11},
                                {33, 33, 33})
                         .SetterCodes(1, 2, 11, 12)
-                        .DataCodes(3, 32, "Illegal Data Length", 32, "Illegal Data Length"));
+                        .DataCodes(3, 32, "Illegal Data Length"));
         // The count, then per patch its spans and codes, its U lengths, its
         // V lengths.
         v.push_back(OnSurface(AX_CHECK_SURFACE_PATCH_SMALL_BND, "ck_SetErrorSurfaceSmallBndPatch",
@@ -808,7 +778,7 @@ std::vector<CkRecordLayout> MakeTable()
                         .Items(CK_RUN_COUNTED, 0, {CK_TEXT_DDDD, CK_TEXT_EE, CK_TEXT_EE}, {0, 2, 1}, {13, 13, 13},
                                {43, 43, 43})
                         .SetterCodes(1, 2, 11, 14)
-                        .DataCodes(2, 32, acInconsistent, 43, acInconsistent));
+                        .DataCodes(2, 32, kInconsistentLength, 43, kInconsistentLength));
         // The two counts, the U gaps, the V gaps.
         v.push_back(OnSurface(AX_CHECK_SURFACE_SMALL_KNOT_GAP, "ck_SetErrorSurfaceSmallKnotGap",
                               "ck_GetErrorInfoSurfaceSmallKnotGap")
@@ -820,7 +790,7 @@ std::vector<CkRecordLayout> MakeTable()
                         .Items(CK_RUN_COUNTED, 0, {CK_TEXT_DE}, {0, 1}, {12}, {43})
                         .Items(CK_RUN_COUNTED, 1, {CK_TEXT_DE}, {2, 3}, {13}, {53})
                         .SetterCodes(1, 2, 11, 14)
-                        .DataCodes(2, 32, acInconsistent, 34, "Inconsistent crease number"));
+                        .DataCodes(2, 32, kInconsistentLength, 34, "Inconsistent crease number"));
     }
 
     // Records of the duplicate checks, owned by the body both elements lie
@@ -850,7 +820,6 @@ std::vector<CkRecordLayout> MakeTable()
                          "ck_GetErrorInfoShellsDuplicateExactly", AX_TYPE_SHELL, CK_UNBOUNDED, 31, 32));
         v.push_back(Pair(AX_CHECK_CURVES_DUPLICATE_EXACTLY, "ck_SetErrorCurvesDuplicateExactly",
                          "ck_GetErrorInfoCurvesDuplicateExactly", AX_TYPE_EDGE, CK_UNBOUNDED, 3, 4));
-        const char* const acLength = "Inconsistent data length";
         const auto GetterCodes = [](CkRecordLayout z, int iTypeRead, int iRelRead, int iDataLen) {
             z.iTypeRead = iTypeRead;
             z.iType = iTypeRead + 1;
@@ -868,27 +837,21 @@ std::vector<CkRecordLayout> MakeTable()
             v.push_back(GetterCodes(Row(std::get<0>(zOverlap), std::get<1>(zOverlap), std::get<2>(zOverlap))
                                         .On(std::get<3>(zOverlap), 2, 2)
                                         .GroupCodes(6, 23, 24)
-                                        .RealScalar()
-                                        .RealScalar()
+                                        .RealScalar(2)
                                         .Items(CK_RUN_ONE, 0, {CK_TEXT_EE}, {0, 1}, {12}, {15})
                                         .SetterCodes(3, 5, 11, 13)
-                                        .DataCodes(1, 14, acLength, 14, acLength),
+                                        .DataCodes(1, 14, kInconsistentLength),
                                     2, 11, 13));
         // Per edge the length of the overlap on its curve and its range.
         v.push_back(GetterCodes(Row(AX_CHECK_CURVES_DUPLICATE_PARTLY, "ck_SetErrorCurvesDuplicatePartly",
                                     "ck_GetErrorInfoCurvesDuplicatePartly")
                                     .On(AX_TYPE_EDGE, 2, 2)
                                     .GroupCodes(5, 6, 7)
-                                    .RealScalar()
-                                    .RealScalar()
-                                    .RealScalar()
-                                    .RealScalar()
-                                    .RealScalar()
-                                    .RealScalar()
+                                    .RealScalar(6)
                                     .Items(CK_RUN_ONE, 0, {CK_TEXT_EEE}, {0, 1, 2}, {12}, {13})
                                     .Items(CK_RUN_ONE, 0, {CK_TEXT_EEE}, {3, 4, 5}, {12}, {14})
                                     .SetterCodes(1, 4, 11, 13)
-                                    .DataCodes(2, 12, acLength, 12, acLength),
+                                    .DataCodes(2, 12, kInconsistentLength),
                                 2, 4, 11));
     }
 
