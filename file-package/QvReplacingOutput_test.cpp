@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,16 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::vector<std::string> EntriesOf(const std::filesystem::path& zDir)
-{
-    std::vector<std::string> vec;
-    std::error_code zError;
-    for (const auto& e : std::filesystem::directory_iterator(zDir, zError))
-        vec.push_back(e.path().filename().string());
-    std::sort(vec.begin(), vec.end());
-    return vec;
-}
 
 TEST(QvReplacingOutputTest, TheFileHasNoNameUntilItIsCommitted)
 {
@@ -54,7 +43,7 @@ TEST(QvReplacingOutputTest, TheFileHasNoNameUntilItIsCommitted)
             ASSERT_TRUE(zOutput.Begin(strFinal.c_str()));
             ASSERT_NE(strFinal, zOutput.GetWritePath());
             QrvTestDir::WriteAll(zOutput.GetWritePath(), "new");
-            EXPECT_EQ(vecBefore, EntriesOf(zDir.Path())) << "a name while it is written";
+            EXPECT_EQ(vecBefore, QrvTestDir::Entries(zDir.Path())) << "a name while it is written";
             if (z.bCommit) {
                 EXPECT_TRUE(zOutput.Commit());
             }
@@ -62,7 +51,7 @@ TEST(QvReplacingOutputTest, TheFileHasNoNameUntilItIsCommitted)
         std::vector<std::string> vecAfter = vecBefore;
         if (!z.bEarlier && z.bCommit)
             vecAfter = {"out.qox"};
-        EXPECT_EQ(vecAfter, EntriesOf(zDir.Path()));
+        EXPECT_EQ(vecAfter, QrvTestDir::Entries(zDir.Path()));
         if (z.bEarlier || z.bCommit) {
             EXPECT_EQ(z.bCommit ? "new" : "old", QrvTestDir::Read(strFinal));
         }
@@ -87,7 +76,7 @@ TEST(QvReplacingOutputTest, AnOutputIntoAFileWithoutANameOrADeviceIsWrittenDirec
         QrvTestDir::WriteAll(zInner.GetWritePath(), "inner");
         EXPECT_TRUE(zInner.Commit());
     }
-    EXPECT_TRUE(EntriesOf(zDir.Path()).empty());
+    EXPECT_TRUE(QrvTestDir::Entries(zDir.Path()).empty());
     EXPECT_TRUE(zOuter.Commit());
     EXPECT_EQ("inner", QrvTestDir::Read(strFinal));
 

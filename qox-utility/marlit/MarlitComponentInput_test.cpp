@@ -8,14 +8,14 @@
 #include "ReadingDirection.h"
 #include "SampleModel.h"
 
+#include "file-package/QvFilePackageExtractor.h"
+#include "file-package/QvFilePackageFormat.h"
 #include "vuq_element/qox3_interface/q3_GetModel.h"
 #include "vuq_env/environment/ax_GetModel.h"
-#include "vuq_utility/ax_ShowMessageString.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_file/entry_point/ax_LoadBodyData.h"
 #include "vuq_list/ax_ElementType.h"
-#include "file-package/QvFilePackageExtractor.h"
-#include "file-package/QvFilePackageFormat.h"
+#include "vuq_utility/ax_ShowMessageString.h"
 
 #include <gtest/gtest.h>
 

@@ -47,17 +47,6 @@ private:
     KxuCharSetMode m_eSaved;
 };
 
-// The names of the directory's entries.
-std::vector<std::string> EntriesOf(const std::filesystem::path& zDir)
-{
-    std::vector<std::string> vec;
-    std::error_code zError;
-    for (const auto& e : std::filesystem::directory_iterator(zDir, zError))
-        vec.push_back(e.path().filename().string());
-    std::sort(vec.begin(), vec.end());
-    return vec;
-}
-
 // Every entry below the directory, relative to it.
 std::vector<std::string> TreeOf(const std::filesystem::path& zDir)
 {
@@ -170,7 +159,7 @@ TEST_F(MarlitOutput, WhatIsUnderTheOutputNameStaysUntilTheCompleteFileReplacesIt
     EXPECT_EQ(1, zLimited.iExit) << "ended by a signal: " << (zLimited.iExit > 128) << "\n" << zLimited.strOut;
     EXPECT_EQ("Failed to write QOX", LastLine(zLimited.strOut)) << zLimited.strOut;
     EXPECT_EQ("old contents", QrvTestDir::Read(strOutput));
-    EXPECT_EQ((std::vector<std::string>{"other.qox", "out.qox", "plate.tbk"}), EntriesOf(m_zDir.Path()))
+    EXPECT_EQ((std::vector<std::string>{"other.qox", "out.qox", "plate.tbk"}), QrvTestDir::Entries(m_zDir.Path()))
         << "no temporary file stays beside the output";
 }
 
@@ -199,7 +188,8 @@ TEST_F(MarlitOutput, ADeviceNamedAsTheOutputIsWrittenThroughNeverRemoved)
         ASSERT_EQ(0, ::lstat(strDevice.c_str(), &zStat));
         EXPECT_TRUE(S_ISCHR(zStat.st_mode));
         EXPECT_EQ(makedev(1, 3), zStat.st_rdev);
-        EXPECT_EQ((std::vector<std::string>{"device.qox", "empty.tbk", "plate.tbk"}), EntriesOf(m_zDir.Path()));
+        EXPECT_EQ((std::vector<std::string>{"device.qox", "empty.tbk", "plate.tbk"}),
+                  QrvTestDir::Entries(m_zDir.Path()));
     }
 }
 
@@ -383,7 +373,7 @@ TEST_F(MarlitOutput, AKilledRunLeavesNoTemporaryNameAndTheOutputWholeOrAsItWas)
         ASSERT_TRUE(marlit_sample::WriteScaleModel(m_strDir, zModel, marlit_sample::SampleVersion(), &strError))
             << strError;
     }
-    const std::vector<std::string> vecInputs = EntriesOf(m_zDir.Path());
+    const std::vector<std::string> vecInputs = QrvTestDir::Entries(m_zDir.Path());
     // The runs' own temporary directories go with the test.
     QrvTestDir zScratch;
     const std::vector<std::string> vecEnv = {"TMPDIR=" + zScratch.Path().string()};
@@ -422,7 +412,7 @@ TEST_F(MarlitOutput, AKilledRunLeavesNoTemporaryNameAndTheOutputWholeOrAsItWas)
         } else {
             EXPECT_FALSE(bOld) << "the old output is gone";
         }
-        EXPECT_EQ(vecExpected, EntriesOf(m_zDir.Path())) << "a name stays beside the output";
+        EXPECT_EQ(vecExpected, QrvTestDir::Entries(m_zDir.Path())) << "a name stays beside the output";
     }
 }
 
