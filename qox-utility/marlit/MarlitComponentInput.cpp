@@ -163,6 +163,20 @@ bool st_GetText(const char* acName, const char* acGetter, mox::KxmComponent* pzC
     return true;
 }
 
+// A failed read names its file, unless a reference met in it failed first
+// and said why.
+void st_ShowReadFailure(const char* acName, int32_t iRc, const std::string& strFile,
+                        COMPONENT_FILE_READ_CONTEXT* pzContext)
+{
+    st_ShowError(acName, iRc, "q3_ReadComponentFile2");
+    if (!pzContext->referenceFailed)
+        st_ShowError(acName, iRc, st_FormatWithPath("cannot read the component file. [%s]", strFile).c_str());
+    pzContext->referenceFailed = true;
+}
+
+int32_t st_ResolveComponentRef(COMPONENT_FILE_READ_CONTEXT* pzContext, mox::KxmModelSession* pzSession,
+                               const char* acReference, mox::KxmSmartPtr<mox::KxmComponent>* ppzOut);
+
 } // namespace
 
 std::string st_ConvertCommandLinePath(const char* acPath)
@@ -242,7 +256,7 @@ bool st_ReadComponentFile(const char* acPath, int32_t* piProductId, mox::KxmComp
     iRc = q3_ReadComponentFile2(zController.m_p, pzSession, strFile.c_str(), &pzComponent, nullptr);
     zContext.filesInRead.pop_back();
     if (iRc != 0) {
-        st_ShowError(NAME, iRc, "q3_ReadComponentFile2");
+        st_ShowReadFailure(NAME, iRc, strFile, &zContext);
         return false;
     }
     if (!pzComponent.IsNull()) {
@@ -273,12 +287,23 @@ bool st_ReadComponentFile(const char* acPath, int32_t* piProductId, mox::KxmComp
 int32_t st_ResolveComponentRefCallback(void* pContext, mox::KxmModelSession* pzSession, const char* acReference,
                                        mox::KxmSmartPtr<mox::KxmComponent>* ppzOut)
 {
-    static const char* const NAME = "st_ResolveComponentRefCallback";
     COMPONENT_FILE_READ_CONTEXT* pzContext = static_cast<COMPONENT_FILE_READ_CONTEXT*>(pContext);
     if (pzContext == nullptr || acReference == nullptr || ppzOut == nullptr) {
-        st_ShowError(NAME, 1, "invalid argument");
+        st_ShowError("st_ResolveComponentRefCallback", 1, "invalid argument");
         return 1;
     }
+    const int32_t iRc = st_ResolveComponentRef(pzContext, pzSession, acReference, ppzOut);
+    if (iRc != 0)
+        pzContext->referenceFailed = true;
+    return iRc;
+}
+
+namespace {
+
+int32_t st_ResolveComponentRef(COMPONENT_FILE_READ_CONTEXT* pzContext, mox::KxmModelSession* pzSession,
+                               const char* acReference, mox::KxmSmartPtr<mox::KxmComponent>* ppzOut)
+{
+    static const char* const NAME = "st_ResolveComponentRefCallback";
     mox::KxmSmartPtr<mox::KxmComponent> pzFound;
     int32_t iRc = KfiComponentFileController::ResolveComponentRefDefault(pzContext, pzSession, acReference, &pzFound);
     if (iRc > 0) {
@@ -323,7 +348,7 @@ int32_t st_ResolveComponentRefCallback(void* pContext, mox::KxmModelSession* pzS
     iRc = q3_ReadComponentFile2(pzContext->controller, pzSession, strFile.c_str(), &pzComponent, nullptr);
     pzContext->filesInRead.pop_back();
     if (iRc != 0) {
-        st_ShowError(NAME, iRc, "q3_ReadComponentFile2");
+        st_ShowReadFailure(NAME, iRc, strFile, pzContext);
         return 2;
     }
     if (pzComponent.IsNull()) {
@@ -340,6 +365,8 @@ int32_t st_ResolveComponentRefCallback(void* pContext, mox::KxmModelSession* pzS
     *ppzOut = pzComponent;
     return 0;
 }
+
+} // namespace
 
 std::string st_ResolveTbkName(const ReadingDirection& zTable, const char* acId)
 {

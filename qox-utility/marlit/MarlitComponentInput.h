@@ -43,6 +43,8 @@ struct COMPONENT_FILE_READ_CONTEXT {
     bool mergeExisting = false;
     // Files read through the callback, outermost first.
     std::vector<std::string> filesInRead;
+    // A reference failed and said why: the reads it fails name no file.
+    bool referenceFailed = false;
 };
 
 // Reads the input; *piProductId (when given) the last file's product id or

@@ -8,12 +8,18 @@
 #include "ReadingDirection.h"
 #include "SampleModel.h"
 
+#include "file-package/QvFilePackageExtractor.h"
+#include "file-package/QvFilePackageFormat.h"
 #include "vuq_element/qox3_interface/q3_GetModel.h"
 #include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_env/environment/ax_switch.h"
+#include "vuq_file/entry_point/ax_LoadBodyData.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_ShowMessageString.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -220,6 +226,61 @@ TEST(MarlitComponentInput, ARefusedSystemPropertyLosesNothing)
     std::string str;
     EXPECT_TRUE(pzModel->GetTextProperty("$Description", &str));
     EXPECT_EQ("kept", str);
+}
+
+// A body left in its part file by the read whose data cannot be unpacked
+// when a writer loads them (the file changed after the read): the failure
+// names the body, the member and the file.
+TEST(MarlitComponentInput, ABodyThatCannotBeLoadedIsNamedWithItsFile)
+{
+    QrvTestDir zDir;
+    const std::string strDir = zDir.Path().string() + "/";
+    {
+        marlittest::KernelScope zKernel;
+        std::string strError;
+        ASSERT_TRUE(marlit_sample::WriteSample(strDir, marlit_sample::SampleVersion(), &strError)) << strError;
+    }
+    marlittest::KernelScope zKernel;
+    ASSERT_EQ(0, ax_SwitchPartWiseConversion(1));
+    const std::string strPlate = strDir + "PLATE.tbk";
+    marlit::ComponentSet setRead;
+    mox::KxmComponent* pzTop = nullptr;
+    bool bRead = false;
+    std::string strRead;
+    {
+        MessageScope zMessages;
+        bRead = marlit::st_ReadComponentFile(strPlate.c_str(), nullptr, &pzTop, setRead, false);
+        strRead = zMessages.Text();
+    }
+    ASSERT_TRUE(bRead) << strRead;
+    const std::vector<AX_ELEMENT*> vpzBody = axtest::BrepListOf(ax_GetModel(), AX_LIST_MODEL_BODY);
+    ASSERT_EQ(1u, vpzBody.size());
+    // The first member, the body's, spoiled in the open file.
+    std::string str = QrvTestDir::Read(strPlate);
+    int iVersion = 0;
+    ASSERT_TRUE(IsFilePackageHeader(str.substr(0, QvFilePackageFormat::HEADER_TEXT_SIZE).c_str(), &iVersion));
+    const size_t nAt = QvFilePackageFormat::HEADER_SIZE + 2 * (iVersion == 1 ? 4 : 8) + 40;
+    for (size_t i = nAt; i < nAt + 4; ++i)
+        str[i] = static_cast<char>(~str[i]);
+    {
+        std::fstream zFile(strPlate, std::ios::in | std::ios::out | std::ios::binary);
+        zFile.seekp(static_cast<std::streamoff>(nAt));
+        zFile.write(str.data() + nAt, 4);
+        ASSERT_TRUE(zFile.good());
+    }
+    int32_t iId = 0;
+    ax_getidx(vpzBody[0], &iId);
+    std::string strOut;
+    int iRc = 0;
+    {
+        MessageScope zMessages;
+        iRc = ax_LoadBodyData2(reinterpret_cast<_AX_BODY*>(vpzBody[0]), 0);
+        strOut = zMessages.Text();
+    }
+    EXPECT_NE(0, iRc);
+    EXPECT_EQ("Failed to load the data of body " + std::to_string(iId) + " from datac1r1.qox_brep in " + strPlate +
+                  "\n",
+              strOut);
 }
 
 } // namespace

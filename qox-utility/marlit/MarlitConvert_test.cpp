@@ -7,6 +7,9 @@
 #include "MarlitTestSupport.h"
 #include "SampleModel.h"
 
+#include "file-package/QvFilePackageExtractor.h"
+#include "file-package/QvFilePackageFormat.h"
+
 #include "hdr/testing/ErrorLogScope.h"
 #include "hdr/testing/FuzzSeed.h"
 #include "vuq_access/model_data/ax_ModelData.h"
@@ -331,6 +334,22 @@ struct FailureCase {
     int iExit;
 };
 
+// Bytes of the first member's stored data turned over: a part file's first
+// member is its body, which the reader leaves in the package until a writer
+// needs it. The data follow the package header and the member's stored and
+// extracted lengths.
+void SpoilFirstMember(const std::string& strPath)
+{
+    std::string str = QrvTestDir::Read(strPath);
+    int iVersion = 0;
+    ASSERT_TRUE(IsFilePackageHeader(str.substr(0, QvFilePackageFormat::HEADER_TEXT_SIZE).c_str(), &iVersion));
+    const size_t nAt = QvFilePackageFormat::HEADER_SIZE + 2 * (iVersion == 1 ? 4 : 8) + 40;
+    ASSERT_LT(nAt + 4, str.size());
+    for (size_t i = nAt; i < nAt + 4; ++i)
+        str[i] = static_cast<char>(~str[i]);
+    QrvTestDir::WriteAll(strPath, str);
+}
+
 void WriteText(const std::string& strPath, const std::string& strText)
 {
     QrvTestDir::WriteAll(strPath, strText);
@@ -355,7 +374,11 @@ TEST_F(MarlitConvert, FailuresExitWithOneAndAMessageAndLeaveNoOutput)
              WriteText(d + "damaged.tbk", str.substr(0, str.size() / 2));
              *i = d + "damaged.tbk";
          },
-         {}, {}, READ, 1},
+         {}, {"st_ReadComponentFile [rc = 99] : cannot read the component file. [", "damaged.tbk]"}, READ, 1},
+        // Refused while it is read, not when the writer loads the body.
+        {"a part whose body cannot be unpacked",
+         [](const std::string& d, std::string*, std::string*) { SpoilFirstMember(d + "PLATE.tbk"); }, {},
+         {"st_ResolveComponentRefCallback [rc = 99] : cannot read the component file. [", "PLATE.tbk]"}, READ, 1},
         {"a directory as input", [](const std::string& d, std::string* i, std::string*) { *i = d; }, {}, {}, READ, 1},
         {"a missing referenced component",
          [](const std::string& d, std::string* i, std::string*) {

@@ -7,6 +7,7 @@
 #include "MarlitTestSupport.h"
 #include "SampleModel.h"
 
+#include "file-package/QvFilePackageExtractor.h"
 #include "platform/fs.h"
 #include "vuq_element/qox3_interface/q3_ComponentProperty.h"
 #include "vuq_utility/ax_Memory.h"
@@ -19,7 +20,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -42,17 +46,6 @@ public:
 private:
     KxuCharSetMode m_eSaved;
 };
-
-// The names of the directory's entries.
-std::vector<std::string> EntriesOf(const std::filesystem::path& zDir)
-{
-    std::vector<std::string> vec;
-    std::error_code zError;
-    for (const auto& e : std::filesystem::directory_iterator(zDir, zError))
-        vec.push_back(e.path().filename().string());
-    std::sort(vec.begin(), vec.end());
-    return vec;
-}
 
 // Every entry below the directory, relative to it.
 std::vector<std::string> TreeOf(const std::filesystem::path& zDir)
@@ -166,7 +159,7 @@ TEST_F(MarlitOutput, WhatIsUnderTheOutputNameStaysUntilTheCompleteFileReplacesIt
     EXPECT_EQ(1, zLimited.iExit) << "ended by a signal: " << (zLimited.iExit > 128) << "\n" << zLimited.strOut;
     EXPECT_EQ("Failed to write QOX", LastLine(zLimited.strOut)) << zLimited.strOut;
     EXPECT_EQ("old contents", QrvTestDir::Read(strOutput));
-    EXPECT_EQ((std::vector<std::string>{"other.qox", "out.qox", "plate.tbk"}), EntriesOf(m_zDir.Path()))
+    EXPECT_EQ((std::vector<std::string>{"other.qox", "out.qox", "plate.tbk"}), QrvTestDir::Entries(m_zDir.Path()))
         << "no temporary file stays beside the output";
 }
 
@@ -195,7 +188,8 @@ TEST_F(MarlitOutput, ADeviceNamedAsTheOutputIsWrittenThroughNeverRemoved)
         ASSERT_EQ(0, ::lstat(strDevice.c_str(), &zStat));
         EXPECT_TRUE(S_ISCHR(zStat.st_mode));
         EXPECT_EQ(makedev(1, 3), zStat.st_rdev);
-        EXPECT_EQ((std::vector<std::string>{"device.qox", "empty.tbk", "plate.tbk"}), EntriesOf(m_zDir.Path()));
+        EXPECT_EQ((std::vector<std::string>{"device.qox", "empty.tbk", "plate.tbk"}),
+                  QrvTestDir::Entries(m_zDir.Path()));
     }
 }
 
@@ -347,6 +341,79 @@ TEST_F(MarlitOutput, ANonAsciiPartNameKeepsTheCodePageOfTheFormat)
     const std::string strText = QrvTestDir::Read(Path("name2.qox"));
     EXPECT_NE(std::string::npos, strText.find("W\xFCrfel \xC4\xDF")) << "Windows-1252";
     EXPECT_EQ(std::string::npos, strText.find(strName));
+}
+
+// The member ids of a package, in footer order; empty when it cannot be
+// opened (a file cut short has no footer).
+std::vector<std::string> MembersOf(const std::string& strPath)
+{
+    std::vector<std::string> vec;
+    QvFilePackageExtractor zPackage(strPath.c_str());
+    QvFilePackageExtractorOption zOption;
+    if (zPackage.Open(&zOption) != 0)
+        return vec;
+    for (size_t i = 0; i < zPackage.GetFileInfoNum(); ++i)
+        vec.push_back(zPackage.GetFileId(i));
+    return vec;
+}
+
+// Runs killed at moments spread over a run's length (most of its second
+// half writes the package), by SIGKILL, SIGTERM and SIGHUP in turn, with
+// and without an earlier output: no temporary name stays beside the output,
+// and the output is the old file, absent, or whole.
+TEST_F(MarlitOutput, AKilledRunLeavesNoTemporaryNameAndTheOutputWholeOrAsItWas)
+{
+    {
+        marlittest::KernelScope zKernel;
+        marlit_sample::ScaleModel zModel;
+        zModel.nParts = 3;
+        zModel.nInstances = 3;
+        zModel.nFacesPerPart = 100;
+        std::string strError;
+        ASSERT_TRUE(marlit_sample::WriteScaleModel(m_strDir, zModel, marlit_sample::SampleVersion(), &strError))
+            << strError;
+    }
+    const std::vector<std::string> vecInputs = QrvTestDir::Entries(m_zDir.Path());
+    // The runs' own temporary directories go with the test.
+    QrvTestDir zScratch;
+    const std::vector<std::string> vecEnv = {"TMPDIR=" + zScratch.Path().string()};
+    const std::string strInput = Path("scale.tbk");
+    const std::string strOutput = Path("out.qox");
+    const auto tStart = std::chrono::steady_clock::now();
+    const marlittest::RunResult zWhole = RunMarlit({"-i" + strInput, "-o" + strOutput}, "", vecEnv);
+    const auto zLength =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - tStart);
+    ASSERT_EQ(0, zWhole.iExit) << zWhole.strOut;
+    const std::vector<std::string> vecMembers = MembersOf(strOutput);
+    ASSERT_FALSE(vecMembers.empty());
+
+    std::mt19937 zRandom(20240131);
+    std::uniform_real_distribution<double> zMoment(0.3, 1.0);
+    const int aiSignal[] = {SIGKILL, SIGTERM, SIGHUP};
+    for (int k = 0; k < 9; ++k) {
+        const int iSignal = aiSignal[k % 3];
+        const bool bOld = k % 2 == 0;
+        const auto zAfter = std::chrono::microseconds(static_cast<int64_t>(zMoment(zRandom) * zLength.count()));
+        SCOPED_TRACE("signal " + std::to_string(iSignal) + (bOld ? " over an old output" : "") + " after " +
+                     std::to_string(zAfter.count()) + " us of " + std::to_string(zLength.count()));
+        std::filesystem::remove(strOutput);
+        if (bOld)
+            QrvTestDir::WriteAll(strOutput, "old contents");
+        const marlittest::RunResult zRun =
+            marlittest::RunMarlitKilled({"-i" + strInput, "-o" + strOutput}, "", vecEnv, iSignal, zAfter);
+        EXPECT_TRUE(zRun.iExit == 0 || zRun.iExit == 128 + iSignal) << zRun.iExit << "\n" << zRun.strOut;
+        std::vector<std::string> vecExpected = vecInputs;
+        std::error_code zError;
+        if (std::filesystem::exists(strOutput, zError)) {
+            vecExpected.push_back("out.qox");
+            std::sort(vecExpected.begin(), vecExpected.end());
+            const bool bAsItWas = bOld && QrvTestDir::Read(strOutput) == "old contents";
+            EXPECT_TRUE(bAsItWas || MembersOf(strOutput) == vecMembers) << "the output is cut short";
+        } else {
+            EXPECT_FALSE(bOld) << "the old output is gone";
+        }
+        EXPECT_EQ(vecExpected, QrvTestDir::Entries(m_zDir.Path())) << "a name stays beside the output";
+    }
 }
 
 } // namespace

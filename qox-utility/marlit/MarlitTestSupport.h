@@ -6,7 +6,7 @@
 //   KernelScope    ax_inienv on entry, ax_clrall on exit.
 //   RunMarlit      the Marlit binary beside the test binary with arguments
 //                  (environment variables and a file-size limit may be
-//                  given).
+//                  given); RunMarlitKilled sends it a signal at a moment.
 //   DescribeModel  one line per placed body of the current model: the
 //                  body's element counts and its vertices in world
 //                  coordinates, sorted, so that the order of a file and
@@ -39,17 +39,20 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace marlittest {
@@ -74,15 +77,13 @@ inline std::string BinaryBeside(const char* acName)
     return (zSelf.parent_path() / acName).string();
 }
 
-// The program with the arguments, from the directory, with the variables
-// ("NAME=value") and the limit on the size of the files it writes; its
-// standard output.
-inline RunResult RunMarlit(const std::vector<std::string>& vecArgs, const std::string& strWorkDir = std::string(),
-                           const std::vector<std::string>& vecEnv = {}, rlim_t uFileSizeLimit = RLIM_INFINITY)
+// The program started with the arguments, from the directory, with the
+// variables ("NAME=value") and the limit on the size of the files it
+// writes, its standard output into the file; its process id (-1 when it
+// could not be started).
+inline pid_t StartMarlit(const std::vector<std::string>& vecArgs, const std::string& strWorkDir,
+                         const std::vector<std::string>& vecEnv, rlim_t uFileSizeLimit, const std::string& strOutFile)
 {
-    RunResult z;
-    QrvTestDir zOut;
-    const std::string strOutFile = zOut.File("stdout.txt");
     const std::string strBinary = BinaryBeside("Marlit");
     const pid_t pid = ::fork();
     if (pid == 0) {
@@ -111,11 +112,44 @@ inline RunResult RunMarlit(const std::vector<std::string>& vecArgs, const std::s
         ::execv(strBinary.c_str(), vecArgv.data());
         ::_exit(127);
     }
+    return pid;
+}
+
+// The exit code of the started program (128 plus the signal that ended it)
+// and its standard output.
+inline RunResult WaitMarlit(pid_t pid, const std::string& strOutFile)
+{
+    RunResult z;
     int iStatus = 0;
     if (pid > 0 && ::waitpid(pid, &iStatus, 0) == pid)
         z.iExit = WIFEXITED(iStatus) ? WEXITSTATUS(iStatus) : 128 + WTERMSIG(iStatus);
     z.strOut = QrvTestDir::Read(strOutFile);
     return z;
+}
+
+// The program run to its end (see StartMarlit).
+inline RunResult RunMarlit(const std::vector<std::string>& vecArgs, const std::string& strWorkDir = std::string(),
+                           const std::vector<std::string>& vecEnv = {}, rlim_t uFileSizeLimit = RLIM_INFINITY)
+{
+    QrvTestDir zOut;
+    const std::string strOutFile = zOut.File("stdout.txt");
+    return WaitMarlit(StartMarlit(vecArgs, strWorkDir, vecEnv, uFileSizeLimit, strOutFile), strOutFile);
+}
+
+// The program sent the signal when the time has passed since its start
+// (unless it ended before).
+inline RunResult RunMarlitKilled(const std::vector<std::string>& vecArgs, const std::string& strWorkDir,
+                                 const std::vector<std::string>& vecEnv, int iSignal,
+                                 std::chrono::microseconds zAfter)
+{
+    QrvTestDir zOut;
+    const std::string strOutFile = zOut.File("stdout.txt");
+    const pid_t pid = StartMarlit(vecArgs, strWorkDir, vecEnv, RLIM_INFINITY, strOutFile);
+    if (pid > 0) {
+        std::this_thread::sleep_for(zAfter);
+        ::kill(pid, iSignal);
+    }
+    return WaitMarlit(pid, strOutFile);
 }
 
 using Matrix = std::array<double, 16>;

@@ -3,11 +3,13 @@
 #ifndef TESTING_TEST_DIR_H
 #define TESTING_TEST_DIR_H
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 class QrvTestDir {
 public:
@@ -41,6 +43,16 @@ public:
     {
         std::ifstream is(strPath, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(is), std::istreambuf_iterator<char>());
+    }
+    // The names of a directory's entries, sorted.
+    static std::vector<std::string> Entries(const std::filesystem::path& zDir)
+    {
+        std::vector<std::string> vec;
+        std::error_code zError;
+        for (const auto& e : std::filesystem::directory_iterator(zDir, zError))
+            vec.push_back(e.path().filename().string());
+        std::sort(vec.begin(), vec.end());
+        return vec;
     }
     static void WriteAll(const std::string& strPath, const std::string& strBytes)
     {

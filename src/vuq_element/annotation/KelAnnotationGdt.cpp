@@ -210,8 +210,13 @@ int q3_GetGdtDataCell(_AX_ATTRIBUTE* pzAn, _AX_ATTRIBUTE*** pppzDataCell, int32_
         const KxmSmartPtr<KxmAttribute> pzAttr = kelann::Attribute(pzAn);
         const std::string strRow = kelann::IndexedKey(s_acDataCell, iRow, -1, s_iPad);
         int32_t nCell = 0;
-        if (!pzAttr->GetIntegerProperty((strRow + "/n").c_str(), &nCell) || nCell < 0)
+        if (!pzAttr->GetIntegerProperty((strRow + "/n").c_str(), &nCell))
             return s_iOk;
+        // The caller sees the stored count, also when the list is incomplete.
+        *pnLength = nCell;
+        // No array can hold a negative count: the allocation fails.
+        if (nCell < 0)
+            return KEL_ANN_REPORT(acName, 1, "ax_calloc", GDT_RC_LIST_ALLOC);
         // The list is walked before anything is sized by the stored count, so
         // a count beyond the cells present allocates nothing.
         std::vector<_AX_ATTRIBUTE*> vpzCell;
@@ -229,7 +234,6 @@ int q3_GetGdtDataCell(_AX_ATTRIBUTE* pzAn, _AX_ATTRIBUTE*** pppzDataCell, int32_
             std::memcpy(pv, vpzCell.data(), vpzCell.size() * sizeof(_AX_ATTRIBUTE*));
             *pppzDataCell = static_cast<_AX_ATTRIBUTE**>(pv);
         }
-        *pnLength = nCell;
         *pbOK = 1;
         return s_iOk;
     });

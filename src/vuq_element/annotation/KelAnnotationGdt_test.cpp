@@ -251,17 +251,18 @@ TEST_F(GdtAnnotationTest, DataCellListsThatAreIncompleteReadAsNone)
         const char* acName;
         int32_t nStored; // "$gdt/data-cell/02/n"
         int nRelated;    // cells related at 0 .. nRelated-1
+        int iRc;
         int32_t bOK;
-        int32_t nLength;
     } const azCase[] = {
-        {"complete", 2, 2, 1, 2},
-        {"empty", 0, 0, 1, 0},
+        {"complete", 2, 2, 0, 1},
+        {"empty", 0, 0, 0, 1},
         {"cell missing in the middle", 3, 1, 0, 0},
-        {"negative count", -2, 1, 0, 0},
+        {"negative count", -2, 1, 10, 0},
         {"count far beyond the cells", INT32_MAX, 1, 0, 0},
     };
     for (const Case& c : azCase) {
         SCOPED_TRACE(c.acName);
+        QrvErrorLogScope zLog;
         _AX_ATTRIBUTE* pzAn = NewGdt();
         const std::vector<_AX_ATTRIBUTE*> v = DataCells(c.nRelated);
         for (int k = 0; k < c.nRelated; ++k) {
@@ -273,10 +274,11 @@ TEST_F(GdtAnnotationTest, DataCellListsThatAreIncompleteReadAsNone)
                                                                           NewAnnotation(KEL_AN_DATA_CELL))));
         Attr(pzAn)->SetIntegerProperty("$gdt/data-cell/02/n", c.nStored);
         const List z = ReadCells(pzAn, 2);
-        EXPECT_EQ(0, z.iRc);
+        EXPECT_EQ(c.iRc, z.iRc);
         EXPECT_EQ(c.bOK, z.bOK);
-        EXPECT_EQ(c.nLength, z.nLength) << "the length is 0 whenever the list is not found";
-        EXPECT_EQ(c.nLength == 0, z.bNullArray);
+        EXPECT_EQ(c.nStored, z.nLength) << "the length is the stored count";
+        EXPECT_EQ(c.bOK == 0 || c.nStored == 0, z.bNullArray);
+        EXPECT_EQ(c.iRc != 0, QrvErrorLogScope::Has("q3_GetGdtDataCell", "ax_calloc"));
     }
     // A row without a list.
     const List z = ReadCells(NewGdt(), 0);

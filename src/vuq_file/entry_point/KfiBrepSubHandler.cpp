@@ -135,8 +135,8 @@ private:
 class st_UnloadBodyPostProcess : public KelQox3XmlReader::PostProcess {
 public:
     st_UnloadBodyPostProcess(KelQox3XmlReader* pzReader, const KxmSmartPtr<KxmCompRep>& pzBrep,
-                             const std::string& strSubFile)
-        : m_pzReader(pzReader), m_pzBrep(pzBrep), m_strSubFile(strSubFile)
+                             const KxuRefCountPtr<KxmAbstractStoredFile>& pzSubFile)
+        : m_pzReader(pzReader), m_pzBrep(pzBrep), m_pzSubFile(pzSubFile)
     {
     }
     void ExecPostProcess(KxmSmartPtr<KxmElement>& pzNextOwner, const KxmSmartPtr<KxmElement>&) override
@@ -150,8 +150,7 @@ public:
                 m_pzBrep->GetUnloadedBrepDataForVuqInternalUse());
             if (pzData != nullptr) {
                 pzData->SetSecondFlag(false);
-                pzData->UpdateSubFileForVuqInternalUse(
-                    KxuRefCountPtr<KxuRefCountPointeeBase>(m_pzReader->GetSubStoredFile(m_strSubFile).Get()));
+                pzData->UpdateSubFileForVuqInternalUse(KxuRefCountPtr<KxuRefCountPointeeBase>(m_pzSubFile.Get()));
             }
             pzNextOwner = KxmSmartPtr<KxmElement>();
         });
@@ -161,7 +160,7 @@ public:
 private:
     KelQox3XmlReader* m_pzReader;
     KxmSmartPtr<KxmCompRep> m_pzBrep;
-    std::string m_strSubFile;
+    KxuRefCountPtr<KxmAbstractStoredFile> m_pzSubFile;
 };
 
 // ---- Reference texts ----
@@ -380,8 +379,11 @@ void KfiBrepSubHandler::EndHandler()
         m_bInElems = false;
         if (!m_strDeferredSubFile.empty()) {
             KelQox3XmlReader* pzReader = GetReader();
+            // The member is taken (and found whole) now: one that cannot be
+            // unpacked fails the read, not a write long after it.
+            const KxuRefCountPtr<KxmAbstractStoredFile> pzSubFile = pzReader->GetSubStoredFile(m_strDeferredSubFile);
             pzReader->AddPostProcessFor(KxmSmartPtr<KxmElement>(m_pzBrep->GetOwnerComponent()),
-                                        new st_UnloadBodyPostProcess(pzReader, m_pzBrep, m_strDeferredSubFile));
+                                        new st_UnloadBodyPostProcess(pzReader, m_pzBrep, pzSubFile));
         }
     });
 }

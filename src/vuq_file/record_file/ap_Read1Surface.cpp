@@ -439,11 +439,11 @@ int st_RevolutionForm(const StRevolutionRecord& z, const NW_CURVE* pzProfile, NF
         pz->minrad = z.dRadius;
         pz->bgnang = 0.0;
         pz->endang = z.dSweep;
-        // Angles from the start axis towards the axis; a circle turned the
-        // other way counts them backwards.
+        // The tube range from botang up to topang, from the start axis
+        // towards the axis; a circle turned the other way counts backwards.
         const bool bTowardsAxis = st_Dot(z.adAxis2, adN) >= 0.0;
-        pz->topang = bTowardsAxis ? z.dStart : (360.0 - z.dEnd / ST_RADIAN) * ST_RADIAN;
-        pz->botang = bTowardsAxis ? z.dEnd : (360.0 - z.dStart / ST_RADIAN) * ST_RADIAN;
+        pz->botang = bTowardsAxis ? z.dStart : (360.0 - z.dEnd / ST_RADIAN) * ST_RADIAN;
+        pz->topang = bTowardsAxis ? z.dEnd : (360.0 - z.dStart / ST_RADIAN) * ST_RADIAN;
         return st_AttachForm(p, NF_TYPE_TORUS, pz) == 0 ? 0 : ax_Fail(acName, 3, "ac_SetNbfTorus");
     }
     default: {

@@ -247,28 +247,31 @@ int ax_redcub(FILE* pzFile, double adVector1[3], double adVector2[3], double adV
                            adMatrix);
 }
 
-int ax_redsph(FILE* pzFile, double* pdValue1, double* pdValue2, double adMatrix[16])
+namespace {
+
+// The two radii of a sphere or torus body, then the transformation block.
+int st_ReadTwoReals(const char* acName, FILE* pzFile, double* pdValue1, double* pdValue2, double adMatrix[16])
 {
     double ad[2] = {0.0, 0.0};
     if (pdValue1 == nullptr || pdValue2 == nullptr)
-        return ax_Fail("ax_redsph", ST_RC_NULL, "NULL Pointer");
-    if (const int iRc = st_ReadRealBody("ax_redsph", pzFile, {{2, ad}}, adMatrix))
+        return ax_Fail(acName, ST_RC_NULL, "NULL Pointer");
+    if (const int iRc = st_ReadRealBody(acName, pzFile, {{2, ad}}, adMatrix))
         return iRc;
     *pdValue1 = ad[0];
     *pdValue2 = ad[1];
     return 0;
 }
 
+} // namespace
+
+int ax_redsph(FILE* pzFile, double* pdValue1, double* pdValue2, double adMatrix[16])
+{
+    return st_ReadTwoReals("ax_redsph", pzFile, pdValue1, pdValue2, adMatrix);
+}
+
 int ax_redtrs(FILE* pzFile, double* pdValue1, double* pdValue2, double adMatrix[16])
 {
-    double ad[2] = {0.0, 0.0};
-    if (pdValue1 == nullptr || pdValue2 == nullptr)
-        return ax_Fail("ax_redtrs", ST_RC_NULL, "NULL Pointer");
-    if (const int iRc = st_ReadRealBody("ax_redtrs", pzFile, {{2, ad}}, adMatrix))
-        return iRc;
-    *pdValue1 = ad[0];
-    *pdValue2 = ad[1];
-    return 0;
+    return st_ReadTwoReals("ax_redtrs", pzFile, pdValue1, pdValue2, adMatrix);
 }
 
 int ax_redcyl(FILE* pzFile, double adValue[3], double adMatrix[16])
@@ -390,7 +393,6 @@ public:
         else
             m_zText.Format(strFormat.c_str(), adValue[0], adValue[1], adValue[2]);
     }
-    void Real(double d) { Reals(&d, 1); }
     void Int(int32_t i) { m_zText.Format(AX_RECORD_I8 "\n", i); }
     void Ints(int32_t i1, int32_t i2) { m_zText.Format(AX_RECORD_I8 AX_RECORD_I8 "\n", i1, i2); }
     void Format4(int32_t i1, int32_t i2, int32_t i3, int32_t i4)
@@ -398,21 +400,6 @@ public:
         m_zText.Format(AX_RECORD_I8 AX_RECORD_I8 AX_RECORD_I8 AX_RECORD_I8 "\n", i1, i2, i3, i4);
     }
     void IdList(const std::vector<int32_t>& v) { m_zText.IntList(v.data(), static_cast<int64_t>(v.size())); }
-    // Point and both vectors of a plane record, all scaled.
-    int Plane(const _AX_PRM_PLANE* pzPlane, int iRcPoint, int iRcVector1, int iRcVector2)
-    {
-        double ad[3];
-        if (ax_GetPrmPlanePoint(pzPlane, ad) != 0)
-            return ax_Fail(m_acName, iRcPoint, "ax_GetPrmPlanePoint");
-        Reals(ad, 3);
-        if (ax_GetPrmPlaneVector1(pzPlane, ad) != 0)
-            return ax_Fail(m_acName, iRcVector1, "ax_GetPrmPlaneVector1");
-        Reals(ad, 3);
-        if (ax_GetPrmPlaneVector2(pzPlane, ad) != 0)
-            return ax_Fail(m_acName, iRcVector2, "ax_GetPrmPlaneVector2");
-        Reals(ad, 3);
-        return 0;
-    }
     // The primitive's matrix, then the whole record into the file.
     int Finish(FILE* pzFile, const _AX_PRIMITIVE* pz, int iRcMatrix)
     {
@@ -436,9 +423,121 @@ private:
     KxuAutoRestoreLocale m_zLocale;
 };
 
+// One value of a parameter record of type R: its getter, the reals it
+// fills (1, or 3 for a point or vector), and the code and accessor name its
+// failure is logged with.
+template <class R>
+struct StField {
+    int (*pfnGet)(const R*, double*);
+    int nValue;
+    int iRc;
+    const char* acGetter;
+};
+
+// The fields of one line of reals (three at the most), all times the scale.
+template <class R>
+class StLine {
+public:
+    constexpr StLine(std::initializer_list<StField<R>> lField)
+    {
+        for (const StField<R>& z : lField)
+            m_az[m_n++] = z;
+    }
+    const StField<R>* begin() const { return m_az; }
+    const StField<R>* end() const { return m_az + m_n; }
+
+private:
+    StField<R> m_az[3] = {};
+    size_t m_n = 0;
+};
+
+// The lines of reals of a parameter record, in order.
+template <class R>
+int st_Lines(const char* acName, const R* pzRecord, const StLine<R>* azLine, size_t nLine,
+             StPrimitiveRecord* pzText)
+{
+    for (size_t k = 0; k < nLine; ++k) {
+        double ad[3] = {0.0, 0.0, 0.0};
+        int n = 0;
+        for (const StField<R>& z : azLine[k]) {
+            if (z.pfnGet(pzRecord, ad + n) != 0)
+                return ax_Fail(acName, z.iRc, z.acGetter);
+            n += z.nValue;
+        }
+        pzText->Reals(ad, n);
+    }
+    return 0;
+}
+
+template <class R, size_t N>
+int st_Lines(const char* acName, const R* pzRecord, const StLine<R> (&azLine)[N], StPrimitiveRecord* pzText)
+{
+    return st_Lines(acName, pzRecord, azLine, N, pzText);
+}
+
+// Point and both vectors of a plane record, all scaled, with the codes of
+// the three steps.
+int st_Plane(const char* acName, const _AX_PRM_PLANE* pzPlane, int iRcPoint, int iRcVector1, int iRcVector2,
+             StPrimitiveRecord* pzText)
+{
+    const StLine<_AX_PRM_PLANE> azLine[] = {
+        {{ax_GetPrmPlanePoint, 3, iRcPoint, "ax_GetPrmPlanePoint"}},
+        {{ax_GetPrmPlaneVector1, 3, iRcVector1, "ax_GetPrmPlaneVector1"}},
+        {{ax_GetPrmPlaneVector2, 3, iRcVector2, "ax_GetPrmPlaneVector2"}},
+    };
+    return st_Lines(acName, pzPlane, azLine, pzText);
+}
+
 _AX_PRIMITIVE* st_PrimitiveOf(AX_ELEMENT* pzPrimitive)
 {
     return const_cast<_AX_PRIMITIVE*>(st_Primitive(pzPrimitive));
+}
+
+// Every kind writer but the projection's: the id and kind lines, the body
+// that fnBody(primitive, record text) adds, the matrix; then the whole
+// record into the file.
+template <class Body>
+int st_WriteKind(const char* acName, FILE* pzFile, double dScale, int32_t iId, AX_ELEMENT* pzPrimitive,
+                 int32_t iType, int iRcMatrix, Body fnBody)
+{
+    return KXU_GUARD_RC(acName, 99, [&] {
+        _AX_PRIMITIVE* pz = st_PrimitiveOf(pzPrimitive);
+        StPrimitiveRecord zRecord(acName, dScale);
+        if (const int iRc = zRecord.Head(iId, iType, pz))
+            return iRc;
+        if (const int iRc = fnBody(pz, &zRecord))
+            return iRc;
+        return zRecord.Finish(pzFile, pz, iRcMatrix);
+    });
+}
+
+// A kind's parameter record of type R, its accessor and the code of its
+// step.
+template <class R>
+struct StRecordStep {
+    int (*pfnGet)(const _AX_PRIMITIVE*, R**);
+    int iRc;
+    const char* acGetter;
+
+    int operator()(const char* acName, const _AX_PRIMITIVE* pz, R** ppzRecord) const
+    {
+        return pfnGet(pz, ppzRecord) == 0 ? 0 : ax_Fail(acName, iRc, acGetter);
+    }
+};
+
+// A kind whose body is the lines of reals of its parameter record alone.
+template <class R, size_t N>
+int st_WriteNumberKind(const char* acName, FILE* pzFile, double dScale, int32_t iId, AX_ELEMENT* pzPrimitive,
+                       int32_t iType, const StRecordStep<R>& zRecordStep, const StLine<R> (&azLine)[N],
+                       int iRcMatrix)
+{
+    return st_WriteKind(acName, pzFile, dScale, iId, pzPrimitive, iType, iRcMatrix,
+                        [&](const _AX_PRIMITIVE* pz, StPrimitiveRecord* pzText) {
+                            R* pzRecord = nullptr;
+                            if (const int iRc = zRecordStep(acName, pz, &pzRecord))
+                                return iRc;
+                            return st_Lines(acName, pzRecord, azLine, pzText);
+                        });
 }
 
 // The ids of the elements, in order. False when one has none.
@@ -550,155 +649,130 @@ double st_Length(const double ad[3])
     return std::sqrt(ad[0] * ad[0] + ad[1] * ad[1] + ad[2] * ad[2]);
 }
 
+// The face type of the kinds that list faces only.
+template <class R>
+int st_FaceTypeFace(const R*, int* piFaceType)
+{
+    *piFaceType = AX_PRM_FACE_TYPE_FACE;
+    return 0;
+}
+
+// A face-list kind of type R: its parameter record, the face type with the
+// step that reads it, the faces of the associated shell (iRcFaces when they
+// cannot be listed), then the lines of reals.
+template <class R>
+struct StFaceListKind {
+    StRecordStep<R> zRecordStep;
+    int (*pfnFaceType)(const R*, int*);
+    int iRcFaceType;
+    const char* acFaceType;
+    int iRcFaces;
+    const StLine<R>* azLine;
+    size_t nLine;
+};
+
+template <class R>
+int st_WriteFaceListKind(const char* acName, FILE* pzFile, double dScale, int32_t iId, AX_ELEMENT* pzPrimitive,
+                         int32_t iType, const StFaceListKind<R>& zKind, int iRcMatrix)
+{
+    return st_WriteKind(acName, pzFile, dScale, iId, pzPrimitive, iType, iRcMatrix,
+                        [&](_AX_PRIMITIVE* pz, StPrimitiveRecord* pzText) {
+                            R* pzRecord = nullptr;
+                            if (const int iRc = zKind.zRecordStep(acName, pz, &pzRecord))
+                                return iRc;
+                            int iFaceType = 0;
+                            if (zKind.pfnFaceType(pzRecord, &iFaceType) != 0)
+                                return ax_Fail(acName, zKind.iRcFaceType, zKind.acFaceType);
+                            std::vector<int32_t> vId;
+                            if (!st_ShellFaceIds(st_Associated(acName, pz, "Related element is NULL"), &vId))
+                                return ax_Fail(acName, zKind.iRcFaces, "ax_fcinsh2");
+                            st_FaceListBody(pzText, iFaceType, vId);
+                            return st_Lines(acName, pzRecord, zKind.azLine, zKind.nLine, pzText);
+                        });
+}
+
 } // namespace
 
 int ax_wrtpln(FILE* pzFile, double dScale, int32_t iId, AX_ELEMENT* pzPrimitive)
 {
     static const char* const acName = "ax_wrtpln";
-    return KXU_GUARD_RC(acName, 99, [&] {
-        _AX_PRIMITIVE* pz = st_PrimitiveOf(pzPrimitive);
-        StPrimitiveRecord zRecord(acName, dScale);
-        if (const int iRc = zRecord.Head(iId, AX_PRM_PLANE, pz))
-            return iRc;
-        _AX_PRM_PLANE* pzPlane = nullptr;
-        if (ax_GetPrimitivePlane(pz, &pzPlane) != 0)
-            return ax_Fail(acName, 2, "ax_GetPrimitivePlane");
-        if (const int iRc = zRecord.Plane(pzPlane, 3, 4, 5))
-            return iRc;
-        return zRecord.Finish(pzFile, pz, 14);
-    });
+    return st_WriteKind(acName, pzFile, dScale, iId, pzPrimitive, AX_PRM_PLANE, 14,
+                        [&](const _AX_PRIMITIVE* pz, StPrimitiveRecord* pzText) {
+                            _AX_PRM_PLANE* pzPlane = nullptr;
+                            if (ax_GetPrimitivePlane(pz, &pzPlane) != 0)
+                                return ax_Fail(acName, 2, "ax_GetPrimitivePlane");
+                            return st_Plane(acName, pzPlane, 3, 4, 5, pzText);
+                        });
 }
 
 int ax_wrtcub(FILE* pzFile, double dScale, int32_t iId, AX_ELEMENT* pzPrimitive)
 {
-    static const char* const acName = "ax_wrtcub";
-    return KXU_GUARD_RC(acName, 99, [&] {
-        _AX_PRIMITIVE* pz = st_PrimitiveOf(pzPrimitive);
-        StPrimitiveRecord zRecord(acName, dScale);
-        if (const int iRc = zRecord.Head(iId, AX_PRM_CUBOID, pz))
-            return iRc;
-        _AX_PRM_CUBOID* pzCuboid = nullptr;
-        if (ax_GetPrimitiveCuboid(pz, &pzCuboid) != 0)
-            return ax_Fail(acName, 2, "ax_GetPrimitiveCuboid");
-        double ad[3];
-        if (ax_GetPrmCuboidVector1(pzCuboid, ad) != 0)
-            return ax_Fail(acName, 3, "ax_GetPrmCuboidVector1");
-        zRecord.Reals(ad, 3);
-        if (ax_GetPrmCuboidVector2(pzCuboid, ad) != 0)
-            return ax_Fail(acName, 4, "ax_GetPrmCuboidVector2");
-        zRecord.Reals(ad, 3);
-        if (ax_GetPrmCuboidVector3(pzCuboid, ad) != 0)
-            return ax_Fail(acName, 5, "ax_GetPrmCuboidVector3");
-        zRecord.Reals(ad, 3);
-        if (ax_GetPrmCuboidLength1(pzCuboid, &ad[0]) != 0)
-            return ax_Fail(acName, 6, "ax_GetPrmCuboidLength1");
-        if (ax_GetPrmCuboidLength2(pzCuboid, &ad[1]) != 0)
-            return ax_Fail(acName, 7, "ax_GetPrmCuboidLength2");
-        if (ax_GetPrmCuboidLength3(pzCuboid, &ad[2]) != 0)
-            return ax_Fail(acName, 8, "ax_GetPrmCuboidLength3");
-        zRecord.Reals(ad, 3);
-        double dThick = 0.0;
-        if (ax_GetPrmCuboidThick(pzCuboid, &dThick) != 0)
-            return ax_Fail(acName, 9, "ax_GetPrmCuboidThick");
-        zRecord.Real(dThick);
-        return zRecord.Finish(pzFile, pz, 2);
-    });
+    static const StLine<_AX_PRM_CUBOID> s_azLine[] = {
+        {{ax_GetPrmCuboidVector1, 3, 3, "ax_GetPrmCuboidVector1"}},
+        {{ax_GetPrmCuboidVector2, 3, 4, "ax_GetPrmCuboidVector2"}},
+        {{ax_GetPrmCuboidVector3, 3, 5, "ax_GetPrmCuboidVector3"}},
+        {{ax_GetPrmCuboidLength1, 1, 6, "ax_GetPrmCuboidLength1"},
+         {ax_GetPrmCuboidLength2, 1, 7, "ax_GetPrmCuboidLength2"},
+         {ax_GetPrmCuboidLength3, 1, 8, "ax_GetPrmCuboidLength3"}},
+        {{ax_GetPrmCuboidThick, 1, 9, "ax_GetPrmCuboidThick"}},
+    };
+    return st_WriteNumberKind("ax_wrtcub", pzFile, dScale, iId, pzPrimitive, AX_PRM_CUBOID,
+                              StRecordStep<_AX_PRM_CUBOID>{ax_GetPrimitiveCuboid, 2, "ax_GetPrimitiveCuboid"},
+                              s_azLine, 2);
 }
 
 int ax_wrtsph(FILE* pzFile, double dScale, int32_t iId, AX_ELEMENT* pzPrimitive)
 {
-    static const char* const acName = "ax_wrtsph";
-    return KXU_GUARD_RC(acName, 99, [&] {
-        _AX_PRIMITIVE* pz = st_PrimitiveOf(pzPrimitive);
-        StPrimitiveRecord zRecord(acName, dScale);
-        if (const int iRc = zRecord.Head(iId, AX_PRM_SPHERE, pz))
-            return iRc;
-        _AX_PRM_SPHERE* pzSphere = nullptr;
-        if (ax_GetPrimitiveSphere(pz, &pzSphere) != 0)
-            return ax_Fail(acName, 2, "ax_GetPrimitiveSphere");
-        double ad[2];
-        if (ax_GetPrmSphereOuterRadius(pzSphere, &ad[0]) != 0)
-            return ax_Fail(acName, 12, "ax_GetPrmSphereOuterRadius");
-        if (ax_GetPrmSphereInnerRadius(pzSphere, &ad[1]) != 0)
-            return ax_Fail(acName, 13, "ax_GetPrmSphereInnerRadius");
-        zRecord.Reals(ad, 2);
-        return zRecord.Finish(pzFile, pz, 4);
-    });
+    static const StLine<_AX_PRM_SPHERE> s_azLine[] = {
+        {{ax_GetPrmSphereOuterRadius, 1, 12, "ax_GetPrmSphereOuterRadius"},
+         {ax_GetPrmSphereInnerRadius, 1, 13, "ax_GetPrmSphereInnerRadius"}},
+    };
+    return st_WriteNumberKind("ax_wrtsph", pzFile, dScale, iId, pzPrimitive, AX_PRM_SPHERE,
+                              StRecordStep<_AX_PRM_SPHERE>{ax_GetPrimitiveSphere, 2, "ax_GetPrimitiveSphere"},
+                              s_azLine, 4);
 }
 
 int ax_wrtcyl(FILE* pzFile, double dScale, int32_t iId, AX_ELEMENT* pzPrimitive)
 {
-    static const char* const acName = "ax_wrtcyl";
-    return KXU_GUARD_RC(acName, 99, [&] {
-        _AX_PRIMITIVE* pz = st_PrimitiveOf(pzPrimitive);
-        StPrimitiveRecord zRecord(acName, dScale);
-        if (const int iRc = zRecord.Head(iId, AX_PRM_CYLINDER, pz))
-            return iRc;
-        _AX_PRM_CYLINDER* pzCylinder = nullptr;
-        if (ax_GetPrimitiveCylinder(pz, &pzCylinder) != 0)
-            return ax_Fail(acName, 2, "ax_GetPrimitiveCylinder");
-        double ad[3];
-        if (ax_GetPrmCylinderHeight(pzCylinder, &ad[0]) != 0)
-            return ax_Fail(acName, 3, "ax_GetPrmCylinderHeight");
-        if (ax_GetPrmCylinderOuterRadius(pzCylinder, &ad[1]) != 0)
-            return ax_Fail(acName, 4, "ax_GetPrmCylinderOuterRadius");
-        if (ax_GetPrmCylinderInnerRadius(pzCylinder, &ad[2]) != 0)
-            return ax_Fail(acName, 5, "ax_GetPrmCylinderInnerRadius");
-        zRecord.Reals(ad, 3);
-        return zRecord.Finish(pzFile, pz, 2);
-    });
+    static const StLine<_AX_PRM_CYLINDER> s_azLine[] = {
+        {{ax_GetPrmCylinderHeight, 1, 3, "ax_GetPrmCylinderHeight"},
+         {ax_GetPrmCylinderOuterRadius, 1, 4, "ax_GetPrmCylinderOuterRadius"},
+         {ax_GetPrmCylinderInnerRadius, 1, 5, "ax_GetPrmCylinderInnerRadius"}},
+    };
+    return st_WriteNumberKind("ax_wrtcyl", pzFile, dScale, iId, pzPrimitive, AX_PRM_CYLINDER,
+                              StRecordStep<_AX_PRM_CYLINDER>{ax_GetPrimitiveCylinder, 2, "ax_GetPrimitiveCylinder"},
+                              s_azLine, 2);
 }
 
 int ax_wrtcon(FILE* pzFile, double dScale, int32_t iId, AX_ELEMENT* pzPrimitive)
 {
-    static const char* const acName = "ax_wrtcon";
-    return KXU_GUARD_RC(acName, 99, [&] {
-        _AX_PRIMITIVE* pz = st_PrimitiveOf(pzPrimitive);
-        StPrimitiveRecord zRecord(acName, dScale);
-        if (const int iRc = zRecord.Head(iId, AX_PRM_CONE, pz))
-            return iRc;
-        _AX_PRM_CONE* pzCone = nullptr;
-        if (ax_GetPrimitiveCone(pz, &pzCone) != 0)
-            return ax_Fail(acName, 2, "ax_GetPrimitiveCone");
-        double ad[3];
-        if (ax_GetPrmConeHeight(pzCone, &ad[0]) != 0)
-            return ax_Fail(acName, 3, "ax_GetPrmConeHeight");
-        if (ax_GetPrmConeBottomRadius(pzCone, &ad[1]) != 0 || ax_GetPrmConeTopRadius(pzCone, &ad[2]) != 0)
-            return ax_Fail(acName, 4, "ax_GetPrmConeBottomRadius");
-        zRecord.Reals(ad, 3);
-        return zRecord.Finish(pzFile, pz, 2);
-    });
+    // Either radius fails as the bottom one.
+    static const StLine<_AX_PRM_CONE> s_azLine[] = {
+        {{ax_GetPrmConeHeight, 1, 3, "ax_GetPrmConeHeight"},
+         {ax_GetPrmConeBottomRadius, 1, 4, "ax_GetPrmConeBottomRadius"},
+         {ax_GetPrmConeTopRadius, 1, 4, "ax_GetPrmConeBottomRadius"}},
+    };
+    return st_WriteNumberKind("ax_wrtcon", pzFile, dScale, iId, pzPrimitive, AX_PRM_CONE,
+                              StRecordStep<_AX_PRM_CONE>{ax_GetPrimitiveCone, 2, "ax_GetPrimitiveCone"}, s_azLine,
+                              2);
 }
 
 int ax_wrttrs(FILE* pzFile, double dScale, int32_t iId, AX_ELEMENT* pzPrimitive)
 {
-    static const char* const acName = "ax_wrttrs";
-    return KXU_GUARD_RC(acName, 99, [&] {
-        _AX_PRIMITIVE* pz = st_PrimitiveOf(pzPrimitive);
-        StPrimitiveRecord zRecord(acName, dScale);
-        if (const int iRc = zRecord.Head(iId, AX_PRM_TORUS, pz))
-            return iRc;
-        _AX_PRM_TORUS* pzTorus = nullptr;
-        if (ax_GetPrimitiveTorus(pz, &pzTorus) != 0)
-            return ax_Fail(acName, 2, "ax_GetPrimitiveTorus");
-        double ad[2];
-        if (ax_GetPrmTorusSpineRadius(pzTorus, &ad[0]) != 0)
-            return ax_Fail(acName, 3, "ax_GetPrmTorusSpineRadius");
-        if (ax_GetPrmTorusSectionRadius(pzTorus, &ad[1]) != 0)
-            return ax_Fail(acName, 4, "ax_GetPrmTorusSectionRadius");
-        zRecord.Reals(ad, 2);
-        return zRecord.Finish(pzFile, pz, 23);
-    });
+    static const StLine<_AX_PRM_TORUS> s_azLine[] = {
+        {{ax_GetPrmTorusSpineRadius, 1, 3, "ax_GetPrmTorusSpineRadius"},
+         {ax_GetPrmTorusSectionRadius, 1, 4, "ax_GetPrmTorusSectionRadius"}},
+    };
+    return st_WriteNumberKind("ax_wrttrs", pzFile, dScale, iId, pzPrimitive, AX_PRM_TORUS,
+                              StRecordStep<_AX_PRM_TORUS>{ax_GetPrimitiveTorus, 2, "ax_GetPrimitiveTorus"},
+                              s_azLine, 23);
 }
 
 int ax_wrtprs(FILE* pzFile, double dScale, int32_t iId, AX_ELEMENT* pzPrimitive)
 {
     static const char* const acName = "ax_wrtprs";
-    return KXU_GUARD_RC(acName, 99, [&] {
-        _AX_PRIMITIVE* pz = st_PrimitiveOf(pzPrimitive);
-        StPrimitiveRecord zRecord(acName, dScale);
-        if (const int iRc = zRecord.Head(iId, AX_PRM_PRISM, pz))
-            return iRc;
+    return st_WriteKind(acName, pzFile, dScale, iId, pzPrimitive, AX_PRM_PRISM, 23,
+                        [&](_AX_PRIMITIVE* pz, StPrimitiveRecord* pzText) {
         _AX_PRM_PRISM* pzPrism = nullptr;
         if (ax_GetPrimitivePrism(pz, &pzPrism) != 0)
             return ax_Fail(acName, 10, "ax_GetPrimitivePrism");
@@ -707,13 +781,12 @@ int ax_wrtprs(FILE* pzFile, double dScale, int32_t iId, AX_ELEMENT* pzPrimitive)
         std::vector<int32_t> vEdgeInLoop, vEdge;
         if (pzFace != nullptr && !st_FaceLoopEdges(pzFace, &vEdgeInLoop, &vEdge))
             return ax_Fail(acName, 12, "ax_eginfc2");
-        zRecord.Int(static_cast<int32_t>(vEdgeInLoop.size()));
-        zRecord.IdList(vEdgeInLoop);
-        zRecord.IdList(vEdge);
-        double adVector[3];
-        if (ax_GetPrmPrismVector(pzPrism, adVector) != 0)
-            return ax_Fail(acName, 11, "ax_GetPrmPrismVector");
-        zRecord.Reals(adVector, 3);
+        pzText->Int(static_cast<int32_t>(vEdgeInLoop.size()));
+        pzText->IdList(vEdgeInLoop);
+        pzText->IdList(vEdge);
+        static const StLine<_AX_PRM_PRISM> s_azVector[] = {{{ax_GetPrmPrismVector, 3, 11, "ax_GetPrmPrismVector"}}};
+        if (const int iRc = st_Lines(acName, pzPrism, s_azVector, pzText))
+            return iRc;
         // The profile plane from the corner of the face's surface and its
         // two neighbours in the net (the first along u, the second along v).
         if (pzFace == nullptr)
@@ -725,14 +798,14 @@ int ax_wrtprs(FILE* pzFile, double dScale, int32_t iId, AX_ELEMENT* pzPrimitive)
         if (ac_GetNbfCptOrd(0.0, pzSurface, 0, 0, adP00) != 0 || ac_GetNbfCptOrd(0.0, pzSurface, 1, 0, adPu) != 0 ||
             ac_GetNbfCptOrd(0.0, pzSurface, 0, 1, adPv) != 0)
             return ax_Fail(acName, 13, "ac_GetNbfCptOrd");
-        zRecord.Reals(adP00, 3);
+        pzText->Reals(adP00, 3);
         for (double* adTo : {adPu, adPv}) {
             double ad[3] = {adTo[0] - adP00[0], adTo[1] - adP00[1], adTo[2] - adP00[2]};
             const double dLength = st_Length(ad);
             if (dLength > 0.0)
                 for (double& d : ad)
                     d /= dLength;
-            zRecord.Reals(ad, 3, false);
+            pzText->Reals(ad, 3, false);
         }
         _AX_PRM_PLANE* pzStart = nullptr;
         _AX_PRM_PLANE* pzEnd = nullptr;
@@ -740,35 +813,29 @@ int ax_wrtprs(FILE* pzFile, double dScale, int32_t iId, AX_ELEMENT* pzPrimitive)
             return ax_Fail(acName, 15, "ax_GetPrmPrismStartPlaneP");
         if (ax_GetPrmPrismEndPlaneP(pzPrism, &pzEnd) != 0 || pzEnd == nullptr)
             return ax_Fail(acName, 16, "ax_GetPrmPrismEndPlaneP");
-        if (const int iRc = zRecord.Plane(pzStart, 17, 18, 19))
+        if (const int iRc = st_Plane(acName, pzStart, 17, 18, 19, pzText))
             return iRc;
-        if (const int iRc = zRecord.Plane(pzEnd, 20, 21, 22))
-            return iRc;
-        return zRecord.Finish(pzFile, pz, 23);
+        return st_Plane(acName, pzEnd, 20, 21, 22, pzText);
     });
 }
 
 int ax_wrtpmd(FILE* pzFile, double dScale, int32_t iId, AX_ELEMENT* pzPrimitive)
 {
     static const char* const acName = "ax_wrtpmd";
-    return KXU_GUARD_RC(acName, 99, [&] {
-        _AX_PRIMITIVE* pz = st_PrimitiveOf(pzPrimitive);
-        StPrimitiveRecord zRecord(acName, dScale);
-        if (const int iRc = zRecord.Head(iId, AX_PRM_PYRAMID, pz))
-            return iRc;
+    return st_WriteKind(acName, pzFile, dScale, iId, pzPrimitive, AX_PRM_PYRAMID, 15,
+                        [&](_AX_PRIMITIVE* pz, StPrimitiveRecord* pzText) {
         AX_ELEMENT* pzFace = st_Associated(acName, pz, "related element is NULL");
         std::vector<int32_t> vEdgeInLoop, vEdge;
         if (pzFace != nullptr && !st_FaceLoopEdges(pzFace, &vEdgeInLoop, &vEdge))
             return ax_Fail(acName, 12, "ax_eginfc2");
-        zRecord.Int(static_cast<int32_t>(vEdge.size()));
-        zRecord.IdList(vEdge);
+        pzText->Int(static_cast<int32_t>(vEdge.size()));
+        pzText->IdList(vEdge);
         _AX_PRM_PYRAMID* pzPyramid = nullptr;
         if (ax_GetPrimitivePyramid(pz, &pzPyramid) != 0)
             return ax_Fail(acName, 13, "ax_GetPrimitivePyramid");
-        double adApex[3];
-        if (ax_GetPrmPyramidApex(pzPyramid, adApex) != 0)
-            return ax_Fail(acName, 14, "ax_GetPrmPyramidApex");
-        zRecord.Reals(adApex, 3);
+        static const StLine<_AX_PRM_PYRAMID> s_azApex[] = {{{ax_GetPrmPyramidApex, 3, 14, "ax_GetPrmPyramidApex"}}};
+        if (const int iRc = st_Lines(acName, pzPyramid, s_azApex, pzText))
+            return iRc;
         // The base plane from the plane form of the face's surface.
         NF_SURFACE* pzSurface = nullptr;
         if (pzFace == nullptr || ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface) != 0 || pzSurface == nullptr)
@@ -779,121 +846,98 @@ int ax_wrtpmd(FILE* pzFile, double dScale, int32_t iId, AX_ELEMENT* pzPrimitive)
         double adOrigin[3], adU[3], adV[3];
         if (ac_GetPlaneAll(pzForm, adOrigin, adU, adV, nullptr, nullptr, nullptr, nullptr, nullptr) != 0)
             return ax_Fail(acName, 10, "ac_GetPlaneAll");
-        zRecord.Reals(adOrigin, 3);
-        zRecord.Reals(adU, 3);
-        zRecord.Reals(adV, 3);
-        return zRecord.Finish(pzFile, pz, 15);
+        for (const double* ad : {adOrigin, adU, adV})
+            pzText->Reals(ad, 3);
+        return 0;
     });
 }
+
+namespace {
+
+// The count and the edge ids of a path or profile loop's UV curves, the
+// loop associated under the writer's cause text.
+int st_LoopEdgeList(const char* acName, _AX_PRIMITIVE* pz, const char* acCause, int iRcEdge, int iRcIndex,
+                    StPrimitiveRecord* pzText)
+{
+    std::vector<int32_t> vEdge;
+    if (const int iRc = st_LoopEdgeIds(acName, st_Associated(acName, pz, acCause), iRcEdge, iRcIndex, &vEdge))
+        return iRc;
+    pzText->Int(static_cast<int32_t>(vEdge.size()));
+    pzText->IdList(vEdge);
+    return 0;
+}
+
+} // namespace
 
 int ax_wrtpip(FILE* pzFile, double dScale, int32_t iId, AX_ELEMENT* pzPrimitive)
 {
     static const char* const acName = "ax_wrtpip";
-    return KXU_GUARD_RC(acName, 99, [&] {
-        _AX_PRIMITIVE* pz = st_PrimitiveOf(pzPrimitive);
-        StPrimitiveRecord zRecord(acName, dScale);
-        if (const int iRc = zRecord.Head(iId, AX_PRM_PIPE, pz))
-            return iRc;
-        _AX_PRM_PIPE* pzPipe = nullptr;
-        if (ax_GetPrimitivePipe(pz, &pzPipe) != 0)
-            return ax_Fail(acName, 2, "ax_GetPrimitivePipe");
-        double dRadius = 0.0;
-        if (ax_GetPrmPipeRadius(pzPipe, &dRadius) != 0)
-            return ax_Fail(acName, 3, "ax_GetPrmPipeRadius");
-        zRecord.Real(dRadius);
-        std::vector<int32_t> vEdge;
-        if (const int iRc =
-                st_LoopEdgeIds(acName, st_Associated(acName, pz, "Related elment is NULL"), 11, 12, &vEdge))
-            return iRc;
-        zRecord.Int(static_cast<int32_t>(vEdge.size()));
-        zRecord.IdList(vEdge);
-        return zRecord.Finish(pzFile, pz, 14);
-    });
+    return st_WriteKind(acName, pzFile, dScale, iId, pzPrimitive, AX_PRM_PIPE, 14,
+                        [&](_AX_PRIMITIVE* pz, StPrimitiveRecord* pzText) {
+                            _AX_PRM_PIPE* pzPipe = nullptr;
+                            if (ax_GetPrimitivePipe(pz, &pzPipe) != 0)
+                                return ax_Fail(acName, 2, "ax_GetPrimitivePipe");
+                            static const StLine<_AX_PRM_PIPE> s_azRadius[] = {
+                                {{ax_GetPrmPipeRadius, 1, 3, "ax_GetPrmPipeRadius"}}};
+                            if (const int iRc = st_Lines(acName, pzPipe, s_azRadius, pzText))
+                                return iRc;
+                            return st_LoopEdgeList(acName, pz, "Related elment is NULL", 11, 12, pzText);
+                        });
 }
 
 int ax_wrtvas(FILE* pzFile, double dScale, int32_t iId, AX_ELEMENT* pzPrimitive)
 {
     static const char* const acName = "ax_wrtvas";
-    return KXU_GUARD_RC(acName, 99, [&] {
-        _AX_PRIMITIVE* pz = st_PrimitiveOf(pzPrimitive);
-        StPrimitiveRecord zRecord(acName, dScale);
-        if (const int iRc = zRecord.Head(iId, AX_PRM_VASE, pz))
-            return iRc;
+    return st_WriteKind(acName, pzFile, dScale, iId, pzPrimitive, AX_PRM_VASE, 15,
+                        [&](_AX_PRIMITIVE* pz, StPrimitiveRecord* pzText) {
         _AX_PRM_VASE* pzVase = nullptr;
         if (ax_GetPrimitiveVase(pz, &pzVase) != 0)
             return ax_Fail(acName, 2, "ax_GetPrimitiveVase");
-        double ad[3];
-        if (ax_GetPrmVaseAxisPoint(pzVase, ad) != 0)
-            return ax_Fail(acName, 3, "ax_GetPrmVaseAxisPoint");
-        zRecord.Reals(ad, 3);
-        if (ax_GetPrmVaseAxisVector(pzVase, ad) != 0)
-            return ax_Fail(acName, 4, "ax_GetPrmVaseAxisVector");
-        zRecord.Reals(ad, 3);
+        static const StLine<_AX_PRM_VASE> s_azAxis[] = {
+            {{ax_GetPrmVaseAxisPoint, 3, 3, "ax_GetPrmVaseAxisPoint"}},
+            {{ax_GetPrmVaseAxisVector, 3, 4, "ax_GetPrmVaseAxisVector"}},
+        };
+        if (const int iRc = st_Lines(acName, pzVase, s_azAxis, pzText))
+            return iRc;
         // The record holds radians; the file degrees.
+        double ad[2];
         if (ax_GetPrmVaseStartAngle(pzVase, &ad[0]) != 0)
             return ax_Fail(acName, 5, "ax_GetPrmVaseStartAngle");
         if (ax_GetPrmVaseEndAngle(pzVase, &ad[1]) != 0)
             return ax_Fail(acName, 6, "ax_GetPrmVaseEndAngle");
         ad[0] /= AX_PRM_RADIAN_PER_DEGREE;
         ad[1] /= AX_PRM_RADIAN_PER_DEGREE;
-        zRecord.Reals(ad, 2, false);
-        std::vector<int32_t> vEdge;
-        if (const int iRc =
-                st_LoopEdgeIds(acName, st_Associated(acName, pz, "Releated element is NULL"), 14, 14, &vEdge))
-            return iRc;
-        zRecord.Int(static_cast<int32_t>(vEdge.size()));
-        zRecord.IdList(vEdge);
-        return zRecord.Finish(pzFile, pz, 15);
+        pzText->Reals(ad, 2, false);
+        return st_LoopEdgeList(acName, pz, "Releated element is NULL", 14, 14, pzText);
     });
 }
 
 int ax_wrtacv(FILE* pzFile, double dScale, int32_t iId, AX_ELEMENT* pzPrimitive)
 {
     static const char* const acName = "ax_wrtacv";
-    return KXU_GUARD_RC(acName, 99, [&] {
-        _AX_PRIMITIVE* pz = st_PrimitiveOf(pzPrimitive);
-        StPrimitiveRecord zRecord(acName, dScale);
-        if (const int iRc = zRecord.Head(iId, AX_PRM_ACV, pz))
-            return iRc;
-        int32_t iIndex = -1;
-        if (AX_ELEMENT* pzElement = st_Associated(acName, pz, "Related element is NULL"))
-            if (ax_getidx(pzElement, &iIndex) != 0 || iIndex <= 0)
-                iIndex = -1;
-        zRecord.Int(iIndex);
-        return zRecord.Finish(pzFile, pz, 9);
-    });
+    return st_WriteKind(acName, pzFile, dScale, iId, pzPrimitive, AX_PRM_ACV, 9,
+                        [&](_AX_PRIMITIVE* pz, StPrimitiveRecord* pzText) {
+                            int32_t iIndex = -1;
+                            if (AX_ELEMENT* pzElement = st_Associated(acName, pz, "Related element is NULL"))
+                                if (ax_getidx(pzElement, &iIndex) != 0 || iIndex <= 0)
+                                    iIndex = -1;
+                            pzText->Int(iIndex);
+                            return 0;
+                        });
 }
 
 int ax_wrtasf(FILE* pzFile, double dScale, int32_t iId, AX_ELEMENT* pzPrimitive)
 {
-    static const char* const acName = "ax_wrtasf";
-    return KXU_GUARD_RC(acName, 99, [&] {
-        _AX_PRIMITIVE* pz = st_PrimitiveOf(pzPrimitive);
-        StPrimitiveRecord zRecord(acName, dScale);
-        if (const int iRc = zRecord.Head(iId, AX_PRM_ASF, pz))
-            return iRc;
-        _AX_PRM_FACE* pzRecord = nullptr;
-        if (ax_GetPrimitiveFace(pz, &pzRecord) != 0)
-            return ax_Fail(acName, 2, "ax_GetPrimitiveFace");
-        int iFaceType = 0;
-        if (ax_GetPrmFaceType(pzRecord, &iFaceType) != 0)
-            return ax_Fail(acName, 3, "ax_GetPrmFaceType");
-        std::vector<int32_t> vId;
-        if (!st_ShellFaceIds(st_Associated(acName, pz, "Related element is NULL"), &vId))
-            return ax_Fail(acName, 3, "ax_fcinsh2");
-        st_FaceListBody(&zRecord, iFaceType, vId);
-        return zRecord.Finish(pzFile, pz, 11);
-    });
+    static const StFaceListKind<_AX_PRM_FACE> s_zKind = {
+        {ax_GetPrimitiveFace, 2, "ax_GetPrimitiveFace"}, ax_GetPrmFaceType, 3, "ax_GetPrmFaceType", 3, nullptr, 0};
+    return st_WriteFaceListKind("ax_wrtasf", pzFile, dScale, iId, pzPrimitive, AX_PRM_ASF, s_zKind, 11);
 }
 
 int ax_wrtapf(FILE* pzFile, double dScale, int32_t iId, AX_ELEMENT* pzPrimitive)
 {
     static const char* const acName = "ax_wrtapf";
-    return KXU_GUARD_RC(acName, 99, [&] {
-        _AX_PRIMITIVE* pz = st_PrimitiveOf(pzPrimitive);
-        StPrimitiveRecord zRecord(acName, dScale);
-        if (const int iRc = zRecord.Head(iId, AX_PRM_APF, pz))
-            return iRc;
+    return st_WriteKind(acName, pzFile, dScale, iId, pzPrimitive, AX_PRM_APF, 12,
+                        [&](_AX_PRIMITIVE* pz, StPrimitiveRecord* pzText) {
         _AX_PRM_FACE* pzRecord = nullptr;
         if (ax_GetPrimitiveFace(pz, &pzRecord) != 0)
             return ax_Fail(acName, 2, "ax_GetPrimitiveFace");
@@ -917,34 +961,20 @@ int ax_wrtapf(FILE* pzFile, double dScale, int32_t iId, AX_ELEMENT* pzPrimitive)
         std::vector<int32_t> vId;
         if (!st_ShellFaceIds(pzShell, &vId))
             return ax_Fail(acName, 11, "ax_fcinsh2");
-        st_FaceListBody(&zRecord, iFaceType, vId);
-        return zRecord.Finish(pzFile, pz, 12);
+        st_FaceListBody(pzText, iFaceType, vId);
+        return 0;
     });
 }
 
 int ax_wrtofs(FILE* pzFile, double dScale, int32_t iId, AX_ELEMENT* pzPrimitive)
 {
-    static const char* const acName = "ax_wrtofs";
-    return KXU_GUARD_RC(acName, 99, [&] {
-        _AX_PRIMITIVE* pz = st_PrimitiveOf(pzPrimitive);
-        StPrimitiveRecord zRecord(acName, dScale);
-        if (const int iRc = zRecord.Head(iId, AX_PRM_OFFSET, pz))
-            return iRc;
-        _AX_PRM_OFFSET* pzOffset = nullptr;
-        if (ax_GetPrimitiveOffset(pz, &pzOffset) != 0)
-            return ax_Fail(acName, 2, "ax_GetPrimitiveOffset");
-        std::vector<int32_t> vId;
-        if (!st_ShellFaceIds(st_Associated(acName, pz, "Related element is NULL"), &vId))
-            return ax_Fail(acName, 2, "ax_fcinsh2");
-        st_FaceListBody(&zRecord, AX_PRM_FACE_TYPE_FACE, vId);
-        double ad[2];
-        if (ax_GetPrmOffsetOffset1(pzOffset, &ad[0]) != 0)
-            return ax_Fail(acName, 12, "ax_GetPrmOffsetOffset1");
-        if (ax_GetPrmOffsetOffset2(pzOffset, &ad[1]) != 0)
-            return ax_Fail(acName, 13, "ax_GetPrmOffsetOffset2");
-        zRecord.Reals(ad, 2);
-        return zRecord.Finish(pzFile, pz, 14);
-    });
+    static const StLine<_AX_PRM_OFFSET> s_azLine[] = {
+        {{ax_GetPrmOffsetOffset1, 1, 12, "ax_GetPrmOffsetOffset1"},
+         {ax_GetPrmOffsetOffset2, 1, 13, "ax_GetPrmOffsetOffset2"}},
+    };
+    static const StFaceListKind<_AX_PRM_OFFSET> s_zKind = {
+        {ax_GetPrimitiveOffset, 2, "ax_GetPrimitiveOffset"}, st_FaceTypeFace<_AX_PRM_OFFSET>, 2, "", 2, s_azLine, 1};
+    return st_WriteFaceListKind("ax_wrtofs", pzFile, dScale, iId, pzPrimitive, AX_PRM_OFFSET, s_zKind, 14);
 }
 
 int ax_wrtprj(FILE* pzFile, double dScale, int32_t iId, AX_ELEMENT* pzPrimitive)
@@ -962,14 +992,14 @@ int ax_wrtprj(FILE* pzFile, double dScale, int32_t iId, AX_ELEMENT* pzPrimitive)
         if (const int iRc = zRecord.Head(iId, AX_PRM_PROJECTION, pz))
             return iRc;
         st_FaceListBody(&zRecord, AX_PRM_FACE_TYPE_FACE, vId);
-        double ad[3];
+        static const StLine<_AX_PRM_PROJECT> s_azVector[] = {
+            {{ax_GetPrmProjectVector, 3, 5, "ax_GetPrmProjectVector"}}};
+        if (const int iRc = st_Lines(acName, pzProject, s_azVector, &zRecord))
+            return iRc;
         _AX_PRM_PLANE* pzPlane = nullptr;
-        if (ax_GetPrmProjectVector(pzProject, ad) != 0)
-            return ax_Fail(acName, 5, "ax_GetPrmProjectVector");
-        zRecord.Reals(ad, 3);
         if (ax_GetPrmProjectPlaneP(pzProject, &pzPlane) != 0 || pzPlane == nullptr)
             return ax_Fail(acName, 5, "ax_GetPrmProjectPlaneP");
-        if (const int iRc = zRecord.Plane(pzPlane, 5, 5, 5))
+        if (const int iRc = st_Plane(acName, pzPlane, 5, 5, 5, &zRecord))
             return iRc;
         return zRecord.Finish(pzFile, pz, 14);
     });
@@ -977,46 +1007,28 @@ int ax_wrtprj(FILE* pzFile, double dScale, int32_t iId, AX_ELEMENT* pzPrimitive)
 
 int ax_wrtcls(FILE* pzFile, double dScale, int32_t iId, AX_ELEMENT* pzPrimitive)
 {
-    static const char* const acName = "ax_wrtcls";
-    return KXU_GUARD_RC(acName, 99, [&] {
-        _AX_PRIMITIVE* pz = st_PrimitiveOf(pzPrimitive);
-        StPrimitiveRecord zRecord(acName, dScale);
-        if (const int iRc = zRecord.Head(iId, AX_PRM_CLOSING, pz))
-            return iRc;
-        _AX_PRM_CLOSE* pzClose = nullptr;
-        if (ax_GetPrimitiveClose(pz, &pzClose) != 0)
-            return ax_Fail(acName, 2, "ax_GetPrimitiveClose");
-        int iCloseType = 0;
-        if (ax_GetPrmCloseType(pzClose, &iCloseType) != 0)
-            return ax_Fail(acName, 3, "ax_GetPrmCloseType");
-        std::vector<int32_t> vId;
-        if (!st_ShellFaceIds(st_Associated(acName, pz, "Related element is NULL"), &vId))
-            return ax_Fail(acName, 3, "ax_fcinsh2");
-        st_FaceListBody(&zRecord, iCloseType, vId);
-        return zRecord.Finish(pzFile, pz, 12);
-    });
+    static const StFaceListKind<_AX_PRM_CLOSE> s_zKind = {
+        {ax_GetPrimitiveClose, 2, "ax_GetPrimitiveClose"}, ax_GetPrmCloseType, 3, "ax_GetPrmCloseType", 3, nullptr, 0};
+    return st_WriteFaceListKind("ax_wrtcls", pzFile, dScale, iId, pzPrimitive, AX_PRM_CLOSING, s_zKind, 12);
 }
 
 int ax_wrtmcr(FILE* pzFile, double dScale, int32_t iId, AX_ELEMENT* pzPrimitive)
 {
     static const char* const acName = "ax_wrtmcr";
-    return KXU_GUARD_RC(acName, 99, [&] {
-        _AX_PRIMITIVE* pz = st_PrimitiveOf(pzPrimitive);
-        StPrimitiveRecord zRecord(acName, dScale);
-        if (const int iRc = zRecord.Head(iId, AX_PRM_MACRO, pz))
-            return iRc;
-        _AX_PRM_MACRO* pzMacro = nullptr;
-        if (ax_GetPrimitiveMacro(pz, &pzMacro) != 0)
-            return ax_Fail(acName, 2, "ax_GetPrimitiveMacro");
-        _AX_PRIMITIVE* pzDitto = nullptr;
-        if (ax_GetPrmMacroDittoP(pzMacro, &pzDitto) != 0 || pzDitto == nullptr)
-            return ax_Fail(acName, 3, "ax_GetPrmMacroDittoP");
-        int32_t iIndex = 0;
-        if (ax_getidx(pzDitto, &iIndex) != 0)
-            return ax_Fail(acName, 4, "ax_getidx");
-        zRecord.Int(iIndex);
-        return zRecord.Finish(pzFile, pz, 5);
-    });
+    return st_WriteKind(acName, pzFile, dScale, iId, pzPrimitive, AX_PRM_MACRO, 5,
+                        [&](_AX_PRIMITIVE* pz, StPrimitiveRecord* pzText) {
+                            _AX_PRM_MACRO* pzMacro = nullptr;
+                            if (ax_GetPrimitiveMacro(pz, &pzMacro) != 0)
+                                return ax_Fail(acName, 2, "ax_GetPrimitiveMacro");
+                            _AX_PRIMITIVE* pzDitto = nullptr;
+                            if (ax_GetPrmMacroDittoP(pzMacro, &pzDitto) != 0 || pzDitto == nullptr)
+                                return ax_Fail(acName, 3, "ax_GetPrmMacroDittoP");
+                            int32_t iIndex = 0;
+                            if (ax_getidx(pzDitto, &iIndex) != 0)
+                                return ax_Fail(acName, 4, "ax_getidx");
+                            pzText->Int(iIndex);
+                            return 0;
+                        });
 }
 
 int ax_wrtdit(FILE* pzFile, int32_t iId, AX_ELEMENT* pzPrimitive)
@@ -1244,6 +1256,18 @@ int st_ReadEdgeIds(const char* acName, vuq::KelRecordLineReader& zIn, std::vecto
     return 0;
 }
 
+// The end of a pipe or vase body: the edge ids and the transformation
+// block, then the loop on those edges.
+int st_ReadPathLoop(const char* acName, vuq::KelRecordLineReader& zIn, double adMatrix[16],
+                    std::vector<int32_t>* pvEdge, AX_ELEMENT** ppzLoop)
+{
+    if (const int iRc = st_ReadEdgeIds(acName, zIn, pvEdge))
+        return iRc;
+    if (st_ReadTransform(zIn, adMatrix) != 0)
+        return ax_Fail(acName, ST_RC_TRANSFORM, "ax_redtrns");
+    return st_BuildPathLoop(acName, *pvEdge, ppzLoop);
+}
+
 // The second vector of the vase's plane: the part of (point on the edge at
 // parameter 0.5 - axis point) at right angles to the axis, normalised, at
 // the first edge that gives one. False when none does.
@@ -1289,11 +1313,7 @@ int redpip(FILE* pzFile, AX_ELEMENT** ppzLoop, double* pdRadius, double adMatrix
         if (vuq::st_ReadReals(zIn, 1, pdRadius) != vuq::ST_LIST_OK)
             return ax_Fail(acName, ST_RC_LINE, "fgets");
         std::vector<int32_t> vEdge;
-        if (const int iRc = st_ReadEdgeIds(acName, zIn, &vEdge))
-            return iRc;
-        if (st_ReadTransform(zIn, adMatrix) != 0)
-            return ax_Fail(acName, ST_RC_TRANSFORM, "ax_redtrns");
-        return st_BuildPathLoop(acName, vEdge, ppzLoop);
+        return st_ReadPathLoop(acName, zIn, adMatrix, &vEdge, ppzLoop);
     });
 }
 
@@ -1316,12 +1336,8 @@ int ax_redvas(FILE* pzFile, AX_ELEMENT** ppzLoop, _AX_PRM_PLANE** ppzPlane, doub
         *pdStartAngle = adAngle[0] * AX_PRM_RADIAN_PER_DEGREE;
         *pdEndAngle = adAngle[1] * AX_PRM_RADIAN_PER_DEGREE;
         std::vector<int32_t> vEdge;
-        if (const int iRc = st_ReadEdgeIds(acName, zIn, &vEdge))
-            return iRc;
-        if (st_ReadTransform(zIn, adMatrix) != 0)
-            return ax_Fail(acName, ST_RC_TRANSFORM, "ax_redtrns");
         AX_ELEMENT* pzLoop = nullptr;
-        if (const int iRc = st_BuildPathLoop(acName, vEdge, &pzLoop))
+        if (const int iRc = st_ReadPathLoop(acName, zIn, adMatrix, &vEdge, &pzLoop))
             return iRc;
         double adVector[3];
         if (st_VaseProfileVector(vEdge, adAxisPoint, adAxisVector, adVector) &&

@@ -5,11 +5,15 @@
 
 #include "vuq_file/record_file/RecordFileTestSupport.h"
 
+#include "testing/ErrorLogScope.h"
+
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_access/element_access/body_model/ax_SetPrimitiveData.h"
 #include "vuq_access/model_data/ax_setidx.h"
+#include "vuq_element/element_ops/brep_records/ax_PrimitiveCreators.h"
+#include "vuq_env/environment/KacQox2Element.h"
 #include "vuq_env/environment/ax_AllocateElement.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
@@ -18,6 +22,7 @@
 #include "vuq_utility/ax_Memory.h"
 
 #include "nurbs/ac/ac_surface.h"
+#include "nurbs/analysis/na_create_forms.h"
 
 #include <gtest/gtest.h>
 
@@ -593,6 +598,233 @@ TEST_F(PrimitiveKindTest, PrismAndPyramidBodiesBuildTheirProfileFace)
         EXPECT_EQ(z.iRc, ax_redpmd(pzFile, &pzFace, adApex, adMatrix)) << z.acName;
         EXPECT_EQ(nullptr, pzFace) << z.acName;
         std::fclose(pzFile);
+    }
+}
+
+// ---- Pinned bytes of every kind writer ----
+
+// Each kind made by its creator on the cube body, with its elements where
+// the kind refers to some, written at scale 0.5 (original unit 2).
+class PrimitivePinnedTest : public PrimitiveKindTest {
+protected:
+    void SetUp() override
+    {
+        PrimitiveKindTest::SetUp();
+        vuq::ax_RegisterKacQox2ElementClass(m_pzSession->GetObjectFamily()->GetRuntimeClassTable());
+        m_pzBody = NewCubeBody();
+        ASSERT_EQ(0, ax_SetModelOrgUnit(m_pzModel, 2.0));
+        ax_SetSwitch(AX_SW_RESERVE_ORG_UNIT, 1);
+    }
+    void TearDown() override
+    {
+        int fEmpty = 0;
+        for (_AX_PRIMITIVE* pz : m_vpzMade) {
+            ax_RemoveFromList(pz, AX_LIST_BODY_PRIMITIVE, &fEmpty);
+            ax_FreePrimitive(&pz);
+        }
+        PrimitiveKindTest::TearDown();
+    }
+    std::vector<_AX_PRIMITIVE*> m_vpzMade; // by the creators
+    // The pyramid's base plane comes from its face's plane form.
+    static bool GivePlaneForm(AX_ELEMENT* pzFace)
+    {
+        NF_SURFACE* pzSurface = nullptr;
+        if (ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface) != 0 || pzSurface == nullptr)
+            return false;
+        const double o[3] = {0, 0, 1}, u[3] = {1, 0, 0}, v[3] = {0, 1, 0}, n[3] = {0, 0, 1};
+        NF_PLANE* pzForm = nullptr;
+        return ac_CreatePlane(o, u, v, n, 0, 1, 0, 1, &pzForm) == 0 && ac_SetNbfType(pzSurface, NF_TYPE_PLANE) == 0 &&
+               ac_SetNbfPlane(pzSurface, pzForm) == 0;
+    }
+};
+
+TEST_F(PrimitivePinnedTest, EveryKindWritesTheSameBytes)
+{
+    const double adVector[3] = {0.0, 0.0, 4.0};
+    const double adFar[3] = {0.5, 0.5, 3.0};
+    _AX_PRM_PLANE* pzStart = Plane(s_adP, s_adU, s_adV);
+    _AX_PRM_PLANE* pzEnd = Plane(adFar, s_adV, s_adU);
+    const int32_t aiFace[] = {1, 2, 3};
+    // The matrix ends every record: the translation halved.
+    const std::string strMatrix = "   0.0000000000000000E+00  -1.0000000000000000E+00   0.0000000000000000E+00\n"
+                                  "   2.0000000000000000E+00   1.0000000000000000E+00   0.0000000000000000E+00\n"
+                                  "   0.0000000000000000E+00   4.0000000000000000E+00   0.0000000000000000E+00\n"
+                                  "   0.0000000000000000E+00   1.0000000000000000E+00   6.0000000000000000E+00\n"
+                                  "   0.0000000000000000E+00   0.0000000000000000E+00   0.0000000000000000E+00\n"
+                                  "   1.0000000000000000E+00\n";
+    struct Case {
+        const char* acName;
+        std::function<int(_AX_PRIMITIVE**)> fnMake;
+        const char* acBody; // the kind line and the body
+    };
+    const Case azCase[] = {
+        {"802 plane", [&](_AX_PRIMITIVE** pp) { return ax_addpln(1, 3, s_adP, s_adU, s_adV, s_adPlaced, pp); },
+         "     802       3\n"
+         "   7.5000000000000000E-01  -1.0000000000000000E+00   1.6250000000000000E+00\n"
+         "   5.0000000000000000E-01   0.0000000000000000E+00   0.0000000000000000E+00\n"
+         "   0.0000000000000000E+00   2.9999999999999999E-01   4.0000000000000002E-01\n"},
+        {"803 cuboid",
+         [&](_AX_PRIMITIVE** pp) {
+             return ax_addcub(2, 3, s_adU, s_adV, s_adP, 10.0, 20.0, 30.0, 0.5, s_adPlaced, pp);
+         },
+         "     803       3\n"
+         "   5.0000000000000000E-01   0.0000000000000000E+00   0.0000000000000000E+00\n"
+         "   0.0000000000000000E+00   2.9999999999999999E-01   4.0000000000000002E-01\n"
+         "   7.5000000000000000E-01  -1.0000000000000000E+00   1.6250000000000000E+00\n"
+         "   5.0000000000000000E+00   1.0000000000000000E+01   1.5000000000000000E+01\n"
+         "   2.5000000000000000E-01\n"},
+        {"804 sphere", [&](_AX_PRIMITIVE** pp) { return ax_addsph(3, 3, 5.0, 4.5, s_adPlaced, pp); },
+         "     804       3\n"
+         "   2.5000000000000000E+00   2.2500000000000000E+00\n"},
+        {"805 cylinder", [&](_AX_PRIMITIVE** pp) { return ax_addcyl(4, 3, 50.0, 2.0, 1.0, s_adPlaced, pp); },
+         "     805       3\n"
+         "   2.5000000000000000E+01   1.0000000000000000E+00   5.0000000000000000E-01\n"},
+        {"806 cone", [&](_AX_PRIMITIVE** pp) { return ax_addcon(5, 3, 7.0, 3.0, 0.1, s_adPlaced, pp); },
+         "     806       3\n"
+         "   3.5000000000000000E+00   1.5000000000000000E+00   5.0000000000000003E-02\n"},
+        {"807 torus", [&](_AX_PRIMITIVE** pp) { return ax_addtrs(6, 3, 10.0, 0.7, s_adPlaced, pp); },
+         "     807       3\n"
+         "   5.0000000000000000E+00   3.4999999999999998E-01\n"},
+        {"808 prism",
+         [&](_AX_PRIMITIVE** pp) {
+             return ax_addprs(7, 3, m_zCube.vFace[0], adVector, pzStart, pzEnd, s_adPlaced, pp);
+         },
+         "     808       3\n"
+         "       1\n"
+         "       4\n"
+         "      -4      -3      -2      -1\n"
+         "   0.0000000000000000E+00   0.0000000000000000E+00   2.0000000000000000E+00\n"
+         "   0.0000000000000000E+00   0.0000000000000000E+00   0.0000000000000000E+00\n"
+         "   0.0000000000000000E+00   1.0000000000000000E+00   0.0000000000000000E+00\n"
+         "   1.0000000000000000E+00   0.0000000000000000E+00   0.0000000000000000E+00\n"
+         "   7.5000000000000000E-01  -1.0000000000000000E+00   1.6250000000000000E+00\n"
+         "   5.0000000000000000E-01   0.0000000000000000E+00   0.0000000000000000E+00\n"
+         "   0.0000000000000000E+00   2.9999999999999999E-01   4.0000000000000002E-01\n"
+         "   2.5000000000000000E-01   2.5000000000000000E-01   1.5000000000000000E+00\n"
+         "   0.0000000000000000E+00   2.9999999999999999E-01   4.0000000000000002E-01\n"
+         "   5.0000000000000000E-01   0.0000000000000000E+00   0.0000000000000000E+00\n"},
+        {"809 pyramid",
+         [&](_AX_PRIMITIVE** pp) {
+             return GivePlaneForm(m_zCube.vFace[1]) ? ax_addpmd(8, 3, m_zCube.vFace[1], adFar, s_adPlaced, pp) : -1;
+         },
+         "     809       3\n"
+         "       4\n"
+         "       5       6       7       8\n"
+         "   2.5000000000000000E-01   2.5000000000000000E-01   1.5000000000000000E+00\n"
+         "   0.0000000000000000E+00   0.0000000000000000E+00   5.0000000000000000E-01\n"
+         "   5.0000000000000000E-01   0.0000000000000000E+00   0.0000000000000000E+00\n"
+         "   0.0000000000000000E+00   5.0000000000000000E-01   0.0000000000000000E+00\n"},
+        {"810 pipe", [&](_AX_PRIMITIVE** pp) { return ax_addpip(9, 3, m_zCube.vLoop[2], 0.25, s_adPlaced, pp); },
+         "     810       3\n"
+         "   1.2500000000000000E-01\n"
+         "       4\n"
+         "       1      10       5       9\n"},
+        {"811 vase",
+         [&](_AX_PRIMITIVE** pp) {
+             return ax_addvas(10, 3, m_zCube.vLoop[3], pzStart, s_adP, s_adV, 0.0, 1.5, s_adPlaced, pp);
+         },
+         "     811       3\n"
+         "   7.5000000000000000E-01  -1.0000000000000000E+00   1.6250000000000000E+00\n"
+         "   0.0000000000000000E+00   2.9999999999999999E-01   4.0000000000000002E-01\n"
+         "   0.0000000000000000E+00   8.5943669269623484E+01\n"
+         "       4\n"
+         "       2      11       6      10\n"},
+        {"812 acv", [&](_AX_PRIMITIVE** pp) { return ax_addacv(11, 3, 1, s_adPlaced, pp); },
+         "     812       3\n"
+         "       1\n"},
+        {"813 asf",
+         [&](_AX_PRIMITIVE** pp) { return ax_addasf(12, 3, AX_PRM_ASF, AX_TYPE_FACE, 3, aiFace, s_adPlaced, pp); },
+         "     813       3\n"
+         "       2       3\n"
+         "       1       2       3\n"},
+        {"814 apf",
+         [&](_AX_PRIMITIVE** pp) { return ax_addasf(13, 3, AX_PRM_APF, AX_TYPE_FACE, 2, aiFace, s_adPlaced, pp); },
+         "     814       3\n"
+         "       2       2\n"
+         "       1       2\n"},
+        {"815 offset",
+         [&](_AX_PRIMITIVE** pp) { return ax_addofs(14, 3, AX_TYPE_FACE, 1, aiFace, 0.5, -0.25, s_adPlaced, pp); },
+         "     815       3\n"
+         "       2       1\n"
+         "       1\n"
+         "   2.5000000000000000E-01  -1.2500000000000000E-01\n"},
+        {"816 projection",
+         [&](_AX_PRIMITIVE** pp) { return ax_addprj(15, 3, AX_TYPE_FACE, 2, aiFace, adVector, pzEnd, s_adPlaced, pp); },
+         "     816       3\n"
+         "       2       2\n"
+         "       1       2\n"
+         "   0.0000000000000000E+00   0.0000000000000000E+00   2.0000000000000000E+00\n"
+         "   2.5000000000000000E-01   2.5000000000000000E-01   1.5000000000000000E+00\n"
+         "   0.0000000000000000E+00   2.9999999999999999E-01   4.0000000000000002E-01\n"
+         "   5.0000000000000000E-01   0.0000000000000000E+00   0.0000000000000000E+00\n"},
+        {"817 closing", [&](_AX_PRIMITIVE** pp) { return ax_addcls(16, 3, AX_TYPE_FACE, 3, aiFace, s_adPlaced, pp); },
+         "     817       3\n"
+         "       2       3\n"
+         "       1       2       3\n"},
+    };
+    for (const Case& z : azCase) {
+        SCOPED_TRACE(z.acName);
+        _AX_PRIMITIVE* pz = nullptr;
+        const int iMade = z.fnMake(&pz);
+        if (pz != nullptr)
+            m_vpzMade.push_back(pz);
+        ASSERT_EQ(0, iMade);
+        ASSERT_NE(nullptr, pz);
+        int iRc = -1;
+        const std::string str = Write(pz, 40, &iRc);
+        EXPECT_EQ(0, iRc);
+        EXPECT_EQ("      40\n" + std::string(z.acBody) + strMatrix, str);
+    }
+}
+
+// The code and log text of the step that fails, by kind writer: the first
+// value of a parameter record that is missing, and the colour (the
+// projection: its record) of an element that is no primitive.
+TEST_F(PrimitivePinnedTest, EveryKindWriterFailsAtItsOwnStep)
+{
+    using Writer = int (*)(FILE*, double, int32_t, AX_ELEMENT*);
+    struct Case {
+        const char* acName;
+        Writer pfn;
+        int32_t iType;
+        int iRc;
+        const char* acText;
+    } const azCase[] = {
+        {"ax_wrtpln", ax_wrtpln, AX_PRM_PLANE, 3, "ax_GetPrmPlanePoint"},
+        {"ax_wrtcub", ax_wrtcub, AX_PRM_CUBOID, 3, "ax_GetPrmCuboidVector1"},
+        {"ax_wrtsph", ax_wrtsph, AX_PRM_SPHERE, 12, "ax_GetPrmSphereOuterRadius"},
+        {"ax_wrtcyl", ax_wrtcyl, AX_PRM_CYLINDER, 3, "ax_GetPrmCylinderHeight"},
+        {"ax_wrtcon", ax_wrtcon, AX_PRM_CONE, 3, "ax_GetPrmConeHeight"},
+        {"ax_wrttrs", ax_wrttrs, AX_PRM_TORUS, 3, "ax_GetPrmTorusSpineRadius"},
+        {"ax_wrtprs", ax_wrtprs, AX_PRM_PRISM, 11, "ax_GetPrmPrismVector"},
+        {"ax_wrtpmd", ax_wrtpmd, AX_PRM_PYRAMID, 14, "ax_GetPrmPyramidApex"},
+        {"ax_wrtpip", ax_wrtpip, AX_PRM_PIPE, 3, "ax_GetPrmPipeRadius"},
+        {"ax_wrtvas", ax_wrtvas, AX_PRM_VASE, 3, "ax_GetPrmVaseAxisPoint"},
+        {"ax_wrtasf", ax_wrtasf, AX_PRM_ASF, 3, "ax_GetPrmFaceType"},
+        {"ax_wrtapf", ax_wrtapf, AX_PRM_APF, 3, "ax_GetPrmFaceType"},
+        {"ax_wrtofs", ax_wrtofs, AX_PRM_OFFSET, 12, "ax_GetPrmOffsetOffset1"},
+        {"ax_wrtprj", ax_wrtprj, AX_PRM_PROJECTION, 5, "ax_GetPrmProjectVector"},
+        {"ax_wrtcls", ax_wrtcls, AX_PRM_CLOSING, 3, "ax_GetPrmCloseType"},
+        {"ax_wrtmcr", ax_wrtmcr, AX_PRM_MACRO, 3, "ax_GetPrmMacroDittoP"},
+    };
+    for (const Case& z : azCase) {
+        SCOPED_TRACE(z.acName);
+        {
+            QrvErrorLogScope zLog;
+            _AX_PRIMITIVE* pz = NewPrimitive(z.iType, nullptr);
+            int iRc = -1;
+            EXPECT_EQ("", Capture([&](FILE* f) { return z.pfn(f, 1.0, 9, pz); }, &iRc));
+            EXPECT_EQ(z.iRc, iRc);
+            EXPECT_TRUE(QrvErrorLogScope::Has(z.acName, z.acText));
+        }
+        QrvErrorLogScope zLog;
+        int iRc = -1;
+        AX_ELEMENT* pzFace = m_zCube.vFace[0];
+        EXPECT_EQ("", Capture([&](FILE* f) { return z.pfn(f, 1.0, 9, pzFace); }, &iRc));
+        // The projection fetches its record before its colour.
+        const bool bProjection = z.iType == AX_PRM_PROJECTION;
+        EXPECT_EQ(bProjection ? 2 : 1, iRc);
+        EXPECT_TRUE(QrvErrorLogScope::Has(z.acName, bProjection ? "ax_GetPrimitiveProject" : "ax_GetPrimitiveColor"));
     }
 }
 

@@ -28,6 +28,7 @@
 #include "nurbs/zb/zb_transform.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 using vuq::KelRecordDisplay;
@@ -355,6 +356,11 @@ int st_ConeData(const char* acName, const NF_SURFACE* p, StRevolutionData* pz)
     // A cone without height is no cone to revolve.
     if (!(std::fabs(dTop - dBot) > 0.0))
         return ax_Fail(acName, 7, "This surface must be a plane");
+    // The heights only bound the cone; a form derived from a net names the
+    // end farther from the apex its bottom. The top is the end higher along
+    // the axis, so that the line runs as the net does.
+    if (dBot > dTop)
+        std::swap(dBot, dTop);
     double adU0[3], adBottom[3], adTopC[3], adRimB[3], adRimT[3];
     st_StartAxis(adU, adV, dBgn, adU0);
     st_AddScaled(adO, dBot, adN, adBottom);
@@ -438,9 +444,10 @@ int st_TorusData(const char* acName, const NF_SURFACE* p, StRevolutionData* pz)
         pz->adAxisPoint[k] = adO[k];
         pz->adAxisDir[k] = adN[k];
     }
+    // The form's tube range runs from botang up to topang.
     pz->dRadius = dMin;
-    pz->dStart = bForward ? st_Degrees(dTopA) : 360.0 - st_Degrees(dBotA);
-    pz->dEnd = bForward ? st_Degrees(dBotA) : 360.0 - st_Degrees(dTopA);
+    pz->dStart = bForward ? st_Degrees(dBotA) : 360.0 - st_Degrees(dTopA);
+    pz->dEnd = bForward ? st_Degrees(dTopA) : 360.0 - st_Degrees(dBotA);
     pz->dSweep = st_Degrees(dEnd - dBgn);
     return 0;
 }

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -154,8 +155,9 @@ protected:
             pz->minrad = 1;
             pz->bgnang = 0;
             pz->endang = 0.5 * PI;
-            pz->topang = bReversed ? PI : 0.0;
-            pz->botang = bReversed ? 2.0 * PI : PI;
+            // The tube range from botang up to topang.
+            pz->botang = bReversed ? PI : 0.0;
+            pz->topang = bReversed ? 2.0 * PI : PI;
             pForm = pz;
             iType = NF_TYPE_TORUS;
             break;
@@ -283,8 +285,10 @@ void ExpectSameForm(const NF_SURFACE* a, const NF_SURFACE* b, const char* acCase
         ExpectNear3(x->u_vec, y->u_vec, "u", acCase);
         ExpectNear3(x->n_vec, y->n_vec, "n", acCase);
         EXPECT_NEAR(x->apxang, y->apxang, 1e-12) << acCase;
-        EXPECT_NEAR(x->botheight, y->botheight, 1e-12) << acCase;
-        EXPECT_NEAR(x->topheight, y->topheight, 1e-12) << acCase;
+        // The same height range: a cone derived from its net names the end
+        // farther from the apex its bottom.
+        EXPECT_NEAR(std::min(x->botheight, x->topheight), std::min(y->botheight, y->topheight), 1e-12) << acCase;
+        EXPECT_NEAR(std::max(x->botheight, x->topheight), std::max(y->botheight, y->topheight), 1e-12) << acCase;
         EXPECT_NEAR(x->endang, y->endang, 1e-12) << acCase;
         break;
     }
@@ -449,6 +453,61 @@ TEST_F(SurfaceFormRecordTest, SurfacesThatCannotBeWrittenSoGetTheGeneralRecord)
         EXPECT_EQ(z.acCode, v[0].substr(8, 8)) << z.acName;
         if (z.acTypeCode != nullptr) {
             EXPECT_EQ(z.acTypeCode, v[1].substr(0, 8)) << z.acName;
+        }
+    }
+}
+
+// A surface whose form record is missing: the writer derives the form from
+// the net and writes the record of its kind, or, with the form switch off,
+// writes the general record with its type code, and the reader derives the
+// form (the model's start value of the analytic mode). Either way it reads
+// back with its type and form and writes the same bytes again.
+TEST_F(SurfaceFormRecordTest, KindsWithoutTheirFormRecordReadBackWithIt)
+{
+    struct Case {
+        const char* acName;
+        FormKind eKind;
+        int iSwitch;
+        const char* acCode;
+        const char* acTypeCode; // of the general record
+    };
+    const Case azCase[] = {
+        {"cylinder", FormKind::Cylinder, AX_SW_CYLINDER_FORM, "     404", "       4"},
+        {"cone", FormKind::Cone, AX_SW_CONE_FORM, "     405", "       5"},
+        {"sphere", FormKind::Sphere, AX_SW_SPHERE_FORM, "     403", "       3"},
+        {"torus", FormKind::Torus, AX_SW_TORUS_FORM, "     406", "       6"},
+        {"revolution", FormKind::Revolution, AX_SW_REVOLVE_FORM, "     407", "       7"},
+        {"tabulated cylinder", FormKind::TabCyl, AX_SW_TABCYL_FORM, "     408", "       8"},
+    };
+    for (const Case& z : azCase) {
+        for (const bool bFormRecord : {true, false}) {
+            const std::string strCase = std::string(z.acName) + (bFormRecord ? ", its record" : ", general");
+            SCOPED_TRACE(strCase);
+            ReadBody();
+            ax_SetFlagToApproximateAnalyticInReadQox(m_pzModel, 2);
+            ax_SetSwitch(z.iSwitch, bFormRecord ? 1 : 0);
+            if (z.eKind == FormKind::Torus)
+                ax_SetSwitch(AX_SW_REVOLVE_FORM, bFormRecord ? 1 : 0);
+            const NF_SURFACE* pzWith = MakeForm(z.eKind);
+            NF_SURFACE* pzWithout = MakeForm(z.eKind);
+            ASSERT_NE(nullptr, pzWith);
+            ASSERT_NE(nullptr, pzWithout);
+            ac_UpdateNbfAnalytic(pzWithout, nullptr);
+            int iRc = -1;
+            const std::string strFirst = Write(SurfaceElement(pzWithout), &iRc);
+            ASSERT_EQ(0, iRc);
+            const std::vector<std::string> v = rectest::Lines(strFirst);
+            ASSERT_GE(v.size(), 2u);
+            EXPECT_EQ(bFormRecord ? z.acCode : "     401", v[0].substr(8, 8));
+            if (!bFormRecord) {
+                EXPECT_EQ(z.acTypeCode, v[1].substr(0, 8));
+            }
+            AX_ELEMENT* pzRead = ReadBack(strFirst);
+            ASSERT_NE(nullptr, pzRead) << strFirst;
+            ExpectSameForm(pzWith, GeometryOf(pzRead), strCase.c_str());
+            ExpectSameNet(pzWith, GeometryOf(pzRead), strCase.c_str());
+            EXPECT_EQ(strFirst, Write(pzRead, &iRc));
+            EXPECT_EQ(0, iRc);
         }
     }
 }

@@ -71,7 +71,24 @@ KxuRefCountPtr<mox::KxmAbstractStoredFile> MvqFileStorage::GetAbstractStoredFile
 {
     return KXU_GUARD("MvqFileStorage::GetAbstractStoredFile", [&] {
         KXU_ASSERT(!strFileId.empty());
+        CheckMember(strFileId);
         return KxuRefCountPtr<mox::KxmAbstractStoredFile>(new MvqStoredFile(MvqFileStoragePtr(this), strFileId));
+    });
+}
+
+void MvqFileStorage::CheckMember(const std::string& strFileId)
+{
+    KXU_GUARD("MvqFileStorage::CheckMember", [&] {
+        // A member that cannot be unpacked would fail only when it is
+        // loaded, long after the package has been read: it fails the read.
+        try {
+            const std::unique_ptr<std::streambuf> pzBuf(OpenStreamBuf(strFileId));
+            char acBlock[COPY_BLOCK_SIZE];
+            while (pzBuf->sgetn(acBlock, sizeof(acBlock)) > 0) {
+            }
+        } catch (...) {
+            throw KxuRuntimeErrorWithMsg("Failed to Unpack File", __FILE__, __LINE__);
+        }
     });
 }
 

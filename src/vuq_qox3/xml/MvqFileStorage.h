@@ -34,8 +34,12 @@ public:
     // The member's bytes as the file at the destination (current mode).
     // "Failed to Unpack File".
     void GetFile(const std::string& strFileId, const std::string& strDstPath) override;
-    // A new stored file of the member, counted.
+    // A new stored file of the member, counted, once the member was found
+    // to unpack whole ("Failed to Unpack File").
     KxuRefCountPtr<mox::KxmAbstractStoredFile> GetAbstractStoredFile(const std::string& strFileId) override;
+    // Unpacks the member and drops its bytes: "Failed to Unpack File" when
+    // it cannot be unpacked whole.
+    void CheckMember(const std::string& strFileId);
     // The member unpacked into the temporary directory and opened for
     // reading ("r"); null when the unpacked file cannot be opened.
     std::FILE* OpenFile(const std::string& strFileId) override;
@@ -50,6 +54,8 @@ public:
     std::string UnpackMainFile();
     // The attributes of the package.
     QvFilePackageExtractor& GetExtractor() { return m_zExtractor; }
+    // The package path as given (current character-set mode).
+    const std::string& GetPackagePath() const { return m_strPackagePath; }
     // Removes the temporary directory with what was unpacked, then closes
     // the package; the extractor's result.
     int Close();
@@ -80,6 +86,8 @@ public:
     void CopyTo(const std::string& strDestinationPath) override;
 
     const std::string& GetFileId() const { return m_strFileId; }
+    // The package the member lies in (current character-set mode).
+    const std::string& GetPackagePath() const { return m_pzStorage->GetPackagePath(); }
 
 private:
     MvqFileStoragePtr m_pzStorage;
