@@ -40,7 +40,7 @@ bool ax_IsSaneNbf(const NF_SURFACE* pzSurface);
 // the edges, each kind in list order. *ppzFound is the first element whose
 // geometry is not sane (the vertex, edge, trimmed surface or uv-curve),
 // null when all is. The records are read without announcing a change, so
-// the walk leaves modify numbers and undo alone.
+// the walk records nothing for undo.
 // 0; 1 null argument; 11 the vertices, 21 the edges, 31 the trimmed
 // surfaces, 41 an edge's uv-curves cannot be listed; 99 an exception.
 int ax_FindNonFiniteGeometryInBody(AX_ELEMENT* pzBody, AX_ELEMENT** ppzFound);
