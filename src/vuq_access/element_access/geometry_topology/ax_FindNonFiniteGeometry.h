@@ -47,7 +47,7 @@ int ax_FindNonFiniteGeometryInBody(AX_ELEMENT* pzBody, AX_ELEMENT** ppzFound);
 
 // The rule of the body entries: 0 when the body's geometry is sane; else
 // an error record under acCaller naming the element ("non-finite geometry
-// in <kind> [id]") and iCode, which is returned. A walk that fails is
+// in <kind> [id]") and iCode (not 0), which is returned. A walk that fails is
 // reported under acCaller with iCode too.
 int ax_RefuseNonFiniteBody(const char* acCaller, AX_ELEMENT* pzBody, int iCode);
 
