@@ -1,6 +1,6 @@
 // The shell-pair items over a body of many shells: the duplicate shells
-// (178), the exactly duplicate shells (181) and the interfering shells of a
-// body (183) look only at the pairs a box tree finds, and must record what
+// (178), the exactly duplicate shells (181), the interfering shells of a
+// volume (177) and of a body (183) look only at the pairs a box tree finds, and must record what
 // the pair tests record over every pair. The same body is built twice: the
 // items run over one, the pair tests over every pair of the other, and the
 // records of both are compared.
@@ -24,15 +24,17 @@ namespace {
 using Elements = std::vector<AX_ELEMENT*>;
 
 const double kTol = 0.01;
-const int32_t s_aiShellCheck[] = {AX_CHECK_FACES_DUPLICATE_EXACTLY, AX_CHECK_SHELLS_DUPLICATE,
-                                  AX_CHECK_SHELLS_DUPLICATE_EXACTLY, AX_CHECK_SHELLS_INTERFERE_IN_BODY};
+const int32_t s_aiShellCheck[] = {AX_CHECK_FACES_DUPLICATE_EXACTLY, AX_CHECK_SHELLS_INTERFERE,
+                                  AX_CHECK_SHELLS_DUPLICATE, AX_CHECK_SHELLS_DUPLICATE_EXACTLY,
+                                  AX_CHECK_SHELLS_INTERFERE_IN_BODY};
 
 class ShellPairsOfManyShellsTest : public cktest::CheckItemFixture {
 protected:
     // A row of unit cubes two apart, copied from one seed cube in a body of
     // its own, and three planted among them: a twin of the first cube, a
     // cube over half of the middle one, and a small cube inside the fourth.
-    AX_ELEMENT* BuildRow(int nCube)
+    // Each cube in a volume of its own, or all shells in the first volume.
+    AX_ELEMENT* BuildRow(int nCube, bool bOneVolume)
     {
         _AX_BODY* pzSeedBody = NewBody();
         axtest::BrepBodyBuilder b(pzSeedBody);
@@ -41,16 +43,24 @@ protected:
         const axtest::BrepHandles zSmall = axtest::AddCube(bSmall, {0, 0, 0}, 0.25);
         _AX_BODY* pzBody = NewBody();
         EXPECT_EQ(0, ax_SetCurrentBody(pzBody));
-        auto fnCopy = [&](AX_ELEMENT* pzVolume, double x, double y, double z) {
-            const double adMatrix[16] = {1, 0, 0, x, 0, 1, 0, y, 0, 0, 1, z, 0, 0, 0, 1};
+        AX_ELEMENT* pzFirstVolume = nullptr;
+        auto fnCopy = [&](const axtest::BrepHandles& z, double x, double y, double dz) {
+            const double adMatrix[16] = {1, 0, 0, x, 0, 1, 0, y, 0, 0, 1, dz, 0, 0, 0, 1};
             AX_ELEMENT* pzNew = nullptr;
-            EXPECT_EQ(0, ax_CopyVolume(pzVolume, 1, adMatrix, nullptr, &pzNew));
+            if (bOneVolume && pzFirstVolume != nullptr) {
+                EXPECT_EQ(0, ax_CopyShell(z.vShell[0], 1, adMatrix, nullptr, &pzNew));
+                EXPECT_EQ(0, ax_PushBack(pzNew, pzFirstVolume, AX_LIST_VOLUME_SHELL));
+                return;
+            }
+            EXPECT_EQ(0, ax_CopyVolume(z.vVolume[0], 1, adMatrix, nullptr, &pzNew));
+            if (pzFirstVolume == nullptr)
+                pzFirstVolume = pzNew;
         };
         for (int i = 0; i < nCube; ++i)
-            fnCopy(zSeed.vVolume[0], 2.0 * i, 0, 0);
-        fnCopy(zSeed.vVolume[0], 0, 0, 0);
-        fnCopy(zSeed.vVolume[0], 2.0 * (nCube / 2) + 0.5, 0.25, 0);
-        fnCopy(zSmall.vVolume[0], 6.4, 0.4, 0.4);
+            fnCopy(zSeed, 2.0 * i, 0, 0);
+        fnCopy(zSeed, 0, 0, 0);
+        fnCopy(zSeed, 2.0 * (nCube / 2) + 0.5, 0.25, 0);
+        fnCopy(zSmall, 6.4, 0.4, 0.4);
         return reinterpret_cast<AX_ELEMENT*>(pzBody);
     }
 
@@ -94,32 +104,50 @@ protected:
 TEST_F(ShellPairsOfManyShellsTest, TheItemsRecordWhatEveryPairRecords)
 {
     const int nCube = 24;
-    AX_ELEMENT* pzItems = BuildRow(nCube);
-    EXPECT_EQ(0, ck_CheckShellsDuplicateInBody(pzItems, kTol));
-    EXPECT_EQ(0, ck_CheckShellsInBodyInterfereInBody(pzItems, kTol));
+    for (const bool bOneVolume : {false, true}) {
+        SCOPED_TRACE(bOneVolume ? "one volume" : "a volume each");
+        AX_ELEMENT* pzItems = BuildRow(nCube, bOneVolume);
+        EXPECT_EQ(0, ck_CheckShellsDuplicateInBody(pzItems, kTol));
+        EXPECT_EQ(0, ck_CheckShellsInterfereInBody(pzItems, kTol));
+        EXPECT_EQ(0, ck_CheckShellsInBodyInterfereInBody(pzItems, kTol));
 
-    AX_ELEMENT* pzPairs = BuildRow(nCube);
-    ASSERT_EQ(0, ax_SetCurrentBody(reinterpret_cast<_AX_BODY*>(pzPairs)));
-    const Elements vShell = Shells(pzPairs);
-    for (size_t i = 0; i < vShell.size(); ++i)
-        for (size_t j = i + 1; j < vShell.size(); ++j) {
-            AX_ELEMENT* apzPair[2] = {vShell[i], vShell[j]};
-            EXPECT_EQ(0, ck_CheckShellsDuplicateInShellArray(2, apzPair, kTol));
-            int bFound = 0;
-            EXPECT_EQ(0, ck_CheckShellsInBodyInterfere(vShell[i], vShell[j], kTol, 0, &bFound));
+        AX_ELEMENT* pzPairs = BuildRow(nCube, bOneVolume);
+        ASSERT_EQ(0, ax_SetCurrentBody(reinterpret_cast<_AX_BODY*>(pzPairs)));
+        const Elements vShell = Shells(pzPairs);
+        // The first shells of the volumes, the ones the duplicate items take.
+        Elements vFirst;
+        for (AX_ELEMENT* pzVolume : axtest::BrepListOf(pzPairs, AX_LIST_BODY_VOLUME))
+            vFirst.push_back(axtest::BrepListOf(pzVolume, AX_LIST_VOLUME_SHELL).at(0));
+        for (size_t i = 0; i < vFirst.size(); ++i)
+            for (size_t j = i + 1; j < vFirst.size(); ++j) {
+                AX_ELEMENT* apzPair[2] = {vFirst[i], vFirst[j]};
+                EXPECT_EQ(0, ck_CheckShellsDuplicateInShellArray(2, apzPair, kTol));
+            }
+        for (size_t i = 0; i < vShell.size(); ++i)
+            for (size_t j = i + 1; j < vShell.size(); ++j) {
+                int bFound = 0;
+                if (bOneVolume) {
+                    EXPECT_EQ(0, ck_CheckShellsInterfere(vShell[i], vShell[j], kTol, &bFound));
+                }
+                EXPECT_EQ(0, ck_CheckShellsInBodyInterfere(vShell[i], vShell[j], kTol, 0, &bFound));
+            }
+
+        const auto mItems = RecordsOf(pzItems);
+        const auto mPairs = RecordsOf(pzPairs);
+        for (int32_t iId : s_aiShellCheck) {
+            SCOPED_TRACE(iId);
+            EXPECT_EQ(mPairs.at(iId), mItems.at(iId));
         }
-
-    const auto mItems = RecordsOf(pzItems);
-    const auto mPairs = RecordsOf(pzPairs);
-    for (int32_t iId : s_aiShellCheck) {
-        SCOPED_TRACE(iId);
-        EXPECT_EQ(mPairs.at(iId), mItems.at(iId));
+        // The planted pairs are there: the twin, the cube over the middle
+        // one, the small cube inside the fourth.
+        EXPECT_LE(2u, mItems.at(AX_CHECK_SHELLS_INTERFERE_IN_BODY).size());
+        if (bOneVolume) {
+            EXPECT_LE(2u, mItems.at(AX_CHECK_SHELLS_INTERFERE).size());
+        } else {
+            EXPECT_EQ(1u, mItems.at(AX_CHECK_SHELLS_DUPLICATE_EXACTLY).size());
+            EXPECT_LE(2u, mItems.at(AX_CHECK_SHELLS_DUPLICATE).size());
+        }
     }
-    // The planted pairs are there: the twin, the cube over the middle one,
-    // the small cube inside the fourth.
-    EXPECT_EQ(1u, mItems.at(AX_CHECK_SHELLS_DUPLICATE_EXACTLY).size());
-    EXPECT_LE(2u, mItems.at(AX_CHECK_SHELLS_INTERFERE_IN_BODY).size());
-    EXPECT_LE(2u, mItems.at(AX_CHECK_SHELLS_DUPLICATE).size());
 }
 
 } // namespace

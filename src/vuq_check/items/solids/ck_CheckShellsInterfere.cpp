@@ -229,9 +229,17 @@ int ck_CheckShellsInterfereInVolume(AX_ELEMENT* pzVolume, double dTol)
     CkArray<AX_ELEMENT*> zShell;
     if (ax_GetVolAllShell(pzVolume, &zShell.n, &zShell.p) != 0)
         return ax_Fail(NAME, 11, "ax_GetVolAllShell");
+    // As in the body item: only the pairs whose shell boxes come near.
+    const std::vector<AX_ELEMENT*> vpzShell(zShell.p, zShell.p + (zShell.p != nullptr ? zShell.n : 0));
+    double dScale = 0.0;
+    const StBoxNeighbours zNear(st_ShellBoxes(vpzShell, &dScale));
+    const double dMargin = 2.0 * std::max(dTol, 1e-15) + 1e-9 * (1.0 + dScale);
     int iResult = 0;
     for (int i = 0; i + 1 < zShell.n && iResult == 0; ++i) {
-        for (int j = i + 1; j < zShell.n; ++j) {
+        for (const size_t iNear : zNear.Of(static_cast<size_t>(i), dMargin)) {
+            const int j = static_cast<int>(iNear);
+            if (j <= i)
+                continue;
             int bFound = 0;
             if (ck_CheckShellsInterfere3(zShell.p[i], zShell.p[j], dTol, AX_CHECK_SHELLS_INTERFERE, 1, &bFound) !=
                 0) {
