@@ -266,12 +266,24 @@ int ck_CheckShellsDuplicateExactlyInShellArray(int nShell, AX_ELEMENT* const* ap
         }
         const StBoxNeighbours zNear(vdBox);
         const double dMargin = 2.0 * std::fabs(dTol) + 1e-9 * (1.0 + dScale);
+        // A shell of a volume with cavities is no exact twin: its pairs end
+        // before the matching, and are passed over here already.
+        std::vector<char> vbCavities(n, 0);
+        for (size_t i = 0; i < n; ++i) {
+            AX_ELEMENT* pzVolume = nullptr;
+            int nShellOfVolume = 0;
+            if (ax_GetShellVolume(apzShell[i], &pzVolume) == 0 && pzVolume != nullptr &&
+                ax_GetVolAllShell(pzVolume, &nShellOfVolume, nullptr) == 0)
+                vbCavities[i] = nShellOfVolume > 1 ? 1 : 0;
+        }
         std::vector<char> vbMatched(n, 0), vbGroupShell(n, 0);
         for (size_t i = 0; i < n; ++i) {
+            if (vbCavities[i] != 0)
+                continue;
             const std::vector<size_t> viNear = zNear.Of(i, dMargin);
             bool bGroupKnown = false;
             for (size_t j = i + 1; j < n; ++j) {
-                if (vnFace[i] != vnFace[j])
+                if (vnFace[i] != vnFace[j] || vbCavities[j] != 0)
                     continue;
                 bool bRun = vbMatched[i] == 0 || vbMatched[j] == 0 || vvpzFace[i].empty() ||
                             std::binary_search(viNear.begin(), viNear.end(), j);
