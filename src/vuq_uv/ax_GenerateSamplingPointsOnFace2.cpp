@@ -1,5 +1,6 @@
 #include "vuq_uv/ax_GenerateSamplingPointsOnFace2.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_FindNonFiniteGeometry.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
@@ -84,6 +85,11 @@ int st_InitGridInFace(const double adTol[3], AX_ELEMENT* pzFace, int minGrid, in
     SamplingGrid& g = *pzGrid;
     if (ax_CalculateUVMinMaxOfFace2(adTol, pzFace, 1, &g.uMin, &g.uMax, &g.vMin, &g.vMax) != 0)
         return ax_Fail(NAME, 12, "ax_CalculateUVMinMaxOfFace2");
+    // A NaN passes every comparison below and would become a grid count by
+    // an undefined conversion; broken geometry ends the grid here.
+    const double adBox[4] = {g.uMin, g.uMax, g.vMin, g.vMax};
+    if (!ax_AreSaneGeometryValues(adBox, 4))
+        return ax_Fail(NAME, 25, "UV box is not finite");
     NF_SURFACE* pzSurface = nullptr;
     if (ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface) != 0 || pzSurface == nullptr)
         return ax_Fail(NAME, 13, "ax_GetFaceSurfGeometryPtr");
@@ -104,6 +110,8 @@ int st_InitGridInFace(const double adTol[3], AX_ELEMENT* pzFace, int minGrid, in
         return ax_Fail(NAME, 23, "gm_CalcMinMaxOfIsoparaLength");
     if (gm_CalcMinMaxOfIsoparaLength(adTol, zTrimmed.p, 0, &dShort, &Lv) != 0)
         return ax_Fail(NAME, 24, "gm_CalcMinMaxOfIsoparaLength");
+    if (!ax_IsSaneGeometryValue(Lu) || !ax_IsSaneGeometryValue(Lv))
+        return ax_Fail(NAME, 25, "iso-line length is not finite");
     if (Lu < adTol[1] || Lv < adTol[1])
         return ax_Fail(NAME, 90, "Face area = 0");
     const double base = minGrid > 1 ? minGrid : 8;

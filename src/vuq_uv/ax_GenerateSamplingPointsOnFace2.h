@@ -13,7 +13,9 @@
 // face's UV curves are recomputed and their gaps closed first. n = 1 gives
 // the grid point farthest from the face's sampled boundary. 0 n points; -1
 // fewer (the count to *pnPoint); 1 null arguments or tolerances; 11 the
-// grid; 20 the one-point choice; 21 thinning.
+// grid (also for a face whose UV box or iso-line lengths are not finite,
+// logged under "st_InitGridInFace" with 25); 20 the one-point choice; 21
+// thinning.
 int ax_GenerateSamplingPointsOnFace2(AX_ELEMENT* pzFace, int n, double* adPoint, double* adUv, int* pnPoint);
 // The same; fewer than n points fail with 31 ("Not converged").
 int ax_GenerateSamplingPointsOnFace(AX_ELEMENT* pzFace, int n, double* adPoint, double* adUv);

@@ -13,11 +13,13 @@
 #include "vuq_utility/ax_Memory.h"
 
 #include "nurbs/nf/nf_eval.h"
+#include "nurbs/zb/er_stack.h"
 #include "testing/ErrorLogScope.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -116,6 +118,27 @@ TEST_F(SamplingPointsOnFaceTest, BadArgumentsAndAKeptUvModelAreRefused)
     ax_SetModelFlagToKeepCurrentUv(ax_GetModel(), 0);
     double* pdPoint = nullptr;
     EXPECT_EQ(1, ax_GenerateSamplingPointsOnFaceWithDensity(nullptr, 1.0, &n, &pdPoint, nullptr));
+}
+
+// A surface with a NaN, infinite or 1e300 control point gives iso-line
+// lengths that pass every comparison: the grid refuses them instead of
+// converting them to counts.
+TEST_F(SamplingPointsOnFaceTest, NonFiniteSurfacesEndTheGridWithACode)
+{
+    for (double d : {std::nan(""), HUGE_VAL, -1e300}) {
+        SCOPED_TRACE(d);
+        NF_SURFACE* pzSurface = nullptr;
+        ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(Bottom(), &pzSurface));
+        const double dKept = pzSurface->cpnt[4];
+        pzSurface->cpnt[4] = d;
+        double adPoint[12], adUv[8];
+        int n = -1;
+        EXPECT_EQ(11, ax_GenerateSamplingPointsOnFace3(Bottom(), 4, 0, 0, 1, 1, adPoint, adUv, &n));
+        EXPECT_EQ(0, n);
+        EXPECT_TRUE(QrvErrorLogScope::Has("st_InitGridInFace", "iso-line length is not finite"));
+        pzSurface->cpnt[4] = dKept;
+        erClear();
+    }
 }
 
 TEST_F(SamplingPointsOnFaceTest, DensityGivesAreaTimesDensityPoints)

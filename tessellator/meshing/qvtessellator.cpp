@@ -9,6 +9,9 @@
 #include "tessellator/evaluation/ev_storage.h"
 
 #include "nurbs/ac/ac_curve.h"
+#include "vuq_access/element_access/geometry_topology/ax_FindNonFiniteGeometry.h"
+#include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ListAccess.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
@@ -119,6 +122,36 @@ void st_ZeroEach(int32_t* pnCount, int32_t** pan)
         (*pan)[i] = 0;
 }
 
+// The body a body-level run reads: the target's own, a volume's, or that of
+// the first face of the criteria map when there is no target.
+AX_ELEMENT* st_BodyOfTarget(AX_ELEMENT* pzTarget, const QvTessCritMap* pzCritMap)
+{
+    AX_ELEMENT* pzElement = pzTarget;
+    if (pzElement == nullptr && pzCritMap != nullptr && !pzCritMap->empty())
+        pzElement = pzCritMap->begin()->first;
+    char cType = 0;
+    if (pzElement == nullptr || ax_GetElementType(pzElement, &cType) != 0)
+        return nullptr;
+    AX_ELEMENT* pzBody = nullptr;
+    if (cType == AX_TYPE_BODY)
+        return pzElement;
+    if (cType == AX_TYPE_VOLUME && ax_GetParentElement(pzElement, AX_LIST_BODY_VOLUME, &pzBody) == 0)
+        return pzBody;
+    if (cType == AX_TYPE_FACE && ax_GetParentElement(pzElement, AX_LIST_BODY_FACE, &pzBody) == 0)
+        return pzBody;
+    return nullptr;
+}
+
+// A body holding a NaN, an infinity or a value beyond the sane bound would
+// come back as triangles with such points: it is refused as an invalid
+// argument (error 0) before it is built.
+void st_RefuseNonFinite(const char* acName, AX_ELEMENT* pzTarget, const QvTessCritMap* pzCritMap)
+{
+    AX_ELEMENT* pzBody = st_BodyOfTarget(pzTarget, pzCritMap);
+    if (pzBody != nullptr && ax_RefuseNonFiniteBody(acName, pzBody, QV_RESULT_FAILED) != 0)
+        throw QV_ERR_INTERNAL;
+}
+
 // Polygon sets and boundary of a body or volume.
 struct st_PolygonSets {
     AX_ELEMENT* pzTarget;
@@ -161,6 +194,7 @@ struct st_PolygonSets {
             [&] {
                 *pnFace = 0;
                 st_Zero(pnBnd);
+                st_RefuseNonFinite(acName, pzTarget, pzCritMap);
                 std::unique_ptr<CQvBody> pzBody =
                     bVolume ? st_NewBody(CQvBody::VolumeTarget{}, pzTarget, pvCritList, pzCritMap)
                             : st_NewBody(pzTarget, pvCritList, pzCritMap);
@@ -211,6 +245,7 @@ int32_t QvTessellateBody(AX_ELEMENT* pzBody, const QvTessOption* pzOption, const
                    pnPnt != nullptr && padPnt != nullptr && pnTri != nullptr && paiTri != nullptr;
         },
         [&] {
+            st_RefuseNonFinite("QvTessellateBody", pzBody, pzCritMap);
             std::unique_ptr<CQvBody> pz = st_NewBody(pzBody, pvCritList, pzCritMap);
             pz->Tessellate(pzOption, pzCrit);
             pz->RetrieveTess(pnPnt, padPnt, pnTri, paiTri, false);

@@ -76,6 +76,11 @@ enum : int32_t {
     QV_RESULT_CANCELLED = 4,
 };
 
+// The body forms (body, volume, or the faces of a criteria map) refuse a
+// body holding geometry that is not finite (NaN, infinite or beyond
+// AX_GEOMETRY_VALUE_BOUND) with QV_RESULT_FAILED before any work: an error
+// record names the element, another the thrown QV_ERR_INTERNAL.
+
 // One merged mesh of a body.
 int32_t QvTessellateBody(AX_ELEMENT* pzBody, const QvTessOption* pzOption, const QvTessCrit* pzCrit,
                          const QvTessCritList* pvCritList, const QvTessCritMap* pzCritMap, int32_t* pnPnt,

@@ -1,6 +1,7 @@
 #include "vuq_check/framework/ck_CheckAllInBody.h"
 
 #include "vuq_access/element_access/geometry_topology/ac_SetNbcData.h"
+#include "vuq_access/element_access/geometry_topology/ax_FindNonFiniteGeometry.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
@@ -41,6 +42,7 @@ enum : int {
     CK_PASS_COUNT = 3,
     CK_RC_INTERRUPT = 99,
     CK_RC_RUN_IN_PROGRESS = 10,
+    CK_RC_NON_FINITE_GEOMETRY = 20,
     CK_MESSAGE_SIZE = 1024,
     CK_CAD_FOR_RATIONAL_EDGES = 114,
 };
@@ -263,6 +265,11 @@ int RunChecks(AX_ELEMENT* pzBody)
     int iMust = 1;
     if (ck_BodyMustBeChecked(pzBody, &iMust) == 0 && iMust == 0)
         return 0;
+    // The items' searches are not made for NaN or infinite values (a NaN
+    // box passes every overlap test and never shrinks): such a body is not
+    // checked at all.
+    if (const int iRc = ax_RefuseNonFiniteBody(NAME, pzBody, CK_RC_NON_FINITE_GEOMETRY))
+        return iRc;
 
     SetProgressCounters(0);
     s_nFailed = 0;

@@ -19,9 +19,11 @@
 
 // 0 every pass ran (a category that failed or ran out of time is logged,
 // counted and the run goes on), also for a body that is not to be checked;
-// 10 another check run is in progress; 11 a switch, 12 a skip switch cannot
-// be read; 30 the surfaces could not be extended to their UV curves before
-// pass 1; 31 the pass of an id; 99 a category was interrupted by the user
+// 10 another check run is in progress; 20 the body holds geometry that is
+// not finite (NaN, infinite or beyond AX_GEOMETRY_VALUE_BOUND): nothing is
+// checked, no line shown, the element named in the error record; 11 a
+// switch, 12 a skip switch cannot be read; 30 the surfaces could not be
+// extended to their UV curves before pass 1; 31 the pass of an id; 99 a category was interrupted by the user
 // (the run stops at once) or an exception reached the run; 90 the run went
 // through but an enabled category has no check item built yet (each such
 // id logged), so the body is not known to be clean.

@@ -11,6 +11,7 @@
 #include "nurbs/nw/nw_split.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_tolerance.h"
+#include "vuq_access/element_access/geometry_topology/ax_DeadlineTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -534,5 +535,48 @@ TEST_F(GrCurveCurve, StretchRunningTogetherFromAJointEndsWhereTheyPart)
             EXPECT_NEAR(0.3, z.p[0], 5e-3);
             EXPECT_NEAR(0.5, z.p[1], 1e-2);
         }
+    }
+}
+
+// A control point that is NaN, infinite or far beyond any model makes
+// boxes that pass every overlap test and never shrink: the search must end
+// with a code instead of halving to its depth limit in every branch.
+TEST_F(GrCurveCurve, NonFiniteControlPointsEndTheSearchWithACode)
+{
+    const double dNaN = std::numeric_limits<double>::quiet_NaN();
+    const double dInf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* acName;
+        int iPoint;  // the control point of the bent curve, -1 none
+        int iCoord;
+        double dValue;
+    };
+    const Case azCase[] = {
+        {"clean", -1, 0, 0.0},
+        {"NaN inner point", 1, 1, dNaN},
+        {"NaN end point", 0, 0, dNaN},
+        {"infinite inner point", 2, 0, dInf},
+        {"minus infinite end point", 3, 1, -dInf},
+        {"1e300 inner point", 1, 0, 1e300},
+    };
+    for (const Case& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        CurvePtr a = Cubic({{0, 0, 0, 1}, {0.3, 0.2, 0, 1}, {0.7, -0.2, 0, 1}, {1, 0, 0, 1}});
+        CurvePtr b = Cubic({{0.5, -1, 0, 1}, {0.52, -0.3, 0, 1}, {0.48, 0.3, 0, 1}, {0.5, 1, 0, 1}});
+        if (c.iPoint >= 0)
+            a->cpnt[4 * c.iPoint + c.iCoord] = c.dValue;
+        const bool bClean = c.iPoint < 0;
+        {
+            const axtest::TestDeadline zDeadline(20.0, c.acName);
+            int32_t n = 8;
+            double ad[16];
+            const int iRc = gr_ItNbNb3(kTol3, 1e-6, kD, kD, -1.0, a.get(), b.get(), &n, ad);
+            EXPECT_EQ(bClean, iRc == 0) << iRc;
+            EXPECT_EQ(bClean ? 1 : 0, n);
+            std::vector<std::array<double, 2>> v;
+            EXPECT_EQ(bClean, Run(a.get(), b.get(), kNoJoint, &v) == 0);
+            EXPECT_EQ(bClean ? 1u : 0u, v.size());
+        }
+        erClear();
     }
 }

@@ -10,6 +10,7 @@
 #include "nurbs/zb/zb_box.h"
 #include "nurbs/zb/zb_construct.h"
 #include "ts_utility/ts_runtime.h"
+#include "vuq_access/element_access/geometry_topology/ax_FindNonFiniteGeometry.h"
 #include "vecmath/hx_box.h"
 #include "vecmath/hx_vector.h"
 
@@ -62,6 +63,9 @@ struct st_SpanBoxes {
             if (iRc != 0)
                 return iRc;
             const double ad[6] = {aMinX[0], aMinY[1], aMinZ[2], aMaxX[0], aMaxY[1], aMaxZ[2]};
+            // A NaN box overlaps everything and never shrinks.
+            if (!ax_AreSaneGeometryValues(ad, 6))
+                return 1;
             std::copy(ad, ad + 6, adBox);
             zDone.p[i] = 1;
         }
@@ -193,7 +197,8 @@ struct st_PairSearch {
                                                        aMaxZ);
         const double ad[6] = {aMinX[0], aMinY[1], aMinZ[2], aMaxX[0], aMaxY[1], aMaxZ[2]};
         std::copy(ad, ad + 6, adBox);
-        return iRc;
+        // The halving ends on a box that cannot shrink below the leaf size.
+        return iRc != 0 ? iRc : ax_AreSaneGeometryValues(ad, 6) ? 0 : 1;
     }
 
     int Run(double t0, double t1, double s0, double s1, int nDepth)
@@ -251,8 +256,10 @@ int st_ItNbNb(const double adTol[3], double a, double b, double c, double d, NW_
         if (nwGetInt(apz[k], &aiOrd[k], &aiCpt[k], &aiKnt[k]) != 0 || aiOrd[k] < 1 || aiCpt[k] < aiOrd[k])
             return st_Push(s_acName, 21 + k, "err in nwGetInt()");
     double aadBox[2][6];
+    // A curve whose box is not finite is refused before any span is
+    // searched: its span boxes would pass every overlap test.
     for (int k = 0; k < 2; ++k)
-        if (nwBoxNbs(&zTol, apz[k], aadBox[k], aadBox[k] + 3) != 0)
+        if (nwBoxNbs(&zTol, apz[k], aadBox[k], aadBox[k] + 3) != 0 || !ax_AreSaneGeometryValues(aadBox[k], 6))
             return st_Push(s_acName, 1 + k, "err in nwBoxNbs()");
     if (hxBxnInt(b, 3, aadBox[0], aadBox[1]) == 0)
         return 0;

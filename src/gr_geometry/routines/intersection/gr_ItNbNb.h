@@ -7,9 +7,11 @@
 // and curve 2 too in mode 0) count once.
 //
 // Codes (error stack, name "gm_ItNbNb"): 0; -1 more answers than room (*pn
-// is the room, the first by t1 are handed out); 1, 2 boxes; 3 memory or a
-// bad count; 4, 6 span boxes; 5, 7 span steps; 10 the segment search; 11
-// the duplicate test; 21, 22 counts; 23 to 26 knots.
+// is the room, the first by t1 are handed out); 1, 2 boxes (also a box
+// that is not finite or beyond AX_GEOMETRY_VALUE_BOUND: such a curve is
+// not searched); 3 memory or a bad count; 4, 6 span boxes (the same); 5,
+// 7 span steps; 10 the segment search; 11 the duplicate test; 21, 22
+// counts; 23 to 26 knots.
 #ifndef GR_IT_NB_NB_H
 #define GR_IT_NB_NB_H
 

@@ -6,6 +6,7 @@
 #include "vuq_check/framework/records/several_elements/ck_ErrorRecordsOfSeveralElements.h"
 #include "vuq_check/framework/st_CheckArray.h"
 #include "vuq_check/items/connections/st_PairPoll.h"
+#include "vuq_check/items/st_BoxNeighbours.h"
 #include "vuq_check/items/st_CrossingPairs.h"
 #include "vuq_element/factory/ax_GetEdgeAllVolume.h"
 #include "vuq_geometry/interface/query/curve/gm_CheckDuplicateNbs.h"
@@ -138,12 +139,26 @@ int ck_CheckEdgesCoincidentPoint(AX_ELEMENT* pzBody, double dDistance)
         if (zVolume.p != nullptr)
             vBox[static_cast<size_t>(i)].vVolume.assign(zVolume.p, zVolume.p + zVolume.n);
     }
+    // Only pairs whose boxes overlap can touch: the box tree gives them for
+    // each edge, in the order of the pairs, and the tests below decide.
+    std::vector<double> vdBox(6 * static_cast<size_t>(n));
+    for (size_t i = 0; i < vBox.size(); ++i)
+        for (int c = 0; c < 3; ++c) {
+            vdBox[6 * i + static_cast<size_t>(c)] = vBox[i].adMin[c];
+            vdBox[6 * i + 3 + static_cast<size_t>(c)] = vBox[i].adMax[c];
+        }
+    const StBoxNeighbours zNear(vdBox);
     const double dPairs = 0.5 * n * (n - 1.0);
     for (int k = 0; k < n; ++k) {
         const EdgeBox& a = vBox[static_cast<size_t>(k)];
         if (a.vVolume.empty())
             continue;
-        for (int m = k + 1; m < n; ++m) {
+        if (st_PollPair() != 0)
+            return ax_Fail(acName, 99, "interrupted");
+        for (const size_t iNear : zNear.Of(static_cast<size_t>(k), 0.0)) {
+            const int m = static_cast<int>(iNear);
+            if (m <= k)
+                continue;
             const EdgeBox& b = vBox[static_cast<size_t>(m)];
             if (b.vVolume.empty() || !st_ShareVolume(a, b) || !st_BoxesOverlap(a, b))
                 continue;

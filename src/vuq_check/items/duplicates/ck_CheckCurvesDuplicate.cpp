@@ -15,6 +15,7 @@
 #include "vuq_check/framework/ck_DuplicateErrorRecords.h"
 #include "vuq_check/framework/ck_ElementMustBeChecked.h"
 #include "vuq_check/items/duplicates/st_DuplicateCheckSupport.h"
+#include "vuq_check/items/st_BoxNeighbours.h"
 #include "vuq_geometry/check/routine_entry/gm_Get3DBoxOfCurveCpt.h"
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_geometry/interface/query/curve/gm_CheckDuplicateNbs.h"
@@ -31,6 +32,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <utility>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -313,10 +315,29 @@ int st_CheckCurvesDuplicateInBody(AX_ELEMENT* pzBody, double d)
             return ax_Fail(acName, 13, "st_CreateRoughMMBox");
     }
     // Ordered pairs (a, b): curve a may lie on curve b.
+    // A curve can only lie on another when their boxes meet: the box tree
+    // over each candidate's control-point and rough boxes gives the pairs to
+    // test, in the order of the pairs.
     std::vector<std::pair<int32_t, int32_t>> vPair;
     const int32_t n = static_cast<int32_t>(vzCandidate.size());
+    std::vector<double> vdBox(6 * vzCandidate.size(), 0.0);
+    double dScale = 0.0;
+    for (size_t i = 0; i < vzCandidate.size(); ++i)
+        for (int c = 0; c < 3; ++c) {
+            const StCandidate& z = vzCandidate[i];
+            vdBox[6 * i + static_cast<size_t>(c)] = std::min(z.adCpt[c], z.adRough[c]);
+            vdBox[6 * i + 3 + static_cast<size_t>(c)] = std::max(z.adCpt[3 + c], z.adRough[3 + c]);
+            for (double dValue : {z.adCpt[c], z.adCpt[3 + c], z.adRough[c], z.adRough[3 + c]})
+                if (std::isfinite(dValue))
+                    dScale = std::max(dScale, std::fabs(dValue));
+        }
+    const StBoxNeighbours zBoxes(vdBox);
+    const double dMargin = 2.0 * std::fabs(d) + 1e-9 * (1.0 + dScale);
     for (int32_t i = 0; i < n; ++i)
-        for (int32_t j = i + 1; j < n; ++j) {
+        for (const size_t iNear : zBoxes.Of(static_cast<size_t>(i), dMargin)) {
+            const int32_t j = static_cast<int32_t>(iNear);
+            if (j <= i)
+                continue;
             const bool bA = st_MayLieOn(vzCandidate[static_cast<size_t>(i)], vzCandidate[static_cast<size_t>(j)], d);
             const bool bB = st_MayLieOn(vzCandidate[static_cast<size_t>(j)], vzCandidate[static_cast<size_t>(i)], d);
             if (bB)

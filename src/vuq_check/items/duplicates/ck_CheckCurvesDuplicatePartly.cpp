@@ -6,12 +6,15 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_check/framework/ck_DuplicateErrorRecords.h"
+#include "vuq_check/items/st_BoxNeighbours.h"
 #include "vuq_geometry/check/curve_overlap/gm_AreCurvesPartlyOverlapping.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -92,8 +95,17 @@ int ck_CheckCurvesDuplicatePartlyInBody(AX_ELEMENT* pzBody, const double adThres
         if (vmOBBNbc(&zTol, adTol[1], vpzCurve[i], &vzObb[i]) != 0)
             return ax_Fail(acName, 15, "vmOBBNbc");
     }
+    // The pairs whose boxes meet, from a box tree, in the order of the pairs.
+    double dScale = 0.0;
+    for (double d : vdBox)
+        if (std::isfinite(d))
+            dScale = std::max(dScale, std::fabs(d));
+    const StBoxNeighbours zBoxes(vdBox);
+    const double dMargin = 2.0 * std::fabs(t) + 1e-9 * (1.0 + dScale);
     for (size_t j = 0; j < n; ++j)
-        for (size_t l = j + 1; l < n; ++l) {
+        for (const size_t l : zBoxes.Of(j, dMargin)) {
+            if (l <= j)
+                continue;
             if (vpzCurve[j] == nullptr || vpzCurve[l] == nullptr || !st_BoxesMeet(&vdBox[6 * j], &vdBox[6 * l], t))
                 continue;
             int iMeet = 0;

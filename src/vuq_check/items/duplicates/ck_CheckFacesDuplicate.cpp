@@ -14,6 +14,7 @@
 #include "vuq_check/framework/ck_GetElementError.h"
 #include "vuq_check/items/duplicates/ck_CheckDuplicateExactly.h"
 #include "vuq_check/items/duplicates/st_DuplicateCheckSupport.h"
+#include "vuq_check/items/st_BoxNeighbours.h"
 #include "vuq_check/items/st_PdqnpModeGuard.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
@@ -257,11 +258,30 @@ int st_CheckFacesDuplicateInBody(AX_ELEMENT* pzBody, double dTol)
         }
     }
 
+    // The pairs below are taken from box trees: only faces whose boxes meet
+    // can pass the box tests that start each pair, so the others are left
+    // out; the order of the pairs stays, and the tests themselves decide.
+    // The margins are a little wider than the tests', against rounding.
+    std::vector<double> vdSmall(6 * n, 0.0), vdWhole(6 * n, 0.0);
+    double dScale = 0.0;
+    for (size_t i = 0; i < n; ++i)
+        for (int c = 0; c < 6; ++c) {
+            vdSmall[6 * i + static_cast<size_t>(c)] = vz[i].adSmall[c];
+            vdWhole[6 * i + static_cast<size_t>(c)] = vz[i].adWhole[c];
+            for (double dValue : {vz[i].adSmall[c], vz[i].adWhole[c]})
+                if (std::isfinite(dValue))
+                    dScale = std::max(dScale, std::fabs(dValue));
+        }
+    const double dMargin = 2.0 * std::fabs(dTol) + 1e-9 * (1.0 + dScale);
+
     // Exact duplicates first, in the body's face order; not with groups.
+    const StBoxNeighbours zSmall(vdSmall);
     for (size_t i = 0; i < n && !bGrouping; ++i) {
         if (vz[i].bSkip)
             continue;
-        for (size_t j = i + 1; j < n; ++j) {
+        for (const size_t j : zSmall.Of(i, dMargin)) {
+            if (j <= i)
+                continue;
             if (vz[j].bSkip || !st_EqualBoxes(vz[i].adSmall, vz[j].adSmall, dTol))
                 continue;
             int bDuplicate = 0;
@@ -285,11 +305,22 @@ int st_CheckFacesDuplicateInBody(AX_ELEMENT* pzBody, double dTol)
     }
 
     // Every ordered pair whose boxes allow that the first lies on the second.
+    const StBoxNeighbours zWhole(vdWhole);
     const double dPairs = static_cast<double>(n) * static_cast<double>(n);
     for (size_t i = 0; i < n; ++i) {
         if (vz[i].bSkip)
             continue;
-        for (size_t j = 0; j < n; ++j) {
+        if (ax_CheckTimeLimit() == AX_TIME_LIMIT_EXPIRED)
+            return ST_CHECK_TIME_UP;
+        // A traced run announces every pair, the ones the boxes pass over
+        // included.
+        std::vector<size_t> viPartner;
+        if (zTrace.IsOn())
+            for (size_t j = 0; j < n; ++j)
+                viPartner.push_back(j);
+        else
+            viPartner = zWhole.Meeting(vz[i].adSmall, dMargin);
+        for (const size_t j : viPartner) {
             if (j == i || vz[j].bSkip)
                 continue;
             if (ax_CheckTimeLimit() == AX_TIME_LIMIT_EXPIRED)

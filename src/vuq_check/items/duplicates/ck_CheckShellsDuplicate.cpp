@@ -14,6 +14,7 @@
 #include "vuq_check/framework/ck_GetElementError.h"
 #include "vuq_check/items/duplicates/ck_CheckDuplicateExactly.h"
 #include "vuq_check/items/duplicates/st_DuplicateCheckSupport.h"
+#include "vuq_check/items/st_BoxNeighbours.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_element/factory/ax_CollectVerticesFromEdges.h"
 #include "vuq_geometry/check/mesh/gm_CalcDistBetweenMeshAndPoint.h"
@@ -28,6 +29,7 @@
 #include "vuq_utility/ax_ShowProgress.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -445,12 +447,23 @@ int st_CheckShellsDuplicateInShellArray(int nShell, AX_ELEMENT* const* apzShell,
     for (size_t i = 0; i < n; ++i)
         if (st_CalcMMBForShellByVtx(apzShell[i], &vdVertexBox[6 * i]) != 0)
             return ax_Fail(acName, 21, "st_CalcMMBForShellByVtx");
+    // A shell k can only lie in shell i when its vertex box lies in i's
+    // control-point box widened by the tolerance: the box tree gives the k
+    // whose boxes meet that box (a little wider, against rounding), in the
+    // order the pairs were always taken, and the test itself decides.
+    double dScale = 0.0;
+    for (double d : vdVertexBox)
+        dScale = std::max(dScale, std::fabs(d));
+    const StBoxNeighbours zVertexBoxes(vdVertexBox);
     const double dTotal = static_cast<double>(n) * static_cast<double>(n);
     for (size_t i = 0; i < n; ++i) {
         double adCpt[6];
         if (st_CalcMMBForShellByCtrlPnt(adTol, apzShell[i], adCpt) != 0)
             return ax_Fail(acName, 22, "st_CalcMMBForShellByCtrlPnt");
-        for (size_t k = 0; k < n; ++k) {
+        ax_ShowProgressInRange(static_cast<int>(static_cast<double>(i * n) / dTotal * 100.0));
+        if (ax_CheckTimeLimit() == AX_TIME_LIMIT_EXPIRED)
+            return ST_CHECK_TIME_UP;
+        for (size_t k : zVertexBoxes.Meeting(adCpt, 2.0 * std::fabs(dTol) + 1e-9 * (1.0 + dScale))) {
             ax_ShowProgressInRange(static_cast<int>(static_cast<double>(i * n + k) / dTotal * 100.0));
             if (k == i)
                 continue;

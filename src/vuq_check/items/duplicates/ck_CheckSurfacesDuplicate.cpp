@@ -11,6 +11,7 @@
 #include "vuq_check/framework/ck_ElementMustBeChecked.h"
 #include "vuq_check/items/duplicates/ck_CheckDuplicateExactly.h"
 #include "vuq_check/items/duplicates/st_DuplicateCheckSupport.h"
+#include "vuq_check/items/st_BoxNeighbours.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/list_types/KevAutoRestore.h"
 #include "vuq_geometry/check/routine_entry/gm_Get3DBoxOfSurfaceCpt.h"
@@ -23,6 +24,8 @@
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_ShowProgress.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -165,11 +168,34 @@ int ck_CheckSurfacesDuplicateInBody(AX_ELEMENT* pzBody, double dTol)
             return ax_Fail(acName, 24, "gm_GetNbfCorner");
     }
 
+    // Surface k can only lie on l when its corners lie in l's box: the box
+    // tree gives the l whose boxes meet the corners' box (a little wider,
+    // against rounding), in the order of the pairs, and the test decides.
+    std::vector<double> vdBox(6 * n, 0.0);
+    double dScale = 0.0;
+    for (size_t i = 0; i < n; ++i)
+        for (int c = 0; c < 6; ++c) {
+            vdBox[6 * i + static_cast<size_t>(c)] = vz[i].adBox[c];
+            if (std::isfinite(vz[i].adBox[c]))
+                dScale = std::max(dScale, std::fabs(vz[i].adBox[c]));
+        }
+    const StBoxNeighbours zBoxes(vdBox);
+    const double dMargin = 2.0 * std::max(std::fabs(dTol), 1e-15) + 1e-9 * (1.0 + dScale);
     const double dPairs = static_cast<double>(n) * static_cast<double>(n);
     for (size_t k = 0; k < n; ++k) {
         if (vz[k].bSkip)
             continue;
-        for (size_t l = 0; l < n; ++l) {
+        if (ax_CheckTimeLimit() == AX_TIME_LIMIT_EXPIRED)
+            return ST_CHECK_TIME_UP;
+        double adCorners[6];
+        for (int c = 0; c < 3; ++c) {
+            adCorners[c] = adCorners[3 + c] = vz[k].aadCorner[0][c];
+            for (int q = 1; q < 4; ++q) {
+                adCorners[c] = std::min(adCorners[c], vz[k].aadCorner[q][c]);
+                adCorners[3 + c] = std::max(adCorners[3 + c], vz[k].aadCorner[q][c]);
+            }
+        }
+        for (const size_t l : zBoxes.Meeting(adCorners, dMargin)) {
             if (l == k || vz[l].bSkip)
                 continue;
             if (ax_CheckTimeLimit() == AX_TIME_LIMIT_EXPIRED)

@@ -11,6 +11,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_SetTSurData.h"
 #include "vuq_check/framework/ck_ControlEnvironment.h"
 #include "vuq_check/framework/ck_DuplicateErrorRecords.h"
+#include "vuq_check/items/st_BoxNeighbours.h"
 #include "vuq_check/framework/ck_GetElementError.h"
 #include "vuq_check/items/st_CheckLogLine.h"
 #include "vuq_element/brep_edit/face_geometry/ax_dlfcal.h"
@@ -32,6 +33,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -405,10 +407,32 @@ int ck_CheckSurfacesDuplicatePartlyInBody(AX_ELEMENT* pzBody, const double adThr
         if (!st_MeshSurface(acName, t, adTol, &vz[j], &zFace[j], &iRc) && iRc != 0)
             return iRc;
     }
+    // A surface with a representative hands its records on to every later
+    // surface; the others compare only with the surfaces whose boxes meet
+    // theirs, which a box tree gives in the order of the pairs.
+    std::vector<double> vdBox(6 * n, 0.0);
+    double dScale = 0.0;
+    for (size_t j = 0; j < n; ++j)
+        for (int c = 0; c < 6; ++c) {
+            vdBox[6 * j + static_cast<size_t>(c)] = vz[j].adBox[c];
+            if (std::isfinite(vz[j].adBox[c]))
+                dScale = std::max(dScale, std::fabs(vz[j].adBox[c]));
+        }
+    const StBoxNeighbours zBoxes(vdBox);
+    const double dMargin = 2.0 * std::fabs(t) + 1e-9 * (1.0 + dScale);
     for (size_t k = 0; k < n; ++k) {
         if (!vz[k].bMesh)
             continue;
-        for (size_t l = k + 1; l < n; ++l) {
+        std::vector<size_t> viLater;
+        if (vz[k].iRepresentative >= 0) {
+            for (size_t l = k + 1; l < n; ++l)
+                viLater.push_back(l);
+        } else {
+            for (const size_t l : zBoxes.Of(k, dMargin))
+                if (l > k)
+                    viLater.push_back(l);
+        }
+        for (const size_t l : viLater) {
             if (!vz[l].bMesh)
                 continue;
             int32_t iK = 0, iL = 0;

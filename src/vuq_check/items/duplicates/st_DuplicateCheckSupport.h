@@ -19,6 +19,8 @@ public:
     StDuplicateTrace& operator=(const StDuplicateTrace&) = delete;
     void Start(AX_ELEMENT* pzA, AX_ELEMENT* pzB) const;
     void End(AX_ELEMENT* pzA, AX_ELEMENT* pzB) const;
+    // Whether the pairs are traced (every pair then is announced).
+    bool IsOn() const { return m_iDepth > 0; }
 
 private:
     int m_iDepth = 0;

@@ -1,16 +1,20 @@
 #include "vuq_check/items/solids/ck_CheckShellsInterfere.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_GetShellData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVolumeData.h"
 #include "vuq_check/framework/ch_CheckOptionFlags.h"
 #include "vuq_check/framework/ck_ControlEnvironment.h"
 #include "vuq_check/framework/ck_GetElementError.h"
 #include "vuq_check/framework/records/solids/ck_ErrorRecordsOfSolids.h"
 #include "vuq_check/framework/st_CheckArray.h"
+#include "vuq_check/items/st_BoxNeighbours.h"
 #include "vuq_element/element_ops/brep_records/ax_GetElementMinMaxBox.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_list/ax_ListAccess.h"
+#include "vuq_topology/face_shell_check/ax_CalculateFaceSurfaceMinMaxBox.h"
 #include "vuq_topology/face_shell_check/ax_CheckShellsInterfere.h"
 #include "vuq_utility/ax_CheckInterrupt.h"
 #include "vuq_utility/ax_CheckTimeLimit.h"
@@ -19,6 +23,7 @@
 #include "vuq_utility/ax_ShowProgress.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -129,6 +134,44 @@ int st_IsTargetShellPair(AX_ELEMENT* pzShell0, AX_ELEMENT* pzShell1, int nInclud
     return 0;
 }
 
+// The box of each shell as the pair test takes it, the union of its faces'
+// surface boxes; a shell without faces, or one whose box cannot be had,
+// keeps an empty box (one that meets every box), so that its pairs still
+// reach the pair test and its own failures.
+std::vector<double> st_ShellBoxes(const std::vector<AX_ELEMENT*>& vpzShell, double* pdScale)
+{
+    std::vector<double> vd(6 * vpzShell.size(), 0.0);
+    double adTol[3] = {0.0, 0.0, 0.0};
+    const bool bTol = ax_GetTol(adTol) == 0;
+    *pdScale = 0.0;
+    for (size_t s = 0; s < vpzShell.size(); ++s) {
+        double* adShell = &vd[6 * s];
+        adShell[0] = 1.0;  // empty until a face gives a box
+        adShell[3] = 0.0;
+        CkArray<AX_ELEMENT*> zFace;
+        bool bKnown = bTol && ax_GetShellAllFace(vpzShell[s], &zFace.n, &zFace.p) == 0 && zFace.n > 0;
+        for (int f = 0; bKnown && f < zFace.n; ++f) {
+            double adFace[6];
+            if (ax_CalculateFaceSurfaceMinMaxBox(adTol, zFace.p[f], adFace) != 0) {
+                bKnown = false;
+                break;
+            }
+            for (int c = 0; c < 3; ++c) {
+                adShell[c] = f == 0 ? adFace[c] : std::min(adShell[c], adFace[c]);
+                adShell[3 + c] = f == 0 ? adFace[3 + c] : std::max(adShell[3 + c], adFace[3 + c]);
+            }
+        }
+        if (!bKnown) {
+            adShell[0] = 1.0;
+            adShell[3] = 0.0;
+            continue;
+        }
+        for (int c = 0; c < 6; ++c)
+            *pdScale = std::max(*pdScale, std::fabs(adShell[c]));
+    }
+    return vd;
+}
+
 } // namespace
 
 int ck_CheckShellsInterfere3(AX_ELEMENT* pzShell0, AX_ELEMENT* pzShell1, double dTol, int32_t iCheck,
@@ -186,9 +229,17 @@ int ck_CheckShellsInterfereInVolume(AX_ELEMENT* pzVolume, double dTol)
     CkArray<AX_ELEMENT*> zShell;
     if (ax_GetVolAllShell(pzVolume, &zShell.n, &zShell.p) != 0)
         return ax_Fail(NAME, 11, "ax_GetVolAllShell");
+    // As in the body item: only the pairs whose shell boxes come near.
+    const std::vector<AX_ELEMENT*> vpzShell(zShell.p, zShell.p + (zShell.p != nullptr ? zShell.n : 0));
+    double dScale = 0.0;
+    const StBoxNeighbours zNear(st_ShellBoxes(vpzShell, &dScale));
+    const double dMargin = 2.0 * std::max(dTol, 1e-15) + 1e-9 * (1.0 + dScale);
     int iResult = 0;
     for (int i = 0; i + 1 < zShell.n && iResult == 0; ++i) {
-        for (int j = i + 1; j < zShell.n; ++j) {
+        for (const size_t iNear : zNear.Of(static_cast<size_t>(i), dMargin)) {
+            const int j = static_cast<int>(iNear);
+            if (j <= i)
+                continue;
             int bFound = 0;
             if (ck_CheckShellsInterfere3(zShell.p[i], zShell.p[j], dTol, AX_CHECK_SHELLS_INTERFERE, 1, &bFound) !=
                 0) {
@@ -230,11 +281,21 @@ int ck_CheckShellsInBodyInterfereInOneBodyWithFilter(AX_ELEMENT* pzBody, int nIn
         return 0;
     const long long nTotal = c * (c - 1) / 2;
     st_RemoveAllFaceAndShellMMBoxPropertyInBody(pzBody);
-    long long nVisited = 0;
+    // Shells whose boxes stay farther apart than the tolerance cannot
+    // interfere (the pair test ends on their boxes): only the pairs the box
+    // tree finds are tested, in the same order. The margin is wider than
+    // the pair test's, so rounding cannot drop a pair it would take.
+    double dScale = 0.0;
+    const std::vector<double> vdBox = st_ShellBoxes(vpzShell, &dScale);
+    const StBoxNeighbours zNear(vdBox);
+    const double dMargin = 2.0 * std::max(dTol, 1e-15) + 1e-9 * (1.0 + dScale);
     bool bExamined = false;
     int iResult = 0;
     for (size_t k = 0; k + 1 < vpzShell.size() && iResult == 0; ++k) {
-        for (size_t m = k + 1; m < vpzShell.size(); ++m) {
+        const long long nBefore = static_cast<long long>(k) * (2 * c - static_cast<long long>(k) - 1) / 2;
+        for (size_t m : zNear.Of(k, dMargin)) {
+            if (m <= k)
+                continue;
             if (ax_CheckInterrupt() == 1) {
                 ax_SetInterruptStatus(AX_INTERRUPT_ABORTED);
                 iResult = ax_Fail(NAME, 99, "ax_CheckInterrupt");
@@ -244,7 +305,7 @@ int ck_CheckShellsInBodyInterfereInOneBodyWithFilter(AX_ELEMENT* pzBody, int nIn
                 iResult = ax_Fail(NAME, 99, "ax_CheckTimeLimit");
                 break;
             }
-            ++nVisited;
+            const long long nVisited = nBefore + static_cast<long long>(m - k);
             ax_ShowProgressInRange(static_cast<int>(nVisited * 100 / nTotal));
             int bWanted = 1;
             if (const int iRc = st_IsTargetShellPair(vpzShell[k], vpzShell[m], nInclude, apzInclude, nExclude,

@@ -1,5 +1,6 @@
 #include "vuq_cleaner/healing_driver/driver/ax_chkswt2.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_FindNonFiniteGeometry.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_check/framework/ck_ControlEnvironment.h"
 #include "vuq_cleaner/healing_driver/check_repair/ax_PrepareInfoToWriteModificationLog.h"
@@ -21,6 +22,7 @@
 #include "vuq_file/entry_point/ax_LoadBodyData.h"
 #include "vuq_file/entry_point/ax_SaveBodyToTemporaryFile.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_list/ax_DoForAll.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/KutLibInfo.h"
 #include "vuq_utility/ax_ConvertMaterialColor.h"
@@ -51,6 +53,24 @@ _AX_BODY* st_Body(AX_ELEMENT* p)
     return static_cast<_AX_BODY*>(p);
 }
 
+// A walk that stops at the first body it refuses.
+enum : int { AX_WALK_STOP_AT_FAILURE = 1 };
+
+int st_RefuseNonFiniteBody(AX_ELEMENT* pzBody)
+{
+    return ax_RefuseNonFiniteBody(TUNE_OWNER, pzBody, AX_TUNE_RC_NON_FINITE_GEOMETRY);
+}
+
+// The owner's geometry is refused before anything changes: the steps
+// below were not made for NaN or infinite values and would turn them into
+// new faces and broken shells.
+int st_RefuseNonFiniteOwner(const HealStepTarget& zTarget)
+{
+    if (zTarget.iKind != AX_HEAL_TARGET_MODEL)
+        return st_RefuseNonFiniteBody(zTarget.pzElement);
+    return ax_DoForAllLoadedBodyInModel(ax_GetModel(), st_RefuseNonFiniteBody, AX_WALK_STOP_AT_FAILURE);
+}
+
 // The body operation on the target's body, or on every loaded body of the
 // model; a failure is logged and the run goes on.
 void st_ForOwner(const HealStepTarget& zTarget, AX_HEAL_BODY_OP pfBody, const char* acCallee)
@@ -73,6 +93,8 @@ int st_TuneOwnerBody(HealStepTarget zTarget, int precomputeUv, int wholeOwner, i
 {
     _AX_MODEL* pzModel = ax_GetModel();
     const bool bModel = zTarget.iKind == AX_HEAL_TARGET_MODEL;
+    if (const int iRc = st_RefuseNonFiniteOwner(zTarget))
+        return iRc;
     vuq::StFitSurfLimits zLimits;
 
     st_ForOwner(
@@ -241,11 +263,16 @@ int ax_chkswt2(int precomputeUv)
         mox::KxmModelSession* pzSession = nullptr;
         if (const int iRc = q3_GetModel(pzModel, &pzSession))
             return st_StepFail(CHKSWT2, 22, iRc, "q3_GetModel");
+        // The loaded bodies are refused before the model is prepared, so
+        // that a refused run leaves it as it was.
+        const bool bPartWise = st_Sw(AX_SW_PART_WISE_CNV) != 0;
+        if (const int iRc = st_RefuseNonFiniteOwner({AX_HEAL_TARGET_MODEL, pzModel}))
+            return st_StepFail(CHKSWT2, bPartWise ? 12 : 21, iRc, TUNE_OWNER);
         if (const int iRc = ax_PreprocessModelForHealing())
             return st_StepFail(CHKSWT2, 1, iRc, "ax_PreprocessModelForHealing");
         if (const int iRc = ax_RemoveAttributeOwnerAll(pzModel, AX_ATTR_TYPE_CHECK_ERROR))
             return st_StepFail(CHKSWT2, 2, iRc, "ax_RemoveAttributeOwnerAll");
-        if (st_Sw(AX_SW_PART_WISE_CNV) != 0) {
+        if (bPartWise) {
             if (const int iRc = st_HealPartWise(pzModel, precomputeUv))
                 return iRc;
         } else if (const int iRc = st_TuneOwner({AX_HEAL_TARGET_MODEL, pzModel}, precomputeUv, 1, 1)) {

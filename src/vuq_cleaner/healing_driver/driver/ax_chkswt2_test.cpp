@@ -1,6 +1,7 @@
 #include "vuq_cleaner/healing_driver/driver/ax_chkswt2.h"
 #include "vuq_cleaner/healing_driver/driver/HealingDriverTestSupport.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_DamagedBodyTestSupport.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_cleaner/healing_driver/driver/ax_CheckFormSwitch.h"
 #include "vuq_cleaner/repair_steps/st_UvcStepTestSupport.h"
@@ -9,9 +10,11 @@
 #include "vuq_utility/KutLibInfo.h"
 
 #include "nurbs/uv/uvMkPCr2.h"
+#include "testing/ErrorLogScope.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -142,6 +145,39 @@ TEST_F(HealingDriverTest, CancelledWholeModelRuns)
         EXPECT_TRUE(zBefore == HealRunSettings::Read());
         // Nothing after the cancelled table: no modelform table.
         EXPECT_EQ(c.iCancelAt, HealRun().nHealPoll);
+    }
+}
+
+// A body holding a NaN is refused by every entry before anything runs:
+// no table, no pre-process, the body's bytes as they were. Before, the
+// cube with a NaN corner came out of healing with 10 faces and result 0.
+TEST_F(HealingDriverTest, ABodyWithANonFiniteValueIsRefusedBeforeAnyChange)
+{
+    axtest::SetVertexCoord(BrepListOf(Body(), AX_LIST_BODY_VERTEX).at(0), 0, std::nan(""));
+    ax_SetSwitch(AX_SW_RECREATE_VOLUME, 3);
+    const BrepArchiveBytes zBefore = Archive();
+    struct Case {
+        const char* acName;
+        int iPartWise;
+        int (*pfRun)(AX_ELEMENT*);
+        int iWant;
+    } const azCase[] = {
+        {"model part-wise", 2, [](AX_ELEMENT*) { return ax_chkswt2(0); }, 12},
+        {"model at once", 0, [](AX_ELEMENT*) { return ax_chkswt2(0); }, 21},
+        {"one body", 0, [](AX_ELEMENT* p) { return ax_TuneOneBody3(p, 0, 0); }, 12},
+        {"the owner", 0, [](AX_ELEMENT* p) { return st_TuneOwner({AX_HEAL_TARGET_BODY, p}, 0, 0, 0); },
+         AX_TUNE_RC_NON_FINITE_GEOMETRY},
+    };
+    for (const Case& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        ax_SetSwitch(AX_SW_PART_WISE_CNV, c.iPartWise);
+        HealRun() = HealRunRecord();
+        EXPECT_EQ(c.iWant, c.pfRun(Body()));
+        EXPECT_TRUE(QrvErrorLogScope::Has("st_TuneOwner", "non-finite geometry in vertex"));
+        TakeErrors();
+        EXPECT_EQ(0, HealRun().Count(AX_CALLING_PROCESS_HEAL));
+        EXPECT_EQ(0, HealRun().Count(AX_CALLING_PROCESS_FORM));
+        EXPECT_TRUE(zBefore == Archive());
     }
 }
 
