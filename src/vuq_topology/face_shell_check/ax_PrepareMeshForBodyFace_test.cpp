@@ -57,11 +57,22 @@ TEST_F(PrepareMeshForBodyFaceTest, FaceByFaceMeshesOnlyWhatLacks)
     const double adOther[2] = {0.2, 10.0};
     ASSERT_EQ(0, ax_CreateMeshForFace(adOther, m_zShape.vFace[4]));
     const std::vector<AX_MESH*> vOther = Meshes();
+    // Marked first points tell a kept mesh from a remade one, which may land
+    // at the freed mesh's address.
+    const double kMark = 1.0e6;
+    for (AX_MESH* pz : vOther) {
+        ASSERT_GT(pz->nPoint, 0);
+        pz->adPoint[0] = kMark;
+    }
     ASSERT_EQ(0, ax_PrepareMeshForBodyFace2(kPair, Body(), 0, 0, &bMade));
     EXPECT_EQ(1, bMade);
     const std::vector<AX_MESH*> vAfter = Meshes();
     for (size_t i = 0; i < vAfter.size(); ++i) {
-        EXPECT_EQ(i != 4, vAfter[i] == vOther[i]) << i;
+        ASSERT_GT(vAfter[i]->nPoint, 0) << i;
+        EXPECT_EQ(i != 4, vAfter[i]->adPoint[0] == kMark) << i;
+        if (i != 4) {
+            EXPECT_EQ(vOther[i], vAfter[i]) << i;
+        }
         EXPECT_EQ(kPair[0], vAfter[i]->adTol[0]) << i;
     }
     ASSERT_EQ(0, ax_PrepareMeshForBodyFace2(kPair, Body(), 0, 0, &bMade));
@@ -82,11 +93,19 @@ TEST_F(PrepareMeshForBodyFaceTest, WholeBodyOnlyWhenAFaceLacks)
     EXPECT_EQ(vBefore, Meshes());
     const double adOther[2] = {0.1, 20.0};
     ASSERT_EQ(0, ax_CreateMeshForFace(adOther, m_zShape.vFace[0]));
+    // A remade mesh may land at a freed mesh's address: mark the kept
+    // meshes' first points instead, which no new mesh carries.
+    const double kMark = 1.0e6;
+    for (AX_MESH* pz : Meshes()) {
+        ASSERT_GT(pz->nPoint, 0);
+        pz->adPoint[0] = kMark;
+    }
     ASSERT_EQ(0, ax_PrepareMeshForBodyFace(kPair, Body(), &bMade));
     EXPECT_EQ(1, bMade);
     const std::vector<AX_MESH*> vAfter = Meshes();
     for (size_t i = 0; i < vAfter.size(); ++i) {
-        EXPECT_NE(vBefore[i], vAfter[i]) << i;
+        ASSERT_GT(vAfter[i]->nPoint, 0) << i;
+        EXPECT_NE(kMark, vAfter[i]->adPoint[0]) << i;
         EXPECT_EQ(kPair[1], vAfter[i]->adTol[1]) << i;
     }
 }
