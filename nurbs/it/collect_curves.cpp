@@ -6,6 +6,7 @@
 #include "nurbs/nw/nw_terminal.h"
 #include "nurbs/uv/uvCvJoin.h"
 #include "nurbs/zb/zb_internal.h"
+#include "nurbs/zb/zb_record.h"
 
 #include <algorithm>
 #include <vector>
@@ -123,6 +124,7 @@ void CloseAtStart(NW_CURVE* c)
         const double x = w0 != 0.0 ? first[k] / w0 : first[k];
         zbSetDoubleField(&c->chghdr, &last[k], iw >= 0 ? x * wn : x);
     }
+    nwFreeCachedData(c);
 }
 
 } // namespace
