@@ -290,6 +290,81 @@ inline std::vector<P3> NearPoints(NF_SURFACE* pz1, NF_SURFACE* pz2, int n, doubl
     return v;
 }
 
+// Distances from the exact surfaces, signed, and branches of exact
+// intersection curves, t in [0, 1) once round.
+using Distance = std::function<double(const P3&)>;
+using Branch = std::function<P3(double)>;
+
+inline Distance SphereDist(P3 c, double r)
+{
+    return [=](const P3& p) { return Dist(p, c) - r; };
+}
+inline Distance PlaneDist(P3 o, P3 n)
+{
+    n = aptest::Unit(n);
+    return [=](const P3& p) { return aptest::Dot({p[0] - o[0], p[1] - o[1], p[2] - o[2]}, n); };
+}
+// Radius r about the axis through o along the unit n.
+inline Distance CylinderDist(P3 o, P3 n, double r)
+{
+    return [=](const P3& p) {
+        const P3 d{p[0] - o[0], p[1] - o[1], p[2] - o[2]};
+        const double a = aptest::Dot(d, n);
+        return std::sqrt(std::max(0.0, aptest::Dot(d, d) - a * a)) - r;
+    };
+}
+inline Distance TorusDist(double R, double r)
+{
+    return [=](const P3& p) { return std::hypot(std::hypot(p[0], p[1]) - R, p[2]) - r; };
+}
+
+// The circle of radius rho about c in the plane through c across z (or
+// across x).
+inline Branch CircleZ(P3 c, double rho)
+{
+    return [=](double t) {
+        return P3{c[0] + rho * std::cos(2 * M_PI * t), c[1] + rho * std::sin(2 * M_PI * t), c[2]};
+    };
+}
+inline Branch CircleX(P3 c, double rho)
+{
+    return [=](double t) {
+        return P3{c[0], c[1] + rho * std::cos(2 * M_PI * t), c[2] + rho * std::sin(2 * M_PI * t)};
+    };
+}
+
+// The n curves (closed within the coincidence tolerance) give the
+// branches once each: every sample lies on both surfaces within dTol, and
+// every branch lies along one curve of its own.
+inline void ExpectEachBranchOnce(NW_CURVE* const* apz, int n, const Distance& fnDist1, const Distance& fnDist2,
+                                 const std::vector<Branch>& vBranch, double dTol)
+{
+    std::vector<std::vector<P3>> vvSample;
+    for (int k = 0; k < n; ++k) {
+        const std::vector<P3> v = Samples(apz[k], 2000);
+        EXPECT_LT(Dist(v.front(), v.back()), kTol[0]) << "curve " << k << " is not closed";
+        for (size_t i = 0; i < v.size(); i += 10) {
+            EXPECT_LT(std::fabs(fnDist1(v[i])), dTol) << "curve " << k << " sample " << i;
+            EXPECT_LT(std::fabs(fnDist2(v[i])), dTol) << "curve " << k << " sample " << i;
+        }
+        vvSample.push_back(v);
+    }
+    ASSERT_EQ(vBranch.size(), static_cast<size_t>(n));
+    std::vector<bool> vbTaken(vvSample.size(), false);
+    for (size_t b = 0; b < vBranch.size(); ++b) {
+        const P3 q0 = vBranch[b](0.0);
+        size_t iBest = 0;
+        for (size_t k = 1; k < vvSample.size(); ++k)
+            if (NearestOnGrid(vvSample[k], q0) < NearestOnGrid(vvSample[iBest], q0))
+                iBest = k;
+        EXPECT_FALSE(vbTaken[iBest]) << "branch " << b << " shares curve " << iBest;
+        vbTaken[iBest] = true;
+        for (int i = 0; i < 100; ++i)
+            EXPECT_LT(NearestOnGrid(vvSample[iBest], vBranch[b](i / 100.0)), 5 * dTol)
+                << "branch " << b << " at " << i / 100.0;
+    }
+}
+
 } // namespace ssitest
 
 #endif

@@ -31,8 +31,6 @@ const P3 kX = {1, 0, 0}, kY = {0, 1, 0}, kZ = {0, 0, 1};
 const double kSsiTol = 1e-3;
 
 using Build = std::function<Surface(bool bExact)>;
-using Distance = std::function<double(const P3&)>;
-using Branch = std::function<P3(double)>; // t in [0, 1) round the branch
 
 Build SphereAt(P3 c, double r)
 {
@@ -53,44 +51,6 @@ Build TorusAt(double R, double r)
 {
     return [=](bool bExact) {
         return bExact ? ExactTorus({0, 0, 0}, R, r, M_PI) : FromTorus(aptest::Torus({0, 0, 0}, kZ, kX, R, r));
-    };
-}
-
-Distance SphereDist(P3 c, double r)
-{
-    return [=](const P3& p) { return Dist(p, c) - r; };
-}
-Distance PlaneDist(P3 o, P3 n)
-{
-    n = aptest::Unit(n);
-    return [=](const P3& p) { return aptest::Dot({p[0] - o[0], p[1] - o[1], p[2] - o[2]}, n); };
-}
-// Radius r about the axis through o along the unit n.
-Distance CylinderDist(P3 o, P3 n, double r)
-{
-    return [=](const P3& p) {
-        const P3 d{p[0] - o[0], p[1] - o[1], p[2] - o[2]};
-        const double a = aptest::Dot(d, n);
-        return std::sqrt(std::max(0.0, aptest::Dot(d, d) - a * a)) - r;
-    };
-}
-Distance TorusDist(double R, double r)
-{
-    return [=](const P3& p) { return std::hypot(std::hypot(p[0], p[1]) - R, p[2]) - r; };
-}
-
-// The circle of radius rho about c in the plane through c across z (or
-// across x).
-Branch CircleZ(P3 c, double rho)
-{
-    return [=](double t) {
-        return P3{c[0] + rho * std::cos(2 * M_PI * t), c[1] + rho * std::sin(2 * M_PI * t), c[2]};
-    };
-}
-Branch CircleX(P3 c, double rho)
-{
-    return [=](double t) {
-        return P3{c[0], c[1] + rho * std::cos(2 * M_PI * t), c[2] + rho * std::sin(2 * M_PI * t)};
     };
 }
 
@@ -184,34 +144,11 @@ TEST_P(SurfSurfCurves, GiveEachBranchOnceClosedAndOnBothSurfaces)
     NW_CURVE** apz = nullptr;
     int n = -1;
     ASSERT_EQ(0, int_SurfSurfIntersect(kTol, kSsiTol, s1.get(), s2.get(), &apz, &n));
-    std::vector<std::vector<P3>> vvSample;
-    for (int k = 0; k < n; ++k) {
-        const std::vector<P3> v = Samples(apz[k], 2000);
-        EXPECT_LT(Dist(v.front(), v.back()), kTol[0]) << "curve " << k << " is not closed";
-        for (size_t i = 0; i < v.size(); i += 10) {
-            EXPECT_LT(std::fabs(c.fnDist1(v[i])), kSsiTol) << "curve " << k << " sample " << i;
-            EXPECT_LT(std::fabs(c.fnDist2(v[i])), kSsiTol) << "curve " << k << " sample " << i;
-        }
-        vvSample.push_back(v);
+    ExpectEachBranchOnce(apz, n, c.fnDist1, c.fnDist2, c.vBranch, kSsiTol);
+    for (int k = 0; k < n; ++k)
         nwFreNbs(&apz[k]);
-    }
     void* pv = apz;
     ax_free(&pv);
-    ASSERT_EQ(c.vBranch.size(), static_cast<size_t>(n));
-    // Each branch lies along one curve of its own.
-    std::vector<bool> vbTaken(vvSample.size(), false);
-    for (size_t b = 0; b < c.vBranch.size(); ++b) {
-        const P3 q0 = c.vBranch[b](0.0);
-        size_t iBest = 0;
-        for (size_t k = 1; k < vvSample.size(); ++k)
-            if (NearestOnGrid(vvSample[k], q0) < NearestOnGrid(vvSample[iBest], q0))
-                iBest = k;
-        EXPECT_FALSE(vbTaken[iBest]) << "branch " << b << " shares curve " << iBest;
-        vbTaken[iBest] = true;
-        for (int i = 0; i < 100; ++i)
-            EXPECT_LT(NearestOnGrid(vvSample[iBest], c.vBranch[b](i / 100.0)), 5 * kSsiTol)
-                << "branch " << b << " at " << i / 100.0;
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, SurfSurfCurves, ::testing::Combine(::testing::ValuesIn(Cases()), ::testing::Bool()),
