@@ -21,6 +21,7 @@
 
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuGuard.h"
+#include "nurbs/ac/ac_finite.h"
 #include "nurbs/ac/ac_polynomial.h"
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/analysis/na_curve_projection_global.h"
@@ -580,6 +581,24 @@ int st_Intersect(const double adTol[3], double dTol, double dAngle, NF_SURFACE* 
     return st_HandOver(&zCurves, papzCurve, pnCurve);
 }
 
+// Both surfaces, and the caller's start point and parameters when they are
+// used, hold finite values within the geometry bound.
+bool st_IsFiniteInput(const NF_SURFACE* pzSurf1, const NF_SURFACE* pzSurf2, int bUseStartPnt,
+                      const double adStartPnt[3], const double adStartUv[4])
+{
+    if (ac_IsNbfFinite(pzSurf1) == 0 || ac_IsNbfFinite(pzSurf2) == 0)
+        return false;
+    if (bUseStartPnt != 1)
+        return true;
+    for (int k = 0; adStartPnt != nullptr && k < 3; ++k)
+        if (ac_IsGeometryValueFinite(adStartPnt[k]) == 0)
+            return false;
+    for (int k = 0; adStartUv != nullptr && k < 4; ++k)
+        if (ac_IsGeometryValueFinite(adStartUv[k]) == 0)
+            return false;
+    return true;
+}
+
 } // namespace
 
 int int_SurfSurfIntersect2(const double adTol[3], double dTol, double dAngle, NF_SURFACE* pzSurf1,
@@ -596,6 +615,10 @@ int int_SurfSurfIntersect2(const double adTol[3], double dTol, double dAngle, NF
     *pzS = IntSsiDriverStatus{};
     if (adTol == nullptr || pzSurf1 == nullptr || pzSurf2 == nullptr)
         return ax_Fail(c_acName, 11, "Illegal input");
+    // Checked once here: the box searches below are not made for NaN or
+    // huge values (a NaN box never shrinks).
+    if (!st_IsFiniteInput(pzSurf1, pzSurf2, bUseStartPnt, adStartPnt, adStartUv))
+        return ax_Fail(c_acName, 11, "Illegal input: non-finite geometry");
     NW_CURVE** apzOut = nullptr;
     int nOut = 0;
     const int iRc = KXU_GUARD_RC(c_acName, 99, [&] {

@@ -53,7 +53,8 @@ struct IntSsiDriverStatus {
 // the count is written also without the array; pieces whose ends meet are
 // joined into one curve. pzStatus (may be null). Surfaces that touch in
 // isolated points only give no curve and 0.
-// 0; 11 "Illegal input"; 12, 13 ax_NormalizeSurface;
+// 0; 11 "Illegal input" (also a surface, or a start point in use, with a
+// value that is not finite, ac_IsNbfFinite); 12, 13 ax_NormalizeSurface;
 // 14, 15 ac_GetNbfType; 21, 22 gm_AttachAnalyticSurface and 23, 24
 // ac_GetNbfAnalytic of the first, second plane; 25 gm_IntPlanePlane; 26
 // gm_CnvLineToNURB; 31 gm_AttachAnalyticSurface, 32 ac_GetNbfPlane, 33
