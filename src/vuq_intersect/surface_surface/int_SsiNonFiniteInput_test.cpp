@@ -2,8 +2,10 @@
 // both generations of the surface intersection and of the curve-curve
 // search, with their illegal-input answers, promptly and with nothing
 // handed out: the box searches below them are not made for such values.
+#include "vuq_intersect/surface_surface/KitSsi2RefSurface.h"
 #include "vuq_intersect/surface_surface/int_IntersectNurbsNurbs.h"
 #include "vuq_intersect/surface_surface/int_Ssi2SurfSurfIntersect.h"
+#include "vuq_intersect/surface_surface/int_SsiTree.h"
 #include "vuq_intersect/surface_surface/int_SurfSurfIntersect2.h"
 
 #include "vuq_intersect/surface_surface/SsiPairTestSupport.h"
@@ -163,6 +165,31 @@ TEST_F(SsiNonFiniteInput, CurvesAreRefusedByTheCurveSearch)
             EXPECT_EQ(0, n);
             EXPECT_TRUE(m_zLog.Has("df_ItNbNb", "/df_ItNbNb/  illegal input: non-finite"));
         }
+}
+
+// Below the entries, the box searches themselves end on a box that is not
+// finite, with a failure, instead of splitting it for ever: the pair tree
+// of the first generation and the reference-surface tree of the second.
+TEST_F(SsiNonFiniteInput, BoxSearchesEndOnBoxesThatAreNotFinite)
+{
+    for (const Bad& bad : kaBad) {
+        SCOPED_TRACE(bad.acName);
+        auto [a, b] = Pair(1, kaPlace[0].fn, bad.d);
+        SSIPair* pzFirst = nullptr;
+        SSIPair* pzPairs = nullptr;
+        int nPair = -1;
+        auto t0 = std::chrono::steady_clock::now();
+        EXPECT_NE(0, int_SsiTree(kTol, a.get(), b.get(), &pzFirst, &pzPairs, &nPair));
+        EXPECT_LT(MsSince(t0), 1000.0);
+        int_SsiTreeFree(&pzFirst, &pzPairs);
+        const vuq::KitSsi2Option zOption(kTol, kSsiTol);
+        vuq::KitSsi2RefSurface zTree(zOption, a.get(), nullptr, false, false);
+        double adUv[2];
+        t0 = std::chrono::steady_clock::now();
+        EXPECT_ANY_THROW(zTree.RoughlyCalcOneSurfSurfIntPoint(zOption, b.get(), false, adUv));
+        EXPECT_LT(MsSince(t0), 1000.0);
+        m_zLog.Clear();
+    }
 }
 
 } // namespace
