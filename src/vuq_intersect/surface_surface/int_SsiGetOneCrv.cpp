@@ -41,7 +41,6 @@
 namespace {
 
 const char* const c_acName = "int_SsiGetOneCrv";
-const double c_dTransversalCos = 0.97;
 const double c_dTangentCos = 0.99999999;
 const double c_dLineRecomputeCos = 0.8660254037844386;
 const double c_dMaxTurn = 0.2617993877991494; // 15 degrees
@@ -588,7 +587,7 @@ int int_SsiGetOneCrv(const double adTol[3], double dTol, double dAngle, NF_SURFA
         const int iRc = ac >= c_dTangentCos ? INT_SSI_RC_TANGENT : INT_SSI_RC_NEAR_TANGENT;
         return ax_Fail(c_acName, iRc, "surfaces are probably (locally) overlaping");
     }
-    if (ac >= c_dTransversalCos)
+    if (ac >= c_dSsiNearTangentCos)
         iMode = 1;
 
     st_Seams zSeams;

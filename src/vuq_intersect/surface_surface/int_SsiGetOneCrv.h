@@ -30,6 +30,9 @@ enum : int {
 // The traced points never exceed this many per pass, whatever the surfaces'
 // size against the spacing tolerance.
 const int c_nSsiMaxPointLimit = 20000;
+// From this absolute cosine of the normals at its start point a trace
+// starts as near-tangent (below it the surfaces cross).
+const double c_dSsiNearTangentCos = 0.97;
 
 // adTol: coincidence, underflow, fitting; dTol the intersection tolerance;
 // dAngle (radians, <= 0: none) the angle under which the normals count as

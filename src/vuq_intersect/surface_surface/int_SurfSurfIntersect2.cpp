@@ -10,7 +10,6 @@
 #include "vuq_intersect/surface_surface/int_SsiTreeTraverse.h"
 
 #include "vuq_access/element_access/geometry_topology/ac_SetNbfData.h"
-#include "vuq_geometry/interface/fitting/gm_SfPrp1.h"
 #include "vuq_geometry/interface/plane_box/gm_IntPlanePlane.h"
 #include "vuq_geometry/interface/query/analytic/gm_CnvLineToNURB.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
@@ -42,8 +41,6 @@
 namespace {
 
 const char* const c_acName = "int_SurfSurfIntersect2";
-// The normals' cosine from which the tracer starts as near tangency.
-const double c_dNearTangentCos = 0.97;
 
 // The curves of one call; whatever is not handed over is freed.
 struct st_Curves {
@@ -376,7 +373,7 @@ bool st_IsNearTangent(const double adTol[3], NF_SURFACE* pzSurf1, NF_SURFACE* pz
         erClearTo(nKeep);
         return false;
     }
-    return std::fabs(dCos) >= c_dNearTangentCos;
+    return std::fabs(dCos) >= c_dSsiNearTangentCos;
 }
 
 // The sweep and the traces over the final pair list. A rule that gives up
