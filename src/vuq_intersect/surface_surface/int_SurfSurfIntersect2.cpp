@@ -276,7 +276,8 @@ void st_RingSides(const double adTol[3], double dTouch, NF_SURFACE* pzA, NF_SURF
         if (nfEvaluateStepByFirstDeriv(1, D, Su, Sv, &du, &dv) != 0)
             continue;
         const double u = adUvA[0] + du, v = adUvA[1] + dv;
-        if (u < adRange[0] || u > adRange[1] || v < adRange[2] || v > adRange[3])
+        // Written so that a NaN step fails it too.
+        if (!(u >= adRange[0] && u <= adRange[1] && v >= adRange[2] && v <= adRange[3]))
             continue;
         // A projection of its own: a local one from the touching point's
         // parameters can stay held at a pole. A foot held at a border
