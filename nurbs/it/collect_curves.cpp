@@ -6,6 +6,7 @@
 #include "nurbs/nw/nw_terminal.h"
 #include "nurbs/uv/uvCvJoin.h"
 #include "nurbs/zb/zb_internal.h"
+#include "nurbs/zb/zb_record.h"
 
 #include <algorithm>
 #include <vector>
@@ -107,7 +108,9 @@ bool IsTwoPointLine(const NW_CURVE* c)
     return c != nullptr && c->ncpnt == 2;
 }
 
-// Closes the curve exactly at its first control point.
+// Closes the curve exactly at its first control point. A stored weight
+// scales the point whatever the rational flag says: the section curves
+// carry weights with the flag still unknown (-1).
 void CloseAtStart(NW_CURVE* c)
 {
     zbSetIntField(&c->chghdr, &c->clsflg, 1);
@@ -119,8 +122,9 @@ void CloseAtStart(NW_CURVE* c)
     const double wn = iw < 0 ? 1.0 : last[iw];
     for (int32_t k = 0; k < Coordinates(c) && k < nc; ++k) {
         const double x = w0 != 0.0 ? first[k] / w0 : first[k];
-        zbSetDoubleField(&c->chghdr, &last[k], c->ratflg == 1 ? x * wn : x);
+        zbSetDoubleField(&c->chghdr, &last[k], iw >= 0 ? x * wn : x);
     }
+    nwFreeCachedData(c);
 }
 
 } // namespace

@@ -240,6 +240,37 @@ TEST_F(CollectCurvesTest, SingleEntryAndPointEntryStayAsTheyAre)
     EXPECT_EQ(5.0, f.v[1].pnt[0]);
 }
 
+// Two half circles whose weights change at a C0 joint, so that the closed
+// curve ends on a weight other than 1; its rational flag as the section
+// builders leave it (-1) or set (1). Every sample lies on the circle, the
+// closing point too.
+TEST_F(CollectCurvesTest, ClosedRationalSectionStaysOnItsCircle)
+{
+    const double w = std::sqrt(0.5);
+    const std::vector<double> vKnot = {0, 0, 0, 1, 1, 1, 2, 2, 2};
+    for (int32_t iRat : {-1, 1}) {
+        SCOPED_TRACE(iRat);
+        Entries e;
+        // Upper half from +x, weights 2 then 1; lower half back to +x, 1 then 2.
+        e.Add(Line({0, 0.5, 0}, {0.5, 0.5, 0}, 2),
+              MakeCurve(3, {{1, 0, 0, 2}, {1, 1, 0, 2 * w}, {0, 1, 0, 2}, {0, 1, 0, 1}, {-1, 1, 0, w}, {-1, 0, 0, 1}},
+                        vKnot, 3, iRat));
+        e.Add(Line({0.5, 0.5, 0}, {1, 0.5, 0}, 2),
+              MakeCurve(3, {{-1, 0, 0, 1}, {-1, -1, 0, w}, {0, -1, 0, 1}, {0, -1, 0, 2}, {1, -1, 0, 2 * w},
+                            {1, 0, 0, 2}},
+                        vKnot, 3, iRat));
+        ASSERT_EQ(0, collect_curves(kTriple, &e.n, e.v.data()));
+        ASSERT_EQ(1, e.n);
+        const NW_CURVE* x = e.v[0].xyzcv;
+        EXPECT_EQ(1, x->clsflg);
+        for (int k = 0; k <= 40; ++k) {
+            const V3 p = At(x, k / 40.0);
+            EXPECT_NEAR(1.0, std::hypot(p[0], p[1]), 1e-12) << "s " << k / 40.0;
+        }
+        ExpectNear3({1, 0, 0}, At(x, 1.0).data(), 1e-12);
+    }
+}
+
 // Rational pieces with unequal joint weights: the joined curve traces both.
 TEST_F(CollectCurvesTest, JoinOfRationalPiecesKeepsTheirShape)
 {

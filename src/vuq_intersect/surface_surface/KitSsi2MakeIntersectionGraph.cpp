@@ -7,6 +7,7 @@
 
 #include "mox_utility/base/KxuGuard.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace vuq {
@@ -66,10 +67,14 @@ void KitSsi2SurfacePatch::MakeIntersectionGraphImpl(KitSsi2Graph* pzGraph)
         }
         if (!m_bHasDiagonal)
             return;
-        if (st_CornerIsOn(m_apzCornerVtx[0]) && st_CornerIsOn(m_apzCornerVtx[3]))
-            pzGraph->CreateEdgeInPatch(m_apzCornerVtx[0], m_apzCornerVtx[3]);
-        else if (st_CornerIsOn(m_apzCornerVtx[1]) && st_CornerIsOn(m_apzCornerVtx[2]))
-            pzGraph->CreateEdgeInPatch(m_apzCornerVtx[1], m_apzCornerVtx[2]);
+        // The corners the diagonal test chose, not an on-surface corner the
+        // surface only touches.
+        int aiDiagonal[2] = {0, 3};
+        if (!GetDiagonalCorners(aiDiagonal))
+            return;
+        const int iLow = std::min(aiDiagonal[0], aiDiagonal[1]), iHigh = std::max(aiDiagonal[0], aiDiagonal[1]);
+        if (st_CornerIsOn(m_apzCornerVtx[iLow]) && st_CornerIsOn(m_apzCornerVtx[iHigh]))
+            pzGraph->CreateEdgeInPatch(m_apzCornerVtx[iLow], m_apzCornerVtx[iHigh]);
     });
 }
 

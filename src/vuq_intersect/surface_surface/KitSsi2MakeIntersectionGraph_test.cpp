@@ -48,7 +48,13 @@ TEST(MakeIntersectionGraph, OneLeafGivesTheEdgesOfItsFirstOnSurfaceRunOrOfItsDia
         // Boundaries 3 and 1 in a row (loop order): corner 3 to 1, then 2 to 3.
         {"two boundaries", {1, 0, 0, 0}, {1, 0, 1, 0}, false, {{3, 1}, {2, 3}}},
         {"diagonal 1-2", {1, 0, 0, 2}, {1, 2, 1, 2}, true, {{1, 2}, {-1, -1}}},
-        {"diagonal 0-3 first", {0, 0, 0, 0}, {1, 2, 1, 2}, true, {{0, 3}, {-1, -1}}},
+        // Every corner on the surface: the diagonal joins the two where the
+        // positive boundaries meet the negative ones (here boundaries 0 and
+        // 3 against 2 and 1), not the first pair.
+        {"diagonal 0-3 where the sides meet", {0, 0, 0, 0}, {1, 2, 2, 1}, true, {{0, 3}, {-1, -1}}},
+        {"diagonal 1-2 where the sides meet", {0, 0, 0, 0}, {1, 2, 1, 2}, true, {{1, 2}, {-1, -1}}},
+        // Corner 0, between two positive boundaries, only touches.
+        {"diagonal past a touching corner", {0, 0, 0, 2}, {1, 2, 1, 2}, true, {{1, 2}, {-1, -1}}},
         {"diagonal off the surface", {1, 0, 2, 2}, {1, 2, 1, 2}, true, {{-1, -1}, {-1, -1}}},
         {"no diagonal", {0, 1, 1, 0}, {1, 2, 1, 2}, false, {{-1, -1}, {-1, -1}}},
     };

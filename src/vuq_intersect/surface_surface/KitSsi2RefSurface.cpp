@@ -7,6 +7,7 @@
 
 #include "mox_utility/base/KxuGuard.h"
 
+#include "nurbs/ac/ac_finite.h"
 #include "nurbs/ac/ac_polynomial.h"
 #include "nurbs/analysis/na_record_holder.h"
 #include "nurbs/construction/nfBrkNbf.h"
@@ -55,8 +56,25 @@ bool st_OBBIsTooSmall(const KitSsi2Option& zOption, const VM_OBB& zBox)
 // boxes are apart), or a split of node k (0 or 1).
 enum : int { ST_PAIR_TOO_SMALL = -2, ST_PAIR_APART = -1 };
 
+// Every number of the box is finite.
+bool st_OBBIsFinite(const VM_OBB& zBox)
+{
+    for (int k = 0; k < 3; ++k) {
+        if (ac_IsGeometryValueFinite(zBox.center[k]) == 0 || ac_IsGeometryValueFinite(zBox.half[k]) == 0)
+            return false;
+        for (int j = 0; j < 3; ++j)
+            if (ac_IsGeometryValueFinite(zBox.axis[k][j]) == 0)
+                return false;
+    }
+    return true;
+}
+
 int st_TestPair(const char* acName, const KitSsi2Option& zOption, TreeNode* const apzNode[2])
 {
+    // A box that is not finite is neither small nor apart: the search
+    // would split it for ever.
+    if (!st_OBBIsFinite(apzNode[0]->m_zOBB) || !st_OBBIsFinite(apzNode[1]->m_zOBB))
+        throw KxuRuntimeError("box not finite", __FILE__, __LINE__);
     if (st_OBBIsTooSmall(zOption, apzNode[0]->m_zOBB) || st_OBBIsTooSmall(zOption, apzNode[1]->m_zOBB))
         return ST_PAIR_TOO_SMALL;
     int iMeet = 0;

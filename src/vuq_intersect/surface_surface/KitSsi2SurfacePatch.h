@@ -101,6 +101,12 @@ public:
                                                   bool* pbFound, KitSsi2Uv* pzUv);
     // Sets m_bHasDiagonal when the intersection crosses the leaf corner to corner.
     void CheckHasDiagonal(const KitSsi2Option& zOption, KitSsi2RefSurface* pzRef);
+    // The corners a diagonal of this patch would join, start first (2 to
+    // 1, or 0 to 3): with two on-surface corners the start is corner 2 when
+    // it is one of them, else corner 0; with more, the two on-surface
+    // corners where two boundary groups meet, when they are opposite (a
+    // third one only touches the surface). False: no such pair.
+    bool GetDiagonalCorners(int aiCorner[2]) const;
 
     NF_SURFACE* m_pzNbf;
     int32_t m_eFixedDirToSplit;

@@ -410,6 +410,47 @@ void KitSsi2SurfacePatch::CalculateSplitParametersForInternalCurve(const KitSsi2
     });
 }
 
+bool KitSsi2SurfacePatch::GetDiagonalCorners(int aiCorner[2]) const
+{
+    bool abOn[4];
+    int nOn = 0;
+    for (int i = 0; i < 4; ++i) {
+        abOn[i] = st_IsOnVertex(m_apzCornerVtx[i]);
+        nOn += abOn[i] ? 1 : 0;
+    }
+    if (nOn == 2) {
+        aiCorner[0] = abOn[2] ? 2 : 0;
+        aiCorner[1] = abOn[2] ? 1 : 3;
+        return true;
+    }
+    if (nOn < 2)
+        return false;
+    // More on-surface corners: the curve that crosses the patch leaves the
+    // boundaries of one group for those of the other at the two corners it
+    // joins; a corner between two boundaries of one group is a touch.
+    std::vector<BoundaryGroup> vzGroup;
+    st_ClassifyPatchBoundaries(m_aeBoundaryClass, false, &vzGroup);
+    if (vzGroup.size() != 2)
+        return false;
+    int aiGroup[4] = {-1, -1, -1, -1};
+    for (int g = 0; g < 2; ++g)
+        for (const int b : vzGroup[g].m_viBoundary)
+            if (b >= 0 && b < 4)
+                aiGroup[b] = g;
+    // The two boundaries at each corner (boundary 0 runs at v min, 1 at v
+    // max, 2 at u min, 3 at u max).
+    static const int c_aaiCornerBoundary[4][2] = {{0, 2}, {0, 3}, {1, 2}, {1, 3}};
+    int aiMeet[4], nMeet = 0;
+    for (int c = 0; c < 4; ++c)
+        if (abOn[c] && aiGroup[c_aaiCornerBoundary[c][0]] != aiGroup[c_aaiCornerBoundary[c][1]])
+            aiMeet[nMeet++] = c;
+    if (nMeet != 2 || aiMeet[0] + aiMeet[1] != 3)
+        return false;
+    aiCorner[0] = aiMeet[0] == 1 || aiMeet[1] == 1 ? 2 : 0;
+    aiCorner[1] = 3 - aiCorner[0];
+    return true;
+}
+
 void KitSsi2SurfacePatch::CheckHasDiagonal(const KitSsi2Option& zOption, KitSsi2RefSurface* pzRef)
 {
     static const char* const acName = "KitSsi2SurfacePatch::CheckHasDiagonal";
@@ -422,11 +463,8 @@ void KitSsi2SurfacePatch::CheckHasDiagonal(const KitSsi2Option& zOption, KitSsi2
         for (const BoundaryGroup& zGroup : vzGroup)
             if (zGroup.m_eClass == CC_ON)
                 return;
-        int nOnCorner = 0;
-        for (const KitSsi2VertexPtr& pzVtx : m_apzCornerVtx)
-            if (st_IsOnVertex(pzVtx))
-                ++nOnCorner;
-        if (nOnCorner != 2)
+        int aiDiagonal[2] = {0, 3};
+        if (!GetDiagonalCorners(aiDiagonal))
             return;
 
         NF_SURFACE* pzRefNbf = st_RefNbf(pzRef);
@@ -473,7 +511,7 @@ void KitSsi2SurfacePatch::CheckHasDiagonal(const KitSsi2Option& zOption, KitSsi2
 
         // Fit the diagonal between the two on-surface corners and see
         // whether the intersection follows it.
-        const bool bFrom2 = st_IsOnVertex(m_apzCornerVtx[2]);
+        const bool bFrom2 = aiDiagonal[0] == 2;
         const double vStart = bFrom2 ? v1 : v0, vEnd = bFrom2 ? v0 : v1;
         int nKnotMax = 0;
         for (int d = 0; d < 2; ++d) {

@@ -2,6 +2,7 @@
 
 #include "vuq_intersect/surface_surface/st_KitSsi2Call.h"
 
+#include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
 #include "vuq_geometry/interface/query/curve/gm_CheckDuplicateNbs.h"
 #include "vuq_geometry/interface/query/curve/gm_CheckOnNbs.h"
 #include "vuq_geometry/interface/query/curve/gm_IsShortCurve.h"
@@ -204,6 +205,22 @@ int KitSsi2Util::GetBoundaryCornerId(int iBoundary, int iTerm)
         KXU_ASSERT(0 <= iBoundary && iBoundary < GM_NUM_SURF_BOUNDARY_ID);
         KXU_ASSERT(0 <= iTerm && iTerm < 2);
         return c_aaiBoundaryCorner[iBoundary][iTerm];
+    });
+}
+
+void KitSsi2Util::GetNbfClosedFlags(const KitSsi2Option& zOption, const NF_SURFACE* pzSurface, bool abClosed[2])
+{
+    static const char* const acName = "KitSsi2Util::GetNbfClosedFlags";
+    KXU_GUARD(acName, [&] {
+        KXU_ASSERT(pzSurface != NULL && abClosed != NULL);
+        int aiState[2] = {0, 0};
+        ST_KIT_SSI2_CALL(acName, "gm_CheckNbfOpnClsQuery",
+                         gm_CheckNbfOpnClsQuery(zOption.m_adTol, zOption.m_dTol, pzSurface, &aiState[0], &aiState[1]));
+        for (int iDir = 0; iDir < 2; ++iDir) {
+            if (aiState[iDir] < 0 || aiState[iDir] > 2)
+                st_RaiseCall(acName, aiState[iDir], "gm_CheckNbfOpnClsQuery", __FILE__, __LINE__);
+            abClosed[iDir] = aiState[iDir] != 0;
+        }
     });
 }
 

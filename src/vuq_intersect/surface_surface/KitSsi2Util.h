@@ -38,6 +38,11 @@ std::array<double, 2> GetNbfCornerUv(const NF_SURFACE* pzSurface, int iCorner);
 std::array<double, 2> GetNbfCornerUv(const double aadNbfParam[2][2], int iCorner);
 // The start (iTerm 0) or end (1) corner of a boundary.
 int GetBoundaryCornerId(int iBoundary, int iTerm);
+// Whether the surface is closed (or periodic) in u (abClosed[0]) and in v:
+// its own flags, and where they are not known yet (-1, as a surface built
+// from its control points leaves them) what its borders show within the
+// intersection tolerance; the surface is not changed.
+void GetNbfClosedFlags(const KitSsi2Option& zOption, const NF_SURFACE* pzSurface, bool abClosed[2]);
 
 // Splits the curve at t. Where the kernel cannot split because t is at an
 // end (the piece on that side is short), that side is null and the other a

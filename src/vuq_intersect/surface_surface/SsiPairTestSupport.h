@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <functional>
@@ -51,6 +52,12 @@ inline Surface FromSphere(const NF_SPHERE& z)
     EXPECT_EQ(0, gr_CnvSphereToNURB(kTol, kTol[0], 0, 0, &z, &p));
     return Surface(p);
 }
+inline Surface FromTorus(const NF_TORUS& z)
+{
+    NF_SURFACE* p = nullptr;
+    EXPECT_EQ(0, gr_CnvTorusToNURB(kTol, kTol[0], 0, 0, &z, &p));
+    return Surface(p);
+}
 inline Surface FromPlane(const NF_PLANE& z)
 {
     NF_SURFACE* p = nullptr;
@@ -76,6 +83,98 @@ Surface Bicubic(F f)
         p->uratflg = p->vratflg = 0;
     }
     return Surface(p);
+}
+
+// Exact rational NURBS built here from their control nets, independent of
+// the kernel's analytic constructors, and carrying no analytic type, as a
+// reader hands them over. A net row per u control point, (x, y, z, w) with
+// Cartesian coordinates; circles are nine-point quadratic arcs, a quarter
+// turn per span.
+using Q4 = std::array<double, 4>;
+inline Surface Net(int iUOrd, int iVOrd, const std::vector<std::vector<Q4>>& vvNet, const std::vector<double>& vU,
+                   const std::vector<double>& vV)
+{
+    std::vector<double> v;
+    for (const std::vector<Q4>& vRow : vvNet)
+        for (const Q4& q : vRow)
+            v.insert(v.end(), {q[0] * q[3], q[1] * q[3], q[2] * q[3], q[3]});
+    NF_SURFACE* p = nullptr;
+    EXPECT_EQ(0, nfStNURB(iUOrd, iVOrd, static_cast<int32_t>(vvNet.size()), static_cast<int32_t>(vvNet[0].size()),
+                          v.data(), vU.data(), vV.data(), &p));
+    return Surface(p);
+}
+// The unit circle's nine points (x, y, w) and knots.
+inline std::vector<std::array<double, 3>> Circle9()
+{
+    const double h = std::sqrt(0.5);
+    return {{1, 0, 1}, {1, 1, h}, {0, 1, 1}, {-1, 1, h}, {-1, 0, 1}, {-1, -1, h}, {0, -1, 1}, {1, -1, h}, {1, 0, 1}};
+}
+inline std::vector<double> Circle9Knots() { return {0, 0, 0, .25, .25, .5, .5, .75, .75, 1, 1, 1}; }
+
+// The square of half-side h about o, normal n, first side along u.
+inline Surface ExactPlane(const P3& o, P3 n, P3 u, double h)
+{
+    n = aptest::Unit(n);
+    u = aptest::Unit(u);
+    const P3 v = aptest::Cross(n, u);
+    std::vector<std::vector<Q4>> vv(2);
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) {
+            const double s = (2 * i - 1) * h, t = (2 * j - 1) * h;
+            vv[i].push_back({o[0] + s * u[0] + t * v[0], o[1] + s * u[1] + t * v[1], o[2] + s * u[2] + t * v[2], 1});
+        }
+    return Net(2, 2, vv, {0, 0, 1, 1}, {0, 0, 1, 1});
+}
+// Radius r about the axis through o along n, from height h0 to h1; the
+// seam where the circle starts lies along u.
+inline Surface ExactCylinder(const P3& o, P3 n, P3 u, double r, double h0, double h1)
+{
+    double adO[3], adU[3], adV[3], adN[3];
+    aptest::Frame(o, n, u, adO, adU, adV, adN);
+    std::vector<std::vector<Q4>> vv;
+    for (const auto& c : Circle9()) {
+        std::vector<Q4> vRow;
+        for (double h : {h0, h1}) {
+            Q4 q{0, 0, 0, c[2]};
+            for (int k = 0; k < 3; ++k)
+                q[k] = adO[k] + r * (c[0] * adU[k] + c[1] * adV[k]) + h * adN[k];
+            vRow.push_back(q);
+        }
+        vv.push_back(vRow);
+    }
+    return Net(3, 2, vv, Circle9Knots(), {0, 0, 1, 1});
+}
+// Radius r about c, poles on the z axis, the seam along +x.
+inline Surface ExactSphere(const P3& c, double r)
+{
+    const double h = std::sqrt(0.5);
+    const double aadMeridian[5][3] = {{0, -1, 1}, {1, -1, h}, {1, 0, 1}, {1, 1, h}, {0, 1, 1}}; // (rho, z, w)
+    std::vector<std::vector<Q4>> vv;
+    for (const auto& q : Circle9()) {
+        std::vector<Q4> vRow;
+        for (const auto& m : aadMeridian)
+            vRow.push_back({c[0] + r * m[0] * q[0], c[1] + r * m[0] * q[1], c[2] + r * m[1], q[2] * m[2]});
+        vv.push_back(vRow);
+    }
+    return Net(3, 3, vv, Circle9Knots(), {0, 0, 0, .5, .5, 1, 1, 1});
+}
+// Major radius R about the z axis through c, tube radius r; the seam round
+// the axis along +x, the tube's seam at the tube angle dTubeStart (0: the
+// outer equator, pi: the inner one).
+inline Surface ExactTorus(const P3& c, double R, double r, double dTubeStart)
+{
+    const double cs = std::cos(dTubeStart), sn = std::sin(dTubeStart);
+    std::vector<std::vector<Q4>> vv;
+    for (const auto& a : Circle9()) {
+        std::vector<Q4> vRow;
+        for (const auto& t : Circle9()) {
+            const double x = cs * t[0] - sn * t[1], y = sn * t[0] + cs * t[1];
+            const double rho = R + r * x;
+            vRow.push_back({c[0] + rho * a[0], c[1] + rho * a[1], c[2] + r * y, a[2] * t[2]});
+        }
+        vv.push_back(vRow);
+    }
+    return Net(3, 3, vv, Circle9Knots(), Circle9Knots());
 }
 
 // A wavy sheet over [0, 3] x [0, 3] and a bent wall across it.
@@ -189,6 +288,81 @@ inline std::vector<P3> NearPoints(NF_SURFACE* pz1, NF_SURFACE* pz2, int n, doubl
                 break;
             }
     return v;
+}
+
+// Distances from the exact surfaces, signed, and branches of exact
+// intersection curves, t in [0, 1) once round.
+using Distance = std::function<double(const P3&)>;
+using Branch = std::function<P3(double)>;
+
+inline Distance SphereDist(P3 c, double r)
+{
+    return [=](const P3& p) { return Dist(p, c) - r; };
+}
+inline Distance PlaneDist(P3 o, P3 n)
+{
+    n = aptest::Unit(n);
+    return [=](const P3& p) { return aptest::Dot({p[0] - o[0], p[1] - o[1], p[2] - o[2]}, n); };
+}
+// Radius r about the axis through o along the unit n.
+inline Distance CylinderDist(P3 o, P3 n, double r)
+{
+    return [=](const P3& p) {
+        const P3 d{p[0] - o[0], p[1] - o[1], p[2] - o[2]};
+        const double a = aptest::Dot(d, n);
+        return std::sqrt(std::max(0.0, aptest::Dot(d, d) - a * a)) - r;
+    };
+}
+inline Distance TorusDist(double R, double r)
+{
+    return [=](const P3& p) { return std::hypot(std::hypot(p[0], p[1]) - R, p[2]) - r; };
+}
+
+// The circle of radius rho about c in the plane through c across z (or
+// across x).
+inline Branch CircleZ(P3 c, double rho)
+{
+    return [=](double t) {
+        return P3{c[0] + rho * std::cos(2 * M_PI * t), c[1] + rho * std::sin(2 * M_PI * t), c[2]};
+    };
+}
+inline Branch CircleX(P3 c, double rho)
+{
+    return [=](double t) {
+        return P3{c[0], c[1] + rho * std::cos(2 * M_PI * t), c[2] + rho * std::sin(2 * M_PI * t)};
+    };
+}
+
+// The n curves (closed within the coincidence tolerance) give the
+// branches once each: every sample lies on both surfaces within dTol, and
+// every branch lies along one curve of its own.
+inline void ExpectEachBranchOnce(NW_CURVE* const* apz, int n, const Distance& fnDist1, const Distance& fnDist2,
+                                 const std::vector<Branch>& vBranch, double dTol)
+{
+    std::vector<std::vector<P3>> vvSample;
+    for (int k = 0; k < n; ++k) {
+        const std::vector<P3> v = Samples(apz[k], 2000);
+        EXPECT_LT(Dist(v.front(), v.back()), kTol[0]) << "curve " << k << " is not closed";
+        for (size_t i = 0; i < v.size(); i += 10) {
+            EXPECT_LT(std::fabs(fnDist1(v[i])), dTol) << "curve " << k << " sample " << i;
+            EXPECT_LT(std::fabs(fnDist2(v[i])), dTol) << "curve " << k << " sample " << i;
+        }
+        vvSample.push_back(v);
+    }
+    ASSERT_EQ(vBranch.size(), static_cast<size_t>(n));
+    std::vector<bool> vbTaken(vvSample.size(), false);
+    for (size_t b = 0; b < vBranch.size(); ++b) {
+        const P3 q0 = vBranch[b](0.0);
+        size_t iBest = 0;
+        for (size_t k = 1; k < vvSample.size(); ++k)
+            if (NearestOnGrid(vvSample[k], q0) < NearestOnGrid(vvSample[iBest], q0))
+                iBest = k;
+        EXPECT_FALSE(vbTaken[iBest]) << "branch " << b << " shares curve " << iBest;
+        vbTaken[iBest] = true;
+        for (int i = 0; i < 100; ++i)
+            EXPECT_LT(NearestOnGrid(vvSample[iBest], vBranch[b](i / 100.0)), 5 * dTol)
+                << "branch " << b << " at " << i / 100.0;
+    }
 }
 
 } // namespace ssitest

@@ -9,6 +9,7 @@
 #include "mox_utility/base/KxuGuard.h"
 
 #include "nurbs/ac/ac_curve.h"
+#include "nurbs/ac/ac_finite.h"
 #include "nurbs/nw/nw_eval.h"
 #include "nurbs/nw/nw_knot.h"
 #include "nurbs/zb/er_stack.h"
@@ -334,6 +335,10 @@ int int_IntersectNurbsNurbs(const double adTol[3], NW_CURVE* pzCurve1, NW_CURVE*
             return st_Push(c_acItNbNb, NN_ILLEGAL_INPUT, "illegal input");
         const int nMax = *pnAnswer;
         *pnAnswer = 0;
+        // Boxes of NaN or huge points never shrink below the answer size,
+        // and they meet nothing: refused, not answered "apart".
+        if (ac_IsNbcFinite(pzCurve1) == 0 || ac_IsNbcFinite(pzCurve2) == 0)
+            return st_Push(c_acItNbNb, NN_ILLEGAL_INPUT, "illegal input: non-finite geometry");
         NW_CURVE* apzCurve[2] = {pzCurve1, pzCurve2};
         const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
         double aadBox[2][6];

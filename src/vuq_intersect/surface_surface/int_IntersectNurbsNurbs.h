@@ -18,7 +18,8 @@
 // lie apart leave it untouched.
 // 0; -1 more answers than room (the table holds the room's number, sorted);
 // errors on the NURBS library's error stack under "df_ItNbNb": 1, 2
-// nwGetInt; 3, 4 nwBoxNbs; 5 memory; 6 a null argument or a room below 1;
+// nwGetInt; 3, 4 nwBoxNbs; 5 memory; 6 a null argument, a room below 1 or
+// a curve with a value that is not finite (ac_IsNbcFinite);
 // 11, 12 gm_CheckNbcRational; 13, 14 gm_SamplePointsOnCurve; 21, 31
 // nwGetIs; 22, 32 sp_BoxSeg; 23, 33 apStEPST; 34 the bisection; 35
 // apStAnsr (first, second curve).

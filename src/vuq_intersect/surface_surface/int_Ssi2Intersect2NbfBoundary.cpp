@@ -273,15 +273,12 @@ void st_CalcUvPntsCorrespondingPointOverSeam(const KitSsi2Option& zOption, const
     });
 }
 
-void st_ReadClosedFlags(const char* acName, const NF_SURFACE* pzSurf, int aiClosed[2])
+void st_ReadClosedFlags(const KitSsi2Option& zOption, const NF_SURFACE* pzSurf, int aiClosed[2])
 {
-    for (int iUV = 0; iUV < 2; ++iUV) {
-        int iState = 0;
-        ST_KIT_SSI2_CALL(acName, "ac_GetNbfOpnCls", ac_GetNbfOpnCls(pzSurf, iUV, &iState));
-        if (iState < 0 || iState > 2)
-            st_RaiseCall(acName, iState, "ac_GetNbfOpnCls", __FILE__, __LINE__);
-        aiClosed[iUV] = iState != 0 ? 1 : 0;
-    }
+    bool abClosed[2] = {false, false};
+    KitSsi2Util::GetNbfClosedFlags(zOption, pzSurf, abClosed);
+    for (int iUV = 0; iUV < 2; ++iUV)
+        aiClosed[iUV] = abClosed[iUV] ? 1 : 0;
 }
 
 void st_Intersect2NbfAtTrimmingCurves(const KitSsi2Option& zOption, NF_SURFACE* pzDivSurf, int nDivCurve,
@@ -299,7 +296,7 @@ void st_Intersect2NbfAtTrimmingCurves(const KitSsi2Option& zOption, NF_SURFACE* 
         for (int i = 0; i < 2; ++i) {
             if (nfSetMMB(&zTol, apzSurf[i]) != 0)
                 erClear();
-            st_ReadClosedFlags(acName, apzSurf[i], aaiClosed[i]);
+            st_ReadClosedFlags(zOption, apzSurf[i], aaiClosed[i]);
         }
         int iUPole = 0, iVPole = 0;
         ST_KIT_SSI2_CALL(acName, "gm_CheckNbfPole", gm_CheckNbfPole(zOption.m_adTol, pzDivSurf, &iUPole, &iVPole));

@@ -67,11 +67,7 @@ int int_Ssi2SubdivideNbf(const KitSsi2Option& zOption, NF_SURFACE* pzDivNbf, NF_
             st_AttachMMB(zOption, pzTrimmedRefNbf);
 
         bool abClosed[2] = {false, false};
-        for (int iDir = 0; iDir < 2; ++iDir) {
-            int iFlag = 0;
-            ST_KIT_SSI2_CALL(acName, "ac_GetNbfOpnCls", ac_GetNbfOpnCls(pzDivNbf, iDir, &iFlag));
-            abClosed[iDir] = iFlag != 0;
-        }
+        vuq::KitSsi2Util::GetNbfClosedFlags(zOption, pzDivNbf, abClosed);
 
         na::SurfaceHolder zCopy;
         ST_KIT_SSI2_CALL(acName, "nfCpyNbf", nfCpyNbf(pzDivNbf, zCopy.Out()));

@@ -17,6 +17,7 @@
 #include "vuq_utility/ax_Memory.h"
 
 #include "mox_utility/base/KxuGuard.h"
+#include "nurbs/ac/ac_finite.h"
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/analysis/na_record_holder.h"
 #include "nurbs/zb/zb_box.h"
@@ -226,6 +227,21 @@ void st_IntersectDivNbfAndRefNbf(const double adTol[3], double dTol, NF_SURFACE*
     pzResult->v.swap(zBroken.v);
 }
 
+// Both surfaces and the face's boundary points and trimming curves hold
+// finite values within the geometry bound.
+bool st_IsFiniteInput(const NF_SURFACE* pzDivSurf, const NF_SURFACE* pzRefSurf, const FaceData& zFace)
+{
+    if (ac_IsNbfFinite(pzDivSurf) == 0 || ac_IsNbfFinite(pzRefSurf) == 0)
+        return false;
+    for (int i = 0; i < 2 * zFace.nPoint; ++i)
+        if (ac_IsGeometryValueFinite(zFace.adPoint[i]) == 0)
+            return false;
+    for (int i = 0; i < zFace.nCurve; ++i)
+        if (zFace.apzCurve[i] != nullptr && ac_IsNbcFinite(zFace.apzCurve[i]) == 0)
+            return false;
+    return true;
+}
+
 // The common entry: boundary data, the body, the dump; the outputs are
 // nulled first, so that a failure leaves nothing a caller might free.
 int st_Entry(const char* acName, const double adTol[3], double dTol, NF_SURFACE* pzDivSurf, NF_SURFACE* pzRefSurf,
@@ -242,6 +258,10 @@ int st_Entry(const char* acName, const double adTol[3], double dTol, NF_SURFACE*
             (zDivFace.nPoint > 0 && zDivFace.adPoint == nullptr) ||
             (zRefFace.nPoint > 0 && zRefFace.adPoint == nullptr))
             throw KxuRuntimeError("NULL pointer", __FILE__, __LINE__);
+        // Checked once here: the box searches below are not made for NaN
+        // or huge values (a NaN box never shrinks).
+        if (!st_IsFiniteInput(pzDivSurf, pzRefSurf, zDivFace) || !st_IsFiniteInput(pzDivSurf, pzRefSurf, zRefFace))
+            throw KxuRuntimeError("non-finite geometry", __FILE__, __LINE__);
         std::vector<NW_CURVE*> vpzDivBnd, vpzRefBnd;
         UvList vzDivCorner, vzRefCorner;
         st_GetNbfAllBoundaryCurveAndCornerPoints(pzDivSurf, &vpzDivBnd, &vzDivCorner);

@@ -15,7 +15,8 @@
 // optional, nulled on entry and filled on success: *pnCurve curves in *papzCurve
 // (ax_calloc; each curve nwFreNbs, the array ax_free; null when none).
 // bDump asks for the patch tree's dump (a debugging aid).
-// 0; 99 a failure, with a record naming the function.
+// 0; 99 a failure, with a record naming the function (also surfaces or
+// face data with a value that is not finite, ac_IsNbfFinite).
 int int_Ssi2IntersectDivNbfAndRefNbf(const double adTol[3], double dTol, NF_SURFACE* pzDivSurf,
                                      NF_SURFACE* pzRefSurf, int bDump, int* pnCurve, NW_CURVE*** papzCurve);
 // The same without dump.

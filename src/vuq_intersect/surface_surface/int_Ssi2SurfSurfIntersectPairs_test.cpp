@@ -91,6 +91,42 @@ TEST_P(Ssi2Pairs, CurvesLieOnBothSurfacesAndCoverWhereTheyMeet)
     }
 }
 
+// A plane across a torus at and beside the tube's seam: both circles, in
+// either role of the two surfaces, for the kernel's torus and an exact one
+// built from its control net, both with the seam on the inner equator. At
+// z = 0 one circle runs along the seam and the other past corners of the
+// plane's patches that lie on the torus.
+TEST_F(Ssi2Pairs, PlanesThroughATorusGiveBothCircles)
+{
+    const double R = 2.0, r = 0.5;
+    const struct {
+        const char* acName;
+        std::function<Surface()> fnTorus;
+    } azTorus[] = {
+        {"KernelTorus", [=] { return Torus(R, r); }},
+        {"ExactTorus", [=] { return ExactTorus({0, 0, 0}, R, r, M_PI); }},
+    };
+    for (const auto& t : azTorus)
+        for (double h : {0.0, 0.1})
+            for (bool bPlaneDivided : {false, true}) {
+                SCOPED_TRACE(::testing::Message() << t.acName << " z = " << h << (bPlaneDivided ? " plane" : " torus")
+                                                  << " divided");
+                Surface pzTorus = t.fnTorus(), pzPlane = FromPlane(Plane({0, 0, h}, kZ, kX, 4.0));
+                ASSERT_TRUE(pzTorus && pzPlane);
+                NW_CURVE** apz = nullptr;
+                int n = 0;
+                ASSERT_EQ(0, int_Ssi2SurfSurfIntersect(kTol, m_dTol, bPlaneDivided ? pzPlane.get() : pzTorus.get(),
+                                                       bPlaneDivided ? pzTorus.get() : pzPlane.get(), &apz, &n));
+                const double d = std::sqrt(r * r - h * h);
+                ExpectEachBranchOnce(apz, n, TorusDist(R, r), PlaneDist({0, 0, h}, kZ),
+                                     {CircleZ({0, 0, h}, R + d), CircleZ({0, 0, h}, R - d)}, 10 * m_dTol);
+                for (int i = 0; i < n; ++i)
+                    nwFreNbs(&apz[i]);
+                void* pv = apz;
+                ax_free(&pv);
+            }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Pairs, Ssi2Pairs,
     ::testing::Values(

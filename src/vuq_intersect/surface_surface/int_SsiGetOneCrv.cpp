@@ -1,5 +1,6 @@
 #include "vuq_intersect/surface_surface/int_SsiGetOneCrv.h"
 
+#include "vuq_intersect/surface_surface/int_SsiJoinCurves.h"
 #include "vuq_intersect/surface_surface/int_SsiNormVecs.h"
 #include "vuq_intersect/surface_surface/int_SsiOptimizeCurve.h"
 #include "vuq_intersect/surface_surface/int_SsiStepVector.h"
@@ -11,10 +12,12 @@
 #include "vuq_geometry/check/mcApNb36.h"
 #include "vuq_geometry/check/point_iteration/mcItePnt.h"
 #include "vuq_geometry/check/surface_shape/gm_CheckNbfBadProportion.h"
+#include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
 #include "vuq_geometry/interface/plane_box/gm_LineCanonicalForm.h"
 #include "vuq_geometry/interface/query/curve/gm_CheckNbcFlagAll.h"
 #include "vuq_geometry/interface/query/surface/gm_CalcNbfCurvature.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
+#include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
 #include "vuq_geometry/interface/utility/gm_InterpolPntsByBsplineCrv.h"
 #include "vuq_intersect/recalculation/int_ReCalcIntSplSpl.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -23,6 +26,8 @@
 
 #include "nurbs/ac/ac_curve.h"
 #include "nurbs/ac/ac_surface.h"
+#include "nurbs/analysis/na_surface_projection_step.h"
+#include "nurbs/it/collect_curves.h"
 #include "nurbs/nf/nf_eval.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_construct.h"
@@ -36,7 +41,6 @@
 namespace {
 
 const char* const c_acName = "int_SsiGetOneCrv";
-const double c_dTransversalCos = 0.97;
 const double c_dTangentCos = 0.99999999;
 const double c_dLineRecomputeCos = 0.8660254037844386;
 const double c_dMaxTurn = 0.2617993877991494; // 15 degrees
@@ -125,13 +129,15 @@ int st_GetMinimumPointNum(NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2, int* pnMin)
     return 0;
 }
 
-// Recomputation on the surfaces; a curve back (0, or -400 accepted) wins.
+// Recomputation on the surfaces from the old curve's first point zFirst
+// (its parameters on both surfaces); a curve back (0, or -400 accepted)
+// wins.
 NW_CURVE* st_Recompute(const double adTol[3], NW_CURVE* pzOld, NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2,
-                       const double* adUv1, int bLast)
+                       const SSIPoint& zFirst, int bLast)
 {
     NW_CURVE* pzNew = nullptr;
-    const int iRc = int_ReCalcIntSplSpl3(adTol, -1.0, pzOld, pzSurf1, pzSurf2, adUv1, nullptr, 1, 0, 0, bLast,
-                                         &pzNew, nullptr);
+    const int iRc = int_ReCalcIntSplSpl3(adTol, -1.0, pzOld, pzSurf1, pzSurf2, zFirst.adUv1, zFirst.adUv2, 1, 0, 0,
+                                         bLast, &pzNew, nullptr);
     if ((iRc == 0 || iRc == -400) && pzNew != nullptr)
         return pzNew;
     if (pzNew != nullptr)
@@ -145,11 +151,11 @@ NW_CURVE* st_Recompute(const double adTol[3], NW_CURVE* pzOld, NF_SURFACE* pzSur
 
 // Near-tangent refinement: two tries under a tighter fitting tolerance.
 NW_CURVE* st_Refine(const double adTol[3], double dTol, NW_CURVE* pzOld, NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2,
-                    const double* adUv1)
+                    const SSIPoint& zFirst)
 {
     const double adFine[3] = {adTol[0], adTol[1], 0.05 * dTol};
     for (int bLast = 0; bLast < 2; ++bLast)
-        if (NW_CURVE* p = st_Recompute(adFine, pzOld, pzSurf1, pzSurf2, adUv1, bLast))
+        if (NW_CURVE* p = st_Recompute(adFine, pzOld, pzSurf1, pzSurf2, zFirst, bLast))
             return p;
     return nullptr;
 }
@@ -166,6 +172,358 @@ bool st_IsLine(const double adTol[3], st_Curve* pz)
 
 // How a pass ended.
 enum st_PassEnd { st_END_STEP, st_END_STUCK, st_END_BOUNDARY, st_END_CODE };
+
+// The closed directions of both surfaces, u and v of the first, then of the
+// second. The two borders of a closed direction are one seam: a trace that
+// reaches it goes on at the other border, where the same points lie, rather
+// than ending there as at a boundary.
+struct st_Seams {
+    int ab[4] = {0, 0, 0, 0};
+    double adLo[4] = {0, 0, 0, 0}, adHi[4] = {0, 0, 0, 0};
+
+    // Closed or periodic by gm_CheckNbfOpnCls (which records what it finds
+    // on the surface); a failure leaves the surface open, and the trace
+    // then stops at its seam as at a boundary.
+    void Init(const double adTol[3], NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2, const double r1[4],
+              const double r2[4])
+    {
+        NF_SURFACE* apz[2] = {pzSurf1, pzSurf2};
+        const double* apr[2] = {r1, r2};
+        for (int k = 0; k < 2; ++k) {
+            int iU = 0, iV = 0;
+            if (gm_CheckNbfOpnCls(adTol, adTol[2], apz[k], &iU, &iV) != 0) {
+                ax_Warn("int_SsiGetOneCrv", 2, "gm_CheckNbfOpnCls");
+                iU = iV = 0;
+            }
+            ab[2 * k] = iU == 1 || iU == 2 ? 1 : 0;
+            ab[2 * k + 1] = iV == 1 || iV == 2 ? 1 : 0;
+            for (int d = 0; d < 2; ++d) {
+                adLo[2 * k + d] = apr[k][2 * d];
+                adHi[2 * k + d] = apr[k][2 * d + 1];
+            }
+        }
+    }
+    bool Closed(int j) const { return ab[j] != 0 && adHi[j] > adLo[j]; }
+    double Period(int j) const { return adHi[j] - adLo[j]; }
+    // x moved by a period into the range of closed direction j.
+    double Wrap(int j, double x) const
+    {
+        if (!Closed(j))
+            return x;
+        if (x > adHi[j])
+            x -= Period(j);
+        else if (x < adLo[j])
+            x += Period(j);
+        return std::min(std::max(x, adLo[j]), adHi[j]);
+    }
+    // x moved by a period to the side of ref, when they lie on the two
+    // sides of the seam.
+    double Beside(int j, double x, double ref) const
+    {
+        if (!Closed(j))
+            return x;
+        if (x - ref > 0.5 * Period(j))
+            return x - Period(j);
+        if (ref - x > 0.5 * Period(j))
+            return x + Period(j);
+        return x;
+    }
+};
+
+// Start parameters of a correction whose step S from uv crosses a seam: in
+// a closed direction the step's parameter change (from the derivatives at
+// uv) taken across the seam, so that the projection starts on the side the
+// predicted point lies on. Only parameters within a tenth of the period of
+// a border are looked at; an evaluation that fails leaves the start as it
+// is.
+void st_StartAcrossSeam(const double adTol[3], const st_Seams& zSeams, NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2,
+                        const double uv[4], const double S[3], double uvStart[4])
+{
+    NF_SURFACE* apz[2] = {pzSurf1, pzSurf2};
+    for (int k = 0; k < 2; ++k) {
+        bool bNear = false;
+        for (int d = 0; d < 2; ++d) {
+            const int j = 2 * k + d;
+            if (zSeams.Closed(j))
+                bNear = bNear || uv[j] - zSeams.adLo[j] < 0.1 * zSeams.Period(j) ||
+                        zSeams.adHi[j] - uv[j] < 0.1 * zSeams.Period(j);
+        }
+        if (!bNear)
+            continue;
+        double P[3], Su[3], Sv[3], N[3], du = 0.0, dv = 0.0;
+        int32_t nKeep = 0;
+        erGetNum(&nKeep);
+        if (gm_GetVectorsOnSrf(adTol, apz[k], uv + 2 * k, P, Su, Sv, N) != 0 ||
+            nfEvaluateStepByFirstDeriv(1, S, Su, Sv, &du, &dv) != 0) {
+            erClearTo(nKeep);
+            continue;
+        }
+        const double adStep[2] = {du, dv};
+        for (int d = 0; d < 2; ++d) {
+            const int j = 2 * k + d;
+            const double t = uv[j] + adStep[d];
+            if (zSeams.Closed(j) && (t > zSeams.adHi[j] || t < zSeams.adLo[j]))
+                uvStart[j] = zSeams.Wrap(j, t);
+        }
+    }
+}
+
+
+// The trace cut where it crosses a seam into runs that each lie on one side
+// of every seam. The cut point is where the chord between the two points
+// meets the seam, moved onto both surfaces; it ends one run with its
+// parameters on the near side and starts the next with those on the far
+// side. A closed trace starts and ends at its first cut, so that its first
+// and last runs are one. No seam crossed: the trace is the one run.
+void st_SplitAtSeams(const double adTol[3], const st_Seams& zSeams, NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2,
+                     double dMoveLimit, const std::vector<SSIPoint>& vTrace, bool bClosed,
+                     std::vector<std::vector<SSIPoint>>* pvRuns)
+{
+    const auto get = [](const SSIPoint& z, double uv[4]) {
+        std::copy(z.adUv1, z.adUv1 + 2, uv);
+        std::copy(z.adUv2, z.adUv2 + 2, uv + 2);
+    };
+    const auto set = [](SSIPoint* pz, const double uv[4]) {
+        std::copy(uv, uv + 2, pz->adUv1);
+        std::copy(uv + 2, uv + 4, pz->adUv2);
+    };
+    // On the seam of direction j: at one of its borders.
+    const auto onSeam = [&](int j, double x) {
+        const double e = 1e-7 * zSeams.Period(j);
+        return x - zSeams.adLo[j] <= e || zSeams.adHi[j] - x <= e;
+    };
+    pvRuns->clear();
+    pvRuns->emplace_back();
+    if (vTrace.empty())
+        return;
+    // The points as the runs hold them: a point on a seam takes the
+    // parameters of the side its run lies on.
+    SSIPoint zCur = vTrace.front();
+    for (size_t i = 0; i + 1 < vTrace.size(); ++i) {
+        SSIPoint zNext = vTrace[i + 1];
+        // A chord may cross several seams (where two seams meet): each cut
+        // takes the seams it meets at one point, and the rest of the chord
+        // is looked at again.
+        for (int iCut = 0; iCut < 4; ++iCut) {
+            double uvA[4], uvB[4], uvUnwrapped[4], adG[4];
+            get(zCur, uvA);
+            get(zNext, uvB);
+            double f = 2.0;
+            for (int j = 0; j < 4; ++j) {
+                adG[j] = 2.0;
+                uvUnwrapped[j] = zSeams.Beside(j, uvB[j], uvA[j]);
+                if (uvUnwrapped[j] == uvB[j])
+                    continue;
+                if (onSeam(j, uvB[j])) {
+                    // The next point lies on the seam: it stays on this side.
+                    uvB[j] = uvUnwrapped[j] > uvA[j] ? zSeams.adHi[j] : zSeams.adLo[j];
+                    uvUnwrapped[j] = uvB[j];
+                    continue;
+                }
+                const double dBorder = uvUnwrapped[j] > uvA[j] ? zSeams.adHi[j] : zSeams.adLo[j];
+                adG[j] = onSeam(j, uvA[j]) ? 0.0 : (dBorder - uvA[j]) / (uvUnwrapped[j] - uvA[j]);
+                f = std::min(f, adG[j]);
+            }
+            set(&zNext, uvB);
+            if (f > 1.5)
+                break;
+            // The seams met at the cut: those within the fitting tolerance
+            // of it along the chord.
+            const double dChord = st_Dist(zCur.adPnt, zNext.adPnt);
+            f = std::min(std::max(f, 0.0), 1.0);
+            bool abCut[4] = {false, false, false, false};
+            for (int j = 0; j < 4; ++j)
+                abCut[j] = adG[j] < 1.5 && (std::max(adG[j], 0.0) - f) * dChord <= adTol[2];
+            double uvCut[4], adCut[3];
+            for (int j = 0; j < 4; ++j)
+                uvCut[j] = zSeams.Wrap(j, uvA[j] + f * (uvUnwrapped[j] - uvA[j]));
+            for (int k = 0; k < 3; ++k)
+                adCut[k] = zCur.adPnt[k] + f * (zNext.adPnt[k] - zCur.adPnt[k]);
+            const auto nearBorder = [&](int j) {
+                return uvUnwrapped[j] > uvA[j] ? zSeams.adHi[j] : zSeams.adLo[j];
+            };
+            for (int j = 0; j < 4; ++j)
+                if (abCut[j])
+                    uvCut[j] = nearBorder(j);
+            pvRuns->back().push_back(zCur);
+            if (dChord * f > adTol[0]) {
+                double uvIt[4], adIt[3];
+                std::copy(uvCut, uvCut + 4, uvIt);
+                int32_t nKeep = 0;
+                erGetNum(&nKeep);
+                if (mcItePnt2(adTol, adCut, pzSurf1, pzSurf2, dMoveLimit, 1, uvIt, adIt, nullptr, nullptr) == 0) {
+                    std::copy(adIt, adIt + 3, adCut);
+                    for (int j = 0; j < 4; ++j)
+                        if (!abCut[j])
+                            uvCut[j] = uvIt[j];
+                } else {
+                    erClearTo(nKeep);
+                }
+                SSIPoint zNear{};
+                std::copy(adCut, adCut + 3, zNear.adPnt);
+                set(&zNear, uvCut);
+                pvRuns->back().push_back(zNear);
+            } else {
+                // The cut is the current point: it ends this run as it is.
+                std::copy(zCur.adPnt, zCur.adPnt + 3, adCut);
+            }
+            SSIPoint zFar{};
+            std::copy(adCut, adCut + 3, zFar.adPnt);
+            for (int j = 0; j < 4; ++j)
+                if (abCut[j])
+                    uvCut[j] = nearBorder(j) == zSeams.adHi[j] ? zSeams.adLo[j] : zSeams.adHi[j];
+            set(&zFar, uvCut);
+            pvRuns->emplace_back();
+            zCur = zFar;
+        }
+        pvRuns->back().push_back(zCur);
+        zCur = zNext;
+    }
+    pvRuns->back().push_back(zCur);
+    // A run of one point (a cut at the current point) holds nothing.
+    pvRuns->erase(std::remove_if(pvRuns->begin(), pvRuns->end(),
+                                 [](const std::vector<SSIPoint>& v) { return v.size() < 2; }),
+                  pvRuns->end());
+    if (pvRuns->empty())
+        pvRuns->push_back(vTrace);
+    if (!bClosed || pvRuns->size() < 2)
+        return;
+    // The closing point joins the last run to the first unless the two see
+    // it on two sides of a seam (a trace started on a seam).
+    double uvLast[4], uvFirst[4];
+    get(pvRuns->back().back(), uvLast);
+    get(pvRuns->front().front(), uvFirst);
+    for (int j = 0; j < 4; ++j)
+        if (zSeams.Closed(j) && std::fabs(uvLast[j] - uvFirst[j]) > 0.5 * zSeams.Period(j))
+            return;
+    std::vector<SSIPoint>& vLast = pvRuns->back();
+    const std::vector<SSIPoint>& vFirst = pvRuns->front();
+    vLast.insert(vLast.end(), vFirst.begin() + 1, vFirst.end());
+    pvRuns->erase(pvRuns->begin());
+}
+
+// What the fitting of a run reads besides its points.
+struct st_FitContext {
+    const double* adTol;
+    double dTol, t, ac;
+    int iMode;
+    NF_SURFACE* pzSurf1;
+    NF_SURFACE* pzSurf2;
+};
+
+// The traced points of one run thinned, interpolated, approximated and
+// recomputed on the surfaces from the run's first point. *piCode: the trace
+// code in, INT_SSI_END_LINE out when the run is a straight line;
+// *pbRecomputed false when the curve is the plain interpolation. 0 or the
+// trace's failure code.
+int st_FitRun(const st_FitContext& c, const std::vector<SSIPoint>& vRun, int* piCode, st_Curve* pzOut,
+              bool* pbRecomputed)
+{
+    const double* adTol = c.adTol;
+    const int iCode = *piCode;
+    *pbRecomputed = true;
+    std::vector<double> vXyz;
+    for (const SSIPoint& z : vRun)
+        vXyz.insert(vXyz.end(), z.adPnt, z.adPnt + 3);
+    auto pts = reinterpret_cast<double(*)[3]>(vXyz.data());
+    int32_t nPnt = static_cast<int32_t>(vRun.size());
+    while (nPnt > 2) {
+        int32_t nOut = nPnt;
+        if (int_SsiOptimizeCurve1(adTol[2], nPnt, pts, &nOut) != 0)
+            return ax_Fail(c_acName, 69, "int_SsiOptimizeCurve1");
+        if (nOut == nPnt)
+            break;
+        nPnt = nOut;
+    }
+    if (iCode != INT_SSI_END_SELF_INT_0 && iCode != INT_SSI_END_SELF_INT_1 && iCode != INT_SSI_END_DEGENERATE) {
+        int h = 14;
+        if (st_GetMinimumPointNum(c.pzSurf1, c.pzSurf2, &h) != 0) {
+            erClear();
+            h = 14;
+        }
+        while (nPnt >= h && nPnt > 2) {
+            int32_t nOut = nPnt;
+            if (int_SsiOptimizeCurve2(adTol, nPnt * 4.0 * c.t / 70.0, nPnt, pts, &nOut) != 0)
+                return ax_Fail(c_acName, 71, "int_SsiOptimizeCurve2");
+            if (nOut == nPnt)
+                break;
+            nPnt = nOut;
+        }
+    }
+
+    // Fit, then straight line or recomputation on the surfaces.
+    st_Curve& zFit = *pzOut;
+    const int iOrder = std::min<int>(nPnt, 4);
+    if (gm_InterpolPntsByBsplineCrv(adTol, vXyz.data(), nPnt, nPnt > 3 ? GM_INTERPOL_CUBIC_BESSEL : 0, iOrder,
+                                    &zFit.p) != 0 ||
+        zFit.p == nullptr)
+        return ax_Fail(c_acName, 81, "gm_InterpolPntsByBsplineCrv");
+    const SSIPoint& zFirst = vRun.front();
+    if (st_IsLine(adTol, &zFit)) {
+        *piCode = INT_SSI_END_LINE;
+        if (c.ac > c_dLineRecomputeCos)
+            if (NW_CURVE* p = st_Refine(adTol, c.dTol, zFit.p, c.pzSurf1, c.pzSurf2, zFirst)) {
+                zFit.reset(p);
+                if (!st_IsLine(adTol, &zFit))
+                    *piCode = iCode;
+            }
+        return 0;
+    }
+    NW_CURVE* pzApx = nullptr;
+    const int iApx = ax_ApproximateNbc(adTol, adTol[2], -1, zFit.p, &pzApx, nullptr);
+    if (iApx == 0 && pzApx != nullptr) {
+        st_Curve zApx;
+        zApx.p = pzApx;
+        int nApx = 0, nFit = 0;
+        if (ac_GetNbcNumCpt(zApx.p, &nApx) != 0)
+            return ax_Fail(c_acName, 91, "ac_GetNbcNumCpt");
+        if (ac_GetNbcNumCpt(zFit.p, &nFit) != 0)
+            return ax_Fail(c_acName, 92, "ac_GetNbcNumCpt");
+        int32_t nSelf = 0;
+        if (nApx <= nFit) {
+            // A failed self-intersection check only costs the
+            // approximation: the fitted curve is kept.
+            if (gm_IsSelfIntersectingCurve(zApx.p, c.dTol, &nSelf, nullptr) != 0)
+                ax_Warn(c_acName, 93, "gm_IsSelfIntersectingCurve");
+            else if (nSelf == 0)
+                zFit.reset(zApx.release());
+        }
+    } else {
+        if (pzApx != nullptr)
+            nwFreNbs(&pzApx);
+        if (iApx > 0)
+            ax_Warn(c_acName, iApx, "ax_ApproximateNbc");
+        else
+            erClear();
+    }
+    int iClosed = 0;
+    if (gm_CheckNbcOpnCls(adTol, adTol[2], zFit.p, &iClosed) != 0)
+        return ax_Fail(c_acName, 94, "gm_CheckNbcOpnCls");
+    NW_CURVE* pzNew = st_Recompute(adTol, zFit.p, c.pzSurf1, c.pzSurf2, zFirst, 0);
+    if (pzNew != nullptr) {
+        st_Curve zNew;
+        zNew.p = pzNew;
+        int iNewClosed = 0;
+        if (gm_CheckNbcOpnCls(adTol, adTol[2], zNew.p, &iNewClosed) != 0)
+            erClear();
+        if (iClosed == 0 || iNewClosed != 0) {
+            if (iClosed == 0 && 0.05 * c.dTol < adTol[2] && c.iMode == 1)
+                if (NW_CURVE* p = st_Refine(adTol, c.dTol, zNew.p, c.pzSurf1, c.pzSurf2, zFirst))
+                    zNew.reset(p);
+            zFit.reset(zNew.release());
+        }
+        return 0;
+    }
+    for (int k = 1; k <= 8; ++k) {
+        const double adLoose[3] = {adTol[0], adTol[1], (20.0 * c.dTol - adTol[2]) * k / 8.0 + adTol[2]};
+        if (NW_CURVE* p = st_Recompute(adLoose, zFit.p, c.pzSurf1, c.pzSurf2, zFirst, 0)) {
+            zFit.reset(p);
+            return 0;
+        }
+    }
+    *pbRecomputed = false;
+    return 0;
+}
 
 } // namespace
 
@@ -229,9 +587,11 @@ int int_SsiGetOneCrv(const double adTol[3], double dTol, double dAngle, NF_SURFA
         const int iRc = ac >= c_dTangentCos ? INT_SSI_RC_TANGENT : INT_SSI_RC_NEAR_TANGENT;
         return ax_Fail(c_acName, iRc, "surfaces are probably (locally) overlaping");
     }
-    if (ac >= c_dTransversalCos)
+    if (ac >= c_dSsiNearTangentCos)
         iMode = 1;
 
+    st_Seams zSeams;
+    zSeams.Init(adTol, pzSurf1, pzSurf2, r1, r2);
     auto inRange = [&](const double* uv) {
         return uv[0] >= r1[0] + adTol[1] && uv[0] <= r1[1] - adTol[1] && uv[1] >= r1[2] + adTol[1] &&
                uv[1] <= r1[3] - adTol[1] && uv[2] >= r2[0] + adTol[1] && uv[2] <= r2[1] - adTol[1] &&
@@ -251,11 +611,15 @@ int int_SsiGetOneCrv(const double adTol[3], double dTol, double dAngle, NF_SURFA
         int n = iPass == 0 ? 0 : -1;
         if (iPass == 1 && !zCur.Clear())
             return ax_Fail(c_acName, 52, "ax_QVectorClear");
+        // uv: where the next step is evaluated and corrected from; uvPrev:
+        // the parameters of the point before the current one.
         double P[3], uv[4], uvPrev[4], T[3];
         std::copy(pzStart->adPnt, pzStart->adPnt + 3, P);
         std::copy(pzStart->adUv1, pzStart->adUv1 + 2, uv);
         std::copy(pzStart->adUv2, pzStart->adUv2 + 2, uv + 2);
         std::copy(uv, uv + 4, uvPrev);
+        double uvPt[4];
+        std::copy(uv, uv + 4, uvPt);
         st_Cross(N1, N2, T);
         if (iPass == 1)
             for (double& x : T)
@@ -277,10 +641,14 @@ int int_SsiGetOneCrv(const double adTol[3], double dTol, double dAngle, NF_SURFA
                 break;
             }
             const double dPredicted = st_Dist(P, Q);
-            double adNew[3], uvNew[4];
+            double adNew[3], uvNew[4], uvStart[4];
+            std::copy(uv, uv + 4, uvStart);
+            st_StartAcrossSeam(adTol, zSeams, pzSurf1, pzSurf2, uv, S, uvStart);
             int k = 0;
             for (;;) {
-                std::copy(uv, uv + 4, uvNew);
+                // A halved prediction may lie back before the seam: from the
+                // second try on the projection starts where the point was.
+                std::copy(k == 0 ? uvStart : uv, (k == 0 ? uvStart : uv) + 4, uvNew);
                 if (mcItePnt2(adTol, Q, pzSurf1, pzSurf2, dMoveLimit, 1, uvNew, adNew, nullptr, nullptr) == 0)
                     break;
                 erClear();
@@ -315,7 +683,11 @@ int int_SsiGetOneCrv(const double adTol[3], double dTol, double dAngle, NF_SURFA
             const int iMark = int_SsiTreeMarkSweptPairs(adTol, P, Q, pzPairs, nPair, iCurve, &iResume);
             if (iMark > 0)
                 return ax_Fail(c_acName, 21, "int_SsiTreeMarkSweptPairs");
-            std::copy(uv, uv + 4, uvPrev);
+            // The last point's own parameters, not the extrapolation its
+            // correction started from: extrapolating from those would feed
+            // back and swing from step to step.
+            std::copy(uvPt, uvPt + 4, uvPrev);
+            std::copy(uvNew, uvNew + 4, uvPt);
             std::copy(uvNew, uvNew + 4, uv);
             std::copy(adNew, adNew + 3, P);
             std::copy(S, S + 3, T);
@@ -346,7 +718,7 @@ int int_SsiGetOneCrv(const double adTol[3], double dTol, double dAngle, NF_SURFA
                 }
             }
             int bInside = 1;
-            if (int_SsiCheckPntOnBoundary(adTol, adTol[2], pzSurf1, pzSurf2, uv, &bInside) != 0) {
+            if (int_SsiCheckPntOnBoundary(adTol, adTol[2], pzSurf1, pzSurf2, uv, &bInside, zSeams.ab) != 0) {
                 ax_Warn(c_acName, 1, "int_SsiCheckPntOnBoundary");
                 bInside = 1;
             }
@@ -358,10 +730,11 @@ int int_SsiGetOneCrv(const double adTol[3], double dTol, double dAngle, NF_SURFA
                     break;
                 }
             }
-            // The next correction starts from the extrapolated parameters.
+            // The next correction starts from the extrapolated parameters,
+            // taken across a seam the last step crossed.
             double uvNext[4];
             for (int j = 0; j < 4; ++j)
-                uvNext[j] = 2.0 * uv[j] - uvPrev[j];
+                uvNext[j] = zSeams.Wrap(j, 2.0 * uv[j] - zSeams.Beside(j, uvPrev[j], uv[j]));
             if (inRange(uvNext))
                 std::copy(uvNext, uvNext + 4, uv);
             if (k > 1) {
@@ -420,111 +793,38 @@ int int_SsiGetOneCrv(const double adTol[3], double dTol, double dAngle, NF_SURFA
         iCode = INT_SSI_END_DEGENERATE;
     }
 
-    // Thinning.
-    std::vector<double> vXyz;
-    for (const SSIPoint& z : vTrace)
-        vXyz.insert(vXyz.end(), z.adPnt, z.adPnt + 3);
-    auto pts = reinterpret_cast<double(*)[3]>(vXyz.data());
-    int32_t nPnt = static_cast<int32_t>(vTrace.size());
-    while (nPnt > 2) {
-        int32_t nOut = nPnt;
-        if (int_SsiOptimizeCurve1(adTol[2], nPnt, pts, &nOut) != 0)
-            return ax_Fail(c_acName, 69, "int_SsiOptimizeCurve1");
-        if (nOut == nPnt)
-            break;
-        nPnt = nOut;
-    }
-    if (iCode != INT_SSI_END_SELF_INT_0 && iCode != INT_SSI_END_SELF_INT_1 && iCode != INT_SSI_END_DEGENERATE) {
-        int h = 14;
-        if (st_GetMinimumPointNum(pzSurf1, pzSurf2, &h) != 0) {
-            erClear();
-            h = 14;
-        }
-        while (nPnt >= h && nPnt > 2) {
-            int32_t nOut = nPnt;
-            if (int_SsiOptimizeCurve2(adTol, nPnt * 4.0 * t / 70.0, nPnt, pts, &nOut) != 0)
-                return ax_Fail(c_acName, 71, "int_SsiOptimizeCurve2");
-            if (nOut == nPnt)
-                break;
-            nPnt = nOut;
-        }
-    }
-
-    // Fit, then straight line or recomputation on the surfaces.
+    // A trace across seams is fitted and recomputed run by run between its
+    // seam points, where each run lies on one side of every seam, and the
+    // runs are joined again: the recomputation carries the parameters from
+    // point to point and cannot follow a jump across a seam.
+    const bool bClosed = vTrace.size() > 3 && st_Dist(vTrace.front().adPnt, vTrace.back().adPnt) <= adTol[0];
+    std::vector<std::vector<SSIPoint>> vRuns;
+    st_SplitAtSeams(adTol, zSeams, pzSurf1, pzSurf2, dMoveLimit, vTrace, bClosed, &vRuns);
     st_Curve zFit;
-    const int iOrder = std::min<int>(nPnt, 4);
-    if (gm_InterpolPntsByBsplineCrv(adTol, vXyz.data(), nPnt, nPnt > 3 ? GM_INTERPOL_CUBIC_BESSEL : 0,
-                                    iOrder, &zFit.p) != 0 ||
-        zFit.p == nullptr)
-        return ax_Fail(c_acName, 81, "gm_InterpolPntsByBsplineCrv");
-    const double* adUv1 = pzStart->adUv1;
-    if (st_IsLine(adTol, &zFit)) {
-        const int iBefore = iCode;
-        iCode = INT_SSI_END_LINE;
-        if (ac > c_dLineRecomputeCos)
-            if (NW_CURVE* p = st_Refine(adTol, dTol, zFit.p, pzSurf1, pzSurf2, adUv1)) {
-                zFit.reset(p);
-                if (!st_IsLine(adTol, &zFit))
-                    iCode = iBefore;
-            }
-    } else {
-        NW_CURVE* pzApx = nullptr;
-        const int iApx = ax_ApproximateNbc(adTol, adTol[2], -1, zFit.p, &pzApx, nullptr);
-        if (iApx == 0 && pzApx != nullptr) {
-            st_Curve zApx;
-            zApx.p = pzApx;
-            int nApx = 0, nFit = 0;
-            if (ac_GetNbcNumCpt(zApx.p, &nApx) != 0)
-                return ax_Fail(c_acName, 91, "ac_GetNbcNumCpt");
-            if (ac_GetNbcNumCpt(zFit.p, &nFit) != 0)
-                return ax_Fail(c_acName, 92, "ac_GetNbcNumCpt");
-            int32_t nSelf = 0;
-            if (nApx <= nFit) {
-                // A failed self-intersection check only costs the
-                // approximation: the fitted curve is kept.
-                if (gm_IsSelfIntersectingCurve(zApx.p, dTol, &nSelf, nullptr) != 0)
-                    ax_Warn(c_acName, 93, "gm_IsSelfIntersectingCurve");
-                else if (nSelf == 0)
-                    zFit.reset(zApx.release());
-            }
-        } else {
-            if (pzApx != nullptr)
-                nwFreNbs(&pzApx);
-            if (iApx > 0)
-                ax_Warn(c_acName, iApx, "ax_ApproximateNbc");
-            else
-                erClear();
-        }
-        int iClosed = 0;
-        if (gm_CheckNbcOpnCls(adTol, adTol[2], zFit.p, &iClosed) != 0)
-            return ax_Fail(c_acName, 94, "gm_CheckNbcOpnCls");
-        NW_CURVE* pzNew = st_Recompute(adTol, zFit.p, pzSurf1, pzSurf2, adUv1, 0);
-        if (pzNew != nullptr) {
-            st_Curve zNew;
-            zNew.p = pzNew;
-            int iNewClosed = 0;
-            if (gm_CheckNbcOpnCls(adTol, adTol[2], zNew.p, &iNewClosed) != 0)
-                erClear();
-            if (iClosed == 0 || iNewClosed != 0) {
-                if (iClosed == 0 && 0.05 * dTol < adTol[2] && iMode == 1)
-                    if (NW_CURVE* p = st_Refine(adTol, dTol, zNew.p, pzSurf1, pzSurf2, adUv1))
-                        zNew.reset(p);
-                zFit.reset(zNew.release());
-            }
-        } else {
-            bool bFound = false;
-            for (int k = 1; k <= 8 && !bFound; ++k) {
-                const double adLoose[3] = {adTol[0], adTol[1],
-                                           (20.0 * dTol - adTol[2]) * k / 8.0 + adTol[2]};
-                if (NW_CURVE* p = st_Recompute(adLoose, zFit.p, pzSurf1, pzSurf2, adUv1, 0)) {
-                    zFit.reset(p);
-                    bFound = true;
-                }
-            }
-            if (!bFound)
-                iCode += INT_SSI_END_NOT_RECOMPUTED;
+    const st_FitContext zFitCtx{adTol, dTol, t, ac, iMode, pzSurf1, pzSurf2};
+    bool bRecomputed = true;
+    for (size_t r = 0; r < vRuns.size(); ++r) {
+        st_Curve zRun;
+        int iRunCode = iCode;
+        bool bRunRecomputed = true;
+        if (const int iRc = st_FitRun(zFitCtx, vRuns[r], &iRunCode, &zRun, &bRunRecomputed))
+            return iRc;
+        bRecomputed = bRecomputed && bRunRecomputed;
+        if (vRuns.size() == 1) {
+            iCode = iRunCode;
+            zFit.reset(zRun.release());
+        } else if (zFit.p == nullptr) {
+            zFit.reset(zRun.release());
+        } else if (join_two_cv(&zFit.p, &zRun.p, adTol) != 0) {
+            return ax_Fail(c_acName, 95, "join_two_cv");
         }
     }
+    // A closed trace gives a closed curve: the recomputation and the joints
+    // leave its two ends apart by up to the fitting tolerance.
+    if (bClosed && iCode != INT_SSI_END_LINE)
+        int_SsiCloseCurveAtStart(zFit.p);
+    if (!bRecomputed)
+        iCode += INT_SSI_END_NOT_RECOMPUTED;
 
     // The record takes the curve and the joined points.
     void* pv = nullptr;

@@ -1,6 +1,7 @@
 // One intersection curve of two surfaces traced in both directions from a
 // start point found by the fine sweep, marking the pairs of the pair tree
-// it passes.
+// it passes. The trace goes on across the seam of a closed surface, and a
+// trace that comes back to its start gives a closed curve.
 #ifndef INT_SSI_GET_ONE_CRV_H
 #define INT_SSI_GET_ONE_CRV_H
 
@@ -29,6 +30,9 @@ enum : int {
 // The traced points never exceed this many per pass, whatever the surfaces'
 // size against the spacing tolerance.
 const int c_nSsiMaxPointLimit = 20000;
+// From this absolute cosine of the normals at its start point a trace
+// starts as near-tangent (below it the surfaces cross).
+const double c_dSsiNearTangentCos = 0.97;
 
 // adTol: coincidence, underflow, fitting; dTol the intersection tolerance;
 // dAngle (radians, <= 0: none) the angle under which the normals count as
@@ -40,8 +44,9 @@ const int c_nSsiMaxPointLimit = 20000;
 // 10001 "surfaces are probably (locally) overlaping"; 21
 // "int_SsiTreeMarkSweptPairs"; 67 "ax_calloc"; 69 "int_SsiOptimizeCurve1";
 // 71 "int_SsiOptimizeCurve2"; 81 "gm_InterpolPntsByBsplineCrv"; 91, 92
-// "ac_GetNbcNumCpt"; 94 "gm_CheckNbcOpnCls". A failed self-intersection
-// check of the approximation (93) is logged and keeps the fitted curve.
+// "ac_GetNbcNumCpt"; 94 "gm_CheckNbcOpnCls"; 95 "join_two_cv" (the pieces
+// between seams). A failed self-intersection check of the approximation
+// (93) is logged and keeps the fitted curve.
 int int_SsiGetOneCrv(const double adTol[3], double dTol, double dAngle, NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2,
                      SSIPair* pzPairs, int nPair, int iCurve, int* piResume, const SSIPoint* pzStart,
                      SSIData* pzData);

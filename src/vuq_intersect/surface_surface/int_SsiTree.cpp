@@ -8,6 +8,7 @@
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
+#include "nurbs/ac/ac_finite.h"
 #include "nurbs/nf/nf_break.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_box.h"
@@ -88,6 +89,11 @@ int st_SurfSurfTree_InitNode(const double adTol[3], double dMargin, NF_SURFACE* 
         double adBox[6];
         if (nfBoxNbf2(&zTol, zPatch.ap[i], adBox, adBox + 3) != 0)
             return ax_Fail(acName, 12, "nfBoxNbf2");
+        // A box that is not finite overlaps or misses anything alike and
+        // never shrinks: the growth ends here.
+        for (double d : adBox)
+            if (ac_IsGeometryValueFinite(d) == 0)
+                return ax_Fail(acName, 12, "nfBoxNbf2: box not finite");
         for (int k = 0; k < 3; ++k) {
             adBox[k] -= dMargin;
             adBox[k + 3] += dMargin;

@@ -16,6 +16,7 @@ namespace {
 
 const double c_dMinMoveLimit = 100.0;
 const double c_dOnCurveFactor = 50.0;
+const double c_dOnCurveFitFactor = 5.0;
 
 int st_SsiGetGuessPointFromPair(const double adTol[3], const SSIPair* pzPair, double adGuess[3], double adUv[4])
 {
@@ -58,6 +59,11 @@ int st_GetLimitMoveByPatchSize(const SSIPair* pzPair, double* pdLimit)
 
 } // namespace
 
+double int_SsiOnCurveDistance(const double adTol[3], double dTol)
+{
+    return std::max(c_dOnCurveFactor * dTol, c_dOnCurveFitFactor * adTol[2]);
+}
+
 int int_SsiTreeFineSweep(const double adTol[3], double dTol, NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2,
                          SSIPair* pzPair, NW_CURVE* const* apzCurve, int nCurve, int* piState, double adStartUv[4],
                          double adStartPnt[3])
@@ -86,7 +92,7 @@ int int_SsiTreeFineSweep(const double adTol[3], double dTol, NF_SURFACE* pzSurf1
             int iEnd = 0;
             if (nwCvPrp0(apzCurve[i], adStartPnt, adFoot, &t, &dDist, &iEnd) != 0)
                 return ax_Fail(acName, 22, "nwCvPrp0");
-            if (dDist < c_dOnCurveFactor * dTol) {
+            if (dDist < int_SsiOnCurveDistance(adTol, dTol)) {
                 iState = i;
                 break;
             }

@@ -11,10 +11,15 @@ enum : int {
     INT_SSI_SWEEP_NO_POINT = -2,  // the iteration found no common point
 };
 
+// How near a traced curve a common point of the surfaces lies on it: 50
+// dTol, and no less than a few fitting tolerances, the distance a traced
+// curve keeps from the exact one.
+double int_SsiOnCurveDistance(const double adTol[3], double dTol);
+
 // Iterates from the middle of the overlap of the pair's boxes onto both
 // surfaces; *piState is INT_SSI_SWEEP_NO_POINT, INT_SSI_SWEEP_NEW_POINT or
 // the index of the first of the nCurve traced curves (apzCurve) that passes
-// within 50 dTol of the point. Both nodes are marked with the state.
+// within int_SsiOnCurveDistance of the point. Both nodes are marked with the state.
 // adStartUv, adStartPnt receive the point and its parameters. 0; 1
 // ("st_SsiGetGuessPointFromPair"); 2 ("st_GetLimitMoveByPatchSize"); 21 a
 // null traced curve ("ax_PVectorAt"); 22 ("nwCvPrp0"); 30, 31

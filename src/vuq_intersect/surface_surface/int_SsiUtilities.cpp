@@ -75,8 +75,10 @@ int st_SsiSelfIntCheck(const double adTol[3], int nCount, QVector* pzPolyline, i
     return 0;
 }
 
-// 0 on the border band within dDist, 1 not; -1 a failure (pushed).
-int st_SsiCheckPntOnBoundaryOn1Srf(const double adTol[3], double dDist, NF_SURFACE* pzSurf, const double adUv[2])
+// 0 on the border band within dDist, 1 not; -1 a failure (pushed). A
+// direction with abSeam set has no border: its two ends are one seam.
+int st_SsiCheckPntOnBoundaryOn1Srf(const double adTol[3], double dDist, NF_SURFACE* pzSurf, const double adUv[2],
+                                   const int* abSeam)
 {
     static const char* const acName = "st_SsiCheckPntOnBoundaryOn1Srf";
     double adMin[2] = {0.0, 0.0}, adMax[2] = {1.0, 1.0};
@@ -90,6 +92,8 @@ int st_SsiCheckPntOnBoundaryOn1Srf(const double adTol[3], double dDist, NF_SURFA
         return -1;
     }
     for (int k = 0; k < 2; ++k) {
+        if (abSeam != nullptr && abSeam[k] != 0)
+            continue;
         const double dLow = 0.9 * adMin[k] + 0.1 * adMax[k];
         const double dHigh = 0.1 * adMin[k] + 0.9 * adMax[k];
         double adMoved[2] = {adUv[0], adUv[1]};
@@ -164,7 +168,7 @@ int int_CheckPolylineSelfIntAtLastPoint(const double adTol[3], double dTol, QVec
 }
 
 int int_SsiCheckPntOnBoundary(const double adTol[3], double dDist, NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2,
-                              const double adParam[4], int* pbParamFlag)
+                              const double adParam[4], int* pbParamFlag, const int abSeam[4])
 {
     static const char* const acName = "int_SsiCheckPntOnBoundary";
     if (pbParamFlag == nullptr)
@@ -172,14 +176,15 @@ int int_SsiCheckPntOnBoundary(const double adTol[3], double dDist, NF_SURFACE* p
     *pbParamFlag = -1;
     if (adTol == nullptr || pzSurf1 == nullptr || pzSurf2 == nullptr || adParam == nullptr)
         return ax_Fail(acName, 99, "NULL pointer");
-    const int i1 = st_SsiCheckPntOnBoundaryOn1Srf(adTol, dDist, pzSurf1, adParam);
+    const int i1 = st_SsiCheckPntOnBoundaryOn1Srf(adTol, dDist, pzSurf1, adParam, abSeam);
     if (i1 < 0)
         return ax_Fail(acName, 99, "gm_GetSurfParamRange");
     if (i1 == 0) {
         *pbParamFlag = 0;
         return 0;
     }
-    const int i2 = st_SsiCheckPntOnBoundaryOn1Srf(adTol, dDist, pzSurf2, adParam + 2);
+    const int i2 = st_SsiCheckPntOnBoundaryOn1Srf(adTol, dDist, pzSurf2, adParam + 2,
+                                                  abSeam != nullptr ? abSeam + 2 : nullptr);
     if (i2 < 0)
         return ax_Fail(acName, 99, "gm_GetSurfParamRange");
     *pbParamFlag = i2;

@@ -46,9 +46,12 @@ int int_CheckPolylineSelfIntAtLastPoint(const double adTol[3], double dTol, QVec
 // adParam: u, v on the first surface, then on the second. *pbParamFlag 0
 // when the point lies within dDist of a parameter border of either surface
 // (in a direction where its parameter is in the outer tenth of the range),
-// 1 otherwise. 0; 99 a null out or a failed evaluation.
+// 1 otherwise. abSeam (may be null): u, v of the first surface, then of the
+// second; a set flag makes that direction's borders a seam, which the point
+// may cross, so they are not tested. 0; 99 a null out or a failed
+// evaluation.
 int int_SsiCheckPntOnBoundary(const double adTol[3], double dDist, NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2,
-                              const double adParam[4], int* pbParamFlag);
+                              const double adParam[4], int* pbParamFlag, const int abSeam[4] = nullptr);
 
 // Derivatives and unit normals of both surfaces at their UV pairs and the
 // cosine of the normals' angle; every out may be null. 0; 11, 21

@@ -3,6 +3,8 @@
 #include "vuq_intersect/surface_surface/int_PlaneTrimSfIntersect.h"
 #include "vuq_intersect/surface_surface/int_SsiAnalyticPair.h"
 #include "vuq_intersect/surface_surface/int_SsiGetOneCrv.h"
+#include "vuq_intersect/surface_surface/int_SsiJoinCurves.h"
+#include "vuq_intersect/surface_surface/int_SsiNormVecs.h"
 #include "vuq_intersect/surface_surface/int_SsiTree.h"
 #include "vuq_intersect/surface_surface/int_SsiTreeFineSweep.h"
 #include "vuq_intersect/surface_surface/int_SsiTreeTraverse.h"
@@ -10,20 +12,28 @@
 #include "vuq_access/element_access/geometry_topology/ac_SetNbfData.h"
 #include "vuq_geometry/interface/plane_box/gm_IntPlanePlane.h"
 #include "vuq_geometry/interface/query/analytic/gm_CnvLineToNURB.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
+#include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
 #include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuGuard.h"
+#include "nurbs/ac/ac_finite.h"
 #include "nurbs/ac/ac_polynomial.h"
 #include "nurbs/ac/ac_surface.h"
+#include "nurbs/analysis/na_curve_projection_global.h"
+#include "nurbs/analysis/na_surface_projection_step.h"
+#include "nurbs/nf/nf_eval.h"
+#include "nurbs/nf/nf_project.h"
 #include "nurbs/nf/nf_trim.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_forms.h"
 #include "nurbs/zb/zb_record.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <vector>
@@ -223,22 +233,178 @@ const char* st_AbandonText(int iRule)
         return "abandoned: traces end at the point limit (tangent surfaces?)";
     case INT_SSI_ABANDON_OVERLAP:
         return "abandoned: the surfaces overlap at the start points";
+    case INT_SSI_ABANDON_TRACE:
+        return "abandoned: a start point could not be traced";
     default:
-        return "abandoned: no intersection point in the pairs swept";
+        return "abandoned: more curves than the call takes";
     }
 }
 
-// The sweep and the traces over the final pair list. *piAbandon receives
-// the rule that ended it, if any.
+int st_Abandon(IntSsiDriverStatus* pzS, int iRule)
+{
+    pzS->iAbandon = iRule;
+    return ax_FailAt(c_acName, iRule, st_AbandonText(iRule), __FILE__, __LINE__);
+}
+
+double st_Dist(const double* a, const double* b)
+{
+    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
+}
+
+// A point where the surfaces touch, and the radius round it within which
+// they stay closer than the tolerance.
+struct st_Contact {
+    double adPnt[3];
+    double dRadius;
+};
+
+// The signed distances beyond dTouch of the points on a ring of radius r
+// round the point at adUvA of surface A from surface B: *pnAbove and *pnBelow count the two sides, *pnSample the points
+// that could be placed and projected inside both surfaces.
+void st_RingSides(const double adTol[3], double dTouch, NF_SURFACE* pzA, NF_SURFACE* pzB, const double adUvA[2],
+                  const double Su[3], const double Sv[3], const double E1[3],
+                  const double E2[3], const double adRange[4], double r, int* pnAbove, int* pnBelow, int* pnSample)
+{
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    const int nDir = 8;
+    *pnAbove = *pnBelow = *pnSample = 0;
+    for (int i = 0; i < nDir; ++i) {
+        const double a = 2.0 * M_PI * i / nDir;
+        double D[3], du = 0.0, dv = 0.0;
+        for (int k = 0; k < 3; ++k)
+            D[k] = r * (std::cos(a) * E1[k] + std::sin(a) * E2[k]);
+        if (nfEvaluateStepByFirstDeriv(1, D, Su, Sv, &du, &dv) != 0)
+            continue;
+        const double u = adUvA[0] + du, v = adUvA[1] + dv;
+        // Written so that a NaN step fails it too.
+        if (!(u >= adRange[0] && u <= adRange[1] && v >= adRange[2] && v <= adRange[3]))
+            continue;
+        // A projection of its own: a local one from the touching point's
+        // parameters can stay held at a pole. A foot held at a border
+        // (the gap not along the normal) says nothing.
+        double Q[3], F[3], uF = 0.0, vF = 0.0, dDist = 0.0;
+        int iSide = 0;
+        if (nfGtPtVc(&zTol, 0, u, v, pzA, Q, nullptr, nullptr) != 0 ||
+            nfSfPrp0(pzB, Q, F, &uF, &vF, &dDist, &iSide) > 0)
+            continue;
+        const double adUvF[2] = {uF, vF};
+        double adF[3], N2[3];
+        if (gm_GetVectorsOnSrf(adTol, pzB, adUvF, adF, nullptr, nullptr, N2) != 0)
+            continue;
+        const double dN2 = std::sqrt(N2[0] * N2[0] + N2[1] * N2[1] + N2[2] * N2[2]);
+        if (dN2 <= adTol[1])
+            continue;
+        const double s = ((Q[0] - F[0]) * N2[0] + (Q[1] - F[1]) * N2[1] + (Q[2] - F[2]) * N2[2]) / dN2;
+        const double g = std::sqrt((Q[0] - F[0]) * (Q[0] - F[0]) + (Q[1] - F[1]) * (Q[1] - F[1]) +
+                                   (Q[2] - F[2]) * (Q[2] - F[2]));
+        if (std::fabs(s) < 0.9 * g)
+            continue;
+        ++*pnSample;
+        if (s > dTouch)
+            ++*pnAbove;
+        else if (s < -dTouch)
+            ++*pnBelow;
+    }
+}
+
+// Whether the tangent start point z is a point where the surfaces only
+// touch: on rings of growing radius round it on one surface (the first,
+// or the second where the first has no tangent plane, as at a pole), the
+// signed distance to the other surface keeps one side as soon as it
+// exceeds the tolerance. A ring with both sides beyond the tolerance is a
+// crossing; rings that stay within it up to the largest are an overlap.
+// *pdRadius: the radius of the ring that parted.
+bool st_IsIsolatedContact(const double adTol[3], double dTol, NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2,
+                          const SSIPoint& z, double* pdRadius)
+{
+    int32_t nKeep = 0;
+    erGetNum(&nKeep);
+    const double dTouch = std::max(adTol[2], dTol);
+    NF_SURFACE* apz[2] = {pzSurf1, pzSurf2};
+    const double* apUv[2] = {z.adUv1, z.adUv2};
+    bool bContact = false;
+    for (int iRing = 0; iRing < 2; ++iRing) {
+        NF_SURFACE* pzA = apz[iRing];
+        NF_SURFACE* pzB = apz[1 - iRing];
+        double adP[3], Su[3], Sv[3], N[3], adRange[4];
+        if (gm_GetVectorsOnSrf(adTol, pzA, apUv[iRing], adP, Su, Sv, N) != 0 ||
+            gm_GetSurfParamRange(pzA, &adRange[0], &adRange[1], &adRange[2], &adRange[3]) != 0)
+            continue;
+        const double dSu = std::sqrt(Su[0] * Su[0] + Su[1] * Su[1] + Su[2] * Su[2]);
+        const double dSv = std::sqrt(Sv[0] * Sv[0] + Sv[1] * Sv[1] + Sv[2] * Sv[2]);
+        const double dN = std::sqrt(N[0] * N[0] + N[1] * N[1] + N[2] * N[2]);
+        if (dSu <= adTol[0] || dSv <= adTol[0] || dN <= adTol[1] * dSu * dSv)
+            continue;
+        double E1[3], E2[3];
+        for (int k = 0; k < 3; ++k)
+            E1[k] = Su[k] / dSu;
+        E2[0] = (N[1] * E1[2] - N[2] * E1[1]) / dN;
+        E2[1] = (N[2] * E1[0] - N[0] * E1[2]) / dN;
+        E2[2] = (N[0] * E1[1] - N[1] * E1[0]) / dN;
+        // Rings that cannot be placed (a corner of the parameter range)
+        // leave the question to the other surface.
+        bool bDecided = false;
+        for (double r = 4.0 * dTouch; r <= 4096.0 * dTouch && !bDecided; r *= 2.0) {
+            int nAbove = 0, nBelow = 0, nSample = 0;
+            st_RingSides(adTol, dTouch, pzA, pzB, apUv[iRing], Su, Sv, E1, E2, adRange, r,
+                         &nAbove, &nBelow, &nSample);
+            if (nSample < 4)
+                break;
+            if (nAbove == nSample || nBelow == nSample) {
+                *pdRadius = r;
+                bContact = true;
+            }
+            bDecided = bContact || (nAbove > 0 && nBelow > 0);
+        }
+        if (bDecided)
+            break;
+    }
+    erClearTo(nKeep);
+    return bContact;
+}
+
+// The surfaces' normals at z are nearly parallel (the tracer's near-tangent
+// start); a failed evaluation says no.
+bool st_IsNearTangent(const double adTol[3], NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2, const SSIPoint& z)
+{
+    int32_t nKeep = 0;
+    erGetNum(&nKeep);
+    double N1[3], N2[3], dCos = 0.0;
+    if (int_SsiNormVecs(adTol, pzSurf1, pzSurf2, z.adUv1, z.adUv2, N1, N2, &dCos) != 0) {
+        erClearTo(nKeep);
+        return false;
+    }
+    return std::fabs(dCos) >= c_dSsiNearTangentCos;
+}
+
+// The sweep and the traces over the final pair list. A rule that gives up
+// ends it with its code (IntSsiAbandon).
 int st_TraceLoop(const double adTol[3], double dTol, double dAngle, NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2,
                  int bUseStartPnt, const double adStartPnt[3], const double adStartUv[4], st_Trees* pzT,
                  st_Curves* pzCurves, IntSsiDriverStatus* pzS)
 {
     int iStart = 0, iResume = -1;
     bool bCallerPoint = bUseStartPnt == 1 && adStartPnt != nullptr && adStartUv != nullptr;
-    while (static_cast<int>(pzCurves->v.size()) < INT_SSI_MAX_CURVE) {
+    std::vector<st_Contact> vContact;
+    std::vector<SSIPoint> vFailed;
+    const auto nearContact = [&](const double* adP) {
+        for (const st_Contact& c : vContact)
+            if (st_Dist(c.adPnt, adP) <= c.dRadius)
+                return true;
+        return false;
+    };
+    for (;;) {
         SSIPoint zStart{};
         int iState = 0, iPair = iStart - 1;
+        if (static_cast<int>(pzCurves->v.size()) >= INT_SSI_MAX_CURVE) {
+            // Stopping here is an answer only when nothing is left to sweep.
+            const int iGet = int_SsiTreeGetUnmarkedPair(pzT->pzPairs, pzT->nPair, -1, iStart, &iPair);
+            if (iGet != 0)
+                return ST_FAIL(51, "int_SsiTreeGetUnmarkedPair", iGet);
+            if (iPair >= 0)
+                return st_Abandon(pzS, INT_SSI_ABANDON_CURVES);
+            break;
+        }
         if (bCallerPoint) {
             bCallerPoint = false;
             std::copy(adStartPnt, adStartPnt + 3, zStart.adPnt);
@@ -252,7 +418,7 @@ int st_TraceLoop(const double adTol[3], double dTol, double dAngle, NF_SURFACE* 
                 if (iGet != 0)
                     return ST_FAIL(51, "int_SsiTreeGetUnmarkedPair", iGet);
                 if (iPair < 0)
-                    return 0;
+                    break;
                 double adUv[4] = {0, 0, 0, 0};
                 const int iSweep = int_SsiTreeFineSweep(adTol, dTol, pzSurf1, pzSurf2, &pzT->pzPairs[iPair],
                                                         pzCurves->v.data(), static_cast<int>(pzCurves->v.size()),
@@ -262,28 +428,36 @@ int st_TraceLoop(const double adTol[3], double dTol, double dAngle, NF_SURFACE* 
                 std::copy(adUv, adUv + 2, zStart.adUv1);
                 std::copy(adUv + 2, adUv + 4, zStart.adUv2);
             }
+            if (iPair < 0)
+                break;
         }
-        int iTrace = 0;
+        if (iState == INT_SSI_SWEEP_NEW_POINT && nearContact(zStart.adPnt))
+            iState = INT_SSI_SWEEP_NO_POINT;
         if (iState == INT_SSI_SWEEP_NEW_POINT) {
             st_Trace zTrace;
             int32_t nKeep = 0;
             erGetNum(&nKeep);
-            iTrace = int_SsiGetOneCrv(adTol, dTol, dAngle, pzSurf1, pzSurf2, pzT->pzPairs, pzT->nPair,
-                                      static_cast<int>(pzCurves->v.size()), &iResume, &zStart, &zTrace.z);
-            if (iTrace != 0) {
-                // A failed trace is not the driver's failure.
-                erClearTo(nKeep);
-            } else {
+            const int iTrace = int_SsiGetOneCrv(adTol, dTol, dAngle, pzSurf1, pzSurf2, pzT->pzPairs, pzT->nPair,
+                                                static_cast<int>(pzCurves->v.size()), &iResume, &zStart, &zTrace.z);
+            if (iTrace == 0) {
                 const int iEnd = zTrace.z.nStatus % 100;
                 if (iEnd == INT_SSI_END_LIMIT_0 || iEnd == INT_SSI_END_LIMIT_1)
                     ++pzS->nPointLimit;
                 if ((pzS->nPointLimit > 0 && pzT->nPair > INT_SSI_LARGE_PAIR_LIST) ||
                     pzS->nPointLimit > INT_SSI_MAX_LIMIT_TRACE) {
                     ++pzS->nTraced;
-                    pzS->iAbandon = INT_SSI_ABANDON_POINT_LIMIT;
-                    return 0;
+                    return st_Abandon(pzS, INT_SSI_ABANDON_POINT_LIMIT);
                 }
-                if (zTrace.z.pzSsiCurve != nullptr) {
+                // From a near-tangent start the trace may wander where the
+                // surfaces only touch and stay closer than the tolerance:
+                // such a point gives no curve.
+                st_Contact zContact{};
+                std::copy(zStart.adPnt, zStart.adPnt + 3, zContact.adPnt);
+                if (st_IsNearTangent(adTol, pzSurf1, pzSurf2, zStart) &&
+                    st_IsIsolatedContact(adTol, dTol, pzSurf1, pzSurf2, zStart, &zContact.dRadius)) {
+                    vContact.push_back(zContact);
+                    ++pzS->nContact;
+                } else if (zTrace.z.pzSsiCurve != nullptr) {
                     pzCurves->v.push_back(zTrace.z.pzSsiCurve);
                     zTrace.z.pzSsiCurve = nullptr;
                     ++pzS->nTraced;
@@ -293,22 +467,62 @@ int st_TraceLoop(const double adTol[3], double dTol, double dAngle, NF_SURFACE* 
                     return ST_FAIL(53, "int_SsiFreeSSIData", iFree);
                 continue; // the same start index: the trace marked the pairs it passed
             }
+            // A failed trace is not the driver's failure: it is settled below.
+            erClearTo(nKeep);
             const int iFree = int_SsiFreeSSIData(&zTrace.z);
             if (iFree != 0)
                 return ST_FAIL(54, "int_SsiFreeSSIData", iFree);
+            if (iTrace == INT_SSI_RC_TANGENT || iTrace == INT_SSI_RC_NEAR_TANGENT) {
+                st_Contact zContact{};
+                std::copy(zStart.adPnt, zStart.adPnt + 3, zContact.adPnt);
+                if (st_IsIsolatedContact(adTol, dTol, pzSurf1, pzSurf2, zStart, &zContact.dRadius)) {
+                    vContact.push_back(zContact);
+                    ++pzS->nContact;
+                } else if (++pzS->nOverlap > INT_SSI_MAX_OVERLAP) {
+                    return st_Abandon(pzS, INT_SSI_ABANDON_OVERLAP);
+                }
+            } else {
+                vFailed.push_back(zStart);
+                ++pzS->nFailed;
+            }
         }
-        if (iTrace == INT_SSI_RC_TANGENT && ++pzS->nOverlap > INT_SSI_MAX_OVERLAP) {
-            pzS->iAbandon = INT_SSI_ABANDON_OVERLAP;
-            return 0;
-        }
-        if (pzCurves->v.empty() && iState == INT_SSI_SWEEP_NO_POINT && ++pzS->nNoPoint > INT_SSI_MAX_NO_POINT) {
-            pzS->iAbandon = INT_SSI_ABANDON_NO_POINT;
-            return 0;
-        }
-        if (iPair >= pzT->nPair - 1)
-            return 0;
+        if (iState == INT_SSI_SWEEP_NO_POINT)
+            ++pzS->nNoPoint;
+        if (iPair < 0 || iPair >= pzT->nPair - 1)
+            break;
         iStart = iPair + 1;
     }
+    // A start point whose trace failed lies on a curve traced later, or the
+    // curve through it is missing.
+    for (const SSIPoint& z : vFailed) {
+        bool bCovered = nearContact(z.adPnt);
+        for (NW_CURVE* pz : pzCurves->v) {
+            if (bCovered)
+                break;
+            double adFoot[3], t = 0.0, dDist = 0.0;
+            int iEnd = 0;
+            int32_t nKeep = 0;
+            erGetNum(&nKeep);
+            if (nwCvPrp0(pz, z.adPnt, adFoot, &t, &dDist, &iEnd) != 0) {
+                erClearTo(nKeep);
+                continue;
+            }
+            bCovered = dDist <= int_SsiOnCurveDistance(adTol, dTol);
+        }
+        if (!bCovered)
+            return st_Abandon(pzS, INT_SSI_ABANDON_TRACE);
+    }
+    return 0;
+}
+
+// Pieces of one curve, as a pole or a seam leaves them, joined.
+int st_JoinPieces(const double adTol[3], double dTol, st_Curves* pzCurves)
+{
+    if (pzCurves->v.size() < 2)
+        return 0;
+    const int iJoin = int_SsiJoinCurvesAtEnds(adTol, 2.0 * std::max(adTol[2], dTol), &pzCurves->v);
+    if (iJoin != 0)
+        return ST_FAIL(56, "int_SsiJoinCurvesAtEnds", iJoin);
     return 0;
 }
 
@@ -341,6 +555,8 @@ int st_Intersect(const double adTol[3], double dTol, double dAngle, NF_SURFACE* 
         const int iPlane = abPlane[0] ? 0 : 1;
         if (const int iRc = st_OnePlane(adTol, dTol, apzSurf[iPlane], apzSurf[1 - iPlane], iPlaneTrimMode, &zCurves))
             return iRc;
+        if (const int iRc = st_JoinPieces(adTol, dTol, &zCurves))
+            return iRc;
         return st_HandOver(&zCurves, papzCurve, pnCurve);
     }
     // Surfaces of general type that are planes or cylinders within the
@@ -358,12 +574,27 @@ int st_Intersect(const double adTol[3], double dTol, double dAngle, NF_SURFACE* 
     if (const int iRc = st_TraceLoop(adTol, dTol, dAngle, pzSurf1, pzSurf2, bUseStartPnt, adStartPnt, adStartUv,
                                      &zTrees, &zCurves, pzS))
         return iRc;
-    if (pzS->iAbandon != INT_SSI_ABANDON_NONE) {
-        // Tangent or overlapping surfaces: no curve at all, but said so.
-        ax_ErrorPush(c_acName, pzS->iAbandon, st_AbandonText(pzS->iAbandon), __FILE__, __LINE__);
-        return 0;
-    }
+    if (const int iRc = st_JoinPieces(adTol, dTol, &zCurves))
+        return iRc;
     return st_HandOver(&zCurves, papzCurve, pnCurve);
+}
+
+// Both surfaces, and the caller's start point and parameters when they are
+// used, hold finite values within the geometry bound.
+bool st_IsFiniteInput(const NF_SURFACE* pzSurf1, const NF_SURFACE* pzSurf2, int bUseStartPnt,
+                      const double adStartPnt[3], const double adStartUv[4])
+{
+    if (ac_IsNbfFinite(pzSurf1) == 0 || ac_IsNbfFinite(pzSurf2) == 0)
+        return false;
+    if (bUseStartPnt != 1)
+        return true;
+    for (int k = 0; adStartPnt != nullptr && k < 3; ++k)
+        if (ac_IsGeometryValueFinite(adStartPnt[k]) == 0)
+            return false;
+    for (int k = 0; adStartUv != nullptr && k < 4; ++k)
+        if (ac_IsGeometryValueFinite(adStartUv[k]) == 0)
+            return false;
+    return true;
 }
 
 } // namespace
@@ -382,6 +613,10 @@ int int_SurfSurfIntersect2(const double adTol[3], double dTol, double dAngle, NF
     *pzS = IntSsiDriverStatus{};
     if (adTol == nullptr || pzSurf1 == nullptr || pzSurf2 == nullptr)
         return ax_Fail(c_acName, 11, "Illegal input");
+    // Checked once here: the box searches below are not made for NaN or
+    // huge values (a NaN box never shrinks).
+    if (!st_IsFiniteInput(pzSurf1, pzSurf2, bUseStartPnt, adStartPnt, adStartUv))
+        return ax_Fail(c_acName, 11, "Illegal input: non-finite geometry");
     NW_CURVE** apzOut = nullptr;
     int nOut = 0;
     const int iRc = KXU_GUARD_RC(c_acName, 99, [&] {
