@@ -26,6 +26,11 @@ int ac_IsGeometryValueFinite(double dValue)
     return std::fabs(dValue) <= AC_GEOMETRY_VALUE_BOUND ? 1 : 0;
 }
 
+int ac_AreGeometryValuesFinite(const double* adValue, size_t n)
+{
+    return st_AllFinite(adValue, n) ? 1 : 0;
+}
+
 int ac_IsNbfFinite(const NF_SURFACE* pzSrf)
 {
     if (pzSrf == nullptr || pzSrf->uord < 1 || pzSrf->vord < 1 || pzSrf->ucpnt < 1 || pzSrf->vcpnt < 1)

@@ -15,7 +15,6 @@
 #include "mox_model/brep/KxmBrepVertex.h"
 #include "mox_model/rep/KxmBrepTSurface.h"
 #include "mox_utility/base/KxuGuard.h"
-#include "nurbs/zb/zb_record.h"
 
 #include <cstdint>
 #include <string>
@@ -25,11 +24,6 @@ namespace {
 const char* const FIND = "ax_FindNonFiniteGeometryInBody";
 
 using vuq::KacElementCast;
-
-size_t st_Count(int32_t n)
-{
-    return n > 0 ? static_cast<size_t>(n) : 0;
-}
 
 // The elements of one list of the parent; the block frees itself.
 struct StList {
@@ -120,29 +114,6 @@ const char* st_KindOf(AX_ELEMENT* pz)
 }
 
 } // namespace
-
-bool ax_IsSaneNbc(const NW_CURVE* pzCurve)
-{
-    if (pzCurve == nullptr)
-        return true;
-    int32_t nComponent = 0;
-    if (nwCalCmpCtp(pzCurve->dim, pzCurve->ratflg, &nComponent) != 0)
-        return false;
-    const size_t nCpnt = st_Count(pzCurve->ncpnt);
-    const size_t nKnot = nCpnt + st_Count(pzCurve->mord);
-    return (pzCurve->knot == nullptr || ax_AreSaneGeometryValues(pzCurve->knot, nKnot)) &&
-           (pzCurve->cpnt == nullptr || ax_AreSaneGeometryValues(pzCurve->cpnt, nCpnt * st_Count(nComponent)));
-}
-
-bool ax_IsSaneNbf(const NF_SURFACE* pzSurface)
-{
-    if (pzSurface == nullptr)
-        return true;
-    const size_t nU = st_Count(pzSurface->ucpnt), nV = st_Count(pzSurface->vcpnt);
-    return (pzSurface->uknot == nullptr || ax_AreSaneGeometryValues(pzSurface->uknot, nU + st_Count(pzSurface->uord))) &&
-           (pzSurface->vknot == nullptr || ax_AreSaneGeometryValues(pzSurface->vknot, nV + st_Count(pzSurface->vord))) &&
-           (pzSurface->cpnt == nullptr || ax_AreSaneGeometryValues(pzSurface->cpnt, 4 * nU * nV));
-}
 
 int ax_FindNonFiniteGeometryInBody(AX_ELEMENT* pzBody, AX_ELEMENT** ppzFound)
 {

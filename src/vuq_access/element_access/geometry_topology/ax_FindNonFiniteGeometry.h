@@ -7,33 +7,35 @@
 #define AX_FIND_NON_FINITE_GEOMETRY_H
 
 #include "hdr/ax_ElementRecord.h"
+#include "nurbs/ac/ac_finite.h"
 #include "nurbs/zb/zb_types.h"
 
-#include <cmath>
 #include <cstddef>
 
-// Coordinates, weights and knots larger in magnitude than this are taken
-// as broken: a few of them summed or multiplied already overflow.
-constexpr double AX_GEOMETRY_VALUE_BOUND = 1e100;
+// One bound for the whole kernel: the NURBS layer's.
+constexpr double AX_GEOMETRY_VALUE_BOUND = AC_GEOMETRY_VALUE_BOUND;
 
 // False for NaN too, which fails every comparison.
 inline bool ax_IsSaneGeometryValue(double d)
 {
-    return std::fabs(d) <= AX_GEOMETRY_VALUE_BOUND;
+    return ac_IsGeometryValueFinite(d) != 0;
 }
 
 inline bool ax_AreSaneGeometryValues(const double* ad, size_t n)
 {
-    for (size_t i = 0; i < n; ++i)
-        if (!ax_IsSaneGeometryValue(ad[i]))
-            return false;
-    return true;
+    return ac_AreGeometryValuesFinite(ad, n) != 0;
 }
 
 // The control points (weights included) and knots of the record are all
 // sane; a null record counts as sane (nothing to walk).
-bool ax_IsSaneNbc(const NW_CURVE* pzCurve);
-bool ax_IsSaneNbf(const NF_SURFACE* pzSurface);
+inline bool ax_IsSaneNbc(const NW_CURVE* pzCurve)
+{
+    return pzCurve == nullptr || ac_IsNbcFinite(pzCurve) != 0;
+}
+inline bool ax_IsSaneNbf(const NF_SURFACE* pzSurface)
+{
+    return pzSurface == nullptr || ac_IsNbfFinite(pzSurface) != 0;
+}
 
 // Walks the body once: vertex positions, edge curves, the surfaces of the
 // trimmed surfaces, and the 2D and cached 3D curves of every uv-curve of
