@@ -2,9 +2,7 @@
 #ifndef TESSELLATOR_MESHING_QVSEGMENTRTREE_H
 #define TESSELLATOR_MESHING_QVSEGMENTRTREE_H
 
-#include <boost/geometry/geometries/box.hpp>
-#include <boost/geometry/geometries/point.hpp>
-#include <boost/geometry/index/rtree.hpp>
+#include "hdr/BoostGeometryIndex.h"
 
 #include <utility>
 
