@@ -429,23 +429,25 @@ protected:
 // Whether the uses of an edge keep the same points depends on the faces;
 // with insertion the merged mesh is closed over a table of criteria, among
 // them precise runs with a length limit, whose faces add boundary points
-// that the other face lacks.
-TEST_F(QvEdgeStitchBody, AClosedCylinderMeetsAlongEveryEdgeWhenInsertionIsOn)
+// that the other face lacks. Precise runs insert those points without
+// being asked.
+TEST_F(QvEdgeStitchBody, AClosedCylinderMeetsAlongEveryEdgeWithInsertionOrPrecision)
 {
     _AX_BODY* pzBody = ClosedCylinder(2.0, 3.0);
     struct Case {
         QvTessCrit zCrit;
-        uint8_t bPrecise, bRefine;
+        uint8_t bPrecise, bRefine, bInsert;
     };
     const std::vector<Case> vCase = {
-        {{0.01, 15, 0.01, -1}, 0, 0}, {{0.5, 45, 0.5, 0.7}, 1, 0},  {{0.01, 5, 0.01, 0.7}, 1, 1},
-        {{0.001, 15, 0.001, 0.7}, 1, 0}, {{0.1, 15, 0.1, 0.7}, 0, 1}, {{0.001, 5, 0.001, -1}, 1, 1},
+        {{0.01, 15, 0.01, -1}, 0, 0, 1},   {{0.5, 45, 0.5, 0.7}, 1, 0, 1},  {{0.01, 5, 0.01, 0.7}, 1, 1, 1},
+        {{0.001, 15, 0.001, 0.7}, 1, 0, 1}, {{0.1, 15, 0.1, 0.7}, 0, 1, 1},  {{0.001, 5, 0.001, -1}, 1, 1, 1},
+        {{0.5, 45, 0.5, 0.7}, 1, 0, 0},    {{0.01, 5, 0.01, 0.7}, 1, 1, 0}, {{0.001, 15, 0.001, 0.7}, 1, 0, 0},
     };
     for (const Case& c : vCase) {
         SCOPED_TRACE(testing::Message() << c.zCrit.dChordHeight << " " << c.zCrit.dAngle << " " << c.zCrit.dMaxLength
-                                        << " " << int{c.bPrecise} << int{c.bRefine});
+                                        << " " << int{c.bPrecise} << int{c.bRefine} << int{c.bInsert});
         QvTessOption zOption = {};
-        zOption.bStitchInsert = 1;
+        zOption.bStitchInsert = c.bInsert;
         zOption.bPrecise = c.bPrecise;
         zOption.bRefine = c.bRefine;
         int32_t nPnt = 0, nTri = 0;

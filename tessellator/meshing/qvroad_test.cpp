@@ -516,6 +516,36 @@ TEST_F(QvRoadTest, ClosedBodiesGiveClosedMergedMeshes)
     }
 }
 
+// A torus meets itself along its seams under every option, also at finer
+// criteria, where a precise lattice divides the boundary segments of one
+// side of the u seam only.
+TEST_F(QvRoadTest, ATorusMeshIsClosedAlongItsSeams)
+{
+    struct Options {
+        const char* acName;
+        uint8_t bStitchInsert, bPrecise, bRefine;
+    };
+    const Options aOptions[] = {
+        {"plain", 0, 0, 0}, {"stitch insert", 1, 0, 0}, {"precise", 0, 1, 0}, {"refine", 0, 0, 1}};
+    struct Crit {
+        double dChord, dAngle;
+    };
+    for (const Crit& c : {Crit{0.01, 20.0}, Crit{0.005, 10.0}}) {
+        for (const Options& o : aOptions) {
+            SCOPED_TRACE(std::string(o.acName) + " chord " + std::to_string(c.dChord) + " angle " +
+                         std::to_string(c.dAngle));
+            const Shape zShape = Torus();
+            QvTessOption zOption{};
+            zOption.bStitchInsert = o.bStitchInsert;
+            zOption.bPrecise = o.bPrecise;
+            zOption.bRefine = o.bRefine;
+            QvMergedOut z;
+            ASSERT_EQ(0, z.Run(Body(), zOption, QvTestCrit(c.dChord, c.dAngle)));
+            ExpectClosedMesh(z, zShape, c.dChord);
+        }
+    }
+}
+
 TEST_F(QvRoadTest, MeshesAndPolylinesStayWithinTheChordHeight)
 {
     struct Crit {
