@@ -31,7 +31,13 @@ public:
     // list comes back empty when they were saved.
     void Tessellate(const QvTessOption* pzOption, bool bUseMate, QvTriangleList& vTri);
     void CreateUv();
-    void ExpectLoopsClosedInUv();
+    // Joins two loops that run round a closed surface in opposite senses
+    // (a band) into one by two seam runs; error 22 for any other loop that
+    // does not close in the domain.
+    void JoinLoopsRunningRound();
+    // Brings the seam runs back to common points after the triangulation,
+    // inserting what one run lacks.
+    void StitchSeamRuns(const QvTessOption* pzOption);
     // Inserts a straight pole edge behind each non-null uv edge of the pair.
     void InsertPoleEdges(int32_t iLoop, const std::pair<CQvUvEdge*, CQvUvEdge*>& zPair);
     // Body point of the pole at u min, u max, v min, v max; -1 where none.
@@ -71,6 +77,9 @@ public:
     EvSurface m_surface;  // arrays in the body's pool
     std::unique_ptr<CQvLoop[]> m_pLoops;  // the first is the outer loop
     int32_t m_nLoops = 0;
+    // The line whose two uses are the seam runs joining two loops; null
+    // without them.
+    std::unique_ptr<CQvEdge> m_pSeamRunEdge;
     // The uv point store: per point (u, v) and its body point, -1 while none.
     UvPntList m_uvPntList;
     int32_t& m_nUvPoints = m_uvPntList.nCount;
