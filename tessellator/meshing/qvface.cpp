@@ -473,6 +473,33 @@ void CQvFace::ClearLoopSegmentRtree()
     }
 }
 
+bool CQvFace::HasLoopSegmentRtree() const
+{
+    for (int32_t i = 0; i < m_nLoops; ++i)
+        if (!m_pLoops[static_cast<size_t>(i)].m_segmentRtree.empty())
+            return true;
+    return false;
+}
+
+QvLoopTrees::QvLoopTrees(CQvFace& zFace) : m_zFace(zFace)
+{
+    m_zFace.CreateLoopSegmentRtre();
+}
+
+QvLoopTrees::~QvLoopTrees()
+{
+    try {
+        m_zFace.ClearLoopSegmentRtree();
+    } catch (...) {
+        Skip("QvLoopTrees::~QvLoopTrees", __FILE__, __LINE__);
+    }
+}
+
+void QvLoopTrees::Rebuild()
+{
+    m_zFace.CreateLoopSegmentRtre();
+}
+
 bool CQvFace::IsPntUsed(int32_t iUvPnt)
 {
     try {

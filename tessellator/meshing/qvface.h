@@ -17,6 +17,21 @@
 
 namespace QvTess {
 
+// The loops' segment trees for a stretch of classification work: built at
+// the start, built again after points went into the loops, cleared on every
+// way out.
+class QvLoopTrees {
+public:
+    explicit QvLoopTrees(CQvFace& zFace);
+    ~QvLoopTrees();
+    QvLoopTrees(const QvLoopTrees&) = delete;
+    QvLoopTrees& operator=(const QvLoopTrees&) = delete;
+    void Rebuild();
+
+private:
+    CQvFace& m_zFace;
+};
+
 class CQvFace {
     // ---- Face: binding, driver ----
 public:
@@ -52,6 +67,8 @@ public:
     void FreeUvGrid();
     void CreateLoopSegmentRtre();
     void ClearLoopSegmentRtree();
+    // Whether a loop holds its segment tree.
+    bool HasLoopSegmentRtree() const;
     bool IsPntUsed(int32_t iUvPnt);
     void DoNotSkipStitch();
 
