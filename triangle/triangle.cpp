@@ -17,6 +17,9 @@ struct triangle_CgalAllocator {
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <CGAL/Triangulation_face_base_with_info_2.h>
 #include <CGAL/Triangulation_vertex_base_with_info_2.h>
+#include <CGAL/property_map.h>
+#include <CGAL/spatial_sort.h>
+#include <CGAL/Spatial_sort_traits_adapter_2.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -272,16 +275,40 @@ struct st_Output {
     }
 };
 
+// Inputs of more points than this are inserted in spatial order.
+constexpr std::size_t ST_SORTED_INSERTION = 1000;
+
 int st_Triangulate(const st_Switches& zSw, const triangulateio& in, triangulateio* out)
 {
     st_BlockRegistry zBlocks;
     Cdt cdt;
     std::vector<Cdt::Vertex_handle> aVertex(static_cast<size_t>(in.numberofpoints));
-    for (int i = 0; i < in.numberofpoints; ++i) {
-        aVertex[i] = cdt.insert(K::Point_2(in.pointlist[2 * i], in.pointlist[2 * i + 1]));
-        // A repeated point keeps the index of its first occurrence.
-        if (aVertex[i]->info().iIndex < 0)
-            aVertex[i]->info().iIndex = i;
+    // Points along a boundary come in order, and inserted so each one lands
+    // far from the last and flips across the whole row: a large input goes
+    // in the order of a space-filling curve, each insertion starting at the
+    // last vertex, so the work stays near n log n. A small one keeps its
+    // order, and its triangles come out as they always have. The first
+    // occurrence of a repeated point is the one of lowest index, whatever
+    // the order of insertion.
+    std::vector<std::size_t> aOrder(static_cast<size_t>(in.numberofpoints));
+    for (std::size_t i = 0; i < aOrder.size(); ++i)
+        aOrder[i] = i;
+    std::vector<K::Point_2> aPoint;
+    aPoint.reserve(aOrder.size());
+    for (int i = 0; i < in.numberofpoints; ++i)
+        aPoint.emplace_back(in.pointlist[2 * i], in.pointlist[2 * i + 1]);
+    if (aOrder.size() > ST_SORTED_INSERTION) {
+        using st_Traits = CGAL::Spatial_sort_traits_adapter_2<K, CGAL::Pointer_property_map<K::Point_2>::type>;
+        CGAL::spatial_sort(aOrder.begin(), aOrder.end(), st_Traits(CGAL::make_property_map(aPoint)));
+    }
+    Cdt::Face_handle zHint;
+    for (const std::size_t i : aOrder) {
+        Cdt::Vertex_handle v = cdt.insert(aPoint[i], zHint);
+        zHint = v->face();
+        aVertex[i] = v;
+        const int iIndex = static_cast<int>(i);
+        if (v->info().iIndex < 0 || v->info().iIndex > iIndex)
+            v->info().iIndex = iIndex;
     }
     if (zSw.bPslg) {
         const int iFirst = zSw.bZeroBased ? 0 : 1;

@@ -402,6 +402,40 @@ TEST(TriangulateTest, RandomGraphsKeepTheContract)
     }
 }
 
+// Large inputs go in another order of insertion: the contract holds the
+// same, repeated points among them included.
+TEST(TriangulateTest, LargeGraphsKeepTheContract)
+{
+    std::mt19937 gen(20270102);
+    std::uniform_int_distribution<int> coord(0, 60);
+    for (int iCase = 0; iCase < 2; ++iCase) {
+        SCOPED_TRACE(iCase);
+        // A ring round a lattice of 61 x 61 nodes, most of them taken more
+        // than once, and a few chords.
+        Graph g;
+        g.points = {0, 0, 15, 0, 15, 15, 0, 15};
+        g.segments = s_ring;
+        const int nPoints = 4 + 1200 + 1500 * iCase;
+        for (int i = 4; i < nPoints; ++i)
+            g.points.insert(g.points.end(), {0.25 * coord(gen), 0.25 * coord(gen)});
+        for (int s = 0; s < 3; ++s)
+            g.segments.insert(g.segments.end(), {4 + s, 4 + s + 1});
+        g.attributes = Attributes(nPoints);
+        const Result r = RunGraph(g);
+        ExpectContract(g, r);
+        // A repeated point is named by its first occurrence.
+        std::map<std::pair<double, double>, int> mFirst;
+        for (int i = 0; i < nPoints; ++i)
+            mFirst.emplace(std::make_pair(g.points[2 * i], g.points[2 * i + 1]), i);
+        int nBad = 0;
+        for (const int c : r.triangles)
+            if (c < nPoints && mFirst.at({g.points[2 * c], g.points[2 * c + 1]}) != c)
+                ++nBad;
+        EXPECT_EQ(0, nBad);
+        EXPECT_LT(static_cast<int>(mFirst.size()), nPoints);
+    }
+}
+
 TEST(TriangulateTest, FailingAnyAllocationReportsOutOfMemoryAndLeaksNothing)
 {
     const Graph g{{0, 0, 4, 0, 4, 4, 0, 4, 1, 1, 3, 1, 3, 3, 1, 3, 0, 2, 4, 2}, {0, 1, 1, 2, 2, 3, 3, 0, 4, 5, 5, 6, 6, 7, 7, 4, 8, 9},

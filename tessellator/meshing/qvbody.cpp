@@ -295,6 +295,15 @@ void CQvBody::Tessellate(const QvTessOption* pzOption, const QvTessCrit* pzCrit)
 
         for (int32_t i = 0; i < m_nFaces; ++i)
             m_pFaces[static_cast<size_t>(i)].RemoveUnwantedPointFromLoopPoly();
+        for (int32_t i = 0; i < m_nFaces; ++i) {
+            try {
+                m_pFaces[static_cast<size_t>(i)].StitchSeamRuns(pzOption);
+            } catch (_eTessError e) {
+                if (e == QV_ERR_MEMORY)
+                    throw;
+                ax_ErrorClear("CQvBody::Tessellate", e, "QvTess Error.", __FILE__, __LINE__);
+            }
+        }
         if (m_bSkipStitch)
             return;
         for (int32_t i = 0; i < m_nEdges; ++i) {

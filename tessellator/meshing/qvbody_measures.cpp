@@ -70,7 +70,13 @@ int32_t CQvBody::GetPntCntOnArc(const QvTessOption* pzOption, const QvTessCrit* 
         if (dLength > 0.0 && dLength < 2.0 * r) {
             nLength = ToCount(a / (2.0 * kDeg * std::asin(dLength * 0.5 / r)));
         }
-        return std::max(std::max(nChord, nAngle), std::max(nSpan, nLength));
+        const int32_t n = std::max(std::max(nChord, nAngle), std::max(nSpan, nLength));
+        // No face holds more points than its limit: a finer arc fails for
+        // memory before its points are made.
+        if (n > kMaxFacePoints) {
+            throw QV_ERR_MEMORY;
+        }
+        return n;
     } catch (...) {
         PassOn("CQvBody::GetPntCntOnArc", __FILE__, __LINE__);
     }

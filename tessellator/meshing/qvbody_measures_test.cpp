@@ -81,6 +81,20 @@ TEST_F(QvBodyMeasuresTest, AZeroChordOrAngleIsACriteriaError)
     EXPECT_EQ(QV_ERR_INTERNAL, ErrorOf([&] { m_pBody->GetPntCntOnArc(&zOption, nullptr, 90.0, 10.0); }));
 }
 
+// An arc finer than a face can hold fails for memory at once, before any
+// point is made: a full circle of radius 10 under a chord height of 1e-14
+// needs pi / sqrt(2e-15), some 7e7 points; one of 1e-10, some 7e5, is kept.
+TEST_F(QvBodyMeasuresTest, AnArcPastTheFacePointLimitIsAMemoryError)
+{
+    const QvTessOption zOption{};
+    const QvTessCrit zFine{1e-14, 15.0, -1.0, 0.0};
+    EXPECT_EQ(QV_ERR_MEMORY, ErrorOf([&] { m_pBody->GetPntCntOnArc(&zOption, &zFine, 360.0, 10.0); }));
+    const QvTessCrit zKept{1e-10, 15.0, -1.0, 0.0};
+    const int32_t n = m_pBody->GetPntCntOnArc(&zOption, &zKept, 360.0, 10.0);
+    EXPECT_NEAR(M_PI / std::sqrt(2e-11), n, 1e-4 * n);
+    EXPECT_LE(n, QvTess::kMaxFacePoints);
+}
+
 TEST_F(QvBodyMeasuresTest, ArcsGiveTheirRadiusAndSweep)
 {
     struct Case {

@@ -41,12 +41,14 @@ void Absorb(const char* acName, const char* acFile, int iLine) noexcept;
 void Skip(const char* acName, const char* acFile, int iLine) noexcept;
 
 // The most points one face may have; past it the face fails with error 1
-// (memory). The loop repair compares boundary segments pairwise and a grid
-// grows with the square of its steps, so a face far past this (a chord
-// height near the model tolerance on a large curved face) would run for
-// minutes and take gigabytes. Meshes for display and exchange stay well
-// below it.
-constexpr int32_t kMaxFacePoints = 50000;
+// (memory). Every step of a face's mesh is near n log n in its points, and
+// a point costs some 600 bytes until the triangles are saved, so this bounds
+// a face to a few hundred megabytes and a few seconds. A face far past it (a
+// chord height near the model tolerance on a large curved face) is refused
+// as soon as a count shows it, before the points are made.
+constexpr int32_t kMaxFacePoints = 1000000;
+// The most nodes of a face's uv grid (int32 each).
+constexpr int64_t kMaxGridNodes = 16 * static_cast<int64_t>(kMaxFacePoints);
 
 }  // namespace QvTess
 

@@ -110,7 +110,8 @@ private:
     // ---- Stitching ----
 public:
     // Brings the uses of the edge back to common 3D points after the faces
-    // are triangulated; inserts points one use lacks when the options ask.
+    // are triangulated; inserts points one use lacks when the options ask
+    // for insertion or for precise faces.
     void Stitch(const QvTessOption* pzOption);
 };
 

@@ -350,7 +350,10 @@ void CQvEdge::Stitch(const QvTessOption* pzOption)
             }
         }
 
-        if (pzOption != nullptr && pzOption->bStitchInsert != 0) {
+        // A precise face divides its boundary segments where its lattice
+        // lines cross them, on its own use only: the other uses must take
+        // those points too, or the faces would not meet along the edge.
+        if (pzOption != nullptr && (pzOption->bStitchInsert != 0 || pzOption->bPrecise != 0)) {
             for (size_t k = 0; k < vKept.size(); ++k) {
                 for (size_t l = 0; l < vKept.size(); ++l) {
                     if (k != l) {

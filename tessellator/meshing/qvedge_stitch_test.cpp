@@ -424,36 +424,31 @@ protected:
                                              vDone.data()));
         return pz;
     }
-};
-
-// Whether the uses of an edge keep the same points depends on the faces;
-// with insertion the merged mesh is closed over a table of criteria, among
-// them precise runs with a length limit, whose faces add boundary points
-// that the other face lacks.
-TEST_F(QvEdgeStitchBody, AClosedCylinderMeetsAlongEveryEdgeWhenInsertionIsOn)
-{
-    _AX_BODY* pzBody = ClosedCylinder(2.0, 3.0);
-    struct Case {
-        QvTessCrit zCrit;
-        uint8_t bPrecise, bRefine;
-    };
-    const std::vector<Case> vCase = {
-        {{0.01, 15, 0.01, -1}, 0, 0}, {{0.5, 45, 0.5, 0.7}, 1, 0},  {{0.01, 5, 0.01, 0.7}, 1, 1},
-        {{0.001, 15, 0.001, 0.7}, 1, 0}, {{0.1, 15, 0.1, 0.7}, 0, 1}, {{0.001, 5, 0.001, -1}, 1, 1},
-    };
-    for (const Case& c : vCase) {
-        SCOPED_TRACE(testing::Message() << c.zCrit.dChordHeight << " " << c.zCrit.dAngle << " " << c.zCrit.dMaxLength
-                                        << " " << int{c.bPrecise} << int{c.bRefine});
-        QvTessOption zOption = {};
-        zOption.bStitchInsert = 1;
-        zOption.bPrecise = c.bPrecise;
-        zOption.bRefine = c.bRefine;
+    // The same cylinder whose side is a band between the two circles, with
+    // no seam edge.
+    _AX_BODY* ClosedBand(double r, double h)
+    {
+        _AX_BODY* pz = NewFaces({uvtest::FullCylinder(r, h), Disk(r, 0, false), Disk(r, h, true)},
+                                {{r, 0, 0}, {r, 0, h}},
+                                {{0, 0, uvtest::Circle(r, 0)}, {1, 1, uvtest::Circle(r, h)}},
+                                {{{{0, 1}}, {{1, -1}}}, {{{0, -1}}}, {{{1, 1}}}});
+        const double adTol[3] = {1e-4, 1e-12, 1e-3};
+        std::vector<AX_ELEMENT*> vFaces = m_vFaces;
+        std::vector<double> vFitTol(vFaces.size(), 1e-3);
+        std::vector<char> vDone(vFaces.size(), 0);
+        EXPECT_EQ(0, ax_CreateUVCurveOnFaces(adTol, 1, 0, static_cast<int>(vFaces.size()), vFaces.data(), vFitTol.data(),
+                                             vDone.data()));
+        return pz;
+    }
+    // Meshes the body and expects a closed merged mesh of a sphere's Euler
+    // characteristic.
+    static void ExpectClosed(_AX_BODY* pzBody, const QvTessOption& zOption, const QvTessCrit& zCrit)
+    {
         int32_t nPnt = 0, nTri = 0;
         double* adPnt = nullptr;
         int32_t* aiTri = nullptr;
-        EXPECT_EQ(0, QvTessellateBody(pzBody, &zOption, &c.zCrit, nullptr, nullptr, &nPnt, &adPnt, &nTri, &aiTri));
-        // Every edge of the merged mesh once in each direction, and a sphere's
-        // Euler characteristic.
+        EXPECT_EQ(0, QvTessellateBody(pzBody, &zOption, &zCrit, nullptr, nullptr, &nPnt, &adPnt, &nTri, &aiTri));
+        // Every edge of the merged mesh once in each direction.
         std::map<std::pair<int32_t, int32_t>, int> mDirected;
         for (int32_t t = 0; t < nTri; ++t)
             for (int k = 0; k < 3; ++k)
@@ -469,6 +464,59 @@ TEST_F(QvEdgeStitchBody, AClosedCylinderMeetsAlongEveryEdgeWhenInsertionIsOn)
         EXPECT_EQ(2, nPnt - static_cast<int32_t>(mDirected.size() / 2) + nTri);
         ax_free(reinterpret_cast<void**>(&adPnt));
         ax_free(reinterpret_cast<void**>(&aiTri));
+    }
+};
+
+// Whether the uses of an edge keep the same points depends on the faces;
+// with insertion the merged mesh is closed over a table of criteria, among
+// them precise runs with a length limit, whose faces add boundary points
+// that the other face lacks. Precise runs insert those points without
+// being asked.
+TEST_F(QvEdgeStitchBody, AClosedCylinderMeetsAlongEveryEdgeWithInsertionOrPrecision)
+{
+    _AX_BODY* pzBody = ClosedCylinder(2.0, 3.0);
+    struct Case {
+        QvTessCrit zCrit;
+        uint8_t bPrecise, bRefine, bInsert;
+    };
+    const std::vector<Case> vCase = {
+        {{0.01, 15, 0.01, -1}, 0, 0, 1},   {{0.5, 45, 0.5, 0.7}, 1, 0, 1},  {{0.01, 5, 0.01, 0.7}, 1, 1, 1},
+        {{0.001, 15, 0.001, 0.7}, 1, 0, 1}, {{0.1, 15, 0.1, 0.7}, 0, 1, 1},  {{0.001, 5, 0.001, -1}, 1, 1, 1},
+        {{0.5, 45, 0.5, 0.7}, 1, 0, 0},    {{0.01, 5, 0.01, 0.7}, 1, 1, 0}, {{0.001, 15, 0.001, 0.7}, 1, 0, 0},
+    };
+    for (const Case& c : vCase) {
+        SCOPED_TRACE(testing::Message() << c.zCrit.dChordHeight << " " << c.zCrit.dAngle << " " << c.zCrit.dMaxLength
+                                        << " " << int{c.bPrecise} << int{c.bRefine} << int{c.bInsert});
+        QvTessOption zOption = {};
+        zOption.bStitchInsert = c.bInsert;
+        zOption.bPrecise = c.bPrecise;
+        zOption.bRefine = c.bRefine;
+        ExpectClosed(pzBody, zOption, c.zCrit);
+    }
+}
+
+// A closed cylinder whose side is a band between its circles, as many
+// models carry it: the side joins its two loops along its seam, and the
+// body meshes closed under every option.
+TEST_F(QvEdgeStitchBody, AClosedCylinderWithoutASeamEdgeMeetsAlongEveryEdge)
+{
+    _AX_BODY* pzBody = ClosedBand(2.0, 3.0);
+    struct Case {
+        QvTessCrit zCrit;
+        uint8_t bPrecise, bRefine, bInsert;
+    };
+    const std::vector<Case> vCase = {
+        {{0.01, 15, 0.01, -1}, 0, 0, 0},  {{0.01, 15, 0.01, -1}, 0, 0, 1},  {{0.5, 45, 0.5, 0.7}, 1, 0, 0},
+        {{0.01, 5, 0.01, 0.7}, 1, 1, 0},  {{0.1, 15, 0.1, 0.7}, 0, 1, 0},   {{0.001, 5, 0.001, -1}, 0, 0, 0},
+    };
+    for (const Case& c : vCase) {
+        SCOPED_TRACE(testing::Message() << c.zCrit.dChordHeight << " " << c.zCrit.dAngle << " " << c.zCrit.dMaxLength
+                                        << " " << int{c.bPrecise} << int{c.bRefine} << int{c.bInsert});
+        QvTessOption zOption = {};
+        zOption.bStitchInsert = c.bInsert;
+        zOption.bPrecise = c.bPrecise;
+        zOption.bRefine = c.bRefine;
+        ExpectClosed(pzBody, zOption, c.zCrit);
     }
 }
 

@@ -19,10 +19,12 @@
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <limits>
 #include <utility>
+#include <vector>
 
 namespace QvTess {
 
@@ -43,6 +45,7 @@ CQvFace::CQvFace()
 CQvFace::~CQvFace()
 {
     try {
+        m_pSeamRunEdge.reset();
         m_pLoops.reset();
         m_nLoops = 0;
         CleanUp(true);
@@ -91,6 +94,7 @@ void CQvFace::Init(AX_ELEMENT* pzFace)
         const std::unique_ptr<AX_ELEMENT*, st_MogFree> pHandles(ppzLoops);
         if (iRc != 0 || nLoops <= 0 || ppzLoops == nullptr)
             throw QV_ERR_KERNEL;
+        m_pSeamRunEdge.reset();
         m_pLoops.reset();
         m_nLoops = 0;
         m_pLoops.reset(new CQvLoop[static_cast<size_t>(nLoops)]);
@@ -108,9 +112,9 @@ void CQvFace::Tessellate(const QvTessOption* pzOption, bool bUseMate, QvTriangle
         vTri.clear();
         try {
             CreateUv();
-            // Before the loops: such a loop has no area in (u, v) and would
-            // pass for a degenerate one.
-            ExpectLoopsClosedInUv();
+            // Before the loops: a loop running round the surface has no area
+            // in (u, v) and would pass for a degenerate one.
+            JoinLoopsRunningRound();
             for (int32_t i = 0; i < m_nLoops; ++i) {
                 m_pLoops[static_cast<size_t>(i)].Tessellate(pzOption, bUseMate);
                 if (i == 0 && m_pLoops[0].m_bDegenerate)
@@ -152,32 +156,149 @@ void CQvFace::Tessellate(const QvTessOption* pzOption, bool bUseMate, QvTriangle
     }
 }
 
+namespace {
+
+// Twice the signed area of the polygon through the uv start points of the
+// uses, in order.
+double st_TwiceArea(const std::vector<std::array<double, 2>>& v)
+{
+    double d = 0.0;
+    for (size_t i = 0; i < v.size(); ++i) {
+        const auto& p = v[i];
+        const auto& q = v[(i + 1) % v.size()];
+        d += p[0] * q[1] - q[0] * p[1];
+    }
+    return d;
+}
+
+}  // namespace
+
 // A loop that runs once around a closed surface (each circle of a band of a
 // cylinder with no seam edge between them) ends a period from where it
-// starts in (u, v). The triangulation needs loops closed in the domain; with
-// such loops it would give no triangles and the face would pass as meshed,
-// so the face fails instead.
-void CQvFace::ExpectLoopsClosedInUv()
+// starts in (u, v). The triangulation needs loops closed in the domain, so
+// two such loops running round in opposite senses become one outer loop:
+// the first, a straight run along the seam side where it ends to where the
+// second starts, the second, and a run back along the other side. The two
+// runs are one line in 3D and carry the same body points. Any other loop
+// that does not close in the domain would give no triangles and the face
+// would pass as meshed, so the face fails instead.
+void CQvFace::JoinLoopsRunningRound()
 {
     try {
         const EvKnotVector& zU = *m_surface.pzKnotU;
         const EvKnotVector& zV = *m_surface.pzKnotV;
-        const double dHalfU = 0.5 * (zU.adKnot[zU.m] - zU.adKnot[0]);
-        const double dHalfV = 0.5 * (zV.adKnot[zV.m] - zV.adKnot[0]);
+        const double adPeriod[2] = {zU.adKnot[zU.m] - zU.adKnot[0], zV.adKnot[zV.m] - zV.adKnot[0]};
+        const bool abClosed[2] = {m_bClosedU != 0, m_bClosedV != 0};
+        struct Round {
+            int32_t iLoop;
+            int iDir;  // 0 round in u, 1 in v
+            double adStart[2], adEnd[2];
+        };
+        std::vector<Round> vRound;
         for (int32_t i = 0; i < m_nLoops; ++i) {
             UvEdgeList& zList = m_pLoops[static_cast<size_t>(i)].m_uvEdges;
             if (zList.empty())
                 continue;
-            double adFirstStart[2], adFirstEnd[2], adLastStart[2], adLastEnd[2];
-            zList.front().GetUvEndPoints(adFirstStart, adFirstEnd);
-            zList.back().GetUvEndPoints(adLastStart, adLastEnd);
-            if (std::fabs(adLastEnd[0] - adFirstStart[0]) > dHalfU ||
-                std::fabs(adLastEnd[1] - adFirstStart[1]) > dHalfV) {
+            Round z{i, 0, {0, 0}, {0, 0}};
+            double adDummy[2];
+            zList.front().GetUvEndPoints(z.adStart, adDummy);
+            zList.back().GetUvEndPoints(adDummy, z.adEnd);
+            const bool bRoundU = std::fabs(z.adEnd[0] - z.adStart[0]) > 0.5 * adPeriod[0];
+            const bool bRoundV = std::fabs(z.adEnd[1] - z.adStart[1]) > 0.5 * adPeriod[1];
+            if (!bRoundU && !bRoundV)
+                continue;
+            if (bRoundU == bRoundV)
                 throw QV_ERR_CLASSIFY;
-            }
+            z.iDir = bRoundU ? 0 : 1;
+            if (!abClosed[z.iDir])
+                throw QV_ERR_CLASSIFY;
+            vRound.push_back(z);
         }
+        if (vRound.empty())
+            return;
+        if (vRound.size() != 2 || vRound[0].iDir != vRound[1].iDir)
+            throw QV_ERR_CLASSIFY;
+        const int k = vRound[0].iDir;
+        // a runs up the period, b down it.
+        const bool bFirstUp = vRound[0].adEnd[k] > vRound[0].adStart[k];
+        const bool bSecondUp = vRound[1].adEnd[k] > vRound[1].adStart[k];
+        if (bFirstUp == bSecondUp)
+            throw QV_ERR_CLASSIFY;
+        const Round& a = bFirstUp ? vRound[0] : vRound[1];
+        const Round& b = bFirstUp ? vRound[1] : vRound[0];
+
+        // The joined loop must run counter-clockwise, as an outer loop does;
+        // the other way the face would be what lies outside the band.
+        std::vector<std::array<double, 2>> vStart;
+        for (const int32_t iLoop : {a.iLoop, b.iLoop}) {
+            for (CQvUvEdge& e : m_pLoops[static_cast<size_t>(iLoop)].m_uvEdges) {
+                double adS[2], adE[2];
+                e.GetUvEndPoints(adS, adE);
+                vStart.push_back({adS[0], adS[1]});
+            }
+            const Round& z = iLoop == a.iLoop ? a : b;
+            vStart.push_back({z.adEnd[0], z.adEnd[1]});
+        }
+        if (!(st_TwiceArea(vStart) > 0.0))
+            throw QV_ERR_CLASSIFY;
+
+        // The new order of the loops: the joined one first, then the others.
+        std::vector<UvEdgeList> vLists(static_cast<size_t>(m_nLoops));
+        for (int32_t i = 0; i < m_nLoops; ++i)
+            vLists[static_cast<size_t>(i)].splice(vLists[static_cast<size_t>(i)].end(),
+                                                  m_pLoops[static_cast<size_t>(i)].m_uvEdges);
+        UvEdgeList zJoined;
+        zJoined.splice(zJoined.end(), vLists[static_cast<size_t>(a.iLoop)]);
+        const UvEdgePos itUp = zJoined.emplace(zJoined.end());
+        zJoined.splice(zJoined.end(), vLists[static_cast<size_t>(b.iLoop)]);
+        const UvEdgePos itBack = zJoined.emplace(zJoined.end());
+        std::vector<UvEdgeList*> vOrder = {&zJoined};
+        for (int32_t i = 0; i < m_nLoops; ++i)
+            if (i != a.iLoop && i != b.iLoop)
+                vOrder.push_back(&vLists[static_cast<size_t>(i)]);
+        for (size_t j = 0; j < vOrder.size(); ++j) {
+            CQvLoop& zLoop = m_pLoops[j];
+            zLoop.m_uvEdges.splice(zLoop.m_uvEdges.end(), *vOrder[j]);
+            for (CQvUvEdge& e : zLoop.m_uvEdges)
+                e.m_pLoop = &zLoop;
+            zLoop.m_bUvReady = true;
+        }
+        m_nLoops = static_cast<int32_t>(vOrder.size());
+
+        // The runs: the first where a ends up to where b starts, the second
+        // stored the same way round, a period back, and used against it.
+        CQvLoop& zOuter = m_pLoops[0];
+        itUp->Init(nullptr, &zOuter, itUp);
+        itBack->Init(nullptr, &zOuter, itBack);
+        itUp->m_pSeamMate = &*itBack;
+        itBack->m_pSeamMate = &*itUp;
+        itBack->m_iRunDirection = -1;
+        const EvPoint3 azUp[2] = {{a.adEnd[0], a.adEnd[1], 0.0}, {b.adStart[0], b.adStart[1], 0.0}};
+        const EvPoint3 azBack[2] = {{a.adStart[0], a.adStart[1], 0.0}, {b.adEnd[0], b.adEnd[1], 0.0}};
+        if (itUp->FitUv(azUp, 2, 1e-7) != 0 || itBack->FitUv(azBack, 2, 1e-7) != 0)
+            throw QV_ERR_EVALUATION;
+        m_pSeamRunEdge.reset(new CQvEdge());
+        m_pSeamRunEdge->AddUvEdge(&*itUp);
+        m_pSeamRunEdge->AddUvEdge(&*itBack);
+        m_pSeamRunEdge->m_bSkipStitch = false;
     } catch (...) {
-        PassOn("CQvFace::ExpectLoopsClosedInUv", __FILE__, __LINE__);
+        PassOn("CQvFace::JoinLoopsRunningRound", __FILE__, __LINE__);
+    }
+}
+
+void CQvFace::StitchSeamRuns(const QvTessOption* pzOption)
+{
+    try {
+        if (m_pSeamRunEdge == nullptr || m_nTris < 1 || pzOption == nullptr)
+            return;
+        // Later steps may put a point on one run only; the other run must
+        // take it too, or the face would not meet itself along the seam.
+        QvTessOption zOption = *pzOption;
+        zOption.bStitchInsert = 1;
+        m_pSeamRunEdge->m_bSkipStitch = false;
+        m_pSeamRunEdge->Stitch(&zOption);
+    } catch (...) {
+        PassOn("CQvFace::StitchSeamRuns", __FILE__, __LINE__);
     }
 }
 
@@ -350,6 +471,33 @@ void CQvFace::ClearLoopSegmentRtree()
     } catch (...) {
         PassOn("CQvFace::ClearLoopSegmentRtree", __FILE__, __LINE__);
     }
+}
+
+bool CQvFace::HasLoopSegmentRtree() const
+{
+    for (int32_t i = 0; i < m_nLoops; ++i)
+        if (!m_pLoops[static_cast<size_t>(i)].m_segmentRtree.empty())
+            return true;
+    return false;
+}
+
+QvLoopTrees::QvLoopTrees(CQvFace& zFace) : m_zFace(zFace)
+{
+    m_zFace.CreateLoopSegmentRtre();
+}
+
+QvLoopTrees::~QvLoopTrees()
+{
+    try {
+        m_zFace.ClearLoopSegmentRtree();
+    } catch (...) {
+        Skip("QvLoopTrees::~QvLoopTrees", __FILE__, __LINE__);
+    }
+}
+
+void QvLoopTrees::Rebuild()
+{
+    m_zFace.CreateLoopSegmentRtre();
 }
 
 bool CQvFace::IsPntUsed(int32_t iUvPnt)

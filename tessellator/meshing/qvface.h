@@ -17,6 +17,21 @@
 
 namespace QvTess {
 
+// The loops' segment trees for a stretch of classification work: built at
+// the start, built again after points went into the loops, cleared on every
+// way out.
+class QvLoopTrees {
+public:
+    explicit QvLoopTrees(CQvFace& zFace);
+    ~QvLoopTrees();
+    QvLoopTrees(const QvLoopTrees&) = delete;
+    QvLoopTrees& operator=(const QvLoopTrees&) = delete;
+    void Rebuild();
+
+private:
+    CQvFace& m_zFace;
+};
+
 class CQvFace {
     // ---- Face: binding, driver ----
 public:
@@ -31,7 +46,13 @@ public:
     // list comes back empty when they were saved.
     void Tessellate(const QvTessOption* pzOption, bool bUseMate, QvTriangleList& vTri);
     void CreateUv();
-    void ExpectLoopsClosedInUv();
+    // Joins two loops that run round a closed surface in opposite senses
+    // (a band) into one by two seam runs; error 22 for any other loop that
+    // does not close in the domain.
+    void JoinLoopsRunningRound();
+    // Brings the seam runs back to common points after the triangulation,
+    // inserting what one run lacks.
+    void StitchSeamRuns(const QvTessOption* pzOption);
     // Inserts a straight pole edge behind each non-null uv edge of the pair.
     void InsertPoleEdges(int32_t iLoop, const std::pair<CQvUvEdge*, CQvUvEdge*>& zPair);
     // Body point of the pole at u min, u max, v min, v max; -1 where none.
@@ -46,6 +67,8 @@ public:
     void FreeUvGrid();
     void CreateLoopSegmentRtre();
     void ClearLoopSegmentRtree();
+    // Whether a loop holds its segment tree.
+    bool HasLoopSegmentRtree() const;
     bool IsPntUsed(int32_t iUvPnt);
     void DoNotSkipStitch();
 
@@ -71,6 +94,9 @@ public:
     EvSurface m_surface;  // arrays in the body's pool
     std::unique_ptr<CQvLoop[]> m_pLoops;  // the first is the outer loop
     int32_t m_nLoops = 0;
+    // The line whose two uses are the seam runs joining two loops; null
+    // without them.
+    std::unique_ptr<CQvEdge> m_pSeamRunEdge;
     // The uv point store: per point (u, v) and its body point, -1 while none.
     UvPntList m_uvPntList;
     int32_t& m_nUvPoints = m_uvPntList.nCount;

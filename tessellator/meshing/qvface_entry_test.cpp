@@ -3,6 +3,7 @@
 // a seam with triangles on both sides, and a bridge to a hole leaves the
 // hole empty.
 #include "tessellator/meshing/qvtessellator.h"
+#include "tessellator/meshing/QvEntryTestSupport.h"
 #include "tessellator/meshing/QvUseTestSupport.h"
 
 #include "vuq_geometry/check/SurfaceTestSupport.h"
@@ -109,13 +110,14 @@ protected:
         return WithUv(m_pFace);
     }
 
-    static Mesh Tessellate(AX_ELEMENT* pFace, double dChord, double dAngle, bool bPrecise = false)
+    static Mesh Tessellate(AX_ELEMENT* pFace, double dChord, double dAngle, bool bPrecise = false,
+                           double dMaxLength = -1.0)
     {
         QvTessOption zOptions{};
         zOptions.bPrecise = bPrecise ? 1 : 0;
         zOptions.bRefine = 1;
         zOptions.pfnFaceStatus = st_RecordFaceError;
-        const QvTessCrit zCrit = {dChord, dAngle, dChord, -1.0};
+        const QvTessCrit zCrit = {dChord, dAngle, dChord, dMaxLength};
         double** aadPoint = nullptr;
         double** aadNormal = nullptr;
         double** aadUv = nullptr;
@@ -235,54 +237,98 @@ TEST_F(QvFaceEntryTest, ACreaseIsALineOfTheMeshThatNoTriangleCrosses)
 
 
 // The band of a cylinder between its two circles, no seam edge between
-// them: each loop runs once around the surface. With the seamed face of the
-// same cylinder as the control, the band either meshes to the same area or
-// fails with a face status; it never passes with no triangles.
-TEST_F(QvFaceEntryTest, ABandBetweenTwoCirclesIsNeverPassedWithoutTriangles)
+// them: each loop runs once round the surface, and the face joins them by
+// runs along its seam. Under every option and criterion the band meshes as
+// the seamed face of the same cylinder does: within the chord height and
+// the angle, to the same area, and closed across the seam, so that its
+// merged mesh is a tube open only along the two circles.
+TEST_F(QvFaceEntryTest, ABandBetweenTwoCirclesMeshesClosedAcrossItsSeam)
 {
     const double r = 2.0, h = 3.0;
-    NewCylinderFace(r, h);
-    const Mesh zSeamed = Tessellate(WithUv(m_pFace), 0.02, 15.0);
-    ASSERT_EQ(0, zSeamed.iError);
-    EXPECT_NEAR(2 * PI * r * h, zSeamed.Area(), 0.01 * 2 * PI * r * h);
+    const Shape zCylinder = {[r](const P3& p) { return std::hypot(p[0], p[1]) - r; },
+                             [](const P3& p) { return P3{p[0], p[1], 0.0}; }};
+    struct Case {
+        const char* acName;
+        uint8_t bPrecise, bRefine, bStitchInsert;
+    };
+    const Case aCase[] = {{"plain", 0, 0, 0}, {"refine", 0, 1, 0}, {"precise", 1, 0, 0}, {"stitch insert", 0, 0, 1}};
+    // The cylinder as what it is and as a free-form surface, whose boundary
+    // the refinement may divide; chord height, angle, longest edge.
+    for (const int32_t iType : {NF_TYPE_CYLINDER, NF_TYPE_GENERAL})
+    for (const auto& ad : {std::array<double, 3>{0.02, 15.0, -1.0}, std::array<double, 3>{0.002, 5.0, -1.0},
+                           std::array<double, 3>{0.05, 20.0, 0.4}}) {
+        const auto surface = [&] {
+            NF_SURFACE* pz = uvtest::FullCylinder(r, h);
+            pz->type = iType;
+            return pz;
+        };
+        NewFace(surface(), {{r, 0, 0}, {r, 0, h}},
+                {{0, 0, uvtest::Circle(r, 0)}, {0, 1, uvtest::Line({r, 0, 0}, {r, 0, h})}, {1, 1, uvtest::Circle(r, h)}},
+                {{{0, 1}, {1, 1}, {2, -1}, {1, -1}}});
+        const Mesh zSeamed = Tessellate(WithUv(m_pFace), ad[0], ad[1], false, ad[2]);
+        ASSERT_EQ(0, zSeamed.iError);
+        _AX_BODY* pzBand = NewFace(surface(), {{r, 0, 0}, {r, 0, h}},
+                                   {{0, 0, uvtest::Circle(r, 0)}, {1, 1, uvtest::Circle(r, h)}}, {{{0, 1}}, {{1, -1}}});
+        AX_ELEMENT* pBand = WithUv(m_pFace);
+        for (const Case& c : aCase) {
+            SCOPED_TRACE(testing::Message() << c.acName << " type " << iType << " chord " << ad[0] << " angle "
+                                            << ad[1] << " length " << ad[2]);
+            const Mesh z = Tessellate(pBand, ad[0], ad[1], c.bPrecise != 0, ad[2]);
+            // Points put on a circle's chords lie within the chord height.
+            ExpectWithinTolerances(z, zCylinder, ad[0], ad[1], ad[0]);
+            EXPECT_NEAR(zSeamed.Area(), z.Area(), 1e-3 * zSeamed.Area());
 
-    NewFace(uvtest::FullCylinder(r, h), {{r, 0, 0}, {r, 0, h}},
-            {{0, 0, uvtest::Circle(r, 0)}, {1, 1, uvtest::Circle(r, h)}}, {{{0, 1}}, {{1, -1}}});
-    WithUv(m_pFace);
-    QvTessOption zOptions{};
-    zOptions.bRefine = 1;
-    zOptions.pfnFaceStatus = st_RecordFaceError;
-    const QvTessCrit zCrit = {0.02, 15.0, 0.02, -1.0};
-    double** aadPoint = nullptr;
-    double** aadNormal = nullptr;
-    double** aadUv = nullptr;
-    int** aaiTri = nullptr;
-    int* anPoint = nullptr;
-    int* anTri = nullptr;
-    s_iFaceError = -1;
-    const int32_t iRc =
-        QvTessellateFace(m_pFace, &zOptions, &zCrit, &aadPoint, &aadNormal, &aadUv, &aaiTri, &anPoint, &anTri);
-    const int nTri = (iRc == 0 && anTri != nullptr) ? anTri[0] : 0;
-    if (nTri == 0) {
-        // The run goes on past a failed face; the face's status says it.
-        EXPECT_GT(s_iFaceError, 0);
-    } else {
-        double dArea = 0.0;
-        for (int t = 0; t < nTri; ++t) {
-            const int* c = &aaiTri[0][3 * t];
-            P3 p[3];
-            for (int k = 0; k < 3; ++k)
-                p[k] = {aadPoint[0][3 * c[k]], aadPoint[0][3 * c[k] + 1], aadPoint[0][3 * c[k] + 2]};
-            dArea += 0.5 * Len(Cross(Sub(p[1], p[0]), Sub(p[2], p[0])));
+            QvTessOption zOption{};
+            zOption.bPrecise = c.bPrecise;
+            zOption.bRefine = c.bRefine;
+            zOption.bStitchInsert = c.bStitchInsert;
+            qvtest::QvMergedOut zMerged;
+            ASSERT_EQ(0, zMerged.Run(reinterpret_cast<AX_ELEMENT*>(pzBand), zOption,
+                                         qvtest::QvTestCrit(ad[0], ad[1], ad[2])));
+            ASSERT_GT(zMerged.nTri, 0);
+            int nOpen = 0, nAcross = 0;
+            for (const auto& zUse : qvtest::QvEdgeUses(zMerged.nTri, zMerged.aiTri)) {
+                if (zUse.second.second == 2 && zUse.second.first == 0)
+                    continue;
+                const std::array<double, 3> pa = zMerged.Pnt(zUse.first.first), pb = zMerged.Pnt(zUse.first.second);
+                const bool bCircle = zUse.second.second == 1 &&
+                                     ((std::fabs(pa[2]) < 1e-9 && std::fabs(pb[2]) < 1e-9) ||
+                                      (std::fabs(pa[2] - h) < 1e-9 && std::fabs(pb[2] - h) < 1e-9));
+                ++(bCircle ? nOpen : nAcross);
+            }
+            EXPECT_EQ(0, nAcross);
+            EXPECT_GT(nOpen, 0);
+            // A tube: points - edges + triangles = 0.
+            const int nEdges = static_cast<int>(qvtest::QvEdgeUses(zMerged.nTri, zMerged.aiTri).size());
+            EXPECT_EQ(0, zMerged.nPnt - nEdges + zMerged.nTri);
         }
-        EXPECT_NEAR(zSeamed.Area(), dArea, 0.01 * zSeamed.Area());
     }
-    for (double*** ppp : {&aadPoint, &aadNormal, &aadUv})
-        ax_FreePointerArray(*ppp != nullptr ? 1 : 0, reinterpret_cast<void***>(ppp));
-    ax_FreePointerArray(aaiTri != nullptr ? 1 : 0, reinterpret_cast<void***>(&aaiTri));
-    for (int** pp : {&anPoint, &anTri})
-        ax_free(reinterpret_cast<void**>(pp));
 }
+
+// Loops running round the cylinder that no pair of seam runs can join into
+// one outer loop: a single circle, two circles run the same way, and the
+// two circles run so that the face would be what lies outside the band.
+// The face fails with a status; it never passes with no triangles.
+TEST_F(QvFaceEntryTest, LoopsRunningRoundThatCannotBeJoinedFailTheFace)
+{
+    const double r = 2.0, h = 3.0;
+    struct Case {
+        const char* acName;
+        std::vector<std::vector<uvtest::EdgeUse>> vLoop;
+    };
+    const Case aCase[] = {{"one circle", {{{0, 1}}}},
+                          {"the same sense", {{{0, 1}}, {{1, 1}}}},
+                          {"the outside of the band", {{{0, -1}}, {{1, 1}}}}};
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        NewFace(uvtest::FullCylinder(r, h), {{r, 0, 0}, {r, 0, h}},
+                {{0, 0, uvtest::Circle(r, 0)}, {1, 1, uvtest::Circle(r, h)}}, c.vLoop);
+        const Mesh z = Tessellate(WithUv(m_pFace), 0.02, 15.0);
+        EXPECT_TRUE(z.vTri.empty());
+        EXPECT_GT(z.iError, 0);
+    }
+}
+
 // Faces on z = h (x / 5 - 1)^2 over the square [0, 10]^2 (the plane for
 // h = 0), whose one loop runs out along an edge and back along the same
 // edge: a bridge to a hole or a spike into the face.

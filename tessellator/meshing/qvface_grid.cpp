@@ -201,8 +201,11 @@ void CQvFace::AllocUvGrid(const GridParamSets& zSets, int32_t iFirst)
         const int32_t nU = zSets.nULast + 1, nV = zSets.nVLast + 1;
         if (nU < 1 || nV < 1)
             throw QV_ERR_GRID_POINTS;
+        // The grid spans every cut value in both directions; one much larger
+        // than the face's point limit would take gigabytes for nodes that
+        // mostly hold no point.
         const int64_t nNodes = static_cast<int64_t>(nU) * nV;
-        if (nNodes > std::numeric_limits<int32_t>::max())
+        if (nNodes > kMaxGridNodes)
             throw QV_ERR_MEMORY;
         std::vector<double> adU(static_cast<size_t>(nU)), adV(static_cast<size_t>(nV));
         M_UPRLST(zSets.ppdU, zSets.nUBuckets, adU.data());

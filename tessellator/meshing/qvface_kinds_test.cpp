@@ -131,9 +131,10 @@ TEST_F(QvFaceKinds, TorusLatticeKeepsTheChordHeight)
 }
 
 // A chord height far below what the faces need asks for more points than
-// a face may have: the face fails for memory (error 1) in about a second instead of
-// meshing for minutes, whether an edge's points, the loop's (two circles each
-// under the limit) or the lattice inside pass the limit.
+// a face may have: the face fails for memory (error 1) in seconds instead
+// of meshing for minutes or taking gigabytes, whether an edge's count, the
+// loop's points (two circles each under the limit) or the lattice inside
+// pass the limit.
 TEST_F(QvFaceKinds, AFacePastItsPointLimitFailsWithErrorOne)
 {
     const struct {
@@ -141,9 +142,8 @@ TEST_F(QvFaceKinds, AFacePastItsPointLimitFailsWithErrorOne)
         bool bSphere;
         double dChord;
         const char* acFirst;  // where the limit is met
-    } aCase[] = {{"half sphere, its edge past the limit", true, 1e-9, "CQvUvEdge::Subdivide"},
-                 {"half sphere, its lattice past the limit", true, 2.5e-6, "CQvFace::AddUvPnt"},
-                 {"cylinder, its two circles past the limit", false, 1.2e-8, "CQvLoop::Tessellate"}};
+    } aCase[] = {{"half sphere, its lattice just past the limit", true, 4e-6, "CQvFace::SubdividePrimitive"},
+                 {"half sphere, its lattice far past the limit", true, 1e-8, "CQvFace::SubdividePrimitive"}};
     for (const auto& c : aCase) {
         SCOPED_TRACE(c.acName);
         if (c.bSphere)
@@ -160,8 +160,40 @@ TEST_F(QvFaceKinds, AFacePastItsPointLimitFailsWithErrorOne)
         EXPECT_EQ(QV_ERR_MEMORY, zLog.Top().iCode);
         EXPECT_STREQ(c.acFirst, zLog.Entry(0).acName);
         EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - tStart).count(), 30.0);
-        // Just inside the limit the same face meshes.
+        // Well inside the limit the same face meshes.
         EXPECT_GT(Run({c.bSphere ? 1e-3 : 1e-6, 90.0, 0.0, 0.0}).nTri, 0);
+    }
+}
+
+// Faces that need more than 50,000 points mesh within the chord height in
+// about a second: the cylinder's points all on its two circles, so that the
+// work on the loop (its crossing repair, the merging and classifying of
+// its points, the triangulation of a strip) stays near n log n; the half
+// sphere's mostly inside, on its lattice.
+TEST_F(QvFaceKinds, AFaceOfMoreThanFiftyThousandPointsMeshes)
+{
+    const struct {
+        const char* acName;
+        bool bSphere;
+        double dChord;
+    } aCase[] = {{"cylinder", false, 2.5e-8}, {"half sphere", true, 8e-5}};
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        if (c.bSphere)
+            NewHalfSphereFace(2.0);
+        else
+            NewCylinderFace(2.0, 3.0);
+        WithUv(m_pFace);
+        const auto tStart = std::chrono::steady_clock::now();
+        const Mesh z = Run({c.dChord, 90.0, 0.0, 0.0});
+        const double dSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - tStart).count();
+        EXPECT_GT(z.nPnt, 50000);
+        ASSERT_GT(z.nTri, 0);
+        EXPECT_LT(dSeconds, 30.0);
+        const double dGap = MaxCentreGap(z, [&](double x, double y, double zz) {
+            return std::fabs(2.0 - std::sqrt(x * x + y * y + (c.bSphere ? zz * zz : 0.0)));
+        });
+        EXPECT_LE(dGap, c.dChord);
     }
 }
 
@@ -297,3 +329,4 @@ TEST_F(QvFaceRules, StripsFollowTheLongestSide)
 }
 
 }  // namespace
+

@@ -14,25 +14,6 @@ namespace QvTess {
 
 namespace {
 
-// The loops' segment trees live while the patches are classified.
-class st_LoopTrees {
-public:
-    explicit st_LoopTrees(CQvFace& zFace) : m_zFace(zFace) { m_zFace.CreateLoopSegmentRtre(); }
-    st_LoopTrees(const st_LoopTrees&) = delete;
-    st_LoopTrees& operator=(const st_LoopTrees&) = delete;
-    ~st_LoopTrees()
-    {
-        try {
-            m_zFace.ClearLoopSegmentRtree();
-        } catch (...) {
-            Skip("CQvFace::CreateUvPatches", __FILE__, __LINE__);
-        }
-    }
-
-private:
-    CQvFace& m_zFace;
-};
-
 // The kind code of a surface type and its closed directions.
 int32_t st_KindOf(int32_t iType, bool bClosedU, bool bClosedV)
 {
@@ -117,7 +98,7 @@ void CQvFace::CreateUvPatches(const QvTessOption* pzOption)
 {
     try {
         EvScopedPool zPool;
-        const st_LoopTrees zTrees(*this);
+        const QvLoopTrees zTrees(*this);
         CQvBody& zBody = Body();
         QvTessCrit zCrit{-1.0, -1.0, -1.0, -1.0};
         zBody.GetTessCrit(this, &zCrit);

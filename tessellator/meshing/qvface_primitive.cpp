@@ -656,6 +656,10 @@ int16_t CQvFace::SubdividePrimitive(const EvSurface* pzPatch, int32_t iKind, con
             return 1;
         }
         const int32_t a = static_cast<int32_t>(p.size()), b = static_cast<int32_t>(q.size());
+        // A lattice the face cannot hold fails before its nodes are made.
+        if (static_cast<int64_t>(a) * b - 4 > static_cast<int64_t>(kMaxFacePoints) - m_nUvPoints) {
+            throw QV_ERR_MEMORY;
+        }
         // The ends are the patch corners, in the sets already.
         for (int32_t i = 1; i < a - 1; ++i) {
             InsertGridParam(pzSets, 1, p[static_cast<size_t>(i)], pzPool);

@@ -10,7 +10,9 @@
 #include <cstring>
 #include <exception>
 #include <limits>
+#include <map>
 #include <new>
+#include <utility>
 #include <vector>
 
 namespace QvTess {
@@ -96,6 +98,12 @@ void CQvFace::TriangulatePolygon(const QvTessOption* pzOption, QvTriangleList& v
                     m_pLoops[j].UpdateUvBox();
         }
 
+        // The point-in-face tests below run for every patch point, crossed
+        // segment and triangle: through the loops' segment trees each takes
+        // log n, where a walk over all boundary segments would make the
+        // face quadratic in its points.
+        QvLoopTrees zTrees(*this);
+
         // 2. The graph.
         TriangulateIoCreator zCreator(this, bPrecise);
         const int64_t nGrid = static_cast<int64_t>(m_nGridU) * m_nGridV;
@@ -115,10 +123,19 @@ void CQvFace::TriangulatePolygon(const QvTessOption* pzOption, QvTriangleList& v
                 aiLocal.resize(static_cast<size_t>(iFace) + 1, -1);
             return aiLocal[static_cast<size_t>(iFace)];
         };
+        // A patch corner on a boundary point's very uv joins that point at
+        // once, as the merging of near points would join it, without a
+        // merge that walks the loops for each of them.
+        std::map<std::pair<double, double>, int32_t> mBoundaryAt;
         const auto addBoundary = [&](int32_t iFace) {
             int32_t& k = local(iFace);
-            if (k < 0)
+            if (k < 0) {
                 k = zCreator.AddPoint(iFace, QV_CPT_BOUNDARY);
+                if (static_cast<size_t>(iFace) >= m_uvPoints.size())
+                    throw QV_ERR_UV_INDEX;
+                const QvUvPair& zUv = m_uvPoints[static_cast<size_t>(iFace)];
+                mBoundaryAt.emplace(std::make_pair(zUv[0], zUv[1]), k);
+            }
             return k;
         };
         for (int32_t j = 0; j < m_nLoops; ++j) {
@@ -152,8 +169,13 @@ void CQvFace::TriangulatePolygon(const QvTessOption* pzOption, QvTriangleList& v
                             if (static_cast<size_t>(iFace) >= m_uvPoints.size())
                                 throw QV_ERR_UV_INDEX;
                             const QvUvPair& zUv = m_uvPoints[static_cast<size_t>(iFace)];
-                            const bool bIn = iClass == QV_RECT_INSIDE || InAreaCk(zUv[0], zUv[1]);
-                            n = zCreator.AddPoint(iFace, bIn ? QV_CPT_INSIDE : QV_CPT_OUTSIDE);
+                            const auto itAt = mBoundaryAt.find(std::make_pair(zUv[0], zUv[1]));
+                            if (itAt != mBoundaryAt.end()) {
+                                n = itAt->second;
+                            } else {
+                                const bool bIn = iClass == QV_RECT_INSIDE || InAreaCk(zUv[0], zUv[1]);
+                                n = zCreator.AddPoint(iFace, bIn ? QV_CPT_INSIDE : QV_CPT_OUTSIDE);
+                            }
                         }
                         if (k == 0)
                             iFirst = n;
@@ -190,8 +212,11 @@ void CQvFace::TriangulatePolygon(const QvTessOption* pzOption, QvTriangleList& v
             std::vector<int32_t> aiMap(static_cast<size_t>(zRec.zOut.numberofpoints), -1);
             RecoverDelaunay(zRec.zOut, aiMap.data());
             RemoveDegenTriangles(aiMap.data(), zRec.zOut);
-            if (st_HasDoubledUse(*this))
+            if (st_HasDoubledUse(*this)) {
+                // The recovery may have put points into the loops.
+                zTrees.Rebuild();
                 st_RemoveOutside(*this, aiMap.data(), zRec.zOut);
+            }
             AddTessPoly(3, zRec.zOut.numberoftriangles, zRec.zOut.trianglelist, zRec.zOut.numberofpoints,
                         aiMap.data(), vTri);
         } catch (const CQvDelaunay::EDelaunayError& e) {

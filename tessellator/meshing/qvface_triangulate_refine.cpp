@@ -19,12 +19,6 @@ struct st_Crossing {
     int32_t iFacePoint;  // -1: a new point
 };
 
-// Clears the loops' segment trees on every way out.
-struct st_LoopTrees {
-    CQvFace& zFace;
-    ~st_LoopTrees() { zFace.ClearLoopSegmentRtree(); }
-};
-
 }  // namespace
 
 int32_t CQvFace::RefineBoundary()
@@ -108,8 +102,7 @@ int32_t CQvFace::RefineBoundary()
         }
         if (nInserted > 0) {
             SnapInsertedPnts();
-            CreateLoopSegmentRtre();
-            st_LoopTrees zTrees{*this};
+            const QvLoopTrees zTrees(*this);
             for (int32_t r = 0; r + 1 < m_nGridU; ++r) {
                 for (int32_t c = 0; c + 1 < m_nGridV; ++c) {
                     int32_t iClass = 0, nCount = 0;

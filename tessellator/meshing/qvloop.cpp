@@ -173,8 +173,7 @@ void CQvLoop::Tessellate(const QvTessOption* pOption, bool bUseMate)
                     return;
                 }
             }
-            // The repair below is quadratic in the boundary points: a face
-            // past its point limit fails before it.
+            // A face past its point limit fails before its points are saved.
             int64_t nFacePoints = GetLoopTempTessPointNum();
             for (int32_t i = 0; m_pFace != nullptr && i < m_pFace->m_nLoops && &m_pFace->m_pLoops[static_cast<size_t>(i)] != this; ++i)
                 nFacePoints += m_pFace->m_pLoops[static_cast<size_t>(i)].GetLoopTessPointNum();

@@ -54,7 +54,7 @@ bool CQvLoop::IntersectBoundaryNotAtEnds(int32_t i, int32_t j) const
     try {
         const UvSeg zIJ = FaceSegment(m_pFace, i, j);
         const EvLine zL1 = BoundedLine(zIJ);
-        return ForEachEdgeSegment(m_uvEdges, [&](TessPoint& S, TessPoint& E) {
+        const auto meets = [&](TessPoint& S, TessPoint& E) {
             const int32_t a = S.iFaceUv;
             const int32_t b = E.iFaceUv;
             if (a == i || a == j || b == i || b == j) {
@@ -68,7 +68,20 @@ bool CQvLoop::IntersectBoundaryNotAtEnds(int32_t i, int32_t j) const
             double s = 0.0;
             double t = 0.0;
             return Meet(zL1, BoundedLine(zAB), zPoint, s, t);
-        });
+        };
+        if (!m_segmentRtree.empty()) {
+            // The tree holds the same segments, a point and its successor in
+            // its own uv edge, by their boxes.
+            for (const SegmentRtreeValue& z :
+                 QuerySegmentRtree(m_segmentRtree, std::min(zIJ.au, zIJ.bu), std::min(zIJ.av, zIJ.bv),
+                                   std::max(zIJ.au, zIJ.bu), std::max(zIJ.av, zIJ.bv))) {
+                if (meets(*z.second, *std::next(z.second->itSelf))) {
+                    return true;
+                }
+            }
+            return false;
+        }
+        return ForEachEdgeSegment(m_uvEdges, meets);
     } catch (...) {
         PassOn("CQvLoop::IntersectBoundaryNotAtEnds", __FILE__, __LINE__);
     }

@@ -97,14 +97,6 @@ bool st_IsAxisSegmentCrossed(double c, double a, double b, const Uv& Q1, const U
     return lo <= q && q <= hi;
 }
 
-std::vector<SegmentRtreeValue> QueryTree(const SegmentRtree& tree, double dUMin, double dVMin, double dUMax,
-                                         double dVMax)
-{
-    std::vector<SegmentRtreeValue> vHits;
-    tree.query(boost::geometry::index::intersects(MakeUvRtreeBox(dUMin, dVMin, dUMax, dVMax)),
-               std::back_inserter(vHits));
-    return vHits;
-}
 
 }  // namespace
 
@@ -153,7 +145,7 @@ bool CQvLoop::InAreaCk(double dU, double dV) const
             return bOnBoundary;
         };
         if (!m_segmentRtree.empty()) {
-            for (const SegmentRtreeValue& z : QueryTree(m_segmentRtree, dU, dV, m_uvBox[2], dV)) {
+            for (const SegmentRtreeValue& z : QuerySegmentRtree(m_segmentRtree, dU, dV, m_uvBox[2], dV)) {
                 const TessPoint* pEnd = CQvUvEdge::GetNextTessPoint(z.second);
                 if (test(PointUv(m_pFace, *z.second), PointUv(m_pFace, *pEnd))) {
                     break;
@@ -185,7 +177,7 @@ bool CQvLoop::IntHsegCk(double dU0, double dV, double dU1) const
         };
         if (!m_segmentRtree.empty()) {
             for (const SegmentRtreeValue& z :
-                 QueryTree(m_segmentRtree, std::min(dU0, dU1), dV, std::max(dU0, dU1), dV)) {
+                 QuerySegmentRtree(m_segmentRtree, std::min(dU0, dU1), dV, std::max(dU0, dU1), dV)) {
                 if (test(*z.second)) {
                     return true;
                 }
@@ -212,7 +204,7 @@ bool CQvLoop::IntVsegCk(double dU, double dV0, double dV1) const
         };
         if (!m_segmentRtree.empty()) {
             for (const SegmentRtreeValue& z :
-                 QueryTree(m_segmentRtree, dU, std::min(dV0, dV1), dU, std::max(dV0, dV1))) {
+                 QuerySegmentRtree(m_segmentRtree, dU, std::min(dV0, dV1), dU, std::max(dV0, dV1))) {
                 if (test(*z.second)) {
                     return true;
                 }

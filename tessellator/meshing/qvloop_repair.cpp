@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
-#include <map>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace QvTess {
@@ -47,7 +49,32 @@ struct Uv {
     double v = 0.0;
 };
 
-// One call's working state.
+namespace bgi = boost::geometry::index;
+
+UvRtreeBox RtreeBoxOf(const UvBox& z)
+{
+    return MakeUvRtreeBox(z.umin, z.vmin, z.umax, z.vmax);
+}
+
+// A box and the index of what it bounds; a tree of them finds what lies
+// near a box in logarithmic time.
+using IndexedBox = std::pair<UvRtreeBox, uint32_t>;
+using BoxTree = bgi::rtree<IndexedBox, bgi::quadratic<16>>;
+
+// One boundary segment of a pass: from J (a point of its use but the use's
+// last) to the next point along the loop.
+struct Segment {
+    TessPoint* pJ = nullptr;
+    TessPoint* pK = nullptr;
+    uint32_t iUse = 0;  // the owner's place among the uses of the pass
+};
+
+// One call's working state. Each pass compares every boundary segment only
+// with the segments whose boxes meet its own, found through a tree of
+// segment boxes (and the uses through a tree of use boxes), so a pass takes
+// n log n for n boundary points. The order in which the pairs are met, and
+// so every move and insertion, is that of the plain scan of all pairs in
+// loop order; the trees only skip the pairs whose boxes do not meet.
 class LoopRepair {
 public:
     LoopRepair(CQvLoop& loop, CQvBody& body)
@@ -81,14 +108,25 @@ private:
         m_body.GetPnt(iRoot, z);
         return z;
     }
-    void BuildBoxes();
+    UvBox SegmentBox(const TessPoint* pJ, const TessPoint* pK) const
+    {
+        const Uv j = UvOf(pJ);
+        const Uv k = UvOf(pK);
+        UvBox z = PointBox(j.u, j.v, m_dMargin);
+        st_UpdateUvBoxWithOffset(z, k.u, k.v, m_dMargin);
+        return z;
+    }
+    void Build();
+    void SetUseBox(uint32_t iUse, const UvBox& z);
     // Moves X towards Y in uv and grows the boxes by its new place.
     void MoveTowards(TessPoint* pX, const TessPoint* pY, UvBox& zSegBox, CQvUvEdge* pE1, CQvUvEdge* pThird);
     // Points on the segment from the start to the anchor at the parameters
     // (p + 1) / 2, p, p / 2, each inserted before the anchor.
     void InsertOnSegment(TessPoint* pAnchor, const Uv& zBase, const Uv& zVec, double p, double dLen,
                          int32_t iRootFrom, int32_t iRootTo);
-    bool Scan(CQvUvEdge* pE1, const std::vector<CQvUvEdge*>& vCandidates);
+    // The segments to compare with A -> B, in scan order.
+    void Partners(const TessPoint* pB, uint32_t iE1, bool bNearEnd, const UvBox& zSeg, std::vector<uint32_t>& vOut);
+    bool Scan(uint32_t iE1);
 
     CQvLoop& m_loop;
     CQvBody& m_body;
@@ -97,19 +135,43 @@ private:
     const double m_dNear;
     const double m_dMargin;
     const double m_dStep;
-    std::map<const CQvUvEdge*, UvBox> m_boxes;
+    // The uses with more than one point, in loop order, and their boxes
+    // (all their points, the last included, enlarged by the margin).
+    std::vector<CQvUvEdge*> m_vUses;
+    std::vector<UvBox> m_vUseBox;
+    std::unordered_map<const CQvUvEdge*, uint32_t> m_mUse;
+    BoxTree m_useTree;
+    // The segments in scan order (use by use, point by point), the first
+    // segment of every use, the segment each start point begins, and the
+    // segments at each face point.
+    std::vector<Segment> m_vSeg;
+    std::vector<uint32_t> m_vFirstSeg;
+    std::unordered_map<const TessPoint*, uint32_t> m_mSegOf;
+    std::unordered_map<int32_t, std::vector<uint32_t>> m_mSegsAt;
+    BoxTree m_segTree;
+    // The candidate uses of the current E1, marked with its place + 1.
+    std::vector<uint32_t> m_vCandidateOf;
     bool m_bFound = false;
     bool m_bPassInserted = false;
     int32_t m_nInserted = 0;
 };
 
-void LoopRepair::BuildBoxes()
+void LoopRepair::Build()
 {
-    m_boxes.clear();
-    for (const CQvUvEdge& e : m_loop.m_uvEdges) {
+    m_vUses.clear();
+    m_vUseBox.clear();
+    m_mUse.clear();
+    m_vSeg.clear();
+    m_vFirstSeg.clear();
+    m_mSegOf.clear();
+    m_mSegsAt.clear();
+    for (CQvUvEdge& e : m_loop.m_uvEdges) {
         if (e.m_tessPoints.size() <= 1) {
             continue;
         }
+        const uint32_t iUse = static_cast<uint32_t>(m_vUses.size());
+        m_vUses.push_back(&e);
+        m_mUse[&e] = iUse;
         bool bFirst = true;
         UvBox z;
         for (const TessPoint& p : e.m_tessPoints) {
@@ -121,8 +183,46 @@ void LoopRepair::BuildBoxes()
                 st_UpdateUvBoxWithOffset(z, q.u, q.v, m_dMargin);
             }
         }
-        m_boxes[&e] = z;
+        m_vUseBox.push_back(z);
+        m_vFirstSeg.push_back(static_cast<uint32_t>(m_vSeg.size()));
+        const auto itLast = std::prev(e.m_tessPoints.end());
+        for (auto it = e.m_tessPoints.begin(); it != itLast; ++it) {
+            Segment zSeg;
+            zSeg.pJ = &*it;
+            zSeg.pK = CQvUvEdge::GetNextTessPoint(zSeg.pJ);
+            zSeg.iUse = iUse;
+            const uint32_t iSeg = static_cast<uint32_t>(m_vSeg.size());
+            m_mSegOf[zSeg.pJ] = iSeg;
+            m_mSegsAt[zSeg.pJ->iFaceUv].push_back(iSeg);
+            if (zSeg.pK->iFaceUv != zSeg.pJ->iFaceUv) {
+                m_mSegsAt[zSeg.pK->iFaceUv].push_back(iSeg);
+            }
+            m_vSeg.push_back(zSeg);
+        }
     }
+    m_vFirstSeg.push_back(static_cast<uint32_t>(m_vSeg.size()));
+    std::vector<IndexedBox> vUseBoxes;
+    vUseBoxes.reserve(m_vUses.size());
+    for (uint32_t i = 0; i < m_vUses.size(); ++i) {
+        vUseBoxes.emplace_back(RtreeBoxOf(m_vUseBox[i]), i);
+    }
+    std::vector<IndexedBox> vSegBoxes;
+    vSegBoxes.reserve(m_vSeg.size());
+    for (uint32_t i = 0; i < m_vSeg.size(); ++i) {
+        vSegBoxes.emplace_back(RtreeBoxOf(SegmentBox(m_vSeg[i].pJ, m_vSeg[i].pK)), i);
+    }
+    // Bulk loading packs the trees at once.
+    m_useTree = BoxTree(vUseBoxes.begin(), vUseBoxes.end());
+    m_segTree = BoxTree(vSegBoxes.begin(), vSegBoxes.end());
+    m_vCandidateOf.assign(m_vUses.size(), 0);
+}
+
+// The trees keep a moved box's old entry beside its new one: an old entry
+// only finds too much, and every find is checked against the present box.
+void LoopRepair::SetUseBox(uint32_t iUse, const UvBox& z)
+{
+    m_vUseBox[iUse] = z;
+    m_useTree.insert(IndexedBox(RtreeBoxOf(z), iUse));
 }
 
 void LoopRepair::MoveTowards(TessPoint* pX, const TessPoint* pY, UvBox& zSegBox, CQvUvEdge* pE1,
@@ -143,12 +243,23 @@ void LoopRepair::MoveTowards(TessPoint* pX, const TessPoint* pY, UvBox& zSegBox,
     }
     SetLoopUv(m_loop.m_pFace, pX->iFaceUv, n.u, n.v);
     st_UpdateUvBoxWithOffset(zSegBox, n.u, n.v, m_dMargin);
-    st_UpdateUvBoxWithOffset(m_boxes[pE1], n.u, n.v, m_dMargin);
-    if (pThird != nullptr && pThird != pE1) {
-        auto it = m_boxes.find(pThird);
-        if (it != m_boxes.end()) {
-            st_UpdateUvBoxWithOffset(it->second, n.u, n.v, m_dMargin);
+    CQvUvEdge* const apUses[2] = {pE1, pThird != pE1 ? pThird : nullptr};
+    for (CQvUvEdge* pUse : apUses) {
+        const auto it = pUse != nullptr ? m_mUse.find(pUse) : m_mUse.end();
+        if (it != m_mUse.end()) {
+            UvBox z = m_vUseBox[it->second];
+            st_UpdateUvBoxWithOffset(z, n.u, n.v, m_dMargin);
+            SetUseBox(it->second, z);
         }
+    }
+    // The segments at the moved face point get their new boxes in the tree.
+    const auto itAt = m_mSegsAt.find(pX->iFaceUv);
+    if (itAt == m_mSegsAt.end()) {
+        return;
+    }
+    for (const uint32_t iSeg : itAt->second) {
+        const Segment& z = m_vSeg[iSeg];
+        m_segTree.insert(IndexedBox(RtreeBoxOf(SegmentBox(z.pJ, z.pK)), iSeg));
     }
 }
 
@@ -173,13 +284,52 @@ void LoopRepair::InsertOnSegment(TessPoint* pAnchor, const Uv& zBase, const Uv& 
     }
 }
 
-bool LoopRepair::Scan(CQvUvEdge* pE1, const std::vector<CQvUvEdge*>& vCandidates)
+void LoopRepair::Partners(const TessPoint* pB, uint32_t iE1, bool bNearEnd, const UvBox& zSeg,
+                          std::vector<uint32_t>& vOut)
 {
+    vOut.clear();
     const bool bSingleEdge = m_loop.m_uvEdges.size() == 1;
-    TessPointList& pts1 = pE1->m_tessPoints;
-    const auto itLast1 = std::prev(pts1.end());
-    for (auto itA = pts1.begin(); itA != itLast1; ++itA) {
-        TessPoint* A = &*itA;
+    // Where the scan of E1 and of B's use starts: the point after B.
+    uint32_t iFrom = 0;
+    bool bFrom = false;
+    const TessPoint* pStart = CQvUvEdge::GetNextTessPoint(const_cast<TessPoint*>(pB));
+    const auto itStart = m_mSegOf.find(pStart);
+    if (itStart != m_mSegOf.end()) {
+        iFrom = itStart->second;
+        bFrom = true;
+    }
+    std::vector<IndexedBox> vHits;
+    m_segTree.query(bgi::intersects(RtreeBoxOf(zSeg)), std::back_inserter(vHits));
+    for (const IndexedBox& zHit : vHits) {
+        const uint32_t iSeg = zHit.second;
+        const Segment& z = m_vSeg[iSeg];
+        const uint32_t iE2 = z.iUse;
+        if (m_vCandidateOf[iE2] != iE1 + 1 || !Overlap(m_vUseBox[iE2], zSeg) ||
+            !Overlap(SegmentBox(z.pJ, z.pK), zSeg)) {
+            continue;
+        }
+        CQvUvEdge* pE2 = m_vUses[iE2];
+        if (pE2 == m_vUses[iE1] || pE2 == pB->pOwner) {
+            // The scan goes on after B, and not at all when that point is
+            // another use's or this use's last.
+            if (bSingleEdge && bNearEnd) {
+                continue;
+            }
+            if (pStart->pOwner != pE2 || !bFrom || iSeg < iFrom) {
+                continue;
+            }
+        }
+        vOut.push_back(iSeg);
+    }
+    std::sort(vOut.begin(), vOut.end());
+    vOut.erase(std::unique(vOut.begin(), vOut.end()), vOut.end());
+}
+
+bool LoopRepair::Scan(uint32_t iE1)
+{
+    CQvUvEdge* pE1 = m_vUses[iE1];
+    for (uint32_t iSegA = m_vFirstSeg[iE1]; iSegA < m_vFirstSeg[iE1 + 1]; ++iSegA) {
+        TessPoint* A = m_vSeg[iSegA].pJ;
         TessPoint* B = CQvUvEdge::GetNextTessPoint(A);
         TessPoint* P = CQvUvEdge::GetPrevTessPoint(A);
         const Uv a = UvOf(A);
@@ -192,92 +342,85 @@ bool LoopRepair::Scan(CQvUvEdge* pE1, const std::vector<CQvUvEdge*>& vCandidates
         zL1.bBounded = 0;
         const double dLen1 = std::hypot(b.u - a.u, b.v - a.v);
         // A is the last-but-one or last-but-two point of E1.
-        const auto nAfterA = std::distance(itA, itLast1);
+        const uint32_t nAfterA = m_vFirstSeg[iE1 + 1] - iSegA;
         const bool bNearEnd = nAfterA == 1 || nAfterA == 2;
 
-        for (CQvUvEdge* pE2 : vCandidates) {
-            auto itBox = m_boxes.find(pE2);
-            if (itBox == m_boxes.end() || !Overlap(itBox->second, zSeg)) {
+        std::vector<uint32_t> vPartners;
+        Partners(B, iE1, bNearEnd, zSeg, vPartners);
+        for (size_t h = 0; h < vPartners.size(); ++h) {
+            const uint32_t iSegJ = vPartners[h];
+            TessPoint* J = m_vSeg[iSegJ].pJ;
+            TessPoint* K = CQvUvEdge::GetNextTessPoint(J);
+            if (K == A) {
                 continue;
             }
-            TessPointList& pts2 = pE2->m_tessPoints;
-            auto itJ = pts2.begin();
-            if (pE2 == pE1 || pE2 == B->pOwner) {
-                if (bSingleEdge && bNearEnd) {
-                    continue;
-                }
-                TessPoint* pStart = CQvUvEdge::GetNextTessPoint(B);
-                if (pStart->pOwner != pE2) {
-                    continue;
-                }
-                itJ = pStart->itSelf;
+            const Uv j = UvOf(J);
+            const Uv k = UvOf(K);
+            UvBox zSeg2 = PointBox(j.u, j.v, m_dMargin);
+            st_UpdateUvBoxWithOffset(zSeg2, k.u, k.v, m_dMargin);
+            if (!Overlap(zSeg2, zSeg)) {
+                continue;
             }
-            const auto itLast2 = std::prev(pts2.end());
-            for (; itJ != itLast2 && itJ != pts2.end(); ++itJ) {
-                TessPoint* J = &*itJ;
-                TessPoint* K = CQvUvEdge::GetNextTessPoint(J);
-                if (K == A) {
-                    continue;
-                }
-                const Uv j = UvOf(J);
-                const Uv k = UvOf(K);
-                UvBox zSeg2 = PointBox(j.u, j.v, m_dMargin);
-                st_UpdateUvBoxWithOffset(zSeg2, k.u, k.v, m_dMargin);
-                if (!Overlap(zSeg2, zSeg)) {
-                    continue;
-                }
-                EvLine zL2{};
-                zL2.zP = EvPoint3{j.u, j.v, 0.0};
-                zL2.zV = EvPoint3{k.u - j.u, k.v - j.v, 0.0};
-                zL2.bBounded = 0;
-                const double dLen2 = std::hypot(k.u - j.u, k.v - j.v);
-                EvPoint3 zPoint{};
-                double s = 0.0;
-                double t = 0.0;
-                int16_t bFlag = 0;
-                if (G_INTLNL(&zL1, &zL2, &zPoint, &s, &t, &bFlag) != 0) {
-                    return true;  // an unresolved crossing
-                }
-                if (bFlag != 1) {
-                    continue;
-                }
-                const bool bEnd1 = m_dNear >= std::fabs(s) * dLen1 || m_dNear >= std::fabs(s - 1.0) * dLen1;
-                const bool bEnd2 = m_dNear >= std::fabs(t) * dLen2 || m_dNear >= std::fabs(t - 1.0) * dLen2;
-                if ((!bEnd1 && (s < 0.0 || s > 1.0)) || (!bEnd2 && (t < 0.0 || t > 1.0))) {
-                    continue;
-                }
-                const int32_t rA = RootOf(A);
-                const int32_t rB = RootOf(B);
-                const int32_t rJ = RootOf(J);
-                const int32_t rK = RootOf(K);
-                // Segments that meet in 3D at an end: move the end instead.
-                if (rJ == rA || rK == rA) {
-                    MoveTowards(A, P, zSeg, pE1, P->pOwner);
-                    continue;
-                }
-                if (rJ == rB || rK == rB) {
-                    MoveTowards(B, A, zSeg, pE1, B->pOwner);
-                    continue;
-                }
+            EvLine zL2{};
+            zL2.zP = EvPoint3{j.u, j.v, 0.0};
+            zL2.zV = EvPoint3{k.u - j.u, k.v - j.v, 0.0};
+            zL2.bBounded = 0;
+            const double dLen2 = std::hypot(k.u - j.u, k.v - j.v);
+            EvPoint3 zPoint{};
+            double s = 0.0;
+            double t = 0.0;
+            int16_t bFlag = 0;
+            if (G_INTLNL(&zL1, &zL2, &zPoint, &s, &t, &bFlag) != 0) {
+                return true;  // an unresolved crossing
+            }
+            if (bFlag != 1) {
+                continue;
+            }
+            const bool bEnd1 = m_dNear >= std::fabs(s) * dLen1 || m_dNear >= std::fabs(s - 1.0) * dLen1;
+            const bool bEnd2 = m_dNear >= std::fabs(t) * dLen2 || m_dNear >= std::fabs(t - 1.0) * dLen2;
+            if ((!bEnd1 && (s < 0.0 || s > 1.0)) || (!bEnd2 && (t < 0.0 || t > 1.0))) {
+                continue;
+            }
+            const int32_t rA = RootOf(A);
+            const int32_t rB = RootOf(B);
+            const int32_t rJ = RootOf(J);
+            const int32_t rK = RootOf(K);
+            // Segments that meet in 3D at an end: move the end instead. The
+            // grown box may meet segments the first look passed over; those
+            // after this one join the scan.
+            bool bMoved = false;
+            if (rJ == rA || rK == rA) {
+                MoveTowards(A, P, zSeg, pE1, P->pOwner);
+                bMoved = true;
+            } else if (rJ == rB || rK == rB) {
+                MoveTowards(B, A, zSeg, pE1, B->pOwner);
+                bMoved = true;
+            } else {
                 const EvPoint3 xA = XyzOf(rA);
                 const EvPoint3 xB = XyzOf(rB);
                 const EvPoint3 xJ = XyzOf(rJ);
                 const EvPoint3 xK = XyzOf(rK);
                 if (EvDistance(xA, xJ) < m_tC || EvDistance(xA, xK) < m_tC) {
                     MoveTowards(A, P, zSeg, pE1, P->pOwner);
-                    continue;
-                }
-                if (EvDistance(xB, xJ) < m_tC || EvDistance(xB, xK) < m_tC) {
+                    bMoved = true;
+                } else if (EvDistance(xB, xJ) < m_tC || EvDistance(xB, xK) < m_tC) {
                     MoveTowards(B, A, zSeg, pE1, B->pOwner);
-                    continue;
+                    bMoved = true;
                 }
-                if (bEnd1 || bEnd2) {
-                    return true;
-                }
-                InsertOnSegment(B, a, Uv{b.u - a.u, b.v - a.v}, s, dLen1, rA, rB);
-                InsertOnSegment(K, j, Uv{k.u - j.u, k.v - j.v}, t, dLen2, rJ, rK);
+            }
+            if (bMoved) {
+                // Go on with the partners after this one.
+                Partners(B, iE1, bNearEnd, zSeg, vPartners);
+                vPartners.erase(vPartners.begin(), std::upper_bound(vPartners.begin(), vPartners.end(), iSegJ));
+                h = static_cast<size_t>(-1);  // the loop's step makes it 0
+                continue;
+            }
+            if (bEnd1 || bEnd2) {
                 return true;
             }
+            InsertOnSegment(B, a, Uv{b.u - a.u, b.v - a.v}, s, dLen1, rA, rB);
+            InsertOnSegment(K, j, Uv{k.u - j.u, k.v - j.v}, t, dLen2, rJ, rK);
+            return true;
         }
     }
     return false;
@@ -287,29 +430,26 @@ bool LoopRepair::Pass()
 {
     m_bFound = false;
     m_bPassInserted = false;
-    BuildBoxes();
-    for (auto it1 = m_loop.m_uvEdges.begin(); it1 != m_loop.m_uvEdges.end() && !m_bFound; ++it1) {
-        CQvUvEdge* pE1 = &*it1;
-        const auto itBox1 = m_boxes.find(pE1);
-        if (itBox1 == m_boxes.end()) {
-            continue;
-        }
-        std::vector<CQvUvEdge*> vCandidates;
-        for (auto it2 = it1; it2 != m_loop.m_uvEdges.end(); ++it2) {
-            const auto itBox2 = m_boxes.find(&*it2);
-            if (itBox2 != m_boxes.end() && Overlap(itBox1->second, itBox2->second)) {
-                vCandidates.push_back(&*it2);
+    Build();
+    for (uint32_t iE1 = 0; iE1 < m_vUses.size() && !m_bFound; ++iE1) {
+        // The candidates: E1 and the uses after it whose boxes meet E1's.
+        std::vector<IndexedBox> vHits;
+        m_useTree.query(bgi::intersects(RtreeBoxOf(m_vUseBox[iE1])), std::back_inserter(vHits));
+        bool bAny = false;
+        for (const IndexedBox& z : vHits) {
+            if (z.second >= iE1) {
+                m_vCandidateOf[z.second] = iE1 + 1;
+                bAny = true;
             }
         }
-        if (vCandidates.empty()) {
+        if (!bAny) {
             continue;
         }
-        m_bFound = Scan(pE1, vCandidates);
+        m_bFound = Scan(iE1);
     }
     if (m_bPassInserted) {
         m_loop.SnapInsertedPnts();
     }
-    m_boxes.clear();
     return m_bPassInserted;
 }
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -98,6 +99,61 @@ TEST_F(QvLoopRepairTest, ACrossingAtASegmentsEndIsLeftAndReportedOnlyWhenAsked)
     EXPECT_EQ(nBefore, PointCount(Loop(0)));
     EXPECT_FALSE(Loop(0).SelfIntersect(&m_zQuiet)) << "the switch off answers false";
     EXPECT_FALSE(Loop(0).SelfIntersect(nullptr));
+}
+
+// Dense loops, whose segments the repair must not compare pairwise: a
+// circle of 200,000 points in three uv edges is left alone, and a bow tie
+// of two diagonals of 50,000 segments each, far apart in the loop, has its
+// crossing found. Both take well under a second; comparing all pairs of
+// segments would take minutes.
+TEST_F(QvLoopRepairTest, DenseLoopsAreRepairedWithoutComparingAllPairs)
+{
+    // Tolerances well below the segments' lengths.
+    const auto fine = [&] {
+        m_pBody->m_dTolZero = 1e-10;
+        m_pBody->m_dTolCoinc = 1e-9;
+    };
+    {
+        fine();
+        MakeLoops(1);
+        Polygon vCircle;
+        const int n = 200000;
+        for (int k = 0; k < n; ++k)
+            vCircle.push_back({std::cos(2 * M_PI * k / n), std::sin(2 * M_PI * k / n)});
+        SetPolygon(Loop(0), vCircle, {0, n / 3, 2 * n / 3});
+        const auto vBefore = Snapshot();
+        const size_t nBefore = PointCount(Loop(0));
+        const auto tStart = std::chrono::steady_clock::now();
+        EXPECT_FALSE(Loop(0).SelfIntersect(&m_zReport));
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - tStart).count(), 10.0);
+        EXPECT_EQ(vBefore, Snapshot());
+        EXPECT_EQ(nBefore, PointCount(Loop(0)));
+    }
+    TearDown();
+    SetUp();
+    {
+        fine();
+        MakeLoops(1);
+        // (0, 0) -> (4, 4) in 50,000 steps, one of its points at the
+        // crossing (2, 2); then (0, 4) -> (4, 0) in 50,001 steps, the
+        // crossing in the middle of one. The crossing lies at a segment's
+        // end: it is found, left and reported.
+        Polygon vTie;
+        const int n1 = 50000, n2 = 50001;
+        for (int k = 0; k <= n1; ++k)
+            vTie.push_back({4.0 * k / n1, 4.0 * k / n1});
+        for (int k = 0; k <= n2; ++k)
+            vTie.push_back({4.0 * k / n2, 4.0 - 4.0 * k / n2});
+        SetPolygon(Loop(0), vTie, {0, static_cast<size_t>(n1) + 1});
+        const auto vBefore = Snapshot();
+        const size_t nBefore = PointCount(Loop(0));
+        const auto tStart = std::chrono::steady_clock::now();
+        EXPECT_TRUE(Loop(0).SelfIntersect(&m_zReport));
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - tStart).count(), 10.0);
+        EXPECT_EQ(vBefore, Snapshot());
+        EXPECT_EQ(nBefore, PointCount(Loop(0)));
+        EXPECT_FALSE(Loop(0).SelfIntersect(&m_zQuiet));
+    }
 }
 
 }  // namespace

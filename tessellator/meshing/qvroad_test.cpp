@@ -516,6 +516,36 @@ TEST_F(QvRoadTest, ClosedBodiesGiveClosedMergedMeshes)
     }
 }
 
+// A torus meets itself along its seams under every option, also at finer
+// criteria, where a precise lattice divides the boundary segments of one
+// side of the u seam only.
+TEST_F(QvRoadTest, ATorusMeshIsClosedAlongItsSeams)
+{
+    struct Options {
+        const char* acName;
+        uint8_t bStitchInsert, bPrecise, bRefine;
+    };
+    const Options aOptions[] = {
+        {"plain", 0, 0, 0}, {"stitch insert", 1, 0, 0}, {"precise", 0, 1, 0}, {"refine", 0, 0, 1}};
+    struct Crit {
+        double dChord, dAngle;
+    };
+    for (const Crit& c : {Crit{0.01, 20.0}, Crit{0.005, 10.0}}) {
+        for (const Options& o : aOptions) {
+            SCOPED_TRACE(std::string(o.acName) + " chord " + std::to_string(c.dChord) + " angle " +
+                         std::to_string(c.dAngle));
+            const Shape zShape = Torus();
+            QvTessOption zOption{};
+            zOption.bStitchInsert = o.bStitchInsert;
+            zOption.bPrecise = o.bPrecise;
+            zOption.bRefine = o.bRefine;
+            QvMergedOut z;
+            ASSERT_EQ(0, z.Run(Body(), zOption, QvTestCrit(c.dChord, c.dAngle)));
+            ExpectClosedMesh(z, zShape, c.dChord);
+        }
+    }
+}
+
 TEST_F(QvRoadTest, MeshesAndPolylinesStayWithinTheChordHeight)
 {
     struct Crit {
@@ -668,11 +698,37 @@ TEST_F(QvRoadTest, TwoCallsInARowGiveTheSameMesh)
         EXPECT_EQ(a.aiTri[i], b.aiTri[i]);
 }
 
+// The status each face reports on retrieval; room for them is made before
+// allocations are counted.
+std::vector<std::pair<AX_ELEMENT*, int32_t>> s_vFaceStatus;
+
+int32_t st_KeepFaceStatus(AX_ELEMENT* pzFace, int32_t iStatus)
+{
+    if (s_vFaceStatus.size() < s_vFaceStatus.capacity())
+        s_vFaceStatus.emplace_back(pzFace, iStatus);
+    return 0;
+}
+
+int32_t st_StatusOf(AX_ELEMENT* pzFace)
+{
+    for (const auto& z : s_vFaceStatus)
+        if (z.first == pzFace)
+            return z.second;
+    return -1;
+}
+
 TEST_F(QvRoadTest, AFailedAllocationTakesTheOutOfMemoryPathWithoutLeaks)
 {
     Cylinder();
-    QvMergedOut zRef;
-    ASSERT_EQ(0, zRef.Run(Body(), m_zOption, m_zCrit));
+    QvTessOption zOption = m_zOption;
+    zOption.pfnFaceStatus = st_KeepFaceStatus;
+    std::map<AX_ELEMENT*, int32_t> mRefTri;
+    {
+        QvPolySetsOut zRef;
+        ASSERT_EQ(0, zRef.Run(Body(), zOption, m_zCrit, false));
+        for (int32_t f = 0; f < zRef.nFace; ++f)
+            mRefTri[zRef.apzFace[f]] = zRef.anTri[f];
+    }
     bool bCompleted = false;
     int nFailed = 0;
     int nMemory = 0;
@@ -682,17 +738,27 @@ TEST_F(QvRoadTest, AFailedAllocationTakesTheOutOfMemoryPathWithoutLeaks)
         long nLive = 0;
         bool bFailed = false;
         {
-            QvMergedOut z;
+            QvPolySetsOut z;
             {
+                s_vFaceStatus.clear();
+                s_vFaceStatus.reserve(mRefTri.size());
                 TriangleTestAid::FailingAllocation zFail(n);
-                iResult = z.Run(Body(), m_zOption, m_zCrit);
+                iResult = z.Run(Body(), zOption, m_zCrit, false);
                 bFailed = zFail.Failed();
                 // What a run that answers 0 hands out is whole: an
                 // allocation that was not needed (a sort's scratch buffer)
-                // may fail without harm, never with a lost triangle.
+                // may fail without harm, never with a lost triangle. A
+                // kernel query inside a face that runs out of memory fails
+                // that face alone, and the face's status says so.
                 if (iResult == 0) {
-                    EXPECT_EQ(zRef.nPnt, z.nPnt);
-                    EXPECT_EQ(zRef.nTri, z.nTri);
+                    EXPECT_EQ(static_cast<int32_t>(mRefTri.size()), z.nFace);
+                    for (int32_t f = 0; f < z.nFace; ++f) {
+                        const int32_t iStatus = st_StatusOf(z.apzFace[f]);
+                        if (iStatus == 0)
+                            EXPECT_EQ(mRefTri.at(z.apzFace[f]), z.anTri[f]) << "face " << f;
+                        else
+                            EXPECT_GT(iStatus, 0) << "face " << f;
+                    }
                 }
                 z.Free();
                 nLive = zFail.Live();
@@ -713,7 +779,6 @@ TEST_F(QvRoadTest, AFailedAllocationTakesTheOutOfMemoryPathWithoutLeaks)
     EXPECT_TRUE(bCompleted);
     EXPECT_GT(nFailed, 0);
     EXPECT_GT(nMemory, 0);
-
 }
 
 TEST_F(QvRoadTest, FacesOverTheirWholeRectangleCoverItInUv)

@@ -2,11 +2,11 @@
 #ifndef TESSELLATOR_MESHING_QVSEGMENTRTREE_H
 #define TESSELLATOR_MESHING_QVSEGMENTRTREE_H
 
-#include <boost/geometry/geometries/box.hpp>
-#include <boost/geometry/geometries/point.hpp>
-#include <boost/geometry/index/rtree.hpp>
+#include "hdr/BoostGeometryIndex.h"
 
+#include <iterator>
 #include <utility>
+#include <vector>
 
 namespace QvTess {
 
@@ -23,6 +23,16 @@ using SegmentRtree = boost::geometry::index::rtree<SegmentRtreeValue, boost::geo
 inline UvRtreeBox MakeUvRtreeBox(double dUMin, double dVMin, double dUMax, double dVMax)
 {
     return UvRtreeBox(UvRtreePoint(dUMin, dVMin), UvRtreePoint(dUMax, dVMax));
+}
+
+// The values whose boxes meet the query box, boundaries included.
+inline std::vector<SegmentRtreeValue> QuerySegmentRtree(const SegmentRtree& tree, double dUMin, double dVMin,
+                                                        double dUMax, double dVMax)
+{
+    std::vector<SegmentRtreeValue> vHits;
+    tree.query(boost::geometry::index::intersects(MakeUvRtreeBox(dUMin, dVMin, dUMax, dVMax)),
+               std::back_inserter(vHits));
+    return vHits;
 }
 
 }  // namespace QvTess

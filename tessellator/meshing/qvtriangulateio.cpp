@@ -184,7 +184,7 @@ void TriangulateIoCreator::UpdateSegmentStatus(CreatorSegment& zSegment)
         }
         if (!m_bPrecise) {
             const auto onBoundary = [](int32_t s) { return s == QV_CPT_BOUNDARY || s == QV_CPT_ON_BOUNDARY; };
-            if (onBoundary(sa) && onBoundary(sb) && m_face->IsOnTheSameEdge(a.facePoint, b.facePoint)) {
+            if (onBoundary(sa) && onBoundary(sb) && OnTheSameEdge(a.facePoint, b.facePoint)) {
                 zSegment.kind = QV_CSG_OUTSIDE;
                 return;
             }
@@ -203,9 +203,42 @@ void TriangulateIoCreator::UpdateSegmentStatus(CreatorSegment& zSegment)
     }
 }
 
+bool TriangulateIoCreator::OnTheSameEdge(int32_t iA, int32_t iB) const
+{
+    if (!m_bUsesOfPoint)
+        return m_face->IsOnTheSameEdge(iA, iB);
+    const auto itA = m_usesOfPoint.find(iA);
+    const auto itB = m_usesOfPoint.find(iB);
+    if (itA == m_usesOfPoint.end() || itB == m_usesOfPoint.end())
+        return false;
+    for (const CQvUvEdge* p : itA->second)
+        if (std::find(itB->second.begin(), itB->second.end(), p) != itB->second.end())
+            return true;
+    return false;
+}
+
 void TriangulateIoCreator::UpdateAllSegmentStatus()
 {
+    // The loops stay as they are while the segments are classified: the
+    // uses of every face point are listed once, so that a test of two
+    // points does not walk all loops.
+    struct st_Uses {
+        TriangulateIoCreator& z;
+        ~st_Uses()
+        {
+            z.m_usesOfPoint.clear();
+            z.m_bUsesOfPoint = false;
+        }
+    } zUses{*this};
     try {
+        for (int32_t i = 0; i < m_face->m_nLoops; ++i)
+            for (const CQvUvEdge& e : m_face->m_pLoops[static_cast<size_t>(i)].m_uvEdges)
+                for (const TessPoint& p : e.m_tessPoints) {
+                    std::vector<const CQvUvEdge*>& v = m_usesOfPoint[p.iFaceUv];
+                    if (v.empty() || v.back() != &e)
+                        v.push_back(&e);
+                }
+        m_bUsesOfPoint = true;
         for (CreatorSegment& z : m_segments)
             if (z.kind == QV_CSG_CROSSED)
                 UpdateSegmentStatus(z);
@@ -221,6 +254,12 @@ void TriangulateIoCreator::ResolveIntersections()
         const double t0 = zBody.m_dTolCoinc;
         const double t1 = zBody.m_dTolZero;
         const double dBig = 100.0 * t1;
+        // The merges and breaks below take points out of the loops and put
+        // points in: trees built for the classification go while they run
+        // and come back for it.
+        const bool bTrees = m_face->HasLoopSegmentRtree();
+        if (bTrees)
+            m_face->ClearLoopSegmentRtree();
         double dMerge = dBig;
         if (!m_bPrecise)
             dMerge = CheckPatchSegmentExist() ? std::min(0.5 * CalcMinSegmentLength(true), 0.0005) : 0.0005;
@@ -236,7 +275,11 @@ void TriangulateIoCreator::ResolveIntersections()
                 MergePoints(t1, dBig, dBig, t0);
                 RemoveDuplicatedSegment();
             }
+            if (bTrees)
+                m_face->CreateLoopSegmentRtre();
             UpdateAllSegmentStatus();
+        } else if (bTrees) {
+            m_face->CreateLoopSegmentRtre();
         }
     } catch (...) {
         PassOn("TriangulateIoCreator::ResolveIntersections", __FILE__, __LINE__);

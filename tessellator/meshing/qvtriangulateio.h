@@ -8,6 +8,7 @@
 #include "triangle/triangle.h"
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace QvTess {
@@ -101,6 +102,10 @@ public:
     const std::vector<std::vector<int32_t>>& LoopSegments() const { return m_loopSegments; }
 
 private:
+    // IsOnTheSameEdge of the face, through the uses of every face point
+    // while UpdateAllSegmentStatus holds them.
+    bool OnTheSameEdge(int32_t iA, int32_t iB) const;
+
     bool m_bPrecise;
     std::vector<CreatorPoint> m_points;
     std::vector<CreatorSegment> m_segments;
@@ -108,6 +113,9 @@ private:
     std::vector<int32_t> m_facePointMap;
     std::vector<std::vector<int32_t>> m_loopSegments;
     CQvFace* m_face;
+    // The uv edges holding each face point, during UpdateAllSegmentStatus.
+    std::unordered_map<int32_t, std::vector<const CQvUvEdge*>> m_usesOfPoint;
+    bool m_bUsesOfPoint = false;
 };
 
 }  // namespace QvTess

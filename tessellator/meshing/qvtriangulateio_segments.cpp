@@ -8,11 +8,8 @@
 
 #include "vecmath/hxVecLine2D.h"
 #include "vecmath/hx_vector.h"
+#include "hdr/BoostGeometryIndex.h"
 #include "vuq_utility/ax_ErrorUtil.h"
-
-#include <boost/geometry/geometries/box.hpp>
-#include <boost/geometry/geometries/point.hpp>
-#include <boost/geometry/index/rtree.hpp>
 
 #include <algorithm>
 #include <iterator>

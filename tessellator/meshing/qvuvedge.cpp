@@ -186,7 +186,7 @@ bool CQvUvEdge::Pole()
 {
     try {
         if (m_pzUvc == nullptr) {
-            return true;
+            return m_pSeamMate == nullptr;
         }
         int bDegen = 0;
         if (ax_CheckUvcDegen(m_pzUvc, &bDegen) != 0) {
@@ -220,7 +220,8 @@ void CQvUvEdge::GetVUQStartEndVtxPtr(AX_ELEMENT*& pzStart, AX_ELEMENT*& pzEnd)
         }
         // A pole edge sits where the previous use ends; pole edges before it
         // sit there too, so walk back to the first real use (bounded by the
-        // loop's length).
+        // loop's length). A seam run ends where the next real use starts;
+        // like a kernel use, it names its ends in its edge's direction.
         const size_t nUses = m_pLoop->m_uvEdges.size();
         CQvUvEdge* pPrev = GetPrevUv();
         for (size_t i = 0; i < nUses && pPrev->m_pEdge == nullptr; ++i) {
@@ -235,6 +236,20 @@ void CQvUvEdge::GetVUQStartEndVtxPtr(AX_ELEMENT*& pzStart, AX_ELEMENT*& pzEnd)
         AX_ELEMENT* pzAt = pPrev->GetDirectionFlag() != 1 ? pzS : pzE;
         pzStart = pzAt;
         pzEnd = pzAt;
+        if (m_pSeamMate != nullptr) {
+            CQvUvEdge* pNext = GetNextUv();
+            for (size_t i = 0; i < nUses && pNext->m_pEdge == nullptr; ++i) {
+                pNext = pNext->GetNextUv();
+            }
+            if (pNext->m_pEdge == nullptr) {
+                throw QV_ERR_INTERNAL;
+            }
+            pNext->m_pEdge->GetVUQStartEndVtxPtr(&pzS, &pzE);
+            pzEnd = pNext->GetDirectionFlag() != 1 ? pzE : pzS;
+            if (m_iRunDirection == -1) {
+                std::swap(pzStart, pzEnd);
+            }
+        }
     } catch (...) {
         PassOn("CQvUvEdge::GetVUQStartEndVtxPtr", __FILE__, __LINE__);
     }
@@ -506,7 +521,7 @@ void CQvUvEdge::DoNotSkipStitch()
 int CQvUvEdge::GetDirectionFlag()
 {
     if (m_pzUvc == nullptr) {
-        return 1;
+        return m_pSeamMate != nullptr ? m_iRunDirection : 1;
     }
     int iFlag = 1;
     if (ax_GetUvcDirectionFlag(m_pzUvc, &iFlag) != 0) {

@@ -56,7 +56,8 @@ public:
     CQvUvEdge* GetMateUvInSameLoop();
     void DoNotSkipStitch();
 
-    // Kernel direction flag of the uv curve against its edge; 1 without one.
+    // Kernel direction flag of the uv curve against its edge; 1 without one,
+    // a seam run's direction against its first run.
     int GetDirectionFlag();
     CQvLoop* GetLoop() const { return m_pLoop; }
     // The face of the loop; null before Init.
@@ -122,9 +123,17 @@ public:
     uint8_t m_bMergedTerminal = 0;
     TessPointList m_tessPoints;
     TempTessPointArray m_tempPoints;
-    AX_ELEMENT* m_pzUvc = nullptr;    // null for a pole edge
+    AX_ELEMENT* m_pzUvc = nullptr;    // null for a pole edge and a seam run
     EvCurve* m_pOwnCurve = nullptr;   // in the body's pool
     UvEdgePos m_itSelf;
+    // A seam run: a straight use along a seam side that the face adds to
+    // join two loops running round its surface. Its mate is the run on the
+    // other side, the same line in 3D. Both are uses of one line running
+    // along the first run: the second runs against it (direction -1), and
+    // its own curve and its ends are stored in the line's direction, as a
+    // kernel use stores them in its edge's.
+    CQvUvEdge* m_pSeamMate = nullptr;
+    int m_iRunDirection = 1;
 
     // ---- Subdivision, mate points, uv curve creation ----
 public:

@@ -79,8 +79,10 @@ int CQvUvEdge::Tessellate(const QvTessOption* pzOption, bool bUseMate)
         m_tessPoints.clear();
         m_tempPoints.clear();
         QvTessCrit zCrit{-1.0, -1.0, -1.0, -1.0};
-        Body().GetTessCrit(m_pEdge, &zCrit);
         CQvFace* pFace = FaceOrFail();
+        // A seam run takes the criteria of its face, through the line its
+        // two runs are uses of.
+        Body().GetTessCrit(m_pSeamMate != nullptr ? pFace->m_pSeamRunEdge.get() : m_pEdge, &zCrit);
         const SurfaceRange zRange = RangeOf(pFace->m_surface);
         const int iSide = GetBndFlag();
 
@@ -99,6 +101,19 @@ int CQvUvEdge::Tessellate(const QvTessOption* pzOption, bool bUseMate)
         }
 
         int nMade = 0;
+        if (m_pSeamMate != nullptr && !m_pSeamMate->m_tempPoints.empty()) {
+            // The second run is the first one backwards, a period away on
+            // the other side, on the same body points.
+            const bool bAlongU = iSide == QV_SIDE_U_LOW || iSide == QV_SIDE_U_HIGH;
+            const double dShift = bAlongU ? (iSide == QV_SIDE_U_LOW ? zRange.dU0 - zRange.dU1 : zRange.dU1 - zRange.dU0)
+                                          : (iSide == QV_SIDE_V_LOW ? zRange.dV0 - zRange.dV1 : zRange.dV1 - zRange.dV0);
+            for (auto it = m_pSeamMate->m_tempPoints.rbegin(); it != m_pSeamMate->m_tempPoints.rend(); ++it) {
+                TempTessPoint zPoint = *it;
+                (bAlongU ? zPoint.u : zPoint.v) += dShift;
+                m_tempPoints.push_back(zPoint);
+            }
+            return static_cast<int>(m_tempPoints.size());
+        }
         if (bUseMate) {
             if (GetSeamFlag(iSide)) {
                 // The other side of the seam: the mate's points backwards,

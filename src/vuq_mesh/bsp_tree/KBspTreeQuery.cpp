@@ -6,6 +6,7 @@
 
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/check/gm_CalcDistFromPointToLine2.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "mox_utility/base/KxuGuard.h"
@@ -26,6 +27,8 @@ using Xyz = std::array<double, 3>;
 constexpr double ST_ZERO = 1e-12;
 constexpr double ST_AMBIGUOUS = 1e-6;
 constexpr int ST_MAX_REC_DEPTH = 10000;
+// Model tolerance 1 as a new model has it.
+constexpr double ST_INITIAL_MODEL_TOL1 = 1e-12;
 
 Xyz st_Sub(const double* a, const double* b)
 {
@@ -60,8 +63,13 @@ int st_LeafAnswer(const KBspNode3* pz)
     return pz->eType == KBSP_NODE_TYPE_INSIDE ? -1 : 1;
 }
 
+// Without a current model (a tree built from polygons or read from a dump)
+// the rays use the tolerance of a new model: a query that answers bool
+// must not fail only because no model is open.
 double st_ModelTol1()
 {
+    if (ax_GetModel() == nullptr)
+        return ST_INITIAL_MODEL_TOL1;
     double adTol[3];
     if (ax_GetTol(adTol) != 0)
         AX_RAISE("ax_GetTol");

@@ -463,6 +463,49 @@ TEST_F(BspTreeTest, RayThroughAPolygonEdge)
     EXPECT_NEAR(1.0, dT, 1e-12);
 }
 
+// A tree built from polygons alone answers rays without a current model,
+// as it answers points, and as it does with a model of the initial
+// tolerances; it raises nothing out of its bool answer.
+TEST_F(BspTreeTest, RaysWithoutACurrentModel)
+{
+    vuq::KBspTree zTree(-1.0);
+    bsptest::FillPool(zTree, bsptest::Box({0, 0, 0}, {1, 1, 1}));
+    ASSERT_TRUE(zTree.BuildBspTreePB(false, true));
+    struct Ray {
+        P3 a, d;
+        bool bHit;
+        double dT;
+    };
+    const Ray az[] = {
+        {{0.5, 0.5, 2.0}, {0, 0, -1}, true, 1.0},
+        {{0.25, 0.5, -3.0}, {0, 0, 2}, true, 1.5},
+        {{0.5, 0.5, 0.5}, {1, 0, 0}, true, 0.5},
+        {{3.0, 3.0, 3.0}, {1, 0, 0}, false, 0.0},
+    };
+    _AX_MODEL* pzModel = ax_GetModel();
+    struct ModelBack {
+        _AX_MODEL* pz;
+        ~ModelBack() { ax_SetModel(pz); }
+    } zBack{pzModel};
+    ax_SetModel(nullptr);
+    for (bool bExact : {false, true}) {
+        zTree.SetExactPolygonTest(bExact);
+        for (const Ray& z : az) {
+            SCOPED_TRACE(testing::Message() << "exact " << bExact << " from " << z.a[0] << " " << z.a[1] << " "
+                                            << z.a[2]);
+            double dT = -1.0;
+            bool bHit = false;
+            ASSERT_NO_THROW(bHit = zTree.RayIntersect(z.a.data(), z.d.data(), 0.0, 3.0, &dT));
+            EXPECT_EQ(z.bHit, bHit);
+            if (z.bHit) {
+                EXPECT_NEAR(z.dT, dT, 1e-12);
+            }
+        }
+    }
+    const P3 c = {0.5, 0.5, 0.5};
+    EXPECT_EQ(-1, zTree.PointInSolid(1e-6, c.data()));
+}
+
 // A box and a cylinder body tessellated face by face: the tree classifies
 // points as CGAL does on the pool's own polygons (the fixture closed and
 // facing out by its volume), and a ray reports the face it meets.

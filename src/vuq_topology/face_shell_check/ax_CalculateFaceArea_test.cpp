@@ -106,6 +106,15 @@ TEST_F(FaceAreaTest, AreasOfTrimmedFacesMatchTheirClosedForms)
          },
          2 * PI * 2.0 * 1.0, true},
         {"creased", [&] { NewCreasedFace(); }, 9.0 + 9.0 * std::sqrt(2.0), false},
+        // The band of the cylinder between its two circles, no seam edge:
+        // each loop runs once round the surface, and the mesher joins them
+        // along the seam.
+        {"band r 2 h 3 between two circles",
+         [&] {
+             NewFace(uvtest::FullCylinder(2.0, 3.0), {{2.0, 0, 0}, {2.0, 0, 3.0}},
+                     {{0, 0, uvtest::Circle(2.0, 0)}, {1, 1, uvtest::Circle(2.0, 3.0)}}, {{{0, 1}}, {{1, -1}}});
+         },
+         2 * PI * 2.0 * 3.0, true},
     };
     for (const Case& c : aCase) {
         SCOPED_TRACE(c.acName);
@@ -119,11 +128,11 @@ TEST_F(FaceAreaTest, AreasOfTrimmedFacesMatchTheirClosedForms)
             EXPECT_NEAR(c.dArea, dArea, 1e-9 * c.dArea);
         }
     }
-    // The band of the cylinder between its two circles, no seam edge: each
-    // loop runs once around the surface, which the mesher refuses. The face
-    // is marked as failed and has no area, never a wrong one.
+    // Two circles run the same way round the cylinder bound no face the
+    // mesher can join: the face is marked as failed and has no area, never
+    // a wrong one.
     NewFace(uvtest::FullCylinder(2.0, 3.0), {{2.0, 0, 0}, {2.0, 0, 3.0}},
-            {{0, 0, uvtest::Circle(2.0, 0)}, {1, 1, uvtest::Circle(2.0, 3.0)}}, {{{0, 1}}, {{1, -1}}});
+            {{0, 0, uvtest::Circle(2.0, 0)}, {1, 1, uvtest::Circle(2.0, 3.0)}}, {{{0, 1}}, {{1, 1}}});
     double dArea = -1;
     EXPECT_NE(0, ax_CalculateFaceArea(kMesh, m_pFace, &dArea));
     EXPECT_EQ(0.0, dArea);
@@ -148,7 +157,8 @@ TEST_F(FaceAreaTest, HalfSphereAgainstItsClosedForm)
 TEST_F(FaceAreaTest, AFaceWithoutAMeshHasNoArea)
 {
     _AX_BODY* pzBody = NewHalfSphereFace(1.5);
-    const double adFine[2] = {1e-9, 90.0};
+    // Its lattice alone would need some two million points.
+    const double adFine[2] = {2e-6, 90.0};
     double dArea = -1;
     EXPECT_EQ(12, ax_CalculateFaceArea(adFine, m_pFace, &dArea));
     EXPECT_EQ(0.0, dArea);

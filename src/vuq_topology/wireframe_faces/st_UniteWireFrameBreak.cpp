@@ -29,10 +29,10 @@
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_box.h"
 #include "nurbs/zb/zb_record.h"
+#include "hdr/BoostGeometryIndex.h"
 #include "ts_utility/ts_runtime.h"
 
 #include <boost/geometry.hpp>
-#include <boost/geometry/index/rtree.hpp>
 
 #include <algorithm>
 #include <array>

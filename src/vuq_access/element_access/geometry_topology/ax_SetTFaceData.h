@@ -4,7 +4,8 @@
 
 #include "hdr/ax_ElementRecord.h"
 
-// Stores the direction as given. 1 "NULL pointer".
+// Stores the direction as given. 1 "NULL pointer". A turn of the face's
+// first use (to or from -1) drops the face's mesh, which faced the old way.
 int ax_SetTFaceDirection(AX_ELEMENT* pzTFace, int iDirection);
 // 99 for a null use and an index other than 0 and 1.
 int ax_SetTFaceDummy(AX_ELEMENT* pzTFace, int iIndex, int iValue);

@@ -1,9 +1,7 @@
 #include "vuq_cleaner/healing_driver/volumes_shells/ax_ModifyFacesDirectionInShellAll.h"
 
 #include "mox_utility/base/KxuGuard.h"
-#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
-#include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetTFaceData.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/KliListType.h"
@@ -32,19 +30,7 @@ int st_ReverseTFaceDirection(AX_ELEMENT* pzTFace)
     const int iNew = iDirection == 1 ? -1 : iDirection == -1 ? 1 : 0;
     if (ax_SetTFaceDirection(pzTFace, iNew) != 0)
         return ax_Fail(acName, 20, "ax_SetTFaceDirection");
-    if (iNew == iDirection)
-        return 0;
-    // A face's mesh is made facing its first use: turning that use leaves
-    // the mesh facing the old way, and a later preparation with the same
-    // pair would keep it. It goes, to be made anew when asked for.
-    AX_ELEMENT* pzFace = nullptr;
-    AX_ELEMENT* pzFirst = nullptr;
-    if (ax_GetTFaceFace(pzTFace, &pzFace) != 0 || pzFace == nullptr)
-        return ax_Fail(acName, 30, "ax_GetTFaceFace");
-    if (ax_GetFaceFirstTFace(pzFace, &pzFirst) != 0)
-        return ax_Fail(acName, 31, "ax_GetFaceFirstTFace");
-    if (pzFirst == pzTFace && ax_RemoveFaceMesh(pzFace) != 0)
-        return ax_Fail(acName, 32, "ax_RemoveFaceMesh");
+    // The setter drops the mesh of a face whose first use it turns.
     return 0;
 }
 
