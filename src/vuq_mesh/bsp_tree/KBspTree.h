@@ -104,9 +104,10 @@ public:
     bool BuildBspTreePB(const std::vector<AX_ELEMENT*>& vpzFace, const KBspBuildOption& zOption,
                         bool bPreProcess = true, bool bProgress = false, const int aiProgressRange[2] = nullptr,
                         bool bAttachMesh = false);
-    // Over every polygon now in the pool, with an explicit stack. The old
-    // tree is freed first; an interrupt frees the partial tree, leaves the
-    // root null and answers false.
+    // Over every polygon now in the pool, with an explicit stack; lists of
+    // more than 64 polygons may also be cut across a coordinate axis. The
+    // old tree is freed first; an interrupt frees the partial tree, leaves
+    // the root null and answers false.
     bool BuildBspTreePB(bool bFirstPlane, bool bSortByArea, bool bProgress = false,
                         const int aiProgressRange[2] = nullptr);
     // The same by recursion, depth-capped at 5000; false for any failure,
@@ -145,7 +146,9 @@ public:
     // -1 inside, 1 outside, 0 on the boundary.
     int PointInSolid(double dTol, const double adPoint[3]) const;
     int PointInSolid(double dTol, const double adPoint[3], const KBspNode3* pzNode, bool* pbAmbiguous) const;
-    // The first polygon met between t0 and t1 along P + t D.
+    // The first polygon met between t0 and t1 along P + t D. The rays take
+    // model tolerance 1 from the tree (GetUnderflowTolerance), not from the
+    // current model.
     bool RayIntersect(const double adP[3], const double adD[3], double dT0, double dT1, double* pdT,
                       AX_ELEMENT** ppzFace = nullptr, bool* pbFromFront = nullptr) const;
     bool RayIntersectNodeNonRec(const KBspNode3* pzNode, const double adA[3], const double adB[3], double adHit[3],

@@ -9,6 +9,7 @@
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "hdr/testing/ErrorLogScope.h"
+#include "hdr/testing/TestDir.h"
 
 #include <CGAL/AABB_face_graph_triangle_primitive.h>
 #include <CGAL/AABB_traits.h>
@@ -785,7 +786,8 @@ TEST_F(BspTreeTest, RaysWithoutACurrentModel)
 // model current when the tree was built, a new model's 1e-12 without one,
 // and not that of the model current when it is asked: a segment crossing
 // the top of a box between 0.001 above and 0.001 below meets it unless
-// that tolerance exceeds the product 1e-6 of the ends' distances.
+// that tolerance exceeds the product 1e-6 of the ends' distances. A tree
+// read from a dump keeps the tolerance of the model current at reading.
 TEST_F(BspTreeTest, RaysKeepTheUnderflowToleranceOfTheirBuild)
 {
     _AX_MODEL* pzModel = ax_GetModel();
@@ -811,8 +813,11 @@ TEST_F(BspTreeTest, RaysKeepTheUnderflowToleranceOfTheirBuild)
     // Point coincidence 0.01 lets the underflow tolerance reach 1e-4.
     ASSERT_EQ(0, ax_SetModelTolerance(pzModel, 0, 1.0));
     ASSERT_EQ(0, ax_SetModelTolerance(pzModel, 1, 1e-4));
-    vuq::KBspTree zCoarse(-1.0);
+    vuq::KBspTree zCoarse(-1.0), zRead(-1.0);
     build(zCoarse);
+    QrvTestDir zDir;
+    ASSERT_TRUE(zCoarse.WriteBspTree(zDir.File("box.txt")));
+    zRead.ReadBspTree(zDir.File("box.txt"));
     ASSERT_EQ(0, ax_SetModelTolerance(pzModel, 0, adTol[0]));
     ASSERT_EQ(0, ax_SetModelTolerance(pzModel, 1, adTol[1]));
     vuq::KBspTree zFine(-1.0);
@@ -827,6 +832,7 @@ TEST_F(BspTreeTest, RaysKeepTheUnderflowToleranceOfTheirBuild)
         bool bHit;
     } az[] = {
         {"built under the coarse tolerance", &zCoarse, 1e-4, false},
+        {"read under the coarse tolerance", &zRead, 1e-4, false},
         {"built under the model's own", &zFine, 1e-12, true},
         {"built without a model", &zBare, 1e-12, true},
     };
