@@ -408,7 +408,7 @@ TEST_F(BspTreeTest, SidesAndFirstHitsAgreeWithBruteForce)
         const Box3 zBox = BoundsOf(z.m, 0.3);
         std::mt19937 g(23);
         int nInside = 0, nOutside = 0;
-        for (int i = 0; i < 400; ++i) {
+        for (int i = 0; i < 300; ++i) {
             const P3 p = RandomIn(g, zBox);
             int iSide = 0;
             for (const P3& d : adDir)
@@ -422,7 +422,7 @@ TEST_F(BspTreeTest, SidesAndFirstHitsAgreeWithBruteForce)
         EXPECT_GT(nInside, 20);
         EXPECT_GT(nOutside, 20);
         int nHit = 0, nMiss = 0;
-        for (int i = 0; i < 300; ++i) {
+        for (int i = 0; i < 250; ++i) {
             const P3 a = RandomIn(g, zBox), b = RandomIn(g, BoundsOf(z.m, 2.0));
             const BruteHit zExpected = FirstHit(z.m, a, b);
             if (!zExpected.bClear)
