@@ -3,9 +3,6 @@
 #include "vuq_mesh/bsp_tree/BspTreeTestSupport.h"
 #include "vuq_mesh/bsp_tree/KBspTree.h"
 
-#include "vuq_env/environment/ax_AllocateElement.h"
-#include "vuq_env/environment/ax_GetModel.h"
-
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -72,17 +69,10 @@ BENCHMARK(BM_BspLineCrossings)->Arg(0)->Arg(1);
 
 namespace {
 
-// The ray query reads the current model's tolerances: a bare model record
-// is made current for the run.
+// The ray query needs no current model: the tree keeps the underflow
+// tolerance of its build.
 void BM_BspRay(benchmark::State& state)
 {
-    _AX_MODEL* pzModel = nullptr;
-    if (ax_AllocateModel(&pzModel) != 0) {
-        state.SkipWithError("ax_AllocateModel");
-        return;
-    }
-    _AX_MODEL* pzSaved = ax_GetModel();
-    ax_SetModel(pzModel);
     const std::unique_ptr<vuq::KBspTree> pzTree = st_Built(st_Mesh(static_cast<int>(state.range(0)), 32));
     std::mt19937 g(3);
     std::uniform_real_distribution<double> d(-1.0, 1.0);
@@ -92,8 +82,6 @@ void BM_BspRay(benchmark::State& state)
         double dT = 0.0;
         benchmark::DoNotOptimize(pzTree->RayIntersect(adP, adD, 0.0, 10.0, &dT));
     }
-    ax_SetModel(pzSaved);
-    ax_FreeModel(&pzModel);
 }
 BENCHMARK(BM_BspRay)->Arg(0)->Arg(1);
 

@@ -147,12 +147,13 @@ inline double SignedVolume(const TriMesh& m)
     return v / 6.0;
 }
 
+// One record carries every triangle: the pool copies the points.
 inline void FillPool(vuq::KBspTree& zTree, const TriMesh& m)
 {
+    vuq::KPolygon z;
+    z.m_iFaceId = 1;
     for (const auto& t : m.vT) {
-        vuq::KPolygon z;
         z.m_vPoint = {m.vP[t[0]], m.vP[t[1]], m.vP[t[2]]};
-        z.m_iFaceId = 1;
         zTree.GetPolygonPool()->AddKPolygon(z);
     }
 }

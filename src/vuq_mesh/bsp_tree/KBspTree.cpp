@@ -8,7 +8,9 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetShellData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_cleaner/preprocessing/ax_ChecknutPreProcess.h"
+#include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_SetDefaultTolerance.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_list/ax_ElementType.h"
@@ -17,7 +19,9 @@
 #include "mox_utility/base/KxuGuard.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <memory>
 #include <string>
@@ -33,18 +37,18 @@ constexpr int ST_MAX_CANDIDATES = 4;
 constexpr double ST_SPLIT_WEIGHT = 0.8;
 constexpr double ST_DEFAULT_TOL = 1e-4;
 constexpr double ST_SLIVER_TOL = 0.01;
+// The iterative build also scores planes across the coordinate axes for
+// lists longer than this (see PickPlane).
+constexpr size_t ST_AXIS_PLANE_MIN = 64;
+// Nodes of the iterative build are made this many at a time.
+constexpr size_t ST_NODE_BLOCK = 128;
+// The underflow tolerance of a new model.
+constexpr double ST_INITIAL_UNDERFLOW_TOL = 1e-12;
 
-// 0 coplanar, 1 front, -1 back, 2 straddling.
-int st_ClassifyPolygonSide(double dTol, const KBspPolygonPool& zPool, int iPolygon, const KBspPlane& zPlane)
+double st_Score(int nFront, int nBack, int nStraddle)
 {
-    bool bFront = false, bBack = false;
-    const int n = bspPoolVertexCount(zPool, iPolygon);
-    for (int k = 0; k < n; ++k) {
-        const double s = bspSignedDistance(zPlane, bspPoolVertex(zPool, iPolygon, k));
-        bFront = bFront || s > dTol;
-        bBack = bBack || s < -dTol;
-    }
-    return bFront && bBack ? 2 : bFront ? 1 : bBack ? -1 : 0;
+    // The balance weight is 1 - 0.8 as the double it rounds to.
+    return (1.0 - ST_SPLIT_WEIGHT) * std::abs(nFront - nBack) + ST_SPLIT_WEIGHT * nStraddle;
 }
 
 // The progress of a build: the pool grows with every split piece, so the
@@ -55,21 +59,6 @@ bool st_Interrupted(const KBspPolygonPool& zPool, int nStart, const int aiRange[
     const int nNow = std::min(nTotal, bspPoolPolygonCount(zPool));
     return ax_UpdateProgress(nNow, nTotal, aiRange != nullptr ? aiRange[0] : -1,
                              aiRange != nullptr ? aiRange[1] : -1) == 99;
-}
-
-// The pool splits only face polygons; a polygon with vertices of its own (a
-// dump's) is split here, so that it is not lost from the tree.
-void st_SplitOwnedPolygon(double dTol, KBspPolygonPool& zPool, int iPolygon, const KBspPlane& zPlane, int* piFront,
-                          int* piBack)
-{
-    KPolygon zSource;
-    zPool.Extract(iPolygon, &zSource);
-    KPolygon* pzFront = nullptr;
-    KPolygon* pzBack = nullptr;
-    ms_SplitPolygon(dTol, zSource, zPlane, &pzFront, &pzBack);
-    std::unique_ptr<KPolygon> pzF(pzFront), pzB(pzBack);
-    *piFront = pzF && pzF->m_vPoint.size() >= 3 ? zPool.AddKPolygon(*pzF) : -1;
-    *piBack = pzB && pzB->m_vPoint.size() >= 3 ? zPool.AddKPolygon(*pzB) : -1;
 }
 
 void st_PreProcessBodies()
@@ -105,8 +94,95 @@ struct st_SubtreeOwner {
 
 } // namespace
 
+// The build's copy of the pool polygons: their vertices one after another,
+// a bounding box and whether the face id is non-zero, kept in step with the
+// pool as split pieces are appended. The side tests of a build read every
+// polygon of a list once per candidate plane; here they read memory in
+// order instead of following the pool's references.
+struct KBspTree::BuildCache {
+    explicit BuildCache(const KBspPolygonPool& zPool) : zPool(zPool)
+    {
+        aiStart.push_back(0);
+        Sync();
+    }
+
+    void Sync()
+    {
+        const double dInf = std::numeric_limits<double>::infinity();
+        const int32_t nPool = zPool.GetPolygonCount();
+        if (Count() == 0) {
+            size_t nVertex = 0;
+            for (int32_t p = 0; p < nPool; ++p)
+                nVertex += static_cast<size_t>(zPool.GetPolygonVertexCount(p));
+            adXyz.reserve(3 * nVertex);
+            aiStart.reserve(static_cast<size_t>(nPool) + 1);
+            aBox.reserve(static_cast<size_t>(nPool));
+            abFaceId.reserve(static_cast<size_t>(nPool));
+        }
+        for (int32_t p = Count(); p < nPool; ++p) {
+            const int32_t n = zPool.GetPolygonVertexCount(p);
+            std::array<double, 6> adBox = {dInf, dInf, dInf, -dInf, -dInf, -dInf};
+            for (int32_t k = 0; k < n; ++k) {
+                const KPoint3& v = zPool.GetPolygonVertex(p, k);
+                for (size_t j = 0; j < 3; ++j) {
+                    adXyz.push_back(v[j]);
+                    adBox[j] = std::min(adBox[j], v[j]);
+                    adBox[j + 3] = std::max(adBox[j + 3], v[j]);
+                }
+            }
+            aiStart.push_back(aiStart.back() + n);
+            aBox.push_back(adBox);
+            abFaceId.push_back(zPool.GetPolygonFaceId(p) != 0);
+        }
+    }
+
+    int32_t Count() const { return static_cast<int32_t>(aiStart.size()) - 1; }
+    const double* Vertices(int32_t p) const { return adXyz.data() + 3 * static_cast<size_t>(aiStart[p]); }
+    size_t VertexCount(int32_t p) const { return static_cast<size_t>(aiStart[p + 1] - aiStart[p]); }
+
+    // 0 coplanar, 1 front, -1 back, 2 straddling (the polygon side rule).
+    int Side(double dTol, int32_t p, const KBspPlane& z) const
+    {
+        bool bFront = false, bBack = false;
+        const double* v = Vertices(p);
+        const double* const e = v + 3 * VertexCount(p);
+        for (; v != e; v += 3) {
+            const double s = z.adNormal[0] * v[0] + z.adNormal[1] * v[1] + z.adNormal[2] * v[2] - z.dD;
+            bFront |= s > dTol;
+            bBack |= s < -dTol;
+        }
+        return bFront && bBack ? 2 : bFront ? 1 : bBack ? -1 : 0;
+    }
+
+    // The same for the plane x[a] = c from the bounding box: the signed
+    // distance of a finite vertex to that plane is exactly x[a] - c, which
+    // rounds monotonically, so the extreme vertices decide as all would.
+    int AxisSide(double dTol, int32_t p, size_t a, double c) const
+    {
+        const bool bFront = aBox[static_cast<size_t>(p)][a + 3] - c > dTol;
+        const bool bBack = aBox[static_cast<size_t>(p)][a] - c < -dTol;
+        return bFront && bBack ? 2 : bFront ? 1 : bBack ? -1 : 0;
+    }
+
+    const KBspPolygonPool& zPool;
+    std::vector<double> adXyz;
+    std::vector<int32_t> aiStart;
+    std::vector<std::array<double, 6>> aBox;
+    std::vector<char> abFaceId;
+    // By list position: the sides of the candidate being scored and of the
+    // one kept, which the distribution then takes as they are.
+    std::vector<signed char> aiSide;
+    std::vector<signed char> aiKeptSide;
+    int anKeptCount[4] = {0, 0, 0, 0}; // by side + 1
+    // The axis planes' sides, and those of the best of them.
+    std::array<std::vector<signed char>, 3> aaiSide3;
+    std::vector<signed char> aiAxisSide;
+    int anAxisCount[4] = {0, 0, 0, 0};
+};
+
 KBspTree::KBspTree(double dTol)
-    : m_dTol(dTol > 0.0 ? dTol : ST_DEFAULT_TOL), m_pPolygonData(new KBspPolygonPool())
+    : m_dTol(dTol > 0.0 ? dTol : ST_DEFAULT_TOL), m_pPolygonData(new KBspPolygonPool()),
+      m_dUnderflowTol(ST_INITIAL_UNDERFLOW_TOL)
 {
 }
 
@@ -120,7 +196,13 @@ KBspTree::~KBspTree()
 
 void KBspTree::FreeNodes()
 {
-    st_DeleteSubtree(m_pRoot);
+    if (m_bNodesInBlocks) {
+        m_vpzNodeBlock.clear();
+        m_nNodeFree = 0;
+        m_bNodesInBlocks = false;
+    } else {
+        st_DeleteSubtree(m_pRoot);
+    }
     m_pRoot = nullptr;
 }
 
@@ -130,6 +212,14 @@ void KBspTree::ReplacePool()
     FreeNodes(); // the nodes index the old pool
     delete m_pPolygonData;
     m_pPolygonData = pz.release();
+}
+
+void KBspTree::KeepUnderflowTolerance()
+{
+    m_dUnderflowTol = ST_INITIAL_UNDERFLOW_TOL;
+    double adTol[3];
+    if (ax_GetModel() != nullptr && ax_GetTol(adTol) == 0)
+        m_dUnderflowTol = adTol[1];
 }
 
 int32_t KBspTree::GetPolygonFaceId(int iPolygon) const
@@ -166,51 +256,150 @@ bool KBspTree::PickSplittingPlane(double dTol, const std::vector<int32_t>& aiPol
     return KXU_GUARD("KBspTree::PickSplittingPlane", [&] {
         AX_CHECK(piSelectedIdx);
         AX_CHECK(pPlane);
-        *piSelectedIdx = -1;
-        const KBspPolygonPool& zPool = *m_pPolygonData;
-        double dBest = std::numeric_limits<double>::infinity();
-        int nEvaluated = 0;
-        bool bFound = false;
-        for (size_t j = 0; j < aiPolygon.size(); ++j) {
-            if (GetPolygonFaceId(aiPolygon[j]) == 0)
-                continue;
-            if (nEvaluated >= ST_MAX_CANDIDATES)
-                break;
-            KBspPlane zCand{};
-            if (!bspCalcPolygonPlane(m_dTol, zPool, aiPolygon[j], &zCand))
-                continue;
-            int nFront = 0, nBack = 0, nStraddle = 0;
-            for (size_t i = 0; i < aiPolygon.size(); ++i) {
-                if (i == j)
-                    continue;
-                switch (st_ClassifyPolygonSide(dTol, zPool, aiPolygon[i], zCand)) {
-                case 1:
-                    ++nFront;
-                    break;
-                case -1:
-                    ++nBack;
-                    break;
-                case 2:
-                    ++nStraddle;
-                    break;
-                default:
-                    break;
-                }
-            }
-            // The balance weight is 1 - 0.8 as the double it rounds to.
-            const double dScore = (1.0 - ST_SPLIT_WEIGHT) * std::abs(nFront - nBack) + ST_SPLIT_WEIGHT * nStraddle;
-            if (dScore < dBest) {
-                *pPlane = zCand;
-                *piSelectedIdx = static_cast<int>(j);
-                bFound = true;
-                if (bFirstPlane || nStraddle == 0)
-                    break;
-                dBest = dScore;
-            }
-            ++nEvaluated;
-        }
-        return bFound;
+        BuildCache zCache(*m_pPolygonData);
+        return PickPlane(zCache, dTol, aiPolygon.data(), aiPolygon.size(), pPlane, piSelectedIdx, bFirstPlane,
+                         false);
     });
+}
+
+// Up to four polygon planes in list order, scored by balance and splits;
+// the walk stops at the first that splits nothing. A polygon plane leaves
+// a convex part of the surface as a chain (every other polygon lies
+// behind it), so a long list whose polygons face many ways would make a
+// tree as deep as the list is long, built in quadratic time. With
+// bAxisPlanes a list longer than ST_AXIS_PLANE_MIN is therefore also cut
+// across an axis (PickAxisPlane): straight away when that cuts no polygon
+// and leaves a quarter of the list or more on each side, else when it
+// scores strictly better than the polygon planes. Either way *piSelectedIdx
+// is then -1, and the polygons lying in the plane stay in its node.
+bool KBspTree::PickPlane(BuildCache& zCache, double dTol, const int32_t* aiPolygon, size_t n, KBspPlane* pPlane,
+                         int* piSelectedIdx, bool bFirstPlane, bool bAxisPlanes)
+{
+    *piSelectedIdx = -1;
+    zCache.aiSide.resize(n);
+    zCache.aiKeptSide.resize(n);
+    const bool bAxis = bAxisPlanes && !bFirstPlane && n > ST_AXIS_PLANE_MIN;
+    KBspPlane zAxis{};
+    double dAxis = std::numeric_limits<double>::infinity();
+    if (bAxis && PickAxisPlane(zCache, dTol, aiPolygon, n, &zAxis, &dAxis)) {
+        const int* an = zCache.anAxisCount;
+        if (an[3] == 0 && 4 * static_cast<size_t>(std::min(an[0], an[2])) >= n &&
+            std::any_of(aiPolygon, aiPolygon + n, [&](int32_t p) { return zCache.abFaceId[static_cast<size_t>(p)]; })) {
+            *pPlane = zAxis;
+            zCache.aiKeptSide.swap(zCache.aiAxisSide);
+            std::copy(an, an + 4, zCache.anKeptCount);
+            return true;
+        }
+    }
+    double dBest = std::numeric_limits<double>::infinity();
+    double dKept = dBest;
+    int nEvaluated = 0;
+    bool bFound = false;
+    for (size_t j = 0; j < n; ++j) {
+        if (!zCache.abFaceId[static_cast<size_t>(aiPolygon[j])])
+            continue;
+        if (nEvaluated >= ST_MAX_CANDIDATES)
+            break;
+        KBspPlane zCand{};
+        if (!m_pPolygonData->GetPolygonPlane(m_dTol, aiPolygon[j], &zCand))
+            continue;
+        int anCount[4] = {0, 0, 0, 0}; // by side + 1: back, on, front, straddling
+        for (size_t i = 0; i < n; ++i) {
+            const int s = i == j ? 0 : zCache.Side(dTol, aiPolygon[i], zCand);
+            zCache.aiSide[i] = static_cast<signed char>(s);
+            ++anCount[s + 1];
+        }
+        const double dScore = st_Score(anCount[2], anCount[0], anCount[3]);
+        if (dScore < dBest) {
+            *pPlane = zCand;
+            *piSelectedIdx = static_cast<int>(j);
+            bFound = true;
+            dKept = dScore;
+            zCache.aiKeptSide.swap(zCache.aiSide);
+            std::copy(anCount, anCount + 4, zCache.anKeptCount);
+            if (bFirstPlane || anCount[3] == 0)
+                break;
+            dBest = dScore;
+        }
+        ++nEvaluated;
+    }
+    if (bFound && dAxis < dKept) {
+        *pPlane = zAxis;
+        *piSelectedIdx = -1;
+        zCache.aiKeptSide.swap(zCache.aiAxisSide);
+        std::copy(zCache.anAxisCount, zCache.anAxisCount + 4, zCache.anKeptCount);
+    }
+    return bFound;
+}
+
+// The planes across x, y and z through the middle of the list's box, each
+// moved to the nearest box side of a polygon (a vertex coordinate), so
+// that rows of vertices on it split nothing. The one of the lowest score
+// among those with polygons on both sides goes to *pPlane, its score to
+// *pdScore, its sides and counts to aiAxisSide and anAxisCount; false when
+// none has polygons on both sides. The longest side of the box comes
+// first; when its plane cuts nothing and leaves a quarter of the list or
+// more on each side, the others are not tried.
+bool KBspTree::PickAxisPlane(BuildCache& zCache, double dTol, const int32_t* aiPolygon, size_t n, KBspPlane* pPlane,
+                             double* pdScore)
+{
+    const double dInf = std::numeric_limits<double>::infinity();
+    std::array<double, 6> adBox = {dInf, dInf, dInf, -dInf, -dInf, -dInf};
+    for (size_t i = 0; i < n; ++i) {
+        const std::array<double, 6>& ad = zCache.aBox[static_cast<size_t>(aiPolygon[i])];
+        for (size_t a = 0; a < 3; ++a) {
+            adBox[a] = std::min(adBox[a], ad[a]);
+            adBox[a + 3] = std::max(adBox[a + 3], ad[a + 3]);
+        }
+    }
+    size_t aLong = 0;
+    for (size_t a = 1; a < 3; ++a)
+        if (adBox[a + 3] - adBox[a] > adBox[aLong + 3] - adBox[aLong])
+            aLong = a;
+    int iBest = -1;
+    double adCut[3] = {0, 0, 0};
+    int aanCount[3][4] = {};
+    for (size_t k = 0; k < 3; ++k) {
+        const size_t a = (aLong + k) % 3;
+        const double dMid = 0.5 * (adBox[a] + adBox[a + 3]);
+        double dCut = adBox[a], dGap = dMid - adBox[a];
+        // A nearer side is rare after the first few: the test predicts well.
+        for (size_t i = 0; i < n; ++i) {
+            const std::array<double, 6>& ad = zCache.aBox[static_cast<size_t>(aiPolygon[i])];
+            for (const double v : {ad[a], ad[a + 3]})
+                if (std::fabs(v - dMid) < dGap) {
+                    dGap = std::fabs(v - dMid);
+                    dCut = v;
+                }
+        }
+        adCut[a] = dCut;
+        std::vector<signed char>& aiSide = zCache.aaiSide3[a];
+        aiSide.resize(n);
+        int* an = aanCount[a];
+        for (size_t i = 0; i < n; ++i) {
+            const int s = zCache.AxisSide(dTol, aiPolygon[i], a, dCut);
+            aiSide[i] = static_cast<signed char>(s);
+            ++an[s + 1];
+        }
+        if (an[0] > 0 && an[2] > 0) {
+            const double d = st_Score(an[2], an[0], an[3]);
+            if (d < *pdScore) {
+                *pdScore = d;
+                iBest = static_cast<int>(a);
+            }
+        }
+        if (k == 0 && iBest >= 0 && an[3] == 0 && 4 * static_cast<size_t>(std::min(an[0], an[2])) >= n)
+            break;
+    }
+    if (iBest < 0)
+        return false;
+    const size_t a = static_cast<size_t>(iBest);
+    zCache.aiAxisSide.swap(zCache.aaiSide3[a]);
+    std::copy(aanCount[a], aanCount[a] + 4, zCache.anAxisCount);
+    *pPlane = KBspPlane{};
+    pPlane->adNormal[a] = 1.0;
+    pPlane->dD = adCut[a];
+    return true;
 }
 
 void KBspTree::ClassifyPolygonToPlane(const std::vector<int32_t>& aiPolygon, const KBspPlane& zPlane,
@@ -218,114 +407,178 @@ void KBspTree::ClassifyPolygonToPlane(const std::vector<int32_t>& aiPolygon, con
                                       std::vector<int32_t>& aiCoplanar)
 {
     KXU_GUARD("KBspTree::ClassifyPolygonToPlane", [&] {
-        KBspPolygonPool& zPool = *m_pPolygonData;
-        for (size_t i = 0; i < aiPolygon.size(); ++i) {
-            const int32_t p = aiPolygon[i];
-            if (static_cast<int>(i) == iSelectedIdx) {
-                aiCoplanar.push_back(p);
-                continue;
-            }
-            switch (st_ClassifyPolygonSide(m_dTol, zPool, p, zPlane)) {
-            case 1:
-                aiFront.push_back(p);
-                break;
-            case -1:
-                aiBack.push_back(p);
-                break;
-            case 0:
-                aiCoplanar.push_back(p);
-                break;
-            default: {
-                int iFront = -1, iBack = -1;
-                zPool.SplitPolygon(m_dTol, p, zPlane, &iFront, &iBack);
-                if (iFront < 0 && iBack < 0)
-                    st_SplitOwnedPolygon(m_dTol, zPool, p, zPlane, &iFront, &iBack);
-                // Degenerate pieces are dropped.
-                KBspPlane zPiece{};
-                if (iFront >= 0 && bspCalcPolygonPlane(m_dTol, zPool, iFront, &zPiece))
-                    aiFront.push_back(iFront);
-                if (iBack >= 0 && bspCalcPolygonPlane(m_dTol, zPool, iBack, &zPiece))
-                    aiBack.push_back(iBack);
-                break;
-            }
-            }
-        }
+        BuildCache zCache(*m_pPolygonData);
+        DistributeToLists(zCache, aiPolygon, zPlane, iSelectedIdx, false, aiFront, aiBack, aiCoplanar);
     });
+}
+
+void KBspTree::DistributeToLists(BuildCache& zCache, const std::vector<int32_t>& aiPolygon, const KBspPlane& zPlane,
+                                 int iSelectedIdx, bool bKeptSides, std::vector<int32_t>& aiFront,
+                                 std::vector<int32_t>& aiBack, std::vector<int32_t>& aiCoplanar)
+{
+    const size_t nBack = aiBack.size();
+    aiBack.resize(nBack + aiPolygon.size());
+    const size_t n = Distribute(zCache, aiPolygon.data(), aiPolygon.size(), zPlane, iSelectedIdx, bKeptSides,
+                                aiBack.data() + nBack, aiFront, aiCoplanar);
+    aiBack.resize(nBack + n);
+}
+
+// Writes the back list to aiBack and returns its length. The list has at
+// most one back entry per polygon, so that aiBack may be aiPolygon itself.
+// bKeptSides: the sides are those PickPlane kept for this list and plane
+// (found with m_dTol, as they would be found here).
+size_t KBspTree::Distribute(BuildCache& zCache, const int32_t* aiPolygon, size_t n, const KBspPlane& zPlane,
+                            int iSelectedIdx, bool bKeptSides, int32_t* aiBack, std::vector<int32_t>& aiFront,
+                            std::vector<int32_t>& aiCoplanar)
+{
+    KBspPolygonPool& zPool = *m_pPolygonData;
+    size_t nBack = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const int32_t p = aiPolygon[i];
+        if (static_cast<int>(i) == iSelectedIdx) {
+            aiCoplanar.push_back(p);
+            continue;
+        }
+        switch (bKeptSides ? zCache.aiKeptSide[i] : zCache.Side(m_dTol, p, zPlane)) {
+        case 1:
+            aiFront.push_back(p);
+            break;
+        case -1:
+            aiBack[nBack++] = p;
+            break;
+        case 0:
+            aiCoplanar.push_back(p);
+            break;
+        default: {
+            int iFront = -1, iBack = -1;
+            // The pool splits only face polygons; one with vertices of its
+            // own (a dump's) is split apart, so that it is not lost.
+            if (zPool.GetPolygon(p).iStart >= 0)
+                zPool.SplitOwnedPolygon(m_dTol, p, zPlane, &iFront, &iBack);
+            else
+                zPool.SplitPolygon(m_dTol, p, zPlane, &iFront, &iBack);
+            zCache.Sync();
+            // Degenerate pieces are dropped.
+            KBspPlane zPiece{};
+            if (iFront >= 0 && zPool.GetPolygonPlane(m_dTol, iFront, &zPiece))
+                aiFront.push_back(iFront);
+            if (iBack >= 0 && zPool.GetPolygonPlane(m_dTol, iBack, &zPiece))
+                aiBack[nBack++] = iBack;
+            break;
+        }
+        }
+    }
+    return nBack;
 }
 
 void KBspTree::SortPolygonByArea(std::vector<int32_t>& aiPolygon)
 {
-    KXU_GUARD("KBspTree::SortPolygonByArea", [&] {
-        std::vector<std::pair<double, int32_t>> v;
-        v.reserve(aiPolygon.size());
-        KPolygon zPolygon;
-        for (int32_t p : aiPolygon) {
-            m_pPolygonData->Extract(p, &zPolygon);
-            v.emplace_back(ms_CalcPolygonArea(zPolygon.m_vPoint), p);
-        }
-        std::sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-        for (size_t i = 0; i < v.size(); ++i)
-            aiPolygon[i] = v[i].second;
-    });
+    KXU_GUARD("KBspTree::SortPolygonByArea", [&] { SortByArea(BuildCache(*m_pPolygonData), aiPolygon); });
+}
+
+void KBspTree::SortByArea(const BuildCache& zCache, std::vector<int32_t>& aiPolygon) const
+{
+    std::vector<std::pair<double, int32_t>> v;
+    v.reserve(aiPolygon.size());
+    for (int32_t p : aiPolygon)
+        v.emplace_back(ms_CalcPolygonArea(zCache.Vertices(p), zCache.VertexCount(p)), p);
+    std::sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (size_t i = 0; i < v.size(); ++i)
+        aiPolygon[i] = v[i].second;
+}
+
+KBspNode3* KBspTree::NewNode(int32_t eType)
+{
+    if (m_nNodeFree == 0) {
+        m_vpzNodeBlock.emplace_back(new KBspNode3[ST_NODE_BLOCK]);
+        m_nNodeFree = ST_NODE_BLOCK;
+    }
+    KBspNode3* pz = &m_vpzNodeBlock.back()[ST_NODE_BLOCK - m_nNodeFree--];
+    pz->eType = eType;
+    return pz;
 }
 
 // Front subtrees are built first, depth first; the stack holds the back
-// subtrees still to build.
+// subtrees still to build. All lists share one index array: the current
+// list is always its last part, its back list is written over its front
+// (a back entry per polygon at most) and its front list behind that, so
+// that the back list lies below the front subtree's lists and is the last
+// part again when its turn comes. The nodes come from the tree's blocks.
 bool KBspTree::BuildFromPool(bool bFirstPlane, bool bSortByArea, bool bProgress, const int aiProgressRange[2])
 {
     FreeNodes();
-    const int nStart = bspPoolPolygonCount(*m_pPolygonData);
-    std::vector<int32_t> aiAll(static_cast<size_t>(nStart));
+    BuildCache zCache(*m_pPolygonData);
+    const int nStart = zCache.Count();
+    std::vector<int32_t> ai(static_cast<size_t>(nStart));
     for (int i = 0; i < nStart; ++i)
-        aiAll[static_cast<size_t>(i)] = i;
+        ai[static_cast<size_t>(i)] = i;
     if (!bFirstPlane && bSortByArea)
-        SortPolygonByArea(aiAll);
+        SortByArea(zCache, ai);
 
-    st_SubtreeOwner zOwner;
-    zOwner.pz = new KBspNode3();
+    // Frees the blocks again unless the tree is complete.
+    struct Blocks {
+        KBspTree& zTree;
+        bool bDone = false;
+        ~Blocks()
+        {
+            if (!bDone)
+                zTree.FreeNodes();
+        }
+    } zBlocks{*this};
+    m_bNodesInBlocks = true;
+    KBspNode3* const pzRoot = NewNode(KBSP_NODE_TYPE_PARTITION);
     struct Job {
         KBspNode3* pzNode;
-        std::vector<int32_t> ai;
+        size_t iBegin;
+        size_t iEnd;
     };
     std::vector<Job> vzStack;
-    vzStack.push_back({zOwner.pz, std::move(aiAll)});
+    vzStack.push_back({pzRoot, 0, ai.size()});
+    std::vector<int32_t> aiFront, aiOn;
     int nPending = 0;
     while (!vzStack.empty()) {
-        Job zJob = std::move(vzStack.back());
+        const Job zJob = vzStack.back();
         vzStack.pop_back();
         KBspNode3* pzNode = zJob.pzNode;
-        std::vector<int32_t> ai = std::move(zJob.ai);
+        size_t iBegin = zJob.iBegin;
+        ai.resize(zJob.iEnd);
         for (;;) {
+            const size_t n = ai.size() - iBegin;
             KBspPlane zPlane{};
             int iSelected = -1;
-            if (ai.empty() || nPending >= ST_MAX_PENDING ||
-                !PickSplittingPlane(m_dTol, ai, &zPlane, &iSelected, bFirstPlane)) {
+            if (n == 0 || nPending >= ST_MAX_PENDING ||
+                !PickPlane(zCache, m_dTol, ai.data() + iBegin, n, &zPlane, &iSelected, bFirstPlane, true)) {
                 // A root that is never split is an outside leaf, so that an
                 // empty tree holds no inside.
                 if (pzNode->eType == KBSP_NODE_TYPE_PARTITION)
                     pzNode->eType = KBSP_NODE_TYPE_OUTSIDE;
-                pzNode->aiPolygon = std::move(ai);
+                pzNode->aiPolygon.assign(ai.begin() + static_cast<std::ptrdiff_t>(iBegin), ai.end());
                 --nPending;
                 break;
             }
-            std::vector<int32_t> aiFront, aiBack, aiOn;
-            ClassifyPolygonToPlane(ai, zPlane, iSelected, aiFront, aiBack, aiOn);
+            aiFront.clear();
+            aiOn.clear();
+            aiOn.reserve(static_cast<size_t>(zCache.anKeptCount[1])); // the selected polygon counted
+            const size_t nBack = Distribute(zCache, ai.data() + iBegin, n, zPlane, iSelected, true,
+                                            ai.data() + iBegin, aiFront, aiOn);
+            ai.resize(iBegin + nBack);
+            ai.insert(ai.end(), aiFront.begin(), aiFront.end());
             pzNode->eType = KBSP_NODE_TYPE_PARTITION;
             pzNode->plane = zPlane;
-            pzNode->aiPolygon = std::move(aiOn);
-            pzNode->pBack = new KBspNode3();
-            pzNode->pBack->eType = KBSP_NODE_TYPE_INSIDE;
-            vzStack.push_back({pzNode->pBack, std::move(aiBack)});
-            pzNode->pFront = new KBspNode3();
-            pzNode->pFront->eType = KBSP_NODE_TYPE_OUTSIDE;
+            pzNode->aiPolygon.swap(aiOn);
+            pzNode->pBack = NewNode(KBSP_NODE_TYPE_INSIDE);
+            vzStack.push_back({pzNode->pBack, iBegin, iBegin + nBack});
+            pzNode->pFront = NewNode(KBSP_NODE_TYPE_OUTSIDE);
             pzNode = pzNode->pFront;
-            ai = std::move(aiFront);
+            iBegin += nBack;
             ++nPending;
             if (bProgress && st_Interrupted(*m_pPolygonData, nStart, aiProgressRange))
-                return false; // the owner deletes the partial tree
+                return false; // the guard frees the partial tree
         }
     }
-    m_pRoot = zOwner.Release();
+    m_pRoot = pzRoot;
+    zBlocks.bDone = true;
+    KeepUnderflowTolerance();
     if (ax_GetDebugLevel() > 3) {
         const std::string str = "PolygonPool::size = " + std::to_string(bspPoolPolygonCount(*m_pPolygonData));
         ax_ShowMessageString(1, 4, str.c_str());
@@ -342,14 +595,17 @@ bool KBspTree::BuildBspTreePB(bool bFirstPlane, bool bSortByArea, bool bProgress
 KBspNode3* KBspTree::BuildBspNodeRec(int eSide, const std::vector<int32_t>& aiPolygon, int iDepth, bool bFirstPlane,
                                      const ProgressRecord& zProgress)
 {
-    return KXU_GUARD("KBspTree::BuildBspNodeRec",
-                     [&] { return BuildNodeRec(eSide, aiPolygon, iDepth, bFirstPlane, zProgress); });
+    return KXU_GUARD("KBspTree::BuildBspNodeRec", [&] {
+        BuildCache zCache(*m_pPolygonData);
+        return BuildNodeRec(zCache, eSide, aiPolygon, iDepth, bFirstPlane, zProgress);
+    });
 }
 
 // One call frame per level (the guard sits above the first), so that the
-// depth cap keeps well within the call stack.
-KBspNode3* KBspTree::BuildNodeRec(int eSide, const std::vector<int32_t>& aiPolygon, int iDepth, bool bFirstPlane,
-                                  const ProgressRecord& zProgress)
+// depth cap keeps well within the call stack. The recursive form keeps to
+// the polygon planes.
+KBspNode3* KBspTree::BuildNodeRec(BuildCache& zCache, int eSide, const std::vector<int32_t>& aiPolygon, int iDepth,
+                                  bool bFirstPlane, const ProgressRecord& zProgress)
 {
     if (zProgress.bProgress) {
         const int nNow = std::min(zProgress.nTotal, bspPoolPolygonCount(*m_pPolygonData));
@@ -359,7 +615,7 @@ KBspNode3* KBspTree::BuildNodeRec(int eSide, const std::vector<int32_t>& aiPolyg
     KBspPlane zPlane{};
     int iSelected = -1;
     if (iDepth >= ST_MAX_PENDING || aiPolygon.empty() ||
-        !PickSplittingPlane(m_dTol, aiPolygon, &zPlane, &iSelected, bFirstPlane)) {
+        !PickPlane(zCache, m_dTol, aiPolygon.data(), aiPolygon.size(), &zPlane, &iSelected, bFirstPlane, false)) {
         auto* pz = new KBspNode3();
         // The root of an unsplit tree is an outside leaf.
         pz->eType = eSide == KBSP_NODE_TYPE_PARTITION ? KBSP_NODE_TYPE_OUTSIDE : eSide;
@@ -367,13 +623,13 @@ KBspNode3* KBspTree::BuildNodeRec(int eSide, const std::vector<int32_t>& aiPolyg
         return pz;
     }
     std::vector<int32_t> aiFront, aiBack, aiOn;
-    ClassifyPolygonToPlane(aiPolygon, zPlane, iSelected, aiFront, aiBack, aiOn);
+    DistributeToLists(zCache, aiPolygon, zPlane, iSelected, true, aiFront, aiBack, aiOn);
     st_SubtreeOwner zNode;
     zNode.pz = new KBspNode3();
     zNode.pz->plane = zPlane;
     zNode.pz->aiPolygon = std::move(aiOn);
-    zNode.pz->pFront = BuildNodeRec(KBSP_NODE_TYPE_OUTSIDE, aiFront, iDepth + 1, bFirstPlane, zProgress);
-    zNode.pz->pBack = BuildNodeRec(KBSP_NODE_TYPE_INSIDE, aiBack, iDepth + 1, bFirstPlane, zProgress);
+    zNode.pz->pFront = BuildNodeRec(zCache, KBSP_NODE_TYPE_OUTSIDE, aiFront, iDepth + 1, bFirstPlane, zProgress);
+    zNode.pz->pBack = BuildNodeRec(zCache, KBSP_NODE_TYPE_INSIDE, aiBack, iDepth + 1, bFirstPlane, zProgress);
     return zNode.Release();
 }
 
@@ -392,6 +648,7 @@ bool KBspTree::BuildBspTreePBRec(bool bFirstPlane, bool bProgress, const int aiP
         KBspNode3* pzRoot = BuildBspNodeRec(KBSP_NODE_TYPE_PARTITION, aiAll, 0, bFirstPlane, z);
         FreeNodes();
         m_pRoot = pzRoot;
+        KeepUnderflowTolerance();
         return true;
     } catch (...) {
         KxuErrorLog::ErrorPush("KBspTree::BuildBspTreePBRec", 0, "BuildBspNodeRec", __FILE__, __LINE__);

@@ -14,9 +14,11 @@
 #include "hdr/ax_ElementRecord.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -102,9 +104,10 @@ public:
     bool BuildBspTreePB(const std::vector<AX_ELEMENT*>& vpzFace, const KBspBuildOption& zOption,
                         bool bPreProcess = true, bool bProgress = false, const int aiProgressRange[2] = nullptr,
                         bool bAttachMesh = false);
-    // Over every polygon now in the pool, with an explicit stack. The old
-    // tree is freed first; an interrupt frees the partial tree, leaves the
-    // root null and answers false.
+    // Over every polygon now in the pool, with an explicit stack; lists of
+    // more than 64 polygons may also be cut across a coordinate axis. The
+    // old tree is freed first; an interrupt frees the partial tree, leaves
+    // the root null and answers false.
     bool BuildBspTreePB(bool bFirstPlane, bool bSortByArea, bool bProgress = false,
                         const int aiProgressRange[2] = nullptr);
     // The same by recursion, depth-capped at 5000; false for any failure,
@@ -143,7 +146,9 @@ public:
     // -1 inside, 1 outside, 0 on the boundary.
     int PointInSolid(double dTol, const double adPoint[3]) const;
     int PointInSolid(double dTol, const double adPoint[3], const KBspNode3* pzNode, bool* pbAmbiguous) const;
-    // The first polygon met between t0 and t1 along P + t D.
+    // The first polygon met between t0 and t1 along P + t D. The rays take
+    // model tolerance 1 from the tree (GetUnderflowTolerance), not from the
+    // current model.
     bool RayIntersect(const double adP[3], const double adD[3], double dT0, double dT1, double* pdT,
                       AX_ELEMENT** ppzFace = nullptr, bool* pbFromFront = nullptr) const;
     bool RayIntersectNodeNonRec(const KBspNode3* pzNode, const double adA[3], const double adB[3], double adHit[3],
@@ -230,6 +235,7 @@ public:
 
     // --- accessors ---
     double GetTolerance() const { return m_dTol; }
+    double GetUnderflowTolerance() const { return m_dUnderflowTol; }
     KBspNode3* GetRoot() const { return m_pRoot; }
     KBspPolygonPool* GetPolygonPool() const { return m_pPolygonData; }
     bool GetStoreSliverFace() const { return m_bStoreSliverFace; }
@@ -239,8 +245,27 @@ public:
     const std::set<int32_t>& GetSliverFaceIds() const { return m_aiSliverFaceId; }
 
 private:
-    KBspNode3* BuildNodeRec(int eSide, const std::vector<int32_t>& aiPolygon, int iDepth, bool bFirstPlane,
-                            const ProgressRecord& zProgress);
+    struct BuildCache;
+    // PickSplittingPlane, ClassifyPolygonToPlane and SortPolygonByArea over
+    // the build's copy of the pool; bAxisPlanes lets the iterative build
+    // also split long lists across an axis.
+    bool PickPlane(BuildCache& zCache, double dTol, const int32_t* aiPolygon, size_t n, KBspPlane* pPlane,
+                   int* piSelectedIdx, bool bFirstPlane, bool bAxisPlanes);
+    bool PickAxisPlane(BuildCache& zCache, double dTol, const int32_t* aiPolygon, size_t n, KBspPlane* pPlane,
+                       double* pdScore);
+    size_t Distribute(BuildCache& zCache, const int32_t* aiPolygon, size_t n, const KBspPlane& zPlane,
+                      int iSelectedIdx, bool bKeptSides, int32_t* aiBack, std::vector<int32_t>& aiFront,
+                      std::vector<int32_t>& aiCoplanar);
+    void DistributeToLists(BuildCache& zCache, const std::vector<int32_t>& aiPolygon, const KBspPlane& zPlane,
+                           int iSelectedIdx, bool bKeptSides, std::vector<int32_t>& aiFront,
+                           std::vector<int32_t>& aiBack, std::vector<int32_t>& aiCoplanar);
+    void SortByArea(const BuildCache& zCache, std::vector<int32_t>& aiPolygon) const;
+    KBspNode3* BuildNodeRec(BuildCache& zCache, int eSide, const std::vector<int32_t>& aiPolygon, int iDepth,
+                            bool bFirstPlane, const ProgressRecord& zProgress);
+    // A node of the tree's blocks.
+    KBspNode3* NewNode(int32_t eType);
+    // Takes the underflow tolerance of the current model, or a new model's.
+    void KeepUnderflowTolerance();
     void FreeNodes();
     void ReplacePool();
     bool BuildFromPool(bool bFirstPlane, bool bSortByArea, bool bProgress, const int aiProgressRange[2]);
@@ -253,6 +278,15 @@ private:
     bool m_bStoreSliverFace = true;
     std::set<int32_t> m_aiSliverFaceId;
     bool m_bExactPolygonTest = false;
+    // The underflow tolerance (model tolerance 1 of the ray queries) of the
+    // model current when the tree was built or read, so that the queries
+    // need no current model.
+    double m_dUnderflowTol;
+    // The iterative build makes its nodes in blocks that the tree frees
+    // together (m_bNodesInBlocks); other nodes are freed one by one.
+    std::vector<std::unique_ptr<KBspNode3[]>> m_vpzNodeBlock;
+    size_t m_nNodeFree = 0;
+    bool m_bNodesInBlocks = false;
 };
 
 } // namespace vuq

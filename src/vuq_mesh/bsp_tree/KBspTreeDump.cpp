@@ -374,6 +374,7 @@ void KBspTree::ReadBspTree(const std::string& strPath)
             AX_RAISE("!\"Tag did not close\"");
         if (!st_StartsWith(str, acNodeTag))
             AX_RAISE("!\"Invalid Tag found\"");
+        KeepUnderflowTolerance();
         m_pRoot = ReadBspNode(str, zIn);
     });
 }

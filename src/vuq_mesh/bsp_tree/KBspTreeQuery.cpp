@@ -5,8 +5,6 @@
 #include "vuq_mesh/bsp_tree/st_BspPoolAccess.h"
 
 #include "vuq_access/element_access/body_model/ax_Raise.h"
-#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
-#include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/check/gm_CalcDistFromPointToLine2.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "mox_utility/base/KxuGuard.h"
@@ -15,6 +13,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -27,9 +27,6 @@ using Xyz = std::array<double, 3>;
 constexpr double ST_ZERO = 1e-12;
 constexpr double ST_AMBIGUOUS = 1e-6;
 constexpr int ST_MAX_REC_DEPTH = 10000;
-// Model tolerance 1 as a new model has it.
-constexpr double ST_INITIAL_MODEL_TOL1 = 1e-12;
-
 Xyz st_Sub(const double* a, const double* b)
 {
     return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
@@ -51,6 +48,45 @@ double st_Dist(const double* a, const double* b)
     return std::sqrt(st_Dot(d.data(), d.data()));
 }
 
+// A stack of a few entries kept in place, further ones in a vector, for
+// the ray queries: most rays need no allocation at all.
+template <class T, size_t N>
+class st_Stack {
+public:
+    void Push(const T& t)
+    {
+        if (m_n < N)
+            m_a[m_n++] = t;
+        else
+            Spill(t);
+    }
+    // Entries pushed past the array lie on top.
+    T Pop()
+    {
+        if (!m_v.empty()) {
+            const T t = m_v.back();
+            m_v.pop_back();
+            return t;
+        }
+        return m_a[--m_n];
+    }
+    bool Empty() const { return m_n == 0 && m_v.empty(); }
+    // Read by position when nothing is ever popped (a list of points).
+    int32_t Size() const { return static_cast<int32_t>(m_n + m_v.size()); }
+    const T& operator[](int32_t i) const
+    {
+        const size_t k = static_cast<size_t>(i);
+        return k < N ? m_a[k] : m_v[k - N];
+    }
+
+private:
+    void Spill(const T& t) { m_v.push_back(t); }
+
+    T m_a[N];
+    size_t m_n = 0;
+    std::vector<T> m_v;
+};
+
 // A node without children answers as a leaf, whatever its type (a root
 // never split, a node read from a dump).
 bool st_IsLeaf(const KBspNode3* pz)
@@ -61,19 +97,6 @@ bool st_IsLeaf(const KBspNode3* pz)
 int st_LeafAnswer(const KBspNode3* pz)
 {
     return pz->eType == KBSP_NODE_TYPE_INSIDE ? -1 : 1;
-}
-
-// Without a current model (a tree built from polygons or read from a dump)
-// the rays use the tolerance of a new model: a query that answers bool
-// must not fail only because no model is open.
-double st_ModelTol1()
-{
-    if (ax_GetModel() == nullptr)
-        return ST_INITIAL_MODEL_TOL1;
-    double adTol[3];
-    if (ax_GetTol(adTol) != 0)
-        AX_RAISE("ax_GetTol");
-    return adTol[1];
 }
 
 double st_CalcDistPointToPolygon(double dTol, const double* p, const KBspPolygonPool& zPool, int iPolygon)
@@ -137,7 +160,9 @@ bool st_IsPointInsideConvexPolygon(const double* p, const KBspPolygonPool& zPool
     return st_Dot(c.data(), n) > 0.0;
 }
 
-bool st_IsPointIntersectConvexPolygon(double dTol, const double* p, const KBspPolygonPool& zPool, int iPolygon)
+// dModelTol: model tolerance 1, the tree's underflow tolerance.
+bool st_IsPointIntersectConvexPolygon(double dTol, double dModelTol, const double* p, const KBspPolygonPool& zPool,
+                                      int iPolygon)
 {
     return KXU_GUARD("st_IsPointIntersectConvexPolygon", [&] {
         KBspPlane zPlane{};
@@ -147,7 +172,6 @@ bool st_IsPointIntersectConvexPolygon(double dTol, const double* p, const KBspPo
         const int n = bspPoolVertexCount(zPool, iPolygon);
         if (n == 0)
             return false;
-        const double dModelTol = st_ModelTol1();
         for (int i = 0; i < n; ++i) {
             const double* a = bspPoolVertex(zPool, iPolygon, i == 0 ? n - 1 : i - 1);
             const double* b = bspPoolVertex(zPool, iPolygon, i);
@@ -196,7 +220,7 @@ int st_FindPolygonAt(const KBspTree& zTree, const double* x, const std::vector<i
     const KBspPolygonPool& zPool = *zTree.GetPolygonPool();
     for (int32_t p : aiPolygon) {
         if (zTree.GetExactPolygonTest()) {
-            if (st_IsPointIntersectConvexPolygon(zTree.GetTolerance(), x, zPool, p))
+            if (st_IsPointIntersectConvexPolygon(zTree.GetTolerance(), zTree.GetUnderflowTolerance(), x, zPool, p))
                 return p;
             continue;
         }
@@ -338,57 +362,68 @@ bool KBspTree::RayIntersectNodeNonRec(const KBspNode3* pzNode, const double adA[
     return KXU_GUARD("KBspTree::RayIntersectNodeNonRec", [&] {
         if (pzNode == nullptr)
             return false;
+        // Entries name their segment ends in the list of points met so far
+        // (the query's ends, then one crossing per plane crossed).
         struct Entry {
             const KBspNode3* pz;
+            int32_t iS, iE;
             bool bCheck;
-            Xyz s, e;
         };
-        std::vector<Entry> vz;
-        vz.reserve(10);
-        vz.push_back({pzNode, false, {adA[0], adA[1], adA[2]}, {adB[0], adB[1], adB[2]}});
-        const double dModelTol = st_ModelTol1();
+        st_Stack<Entry, 64> vz;
+        st_Stack<Xyz, 64> vPoint;
+        vPoint.Push({adA[0], adA[1], adA[2]});
+        vPoint.Push({adB[0], adB[1], adB[2]});
+        vz.Push({pzNode, 0, 1, false});
+        const double dModelTol = m_dUnderflowTol;
+        const double dPointTol = 2.0 * m_dTol;
         const KBspPolygonPool& zPool = *m_pPolygonData;
-        while (!vz.empty()) {
-            const Entry z = vz.back();
-            vz.pop_back();
+        while (!vz.Empty()) {
+            const Entry z = vz.Pop();
             if (z.pz == nullptr)
                 continue;
-            const double sS = bspSignedDistance(z.pz->plane, z.s.data());
+            // Copies: a crossing appended below may move the points.
+            const Xyz s = vPoint[z.iS], e = vPoint[z.iE];
             if (z.bCheck) {
-                const int p = st_FindPolygonAt(*this, z.e.data(), z.pz->aiPolygon);
+                const int p = st_FindPolygonAt(*this, e.data(), z.pz->aiPolygon);
                 if (p < 0)
                     continue;
                 if (adHit != nullptr)
                     for (int j = 0; j < 3; ++j)
-                        adHit[j] = z.e[static_cast<size_t>(j)];
+                        adHit[j] = e[static_cast<size_t>(j)];
                 if (ppzFace != nullptr)
                     *ppzFace = bspPoolFaceElement(zPool, p);
                 if (pbFromFront != nullptr)
-                    *pbFromFront = sS >= 0.0;
+                    *pbFromFront = bspSignedDistance(z.pz->plane, s.data()) >= 0.0;
                 return true;
             }
             if (st_IsLeaf(z.pz))
                 continue;
-            const KBspNode3* pzNear = sS >= 0.0 ? z.pz->pFront : z.pz->pBack;
-            const KBspNode3* pzFar = sS >= 0.0 ? z.pz->pBack : z.pz->pFront;
+            const bool bNearFront = bspSignedDistance(z.pz->plane, s.data()) >= 0.0;
+            const KBspNode3* pzNear = bNearFront ? z.pz->pFront : z.pz->pBack;
+            const KBspNode3* pzFar = bNearFront ? z.pz->pBack : z.pz->pFront;
             Xyz x{};
             int iCode = 0;
-            bool bCross = ms_CalcSegmentPlaneCrossing(2.0 * m_dTol, dModelTol, z.s.data(), z.e.data(), z.pz->plane,
-                                                      x.data(), &iCode);
+            bool bCross =
+                ms_CalcSegmentPlaneCrossing(dPointTol, dModelTol, s.data(), e.data(), z.pz->plane, x.data(), &iCode);
+            int32_t iX = -1;
             if (bCross && iCode != 0) {
                 bCross = st_ValidateOutOfRangeLinePlaneIntersection(dModelTol, adA, adB, x.data(), zPool,
                                                                     z.pz->aiPolygon);
-                if (bCross)
-                    x = iCode == 1 ? z.s : z.e;
+                iX = iCode == 1 ? z.iS : z.iE;
             }
             if (bCross) {
-                if (pzFar != nullptr)
-                    vz.push_back({pzFar, false, x, z.e});
-                vz.push_back({z.pz, true, z.s, x});
-                if (pzNear != nullptr)
-                    vz.push_back({pzNear, false, z.s, x});
-            } else if (pzNear != nullptr) {
-                vz.push_back({pzNear, false, z.s, z.e});
+                if (iX < 0) {
+                    iX = vPoint.Size();
+                    vPoint.Push(x);
+                }
+                // A leaf holds nothing a ray can meet: it is not pushed.
+                if (pzFar != nullptr && !st_IsLeaf(pzFar))
+                    vz.Push({pzFar, iX, z.iE, false});
+                vz.Push({z.pz, z.iS, iX, true});
+                if (pzNear != nullptr && !st_IsLeaf(pzNear))
+                    vz.Push({pzNear, z.iS, iX, false});
+            } else if (pzNear != nullptr && !st_IsLeaf(pzNear)) {
+                vz.Push({pzNear, z.iS, z.iE, false});
             }
         }
         return false;

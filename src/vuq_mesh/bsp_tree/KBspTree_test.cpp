@@ -9,6 +9,7 @@
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "hdr/testing/ErrorLogScope.h"
+#include "hdr/testing/TestDir.h"
 
 #include <CGAL/AABB_face_graph_triangle_primitive.h>
 #include <CGAL/AABB_traits.h>
@@ -231,6 +232,214 @@ TEST_F(BspTreeTest, PointsAndRaysAgreeWithCgalOnTessellatedPrimitives)
     }
 }
 
+// ---- brute force over all triangles ----
+
+// A closed mesh of a sphere whose vertex radii vary between 1 - a and
+// 1 + a (fixed seed): not convex, no two faces in one plane.
+TriMesh BumpySphere(int nLat, int nLon, double a, unsigned uSeed)
+{
+    std::mt19937 g(uSeed);
+    std::uniform_real_distribution<double> d(1.0 - a, 1.0 + a);
+    std::vector<double> vRadius(static_cast<size_t>((nLat + 1) * nLon));
+    for (double& r : vRadius)
+        r = d(g);
+    auto p = [&](int i, int j) {
+        j %= nLon;
+        const double dPhi = M_PI * i / nLat - 0.5 * M_PI, dTheta = 2.0 * M_PI * j / nLon;
+        // The poles are one point each.
+        const double r = i == 0 || i == nLat ? 1.0 : vRadius[static_cast<size_t>(i * nLon + j)];
+        return P3{r * std::cos(dPhi) * std::cos(dTheta), r * std::cos(dPhi) * std::sin(dTheta), r * std::sin(dPhi)};
+    };
+    TriMesh m;
+    auto tri = [&](const P3& x, const P3& y, const P3& z) {
+        m.vT.push_back({m.Add(x), m.Add(y), m.Add(z)});
+    };
+    for (int i = 0; i < nLat; ++i)
+        for (int j = 0; j < nLon; ++j) {
+            // Counter-clockwise seen from outside.
+            if (i > 0)
+                tri(p(i, j), p(i, j + 1), p(i + 1, j + 1));
+            if (i < nLat - 1)
+                tri(p(i, j), p(i + 1, j + 1), p(i + 1, j));
+        }
+    return m;
+}
+
+// The mesh turned about two axes, so that no plane of it is a coordinate
+// plane.
+TriMesh Turned(TriMesh m)
+{
+    const double a = 0.3, b = 0.7;
+    for (P3& p : m.vP) {
+        const double x = std::cos(a) * p[0] - std::sin(a) * p[1], y = std::sin(a) * p[0] + std::cos(a) * p[1];
+        p = {x, std::cos(b) * y - std::sin(b) * p[2], std::sin(b) * y + std::cos(b) * p[2]};
+    }
+    return m;
+}
+
+// Closed: every edge is used once each way (points welded at 1e-8).
+bool IsClosed(const TriMesh& m)
+{
+    using Key = std::array<long long, 3>;
+    auto key = [&](int i) {
+        const P3& p = m.vP[static_cast<size_t>(i)];
+        return Key{std::llround(p[0] * 1e8), std::llround(p[1] * 1e8), std::llround(p[2] * 1e8)};
+    };
+    std::map<std::pair<Key, Key>, int> mapEdge;
+    for (const auto& t : m.vT)
+        for (int k = 0; k < 3; ++k)
+            ++mapEdge[{key(t[k]), key(t[(k + 1) % 3])}];
+    for (const auto& [e, n] : mapEdge) {
+        const auto it = mapEdge.find({e.second, e.first});
+        if (n != 1 || it == mapEdge.end() || it->second != 1)
+            return false;
+    }
+    return true;
+}
+
+P3 Minus(const P3& a, const P3& b)
+{
+    return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+}
+
+P3 CrossOf(const P3& a, const P3& b)
+{
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+double DotOf(const P3& a, const P3& b)
+{
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+// Where segment a-b meets triangle t: the parameter along the segment and
+// the least barycentric coordinate (negative outside); false when it lies
+// in the triangle's plane or misses that plane.
+bool SegmentTriangle(const TriMesh& m, const std::array<int, 3>& t, const P3& a, const P3& b, double* pdT,
+                     double* pdBary)
+{
+    const P3 &v0 = m.vP[static_cast<size_t>(t[0])], &v1 = m.vP[static_cast<size_t>(t[1])],
+             &v2 = m.vP[static_cast<size_t>(t[2])];
+    const P3 d = Minus(b, a), e1 = Minus(v1, v0), e2 = Minus(v2, v0);
+    const P3 q = CrossOf(d, e2);
+    const double det = DotOf(e1, q);
+    if (std::fabs(det) < 1e-14 * std::sqrt(DotOf(d, d) * DotOf(e1, e1) * DotOf(e2, e2)))
+        return false;
+    const P3 s = Minus(a, v0), r = CrossOf(s, e1);
+    const double u = DotOf(s, q) / det, v = DotOf(d, r) / det, w = DotOf(e2, r) / det;
+    *pdT = w;
+    *pdBary = std::min({u, v, 1.0 - u - v});
+    return w >= 0.0 && w <= 1.0;
+}
+
+struct BruteHit {
+    bool bHit = false;
+    double dT = 0;
+    bool bClear = true; // no edge, second triangle or end near enough to blur the answer
+};
+
+BruteHit FirstHit(const TriMesh& m, const P3& a, const P3& b)
+{
+    BruteHit z;
+    double dNext = std::numeric_limits<double>::infinity();
+    z.dT = dNext;
+    for (const auto& t : m.vT) {
+        double dT = 0, dBary = 0;
+        if (!SegmentTriangle(m, t, a, b, &dT, &dBary))
+            continue;
+        if (std::fabs(dBary) < 1e-7)
+            z.bClear = false;
+        if (dBary < 0)
+            continue;
+        if (dT < z.dT) {
+            dNext = z.dT;
+            z.dT = dT;
+        } else {
+            dNext = std::min(dNext, dT);
+        }
+    }
+    z.bHit = z.dT <= 1.0;
+    if (z.bHit && (dNext - z.dT < 1e-7 || z.dT < 1e-7 || z.dT > 1.0 - 1e-7))
+        z.bClear = false;
+    return z;
+}
+
+// -1 inside, 1 outside by the parity of the crossings of a ray far out;
+// 0 when the ray passes too near an edge to count on.
+int BruteSide(const TriMesh& m, const P3& p, const P3& d)
+{
+    const P3 b = {p[0] + 100 * d[0], p[1] + 100 * d[1], p[2] + 100 * d[2]};
+    int n = 0;
+    for (const auto& t : m.vT) {
+        double dT = 0, dBary = 0;
+        if (!SegmentTriangle(m, t, p, b, &dT, &dBary))
+            continue;
+        if (std::fabs(dBary) < 1e-9 || dT < 1e-9)
+            return 0;
+        n += dBary > 0;
+    }
+    return n % 2 == 1 ? -1 : 1;
+}
+
+// The meshes of the peer comparison, a bumpy sphere and the sphere turned
+// out of the coordinate planes, whose long lists are cut across axes that
+// split triangles: the tree's sides and first hits are those of the
+// triangles themselves.
+TEST_F(BspTreeTest, SidesAndFirstHitsAgreeWithBruteForce)
+{
+    const struct {
+        const char* acName;
+        TriMesh m;
+    } az[] = {
+        {"drilled plate", bsptest::DrilledPlate(1.0, 0.5, 0.5, 64)},
+        {"uv sphere", bsptest::UvSphere(1.0, 16, 32)},
+        {"bumpy sphere", BumpySphere(14, 28, 0.25, 5)},
+        {"turned sphere", Turned(bsptest::UvSphere(1.0, 16, 32))},
+        {"turned prism", Turned(bsptest::Prism(1.0, 2.0, 40))},
+    };
+    const P3 adDir[] = {{0.5377, 0.2318, 0.8106}, {-0.3124, 0.8871, 0.3398}, {0.7071, -0.6403, 0.3001}};
+    for (const auto& z : az) {
+        SCOPED_TRACE(z.acName);
+        ASSERT_TRUE(IsClosed(z.m));
+        ASSERT_GT(bsptest::SignedVolume(z.m), 0.0);
+        vuq::KBspTree zTree(-1.0);
+        bsptest::FillPool(zTree, z.m);
+        ASSERT_TRUE(zTree.BuildBspTreePB(false, true));
+        const Box3 zBox = BoundsOf(z.m, 0.3);
+        std::mt19937 g(23);
+        int nInside = 0, nOutside = 0;
+        for (int i = 0; i < 300; ++i) {
+            const P3 p = RandomIn(g, zBox);
+            int iSide = 0;
+            for (const P3& d : adDir)
+                if ((iSide = BruteSide(z.m, p, d)) != 0)
+                    break;
+            if (iSide == 0)
+                continue;
+            (iSide < 0 ? nInside : nOutside)++;
+            ASSERT_EQ(iSide, zTree.PointInSolid(1e-9, p.data())) << p[0] << " " << p[1] << " " << p[2];
+        }
+        EXPECT_GT(nInside, 20);
+        EXPECT_GT(nOutside, 20);
+        int nHit = 0, nMiss = 0;
+        for (int i = 0; i < 250; ++i) {
+            const P3 a = RandomIn(g, zBox), b = RandomIn(g, BoundsOf(z.m, 2.0));
+            const BruteHit zExpected = FirstHit(z.m, a, b);
+            if (!zExpected.bClear)
+                continue;
+            const P3 d = Minus(b, a);
+            double dT = -1.0;
+            ASSERT_EQ(zExpected.bHit, zTree.RayIntersect(a.data(), d.data(), 0.0, 1.0, &dT)) << i;
+            (zExpected.bHit ? nHit : nMiss)++;
+            if (zExpected.bHit) {
+                ASSERT_NEAR(zExpected.dT, dT, 1e-9) << i;
+            }
+        }
+        EXPECT_GT(nHit, 50);
+        EXPECT_GT(nMiss, 20);
+    }
+}
+
 // A cube of edge 10 with a cubic void [4, 6]^3 whose polygons face into the
 // void: the solid between them is inside, the void and the world outside,
 // the faces on the boundary.
@@ -278,10 +487,39 @@ TEST_F(BspTreeTest, RecursiveBuildAnswersAsTheIterativeOne)
     }
 }
 
-// A convex solid of more than 5000 planes: the recursive build stops
-// splitting at depth 5000, where a leaf keeps the remaining polygons, and
-// the iterative build (whose chain of back nodes waits for no subtree)
-// splits them all.
+struct TreeShape {
+    int nDepth = 0;         // of the deepest node
+    size_t nLeftInLeaf = 0; // polygons kept by leaves
+    int nAxisNode = 0;      // partition nodes across a coordinate axis
+};
+
+TreeShape ShapeOf(const vuq::KBspNode3* pzRoot)
+{
+    TreeShape z;
+    std::vector<std::pair<const vuq::KBspNode3*, int>> v = {{pzRoot, 0}};
+    while (!v.empty()) {
+        const auto [pz, d] = v.back();
+        v.pop_back();
+        if (pz == nullptr)
+            continue;
+        z.nDepth = std::max(z.nDepth, d);
+        if (pz->pFront == nullptr && pz->pBack == nullptr) {
+            z.nLeftInLeaf += pz->aiPolygon.size();
+            continue;
+        }
+        const double* n = pz->plane.adNormal;
+        z.nAxisNode += (n[0] == 1.0 || n[1] == 1.0 || n[2] == 1.0) && n[0] + n[1] + n[2] == 1.0;
+        v.emplace_back(pz->pFront, d + 1);
+        v.emplace_back(pz->pBack, d + 1);
+    }
+    return z;
+}
+
+// A convex solid of more than 5000 planes: the recursive build, which keeps
+// to the polygon planes, makes a chain down the back side and stops
+// splitting at depth 5000, where a leaf keeps the remaining polygons; a
+// ray still finds its first hit down that chain. The iterative build cuts
+// the long lists across the axes first and splits every polygon off.
 TEST_F(BspTreeTest, RecursionStopsAtItsDepthCap)
 {
     const TriMesh m = bsptest::UvSphere(1.0, 80, 70);
@@ -299,13 +537,51 @@ TEST_F(BspTreeTest, RecursionStopsAtItsDepthCap)
         return std::make_pair(n, pz->aiPolygon.size());
     };
     const auto [nRec, nRecLeft] = depthAndLastLeaf(zRec.GetRoot());
-    const auto [nIter, nIterLeft] = depthAndLastLeaf(zIter.GetRoot());
     EXPECT_EQ(5000, nRec);
     EXPECT_GT(nRecLeft, 0u);
-    EXPECT_GT(nIter, 5000);
-    EXPECT_EQ(0u, nIterLeft);
-    const P3 c = {0.1, 0.2, 0.3};
-    EXPECT_EQ(-1, zIter.PointInSolid(1e-6, c.data()));
+    const TreeShape zShape = ShapeOf(zIter.GetRoot());
+    EXPECT_LT(zShape.nDepth, 200);
+    EXPECT_EQ(0u, zShape.nLeftInLeaf);
+    const P3 c = {0.1, 0.2, 0.3}, d = {0.6, 0.8, 0.0};
+    for (const vuq::KBspTree* pz : {&zRec, &zIter}) {
+        EXPECT_EQ(-1, pz->PointInSolid(1e-6, c.data()));
+        double dT = 0;
+        ASSERT_TRUE(pz->RayIntersect(c.data(), d.data(), 0.0, 2.0, &dT));
+        const BruteHit zExpected = FirstHit(m, c, {c[0] + 2 * d[0], c[1] + 2 * d[1], c[2]});
+        ASSERT_TRUE(zExpected.bHit);
+        EXPECT_NEAR(2 * zExpected.dT, dT, 1e-9);
+    }
+}
+
+// A convex solid of many polygons is no chain of them: its long lists are
+// cut across the axes, at rows of vertices where there are some, so that
+// the tree stays shallow and no triangle is split. Small lists keep to the
+// polygon planes (the box of ShapeOfPlanarAndConvexTrees is such a chain).
+TEST_F(BspTreeTest, LongConvexListsMakeAShallowTree)
+{
+    const struct {
+        const char* acName;
+        TriMesh m;
+        bool bSplitsNothing;
+    } az[] = {
+        {"uv sphere", bsptest::UvSphere(1.0, 16, 32), true},
+        {"fine uv sphere", bsptest::UvSphere(1.0, 40, 80), true},
+        {"turned sphere", Turned(bsptest::UvSphere(1.0, 24, 48)), false},
+    };
+    for (const auto& z : az) {
+        SCOPED_TRACE(z.acName);
+        vuq::KBspTree zTree(-1.0);
+        bsptest::FillPool(zTree, z.m);
+        const int nTriangle = zTree.GetPolygonPool()->GetPolygonCount();
+        ASSERT_TRUE(zTree.BuildBspTreePB(false, true));
+        const TreeShape zShape = ShapeOf(zTree.GetRoot());
+        EXPECT_GT(zShape.nAxisNode, 0);
+        EXPECT_LT(zShape.nDepth, 4 * static_cast<int>(std::log2(nTriangle)) + 64);
+        EXPECT_EQ(0u, zShape.nLeftInLeaf);
+        if (z.bSplitsNothing) {
+            EXPECT_EQ(nTriangle, zTree.GetPolygonPool()->GetPolygonCount());
+        }
+    }
 }
 
 // A tree that is never split is one outside leaf: no inside, no hit.
@@ -504,6 +780,75 @@ TEST_F(BspTreeTest, RaysWithoutACurrentModel)
     }
     const P3 c = {0.5, 0.5, 0.5};
     EXPECT_EQ(-1, zTree.PointInSolid(1e-6, c.data()));
+}
+
+// The ray query takes model tolerance 1 (the underflow tolerance) of the
+// model current when the tree was built, a new model's 1e-12 without one,
+// and not that of the model current when it is asked: a segment crossing
+// the top of a box between 0.001 above and 0.001 below meets it unless
+// that tolerance exceeds the product 1e-6 of the ends' distances. A tree
+// read from a dump keeps the tolerance of the model current at reading.
+TEST_F(BspTreeTest, RaysKeepTheUnderflowToleranceOfTheirBuild)
+{
+    _AX_MODEL* pzModel = ax_GetModel();
+    ASSERT_NE(nullptr, pzModel);
+    double adTol[2] = {0, 0};
+    ASSERT_EQ(0, ax_GetModelTolerance(pzModel, 0, &adTol[0]));
+    ASSERT_EQ(0, ax_GetModelTolerance(pzModel, 1, &adTol[1]));
+    struct ModelBack {
+        _AX_MODEL* pz;
+        double adTol[2];
+        ~ModelBack()
+        {
+            ax_SetModel(pz);
+            ax_SetModelTolerance(pz, 0, adTol[0]);
+            ax_SetModelTolerance(pz, 1, adTol[1]);
+        }
+    } zBack{pzModel, {adTol[0], adTol[1]}};
+    const TriMesh m = bsptest::Box({0, 0, 0}, {1, 1, 1});
+    auto build = [&](vuq::KBspTree& zTree) {
+        bsptest::FillPool(zTree, m);
+        ASSERT_TRUE(zTree.BuildBspTreePB(false, true));
+    };
+    // Point coincidence 0.01 lets the underflow tolerance reach 1e-4.
+    ASSERT_EQ(0, ax_SetModelTolerance(pzModel, 0, 1.0));
+    ASSERT_EQ(0, ax_SetModelTolerance(pzModel, 1, 1e-4));
+    vuq::KBspTree zCoarse(-1.0), zRead(-1.0);
+    build(zCoarse);
+    QrvTestDir zDir;
+    ASSERT_TRUE(zCoarse.WriteBspTree(zDir.File("box.txt")));
+    zRead.ReadBspTree(zDir.File("box.txt"));
+    ASSERT_EQ(0, ax_SetModelTolerance(pzModel, 0, adTol[0]));
+    ASSERT_EQ(0, ax_SetModelTolerance(pzModel, 1, adTol[1]));
+    vuq::KBspTree zFine(-1.0);
+    build(zFine);
+    ax_SetModel(nullptr);
+    vuq::KBspTree zBare(-1.0);
+    build(zBare);
+    const struct {
+        const char* acName;
+        const vuq::KBspTree* pzTree;
+        double dTol;
+        bool bHit;
+    } az[] = {
+        {"built under the coarse tolerance", &zCoarse, 1e-4, false},
+        {"read under the coarse tolerance", &zRead, 1e-4, false},
+        {"built under the model's own", &zFine, 1e-12, true},
+        {"built without a model", &zBare, 1e-12, true},
+    };
+    const P3 a = {0.5, 0.5, 1.001}, d = {0, 0, -0.002};
+    for (_AX_MODEL* pzCurrent : {static_cast<_AX_MODEL*>(nullptr), pzModel}) {
+        ax_SetModel(pzCurrent);
+        for (const auto& z : az) {
+            SCOPED_TRACE(testing::Message() << z.acName << (pzCurrent ? ", asked with the model" : ", asked without"));
+            EXPECT_DOUBLE_EQ(z.dTol, z.pzTree->GetUnderflowTolerance());
+            double dT = -1;
+            EXPECT_EQ(z.bHit, z.pzTree->RayIntersect(a.data(), d.data(), 0.0, 1.0, &dT));
+            if (z.bHit) {
+                EXPECT_NEAR(0.5, dT, 1e-12);
+            }
+        }
+    }
 }
 
 // A box and a cylinder body tessellated face by face: the tree classifies

@@ -54,9 +54,7 @@ inline double bspSignedDistance(const KBspPlane& zPlane, const double* p)
 // The plane of a pool polygon (the pool's own rule); false when it has none.
 inline bool bspCalcPolygonPlane(double dTol, const KBspPolygonPool& zPool, int iPolygon, KBspPlane* pzPlane)
 {
-    return st_PlaneOfVertices(
-        dTol, zPool.GetPolygonVertexCount(iPolygon),
-        [&](int32_t k) -> const KPoint3& { return zPool.GetPolygonVertex(iPolygon, k); }, pzPlane);
+    return zPool.GetPolygonPlane(dTol, iPolygon, pzPlane);
 }
 
 } // namespace vuq

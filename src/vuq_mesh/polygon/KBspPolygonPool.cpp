@@ -13,6 +13,7 @@
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_mesh/ax_CreateMesh/ax_CreateMesh.h"
 #include "vuq_mesh/polygon/st_PolygonPlane.h"
+#include "vuq_mesh/polygon/st_PolygonSplit.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -140,13 +141,6 @@ double st_Dot(const double* a, const KPoint3& b)
 }
 
 } // namespace
-
-bool st_CalcPolygonPlane(double dTol, const KBspPolygonPool& zPool, int32_t p, KBspPlane* pzPlane)
-{
-    return st_PlaneOfVertices(
-        dTol, zPool.GetPolygonVertexCount(p), [&](int32_t i) -> const KPoint3& { return zPool.GetPolygonVertex(p, i); },
-        pzPlane);
-}
 
 // ---- KBspPolygonFace ----
 
@@ -409,27 +403,67 @@ int32_t KBspPolygonPool::AddPolygon(const KBspPoolPolygon& zPolygon)
 {
     m_aPolygon.push_back(zPolygon);
     const int32_t p = static_cast<int32_t>(m_aPolygon.size()) - 1;
-    m_aPolygonNormal.push_back(CalcPolygonNormal(p));
+    // The normal by the rule of CalcPolygonNormal, with the plane it spans.
+    // A normal found but not longer than 1e-12 stays for the plane of a
+    // smaller tolerance; bValid tells the normal's own rule.
+    KBspPolygonNormal zNormal;
+    KBspPolygonPlane zPlane;
+    const int32_t n = GetPolygonVertexCount(p);
+    zPlane.dLength = st_LongestVertexTriple(
+        n, [&](int32_t i) -> const KPoint3& { return GetPolygonVertex(p, i); }, zNormal.adNormal);
+    zNormal.bValid = zPlane.dLength > 1e-12;
+    if (zPlane.dLength > 0)
+        zPlane.dD = st_Dot(zNormal.adNormal, GetPolygonVertex(p, 0));
+    m_aPolygonNormal.push_back(zNormal);
+    m_aPolygonPlane.push_back(zPlane);
     return p;
 }
 
 int32_t KBspPolygonPool::AddKPolygon(const KPolygon& zPolygon)
 {
-    int32_t iFace = zPolygon.m_iFaceId - 1;
+    return AddOwnedPolygon(zPolygon.m_iFaceId, zPolygon.m_vPoint.data(), zPolygon.m_vPoint.size());
+}
+
+int32_t KBspPolygonPool::AddOwnedPolygon(int32_t iFaceId, const KPoint3* avPoint, size_t n)
+{
+    int32_t iFace = iFaceId - 1;
     if (m_bTessellated) {
-        const auto it = m_mapFaceIndex.lower_bound(zPolygon.m_iFaceId);
+        const auto it = m_mapFaceIndex.lower_bound(iFaceId);
         if (it != m_mapFaceIndex.end())
             iFace = it->second;
     }
     KBspPoolPolygon z;
     z.iFace = iFace;
-    z.nVertex = static_cast<int32_t>(zPolygon.m_vPoint.size());
+    z.nVertex = static_cast<int32_t>(n);
     z.iStart = static_cast<int32_t>(m_aiVertex.size());
-    for (const KPoint3& v : zPolygon.m_vPoint) {
+    for (size_t k = 0; k < n; ++k) {
         m_aiVertex.push_back(static_cast<int32_t>(m_aPoint.size()));
-        m_aPoint.push_back(v);
+        m_aPoint.push_back(avPoint[k]);
     }
     return AddPolygon(z);
+}
+
+void KBspPolygonPool::SplitOwnedPolygon(double dTol, int32_t p, const KBspPlane& zPlane, int32_t* piFront,
+                                        int32_t* piBack)
+{
+    KXU_GUARD("KBspPolygonPool::SplitOwnedPolygon", [&] {
+        ST_CHECK(piFront != nullptr && piBack != nullptr);
+        *piFront = *piBack = -1;
+        ST_CHECK(p >= 0 && p < GetPolygonCount() && m_aPolygon[p].iStart >= 0);
+        const KBspPoolPolygon z = m_aPolygon[p];
+        std::vector<KPoint3> vFront, vBack;
+        vFront.reserve(static_cast<size_t>(z.nVertex) + 2);
+        vBack.reserve(static_cast<size_t>(z.nVertex) + 2);
+        st_SplitPolygonWalk(
+            dTol, static_cast<size_t>(z.nVertex),
+            [&](size_t k) -> const KPoint3& { return m_aPoint[m_aiVertex[z.iStart + static_cast<int32_t>(k)]]; },
+            zPlane, [&](const KPoint3& x) { vFront.push_back(x); }, [&](const KPoint3& x) { vBack.push_back(x); });
+        const int32_t iFaceId = GetPolygonFaceId(p);
+        if (vFront.size() >= 3)
+            *piFront = AddOwnedPolygon(iFaceId, vFront.data(), vFront.size());
+        if (vBack.size() >= 3)
+            *piBack = AddOwnedPolygon(iFaceId, vBack.data(), vBack.size());
+    });
 }
 
 void KBspPolygonPool::AddFacePolygons(const std::set<AX_ELEMENT*>& setFace)
@@ -452,22 +486,6 @@ void KBspPolygonPool::AddAllFacePolygons()
         for (int32_t k = 0; k < n; ++k)
             AddPolygon({i, -1, -(k + 1)});
     }
-}
-
-int32_t KBspPolygonPool::GetPolygonVertexCount(int32_t p) const
-{
-    const KBspPoolPolygon& z = m_aPolygon[p];
-    if (z.iStart >= 0)
-        return z.nVertex;
-    return m_apzPolygonFace[z.iFace]->GetPolygonVertexCount(-z.iStart - 1);
-}
-
-const KPoint3& KBspPolygonPool::GetPolygonVertex(int32_t p, int32_t k) const
-{
-    const KBspPoolPolygon& z = m_aPolygon[p];
-    if (z.iStart >= 0)
-        return m_aPoint[m_aiVertex[z.iStart + k]];
-    return m_apzPolygonFace[z.iFace]->GetPolygonVertex(-z.iStart - 1, k);
 }
 
 int32_t KBspPolygonPool::GetPolygonFaceId(int32_t p) const
@@ -534,7 +552,9 @@ KBspPolygonNormal KBspPolygonPool::CalcPolygonNormal(int32_t p) const
 {
     KBspPolygonNormal z;
     KBspPlane zPlane;
-    z.bValid = st_CalcPolygonPlane(1e-12, *this, p, &zPlane);
+    z.bValid = st_PlaneOfVertices(
+        1e-12, GetPolygonVertexCount(p), [&](int32_t i) -> const KPoint3& { return GetPolygonVertex(p, i); },
+        &zPlane);
     for (int k = 0; k < 3; ++k)
         z.adNormal[k] = zPlane.adNormal[k];
     return z;

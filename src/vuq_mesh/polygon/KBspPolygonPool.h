@@ -12,6 +12,7 @@
 #include "hdr/ax_ElementRecord.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -32,6 +33,15 @@ struct KBspPoolPolygon {
 struct KBspPolygonNormal {
     double adNormal[3] = {0, 0, 0};
     bool bValid = false;
+};
+
+// Kept beside the normal of a polygon: the offset of its plane and the
+// length of the cross product that gave the normal (0 when none did),
+// which tells for which tolerances the polygon has that plane, so that the
+// builds and queries never recompute it from the vertices.
+struct KBspPolygonPlane {
+    double dD = 0;
+    double dLength = 0;
 };
 
 class KBspPolygonFace {
@@ -132,10 +142,34 @@ public:
     void AddFacePolygons(const std::set<AX_ELEMENT*>& setFace);
     void AddAllFacePolygons();
 
-    int32_t GetPolygonVertexCount(int32_t p) const;
+    int32_t GetPolygonVertexCount(int32_t p) const
+    {
+        const KBspPoolPolygon& z = m_aPolygon[p];
+        if (z.iStart >= 0)
+            return z.nVertex;
+        return m_apzPolygonFace[z.iFace]->GetPolygonVertexCount(-z.iStart - 1);
+    }
     // The reference holds until the polygon's face or the pool gets more
     // points.
-    const KPoint3& GetPolygonVertex(int32_t p, int32_t k) const;
+    const KPoint3& GetPolygonVertex(int32_t p, int32_t k) const
+    {
+        const KBspPoolPolygon& z = m_aPolygon[p];
+        if (z.iStart >= 0)
+            return m_aPoint[m_aiVertex[z.iStart + k]];
+        return m_apzPolygonFace[z.iFace]->GetPolygonVertex(-z.iStart - 1, k);
+    }
+    // The plane of polygon p by st_CalcPolygonPlane with dTol, from the
+    // plane kept when it was added.
+    bool GetPolygonPlane(double dTol, int32_t p, KBspPlane* pzPlane) const
+    {
+        const KBspPolygonPlane& z = m_aPolygonPlane[p];
+        if (!(z.dLength > dTol && z.dLength > 0))
+            return false;
+        for (int k = 0; k < 3; ++k)
+            pzPlane->adNormal[k] = m_aPolygonNormal[p].adNormal[k];
+        pzPlane->dD = z.dD;
+        return true;
+    }
     int32_t GetPolygonFaceId(int32_t p) const;
     // Point k of edge e's polyline (3 doubles).
     const double* GetEdgePoint(int32_t e, int32_t k) const;
@@ -147,6 +181,10 @@ public:
     // Splits face polygon p; *piFront, *piBack the two new pool polygons
     // (-1 when p is not a face polygon).
     void SplitPolygon(double dTol, int32_t p, const KBspPlane& zPlane, int32_t* piFront, int32_t* piBack);
+    // Splits polygon p, which owns its vertices, as ms_SplitPolygon splits
+    // its copy; a piece of three points or more becomes a new polygon of
+    // the same face id (*piFront, *piBack; -1 for none).
+    void SplitOwnedPolygon(double dTol, int32_t p, const KBspPlane& zPlane, int32_t* piFront, int32_t* piBack);
     KBspPolygonNormal CalcPolygonNormal(int32_t p) const;
 
     int32_t GetPolygonCount() const { return static_cast<int32_t>(m_aPolygon.size()); }
@@ -166,6 +204,7 @@ private:
     void TessellateBody(const char* acName, AX_ELEMENT* pzBody, bool bWholeVolume, bool bCalculateUv,
                         const double adTolMesh[2], double dTol, bool bAttachMesh);
     void BuildIndexMaps();
+    int32_t AddOwnedPolygon(int32_t iFaceId, const KPoint3* avPoint, size_t n);
 
     AX_ELEMENT** m_apzFace = nullptr;
     int32_t m_nFace = 0;
@@ -182,11 +221,15 @@ private:
     std::vector<int32_t> m_aiVertex;
     std::vector<KBspPoolPolygon> m_aPolygon;
     std::vector<KBspPolygonNormal> m_aPolygonNormal;
+    std::vector<KBspPolygonPlane> m_aPolygonPlane;
 };
 
 // The plane of pool polygon p by the rule of st_PlaneOfVertices (the pool
 // and the 3-D tree use it with 1e-12); false when the polygon is unusable.
-bool st_CalcPolygonPlane(double dTol, const KBspPolygonPool& zPool, int32_t p, KBspPlane* pzPlane);
+inline bool st_CalcPolygonPlane(double dTol, const KBspPolygonPool& zPool, int32_t p, KBspPlane* pzPlane)
+{
+    return zPool.GetPolygonPlane(dTol, p, pzPlane);
+}
 
 } // namespace vuq
 

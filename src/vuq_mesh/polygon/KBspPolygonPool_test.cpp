@@ -6,13 +6,16 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_topology/face_shell_check/MeshTestSupport.h"
+#include "vecmath/hx_vector.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -109,6 +112,130 @@ TEST(KBspPolygonPool, OwnedPolygonsWithoutTessellation)
     EXPECT_EQ(2, zPool.GetPolygonCount());
 
     EXPECT_THROW(zPool.Extract(p, nullptr), KxuException);
+}
+
+// The plane rule spelled out through the unit-vector routine: the first
+// longest cross product of cyclic vertex triples above dTol.
+bool ReferencePlane(double dTol, const std::vector<KPoint3>& v, KBspPlane* pz)
+{
+    const size_t n = v.size();
+    double dBest = 0, adBest[3] = {0, 0, 0};
+    bool bFound = false;
+    for (size_t i = 0; i < n; ++i) {
+        const KPoint3 &a = v[i], &b = v[(i + 1) % n], &c = v[(i + 2) % n];
+        const double u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
+        const double w[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
+        const double x[3] = {u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]};
+        double adUnit[3] = {0, 0, 0};
+        const double dLen = hxVecNrm(1e-12, x, adUnit);
+        if (dLen > dTol && dLen > dBest) {
+            dBest = dLen;
+            bFound = true;
+            std::copy(adUnit, adUnit + 3, adBest);
+        }
+    }
+    if (!bFound)
+        return false;
+    std::copy(adBest, adBest + 3, pz->adNormal);
+    pz->dD = adBest[0] * v[0][0] + adBest[1] * v[0][1] + adBest[2] * v[0][2];
+    return true;
+}
+
+// The plane the pool keeps when a polygon is added answers for every
+// tolerance exactly as the rule does on the vertices, ties of equal
+// triples (every triangle, regular polygons) and tiny triples included.
+TEST(KBspPolygonPool, KeptPlaneAnswersAsTheVertexRule)
+{
+    std::vector<std::vector<KPoint3>> vv = {
+        {{0, 0, 1}, {2, 0, 1}, {0, 2, 1}},
+        {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}},                               // collinear
+        {{0, 0, 0}, {1, 0, 0}, {1, 1e-12, 0}},                           // a triple of about 1e-12
+        {{0, 0, 0}, {1, 0, 0}, {1, 1e-13, 0}},                           // below the floor
+        {{0, 0, 0}, {1, 0, 0}, {1, 1, 0.3}, {0, 1, 0}},                  // not planar
+        {{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}},         // a repeated vertex
+        {},
+    };
+    for (int n : {5, 8, 12}) { // regular polygons: every triple of one length
+        std::vector<KPoint3> v;
+        for (int k = 0; k < n; ++k)
+            v.push_back({std::cos(2 * M_PI * k / n), std::sin(2 * M_PI * k / n), 0.25});
+        vv.push_back(v);
+    }
+    std::mt19937 g(17);
+    std::uniform_real_distribution<double> d(-1.0, 1.0);
+    for (int i = 0; i < 200; ++i) {
+        std::vector<KPoint3> v(3 + i % 4);
+        for (KPoint3& p : v)
+            p = {d(g), d(g), 1e-3 * d(g)};
+        vv.push_back(v);
+    }
+    KBspPolygonPool zPool;
+    for (size_t i = 0; i < vv.size(); ++i) {
+        const int32_t p = zPool.AddKPolygon(MakePolygon(vv[i], 1));
+        SCOPED_TRACE(testing::Message() << "polygon " << i);
+        for (double dTol : {-1.0, 0.0, 1e-13, 1e-12, 1e-6, 1e-4, 0.5, 10.0}) {
+            SCOPED_TRACE(testing::Message() << "tolerance " << dTol);
+            KBspPlane zKept, zRef;
+            const bool bKept = zPool.GetPolygonPlane(dTol, p, &zKept);
+            ASSERT_EQ(ReferencePlane(dTol, vv[i], &zRef), bKept);
+            if (!bKept)
+                continue;
+            for (int k = 0; k < 3; ++k)
+                EXPECT_EQ(zRef.adNormal[k], zKept.adNormal[k]);
+            EXPECT_EQ(zRef.dD, zKept.dD);
+        }
+        const vuq::KBspPolygonNormal zNormal = zPool.CalcPolygonNormal(p);
+        ASSERT_EQ(zNormal.bValid, zPool.GetPolygonNormal(p).bValid);
+        for (int k = 0; k < 3 && zNormal.bValid; ++k) {
+            EXPECT_EQ(zNormal.adNormal[k], zPool.GetPolygonNormal(p).adNormal[k]);
+        }
+    }
+}
+
+// A polygon owning its vertices is split in the pool as ms_SplitPolygon
+// splits its copy; pieces of fewer than three points are not added.
+TEST(KBspPolygonPool, OwnedPolygonSplitsAsItsCopy)
+{
+    const struct {
+        const char* acName;
+        std::vector<KPoint3> v;
+        KBspPlane zPlane;
+        bool bFront, bBack;
+    } az[] = {
+        {"square across", {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}}, Plane(1, 0, 0, 1), true, true},
+        {"through a vertex", {{0, 0, 0}, {1, -1, 0}, {2, 0, 0}}, Plane(1, 0, 0, 1), true, true},
+        {"wholly in front", {{2, 0, 0}, {3, 0, 0}, {3, 1, 0}}, Plane(1, 0, 0, 1), true, false},
+        {"touching from behind", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, Plane(1, 0, 0, 1), false, true},
+    };
+    for (const auto& z : az) {
+        SCOPED_TRACE(z.acName);
+        KBspPolygonPool zPool;
+        const int32_t p = zPool.AddKPolygon(MakePolygon(z.v, 5));
+        KPolygon zCopy;
+        zPool.Extract(p, &zCopy);
+        KPolygon* pzFront = nullptr;
+        KPolygon* pzBack = nullptr;
+        vuq::ms_SplitPolygon(1e-9, zCopy, z.zPlane, &pzFront, &pzBack);
+        const std::unique_ptr<KPolygon> pzF(pzFront), pzB(pzBack);
+        int32_t iFront = 0, iBack = 0;
+        zPool.SplitOwnedPolygon(1e-9, p, z.zPlane, &iFront, &iBack);
+        EXPECT_EQ(z.bFront, iFront >= 0);
+        EXPECT_EQ(z.bBack, iBack >= 0);
+        EXPECT_EQ(1 + (iFront >= 0) + (iBack >= 0), zPool.GetPolygonCount());
+        const std::pair<int32_t, const KPolygon*> aPiece[2] = {{iFront, pzF.get()}, {iBack, pzB.get()}};
+        for (const auto& [iPiece, pzExpected] : aPiece) {
+            if (iPiece < 0) {
+                EXPECT_LT(pzExpected->m_vPoint.size(), 3u);
+                continue;
+            }
+            KPolygon zPiece;
+            zPool.Extract(iPiece, &zPiece);
+            EXPECT_EQ(pzExpected->m_vPoint, zPiece.m_vPoint);
+            EXPECT_EQ(5, zPiece.m_iFaceId);
+        }
+    }
+    KBspPolygonPool zPool;
+    EXPECT_THROW(zPool.SplitOwnedPolygon(1e-9, 0, Plane(1, 0, 0, 1), nullptr, nullptr), KxuException);
 }
 
 TEST(KBspPolygonFace, SplitThroughAVertexSharesIt)

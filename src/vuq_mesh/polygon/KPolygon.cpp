@@ -1,5 +1,7 @@
 #include "vuq_mesh/polygon/KPolygon.h"
 
+#include "vuq_mesh/polygon/st_PolygonSplit.h"
+
 #include "vecmath/hx_vector.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
@@ -45,11 +47,17 @@ double ms_CalcPolygonArea2D(const std::vector<KPoint2>& vPoint)
 
 double ms_CalcPolygonArea(const std::vector<KPoint3>& vPoint)
 {
+    static_assert(sizeof(KPoint3) == 3 * sizeof(double), "points are stored as 3 doubles");
+    return vPoint.empty() ? 0 : ms_CalcPolygonArea(vPoint[0].data(), vPoint.size());
+}
+
+double ms_CalcPolygonArea(const double* adXyz, size_t n)
+{
     double dArea = 0;
-    for (size_t i = 2; i < vPoint.size(); ++i) {
+    for (size_t i = 2; i < n; ++i) {
         double u[3], v[3], c[3];
-        st_Sub(vPoint[i - 1].data(), vPoint[0].data(), u);
-        st_Sub(vPoint[i].data(), vPoint[0].data(), v);
+        st_Sub(adXyz + 3 * (i - 1), adXyz, u);
+        st_Sub(adXyz + 3 * i, adXyz, v);
         st_Cross(u, v, c);
         dArea += std::sqrt(st_Dot(c, c)) / 2;
     }
@@ -130,31 +138,6 @@ bool ms_IntersectSegmentPlane(const double adA[3], const double adB[3], const KB
     return true;
 }
 
-bool ms_CalcSegmentPlaneCrossing(double dPointTol, double dSignTol, const double adP[3], const double adQ[3],
-                                 const KBspPlane& zPlane, double adX[3], int* piCode)
-{
-    const double eP = zPlane.dD - st_Dot(zPlane.adNormal, adP);
-    const double eQ = zPlane.dD - st_Dot(zPlane.adNormal, adQ);
-    if (eP * eQ < -dSignTol) {
-        const double t = eP / (eP - eQ);
-        for (int k = 0; k < 3; ++k)
-            adX[k] = adP[k] * (1 - t) + adQ[k] * t;
-        if (piCode != nullptr)
-            *piCode = 0;
-        return true;
-    }
-    const bool bP = std::fabs(eP) <= std::fabs(eQ);
-    const double* pdEnd = bP ? adP : adQ;
-    const double e = bP ? eP : eQ;
-    if (std::fabs(e) > dPointTol)
-        return false;
-    for (int k = 0; k < 3; ++k)
-        adX[k] = pdEnd[k] + e * zPlane.adNormal[k];
-    if (piCode != nullptr)
-        *piCode = bP ? 1 : 2;
-    return true;
-}
-
 // The strip is S-E swept along D; n is its normal, W runs across it
 // from S towards E, so (w, o) are the point's coordinates in and off the
 // strip's plane.
@@ -198,38 +181,9 @@ void ms_SplitPolygon(double dTol, const KPolygon& zPolygon, const KBspPlane& zPl
     std::vector<KPoint3>& vFront = pzFront->m_vPoint;
     std::vector<KPoint3>& vBack = pzBack->m_vPoint;
     const std::vector<KPoint3>& v = zPolygon.m_vPoint;
-    if (!v.empty()) {
-        KPoint3 a = v.back();
-        int sa = ms_ClassifyPointToPlane(dTol, a.data(), zPlane);
-        for (const KPoint3& b : v) {
-            const int sb = ms_ClassifyPointToPlane(dTol, b.data(), zPlane);
-            KPoint3 i;
-            if (sb == 1) {
-                // Always from the front end, so both polygons get the same point.
-                if (sa == -1 && ms_IntersectSegmentPlane(b.data(), a.data(), zPlane, i.data())) {
-                    vFront.push_back(i);
-                    vBack.push_back(i);
-                }
-                vFront.push_back(b);
-            } else if (sb == -1) {
-                if (sa == 1) {
-                    if (ms_IntersectSegmentPlane(a.data(), b.data(), zPlane, i.data())) {
-                        vFront.push_back(i);
-                        vBack.push_back(i);
-                    }
-                } else if (sa == 0) {
-                    vBack.push_back(a);
-                }
-                vBack.push_back(b);
-            } else {
-                vFront.push_back(b);
-                if (sa == -1)
-                    vBack.push_back(b);
-            }
-            a = b;
-            sa = sb;
-        }
-    }
+    st_SplitPolygonWalk(
+        dTol, v.size(), [&](size_t k) -> const KPoint3& { return v[k]; }, zPlane,
+        [&](const KPoint3& x) { vFront.push_back(x); }, [&](const KPoint3& x) { vBack.push_back(x); });
     pzFront->m_iFaceId = zPolygon.m_iFaceId;
     pzBack->m_iFaceId = zPolygon.m_iFaceId;
     *ppzFront = pzFront.release();

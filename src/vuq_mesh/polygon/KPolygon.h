@@ -6,6 +6,8 @@
 #define VUQ_MESH_K_POLYGON_H
 
 #include <array>
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -37,6 +39,8 @@ struct KPolygon {
 double ms_CalcPolygonArea2D(const std::vector<KPoint2>& vPoint);
 // Unsigned area of a planar 3D polygon (fan from the first vertex).
 double ms_CalcPolygonArea(const std::vector<KPoint3>& vPoint);
+// The same over n points stored one after another, 3 doubles each.
+double ms_CalcPolygonArea(const double* adXyz, size_t n);
 // The largest distance of a vertex from the line of the first longest edge.
 double ms_CalcPolygonHeight2D(const std::vector<KPoint2>& vPoint);
 
@@ -55,8 +59,32 @@ bool ms_IntersectSegmentPlane(const double adA[3], const double adB[3], const KB
 // both sides (product of distances below -dSignTol), else the nearer end
 // moved onto the plane when it is within dPointTol (code 1 for P, 2 for Q).
 // piCode may be null.
-bool ms_CalcSegmentPlaneCrossing(double dPointTol, double dSignTol, const double adP[3], const double adQ[3],
-                                 const KBspPlane& zPlane, double adX[3], int* piCode);
+// Inline: the ray queries of the 3-D tree cross one plane per node.
+inline bool ms_CalcSegmentPlaneCrossing(double dPointTol, double dSignTol, const double adP[3], const double adQ[3],
+                                        const KBspPlane& zPlane, double adX[3], int* piCode)
+{
+    const double* n = zPlane.adNormal;
+    const double eP = zPlane.dD - (n[0] * adP[0] + n[1] * adP[1] + n[2] * adP[2]);
+    const double eQ = zPlane.dD - (n[0] * adQ[0] + n[1] * adQ[1] + n[2] * adQ[2]);
+    if (eP * eQ < -dSignTol) {
+        const double t = eP / (eP - eQ);
+        for (int k = 0; k < 3; ++k)
+            adX[k] = adP[k] * (1 - t) + adQ[k] * t;
+        if (piCode != nullptr)
+            *piCode = 0;
+        return true;
+    }
+    const bool bP = std::fabs(eP) <= std::fabs(eQ);
+    const double* pdEnd = bP ? adP : adQ;
+    const double e = bP ? eP : eQ;
+    if (std::fabs(e) > dPointTol)
+        return false;
+    for (int k = 0; k < 3; ++k)
+        adX[k] = pdEnd[k] + e * zPlane.adNormal[k];
+    if (piCode != nullptr)
+        *piCode = bP ? 1 : 2;
+    return true;
+}
 
 // Whether P lies closer than dLimit to the strip that segment S-E sweeps
 // along direction D.

@@ -4,11 +4,56 @@
 
 #include "vuq_mesh/polygon/KPolygon.h"
 
-#include "vecmath/hx_vector.h"
-
+#include <cmath>
 #include <cstdint>
 
 namespace vuq {
+
+// Below this a cross product has no direction (the floor of the unit-vector
+// routine at tolerance 1e-12).
+constexpr double ST_PLANE_ZERO_LENGTH = 1e-12;
+
+// The first longest cross product (v[i+1] - v[i]) x (v[i+2] - v[i]) over
+// the n cyclic vertex triples: its length, or 0 when none reaches
+// ST_PLANE_ZERO_LENGTH, and its unit direction into adUnit (untouched for
+// 0). vertex(i) returns the i-th point. The lengths of a few triples are
+// taken before any is compared, so that their roots overlap, and only the
+// winner is divided.
+template <class F>
+double st_LongestVertexTriple(int32_t n, F&& vertex, double adUnit[3])
+{
+    constexpr int32_t nChunk = 8;
+    double dBest = 0;
+    double adBest[3] = {0, 0, 0};
+    for (int32_t i0 = 0; i0 < n; i0 += nChunk) {
+        const int32_t m = n - i0 < nChunk ? n - i0 : nChunk;
+        double aadW[nChunk][3];
+        double adLen[nChunk];
+        for (int32_t j = 0; j < m; ++j) {
+            const int32_t i = i0 + j;
+            const KPoint3& a = vertex(i);
+            const KPoint3& b = vertex(i + 1 < n ? i + 1 : i + 1 - n);
+            const KPoint3& c = vertex(i + 2 < n ? i + 2 : i + 2 - n);
+            const double u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
+            const double v[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
+            double* w = aadW[j];
+            w[0] = u[1] * v[2] - u[2] * v[1];
+            w[1] = u[2] * v[0] - u[0] * v[2];
+            w[2] = u[0] * v[1] - u[1] * v[0];
+            adLen[j] = std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]);
+        }
+        for (int32_t j = 0; j < m; ++j)
+            if (adLen[j] >= ST_PLANE_ZERO_LENGTH && adLen[j] > dBest) {
+                dBest = adLen[j];
+                for (int k = 0; k < 3; ++k)
+                    adBest[k] = aadW[j][k];
+            }
+    }
+    if (dBest > 0)
+        for (int k = 0; k < 3; ++k)
+            adUnit[k] = adBest[k] / dBest;
+    return dBest;
+}
 
 // Over the n cyclic vertex triples (v[i], v[i+1], v[i+2]) the first one
 // whose cross product is longest, and longer than dTol, gives the unit
@@ -17,31 +62,16 @@ namespace vuq {
 template <class F>
 bool st_PlaneOfVertices(double dTol, int32_t n, F&& vertex, KBspPlane* pzPlane)
 {
-    double dBest = 0;
-    double adBest[3] = {0, 0, 0};
-    bool bFound = false;
-    for (int32_t i = 0; i < n; ++i) {
-        const KPoint3& a = vertex(i);
-        const KPoint3& b = vertex((i + 1) % n);
-        const KPoint3& c = vertex((i + 2) % n);
-        const double u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
-        const double v[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
-        const double w[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
-        double adUnit[3] = {0, 0, 0};
-        const double dLen = hxVecNrm(1e-12, w, adUnit);
-        if (dLen > dTol && dLen > dBest) {
-            dBest = dLen;
-            bFound = true;
-            for (int k = 0; k < 3; ++k)
-                adBest[k] = adUnit[k];
-        }
-    }
-    if (!bFound)
+    double adUnit[3] = {0, 0, 0};
+    const double dLen = st_LongestVertexTriple(n, vertex, adUnit);
+    // The first longest triple is the first longest above any tolerance
+    // it exceeds.
+    if (!(dLen > dTol && dLen > 0))
         return false;
     const KPoint3& v0 = vertex(0);
     for (int k = 0; k < 3; ++k)
-        pzPlane->adNormal[k] = adBest[k];
-    pzPlane->dD = adBest[0] * v0[0] + adBest[1] * v0[1] + adBest[2] * v0[2];
+        pzPlane->adNormal[k] = adUnit[k];
+    pzPlane->dD = adUnit[0] * v0[0] + adUnit[1] * v0[1] + adUnit[2] * v0[2];
     return true;
 }
 
