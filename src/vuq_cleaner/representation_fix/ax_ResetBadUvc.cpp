@@ -395,10 +395,14 @@ int st_ResetBadUvc(AX_ELEMENT* pzUvc, int64_t lFlags)
         return ax_Fail(NAME, 4, "ax_GetModelUVTolerance");
 
     if (iFlags & AX_BAD_UVC_TINY_SPANS) {
-        // A multiple knot counts as a span of 0.
-        for (int j = pz2D->mord; j <= pz2D->ncpnt; ++j)
-            if (pz2D->knot[j] - pz2D->knot[j - 1] < adTol[1])
+        // A multiple knot is no span at all (a Bezier form doubles its
+        // interior knots, a C0 joint triples them): only a span that is
+        // there and shorter than the parameter tolerance is tiny.
+        for (int j = pz2D->mord; j <= pz2D->ncpnt; ++j) {
+            const double dSpan = pz2D->knot[j] - pz2D->knot[j - 1];
+            if (dSpan > 0.0 && dSpan < adTol[1])
                 return st_RemoveAndDone(NAME, 11, pzUvc);
+        }
     }
     NF_SURFACE* pzSurface = nullptr;
     if (st_SurfaceOf(pzUvc, &pzSurface) != 0)

@@ -138,8 +138,16 @@ TEST_F(ResetBadUvcTest, FlagsChooseTheTests)
         int iFlags;
         bool bKept;
     };
+    double adTol[3] = {0, 0, 0};
+    ASSERT_EQ(0, ax_GetTol(adTol));
+    const double t = 0.5 * adTol[1];
     const Case aCase[] = {
-        {"double knot, tiny spans", {0.1, 0.3, 0.5, 0.6, 0.8}, {0, 0, 0, 0, 0.5, 0.5, 1, 1, 1}, 0x20, false},
+        // A multiple knot is no span: Bezier form and a C0 joint stay.
+        {"double knot, tiny spans", {0.1, 0.3, 0.5, 0.6, 0.8}, {0, 0, 0, 0, 0.5, 0.5, 1, 1, 1}, 0x20, true},
+        {"triple knot, tiny spans", {0.1, 0.2, 0.3, 0.5, 0.6, 0.7, 0.8}, {0, 0, 0, 0, 0.5, 0.5, 0.5, 1, 1, 1, 1},
+         0x20, true},
+        {"span below the parameter tolerance, tiny spans", {0.1, 0.2, 0.3, 0.5, 0.6, 0.8},
+         {0, 0, 0, 0, 0.5, 0.5 + t, 1, 1, 1, 1}, 0x20, false},
         {"simple knot, tiny spans", {0.1, 0.3, 0.5, 0.8}, {0, 0, 0, 0, 1, 1, 1, 1}, 0x20, true},
         {"double knot, unused bit only", {0.1, 0.3, 0.5, 0.6, 0.8}, {0, 0, 0, 0, 0.5, 0.5, 1, 1, 1}, 0x80, true},
         {"just beyond u = 1, within the UV tolerance", {0.5, 0.7, 0.9, 1.005}, {0, 0, 0, 0, 1, 1, 1, 1}, 0x01, true},

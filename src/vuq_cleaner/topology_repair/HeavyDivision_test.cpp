@@ -295,6 +295,8 @@ TEST_F(HeavyDivisionTest, TheDirectionFollowsCountsAspectAndPoles)
         {"more in u, square", 0, 0, 40, 10, 10, 10, false, 399, 1, 0},
         {"v cut ends at the pole", 0, 0, 10, 40, 10, 10, true, 399, 1, 0},
         {"v cut ends at the pole, shifted range", 2, -1, 10, 40, 10, 10, true, 399, 1, 0},
+        // A cut in u would leave two spans of one: the pieces as heavy.
+        {"long in u, one span in u", 0, 0, 2, 40, 200, 10, false, 79, 1, 1},
     };
     double adTol[3] = {0, 0, 0};
     ASSERT_EQ(0, ax_GetTol(adTol));
@@ -332,6 +334,42 @@ TEST_F(HeavyDivisionTest, TheDirectionFollowsCountsAspectAndPoles)
     int b = 0, n = 0;
     EXPECT_EQ(10, st_CheckToDivideHeavyTSurCheckingNumCpt(nullptr, 0, &b, &n, nullptr, nullptr, nullptr));
     EXPECT_TRUE(zLog.Has("st_CheckToDivideHeavyTSurCheckingNumCpt", "NULL output"));
+}
+
+// A limit that no division can meet leaves the body whole, with a warning:
+// one span of the net holds 2 x 2 control points, and a net whose only
+// interior knot lies at u = 0.9 keeps its three columns in the half cut
+// off at u = 0.5, while v has no knot to cut.
+TEST_F(HeavyDivisionTest, ALimitNoDivisionMeetsLeavesTheBodyWhole)
+{
+    // The plane x = 10 u, y = 10 v with the knot u = 0.9.
+    const double adCpt[] = {0, 0, 0, 1, 0, 10, 0, 1, 9, 0, 0, 1, 9, 10, 0, 1, 10, 0, 0, 1, 10, 10, 0, 1};
+    const double adU[] = {0, 0, 0.9, 1, 1}, adV[] = {0, 0, 1, 1};
+    struct Case {
+        const char* acName;
+        NF_SURFACE* pzSurface;
+        int nLimit;
+        const char* acWarning;
+    };
+    NF_SURFACE* pzSkewed = nullptr;
+    ASSERT_EQ(0, nfStNURB(2, 2, 3, 2, adCpt, adU, adV, &pzSkewed));
+    geotest::SetFlags(pzSkewed, 0);
+    const Case aCase[] = {
+        {"one span over the limit", Net(0, 0, 2, 2), 3, "the control-point limit cannot be met"},
+        {"spans over the limit", Net(0, 0, 5, 17), 3, "the control-point limit cannot be met"},
+        {"no cut lowers the count", pzSkewed, 5, "no division lowers the control points"},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        Build(c.pzSurface, kSquare);
+        ax_SetMaxNumSrfCpt(ax_GetModel(), c.nLimit);
+        const axtest::BrepArchiveBytes vBefore = Archive();
+        QrvErrorLogScope zLog;
+        QrvPrintedErrors zPrinted;
+        EXPECT_EQ(0, ax_DivideHeavySurfaceInBody(Body(), 1, 0));
+        EXPECT_TRUE(vBefore == Archive());
+        EXPECT_TRUE(zPrinted.Has(c.acWarning)) << zPrinted.All();
+    }
 }
 
 TEST_F(HeavyDivisionTest, AFacelessTrimmedSurfaceIsBrokenAsAWhole)

@@ -24,6 +24,7 @@
 #include "vuq_utility/KutAxBlock.h"
 #include "vuq_uv/ax_trmsrf.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <set>
@@ -60,6 +61,33 @@ bool st_HasPoleAtEnd(int iFlag) { return iFlag == 2 || iFlag == 3; }
 double st_Distance(const double a[3], const double b[3])
 {
     return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
+}
+
+// Whether cutting direction iDir at the middle of its range gives pieces of
+// fewer control points than the whole, in both the plain and the Bezier
+// count: a piece holds the control points of one span and more for every
+// knot inside it, so a knot must lie inside the range on each side of the
+// cut (one at the cut serves both). Knots within dTol of an end of the range
+// are the end's.
+int st_CutLowersCount(const NF_SURFACE* pzSurface, int iDir, double dTol, bool* pbLowers)
+{
+    *pbLowers = false;
+    double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    if (const int iRc = gm_GetSurfParamRange(pzSurface, &u0, &u1, &v0, &v1))
+        return iRc;
+    const double a = iDir == 0 ? u0 : v0, b = iDir == 0 ? u1 : v1, m = (a + b) * 0.5;
+    const double* adKnot = iDir == 0 ? pzSurface->uknot : pzSurface->vknot;
+    const int nKnot = iDir == 0 ? pzSurface->ucpnt + pzSurface->uord : pzSurface->vcpnt + pzSurface->vord;
+    bool bBelow = false, bAbove = false;
+    for (int i = 0; adKnot != nullptr && i < nKnot; ++i) {
+        const double k = adKnot[i];
+        if (k <= a + dTol || k >= b - dTol)
+            continue;
+        bBelow = bBelow || k <= m + dTol;
+        bAbove = bAbove || k >= m - dTol;
+    }
+    *pbLowers = bBelow && bAbove;
+    return 0;
 }
 
 // A predicate's answer that cannot be used as it stands: negative counts,
@@ -323,6 +351,15 @@ int st_CheckToDivide(const double adTol[3], AX_ELEMENT* pzTSur, int nLimit, int 
     }
     if (static_cast<int64_t>(nU) * nV <= nLimit)
         return 0;
+    // A piece keeps at least one span, of as many control points as the
+    // order (four at least in the Bezier count): below that no division
+    // meets the limit, and the surface is left whole.
+    const int nOneSpanU = bBezier ? std::max(pzSurface->uord, ST_BEZIER_MIN_ORDER) : pzSurface->uord;
+    const int nOneSpanV = bBezier ? std::max(pzSurface->vord, ST_BEZIER_MIN_ORDER) : pzSurface->vord;
+    if (static_cast<int64_t>(nOneSpanU) * nOneSpanV > nLimit) {
+        ax_Warn(CHECK, 31, "the control-point limit cannot be met");
+        return 0;
+    }
     int iDir = nU <= nV ? 1 : 0;
     int iAspect = 0;
     if (const int iRc = ax_CheckAspectOfSurface(pzSurface, &iAspect, nullptr, nullptr, nullptr, nullptr))
@@ -336,6 +373,20 @@ int st_CheckToDivide(const double adTol[3], AX_ELEMENT* pzTSur, int nLimit, int 
         return st_StepFail(CHECK, 22, iRc, NEAR_POLE);
     if (bNearPole)
         iDir = 1 - iDir;
+    // A cut that leaves a piece as heavy as the whole would be made again
+    // and again: the other direction then, or none.
+    bool bLowers = false;
+    if (const int iRc = st_CutLowersCount(pzSurface, iDir, adTol[1], &bLowers))
+        return st_StepFail(CHECK, 23, iRc, "gm_GetSurfParamRange");
+    if (!bLowers) {
+        if (const int iRc = st_CutLowersCount(pzSurface, 1 - iDir, adTol[1], &bLowers))
+            return st_StepFail(CHECK, 23, iRc, "gm_GetSurfParamRange");
+        if (!bLowers) {
+            ax_Warn(CHECK, 32, "no division lowers the control points");
+            return 0;
+        }
+        iDir = 1 - iDir;
+    }
     *pbDivide = 1;
     if (piDir != nullptr)
         *piDir = iDir;

@@ -37,7 +37,10 @@ int st_CheckToDivideHeavyTSurCheckingNumCpt(AX_ELEMENT* pzTSur, int bBezier, int
 // The decision for a control-point limit, and the direction of the cut (0
 // u, 1 v; -1 none; piDir optional): the direction with more control points
 // (v on a tie), turned by the surface's aspect, turned again when the
-// dividing iso-curve would end at a pole.
+// dividing iso-curve would end at a pole, and taken in the other direction
+// when its cut would leave a piece as heavy as the whole. No division, with
+// a warning, when one span of the surface holds more control points than
+// the limit (31) or when neither cut lowers the count (32).
 int st_CheckToDivide(const double adTol[3], AX_ELEMENT* pzTSur, int nLimit, int bBezier, int* pbDivide, int* piDir);
 
 // The control-point counts of the surface in u and in v.

@@ -29,10 +29,12 @@ std::vector<AX_ELEMENT*> st_List(AX_ELEMENT* pzParent, int iListType)
     return std::vector<AX_ELEMENT*>(z.Get(), z.Get() + z.Size());
 }
 
-// One scan over the shell of the starting face use.
+// One scan over the shell of the starting face use. The walk ends when the
+// edge queue runs out; it keeps no count of the body's faces to stop at,
+// which would walk the whole body on every call and make a scan over all
+// shells of a body quadratic.
 struct StScanTable {
     AX_ELEMENT* pzShell = nullptr;
-    size_t nBodyFaces = 0;
     std::set<AX_ELEMENT*> setFaces;
     std::vector<AX_ELEMENT*> vFaces;
     std::vector<AX_ELEMENT*> vTFaces;
@@ -50,7 +52,6 @@ void st_InitScanTable(AX_ELEMENT* pzTFace, StScanTable* pz)
         ST_CALL(ax_GetElementBody(pzFace, &pzBody), "ax_GetElementBody");
         if (pzBody == nullptr)
             throw KxuRuntimeErrorWithMsg("ax_GetElementBody", __FILE__, __LINE__);
-        pz->nBodyFaces = st_List(pzBody, AX_LIST_BODY_FACE).size();
     });
 }
 
@@ -125,12 +126,9 @@ void st_ScanConnectedFaces(StScanTable* pz)
 {
     KXU_GUARD("st_ScanConnectedFaces", [&] {
         // The queue grows while it is walked: its end is read at every step.
-        for (size_t i = 0; i < pz->vEdges.size(); ++i) {
+        for (size_t i = 0; i < pz->vEdges.size(); ++i)
             for (AX_ELEMENT* pzUvc : st_List(pz->vEdges[i], AX_LIST_EDGE_UVC))
                 st_ScanRelatedFaceOfUvc(pzUvc, pz);
-            if (pz->vFaces.size() >= pz->nBodyFaces)
-                break;
-        }
     });
 }
 

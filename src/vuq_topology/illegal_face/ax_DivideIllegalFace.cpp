@@ -872,18 +872,19 @@ int st_CopyUvc(AX_ELEMENT* pzUvc, AX_ELEMENT* pzLoop)
     int iBnd = 0, iDir = 0;
     if (ax_gtuvdt2(pzUvc, &pzEdge, &pzTSur, nullptr, &iBnd, &iDir) != 0)
         return ax_Fail(acName, 11, "ax_gtuvdt2");
+    // The UV-3D curve is the one the UV geometry holds, if any: not the
+    // edge's curve, which may lie off the face or run against the 2D curve.
     int iStatus = 0;
     NW_CURVE* pz2D = nullptr;
     NW_CURVE* pz3D = nullptr;
-    if (ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D) != 0)
-        return ax_Fail(acName, 12, "ax_GetUvc2DCurveGeometryPtr");
+    if (ax_GetUvcUVGeomDataPtr(pzUvc, &iStatus, &pz2D, &pz3D) != 0)
+        return ax_Fail(acName, 12, "ax_GetUvcUVGeomDataPtr");
     AX_ELEMENT* pzNew = nullptr;
     if (ax_adduv2(pzTSur, pzEdge, nullptr, iDir, iBnd, 2, 2, 0, nullptr, nullptr, &pzNew) != 0)
         return ax_Fail(acName, 21, "ax_adduv2");
     if (pz2D != nullptr && ax_AttachUvcGeometry(pzNew, pz2D, iStatus) != 0)
         return ax_Fail(acName, 22, "ax_AttachUvcGeometry");
-    if (pz2D != nullptr && ax_GetSwitch(AX_SW_USE_UV3D_IN_HEALING, nullptr) != 0 &&
-        ax_GetUvc3DCurveGeometryPtr(pzUvc, &pz3D) == 0 && pz3D != nullptr &&
+    if (pz2D != nullptr && pz3D != nullptr && ax_GetSwitch(AX_SW_USE_UV3D_IN_HEALING, nullptr) != 0 &&
         ax_AttachUv3dGeometry(pzNew, pz3D, 0) != 0)
         return ax_Fail(acName, 23, "ax_AttachUv3dGeometry");
     if (ax_atlpuv2(pzLoop, pzNew) != 0)

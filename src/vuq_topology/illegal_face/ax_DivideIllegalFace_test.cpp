@@ -15,6 +15,10 @@
 #include "vuq_element/conversion/BrepArchiveTestSupport.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
+#include "vuq_env/list_types/KevAutoRestore.h"
+#include "vuq_uv/uv3d/ax_PrepareUV3D.h"
+
+#include "nurbs/zb/zb_record.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
@@ -237,6 +241,41 @@ TEST_F(SplitVertexScanTest, FigureEightIsCutIntoItsLobes)
         EXPECT_NEAR(0.32, Area(pLoop), 1e-6);  // twice a lobe's UV area, counter-clockwise
     }
     EXPECT_EQ(6u, UvcsOf(m_vLoop[0]).size());
+}
+
+// With switch 196 USE_UV3D_IN_HEALING on, a copied UV curve takes the
+// UV-3D curve of its source when the source has one, and none otherwise:
+// edge 0 has its image computed, edge 1 none.
+TEST_F(SplitVertexScanTest, DividedLoopCopiesOnlyTheImagesThereAre)
+{
+    NewFigureEight();
+    const std::vector<AX_ELEMENT*> vUvc = UvcsOf(m_vLoop[0]);
+    ASSERT_EQ(0, ax_PrepareUV3D(vUvc[0]));
+    const vuq::KevAutoRestoreSwitch zKeep(AX_SW_USE_UV3D_IN_HEALING);
+    ax_SetSwitch(AX_SW_USE_UV3D_IN_HEALING, 1);
+    AX_ELEMENT* pLoop = nullptr;
+    ASSERT_EQ(0, ax_CreateDividedLoop(vUvc[0], vUvc[1], &pLoop));
+    const std::vector<AX_ELEMENT*> vCopy = UvcsOf(pLoop);
+    ASSERT_EQ(2u, vCopy.size());
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        NW_CURVE* apzImage[2] = {nullptr, nullptr};
+        for (int k = 0; k < 2; ++k) {
+            int iStatus = 0;
+            NW_CURVE* pz2D = nullptr;
+            EXPECT_EQ(0, ax_GetUvcUVGeomDataPtr(k == 0 ? vUvc[i] : vCopy[i], &iStatus, &pz2D, &apzImage[k]));
+        }
+        EXPECT_EQ(i == 0, apzImage[0] != nullptr);
+        ASSERT_EQ(apzImage[0] != nullptr, apzImage[1] != nullptr);
+        if (apzImage[0] != nullptr) {
+            int32_t nComponent = 0;
+            ASSERT_EQ(0, nwCalCmpCtp(apzImage[0]->dim, apzImage[0]->ratflg, &nComponent));
+            ASSERT_EQ(apzImage[0]->ncpnt, apzImage[1]->ncpnt);
+            const std::vector<double> vd0(apzImage[0]->cpnt, apzImage[0]->cpnt + nComponent * apzImage[0]->ncpnt);
+            const std::vector<double> vd1(apzImage[1]->cpnt, apzImage[1]->cpnt + nComponent * apzImage[1]->ncpnt);
+            EXPECT_EQ(vd0, vd1);
+        }
+    }
 }
 
 // No split vertex: a loop that passes each vertex once, a figure eight

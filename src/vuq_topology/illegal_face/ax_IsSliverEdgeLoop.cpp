@@ -87,7 +87,10 @@ int st_GetCurveLength(const double adTol[3], int iMode, NW_CURVE* pz, double* pd
     return nwLenNbs(&zTol, st_Start(pz), st_End(pz), pz, pd);
 }
 
-// Short under the mode's test at dTol.
+// Short under the mode's test at dTol: the edge's curve in modes 0 and 1,
+// the 2D length in mode 3, the 3D image in mode 2 where the origin asks for
+// it. The image test drops the UV-3D curve again when switch 197 is set, so
+// no curve of the mode may be held across this call.
 int st_CheckShortCurve(const double adTol[3], int iMode, double dTol, AX_ELEMENT* pzEdge, AX_ELEMENT* pzUvc,
                        int* pbShort)
 {
@@ -100,7 +103,7 @@ int st_CheckShortCurve(const double adTol[3], int iMode, double dTol, AX_ELEMENT
         *pbShort = iRc == 0 && d < dTol ? 1 : 0;
         return iRc;
     }
-    if (st_UsesImage(iMode, pzUvc) && ax_CheckShortUv3d(dTol, pzUvc, 0, pbShort) == 0)
+    if (iMode == 2 && st_UsesImage(iMode, pzUvc) && ax_CheckShortUv3d(dTol, pzUvc, 0, pbShort) == 0)
         return 0;
     if (pzEdge == nullptr && pzUvc != nullptr)
         ax_GetUvcEdge(pzUvc, &pzEdge);
@@ -368,19 +371,24 @@ int ax_CheckCuspVertex(int iMode, double x, int n, AX_ELEMENT** apzEdge, AX_ELEM
     if (ax_GetTol(adTol) != 0)
         return ax_Fail(acName, 4, "ax_GetTol");
     x = st_ResolveWidth(x);
-    std::vector<NW_CURVE*> vCurve(static_cast<size_t>(n));
     std::vector<int> vLong(static_cast<size_t>(n), 0);
     int nLong = 0;
     for (int i = 0; i < n; ++i) {
-        AX_ELEMENT* pzEdge = apzEdge != nullptr ? apzEdge[i] : nullptr;
-        AX_ELEMENT* pzUvc = apzUvc != nullptr ? apzUvc[i] : nullptr;
-        vCurve[static_cast<size_t>(i)] = st_Curve(iMode, pzEdge, pzUvc);
         int bShort = 0;
-        if (st_CheckShortCurve(adTol, iMode, x, pzEdge, pzUvc, &bShort) == 0 && bShort == 0) {
+        if (st_CheckShortCurve(adTol, iMode, x, apzEdge != nullptr ? apzEdge[i] : nullptr,
+                               apzUvc != nullptr ? apzUvc[i] : nullptr, &bShort) == 0 &&
+            bShort == 0) {
             vLong[static_cast<size_t>(i)] = 1;
             ++nLong;
         }
     }
+    // The curves are taken once every short test has run: a test of the 3D
+    // image may have dropped the UV-3D curve it measured, and the mode's
+    // curve is then computed afresh.
+    std::vector<NW_CURVE*> vCurve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        vCurve[static_cast<size_t>(i)] =
+            st_Curve(iMode, apzEdge != nullptr ? apzEdge[i] : nullptr, apzUvc != nullptr ? apzUvc[i] : nullptr);
     if (nLong < 2) {
         std::vector<double> vLen(static_cast<size_t>(n), -1.0);
         double dMax = 0.0;

@@ -10,7 +10,11 @@
 #include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/conversion/BrepArchiveTestSupport.h"
+#include "vuq_element/factory/ax_HandleElemGeometryOrigin.h"
 #include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_env/environment/ax_SwitchId.h"
+#include "vuq_env/environment/ax_switch.h"
+#include "vuq_env/list_types/KevAutoRestore.h"
 #include "vuq_uv/loop_face/LoopFaceTestSupport.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -129,6 +133,35 @@ INSTANTIATE_TEST_SUITE_P(Strips, SliverStripTest,
                                            StripCase{"WiderThanWidth", Rect(0, 0, 5, 0.2), WIDTH, 0},
                                            StripCase{"ThinTriangle", Polygon{{0, 0}, {5, 0}, {0, 0.01}}, WIDTH, 1}),
                          [](const auto& i) { return std::string(i.param.acName); });
+
+// Measured through the 3D images of the UV curves with switch 197
+// NOT_KEEP_UV3D on, which drops each image once it has been measured: mode 1,
+// and mode 2 with the UV curves' geometry origin saying the image counts,
+// answer as the plain test does, and no image is left behind.
+TEST_P(SliverStripTest, ImagesDroppedOnceMeasured)
+{
+    const StripCase& z = GetParam();
+    NewPlaneFace({z.zOuter}, false);
+    const vuq::KevAutoRestoreSwitch zKeep(AX_SW_NOT_KEEP_UV3D);
+    ax_SetSwitch(AX_SW_NOT_KEEP_UV3D, 1);
+    const std::vector<AX_ELEMENT*> vUvc = axtest::BrepListOf(m_vLoop.at(0), AX_LIST_LOOP_UVC);
+    for (AX_ELEMENT* pUvc : vUvc)
+        ASSERT_EQ(0, ax_SetUvcGeometryOrigin(pUvc, 1));
+    for (const int iMode : {1, 2}) {
+        SCOPED_TRACE(iMode);
+        int bSliver = -1;
+        ASSERT_EQ(0, ax_IsSliverFace2(iMode, z.dWidth, m_pFace, &bSliver, nullptr, nullptr, nullptr, nullptr, nullptr));
+        EXPECT_EQ(z.bSliver, bSliver);
+        for (AX_ELEMENT* pUvc : vUvc) {
+            int iStatus = 0;
+            NW_CURVE* pz2D = nullptr;
+            NW_CURVE* pzImage = nullptr;
+            EXPECT_EQ(0, ax_GetUvcUVGeomDataPtr(pUvc, &iStatus, &pz2D, &pzImage));
+            EXPECT_NE(nullptr, pz2D);
+            EXPECT_EQ(nullptr, pzImage);
+        }
+    }
+}
 
 // The pair of long sides and the two short ends come back; the ends are the
 // edges to drop, the sides the ones to stitch, within the strip's width.

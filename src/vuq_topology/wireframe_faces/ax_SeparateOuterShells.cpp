@@ -47,7 +47,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 const double g_aadSeedWeights[12][4] = {
     {0.25, 0.25, 0.25, 0.25}, {1, 0, 0, 0},       {0, 1, 0, 0},       {0, 0, 1, 0},
@@ -607,37 +609,40 @@ int st_CleanEmptyShellInVolume(AX_ELEMENT* pzVolume)
     return ax_DoForAllByTable(pzVolume, AX_LIST_VOLUME_SHELL, st_CleanEmptyShell, ST_STOP_ON_ERROR);
 }
 
-// The inclusion matrix of m closed shells: [a][b] 1 when a lies in b,
-// [a][m] the number of shells a lies in, [m][b] the number lying in b.
+// Which of m closed shells lies in which: links a -> b (a lies in b), kept
+// per shell both ways in ascending order, so that a volume of many shells
+// needs memory and time in the links there are, not in m squared.
 class st_Inclusion {
 public:
-    explicit st_Inclusion(int m) : m_n(m), m_vi(static_cast<size_t>((m + 1) * (m + 1)), 0) {}
-    int& At(int a, int b) { return m_vi[static_cast<size_t>(a * (m_n + 1) + b)]; }
-    int& Containers(int a) { return At(a, m_n); }
+    explicit st_Inclusion(int m) : m_n(m), m_vsIn(static_cast<size_t>(m)), m_vsHolds(static_cast<size_t>(m)) {}
+    bool At(int a, int b) const { return m_vsIn[static_cast<size_t>(a)].count(b) != 0; }
+    int Containers(int a) const { return static_cast<int>(m_vsIn[static_cast<size_t>(a)].size()); }
+    // The shells lying in b, ascending.
+    const std::set<int>& Inside(int b) const { return m_vsHolds[static_cast<size_t>(b)]; }
     void Link(int a, int b)
     {
-        At(a, b) = 1;
-        ++Containers(a);
-        ++At(m_n, b);
+        m_vsIn[static_cast<size_t>(a)].insert(b);
+        m_vsHolds[static_cast<size_t>(b)].insert(a);
     }
     void Unlink(int a, int b)
     {
-        At(a, b) = 0;
-        --Containers(a);
-        --At(m_n, b);
+        m_vsIn[static_cast<size_t>(a)].erase(b);
+        m_vsHolds[static_cast<size_t>(b)].erase(a);
     }
 
     // From s down: shells inside s that also lie in another shell lose
-    // their link to s. The depth reaching m means a cycle: false.
+    // their link to s. The depth reaching m means a cycle: false. The
+    // shells inside s are taken in ascending order, each while it still
+    // lies in s.
     bool KeepInnermost(int s, int iDepth)
     {
         if (iDepth >= m_n)
             return false;
-        for (int k = 0; k < m_n; ++k)
-            if (k != s && At(k, s) == 1 && Containers(k) > 1)
+        for (int k : Snapshot(s))
+            if (k != s && At(k, s) && Containers(k) > 1)
                 Unlink(k, s);
-        for (int k = 0; k < m_n; ++k)
-            if (k != s && At(k, s) == 1 && !KeepInnermost(k, iDepth + 1))
+        for (int k : Snapshot(s))
+            if (k != s && At(k, s) && !KeepInnermost(k, iDepth + 1))
                 return false;
         return true;
     }
@@ -647,8 +652,8 @@ public:
     {
         if (iDepth >= m_n)
             return false;
-        for (int k = 0; k < m_n; ++k) {
-            if (k == s || At(k, s) != 1)
+        for (int k : Snapshot(s)) {
+            if (k == s || !At(k, s))
                 continue;
             if (iLevel == 1)
                 Unlink(k, s);
@@ -659,8 +664,121 @@ public:
     }
 
 private:
+    std::vector<int> Snapshot(int s) const { return std::vector<int>(Inside(s).begin(), Inside(s).end()); }
+
     int m_n;
-    std::vector<int> m_vi;
+    std::vector<std::set<int>> m_vsIn;
+    std::vector<std::set<int>> m_vsHolds;
+};
+
+// The shells b whose box (adOuter, 6 a shell) can hold the box of shell a
+// (adInner): b's minimum at most a's and b's maximum at least a's on every
+// axis, the box test the inclusion test starts with. A hierarchy of the
+// outer boxes, split at the median of the widest spread of their centres,
+// answers each shell in about log m steps where boxes do not nest. Boxes
+// with a coordinate that is not a number hold and are held by every box.
+class st_BoxHolders {
+public:
+    st_BoxHolders(int m, const double* adOuter) : m_adOuter(adOuter)
+    {
+        std::vector<int> vi;
+        for (int b = 0; b < m; ++b)
+            (Comparable(adOuter + 6 * b) ? vi : m_viWild).push_back(b);
+        if (!vi.empty())
+            Build(vi, 0, vi.size());
+    }
+    // The holders of the box, ascending, without shell a itself.
+    std::vector<int> Holders(int a, const double adInner[6]) const
+    {
+        std::vector<int> v = m_viWild;
+        if (!Comparable(adInner)) {
+            v.clear();
+            for (const Node& z : m_vzNode)
+                v.insert(v.end(), z.vi.begin(), z.vi.end());
+            v.insert(v.end(), m_viWild.begin(), m_viWild.end());
+        } else if (!m_vzNode.empty()) {
+            Collect(0, adInner, &v);
+        }
+        v.erase(std::remove(v.begin(), v.end(), a), v.end());
+        std::sort(v.begin(), v.end());
+        return v;
+    }
+
+private:
+    struct Node {
+        double adBox[6];
+        int iLeft = -1, iRight = -1;
+        std::vector<int> vi;  // the shells of a leaf
+    };
+    static constexpr size_t LEAF = 8;
+
+    static bool Comparable(const double* ad)
+    {
+        return std::all_of(ad, ad + 6, [](double d) { return !std::isnan(d); });
+    }
+    static bool Holds(const double* adOuter, const double* adInner)
+    {
+        for (int k = 0; k < 3; ++k)
+            if (adOuter[k] > adInner[k] || adInner[3 + k] > adOuter[3 + k])
+                return false;
+        return true;
+    }
+    int Build(std::vector<int>& vi, size_t i0, size_t i1)
+    {
+        const int iNode = static_cast<int>(m_vzNode.size());
+        m_vzNode.emplace_back();
+        double adBox[6] = {HUGE_VAL, HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+        double adLow[3] = {HUGE_VAL, HUGE_VAL, HUGE_VAL}, adHigh[3] = {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+        for (size_t i = i0; i < i1; ++i) {
+            const double* ad = m_adOuter + 6 * vi[i];
+            for (int k = 0; k < 3; ++k) {
+                adBox[k] = std::min(adBox[k], ad[k]);
+                adBox[3 + k] = std::max(adBox[3 + k], ad[3 + k]);
+                const double c = 0.5 * (ad[k] + ad[3 + k]);
+                adLow[k] = std::min(adLow[k], c);
+                adHigh[k] = std::max(adHigh[k], c);
+            }
+        }
+        std::copy(adBox, adBox + 6, m_vzNode[static_cast<size_t>(iNode)].adBox);
+        if (i1 - i0 <= LEAF) {
+            m_vzNode[static_cast<size_t>(iNode)].vi.assign(vi.begin() + static_cast<std::ptrdiff_t>(i0),
+                                                          vi.begin() + static_cast<std::ptrdiff_t>(i1));
+            return iNode;
+        }
+        int iAxis = 0;
+        for (int k = 1; k < 3; ++k)
+            if (adHigh[k] - adLow[k] > adHigh[iAxis] - adLow[iAxis])
+                iAxis = k;
+        const size_t iMid = (i0 + i1) / 2;
+        std::nth_element(vi.begin() + static_cast<std::ptrdiff_t>(i0), vi.begin() + static_cast<std::ptrdiff_t>(iMid),
+                         vi.begin() + static_cast<std::ptrdiff_t>(i1), [&](int a, int b) {
+                             const double* pa = m_adOuter + 6 * a;
+                             const double* pb = m_adOuter + 6 * b;
+                             return pa[iAxis] + pa[3 + iAxis] < pb[iAxis] + pb[3 + iAxis];
+                         });
+        const int iLeft = Build(vi, i0, iMid);
+        const int iRight = Build(vi, iMid, i1);
+        m_vzNode[static_cast<size_t>(iNode)].iLeft = iLeft;
+        m_vzNode[static_cast<size_t>(iNode)].iRight = iRight;
+        return iNode;
+    }
+    void Collect(int iNode, const double adInner[6], std::vector<int>* pv) const
+    {
+        const Node& z = m_vzNode[static_cast<size_t>(iNode)];
+        if (!Holds(z.adBox, adInner))
+            return;
+        for (int b : z.vi)
+            if (Holds(m_adOuter + 6 * b, adInner))
+                pv->push_back(b);
+        if (z.iLeft >= 0)
+            Collect(z.iLeft, adInner, pv);
+        if (z.iRight >= 0)
+            Collect(z.iRight, adInner, pv);
+    }
+
+    const double* m_adOuter;
+    std::vector<Node> m_vzNode;
+    std::vector<int> m_viWild;
 };
 
 // The new volume's name: "<name>_<j>" while shorter than the limit.
@@ -708,11 +826,12 @@ int st_SeparateOuterShells(AX_ELEMENT* pzVolume, AX_ELEMENT* pzBody, int* pnVolu
         if (ax_CalcMMBForShellByControlPoints(vpzClosed[a], &vdCptBox[static_cast<size_t>(6 * a)]) != 0)
             return ax_Fail(acName, 18, "ax_CalcMMBForShellByControlPoints");
     }
+    // Only a shell whose box can hold a's vertex box is asked whether a lies
+    // in it: the test answers "not inside" for any other at once.
     st_Inclusion zIn(m);
+    const st_BoxHolders zHolders(m, vdCptBox.data());
     for (int a = 0; a < m; ++a)
-        for (int b = 0; b < m; ++b) {
-            if (a == b)
-                continue;
+        for (int b : zHolders.Holders(a, &vdVertexBox[static_cast<size_t>(6 * a)])) {
             int iInclude = ST_NOT_INSIDE;
             if (st_CheckShellIncludeWithMMB(vpzClosed[a], vpzClosed[b], &vdVertexBox[static_cast<size_t>(6 * a)],
                                             &vdCptBox[static_cast<size_t>(6 * b)], 1, 0, 0, &iInclude,
@@ -724,12 +843,14 @@ int st_SeparateOuterShells(AX_ELEMENT* pzVolume, AX_ELEMENT* pzBody, int* pnVolu
         }
     // Two shells each inside the other tell nothing; the counts follow, so
     // that they count as links everywhere.
-    for (int a = 0; a < m; ++a)
-        for (int b = a + 1; b < m; ++b)
-            if (zIn.At(a, b) == 1 && zIn.At(b, a) == 1) {
+    for (int a = 0; a < m; ++a) {
+        const std::vector<int> viHeld(zIn.Inside(a).begin(), zIn.Inside(a).end());
+        for (int b : viHeld)
+            if (b > a && zIn.At(a, b) && zIn.At(b, a)) {
                 zIn.Unlink(a, b);
                 zIn.Unlink(b, a);
             }
+    }
     std::vector<int> viOuter;
     for (int a = 0; a < m; ++a)
         if (zIn.Containers(a) == 0)
@@ -775,9 +896,7 @@ int st_SeparateOuterShells(AX_ELEMENT* pzVolume, AX_ELEMENT* pzBody, int* pnVolu
             return ax_Fail(acName, 43, "ax_RemoveFromList");
         if (ax_PushBack(pzOuter, pzNew, AX_LIST_VOLUME_SHELL) != 0)
             return ax_Fail(acName, 44, "ax_PushBack");
-        for (int k = 0; k < m; ++k) {
-            if (zIn.At(k, viOuter[j]) != 1)
-                continue;
+        for (int k : zIn.Inside(viOuter[j])) {
             if (ax_RemoveFromList(vpzClosed[static_cast<size_t>(k)], AX_LIST_VOLUME_SHELL, &bEmpty) != 0)
                 return ax_Fail(acName, 45, "ax_RemoveFromList");
             if (ax_PushBack(vpzClosed[static_cast<size_t>(k)], pzNew, AX_LIST_VOLUME_SHELL) != 0)

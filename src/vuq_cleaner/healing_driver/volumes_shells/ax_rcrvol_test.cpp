@@ -19,10 +19,14 @@
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch_test_support.h"
 #include "vuq_list/ax_ListAccess.h"
+#include "vuq_element/brep_edit/copy_combine/ax_DeleteBody.h"
+#include "vuq_topology/shell_path_extrusion/ax_ExtrudeFaceToSolid.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -422,6 +426,43 @@ TEST_F(UnShareTest, CleanCubeIsLeftAsItWas)
     EXPECT_EQ(zBefore, Archive());
     EXPECT_EQ(1, ax_UnShareVolumeElementsInBody(nullptr));
     EXPECT_EQ(1, ax_UnShareShellElementsInBody(nullptr));
+}
+
+// Mode 3 over n disjoint unit boxes in one volume, made by the kernel's box
+// creator in rows of 25: every box becomes a closed shell in a volume of its
+// own. Eight times the boxes take about nine times as long (the least of a
+// few runs is taken); pairing every shell with every other, and counting
+// the body's faces for every shell, took over thirty times.
+TEST_F(RecreateVolumeTest, ModeThreeTakesTimeInProportionToTheShells)
+{
+    auto Run = [&](int nBox, int nRun) {
+        double dBest = HUGE_VAL;
+        for (int iRun = 0; iRun < nRun; ++iRun) {
+            _AX_BODY* pzBody = NewBody();
+            axtest::BrepBodyBuilder b(pzBody);
+            AX_ELEMENT* pVolume = b.AddVolume();
+            for (int i = 0; i < nBox; ++i) {
+                const double o[3] = {2.0 * (i % 25), 2.0 * (i / 25), 0}, u[3] = {1, 0, 0}, v[3] = {0, 1, 0},
+                             w[3] = {0, 0, 1};
+                AX_ELEMENT* pShell = nullptr;
+                EXPECT_EQ(0, ax_CreateCuboidInVolume(pVolume, o, u, v, w, &pShell));
+            }
+            const auto t0 = std::chrono::steady_clock::now();
+            EXPECT_EQ(0, ax_RecreateVolumeInBody2(reinterpret_cast<AX_ELEMENT*>(pzBody), 3, 0, 0));
+            dBest = std::min(dBest, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+            const std::vector<VolumeLook> vLook = Look(reinterpret_cast<AX_ELEMENT*>(pzBody));
+            EXPECT_EQ(static_cast<size_t>(nBox), vLook.size());
+            for (const VolumeLook& z : vLook) {
+                EXPECT_EQ(std::vector<int>{6}, z.vnFace);
+                EXPECT_EQ(std::vector<bool>{true}, z.vbClosed);
+                EXPECT_NEAR(1.0, z.dVolume, 1e-9);
+            }
+            EXPECT_EQ(0, ax_DeleteBodyCompulsory(&pzBody));
+        }
+        return dBest;
+    };
+    const double dSmall = Run(100, 3), dLarge = Run(800, 2);
+    EXPECT_LT(dLarge, 20.0 * dSmall) << dSmall << " s for 100 boxes, " << dLarge << " s for 800";
 }
 
 } // namespace rcrvoltest
