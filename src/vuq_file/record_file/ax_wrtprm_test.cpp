@@ -28,6 +28,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace {
@@ -642,8 +643,18 @@ TEST_F(PrimitivePinnedTest, EveryKindWritesTheSameBytes)
 {
     const double adVector[3] = {0.0, 0.0, 4.0};
     const double adFar[3] = {0.5, 0.5, 3.0};
-    _AX_PRM_PLANE* pzStart = Plane(s_adP, s_adU, s_adV);
-    _AX_PRM_PLANE* pzEnd = Plane(adFar, s_adV, s_adU);
+    // The creators copy the planes they are given.
+    struct PlaneFree {
+        void operator()(_AX_PRM_PLANE* pz) const
+        {
+            void* pv = pz;
+            ax_free(&pv);
+        }
+    };
+    const std::unique_ptr<_AX_PRM_PLANE, PlaneFree> zStart(Plane(s_adP, s_adU, s_adV));
+    const std::unique_ptr<_AX_PRM_PLANE, PlaneFree> zEnd(Plane(adFar, s_adV, s_adU));
+    _AX_PRM_PLANE* const pzStart = zStart.get();
+    _AX_PRM_PLANE* const pzEnd = zEnd.get();
     const int32_t aiFace[] = {1, 2, 3};
     // The matrix ends every record: the translation halved.
     const std::string strMatrix = "   0.0000000000000000E+00  -1.0000000000000000E+00   0.0000000000000000E+00\n"
