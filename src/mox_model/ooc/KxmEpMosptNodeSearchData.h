@@ -27,10 +27,19 @@ public:
     std::vector<uint32_t> m_vnCellEnds;
     // Inner planes of x, then y, then z.
     std::vector<float> m_vfPlanes;
-    // The coordinates of the indexed points in index order, so that a cell's
-    // points are read in one run. Derived: not in the record, made again
-    // from the points after a load.
-    std::vector<float> m_vfCellCoords;
+    // Four consecutive entries of the point indices with their points'
+    // coordinates axis by axis: one cache line, read four points at a time.
+    // Lanes past the last entry hold coordinates that are not a number.
+    struct alignas(64) CellBlock {
+        float afX[4];
+        float afY[4];
+        float afZ[4];
+        uint32_t anIndex[4];
+    };
+    // The indexed points in index order, so that a cell's points are read in
+    // one run. Derived: not in the record, made again from the points after
+    // a load.
+    std::vector<CellBlock> m_vzCellBlocks;
 };
 
 } // namespace mox

@@ -226,35 +226,23 @@ bool KxmPointCloud::FindPointsInRadius(const float* afPoint, float fRadius, std:
     vnResult.reserve(2 * size_t(zEntry.nLastResultCount) + 1);
     if (afPoint == nullptr || !(fRadius >= 0.0f))
         return MogEpFail();
-    std::vector<uint32_t> vnLocal;
+    // Each leaf's hits go straight into the result, as global numbers.
+    const auto AppendLeaf = [&](KxmEpPointCursor& z) {
+        uint64_t g0 = 0;
+        KxmEpMosptNode* pz = CursorNode(z);
+        return pz != nullptr && pz->IsLeaf() && GetGlobalIndex(z, 0, &g0) &&
+               pz->AppendInRadius(afPoint, fRadius, g0, vnResult);
+    };
     KxmEpPointCursor zLeaf;
     float fDistance = 0.0f;
-    if (!bSkipShortcut && FindContainingLeaf(afPoint, &zLeaf, &fDistance) && fRadius < fDistance) {
-        uint64_t g0 = 0;
-        if (!SearchLeafInRadius(zLeaf, afPoint, fRadius, vnLocal))
-            return MogEpFail();
-        if (vnLocal.empty())
-            return true;
-        if (!GetGlobalIndex(zLeaf, 0, &g0))
-            return MogEpFail();
-        for (uint32_t i : vnLocal)
-            vnResult.push_back(g0 + i);
-        return true;
-    }
-    std::vector<KxmEpPointCursor> vzLeaves;
+    if (!bSkipShortcut && FindContainingLeaf(afPoint, &zLeaf, &fDistance) && fRadius < fDistance)
+        return AppendLeaf(zLeaf) || MogEpFail();
+    thread_local std::vector<KxmEpPointCursor> vzLeaves;
     if (!CollectLeavesInRadius(afPoint, fRadius, vzLeaves))
         return MogEpFail();
-    for (KxmEpPointCursor& z : vzLeaves) {
-        if (!SearchLeafInRadius(z, afPoint, fRadius, vnLocal))
+    for (KxmEpPointCursor& z : vzLeaves)
+        if (!AppendLeaf(z))
             return MogEpFail();
-        if (vnLocal.empty())
-            continue;
-        uint64_t g0 = 0;
-        if (!GetGlobalIndex(z, 0, &g0))
-            return MogEpFail();
-        for (uint32_t i : vnLocal)
-            vnResult.push_back(g0 + i);
-    }
     MogCloudQueryEntry(this).nLastResultCount = static_cast<uint32_t>(vnResult.size());
     return true;
 }
