@@ -378,6 +378,7 @@ bool KxmEpMospt::Rebuild()
     std::vector<uint32_t>().swap(m_zSearch.m_vnPointIndices);
     std::vector<uint32_t>().swap(m_zSearch.m_vnCellEnds);
     std::vector<KxmEpMosptNodeSearchData::CellBlock>().swap(m_zSearch.m_vzCellBlocks);
+    std::vector<uint32_t>().swap(m_zSearch.m_vnCellBlockStarts);
     m_zSearch.SetModified();
     if (!Activate(m_zPoints) || !Activate(m_zPending))
         return false;

@@ -11,6 +11,7 @@ KxmEpMosptNodeSearchData::~KxmEpMosptNodeSearchData() = default;
 bool KxmEpMosptNodeSearchData::OnLoad()
 {
     std::vector<CellBlock>().swap(m_vzCellBlocks);
+    std::vector<uint32_t>().swap(m_vnCellBlockStarts);
     return MogMosptLoadRecord(*this, m_vnPointIndices, m_vnCellEnds, m_vfPlanes);
 }
 
@@ -21,7 +22,7 @@ bool KxmEpMosptNodeSearchData::OnSave()
 
 bool KxmEpMosptNodeSearchData::OnRelease()
 {
-    MogMosptFreeSections(m_vnPointIndices, m_vnCellEnds, m_vfPlanes, m_vzCellBlocks);
+    MogMosptFreeSections(m_vnPointIndices, m_vnCellEnds, m_vfPlanes, m_vzCellBlocks, m_vnCellBlockStarts);
     return true;
 }
 

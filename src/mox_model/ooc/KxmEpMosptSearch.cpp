@@ -58,15 +58,6 @@ inline uint32_t BlockWithin(const CellBlock& zBlock, const BlockQuery& zQuery, f
 #endif
 }
 
-// The lanes of block k that lie in the entries [nBegin, nEnd).
-inline uint32_t LanesIn(uint32_t k, uint32_t nBegin, uint32_t nEnd)
-{
-    const uint32_t nFirst = 4 * k;
-    const uint32_t nLo = nBegin > nFirst ? nBegin - nFirst : 0;
-    const uint32_t nHi = nEnd - nFirst >= 4 ? 4 : nEnd - nFirst;
-    return ((1u << nHi) - 1u) & ~((1u << nLo) - 1u);
-}
-
 // The squared distance from q to the slab of cell g of an axis, as a point's
 // coordinate difference on that axis is squared: a coordinate on a plane
 // lies in the cell below it, and the border cells reach out without end. A
@@ -107,6 +98,7 @@ bool KxmEpMospt::BuildSearchGrid()
     KxmEpMosptNodeSearchData& s = m_zSearch;
     s.SetModified();
     std::vector<CellBlock>().swap(s.m_vzCellBlocks);
+    std::vector<uint32_t>().swap(s.m_vnCellBlockStarts);
     if (p == 0 || m_zPoints.m_vfCoords.size() < 3 * size_t(p)) {
         std::vector<uint32_t>().swap(s.m_vnPointIndices);
         std::vector<uint32_t>().swap(s.m_vnCellEnds);
@@ -256,32 +248,45 @@ bool KxmEpMospt::PrepareRadiusSearch()
     if (m_zSearch.m_vnPointIndices.empty() && !BuildSearchGrid())
         return MogEpFail();
     KxmEpMosptNodeSearchData& s = m_zSearch;
-    const size_t n = s.m_vnPointIndices.size();
-    if (s.m_vzCellBlocks.size() == (n + 3) / 4)
+    const size_t nCells = m_bCoarseGrid ? 64 : 512;
+    if (s.m_vnCellBlockStarts.size() == nCells + 1 && s.m_vzCellBlocks.size() == s.m_vnCellBlockStarts.back())
         return true;
-    if (!m_zPoints.Activate() || !m_zSearch.Activate())
+    if (!m_zPoints.Activate() || !m_zSearch.Activate() || s.m_vnCellEnds.size() != nCells)
         return MogEpFail();
     const std::vector<float>& vfCoords = m_zPoints.m_vfCoords;
-    std::vector<CellBlock> vzBlocks((n + 3) / 4);
+    const std::vector<uint32_t>& vnIndices = s.m_vnPointIndices;
+    std::vector<uint32_t> vnStarts(nCells + 1, 0);
+    for (size_t k = 0; k < nCells; ++k) {
+        const uint32_t nBegin = k == 0 ? 0 : s.m_vnCellEnds[k - 1], nEnd = s.m_vnCellEnds[k];
+        if (nEnd < nBegin || nEnd > vnIndices.size())
+            return MogEpFail();
+        vnStarts[k + 1] = vnStarts[k] + (nEnd - nBegin + 3) / 4;
+    }
+    std::vector<CellBlock> vzBlocks(vnStarts.back());
     const float fNan = std::numeric_limits<float>::quiet_NaN();
-    for (size_t k = 0; k < n; k += 4) {
-        CellBlock& z = vzBlocks[k / 4];
-        for (size_t j = 0; j < 4; ++j) {
-            if (k + j >= n) {
-                z.afX[j] = z.afY[j] = z.afZ[j] = fNan;
-                z.anIndex[j] = 0;
-                continue;
+    for (size_t k = 0; k < nCells; ++k) {
+        const uint32_t nBegin = k == 0 ? 0 : s.m_vnCellEnds[k - 1], nEnd = s.m_vnCellEnds[k];
+        for (uint32_t b = vnStarts[k]; b < vnStarts[k + 1]; ++b) {
+            CellBlock& z = vzBlocks[b];
+            for (uint32_t j = 0; j < 4; ++j) {
+                const uint32_t n = nBegin + 4 * (b - vnStarts[k]) + j;
+                if (n >= nEnd) {
+                    z.afX[j] = z.afY[j] = z.afZ[j] = fNan;
+                    z.anIndex[j] = 0;
+                    continue;
+                }
+                const size_t i = vnIndices[n];
+                if (3 * i + 2 >= vfCoords.size())
+                    return MogEpFail();
+                z.afX[j] = vfCoords[3 * i];
+                z.afY[j] = vfCoords[3 * i + 1];
+                z.afZ[j] = vfCoords[3 * i + 2];
+                z.anIndex[j] = static_cast<uint32_t>(i);
             }
-            const size_t i = s.m_vnPointIndices[k + j];
-            if (3 * i + 2 >= vfCoords.size())
-                return MogEpFail();
-            z.afX[j] = vfCoords[3 * i];
-            z.afY[j] = vfCoords[3 * i + 1];
-            z.afZ[j] = vfCoords[3 * i + 2];
-            z.anIndex[j] = static_cast<uint32_t>(i);
         }
     }
     s.m_vzCellBlocks.swap(vzBlocks);
+    s.m_vnCellBlockStarts.swap(vnStarts);
     return true;
 }
 
@@ -289,8 +294,8 @@ bool KxmEpMospt::GridReady() const
 {
     const KxmEpMosptNodeSearchData& s = m_zSearch;
     const uint32_t nDiv = m_bCoarseGrid ? 4 : 8;
-    return s.m_vzCellBlocks.size() == (s.m_vnPointIndices.size() + 3) / 4 &&
-           s.m_vnCellEnds.size() >= nDiv * nDiv * nDiv && s.m_vfPlanes.size() >= 3 * size_t(nDiv - 1);
+    return s.m_vnCellBlockStarts.size() == nDiv * nDiv * nDiv + 1 &&
+           s.m_vzCellBlocks.size() == s.m_vnCellBlockStarts.back() && s.m_vfPlanes.size() >= 3 * size_t(nDiv - 1);
 }
 
 // The cells the radius search selects, in its order, leaving out those
@@ -308,7 +313,7 @@ bool KxmEpMospt::AppendInRadius(const float* afPoint, float fRadius, TIndex nBas
     SelectRadiusCells(afPoint, fRadius, zCells);
     const uint32_t nPlanes = m_bCoarseGrid ? 3 : 7;
     const float* afAllPlanes = m_zSearch.m_vfPlanes.data();
-    const uint32_t* anEnds = m_zSearch.m_vnCellEnds.data();
+    const uint32_t* anStarts = m_zSearch.m_vnCellBlockStarts.data();
     float aafGap[3][8];
     for (uint32_t a = 0; a < 3; ++a)
         for (uint32_t j = 0; j < zCells.anCount[a]; ++j)
@@ -325,19 +330,18 @@ bool KxmEpMospt::AppendInRadius(const float* afPoint, float fRadius, TIndex nBas
                     continue;
                 const uint32_t nCode = 4 * Spread(zCells.aanCell[0][x]) + 2 * Spread(zCells.aanCell[1][y]) +
                                        Spread(zCells.aanCell[2][z]);
-                const uint32_t nBegin = nCode == 0 ? 0 : anEnds[nCode - 1], nEnd = anEnds[nCode];
+                const uint32_t nBegin = anStarts[nCode], nEnd = anStarts[nCode + 1];
                 if (nBegin >= nEnd)
                     continue;
                 aanRange[nRanges][0] = nBegin;
                 aanRange[nRanges][1] = nEnd;
                 ++nRanges;
-                nRoom += nEnd - nBegin;
+                nRoom += 4 * size_t(nEnd - nBegin);
             }
         }
     if (nRanges == 0)
         return true;
-    // Every lane is written and only a hit moves on, so the room covers a
-    // block's four lanes past the last hit.
+    // Every lane is written and only a hit moves on: room for all lanes.
     const size_t nOld = vnResult.size();
     vnResult.resize(nOld + nRoom);
     TIndex* pn = vnResult.data() + nOld;
@@ -345,10 +349,9 @@ bool KxmEpMospt::AppendInRadius(const float* afPoint, float fRadius, TIndex nBas
     const BlockQuery zQuery(afPoint);
     float afD2[4];
     for (uint32_t r = 0; r < nRanges; ++r) {
-        const uint32_t nBegin = aanRange[r][0], nEnd = aanRange[r][1];
-        for (uint32_t k = nBegin / 4; 4 * k < nEnd; ++k) {
+        for (uint32_t k = aanRange[r][0]; k < aanRange[r][1]; ++k) {
             const CellBlock& zBlock = azBlocks[k];
-            const uint32_t nMask = BlockWithin(zBlock, zQuery, fR2, afD2) & LanesIn(k, nBegin, nEnd);
+            const uint32_t nMask = BlockWithin(zBlock, zQuery, fR2, afD2);
             for (uint32_t j = 0; j < 4; ++j) {
                 *pn = nBase + zBlock.anIndex[j];
                 pn += (nMask >> j) & 1u;
@@ -392,7 +395,7 @@ bool KxmEpMospt::NearestTwoInRadius(const float* afPoint, float fRadius, float f
     RadiusCells zCells;
     SelectRadiusCells(afPoint, fRadius, zCells);
     const uint32_t nPlanes = m_bCoarseGrid ? 3 : 7;
-    const uint32_t* anEnds = m_zSearch.m_vnCellEnds.data();
+    const uint32_t* anStarts = m_zSearch.m_vnCellBlockStarts.data();
     // Per axis the selected cells with the squared distance to their slab,
     // nearest first.
     float aafGap[3][8];
@@ -432,10 +435,9 @@ bool KxmEpMospt::NearestTwoInRadius(const float* afPoint, float fRadius, float f
                 if (fXY + aafGap[2][z] > fnBound())
                     break;
                 const uint32_t nCode = 4 * Spread(aaiCell[0][x]) + 2 * Spread(aaiCell[1][y]) + Spread(aaiCell[2][z]);
-                const uint32_t nBegin = nCode == 0 ? 0 : anEnds[nCode - 1], nEnd = anEnds[nCode];
-                for (uint32_t k = nBegin / 4; 4 * k < nEnd; ++k) {
+                for (uint32_t k = anStarts[nCode]; k < anStarts[nCode + 1]; ++k) {
                     const CellBlock& zBlock = azBlocks[k];
-                    uint32_t nMask = BlockWithin(zBlock, zQuery, fLimit, afD2) & LanesIn(k, nBegin, nEnd);
+                    uint32_t nMask = BlockWithin(zBlock, zQuery, fLimit, afD2);
                     for (; nMask != 0; nMask &= nMask - 1) {
                         const uint32_t j = static_cast<uint32_t>(__builtin_ctz(nMask));
                         const uint32_t i = zBlock.anIndex[j];
@@ -486,7 +488,7 @@ bool KxmEpMospt::OfferNearest(const float* afPoint, uint64_t g0, T& zBest)
         return MogEpFail();
     const uint32_t nDiv = m_bCoarseGrid ? 4 : 8;
     const uint32_t nPlanes = nDiv - 1;
-    const uint32_t* anEnds = m_zSearch.m_vnCellEnds.data();
+    const uint32_t* anStarts = m_zSearch.m_vnCellBlockStarts.data();
     float aafGap[3][8];
     uint32_t aaiCell[3][8];
     uint32_t anCount[3];
@@ -535,11 +537,10 @@ bool KxmEpMospt::OfferNearest(const float* afPoint, uint64_t g0, T& zBest)
     const BlockQuery zQuery(afPoint);
     const auto ScanCell = [&](uint32_t x, uint32_t y, uint32_t z) {
         const uint32_t nCode = 4 * Spread(aaiCell[0][x]) + 2 * Spread(aaiCell[1][y]) + Spread(aaiCell[2][z]);
-        const uint32_t nBegin = nCode == 0 ? 0 : anEnds[nCode - 1], nEnd = anEnds[nCode];
         float afD2[4];
-        for (uint32_t k = nBegin / 4; 4 * k < nEnd; ++k) {
+        for (uint32_t k = anStarts[nCode]; k < anStarts[nCode + 1]; ++k) {
             const CellBlock& zBlock = azBlocks[k];
-            uint32_t nMask = BlockWithin(zBlock, zQuery, zBest.Bound(), afD2) & LanesIn(k, nBegin, nEnd);
+            uint32_t nMask = BlockWithin(zBlock, zQuery, zBest.Bound(), afD2);
             // The point's index is read only for a point that may go in.
             for (; nMask != 0; nMask &= nMask - 1) {
                 const uint32_t j = static_cast<uint32_t>(__builtin_ctz(nMask));
@@ -547,8 +548,11 @@ bool KxmEpMospt::OfferNearest(const float* afPoint, uint64_t g0, T& zBest)
             }
         }
     };
-    // The nearest cells first, so that the bound falls early.
-    const uint32_t anNear[3] = {std::min(anCount[0], 3u), std::min(anCount[1], 3u), std::min(anCount[2], 3u)};
+    // The nearest cells first, so that the bound falls early; under a bound
+    // that leaves few cells per axis the runs below are as good.
+    const bool bNearFirst = anCount[0] > 2 || anCount[1] > 2 || anCount[2] > 2;
+    const uint32_t anNear[3] = {bNearFirst ? std::min(anCount[0], 3u) : 0, bNearFirst ? std::min(anCount[1], 3u) : 0,
+                                bNearFirst ? std::min(anCount[2], 3u) : 0};
     struct Near {
         float fGap;
         uint8_t x, y, z;

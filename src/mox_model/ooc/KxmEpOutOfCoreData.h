@@ -74,6 +74,9 @@ private:
     uint64_t m_nReservedSize;
     bool m_bResident;
     bool m_bModified;
+    // The key's manager was there and never swaps (its limit is fixed):
+    // the payload stays in memory whatever happens.
+    bool m_bStays;
     KxmEpOutOfCoreData* m_pzOlder;
     KxmEpOutOfCoreData* m_pzNewer;
 };
