@@ -630,25 +630,28 @@ bool KxmPointCloud::OfferNearestInTree(const float* afPoint, T& zBest)
             aafHalf[a][0] = Gap(a, z.afLo[a], c[a]);
             aafHalf[a][1] = Gap(a, c[a], z.afHi[a]);
         }
+        // The children within the bound, farthest first onto the stack, so
+        // that the nearest comes up next; of equal gaps the higher child
+        // first.
+        const float fBound = zBest.Bound();
         float afGap[8];
         int anOrder[8];
+        int nOrder = 0;
         for (int k = 0; k < 8; ++k) {
             float f = 0.0f;
             f += aafHalf[0][(k >> 2) & 1];
             f += aafHalf[1][(k >> 1) & 1];
             f += aafHalf[2][k & 1];
+            if (!(f <= fBound))
+                continue;
             afGap[k] = f;
-            // Farthest first onto the stack, so that the nearest comes up
-            // next; of equal gaps the higher child first.
-            int j = k;
+            int j = nOrder++;
             for (; j > 0 && !(afGap[anOrder[j - 1]] > f); --j)
                 anOrder[j] = anOrder[j - 1];
             anOrder[j] = k;
         }
-        const float fBound = zBest.Bound();
-        for (int k : anOrder) {
-            if (!(afGap[k] <= fBound))
-                continue;
+        for (int n = 0; n < nOrder; ++n) {
+            const int k = anOrder[n];
             Entry zChild;
             zChild.fGap = afGap[k];
             zChild.zBox.iNode = iFirst + k;
