@@ -490,6 +490,7 @@ bool KxmEpMospt::OfferNearest(const float* afPoint, uint64_t g0, T& zBest)
     const uint32_t nPlanes = nDiv - 1;
     const uint32_t* anStarts = m_zSearch.m_vnCellBlockStarts.data();
     float aafGap[3][8];
+    // The cells as their parts of the cell code (x, y and z bits in place).
     uint32_t aaiCell[3][8];
     uint32_t anCount[3];
     // The bound only falls while the cells are scanned: a cell whose slab
@@ -532,11 +533,13 @@ bool KxmEpMospt::OfferNearest(const float* afPoint, uint64_t g0, T& zBest)
             }
         }
         anCount[a] = n;
+        for (uint32_t j = 0; j < n; ++j)
+            aaiCell[a][j] = Spread(aaiCell[a][j]) << (2 - a);
     }
     const CellBlock* azBlocks = m_zSearch.m_vzCellBlocks.data();
     const BlockQuery zQuery(afPoint);
     const auto ScanCell = [&](uint32_t x, uint32_t y, uint32_t z) {
-        const uint32_t nCode = 4 * Spread(aaiCell[0][x]) + 2 * Spread(aaiCell[1][y]) + Spread(aaiCell[2][z]);
+        const uint32_t nCode = aaiCell[0][x] + aaiCell[1][y] + aaiCell[2][z];
         float afD2[4];
         for (uint32_t k = anStarts[nCode]; k < anStarts[nCode + 1]; ++k) {
             const CellBlock& zBlock = azBlocks[k];

@@ -19,10 +19,18 @@ namespace mox {
 
 namespace {
 
-std::map<const KxmPointCloud*, KxmPointCloudQueryEntry>& Cache()
+struct QueryCache {
+    std::map<const KxmPointCloud*, KxmPointCloudQueryEntry> mapEntry;
+    // The entry found last (map nodes stay where they are until erased): a
+    // run of queries asks for the same cloud each time.
+    const KxmPointCloud* pzLastCloud = nullptr;
+    KxmPointCloudQueryEntry* pzLastEntry = nullptr;
+};
+
+QueryCache& Cache()
 {
-    static std::map<const KxmPointCloud*, KxmPointCloudQueryEntry> s_map;
-    return s_map;
+    static QueryCache s_zCache;
+    return s_zCache;
 }
 
 float Dist2(const float* a, const float* b)
@@ -76,18 +84,29 @@ float WidenedRadius(float e, size_t n, uint32_t nCount)
 
 KxmPointCloudQueryEntry& MogCloudQueryEntry(const KxmPointCloud* pzCloud)
 {
-    return Cache()[pzCloud];
+    QueryCache& z = Cache();
+    if (z.pzLastEntry == nullptr || z.pzLastCloud != pzCloud) {
+        z.pzLastEntry = &z.mapEntry[pzCloud];
+        z.pzLastCloud = pzCloud;
+    }
+    return *z.pzLastEntry;
 }
 
 void MogEraseCloudQueryCache(const KxmPointCloud* pzCloud)
 {
-    Cache().erase(pzCloud);
+    QueryCache& z = Cache();
+    if (z.pzLastCloud == pzCloud) {
+        z.pzLastCloud = nullptr;
+        z.pzLastEntry = nullptr;
+    }
+    z.mapEntry.erase(pzCloud);
 }
 
 void MogForgetCloudQueryLeaf(const KxmPointCloud* pzCloud)
 {
-    auto it = Cache().find(pzCloud);
-    if (it != Cache().end())
+    QueryCache& z = Cache();
+    auto it = z.mapEntry.find(pzCloud);
+    if (it != z.mapEntry.end())
         it->second.zLastLeaf = KxmEpPointCursor();
 }
 
