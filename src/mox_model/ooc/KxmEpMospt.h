@@ -241,10 +241,18 @@ public:
 private:
     struct RadiusCells;
     bool ApplyAttributes(uint64_t iRow, const KxmEpPointAttributeSet* pzValues);
-    // The grid is there (built on first use), with its blocks of points.
-    bool PrepareRadiusSearch();
-    // The grid's arrays have the sizes the queries read.
-    bool GridReady() const;
+    // The grid is there (built on first use), with its blocks of points, and
+    // its arrays have the sizes the queries read.
+    bool PrepareRadiusSearch() { return (m_zSearch.Activate() && GridReady()) || BuildCellBlocks(); }
+    bool BuildCellBlocks();
+    bool GridReady() const
+    {
+        const KxmEpMosptNodeSearchData& s = m_zSearch;
+        const size_t nCells = m_bCoarseGrid ? 64 : 512;
+        return s.m_vnCellBlockStarts.size() == nCells + 1 && !s.m_vnPointIndices.empty() &&
+               s.m_vzCellBlocks.size() == s.m_vnCellBlockStarts.back() &&
+               s.m_vfPlanes.size() >= (m_bCoarseGrid ? 9u : 21u);
+    }
     // The cells a radius search visits.
     void SelectRadiusCells(const float* afPoint, float fRadius, RadiusCells& zCells) const;
     template <class TIndex>

@@ -241,7 +241,7 @@ void KxmEpMospt::SelectRadiusCells(const float* afPoint, float fRadius, RadiusCe
     }
 }
 
-bool KxmEpMospt::PrepareRadiusSearch()
+bool KxmEpMospt::BuildCellBlocks()
 {
     if (!m_zSearch.Activate())
         return MogEpFail();
@@ -250,7 +250,7 @@ bool KxmEpMospt::PrepareRadiusSearch()
     KxmEpMosptNodeSearchData& s = m_zSearch;
     const size_t nCells = m_bCoarseGrid ? 64 : 512;
     if (s.m_vnCellBlockStarts.size() == nCells + 1 && s.m_vzCellBlocks.size() == s.m_vnCellBlockStarts.back())
-        return true;
+        return GridReady() || MogEpFail();
     if (!m_zPoints.Activate() || !m_zSearch.Activate() || s.m_vnCellEnds.size() != nCells)
         return MogEpFail();
     const std::vector<float>& vfCoords = m_zPoints.m_vfCoords;
@@ -287,15 +287,7 @@ bool KxmEpMospt::PrepareRadiusSearch()
     }
     s.m_vzCellBlocks.swap(vzBlocks);
     s.m_vnCellBlockStarts.swap(vnStarts);
-    return true;
-}
-
-bool KxmEpMospt::GridReady() const
-{
-    const KxmEpMosptNodeSearchData& s = m_zSearch;
-    const uint32_t nDiv = m_bCoarseGrid ? 4 : 8;
-    return s.m_vnCellBlockStarts.size() == nDiv * nDiv * nDiv + 1 &&
-           s.m_vzCellBlocks.size() == s.m_vnCellBlockStarts.back() && s.m_vfPlanes.size() >= 3 * size_t(nDiv - 1);
+    return GridReady() || MogEpFail();
 }
 
 // The cells the radius search selects, in its order, leaving out those
@@ -307,7 +299,7 @@ bool KxmEpMospt::AppendInRadius(const float* afPoint, float fRadius, TIndex nBas
 {
     if (GetPointCount() == 0)
         return true;
-    if (!PrepareRadiusSearch() || !m_zSearch.Activate() || !GridReady())
+    if (!PrepareRadiusSearch())
         return MogEpFail();
     RadiusCells zCells;
     SelectRadiusCells(afPoint, fRadius, zCells);
@@ -390,7 +382,7 @@ bool KxmEpMospt::NearestTwoInRadius(const float* afPoint, float fRadius, float f
     *pnFound = 0;
     if (GetPointCount() == 0)
         return true;
-    if (!PrepareRadiusSearch() || !m_zSearch.Activate() || !GridReady())
+    if (!PrepareRadiusSearch())
         return MogEpFail();
     RadiusCells zCells;
     SelectRadiusCells(afPoint, fRadius, zCells);
@@ -484,7 +476,7 @@ bool KxmEpMospt::OfferNearest(const float* afPoint, uint64_t g0, T& zBest)
         return MogEpFail();
     if (GetPointCount() == 0)
         return true;
-    if (!PrepareRadiusSearch() || !m_zSearch.Activate() || !GridReady())
+    if (!PrepareRadiusSearch())
         return MogEpFail();
     const uint32_t nDiv = m_bCoarseGrid ? 4 : 8;
     const uint32_t nPlanes = nDiv - 1;

@@ -59,10 +59,8 @@ uint64_t KxmEpOutOfCoreData::OnGetReservedSize(uint64_t nSize)
     return nSize;
 }
 
-bool KxmEpOutOfCoreData::Activate()
+bool KxmEpOutOfCoreData::ActivateSwappable()
 {
-    if (m_bStays)
-        return true;
     KxmEpOutOfCoreManager* pzManager = EnabledManager(m_nKey);
     if (pzManager == nullptr)
         return true;

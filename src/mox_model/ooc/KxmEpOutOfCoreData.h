@@ -34,7 +34,7 @@ public:
     virtual uint64_t OnGetReservedSize(uint64_t nSize);
 
     // Makes the payload resident and the most recently used of its key.
-    bool Activate();
+    bool Activate() { return m_bStays || ActivateSwappable(); }
     // The manager's eviction: saves a modified payload, then releases it.
     bool SwapOut();
 
@@ -68,6 +68,8 @@ public:
     bool IsModified() const { return m_bModified; }
 
 private:
+    bool ActivateSwappable();
+
     int32_t m_nKey;
     uint64_t m_iEntryId;
     uint64_t m_nStoredSize;

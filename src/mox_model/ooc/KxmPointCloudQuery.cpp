@@ -316,11 +316,11 @@ bool KxmPointCloud::FindNearestPoints(const float* afPoint, uint32_t nCount, uin
         // search bounded by the first radius settles most queries; the
         // unbounded one follows when that radius holds too few points.
         KxmEpNearestSet zBest(nMax + 1, e * e);
-        bool bOk = OfferNearestSetInTree(afPoint, zBest);
+        bool bOk = OfferNearestSetInTree(afPoint, zBest, -1);
         if (bOk && zBest.nFound < nCount) {
             zBest.nFound = 0;
             zBest.fCap = std::numeric_limits<float>::infinity();
-            bOk = OfferNearestSetInTree(afPoint, zBest);
+            bOk = OfferNearestSetInTree(afPoint, zBest, -1);
         }
         if (bOk) {
             zBest.Sort();
@@ -463,6 +463,10 @@ bool KxmPointCloud::FindNearestPoint(const float* afPoint, std::vector<uint64_t>
         const float s = std::sqrt(1.0f) / t;
         zEntry.fDensity = zEntry.fDensity < 0.0f ? s : (s + zEntry.fDensity) / 2;
     };
+    // A leaf searched in vain up to a radius holds nothing for the tree's
+    // radii within it.
+    int32_t iEmptyLeaf = -1;
+    float fEmpty2 = -1.0f;
     KxmEpPointCursor zLeaf;
     float d = 0.0f;
     if (FindContainingLeaf(afPoint, &zLeaf, &d)) {
@@ -490,6 +494,8 @@ bool KxmPointCloud::FindNearestPoint(const float* afPoint, std::vector<uint64_t>
                     Answer(z, r);
                     return true;
                 }
+                iEmptyLeaf = zLeaf.iNode;
+                fEmpty2 = z.fCap;
                 if (bAtMax)
                     break;
                 r = r * 2;
@@ -511,7 +517,7 @@ bool KxmPointCloud::FindNearestPoint(const float* afPoint, std::vector<uint64_t>
         }
         KxmEpNearestTwo z;
         z.fCap = e * e;
-        if (!OfferNearestTwoInTree(afPoint, z))
+        if (!OfferNearestTwoInTree(afPoint, z, z.fCap <= fEmpty2 ? iEmptyLeaf : -1))
             break;
         if (z.nFound >= 1) {
             Answer(z, e);
@@ -530,18 +536,18 @@ bool KxmPointCloud::FindNearestPoint(const float* afPoint, std::vector<uint64_t>
 // at or below it. The planes met on the way down bound a node's points, and
 // their squared distances, summed in the order a point's are, never exceed
 // a point's. An irregular cloud bounds its leaves by their spheres.
-bool KxmPointCloud::OfferNearestTwoInTree(const float* afPoint, KxmEpNearestTwo& zBest)
+bool KxmPointCloud::OfferNearestTwoInTree(const float* afPoint, KxmEpNearestTwo& zBest, int32_t iOffered)
 {
-    return OfferNearestInTree(afPoint, zBest);
+    return OfferNearestInTree(afPoint, zBest, iOffered);
 }
 
-bool KxmPointCloud::OfferNearestSetInTree(const float* afPoint, KxmEpNearestSet& zBest)
+bool KxmPointCloud::OfferNearestSetInTree(const float* afPoint, KxmEpNearestSet& zBest, int32_t iOffered)
 {
-    return OfferNearestInTree(afPoint, zBest);
+    return OfferNearestInTree(afPoint, zBest, iOffered);
 }
 
 template <class T>
-bool KxmPointCloud::OfferNearestInTree(const float* afPoint, T& zBest)
+bool KxmPointCloud::OfferNearestInTree(const float* afPoint, T& zBest, int32_t iOffered)
 {
     if (m_vpzNodes.empty())
         return MogEpFail();
@@ -561,7 +567,7 @@ bool KxmPointCloud::OfferNearestInTree(const float* afPoint, T& zBest)
     const auto OfferLeaf = [&](int32_t iNode) {
         KxmEpMosptNode* pz = m_vpzNodes[static_cast<size_t>(iNode)];
         uint64_t g0 = 0;
-        if (pz->GetPointCount() == 0)
+        if (pz->GetPointCount() == 0 || iNode == iOffered)
             return true;
         return GetGlobalIndex(KxmEpPointCursor{this, iNode, pz}, 0, &g0) && OfferTo(*pz, afPoint, g0, zBest);
     };
