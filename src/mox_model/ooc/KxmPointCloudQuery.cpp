@@ -148,23 +148,23 @@ bool KxmPointCloud::FindContainingLeaf(const float* afPoint, KxmEpPointCursor* p
         return MogEpFail();
     if (m_bIrregular)
         return false;
-    KxmEpPointCursor zRoot;
-    if (!GetRootCursor(&zRoot))
+    if (m_vpzNodes.empty())
         return MogEpFail();
     KxmEpMosptNode* pzCached = zEntry.zLastLeaf.pzNode;
     if (pzCached != nullptr && pzCached->IsLeaf() && InsideCell(*pzCached, afPoint, pfDistance)) {
         *pzCursor = zEntry.zLastLeaf;
         return true;
     }
-    KxmEpPointCursor z = zRoot;
-    for (size_t nSteps = 0; nSteps <= m_vpzNodes.size(); ++nSteps) {
-        KxmEpMosptNode* pz = CursorNode(z);
+    const size_t nNodes = m_vpzNodes.size();
+    size_t i = 0;
+    for (size_t nSteps = 0; nSteps <= nNodes; ++nSteps) {
+        KxmEpMosptNode* pz = i < nNodes ? m_vpzNodes[i] : nullptr;
         if (pz == nullptr)
             return MogEpFail();
         if (pz->IsLeaf()) {
             if (InsideCell(*pz, afPoint, pfDistance)) {
-                zEntry.zLastLeaf = z;
-                *pzCursor = z;
+                zEntry.zLastLeaf = KxmEpPointCursor{this, static_cast<int32_t>(i), pz};
+                *pzCursor = zEntry.zLastLeaf;
                 return true;
             }
             zEntry.zLastLeaf = KxmEpPointCursor();
@@ -172,7 +172,7 @@ bool KxmPointCloud::FindContainingLeaf(const float* afPoint, KxmEpPointCursor* p
         }
         if (pz->GetFirstChildIndex() < 0)
             return MogEpFail();
-        z = KxmEpPointCursor{this, pz->GetFirstChildIndex() + Octant(pz->GetCentre(), afPoint), nullptr};
+        i = static_cast<size_t>(pz->GetFirstChildIndex() + Octant(pz->GetCentre(), afPoint));
     }
     return MogEpFail();
 }
