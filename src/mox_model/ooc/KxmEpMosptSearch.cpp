@@ -58,6 +58,18 @@ inline uint32_t BlockWithin(const CellBlock& zBlock, const BlockQuery& zQuery, f
 #endif
 }
 
+// Whether a search wants enough points for the order of the cells to pay.
+inline bool WantsMany(const KxmEpNearestSet& z)
+{
+    return z.nWanted > 32;
+}
+
+template <class T>
+inline bool WantsMany(const T&)
+{
+    return false;
+}
+
 // The squared distance from q to the slab of cell g of an axis, as a point's
 // coordinate difference on that axis is squared: a coordinate on a plane
 // lies in the cell below it, and the border cells reach out without end. A
@@ -543,9 +555,10 @@ bool KxmEpMospt::OfferNearest(const float* afPoint, uint64_t g0, T& zBest)
             }
         }
     };
-    // The nearest cells first, so that the bound falls early; under a bound
-    // that leaves few cells per axis the runs below are as good.
-    const bool bNearFirst = anCount[0] > 2 || anCount[1] > 2 || anCount[2] > 2;
+    // The nearest cells first, so that the bound falls early, where many
+    // points are wanted from many cells; otherwise the bound falls soon
+    // enough in the runs below, which cost less.
+    const bool bNearFirst = WantsMany(zBest) && (anCount[0] > 2 || anCount[1] > 2 || anCount[2] > 2);
     const uint32_t anNear[3] = {bNearFirst ? std::min(anCount[0], 3u) : 0, bNearFirst ? std::min(anCount[1], 3u) : 0,
                                 bNearFirst ? std::min(anCount[2], 3u) : 0};
     struct Near {
