@@ -377,7 +377,8 @@ bool KxmEpMospt::Rebuild()
         return false;
     std::vector<uint32_t>().swap(m_zSearch.m_vnPointIndices);
     std::vector<uint32_t>().swap(m_zSearch.m_vnCellEnds);
-    std::vector<float>().swap(m_zSearch.m_vfCellCoords);
+    std::vector<KxmEpMosptNodeSearchData::CellBlock>().swap(m_zSearch.m_vzCellBlocks);
+    std::vector<uint32_t>().swap(m_zSearch.m_vnCellBlockStarts);
     m_zSearch.SetModified();
     if (!Activate(m_zPoints) || !Activate(m_zPending))
         return false;

@@ -211,6 +211,8 @@ public:
     bool GetCellRange(uint32_t nCode, std::pair<uint32_t, uint32_t>* pzRange);
     // Every point within fRadius of afPoint, in grid order.
     bool FindInRadius(const float* afPoint, float fRadius, std::vector<uint32_t>& vnResult);
+    // FindInRadius appending g0 plus each index found.
+    bool AppendInRadius(const float* afPoint, float fRadius, uint64_t g0, std::vector<uint64_t>& vnResult);
     // Between nMin and nMax points, found by widening the radius from
     // fRadius up to fMaxRadius; *pfRadius gets the radius that gave them.
     bool FindNearestPoints(const float* afPoint, uint32_t nMin, uint32_t nMax, float fRadius, float fMaxRadius,
@@ -239,12 +241,22 @@ public:
 private:
     struct RadiusCells;
     bool ApplyAttributes(uint64_t iRow, const KxmEpPointAttributeSet* pzValues);
-    // The grid is there (built on first use).
-    bool PrepareRadiusSearch();
+    // The grid is there (built on first use), with its blocks of points, and
+    // its arrays have the sizes the queries read.
+    bool PrepareRadiusSearch() { return (m_zSearch.Activate() && GridReady()) || BuildCellBlocks(); }
+    bool BuildCellBlocks();
+    bool GridReady() const
+    {
+        const KxmEpMosptNodeSearchData& s = m_zSearch;
+        const size_t nCells = m_bCoarseGrid ? 64 : 512;
+        return s.m_vnCellBlockStarts.size() == nCells + 1 && !s.m_vnPointIndices.empty() &&
+               s.m_vzCellBlocks.size() == s.m_vnCellBlockStarts.back() &&
+               s.m_vfPlanes.size() >= (m_bCoarseGrid ? 9u : 21u);
+    }
     // The cells a radius search visits.
     void SelectRadiusCells(const float* afPoint, float fRadius, RadiusCells& zCells) const;
-    template <class F>
-    bool ScanRadiusCells(const float* afPoint, const RadiusCells& zCells, F&& fnPoint);
+    template <class TIndex>
+    bool AppendInRadius(const float* afPoint, float fRadius, TIndex nBase, std::vector<TIndex>& vnResult);
     uint32_t CellCode(const float* afPoint, uint32_t nPlanes) const;
     template <class T>
     bool OfferNearest(const float* afPoint, uint64_t g0, T& zBest);

@@ -218,7 +218,8 @@ KxmArchive& operator>>(KxmArchive& ar, KxmEpMospt& zSet)
     std::vector<uint32_t>().swap(zSet.m_zSearch.m_vnPointIndices);
     std::vector<uint32_t>().swap(zSet.m_zSearch.m_vnCellEnds);
     std::vector<float>().swap(zSet.m_zSearch.m_vfPlanes);
-    std::vector<float>().swap(zSet.m_zSearch.m_vfCellCoords);
+    std::vector<KxmEpMosptNodeSearchData::CellBlock>().swap(zSet.m_zSearch.m_vzCellBlocks);
+    std::vector<uint32_t>().swap(zSet.m_zSearch.m_vnCellBlockStarts);
     zSet.m_zSearch.SetModified();
     zSet.m_bCoarseGrid = false;
     return ar;

@@ -294,6 +294,10 @@ bool KxmEpMosptNode::FindInRadius(const float* afPoint, float fRadius, std::vect
 {
     KXM_FORWARD(FindInRadius(afPoint, fRadius, vnResult), false)
 }
+bool KxmEpMosptNode::AppendInRadius(const float* afPoint, float fRadius, uint64_t g0, std::vector<uint64_t>& vnResult)
+{
+    KXM_FORWARD(AppendInRadius(afPoint, fRadius, g0, vnResult), false)
+}
 bool KxmEpMosptNode::FindNearestPoints(const float* afPoint, uint32_t nMin, uint32_t nMax, float fRadius,
                                        float fMaxRadius, std::vector<uint32_t>& vnResult, float* pfRadius)
 {

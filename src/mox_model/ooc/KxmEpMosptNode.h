@@ -78,6 +78,7 @@ public:
                   const uint64_t* pnSourceIndex);
     bool SetPointAttributes(uint64_t iRow, const KxmEpPointAttributeSet* pzValues);
     bool FindInRadius(const float* afPoint, float fRadius, std::vector<uint32_t>& vnResult);
+    bool AppendInRadius(const float* afPoint, float fRadius, uint64_t g0, std::vector<uint64_t>& vnResult);
     bool FindNearestPoints(const float* afPoint, uint32_t nMin, uint32_t nMax, float fRadius, float fMaxRadius,
                            std::vector<uint32_t>& vnResult, float* pfRadius);
     bool FindNearestPoint(const float* afPoint, float fRadius, float fMaxRadius, uint32_t* piPoint, float* pfRadius);

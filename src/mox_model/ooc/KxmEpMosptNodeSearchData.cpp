@@ -10,7 +10,8 @@ KxmEpMosptNodeSearchData::~KxmEpMosptNodeSearchData() = default;
 
 bool KxmEpMosptNodeSearchData::OnLoad()
 {
-    std::vector<float>().swap(m_vfCellCoords);
+    std::vector<CellBlock>().swap(m_vzCellBlocks);
+    std::vector<uint32_t>().swap(m_vnCellBlockStarts);
     return MogMosptLoadRecord(*this, m_vnPointIndices, m_vnCellEnds, m_vfPlanes);
 }
 
@@ -21,7 +22,7 @@ bool KxmEpMosptNodeSearchData::OnSave()
 
 bool KxmEpMosptNodeSearchData::OnRelease()
 {
-    MogMosptFreeSections(m_vnPointIndices, m_vnCellEnds, m_vfPlanes, m_vfCellCoords);
+    MogMosptFreeSections(m_vnPointIndices, m_vnCellEnds, m_vfPlanes, m_vzCellBlocks, m_vnCellBlockStarts);
     return true;
 }
 

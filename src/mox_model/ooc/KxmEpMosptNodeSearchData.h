@@ -27,10 +27,22 @@ public:
     std::vector<uint32_t> m_vnCellEnds;
     // Inner planes of x, then y, then z.
     std::vector<float> m_vfPlanes;
-    // The coordinates of the indexed points in index order, so that a cell's
-    // points are read in one run. Derived: not in the record, made again
-    // from the points after a load.
-    std::vector<float> m_vfCellCoords;
+    // Up to four points of one cell, in the order of the point indices, with
+    // their coordinates axis by axis and their indices: one cache line, read
+    // four points at a time. Lanes past the cell's last point hold
+    // coordinates that are not a number.
+    struct alignas(64) CellBlock {
+        float afX[4];
+        float afY[4];
+        float afZ[4];
+        uint32_t anIndex[4];
+    };
+    // The indexed points cell by cell, each cell starting a block, so that a
+    // cell's points are read in as few lines as they fill; cell k takes the
+    // blocks from entry k to entry k + 1 of the block starts. Derived: not in
+    // the record, made again from the points after a load.
+    std::vector<CellBlock> m_vzCellBlocks;
+    std::vector<uint32_t> m_vnCellBlockStarts;
 };
 
 } // namespace mox

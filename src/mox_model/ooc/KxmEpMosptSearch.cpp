@@ -6,15 +6,86 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace mox {
 
 namespace {
 
+using CellBlock = KxmEpMosptNodeSearchData::CellBlock;
+
 // Bits 0, 1, 2 of an axis index go to bits 0, 3, 6.
 uint32_t Spread(uint32_t n)
 {
     return (n & 1u) | ((n & 2u) << 2) | ((n & 4u) << 4);
+}
+
+// The query point, ready for four points at a time.
+struct BlockQuery {
+#if defined(__SSE2__)
+    explicit BlockQuery(const float* q) : x(_mm_set1_ps(q[0])), y(_mm_set1_ps(q[1])), z(_mm_set1_ps(q[2])) {}
+    __m128 x, y, z;
+#else
+    explicit BlockQuery(const float* q) : af{q[0], q[1], q[2]} {}
+    float af[3];
+#endif
+};
+
+// The squared distances of a block's four points from the query, each
+// summed as a single point's is (x, then y, then z, no fused operations),
+// and the lanes whose distance is at most fBound2 (bit j for lane j; a
+// distance that is not a number is never within).
+inline uint32_t BlockWithin(const CellBlock& zBlock, const BlockQuery& zQuery, float fBound2, float* afDistance2)
+{
+#if defined(__SSE2__)
+    const __m128 dx = _mm_sub_ps(_mm_load_ps(zBlock.afX), zQuery.x);
+    const __m128 dy = _mm_sub_ps(_mm_load_ps(zBlock.afY), zQuery.y);
+    const __m128 dz = _mm_sub_ps(_mm_load_ps(zBlock.afZ), zQuery.z);
+    const __m128 d2 = _mm_add_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)), _mm_mul_ps(dz, dz));
+    _mm_store_ps(afDistance2, d2);
+    return static_cast<uint32_t>(_mm_movemask_ps(_mm_cmple_ps(d2, _mm_set1_ps(fBound2))));
+#else
+    uint32_t nMask = 0;
+    for (int j = 0; j < 4; ++j) {
+        const float dx = zBlock.afX[j] - zQuery.af[0], dy = zBlock.afY[j] - zQuery.af[1],
+                    dz = zBlock.afZ[j] - zQuery.af[2];
+        afDistance2[j] = dx * dx + dy * dy + dz * dz;
+        nMask |= afDistance2[j] <= fBound2 ? 1u << j : 0u;
+    }
+    return nMask;
+#endif
+}
+
+// Whether a search wants enough points for the order of the cells to pay.
+inline bool WantsMany(const KxmEpNearestSet& z)
+{
+    return z.nWanted > 32;
+}
+
+template <class T>
+inline bool WantsMany(const T&)
+{
+    return false;
+}
+
+// The squared distance from q to the slab of cell g of an axis, as a point's
+// coordinate difference on that axis is squared: a coordinate on a plane
+// lies in the cell below it, and the border cells reach out without end. A
+// difference rounds towards no larger value than a point's, so the gaps of
+// a cell, summed in the order of a point's distance, never exceed it.
+inline float SlabGap(const float* afPlanes, uint32_t nPlanes, uint32_t g, float q)
+{
+    if (g > 0 && q < afPlanes[g - 1]) {
+        const float d = afPlanes[g - 1] - q;
+        return d * d;
+    }
+    if (g < nPlanes && q > afPlanes[g]) {
+        const float d = q - afPlanes[g];
+        return d * d;
+    }
+    return 0.0f;
 }
 
 } // namespace
@@ -38,7 +109,8 @@ bool KxmEpMospt::BuildSearchGrid()
     m_bCoarseGrid = p <= COARSE_GRID_POINT_COUNT;
     KxmEpMosptNodeSearchData& s = m_zSearch;
     s.SetModified();
-    std::vector<float>().swap(s.m_vfCellCoords);
+    std::vector<CellBlock>().swap(s.m_vzCellBlocks);
+    std::vector<uint32_t>().swap(s.m_vnCellBlockStarts);
     if (p == 0 || m_zPoints.m_vfCoords.size() < 3 * size_t(p)) {
         std::vector<uint32_t>().swap(s.m_vnPointIndices);
         std::vector<uint32_t>().swap(s.m_vnCellEnds);
@@ -181,52 +253,116 @@ void KxmEpMospt::SelectRadiusCells(const float* afPoint, float fRadius, RadiusCe
     }
 }
 
-// fnPoint(i, squared distance) for every point of the selected cells, in
-// grid order.
-template <class F>
-bool KxmEpMospt::ScanRadiusCells(const float* afPoint, const RadiusCells& zCells, F&& fnPoint)
-{
-    if (!m_zSearch.Activate() || m_zSearch.m_vfCellCoords.size() != 3 * m_zSearch.m_vnPointIndices.size())
-        return MogEpFail();
-    const float* afCoords = m_zSearch.m_vfCellCoords.data();
-    for (uint32_t x = 0; x < zCells.anCount[0]; ++x)
-        for (uint32_t y = 0; y < zCells.anCount[1]; ++y)
-            for (uint32_t z = 0; z < zCells.anCount[2]; ++z) {
-                std::pair<uint32_t, uint32_t> zRange;
-                if (!GetCellRange(4 * Spread(zCells.aanCell[0][x]) + 2 * Spread(zCells.aanCell[1][y]) +
-                                      Spread(zCells.aanCell[2][z]),
-                                  &zRange))
-                    return MogEpFail();
-                for (uint32_t k = zRange.first; k < zRange.second; ++k) {
-                    const float* af = afCoords + 3 * size_t(k);
-                    const float dx = af[0] - afPoint[0], dy = af[1] - afPoint[1], dz = af[2] - afPoint[2];
-                    fnPoint(m_zSearch.m_vnPointIndices[k], dx * dx + dy * dy + dz * dz);
-                }
-            }
-    return true;
-}
-
-bool KxmEpMospt::PrepareRadiusSearch()
+bool KxmEpMospt::BuildCellBlocks()
 {
     if (!m_zSearch.Activate())
         return MogEpFail();
     if (m_zSearch.m_vnPointIndices.empty() && !BuildSearchGrid())
         return MogEpFail();
     KxmEpMosptNodeSearchData& s = m_zSearch;
-    if (s.m_vfCellCoords.size() == 3 * s.m_vnPointIndices.size())
-        return true;
-    if (!m_zPoints.Activate() || !m_zSearch.Activate())
+    const size_t nCells = m_bCoarseGrid ? 64 : 512;
+    if (s.m_vnCellBlockStarts.size() == nCells + 1 && s.m_vzCellBlocks.size() == s.m_vnCellBlockStarts.back())
+        return GridReady() || MogEpFail();
+    if (!m_zPoints.Activate() || !m_zSearch.Activate() || s.m_vnCellEnds.size() != nCells)
         return MogEpFail();
     const std::vector<float>& vfCoords = m_zPoints.m_vfCoords;
-    s.m_vfCellCoords.resize(3 * s.m_vnPointIndices.size());
-    for (size_t k = 0; k < s.m_vnPointIndices.size(); ++k) {
-        const size_t i = s.m_vnPointIndices[k];
-        if (3 * i + 2 >= vfCoords.size()) {
-            std::vector<float>().swap(s.m_vfCellCoords);
+    const std::vector<uint32_t>& vnIndices = s.m_vnPointIndices;
+    std::vector<uint32_t> vnStarts(nCells + 1, 0);
+    for (size_t k = 0; k < nCells; ++k) {
+        const uint32_t nBegin = k == 0 ? 0 : s.m_vnCellEnds[k - 1], nEnd = s.m_vnCellEnds[k];
+        if (nEnd < nBegin || nEnd > vnIndices.size())
             return MogEpFail();
-        }
-        std::copy_n(vfCoords.data() + 3 * i, 3, s.m_vfCellCoords.data() + 3 * k);
+        vnStarts[k + 1] = vnStarts[k] + (nEnd - nBegin + 3) / 4;
     }
+    std::vector<CellBlock> vzBlocks(vnStarts.back());
+    const float fNan = std::numeric_limits<float>::quiet_NaN();
+    for (size_t k = 0; k < nCells; ++k) {
+        const uint32_t nBegin = k == 0 ? 0 : s.m_vnCellEnds[k - 1], nEnd = s.m_vnCellEnds[k];
+        for (uint32_t b = vnStarts[k]; b < vnStarts[k + 1]; ++b) {
+            CellBlock& z = vzBlocks[b];
+            for (uint32_t j = 0; j < 4; ++j) {
+                const uint32_t n = nBegin + 4 * (b - vnStarts[k]) + j;
+                if (n >= nEnd) {
+                    z.afX[j] = z.afY[j] = z.afZ[j] = fNan;
+                    z.anIndex[j] = 0;
+                    continue;
+                }
+                const size_t i = vnIndices[n];
+                if (3 * i + 2 >= vfCoords.size())
+                    return MogEpFail();
+                z.afX[j] = vfCoords[3 * i];
+                z.afY[j] = vfCoords[3 * i + 1];
+                z.afZ[j] = vfCoords[3 * i + 2];
+                z.anIndex[j] = static_cast<uint32_t>(i);
+            }
+        }
+    }
+    s.m_vzCellBlocks.swap(vzBlocks);
+    s.m_vnCellBlockStarts.swap(vnStarts);
+    return GridReady() || MogEpFail();
+}
+
+// The cells the radius search selects, in its order, leaving out those
+// whose slabs put them beyond the radius (they hold no point within it);
+// every point within the radius is appended as nBase plus its index, in
+// grid order.
+template <class TIndex>
+bool KxmEpMospt::AppendInRadius(const float* afPoint, float fRadius, TIndex nBase, std::vector<TIndex>& vnResult)
+{
+    if (GetPointCount() == 0)
+        return true;
+    if (!PrepareRadiusSearch())
+        return MogEpFail();
+    RadiusCells zCells;
+    SelectRadiusCells(afPoint, fRadius, zCells);
+    const uint32_t nPlanes = m_bCoarseGrid ? 3 : 7;
+    const float* afAllPlanes = m_zSearch.m_vfPlanes.data();
+    const uint32_t* anStarts = m_zSearch.m_vnCellBlockStarts.data();
+    float aafGap[3][8];
+    for (uint32_t a = 0; a < 3; ++a)
+        for (uint32_t j = 0; j < zCells.anCount[a]; ++j)
+            aafGap[a][j] = SlabGap(afAllPlanes + a * nPlanes, nPlanes, zCells.aanCell[a][j], afPoint[a]);
+    const float fR2 = fRadius * fRadius;
+    uint32_t aanRange[512][2];
+    uint32_t nRanges = 0;
+    size_t nRoom = 4;
+    for (uint32_t x = 0; x < zCells.anCount[0]; ++x)
+        for (uint32_t y = 0; y < zCells.anCount[1]; ++y) {
+            const float fXY = aafGap[0][x] + aafGap[1][y];
+            for (uint32_t z = 0; z < zCells.anCount[2]; ++z) {
+                if (fXY + aafGap[2][z] > fR2)
+                    continue;
+                const uint32_t nCode = 4 * Spread(zCells.aanCell[0][x]) + 2 * Spread(zCells.aanCell[1][y]) +
+                                       Spread(zCells.aanCell[2][z]);
+                const uint32_t nBegin = anStarts[nCode], nEnd = anStarts[nCode + 1];
+                if (nBegin >= nEnd)
+                    continue;
+                aanRange[nRanges][0] = nBegin;
+                aanRange[nRanges][1] = nEnd;
+                ++nRanges;
+                nRoom += 4 * size_t(nEnd - nBegin);
+            }
+        }
+    if (nRanges == 0)
+        return true;
+    // Every lane is written and only a hit moves on: room for all lanes.
+    const size_t nOld = vnResult.size();
+    vnResult.resize(nOld + nRoom);
+    TIndex* pn = vnResult.data() + nOld;
+    const CellBlock* azBlocks = m_zSearch.m_vzCellBlocks.data();
+    const BlockQuery zQuery(afPoint);
+    float afD2[4];
+    for (uint32_t r = 0; r < nRanges; ++r) {
+        for (uint32_t k = aanRange[r][0]; k < aanRange[r][1]; ++k) {
+            const CellBlock& zBlock = azBlocks[k];
+            const uint32_t nMask = BlockWithin(zBlock, zQuery, fR2, afD2);
+            for (uint32_t j = 0; j < 4; ++j) {
+                *pn = nBase + zBlock.anIndex[j];
+                pn += (nMask >> j) & 1u;
+            }
+        }
+    }
+    vnResult.resize(static_cast<size_t>(pn - vnResult.data()));
     return true;
 }
 
@@ -235,18 +371,14 @@ bool KxmEpMospt::FindInRadius(const float* afPoint, float fRadius, std::vector<u
     if (afPoint == nullptr || !(fRadius >= 0.0f))
         return MogEpFail();
     vnResult.clear();
-    const uint32_t p = GetPointCount();
-    if (p == 0)
-        return true;
-    if (!PrepareRadiusSearch())
-        return false;
-    RadiusCells zCells;
-    SelectRadiusCells(afPoint, fRadius, zCells);
-    const float fR2 = fRadius * fRadius;
-    return ScanRadiusCells(afPoint, zCells, [&](uint32_t i, float d2) {
-        if (d2 <= fR2)
-            vnResult.push_back(i);
-    });
+    return AppendInRadius<uint32_t>(afPoint, fRadius, 0, vnResult);
+}
+
+bool KxmEpMospt::AppendInRadius(const float* afPoint, float fRadius, uint64_t g0, std::vector<uint64_t>& vnResult)
+{
+    if (afPoint == nullptr || !(fRadius >= 0.0f))
+        return MogEpFail();
+    return AppendInRadius<uint64_t>(afPoint, fRadius, g0, vnResult);
 }
 
 // Whether FindInRadius would find none, one or more points, and the first
@@ -263,34 +395,20 @@ bool KxmEpMospt::NearestTwoInRadius(const float* afPoint, float fRadius, float f
     if (GetPointCount() == 0)
         return true;
     if (!PrepareRadiusSearch())
-        return false;
+        return MogEpFail();
     RadiusCells zCells;
     SelectRadiusCells(afPoint, fRadius, zCells);
-    if (!m_zSearch.Activate() || m_zSearch.m_vfCellCoords.size() != 3 * m_zSearch.m_vnPointIndices.size())
-        return MogEpFail();
-    const uint32_t nDiv = m_bCoarseGrid ? 4 : 8;
-    const uint32_t nPlanes = nDiv - 1;
-    const uint32_t nCells = nDiv * nDiv * nDiv;
-    const std::vector<uint32_t>& vnEnds = m_zSearch.m_vnCellEnds;
-    if (vnEnds.size() < nCells || m_zSearch.m_vfPlanes.size() < 3 * size_t(nPlanes))
-        return MogEpFail();
+    const uint32_t nPlanes = m_bCoarseGrid ? 3 : 7;
+    const uint32_t* anStarts = m_zSearch.m_vnCellBlockStarts.data();
     // Per axis the selected cells with the squared distance to their slab,
     // nearest first.
     float aafGap[3][8];
     uint32_t aaiCell[3][8];
     for (int a = 0; a < 3; ++a) {
         const float* afPlanes = m_zSearch.m_vfPlanes.data() + a * nPlanes;
-        const float q = afPoint[a];
         for (uint32_t j = 0; j < zCells.anCount[a]; ++j) {
             const uint32_t g = zCells.aanCell[a][j];
-            float fGap = 0.0f;
-            if (g > 0 && q < afPlanes[g - 1]) {
-                const float d = afPlanes[g - 1] - q;
-                fGap = d * d;
-            } else if (g < nPlanes && q > afPlanes[g]) {
-                const float d = q - afPlanes[g];
-                fGap = d * d;
-            }
+            const float fGap = SlabGap(afPlanes, nPlanes, g, afPoint[a]);
             uint32_t k = j;
             for (; k > 0 && aafGap[a][k - 1] > fGap; --k) {
                 aafGap[a][k] = aafGap[a][k - 1];
@@ -302,12 +420,13 @@ bool KxmEpMospt::NearestTwoInRadius(const float* afPoint, float fRadius, float f
     }
     const float fR2 = fRadius * fRadius;
     const float fLimit = std::min(fR2, fBound2);
-    const float* afCoords = m_zSearch.m_vfCellCoords.data();
-    const uint32_t* aiIndex = m_zSearch.m_vnPointIndices.data();
+    const CellBlock* azBlocks = m_zSearch.m_vzCellBlocks.data();
+    const BlockQuery zQuery(afPoint);
     // Once two are within the bound only the first can change: the bound
     // falls to its distance (a tie may still come before it by index).
     uint32_t& n = *pnFound;
     auto fnBound = [&] { return n == 2 ? std::min(fLimit, afDistance2[0]) : fLimit; };
+    float afD2[4];
     for (uint32_t x = 0; x < zCells.anCount[0]; ++x) {
         const float fX = aafGap[0][x];
         if (fX > fnBound())
@@ -320,23 +439,24 @@ bool KxmEpMospt::NearestTwoInRadius(const float* afPoint, float fRadius, float f
                 if (fXY + aafGap[2][z] > fnBound())
                     break;
                 const uint32_t nCode = 4 * Spread(aaiCell[0][x]) + 2 * Spread(aaiCell[1][y]) + Spread(aaiCell[2][z]);
-                for (uint32_t k = nCode == 0 ? 0 : vnEnds[nCode - 1]; k < vnEnds[nCode]; ++k) {
-                    const uint32_t i = aiIndex[k];
-                    const float* af = afCoords + 3 * size_t(k);
-                    const float dx = af[0] - afPoint[0], dy = af[1] - afPoint[1], dz = af[2] - afPoint[2];
-                    const float d2 = dx * dx + dy * dy + dz * dz;
-                    if (!(d2 <= fLimit))
-                        continue;
-                    if (n == 0 || d2 < afDistance2[0] || (d2 == afDistance2[0] && i < aiPoint[0])) {
-                        afDistance2[1] = afDistance2[0];
-                        aiPoint[1] = aiPoint[0];
-                        afDistance2[0] = d2;
-                        aiPoint[0] = i;
-                        n = std::min(n + 1, 2u);
-                    } else if (n == 1) {
-                        afDistance2[1] = d2;
-                        aiPoint[1] = i;
-                        n = 2;
+                for (uint32_t k = anStarts[nCode]; k < anStarts[nCode + 1]; ++k) {
+                    const CellBlock& zBlock = azBlocks[k];
+                    uint32_t nMask = BlockWithin(zBlock, zQuery, fLimit, afD2);
+                    for (; nMask != 0; nMask &= nMask - 1) {
+                        const uint32_t j = static_cast<uint32_t>(__builtin_ctz(nMask));
+                        const uint32_t i = zBlock.anIndex[j];
+                        const float d2 = afD2[j];
+                        if (n == 0 || d2 < afDistance2[0] || (d2 == afDistance2[0] && i < aiPoint[0])) {
+                            afDistance2[1] = afDistance2[0];
+                            aiPoint[1] = aiPoint[0];
+                            afDistance2[0] = d2;
+                            aiPoint[0] = i;
+                            n = std::min(n + 1, 2u);
+                        } else if (n == 1) {
+                            afDistance2[1] = d2;
+                            aiPoint[1] = i;
+                            n = 2;
+                        }
                     }
                 }
             }
@@ -345,9 +465,6 @@ bool KxmEpMospt::NearestTwoInRadius(const float* afPoint, float fRadius, float f
     return true;
 }
 
-// The cells go as in NearestTwoInRadius, all of them: per axis nearest
-// first by the squared distance to their slab, and a run stops where the
-// distance to the cells' box passes the bound.
 bool KxmEpMospt::OfferNearestTwo(const float* afPoint, uint64_t g0, KxmEpNearestTwo& zBest)
 {
     return OfferNearest(afPoint, g0, zBest);
@@ -358,6 +475,12 @@ bool KxmEpMospt::OfferNearestSet(const float* afPoint, uint64_t g0, KxmEpNearest
     return OfferNearest(afPoint, g0, zBest);
 }
 
+// Per axis the cells in order of the squared distance to their slab, the
+// cell of q first; the cells of the nearest three per axis go first, by the
+// distance to their boxes, then the rest axis by axis, each run stopping
+// where the distance to the cells' box passes the bound. Only points that
+// may change the answer are offered, so the order of the cells changes
+// nothing but the work.
 template <class T>
 bool KxmEpMospt::OfferNearest(const float* afPoint, uint64_t g0, T& zBest)
 {
@@ -365,16 +488,13 @@ bool KxmEpMospt::OfferNearest(const float* afPoint, uint64_t g0, T& zBest)
         return MogEpFail();
     if (GetPointCount() == 0)
         return true;
-    if (!PrepareRadiusSearch() || !m_zSearch.Activate() ||
-        m_zSearch.m_vfCellCoords.size() != 3 * m_zSearch.m_vnPointIndices.size())
+    if (!PrepareRadiusSearch())
         return MogEpFail();
     const uint32_t nDiv = m_bCoarseGrid ? 4 : 8;
     const uint32_t nPlanes = nDiv - 1;
-    const uint32_t nCells = nDiv * nDiv * nDiv;
-    const std::vector<uint32_t>& vnEnds = m_zSearch.m_vnCellEnds;
-    if (vnEnds.size() < nCells || m_zSearch.m_vfPlanes.size() < 3 * size_t(nPlanes))
-        return MogEpFail();
+    const uint32_t* anStarts = m_zSearch.m_vnCellBlockStarts.data();
     float aafGap[3][8];
+    // The cells as their parts of the cell code (x, y and z bits in place).
     uint32_t aaiCell[3][8];
     uint32_t anCount[3];
     // The bound only falls while the cells are scanned: a cell whose slab
@@ -417,9 +537,51 @@ bool KxmEpMospt::OfferNearest(const float* afPoint, uint64_t g0, T& zBest)
             }
         }
         anCount[a] = n;
+        for (uint32_t j = 0; j < n; ++j)
+            aaiCell[a][j] = Spread(aaiCell[a][j]) << (2 - a);
     }
-    const float* afCoords = m_zSearch.m_vfCellCoords.data();
-    const uint32_t* aiIndex = m_zSearch.m_vnPointIndices.data();
+    const CellBlock* azBlocks = m_zSearch.m_vzCellBlocks.data();
+    const BlockQuery zQuery(afPoint);
+    const auto ScanCell = [&](uint32_t x, uint32_t y, uint32_t z) {
+        const uint32_t nCode = aaiCell[0][x] + aaiCell[1][y] + aaiCell[2][z];
+        float afD2[4];
+        for (uint32_t k = anStarts[nCode]; k < anStarts[nCode + 1]; ++k) {
+            const CellBlock& zBlock = azBlocks[k];
+            uint32_t nMask = BlockWithin(zBlock, zQuery, zBest.Bound(), afD2);
+            // The point's index is read only for a point that may go in.
+            for (; nMask != 0; nMask &= nMask - 1) {
+                const uint32_t j = static_cast<uint32_t>(__builtin_ctz(nMask));
+                zBest.Offer(afD2[j], g0 + zBlock.anIndex[j]);
+            }
+        }
+    };
+    // The nearest cells first, so that the bound falls early, where many
+    // points are wanted from many cells; otherwise the bound falls soon
+    // enough in the runs below, which cost less.
+    const bool bNearFirst = WantsMany(zBest) && (anCount[0] > 2 || anCount[1] > 2 || anCount[2] > 2);
+    const uint32_t anNear[3] = {bNearFirst ? std::min(anCount[0], 3u) : 0, bNearFirst ? std::min(anCount[1], 3u) : 0,
+                                bNearFirst ? std::min(anCount[2], 3u) : 0};
+    struct Near {
+        float fGap;
+        uint8_t x, y, z;
+    } azNear[27];
+    uint32_t nNear = 0;
+    for (uint32_t x = 0; x < anNear[0]; ++x)
+        for (uint32_t y = 0; y < anNear[1]; ++y) {
+            const float fXY = aafGap[0][x] + aafGap[1][y];
+            for (uint32_t z = 0; z < anNear[2]; ++z) {
+                const Near zCell{fXY + aafGap[2][z], static_cast<uint8_t>(x), static_cast<uint8_t>(y),
+                                 static_cast<uint8_t>(z)};
+                if (!(zCell.fGap <= fBound0))
+                    continue;
+                uint32_t k = nNear++;
+                for (; k > 0 && azNear[k - 1].fGap > zCell.fGap; --k)
+                    azNear[k] = azNear[k - 1];
+                azNear[k] = zCell;
+            }
+        }
+    for (uint32_t k = 0; k < nNear && !(azNear[k].fGap > zBest.Bound()); ++k)
+        ScanCell(azNear[k].x, azNear[k].y, azNear[k].z);
     for (uint32_t x = 0; x < anCount[0]; ++x) {
         const float fX = aafGap[0][x];
         if (fX > zBest.Bound())
@@ -428,18 +590,12 @@ bool KxmEpMospt::OfferNearest(const float* afPoint, uint64_t g0, T& zBest)
             const float fXY = fX + aafGap[1][y];
             if (fXY > zBest.Bound())
                 break;
-            for (uint32_t z = 0; z < anCount[2]; ++z) {
+            // Cells of the nearest three per axis have been scanned.
+            const uint32_t z0 = x < anNear[0] && y < anNear[1] ? anNear[2] : 0;
+            for (uint32_t z = z0; z < anCount[2]; ++z) {
                 if (fXY + aafGap[2][z] > zBest.Bound())
                     break;
-                const uint32_t nCode = 4 * Spread(aaiCell[0][x]) + 2 * Spread(aaiCell[1][y]) + Spread(aaiCell[2][z]);
-                // The point's index is read only for a point that may go in.
-                for (uint32_t k = nCode == 0 ? 0 : vnEnds[nCode - 1]; k < vnEnds[nCode]; ++k) {
-                    const float* af = afCoords + 3 * size_t(k);
-                    const float dx = af[0] - afPoint[0], dy = af[1] - afPoint[1], dz = af[2] - afPoint[2];
-                    const float d2 = dx * dx + dy * dy + dz * dz;
-                    if (d2 <= zBest.Bound())
-                        zBest.Offer(d2, g0 + aiIndex[k]);
-                }
+                ScanCell(x, y, z);
             }
         }
     }

@@ -287,6 +287,95 @@ TEST_F(MosptTest, RadiusQueriesMatchBruteForce)
     }
 }
 
+// The radius search as it is described, step by step: the grid planes and
+// cells of the points, the candidate cells per axis, and the hits cell by
+// cell (x, then y, then z candidates), each cell's points by index.
+std::vector<uint32_t> DescribedInRadius(KxmEpMospt& z, const float* q, float r)
+{
+    const uint32_t p = z.GetPointCount();
+    const uint32_t nDiv = p <= 1000 ? 4 : 8;
+    float afBox[6];
+    z.GetBox(afBox);
+    const float* af = z.GetCoordinates();
+    auto fnCell = [&](uint32_t i, int a) {
+        uint32_t n = 0;
+        for (uint32_t j = 1; j < nDiv; ++j)
+            n += afBox[a] + static_cast<float>(j) * (afBox[a + 3] - afBox[a]) / static_cast<float>(nDiv) < af[3 * i + a];
+        return n;
+    };
+    std::vector<uint32_t> aavCandidate[3];
+    bool bSmall = true;
+    for (int a = 0; a < 3; ++a)
+        bSmall = bSmall && (afBox[a + 3] - afBox[a]) / static_cast<float>(nDiv) < 2.01f * r;
+    for (int a = 0; a < 3; ++a) {
+        const float s = (afBox[a + 3] - afBox[a]) / static_cast<float>(nDiv);
+        std::vector<uint32_t>& v = aavCandidate[a];
+        for (uint32_t j = 0; j <= nDiv && bSmall; ++j) {
+            const float fLine = afBox[a] + static_cast<float>(j) * s;
+            if (fLine < q[a] - 1.01f * r || fLine > q[a] + 1.01f * r)
+                continue;
+            if (j > 0 && (v.empty() || v.back() != j - 1))
+                v.push_back(j - 1);
+            if (j < nDiv)
+                v.push_back(j);
+        }
+        for (uint32_t g = 0; g < nDiv && !bSmall && v.size() < 2; ++g)
+            if (afBox[a] + static_cast<float>(g) * s - r <= q[a] && q[a] <= afBox[a] + static_cast<float>(g + 1) * s + r)
+                v.push_back(g);
+    }
+    // Each cell's points by index.
+    std::vector<std::vector<uint32_t>> vvCell(nDiv * nDiv * nDiv);
+    for (uint32_t i = 0; i < p; ++i)
+        vvCell[(fnCell(i, 0) * nDiv + fnCell(i, 1)) * nDiv + fnCell(i, 2)].push_back(i);
+    std::vector<uint32_t> vn;
+    for (uint32_t x : aavCandidate[0])
+        for (uint32_t y : aavCandidate[1])
+            for (uint32_t zc : aavCandidate[2])
+                for (uint32_t i : vvCell[(x * nDiv + y) * nDiv + zc])
+                    if (QrvDist2(af + 3 * i, q) <= r * r)
+                        vn.push_back(i);
+    return vn;
+}
+
+// The radius search lists what the description lists, in its order: fine
+// and coarse grids, copies of points, points on the grid planes, radii from
+// zero to past the box, queries inside, on points and planes, and outside.
+TEST_F(MosptTest, RadiusQueriesListTheDescribedPointsInTheDescribedOrder)
+{
+    std::vector<float> vfCopies = QrvRandomPoints(1500, 61);
+    vfCopies.insert(vfCopies.end(), vfCopies.begin(), vfCopies.begin() + 3 * 500);
+    std::vector<float> vfPlanes;
+    for (int i = 0; i < 9; ++i)
+        for (int j = 0; j < 9; ++j)
+            for (int k = 0; k < 9; ++k)
+                vfPlanes.insert(vfPlanes.end(), {i / 8.0f, j / 8.0f, k / 8.0f});
+    const struct {
+        const char* acName;
+        std::vector<float> vfPoints;
+    } aSet[] = {
+        {"fine grid", QrvRandomPoints(3000, 62)},
+        {"coarse grid", QrvRandomPoints(700, 63)},
+        {"copies of points", vfCopies},
+        {"points on the planes", vfPlanes},
+    };
+    const float afRadius[] = {0.0f, 0.01f, 0.05f, 0.0625f, 0.13f, 0.3f, 0.7f, 2.0f};
+    for (const auto& c : aSet) {
+        SCOPED_TRACE(c.acName);
+        auto pz = Built(c.vfPoints);
+        std::vector<float> vfQ = QrvRandomPoints(40, 64, -0.3f, 1.3f);
+        for (int i = 0; i < 10; ++i)
+            vfQ.insert(vfQ.end(), {0.25f, 0.5f * float(i % 3), 0.125f * float(i)});
+        for (size_t n = 0; n < 10; ++n)
+            vfQ.insert(vfQ.end(), pz->GetCoordinates() + 3 * (37 * n), pz->GetCoordinates() + 3 * (37 * n) + 3);
+        for (size_t q = 0; q < vfQ.size() / 3; ++q)
+            for (float r : afRadius) {
+                std::vector<uint32_t> vn;
+                ASSERT_TRUE(pz->FindInRadius(&vfQ[3 * q], r, vn));
+                ASSERT_EQ(DescribedInRadius(*pz, &vfQ[3 * q], r), vn) << q << " " << r;
+            }
+    }
+}
+
 TEST_F(MosptTest, RadiusZeroFindsCoincidentPointsAndFarQueriesFindNothing)
 {
     auto pz = Built({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.2f, 0.2f, 0.2f});

@@ -20,11 +20,15 @@ KxmEpOutOfCoreManager* EnabledManager(int32_t nKey)
 
 KxmEpOutOfCoreData::KxmEpOutOfCoreData(int32_t nKey)
     : m_nKey(nKey), m_iEntryId(0), m_nStoredSize(0), m_nReservedSize(0), m_bResident(false), m_bModified(false),
-      m_pzOlder(nullptr), m_pzNewer(nullptr)
+      m_bStays(false), m_pzOlder(nullptr), m_pzNewer(nullptr)
 {
     KxmEpOutOfCoreManager* pzManager = KxmEpOutOfCoreManager::GetManager(m_nKey);
-    if (pzManager != nullptr)
+    if (pzManager != nullptr) {
         pzManager->AddRef();
+        // The reference keeps this manager, and so its limit, for the
+        // object's life.
+        m_bStays = !pzManager->IsEnabled();
+    }
 }
 
 KxmEpOutOfCoreData::~KxmEpOutOfCoreData()
@@ -55,7 +59,7 @@ uint64_t KxmEpOutOfCoreData::OnGetReservedSize(uint64_t nSize)
     return nSize;
 }
 
-bool KxmEpOutOfCoreData::Activate()
+bool KxmEpOutOfCoreData::ActivateSwappable()
 {
     KxmEpOutOfCoreManager* pzManager = EnabledManager(m_nKey);
     if (pzManager == nullptr)

@@ -34,7 +34,7 @@ public:
     virtual uint64_t OnGetReservedSize(uint64_t nSize);
 
     // Makes the payload resident and the most recently used of its key.
-    bool Activate();
+    bool Activate() { return m_bStays || ActivateSwappable(); }
     // The manager's eviction: saves a modified payload, then releases it.
     bool SwapOut();
 
@@ -68,12 +68,17 @@ public:
     bool IsModified() const { return m_bModified; }
 
 private:
+    bool ActivateSwappable();
+
     int32_t m_nKey;
     uint64_t m_iEntryId;
     uint64_t m_nStoredSize;
     uint64_t m_nReservedSize;
     bool m_bResident;
     bool m_bModified;
+    // The key's manager was there and never swaps (its limit is fixed):
+    // the payload stays in memory whatever happens.
+    bool m_bStays;
     KxmEpOutOfCoreData* m_pzOlder;
     KxmEpOutOfCoreData* m_pzNewer;
 };

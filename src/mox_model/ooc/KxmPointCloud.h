@@ -200,11 +200,12 @@ private:
     // FindNearestPoints (1, 1).
     bool FindNearestPoint(const float* afPoint, std::vector<uint64_t>& vnResult);
     // Offers every point of the tree that may change zBest's answer for
-    // afPoint.
-    bool OfferNearestTwoInTree(const float* afPoint, KxmEpNearestTwo& zBest);
-    bool OfferNearestSetInTree(const float* afPoint, KxmEpNearestSet& zBest);
+    // afPoint, leaving out the leaf iOffered (-1: none), which is known to
+    // hold none.
+    bool OfferNearestTwoInTree(const float* afPoint, KxmEpNearestTwo& zBest, int32_t iOffered);
+    bool OfferNearestSetInTree(const float* afPoint, KxmEpNearestSet& zBest, int32_t iOffered);
     template <class T>
-    bool OfferNearestInTree(const float* afPoint, T& zBest);
+    bool OfferNearestInTree(const float* afPoint, T& zBest, int32_t iOffered);
     // Puts global point numbers in the order a radius search over the tree
     // lists them: leaf by leaf as CollectLeavesInRadius visits the leaves,
     // each leaf's in its grid order.

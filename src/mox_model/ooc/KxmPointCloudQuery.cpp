@@ -19,10 +19,18 @@ namespace mox {
 
 namespace {
 
-std::map<const KxmPointCloud*, KxmPointCloudQueryEntry>& Cache()
+struct QueryCache {
+    std::map<const KxmPointCloud*, KxmPointCloudQueryEntry> mapEntry;
+    // The entry found last (map nodes stay where they are until erased): a
+    // run of queries asks for the same cloud each time.
+    const KxmPointCloud* pzLastCloud = nullptr;
+    KxmPointCloudQueryEntry* pzLastEntry = nullptr;
+};
+
+QueryCache& Cache()
 {
-    static std::map<const KxmPointCloud*, KxmPointCloudQueryEntry> s_map;
-    return s_map;
+    static QueryCache s_zCache;
+    return s_zCache;
 }
 
 float Dist2(const float* a, const float* b)
@@ -76,18 +84,29 @@ float WidenedRadius(float e, size_t n, uint32_t nCount)
 
 KxmPointCloudQueryEntry& MogCloudQueryEntry(const KxmPointCloud* pzCloud)
 {
-    return Cache()[pzCloud];
+    QueryCache& z = Cache();
+    if (z.pzLastEntry == nullptr || z.pzLastCloud != pzCloud) {
+        z.pzLastEntry = &z.mapEntry[pzCloud];
+        z.pzLastCloud = pzCloud;
+    }
+    return *z.pzLastEntry;
 }
 
 void MogEraseCloudQueryCache(const KxmPointCloud* pzCloud)
 {
-    Cache().erase(pzCloud);
+    QueryCache& z = Cache();
+    if (z.pzLastCloud == pzCloud) {
+        z.pzLastCloud = nullptr;
+        z.pzLastEntry = nullptr;
+    }
+    z.mapEntry.erase(pzCloud);
 }
 
 void MogForgetCloudQueryLeaf(const KxmPointCloud* pzCloud)
 {
-    auto it = Cache().find(pzCloud);
-    if (it != Cache().end())
+    QueryCache& z = Cache();
+    auto it = z.mapEntry.find(pzCloud);
+    if (it != z.mapEntry.end())
         it->second.zLastLeaf = KxmEpPointCursor();
 }
 
@@ -129,23 +148,23 @@ bool KxmPointCloud::FindContainingLeaf(const float* afPoint, KxmEpPointCursor* p
         return MogEpFail();
     if (m_bIrregular)
         return false;
-    KxmEpPointCursor zRoot;
-    if (!GetRootCursor(&zRoot))
+    if (m_vpzNodes.empty())
         return MogEpFail();
     KxmEpMosptNode* pzCached = zEntry.zLastLeaf.pzNode;
     if (pzCached != nullptr && pzCached->IsLeaf() && InsideCell(*pzCached, afPoint, pfDistance)) {
         *pzCursor = zEntry.zLastLeaf;
         return true;
     }
-    KxmEpPointCursor z = zRoot;
-    for (size_t nSteps = 0; nSteps <= m_vpzNodes.size(); ++nSteps) {
-        KxmEpMosptNode* pz = CursorNode(z);
+    const size_t nNodes = m_vpzNodes.size();
+    size_t i = 0;
+    for (size_t nSteps = 0; nSteps <= nNodes; ++nSteps) {
+        KxmEpMosptNode* pz = i < nNodes ? m_vpzNodes[i] : nullptr;
         if (pz == nullptr)
             return MogEpFail();
         if (pz->IsLeaf()) {
             if (InsideCell(*pz, afPoint, pfDistance)) {
-                zEntry.zLastLeaf = z;
-                *pzCursor = z;
+                zEntry.zLastLeaf = KxmEpPointCursor{this, static_cast<int32_t>(i), pz};
+                *pzCursor = zEntry.zLastLeaf;
                 return true;
             }
             zEntry.zLastLeaf = KxmEpPointCursor();
@@ -153,7 +172,7 @@ bool KxmPointCloud::FindContainingLeaf(const float* afPoint, KxmEpPointCursor* p
         }
         if (pz->GetFirstChildIndex() < 0)
             return MogEpFail();
-        z = KxmEpPointCursor{this, pz->GetFirstChildIndex() + Octant(pz->GetCentre(), afPoint), nullptr};
+        i = static_cast<size_t>(pz->GetFirstChildIndex() + Octant(pz->GetCentre(), afPoint));
     }
     return MogEpFail();
 }
@@ -226,35 +245,23 @@ bool KxmPointCloud::FindPointsInRadius(const float* afPoint, float fRadius, std:
     vnResult.reserve(2 * size_t(zEntry.nLastResultCount) + 1);
     if (afPoint == nullptr || !(fRadius >= 0.0f))
         return MogEpFail();
-    std::vector<uint32_t> vnLocal;
+    // Each leaf's hits go straight into the result, as global numbers.
+    const auto AppendLeaf = [&](KxmEpPointCursor& z) {
+        uint64_t g0 = 0;
+        KxmEpMosptNode* pz = CursorNode(z);
+        return pz != nullptr && pz->IsLeaf() && GetGlobalIndex(z, 0, &g0) &&
+               pz->AppendInRadius(afPoint, fRadius, g0, vnResult);
+    };
     KxmEpPointCursor zLeaf;
     float fDistance = 0.0f;
-    if (!bSkipShortcut && FindContainingLeaf(afPoint, &zLeaf, &fDistance) && fRadius < fDistance) {
-        uint64_t g0 = 0;
-        if (!SearchLeafInRadius(zLeaf, afPoint, fRadius, vnLocal))
-            return MogEpFail();
-        if (vnLocal.empty())
-            return true;
-        if (!GetGlobalIndex(zLeaf, 0, &g0))
-            return MogEpFail();
-        for (uint32_t i : vnLocal)
-            vnResult.push_back(g0 + i);
-        return true;
-    }
-    std::vector<KxmEpPointCursor> vzLeaves;
+    if (!bSkipShortcut && FindContainingLeaf(afPoint, &zLeaf, &fDistance) && fRadius < fDistance)
+        return AppendLeaf(zLeaf) || MogEpFail();
+    thread_local std::vector<KxmEpPointCursor> vzLeaves;
     if (!CollectLeavesInRadius(afPoint, fRadius, vzLeaves))
         return MogEpFail();
-    for (KxmEpPointCursor& z : vzLeaves) {
-        if (!SearchLeafInRadius(z, afPoint, fRadius, vnLocal))
+    for (KxmEpPointCursor& z : vzLeaves)
+        if (!AppendLeaf(z))
             return MogEpFail();
-        if (vnLocal.empty())
-            continue;
-        uint64_t g0 = 0;
-        if (!GetGlobalIndex(z, 0, &g0))
-            return MogEpFail();
-        for (uint32_t i : vnLocal)
-            vnResult.push_back(g0 + i);
-    }
     MogCloudQueryEntry(this).nLastResultCount = static_cast<uint32_t>(vnResult.size());
     return true;
 }
@@ -309,11 +316,11 @@ bool KxmPointCloud::FindNearestPoints(const float* afPoint, uint32_t nCount, uin
         // search bounded by the first radius settles most queries; the
         // unbounded one follows when that radius holds too few points.
         KxmEpNearestSet zBest(nMax + 1, e * e);
-        bool bOk = OfferNearestSetInTree(afPoint, zBest);
+        bool bOk = OfferNearestSetInTree(afPoint, zBest, -1);
         if (bOk && zBest.nFound < nCount) {
             zBest.nFound = 0;
             zBest.fCap = std::numeric_limits<float>::infinity();
-            bOk = OfferNearestSetInTree(afPoint, zBest);
+            bOk = OfferNearestSetInTree(afPoint, zBest, -1);
         }
         if (bOk) {
             zBest.Sort();
@@ -456,6 +463,10 @@ bool KxmPointCloud::FindNearestPoint(const float* afPoint, std::vector<uint64_t>
         const float s = std::sqrt(1.0f) / t;
         zEntry.fDensity = zEntry.fDensity < 0.0f ? s : (s + zEntry.fDensity) / 2;
     };
+    // A leaf searched in vain up to a radius holds nothing for the tree's
+    // radii within it.
+    int32_t iEmptyLeaf = -1;
+    float fEmpty2 = -1.0f;
     KxmEpPointCursor zLeaf;
     float d = 0.0f;
     if (FindContainingLeaf(afPoint, &zLeaf, &d)) {
@@ -483,6 +494,8 @@ bool KxmPointCloud::FindNearestPoint(const float* afPoint, std::vector<uint64_t>
                     Answer(z, r);
                     return true;
                 }
+                iEmptyLeaf = zLeaf.iNode;
+                fEmpty2 = z.fCap;
                 if (bAtMax)
                     break;
                 r = r * 2;
@@ -504,7 +517,7 @@ bool KxmPointCloud::FindNearestPoint(const float* afPoint, std::vector<uint64_t>
         }
         KxmEpNearestTwo z;
         z.fCap = e * e;
-        if (!OfferNearestTwoInTree(afPoint, z))
+        if (!OfferNearestTwoInTree(afPoint, z, z.fCap <= fEmpty2 ? iEmptyLeaf : -1))
             break;
         if (z.nFound >= 1) {
             Answer(z, e);
@@ -523,18 +536,18 @@ bool KxmPointCloud::FindNearestPoint(const float* afPoint, std::vector<uint64_t>
 // at or below it. The planes met on the way down bound a node's points, and
 // their squared distances, summed in the order a point's are, never exceed
 // a point's. An irregular cloud bounds its leaves by their spheres.
-bool KxmPointCloud::OfferNearestTwoInTree(const float* afPoint, KxmEpNearestTwo& zBest)
+bool KxmPointCloud::OfferNearestTwoInTree(const float* afPoint, KxmEpNearestTwo& zBest, int32_t iOffered)
 {
-    return OfferNearestInTree(afPoint, zBest);
+    return OfferNearestInTree(afPoint, zBest, iOffered);
 }
 
-bool KxmPointCloud::OfferNearestSetInTree(const float* afPoint, KxmEpNearestSet& zBest)
+bool KxmPointCloud::OfferNearestSetInTree(const float* afPoint, KxmEpNearestSet& zBest, int32_t iOffered)
 {
-    return OfferNearestInTree(afPoint, zBest);
+    return OfferNearestInTree(afPoint, zBest, iOffered);
 }
 
 template <class T>
-bool KxmPointCloud::OfferNearestInTree(const float* afPoint, T& zBest)
+bool KxmPointCloud::OfferNearestInTree(const float* afPoint, T& zBest, int32_t iOffered)
 {
     if (m_vpzNodes.empty())
         return MogEpFail();
@@ -554,7 +567,7 @@ bool KxmPointCloud::OfferNearestInTree(const float* afPoint, T& zBest)
     const auto OfferLeaf = [&](int32_t iNode) {
         KxmEpMosptNode* pz = m_vpzNodes[static_cast<size_t>(iNode)];
         uint64_t g0 = 0;
-        if (pz->GetPointCount() == 0)
+        if (pz->GetPointCount() == 0 || iNode == iOffered)
             return true;
         return GetGlobalIndex(KxmEpPointCursor{this, iNode, pz}, 0, &g0) && OfferTo(*pz, afPoint, g0, zBest);
     };
@@ -642,25 +655,28 @@ bool KxmPointCloud::OfferNearestInTree(const float* afPoint, T& zBest)
             aafHalf[a][0] = Gap(a, z.afLo[a], c[a]);
             aafHalf[a][1] = Gap(a, c[a], z.afHi[a]);
         }
+        // The children within the bound, farthest first onto the stack, so
+        // that the nearest comes up next; of equal gaps the higher child
+        // first.
+        const float fBound = zBest.Bound();
         float afGap[8];
         int anOrder[8];
+        int nOrder = 0;
         for (int k = 0; k < 8; ++k) {
             float f = 0.0f;
             f += aafHalf[0][(k >> 2) & 1];
             f += aafHalf[1][(k >> 1) & 1];
             f += aafHalf[2][k & 1];
+            if (!(f <= fBound))
+                continue;
             afGap[k] = f;
-            // Farthest first onto the stack, so that the nearest comes up
-            // next; of equal gaps the higher child first.
-            int j = k;
+            int j = nOrder++;
             for (; j > 0 && !(afGap[anOrder[j - 1]] > f); --j)
                 anOrder[j] = anOrder[j - 1];
             anOrder[j] = k;
         }
-        const float fBound = zBest.Bound();
-        for (int k : anOrder) {
-            if (!(afGap[k] <= fBound))
-                continue;
+        for (int n = 0; n < nOrder; ++n) {
+            const int k = anOrder[n];
             Entry zChild;
             zChild.fGap = afGap[k];
             zChild.zBox.iNode = iFirst + k;

@@ -537,6 +537,135 @@ TEST_F(PointCloudQueryTest, TheNearestPointsAreThoseTheGeneralSearchFinds)
     }
 }
 
+// The k nearest are the first k by (squared distance, index) of a search
+// through every point, ties at the k-th distance included: a lattice (many
+// points at one distance), copies of points and random points; queries
+// inside, on points, on cell centres and outside; counts from one to past
+// the room for at-once searches.
+TEST_F(PointCloudQueryTest, TheNearestPointsAreTheBruteForceFirstByDistanceAndIndex)
+{
+    std::vector<float> vfLattice;
+    for (int i = 0; i < 20; ++i)
+        for (int j = 0; j < 20; ++j)
+            for (int k = 0; k < 20; ++k)
+                vfLattice.insert(vfLattice.end(), {float(i), float(j), float(k)});
+    std::vector<float> vfCopies = QrvRandomPoints(5000, 81);
+    vfCopies.insert(vfCopies.end(), vfCopies.begin(), vfCopies.begin() + 3 * 3000);
+    const struct {
+        const char* acName;
+        std::vector<float> vfPoints;
+        float fLo, fHi;
+    } aCase[] = {
+        {"lattice", vfLattice, -2.0f, 21.0f},
+        {"copies of points", vfCopies, -0.1f, 1.1f},
+        {"random", QrvRandomPoints(20000, 82), -0.2f, 1.2f},
+    };
+    const uint32_t anCount[] = {1, 2, 5, 10, 20, 50, 100, 255, 300};
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        auto pz = QrvCloud(c.vfPoints);
+        const uint64_t n = pz->GetPointCount();
+        std::vector<float> vfAll(3 * n);
+        for (uint64_t g = 0; g < n; ++g)
+            ASSERT_TRUE(pz->GetPoint(g, &vfAll[3 * g]));
+        std::mt19937 gen(83);
+        std::uniform_real_distribution<float> u(c.fLo, c.fHi);
+        std::vector<std::pair<float, uint64_t>> vAll(n);
+        for (int nQuery = 0; nQuery < 90; ++nQuery) {
+            float q[3] = {u(gen), u(gen), u(gen)};
+            if (nQuery % 3 == 1)
+                std::copy_n(&vfAll[3 * (gen() % n)], 3, q);
+            if (nQuery % 9 == 2)
+                for (float& f : q)
+                    f = std::floor(f) + 0.5f;
+            const uint32_t k = anCount[nQuery % 9];
+            for (uint64_t g = 0; g < n; ++g)
+                vAll[g] = {QrvDist2(&vfAll[3 * g], q), g};
+            std::partial_sort(vAll.begin(), vAll.begin() + k, vAll.end());
+            std::vector<uint64_t> vnBrute(k);
+            for (uint32_t j = 0; j < k; ++j)
+                vnBrute[j] = vAll[j].second;
+            std::vector<uint64_t> vn;
+            ASSERT_TRUE(pz->FindNearestPoints(q, k, k, vn)) << nQuery;
+            std::sort(vn.begin(), vn.end());
+            std::sort(vnBrute.begin(), vnBrute.end());
+            ASSERT_EQ(vnBrute, vn) << nQuery << " k " << k << " at " << q[0] << " " << q[1] << " " << q[2];
+        }
+    }
+}
+
+// The radius search lists what its description lists, in its order: the
+// leaf whose cell holds the sphere alone, else leaf by leaf as the leaves
+// are collected, each leaf's hits as its own search gives them; the shortcut
+// skipped on request. Random points, clusters far apart (empty leaves) and a
+// cloud with points inserted outside its first cube; queries inside, on
+// points and outside; radii from zero to past the cloud.
+TEST_F(PointCloudQueryTest, RadiusSearchesListTheDescribedHitsInTheDescribedOrder)
+{
+    std::vector<float> vfClusters;
+    {
+        std::mt19937 gen(71);
+        std::uniform_real_distribution<float> u(0.0f, 1.0f), w(-0.02f, 0.02f);
+        for (int c = 0; c < 5; ++c) {
+            const float ac[3] = {u(gen), u(gen), u(gen)};
+            for (int i = 0; i < 4000; ++i)
+                vfClusters.insert(vfClusters.end(), {ac[0] + w(gen), ac[1] + w(gen), ac[2] + w(gen)});
+        }
+    }
+    const struct {
+        const char* acName;
+        std::function<std::unique_ptr<KxmPointCloud>()> fnCloud;
+    } aCase[] = {
+        {"random", [] { return QrvCloud(QrvRandomPoints(60000, 72)); }},
+        {"clusters", [&] { return QrvCloud(vfClusters); }},
+        {"points inserted outside the first cube",
+         [] {
+             auto pz = QrvCloud(QrvRandomPoints(30000, 73));
+             for (const float f : QrvRandomPoints(2000, 74, -0.5f, 1.5f)) {
+                 const float af[3] = {f, 1.5f - f, f * f};
+                 EXPECT_TRUE(pz->InsertPoint(af, nullptr, nullptr, nullptr));
+             }
+             EXPECT_TRUE(pz->Update());
+             return pz;
+         }},
+    };
+    const float afRadius[] = {0.0f, 0.004f, 0.02f, 0.06f, 0.15f, 0.4f, 2.0f};
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        auto pz = c.fnCloud();
+        std::vector<float> vfQ = QrvRandomPoints(30, 75, -0.2f, 1.2f);
+        for (uint64_t g = 0; g < 10; ++g) {
+            float af[3];
+            ASSERT_TRUE(pz->GetPoint(977 * g, af));
+            vfQ.insert(vfQ.end(), af, af + 3);
+        }
+        for (size_t q = 0; q < vfQ.size() / 3; ++q)
+            for (float r : afRadius)
+                for (const bool bSkip : {false, true}) {
+                    const float* afPoint = &vfQ[3 * q];
+                    std::vector<uint64_t> vnDescribed;
+                    KxmEpPointCursor zLeaf;
+                    float d = 0.0f;
+                    std::vector<KxmEpPointCursor> vzLeaves;
+                    if (!bSkip && pz->FindContainingLeaf(afPoint, &zLeaf, &d) && r < d)
+                        vzLeaves.push_back(zLeaf);
+                    else
+                        ASSERT_TRUE(pz->CollectLeavesInRadius(afPoint, r, vzLeaves));
+                    for (KxmEpPointCursor& z : vzLeaves) {
+                        std::vector<uint32_t> vnLocal;
+                        uint64_t g0 = 0;
+                        ASSERT_TRUE(pz->SearchLeafInRadius(z, afPoint, r, vnLocal));
+                        ASSERT_TRUE(pz->GetGlobalIndex(z, 0, &g0));
+                        for (uint32_t i : vnLocal)
+                            vnDescribed.push_back(g0 + i);
+                    }
+                    std::vector<uint64_t> vn = {7};
+                    ASSERT_TRUE(pz->FindPointsInRadius(afPoint, r, vn, bSkip));
+                    ASSERT_EQ(vnDescribed, vn) << q << " " << r << " " << bSkip;
+                }
+    }
+}
+
 // Each node is tested with its own box, which holds every point below it.
 TEST_F(PointCloudQueryTest, EveryVisitedCursorIsTestedWithItsOwnBox)
 {
