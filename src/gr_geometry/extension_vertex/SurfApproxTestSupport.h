@@ -6,12 +6,14 @@
 
 #include "gr_geometry/extension_vertex/ApproxTestSupport.h"
 #include "nurbs/nf/nf_edge.h"
+#include "nurbs/ac/ac_surface.h"
 #include "nurbs/nf/nf_project.h"
 #include "nurbs/zb/zb_construct.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -102,6 +104,301 @@ inline double MaxDevTo(const NF_SURFACE* pzA, const Range2& rA, NF_SURFACE* pzSr
         }
     return dMax;
 }
+
+
+// A surface sampled on an m x m grid of its own parameters as a mesh of
+// triangles, found through a grid of cells: the distance from a point to
+// the mesh, and from there to the surface itself. An independent reference
+// for how far an approximation departs from its source that needs no
+// projection from afar (which can lose itself on a rational surface whose
+// parameters crowd).
+class DenseSurface {
+public:
+    DenseSurface(const NF_SURFACE* pz, int m) : m_pz(pz), m_m(m)
+    {
+        double r[4] = {0, 1, 0, 1};
+        EXPECT_EQ(0, gn_GetSurfParamRange(pz, &r[0], &r[1], &r[2], &r[3]));
+        std::copy(r, r + 4, m_r);
+        // Samples evenly spaced along the surface rather than in its
+        // parameters, which a rational surface may crowd: per direction,
+        // equal steps of the largest chord over a few iso-lines.
+        for (int d = 0; d < 2; ++d) {
+            const int nFine = 8 * m;
+            std::vector<double> vLen(static_cast<size_t>(nFine) + 1, 0.0);
+            for (int l = 0; l <= 8; ++l) {
+                const double o = r[2 - 2 * d] + (r[3 - 2 * d] - r[2 - 2 * d]) * l / 8.0;
+                double adPrev[3];
+                for (int i = 0; i <= nFine; ++i) {
+                    const double x = r[2 * d] + (r[2 * d + 1] - r[2 * d]) * i / nFine;
+                    double adP[3];
+                    At(pz, d == 0 ? x : o, d == 0 ? o : x, adP);
+                    if (i > 0)
+                        vLen[static_cast<size_t>(i)] = std::max(vLen[static_cast<size_t>(i)], apxt::Dist(adP, adPrev));
+                    std::copy(adP, adP + 3, adPrev);
+                }
+            }
+            for (int i = 1; i <= nFine; ++i)
+                vLen[static_cast<size_t>(i)] += vLen[static_cast<size_t>(i) - 1];
+            // Each sample halfway between even length and even parameter.
+            std::vector<double>& vT = m_avT[d];
+            vT.assign(static_cast<size_t>(m) + 1, r[2 * d]);
+            size_t f = 0;
+            for (int i = 0; i <= m; ++i) {
+                const double dWant = vLen.back() * i / m;
+                while (f + 1 < vLen.size() && vLen[f + 1] < dWant)
+                    ++f;
+                const double a = f + 1 < vLen.size() && vLen[f + 1] > vLen[f] ? (dWant - vLen[f]) / (vLen[f + 1] - vLen[f]) : 0.0;
+                const double tLen = r[2 * d] + (r[2 * d + 1] - r[2 * d]) * (f + std::clamp(a, 0.0, 1.0)) / nFine;
+                const double tPar = r[2 * d] + (r[2 * d + 1] - r[2 * d]) * i / m;
+                vT[static_cast<size_t>(i)] = std::clamp(0.5 * (tLen + tPar), r[2 * d], r[2 * d + 1]);
+            }
+            vT.front() = r[2 * d];
+            vT.back() = r[2 * d + 1];
+        }
+        m_vP.resize(static_cast<size_t>((m + 1) * (m + 1)));
+        for (int i = 0; i <= m; ++i)
+            for (int j = 0; j <= m; ++j)
+                At(pz, U(i), V(j), m_vP[Index(i, j)].data());
+        double lo[3] = {1e300, 1e300, 1e300}, hi[3] = {-1e300, -1e300, -1e300};
+        std::vector<double> vEdge;
+        for (int i = 0; i <= m; ++i)
+            for (int j = 0; j <= m; ++j) {
+                const double* p = m_vP[Index(i, j)].data();
+                for (int k = 0; k < 3; ++k) {
+                    lo[k] = std::min(lo[k], p[k]);
+                    hi[k] = std::max(hi[k], p[k]);
+                }
+                if (i < m)
+                    vEdge.push_back(apxt::Dist(p, m_vP[Index(i + 1, j)].data()));
+            }
+        std::nth_element(vEdge.begin(), vEdge.begin() + vEdge.size() / 2, vEdge.end());
+        std::copy(lo, lo + 3, m_adLo);
+        m_dCell = std::max(2.0 * vEdge[vEdge.size() / 2], 1e-9);
+        for (int k = 0; k < 3; ++k)
+            m_anCell[k] = static_cast<int>((hi[k] - lo[k]) / m_dCell) + 1;
+        m_vvCell.resize(static_cast<size_t>(m_anCell[0]) * m_anCell[1] * m_anCell[2]);
+        // Each quad is filed under every cell its box meets.
+        for (int i = 0; i < m; ++i)
+            for (int j = 0; j < m; ++j) {
+                int a0[3], a1[3];
+                for (int k = 0; k < 3; ++k) {
+                    double x0 = 1e300, x1 = -1e300;
+                    for (const size_t q : {Index(i, j), Index(i + 1, j), Index(i, j + 1), Index(i + 1, j + 1)}) {
+                        x0 = std::min(x0, m_vP[q][k]);
+                        x1 = std::max(x1, m_vP[q][k]);
+                    }
+                    a0[k] = Cell(k, x0);
+                    a1[k] = Cell(k, x1);
+                }
+                for (int a = a0[0]; a <= a1[0]; ++a)
+                    for (int b = a0[1]; b <= a1[1]; ++b)
+                        for (int c = a0[2]; c <= a1[2]; ++c)
+                            m_vvCell[(static_cast<size_t>(a) * m_anCell[1] + b) * m_anCell[2] + c].push_back(i * m + j);
+            }
+    }
+
+    // Distance from X to the mesh; the fractional sample indices (u, v) of the
+    // nearest point.
+    double MeshDist(const double adX[3], double* pu, double* pv) const
+    {
+        double dBest = 1e300;
+        int ac[3];
+        for (int k = 0; k < 3; ++k)
+            ac[k] = Cell(k, adX[k]);
+        // The cells r rings away hold nothing nearer than r - 1 cell sizes;
+        // a quad met before is met again in other cells (no harm).
+        for (int iRing = 0; iRing <= std::max({m_anCell[0], m_anCell[1], m_anCell[2]}); ++iRing) {
+            if (dBest < (iRing - 1) * m_dCell)
+                break;
+            for (int a = ac[0] - iRing; a <= ac[0] + iRing; ++a)
+                for (int b = ac[1] - iRing; b <= ac[1] + iRing; ++b)
+                    for (int c = ac[2] - iRing; c <= ac[2] + iRing; ++c) {
+                        if (std::max({std::abs(a - ac[0]), std::abs(b - ac[1]), std::abs(c - ac[2])}) != iRing ||
+                            a < 0 || b < 0 || c < 0 || a >= m_anCell[0] || b >= m_anCell[1] || c >= m_anCell[2])
+                            continue;
+                        for (const int q : m_vvCell[(static_cast<size_t>(a) * m_anCell[1] + b) * m_anCell[2] + c])
+                            Quad(adX, q / m_m, q % m_m, &dBest, pu, pv);
+                    }
+        }
+        return dBest;
+    }
+
+    // Distance from X to the surface: to its points at the mesh foot and at
+    // the corners of the nearest quad, each lowered by damped Newton steps
+    // on the surface (a step is taken only when it brings the point closer,
+    // so the answer is the distance to a point of the surface).
+    // Where that leaves more than dSearch (a quad much curved or stretched,
+    // where parameters crowd), the two quads around the foot are sampled
+    // densely and the nearest sample descends too.
+    double Dist(const double adX[3], double dSearch = 0.0) const
+    {
+        double fi = 0.0, fj = 0.0;
+        MeshDist(adX, &fi, &fj);
+        const double i0 = std::floor(fi), j0 = std::floor(fj);
+        double dBest = 1e300;
+        for (const auto& st : {std::array<double, 2>{fi, fj}, std::array<double, 2>{i0, j0},
+                               std::array<double, 2>{i0 + 1, j0}, std::array<double, 2>{i0, j0 + 1},
+                               std::array<double, 2>{i0 + 1, j0 + 1}})
+            dBest = std::min(dBest, Descend(adX, U(st[0]), V(st[1])));
+        if (dBest > dSearch) {
+            const int nFine = 40;
+            double dNear = 1e300, uNear = U(fi), vNear = V(fj);
+            for (int i = 0; i <= nFine; ++i)
+                for (int j = 0; j <= nFine; ++j) {
+                    const double s = U(fi + 4.0 * i / nFine - 2.0), t = V(fj + 4.0 * j / nFine - 2.0);
+                    double adP[3];
+                    At(m_pz, s, t, adP);
+                    if (apxt::Dist(adX, adP) < dNear) {
+                        dNear = apxt::Dist(adX, adP);
+                        uNear = s;
+                        vNear = t;
+                    }
+                }
+            dBest = std::min(dBest, Descend(adX, uNear, vNear));
+        }
+        return dBest;
+    }
+
+    // Largest distance to the surface from the points of A on an n x n grid
+    // over rA; dSearch as in Dist.
+    double MaxDistFrom(const NF_SURFACE* pzA, const Range2& rA, int n, double dSearch = 0.0) const
+    {
+        double dMax = 0.0;
+        for (int i = 0; i <= n; ++i)
+            for (int j = 0; j <= n; ++j) {
+                double adA[3];
+                At(pzA, rA.u0 + (rA.u1 - rA.u0) * i / n, rA.v0 + (rA.v1 - rA.v0) * j / n, adA);
+                dMax = std::max(dMax, Dist(adA, dSearch));
+            }
+        return dMax;
+    }
+
+private:
+    double Descend(const double adX[3], double u, double v) const
+    {
+        double adP[3], adSu[3], adSv[3];
+        EXPECT_EQ(0, nfSfVect(m_pz, u, v, 3, adP, adSu, adSv));
+        double d = apxt::Dist(adX, adP), dStep = 1.0;
+        for (int iIter = 0; iIter < 60 && dStep > 1e-6; ++iIter) {
+            const double D[3] = {adX[0] - adP[0], adX[1] - adP[1], adX[2] - adP[2]};
+            const double a = Dot(adSu, adSu), b = Dot(adSu, adSv), c = Dot(adSv, adSv), g = Dot(D, adSu),
+                         h = Dot(D, adSv), det = a * c - b * b;
+            if (!(det > 1e-300))
+                break;
+            const double u2 = std::clamp(u + dStep * (c * g - b * h) / det, m_r[0], m_r[1]);
+            const double v2 = std::clamp(v + dStep * (a * h - b * g) / det, m_r[2], m_r[3]);
+            double adQ[3], adQu[3], adQv[3];
+            EXPECT_EQ(0, nfSfVect(m_pz, u2, v2, 3, adQ, adQu, adQv));
+            if (!(apxt::Dist(adX, adQ) < d)) {
+                dStep *= 0.5;
+                continue;
+            }
+            d = apxt::Dist(adX, adQ);
+            dStep = std::min(1.0, 2.0 * dStep);
+            u = u2;
+            v = v2;
+            std::copy(adQ, adQ + 3, adP);
+            std::copy(adQu, adQu + 3, adSu);
+            std::copy(adQv, adQv + 3, adSv);
+        }
+        return d;
+    }
+    static double Dot(const double* a, const double* b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+    // The parameter at a fractional sample index, clamped to the samples.
+    double Param(int d, double x) const
+    {
+        const std::vector<double>& vT = m_avT[d];
+        x = std::clamp(x, 0.0, static_cast<double>(m_m));
+        const size_t k = std::min(static_cast<size_t>(x), vT.size() - 2);
+        return vT[k] + (x - k) * (vT[k + 1] - vT[k]);
+    }
+    double U(double i) const { return Param(0, i); }
+    double V(double j) const { return Param(1, j); }
+    size_t Index(int i, int j) const { return static_cast<size_t>(i) * (m_m + 1) + j; }
+    int Cell(int k, double x) const
+    {
+        return std::min(m_anCell[k] - 1, std::max(0, static_cast<int>((x - m_adLo[k]) / m_dCell)));
+    }
+    // The two triangles of quad (i, j).
+    void Quad(const double adX[3], int i, int j, double* pdBest, double* pu, double* pv) const
+    {
+        const double* P00 = m_vP[Index(i, j)].data();
+        const double* P10 = m_vP[Index(i + 1, j)].data();
+        const double* P01 = m_vP[Index(i, j + 1)].data();
+        const double* P11 = m_vP[Index(i + 1, j + 1)].data();
+        double s = 0, t = 0;
+        double d = Triangle(adX, P00, P10, P11, &s, &t);
+        if (d < *pdBest) {
+            *pdBest = d;
+            *pu = i + s + t;
+            *pv = j + t;
+        }
+        d = Triangle(adX, P00, P11, P01, &s, &t);
+        if (d < *pdBest) {
+            *pdBest = d;
+            *pu = i + s;
+            *pv = j + s + t;
+        }
+    }
+    // Distance from X to triangle ABC; the nearest point is A + s (B - A) + t (C - A).
+    static double Triangle(const double X[3], const double A[3], const double B[3], const double C[3], double* ps,
+                           double* pt)
+    {
+        double ab[3], ac[3], ax[3];
+        for (int k = 0; k < 3; ++k) {
+            ab[k] = B[k] - A[k];
+            ac[k] = C[k] - A[k];
+            ax[k] = X[k] - A[k];
+        }
+        const double d00 = Dot(ab, ab), d01 = Dot(ab, ac), d11 = Dot(ac, ac), d20 = Dot(ax, ab), d21 = Dot(ax, ac);
+        const double det = d00 * d11 - d01 * d01;
+        double s = 0.0, t = 0.0;
+        if (det > 1e-300) {
+            s = (d11 * d20 - d01 * d21) / det;
+            t = (d00 * d21 - d01 * d20) / det;
+        }
+        if (!(det > 1e-300) || s < 0.0 || t < 0.0 || s + t > 1.0) {
+            // The nearest point lies on an edge.
+            double dBest = 1e300;
+            const double* aE[3][2] = {{A, B}, {A, C}, {B, C}};
+            for (int e = 0; e < 3; ++e) {
+                double d[3], w[3];
+                for (int k = 0; k < 3; ++k) {
+                    d[k] = aE[e][1][k] - aE[e][0][k];
+                    w[k] = X[k] - aE[e][0][k];
+                }
+                const double dd = Dot(d, d), f = dd > 0.0 ? std::clamp(Dot(w, d) / dd, 0.0, 1.0) : 0.0;
+                double F[3];
+                for (int k = 0; k < 3; ++k)
+                    F[k] = aE[e][0][k] + f * d[k];
+                const double dist = apxt::Dist(X, F);
+                if (dist < dBest) {
+                    dBest = dist;
+                    s = e == 0 ? f : (e == 1 ? 0.0 : 1.0 - f);
+                    t = e == 0 ? 0.0 : (e == 1 ? f : f);
+                }
+            }
+            *ps = s;
+            *pt = t;
+            return dBest;
+        }
+        double F[3];
+        for (int k = 0; k < 3; ++k)
+            F[k] = A[k] + s * ab[k] + t * ac[k];
+        *ps = s;
+        *pt = t;
+        return apxt::Dist(X, F);
+    }
+
+    const NF_SURFACE* m_pz;
+    int m_m;
+    double m_r[4];
+    std::vector<double> m_avT[2];
+    std::vector<std::array<double, 3>> m_vP;
+    double m_adLo[3] = {0, 0, 0}, m_dCell = 1.0;
+    int m_anCell[3] = {1, 1, 1};
+    std::vector<std::vector<int>> m_vvCell;
+};
 
 } // namespace sapxt
 

@@ -11,6 +11,19 @@
 int gr_mcClTriD(double dPivotLimit, int m, const double* a, const double* b, const double* c, const double* adRhs,
                 double* adSolution);
 
+// The steps of gr_mcCrNb00 for callers that solve the system themselves.
+// The four control points the end points and tangents fix: P0, P1, P(n),
+// P(n + 1) of adControls (room for n + 2 points).
+void gr_mcCrNb00EndControls(int n, const double* adPoints, const double adStartTangent[3],
+                            const double adEndTangent[3], double* adControls);
+// The tridiagonal system of the inner control points P2 .. P(n - 1) for
+// n > 2: sub-diagonal a, diagonal b, super-diagonal c (n - 2 each) and the
+// right-hand side (n - 2 points), its first and last rows reduced by P1 and
+// P(n) of adControls. false when a knot span the system needs vanishes:
+// that row is left all zero, a zero pivot for the solver.
+bool gr_mcCrNb00System(int n, const double* adKnot, const double* adPoints, const double* adControls, double* a,
+                       double* b, double* c, double* adRhs);
+
 // adKnot: the n + 6 knots of the clamped cubic (t0 four times, t1 ... t(n-2),
 // t(n-1) four times; not read for n = 2). adPoints: n points of three
 // doubles; the tangents are used unchanged, so P1 = Q0 + start / 3 and

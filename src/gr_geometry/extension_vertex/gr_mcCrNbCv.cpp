@@ -45,11 +45,23 @@ int gr_mcCrNbCv(const double adTol[3], int m, const double* adPoints, const doub
         vKnot[3 + k] /= dTotal;
     for (size_t k = n + 2; k < n + 6; ++k)
         vKnot[k] = 1.0;
-    const int iSolve = gr_mcCrNb00(dUnd, m, vKnot.data(), adPoints, adTs, adTe, vCtl.data());
-    if (iSolve == 1)
-        return GR_FAIL(acName, 2, "gr_mcCrNb00");
-    if (iSolve != 0)
-        return GR_FAIL(acName, gr_ComposeCode(iSolve, 10, 3), "gr_mcCrNb00");
+    // The system is solved here, so that a failed solve gives the solver's
+    // own code r as 10 r + 3.
+    gr_mcCrNb00EndControls(m, adPoints, adTs, adTe, vCtl.data());
+    if (m > 2) {
+        std::vector<double> a, b, c, r;
+        try {
+            a.assign(n - 2, 0.0);
+            b.assign(n - 2, 0.0);
+            c.assign(n - 2, 0.0);
+            r.assign(3 * (n - 2), 0.0);
+        } catch (const std::bad_alloc&) {
+            return GR_FAIL(acName, 2, "no memory");
+        }
+        gr_mcCrNb00System(m, vKnot.data(), adPoints, vCtl.data(), a.data(), b.data(), c.data(), r.data());
+        if (const int iSolve = gr_mcClTriD(dUnd, m - 2, a.data(), b.data(), c.data(), r.data(), &vCtl[6]))
+            return GR_FAIL(acName, gr_ComposeCode(iSolve, 10, 3), "gr_mcClTriD");
+    }
     for (size_t i = 0; i < n + 2; ++i) {
         for (int k = 0; k < 3; ++k)
             vHom[4 * i + k] = vCtl[3 * i + k];

@@ -11,8 +11,10 @@
 // control points and the chord-length knots of the row scaled to [0, 1],
 // so that point k sits at knot 3 + k; the caller frees it with nwFreNbs.
 // 0; 1 a null argument or m < 2; 2 a polyline shorter than the underflow
-// tolerance or of no length, or no memory; 23 the interpolation system is degenerate;
-// 10 x r + 4 when nwStNURB returns r. *ppzCurve is null on failure.
+// tolerance or of no length, or no memory; 10 x r + 3 when the tridiagonal
+// solve (gr_mcClTriD) returns r (-7 for a degenerate system, two points at
+// one parameter among them); 10 x r + 4 when nwStNURB returns r. *ppzCurve
+// is null on failure.
 int gr_mcCrNbCv(const double adTol[3], int m, const double* adPoints, const double adTs[3], const double adTe[3],
                 NW_CURVE** ppzCurve);
 

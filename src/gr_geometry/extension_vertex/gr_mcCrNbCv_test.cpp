@@ -96,9 +96,13 @@ TEST(GrMcCrNbCv, DegenerateRowsAreRefused)
     const double adSame[9] = {1, 1, 1, 1, 1, 1 + 1e-14, 1, 1, 1};
     EXPECT_EQ(2, Build(3, adSame, T, T, &r));
     EXPECT_EQ(nullptr, r);
-    // Two coincident points in a longer row leave a vanishing knot span.
+    // Two coincident points in a longer row leave a vanishing knot span: the
+    // solver finds the zero pivot (its code -1) and the result is 10 x -1 + 3.
     const double adRepeat[9] = {0, 0, 0, 0, 0, 0, 1, 0, 0};
-    EXPECT_EQ(23, Build(3, adRepeat, T, T, &r));
+    EXPECT_EQ(-7, Build(3, adRepeat, T, T, &r));
+    EXPECT_EQ(nullptr, r);
+    const double adRepeatLater[12] = {0, 0, 0, 1, 0, 0, 1, 0, 0, 2, 1, 0};
+    EXPECT_EQ(-7, Build(4, adRepeatLater, T, T, &r));
     EXPECT_EQ(nullptr, r);
     // A zero underflow tolerance does not let a row of one point through to
     // the division by its length.

@@ -219,7 +219,9 @@ int mcApNb36(const GrgGeometryRoutines* pzCtx, const double adTol[3], double dTo
              NW_CURVE* pzCurve, NW_CURVE** ppzResult, double* pdMaxDist)
 {
     const char* const acName = "mcApNb36";
-    if (adTol == nullptr || pzCurve == nullptr || ppzResult == nullptr)
+    // With a pass-point limit the cubic handed out may miss the tolerance:
+    // only its distance tells the caller, so the distance must be asked for.
+    if (adTol == nullptr || pzCurve == nullptr || ppzResult == nullptr || (nMaxPoints > 0 && pdMaxDist == nullptr))
         return GR_FAIL_IN(c_acFile, acName, 1, "NULL pointer");
     *ppzResult = nullptr;
     const double t = dTol > 0.0 ? dTol : adTol[2];

@@ -12,10 +12,12 @@ class GrgGeometryRoutines;
 // the chord-length parameters of the pass points, its end tangents the
 // curve's. nMaxPoints < 0 starts from the crease or coarse pass points, 0
 // from the two ends, > 0 from the ends with at most nMaxPoints pass points
-// and the closest cubic handed out. pdMaxDist may be null. 0 *ppzResult a
+// and the closest cubic handed out, within the tolerance or not: then
+// pdMaxDist is required, else it may be null. 0 *ppzResult a
 // new cubic (nwFreNbs); -1 no approximation under the context's lower bound
 // of curve-approximation tolerances, *ppzResult a copy; 2 the rounds ran
-// out (nothing handed out); 1 no memory or a null argument; 100 x (callee
+// out (nothing handed out); 1 no memory or a null argument (also a
+// missing pdMaxDist with a limit, nothing handed out); 100 x (callee
 // code) + step otherwise.
 int mcApNb36(const GrgGeometryRoutines* pzCtx, const double adTol[3], double dTol, int nMaxPoints,
              NW_CURVE* pzCurve, NW_CURVE** ppzResult, double* pdMaxDist);

@@ -4,6 +4,7 @@
 #include "gr_geometry/extension_vertex/ApproxTestSupport.h"
 #include "gr_geometry/routines/intersection/GrgGeometryRoutines.h"
 #include "nurbs/ac/ac_curve.h"
+#include "ts_utility/ts_runtime.h"
 
 #include <gtest/gtest.h>
 
@@ -113,7 +114,13 @@ TEST(McApNb36Test, PassPointCapGivesTheBestCubicSeen)
         EXPECT_LE(z.nCpt, 6);
         EXPECT_GT(dMax, 1e-4);
         EXPECT_NEAR(dMax, st_Deviation(zOut.p, zSrc.p, r), 0.05 * dMax);
+        // Without the distance the caller could not tell the cubic misses
+        // the tolerance: refused, nothing handed out.
+        grh::CurveHolder zBlind;
+        EXPECT_EQ(1, mcApNb36(&zCtx, kTol, 1e-4, 4, zSrc.p, &zBlind.p, nullptr));
+        EXPECT_EQ(nullptr, zBlind.p);
     }
+    ts_ErrorClear("test", 0, "", __FILE__, __LINE__);
 }
 
 // Under the context's lower bound no approximation is made.

@@ -2,6 +2,7 @@
 
 #include "gr_geometry/extension_vertex/gr_Fail.h"
 #include "gr_geometry/extension_vertex/gr_Holders.h"
+#include "gr_geometry/extension_vertex/gm_GetNumCptOfBezierSurface.h"
 #include "gr_geometry/extension_vertex/gr_mkApDvKt2.h"
 #include "gr_geometry/extension_vertex/gr_mkCheckVectorInterpolation.h"
 #include "gr_geometry/extension_vertex/gr_mkCreCtp.h"
@@ -21,7 +22,9 @@
 #include "ts_utility/ts_runtime.h"
 #include "vecmath/hx_vector.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -29,6 +32,15 @@ namespace {
 
 const char* const NAME = "gr_mkApNb39";
 const double c_dPi = 3.14159265358979323846;
+// Rounds of halving the spans where an approximation leaves its source.
+const int c_nRefineRounds = 6;
+// Pass parameters a refinement may add beyond doubling a direction's count.
+const int c_nRefineSlack = 16;
+
+double st_Dist(const double* a, const double* b)
+{
+    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
+}
 
 // far = 1 when one of 16 inner samples of A lies farther than 2 dist from B.
 // The samples lie at 0.2 .. 0.8 of each range, the projection onto B
@@ -57,9 +69,7 @@ int st_CheckDistBetween2NbfRoughly(const double adTol[3], double dDist, const NF
                 erClear();
                 continue;
             }
-            const double dGap = std::sqrt((adP[0] - adF[0]) * (adP[0] - adF[0]) +
-                                          (adP[1] - adF[1]) * (adP[1] - adF[1]) +
-                                          (adP[2] - adF[2]) * (adP[2] - adF[2]));
+            const double dGap = st_Dist(adP, adF);
             if (dGap > 2.0 * dDist) {
                 *piFar = 1;
                 return 0;
@@ -224,6 +234,152 @@ struct NetHolder {
     ~NetHolder() { ts_free(reinterpret_cast<void**>(&p)); }
 };
 
+// The pass parameters of one direction on the source's range, and the
+// parameters of the approximation that belong to them (its interpolation
+// knots): entries order - 1 .. count - order of both arrays.
+struct st_PassLine {
+    std::vector<double> vP, vT;
+};
+
+st_PassLine st_PassLineOf(const DivSets& z, int d)
+{
+    st_PassLine zLine;
+    for (int i = z.aiOrder[d] - 1; i <= z.anCount[d] - z.aiOrder[d]; ++i) {
+        zLine.vP.push_back(z.apdParam[d][i]);
+        zLine.vT.push_back(z.apdKnot[d][i]);
+    }
+    return zLine;
+}
+
+// The distance of X to the surface Y near (u, v) on the range r, or less
+// than that: Gauss-Newton steps from (u, v) towards the foot of X, each
+// taken only when it brings the point closer. Starting from the distance
+// to Y(u, v) itself, it only ever lowers the answer.
+double st_Gap(const double adX[3], const NF_SURFACE* pzY, const double r[4], double u, double v)
+{
+    double adP[3], adSu[3], adSv[3];
+    if (nfSfVect(pzY, u, v, 3, adP, adSu, adSv) != 0) {
+        erClear();
+        return 1e300;
+    }
+    double dGap = st_Dist(adX, adP);
+    for (int iIter = 0; iIter < 8; ++iIter) {
+        const double adD[3] = {adX[0] - adP[0], adX[1] - adP[1], adX[2] - adP[2]};
+        const double a = hxVecDot(adSu, adSu), b = hxVecDot(adSu, adSv), c = hxVecDot(adSv, adSv);
+        const double g = hxVecDot(adD, adSu), h = hxVecDot(adD, adSv), det = a * c - b * b;
+        if (!(det > 1e-300))
+            break;
+        const double uNew = std::clamp(u + (c * g - b * h) / det, r[0], r[1]);
+        const double vNew = std::clamp(v + (a * h - b * g) / det, r[2], r[3]);
+        double adQ[3], adQu[3], adQv[3];
+        if (nfSfVect(pzY, uNew, vNew, 3, adQ, adQu, adQv) != 0) {
+            erClear();
+            break;
+        }
+        const double dNew = st_Dist(adX, adQ);
+        if (!(dNew < dGap))
+            break;
+        dGap = dNew;
+        u = uNew;
+        v = vNew;
+        std::copy(adQ, adQ + 3, adP);
+        std::copy(adQu, adQu + 3, adSu);
+        std::copy(adQv, adQv + 3, adSv);
+    }
+    return dGap;
+}
+
+// The approximation interpolates the source at the pass parameters only:
+// between them it may bulge. Points between the pass parameters of every
+// span of the pass grid are compared both ways: the source's point with the
+// approximation, the approximation's point (at the parameters that belong
+// to the same place) with the source. The u spans (avMark[0]) and v spans
+// (avMark[1]) that hold a point farther apart than dTol are marked; *pdMax
+// is the largest distance found. Non-zero when an evaluation failed.
+int st_MeasureBetweenPasses(const NF_SURFACE* pzSrc, const NF_SURFACE* pzApx, const st_PassLine az[2], double dTol,
+                            std::vector<char> avMark[2], double* pdMax)
+{
+    static const double c_adFrac[4] = {0.0, 1.0 / 3.0, 0.5, 2.0 / 3.0};
+    double rSrc[4] = {0, 1, 0, 1}, rApx[4] = {0, 1, 0, 1};
+    if (gr_GetSurfParamRange(pzSrc, &rSrc[0], &rSrc[1], &rSrc[2], &rSrc[3]) != 0 ||
+        gr_GetSurfParamRange(pzApx, &rApx[0], &rApx[1], &rApx[2], &rApx[3]) != 0)
+        return 1;
+    const size_t nU = az[0].vP.size(), nV = az[1].vP.size();
+    avMark[0].assign(nU - 1, 0);
+    avMark[1].assign(nV - 1, 0);
+    *pdMax = 0.0;
+    for (size_t i = 0; i + 1 < nU; ++i)
+        for (size_t j = 0; j + 1 < nV; ++j)
+            for (int a = 0; a < 5; ++a)
+                for (int b = 0; b < 5; ++b) {
+                    // Fraction 1 only on the far side of the last span.
+                    if ((a == 4 && i + 2 < nU) || (b == 4 && j + 2 < nV) || (a % 4 == 0 && b % 4 == 0))
+                        continue;
+                    const double fu = a == 4 ? 1.0 : c_adFrac[a], fv = b == 4 ? 1.0 : c_adFrac[b];
+                    const double p = az[0].vP[i] + fu * (az[0].vP[i + 1] - az[0].vP[i]);
+                    const double q = az[1].vP[j] + fv * (az[1].vP[j + 1] - az[1].vP[j]);
+                    const double s = az[0].vT[i] + fu * (az[0].vT[i + 1] - az[0].vT[i]);
+                    const double t = az[1].vT[j] + fv * (az[1].vT[j + 1] - az[1].vT[j]);
+                    double adS[3], adR[3], adSu[3], adSv[3];
+                    if (nfSfVect(pzSrc, p, q, 0, adS, adSu, adSv) != 0 ||
+                        nfSfVect(pzApx, s, t, 0, adR, adSu, adSv) != 0)
+                        return 1;
+                    double dGap = st_Dist(adS, adR);
+                    // The places that belong together are close: only a
+                    // gap beyond the tolerance is worth the projections.
+                    if (dGap > dTol)
+                        dGap = std::max(std::min(dGap, st_Gap(adS, pzApx, rApx, s, t)),
+                                        std::min(dGap, st_Gap(adR, pzSrc, rSrc, p, q)));
+                    *pdMax = std::max(*pdMax, dGap);
+                    if (dGap <= dTol)
+                        continue;
+                    if (a % 4 != 0)
+                        avMark[0][i] = 1;
+                    if (b % 4 != 0)
+                        avMark[1][j] = 1;
+                }
+    return 0;
+}
+
+// The marked spans of direction d halved: a pass parameter in the middle
+// of each on the source's range, and in the middle of its knot span for the
+// approximation, the other values kept. A linear direction becomes cubic.
+// Non-zero when no memory is left.
+int st_HalveMarkedSpans(int d, const std::vector<char>& vMark, DivSets& z)
+{
+    const st_PassLine zOld = st_PassLineOf(z, d);
+    st_PassLine zNew;
+    for (size_t i = 0; i < zOld.vP.size(); ++i) {
+        zNew.vP.push_back(zOld.vP[i]);
+        zNew.vT.push_back(zOld.vT[i]);
+        if (i < vMark.size() && vMark[i] != 0) {
+            zNew.vP.push_back(0.5 * (zOld.vP[i] + zOld.vP[i + 1]));
+            zNew.vT.push_back(0.5 * (zOld.vT[i] + zOld.vT[i + 1]));
+        }
+    }
+    const int n = static_cast<int>(zNew.vP.size()), k = n + 6;
+    double* pdParam = nullptr;
+    double* pdKnot = nullptr;
+    if (ts_calloc(static_cast<size_t>(k), sizeof(double), reinterpret_cast<void**>(&pdParam)) != 0)
+        return 1;
+    if (ts_calloc(static_cast<size_t>(k), sizeof(double), reinterpret_cast<void**>(&pdKnot)) != 0) {
+        ts_free(reinterpret_cast<void**>(&pdParam));
+        return 1;
+    }
+    for (int i = 0; i < k; ++i) {
+        const int m = std::min(std::max(i - 3, 0), n - 1);
+        pdParam[i] = zNew.vP[static_cast<size_t>(m)];
+        pdKnot[i] = zNew.vT[static_cast<size_t>(m)];
+    }
+    ts_free(reinterpret_cast<void**>(&z.apdParam[d]));
+    ts_free(reinterpret_cast<void**>(&z.apdKnot[d]));
+    z.apdParam[d] = pdParam;
+    z.apdKnot[d] = pdKnot;
+    z.aiOrder[d] = 4;
+    z.anCount[d] = k;
+    return 0;
+}
+
 } // namespace
 
 int gr_mkApNb39(const GrgGeometryRoutines* pzCtx, const double adTol[3], double dDistTol, double dAngleTol, double dTol,
@@ -280,14 +436,16 @@ int gr_mkApNb39(const GrgGeometryRoutines* pzCtx, const double adTol[3], double 
     const bool bNoSelfIntCheck = GrgGeometryRoutines::GetNoChkApxSelfint(pzCtx) != 0;
     const int iDebug = GrgGeometryRoutines::GetDebugLevel(pzCtx);
     grh::SurfaceHolder zLast, zAccepted;
-    bool bCapHit = false, bRebuild = false, bOrgReported = false;
+    // bRefineCap: the pass cap stopped the refinement of the last try.
+    bool bCapHit = false, bRebuild = false, bOrgReported = false, bOutOfTol = false, bRefineCap = false;
     int iOrgSelfInt = -1, nOrgBnd = -1;
+    int64_t nBezier = -1;
     int iFail = 0;
     const auto WithinTol = [&]() {
         if (piWithinTol != nullptr)
-            *piWithinTol = bCapHit ? 0 : 1;
+            *piWithinTol = bCapHit || bRefineCap ? 0 : 1;
     };
-    const auto Reject = [&](grh::SurfaceHolder& zApx, int iTry) {
+    const auto Report = [&](const grh::SurfaceHolder& zApx, int iTry) {
         if (!bOrgReported) {
             st_ReportShape(pzCtx, "[orgsurf]", zWork.p);
             bOrgReported = true;
@@ -295,6 +453,9 @@ int gr_mkApNb39(const GrgGeometryRoutines* pzCtx, const double adTol[3], double 
         char acTry[32];
         std::snprintf(acTry, sizeof acTry, "[try %d]  ", iTry);
         st_ReportShape(pzCtx, acTry, zApx.p);
+    };
+    const auto Reject = [&](grh::SurfaceHolder& zApx, int iTry) {
+        Report(zApx, iTry);
         if (zLast.p != nullptr)
             nfFreNbf(&zLast.p);
         zLast.p = zApx.Release();
@@ -304,6 +465,7 @@ int gr_mkApNb39(const GrgGeometryRoutines* pzCtx, const double adTol[3], double 
         const int iCurveMode = c_aaiTry[iTry][0], iCheckMode = c_aaiTry[iTry][1], iKnotMode = c_aaiTry[iTry][2];
         DivSets z;
         int iExceeded = 0;
+        bRefineCap = false;
         const int iDivRc = gr_mkApDvKt2(adDiv, dStraightAngle, zWork.p, iCurveMode, iCheckMode, iKnotMode,
                                         nPassCap > 0 ? aiCap : nullptr, iLimitFlag, bRebuild && iTry == 0 ? 1 : 0,
                                         &z.aiOrder[0], &z.aiOrder[1], &z.anCount[0], &z.anCount[1], &z.apdParam[0],
@@ -332,38 +494,112 @@ int gr_mkApNb39(const GrgGeometryRoutines* pzCtx, const double adTol[3], double 
                                                            &z.apdKnot[1]))
                 gr_ErrorClear(NAME, iRc, "gr_mkCheckVectorInterpolation", __FILE__, __LINE__);
         }
-        NetHolder zNet;
-        if (const int iRc = gr_mkCreCtp(adTol, zWork.p, z.aiOrder[0], z.aiOrder[1], iSelector, z.anCount[0],
-                                        z.anCount[1], z.apdParam[0], z.apdParam[1], z.apdKnot[0], z.apdKnot[1],
-                                        &zNet.p)) {
-            iFail = GR_FAIL(NAME, iRc, "gr_mkCreCtp");
-            st_Message(pzCtx, TS_MSG_INFO, "(%s) try %d is NG because some error occurs.", iTry);
-            break;
-        }
-        const int cu = z.anCount[0] - z.aiOrder[0], cv = z.anCount[1] - z.aiOrder[1];
-        if (const int iRc = gr_TransposeNbfCpntToNew(cu, cv, zNet.p)) {
-            iFail = GR_FAIL(NAME, iRc, "gr_TransposeNbfCpntToNew");
-            break;
-        }
         grh::SurfaceHolder zApx;
-        if (const int iRc = nfStNURB(z.aiOrder[0], z.aiOrder[1], cu, cv, zNet.p, z.apdKnot[0], z.apdKnot[1],
-                                     &zApx.p)) {
-            zApx.p = nullptr;
-            iFail = GR_FAIL(NAME, iRc, "nfStNURB");
+        // The net, its transpose and the surface of the division z.
+        const auto Build = [&]() {
+            NetHolder zNet;
+            if (const int iRc = gr_mkCreCtp(adTol, zWork.p, z.aiOrder[0], z.aiOrder[1], iSelector, z.anCount[0],
+                                            z.anCount[1], z.apdParam[0], z.apdParam[1], z.apdKnot[0], z.apdKnot[1],
+                                            &zNet.p)) {
+                iFail = GR_FAIL(NAME, iRc, "gr_mkCreCtp");
+                st_Message(pzCtx, TS_MSG_INFO, "(%s) try %d is NG because some error occurs.", iTry);
+                return false;
+            }
+            const int cu = z.anCount[0] - z.aiOrder[0], cv = z.anCount[1] - z.aiOrder[1];
+            if (const int iRc = gr_TransposeNbfCpntToNew(cu, cv, zNet.p)) {
+                iFail = GR_FAIL(NAME, iRc, "gr_TransposeNbfCpntToNew");
+                return false;
+            }
+            if (zApx.p != nullptr)
+                nfFreNbf(&zApx.p);
+            if (const int iRc = nfStNURB(z.aiOrder[0], z.aiOrder[1], cu, cv, zNet.p, z.apdKnot[0], z.apdKnot[1],
+                                         &zApx.p)) {
+                zApx.p = nullptr;
+                iFail = GR_FAIL(NAME, iRc, "nfStNURB");
+                return false;
+            }
+            return true;
+        };
+        if (!Build())
             break;
-        }
+        const int cu = z.anCount[0] - z.aiOrder[0], cv = z.anCount[1] - z.aiOrder[1];
         // One span in a direction may miss the source's shape between its
         // few pass parameters: compare roughly and rebuild once, denser.
+        // The far result is not kept: it must not be handed out.
         if (iTry == 0 && !bRebuild && (cu <= 4 || cv <= 4)) {
             int iFar = 0;
             if (st_CheckDistBetween2NbfRoughly(adTol, t, zApx.p, pzSurface, &iFar) != 0)
                 erClear();
             if (iFar != 0) {
-                Reject(zApx, iTry);
+                Report(zApx, iTry);
                 bRebuild = true;
                 iTry = -1;
                 continue;
             }
+        }
+        // Measured between the pass parameters too, and refined where it
+        // leaves the source; a result that stays out of tolerance is not
+        // handed out, unless a pass cap stopped the refinement (then the
+        // caller learns it from the within-tolerance flag).
+        bool bOut = false;
+        const int anInitial[2] = {z.anCount[0] - 2 * z.aiOrder[0] + 2, z.anCount[1] - 2 * z.aiOrder[1] + 2};
+        for (int iRound = 0;; ++iRound) {
+            const st_PassLine azLine[2] = {st_PassLineOf(z, 0), st_PassLineOf(z, 1)};
+            std::vector<char> avMark[2];
+            double dMax = 0.0;
+            if (st_MeasureBetweenPasses(zWork.p, zApx.p, azLine, t, avMark, &dMax) != 0) {
+                iFail = GR_FAIL(NAME, 32, "nfSfVect");
+                break;
+            }
+            if (dMax <= t)
+                break;
+            // A division that needs more than twice its pass parameters (and
+            // a few) does not fit the source; the next try may.
+            bool bGrown = iRound == c_nRefineRounds, bCapped = false;
+            for (int d = 0; d < 2; ++d) {
+                const int nNew =
+                    static_cast<int>(azLine[d].vP.size() + std::count(avMark[d].begin(), avMark[d].end(), 1));
+                bGrown = bGrown || nNew > 2 * anInitial[d] + c_nRefineSlack;
+                bCapped = bCapped || (nPassCap > 0 && nNew > nPassCap);
+            }
+            if (bGrown || bCapped) {
+                bOut = true;
+                bRefineCap = bCapped && !bGrown;
+                break;
+            }
+            for (int d = 0; d < 2; ++d)
+                if (std::count(avMark[d].begin(), avMark[d].end(), 1) > 0 &&
+                    st_HalveMarkedSpans(d, avMark[d], z) != 0) {
+                    iFail = GR_FAIL(NAME, 1, "no memory");
+                    break;
+                }
+            if (iFail != 0 || !Build())
+                break;
+            if (iLimitFlag != 0) {
+                // The limit bounds the result by the control points of the
+                // source's Bezier form, refined or not.
+                if (nBezier < 0) {
+                    int32_t nBezU = 0, nBezV = 0;
+                    if (const int iRc = gm_GetNumCptOfBezierSurface(adTol[1], zWork.p, 4, &nBezU, &nBezV)) {
+                        iFail = GR_FAIL(NAME, iRc, "gm_GetNumCptOfBezierSurface");
+                        break;
+                    }
+                    nBezier = static_cast<int64_t>(nBezU) * nBezV;
+                }
+                if (static_cast<int64_t>(z.anCount[0] - z.aiOrder[0]) * (z.anCount[1] - z.aiOrder[1]) > nBezier) {
+                    *piLimitExceeded = 1;
+                    WithinTol();
+                    return 0;
+                }
+            }
+        }
+        if (iFail != 0)
+            break;
+        if (bOut && !bRefineCap) {
+            st_Message(pzCtx, TS_MSG_INFO, "(%s) try %d is NG because approximated surface is out of tolerance.",
+                       iTry);
+            bOutOfTol = true;
+            continue;
         }
         if (bNoSelfIntCheck) {
             zAccepted.p = zApx.Release();
@@ -460,6 +696,8 @@ int gr_mkApNb39(const GrgGeometryRoutines* pzCtx, const double adTol[3], double 
         *ppzResult = zLast.Release();
         return 0;
     }
+    if (bOutOfTol && iFail == 0)
+        return GR_FAIL(NAME, 31, "approximation out of tolerance");
     if (nfCpyNbf(zWork.p, ppzResult) != 0) {
         *ppzResult = nullptr;
         return GR_FAIL(NAME, 21, "nfCpyNbf");

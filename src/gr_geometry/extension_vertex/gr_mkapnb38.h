@@ -21,12 +21,19 @@ class GrgGeometryRoutines;
 // points per direction; *piWithinTol (optional) is 0 when a direction
 // stopped at that cap, else 1. The result is on [0, 1] in both directions
 // (nfFreNbf).
-// 0 with *ppzResult the accepted surface, or the last rejected one when a
-// later try failed; 0 with *piLimitExceeded 1 and no surface; -1 with a
-// copy of the input (the tolerance is below the context's lower bound with
-// APPROXIMATE_SRF_LIMIT set) or of the cleaned surface (no try built a
-// surface); 1 "null pointer"; 11 gr_mkRmvSeg, 12 nfCpyNbf, 13 nfGetInt
-// (nothing handed out); 21 a copy failed; 99 a failure with
+// Each try's result is measured against the source both ways, between
+// the pass parameters too, and the spans where it leaves the source by more
+// than the tolerance are halved and the result rebuilt, a few rounds and
+// within twice the pass count; a try that stays out of tolerance is
+// rejected (with a pass cap that stopped it, it is kept and *piWithinTol is
+// 0).
+// 0 with *ppzResult the accepted surface, or the last rejected one within
+// tolerance when a later try failed; 0 with *piLimitExceeded 1 and no
+// surface; -1 with a copy of the input (the tolerance is below the
+// context's lower bound with APPROXIMATE_SRF_LIMIT set) or of the cleaned
+// surface (no try built a surface); 1 "null pointer"; 11 gr_mkRmvSeg, 12
+// nfCpyNbf, 13 nfGetInt (nothing handed out); 21 a copy failed; 31 no try
+// came within tolerance (nothing handed out); 99 a failure with
 // bBoundaryCheck (nothing handed out).
 int gr_mkApNb39(const GrgGeometryRoutines* pzCtx, const double adTol[3], double dDistTol, double dAngleTol, double dTol,
              double dStraightAngle, int bBoundaryCheck, int iLimitFlag, int nPassCap, const NF_SURFACE* pzSurface,

@@ -255,8 +255,11 @@ int st_EstimateIntersectionRoughly(const int32_t* aiOpt, const double adTol[3], 
     for (int32_t nRoom = s_nRoughCapacity;; nRoom *= 4) {
         vRaw.assign(2 * static_cast<size_t>(nRoom), 0.0);
         nRaw = nRoom;
+        // Rough answers are told apart by d, not by three times d: where
+        // one curve passes twice close to the same spot of the other, the
+        // two crossings there lie less than 3 d apart and both are wanted.
         const int iRc = iMode != 0 ? gr_ItNbNb_opt(adTol, dModelTol0, o, iMode, pzA, pzB, &nRaw, vRaw.data())
-                                   : gr_ItNbNb3(adTol, dModelTol0, d, o, -1.0, pzA, pzB, &nRaw, vRaw.data());
+                                   : gr_ItNbNb3(adTol, dModelTol0, d, o, d, pzA, pzB, &nRaw, vRaw.data());
         if (iRc > 0)
             return GR_FAIL(acName, 11, iMode != 0 ? "gr_ItNbNb_opt" : "gr_ItNbNb3");
         if (iRc == 0)
@@ -292,10 +295,19 @@ int st_EstimateIntersectionRoughly(const int32_t* aiOpt, const double adTol[3], 
             const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
             CurveBisectionResult R;
             itInitCCResult(&R);
-            if (itCrvCr2(&zTol, PA, pzA, pzB, &R) != 0) {
+            const bool bFound = itCrvCr2(&zTol, PA, pzA, pzB, &R) == 0;
+            if (!bFound)
                 erClear();
+            if (bFound && R.dist <= H && IsNew(R.pnt1)) {
+                vPairs.insert(vPairs.end(), {R.t1, R.t2});
+                vPA.insert(vPA.end(), R.pnt1, R.pnt1 + 3);
                 continue;
             }
+            // The search from PA projects it onto B afresh: where B passes
+            // near PA twice it may run off to a crossing accepted before,
+            // and this one is lost. The candidate's own pair is tried next.
+            if (st_DescendToPair(adTol, pzA, pzB, vRaw[2 * k], vRaw[2 * k + 1], &R) != 0)
+                return GR_FAIL(acName, 12, "gr_gtptvc");
             if (R.dist <= H && IsNew(R.pnt1)) {
                 vPairs.insert(vPairs.end(), {R.t1, R.t2});
                 vPA.insert(vPA.end(), R.pnt1, R.pnt1 + 3);

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <limits>
 #include <random>
 
@@ -110,46 +112,126 @@ std::vector<std::array<double, 2>> BruteForce(NW_CURVE* a, NW_CURVE* b, double d
 }
 
 // Crossings of two curves in z = 0: the proper intersections of their
-// dense polylines as (tA, tB); a crossing closer than dMerge to one listed
-// before counts once.
+// dense polylines as (tA, tB), in the order of tA; a crossing closer than
+// dMerge to one listed before counts once. B's segments are sorted into a
+// grid of cells over [0, 1]^2 (a curve of points in that square stays in
+// it), so that each segment of A meets only the few segments near it.
 std::vector<std::array<double, 2>> PlanarCrossings(NW_CURVE* a, NW_CURVE* b, double dMerge)
 {
-    const int n = 3000;
+    const int n = 3000, nCell = 64;
     std::vector<std::array<double, 3>> vA(n + 1), vB(n + 1);
     for (int i = 0; i <= n; ++i) {
         gr_gtptvc(kTol3, 0, double(i) / n, a, vA[i].data(), nullptr, nullptr);
         gr_gtptvc(kTol3, 0, double(i) / n, b, vB[i].data(), nullptr, nullptr);
     }
+    const auto Cell = [&](double x) { return std::min(nCell - 1, std::max(0, static_cast<int>(x * nCell))); };
+    const auto Cells = [&](const double* p0, const double* p1, const auto& Visit) {
+        for (int cx = Cell(std::min(p0[0], p1[0])); cx <= Cell(std::max(p0[0], p1[0])); ++cx)
+            for (int cy = Cell(std::min(p0[1], p1[1])); cy <= Cell(std::max(p0[1], p1[1])); ++cy)
+                Visit(cx * nCell + cy);
+    };
+    std::vector<std::vector<int>> vvCell(nCell * nCell);
+    for (int j = 0; j < n; ++j)
+        Cells(vB[j].data(), vB[j + 1].data(), [&](int c) { vvCell[c].push_back(j); });
     std::vector<std::array<double, 2>> v;
     std::vector<std::array<double, 3>> vP;
+    std::vector<int> viSeen(n, -1);
     for (int i = 0; i < n; ++i) {
         const double* p0 = vA[i].data();
         const double* p1 = vA[i + 1].data();
-        for (int j = 0; j < n; ++j) {
-            const double* q0 = vB[j].data();
-            const double* q1 = vB[j + 1].data();
-            if (std::max(q0[0], q1[0]) < std::min(p0[0], p1[0]) || std::min(q0[0], q1[0]) > std::max(p0[0], p1[0]) ||
-                std::max(q0[1], q1[1]) < std::min(p0[1], p1[1]) || std::min(q0[1], q1[1]) > std::max(p0[1], p1[1]))
-                continue;
-            const double rx = p1[0] - p0[0], ry = p1[1] - p0[1], sx = q1[0] - q0[0], sy = q1[1] - q0[1];
-            const double den = rx * sy - ry * sx;
-            if (den == 0.0)
-                continue;
-            const double qx = q0[0] - p0[0], qy = q0[1] - p0[1];
-            const double u = (qx * sy - qy * sx) / den, w = (qx * ry - qy * rx) / den;
-            if (u < 0.0 || u >= 1.0 || w < 0.0 || w >= 1.0)
-                continue;
-            const std::array<double, 3> P = {p0[0] + u * rx, p0[1] + u * ry, 0.0};
+        std::vector<std::array<double, 2>> vHit; // (u on segment i, tB)
+        Cells(p0, p1, [&](int c) {
+            for (const int j : vvCell[c]) {
+                if (viSeen[j] == i)
+                    continue;
+                viSeen[j] = i;
+                const double* q0 = vB[j].data();
+                const double* q1 = vB[j + 1].data();
+                const double rx = p1[0] - p0[0], ry = p1[1] - p0[1], sx = q1[0] - q0[0], sy = q1[1] - q0[1];
+                const double den = rx * sy - ry * sx;
+                if (den == 0.0)
+                    continue;
+                const double qx = q0[0] - p0[0], qy = q0[1] - p0[1];
+                const double u = (qx * sy - qy * sx) / den, w = (qx * ry - qy * rx) / den;
+                if (u >= 0.0 && u < 1.0 && w >= 0.0 && w < 1.0)
+                    vHit.push_back({u, (j + w) / n});
+            }
+        });
+        std::sort(vHit.begin(), vHit.end());
+        for (const auto& h : vHit) {
+            const std::array<double, 3> P = {p0[0] + h[0] * (p1[0] - p0[0]), p0[1] + h[0] * (p1[1] - p0[1]), 0.0};
             bool bNew = true;
             for (const auto& Q : vP)
                 bNew = bNew && Dist(P.data(), Q.data()) >= dMerge;
             if (bNew) {
-                v.push_back({(i + u) / n, (j + w) / n});
+                v.push_back({(i + h[0]) / n, h[1]});
                 vP.push_back(P);
             }
         }
     }
     return v;
+}
+
+// Random planar cubics with many turns, control points in the unit
+// square: the pairs of one seed one after the other.
+struct PlanarPairs {
+    std::mt19937 g;
+    std::uniform_real_distribution<double> u{0.0, 1.0};
+    int iCase = 0;
+    explicit PlanarPairs(unsigned uSeed) : g(uSeed) {}
+    CurvePtr Random(int n)
+    {
+        std::vector<V4> v;
+        for (int i = 0; i < n; ++i)
+            v.push_back({u(g), u(g), 0.0, 1.0});
+        return Cubic(v);
+    }
+    std::array<CurvePtr, 2> Next()
+    {
+        CurvePtr a = Random(6 + iCase % 7);
+        CurvePtr b = Random(6 + (iCase / 7) % 5);
+        ++iCase;
+        return {std::move(a), std::move(b)};
+    }
+    // The pair with this index, the ones before it drawn and dropped.
+    std::array<CurvePtr, 2> Pair(int iIndex)
+    {
+        while (iCase < iIndex)
+            Next();
+        return Next();
+    }
+};
+
+// Every crossing of the polylines is reported, every pair is an
+// intersection, and no point is reported twice. Crossings closer than 2 d
+// count once: between them the curves stay closer than d, so that they
+// are one place where the curves meet.
+void ExpectEveryCrossingOnce(NW_CURVE* a, NW_CURVE* b, double d)
+{
+    std::vector<std::array<double, 2>> vGot;
+    int32_t n = -1;
+    TsArray<double> zPairs;
+    ASSERT_EQ(0, gr_CheckIntersectionOf2Curves(nullptr, kTol3, 1e-6, 1.0, d, a, b, kNoJoint, &n, zPairs.Out()));
+    for (int32_t k = 0; k < n; ++k)
+        vGot.push_back({zPairs.p[2 * k], zPairs.p[2 * k + 1]});
+    for (const auto& p : vGot)
+        EXPECT_LT(PairDist(a, b, p[0], p[1]), d) << "tA " << p[0];
+    for (const auto& e : PlanarCrossings(a, b, 2.0 * d)) {
+        bool bFound = false;
+        for (const auto& p : vGot)
+            bFound = bFound || std::fabs(p[0] - e[0]) < 1e-3;
+        EXPECT_TRUE(bFound) << "misses tA " << e[0] << " tB " << e[1];
+    }
+    for (size_t i = 0; i < vGot.size(); ++i)
+        for (size_t j = 0; j < i; ++j) {
+            double PA[3], PB[3], QA[3], QB[3];
+            gr_gtptvc(kTol3, 0, vGot[i][0], a, PA, nullptr, nullptr);
+            gr_gtptvc(kTol3, 0, vGot[i][1], b, PB, nullptr, nullptr);
+            gr_gtptvc(kTol3, 0, vGot[j][0], a, QA, nullptr, nullptr);
+            gr_gtptvc(kTol3, 0, vGot[j][1], b, QB, nullptr, nullptr);
+            EXPECT_FALSE(Dist(PA, QA) <= d && Dist(PB, QB) <= d)
+                << "tA " << vGot[i][0] << " and " << vGot[j][0] << " are one point";
+        }
 }
 
 } // namespace
@@ -189,23 +271,17 @@ TEST_F(GrCurveCurve, RandomPlanarPairsGiveEveryCrossing)
     const double d = 1e-4;
     int nCrossing = 0;
     for (const unsigned uSeed : {6u, 8u}) {
-        std::mt19937 g(uSeed);
-        std::uniform_real_distribution<double> u(0.0, 1.0);
-        const auto Random = [&](int n) {
-            std::vector<V4> v;
-            for (int i = 0; i < n; ++i)
-                v.push_back({u(g), u(g), 0.0, 1.0});
-            return Cubic(v);
-        };
+        PlanarPairs zPairs(uSeed);
         for (int iCase = 0; iCase < 30; ++iCase) {
             SCOPED_TRACE(testing::Message() << "seed " << uSeed << " case " << iCase);
-            CurvePtr a = Random(6 + iCase % 7);
-            CurvePtr b = Random(6 + (iCase / 7) % 5);
-            const auto vExpect = PlanarCrossings(a.get(), b.get(), d);
+            const auto ab = zPairs.Next();
+            NW_CURVE* a = ab[0].get();
+            NW_CURVE* b = ab[1].get();
+            const auto vExpect = PlanarCrossings(a, b, d);
             std::vector<std::array<double, 2>> vGot;
-            ASSERT_EQ(0, Run(a.get(), b.get(), kNoJoint, &vGot, d));
+            ASSERT_EQ(0, Run(a, b, kNoJoint, &vGot, d));
             for (const auto& p : vGot)
-                EXPECT_LT(PairDist(a.get(), b.get(), p[0], p[1]), d);
+                EXPECT_LT(PairDist(a, b, p[0], p[1]), d);
             for (const auto& e : vExpect) {
                 ++nCrossing;
                 bool bFound = false;
@@ -217,6 +293,45 @@ TEST_F(GrCurveCurve, RandomPlanarPairsGiveEveryCrossing)
         }
     }
     EXPECT_GT(nCrossing, 150);
+}
+
+// One pair of each of 200 seeds.
+TEST_F(GrCurveCurve, RandomPlanarPairsOfManySeedsGiveEveryCrossingOnce)
+{
+    for (unsigned uSeed = 0; uSeed < 200; ++uSeed) {
+        SCOPED_TRACE(testing::Message() << "seed " << uSeed);
+        const auto ab = PlanarPairs(uSeed).Pair(static_cast<int>(uSeed % 30));
+        ExpectEveryCrossingOnce(ab[0].get(), ab[1].get(), 1e-4);
+    }
+}
+
+// Pairs that lost a crossing: its bisection gave up at a shallow angle, or
+// ran off to a crossing found before, or the rough search took two
+// crossings less than 3 d apart for one; and pairs along whose grazing
+// stretch one point was reported twice.
+TEST_F(GrCurveCurve, PlanarPairsThatLostOrRepeatedACrossing)
+{
+    struct Case {
+        const char* acWhat;
+        unsigned uSeed;
+        int iIndex;
+    };
+    const Case aCase[] = {
+        {"shallow crossing, bisection gives up", 101, 13},
+        {"shallow crossing, bisection gives up", 108, 11},
+        {"shallow crossing, bisection gives up", 110, 2},
+        {"shallow crossing, bisection gives up", 141, 24},
+        {"search from the point runs to a known crossing", 79, 17},
+        {"search from the point runs to a known crossing", 128, 10},
+        {"two crossings within 3 d", 92, 23},
+        {"grazing stretch", 47, 27},
+        {"grazing stretch", 263, 20},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(testing::Message() << c.acWhat << ": seed " << c.uSeed << " pair " << c.iIndex);
+        const auto ab = PlanarPairs(c.uSeed).Pair(c.iIndex);
+        ExpectEveryCrossingOnce(ab[0].get(), ab[1].get(), 1e-4);
+    }
 }
 
 // A line through a zig-zag polyline meets every leg once; the crossings

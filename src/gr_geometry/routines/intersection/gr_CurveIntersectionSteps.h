@@ -24,6 +24,16 @@ int st_IsParamOnAnotherTerminal(const double adTol[3], double dTol, NW_CURVE* pz
 // failed: a failure is never an answer.
 int st_PartOfCrvsAreSame(const double adTol[3], double dTol, NW_CURVE* pzC1, double a1, double b1, NW_CURVE* pzC2,
                          double a2, double b2, int iCull, int* piSame);
+// A damped Newton descent on the distance of A(s) and B(t) from (tA, tB):
+// it keeps to the crossing nearest the pair and never ends farther apart
+// than it started. 1 when a curve cannot be evaluated.
+int st_DescendToPair(const double adTol[3], NW_CURVE* pzA, NW_CURVE* pzB, double tA, double tB,
+                     CurveBisectionResult* pzR);
+// The bisection from (tA, tB); where it gives up (it can at a shallow
+// crossing), the descent from the same pair. Non-zero (code 11) only when
+// the curves cannot be evaluated; *pzR is written on success.
+int st_SearchPairNear(const double adTol[3], NW_CURVE* pzA, NW_CURVE* pzB, double tA, double tB,
+                      CurveBisectionResult* pzR);
 int st_ExcludeIntersectionAtConnection(const double adTol[3], double d, double r, NW_CURVE* pzA, NW_CURVE* pzB, int i,
                                        int j, int32_t n, int bRough, const double* adPairs, int32_t* pnOut,
                                        double** ppdOut);

@@ -62,6 +62,15 @@ TEST(GrPredictSelfIntByCtrlPnts, MonotoneNetsAreClearOthersMustBeChecked)
                  return V3{std::cos(a), std::sin(a), 1.0 * j};
              }),
          1},
+        // Corners whose spreads are equal: the plane fit gives no thin
+        // direction, the corners' vector area does.
+        {"flat square", Net(4, 4, [](int i, int j) { return V3{1.0 * i, 1.0 * j, 0.0}; }), 0},
+        {"saddle on a square", Net(4, 4, [](int i, int j) { return V3{1.0 * i, 1.0 * j, 0.3 * (i - 1.5) * (j - 1.5)}; }),
+         0},
+        {"saddle with its corners on a regular tetrahedron",
+         Net(4, 4, [](int i, int j) { return V3{i / 3.0, j / 3.0, 2.0 * (i / 3.0 - 0.5) * (j / 3.0 - 0.5)}; }), 0},
+        {"square folded back in v",
+         Net(5, 5, [](int i, int j) { return V3{1.0 * i, j <= 2 ? 1.0 * j : 4.0 - j - 0.5, 0.1 * j * j}; }), 1},
         {"collinear corners",
          Net(4, 4, [](int i, int j) { return V3{1.0 * i + 1.0 * j, (i == 0 || i == 3) ? 0.0 : 0.5, 0.0}; }), 1},
     };

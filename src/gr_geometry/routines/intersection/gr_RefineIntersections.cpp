@@ -20,6 +20,7 @@
 #include "vecmath/hx_vector.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -155,8 +156,11 @@ int st_AddIntersectionIfNew(const double adTol[3], double d, NW_CURVE* pzA, NW_C
     if (gr_gtptvc(adTol, 0, tA, pzA, PA, nullptr, nullptr) != 0 ||
         gr_gtptvc(adTol, 0, tB, pzB, PB, nullptr, nullptr) != 0)
         return GR_FAIL(acName, 11, "gr_gtptvc");
-    if (n > 0 && st_Dist(PA, &z.vdPA[3 * (n - 1)]) <= d && st_Dist(PB, &z.vdPB[3 * (n - 1)]) <= d)
-        return 0;
+    // Refinement can carry a candidate past its neighbours, so the same
+    // point is looked for among all pairs, not only the last one.
+    for (size_t k = 0; k < n; ++k)
+        if (st_Dist(PA, &z.vdPA[3 * k]) <= d && st_Dist(PB, &z.vdPB[3 * k]) <= d)
+            return 0;
     z.vdPair.insert(z.vdPair.end(), {tA, tB});
     z.vdPA.insert(z.vdPA.end(), PA, PA + 3);
     z.vdPB.insert(z.vdPB.end(), PB, PB + 3);
@@ -210,7 +214,79 @@ int st_StaysWithinBetweenSamples(const double adTol[3], double dTol, NW_CURVE* p
     return 0;
 }
 
+int st_EndFlag(double t, double t0, double t1, double w)
+{
+    return std::fabs(t - t0) < w ? 1 : (std::fabs(t - t1) < w ? 2 : 0);
+}
+
 } // namespace
+
+// Levenberg-Marquardt on |A(s) - B(t)|^2 / 2 inside both ranges; a step is
+// taken only when it brings the points closer.
+int st_DescendToPair(const double adTol[3], NW_CURVE* pzA, NW_CURVE* pzB, double tA, double tB,
+                     CurveBisectionResult* pzR)
+{
+    double a0 = 0, a1 = 0, b0 = 0, b1 = 0;
+    if (gr_GetCurveParamRange(pzA, &a0, &a1) != 0 || gr_GetCurveParamRange(pzB, &b0, &b1) != 0)
+        return 1;
+    double s = std::clamp(tA, a0, a1), t = std::clamp(tB, b0, b1);
+    double P[3], DP[3], Q[3], DQ[3];
+    if (gr_gtptvc(adTol, 1, s, pzA, P, DP, nullptr) != 0 || gr_gtptvc(adTol, 1, t, pzB, Q, DQ, nullptr) != 0)
+        return 1;
+    double f = st_Dist(P, Q), dLambda = 1e-3;
+    const double w = adTol[1];
+    for (int iIter = 0; iIter < 100 && f > 1e-3 * adTol[0] && dLambda < 1e12; ++iIter) {
+        const double D[3] = {P[0] - Q[0], P[1] - Q[1], P[2] - Q[2]};
+        const double g1 = hxVecDot(D, DP), g2 = -hxVecDot(D, DQ);
+        const double h11 = hxVecDot(DP, DP), h22 = hxVecDot(DQ, DQ), h12 = -hxVecDot(DP, DQ);
+        const double m11 = h11 * (1.0 + dLambda) + 1e-300, m22 = h22 * (1.0 + dLambda) + 1e-300;
+        const double det = m11 * m22 - h12 * h12;
+        if (!(std::fabs(det) > 0.0))
+            break;
+        const double sNew = std::clamp(s - (m22 * g1 - h12 * g2) / det, a0, a1);
+        const double tNew = std::clamp(t - (m11 * g2 - h12 * g1) / det, b0, b1);
+        if (std::fabs(sNew - s) <= w && std::fabs(tNew - t) <= w)
+            break;
+        double P2[3], DP2[3], Q2[3], DQ2[3];
+        if (gr_gtptvc(adTol, 1, sNew, pzA, P2, DP2, nullptr) != 0 ||
+            gr_gtptvc(adTol, 1, tNew, pzB, Q2, DQ2, nullptr) != 0)
+            return 1;
+        const double fNew = st_Dist(P2, Q2);
+        if (fNew < f) {
+            s = sNew;
+            t = tNew;
+            f = fNew;
+            std::copy(P2, P2 + 3, P);
+            std::copy(DP2, DP2 + 3, DP);
+            std::copy(Q2, Q2 + 3, Q);
+            std::copy(DQ2, DQ2 + 3, DQ);
+            dLambda = std::max(1e-9, 0.1 * dLambda);
+        } else {
+            dLambda *= 10.0;
+        }
+    }
+    itInitCCResult(pzR);
+    std::copy(P, P + 3, pzR->pnt1);
+    std::copy(Q, Q + 3, pzR->pnt2);
+    pzR->t1 = s;
+    pzR->t2 = t;
+    pzR->end1 = st_EndFlag(s, a0, a1, w);
+    pzR->end2 = st_EndFlag(t, b0, b1, w);
+    pzR->dist = f;
+    return 0;
+}
+
+int st_SearchPairNear(const double adTol[3], NW_CURVE* pzA, NW_CURVE* pzB, double tA, double tB,
+                      CurveBisectionResult* pzR)
+{
+    const char* const acName = "st_SearchPairNear";
+    if (gr_itCCbisrach(adTol, pzA, pzB, tA, tB, pzR) == 0)
+        return 0;
+    gr_ErrorClear(acName, 0, "gr_itCCbisrach", __FILE__, __LINE__);
+    if (st_DescendToPair(adTol, pzA, pzB, tA, tB, pzR) != 0)
+        return GR_FAIL(acName, 11, "gr_gtptvc");
+    return 0;
+}
 
 int st_IsParamOnAnotherTerminal(const double adTol[3], double dTol, NW_CURVE* pzCurve, double t, int bStart,
                                 int* piOn)
@@ -473,16 +549,16 @@ int st_RefineOneIntersection(const GrgGeometryRoutines* pzCtx, const double adTo
         };
         bool bLeft = false;
         CurveBisectionResult R;
-        if (gr_itCCbisrach(adTol, pzA, pzB, tA, tB, &R) != 0)
-            return GR_FAIL(acName, 11, "gr_itCCbisrach");
+        if (st_SearchPairNear(adTol, pzA, pzB, tA, tB, &R) != 0)
+            return GR_FAIL(acName, 11, "st_SearchPairNear");
         if (const char* acFailed = LeftCandidate(R, &bLeft))
             return GR_FAIL(acName, 13, acFailed);
         if (bLeft)
             R = C;
         if (R.dist > d && R.dist < 1.1 * d) {
             CurveBisectionResult R2;
-            if (gr_itCCbisrach(adFine, pzA, pzB, R.t1, R.t2, &R2) != 0)
-                return GR_FAIL(acName, 12, "gr_itCCbisrach");
+            if (st_SearchPairNear(adFine, pzA, pzB, R.t1, R.t2, &R2) != 0)
+                return GR_FAIL(acName, 12, "st_SearchPairNear");
             R = R2;
         } else if (GrgGeometryRoutines::GetCheckOverlapAtConnectionInLoop(pzCtx) != 0) {
             if (R.dist >= d) {
@@ -500,8 +576,8 @@ int st_RefineOneIntersection(const GrgGeometryRoutines* pzCtx, const double adTo
                 const double dDeg = 57.29577951308232;
                 if (std::fabs(dAng) * dDeg < dTangentDeg || std::fabs(dAng - M_PI) * dDeg < dTangentDeg) {
                     CurveBisectionResult R2;
-                    if (gr_itCCbisrach(adFine, pzA, pzB, R.t1, R.t2, &R2) != 0)
-                        return GR_FAIL(acName, 16, "gr_itCCbisrach");
+                    if (st_SearchPairNear(adFine, pzA, pzB, R.t1, R.t2, &R2) != 0)
+                        return GR_FAIL(acName, 16, "st_SearchPairNear");
                     int iMoved = 0;
                     if (const char* acFailed = LeftCandidate(R2, &bLeft))
                         return GR_FAIL(acName, 17, acFailed);
@@ -598,6 +674,17 @@ int st_RefineIntersections(const GrgGeometryRoutines* pzCtx, const int32_t* aiOp
             return GR_FAIL(acName, 21, "st_AddIntersectionIfNew");
     }
     int32_t n = static_cast<int32_t>(z.vdPair.size() / 2);
+    // The culling and the joint exclusion read the pairs in the order of
+    // tA, which the rough candidates have and the refined ones may not.
+    std::vector<std::array<double, 2>> vSorted(static_cast<size_t>(n));
+    for (int32_t k = 0; k < n; ++k)
+        vSorted[k] = {z.vdPair[2 * k], z.vdPair[2 * k + 1]};
+    std::stable_sort(vSorted.begin(), vSorted.end(),
+                     [](const std::array<double, 2>& x, const std::array<double, 2>& y) { return x[0] < y[0]; });
+    for (int32_t k = 0; k < n; ++k) {
+        z.vdPair[2 * k] = vSorted[k][0];
+        z.vdPair[2 * k + 1] = vSorted[k][1];
+    }
     if (n > 2) {
         if (st_CullIntersectionPointOnSameCrvRange(adTol, d, pzA, pzB, iCull, &n, z.vdPair.data()) != 0)
             return GR_FAIL(acName, 22, "st_CullIntersectionPointOnSameCrvRange");
