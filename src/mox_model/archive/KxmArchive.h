@@ -142,6 +142,10 @@ public:
     // collected for the caller; null when nobody asked.
     void SetPersistIdHeaderList(std::vector<KxmObjectHeaderEx*>* pvHeaders) { m_pvPersistIdHeaders = pvHeaders; }
     std::vector<KxmObjectHeaderEx*>* GetPersistIdHeaderList() const { return m_pvPersistIdHeaders; }
+    // An element that carries an id went by without a header to collect:
+    // the list does not name every id written.
+    void MarkPersistIdHeaderMissing() { m_bPersistIdHeaderMissing = true; }
+    bool IsPersistIdHeaderMissing() const { return m_bPersistIdHeaderMissing; }
 
     // Relation hooks register themselves in the contents phase; a loading
     // archive also records the hook's type, so that a hook reference read
@@ -256,6 +260,7 @@ private:
     KxuString m_strSystemName;
     uint32_t m_anSystemNumbers[3] = {0, 0, 0};
     std::vector<KxmObjectHeaderEx*>* m_pvPersistIdHeaders = nullptr;
+    bool m_bPersistIdHeaderMissing = false;
     std::map<const void*, const void*> m_mapHookTypes;
     std::set<const KxmObject*> m_setReadObjects;
     // Loading: the headers of the objects made for the top object being

@@ -118,10 +118,18 @@ void KxmElement::SerializeContents(KxmArchive& ar)
             // Whoever unloads a representation hands these headers to the
             // header manager.
             std::vector<KxmObjectHeaderEx*>* pvHeaders = ar.GetPersistIdHeaderList();
-            if (pvHeaders != nullptr && !ar.IsSchemaLess() && IsObjectWithPersistId()) {
+            if (pvHeaders != nullptr && !ar.IsSchemaLess() && CanHavePersistId()) {
                 KxmObjectHeader* pHeader = GetObjectHeader();
-                if (pHeader != nullptr && pHeader->GetHeaderEx() != nullptr)
+                const bool bWithId = IsObjectWithPersistId();
+                if (bWithId && pHeader != nullptr && pHeader->GetHeaderEx() != nullptr) {
                     pvHeaders->push_back(pHeader->GetHeaderEx());
+                } else {
+                    // Loading registers the id this element is written with,
+                    // or makes one: the list would not name it.
+                    std::string strId;
+                    if (bWithId || (GetPersistIdProperty(&strId) && !strId.empty()))
+                        ar.MarkPersistIdHeaderMissing();
+                }
             }
             return;
         }
