@@ -279,7 +279,18 @@ void KxmArchive::AddDelaySerialize(DelayFunc pfCallback, void* pData)
 void KxmArchive::ExecDelaySerialize()
 {
     KXU_GUARD("KxmArchive::ExecDelaySerialize", [&] {
-        std::vector<DelayEntry> vQueue(m_vDelayQueue);
+        // The entries run write further objects, which clear and refill the
+        // queue and run it in turn: each depth runs a copy of its own. The
+        // copies are kept for the next runs at that depth.
+        if (m_nDelayDepth == m_vDelayCopies.size())
+            m_vDelayCopies.emplace_back(new std::vector<DelayEntry>);
+        std::vector<DelayEntry>& vQueue = *m_vDelayCopies[m_nDelayDepth];
+        vQueue.assign(m_vDelayQueue.begin(), m_vDelayQueue.end());
+        struct DepthScope {
+            size_t& n;
+            explicit DepthScope(size_t& nDepth) : n(nDepth) { ++n; }
+            ~DepthScope() { --n; }
+        } zDepth(m_nDelayDepth);
         for (const DelayEntry& e : vQueue)
             e.pfCallback(e.pData, *this);
     });

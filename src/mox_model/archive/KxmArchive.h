@@ -6,6 +6,7 @@
 #define KXM_ARCHIVE_H
 
 #include "mox_model/archive/KxmArchiveBase.h"
+#include "mox_model/archive/KxmPointerHashMap.h"
 #include "mox_model/archive/KxmVersion.h"
 #include "mox_model/archive/KxuEndianControl.h"
 #include "mox_model/object/KxmSmartPtr.h"
@@ -14,6 +15,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -154,7 +156,7 @@ public:
     // Null for a null reference and for the hooks of unknown objects.
     void* ReadTypedHookPointer(const void* pTypeKey);
     // Loading: whether the object was created by this archive.
-    bool IsObjectReadHere(const KxmObject* pObject) const { return m_setReadObjects.count(pObject) != 0; }
+    bool IsObjectReadHere(const KxmObject* pObject) const { return m_zReadObjects.Contains(pObject); }
 
     // Tags: a reference to index n (objects and hook pointers) or a class
     // reference; the short forms up to 0x7FFFFFFE, then 0x7FFFFFFF and 64 bits.
@@ -246,6 +248,9 @@ private:
     T ReadCompact();
 
     std::vector<DelayEntry> m_vDelayQueue;
+    // The copies ExecDelaySerialize runs, one for each depth of nesting.
+    std::vector<std::unique_ptr<std::vector<DelayEntry>>> m_vDelayCopies;
+    size_t m_nDelayDepth = 0;
     KxmArchiveMapper* m_pArchiveMapper = nullptr;
     int32_t m_iDepth = 0;
     bool m_bClassInfoPrepared = false;
@@ -261,8 +266,8 @@ private:
     uint32_t m_anSystemNumbers[3] = {0, 0, 0};
     std::vector<KxmObjectHeaderEx*>* m_pvPersistIdHeaders = nullptr;
     bool m_bPersistIdHeaderMissing = false;
-    std::map<const void*, const void*> m_mapHookTypes;
-    std::set<const KxmObject*> m_setReadObjects;
+    KxmPointerHashMap<const void*> m_zHookTypes;
+    KxmPointerHashMap<bool> m_zReadObjects;
     // Loading: the headers of the objects made for the top object being
     // read (the mapper holds each until the archive ends).
     std::vector<KxmObjectHeader*> m_vTopReadHeaders;

@@ -378,7 +378,7 @@ KxmObject* KxmArchive::ReadObjectEx(const KxmRuntimeClass* pzExpectedClass, KxmO
             fnEndBlock();
             return nullptr;
         }
-        m_setReadObjects.insert(pObject);
+        m_zReadObjects.Set(pObject, true);
         if (!m_bMementoMode)
             m_vTopReadHeaders.push_back(pObject->GetObjectHeader());
         pObject->SerializeContents(*this);
