@@ -192,7 +192,8 @@ void KxmArchive::WriteString(const std::string& str)
     KXU_GUARD("operator<<(KxmArchive& ar, const KSTD::string& s)", [&] {
         size_t nSkip = 0;
         uint8_t byPrefix = NO_PREFIX;
-        if (m_bCompact) {
+        // Every prefix begins with "$".
+        if (m_bCompact && !str.empty() && str[0] == '$') {
             const std::vector<StringPrefix>& vTable = PrefixTable();
             for (size_t i = 0; i < vTable.size(); ++i) {
                 if (str.compare(0, vTable[i].nLength, vTable[i].acText) == 0) {
@@ -268,6 +269,48 @@ void KxmArchive::LoadBytesToFile(KxuFile* pDest, uint64_t n)
             nLeft -= nGot;
         }
     });
+}
+
+void KxmArchive::KeepPropertyKeysInMode()
+{
+    const int32_t iMode = static_cast<int32_t>(KxuString::GetCurrentCharSetMode());
+    if (iMode == m_iPropertyKeyMode)
+        return;
+    // Key texts are bytes of a mode: another mode meets other texts.
+    m_mapPropertyCodeOfKey.clear();
+    m_mapPropertyKeyOfCode.clear();
+    m_iPropertyKeyMode = iMode;
+}
+
+bool KxmArchive::FindPropertyMeaningCode(const std::string& strKey, int32_t* piCode)
+{
+    KeepPropertyKeysInMode();
+    const auto it = m_mapPropertyCodeOfKey.find(strKey);
+    if (it == m_mapPropertyCodeOfKey.end())
+        return false;
+    *piCode = it->second;
+    return true;
+}
+
+void KxmArchive::RememberPropertyMeaningCode(const std::string& strKey, int32_t iCode)
+{
+    KeepPropertyKeysInMode();
+    m_mapPropertyCodeOfKey[strKey] = iCode;
+}
+
+const std::string* KxmArchive::FindPropertyKeyText(int32_t iCode)
+{
+    KeepPropertyKeysInMode();
+    const auto it = m_mapPropertyKeyOfCode.find(iCode);
+    return it != m_mapPropertyKeyOfCode.end() ? &it->second : nullptr;
+}
+
+const std::string& KxmArchive::RememberPropertyKeyText(int32_t iCode, const std::string& strKey)
+{
+    KeepPropertyKeysInMode();
+    std::string& strKept = m_mapPropertyKeyOfCode[iCode];
+    strKept = strKey;
+    return strKept;
 }
 
 void KxmArchive::AddDelaySerialize(DelayFunc pfCallback, void* pData)

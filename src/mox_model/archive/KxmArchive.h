@@ -18,6 +18,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class KxuMatrix44;
@@ -155,6 +156,16 @@ public:
     uint64_t MapTypedHookPointer(const void* pHook, bool bInUse, const void* pTypeKey);
     // Null for a null reference and for the hooks of unknown objects.
     void* ReadTypedHookPointer(const void* pTypeKey);
+    // Property keys met by this archive in the current character-set mode:
+    // the meaning code of a key text (loading) and the key text of a code
+    // (storing). A code keeps its key for the process's life, so one look-up
+    // in the process's table serves the archive's whole run; null or false
+    // when not met yet.
+    bool FindPropertyMeaningCode(const std::string& strKey, int32_t* piCode);
+    void RememberPropertyMeaningCode(const std::string& strKey, int32_t iCode);
+    const std::string* FindPropertyKeyText(int32_t iCode);
+    const std::string& RememberPropertyKeyText(int32_t iCode, const std::string& strKey);
+
     // Loading: whether the object was created by this archive.
     bool IsObjectReadHere(const KxmObject* pObject) const { return m_zReadObjects.Contains(pObject); }
 
@@ -266,6 +277,11 @@ private:
     uint32_t m_anSystemNumbers[3] = {0, 0, 0};
     std::vector<KxmObjectHeaderEx*>* m_pvPersistIdHeaders = nullptr;
     bool m_bPersistIdHeaderMissing = false;
+    // The property keys met, for the character-set mode they were met in.
+    void KeepPropertyKeysInMode();
+    std::unordered_map<std::string, int32_t> m_mapPropertyCodeOfKey;
+    std::unordered_map<int32_t, std::string> m_mapPropertyKeyOfCode;
+    int32_t m_iPropertyKeyMode = -1;
     KxmPointerHashMap<const void*> m_zHookTypes;
     KxmPointerHashMap<bool> m_zReadObjects;
     // Loading: the headers of the objects made for the top object being
