@@ -75,6 +75,7 @@ KxmArchive::KxmArchive(KxuFile* pFile, uint32_t nMode, KxmArchiveMapper* pMapper
                 m_zTargetLibInfoTable = zTargetLibInfoTable;
             else
                 GetLatestLibInfoTable(m_zTargetLibInfoTable);
+            m_zKnownToTarget = KxmPointerHashMap<bool>();
         }
         SerializeHeadInfo();
     });
@@ -192,11 +193,14 @@ void KxmArchive::WriteString(const std::string& str)
     KXU_GUARD("operator<<(KxmArchive& ar, const KSTD::string& s)", [&] {
         size_t nSkip = 0;
         uint8_t byPrefix = NO_PREFIX;
-        // Every prefix begins with "$".
-        if (m_bCompact && !str.empty() && str[0] == '$') {
+        // Every prefix begins with "$"; most keys differ from each in the
+        // next byte already.
+        if (m_bCompact && str.size() >= 2 && str[0] == '$') {
             const std::vector<StringPrefix>& vTable = PrefixTable();
             for (size_t i = 0; i < vTable.size(); ++i) {
-                if (str.compare(0, vTable[i].nLength, vTable[i].acText) == 0) {
+                const StringPrefix& rPrefix = vTable[i];
+                if (str[1] == rPrefix.acText[1] && str.size() >= rPrefix.nLength &&
+                    std::memcmp(str.data(), rPrefix.acText, rPrefix.nLength) == 0) {
                     byPrefix = static_cast<uint8_t>(i);
                     nSkip = vTable[i].nLength;
                     break;
@@ -216,20 +220,23 @@ void KxmArchive::WriteString(const std::string& str)
 void KxmArchive::ReadString(std::string& str)
 {
     KXU_GUARD("operator>>(KxmArchive& ar, KSTD::string& s)", [&] {
-        std::string strResult;
+        const StringPrefix* pPrefix = nullptr;
         if (m_bCompact) {
             uint8_t byPrefix = *TakeBytes(1);
             const std::vector<StringPrefix>& vTable = PrefixTable();
             if (byPrefix < vTable.size())
-                strResult.assign(vTable[byPrefix].acText, vTable[byPrefix].nLength);
+                pPrefix = &vTable[byPrefix];
         }
         uint32_t nRest = ReadCompactUInt32();
         CheckRemaining(nRest, 1);
-        size_t nHead = strResult.size();
-        strResult.resize(nHead + nRest);
-        if (Read(&strResult[nHead], nRest) != nRest)
+        // Read into the caller's string, whose room serves again; the check
+        // above has made sure that the bytes are there.
+        const size_t nHead = pPrefix != nullptr ? pPrefix->nLength : 0;
+        str.resize(nHead + nRest);
+        if (pPrefix != nullptr)
+            std::memcpy(&str[0], pPrefix->acText, nHead);
+        if (nRest > 0 && Read(&str[nHead], nRest) != nRest)
             MogThrowArchiveException(KxmArchiveException::endOfFile, GetFilePath());
-        str.swap(strResult);
     });
 }
 

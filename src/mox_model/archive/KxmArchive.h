@@ -282,6 +282,8 @@ private:
     std::unordered_map<std::string, int32_t> m_mapPropertyCodeOfKey;
     std::unordered_map<int32_t, std::string> m_mapPropertyKeyOfCode;
     int32_t m_iPropertyKeyMode = -1;
+    // IsKnownToTarget by class, for the target table as it is.
+    mutable KxmPointerHashMap<bool> m_zKnownToTarget;
     KxmPointerHashMap<const void*> m_zHookTypes;
     KxmPointerHashMap<bool> m_zReadObjects;
     // Loading: the headers of the objects made for the top object being

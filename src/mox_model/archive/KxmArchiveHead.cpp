@@ -205,6 +205,7 @@ void KxmArchive::SerializeLibInfoTable()
                 KXU_ASSERT(citLatest->second >= cit->second);
         }
         m_zTargetLibInfoTable.swap(zRead);
+        m_zKnownToTarget = KxmPointerHashMap<bool>();
     });
 }
 
