@@ -248,6 +248,8 @@ private:
     KxmArchiveMapper* Mapper() const;
     bool IsKnownToTarget(const KxmRuntimeClass* pzClass) const;
     void SerializeModelContentsOfSession(KxmModelSession* pSession, bool bWithHatchingPatterns);
+    // Forgets the property keys met when the character-set mode changed.
+    void KeepPropertyKeysInMode();
 
     template <class T>
     void WriteFixed(T n);
@@ -278,7 +280,6 @@ private:
     std::vector<KxmObjectHeaderEx*>* m_pvPersistIdHeaders = nullptr;
     bool m_bPersistIdHeaderMissing = false;
     // The property keys met, for the character-set mode they were met in.
-    void KeepPropertyKeysInMode();
     std::unordered_map<std::string, int32_t> m_mapPropertyCodeOfKey;
     std::unordered_map<int32_t, std::string> m_mapPropertyKeyOfCode;
     int32_t m_iPropertyKeyMode = -1;

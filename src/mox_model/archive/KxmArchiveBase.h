@@ -95,7 +95,7 @@ private:
     uint8_t* m_pLimit;
     std::unique_ptr<uint8_t[]> m_pBuffer;
     std::unique_ptr<std::map<const KxmRuntimeClass*, int32_t>> m_pClassSchemaMap;
-    // After the buffer file: a file redirected to outlives the close.
+    // Block files given back, for the blocks that follow.
     std::vector<std::unique_ptr<KxmArchiveBlockFile>> m_vFreeBlockFiles;
 };
 

@@ -118,12 +118,12 @@ void KxmElement::SerializeContents(KxmArchive& ar)
             // Whoever unloads a representation hands these headers to the
             // header manager.
             std::vector<KxmObjectHeaderEx*>* pvHeaders = ar.GetPersistIdHeaderList();
-            if (pvHeaders != nullptr && !ar.IsSchemaLess() && CanHavePersistId()) {
-                KxmObjectHeader* pHeader = GetObjectHeader();
+            if (pvHeaders != nullptr && !ar.IsSchemaLess()) {
                 const bool bWithId = IsObjectWithPersistId();
-                if (bWithId && pHeader != nullptr && pHeader->GetHeaderEx() != nullptr) {
+                KxmObjectHeader* pHeader = bWithId ? GetObjectHeader() : nullptr;
+                if (pHeader != nullptr && pHeader->GetHeaderEx() != nullptr) {
                     pvHeaders->push_back(pHeader->GetHeaderEx());
-                } else {
+                } else if (CanHavePersistId()) {
                     // Loading registers the id this element is written with,
                     // or makes one: the list would not name it.
                     std::string strId;

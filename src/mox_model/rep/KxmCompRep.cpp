@@ -607,7 +607,8 @@ void KxmCompRep::UnloadToTemporaryFile(KxmCompRepUnloadedDataFactory* pzFactory)
         std::unique_ptr<KxmCompRepUnloadedData> pzData(pzFactory->CreateData(KxmSmartPtr<KxmCompRep>(this)));
         const bool bIdsComplete = m_bPersistIdHeadersComplete != 0;
         m_bPersistIdHeadersComplete = 0;
-        UnloadWithData(pzData, bIdsComplete);
+        KXU_GUARD("KxmCompRep::UnloadByUsingExistingDataForVuqInternalUse",
+                  [&] { UnloadWithData(pzData, bIdsComplete); });
     });
 }
 
