@@ -22,14 +22,23 @@ TEST(KxmArchiveBlockFileTest, BytesWrittenReadBackThroughGrowthAndReset)
 {
     KxmArchiveBlockFile z;
     std::string strExpected;
-    for (int i = 0; i < 300; ++i) {
+    // Runs of many lengths over several chunks.
+    for (int i = 0; i < 700; ++i) {
         const std::string str(static_cast<size_t>(i % 37), static_cast<char>('a' + i % 26));
         z.OnWrite(str.data(), str.size());
         strExpected += str;
     }
     EXPECT_EQ(static_cast<int64_t>(strExpected.size()), z.OnGetLength());
     EXPECT_EQ(strExpected, ReadAll(z));
-    EXPECT_EQ(0, std::string(reinterpret_cast<const char*>(z.GetData()), strExpected.size()).compare(strExpected));
+    std::string strRuns;
+    z.ForEachRun(strExpected.size(), [&](const uint8_t* p, uint64_t n) {
+        EXPECT_LE(n, KxmArchiveBlockFile::CHUNK_SIZE);
+        strRuns.append(reinterpret_cast<const char*>(p), static_cast<size_t>(n));
+    });
+    EXPECT_EQ(strExpected, strRuns);
+    std::string strHead;
+    z.ForEachRun(5, [&](const uint8_t* p, uint64_t n) { strHead.append(reinterpret_cast<const char*>(p), n); });
+    EXPECT_EQ(strExpected.substr(0, 5), strHead);
     z.Reset();
     EXPECT_EQ(0, z.OnGetLength());
     EXPECT_EQ(0, z.OnGetPosition());
@@ -73,6 +82,14 @@ TEST(KxmArchiveBlockFileTest, AWriteBeyondTheEndFillsTheGapWithZeros)
     z.OnSeek(5, KxuFile::FROM_BEGIN);
     z.OnWrite("c", 1);
     EXPECT_EQ(std::string("ab\0\0\0c", 6), ReadAll(z));
+    // Also across chunks.
+    const int64_t iFar = 2 * static_cast<int64_t>(KxmArchiveBlockFile::CHUNK_SIZE) + 3;
+    z.OnSeek(iFar, KxuFile::FROM_BEGIN);
+    z.OnWrite("d", 1);
+    const std::string str = ReadAll(z);
+    ASSERT_EQ(static_cast<size_t>(iFar + 1), str.size());
+    EXPECT_EQ(std::string(static_cast<size_t>(iFar - 6), '\0'), str.substr(6, static_cast<size_t>(iFar - 6)));
+    EXPECT_EQ('d', str.back());
     char c = 0;
     EXPECT_EQ(0u, z.OnRead(&c, 1));
 }

@@ -80,7 +80,7 @@ void KxmArchiveSizedBlockBase::End()
             KXU_ASSERT(nSize <= 0xFFFFFFFFu);
             m_ar.WriteCompactUInt32(static_cast<uint32_t>(nSize));
         }
-        m_ar.Write(m_pMemFile->GetData(), nSize);
+        m_pMemFile->ForEachRun(nSize, [&](const uint8_t* pBytes, uint64_t n) { m_ar.Write(pBytes, n); });
         m_ar.GiveBackBlockFile(std::move(m_pMemFile));
         return;
     }
@@ -139,7 +139,8 @@ void KxmArchiveMemoryRedirect::EndRedirect()
 void KxmArchiveMemoryRedirect::CopyRedirectedBytes()
 {
     KXU_ASSERT(!m_bRedirected);
-    m_ar.Write(m_pMemFile->GetData(), static_cast<uint64_t>(m_pMemFile->OnGetLength()));
+    m_pMemFile->ForEachRun(static_cast<uint64_t>(m_pMemFile->OnGetLength()),
+                           [&](const uint8_t* pBytes, uint64_t n) { m_ar.Write(pBytes, n); });
 }
 
 } // namespace mox
