@@ -75,6 +75,7 @@ KxmArchive::KxmArchive(KxuFile* pFile, uint32_t nMode, KxmArchiveMapper* pMapper
                 m_zTargetLibInfoTable = zTargetLibInfoTable;
             else
                 GetLatestLibInfoTable(m_zTargetLibInfoTable);
+            m_zKnownToTarget = KxmPointerHashMap<bool>();
         }
         SerializeHeadInfo();
     });
@@ -192,10 +193,14 @@ void KxmArchive::WriteString(const std::string& str)
     KXU_GUARD("operator<<(KxmArchive& ar, const KSTD::string& s)", [&] {
         size_t nSkip = 0;
         uint8_t byPrefix = NO_PREFIX;
-        if (m_bCompact) {
+        // Every prefix begins with "$"; most keys differ from each in the
+        // next byte already.
+        if (m_bCompact && str.size() >= 2 && str[0] == '$') {
             const std::vector<StringPrefix>& vTable = PrefixTable();
             for (size_t i = 0; i < vTable.size(); ++i) {
-                if (str.compare(0, vTable[i].nLength, vTable[i].acText) == 0) {
+                const StringPrefix& rPrefix = vTable[i];
+                if (str[1] == rPrefix.acText[1] && str.size() >= rPrefix.nLength &&
+                    std::memcmp(str.data(), rPrefix.acText, rPrefix.nLength) == 0) {
                     byPrefix = static_cast<uint8_t>(i);
                     nSkip = vTable[i].nLength;
                     break;
@@ -215,20 +220,23 @@ void KxmArchive::WriteString(const std::string& str)
 void KxmArchive::ReadString(std::string& str)
 {
     KXU_GUARD("operator>>(KxmArchive& ar, KSTD::string& s)", [&] {
-        std::string strResult;
+        const StringPrefix* pPrefix = nullptr;
         if (m_bCompact) {
             uint8_t byPrefix = *TakeBytes(1);
             const std::vector<StringPrefix>& vTable = PrefixTable();
             if (byPrefix < vTable.size())
-                strResult.assign(vTable[byPrefix].acText, vTable[byPrefix].nLength);
+                pPrefix = &vTable[byPrefix];
         }
         uint32_t nRest = ReadCompactUInt32();
         CheckRemaining(nRest, 1);
-        size_t nHead = strResult.size();
-        strResult.resize(nHead + nRest);
-        if (Read(&strResult[nHead], nRest) != nRest)
+        // Read into the caller's string, whose room serves again; the check
+        // above has made sure that the bytes are there.
+        const size_t nHead = pPrefix != nullptr ? pPrefix->nLength : 0;
+        str.resize(nHead + nRest);
+        if (pPrefix != nullptr)
+            std::memcpy(&str[0], pPrefix->acText, nHead);
+        if (nRest > 0 && Read(&str[nHead], nRest) != nRest)
             MogThrowArchiveException(KxmArchiveException::endOfFile, GetFilePath());
-        str.swap(strResult);
     });
 }
 
@@ -270,6 +278,48 @@ void KxmArchive::LoadBytesToFile(KxuFile* pDest, uint64_t n)
     });
 }
 
+void KxmArchive::KeepPropertyKeysInMode()
+{
+    const int32_t iMode = static_cast<int32_t>(KxuString::GetCurrentCharSetMode());
+    if (iMode == m_iPropertyKeyMode)
+        return;
+    // Key texts are bytes of a mode: another mode meets other texts.
+    m_mapPropertyCodeOfKey.clear();
+    m_mapPropertyKeyOfCode.clear();
+    m_iPropertyKeyMode = iMode;
+}
+
+bool KxmArchive::FindPropertyMeaningCode(const std::string& strKey, int32_t* piCode)
+{
+    KeepPropertyKeysInMode();
+    const auto it = m_mapPropertyCodeOfKey.find(strKey);
+    if (it == m_mapPropertyCodeOfKey.end())
+        return false;
+    *piCode = it->second;
+    return true;
+}
+
+void KxmArchive::RememberPropertyMeaningCode(const std::string& strKey, int32_t iCode)
+{
+    KeepPropertyKeysInMode();
+    m_mapPropertyCodeOfKey[strKey] = iCode;
+}
+
+const std::string* KxmArchive::FindPropertyKeyText(int32_t iCode)
+{
+    KeepPropertyKeysInMode();
+    const auto it = m_mapPropertyKeyOfCode.find(iCode);
+    return it != m_mapPropertyKeyOfCode.end() ? &it->second : nullptr;
+}
+
+const std::string& KxmArchive::RememberPropertyKeyText(int32_t iCode, const std::string& strKey)
+{
+    KeepPropertyKeysInMode();
+    std::string& strKept = m_mapPropertyKeyOfCode[iCode];
+    strKept = strKey;
+    return strKept;
+}
+
 void KxmArchive::AddDelaySerialize(DelayFunc pfCallback, void* pData)
 {
     KXU_ASSERT(pfCallback != NULL);
@@ -279,7 +329,18 @@ void KxmArchive::AddDelaySerialize(DelayFunc pfCallback, void* pData)
 void KxmArchive::ExecDelaySerialize()
 {
     KXU_GUARD("KxmArchive::ExecDelaySerialize", [&] {
-        std::vector<DelayEntry> vQueue(m_vDelayQueue);
+        // The entries run write further objects, which clear and refill the
+        // queue and run it in turn: each depth runs a copy of its own. The
+        // copies are kept for the next runs at that depth.
+        if (m_nDelayDepth == m_vDelayCopies.size())
+            m_vDelayCopies.emplace_back(new std::vector<DelayEntry>);
+        std::vector<DelayEntry>& vQueue = *m_vDelayCopies[m_nDelayDepth];
+        vQueue.assign(m_vDelayQueue.begin(), m_vDelayQueue.end());
+        struct DepthScope {
+            size_t& n;
+            explicit DepthScope(size_t& nDepth) : n(nDepth) { ++n; }
+            ~DepthScope() { --n; }
+        } zDepth(m_nDelayDepth);
         for (const DelayEntry& e : vQueue)
             e.pfCallback(e.pData, *this);
     });

@@ -6,6 +6,7 @@
 #define KXM_ARCHIVE_H
 
 #include "mox_model/archive/KxmArchiveBase.h"
+#include "mox_model/archive/KxmPointerHashMap.h"
 #include "mox_model/archive/KxmVersion.h"
 #include "mox_model/archive/KxuEndianControl.h"
 #include "mox_model/object/KxmSmartPtr.h"
@@ -14,8 +15,10 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class KxuMatrix44;
@@ -142,6 +145,10 @@ public:
     // collected for the caller; null when nobody asked.
     void SetPersistIdHeaderList(std::vector<KxmObjectHeaderEx*>* pvHeaders) { m_pvPersistIdHeaders = pvHeaders; }
     std::vector<KxmObjectHeaderEx*>* GetPersistIdHeaderList() const { return m_pvPersistIdHeaders; }
+    // An element that carries an id went by without a header to collect:
+    // the list does not name every id written.
+    void MarkPersistIdHeaderMissing() { m_bPersistIdHeaderMissing = true; }
+    bool IsPersistIdHeaderMissing() const { return m_bPersistIdHeaderMissing; }
 
     // Relation hooks register themselves in the contents phase; a loading
     // archive also records the hook's type, so that a hook reference read
@@ -149,8 +156,18 @@ public:
     uint64_t MapTypedHookPointer(const void* pHook, bool bInUse, const void* pTypeKey);
     // Null for a null reference and for the hooks of unknown objects.
     void* ReadTypedHookPointer(const void* pTypeKey);
+    // Property keys met by this archive in the current character-set mode:
+    // the meaning code of a key text (loading) and the key text of a code
+    // (storing). A code keeps its key for the process's life, so one look-up
+    // in the process's table serves the archive's whole run; null or false
+    // when not met yet.
+    bool FindPropertyMeaningCode(const std::string& strKey, int32_t* piCode);
+    void RememberPropertyMeaningCode(const std::string& strKey, int32_t iCode);
+    const std::string* FindPropertyKeyText(int32_t iCode);
+    const std::string& RememberPropertyKeyText(int32_t iCode, const std::string& strKey);
+
     // Loading: whether the object was created by this archive.
-    bool IsObjectReadHere(const KxmObject* pObject) const { return m_setReadObjects.count(pObject) != 0; }
+    bool IsObjectReadHere(const KxmObject* pObject) const { return m_zReadObjects.Contains(pObject); }
 
     // Tags: a reference to index n (objects and hook pointers) or a class
     // reference; the short forms up to 0x7FFFFFFE, then 0x7FFFFFFF and 64 bits.
@@ -231,6 +248,8 @@ private:
     KxmArchiveMapper* Mapper() const;
     bool IsKnownToTarget(const KxmRuntimeClass* pzClass) const;
     void SerializeModelContentsOfSession(KxmModelSession* pSession, bool bWithHatchingPatterns);
+    // Forgets the property keys met when the character-set mode changed.
+    void KeepPropertyKeysInMode();
 
     template <class T>
     void WriteFixed(T n);
@@ -242,6 +261,9 @@ private:
     T ReadCompact();
 
     std::vector<DelayEntry> m_vDelayQueue;
+    // The copies ExecDelaySerialize runs, one for each depth of nesting.
+    std::vector<std::unique_ptr<std::vector<DelayEntry>>> m_vDelayCopies;
+    size_t m_nDelayDepth = 0;
     KxmArchiveMapper* m_pArchiveMapper = nullptr;
     int32_t m_iDepth = 0;
     bool m_bClassInfoPrepared = false;
@@ -256,8 +278,15 @@ private:
     KxuString m_strSystemName;
     uint32_t m_anSystemNumbers[3] = {0, 0, 0};
     std::vector<KxmObjectHeaderEx*>* m_pvPersistIdHeaders = nullptr;
-    std::map<const void*, const void*> m_mapHookTypes;
-    std::set<const KxmObject*> m_setReadObjects;
+    bool m_bPersistIdHeaderMissing = false;
+    // The property keys met, for the character-set mode they were met in.
+    std::unordered_map<std::string, int32_t> m_mapPropertyCodeOfKey;
+    std::unordered_map<int32_t, std::string> m_mapPropertyKeyOfCode;
+    int32_t m_iPropertyKeyMode = -1;
+    // IsKnownToTarget by class, for the target table as it is.
+    mutable KxmPointerHashMap<bool> m_zKnownToTarget;
+    KxmPointerHashMap<const void*> m_zHookTypes;
+    KxmPointerHashMap<bool> m_zReadObjects;
     // Loading: the headers of the objects made for the top object being
     // read (the mapper holds each until the archive ends).
     std::vector<KxmObjectHeader*> m_vTopReadHeaders;

@@ -231,6 +231,23 @@ void KxmArchiveBase::CheckRemaining(uint64_t nCount, uint64_t nItemSize)
         MogThrowArchiveException(KxmArchiveException::endOfFile, m_strFilePath);
 }
 
+std::unique_ptr<KxmArchiveBlockFile> KxmArchiveBase::TakeBlockFile()
+{
+    if (m_vFreeBlockFiles.empty())
+        return std::unique_ptr<KxmArchiveBlockFile>(new KxmArchiveBlockFile);
+    std::unique_ptr<KxmArchiveBlockFile> pFile = std::move(m_vFreeBlockFiles.back());
+    m_vFreeBlockFiles.pop_back();
+    return pFile;
+}
+
+void KxmArchiveBase::GiveBackBlockFile(std::unique_ptr<KxmArchiveBlockFile> pFile)
+{
+    if (pFile == nullptr)
+        return;
+    pFile->Reset();
+    m_vFreeBlockFiles.push_back(std::move(pFile));
+}
+
 std::map<const KxmRuntimeClass*, int32_t>& KxmArchiveBase::GetClassSchemaMap()
 {
     if (!m_pClassSchemaMap)

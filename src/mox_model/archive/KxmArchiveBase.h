@@ -3,10 +3,13 @@
 #ifndef KXM_ARCHIVE_BASE_H
 #define KXM_ARCHIVE_BASE_H
 
+#include "mox_model/archive/KxmArchiveBlockFile.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace mox {
 
@@ -65,6 +68,11 @@ public:
     // from an archive pass here before they size or drive anything.
     void CheckRemaining(uint64_t nCount, uint64_t nItemSize);
 
+    // Storing: an empty memory file for a sized block, one this archive
+    // made before when there is one; given back when the block ends.
+    std::unique_ptr<KxmArchiveBlockFile> TakeBlockFile();
+    void GiveBackBlockFile(std::unique_ptr<KxmArchiveBlockFile> pFile);
+
     // Class schemas of this archive; made on first use.
     std::map<const KxmRuntimeClass*, int32_t>& GetClassSchemaMap();
     const std::map<const KxmRuntimeClass*, int32_t>* FindClassSchemaMap() const { return m_pClassSchemaMap.get(); }
@@ -87,6 +95,8 @@ private:
     uint8_t* m_pLimit;
     std::unique_ptr<uint8_t[]> m_pBuffer;
     std::unique_ptr<std::map<const KxmRuntimeClass*, int32_t>> m_pClassSchemaMap;
+    // Block files given back, for the blocks that follow.
+    std::vector<std::unique_ptr<KxmArchiveBlockFile>> m_vFreeBlockFiles;
 };
 
 } // namespace mox

@@ -205,6 +205,7 @@ void KxmArchive::SerializeLibInfoTable()
                 KXU_ASSERT(citLatest->second >= cit->second);
         }
         m_zTargetLibInfoTable.swap(zRead);
+        m_zKnownToTarget = KxmPointerHashMap<bool>();
     });
 }
 
@@ -384,7 +385,7 @@ uint64_t KxmArchive::MapTypedHookPointer(const void* pHook, bool bInUse, const v
     return KXU_GUARD("KxmArchive::MapTypedHookPointer", [&]() -> uint64_t {
         KXU_ASSERT(pHook != NULL);
         if (IsLoading())
-            m_mapHookTypes[pHook] = pTypeKey;
+            m_zHookTypes.Set(pHook, pTypeKey);
         return MapVoidPointer(pHook, bInUse);
     });
 }
@@ -395,8 +396,8 @@ void* KxmArchive::ReadTypedHookPointer(const void* pTypeKey)
         void* pHook = ReadVoidPointer();
         if (pHook == nullptr || pHook == UNKNOWN_OBJECT)
             return nullptr;
-        auto it = m_mapHookTypes.find(pHook);
-        if (it == m_mapHookTypes.end() || it->second != pTypeKey)
+        const void* const* ppType = m_zHookTypes.Find(pHook);
+        if (ppType == nullptr || *ppType != pTypeKey)
             MogThrowArchiveException(KxmArchiveException::badClass, GetFilePath());
         return pHook;
     });

@@ -72,8 +72,8 @@ uint64_t KxmDocArchiveMapper::MapPointer(const void* pVoid, uint8_t byKind, bool
             m_nMapCount = 1;
         }
     } else if (!m_pStoreMap) {
-        m_pStoreMap.reset(new std::map<const void*, uint64_t>());
-        (*m_pStoreMap)[nullptr] = 0;
+        m_pStoreMap.reset(new KxmPointerHashMap<uint64_t>());
+        m_pStoreMap->Set(nullptr, 0);
         m_nMapCount = 1;
     }
     if (pVoid == nullptr)
@@ -84,7 +84,7 @@ uint64_t KxmDocArchiveMapper::MapPointer(const void* pVoid, uint8_t byKind, bool
         m_pLoadTable->push_back(const_cast<void*>(pVoid));
         m_pLoadKinds->push_back(byKind);
     } else if (bRegister) {
-        (*m_pStoreMap)[pVoid] = m_nMapCount;
+        m_pStoreMap->Set(pVoid, m_nMapCount);
     }
     return m_nMapCount++;
 }
@@ -167,8 +167,8 @@ uint64_t KxmDocArchiveMapper::OnGetVoidPointerIndex(const void* pVoid)
     return KXU_GUARD("KxmDocArchiveMapper::OnGetVoidPointerIndex", [&]() -> uint64_t {
         if (!m_pStoreMap)
             return 0;
-        auto it = m_pStoreMap->find(pVoid);
-        return it != m_pStoreMap->end() ? it->second : 0;
+        const uint64_t* pnIndex = m_pStoreMap->Find(pVoid);
+        return pnIndex != nullptr ? *pnIndex : 0;
     });
 }
 

@@ -4,6 +4,7 @@
 #ifndef KXM_ARCHIVE_MAPPER_H
 #define KXM_ARCHIVE_MAPPER_H
 
+#include "mox_model/archive/KxmPointerHashMap.h"
 #include "mox_model/scope/KxmPointerSymbolTable.h"
 #include "mox_utility/base/KxuString.h"
 
@@ -100,7 +101,7 @@ private:
 
     uint64_t m_nMapCount;
     std::unique_ptr<std::vector<void*>> m_pLoadTable;
-    std::unique_ptr<std::map<const void*, uint64_t>> m_pStoreMap;
+    std::unique_ptr<KxmPointerHashMap<uint64_t>> m_pStoreMap;
     std::unique_ptr<std::vector<uint8_t>> m_pLoadKinds;
     uint32_t m_nMeaningCodeCount;
     std::vector<int32_t> m_vMeaningCodes;

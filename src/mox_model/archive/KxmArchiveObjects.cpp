@@ -112,7 +112,12 @@ void st_SerializeRelationBlocks(KxmArchive& ar, KxmObject* pObject, bool bLive)
 
 bool KxmArchive::IsKnownToTarget(const KxmRuntimeClass* pzClass) const
 {
-    return m_zTargetLibInfoTable.find(pzClass->GetLibraryName()) != m_zTargetLibInfoTable.end();
+    // Asked twice for every object written: the answer is kept by class.
+    if (const bool* pbKnown = m_zKnownToTarget.Find(pzClass))
+        return *pbKnown;
+    const bool bKnown = m_zTargetLibInfoTable.find(pzClass->GetLibraryName()) != m_zTargetLibInfoTable.end();
+    m_zKnownToTarget.Set(pzClass, bKnown);
+    return bKnown;
 }
 
 void KxmArchive::SerializeModelContentsOfSession(KxmModelSession* pSession, bool bWithHatchingPatterns)
@@ -378,7 +383,7 @@ KxmObject* KxmArchive::ReadObjectEx(const KxmRuntimeClass* pzExpectedClass, KxmO
             fnEndBlock();
             return nullptr;
         }
-        m_setReadObjects.insert(pObject);
+        m_zReadObjects.Set(pObject, true);
         if (!m_bMementoMode)
             m_vTopReadHeaders.push_back(pObject->GetObjectHeader());
         pObject->SerializeContents(*this);

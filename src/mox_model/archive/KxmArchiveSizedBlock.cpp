@@ -2,15 +2,14 @@
 
 #include "mox_model/archive/KxmArchive.h"
 #include "mox_model/archive/KxmArchiveException.h"
+#include "mox_model/archive/KxmArchiveBlockFile.h"
 #include "mox_utility/base/KxuGuard.h"
-#include "mox_utility/file/KxuMemFile.h"
 
 #include <exception>
 
 namespace mox {
 
 namespace {
-const uint64_t MEM_FILE_BLOCK = 1024;
 const uint64_t SKIP_PIECE = 256;
 } // namespace
 
@@ -27,7 +26,7 @@ KxmArchiveSizedBlockBase::KxmArchiveSizedBlockBase(KxmArchive& ar, bool b64, boo
     if (ar.IsMementoMode() && !bInMemento)
         return;
     if (ar.IsStoring()) {
-        m_pMemFile.reset(new KxuMemFile(MEM_FILE_BLOCK, nullptr));
+        m_pMemFile = ar.TakeBlockFile();
         m_pPrevFile = ar.RedirectTo(m_pMemFile.get());
     } else {
         if (bSizeKnown)
@@ -61,6 +60,8 @@ void KxmArchiveSizedBlockBase::Abandon()
         KXU_GUARD_CLEAR("KxmArchiveSizedBlock::~KxmArchiveSizedBlock", "ignore unexpected exception",
                         [&] { m_ar.RedirectTo(m_pPrevFile); });
     }
+    if (m_ar.GetCurrentFile() != m_pMemFile.get())
+        m_ar.GiveBackBlockFile(std::move(m_pMemFile));
 }
 
 void KxmArchiveSizedBlockBase::End()
@@ -79,10 +80,8 @@ void KxmArchiveSizedBlockBase::End()
             KXU_ASSERT(nSize <= 0xFFFFFFFFu);
             m_ar.WriteCompactUInt32(static_cast<uint32_t>(nSize));
         }
-        m_ar.Flush();
-        m_pMemFile->OnSeek(0, KxuFile::FROM_BEGIN);
-        m_ar.CopyFileBytes(m_pMemFile.get(), nSize);
-        m_pMemFile.reset();
+        m_pMemFile->ForEachRun(nSize, [&](const uint8_t* pBytes, uint64_t n) { m_ar.Write(pBytes, n); });
+        m_ar.GiveBackBlockFile(std::move(m_pMemFile));
         return;
     }
     if (m_nSerialSize == 0)
@@ -113,7 +112,7 @@ KxmArchiveSizedBlock64::KxmArchiveSizedBlock64(KxmArchive& ar, uint64_t nKnownSi
 }
 
 KxmArchiveMemoryRedirect::KxmArchiveMemoryRedirect(KxmArchive& ar)
-    : m_ar(ar), m_pPrevFile(nullptr), m_pMemFile(new KxuMemFile(MEM_FILE_BLOCK, nullptr)), m_bRedirected(false)
+    : m_ar(ar), m_pPrevFile(nullptr), m_pMemFile(ar.TakeBlockFile()), m_bRedirected(false)
 {
     KXU_ASSERT(ar.IsStoring());
     m_pPrevFile = ar.RedirectTo(m_pMemFile.get());
@@ -125,6 +124,8 @@ KxmArchiveMemoryRedirect::~KxmArchiveMemoryRedirect()
     if (m_bRedirected)
         KXU_GUARD_CLEAR("KxmArchiveMemoryRedirect::~KxmArchiveMemoryRedirect", "ignore unexpected exception",
                         [&] { m_ar.RedirectTo(m_pPrevFile); });
+    if (m_ar.GetCurrentFile() != m_pMemFile.get())
+        m_ar.GiveBackBlockFile(std::move(m_pMemFile));
 }
 
 void KxmArchiveMemoryRedirect::EndRedirect()
@@ -138,10 +139,8 @@ void KxmArchiveMemoryRedirect::EndRedirect()
 void KxmArchiveMemoryRedirect::CopyRedirectedBytes()
 {
     KXU_ASSERT(!m_bRedirected);
-    m_ar.Flush();
-    uint64_t nSize = static_cast<uint64_t>(m_pMemFile->OnGetLength());
-    m_pMemFile->OnSeek(0, KxuFile::FROM_BEGIN);
-    m_ar.CopyFileBytes(m_pMemFile.get(), nSize);
+    m_pMemFile->ForEachRun(static_cast<uint64_t>(m_pMemFile->OnGetLength()),
+                           [&](const uint8_t* pBytes, uint64_t n) { m_ar.Write(pBytes, n); });
 }
 
 } // namespace mox

@@ -12,8 +12,8 @@
 namespace mox {
 
 class KxmArchive;
+class KxmArchiveBlockFile;
 class KxuFile;
-class KxuMemFile;
 
 // Shared work of the two widths; use KxmArchiveSizedBlock or KxmArchiveSizedBlock64.
 class KxmArchiveSizedBlockBase {
@@ -40,7 +40,7 @@ private:
     KxuFile* m_pPrevFile;
     uint64_t m_nSerialSize;
     uint64_t m_nHeadPos;
-    std::unique_ptr<KxuMemFile> m_pMemFile;
+    std::unique_ptr<KxmArchiveBlockFile> m_pMemFile;
     bool m_b64;
     bool m_bActive;
     int m_nUncaught;
@@ -81,7 +81,7 @@ public:
 private:
     KxmArchive& m_ar;
     KxuFile* m_pPrevFile;
-    std::unique_ptr<KxuMemFile> m_pMemFile;
+    std::unique_ptr<KxmArchiveBlockFile> m_pMemFile;
     bool m_bRedirected;
 };
 

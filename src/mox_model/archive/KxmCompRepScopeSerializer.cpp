@@ -55,6 +55,8 @@ KxmPointerSymbolTablePtr KxmCompRepScopeSerializer::Store(const KxmSmartPtr<KxmC
             }
             pzRep->SerializeScopeForMoxInternalUse(*this, ar);
             ar.Close();
+            if (!MogIsPersistIdImplementationDisabled())
+                pzRep->SetPersistIdHeadersCompleteForMoxInternalUse(!ar.IsPersistIdHeaderMissing());
         }
         return KxmPointerSymbolTablePtr(zMapper.GetSymbolTable().Get());
     });

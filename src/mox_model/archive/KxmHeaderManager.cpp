@@ -418,6 +418,42 @@ void KxmHeaderManager::RemoveFromUuidMapInUnloadedCompRep(const uint8_t* acUuid,
     });
 }
 
+bool KxmHeaderManager::HasUnloadedEntriesFor(KxmObject* pzUnloadedCompRep,
+                                             const std::vector<std::array<uint8_t, 16>>& vIds)
+{
+    return KXU_GUARD("KxmHeaderManager::HasUnloadedEntriesFor", [&] {
+        KXU_ASSERT(pzUnloadedCompRep != NULL);
+        HeaderManagerImpl* pImpl = HeaderManagerImpl::Get();
+        if (pImpl == nullptr)
+            return false;
+        const auto zLock = pImpl->Lock();
+        const KxmObjectHeader* pzRepHeader = pzUnloadedCompRep->GetObjectHeader();
+        const KxmModelSession* pSession = pzUnloadedCompRep->GetModelSessionPointer();
+        if (pzRepHeader == nullptr)
+            return vIds.empty();
+        // An id listed n times needs n entries: each element takes one.
+        std::vector<PersistId> vSorted(vIds.begin(), vIds.end());
+        std::sort(vSorted.begin(), vSorted.end());
+        for (size_t i = 0; i < vSorted.size();) {
+            size_t iEnd = i + 1;
+            while (iEnd < vSorted.size() && vSorted[iEnd] == vSorted[i])
+                ++iEnd;
+            size_t nEntries = 0;
+            const auto zRange = pImpl->m_zUuidMap.equal_range(vSorted[i]);
+            for (auto it = zRange.first; it != zRange.second; ++it) {
+                const UuidEntry& rEntry = it->second;
+                if (rEntry.m_ucState == STATE_UNLOADED && rEntry.m_pHeader == pzRepHeader &&
+                    rEntry.m_pSession == pSession)
+                    ++nEntries;
+            }
+            if (nEntries < iEnd - i)
+                return false;
+            i = iEnd;
+        }
+        return true;
+    });
+}
+
 void KxmHeaderManager::RemoveFromUuidMapInModelToBeDestroyed(KxmModelSession* pzModelSession)
 {
     KXU_GUARD("KxmHeaderManager::RemoveFromUuidMapInModelToBeDestroyed", [&] {

@@ -9,6 +9,7 @@
 #ifndef KXM_HEADER_MANAGER_H
 #define KXM_HEADER_MANAGER_H
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -34,6 +35,11 @@ public:
     // pzUnloadedCompRep: the component representation being unloaded.
     static void SwitchUuidMapStateToUnloaded(KxmObjectHeaderEx* pzHeader, KxmObject* pzUnloadedCompRep);
     static void RemoveFromUuidMapInUnloadedCompRep(const uint8_t* acUuid, KxmObject* pzUnloadedCompRep);
+    // True when every id has an unloaded entry of the representation, one
+    // for each time it is listed: loading the representation then takes
+    // each entry back and gives no element a new id.
+    static bool HasUnloadedEntriesFor(KxmObject* pzUnloadedCompRep,
+                                      const std::vector<std::array<uint8_t, 16>>& vIds);
     static void RemoveFromUuidMapInModelToBeDestroyed(KxmModelSession* pzModelSession);
     static void CollectWithDuplicatedUuid(std::vector<std::vector<KxmObjectHeaderEx*>>& vvGroups,
                                           KxmModelSession* pSession);

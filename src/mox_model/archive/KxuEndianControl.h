@@ -15,6 +15,11 @@ public:
     static void Encode(T value, bool bLittleEndian, uint8_t* pOut)
     {
         static_assert(std::is_unsigned<T>::value, "unsigned bit patterns only");
+        // In the machine's own order the bytes are the value's as they are.
+        if (bLittleEndian == IsHostLittleEndian()) {
+            std::memcpy(pOut, &value, sizeof(T));
+            return;
+        }
         for (size_t i = 0; i < sizeof(T); ++i) {
             uint8_t by = static_cast<uint8_t>(value >> (8 * i));
             pOut[bLittleEndian ? i : sizeof(T) - 1 - i] = by;
@@ -26,12 +31,18 @@ public:
     {
         static_assert(std::is_unsigned<T>::value, "unsigned bit patterns only");
         T value = 0;
+        if (bLittleEndian == IsHostLittleEndian()) {
+            std::memcpy(&value, pIn, sizeof(T));
+            return value;
+        }
         for (size_t i = 0; i < sizeof(T); ++i) {
             T by = pIn[bLittleEndian ? i : sizeof(T) - 1 - i];
             value = static_cast<T>(value | static_cast<T>(by << (8 * i)));
         }
         return value;
     }
+
+    static constexpr bool IsHostLittleEndian() { return __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__; }
 
     static uint64_t DoubleBits(double d)
     {

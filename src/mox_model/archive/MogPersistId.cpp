@@ -38,9 +38,49 @@ std::string MogPersistIdFromBinary(const std::vector<uint8_t>& vucId)
     });
 }
 
+namespace {
+
+int st_HexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The form every id is written in, "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx",
+// read directly (a loaded part reads one for each of its elements); false
+// for any other text, which the generator reads or refuses.
+bool st_ReadCanonicalId(const std::string& strId, std::vector<uint8_t>* pvucId)
+{
+    if (strId.size() != 36 || strId[8] != '-' || strId[13] != '-' || strId[18] != '-' || strId[23] != '-')
+        return false;
+    std::vector<uint8_t> vuc(KXM_PERSIST_ID_SIZE);
+    size_t iByte = 0;
+    for (size_t i = 0; i < strId.size(); i += 2) {
+        if (i == 8 || i == 13 || i == 18 || i == 23)
+            ++i;
+        const int iHigh = st_HexValue(strId[i]);
+        const int iLow = st_HexValue(strId[i + 1]);
+        if (iHigh < 0 || iLow < 0)
+            return false;
+        vuc[iByte++] = static_cast<uint8_t>(iHigh * 16 + iLow);
+    }
+    pvucId->swap(vuc);
+    return true;
+}
+
+} // namespace
+
 std::vector<uint8_t> MogPersistIdToBinary(const std::string& strId)
 {
     return KXU_GUARD("MogPersistIdToBinary", [&] {
+        std::vector<uint8_t> vucId;
+        if (st_ReadCanonicalId(strId, &vucId))
+            return vucId;
         // The generator's std::runtime_error becomes KxuRuntimeError with its text.
         const boost::uuids::uuid zId = boost::uuids::string_generator()(strId);
         return std::vector<uint8_t>(zId.begin(), zId.end());

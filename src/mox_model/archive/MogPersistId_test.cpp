@@ -7,10 +7,12 @@
 #include "mox_model/object/KxmTestErrorStack.h"
 #include "mox_utility/base/KxuException.h"
 
+#include <boost/uuid/string_generator.hpp>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fcntl.h>
+#include <random>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -42,6 +44,23 @@ TEST(MogPersistId, GeneratorFormsParseToTheSameBytes)
                                    "f47ac10b58cc4372a5670e02b2c3d479"};
     for (const char* acForm : aacForm)
         EXPECT_EQ(vucExpected, MogPersistIdToBinary(acForm)) << acForm;
+}
+
+// Ids in the written form are read without the generator: the same bytes as
+// the generator gives, for ids of every digit in both cases.
+TEST(MogPersistId, WrittenFormsReadAsTheGeneratorReadsThem)
+{
+    std::mt19937 zRandom(7);
+    const char* const acDigits = "0123456789abcdefABCDEF";
+    for (int n = 0; n < 500; ++n) {
+        std::string str(36, '-');
+        for (size_t i = 0; i < str.size(); ++i) {
+            if (i != 8 && i != 13 && i != 18 && i != 23)
+                str[i] = acDigits[zRandom() % 22];
+        }
+        const boost::uuids::uuid zExpected = boost::uuids::string_generator()(str);
+        EXPECT_EQ(std::vector<uint8_t>(zExpected.begin(), zExpected.end()), MogPersistIdToBinary(str)) << str;
+    }
 }
 
 TEST(MogPersistId, MalformedTextFailsWithTheParserText)

@@ -118,10 +118,18 @@ void KxmElement::SerializeContents(KxmArchive& ar)
             // Whoever unloads a representation hands these headers to the
             // header manager.
             std::vector<KxmObjectHeaderEx*>* pvHeaders = ar.GetPersistIdHeaderList();
-            if (pvHeaders != nullptr && !ar.IsSchemaLess() && IsObjectWithPersistId()) {
-                KxmObjectHeader* pHeader = GetObjectHeader();
-                if (pHeader != nullptr && pHeader->GetHeaderEx() != nullptr)
+            if (pvHeaders != nullptr && !ar.IsSchemaLess()) {
+                const bool bWithId = IsObjectWithPersistId();
+                KxmObjectHeader* pHeader = bWithId ? GetObjectHeader() : nullptr;
+                if (pHeader != nullptr && pHeader->GetHeaderEx() != nullptr) {
                     pvHeaders->push_back(pHeader->GetHeaderEx());
+                } else if (CanHavePersistId()) {
+                    // Loading registers the id this element is written with,
+                    // or makes one: the list would not name it.
+                    std::string strId;
+                    if (bWithId || (GetPersistIdProperty(&strId) && !strId.empty()))
+                        ar.MarkPersistIdHeaderMissing();
+                }
             }
             return;
         }

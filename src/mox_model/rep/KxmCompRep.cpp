@@ -97,6 +97,7 @@ KxmCompRep::KxmCompRep()
       m_pBody(nullptr),
       m_pzBodyOperation(nullptr),
       m_bScopeRestoredFromArchive(0),
+      m_bPersistIdHeadersComplete(0),
       m_bLoading(0)
 {
 }
@@ -600,35 +601,47 @@ void KxmCompRep::UnloadToTemporaryFile(KxmCompRepUnloadedDataFactory* pzFactory)
         KXU_ASSERT(pzFactory != NULL);
         if (m_pzUnloadedData != nullptr)
             return;
+        // Only the scope serializer, when the data's save runs it, tells
+        // that its list is complete.
+        m_bPersistIdHeadersComplete = 0;
         std::unique_ptr<KxmCompRepUnloadedData> pzData(pzFactory->CreateData(KxmSmartPtr<KxmCompRep>(this)));
-        UnloadByUsingExistingDataForVuqInternalUse(pzData);
+        const bool bIdsComplete = m_bPersistIdHeadersComplete != 0;
+        m_bPersistIdHeadersComplete = 0;
+        KXU_GUARD("KxmCompRep::UnloadByUsingExistingDataForVuqInternalUse",
+                  [&] { UnloadWithData(pzData, bIdsComplete); });
     });
 }
 
 void KxmCompRep::UnloadByUsingExistingDataForVuqInternalUse(std::unique_ptr<KxmCompRepUnloadedData>& pzExistingData)
 {
-    KXU_GUARD("KxmCompRep::UnloadByUsingExistingDataForVuqInternalUse", [&] {
-        KXU_ASSERT(pzExistingData.get() != NULL);
-        // Ours from here: a failure deletes it.
-        std::unique_ptr<KxmCompRepUnloadedData> pzData = std::move(pzExistingData);
-        if (m_pzUnloadedData != nullptr)
-            return;
-        if (!MogIsPersistIdImplementationDisabled() && pzData->CanKeepPersistId() && !m_vzPersistIdHeader.empty()) {
-            for (KxmObjectHeaderEx* pzHeader : m_vzPersistIdHeader) {
-                KXU_ASSERT(pzHeader != NULL);
-                KxmHeaderManager::SwitchUuidMapStateToUnloaded(pzHeader, this);
-                pzData->AppendPersistId(pzHeader->GetPersistId());
-            }
-            m_vzPersistIdHeader.clear();
+    KXU_GUARD("KxmCompRep::UnloadByUsingExistingDataForVuqInternalUse", [&] { UnloadWithData(pzExistingData, false); });
+}
+
+// Runs inside the error frame of its callers.
+void KxmCompRep::UnloadWithData(std::unique_ptr<KxmCompRepUnloadedData>& pzExistingData, bool bIdsComplete)
+{
+    KXU_ASSERT(pzExistingData.get() != NULL);
+    // Ours from here: a failure deletes it.
+    std::unique_ptr<KxmCompRepUnloadedData> pzData = std::move(pzExistingData);
+    if (m_pzUnloadedData != nullptr)
+        return;
+    const bool bKeepIds = !MogIsPersistIdImplementationDisabled() && pzData->CanKeepPersistId();
+    if (bKeepIds && !m_vzPersistIdHeader.empty()) {
+        for (KxmObjectHeaderEx* pzHeader : m_vzPersistIdHeader) {
+            KXU_ASSERT(pzHeader != NULL);
+            KxmHeaderManager::SwitchUuidMapStateToUnloaded(pzHeader, this);
+            pzData->AppendPersistId(pzHeader->GetPersistId());
         }
-        if (HasBody())
-            m_pzBodyOperation->ClearAllElementForUnloading(m_pBody, pzData.get());
-        else
-            PrepareUnloading();
-        ClearScope();
-        ClearUndoHistory();
-        m_pzUnloadedData = std::move(pzData);
-    });
+        m_vzPersistIdHeader.clear();
+    }
+    pzData->SetPersistIdListComplete(bKeepIds && bIdsComplete);
+    if (HasBody())
+        m_pzBodyOperation->ClearAllElementForUnloading(m_pBody, pzData.get());
+    else
+        PrepareUnloading();
+    ClearScope();
+    ClearUndoHistory();
+    m_pzUnloadedData = std::move(pzData);
 }
 
 void KxmCompRep::PrepareUnloading()

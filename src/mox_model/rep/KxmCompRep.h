@@ -167,6 +167,8 @@ class KxmCompRep : public KxmElementOwner {
     // The headers of the elements with persistent ids last written with the
     // scope; filled by the scope serializer, not counted.
     std::vector<KxmObjectHeaderEx*>* GetPersistIdHeaderListForMoxInternalUse() { return &m_vzPersistIdHeader; }
+    // Set by the scope serializer when that list names every id it wrote.
+    void SetPersistIdHeadersCompleteForMoxInternalUse(bool bComplete) { m_bPersistIdHeadersComplete = bComplete ? 1 : 0; }
 
     // ---- Scope archive ----
     // Storing hands the representation and its scope to the serializer;
@@ -254,6 +256,9 @@ private:
     // The headers of the loaded elements that carry these ids, for an
     // unload that reuses the file they came from.
     void GatherPersistIdHeaders(const std::vector<std::array<uint8_t, 16>>& vIds);
+    // bIdsComplete: the data's file was just written from this content and
+    // the header list names every id in it.
+    void UnloadWithData(std::unique_ptr<KxmCompRepUnloadedData>& pzExistingData, bool bIdsComplete);
     // The copy of CreateClone once the content is loaded.
     KxmSmartPtr<KxmCompRep> CreateCloneOfLoadedContent(const KxmSmartPtr<KxmComponent>& pzNewOwner,
                                                        const CloningPolicy* pzCloningPolicy,
@@ -270,6 +275,7 @@ private:
     std::unique_ptr<KxmCompRepUnloadedData> m_pzBrepDataAfterLoading;
     uint8_t m_bScopeRestoredFromArchive;
     std::vector<KxmObjectHeaderEx*> m_vzPersistIdHeader;
+    uint8_t m_bPersistIdHeadersComplete;
     uint8_t m_bLoading;
 };
 

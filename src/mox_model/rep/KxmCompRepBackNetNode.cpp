@@ -4,6 +4,9 @@
 #include "mox_model/rep/KxmCompRepScope.h"
 #include "mox_utility/base/KxuGuard.h"
 
+#include <cstddef>
+#include <typeinfo>
+
 namespace mox {
 
 KxmCompRepBackNetNode::~KxmCompRepBackNetNode() = default;
@@ -41,7 +44,33 @@ KxmCompRepBackNet* KxmCompRepBackNetNode::GetCompRepBackNet()
 
 KxmCompRepBackNetNode* KxmCompRepBackNetNode::FromObject(KxmObject* pObject)
 {
-    return dynamic_cast<KxmCompRepBackNetNode*>(pObject);
+    if (pObject == nullptr)
+        return nullptr;
+    // A cast across the hierarchy searches the whole class graph, and every
+    // relation of a part asks it. For one dynamic type the node sits at one
+    // distance from the object (or is not there): the last few types met
+    // keep theirs, per thread.
+    struct Known {
+        const std::type_info* pType = nullptr;
+        std::ptrdiff_t iOffset = 0;
+        bool bNode = false;
+    };
+    constexpr size_t KNOWN_TYPES = 8;
+    thread_local Known s_azKnown[KNOWN_TYPES];
+    thread_local size_t s_nNext = 0;
+    const std::type_info* pType = &typeid(*pObject);
+    char* pcObject = reinterpret_cast<char*>(pObject);
+    for (const Known& z : s_azKnown) {
+        if (z.pType == pType)
+            return z.bNode ? reinterpret_cast<KxmCompRepBackNetNode*>(pcObject + z.iOffset) : nullptr;
+    }
+    KxmCompRepBackNetNode* pNode = dynamic_cast<KxmCompRepBackNetNode*>(pObject);
+    Known& zNew = s_azKnown[s_nNext];
+    s_nNext = (s_nNext + 1) % KNOWN_TYPES;
+    zNew.pType = pType;
+    zNew.bNode = pNode != nullptr;
+    zNew.iOffset = pNode != nullptr ? reinterpret_cast<char*>(pNode) - pcObject : 0;
+    return pNode;
 }
 
 KxmCompRepElementKind KxmCompRepBackNetNode::GetKindOf(KxmObject* pObject)

@@ -1,6 +1,7 @@
 #include "mox_model/rep/KxmCompRepScope.h"
 
 #include "mox_model/archive/KxmArchive.h"
+#include "mox_model/archive/KxmArchiveSizedBlock.h"
 #include "mox_model/archive/KxmTempFileController.h"
 #include "mox_model/archive/MogCreateObject.h"
 #include "mox_model/object/KxmElementOwner.h"
@@ -8,7 +9,6 @@
 #include "mox_model/rep/KxmCompRepScopeToElementRUHObserverForBackNet.h"
 #include "mox_model/rep/KxmPolygonVolume.h"
 #include "mox_utility/base/KxuGuard.h"
-#include "mox_utility/file/KxuMemFile.h"
 
 #include <limits>
 #include <vector>
@@ -152,18 +152,16 @@ void KxmCompRepScope::SerializeBackNet(KxmArchive& ar)
             if (ar.IsStoring()) {
                 // Members that cannot be written are left out, so the count
                 // is known only once they are written.
-                KxuMemFile zBlock(4096, nullptr);
+                // A failed write gives the archive its own file back.
+                KxmArchiveMemoryRedirect zRedirect(ar);
                 uint64_t nWritten = 0;
-                KxuFile* pOuter = ar.RedirectTo(&zBlock);
                 for (const KxmSmartPtr<KxmElement>& pzMember : zList.CollectMembers()) {
                     if (ar.TryToWriteXmObject(KxmSmartPtr<KxmObject>(pzMember)))
                         ++nWritten;
                 }
-                ar.RedirectTo(pOuter);
+                zRedirect.EndRedirect();
                 ar.WriteCompactSize(nWritten);
-                const int64_t nBytes = zBlock.OnGetLength();
-                zBlock.OnSeek(0, KxuFile::FROM_BEGIN);
-                ar.CopyFileBytes(&zBlock, static_cast<uint64_t>(nBytes));
+                zRedirect.CopyRedirectedBytes();
                 continue;
             }
             const uint64_t nCount = ar.ReadCompactSize();

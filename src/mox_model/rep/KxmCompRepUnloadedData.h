@@ -53,7 +53,15 @@ public:
     // ---- Ids of the elements that went into the file ----
     void AppendPersistId(const uint8_t* aucId);
     const std::vector<PersistId>& GetPersistIdList() const { return m_vPersistId; }
-    void ClearPersistIdList() { m_vPersistId.clear(); }
+    void ClearPersistIdList()
+    {
+        m_vPersistId.clear();
+        m_bPersistIdListComplete = false;
+    }
+    // Set by the unload that wrote the file: the list names every id the
+    // file holds.
+    bool IsPersistIdListComplete() const { return m_bPersistIdListComplete; }
+    void SetPersistIdListComplete(bool bOn) { m_bPersistIdListComplete = bOn; }
 
     // ---- State kept for the concrete classes ----
     const KxuString& GetFilePath() const { return m_strFilePath; }
@@ -71,6 +79,7 @@ private:
     bool m_bSecondFlag;
     KxuRefCountPtr<KxuRefCountPointeeBase> m_pzAuxiliary;
     std::vector<PersistId> m_vPersistId;
+    bool m_bPersistIdListComplete = false;
 };
 
 } // namespace mox

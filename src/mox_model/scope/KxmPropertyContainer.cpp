@@ -7,6 +7,7 @@
 #include "mox_utility/base/KxuGuard.h"
 #include "mox_utility/base/KxuString.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -125,6 +126,28 @@ KxmPropertyKey KxmPropertyContainer::GetKeyFromMeaningCode(int32_t iCode) const
             KxmSingleton::GetInstance()->GetKeyFromMeaningCodeForMoxInternalUse(CODE_CATEGORY_PROPERTY, iCode);
         return KxmPropertyKey(strKey);
     });
+}
+
+int32_t KxmPropertyContainer::GetMeaningCodeOfArchivedKey(KxmArchive& ar, const std::string& strKey) const
+{
+    return KXU_GUARD("KxmPropertyContainer::GetMeaningCode", [&] {
+        GetModelSessionForPropertyContainer();
+        int32_t iCode = 0;
+        if (ar.FindPropertyMeaningCode(strKey, &iCode))
+            return iCode;
+        const KxmPropertyKey key(KxuString(strKey, KxuString::GetCurrentCharSetMode()));
+        const KxuString strText(key.GetText(), KxuString::GetCurrentCharSetMode());
+        iCode = KxmSingleton::GetInstance()->PrepareMeaningCodeForMoxInternalUse(CODE_CATEGORY_PROPERTY, strText);
+        ar.RememberPropertyMeaningCode(strKey, iCode);
+        return iCode;
+    });
+}
+
+const std::string& KxmPropertyContainer::GetArchivedKeyOfMeaningCode(KxmArchive& ar, int32_t iCode) const
+{
+    if (const std::string* pstrKept = ar.FindPropertyKeyText(iCode))
+        return *pstrKept;
+    return ar.RememberPropertyKeyText(iCode, GetKeyFromMeaningCode(iCode).GetText());
 }
 
 const KxmPropertyValue* KxmPropertyContainer::GetStoredProperty(int32_t iCode) const
@@ -419,7 +442,10 @@ KxmArchive& operator<<(KxmArchive& ar, const KxmPropertyContainer& container)
             return ar;
         }
         const bool bOldLibrary = st_GetLibraryVersion(ar) < 2;
-        std::map<std::string, size_t> mapKeyToIndex;
+        // The entries in the order of their key texts; of values under one
+        // key the first.
+        std::vector<std::pair<const std::string*, size_t>> vKeyToIndex;
+        vKeyToIndex.reserve(vzMap.size());
         for (size_t i = 0; i < vzMap.size(); ++i) {
             const uint32_t uMajor = vzMap[i].GetPropertyMajorType();
             if (uMajor == KXM_PROPTYPE_UNKNOWN) {
@@ -434,11 +460,16 @@ KxmArchive& operator<<(KxmArchive& ar, const KxmPropertyContainer& container)
             if (bOldLibrary && (uMajor == KXM_PROPTYPE_INTEGER_64 || uMajor == KXM_PROPTYPE_VOLUME_NURBS)) {
                 continue;
             }
-            mapKeyToIndex.emplace(container.GetKeyFromMeaningCode(vzMap[i].GetMeaningCode()).GetText(), i);
+            vKeyToIndex.emplace_back(&container.GetArchivedKeyOfMeaningCode(ar, vzMap[i].GetMeaningCode()), i);
         }
-        ar.WriteCompactUInt32(static_cast<uint32_t>(mapKeyToIndex.size()));
-        for (const auto& entry : mapKeyToIndex) {
-            ar.WriteString(entry.first);
+        std::stable_sort(vKeyToIndex.begin(), vKeyToIndex.end(),
+                         [](const auto& a, const auto& b) { return *a.first < *b.first; });
+        vKeyToIndex.erase(std::unique(vKeyToIndex.begin(), vKeyToIndex.end(),
+                                      [](const auto& a, const auto& b) { return *a.first == *b.first; }),
+                          vKeyToIndex.end());
+        ar.WriteCompactUInt32(static_cast<uint32_t>(vKeyToIndex.size()));
+        for (const auto& entry : vKeyToIndex) {
+            ar.WriteString(*entry.first);
             ar << vzMap[entry.second];
         }
         return ar;
@@ -460,11 +491,10 @@ KxmArchive& operator>>(KxmArchive& ar, KxmPropertyContainer& container)
             }
             return ar;
         }
+        std::string strKey;
         for (KxmPropertyValue& zValue : vzMap) {
-            std::string strKey;
             ar.ReadString(strKey);
-            const KxmPropertyKey key(KxuString(strKey, KxuString::GetCurrentCharSetMode()));
-            zValue.SetMeaningCode(container.GetMeaningCode(key));
+            zValue.SetMeaningCode(container.GetMeaningCodeOfArchivedKey(ar, strKey));
             st_ReadStorableValue(ar, zValue);
         }
         return ar;

@@ -91,6 +91,10 @@ public:
 
 private:
     void PrepareChangeOfObject() const;
+    // GetMeaningCode and GetKeyFromMeaningCode for keys the archive may
+    // have met before (it remembers them).
+    int32_t GetMeaningCodeOfArchivedKey(KxmArchive& ar, const std::string& strKey) const;
+    const std::string& GetArchivedKeyOfMeaningCode(KxmArchive& ar, int32_t iCode) const;
 
     std::vector<KxmPropertyValue> m_vzValueMap;
 };

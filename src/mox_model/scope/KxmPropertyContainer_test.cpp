@@ -196,6 +196,44 @@ TEST_F(KxmPropertyContainerTest, NormalArchiveWritesKeysInByteOrderAndReadingRep
     EXPECT_EQ(6, out.GetInteger());
 }
 
+// An archive remembers the keys it met: containers written and read one
+// after another in one archive give the bytes and the contents that each
+// gives in an archive of its own.
+TEST_F(KxmPropertyContainerTest, ContainersInOneArchiveAreWrittenAndReadAsEachAlone)
+{
+    TstContainer first(&m_zSession);
+    first.SetProperty(KxmPropertyKey("$Name"), Text("a"));
+    first.SetProperty(KxmPropertyKey("$Layer"), KxmPropertyValue(int32_t(1)));
+    TstContainer second(&m_zSession);
+    second.SetProperty(KxmPropertyKey("$Layer"), KxmPropertyValue(int32_t(2)));
+    second.SetProperty(KxmPropertyKey("$Zeta"), Text("z"));
+    second.SetProperty(KxmPropertyKey("$Name"), Text("b"));
+    Bytes vAlone;
+    for (TstContainer* p : {&first, &second}) {
+        const Bytes v = Store(true, [&](KxmArchive& ar) { p->Serialize(ar); });
+        vAlone.insert(vAlone.end(), v.begin(), v.end());
+    }
+    const Bytes vTogether = Store(true, [&](KxmArchive& ar) {
+        first.Serialize(ar);
+        second.Serialize(ar);
+    });
+    EXPECT_EQ(vAlone, vTogether);
+
+    TstContainer readFirst(&m_zSession);
+    TstContainer readSecond(&m_zSession);
+    Load(vTogether, true, [&](KxmArchive& ar) {
+        readFirst.Serialize(ar);
+        readSecond.Serialize(ar);
+    });
+    EXPECT_EQ((std::vector<std::string>{"$Layer", "$Name"}), StoredKeys(readFirst));
+    EXPECT_EQ((std::vector<std::string>{"$Layer", "$Name", "$Zeta"}), StoredKeys(readSecond));
+    KxmPropertyValue out;
+    ASSERT_TRUE(readSecond.GetProperty(KxmPropertyKey("$Name"), &out));
+    EXPECT_EQ("b", out.GetText().GetUTF8String());
+    ASSERT_TRUE(readFirst.GetProperty(KxmPropertyKey("$Layer"), &out));
+    EXPECT_EQ(1, out.GetInteger());
+}
+
 TEST_F(KxmPropertyContainerTest, MementoArchiveKeepsMapOrderAndRawCodes)
 {
     m_zContainer.SetProperty(KxmPropertyKey("$Zeta"), KxmPropertyValue(int32_t(1)));

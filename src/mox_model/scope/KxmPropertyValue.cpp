@@ -974,9 +974,9 @@ KxmArchive& operator>>(KxmArchive& ar, KxmPropertyValue& value)
         KxmPropertyValue::Payload& z = zRead.m_zValue;
         switch (uMajor) {
         case KXM_PROPTYPE_TEXT: {
-            KxuString strText;
-            ar >> strText;
-            z.pText = new KxuString(strText);
+            std::unique_ptr<KxuString> pzText(new KxuString);
+            ar >> *pzText;
+            z.pText = pzText.release();
             break;
         }
         case KXM_PROPTYPE_INTEGER:

@@ -40,6 +40,20 @@ public:
     std::set<mox::KxmSmartPtr<mox::KxmCompRep>> m_setRep;
 };
 
+// The data were written from the comp rep's contents as they are, name
+// every id they hold, and the id map still keeps the comp rep's entry for
+// each: a load would take every id back unchanged, and writing the same
+// contents again would store what is stored. Loading it costs a whole read
+// and write of the part.
+bool st_IsStoredAsAReloadWouldStoreIt(const mox::KxmSmartPtr<mox::KxmCompRep>& pzRep)
+{
+    if (pzRep->IsLoaded())
+        return false;
+    const mox::KxmCompRepUnloadedData* pzData = pzRep->GetUnloadedBrepDataForVuqInternalUse();
+    return pzData != nullptr && pzData->IsPersistIdListComplete() &&
+           mox::KxmHeaderManager::HasUnloadedEntriesFor(pzRep.Get(), pzData->GetPersistIdList());
+}
+
 // An unloaded comp rep is written again from its contents, in the version
 // of the data it had (format 3 when they tell none).
 void st_RefreshUnloadedCompReps(mox::KxmModelSession* pzSession)
@@ -48,7 +62,8 @@ void st_RefreshUnloadedCompReps(mox::KxmModelSession* pzSession)
         st_CompRepCollector zCollector;
         zCollector.Visit(pzSession);
         for (const mox::KxmSmartPtr<mox::KxmCompRep>& pzRep : zCollector.m_setRep) {
-            if (pzRep->IsLoadedInVuq() || pzRep->IsScopeRestoredFromArchive())
+            if (pzRep->IsLoadedInVuq() || pzRep->IsScopeRestoredFromArchive() ||
+                st_IsStoredAsAReloadWouldStoreIt(pzRep))
                 continue;
             KutVersionInfo zVersion(3, 4, 0, 0);
             auto* pzData = dynamic_cast<vuq::KelCompRepUnloadedData*>(pzRep->GetUnloadedBrepDataForVuqInternalUse());

@@ -20,7 +20,10 @@ int q3_SetupPersistIdDuplicationCheck(mox::KxmModelSession* pzSession, int32_t i
 // read part by part, the flags are cleared for a moment (which repairs the
 // duplicates) and every unloaded comp rep of the model's occurrence trees
 // is loaded and unloaded to a new temporary file, so that what is written
-// and what is stored agree. Nothing while persistent ids are switched off.
+// and what is stored agree; a comp rep that its own unload wrote, whose ids
+// all kept their entries in the id map, keeps its file, which that load
+// and unload would write again unchanged. Nothing while persistent ids are
+// switched off.
 // 0; 99 for a null session ("pzModel != 0") or a failure (the flags then
 // stay 0).
 int q3_AvoidDuplicatePersistIdOnWrite(mox::KxmModelSession* pzSession);
