@@ -284,6 +284,14 @@ EvStatus N_SUREVN(const EvSurface* pzSurface, double u, double v, int16_t iSideU
     if (N_KNTALB(pzSurface->pzKnotU, pu, u, iSideU, adNu, &iu) != 0 ||
         N_KNTALB(pzSurface->pzKnotV, pv, v, iSideV, adNv, &iv) != 0)
         return 1;
+    return EvSurfacePointFromBasis(pzSurface, adNu, iu, adNv, iv, pzPoint);
+}
+
+EvStatus EvSurfacePointFromBasis(const EvSurface* pzSurface, const double* adNu, int32_t iu, const double* adNv,
+                                 int32_t iv, EvPoint3* pzPoint)
+{
+    static const char* const acTag = "N_SUREVN";
+    const int16_t pu = pzSurface->pu, pv = pzSurface->pv;
     EvWeightedPoint zSum = kEvZeroWeighted;
     bool bNoZ = false, bNoW = false;
     for (int r = 0; r <= pu; ++r) {

@@ -97,35 +97,51 @@ bool st_SampledMeshGap(const EvSurface* pzPatch, double dChord, int16_t* piHint)
     U_SURRNG(pzPatch, adRange);
     const double u0 = adRange[0], u1 = adRange[1], v0 = adRange[2], v1 = adRange[3];
     const double um = 0.5 * (u0 + u1), vm = 0.5 * (v0 + v1);
-    const auto At = [&](double u, double v) {
+    // Five parameters in each direction; each basis is taken once.
+    enum { A0, A1, AM, A13, A23 };
+    const double adU[5] = {u0, u1, um, u0 + (u1 - u0) / 3.0, u0 + 2.0 * (u1 - u0) / 3.0};
+    const double adV[5] = {v0, v1, vm, v0 + (v1 - v0) / 3.0, v0 + 2.0 * (v1 - v0) / 3.0};
+    double aadNu[5][kEvMaxDegree + 1], aadNv[5][kEvMaxDegree + 1];
+    int32_t aiSpanU[5], aiSpanV[5];
+    EvPoint3 zCheck{};
+    // The plain evaluation checks the net against the knots.
+    if (N_SUREVN(pzPatch, u0, v0, 1, 1, &zCheck) != 0)
+        ThrowEvFailure(QV_ERR_EVALUATION);
+    const auto Basis = [&](int kFirst, int kLast) {
+        for (int k = kFirst; k <= kLast; ++k)
+            if (N_KNTALB(pzPatch->pzKnotU, pzPatch->pu, adU[k], 1, aadNu[k], &aiSpanU[k]) != 0 ||
+                N_KNTALB(pzPatch->pzKnotV, pzPatch->pv, adV[k], 1, aadNv[k], &aiSpanV[k]) != 0)
+                ThrowEvFailure(QV_ERR_EVALUATION);
+    };
+    Basis(A0, AM);
+    const auto At = [&](int iu, int iv) {
         EvPoint3 z{};
-        if (N_SUREVN(pzPatch, u, v, 1, 1, &z) != 0)
+        if (EvSurfacePointFromBasis(pzPatch, aadNu[iu], aiSpanU[iu], aadNv[iv], aiSpanV[iv], &z) != 0)
             ThrowEvFailure(QV_ERR_EVALUATION);
         return z;
     };
-    const EvPoint3 P00 = At(u0, v0), P10 = At(u1, v0), P01 = At(u0, v1), P11 = At(u1, v1);
+    const EvPoint3 P00 = At(A0, A0), P10 = At(A1, A0), P01 = At(A0, A1), P11 = At(A1, A1);
     const auto Off = [](const EvPoint3& zOn, const EvPoint3& a, const EvPoint3& b) {
         return std::sqrt(EvDistanceSquared(zOn, EvScale(0.5, EvAdd(a, b))));
     };
     // Sides along u (constant v), then along v (constant u).
-    const double dAlongU = std::max(Off(At(um, v0), P00, P10), Off(At(um, v1), P01, P11));
-    const double dAlongV = std::max(Off(At(u0, vm), P00, P01), Off(At(u1, vm), P10, P11));
-    const EvPoint3 zMid = At(um, vm);
+    const double dAlongU = std::max(Off(At(AM, A0), P00, P10), Off(At(AM, A1), P01, P11));
+    const double dAlongV = std::max(Off(At(A0, AM), P00, P01), Off(At(A1, AM), P10, P11));
+    // A side off the chord decides the answer and the hint alone.
+    if (dAlongU > dChord || dAlongV > dChord) {
+        *piHint = dAlongU >= dAlongV ? kQvHintCutAtU : kQvHintCutAtV;
+        return true;
+    }
+    Basis(A13, A23);
+    const EvPoint3 zMid = At(AM, AM);
     double dInside = std::max(Off(zMid, P00, P11), Off(zMid, P10, P01));
     const EvPoint3 azTri[4][3] = {{P00, P10, P11}, {P00, P11, P01}, {P00, P10, P01}, {P10, P11, P01}};
-    const double adTriU[4] = {u0 + 2.0 * (u1 - u0) / 3.0, u0 + (u1 - u0) / 3.0, u0 + (u1 - u0) / 3.0,
-                              u0 + 2.0 * (u1 - u0) / 3.0};
-    const double adTriV[4] = {v0 + (v1 - v0) / 3.0, v0 + 2.0 * (v1 - v0) / 3.0, v0 + (v1 - v0) / 3.0,
-                              v0 + 2.0 * (v1 - v0) / 3.0};
+    const int aiTriU[4] = {A23, A13, A13, A23}, aiTriV[4] = {A13, A23, A13, A23};
     for (int k = 0; k < 4; ++k) {
         const EvPoint3 zCentroid = EvScale(1.0 / 3.0, EvAdd(EvAdd(azTri[k][0], azTri[k][1]), azTri[k][2]));
-        dInside = std::max(dInside, std::sqrt(EvDistanceSquared(At(adTriU[k], adTriV[k]), zCentroid)));
+        dInside = std::max(dInside, std::sqrt(EvDistanceSquared(At(aiTriU[k], aiTriV[k]), zCentroid)));
     }
-    if (dAlongU <= dChord && dAlongV <= dChord && dInside <= dChord)
-        return false;
-    if (dAlongU > dChord || dAlongV > dChord)
-        *piHint = dAlongU >= dAlongV ? kQvHintCutAtU : kQvHintCutAtV;
-    return true;
+    return !(dAlongU <= dChord && dAlongV <= dChord && dInside <= dChord);
 }
 
 }  // namespace
