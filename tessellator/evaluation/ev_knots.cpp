@@ -294,14 +294,29 @@ EvStatus EvSurfacePointFromBasis(const EvSurface* pzSurface, const double* adNu,
     const int16_t pu = pzSurface->pu, pv = pzSurface->pv;
     EvWeightedPoint zSum = kEvZeroWeighted;
     bool bNoZ = false, bNoW = false;
+    // A basis function that is exactly zero adds a signed zero to a sum that
+    // never is -0: its term is left out, its point's sentinels still count.
+    const auto Sentinels = [](const EvWeightedPoint& z, bool* pbNoZ, bool* pbNoW) {
+        if (!EvHasZ(z))
+            *pbNoZ = true;
+        if (!EvHasWeight(z))
+            *pbNoW = true;
+    };
     for (int r = 0; r <= pu; ++r) {
         const EvWeightedPoint* pzRow = pzSurface->pzNet->ppzRow[iu - pu + r];
         EvWeightedPoint zRow = kEvZeroWeighted;
         bool bRowNoZ = false, bRowNoW = false;
-        for (int c = 0; c <= pv; ++c)
-            st_Add(&zRow, adNv[c], pzRow[iv - pv + c], &bRowNoZ, &bRowNoW);
+        for (int c = 0; c <= pv; ++c) {
+            if (adNv[c] == 0.0 || adNu[r] == 0.0)
+                Sentinels(pzRow[iv - pv + c], &bRowNoZ, &bRowNoW);
+            else
+                st_Add(&zRow, adNv[c], pzRow[iv - pv + c], &bRowNoZ, &bRowNoW);
+        }
         st_Close(&zRow, bRowNoZ, bRowNoW);
-        st_Add(&zSum, adNu[r], zRow, &bNoZ, &bNoW);
+        if (adNu[r] == 0.0)
+            Sentinels(zRow, &bNoZ, &bNoW);
+        else
+            st_Add(&zSum, adNu[r], zRow, &bNoZ, &bNoW);
     }
     st_Close(&zSum, bNoZ, bNoW);
     if (!bNoW && EvOverflowCheck(1.0, zSum.w, 4) != 0) {

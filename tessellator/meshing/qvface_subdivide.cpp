@@ -19,26 +19,40 @@ namespace {
 constexpr int32_t kMaxSubdivCalls = 1000000;
 constexpr int32_t kMaxSubdivDepth = 25;
 
-// The two halves of a cut; their storage goes back to the pool once both
-// are covered, so that a deep subdivision does not keep every level.
+// The two halves of a cut of a patch, in storage of their own sized for
+// either direction of the cut (a half has at most degree more points and
+// knots than the patch along the cut), so that a cut costs one allocation
+// instead of a dozen pool blocks; it goes once both halves are covered.
 class st_Halves {
 public:
-    explicit st_Halves(EvBlockPool* pzPool) : m_pzPool(pzPool)
+    explicit st_Halves(const EvSurface* pzPatch)
     {
-        U_SUREMK(&m_azHalf[0]);
-        U_SUREMK(&m_azHalf[1]);
+        const int32_t nRows = pzPatch->pzNet->nu + pzPatch->pu + 1, nCols = pzPatch->pzNet->nv + pzPatch->pv + 1;
+        const int32_t nKnotsU = pzPatch->pzKnotU->m + pzPatch->pu + 1, nKnotsV = pzPatch->pzKnotV->m + pzPatch->pv + 1;
+        const size_t nRow = static_cast<size_t>(nRows), nCol = static_cast<size_t>(nCols);
+        m_vzPoint.resize(2 * nRow * nCol);
+        m_vpzRow.resize(2 * nRow);
+        m_vdKnot.resize(2 * static_cast<size_t>(nKnotsU + nKnotsV));
+        for (int k = 0; k < 2; ++k) {
+            for (size_t i = 0; i < nRow; ++i)
+                m_vpzRow[k * nRow + i] = &m_vzPoint[(k * nRow + i) * nCol];
+            m_azNet[k] = {nRows - 1, nCols - 1, &m_vpzRow[k * nRow]};
+            double* adKnot = &m_vdKnot[static_cast<size_t>(k) * static_cast<size_t>(nKnotsU + nKnotsV)];
+            m_azKnotU[k] = {nKnotsU - 1, adKnot};
+            m_azKnotV[k] = {nKnotsV - 1, adKnot + nKnotsU};
+            m_azHalf[k] = {&m_azNet[k], pzPatch->pu, pzPatch->pv, &m_azKnotU[k], &m_azKnotV[k]};
+        }
     }
     st_Halves(const st_Halves&) = delete;
     st_Halves& operator=(const st_Halves&) = delete;
-    ~st_Halves()
-    {
-        S_FRESUR(&m_azHalf[1], m_pzPool);
-        S_FRESUR(&m_azHalf[0], m_pzPool);
-    }
     EvSurface* Get(int i) { return &m_azHalf[i]; }
 
 private:
-    EvBlockPool* m_pzPool;
+    std::vector<EvWeightedPoint> m_vzPoint;
+    std::vector<EvWeightedPoint*> m_vpzRow;
+    std::vector<double> m_vdKnot;
+    EvControlNet m_azNet[2];
+    EvKnotVector m_azKnotU[2], m_azKnotV[2];
     EvSurface m_azHalf[2];
 };
 
@@ -278,7 +292,7 @@ void CQvFace::Subdivide(const EvSurface* pzPatch, int32_t iKind, int32_t iClass,
         int32_t aiCut[2];
         AddUvPnt(2, azCut, nullptr, aiCut);
 
-        st_Halves zHalves(pzPool);
+        st_Halves zHalves(pzPatch);
         if (N_TOOSSP(pzPatch, s, iDir, zHalves.Get(0), zHalves.Get(1), pzPool) != 0)
             ThrowEvFailure(QV_ERR_EVALUATION);
         int32_t aiClass[2] = {iClass, iClass};
