@@ -48,41 +48,25 @@ EvStatus N_KNTRNG(const EvKnotVector* pzKnot, double u, const char* acTag)
     return 0;
 }
 
-EvStatus N_KNTFSP(const EvKnotVector* pzKnot, int16_t p, double u, int16_t iSide, int32_t* piSpan)
+namespace {
+
+// The span of u on a knot vector that N_KNTFSP has checked.
+int32_t st_Span(const EvKnotVector* pzKnot, int16_t p, double u, int16_t iSide)
 {
-    static const char* const acTag = "N_KNTFSP";
-    if (N_KNTRNG(pzKnot, u, acTag) != 0)
-        return 1;
-    if (iSide != 1 && iSide != 2) {
-        EvSetError(EV_ERR_SELECTOR, acTag);
-        return 1;
-    }
-    if (!st_Valid(pzKnot, p)) {
-        EvSetError(EV_ERR_SIZES, acTag);
-        return 1;
-    }
     const double* U = pzKnot->adKnot;
     const int32_t m = pzKnot->m;
     // Outside the carrying spans (an unclamped end) the end span holds; the
     // search below would not end there.
     if (iSide == 1) {
-        if (u >= U[m - p]) {
-            *piSpan = m - p - 1;
-            return 0;
-        }
-        if (u < U[p + 1]) {
-            *piSpan = p;
-            return 0;
-        }
+        if (u >= U[m - p])
+            return m - p - 1;
+        if (u < U[p + 1])
+            return p;
     } else {
-        if (u <= U[p + 1]) {
-            *piSpan = p;
-            return 0;
-        }
-        if (u > U[m - p - 1]) {
-            *piSpan = m - p - 1;
-            return 0;
-        }
+        if (u <= U[p + 1])
+            return p;
+        if (u > U[m - p - 1])
+            return m - p - 1;
     }
     int32_t low = p, high = m - p, mid = (low + high) / 2;
     if (iSide == 1) {
@@ -102,7 +86,25 @@ EvStatus N_KNTFSP(const EvKnotVector* pzKnot, int16_t p, double u, int16_t iSide
             mid = (low + high) / 2;
         }
     }
-    *piSpan = mid;
+    return mid;
+}
+
+} // namespace
+
+EvStatus N_KNTFSP(const EvKnotVector* pzKnot, int16_t p, double u, int16_t iSide, int32_t* piSpan)
+{
+    static const char* const acTag = "N_KNTFSP";
+    if (N_KNTRNG(pzKnot, u, acTag) != 0)
+        return 1;
+    if (iSide != 1 && iSide != 2) {
+        EvSetError(EV_ERR_SELECTOR, acTag);
+        return 1;
+    }
+    if (!st_Valid(pzKnot, p)) {
+        EvSetError(EV_ERR_SIZES, acTag);
+        return 1;
+    }
+    *piSpan = st_Span(pzKnot, p, u, iSide);
     return 0;
 }
 
@@ -160,9 +162,13 @@ EvStatus N_KNTALB(const EvKnotVector* pzKnot, int16_t p, double u, int16_t iSide
         *piSpan = m - p - 1;
         return 0;
     }
-    int32_t i = 0;
-    if (N_KNTFSP(pzKnot, p, u, iSide, &i) != 0)
+    // The range and the sizes are checked above: only the side is left of
+    // what N_KNTFSP would check again.
+    if (iSide != 1 && iSide != 2) {
+        EvSetError(EV_ERR_SELECTOR, "N_KNTFSP");
         return 1;
+    }
+    const int32_t i = st_Span(pzKnot, p, u, iSide);
     double adLeft[kEvMaxDegree + 1], adRight[kEvMaxDegree + 1];
     adN[0] = 1.0;
     for (int j = 1; j <= p; ++j) {

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace QvTess {
@@ -30,14 +31,16 @@ public:
         const int32_t nRows = pzPatch->pzNet->nu + pzPatch->pu + 1, nCols = pzPatch->pzNet->nv + pzPatch->pv + 1;
         const int32_t nKnotsU = pzPatch->pzKnotU->m + pzPatch->pu + 1, nKnotsV = pzPatch->pzKnotV->m + pzPatch->pv + 1;
         const size_t nRow = static_cast<size_t>(nRows), nCol = static_cast<size_t>(nCols);
-        m_vzPoint.resize(2 * nRow * nCol);
-        m_vpzRow.resize(2 * nRow);
-        m_vdKnot.resize(2 * static_cast<size_t>(nKnotsU + nKnotsV));
-        for (int k = 0; k < 2; ++k) {
+        const size_t nKnots = static_cast<size_t>(nKnotsU + nKnotsV);
+        // Left uninitialised: the cut writes every point and knot it keeps.
+        m_pzPoint.reset(new EvWeightedPoint[2 * nRow * nCol]);
+        m_ppzRow.reset(new EvWeightedPoint*[2 * nRow]);
+        m_pdKnot.reset(new double[2 * nKnots]);
+        for (size_t k = 0; k < 2; ++k) {
             for (size_t i = 0; i < nRow; ++i)
-                m_vpzRow[k * nRow + i] = &m_vzPoint[(k * nRow + i) * nCol];
-            m_azNet[k] = {nRows - 1, nCols - 1, &m_vpzRow[k * nRow]};
-            double* adKnot = &m_vdKnot[static_cast<size_t>(k) * static_cast<size_t>(nKnotsU + nKnotsV)];
+                m_ppzRow[k * nRow + i] = &m_pzPoint[(k * nRow + i) * nCol];
+            m_azNet[k] = {nRows - 1, nCols - 1, &m_ppzRow[k * nRow]};
+            double* adKnot = &m_pdKnot[k * nKnots];
             m_azKnotU[k] = {nKnotsU - 1, adKnot};
             m_azKnotV[k] = {nKnotsV - 1, adKnot + nKnotsU};
             m_azHalf[k] = {&m_azNet[k], pzPatch->pu, pzPatch->pv, &m_azKnotU[k], &m_azKnotV[k]};
@@ -48,9 +51,9 @@ public:
     EvSurface* Get(int i) { return &m_azHalf[i]; }
 
 private:
-    std::vector<EvWeightedPoint> m_vzPoint;
-    std::vector<EvWeightedPoint*> m_vpzRow;
-    std::vector<double> m_vdKnot;
+    std::unique_ptr<EvWeightedPoint[]> m_pzPoint;
+    std::unique_ptr<EvWeightedPoint*[]> m_ppzRow;
+    std::unique_ptr<double[]> m_pdKnot;
     EvControlNet m_azNet[2];
     EvKnotVector m_azKnotU[2], m_azKnotV[2];
     EvSurface m_azHalf[2];
