@@ -334,9 +334,9 @@ int st_Run(const st_Switches& zSw, const triangulateio& in, const std::vector<st
             const Vertex b = aVertex[in.segmentlist[2 * s + 1] - iFirst];
             if (a != b)
                 cdt.insert_constraint(a, b);
+            if (pnCrossings != nullptr && *pnCrossings > 0)
+                return ST_CROSSED;
         }
-        if (pnCrossings != nullptr && *pnCrossings > 0)
-            return ST_CROSSED;
         st_MarkDomain(cdt, in);
     }
 
