@@ -168,6 +168,8 @@ private:
     BoxTree m_segTree;
     // The candidate uses of the current E1, marked with its place + 1.
     std::vector<uint32_t> m_vCandidateOf;
+    // The hits of the last segment query, kept for their room.
+    std::vector<IndexedBox> m_vHits;
     bool m_bFound = false;
     bool m_bPassInserted = false;
     int32_t m_nInserted = 0;
@@ -310,7 +312,8 @@ void LoopRepair::Partners(const TessPoint* pB, uint32_t iE1, bool bNearEnd, cons
     bool bFrom = false;
     const TessPoint* pStart = CQvUvEdge::GetNextTessPoint(const_cast<TessPoint*>(pB));
     bFrom = SegOf(pStart, &iFrom);
-    std::vector<IndexedBox> vHits;
+    std::vector<IndexedBox>& vHits = m_vHits;
+    vHits.clear();
     m_segTree.query(bgi::intersects(RtreeBoxOf(zSeg)), std::back_inserter(vHits));
     for (const IndexedBox& zHit : vHits) {
         const uint32_t iSeg = zHit.second;
