@@ -343,6 +343,8 @@ void LoopRepair::Partners(const TessPoint* pB, uint32_t iE1, bool bNearEnd, cons
 bool LoopRepair::Scan(uint32_t iE1)
 {
     CQvUvEdge* pE1 = m_vUses[iE1];
+    // Refilled for every segment; its room stays.
+    std::vector<uint32_t> vPartners;
     for (uint32_t iSegA = m_vFirstSeg[iE1]; iSegA < m_vFirstSeg[iE1 + 1]; ++iSegA) {
         TessPoint* A = m_vSeg[iSegA].pJ;
         TessPoint* B = CQvUvEdge::GetNextTessPoint(A);
@@ -360,7 +362,6 @@ bool LoopRepair::Scan(uint32_t iE1)
         const uint32_t nAfterA = m_vFirstSeg[iE1 + 1] - iSegA;
         const bool bNearEnd = nAfterA == 1 || nAfterA == 2;
 
-        std::vector<uint32_t> vPartners;
         Partners(B, iE1, bNearEnd, zSeg, vPartners);
         for (size_t h = 0; h < vPartners.size(); ++h) {
             const uint32_t iSegJ = vPartners[h];
