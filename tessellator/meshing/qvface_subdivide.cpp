@@ -120,9 +120,10 @@ bool st_SampledMeshGap(const EvSurface* pzPatch, double dChord, int16_t* piHint)
     const double adV[5] = {v0, v1, vm, v0 + (v1 - v0) / 3.0, v0 + 2.0 * (v1 - v0) / 3.0};
     double aadNu[5][kEvMaxDegree + 1], aadNv[5][kEvMaxDegree + 1];
     int32_t aiSpanU[5], aiSpanV[5];
-    EvPoint3 zCheck{};
-    // The plain evaluation checks the net against the knots.
-    if (N_SUREVN(pzPatch, u0, v0, 1, 1, &zCheck) != 0)
+    // The first corner by the plain evaluation, which checks the net
+    // against the knots.
+    EvPoint3 P00{};
+    if (N_SUREVN(pzPatch, u0, v0, 1, 1, &P00) != 0)
         ThrowEvFailure(QV_ERR_EVALUATION);
     const auto Basis = [&](int kFirst, int kLast) {
         for (int k = kFirst; k <= kLast; ++k)
@@ -137,7 +138,7 @@ bool st_SampledMeshGap(const EvSurface* pzPatch, double dChord, int16_t* piHint)
             ThrowEvFailure(QV_ERR_EVALUATION);
         return z;
     };
-    const EvPoint3 P00 = At(A0, A0), P10 = At(A1, A0), P01 = At(A0, A1), P11 = At(A1, A1);
+    const EvPoint3 P10 = At(A1, A0), P01 = At(A0, A1), P11 = At(A1, A1);
     const auto Off = [](const EvPoint3& zOn, const EvPoint3& a, const EvPoint3& b) {
         return std::sqrt(EvDistanceSquared(zOn, EvScale(0.5, EvAdd(a, b))));
     };
