@@ -14,6 +14,7 @@ struct triangle_CgalAllocator {
 #define CGAL_ALLOCATOR(T) typename ::triangle_CgalAllocator<T>::type
 
 #include <CGAL/Constrained_Delaunay_triangulation_2.h>
+#include <CGAL/Exact_predicates_exact_constructions_kernel.h>
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <CGAL/Triangulation_face_base_with_info_2.h>
 #include <CGAL/Triangulation_vertex_base_with_info_2.h>
@@ -136,13 +137,37 @@ struct triangle_CgalAllocator<
 
 namespace {
 
-using Vb = CGAL::Triangulation_vertex_base_with_info_2<st_VertexInfo, K>;
-using Fbi = CGAL::Triangulation_face_base_with_info_2<st_FaceInfo, K>;
-using Fb = CGAL::Constrained_triangulation_face_base_2<K, Fbi>;
-using Tds = CGAL::Triangulation_data_structure_2<Vb, Fb>;
-// Crossing segments get a vertex at their intersection, as the original
-// library does; the caller sees it in the output's point count.
-using Cdt = CGAL::Constrained_Delaunay_triangulation_2<K, Tds, CGAL::Exact_predicates_tag>;
+// The inexact kernel that counts how often the triangulation constructs the
+// crossing of two constraints. Those crossings are rounded to doubles, and a
+// rounded one that lands outside the triangles it was meant for makes the
+// triangulation route the constraint through a nearby vertex instead: the
+// segment bends, and later crossings of the bent pieces lie on neither
+// segment. Any crossing therefore sends the graph to the exact kernel.
+struct st_CountingKernel : K {
+    struct Intersect_2 {
+        int* pnCount;
+        template <class A, class B>
+        auto operator()(const A& a, const B& b) const
+        {
+            ++*pnCount;
+            return K().intersect_2_object()(a, b);
+        }
+    };
+    int* pnCrossings = nullptr;
+    Intersect_2 intersect_2_object() const { return Intersect_2{pnCrossings}; }
+};
+
+template <class Gt, class Itag>
+using st_Cdt = CGAL::Constrained_Delaunay_triangulation_2<
+    Gt,
+    CGAL::Triangulation_data_structure_2<
+        CGAL::Triangulation_vertex_base_with_info_2<st_VertexInfo, Gt>,
+        CGAL::Constrained_triangulation_face_base_2<Gt, CGAL::Triangulation_face_base_with_info_2<st_FaceInfo, Gt>>>,
+    Itag>;
+// Most graphs: exact predicates, crossings counted.
+using CdtFast = st_Cdt<st_CountingKernel, CGAL::Exact_predicates_tag>;
+// Graphs whose segments cross: exact crossings, rounded only for the output.
+using CdtExact = st_Cdt<CGAL::Exact_predicates_exact_constructions_kernel, CGAL::Exact_intersections_tag>;
 
 struct st_Switches {
     bool bPslg = false;
@@ -207,14 +232,15 @@ bool st_InputValid(const triangulateio& in, const st_Switches& zSw)
 
 // Marks as outside every face reachable from the seeds without crossing a
 // constrained edge.
-void st_Flood(Cdt& cdt, std::deque<Cdt::Face_handle>& queue)
+template <class Cdt>
+void st_Flood(Cdt& cdt, std::deque<typename Cdt::Face_handle>& queue)
 {
     while (!queue.empty()) {
-        const Cdt::Face_handle f = queue.front();
+        const typename Cdt::Face_handle f = queue.front();
         queue.pop_front();
         for (int i = 0; i < 3; ++i) {
-            const Cdt::Face_handle g = f->neighbor(i);
-            if (g->info().iState == ST_OUTSIDE || cdt.is_constrained(Cdt::Edge(f, i)))
+            const typename Cdt::Face_handle g = f->neighbor(i);
+            if (g->info().iState == ST_OUTSIDE || cdt.is_constrained(typename Cdt::Edge(f, i)))
                 continue;
             g->info().iState = ST_OUTSIDE;
             queue.push_back(g);
@@ -224,11 +250,12 @@ void st_Flood(Cdt& cdt, std::deque<Cdt::Face_handle>& queue)
 
 // The faces outside the segments (reached from the infinite faces) and those
 // of the holes (reached from each hole point) are removed.
+template <class Cdt>
 void st_MarkDomain(Cdt& cdt, const triangulateio& in)
 {
     if (cdt.dimension() != 2)
         return;
-    std::deque<Cdt::Face_handle> queue;
+    std::deque<typename Cdt::Face_handle> queue;
     for (auto f = cdt.all_faces_begin(); f != cdt.all_faces_end(); ++f) {
         if (cdt.is_infinite(f)) {
             f->info().iState = ST_OUTSIDE;
@@ -237,8 +264,9 @@ void st_MarkDomain(Cdt& cdt, const triangulateio& in)
     }
     st_Flood(cdt, queue);
     for (int h = 0; h < in.numberofholes; ++h) {
-        const Cdt::Face_handle f = cdt.locate(K::Point_2(in.holelist[2 * h], in.holelist[2 * h + 1]));
-        if (f == Cdt::Face_handle() || cdt.is_infinite(f) || f->info().iState == ST_OUTSIDE)
+        const typename Cdt::Face_handle f =
+            cdt.locate(typename Cdt::Point(in.holelist[2 * h], in.holelist[2 * h + 1]));
+        if (f == typename Cdt::Face_handle() || cdt.is_infinite(f) || f->info().iState == ST_OUTSIDE)
             continue;
         f->info().iState = ST_OUTSIDE;
         queue.push_back(f);
@@ -278,32 +306,21 @@ struct st_Output {
 // Inputs of more points than this are inserted in spatial order.
 constexpr std::size_t ST_SORTED_INSERTION = 1000;
 
-int st_Triangulate(const st_Switches& zSw, const triangulateio& in, triangulateio* out)
+// The fast triangulation met a crossing of two segments.
+constexpr int ST_CROSSED = -1;
+
+// One triangulation of the graph, the points inserted in the given order;
+// with a crossing count, the work stops with ST_CROSSED before any output
+// when a crossing was constructed.
+template <class Cdt>
+int st_Run(const st_Switches& zSw, const triangulateio& in, const std::vector<std::size_t>& aOrder, Cdt& cdt,
+           const int* pnCrossings, triangulateio* out)
 {
-    st_BlockRegistry zBlocks;
-    Cdt cdt;
-    std::vector<Cdt::Vertex_handle> aVertex(static_cast<size_t>(in.numberofpoints));
-    // Points along a boundary come in order, and inserted so each one lands
-    // far from the last and flips across the whole row: a large input goes
-    // in the order of a space-filling curve, each insertion starting at the
-    // last vertex, so the work stays near n log n. A small one keeps its
-    // order, and its triangles come out as they always have. The first
-    // occurrence of a repeated point is the one of lowest index, whatever
-    // the order of insertion.
-    std::vector<std::size_t> aOrder(static_cast<size_t>(in.numberofpoints));
-    for (std::size_t i = 0; i < aOrder.size(); ++i)
-        aOrder[i] = i;
-    std::vector<K::Point_2> aPoint;
-    aPoint.reserve(aOrder.size());
-    for (int i = 0; i < in.numberofpoints; ++i)
-        aPoint.emplace_back(in.pointlist[2 * i], in.pointlist[2 * i + 1]);
-    if (aOrder.size() > ST_SORTED_INSERTION) {
-        using st_Traits = CGAL::Spatial_sort_traits_adapter_2<K, CGAL::Pointer_property_map<K::Point_2>::type>;
-        CGAL::spatial_sort(aOrder.begin(), aOrder.end(), st_Traits(CGAL::make_property_map(aPoint)));
-    }
-    Cdt::Face_handle zHint;
+    using Vertex = typename Cdt::Vertex_handle;
+    std::vector<Vertex> aVertex(static_cast<size_t>(in.numberofpoints));
+    typename Cdt::Face_handle zHint;
     for (const std::size_t i : aOrder) {
-        Cdt::Vertex_handle v = cdt.insert(aPoint[i], zHint);
+        Vertex v = cdt.insert(typename Cdt::Point(in.pointlist[2 * i], in.pointlist[2 * i + 1]), zHint);
         zHint = v->face();
         aVertex[i] = v;
         const int iIndex = static_cast<int>(i);
@@ -313,17 +330,19 @@ int st_Triangulate(const st_Switches& zSw, const triangulateio& in, triangulatei
     if (zSw.bPslg) {
         const int iFirst = zSw.bZeroBased ? 0 : 1;
         for (int s = 0; s < in.numberofsegments; ++s) {
-            const Cdt::Vertex_handle a = aVertex[in.segmentlist[2 * s] - iFirst];
-            const Cdt::Vertex_handle b = aVertex[in.segmentlist[2 * s + 1] - iFirst];
+            const Vertex a = aVertex[in.segmentlist[2 * s] - iFirst];
+            const Vertex b = aVertex[in.segmentlist[2 * s + 1] - iFirst];
             if (a != b)
                 cdt.insert_constraint(a, b);
+            if (pnCrossings != nullptr && *pnCrossings > 0)
+                return ST_CROSSED;
         }
         st_MarkDomain(cdt, in);
     }
 
     // Added vertices are numbered after the input points.
     int nPoints = in.numberofpoints;
-    std::vector<Cdt::Vertex_handle> aAdded;
+    std::vector<Vertex> aAdded;
     for (auto v = cdt.finite_vertices_begin(); v != cdt.finite_vertices_end(); ++v) {
         if (v->info().iIndex < 0) {
             v->info().iIndex = nPoints++;
@@ -356,9 +375,9 @@ int st_Triangulate(const st_Switches& zSw, const triangulateio& in, triangulatei
         for (size_t i = nInput; i < static_cast<size_t>(nAttributes) * static_cast<size_t>(nPoints); ++i)
             zOut.adAttributes[i] = -1.0;
     }
-    for (const Cdt::Vertex_handle& v : aAdded) {
-        zOut.adPoints[2 * v->info().iIndex] = v->point().x();
-        zOut.adPoints[2 * v->info().iIndex + 1] = v->point().y();
+    for (const Vertex& v : aAdded) {
+        zOut.adPoints[2 * v->info().iIndex] = CGAL::to_double(v->point().x());
+        zOut.adPoints[2 * v->info().iIndex + 1] = CGAL::to_double(v->point().y());
     }
     const int iFirst = zSw.bZeroBased ? 0 : 1;
     int k = 0;
@@ -382,6 +401,41 @@ int st_Triangulate(const st_Switches& zSw, const triangulateio& in, triangulatei
     out->numberofcorners = 3;
     out->numberoftriangleattributes = 0;
     return TRIANGLE_OK;
+}
+
+int st_Triangulate(const st_Switches& zSw, const triangulateio& in, triangulateio* out)
+{
+    // Points along a boundary come in order, and inserted so each one lands
+    // far from the last and flips across the whole row: a large input goes
+    // in the order of a space-filling curve, each insertion starting at the
+    // last vertex, so the work stays near n log n. A small one keeps its
+    // order, and its triangles come out as they always have. The first
+    // occurrence of a repeated point is the one of lowest index, whatever
+    // the order of insertion.
+    std::vector<std::size_t> aOrder(static_cast<size_t>(in.numberofpoints));
+    for (std::size_t i = 0; i < aOrder.size(); ++i)
+        aOrder[i] = i;
+    if (aOrder.size() > ST_SORTED_INSERTION) {
+        std::vector<K::Point_2> aPoint;
+        aPoint.reserve(aOrder.size());
+        for (int i = 0; i < in.numberofpoints; ++i)
+            aPoint.emplace_back(in.pointlist[2 * i], in.pointlist[2 * i + 1]);
+        using st_Traits = CGAL::Spatial_sort_traits_adapter_2<K, CGAL::Pointer_property_map<K::Point_2>::type>;
+        CGAL::spatial_sort(aOrder.begin(), aOrder.end(), st_Traits(CGAL::make_property_map(aPoint)));
+    }
+    {
+        st_BlockRegistry zBlocks;
+        int nCrossings = 0;
+        st_CountingKernel zKernel;
+        zKernel.pnCrossings = &nCrossings;
+        CdtFast cdt(zKernel);
+        const int iRc = st_Run(zSw, in, aOrder, cdt, &nCrossings, out);
+        if (iRc != ST_CROSSED)
+            return iRc;
+    }
+    st_BlockRegistry zBlocks;
+    CdtExact cdt;
+    return st_Run(zSw, in, aOrder, cdt, nullptr, out);
 }
 
 } // namespace

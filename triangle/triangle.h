@@ -60,8 +60,10 @@ enum : int {
 };
 
 // The output record's points are the input points, in their order, followed
-// by the vertices added where segments cross (no others are added). The
-// input points keep their attributes; every added vertex carries -1 in each.
+// by the vertices added where segments cross (no others are added; each is
+// the exact crossing rounded to doubles, and the segments stay straight
+// through it). The input points keep their attributes; every added vertex
+// carries -1 in each.
 // A repeated input point is listed, its triangles use its first occurrence.
 // vorout is not written (no Voronoi switch is supported) and may be null.
 int triangulate(const char* triswitches, triangulateio* in, triangulateio* out, triangulateio* vorout);

@@ -403,23 +403,46 @@ TEST(TriangulateTest, RandomGraphsKeepTheContract)
 }
 
 // Large inputs go in another order of insertion: the contract holds the
-// same, repeated points among them included.
+// same, repeated points among them included, and with many segments
+// crossing each other, where rounded crossings once bent the segments
+// through nearby vertices and added vertices on one segment only.
 TEST(TriangulateTest, LargeGraphsKeepTheContract)
 {
-    std::mt19937 gen(20270102);
-    std::uniform_int_distribution<int> coord(0, 60);
-    for (int iCase = 0; iCase < 2; ++iCase) {
-        SCOPED_TRACE(iCase);
+    struct Row {
+        const char* name;
+        unsigned iSeed;
+        int nLattice;  // points on the 61 x 61 lattice
+        int nChords;
+        bool bChained;  // chords join consecutive points, else random pairs
+    } rows[] = {
+        {"a few chords", 20270102, 1200, 3, true},
+        {"more points", 20270102, 2700, 3, true},
+        {"many crossing chords", 1006, 1100, 40, false},
+    };
+    std::mt19937 gen(0);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        // The first two rows draw from one stream, as they always have.
+        if (&row == &rows[0] || row.iSeed != (&row)[-1].iSeed)
+            gen.seed(row.iSeed);
+        std::uniform_int_distribution<int> coord(0, 60);
         // A ring round a lattice of 61 x 61 nodes, most of them taken more
-        // than once, and a few chords.
+        // than once, and chords.
         Graph g;
         g.points = {0, 0, 15, 0, 15, 15, 0, 15};
         g.segments = s_ring;
-        const int nPoints = 4 + 1200 + 1500 * iCase;
+        const int nPoints = 4 + row.nLattice;
         for (int i = 4; i < nPoints; ++i)
             g.points.insert(g.points.end(), {0.25 * coord(gen), 0.25 * coord(gen)});
-        for (int s = 0; s < 3; ++s)
-            g.segments.insert(g.segments.end(), {4 + s, 4 + s + 1});
+        std::uniform_int_distribution<int> pick(4, nPoints - 1);
+        for (int s = 0; s < row.nChords; ++s) {
+            if (row.bChained) {
+                g.segments.insert(g.segments.end(), {4 + s, 4 + s + 1});
+            } else {
+                const int a = pick(gen);
+                g.segments.insert(g.segments.end(), {a, pick(gen)});
+            }
+        }
         g.attributes = Attributes(nPoints);
         const Result r = RunGraph(g);
         ExpectContract(g, r);

@@ -215,10 +215,9 @@ EvStatus N_FITCB4(const EvPoint3* Q, EvWeightedPoint* pzControl)
             t2 = s2;
         }
     }
-    EvScopedPool zScratch;
-    double** ppd = S_GETR2D(3, 3, zScratch.Get());
-    if (ppd == nullptr)
-        return 1;
+    // A 4 x 4 system: its rows and the solve's work on the stack.
+    double aadA[4][4];
+    double* ppd[4] = {aadA[0], aadA[1], aadA[2], aadA[3]};
     for (int i = 0; i < 4; ++i)
         ppd[0][i] = ppd[3][i] = 0.0;
     ppd[0][0] = ppd[3][3] = 1.0;
@@ -227,7 +226,8 @@ EvStatus N_FITCB4(const EvPoint3* Q, EvWeightedPoint* pzControl)
     EvMatrix zA = EvMakeMatrix(3, 3, ppd, EV_MATRIX_FULL, 0);
     if (M_LUDCMP(&zA) != 0)
         return 1;
-    return M_FORBAC(&zA, Q, EV_POINTS_CARTESIAN, pzControl, zScratch.Get());
+    EvPoint3 azWork[8];
+    return EvSolveFactorisedCartesian(&zA, Q, pzControl, azWork);
 }
 
 // Chord lengths are evened out by moving each parameter to where the

@@ -48,41 +48,25 @@ EvStatus N_KNTRNG(const EvKnotVector* pzKnot, double u, const char* acTag)
     return 0;
 }
 
-EvStatus N_KNTFSP(const EvKnotVector* pzKnot, int16_t p, double u, int16_t iSide, int32_t* piSpan)
+namespace {
+
+// The span of u on a knot vector that N_KNTFSP has checked.
+int32_t st_Span(const EvKnotVector* pzKnot, int16_t p, double u, int16_t iSide)
 {
-    static const char* const acTag = "N_KNTFSP";
-    if (N_KNTRNG(pzKnot, u, acTag) != 0)
-        return 1;
-    if (iSide != 1 && iSide != 2) {
-        EvSetError(EV_ERR_SELECTOR, acTag);
-        return 1;
-    }
-    if (!st_Valid(pzKnot, p)) {
-        EvSetError(EV_ERR_SIZES, acTag);
-        return 1;
-    }
     const double* U = pzKnot->adKnot;
     const int32_t m = pzKnot->m;
     // Outside the carrying spans (an unclamped end) the end span holds; the
     // search below would not end there.
     if (iSide == 1) {
-        if (u >= U[m - p]) {
-            *piSpan = m - p - 1;
-            return 0;
-        }
-        if (u < U[p + 1]) {
-            *piSpan = p;
-            return 0;
-        }
+        if (u >= U[m - p])
+            return m - p - 1;
+        if (u < U[p + 1])
+            return p;
     } else {
-        if (u <= U[p + 1]) {
-            *piSpan = p;
-            return 0;
-        }
-        if (u > U[m - p - 1]) {
-            *piSpan = m - p - 1;
-            return 0;
-        }
+        if (u <= U[p + 1])
+            return p;
+        if (u > U[m - p - 1])
+            return m - p - 1;
     }
     int32_t low = p, high = m - p, mid = (low + high) / 2;
     if (iSide == 1) {
@@ -102,7 +86,25 @@ EvStatus N_KNTFSP(const EvKnotVector* pzKnot, int16_t p, double u, int16_t iSide
             mid = (low + high) / 2;
         }
     }
-    *piSpan = mid;
+    return mid;
+}
+
+} // namespace
+
+EvStatus N_KNTFSP(const EvKnotVector* pzKnot, int16_t p, double u, int16_t iSide, int32_t* piSpan)
+{
+    static const char* const acTag = "N_KNTFSP";
+    if (N_KNTRNG(pzKnot, u, acTag) != 0)
+        return 1;
+    if (iSide != 1 && iSide != 2) {
+        EvSetError(EV_ERR_SELECTOR, acTag);
+        return 1;
+    }
+    if (!st_Valid(pzKnot, p)) {
+        EvSetError(EV_ERR_SIZES, acTag);
+        return 1;
+    }
+    *piSpan = st_Span(pzKnot, p, u, iSide);
     return 0;
 }
 
@@ -160,9 +162,13 @@ EvStatus N_KNTALB(const EvKnotVector* pzKnot, int16_t p, double u, int16_t iSide
         *piSpan = m - p - 1;
         return 0;
     }
-    int32_t i = 0;
-    if (N_KNTFSP(pzKnot, p, u, iSide, &i) != 0)
+    // The range and the sizes are checked above: only the side is left of
+    // what N_KNTFSP would check again.
+    if (iSide != 1 && iSide != 2) {
+        EvSetError(EV_ERR_SELECTOR, "N_KNTFSP");
         return 1;
+    }
+    const int32_t i = st_Span(pzKnot, p, u, iSide);
     double adLeft[kEvMaxDegree + 1], adRight[kEvMaxDegree + 1];
     adN[0] = 1.0;
     for (int j = 1; j <= p; ++j) {
@@ -284,16 +290,39 @@ EvStatus N_SUREVN(const EvSurface* pzSurface, double u, double v, int16_t iSideU
     if (N_KNTALB(pzSurface->pzKnotU, pu, u, iSideU, adNu, &iu) != 0 ||
         N_KNTALB(pzSurface->pzKnotV, pv, v, iSideV, adNv, &iv) != 0)
         return 1;
+    return EvSurfacePointFromBasis(pzSurface, adNu, iu, adNv, iv, pzPoint);
+}
+
+EvStatus EvSurfacePointFromBasis(const EvSurface* pzSurface, const double* adNu, int32_t iu, const double* adNv,
+                                 int32_t iv, EvPoint3* pzPoint)
+{
+    static const char* const acTag = "N_SUREVN";
+    const int16_t pu = pzSurface->pu, pv = pzSurface->pv;
     EvWeightedPoint zSum = kEvZeroWeighted;
     bool bNoZ = false, bNoW = false;
+    // A basis function that is exactly zero adds a signed zero to a sum that
+    // never is -0: its term is left out, its point's sentinels still count.
+    const auto Sentinels = [](const EvWeightedPoint& z, bool* pbNoZ, bool* pbNoW) {
+        if (!EvHasZ(z))
+            *pbNoZ = true;
+        if (!EvHasWeight(z))
+            *pbNoW = true;
+    };
     for (int r = 0; r <= pu; ++r) {
         const EvWeightedPoint* pzRow = pzSurface->pzNet->ppzRow[iu - pu + r];
         EvWeightedPoint zRow = kEvZeroWeighted;
         bool bRowNoZ = false, bRowNoW = false;
-        for (int c = 0; c <= pv; ++c)
-            st_Add(&zRow, adNv[c], pzRow[iv - pv + c], &bRowNoZ, &bRowNoW);
+        for (int c = 0; c <= pv; ++c) {
+            if (adNv[c] == 0.0 || adNu[r] == 0.0)
+                Sentinels(pzRow[iv - pv + c], &bRowNoZ, &bRowNoW);
+            else
+                st_Add(&zRow, adNv[c], pzRow[iv - pv + c], &bRowNoZ, &bRowNoW);
+        }
         st_Close(&zRow, bRowNoZ, bRowNoW);
-        st_Add(&zSum, adNu[r], zRow, &bNoZ, &bNoW);
+        if (adNu[r] == 0.0)
+            Sentinels(zRow, &bNoZ, &bNoW);
+        else
+            st_Add(&zSum, adNu[r], zRow, &bNoZ, &bNoW);
     }
     st_Close(&zSum, bNoZ, bNoW);
     if (!bNoW && EvOverflowCheck(1.0, zSum.w, 4) != 0) {

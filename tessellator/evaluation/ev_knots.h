@@ -26,6 +26,11 @@ EvStatus N_KNTDKM(const EvKnotVector* pzKnot, double** padKnot, int32_t** paiMul
 void N_KNTSPR(const EvKnotVector* pzKnot, int16_t p, double* pdMin, double* pdMax);
 EvStatus N_CUREVN(const EvCurve* pzCurve, double u, int16_t iSide, EvPoint3* pzPoint);
 EvStatus N_SUREVN(const EvSurface* pzSurface, double u, double v, int16_t iSideU, int16_t iSideV, EvPoint3* pzPoint);
+// The surface point from basis functions that N_KNTALB gave for u (span iu)
+// and v (span iv): N_SUREVN's sum, for callers that evaluate a grid of
+// parameters and take each basis once. The net must fit the knots.
+EvStatus EvSurfacePointFromBasis(const EvSurface* pzSurface, const double* adNu, int32_t iu, const double* adNv,
+                                 int32_t iv, EvPoint3* pzPoint);
 // 1 when the first and last control points coincide.
 int N_CURCLS(const EvCurve* pzCurve);
 // 1 when all control points coincide.

@@ -132,6 +132,49 @@ EvStatus M_LUDCMP(EvMatrix* pzA)
     return 0;
 }
 
+namespace {
+
+// Forward and back substitution of Cartesian points through a factorised
+// matrix; y holds 2 (n + 1) points of work.
+template <class View>
+void st_SolveCartesian(const View& a, int32_t n, const EvPoint3* b, EvPoint3* y, EvWeightedPoint* pzX)
+{
+    EvPoint3* x = y + (n + 1);
+    for (int32_t i = 0; i <= n; ++i) {
+        EvPoint3 s = b[i];
+        for (int32_t j = a.First(i); j < i; ++j)
+            EvAccumulate(&s, -a.At(i, j), y[j]);
+        y[i] = s;
+    }
+    for (int32_t i = n; i >= 0; --i) {
+        EvPoint3 s = y[i];
+        for (int32_t k = i + 1; k <= a.Last(i); ++k)
+            EvAccumulate(&s, -a.At(i, k), x[k]);
+        const double d = a.At(i, i);
+        x[i] = {s.x / d, s.y / d, s.z / d};
+        pzX[i] = EvFromPoint3(x[i]);
+    }
+}
+
+} // namespace
+
+EvStatus EvSolveFactorisedCartesian(const EvMatrix* pzA, const EvPoint3* pzB, EvWeightedPoint* pzX, EvPoint3* pzWork)
+{
+    static const char* const acTag = "M_FORBAC";
+    if (st_CheckMatrix(*pzA, acTag) != 0)
+        return 1;
+    const MatrixView a(*pzA);
+    const int32_t n = pzA->n;
+    for (int32_t i = 0; i <= n; ++i) {
+        if (st_BadPivot(1.0, a.At(i, i))) {
+            EvSetError(EV_ERR_OVERFLOW, acTag);
+            return 1;
+        }
+    }
+    st_SolveCartesian(a, n, pzB, pzWork, pzX);
+    return 0;
+}
+
 EvStatus M_FORBAC(const EvMatrix* pzA, const void* pB, int16_t iKind, EvWeightedPoint* pzX, EvBlockPool* pzPool)
 {
     static const char* const acTag = "M_FORBAC";
@@ -153,25 +196,10 @@ EvStatus M_FORBAC(const EvMatrix* pzA, const void* pB, int16_t iKind, EvWeighted
         }
     }
     if (iKind == EV_POINTS_CARTESIAN) {
-        const EvPoint3* b = static_cast<const EvPoint3*>(pB);
         EvPoint3* y = S_GETP1D(2 * n + 1, pzPool);
         if (y == nullptr)
             return 1;
-        EvPoint3* x = y + (n + 1);
-        for (int32_t i = 0; i <= n; ++i) {
-            EvPoint3 s = b[i];
-            for (int32_t j = a.First(i); j < i; ++j)
-                EvAccumulate(&s, -a.At(i, j), y[j]);
-            y[i] = s;
-        }
-        for (int32_t i = n; i >= 0; --i) {
-            EvPoint3 s = y[i];
-            for (int32_t k = i + 1; k <= a.Last(i); ++k)
-                EvAccumulate(&s, -a.At(i, k), x[k]);
-            const double d = a.At(i, i);
-            x[i] = {s.x / d, s.y / d, s.z / d};
-            pzX[i] = EvFromPoint3(x[i]);
-        }
+        st_SolveCartesian(a, n, static_cast<const EvPoint3*>(pB), y, pzX);
         S_FREP1D(y, pzPool);
         return 0;
     }

@@ -47,5 +47,8 @@ EvStatus M_LUDCMP(EvMatrix* pzA);
 // sides give points without weight. Scratch comes from the pool and goes
 // back to it.
 EvStatus M_FORBAC(const EvMatrix* pzA, const void* pB, int16_t iKind, EvWeightedPoint* pzX, EvBlockPool* pzPool);
+// M_FORBAC for Cartesian points with the caller's work room for 2 (n + 1)
+// points instead of a pool: the same checks, the same sums.
+EvStatus EvSolveFactorisedCartesian(const EvMatrix* pzA, const EvPoint3* pzB, EvWeightedPoint* pzX, EvPoint3* pzWork);
 
 #endif

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -139,16 +140,37 @@ EvStatus N_TOOSSP(const EvSurface* pzSurface, double x, int16_t iDir, EvSurface*
                U_SURPRE(pzAfter, zNet.nu, n2, S.pu, S.pv, S.pzKnotU->m, m2, acTag, pzPool) != 0) {
         return 1;
     }
-    EvScopedPool zScratch;
-    EvCurve zLine, zIns;
-    U_CUREMK(&zIns);
-    if (st_LineCurve(pzK, p, n, &zLine, zScratch.Get()) != 0 || U_CURSTO(&zIns, n + r, p, m + r, zScratch.Get()) != 0)
-        return 1;
+    // Knot insertion on every net line at once, as the curve routine does it
+    // on one line, without a curve record per line: the blend factors are
+    // the same for every line.
+    std::vector<double> adAlpha;
+    for (int j = 1; j <= r; ++j)
+        for (int i = 0; i <= p - j - s; ++i) {
+            const int32_t L = k - p + j;
+            adAlpha.push_back((x - U[L + i]) / (U[i + k + 1] - U[L + i]));
+        }
+    std::vector<EvWeightedPoint> Q(static_cast<size_t>(n + r + 1)), R(static_cast<size_t>(p - s + 1));
     for (int32_t L = 0; L <= nLines; ++L) {
-        st_LoadLine(&zNet, iDir, L, &zLine);
-        if (N_TOOCKI(&zLine, x, r, &zIns, zScratch.Get(), zScratch.Get()) != 0)
-            return 1;
-        const EvWeightedPoint* Q = zIns.pzPolygon->pzPoint;
+        const auto P = [&](int32_t i) -> const EvWeightedPoint& { return st_At(&zNet, iDir, L, i); };
+        for (int32_t i = 0; i <= k - p; ++i)
+            Q[i] = P(i);
+        for (int32_t i = k - s; i <= n; ++i)
+            Q[i + r] = P(i);
+        for (int i = 0; i <= p - s; ++i)
+            R[i] = P(k - p + i);
+        int32_t iLast = k - p;
+        size_t iAlpha = 0;
+        for (int j = 1; j <= r; ++j) {
+            iLast = k - p + j;
+            for (int i = 0; i <= p - j - s; ++i) {
+                const double al = adAlpha[iAlpha++];
+                R[i] = EvAffine(al, R[i + 1], 1.0 - al, R[i]);
+            }
+            Q[iLast] = R[0];
+            Q[k + r - j - s] = R[p - j - s];
+        }
+        for (int32_t i = iLast + 1; i < k - s; ++i)
+            Q[i] = R[i - iLast];
         for (int32_t i = 0; i <= n1; ++i)
             st_At(pzBefore->pzNet, iDir, L, i) = Q[i];
         for (int32_t i = 0; i <= n2; ++i)

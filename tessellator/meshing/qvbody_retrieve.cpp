@@ -7,6 +7,7 @@
 
 #include "vuq_utility/ax_Memory.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -181,7 +182,10 @@ void CQvBody::RetrieveTess(int32_t* pnPnt, double** padPnt, int32_t* pnTri, int3
         if (m_nFaces < 1)
             return;
 
-        std::map<int32_t, int32_t> mOut;  // body root -> output index
+        // Body root -> output index, -1 for a root not met yet; the roots
+        // used, in the order first met.
+        std::vector<int32_t> vOut(static_cast<size_t>(std::max(m_nPnts, 0)), -1);
+        std::vector<int32_t> vRoots;
         int32_t nPnt = 0;
         int32_t nTri = 0;
         for (int32_t i = 0; i < m_nFaces; ++i) {
@@ -200,17 +204,21 @@ void CQvBody::RetrieveTess(int32_t* pnPnt, double** padPnt, int32_t* pnTri, int3
                         if (iRoot < 0)
                             throw QV_ERR_INTERNAL;
                     }
-                    if (mOut.emplace(iRoot, nPnt).second)
-                        ++nPnt;
+                    if (static_cast<size_t>(iRoot) >= vOut.size())
+                        vOut.resize(static_cast<size_t>(iRoot) + 1, -1);
+                    if (vOut[static_cast<size_t>(iRoot)] < 0) {
+                        vOut[static_cast<size_t>(iRoot)] = nPnt++;
+                        vRoots.push_back(iRoot);
+                    }
                 }
             }
         }
 
         st_Alloc(3 * static_cast<size_t>(nPnt), padPnt);
-        for (const auto& zEntry : mOut) {
+        for (size_t k = 0; k < vRoots.size(); ++k) {
             EvPoint3 zPnt{};
-            GetPnt(zEntry.first, zPnt);
-            double* ad = &(*padPnt)[3 * static_cast<size_t>(zEntry.second)];
+            GetPnt(vRoots[k], zPnt);
+            double* ad = &(*padPnt)[3 * k];
             ad[0] = zPnt.x;
             ad[1] = zPnt.y;
             ad[2] = zPnt.z;
@@ -228,10 +236,9 @@ void CQvBody::RetrieveTess(int32_t* pnPnt, double** padPnt, int32_t* pnTri, int3
                 for (const int32_t iCorner : zTri) {
                     st_CheckUv(zFace, iCorner);
                     const int32_t iRoot = GetPntNdx(zFace.m_uvXyzIndex[static_cast<size_t>(iCorner)]);
-                    const auto it = mOut.find(iRoot);
-                    if (it == mOut.end())
+                    if (iRoot < 0 || static_cast<size_t>(iRoot) >= vOut.size() || vOut[static_cast<size_t>(iRoot)] < 0)
                         throw QV_ERR_INTERNAL;
-                    (*paiTri)[iSlot++] = it->second;
+                    (*paiTri)[iSlot++] = vOut[static_cast<size_t>(iRoot)];
                 }
             }
             zFace.OnEndRetrieveTess(bKeepUv);

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace QvTess {
@@ -19,26 +20,42 @@ namespace {
 constexpr int32_t kMaxSubdivCalls = 1000000;
 constexpr int32_t kMaxSubdivDepth = 25;
 
-// The two halves of a cut; their storage goes back to the pool once both
-// are covered, so that a deep subdivision does not keep every level.
+// The two halves of a cut of a patch, in storage of their own sized for
+// either direction of the cut (a half has at most degree more points and
+// knots than the patch along the cut), so that a cut costs one allocation
+// instead of a dozen pool blocks; it goes once both halves are covered.
 class st_Halves {
 public:
-    explicit st_Halves(EvBlockPool* pzPool) : m_pzPool(pzPool)
+    explicit st_Halves(const EvSurface* pzPatch)
     {
-        U_SUREMK(&m_azHalf[0]);
-        U_SUREMK(&m_azHalf[1]);
+        const int32_t nRows = pzPatch->pzNet->nu + pzPatch->pu + 1, nCols = pzPatch->pzNet->nv + pzPatch->pv + 1;
+        const int32_t nKnotsU = pzPatch->pzKnotU->m + pzPatch->pu + 1, nKnotsV = pzPatch->pzKnotV->m + pzPatch->pv + 1;
+        const size_t nRow = static_cast<size_t>(nRows), nCol = static_cast<size_t>(nCols);
+        const size_t nKnots = static_cast<size_t>(nKnotsU + nKnotsV);
+        // Left uninitialised: the cut writes every point and knot it keeps.
+        m_pzPoint.reset(new EvWeightedPoint[2 * nRow * nCol]);
+        m_ppzRow.reset(new EvWeightedPoint*[2 * nRow]);
+        m_pdKnot.reset(new double[2 * nKnots]);
+        for (size_t k = 0; k < 2; ++k) {
+            for (size_t i = 0; i < nRow; ++i)
+                m_ppzRow[k * nRow + i] = &m_pzPoint[(k * nRow + i) * nCol];
+            m_azNet[k] = {nRows - 1, nCols - 1, &m_ppzRow[k * nRow]};
+            double* adKnot = &m_pdKnot[k * nKnots];
+            m_azKnotU[k] = {nKnotsU - 1, adKnot};
+            m_azKnotV[k] = {nKnotsV - 1, adKnot + nKnotsU};
+            m_azHalf[k] = {&m_azNet[k], pzPatch->pu, pzPatch->pv, &m_azKnotU[k], &m_azKnotV[k]};
+        }
     }
     st_Halves(const st_Halves&) = delete;
     st_Halves& operator=(const st_Halves&) = delete;
-    ~st_Halves()
-    {
-        S_FRESUR(&m_azHalf[1], m_pzPool);
-        S_FRESUR(&m_azHalf[0], m_pzPool);
-    }
     EvSurface* Get(int i) { return &m_azHalf[i]; }
 
 private:
-    EvBlockPool* m_pzPool;
+    std::unique_ptr<EvWeightedPoint[]> m_pzPoint;
+    std::unique_ptr<EvWeightedPoint*[]> m_ppzRow;
+    std::unique_ptr<double[]> m_pdKnot;
+    EvControlNet m_azNet[2];
+    EvKnotVector m_azKnotU[2], m_azKnotV[2];
     EvSurface m_azHalf[2];
 };
 
@@ -97,35 +114,52 @@ bool st_SampledMeshGap(const EvSurface* pzPatch, double dChord, int16_t* piHint)
     U_SURRNG(pzPatch, adRange);
     const double u0 = adRange[0], u1 = adRange[1], v0 = adRange[2], v1 = adRange[3];
     const double um = 0.5 * (u0 + u1), vm = 0.5 * (v0 + v1);
-    const auto At = [&](double u, double v) {
+    // Five parameters in each direction; each basis is taken once.
+    enum { A0, A1, AM, A13, A23 };
+    const double adU[5] = {u0, u1, um, u0 + (u1 - u0) / 3.0, u0 + 2.0 * (u1 - u0) / 3.0};
+    const double adV[5] = {v0, v1, vm, v0 + (v1 - v0) / 3.0, v0 + 2.0 * (v1 - v0) / 3.0};
+    double aadNu[5][kEvMaxDegree + 1], aadNv[5][kEvMaxDegree + 1];
+    int32_t aiSpanU[5], aiSpanV[5];
+    // The first corner by the plain evaluation, which checks the net
+    // against the knots.
+    EvPoint3 P00{};
+    if (N_SUREVN(pzPatch, u0, v0, 1, 1, &P00) != 0)
+        ThrowEvFailure(QV_ERR_EVALUATION);
+    const auto Basis = [&](int kFirst, int kLast) {
+        for (int k = kFirst; k <= kLast; ++k)
+            if (N_KNTALB(pzPatch->pzKnotU, pzPatch->pu, adU[k], 1, aadNu[k], &aiSpanU[k]) != 0 ||
+                N_KNTALB(pzPatch->pzKnotV, pzPatch->pv, adV[k], 1, aadNv[k], &aiSpanV[k]) != 0)
+                ThrowEvFailure(QV_ERR_EVALUATION);
+    };
+    Basis(A0, AM);
+    const auto At = [&](int iu, int iv) {
         EvPoint3 z{};
-        if (N_SUREVN(pzPatch, u, v, 1, 1, &z) != 0)
+        if (EvSurfacePointFromBasis(pzPatch, aadNu[iu], aiSpanU[iu], aadNv[iv], aiSpanV[iv], &z) != 0)
             ThrowEvFailure(QV_ERR_EVALUATION);
         return z;
     };
-    const EvPoint3 P00 = At(u0, v0), P10 = At(u1, v0), P01 = At(u0, v1), P11 = At(u1, v1);
+    const EvPoint3 P10 = At(A1, A0), P01 = At(A0, A1), P11 = At(A1, A1);
     const auto Off = [](const EvPoint3& zOn, const EvPoint3& a, const EvPoint3& b) {
         return std::sqrt(EvDistanceSquared(zOn, EvScale(0.5, EvAdd(a, b))));
     };
     // Sides along u (constant v), then along v (constant u).
-    const double dAlongU = std::max(Off(At(um, v0), P00, P10), Off(At(um, v1), P01, P11));
-    const double dAlongV = std::max(Off(At(u0, vm), P00, P01), Off(At(u1, vm), P10, P11));
-    const EvPoint3 zMid = At(um, vm);
+    const double dAlongU = std::max(Off(At(AM, A0), P00, P10), Off(At(AM, A1), P01, P11));
+    const double dAlongV = std::max(Off(At(A0, AM), P00, P01), Off(At(A1, AM), P10, P11));
+    // A side off the chord decides the answer and the hint alone.
+    if (dAlongU > dChord || dAlongV > dChord) {
+        *piHint = dAlongU >= dAlongV ? kQvHintCutAtU : kQvHintCutAtV;
+        return true;
+    }
+    Basis(A13, A23);
+    const EvPoint3 zMid = At(AM, AM);
     double dInside = std::max(Off(zMid, P00, P11), Off(zMid, P10, P01));
     const EvPoint3 azTri[4][3] = {{P00, P10, P11}, {P00, P11, P01}, {P00, P10, P01}, {P10, P11, P01}};
-    const double adTriU[4] = {u0 + 2.0 * (u1 - u0) / 3.0, u0 + (u1 - u0) / 3.0, u0 + (u1 - u0) / 3.0,
-                              u0 + 2.0 * (u1 - u0) / 3.0};
-    const double adTriV[4] = {v0 + (v1 - v0) / 3.0, v0 + 2.0 * (v1 - v0) / 3.0, v0 + (v1 - v0) / 3.0,
-                              v0 + 2.0 * (v1 - v0) / 3.0};
+    const int aiTriU[4] = {A23, A13, A13, A23}, aiTriV[4] = {A13, A23, A13, A23};
     for (int k = 0; k < 4; ++k) {
         const EvPoint3 zCentroid = EvScale(1.0 / 3.0, EvAdd(EvAdd(azTri[k][0], azTri[k][1]), azTri[k][2]));
-        dInside = std::max(dInside, std::sqrt(EvDistanceSquared(At(adTriU[k], adTriV[k]), zCentroid)));
+        dInside = std::max(dInside, std::sqrt(EvDistanceSquared(At(aiTriU[k], aiTriV[k]), zCentroid)));
     }
-    if (dAlongU <= dChord && dAlongV <= dChord && dInside <= dChord)
-        return false;
-    if (dAlongU > dChord || dAlongV > dChord)
-        *piHint = dAlongU >= dAlongV ? kQvHintCutAtU : kQvHintCutAtV;
-    return true;
+    return !(dAlongU <= dChord && dAlongV <= dChord && dInside <= dChord);
 }
 
 }  // namespace
@@ -262,7 +296,7 @@ void CQvFace::Subdivide(const EvSurface* pzPatch, int32_t iKind, int32_t iClass,
         int32_t aiCut[2];
         AddUvPnt(2, azCut, nullptr, aiCut);
 
-        st_Halves zHalves(pzPool);
+        st_Halves zHalves(pzPatch);
         if (N_TOOSSP(pzPatch, s, iDir, zHalves.Get(0), zHalves.Get(1), pzPool) != 0)
             ThrowEvFailure(QV_ERR_EVALUATION);
         int32_t aiClass[2] = {iClass, iClass};

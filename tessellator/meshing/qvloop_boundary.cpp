@@ -72,14 +72,11 @@ bool CQvLoop::IntersectBoundaryNotAtEnds(int32_t i, int32_t j) const
         if (!m_segmentRtree.empty()) {
             // The tree holds the same segments, a point and its successor in
             // its own uv edge, by their boxes.
-            for (const SegmentRtreeValue& z :
-                 QuerySegmentRtree(m_segmentRtree, std::min(zIJ.au, zIJ.bu), std::min(zIJ.av, zIJ.bv),
-                                   std::max(zIJ.au, zIJ.bu), std::max(zIJ.av, zIJ.bv))) {
-                if (meets(*z.second, *std::next(z.second->itSelf))) {
-                    return true;
-                }
-            }
-            return false;
+            return AnySegmentInBox(m_segmentRtree, std::min(zIJ.au, zIJ.bu), std::min(zIJ.av, zIJ.bv),
+                                   std::max(zIJ.au, zIJ.bu), std::max(zIJ.av, zIJ.bv),
+                                   [&](const SegmentRtreeValue& z) {
+                                       return meets(*z.second, *std::next(z.second->itSelf));
+                                   });
         }
         return ForEachEdgeSegment(m_uvEdges, meets);
     } catch (...) {

@@ -113,9 +113,9 @@ void CQvLoop::CreateSegmentRtree()
                                  &S);
             return false;
         });
-        for (const SegmentRtreeValue& z : vValues) {
-            m_segmentRtree.insert(z);
-        }
+        // Packed in one go: a tree built value by value costs more than
+        // all the queries a face makes of it.
+        m_segmentRtree = SegmentRtree(vValues.begin(), vValues.end());
     } catch (...) {
         PassOn("CQvLoop::CreateSegmentRtree", __FILE__, __LINE__);
     }
@@ -145,12 +145,10 @@ bool CQvLoop::InAreaCk(double dU, double dV) const
             return bOnBoundary;
         };
         if (!m_segmentRtree.empty()) {
-            for (const SegmentRtreeValue& z : QuerySegmentRtree(m_segmentRtree, dU, dV, m_uvBox[2], dV)) {
+            AnySegmentInBox(m_segmentRtree, dU, dV, m_uvBox[2], dV, [&](const SegmentRtreeValue& z) {
                 const TessPoint* pEnd = CQvUvEdge::GetNextTessPoint(z.second);
-                if (test(PointUv(m_pFace, *z.second), PointUv(m_pFace, *pEnd))) {
-                    break;
-                }
-            }
+                return test(PointUv(m_pFace, *z.second), PointUv(m_pFace, *pEnd));
+            });
         } else {
             ForEachEdgeSegment(m_uvEdges, [&](TessPoint& S, TessPoint& E) {
                 return test(PointUv(m_pFace, S), PointUv(m_pFace, E));
@@ -176,13 +174,8 @@ bool CQvLoop::IntHsegCk(double dU0, double dV, double dU1) const
             return st_IsAxisSegmentCrossed(dV, dU0, dU1, Uv{s.v, s.u}, Uv{e.v, e.u});
         };
         if (!m_segmentRtree.empty()) {
-            for (const SegmentRtreeValue& z :
-                 QuerySegmentRtree(m_segmentRtree, std::min(dU0, dU1), dV, std::max(dU0, dU1), dV)) {
-                if (test(*z.second)) {
-                    return true;
-                }
-            }
-            return false;
+            return AnySegmentInBox(m_segmentRtree, std::min(dU0, dU1), dV, std::max(dU0, dU1), dV,
+                                   [&](const SegmentRtreeValue& z) { return test(*z.second); });
         }
         return ForEachLoopPoint(m_uvEdges, [&](TessPoint& S) { return test(S); });
     } catch (...) {
@@ -203,13 +196,8 @@ bool CQvLoop::IntVsegCk(double dU, double dV0, double dV1) const
             return st_IsAxisSegmentCrossed(dU, dV0, dV1, s, e);
         };
         if (!m_segmentRtree.empty()) {
-            for (const SegmentRtreeValue& z :
-                 QuerySegmentRtree(m_segmentRtree, dU, std::min(dV0, dV1), dU, std::max(dV0, dV1))) {
-                if (test(*z.second)) {
-                    return true;
-                }
-            }
-            return false;
+            return AnySegmentInBox(m_segmentRtree, dU, std::min(dV0, dV1), dU, std::max(dV0, dV1),
+                                   [&](const SegmentRtreeValue& z) { return test(*z.second); });
         }
         return ForEachLoopPoint(m_uvEdges, [&](TessPoint& S) { return test(S); });
     } catch (...) {

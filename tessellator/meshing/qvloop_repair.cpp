@@ -61,6 +61,12 @@ UvRtreeBox RtreeBoxOf(const UvBox& z)
 using IndexedBox = std::pair<UvRtreeBox, uint32_t>;
 using BoxTree = bgi::rtree<IndexedBox, bgi::quadratic<16>>;
 
+// Orders (face point, segment) pairs against a face point alone.
+struct SegAtLess {
+    bool operator()(const std::pair<int32_t, uint32_t>& a, int32_t b) const { return a.first < b; }
+    bool operator()(int32_t a, const std::pair<int32_t, uint32_t>& b) const { return a < b.first; }
+};
+
 // One boundary segment of a pass: from J (a point of its use but the use's
 // last) to the next point along the loop.
 struct Segment {
@@ -146,11 +152,24 @@ private:
     // segments at each face point.
     std::vector<Segment> m_vSeg;
     std::vector<uint32_t> m_vFirstSeg;
-    std::unordered_map<const TessPoint*, uint32_t> m_mSegOf;
-    std::unordered_map<int32_t, std::vector<uint32_t>> m_mSegsAt;
+    std::vector<std::pair<const TessPoint*, uint32_t>> m_vSegOf;  // sorted by point
+    // The segment that starts at p, or none.
+    bool SegOf(const TessPoint* p, uint32_t* piSeg) const
+    {
+        const auto it = std::lower_bound(m_vSegOf.begin(), m_vSegOf.end(), std::make_pair(p, uint32_t{0}));
+        if (it == m_vSegOf.end() || it->first != p)
+            return false;
+        *piSeg = it->second;
+        return true;
+    }
+    // (face point, segment) pairs sorted by face point: a flat table, as a
+    // map of lists would allocate for every point.
+    std::vector<std::pair<int32_t, uint32_t>> m_vSegsAt;
     BoxTree m_segTree;
     // The candidate uses of the current E1, marked with its place + 1.
     std::vector<uint32_t> m_vCandidateOf;
+    // The hits of the last segment query, kept for their room.
+    std::vector<IndexedBox> m_vHits;
     bool m_bFound = false;
     bool m_bPassInserted = false;
     int32_t m_nInserted = 0;
@@ -163,8 +182,8 @@ void LoopRepair::Build()
     m_mUse.clear();
     m_vSeg.clear();
     m_vFirstSeg.clear();
-    m_mSegOf.clear();
-    m_mSegsAt.clear();
+    m_vSegOf.clear();
+    m_vSegsAt.clear();
     for (CQvUvEdge& e : m_loop.m_uvEdges) {
         if (e.m_tessPoints.size() <= 1) {
             continue;
@@ -192,15 +211,17 @@ void LoopRepair::Build()
             zSeg.pK = CQvUvEdge::GetNextTessPoint(zSeg.pJ);
             zSeg.iUse = iUse;
             const uint32_t iSeg = static_cast<uint32_t>(m_vSeg.size());
-            m_mSegOf[zSeg.pJ] = iSeg;
-            m_mSegsAt[zSeg.pJ->iFaceUv].push_back(iSeg);
+            m_vSegOf.emplace_back(zSeg.pJ, iSeg);
+            m_vSegsAt.emplace_back(zSeg.pJ->iFaceUv, iSeg);
             if (zSeg.pK->iFaceUv != zSeg.pJ->iFaceUv) {
-                m_mSegsAt[zSeg.pK->iFaceUv].push_back(iSeg);
+                m_vSegsAt.emplace_back(zSeg.pK->iFaceUv, iSeg);
             }
             m_vSeg.push_back(zSeg);
         }
     }
     m_vFirstSeg.push_back(static_cast<uint32_t>(m_vSeg.size()));
+    std::sort(m_vSegsAt.begin(), m_vSegsAt.end());
+    std::sort(m_vSegOf.begin(), m_vSegOf.end());
     std::vector<IndexedBox> vUseBoxes;
     vUseBoxes.reserve(m_vUses.size());
     for (uint32_t i = 0; i < m_vUses.size(); ++i) {
@@ -253,13 +274,10 @@ void LoopRepair::MoveTowards(TessPoint* pX, const TessPoint* pY, UvBox& zSegBox,
         }
     }
     // The segments at the moved face point get their new boxes in the tree.
-    const auto itAt = m_mSegsAt.find(pX->iFaceUv);
-    if (itAt == m_mSegsAt.end()) {
-        return;
-    }
-    for (const uint32_t iSeg : itAt->second) {
-        const Segment& z = m_vSeg[iSeg];
-        m_segTree.insert(IndexedBox(RtreeBoxOf(SegmentBox(z.pJ, z.pK)), iSeg));
+    const auto zAt = std::equal_range(m_vSegsAt.begin(), m_vSegsAt.end(), pX->iFaceUv, SegAtLess());
+    for (auto it = zAt.first; it != zAt.second; ++it) {
+        const Segment& z = m_vSeg[it->second];
+        m_segTree.insert(IndexedBox(RtreeBoxOf(SegmentBox(z.pJ, z.pK)), it->second));
     }
 }
 
@@ -293,12 +311,9 @@ void LoopRepair::Partners(const TessPoint* pB, uint32_t iE1, bool bNearEnd, cons
     uint32_t iFrom = 0;
     bool bFrom = false;
     const TessPoint* pStart = CQvUvEdge::GetNextTessPoint(const_cast<TessPoint*>(pB));
-    const auto itStart = m_mSegOf.find(pStart);
-    if (itStart != m_mSegOf.end()) {
-        iFrom = itStart->second;
-        bFrom = true;
-    }
-    std::vector<IndexedBox> vHits;
+    bFrom = SegOf(pStart, &iFrom);
+    std::vector<IndexedBox>& vHits = m_vHits;
+    vHits.clear();
     m_segTree.query(bgi::intersects(RtreeBoxOf(zSeg)), std::back_inserter(vHits));
     for (const IndexedBox& zHit : vHits) {
         const uint32_t iSeg = zHit.second;
@@ -328,6 +343,8 @@ void LoopRepair::Partners(const TessPoint* pB, uint32_t iE1, bool bNearEnd, cons
 bool LoopRepair::Scan(uint32_t iE1)
 {
     CQvUvEdge* pE1 = m_vUses[iE1];
+    // Refilled for every segment; its room stays.
+    std::vector<uint32_t> vPartners;
     for (uint32_t iSegA = m_vFirstSeg[iE1]; iSegA < m_vFirstSeg[iE1 + 1]; ++iSegA) {
         TessPoint* A = m_vSeg[iSegA].pJ;
         TessPoint* B = CQvUvEdge::GetNextTessPoint(A);
@@ -345,7 +362,6 @@ bool LoopRepair::Scan(uint32_t iE1)
         const uint32_t nAfterA = m_vFirstSeg[iE1 + 1] - iSegA;
         const bool bNearEnd = nAfterA == 1 || nAfterA == 2;
 
-        std::vector<uint32_t> vPartners;
         Partners(B, iE1, bNearEnd, zSeg, vPartners);
         for (size_t h = 0; h < vPartners.size(); ++h) {
             const uint32_t iSegJ = vPartners[h];

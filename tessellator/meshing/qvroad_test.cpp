@@ -1017,3 +1017,112 @@ TEST_F(QvRoadFreeFormTest, AMeshStaysWithinTheChordHeight)
 }
 
 }  // namespace
+
+namespace {
+
+// Knots of n points of degree p on [0, 1] with seeded uneven spans.
+std::vector<double> UnevenKnots(int n, int p, double dPhase)
+{
+    std::vector<double> v(static_cast<size_t>(p) + 1, 0.0);
+    double c = 0.0;
+    for (int s = 1; s <= n - p; ++s) {
+        c += 1.0 + 0.6 * std::sin(1.3 * s + dPhase);
+        v.push_back(c);
+    }
+    v.insert(v.end(), static_cast<size_t>(p), c);
+    for (double& x : v)
+        x /= c;
+    return v;
+}
+
+// A larger free-form face: a bicubic patch of 10 x 10 control points about
+// 9 wide with a wavy height, on uneven knots, bounded by its parameter
+// rectangle. Its boundary curves bend both ways within the surface.
+class QvRoadBicubicTest : public QvRoadFreeFormTest {
+protected:
+    void SetUp() override
+    {
+        QvRoadTest::SetUp();
+        const int n = 10;
+        std::vector<double> v;
+        for (int i = 0; i < n; ++i)      // u
+            for (int j = 0; j < n; ++j)  // v fastest
+                v.insert(v.end(), {i + 0.1 * std::sin(1.0 * j), j + 0.1 * std::cos(1.0 * i),
+                                   1.5 * std::sin(0.5 * i + 0.3 * j), 1.0});
+        const std::vector<double> vdU = UnevenKnots(n, 3, 0.4), vdV = UnevenKnots(n, 3, 2.1);
+        NF_SURFACE* pz = nullptr;
+        ASSERT_EQ(0, nfStNURB(4, 4, n, n, v.data(), vdU.data(), vdV.data(), &pz));
+        geotest::SurfacePtr pzPatch(pz);
+        BuildOneFaceBody(pzPatch.get());
+    }
+};
+
+// Each edge's polyline holds the points that the curve entry gives the
+// edge's curve under the same criteria, in order, so no boundary segment
+// sags past the chord height; the triangles stay within it of the surface.
+TEST_F(QvRoadBicubicTest, BoundaryPolylinesKeepTheCurvePointsAndTheChordHeight)
+{
+    struct Row {
+        const char* acName;
+        double dChord, dAngle;
+        uint8_t bStitchInsert;
+    } aRows[] = {
+        {"coarse", 0.09, 15.0, 1},
+        {"fine", 0.009, 15.0, 1},
+        {"fine without stitch insertion", 0.009, 15.0, 0},
+    };
+    for (const Row& r : aRows) {
+        SCOPED_TRACE(r.acName);
+        QvTessOption zOption{};
+        zOption.bStitchInsert = r.bStitchInsert;
+        const QvTessCrit zCrit = QvTestCrit(r.dChord, r.dAngle);
+        QvPolySetsOut z;
+        ASSERT_EQ(0, z.Run(Body(), zOption, zCrit, true));
+        ASSERT_EQ(4, z.nBnd);
+        int32_t iSlot = 0;
+        for (int32_t j = 0; j < z.nBnd; ++j) {
+            SCOPED_TRACE("edge " + std::to_string(j));
+            const auto Bnd = [&](int32_t m) {
+                const int32_t a = z.aiBndPnt[iSlot + m];
+                return P3{z.adBndPnt[3 * a], z.adBndPnt[3 * a + 1], z.adBndPnt[3 * a + 2]};
+            };
+            const EdgeCurve zEdge(z.apzBndEdge[j]);
+            for (int32_t m = 0; m + 1 < z.anBndPnt[j]; ++m)
+                EXPECT_LE(zEdge.Dist(Mid(Bnd(m), Bnd(m + 1))), r.dChord);
+            NW_CURVE* pzCurve = nullptr;
+            ASSERT_EQ(0, ax_GetEdgeGeometryPtr(z.apzBndEdge[j], &pzCurve));
+            int32_t nCurve = 0;
+            double* adCurve = nullptr;
+            ASSERT_EQ(0, QvTessellateCurve(pzCurve, &zCrit, &nCurve, nullptr, &adCurve));
+            // Either direction: the polyline runs along its edge or against it.
+            int nForward = 0, nBackward = 0;
+            for (int32_t k = 0, mF = 0, mB = z.anBndPnt[j] - 1; k < nCurve; ++k) {
+                const P3 c{adCurve[3 * k], adCurve[3 * k + 1], adCurve[3 * k + 2]};
+                while (mF < z.anBndPnt[j] && Len(Sub(Bnd(mF), c)) > 1e-9)
+                    ++mF;
+                nForward += mF < z.anBndPnt[j] ? 1 : 0;
+                while (mB >= 0 && Len(Sub(Bnd(mB), c)) > 1e-9)
+                    --mB;
+                nBackward += mB >= 0 ? 1 : 0;
+            }
+            EXPECT_EQ(nCurve, std::max(nForward, nBackward));
+            ax_free(reinterpret_cast<void**>(&adCurve));
+            iSlot += z.anBndPnt[j];
+        }
+        // Centroids and edge midpoints of the triangles against the surface.
+        double dWorst = 0.0;
+        for (int32_t t = 0; t < z.anTri[0]; ++t) {
+            const int32_t* ci = &z.aaiTri[0][3 * t];
+            P3 q[3];
+            for (int k = 0; k < 3; ++k)
+                q[k] = {z.aadPnt[0][3 * ci[k]], z.aadPnt[0][3 * ci[k] + 1], z.aadPnt[0][3 * ci[k] + 2]};
+            dWorst = std::max(dWorst, Dist({(q[0][0] + q[1][0] + q[2][0]) / 3, (q[0][1] + q[1][1] + q[2][1]) / 3,
+                                            (q[0][2] + q[1][2] + q[2][2]) / 3}));
+            for (int k = 0; k < 3; ++k)
+                dWorst = std::max(dWorst, Dist(Mid(q[k], q[(k + 1) % 3])));
+        }
+        EXPECT_LE(dWorst, r.dChord * (1 + 1e-6));
+    }
+}
+
+}  // namespace

@@ -4,9 +4,7 @@
 
 #include "hdr/BoostGeometryIndex.h"
 
-#include <iterator>
 #include <utility>
-#include <vector>
 
 namespace QvTess {
 
@@ -25,14 +23,29 @@ inline UvRtreeBox MakeUvRtreeBox(double dUMin, double dVMin, double dUMax, doubl
     return UvRtreeBox(UvRtreePoint(dUMin, dVMin), UvRtreePoint(dUMax, dVMax));
 }
 
-// The values whose boxes meet the query box, boundaries included.
-inline std::vector<SegmentRtreeValue> QuerySegmentRtree(const SegmentRtree& tree, double dUMin, double dVMin,
-                                                        double dUMax, double dVMax)
+// Calls fn for each value whose box meets the query box, boundaries
+// included, until fn answers true; answers whether it did. The tree's order
+// of values is its own: callers ask whether any value answers, or count.
+template <class Fn>
+bool AnySegmentInBox(const SegmentRtree& tree, double dUMin, double dVMin, double dUMax, double dVMax, Fn fn)
 {
-    std::vector<SegmentRtreeValue> vHits;
-    tree.query(boost::geometry::index::intersects(MakeUvRtreeBox(dUMin, dVMin, dUMax, dVMax)),
-               std::back_inserter(vHits));
-    return vHits;
+    // Once one value answered, the rest are passed over unseen; nothing is
+    // collected.
+    bool bFound = false;
+    struct Discard {
+        Discard& operator*() { return *this; }
+        Discard& operator++() { return *this; }
+        Discard& operator++(int) { return *this; }
+        Discard& operator=(const SegmentRtreeValue&) { return *this; }
+    };
+    tree.query(boost::geometry::index::intersects(MakeUvRtreeBox(dUMin, dVMin, dUMax, dVMax)) &&
+                   boost::geometry::index::satisfies([&](const SegmentRtreeValue& z) {
+                       if (!bFound && fn(z))
+                           bFound = true;
+                       return false;
+                   }),
+               Discard());
+    return bFound;
 }
 
 }  // namespace QvTess

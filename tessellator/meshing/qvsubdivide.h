@@ -26,18 +26,30 @@ bool st_IsUvLineApproximated(double dTol, double dLimit, const EvSurface* pzSurf
 bool st_IsUvLineApproximated(double dTol, double dLimit, const EvSurface* pzSurface, const double adA[2],
                              const double adB[2], const EvPoint3& zA, const EvPoint3& zB);
 
+// The uv curve and the surface at the ends of the last fits of a march:
+// a segment starts where the last one ended, and a pass that shortens or
+// lengthens a segment keeps its start.
+struct UvEndCache {
+    double adT[2] = {0.0, 0.0};
+    double aadUv[2][2] = {{0.0, 0.0}, {0.0, 0.0}};
+    EvPoint3 azPnt[2] = {};
+    int nFilled = 0;
+    int iNext = 0;
+};
+
 // What the march needs of its use.
 struct UvMarchContext {
     const EvSurface* pzSurface;  // the face surface
     double dTolZero;             // the body's zero tolerance
     int32_t nEdgeCpt;            // control points of the edge's 3D curve; 0 without an edge
+    UvEndCache* pzCache = nullptr;  // the march's own, when it has one
 };
 
 double st_GetMaxChord(const UvMarchContext& zCtx, const EvCurve* pzCurve, double t0, double t1, double dChord,
                       double adSegEnds[4], EvPoint3 azEnds[2], EvPoint3 azBezier[4]);
 double st_AdjustForAngle(double dTolZero, const EvCurve* pzCurve, const EvSurface* pzSurface, double dCosLimit,
                          double dMinStep, double t0, double* pdT1, double* pdStep, EvPoint3 azBezier[4],
-                         double adSegEnds[4], EvPoint3 azEnds[2]);
+                         double adSegEnds[4], EvPoint3 azEnds[2], UvEndCache* pzCache = nullptr);
 
 // The march over the whole uv curve: uv pairs appended to vdUv, one 3D
 // point per uv point in vzPnt; the number of points added.

@@ -255,8 +255,10 @@ void TriangulateIoCreator::RemoveDuplicatedSegment()
             else
                 aKeys.push_back(Key{std::min(z.start, z.end), std::max(z.start, z.end), static_cast<int32_t>(i)});
         }
-        std::stable_sort(aKeys.begin(), aKeys.end(),
-                         [](const Key& a, const Key& b) { return a.lo != b.lo ? a.lo < b.lo : a.hi < b.hi; });
+        // Equal ends keep the order of the segments: the index decides ties.
+        std::sort(aKeys.begin(), aKeys.end(), [](const Key& a, const Key& b) {
+            return a.lo != b.lo ? a.lo < b.lo : a.hi != b.hi ? a.hi < b.hi : a.seg < b.seg;
+        });
         size_t iAnchor = 0;
         for (size_t k = 1; k < aKeys.size(); ++k) {
             CreatorSegment& zLater = m_segments[static_cast<size_t>(aKeys[k].seg)];

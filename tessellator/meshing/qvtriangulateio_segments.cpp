@@ -13,8 +13,8 @@
 
 #include <algorithm>
 #include <iterator>
-#include <set>
 #include <utility>
+#include <vector>
 
 namespace QvTess {
 
@@ -74,16 +74,17 @@ bool st_SoleUse(const CQvUvEdge* pzUvEdge)
 void TriangulateIoCreator::BreakSegmentAtVertex(double dTolZero, double dBig, bool bPrecise)
 {
     try {
-        std::set<int32_t> sEnds, sGrid;
+        // Sorted and unique, as sets would hold them, without a node apiece.
+        std::vector<int32_t> sEnds, sGrid;
         std::vector<st_Value> aValues;
         for (size_t i = 0; i < m_segments.size(); ++i) {
             const CreatorSegment& z = m_segments[i];
             if (z.kind == QV_CSG_BOUNDARY) {
-                sEnds.insert(z.start);
-                sEnds.insert(z.end);
+                sEnds.push_back(z.start);
+                sEnds.push_back(z.end);
             } else if (!bPrecise && z.kind != QV_CSG_DEAD) {
-                sGrid.insert(z.start);
-                sGrid.insert(z.end);
+                sGrid.push_back(z.start);
+                sGrid.push_back(z.end);
             }
             if (z.kind == QV_CSG_BOUNDARY || (!bPrecise && z.kind == QV_CSG_CROSSED))
                 aValues.emplace_back(st_SegmentBox(m_points, z, 0.0), static_cast<int32_t>(i));
@@ -96,11 +97,13 @@ void TriangulateIoCreator::BreakSegmentAtVertex(double dTolZero, double dBig, bo
         // segment would fan out from its ends over the grid. Such a point
         // breaks the segment only where it lies on its 3D chord too, so
         // that it stays on the surface.
-        for (int32_t g : sEnds)
-            sGrid.erase(g);
+        for (std::vector<int32_t>* pv : {&sEnds, &sGrid}) {
+            std::sort(pv->begin(), pv->end());
+            pv->erase(std::unique(pv->begin(), pv->end()), pv->end());
+        }
         std::vector<int32_t> aPoints(sEnds.begin(), sEnds.end());
         const size_t nBoundaryEnds = aPoints.size();
-        aPoints.insert(aPoints.end(), sGrid.begin(), sGrid.end());
+        std::set_difference(sGrid.begin(), sGrid.end(), sEnds.begin(), sEnds.end(), std::back_inserter(aPoints));
         for (size_t n = 0; n < aPoints.size(); ++n) {
             const int32_t g = aPoints[n];
             const bool bGridPoint = n >= nBoundaryEnds;

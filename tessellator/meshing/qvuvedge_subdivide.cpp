@@ -81,41 +81,88 @@ bool st_IsUvLineApproximated(double dTol, double dLimit, const EvSurface* pzSurf
     return st_IsUvLineApproximated(dTol, dLimit, pzSurface, adA, adB, &zA, &zB);
 }
 
-void CQvUvEdge::FitBezier(const EvCurve* pzCurve, const EvSurface* pzSurface, double t0, double t1,
-                          double adSegEnds[4], EvPoint3 azBezier[4])
+namespace {
+
+// The uv curve and the surface at t: from the cache when t is one of its
+// ends, else evaluated and kept as the next end.
+void st_EndPoint(const EvCurve* pzCurve, const EvSurface* pzSurface, double t, UvEndCache* pzCache, double adUv[2],
+                 EvPoint3* pzPnt)
 {
-    try {
-        EvPoint3 azQ[4];
-        for (int i = 0; i < 4; ++i) {
-            const double t = (i == 0) ? t0 : (i == 3) ? t1 : t0 + (t1 - t0) * i / 3.0;
-            if (pzSurface != nullptr) {
-                double adUv[2];
-                CQvUvEdge::EvalTLoc(pzCurve, pzSurface, t, adUv, &azQ[i]);
-                if (i == 0) {
-                    adSegEnds[0] = adUv[0];
-                    adSegEnds[1] = adUv[1];
-                } else if (i == 3) {
-                    adSegEnds[2] = adUv[0];
-                    adSegEnds[3] = adUv[1];
-                }
-            } else if (N_CUREVN(pzCurve, t, 1, &azQ[i]) != 0) {
-                throw EvFailure();
+    if (pzCache != nullptr) {
+        for (int k = 0; k < pzCache->nFilled; ++k) {
+            if (pzCache->adT[k] == t) {
+                adUv[0] = pzCache->aadUv[k][0];
+                adUv[1] = pzCache->aadUv[k][1];
+                *pzPnt = pzCache->azPnt[k];
+                return;
             }
         }
-        azBezier[0] = azQ[0];
-        azBezier[3] = azQ[3];
-        EvWeightedPoint azCtl[4];
-        if (N_FITCB4(azQ, azCtl) == 0) {
-            azBezier[1] = {azCtl[1].x, azCtl[1].y, azCtl[1].z};
-            azBezier[2] = {azCtl[2].x, azCtl[2].y, azCtl[2].z};
-        } else {
-            const EvPoint3 zChord = EvSub(azQ[3], azQ[0]);
-            azBezier[1] = EvAddScaled(azQ[0], 1.0 / 3.0, zChord);
-            azBezier[2] = EvAddScaled(azQ[0], 2.0 / 3.0, zChord);
+    }
+    CQvUvEdge::EvalTLoc(pzCurve, pzSurface, t, adUv, pzPnt);
+    if (pzCache != nullptr) {
+        const int k = pzCache->iNext;
+        pzCache->adT[k] = t;
+        pzCache->aadUv[k][0] = adUv[0];
+        pzCache->aadUv[k][1] = adUv[1];
+        pzCache->azPnt[k] = *pzPnt;
+        pzCache->iNext = 1 - k;
+        pzCache->nFilled = std::max(pzCache->nFilled, k + 1);
+    }
+}
+
+void st_FitBezier(const EvCurve* pzCurve, const EvSurface* pzSurface, double t0, double t1, double adSegEnds[4],
+                  EvPoint3 azBezier[4], UvEndCache* pzCache)
+{
+    EvPoint3 azQ[4];
+    for (int i = 0; i < 4; ++i) {
+        const double t = (i == 0) ? t0 : (i == 3) ? t1 : t0 + (t1 - t0) * i / 3.0;
+        if (pzSurface != nullptr) {
+            double adUv[2];
+            if (i == 0 || i == 3)
+                st_EndPoint(pzCurve, pzSurface, t, pzCache, adUv, &azQ[i]);
+            else
+                CQvUvEdge::EvalTLoc(pzCurve, pzSurface, t, adUv, &azQ[i]);
+            if (i == 0) {
+                adSegEnds[0] = adUv[0];
+                adSegEnds[1] = adUv[1];
+            } else if (i == 3) {
+                adSegEnds[2] = adUv[0];
+                adSegEnds[3] = adUv[1];
+            }
+        } else if (N_CUREVN(pzCurve, t, 1, &azQ[i]) != 0) {
+            throw EvFailure();
         }
+    }
+    azBezier[0] = azQ[0];
+    azBezier[3] = azQ[3];
+    EvWeightedPoint azCtl[4];
+    if (N_FITCB4(azQ, azCtl) == 0) {
+        azBezier[1] = {azCtl[1].x, azCtl[1].y, azCtl[1].z};
+        azBezier[2] = {azCtl[2].x, azCtl[2].y, azCtl[2].z};
+    } else {
+        const EvPoint3 zChord = EvSub(azQ[3], azQ[0]);
+        azBezier[1] = EvAddScaled(azQ[0], 1.0 / 3.0, zChord);
+        azBezier[2] = EvAddScaled(azQ[0], 2.0 / 3.0, zChord);
+    }
+}
+
+// The fit as the uv edge reports it.
+void st_GuardedFitBezier(const EvCurve* pzCurve, const EvSurface* pzSurface, double t0, double t1,
+                         double adSegEnds[4], EvPoint3 azBezier[4], UvEndCache* pzCache)
+{
+    try {
+        st_FitBezier(pzCurve, pzSurface, t0, t1, adSegEnds, azBezier, pzCache);
     } catch (...) {
         PassOn("CQvUvEdge::FitBezier", __FILE__, __LINE__);
     }
+}
+
+}  // namespace
+
+void CQvUvEdge::FitBezier(const EvCurve* pzCurve, const EvSurface* pzSurface, double t0, double t1,
+                          double adSegEnds[4], EvPoint3 azBezier[4])
+{
+    st_GuardedFitBezier(pzCurve, pzSurface, t0, t1, adSegEnds, azBezier, nullptr);
 }
 
 namespace {
@@ -140,7 +187,7 @@ double EndCosine(const EvPoint3& zE, const EvPoint3& zChord, double L, double d)
 
 double st_AdjustForAngle(double d, const EvCurve* pzCurve, const EvSurface* pzSurface, double dCosLimit,
                          double dMinStep, double t0, double* pdT1, double* pdStep, EvPoint3 azBezier[4],
-                         double adSegEnds[4], EvPoint3 azEnds[2])
+                         double adSegEnds[4], EvPoint3 azEnds[2], UvEndCache* pzCache)
 {
     double dCos = 0.0;
     while (dCosLimit > dCos && *pdStep > dMinStep) {
@@ -157,7 +204,7 @@ double st_AdjustForAngle(double d, const EvCurve* pzCurve, const EvSurface* pzSu
         if (dCosLimit > dCos) {
             *pdStep = 0.75 * *pdStep;
             *pdT1 = t0 + *pdStep;
-            CQvUvEdge::FitBezier(pzCurve, pzSurface, t0, *pdT1, adSegEnds, azBezier);
+            st_GuardedFitBezier(pzCurve, pzSurface, t0, *pdT1, adSegEnds, azBezier, pzCache);
             azEnds[0] = azBezier[0];
             azEnds[1] = azBezier[3];
         }
@@ -181,7 +228,7 @@ double st_GetMaxChord(const UvMarchContext& zCtx, const EvCurve* pzCurve, double
                       double adSegEnds[4], EvPoint3 azEnds[2], EvPoint3 azBezier[4])
 {
     const double d = zCtx.dTolZero;
-    CQvUvEdge::FitBezier(pzCurve, zCtx.pzSurface, t0, t1, adSegEnds, azBezier);
+    st_GuardedFitBezier(pzCurve, zCtx.pzSurface, t0, t1, adSegEnds, azBezier, zCtx.pzCache);
     azEnds[0] = azBezier[0];
     azEnds[1] = azBezier[3];
     double m = -1.0;
@@ -244,9 +291,12 @@ double CQvUvEdge::GetMaxChord(const EvCurve* pzCurve, double t0, double t1, doub
     }
 }
 
-int32_t st_MarchUvCurve(const UvMarchContext& zCtx, const EvCurve* pzCurve, bool bClosed, const QvTessCrit& zCrit,
+int32_t st_MarchUvCurve(const UvMarchContext& zOuter, const EvCurve* pzCurve, bool bClosed, const QvTessCrit& zCrit,
                         std::vector<double>& vdUv, std::vector<EvPoint3>& vzPnt)
 {
+    UvEndCache zCache;
+    UvMarchContext zCtx = zOuter;
+    zCtx.pzCache = &zCache;
     const double dChord = zCrit.dChordHeight;
     const double dCosA = std::cos(zCrit.dAngle * kDegToRad);
     const double dCos08 = std::cos(0.8 * zCrit.dAngle * kDegToRad);
@@ -321,7 +371,8 @@ int32_t st_MarchUvCurve(const UvMarchContext& zCtx, const EvCurve* pzCurve, bool
         } else if (m < b || f <= h) {
             const double fBefore = f;
             const double dCos =
-                st_AdjustForAngle(zCtx.dTolZero, pzCurve, zCtx.pzSurface, dCosA, h, t, &o, &f, azBez, adSeg, azEnds);
+                st_AdjustForAngle(zCtx.dTolZero, pzCurve, zCtx.pzSurface, dCosA, h, t, &o, &f, azBez, adSeg, azEnds,
+                                  zCtx.pzCache);
             if (f < fBefore || (nGrow > 2 && dPrev <= dChord) || (dCosA <= dCos && dCos <= dCos08)) {
                 bTake = true;
             } else if (o == tLast || o + f + h >= tLast || 1.5 * f >= l) {
@@ -331,7 +382,8 @@ int32_t st_MarchUvCurve(const UvMarchContext& zCtx, const EvCurve* pzCurve, bool
                 f *= 1.5;
             }
         } else if (b <= m && m <= dChord) {
-            st_AdjustForAngle(zCtx.dTolZero, pzCurve, zCtx.pzSurface, dCosA, h, t, &o, &f, azBez, adSeg, azEnds);
+            st_AdjustForAngle(zCtx.dTolZero, pzCurve, zCtx.pzSurface, dCosA, h, t, &o, &f, azBez, adSeg, azEnds,
+                                  zCtx.pzCache);
             bTake = true;
         } else {
             bNextPass = false;  // a deviation that compares with nothing
