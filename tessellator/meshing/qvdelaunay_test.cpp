@@ -115,6 +115,12 @@ TEST(QvDelaunayTest, FailuresAreDelaunayErrorsWithTheirValue)
 TEST(QvDelaunayTest, RunningOutOfMemoryAnywhereIsValueZeroAndLeaksNothing)
 {
     CQvDelaunay zDelaunay;
+    // The exact kernel sets up its shared constants once, on its first use;
+    // they are not the call's to free.
+    {
+        Input z;
+        zDelaunay.Triangulate("pzPQ", z.in, z.out);
+    }
     bool bDone = false;
     for (long n = 1; !bDone && n < 100000; ++n) {
         Input z;
