@@ -5,6 +5,8 @@
 
 #include "vuq_intersect/surface_surface/SsiPairTestSupport.h"
 
+#include "gr_geometry/routines/evaluation/gr_CheckNbfFlagAll.h"
+
 #include "vuq_env/environment/ax_KernelTestSupport.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
@@ -33,6 +35,84 @@ Surface Torus(double R, double r)
     NF_SURFACE* p = nullptr;
     EXPECT_EQ(0, gr_CnvTorusToNURB(kTol, kTol[0], 0, 0, &z, &p));
     return Surface(p);
+}
+
+// Bicubic nets f(i / (n - 1), j / (n - 1)) over clamped knots whose spans
+// vary (1 + 0.6 sin(1.3 k + phase)), as a reader hands them over, with the
+// open/closed, pole and rational flags then decided.
+std::vector<double> SeededKnots(int n, double dPhase)
+{
+    std::vector<double> v(4, 0.0);
+    double c = 0.0;
+    for (int k = 1; k <= n - 3; ++k) {
+        c += 1.0 + 0.6 * std::sin(1.3 * k + dPhase);
+        v.push_back(c);
+    }
+    v.insert(v.end(), 3, c);
+    for (double& x : v)
+        x /= c;
+    return v;
+}
+Surface SeededNet(int n, double dPhase, const std::function<P3(double, double)>& f)
+{
+    std::vector<std::vector<Q4>> vv(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            const P3 p = f(i / (n - 1.0), j / (n - 1.0));
+            vv[static_cast<size_t>(i)].push_back({p[0], p[1], p[2], 1.0});
+        }
+    Surface pz = Net(4, 4, vv, SeededKnots(n, dPhase), SeededKnots(n, dPhase + 1.7));
+    const double adFlagTol[3] = {1e-6, 1e-12, 1e-5};
+    if (pz) {
+        EXPECT_EQ(0, gr_CheckNbfFlagAll(adFlagTol, 1e-6, pz.get()));
+    }
+    return pz;
+}
+// A wavy 10 x 10 sheet over [0, 9]^2 rising and falling by 1.5.
+Surface WavyNet()
+{
+    return SeededNet(10, 0.4, [](double s, double t) {
+        const double i = 9.0 * s, j = 9.0 * t;
+        return P3{i + 0.1 * std::sin(j), j + 0.1 * std::cos(i), 1.5 * std::sin(0.5 * i + 0.3 * j)};
+    });
+}
+// A wall standing across it, bent in x along y (one branch), and a sheet
+// near z = -0.5 that it crosses twice.
+Surface CurvedWall()
+{
+    return SeededNet(8, 0.9, [](double s, double t) {
+        return P3{4.5 + 0.6 * std::sin(7.0 * s) + 0.9 * (t - 0.5), -1.0 + 11.0 * s, -3.0 + 6.0 * t};
+    });
+}
+Surface CurvedSheet()
+{
+    return SeededNet(8, 1.3, [](double s, double t) {
+        return P3{-0.5 + 10.0 * s, -0.5 + 10.0 * t, -0.5 + 0.1 * std::sin(5.0 * s) * std::cos(4.0 * t)};
+    });
+}
+
+// Curves whose ends meet within dJoin chained into branches.
+int CountBranches(NW_CURVE* const* apz, int n, double dJoin)
+{
+    std::vector<int> viRoot(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        viRoot[static_cast<size_t>(i)] = i;
+    const std::function<int(int)> fnRoot = [&](int i) {
+        return viRoot[static_cast<size_t>(i)] == i ? i : fnRoot(viRoot[static_cast<size_t>(i)]);
+    };
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j) {
+            const P3 ai[2] = {aptest::At(apz[i], 0.0), aptest::At(apz[i], 1.0)};
+            const P3 aj[2] = {aptest::At(apz[j], 0.0), aptest::At(apz[j], 1.0)};
+            for (const P3& p : ai)
+                for (const P3& q : aj)
+                    if (Dist(p, q) < dJoin)
+                        viRoot[static_cast<size_t>(fnRoot(i))] = fnRoot(j);
+        }
+    int nBranch = 0;
+    for (int i = 0; i < n; ++i)
+        nBranch += fnRoot(i) == i ? 1 : 0;
+    return nBranch;
 }
 
 struct PairCase {
@@ -125,6 +205,43 @@ TEST_F(Ssi2Pairs, PlanesThroughATorusGiveBothCircles)
                 void* pv = apz;
                 ax_free(&pv);
             }
+}
+
+// At an intersection tolerance of 1e-5 and tighter the curves stay on both
+// surfaces: every one of 201 samples per curve lies within the tolerance of
+// each surface by projection, and the curves chain into the branches the
+// pair has.
+TEST_F(Ssi2Pairs, TightTolerancesKeepTheCurvesOnBothSurfaces)
+{
+    const double adTol[3] = {1e-6, 1e-12, 1e-5};
+    const struct {
+        const char* acName;
+        std::function<Surface()> fnDiv, fnRef;
+        double dTol;
+        int nBranch;
+    } azCase[] = {
+        {"WallAt1e-6", WavyNet, CurvedWall, 1e-6, 1},
+        {"WallAt1e-5", WavyNet, CurvedWall, 1e-5, 1},
+        {"SheetAt1e-6", WavyNet, CurvedSheet, 1e-6, 2},
+    };
+    for (const auto& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        Surface pzDiv = c.fnDiv(), pzRef = c.fnRef();
+        ASSERT_TRUE(pzDiv && pzRef);
+        NW_CURVE** apz = nullptr;
+        int n = 0;
+        ASSERT_EQ(0, int_Ssi2SurfSurfIntersect(adTol, c.dTol, pzDiv.get(), pzRef.get(), &apz, &n));
+        EXPECT_EQ(c.nBranch, CountBranches(apz, n, 1e-5));
+        double dWorst = 0.0;
+        for (int i = 0; i < n; ++i)
+            for (const P3& p : Samples(apz[i], 200))
+                dWorst = std::max({dWorst, Gap(pzDiv.get(), p), Gap(pzRef.get(), p)});
+        EXPECT_LT(dWorst, c.dTol);
+        for (int i = 0; i < n; ++i)
+            nwFreNbs(&apz[i]);
+        void* pv = apz;
+        ax_free(&pv);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
