@@ -4,12 +4,9 @@
 
 #include "vuq_intersect/surface_surface/st_KitSsi2Call.h"
 
-#include "vuq_access/element_access/geometry_topology/ac_SetNbcData.h"
 #include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
 #include "vuq_geometry/interface/query/curve/gm_IsShortCurve.h"
-#include "vuq_geometry/interface/query/curve_on_surface/gm_CheckCurveOnSurf.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
-#include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
 
 #include "mox_utility/base/KxuGuard.h"
@@ -92,7 +89,7 @@ int KitSsi2Util::FindSegmentEnd(const KitSsi2Option& zOption, NF_SURFACE* pzSurf
             if (bShort != 0)
                 continue;
 
-            ST_KIT_SSI2_CALL(acName, "ax_NormalizeCurve", ax_NormalizeCurve(zPiece.Get()));
+            ST_KIT_SSI2_CALL(acName, "ax_NormalizeCurve", st_NormalizeCurve(adTol, zPiece.Get()));
             double adPieceBox[6];
             ST_KIT_SSI2_CALL(acName, "nwBoxNbs2", nwBoxNbs2(&zTol, zPiece.Get(), 3, &adPieceBox[0], &adPieceBox[3]));
             if (hxBoxInt(dTol, adPieceBox, adBox) == 0)
@@ -138,7 +135,7 @@ int KitSsi2Util::FindSegmentEnd(const KitSsi2Option& zOption, NF_SURFACE* pzSurf
                 }
             }
             if (!bHasStartUv) {
-                const int iRcAttach = gm_AttachAnalyticSurface(adTol, pzSurface);
+                const int iRcAttach = st_AttachAnalyticSurface(adTol, zOption.m_dTolAngleDeg, pzSurface);
                 if (iRcAttach > 0)
                     st_RaiseCall(acName, iRcAttach, "gm_AttachAnalyticSurface", __FILE__, __LINE__);
                 double adFoot[3], dDist = 0.0;
@@ -152,8 +149,7 @@ int KitSsi2Util::FindSegmentEnd(const KitSsi2Option& zOption, NF_SURFACE* pzSurf
             }
             int bOnSurface = 0;
             ST_KIT_SSI2_CALL(acName, "gm_CheckCurveOnSurf4",
-                             gm_CheckCurveOnSurf4(adTol, dTol, zPiece.Get(), pzSurface, nullptr, adStartUv, 0,
-                                                  &bOnSurface, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr));
+                             st_CheckCurveOnSurf(adTol, dTol, zPiece.Get(), pzSurface, adStartUv, &bOnSurface));
             if (bOnSurface == 0)
                 break;
             iLastGood = f;

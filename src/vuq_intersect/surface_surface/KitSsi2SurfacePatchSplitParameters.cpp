@@ -13,10 +13,11 @@
 
 #include "vuq_geometry/check/surface_shape/gm_CheckNbfCircularIso.h"
 #include "vuq_geometry/interface/query/surface/ax_sfvect.h"
-#include "vuq_geometry/interface/query/surface/gm_GetNbfCorner.h"
 #include "vuq_geometry/interface/query/surface/gm_GetNbfKnots2.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_geometry/interface/utility/gm_InterpolatePointByCubicSpline.h"
+#include "vuq_env/environment/ax_GetModel.h"
+#include "gr_geometry/extension_vertex/gr_mcCrNb00.h"
 #include "vuq_intersect/recalculation/int_ReCalcIntSplSpl.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -29,6 +30,7 @@
 #include "nurbs/nw/nw_length.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_box.h"
+#include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
 
 #include "vecmath/hx_box.h"
@@ -113,6 +115,39 @@ bool st_MeetsAny(const char* acName, const KitSsi2Option& zOption, NW_CURVE* pzC
             return true;
     }
     return false;
+}
+
+// The cubic through the points (x, y, z, 1) at the parameters: the
+// kernel's Bessel spline, which needs the current model's zero tolerance;
+// without a model the one with the end chords as end tangents, at the
+// intersection's own tolerance. 0 or the code of the fit.
+int st_InterpolatePoints(const KitSsi2Option& zOption, int n, const double* adPnt, const double* adParam,
+                         NW_CURVE** ppzCurve)
+{
+    if (ax_GetModel() != nullptr || n < 2)
+        return gm_InterpolatePointByCubicSpline(n, adPnt, adParam, ppzCurve);
+    std::vector<double> vdP(3 * static_cast<size_t>(n)), vdKnot(static_cast<size_t>(n) + 6);
+    for (int i = 0; i < n; ++i)
+        for (int c = 0; c < 3; ++c)
+            vdP[3 * static_cast<size_t>(i) + c] = adPnt[4 * static_cast<size_t>(i) + c];
+    for (int k = 0; k < 4; ++k) {
+        vdKnot[static_cast<size_t>(k)] = adParam[0];
+        vdKnot[static_cast<size_t>(n + 2 + k)] = adParam[n - 1];
+    }
+    for (int j = 1; j + 1 < n; ++j)
+        vdKnot[static_cast<size_t>(3 + j)] = adParam[j];
+    double adD0[3], adD1[3];
+    for (int c = 0; c < 3; ++c) {
+        adD0[c] = vdP[3 + c] - vdP[c];
+        adD1[c] = vdP[3 * static_cast<size_t>(n - 1) + c] - vdP[3 * static_cast<size_t>(n - 2) + c];
+    }
+    std::vector<double> vdCtrl(3 * static_cast<size_t>(n + 2)), vdCtrl4(4 * static_cast<size_t>(n + 2), 1.0);
+    if (const int iRc = gr_mcCrNb00(zOption.m_adTol[1], n, vdKnot.data(), vdP.data(), adD0, adD1, vdCtrl.data()))
+        return iRc;
+    for (int i = 0; i < n + 2; ++i)
+        for (int c = 0; c < 3; ++c)
+            vdCtrl4[4 * static_cast<size_t>(i) + c] = vdCtrl[3 * static_cast<size_t>(i) + c];
+    return nwStNURB2(4, n + 2, vdCtrl4.data(), vdKnot.data(), 3, 0, ppzCurve);
 }
 
 } // namespace
@@ -303,8 +338,14 @@ void KitSsi2SurfacePatch::CalculateSplitParametersOnRefSurfBnd(const KitSsi2Opti
         }
         double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
         ST_KIT_SSI2_CALL(acName, "gm_GetSurfParamRange", gm_GetSurfParamRange(m_pzNbf, &u0, &u1, &v0, &v1));
+        // The corner points straight from the surface, at no model's
+        // tolerance.
         double aadCorner[4][3];
-        ST_KIT_SSI2_CALL(acName, "gm_GetNbfCorner", gm_GetNbfCorner(m_pzNbf, aadCorner));
+        for (int c = 0; c < 4; ++c) {
+            const KitSsi2Uv zCorner = KitSsi2Util::GetNbfCornerUv(m_pzNbf, c);
+            ST_KIT_SSI2_CALL(acName, "gm_GetNbfCorner",
+                             nfSfVect(m_pzNbf, zCorner[0], zCorner[1], 0, aadCorner[c], nullptr, nullptr));
+        }
         static const int c_aaiEnd[4][2] = {{0, 1}, {2, 3}, {0, 2}, {1, 3}};
         for (int j = 0; j < 4; ++j)
             for (int k = 0; k < 4; ++k) {
@@ -545,7 +586,7 @@ void KitSsi2SurfacePatch::CheckHasDiagonal(const KitSsi2Option& zOption, KitSsi2
             d /= dTotal;
         na::CurveHolder zFit;
         ST_KIT_SSI2_CALL(acName, "gm_InterpolatePointByCubicSpline",
-                         gm_InterpolatePointByCubicSpline(nPnt, vdPnt.data(), vdParam.data(), zFit.Out()));
+                         st_InterpolatePoints(zOption, nPnt, vdPnt.data(), vdParam.data(), zFit.Out()));
         const KitSsi2Uv zStartUv = KitSsi2Util::GetNbfCornerUv(m_pzNbf, bFrom2 ? 2 : 0);
         na::CurveHolder zNew;
         const int iRc = int_ReCalcIntSplSpl3(zOption.m_adTol, 10000.0 * zOption.m_dTol, zFit.Get(),

@@ -9,10 +9,12 @@
 
 #include "vuq_env/environment/ax_KernelTestSupport.h"
 #include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "nurbs/nw/nw_eval.h"
+#include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_record.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +55,7 @@ std::vector<double> SeededKnots(int n, double dPhase)
         x /= c;
     return v;
 }
-Surface SeededNet(int n, double dPhase, const std::function<P3(double, double)>& f)
+Surface SeededNet(int n, double dPhase, const std::function<P3(double, double)>& f, bool bDecideFlags = true)
 {
     std::vector<std::vector<Q4>> vv(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
@@ -63,7 +65,7 @@ Surface SeededNet(int n, double dPhase, const std::function<P3(double, double)>&
         }
     Surface pz = Net(4, 4, vv, SeededKnots(n, dPhase), SeededKnots(n, dPhase + 1.7));
     const double adFlagTol[3] = {1e-6, 1e-12, 1e-5};
-    if (pz) {
+    if (pz && bDecideFlags) {
         EXPECT_EQ(0, gr_CheckNbfFlagAll(adFlagTol, 1e-6, pz.get()));
     }
     return pz;
@@ -89,6 +91,23 @@ Surface CurvedSheet()
     return SeededNet(8, 1.3, [](double s, double t) {
         return P3{-0.5 + 10.0 * s, -0.5 + 10.0 * t, -0.5 + 0.1 * std::sin(5.0 * s) * std::cos(4.0 * t)};
     });
+}
+
+// The wall as a reader hands it over, its flags not decided yet.
+Surface CurvedWallUndecided()
+{
+    return SeededNet(
+        8, 0.9,
+        [](double s, double t) {
+            return P3{4.5 + 0.6 * std::sin(7.0 * s) + 0.9 * (t - 0.5), -1.0 + 11.0 * s, -3.0 + 6.0 * t};
+        },
+        false);
+}
+
+// The open/closed, pole and rational flags of a surface record.
+std::array<int32_t, 6> Flags(const NF_SURFACE* pz)
+{
+    return {pz->uclsflg, pz->vclsflg, pz->upolflg, pz->vpolflg, pz->uratflg, pz->vratflg};
 }
 
 // Curves whose ends meet within dJoin chained into branches.
@@ -242,6 +261,80 @@ TEST_F(Ssi2Pairs, TightTolerancesKeepTheCurvesOnBothSurfaces)
         void* pv = apz;
         ax_free(&pv);
     }
+}
+
+// Surfaces whose flags are not decided yet are intersected as copies on
+// which they are: the curves are those of the decided surfaces, in either
+// role, and the caller's records keep their flags undecided.
+TEST_F(Ssi2Pairs, UndecidedFlagsAreDecidedOnACopy)
+{
+    const double adTol[3] = {1e-6, 1e-12, 1e-5};
+    const double dTol = 1e-6;
+    for (const bool bWallDivided : {false, true}) {
+        SCOPED_TRACE(bWallDivided ? "wall divided" : "wall reference");
+        Surface pzSheet = WavyNet(), pzWall = CurvedWallUndecided();
+        ASSERT_TRUE(pzSheet && pzWall);
+        const std::array<int32_t, 6> aiBefore = Flags(pzWall.get());
+        ASSERT_EQ(-1, aiBefore[0]);
+        NF_SURFACE* pzDiv = bWallDivided ? pzWall.get() : pzSheet.get();
+        NF_SURFACE* pzRef = bWallDivided ? pzSheet.get() : pzWall.get();
+        NW_CURVE** apz = nullptr;
+        int n = 0;
+        ASSERT_EQ(0, int_Ssi2SurfSurfIntersect(adTol, dTol, pzDiv, pzRef, &apz, &n));
+        EXPECT_TRUE(Flags(pzWall.get()) == aiBefore);
+        EXPECT_EQ(nullptr, pzWall->mmbox);
+        EXPECT_EQ(1, CountBranches(apz, n, 1e-5));
+        double dWorst = 0.0;
+        for (int i = 0; i < n; ++i)
+            for (const P3& p : Samples(apz[i], 200))
+                dWorst = std::max({dWorst, Gap(pzDiv, p), Gap(pzRef, p)});
+        EXPECT_LT(dWorst, dTol);
+        for (int i = 0; i < n; ++i)
+            nwFreNbs(&apz[i]);
+        void* pv = apz;
+        ax_free(&pv);
+    }
+}
+
+// Without a current model the intersection takes its tolerances from its
+// arguments and the angle a model starts with: the same pairs give curves
+// on both surfaces.
+TEST(Ssi2WithoutModel, CurvesLieOnBothSurfaces)
+{
+    _AX_MODEL* pzSaved = ax_GetModel();
+    ax_SetModel(nullptr);
+    const double adTol[3] = {1e-6, 1e-12, 1e-5};
+    const struct {
+        const char* acName;
+        std::function<Surface()> fnDiv, fnRef;
+        double dTol;
+        int nBranch;
+    } azCase[] = {
+        {"Wall", WavyNet, CurvedWall, 1e-6, 1},
+        {"Sheet", WavyNet, CurvedSheet, 1e-6, 2},
+        {"CrossingCylinders", [] { return FromCylinder(Cylinder({0, 0, -2}, kZ, kX, 1.0, 0.0, 4.0)); },
+         [] { return FromCylinder(Cylinder({-2, 0, 0.3}, kX, kY, 0.6, 0.0, 4.0)); }, 1e-4, 2},
+    };
+    for (const auto& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        Surface pzDiv = c.fnDiv(), pzRef = c.fnRef();
+        ASSERT_TRUE(pzDiv && pzRef);
+        NW_CURVE** apz = nullptr;
+        int n = 0;
+        EXPECT_EQ(0, int_Ssi2SurfSurfIntersect(adTol, c.dTol, pzDiv.get(), pzRef.get(), &apz, &n));
+        EXPECT_EQ(c.nBranch, CountBranches(apz, n, 1e-5));
+        double dWorst = 0.0;
+        for (int i = 0; i < n; ++i)
+            for (const P3& p : Samples(apz[i], 200))
+                dWorst = std::max({dWorst, Gap(pzDiv.get(), p), Gap(pzRef.get(), p)});
+        EXPECT_LT(dWorst, c.dTol);
+        for (int i = 0; i < n; ++i)
+            nwFreNbs(&apz[i]);
+        void* pv = apz;
+        ax_free(&pv);
+        erClear();
+    }
+    ax_SetModel(pzSaved);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,7 +6,6 @@
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_geometry/interface/query/curve_on_surface/ax_scstpt.h"
 #include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
-#include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
 #include "vuq_geometry/interface/utility/gm_SamplePointsOnCurve.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -111,7 +110,7 @@ int st_ClassifyPoint(const KitSsi2Option& zOption, double dScale, const double a
                                nfSfPrp1(pzRefNbf, adP, adUv[0], adUv[1], adFoot, &adUv[0], &adUv[1], &dDist,
                                         &iBoundary));
         } else if (iType == 1 || iType == 2 || iType == 4 || iType == 6 || adStartUv == nullptr) {
-            st_RaiseIfPositive(acName, "gm_AttachAnalyticSurface", gm_AttachAnalyticSurface(adTol, pzRefNbf));
+            st_RaiseIfPositive(acName, "gm_AttachAnalyticSurface", st_AttachAnalyticSurface(adTol, zOption.m_dTolAngleDeg, pzRefNbf));
             int iStatus = 0;
             st_RaiseIfPositive(acName, "nfSfPrp0",
                                nfSfPrp0(pzRefNbf, adP, adFoot, &adUv[0], &adUv[1], &dDist, &iStatus));
