@@ -190,12 +190,10 @@ TEST_P(Ssi2Pairs, CurvesLieOnBothSurfacesAndCoverWhereTheyMeet)
     }
 }
 
-// A plane across a torus at and beside the tube's seam: both circles, in
-// either role of the two surfaces, for the kernel's torus and an exact one
-// built from its control net, both with the seam on the inner equator. At
-// z = 0 one circle runs along the seam and the other past corners of the
-// plane's patches that lie on the torus.
-TEST_F(Ssi2Pairs, PlanesThroughATorusGiveBothCircles)
+// The planes through a torus, each circle once, on both surfaces and as
+// long as it is: every case but the one with the seam on the outer equator,
+// z = 0.1 and the plane divided, or only that one.
+void ExpectPlanesThroughATorus(double dTol, bool bOuterSeamCase)
 {
     const double R = 2.0, r = 0.5;
     const struct {
@@ -203,27 +201,56 @@ TEST_F(Ssi2Pairs, PlanesThroughATorusGiveBothCircles)
         std::function<Surface()> fnTorus;
     } azTorus[] = {
         {"KernelTorus", [=] { return Torus(R, r); }},
-        {"ExactTorus", [=] { return ExactTorus({0, 0, 0}, R, r, M_PI); }},
+        {"SeamInside", [=] { return ExactTorus({0, 0, 0}, R, r, M_PI); }},
+        {"SeamOutside", [=] { return ExactTorus({0, 0, 0}, R, r, 0.0); }},
+        {"SeamAbove", [=] { return ExactTorus({0, 0, 0}, R, r, 1.0); }},
     };
-    for (const auto& t : azTorus)
+    for (int iTorus = 0; iTorus < 4; ++iTorus)
         for (double h : {0.0, 0.1})
             for (bool bPlaneDivided : {false, true}) {
-                SCOPED_TRACE(::testing::Message() << t.acName << " z = " << h << (bPlaneDivided ? " plane" : " torus")
-                                                  << " divided");
+                const auto& t = azTorus[iTorus];
+                const bool bOuterSeam = iTorus == 2 && h > 0.0 && bPlaneDivided;
+                if (bOuterSeam != bOuterSeamCase)
+                    continue;
+                SCOPED_TRACE(::testing::Message() << t.acName << " z = " << h << " dTol " << dTol
+                                                  << (bPlaneDivided ? " plane" : " torus") << " divided");
                 Surface pzTorus = t.fnTorus(), pzPlane = FromPlane(Plane({0, 0, h}, kZ, kX, 4.0));
                 ASSERT_TRUE(pzTorus && pzPlane);
                 NW_CURVE** apz = nullptr;
                 int n = 0;
-                ASSERT_EQ(0, int_Ssi2SurfSurfIntersect(kTol, m_dTol, bPlaneDivided ? pzPlane.get() : pzTorus.get(),
+                ASSERT_EQ(0, int_Ssi2SurfSurfIntersect(kTol, dTol, bPlaneDivided ? pzPlane.get() : pzTorus.get(),
                                                        bPlaneDivided ? pzTorus.get() : pzPlane.get(), &apz, &n));
                 const double d = std::sqrt(r * r - h * h);
                 ExpectEachBranchOnce(apz, n, TorusDist(R, r), PlaneDist({0, 0, h}, kZ),
-                                     {CircleZ({0, 0, h}, R + d), CircleZ({0, 0, h}, R - d)}, 10 * m_dTol);
+                                     {CircleZ({0, 0, h}, R + d), CircleZ({0, 0, h}, R - d)}, 10 * dTol);
+                double dLength = 0.0;
+                for (int i = 0; i < n; ++i)
+                    dLength += Length(apz[i]);
+                EXPECT_NEAR(2 * M_PI * (R + d) + 2 * M_PI * (R - d), dLength, 1e-3);
                 for (int i = 0; i < n; ++i)
                     nwFreNbs(&apz[i]);
                 void* pv = apz;
                 ax_free(&pv);
             }
+}
+
+// A plane across a torus at and beside the tube's seam: both circles, in
+// either role of the two surfaces, for the kernel's torus and exact ones
+// built from their control nets with the tube's seam on the inner equator,
+// on the outer one and between them. At z = 0 one circle runs along the
+// seam of the first two and the other past corners of the plane's patches
+// that lie on the torus.
+TEST_F(Ssi2Pairs, PlanesThroughATorusGiveBothCircles)
+{
+    ExpectPlanesThroughATorus(m_dTol, false);
+}
+
+// With the seam on the outer equator, z = 0.1 and the plane divided, the
+// graph near the corner of the torus's seams comes in pieces that no chain
+// joins, and the outer circle is lost but for a short stretch.
+TEST_F(Ssi2Pairs, DISABLED_PlaneBesideTheOuterSeamGivesTheOuterCircle)
+{
+    ExpectPlanesThroughATorus(m_dTol, true);
 }
 
 // At an intersection tolerance of 1e-5 and tighter the curves stay on both
