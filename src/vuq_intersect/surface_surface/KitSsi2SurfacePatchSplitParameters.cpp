@@ -35,6 +35,7 @@
 
 #include "vecmath/hx_box.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -99,6 +100,32 @@ bool st_CurveMeetsBox(const char* acName, const KitSsi2Option& zOption, const NW
 bool st_IsOnVertex(const KitSsi2VertexPtr& pzVtx)
 {
     return !pzVtx.IsNull() && pzVtx->m_iClass == PC::PC_ON;
+}
+
+// The longest row of the control net along eDir (0: u); no iso-curve of
+// the surface in that direction is longer.
+double st_NetLength(const NF_SURFACE* pzNbf, int eDir)
+{
+    const int nu = pzNbf->ucpnt, nv = pzNbf->vcpnt;
+    const int nAlong = eDir == 0 ? nu : nv, nAcross = eDir == 0 ? nv : nu;
+    double dMax = 0.0;
+    for (int j = 0; j < nAcross; ++j) {
+        double dLen = 0.0;
+        for (int i = 1; i < nAlong; ++i) {
+            const int a = eDir == 0 ? (i - 1) + j * nu : j + (i - 1) * nu;
+            const int b = eDir == 0 ? i + j * nu : j + i * nu;
+            const double* p = pzNbf->cpnt + 4 * a;
+            const double* q = pzNbf->cpnt + 4 * b;
+            double d2 = 0.0;
+            for (int k = 0; k < 3; ++k) {
+                const double x = q[k] / q[3] - p[k] / p[3];
+                d2 += x * x;
+            }
+            dLen += std::sqrt(d2);
+        }
+        dMax = std::max(dMax, dLen);
+    }
+    return dMax;
 }
 
 // Whether the curve meets one of the curves at all.
@@ -390,6 +417,17 @@ void KitSsi2SurfacePatch::CalculateSplitParametersForInternalCurve(const KitSsi2
         KXU_ASSERT(pbFound != NULL && pzRef != NULL);
         if (HasKnownIntersection())
             return;
+        // The rough search tells points apart no finer than its size limit:
+        // a patch thinner than that across a boundary on the reference
+        // surface holds no curve it could tell from the one along it.
+        const double dResolution = 3.0 * zOption.m_adTol[0] / zOption.m_dTanTolAngle;
+        for (int b = 0; b < 4; ++b) {
+            const int c0b = KitSsi2Util::GetBoundaryCornerId(b, 0), c1b = KitSsi2Util::GetBoundaryCornerId(b, 1);
+            const bool bOn = m_aeBoundaryClass[b] == CC_ON ||
+                             (st_IsOnVertex(m_apzCornerVtx[c0b]) && st_IsOnVertex(m_apzCornerVtx[c1b]));
+            if (bOn && st_NetLength(m_pzNbf, b < 2 ? 1 : 0) < 2.0 * dResolution)
+                return;
+        }
         na::SurfaceHolder zCopy;
         ST_KIT_SSI2_CALL(acName, "nfCpyNbf", nfCpyNbf(m_pzNbf, zCopy.Out()));
         const KitSsi2Uv c0 = KitSsi2Util::GetNbfCornerUv(m_pzNbf, 0);

@@ -110,6 +110,54 @@ std::array<int32_t, 6> Flags(const NF_SURFACE* pz)
     return {pz->uclsflg, pz->vclsflg, pz->upolflg, pz->vpolflg, pz->uratflg, pz->vratflg};
 }
 
+// Two bowls about (4.5, 4.5): z = 0.02 r^2 over [0, 9]^2 and a steeper one,
+// z = 0.024 r^2, lowered until it lies 0.004 below the first at the
+// centre, so that they meet at about half a degree in a loop of radius
+// about 1.
+P3 PointAt(NF_SURFACE* pz, double u, double v, P3* pDu = nullptr, P3* pDv = nullptr)
+{
+    const ZB_TOL zTol{1e-9, 1e-18, 1e-6};
+    P3 p{}, du{}, dv{};
+    EXPECT_EQ(0, nfGtPtVc(&zTol, 3, u, v, pz, p.data(), du.data(), dv.data()));
+    if (pDu != nullptr)
+        *pDu = du;
+    if (pDv != nullptr)
+        *pDv = dv;
+    return p;
+}
+// The height of the surface over (4.5, 4.5), by Newton's method on (u, v).
+double HeightAtCentre(NF_SURFACE* pz)
+{
+    double u = 0.5, v = 0.5;
+    for (int i = 0; i < 30; ++i) {
+        P3 du{}, dv{};
+        const P3 p = PointAt(pz, u, v, &du, &dv);
+        const double fx = p[0] - 4.5, fy = p[1] - 4.5, det = du[0] * dv[1] - du[1] * dv[0];
+        u -= (fx * dv[1] - fy * dv[0]) / det;
+        v -= (du[0] * fy - du[1] * fx) / det;
+    }
+    return PointAt(pz, u, v)[2];
+}
+Surface ShallowBowl()
+{
+    return SeededNet(10, 0.4, [](double s, double t) {
+        const double x = 9.0 * s, y = 9.0 * t;
+        return P3{x, y, 0.02 * ((x - 4.5) * (x - 4.5) + (y - 4.5) * (y - 4.5))};
+    });
+}
+Surface SteepBowl(double dz)
+{
+    return SeededNet(8, 2.1, [dz](double s, double t) {
+        const double x = -0.5 + 10.0 * s, y = -0.5 + 10.0 * t;
+        return P3{x, y, 0.024 * ((x - 4.5) * (x - 4.5) + (y - 4.5) * (y - 4.5)) + dz};
+    });
+}
+Surface SteepBowlBelow()
+{
+    Surface pzShallow = ShallowBowl(), pzSteep = SteepBowl(0.0);
+    return SteepBowl(HeightAtCentre(pzShallow.get()) - HeightAtCentre(pzSteep.get()) - 0.004);
+}
+
 // Curves whose ends meet within dJoin chained into branches.
 int CountBranches(NW_CURVE* const* apz, int n, double dJoin)
 {
@@ -269,6 +317,7 @@ TEST_F(Ssi2Pairs, TightTolerancesKeepTheCurvesOnBothSurfaces)
         {"WallAt1e-6", WavyNet, CurvedWall, 1e-6, 1},
         {"WallAt1e-5", WavyNet, CurvedWall, 1e-5, 1},
         {"SheetAt1e-6", WavyNet, CurvedSheet, 1e-6, 2},
+        {"BowlsAt1e-6", ShallowBowl, SteepBowlBelow, 1e-6, 1},
     };
     for (const auto& c : azCase) {
         SCOPED_TRACE(c.acName);
