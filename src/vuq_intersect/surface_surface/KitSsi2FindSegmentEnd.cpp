@@ -13,7 +13,10 @@
 
 #include "nurbs/ac/ac_curve.h"
 #include "nurbs/analysis/na_record_holder.h"
+#include "nurbs/analysis/na_surface_projection.h"
 #include "nurbs/nf/nf_project.h"
+#include "nurbs/zb/er_stack.h"
+#include "nurbs/nw/nw_eval.h"
 #include "nurbs/nw/nw_split.h"
 #include "nurbs/zb/zb_box.h"
 #include "nurbs/zb/zb_record.h"
@@ -26,6 +29,11 @@
 namespace vuq {
 
 namespace {
+
+// A middle this many intersection tolerances off, and this share of the
+// piece's chord, counts as clearly off the surface.
+const double c_dClearlyOff = 100.0;
+const double c_dClearlyOffShare = 0.01;
 
 double st_Dist(const double a[3], const double b[3])
 {
@@ -146,6 +154,35 @@ int KitSsi2Util::FindSegmentEnd(const KitSsi2Option& zOption, NF_SURFACE* pzSurf
                     st_RaiseCall(acName, iRcProject, "nfSfPrp0", __FILE__, __LINE__);
                 if (dDist > dTol)
                     break;
+            }
+            // A piece whose middle lies clearly off the surface, seen from
+            // the foot of its start, is off it: the walk along it, which
+            // would confirm that by a search over the whole surface, is
+            // not needed.
+            {
+                double t0 = 0.0, t1 = 0.0, adMid[3], adFoot[3], u = 0.0, v = 0.0, dMid = 0.0;
+                int iBoundary = 0;
+                ST_KIT_SSI2_CALL(acName, "ac_GetNbcStartParam", ac_GetNbcStartParam(zPiece.Get(), &t0));
+                ST_KIT_SSI2_CALL(acName, "ac_GetNbcEndParam", ac_GetNbcEndParam(zPiece.Get(), &t1));
+                ST_KIT_SSI2_CALL(acName, "nwGtPtVc",
+                                 nwGtPtVc(&zTol, 0, 0.5 * (t0 + t1), zPiece.Get(), adMid, nullptr, nullptr));
+                if (nfSfPrp1(pzSurface, adMid, adStartUv[0], adStartUv[1], adFoot, &u, &v, &dMid, &iBoundary) > 0) {
+                    erClear();
+                    dMid = 0.0;
+                }
+                if (dMid > c_dClearlyOff * dTol && dMid > c_dClearlyOffShare * st_Dist(adStart, adEnd))
+                    break;
+                // Off as seen from the start: the search over the whole
+                // surface alone tells.
+                if (dMid > c_dClearlyOff * dTol) {
+                    int iStatus = 0;
+                    if (nfSfPrp0(pzSurface, adMid, adFoot, &u, &v, &dMid, &iStatus) > 0) {
+                        erClear();
+                        dMid = 0.0;
+                    }
+                    if (dMid > c_dClearlyOff * dTol)
+                        break;
+                }
             }
             int bOnSurface = 0;
             ST_KIT_SSI2_CALL(acName, "gm_CheckCurveOnSurf4",

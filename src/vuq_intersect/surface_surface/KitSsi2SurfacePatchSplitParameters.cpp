@@ -260,14 +260,22 @@ void KitSsi2SurfacePatch::CalculateSubdivideParametersByIntPoints(const KitSsi2O
         KitSsi2IntPntList vzTouchKept;
         int iTouchBoundary = -1;
         for (int b = 0; b < 4; ++b) {
-            na::CurveHolder zCurve(st_Boundary(acName, m_pzNbf, b));
-            if (st_IsShortCurve(zOption, zCurve.Get()) || !st_CurveMeetsBox(acName, zOption, zCurve.Get(), adRefBox))
+            KitSsi2BoundaryResult& zResult = *m_apzBoundaryResult[b];
+            if (!zResult.bIntDone) {
+                na::CurveHolder zCurve(st_Boundary(acName, m_pzNbf, b));
+                zResult.bIntSkipped = st_IsShortCurve(zOption, zCurve.Get()) ||
+                                      !st_CurveMeetsBox(acName, zOption, zCurve.Get(), adRefBox);
+                if (!zResult.bIntSkipped)
+                    st_IntersectSurfCurv(zOption, pzRefNbf, pzRef->m_pzPoleTrimmedNbf, adRefBox, zCurve.Get(), 2,
+                                         &zResult.vzInt, &zResult.vzTouch, &zResult.bOnSurf,
+                                         pzRef->m_pzSurfAllSegMMBox);
+                zResult.bIntDone = true;
+            }
+            if (zResult.bIntSkipped)
                 continue;
-            KitSsi2IntPntList vzInt, vzTouch;
-            bool bOnSurf = false;
-            st_IntersectSurfCurv(zOption, pzRefNbf, pzRef->m_pzPoleTrimmedNbf, adRefBox, zCurve.Get(), 2, &vzInt,
-                                 &vzTouch, &bOnSurf, pzRef->m_pzSurfAllSegMMBox);
-            if (bOnSurf) {
+            const KitSsi2IntPntList& vzInt = zResult.vzInt;
+            const KitSsi2IntPntList& vzTouch = zResult.vzTouch;
+            if (zResult.bOnSurf) {
                 m_aeBoundaryClass[b] = CC_ON;
                 continue;
             }
@@ -303,9 +311,17 @@ void KitSsi2SurfacePatch::CalculateSplitParametersByClassification(const KitSsi2
         na::CurveVector zCurve;
         for (int b = 0; b < 4; ++b) {
             zCurve.v.push_back(st_Boundary(acName, m_pzNbf, b));
-            if (m_aeBoundaryClass[b] == -1)
-                m_aeBoundaryClass[b] = st_ClassifyNbcBySamplePoints(zOption, zCurve.v[b], pzRefNbf, pzRef->m_bIsSpiral,
-                                                                    &abFoundInterfere[b], &m_abMayIntRefSrf[b]);
+            if (m_aeBoundaryClass[b] == -1) {
+                KitSsi2BoundaryResult& zResult = *m_apzBoundaryResult[b];
+                if (!zResult.bDone) {
+                    zResult.eClass = st_ClassifyNbcBySamplePoints(zOption, zCurve.v[b], pzRefNbf, pzRef->m_bIsSpiral,
+                                                                  &zResult.bFoundInterfere, &zResult.bMayIntRefSrf);
+                    zResult.bDone = true;
+                }
+                m_aeBoundaryClass[b] = zResult.eClass;
+                abFoundInterfere[b] = zResult.bFoundInterfere;
+                m_abMayIntRefSrf[b] = zResult.bMayIntRefSrf;
+            }
             if (m_aeBoundaryClass[b] == CC_NEED_SUBDIVIDE) {
                 *peFixedDirToSplit = st_DirOfBoundary(b);
                 *pdParamToSplit = GetCenterUv()[*peFixedDirToSplit];
