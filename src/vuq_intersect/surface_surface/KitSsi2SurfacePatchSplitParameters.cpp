@@ -314,8 +314,19 @@ void KitSsi2SurfacePatch::CalculateSplitParametersByClassification(const KitSsi2
             if (m_aeBoundaryClass[b] == -1) {
                 KitSsi2BoundaryResult& zResult = *m_apzBoundaryResult[b];
                 if (!zResult.bDone) {
+                    // The corner the boundary curve starts at is a vertex
+                    // of this patch, or of the one leaf below it that
+                    // holds the corner, whenever it is made: made now, it
+                    // gives the first sample.
+                    static const int c_aiStartCorner[4] = {0, 2, 0, 1};
+                    KitSsi2VertexPtr& pzStart = m_apzCornerVtx[c_aiStartCorner[b]];
+                    if (pzStart.IsNull())
+                        pzStart = st_CreateSsi2Vertex(zOption, m_pzNbf,
+                                                      KitSsi2Util::GetNbfCornerUv(m_pzNbf, c_aiStartCorner[b]).data(),
+                                                      pzRefNbf, pzRef->m_bIsSpiral);
                     zResult.eClass = st_ClassifyNbcBySamplePoints(zOption, zCurve.v[b], pzRefNbf, pzRef->m_bIsSpiral,
-                                                                  &zResult.bFoundInterfere, &zResult.bMayIntRefSrf);
+                                                                  &zResult.bFoundInterfere, &zResult.bMayIntRefSrf,
+                                                                  pzStart.Get());
                     zResult.bDone = true;
                 }
                 m_aeBoundaryClass[b] = zResult.eClass;

@@ -172,7 +172,7 @@ KitSsi2VertexPtr st_CreateSsi2Vertex(const KitSsi2Option& zOption, const NF_SURF
 }
 
 int st_ClassifyNbcBySamplePoints(const KitSsi2Option& zOption, NW_CURVE* pzCurve, NF_SURFACE* pzRefNbf,
-                                 bool bIsSpiral, bool* pbFoundInterfere, bool* pbMayIntRefSrf)
+                                 bool bIsSpiral, bool* pbFoundInterfere, bool* pbMayIntRefSrf, const KitSsi2Vertex* pzStartVtx)
 {
     static const char* const acName = "st_ClassifyNbcBySamplePoints";
     return KXU_GUARD(acName, [&]() -> int {
@@ -203,9 +203,16 @@ int st_ClassifyNbcBySamplePoints(const KitSsi2Option& zOption, NW_CURVE* pzCurve
         for (size_t i = 0; i < n; ++i) {
             ST_KIT_SSI2_CALL(acName, "ax_gtptvc",
                              ax_gtptvc(adTol, 0, zParam.p[i], pzCurve, vadPoint[i].data(), nullptr, nullptr));
-            const double* adStart = i > 0 ? vadFootUv[i - 1].data() : nullptr;
-            const int ePoint = st_ClassifyPoint(zOption, -1.0, vadPoint[i].data(), adStart, pzRefNbf, bIsSpiral,
-                                                vadFootUv[i].data(), nullptr);
+            int ePoint = 0;
+            if (i == 0 && pzStartVtx != nullptr) {
+                // The vertex's point is this one, classified the same way.
+                ePoint = pzStartVtx->m_iClass;
+                vadFootUv[i] = {pzStartVtx->m_adUvRef[0], pzStartVtx->m_adUvRef[1]};
+            } else {
+                const double* adStart = i > 0 ? vadFootUv[i - 1].data() : nullptr;
+                ePoint = st_ClassifyPoint(zOption, -1.0, vadPoint[i].data(), adStart, pzRefNbf, bIsSpiral,
+                                          vadFootUv[i].data(), nullptr);
+            }
             if (ePoint < 0 || ePoint > 3)
                 KXU_THROW("invalid ePoint");
             viClass[i] = ePoint;
