@@ -15,6 +15,7 @@
 #include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
 #include "vuq_geometry/interface/curve_group/gm_BreakNbcGroupByTerminal.h"
 #include "vuq_geometry/interface/plane_box/gm_IntPlanePlane.h"
+#include "vuq_geometry/interface/query/tolerances/gm_ThreadTolerances.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "mox_utility/base/KxuGuard.h"
@@ -309,6 +310,12 @@ int st_Entry(const char* acName, const double adTol[3], double dTol, NF_SURFACE*
         // or huge values (a NaN box never shrinks).
         if (!st_IsFiniteInput(pzDivSurf, pzRefSurf, zDivFace) || !st_IsFiniteInput(pzDivSurf, pzRefSurf, zRefFace))
             throw KxuRuntimeErrorWithMsg("non-finite geometry", __FILE__, __LINE__);
+        // The kernel's NURBS routines, the projections above all, work at
+        // the calling thread's tolerances: for this call those of the
+        // arguments (where the thread's cannot take them, its own stay).
+        gmThreadTolerances zThreadTol;
+        if (!zThreadTol.Set(adTol))
+            erClear();
         na::SurfaceHolder zDivCopy, zRefCopy;
         const bool bSame = pzDivSurf == pzRefSurf;
         pzDivSurf = st_WithDecidedFlags(acName, adTol, dTol, pzDivSurf, &zDivCopy);

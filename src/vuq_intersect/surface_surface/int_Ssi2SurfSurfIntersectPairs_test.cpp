@@ -6,6 +6,7 @@
 #include "vuq_intersect/surface_surface/SsiPairTestSupport.h"
 
 #include "gr_geometry/routines/evaluation/gr_CheckNbfFlagAll.h"
+#include "nurbs/analysis/na_tol_scope.h"
 
 #include "vuq_env/environment/ax_KernelTestSupport.h"
 #include "vuq_access/model_data/ax_ModelData.h"
@@ -337,6 +338,37 @@ TEST_F(Ssi2Pairs, TightTolerancesKeepTheCurvesOnBothSurfaces)
         void* pv = apz;
         ax_free(&pv);
     }
+}
+
+// The intersection works at the tolerances it is given, whatever the
+// calling thread's NURBS tolerances are (here those a model starts with,
+// far coarser), and leaves the thread's as they were.
+TEST_F(Ssi2Pairs, ArgumentsNotTheThreadSetThePointTolerance)
+{
+    const double adTol[3] = {1e-6, 1e-12, 1e-5};
+    const double dTol = 1e-6;
+    Surface pzDiv = WavyNet(), pzRef = CurvedWall();
+    ASSERT_TRUE(pzDiv && pzRef);
+    NW_CURVE** apz = nullptr;
+    int n = 0;
+    {
+        na::ThreadTolScope zKeep;
+        const double adCoarse[3] = {1e-4, 1e-12, 5e-3};
+        ASSERT_EQ(0, na::SetTolerances(adCoarse));
+        ASSERT_EQ(0, int_Ssi2SurfSurfIntersect(adTol, dTol, pzDiv.get(), pzRef.get(), &apz, &n));
+        EXPECT_EQ(1e-4, zbGetPntTol());
+        EXPECT_EQ(5e-3, zbGetFitTol());
+    }
+    EXPECT_EQ(1, CountBranches(apz, n, 1e-5));
+    double dWorst = 0.0;
+    for (int i = 0; i < n; ++i)
+        for (const P3& p : Samples(apz[i], 200))
+            dWorst = std::max({dWorst, Gap(pzDiv.get(), p), Gap(pzRef.get(), p)});
+    EXPECT_LT(dWorst, dTol);
+    for (int i = 0; i < n; ++i)
+        nwFreNbs(&apz[i]);
+    void* pv = apz;
+    ax_free(&pv);
 }
 
 // Surfaces whose flags are not decided yet are intersected as copies on
