@@ -239,12 +239,17 @@ TEST_P(Ssi2Pairs, CurvesLieOnBothSurfacesAndCoverWhereTheyMeet)
     }
 }
 
-// The planes through a torus, each circle once, on both surfaces and as
-// long as it is: every case but the one with the seam on the outer equator,
-// z = 0.1 and the plane divided, or only that one.
-void ExpectPlanesThroughATorus(double dTol, bool bOuterSeamCase)
+// A plane across a torus at and beside the tube's seam: both circles, in
+// either role of the two surfaces, for the kernel's torus and exact ones
+// built from their control nets with the tube's seam on the inner equator,
+// on the outer one and between them, each circle once and as long as it is.
+// At z = 0 one circle runs along the seam of the first two and the other
+// past corners of the plane's patches that lie on the torus; beside the
+// outer seam the circle passes close to the corner where both seams of the
+// torus meet.
+TEST_F(Ssi2Pairs, PlanesThroughATorusGiveBothCircles)
 {
-    const double R = 2.0, r = 0.5;
+    const double dTol = m_dTol, R = 2.0, r = 0.5;
     const struct {
         const char* acName;
         std::function<Surface()> fnTorus;
@@ -258,9 +263,6 @@ void ExpectPlanesThroughATorus(double dTol, bool bOuterSeamCase)
         for (double h : {0.0, 0.1})
             for (bool bPlaneDivided : {false, true}) {
                 const auto& t = azTorus[iTorus];
-                const bool bOuterSeam = iTorus == 2 && h > 0.0 && bPlaneDivided;
-                if (bOuterSeam != bOuterSeamCase)
-                    continue;
                 SCOPED_TRACE(::testing::Message() << t.acName << " z = " << h << " dTol " << dTol
                                                   << (bPlaneDivided ? " plane" : " torus") << " divided");
                 Surface pzTorus = t.fnTorus(), pzPlane = FromPlane(Plane({0, 0, h}, kZ, kX, 4.0));
@@ -281,25 +283,6 @@ void ExpectPlanesThroughATorus(double dTol, bool bOuterSeamCase)
                 void* pv = apz;
                 ax_free(&pv);
             }
-}
-
-// A plane across a torus at and beside the tube's seam: both circles, in
-// either role of the two surfaces, for the kernel's torus and exact ones
-// built from their control nets with the tube's seam on the inner equator,
-// on the outer one and between them. At z = 0 one circle runs along the
-// seam of the first two and the other past corners of the plane's patches
-// that lie on the torus.
-TEST_F(Ssi2Pairs, PlanesThroughATorusGiveBothCircles)
-{
-    ExpectPlanesThroughATorus(m_dTol, false);
-}
-
-// With the seam on the outer equator, z = 0.1 and the plane divided, the
-// graph near the corner of the torus's seams comes in pieces that no chain
-// joins, and the outer circle is lost but for a short stretch.
-TEST_F(Ssi2Pairs, DISABLED_PlaneBesideTheOuterSeamGivesTheOuterCircle)
-{
-    ExpectPlanesThroughATorus(m_dTol, true);
 }
 
 // At an intersection tolerance of 1e-5 and tighter the curves stay on both

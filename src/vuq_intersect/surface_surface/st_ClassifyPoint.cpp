@@ -15,9 +15,11 @@
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/analysis/na_surface_projection.h"
 #include "nurbs/nf/nf_project.h"
+#include "nurbs/zb/er_stack.h"
 
 #include "vecmath/hx_vector.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -118,6 +120,37 @@ int st_ClassifyPoint(const KitSsi2Option& zOption, double dScale, const double a
             st_RaiseIfPositive(acName, "nfSfPrp1",
                                nfSfPrp1(pzRefNbf, adP, adStartUv[0], adStartUv[1], adFoot, &adUv[0], &adUv[1], &dDist,
                                         &iBoundary));
+        }
+        // A foot on the seam of a closed direction may be where a local
+        // search stopped rather than the foot: the search from the seam's
+        // other side tells.
+        if (!bIsSpiral) {
+            double adRange[4];
+            KitSsi2Util::GetSurfParamRange(pzRefNbf, adRange);
+            for (int iDir = 0; iDir < 2; ++iDir) {
+                int iFlag = 0;
+                if (ac_GetNbfOpnCls(pzRefNbf, iDir, &iFlag) != 0 || (iFlag != 1 && iFlag != 2))
+                    continue;
+                const double lo = adRange[iDir], hi = adRange[2 + iDir];
+                const double dTolP = std::max(adTol[1], 1e-9 * (hi - lo));
+                const bool bLo = adUv[iDir] - lo <= dTolP, bHi = hi - adUv[iDir] <= dTolP;
+                if (!bLo && !bHi)
+                    continue;
+                double adStart[2] = {adUv[0], adUv[1]}, adFoot2[3], adUv2[2], dDist2 = 0.0;
+                adStart[iDir] = bLo ? hi : lo;
+                int iBoundary2 = 0;
+                if (nfSfPrp1(pzRefNbf, adP, adStart[0], adStart[1], adFoot2, &adUv2[0], &adUv2[1], &dDist2,
+                             &iBoundary2) > 0) {
+                    erClear();
+                    continue;
+                }
+                if (dDist2 < dDist) {
+                    std::copy(adFoot2, adFoot2 + 3, adFoot);
+                    adUv[0] = adUv2[0];
+                    adUv[1] = adUv2[1];
+                    dDist = dDist2;
+                }
+            }
         }
         if (adFootUv != nullptr) {
             adFootUv[0] = adUv[0];
