@@ -155,10 +155,11 @@ int KitSsi2Util::FindSegmentEnd(const KitSsi2Option& zOption, NF_SURFACE* pzSurf
                 if (dDist > dTol)
                     break;
             }
-            // A piece whose middle lies clearly off the surface, seen from
-            // the foot of its start, is off it: the walk along it, which
-            // would confirm that by a search over the whole surface, is
-            // not needed.
+            // A piece whose middle lies off the surface is off it: the walk
+            // along it, which would find that out by a search over the
+            // whole surface, is not needed. Seen from the foot of its
+            // start a middle far off (and a share of the piece off) is
+            // taken at that.
             {
                 double t0 = 0.0, t1 = 0.0, adMid[3], adFoot[3], u = 0.0, v = 0.0, dMid = 0.0;
                 int iBoundary = 0;
@@ -173,14 +174,15 @@ int KitSsi2Util::FindSegmentEnd(const KitSsi2Option& zOption, NF_SURFACE* pzSurf
                 if (dMid > c_dClearlyOff * dTol && dMid > c_dClearlyOffShare * st_Dist(adStart, adEnd))
                     break;
                 // Off as seen from the start: the search over the whole
-                // surface alone tells.
-                if (dMid > c_dClearlyOff * dTol) {
+                // surface tells; a middle off by more than dTol leaves the
+                // piece off the surface.
+                if (dMid > dTol) {
                     int iStatus = 0;
                     if (nfSfPrp0(pzSurface, adMid, adFoot, &u, &v, &dMid, &iStatus) > 0) {
                         erClear();
                         dMid = 0.0;
                     }
-                    if (dMid > c_dClearlyOff * dTol)
+                    if (dMid > dTol)
                         break;
                 }
             }
