@@ -38,8 +38,10 @@ struct BoundaryGroup {
 // side of the reference surface's normal at the foot point, undetermined
 // when the offset lies within 60 degrees of the tangent plane or the
 // normal cannot be had. adStartUv (optional) seeds the projection of a
-// general surface. adFootUv and piBoundaryPos (optional) get the foot's
-// (u, v) and its position code on the rectangle.
+// general surface; a foot on the seam of a closed direction is sought
+// again from the seam's other side, and the nearer one kept. adFootUv and
+// piBoundaryPos (optional) get the foot's (u, v) and its position code on
+// the rectangle.
 int st_ClassifyPoint(const KitSsi2Option& zOption, double dScale, const double adP[3], const double* adStartUv,
                      NF_SURFACE* pzRefNbf, bool bIsSpiral, double* adFootUv, int* piBoundaryPos);
 // The point class of the surface point at adUv.
