@@ -782,7 +782,8 @@ void st_NodeTangent(const KitSsi2Option& zOption, NF_SURFACE* pzDivSurf, NF_SURF
         st_Cross(aadN[0], aadN[1], adCross);
     // Below a thousandth of a degree the normals no longer tell the way.
     if (bNormals && st_Unit(adCross) > 1.7e-5) {
-        const double dSign = adCross[0] * adAlong[0] + adCross[1] * adAlong[1] + adCross[2] * adAlong[2] < 0.0 ? -1.0 : 1.0;
+        const double dAlong = adCross[0] * adAlong[0] + adCross[1] * adAlong[1] + adCross[2] * adAlong[2];
+        const double dSign = dAlong < 0.0 ? -1.0 : 1.0;
         for (int c = 0; c < 3; ++c)
             adT[c] = dSign * adCross[c];
         return;

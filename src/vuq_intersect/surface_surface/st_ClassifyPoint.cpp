@@ -112,7 +112,8 @@ int st_ClassifyPoint(const KitSsi2Option& zOption, double dScale, const double a
                                nfSfPrp1(pzRefNbf, adP, adUv[0], adUv[1], adFoot, &adUv[0], &adUv[1], &dDist,
                                         &iBoundary));
         } else if (iType == 1 || iType == 2 || iType == 4 || iType == 6 || adStartUv == nullptr) {
-            st_RaiseIfPositive(acName, "gm_AttachAnalyticSurface", st_AttachAnalyticSurface(adTol, zOption.m_dTolAngleDeg, pzRefNbf));
+            st_RaiseIfPositive(acName, "gm_AttachAnalyticSurface",
+                               st_AttachAnalyticSurface(adTol, zOption.m_dTolAngleDeg, pzRefNbf));
             int iStatus = 0;
             st_RaiseIfPositive(acName, "nfSfPrp0",
                                nfSfPrp0(pzRefNbf, adP, adFoot, &adUv[0], &adUv[1], &dDist, &iStatus));
@@ -205,7 +206,8 @@ KitSsi2VertexPtr st_CreateSsi2Vertex(const KitSsi2Option& zOption, const NF_SURF
 }
 
 int st_ClassifyNbcBySamplePoints(const KitSsi2Option& zOption, NW_CURVE* pzCurve, NF_SURFACE* pzRefNbf,
-                                 bool bIsSpiral, bool* pbFoundInterfere, bool* pbMayIntRefSrf, const KitSsi2Vertex* pzStartVtx)
+                                 bool bIsSpiral, bool* pbFoundInterfere, bool* pbMayIntRefSrf,
+                                 const KitSsi2Vertex* pzStartVtx)
 {
     static const char* const acName = "st_ClassifyNbcBySamplePoints";
     return KXU_GUARD(acName, [&]() -> int {
