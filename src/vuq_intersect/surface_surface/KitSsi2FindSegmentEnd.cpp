@@ -30,11 +30,6 @@ namespace vuq {
 
 namespace {
 
-// A middle this many intersection tolerances off, and this share of the
-// piece's chord, counts as clearly off the surface.
-const double c_dClearlyOff = 100.0;
-const double c_dClearlyOffShare = 0.01;
-
 double st_Dist(const double a[3], const double b[3])
 {
     return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
@@ -157,9 +152,7 @@ int KitSsi2Util::FindSegmentEnd(const KitSsi2Option& zOption, NF_SURFACE* pzSurf
             }
             // A piece whose middle lies off the surface is off it: the walk
             // along it, which would find that out by a search over the
-            // whole surface, is not needed. Seen from the foot of its
-            // start a middle far off (and a share of the piece off) is
-            // taken at that.
+            // whole surface, is not needed.
             {
                 double t0 = 0.0, t1 = 0.0, adMid[3], adFoot[3], u = 0.0, v = 0.0, dMid = 0.0;
                 int iBoundary = 0;
@@ -171,8 +164,6 @@ int KitSsi2Util::FindSegmentEnd(const KitSsi2Option& zOption, NF_SURFACE* pzSurf
                     erClear();
                     dMid = 0.0;
                 }
-                if (dMid > c_dClearlyOff * dTol && dMid > c_dClearlyOffShare * st_Dist(adStart, adEnd))
-                    break;
                 // Off as seen from the start: the search over the whole
                 // surface tells; a middle off by more than dTol leaves the
                 // piece off the surface.
