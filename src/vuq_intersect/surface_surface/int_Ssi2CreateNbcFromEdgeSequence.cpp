@@ -502,11 +502,14 @@ NW_CURVE* st_MakeUvChordCurve(const double adH[3], const VertexList& vpzVertex, 
     return zJoined.Release();
 }
 
-// The point of both surfaces in the plane through adC across adT, by
-// Newton's method on (u, v) of both from the given start; false when the
-// iteration does not settle. The surfaces' closed directions wrap.
+// The point of both surfaces in the plane through adC across adT (or, with
+// iFixParam 0 to 3, where that parameter of adUv, u and v of the divided
+// then of the reference surface, is dFixValue), by Newton's method on (u,
+// v) of both from the given start; false when the iteration does not
+// settle. The surfaces' closed directions wrap.
 bool st_IntersectionPointInPlane(const KitSsi2Option& zOption, NF_SURFACE* pzDivSurf, NF_SURFACE* pzRefSurf,
-                                 const double adC[3], const double adT[3], double adUv[4], Point* pzPoint)
+                                 const double adC[3], const double adT[3], double adUv[4], Point* pzPoint,
+                                 int iFixParam = -1, double dFixValue = 0.0)
 {
     NF_SURFACE* apzSurf[2] = {pzDivSurf, pzRefSurf};
     double aadRange[2][4];
@@ -530,9 +533,11 @@ bool st_IntersectionPointInPlane(const KitSsi2Option& zOption, NF_SURFACE* pzDiv
         double adF[4];
         for (int j = 0; j < 3; ++j)
             adF[j] = aadS[0][j] - aadS[1][j];
-        adF[3] = (aadS[0][0] - adC[0]) * adT[0] + (aadS[0][1] - adC[1]) * adT[1] + (aadS[0][2] - adC[2]) * adT[2];
+        adF[3] = iFixParam >= 0 ? adUv[iFixParam] - dFixValue
+                                : (aadS[0][0] - adC[0]) * adT[0] + (aadS[0][1] - adC[1]) * adT[1] +
+                                      (aadS[0][2] - adC[2]) * adT[2];
         const double dGap = std::sqrt(adF[0] * adF[0] + adF[1] * adF[1] + adF[2] * adF[2]);
-        if (dGap < dGoal && std::fabs(adF[3]) < zOption.m_adTol[0]) {
+        if (dGap < dGoal && std::fabs(adF[3]) < (iFixParam >= 0 ? zOption.m_adTol[1] : zOption.m_adTol[0])) {
             for (int j = 0; j < 3; ++j)
                 (*pzPoint)[j] = 0.5 * (aadS[0][j] + aadS[1][j]);
             return true;
@@ -550,6 +555,9 @@ bool st_IntersectionPointInPlane(const KitSsi2Option& zOption, NF_SURFACE* pzDiv
         aadA[3][1] = aadSv[0][0] * adT[0] + aadSv[0][1] * adT[1] + aadSv[0][2] * adT[2];
         aadA[3][2] = 0.0;
         aadA[3][3] = 0.0;
+        if (iFixParam >= 0)
+            for (int c = 0; c < 4; ++c)
+                aadA[3][c] = c == iFixParam ? 1.0 : 0.0;
         aadA[3][4] = -adF[3];
         double dScale = 0.0;
         for (const auto& adRow : aadA)
@@ -623,7 +631,7 @@ void st_StartUv(const double* a, const double* b, const double adRange[4], doubl
 // (from the foot on the reference surface of one that lies on the divided
 // surface only, the bulge of a single chord); false when it cannot be.
 bool st_MoveNodeOntoIntersection(const KitSsi2Option& zOption, NF_SURFACE* pzDivSurf, NF_SURFACE* pzRefSurf,
-                                 const Node& zPrev, const Node& zNext, Node* pzNode)
+                                 const Node& zPrev, const Node& zNext, Node* pzNode, bool bEnd = false)
 {
     double adFoot[3], dDist = 0.0;
     int iStatus = 0;
@@ -640,8 +648,26 @@ bool st_MoveNodeOntoIntersection(const KitSsi2Option& zOption, NF_SURFACE* pzDiv
     for (double& d : adT)
         d /= dLen;
     double adUv[4] = {pzNode->adUvDiv[0], pzNode->adUvDiv[1], pzNode->adUvRef[0], pzNode->adUvRef[1]};
+    // A chain's end on a border of either surface stays on that border.
+    int iFix = -1;
+    double dFix = 0.0;
+    if (bEnd && pzNode->bRefUv) {
+        NF_SURFACE* apzSurf[2] = {pzDivSurf, pzRefSurf};
+        for (int k = 0; k < 2 && iFix < 0; ++k) {
+            double adRange[4];
+            KitSsi2Util::GetSurfParamRange(apzSurf[k], adRange);
+            for (int d = 0; d < 2 && iFix < 0; ++d)
+                for (const double dBound : {adRange[d], adRange[2 + d]})
+                    if (std::fabs(adUv[2 * k + d] - dBound) <= zOption.m_adTol[1]) {
+                        iFix = 2 * k + d;
+                        dFix = dBound;
+                        break;
+                    }
+        }
+    }
     Point zPoint{};
-    if (!st_IntersectionPointInPlane(zOption, pzDivSurf, pzRefSurf, pzNode->p.data(), adT, adUv, &zPoint))
+    if (!st_IntersectionPointInPlane(zOption, pzDivSurf, pzRefSurf, pzNode->p.data(), adT, adUv, &zPoint, iFix,
+                                     dFix))
         return false;
     *pzNode = Node{zPoint, {adUv[0], adUv[1]}, {adUv[2], adUv[3]}, true};
     return true;
@@ -676,7 +702,8 @@ NodeList st_RefineNodes(const KitSsi2Option& zOption, const NodeList& vzNode, NF
         Node zNode = vzIn[i];
         const double dReach = 0.5 * std::min(iPrev != i ? st_Dist(vzIn[i].p, vzIn[iPrev].p) : 1e300,
                                              iNext != i ? st_Dist(vzIn[i].p, vzIn[iNext].p) : 1e300);
-        if (st_MoveNodeOntoIntersection(zOption, pzDivSurf, pzRefSurf, vzIn[iPrev], vzIn[iNext], &zNode) &&
+        const bool bEnd = !bClosed && (i == 0 || i + 1 == n);
+        if (st_MoveNodeOntoIntersection(zOption, pzDivSurf, pzRefSurf, vzIn[iPrev], vzIn[iNext], &zNode, bEnd) &&
             st_Dist(zNode.p, vzIn[i].p) < dReach)
             vzIn[i] = zNode;
     }
