@@ -4,19 +4,19 @@
 
 #include "vuq_intersect/surface_surface/st_KitSsi2Call.h"
 
-#include "vuq_access/element_access/geometry_topology/ac_SetNbcData.h"
 #include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
 #include "vuq_geometry/interface/query/curve/gm_IsShortCurve.h"
-#include "vuq_geometry/interface/query/curve_on_surface/gm_CheckCurveOnSurf.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
-#include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
 
 #include "mox_utility/base/KxuGuard.h"
 
 #include "nurbs/ac/ac_curve.h"
 #include "nurbs/analysis/na_record_holder.h"
+#include "nurbs/analysis/na_surface_projection.h"
 #include "nurbs/nf/nf_project.h"
+#include "nurbs/zb/er_stack.h"
+#include "nurbs/nw/nw_eval.h"
 #include "nurbs/nw/nw_split.h"
 #include "nurbs/zb/zb_box.h"
 #include "nurbs/zb/zb_record.h"
@@ -92,7 +92,7 @@ int KitSsi2Util::FindSegmentEnd(const KitSsi2Option& zOption, NF_SURFACE* pzSurf
             if (bShort != 0)
                 continue;
 
-            ST_KIT_SSI2_CALL(acName, "ax_NormalizeCurve", ax_NormalizeCurve(zPiece.Get()));
+            ST_KIT_SSI2_CALL(acName, "ax_NormalizeCurve", st_NormalizeCurve(adTol, zPiece.Get()));
             double adPieceBox[6];
             ST_KIT_SSI2_CALL(acName, "nwBoxNbs2", nwBoxNbs2(&zTol, zPiece.Get(), 3, &adPieceBox[0], &adPieceBox[3]));
             if (hxBoxInt(dTol, adPieceBox, adBox) == 0)
@@ -138,7 +138,7 @@ int KitSsi2Util::FindSegmentEnd(const KitSsi2Option& zOption, NF_SURFACE* pzSurf
                 }
             }
             if (!bHasStartUv) {
-                const int iRcAttach = gm_AttachAnalyticSurface(adTol, pzSurface);
+                const int iRcAttach = st_AttachAnalyticSurface(adTol, zOption.m_dTolAngleDeg, pzSurface);
                 if (iRcAttach > 0)
                     st_RaiseCall(acName, iRcAttach, "gm_AttachAnalyticSurface", __FILE__, __LINE__);
                 double adFoot[3], dDist = 0.0;
@@ -150,10 +150,36 @@ int KitSsi2Util::FindSegmentEnd(const KitSsi2Option& zOption, NF_SURFACE* pzSurf
                 if (dDist > dTol)
                     break;
             }
+            // A piece whose middle lies off the surface is off it: the walk
+            // along it, which would find that out by a search over the
+            // whole surface, is not needed.
+            {
+                double t0 = 0.0, t1 = 0.0, adMid[3], adFoot[3], u = 0.0, v = 0.0, dMid = 0.0;
+                int iBoundary = 0;
+                ST_KIT_SSI2_CALL(acName, "ac_GetNbcStartParam", ac_GetNbcStartParam(zPiece.Get(), &t0));
+                ST_KIT_SSI2_CALL(acName, "ac_GetNbcEndParam", ac_GetNbcEndParam(zPiece.Get(), &t1));
+                ST_KIT_SSI2_CALL(acName, "nwGtPtVc",
+                                 nwGtPtVc(&zTol, 0, 0.5 * (t0 + t1), zPiece.Get(), adMid, nullptr, nullptr));
+                if (nfSfPrp1(pzSurface, adMid, adStartUv[0], adStartUv[1], adFoot, &u, &v, &dMid, &iBoundary) > 0) {
+                    erClear();
+                    dMid = 0.0;
+                }
+                // Off as seen from the start: the search over the whole
+                // surface tells; a middle off by more than dTol leaves the
+                // piece off the surface.
+                if (dMid > dTol) {
+                    int iStatus = 0;
+                    if (nfSfPrp0(pzSurface, adMid, adFoot, &u, &v, &dMid, &iStatus) > 0) {
+                        erClear();
+                        dMid = 0.0;
+                    }
+                    if (dMid > dTol)
+                        break;
+                }
+            }
             int bOnSurface = 0;
             ST_KIT_SSI2_CALL(acName, "gm_CheckCurveOnSurf4",
-                             gm_CheckCurveOnSurf4(adTol, dTol, zPiece.Get(), pzSurface, nullptr, adStartUv, 0,
-                                                  &bOnSurface, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr));
+                             st_CheckCurveOnSurf(adTol, dTol, zPiece.Get(), pzSurface, adStartUv, &bOnSurface));
             if (bOnSurface == 0)
                 break;
             iLastGood = f;

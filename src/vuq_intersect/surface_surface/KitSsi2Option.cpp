@@ -1,6 +1,7 @@
 #include "vuq_intersect/surface_surface/KitSsi2Option.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
+#include "vuq_env/environment/ax_GetModel.h"
 
 #include "mox_utility/base/KxuErrorLog.h"
 #include "mox_utility/base/KxuException.h"
@@ -13,6 +14,9 @@ namespace vuq {
 namespace {
 
 constexpr double c_dDegToRad = 0.017453292519943295;
+// The angle tolerance a model starts with, for intersections run without a
+// current model.
+constexpr double c_dInitialAngleTolDeg = 3.0;
 
 } // namespace
 
@@ -25,7 +29,9 @@ KitSsi2Option::KitSsi2Option(const double adTolIn[3], double dTol)
         m_adTol[0] = adTolIn[0];
         m_adTol[1] = adTolIn[1];
         m_adTol[2] = adTolIn[2];
-        const int iRc = ax_GetTolByIndex(3, &m_dTolAngleDeg);
+        const int iRc = ax_GetModel() != nullptr ? ax_GetTolByIndex(3, &m_dTolAngleDeg) : 0;
+        if (ax_GetModel() == nullptr)
+            m_dTolAngleDeg = c_dInitialAngleTolDeg;
         if (iRc != 0) {
             KxuErrorLog::ErrorPush(acName, iRc, "ax_GetTolByIndex", __FILE__, __LINE__);
             throw KxuRuntimeErrorWithMsg("ax_GetTolByIndex", __FILE__, __LINE__);

@@ -1,5 +1,6 @@
-// The option block takes its angle tolerance from the current model and
-// refuses angles whose tangent orders nothing.
+// The option block takes its angle tolerance from the current model (the
+// one a model starts with when none is current) and refuses angles whose
+// tangent orders nothing.
 #include "vuq_intersect/surface_surface/KitSsi2Option.h"
 
 #include "hdr/testing/ErrorLogScope.h"
@@ -62,14 +63,16 @@ TEST_F(KitSsi2OptionTest, RefusesAnglesOutsideTheRange)
     EXPECT_GT(KitSsi2Option(adTol, 0.01).m_dTanTolAngle, 500.0);
 }
 
-TEST_F(KitSsi2OptionTest, NeedsAModel)
+// Without a current model the block takes the angle a model starts with.
+TEST_F(KitSsi2OptionTest, WithoutAModelTakesTheInitialAngle)
 {
     RestoreSavedModel();
     ax_SetModel(nullptr);
     const double adTol[3] = {1e-6, 1e-9, 1e-3};
-    QrvErrorLogScope zLog;
-    EXPECT_THROW(KitSsi2Option(adTol, 0.01), KxuRuntimeError);
-    EXPECT_TRUE(QrvErrorLogScope::Has("KitSsi2Option::KitSsi2Option", "ax_GetTolByIndex"));
+    const KitSsi2Option zOption(adTol, 0.01);
+    EXPECT_EQ(3.0, zOption.m_dTolAngleDeg);
+    EXPECT_NEAR(std::tan(3.0 * M_PI / 180.0), zOption.m_dTanTolAngle, 1e-15);
+    EXPECT_EQ(0.01, zOption.m_dTol);
 }
 
 } // namespace

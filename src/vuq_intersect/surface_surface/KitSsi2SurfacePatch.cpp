@@ -92,6 +92,8 @@ KitSsi2SurfacePatch* KitSsi2SurfacePatch::CreateChild(NF_SURFACE* pzNbf, KitSsi2
     return KXU_GUARD("KitSsi2SurfacePatch::CreateChild", [&] {
         KXU_ASSERT(pzNbf != NULL);
         Patch* p = new Patch();
+        for (std::shared_ptr<KitSsi2BoundaryResult>& pz : p->m_apzBoundaryResult)
+            pz = std::make_shared<KitSsi2BoundaryResult>();
         p->m_pzNbf = zNbf.Release();
         p->m_pRootPatch = pRoot != nullptr ? pRoot : p;
         return p;
@@ -413,6 +415,13 @@ void KitSsi2SurfacePatch::CreateChildNodesInDir(const KitSsi2Option& zOption, Ki
             }
         }
         p0->m_iDepth = p1->m_iDepth = m_iDepth + 1;
+        // The boundaries the split leaves whole, and the split line the
+        // children share (boundaries 2 and 3 run at fixed u, 0 and 1 at
+        // fixed v).
+        const int iLow = eDir == 0 ? 2 : 0, iHigh = eDir == 0 ? 3 : 1;
+        p0->m_apzBoundaryResult[iLow] = m_apzBoundaryResult[iLow];
+        p1->m_apzBoundaryResult[iHigh] = m_apzBoundaryResult[iHigh];
+        p1->m_apzBoundaryResult[iLow] = p0->m_apzBoundaryResult[iHigh];
         m_apChild[0] = p0.release();
         m_apChild[1] = p1.release();
         if (apzOutVtx != nullptr) {

@@ -23,15 +23,35 @@
 #include "vuq_intersect/surface_surface/KitSsi2Option.h"
 #include "vuq_intersect/surface_surface/KitSsi2RefSurface.h"
 
+#include "nurbs/it/itIntPntArray.h"
 #include "nurbs/zb/zb_types.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace vuq {
 
 using KitSsi2Uv = std::array<double, 2>;
+
+// What the classification of one boundary curve found. A child keeps the
+// boundaries of its parent that the split does not cut, and the two
+// children share the split line: they share this record too, so that one
+// curve is sampled once.
+struct KitSsi2BoundaryResult {
+    // The sample classification.
+    bool bDone = false;
+    int32_t eClass = -1;
+    bool bFoundInterfere = false;
+    bool bMayIntRefSrf = false;
+    // The intersection with the reference surface (bIntSkipped: the curve
+    // is short or misses the surface's box, and was not intersected).
+    bool bIntDone = false;
+    bool bIntSkipped = false;
+    bool bOnSurf = false;
+    std::vector<IT_INT_PNT> vzInt, vzTouch;
+};
 
 class KitSsi2SurfacePatch {
 public:
@@ -120,6 +140,8 @@ public:
     bool m_bHasDiagonal;
     // Splits from the root down to this patch.
     int32_t m_iDepth;
+    // The classification of each boundary curve, shared as said above.
+    std::shared_ptr<KitSsi2BoundaryResult> m_apzBoundaryResult[4];
 
 private:
     KitSsi2SurfacePatch();

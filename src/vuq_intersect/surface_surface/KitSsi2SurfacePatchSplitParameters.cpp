@@ -13,10 +13,11 @@
 
 #include "vuq_geometry/check/surface_shape/gm_CheckNbfCircularIso.h"
 #include "vuq_geometry/interface/query/surface/ax_sfvect.h"
-#include "vuq_geometry/interface/query/surface/gm_GetNbfCorner.h"
 #include "vuq_geometry/interface/query/surface/gm_GetNbfKnots2.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_geometry/interface/utility/gm_InterpolatePointByCubicSpline.h"
+#include "vuq_env/environment/ax_GetModel.h"
+#include "gr_geometry/extension_vertex/gr_mcCrNb00.h"
 #include "vuq_intersect/recalculation/int_ReCalcIntSplSpl.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -29,10 +30,12 @@
 #include "nurbs/nw/nw_length.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_box.h"
+#include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
 
 #include "vecmath/hx_box.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -99,6 +102,32 @@ bool st_IsOnVertex(const KitSsi2VertexPtr& pzVtx)
     return !pzVtx.IsNull() && pzVtx->m_iClass == PC::PC_ON;
 }
 
+// The longest row of the control net along eDir (0: u); no iso-curve of
+// the surface in that direction is longer.
+double st_NetLength(const NF_SURFACE* pzNbf, int eDir)
+{
+    const int nu = pzNbf->ucpnt, nv = pzNbf->vcpnt;
+    const int nAlong = eDir == 0 ? nu : nv, nAcross = eDir == 0 ? nv : nu;
+    double dMax = 0.0;
+    for (int j = 0; j < nAcross; ++j) {
+        double dLen = 0.0;
+        for (int i = 1; i < nAlong; ++i) {
+            const int a = eDir == 0 ? (i - 1) + j * nu : j + (i - 1) * nu;
+            const int b = eDir == 0 ? i + j * nu : j + i * nu;
+            const double* p = pzNbf->cpnt + 4 * a;
+            const double* q = pzNbf->cpnt + 4 * b;
+            double d2 = 0.0;
+            for (int k = 0; k < 3; ++k) {
+                const double x = q[k] / q[3] - p[k] / p[3];
+                d2 += x * x;
+            }
+            dLen += std::sqrt(d2);
+        }
+        dMax = std::max(dMax, dLen);
+    }
+    return dMax;
+}
+
 // Whether the curve meets one of the curves at all.
 bool st_MeetsAny(const char* acName, const KitSsi2Option& zOption, NW_CURVE* pzCurve,
                  const std::vector<NW_CURVE*>& vpzOther)
@@ -113,6 +142,39 @@ bool st_MeetsAny(const char* acName, const KitSsi2Option& zOption, NW_CURVE* pzC
             return true;
     }
     return false;
+}
+
+// The cubic through the points (x, y, z, 1) at the parameters: the
+// kernel's Bessel spline, which needs the current model's zero tolerance;
+// without a model the one with the end chords as end tangents, at the
+// intersection's own tolerance. 0 or the code of the fit.
+int st_InterpolatePoints(const KitSsi2Option& zOption, int n, const double* adPnt, const double* adParam,
+                         NW_CURVE** ppzCurve)
+{
+    if (ax_GetModel() != nullptr || n < 2)
+        return gm_InterpolatePointByCubicSpline(n, adPnt, adParam, ppzCurve);
+    std::vector<double> vdP(3 * static_cast<size_t>(n)), vdKnot(static_cast<size_t>(n) + 6);
+    for (int i = 0; i < n; ++i)
+        for (int c = 0; c < 3; ++c)
+            vdP[3 * static_cast<size_t>(i) + c] = adPnt[4 * static_cast<size_t>(i) + c];
+    for (int k = 0; k < 4; ++k) {
+        vdKnot[static_cast<size_t>(k)] = adParam[0];
+        vdKnot[static_cast<size_t>(n + 2 + k)] = adParam[n - 1];
+    }
+    for (int j = 1; j + 1 < n; ++j)
+        vdKnot[static_cast<size_t>(3 + j)] = adParam[j];
+    double adD0[3], adD1[3];
+    for (int c = 0; c < 3; ++c) {
+        adD0[c] = vdP[3 + c] - vdP[c];
+        adD1[c] = vdP[3 * static_cast<size_t>(n - 1) + c] - vdP[3 * static_cast<size_t>(n - 2) + c];
+    }
+    std::vector<double> vdCtrl(3 * static_cast<size_t>(n + 2)), vdCtrl4(4 * static_cast<size_t>(n + 2), 1.0);
+    if (const int iRc = gr_mcCrNb00(zOption.m_adTol[1], n, vdKnot.data(), vdP.data(), adD0, adD1, vdCtrl.data()))
+        return iRc;
+    for (int i = 0; i < n + 2; ++i)
+        for (int c = 0; c < 3; ++c)
+            vdCtrl4[4 * static_cast<size_t>(i) + c] = vdCtrl[3 * static_cast<size_t>(i) + c];
+    return nwStNURB2(4, n + 2, vdCtrl4.data(), vdKnot.data(), 3, 0, ppzCurve);
 }
 
 } // namespace
@@ -198,14 +260,22 @@ void KitSsi2SurfacePatch::CalculateSubdivideParametersByIntPoints(const KitSsi2O
         KitSsi2IntPntList vzTouchKept;
         int iTouchBoundary = -1;
         for (int b = 0; b < 4; ++b) {
-            na::CurveHolder zCurve(st_Boundary(acName, m_pzNbf, b));
-            if (st_IsShortCurve(zOption, zCurve.Get()) || !st_CurveMeetsBox(acName, zOption, zCurve.Get(), adRefBox))
+            KitSsi2BoundaryResult& zResult = *m_apzBoundaryResult[b];
+            if (!zResult.bIntDone) {
+                na::CurveHolder zCurve(st_Boundary(acName, m_pzNbf, b));
+                zResult.bIntSkipped = st_IsShortCurve(zOption, zCurve.Get()) ||
+                                      !st_CurveMeetsBox(acName, zOption, zCurve.Get(), adRefBox);
+                if (!zResult.bIntSkipped)
+                    st_IntersectSurfCurv(zOption, pzRefNbf, pzRef->m_pzPoleTrimmedNbf, adRefBox, zCurve.Get(), 2,
+                                         &zResult.vzInt, &zResult.vzTouch, &zResult.bOnSurf,
+                                         pzRef->m_pzSurfAllSegMMBox);
+                zResult.bIntDone = true;
+            }
+            if (zResult.bIntSkipped)
                 continue;
-            KitSsi2IntPntList vzInt, vzTouch;
-            bool bOnSurf = false;
-            st_IntersectSurfCurv(zOption, pzRefNbf, pzRef->m_pzPoleTrimmedNbf, adRefBox, zCurve.Get(), 2, &vzInt,
-                                 &vzTouch, &bOnSurf, pzRef->m_pzSurfAllSegMMBox);
-            if (bOnSurf) {
+            const KitSsi2IntPntList& vzInt = zResult.vzInt;
+            const KitSsi2IntPntList& vzTouch = zResult.vzTouch;
+            if (zResult.bOnSurf) {
                 m_aeBoundaryClass[b] = CC_ON;
                 continue;
             }
@@ -241,9 +311,28 @@ void KitSsi2SurfacePatch::CalculateSplitParametersByClassification(const KitSsi2
         na::CurveVector zCurve;
         for (int b = 0; b < 4; ++b) {
             zCurve.v.push_back(st_Boundary(acName, m_pzNbf, b));
-            if (m_aeBoundaryClass[b] == -1)
-                m_aeBoundaryClass[b] = st_ClassifyNbcBySamplePoints(zOption, zCurve.v[b], pzRefNbf, pzRef->m_bIsSpiral,
-                                                                    &abFoundInterfere[b], &m_abMayIntRefSrf[b]);
+            if (m_aeBoundaryClass[b] == -1) {
+                KitSsi2BoundaryResult& zResult = *m_apzBoundaryResult[b];
+                if (!zResult.bDone) {
+                    // The corner the boundary curve starts at is a vertex
+                    // of this patch, or of the one leaf below it that
+                    // holds the corner, whenever it is made: made now, it
+                    // gives the first sample.
+                    static const int c_aiStartCorner[4] = {0, 2, 0, 1};
+                    KitSsi2VertexPtr& pzStart = m_apzCornerVtx[c_aiStartCorner[b]];
+                    if (pzStart.IsNull())
+                        pzStart = st_CreateSsi2Vertex(zOption, m_pzNbf,
+                                                      KitSsi2Util::GetNbfCornerUv(m_pzNbf, c_aiStartCorner[b]).data(),
+                                                      pzRefNbf, pzRef->m_bIsSpiral);
+                    zResult.eClass = st_ClassifyNbcBySamplePoints(zOption, zCurve.v[b], pzRefNbf, pzRef->m_bIsSpiral,
+                                                                  &zResult.bFoundInterfere, &zResult.bMayIntRefSrf,
+                                                                  pzStart.Get());
+                    zResult.bDone = true;
+                }
+                m_aeBoundaryClass[b] = zResult.eClass;
+                abFoundInterfere[b] = zResult.bFoundInterfere;
+                m_abMayIntRefSrf[b] = zResult.bMayIntRefSrf;
+            }
             if (m_aeBoundaryClass[b] == CC_NEED_SUBDIVIDE) {
                 *peFixedDirToSplit = st_DirOfBoundary(b);
                 *pdParamToSplit = GetCenterUv()[*peFixedDirToSplit];
@@ -303,8 +392,14 @@ void KitSsi2SurfacePatch::CalculateSplitParametersOnRefSurfBnd(const KitSsi2Opti
         }
         double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
         ST_KIT_SSI2_CALL(acName, "gm_GetSurfParamRange", gm_GetSurfParamRange(m_pzNbf, &u0, &u1, &v0, &v1));
+        // The corner points straight from the surface, at no model's
+        // tolerance.
         double aadCorner[4][3];
-        ST_KIT_SSI2_CALL(acName, "gm_GetNbfCorner", gm_GetNbfCorner(m_pzNbf, aadCorner));
+        for (int c = 0; c < 4; ++c) {
+            const KitSsi2Uv zCorner = KitSsi2Util::GetNbfCornerUv(m_pzNbf, c);
+            ST_KIT_SSI2_CALL(acName, "gm_GetNbfCorner",
+                             nfSfVect(m_pzNbf, zCorner[0], zCorner[1], 0, aadCorner[c], nullptr, nullptr));
+        }
         static const int c_aaiEnd[4][2] = {{0, 1}, {2, 3}, {0, 2}, {1, 3}};
         for (int j = 0; j < 4; ++j)
             for (int k = 0; k < 4; ++k) {
@@ -349,6 +444,17 @@ void KitSsi2SurfacePatch::CalculateSplitParametersForInternalCurve(const KitSsi2
         KXU_ASSERT(pbFound != NULL && pzRef != NULL);
         if (HasKnownIntersection())
             return;
+        // The rough search tells points apart no finer than its size limit:
+        // a patch thinner than that across a boundary on the reference
+        // surface holds no curve it could tell from the one along it.
+        const double dResolution = 3.0 * zOption.m_adTol[0] / zOption.m_dTanTolAngle;
+        for (int b = 0; b < 4; ++b) {
+            const int c0b = KitSsi2Util::GetBoundaryCornerId(b, 0), c1b = KitSsi2Util::GetBoundaryCornerId(b, 1);
+            const bool bOn = m_aeBoundaryClass[b] == CC_ON ||
+                             (st_IsOnVertex(m_apzCornerVtx[c0b]) && st_IsOnVertex(m_apzCornerVtx[c1b]));
+            if (bOn && st_NetLength(m_pzNbf, b < 2 ? 1 : 0) < 2.0 * dResolution)
+                return;
+        }
         na::SurfaceHolder zCopy;
         ST_KIT_SSI2_CALL(acName, "nfCpyNbf", nfCpyNbf(m_pzNbf, zCopy.Out()));
         const KitSsi2Uv c0 = KitSsi2Util::GetNbfCornerUv(m_pzNbf, 0);
@@ -545,7 +651,7 @@ void KitSsi2SurfacePatch::CheckHasDiagonal(const KitSsi2Option& zOption, KitSsi2
             d /= dTotal;
         na::CurveHolder zFit;
         ST_KIT_SSI2_CALL(acName, "gm_InterpolatePointByCubicSpline",
-                         gm_InterpolatePointByCubicSpline(nPnt, vdPnt.data(), vdParam.data(), zFit.Out()));
+                         st_InterpolatePoints(zOption, nPnt, vdPnt.data(), vdParam.data(), zFit.Out()));
         const KitSsi2Uv zStartUv = KitSsi2Util::GetNbfCornerUv(m_pzNbf, bFrom2 ? 2 : 0);
         na::CurveHolder zNew;
         const int iRc = int_ReCalcIntSplSpl3(zOption.m_adTol, 10000.0 * zOption.m_dTol, zFit.Get(),

@@ -10,6 +10,11 @@
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
 #include "vuq_uv/uv_repair/ax_IsCoincidentUv.h"
 
+#include "gr_geometry/routines/evaluation/gr_AttachAnalyticSurface2.h"
+#include "gr_geometry/routines/evaluation/gr_CheckCurveOnSurf.h"
+#include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
+
 #include "mox_utility/base/KxuGuard.h"
 
 #include "nurbs/ac/ac_curve.h"
@@ -19,6 +24,7 @@
 #include "nurbs/nf/nf_project.h"
 #include "nurbs/nw/nw_length.h"
 #include "nurbs/nw/nw_split.h"
+#include "nurbs/nw/nw_terminal.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_box.h"
 #include "nurbs/zb/zb_record.h"
@@ -330,6 +336,31 @@ bool KitSsi2Util::IsNewNbc(const KitSsi2Option& zOption, int n, NW_CURVE* const*
         }
         return true;
     });
+}
+
+int st_NormalizeCurve(const double adTol[3], NW_CURVE* pzCurve)
+{
+    const ZB_TOL zTol = st_ZbTol(adTol);
+    return nwStdKnt(&zTol, pzCurve);
+}
+
+int st_AttachAnalyticSurface(const double adTol[3], double dAngleDeg, NF_SURFACE* pzSurface)
+{
+    if (ax_GetModel() != nullptr)
+        return gm_AttachAnalyticSurface(adTol, pzSurface);
+    int iType = -1, bHas = 0;
+    if (pzSurface == nullptr || ac_GetNbfType(pzSurface, &iType) != 0 || ac_CheckNbfAnalytic(pzSurface, &bHas) != 0)
+        return gm_AttachAnalyticSurface(adTol, pzSurface);
+    if (bHas != 0 || iType < NF_TYPE_CYLINDER || iType > NF_TYPE_TABCYL)
+        return 0;
+    return gr_AttachAnalyticSurface(adTol, dAngleDeg, pzSurface);
+}
+
+int st_CheckCurveOnSurf(const double adTol[3], double dTol, NW_CURVE* pzCurve, NF_SURFACE* pzSurface,
+                        const double adStartUv[2], int* pbOnSurf)
+{
+    return gr_CheckCurveOnSurf3(adTol, 0.0, 0.0, dTol, pzCurve, pzSurface, nullptr, adStartUv, 0, pbOnSurf, nullptr,
+                                nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
 } // namespace vuq

@@ -1,8 +1,11 @@
 // The intersection curve of one edge sequence of the second-generation
-// surface-surface intersection: a coarse polyline through the chain's
-// vertices is recomputed on both surfaces, over a ladder of tolerances and
-// base curves, until one recomputation succeeds; failing all of them the
-// best approximation at hand is returned and flagged inexact.
+// surface-surface intersection: the chain's vertices are moved onto the
+// intersection, points of it are put in between, and a cubic through them
+// is kept when it lies within a fifth of the tolerances of both surfaces.
+// Failing that, a polyline through them is recomputed on both surfaces,
+// over a ladder of tolerances and base curves, until one recomputation
+// succeeds; failing all of them the best approximation at hand is returned
+// and flagged inexact.
 #ifndef INT_SSI2_CREATE_NBC_FROM_EDGE_SEQUENCE_H
 #define INT_SSI2_CREATE_NBC_FROM_EDGE_SEQUENCE_H
 

@@ -3,10 +3,8 @@
 #include "vuq_intersect/surface_surface/KitSsi2Util.h"
 #include "vuq_intersect/surface_surface/st_KitSsi2Call.h"
 
-#include "vuq_access/element_access/geometry_topology/ac_SetNbcData.h"
 #include "vuq_geometry/interface/fitting/gm_CheckNbfPole.h"
 #include "vuq_geometry/interface/query/curve/gm_IsShortCurve.h"
-#include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
 #include "vuq_topology/wireframe_faces/KxmAutoNwCurvArray.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -90,7 +88,7 @@ bool st_IsNearUvPntOntoAnotherNbf(const KitSsi2Option& zOption, double dTol, con
         ST_KIT_SSI2_CALL(acName, "nfSfVect", nfSfVect(pzSurf, u, v, 0, adPoint, nullptr, nullptr));
         if (hxBoxInc(dTol, adPoint, adOtherBox) == 0)
             return false;
-        const int iRcAttach = gm_AttachAnalyticSurface(zOption.m_adTol, pzOther);
+        const int iRcAttach = st_AttachAnalyticSurface(zOption.m_adTol, zOption.m_dTolAngleDeg, pzOther);
         if (iRcAttach > 0)
             st_RaiseCall(acName, iRcAttach, "gm_AttachAnalyticSurface", __FILE__, __LINE__);
         double adFoot[3], dDist = 0.0;
@@ -215,7 +213,7 @@ void st_CalcNbcIntersectionDataFromIntPoint(const KitSsi2Option& zOption, NW_CUR
                 KitSsi2Util::BreakNbc(zOption, pzRest, azLeft[iOnEnd].t, &pzBefore, nullptr);
                 na::CurveHolder zPiece(pzBefore);
                 if (zPiece.Get() != nullptr) {
-                    ST_KIT_SSI2_CALL(acName, "ax_NormalizeCurve", ax_NormalizeCurve(zPiece.Get()));
+                    ST_KIT_SSI2_CALL(acName, "ax_NormalizeCurve", st_NormalizeCurve(zOption.m_adTol, zPiece.Get()));
                     pvpzPiece->v.push_back(zPiece.Release());
                     pvzIntPntOnDivNbf->push_back(st_GetIntPntUvOnDivNbf(azLeft[iOnEnd], pzOther, pzDivSurf));
                 }
@@ -226,7 +224,7 @@ void st_CalcNbcIntersectionDataFromIntPoint(const KitSsi2Option& zOption, NW_CUR
                     ST_KIT_SSI2_CALL(acName, "nwCpyNbs", nwCpyNbs(pzRest, zPiece.Out()));
                 } else {
                     zPiece.Reset(zOwnedRest.Release());
-                    ST_KIT_SSI2_CALL(acName, "ax_NormalizeCurve", ax_NormalizeCurve(zPiece.Get()));
+                    ST_KIT_SSI2_CALL(acName, "ax_NormalizeCurve", st_NormalizeCurve(zOption.m_adTol, zPiece.Get()));
                 }
                 pvpzPiece->v.push_back(zPiece.Release());
                 break;

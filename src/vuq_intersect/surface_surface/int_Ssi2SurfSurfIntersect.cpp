@@ -12,20 +12,26 @@
 #include "vuq_intersect/surface_surface/st_KitSsi2Call.h"
 
 #include "vuq_geometry/check/surface_shape/ax_CheckDuplicateNbf.h"
+#include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
 #include "vuq_geometry/interface/curve_group/gm_BreakNbcGroupByTerminal.h"
 #include "vuq_geometry/interface/plane_box/gm_IntPlanePlane.h"
+#include "vuq_geometry/interface/query/tolerances/gm_ThreadTolerances.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/ac/ac_finite.h"
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/analysis/na_record_holder.h"
+#include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_box.h"
 #include "nurbs/zb/zb_record.h"
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <exception>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -242,6 +248,48 @@ bool st_IsFiniteInput(const NF_SURFACE* pzDivSurf, const NF_SURFACE* pzRefSurf, 
     return true;
 }
 
+// The surface to intersect: the caller's, or where its open/closed, pole
+// or rational flags are not decided yet a copy on which they are, so that
+// every step reads decided flags and the caller's record stays as it was.
+NF_SURFACE* st_WithDecidedFlags(const char* acName, const double adTol[3], double dTol, NF_SURFACE* pzSurf,
+                                na::SurfaceHolder* pzCopy)
+{
+    const int32_t aiFlag[6] = {pzSurf->uclsflg, pzSurf->vclsflg, pzSurf->upolflg,
+                               pzSurf->vpolflg, pzSurf->uratflg, pzSurf->vratflg};
+    if (std::find(std::begin(aiFlag), std::end(aiFlag), -1) == std::end(aiFlag))
+        return pzSurf;
+    KXU_CALL(acName, "nfCpyNbf", nfCpyNbf(pzSurf, pzCopy->Out()));
+    KXU_CALL(acName, "gm_CheckNbfFlagAll", gm_CheckNbfFlagAll(adTol, dTol, pzCopy->Get()));
+    return pzCopy->Get();
+}
+
+// The record of a refused call: through the error log while it is on,
+// else straight onto the thread's error stack, so that the caller always
+// finds the reason there.
+void st_RecordRefusal(const char* acName, int32_t iCode, const char* acText)
+{
+    if (KxuErrorLog::IsLogging())
+        KxuErrorLog::ErrorPush(acName, iCode, acText, __FILE__, __LINE__);
+    else
+        erPush(acName, static_cast<uint32_t>(iCode), acText != nullptr ? acText : "");
+}
+
+// The entries' guard: the body's result, or 99 with the refusal recorded.
+template <class F>
+int st_Guard(const char* acName, F&& body)
+{
+    try {
+        return std::forward<F>(body)();
+    } catch (KxuException& e) {
+        st_RecordRefusal(acName, e.GetErrorCode(), e.GetMessage());
+    } catch (std::exception& e) {
+        st_RecordRefusal(acName, 0, e.what());
+    } catch (...) {
+        st_RecordRefusal(acName, 0, "Unknown exception");
+    }
+    return 99;
+}
+
 // The common entry: boundary data, the body, the dump; the outputs are
 // nulled first, so that a failure leaves nothing a caller might free.
 int st_Entry(const char* acName, const double adTol[3], double dTol, NF_SURFACE* pzDivSurf, NF_SURFACE* pzRefSurf,
@@ -251,17 +299,27 @@ int st_Entry(const char* acName, const double adTol[3], double dTol, NF_SURFACE*
         *pnCurve = 0;
     if (papzCurve != nullptr)
         *papzCurve = nullptr;
-    return KXU_GUARD_RC(acName, 99, [&]() -> int {
+    return st_Guard(acName, [&]() -> int {
         if (adTol == nullptr || pzDivSurf == nullptr || pzRefSurf == nullptr ||
             (zDivFace.nCurve > 0 && zDivFace.apzCurve == nullptr) ||
             (zRefFace.nCurve > 0 && zRefFace.apzCurve == nullptr) ||
             (zDivFace.nPoint > 0 && zDivFace.adPoint == nullptr) ||
             (zRefFace.nPoint > 0 && zRefFace.adPoint == nullptr))
-            throw KxuRuntimeError("NULL pointer", __FILE__, __LINE__);
+            throw KxuRuntimeErrorWithMsg("NULL pointer", __FILE__, __LINE__);
         // Checked once here: the box searches below are not made for NaN
         // or huge values (a NaN box never shrinks).
         if (!st_IsFiniteInput(pzDivSurf, pzRefSurf, zDivFace) || !st_IsFiniteInput(pzDivSurf, pzRefSurf, zRefFace))
-            throw KxuRuntimeError("non-finite geometry", __FILE__, __LINE__);
+            throw KxuRuntimeErrorWithMsg("non-finite geometry", __FILE__, __LINE__);
+        // The kernel's NURBS routines, the projections above all, work at
+        // the calling thread's tolerances: for this call those of the
+        // arguments (where the thread's cannot take them, its own stay).
+        gmThreadTolerances zThreadTol;
+        if (!zThreadTol.Set(adTol))
+            erClear();
+        na::SurfaceHolder zDivCopy, zRefCopy;
+        const bool bSame = pzDivSurf == pzRefSurf;
+        pzDivSurf = st_WithDecidedFlags(acName, adTol, dTol, pzDivSurf, &zDivCopy);
+        pzRefSurf = bSame ? pzDivSurf : st_WithDecidedFlags(acName, adTol, dTol, pzRefSurf, &zRefCopy);
         std::vector<NW_CURVE*> vpzDivBnd, vpzRefBnd;
         UvList vzDivCorner, vzRefCorner;
         st_GetNbfAllBoundaryCurveAndCornerPoints(pzDivSurf, &vpzDivBnd, &vzDivCorner);

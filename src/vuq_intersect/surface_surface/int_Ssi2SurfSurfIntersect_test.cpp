@@ -267,4 +267,24 @@ TEST_F(Ssi2SurfSurfIntersectTest, AFailureNullsTheOutputs)
     EXPECT_EQ(0, n);
 }
 
+// A refused call leaves its reason on the caller's error stack, under the
+// entry's name, whether the error log is on or off.
+TEST_F(Ssi2SurfSurfIntersectTest, ARefusalReachesTheErrorStackWithTheLogOnOrOff)
+{
+    geotest::SurfacePtr pzA = geotest::Plane({0, 0, 0}, {2, 0, 0}, {0, 2, 0});
+    for (const bool bLogging : {false, true}) {
+        SCOPED_TRACE(bLogging ? "log on" : "log off");
+        QrvErrorLogScope zLog;
+        KxuErrorLog::SetLoggingFlag(bLogging);
+        NW_CURVE** apz = nullptr;
+        int n = 0;
+        EXPECT_EQ(99, int_Ssi2SurfSurfIntersect(m_adTol, m_dTol, pzA.get(), nullptr, &apz, &n));
+        EXPECT_TRUE(QrvErrorLogScope::Has("int_Ssi2IntersectDivNbfAndRefNbf", "NULL pointer"));
+        QrvErrorLogScope::Clear();
+        EXPECT_EQ(99, int_Ssi2SurfSurfIntersectWithFace(m_adTol, m_dTol, pzA.get(), pzA.get(), 0, 0, nullptr, 1,
+                                                        nullptr, 0, nullptr, 0, nullptr, &apz, &n));
+        EXPECT_TRUE(QrvErrorLogScope::Has("int_Ssi2SurfSurfIntersectWithFace", "NULL pointer"));
+    }
+}
+
 } // namespace

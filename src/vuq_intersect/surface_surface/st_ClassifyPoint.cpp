@@ -6,7 +6,6 @@
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_geometry/interface/query/curve_on_surface/ax_scstpt.h"
 #include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
-#include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
 #include "vuq_geometry/interface/utility/gm_SamplePointsOnCurve.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -16,9 +15,11 @@
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/analysis/na_surface_projection.h"
 #include "nurbs/nf/nf_project.h"
+#include "nurbs/zb/er_stack.h"
 
 #include "vecmath/hx_vector.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -111,7 +112,8 @@ int st_ClassifyPoint(const KitSsi2Option& zOption, double dScale, const double a
                                nfSfPrp1(pzRefNbf, adP, adUv[0], adUv[1], adFoot, &adUv[0], &adUv[1], &dDist,
                                         &iBoundary));
         } else if (iType == 1 || iType == 2 || iType == 4 || iType == 6 || adStartUv == nullptr) {
-            st_RaiseIfPositive(acName, "gm_AttachAnalyticSurface", gm_AttachAnalyticSurface(adTol, pzRefNbf));
+            st_RaiseIfPositive(acName, "gm_AttachAnalyticSurface",
+                               st_AttachAnalyticSurface(adTol, zOption.m_dTolAngleDeg, pzRefNbf));
             int iStatus = 0;
             st_RaiseIfPositive(acName, "nfSfPrp0",
                                nfSfPrp0(pzRefNbf, adP, adFoot, &adUv[0], &adUv[1], &dDist, &iStatus));
@@ -119,6 +121,37 @@ int st_ClassifyPoint(const KitSsi2Option& zOption, double dScale, const double a
             st_RaiseIfPositive(acName, "nfSfPrp1",
                                nfSfPrp1(pzRefNbf, adP, adStartUv[0], adStartUv[1], adFoot, &adUv[0], &adUv[1], &dDist,
                                         &iBoundary));
+        }
+        // A foot on the seam of a closed direction may be where a local
+        // search stopped rather than the foot: the search from the seam's
+        // other side tells.
+        if (!bIsSpiral) {
+            double adRange[4];
+            KitSsi2Util::GetSurfParamRange(pzRefNbf, adRange);
+            for (int iDir = 0; iDir < 2; ++iDir) {
+                int iFlag = 0;
+                if (ac_GetNbfOpnCls(pzRefNbf, iDir, &iFlag) != 0 || (iFlag != 1 && iFlag != 2))
+                    continue;
+                const double lo = adRange[iDir], hi = adRange[2 + iDir];
+                const double dTolP = std::max(adTol[1], 1e-9 * (hi - lo));
+                const bool bLo = adUv[iDir] - lo <= dTolP, bHi = hi - adUv[iDir] <= dTolP;
+                if (!bLo && !bHi)
+                    continue;
+                double adStart[2] = {adUv[0], adUv[1]}, adFoot2[3], adUv2[2], dDist2 = 0.0;
+                adStart[iDir] = bLo ? hi : lo;
+                int iBoundary2 = 0;
+                if (nfSfPrp1(pzRefNbf, adP, adStart[0], adStart[1], adFoot2, &adUv2[0], &adUv2[1], &dDist2,
+                             &iBoundary2) > 0) {
+                    erClear();
+                    continue;
+                }
+                if (dDist2 < dDist) {
+                    std::copy(adFoot2, adFoot2 + 3, adFoot);
+                    adUv[0] = adUv2[0];
+                    adUv[1] = adUv2[1];
+                    dDist = dDist2;
+                }
+            }
         }
         if (adFootUv != nullptr) {
             adFootUv[0] = adUv[0];
@@ -173,7 +206,8 @@ KitSsi2VertexPtr st_CreateSsi2Vertex(const KitSsi2Option& zOption, const NF_SURF
 }
 
 int st_ClassifyNbcBySamplePoints(const KitSsi2Option& zOption, NW_CURVE* pzCurve, NF_SURFACE* pzRefNbf,
-                                 bool bIsSpiral, bool* pbFoundInterfere, bool* pbMayIntRefSrf)
+                                 bool bIsSpiral, bool* pbFoundInterfere, bool* pbMayIntRefSrf,
+                                 const KitSsi2Vertex* pzStartVtx)
 {
     static const char* const acName = "st_ClassifyNbcBySamplePoints";
     return KXU_GUARD(acName, [&]() -> int {
@@ -204,9 +238,16 @@ int st_ClassifyNbcBySamplePoints(const KitSsi2Option& zOption, NW_CURVE* pzCurve
         for (size_t i = 0; i < n; ++i) {
             ST_KIT_SSI2_CALL(acName, "ax_gtptvc",
                              ax_gtptvc(adTol, 0, zParam.p[i], pzCurve, vadPoint[i].data(), nullptr, nullptr));
-            const double* adStart = i > 0 ? vadFootUv[i - 1].data() : nullptr;
-            const int ePoint = st_ClassifyPoint(zOption, -1.0, vadPoint[i].data(), adStart, pzRefNbf, bIsSpiral,
-                                                vadFootUv[i].data(), nullptr);
+            int ePoint = 0;
+            if (i == 0 && pzStartVtx != nullptr) {
+                // The vertex's point is this one, classified the same way.
+                ePoint = pzStartVtx->m_iClass;
+                vadFootUv[i] = {pzStartVtx->m_adUvRef[0], pzStartVtx->m_adUvRef[1]};
+            } else {
+                const double* adStart = i > 0 ? vadFootUv[i - 1].data() : nullptr;
+                ePoint = st_ClassifyPoint(zOption, -1.0, vadPoint[i].data(), adStart, pzRefNbf, bIsSpiral,
+                                          vadFootUv[i].data(), nullptr);
+            }
             if (ePoint < 0 || ePoint > 3)
                 KXU_THROW("invalid ePoint");
             viClass[i] = ePoint;

@@ -38,8 +38,10 @@ struct BoundaryGroup {
 // side of the reference surface's normal at the foot point, undetermined
 // when the offset lies within 60 degrees of the tangent plane or the
 // normal cannot be had. adStartUv (optional) seeds the projection of a
-// general surface. adFootUv and piBoundaryPos (optional) get the foot's
-// (u, v) and its position code on the rectangle.
+// general surface; a foot on the seam of a closed direction is sought
+// again from the seam's other side, and the nearer one kept. adFootUv and
+// piBoundaryPos (optional) get the foot's (u, v) and its position code on
+// the rectangle.
 int st_ClassifyPoint(const KitSsi2Option& zOption, double dScale, const double adP[3], const double* adStartUv,
                      NF_SURFACE* pzRefNbf, bool bIsSpiral, double* adFootUv, int* piBoundaryPos);
 // The point class of the surface point at adUv.
@@ -52,9 +54,12 @@ KitSsi2VertexPtr st_CreateSsi2Vertex(const KitSsi2Option& zOption, const NF_SURF
 int st_CalcUvSurfBoundaryPos(const KitSsi2Option& zOption, const double adUv[2], NF_SURFACE* pzNbf);
 // The curve class from sample points (the order per knot span, three times
 // it for a rational curve that is not a line). *pbFoundInterfere: a sample
-// is on the surface; *pbMayIntRefSrf: the curve may cross it.
+// is on the surface; *pbMayIntRefSrf: the curve may cross it. pzStartVtx
+// (optional): the vertex made at the curve's start point, whose class and
+// foot are those of the first sample.
 int st_ClassifyNbcBySamplePoints(const KitSsi2Option& zOption, NW_CURVE* pzCurve, NF_SURFACE* pzRefNbf,
-                                 bool bIsSpiral, bool* pbFoundInterfere, bool* pbMayIntRefSrf);
+                                 bool bIsSpiral, bool* pbFoundInterfere, bool* pbMayIntRefSrf,
+                                 const KitSsi2Vertex* pzStartVtx = nullptr);
 // Groups the classes of boundaries 0..3 into runs around the patch (loop
 // order 0, 3, 1, 2, joined across the start). bDropUndetermined drops one
 // undetermined run between runs of a single off-surface side.

@@ -4,8 +4,6 @@
 #include "vuq_intersect/surface_surface/st_KitSsi2Call.h"
 
 #include "vuq_geometry/interface/query/curve/gm_IsShortCurve.h"
-#include "vuq_geometry/interface/query/curve_on_surface/gm_CheckCurveOnSurf.h"
-#include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
 
 #include "mox_utility/base/KxuGuard.h"
@@ -65,7 +63,7 @@ bool st_IsCurveOnSurf(const KitSsi2Option& zOption, NW_CURVE* pzCurve, NF_SURFAC
                              gm_GetNbcTerminals(adTol, pzCurve, 0, adStart, adEnd, nullptr, nullptr));
             if (hxBoxInc(dTol, adStart, adBox) == 0 || hxBoxInc(dTol, adEnd, adBox) == 0)
                 return false;
-            const int iRcAttach = gm_AttachAnalyticSurface(adTol, pzNbf);
+            const int iRcAttach = st_AttachAnalyticSurface(adTol, zOption.m_dTolAngleDeg, pzNbf);
             if (iRcAttach > 0)
                 st_RaiseCall(acName, iRcAttach, "gm_AttachAnalyticSurface", __FILE__, __LINE__);
             double adFoot[3], dDist = 0.0;
@@ -78,8 +76,7 @@ bool st_IsCurveOnSurf(const KitSsi2Option& zOption, NW_CURVE* pzCurve, NF_SURFAC
         }
         int bOnSurf = 0;
         ST_KIT_SSI2_CALL(acName, "gm_CheckCurveOnSurf3",
-                         gm_CheckCurveOnSurf4(adTol, dTol, pzCurve, pzNbf, nullptr, adUv, 0, &bOnSurf, nullptr,
-                                              nullptr, nullptr, nullptr, nullptr, nullptr));
+                         st_CheckCurveOnSurf(adTol, dTol, pzCurve, pzNbf, adUv, &bOnSurf));
         return bOnSurf != 0;
     });
 }

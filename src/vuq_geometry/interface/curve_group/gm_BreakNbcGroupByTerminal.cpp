@@ -3,6 +3,7 @@
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ac_SetNbcData.h"
+#include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/interface/query/curve/ax_cvprp0.h"
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -10,6 +11,7 @@
 
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/ac/ac_curve.h"
+#include "nurbs/nw/nw_terminal.h"
 #include "nurbs/analysis/nwBrkNb3.h"
 #include "nurbs/nw/nw_eval.h"
 #include "nurbs/nw/nw_length.h"
@@ -24,6 +26,17 @@
 #include <vector>
 
 namespace {
+
+// The piece's knots standardised at the model's tolerances, or at the
+// group's own without a current model.
+int st_Normalize(const double adTol[3], NW_CURVE* pzCurve)
+{
+    if (ax_GetModel() != nullptr)
+        return ax_NormalizeCurve(pzCurve);
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    return nwStdKnt(&zTol, pzCurve);
+}
+
 
 struct CurveRecord {
     NW_CURVE* pzCurve = nullptr;
@@ -98,8 +111,9 @@ int st_Break(const double adTol[3], double a, double b, int n, NW_CURVE* const* 
             for (int k = 0; k < n; ++k)
                 if (k != i && st_CheckAndCollectParam4Break(adTol, a, b, adP, &vz[static_cast<size_t>(k)]) != 0)
                     return ax_Fail(acName, 11, "st_CheckAndCollectParam4Break");
-    double dMinLen = 0.0;
-    if (ax_GetTolByIndex(0, &dMinLen) != 0)
+    // Without a current model, the tolerance 0 a model starts with.
+    double dMinLen = 0.01;
+    if (ax_GetModel() != nullptr && ax_GetTolByIndex(0, &dMinLen) != 0)
         return ax_Fail(acName, 21, "ax_GetTolByIndex");
 
     PieceList zOut;
@@ -148,13 +162,13 @@ int st_Break(const double adTol[3], double a, double b, int n, NW_CURVE* const* 
             if (pzFirst != pzRest && pzSecond != pzRest)
                 nwFreNbs(&zOut.vpz.back());
             zOut.vpz.back() = pzFirst;
-            if (ax_NormalizeCurve(pzFirst) != 0)
+            if (st_Normalize(adTol, pzFirst) != 0)
                 return ax_Fail(acName, 27, "ax_NormalizeCurve");
             pzRest = pzSecond;
             zOut.vpz.push_back(pzRest);
             zOut.vi.push_back(k);
         }
-        if (ax_NormalizeCurve(pzRest) != 0)
+        if (st_Normalize(adTol, pzRest) != 0)
             return ax_Fail(acName, 28, "ax_NormalizeCurve");
     }
     const int nPiece = static_cast<int>(zOut.vpz.size());

@@ -8,7 +8,8 @@
 
 // dOnCurve: the largest distance of an end point from a curve it breaks;
 // dClearance: the smallest distance of the break point from that curve's
-// own ends. Pieces shorter than model tolerance 0 are not made. Hands out
+// own ends. Pieces shorter than model tolerance 0 (0.01, the one a model
+// starts with, without a current model) are not made. Hands out
 // *pnPiece pieces (new curves with parameter ranges normalised; unbroken
 // curves as copies) in input order, and the input index of each (both
 // arrays from ax_calloc). Outputs nulled on entry, set only on success. 0;
