@@ -1,5 +1,6 @@
 #include "vuq_intersect/surface_surface/int_SsiGetOneCrv.h"
 
+#include "vuq_intersect/surface_surface/int_SsiCommonPoint.h"
 #include "vuq_intersect/surface_surface/int_SsiJoinCurves.h"
 #include "vuq_intersect/surface_surface/int_SsiNormVecs.h"
 #include "vuq_intersect/surface_surface/int_SsiOptimizeCurve.h"
@@ -32,6 +33,7 @@
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
+#include "vecmath/hx_vec3_internal.h"
 #include "vecmath/hx_vector.h"
 
 #include <algorithm>
@@ -441,9 +443,16 @@ int st_FitRun(const st_FitContext& c, const std::vector<SSIPoint>& vRun, int* pi
             erClear();
             h = 14;
         }
+        // From a near-tangent start the recomputation moves a point across
+        // the curve by its distance over the sine of the small angle, and
+        // fails from a coarse curve; the fitted curve, which then stays, is
+        // no coarser than the fitting tolerance.
+        const auto dChordTol = [&](int32_t n) {
+            return c.iMode == 1 ? adTol[2] : n * 4.0 * c.t / 70.0;
+        };
         while (nPnt >= h && nPnt > 2) {
             int32_t nOut = nPnt;
-            if (int_SsiOptimizeCurve2(adTol, nPnt * 4.0 * c.t / 70.0, nPnt, pts, &nOut) != 0)
+            if (int_SsiOptimizeCurve2(adTol, dChordTol(nPnt), nPnt, pts, &nOut) != 0)
                 return ax_Fail(c_acName, 71, "int_SsiOptimizeCurve2");
             if (nOut == nPnt)
                 break;
@@ -592,6 +601,14 @@ int int_SsiGetOneCrv(const double adTol[3], double dTol, double dAngle, NF_SURFA
 
     st_Seams zSeams;
     zSeams.Init(adTol, pzSurf1, pzSurf2, r1, r2);
+    IntSsiParamBox zBox{};
+    for (int j = 0; j < 4; ++j) {
+        zBox.adLo[j] = zSeams.adLo[j];
+        zBox.adHi[j] = zSeams.adHi[j];
+        zBox.abClosed[j] = zSeams.Closed(j) ? 1 : 0;
+    }
+    // The traced points lie closer to both surfaces than the tolerances ask.
+    const double dEps = 0.1 * std::min(adTol[2], dTol > 0.0 ? dTol : adTol[2]);
     auto inRange = [&](const double* uv) {
         return uv[0] >= r1[0] + adTol[1] && uv[0] <= r1[1] - adTol[1] && uv[1] >= r1[2] + adTol[1] &&
                uv[1] <= r1[3] - adTol[1] && uv[2] >= r2[0] + adTol[1] && uv[2] <= r2[1] - adTol[1] &&
@@ -644,22 +661,60 @@ int int_SsiGetOneCrv(const double adTol[3], double dTol, double dAngle, NF_SURFA
             double adNew[3], uvNew[4], uvStart[4];
             std::copy(uv, uv + 4, uvStart);
             st_StartAcrossSeam(adTol, zSeams, pzSurf1, pzSurf2, uv, S, uvStart);
+            // Newton's method on the plane across the step finds the point
+            // in a few evaluations, also where the surfaces meet at a small
+            // angle; the projections and halvings are the fall-back.
             int k = 0;
+            double adAcross[3];
+            const double dStep = hx::Len(S);
+            const bool bNewton = dStep > adTol[1] && hxVecUnt(adTol[1], S, adAcross) == 0;
+            bool bByNewton = false, bBorderOnly = bNewton;
             for (;;) {
                 // A halved prediction may lie back before the seam: from the
                 // second try on the projection starts where the point was.
                 std::copy(k == 0 ? uvStart : uv, (k == 0 ? uvStart : uv) + 4, uvNew);
-                if (mcItePnt2(adTol, Q, pzSurf1, pzSurf2, dMoveLimit, 1, uvNew, adNew, nullptr, nullptr) == 0)
+                const int iNewton = bNewton ? int_SsiCommonPointOnPlane(adTol, pzSurf1, pzSurf2, zBox, Q, adAcross,
+                                                                        dEps, dStep, uvNew, adNew)
+                                            : 1;
+                if (iNewton == 0) {
+                    bByNewton = true;
                     break;
-                erClear();
-                if (++k >= c_nMaxCorrections)
+                }
+                // Held at a border: the prediction left a surface, and only a
+                // shorter step can give a point.
+                if (iNewton != 2) {
+                    bBorderOnly = false;
+                    std::copy(k == 0 ? uvStart : uv, (k == 0 ? uvStart : uv) + 4, uvNew);
+                    if (mcItePnt2(adTol, Q, pzSurf1, pzSurf2, dMoveLimit, 1, uvNew, adNew, nullptr, nullptr) == 0)
+                        break;
+                    erClear();
+                }
+                if (++k >= c_nMaxCorrections || (bBorderOnly && st_Dist(P, Q) < adTol[0]))
                     break;
                 for (int j = 0; j < 3; ++j)
                     Q[j] = 0.5 * (P[j] + Q[j]);
             }
+            if (!bByNewton && bBorderOnly) {
+                // Every shorter step still leaves a surface: the curve runs
+                // out of it at the current point.
+                eEnd = st_END_BOUNDARY;
+                break;
+            }
             if (k >= c_nMaxCorrections) {
                 iPassCode = INT_SSI_END_NO_CORRECTION;
                 break;
+            }
+            if (!bByNewton && bNewton) {
+                // The projections stop within the fitting tolerance of both
+                // surfaces, which across a small angle leaves the point off
+                // the curve: the same tightening as above from there.
+                double uvFine[4], adFine[3];
+                std::copy(uvNew, uvNew + 4, uvFine);
+                if (int_SsiCommonPointOnPlane(adTol, pzSurf1, pzSurf2, zBox, adNew, adAcross, dEps, dStep, uvFine,
+                                              adFine) == 0) {
+                    std::copy(uvFine, uvFine + 4, uvNew);
+                    std::copy(adFine, adFine + 3, adNew);
+                }
             }
             const double dChord = st_Dist(adNew, P);
             if (bStuck && dChord < t && dChord < 0.5 * dPredicted) {

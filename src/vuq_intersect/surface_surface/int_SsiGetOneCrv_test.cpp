@@ -182,13 +182,17 @@ TEST_F(SsiSweep, ClosedLoopEndsAtItsStart)
     Surface s2 = FromPlane(aptest::Plane({1.5, 1.5, h}, kZ, kX, 3.0));
     Trees t;
     ASSERT_EQ(0, int_SsiTree(kTol, s1.get(), s2.get(), &t.pzFirst, &t.pzPairs, &t.nPair));
+    // The first pair that gives a point: pairs whose patches lie apart give
+    // none.
     int iPair = -1, iState = 99;
-    ASSERT_EQ(0, int_SsiTreeGetUnmarkedPair(t.pzPairs, t.nPair, -1, 0, &iPair));
-    ASSERT_GE(iPair, 0);
     SSIPoint z{};
     double uv[4];
-    ASSERT_EQ(0, int_SsiTreeFineSweep(kTol, kSsiTol, s1.get(), s2.get(), &t.pzPairs[iPair], nullptr, 0, &iState, uv,
-                                      z.adPnt));
+    for (int iFrom = 0; iState != INT_SSI_SWEEP_NEW_POINT && iFrom < t.nPair; iFrom = iPair + 1) {
+        ASSERT_EQ(0, int_SsiTreeGetUnmarkedPair(t.pzPairs, t.nPair, -1, iFrom, &iPair));
+        ASSERT_GE(iPair, 0);
+        ASSERT_EQ(0, int_SsiTreeFineSweep(kTol, kSsiTol, s1.get(), s2.get(), &t.pzPairs[iPair], nullptr, 0, &iState,
+                                          uv, z.adPnt));
+    }
     ASSERT_EQ(INT_SSI_SWEEP_NEW_POINT, iState);
     EXPECT_EQ(1, int_SsiTreeTestMark(t.pzPairs[iPair].pzNode1, INT_SSI_SWEEP_NEW_POINT));
     std::copy(uv, uv + 2, z.adUv1);
