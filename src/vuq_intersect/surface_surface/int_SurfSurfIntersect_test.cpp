@@ -10,9 +10,11 @@
 #include "vuq_intersect/surface_surface/int_PlaneTrimSfIntersect.h"
 
 #include "vuq_access/element_access/geometry_topology/ac_SetNbfData.h"
+#include "vuq_access/model_data/ax_ModelData.h"
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "nurbs/ac/ac_surface.h"
+#include "nurbs/analysis/na_curve_projection_global.h"
 #include "nurbs/nw/nw_length.h"
 #include "nurbs/zb/er_stack.h"
 #include "vuq_env/environment/ax_KernelTestSupport.h"
@@ -375,6 +377,68 @@ TEST_F(SurfSurfIntersect, StartPointIsTracedFirst)
     for (int k = 1; k < r.n; ++k)
         bOther = bOther || aptest::At(r.ap[k], 0.5)[0] < 0;
     EXPECT_TRUE(bOther);
+}
+
+// ---- near-tangency -----------------------------------------------------------
+
+// The paraboloid z = a (x^2 + y^2) - d over the square |x|, |y| <= L as one
+// bicubic patch, exact: x runs linearly with u, and the square of a linear
+// function has the cubic control values L^2, -L^2 / 3, -L^2 / 3, L^2.
+Surface Bowl(double a, double d, double L)
+{
+    const double c[4] = {L * L, -L * L / 3.0, -L * L / 3.0, L * L};
+    return Bicubic([=](int i, int j) {
+        return P3{-L + 2.0 * L * i / 3.0, -L + 2.0 * L * j / 3.0, a * (c[i] + c[j]) - d};
+    });
+}
+
+// Two bowls z = a r^2 and z = b r^2 - (b - a) meet in the circle r = 1, z = a,
+// at the angle 2 (b - a) between their normals (radians, nearly): a branch
+// whose position across the surfaces is ill-conditioned by 1 / sin of it.
+// The whole circle is one closed curve on both surfaces, not pieces, nor
+// the same loop twice.
+TEST_F(SurfSurfIntersect, NearTangentBowlsMeetInOneClosedLoop)
+{
+    ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 0, 0.01));
+    const double adTol[3] = {1e-6, 1e-12, 1e-5}, dTol = 1e-6;
+    const struct {
+        const char* acName;
+        double a, b;
+    } azCase[] = {
+        {"TwoDegrees", 0.02, 0.0375},
+        {"HalfADegree", 0.02, 0.024},
+        {"TenthOfADegree", 0.02, 0.0209},
+    };
+    for (const auto& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        Surface s1 = Bowl(c.a, 0.0, 2.5), s2 = Bowl(c.b, c.b - c.a, 2.5);
+        ASSERT_TRUE(s1 && s2);
+        for (const P3& p : Grid(s1.get(), 8))
+            ASSERT_NEAR(c.a * (p[0] * p[0] + p[1] * p[1]), p[2], 1e-12) << "the bowl is the paraboloid";
+        erClear();
+        Result r;
+        r.iRc = int_SurfSurfIntersect(adTol, dTol, s1.get(), s2.get(), &r.ap, &r.n, &r.zStatus);
+        ASSERT_EQ(0, r.iRc);
+        ASSERT_EQ(1, r.n);
+        const std::vector<P3> v = Samples(r.ap[0], 2000);
+        EXPECT_LT(Dist(v.front(), v.back()), adTol[0]) << "closed";
+        for (size_t i = 0; i < v.size(); i += 10) {
+            const P3& p = v[i];
+            const double rr = p[0] * p[0] + p[1] * p[1];
+            // Vertical gaps over the slope's secant: distances to the bowls.
+            EXPECT_LT(std::fabs(p[2] - c.a * rr) / std::sqrt(1 + 4 * c.a * c.a * rr), adTol[2]) << i;
+            EXPECT_LT(std::fabs(p[2] - c.b * rr + c.b - c.a) / std::sqrt(1 + 4 * c.b * c.b * rr), adTol[2]) << i;
+            EXPECT_NEAR(1.0, std::sqrt(rr), 1e-3) << i;
+        }
+        const Branch fnCircle = CircleZ({0, 0, c.a}, 1.0);
+        for (int i = 0; i < 100; ++i) {
+            const P3 q = fnCircle(i / 100.0);
+            double adFoot[3], t = 0.0, dDist = 0.0;
+            int iEnd = 0;
+            ASSERT_EQ(0, nwCvPrp0(r.ap[0], q.data(), adFoot, &t, &dDist, &iEnd));
+            EXPECT_LT(dDist, 1e-3) << "circle at " << i / 100.0;
+        }
+    }
 }
 
 // Intersections on OpenMP threads, each with its own surfaces (the driver
