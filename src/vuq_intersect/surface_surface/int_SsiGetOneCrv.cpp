@@ -19,6 +19,7 @@
 #include "vuq_geometry/interface/query/surface/gm_CalcNbfCurvature.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
+#include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_geometry/interface/utility/gm_InterpolPntsByBsplineCrv.h"
 #include "vuq_intersect/recalculation/int_ReCalcIntSplSpl.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -38,6 +39,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -411,7 +414,88 @@ struct st_FitContext {
     int iMode;
     NF_SURFACE* pzSurf1;
     NF_SURFACE* pzSurf2;
+    const IntSsiParamBox* pzBox;
+    double dEps;
 };
+
+// The cubic through the traced points recomputed on the surfaces by
+// itself: the middle of every span is compared with the common point of
+// the surfaces on the plane across the curve there, which is put in where
+// the two lie apart by more than half the fitting tolerance, until no span
+// strays. The traced points lie on both surfaces (Newton's method), so this
+// gives the curve the recomputation would, at a few evaluations a span;
+// false (nothing kept) when a common point cannot be found or the points
+// keep growing, which leaves the curve to the recomputation.
+bool st_VerifiedFit(const st_FitContext& c, const std::vector<SSIPoint>& vRun, st_Curve* pzOut)
+{
+    const double* adTol = c.adTol;
+    if (c.pzBox == nullptr || vRun.size() < 2)
+        return false;
+    std::vector<SSIPoint> v;
+    for (size_t i = 0; i < vRun.size(); ++i) {
+        if (v.empty() || st_Dist(v.back().adPnt, vRun[i].adPnt) > adTol[2])
+            v.push_back(vRun[i]);
+        else if (i + 1 == vRun.size())
+            v.size() > 1 ? static_cast<void>(v.back() = vRun[i]) : v.push_back(vRun[i]);
+    }
+    if (v.size() < 4)
+        return false;
+    const size_t nMax = 4 * vRun.size() + 100;
+    int32_t nKeep = 0;
+    erGetNum(&nKeep);
+    for (int iPass = 0; iPass < 8; ++iPass) {
+        std::vector<double> vXyz;
+        for (const SSIPoint& z : v)
+            vXyz.insert(vXyz.end(), z.adPnt, z.adPnt + 3);
+        st_Curve zFit;
+        if (gm_InterpolPntsByBsplineCrv(adTol, vXyz.data(), static_cast<int>(v.size()), GM_INTERPOL_CUBIC_BESSEL, 4,
+                                        &zFit.p) != 0 ||
+            zFit.p == nullptr) {
+            erClearTo(nKeep);
+            return false;
+        }
+        // The Bessel cubic has a knot at every point's parameter.
+        std::vector<double> vT;
+        const NW_CURVE* pz = zFit.p;
+        for (int k = pz->mord - 1; k <= pz->ncpnt; ++k)
+            if (vT.empty() || pz->knot[k] > vT.back())
+                vT.push_back(pz->knot[k]);
+        if (vT.size() != v.size())
+            return false;
+        std::vector<std::pair<size_t, SSIPoint>> vAdd;
+        for (size_t i = 0; i + 1 < v.size(); ++i) {
+            const double tm = 0.5 * (vT[i] + vT[i + 1]);
+            double C[3], D[3], U[3];
+            if (ax_gtptvc(adTol, 1, tm, zFit.p, C, D, nullptr) != 0 || hxVecUnt(adTol[1], D, U) != 0) {
+                erClearTo(nKeep);
+                return false;
+            }
+            SSIPoint z{};
+            double uv[4];
+            for (int j = 0; j < 2; ++j) {
+                uv[j] = 0.5 * (v[i].adUv1[j] + v[i + 1].adUv1[j]);
+                uv[2 + j] = 0.5 * (v[i].adUv2[j] + v[i + 1].adUv2[j]);
+            }
+            if (int_SsiCommonPointOnPlane(adTol, c.pzSurf1, c.pzSurf2, *c.pzBox, C, U, c.dEps,
+                                          st_Dist(v[i].adPnt, v[i + 1].adPnt), uv, z.adPnt) != 0)
+                return false;
+            if (st_Dist(C, z.adPnt) > 0.5 * adTol[2]) {
+                std::copy(uv, uv + 2, z.adUv1);
+                std::copy(uv + 2, uv + 4, z.adUv2);
+                vAdd.emplace_back(i + 1, z);
+            }
+        }
+        if (vAdd.empty()) {
+            pzOut->reset(zFit.release());
+            return true;
+        }
+        if (v.size() + vAdd.size() > nMax)
+            return false;
+        for (auto it = vAdd.rbegin(); it != vAdd.rend(); ++it)
+            v.insert(v.begin() + static_cast<std::ptrdiff_t>(it->first), it->second);
+    }
+    return false;
+}
 
 // The traced points of one run thinned, interpolated, approximated and
 // recomputed on the surfaces from the run's first point. *piCode: the trace
@@ -478,6 +562,8 @@ int st_FitRun(const st_FitContext& c, const std::vector<SSIPoint>& vRun, int* pi
             }
         return 0;
     }
+    if (st_VerifiedFit(c, vRun, &zFit))
+        return 0;
     NW_CURVE* pzApx = nullptr;
     const int iApx = ax_ApproximateNbc(adTol, adTol[2], -1, zFit.p, &pzApx, nullptr);
     if (iApx == 0 && pzApx != nullptr) {
@@ -856,7 +942,7 @@ int int_SsiGetOneCrv(const double adTol[3], double dTol, double dAngle, NF_SURFA
     std::vector<std::vector<SSIPoint>> vRuns;
     st_SplitAtSeams(adTol, zSeams, pzSurf1, pzSurf2, dMoveLimit, vTrace, bClosed, &vRuns);
     st_Curve zFit;
-    const st_FitContext zFitCtx{adTol, dTol, t, ac, iMode, pzSurf1, pzSurf2};
+    const st_FitContext zFitCtx{adTol, dTol, t, ac, iMode, pzSurf1, pzSurf2, &zBox, dEps};
     bool bRecomputed = true;
     for (size_t r = 0; r < vRuns.size(); ++r) {
         st_Curve zRun;
