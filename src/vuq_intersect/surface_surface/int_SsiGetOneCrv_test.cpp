@@ -236,6 +236,38 @@ TEST_F(SsiSweep, ClosedLoopEndsAtItsStart)
     int_SsiFreeSSIData(&rec);
 }
 
+// A trace that starts where its branch runs out of a surface goes the
+// whole branch the other way: the wall x = 1.5 reaches past both borders
+// y = 0 and y = 3 of the sheet, and a start on either border gives the
+// curve from one to the other.
+TEST_F(SsiSweep, StartOnABorderTracesTheBranchTheOtherWay)
+{
+    Surface s1 = WavySheet();
+    Surface s2 = Bicubic([](int i, int j) { return P3{1.5, -1.0 + 5.0 * i / 3.0, -1.0 + 1.0 * j}; });
+    ASSERT_TRUE(s1 && s2);
+    Trees t;
+    ASSERT_EQ(0, int_SsiTree(kTol, s1.get(), s2.get(), &t.pzFirst, &t.pzPairs, &t.nPair));
+    // x = 3u, y = 3v on the sheet, whose borders y = 0 and y = 3 lie in
+    // z = 0; y = 5u - 1, z = 3v - 1 on the wall.
+    const SSIPoint azStart[2] = {{{1.5, 0, 0}, {0.5, 0}, {0.2, 1.0 / 3.0}}, {{1.5, 3, 0}, {0.5, 1}, {0.8, 1.0 / 3.0}}};
+    for (const SSIPoint& zStart : azStart) {
+        SCOPED_TRACE(zStart.adPnt[1]);
+        SSIData rec{};
+        ASSERT_EQ(0, int_SsiGetOneCrv(kTol, kSsiTol, 0.0, s1.get(), s2.get(), t.pzPairs, t.nPair, 0, nullptr,
+                                      &zStart, &rec));
+        ASSERT_NE(nullptr, rec.pzSsiCurve);
+        const std::vector<P3> v = Samples(rec.pzSsiCurve, 60);
+        const double y0 = std::min(v.front()[1], v.back()[1]), y1 = std::max(v.front()[1], v.back()[1]);
+        EXPECT_LT(y0, 0.01);
+        EXPECT_GT(y1, 2.99);
+        for (const P3& p : v) {
+            EXPECT_LT(Gap(s1.get(), p), kTol[2]);
+            EXPECT_NEAR(1.5, p[0], kTol[2]);
+        }
+        int_SsiFreeSSIData(&rec);
+    }
+}
+
 // The point limit is computed in double: a tiny spacing tolerance against
 // a large surface is capped instead of overflowing.
 TEST_F(SsiSweep, PointLimitIsBounded)
