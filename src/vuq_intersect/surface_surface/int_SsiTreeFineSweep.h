@@ -25,7 +25,9 @@ double int_SsiOnCurveDistanceAt(const double adTol[3], double dTol, NF_SURFACE* 
 // Iterates from the middle of the overlap of the pair's boxes onto both
 // surfaces; *piState is INT_SSI_SWEEP_NO_POINT, INT_SSI_SWEEP_NEW_POINT or
 // the index of the first of the nCurve traced curves (apzCurve) that passes
-// within int_SsiOnCurveDistance of the point. Both nodes are marked with the state.
+// within int_SsiOnCurveDistanceAt of the point. Both nodes are marked with
+// the state, except for a pair whose patches' control hulls lie apart: no
+// iteration, INT_SSI_SWEEP_NO_POINT, and the nodes are left as they are.
 // adStartUv, adStartPnt receive the point and its parameters. 0; 1
 // ("st_SsiGetGuessPointFromPair"); 2 ("st_GetLimitMoveByPatchSize"); 21 a
 // null traced curve ("ax_PVectorAt"); 22 ("nwCvPrp0"); 30, 31
