@@ -51,6 +51,10 @@ const double c_dLineRecomputeCos = 0.8660254037844386;
 const double c_dMaxTurn = 0.2617993877991494; // 15 degrees
 const int c_nMaxCorrections = 100;
 const int c_nMaxTinySteps = 5;
+// The largest angle between a step's chord and the curve's tangent at the
+// point it reached: a step bends by its turning limit (at most 15 degrees),
+// a jump to another branch by anything.
+const double c_dMaxChordAngle = 0.5235987755982988; // 30 degrees
 
 struct st_Curve {
     NW_CURVE* p = nullptr;
@@ -71,6 +75,33 @@ struct st_Curve {
         return q;
     }
 };
+
+// The chord from P to the corrected point adNew runs along the curve's
+// tangent there (the cross product of the normals at uvNew) within
+// c_dMaxChordAngle, either way round. Where the tangent is not defined (the
+// normals parallel, or not computed) or the chord is too short to tell,
+// the point is taken.
+bool st_ChordAlongCurve(const double adTol[3], NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2, const double P[3],
+                        const double adNew[3], const double uvNew[4])
+{
+    const double C[3] = {adNew[0] - P[0], adNew[1] - P[1], adNew[2] - P[2]};
+    const double dChord = std::sqrt(C[0] * C[0] + C[1] * C[1] + C[2] * C[2]);
+    if (!(dChord > 10.0 * adTol[2]))
+        return true;
+    int32_t nKeep = 0;
+    erGetNum(&nKeep);
+    double N1[3], N2[3], c = 0.0;
+    if (int_SsiNormVecs(adTol, pzSurf1, pzSurf2, uvNew, uvNew + 2, N1, N2, &c) != 0) {
+        erClearTo(nKeep);
+        return true;
+    }
+    const double T[3] = {N1[1] * N2[2] - N1[2] * N2[1], N1[2] * N2[0] - N1[0] * N2[2], N1[0] * N2[1] - N1[1] * N2[0]};
+    const double dT = std::sqrt(T[0] * T[0] + T[1] * T[1] + T[2] * T[2]);
+    if (!(dT > adTol[1]))
+        return true;
+    const double dCos = std::fabs(C[0] * T[0] + C[1] * T[1] + C[2] * T[2]) / (dChord * dT);
+    return dCos >= std::cos(c_dMaxChordAngle);
+}
 
 double st_Dist(const double* a, const double* b)
 {
@@ -733,8 +764,20 @@ int int_SsiGetOneCrv(const double adTol[3], double dTol, double dAngle, NF_SURFA
         for (;;) {
             double S[3], Q[3];
             int bBoundary = 0;
-            const int iStep = int_SsiStepVector(adTol, -1.0, K, L, pzSurf1, pzSurf2, uv, uv + 2, 0, iPass, P, T,
-                                                iMode, S, Q, &bBoundary);
+            // The step leaves from the current point's own parameters; the
+            // extrapolated ones in uv only start its correction.
+            int iStep = int_SsiStepVector(adTol, -1.0, K, L, pzSurf1, pzSurf2, uvPt, uvPt + 2, 0, iPass, P, T, iMode,
+                                          S, Q, &bBoundary);
+            if (iStep == INT_SSI_END_STEP_FAILURE && iMode == 0) {
+                // The normals close on the way: the branch goes on through
+                // the near-tangency, traced from here on as from a
+                // near-tangent start (the corrections hold there), rather
+                // than left in pieces that no later start may join.
+                ++nStepFail;
+                iMode = 1;
+                iStep = int_SsiStepVector(adTol, -1.0, K, L, pzSurf1, pzSurf2, uvPt, uvPt + 2, 0, iPass, P, T, iMode,
+                                          S, Q, &bBoundary);
+            }
             if (iStep != 0) {
                 if (iStep == INT_SSI_END_STEP_FAILURE)
                     ++nStepFail;
@@ -758,22 +801,33 @@ int int_SsiGetOneCrv(const double adTol[3], double dTol, double dAngle, NF_SURFA
             for (;;) {
                 // A halved prediction may lie back before the seam: from the
                 // second try on the projection starts where the point was.
+                // The plane across the step, or the projections, may land on
+                // another branch ahead: a point is taken only within the
+                // step's length of the prediction and where the chord to it
+                // runs along the curve there, else a shorter step is tried.
+                const double dReach = st_Dist(P, Q);
                 std::copy(k == 0 ? uvStart : uv, (k == 0 ? uvStart : uv) + 4, uvNew);
                 const int iNewton = bNewton ? int_SsiCommonPointOnPlane(adTol, pzSurf1, pzSurf2, zBox, Q, adAcross,
-                                                                        dEps, dStep, uvNew, adNew)
+                                                                        dEps, dReach, uvNew, adNew)
                                             : 1;
                 if (iNewton == 0) {
-                    bByNewton = true;
-                    break;
+                    bBorderOnly = false;
+                    if (st_ChordAlongCurve(adTol, pzSurf1, pzSurf2, P, adNew, uvNew)) {
+                        bByNewton = true;
+                        break;
+                    }
                 }
                 // Held at a border: the prediction left a surface, and only a
                 // shorter step can give a point.
-                if (iNewton != 2) {
+                if (iNewton == 1) {
                     bBorderOnly = false;
                     std::copy(k == 0 ? uvStart : uv, (k == 0 ? uvStart : uv) + 4, uvNew);
-                    if (mcItePnt2(adTol, Q, pzSurf1, pzSurf2, dMoveLimit, 1, uvNew, adNew, nullptr, nullptr) == 0)
-                        break;
-                    erClear();
+                    if (mcItePnt2(adTol, Q, pzSurf1, pzSurf2, dMoveLimit, 1, uvNew, adNew, nullptr, nullptr) == 0) {
+                        if (st_ChordAlongCurve(adTol, pzSurf1, pzSurf2, P, adNew, uvNew))
+                            break;
+                    } else {
+                        erClear();
+                    }
                 }
                 if (++k >= c_nMaxCorrections || (bBorderOnly && st_Dist(P, Q) < adTol[0]))
                     break;

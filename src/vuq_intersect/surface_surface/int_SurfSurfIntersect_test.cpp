@@ -15,6 +15,7 @@
 #include "hdr/testing/ErrorLogScope.h"
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/analysis/na_curve_projection_global.h"
+#include "nurbs/nf/nf_eval.h"
 #include "nurbs/nw/nw_length.h"
 #include "nurbs/zb/er_stack.h"
 #include "vuq_env/environment/ax_KernelTestSupport.h"
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -438,6 +440,103 @@ TEST_F(SurfSurfIntersect, NearTangentBowlsMeetInOneClosedLoop)
             ASSERT_EQ(0, nwCvPrp0(r.ap[0], q.data(), adFoot, &t, &dDist, &iEnd));
             EXPECT_LT(dDist, 1e-3) << "circle at " << i / 100.0;
         }
+    }
+}
+
+// ---- seeded sheets against their gap ------------------------------------------
+
+// A bicubic sheet over the grid x = i, y = j, i, j in 0..5 (uniform knots),
+// with seeded heights: dz plus the tilt along x plus up to 0.8 either way.
+Surface SeededSheet(uint64_t* piState, double dz, double dTilt)
+{
+    const auto next = [piState] {
+        *piState = *piState * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<double>(*piState >> 11) / 9007199254740992.0; // [0, 1)
+    };
+    std::vector<std::vector<Q4>> vv(6);
+    for (int i = 0; i < 6; ++i)
+        for (int j = 0; j < 6; ++j)
+            vv[i].push_back({1.0 * i, 1.0 * j, dz + dTilt * (i - 2.5) + 0.8 * (2.0 * next() - 1.0), 1.0});
+    const std::vector<double> vKnot = {0, 0, 0, 0, 1, 2, 3, 3, 3, 3};
+    return Net(4, 4, vv, vKnot, vKnot);
+}
+
+// Two seeded sheets over the same grid lie over the same (x, y) at every
+// (u, v), so they meet where their height gap changes sign: a fine grid of
+// the gap, taken before the call, is the reference. Every zero of it lies
+// near a curve, the curves together are as long as the zero set (no branch
+// traced twice or left out, none cut short where the sheets meet at a
+// small angle or a step lands on another branch), and every sample lies on
+// both sheets.
+TEST_F(SurfSurfIntersect, SeededSheetsMeetAlongTheZerosOfTheirGap)
+{
+    ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 0, 0.01));
+    const double adTol[3] = {1e-6, 1e-12, 1e-5}, dTol = 1e-6;
+    for (uint64_t iSeed : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) {
+        SCOPED_TRACE(iSeed);
+        uint64_t iState = iSeed;
+        Surface a = SeededSheet(&iState, 0.0, 0.0), b = SeededSheet(&iState, 0.1, iSeed % 2 ? 0.3 : 0.0);
+        ASSERT_TRUE(a && b);
+        const int N = 150;
+        const ZB_TOL zTol{1e-9, 1e-18, 1e-6};
+        std::vector<double> vGap;
+        std::vector<P3> vP;
+        for (int i = 0; i <= N; ++i)
+            for (int j = 0; j <= N; ++j) {
+                P3 pa{}, pb{};
+                ASSERT_EQ(0, nfGtPtVc(&zTol, 0, 3.0 * i / N, 3.0 * j / N, a.get(), pa.data(), nullptr, nullptr));
+                ASSERT_EQ(0, nfGtPtVc(&zTol, 0, 3.0 * i / N, 3.0 * j / N, b.get(), pb.data(), nullptr, nullptr));
+                ASSERT_NEAR(pa[0], pb[0], 1e-12);
+                ASSERT_NEAR(pa[1], pb[1], 1e-12);
+                vGap.push_back(pa[2] - pb[2]);
+                vP.push_back(pa);
+            }
+        // The zeros on the grid lines and the length of the zero set, cell
+        // by cell (a saddle cell counts the mean of its two pairings).
+        const auto at = [&](int q1, int q2) {
+            const double f = vGap[q1] / (vGap[q1] - vGap[q2]);
+            return P3{vP[q1][0] + f * (vP[q2][0] - vP[q1][0]), vP[q1][1] + f * (vP[q2][1] - vP[q1][1]),
+                      vP[q1][2] + f * (vP[q2][2] - vP[q1][2])};
+        };
+        std::vector<P3> vZero;
+        double dZeroLen = 0.0;
+        for (int i = 0; i < N; ++i)
+            for (int j = 0; j < N; ++j) {
+                const int q[4] = {i * (N + 1) + j, (i + 1) * (N + 1) + j, (i + 1) * (N + 1) + j + 1, i * (N + 1) + j + 1};
+                std::vector<P3> e;
+                for (int m = 0; m < 4; ++m)
+                    if (vGap[q[m]] * vGap[q[(m + 1) % 4]] < 0)
+                        e.push_back(at(q[m], q[(m + 1) % 4]));
+                if (e.size() == 2)
+                    dZeroLen += Dist(e[0], e[1]);
+                else if (e.size() == 4)
+                    dZeroLen += 0.5 * (Dist(e[0], e[1]) + Dist(e[2], e[3]) + Dist(e[1], e[2]) + Dist(e[3], e[0]));
+                if (vGap[q[0]] * vGap[q[1]] < 0)
+                    vZero.push_back(at(q[0], q[1]));
+                if (vGap[q[0]] * vGap[q[3]] < 0)
+                    vZero.push_back(at(q[0], q[3]));
+            }
+        ASSERT_GT(dZeroLen, 1.0) << "the sheets meet";
+        erClear();
+        Result r;
+        r.iRc = int_SurfSurfIntersect(adTol, dTol, a.get(), b.get(), &r.ap, &r.n, &r.zStatus);
+        ASSERT_EQ(0, r.iRc);
+        std::vector<P3> vAll;
+        double dLen = 0.0;
+        for (int k = 0; k < r.n; ++k) {
+            dLen += Length(r.ap[k]);
+            const std::vector<P3> v = Samples(r.ap[k], 400);
+            vAll.insert(vAll.end(), v.begin(), v.end());
+            for (size_t m = 0; m < v.size(); m += 8) {
+                EXPECT_LT(Gap(a.get(), v[m]), adTol[2]) << "curve " << k << " sample " << m;
+                EXPECT_LT(Gap(b.get(), v[m]), adTol[2]) << "curve " << k << " sample " << m;
+            }
+        }
+        EXPECT_NEAR(dZeroLen, dLen, 0.002 * dZeroLen) << r.n << " curves";
+        int nMissed = 0;
+        for (const P3& z : vZero)
+            nMissed += NearestOnGrid(vAll, z) > 0.08 ? 1 : 0;
+        EXPECT_EQ(0, nMissed) << "of " << vZero.size() << " zeros";
     }
 }
 
