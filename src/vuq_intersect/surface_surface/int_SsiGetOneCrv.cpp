@@ -103,6 +103,29 @@ bool st_ChordAlongCurve(const double adTol[3], NF_SURFACE* pzSurf1, NF_SURFACE* 
     return dCos >= std::cos(c_dMaxChordAngle);
 }
 
+// The curve passes near the middle of the chord from P to adNew: the
+// common point on the plane across the chord there lies within the
+// sagitta of an arc bent by c_dMaxChordAngle. A step that cut across a turn
+// of the curve, or ran past the point where the branch turns off, fails
+// it; so does a middle where no common point is found. Chords too short to
+// tell pass.
+bool st_ChordFollowsCurve(const double adTol[3], NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2,
+                          const IntSsiParamBox& zBox, double dEps, const double P[3], const double adNew[3],
+                          const double uvNew[4])
+{
+    double C[3], U[3], M[3];
+    for (int k = 0; k < 3; ++k) {
+        C[k] = adNew[k] - P[k];
+        M[k] = 0.5 * (adNew[k] + P[k]);
+    }
+    const double dChord = hx::Len(C);
+    if (!(dChord > 10.0 * adTol[2]) || hxVecUnt(adTol[1], C, U) != 0)
+        return true;
+    const double dSagitta = 0.25 * dChord * std::tan(0.5 * c_dMaxChordAngle);
+    double uv[4] = {uvNew[0], uvNew[1], uvNew[2], uvNew[3]}, X[3];
+    return int_SsiCommonPointOnPlane(adTol, pzSurf1, pzSurf2, zBox, M, U, dEps, dSagitta, uv, X) == 0;
+}
+
 double st_Dist(const double* a, const double* b)
 {
     return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
@@ -797,7 +820,10 @@ int int_SsiGetOneCrv(const double adTol[3], double dTol, double dAngle, NF_SURFA
             double adAcross[3];
             const double dStep = hx::Len(S);
             const bool bNewton = dStep > adTol[1] && hxVecUnt(adTol[1], S, adAcross) == 0;
-            bool bByNewton = false, bBorderOnly = bNewton;
+            // Newton held at a border is the curve running out of a surface
+            // only where the step leaves a parameter range; elsewhere the
+            // iteration strayed, and the projections take over.
+            bool bByNewton = false, bBorderOnly = bNewton && bBoundary != 0;
             for (;;) {
                 // A halved prediction may lie back before the seam: from the
                 // second try on the projection starts where the point was.
@@ -812,18 +838,20 @@ int int_SsiGetOneCrv(const double adTol[3], double dTol, double dAngle, NF_SURFA
                                             : 1;
                 if (iNewton == 0) {
                     bBorderOnly = false;
-                    if (st_ChordAlongCurve(adTol, pzSurf1, pzSurf2, P, adNew, uvNew)) {
+                    if (st_ChordAlongCurve(adTol, pzSurf1, pzSurf2, P, adNew, uvNew) &&
+                        st_ChordFollowsCurve(adTol, pzSurf1, pzSurf2, zBox, dEps, P, adNew, uvNew)) {
                         bByNewton = true;
                         break;
                     }
                 }
-                // Held at a border: the prediction left a surface, and only a
+                // Held at a border where the step leaves a surface: only a
                 // shorter step can give a point.
-                if (iNewton == 1) {
+                if (iNewton == 1 || (iNewton == 2 && !bBorderOnly)) {
                     bBorderOnly = false;
                     std::copy(k == 0 ? uvStart : uv, (k == 0 ? uvStart : uv) + 4, uvNew);
                     if (mcItePnt2(adTol, Q, pzSurf1, pzSurf2, dMoveLimit, 1, uvNew, adNew, nullptr, nullptr) == 0) {
-                        if (st_ChordAlongCurve(adTol, pzSurf1, pzSurf2, P, adNew, uvNew))
+                        if (st_ChordAlongCurve(adTol, pzSurf1, pzSurf2, P, adNew, uvNew) &&
+                            st_ChordFollowsCurve(adTol, pzSurf1, pzSurf2, zBox, dEps, P, adNew, uvNew))
                             break;
                     } else {
                         erClear();
