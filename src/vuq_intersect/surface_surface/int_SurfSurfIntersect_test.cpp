@@ -446,8 +446,8 @@ TEST_F(SurfSurfIntersect, NearTangentBowlsMeetInOneClosedLoop)
 // ---- seeded sheets against their gap ------------------------------------------
 
 // A bicubic sheet over the grid x = i, y = j, i, j in 0..5 (uniform knots),
-// with seeded heights: dz plus the tilt along x plus up to 0.8 either way.
-Surface SeededSheet(uint64_t* piState, double dz, double dTilt)
+// with seeded heights: dz plus the tilt along x plus up to dAmp either way.
+Surface SeededSheet(uint64_t* piState, double dz, double dTilt, double dAmp)
 {
     const auto next = [piState] {
         *piState = *piState * 6364136223846793005ULL + 1442695040888963407ULL;
@@ -456,7 +456,7 @@ Surface SeededSheet(uint64_t* piState, double dz, double dTilt)
     std::vector<std::vector<Q4>> vv(6);
     for (int i = 0; i < 6; ++i)
         for (int j = 0; j < 6; ++j)
-            vv[i].push_back({1.0 * i, 1.0 * j, dz + dTilt * (i - 2.5) + 0.8 * (2.0 * next() - 1.0), 1.0});
+            vv[i].push_back({1.0 * i, 1.0 * j, dz + dTilt * (i - 2.5) + dAmp * (2.0 * next() - 1.0), 1.0});
     const std::vector<double> vKnot = {0, 0, 0, 0, 1, 2, 3, 3, 3, 3};
     return Net(4, 4, vv, vKnot, vKnot);
 }
@@ -472,10 +472,18 @@ TEST_F(SurfSurfIntersect, SeededSheetsMeetAlongTheZerosOfTheirGap)
 {
     ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 0, 0.01));
     const double adTol[3] = {1e-6, 1e-12, 1e-5}, dTol = 1e-6;
-    for (uint64_t iSeed : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) {
-        SCOPED_TRACE(iSeed);
-        uint64_t iState = iSeed;
-        Surface a = SeededSheet(&iState, 0.0, 0.0), b = SeededSheet(&iState, 0.1, iSeed % 2 ? 0.3 : 0.0);
+    // Heights up to 0.8 either way, and flatter sheets (more places where
+    // they meet at a small angle) and steeper ones.
+    const struct {
+        uint64_t iSeed;
+        double dAmp;
+    } azCase[] = {{1, 0.8}, {2, 0.8}, {3, 0.8}, {4, 0.8}, {5, 0.8}, {6, 0.8}, {7, 0.8}, {8, 0.8}, {9, 0.8}, {10, 0.8},
+                  {11, 0.3}, {12, 0.3}, {13, 0.3}, {14, 0.3}, {15, 1.5}, {16, 1.5}, {17, 1.5}, {18, 1.5}};
+    for (const auto& c : azCase) {
+        SCOPED_TRACE(testing::Message() << "seed " << c.iSeed << ", heights " << c.dAmp);
+        uint64_t iState = c.iSeed;
+        Surface a = SeededSheet(&iState, 0.0, 0.0, c.dAmp);
+        Surface b = SeededSheet(&iState, 0.1, c.iSeed % 2 ? 0.3 : 0.0, c.dAmp);
         ASSERT_TRUE(a && b);
         const int N = 150;
         const ZB_TOL zTol{1e-9, 1e-18, 1e-6};
