@@ -485,12 +485,15 @@ bool st_VerifiedFit(const st_FitContext& c, const std::vector<SSIPoint>& vRun, s
     const double* adTol = c.adTol;
     if (c.pzBox == nullptr || vRun.size() < 2)
         return false;
+    // Points closer than the fitting tolerance are one; the end point stays.
     std::vector<SSIPoint> v;
     for (size_t i = 0; i < vRun.size(); ++i) {
         if (v.empty() || st_Dist(v.back().adPnt, vRun[i].adPnt) > adTol[2])
             v.push_back(vRun[i]);
+        else if (i + 1 == vRun.size() && v.size() > 1)
+            v.back() = vRun[i];
         else if (i + 1 == vRun.size())
-            v.size() > 1 ? static_cast<void>(v.back() = vRun[i]) : v.push_back(vRun[i]);
+            v.push_back(vRun[i]);
     }
     if (v.size() < 4)
         return false;
