@@ -1,5 +1,6 @@
 #include "vuq_intersect/surface_surface/int_SsiGetOneCrv.h"
 
+#include "vuq_intersect/surface_surface/int_SsiCommonPoint.h"
 #include "vuq_intersect/surface_surface/int_SsiJoinCurves.h"
 #include "vuq_intersect/surface_surface/int_SsiNormVecs.h"
 #include "vuq_intersect/surface_surface/int_SsiOptimizeCurve.h"
@@ -18,6 +19,7 @@
 #include "vuq_geometry/interface/query/surface/gm_CalcNbfCurvature.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
+#include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_geometry/interface/utility/gm_InterpolPntsByBsplineCrv.h"
 #include "vuq_intersect/recalculation/int_ReCalcIntSplSpl.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -32,10 +34,13 @@
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
+#include "vecmath/hx_vec3_internal.h"
 #include "vecmath/hx_vector.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -46,6 +51,10 @@ const double c_dLineRecomputeCos = 0.8660254037844386;
 const double c_dMaxTurn = 0.2617993877991494; // 15 degrees
 const int c_nMaxCorrections = 100;
 const int c_nMaxTinySteps = 5;
+// The largest angle between a step's chord and the curve's tangent at the
+// point it reached: a step bends by its turning limit (at most 15 degrees),
+// a jump to another branch by anything.
+const double c_dMaxChordAngle = 0.5235987755982988; // 30 degrees
 
 struct st_Curve {
     NW_CURVE* p = nullptr;
@@ -66,6 +75,56 @@ struct st_Curve {
         return q;
     }
 };
+
+// The chord from P to the corrected point adNew runs along the curve's
+// tangent there (the cross product of the normals at uvNew) within
+// c_dMaxChordAngle, either way round. Where the tangent is not defined (the
+// normals parallel, or not computed) or the chord is too short to tell,
+// the point is taken.
+bool st_ChordAlongCurve(const double adTol[3], NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2, const double P[3],
+                        const double adNew[3], const double uvNew[4])
+{
+    const double C[3] = {adNew[0] - P[0], adNew[1] - P[1], adNew[2] - P[2]};
+    const double dChord = std::sqrt(C[0] * C[0] + C[1] * C[1] + C[2] * C[2]);
+    if (!(dChord > 10.0 * adTol[2]))
+        return true;
+    int32_t nKeep = 0;
+    erGetNum(&nKeep);
+    double N1[3], N2[3], c = 0.0;
+    if (int_SsiNormVecs(adTol, pzSurf1, pzSurf2, uvNew, uvNew + 2, N1, N2, &c) != 0) {
+        erClearTo(nKeep);
+        return true;
+    }
+    const double T[3] = {N1[1] * N2[2] - N1[2] * N2[1], N1[2] * N2[0] - N1[0] * N2[2], N1[0] * N2[1] - N1[1] * N2[0]};
+    const double dT = std::sqrt(T[0] * T[0] + T[1] * T[1] + T[2] * T[2]);
+    if (!(dT > adTol[1]))
+        return true;
+    const double dCos = std::fabs(C[0] * T[0] + C[1] * T[1] + C[2] * T[2]) / (dChord * dT);
+    return dCos >= std::cos(c_dMaxChordAngle);
+}
+
+// The curve passes near the middle of the chord from P to adNew: the
+// common point on the plane across the chord there lies within the
+// sagitta of an arc bent by c_dMaxChordAngle. A step that cut across a turn
+// of the curve, or ran past the point where the branch turns off, fails
+// it; so does a middle where no common point is found. Chords too short to
+// tell pass.
+bool st_ChordFollowsCurve(const double adTol[3], NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2,
+                          const IntSsiParamBox& zBox, double dEps, const double P[3], const double adNew[3],
+                          const double uvNew[4])
+{
+    double C[3], U[3], M[3];
+    for (int k = 0; k < 3; ++k) {
+        C[k] = adNew[k] - P[k];
+        M[k] = 0.5 * (adNew[k] + P[k]);
+    }
+    const double dChord = hx::Len(C);
+    if (!(dChord > 10.0 * adTol[2]) || hxVecUnt(adTol[1], C, U) != 0)
+        return true;
+    const double dSagitta = 0.25 * dChord * std::tan(0.5 * c_dMaxChordAngle);
+    double uv[4] = {uvNew[0], uvNew[1], uvNew[2], uvNew[3]}, X[3];
+    return int_SsiCommonPointOnPlane(adTol, pzSurf1, pzSurf2, zBox, M, U, dEps, dSagitta, uv, X) == 0;
+}
 
 double st_Dist(const double* a, const double* b)
 {
@@ -409,7 +468,91 @@ struct st_FitContext {
     int iMode;
     NF_SURFACE* pzSurf1;
     NF_SURFACE* pzSurf2;
+    const IntSsiParamBox* pzBox;
+    double dEps;
 };
+
+// The cubic through the traced points recomputed on the surfaces by
+// itself: the middle of every span is compared with the common point of
+// the surfaces on the plane across the curve there, which is put in where
+// the two lie apart by more than half the fitting tolerance, until no span
+// strays. The traced points lie on both surfaces (Newton's method), so this
+// gives the curve the recomputation would, at a few evaluations a span;
+// false (nothing kept) when a common point cannot be found or the points
+// keep growing, which leaves the curve to the recomputation.
+bool st_VerifiedFit(const st_FitContext& c, const std::vector<SSIPoint>& vRun, st_Curve* pzOut)
+{
+    const double* adTol = c.adTol;
+    if (c.pzBox == nullptr || vRun.size() < 2)
+        return false;
+    // Points closer than the fitting tolerance are one; the end point stays.
+    std::vector<SSIPoint> v;
+    for (size_t i = 0; i < vRun.size(); ++i) {
+        if (v.empty() || st_Dist(v.back().adPnt, vRun[i].adPnt) > adTol[2])
+            v.push_back(vRun[i]);
+        else if (i + 1 == vRun.size() && v.size() > 1)
+            v.back() = vRun[i];
+        else if (i + 1 == vRun.size())
+            v.push_back(vRun[i]);
+    }
+    if (v.size() < 4)
+        return false;
+    const size_t nMax = 4 * vRun.size() + 100;
+    int32_t nKeep = 0;
+    erGetNum(&nKeep);
+    for (int iPass = 0; iPass < 8; ++iPass) {
+        std::vector<double> vXyz;
+        for (const SSIPoint& z : v)
+            vXyz.insert(vXyz.end(), z.adPnt, z.adPnt + 3);
+        st_Curve zFit;
+        if (gm_InterpolPntsByBsplineCrv(adTol, vXyz.data(), static_cast<int>(v.size()), GM_INTERPOL_CUBIC_BESSEL, 4,
+                                        &zFit.p) != 0 ||
+            zFit.p == nullptr) {
+            erClearTo(nKeep);
+            return false;
+        }
+        // The Bessel cubic has a knot at every point's parameter.
+        std::vector<double> vT;
+        const NW_CURVE* pz = zFit.p;
+        for (int k = pz->mord - 1; k <= pz->ncpnt; ++k)
+            if (vT.empty() || pz->knot[k] > vT.back())
+                vT.push_back(pz->knot[k]);
+        if (vT.size() != v.size())
+            return false;
+        std::vector<std::pair<size_t, SSIPoint>> vAdd;
+        for (size_t i = 0; i + 1 < v.size(); ++i) {
+            const double tm = 0.5 * (vT[i] + vT[i + 1]);
+            double C[3], D[3], U[3];
+            if (ax_gtptvc(adTol, 1, tm, zFit.p, C, D, nullptr) != 0 || hxVecUnt(adTol[1], D, U) != 0) {
+                erClearTo(nKeep);
+                return false;
+            }
+            SSIPoint z{};
+            double uv[4];
+            for (int j = 0; j < 2; ++j) {
+                uv[j] = 0.5 * (v[i].adUv1[j] + v[i + 1].adUv1[j]);
+                uv[2 + j] = 0.5 * (v[i].adUv2[j] + v[i + 1].adUv2[j]);
+            }
+            if (int_SsiCommonPointOnPlane(adTol, c.pzSurf1, c.pzSurf2, *c.pzBox, C, U, c.dEps,
+                                          st_Dist(v[i].adPnt, v[i + 1].adPnt), uv, z.adPnt) != 0)
+                return false;
+            if (st_Dist(C, z.adPnt) > 0.5 * adTol[2]) {
+                std::copy(uv, uv + 2, z.adUv1);
+                std::copy(uv + 2, uv + 4, z.adUv2);
+                vAdd.emplace_back(i + 1, z);
+            }
+        }
+        if (vAdd.empty()) {
+            pzOut->reset(zFit.release());
+            return true;
+        }
+        if (v.size() + vAdd.size() > nMax)
+            return false;
+        for (auto it = vAdd.rbegin(); it != vAdd.rend(); ++it)
+            v.insert(v.begin() + static_cast<std::ptrdiff_t>(it->first), it->second);
+    }
+    return false;
+}
 
 // The traced points of one run thinned, interpolated, approximated and
 // recomputed on the surfaces from the run's first point. *piCode: the trace
@@ -441,9 +584,16 @@ int st_FitRun(const st_FitContext& c, const std::vector<SSIPoint>& vRun, int* pi
             erClear();
             h = 14;
         }
+        // From a near-tangent start the recomputation moves a point across
+        // the curve by its distance over the sine of the small angle, and
+        // fails from a coarse curve; the fitted curve, which then stays, is
+        // no coarser than the fitting tolerance.
+        const auto dChordTol = [&](int32_t n) {
+            return c.iMode == 1 ? adTol[2] : n * 4.0 * c.t / 70.0;
+        };
         while (nPnt >= h && nPnt > 2) {
             int32_t nOut = nPnt;
-            if (int_SsiOptimizeCurve2(adTol, nPnt * 4.0 * c.t / 70.0, nPnt, pts, &nOut) != 0)
+            if (int_SsiOptimizeCurve2(adTol, dChordTol(nPnt), nPnt, pts, &nOut) != 0)
                 return ax_Fail(c_acName, 71, "int_SsiOptimizeCurve2");
             if (nOut == nPnt)
                 break;
@@ -469,6 +619,8 @@ int st_FitRun(const st_FitContext& c, const std::vector<SSIPoint>& vRun, int* pi
             }
         return 0;
     }
+    if (st_VerifiedFit(c, vRun, &zFit))
+        return 0;
     NW_CURVE* pzApx = nullptr;
     const int iApx = ax_ApproximateNbc(adTol, adTol[2], -1, zFit.p, &pzApx, nullptr);
     if (iApx == 0 && pzApx != nullptr) {
@@ -592,6 +744,14 @@ int int_SsiGetOneCrv(const double adTol[3], double dTol, double dAngle, NF_SURFA
 
     st_Seams zSeams;
     zSeams.Init(adTol, pzSurf1, pzSurf2, r1, r2);
+    IntSsiParamBox zBox{};
+    for (int j = 0; j < 4; ++j) {
+        zBox.adLo[j] = zSeams.adLo[j];
+        zBox.adHi[j] = zSeams.adHi[j];
+        zBox.abClosed[j] = zSeams.Closed(j) ? 1 : 0;
+    }
+    // The traced points lie closer to both surfaces than the tolerances ask.
+    const double dEps = 0.1 * std::min(adTol[2], dTol > 0.0 ? dTol : adTol[2]);
     auto inRange = [&](const double* uv) {
         return uv[0] >= r1[0] + adTol[1] && uv[0] <= r1[1] - adTol[1] && uv[1] >= r1[2] + adTol[1] &&
                uv[1] <= r1[3] - adTol[1] && uv[2] >= r2[0] + adTol[1] && uv[2] <= r2[1] - adTol[1] &&
@@ -630,8 +790,20 @@ int int_SsiGetOneCrv(const double adTol[3], double dTol, double dAngle, NF_SURFA
         for (;;) {
             double S[3], Q[3];
             int bBoundary = 0;
-            const int iStep = int_SsiStepVector(adTol, -1.0, K, L, pzSurf1, pzSurf2, uv, uv + 2, 0, iPass, P, T,
-                                                iMode, S, Q, &bBoundary);
+            // The step leaves from the current point's own parameters; the
+            // extrapolated ones in uv only start its correction.
+            int iStep = int_SsiStepVector(adTol, -1.0, K, L, pzSurf1, pzSurf2, uvPt, uvPt + 2, 0, iPass, P, T, iMode,
+                                          S, Q, &bBoundary);
+            if (iStep == INT_SSI_END_STEP_FAILURE && iMode == 0) {
+                // The normals close on the way: the branch goes on through
+                // the near-tangency, traced from here on as from a
+                // near-tangent start (the corrections hold there), rather
+                // than left in pieces that no later start may join.
+                ++nStepFail;
+                iMode = 1;
+                iStep = int_SsiStepVector(adTol, -1.0, K, L, pzSurf1, pzSurf2, uvPt, uvPt + 2, 0, iPass, P, T, iMode,
+                                          S, Q, &bBoundary);
+            }
             if (iStep != 0) {
                 if (iStep == INT_SSI_END_STEP_FAILURE)
                     ++nStepFail;
@@ -644,22 +816,76 @@ int int_SsiGetOneCrv(const double adTol[3], double dTol, double dAngle, NF_SURFA
             double adNew[3], uvNew[4], uvStart[4];
             std::copy(uv, uv + 4, uvStart);
             st_StartAcrossSeam(adTol, zSeams, pzSurf1, pzSurf2, uv, S, uvStart);
+            // Newton's method on the plane across the step finds the point
+            // in a few evaluations, also where the surfaces meet at a small
+            // angle; the projections and halvings are the fall-back.
             int k = 0;
+            double adAcross[3];
+            const double dStep = hx::Len(S);
+            const bool bNewton = dStep > adTol[1] && hxVecUnt(adTol[1], S, adAcross) == 0;
+            // Newton held at a border is the curve running out of a surface
+            // only where the step leaves a parameter range; elsewhere the
+            // iteration strayed, and the projections take over.
+            bool bByNewton = false, bBorderOnly = bNewton && bBoundary != 0;
             for (;;) {
                 // A halved prediction may lie back before the seam: from the
                 // second try on the projection starts where the point was.
+                // The plane across the step, or the projections, may land on
+                // another branch ahead: a point is taken only within the
+                // step's length of the prediction and where the chord to it
+                // runs along the curve there, else a shorter step is tried.
+                const double dReach = st_Dist(P, Q);
                 std::copy(k == 0 ? uvStart : uv, (k == 0 ? uvStart : uv) + 4, uvNew);
-                if (mcItePnt2(adTol, Q, pzSurf1, pzSurf2, dMoveLimit, 1, uvNew, adNew, nullptr, nullptr) == 0)
-                    break;
-                erClear();
-                if (++k >= c_nMaxCorrections)
+                const int iNewton = bNewton ? int_SsiCommonPointOnPlane(adTol, pzSurf1, pzSurf2, zBox, Q, adAcross,
+                                                                        dEps, dReach, uvNew, adNew)
+                                            : 1;
+                if (iNewton == 0) {
+                    bBorderOnly = false;
+                    if (st_ChordAlongCurve(adTol, pzSurf1, pzSurf2, P, adNew, uvNew) &&
+                        st_ChordFollowsCurve(adTol, pzSurf1, pzSurf2, zBox, dEps, P, adNew, uvNew)) {
+                        bByNewton = true;
+                        break;
+                    }
+                }
+                // Held at a border where the step leaves a surface: only a
+                // shorter step can give a point.
+                if (iNewton == 1 || (iNewton == 2 && !bBorderOnly)) {
+                    bBorderOnly = false;
+                    std::copy(k == 0 ? uvStart : uv, (k == 0 ? uvStart : uv) + 4, uvNew);
+                    if (mcItePnt2(adTol, Q, pzSurf1, pzSurf2, dMoveLimit, 1, uvNew, adNew, nullptr, nullptr) == 0) {
+                        if (st_ChordAlongCurve(adTol, pzSurf1, pzSurf2, P, adNew, uvNew) &&
+                            st_ChordFollowsCurve(adTol, pzSurf1, pzSurf2, zBox, dEps, P, adNew, uvNew))
+                            break;
+                    } else {
+                        erClear();
+                    }
+                }
+                if (++k >= c_nMaxCorrections || (bBorderOnly && st_Dist(P, Q) < adTol[0]))
                     break;
                 for (int j = 0; j < 3; ++j)
                     Q[j] = 0.5 * (P[j] + Q[j]);
             }
+            if (!bByNewton && bBorderOnly) {
+                // Every shorter step still leaves a surface: the curve runs
+                // out of it at the current point.
+                eEnd = st_END_BOUNDARY;
+                break;
+            }
             if (k >= c_nMaxCorrections) {
                 iPassCode = INT_SSI_END_NO_CORRECTION;
                 break;
+            }
+            if (!bByNewton && bNewton) {
+                // The projections stop within the fitting tolerance of both
+                // surfaces, which across a small angle leaves the point off
+                // the curve: the same tightening as above from there.
+                double uvFine[4], adFine[3];
+                std::copy(uvNew, uvNew + 4, uvFine);
+                if (int_SsiCommonPointOnPlane(adTol, pzSurf1, pzSurf2, zBox, adNew, adAcross, dEps, dStep, uvFine,
+                                              adFine) == 0) {
+                    std::copy(uvFine, uvFine + 4, uvNew);
+                    std::copy(adFine, adFine + 3, adNew);
+                }
             }
             const double dChord = st_Dist(adNew, P);
             if (bStuck && dChord < t && dChord < 0.5 * dPredicted) {
@@ -801,7 +1027,7 @@ int int_SsiGetOneCrv(const double adTol[3], double dTol, double dAngle, NF_SURFA
     std::vector<std::vector<SSIPoint>> vRuns;
     st_SplitAtSeams(adTol, zSeams, pzSurf1, pzSurf2, dMoveLimit, vTrace, bClosed, &vRuns);
     st_Curve zFit;
-    const st_FitContext zFitCtx{adTol, dTol, t, ac, iMode, pzSurf1, pzSurf2};
+    const st_FitContext zFitCtx{adTol, dTol, t, ac, iMode, pzSurf1, pzSurf2, &zBox, dEps};
     bool bRecomputed = true;
     for (size_t r = 0; r < vRuns.size(); ++r) {
         st_Curve zRun;

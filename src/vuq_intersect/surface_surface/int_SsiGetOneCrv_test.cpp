@@ -182,13 +182,17 @@ TEST_F(SsiSweep, ClosedLoopEndsAtItsStart)
     Surface s2 = FromPlane(aptest::Plane({1.5, 1.5, h}, kZ, kX, 3.0));
     Trees t;
     ASSERT_EQ(0, int_SsiTree(kTol, s1.get(), s2.get(), &t.pzFirst, &t.pzPairs, &t.nPair));
+    // The first pair that gives a point: pairs whose patches lie apart give
+    // none.
     int iPair = -1, iState = 99;
-    ASSERT_EQ(0, int_SsiTreeGetUnmarkedPair(t.pzPairs, t.nPair, -1, 0, &iPair));
-    ASSERT_GE(iPair, 0);
     SSIPoint z{};
     double uv[4];
-    ASSERT_EQ(0, int_SsiTreeFineSweep(kTol, kSsiTol, s1.get(), s2.get(), &t.pzPairs[iPair], nullptr, 0, &iState, uv,
-                                      z.adPnt));
+    for (int iFrom = 0; iState != INT_SSI_SWEEP_NEW_POINT && iFrom < t.nPair; iFrom = iPair + 1) {
+        ASSERT_EQ(0, int_SsiTreeGetUnmarkedPair(t.pzPairs, t.nPair, -1, iFrom, &iPair));
+        ASSERT_GE(iPair, 0);
+        ASSERT_EQ(0, int_SsiTreeFineSweep(kTol, kSsiTol, s1.get(), s2.get(), &t.pzPairs[iPair], nullptr, 0, &iState,
+                                          uv, z.adPnt));
+    }
     ASSERT_EQ(INT_SSI_SWEEP_NEW_POINT, iState);
     EXPECT_EQ(1, int_SsiTreeTestMark(t.pzPairs[iPair].pzNode1, INT_SSI_SWEEP_NEW_POINT));
     std::copy(uv, uv + 2, z.adUv1);
@@ -230,6 +234,38 @@ TEST_F(SsiSweep, ClosedLoopEndsAtItsStart)
     }
     EXPECT_TRUE(bOnCurve);
     int_SsiFreeSSIData(&rec);
+}
+
+// A trace that starts where its branch runs out of a surface goes the
+// whole branch the other way: the wall x = 1.5 reaches past both borders
+// y = 0 and y = 3 of the sheet, and a start on either border gives the
+// curve from one to the other.
+TEST_F(SsiSweep, StartOnABorderTracesTheBranchTheOtherWay)
+{
+    Surface s1 = WavySheet();
+    Surface s2 = Bicubic([](int i, int j) { return P3{1.5, -1.0 + 5.0 * i / 3.0, -1.0 + 1.0 * j}; });
+    ASSERT_TRUE(s1 && s2);
+    Trees t;
+    ASSERT_EQ(0, int_SsiTree(kTol, s1.get(), s2.get(), &t.pzFirst, &t.pzPairs, &t.nPair));
+    // x = 3u, y = 3v on the sheet, whose borders y = 0 and y = 3 lie in
+    // z = 0; y = 5u - 1, z = 3v - 1 on the wall.
+    const SSIPoint azStart[2] = {{{1.5, 0, 0}, {0.5, 0}, {0.2, 1.0 / 3.0}}, {{1.5, 3, 0}, {0.5, 1}, {0.8, 1.0 / 3.0}}};
+    for (const SSIPoint& zStart : azStart) {
+        SCOPED_TRACE(zStart.adPnt[1]);
+        SSIData rec{};
+        ASSERT_EQ(0, int_SsiGetOneCrv(kTol, kSsiTol, 0.0, s1.get(), s2.get(), t.pzPairs, t.nPair, 0, nullptr,
+                                      &zStart, &rec));
+        ASSERT_NE(nullptr, rec.pzSsiCurve);
+        const std::vector<P3> v = Samples(rec.pzSsiCurve, 60);
+        const double y0 = std::min(v.front()[1], v.back()[1]), y1 = std::max(v.front()[1], v.back()[1]);
+        EXPECT_LT(y0, 0.01);
+        EXPECT_GT(y1, 2.99);
+        for (const P3& p : v) {
+            EXPECT_LT(Gap(s1.get(), p), kTol[2]);
+            EXPECT_NEAR(1.5, p[0], kTol[2]);
+        }
+        int_SsiFreeSSIData(&rec);
+    }
 }
 
 // The point limit is computed in double: a tiny spacing tolerance against

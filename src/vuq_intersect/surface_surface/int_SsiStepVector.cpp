@@ -21,19 +21,28 @@ const double c_dShrinkCos = 0.98;
 const double c_dShrinkSpan = 0.0002250000000000004;
 const double c_dParallelCos = 0.995;
 
-// The larger absolute normal curvature of the two surfaces along adDir; 0
-// when either is not known.
+// The curvature of the intersection curve along adDir, from the normal
+// curvatures k1, k2 of the surfaces along it (signed against the unit
+// normals N1, N2, whose cosine is c): the curve's curvature vector lies
+// across adDir with components k1 and k2 on N1 and N2, so its length is
+// sqrt(k1^2 + k2^2 - 2 c k1 k2) / sqrt(1 - c^2). It is never below the
+// larger |k|, and near tangency it is what keeps a step on the curve: two
+// gently curved surfaces meeting at a small angle meet in a tight curve.
+// 0 when either curvature is not known.
 double st_StepCurvature(const double adTol[3], NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2, const double adUv1[2],
-                        const double adUv2[2], const double adDir[3])
+                        const double adUv2[2], const double N1[3], const double N2[3], double c,
+                        const double adDir[3])
 {
     double adK[2] = {0.0, 0.0};
     bool bBoth = true;
     NF_SURFACE* apz[2] = {pzSurf1, pzSurf2};
     const double* apUv[2] = {adUv1, adUv2};
+    const double* apN[2] = {N1, N2};
     for (int k = 0; k < 2; ++k) {
         int32_t nKeep = 0;
         erGetNum(&nKeep);
-        const int iRc = gm_CalcNbfCurvature(adTol, apz[k], apUv[k], GM_CURV_TANGENT_DIRECTION, adDir, nullptr,
+        double adN[3] = {0.0, 0.0, 0.0};
+        const int iRc = gm_CalcNbfCurvature(adTol, apz[k], apUv[k], GM_CURV_TANGENT_DIRECTION, adDir, adN,
                                             nullptr, nullptr, nullptr, nullptr, &adK[k]);
         if (iRc > 0)
             ax_Warn("int_SsiStepVector", iRc, "gm_CalcNbfCurvature");
@@ -41,8 +50,19 @@ double st_StepCurvature(const double adTol[3], NF_SURFACE* pzSurf1, NF_SURFACE* 
             erClearTo(nKeep);
         if (iRc != 0)
             bBoth = false;
+        else if (hx::Dot(adN, apN[k]) < 0.0)
+            adK[k] = -adK[k];
     }
-    return bBoth ? std::max(std::fabs(adK[0]), std::fabs(adK[1])) : 0.0;
+    if (!bBoth)
+        return 0.0;
+    const double dMax = std::max(std::fabs(adK[0]), std::fabs(adK[1]));
+    const double dSin2 = 1.0 - c * c;
+    const double dNum = adK[0] * adK[0] + adK[1] * adK[1] - 2.0 * c * adK[0] * adK[1];
+    // Written so that a NaN falls back to the larger normal curvature.
+    if (!(dSin2 > 0.0) || !(dNum >= 0.0))
+        return dMax;
+    const double dCurve = std::sqrt(dNum / dSin2);
+    return std::isfinite(dCurve) ? std::max(dCurve, dMax) : dMax;
 }
 
 // Smallest fraction f <= 1 of the step (du, dv) from (u, v) that reaches the
@@ -226,7 +246,7 @@ int int_SsiStepVector(const double adTol[3], double dAngle, double dTurnLimit, d
                                                                                bFirstStep, D, nullptr);
     if (iRc != 0)
         return ax_Fail(acName, 12, "int_SsiCalcStepVectorFromNormalAndRefVector");
-    const double v = st_StepCurvature(adTol, pzSurf1, pzSurf2, adUv1, adUv2, D);
+    const double v = st_StepCurvature(adTol, pzSurf1, pzSurf2, adUv1, adUv2, N1, N2, c, D);
     const double w = v > 0.0 ? dTurnLimit / v : 0.0;
     double dLen = 0.0;
     if (bParallelStart == 0 && a > c_dShrinkCos) {

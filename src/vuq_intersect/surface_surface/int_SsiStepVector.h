@@ -1,7 +1,8 @@
 // The step vector of the intersection tracers: the tangent of the
 // intersection (the cross product of the two normals), oriented from step
-// to step, with a length that follows the normal curvature of the surfaces
-// along it and shrinks near tangency; and the predicted next point.
+// to step, with a length that follows the curvature of the intersection
+// curve (from the normal curvatures of the surfaces along it) and shrinks
+// near tangency; and the predicted next point.
 #ifndef INT_SSI_STEP_VECTOR_H
 #define INT_SSI_STEP_VECTOR_H
 

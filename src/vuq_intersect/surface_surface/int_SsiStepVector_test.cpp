@@ -43,6 +43,11 @@ void Uv(NF_SURFACE* pz, const P3& p, double adUv[2])
     ASSERT_LE(nfSfPrp0(pz, p.data(), F, &adUv[0], &adUv[1], &d, &iStatus), 0);
     ASSERT_LT(d, 1e-9);
 }
+void MakeSphere(Surf* pz, double r)
+{
+    const NF_SPHERE z = Sphere({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, r);
+    ASSERT_EQ(0, gr_CnvSphereToNURB(kTol, kTol[0], 0, 0, &z, &pz->p));
+}
 double Len(const double a[3]) { return std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]); }
 
 class SsiStepLength : public ::testing::Test {
@@ -90,6 +95,27 @@ TEST_F(SsiStepLength, LengthFollowsCurvatureAndTangency)
     ASSERT_EQ(0, Step(thin.p, floor.p, {1e-4, 0, 0}, 0.04, 2.0, 0, adStep));
     EXPECT_NEAR(2 * kTol[2], Len(adStep), 1e-12);
     EXPECT_EQ(10, Step(floor.p, wall.p, {1, 0, 0}, -1.0, 2.0, 0, adStep));
+}
+
+// Where the surfaces meet at a small angle the curve bends far more than
+// either surface: a sphere of radius R cut by the plane z = h near its pole
+// meets it in a circle of radius rho = sqrt(R^2 - h^2), curvature 1 / rho
+// against the sphere's 1 / R, and the arc K / (1 / rho) is the step.
+TEST_F(SsiStepLength, NearTangencyFollowsTheCurveNotTheSurfaces)
+{
+    const double R = 10.0;
+    Surf ball;
+    MakeSphere(&ball, R);
+    for (double h : {9.0, 9.99, 9.999}) {
+        SCOPED_TRACE(h);
+        Surf cap;
+        MakePlane(&cap, {0, 0, h}, {0, 0, 1}, {1, 0, 0});
+        const double rho = std::sqrt(R * R - h * h);
+        double adStep[3];
+        ASSERT_EQ(0, Step(ball.p, cap.p, {rho, 0, h}, 0.04, 2.0, 1, adStep));
+        EXPECT_NEAR(0.04 * rho, Len(adStep), 1e-9 * R);
+        EXPECT_NEAR(0.04 * rho, std::fabs(adStep[1]), 1e-9 * R) << "along the tangent of the circle";
+    }
 }
 
 TEST_F(SsiStepLength, ShrinksBetweenTheTangencyLimits)

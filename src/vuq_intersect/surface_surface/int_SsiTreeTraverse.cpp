@@ -8,6 +8,7 @@
 #include "vecmath/hx_box.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -21,13 +22,21 @@ int st_SsiSegXNode(const double adTol[3], const double adP0[3], const double adP
     double adBox[6];
     if (int_SsiGetNodeData(pzNode, nullptr, nullptr, nullptr, adBox) != 0)
         return ax_Fail(acName, 11, "int_SsiGetNodeData");
+    // The segment's own box apart from the node's: no crossing, and no end
+    // inside. The margin holds the tolerances of both tests below (a point
+    // of the segment's line counts within adTol[1] of the length beyond its
+    // ends), so this only spares them.
+    double dLen2 = 0.0;
+    for (int k = 0; k < 3; ++k)
+        dLen2 += (adP1[k] - adP0[k]) * (adP1[k] - adP0[k]);
+    const double dMargin = adTol[0] + adTol[1] * (1.0 + std::sqrt(dLen2));
+    for (int k = 0; k < 3; ++k)
+        if (std::min(adP0[k], adP1[k]) > adBox[k + 3] + dMargin || std::max(adP0[k], adP1[k]) < adBox[k] - dMargin)
+            return 0;
     if (hxBoxInc(adTol[1], adP0, adBox) != 0 || hxBoxInc(adTol[1], adP1, adBox) != 0) {
         *pbCrossed = 1;
         return 0;
     }
-    double dLen2 = 0.0;
-    for (int k = 0; k < 3; ++k)
-        dLen2 += (adP1[k] - adP0[k]) * (adP1[k] - adP0[k]);
     if (dLen2 <= adTol[1] * adTol[1])
         return 0; // a point outside the box
     int nOnSegment = 0;

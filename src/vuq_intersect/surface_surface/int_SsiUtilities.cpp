@@ -44,8 +44,24 @@ const SSIPoint* st_PointAt(QVector* pzPolyline, int i)
     return static_cast<const SSIPoint*>(pv);
 }
 
+// How near the last step must pass an earlier point, over its length, to
+// come back to it.
+const double c_dSelfIntPassBy = 0.25;
+
+// Distance from P to the segment from A to B.
+double st_DistToSegment(const double P[3], const double A[3], const double B[3])
+{
+    const double D[3] = {B[0] - A[0], B[1] - A[1], B[2] - A[2]};
+    const double W[3] = {P[0] - A[0], P[1] - A[1], P[2] - A[2]};
+    const double dLen2 = hx::Dot(D, D);
+    const double f = dLen2 > 0.0 ? std::min(1.0, std::max(0.0, hx::Dot(W, D) / dLen2)) : 0.0;
+    const double X[3] = {A[0] + f * D[0], A[1] + f * D[1], A[2] + f * D[2]};
+    return hx::Dist(P, X);
+}
+
 // Whether the last of nCount points came back near an earlier one (all but
-// the last four); *piPos the nearest such point. 0; 11, 12, 31 a point not
+// the last four), the last step passing by it; *piPos the nearest such
+// point. 0; 11, 12, 31 a point not
 // read.
 int st_SsiSelfIntCheck(const double adTol[3], int nCount, QVector* pzPolyline, int* pbFlag, int* piPos)
 {
@@ -67,7 +83,17 @@ int st_SsiSelfIntCheck(const double adTol[3], int nCount, QVector* pzPolyline, i
         if (iNearest < 0 || d < dNearest)
             iNearest = i, dNearest = d;
     }
-    const int bFlag = iNearest >= 0 && dNearest - s < adTol[1] ? 1 : 0;
+    int bFlag = iNearest >= 0 && dNearest - s < adTol[1] ? 1 : 0;
+    if (bFlag != 0) {
+        // Within a step of the last point is not yet a return: the last
+        // step must pass by the earlier point, else a long step that merely
+        // ends near it would close the trace there.
+        const SSIPoint* pz = st_PointAt(pzPolyline, iNearest);
+        if (pz == nullptr)
+            return ax_Fail(acName, 31, "ax_QVectorAt");
+        if (st_DistToSegment(pz->adPnt, pzPrev->adPnt, pzLast->adPnt) > c_dSelfIntPassBy * s + adTol[1])
+            bFlag = 0;
+    }
     if (pbFlag != nullptr)
         *pbFlag = bFlag;
     if (piPos != nullptr)

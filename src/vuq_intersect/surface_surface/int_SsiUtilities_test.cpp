@@ -86,6 +86,19 @@ std::vector<P3> BackToTen()
     return v;
 }
 
+std::vector<P3> LongStepPastNine()
+{
+    // A straight run of 10 points, a detour, then one long step back that
+    // ends within its own length of point 5 but passes it at a distance.
+    std::vector<P3> v;
+    for (int i = 0; i < 10; ++i)
+        v.push_back({0.1 * i, 0.0, 0.0});
+    v.push_back({2.0, 1.0, 0.0});
+    v.push_back({3.0, 1.0, 0.0});
+    v.push_back({0.5, 1.0, 0.0});
+    return v;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, SsiPolyline,
     ::testing::Values(SelfIntCase{"FourPoints", Arc(4, 1.5), 1, 0, -1},
@@ -94,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // Without the closing test the start point is still the
                       // nearest earlier point.
                       SelfIntCase{"ClosedLoopUnchecked", Loop(24), 0, 1, 0},
-                      SelfIntCase{"BackToPointNine", BackToTen(), 1, 1, 9}),
+                      SelfIntCase{"BackToPointNine", BackToTen(), 1, 1, 9},
+                      SelfIntCase{"LongStepPassingByIsNoReturn", LongStepPastNine(), 1, 0, -1}),
     [](const ::testing::TestParamInfo<SelfIntCase>& i) { return std::string(i.param.acName); });
 
 TEST_F(SsiPolyline, RefusesMissingOutputs)

@@ -10,9 +10,12 @@
 #include "vuq_intersect/surface_surface/int_PlaneTrimSfIntersect.h"
 
 #include "vuq_access/element_access/geometry_topology/ac_SetNbfData.h"
+#include "vuq_access/model_data/ax_ModelData.h"
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "nurbs/ac/ac_surface.h"
+#include "nurbs/analysis/na_curve_projection_global.h"
+#include "nurbs/nf/nf_eval.h"
 #include "nurbs/nw/nw_length.h"
 #include "nurbs/zb/er_stack.h"
 #include "vuq_env/environment/ax_KernelTestSupport.h"
@@ -25,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -375,6 +379,173 @@ TEST_F(SurfSurfIntersect, StartPointIsTracedFirst)
     for (int k = 1; k < r.n; ++k)
         bOther = bOther || aptest::At(r.ap[k], 0.5)[0] < 0;
     EXPECT_TRUE(bOther);
+}
+
+// ---- near-tangency -----------------------------------------------------------
+
+// The paraboloid z = a (x^2 + y^2) - d over the square |x|, |y| <= L as one
+// bicubic patch, exact: x runs linearly with u, and the square of a linear
+// function has the cubic control values L^2, -L^2 / 3, -L^2 / 3, L^2.
+Surface Bowl(double a, double d, double L)
+{
+    const double c[4] = {L * L, -L * L / 3.0, -L * L / 3.0, L * L};
+    return Bicubic([=](int i, int j) {
+        return P3{-L + 2.0 * L * i / 3.0, -L + 2.0 * L * j / 3.0, a * (c[i] + c[j]) - d};
+    });
+}
+
+// Two bowls z = a r^2 and z = b r^2 - (b - a) meet in the circle r = 1, z = a,
+// at the angle 2 (b - a) between their normals (radians, nearly): a branch
+// whose position across the surfaces is ill-conditioned by 1 / sin of it.
+// The whole circle is one closed curve on both surfaces, not pieces, nor
+// the same loop twice.
+TEST_F(SurfSurfIntersect, NearTangentBowlsMeetInOneClosedLoop)
+{
+    ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 0, 0.01));
+    const double adTol[3] = {1e-6, 1e-12, 1e-5}, dTol = 1e-6;
+    const struct {
+        const char* acName;
+        double a, b;
+    } azCase[] = {
+        {"TwoDegrees", 0.02, 0.0375},
+        {"HalfADegree", 0.02, 0.024},
+        {"TenthOfADegree", 0.02, 0.0209},
+    };
+    for (const auto& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        Surface s1 = Bowl(c.a, 0.0, 2.5), s2 = Bowl(c.b, c.b - c.a, 2.5);
+        ASSERT_TRUE(s1 && s2);
+        for (const P3& p : Grid(s1.get(), 8))
+            ASSERT_NEAR(c.a * (p[0] * p[0] + p[1] * p[1]), p[2], 1e-12) << "the bowl is the paraboloid";
+        erClear();
+        Result r;
+        r.iRc = int_SurfSurfIntersect(adTol, dTol, s1.get(), s2.get(), &r.ap, &r.n, &r.zStatus);
+        ASSERT_EQ(0, r.iRc);
+        ASSERT_EQ(1, r.n);
+        const std::vector<P3> v = Samples(r.ap[0], 2000);
+        EXPECT_LT(Dist(v.front(), v.back()), adTol[0]) << "closed";
+        for (size_t i = 0; i < v.size(); i += 10) {
+            const P3& p = v[i];
+            const double rr = p[0] * p[0] + p[1] * p[1];
+            // Vertical gaps over the slope's secant: distances to the bowls.
+            EXPECT_LT(std::fabs(p[2] - c.a * rr) / std::sqrt(1 + 4 * c.a * c.a * rr), adTol[2]) << i;
+            EXPECT_LT(std::fabs(p[2] - c.b * rr + c.b - c.a) / std::sqrt(1 + 4 * c.b * c.b * rr), adTol[2]) << i;
+            EXPECT_NEAR(1.0, std::sqrt(rr), 1e-3) << i;
+        }
+        const Branch fnCircle = CircleZ({0, 0, c.a}, 1.0);
+        for (int i = 0; i < 100; ++i) {
+            const P3 q = fnCircle(i / 100.0);
+            double adFoot[3], t = 0.0, dDist = 0.0;
+            int iEnd = 0;
+            ASSERT_EQ(0, nwCvPrp0(r.ap[0], q.data(), adFoot, &t, &dDist, &iEnd));
+            EXPECT_LT(dDist, 1e-3) << "circle at " << i / 100.0;
+        }
+    }
+}
+
+// ---- seeded sheets against their gap ------------------------------------------
+
+// A bicubic sheet over the grid x = i, y = j, i, j in 0..5 (uniform knots),
+// with seeded heights: dz plus the tilt along x plus up to dAmp either way.
+Surface SeededSheet(uint64_t* piState, double dz, double dTilt, double dAmp)
+{
+    const auto next = [piState] {
+        *piState = *piState * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<double>(*piState >> 11) / 9007199254740992.0; // [0, 1)
+    };
+    std::vector<std::vector<Q4>> vv(6);
+    for (int i = 0; i < 6; ++i)
+        for (int j = 0; j < 6; ++j)
+            vv[i].push_back({1.0 * i, 1.0 * j, dz + dTilt * (i - 2.5) + dAmp * (2.0 * next() - 1.0), 1.0});
+    const std::vector<double> vKnot = {0, 0, 0, 0, 1, 2, 3, 3, 3, 3};
+    return Net(4, 4, vv, vKnot, vKnot);
+}
+
+// Two seeded sheets over the same grid lie over the same (x, y) at every
+// (u, v), so they meet where their height gap changes sign: a fine grid of
+// the gap, taken before the call, is the reference. Every zero of it lies
+// near a curve, the curves together are as long as the zero set (no branch
+// traced twice or left out, none cut short where the sheets meet at a
+// small angle or a step lands on another branch), and every sample lies on
+// both sheets.
+TEST_F(SurfSurfIntersect, SeededSheetsMeetAlongTheZerosOfTheirGap)
+{
+    ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 0, 0.01));
+    const double adTol[3] = {1e-6, 1e-12, 1e-5}, dTol = 1e-6;
+    // Heights up to 0.8 either way, and flatter sheets (more places where
+    // they meet at a small angle) and steeper ones.
+    const struct {
+        uint64_t iSeed;
+        double dAmp;
+    } azCase[] = {{1, 0.8}, {2, 0.8}, {3, 0.8}, {4, 0.8}, {5, 0.8}, {6, 0.8}, {7, 0.8}, {8, 0.8}, {9, 0.8}, {10, 0.8},
+                  {11, 0.3}, {12, 0.3}, {13, 0.3}, {14, 0.3}, {15, 1.5}, {16, 1.5}, {17, 1.5}, {18, 1.5}};
+    for (const auto& c : azCase) {
+        SCOPED_TRACE(testing::Message() << "seed " << c.iSeed << ", heights " << c.dAmp);
+        uint64_t iState = c.iSeed;
+        Surface a = SeededSheet(&iState, 0.0, 0.0, c.dAmp);
+        Surface b = SeededSheet(&iState, 0.1, c.iSeed % 2 ? 0.3 : 0.0, c.dAmp);
+        ASSERT_TRUE(a && b);
+        const int N = 150;
+        const ZB_TOL zTol{1e-9, 1e-18, 1e-6};
+        std::vector<double> vGap;
+        std::vector<P3> vP;
+        for (int i = 0; i <= N; ++i)
+            for (int j = 0; j <= N; ++j) {
+                P3 pa{}, pb{};
+                ASSERT_EQ(0, nfGtPtVc(&zTol, 0, 3.0 * i / N, 3.0 * j / N, a.get(), pa.data(), nullptr, nullptr));
+                ASSERT_EQ(0, nfGtPtVc(&zTol, 0, 3.0 * i / N, 3.0 * j / N, b.get(), pb.data(), nullptr, nullptr));
+                ASSERT_NEAR(pa[0], pb[0], 1e-12);
+                ASSERT_NEAR(pa[1], pb[1], 1e-12);
+                vGap.push_back(pa[2] - pb[2]);
+                vP.push_back(pa);
+            }
+        // The zeros on the grid lines and the length of the zero set, cell
+        // by cell (a saddle cell counts the mean of its two pairings).
+        const auto at = [&](int q1, int q2) {
+            const double f = vGap[q1] / (vGap[q1] - vGap[q2]);
+            return P3{vP[q1][0] + f * (vP[q2][0] - vP[q1][0]), vP[q1][1] + f * (vP[q2][1] - vP[q1][1]),
+                      vP[q1][2] + f * (vP[q2][2] - vP[q1][2])};
+        };
+        std::vector<P3> vZero;
+        double dZeroLen = 0.0;
+        for (int i = 0; i < N; ++i)
+            for (int j = 0; j < N; ++j) {
+                const int q[4] = {i * (N + 1) + j, (i + 1) * (N + 1) + j, (i + 1) * (N + 1) + j + 1, i * (N + 1) + j + 1};
+                std::vector<P3> e;
+                for (int m = 0; m < 4; ++m)
+                    if (vGap[q[m]] * vGap[q[(m + 1) % 4]] < 0)
+                        e.push_back(at(q[m], q[(m + 1) % 4]));
+                if (e.size() == 2)
+                    dZeroLen += Dist(e[0], e[1]);
+                else if (e.size() == 4)
+                    dZeroLen += 0.5 * (Dist(e[0], e[1]) + Dist(e[2], e[3]) + Dist(e[1], e[2]) + Dist(e[3], e[0]));
+                if (vGap[q[0]] * vGap[q[1]] < 0)
+                    vZero.push_back(at(q[0], q[1]));
+                if (vGap[q[0]] * vGap[q[3]] < 0)
+                    vZero.push_back(at(q[0], q[3]));
+            }
+        ASSERT_GT(dZeroLen, 1.0) << "the sheets meet";
+        erClear();
+        Result r;
+        r.iRc = int_SurfSurfIntersect(adTol, dTol, a.get(), b.get(), &r.ap, &r.n, &r.zStatus);
+        ASSERT_EQ(0, r.iRc);
+        std::vector<P3> vAll;
+        double dLen = 0.0;
+        for (int k = 0; k < r.n; ++k) {
+            dLen += Length(r.ap[k]);
+            const std::vector<P3> v = Samples(r.ap[k], 400);
+            vAll.insert(vAll.end(), v.begin(), v.end());
+            for (size_t m = 0; m < v.size(); m += 8) {
+                EXPECT_LT(Gap(a.get(), v[m]), adTol[2]) << "curve " << k << " sample " << m;
+                EXPECT_LT(Gap(b.get(), v[m]), adTol[2]) << "curve " << k << " sample " << m;
+            }
+        }
+        EXPECT_NEAR(dZeroLen, dLen, 0.002 * dZeroLen) << r.n << " curves";
+        int nMissed = 0;
+        for (const P3& z : vZero)
+            nMissed += NearestOnGrid(vAll, z) > 0.08 ? 1 : 0;
+        EXPECT_EQ(0, nMissed) << "of " << vZero.size() << " zeros";
+    }
 }
 
 // Intersections on OpenMP threads, each with its own surfaces (the driver
