@@ -336,10 +336,12 @@ INSTANTIATE_TEST_SUITE_P(Values, HealingEachSwitchTest, ::testing::Values(1, 2, 
 // images of the UV curves (196 USE_UV3D_IN_HEALING with 197 NOT_KEEP_UV3D,
 // which drops each image after it was measured) in the removal of acute
 // portions (250 REMOVE_ACUTE_PORTION) and the update of volume tolerances
-// (71 UPDATE_VOL_TOL), at each value. Then every switch on at once, under
-// which shapes change on purpose and a refusal is an answer too (switches
-// 200 and 203 at 1 ask for an output version no body is saved in): healing
-// comes back with a code.
+// (71 UPDATE_VOL_TOL), at each value; the loop topology rebuilt (13
+// CREATE_TOPOLOGY) after the stitching before healing (84 STITCH_FREE_EDGE
+// = 3), which divides the sphere into faces with pole edges of their own.
+// Then every switch on at once, under which shapes change on purpose and a
+// refusal is an answer too (switches 200 and 203 at 1 ask for an output
+// version no body is saved in): healing comes back with a code.
 TEST_F(HealingSwitchSetTest, SwitchesReadTogether)
 {
     MeasureBuilt();
@@ -351,6 +353,7 @@ TEST_F(HealingSwitchSetTest, SwitchesReadTogether)
         HealAndJudge(
             {{AX_SW_UPDATE_VOL_TOL, iValue}, {AX_SW_USE_UV3D_IN_HEALING, iValue}, {AX_SW_NOT_KEEP_UV3D, iValue}},
             Judge::SHAPES);
+        HealAndJudge({{AX_SW_STITCH_FREE_EDGE, 3}, {AX_SW_CREATE_TOPOLOGY, iValue}}, Judge::SHAPES);
         Switches vEvery;
         for (int iSwitch = 0; iSwitch < ax_GetNumSwitch(); ++iSwitch)
             vEvery.push_back({iSwitch, iValue});
