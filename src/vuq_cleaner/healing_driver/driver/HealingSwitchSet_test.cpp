@@ -241,21 +241,13 @@ protected:
     }
 
     // Heals the shapes under the switches and judges each. The shapes share
-    // a model, but switch 116 CHECK_ALL_INDEX looks ids up over every body
-    // of a model, which holds them to be unique across its bodies: under it
-    // each shape has a model of its own.
+    // a model and their bodies share ids, so that a lookup which strays out
+    // of the body it heals (switch 116 CHECK_ALL_INDEX looks ids up over
+    // every body of a model) shows.
     void HealAndJudge(const Switches& vSwitch, Judge eJudge, const std::string& strTrace)
     {
         SCOPED_TRACE(strTrace);
-        const bool bAllIndex = std::any_of(vSwitch.begin(), vSwitch.end(), [](const std::pair<int, int>& z) {
-            return z.first == AX_SW_CHECK_ALL_INDEX && z.second != 0;
-        });
-        if (!bAllIndex) {
-            HealAndJudgeIn(s_veEveryShape, vSwitch, eJudge);
-            return;
-        }
-        for (const Shape e : s_veEveryShape)
-            HealAndJudgeIn({e}, vSwitch, eJudge);
+        HealAndJudgeIn(s_veEveryShape, vSwitch, eJudge);
     }
     void HealAndJudge(const Switches& vSwitch, Judge eJudge) { HealAndJudge(vSwitch, eJudge, TraceOf(vSwitch)); }
 
@@ -359,6 +351,22 @@ TEST_F(HealingSwitchSetTest, SwitchesReadTogether)
             vEvery.push_back({iSwitch, iValue});
         HealAndJudge(vEvery, Judge::CODE, "every switch " + std::to_string(iValue));
     }
+}
+
+// The bodies of a model number their elements each from 1, so the shapes
+// share ids, and switch 116 CHECK_ALL_INDEX has id lookups search every body
+// in list order. Steps that find their own elements again by id look in the
+// body they heal: rebuilding the loop topology (13 CREATE_TOPOLOGY),
+// trimming base surfaces (12 TRIM_SURFACE, 82 DIVIDE_CLOSED_SURFACE = 3) and
+// cutting faces at poles (284 AVOID_NARROW_PATCH) leave the other shapes
+// whole.
+TEST_F(HealingSwitchSetTest, LookupsByIdStayInTheHealedBody)
+{
+    MeasureBuilt();
+    const Switches vStep = {{AX_SW_CREATE_TOPOLOGY, 2}, {AX_SW_CREATE_TOPOLOGY, 3}, {AX_SW_TRIM_SURFACE, 1},
+                            {AX_SW_TRIM_SURFACE, 3},    {AX_SW_DIVIDE_CLOSED_SURFACE, 3}, {AX_SW_AVOID_NARROW_PATCH, 1}};
+    for (const auto& z : vStep)
+        HealAndJudge({z, {AX_SW_CHECK_ALL_INDEX, 1}}, Judge::SHAPES);
 }
 
 }  // namespace
