@@ -22,6 +22,7 @@
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_file/entry_point/ax_LoadBodyData.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_topology/curve_projection/ax_CheckShellStatus.h"
 #include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
 #include "vuq_topology/shell_path_extrusion/ax_ExtrudeFaceToSolid.h"
 #include "vuq_uv/ax_stfcpu.h"
@@ -206,16 +207,18 @@ protected:
         return nullptr;
     }
 
-    // Every shell closed by its topology, the flags computed afresh.
+    // Every shell closed by its topology, the flags computed afresh, and
+    // closed by the shell check, which also tests its faces for duplicates.
     static bool Closed(AX_ELEMENT* pzBody)
     {
         EXPECT_EQ(0, ax_SetCurrentBody(reinterpret_cast<_AX_BODY*>(pzBody)));
         EXPECT_EQ(0, ax_CheckShellOpenCloseInBody2(pzBody, AX_SHELL_OPCL_RESET));
         const std::vector<AX_ELEMENT*> vzShell = BrepListOf(pzBody, AX_LIST_BODY_SHELL);
         return !vzShell.empty() && std::all_of(vzShell.begin(), vzShell.end(), [](AX_ELEMENT* pzShell) {
-            int iState = -9;
+            int iState = -9, iStatus = -9;
             EXPECT_EQ(0, ax_GetShellOpenClose(pzShell, &iState));
-            return iState == 1;
+            EXPECT_EQ(0, ax_CheckShellStatus(pzShell, 1, 1, &iStatus));
+            return iState == 1 && iStatus == 1;
         });
     }
 
