@@ -3,6 +3,8 @@
 #include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/brep_edit/add_copy/ax_ckbdid.h"
@@ -10,6 +12,9 @@
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/list_types/KevAutoRestore.h"
+#include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
+#include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
@@ -26,6 +31,7 @@
 
 #include "mox_utility/base/KxuGuard.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -213,9 +219,100 @@ int st_MaintainShell(const std::vector<int32_t>& viBody, int iSenseMode)
 // The geometry around the edges adjusted, all together and then one by
 // one, and the edges that this made coincident merged. The table is
 // refreshed from its ids afterwards.
+// Whether the face lies off its surface: its loops, sampled along their
+// UV curves, leave the surface's parameter range and stay beyond it in a
+// direction in which the surface is open (no part of the face is inside in
+// that direction). The adjustment rebuilds such a face's edges on the
+// surface, that is on its boundary, and the face collapses. UV curves
+// without 2D geometry are not judged.
+int st_IsFaceOffItsSurface(const double adTol[3], AX_ELEMENT* pzFace, bool* pbOff)
+{
+    static const char* const FN = "st_IsFaceOffItsSurface";
+    *pbOff = false;
+    NF_SURFACE* pzSurface = nullptr;
+    if (ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface) != 0 || pzSurface == nullptr)
+        return ax_Fail(FN, 1, "ax_GetFaceSurfGeometryPtr");
+    double adRange[2][2] = {{0, 0}, {0, 0}};
+    int aiClosed[2] = {0, 0};
+    if (gm_GetSurfParamRange(pzSurface, &adRange[0][0], &adRange[0][1], &adRange[1][0], &adRange[1][1]) != 0)
+        return ax_Fail(FN, 2, "gm_GetSurfParamRange");
+    if (gm_CheckNbfOpnClsQuery(adTol, adTol[2], pzSurface, &aiClosed[0], &aiClosed[1]) != 0)
+        return ax_Fail(FN, 3, "gm_CheckNbfOpnCls");
+    double dUv = 0.0;
+    if (ax_GetModelUVTolerance(ax_GetModel(), 0, &dUv) != 0)
+        return ax_Fail(FN, 4, "ax_GetModelUVTolerance");
+    const double e = std::max(dUv, adTol[1]);
+    double adMin[2] = {HUGE_VAL, HUGE_VAL}, adMax[2] = {-HUGE_VAL, -HUGE_VAL};
+    AX_ELEMENT** apzLoop = nullptr;
+    int nLoop = 0;
+    const int iLoops = ax_GetAllElement(pzFace, AX_LIST_FACE_LOOP, &nLoop, &apzLoop);
+    const std::vector<AX_ELEMENT*> vzLoop = st_Take(nLoop, apzLoop);
+    if (iLoops != 0)
+        return ax_Fail(FN, 5, "ax_GetAllElement");
+    for (AX_ELEMENT* pzLoop : vzLoop) {
+        AX_ELEMENT** apzUvc = nullptr;
+        int nUvc = 0;
+        const int iUvcs = ax_GetAllElement(pzLoop, AX_LIST_LOOP_UVC, &nUvc, &apzUvc);
+        const std::vector<AX_ELEMENT*> vzUvc = st_Take(nUvc, apzUvc);
+        if (iUvcs != 0)
+            return ax_Fail(FN, 5, "ax_GetAllElement");
+        for (AX_ELEMENT* pzUvc : vzUvc) {
+            int iStatus = 0;
+            NW_CURVE* pz2D = nullptr;
+            if (ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D) != 0)
+                return ax_Fail(FN, 6, "ax_GetUvc2DCurveGeometryPtr");
+            double t0 = 0.0, t1 = 0.0;
+            if (iStatus == 0 || pz2D == nullptr)
+                continue;
+            if (gm_GetCurveParamRange(pz2D, &t0, &t1) != 0)
+                return ax_Fail(FN, 7, "gm_GetCurveParamRange");
+            const int nSample = 8;
+            for (int k = 0; k <= nSample; ++k) {
+                double adUv[3] = {0, 0, 0};
+                if (ax_gtptvc(adTol, 0, t0 + (t1 - t0) * k / nSample, pz2D, adUv, nullptr, nullptr) != 0)
+                    return ax_Fail(FN, 8, "ax_gtptvc");
+                for (int i = 0; i < 2; ++i) {
+                    adMin[i] = std::min(adMin[i], adUv[i]);
+                    adMax[i] = std::max(adMax[i], adUv[i]);
+                }
+            }
+        }
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (aiClosed[i] != 0 || adMin[i] > adMax[i])
+            continue;
+        const bool bBeyondEnd = adMax[i] > adRange[i][1] + e && adMin[i] >= adRange[i][1] - e;
+        const bool bBeforeStart = adMin[i] < adRange[i][0] - e && adMax[i] <= adRange[i][0] + e;
+        if (bBeyondEnd || bBeforeStart)
+            *pbOff = true;
+    }
+    return 0;
+}
+
 int st_CleanEntitiesAroundEdges(const double adTol[3], EdgeTable& z, int iMergeShell, int iMergeOption)
 {
     static const char* const FN = "st_CleanEntitiesAroundEdges";
+    // The adjustment would take a face off its surface apart and the edge
+    // merge delete it: such a face is kept as it is and the clean-up fails.
+    std::set<AX_ELEMENT*> szFace;
+    for (AX_ELEMENT* pzEdge : z.vEdge) {
+        if (pzEdge == nullptr)
+            continue;
+        AX_ELEMENT** apzFace = nullptr;
+        int nFace = 0;
+        const int iFaces = ax_GetEdgeAllFace(pzEdge, &nFace, &apzFace);
+        const std::vector<AX_ELEMENT*> vzFace = st_Take(nFace, apzFace);
+        if (iFaces != 0)
+            return ax_Fail(FN, 11, "ax_GetEdgeAllFace");
+        szFace.insert(vzFace.begin(), vzFace.end());
+    }
+    for (AX_ELEMENT* pzFace : szFace) {
+        bool bOff = false;
+        if (st_IsFaceOffItsSurface(adTol, pzFace, &bOff) != 0)
+            return ax_Fail(FN, 11, "st_IsFaceOffItsSurface");
+        if (bOff)
+            return ax_Fail(FN, 11, "a face lies outside its surface's parameter range");
+    }
     if (ax_AdjustGeometryAroundEdges(adTol, z.Count(), z.Data(), 1) != 0)
         return ax_Fail(FN, 11, "ax_AdjustGeometryAroundEdges");
     if (z.Count() > 1) {

@@ -511,4 +511,42 @@ TEST_F(StitchEdgesTest, BadInputIsRefusedWithoutAChange)
     EXPECT_EQ(0, ax_StitchEdges(0, nullptr, nullptr, nullptr));
 }
 
+// A square whose plane stops where the square begins (the plane of the unit
+// square next to it, so that its loop lies beyond the plane's parameter
+// range), touching its neighbour or 0.005 from it: the stitching joins the
+// facing sides, but the clean-up, which rebuilds edges on their faces'
+// surfaces, would draw the square onto the plane's edge and delete it. It
+// fails with the clean-up's code instead and keeps the square where it was.
+TEST_F(StitchEdgesTest, AFaceOffItsSurfaceIsKeptAndTheCleanUpFails)
+{
+    const struct {
+        double dGap;
+        int iCleanUp, iCode;
+    } aCase[] = {{0.0, 1, 63}, {0.0, 2, 61}, {0.005, 1, 63}, {0.005, 2, 61}};
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(::testing::Message() << "gap " << c.dGap << ", clean-up " << c.iCleanUp);
+        m_pzBody = NewBody();
+        duptest::FactoryFaces f(nullptr), g(nullptr);
+        AX_ELEMENT* pA = stitchtest::Square(f, 0, 0, 1, 1);
+        const double x0 = 1 + c.dGap;
+        AX_ELEMENT* pOff = g.Face({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {{x0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {x0, 1, 0}});
+        std::vector<AX_ELEMENT*> vEdge = EdgesOf(pA);
+        for (AX_ELEMENT* p : EdgesOf(pOff))
+            vEdge.push_back(p);
+        const stitchtest::Seam zFar = stitchtest::SeamPlace(stitchtest::SideOf(pOff, stitchtest::RIGHT));
+        QrvErrorLogScope zLog;
+        EXPECT_EQ(c.iCode, ax_StitchEdges3(static_cast<int>(vEdge.size()), vEdge.data(), 0, c.iCleanUp, 0, nullptr,
+                                           nullptr));
+        EXPECT_TRUE(zLog.Has("st_CleanEntitiesAroundEdges", "a face lies outside its surface's parameter range"));
+        EXPECT_EQ(2u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+        EXPECT_EQ(EdgesOf(pA)[1], EdgesOf(pOff)[3]);
+        EXPECT_EQ(7u, EdgeCount());
+        const stitchtest::Seam z = stitchtest::SeamPlace(stitchtest::SideOf(pOff, stitchtest::RIGHT));
+        stitchtest::ExpectNear(zFar.start, z.start);
+        stitchtest::ExpectNear(zFar.end, z.end);
+        stitchtest::ExpectNear(zFar.middle, z.middle);
+        EXPECT_TRUE(axtest::CheckBodyTopology(reinterpret_cast<_AX_BODY*>(Body()), false));
+    }
+}
+
 } // namespace
