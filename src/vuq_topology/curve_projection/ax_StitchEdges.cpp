@@ -8,8 +8,8 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/brep_edit/add_copy/ax_ckbdid.h"
-#include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
+#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/list_types/KevAutoRestore.h"
 #include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
@@ -53,11 +53,14 @@ int32_t st_IdOf(AX_ELEMENT* pzEdge)
     return iId;
 }
 
-// The edge an id names now; null for id 0 or an edge that is gone.
+// The edge an id names now in the current body, whose edges are stitched;
+// null for id 0 or an edge that is gone. Ids are unique only within a
+// body, whichever bodies switch 116 CHECK_ALL_INDEX has other lookups
+// search.
 AX_ELEMENT* st_Resolve(int32_t iId)
 {
     AX_ELEMENT* pzEdge = nullptr;
-    if (iId < 1 || ax_ckegid(iId, &pzEdge) != 0)
+    if (iId < 1 || ax_SearchElementById(0, static_cast<char>(AX_TYPE_EDGE), iId, &pzEdge) != 0)
         return nullptr;
     return pzEdge;
 }

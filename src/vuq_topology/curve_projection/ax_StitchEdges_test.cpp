@@ -17,6 +17,8 @@
 #include "vuq_element/brep_edit/face_geometry/ax_dlfcal.h"
 #include "vuq_element/factory/KelBrepFactory.h"
 #include "vuq_element/factory/ax_HandleForbidChangeElement.h"
+#include "vuq_env/environment/ax_SwitchId.h"
+#include "vuq_env/environment/ax_switch.h"
 #include "vuq_env/list_types/KevAutoRestoreValue.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -547,6 +549,35 @@ TEST_F(StitchEdgesTest, AFaceOffItsSurfaceIsKeptAndTheCleanUpFails)
         stitchtest::ExpectNear(zFar.middle, z.middle);
         EXPECT_TRUE(axtest::CheckBodyTopology(reinterpret_cast<_AX_BODY*>(Body()), false));
     }
+}
+
+// Bodies number their edges each from 1. With switch 116 CHECK_ALL_INDEX
+// set, which has id lookups search every body of the model in list order,
+// stitching two squares of a second body stitches them and leaves the
+// first body's two squares, side by side with the same ids, unstitched.
+TEST_F(StitchEdgesTest, StitchingStaysInTheCurrentBody)
+{
+    _AX_BODY* pzFirst = reinterpret_cast<_AX_BODY*>(Body());
+    duptest::FactoryFaces f0(nullptr), g0(nullptr);
+    stitchtest::Square(f0, 0, 0, 1, 1);
+    stitchtest::Square(g0, 1, 0, 2, 1);
+    m_pzBody = NewBody();
+    duptest::FactoryFaces f(nullptr), g(nullptr);
+    AX_ELEMENT* pA = stitchtest::Square(f, 0, 0, 1, 1);
+    AX_ELEMENT* pB = stitchtest::Square(g, 1, 0, 2, 1);
+    std::vector<AX_ELEMENT*> vEdge = EdgesOf(pA);
+    for (AX_ELEMENT* p : EdgesOf(pB))
+        vEdge.push_back(p);
+    ax_SetSwitch(AX_SW_CHECK_ALL_INDEX, 1);
+    const int iRc = ax_StitchEdges(static_cast<int>(vEdge.size()), vEdge.data(), nullptr, nullptr);
+    ax_SetSwitch(AX_SW_CHECK_ALL_INDEX, 0);
+    EXPECT_EQ(0, iRc);
+    EXPECT_EQ(7u, EdgeCount());
+    EXPECT_EQ(EdgesOf(pA)[1], EdgesOf(pB)[3]);
+    EXPECT_EQ(8u, axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(pzFirst), AX_LIST_BODY_EDGE).size());
+    EXPECT_EQ(8u, axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(pzFirst), AX_LIST_BODY_VERTEX).size());
+    EXPECT_TRUE(axtest::CheckBodyTopology(pzFirst, false));
+    EXPECT_TRUE(axtest::CheckBodyTopology(reinterpret_cast<_AX_BODY*>(Body()), false));
 }
 
 } // namespace
