@@ -31,6 +31,8 @@
 
 #include "mox_utility/base/KxuGuard.h"
 
+#include "nurbs/zb/er_stack.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -227,69 +229,61 @@ int st_MaintainShell(const std::vector<int32_t>& viBody, int iSenseMode)
 // direction in which the surface is open (no part of the face is inside in
 // that direction). The adjustment rebuilds such a face's edges on the
 // surface, that is on its boundary, and the face collapses. UV curves
-// without 2D geometry are not judged.
-int st_IsFaceOffItsSurface(const double adTol[3], AX_ELEMENT* pzFace, bool* pbOff)
+// without 2D geometry are not judged; a face that cannot be read is not
+// judged either (what the reads left on the error stack goes).
+bool st_IsFaceOffItsSurface(const double adTol[3], AX_ELEMENT* pzFace)
 {
-    static const char* const FN = "st_IsFaceOffItsSurface";
-    *pbOff = false;
+    int32_t nKeep = 0;
+    erGetNum(&nKeep);
+    bool bOff = false;
     NF_SURFACE* pzSurface = nullptr;
-    if (ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface) != 0 || pzSurface == nullptr)
-        return ax_Fail(FN, 1, "ax_GetFaceSurfGeometryPtr");
     double adRange[2][2] = {{0, 0}, {0, 0}};
     int aiClosed[2] = {0, 0};
-    if (gm_GetSurfParamRange(pzSurface, &adRange[0][0], &adRange[0][1], &adRange[1][0], &adRange[1][1]) != 0)
-        return ax_Fail(FN, 2, "gm_GetSurfParamRange");
-    if (gm_CheckNbfOpnClsQuery(adTol, adTol[2], pzSurface, &aiClosed[0], &aiClosed[1]) != 0)
-        return ax_Fail(FN, 3, "gm_CheckNbfOpnCls");
     double dUv = 0.0;
-    if (ax_GetModelUVTolerance(ax_GetModel(), 0, &dUv) != 0)
-        return ax_Fail(FN, 4, "ax_GetModelUVTolerance");
-    const double e = std::max(dUv, adTol[1]);
-    double adMin[2] = {HUGE_VAL, HUGE_VAL}, adMax[2] = {-HUGE_VAL, -HUGE_VAL};
     AX_ELEMENT** apzLoop = nullptr;
     int nLoop = 0;
-    const int iLoops = ax_GetAllElement(pzFace, AX_LIST_FACE_LOOP, &nLoop, &apzLoop);
+    bool bRead = ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface) == 0 && pzSurface != nullptr &&
+                 gm_GetSurfParamRange(pzSurface, &adRange[0][0], &adRange[0][1], &adRange[1][0], &adRange[1][1]) ==
+                     0 &&
+                 gm_CheckNbfOpnClsQuery(adTol, adTol[2], pzSurface, &aiClosed[0], &aiClosed[1]) == 0 &&
+                 ax_GetModelUVTolerance(ax_GetModel(), 0, &dUv) == 0 &&
+                 ax_GetAllElement(pzFace, AX_LIST_FACE_LOOP, &nLoop, &apzLoop) == 0;
     const std::vector<AX_ELEMENT*> vzLoop = st_Take(nLoop, apzLoop);
-    if (iLoops != 0)
-        return ax_Fail(FN, 5, "ax_GetAllElement");
-    for (AX_ELEMENT* pzLoop : vzLoop) {
+    const double e = std::max(dUv, adTol[1]);
+    double adMin[2] = {HUGE_VAL, HUGE_VAL}, adMax[2] = {-HUGE_VAL, -HUGE_VAL};
+    for (size_t l = 0; bRead && l < vzLoop.size(); ++l) {
         AX_ELEMENT** apzUvc = nullptr;
         int nUvc = 0;
-        const int iUvcs = ax_GetAllElement(pzLoop, AX_LIST_LOOP_UVC, &nUvc, &apzUvc);
+        bRead = ax_GetAllElement(vzLoop[l], AX_LIST_LOOP_UVC, &nUvc, &apzUvc) == 0;
         const std::vector<AX_ELEMENT*> vzUvc = st_Take(nUvc, apzUvc);
-        if (iUvcs != 0)
-            return ax_Fail(FN, 5, "ax_GetAllElement");
-        for (AX_ELEMENT* pzUvc : vzUvc) {
+        for (size_t i = 0; bRead && i < vzUvc.size(); ++i) {
             int iStatus = 0;
             NW_CURVE* pz2D = nullptr;
-            if (ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D) != 0)
-                return ax_Fail(FN, 6, "ax_GetUvc2DCurveGeometryPtr");
             double t0 = 0.0, t1 = 0.0;
-            if (iStatus == 0 || pz2D == nullptr)
+            bRead = ax_GetUvc2DCurveGeometryPtr(vzUvc[i], &iStatus, &pz2D) == 0;
+            if (!bRead || iStatus == 0 || pz2D == nullptr)
                 continue;
-            if (gm_GetCurveParamRange(pz2D, &t0, &t1) != 0)
-                return ax_Fail(FN, 7, "gm_GetCurveParamRange");
+            bRead = gm_GetCurveParamRange(pz2D, &t0, &t1) == 0;
             const int nSample = 8;
-            for (int k = 0; k <= nSample; ++k) {
+            for (int k = 0; bRead && k <= nSample; ++k) {
                 double adUv[3] = {0, 0, 0};
-                if (ax_gtptvc(adTol, 0, t0 + (t1 - t0) * k / nSample, pz2D, adUv, nullptr, nullptr) != 0)
-                    return ax_Fail(FN, 8, "ax_gtptvc");
-                for (int i = 0; i < 2; ++i) {
-                    adMin[i] = std::min(adMin[i], adUv[i]);
-                    adMax[i] = std::max(adMax[i], adUv[i]);
+                bRead = ax_gtptvc(adTol, 0, t0 + (t1 - t0) * k / nSample, pz2D, adUv, nullptr, nullptr) == 0;
+                for (int j = 0; bRead && j < 2; ++j) {
+                    adMin[j] = std::min(adMin[j], adUv[j]);
+                    adMax[j] = std::max(adMax[j], adUv[j]);
                 }
             }
         }
     }
-    for (int i = 0; i < 2; ++i) {
-        if (aiClosed[i] != 0 || adMin[i] > adMax[i])
+    for (int j = 0; bRead && j < 2; ++j) {
+        if (aiClosed[j] != 0 || adMin[j] > adMax[j])
             continue;
-        const bool bBeyondEnd = adMax[i] > adRange[i][1] + e && adMin[i] >= adRange[i][1] - e;
-        const bool bBeforeStart = adMin[i] < adRange[i][0] - e && adMax[i] <= adRange[i][0] + e;
-        if (bBeyondEnd || bBeforeStart)
-            *pbOff = true;
+        const bool bBeyondEnd = adMax[j] > adRange[j][1] + e && adMin[j] >= adRange[j][1] - e;
+        const bool bBeforeStart = adMin[j] < adRange[j][0] - e && adMax[j] <= adRange[j][0] + e;
+        bOff = bOff || bBeyondEnd || bBeforeStart;
     }
-    return 0;
+    erClearTo(nKeep);
+    return bRead && bOff;
 }
 
 int st_CleanEntitiesAroundEdges(const double adTol[3], EdgeTable& z, int iMergeShell, int iMergeOption)
@@ -309,13 +303,9 @@ int st_CleanEntitiesAroundEdges(const double adTol[3], EdgeTable& z, int iMergeS
             return ax_Fail(FN, 11, "ax_GetEdgeAllFace");
         szFace.insert(vzFace.begin(), vzFace.end());
     }
-    for (AX_ELEMENT* pzFace : szFace) {
-        bool bOff = false;
-        if (st_IsFaceOffItsSurface(adTol, pzFace, &bOff) != 0)
-            return ax_Fail(FN, 11, "st_IsFaceOffItsSurface");
-        if (bOff)
+    for (AX_ELEMENT* pzFace : szFace)
+        if (st_IsFaceOffItsSurface(adTol, pzFace))
             return ax_Fail(FN, 11, "a face lies outside its surface's parameter range");
-    }
     if (ax_AdjustGeometryAroundEdges(adTol, z.Count(), z.Data(), 1) != 0)
         return ax_Fail(FN, 11, "ax_AdjustGeometryAroundEdges");
     if (z.Count() > 1) {

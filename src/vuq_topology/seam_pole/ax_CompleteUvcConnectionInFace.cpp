@@ -129,37 +129,32 @@ bool LoopEnds(const double adTol[3], AX_ELEMENT* pzUvc, Point* pzLoopStart, Poin
 // A UV curve whose edge curve has collapsed to a point (a pole edge): its
 // ends in space coincide, so only its UV curve, which runs along a side of
 // the parameter rectangle, tells which way the loop passes it.
+// A question that cannot be answered is answered no: what its reads left on
+// the error stack goes, the caller's entries stay.
 bool IsPointEdge(const double adTol[3], const Uvc& z)
 {
+    int32_t nKeep = 0;
+    erGetNum(&nKeep);
     int iDegen = 0;
-    if (ax_GetUvcCurveDegenFlag(z.pz, &iDegen) != 0)
-        erClear();
-    else if (iDegen == 1)
+    if (ax_GetUvcCurveDegenFlag(z.pz, &iDegen) == 0 && iDegen == 1)
         return true;
     double L = 0.0;
-    if (ax_CalculateCurveLengthByPassPoints(adTol, z.pzCurve, &L) != 0) {
-        erClear();
-        return false;
-    }
-    return L < adTol[2];
+    const bool bPoint = ax_CalculateCurveLengthByPassPoints(adTol, z.pzCurve, &L) == 0 && L < adTol[2];
+    erClearTo(nKeep);
+    return bPoint;
 }
 
 // The ends of a UV curve's 2D geometry; false when it has none.
 bool UvEnds(const double adTol[3], AX_ELEMENT* pzUvc, Point* pzStart, Point* pzEnd)
 {
+    int32_t nKeep = 0;
+    erGetNum(&nKeep);
     int iStatus = 0;
     NW_CURVE* pz2D = nullptr;
-    if (ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D) != 0) {
-        erClear();
-        return false;
-    }
-    if (iStatus == 0 || pz2D == nullptr)
-        return false;
-    if (!CurveEnds(adTol, pz2D, pzStart, pzEnd)) {
-        erClear();
-        return false;
-    }
-    return true;
+    const bool bEnds = ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D) == 0 && iStatus != 0 &&
+                       pz2D != nullptr && CurveEnds(adTol, pz2D, pzStart, pzEnd);
+    erClearTo(nKeep);
+    return bEnds;
 }
 
 // The flag of a pole edge's UV curve U from the UV curve K it joins, whose
