@@ -312,9 +312,12 @@ int st_CreateUVCurveOnFaces(int nFace, AX_ELEMENT** apFace, const AX_UV_CALC_OPT
                     setExcluded.insert(pFace);
                     continue;
                 }
-                // The calculation may have replaced the face.
+                // The calculation may have replaced the face. Ids are unique
+                // only within a body: it is looked for in the current body,
+                // whichever bodies switch 116 CHECK_ALL_INDEX has other
+                // lookups search.
                 AX_ELEMENT* pFound = nullptr;
-                const int iFound = ax_cmoxid(viId[i], &pFound);
+                const int iFound = ax_SearchElementById(0, static_cast<char>(AX_TYPE_FACE), viId[i], &pFound);
                 if (iFound != 0 || pFound != pFace) {
                     ax_ErrorClear(FACES_NAME, iFound, "failed to calculate UV", __FILE__, __LINE__);
                     setExcluded.insert(pFace);

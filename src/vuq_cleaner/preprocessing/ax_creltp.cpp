@@ -96,9 +96,11 @@ int st_BuildLoopTopologyInFace(AX_ELEMENT* pzFace, int32_t* plMaxVertexId)
         return ax_Fail(NAME_FACE, 1, "ax_getidx");
     if (int iRc = ax_RemoveVeryShortEdgeInFace(pzFace); iRc != 0)
         ax_Warn(NAME_FACE, iRc, "ax_RemoveVeryShortEdgeInFace");
-    // The removal may have replaced the face.
+    // The removal may have replaced the face. Ids are unique only within a
+    // body: the face is looked for in its own, the current body, whichever
+    // bodies switch 116 CHECK_ALL_INDEX has other lookups search.
     AX_ELEMENT* pzAgain = nullptr;
-    if (ax_cmoxid(iId, &pzAgain) != 0 || pzAgain == nullptr) {
+    if (ax_SearchElementById(0, static_cast<char>(AX_TYPE_FACE), iId, &pzAgain) != 0 || pzAgain == nullptr) {
         char acText[64];
         std::snprintf(acText, sizeof acText, "ax_cmoxid(), [%" PRId32 "]", iId);
         ax_Warn(NAME_FACE, 1, acText);

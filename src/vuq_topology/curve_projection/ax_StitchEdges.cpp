@@ -3,13 +3,18 @@
 #include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/brep_edit/add_copy/ax_ckbdid.h"
-#include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
+#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/list_types/KevAutoRestore.h"
+#include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
+#include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
@@ -26,6 +31,9 @@
 
 #include "mox_utility/base/KxuGuard.h"
 
+#include "nurbs/zb/er_stack.h"
+
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -47,11 +55,14 @@ int32_t st_IdOf(AX_ELEMENT* pzEdge)
     return iId;
 }
 
-// The edge an id names now; null for id 0 or an edge that is gone.
+// The edge an id names now in the current body, whose edges are stitched;
+// null for id 0 or an edge that is gone. Ids are unique only within a
+// body, whichever bodies switch 116 CHECK_ALL_INDEX has other lookups
+// search.
 AX_ELEMENT* st_Resolve(int32_t iId)
 {
     AX_ELEMENT* pzEdge = nullptr;
-    if (iId < 1 || ax_ckegid(iId, &pzEdge) != 0)
+    if (iId < 1 || ax_SearchElementById(0, static_cast<char>(AX_TYPE_EDGE), iId, &pzEdge) != 0)
         return nullptr;
     return pzEdge;
 }
@@ -213,9 +224,88 @@ int st_MaintainShell(const std::vector<int32_t>& viBody, int iSenseMode)
 // The geometry around the edges adjusted, all together and then one by
 // one, and the edges that this made coincident merged. The table is
 // refreshed from its ids afterwards.
+// Whether the face lies off its surface: its loops, sampled along their
+// UV curves, leave the surface's parameter range and stay beyond it in a
+// direction in which the surface is open (no part of the face is inside in
+// that direction). The adjustment rebuilds such a face's edges on the
+// surface, that is on its boundary, and the face collapses. UV curves
+// without 2D geometry are not judged; a face that cannot be read is not
+// judged either (what the reads left on the error stack goes).
+bool st_IsFaceOffItsSurface(const double adTol[3], AX_ELEMENT* pzFace)
+{
+    int32_t nKeep = 0;
+    erGetNum(&nKeep);
+    bool bOff = false;
+    NF_SURFACE* pzSurface = nullptr;
+    double adRange[2][2] = {{0, 0}, {0, 0}};
+    int aiClosed[2] = {0, 0};
+    double dUv = 0.0;
+    AX_ELEMENT** apzLoop = nullptr;
+    int nLoop = 0;
+    bool bRead = ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface) == 0 && pzSurface != nullptr &&
+                 gm_GetSurfParamRange(pzSurface, &adRange[0][0], &adRange[0][1], &adRange[1][0], &adRange[1][1]) ==
+                     0 &&
+                 gm_CheckNbfOpnClsQuery(adTol, adTol[2], pzSurface, &aiClosed[0], &aiClosed[1]) == 0 &&
+                 ax_GetModelUVTolerance(ax_GetModel(), 0, &dUv) == 0 &&
+                 ax_GetAllElement(pzFace, AX_LIST_FACE_LOOP, &nLoop, &apzLoop) == 0;
+    const std::vector<AX_ELEMENT*> vzLoop = st_Take(nLoop, apzLoop);
+    const double e = std::max(dUv, adTol[1]);
+    double adMin[2] = {HUGE_VAL, HUGE_VAL}, adMax[2] = {-HUGE_VAL, -HUGE_VAL};
+    for (size_t l = 0; bRead && l < vzLoop.size(); ++l) {
+        AX_ELEMENT** apzUvc = nullptr;
+        int nUvc = 0;
+        bRead = ax_GetAllElement(vzLoop[l], AX_LIST_LOOP_UVC, &nUvc, &apzUvc) == 0;
+        const std::vector<AX_ELEMENT*> vzUvc = st_Take(nUvc, apzUvc);
+        for (size_t i = 0; bRead && i < vzUvc.size(); ++i) {
+            int iStatus = 0;
+            NW_CURVE* pz2D = nullptr;
+            double t0 = 0.0, t1 = 0.0;
+            bRead = ax_GetUvc2DCurveGeometryPtr(vzUvc[i], &iStatus, &pz2D) == 0;
+            if (!bRead || iStatus == 0 || pz2D == nullptr)
+                continue;
+            bRead = gm_GetCurveParamRange(pz2D, &t0, &t1) == 0;
+            const int nSample = 8;
+            for (int k = 0; bRead && k <= nSample; ++k) {
+                double adUv[3] = {0, 0, 0};
+                bRead = ax_gtptvc(adTol, 0, t0 + (t1 - t0) * k / nSample, pz2D, adUv, nullptr, nullptr) == 0;
+                for (int j = 0; bRead && j < 2; ++j) {
+                    adMin[j] = std::min(adMin[j], adUv[j]);
+                    adMax[j] = std::max(adMax[j], adUv[j]);
+                }
+            }
+        }
+    }
+    for (int j = 0; bRead && j < 2; ++j) {
+        if (aiClosed[j] != 0 || adMin[j] > adMax[j])
+            continue;
+        const bool bBeyondEnd = adMax[j] > adRange[j][1] + e && adMin[j] >= adRange[j][1] - e;
+        const bool bBeforeStart = adMin[j] < adRange[j][0] - e && adMax[j] <= adRange[j][0] + e;
+        bOff = bOff || bBeyondEnd || bBeforeStart;
+    }
+    erClearTo(nKeep);
+    return bRead && bOff;
+}
+
 int st_CleanEntitiesAroundEdges(const double adTol[3], EdgeTable& z, int iMergeShell, int iMergeOption)
 {
     static const char* const FN = "st_CleanEntitiesAroundEdges";
+    // The adjustment would take a face off its surface apart and the edge
+    // merge delete it: such a face is kept as it is and the clean-up fails.
+    std::set<AX_ELEMENT*> szFace;
+    for (AX_ELEMENT* pzEdge : z.vEdge) {
+        if (pzEdge == nullptr)
+            continue;
+        AX_ELEMENT** apzFace = nullptr;
+        int nFace = 0;
+        const int iFaces = ax_GetEdgeAllFace(pzEdge, &nFace, &apzFace);
+        const std::vector<AX_ELEMENT*> vzFace = st_Take(nFace, apzFace);
+        if (iFaces != 0)
+            return ax_Fail(FN, 11, "ax_GetEdgeAllFace");
+        szFace.insert(vzFace.begin(), vzFace.end());
+    }
+    for (AX_ELEMENT* pzFace : szFace)
+        if (st_IsFaceOffItsSurface(adTol, pzFace))
+            return ax_Fail(FN, 11, "a face lies outside its surface's parameter range");
     if (ax_AdjustGeometryAroundEdges(adTol, z.Count(), z.Data(), 1) != 0)
         return ax_Fail(FN, 11, "ax_AdjustGeometryAroundEdges");
     if (z.Count() > 1) {

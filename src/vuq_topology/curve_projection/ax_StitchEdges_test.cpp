@@ -17,6 +17,8 @@
 #include "vuq_element/brep_edit/face_geometry/ax_dlfcal.h"
 #include "vuq_element/factory/KelBrepFactory.h"
 #include "vuq_element/factory/ax_HandleForbidChangeElement.h"
+#include "vuq_env/environment/ax_SwitchId.h"
+#include "vuq_env/environment/ax_switch.h"
 #include "vuq_env/list_types/KevAutoRestoreValue.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -509,6 +511,73 @@ TEST_F(StitchEdgesTest, BadInputIsRefusedWithoutAChange)
     }
     EXPECT_EQ(nEdge, EdgeCount());
     EXPECT_EQ(0, ax_StitchEdges(0, nullptr, nullptr, nullptr));
+}
+
+// A square whose plane stops where the square begins (the plane of the unit
+// square next to it, so that its loop lies beyond the plane's parameter
+// range), touching its neighbour or 0.005 from it: the stitching joins the
+// facing sides, but the clean-up, which rebuilds edges on their faces'
+// surfaces, would draw the square onto the plane's edge and delete it. It
+// fails with the clean-up's code instead and keeps the square where it was.
+TEST_F(StitchEdgesTest, AFaceOffItsSurfaceIsKeptAndTheCleanUpFails)
+{
+    const struct {
+        double dGap;
+        int iCleanUp, iCode;
+    } aCase[] = {{0.0, 1, 63}, {0.0, 2, 61}, {0.005, 1, 63}, {0.005, 2, 61}};
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(::testing::Message() << "gap " << c.dGap << ", clean-up " << c.iCleanUp);
+        m_pzBody = NewBody();
+        duptest::FactoryFaces f(nullptr), g(nullptr);
+        AX_ELEMENT* pA = stitchtest::Square(f, 0, 0, 1, 1);
+        const double x0 = 1 + c.dGap;
+        AX_ELEMENT* pOff = g.Face({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {{x0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {x0, 1, 0}});
+        std::vector<AX_ELEMENT*> vEdge = EdgesOf(pA);
+        for (AX_ELEMENT* p : EdgesOf(pOff))
+            vEdge.push_back(p);
+        const stitchtest::Seam zFar = stitchtest::SeamPlace(stitchtest::SideOf(pOff, stitchtest::RIGHT));
+        QrvErrorLogScope zLog;
+        EXPECT_EQ(c.iCode, ax_StitchEdges3(static_cast<int>(vEdge.size()), vEdge.data(), 0, c.iCleanUp, 0, nullptr,
+                                           nullptr));
+        EXPECT_TRUE(zLog.Has("st_CleanEntitiesAroundEdges", "a face lies outside its surface's parameter range"));
+        EXPECT_EQ(2u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+        EXPECT_EQ(EdgesOf(pA)[1], EdgesOf(pOff)[3]);
+        EXPECT_EQ(7u, EdgeCount());
+        const stitchtest::Seam z = stitchtest::SeamPlace(stitchtest::SideOf(pOff, stitchtest::RIGHT));
+        stitchtest::ExpectNear(zFar.start, z.start);
+        stitchtest::ExpectNear(zFar.end, z.end);
+        stitchtest::ExpectNear(zFar.middle, z.middle);
+        EXPECT_TRUE(axtest::CheckBodyTopology(reinterpret_cast<_AX_BODY*>(Body()), false));
+    }
+}
+
+// Bodies number their edges each from 1. With switch 116 CHECK_ALL_INDEX
+// set, which has id lookups search every body of the model in list order,
+// stitching two squares of a second body stitches them and leaves the
+// first body's two squares, side by side with the same ids, unstitched.
+TEST_F(StitchEdgesTest, StitchingStaysInTheCurrentBody)
+{
+    _AX_BODY* pzFirst = reinterpret_cast<_AX_BODY*>(Body());
+    duptest::FactoryFaces f0(nullptr), g0(nullptr);
+    stitchtest::Square(f0, 0, 0, 1, 1);
+    stitchtest::Square(g0, 1, 0, 2, 1);
+    m_pzBody = NewBody();
+    duptest::FactoryFaces f(nullptr), g(nullptr);
+    AX_ELEMENT* pA = stitchtest::Square(f, 0, 0, 1, 1);
+    AX_ELEMENT* pB = stitchtest::Square(g, 1, 0, 2, 1);
+    std::vector<AX_ELEMENT*> vEdge = EdgesOf(pA);
+    for (AX_ELEMENT* p : EdgesOf(pB))
+        vEdge.push_back(p);
+    ax_SetSwitch(AX_SW_CHECK_ALL_INDEX, 1);
+    const int iRc = ax_StitchEdges(static_cast<int>(vEdge.size()), vEdge.data(), nullptr, nullptr);
+    ax_SetSwitch(AX_SW_CHECK_ALL_INDEX, 0);
+    EXPECT_EQ(0, iRc);
+    EXPECT_EQ(7u, EdgeCount());
+    EXPECT_EQ(EdgesOf(pA)[1], EdgesOf(pB)[3]);
+    EXPECT_EQ(8u, axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(pzFirst), AX_LIST_BODY_EDGE).size());
+    EXPECT_EQ(8u, axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(pzFirst), AX_LIST_BODY_VERTEX).size());
+    EXPECT_TRUE(axtest::CheckBodyTopology(pzFirst, false));
+    EXPECT_TRUE(axtest::CheckBodyTopology(reinterpret_cast<_AX_BODY*>(Body()), false));
 }
 
 } // namespace

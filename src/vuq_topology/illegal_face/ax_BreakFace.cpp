@@ -81,10 +81,13 @@ int st_Id(AX_ELEMENT* p)
     return p != nullptr && ax_getidx(p, &i) == 0 ? i : 0;
 }
 
+// The face of the id in the current body, the one being broken: ids are
+// unique only within a body, whichever bodies switch 116 CHECK_ALL_INDEX
+// has other lookups search.
 AX_ELEMENT* st_Live(int iId)
 {
     AX_ELEMENT* p = nullptr;
-    return iId > 0 && ax_cmoxid(iId, &p) == 0 ? p : nullptr;
+    return iId > 0 && ax_SearchElementById(0, static_cast<char>(AX_TYPE_FACE), iId, &p) == 0 ? p : nullptr;
 }
 
 // The face's surface range in direction iDir (0 u, 1 v).

@@ -125,8 +125,11 @@ int st_TrimOneFaceBody(AX_ELEMENT** ppzFace, double dTolerance, int iMargin)
         return ax_Fail(NAME_ONE, 5, "ax_SetCurrentBody");
     if (ax_RemoveVeryShortEdgeInFace(*ppzFace) != 0)
         return ax_Fail(NAME_ONE, 11, "ax_RemoveVeryShortEdgeInFace");
+    // Ids are unique only within a body: the face is looked for in its own,
+    // whichever bodies switch 116 CHECK_ALL_INDEX has other lookups search.
     AX_ELEMENT* pzFace = nullptr;
-    if (ax_cmoxid(iId, &pzFace) != 0 || pzFace == nullptr) {
+    if (ax_SearchElementByIdInBody(pzBody, static_cast<char>(AX_TYPE_FACE), iId, &pzFace) != 0 ||
+        pzFace == nullptr) {
         // The removal consumed the face.
         erClear();
         *ppzFace = nullptr;

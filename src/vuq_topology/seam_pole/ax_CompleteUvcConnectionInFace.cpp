@@ -126,6 +126,50 @@ bool LoopEnds(const double adTol[3], AX_ELEMENT* pzUvc, Point* pzLoopStart, Poin
     return true;
 }
 
+// A UV curve whose edge curve has collapsed to a point (a pole edge): its
+// ends in space coincide, so only its UV curve, which runs along a side of
+// the parameter rectangle, tells which way the loop passes it.
+// A question that cannot be answered is answered no: what its reads left on
+// the error stack goes, the caller's entries stay.
+bool IsPointEdge(const double adTol[3], const Uvc& z)
+{
+    int32_t nKeep = 0;
+    erGetNum(&nKeep);
+    int iDegen = 0;
+    if (ax_GetUvcCurveDegenFlag(z.pz, &iDegen) == 0 && iDegen == 1)
+        return true;
+    double L = 0.0;
+    const bool bPoint = ax_CalculateCurveLengthByPassPoints(adTol, z.pzCurve, &L) == 0 && L < adTol[2];
+    erClearTo(nKeep);
+    return bPoint;
+}
+
+// The ends of a UV curve's 2D geometry; false when it has none.
+bool UvEnds(const double adTol[3], AX_ELEMENT* pzUvc, Point* pzStart, Point* pzEnd)
+{
+    int32_t nKeep = 0;
+    erGetNum(&nKeep);
+    int iStatus = 0;
+    NW_CURVE* pz2D = nullptr;
+    const bool bEnds = ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D) == 0 && iStatus != 0 &&
+                       pz2D != nullptr && CurveEnds(adTol, pz2D, pzStart, pzEnd);
+    erClearTo(nKeep);
+    return bEnds;
+}
+
+// The flag of a pole edge's UV curve U from the UV curve K it joins, whose
+// flag is known: K the predecessor (U's loop-start meets K's loop-end) or
+// the successor. 0 when a UV curve has no 2D geometry.
+int FlagByUv(const double adTol[3], AX_ELEMENT* pzU, AX_ELEMENT* pzK, int iK, bool bKIsPrev)
+{
+    Point us, ue, ks, ke;
+    if (!UvEnds(adTol, pzU, &us, &ue) || !UvEnds(adTol, pzK, &ks, &ke))
+        return 0;
+    const Point& kj = (iK == 1) == bKIsPrev ? ke : ks;
+    const bool bStartNearer = Distance(us, kj) <= Distance(ue, kj);
+    return bStartNearer == bKIsPrev ? 1 : -1;
+}
+
 // The worst gap at P's two joints with P's flag inverted. Negative: P's
 // flag unknown; 1e10 is never returned as a gap.
 int GapByInverse(const double adTol[3], AX_ELEMENT* pzP, double* pdGap)
@@ -194,7 +238,11 @@ int DecideByGeometry(const double adTol[3], const Uvc& u, const Uvc& p, int nLoo
     const double tol = adTol[0], lt = adTol[2];
     const int iU = Flag(u.pz), iP = Flag(p.pz);
 
+    const bool bUPoint = IsPointEdge(adTol, u);
     if (iP != 0) {
+        if (bUPoint)
+            if (const int iFlag = FlagByUv(adTol, u.pz, p.pz, iP, true); iFlag != 0)
+                return SetFlag(u.pz, iFlag);
         const Point& pj = iP == 1 ? pe : ps;
         const Point& pi = iP == 1 ? ps : pe;
         const double D = Distance(us, pj), H = Distance(ue, pj);
@@ -238,13 +286,23 @@ int DecideByGeometry(const double adTol[3], const Uvc& u, const Uvc& p, int nLoo
     if (iU != 0) {
         if (bPClosed)
             return 0;
+        if (IsPointEdge(adTol, p))
+            if (const int iFlag = FlagByUv(adTol, p.pz, u.pz, iU, false); iFlag != 0)
+                return SetFlag(p.pz, iFlag);
         const Point& ui = iU == 1 ? us : ue;
         return SetFlag(p.pz, Distance(ps, ui) < Distance(pe, ui) ? -1 : 1);
     }
+    // With U a pole edge the ends in space coincide: its UV curve's ends and
+    // P's take their place, and the count of coincident ends (a test in
+    // space) is left out.
+    Point aus, aue, aps, ape;
+    const bool bByUv = bUPoint && UvEnds(adTol, u.pz, &aus, &aue) && UvEnds(adTol, p.pz, &aps, &ape);
+    if (bByUv)
+        us = aus, ue = aue, ps = aps, pe = ape;
     const double v = Distance(ps, us), I = Distance(ps, ue), Q = Distance(pe, us), X = Distance(pe, ue);
     if (bPClosed || L < lt)
         return SetFlag(u.pz, v < I ? 1 : -1);
-    if (nLoop > 2) {
+    if (nLoop > 2 && !bByUv) {
         const int nNear = (v < tol) + (I < tol) + (Q < tol) + (X < tol);
         if (nNear > 1)
             return -3;
@@ -282,7 +340,20 @@ int Decide(const double adTol[3], AX_ELEMENT* pzU, AX_ELEMENT* pzP, bool bForce,
     if (Flag(pzU) != 0 && Flag(pzP) != 0)
         return 0;
 
-    auto set = [&](int iU, int iP) { return SetFlag(pzU, iU) != 0 || SetFlag(pzP, iP) != 0 ? 14 : 0; };
+    // A pole edge's one vertex meets both its neighbours, so the shared
+    // vertex gives the other UV curve's flag only: the pole edge's own flag
+    // comes from the UV curves.
+    const bool bUPoint = u.pzStart != nullptr && u.pzStart == u.pzEnd && IsPointEdge(adTol, u);
+    const bool bPPoint = p.pzStart != nullptr && p.pzStart == p.pzEnd && IsPointEdge(adTol, p);
+    auto set = [&](int iU, int iP) {
+        if (bUPoint && !bPPoint)
+            if (const int iFlag = FlagByUv(adTol, pzU, pzP, iP, true); iFlag != 0)
+                iU = iFlag;
+        if (bPPoint && !bUPoint)
+            if (const int iFlag = FlagByUv(adTol, pzP, pzU, iU, false); iFlag != 0)
+                iP = iFlag;
+        return SetFlag(pzU, iU) != 0 || SetFlag(pzP, iP) != 0 ? 14 : 0;
+    };
     const bool bBoth = u.pzStart != nullptr && ((u.pzStart == p.pzStart && u.pzEnd == p.pzEnd) ||
                                                 (u.pzStart == p.pzEnd && u.pzEnd == p.pzStart));
     if (bBoth) {
@@ -332,6 +403,12 @@ int AttachVertexToEdge(const double adTol[3], AX_ELEMENT* pzU, int32_t* plLastId
     Point s, e;
     if (!CurveEnds(adTol, u.pzCurve, &s, &e))
         return ax_Fail(NAME_ATTACH, 13, "gm_GetNbcTerminals");
+    // An edge whose curve is closed or has collapsed to a point begins and
+    // ends at one vertex: the vertex found at one joint serves the other.
+    bool bOneVertex = false;
+    if (!IsClosedCurve(adTol, u.pzCurve, &bOneVertex))
+        return ax_Fail(NAME_ATTACH, 13, "gm_CheckNbcOpnCls");
+    bOneVertex = bOneVertex || IsPointEdge(adTol, u);
 
     // bAtLoopStart: the joint with the predecessor, else with the successor.
     for (bool bAtLoopStart : {true, false}) {
@@ -342,6 +419,13 @@ int AttachVertexToEdge(const double adTol[3], AX_ELEMENT* pzU, int32_t* plLastId
         // runs along, or U's loop-end and U runs against.
         const bool bEdgeStart = bAtLoopStart == bAlong;
         AX_ELEMENT* pzMine = bEdgeStart ? u.pzStart : u.pzEnd;
+        AX_ELEMENT* pzOwnOther = bEdgeStart ? u.pzEnd : u.pzStart;
+        if (pzMine == nullptr && bOneVertex && pzOwnOther != nullptr) {
+            if (ax_AttachVertexToEdge(u.pzEdge, bEdgeStart ? pzOwnOther : nullptr,
+                                      bEdgeStart ? nullptr : pzOwnOther) != 0)
+                return ax_Fail(NAME_ATTACH, 23, "ax_AttachVertexToEdge");
+            pzMine = pzOwnOther;
+        }
         AX_ELEMENT* pzOtherUvc = bAtLoopStart ? Prev(pzU) : Next(pzU);
         if (pzOtherUvc == nullptr)
             return ax_Fail(NAME_ATTACH, 14, "ax_GetUvcPrevInLoop");
@@ -371,6 +455,14 @@ int AttachVertexToEdge(const double adTol[3], AX_ELEMENT* pzU, int32_t* plLastId
             if (ax_mrrkdx(pzMine, &pzMerged) != 0)
                 return ax_Fail(NAME_ATTACH, 24, "ax_mrrkdx");
         }
+    }
+    // Neighbours may have brought a vertex of their own to each end.
+    if (!Read(pzU, &u))
+        return ax_Fail(NAME_ATTACH, 11, "ax_GetUvcEdge");
+    if (bOneVertex && u.pzStart != nullptr && u.pzEnd != nullptr && u.pzStart != u.pzEnd) {
+        AX_ELEMENT* pzMerged = u.pzEnd;
+        if (ax_mrrkdx(u.pzStart, &pzMerged) != 0)
+            return ax_Fail(NAME_ATTACH, 24, "ax_mrrkdx");
     }
     return 0;
 }

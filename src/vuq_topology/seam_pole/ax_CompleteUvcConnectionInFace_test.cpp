@@ -4,9 +4,14 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
+#include "vuq_element/factory/BrepFactoryTestSupport.h"
+#include "vuq_element/factory/ax_CreateFullBoundaryFace.h"
+#include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
 #include "vuq_element/brep_edit/face_geometry/ax_ReplaceCurveGeometry.h"
 #include "vuq_element/brep_edit/face_geometry/ax_dlvxeg.h"
+#include "vuq_topology/seam_pole/ax_DivideFaceAsClosedSurface.h"
 #include "vuq_topology/seam_pole/ax_JudgeUvcDirection.h"
 #include "vuq_topology/seam_pole/ax_RemoveVeryShortEdgeInFace.h"
 
@@ -17,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include <vector>
@@ -352,5 +358,119 @@ TEST_F(UvcConnectionTest, SharedEdgesAreLeftAlone)
     EXPECT_TRUE(CheckClosedShell(m_pzBody));
     EXPECT_EQ(1, ax_RefineFreeEdgeInFace(nullptr));
 }
+
+// A sphere rebuilt the way the loop topology of a body is rebuilt: every
+// flag cleared and, from nothing, every vertex use deleted, then each face's
+// loops completed with one vertex counter. The whole sphere is one face on
+// its seam (used twice) with a degenerate edge at each pole; divided along
+// a meridian it is two faces, each with its own pole edges. The pole edges
+// have no direction in space, so their flags come from their UV curves, and
+// each begins and ends at its one pole vertex: the flags as made, two
+// vertices and loops that close in UV come back.
+struct PoleCase {
+    const char* acName;
+    bool bDivided;
+    bool bFromNothing;  // the vertex uses deleted too
+};
+
+class SphereLoopRebuildTest : public BrepBodyFixture, public ::testing::WithParamInterface<PoleCase> {
+protected:
+    void SetUp() override
+    {
+        BrepBodyFixture::SetUp();
+        ASSERT_EQ(0, ax_GetModelCalcTolerances(m_pzModel, m_adTol));
+        m_pzBody = NewBody();
+        BrepBodyBuilder b(m_pzBody);
+        vuq::KelBrepFactory f;
+        AX_ELEMENT* pzShell = f.CreateShell(b.AddVolume(), nullptr);
+        geotest::SurfacePtr pzSphere = bftest::Sphere(1.0);
+        AX_ELEMENT* pzTSur = f.CreateTSurfaceWithPrototype(pzSphere.get(), nullptr, nullptr);
+        AX_ELEMENT* pzFace = nullptr;
+        ASSERT_EQ(0, ax_CreateFullBoundaryFace(m_adTol, pzTSur, &pzFace));
+        ASSERT_EQ(0, ax_addtfc(pzFace, pzShell, 1, nullptr));
+        if (GetParam().bDivided) {
+            int nDivided = 0;
+            AX_ELEMENT* apzFace[2] = {nullptr, nullptr};
+            ASSERT_EQ(0, ax_DivideFaceAsClosedSurface(pzFace, 0, 0, 1, 0, &nDivided, apzFace));
+            ASSERT_NE(0, nDivided);
+        }
+    }
+
+    // Each UV curve's end in the loop's order meets the next one's start.
+    static ::testing::AssertionResult ClosedInUv(AX_ELEMENT* pzLoop)
+    {
+        std::vector<std::array<Pt, 2>> vEnds;
+        for (AX_ELEMENT* pzUvc : BrepListOf(pzLoop, AX_LIST_LOOP_UVC)) {
+            int iStatus = 0, iFlag = 0;
+            NW_CURVE* pz2D = nullptr;
+            if (ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D) != 0 || pz2D == nullptr ||
+                ax_GetUvcDirectionFlag(pzUvc, &iFlag) != 0)
+                return ::testing::AssertionFailure() << "a UV curve without 2D geometry";
+            const double t0 = pz2D->knot[pz2D->mord - 1], t1 = pz2D->knot[pz2D->ncpnt];
+            std::array<Pt, 2> z{};
+            const ZB_TOL zTol{1e-7, 1e-14, 1e-7};
+            EXPECT_EQ(0, nwGtPtVc(&zTol, 0, iFlag == -1 ? t1 : t0, pz2D, z[0].data(), nullptr, nullptr));
+            EXPECT_EQ(0, nwGtPtVc(&zTol, 0, iFlag == -1 ? t0 : t1, pz2D, z[1].data(), nullptr, nullptr));
+            vEnds.push_back(z);
+        }
+        for (size_t i = 0; i < vEnds.size(); ++i) {
+            const Pt& a = vEnds[i][1];
+            const Pt& b = vEnds[(i + 1) % vEnds.size()][0];
+            if (std::hypot(a[0] - b[0], a[1] - b[1]) > 1e-9)
+                return ::testing::AssertionFailure() << "open in UV after UV curve " << i;
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    void ExpectAsMade(const std::vector<std::vector<int>>& vvFlag)
+    {
+        const std::vector<AX_ELEMENT*> vzFace = BrepListOf(m_pzBody, AX_LIST_BODY_FACE);
+        ASSERT_EQ(vvFlag.size(), vzFace.size());
+        for (size_t i = 0; i < vzFace.size(); ++i)
+            EXPECT_EQ(vvFlag[i], FlagsOf(vzFace[i])) << "face " << i;
+        for (AX_ELEMENT* pzLoop : BrepListOf(m_pzBody, AX_LIST_BODY_LOOP))
+            EXPECT_TRUE(ClosedInUv(pzLoop));
+        EXPECT_EQ(2, BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+        EXPECT_TRUE(CheckBodyTopology(m_pzBody, false));
+    }
+
+    double m_adTol[3] = {0, 0, 0};
+    _AX_BODY* m_pzBody = nullptr;
+};
+
+TEST_P(SphereLoopRebuildTest, RebuiltLoopsKeepThePoles)
+{
+    std::vector<std::vector<int>> vvFlag;
+    for (AX_ELEMENT* pzFace : BrepListOf(m_pzBody, AX_LIST_BODY_FACE))
+        vvFlag.push_back(FlagsOf(pzFace));
+    ASSERT_EQ(GetParam().bDivided ? 2u : 1u, vvFlag.size());
+    {
+        SCOPED_TRACE("as made");
+        ExpectAsMade(vvFlag);
+    }
+    if (GetParam().bFromNothing)
+        for (AX_ELEMENT* pzEdge : BrepListOf(m_pzBody, AX_LIST_BODY_EDGE))
+            for (bool bStart : {true, false}) {
+                AX_ELEMENT* pzVxe = nullptr;
+                ASSERT_EQ(0, bStart ? ax_GetEdgeStartVtxEdg(pzEdge, &pzVxe) : ax_GetEdgeEndVtxEdg(pzEdge, &pzVxe));
+                if (pzVxe != nullptr) {
+                    ASSERT_EQ(0, ax_dlvxeg2(&pzVxe, 1));
+                }
+            }
+    for (AX_ELEMENT* pzFace : BrepListOf(m_pzBody, AX_LIST_BODY_FACE))
+        ClearFlags(pzFace);
+    int32_t lMax = -1;
+    for (AX_ELEMENT* pzFace : BrepListOf(m_pzBody, AX_LIST_BODY_FACE))
+        ASSERT_EQ(0, ax_CompleteUvcConnectionInFace2(pzFace, &lMax));
+    SCOPED_TRACE("rebuilt");
+    ExpectAsMade(vvFlag);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spheres, SphereLoopRebuildTest,
+                         ::testing::Values(PoleCase{"WholeFromNothing", false, true},
+                                           PoleCase{"WholeFlagsOnly", false, false},
+                                           PoleCase{"DividedFromNothing", true, true},
+                                           PoleCase{"DividedFlagsOnly", true, false}),
+                         [](const ::testing::TestParamInfo<PoleCase>& i) { return std::string(i.param.acName); });
 
 } // namespace

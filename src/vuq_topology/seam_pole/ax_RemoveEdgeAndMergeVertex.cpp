@@ -3,10 +3,11 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
-#include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
 #include "vuq_element/brep_edit/body_marks/ax_delvtx.h"
 #include "vuq_element/brep_edit/body_marks/ax_mrrkdx.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/brep_edit/create_delete/ax_dlegal.h"
+#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_element/factory/ax_HandleForbidChangeElement.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
@@ -87,6 +88,12 @@ int RemoveBody(int iMode, int iFitFlag, int iFitArg, int iKeepId, AX_ELEMENT** p
     if (st_GetVertexId(*ppzEdge, true, &iStartId) != 0 || st_GetVertexId(*ppzEdge, false, &iEndId) != 0)
         return ax_Fail(NAME, 2, "st_GetVertexId");
     AX_ELEMENT* pzEdge = *ppzEdge;
+    // Ids are unique only within a body: the vertices are looked for again
+    // in the edge's own body, whichever bodies switch 116 CHECK_ALL_INDEX
+    // has other lookups search.
+    _AX_BODY* pzBody = nullptr;
+    if (ax_GetElementBody(pzEdge, &pzBody) != 0 || pzBody == nullptr)
+        return ax_Fail(NAME, 2, "ax_GetElementBody");
     *ppzEdge = nullptr;
     if (int iRc = ax_dlegal(pzEdge); iRc != 0)
         return ax_Fail(NAME, iRc, "ax_dlegal");
@@ -95,7 +102,9 @@ int RemoveBody(int iMode, int iFitFlag, int iFitArg, int iKeepId, AX_ELEMENT** p
     // A vertex whose last use was the edge went with it: nothing to merge.
     AX_ELEMENT* pzStart = nullptr;
     AX_ELEMENT* pzEnd = nullptr;
-    if (ax_ckvxid(iStartId, &pzStart) != 0 || pzStart == nullptr || ax_ckvxid(iEndId, &pzEnd) != 0 ||
+    if (ax_SearchElementByIdInBody(pzBody, static_cast<char>(AX_TYPE_VERTEX), iStartId, &pzStart) != 0 ||
+        pzStart == nullptr ||
+        ax_SearchElementByIdInBody(pzBody, static_cast<char>(AX_TYPE_VERTEX), iEndId, &pzEnd) != 0 ||
         pzEnd == nullptr) {
         erClear();
         return 0;

@@ -9,6 +9,8 @@
 #include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
 #include "vuq_element/brep_edit/create_delete/ax_CreateEdge.h"
 #include "vuq_element/factory/ax_HandleForbidChangeElement.h"
+#include "vuq_env/environment/ax_SwitchId.h"
+#include "vuq_env/environment/ax_switch.h"
 #include "vuq_geometry/check/SurfaceTestSupport.h"
 
 #include "nurbs/zb/er_stack.h"
@@ -128,6 +130,33 @@ TEST_F(RemoveEdgeTest, ClosedEdgeTakesItsLoneVertex)
     EXPECT_EQ(1, ax_RemoveEdgeAndMergeVertex(0, nullptr));
     AX_ELEMENT* pNull = nullptr;
     EXPECT_EQ(1, ax_RemoveEdgeAndMergeVertex(0, &pNull));
+}
+
+// Bodies number their vertices each from 1. With switch 116 CHECK_ALL_INDEX
+// set, which has id lookups search every body of the model in list order,
+// removing an edge of the second square still merges that square's own
+// vertices and leaves the first square whole.
+TEST_F(RemoveEdgeTest, MergesInTheEdgesOwnBody)
+{
+    NewSquare();
+    _AX_BODY* pzFirst = m_pzBody;
+    NewSquare();
+    ASSERT_NE(pzFirst, m_pzBody);
+    ax_SetSwitch(AX_SW_CHECK_ALL_INDEX, 1);
+    AX_ELEMENT* pEdge = m_vEdge[0];
+    const int iRc = ax_RemoveEdgeAndMergeVertex(0, &pEdge);
+    ax_SetSwitch(AX_SW_CHECK_ALL_INDEX, 0);
+    ASSERT_EQ(0, iRc);
+    EXPECT_EQ(4, axtest::BrepCount(pzFirst, AX_LIST_BODY_VERTEX));
+    EXPECT_EQ(4, axtest::BrepCount(pzFirst, AX_LIST_BODY_EDGE));
+    EXPECT_TRUE(axtest::CheckBodyTopology(pzFirst, false));
+    EXPECT_EQ(3, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+    AX_ELEMENT* pEnd = nullptr;
+    AX_ELEMENT* pStart = nullptr;
+    ASSERT_EQ(0, ax_GetEdgeEndVertex(m_vEdge[3], &pEnd));
+    ASSERT_EQ(0, ax_GetEdgeStartVertex(m_vEdge[1], &pStart));
+    EXPECT_EQ(pStart, pEnd);
+    EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_file/entry_point/ax_LoadBodyData.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_topology/curve_projection/ax_CheckShellStatus.h"
 #include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
 #include "vuq_topology/shell_path_extrusion/ax_ExtrudeFaceToSolid.h"
 #include "vuq_uv/ax_stfcpu.h"
@@ -206,16 +207,18 @@ protected:
         return nullptr;
     }
 
-    // Every shell closed by its topology, the flags computed afresh.
+    // Every shell closed by its topology, the flags computed afresh, and
+    // closed by the shell check, which also tests its faces for duplicates.
     static bool Closed(AX_ELEMENT* pzBody)
     {
         EXPECT_EQ(0, ax_SetCurrentBody(reinterpret_cast<_AX_BODY*>(pzBody)));
         EXPECT_EQ(0, ax_CheckShellOpenCloseInBody2(pzBody, AX_SHELL_OPCL_RESET));
         const std::vector<AX_ELEMENT*> vzShell = BrepListOf(pzBody, AX_LIST_BODY_SHELL);
         return !vzShell.empty() && std::all_of(vzShell.begin(), vzShell.end(), [](AX_ELEMENT* pzShell) {
-            int iState = -9;
+            int iState = -9, iStatus = -9;
             EXPECT_EQ(0, ax_GetShellOpenClose(pzShell, &iState));
-            return iState == 1;
+            EXPECT_EQ(0, ax_CheckShellStatus(pzShell, 1, 1, &iStatus));
+            return iState == 1 && iStatus == 1;
         });
     }
 
@@ -241,21 +244,13 @@ protected:
     }
 
     // Heals the shapes under the switches and judges each. The shapes share
-    // a model, but switch 116 CHECK_ALL_INDEX looks ids up over every body
-    // of a model, which holds them to be unique across its bodies: under it
-    // each shape has a model of its own.
+    // a model and their bodies share ids, so that a lookup which strays out
+    // of the body it heals (switch 116 CHECK_ALL_INDEX looks ids up over
+    // every body of a model) shows.
     void HealAndJudge(const Switches& vSwitch, Judge eJudge, const std::string& strTrace)
     {
         SCOPED_TRACE(strTrace);
-        const bool bAllIndex = std::any_of(vSwitch.begin(), vSwitch.end(), [](const std::pair<int, int>& z) {
-            return z.first == AX_SW_CHECK_ALL_INDEX && z.second != 0;
-        });
-        if (!bAllIndex) {
-            HealAndJudgeIn(s_veEveryShape, vSwitch, eJudge);
-            return;
-        }
-        for (const Shape e : s_veEveryShape)
-            HealAndJudgeIn({e}, vSwitch, eJudge);
+        HealAndJudgeIn(s_veEveryShape, vSwitch, eJudge);
     }
     void HealAndJudge(const Switches& vSwitch, Judge eJudge) { HealAndJudge(vSwitch, eJudge, TraceOf(vSwitch)); }
 
@@ -336,10 +331,12 @@ INSTANTIATE_TEST_SUITE_P(Values, HealingEachSwitchTest, ::testing::Values(1, 2, 
 // images of the UV curves (196 USE_UV3D_IN_HEALING with 197 NOT_KEEP_UV3D,
 // which drops each image after it was measured) in the removal of acute
 // portions (250 REMOVE_ACUTE_PORTION) and the update of volume tolerances
-// (71 UPDATE_VOL_TOL), at each value. Then every switch on at once, under
-// which shapes change on purpose and a refusal is an answer too (switches
-// 200 and 203 at 1 ask for an output version no body is saved in): healing
-// comes back with a code.
+// (71 UPDATE_VOL_TOL), at each value; the loop topology rebuilt (13
+// CREATE_TOPOLOGY) after the stitching before healing (84 STITCH_FREE_EDGE
+// = 3), which divides the sphere into faces with pole edges of their own.
+// Then every switch on at once, under which shapes change on purpose and a
+// refusal is an answer too (switches 200 and 203 at 1 ask for an output
+// version no body is saved in): healing comes back with a code.
 TEST_F(HealingSwitchSetTest, SwitchesReadTogether)
 {
     MeasureBuilt();
@@ -351,11 +348,28 @@ TEST_F(HealingSwitchSetTest, SwitchesReadTogether)
         HealAndJudge(
             {{AX_SW_UPDATE_VOL_TOL, iValue}, {AX_SW_USE_UV3D_IN_HEALING, iValue}, {AX_SW_NOT_KEEP_UV3D, iValue}},
             Judge::SHAPES);
+        HealAndJudge({{AX_SW_STITCH_FREE_EDGE, 3}, {AX_SW_CREATE_TOPOLOGY, iValue}}, Judge::SHAPES);
         Switches vEvery;
         for (int iSwitch = 0; iSwitch < ax_GetNumSwitch(); ++iSwitch)
             vEvery.push_back({iSwitch, iValue});
         HealAndJudge(vEvery, Judge::CODE, "every switch " + std::to_string(iValue));
     }
+}
+
+// The bodies of a model number their elements each from 1, so the shapes
+// share ids, and switch 116 CHECK_ALL_INDEX has id lookups search every body
+// in list order. Steps that find their own elements again by id look in the
+// body they heal: rebuilding the loop topology (13 CREATE_TOPOLOGY),
+// trimming base surfaces (12 TRIM_SURFACE, 82 DIVIDE_CLOSED_SURFACE = 3) and
+// cutting faces at poles (284 AVOID_NARROW_PATCH) leave the other shapes
+// whole.
+TEST_F(HealingSwitchSetTest, LookupsByIdStayInTheHealedBody)
+{
+    MeasureBuilt();
+    const Switches vStep = {{AX_SW_CREATE_TOPOLOGY, 2}, {AX_SW_CREATE_TOPOLOGY, 3}, {AX_SW_TRIM_SURFACE, 1},
+                            {AX_SW_TRIM_SURFACE, 3},    {AX_SW_DIVIDE_CLOSED_SURFACE, 3}, {AX_SW_AVOID_NARROW_PATCH, 1}};
+    for (const auto& z : vStep)
+        HealAndJudge({z, {AX_SW_CHECK_ALL_INDEX, 1}}, Judge::SHAPES);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_geometry/interface/query/surface/gm_TurnNbf.h"
 #include "vuq_geometry/interface/utility/gm_SamplePointsOnSurface.h"
+#include "vuq_geometry/interface/utility/gr_NormalizeSurface.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -19,6 +20,7 @@
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/nf/nf_project.h"
 #include "nurbs/zb/zb_construct.h"
+#include "nurbs/zb/zb_context.h"
 #include "nurbs/zb/zb_record.h"
 #include "vecmath/hx_vec3_internal.h"
 
@@ -146,6 +148,30 @@ int st_SamplePointsOnSurface(double dUnderflow, NF_SURFACE* pz, int32_t* pnU, Pa
     }
 }
 
+// The projection from scratch works on the unit square only, while faces
+// carry surfaces over any range (a change of parameterisation leaves them
+// so): another surface is projected as a normalised copy, the foot's
+// parameters taken back to its own range. The surfaces stay as they are.
+int st_ProjectFromScratch(const double adTol[3], NF_SURFACE* pzR, const double p[3], double foot[3], double* pu,
+                          double* pv, double* pd)
+{
+    int iStatus = 0;
+    const double e = zbGetZeroTol();
+    const int nU = pzR->ucpnt + pzR->uord, nV = pzR->vcpnt + pzR->vord;
+    const double u0 = pzR->uknot[0], u1 = pzR->uknot[nU - 1], v0 = pzR->vknot[0], v1 = pzR->vknot[nV - 1];
+    if (std::fabs(u0) <= e && std::fabs(u1 - 1.0) <= e && std::fabs(v0) <= e && std::fabs(v1 - 1.0) <= e)
+        return nfSfPrp0(pzR, p, foot, pu, pv, pd, &iStatus) > 0 ? ax_Fail("st_CheckPntOnNbf", 13, "nfSfPrp0") : 0;
+    SurfaceOwner zUnit;
+    if (nfCpyNbf(pzR, &zUnit.p) != 0 || gr_NormalizeSurface(adTol, zUnit.p) != 0)
+        return ax_Fail("st_CheckPntOnNbf", 13, "gr_NormalizeSurface");
+    double s = 0.0, t = 0.0;
+    if (nfSfPrp0(zUnit.p, p, foot, &s, &t, pd, &iStatus) > 0)
+        return ax_Fail("st_CheckPntOnNbf", 13, "nfSfPrp0");
+    *pu = u0 + s * (u1 - u0);
+    *pv = v0 + t * (v1 - v0);
+    return 0;
+}
+
 // Distance of A's point (u, v) to R by projection from (*pu, *pv), which
 // become the foot's parameters; with bGlobal a distance not below
 // dReproject is projected again from scratch.
@@ -160,8 +186,8 @@ int st_CheckPntOnNbf(const double adTol[3], NF_SURFACE* pzA, NF_SURFACE* pzR, do
         return ax_Fail("st_CheckPntOnNbf", 12, "gm_SfPrp1");
     if (bGlobal && dReproject > adTol[1] && !(d < dReproject)) {
         double gu = 0.0, gv = 0.0, gd = 0.0;
-        if (nfSfPrp0(pzR, p, foot, &gu, &gv, &gd, &iStatus) > 0)
-            return ax_Fail("st_CheckPntOnNbf", 13, "nfSfPrp0");
+        if (st_ProjectFromScratch(adTol, pzR, p, foot, &gu, &gv, &gd) != 0)
+            return 13;
         if (gd < d)
             du = gu, dv = gv, d = gd;
     }

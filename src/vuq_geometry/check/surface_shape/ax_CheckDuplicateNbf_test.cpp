@@ -7,6 +7,9 @@
 #include "vuq_geometry/interface/query/surface/gm_TurnNbf.h"
 #include "vuq_utility/ax_Memory.h"
 
+#include "nurbs/ac/ac_polynomial.h"
+#include "nurbs/zb/zb_record.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -152,6 +155,67 @@ TEST_F(DuplicateNbfTest, SampleParamsAndRefusals)
     EXPECT_EQ(1, gm_CheckDuplicateNbf(m_adTol, 0.01, nullptr, pA.get(), &bDup));
     EXPECT_EQ(0, bDup);
     EXPECT_EQ(1, ax_CheckDuplicateNbf(pA.get(), pA.get(), nullptr));
+}
+
+// The same surface over another parameter range (knots scaled and moved, as
+// a change of parameterisation leaves them): a copy whose u runs over
+// [u0, u1] and v over [v0, v1].
+SurfacePtr Reparametrised(const NF_SURFACE* pz, double u0, double u1, double v0, double v1)
+{
+    SurfacePtr p = Turned(pz, {});
+    const int nU = p->ucpnt + p->uord, nV = p->vcpnt + p->vord;
+    const double a0 = p->uknot[0], a1 = p->uknot[nU - 1], b0 = p->vknot[0], b1 = p->vknot[nV - 1];
+    for (int i = 0; i < nU; ++i)
+        p->uknot[i] = u0 + (p->uknot[i] - a0) / (a1 - a0) * (u1 - u0);
+    for (int i = 0; i < nV; ++i)
+        p->vknot[i] = v0 + (p->vknot[i] - b0) / (b1 - b0) * (v1 - v0);
+    // What the copy took over of the original's evaluation caches belongs to
+    // the old parameters.
+    EXPECT_EQ(0, ac_FreeNbfPol(p.get()));
+    EXPECT_EQ(0, ac_ClearNbfDeBoor(p.get()));
+    for (NW_CURVE** ppz : {&p->u0bndcv, &p->u1bndcv, &p->v0bndcv, &p->v1bndcv})
+        nwFreNbs(ppz);
+    return p;
+}
+
+// Whether a surface lies on or duplicates another is a question about their
+// shapes: every answer is the same with the surfaces over other parameter
+// ranges. A first sample far off the second surface is projected onto it
+// once more from scratch, which needs a surface on the unit square.
+TEST_F(DuplicateNbfTest, AnswersDoNotDependOnTheParameterRanges)
+{
+    SurfacePtr pA = shapetest::Net(4, 3, 5, 4, [](int i, int j) { return Sheet(i, j, 0.3); });
+    NF_SURFACE* pz = nullptr;
+    ASSERT_EQ(0, gm_TrimSurface(m_adTol, pA.get(), 0.2, 0.7, 0.1, 0.8, &pz));
+    SurfacePtr pPatch(pz);
+    SurfacePtr pFar = Turned(pA.get(), {});
+    for (int k = 0; k < pFar->ucpnt * pFar->vcpnt; ++k)
+        pFar->cpnt[4 * k + 2] += 1.0 * pFar->cpnt[4 * k + 3];
+    struct Case {
+        const char* acName;
+        const NF_SURFACE* pzA;
+        const NF_SURFACE* pzB;
+        int bOn, bDup;
+    };
+    const Case acCase[] = {
+        {"patch on its surface", pPatch.get(), pA.get(), 1, 0},
+        {"surface on its patch", pA.get(), pPatch.get(), 0, 0},
+        {"sheet far above", pFar.get(), pA.get(), 0, 0},
+        {"surface on itself", pA.get(), pA.get(), 1, 1},
+    };
+    for (const Case& c : acCase) {
+        SCOPED_TRACE(c.acName);
+        SurfacePtr pA2 = Reparametrised(c.pzA, -1.0, 2.0, 3.0, 3.5);
+        SurfacePtr pB2 = Reparametrised(c.pzB, 2.0, 7.0, -4.0, -1.0);
+        for (NF_SURFACE* pzA : {pA2.get(), const_cast<NF_SURFACE*>(c.pzA)})
+            for (NF_SURFACE* pzB : {pB2.get(), const_cast<NF_SURFACE*>(c.pzB)}) {
+                int bOn = -1, bDup = -1;
+                ASSERT_EQ(0, gm_CheckOnNbf(m_adTol, 0.01, pzA, pzB, &bOn));
+                EXPECT_EQ(c.bOn, bOn);
+                ASSERT_EQ(0, gm_CheckDuplicateNbf(m_adTol, 0.01, pzA, pzB, &bDup));
+                EXPECT_EQ(c.bDup, bDup);
+            }
+    }
 }
 
 } // namespace
