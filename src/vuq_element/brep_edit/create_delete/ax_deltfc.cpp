@@ -39,12 +39,12 @@ int ax_deltfc(AX_ELEMENT* pzTFace)
         if ((iRc = ax_RemoveFromList(pzTFace, AX_LIST_FACE_TFACE, &fEmpty)) != 0 ||
             (iRc = ax_RemoveFromList(pzTFace, AX_LIST_SHELL_TFACE, &fEmpty)) != 0)
             return ax_Fail(acName, iRc, "ax_RemoveFromList");
-        if (pzFace != nullptr && st_mesh::DropWhenTurned(pzFace, iSide) != 0)
-            return ax_Fail(acName, AX_DELTFC_MESH, "st_mesh::DropWhenTurned");
         pz.Release();
         AX_ELEMENT* pzFree = pzTFace;
         if ((iRc = ax_FreeTFace(&pzFree)) != 0)
             return ax_Fail(acName, iRc, "ax_FreeTFace");
+        if (pzFace != nullptr && st_mesh::DropWhenTurned(pzFace, iSide) != 0)
+            return ax_Fail(acName, AX_DELTFC_MESH, "st_mesh::DropWhenTurned");
         return 0;
     });
 }
