@@ -358,9 +358,10 @@ std::vector<std::string> MembersOf(const std::string& strPath)
 }
 
 // Runs killed at moments spread over a run's length (most of its second
-// half writes the package), by SIGKILL, SIGTERM and SIGHUP in turn, with
-// and without an earlier output: no temporary name stays beside the output,
-// and the output is the old file, absent, or whole.
+// half writes the package), by SIGKILL, SIGTERM, SIGHUP and SIGINT in turn,
+// with and without an earlier output: no temporary name stays beside the
+// output, and the output is the old file, absent, or whole. Only SIGKILL,
+// which no handler sees, may leave the run's scratch directory behind.
 TEST_F(MarlitOutput, AKilledRunLeavesNoTemporaryNameAndTheOutputWholeOrAsItWas)
 {
     {
@@ -386,13 +387,16 @@ TEST_F(MarlitOutput, AKilledRunLeavesNoTemporaryNameAndTheOutputWholeOrAsItWas)
     ASSERT_EQ(0, zWhole.iExit) << zWhole.strOut;
     const std::vector<std::string> vecMembers = MembersOf(strOutput);
     ASSERT_FALSE(vecMembers.empty());
+    // Where the runs' scratch directories are made, one per process id.
+    const std::filesystem::path zRuns = zScratch.Path() / PlatFsUserDirectoryName() / "Qrv_MOX";
+    EXPECT_EQ(std::vector<std::string>(), QrvTestDir::Entries(zRuns)) << "a whole run leaves its scratch directory";
 
     std::mt19937 zRandom(20240131);
     std::uniform_real_distribution<double> zMoment(0.3, 1.0);
-    const int aiSignal[] = {SIGKILL, SIGTERM, SIGHUP};
-    for (int k = 0; k < 9; ++k) {
-        const int iSignal = aiSignal[k % 3];
-        const bool bOld = k % 2 == 0;
+    const int aiSignal[] = {SIGKILL, SIGTERM, SIGHUP, SIGINT};
+    for (int k = 0; k < 12; ++k) {
+        const int iSignal = aiSignal[k % 4];
+        const bool bOld = k % 3 == 0;
         const auto zAfter = std::chrono::microseconds(static_cast<int64_t>(zMoment(zRandom) * zLength.count()));
         SCOPED_TRACE("signal " + std::to_string(iSignal) + (bOld ? " over an old output" : "") + " after " +
                      std::to_string(zAfter.count()) + " us of " + std::to_string(zLength.count()));
@@ -413,6 +417,13 @@ TEST_F(MarlitOutput, AKilledRunLeavesNoTemporaryNameAndTheOutputWholeOrAsItWas)
             EXPECT_FALSE(bOld) << "the old output is gone";
         }
         EXPECT_EQ(vecExpected, QrvTestDir::Entries(m_zDir.Path())) << "a name stays beside the output";
+        if (iSignal != SIGKILL) {
+            EXPECT_EQ(std::vector<std::string>(), QrvTestDir::Entries(zRuns)) << "the scratch directory stays";
+        } else {
+            std::error_code zIgnored;
+            for (const std::string& str : QrvTestDir::Entries(zRuns))
+                std::filesystem::remove_all(zRuns / str, zIgnored);
+        }
     }
 }
 

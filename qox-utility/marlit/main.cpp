@@ -1,17 +1,18 @@
 // Marlit: converts a top component file (TBK) into a neutral file (QOX).
 #include "MarlitMain.h"
-
-#include "file-package/QvReplacingOutput.h"
+#include "MarlitSignalCleanup.h"
 
 #include <csignal>
+#include <initializer_list>
 
 namespace {
 
 // A signal that ends the program takes the temporary names of unfinished
-// outputs with it, then ends the program as it would have.
+// outputs and the scratch directories of the run with it, then ends the
+// program as it would have.
 extern "C" void st_EndBySignal(int iSignal)
 {
-    QvReplacingOutput::RemovePendingFiles();
+    marlit::RemoveRunLeftoversInSignal();
     struct sigaction zDefault = {};
     zDefault.sa_handler = SIG_DFL;
     sigemptyset(&zDefault.sa_mask);

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 #include <unistd.h>
@@ -25,6 +26,36 @@ std::atomic<uint32_t> s_nSubDirectories{0};
 // remove it (empty, on Close) while another has just made sure it exists and
 // is about to create its own directory in it.
 std::mutex s_zParentMutex;
+
+// The per-process parents prepared so far, for a signal handler: a slot is
+// filled under s_zParentMutex and published last; it is never cleared, so
+// a handler reads no slot while it changes. A process has one parent per
+// base directory (the temporary directory and the variables' bases), so a
+// few slots do; past them a parent is not kept.
+struct StParentSlot {
+    std::atomic<bool> bSet{false};
+    char acBase[4096];
+    char acBelow[256];
+};
+StParentSlot s_azParentSlot[8];
+
+// Called with s_zParentMutex held. A path too long for a slot is not kept.
+void RememberParent(const std::string& strBase, const std::string& strBelow)
+{
+    for (StParentSlot& z : s_azParentSlot) {
+        if (z.bSet.load(std::memory_order_acquire)) {
+            if (strBase == z.acBase && strBelow == z.acBelow)
+                return;
+            continue;
+        }
+        if (strBase.size() >= sizeof(z.acBase) || strBelow.size() >= sizeof(z.acBelow))
+            return;
+        std::memcpy(z.acBase, strBase.c_str(), strBase.size() + 1);
+        std::memcpy(z.acBelow, strBelow.c_str(), strBelow.size() + 1);
+        z.bSet.store(true, std::memory_order_release);
+        return;
+    }
+}
 
 std::string ProcessId()
 {
@@ -66,12 +97,14 @@ void KxuTemporaryDirectory::Open()
     KXU_GUARD("KxuTemporaryDirectory::Open", [&] {
         if (IsOpened())
             return;
-        std::string strParent;
+        // The per-process parent: strBelow below strRoot.
+        std::string strRoot, strBelow;
         const std::string strBase = VariableBase(m_strVariableName);
         if (!strBase.empty()) {
             // The per-process parent is itself made private (MakeSubDirectory),
             // so the chosen base needs no directory of ours that would stay.
-            strParent = Join(strBase, "Qrv_MOX_" + ProcessId());
+            strRoot = strBase;
+            strBelow = "Qrv_MOX_" + ProcessId();
         } else {
             const std::string strTemp = PlatFsGetTempPath();
             if (strTemp.empty() || strTemp.size() + 1 > kMaxTempPath)
@@ -85,7 +118,14 @@ void KxuTemporaryDirectory::Open()
             const std::string strMox = Join(strUser, "Qrv_MOX");
             if (PlatFsPreparePrivateDirectory(strMox.c_str()) != 0)
                 KXU_THROW("failed to prepare parent directory");
-            strParent = Join(strMox, ProcessId());
+            strRoot = strTemp;
+            strBelow = PlatFsUserDirectoryName() + "/Qrv_MOX/" + ProcessId();
+        }
+        const std::string strParent = Join(strRoot, strBelow);
+        {
+            // Known before it exists, so that a signal finds it.
+            std::lock_guard<std::mutex> zLock(s_zParentMutex);
+            RememberParent(strRoot, strBelow);
         }
         m_strParentPath = strParent;
         if (!MakeSubDirectory(strParent))
@@ -140,6 +180,13 @@ void KxuTemporaryDirectory::Close()
         m_strDirectoryPath.clear();
         m_strParentPath.clear();
     });
+}
+
+void KxuTemporaryDirectory::VisitProcessParents(void (*fnVisit)(const char* acBase, const char* acBelow))
+{
+    for (const StParentSlot& z : s_azParentSlot)
+        if (z.bSet.load(std::memory_order_acquire))
+            fnVisit(z.acBase, z.acBelow);
 }
 
 bool KxuTemporaryDirectory::IsOpened() const

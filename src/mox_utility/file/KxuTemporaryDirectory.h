@@ -34,6 +34,14 @@ public:
     // In the current character-set mode.
     std::string GetDirectoryPath() const;
 
+    // For the handler of a signal that ends the process, which may neither
+    // lock nor allocate: calls fnVisit(base, below) for every per-process
+    // parent prepared so far (it may be gone again), below being its path
+    // under base: "qrv-<uid>/Qrv_MOX/<pid>" under the system temporary
+    // directory, or "Qrv_MOX_<pid>" under a variable's base. The handler can
+    // so remove it without following a link below base. Async-signal-safe.
+    static void VisitProcessParents(void (*fnVisit)(const char* acBase, const char* acBelow));
+
 private:
     bool MakeSubDirectory(const std::string& strParentPath);
 

@@ -383,6 +383,34 @@ TEST_F(PrimitiveReadTest, PrismAndPyramidRecordsReadBackTheSame)
     EXPECT_EQ(CountOf(pzCube, AX_LIST_BODY_FACE) + 2, CountOf(m_vpzRead.back(), AX_LIST_BODY_FACE));
 }
 
+// A pyramid without its base face is written with no base edges and a
+// zero base plane, and read back without base face: the same record again.
+TEST_F(PrimitiveReadTest, APyramidWithoutBaseFaceReadsBackTheSame)
+{
+    _AX_BODY* pzCube = NewCubeBody();
+    TypeCubeEdgesAsLines();
+    ASSERT_EQ(0, ax_SetCurrentBody(pzCube));
+    const std::string strZero = "   0.0000000000000000E+00   0.0000000000000000E+00   0.0000000000000000E+00\n";
+    const std::string strGroup = "     800       1\n"
+                                 "       1\n     809       2\n       0\n"
+                                 "   5.0000000000000000E-01   5.0000000000000000E-01   3.0000000000000000E+00\n" +
+                                 strZero + strZero + strZero + MatrixText() + "  9\n";
+    {
+        QrvErrorLogScope zLog;
+        MemoryFile zFile(strGroup);
+        vuq::KelRecordLineReader zIn(zFile.File());
+        ASSERT_EQ(AX_RECORD_OK, zIn.Next());
+        ASSERT_EQ(0, ax_insprm(zFile.File(), 1)) << readtest::ErrorText();
+        ASSERT_EQ((std::vector<int>{9}), TypesOf(pzCube)) << readtest::ErrorText();
+    }
+    EXPECT_EQ(m_zCube.vFace.size(), CountOf(pzCube, AX_LIST_BODY_FACE)) << "no face on a patch of no extent";
+    std::string strFirst, strSecond;
+    BlockRoundTrip(pzCube, &strFirst, &strSecond, nullptr);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(strGroup, GroupOf(strFirst, 800));
+    EXPECT_EQ(GroupOf(strFirst, 800), GroupOf(strSecond, 800));
+}
+
 TEST_F(PrimitiveReadTest, AVersionOneFileOfEveryKindReadsBackToTheSameBytes)
 {
     ASSERT_EQ(0, ax_SetModelOutputNutFileVer(m_pzModel, 1, 0, 0, 0));

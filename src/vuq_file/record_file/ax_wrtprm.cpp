@@ -836,9 +836,16 @@ int ax_wrtpmd(FILE* pzFile, double dScale, int32_t iId, AX_ELEMENT* pzPrimitive)
         static const StLine<_AX_PRM_PYRAMID> s_azApex[] = {{{ax_GetPrmPyramidApex, 3, 14, "ax_GetPrmPyramidApex"}}};
         if (const int iRc = st_Lines(acName, pzPyramid, s_azApex, pzText))
             return iRc;
-        // The base plane from the plane form of the face's surface.
+        // The base plane from the plane form of the face's surface; without
+        // a base face (logged above) the plane is written as zeros.
+        if (pzFace == nullptr) {
+            const double adZero[3] = {0.0, 0.0, 0.0};
+            for (int i = 0; i < 3; ++i)
+                pzText->Reals(adZero, 3);
+            return 0;
+        }
         NF_SURFACE* pzSurface = nullptr;
-        if (pzFace == nullptr || ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface) != 0 || pzSurface == nullptr)
+        if (ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface) != 0 || pzSurface == nullptr)
             return ax_Fail(acName, 8, "ax_GetFaceSurfGeometryPtr");
         const NF_PLANE* pzForm = nullptr;
         if (ac_GetNbfConstPlane(pzSurface, &pzForm) != 0 || pzForm == nullptr)
@@ -1166,7 +1173,11 @@ int ax_redpmd(FILE* pzFile, AX_ELEMENT** ppzFace, double adApex[3], double adMat
                 return ax_Fail(acName, ST_RC_LINE, "fgets");
         if (st_ReadTransform(zIn, adMatrix) != 0)
             return ax_Fail(acName, ST_RC_TRANSFORM, "ax_redtrns");
-        // The whole record is read before anything is built.
+        // The whole record is read before anything is built. A pyramid
+        // written without base face comes back without one, rather than
+        // with a face on a patch of no extent.
+        if (nEdge == 0 && std::all_of(adPlane, adPlane + 9, [](double d) { return d == 0.0; }))
+            return 0;
         return st_BuildProfileFace(acName, adPlane, {nEdge}, vEdge, false, ppzFace);
     });
 }

@@ -67,7 +67,9 @@ int ax_wrtprm(FILE* pzFile, int32_t iId, AX_ELEMENT* pzPrimitive);
 //                   profile plane is the surface's first control point and
 //                   the unit vectors to its neighbours along u and along v.
 //   ax_wrtpmd  809  12 edges, 13 record, 14 apex, 8 the base face's surface,
-//                   9 its plane form, 10 the plane's values, 15 matrix
+//                   9 its plane form, 10 the plane's values, 15 matrix. A
+//                   pyramid without base face writes no edges and a zero
+//                   base plane.
 //   ax_wrtpip  810  2, 3 radius, 11 the edge of a UV curve, 12 its id, 14
 //   ax_wrtvas  811  2, 3 axis point, 4 axis vector, 5 and 6 angles (written
 //                   in degrees), 14 edges, 15 matrix
@@ -161,6 +163,8 @@ int ax_redprj(FILE* pzFile, int32_t* piKind, int32_t* pnId, int32_t** paiId, dou
 // creator. 0; 1 null output; 2 a line; 3 the transformation block; 5 a
 // count; 6 the trimmed surface; 7 the face; 8 a loop; 9 a UV curve (an edge
 // id that is not in the body); 99. The face is handed out only when whole.
+// A pyramid record of no base edges and a zero base plane is one written
+// without base face: none is made, and null is handed out.
 int ax_redpmd(FILE* pzFile, AX_ELEMENT** ppzFace, double adApex[3], double adMatrix[16]);
 int ax_redprs(FILE* pzFile, AX_ELEMENT** ppzFace, double adVector[3], double adStartPlane[9], double adEndPlane[9],
               double adMatrix[16]);

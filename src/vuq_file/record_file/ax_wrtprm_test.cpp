@@ -290,6 +290,14 @@ protected:
         ax_SetPrmProjectPlaneP(pz, Plane(adPlane, adPlane + 3, adPlane + 6));
         return NewPrimitive(AX_PRM_PROJECTION, pz);
     }
+    // A pyramid without its base face.
+    _AX_PRIMITIVE* NewPyramid(const double adApex[3])
+    {
+        _AX_PRM_PYRAMID* pz = nullptr;
+        EXPECT_EQ(0, ax_AllocatePrmPyramid(&pz));
+        ax_SetPrmPyramidApex(pz, adApex);
+        return NewPrimitive(AX_PRM_PYRAMID, pz);
+    }
     _AX_PRIMITIVE* NewMacro(_AX_PRIMITIVE* pzDitto)
     {
         _AX_PRM_MACRO* pz = nullptr;
@@ -446,8 +454,9 @@ TEST_F(PrimitiveKindTest, GoldenTextOfACylinderScaledByTheOriginalUnit)
 
 TEST_F(PrimitiveKindTest, GoldenTextOfTheTopologyKindsWithoutTheirElements)
 {
-    // Without the associated element the lists are empty; the prism and
-    // the pyramid cannot make their plane and write nothing.
+    // Without the associated element the lists are empty; the prism cannot
+    // make its profile plane and writes nothing, the pyramid writes a zero
+    // base plane.
     const std::string strMatrix = Capture([](FILE* f) { return ax_wrttrns(f, 1.0, s_adPlaced); });
     _AX_PRM_PIPE* pzPipe = nullptr;
     ASSERT_EQ(0, ax_AllocatePrmPipe(&pzPipe));
@@ -486,10 +495,12 @@ TEST_F(PrimitiveKindTest, GoldenTextOfTheTopologyKindsWithoutTheirElements)
     ASSERT_EQ(0, ax_AllocatePrmPrism(&pzPrism));
     EXPECT_EQ("", Write(NewPrimitive(AX_PRM_PRISM, pzPrism), 5, &iRc));
     EXPECT_EQ(2, iRc) << "the kind writer failed (12: no profile face)";
-    _AX_PRM_PYRAMID* pzPyramid = nullptr;
-    ASSERT_EQ(0, ax_AllocatePrmPyramid(&pzPyramid));
-    EXPECT_EQ("", Write(NewPrimitive(AX_PRM_PYRAMID, pzPyramid), 6, &iRc));
-    EXPECT_EQ(2, iRc);
+    const std::string strZero = "   0.0000000000000000E+00   0.0000000000000000E+00   0.0000000000000000E+00\n";
+    EXPECT_EQ("       6\n     809       3\n       0\n"
+              "   1.5000000000000000E+00  -2.0000000000000000E+00   3.2500000000000000E+00\n" +
+                  strZero + strZero + strZero + strMatrix,
+              Write(NewPyramid(s_adP), 6, &iRc));
+    EXPECT_EQ(0, iRc);
     // The apf kind needs exactly one attribute use.
     EXPECT_EQ("", Write(NewFaceList(AX_PRM_APF, 2), 7, &iRc));
     EXPECT_EQ(2, iRc);

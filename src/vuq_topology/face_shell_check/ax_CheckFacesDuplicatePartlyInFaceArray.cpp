@@ -5,6 +5,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
+#include "vuq_geometry/interface/plane_box/st_BoxNeighbours.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
@@ -23,8 +24,10 @@
 
 #include <algorithm>
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <limits>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -34,13 +37,32 @@ constexpr int AX_RC_INTERNAL = 99;
 constexpr int AX_RC_INTERRUPTED = 33;
 constexpr int AX_INTERRUPT_STOP = 2;
 
-// A face of the combined list with its mesh and boxes; no mesh: no pair.
+// A face of the combined list with its mesh and boxes; no mesh: no pair
+// (and an empty box, which the box tree takes as meeting every box).
 struct st_MeshedFace {
     AX_ELEMENT* pzFace = nullptr;
     AX_MESH* pzMesh = nullptr;
-    double adBox[6];
+    double adBox[6] = {1.0, 1.0, 1.0, 0.0, 0.0, 0.0};
     VM_OBB zBox;
 };
+
+// Only faces whose axis boxes meet pass the box test that starts each pair,
+// so the pairs are taken from a box tree instead of every pair: the others
+// are left out, the order of the pairs stays and the tests still decide.
+// The margin is a little wider than the box test's, against rounding.
+std::unique_ptr<StBoxNeighbours> st_BoxTree(const std::vector<st_MeshedFace>& v, double* pdMargin)
+{
+    std::vector<double> vdBox(6 * v.size());
+    double dScale = 0.0;
+    for (size_t i = 0; i < v.size(); ++i)
+        for (size_t c = 0; c < 6; ++c) {
+            vdBox[6 * i + c] = v[i].adBox[c];
+            if (std::isfinite(v[i].adBox[c]))
+                dScale = std::max(dScale, std::fabs(v[i].adBox[c]));
+        }
+    *pdMargin = 1e-15 + 1e-9 * (1.0 + dScale);
+    return std::make_unique<StBoxNeighbours>(vdBox);
+}
 
 int32_t st_IdOf(const void* pz)
 {
@@ -154,13 +176,18 @@ int st_CheckFacesDuplicatePartlyIn2FaceArrays(int nFace0, AX_ELEMENT** apzFace0,
         std::vector<double> vArea;
         std::set<AX_ELEMENT*> zPaired;
         const int nOuter = nArray == 2 ? nFace0 : nFace0 - 1;
+        double dMargin = 0.0;
+        const std::unique_ptr<StBoxNeighbours> pzTree = st_BoxTree(v, &dMargin);
         bool bDone = false;
         for (int j = 0; j < nOuter && !bDone; ++j) {
             const st_MeshedFace& a = v[j];
             if (a.pzMesh == nullptr)
                 continue;
             bool bFound = false;
-            for (int k = nArray == 2 ? nFace0 : j + 1; k < static_cast<int>(v.size()); ++k) {
+            const size_t iFirst = static_cast<size_t>(nArray == 2 ? nFace0 : j + 1);
+            for (const size_t k : pzTree->Of(static_cast<size_t>(j), dMargin)) {
+                if (k < iFirst)
+                    continue;
                 const st_MeshedFace& b = v[k];
                 if (b.pzMesh == nullptr || hxBoxInt(0.0, a.adBox, b.adBox) == 0)
                     continue;

@@ -6,7 +6,7 @@
 #include "vuq_check/framework/records/several_elements/ck_ErrorRecordsOfSeveralElements.h"
 #include "vuq_check/framework/st_CheckArray.h"
 #include "vuq_check/items/connections/st_PairPoll.h"
-#include "vuq_check/items/st_BoxNeighbours.h"
+#include "vuq_geometry/interface/plane_box/st_BoxNeighbours.h"
 #include "vuq_check/items/st_CrossingPairs.h"
 #include "vuq_element/factory/ax_GetEdgeAllVolume.h"
 #include "vuq_geometry/interface/query/curve/gm_CheckDuplicateNbs.h"

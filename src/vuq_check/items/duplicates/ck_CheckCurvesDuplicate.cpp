@@ -15,7 +15,7 @@
 #include "vuq_check/framework/ck_DuplicateErrorRecords.h"
 #include "vuq_check/framework/ck_ElementMustBeChecked.h"
 #include "vuq_check/items/duplicates/st_DuplicateCheckSupport.h"
-#include "vuq_check/items/st_BoxNeighbours.h"
+#include "vuq_geometry/interface/plane_box/st_BoxNeighbours.h"
 #include "vuq_geometry/check/routine_entry/gm_Get3DBoxOfCurveCpt.h"
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_geometry/interface/query/curve/gm_CheckDuplicateNbs.h"

@@ -6,7 +6,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_check/framework/ck_DuplicateErrorRecords.h"
-#include "vuq_check/items/st_BoxNeighbours.h"
+#include "vuq_geometry/interface/plane_box/st_BoxNeighbours.h"
 #include "vuq_geometry/check/curve_overlap/gm_AreCurvesPartlyOverlapping.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ListAccess.h"

@@ -14,7 +14,7 @@
 #include "vuq_check/framework/ck_GetElementError.h"
 #include "vuq_check/items/duplicates/ck_CheckDuplicateExactly.h"
 #include "vuq_check/items/duplicates/st_DuplicateCheckSupport.h"
-#include "vuq_check/items/st_BoxNeighbours.h"
+#include "vuq_geometry/interface/plane_box/st_BoxNeighbours.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_element/factory/ax_CollectVerticesFromEdges.h"
 #include "vuq_geometry/check/mesh/gm_CalcDistBetweenMeshAndPoint.h"

@@ -11,7 +11,7 @@
 #include "vuq_check/framework/ck_ElementMustBeChecked.h"
 #include "vuq_check/items/duplicates/ck_CheckDuplicateExactly.h"
 #include "vuq_check/items/duplicates/st_DuplicateCheckSupport.h"
-#include "vuq_check/items/st_BoxNeighbours.h"
+#include "vuq_geometry/interface/plane_box/st_BoxNeighbours.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/list_types/KevAutoRestore.h"
 #include "vuq_geometry/check/routine_entry/gm_Get3DBoxOfSurfaceCpt.h"

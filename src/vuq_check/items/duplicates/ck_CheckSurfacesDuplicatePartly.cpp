@@ -11,7 +11,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_SetTSurData.h"
 #include "vuq_check/framework/ck_ControlEnvironment.h"
 #include "vuq_check/framework/ck_DuplicateErrorRecords.h"
-#include "vuq_check/items/st_BoxNeighbours.h"
+#include "vuq_geometry/interface/plane_box/st_BoxNeighbours.h"
 #include "vuq_check/framework/ck_GetElementError.h"
 #include "vuq_check/items/st_CheckLogLine.h"
 #include "vuq_element/brep_edit/face_geometry/ax_dlfcal.h"

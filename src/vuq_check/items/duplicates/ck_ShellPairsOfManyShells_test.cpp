@@ -3,20 +3,26 @@
 // volume (177) and of a body (183) look only at the pairs a box tree finds, and must record what
 // the pair tests record over every pair. The same body is built twice: the
 // items run over one, the pair tests over every pair of the other, and the
-// records of both are compared.
+// records of both are compared. The partly duplicate faces (207) of such a
+// body are held against its face pairs in the same way.
 #include "vuq_check/items/duplicates/ck_CheckDuplicateExactly.h"
+#include "vuq_check/items/duplicates/ck_CheckPartlyDuplicated.h"
 #include "vuq_check/items/duplicates/ck_CheckShellsDuplicate.h"
 #include "vuq_check/items/solids/ck_CheckShellsInterfere.h"
 
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_check/items/CheckItemTestSupport.h"
+#include "vuq_check/framework/ck_DuplicateErrorRecords.h"
 #include "vuq_element/brep_edit/copy_combine/ax_CopyVolume.h"
+#include "vuq_mesh/ax_CreateMesh/ax_CreateMesh.h"
+#include "vuq_topology/face_shell_check/ax_CheckFacesDuplicatePartlyInFaceArray.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -148,6 +154,68 @@ TEST_F(ShellPairsOfManyShellsTest, TheItemsRecordWhatEveryPairRecords)
             EXPECT_LE(2u, mItems.at(AX_CHECK_SHELLS_DUPLICATE).size());
         }
     }
+}
+
+// The item meshes the body's faces and searches their pairs through a box
+// tree; the reference meshes the other body the same way and asks the pair
+// search of every face pair in the body's order. The records, their order
+// and their areas are the same, and so are the pairs across two halves of
+// the faces; the twin and the cube over the middle one lie on faces of the
+// row.
+TEST_F(ShellPairsOfManyShellsTest, ThePartlyDuplicateFacesItemRecordsWhatEveryPairRecords)
+{
+    const int nCube = 24;
+    const double adThreshold[2] = {kTol, 0.01};
+    const double adMeshTol[2] = {0.1, 5.0};
+    AX_ELEMENT* pzItems = BuildRow(nCube, false);
+    EXPECT_EQ(0, ck_CheckFacesDuplicatePartlyInBody(pzItems, adThreshold));
+
+    AX_ELEMENT* pzPairs = BuildRow(nCube, false);
+    ASSERT_EQ(0, ax_SetCurrentBody(reinterpret_cast<_AX_BODY*>(pzPairs)));
+    ASSERT_EQ(0, ax_CreateMeshForBody(adMeshTol, pzPairs));
+    Elements vFace = axtest::BrepListOf(pzPairs, AX_LIST_BODY_FACE);
+    // The pairs search of two face arrays: (faces, areas) in its order.
+    const auto search = [&](int n0, AX_ELEMENT** ap0, int n1, AX_ELEMENT** ap1) {
+        std::pair<Elements, std::vector<double>> z;
+        int nPair = 0;
+        AX_ELEMENT** apzPair = nullptr;
+        double* adArea = nullptr;
+        EXPECT_EQ(0, ax_CheckFacesDuplicatePartlyIn2FaceArrays(n0, ap0, n1, ap1, adThreshold[0], adThreshold[1], 0,
+                                                               nullptr, 0, 0, AX_DUPLICATE_PARTLY_ALL_PAIRS, &nPair,
+                                                               &apzPair, &adArea));
+        z.first.assign(apzPair, apzPair + 2 * nPair);
+        z.second.assign(adArea, adArea + 2 * nPair);
+        void* pv = apzPair;
+        ax_free(&pv);
+        pv = adArea;
+        ax_free(&pv);
+        return z;
+    };
+    const size_t nHalf = vFace.size() / 2;
+    std::pair<Elements, std::vector<double>> zAcross;
+    for (size_t i = 0; i < vFace.size(); ++i)
+        for (size_t j = i + 1; j < vFace.size(); ++j) {
+            const auto z = search(1, &vFace[i], 1, &vFace[j]);
+            if (z.first.empty())
+                continue;
+            EXPECT_EQ(0, ck_SetErrorFacesDuplicatePartly(z.first[0], z.first[1], z.second[0], z.second[1], nullptr));
+            if (i < nHalf && j >= nHalf) {
+                zAcross.first.insert(zAcross.first.end(), z.first.begin(), z.first.end());
+                zAcross.second.insert(zAcross.second.end(), z.second.begin(), z.second.end());
+            }
+        }
+    EXPECT_EQ(zAcross, search(static_cast<int>(nHalf), vFace.data(), static_cast<int>(vFace.size() - nHalf),
+                              vFace.data() + nHalf));
+
+    m_pzBody = pzItems;
+    const std::string strItems = Log(AX_CHECK_FACES_DUPLICATE_PARTLY);
+    const size_t nItems = Records(AX_CHECK_FACES_DUPLICATE_PARTLY).size();
+    m_pzBody = pzPairs;
+    EXPECT_EQ(Log(AX_CHECK_FACES_DUPLICATE_PARTLY), strItems);
+    // The six faces of the twin; the bottom and top of the cube over the
+    // middle one.
+    EXPECT_EQ(8u, nItems) << strItems;
+    EXPECT_EQ(16u, zAcross.first.size());
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 #include "vuq_check/framework/ck_GetElementError.h"
 #include "vuq_check/framework/records/solids/ck_ErrorRecordsOfSolids.h"
 #include "vuq_check/framework/st_CheckArray.h"
-#include "vuq_check/items/st_BoxNeighbours.h"
+#include "vuq_geometry/interface/plane_box/st_BoxNeighbours.h"
 #include "vuq_element/element_ops/brep_records/ax_GetElementMinMaxBox.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"

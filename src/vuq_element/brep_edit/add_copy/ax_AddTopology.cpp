@@ -12,6 +12,7 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetUVGeomData.h"
+#include "vuq_access/element_access/geometry_topology/st_FaceMeshUpkeep.h"
 #include "vuq_access/element_access/geometry_topology/st_ShellOpenClose.h"
 #include "vuq_access/model_data/ax_IndexTable.h"
 #include "vuq_access/model_data/ax_ModelData.h"
@@ -56,6 +57,8 @@ using mox::KxmSmartPtr;
 namespace {
 
 enum : int { AX_ADD_RC_EXCEPTION = 99 };
+// ax_addtfc: the face's mesh could not be judged or dropped.
+enum : int { AX_ADDTFC_RC_MESH = 31 };
 
 int32_t st_StoredId(int iId)
 {
@@ -457,11 +460,18 @@ int ax_addtfc(AX_ELEMENT* pzFace, AX_ELEMENT* pzShell, int iDirection, AX_ELEMEN
         int iRc = pzShell != nullptr ? ax_PushBack(pzTFace, pzShell, AX_LIST_SHELL_TFACE) : ax_LockElement(pz);
         if (iRc != 0)
             return ax_Fail(acName, iRc, pzShell != nullptr ? "ax_PushBack" : "ax_LockElement");
+        // A first use against the normal leaves the face's mesh facing the
+        // old way.
+        int iSide = 1;
+        if (st_mesh::SideOf(pzFace, &iSide) != 0)
+            return ax_Fail(acName, AX_ADDTFC_RC_MESH, "st_mesh::SideOf");
         if ((iRc = ax_PushBack(pzTFace, pzFace, AX_LIST_FACE_TFACE)) != 0)
             return ax_Fail(acName, iRc, "ax_PushBack");
         pz->SetDirectionForVuqInternalUse(iDirection);
         pz->SetUserValueForVuqInternalUse(0, 0);
         pz->SetUserValueForVuqInternalUse(1, 0);
+        if (st_mesh::DropWhenTurned(pzFace, iSide) != 0)
+            return ax_Fail(acName, AX_ADDTFC_RC_MESH, "st_mesh::DropWhenTurned");
         return 0;
     });
 }

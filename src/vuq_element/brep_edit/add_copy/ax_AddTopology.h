@@ -103,8 +103,9 @@ int ax_addfac(int iShellId, int iTSurId, int iId, int iDirection, int iLayer, in
               int iLineType, int iColorId, AX_ELEMENT** ppzFace);
 // A trimmed face of the face with the direction, in the shell when one is
 // given. The output (may be null) is written also after a failure (null
-// when nothing was made). 0; 1 null or wrong-kind face; 2 the allocation;
-// the list's code.
+// when nothing was made). A new first use against the surface normal drops
+// the face's mesh, which faced the other way. 0; 1 null or wrong-kind face;
+// 2 the allocation; the list's code; 31 the mesh.
 int ax_addtfc(AX_ELEMENT* pzFace, AX_ELEMENT* pzShell, int iDirection, AX_ELEMENT** ppzTFace);
 
 // ---- Shells and volumes ----

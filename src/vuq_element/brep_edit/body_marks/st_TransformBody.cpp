@@ -5,6 +5,7 @@
 #include "vuq_element/brep_edit/body_marks/st_BrepWalk.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/st_FaceMeshUpkeep.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_env/environment/KacQox2Element.h"
 #include "vuq_env/environment/ax_GetModel.h"
@@ -38,7 +39,7 @@ enum : int { AX_TRANSFORM_RC_EXCEPTION = 99 };
 // Codes of the per-element steps.
 enum : int { AX_TRV_POINT = 1, AX_TRV_GEOMETRY = 2 };
 enum : int { AX_TRE_CURVE = 1, AX_TRE_GEOMETRY = 2, AX_TRE_TRANSFORM = 3, AX_TRE_FLAGS = 4 };
-enum : int { AX_TRT_GEOMETRY = 1, AX_TRT_TRANSFORM = 3 };
+enum : int { AX_TRT_GEOMETRY = 1, AX_TRT_TRANSFORM = 3, AX_TRT_MESH = 4 };
 
 // Handed to every step of one call.
 struct st_TransformData {
@@ -112,6 +113,9 @@ int st_TransformTSur(AX_ELEMENT* pzTSur, int64_t lData)
     const ZB_TOL zTol{zData.adTol[0], zData.adTol[1], zData.adTol[2]};
     if (nfMtxNbf(&zTol, zData.adMatrix, pzSurface->GetGeometryPtr()) != 0)
         return ax_Fail(acName, AX_TRT_TRANSFORM, "nfMtxNbf");
+    // The surface's mesh would stay where the surface was.
+    if (st_mesh::DropOnSurface(pzTSur) != 0)
+        return ax_Fail(acName, AX_TRT_MESH, "st_mesh::DropOnSurface");
     // A mirrored surface's normal points into the body: turned in u it
     // points out again (the turn also negates the face uses).
     if (zData.bMirror == 1 && ax_ReverseSurface(AX_REVERSE_TURN_U, pzTSur) != 0)
@@ -171,7 +175,8 @@ int st_TransformHistoryProperties(AX_ELEMENT* pzHistory, int64_t lData)
 
 // A face's mesh is made from its geometry for the checks and made again
 // when asked for: after the geometry moved, the old one would answer for
-// the body where it was.
+// the body where it was. The faces of a trimmed surface whose walk stopped
+// early lost theirs here too, their edges having moved.
 int st_DropFaceMesh(AX_ELEMENT* pzFace, int64_t /*lData*/)
 {
     if (ax_RemoveFaceMesh(pzFace) != 0)

@@ -6,7 +6,9 @@
 // 3 x 3 block) also turns every trimmed surface in u, so that the normals
 // keep pointing out of the body, and turns back the face uses that the
 // surface turns negate, so that each face use keeps its direction. The
-// B-rep comp rep's transformation of its body comes here.
+// meshes of the faces and trimmed surfaces go, to be made anew where the
+// geometry now is. The B-rep comp rep's transformation of its body comes
+// here.
 #ifndef ST_TRANSFORM_BODY_H
 #define ST_TRANSFORM_BODY_H
 

@@ -7,6 +7,7 @@
 #include "vuq_element/brep_edit/create_delete/st_BrepEdit.h"
 #include "vuq_element/brep_edit/body_marks/st_BrepWalk.h"
 
+#include "vuq_access/element_access/geometry_topology/st_FaceMeshUpkeep.h"
 #include "vuq_access/model_data/ax_setidx.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_geometry/interface/query/curve/gm_Turn2DNbc.h"
@@ -326,6 +327,10 @@ int ax_ReverseSurface(int iTurnType, AX_ELEMENT* pzTSur)
         pzSurface->SetSurfaceForVuqInternalUse(pzTurned);
         pzSurface->SetModifyNumbersForVuqInternalUse(pzSurface->GetModifyNumberForVuqInternalUse() + 1,
                                                      pzSurface->GetAllModifyNumberForVuqInternalUse() + 1);
+        // The meshes of the surface and its faces hold the old uv and, under
+        // a use of direction 0, the old normal.
+        if (st_mesh::DropOnSurface(pzTSur) != 0)
+            return ax_Fail(s_acName, AX_REVSRF_RC_STORE, "st_mesh::DropOnSurface");
         std::vector<AX_ELEMENT*> vFace;
         if (!vuq::st_ListOf(pzTSur, AX_LIST_TSUR_FACE, &vFace))
             return ax_Fail(s_acName, AX_REVSRF_RC_FACE, "ax_DoForAll(faces)");

@@ -1,4 +1,4 @@
-#include "vuq_check/items/st_BoxNeighbours.h"
+#include "vuq_geometry/interface/plane_box/st_BoxNeighbours.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_FindNonFiniteGeometry.h"
 
