@@ -11,7 +11,6 @@ namespace mox {
 
 namespace {
 
-constexpr uint32_t NO_POINT = 0xFFFFFFFFu;
 // The work octree's cells below level 7 split; a point's path to its level-7
 // cell is one octant per level from 1 to 6, three bits each.
 constexpr int PATH_LEVELS = KXM_EP_MOSPT_LEVEL_COUNT - 1;
