@@ -1,11 +1,12 @@
 #include "vuq_element/brep_edit/face_geometry/ax_dlfcal.h"
 
-#include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
 #include "vuq_element/brep_edit/body_marks/ax_delfac.h"
 #include "vuq_element/brep_edit/body_marks/ax_deledg.h"
 #include "vuq_element/brep_edit/body_marks/ax_delvtx.h"
 #include "vuq_element/brep_edit/body_marks/ax_eginfc.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/brep_edit/create_delete/st_BrepEdit.h"
+#include "vuq_element/brep_edit/face_geometry/st_BodyElementById.h"
 
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ElementType.h"
@@ -39,11 +40,12 @@ std::vector<AX_ELEMENT*> st_EdgesOfFace(AX_ELEMENT* pzFace)
     return v;
 }
 
-// The element of the id when it is the one meant.
-bool st_IsSame(int (*pfFind)(int, AX_ELEMENT**), int iId, AX_ELEMENT* pzMeant)
+// The element of the id when it is the one meant. Ids are unique only within
+// a body: the face's own body is searched, not the current one nor, under
+// switch 116 CHECK_ALL_INDEX, every body.
+bool st_IsSame(_AX_BODY* pzBody, int iType, int iId, AX_ELEMENT* pzMeant)
 {
-    AX_ELEMENT* pzFound = nullptr;
-    return pzMeant != nullptr && pfFind(iId, &pzFound) == 0 && pzFound == pzMeant;
+    return pzMeant != nullptr && st_FindInBody(pzBody, iType, iId) == pzMeant;
 }
 
 } // namespace
@@ -53,6 +55,9 @@ int ax_dlfcal(int bKeepTSur, AX_ELEMENT* pzFace)
     static const char* const acName = "ax_dlfcal";
     if (pzFace == nullptr)
         return ax_Fail(acName, AX_DLFCAL_NULL, "NULL pointer");
+    _AX_BODY* pzBody = nullptr;
+    if (ax_GetElementBody(pzFace, &pzBody) != 0 || pzBody == nullptr)
+        return ax_Fail(acName, AX_DLFCAL_NULL, "ax_GetElementBody");
     int nLoop = 0;
     int* anCount = nullptr;
     int* aiEdgeId = nullptr;
@@ -75,7 +80,7 @@ int ax_dlfcal(int bKeepTSur, AX_ELEMENT* pzFace)
     for (int i = 0; i < nEdge && i < static_cast<int>(vpzEdge.size()); ++i) {
         const int iId = std::abs(aiEdgeId[i]);
         AX_ELEMENT* pzEdge = vpzEdge[i];
-        if (!st_IsSame(ax_ckegid, iId, pzEdge))
+        if (!st_IsSame(pzBody, AX_TYPE_EDGE, iId, pzEdge))
             continue;
         KxmSmartPtr<mox::KxmBrepEdge> pz = vuq::st_BrepOf<mox::KxmBrepEdge>(pzEdge);
         if (pz.IsNull() || !pz->GetTEdgeList().IsEmpty())
@@ -90,7 +95,7 @@ int ax_dlfcal(int bKeepTSur, AX_ELEMENT* pzFace)
         for (int k = 0; k < 2; ++k) {
             if (k == 1 && apzVertex[1] == apzVertex[0])
                 break;
-            if (!st_IsSame(ax_ckvxid, aiVertexId[k], apzVertex[k]))
+            if (!st_IsSame(pzBody, AX_TYPE_VERTEX, aiVertexId[k], apzVertex[k]))
                 continue;
             KxmSmartPtr<mox::KxmBrepVertex> pzVertex = vuq::st_BrepOf<mox::KxmBrepVertex>(apzVertex[k]);
             if (pzVertex.IsNull() || !pzVertex->GetTVertexList().IsEmpty())
