@@ -28,9 +28,10 @@ protected:
     }
     int Run(double dRay, int nPoint, double dSpacing, int bMutual, int bFlip, const StFaceGroup& vGroup,
             const std::vector<StFaceGroup>& vCandidate, StPairedFaceGroupMap* pmap,
-            StFaceCorrespondence* pmapCorr = nullptr, StSamplingCache* pmapCache = nullptr)
+            StFaceCorrespondence* pmapCorr = nullptr, StSamplingCache* pmapCache = nullptr, int bKeepBoundary = 0)
     {
-        return st_GetAllCloseFaceGroupFromOneFaceGroup(m_adTol, dRay, nPoint, dSpacing, 1.0, bMutual, 0, bFlip, vGroup,
+        return st_GetAllCloseFaceGroupFromOneFaceGroup(m_adTol, dRay, nPoint, dSpacing, 1.0, bMutual, bKeepBoundary,
+                                                       bFlip, vGroup,
                                                        vCandidate, m_mapBox, pmapCache, pmap, pmapCorr);
     }
 
@@ -134,6 +135,35 @@ TEST_F(CloseGroupsTest, ASharedFaceGoesToTheEarlierGroup)
     EXPECT_EQ(1u, mapPaired.count(0));
     ASSERT_EQ(1u, mapCache.count({m_pTop, 100}));
     EXPECT_EQ(100u, mapCache.at({m_pTop, 100}).size());
+}
+
+// A strip under one edge of a block's top is reached only by points on
+// that edge: kept with the keep-boundary flag only, with the faces reached
+// from the boundary.
+TEST_F(CloseGroupsTest, WhatOnlyBoundaryPointsReachIsKeptWhenAsked)
+{
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    const axtest::BrepHandles zBlock = axtest::AddBox(b, {0, 0, 0}, {1, 1, 0.5});
+    const axtest::BrepHandles zStrip = axtest::AddBox(b, {0.99, -1, -1}, {0.02, 3, 0.5});
+    AX_ELEMENT* pTop = FaceAt(zBlock, 2, 0.5);
+    AX_ELEMENT* pUnder = FaceAt(zStrip, 2, -1.0);
+    m_mapBox = BoxMap({pTop, pUnder});
+    for (int bKeep : {0, 1}) {
+        StPairedFaceGroupMap mapPaired;
+        ASSERT_EQ(0, Run(4.0, 10, -1.0, 0, 0, GroupOf(pTop), {GroupOf(pUnder)}, &mapPaired, nullptr, nullptr, bKeep));
+        if (bKeep == 0) {
+            EXPECT_TRUE(mapPaired.empty());
+            continue;
+        }
+        ASSERT_EQ(1u, mapPaired.size());
+        const StPairedFaceGroup& z = mapPaired.at(0);
+        EXPECT_FALSE(z.vPair.empty());
+        for (const StPointPair& p : z.vPair) {
+            EXPECT_NEAR(1.0, p[0], 1e-6);
+            EXPECT_NEAR(-1.0, p[5], 1e-6);
+        }
+    }
 }
 
 // A count of 0, a spacing of 0 or NaN, or no result map: refused with 99

@@ -4,6 +4,8 @@
 
 #include "testing/ErrorLogScope.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetSurfaceData.h"
 #include "vuq_element/element_ops/brep_records/ax_GetElementMinMaxBox.h"
 #include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
 
@@ -62,6 +64,19 @@ TEST_F(RayCastTest, FaceBoxesAreCachedOnTheFace)
     ASSERT_EQ(0, ax_SetFaceMinMaxBoxProperty(m_pTop, aadMark));
     ASSERT_EQ(0, st_GetFaceMinMaxBox(m_adTol, m_pTop, &z));
     EXPECT_EQ((AxMinMaxBox{-1, -2, -3, 4, 5, 6}), z);
+
+    // Once the face is edited its kept box is stale and is computed again.
+    AX_ELEMENT* pTSur = nullptr;
+    AX_ELEMENT* pSurface = nullptr;
+    ASSERT_EQ(0, ax_GetFaceTSur(m_pTop, &pTSur));
+    ASSERT_EQ(0, ax_GetTSurSurface(pTSur, &pSurface));
+    geotest::SurfacePtr pzLifted = geotest::Plane({0, 0, 3}, {10, 0, 0}, {0, 10, 0});
+    ASSERT_EQ(0, ax_UpdateSurfGeometryWithOrgUv(pSurface, pzLifted.get()));
+    ASSERT_EQ(0, st_GetFaceMinMaxBox(m_adTol, m_pTop, &z));
+    EXPECT_NEAR(3.0, z[2], 1e-6);
+    EXPECT_NEAR(3.0, z[5], 1e-6);
+    ASSERT_EQ(0, ax_GetFaceMinMaxBoxProperty(m_pTop, aad));
+    EXPECT_NEAR(3.0, aad[1][2], 1e-6);
 
     QrvErrorLogScope zLog;
     EXPECT_EQ(99, st_GetFaceMinMaxBox(m_adTol, m_pTop, nullptr));
