@@ -523,7 +523,7 @@ bool st_CheckCenterOutsideAtCorner(const double adTol[3], double dVtxTol, NF_SUR
         double X[3], Y[3], adY[3];
         st_Cross(N, Su, adY);
         if (hxVecUnt(adTol[1], Su, X) != 0 || hxVecUnt(adTol[1], adY, Y) != 0)
-            AX_RAISE("gm_GetVectorsOnSrf");
+            AX_RAISE("hxVecUnt");
         // The uses go round the vertex clockwise about the normal, so the
         // face's corner runs clockwise from A to B; the direction towards
         // the centre is taken as a third departing direction, with no edge
