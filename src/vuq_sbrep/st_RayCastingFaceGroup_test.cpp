@@ -6,6 +6,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetSurfaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetTFaceData.h"
 #include "vuq_element/element_ops/brep_records/ax_GetElementMinMaxBox.h"
 #include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
 
@@ -249,6 +250,54 @@ TEST_F(RayCastTest, SamplePointsRecordTheirPairsUnderTheGroupHit)
                                                           nullptr, &pNearest),
                  KxuException);
     EXPECT_TRUE(zLog.Raised("pmapPairedFaceGroup != 0"));
+}
+
+// A point on a cylinder of radius 2 casts its ray towards the axis and
+// meets the far side of a box there. Where the face bends away from the
+// ray's side more tightly than the radius bound, no sphere of that size
+// fits and the point adds nothing: with a bound of 1 both orientations of
+// the face record the hit, with a bound of 4 exactly one of them does.
+TEST_F(RayCastTest, ATightlyConcavePointAddsNothing)
+{
+    const fptest::SeamCylinder zCyl = AddTallSeamCylinder(2.0, 4.0);
+    const axtest::BrepHandles zBox = AddBoxBody({-1, -1, 1}, {2, 2, 2});
+    AX_ELEMENT* pFar = FaceAt(zBox, 0, 1.0);
+    const std::vector<StFaceGroup> vGroup = {{Entry(pFar)}};
+    const StFaceBoxMap mapBox = BoxMap({pFar});
+    const std::vector<AX_ELEMENT*> vCandFace = {pFar};
+    const std::vector<AxMinMaxBox> vCandBox = {mapBox.at(pFar)};
+    const std::map<AX_ELEMENT*, int> mapFace2Group = {{pFar, 0}};
+
+    NF_SURFACE* pzSurface = nullptr;
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(zCyl.pFace, &pzSurface));
+    const double uv[2] = {0.5, 0.5};
+    double P[3], N[3];
+    ASSERT_EQ(0, gm_GetVectorsOnSrf(m_adTol, pzSurface, uv, P, nullptr, nullptr, N));
+    ExpectNear({-2, 0, 2}, P, 1e-9, "sampling point");
+    // The sense that sends the ray along +x, towards the axis.
+    const int iSense = N[0] < 0 ? 1 : -1;
+    AX_ELEMENT* pTFace = nullptr;
+    ASSERT_EQ(0, ax_GetFaceFirstTFace(zCyl.pFace, &pTFace));
+
+    int nRecordedAtFour = 0;
+    for (int iDir : {1, -1}) {
+        ASSERT_EQ(0, ax_SetTFaceDirection(pTFace, iDir));
+        for (double dBound : {1.0, 4.0}) {
+            StPairedFaceGroupMap mapPaired;
+            AX_ELEMENT* pNearest = nullptr;
+            st_GetNearestFaceGroupFromOneSamplePoint(m_adTol, 4.0, dBound, 0, {zCyl.pFace, iSense}, uv, vGroup,
+                                                     vCandFace, vCandBox, mapFace2Group, vCandBox[0], mapBox,
+                                                     &mapPaired, nullptr, &pNearest);
+            if (dBound == 1.0) {
+                ASSERT_EQ(1u, mapPaired.count(0)) << iDir;
+                ExpectNear({1, 0, 2}, mapPaired.at(0).vPair.at(0).data() + 3, 1e-6, "foot on the far side");
+                EXPECT_EQ(pFar, pNearest);
+            } else if (!mapPaired.empty()) {
+                ++nRecordedAtFour;
+            }
+        }
+    }
+    EXPECT_EQ(1, nRecordedAtFour);
 }
 
 // The running mean of taper angles, and the merge of two records weighted
