@@ -103,6 +103,12 @@ protected:
         while (m_pzSession->GetFileReadCount() < 2)
             m_pzSession->IncrementFileReadCount();
     }
+    // The comp rep goes before the model it belongs to.
+    void TearDown() override
+    {
+        m_pzRep.Release();
+        BrepMemberFixture::TearDown();
+    }
 
     // The persistent ids of the body's B-rep elements.
     static std::set<std::string> IdsOf(_AX_BODY* pzBody)
