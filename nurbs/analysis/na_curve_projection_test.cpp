@@ -444,3 +444,36 @@ TEST_F(CurveProjectionTest, CurrentWalkFindsAFootWhereTheTangentTurnsBack)
     EXPECT_GT(t, 0.25);
     EXPECT_GT(d, dNear + 0.01);
 }
+
+// A walk from beside the curve ends at the foot by the start, never at a
+// farther one: not where the curve wiggles between the start and the start
+// of its sub-interval, nor where the sub-interval it steps over holds
+// three feet. Random planar cubics with many turns, points a little off
+// the curve point of the start parameter, in every direction.
+TEST_F(CurveProjectionTest, WalkFromBesideTheCurveEndsNoFartherThanItStarted)
+{
+    std::mt19937 g(4711);
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    nwSetCvPrpMode(1);
+    for (int iCurve = 0; iCurve < 100; ++iCurve) {
+        const int n = 8 + iCurve % 5;
+        std::vector<V4> v;
+        for (int i = 0; i < n; ++i)
+            v.push_back({u(g), u(g), 0.0, 1.0});
+        std::vector<double> k(4, 0.0);
+        for (int i = 1; i <= n - 4; ++i)
+            k.push_back(double(i) / (n - 3));
+        k.insert(k.end(), 4, 1.0);
+        CurvePtr c = MakeCurve(4, v, k);
+        for (int j = 0; j < 100; ++j) {
+            const double t0 = u(g), a = 2.0 * M_PI * u(g), r = std::pow(10.0, -5.0 + 2.0 * u(g));
+            double Q[3];
+            PointAt(c.get(), t0, Q);
+            const double P[3] = {Q[0] + r * std::cos(a), Q[1] + r * std::sin(a), 0.0};
+            double F[3], t = 0, d = 0;
+            int e = -1;
+            ASSERT_EQ(0, nwCvPrp1(c.get(), P, t0, F, &t, &d, &e)) << "curve " << iCurve << " start " << t0;
+            EXPECT_LE(d, Distance(P, Q) + 1e-12) << "curve " << iCurve << " start " << t0 << " ended at " << t;
+        }
+    }
+}
