@@ -168,9 +168,11 @@ int Bisect(bool bNear, double dNear, const NW_CURVE* pzCrv, const double* P, dou
     if (!(t0 < t1))
         return Fail(kName, 3, "illegal inputs ( t0 >= t1 )      ");
     // A bracket round a corner of the curve never sees a small dot-sine (it
-    // jumps there): once it has shrunk to 1e-12 of its width the corner is
-    // the answer, also under a parameter tolerance of 0.
-    const double dPrm = std::max(zbGetPrmTol(), 1e-12 * (t1 - t0));
+    // jumps there): once it has shrunk to 1e-12 of its width, or to a few
+    // steps of the doubles it lies among, the corner is the answer, also
+    // under a parameter tolerance of 0.
+    const double dUlp = 8.0 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(t0), std::fabs(t1));
+    const double dPrm = std::max({zbGetPrmTol(), 1e-12 * (t1 - t0), dUlp});
     if (piNear != nullptr)
         *piNear = 0;
     for (int k = 0; k < kHalvings; ++k) {

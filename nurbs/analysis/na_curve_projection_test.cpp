@@ -418,6 +418,35 @@ TEST_F(CurveProjectionTest, FootAtACornerIsFoundUnderATinyParameterTolerance)
     ExpectNear3({0.5, 0.2, 0}, F, 2e-6);
 }
 
+// A narrow bracket under a parameter tolerance of 0 round a place where the
+// dot-sine jumps (the curve passes 1e-13 from the point, or has a corner
+// there): the halving ends at the resolution of the doubles with the foot,
+// not after its fifty rounds with "can not converge".
+TEST_F(CurveProjectionTest, BisectionOfANarrowBracketEndsAtTheResolutionOfTheDoubles)
+{
+    struct Case {
+        const char* name;
+        CurvePtr c;
+        double P[3];
+        double t0, t1, t;
+    } aCase[] = {
+        {"line passing by", Line({0, 0, 0}, {2, 0, 0}), {1 + 3e-7, 1e-13, 0}, 0.5 - 1e-6, 0.5 + 1e-6, 0.5 + 1.5e-7},
+        {"corner", MakeCurve(2, {{-0.5, 2, 0, 1}, {0.5, 0.2, 0, 1}, {1.5, 2, 0, 1}}, {0, 0, 0.5, 1, 1}),
+         {0.5, 0, 0}, 0.5 - 3e-6, 0.5 + 1e-6, 0.5},
+    };
+    zbGetThreadContext()->prmtol = 0.0;
+    for (const Case& k : aCase) {
+        double ds0 = 0, ds1 = 0, Q[3];
+        int on = 0;
+        ASSERT_EQ(0, nwDotSin(k.c.get(), k.P, k.t0, Q, &ds0, &on));
+        ASSERT_EQ(0, nwDotSin(k.c.get(), k.P, k.t1, Q, &ds1, &on));
+        ASSERT_LT(ds0 * ds1, 0.0) << k.name;
+        double F[3], t = 0, d = 0;
+        ASSERT_EQ(0, nwBisrch(k.c.get(), k.P, k.t0, k.t1, ds0, ds1, F, &t, &d)) << k.name << ": " << TopError().comment;
+        EXPECT_NEAR(k.t, t, 1e-14) << k.name;
+    }
+}
+
 // A cubic whose tangent turns back within one sample interval of the walk:
 // the dot-sine has the same sign at both samples, with a foot between them.
 // The current walk looks there and stops at that foot (the nearest point of
