@@ -305,8 +305,9 @@ TEST_F(GrCurveCurve, RandomPlanarPairsOfManySeedsGiveEveryCrossingOnce)
     }
 }
 
-// Pairs that lost a crossing: its bisection gave up at a shallow angle, or
-// ran off to a crossing found before, or the rough search took two
+// Pairs that lost a crossing: its bisection gave up because a projection
+// of the walk ran past the foot beside its start to a farther one, or the
+// search ran off to a crossing found before, or the rough search took two
 // crossings less than 3 d apart for one; and pairs along whose grazing
 // stretch one point was reported twice.
 TEST_F(GrCurveCurve, PlanarPairsThatLostOrRepeatedACrossing)
@@ -317,10 +318,10 @@ TEST_F(GrCurveCurve, PlanarPairsThatLostOrRepeatedACrossing)
         int iIndex;
     };
     const Case aCase[] = {
-        {"shallow crossing, bisection gives up", 101, 13},
-        {"shallow crossing, bisection gives up", 108, 11},
-        {"shallow crossing, bisection gives up", 110, 2},
-        {"shallow crossing, bisection gives up", 141, 24},
+        {"projection runs past the foot, bisection gives up", 101, 13},
+        {"projection runs past the foot, bisection gives up", 108, 11},
+        {"projection runs past the foot, bisection gives up", 110, 2},
+        {"projection runs past the foot, bisection gives up", 141, 24},
         {"search from the point runs to a known crossing", 79, 17},
         {"search from the point runs to a known crossing", 128, 10},
         {"two crossings within 3 d", 92, 23},
