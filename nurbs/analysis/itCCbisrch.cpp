@@ -135,10 +135,11 @@ int EndFlag(const NW_CURVE* pz, double t, double dUndflw)
 }
 
 // Newton on |C1(s) - C2(t)|^2 / 2 inside both ranges. The alternating walk
-// stagnates at a crossing once its moves drop below pnttol, which for a
-// shallow crossing angle can leave the two points more than pnttol apart;
-// this closes the rest of the gap. The record changes only when it gets
-// closer.
+// closes the gap at a crossing by the factor cos^2 of the crossing angle a
+// round, which at a shallow angle is hardly anything, and it stops once
+// the gap is below pnttol, where the crossing may still lie pnttol / sin
+// of the angle away along the curves; Newton closes the rest. The record
+// changes only when it gets closer.
 void Polish(const ZB_TOL* pzTol, const NW_CURVE* pzC1, const NW_CURVE* pzC2, IT_CC_RESULT* pzRec)
 {
     const double a0 = pzC1->knot[pzC1->mord - 1], a1 = pzC1->knot[pzC1->ncpnt];
@@ -281,6 +282,10 @@ extern "C" int itCCbisrch3(const ZB_TOL* pzTol, double dLimit, int iUseLimit, co
     double Q1[3] = {0, 0, 0}, Q2[3] = {0, 0, 0}, D1[3], D2[3];
     double s1 = a, s2 = b, d1 = 0.0, d2 = 0.0;
     int e1 = 0, e2 = 0;
+    // Gap of the round before, and whether Newton from a creeping walk has
+    // failed to close in already (it is not tried again then).
+    double dLastGap = std::numeric_limits<double>::infinity();
+    bool bNewtonStuck = false;
     for (int k = 0; k < N; ++k) {
         if (!Projected(nwCvPrp1(pzC2, S, b, Q2, &s2, &d2, &e2)))
             return Fail(kName, 7, "err in nwCvPrp1().");
@@ -292,9 +297,46 @@ extern "C" int itCCbisrch3(const ZB_TOL* pzTol, double dLimit, int iUseLimit, co
             return Fail(kName, 10, "err in nwCvVect().");
         if (d1 > d2 + 2.0 * m)
             return Fail(kName, 11, "not going to convergence?");
-        if (d1 < m || (iUseLimit != 0 && d1 < dLimit)) {
+        if (d1 < m) {
+            Store(pzRec, Q1, Q2, s1, s2, e1, e2, d1);
+            Polish(pzTol, pzC1, pzC2, pzRec);
+            return 0;
+        }
+        if (iUseLimit != 0 && d1 < dLimit) {
             Store(pzRec, Q1, Q2, s1, s2, e1, e2, d1);
             return 0;
+        }
+        // A walk that closes less than half its gap a round creeps along a
+        // shallow crossing (or a tangential contact): Newton from here.
+        const bool bCreeps = d1 > 0.5 * dLastGap;
+        dLastGap = d1;
+        if (bCreeps && !bNewtonStuck) {
+            IT_CC_RESULT zNewton;
+            Store(&zNewton, Q1, Q2, s1, s2, e1, e2, d1);
+            Polish(pzTol, pzC1, pzC2, &zNewton);
+            if (zNewton.dist < m) {
+                *pzRec = zNewton;
+                return 0;
+            }
+            // Newton that gets no nearer than half the gap has found no
+            // crossing here (it may have found the closest points, which
+            // the walk then reports) and is not tried again.
+            bNewtonStuck = !(zNewton.dist < 0.5 * d1);
+            if (zNewton.dist < d1) {
+                // The walk goes on from there.
+                std::copy(zNewton.pnt1, zNewton.pnt1 + 3, Q1);
+                std::copy(zNewton.pnt2, zNewton.pnt2 + 3, Q2);
+                s1 = zNewton.t1;
+                s2 = zNewton.t2;
+                e1 = zNewton.end1;
+                e2 = zNewton.end2;
+                d1 = zNewton.dist;
+                dLastGap = d1;
+                if (nwCvVect(pzC1, s1, 1, D, D1) != 0)
+                    return Fail(kName, 10, "err in nwCvVect().");
+                if (nwCvVect(pzC2, s2, 1, D, D2) != 0)
+                    return Fail(kName, 8, "err in nwCvVect().");
+            }
         }
         const double v[3] = {Q2[0] - Q1[0], Q2[1] - Q1[1], Q2[2] - Q1[2]};
         const double dV = Norm(v);

@@ -80,6 +80,39 @@ TEST_F(CurveCurveIntersection, ShallowCrossingMeetsWithinTolerance)
     ExpectNear3({1, 0, 0}, r.pnt1, 1e-6);
 }
 
+// y = k (x - 1) + 0.05 (x - 1)^3 over x in [0, 2] as a cubic Bezier: it
+// crosses the x axis once, at (1, 0, 0), under the angle atan(k).
+CurvePtr Bend(double k)
+{
+    const double c = 0.05;
+    return MakeCurve(4, {{0, -k - c, 0, 1}, {2.0 / 3.0, c - k / 3, 0, 1}, {4.0 / 3.0, k / 3 - c, 0, 1}, {2, k + c, 0, 1}},
+                     {0, 0, 0, 0, 1, 1, 1, 1});
+}
+
+// Crossings down to 0.1 degree, from starts near and far along both curves
+// and with either curve first: the walk closes its gap there by the factor
+// cos^2 of the angle a round, hardly anything, and must still meet the
+// curves at the crossing.
+TEST_F(CurveCurveIntersection, ShallowCrossingsConvergeToTheCrossing)
+{
+    const double aStart[][2] = {{0.1, 0.1}, {0.3, 0.25}, {0.45, 0.5}, {0.9, 0.8}};
+    for (const double dDeg : {5.0, 1.0, 0.5, 0.2, 0.1}) {
+        const double a = dDeg * M_PI / 180.0;
+        CurvePtr line = Line({0, 0, 0}, {2, 0, 0}), bend = Bend(std::tan(a));
+        CurvePtr lineAtAngle = Line({1 - std::cos(a), -std::sin(a), 0}, {1 + std::cos(a), std::sin(a), 0});
+        for (const auto& st : aStart)
+            for (const auto& pr : {std::make_pair(line.get(), bend.get()), std::make_pair(bend.get(), line.get()),
+                                   std::make_pair(line.get(), lineAtAngle.get())}) {
+                SCOPED_TRACE(testing::Message() << dDeg << " degrees from " << st[0] << ", " << st[1]);
+                IT_CC_RESULT r;
+                ASSERT_EQ(0, itCCbisrch(&kTol, pr.first, pr.second, st[0], st[1], &r)) << TopError().comment;
+                EXPECT_LT(r.dist, kTol.pnttol);
+                ExpectNear3({1, 0, 0}, r.pnt1, kTol.pnttol);
+                ExpectNear3({1, 0, 0}, r.pnt2, kTol.pnttol);
+            }
+    }
+}
+
 // The seed is the closest sample pair whatever the distance: curves two
 // million apart still have one.
 TEST_F(CurveCurveIntersection, FarCurvesStillGiveSeed)

@@ -168,9 +168,11 @@ int Bisect(bool bNear, double dNear, const NW_CURVE* pzCrv, const double* P, dou
     if (!(t0 < t1))
         return Fail(kName, 3, "illegal inputs ( t0 >= t1 )      ");
     // A bracket round a corner of the curve never sees a small dot-sine (it
-    // jumps there): once it has shrunk to 1e-12 of its width the corner is
-    // the answer, also under a parameter tolerance of 0.
-    const double dPrm = std::max(zbGetPrmTol(), 1e-12 * (t1 - t0));
+    // jumps there): once it has shrunk to 1e-12 of its width, or to a few
+    // steps of the doubles it lies among, the corner is the answer, also
+    // under a parameter tolerance of 0.
+    const double dUlp = 8.0 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(t0), std::fabs(t1));
+    const double dPrm = std::max({zbGetPrmTol(), 1e-12 * (t1 - t0), dUlp});
     if (piNear != nullptr)
         *piNear = 0;
     for (int k = 0; k < kHalvings; ++k) {
@@ -327,19 +329,99 @@ int st_GetEndPointAsPerpPoint(const ZB_TOL& zTol, double dNear, const NW_CURVE* 
     return 0;
 }
 
-// One step of a walk: the sub-interval boundary last evaluated.
+// One step of a walk: the sub-interval boundary last evaluated and its
+// distance from the point.
 struct WalkPoint {
     double t = 0.0;
     double ds = 0.0;
     double T[3] = {0.0, 0.0, 0.0};
+    double d = 0.0;
 };
 
 enum SectionResult { kExact, kBracket, kSpanEnd };
 
+// Whether a dot-sine says the distance falls in direction iDir.
+bool Falls(double ds, int iDir)
+{
+    return iDir > 0 ? ds > 0.0 : ds < 0.0;
+}
+
+// The walk point at t: curve point Q, dot-sine, tangent and distance.
+int st_WalkPointAt(const NW_CURVE* pzCrv, const double* P, double t, WalkPoint& p, double* Q, int* piOn)
+{
+    p.t = t;
+    if (nwDotSin2(pzCrv, P, t, Q, p.T, &p.ds, piOn) != 0)
+        return 1;
+    p.d = Dist(P, Q);
+    return 0;
+}
+
+// The foot the walk meets between w and n. From w the distance falls in
+// direction iDir; at n it rises (a sign change of the dot-sine), or n lies
+// farther from P than w although its distance falls as well: the curve
+// came close to P between them and went away again. A bracket is refined
+// as it is; where that lands on a foot farther from P than w (the bracket
+// holds more than one foot), or where no sign change shows, sub-samples
+// from w narrow it down to the first place where the distance rises.
+int st_FootAfter(const ZB_TOL& zTol, double dNear, const NW_CURVE* pzCrv, const double* P, int iDir, WalkPoint w,
+                 WalkPoint n, Foot& f)
+{
+    static const char* const kName = "st_FootAfter";
+    const int kSub = 8;
+    for (int iDepth = 0; iDepth < 60; ++iDepth) {
+        const double lo = std::min(w.t, n.t), hi = std::min(std::max(w.t, n.t), RangeEnd(pzCrv));
+        if (!Falls(n.ds, iDir) && lo < hi) {
+            if (Refine(zTol, dNear, pzCrv, P, lo, hi, f) != 0)
+                return Fail(kName, 3, "nwPrpSrch");
+            f.end = 0;
+            if (f.d <= w.d)
+                return 0;
+        }
+        const double dPrm = std::max(zbGetPrmTol(), 1e-12 * (1.0 + std::fabs(w.t)));
+        if (!(std::fabs(n.t - w.t) > dPrm))
+            break;
+        WalkPoint prev = w;
+        bool bNarrowed = false;
+        for (int i = 1; i < kSub && !bNarrowed; ++i) {
+            WalkPoint p;
+            double Q[3];
+            int iOn = 0;
+            if (st_WalkPointAt(pzCrv, P, w.t + (n.t - w.t) * i / kSub, p, Q, &iOn) != 0)
+                return Fail(kName, 4, "nwDotSin2");
+            if (iOn != 0 || std::fabs(p.ds) < kDotSinTol) {
+                Copy3(f.Q, Q);
+                f.t = p.t;
+                f.d = p.d;
+                f.end = 0;
+                return 0;
+            }
+            if (!Falls(p.ds, iDir) || p.d > prev.d) {
+                w = prev;
+                n = p;
+                bNarrowed = true;
+            }
+            prev = p;
+        }
+        if (!bNarrowed)
+            w = prev;  // between the last sample and n
+    }
+    // The curve turns too sharply for a sign change: the closest sample.
+    double Q[3];
+    if (nwCvVect(pzCrv, w.t, 0, Q, nullptr) != 0)
+        return Fail(kName, 5, "nwCvVect");
+    Copy3(f.Q, Q);
+    f.t = w.t;
+    f.d = Dist(P, Q);
+    f.end = 0;
+    return 0;
+}
+
 // Walks the sub-interval boundaries of span iSpan from boundary index b in
-// direction iDir. Exact: f holds the answer. Bracket: [*pdA, *pdB].
-int st_FindPerpSectionInSegment(const NW_CURVE* pzCrv, const double* P, bool bOld, int32_t iSpan, int32_t b,
-                                int iDir, WalkPoint& w, Foot& f, double* pdA, double* pdB, SectionResult* peRes)
+// direction iDir. Exact: f holds the answer (the current walk settles its
+// brackets itself). Bracket (older walk): [*pdA, *pdB].
+int st_FindPerpSectionInSegment(const ZB_TOL& zTol, double dNear, const NW_CURVE* pzCrv, const double* P, bool bOld,
+                                int32_t iSpan, int32_t b, int iDir, WalkPoint& w, Foot& f, double* pdA, double* pdB,
+                                SectionResult* peRes)
 {
     static const char* const kName = "st_FindPerpSectionInSegment";
     const int32_t m = SubCount(pzCrv);
@@ -364,15 +446,24 @@ int st_FindPerpSectionInSegment(const NW_CURVE* pzCrv, const double* P, bool bOl
             }
             return Fail(bOld ? "st_nwPrpSeg_old" : kName, 3, bOld ? "nwDotSin" : "nwDotSin2");
         }
+        n.d = Dist(P, Q);
         if (iOn != 0 || std::fabs(n.ds) < kDotSinTol) {
             Copy3(f.Q, Q);
             f.t = t;
-            f.d = Dist(P, Q);
+            f.d = n.d;
             f.end = 0;
             *peRes = kExact;
             return 0;
         }
-        if ((iDir > 0 && n.ds < 0.0) || (iDir < 0 && n.ds > 0.0)) {
+        const bool bSignChange = (iDir > 0 && n.ds < 0.0) || (iDir < 0 && n.ds > 0.0);
+        if (!bOld && (bSignChange || (n.d > w.d && Falls(w.ds, iDir)))) {
+            if (st_FootAfter(zTol, dNear, pzCrv, P, iDir, w, n, f) != 0)
+                return Fail(kName, 12, "st_FootAfter");
+            *peRes = kExact;
+            w = n;
+            return 0;
+        }
+        if (bSignChange) {
             *pdA = std::min(w.t, t);
             *pdB = std::max(w.t, t);
             *peRes = kBracket;
@@ -398,9 +489,14 @@ int st_FindPerpSectionInSegment(const NW_CURVE* pzCrv, const double* P, bool bOl
                 return 0;
             }
             if ((iDir > 0 && dsm < 0.0) || (iDir < 0 && dsm > 0.0)) {
-                *pdA = std::min(w.t, g);
-                *pdB = std::max(w.t, g);
-                *peRes = kBracket;
+                WalkPoint zMid;
+                zMid.t = g;
+                zMid.ds = dsm;
+                Copy3(zMid.T, Tm);
+                zMid.d = Dist(P, Qm);
+                if (st_FootAfter(zTol, dNear, pzCrv, P, iDir, w, zMid, f) != 0)
+                    return Fail(kName, 12, "st_FootAfter");
+                *peRes = kExact;
                 w = n;
                 return 0;
             }
@@ -421,7 +517,7 @@ int st_nwPrpAll(const ZB_TOL& zTol, double dNear, const NW_CURVE* pzCrv, const d
     for (int32_t nVisit = 0; nVisit <= nSpan; ++nVisit) {
         double a = 0.0, c = 0.0;
         SectionResult eRes = kSpanEnd;
-        const int iSec = st_FindPerpSectionInSegment(pzCrv, P, bOld, iSpan, b, iDir, w, f, &a, &c, &eRes);
+        const int iSec = st_FindPerpSectionInSegment(zTol, dNear, pzCrv, P, bOld, iSpan, b, iDir, w, f, &a, &c, &eRes);
         if (iSec < 0)
             return iSec;
         if (iSec != 0)
@@ -694,8 +790,12 @@ int nwCvPrp1WithTol(const double adPair[2], double dNear, const NW_CURVE* pzCrv,
     if (!bOld) {
         double Q0[3], ds0 = 0.0;
         int iOn0 = 0;
-        if (nwDotSin(pzCrv, adPnt, t0, Q0, &ds0, &iOn0) != 0)
+        WalkPoint w0;
+        w0.t = t0;
+        if (nwDotSin2(pzCrv, adPnt, t0, Q0, w0.T, &ds0, &iOn0) != 0)
             return Fail(kName, 10, "nwDotSin");
+        w0.ds = ds0;
+        w0.d = Dist(adPnt, Q0);
         WalkPoint w;
         w.t = h;
         double Qh[3];
@@ -708,12 +808,14 @@ int nwCvPrp1WithTol(const double adPair[2], double dNear, const NW_CURVE* pzCrv,
         } else {
             if (nwDotSin2(pzCrv, adPnt, h, Qh, w.T, &w.ds, &iOnH) != 0)
                 return Fail(kName, 11, "nwDotSin2");
+            w.d = Dist(adPnt, Qh);
             if (iOnH != 0 || std::fabs(w.ds) < kDotSinTol) {
                 Copy3(f.Q, Qh);
                 f.t = h;
                 bFound = true;
             } else if (ds0 < 0.0 && w.ds > 0.0) {
-                if (Refine(zTol, dNear, pzCrv, adPnt, std::max(a, h), std::min(b, h + dStep), f) != 0)
+                // The sign changes between h and the start.
+                if (st_FootAfter(zTol, dNear, pzCrv, adPnt, -1, w0, w, f) != 0)
                     return Fail(kName, 3, "nwPrpSrch");
                 bFound = true;
             }
@@ -724,8 +826,12 @@ int nwCvPrp1WithTol(const double adPair[2], double dNear, const NW_CURVE* pzCrv,
             if (st_MovePointToTerminal(zTol, dNear, pzCrv, adPnt, iSpan, iTowardsEnd, f) != 0)
                 return Fail(kName, 3, "st_MovePointToTerminal");
         } else {
+            // The walk leaves from the start itself, not from h: between h
+            // and the start the curve may pass close to the point and away
+            // again, and that foot is the one nearest the start.
             const int iDir = ds0 > 0.0 || w.ds > 0.0 ? 1 : -1;
-            const int iRc = st_nwPrpAll(zTol, dNear, pzCrv, adPnt, false, iSpan, j, iDir, w, f);
+            const int32_t b0 = iDir > 0 || t0 <= h ? j : j + 1;
+            const int iRc = st_nwPrpAll(zTol, dNear, pzCrv, adPnt, false, iSpan, b0, iDir, w0, f);
             if (iRc != 0)
                 return iRc < 0 ? iRc : Fail(kName, 4, "st_nwPrpAll");
         }

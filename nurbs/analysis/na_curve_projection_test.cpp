@@ -418,6 +418,35 @@ TEST_F(CurveProjectionTest, FootAtACornerIsFoundUnderATinyParameterTolerance)
     ExpectNear3({0.5, 0.2, 0}, F, 2e-6);
 }
 
+// A narrow bracket under a parameter tolerance of 0 round a place where the
+// dot-sine jumps (the curve passes 1e-13 from the point, or has a corner
+// there): the halving ends at the resolution of the doubles with the foot,
+// not after its fifty rounds with "can not converge".
+TEST_F(CurveProjectionTest, BisectionOfANarrowBracketEndsAtTheResolutionOfTheDoubles)
+{
+    struct Case {
+        const char* name;
+        CurvePtr c;
+        double P[3];
+        double t0, t1, t;
+    } aCase[] = {
+        {"line passing by", Line({0, 0, 0}, {2, 0, 0}), {1 + 3e-7, 1e-13, 0}, 0.5 - 1e-6, 0.5 + 1e-6, 0.5 + 1.5e-7},
+        {"corner", MakeCurve(2, {{-0.5, 2, 0, 1}, {0.5, 0.2, 0, 1}, {1.5, 2, 0, 1}}, {0, 0, 0.5, 1, 1}),
+         {0.5, 0, 0}, 0.5 - 3e-6, 0.5 + 1e-6, 0.5},
+    };
+    zbGetThreadContext()->prmtol = 0.0;
+    for (const Case& k : aCase) {
+        double ds0 = 0, ds1 = 0, Q[3];
+        int on = 0;
+        ASSERT_EQ(0, nwDotSin(k.c.get(), k.P, k.t0, Q, &ds0, &on));
+        ASSERT_EQ(0, nwDotSin(k.c.get(), k.P, k.t1, Q, &ds1, &on));
+        ASSERT_LT(ds0 * ds1, 0.0) << k.name;
+        double F[3], t = 0, d = 0;
+        ASSERT_EQ(0, nwBisrch(k.c.get(), k.P, k.t0, k.t1, ds0, ds1, F, &t, &d)) << k.name << ": " << TopError().comment;
+        EXPECT_NEAR(k.t, t, 1e-14) << k.name;
+    }
+}
+
 // A cubic whose tangent turns back within one sample interval of the walk:
 // the dot-sine has the same sign at both samples, with a foot between them.
 // The current walk looks there and stops at that foot (the nearest point of
@@ -443,4 +472,37 @@ TEST_F(CurveProjectionTest, CurrentWalkFindsAFootWhereTheTangentTurnsBack)
     ASSERT_EQ(0, nwCvPrp1(c.get(), P, 0.0, F, &t, &d, &e));
     EXPECT_GT(t, 0.25);
     EXPECT_GT(d, dNear + 0.01);
+}
+
+// A walk from beside the curve ends at the foot by the start, never at a
+// farther one: not where the curve wiggles between the start and the start
+// of its sub-interval, nor where the sub-interval it steps over holds
+// three feet. Random planar cubics with many turns, points a little off
+// the curve point of the start parameter, in every direction.
+TEST_F(CurveProjectionTest, WalkFromBesideTheCurveEndsNoFartherThanItStarted)
+{
+    std::mt19937 g(4711);
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    nwSetCvPrpMode(1);
+    for (int iCurve = 0; iCurve < 100; ++iCurve) {
+        const int n = 8 + iCurve % 5;
+        std::vector<V4> v;
+        for (int i = 0; i < n; ++i)
+            v.push_back({u(g), u(g), 0.0, 1.0});
+        std::vector<double> k(4, 0.0);
+        for (int i = 1; i <= n - 4; ++i)
+            k.push_back(double(i) / (n - 3));
+        k.insert(k.end(), 4, 1.0);
+        CurvePtr c = MakeCurve(4, v, k);
+        for (int j = 0; j < 100; ++j) {
+            const double t0 = u(g), a = 2.0 * M_PI * u(g), r = std::pow(10.0, -5.0 + 2.0 * u(g));
+            double Q[3];
+            PointAt(c.get(), t0, Q);
+            const double P[3] = {Q[0] + r * std::cos(a), Q[1] + r * std::sin(a), 0.0};
+            double F[3], t = 0, d = 0;
+            int e = -1;
+            ASSERT_EQ(0, nwCvPrp1(c.get(), P, t0, F, &t, &d, &e)) << "curve " << iCurve << " start " << t0;
+            EXPECT_LE(d, Distance(P, Q) + 1e-12) << "curve " << iCurve << " start " << t0 << " ended at " << t;
+        }
+    }
 }

@@ -3,6 +3,7 @@
 #include "nurbs/analysis/SurfaceProjectionTestSupport.h"
 #include "nurbs/analysis/na_create_forms.h"
 #include "nurbs/analysis/na_surface_projection.h"
+#include "nurbs/analysis/na_tol_scope.h"
 #include "nurbs/it/itTsfPlnCheck.h"
 #include "nurbs/it/itTsfPlnSegment.h"
 #include "nurbs/nf/nf_project.h"
@@ -29,7 +30,6 @@ class TsfPlnTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        nfGetTol(m_adPair, &m_dFit);
         const double adGiven[3] = {1e-6, 1e-12, 1e-5};
         double p = 0, z = 0;
         st_SetWorkTolerance(adGiven, nullptr, &p, &z, m_adWork);
@@ -40,7 +40,6 @@ protected:
     {
         st_FreePlaneData(&m_zPlane);
         erClear();
-        nfSetTol(m_adPair, m_dFit);
     }
     void MakePlane(const V3& o, V3 n)
     {
@@ -95,8 +94,8 @@ protected:
     IT_PLANE_DATA m_zPlane{};
 
 private:
-    double m_adPair[2] = {0, 0};
-    double m_dFit = 0;
+    // The caller's tolerances come back exactly, also where it had none.
+    na::ThreadTolScope m_zKeep;
 };
 
 V3 CurveAt(const NW_CURVE* c, double s)

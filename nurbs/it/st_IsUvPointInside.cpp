@@ -2,6 +2,7 @@
 
 #include "nurbs/analysis/na_curve_projection.h"
 #include "nurbs/analysis/na_curve_projection_global.h"
+#include "nurbs/analysis/na_tol_scope.h"
 #include "nurbs/it/itTsfPlnSegment.h"
 #include "nurbs/it/st_IntersectUvCurves.h"
 #include "nurbs/nf/nf_edge.h"
@@ -71,20 +72,20 @@ double Dist3(const double a[3], const double b[3])
     return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
 }
 
-// Thread tolerances set for one call and put back on every way out.
+// Thread tolerances set for one call and put back on every way out as
+// they were: putting them back through nfSetTol would refuse the zero
+// pair of a thread without tolerances, leave the call's behind and push
+// an error after a success.
 class TempTolerance {
 public:
-    TempTolerance() { nfGetTol(m_adPair, &m_dFit); }
     int Set(double p, double z, double f)
     {
         const double adPair[2] = {p, z};
         return nfSetTol(adPair, f);
     }
-    ~TempTolerance() { nfSetTol(m_adPair, m_dFit); }
 
 private:
-    double m_adPair[2] = {0, 0};
-    double m_dFit = 0;
+    na::ThreadTolScope m_zKeep;
 };
 
 void FreeHalves(NW_CURVE* a[2])

@@ -1,5 +1,6 @@
 #include "nurbs/it/st_IsUvPointInside.h"
 
+#include "nurbs/analysis/na_tol_scope.h"
 #include "nurbs/it/IntersectTestSupport.h"
 
 #include <cmath>
@@ -185,6 +186,45 @@ TEST_F(TrimTestsTest, SplitOfACurvePair)
     nfGetTol(adPair1, &dFit1);
     EXPECT_EQ(adPair0[0], adPair1[0]);
     EXPECT_EQ(dFit0, dFit1);
+}
+
+// The split sets its own thread tolerances for the call and gives back
+// the ones it found exactly, also to a thread that had none, with nothing
+// left on the error stack.
+TEST_F(TrimTestsTest, SplitGivesBackTheThreadTolerancesItFound)
+{
+    SurfacePtr s = Flat();
+    CurvePtr uv = Line({0, 0, 0}, {1, 1, 0}, 2);
+    CurvePtr xyz = Line({0, 0, 0}, {1, 1, 0});
+    na::ThreadTolScope zKeep;
+    ZB_THREAD_CONTEXT* pz = zbGetThreadContext();
+    const struct {
+        const char* what;
+        ZB_TOL zTol;
+        double adMore[4];
+    } aCase[] = {
+        {"no tolerances", {0, 0, 0}, {0, 0, 0, 0}},
+        {"derived ones of their own", {1e-5, 1e-11, 1e-4}, {3e-8, 2e-12, 5e-6, 7e-6}},
+    };
+    for (const auto& k : aCase) {
+        pz->zTol = k.zTol;
+        pz->prmtol = k.adMore[0], pz->zerotol = k.adMore[1], pz->poletol = k.adMore[2], pz->seamtol = k.adMore[3];
+        erClear();
+        NW_CURVE* hu[2] = {nullptr, nullptr};
+        NW_CURVE* hx[2] = {nullptr, nullptr};
+        const double at[2] = {0.25, 0.25};
+        ASSERT_EQ(0, st_SplitCurvePairAt(s.get(), uv.get(), xyz.get(), 0.25, at, kTriple, 1e-3, hu, hx)) << k.what;
+        CurvePtr a(hu[0]), b(hu[1]), c(hx[0]), d(hx[1]);
+        EXPECT_EQ(k.zTol.pnttol, pz->zTol.pnttol) << k.what;
+        EXPECT_EQ(k.zTol.undflw, pz->zTol.undflw) << k.what;
+        EXPECT_EQ(k.zTol.fittol, pz->zTol.fittol) << k.what;
+        const double adNow[4] = {pz->prmtol, pz->zerotol, pz->poletol, pz->seamtol};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(k.adMore[i], adNow[i]) << k.what << " " << i;
+        int32_t n = -1;
+        erGetNum(&n);
+        EXPECT_EQ(0, n) << k.what;
+    }
 }
 
 TEST_F(TrimTestsTest, WalkToLiveSegments)

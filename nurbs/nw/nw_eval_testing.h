@@ -3,6 +3,7 @@
 #ifndef NW_EVAL_TESTING_H
 #define NW_EVAL_TESTING_H
 
+#include "nurbs/analysis/na_tol_scope.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_context.h"
@@ -92,25 +93,20 @@ protected:
 };
 
 // Runs each test under the thread tolerances of kTol and restores the
-// caller's afterwards.
+// caller's afterwards, the derived ones too and also where the thread had
+// none (nfSetTol refuses a zero pair, so it cannot put those back).
 class TolTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        nfGetTol(m_adPair, &m_dFit);
         const double adPair[2] = {kTol.pnttol, kTol.undflw};
         ASSERT_EQ(0, nfSetTol(adPair, kTol.fittol));
         erClear();
     }
-    void TearDown() override
-    {
-        erClear();
-        nfSetTol(m_adPair, m_dFit);
-    }
+    void TearDown() override { erClear(); }
 
 private:
-    double m_adPair[2] = {0, 0};
-    double m_dFit = 0;
+    na::ThreadTolScope m_zKeep;
 };
 
 inline void ExpectNear3(const V3& a, const double* b, double dTol, const char* acWhat = "")

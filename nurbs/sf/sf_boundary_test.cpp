@@ -1,5 +1,6 @@
 #include "nurbs/sf/sf_boundary.h"
 
+#include "nurbs/analysis/na_tol_scope.h"
 #include "nurbs/nw/nw_eval.h"
 #include "nurbs/nw/nw_eval_testing.h"
 #include "nurbs/zb/zb_construct.h"
@@ -24,6 +25,9 @@ protected:
         const double adPair[2] = {1e-6, 1e-12};
         ASSERT_EQ(0, nfSetTol(adPair, 1e-5));
     }
+
+private:
+    na::ThreadTolScope m_zKeep; // the caller's tolerances come back
 };
 
 std::vector<double> Stored(const NW_CURVE* pz)

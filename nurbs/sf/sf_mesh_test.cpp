@@ -1,5 +1,6 @@
 #include "nurbs/sf/sf_mesh.h"
 
+#include "nurbs/analysis/na_tol_scope.h"
 #include "nurbs/nf/nf_eval.h"
 #include "nurbs/nw/nw_eval.h"
 #include "nurbs/nw/nw_eval_testing.h"
@@ -33,6 +34,9 @@ protected:
         const double adPair[2] = {1e-6, 1e-12};
         ASSERT_EQ(0, nfSetTol(adPair, 1e-5));
     }
+
+private:
+    na::ThreadTolScope m_zKeep; // the caller's tolerances come back
 };
 
 CurvePtr Interpolate(const std::vector<double>& vT, const std::vector<V3>& vP, int* piRc)

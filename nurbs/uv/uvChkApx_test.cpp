@@ -5,6 +5,7 @@
 // through inserted pole entries.
 #include "nurbs/uv/uvChkApx.h"
 
+#include "nurbs/analysis/na_tol_scope.h"
 #include "nurbs/uv/UvInterpTestSupport.h"
 #include "nurbs/uv/uvMkNbs2.h"
 #include "nurbs/uv/uv_SetOption.h"
@@ -339,6 +340,10 @@ TEST_F(UvChkApxTest, ThreadsShareTheSurfaceAndCurve)
 
 TEST(UvChkApxHelpers, SpanIndicesAndSampleCounts)
 {
+    // The span search allows the thread's underflow at the range's ends.
+    na::ThreadTolScope zKeep;
+    const double adPair[2] = {1e-6, 1e-12};
+    ASSERT_EQ(0, nfSetTol(adPair, 1e-5));
     const double ad[4] = {0, 1, 2, 4};
     struct Case {
         double x;

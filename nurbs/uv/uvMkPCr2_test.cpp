@@ -6,6 +6,7 @@
 
 #include "nurbs/analysis/na_curve_projection_global.h"
 #include "nurbs/analysis/na_testing.h"
+#include "nurbs/analysis/na_tol_scope.h"
 #include "nurbs/nf/nf_iso.h"
 #include "nurbs/nf/nf_sweep.h"
 #include "nurbs/nw/nw_conic.h"
@@ -449,8 +450,7 @@ TEST(ParameterCurveThread, ManyEdgesOfOneSharedSurface)
         const double adPair[2] = {uvtest::kTol.pnttol, uvtest::kTol.undflw};
         return nfSetTol(adPair, uvtest::kTol.fittol);
     };
-    double adSaved[2] = {0, 0}, dSavedFit = 0;
-    nfGetTol(adSaved, &dSavedFit);
+    na::ThreadTolScope zKeep; // the caller's tolerances come back, also none
     ASSERT_EQ(0, SetTol());
     // The single-threaded run prepares what the plain forms cache in the
     // surface and gives the reference.
@@ -481,7 +481,6 @@ TEST(ParameterCurveThread, ManyEdgesOfOneSharedSurface)
             EXPECT_EQ(vWant[i], vGot[t][i]) << "thread " << t << " edge " << i;
     }
     erClear();
-    nfSetTol(adSaved, dSavedFit);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // line is the helix on it.
 #include "nurbs/uv/uvUv3dc.h"
 
+#include "nurbs/analysis/na_tol_scope.h"
 #include "nurbs/uv/UvCurveTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +149,7 @@ TEST_F(Uv3dCurve, LengthOfSpanAndRefusals)
 // threads: the surface is only read, and every thread gets what one gets.
 TEST(Uv3dCurveThread, SharedSurfaceOnSeveralThreads)
 {
+    na::ThreadTolScope zKeep; // Run sets this thread's tolerances too
     SurfacePtr pzCyl = Cylinder();
     const int nCurve = 8;
     std::vector<CurvePtr> vUv;

@@ -92,32 +92,127 @@ void st_LongestAxisCross(const double* adV, double* adOut)
     }
 }
 
-// Eigenvector of lambda: every row of K - lambda I is normal to it, so the
-// longest cross product of two rows is the best-conditioned candidate.
-bool st_Eigenvector(double dTol, const double K[3][3], double dLambda, double* adOut)
+// Eigenvalues and orthonormal eigenvectors (the columns of V) of the
+// symmetric K by cyclic Jacobi rotations, which keep their accuracy where
+// eigenvalues are equal or nearly so (the closed form of the cubic loses
+// half the digits at a double root and two thirds at a triple one); false
+// for a K that is not finite.
+bool st_Jacobi(const double K[3][3], double adLambda[3], double V[3][3])
 {
-    double M[3][3];
+    double A[3][3];
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c)
-            M[r][c] = K[r][c] - (r == c ? dLambda : 0.0);
-    double adV[3];
-    st_LongestRowCross(M, adV);
-    if (hxVecUnt(dTol, adV, adOut) == 0)
-        return true;
-    if (dTol > 0.0 && dTol < 1.0) {
-        const double t = std::fmax(dTol, 1e-15);
-        const double dLen = Len(adV);
-        if (dLen > t * t * t * t) {
-            for (int k = 0; k < 3; ++k)
-                adOut[k] = adV[k] / dLen;
-            return true;
+        for (int c = 0; c < 3; ++c) {
+            if (!std::isfinite(K[r][c]))
+                return false;
+            A[r][c] = K[r][c];
+            V[r][c] = r == c ? 1.0 : 0.0;
+        }
+    static const int c_aiPair[3][2] = {{0, 1}, {0, 2}, {1, 2}};
+    for (int iSweep = 0; iSweep < 60; ++iSweep) {
+        const double dOff = A[0][1] * A[0][1] + A[0][2] * A[0][2] + A[1][2] * A[1][2];
+        const double dDiag = A[0][0] * A[0][0] + A[1][1] * A[1][1] + A[2][2] * A[2][2];
+        if (!(dOff > 1e-36 * dDiag))
+            break;
+        for (const auto& pq : c_aiPair) {
+            const int p = pq[0], q = pq[1];
+            if (A[p][q] == 0.0)
+                continue;
+            // The rotation in the (p, q) plane that zeroes A[p][q].
+            const double dTheta = (A[q][q] - A[p][p]) / (2.0 * A[p][q]);
+            const double t = (dTheta >= 0.0 ? 1.0 : -1.0) / (std::fabs(dTheta) + std::sqrt(dTheta * dTheta + 1.0));
+            const double c = 1.0 / std::sqrt(t * t + 1.0), s = t * c;
+            for (int k = 0; k < 3; ++k) {
+                const double dKp = A[k][p], dKq = A[k][q];
+                A[k][p] = c * dKp - s * dKq;
+                A[k][q] = s * dKp + c * dKq;
+            }
+            for (int k = 0; k < 3; ++k) {
+                const double dPk = A[p][k], dQk = A[q][k];
+                A[p][k] = c * dPk - s * dQk;
+                A[q][k] = s * dPk + c * dQk;
+            }
+            for (int k = 0; k < 3; ++k) {
+                const double dKp = V[k][p], dKq = V[k][q];
+                V[k][p] = c * dKp - s * dKq;
+                V[k][q] = s * dKp + c * dKq;
+            }
         }
     }
-    return false;
+    for (int k = 0; k < 3; ++k)
+        adLambda[k] = A[k][k];
+    return std::isfinite(adLambda[0]) && std::isfinite(adLambda[1]) && std::isfinite(adLambda[2]);
+}
+
+// Vector area of the points taken as a closed polygon in their order
+// (Newell), about the centroid c, and a bound on its length.
+void st_VectorArea(int n, const double* adPts, const double* adC, double* adArea, double* pdBound)
+{
+    adArea[0] = adArea[1] = adArea[2] = 0.0;
+    double dBound = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const double* p = adPts + 3 * i;
+        const double* q = adPts + 3 * ((i + 1) % n);
+        const double a[3] = {p[0] - adC[0], p[1] - adC[1], p[2] - adC[2]};
+        const double b[3] = {q[0] - adC[0], q[1] - adC[1], q[2] - adC[2]};
+        double x[3];
+        Cross(a, b, x);
+        for (int k = 0; k < 3; ++k)
+            adArea[k] += 0.5 * x[k];
+        dBound += 0.5 * Len(a) * Len(b);
+    }
+    *pdBound = dBound;
+}
+
+// The unit vector of adV with its part along the unit adAxis removed;
+// false when that part is all there is, to within the bound's rounding.
+bool st_UnitAcross(const double* adV, const double* adAxis, double dBound, double* adOut)
+{
+    const double h = adAxis != nullptr ? Dot(adV, adAxis) : 0.0;
+    double w[3];
+    for (int k = 0; k < 3; ++k)
+        w[k] = adV[k] - (adAxis != nullptr ? h * adAxis[k] : 0.0);
+    const double d = Len(w);
+    if (!(d > 1e-8 * dBound) || !(d > 0.0))
+        return false;
+    for (int k = 0; k < 3; ++k)
+        adOut[k] = w[k] / d;
+    return true;
+}
+
+// dir1 and dir2 in the plane of the unit normal: the coordinate axis that
+// lies most in the plane (x, y, z first on ties), put into it; dir2 =
+// normal x dir1.
+void st_InPlaneAxes(const double* adNormal, double* adDir1, double* adDir2)
+{
+    int iBest = 0;
+    for (int k = 1; k < 3; ++k)
+        if (std::fabs(adNormal[k]) < std::fabs(adNormal[iBest]))
+            iBest = k;
+    double adE[3] = {0.0, 0.0, 0.0};
+    adE[iBest] = 1.0;
+    double w[3];
+    for (int k = 0; k < 3; ++k)
+        w[k] = adE[k] - adNormal[iBest] * adNormal[k];
+    const double d = Len(w);
+    for (int k = 0; k < 3; ++k)
+        adDir1[k] = w[k] / d;
+    Cross(adNormal, adDir1, adDir2);
 }
 
 } // namespace
 
+// The least-squares plane of points is the plane through their centroid
+// normal to the eigenvector of the smallest eigenvalue of their scatter.
+// It is defined unless the points coincide or lie on one line; where the
+// smallest spread is shared (a prolate set: the two small spreads equal;
+// a spherically symmetric one, such as the corners of a cube or of a
+// regular tetrahedron: all three equal) every normal within the shared
+// directions fits equally well, and the vector area of the points in their
+// order picks one (the plane of a ring of points given round it), or,
+// where that has nothing within those directions, the coordinate axes do:
+// the frame of a spherically symmetric set is then the identity. Spreads
+// count as equal within a tenth of the thread's point tolerance, as the
+// old rule had it, or within rounding.
 extern "C" int vmInfinitePlaneFromPoints(double dTol, int n, const double* adPts, double adCentroid[3],
                                          double adDir1[3], double adDir2[3], double adNormal[3])
 {
@@ -132,91 +227,103 @@ extern "C" int vmInfinitePlaneFromPoints(double dTol, int n, const double* adPts
     }
     double K[3][3];
     st_Scatter(n, adPts, adCentroid, K);
-    double adLambda[3];
-    if (!st_Eigenvalues(dTol, K, adLambda)) {
-        erPush(c_acName, 11, "vmSolEqu3");
+    double adLambdaRaw[3], V[3][3];
+    if (!st_Jacobi(K, adLambdaRaw, V)) {
+        erPush(c_acName, 11, "points are not finite");
         return 11;
+    }
+    // Largest spread first; equal ones keep their order.
+    int aiOrder[3] = {0, 1, 2};
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2 - i; ++j)
+            if (adLambdaRaw[aiOrder[j]] < adLambdaRaw[aiOrder[j + 1]])
+                std::swap(aiOrder[j], aiOrder[j + 1]);
+    double adLambda[3], adE[3][3];
+    for (int i = 0; i < 3; ++i) {
+        adLambda[i] = std::fmax(0.0, adLambdaRaw[aiOrder[i]]);
+        for (int k = 0; k < 3; ++k)
+            adE[i][k] = V[k][aiOrder[i]];
     }
     const double T = zbGetThreadContext()->zTol.pnttol;
     double adSigma[3];
     for (int i = 0; i < 3; ++i)
         adSigma[i] = adLambda[i] >= dTol ? std::sqrt(adLambda[i] / n) : 0.0;
-    bool abUnique[3];
-    int nMark = 0;
-    for (int i = 0; i < 3; ++i) {
-        abUnique[i] = std::fabs(adSigma[(i + 1) % 3] - adSigma[(i + 2) % 3]) < 0.1 * T;
-        nMark += abUnique[i] ? 1 : 0;
-    }
-    if (nMark >= 2) {
+    // Rounding of the scatter: relative to the largest spread, and to the
+    // size of the coordinates for points that coincide.
+    double dSize = 0.0;
+    for (int i = 0; i < 3 * n; ++i)
+        dSize = std::fmax(dSize, std::fabs(adPts[i]));
+    const double c_dRound = 1e-13;
+    const double dFloor = 16.0 * std::numeric_limits<double>::epsilon() * dSize;
+    if (adSigma[0] < 0.1 * T || adSigma[0] <= dFloor) {
         erPush(c_acName, 22, c_acSymmetric);
         return 22;
     }
-    double adE[3][3];
-    for (int i = 0; i < 3; ++i) {
-        if (nMark == 1 && !abUnique[i])
-            continue;
-        if (!st_Eigenvector(dTol, K, adLambda[i], adE[i])) {
-            erPush(c_acName, 22, "internal error");
-            return 22;
-        }
+    const auto Tied = [&](int a, int b) {
+        return std::fabs(adSigma[a] - adSigma[b]) < 0.1 * T || adLambda[a] - adLambda[b] <= c_dRound * adLambda[0];
+    };
+    if (adSigma[1] < 0.1 * T || adSigma[1] == 0.0 || adLambda[1] <= c_dRound * adLambda[0]) {
+        erPush(c_acName, 22, "cannot define thin direction because input points are collinear");
+        return 22;
     }
-    if (nMark == 0) {
-        int iMin = 0;
-        for (int i = 1; i < 3; ++i)
-            if (adLambda[i] < adLambda[iMin])
-                iMin = i;
-        for (int i = 0; i < 3; ++i)
-            if (i != iMin && !(adLambda[iMin] < adLambda[i])) {
-                erPush(c_acName, 31, "internal error");
-                return 31;
+    const bool bTie12 = Tied(1, 2), bTie01 = Tied(0, 1);
+    if (bTie12) {
+        double adArea[3], dBound = 0.0;
+        st_VectorArea(n, adPts, adCentroid, adArea, &dBound);
+        if (bTie01) {
+            if (!st_UnitAcross(adArea, nullptr, dBound, adNormal)) {
+                adNormal[0] = adNormal[1] = 0.0;
+                adNormal[2] = 1.0;
             }
-        const int iA = (iMin + 1) % 3;
-        const int iB = (iMin + 2) % 3;
-        const int iMax = adLambda[iA] >= adLambda[iB] ? iA : iB;
-        const int iMid = iMax == iA ? iB : iA;
-        double adN[3];
-        Cross(adE[iMax], adE[iMid], adN);
-        if (hxVecUnt(dTol, adN, adNormal) != 0) {
-            erPush(c_acName, 32, "hxVecUnt");
-            return 32;
+            st_InPlaneAxes(adNormal, adDir1, adDir2);
+            return 0;
         }
-        double adD2[3];
-        Cross(adNormal, adE[iMax], adD2);
-        if (hxVecUnt(dTol, adD2, adDir2) != 0) {
-            erPush(c_acName, 32, "hxVecUnt");
-            return 32;
-        }
-        Copy3(adDir1, adE[iMax]);
-        return 0;
-    }
-    const int u = abUnique[0] ? 0 : (abUnique[1] ? 1 : 2);
-    double adPerpRaw[3];
-    double adPerp[3];
-    st_LongestAxisCross(adE[u], adPerpRaw);
-    if (hxVecUnt(dTol, adPerpRaw, adPerp) != 0) {
-        erPush(c_acName, 23, "hxVecUnt");
-        return 23;
-    }
-    if (adLambda[(u + 1) % 3] <= adLambda[u]) {
         // The unique spread is the largest: it leads the frame.
-        double adN[3];
-        Cross(adE[u], adPerp, adN);
-        if (hxVecUnt(dTol, adN, adNormal) != 0) {
-            erPush(c_acName, 25, "hxVecUnt");
-            return 25;
+        Copy3(adDir1, adE[0]);
+        if (!st_UnitAcross(adArea, adE[0], dBound, adNormal)) {
+            double adPerpRaw[3], adPerp[3], adN[3];
+            st_LongestAxisCross(adE[0], adPerpRaw);
+            if (hxVecUnt(dTol, adPerpRaw, adPerp) != 0) {
+                erPush(c_acName, 23, "hxVecUnt");
+                return 23;
+            }
+            Cross(adE[0], adPerp, adN);
+            if (hxVecUnt(dTol, adN, adNormal) != 0) {
+                erPush(c_acName, 25, "hxVecUnt");
+                return 25;
+            }
         }
-        Copy3(adDir1, adE[u]);
-        Copy3(adDir2, adPerp);
+        Cross(adNormal, adDir1, adDir2);
         return 0;
     }
-    double adD2[3];
-    Cross(adE[u], adPerp, adD2);
-    if (hxVecUnt(dTol, adD2, adDir2) != 0) {
-        erPush(c_acName, 24, "hxVecUnt");
-        return 24;
+    if (bTie01) {
+        // The unique spread is the smallest: the normal.
+        double adPerpRaw[3], adD2[3];
+        st_LongestAxisCross(adE[2], adPerpRaw);
+        if (hxVecUnt(dTol, adPerpRaw, adDir1) != 0) {
+            erPush(c_acName, 23, "hxVecUnt");
+            return 23;
+        }
+        Copy3(adNormal, adE[2]);
+        Cross(adNormal, adDir1, adD2);
+        if (hxVecUnt(dTol, adD2, adDir2) != 0) {
+            erPush(c_acName, 24, "hxVecUnt");
+            return 24;
+        }
+        return 0;
     }
-    Copy3(adNormal, adE[u]);
-    Copy3(adDir1, adPerp);
+    double adN[3], adD2[3];
+    Cross(adE[0], adE[1], adN);
+    if (hxVecUnt(dTol, adN, adNormal) != 0) {
+        erPush(c_acName, 32, "hxVecUnt");
+        return 32;
+    }
+    Cross(adNormal, adE[0], adD2);
+    if (hxVecUnt(dTol, adD2, adDir2) != 0) {
+        erPush(c_acName, 32, "hxVecUnt");
+        return 32;
+    }
+    Copy3(adDir1, adE[0]);
     return 0;
 }
 

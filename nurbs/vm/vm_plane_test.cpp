@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -125,26 +127,195 @@ TEST_F(VmPlane, EqualSpreadsInThePlaneOfASquare)
     EXPECT_NEAR(0.0, c[0], 1e-15);
 }
 
-TEST_F(VmPlane, CollinearPointsLeadWithTheirLine)
+// Points on one line or in one place span no plane: refused, with one entry.
+// Within a tenth of the point tolerance, or where only rounding parts them.
+TEST_F(VmPlane, CollinearAndCoincidentPointsAreRefused)
 {
-    // the unique spread is the largest: dir1 runs along the line
-    const double adPts[] = {0, 0, 0, 1, 2, 2, 2, 4, 4, 3, 6, 6};
-    double c[3], d1[3], d2[3], nrm[3];
-    ASSERT_EQ(0, vmInfinitePlaneFromPoints(1e-12, 4, adPts, c, d1, d2, nrm));
-    ExpectFrame(d1, d2, nrm);
-    const double adL[3] = {1.0 / 3.0, 2.0 / 3.0, 2.0 / 3.0};
-    EXPECT_NEAR(1.0, std::fabs(Dot(d1, adL)), 1e-10);
+    const std::string acCollinear =
+        "vmInfinitePlaneFromPoints 22 cannot define thin direction because input points are collinear";
+    const std::string acSame =
+        "vmInfinitePlaneFromPoints 22 cannot define thin direction because input points are be spherically symmetric";
+    const struct {
+        const char* what;
+        double T;
+        std::vector<double> pts;
+        const std::string& entry;
+    } aCase[] = {
+        {"on a line", 1e-6, {0, 0, 0, 1, 2, 2, 2, 4, 4, 3, 6, 6}, acCollinear},
+        {"on a line, no point tolerance", 0.0, {0, 0, 0, 1, 2, 2, 2, 4, 4, 3, 6, 6}, acCollinear},
+        {"on a line within a tenth of it", 1e-6, {0, 0, 0, 1, 2e-8, 0, 2, -1e-8, 3e-8, 3, 0, -2e-8}, acCollinear},
+        {"far out on a line, rounding only", 0.0, {1e6 + 0.1, 2e6 + 0.2, 0.3, 1e6 + 0.4, 2e6 + 0.8, 1.2, 1e6 + 0.7,
+                                                   2e6 + 1.4, 2.1}, acCollinear},
+        {"one place", 1e-6, {1, 1, 1, 1, 1, 1, 1, 1, 1}, acSame},
+        {"one place within a tenth of it", 1e-6, {1, 1, 1, 1 + 5e-8, 1, 1, 1, 1 - 5e-8, 1, 1, 1, 1 + 5e-8}, acSame},
+        {"one place far out, no point tolerance", 0.0, {1e6 / 3, 1e6 / 7, 1e6 / 9, 1e6 / 3, 1e6 / 7, 1e6 / 9, 1e6 / 3,
+                                                        1e6 / 7, 1e6 / 9}, acSame},
+    };
+    for (const auto& k : aCase) {
+        zbGetThreadContext()->zTol.pnttol = k.T;
+        double c[3], d1[3], d2[3], nrm[3];
+        const int n = static_cast<int>(k.pts.size() / 3);
+        EXPECT_EQ(22, vmInfinitePlaneFromPoints(1e-12, n, k.pts.data(), c, d1, d2, nrm)) << k.what;
+        EXPECT_EQ(1, StackSize()) << k.what;
+        EXPECT_EQ(k.entry, Top()) << k.what;
+        erClear();
+    }
+}
+
+// Where spreads are equal the least-squares normal is not unique; the fit
+// still gives a plane through the centroid that fits as well as any: the
+// normal of the unique thin direction where there is one (a square, also
+// with no point tolerance and turned so that its two spreads differ only
+// by rounding), else the direction of the points' vector area (a regular
+// tetrahedron given round its skew quadrilateral; a thin rod whose two
+// small spreads are equal), else the coordinate frame (a cube, whose
+// corners in this order have no vector area).
+TEST_F(VmPlane, EqualSpreadsStillGiveABestFitPlane)
+{
+    const double a = 0.3, ca = std::cos(a), sa = std::sin(a);
+    // Rotation about (1, 1, 1) / sqrt(3) by 0.3 applied to a point.
+    const auto Turn = [&](double x, double y, double z, std::vector<double>& v) {
+        const double u[3] = {1 / std::sqrt(3.0), 1 / std::sqrt(3.0), 1 / std::sqrt(3.0)};
+        const double p[3] = {x, y, z};
+        double c[3];
+        Cross(u, p, c);
+        const double d = Dot(u, p);
+        for (int k = 0; k < 3; ++k)
+            v.push_back(p[k] * ca + c[k] * sa + u[k] * d * (1 - ca));
+    };
+    const auto Turned = [&](const std::vector<double>& vIn) {
+        std::vector<double> v;
+        for (size_t i = 0; i < vIn.size(); i += 3)
+            Turn(vIn[i], vIn[i + 1], vIn[i + 2], v);
+        return v;
+    };
+    std::vector<double> zUp;
+    Turn(0, 0, 1, zUp);
+    const std::vector<double> vSquare = {1, 1, 0, -1, 1, 0, -1, -1, 0, 1, -1, 0};
+    const std::vector<double> vTetra = {0, 0, 0.5, 1, 0, -0.5, 1, 1, 0.5, 0, 1, -0.5};
+    std::vector<double> vRod;  // rings of four points along z
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < 4; ++j)
+            vRod.insert(vRod.end(), {j == 0 ? 0.01 : (j == 2 ? -0.01 : 0.0), j == 1 ? 0.01 : (j == 3 ? -0.01 : 0.0),
+                                     i - 2.0});
+    std::vector<double> vCube;
+    for (int c = 0; c < 8; ++c)
+        vCube.insert(vCube.end(), {double(c & 1), double((c >> 1) & 1), double((c >> 2) & 1)});
+    const double adZ[3] = {0, 0, 1};
+    enum Want { kNormal, kIdentity, kAlong };  // normal = axis (up to sign), the identity, dir1 = axis
+    const struct {
+        const char* what;
+        double T;
+        std::vector<double> pts;
+        const double* axis;
+        Want want;
+    } aCase[] = {
+        {"square", 1e-6, vSquare, adZ, kNormal},
+        {"square, no point tolerance", 0.0, vSquare, adZ, kNormal},
+        {"turned square, no point tolerance", 0.0, Turned(vSquare), zUp.data(), kNormal},
+        {"turned square", 1e-6, Turned(vSquare), zUp.data(), kNormal},
+        {"tetrahedron", 1e-6, vTetra, adZ, kIdentity},
+        {"tetrahedron, no point tolerance", 0.0, vTetra, adZ, kIdentity},
+        {"turned tetrahedron", 1e-6, Turned(vTetra), zUp.data(), kNormal},
+        {"turned tetrahedron, no point tolerance", 0.0, Turned(vTetra), zUp.data(), kNormal},
+        {"rod of equal small spreads", 0.0, vRod, adZ, kAlong},
+        {"cube", 1e-6, vCube, adZ, kIdentity},
+        {"cube, no point tolerance", 0.0, vCube, adZ, kIdentity},
+    };
+    for (const auto& k : aCase) {
+        zbGetThreadContext()->zTol.pnttol = k.T;
+        double c[3], d1[3], d2[3], nrm[3];
+        const int n = static_cast<int>(k.pts.size() / 3);
+        ASSERT_EQ(0, vmInfinitePlaneFromPoints(1e-12, n, k.pts.data(), c, d1, d2, nrm)) << k.what << ": " << Top();
+        ExpectFrame(d1, d2, nrm);
+        double adMean[3] = {0, 0, 0};
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < 3; ++j)
+                adMean[j] += k.pts[3 * i + j] / n;
+        for (int j = 0; j < 3; ++j)
+            EXPECT_NEAR(adMean[j], c[j], 1e-12) << k.what;
+        if (k.want == kAlong) {
+            EXPECT_NEAR(1.0, std::fabs(Dot(d1, k.axis)), 1e-12) << k.what;
+            EXPECT_NEAR(0.0, Dot(nrm, k.axis), 1e-12) << k.what;
+        } else {
+            EXPECT_NEAR(1.0, std::fabs(Dot(nrm, k.axis)), 1e-12) << k.what;
+        }
+        if (k.want == kIdentity) {
+            EXPECT_NEAR(1.0, d1[0], 1e-12) << k.what;
+            EXPECT_NEAR(1.0, d2[1], 1e-12) << k.what;
+        }
+        EXPECT_EQ(0, StackSize()) << k.what;
+    }
+}
+
+// Random planar sets with noise across their plane: the fitted normal
+// lies within the noise of the plane they were made on, and no direction
+// of a dense sample of the sphere leaves smaller squares of distances from
+// the plane through the centroid.
+TEST_F(VmPlane, RandomPlanarSetsWithNoiseMatchTheirPlane)
+{
+    std::mt19937 g(1357);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    const auto Unit = [&](double* v) {
+        do
+            for (int k = 0; k < 3; ++k)
+                v[k] = u(g);
+        while (Dot(v, v) > 1.0 || Dot(v, v) < 1e-4);
+        const double d = std::sqrt(Dot(v, v));
+        for (int k = 0; k < 3; ++k)
+            v[k] /= d;
+    };
+    std::vector<std::array<double, 3>> vDir(20000);
+    for (auto& m : vDir)
+        Unit(m.data());
+    for (int iSet = 0; iSet < 24; ++iSet) {
+        double adN[3], adA[3], adB[3], adO[3];
+        Unit(adN);
+        Unit(adA);
+        const double h = Dot(adA, adN);
+        for (int k = 0; k < 3; ++k)
+            adA[k] -= h * adN[k];
+        const double dA = std::sqrt(Dot(adA, adA));
+        for (int k = 0; k < 3; ++k)
+            adA[k] /= dA;
+        Cross(adN, adA, adB);
+        for (int k = 0; k < 3; ++k)
+            adO[k] = 10.0 * u(g);
+        const int n = 4 + iSet * 3;
+        const double s1 = 1.0 + 0.5 * u(g), s2 = s1 * (0.55 + 0.45 * u(g)), e = 1e-3;
+        std::vector<double> v;
+        for (int i = 0; i < n; ++i) {
+            const double x = s1 * u(g), y = s2 * u(g), z = e * u(g);
+            for (int k = 0; k < 3; ++k)
+                v.push_back(adO[k] + x * adA[k] + y * adB[k] + z * adN[k]);
+        }
+        double c[3], d1[3], d2[3], nrm[3];
+        ASSERT_EQ(0, vmInfinitePlaneFromPoints(1e-12, n, v.data(), c, d1, d2, nrm)) << iSet << ": " << Top();
+        ExpectFrame(d1, d2, nrm);
+        EXPECT_LT(1.0 - std::fabs(Dot(nrm, adN)), 1e-3) << iSet;
+        const auto Squares = [&](const double* m) {
+            double r = 0.0;
+            for (int i = 0; i < n; ++i) {
+                const double d[3] = {v[3 * i] - c[0], v[3 * i + 1] - c[1], v[3 * i + 2] - c[2]};
+                r += Dot(d, m) * Dot(d, m);
+            }
+            return r;
+        };
+        const double dFit = Squares(nrm);
+        EXPECT_LE(dFit, Squares(adN) * (1 + 1e-12)) << iSet;
+        for (const auto& m : vDir)
+            ASSERT_LE(dFit, Squares(m.data()) * (1 + 1e-12)) << iSet;
+    }
 }
 
 TEST_F(VmPlane, FailuresPushOneEntry)
 {
     const double adCube[] = {0, 0, 0, 1, 0, 0, 0, 1, 0, 1, 1, 0, 0, 0, 1, 1, 0, 1, 0, 1, 1, 1, 1, 1};
     double c[3], d1[3], d2[3], nrm[3];
-    EXPECT_EQ(22, vmInfinitePlaneFromPoints(1e-12, 8, adCube, c, d1, d2, nrm));
+    const double adFar[] = {0, 0, 0, 1, 0, 0, 0, 1, 1e308 * 10};
+    EXPECT_EQ(11, vmInfinitePlaneFromPoints(1e-12, 3, adFar, c, d1, d2, nrm));
     EXPECT_EQ(1, StackSize());
-    EXPECT_EQ("vmInfinitePlaneFromPoints 22 cannot define thin direction because input points are be spherically "
-              "symmetric",
-              Top());
+    EXPECT_EQ("vmInfinitePlaneFromPoints 11 points are not finite", Top());
     EXPECT_EQ(1, vmInfinitePlaneFromPoints(1e-12, 2, adCube, c, d1, d2, nrm));
     EXPECT_EQ("vmInfinitePlaneFromPoints 1 Point number is less than 3", Top());
     EXPECT_EQ(2, vmInfinitePlaneFromPoints(1e-12, 3, nullptr, c, d1, d2, nrm));

@@ -1,4 +1,5 @@
 #include "nurbs/zb/er_stack.h"
+#include "nurbs/zb/zb_context.h"
 
 #include <gtest/gtest.h>
 
@@ -20,18 +21,27 @@ struct Lines {
 
 class ErStack : public ::testing::Test {
 protected:
+    // Each test starts from the defaults; the settings the thread had
+    // before (tolerances and all) are given back after it.
     void SetUp() override
     {
         unsetenv("ER_OUTFILE");
         unsetenv("QRV_ER_STAT_ADD_MODE");
+        m_pzSaved = zbAllocThreadPrivate(zbGetThreadContext());
+        ASSERT_NE(nullptr, m_pzSaved);
         zbSetDefaultThreadContext(zbGetThreadContext());
     }
     void TearDown() override
     {
         zbSetDefaultThreadContext(zbGetThreadContext());
+        if (m_pzSaved != nullptr) {
+            zbCopyThreadPrivateSettings(m_pzSaved, zbGetThreadContext());
+            zbFreeThreadPrivate(&m_pzSaved);
+        }
         unsetenv("ER_OUTFILE");
         unsetenv("QRV_ER_STAT_ADD_MODE");
     }
+    ZB_THREAD_CONTEXT* m_pzSaved = nullptr;
     static int32_t Count()
     {
         int32_t n = -1;
@@ -214,9 +224,10 @@ namespace {
 
 // A caller that recovers from a callee's failure keeps the entries of its own
 // callers: only what the callee pushed goes.
-TEST(ErStackRecovery, ClearToKeepsTheCallersEntries)
+class ErStackRecovery : public ErStack {};
+
+TEST_F(ErStackRecovery, ClearToKeepsTheCallersEntries)
 {
-    zbSetDefaultThreadContext(zbGetThreadContext());
     erPush("outer", 1, "caller's failure");
     int32_t nKeep = 0;
     erGetNum(&nKeep);

@@ -19,13 +19,25 @@ void CountingHook(ZB_CHANGE_HEADER*)
 
 class ZbConstruct : public ::testing::Test {
 protected:
+    // Each test starts from the defaults; the settings the thread had
+    // before (tolerances and all) are given back after it.
     void SetUp() override
     {
+        m_pzSaved = zbAllocThreadPrivate(zbGetThreadContext());
+        ASSERT_NE(nullptr, m_pzSaved);
         zbSetDefaultThreadContext(zbGetThreadContext());
         g_nHookCalls = 0;
         zbSetGeomChangeHook(CountingHook);
     }
-    void TearDown() override { zbSetDefaultThreadContext(zbGetThreadContext()); }
+    void TearDown() override
+    {
+        zbSetDefaultThreadContext(zbGetThreadContext());
+        if (m_pzSaved != nullptr) {
+            zbCopyThreadPrivateSettings(m_pzSaved, zbGetThreadContext());
+            zbFreeThreadPrivate(&m_pzSaved);
+        }
+    }
+    ZB_THREAD_CONTEXT* m_pzSaved = nullptr;
 
     static const ER_STACK& Stack() { return zbGetThreadContext()->zErStack; }
 };

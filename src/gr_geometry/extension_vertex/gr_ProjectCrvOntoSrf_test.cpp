@@ -454,14 +454,14 @@ TEST(GrProjectCrvOntoSrf, ProjectionThatDidNotConvergeSaysSo)
     SurfacePtr s = OpenCylinder(r0, 2.5);
     // A quintic well outside the cylinder: its ends land exactly on their
     // feet at once, while each re-interpolation of the curved result moves
-    // its middle by far more than a limit of 1e-11.
+    // its middle by about 5e-12, more than a limit of 1e-12.
     CurvePtr c = MakeCurve(6, {{1.5 * std::cos(0.3), 1.5 * std::sin(0.3), -0.6, 1}, {1.6, 1.0, -0.2, 1},
                                {0.9, 1.7, 0.5, 1}, {0.2, 1.9, -0.1, 1}, {-0.4, 1.6, 0.4, 1},
                                {1.5 * std::cos(2.2), 1.5 * std::sin(2.2), 0.7, 1}},
                            {0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1});
     Result r;
     int32_t iCollapsed = -1, iNotConverged = -1;
-    ASSERT_EQ(0, gr_ProjectCrvOntoSrf2(nullptr, kTol3, 1e-12, kAngleTol, kUvTol, c.get(), s.get(), nullptr, r.Out(),
+    ASSERT_EQ(0, gr_ProjectCrvOntoSrf2(nullptr, kTol3, 1e-13, kAngleTol, kUvTol, c.get(), s.get(), nullptr, r.Out(),
                                        &iCollapsed, &iNotConverged));
     EXPECT_EQ(0, iCollapsed);
     EXPECT_EQ(1, iNotConverged);
@@ -470,7 +470,7 @@ TEST(GrProjectCrvOntoSrf, ProjectionThatDidNotConvergeSaysSo)
     for (const V3& P : Samples(r.p, 100))
         EXPECT_NEAR(r0, std::hypot(P[0], P[1]), kTol3[2]);
     iNotConverged = -1;
-    ASSERT_EQ(0, gr_ProjectCrvOntoSrf(nullptr, kTol3, 1e-12, kAngleTol, kUvTol, c.get(), s.get(), nullptr, r.Out(),
+    ASSERT_EQ(0, gr_ProjectCrvOntoSrf(nullptr, kTol3, 1e-13, kAngleTol, kUvTol, c.get(), s.get(), nullptr, r.Out(),
                                       &iNotConverged));
     EXPECT_EQ(1, iNotConverged);
     // Ends still moving after the last iteration: a failure, flagged too.

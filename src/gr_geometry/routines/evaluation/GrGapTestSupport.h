@@ -56,17 +56,16 @@ inline double GridDistance(const NF_SURFACE* pz, const double* P, int n = 300)
     return dBest;
 }
 
-// Installs kTol3 as the thread's tolerances, puts the old ones back after.
+// Installs kTol3 as the thread's tolerances, puts the old ones back after,
+// the derived ones too and also where the thread had none (nfSetTol
+// refuses a zero pair, so it cannot put those back).
 struct ThreadTol {
-    double adPair[2] = {0, 0};
-    double dFit = 0;
+    na::ThreadTolScope zKeep;
     ThreadTol()
     {
-        nfGetTol(adPair, &dFit);
         const double a[2] = {kTol3[0], kTol3[1]};
         EXPECT_EQ(0, nfSetTol(a, kTol3[2]));
     }
-    ~ThreadTol() { nfSetTol(adPair, dFit); }
 };
 
 } // namespace gaptest

@@ -1,6 +1,7 @@
 // The curve-curve intersection end to end: random NURBS pairs against a
 // brute-force sampling, tangent touches, joints, and the lies-on tests it
 // rests on.
+#include "gr_geometry/routines/intersection/GrCurveCrossingTestSupport.h"
 #include "gr_geometry/routines/intersection/GrGeometryTestSupport.h"
 #include "gr_geometry/routines/intersection/GrgGeometryRoutines.h"
 #include "gr_geometry/routines/intersection/gr_CheckIntersectionOf2Curves.h"
@@ -48,16 +49,6 @@ protected:
         return iRc;
     }
 };
-
-CurvePtr Cubic(const std::vector<V4>& v)
-{
-    const int n = static_cast<int>(v.size());
-    std::vector<double> k(4, 0.0);
-    for (int i = 1; i <= n - 4; ++i)
-        k.push_back(double(i) / (n - 3));
-    k.insert(k.end(), 4, 1.0);
-    return MakeCurve(4, v, k);
-}
 
 CurvePtr RandomCubic(std::mt19937& g, int n, bool bTurn)
 {
@@ -111,107 +102,16 @@ std::vector<std::array<double, 2>> BruteForce(NW_CURVE* a, NW_CURVE* b, double d
     return v;
 }
 
-// Crossings of two curves in z = 0: the proper intersections of their
-// dense polylines as (tA, tB), in the order of tA; a crossing closer than
-// dMerge to one listed before counts once. B's segments are sorted into a
-// grid of cells over [0, 1]^2 (a curve of points in that square stays in
-// it), so that each segment of A meets only the few segments near it.
-std::vector<std::array<double, 2>> PlanarCrossings(NW_CURVE* a, NW_CURVE* b, double dMerge)
-{
-    const int n = 3000, nCell = 64;
-    std::vector<std::array<double, 3>> vA(n + 1), vB(n + 1);
-    for (int i = 0; i <= n; ++i) {
-        gr_gtptvc(kTol3, 0, double(i) / n, a, vA[i].data(), nullptr, nullptr);
-        gr_gtptvc(kTol3, 0, double(i) / n, b, vB[i].data(), nullptr, nullptr);
-    }
-    const auto Cell = [&](double x) { return std::min(nCell - 1, std::max(0, static_cast<int>(x * nCell))); };
-    const auto Cells = [&](const double* p0, const double* p1, const auto& Visit) {
-        for (int cx = Cell(std::min(p0[0], p1[0])); cx <= Cell(std::max(p0[0], p1[0])); ++cx)
-            for (int cy = Cell(std::min(p0[1], p1[1])); cy <= Cell(std::max(p0[1], p1[1])); ++cy)
-                Visit(cx * nCell + cy);
-    };
-    std::vector<std::vector<int>> vvCell(nCell * nCell);
-    for (int j = 0; j < n; ++j)
-        Cells(vB[j].data(), vB[j + 1].data(), [&](int c) { vvCell[c].push_back(j); });
-    std::vector<std::array<double, 2>> v;
-    std::vector<std::array<double, 3>> vP;
-    std::vector<int> viSeen(n, -1);
-    for (int i = 0; i < n; ++i) {
-        const double* p0 = vA[i].data();
-        const double* p1 = vA[i + 1].data();
-        std::vector<std::array<double, 2>> vHit; // (u on segment i, tB)
-        Cells(p0, p1, [&](int c) {
-            for (const int j : vvCell[c]) {
-                if (viSeen[j] == i)
-                    continue;
-                viSeen[j] = i;
-                const double* q0 = vB[j].data();
-                const double* q1 = vB[j + 1].data();
-                const double rx = p1[0] - p0[0], ry = p1[1] - p0[1], sx = q1[0] - q0[0], sy = q1[1] - q0[1];
-                const double den = rx * sy - ry * sx;
-                if (den == 0.0)
-                    continue;
-                const double qx = q0[0] - p0[0], qy = q0[1] - p0[1];
-                const double u = (qx * sy - qy * sx) / den, w = (qx * ry - qy * rx) / den;
-                if (u >= 0.0 && u < 1.0 && w >= 0.0 && w < 1.0)
-                    vHit.push_back({u, (j + w) / n});
-            }
-        });
-        std::sort(vHit.begin(), vHit.end());
-        for (const auto& h : vHit) {
-            const std::array<double, 3> P = {p0[0] + h[0] * (p1[0] - p0[0]), p0[1] + h[0] * (p1[1] - p0[1]), 0.0};
-            bool bNew = true;
-            for (const auto& Q : vP)
-                bNew = bNew && Dist(P.data(), Q.data()) >= dMerge;
-            if (bNew) {
-                v.push_back({(i + h[0]) / n, h[1]});
-                vP.push_back(P);
-            }
-        }
-    }
-    return v;
-}
-
-// Random planar cubics with many turns, control points in the unit
-// square: the pairs of one seed one after the other.
-struct PlanarPairs {
-    std::mt19937 g;
-    std::uniform_real_distribution<double> u{0.0, 1.0};
-    int iCase = 0;
-    explicit PlanarPairs(unsigned uSeed) : g(uSeed) {}
-    CurvePtr Random(int n)
-    {
-        std::vector<V4> v;
-        for (int i = 0; i < n; ++i)
-            v.push_back({u(g), u(g), 0.0, 1.0});
-        return Cubic(v);
-    }
-    std::array<CurvePtr, 2> Next()
-    {
-        CurvePtr a = Random(6 + iCase % 7);
-        CurvePtr b = Random(6 + (iCase / 7) % 5);
-        ++iCase;
-        return {std::move(a), std::move(b)};
-    }
-    // The pair with this index, the ones before it drawn and dropped.
-    std::array<CurvePtr, 2> Pair(int iIndex)
-    {
-        while (iCase < iIndex)
-            Next();
-        return Next();
-    }
-};
-
 // Every crossing of the polylines is reported, every pair is an
 // intersection, and no point is reported twice. Crossings closer than 2 d
 // count once: between them the curves stay closer than d, so that they
 // are one place where the curves meet.
-void ExpectEveryCrossingOnce(NW_CURVE* a, NW_CURVE* b, double d)
+void ExpectEveryCrossingOnce(NW_CURVE* a, NW_CURVE* b, double d, const GrgGeometryRoutines* pzCtx = nullptr)
 {
     std::vector<std::array<double, 2>> vGot;
     int32_t n = -1;
     TsArray<double> zPairs;
-    ASSERT_EQ(0, gr_CheckIntersectionOf2Curves(nullptr, kTol3, 1e-6, 1.0, d, a, b, kNoJoint, &n, zPairs.Out()));
+    ASSERT_EQ(0, gr_CheckIntersectionOf2Curves(pzCtx, kTol3, 1e-6, 1.0, d, a, b, kNoJoint, &n, zPairs.Out()));
     for (int32_t k = 0; k < n; ++k)
         vGot.push_back({zPairs.p[2 * k], zPairs.p[2 * k + 1]});
     for (const auto& p : vGot)
@@ -305,8 +205,47 @@ TEST_F(GrCurveCurve, RandomPlanarPairsOfManySeedsGiveEveryCrossingOnce)
     }
 }
 
-// Pairs that lost a crossing: its bisection gave up at a shallow angle, or
-// ran off to a crossing found before, or the rough search took two
+// The rough search of a non-zero mode leaves an answer by every crossing
+// of curves a unit long, within the half of its own tolerance on both
+// curves, and the intersection built on it reports every crossing once.
+// It told answers apart at 0.9 whatever the curves' size, and by their
+// point on the first curve only, and gave each span pair one answer.
+TEST_F(GrCurveCurve, RoughModeKeepsEveryCrossingOfManySeeds)
+{
+    GrgGeometryRoutines zCtx(nullptr);
+    zCtx.CurveIntersectionOptions.aiValue[GR_CIO_ROUGH_ESTIMATE_MODE] = 1;
+    const double dRough = 0.1;
+    std::vector<double> vd(2 * 4000);
+    int nCrossing = 0;
+    for (unsigned uSeed = 0; uSeed < 200; ++uSeed) {
+        SCOPED_TRACE(testing::Message() << "seed " << uSeed);
+        const auto ab = PlanarPairs(uSeed).Pair(static_cast<int>(uSeed % 30));
+        NW_CURVE* a = ab[0].get();
+        NW_CURVE* b = ab[1].get();
+        int32_t n = 4000;
+        ASSERT_EQ(0, gr_ItNbNb_opt(kTol3, 1e-6, dRough, 1, a, b, &n, vd.data()));
+        for (const auto& e : PlanarCrossings(a, b, 2.0 * kD)) {
+            ++nCrossing;
+            double EA[3], EB[3];
+            gr_gtptvc(kTol3, 0, e[0], a, EA, nullptr, nullptr);
+            gr_gtptvc(kTol3, 0, e[1], b, EB, nullptr, nullptr);
+            bool bNear = false;
+            for (int32_t k = 0; k < n && !bNear; ++k) {
+                double PA[3], PB[3];
+                gr_gtptvc(kTol3, 0, vd[2 * k], a, PA, nullptr, nullptr);
+                gr_gtptvc(kTol3, 0, vd[2 * k + 1], b, PB, nullptr, nullptr);
+                bNear = Dist(PA, EA) < 0.5 * dRough && Dist(PB, EB) < 0.5 * dRough;
+            }
+            EXPECT_TRUE(bNear) << "no rough answer by tA " << e[0] << " tB " << e[1];
+        }
+        ExpectEveryCrossingOnce(a, b, kD, &zCtx);
+    }
+    EXPECT_GT(nCrossing, 1000);
+}
+
+// Pairs that lost a crossing: its bisection gave up because a projection
+// of the walk ran past the foot beside its start to a farther one, or the
+// search ran off to a crossing found before, or the rough search took two
 // crossings less than 3 d apart for one; and pairs along whose grazing
 // stretch one point was reported twice.
 TEST_F(GrCurveCurve, PlanarPairsThatLostOrRepeatedACrossing)
@@ -317,10 +256,10 @@ TEST_F(GrCurveCurve, PlanarPairsThatLostOrRepeatedACrossing)
         int iIndex;
     };
     const Case aCase[] = {
-        {"shallow crossing, bisection gives up", 101, 13},
-        {"shallow crossing, bisection gives up", 108, 11},
-        {"shallow crossing, bisection gives up", 110, 2},
-        {"shallow crossing, bisection gives up", 141, 24},
+        {"projection runs past the foot, bisection gives up", 101, 13},
+        {"projection runs past the foot, bisection gives up", 108, 11},
+        {"projection runs past the foot, bisection gives up", 110, 2},
+        {"projection runs past the foot, bisection gives up", 141, 24},
         {"search from the point runs to a known crossing", 79, 17},
         {"search from the point runs to a known crossing", 128, 10},
         {"two crossings within 3 d", 92, 23},

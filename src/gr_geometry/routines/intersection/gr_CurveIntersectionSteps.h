@@ -29,11 +29,6 @@ int st_PartOfCrvsAreSame(const double adTol[3], double dTol, NW_CURVE* pzC1, dou
 // than it started. 1 when a curve cannot be evaluated.
 int st_DescendToPair(const double adTol[3], NW_CURVE* pzA, NW_CURVE* pzB, double tA, double tB,
                      CurveBisectionResult* pzR);
-// The bisection from (tA, tB); where it gives up (it can at a shallow
-// crossing), the descent from the same pair. Non-zero (code 11) only when
-// the curves cannot be evaluated; *pzR is written on success.
-int st_SearchPairNear(const double adTol[3], NW_CURVE* pzA, NW_CURVE* pzB, double tA, double tB,
-                      CurveBisectionResult* pzR);
 int st_ExcludeIntersectionAtConnection(const double adTol[3], double d, double r, NW_CURVE* pzA, NW_CURVE* pzB, int i,
                                        int j, int32_t n, int bRough, const double* adPairs, int32_t* pnOut,
                                        double** ppdOut);

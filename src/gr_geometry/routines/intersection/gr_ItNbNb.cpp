@@ -100,23 +100,25 @@ int apStEPST(const ZB_TOL& zTol, NW_CURVE* pzCurve, double k0, double k1, double
 
 struct st_Answers {
     std::vector<double> vd;  // pairs
-    std::vector<double> vdP; // point on curve 1, point on curve 2 (mode 0)
+    std::vector<double> vdP; // point on curve 1, point on curve 2
 };
 
-// Adds the answer unless its points lie within d of an earlier answer's.
-int apStAnsr(const double adTol[3], NW_CURVE* pzC1, NW_CURVE* pzC2, int32_t iMode, double d, double t1, double t2,
-             st_Answers& z)
+// Adds the answer unless both its points lie within d of an earlier
+// answer's. Both are compared in every mode: where curve 2 passes close to
+// one spot of curve 1 twice, the two pairs there share their point on
+// curve 1 and only the point on curve 2 tells them apart.
+int apStAnsr(const double adTol[3], NW_CURVE* pzC1, NW_CURVE* pzC2, double d, double t1, double t2, st_Answers& z)
 {
     const char* const acName = "apStAnsr";
-    double P1[3], P2[3] = {0, 0, 0};
+    double P1[3], P2[3];
     if (gr_gtptvc(adTol, 0, t1, pzC1, P1, nullptr, nullptr) != 0)
         return st_Push(acName, 1, "err in gr_gtptvc()");
-    if (iMode == 0 && gr_gtptvc(adTol, 0, t2, pzC2, P2, nullptr, nullptr) != 0)
+    if (gr_gtptvc(adTol, 0, t2, pzC2, P2, nullptr, nullptr) != 0)
         return st_Push(acName, 2, "err in gr_gtptvc()");
     const size_t n = z.vd.size() / 2;
     for (size_t k = 0; k < n; ++k) {
         const double* Q = &z.vdP[6 * k];
-        if (st_Dist(P1, Q) < d && (iMode != 0 || st_Dist(P2, Q + 3) < d))
+        if (st_Dist(P1, Q) < d && st_Dist(P2, Q + 3) < d)
             return 0;
     }
     z.vd.insert(z.vd.end(), {t1, t2});
@@ -176,7 +178,10 @@ bool st_IsIntersectionCheckedWithLineSegments(const ZB_TOL& zTol, double a, doub
 // The halving search finds one intersection per span pair. Where it finds
 // one, the pair is halved and the quarters searched again, down to pieces
 // whose boxes are within 10 b, so that two crossings inside one span pair
-// are both reported.
+// are both reported. The depth-first search of a non-zero mode answers as
+// soon as two pieces fit in a box of b, so its answer may lie b from the
+// crossing: its pieces go down to b, or crossings closer than 10 b would
+// share one answer.
 struct st_PairSearch {
     const double* adTol;
     ZB_TOL zTol;
@@ -213,7 +218,7 @@ struct st_PairSearch {
         double adBoxA[6], adBoxB[6];
         if (Box(pzC1, i, t0, t1, adBoxA) != 0 || Box(pzC2, j, s0, s1, adBoxB) != 0)
             return 4;
-        const double dLeaf = 10.0 * b;
+        const double dLeaf = iMode != 0 ? b : 10.0 * b;
         if (nDepth >= 24 || (st_Dist(adBoxA, adBoxA + 3) <= dLeaf && st_Dist(adBoxB, adBoxB + 3) <= dLeaf)) {
             vdHit.insert(vdHit.end(), {adPair[0], adPair[1]});
             return 0;
@@ -352,7 +357,7 @@ int st_ItNbNb(const double adTol[3], double a, double b, double c, double d, NW_
             }
             bool bOver = false;
             for (size_t h = 0; h < vdHit.size() && !bOver; h += 2) {
-                if (apStAnsr(adTol, pzC1, pzC2, iMode, dDup, vdHit[h], vdHit[h + 1], zAns) != 0)
+                if (apStAnsr(adTol, pzC1, pzC2, dDup, vdHit[h], vdHit[h + 1], zAns) != 0)
                     return st_Push(s_acName, 11, "err in apStAnsr()");
                 bOver = static_cast<int64_t>(zAns.vd.size() / 2) > nRoom;
             }
@@ -380,10 +385,14 @@ int gr_ItNbNb3(const double adTol[3], double a, double b, double c, double d, NW
     return st_ItNbNb(adTol, a, b, c, d, pzCurve1, pzCurve2, 0, pn, adAnswers);
 }
 
+// Answers are told apart at a hundredth of the rough tolerance b, which
+// callers take as a hundred times their intersection tolerance or less on
+// small curves: a fixed distance would merge distinct crossings of curves
+// a few units long into one.
 int gr_ItNbNb_opt(const double adTol[3], double a, double b, int32_t iMode, NW_CURVE* pzCurve1, NW_CURVE* pzCurve2,
                   int32_t* pn, double* adAnswers)
 {
-    return st_ItNbNb(adTol, a, b, b, 0.9, pzCurve1, pzCurve2, iMode, pn, adAnswers);
+    return st_ItNbNb(adTol, a, b, b, 0.01 * b, pzCurve1, pzCurve2, iMode, pn, adAnswers);
 }
 
 int gr_ItNbNb(const double adTol[3], double a, double b, NW_CURVE* pzCurve1, NW_CURVE* pzCurve2, int32_t* pn,

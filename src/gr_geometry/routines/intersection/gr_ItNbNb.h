@@ -24,7 +24,7 @@
 // caching search runs; otherwise the depth-first search runs.
 int gr_ItNbNb3(const double adTol[3], double a, double b, double c, double d, NW_CURVE* pzCurve1, NW_CURVE* pzCurve2,
                int32_t* pn, double* adAnswers);
-// c = b, d = 0.9, the caller's mode.
+// c = b, d = b / 100, the caller's mode.
 int gr_ItNbNb_opt(const double adTol[3], double a, double b, int32_t iMode, NW_CURVE* pzCurve1, NW_CURVE* pzCurve2,
                   int32_t* pn, double* adAnswers);
 // c = b, d = 0.9, mode 0.

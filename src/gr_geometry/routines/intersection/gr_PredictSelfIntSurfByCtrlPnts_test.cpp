@@ -33,6 +33,20 @@ SurfacePtr Net(int nu, int nv, const std::function<V3(int, int)>& pfPoint)
     return MakeSurface(3, 3, nu, nv, v, knots(nu), knots(nv));
 }
 
+// p turned by 1.4 about the axis (0.3, 1, 0.2): the plane of a net in z = 0
+// comes to stand nearly upright.
+V3 Turned(const V3& p)
+{
+    const double a = 1.4, c = std::cos(a), s = std::sin(a), l = std::sqrt(0.09 + 1 + 0.04);
+    const V3 u = {0.3 / l, 1 / l, 0.2 / l};
+    const double d = u[0] * p[0] + u[1] * p[1] + u[2] * p[2];
+    const V3 x = {u[1] * p[2] - u[2] * p[1], u[2] * p[0] - u[0] * p[2], u[0] * p[1] - u[1] * p[0]};
+    V3 r;
+    for (int k = 0; k < 3; ++k)
+        r[k] = p[k] * c + x[k] * s + u[k] * d * (1 - c);
+    return r;
+}
+
 int Predict(NF_SURFACE* pz, double dDist = 1e-3)
 {
     int iPredicted = -1;
@@ -62,13 +76,17 @@ TEST(GrPredictSelfIntByCtrlPnts, MonotoneNetsAreClearOthersMustBeChecked)
                  return V3{std::cos(a), std::sin(a), 1.0 * j};
              }),
          1},
-        // Corners whose spreads are equal: the plane fit gives no thin
-        // direction, the corners' vector area does.
+        // Corners whose spreads are equal: the plane fit takes the thin
+        // direction where there is one, else the corners' vector area.
         {"flat square", Net(4, 4, [](int i, int j) { return V3{1.0 * i, 1.0 * j, 0.0}; }), 0},
         {"saddle on a square", Net(4, 4, [](int i, int j) { return V3{1.0 * i, 1.0 * j, 0.3 * (i - 1.5) * (j - 1.5)}; }),
          0},
         {"saddle with its corners on a regular tetrahedron",
          Net(4, 4, [](int i, int j) { return V3{i / 3.0, j / 3.0, 2.0 * (i / 3.0 - 0.5) * (j / 3.0 - 0.5)}; }), 0},
+        {"that saddle turned upright", Net(4, 4, [](int i, int j) {
+             return Turned(V3{i / 3.0, j / 3.0, 2.0 * (i / 3.0 - 0.5) * (j / 3.0 - 0.5)});
+         }),
+         0},
         {"square folded back in v",
          Net(5, 5, [](int i, int j) { return V3{1.0 * i, j <= 2 ? 1.0 * j : 4.0 - j - 0.5, 0.1 * j * j}; }), 1},
         {"collinear corners",

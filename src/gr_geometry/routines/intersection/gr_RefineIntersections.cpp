@@ -276,18 +276,6 @@ int st_DescendToPair(const double adTol[3], NW_CURVE* pzA, NW_CURVE* pzB, double
     return 0;
 }
 
-int st_SearchPairNear(const double adTol[3], NW_CURVE* pzA, NW_CURVE* pzB, double tA, double tB,
-                      CurveBisectionResult* pzR)
-{
-    const char* const acName = "st_SearchPairNear";
-    if (gr_itCCbisrach(adTol, pzA, pzB, tA, tB, pzR) == 0)
-        return 0;
-    gr_ErrorClear(acName, 0, "gr_itCCbisrach", __FILE__, __LINE__);
-    if (st_DescendToPair(adTol, pzA, pzB, tA, tB, pzR) != 0)
-        return GR_FAIL(acName, 11, "gr_gtptvc");
-    return 0;
-}
-
 int st_IsParamOnAnotherTerminal(const double adTol[3], double dTol, NW_CURVE* pzCurve, double t, int bStart,
                                 int* piOn)
 {
@@ -549,16 +537,16 @@ int st_RefineOneIntersection(const GrgGeometryRoutines* pzCtx, const double adTo
         };
         bool bLeft = false;
         CurveBisectionResult R;
-        if (st_SearchPairNear(adTol, pzA, pzB, tA, tB, &R) != 0)
-            return GR_FAIL(acName, 11, "st_SearchPairNear");
+        if (gr_itCCbisrach(adTol, pzA, pzB, tA, tB, &R) != 0)
+            return GR_FAIL(acName, 11, "gr_itCCbisrach");
         if (const char* acFailed = LeftCandidate(R, &bLeft))
             return GR_FAIL(acName, 13, acFailed);
         if (bLeft)
             R = C;
         if (R.dist > d && R.dist < 1.1 * d) {
             CurveBisectionResult R2;
-            if (st_SearchPairNear(adFine, pzA, pzB, R.t1, R.t2, &R2) != 0)
-                return GR_FAIL(acName, 12, "st_SearchPairNear");
+            if (gr_itCCbisrach(adFine, pzA, pzB, R.t1, R.t2, &R2) != 0)
+                return GR_FAIL(acName, 12, "gr_itCCbisrach");
             R = R2;
         } else if (GrgGeometryRoutines::GetCheckOverlapAtConnectionInLoop(pzCtx) != 0) {
             if (R.dist >= d) {
@@ -576,8 +564,8 @@ int st_RefineOneIntersection(const GrgGeometryRoutines* pzCtx, const double adTo
                 const double dDeg = 57.29577951308232;
                 if (std::fabs(dAng) * dDeg < dTangentDeg || std::fabs(dAng - M_PI) * dDeg < dTangentDeg) {
                     CurveBisectionResult R2;
-                    if (st_SearchPairNear(adFine, pzA, pzB, R.t1, R.t2, &R2) != 0)
-                        return GR_FAIL(acName, 16, "st_SearchPairNear");
+                    if (gr_itCCbisrach(adFine, pzA, pzB, R.t1, R.t2, &R2) != 0)
+                        return GR_FAIL(acName, 16, "gr_itCCbisrach");
                     int iMoved = 0;
                     if (const char* acFailed = LeftCandidate(R2, &bLeft))
                         return GR_FAIL(acName, 17, acFailed);

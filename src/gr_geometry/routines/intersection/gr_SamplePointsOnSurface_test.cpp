@@ -108,26 +108,28 @@ TEST_F(SurfaceSamplingTest, ReSetKnotKeepsDistinctValues)
     EXPECT_EQ(1.0, ad[1]);
     ts_free(reinterpret_cast<void**>(&ad));
 
-    // Within 1e-8: the retry with the thread's underflow tolerance keeps two.
-    double adPair[2], dFit;
-    nfGetTol(adPair, &dFit);
-    const double adOwn[2] = {1e-6, 1e-12};
-    ASSERT_EQ(0, nfSetTol(adOwn, 1e-5));
-    n = 4;
-    ASSERT_EQ(0, ts_calloc(4, sizeof(double), reinterpret_cast<void**>(&ad)));
-    ad[0] = ad[1] = 1.0;
-    ad[2] = ad[3] = 1.0 + 5e-9;
-    EXPECT_EQ(0, gr_ReSetKnot(&n, &ad));
-    EXPECT_EQ(2, n);
-    ts_free(reinterpret_cast<void**>(&ad));
-    // Within that too: 7, list untouched.
-    n = 4;
-    ASSERT_EQ(0, ts_calloc(4, sizeof(double), reinterpret_cast<void**>(&ad)));
-    for (int i = 0; i < 4; ++i)
-        ad[i] = 1.0 + 1e-14 * i;
-    EXPECT_EQ(7, gr_ReSetKnot(&n, &ad));
-    EXPECT_EQ(4, n);
-    nfSetTol(adPair, dFit);
+    {
+        // Within 1e-8: the retry with the thread's underflow tolerance keeps
+        // two. The caller's tolerances come back at the end of the block
+        // (nfSetTol could not put back a thread that had none).
+        na::ThreadTolScope zKeep;
+        const double adOwn[2] = {1e-6, 1e-12};
+        ASSERT_EQ(0, nfSetTol(adOwn, 1e-5));
+        n = 4;
+        ASSERT_EQ(0, ts_calloc(4, sizeof(double), reinterpret_cast<void**>(&ad)));
+        ad[0] = ad[1] = 1.0;
+        ad[2] = ad[3] = 1.0 + 5e-9;
+        EXPECT_EQ(0, gr_ReSetKnot(&n, &ad));
+        EXPECT_EQ(2, n);
+        ts_free(reinterpret_cast<void**>(&ad));
+        // Within that too: 7, list untouched.
+        n = 4;
+        ASSERT_EQ(0, ts_calloc(4, sizeof(double), reinterpret_cast<void**>(&ad)));
+        for (int i = 0; i < 4; ++i)
+            ad[i] = 1.0 + 1e-14 * i;
+        EXPECT_EQ(7, gr_ReSetKnot(&n, &ad));
+        EXPECT_EQ(4, n);
+    }
     n = 1;
     EXPECT_EQ(1, gr_ReSetKnot(&n, &ad));
     ts_free(reinterpret_cast<void**>(&ad));

@@ -16,7 +16,11 @@ SurfacePtr Plane()
     return s;
 }
 
-class CurveOnBoundary : public EvalTest {};
+// Tests that set the thread's tolerances get the caller's back.
+class CurveOnBoundary : public EvalTest {
+protected:
+    na::ThreadTolScope m_zKeep;
+};
 
 TEST_F(CurveOnBoundary, FlagsOfCurvesOnAnOpenPlane)
 {

@@ -103,11 +103,21 @@ TEST_F(BodyThinTest, ACubeIsThinOnlyUnderAThresholdAboveItsEdge)
                   adBox[3], adBox[4], adBox[5]);
     EXPECT_EQ(acLine, Log(ck_WriteLogBodyThin, v[0]));
 
-    // 200 on the cube: the plane fit refuses the points of a cube, which
-    // have no preferred plane; the check fails and records nothing.
-    EXPECT_EQ(2, ck_CheckThinPart(pzBody, 5.0, &bFound));
+    // 200 on the cube: its points have no preferred plane, every plane
+    // through the centre fits them equally, and the cube is 10 thick
+    // whichever is taken: not thin under 5.
+    EXPECT_EQ(0, ck_CheckThinPart(pzBody, 5.0, &bFound));
     EXPECT_EQ(0, bFound);
     EXPECT_TRUE(Records(pzBody, AX_CHECK_THIN_PART).empty());
+    ASSERT_EQ(0, ck_CheckThinPart(pzBody, 12.0, &bFound));
+    EXPECT_EQ(1, bFound);
+    const std::vector<AX_ELEMENT*> vPart = Records(pzBody, AX_CHECK_THIN_PART);
+    ASSERT_EQ(1u, vPart.size());
+    double adDir[3], adPos[3];
+    ASSERT_EQ(0, ck_GetErrorInfoThinPart(vPart[0], &pzOwner, &dThickness, adDir, adPos));
+    EXPECT_NEAR(10.0, dThickness, 1e-9);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(5.0, adPos[i], 1e-9);
     m_zLog.Clear();
     EXPECT_EQ(1, ck_CheckThinPart(nullptr, 5.0, &bFound));
 }
