@@ -95,7 +95,7 @@ TEST_F(FitSurfToG1ConstraintsTest, EveryEndingHasItsStatus)
                          Case{"bent by the move", 0.3, 0.01, 0.05, 0, 0, 0.5, HL_G1FIT_WORSE},
                          Case{"best outside the fitting tolerance", 0, 0, 0.002, 0, 0, 0.5,
                               HL_G1FIT_WORSE + HL_G1FIT_BEST_OFF_FIT_TOL},
-                         Case{"no progress", 0.1, 0, -1, 0, 0, 1e-5, HL_G1FIT_NO_PROGRESS + HL_G1FIT_BEST}}) {
+                         Case{"no progress", 0.12, 0, -1, 0, 0, 1e-5, HL_G1FIT_NO_PROGRESS + HL_G1FIT_BEST}}) {
         SCOPED_TRACE(c.acName);
         na::SurfaceHolder zSurface(c.nDense > 0 ? DensePatch(c.nDense, 0.02) : Patch(Heights(c.crease, c.gap)));
         na::SurfaceHolder zPlane(PlaneBeside());
