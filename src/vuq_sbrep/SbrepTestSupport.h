@@ -12,6 +12,10 @@
 //                   Equal dumps mean an equal S-brep; a failed call must
 //                   leave the dump as it was.
 //   LineCurve       a straight 3D curve of order 2 between two points.
+//   BuildBoxSbrep   the S-brep of a box made through the interface
+//                   functions alone: one SVertex per vertex, one sharp
+//                   SEdge per edge (along it), one SFace per face with one
+//                   SLoop of one STEdge per uv-curve, in loop order.
 #ifndef SBREP_TEST_SUPPORT_H
 #define SBREP_TEST_SUPPORT_H
 
@@ -19,7 +23,15 @@
 
 #include "vuq_element/brep_edit/create_delete/AttributeTestSupport.h"
 
+#include "vuq_sbrep/ax_HandleSEdge.h"
+#include "vuq_sbrep/ax_HandleSFace.h"
+#include "vuq_sbrep/ax_HandleSLoop.h"
+#include "vuq_sbrep/ax_HandleSTEdge.h"
+#include "vuq_sbrep/ax_HandleSVertex.h"
+
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_element/brep_edit/create_delete/ax_getdir.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_element/qox3_interface/q3_GetElementProperty.h"
@@ -192,6 +204,59 @@ template <class F>
     if (acText != nullptr && !QrvErrorLogScope::Raised(acText))
         return ::testing::AssertionFailure() << "99 without \"" << acText << "\"";
     return ::testing::AssertionSuccess();
+}
+
+struct BoxSbrep {
+    std::map<AX_ELEMENT*, AX_ELEMENT*> mapSVertex; // B-rep vertex -> SVertex
+    std::map<AX_ELEMENT*, AX_ELEMENT*> mapSEdge;   // B-rep edge -> SEdge
+    std::map<AX_ELEMENT*, AX_ELEMENT*> mapSFace;   // B-rep face -> SFace
+    std::vector<AX_ELEMENT*> vSFace;               // in face order
+};
+
+inline BoxSbrep BuildBoxSbrep(AX_ELEMENT* pzBody, const axtest::BrepHandles& zBox)
+{
+    BoxSbrep z;
+    for (AX_ELEMENT* pzVertex : zBox.vVertex) {
+        AX_ELEMENT* pzSVertex = nullptr;
+        EXPECT_EQ(0, ax_CreateEmptySVertex(pzBody, &pzSVertex));
+        EXPECT_EQ(0, ax_UpdateSVertexBrepByVertex(pzSVertex, pzVertex));
+        z.mapSVertex[pzVertex] = pzSVertex;
+    }
+    for (AX_ELEMENT* pzEdge : zBox.vEdge) {
+        AX_ELEMENT* pzSEdge = nullptr;
+        EXPECT_EQ(0, ax_CreateEmptySEdge(pzBody, AX_SEDGE_TYPE_SHARP, &pzSEdge));
+        const int aeDir[1] = {AX_SBREP_DIR_ALONG};
+        EXPECT_EQ(0, ax_UpdateSEdgeBrepByEdge(pzSEdge, 1, &pzEdge, aeDir));
+        AX_ELEMENT* pzStart = nullptr;
+        AX_ELEMENT* pzEnd = nullptr;
+        EXPECT_EQ(0, ax_GetEdgeVertex(pzEdge, 1, &pzStart));
+        EXPECT_EQ(0, ax_GetEdgeVertex(pzEdge, 2, &pzEnd));
+        EXPECT_EQ(0, ax_SetSEdgeStartSVertex(pzSEdge, z.mapSVertex[pzStart]));
+        EXPECT_EQ(0, ax_SetSEdgeEndSVertex(pzSEdge, z.mapSVertex[pzEnd]));
+        z.mapSEdge[pzEdge] = pzSEdge;
+    }
+    for (AX_ELEMENT* pzFace : zBox.vFace) {
+        AX_ELEMENT* pzSFace = nullptr;
+        EXPECT_EQ(0, ax_CreateEmptySFace(pzBody, &pzSFace));
+        const int aeDir[1] = {AX_SBREP_DIR_ALONG};
+        EXPECT_EQ(0, ax_UpdateSFaceBrep(pzSFace, 1, &pzFace, aeDir));
+        for (AX_ELEMENT* pzLoop : axtest::BrepListOf(pzFace, AX_LIST_FACE_LOOP)) {
+            AX_ELEMENT* pzSLoop = nullptr;
+            EXPECT_EQ(0, ax_CreateEmptySLoop(pzSFace, &pzSLoop));
+            for (AX_ELEMENT* pzUvc : axtest::BrepListOf(pzLoop, AX_LIST_LOOP_UVC)) {
+                AX_ELEMENT* pzEdge = nullptr;
+                EXPECT_EQ(0, ax_GetUvcEdge(pzUvc, &pzEdge));
+                int eDir = 0;
+                EXPECT_EQ(0, ax_getdir(pzUvc, &eDir));
+                AX_ELEMENT* pzSTEdge = nullptr;
+                EXPECT_EQ(0, ax_AddSLoopSEdge(pzSLoop, z.mapSEdge[pzEdge], eDir, &pzSTEdge));
+                EXPECT_EQ(0, ax_SetSTEdgeAllUVCrvWithDirection(pzSTEdge, 1, &pzUvc, aeDir));
+            }
+        }
+        z.mapSFace[pzFace] = pzSFace;
+        z.vSFace.push_back(pzSFace);
+    }
+    return z;
 }
 
 class SbrepFixture : public attrtest::AttributeModelFixture {
