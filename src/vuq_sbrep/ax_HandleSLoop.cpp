@@ -174,6 +174,9 @@ int ax_InsertSLoopSEdge(AX_ELEMENT* pzSLoop, AX_ELEMENT* pzPosition, AX_ELEMENT*
         KXU_CHECK(pzBody == Util::GetSbrepBody( pzSEdge, AX_SEDGE ));
         if (pzPosition != nullptr)
             Util::VerifyAttrType(pzPosition, AX_STEDGE);
+        Util::VerifyAttrType(pzSEdge, AX_SEDGE);
+        if (!ax_IsSbrepDirection(eDir))
+            AX_RAISE("invalid direction");
         AX_ELEMENT* pzNew = Util::CreateSbrepSkeleton(pzBody, AX_STEDGE);
         const int iRc = ax_InsertSLoopSTEdge(pzSLoop, pzPosition, pzNew) != 0 ? 1
                         : ax_SetSTEdgeDirection(pzNew, eDir) != 0    ? 2

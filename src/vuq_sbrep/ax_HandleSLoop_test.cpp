@@ -140,6 +140,8 @@ TEST_F(SLoopTest, RefusedInsertionsMakeNothing)
     EXPECT_TRUE(Fails([&] { return ax_InsertSLoopSEdge(m_pzSLoop, pzSharp, pzSharp, 1, &pzOut); },
                       "eExpectedType == eActualType"));
     EXPECT_TRUE(Fails([&] { return ax_AddSLoopSEdge(m_pzSLoop, pzS1, 1, &pzOut); }, "eExpectedType == eActualType"));
+    EXPECT_TRUE(Fails([&] { return ax_AddSLoopSEdge(m_pzSLoop, pzSharp, 0, &pzOut); }, "invalid direction"));
+    EXPECT_TRUE(Fails([&] { return ax_SetSTEdgeDirection(pzS1, 0); }, "invalid direction"));
     EXPECT_TRUE(Fails([&] { return ax_CreateEmptySLoop(m_pzSFace, nullptr); }, "ppzSLoop != 0"));
     EXPECT_TRUE(Fails([&] { return ax_CreateEmptySLoop(pzSharp, &pzOut); }, "eExpectedType == eActualType"));
     EXPECT_EQ(nullptr, pzOut);

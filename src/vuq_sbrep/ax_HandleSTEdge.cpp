@@ -112,6 +112,8 @@ int ax_GetSTEdgeDirection(AX_ELEMENT* pzSTEdge, int* peDir)
 int ax_SetSTEdgeDirection(AX_ELEMENT* pzSTEdge, int eDir)
 {
     return AX_SBREP_GUARD("ax_SetSTEdgeDirection", [&] {
+        if (!ax_IsSbrepDirection(eDir))
+            AX_RAISE("invalid direction");
         AX_SBREP_CALL("q3_SetElementIntegerProperty",
                       q3_SetElementIntegerProperty(Util::GetQox3Attribute(pzSTEdge, AX_STEDGE),
                                                    mox::KXM_PROPTYPE_INTEGER, AX_SBREP_KEY_DIRECTION, eDir));

@@ -23,7 +23,7 @@ int ax_DeleteSTEdge(int fKeepSLoop, int fKeepSFace, int fKeepSEdge, int fKeepSEd
 // unlinked.
 int ax_GetSTEdgeSEdge(AX_ELEMENT* pzSTEdge, AX_ELEMENT** ppzSEdge);
 int ax_SetSTEdgeSEdge(AX_ELEMENT* pzSTEdge, AX_ELEMENT* pzSEdge);
-// "$Direction"; a missing one is a failure.
+// "$Direction" (1 or -1); a missing one is a failure.
 int ax_GetSTEdgeDirection(AX_ELEMENT* pzSTEdge, int* peDir);
 int ax_SetSTEdgeDirection(AX_ELEMENT* pzSTEdge, int eDir);
 // The SLoop holding it, or null; the SFace of that SLoop (no SLoop fails).
