@@ -165,6 +165,9 @@ const FormText kTabCyl{NF_TYPE_TABCYL, "ac_GetNbfTabCyl", "ac_GetNbfConstTabCyl"
                        "Given surface is not tabcyl", "Given surface is not tabcyl"};
 const FormText kInfPlane{NF_TYPE_INFINITE_PLANE, "ac_GetNbfInfPlane", "ac_GetNbfConstInfinitePlane", "",
                          "Given surface is not infinite plane", ""};
+// The reader of subsystems that must not mark the surface changed.
+const FormText kInfPlaneReader{NF_TYPE_INFINITE_PLANE, "", "ac_GetNbfInfinitePlane", "",
+                               "Given surface is not infinite plane", ""};
 const FormText kHelix{NF_TYPE_HELIX, "ac_GetNbfHelix", "ac_GetNbfConstHelix", "ac_SetNbfHelix",
                       "Given surface is not helix", "Given surface is not helix"};
 
@@ -448,6 +451,10 @@ int ac_GetNbfInfPlane(NF_SURFACE* pzSrf, NF_INFINITE_PLANE** ppzForm) { return G
 int ac_GetNbfConstInfinitePlane(const NF_SURFACE* pzSrf, const NF_INFINITE_PLANE** ppzForm)
 {
     return GetConst(kInfPlane, pzSrf, ppzForm);
+}
+int ac_GetNbfInfinitePlane(const NF_SURFACE* pzSrf, const NF_INFINITE_PLANE** ppzForm)
+{
+    return GetConst(kInfPlaneReader, pzSrf, ppzForm);
 }
 int ac_GetNbfHelix(NF_SURFACE* pzSrf, NF_HELIX** ppzForm) { return Get(kHelix, pzSrf, ppzForm); }
 int ac_GetNbfConstHelix(const NF_SURFACE* pzSrf, const NF_HELIX** ppzForm) { return GetConst(kHelix, pzSrf, ppzForm); }

@@ -72,6 +72,9 @@ int ac_GetNbfConstTabCyl(const NF_SURFACE* pzSrf, const NF_TABCYL** ppzForm);
 int ac_SetNbfTabCyl(NF_SURFACE* pzSrf, NF_TABCYL* pzForm);
 int ac_GetNbfInfPlane(NF_SURFACE* pzSrf, NF_INFINITE_PLANE** ppzForm);
 int ac_GetNbfConstInfinitePlane(const NF_SURFACE* pzSrf, const NF_INFINITE_PLANE** ppzForm);
+// The read-only infinite-plane reader under its own name (the S-brep's
+// region checks read planes so, the plane through ac_GetNbfConstPlane).
+int ac_GetNbfInfinitePlane(const NF_SURFACE* pzSrf, const NF_INFINITE_PLANE** ppzForm);
 int ac_GetNbfHelix(NF_SURFACE* pzSrf, NF_HELIX** ppzForm);
 int ac_GetNbfConstHelix(const NF_SURFACE* pzSrf, const NF_HELIX** ppzForm);
 int ac_SetNbfHelix(NF_SURFACE* pzSrf, NF_HELIX* pzForm);

@@ -200,6 +200,31 @@ TEST_F(AcSurface, TypedGettersMarkOnlyWhenTheyHandOutAWritableForm)
     EXPECT_EQ(1, g_nHookCalls);
 }
 
+// The infinite-plane reader only reads: the surface is never marked, the
+// codes are those of the other readers under its own name.
+TEST_F(AcSurface, TheInfinitePlaneReaderNeverMarksTheSurface)
+{
+    m_pz->type = NF_TYPE_INFINITE_PLANE;
+    const NF_INFINITE_PLANE* pzRead = reinterpret_cast<const NF_INFINITE_PLANE*>(this);
+    EXPECT_EQ(-1, ac_GetNbfInfinitePlane(m_pz, &pzRead));
+    EXPECT_EQ(nullptr, pzRead);
+    NF_INFINITE_PLANE* pzForm = Attach<NF_INFINITE_PLANE>(NF_TYPE_INFINITE_PLANE);
+    pzForm->n_vec[1] = 1.0;
+    EXPECT_EQ(0, ac_GetNbfInfinitePlane(m_pz, &pzRead));
+    EXPECT_EQ(pzForm, pzRead);
+    EXPECT_EQ(0, g_nHookCalls);
+    EXPECT_EQ(0, m_pz->chghdr.dirty);
+
+    m_pz->type = NF_TYPE_PLANE;
+    EXPECT_EQ(3, ac_GetNbfInfinitePlane(m_pz, &pzRead));
+    EXPECT_EQ(nullptr, pzRead);
+    EXPECT_STREQ("ac_GetNbfInfinitePlane", Top().acName);
+    EXPECT_STREQ("Given surface is not infinite plane", Top().acComment);
+    EXPECT_EQ(1, ac_GetNbfInfinitePlane(nullptr, &pzRead));
+    EXPECT_EQ(2, ac_GetNbfInfinitePlane(m_pz, nullptr));
+    EXPECT_EQ(0, g_nHookCalls);
+}
+
 TEST_F(AcSurface, SettersCheckTheTypeAndPassTheOwnerOn)
 {
     m_pz->type = NF_TYPE_PLANE;

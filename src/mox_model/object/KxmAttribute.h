@@ -124,6 +124,11 @@ class KxmAttribute : public KxmElement {
     KxmGenericRUHListRelation* InsertElementProperty(const char* acKey, KxmGenericRUHListRelation** ppRelation,
                                                      const KxmSmartPtr<KxmElement>& pzElement);
     KxmGenericRUHListRelation* InsertElementProperty(const char* acKey, const KxmSmartPtr<KxmElement>& pzElement);
+    // The same, the new relation placed immediately before the one to the
+    // position element (at the end for a null position). A position that
+    // is not related under the key throws before anything is made.
+    KxmGenericRUHListRelation* InsertElementProperty(const char* acKey, const KxmSmartPtr<KxmElement>& pzPosition,
+                                                     const KxmSmartPtr<KxmElement>& pzElement);
     // The attribute's relations under the key, in list order; false (count
     // 0) when it has none.
     bool GetElementProperty(const char* acKey, int32_t* pnCount,
@@ -145,6 +150,10 @@ class KxmAttribute : public KxmElement {
     const std::vector<Qox2Property>& GetQox2PropertiesForMoxInternalUse() const { return m_vecQox2Property; }
 
 private:
+    // The common body of the InsertElementProperty forms.
+    KxmGenericRUHListRelation* InsertElementPropertyAt(const char* acKey, KxmGenericRUHListRelation** ppRelation,
+                                                       const KxmSmartPtr<KxmElement>& pzPosition,
+                                                       const KxmSmartPtr<KxmElement>& pzElement);
     // Record i's buffer; null for a text, an empty slot or a slot beyond
     // the allocation.
     char* RecordAt(int32_t i) const;

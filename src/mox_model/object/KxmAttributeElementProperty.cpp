@@ -46,13 +46,47 @@ void st_GetElementFromAttrUse(const KxmGenericRUHListRelation* pRelation, int32_
 
 } // namespace
 
+namespace {
+
+// The relation list position of an insertion: the relation to the position
+// element under the code (null: the end).
+KxmGenericRUHListRelation* st_PositionRelation(KxmAttribute* pzAttr, int32_t iCode,
+                                               const KxmSmartPtr<KxmElement>& pzPosition)
+{
+    if (pzPosition.IsNull())
+        return nullptr;
+    KxmGenericRUHListRelation* pPositionRelation = pzAttr->FindConnectingRelation(iCode, pzPosition);
+    KXU_ASSERT(pPositionRelation != 0);
+    return pPositionRelation;
+}
+
+} // namespace
+
 KxmGenericRUHListRelation* KxmAttribute::InsertElementProperty(const char* acKey,
                                                                KxmGenericRUHListRelation** ppRelation,
                                                                const KxmSmartPtr<KxmElement>& pzElement)
 {
+    return InsertElementPropertyAt(acKey, ppRelation, KxmSmartPtr<KxmElement>(), pzElement);
+}
+
+KxmGenericRUHListRelation* KxmAttribute::InsertElementProperty(const char* acKey,
+                                                               const KxmSmartPtr<KxmElement>& pzPosition,
+                                                               const KxmSmartPtr<KxmElement>& pzElement)
+{
+    return InsertElementPropertyAt(acKey, nullptr, pzPosition, pzElement);
+}
+
+KxmGenericRUHListRelation* KxmAttribute::InsertElementPropertyAt(const char* acKey,
+                                                                 KxmGenericRUHListRelation** ppRelation,
+                                                                 const KxmSmartPtr<KxmElement>& pzPosition,
+                                                                 const KxmSmartPtr<KxmElement>& pzElement)
+{
     return KXU_GUARD("KxmAttribute::InsertElementProperty", [&]() -> KxmGenericRUHListRelation* {
         KXU_ASSERT(!pzElement.IsNull());
         KXU_ASSERT(acKey != NULL);
+        // The position is looked for first: a refused insertion makes nothing.
+        const int32_t iPositionCode = PrepareGruhMeaningCode(acKey);
+        st_PositionRelation(this, iPositionCode, pzPosition);
         const bool bUseReference =
             pzElement->GetObjectPlugin()->OnUseElementReference(KxmSmartPtr<KxmElement>(this), pzElement);
         if (bUseReference) {
@@ -63,12 +97,12 @@ KxmGenericRUHListRelation* KxmAttribute::InsertElementProperty(const char* acKey
             KXU_ASSERT(!pzOwner.IsNull());
             const KxmSmartPtr<KxmImportedElementBase> pzReference =
                 pzOwner->OnGetChildScope()->CreateElementReference(KxmSmartPtr<KxmOccurrence>(), pzAlias);
-            return InsertElementProperty(acKey, nullptr, KxmSmartPtr<KxmElement>(pzReference));
+            return InsertElementPropertyAt(acKey, nullptr, pzPosition, KxmSmartPtr<KxmElement>(pzReference));
         }
         const int32_t iCode = PrepareGruhMeaningCode(acKey);
         if (FindConnectingRelation(iCode, pzElement) != nullptr)
             return nullptr;
-        KxmGenericRUHListRelation* pRelation = AddGruhPair(pzElement, iCode, 0, false);
+        KxmGenericRUHListRelation* pRelation = AddGruhPair(pzElement, iCode, 0, false, pzPosition);
         if (ppRelation != nullptr)
             *ppRelation = pRelation;
         return pRelation;

@@ -58,6 +58,40 @@ TEST_F(KxmAttributeTest, ElementPropertyRelatesOnce)
     EXPECT_TRUE(Logged(zStack, "KxmAttribute::InsertElementProperty", "!pzElement.IsNull()"));
 }
 
+// Insertion before a position element, at the end for none; an element
+// already related stays where it is, and a position outside the key is
+// refused before anything is related.
+TEST_F(KxmAttributeTest, ElementPropertyInsertedBeforeAPosition)
+{
+    KxmAttributePtr pzAttr = MakeAttribute(6);
+    const KxmSmartPtr<KxmElement> apz[5] = {MakeTarget(), MakeTarget(), MakeTarget(), MakeTarget(), MakeTarget()};
+    const KxmSmartPtr<KxmElement> pzNone;
+    auto Order = [&] {
+        std::vector<KxmSmartPtr<KxmElement>> v;
+        pzAttr->GetElementPropertyAsElement("$List", nullptr, &v);
+        std::vector<int> vi;
+        for (const auto& pz : v)
+            for (int i = 0; i < 5; ++i)
+                if (pz == apz[i])
+                    vi.push_back(i);
+        return vi;
+    };
+    ASSERT_NE(nullptr, pzAttr->InsertElementProperty("$List", pzNone, apz[0]));
+    ASSERT_NE(nullptr, pzAttr->InsertElementProperty("$List", pzNone, apz[2]));
+    ASSERT_NE(nullptr, pzAttr->InsertElementProperty("$List", apz[2], apz[1]));
+    ASSERT_NE(nullptr, pzAttr->InsertElementProperty("$List", apz[0], apz[3]));
+    EXPECT_EQ((std::vector<int>{3, 0, 1, 2}), Order());
+    EXPECT_EQ(nullptr, pzAttr->InsertElementProperty("$List", apz[3], apz[2]));
+    EXPECT_EQ((std::vector<int>{3, 0, 1, 2}), Order());
+
+    KxmTestErrorStack zStack;
+    // Related under another key only: no position in this list.
+    pzAttr->InsertElementProperty("$Other", apz[4]);
+    EXPECT_THROW(pzAttr->InsertElementProperty("$List", apz[4], apz[4]), KxuRuntimeError);
+    EXPECT_TRUE(Logged(zStack, "KxmAttribute::InsertElementProperty", "pPositionRelation != 0"));
+    EXPECT_EQ((std::vector<int>{3, 0, 1, 2}), Order());
+}
+
 TEST_F(KxmAttributeTest, ElementPropertiesThroughThePropertyInterface)
 {
     KxmAttributePtr pzAttr = MakeAttribute(6);

@@ -17,6 +17,7 @@
 #include "mox_utility/base/KxuMemory.h"
 #include "mox_utility/base/KxuString.h"
 #include "mox_utility/base/KxuUnicodeUtil.h"
+#include "nurbs/zb/zb_record.h"
 
 #include <cstring>
 #include <limits>
@@ -482,6 +483,31 @@ void KxmElement::SetMaterialColorProperty(const KxmPropertyKey& key, KxmMaterial
     KXU_GUARD("KxmElement::SetMaterialColorProperty", [&] {
         KXU_ASSERT(pzColor);
         SetProperty(key, KxmPropertyValue(pzColor));
+    });
+}
+
+bool KxmElement::GetCurveProperty(const KxmPropertyKey& key, NW_CURVE** ppzCurve) const
+{
+    return KXU_GUARD("KxmElement::GetCurveProperty", [&] {
+        KXU_ASSERT(ppzCurve);
+        return GetTypedProperty(key, KXM_PROPTYPE_CURVE, "GetPropertyMajorType() == KXM_PROPTYPE_CURVE",
+                                [&](const KxmPropertyValue& v) {
+                                    NW_CURVE* pzCopy = nullptr;
+                                    if (nwCpyNbs(v.GetCurve(), &pzCopy) != 0 || pzCopy == nullptr) {
+                                        nwFreNbs(&pzCopy);
+                                        KXU_THROW("nwCpyNbs");
+                                    }
+                                    *ppzCurve = pzCopy;
+                                });
+    });
+}
+
+void KxmElement::SetCurveProperty(const KxmPropertyKey& key, const NW_CURVE* pzCurve, KxmEnumPropertyType eType)
+{
+    KXU_GUARD("KxmElement::SetCurveProperty", [&] {
+        KXU_ASSERT(pzCurve);
+        KXU_ASSERT(eType.GetMajorType() == KXM_PROPTYPE_CURVE);
+        SetProperty(key, KxmPropertyValue(pzCurve, eType));
     });
 }
 

@@ -104,6 +104,10 @@ class KxmElement : public KxmObject, public KxmPropertyContainer {
                                        KxmEnumPropertyType* peType = nullptr) const;
     void SetFloatingPointArrayProperty(const KxmPropertyKey& key, const double* adPoints, int32_t nLength,
                                        const KxmEnumPropertyType* peType);
+    // *ppzCurve is a new deep copy that the caller frees with nwFreNbs.
+    bool GetCurveProperty(const KxmPropertyKey& key, NW_CURVE** ppzCurve) const;
+    // Stores a deep copy; the type's major type is the curve's (12).
+    void SetCurveProperty(const KxmPropertyKey& key, const NW_CURVE* pzCurve, KxmEnumPropertyType eType);
     // The interned instance the value refers to.
     bool GetMaterialColorProperty(const KxmPropertyKey& key, KxmMaterialColor** ppzColor) const;
     void SetMaterialColorProperty(const KxmPropertyKey& key, KxmMaterialColor* pzColor);

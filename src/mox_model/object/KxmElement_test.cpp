@@ -11,6 +11,8 @@
 #include "mox_model/scope/KxmRuntimeClassTable.h"
 #include "mox_utility/base/KxuMemory.h"
 #include "mox_utility/base/KxuString.h"
+#include "nurbs/zb/zb_construct.h"
+#include "nurbs/zb/zb_record.h"
 
 #include <gtest/gtest.h>
 
@@ -152,6 +154,40 @@ TEST_F(KxmElementTest, TypedPropertiesRoundTripAndCopiesAreIndependent)
     EXPECT_FALSE(pzElem->GetIntegerProperty("$Int", &iValue));
 }
 
+// A curve goes in and comes out as copies: neither the caller's curve nor a
+// handed-out copy shares storage with the stored one.
+TEST_F(KxmElementTest, CurvePropertiesAreDeepCopiesBothWays)
+{
+    KxmSmartPtr<TstElement> pzElem = Make();
+    const double adPoints[8] = {1, 0, 0, 1, 2, 2, 3, 1};
+    const double adKnots[4] = {0, 0, 1, 1};
+    NW_CURVE* pzIn = nullptr;
+    ASSERT_EQ(0, nwStNURB2(2, 2, adPoints, adKnots, 3, 0, &pzIn));
+    pzElem->SetCurveProperty("$Crv", pzIn, KxmEnumPropertyType(KXM_PROPTYPE_3D_CURVE));
+    pzIn->cpnt[0] = 99.0;
+    nwFreNbs(&pzIn);
+    EXPECT_EQ(uint32_t(KXM_PROPTYPE_3D_CURVE), pzElem->GetPropertyType(KxmPropertyKey("$Crv")).GetValue());
+
+    NW_CURVE* pzOut = nullptr;
+    ASSERT_TRUE(pzElem->GetCurveProperty("$Crv", &pzOut));
+    ASSERT_NE(nullptr, pzOut);
+    EXPECT_EQ(2, pzOut->ncpnt);
+    EXPECT_EQ(1.0, pzOut->cpnt[0]);
+    EXPECT_EQ(3.0, pzOut->cpnt[6]);
+    pzOut->cpnt[0] = -5.0;
+    NW_CURVE* pzAgain = nullptr;
+    ASSERT_TRUE(pzElem->GetCurveProperty("$Crv", &pzAgain));
+    EXPECT_EQ(1.0, pzAgain->cpnt[0]);
+    nwFreNbs(&pzOut);
+    nwFreNbs(&pzAgain);
+
+    // Absent: false, the output untouched.
+    NW_CURVE* pzMarker = reinterpret_cast<NW_CURVE*>(&pzOut);
+    pzOut = pzMarker;
+    EXPECT_FALSE(pzElem->GetCurveProperty("$Missing", &pzOut));
+    EXPECT_EQ(pzMarker, pzOut);
+}
+
 TEST_F(KxmElementTest, GetterChecksAndTypeMessages)
 {
     KxmSmartPtr<TstElement> pzElem = Make();
@@ -189,6 +225,25 @@ TEST_F(KxmElementTest, GetterChecksAndTypeMessages)
              pzElem->SetFloatingPoint3Property("$P", ad, KXM_PROPTYPE_2D_COORD);
          }},
         {"pzColor", [&] { pzElem->SetMaterialColorProperty("$Color", nullptr); }},
+        {"GetPropertyMajorType() == KXM_PROPTYPE_CURVE",
+         [&] {
+             NW_CURVE* pz = nullptr;
+             pzElem->GetCurveProperty("$Int", &pz);
+         }},
+        {"ppzCurve", [&] { pzElem->GetCurveProperty("$Int", nullptr); }},
+        {"pzCurve", [&] { pzElem->SetCurveProperty("$C", nullptr, KxmEnumPropertyType(KXM_PROPTYPE_CURVE)); }},
+        {"eType.GetMajorType() == KXM_PROPTYPE_CURVE",
+         [&] {
+             const double adPoints[8] = {0, 0, 0, 1, 1, 0, 0, 1};
+             const double adKnots[4] = {0, 0, 1, 1};
+             NW_CURVE* pz = nullptr;
+             nwStNURB2(2, 2, adPoints, adKnots, 3, 0, &pz);
+             struct Free {
+                 NW_CURVE* p;
+                 ~Free() { nwFreNbs(&p); }
+             } zFree{pz};
+             pzElem->SetCurveProperty("$C", pz, KxmEnumPropertyType(KXM_PROPTYPE_SURFACE));
+         }},
     };
     for (const Case& c : aCase) {
         EXPECT_TRUE(ThrowsWith(c.fn, c.acText)) << c.acText;

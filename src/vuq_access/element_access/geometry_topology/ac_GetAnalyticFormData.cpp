@@ -3,6 +3,7 @@
 #include "vuq_access/element_access/geometry_topology/st_AnalyticForm.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
+#include "nurbs/ac/ac_surface.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_context.h"
 #include "nurbs/zb/zb_record.h"
@@ -96,23 +97,57 @@ int st_CopyProfile(const char* acName, F* pzForm, NW_CURVE** ppzProfile)
 
 } // namespace
 
-// ---- plane ----
-AC_FORM_AXES(ac_GetPlane, NF_PLANE, Origin)
+// ---- plane and infinite plane ----
+// The NURBS library's readers of the whole record do the reading; these
+// accessors add their argument and form checks.
+namespace {
+
+enum st_PlaneField { ST_ORIGIN, ST_U_VEC, ST_V_VEC, ST_N_VEC };
+
+double* st_Slot(st_PlaneField eField, st_PlaneField eWanted, double adOut[3])
+{
+    return eField == eWanted ? adOut : nullptr;
+}
+
+int st_GetPlaneVector(const char* acName, const NF_PLANE* pzPlane, st_PlaneField eField, double adOut[3])
+{
+    if (const int iRc = Check(acName, pzPlane, adOut != nullptr))
+        return iRc;
+    return ac_GetPlaneAll(pzPlane, st_Slot(ST_ORIGIN, eField, adOut), st_Slot(ST_U_VEC, eField, adOut),
+                          st_Slot(ST_V_VEC, eField, adOut), st_Slot(ST_N_VEC, eField, adOut), nullptr, nullptr,
+                          nullptr, nullptr);
+}
+
+int st_GetInfinitePlaneVector(const char* acName, const NF_INFINITE_PLANE* pzPlane, st_PlaneField eField,
+                              double adOut[3])
+{
+    if (const int iRc = Check(acName, pzPlane, adOut != nullptr))
+        return iRc;
+    return ac_GetInfinitePlaneAll(pzPlane, st_Slot(ST_ORIGIN, eField, adOut), st_Slot(ST_U_VEC, eField, adOut),
+                                  st_Slot(ST_V_VEC, eField, adOut), st_Slot(ST_N_VEC, eField, adOut));
+}
+
+} // namespace
+
+#define AC_PLANE_VECTOR(name, reader, Form, field)                                                           \
+    int name(const Form* pzPlane, double adOut[3]) { return reader(#name, pzPlane, field, adOut); }
+AC_PLANE_VECTOR(ac_GetPlaneOrigin, st_GetPlaneVector, NF_PLANE, ST_ORIGIN)
+AC_PLANE_VECTOR(ac_GetPlaneVecU, st_GetPlaneVector, NF_PLANE, ST_U_VEC)
+AC_PLANE_VECTOR(ac_GetPlaneVecV, st_GetPlaneVector, NF_PLANE, ST_V_VEC)
+AC_PLANE_VECTOR(ac_GetPlaneVecN, st_GetPlaneVector, NF_PLANE, ST_N_VEC)
+AC_PLANE_VECTOR(ac_GetInfinitePlaneOrigin, st_GetInfinitePlaneVector, NF_INFINITE_PLANE, ST_ORIGIN)
+AC_PLANE_VECTOR(ac_GetInfinitePlaneVecU, st_GetInfinitePlaneVector, NF_INFINITE_PLANE, ST_U_VEC)
+AC_PLANE_VECTOR(ac_GetInfinitePlaneVecV, st_GetInfinitePlaneVector, NF_INFINITE_PLANE, ST_V_VEC)
+AC_PLANE_VECTOR(ac_GetInfinitePlaneVecN, st_GetInfinitePlaneVector, NF_INFINITE_PLANE, ST_N_VEC)
+#undef AC_PLANE_VECTOR
 
 int ac_GetPlaneRange(const NF_PLANE* pzPlane, double* pdUBgn, double* pdUEnd, double* pdVBgn, double* pdVEnd)
 {
     if (const int iRc = Check("ac_GetPlaneRange", pzPlane,
                               pdUBgn != nullptr && pdUEnd != nullptr && pdVBgn != nullptr && pdVEnd != nullptr))
         return iRc;
-    *pdUBgn = pzPlane->ubgn;
-    *pdUEnd = pzPlane->uend;
-    *pdVBgn = pzPlane->vbgn;
-    *pdVEnd = pzPlane->vend;
-    return 0;
+    return ac_GetPlaneAll(pzPlane, nullptr, nullptr, nullptr, nullptr, pdUBgn, pdUEnd, pdVBgn, pdVEnd);
 }
-
-// ---- infinite plane ----
-AC_FORM_AXES(ac_GetInfinitePlane, NF_INFINITE_PLANE, Origin)
 
 // ---- cone ----
 AC_FORM_AXES(ac_GetCone, NF_CONE, Apex)

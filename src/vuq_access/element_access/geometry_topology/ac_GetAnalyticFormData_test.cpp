@@ -237,6 +237,47 @@ TEST(AnalyticFormAccessors, PairsComeInTheirDocumentedOrder)
     EXPECT_EQ((std::vector<double>{0.0, 0.0, 1.0}), std::vector<double>(adN, adN + 3));
 }
 
+// Each vector accessor of the two planes answers its own field of the
+// record (the fields hold different values).
+TEST(AnalyticFormAccessors, PlaneVectorsComeFromTheirOwnFields)
+{
+    Form zPlane(NF_TYPE_PLANE), zInfinite(NF_TYPE_INFINITE_PLANE);
+    auto Fill = [](auto* pz) {
+        for (int k = 0; k < 3; ++k) {
+            pz->origin[k] = 1.0 + k;
+            pz->u_vec[k] = 11.0 + k;
+            pz->v_vec[k] = 21.0 + k;
+            pz->n_vec[k] = 31.0 + k;
+        }
+    };
+    Fill(zPlane.As<NF_PLANE>());
+    Fill(zInfinite.As<NF_INFINITE_PLANE>());
+    const struct {
+        const char* acName;
+        std::function<int(double*)> pfCall;
+        double dFirst;
+    } aCase[] = {
+        {"ac_GetPlaneOrigin", [&](double* ad) { return ac_GetPlaneOrigin(zPlane.As<NF_PLANE>(), ad); }, 1.0},
+        {"ac_GetPlaneVecU", [&](double* ad) { return ac_GetPlaneVecU(zPlane.As<NF_PLANE>(), ad); }, 11.0},
+        {"ac_GetPlaneVecV", [&](double* ad) { return ac_GetPlaneVecV(zPlane.As<NF_PLANE>(), ad); }, 21.0},
+        {"ac_GetPlaneVecN", [&](double* ad) { return ac_GetPlaneVecN(zPlane.As<NF_PLANE>(), ad); }, 31.0},
+        {"ac_GetInfinitePlaneOrigin",
+         [&](double* ad) { return ac_GetInfinitePlaneOrigin(zInfinite.As<NF_INFINITE_PLANE>(), ad); }, 1.0},
+        {"ac_GetInfinitePlaneVecU",
+         [&](double* ad) { return ac_GetInfinitePlaneVecU(zInfinite.As<NF_INFINITE_PLANE>(), ad); }, 11.0},
+        {"ac_GetInfinitePlaneVecV",
+         [&](double* ad) { return ac_GetInfinitePlaneVecV(zInfinite.As<NF_INFINITE_PLANE>(), ad); }, 21.0},
+        {"ac_GetInfinitePlaneVecN",
+         [&](double* ad) { return ac_GetInfinitePlaneVecN(zInfinite.As<NF_INFINITE_PLANE>(), ad); }, 31.0},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        double ad[3] = {};
+        ASSERT_EQ(0, c.pfCall(ad));
+        EXPECT_EQ((std::vector<double>{c.dFirst, c.dFirst + 1, c.dFirst + 2}), std::vector<double>(ad, ad + 3));
+    }
+}
+
 TEST(AnalyticFormAccessors, RotationSettersAnnounceTheFirstChangeOnce)
 {
     const double dNaN = std::numeric_limits<double>::quiet_NaN();
