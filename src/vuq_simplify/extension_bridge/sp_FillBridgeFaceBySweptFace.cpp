@@ -162,6 +162,10 @@ int sp_FillBridgeFaceBySweptFace(const double adTol[3], double dTol, int bTrim, 
                 if (const int iRc = ax_ForceToStitch2Edges(zBand.m_azEdge[0].GetEdge(), zBand.m_azEdge[2].GetEdge(),
                                                            nullptr, nullptr, nullptr))
                     ax_ErrorClear(SWEPT, iRc, "ax_ForceToStitch2Edges", __FILE__, __LINE__);
+                // The piece is closed: its record would name edges the
+                // stitching replaced.
+                if (sp_ClearBridgeFaceAttr(&pzPiece, 0) != 0)
+                    AX_RAISE("sp_ClearBridgeFaceAttr");
                 continue;
             }
             for (int j : {1, 3})

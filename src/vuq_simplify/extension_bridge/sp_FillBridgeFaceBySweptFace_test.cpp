@@ -212,6 +212,28 @@ TEST_F(SweptBridgeFaceTest, MeetingSideEndsLeaveAnEmptyRung)
     EXPECT_EQ(2, bridgetest::UvcCount(pzSide1));
 }
 
+// Sides that coincide are stitched into one edge instead of a face.
+TEST_F(SweptBridgeFaceTest, CoincidentSidesAreStitched)
+{
+    const GapBody z = Gap({0, 2}, {0, 2}, 0.0, false);
+    AX_ELEMENT* pzBridge = Bridge(z);
+    std::vector<int32_t> viFace;
+    ASSERT_EQ(0, sp_FillBridgeFaceBySweptFace(m_adTol, 0.01, 0, &pzBridge, &viFace));
+    EXPECT_TRUE(viFace.empty());
+    EXPECT_EQ(0u, Count(AX_SP_BRIDGE_FACE));
+    AX_ELEMENT* pzLoop = nullptr;
+    ASSERT_EQ(0, ax_GetFaceFirstLoop(z.pLower, &pzLoop));
+    int n = 0;
+    AX_ELEMENT** apzEdge = nullptr;
+    ASSERT_EQ(0, ax_GetLoopAllEdge(pzLoop, &n, &apzEdge));
+    int nShared = 0;
+    for (int i = 0; i < n; ++i)
+        nShared += bridgetest::UvcCount(apzEdge[i]) == 2 ? 1 : 0;
+    void* pv = apzEdge;
+    ax_free(&pv);
+    EXPECT_EQ(1, nShared);
+}
+
 // Side edges of no face give the band no shell: it is logged and left.
 TEST_F(SweptBridgeFaceTest, ABandWithoutNeighbourFacesFails)
 {
