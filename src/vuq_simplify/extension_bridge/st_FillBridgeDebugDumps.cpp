@@ -15,6 +15,7 @@
 #include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_access/model_data/ax_IndexTable.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_file/entry_point/ax_WriteEntitiesToQOX.h"
 #include "vuq_list/ax_ElementType.h"
@@ -69,46 +70,72 @@ int32_t st_FillBridgeGroup()
     return g_iGroup;
 }
 
-void SpDisplayBackup::Set(AX_ELEMENT* pzElement, bool bPoint, int iKind, int iValue)
+namespace {
+
+// The curve of the edge or the point of the vertex; null when it has none.
+AX_ELEMENT* st_Shown(AX_ELEMENT* pzOwner, bool bVertex)
 {
-    if (pzElement == nullptr)
+    AX_ELEMENT* pz = nullptr;
+    if (bVertex ? ax_GetVertexPoint(pzOwner, &pz) != 0 : ax_GetEdgeCurve(pzOwner, &pz) != 0)
+        return nullptr;
+    return pz;
+}
+
+} // namespace
+
+void SpDisplayBackup::Set(AX_ELEMENT* pzOwner, bool bVertex, int iKind, int iValue)
+{
+    AX_ELEMENT* const pzShown = pzOwner != nullptr ? st_Shown(pzOwner, bVertex) : nullptr;
+    if (pzShown == nullptr)
         return;
+    _AX_BODY* pzBody = nullptr;
+    int32_t iId = 0;
+    if (ax_GetElementBody(pzOwner, &pzBody) != 0 || pzBody == nullptr || ax_getidx(pzOwner, &iId) != 0)
+        return;  // what could not be found again is not changed
     bool bKnown = false;
     for (const Saved& z : m_vSaved)
-        bKnown = bKnown || (z.pzElement == pzElement && z.bPoint == bPoint && z.iKind == iKind);
-    const bool bColour = iKind == (bPoint ? DISP_POINT_COLOUR : DISP_CURVE_COLOUR);
+        bKnown = bKnown || (z.pzBody == pzBody && z.iOwnerId == iId && z.bVertex == bVertex && z.iKind == iKind);
+    const bool bColour = iKind == (bVertex ? DISP_POINT_COLOUR : DISP_CURVE_COLOUR);
     if (!bKnown) {
-        Saved z{pzElement, bPoint, iKind, 0, false, AX_MATERIAL_COLOR()};
+        Saved z{pzBody, iId, bVertex, iKind, 0, false, AX_MATERIAL_COLOR()};
         int bOk = 0;
         if (bColour) {
-            const int iRc = bPoint ? ax_GetPointMaterialColor(pzElement, &z.zColour, &bOk)
-                                   : ax_GetCurveMaterialColor(pzElement, &z.zColour, &bOk);
+            const int iRc = bVertex ? ax_GetPointMaterialColor(pzShown, &z.zColour, &bOk)
+                                    : ax_GetCurveMaterialColor(pzShown, &z.zColour, &bOk);
             z.bHasColour = iRc == 0 && bOk != 0;
-        } else if ((bPoint ? ax_GetPointDispAttr(pzElement, iKind, &z.iValue)
-                           : ax_GetCurveDispAttr(pzElement, iKind, &z.iValue)) != 0) {
-            return;  // what cannot be read back is not changed
+        } else if ((bVertex ? ax_GetPointDispAttr(pzShown, iKind, &z.iValue)
+                            : ax_GetCurveDispAttr(pzShown, iKind, &z.iValue)) != 0) {
+            return;
         }
         m_vSaved.push_back(z);
     }
-    if (bPoint)
-        (void)ax_SetPointDispAttr(pzElement, iKind, iValue);
+    if (bVertex)
+        (void)ax_SetPointDispAttr(pzShown, iKind, iValue);
     else
-        (void)ax_SetCurveDispAttr(pzElement, iKind, iValue);
+        (void)ax_SetCurveDispAttr(pzShown, iKind, iValue);
 }
 
 void SpDisplayBackup::Restore()
 {
     for (auto it = m_vSaved.rbegin(); it != m_vSaved.rend(); ++it) {
         const Saved& z = *it;
-        const bool bColour = z.iKind == (z.bPoint ? DISP_POINT_COLOUR : DISP_CURVE_COLOUR);
+        AX_ELEMENT* pzOwner = nullptr;
+        if (ax_SearchElementByIdInBody(z.pzBody, static_cast<char>(z.bVertex ? AX_TYPE_VERTEX : AX_TYPE_EDGE),
+                                       z.iOwnerId, &pzOwner) != 0 ||
+            pzOwner == nullptr)
+            continue;
+        AX_ELEMENT* const pzShown = st_Shown(pzOwner, z.bVertex);
+        if (pzShown == nullptr)
+            continue;
+        const bool bColour = z.iKind == (z.bVertex ? DISP_POINT_COLOUR : DISP_CURVE_COLOUR);
         if (bColour && z.bHasColour)
-            (void)(z.bPoint ? ax_SetPointMaterialColor(z.pzElement, &z.zColour)
-                            : ax_SetCurveMaterialColor(z.pzElement, &z.zColour));
+            (void)(z.bVertex ? ax_SetPointMaterialColor(pzShown, &z.zColour)
+                             : ax_SetCurveMaterialColor(pzShown, &z.zColour));
         else if (bColour)
-            (void)(z.bPoint ? ax_RemovePointMaterialColor(z.pzElement) : ax_RemoveCurveMaterialColor(z.pzElement));
+            (void)(z.bVertex ? ax_RemovePointMaterialColor(pzShown) : ax_RemoveCurveMaterialColor(pzShown));
         else
-            (void)(z.bPoint ? ax_SetPointDispAttr(z.pzElement, z.iKind, z.iValue)
-                            : ax_SetCurveDispAttr(z.pzElement, z.iKind, z.iValue));
+            (void)(z.bVertex ? ax_SetPointDispAttr(pzShown, z.iKind, z.iValue)
+                             : ax_SetCurveDispAttr(pzShown, z.iKind, z.iValue));
     }
     m_vSaved.clear();
 }
@@ -156,16 +183,13 @@ int st_ChangeBridgeDispAttr(int nBridgeFace, AX_ELEMENT* const* apzBridgeFace, i
                     pzA = f.iDir == -1 ? pzF1 : pzF0;
                     pzB = l.iDir == -1 ? pzL0 : pzL1;
                     for (AX_ELEMENT* pzVertex : {pzA, pzB}) {
-                        AX_ELEMENT* pzPoint = nullptr;
-                        if (pzVertex == nullptr || ax_GetVertexPoint(pzVertex, &pzPoint) != 0)
-                            continue;
-                        pzBackup->Set(pzPoint, true, DISP_POINT_COLOUR, 1);
-                        pzBackup->Set(pzPoint, true, DISP_POINT_SYMBOL, 8);
-                        pzBackup->Set(pzPoint, true, DISP_POINT_DISPLAY, 1);
+                        pzBackup->Set(pzVertex, true, DISP_POINT_COLOUR, 1);
+                        pzBackup->Set(pzVertex, true, DISP_POINT_SYMBOL, 8);
+                        pzBackup->Set(pzVertex, true, DISP_POINT_DISPLAY, 1);
                     }
                 }
                 for (const spbridge::SideEdge& z : v)
-                    pzBackup->Set(st_CurveOf(z.pzEdge), false, DISP_CURVE_COLOUR, j);
+                    pzBackup->Set(z.pzEdge, false, DISP_CURVE_COLOUR, j);
             }
         }
         for (int i = 0; i < nConnector; ++i) {
@@ -175,7 +199,7 @@ int st_ChangeBridgeDispAttr(int nBridgeFace, AX_ELEMENT* const* apzBridgeFace, i
                 AX_RAISE("sp_GetInfoBridgeConnectorAttr");
             StAxArrayHolder<AX_ELEMENT*> zHold(apzEdge);
             for (int k = 0; k < nEdge; ++k)
-                pzBackup->Set(st_CurveOf(apzEdge[k]), false, DISP_CURVE_COLOUR, 1);
+                pzBackup->Set(apzEdge[k], false, DISP_CURVE_COLOUR, 1);
         }
         return 0;
     });
@@ -198,7 +222,7 @@ int st_ChangeWorkEdgeDispAttr(_AX_BODY* pzBody, SpDisplayBackup* pzBackup)
                 AX_RAISE("sp_GetInfoFilletWorkEdge");
             StAxArrayHolder<AX_ELEMENT*> zEdges(apzEdge);
             for (int k = 0; k < nEdge; ++k)
-                pzBackup->Set(st_CurveOf(apzEdge[k]), false, DISP_CURVE_LINE_TYPE, 2);
+                pzBackup->Set(apzEdge[k], false, DISP_CURVE_LINE_TYPE, 2);
         }
         return 0;
     });

@@ -21,22 +21,25 @@ int32_t st_NextFillBridgeGroup();
 int32_t st_FillBridgeGroup();
 
 // Display values changed for the dumps, put back by Restore (also when
-// the backup ends); each element's first value is the one kept.
+// the backup ends); each element's first value is the one kept. Elements
+// are held by the id of their edge or vertex, so that one the filling
+// deleted in between is passed over rather than touched.
 class SpDisplayBackup {
 public:
     SpDisplayBackup() = default;
     SpDisplayBackup(const SpDisplayBackup&) = delete;
     SpDisplayBackup& operator=(const SpDisplayBackup&) = delete;
     ~SpDisplayBackup() { Restore(); }
-    // Sets a curve's (bPoint false) or point's display value, keeping the
-    // first value it had. Results of the setters are not checked.
-    void Set(AX_ELEMENT* pzElement, bool bPoint, int iKind, int iValue);
+    // Sets a display value of the curve of an edge, or (bVertex) of the
+    // point of a vertex. Results of the setters are not checked.
+    void Set(AX_ELEMENT* pzOwner, bool bVertex, int iKind, int iValue);
     void Restore();
 
 private:
     struct Saved {
-        AX_ELEMENT* pzElement;
-        bool bPoint;
+        _AX_BODY* pzBody;
+        int32_t iOwnerId;
+        bool bVertex;
         int iKind;
         int iValue;
         bool bHasColour;

@@ -4,10 +4,12 @@
 #include "vuq_simplify/extension_bridge/st_FillBridgeDebugDumps.h"
 
 #include "vuq_simplify/extension_bridge/BridgeTestSupport.h"
+#include "vuq_simplify/extension_bridge/sp_BreakBridgeFace.h"
 #include "vuq_simplify/extension_bridge/sp_HandleBridgeConnectorAttr.h"
 #include "vuq_simplify/fillet_corner/sp_MarkFilletWorkEdge.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_utility/ax_ShowMessageString.h"
 
 #include "testing/ErrorLogScope.h"
@@ -128,6 +130,32 @@ TEST_F(FillBridgeDumpsTest, FilesGoWhenNoFreeEdgeRemainsAndStayWhenOneDoes)
         EXPECT_EQ(c.bColoured, vDuring != vBefore);
         EXPECT_EQ(vBefore, LooksOf(vWatched));
     }
+}
+
+// Edges split by the filling after they were coloured are passed over;
+// the others get their colours back.
+TEST_F(FillBridgeDumpsTest, EdgesReplacedAfterColouringArePassedOver)
+{
+    const GapBody z = Gap({0, 1, 2}, {0, 2}, 0.5);
+    AX_ELEMENT* pzBridge = Bridge(z);
+    const std::vector<int> vBefore = LooksOf(z.vSide0);
+    ax_SetDebugLevel(4);
+    {
+        SpFillBridgeDumps zDumps(m_pzBody, st_NextFillBridgeGroup());
+        zDumps.ColourBridges(1, &pzBridge, 0, nullptr);
+        EXPECT_NE(vBefore, LooksOf(z.vSide0));
+        double adTol[3];
+        ASSERT_EQ(0, ax_GetTol(adTol));
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        ASSERT_EQ(0, sp_BreakBridgeFace(adTol, 0.01, 0, 90.0, &pzBridge, &n, &apz));
+        EXPECT_EQ(2, n);
+        void* pv = apz;
+        ax_free(&pv);
+        zDumps.Finish({});
+    }
+    ax_SetDebugLevel(m_iLevel);
+    EXPECT_EQ(vBefore, LooksOf(z.vSide0));
 }
 
 // A stage whose faces no longer exist writes nothing and says so.
