@@ -18,6 +18,7 @@
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetUvcFromFaceAndEdge.h"
 #include "vuq_element/brep_edit/create_delete/ax_dlegal.h"
+#include "vuq_element/factory/KelAutoTempElement.h"
 #include "vuq_element/qox3_interface/KelEnumPropertyType.h"
 #include "vuq_element/qox3_interface/q3_GetElementProperty.h"
 #include "vuq_element/qox3_interface/q3_Qox2Cast.h"
@@ -383,23 +384,35 @@ int sp_CreateBridgeFaceAttrTempLoop(AX_ELEMENT* pzBridgeFace, AX_ELEMENT** ppzLo
         int iMaxId = 0;
         if (ax_mxlpid2(&iMaxId) != 0)
             AX_RAISE("ax_mxlpid2");
-        AX_ELEMENT* pzLoop = nullptr;
-        if (ax_addlop2(nullptr, iMaxId + 1, &pzLoop) != 0 || pzLoop == nullptr)
+        // The loop goes again, with its UV curves, unless it is handed out.
+        KelAutoTempElement zLoop;
+        if (ax_addlop2(nullptr, iMaxId + 1, zLoop.GetAddress()) != 0 || zLoop.Get() == nullptr)
             AX_RAISE("ax_addlop2");
+        AX_ELEMENT* const pzLoop = zLoop.Get();
         for (const SideEdge& z : v0)
             st_AddUvc(pzLoop, z.pzEdge, z.iDir);
         for (auto it = v1.rbegin(); it != v1.rend(); ++it)
             st_AddUvc(pzLoop, it->pzEdge, it->iDir == 1 ? -1 : 1);
-        if (ppzLoop != nullptr)
-            *ppzLoop = pzLoop;
+        AX_ELEMENT* apzUvc[4] = {nullptr, nullptr, nullptr, nullptr};
+        if (!v0.empty()) {
+            apzUvc[0] = st_UvcInLoop(v0.front().pzEdge, pzLoop);
+            apzUvc[1] = st_UvcInLoop(v0.back().pzEdge, pzLoop);
+        }
+        if (!v1.empty()) {
+            apzUvc[2] = st_UvcInLoop(v1.back().pzEdge, pzLoop);
+            apzUvc[3] = st_UvcInLoop(v1.front().pzEdge, pzLoop);
+        }
         if (apzSide0Uvc != nullptr) {
-            apzSide0Uvc[0] = v0.empty() ? nullptr : st_UvcInLoop(v0.front().pzEdge, pzLoop);
-            apzSide0Uvc[1] = v0.empty() ? nullptr : st_UvcInLoop(v0.back().pzEdge, pzLoop);
+            apzSide0Uvc[0] = apzUvc[0];
+            apzSide0Uvc[1] = apzUvc[1];
         }
         if (apzSide1Uvc != nullptr) {
-            apzSide1Uvc[0] = v1.empty() ? nullptr : st_UvcInLoop(v1.back().pzEdge, pzLoop);
-            apzSide1Uvc[1] = v1.empty() ? nullptr : st_UvcInLoop(v1.front().pzEdge, pzLoop);
+            apzSide1Uvc[0] = apzUvc[2];
+            apzSide1Uvc[1] = apzUvc[3];
         }
+        zLoop.Release();
+        if (ppzLoop != nullptr)
+            *ppzLoop = pzLoop;
         return 0;
     });
 }
