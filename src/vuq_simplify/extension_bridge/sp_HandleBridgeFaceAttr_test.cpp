@@ -289,6 +289,22 @@ TEST_F(BridgeFaceAttrTest, IsolatedSideEdgesAreDeletedOrMarked)
     EXPECT_TRUE(IsWorkEdge(z.vSide1[0]));
 }
 
+// An edge on both sides is judged once: after its deletion its handle
+// names nothing.
+TEST_F(BridgeFaceAttrTest, AnIsolatedEdgeOnBothSidesIsDeletedOnce)
+{
+    AX_ELEMENT* const pzWire = Edge(Vertex({0, 5, 0}), Vertex({1, 5, 0}));
+    AX_ELEMENT* const pzOther = Edge(Vertex({0, 6, 0}), Vertex({1, 6, 0}));
+    MarkFree(pzOther);
+    const int32_t iId = axtest::BrepIdOf(pzWire);
+    AX_ELEMENT* pzBridge = nullptr;
+    ASSERT_EQ(0, sp_CreateBridgeFaceAttr(m_pzBody, SideAttr({pzWire, pzOther}, 1), SideAttr({pzWire}, -1), &pzBridge));
+    ASSERT_EQ(0, sp_RemoveBridgeFaceAttrIsoEdge(pzBridge));
+    AX_ELEMENT* pz = nullptr;
+    EXPECT_NE(0, ax_ckegid(iId, &pz));
+    EXPECT_TRUE(IsWorkEdge(pzOther));
+}
+
 TEST_F(BridgeFaceAttrTest, FreeEdgeRecordsOfSidesAndConnectorsAreDeleted)
 {
     const GapBody z = Gap({0, 1, 2}, {0, 1}, 0.5);
