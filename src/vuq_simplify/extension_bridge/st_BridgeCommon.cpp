@@ -1,0 +1,67 @@
+#include "vuq_simplify/extension_bridge/st_BridgeCommon.h"
+
+#include "vuq_simplify/fillet_corner/sp_IsIsolateEdgeToBeRemoved.h"
+
+#include "vuq_access/element_access/body_model/ax_Raise.h"
+#include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"
+#include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
+#include "vuq_list/ax_ElementType.h"
+#include "vuq_topology/edge_sequence/ax_GetInfoEdgeSequenceAttr.h"
+#include "vuq_topology/edge_sequence/st_EdgeSequenceHolders.h"
+#include "vuq_utility/ax_ErrorUtil.h"
+
+namespace spbridge {
+
+std::vector<SideEdge> ReadSideEdges(AX_ELEMENT* pzSide)
+{
+    int n = 0;
+    AX_ELEMENT** apzEdge = nullptr;
+    int* aeDir = nullptr;
+    const int iRc = ax_GetInfoEdgeSequenceAttr(pzSide, &n, &apzEdge, &aeDir, nullptr);
+    StAxArrayHolder<AX_ELEMENT*> zEdges(apzEdge);
+    StAxArrayHolder<int> zDirs(aeDir);
+    if (iRc != 0)
+        AX_RAISE("ax_GetInfoEdgeSequenceAttr");
+    std::vector<SideEdge> v;
+    for (int i = 0; i < n; ++i)
+        v.push_back({apzEdge[i], aeDir[i]});
+    return v;
+}
+
+int32_t IdOf(AX_ELEMENT* pzElement)
+{
+    int32_t iId = 0;
+    if (ax_getidx(pzElement, &iId) != 0)
+        AX_RAISE("ax_getidx");
+    return iId;
+}
+
+void DeleteFreeEdgeErrorAttrs(AX_ELEMENT* pzEdge)
+{
+    int n = 0;
+    AX_ELEMENT** apzAttr = nullptr;
+    const int iRc = ax_GetElmRelatedAttribute(pzEdge, SP_ATTR_TYPE_FREE_EDGE_ERROR, &n, &apzAttr);
+    StAxArrayHolder<AX_ELEMENT*> zHold(apzAttr);
+    if (iRc != 0)
+        AX_RAISE("ax_GetElmRelatedAttribute");
+    for (int i = 0; i < n && apzAttr != nullptr; ++i) {
+        AX_ELEMENT* pzAttr = apzAttr[i];
+        (void)ax_delatr(&pzAttr);
+    }
+}
+
+void FileCloser::Close()
+{
+    FILE* pz = p;
+    p = nullptr;
+    if (pz != nullptr && std::fclose(pz) != 0)
+        AX_RAISE("fclose");
+}
+
+NewAttribute::~NewAttribute()
+{
+    if (pzAttr != nullptr && ax_delatr(&pzAttr) != 0)
+        ax_ErrorClear(acOwner, 0, "ax_delatr", __FILE__, __LINE__);
+}
+
+} // namespace spbridge
