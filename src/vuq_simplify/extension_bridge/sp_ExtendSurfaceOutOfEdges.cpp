@@ -326,6 +326,11 @@ int sp_CalculateExtexndedSurfaceOfFace2(const double adTol[3], AX_ELEMENT* pzFac
         int bModified = 0;
         if (const int iRc = st_ModifySurface4Extension(adTol, pzSurface, 1, &bModified, nullptr))
             ax_ErrorClear(acName, iRc, "st_ModifySurface4Extension", FILE_NAME, __LINE__);
+        // A new surface under the face dropped its 2D curves.
+        if (bModified) {
+            if (const int iRc = ax_stfcpu(pzFace))
+                ax_ErrorClear(acName, iRc, "ax_stfcpu", FILE_NAME, __LINE__);
+        }
         NF_SURFACE* pzCopy = nullptr;
         if (ax_CopySurfGeometry(pzSurface, &pzCopy) != 0 || pzCopy == nullptr)
             return ax_Fail(acName, 13, "ax_CopySurfGeometry");

@@ -16,6 +16,7 @@
 #include "vuq_element/factory/ax_GetEdgeUvcCorresponding2Face.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch_test_support.h"
+#include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_geometry/interface/query/surface/ax_sfvect.h"
 #include "vuq_geometry/interface/query/surface/gm_CheckNbfRational.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
@@ -282,6 +283,45 @@ TEST_F(ExtendSurfaceOutOfEdgesTest, MarginExtensionAroundTheFace)
     EXPECT_EQ(1, sp_CalculateExtexndedSurfaceOfFace(m_adTol, m_zSquare.pFace, 1.0, 1, nullptr));
     EXPECT_TRUE(zLog.Has("sp_CalculateExtexndedSurfaceOfFace", "NULL pointer"));
     erClear();
+}
+
+// The margin query prepares the face's own surface in place; a rational
+// free-form cylinder made analytic is parameterised anew, so the face's UV
+// curves must follow it: every UV curve's 2D curve, mapped through the new
+// surface, still lands on its edge.
+TEST_F(ExtendSurfaceOutOfEdgesTest, MarginQueryKeepsTheUvCurvesOnTheModifiedSurface)
+{
+    QrvSwitchScope zSwitch;
+    ax_SetSwitch(AX_SW_KEEP_G1_CONTINUITY, 0);
+    ASSERT_EQ(0, ac_SetNbfType(Geometry(m_zCylinder.pFace), -1));
+    const NF_SURFACE* pzBefore = fptest::SurfaceOf(m_zCylinder.pFace);
+    NF_SURFACE* pzOut = nullptr;
+    ASSERT_EQ(0, sp_CalculateExtexndedSurfaceOfFace2(m_adTol, m_zCylinder.pFace, 0.5, 1, 0, 0, 1, &pzOut));
+    geotest::SurfacePtr zOut(pzOut);
+    ASSERT_NE(pzBefore, fptest::SurfaceOf(m_zCylinder.pFace)) << "the surface was not prepared in place";
+    NF_SURFACE* pzSurface = Geometry(m_zCylinder.pFace);
+    for (AX_ELEMENT* pUvc : Uvcs(m_zCylinder, {0, 1, 2, 3})) {
+        int iStatus = 0;
+        NW_CURVE* pz2D = nullptr;
+        NW_CURVE* pz3D = nullptr;
+        ASSERT_EQ(0, ax_GetUvc2DCurveGeometryPtr(pUvc, &iStatus, &pz2D));
+        ASSERT_EQ(0, ax_GetUvc3DCurveGeometryPtr(pUvc, &pz3D));
+        ASSERT_NE(nullptr, pz2D);
+        double t0 = 0, t1 = 0;
+        ASSERT_EQ(0, gm_GetCurveParamRange(pz2D, &t0, &t1));
+        for (double f : {0.0, 0.5, 1.0}) {
+            double uv[3] = {0, 0, 0}, p[3];
+            ASSERT_EQ(0, ax_gtptvc(m_adTol, 0, t0 + f * (t1 - t0), pz2D, uv, nullptr, nullptr));
+            ASSERT_EQ(0, ax_sfvect(m_adTol, 0, uv[0], uv[1], pzSurface, p, nullptr, nullptr));
+            // On the radius-2 cylinder between heights 0 and 1, at an edge.
+            EXPECT_NEAR(kR, std::hypot(p[0], p[1]), 1e-3);
+            const double a = std::atan2(p[1], p[0]);
+            const bool bOnEdge = std::fabs(p[2]) < 1e-3 || std::fabs(p[2] - 1) < 1e-3 || std::fabs(a) < 1e-3 ||
+                                 std::fabs(a - M_PI / 2) < 1e-3;
+            EXPECT_TRUE(bOnEdge) << p[0] << " " << p[1] << " " << p[2];
+        }
+        (void)pz3D;
+    }
 }
 
 // While G1 continuity must be kept the rational cylinder is not taken for
