@@ -8,7 +8,7 @@
 
 #include "vuq_simplify/extension_bridge/ax_ModifySurface4Extension.h"
 #include "vuq_simplify/extension_bridge/sp_CheckBoundary4Extension.h"
-#include "vuq_topology/face_extension/extending_face/FaceExtensionTestSupport.h"
+#include "vuq_simplify/extension_bridge/SurfaceExtensionTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
@@ -36,28 +36,13 @@ namespace {
 
 using Box = std::array<double, 4>;  // x min, y min, x max, y max
 
-class ExtendSurfaceOutOfEdgesTest : public fetest::FaceExtensionFixture {
+class ExtendSurfaceOutOfEdgesTest : public setest::SurfaceExtensionFixture {
 protected:
     void SetUp() override
     {
-        fetest::FaceExtensionFixture::SetUp();
+        setest::SurfaceExtensionFixture::SetUp();
         m_zSquare = Square({0, 0, 0}, 1.0, true);
         m_zCylinder = QuarterCylinder();
-    }
-    SquareFace QuarterCylinder()
-    {
-        SquareFace z;
-        z.vVertex = {Vertex(OnCylinder(0, 0)), Vertex(OnCylinder(M_PI / 2, 0)), Vertex(OnCylinder(M_PI / 2, 1)),
-                     Vertex(OnCylinder(0, 1))};
-        z.vEdge = {Edge(z.vVertex[0], z.vVertex[1], CylinderArc(0, M_PI / 2, 0)), Edge(z.vVertex[1], z.vVertex[2]),
-                   Edge(z.vVertex[2], z.vVertex[3], CylinderArc(M_PI / 2, 0, 1)), Edge(z.vVertex[3], z.vVertex[0])};
-        AX_ELEMENT* pShell = m_pzBuilder->AddShell(m_pzBuilder->AddVolume());
-        z.pFace = fptest::AddFaceOnSurface(*m_pzBuilder, pShell, geotest::CylinderPatch({0, 0, 0}, kR, 0, M_PI / 2, 0, 1),
-                                           {{z.vEdge[0], 1, {0, 0}, {1, 0}, 1},
-                                            {z.vEdge[1], 1, {1, 0}, {1, 1}, 4},
-                                            {z.vEdge[2], 1, {1, 1}, {0, 1}, 2},
-                                            {z.vEdge[3], 1, {0, 1}, {0, 0}, 3}});
-        return z;
     }
     std::vector<AX_ELEMENT*> Uvcs(const SquareFace& z, const std::vector<int>& viEdge)
     {
