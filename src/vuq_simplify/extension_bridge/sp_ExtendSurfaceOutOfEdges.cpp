@@ -81,12 +81,14 @@ int st_GetPlanarExtFlag(const double adTol[3], NF_SURFACE* pzSurface, int iSide,
     });
 }
 
-// The analytic form described the surface before its extension.
+// The analytic form described the surface before its extension: it goes.
+// The kind stays, since a plane or a cylinder extended is one still, and a
+// later attach derives the form of the extended surface from it.
 int st_RemoveAnalyticSurfaceInfo(NF_SURFACE* pzSurface)
 {
     return KXU_GUARD_RC("st_RemoveAnalyticSurfaceInfo", 99, [&] {
-        if (ac_SetNbfType(pzSurface, -1) != 0)
-            AX_RAISE("ac_SetNbfType");
+        if (ac_UpdateNbfAnalytic(pzSurface, nullptr) != 0)
+            AX_RAISE("ac_UpdateNbfAnalytic");
         return 0;
     });
 }

@@ -20,6 +20,7 @@
 #include "vuq_geometry/interface/query/surface/ax_sfvect.h"
 #include "vuq_geometry/interface/query/surface/gm_CheckNbfRational.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
+#include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
 
 #include "testing/ErrorLogScope.h"
 
@@ -191,6 +192,33 @@ TEST_F(ExtendSurfaceOutOfEdgesTest, GrowsBySideBeyondWhatIsThere)
         // Not in place: the face keeps its plane.
         ExpectBox(adPlane, BoxOf(Geometry(z.pFace)));
     }
+}
+
+// The extended quarter cylinder is a cylinder still: its kind stays, the
+// form of the quarter goes, and attaching derives the form anew.
+TEST_F(ExtendSurfaceOutOfEdgesTest, ExtensionKeepsTheKindAndDropsTheForm)
+{
+    NF_SURFACE* pzOwn = Geometry(m_zCylinder.pFace);
+    ASSERT_EQ(0, ac_SetNbfType(pzOwn, 2));
+    ASSERT_EQ(0, gm_AttachAnalyticSurface(m_adTol, pzOwn));
+    void* pForm = nullptr;
+    ASSERT_EQ(0, ac_GetNbfAnalytic(pzOwn, &pForm));
+    ASSERT_NE(nullptr, pForm);
+    const std::vector<AX_ELEMENT*> vUvc = Uvcs(m_zCylinder, {1});
+    NF_SURFACE* pzOut = nullptr;
+    ASSERT_EQ(0, sp_ExtendSurfaceOufOfUvcs(m_adTol, m_adTol[2], m_zCylinder.pFace, 1, vUvc.data(), 1.0, 1, 0, &pzOut));
+    geotest::SurfacePtr zOut(pzOut);
+    ASSERT_NE(nullptr, zOut);
+    int iKind = -9;
+    ASSERT_EQ(0, ac_GetNbfType(zOut.get(), &iKind));
+    EXPECT_EQ(2, iKind);
+    pForm = nullptr;
+    EXPECT_EQ(-1, ac_GetNbfAnalytic(zOut.get(), &pForm));
+    EXPECT_EQ(nullptr, pForm);
+    EXPECT_EQ(0, gm_AttachAnalyticSurface(m_adTol, zOut.get()));
+    EXPECT_EQ(0, ac_GetNbfAnalytic(zOut.get(), &pForm));
+    EXPECT_NE(nullptr, pForm);
+    erClear();
 }
 
 // In place the face's surface is replaced, the face marked untrimmed and
