@@ -8,7 +8,12 @@
 
 #include "vuq_simplify/extension_bridge/SurfaceExtensionTestSupport.h"
 
+#include "vuq_simplify/hole_recognition/sp_CalcHoleLength.h"
+
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_element/factory/ax_GetEdgeUvcCorresponding2Face.h"
+#include "vuq_env/environment/ax_SwitchId.h"
+#include "vuq_env/environment/ax_switch_test_support.h"
 
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/nf/nf_project.h"
@@ -18,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -134,24 +140,66 @@ protected:
     }
 };
 
-// Coplanar squares: the plane of the face tried first, extended past the
-// common edge, holds the other face's far corners; the order mode decides
-// which face's plane that is.
+// Coplanar squares: the surface of the face tried first, extended past
+// the common edge, holds the other face's far corners. The order mode
+// decides which face that is; without one the kind does, a plane before a
+// free-form surface (kept free-form while G1 continuity must be kept).
 TEST_F(LoopsAreOnExtendedSurfaceTest, SquaresOnOnePlane)
 {
+    QrvSwitchScope zSwitch;
+    ax_SetSwitch(AX_SW_KEEP_G1_CONTINUITY, 1);
     const FacePair z = Squares(Second::Beside);
     const double aadFar[2][3] = {{2, 1, 0}, {0, 1, 0}};
-    for (int iMode : {-1, 0, 1}) {
-        SCOPED_TRACE(iMode);
+    struct Case {
+        int iMode;
+        int aiKind[2];
+        int iIndex;
+    };
+    const Case aCase[] = {
+        {-1, {NF_TYPE_PLANE, NF_TYPE_PLANE}, 0}, {0, {NF_TYPE_PLANE, NF_TYPE_PLANE}, 0},
+        {1, {NF_TYPE_PLANE, NF_TYPE_PLANE}, 1},  {-1, {NF_TYPE_GENERAL, NF_TYPE_PLANE}, 1},
+        {0, {NF_TYPE_GENERAL, NF_TYPE_PLANE}, 0},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(::testing::Message() << "mode " << c.iMode << " kinds " << c.aiKind[0] << c.aiKind[1]);
+        for (int i = 0; i < 2; ++i)
+            ASSERT_EQ(0, ac_SetNbfType(z.apzSurface[i], c.aiKind[i]));
         Result r;
-        Run(z, iMode, &r);
+        Run(z, c.iMode, &r);
         EXPECT_EQ(0, r.iRc);
         EXPECT_EQ(1, r.bFound);
-        const int iWant = iMode == 1 ? 1 : 0;
-        EXPECT_EQ(iWant, r.iIndex);
+        EXPECT_EQ(c.iIndex, r.iIndex);
         ASSERT_NE(nullptr, r.pzSurface);
-        EXPECT_NEAR(0.0, Gap(r.pzSurface, aadFar[iWant]), 1e-7);
+        EXPECT_NEAR(0.0, Gap(r.pzSurface, aadFar[c.iIndex]), 1e-7);
         erClear();
+    }
+}
+
+// The hole length of a loop: the square's diagonal; across the quarter
+// cylinder from (2, 0, 0) to (0, 2, 1), 3.
+TEST_F(LoopsAreOnExtendedSurfaceTest, HoleLengthOfALoop)
+{
+    const FacePair z = Squares(Second::Beside);
+    const SquareFace zQuarter = QuarterCylinder();
+    struct Case {
+        const char* acName;
+        AX_ELEMENT* pFace;
+        double dLength;
+    };
+    const Case aCase[] = {{"square", z.apFace[0], std::sqrt(2.0)}, {"quarter", zQuarter.pFace, 3.0}};
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        const std::vector<AX_ELEMENT*> vLoop = axtest::BrepListOf(c.pFace, AX_LIST_FACE_LOOP);
+        ASSERT_EQ(1u, vLoop.size());
+        std::vector<AX_ELEMENT*> vEdge;
+        for (AX_ELEMENT* pUvc : axtest::BrepListOf(vLoop[0], AX_LIST_LOOP_UVC)) {
+            AX_ELEMENT* pEdge = nullptr;
+            ASSERT_EQ(0, ax_GetUvcEdge(pUvc, &pEdge));
+            vEdge.push_back(pEdge);
+        }
+        double d = -1;
+        EXPECT_EQ(0, sp_CalcHoleLength(static_cast<int>(vEdge.size()), vEdge.data(), nullptr, &d));
+        EXPECT_NEAR(c.dLength, d, 1e-9);
     }
 }
 
