@@ -145,7 +145,10 @@ TEST_F(TrimEdgeSeqByTermsOfRefCrvTest, RunsOfTerminals)
     }
 }
 
-// Out before in, or no terminal on the chain: -1, no edge split.
+// Out before in, no terminal on the chain, or only terminals whose chain
+// runs along the target's boundary (at right angles to its outward
+// direction, and the flat target does not bend either way): -1, no edge
+// split.
 TEST_F(TrimEdgeSeqByTermsOfRefCrvTest, NoStretch)
 {
     const int nBefore = Edges();
@@ -157,6 +160,7 @@ TEST_F(TrimEdgeSeqByTermsOfRefCrvTest, NoStretch)
         {"out, then in", {{1, 3, 0}, {3, 3, 0}}, {{4, 0.5, 0}, {0, 0.5, 0}}},
         {"off the chain", {{1, 2, 0}, {3, 2, 0}}, {{0, 0.5, 0}, {4, 0.5, 0}}},
         {"not to the target", {{1, 3, 0}, {3, 3, 0}}, {{1, 2, 0}, {3, 2, 0}}},
+        {"to the side along the chain", {{1, 3, 0}, {3, 3, 0}}, {{1, 1, 0}, {3, 1, 0}}},
     };
     for (const Case& c : aCase) {
         SCOPED_TRACE(c.acName);
