@@ -234,6 +234,62 @@ TEST_F(LoopsAreOnExtendedSurfaceTest, NeighbouringCylinderQuarters)
     erClear();
 }
 
+// A face on the whole radius-2 cylinder (closed, its seam at 0 degrees)
+// covering 0 to 90 degrees, beside a quarter on its own patch: across the
+// edge at 90 degrees the closed surface itself holds the neighbour; across
+// the seam it is passed over and the neighbour's extended patch is taken.
+TEST_F(LoopsAreOnExtendedSurfaceTest, ClosedSurfaceAcrossItsSeamIsPassedOver)
+{
+    for (const bool bAcrossSeam : {false, true}) {
+        SCOPED_TRACE(bAcrossSeam ? "across the seam" : "inside");
+        RenewBuilder();
+        AX_ELEMENT* v0 = Vertex(OnCylinder(0, 0));
+        AX_ELEMENT* v1 = Vertex(OnCylinder(M_PI / 2, 0));
+        AX_ELEMENT* v2 = Vertex(OnCylinder(M_PI / 2, 1));
+        AX_ELEMENT* v3 = Vertex(OnCylinder(0, 1));
+        AX_ELEMENT* eBottom = Edge(v0, v1, CylinderArc(0, M_PI / 2, 0));
+        AX_ELEMENT* e90 = Edge(v1, v2);
+        AX_ELEMENT* eTop = Edge(v2, v3, CylinderArc(M_PI / 2, 0, 1));
+        AX_ELEMENT* e0 = Edge(v3, v0);
+        AX_ELEMENT* pShell = m_pzBuilder->AddShell(m_pzBuilder->AddVolume());
+        FacePair z;
+        z.apFace[0] = fptest::AddFaceOnSurface(*m_pzBuilder, pShell, geotest::FullCylinder({0, 0, 0}, kR, 0, 1),
+                                               {{eBottom, 1, {0, 0}, {0.25, 0}, 1},
+                                                {e90, 1, {0.25, 0}, {0.25, 1}, 0},
+                                                {eTop, 1, {0.25, 1}, {0, 1}, 2},
+                                                {e0, 1, {0, 1}, {0, 0}, 3}});
+        const double a0 = bAcrossSeam ? -M_PI / 2 : M_PI / 2;
+        const double a1 = bAcrossSeam ? 0.0 : M_PI;
+        AX_ELEMENT* pCommon = bAcrossSeam ? e0 : e90;
+        AX_ELEMENT* w0 = bAcrossSeam ? Vertex(OnCylinder(a0, 0)) : v1;
+        AX_ELEMENT* w1 = bAcrossSeam ? v0 : Vertex(OnCylinder(a1, 0));
+        AX_ELEMENT* w2 = bAcrossSeam ? v3 : Vertex(OnCylinder(a1, 1));
+        AX_ELEMENT* w3 = bAcrossSeam ? Vertex(OnCylinder(a0, 1)) : v2;
+        AX_ELEMENT* fBottom = Edge(w0, w1, CylinderArc(a0, a1, 0));
+        AX_ELEMENT* fTop = Edge(w2, w3, CylinderArc(a1, a0, 1));
+        AX_ELEMENT* fRight = bAcrossSeam ? e0 : Edge(w1, w2);
+        AX_ELEMENT* fLeft = bAcrossSeam ? Edge(w3, w0) : e90;
+        z.apFace[1] = fptest::AddFaceOnSurface(*m_pzBuilder, pShell,
+                                               geotest::CylinderPatch({0, 0, 0}, kR, a0, a1, 0, 1),
+                                               {{fBottom, 1, {0, 0}, {1, 0}, 1},
+                                                {fRight, bAcrossSeam ? -1 : 1, {1, 0}, {1, 1}, 4},
+                                                {fTop, 1, {1, 1}, {0, 1}, 2},
+                                                {fLeft, bAcrossSeam ? 1 : -1, {0, 1}, {0, 0}, 3}});
+        Finish(pCommon, &z);
+        Result r;
+        Run(z, 0, &r);
+        EXPECT_EQ(0, r.iRc);
+        EXPECT_EQ(1, r.bFound);
+        EXPECT_EQ(bAcrossSeam ? 1 : 0, r.iIndex);
+        ASSERT_NE(nullptr, r.pzSurface);
+        // Either way the face it was not taken from lies on it.
+        const double am = bAcrossSeam ? M_PI / 4 : 0.75 * M_PI;
+        const double p[3] = {kR * std::cos(am), kR * std::sin(am), 0.5};
+        EXPECT_NEAR(0.0, Gap(r.pzSurface, p), 1e-6);
+        erClear();
+    }
+}
+
 TEST_F(LoopsAreOnExtendedSurfaceTest, NullOutputsAreRefused)
 {
     const FacePair z = Squares(Second::Beside);
