@@ -81,12 +81,14 @@ int st_GetPlanarExtFlag(const double adTol[3], NF_SURFACE* pzSurface, int iSide,
     });
 }
 
-// The analytic form described the surface before its extension.
+// The analytic form described the surface before its extension: it goes.
+// The kind stays, since a plane or a cylinder extended is one still, and a
+// later attach derives the form of the extended surface from it.
 int st_RemoveAnalyticSurfaceInfo(NF_SURFACE* pzSurface)
 {
     return KXU_GUARD_RC("st_RemoveAnalyticSurfaceInfo", 99, [&] {
-        if (ac_SetNbfType(pzSurface, -1) != 0)
-            AX_RAISE("ac_SetNbfType");
+        if (ac_UpdateNbfAnalytic(pzSurface, nullptr) != 0)
+            AX_RAISE("ac_UpdateNbfAnalytic");
         return 0;
     });
 }
@@ -326,6 +328,11 @@ int sp_CalculateExtexndedSurfaceOfFace2(const double adTol[3], AX_ELEMENT* pzFac
         int bModified = 0;
         if (const int iRc = st_ModifySurface4Extension(adTol, pzSurface, 1, &bModified, nullptr))
             ax_ErrorClear(acName, iRc, "st_ModifySurface4Extension", FILE_NAME, __LINE__);
+        // A new surface under the face dropped its 2D curves.
+        if (bModified) {
+            if (const int iRc = ax_stfcpu(pzFace))
+                ax_ErrorClear(acName, iRc, "ax_stfcpu", FILE_NAME, __LINE__);
+        }
         NF_SURFACE* pzCopy = nullptr;
         if (ax_CopySurfGeometry(pzSurface, &pzCopy) != 0 || pzCopy == nullptr)
             return ax_Fail(acName, 13, "ax_CopySurfGeometry");

@@ -8,7 +8,7 @@
 
 #include "vuq_simplify/extension_bridge/ax_ModifySurface4Extension.h"
 #include "vuq_simplify/extension_bridge/sp_CheckBoundary4Extension.h"
-#include "vuq_topology/face_extension/extending_face/FaceExtensionTestSupport.h"
+#include "vuq_simplify/extension_bridge/SurfaceExtensionTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
@@ -16,9 +16,11 @@
 #include "vuq_element/factory/ax_GetEdgeUvcCorresponding2Face.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch_test_support.h"
+#include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_geometry/interface/query/surface/ax_sfvect.h"
 #include "vuq_geometry/interface/query/surface/gm_CheckNbfRational.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
+#include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
 
 #include "testing/ErrorLogScope.h"
 
@@ -35,28 +37,13 @@ namespace {
 
 using Box = std::array<double, 4>;  // x min, y min, x max, y max
 
-class ExtendSurfaceOutOfEdgesTest : public fetest::FaceExtensionFixture {
+class ExtendSurfaceOutOfEdgesTest : public setest::SurfaceExtensionFixture {
 protected:
     void SetUp() override
     {
-        fetest::FaceExtensionFixture::SetUp();
+        setest::SurfaceExtensionFixture::SetUp();
         m_zSquare = Square({0, 0, 0}, 1.0, true);
         m_zCylinder = QuarterCylinder();
-    }
-    SquareFace QuarterCylinder()
-    {
-        SquareFace z;
-        z.vVertex = {Vertex(OnCylinder(0, 0)), Vertex(OnCylinder(M_PI / 2, 0)), Vertex(OnCylinder(M_PI / 2, 1)),
-                     Vertex(OnCylinder(0, 1))};
-        z.vEdge = {Edge(z.vVertex[0], z.vVertex[1], CylinderArc(0, M_PI / 2, 0)), Edge(z.vVertex[1], z.vVertex[2]),
-                   Edge(z.vVertex[2], z.vVertex[3], CylinderArc(M_PI / 2, 0, 1)), Edge(z.vVertex[3], z.vVertex[0])};
-        AX_ELEMENT* pShell = m_pzBuilder->AddShell(m_pzBuilder->AddVolume());
-        z.pFace = fptest::AddFaceOnSurface(*m_pzBuilder, pShell, geotest::CylinderPatch({0, 0, 0}, kR, 0, M_PI / 2, 0, 1),
-                                           {{z.vEdge[0], 1, {0, 0}, {1, 0}, 1},
-                                            {z.vEdge[1], 1, {1, 0}, {1, 1}, 4},
-                                            {z.vEdge[2], 1, {1, 1}, {0, 1}, 2},
-                                            {z.vEdge[3], 1, {0, 1}, {0, 0}, 3}});
-        return z;
     }
     std::vector<AX_ELEMENT*> Uvcs(const SquareFace& z, const std::vector<int>& viEdge)
     {
@@ -207,6 +194,33 @@ TEST_F(ExtendSurfaceOutOfEdgesTest, GrowsBySideBeyondWhatIsThere)
     }
 }
 
+// The extended quarter cylinder is a cylinder still: its kind stays, the
+// form of the quarter goes, and attaching derives the form anew.
+TEST_F(ExtendSurfaceOutOfEdgesTest, ExtensionKeepsTheKindAndDropsTheForm)
+{
+    NF_SURFACE* pzOwn = Geometry(m_zCylinder.pFace);
+    ASSERT_EQ(0, ac_SetNbfType(pzOwn, 2));
+    ASSERT_EQ(0, gm_AttachAnalyticSurface(m_adTol, pzOwn));
+    void* pForm = nullptr;
+    ASSERT_EQ(0, ac_GetNbfAnalytic(pzOwn, &pForm));
+    ASSERT_NE(nullptr, pForm);
+    const std::vector<AX_ELEMENT*> vUvc = Uvcs(m_zCylinder, {1});
+    NF_SURFACE* pzOut = nullptr;
+    ASSERT_EQ(0, sp_ExtendSurfaceOufOfUvcs(m_adTol, m_adTol[2], m_zCylinder.pFace, 1, vUvc.data(), 1.0, 1, 0, &pzOut));
+    geotest::SurfacePtr zOut(pzOut);
+    ASSERT_NE(nullptr, zOut);
+    int iKind = -9;
+    ASSERT_EQ(0, ac_GetNbfType(zOut.get(), &iKind));
+    EXPECT_EQ(2, iKind);
+    pForm = nullptr;
+    EXPECT_EQ(-1, ac_GetNbfAnalytic(zOut.get(), &pForm));
+    EXPECT_EQ(nullptr, pForm);
+    EXPECT_EQ(0, gm_AttachAnalyticSurface(m_adTol, zOut.get()));
+    EXPECT_EQ(0, ac_GetNbfAnalytic(zOut.get(), &pForm));
+    EXPECT_NE(nullptr, pForm);
+    erClear();
+}
+
 // In place the face's surface is replaced, the face marked untrimmed and
 // its UV curves made anew on the new surface; with nothing to extend the
 // surface element keeps its geometry.
@@ -282,6 +296,45 @@ TEST_F(ExtendSurfaceOutOfEdgesTest, MarginExtensionAroundTheFace)
     EXPECT_EQ(1, sp_CalculateExtexndedSurfaceOfFace(m_adTol, m_zSquare.pFace, 1.0, 1, nullptr));
     EXPECT_TRUE(zLog.Has("sp_CalculateExtexndedSurfaceOfFace", "NULL pointer"));
     erClear();
+}
+
+// The margin query prepares the face's own surface in place; a rational
+// free-form cylinder made analytic is parameterised anew, so the face's UV
+// curves must follow it: every UV curve's 2D curve, mapped through the new
+// surface, still lands on its edge.
+TEST_F(ExtendSurfaceOutOfEdgesTest, MarginQueryKeepsTheUvCurvesOnTheModifiedSurface)
+{
+    QrvSwitchScope zSwitch;
+    ax_SetSwitch(AX_SW_KEEP_G1_CONTINUITY, 0);
+    ASSERT_EQ(0, ac_SetNbfType(Geometry(m_zCylinder.pFace), -1));
+    const NF_SURFACE* pzBefore = fptest::SurfaceOf(m_zCylinder.pFace);
+    NF_SURFACE* pzOut = nullptr;
+    ASSERT_EQ(0, sp_CalculateExtexndedSurfaceOfFace2(m_adTol, m_zCylinder.pFace, 0.5, 1, 0, 0, 1, &pzOut));
+    geotest::SurfacePtr zOut(pzOut);
+    ASSERT_NE(pzBefore, fptest::SurfaceOf(m_zCylinder.pFace)) << "the surface was not prepared in place";
+    NF_SURFACE* pzSurface = Geometry(m_zCylinder.pFace);
+    for (AX_ELEMENT* pUvc : Uvcs(m_zCylinder, {0, 1, 2, 3})) {
+        int iStatus = 0;
+        NW_CURVE* pz2D = nullptr;
+        NW_CURVE* pz3D = nullptr;
+        ASSERT_EQ(0, ax_GetUvc2DCurveGeometryPtr(pUvc, &iStatus, &pz2D));
+        ASSERT_EQ(0, ax_GetUvc3DCurveGeometryPtr(pUvc, &pz3D));
+        ASSERT_NE(nullptr, pz2D);
+        double t0 = 0, t1 = 0;
+        ASSERT_EQ(0, gm_GetCurveParamRange(pz2D, &t0, &t1));
+        for (double f : {0.0, 0.5, 1.0}) {
+            double uv[3] = {0, 0, 0}, p[3];
+            ASSERT_EQ(0, ax_gtptvc(m_adTol, 0, t0 + f * (t1 - t0), pz2D, uv, nullptr, nullptr));
+            ASSERT_EQ(0, ax_sfvect(m_adTol, 0, uv[0], uv[1], pzSurface, p, nullptr, nullptr));
+            // On the radius-2 cylinder between heights 0 and 1, at an edge.
+            EXPECT_NEAR(kR, std::hypot(p[0], p[1]), 1e-3);
+            const double a = std::atan2(p[1], p[0]);
+            const bool bOnEdge = std::fabs(p[2]) < 1e-3 || std::fabs(p[2] - 1) < 1e-3 || std::fabs(a) < 1e-3 ||
+                                 std::fabs(a - M_PI / 2) < 1e-3;
+            EXPECT_TRUE(bOnEdge) << p[0] << " " << p[1] << " " << p[2];
+        }
+        (void)pz3D;
+    }
 }
 
 // While G1 continuity must be kept the rational cylinder is not taken for

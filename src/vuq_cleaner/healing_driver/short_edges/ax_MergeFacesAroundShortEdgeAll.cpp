@@ -835,9 +835,9 @@ int st_MergeFacesAroundVtxWith2EdgeGap(AX_ELEMENT* pzVertex, int64_t lRecord)
                 return ax_Fail(acName, 22, "nfCpyNbf");
             apzSurf[i] = azCopy[i].Get();
         }
-        int bOn = 0;
-        if (sp_LoopsAreOnExtendedSurface2(d0, std::max(d6, d5), apzUvc, apzFace, -1, apzSurf, nullptr, &bOn,
-                                          zMergedSurface.Out()) != 0)
+        int bOn = 0, iExtended = -1;
+        if (sp_LoopsAreOnExtendedSurface2(adTol, d0, std::max(d6, d5), apzUvc, apzFace, -1, apzSurf, nullptr, &bOn,
+                                          &iExtended, zMergedSurface.Out()) != 0)
             return ax_Fail(acName, 23, "sp_LoopsAreOnExtendedSurface2");
         if (!bOn || zMergedSurface.Get() == nullptr)
             return 0;
