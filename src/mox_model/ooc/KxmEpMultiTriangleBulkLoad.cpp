@@ -39,8 +39,10 @@
 // Small helpers of the loops are inlined in every build.
 #if defined(__GNUC__)
 #define KXM_EP_INLINE_LAMBDA __attribute__((always_inline))
+#define KXM_EP_COLD_LAMBDA __attribute__((noinline, cold))
 #else
 #define KXM_EP_INLINE_LAMBDA
+#define KXM_EP_COLD_LAMBDA
 #endif
 
 namespace mox {
@@ -486,7 +488,7 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
         return !bNonManifold && nFan == fnListSize(v);
     };
     // GetOrCreateVertexCopy of master v in section s.
-    auto fnMakeCopy = [&](int32_t s, int32_t v) -> uint16_t {
+    auto fnMakeCopy = [&](int32_t s, int32_t v) KXM_EP_COLD_LAMBDA -> uint16_t {
         Vertex& zPlace = vVertex[static_cast<size_t>(v)];
         KxmEpSection& z = *m_vpzSection[static_cast<size_t>(s)];
         KxmEpSection& zFrom = *m_vpzSection[static_cast<size_t>(zPlace.iSection)];
@@ -520,11 +522,14 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
         vCopy.push_back({s, static_cast<uint16_t>(n), v});
         return static_cast<uint16_t>(n);
     };
-    auto fnEncode = [&](int32_t s, int64_t iId) KXM_EP_INLINE_LAMBDA -> int16_t {
-        if (SectionOf(iId) == s)
-            return static_cast<int16_t>(MogEpLocalOf(iId));
+    auto fnEncodeExternal = [&](int32_t s, int64_t iId) KXM_EP_COLD_LAMBDA -> int16_t {
         return static_cast<int16_t>(
             -static_cast<int32_t>(ExternalTable::Allocate(*m_vpzSection[static_cast<size_t>(s)], vTable[static_cast<size_t>(s)], iId)));
+    };
+    auto fnEncode = [&](int32_t s, int64_t iId) KXM_EP_INLINE_LAMBDA -> int16_t {
+        if ((iId >> KXM_EP_LOCAL_BITS) == s)
+            return static_cast<int16_t>(MogEpLocalOf(iId));
+        return fnEncodeExternal(s, iId);
     };
 
     std::vector<int32_t> viDirtyVertex, viDirtyEdge;
@@ -532,7 +537,7 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
     // Triangle p of scope s (triangles f to l) joins edge e of ends a and b,
     // which has two or more triangles: the edge goes to list form, and a
     // compact edge of two gives back its external slots on the way.
-    auto fnJoinAgain = [&](int32_t s, int64_t f, int64_t l, int64_t p, int32_t e, int32_t* zData, int32_t a, int32_t b) {
+    auto fnJoinAgain = [&](int32_t s, int64_t f, int64_t l, int64_t p, int32_t e, int32_t* zData, int32_t a, int32_t b) KXM_EP_COLD_LAMBDA {
         const int nBefore = fnCount(zData);
         const int32_t iLast = nBefore == 2 ? fnSecond(zData) : mapLastJoin[e];
         if (!(iLast >= f && iLast < l)) {
@@ -581,9 +586,9 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
         viDirtyVertex.clear();
         int64_t nCopy = 0, nOldSide = 0;
         bool bFits = l - f <= nLimit;
+        const uint32_t nV = static_cast<uint32_t>(nVertex);
         for (int64_t p = f; p < l && bFits; ++p) {
             const int32_t* m = aiCorner + 3 * static_cast<size_t>(p);
-            const uint32_t nV = static_cast<uint32_t>(nVertex);
             if ((static_cast<uint32_t>(m[0]) >= nV) | (static_cast<uint32_t>(m[1]) >= nV) | (static_cast<uint32_t>(m[2]) >= nV) |
                 (m[0] == m[1]) | (m[1] == m[2]) | (m[0] == m[2])) {
                 bFits = false;
@@ -591,8 +596,6 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
             }
             for (int k = 0; k < 3; ++k) {
                 Vertex& zVertex = vVertex[static_cast<size_t>(m[k])];
-                if (fnForm(m[k]) != ISOLATED && fnForm(m[(k + 1) % 3]) != ISOLATED)
-                    ++nOldSide;
                 if ((zVertex.nForm & IN_SCOPE) != 0)
                     continue;
                 zVertex.nForm |= IN_SCOPE;
@@ -618,6 +621,15 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
         // dirty edges are the sides that meet an edge once more: those of
         // earlier scopes and half of the others at most.
         const int64_t nSide = 3 * (l - f);
+        // The sides whose ends both were taken up by earlier scopes (only
+        // a scope of many sides can meet the bound through them).
+        if (bFits && nSide > PARTIAL_EDGE_COUNT)
+            for (int64_t p = f; p < l; ++p) {
+                const int32_t* m = aiCorner + 3 * static_cast<size_t>(p);
+                for (int k = 0; k < 3; ++k)
+                    if (fnForm(m[k]) != ISOLATED && fnForm(m[(k + 1) % 3]) != ISOLATED)
+                        ++nOldSide;
+            }
         // The edges this scope makes, when counted below.
         int64_t nNewEdge = -1;
         bFits = bFits && static_cast<int64_t>(viDirtyVertex.size()) <= PARTIAL_VERTEX_COUNT && 1 + nShare + nCopy <= nLimit;
