@@ -110,29 +110,33 @@ struct KBspTree::BuildCache {
     {
         const double dInf = std::numeric_limits<double>::infinity();
         const int32_t nPool = zPool.GetPolygonCount();
-        if (Count() == 0) {
-            size_t nVertex = 0;
-            for (int32_t p = 0; p < nPool; ++p)
-                nVertex += static_cast<size_t>(zPool.GetPolygonVertexCount(p));
-            adXyz.reserve(3 * nVertex);
-            aiStart.reserve(static_cast<size_t>(nPool) + 1);
-            aBox.reserve(static_cast<size_t>(nPool));
-            abFaceId.reserve(static_cast<size_t>(nPool));
+        const int32_t nOld = Count();
+        if (nOld >= nPool)
+            return;
+        // The rows take their new length once and are written in place.
+        size_t nVertex = static_cast<size_t>(aiStart.back());
+        aiStart.resize(static_cast<size_t>(nPool) + 1);
+        for (int32_t p = nOld; p < nPool; ++p) {
+            nVertex += static_cast<size_t>(zPool.GetPolygonVertexCount(p));
+            aiStart[static_cast<size_t>(p) + 1] = static_cast<int32_t>(nVertex);
         }
-        for (int32_t p = Count(); p < nPool; ++p) {
+        adXyz.resize(3 * nVertex);
+        aBox.resize(static_cast<size_t>(nPool));
+        abFaceId.resize(static_cast<size_t>(nPool));
+        for (int32_t p = nOld; p < nPool; ++p) {
             const int32_t n = zPool.GetPolygonVertexCount(p);
+            double* pd = adXyz.data() + 3 * static_cast<size_t>(aiStart[static_cast<size_t>(p)]);
             std::array<double, 6> adBox = {dInf, dInf, dInf, -dInf, -dInf, -dInf};
-            for (int32_t k = 0; k < n; ++k) {
+            for (int32_t k = 0; k < n; ++k, pd += 3) {
                 const KPoint3& v = zPool.GetPolygonVertex(p, k);
                 for (size_t j = 0; j < 3; ++j) {
-                    adXyz.push_back(v[j]);
+                    pd[j] = v[j];
                     adBox[j] = std::min(adBox[j], v[j]);
                     adBox[j + 3] = std::max(adBox[j + 3], v[j]);
                 }
             }
-            aiStart.push_back(aiStart.back() + n);
-            aBox.push_back(adBox);
-            abFaceId.push_back(zPool.GetPolygonFaceId(p) != 0);
+            aBox[static_cast<size_t>(p)] = adBox;
+            abFaceId[static_cast<size_t>(p)] = zPool.GetPolygonFaceId(p) != 0;
         }
     }
 

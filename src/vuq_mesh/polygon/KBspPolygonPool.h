@@ -205,6 +205,10 @@ private:
                         const double adTolMesh[2], double dTol, bool bAttachMesh);
     void BuildIndexMaps();
     int32_t AddOwnedPolygon(int32_t iFaceId, const KPoint3* avPoint, size_t n);
+    // Appends the normal and plane of the polygon just added (n vertices,
+    // vertex(i) the i-th).
+    template <class F>
+    void AddPlane(int32_t n, F&& vertex);
 
     AX_ELEMENT** m_apzFace = nullptr;
     int32_t m_nFace = 0;
