@@ -94,55 +94,62 @@ struct st_SubtreeOwner {
 
 } // namespace
 
-// The build's copy of the pool polygons: their vertices one after another,
-// a bounding box and whether the face id is non-zero, kept in step with the
-// pool as split pieces are appended. The side tests of a build read every
-// polygon of a list once per candidate plane; here they read memory in
-// order instead of following the pool's references.
+// The build's view of the pool polygons: their vertices as runs of 3
+// doubles, a bounding box and whether the face id is non-zero, kept in step
+// with the pool as split pieces are appended. A polygon whose own points
+// lie in one run of the pool is read there; the others (face polygons) are
+// copied one after another. The side tests of a build read every polygon of
+// a list once per candidate plane; here they read memory in order instead
+// of following the pool's references.
 struct KBspTree::BuildCache {
-    explicit BuildCache(const KBspPolygonPool& zPool) : zPool(zPool)
-    {
-        aiStart.push_back(0);
-        Sync();
-    }
+    explicit BuildCache(const KBspPolygonPool& zPool) : zPool(zPool) { Sync(); }
 
     void Sync()
     {
         const double dInf = std::numeric_limits<double>::infinity();
         const int32_t nPool = zPool.GetPolygonCount();
         const int32_t nOld = Count();
+        // (The pool's points may have moved with the pieces of a split.)
+        pdPool = zPool.GetOwnedPointData();
         if (nOld >= nPool)
             return;
-        // The rows take their new length once and are written in place.
-        size_t nVertex = static_cast<size_t>(aiStart.back());
-        aiStart.resize(static_cast<size_t>(nPool) + 1);
-        for (int32_t p = nOld; p < nPool; ++p) {
-            nVertex += static_cast<size_t>(zPool.GetPolygonVertexCount(p));
-            aiStart[static_cast<size_t>(p) + 1] = static_cast<int32_t>(nVertex);
-        }
-        adXyz.resize(3 * nVertex);
+        aiFirst.resize(static_cast<size_t>(nPool));
+        anVertex.resize(static_cast<size_t>(nPool));
         aBox.resize(static_cast<size_t>(nPool));
         abFaceId.resize(static_cast<size_t>(nPool));
         for (int32_t p = nOld; p < nPool; ++p) {
             const int32_t n = zPool.GetPolygonVertexCount(p);
-            double* pd = adXyz.data() + 3 * static_cast<size_t>(aiStart[static_cast<size_t>(p)]);
-            std::array<double, 6> adBox = {dInf, dInf, dInf, -dInf, -dInf, -dInf};
-            for (int32_t k = 0; k < n; ++k, pd += 3) {
-                const KPoint3& v = zPool.GetPolygonVertex(p, k);
-                for (size_t j = 0; j < 3; ++j) {
-                    pd[j] = v[j];
-                    adBox[j] = std::min(adBox[j], v[j]);
-                    adBox[j + 3] = std::max(adBox[j + 3], v[j]);
+            const size_t i = static_cast<size_t>(p);
+            anVertex[i] = n;
+            const int32_t iRun = zPool.GetOwnedPointRun(p);
+            if (iRun >= 0) {
+                aiFirst[i] = iRun;
+            } else {
+                aiFirst[i] = -1 - static_cast<int32_t>(adXyz.size() / 3);
+                for (int32_t k = 0; k < n; ++k) {
+                    const KPoint3& v = zPool.GetPolygonVertex(p, k);
+                    adXyz.insert(adXyz.end(), v.begin(), v.end());
                 }
             }
-            aBox[static_cast<size_t>(p)] = adBox;
-            abFaceId[static_cast<size_t>(p)] = zPool.GetPolygonFaceId(p) != 0;
+            const double* pd = Vertices(p);
+            std::array<double, 6> adBox = {dInf, dInf, dInf, -dInf, -dInf, -dInf};
+            for (int32_t k = 0; k < n; ++k, pd += 3)
+                for (size_t j = 0; j < 3; ++j) {
+                    adBox[j] = std::min(adBox[j], pd[j]);
+                    adBox[j + 3] = std::max(adBox[j + 3], pd[j]);
+                }
+            aBox[i] = adBox;
+            abFaceId[i] = zPool.GetPolygonFaceId(p) != 0;
         }
     }
 
-    int32_t Count() const { return static_cast<int32_t>(aiStart.size()) - 1; }
-    const double* Vertices(int32_t p) const { return adXyz.data() + 3 * static_cast<size_t>(aiStart[p]); }
-    size_t VertexCount(int32_t p) const { return static_cast<size_t>(aiStart[p + 1] - aiStart[p]); }
+    int32_t Count() const { return static_cast<int32_t>(anVertex.size()); }
+    const double* Vertices(int32_t p) const
+    {
+        const int32_t i = aiFirst[static_cast<size_t>(p)];
+        return i >= 0 ? pdPool + 3 * static_cast<size_t>(i) : adXyz.data() + 3 * static_cast<size_t>(-1 - i);
+    }
+    size_t VertexCount(int32_t p) const { return static_cast<size_t>(anVertex[static_cast<size_t>(p)]); }
 
     // 0 coplanar, 1 front, -1 back, 2 straddling (the polygon side rule).
     int Side(double dTol, int32_t p, const KBspPlane& z) const
@@ -169,8 +176,12 @@ struct KBspTree::BuildCache {
     }
 
     const KBspPolygonPool& zPool;
+    const double* pdPool = nullptr;
+    // The copied vertices; by polygon the first of its vertices (i >= 0: in
+    // the pool's points, else -1 - i: in adXyz) and their count.
     std::vector<double> adXyz;
-    std::vector<int32_t> aiStart;
+    std::vector<int32_t> aiFirst;
+    std::vector<int32_t> anVertex;
     std::vector<std::array<double, 6>> aBox;
     std::vector<char> abFaceId;
     // By list position: the sides of the candidate being scored and of the
