@@ -51,6 +51,28 @@ double st_Score(int nFront, int nBack, int nStraddle)
     return (1.0 - ST_SPLIT_WEIGHT) * std::abs(nFront - nBack) + ST_SPLIT_WEIGHT * nStraddle;
 }
 
+// Writes side(i) for i < n to aiSide and adds their counts by side + 1
+// to an. The counts stay in registers: a list mostly on one side would
+// otherwise add to one counter in memory, each addition waiting for the
+// one before.
+template <class F>
+void st_CountSides(size_t n, signed char* aiSide, int an[4], F&& side)
+{
+    int nBack = 0, nOn = 0, nFront = 0, nStraddle = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const int s = side(i);
+        aiSide[i] = static_cast<signed char>(s);
+        nBack += s == -1;
+        nOn += s == 0;
+        nFront += s == 1;
+        nStraddle += s == 2;
+    }
+    an[0] += nBack;
+    an[1] += nOn;
+    an[2] += nFront;
+    an[3] += nStraddle;
+}
+
 // The progress of a build: the pool grows with every split piece, so the
 // count is held at twice the start.
 bool st_Interrupted(const KBspPolygonPool& zPool, int nStart, const int aiRange[2])
@@ -319,11 +341,9 @@ bool KBspTree::PickPlane(BuildCache& zCache, double dTol, const int32_t* aiPolyg
         if (!m_pPolygonData->GetPolygonPlane(m_dTol, aiPolygon[j], &zCand))
             continue;
         int anCount[4] = {0, 0, 0, 0}; // by side + 1: back, on, front, straddling
-        for (size_t i = 0; i < n; ++i) {
-            const int s = i == j ? 0 : zCache.Side(dTol, aiPolygon[i], zCand);
-            zCache.aiSide[i] = static_cast<signed char>(s);
-            ++anCount[s + 1];
-        }
+        st_CountSides(n, zCache.aiSide.data(), anCount, [&](size_t i) {
+            return i == j ? 0 : zCache.Side(dTol, aiPolygon[i], zCand);
+        });
         const double dScore = st_Score(anCount[2], anCount[0], anCount[3]);
         if (dScore < dBest) {
             *pPlane = zCand;
@@ -359,14 +379,19 @@ bool KBspTree::PickAxisPlane(BuildCache& zCache, double dTol, const int32_t* aiP
                              double* pdScore)
 {
     const double dInf = std::numeric_limits<double>::infinity();
-    std::array<double, 6> adBox = {dInf, dInf, dInf, -dInf, -dInf, -dInf};
+    // (Bounds in locals: a box in memory would make each polygon wait for
+    // the store of the one before.)
+    double x0 = dInf, y0 = dInf, z0 = dInf, x1 = -dInf, y1 = -dInf, z1 = -dInf;
     for (size_t i = 0; i < n; ++i) {
         const std::array<double, 6>& ad = zCache.aBox[static_cast<size_t>(aiPolygon[i])];
-        for (size_t a = 0; a < 3; ++a) {
-            adBox[a] = std::min(adBox[a], ad[a]);
-            adBox[a + 3] = std::max(adBox[a + 3], ad[a + 3]);
-        }
+        x0 = std::min(x0, ad[0]);
+        y0 = std::min(y0, ad[1]);
+        z0 = std::min(z0, ad[2]);
+        x1 = std::max(x1, ad[3]);
+        y1 = std::max(y1, ad[4]);
+        z1 = std::max(z1, ad[5]);
     }
+    const std::array<double, 6> adBox = {x0, y0, z0, x1, y1, z1};
     size_t aLong = 0;
     for (size_t a = 1; a < 3; ++a)
         if (adBox[a + 3] - adBox[a] > adBox[aLong + 3] - adBox[aLong])
@@ -391,11 +416,7 @@ bool KBspTree::PickAxisPlane(BuildCache& zCache, double dTol, const int32_t* aiP
         std::vector<signed char>& aiSide = zCache.aaiSide3[a];
         aiSide.resize(n);
         int* an = aanCount[a];
-        for (size_t i = 0; i < n; ++i) {
-            const int s = zCache.AxisSide(dTol, aiPolygon[i], a, dCut);
-            aiSide[i] = static_cast<signed char>(s);
-            ++an[s + 1];
-        }
+        st_CountSides(n, aiSide.data(), an, [&](size_t i) { return zCache.AxisSide(dTol, aiPolygon[i], a, dCut); });
         if (an[0] > 0 && an[2] > 0) {
             const double d = st_Score(an[2], an[0], an[3]);
             if (d < *pdScore) {
