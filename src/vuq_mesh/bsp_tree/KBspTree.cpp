@@ -38,8 +38,10 @@ constexpr double ST_SPLIT_WEIGHT = 0.8;
 constexpr double ST_DEFAULT_TOL = 1e-4;
 constexpr double ST_SLIVER_TOL = 0.01;
 // The iterative build also scores planes across the coordinate axes for
-// lists longer than this (see PickPlane).
+// lists longer than this, and takes one that cuts nothing for lists longer
+// than ST_AXIS_CLEAN_MIN (see PickPlane).
 constexpr size_t ST_AXIS_PLANE_MIN = 64;
+constexpr size_t ST_AXIS_CLEAN_MIN = 16;
 // Nodes of the iterative build are made this many at a time.
 constexpr size_t ST_NODE_BLOCK = 128;
 // The underflow tolerance of a new model.
@@ -304,18 +306,21 @@ bool KBspTree::PickSplittingPlane(double dTol, const std::vector<int32_t>& aiPol
 // a convex part of the surface as a chain (every other polygon lies
 // behind it), so a long list whose polygons face many ways would make a
 // tree as deep as the list is long, built in quadratic time. With
-// bAxisPlanes a list longer than ST_AXIS_PLANE_MIN is therefore also cut
-// across an axis (PickAxisPlane): straight away when that cuts no polygon
-// and leaves a quarter of the list or more on each side, else when it
-// scores strictly better than the polygon planes. Either way *piSelectedIdx
-// is then -1, and the polygons lying in the plane stay in its node.
+// bAxisPlanes a list longer than ST_AXIS_CLEAN_MIN is therefore also cut
+// across an axis (PickAxisPlane) straight away when that cuts no polygon
+// and leaves a quarter of the list or more on each side; one longer than
+// ST_AXIS_PLANE_MIN also when the axis plane scores strictly better than
+// the polygon planes. (Shorter chains cost less than the axis planes that
+// would cut polygons apart.) Either way *piSelectedIdx is then -1, and the
+// polygons lying in the plane stay in its node.
 bool KBspTree::PickPlane(BuildCache& zCache, double dTol, const int32_t* aiPolygon, size_t n, KBspPlane* pPlane,
                          int* piSelectedIdx, bool bFirstPlane, bool bAxisPlanes)
 {
     *piSelectedIdx = -1;
     zCache.aiSide.resize(n);
     zCache.aiKeptSide.resize(n);
-    const bool bAxis = bAxisPlanes && !bFirstPlane && n > ST_AXIS_PLANE_MIN;
+    const bool bAxis = bAxisPlanes && !bFirstPlane && n > ST_AXIS_CLEAN_MIN;
+    const bool bAxisScored = n > ST_AXIS_PLANE_MIN;
     KBspPlane zAxis{};
     double dAxis = std::numeric_limits<double>::infinity();
     if (bAxis && PickAxisPlane(zCache, dTol, aiPolygon, n, &zAxis, &dAxis)) {
@@ -358,7 +363,7 @@ bool KBspTree::PickPlane(BuildCache& zCache, double dTol, const int32_t* aiPolyg
         }
         ++nEvaluated;
     }
-    if (bFound && dAxis < dKept) {
+    if (bFound && bAxisScored && dAxis < dKept) {
         *pPlane = zAxis;
         *piSelectedIdx = -1;
         zCache.aiKeptSide.swap(zCache.aiAxisSide);
