@@ -39,8 +39,10 @@
 // Small helpers of the loops are inlined in every build.
 #if defined(__GNUC__)
 #define KXM_EP_INLINE_LAMBDA __attribute__((always_inline))
+#define KXM_EP_COLD_LAMBDA __attribute__((noinline, cold))
 #else
 #define KXM_EP_INLINE_LAMBDA
+#define KXM_EP_COLD_LAMBDA
 #endif
 
 namespace mox {
@@ -72,6 +74,14 @@ inline void AdvanceCursor(uint16_t& iCursor, uint32_t nSlot, uint32_t nFirst)
     if (nWindow > 0 && nWindow < nSlot - nFirst)
         i = i + nWindow < nSlot ? i + nWindow : nFirst + (i + nWindow - nSlot);
     iCursor = static_cast<uint16_t>(i < nSlot ? i : nFirst);
+}
+
+// AdvanceCursor for each slot count from n0 to n1 - 1 in turn, as a row
+// that grows from n0 to n1 slots one addition at a time leaves it.
+inline void AdvanceCursorOver(uint16_t& iCursor, uint32_t n0, uint32_t n1, uint32_t nFirst)
+{
+    for (uint32_t n = n0; n < n1; ++n)
+        AdvanceCursor(iCursor, n, nFirst);
 }
 
 // The sides of one scope by their ends, each with a small value.
@@ -478,13 +488,13 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
         return !bNonManifold && nFan == fnListSize(v);
     };
     // GetOrCreateVertexCopy of master v in section s.
-    auto fnMakeCopy = [&](int32_t s, int32_t v) -> uint16_t {
+    auto fnMakeCopy = [&](int32_t s, int32_t v) KXM_EP_COLD_LAMBDA -> uint16_t {
         Vertex& zPlace = vVertex[static_cast<size_t>(v)];
         KxmEpSection& z = *m_vpzSection[static_cast<size_t>(s)];
         KxmEpSection& zFrom = *m_vpzSection[static_cast<size_t>(zPlace.iSection)];
         const uint16_t iFrom = fnLocal(v);
+        // (The slot cursor follows at the scope's close.)
         const uint32_t n = static_cast<uint32_t>(z.m_vVertex.size());
-        AdvanceCursor(z.m_aiSlotHint[0], n, 1);
         const int64_t iMaster = MogEpMakeId(zPlace.iSection, iFrom);
         // The ring: the new copy links to the newest one before it (or the
         // primary); the primary's link goes to the newest copy at the end.
@@ -512,23 +522,44 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
         vCopy.push_back({s, static_cast<uint16_t>(n), v});
         return static_cast<uint16_t>(n);
     };
-    auto fnCopyIn = [&](int32_t s, int32_t v) KXM_EP_INLINE_LAMBDA -> uint16_t {
-        const Vertex& zPlace = vVertex[static_cast<size_t>(v)];
-        if (zPlace.iSection == s)
-            return static_cast<uint16_t>(v - viVertexStart[static_cast<size_t>(s)] + 1);
-        if (zPlace.iCopySection == s)
-            return zPlace.iCopyLocal;
-        return fnMakeCopy(s, v);
-    };
-    auto fnEncode = [&](int32_t s, int64_t iId) KXM_EP_INLINE_LAMBDA -> int16_t {
-        if (SectionOf(iId) == s)
-            return static_cast<int16_t>(MogEpLocalOf(iId));
+    auto fnEncodeExternal = [&](int32_t s, int64_t iId) KXM_EP_COLD_LAMBDA -> int16_t {
         return static_cast<int16_t>(
             -static_cast<int32_t>(ExternalTable::Allocate(*m_vpzSection[static_cast<size_t>(s)], vTable[static_cast<size_t>(s)], iId)));
+    };
+    auto fnEncode = [&](int32_t s, int64_t iId) KXM_EP_INLINE_LAMBDA -> int16_t {
+        if ((iId >> KXM_EP_LOCAL_BITS) == s)
+            return static_cast<int16_t>(MogEpLocalOf(iId));
+        return fnEncodeExternal(s, iId);
     };
 
     std::vector<int32_t> viDirtyVertex, viDirtyEdge;
     std::vector<uint64_t> vnOrder;
+    // Triangle p of scope s (triangles f to l) joins edge e of ends a and b,
+    // which has two or more triangles: the edge goes to list form, and a
+    // compact edge of two gives back its external slots on the way.
+    auto fnJoinAgain = [&](int32_t s, int64_t f, int64_t l, int64_t p, int32_t e, int32_t* zData, int32_t a, int32_t b) KXM_EP_COLD_LAMBDA {
+        const int nBefore = fnCount(zData);
+        const int32_t iLast = nBefore == 2 ? fnSecond(zData) : mapLastJoin[e];
+        if (!(iLast >= f && iLast < l)) {
+            viDirtyEdge.push_back(e);
+            const int32_t x = static_cast<int32_t>(SectionOf(e));
+            KxmEpSection& zEdgeSection = *m_vpzSection[static_cast<size_t>(x)];
+            zEdgeSection.m_bChanged = true;
+            if (nBefore == 2) {
+                KxmEpSectionEdge& zEdge = zEdgeSection.m_vEdge[MogEpLocalOf(e)];
+                ExternalTable::Free(zEdgeSection, vTable[static_cast<size_t>(x)], zEdge.aiTriangle[0]);
+                ExternalTable::Free(zEdgeSection, vTable[static_cast<size_t>(x)], zEdge.aiTriangle[1]);
+            }
+        }
+        vMoreTriangle.emplace_back(e, fnTriangleId(s, static_cast<int32_t>(p)));
+        mapLastJoin[e] = static_cast<int32_t>(p);
+        if (nBefore == 2) {
+            mapFirstJoin[e] = fnFirst(e);
+            zData[0] |= MORE_TRIANGLES;
+            vVertex[static_cast<size_t>(a)].nForm |= NON_MANIFOLD;
+            vVertex[static_cast<size_t>(b)].nForm |= NON_MANIFOLD;
+        }
+    };
     // A compact vertex taken up again lists its edges in fan order; only a
     // vertex that ends settled shows its list, so each such take-up is
     // noted as (vertex, first triangle of the scope) and the fan order
@@ -555,9 +586,9 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
         viDirtyVertex.clear();
         int64_t nCopy = 0, nOldSide = 0;
         bool bFits = l - f <= nLimit;
+        const uint32_t nV = static_cast<uint32_t>(nVertex);
         for (int64_t p = f; p < l && bFits; ++p) {
             const int32_t* m = aiCorner + 3 * static_cast<size_t>(p);
-            const uint32_t nV = static_cast<uint32_t>(nVertex);
             if ((static_cast<uint32_t>(m[0]) >= nV) | (static_cast<uint32_t>(m[1]) >= nV) | (static_cast<uint32_t>(m[2]) >= nV) |
                 (m[0] == m[1]) | (m[1] == m[2]) | (m[0] == m[2])) {
                 bFits = false;
@@ -565,8 +596,6 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
             }
             for (int k = 0; k < 3; ++k) {
                 Vertex& zVertex = vVertex[static_cast<size_t>(m[k])];
-                if (fnForm(m[k]) != ISOLATED && fnForm(m[(k + 1) % 3]) != ISOLATED)
-                    ++nOldSide;
                 if ((zVertex.nForm & IN_SCOPE) != 0)
                     continue;
                 zVertex.nForm |= IN_SCOPE;
@@ -592,6 +621,15 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
         // dirty edges are the sides that meet an edge once more: those of
         // earlier scopes and half of the others at most.
         const int64_t nSide = 3 * (l - f);
+        // The sides whose ends both were taken up by earlier scopes (only
+        // a scope of many sides can meet the bound through them).
+        if (bFits && nSide > PARTIAL_EDGE_COUNT)
+            for (int64_t p = f; p < l; ++p) {
+                const int32_t* m = aiCorner + 3 * static_cast<size_t>(p);
+                for (int k = 0; k < 3; ++k)
+                    if (fnForm(m[k]) != ISOLATED && fnForm(m[(k + 1) % 3]) != ISOLATED)
+                        ++nOldSide;
+            }
         // The edges this scope makes, when counted below.
         int64_t nNewEdge = -1;
         bFits = bFits && static_cast<int64_t>(viDirtyVertex.size()) <= PARTIAL_VERTEX_COUNT && 1 + nShare + nCopy <= nLimit;
@@ -671,84 +709,81 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
                 vReorder.emplace_back(v, static_cast<int32_t>(f));
         }
         viDirtyEdge.clear();
+        if (l > f)
+            z.m_bChanged = true;
+        // The slot cursors follow the rows' growth at the scope's close;
+        // the triangle rows take their length at once.
+        const uint32_t nVertexSlot0 = static_cast<uint32_t>(z.m_vVertex.size());
+        const uint32_t nEdgeSlot0 = static_cast<uint32_t>(z.m_vEdge.size());
+        const uint32_t nTriangleSlot0 = static_cast<uint32_t>(z.m_vTriangle.size());
+        z.m_vTriangle.resize(nTriangleSlot0 + static_cast<size_t>(l - f));
+        z.m_vTriangleCorner.resize(nTriangleSlot0 + static_cast<size_t>(l - f));
+        KxmEpSectionTriangle* pzTriangle = z.m_vTriangle.data() + nTriangleSlot0;
+        KxmEpTriangleCorners* pzTriangleCorner = z.m_vTriangleCorner.data() + nTriangleSlot0;
+        const int32_t iOwnFirst = viVertexStart[static_cast<size_t>(s)];
         for (int64_t p = f; p < l; ++p) {
             const int32_t* m = aiCorner + 3 * static_cast<size_t>(p);
+            // The local index of each corner in this section, 0 until its
+            // copy is made (in the order the editing path makes them: the
+            // ends of each new side, then the corners).
+            uint16_t aiLocal[3];
+            for (int k = 0; k < 3; ++k) {
+                const Vertex& zVertex = vVertex[static_cast<size_t>(m[k])];
+                aiLocal[k] = zVertex.iSection == s      ? static_cast<uint16_t>(m[k] - iOwnFirst + 1)
+                             : zVertex.iCopySection == s ? zVertex.iCopyLocal
+                                                         : 0;
+            }
             // The sides: the edge of each pair made by an earlier triangle,
             // or -1 for a new one.
             int32_t aiSide[3];
-            bool abNew[3];
             for (int k = 0; k < 3; ++k) {
-                aiSide[k] = fnFindEdge(std::min(m[k], m[(k + 1) % 3]), std::max(m[k], m[(k + 1) % 3]));
-                abNew[k] = aiSide[k] < 0;
+                const int k1 = k == 2 ? 0 : k + 1;
+                aiSide[k] = m[k] < m[k1] ? fnFindEdge(m[k], m[k1]) : fnFindEdge(m[k1], m[k]);
             }
-            const uint32_t nSlot = static_cast<uint32_t>(z.m_vTriangle.size());
-            AdvanceCursor(z.m_aiSlotHint[2], nSlot, 0);
-            ++z.m_anLive[2];
-            ++m_anTotal[2];
-            z.m_bChanged = true;
-            const uint16_t iTriangleLocal = static_cast<uint16_t>(nSlot);
-            // Existing sides take the triangle; a compact edge gives back its
-            // external slots on the way to list form.
+            const bool abNew[3] = {aiSide[0] < 0, aiSide[1] < 0, aiSide[2] < 0};
+            const uint16_t iTriangleLocal = static_cast<uint16_t>(nTriangleSlot0 + static_cast<uint32_t>(p - f));
+            // Existing sides take the triangle.
             for (int k = 0; k < 3; ++k) {
                 const int32_t e = aiSide[k];
                 if (e < 0)
                     continue;
                 int32_t* zData = fnEdge(e);
-                // Joined before in this scope: by its second triangle or, with
-                // three or more, by the last one.
-                const int nBefore = fnCount(zData);
-                const int32_t t1 = fnSecond(zData);
-                const int32_t iLast = nBefore == 1 ? NO_TRIANGLE : nBefore == 2 ? t1 : mapLastJoin[e];
-                if (!(iLast >= f && iLast < l)) {
+                if (zData[0] < 0) {
+                    // Its second triangle, the first to join it in this
+                    // scope.
                     viDirtyEdge.push_back(e);
-                    const int32_t x = static_cast<int32_t>(SectionOf(e));
-                    KxmEpSection& zEdgeSection = *m_vpzSection[static_cast<size_t>(x)];
-                    zEdgeSection.m_bChanged = true;
-                    // A compact edge of two triangles gives back its external
-                    // slot on the way to list form; one of a single triangle
-                    // refers to it locally, a settled one has none. The
-                    // scope's close writes the references again.
-                    if (nBefore == 2) {
-                        KxmEpSectionEdge& zEdge = zEdgeSection.m_vEdge[MogEpLocalOf(e)];
-                        ExternalTable::Free(zEdgeSection, vTable[static_cast<size_t>(x)], zEdge.aiTriangle[0]);
-                        ExternalTable::Free(zEdgeSection, vTable[static_cast<size_t>(x)], zEdge.aiTriangle[1]);
-                    }
-                }
-                if (nBefore == 1) {
+                    const int64_t x = SectionOf(e);
+                    if (x != s)
+                        m_vpzSection[static_cast<size_t>(x)]->m_bChanged = true;
                     zData[0] = static_cast<int32_t>(p);
                     continue;
                 }
-                vMoreTriangle.emplace_back(e, fnTriangleId(s, static_cast<int32_t>(p)));
-                mapLastJoin[e] = static_cast<int32_t>(p);
-                if (nBefore == 2) {
-                    mapFirstJoin[e] = fnFirst(e);
-                    zData[0] |= MORE_TRIANGLES;
-                    vVertex[static_cast<size_t>(m[k])].nForm |= NON_MANIFOLD;
-                    vVertex[static_cast<size_t>(m[(k + 1) % 3])].nForm |= NON_MANIFOLD;
-                }
+                fnJoinAgain(s, f, l, p, e, zData, m[k], m[k == 2 ? 0 : k + 1]);
             }
             // New sides become edges of this section.
             for (int k = 0; k < 3; ++k) {
                 if (!abNew[k])
                     continue;
-                const int32_t a = std::min(m[k], m[(k + 1) % 3]);
-                const int32_t b = std::max(m[k], m[(k + 1) % 3]);
-                const uint16_t iA = fnCopyIn(s, a);
-                const uint16_t iB = fnCopyIn(s, b);
+                const int k1 = k == 2 ? 0 : k + 1;
+                const int kA = m[k] < m[k1] ? k : k1;
+                const int kB = m[k] < m[k1] ? k1 : k;
+                const int32_t a = m[kA];
+                const int32_t b = m[kB];
+                if (aiLocal[kA] == 0)
+                    aiLocal[kA] = fnMakeCopy(s, a);
+                if (aiLocal[kB] == 0)
+                    aiLocal[kB] = fnMakeCopy(s, b);
                 const uint32_t nEdgeSlot = static_cast<uint32_t>(z.m_vEdge.size());
                 if (nEdgeSlot == z.m_vEdge.capacity()) {
                     z.m_vEdge.reserve(nEdgeSlot + nEdgeSlot / 5 + 16);
                     z.m_vEdgeCorner.reserve(nEdgeSlot + nEdgeSlot / 5 + 16);
                 }
-                AdvanceCursor(z.m_aiSlotHint[1], nEdgeSlot, 0);
                 KxmEpSectionEdge& zNewEdge = z.m_vEdge.emplace_back();
                 zNewEdge.aiTriangle[0] = static_cast<int16_t>(iTriangleLocal);
                 zNewEdge.aiTriangle[1] = NONE;
                 KxmEpEdgeEnds& aiEnds = z.m_vEdgeCorner.emplace_back();
-                aiEnds[0] = iA;
-                aiEnds[1] = iB;
-                ++z.m_anLive[1];
-                ++m_anTotal[1];
+                aiEnds[0] = aiLocal[kA];
+                aiEnds[1] = aiLocal[kB];
                 aiSide[k] = static_cast<int32_t>(MogEpMakeId(s, nEdgeSlot));
                 int32_t* zNew = pnEdge + EDGE_DATA * static_cast<size_t>(nEdgeAll++);
                 zNew[0] = NO_TRIANGLE;
@@ -758,23 +793,37 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
             // Each corner lists the two sides at it. An existing edge is in
             // the lists of both its ends since the triangle that made it.
             for (int k = 0; k < 3; ++k) {
-                const int kPrev = (k + 2) % 3;
+                const int kPrev = k == 0 ? 2 : k - 1;
                 if (abNew[k])
                     fnAppend(m[k], aiSide[k]);
-                if (abNew[kPrev])
+                if (abNew[kPrev]) {
                     fnAppend(m[k], aiSide[kPrev]);
-                if (abNew[k] && abNew[kPrev]) {
-                    uint8_t& nForm = vVertex[static_cast<size_t>(m[k])].nForm;
-                    nForm |= (nForm & ONE_PART) != 0 ? SEVERAL_PARTS : ONE_PART;
+                    if (abNew[k]) {
+                        uint8_t& nForm = vVertex[static_cast<size_t>(m[k])].nForm;
+                        nForm |= (nForm & ONE_PART) != 0 ? SEVERAL_PARTS : ONE_PART;
+                    }
                 }
             }
-            KxmEpTriangleCorners& aiLocal = z.m_vTriangleCorner.emplace_back();
-            for (int k = 0; k < 3; ++k)
-                aiLocal[static_cast<size_t>(k)] = fnCopyIn(s, m[k]);
-            KxmEpSectionTriangle& zTriangle = z.m_vTriangle.emplace_back();
+            KxmEpTriangleCorners& aiCorners = pzTriangleCorner[p - f];
+            KxmEpSectionTriangle& zTriangle = pzTriangle[p - f];
+            for (int k = 0; k < 3; ++k) {
+                if (aiLocal[k] == 0)
+                    aiLocal[k] = fnMakeCopy(s, m[k]);
+                aiCorners[static_cast<size_t>(k)] = aiLocal[k];
+            }
             for (int k = 0; k < 3; ++k)
                 zTriangle.aiEdge[k] = fnEncode(s, aiSide[k]);
         }
+        // The counts and cursors as each addition leaves them.
+        const uint32_t nEdgeSlot1 = static_cast<uint32_t>(z.m_vEdge.size());
+        const uint32_t nVertexSlot1 = static_cast<uint32_t>(z.m_vVertex.size());
+        z.m_anLive[2] += l - f;
+        m_anTotal[2] += l - f;
+        z.m_anLive[1] += nEdgeSlot1 - nEdgeSlot0;
+        m_anTotal[1] += nEdgeSlot1 - nEdgeSlot0;
+        AdvanceCursorOver(z.m_aiSlotHint[2], nTriangleSlot0, nTriangleSlot0 + static_cast<uint32_t>(l - f), 0);
+        AdvanceCursorOver(z.m_aiSlotHint[1], nEdgeSlot0, nEdgeSlot1, 0);
+        AdvanceCursorOver(z.m_aiSlotHint[0], nVertexSlot0, nVertexSlot1, 1);
         // The scope closes. Only an edge whose second triangle lies in
         // another section takes an external slot; those go in the order of
         // the dirty-edge cache (bucket of local index, section, first touch).

@@ -7,6 +7,7 @@
 
 #include "mox_model/ooc/KxmEpAdditionalData.h"
 #include "mox_model/ooc/KxmEpErrorHook.h"
+#include "mox_model/ooc/KxmEpMedianSelect.h"
 #include "mox_model/ooc/KxmEpMultiTriangle.h"
 #include "mox_model/ooc/KxmEpOutOfCoreAdditionalData.h"
 #include "mox_model/ooc/KxmEpPrimitiveId.h"
@@ -294,13 +295,39 @@ void KxmEpMultiTriangleCreatorCore<TIndex>::BoxOf(int64_t f, int64_t l, float* a
 #if defined(__SSE2__)
     // The same rule lane by lane: minps and maxps keep their second operand
     // unless the first is smaller or larger (the fourth lane is not used).
+    // Four runs of the range go side by side; joined in their order, each
+    // keeping the earlier bound unless the later one is smaller or larger,
+    // they give the bounds of one run over the whole range, -0 against +0
+    // included.
     static_assert(sizeof(PermutedVertex) >= 4 * sizeof(float), "a vertex holds four lanes");
-    __m128 zMin = _mm_set1_ps(fMax), zMax = _mm_set1_ps(-fMax);
-    for (int64_t i = f; i < l; ++i) {
-        const __m128 z = _mm_loadu_ps(pz[i].af);
-        zMin = _mm_min_ps(z, zMin);
-        zMax = _mm_max_ps(z, zMax);
+    const int64_t q = (l - f) / 4;
+    const PermutedVertex* pz0 = pz + f;
+    const PermutedVertex* pz1 = pz0 + q;
+    const PermutedVertex* pz2 = pz1 + q;
+    const PermutedVertex* pz3 = pz2 + q;
+    __m128 zMin0 = _mm_set1_ps(fMax), zMax0 = _mm_set1_ps(-fMax);
+    __m128 zMin1 = zMin0, zMax1 = zMax0, zMin2 = zMin0, zMax2 = zMax0, zMin3 = zMin0, zMax3 = zMax0;
+    for (int64_t i = 0; i < q; ++i) {
+        const __m128 z0 = _mm_loadu_ps(pz0[i].af);
+        const __m128 z1 = _mm_loadu_ps(pz1[i].af);
+        const __m128 z2 = _mm_loadu_ps(pz2[i].af);
+        const __m128 z3 = _mm_loadu_ps(pz3[i].af);
+        zMin0 = _mm_min_ps(z0, zMin0);
+        zMax0 = _mm_max_ps(z0, zMax0);
+        zMin1 = _mm_min_ps(z1, zMin1);
+        zMax1 = _mm_max_ps(z1, zMax1);
+        zMin2 = _mm_min_ps(z2, zMin2);
+        zMax2 = _mm_max_ps(z2, zMax2);
+        zMin3 = _mm_min_ps(z3, zMin3);
+        zMax3 = _mm_max_ps(z3, zMax3);
     }
+    for (int64_t i = f + 4 * q; i < l; ++i) {
+        const __m128 z = _mm_loadu_ps(pz[i].af);
+        zMin3 = _mm_min_ps(z, zMin3);
+        zMax3 = _mm_max_ps(z, zMax3);
+    }
+    const __m128 zMin = _mm_min_ps(zMin3, _mm_min_ps(zMin2, _mm_min_ps(zMin1, zMin0)));
+    const __m128 zMax = _mm_max_ps(zMax3, _mm_max_ps(zMax2, _mm_max_ps(zMax1, zMax0)));
     float afLane[2][4];
     _mm_storeu_ps(afLane[0], zMin);
     _mm_storeu_ps(afLane[1], zMax);
@@ -349,29 +376,12 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Split(int32_t nDepth, int64_t iNode,
     vAxis[static_cast<size_t>(iLeft + 1)] = iAxis;
     const int64_t m = (f + l) / 2;
     PermutedVertex* pz = m_vPermutation.data();
-    auto fnCoord = [&](int64_t i) { return pz[i].af[iAxis]; };
-    int64_t lo = f, hi = l - 1;
-    while (lo < hi) {
-        const float fPivot = fnCoord((lo + hi) / 2);
-        int64_t i = lo, j = hi;
-        for (;;) {
-            while (fnCoord(i) < fPivot)
-                ++i;
-            while (fnCoord(j) > fPivot)
-                --j;
-            if (i < j) {
-                std::swap(pz[i], pz[j]);
-                ++i;
-                --j;
-            } else {
-                break;
-            }
-        }
-        if (i <= m)
-            lo = j + 1;
-        else
-            hi = i - 1;
-    }
+    if (iAxis == 0)
+        KxmEpSelectMedian<0>(pz, f, l, m);
+    else if (iAxis == 1)
+        KxmEpSelectMedian<1>(pz, f, l, m);
+    else
+        KxmEpSelectMedian<2>(pz, f, l, m);
     // The two halves keep their order from here on: their boxes are those
     // that the halves' own splits would compute.
     float aafHalf[2][6];

@@ -453,10 +453,32 @@ bool KxmEpSection::RecomputeBox()
     if (!bAlone && !CollectSubtree(vSection))
         return MogEpFail();
     bool bAny = false;
+    // The bounds run in locals (a coordinate replaces one only when it is
+    // smaller or larger), so that the scan does not store them per vertex.
+    float afMin[3] = {m_afBox[0], m_afBox[1], m_afBox[2]};
+    float afMax[3] = {m_afBox[3], m_afBox[4], m_afBox[5]};
+    auto fnWiden = [&](const float* af) {
+        for (int j = 0; j < 3; ++j) {
+            afMin[j] = std::min(afMin[j], af[j]);
+            afMax[j] = std::max(afMax[j], af[j]);
+        }
+    };
     auto fnScan = [&](const KxmEpSection& z) {
         const bool bFloat = z.UsesFloat();
-        for (size_t v = 0; v < z.m_vVertex.size(); ++v) {
-            if (z.m_vVertex[v].iEdge == KXM_EP_ID_DELETED)
+        const size_t n = z.m_vVertex.size();
+        const KxmEpSectionVertex* pzVertex = z.m_vVertex.data();
+        if (bFloat && z.m_vfPosition.size() >= 3 * n) {
+            const float* pf = z.m_vfPosition.data();
+            for (size_t v = 0; v < n; ++v) {
+                if (pzVertex[v].iEdge == KXM_EP_ID_DELETED)
+                    continue;
+                fnWiden(pf + 3 * v);
+                bAny = true;
+            }
+            return;
+        }
+        for (size_t v = 0; v < n; ++v) {
+            if (pzVertex[v].iEdge == KXM_EP_ID_DELETED)
                 continue;
             float af[3] = {0.0f, 0.0f, 0.0f};
             const size_t k = 3 * v;
@@ -466,10 +488,7 @@ bool KxmEpSection::RecomputeBox()
                 else if (k + j < z.m_vdPosition.size())
                     af[j] = static_cast<float>(z.m_vdPosition[k + j]);
             }
-            for (int j = 0; j < 3; ++j) {
-                m_afBox[j] = std::min(m_afBox[j], af[j]);
-                m_afBox[j + 3] = std::max(m_afBox[j + 3], af[j]);
-            }
+            fnWiden(af);
             bAny = true;
         }
     };
@@ -481,6 +500,10 @@ bool KxmEpSection::RecomputeBox()
             if (pz != nullptr)
                 fnScan(*pz);
         }
+    }
+    for (int j = 0; j < 3; ++j) {
+        m_afBox[j] = afMin[j];
+        m_afBox[j + 3] = afMax[j];
     }
     if (bAny) {
         if (m_afBox[0] == m_afBox[3] && m_afBox[1] == m_afBox[4] && m_afBox[2] == m_afBox[5]) {

@@ -38,8 +38,10 @@ constexpr double ST_SPLIT_WEIGHT = 0.8;
 constexpr double ST_DEFAULT_TOL = 1e-4;
 constexpr double ST_SLIVER_TOL = 0.01;
 // The iterative build also scores planes across the coordinate axes for
-// lists longer than this (see PickPlane).
+// lists longer than this, and takes one that cuts nothing for lists longer
+// than ST_AXIS_CLEAN_MIN (see PickPlane).
 constexpr size_t ST_AXIS_PLANE_MIN = 64;
+constexpr size_t ST_AXIS_CLEAN_MIN = 16;
 // Nodes of the iterative build are made this many at a time.
 constexpr size_t ST_NODE_BLOCK = 128;
 // The underflow tolerance of a new model.
@@ -49,6 +51,28 @@ double st_Score(int nFront, int nBack, int nStraddle)
 {
     // The balance weight is 1 - 0.8 as the double it rounds to.
     return (1.0 - ST_SPLIT_WEIGHT) * std::abs(nFront - nBack) + ST_SPLIT_WEIGHT * nStraddle;
+}
+
+// Writes side(i) for i < n to aiSide and adds their counts by side + 1
+// to an. The counts stay in registers: a list mostly on one side would
+// otherwise add to one counter in memory, each addition waiting for the
+// one before.
+template <class F>
+void st_CountSides(size_t n, signed char* aiSide, int an[4], F&& side)
+{
+    int nBack = 0, nOn = 0, nFront = 0, nStraddle = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const int s = side(i);
+        aiSide[i] = static_cast<signed char>(s);
+        nBack += s == -1;
+        nOn += s == 0;
+        nFront += s == 1;
+        nStraddle += s == 2;
+    }
+    an[0] += nBack;
+    an[1] += nOn;
+    an[2] += nFront;
+    an[3] += nStraddle;
 }
 
 // The progress of a build: the pool grows with every split piece, so the
@@ -94,51 +118,62 @@ struct st_SubtreeOwner {
 
 } // namespace
 
-// The build's copy of the pool polygons: their vertices one after another,
-// a bounding box and whether the face id is non-zero, kept in step with the
-// pool as split pieces are appended. The side tests of a build read every
-// polygon of a list once per candidate plane; here they read memory in
-// order instead of following the pool's references.
+// The build's view of the pool polygons: their vertices as runs of 3
+// doubles, a bounding box and whether the face id is non-zero, kept in step
+// with the pool as split pieces are appended. A polygon whose own points
+// lie in one run of the pool is read there; the others (face polygons) are
+// copied one after another. The side tests of a build read every polygon of
+// a list once per candidate plane; here they read memory in order instead
+// of following the pool's references.
 struct KBspTree::BuildCache {
-    explicit BuildCache(const KBspPolygonPool& zPool) : zPool(zPool)
-    {
-        aiStart.push_back(0);
-        Sync();
-    }
+    explicit BuildCache(const KBspPolygonPool& zPool) : zPool(zPool) { Sync(); }
 
     void Sync()
     {
         const double dInf = std::numeric_limits<double>::infinity();
         const int32_t nPool = zPool.GetPolygonCount();
-        if (Count() == 0) {
-            size_t nVertex = 0;
-            for (int32_t p = 0; p < nPool; ++p)
-                nVertex += static_cast<size_t>(zPool.GetPolygonVertexCount(p));
-            adXyz.reserve(3 * nVertex);
-            aiStart.reserve(static_cast<size_t>(nPool) + 1);
-            aBox.reserve(static_cast<size_t>(nPool));
-            abFaceId.reserve(static_cast<size_t>(nPool));
-        }
-        for (int32_t p = Count(); p < nPool; ++p) {
+        const int32_t nOld = Count();
+        // (The pool's points may have moved with the pieces of a split.)
+        pdPool = zPool.GetOwnedPointData();
+        if (nOld >= nPool)
+            return;
+        aiFirst.resize(static_cast<size_t>(nPool));
+        anVertex.resize(static_cast<size_t>(nPool));
+        aBox.resize(static_cast<size_t>(nPool));
+        abFaceId.resize(static_cast<size_t>(nPool));
+        for (int32_t p = nOld; p < nPool; ++p) {
             const int32_t n = zPool.GetPolygonVertexCount(p);
-            std::array<double, 6> adBox = {dInf, dInf, dInf, -dInf, -dInf, -dInf};
-            for (int32_t k = 0; k < n; ++k) {
-                const KPoint3& v = zPool.GetPolygonVertex(p, k);
-                for (size_t j = 0; j < 3; ++j) {
-                    adXyz.push_back(v[j]);
-                    adBox[j] = std::min(adBox[j], v[j]);
-                    adBox[j + 3] = std::max(adBox[j + 3], v[j]);
+            const size_t i = static_cast<size_t>(p);
+            anVertex[i] = n;
+            const int32_t iRun = zPool.GetOwnedPointRun(p);
+            if (iRun >= 0) {
+                aiFirst[i] = iRun;
+            } else {
+                aiFirst[i] = -1 - static_cast<int32_t>(adXyz.size() / 3);
+                for (int32_t k = 0; k < n; ++k) {
+                    const KPoint3& v = zPool.GetPolygonVertex(p, k);
+                    adXyz.insert(adXyz.end(), v.begin(), v.end());
                 }
             }
-            aiStart.push_back(aiStart.back() + n);
-            aBox.push_back(adBox);
-            abFaceId.push_back(zPool.GetPolygonFaceId(p) != 0);
+            const double* pd = Vertices(p);
+            std::array<double, 6> adBox = {dInf, dInf, dInf, -dInf, -dInf, -dInf};
+            for (int32_t k = 0; k < n; ++k, pd += 3)
+                for (size_t j = 0; j < 3; ++j) {
+                    adBox[j] = std::min(adBox[j], pd[j]);
+                    adBox[j + 3] = std::max(adBox[j + 3], pd[j]);
+                }
+            aBox[i] = adBox;
+            abFaceId[i] = zPool.GetPolygonFaceId(p) != 0;
         }
     }
 
-    int32_t Count() const { return static_cast<int32_t>(aiStart.size()) - 1; }
-    const double* Vertices(int32_t p) const { return adXyz.data() + 3 * static_cast<size_t>(aiStart[p]); }
-    size_t VertexCount(int32_t p) const { return static_cast<size_t>(aiStart[p + 1] - aiStart[p]); }
+    int32_t Count() const { return static_cast<int32_t>(anVertex.size()); }
+    const double* Vertices(int32_t p) const
+    {
+        const int32_t i = aiFirst[static_cast<size_t>(p)];
+        return i >= 0 ? pdPool + 3 * static_cast<size_t>(i) : adXyz.data() + 3 * static_cast<size_t>(-1 - i);
+    }
+    size_t VertexCount(int32_t p) const { return static_cast<size_t>(anVertex[static_cast<size_t>(p)]); }
 
     // 0 coplanar, 1 front, -1 back, 2 straddling (the polygon side rule).
     int Side(double dTol, int32_t p, const KBspPlane& z) const
@@ -165,8 +200,12 @@ struct KBspTree::BuildCache {
     }
 
     const KBspPolygonPool& zPool;
+    const double* pdPool = nullptr;
+    // The copied vertices; by polygon the first of its vertices (i >= 0: in
+    // the pool's points, else -1 - i: in adXyz) and their count.
     std::vector<double> adXyz;
-    std::vector<int32_t> aiStart;
+    std::vector<int32_t> aiFirst;
+    std::vector<int32_t> anVertex;
     std::vector<std::array<double, 6>> aBox;
     std::vector<char> abFaceId;
     // By list position: the sides of the candidate being scored and of the
@@ -267,18 +306,21 @@ bool KBspTree::PickSplittingPlane(double dTol, const std::vector<int32_t>& aiPol
 // a convex part of the surface as a chain (every other polygon lies
 // behind it), so a long list whose polygons face many ways would make a
 // tree as deep as the list is long, built in quadratic time. With
-// bAxisPlanes a list longer than ST_AXIS_PLANE_MIN is therefore also cut
-// across an axis (PickAxisPlane): straight away when that cuts no polygon
-// and leaves a quarter of the list or more on each side, else when it
-// scores strictly better than the polygon planes. Either way *piSelectedIdx
-// is then -1, and the polygons lying in the plane stay in its node.
+// bAxisPlanes a list longer than ST_AXIS_CLEAN_MIN is therefore also cut
+// across an axis (PickAxisPlane) straight away when that cuts no polygon
+// and leaves a quarter of the list or more on each side; one longer than
+// ST_AXIS_PLANE_MIN also when the axis plane scores strictly better than
+// the polygon planes. (Shorter chains cost less than the axis planes that
+// would cut polygons apart.) Either way *piSelectedIdx is then -1, and the
+// polygons lying in the plane stay in its node.
 bool KBspTree::PickPlane(BuildCache& zCache, double dTol, const int32_t* aiPolygon, size_t n, KBspPlane* pPlane,
                          int* piSelectedIdx, bool bFirstPlane, bool bAxisPlanes)
 {
     *piSelectedIdx = -1;
     zCache.aiSide.resize(n);
     zCache.aiKeptSide.resize(n);
-    const bool bAxis = bAxisPlanes && !bFirstPlane && n > ST_AXIS_PLANE_MIN;
+    const bool bAxis = bAxisPlanes && !bFirstPlane && n > ST_AXIS_CLEAN_MIN;
+    const bool bAxisScored = n > ST_AXIS_PLANE_MIN;
     KBspPlane zAxis{};
     double dAxis = std::numeric_limits<double>::infinity();
     if (bAxis && PickAxisPlane(zCache, dTol, aiPolygon, n, &zAxis, &dAxis)) {
@@ -304,11 +346,9 @@ bool KBspTree::PickPlane(BuildCache& zCache, double dTol, const int32_t* aiPolyg
         if (!m_pPolygonData->GetPolygonPlane(m_dTol, aiPolygon[j], &zCand))
             continue;
         int anCount[4] = {0, 0, 0, 0}; // by side + 1: back, on, front, straddling
-        for (size_t i = 0; i < n; ++i) {
-            const int s = i == j ? 0 : zCache.Side(dTol, aiPolygon[i], zCand);
-            zCache.aiSide[i] = static_cast<signed char>(s);
-            ++anCount[s + 1];
-        }
+        st_CountSides(n, zCache.aiSide.data(), anCount, [&](size_t i) {
+            return i == j ? 0 : zCache.Side(dTol, aiPolygon[i], zCand);
+        });
         const double dScore = st_Score(anCount[2], anCount[0], anCount[3]);
         if (dScore < dBest) {
             *pPlane = zCand;
@@ -323,7 +363,7 @@ bool KBspTree::PickPlane(BuildCache& zCache, double dTol, const int32_t* aiPolyg
         }
         ++nEvaluated;
     }
-    if (bFound && dAxis < dKept) {
+    if (bFound && bAxisScored && dAxis < dKept) {
         *pPlane = zAxis;
         *piSelectedIdx = -1;
         zCache.aiKeptSide.swap(zCache.aiAxisSide);
@@ -344,14 +384,19 @@ bool KBspTree::PickAxisPlane(BuildCache& zCache, double dTol, const int32_t* aiP
                              double* pdScore)
 {
     const double dInf = std::numeric_limits<double>::infinity();
-    std::array<double, 6> adBox = {dInf, dInf, dInf, -dInf, -dInf, -dInf};
+    // (Bounds in locals: a box in memory would make each polygon wait for
+    // the store of the one before.)
+    double x0 = dInf, y0 = dInf, z0 = dInf, x1 = -dInf, y1 = -dInf, z1 = -dInf;
     for (size_t i = 0; i < n; ++i) {
         const std::array<double, 6>& ad = zCache.aBox[static_cast<size_t>(aiPolygon[i])];
-        for (size_t a = 0; a < 3; ++a) {
-            adBox[a] = std::min(adBox[a], ad[a]);
-            adBox[a + 3] = std::max(adBox[a + 3], ad[a + 3]);
-        }
+        x0 = std::min(x0, ad[0]);
+        y0 = std::min(y0, ad[1]);
+        z0 = std::min(z0, ad[2]);
+        x1 = std::max(x1, ad[3]);
+        y1 = std::max(y1, ad[4]);
+        z1 = std::max(z1, ad[5]);
     }
+    const std::array<double, 6> adBox = {x0, y0, z0, x1, y1, z1};
     size_t aLong = 0;
     for (size_t a = 1; a < 3; ++a)
         if (adBox[a + 3] - adBox[a] > adBox[aLong + 3] - adBox[aLong])
@@ -376,11 +421,7 @@ bool KBspTree::PickAxisPlane(BuildCache& zCache, double dTol, const int32_t* aiP
         std::vector<signed char>& aiSide = zCache.aaiSide3[a];
         aiSide.resize(n);
         int* an = aanCount[a];
-        for (size_t i = 0; i < n; ++i) {
-            const int s = zCache.AxisSide(dTol, aiPolygon[i], a, dCut);
-            aiSide[i] = static_cast<signed char>(s);
-            ++an[s + 1];
-        }
+        st_CountSides(n, aiSide.data(), an, [&](size_t i) { return zCache.AxisSide(dTol, aiPolygon[i], a, dCut); });
         if (an[0] > 0 && an[2] > 0) {
             const double d = st_Score(an[2], an[0], an[3]);
             if (d < *pdScore) {

@@ -105,7 +105,9 @@ public:
                         bool bPreProcess = true, bool bProgress = false, const int aiProgressRange[2] = nullptr,
                         bool bAttachMesh = false);
     // Over every polygon now in the pool, with an explicit stack; lists of
-    // more than 64 polygons may also be cut across a coordinate axis. The
+    // more than 16 polygons may also be cut across a coordinate axis where
+    // that cuts no polygon, those of more than 64 where that scores better
+    // than the polygons' planes. The
     // old tree is freed first; an interrupt frees the partial tree, leaves
     // the root null and answers false.
     bool BuildBspTreePB(bool bFirstPlane, bool bSortByArea, bool bProgress = false,

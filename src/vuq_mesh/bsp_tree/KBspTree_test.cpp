@@ -555,8 +555,9 @@ TEST_F(BspTreeTest, RecursionStopsAtItsDepthCap)
 
 // A convex solid of many polygons is no chain of them: its long lists are
 // cut across the axes, at rows of vertices where there are some, so that
-// the tree stays shallow and no triangle is split. Small lists keep to the
-// polygon planes (the box of ShapeOfPlanarAndConvexTrees is such a chain).
+// the tree stays shallow and no triangle is split; a list of a few dozen is
+// cut so where that splits nothing. Small lists keep to the polygon planes
+// (the box of ShapeOfPlanarAndConvexTrees is such a chain).
 TEST_F(BspTreeTest, LongConvexListsMakeAShallowTree)
 {
     const struct {
@@ -564,6 +565,7 @@ TEST_F(BspTreeTest, LongConvexListsMakeAShallowTree)
         TriMesh m;
         bool bSplitsNothing;
     } az[] = {
+        {"uv sphere of 48 triangles", bsptest::UvSphere(1.0, 4, 8), true},
         {"uv sphere", bsptest::UvSphere(1.0, 16, 32), true},
         {"fine uv sphere", bsptest::UvSphere(1.0, 40, 80), true},
         {"turned sphere", Turned(bsptest::UvSphere(1.0, 24, 48)), false},

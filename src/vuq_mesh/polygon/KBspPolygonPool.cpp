@@ -399,24 +399,41 @@ void KBspPolygonPool::TessellateVolume(AX_ELEMENT* pzVolume, const double adTolM
     TessellateBody(s_acTessellate, pzVolume, true, bPreProcess, adTolMesh, dTol, bAttachMesh);
 }
 
+// The normal by the rule of CalcPolygonNormal, with the plane it spans. A
+// normal found but not longer than 1e-12 stays for the plane of a smaller
+// tolerance; bValid tells the normal's own rule.
+template <class F>
+void KBspPolygonPool::AddPlane(int32_t n, F&& vertex)
+{
+    KBspPolygonNormal zNormal;
+    KBspPolygonPlane zPlane;
+    zPlane.dLength = st_LongestVertexTriple(n, vertex, zNormal.adNormal);
+    zNormal.bValid = zPlane.dLength > 1e-12;
+    if (zPlane.dLength > 0)
+        zPlane.dD = st_Dot(zNormal.adNormal, vertex(0));
+    m_aPolygonNormal.push_back(zNormal);
+    m_aPolygonPlane.push_back(zPlane);
+}
+
 int32_t KBspPolygonPool::AddPolygon(const KBspPoolPolygon& zPolygon)
 {
     m_aPolygon.push_back(zPolygon);
     const int32_t p = static_cast<int32_t>(m_aPolygon.size()) - 1;
-    // The normal by the rule of CalcPolygonNormal, with the plane it spans.
-    // A normal found but not longer than 1e-12 stays for the plane of a
-    // smaller tolerance; bValid tells the normal's own rule.
-    KBspPolygonNormal zNormal;
-    KBspPolygonPlane zPlane;
-    const int32_t n = GetPolygonVertexCount(p);
-    zPlane.dLength = st_LongestVertexTriple(
-        n, [&](int32_t i) -> const KPoint3& { return GetPolygonVertex(p, i); }, zNormal.adNormal);
-    zNormal.bValid = zPlane.dLength > 1e-12;
-    if (zPlane.dLength > 0)
-        zPlane.dD = st_Dot(zNormal.adNormal, GetPolygonVertex(p, 0));
-    m_aPolygonNormal.push_back(zNormal);
-    m_aPolygonPlane.push_back(zPlane);
+    AddPlane(GetPolygonVertexCount(p), [&](int32_t i) -> const KPoint3& { return GetPolygonVertex(p, i); });
     return p;
+}
+
+int32_t KBspPolygonPool::GetOwnedPointRun(int32_t p) const
+{
+    static_assert(sizeof(KPoint3) == 3 * sizeof(double), "points are stored as 3 doubles");
+    const KBspPoolPolygon& z = m_aPolygon[static_cast<size_t>(p)];
+    if (z.iStart < 0 || z.nVertex <= 0)
+        return -1;
+    const int32_t* ai = m_aiVertex.data() + z.iStart;
+    for (int32_t k = 1; k < z.nVertex; ++k)
+        if (ai[k] != ai[0] + k)
+            return -1;
+    return ai[0];
 }
 
 int32_t KBspPolygonPool::AddKPolygon(const KPolygon& zPolygon)
@@ -436,11 +453,15 @@ int32_t KBspPolygonPool::AddOwnedPolygon(int32_t iFaceId, const KPoint3* avPoint
     z.iFace = iFace;
     z.nVertex = static_cast<int32_t>(n);
     z.iStart = static_cast<int32_t>(m_aiVertex.size());
-    for (size_t k = 0; k < n; ++k) {
-        m_aiVertex.push_back(static_cast<int32_t>(m_aPoint.size()));
-        m_aPoint.push_back(avPoint[k]);
-    }
-    return AddPolygon(z);
+    // (avPoint never points into the pool's own points.)
+    const int32_t iFirst = static_cast<int32_t>(m_aPoint.size());
+    m_aPoint.insert(m_aPoint.end(), avPoint, avPoint + n);
+    for (size_t k = 0; k < n; ++k)
+        m_aiVertex.push_back(iFirst + static_cast<int32_t>(k));
+    m_aPolygon.push_back(z);
+    // The plane from the caller's points, the values just copied.
+    AddPlane(z.nVertex, [&](int32_t i) -> const KPoint3& { return avPoint[i]; });
+    return static_cast<int32_t>(m_aPolygon.size()) - 1;
 }
 
 void KBspPolygonPool::SplitOwnedPolygon(double dTol, int32_t p, const KBspPlane& zPlane, int32_t* piFront,

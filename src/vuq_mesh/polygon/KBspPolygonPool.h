@@ -187,6 +187,12 @@ public:
     void SplitOwnedPolygon(double dTol, int32_t p, const KBspPlane& zPlane, int32_t* piFront, int32_t* piBack);
     KBspPolygonNormal CalcPolygonNormal(int32_t p) const;
 
+    // The index of polygon p's first vertex among the pool's own points when
+    // its vertices are the points from there on, in order; else -1 (a face
+    // polygon, or points not in one run).
+    int32_t GetOwnedPointRun(int32_t p) const;
+    // The pool's own points, 3 doubles each; valid until it gets more.
+    const double* GetOwnedPointData() const { return m_aPoint.empty() ? nullptr : m_aPoint[0].data(); }
     int32_t GetPolygonCount() const { return static_cast<int32_t>(m_aPolygon.size()); }
     const KBspPoolPolygon& GetPolygon(int32_t p) const { return m_aPolygon[p]; }
     const KBspPolygonNormal& GetPolygonNormal(int32_t p) const { return m_aPolygonNormal[p]; }
@@ -205,6 +211,10 @@ private:
                         const double adTolMesh[2], double dTol, bool bAttachMesh);
     void BuildIndexMaps();
     int32_t AddOwnedPolygon(int32_t iFaceId, const KPoint3* avPoint, size_t n);
+    // Appends the normal and plane of the polygon just added (n vertices,
+    // vertex(i) the i-th).
+    template <class F>
+    void AddPlane(int32_t n, F&& vertex);
 
     AX_ELEMENT** m_apzFace = nullptr;
     int32_t m_nFace = 0;

@@ -163,12 +163,15 @@ TEST(KBspPolygonPool, KeptPlaneAnswersAsTheVertexRule)
     }
     std::mt19937 g(17);
     std::uniform_real_distribution<double> d(-1.0, 1.0);
-    for (int i = 0; i < 200; ++i) {
-        std::vector<KPoint3> v(3 + i % 4);
-        for (KPoint3& p : v)
-            p = {d(g), d(g), 1e-3 * d(g)};
-        vv.push_back(v);
-    }
+    // Random triangles and small polygons, also at a size whose triples lie
+    // about the 1e-12 floor.
+    for (const double dScale : {1.0, 1e-6})
+        for (int i = 0; i < 1000; ++i) {
+            std::vector<KPoint3> v(3 + i % 4);
+            for (KPoint3& p : v)
+                p = {dScale * d(g), dScale * d(g), 1e-3 * dScale * d(g)};
+            vv.push_back(v);
+        }
     KBspPolygonPool zPool;
     for (size_t i = 0; i < vv.size(); ++i) {
         const int32_t p = zPool.AddKPolygon(MakePolygon(vv[i], 1));

@@ -16,38 +16,32 @@ constexpr double ST_PLANE_ZERO_LENGTH = 1e-12;
 // The first longest cross product (v[i+1] - v[i]) x (v[i+2] - v[i]) over
 // the n cyclic vertex triples: its length, or 0 when none reaches
 // ST_PLANE_ZERO_LENGTH, and its unit direction into adUnit (untouched for
-// 0). vertex(i) returns the i-th point. The lengths of a few triples are
-// taken before any is compared, so that their roots overlap, and only the
-// winner is divided.
+// 0). vertex(i) returns the i-th point. A triple whose squared length is
+// not above that of the longest so far cannot be longer (the rounded root
+// is monotonic), so that only the others take a root; only the winner is
+// divided.
 template <class F>
 double st_LongestVertexTriple(int32_t n, F&& vertex, double adUnit[3])
 {
-    constexpr int32_t nChunk = 8;
-    double dBest = 0;
+    double dBest = 0, dBestSquare = 0;
     double adBest[3] = {0, 0, 0};
-    for (int32_t i0 = 0; i0 < n; i0 += nChunk) {
-        const int32_t m = n - i0 < nChunk ? n - i0 : nChunk;
-        double aadW[nChunk][3];
-        double adLen[nChunk];
-        for (int32_t j = 0; j < m; ++j) {
-            const int32_t i = i0 + j;
-            const KPoint3& a = vertex(i);
-            const KPoint3& b = vertex(i + 1 < n ? i + 1 : i + 1 - n);
-            const KPoint3& c = vertex(i + 2 < n ? i + 2 : i + 2 - n);
-            const double u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
-            const double v[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
-            double* w = aadW[j];
-            w[0] = u[1] * v[2] - u[2] * v[1];
-            w[1] = u[2] * v[0] - u[0] * v[2];
-            w[2] = u[0] * v[1] - u[1] * v[0];
-            adLen[j] = std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]);
+    for (int32_t i = 0; i < n; ++i) {
+        const KPoint3& a = vertex(i);
+        const KPoint3& b = vertex(i + 1 < n ? i + 1 : i + 1 - n);
+        const KPoint3& c = vertex(i + 2 < n ? i + 2 : i + 2 - n);
+        const double u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
+        const double v[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
+        const double w[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+        const double dSquare = w[0] * w[0] + w[1] * w[1] + w[2] * w[2];
+        if (!(dSquare > dBestSquare))
+            continue;
+        const double dLen = std::sqrt(dSquare);
+        if (dLen >= ST_PLANE_ZERO_LENGTH && dLen > dBest) {
+            dBest = dLen;
+            dBestSquare = dSquare;
+            for (int k = 0; k < 3; ++k)
+                adBest[k] = w[k];
         }
-        for (int32_t j = 0; j < m; ++j)
-            if (adLen[j] >= ST_PLANE_ZERO_LENGTH && adLen[j] > dBest) {
-                dBest = adLen[j];
-                for (int k = 0; k < 3; ++k)
-                    adBest[k] = aadW[j][k];
-            }
     }
     if (dBest > 0)
         for (int k = 0; k < 3; ++k)
