@@ -82,6 +82,29 @@ unsigned char KeyByte(uint32_t uKey, uint64_t uPosition)
 
 } // namespace
 
+int ax_ReadTextLine(FILE* pFile, size_t nMax, std::string* pstrLine, bool* pbTooLong)
+{
+    pstrLine->clear();
+    size_t nLength = 0;
+    int c = 0;
+    bool bAny = false;
+    while ((c = std::fgetc(pFile)) != EOF) {
+        bAny = true;
+        if (c == '\n')
+            break;
+        if (++nLength <= nMax + 1)
+            pstrLine->push_back(static_cast<char>(c));
+    }
+    if (std::ferror(pFile))
+        return -1;
+    if (nLength == pstrLine->size() && !pstrLine->empty() && pstrLine->back() == '\r') {
+        pstrLine->pop_back();
+        --nLength;
+    }
+    *pbTooLong = nLength > nMax;
+    return bAny ? 1 : 0;
+}
+
 FILE* ax_OpenTextFileToRead(const char* acPath)
 {
     FILE* pFile = mog_fopen(acPath, "rb");

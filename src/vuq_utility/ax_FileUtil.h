@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <string>
 
 // A stream whose lines end in a line feed whether the file has CR LF or LF
 // line ends (decided by its first line). Null when the file cannot be opened
@@ -15,6 +16,12 @@
 // through a filter: it can be rewound but has no other positions and no
 // descriptor.
 FILE* ax_OpenTextFileToRead(const char* acPath);
+
+// One line of a text stream, without its "\n" or "\r\n": 1 a line, 0 the end
+// of the input, -1 a read error (a directory opened as a file reads so). A
+// line longer than nMax is read to its end, so that its rest is never taken
+// for a line of its own; *pbTooLong tells it.
+int ax_ReadTextLine(FILE* pFile, size_t nMax, std::string* pstrLine, bool* pbTooLong);
 
 // Copies in blocks of 1024 bytes. 1 null source, 2 null destination, 3 source
 // cannot be opened, 4 destination cannot be opened, 5 both name one file

@@ -29,6 +29,7 @@
 #include "vuq_topology/edge_sequence/st_EdgeSequenceHolders.h"
 #include "vuq_topology/shell_path_extrusion/ax_GetCommonEdgeOfTwoVertices.h"
 #include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_utility/ax_FileUtil.h"
 
 #include "mox_model/archive/MogCreateObject.h"
 #include "mox_model/object/KxmAttribute.h"
@@ -148,30 +149,13 @@ AX_ELEMENT* st_UvcInLoop(AX_ELEMENT* pzEdge, AX_ELEMENT* pzLoop)
 
 // ---- The text form ----
 
-// One line: false at the end of the input. A line over the limit is read
-// to its end, so that its rest is never taken for a line of its own.
+// One line of the text form: false at the end of the input.
 bool st_ReadLine(FILE* pzFile, std::string* pstrLine, bool* pbTooLong)
 {
-    pstrLine->clear();
-    size_t nLength = 0;
-    int c = 0;
-    bool bAny = false;
-    while ((c = std::fgetc(pzFile)) != EOF) {
-        bAny = true;
-        if (c == '\n')
-            break;
-        if (++nLength <= READ_LINE_MAX + 1)
-            pstrLine->push_back(static_cast<char>(c));
-    }
-    if (std::ferror(pzFile))
+    const int iRead = ax_ReadTextLine(pzFile, READ_LINE_MAX, pstrLine, pbTooLong);
+    if (iRead < 0)
         AX_RAISE("fgetc");
-    // Files written on Windows end their lines with "\r\n".
-    if (nLength == pstrLine->size() && !pstrLine->empty() && pstrLine->back() == '\r') {
-        pstrLine->pop_back();
-        --nLength;
-    }
-    *pbTooLong = nLength > READ_LINE_MAX;
-    return bAny;
+    return iRead > 0;
 }
 
 bool st_HasTag(const std::string& strLine, const char* acTag)

@@ -17,6 +17,7 @@
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ElementType.h"
+#include "vuq_utility/ax_FileUtil.h"
 #include "vuq_topology/edge_sequence/ax_CreateEdgeSequenceAttr.h"
 #include "vuq_topology/edge_sequence/ax_GetInfoEdgeSequenceAttr.h"
 #include "vuq_topology/edge_sequence/st_EdgeSequenceHolders.h"
@@ -71,28 +72,13 @@ double st_Distance(const double a[3], const double b[3])
     return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
 }
 
-// One line of the text form: false at the end of the input. A line over
-// the limit is read to its end so that it cannot be taken for two lines.
+// One line of the text form: false at the end of the input.
 bool st_ReadLine(FILE* pzFile, std::string* pstrLine, bool* pbTooLong)
 {
-    pstrLine->clear();
-    size_t nLength = 0;
-    int c = 0;
-    bool bAny = false;
-    while ((c = std::fgetc(pzFile)) != EOF) {
-        bAny = true;
-        if (c == '\n')
-            break;
-        if (++nLength <= READ_LINE_MAX + 1)
-            pstrLine->push_back(static_cast<char>(c));
-    }
-    // A file written on Windows ends its lines with "\r\n".
-    if (nLength == pstrLine->size() && !pstrLine->empty() && pstrLine->back() == '\r') {
-        pstrLine->pop_back();
-        --nLength;
-    }
-    *pbTooLong = nLength > READ_LINE_MAX;
-    return bAny;
+    const int iRead = ax_ReadTextLine(pzFile, READ_LINE_MAX, pstrLine, pbTooLong);
+    if (iRead < 0)
+        AX_RAISE("fgetc");
+    return iRead > 0;
 }
 
 int st_SetBoundaryFlag(void* pContext, AX_ELEMENT* pzUvc)

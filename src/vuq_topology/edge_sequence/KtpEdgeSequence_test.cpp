@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -297,6 +298,13 @@ TEST_F(EdgeSequenceTest, ReadRefusesMalformedLines)
     QrvErrorLogScope zLog;
     EXPECT_THROW(z.Read(pzBody, m_zDir.File("none").c_str()), KxuRuntimeErrorWithMsg);
     EXPECT_TRUE(QrvErrorLogScope::Has("KtpEdgeSequence::Read", "ax_fopen"));
+    // A directory opens but cannot be read: a failure, not an empty sequence.
+    KtpEdgeSequence zDir = Loop();
+    QrvErrorLogScope zDirLog;
+    const std::string strDir = m_zDir.File("sub");
+    ASSERT_EQ(0, mkdir(strDir.c_str(), 0700));
+    EXPECT_ANY_THROW(zDir.Read(pzBody, strDir.c_str()));
+    EXPECT_TRUE(ChainOf(zDir).empty());
 }
 
 // Stored in the model and rebuilt from the attribute: the same edges and
