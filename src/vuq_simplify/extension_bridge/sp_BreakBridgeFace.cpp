@@ -286,12 +286,8 @@ int sp_BreakBridgeFace2(const double adTol[3], double dBreakTol, int bCheckTange
     return KXU_GUARD_RC("sp_BreakBridgeFace2", 99, [&] {
         KXU_ASSERT(ppzBridgeFace != 0);
         KXU_ASSERT(*ppzBridgeFace != 0);
-        _AX_BODY* pzBody = nullptr;
-        if (ax_GetElementBody(*ppzBridgeFace, &pzBody) != 0 || pzBody == nullptr)
-            AX_RAISE("ax_GetElementBody");
         AX_ELEMENT* apzSide[2] = {nullptr, nullptr};
-        if (sp_GetInfoBridgeFaceAttr(*ppzBridgeFace, &apzSide[0], &apzSide[1]) != 0)
-            AX_RAISE("sp_GetInfoBridgeFaceAttr");
+        _AX_BODY* pzBody = spbridge::ReadBridgeSides(*ppzBridgeFace, apzSide);
         KtpEdgeSequence az[2] = {KtpEdgeSequence(apzSide[0]), KtpEdgeSequence(apzSide[1])};
         st_RotateClosedSide(az, dBreakTol);
         const std::vector<PairRecord> vRecord =

@@ -1,10 +1,12 @@
 #include "vuq_simplify/extension_bridge/st_BridgeCommon.h"
 
+#include "vuq_simplify/extension_bridge/sp_HandleBridgeFaceAttr.h"
 #include "vuq_simplify/fillet_corner/sp_IsIsolateEdgeToBeRemoved.h"
 
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"
 #include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_topology/edge_sequence/ax_GetInfoEdgeSequenceAttr.h"
 #include "vuq_topology/edge_sequence/st_EdgeSequenceHolders.h"
@@ -26,6 +28,17 @@ std::vector<SideEdge> ReadSideEdges(AX_ELEMENT* pzSide)
     for (int i = 0; i < n; ++i)
         v.push_back({apzEdge[i], aeDir[i]});
     return v;
+}
+
+_AX_BODY* ReadBridgeSides(AX_ELEMENT* pzBridgeFace, AX_ELEMENT* apzSide[2])
+{
+    _AX_BODY* pzBody = nullptr;
+    if (ax_GetElementBody(pzBridgeFace, &pzBody) != 0 || pzBody == nullptr)
+        AX_RAISE("ax_GetElementBody");
+    apzSide[0] = apzSide[1] = nullptr;
+    if (sp_GetInfoBridgeFaceAttr(pzBridgeFace, &apzSide[0], &apzSide[1]) != 0)
+        AX_RAISE("sp_GetInfoBridgeFaceAttr");
+    return pzBody;
 }
 
 int32_t IdOf(AX_ELEMENT* pzElement)

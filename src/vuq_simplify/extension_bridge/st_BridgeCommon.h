@@ -21,6 +21,10 @@ struct SideEdge {
 // raises "ax_GetInfoEdgeSequenceAttr".
 std::vector<SideEdge> ReadSideEdges(AX_ELEMENT* pzSide);
 
+// The bridge face's body, with its two sides' edge-sequence attributes in
+// apzSide; raises "ax_GetElementBody" or "sp_GetInfoBridgeFaceAttr".
+_AX_BODY* ReadBridgeSides(AX_ELEMENT* pzBridgeFace, AX_ELEMENT* apzSide[2]);
+
 // The element id (ax_getidx); raises "ax_getidx".
 int32_t IdOf(AX_ELEMENT* pzElement);
 

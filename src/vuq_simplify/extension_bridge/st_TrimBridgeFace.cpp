@@ -110,12 +110,8 @@ int st_TrimBridgeFace(const double adTol[3], double dTol, AX_ELEMENT** ppzBridge
     return KXU_GUARD_RC(acName, 99, [&] {
         KXU_ASSERT(ppzBridgeFace != 0);
         KXU_ASSERT(*ppzBridgeFace != 0);
-        _AX_BODY* pzBody = nullptr;
-        if (ax_GetElementBody(*ppzBridgeFace, &pzBody) != 0 || pzBody == nullptr)
-            AX_RAISE("ax_GetElementBody");
         AX_ELEMENT* apzSide[2] = {nullptr, nullptr};
-        if (sp_GetInfoBridgeFaceAttr(*ppzBridgeFace, &apzSide[0], &apzSide[1]) != 0)
-            AX_RAISE("sp_GetInfoBridgeFaceAttr");
+        _AX_BODY* pzBody = spbridge::ReadBridgeSides(*ppzBridgeFace, apzSide);
         KtpEdgeSequence azSide[2] = {KtpEdgeSequence(apzSide[0]), KtpEdgeSequence(apzSide[1])};
         int aiRegion[4] = {0, 0, 0, 0};
         const int iRc = sp_CalcOverlapRegionOfEdgeSequences(adTol, dTol, azSide, aiRegion);
