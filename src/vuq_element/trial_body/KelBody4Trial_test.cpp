@@ -1,0 +1,264 @@
+#include "vuq_element/trial_body/KelBody4Trial.h"
+
+#include "vuq_element/trial_body/KelElementMarkerAttr.h"
+#include "vuq_element/trial_body/KelOriginalShapeManager.h"
+#include "vuq_element/trial_body/ax_HandleReplacedFacesAttr.h"
+
+#include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
+#include "vuq_element/brep_edit/body_marks/ax_delfac.h"
+#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
+#include "vuq_utility/ax_Memory.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+using axtest::BrepCount;
+using axtest::BrepListOf;
+
+// A closed unit cube in a body of its own; each trial works on it.
+class KelBody4TrialTest : public axtest::BrepBodyFixture {
+protected:
+    void SetUp() override
+    {
+        axtest::BrepBodyFixture::SetUp();
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        m_zCube = axtest::AddCube(b);
+        ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    }
+    void TearDown() override
+    {
+        KelOriginalShapeManager zStore;
+        zStore.Terminate();
+        unsetenv("QRV_TEST_SIMP_FAILSAFE_ALWAYS_REVERT");
+        axtest::BrepBodyFixture::TearDown();
+    }
+    int ModelBodyCount() { return static_cast<int>(BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size()); }
+    KelBody4Trial::FaceSet Faces(const std::vector<int>& ids)
+    {
+        // By position in the body's face list: a copy-back replaces faces.
+        const std::vector<AX_ELEMENT*> vpzFace = BrepListOf(m_pzBody, AX_LIST_BODY_FACE);
+        KelBody4Trial::FaceSet set;
+        for (int i : ids)
+            set.insert(vpzFace.at(i));
+        return set;
+    }
+    // Counts of faces, edges and vertices of the body.
+    std::array<int, 3> Counts(_AX_BODY* pzBody)
+    {
+        return {BrepCount(pzBody, AX_LIST_BODY_FACE), BrepCount(pzBody, AX_LIST_BODY_EDGE),
+                BrepCount(pzBody, AX_LIST_BODY_VERTEX)};
+    }
+
+    _AX_BODY* m_pzBody = nullptr;
+    axtest::BrepHandles m_zCube;
+};
+
+TEST_F(KelBody4TrialTest, CopyAndCopyBackWithoutChangeKeepTheClosedCube)
+{
+    struct Case {
+        const char* acName;
+        std::vector<int> ids;
+        bool bSurrounding;
+        std::array<int, 3> aiWork;
+    };
+    const Case aCase[] = {
+        {"one face", {0}, false, {1, 4, 4}},
+        {"two faces", {0, 1}, false, {2, 7, 6}},
+        // All but the opposite face share a vertex with the first.
+        {"with surrounding", {0}, true, {5, 12, 8}},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        const int nBody = ModelBodyCount();
+        KelBody4Trial zTrial;
+        ASSERT_EQ(0, zTrial.Initialize());
+        EXPECT_EQ(nBody + 1, ModelBodyCount());
+        ASSERT_EQ(0, zTrial.CopyTargetFaces(Faces(c.ids), c.bSurrounding, nullptr));
+        EXPECT_EQ(c.aiWork, Counts(zTrial.GetWorkBody()));
+        for (AX_ELEMENT* pzWork : BrepListOf(zTrial.GetWorkBody(), AX_LIST_BODY_FACE)) {
+            const int iOrg = KelBody4Trial::GetOriginalFaceId(pzWork);
+            AX_ELEMENT* pzOrg = nullptr;
+            EXPECT_EQ(0, ax_SearchElementByIdInBody(m_pzBody, AX_TYPE_FACE, iOrg, &pzOrg));
+            EXPECT_EQ(1u, zTrial.GetTargetFaces().count(pzOrg));
+        }
+        bool bUpdate = false;
+        ASSERT_EQ(0, zTrial.IsResult2BeUpdated(&bUpdate, nullptr));
+        EXPECT_TRUE(bUpdate);
+        ASSERT_EQ(0, zTrial.UpdateResult(true, -1));
+        EXPECT_EQ(0, zTrial.Terminate());
+        EXPECT_EQ(nBody, ModelBodyCount());
+        EXPECT_EQ((std::array<int, 3>{6, 12, 8}), Counts(m_pzBody));
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        _AX_BODY* pzCurrent = nullptr;
+        EXPECT_EQ(0, ax_GetCurrentBody(&pzCurrent));
+        EXPECT_EQ(m_pzBody, pzCurrent);
+    }
+}
+
+TEST_F(KelBody4TrialTest, ResultIsRejectedWhenAMarginalEdgeChangesOrTheKeyIsSet)
+{
+    {
+        SCOPED_TRACE("face deleted in the work body");
+        KelBody4Trial zTrial;
+        ASSERT_EQ(0, zTrial.Initialize());
+        ASSERT_EQ(0, zTrial.CopyTargetFaces(Faces({0}), false, nullptr));
+        EXPECT_EQ(4u, zTrial.GetMarginalEdges().size());
+        const std::vector<AX_ELEMENT*> vpzWork = BrepListOf(zTrial.GetWorkBody(), AX_LIST_BODY_FACE);
+        ASSERT_EQ(1u, vpzWork.size());
+        ASSERT_EQ(0, ax_delfac(0, vpzWork[0]));
+        bool bUpdate = true;
+        ASSERT_EQ(0, zTrial.IsResult2BeUpdated(&bUpdate, nullptr));
+        EXPECT_FALSE(bUpdate);
+        EXPECT_EQ(0, zTrial.Terminate());
+    }
+    {
+        SCOPED_TRACE("key set but empty");
+        setenv("QRV_TEST_SIMP_FAILSAFE_ALWAYS_REVERT", "", 1);
+        KelBody4Trial zTrial;
+        ASSERT_EQ(0, zTrial.Initialize());
+        ASSERT_EQ(0, zTrial.CopyTargetFaces(Faces({0}), false, nullptr));
+        bool bUpdate = true;
+        ASSERT_EQ(0, zTrial.IsResult2BeUpdated(&bUpdate, nullptr));
+        EXPECT_FALSE(bUpdate);
+        EXPECT_EQ(99, zTrial.IsResult2BeUpdated(nullptr, nullptr));
+        EXPECT_EQ(0, zTrial.Terminate());
+        unsetenv("QRV_TEST_SIMP_FAILSAFE_ALWAYS_REVERT");
+    }
+    EXPECT_EQ((std::array<int, 3>{6, 12, 8}), Counts(m_pzBody));
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+}
+
+TEST_F(KelBody4TrialTest, ATrialLeftByAnExceptionLeavesNoWorkBody)
+{
+    const int nBody = ModelBodyCount();
+    try {
+        KelBody4Trial zTrial;
+        ASSERT_EQ(0, zTrial.Initialize());
+        ASSERT_EQ(0, zTrial.CopyTargetFaces(Faces({2}), false, nullptr));
+        throw std::runtime_error("driver failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(nBody, ModelBodyCount());
+    EXPECT_EQ((std::array<int, 3>{6, 12, 8}), Counts(m_pzBody));
+}
+
+TEST_F(KelBody4TrialTest, ReplaceThenRestoreGivesTheOriginalTopology)
+{
+    KelOriginalShapeManager zStore;
+    ASSERT_EQ(0, zStore.Initialize());
+    EXPECT_EQ(1, zStore.Initialize());
+    AX_ELEMENT* const pzOldFace = m_zCube.vFace[0];
+    {
+        KelBody4Trial zTrial;
+        ASSERT_EQ(0, zTrial.Initialize());
+        ASSERT_EQ(0, zTrial.CopyTargetFaces(Faces({0}), false, nullptr));
+        ASSERT_EQ(0, zTrial.UpdateResult(false, 2));
+        EXPECT_EQ(0, zTrial.Terminate());
+    }
+    EXPECT_EQ((std::array<int, 3>{6, 12, 8}), Counts(m_pzBody));
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    ASSERT_EQ(1, KelOriginalShapeManager::GetStoredBodyCount());
+    EXPECT_EQ(nullptr, KelOriginalShapeManager::GetBodyWithOriginalShape(-1));
+    EXPECT_EQ(nullptr, KelOriginalShapeManager::GetBodyWithOriginalShape(1));
+    _AX_BODY* const pzStored = KelOriginalShapeManager::GetBodyWithOriginalShape(0);
+    ASSERT_NE(nullptr, pzStored);
+    EXPECT_EQ(1, BrepCount(pzStored, AX_LIST_BODY_FACE));
+
+    // The new face carries the attribute; find it among the body's faces.
+    AX_ELEMENT* pzAttr = nullptr;
+    int nMarked = 0;
+    for (AX_ELEMENT* pzFace : BrepListOf(m_pzBody, AX_LIST_BODY_FACE)) {
+        EXPECT_NE(pzOldFace, pzFace);
+        bool bRelated = false;
+        AX_ELEMENT* pz = nullptr;
+        ASSERT_EQ(0, ax_IsRelated2ReplacedFacesAttr(pzFace, &bRelated, &pz));
+        if (bRelated) {
+            ++nMarked;
+            pzAttr = pz;
+        }
+    }
+    ASSERT_EQ(1, nMarked);
+    int iNum = 0;
+    EXPECT_EQ(0, ax_GetReplacedFacesAttrFeatureNum(pzAttr, &iNum));
+    EXPECT_EQ(2, iNum);
+    int iIndex = -1;
+    EXPECT_EQ(0, ax_GetReplacedFacesAttrStoredBodyIndex(pzAttr, &iIndex));
+    EXPECT_EQ(0, iIndex);
+
+    ASSERT_EQ(0, ax_RestoreReplacedFaces(pzAttr));
+    EXPECT_EQ((std::array<int, 3>{6, 12, 8}), Counts(m_pzBody));
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    int nFace = -1;
+    EXPECT_EQ(0, ax_GetReplacedFacesAttrRelatedFaces(pzAttr, &nFace, nullptr));
+    EXPECT_EQ(0, nFace);
+    EXPECT_EQ(0, zStore.Terminate());
+    EXPECT_FALSE(KelOriginalShapeManager::IsInitialized());
+    EXPECT_EQ(0, KelOriginalShapeManager::GetStoredBodyCount());
+}
+
+TEST_F(KelBody4TrialTest, AFailureAfterTheCopyBackLeavesTheBodyAsItWas)
+{
+    KelOriginalShapeManager zStore;
+    ASSERT_EQ(0, zStore.Initialize());
+    // The target face names a stored body that is not there: the record
+    // fails after every work face was copied back.
+    AX_ELEMENT* pzFace = BrepListOf(m_pzBody, AX_LIST_BODY_FACE).at(0);
+    ASSERT_EQ(0, ax_CreateReplacedFacesAttr(1, &pzFace, 7, nullptr));
+    const std::vector<AX_ELEMENT*> vpzBefore = BrepListOf(m_pzBody, AX_LIST_BODY_FACE);
+    const std::vector<AX_ELEMENT*> vpzEdgeBefore = BrepListOf(m_pzBody, AX_LIST_BODY_EDGE);
+    KelBody4Trial zTrial;
+    ASSERT_EQ(0, zTrial.Initialize());
+    ASSERT_EQ(0, zTrial.CopyTargetFaces(Faces({0}), false, nullptr));
+    EXPECT_EQ(99, zTrial.UpdateResult(false, 1));
+    EXPECT_EQ(0, zTrial.Terminate());
+    EXPECT_EQ(vpzBefore, BrepListOf(m_pzBody, AX_LIST_BODY_FACE));
+    EXPECT_EQ(vpzEdgeBefore, BrepListOf(m_pzBody, AX_LIST_BODY_EDGE));
+    EXPECT_EQ((std::array<int, 3>{6, 12, 8}), Counts(m_pzBody));
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+}
+
+TEST_F(KelBody4TrialTest, FacesAroundAnEdge)
+{
+    AX_ELEMENT* const pzEdge = m_zCube.vEdge[0];
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    ASSERT_EQ(0, ax_gtfceg(pzEdge, &n, &apz));
+    ASSERT_EQ(2, n);
+    ASSERT_NE(nullptr, apz);
+    EXPECT_NE(apz[0], apz[1]);
+    ax_free(reinterpret_cast<void**>(&apz));
+    n = 0;
+    EXPECT_EQ(0, ax_gtfceg(pzEdge, &n, reinterpret_cast<AX_ELEMENT***>(~uintptr_t(0))));
+    EXPECT_EQ(2, n);
+    EXPECT_EQ(1, ax_gtfceg(nullptr, &n, &apz));
+}
+
+TEST_F(KelBody4TrialTest, MarkerIsAttachedOnceAndCarriedByTheCopyBack)
+{
+    AX_ELEMENT* const pzFace = m_zCube.vFace[3];
+    EXPECT_FALSE(KelElementMarkerAttr::IsMarkedElement(pzFace, KEL_MARKER_ORIGINAL_FEATURE));
+    AX_ELEMENT* pzFirst = nullptr;
+    KelElementMarkerAttr::MarkElement(pzFace, KEL_MARKER_ORIGINAL_FEATURE, &pzFirst);
+    ASSERT_NE(nullptr, pzFirst);
+    AX_ELEMENT* pzSecond = nullptr;
+    KelElementMarkerAttr::MarkElement(pzFace, KEL_MARKER_ORIGINAL_FEATURE, &pzSecond);
+    EXPECT_EQ(nullptr, pzSecond);
+    EXPECT_TRUE(KelElementMarkerAttr::IsMarkedElement(pzFace, KEL_MARKER_ORIGINAL_FEATURE));
+    EXPECT_FALSE(KelElementMarkerAttr::IsMarkedElement(pzFace, KEL_MARKER_FAILED_ELEMENT));
+
+    KelBody4Trial zTrial;
+    ASSERT_EQ(0, zTrial.Initialize());
+    ASSERT_EQ(0, zTrial.CopyTargetFaces(Faces({3}), false, nullptr));
+    ASSERT_EQ(0, zTrial.UpdateResult(true, -1));
+    ASSERT_EQ(0, zTrial.Terminate());
+    int nMarked = 0;
+    for (AX_ELEMENT* pz : BrepListOf(m_pzBody, AX_LIST_BODY_FACE))
+        nMarked += KelElementMarkerAttr::IsMarkedElement(pz, KEL_MARKER_ORIGINAL_FEATURE) ? 1 : 0;
+    EXPECT_EQ(1, nMarked);
+}
+
+} // namespace
