@@ -54,6 +54,10 @@ public:
     int StoreSelfIntersectingLoop();
     int StoreAcuteConFaces();
     int StoreLoopGap();
+    // Known self-intersecting pairs among the target faces (with a face-pair
+    // map), else the count of check 174 on the work body. 0; 11 tolerance;
+    // 12 check; 13 count.
+    int StoreSelfIntersectingShells();
 
     // ---- Tests (*pbIsOk true when acceptable; a code leaves it false) ----
     int CheckNewCreationFreeEdge(bool* pbIsOk);
@@ -63,6 +67,17 @@ public:
     int CheckNewCreationSelfIntersectingLoops(bool* pbIsOk);
     int CheckNewCreationLoopGap(bool* pbIsOk);
     int CheckNewCreationSelfIntersectingFaces(bool* pbIsOk);
+    // Check 174 on the work body: the intersections neither known before
+    // nor explained by an acute connection or a self-intersecting loop must
+    // not outnumber the stored count; then the new faces against the old
+    // ones. A null face-pair map counts as empty. 0; 11 tolerance; 12
+    // removal; 13 check; 14 list.
+    int CheckNewCreationSelfIntersectingShells(bool* pbIsOk);
+    // The work faces against the faces of the original body that stay in
+    // the shells of the trial: an intersection passes only within 5 x
+    // tolerance 0 of the border of the copied region, or when the pair was
+    // known. 0; failures throw.
+    int CheckNewCreationSelfIntersectionBetweenNewAndOldFaces(bool* pbIsOk);
 
     void SetSelfIntersectingFacePairs(KspSelfIntersectingFacePairs* pzPairs) { selfIntersectingFacePairs = pzPairs; }
     KspSelfIntersectingFacePairs* GetSelfIntersectingFacePairs() const { return selfIntersectingFacePairs; }
