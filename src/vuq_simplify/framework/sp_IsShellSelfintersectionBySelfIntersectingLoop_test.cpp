@@ -3,6 +3,7 @@
 #include "vuq_simplify/framework/KspBody4TryingSimplification.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/body_model/KacRollbackCurrentBody.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
@@ -66,6 +67,7 @@ protected:
         ASSERT_FALSE(vpzFace.empty());
         ASSERT_EQ(0, ax_GetFaceFirstTFace(vpzFace[0], &pzTFace));
         ASSERT_EQ(0, ax_GetTFaceShell(pzTFace, &pzShell));
+        vuq::KacRollbackCurrentBody zWork(pzWork);
         axtest::BrepBodyBuilder b(pzWork);
         AX_ELEMENT* v0 = b.AddVertex({x0, y0, dZ});
         AX_ELEMENT* v1 = b.AddVertex({x1, y0, dZ});
@@ -75,6 +77,7 @@ protected:
                                   {b.AddLineEdge(v1, v2), 1},
                                   {b.AddLineEdge(v2, v3), 1},
                                   {b.AddLineEdge(v3, v0), 1}});
+        ASSERT_EQ(2u, BrepListOf(pzWork, AX_LIST_BODY_FACE).size());
     }
 
     _AX_BODY* m_pzBody = nullptr;
