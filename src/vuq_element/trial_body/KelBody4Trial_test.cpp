@@ -7,11 +7,16 @@
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_element/brep_edit/body_marks/ax_delfac.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
+#include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetIdentification.h"
+#include "vuq_element/factory/ax_GetFaceFaceCommonEdges.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -259,6 +264,124 @@ TEST_F(KelBody4TrialTest, MarkerIsAttachedOnceAndCarriedByTheCopyBack)
     for (AX_ELEMENT* pz : BrepListOf(m_pzBody, AX_LIST_BODY_FACE))
         nMarked += KelElementMarkerAttr::IsMarkedElement(pz, KEL_MARKER_ORIGINAL_FEATURE) ? 1 : 0;
     EXPECT_EQ(1, nMarked);
+}
+
+} // namespace
+
+namespace {
+
+// The live edge id a stored edge carries; -1 without.
+int32_t StoredEdgeId(AX_ELEMENT* pzEdge)
+{
+    char acText[AX_IDENTIFICATION_SIZE] = {0};
+    if (ax_GetIdentification(pzEdge, acText) != 0)
+        return -1;
+    return static_cast<int32_t>(std::strtol(acText, nullptr, 10));
+}
+
+TEST_F(KelBody4TrialTest, StoredBodiesKeepTheReplacedFacesAndTheirBorder)
+{
+    KelOriginalShapeManager zStore;
+    ASSERT_EQ(0, zStore.Initialize());
+    const std::vector<AX_ELEMENT*> vpzFace = BrepListOf(m_pzBody, AX_LIST_BODY_FACE);
+    int iFirst = -1;
+    ASSERT_EQ(0, KelOriginalShapeManager::StoreOriginalShape(KelBody4Trial::FaceSet{vpzFace[0]}, &iFirst));
+    int iSecond = -1;
+    ASSERT_EQ(0, KelOriginalShapeManager::AddNewBody4OriginalShape(&iSecond));
+    EXPECT_EQ(0, iFirst);
+    EXPECT_EQ(1, iSecond);
+    _AX_BODY* const pzStored = KelOriginalShapeManager::GetBodyWithOriginalShape(iFirst);
+    ASSERT_NE(nullptr, pzStored);
+    // Out of the model's body list, ids above the model's and each other's.
+    for (AX_ELEMENT* p : BrepListOf(m_pzModel, AX_LIST_MODEL_BODY))
+        EXPECT_NE(static_cast<AX_ELEMENT*>(pzStored), p);
+    int iMax = 0;
+    ASSERT_EQ(0, ax_mxbdid(&iMax));
+    const int32_t iIdFirst = axtest::BrepIdOf(pzStored);
+    const int32_t iIdSecond = axtest::BrepIdOf(KelOriginalShapeManager::GetBodyWithOriginalShape(iSecond));
+    EXPECT_GT(iIdFirst, iMax);
+    EXPECT_GT(iIdSecond, iIdFirst);
+    // Every stored edge borders the live body and names its live edge.
+    std::set<int32_t> setLive;
+    for (AX_ELEMENT* pzLoop : BrepListOf(vpzFace[0], AX_LIST_FACE_LOOP))
+        for (AX_ELEMENT* pzUvc : BrepListOf(pzLoop, AX_LIST_LOOP_UVC)) {
+            AX_ELEMENT* pzEdge = nullptr;
+            ASSERT_EQ(0, ax_GetUvcEdge(pzUvc, &pzEdge));
+            setLive.insert(axtest::BrepIdOf(pzEdge));
+        }
+    std::set<int32_t> setStored;
+    for (AX_ELEMENT* pzEdge : BrepListOf(pzStored, AX_LIST_BODY_EDGE))
+        setStored.insert(StoredEdgeId(pzEdge));
+    EXPECT_EQ(setLive, setStored);
+    EXPECT_EQ(1, BrepCount(pzStored, AX_LIST_BODY_SHELL));
+
+    // A neighbour appended: the shared stored edge is reused and, now inner,
+    // loses its identification.
+    AX_ELEMENT* pzNeighbour = nullptr;
+    for (AX_ELEMENT* pz : vpzFace)
+        if (pz != vpzFace[0]) {
+            AX_ELEMENT* apz[2] = {vpzFace[0], pz};
+            int n = 0;
+            AX_ELEMENT** apzCommon = nullptr;
+            if (ax_GetFaceFaceCommonEdges(apz[0], apz[1], &n, &apzCommon) == 0 && n == 1)
+                pzNeighbour = pz;
+            if (apzCommon != nullptr)
+                ax_free(reinterpret_cast<void**>(&apzCommon));
+            if (pzNeighbour != nullptr)
+                break;
+        }
+    ASSERT_NE(nullptr, pzNeighbour);
+    ASSERT_EQ(0, KelOriginalShapeManager::AppendOriginalShape(iFirst, KelBody4Trial::FaceSet{pzNeighbour}));
+    EXPECT_EQ(2, BrepCount(pzStored, AX_LIST_BODY_FACE));
+    EXPECT_EQ(7, BrepCount(pzStored, AX_LIST_BODY_EDGE));
+    int nNamed = 0;
+    for (AX_ELEMENT* pzEdge : BrepListOf(pzStored, AX_LIST_BODY_EDGE))
+        nNamed += StoredEdgeId(pzEdge) > 0 ? 1 : 0;
+    EXPECT_EQ(6, nNamed);
+    EXPECT_ANY_THROW(KelOriginalShapeManager::AppendOriginalShape(7, KelBody4Trial::FaceSet{}));
+    EXPECT_EQ(0, zStore.Terminate());
+    EXPECT_EQ(0, zStore.Terminate());
+}
+
+TEST_F(KelBody4TrialTest, MergedAttributesAddTheirFeatureCounts)
+{
+    KelOriginalShapeManager zStore;
+    ASSERT_EQ(0, zStore.Initialize());
+    const std::vector<AX_ELEMENT*> vpzFace = BrepListOf(m_pzBody, AX_LIST_BODY_FACE);
+    int i0 = -1;
+    int i1 = -1;
+    ASSERT_EQ(0, KelOriginalShapeManager::StoreOriginalShape(KelBody4Trial::FaceSet{vpzFace[0]}, &i0));
+    ASSERT_EQ(0, KelOriginalShapeManager::StoreOriginalShape(KelBody4Trial::FaceSet{vpzFace[1]}, &i1));
+    AX_ELEMENT* pzA = nullptr;
+    AX_ELEMENT* pzB = nullptr;
+    AX_ELEMENT* pzBroken = nullptr;
+    ASSERT_EQ(0, ax_CreateReplacedFacesAttr(1, &vpzFace[2], i0, &pzA));
+    ASSERT_EQ(0, ax_CreateReplacedFacesAttr(1, &vpzFace[3], i1, &pzB));
+    ASSERT_EQ(0, ax_CreateReplacedFacesAttr(1, &vpzFace[4], 9, &pzBroken));
+    int iNum = 0;
+    EXPECT_EQ(0, ax_GetReplacedFacesAttrFeatureNum(pzA, &iNum));
+    EXPECT_EQ(-1, iNum);
+    ASSERT_EQ(0, ax_SetReplacedFacesAttrFeatureNum(pzA, 2));
+    ASSERT_EQ(0, ax_SetReplacedFacesAttrFeatureNum(pzB, 3));
+    AX_ELEMENT* pzOther = pzBroken;
+    EXPECT_EQ(99, ax_MergeReplacedFacesAttr(pzA, &pzOther));
+    EXPECT_EQ(pzBroken, pzOther);
+    pzOther = pzB;
+    ASSERT_EQ(0, ax_MergeReplacedFacesAttr(pzA, &pzOther));
+    EXPECT_EQ(nullptr, pzOther);
+    EXPECT_EQ(0, ax_GetReplacedFacesAttrFeatureNum(pzA, &iNum));
+    EXPECT_EQ(5, iNum);
+    int nFace = 0;
+    EXPECT_EQ(0, ax_GetReplacedFacesAttrRelatedFaces(pzA, &nFace, nullptr));
+    EXPECT_EQ(2, nFace);
+    EXPECT_EQ(2, BrepCount(KelOriginalShapeManager::GetBodyWithOriginalShape(i0), AX_LIST_BODY_FACE));
+    EXPECT_EQ(0, BrepCount(KelOriginalShapeManager::GetBodyWithOriginalShape(i1), AX_LIST_BODY_FACE));
+    // A face with two attributes is an error.
+    AX_ELEMENT* pzSecond = nullptr;
+    ASSERT_EQ(0, ax_CreateReplacedFacesAttr(1, &vpzFace[2], i1, &pzSecond));
+    bool bRelated = false;
+    EXPECT_EQ(99, ax_IsRelated2ReplacedFacesAttr(vpzFace[2], &bRelated, nullptr));
+    EXPECT_EQ(0, zStore.Terminate());
 }
 
 } // namespace
