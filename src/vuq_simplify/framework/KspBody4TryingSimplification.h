@@ -78,6 +78,12 @@ public:
     // tolerance 0 of the border of the copied region, or when the pair was
     // known. 0; failures throw.
     int CheckNewCreationSelfIntersectionBetweenNewAndOldFaces(bool* pbIsOk);
+    // Faces whose loop, split at its self-touching points, holds a part
+    // that runs the wrong way: the work body must not have more than the
+    // target faces had. Classifying fits the edge ends of the faces it
+    // looks at to their vertices, target faces included. 0; 1 the work
+    // faces; 2 tolerance; 11, 12 the first or second count (*pbIsOk false).
+    int CheckNewCreationSelfIntersectingLoopsEx(bool* pbIsOk);
 
     void SetSelfIntersectingFacePairs(KspSelfIntersectingFacePairs* pzPairs) { selfIntersectingFacePairs = pzPairs; }
     KspSelfIntersectingFacePairs* GetSelfIntersectingFacePairs() const { return selfIntersectingFacePairs; }
