@@ -37,7 +37,10 @@
 #include "vuq_element/qox3_interface/ax_delshl.h"
 #include "vuq_element/qox3_interface/q3_CollectAttributeRelated.h"
 #include "vuq_element/qox3_interface/q3_Qox2Cast.h"
+#include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_clrall.h"
+#include "vuq_file/entry_point/ax_WriteEntitiesToQOX.h"
+#include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/ax_DoForAll.h"
@@ -49,7 +52,9 @@
 #include "mox_utility/base/KxuGuard.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <iterator>
 #include <set>
 
@@ -731,6 +736,69 @@ int KelBody4Trial::UpdateResult(bool noReplacedFacesRecord, int featureCount)
             }
         }
         innerEdges.clear();
+        return 0;
+    });
+}
+
+namespace {
+
+// The model file's name without its folder and its last extension; a
+// separator or a '.' at the first position stays.
+std::string st_MappingBaseName(const std::string& strFile)
+{
+    std::string strBase = strFile;
+    const size_t nSep = strBase.find_last_of("/\\");
+    if (nSep != std::string::npos && nSep > 0)
+        strBase = strBase.substr(nSep + 1);
+    const size_t nDot = strBase.find_last_of('.');
+    if (nDot != std::string::npos && nDot > 0)
+        strBase = strBase.substr(0, nDot);
+    return strBase;
+}
+
+} // namespace
+
+int KelBody4Trial::WriteMappingInfo(const char* directory, int number, int writeBody)
+{
+    static const char* const acName = "KelBody4Trial::WriteMappingInfo";
+    return KXU_GUARD(acName, [&]() -> int {
+        if (directory == nullptr) {
+            ax_ErrorPush(acName, 0, "null pointer", __FILE__, __LINE__);
+            return 10;
+        }
+        char acBody[80] = {0};
+        KEL_STEP(11, "ax_GetBodyName", ax_GetBodyName(originalBody, acBody));
+        int32_t iBody = -1;
+        KEL_STEP(12, "ax_getidx", ax_getidx(originalBody, &iBody));
+        char acFile[260] = {0};
+        KEL_STEP(13, "ax_GetModelFileNameToRead", ax_GetModelFileNameToRead(ax_GetModel(), acFile));
+        const std::string strStem = std::string(directory) + "/" + st_MappingBaseName(acFile);
+        std::string strLine = std::string(acBody) + "," + std::to_string(iBody) + "," + std::to_string(number);
+        for (AX_ELEMENT* pzFace : targetFaces) {
+            int32_t iId = -1;
+            if (ax_getidx(pzFace, &iId) != 0) {
+                KEL_REPORT(1, "ax_getidx");
+                continue;
+            }
+            strLine += "," + std::to_string(iId);
+        }
+        strLine += "\n";
+        std::FILE* pzCsv = std::fopen((strStem + "__MappingInfo.csv").c_str(), "a");
+        if (pzCsv == nullptr) {
+            ax_ErrorPush(acName, 0, "ax_fopen", __FILE__, __LINE__);
+            return 31;
+        }
+        const bool bWritten = std::fwrite(strLine.data(), 1, strLine.size(), pzCsv) == strLine.size();
+        const bool bClosed = std::fclose(pzCsv) == 0;
+        if (!bWritten || !bClosed) {
+            ax_ErrorPush(acName, 0, bWritten ? "fclose" : "fwrite", __FILE__, __LINE__);
+            return 32;
+        }
+        if (writeBody > 0) {
+            const std::string strBody =
+                strStem + "__" + std::to_string(iBody) + "_" + std::to_string(number) + ".qox";
+            KEL_STEP(24, "ax_WriteBodyToQox", ax_WriteBodyToQox(workBody, strBody.c_str()));
+        }
         return 0;
     });
 }

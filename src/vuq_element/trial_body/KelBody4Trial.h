@@ -113,6 +113,14 @@ public:
     // Writes "$OrgFaceId"; nothing for a face without format-3 element.
     static void SetOriginalFaceId(AX_ELEMENT* face, int id);
 
+    // Appends "<body name>,<body id>,<number>,<target face ids...>" to
+    // <directory>/<model file base name>__MappingInfo.csv and, with
+    // writeBody above 0, writes the work body to
+    // <directory>/<base name>__<body id>_<number>.qox. 0; 10 null
+    // directory; 11 body name; 12 body id; 13 model file name; 31 the csv
+    // cannot be opened; 32 it cannot be written or closed; 24 the body file.
+    int WriteMappingInfo(const char* directory, int number, int writeBody);
+
     _AX_BODY* GetWorkBody() const { return workBody; }
     _AX_BODY* GetOriginalBody() const { return originalBody; }
     const FaceSet& GetTargetFaces() const { return targetFaces; }

@@ -13,7 +13,13 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_utility/ax_Memory.h"
 
+#include "testing/TestDir.h"
+#include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_list/ax_CurrentBody.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <cstdlib>
 #include <set>
@@ -382,6 +388,49 @@ TEST_F(KelBody4TrialTest, MergedAttributesAddTheirFeatureCounts)
     bool bRelated = false;
     EXPECT_EQ(99, ax_IsRelated2ReplacedFacesAttr(vpzFace[2], &bRelated, nullptr));
     EXPECT_EQ(0, zStore.Terminate());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(KelBody4TrialTest, MappingDumpAppendsOneLineATrial)
+{
+    QrvTestDir zDir;
+    ASSERT_TRUE(zDir.Ok());
+    struct Case {
+        const char* acModelFile;
+        const char* acCsv;
+    };
+    const Case aCase[] = {
+        {"/models/part7.dat", "part7__MappingInfo.csv"},
+        {"plain", "plain__MappingInfo.csv"},
+        {".hidden", ".hidden__MappingInfo.csv"},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acModelFile);
+        ASSERT_EQ(0, ax_SetModelFileNameToRead(m_pzModel, c.acModelFile));
+        const std::vector<AX_ELEMENT*> vpzFace = BrepListOf(m_pzBody, AX_LIST_BODY_FACE);
+        KelBody4Trial zTrial;
+        ASSERT_EQ(0, zTrial.Initialize());
+        ASSERT_EQ(0, zTrial.CopyTargetFaces(KelBody4Trial::FaceSet{vpzFace[3], vpzFace[1]}, false, nullptr));
+        const std::string strDir = zDir.Path().string();
+        ASSERT_EQ(0, zTrial.WriteMappingInfo(strDir.c_str(), 3, 0));
+        ASSERT_EQ(0, zTrial.WriteMappingInfo(strDir.c_str(), 4, 1));
+        EXPECT_EQ(10, zTrial.WriteMappingInfo(nullptr, 4, 1));
+        EXPECT_EQ(0, zTrial.Terminate());
+        char acName[80] = {0};
+        ASSERT_EQ(0, ax_GetBodyName(m_pzBody, acName));
+        const std::string strIds = "," + std::to_string(axtest::BrepIdOf(vpzFace[1])) + "," +
+                                   std::to_string(axtest::BrepIdOf(vpzFace[3]));
+        const std::string strId = std::to_string(axtest::BrepIdOf(m_pzBody));
+        EXPECT_EQ(std::string(acName) + "," + strId + ",3" + strIds + "\n" + acName + "," + strId + ",4" + strIds +
+                      "\n",
+                  QrvTestDir::Read(zDir.File(c.acCsv)));
+        const std::string strStem = std::string(c.acCsv).substr(0, std::string(c.acCsv).find("__"));
+        EXPECT_TRUE(std::filesystem::exists(zDir.File(strStem + "__" + strId + "_4.qox")));
+        EXPECT_FALSE(std::filesystem::exists(zDir.File(strStem + "__" + strId + "_3.qox")));
+    }
 }
 
 } // namespace
