@@ -434,3 +434,22 @@ TEST_F(KelBody4TrialTest, MappingDumpAppendsOneLineATrial)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(KelBody4TrialTest, NoRestorationFromAStoredBodyWithoutFaces)
+{
+    KelOriginalShapeManager zStore;
+    ASSERT_EQ(0, zStore.Initialize());
+    int iEmpty = -1;
+    ASSERT_EQ(0, KelOriginalShapeManager::AddNewBody4OriginalShape(&iEmpty));
+    AX_ELEMENT* pzFace = BrepListOf(m_pzBody, AX_LIST_BODY_FACE).at(2);
+    AX_ELEMENT* pzAttr = nullptr;
+    ASSERT_EQ(0, ax_CreateReplacedFacesAttr(1, &pzFace, iEmpty, &pzAttr));
+    EXPECT_EQ(99, ax_RestoreReplacedFaces(pzAttr));
+    EXPECT_EQ((std::array<int, 3>{6, 12, 8}), Counts(m_pzBody));
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    ASSERT_EQ(0, zStore.Terminate());
+}
+
+} // namespace

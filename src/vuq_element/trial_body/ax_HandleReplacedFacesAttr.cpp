@@ -12,6 +12,9 @@
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/brep_edit/create_delete/ax_addatr.h"
+#include "vuq_access/element_access/body_model/ax_SetAttributeData.h"
+#include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -206,8 +209,18 @@ int ax_MergeReplacedFacesAttr(AX_ELEMENT* pzKept, AX_ELEMENT** ppzOther)
         AX_ELEMENT* const pzOther = *ppzOther;
         _AX_BODY* const pzKeptBody = st_StoredBody(pzKept);
         _AX_BODY* const pzOtherBody = st_StoredBody(pzOther);
-        if (pzKeptBody != pzOtherBody && st_MergeEntitiesInBody(pzOtherBody, pzKeptBody) != 0)
+        if (pzKeptBody != pzOtherBody && st_MergeEntitiesInBody(pzOtherBody, pzKeptBody) != 0) {
+            // Part of the other's stored faces may be in the kept body now:
+            // the other attribute follows them there rather than pointing at
+            // a body that lost them.
+            int iKept = -1;
+            char acText[32];
+            if (ax_GetReplacedFacesAttrStoredBodyIndex(pzKept, &iKept) == 0) {
+                std::snprintf(acText, sizeof acText, "%ld", static_cast<long>(iKept));
+                ax_SetAttrData(pzOther, 0, acText);
+            }
             AX_RAISE("st_MergeEntitiesInBody");
+        }
         int iOther = -1;
         int iKept = -1;
         if (ax_GetReplacedFacesAttrFeatureNum(pzOther, &iOther) != 0) {
@@ -242,6 +255,13 @@ int ax_RestoreReplacedFaces(AX_ELEMENT* pzAttr)
             return 0;
         if (pzStored == nullptr)
             throw KxuRuntimeError("Index is invalid", __FILE__, __LINE__);
+        // Restoring from a stored body without faces would delete the
+        // simplified faces and put nothing in their place.
+        int nStored = 0;
+        if (ax_GetAllElement(pzStored, AX_LIST_BODY_FACE, &nStored, nullptr) != 0)
+            AX_RAISE("ax_GetAllElement");
+        if (nStored < 1)
+            throw KxuRuntimeError("Stored body without faces", __FILE__, __LINE__);
         _AX_BODY* pzLive = nullptr;
         if (ax_GetElementBody(vpzFace.front(), &pzLive) != 0 || pzLive == nullptr)
             AX_RAISE("ax_GetElementBody");

@@ -32,11 +32,13 @@ int ax_IsRelated2ReplacedFacesAttr(AX_ELEMENT* pzFace, bool* pbRelated, AX_ELEME
 // Moves the stored body and the faces of *ppzOther into pzKept's, adds the
 // feature counts when both are known and deletes *ppzOther (*ppzOther
 // becomes null). An index of either outside the store: "Index is invalid",
-// nothing changed.
+// nothing changed. When moving the stored faces fails part of the way,
+// *ppzOther is left pointing at pzKept's stored body.
 int ax_MergeReplacedFacesAttr(AX_ELEMENT* pzKept, AX_ELEMENT** ppzOther);
 // Puts the stored faces back in place of the attribute's faces; the
 // attribute, now without faces, and its stored body stay. An attribute
-// without faces: nothing happens.
+// without faces: nothing happens. A stored body without faces is refused
+// (99, "Stored body without faces"): the faces stay as they are.
 int ax_RestoreReplacedFaces(AX_ELEMENT* pzAttr);
 
 #endif
