@@ -48,7 +48,10 @@
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_Memory.h"
 
+#include "mox_model/archive/KxmElementMap.h"
 #include "mox_model/object/KxmElement.h"
+#include "vuq_env/environment/ax_HandleLogEntityContainer.h"
+#include "vuq_qox3/xml/KelLogEntityContainer.h"
 #include "mox_utility/base/KxuGuard.h"
 
 #include <algorithm>
@@ -143,6 +146,58 @@ std::vector<AX_ELEMENT*> st_BodyFaces(_AX_BODY* pzBody)
 int st_ResetEdgeModification(AX_ELEMENT* pzEdge)
 {
     return ax_ResetEdgeAllModification(pzEdge);
+}
+
+// The element map of a copy-back: for the faces, trimmed surfaces, edges
+// and vertices the mapping array holds, the format-3 element of the source
+// (found by id in the source body) -> that of its counterpart.
+void st_SetMappingArray2ElementMap(_AX_BODY* pzSource, const AX_MAPPING_ARRAY& zMapping, mox::KxmElementMap* pzMap)
+{
+    static const std::pair<AX_MAPPING_ARRAY::Kind, char> s_azKind[] = {
+        {AX_MAPPING_ARRAY::FACE, AX_TYPE_FACE},
+        {AX_MAPPING_ARRAY::TSUR, AX_TYPE_TSUR},
+        {AX_MAPPING_ARRAY::EDGE, AX_TYPE_EDGE},
+        {AX_MAPPING_ARRAY::VERTEX, AX_TYPE_VERTEX},
+    };
+    for (const auto& zKind : s_azKind) {
+        int n = 0;
+        int32_t* aiId = nullptr;
+        AX_ELEMENT** apzCopy = nullptr;
+        zMapping.GetAllStoredEntityMaps(zKind.first, &n, &aiId, &apzCopy);
+        const std::vector<int32_t> viId(aiId, aiId + (aiId != nullptr ? n : 0));
+        if (aiId != nullptr)
+            ax_free(reinterpret_cast<void**>(&aiId));
+        const std::vector<AX_ELEMENT*> vpzCopy = st_Take(n, apzCopy);
+        for (size_t i = 0; i < viId.size() && i < vpzCopy.size(); ++i) {
+            AX_ELEMENT* pzElement = nullptr;
+            if (vpzCopy[i] == nullptr ||
+                ax_SearchElementByIdInBody(pzSource, zKind.second, viId[i], &pzElement) != 0 || pzElement == nullptr)
+                continue;
+            mox::KxmElement* pzKey = nullptr;
+            mox::KxmElement* pzValue = nullptr;
+            if (q3_GetElementFromBrepElement(pzElement, 1, &pzKey) != 0 ||
+                q3_GetElementFromBrepElement(vpzCopy[i], 1, &pzValue) != 0 || pzKey == nullptr || pzValue == nullptr) {
+                ax_Warn("st_StoreEntityMap", 1, "q3_GetElementFromBrepElement");
+                continue;
+            }
+            pzMap->InsertElement(mox::KxmSmartPtr<mox::KxmElement>(pzKey), mox::KxmSmartPtr<mox::KxmElement>(pzValue));
+        }
+    }
+}
+
+// The error records of the work body's log container follow the copies
+// into the original body's.
+void st_CopyErrorInfo2OriginalBody(_AX_BODY* pzWork, _AX_BODY* pzOriginal, mox::KxmElementMap* pzMap)
+{
+    mox::KxmSmartPtr<vuq::KelLogEntityContainer> pzSource;
+    if (ax_FindLogEntityContainerInOwner(pzWork, &pzSource) != 0)
+        AX_RAISE("ax_FindLogEntityContainerInOwner");
+    if (pzSource.IsNull())
+        return;
+    mox::KxmSmartPtr<vuq::KelLogEntityContainer> pzTarget;
+    if (ax_PrepareLogEntityContainerInOwner(pzOriginal, &pzTarget) != 0 || pzTarget.IsNull())
+        AX_RAISE("ax_PrepareLogEntityContainerInOwner");
+    vuq::KelLogEntityContainer::CopyErrorInfoFrom(pzTarget, pzSource, pzMap);
 }
 
 } // namespace
@@ -654,6 +709,15 @@ int KelBody4Trial::UpdateResult(bool noReplacedFacesRecord, int featureCount)
         KelAttributeSet setAttr;
         if (st_CollectAllAttributesRelated2Faces(vpzWorkFace, &setAttr) != 0)
             KEL_STEP_FAIL(35, "st_CollectAllAttributesRelated2Faces");
+        mox::KxmElementMap zElementMap;
+        int iMapRc = 0;
+        if (!KXU_GUARD_CLEAR(acName, "st_SetMappingArray2ElementMap",
+                             [&] { st_SetMappingArray2ElementMap(workBody, *pzMapping, &zElementMap); })) {
+            ax_ErrorPush(acName, 36, "st_SetMappingArray2ElementMap", __FILE__, __LINE__);
+            iMapRc = 36;
+        }
+        KXU_GUARD_CLEAR(acName, "st_CopyErrorInfo2OriginalBody",
+                        [&] { st_CopyErrorInfo2OriginalBody(workBody, originalBody, &zElementMap); });
 
         if (!noReplacedFacesRecord && KelOriginalShapeManager::IsInitialized()) {
             std::set<AX_ELEMENT*, KelCompareIdElementPtr> setReplaced;
@@ -736,7 +800,7 @@ int KelBody4Trial::UpdateResult(bool noReplacedFacesRecord, int featureCount)
             }
         }
         innerEdges.clear();
-        return 0;
+        return iMapRc;
     });
 }
 

@@ -14,6 +14,10 @@
 #include "vuq_utility/ax_Memory.h"
 
 #include "testing/TestDir.h"
+#include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_env/environment/ax_HandleLogEntityContainer.h"
+#include "vuq_file/log/processing/ax_LogErrorInfo.h"
+#include "vuq_qox3/xml/KelLogEntityContainer.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_list/ax_CurrentBody.h"
 
@@ -450,6 +454,35 @@ TEST_F(KelBody4TrialTest, NoRestorationFromAStoredBodyWithoutFaces)
     EXPECT_EQ((std::array<int, 3>{6, 12, 8}), Counts(m_pzBody));
     EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
     ASSERT_EQ(0, zStore.Terminate());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(KelBody4TrialTest, ErrorRecordsOfTheWorkBodyFollowTheCopyBack)
+{
+    // The session knows the log-entity containers, as a kernel model does.
+    vuq::ax_RegisterLogEntityContainerClasses(Family()->GetRuntimeClassTable());
+    struct LogActive {
+        int iWas = ax_GetLogActiveFlag();
+        LogActive() { ax_SetLogActiveFlag(1); }
+        ~LogActive() { ax_SetLogActiveFlag(iWas); }
+    } zLogActive;
+    KelBody4Trial zTrial;
+    ASSERT_EQ(0, zTrial.Initialize());
+    ASSERT_EQ(0, zTrial.CopyTargetFaces(Faces({0}), false, nullptr));
+    AX_ELEMENT* pzWorkFace = BrepListOf(zTrial.GetWorkBody(), AX_LIST_BODY_FACE).at(0);
+    ASSERT_EQ(0, ax_LogErrorInfo(zTrial.GetWorkBody(), 19, 1, &pzWorkFace, "found in the work body"));
+    mox::KxmSmartPtr<vuq::KelLogEntityContainer> pzWorkContainer;
+    ASSERT_EQ(0, ax_FindLogEntityContainerInOwner(zTrial.GetWorkBody(), &pzWorkContainer));
+    ASSERT_FALSE(pzWorkContainer.IsNull());
+    ASSERT_EQ(0, zTrial.UpdateResult(true, -1));
+    ASSERT_EQ(0, zTrial.Terminate());
+    mox::KxmSmartPtr<vuq::KelLogEntityContainer> pzContainer;
+    ASSERT_EQ(0, ax_FindLogEntityContainerInOwner(m_pzBody, &pzContainer));
+    ASSERT_FALSE(pzContainer.IsNull());
+    EXPECT_EQ(1u, pzContainer->GetErrorInfoList().size());
 }
 
 } // namespace
