@@ -149,6 +149,23 @@ TEST_F(ShellSelfIntersectionTrialTest, NewFacesAgainstOldFacesPassOnlyAtTheBorde
     EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
 }
 
+TEST_F(ShellSelfIntersectionTrialTest, WithoutAFacePairMapTheCheckCountsAndNoPairIsKnown)
+{
+    ShellStoringTrial zTrial;
+    ASSERT_EQ(0, zTrial.Initialize());
+    AX_ELEMENT* const pzTop = FaceAt(2, 1.0);
+    ASSERT_NE(nullptr, pzTop);
+    ASSERT_EQ(0, zTrial.KelBody4Trial::CopyTargetFaces(KelBody4Trial::FaceSet{pzTop}, false, nullptr));
+    EXPECT_EQ(0, zTrial.StoredCount());
+    bool bOk = false;
+    EXPECT_EQ(0, zTrial.CheckNewCreationSelfIntersectingShells(&bOk));
+    EXPECT_TRUE(bOk);
+    AddSquare(zTrial.GetWorkBody(), 0.5, -0.5, 1.5, 0.25, 0.75);
+    EXPECT_EQ(0, zTrial.CheckNewCreationSelfIntersectingShells(&bOk));
+    EXPECT_FALSE(bOk);
+    EXPECT_EQ(0, zTrial.Terminate());
+}
+
 TEST_F(ShellSelfIntersectionTrialTest, ExplanationRefusesANullOutput)
 {
     EXPECT_EQ(99, sp_IsShellSelfintersectionBySelfIntersectingLoop(nullptr, nullptr));
