@@ -229,16 +229,6 @@ int ax_CollectVerticesRelatedToEdges(int nEdge, AX_ELEMENT* const* apzEdge, int*
     });
 }
 
-bool KelElementMarkerAttr::IsMarkedElement(AX_ELEMENT* pzElement, int iAttrType)
-{
-    return KXU_GUARD("KelElementMarkerAttr::IsMarkedElement", [&]() -> bool {
-        int n = 0;
-        if (ax_GetElmRelatedAttribute(pzElement, iAttrType, &n, nullptr) != 0)
-            throw KxuRuntimeError("ax_GetElmRelatedAttribute", __FILE__, __LINE__);
-        return n > 0;
-    });
-}
-
 int ax_CleanWireFrame2(double dTol, AX_ELEMENT** ppzFace)
 {
     static const char* const acName = CLEAN_NAME;

@@ -1,12 +1,13 @@
 // Cleaning of illegal faces: the wire frame of a face (short edges,
 // coincident vertices and edges, edges through vertices, closed edges,
-// touching loops), and services that other modules share: the distinct
-// vertices of a set of edges, and whether an element carries a mark
-// attribute of a type.
+// touching loops), and a service that other modules share: the distinct
+// vertices of a set of edges. The element marks it reads are
+// KelElementMarkerAttr's.
 #ifndef AX_CLEAN_ILLEGAL_FACE_H
 #define AX_CLEAN_ILLEGAL_FACE_H
 
 #include "hdr/ax_ElementRecord.h"
+#include "vuq_element/trial_body/KelElementMarkerAttr.h"
 
 // The start and end vertex of each non-null edge in order, each once. The
 // array (from ax_calloc, freed by the caller with ax_free) is handed out
@@ -47,12 +48,5 @@ int ax_CleanWireFrame(AX_ELEMENT** ppzFace);
 int ax_CleanIllegalFaceAtVertex2(double dTol, AX_ELEMENT** ppzFace, int* pnFace, AX_ELEMENT*** pppzFace);
 // ax_CleanIllegalFaceAtVertex2 with the merge's own tolerance.
 int ax_CleanIllegalFaceAtVertex(AX_ELEMENT** ppzFace, int* pnFace, AX_ELEMENT*** pppzFace);
-
-class KelElementMarkerAttr {
-public:
-    // True when the element has at least one related attribute of the
-    // type. Throws KxuRuntimeError when the attributes cannot be read.
-    static bool IsMarkedElement(AX_ELEMENT* pzElement, int iAttrType);
-};
 
 #endif
