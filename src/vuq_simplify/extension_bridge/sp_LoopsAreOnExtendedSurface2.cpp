@@ -3,6 +3,7 @@
 #include "vuq_simplify/extension_bridge/sp_CheckAllEdgesAreOnSurface.h"
 #include "vuq_simplify/extension_bridge/sp_ExtendSurfaceOutOfEdges.h"
 #include "vuq_simplify/face_merge/sp_GetInfoMergeableFaces.h"
+#include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_simplify/hole_recognition/sp_CalcHoleLength.h"
 
 #include "vuq_access/element_access/body_model/st_TakeElementArray.h"
@@ -45,11 +46,6 @@ const double SHRINK_FACTOR = 0.75;
 const int MAX_SIDE_RETRIES = 10;
 const int EXTEND_MODE_DEFAULT = 0;
 const int EXTEND_MODE_TOWARDS_PLANE = 3;
-// The simplification settings' default ratio of face merging: the module
-// keeps no settings yet, and a ratio that is not negative keeps mode 0.
-const double MERGE_FACE_RATIO_DEFAULT = 1.96;
-
-double st_MergeFaceRatio() { return MERGE_FACE_RATIO_DEFAULT; }
 
 class SurfaceHolder {
 public:
@@ -421,7 +417,7 @@ int st_LoopsAreOnExtendedSurface(const PassInput& z, int* pbFound, int* piIndex,
         adWidth[i] *= FACE_WIDTH_FACTOR;
     }
     int aiMode[2] = {EXTEND_MODE_DEFAULT, EXTEND_MODE_DEFAULT};
-    if (st_MergeFaceRatio() < 0.0) {
+    if (sp_GetMergeFaceRatio() < 0.0) {
         const ZB_TOL zTol{z.adTol[0], z.adTol[1], z.adTol[2]};
         for (int i = 0; i < 2; ++i) {
             NF_SURFACE* pzOther = z.apzSurface[1 - i];
