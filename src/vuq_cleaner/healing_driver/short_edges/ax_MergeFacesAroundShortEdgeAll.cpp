@@ -88,18 +88,18 @@ int LimitSeconds(double dMinutes)
 // Puts back the caller's time limit and the face-merging tolerance.
 class RunStateGuard {
 public:
-    RunStateGuard() : m_zMergeTol(st_GetMergeFacesToleranceState()) { st_GetTimeLimitState(&m_zLimit); }
+    RunStateGuard() : m_dMergeTol(sp_GetMergeFacesTolerance()) { st_GetTimeLimitState(&m_zLimit); }
     RunStateGuard(const RunStateGuard&) = delete;
     RunStateGuard& operator=(const RunStateGuard&) = delete;
     ~RunStateGuard()
     {
         st_SetTimeLimitState(&m_zLimit);
-        st_SetMergeFacesToleranceState(m_zMergeTol);
+        sp_SetMergeFacesTolerance(m_dMergeTol);
     }
 
 private:
     AX_TIME_LIMIT_STATE m_zLimit{};
-    SP_MERGE_FACES_TOLERANCE_STATE m_zMergeTol;
+    double m_dMergeTol = 0.0;
 };
 
 // Mergeable-faces attributes made for one vertex: those not merged are

@@ -11,6 +11,7 @@
 #include "vuq_env/environment/ax_SetToleranceByEnvironment.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_simplify/framework/sp_MergeFacesTolerance.h"
+#include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_utility/ax_CheckTimeLimit.h"
 #include "vuq_utility/ax_TimeLimitClock.h"
 
@@ -47,14 +48,14 @@ protected:
         g_iStep = 0;
         m_pfWas = st_SetTimeLimitClock(TestClock);
         st_GetTimeLimitState(&m_zLimitWas);
-        m_zMergeTolWas = st_GetMergeFacesToleranceState();
+        m_dMergeTolWas = sp_GetMergeFacesTolerance();
         erClear();
     }
     void TearDown() override
     {
         st_SetTimeLimitState(&m_zLimitWas);
         st_SetTimeLimitClock(m_pfWas);
-        st_SetMergeFacesToleranceState(m_zMergeTolWas);
+        sp_SetMergeFacesTolerance(m_dMergeTolWas);
         erClear();
         BrepBodyFixture::TearDown();
     }
@@ -65,7 +66,7 @@ protected:
     _AX_BODY* m_pzBody = nullptr;
     AX_TIME_LIMIT_CLOCK m_pfWas = nullptr;
     AX_TIME_LIMIT_STATE m_zLimitWas{};
-    SP_MERGE_FACES_TOLERANCE_STATE m_zMergeTolWas{};
+    double m_dMergeTolWas = 0.0;
 };
 
 // Half a minute of limit; the clock moves 31 s between readings, so the
@@ -210,16 +211,18 @@ TEST_F(MergeAroundShortEdgeTest, NothingToMergeLeavesBodiesAsTheyWere)
     }
 }
 
-// A tolerance never set follows model tolerance 0 afterwards as before.
-TEST_F(MergeAroundShortEdgeTest, UnsetMergeToleranceStaysUnset)
+// Healing's face-merging tolerance is the simplification settings' own:
+// what one sets the other reads, and a run gives it back as it found it.
+TEST_F(MergeAroundShortEdgeTest, MergeToleranceIsTheSimplificationSetting)
 {
     BrepBodyBuilder zBuilder(m_pzBody);
     shortedgetest::AddBox(zBuilder);
-    st_SetMergeFacesToleranceState({false, 0.0});
+    ASSERT_EQ(0, sp_SetMergeFaceTolerance(0.03));
+    EXPECT_EQ(0.03, sp_GetMergeFacesTolerance());
     EXPECT_EQ(0, ax_MergeFacesAroundShortEdgeAllInBody(Body()));
-    EXPECT_FALSE(st_GetMergeFacesToleranceState().bSet);
-    ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 0, 0.02));
-    EXPECT_EQ(0.02, sp_GetMergeFacesTolerance());
+    EXPECT_EQ(0.03, sp_GetMergeFaceTolerance());
+    ASSERT_EQ(0, sp_SetMergeFacesTolerance(0.04));
+    EXPECT_EQ(0.04, sp_GetMergeFaceTolerance());
     EXPECT_EQ(1, ax_MergeFacesAroundShortEdgeAllInBody(nullptr));
 }
 
