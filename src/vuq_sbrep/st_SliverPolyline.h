@@ -172,4 +172,14 @@ double st_FindSuccessivePairSegment(const double adTol[3], double dWidth, int iS
                                     const PolylineData4SliverRegionCheck* pzA,
                                     const PolylineData4SliverRegionCheck* pzB);
 
+// ---- Sliver points (ax_CheckSliverSFace.cpp) ----
+
+// Whether q, on a boundary running along D, lies within dWidth of a segment
+// of the polylines running against D: the width there is the diameter of
+// the smallest circle touching the boundary at q and reaching the segment.
+// bCheckSide also asks that the segment lie on the side padSide (null:
+// never) points to.
+bool st_IsSliverPoint(double dTol, double dWidth, bool bCheckSide, const StVec3& q, const StVec3& D,
+                      const StVec3* padSide, const std::vector<const PolylineData*>& vPolyline);
+
 #endif
