@@ -44,7 +44,7 @@ int st_SampleCount(double dLength, double dWidth, double dMax)
     double dN = 1.0 + std::floor(2.0 * dLength / dWidth);
     if (std::fmod(dN, 2.0) != 0.0)
         dN += 1.0;
-    return static_cast<int>(std::min(dN, dMax));
+    return static_cast<int>(dN < dMax ? dN : dMax);
 }
 
 double st_PolylineLength(const PolylineData& zPoly)

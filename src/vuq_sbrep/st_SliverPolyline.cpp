@@ -149,8 +149,8 @@ void PolylineData::CreatePolyline(double dStep, NW_CURVE* pzNbc, int eDir, bool 
                 continue;
             const StVec3 d = Sub(vKept[k + 1], vKept[k]);
             // Counted in double: a huge ratio is capped, never overflows.
-            const double dM = std::min(std::floor(Norm(d) / dStep + 1.0), ST_SLIVER_MAX_SUBDIVISION);
-            const int m = static_cast<int>(dM);
+            const double dM = std::floor(Norm(d) / dStep + 1.0);
+            const int m = static_cast<int>(dM < ST_SLIVER_MAX_SUBDIVISION ? dM : ST_SLIVER_MAX_SUBDIVISION);
             const double dDeltaT = (vKeptParam[k + 1] - vKeptParam[k]) / m;
             for (int j = 1; j < m; ++j) {
                 m_vPoint.push_back(Add(vKept[k], Scale(d, static_cast<double>(j) / m)));

@@ -83,6 +83,7 @@ TEST_F(SliverPolylineTest, DensifiedPointsAreEvenlySpaced)
         {"step longer than the segment", 20.0, true, 2},
         {"a third of the segment", 10.0 / 3.0, true, 5},
         {"a tenth", 1.0, true, 12},
+        {"a vanishing step, capped", 1e-300, true, static_cast<size_t>(ST_SLIVER_MAX_SUBDIVISION) + 1},
     };
     sbreptest::CurvePtr pzLine = LineCurve({0, 0, 0}, {10, 0, 0});
     for (const Case& z : vCase) {
