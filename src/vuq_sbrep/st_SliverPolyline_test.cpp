@@ -384,3 +384,43 @@ TEST_F(SliverPolylineTest, SuccessivePairsSumTheirOverlaps)
 }
 
 } // namespace
+
+namespace {
+
+// The width at q = 0 on a boundary along +x, against the line from
+// (10, 4) to (-10, 0): the circle touching the x axis at q and that line
+// has the radius 2 / (1 + sqrt(1.04)), so the width is twice that.
+TEST_F(SliverPolylineTest, TheWidthAtAPointIsTheTouchingCirclesDiameter)
+{
+    const double dWidthAtQ = 4.0 / (1.0 + std::sqrt(1.04));
+    sbreptest::CurvePtr pzLine = LineCurve({10, 4, 0}, {-10, 0, 0});
+    const PolylineData zPoly(INF, pzLine.get(), 1, false);
+    const std::vector<const PolylineData*> vPoly = {&zPoly};
+    const StVec3 q{0, 0, 0};
+    const StVec3 D{1, 0, 0};
+    const StVec3 adInside{0, 1, 0};
+    const StVec3 adOutside{0, -1, 0};
+    struct Case {
+        const char* acName;
+        double dWidth;
+        bool bCheckSide;
+        const StVec3* padSide;
+        bool bSliver;
+    };
+    const std::vector<Case> vCase = {
+        {"just wider", dWidthAtQ + 1e-4, false, nullptr, true},
+        {"just narrower", dWidthAtQ - 1e-4, false, nullptr, false},
+        {"on the inner side", dWidthAtQ + 1e-4, true, &adInside, true},
+        {"on the outer side", dWidthAtQ + 1e-4, true, &adOutside, false},
+        {"no side to check against", dWidthAtQ + 1e-4, true, nullptr, false},
+    };
+    for (const Case& z : vCase) {
+        SCOPED_TRACE(z.acName);
+        EXPECT_EQ(z.bSliver, st_IsSliverPoint(1e-6, z.dWidth, z.bCheckSide, q, D, z.padSide, vPoly));
+    }
+    // Running the same way as the boundary, the line is no opposite side.
+    const PolylineData zSame(INF, pzLine.get(), -1, false);
+    EXPECT_FALSE(st_IsSliverPoint(1e-6, 10.0, false, q, D, nullptr, {&zSame}));
+}
+
+} // namespace
