@@ -1,6 +1,7 @@
 // Sliver SFaces and sliver edge loops on bodies built for them: a thin
 // wall, whose four narrow side faces are slivers and whose broad faces are
-// not, and a clean cube, which has none.
+// not, the opening of a thin slot between two blocks, and a clean cube,
+// which has none.
 #include "vuq_sbrep/ax_CheckSliverSFace.h"
 
 #include "vuq_sbrep/SbrepTestSupport.h"
@@ -39,19 +40,39 @@ protected:
             }
         return std::all_of(vZ.begin(), vZ.end(), [&](double z) { return std::fabs(z - vZ[0]) < 1e-9; });
     }
-    // The wall's edge along x at y = 0 and height z, and the direction in
-    // which it runs towards +x.
-    std::pair<AX_ELEMENT*, int> EdgeAlongX(double z) const
+    // The edge between the two points and the direction that runs it from
+    // a to b.
+    static std::pair<AX_ELEMENT*, int> EdgeFromTo(const axtest::BrepHandles& z, const axtest::BrepPoint3& a,
+                                                  const axtest::BrepPoint3& b)
     {
-        for (AX_ELEMENT* pzEdge : m_zWall.vEdge) {
-            const axtest::BrepPoint3 a = BrepBodyBuilder::PointOf(BrepBodyBuilder::StartOf(pzEdge));
-            const axtest::BrepPoint3 b = BrepBodyBuilder::PointOf(BrepBodyBuilder::EndOf(pzEdge));
-            if (std::fabs(a[1]) < 1e-9 && std::fabs(b[1]) < 1e-9 && std::fabs(a[2] - z) < 1e-9 &&
-                std::fabs(b[2] - z) < 1e-9)
-                return {pzEdge, a[0] < b[0] ? 1 : -1};
+        auto Same = [](const axtest::BrepPoint3& p, const axtest::BrepPoint3& q) {
+            return std::fabs(p[0] - q[0]) + std::fabs(p[1] - q[1]) + std::fabs(p[2] - q[2]) < 1e-9;
+        };
+        for (AX_ELEMENT* pzEdge : z.vEdge) {
+            const axtest::BrepPoint3 s = BrepBodyBuilder::PointOf(BrepBodyBuilder::StartOf(pzEdge));
+            const axtest::BrepPoint3 e = BrepBodyBuilder::PointOf(BrepBodyBuilder::EndOf(pzEdge));
+            if (Same(s, a) && Same(e, b))
+                return {pzEdge, 1};
+            if (Same(s, b) && Same(e, a))
+                return {pzEdge, -1};
         }
-        ADD_FAILURE() << "no edge along x at height " << z;
+        ADD_FAILURE() << "no such edge";
         return {nullptr, 1};
+    }
+    // Whether the two edges, each a group, run as given make a sliver loop.
+    static bool IsSliverPair(double dWidth, int nGroup, const std::pair<AX_ELEMENT*, int>& zFirst,
+                             const std::pair<AX_ELEMENT*, int>& zSecond)
+    {
+        AX_ELEMENT* apzFirst[1] = {zFirst.first};
+        AX_ELEMENT* apzSecond[1] = {zSecond.first};
+        const int aeFirst[1] = {zFirst.second};
+        const int aeSecond[1] = {zSecond.second};
+        const int anEdge[2] = {1, 1};
+        AX_ELEMENT* const* aapz[2] = {apzFirst, apzSecond};
+        const int* aae[2] = {aeFirst, aeSecond};
+        bool b = false;
+        EXPECT_EQ(0, ax_IsSliverLoopByEdgeGroups(dWidth, nGroup, anEdge, aapz, aae, &b));
+        return b;
     }
     // The face's SFace again, its loop walked the other way round.
     AX_ELEMENT* ReversedSFace(AX_ELEMENT* pzFace, const sbreptest::BoxSbrep& z)
@@ -157,41 +178,49 @@ TEST_F(SliverSFaceTest, BadArgumentsAreRefused)
 TEST_F(SliverSFaceTest, EdgeGroupsOfAThinWall)
 {
     BuildWall(0.2);
-    const std::pair<AX_ELEMENT*, int> zLow = EdgeAlongX(0.0);
-    const std::pair<AX_ELEMENT*, int> zHigh = EdgeAlongX(0.2);
+    const std::pair<AX_ELEMENT*, int> zLow = EdgeFromTo(m_zWall, {0, 0, 0}, {10, 0, 0});
+    const std::pair<AX_ELEMENT*, int> zHigh = EdgeFromTo(m_zWall, {10, 0, 0.2}, {0, 0, 0.2});
+    const std::pair<AX_ELEMENT*, int> zHighAlong = {zHigh.first, -zHigh.second};
     struct Case {
         const char* acName;
         int nGroup;
-        int eLowDir, eHighDir;
+        std::pair<AX_ELEMENT*, int> zSecond;
         double dWidth;
         bool bSliver;
     };
     const std::vector<Case> vCase = {
-        {"opposite, within the width", 2, zLow.second, -zHigh.second, 0.5, true},
-        {"opposite, wider than the width", 2, zLow.second, -zHigh.second, 0.1, false},
-        {"the same way", 2, zLow.second, zHigh.second, 0.5, false},
-        {"one group", 1, zLow.second, -zHigh.second, 0.5, false},
+        {"opposite, within the width", 2, zHigh, 0.5, true},
+        {"opposite, wider than the width", 2, zHigh, 0.1, false},
+        {"the same way", 2, zHighAlong, 0.5, false},
+        {"one group", 1, zHigh, 0.5, false},
     };
-    for (const Case& zCase : vCase) {
-        SCOPED_TRACE(zCase.acName);
-        AX_ELEMENT* apzLow[1] = {zLow.first};
-        AX_ELEMENT* apzHigh[1] = {zHigh.first};
-        const int aeLow[1] = {zCase.eLowDir};
-        const int aeHigh[1] = {zCase.eHighDir};
-        const int anEdge[2] = {1, 1};
-        AX_ELEMENT* const* aapz[2] = {apzLow, apzHigh};
-        const int* aae[2] = {aeLow, aeHigh};
-        bool b = !zCase.bSliver;
-        ASSERT_EQ(0, ax_IsSliverLoopByEdgeGroups(zCase.dWidth, zCase.nGroup, anEdge, aapz, aae, &b));
-        EXPECT_EQ(zCase.bSliver, b);
+    for (const Case& z : vCase) {
+        SCOPED_TRACE(z.acName);
+        EXPECT_EQ(z.bSliver, IsSliverPair(z.dWidth, z.nGroup, zLow, z.zSecond));
     }
+}
+
+// The opening of a slot 0.3 wide between two blocks: the blocks' facing
+// top edges, run round the opening, are a sliver loop for widths from 0.3.
+TEST_F(SliverSFaceTest, TheOpeningOfAThinSlot)
+{
+    const double g = 0.3;
+    _AX_BODY* pzSlot = AddBody(2);
+    BrepBodyBuilder zBuilder(pzSlot);
+    const axtest::BrepHandles zLeft = axtest::AddBox(zBuilder, {0, 0, 0}, {4, 4, 1});
+    const axtest::BrepHandles zRight = axtest::AddBox(zBuilder, {4 + g, 0, 0}, {4, 4, 1});
+    const std::pair<AX_ELEMENT*, int> zUp = EdgeFromTo(zLeft, {4, 0, 1}, {4, 4, 1});
+    const std::pair<AX_ELEMENT*, int> zDown = EdgeFromTo(zRight, {4 + g, 4, 1}, {4 + g, 0, 1});
+    EXPECT_TRUE(IsSliverPair(0.5, 2, zUp, zDown));
+    EXPECT_TRUE(IsSliverPair(0.3 + 1e-9, 2, zUp, zDown));
+    EXPECT_FALSE(IsSliverPair(0.25, 2, zUp, zDown));
 }
 
 // Counts, arrays and directions are checked before any edge is read.
 TEST_F(SliverSFaceTest, BadEdgeGroupsAreRefused)
 {
     BuildWall(0.2);
-    AX_ELEMENT* apz[1] = {EdgeAlongX(0.0).first};
+    AX_ELEMENT* apz[1] = {EdgeFromTo(m_zWall, {0, 0, 0}, {10, 0, 0}).first};
     const int aeZero[1] = {0};
     const int aeAlong[1] = {1};
     const int anOne[1] = {1};
