@@ -2,8 +2,8 @@
 // is a sliver when every sample point of its long boundary stretches lies
 // within a width of another stretch running the opposite way.
 //
-// Not read-only: meshing the boundary curves may cache their
-// tessellations.
+// They read the model only, but mesh the boundary curves with the
+// tessellator, which takes one call at a time: run one check at a time.
 #ifndef AX_CHECK_SLIVER_SFACE_H
 #define AX_CHECK_SLIVER_SFACE_H
 

@@ -7,7 +7,8 @@
 // Everything here throws on failure (a failed check with its text, a
 // failed call with the callee's name) after logging under its own name;
 // the interface functions above turn that into 99. The polylines read the
-// S-brep and the B-rep; meshing a curve may cache its tessellation.
+// S-brep and the B-rep only; their curves are meshed by the tessellator,
+// which takes one call at a time.
 #ifndef ST_SLIVER_POLYLINE_H
 #define ST_SLIVER_POLYLINE_H
 
