@@ -165,4 +165,12 @@ int st_GetAllCloseFaceGroupFromOneFaceGroup(const double adTol[3], double dRayLe
                                             StPairedFaceGroupMap* pmapPairedFaceGroup,
                                             StFaceCorrespondence* pmapCorrespondence);
 
+// ---- Angle between two SFaces (ax_GetMaxAngleBetweenSFaces.cpp) ----
+
+// The largest signed angle (ax_GetMaxAngleBetweenSFaces) over the SEdges
+// that the two SFaces share. 0, *pdAngle written; -1 no common SEdge gave
+// an angle; 99 a failed step (logged), so that a failure is never taken
+// for the absence of a common SEdge.
+int st_GetAngleBetweenSFaces(const double adTol[3], AX_ELEMENT* pzSFaceA, AX_ELEMENT* pzSFaceB, double* pdAngle);
+
 #endif
