@@ -5,6 +5,7 @@
 #include "vuq_element/factory/ElementShapesTestSupport.h"
 #include "vuq_element/qox3_interface/ax_CreateAttributeWithRelElm.h"
 #include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
+#include "vuq_element/factory/st_ElementIdOrder.h"
 
 #include "mox_model/object/KxmAttribute.h"
 #include "vuq_access/model_data/KelElementCast.h"
@@ -258,5 +259,69 @@ TEST_F(DefineSFaceTest, FaceRelationBits)
         int bRelated = -1;
         ASSERT_EQ(0, ax_IsFilletRelatedFace(Face(0), &bRelated));
         EXPECT_EQ(c.bFilletRelated, bRelated);
+    }
+    // Two attributes of one kind are no answer.
+    BuildCube();
+    Attach(SP_ATTR_TYPE_FILLET_FACE, Face(0));
+    Attach(SP_ATTR_TYPE_FILLET_FACE, Face(0));
+    int bRelated = -1;
+    EXPECT_TRUE(sbreptest::Fails([&] { return ax_IsFilletRelatedFace(Face(0), &bRelated); },
+                                 "sp_GetRelatedFilletFaceAttr"));
+}
+
+// Four coplanar squares round one corner, A B / G C: with the edge A|G
+// forced, G is reached from C but touches the blocked edge and stays out;
+// without it the region takes all four and meets itself round the corner.
+TEST_F(DefineSFaceTest, BlockedEdgeKeepsItsFacesOut)
+{
+    for (bool bForced : {false, true}) {
+        SCOPED_TRACE(bForced);
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        AX_ELEMENT* v[3][3];
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                v[i][j] = b.AddVertex({static_cast<double>(i), static_cast<double>(j), 0});
+        // Horizontal edges h[i][j] from (i, j) to (i + 1, j), vertical ones
+        // w[i][j] from (i, j) to (i, j + 1).
+        AX_ELEMENT* h[2][3];
+        AX_ELEMENT* w[3][2];
+        for (int i = 0; i < 2; ++i)
+            for (int j = 0; j < 3; ++j)
+                h[i][j] = b.AddLineEdge(v[i][j], v[i + 1][j]);
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 2; ++j)
+                w[i][j] = b.AddLineEdge(v[i][j], v[i][j + 1]);
+        AX_ELEMENT* pzShell = b.AddShell(b.AddVolume());
+        ASSERT_EQ(0, ax_SetShellOpenClose(pzShell, -1));
+        auto fnSquare = [&](int i, int j) {
+            return b.AddPlanarFace(pzShell, {{h[i][j], 1}, {w[i + 1][j], 1}, {h[i][j + 1], -1}, {w[i][j], -1}});
+        };
+        AX_ELEMENT* pzA = fnSquare(0, 0);
+        AX_ELEMENT* pzB = fnSquare(1, 0);
+        AX_ELEMENT* pzC = fnSquare(1, 1);
+        AX_ELEMENT* pzG = fnSquare(0, 1);
+        if (bForced) {
+            ASSERT_EQ(0, ax_MarkEdgeAsSEdge(h[0][1]));
+        }
+        const Region z = Define(pzA, 1, pzShell);
+        ASSERT_EQ(0, z.iRc);
+        std::vector<AX_ELEMENT*> vWant{pzA, pzB, pzC};
+        if (!bForced) {
+            vWant.push_back(pzG);
+        }
+        std::sort(vWant.begin(), vWant.end(), KelCompareIdElementPtr());
+        EXPECT_EQ(vWant, z.vFace);
+        // The outline of the region, eight unit edges either way, each
+        // once.
+        std::set<AX_ELEMENT*> setEntry;
+        size_t nEntry = 0;
+        for (const std::vector<AX_ELEMENT*>& vLoop : z.vvUvc) {
+            nEntry += vLoop.size();
+            setEntry.insert(vLoop.begin(), vLoop.end());
+        }
+        EXPECT_EQ(nEntry, setEntry.size());
+        EXPECT_EQ(8u, nEntry);
+        ASSERT_EQ(1u, z.vvUvc.size());
     }
 }
