@@ -190,3 +190,85 @@ TEST_F(OverlappedFilletsTest, RefusesMissingArguments)
     EXPECT_TRUE(sbreptest::Fails([&] { return ax_CreateSFaceOnOverlappedFilletSEdges(m_pzBody, pzS, nullptr, nullptr); },
                                  "0 != pzSEdge1"));
 }
+
+// Past the end of the seeds the chains go on through another touching
+// pair X | Y whose far ends a degenerate SEdge already joins: X follows
+// the first seed, Y comes before the second, reversed, and that SEdge
+// closes the end.
+TEST_F(OverlappedFilletsTest, ChainsGrowThroughTheNextTouchingPair)
+{
+    auto fnUvcsOf = [](AX_ELEMENT* pzFace) {
+        return axtest::BrepListOf(axtest::BrepListOf(pzFace, AX_LIST_FACE_LOOP).at(0), AX_LIST_LOOP_UVC);
+    };
+    auto fnPartner = [](AX_ELEMENT* pzUvc) {
+        AX_ELEMENT* pz = nullptr;
+        EXPECT_EQ(0, ax_GetUvcNextInEdge(pzUvc, &pz));
+        return pz;
+    };
+    AX_ELEMENT* pzFaceA = m_zCube.vFace.at(0);
+    AX_ELEMENT* pzU = fnUvcsOf(pzFaceA).at(0);
+    AX_ELEMENT* pzFaceB = FaceOf(fnPartner(pzU));
+    // An edge between two faces that are neither A nor B.
+    AX_ELEMENT* pzU2 = nullptr;
+    for (AX_ELEMENT* pzFace : m_zCube.vFace) {
+        if (pzFace == pzFaceA || pzFace == pzFaceB)
+            continue;
+        for (AX_ELEMENT* pz : fnUvcsOf(pzFace)) {
+            AX_ELEMENT* pzOther = FaceOf(fnPartner(pz));
+            if (pzU2 == nullptr && pzOther != pzFaceA && pzOther != pzFaceB)
+                pzU2 = pz;
+        }
+    }
+    ASSERT_NE(nullptr, pzU2);
+    AX_ELEMENT* pzEdge = nullptr;
+    AX_ELEMENT* pzEdge2 = nullptr;
+    ASSERT_EQ(0, ax_GetUvcEdge(pzU, &pzEdge));
+    ASSERT_EQ(0, ax_GetUvcEdge(pzU2, &pzEdge2));
+    AX_ELEMENT* pzP = SVertexAt(VertexOf(pzEdge, 1));
+    AX_ELEMENT* pzQ = SVertexAt(VertexOf(pzEdge, 2));
+    AX_ELEMENT* pzR = SVertexAt(VertexOf(pzEdge2, 1));
+    AX_ELEMENT* pzS = SVertexAt(VertexOf(pzEdge2, 2));
+    AX_ELEMENT* pzF0 = Fillet(pzFaceA, {}, {pzU}, pzP, pzQ);
+    AX_ELEMENT* pzF1 = Fillet(pzFaceB, {fnPartner(pzU)}, {}, pzP, pzQ);
+    AX_ELEMENT* pzX = Fillet(FaceOf(pzU2), {}, {pzU2}, pzQ, pzR);
+    AX_ELEMENT* pzY = Fillet(FaceOf(fnPartner(pzU2)), {fnPartner(pzU2)}, {}, pzQ, pzS);
+    AX_ELEMENT* pzD = Degen(pzR, pzS);
+
+    const size_t nSEdgeBefore = sbreptest::AttributesOfKind(m_pzBody, AX_SEDGE).size();
+    AX_ELEMENT* pzSFace = nullptr;
+    {
+        QrvErrorLogScope zLog;
+        ASSERT_EQ(0, ax_CreateSFaceOnOverlappedFilletSEdges(m_pzBody, pzF0, pzF1, &pzSFace));
+    }
+    ASSERT_NE(nullptr, pzSFace);
+    // Only the bridge at the seeds' other end is new.
+    EXPECT_EQ(1u, sbreptest::AttributesOfKind(m_pzBody, AX_SEDGE).size() - nSEdgeBefore);
+    int nSLoop = 0;
+    AX_ELEMENT** apzSLoop = nullptr;
+    ASSERT_EQ(0, ax_GetSFaceAllSLoop(pzSFace, &nSLoop, &apzSLoop));
+    const std::vector<AX_ELEMENT*> vSLoop = Take(nSLoop, apzSLoop);
+    ASSERT_EQ(1u, vSLoop.size());
+    int nSTEdge = 0;
+    AX_ELEMENT** apzSTEdge = nullptr;
+    ASSERT_EQ(0, ax_GetSLoopAllSTEdge(vSLoop[0], &nSTEdge, &apzSTEdge));
+    const std::vector<AX_ELEMENT*> vSTEdge = Take(nSTEdge, apzSTEdge);
+    ASSERT_EQ(6u, vSTEdge.size());
+    std::vector<AX_ELEMENT*> vSEdge;
+    std::vector<int> vDir;
+    for (size_t i = 0; i < vSTEdge.size(); ++i) {
+        AX_ELEMENT* pzSEdge = nullptr;
+        int eDir = 0;
+        ASSERT_EQ(0, ax_GetSTEdgeSEdge(vSTEdge[i], &pzSEdge));
+        ASSERT_EQ(0, ax_GetSTEdgeDirection(vSTEdge[i], &eDir));
+        vSEdge.push_back(pzSEdge);
+        vDir.push_back(eDir);
+        AX_ELEMENT* pzEnd = nullptr;
+        AX_ELEMENT* pzNextStart = nullptr;
+        ASSERT_EQ(0, ax_GetSTEdgeSVertices(vSTEdge[i], nullptr, &pzEnd));
+        ASSERT_EQ(0, ax_GetSTEdgeSVertices(vSTEdge[(i + 1) % vSTEdge.size()], &pzNextStart, nullptr));
+        EXPECT_EQ(pzEnd, pzNextStart);
+    }
+    EXPECT_EQ((std::vector<AX_ELEMENT*>{pzF0, pzX, pzD, pzY, pzF1}),
+              std::vector<AX_ELEMENT*>(vSEdge.begin(), vSEdge.begin() + 5));
+    EXPECT_EQ((std::vector<int>{1, 1, 1, -1, -1}), std::vector<int>(vDir.begin(), vDir.begin() + 5));
+}
