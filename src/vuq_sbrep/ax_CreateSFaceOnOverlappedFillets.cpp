@@ -233,10 +233,10 @@ int st_TryToExtendRegionRecursivelyInOneDirection(AX_ELEMENT* pzBody, AX_ELEMENT
                 pvAgainst->push_back(vAgainst);
             if (bReach2End)
                 break;
-            const bool bForwardExtended = !vForward.empty();
-            const bool bAgainstExtended = !vAgainst.empty();
-            KXU_CHECK(bForwardExtended);
-            KXU_CHECK(bAgainstExtended);
+            const st_SEdgeSequence& zForwardSideExtension = vForward;
+            const st_SEdgeSequence& zAgainstSideExtension = vAgainst;
+            KXU_CHECK(!zForwardSideExtension.empty());
+            KXU_CHECK(!zAgainstSideExtension.empty());
             pzForwardSideSEdge = vForward.back().pzSEdge;
             eForwardCon = st_TerminalAtChainEnd(vForward.back().eDir);
             pzAgainstSideSEdge = vAgainst.back().pzSEdge;

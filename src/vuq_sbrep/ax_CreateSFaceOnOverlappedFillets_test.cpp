@@ -48,6 +48,81 @@ protected:
         EXPECT_EQ(0, ax_GetUvcFace(pzUvc, &pz));
         return pz;
     }
+    struct NextPair {
+        AX_ELEMENT *pzF0, *pzF1, *pzX, *pzY, *pzD;
+    };
+    // The seeds F0 | F1 touch across one cube edge, both from P to Q; the
+    // next touching pair X | Y across an edge between two other faces
+    // leaves Q and ends at R and S, which a degenerate SEdge D joins, or
+    // (bRing) comes back to P.
+    NextPair BuildNextPair(bool bRing)
+    {
+        auto fnUvcsOf = [](AX_ELEMENT* pzFace) {
+            return axtest::BrepListOf(axtest::BrepListOf(pzFace, AX_LIST_FACE_LOOP).at(0), AX_LIST_LOOP_UVC);
+        };
+        auto fnPartner = [](AX_ELEMENT* pzUvc) {
+            AX_ELEMENT* pz = nullptr;
+            EXPECT_EQ(0, ax_GetUvcNextInEdge(pzUvc, &pz));
+            return pz;
+        };
+        AX_ELEMENT* pzFaceA = m_zCube.vFace.at(0);
+        AX_ELEMENT* pzU = fnUvcsOf(pzFaceA).at(0);
+        AX_ELEMENT* pzFaceB = FaceOf(fnPartner(pzU));
+        AX_ELEMENT* pzU2 = nullptr;
+        for (AX_ELEMENT* pzFace : m_zCube.vFace) {
+            if (pzFace == pzFaceA || pzFace == pzFaceB)
+                continue;
+            for (AX_ELEMENT* pz : fnUvcsOf(pzFace)) {
+                AX_ELEMENT* pzOther = FaceOf(fnPartner(pz));
+                if (pzU2 == nullptr && pzOther != pzFaceA && pzOther != pzFaceB)
+                    pzU2 = pz;
+            }
+        }
+        EXPECT_NE(nullptr, pzU2);
+        AX_ELEMENT* pzEdge = nullptr;
+        AX_ELEMENT* pzEdge2 = nullptr;
+        EXPECT_EQ(0, ax_GetUvcEdge(pzU, &pzEdge));
+        EXPECT_EQ(0, ax_GetUvcEdge(pzU2, &pzEdge2));
+        AX_ELEMENT* pzP = SVertexAt(VertexOf(pzEdge, 1));
+        AX_ELEMENT* pzQ = SVertexAt(VertexOf(pzEdge, 2));
+        AX_ELEMENT* pzR = bRing ? pzP : SVertexAt(VertexOf(pzEdge2, 1));
+        AX_ELEMENT* pzS = bRing ? pzP : SVertexAt(VertexOf(pzEdge2, 2));
+        NextPair z{};
+        z.pzF0 = Fillet(pzFaceA, {}, {pzU}, pzP, pzQ);
+        z.pzF1 = Fillet(pzFaceB, {fnPartner(pzU)}, {}, pzP, pzQ);
+        z.pzX = Fillet(FaceOf(pzU2), {}, {pzU2}, pzQ, pzR);
+        z.pzY = Fillet(FaceOf(fnPartner(pzU2)), {fnPartner(pzU2)}, {}, pzQ, pzS);
+        z.pzD = bRing ? nullptr : Degen(pzR, pzS);
+        return z;
+    }
+    // The SEdges and directions of the SFace's one SLoop, which must be a
+    // closed cycle.
+    void ReadCycle(AX_ELEMENT* pzSFace, std::vector<AX_ELEMENT*>* pvSEdge, std::vector<int>* pvDir)
+    {
+        int nSLoop = 0;
+        AX_ELEMENT** apzSLoop = nullptr;
+        ASSERT_EQ(0, ax_GetSFaceAllSLoop(pzSFace, &nSLoop, &apzSLoop));
+        const std::vector<AX_ELEMENT*> vSLoop = Take(nSLoop, apzSLoop);
+        ASSERT_EQ(1u, vSLoop.size());
+        int nSTEdge = 0;
+        AX_ELEMENT** apzSTEdge = nullptr;
+        ASSERT_EQ(0, ax_GetSLoopAllSTEdge(vSLoop[0], &nSTEdge, &apzSTEdge));
+        const std::vector<AX_ELEMENT*> vSTEdge = Take(nSTEdge, apzSTEdge);
+        for (size_t i = 0; i < vSTEdge.size(); ++i) {
+            AX_ELEMENT* pzSEdge = nullptr;
+            int eDir = 0;
+            ASSERT_EQ(0, ax_GetSTEdgeSEdge(vSTEdge[i], &pzSEdge));
+            ASSERT_EQ(0, ax_GetSTEdgeDirection(vSTEdge[i], &eDir));
+            pvSEdge->push_back(pzSEdge);
+            pvDir->push_back(eDir);
+            AX_ELEMENT* pzEnd = nullptr;
+            AX_ELEMENT* pzNextStart = nullptr;
+            ASSERT_EQ(0, ax_GetSTEdgeSVertices(vSTEdge[i], nullptr, &pzEnd));
+            ASSERT_EQ(0, ax_GetSTEdgeSVertices(vSTEdge[(i + 1) % vSTEdge.size()], &pzNextStart, nullptr));
+            EXPECT_NE(nullptr, pzEnd);
+            EXPECT_EQ(pzEnd, pzNextStart);
+        }
+    }
 };
 
 } // namespace
@@ -191,84 +266,54 @@ TEST_F(OverlappedFilletsTest, RefusesMissingArguments)
                                  "0 != pzSEdge1"));
 }
 
-// Past the end of the seeds the chains go on through another touching
-// pair X | Y whose far ends a degenerate SEdge already joins: X follows
-// the first seed, Y comes before the second, reversed, and that SEdge
-// closes the end.
+// Past the end of the seeds the chains go on through the next touching
+// pair: X follows the first seed, Y comes before the second, reversed, and
+// the degenerate SEdge joining their far ends closes that end.
 TEST_F(OverlappedFilletsTest, ChainsGrowThroughTheNextTouchingPair)
 {
-    auto fnUvcsOf = [](AX_ELEMENT* pzFace) {
-        return axtest::BrepListOf(axtest::BrepListOf(pzFace, AX_LIST_FACE_LOOP).at(0), AX_LIST_LOOP_UVC);
-    };
-    auto fnPartner = [](AX_ELEMENT* pzUvc) {
-        AX_ELEMENT* pz = nullptr;
-        EXPECT_EQ(0, ax_GetUvcNextInEdge(pzUvc, &pz));
-        return pz;
-    };
-    AX_ELEMENT* pzFaceA = m_zCube.vFace.at(0);
-    AX_ELEMENT* pzU = fnUvcsOf(pzFaceA).at(0);
-    AX_ELEMENT* pzFaceB = FaceOf(fnPartner(pzU));
-    // An edge between two faces that are neither A nor B.
-    AX_ELEMENT* pzU2 = nullptr;
-    for (AX_ELEMENT* pzFace : m_zCube.vFace) {
-        if (pzFace == pzFaceA || pzFace == pzFaceB)
-            continue;
-        for (AX_ELEMENT* pz : fnUvcsOf(pzFace)) {
-            AX_ELEMENT* pzOther = FaceOf(fnPartner(pz));
-            if (pzU2 == nullptr && pzOther != pzFaceA && pzOther != pzFaceB)
-                pzU2 = pz;
-        }
-    }
-    ASSERT_NE(nullptr, pzU2);
-    AX_ELEMENT* pzEdge = nullptr;
-    AX_ELEMENT* pzEdge2 = nullptr;
-    ASSERT_EQ(0, ax_GetUvcEdge(pzU, &pzEdge));
-    ASSERT_EQ(0, ax_GetUvcEdge(pzU2, &pzEdge2));
-    AX_ELEMENT* pzP = SVertexAt(VertexOf(pzEdge, 1));
-    AX_ELEMENT* pzQ = SVertexAt(VertexOf(pzEdge, 2));
-    AX_ELEMENT* pzR = SVertexAt(VertexOf(pzEdge2, 1));
-    AX_ELEMENT* pzS = SVertexAt(VertexOf(pzEdge2, 2));
-    AX_ELEMENT* pzF0 = Fillet(pzFaceA, {}, {pzU}, pzP, pzQ);
-    AX_ELEMENT* pzF1 = Fillet(pzFaceB, {fnPartner(pzU)}, {}, pzP, pzQ);
-    AX_ELEMENT* pzX = Fillet(FaceOf(pzU2), {}, {pzU2}, pzQ, pzR);
-    AX_ELEMENT* pzY = Fillet(FaceOf(fnPartner(pzU2)), {fnPartner(pzU2)}, {}, pzQ, pzS);
-    AX_ELEMENT* pzD = Degen(pzR, pzS);
-
+    const NextPair z = BuildNextPair(false);
     const size_t nSEdgeBefore = sbreptest::AttributesOfKind(m_pzBody, AX_SEDGE).size();
     AX_ELEMENT* pzSFace = nullptr;
     {
         QrvErrorLogScope zLog;
-        ASSERT_EQ(0, ax_CreateSFaceOnOverlappedFilletSEdges(m_pzBody, pzF0, pzF1, &pzSFace));
+        ASSERT_EQ(0, ax_CreateSFaceOnOverlappedFilletSEdges(m_pzBody, z.pzF0, z.pzF1, &pzSFace));
     }
     ASSERT_NE(nullptr, pzSFace);
     // Only the bridge at the seeds' other end is new.
     EXPECT_EQ(1u, sbreptest::AttributesOfKind(m_pzBody, AX_SEDGE).size() - nSEdgeBefore);
-    int nSLoop = 0;
-    AX_ELEMENT** apzSLoop = nullptr;
-    ASSERT_EQ(0, ax_GetSFaceAllSLoop(pzSFace, &nSLoop, &apzSLoop));
-    const std::vector<AX_ELEMENT*> vSLoop = Take(nSLoop, apzSLoop);
-    ASSERT_EQ(1u, vSLoop.size());
-    int nSTEdge = 0;
-    AX_ELEMENT** apzSTEdge = nullptr;
-    ASSERT_EQ(0, ax_GetSLoopAllSTEdge(vSLoop[0], &nSTEdge, &apzSTEdge));
-    const std::vector<AX_ELEMENT*> vSTEdge = Take(nSTEdge, apzSTEdge);
-    ASSERT_EQ(6u, vSTEdge.size());
     std::vector<AX_ELEMENT*> vSEdge;
     std::vector<int> vDir;
-    for (size_t i = 0; i < vSTEdge.size(); ++i) {
-        AX_ELEMENT* pzSEdge = nullptr;
-        int eDir = 0;
-        ASSERT_EQ(0, ax_GetSTEdgeSEdge(vSTEdge[i], &pzSEdge));
-        ASSERT_EQ(0, ax_GetSTEdgeDirection(vSTEdge[i], &eDir));
-        vSEdge.push_back(pzSEdge);
-        vDir.push_back(eDir);
-        AX_ELEMENT* pzEnd = nullptr;
-        AX_ELEMENT* pzNextStart = nullptr;
-        ASSERT_EQ(0, ax_GetSTEdgeSVertices(vSTEdge[i], nullptr, &pzEnd));
-        ASSERT_EQ(0, ax_GetSTEdgeSVertices(vSTEdge[(i + 1) % vSTEdge.size()], &pzNextStart, nullptr));
-        EXPECT_EQ(pzEnd, pzNextStart);
-    }
-    EXPECT_EQ((std::vector<AX_ELEMENT*>{pzF0, pzX, pzD, pzY, pzF1}),
+    ReadCycle(pzSFace, &vSEdge, &vDir);
+    ASSERT_EQ(6u, vSEdge.size());
+    EXPECT_EQ((std::vector<AX_ELEMENT*>{z.pzF0, z.pzX, z.pzD, z.pzY, z.pzF1}),
               std::vector<AX_ELEMENT*>(vSEdge.begin(), vSEdge.begin() + 5));
     EXPECT_EQ((std::vector<int>{1, 1, 1, -1, -1}), std::vector<int>(vDir.begin(), vDir.begin() + 5));
+}
+
+// Round a ring back to the seeds: one new degenerate SEdge along the ring
+// closes it, and the seeds stand in the SLoop once each.
+TEST_F(OverlappedFilletsTest, RingClosesOnOneNewDegenerateSEdge)
+{
+    const NextPair z = BuildNextPair(true);
+    const size_t nSEdgeBefore = sbreptest::AttributesOfKind(m_pzBody, AX_SEDGE).size();
+    AX_ELEMENT* pzSFace = nullptr;
+    {
+        QrvErrorLogScope zLog;
+        ASSERT_EQ(0, ax_CreateSFaceOnOverlappedFilletSEdges(m_pzBody, z.pzF0, z.pzF1, &pzSFace));
+    }
+    ASSERT_NE(nullptr, pzSFace);
+    const std::vector<AX_ELEMENT*> vAll = sbreptest::AttributesOfKind(m_pzBody, AX_SEDGE);
+    ASSERT_EQ(1u, vAll.size() - nSEdgeBefore);
+    std::vector<AX_ELEMENT*> vSEdge;
+    std::vector<int> vDir;
+    ReadCycle(pzSFace, &vSEdge, &vDir);
+    ASSERT_EQ(6u, vSEdge.size());
+    EXPECT_EQ((std::vector<AX_ELEMENT*>{z.pzF0, z.pzX}), std::vector<AX_ELEMENT*>(vSEdge.begin(), vSEdge.begin() + 2));
+    EXPECT_EQ((std::vector<AX_ELEMENT*>{z.pzY, z.pzF1}), std::vector<AX_ELEMENT*>(vSEdge.begin() + 3, vSEdge.begin() + 5));
+    EXPECT_EQ(1, vDir[2]);
+    int eGeom = 0;
+    ASSERT_EQ(0, ax_GetSEdgeGeometryType(vSEdge[2], &eGeom));
+    EXPECT_EQ(AX_SGEOM_TYPE_DEGENERATED, eGeom);
+    EXPECT_EQ(1, std::count(vSEdge.begin(), vSEdge.end(), z.pzF0));
+    EXPECT_EQ(1, std::count(vSEdge.begin(), vSEdge.end(), z.pzF1));
 }
