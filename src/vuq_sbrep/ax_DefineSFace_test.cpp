@@ -6,6 +6,10 @@
 #include "vuq_element/qox3_interface/ax_CreateAttributeWithRelElm.h"
 #include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
 #include "vuq_element/factory/st_ElementIdOrder.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetCurveData.h"
+#include "vuq_utility/ax_ShowMessageString.h"
 
 #include "mox_model/object/KxmAttribute.h"
 #include "vuq_access/model_data/KelElementCast.h"
@@ -323,5 +327,69 @@ TEST_F(DefineSFaceTest, BlockedEdgeKeepsItsFacesOut)
         EXPECT_EQ(nEntry, setEntry.size());
         EXPECT_EQ(8u, nEntry);
         ASSERT_EQ(1u, z.vvUvc.size());
+    }
+}
+
+// An unset direction flag on the boundary is taken from the geometry.
+TEST_F(DefineSFaceTest, UnsetDirectionFlagIsResolved)
+{
+    BuildCube();
+    const std::vector<AX_ELEMENT*> vUvc = shapetest::UvcsOf(shapetest::LoopsOf(Face(0)).at(0));
+    int eStored = 0;
+    ASSERT_EQ(0, ax_GetUvcDirectionFlag(vUvc.at(1), &eStored));
+    ASSERT_NE(0, eStored);
+    ASSERT_EQ(0, ax_SetUvcDirectionFlag(vUvc.at(1), 0));
+    const Region z = Define(Face(0), 1, Shell());
+    ASSERT_EQ(0, z.iRc);
+    ASSERT_EQ(1u, z.vvUvc.size());
+    const auto it = std::find(z.vvUvc[0].begin(), z.vvUvc[0].end(), vUvc.at(1));
+    ASSERT_NE(z.vvUvc[0].end(), it);
+    EXPECT_EQ(eStored, z.vvDir[0][static_cast<size_t>(it - z.vvUvc[0].begin())]);
+}
+
+// At debug level 4 the judged edge's curve carries the reason as its
+// colour: tangent planes 3, a fold 1, a forced SEdge 9.
+TEST_F(DefineSFaceTest, ReasonColoursAtDebugLevelFour)
+{
+    struct Case {
+        const char* acName;
+        shapetest::FacePairKind eKind;
+        bool bForced;
+        int iColour;
+    };
+    const Case aCase[] = {
+        {"tangent planes", shapetest::FacePairKind::FLAT, false, AX_SFACE_EDGE_G2},
+        {"fold", shapetest::FacePairKind::FOLD_DOWN, false, AX_SFACE_EDGE_NOT_TANGENT},
+        {"forced SEdge", shapetest::FacePairKind::FLAT, true, AX_SFACE_EDGE_FORCED_SEDGE},
+    };
+    const int iSavedLevel = ax_GetDebugLevel();
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        BuildFacePair(c.eKind);
+        if (c.bForced) {
+            ASSERT_EQ(0, ax_MarkEdgeAsSEdge(m_pShared));
+        }
+        ax_SetDebugLevelOnly(4);
+        const Region z = Define(Face(0), 1, Shell());
+        ax_SetDebugLevelOnly(iSavedLevel);
+        ASSERT_EQ(0, z.iRc);
+        AX_ELEMENT* pzCurve = nullptr;
+        ASSERT_EQ(0, ax_GetEdgeCurve(m_pShared, &pzCurve));
+        int iColour = -1;
+        ASSERT_EQ(0, ax_GetCurveDispAttr(pzCurve, AX_CURVE_DISP_COLOR_ID, &iColour));
+        // The colour id is stored as its colour: read back the colour of
+        // the reason itself.
+        int iWant = -2;
+        ASSERT_EQ(0, ax_SetCurveDispAttr(pzCurve, AX_CURVE_DISP_COLOR_ID, c.iColour));
+        ASSERT_EQ(0, ax_GetCurveDispAttr(pzCurve, AX_CURVE_DISP_COLOR_ID, &iWant));
+        EXPECT_EQ(iWant, iColour);
+        for (int iOther : {AX_SFACE_EDGE_G2, AX_SFACE_EDGE_NOT_TANGENT, AX_SFACE_EDGE_FORCED_SEDGE}) {
+            if (iOther == c.iColour)
+                continue;
+            int iOtherColour = -3;
+            ASSERT_EQ(0, ax_SetCurveDispAttr(pzCurve, AX_CURVE_DISP_COLOR_ID, iOther));
+            ASSERT_EQ(0, ax_GetCurveDispAttr(pzCurve, AX_CURVE_DISP_COLOR_ID, &iOtherColour));
+            EXPECT_NE(iOtherColour, iColour);
+        }
     }
 }
