@@ -6,6 +6,9 @@
 
 #include <zlib.h>
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <exception>
 #include <new>
 
@@ -25,6 +28,10 @@ const size_t DEFLATE_WORK_AREA = 320 * 1024;
 
 QvMemberCompressor::QvMemberCompressor(unsigned nThreads)
 {
+    // The workers' areas and the members waiting come on top of what the
+    // process holds: the heap's free pages (left by the model's work) go
+    // back first, so that the peak stays what the model needs.
+    (void)malloc_trim(0);
     const unsigned n = nThreads > 0 ? nThreads : 1;
     for (unsigned i = 0; i < n; ++i)
         m_vecAreas.emplace_back(new QvZlibWorkArea(DEFLATE_WORK_AREA));
@@ -97,10 +104,13 @@ void QvMemberCompressor::Work(QvZlibWorkArea* pArea)
 
 void QvMemberCompressor::ReserveStored(Member& zMember, uint64_t nSize)
 {
-    // Deflate never gives more than this: the stored data grow in place.
-    const uint64_t nBound = compressBound(static_cast<uLong>(nSize));
-    if (zMember.vecStored.capacity() < nBound)
-        zMember.vecStored.reserve(static_cast<size_t>(nBound));
+    // Room for what members usually give (half their bytes and a little).
+    // Deflate's bound would be touched in full over time, as later members
+    // reuse the blocks; stored data that outgrow the room grow on the
+    // worker.
+    const uint64_t nRoom = std::min<uint64_t>(compressBound(static_cast<uLong>(nSize)), nSize / 2 + 16384);
+    if (zMember.vecStored.capacity() < nRoom)
+        zMember.vecStored.reserve(static_cast<size_t>(nRoom));
 }
 
 void QvMemberCompressor::Compress(Member& zMember, QvZlibWorkArea* pArea)

@@ -61,8 +61,8 @@ public:
     // The stored data of a member, made on the calling thread; zlib works
     // in the area when one is given.
     static void Compress(Member& zMember, QvZlibWorkArea* pArea = nullptr);
-    // Room for the stored data of nSize bytes, so that a worker need not
-    // allocate it.
+    // Room for the stored data of nSize bytes as members usually give
+    // them, so that a worker seldom allocates.
     static void ReserveStored(Member& zMember, uint64_t nSize);
 
 private:
