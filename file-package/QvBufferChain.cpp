@@ -7,6 +7,8 @@
 #include <zlib.h>
 
 #include <array>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 using namespace QvFilePackageUtil;
@@ -132,6 +134,46 @@ void QvPlainBufferChainTerminalElement::Output()
 
 // ---------------------------------------------------------------------------
 
+QvZlibWorkArea::QvZlibWorkArea(size_t nBytes) : m_pbyBlock(new unsigned char[nBytes]), m_nSize(nBytes) {}
+
+QvZlibWorkArea::~QvZlibWorkArea() = default;
+
+void* QvZlibWorkArea::Alloc(size_t nBytes)
+{
+    const size_t nAlign = alignof(std::max_align_t);
+    const size_t nRounded = (nBytes + nAlign - 1) / nAlign * nAlign;
+    if (nRounded >= nBytes && nRounded <= m_nSize - m_nUsed) {
+        void* p = m_pbyBlock.get() + m_nUsed;
+        m_nUsed += nRounded;
+        return p;
+    }
+    return std::malloc(nBytes);
+}
+
+void QvZlibWorkArea::Free(void* p)
+{
+    // Pieces of the block go back with Reset.
+    const unsigned char* pby = static_cast<const unsigned char*>(p);
+    if (pby < m_pbyBlock.get() || pby >= m_pbyBlock.get() + m_nSize)
+        std::free(p);
+}
+
+namespace {
+
+voidpf st_AreaAlloc(voidpf pOpaque, uInt nItems, uInt nSize)
+{
+    if (nSize != 0 && nItems > SIZE_MAX / nSize)
+        return Z_NULL;
+    return static_cast<QvZlibWorkArea*>(pOpaque)->Alloc(static_cast<size_t>(nItems) * nSize);
+}
+
+void st_AreaFree(voidpf pOpaque, voidpf p)
+{
+    static_cast<QvZlibWorkArea*>(pOpaque)->Free(p);
+}
+
+} // namespace
+
 struct QvZlibBufferChainElementBase::Stream {
     z_stream z;
 };
@@ -163,6 +205,12 @@ void QvZlibBufferChainElementBase::Initialize()
     ReleaseStream();
     std::unique_ptr<Stream> pStream(new Stream);
     std::memset(&pStream->z, 0, sizeof(pStream->z));
+    if (m_pWorkArea != nullptr) {
+        m_pWorkArea->Reset();
+        pStream->z.zalloc = st_AreaAlloc;
+        pStream->z.zfree = st_AreaFree;
+        pStream->z.opaque = m_pWorkArea;
+    }
     if (InitializeImpl(*pStream) != Z_OK)
         QvRaise(QVFP_RC_ZLIB, "QvZlibBufferChainElementBase::Initialize", "Fail to compress (deflateInit)");
     m_pStream = std::move(pStream);

@@ -8,6 +8,7 @@
 
 #include "file-package/QvFilePackageFormat.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -118,6 +119,28 @@ private:
     uint64_t m_nCapacity = 0;
 };
 
+// Working memory for one zlib stream at a time, carved from a block
+// allocated with the area, so that a stream run on a worker thread lives in
+// memory the owner's thread allocated (and the worker's own heap stays
+// empty). Requests beyond the block come from the heap.
+class QvZlibWorkArea {
+public:
+    explicit QvZlibWorkArea(size_t nBytes);
+    QvZlibWorkArea(const QvZlibWorkArea&) = delete;
+    QvZlibWorkArea& operator=(const QvZlibWorkArea&) = delete;
+    ~QvZlibWorkArea();
+
+    void* Alloc(size_t nBytes);
+    void Free(void* p);
+    // The whole block is free again (the stream that used it has ended).
+    void Reset() { m_nUsed = 0; }
+
+private:
+    std::unique_ptr<unsigned char[]> m_pbyBlock;
+    size_t m_nSize;
+    size_t m_nUsed = 0;
+};
+
 // zlib filters. Flush states: none, finish (the source is used up) and ended
 // (zlib wrote or read the end of the stream).
 class QvZlibBufferChainElementBase : public QvBufferChainElement {
@@ -141,6 +164,9 @@ public:
     void ResumeFinish();
 
     FlushState GetFlushState() const { return m_eFlush; }
+    // The next Initialize takes zlib's memory from the area (reset there),
+    // which must outlive the stream; null: the heap.
+    void SetWorkArea(QvZlibWorkArea* pArea) { m_pWorkArea = pArea; }
 
 protected:
     struct Stream;
@@ -156,6 +182,7 @@ protected:
 
 private:
     std::unique_ptr<Stream> m_pStream;
+    QvZlibWorkArea* m_pWorkArea = nullptr;
     FlushState m_eFlush = FLUSH_NONE;
     bool m_bFinishAllowed = true;
     unsigned char m_abyInput[QvFilePackageFormat::CHUNK_SIZE];

@@ -8,7 +8,9 @@
 #include "file-package/QvXer.h"
 
 #include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <exception>
 #include <memory>
 
 #include <unistd.h>
@@ -20,7 +22,12 @@ namespace {
 
 const char* const OPEN = "QvFilePackageBuilderImpl::Open";
 const char* const ADD_FILE_IMPL = "QvFilePackageBuilderImpl::AddFileImpl";
+const char* const SUBMIT_MEMBER = "QvFilePackageBuilderImpl::SubmitMember";
 const char* const CLOSE = "QvFilePackageBuilderImpl::Close";
+
+// The members waiting to be written stay within these bounds (the bytes as
+// given, before compression); beyond them the builder waits for the oldest.
+const uint64_t MAX_PENDING_BYTES = 64ull << 20;
 
 // Runs body; a failure gives the package up before it leaves.
 template <class F, class G>
@@ -55,6 +62,8 @@ void QvFilePackageBuilderImpl::GiveUp(int32_t iCode)
 {
     if (m_iGivenUpCode == 0)
         m_iGivenUpCode = iCode != 0 ? iCode : QVFP_RC_FOREIGN;
+    m_dequePending.clear();
+    m_nPendingBytes = 0;
     m_zFile.Close();
     m_zOutput.Abandon();
 }
@@ -88,6 +97,16 @@ void QvFilePackageBuilderImpl::Open(const QvFilePackageBuilderOption* pOption)
         m_bOpened = true;
         st_GiveUpOnFailure(
             [&] {
+                if (pOption->m_nCompressionThreads > 1) {
+                    // Without threads (none could be started) the members are
+                    // compressed one by one.
+                    try {
+                        m_pCompressor.reset(new QvMemberCompressor(pOption->m_nCompressionThreads));
+                        m_nCompressionThreads = pOption->m_nCompressionThreads;
+                    } catch (const std::exception&) {
+                        m_pCompressor.reset();
+                    }
+                }
                 if (m_usVersion == 1)
                     m_zFile.SetMaxFileSize(MAX_FILE_SIZE_VERSION1);
                 char acHeader[HEADER_TEXT_SIZE] = {};
@@ -140,12 +159,21 @@ void QvFilePackageBuilderImpl::AddFile(const char* acPath, const QvFileInfoEx& z
 {
     static const char* const FN = "QvFilePackageBuilderImpl::AddFile";
     QvRethrowing(FN, [&] {
-        QvFile zSourceFile;
-        if (acPath == nullptr || zSourceFile.OpenReadMode(acPath) != 0)
+        std::unique_ptr<QvFile> pSourceFile(new QvFile);
+        if (acPath == nullptr || pSourceFile->OpenReadMode(acPath) != 0)
             QvRaise(QVFP_RC_OPEN, FN, "while opening file to add to package");
-        const uint64_t nSize = zSourceFile.GetFileSize();
+        const uint64_t nSize = pSourceFile->GetFileSize();
+        if (IsConcurrent(zInfo, nSize)) {
+            // A worker reads the file, through the descriptor opened here.
+            SubmitMember(zInfo, [&](QvMemberCompressor::Member& zMember) {
+                zMember.pSourceFile = std::move(pSourceFile);
+                zMember.nSourceSize = nSize;
+                return nSize;
+            });
+            return;
+        }
         QvFileBufferChainElement zSource;
-        zSource.SetFile(&zSourceFile, nSize);
+        zSource.SetFile(pSourceFile.get(), nSize);
         AddFileImpl(zInfo, zSource, nSize);
     });
 }
@@ -156,6 +184,16 @@ void QvFilePackageBuilderImpl::AddFileFromBuffer(const QvFileInfoEx& zInfo, cons
     QvRethrowing(FN, [&] {
         if (pBuffer == nullptr && nLength > 0)
             QvRaise(QVFP_RC_INVALID_ARGUMENT, FN, "null pointer");
+        if (IsConcurrent(zInfo, nLength)) {
+            // The caller may reuse the buffer once this returns.
+            SubmitMember(zInfo, [&](QvMemberCompressor::Member& zMember) {
+                zMember.vecBytes.resize(static_cast<size_t>(nLength));
+                if (nLength > 0)
+                    std::memcpy(zMember.vecBytes.data(), pBuffer, static_cast<size_t>(nLength));
+                return nLength;
+            });
+            return;
+        }
         QvPlainBufferChainElement zSource;
         zSource.SetBuffer(pBuffer, nLength);
         AddFileImpl(zInfo, zSource, nLength);
@@ -167,6 +205,8 @@ void QvFilePackageBuilderImpl::AddFileImpl(const QvFileInfoEx& zInfo, QvBufferCh
 {
     QvRethrowing(ADD_FILE_IMPL, [&] {
         CheckMemberAllowed(ADD_FILE_IMPL);
+        // The members before it go first.
+        st_GiveUpOnFailure([&] { WritePendingMembers(true); }, [this](int32_t iCode) { GiveUp(iCode); });
         QvPackagedFileInfo zPackaged(zInfo);
         PreProcessOfOutput(zInfo, zPackaged);
         // From here on the record is begun: a failure leaves it unfinished.
@@ -203,6 +243,80 @@ void QvFilePackageBuilderImpl::AddFileImpl(const QvFileInfoEx& zInfo, QvBufferCh
     });
 }
 
+bool QvFilePackageBuilderImpl::IsConcurrent(const QvFileInfoEx& zInfo, uint64_t nSize) const
+{
+    return m_pCompressor != nullptr && zInfo.IsCompress() && nSize <= QvFilePackageBuilder::MAX_CONCURRENT_MEMBER;
+}
+
+template <class F>
+void QvFilePackageBuilderImpl::SubmitMember(const QvFileInfoEx& zInfo, F&& fnSource)
+{
+    QvRethrowing(SUBMIT_MEMBER, [&] {
+        CheckMemberAllowed(SUBMIT_MEMBER);
+        CheckFileId(zInfo);
+        // From here on the member is taken: a failure gives the package up,
+        // as a member that broke off does.
+        st_GiveUpOnFailure(
+            [&] {
+                const QvMemberCompressor::MemberPtr pMember = std::make_shared<QvMemberCompressor::Member>();
+                const uint64_t nSize = fnSource(*pMember);
+                QvMemberCompressor::ReserveStored(*pMember, nSize);
+                pMember->bEncryption = zInfo.IsEncryption();
+                pMember->usSeed = m_usSeed;
+                PendingMember zPending;
+                zPending.zInfo = QvPackagedFileInfo(zInfo);
+                zPending.nExtracted = nSize;
+                zPending.nCopied = pMember->vecBytes.size();
+                zPending.pMember = pMember;
+                m_dequePending.push_back(std::move(zPending));
+                m_nPendingBytes += pMember->vecBytes.size();
+                m_pCompressor->Submit(pMember);
+                WritePendingMembers(false);
+            },
+            [this](int32_t iCode) { GiveUp(iCode); });
+    });
+}
+
+void QvFilePackageBuilderImpl::WritePendingMembers(bool bAll)
+{
+    // Enough members wait for the workers to stay busy while the oldest is
+    // written, and no more.
+    const size_t nMaxPending = static_cast<size_t>(m_nCompressionThreads) + 1;
+    while (!m_dequePending.empty()) {
+        const QvMemberCompressor::MemberPtr& pOldest = m_dequePending.front().pMember;
+        const bool bOverBounds = m_dequePending.size() > nMaxPending || m_nPendingBytes > MAX_PENDING_BYTES;
+        if (!bAll && !bOverBounds && !m_pCompressor->IsDone(pOldest))
+            return;
+        m_pCompressor->Wait(pOldest);
+        PendingMember zPending = std::move(m_dequePending.front());
+        m_dequePending.pop_front();
+        m_nPendingBytes -= zPending.nCopied;
+        WritePendingMember(zPending);
+    }
+}
+
+void QvFilePackageBuilderImpl::WritePendingMember(PendingMember& zPending)
+{
+    QvRethrowing(ADD_FILE_IMPL, [&] {
+        const QvMemberCompressor::Member& zMember = *zPending.pMember;
+        if (zMember.iCode != 0)
+            QvRaise(zMember.iCode, ADD_FILE_IMPL, zMember.strText.c_str());
+        // The record as AddFileImpl writes it, with the stored data made
+        // beforehand.
+        const uint64_t nRecord = m_zFile.GetCurrentPosition();
+        zPending.zInfo.SetAddress(nRecord);
+        WriteFileSize(nRecord, 0, "failed to write section length");
+        WriteFileSize(m_zFile.GetCurrentPosition(), 0, "failed to write extracted length");
+        QvPlainBufferChainElement zStored;
+        zStored.SetBuffer(zMember.vecStored.data(), zMember.vecStored.size());
+        QvFileBufferChainTerminalElement zTerminal(&m_zFile);
+        zTerminal.SetSource(&zStored);
+        zTerminal.Output();
+        zPending.pMember.reset();
+        PostProcessOfOutput(zPending.nExtracted, nRecord, zPending.zInfo);
+    });
+}
+
 void QvFilePackageBuilderImpl::VerifyFileName(const std::string& strId) const
 {
     if (const char* acReason = QvCheckFileId(strId))
@@ -213,12 +327,17 @@ void QvFilePackageBuilderImpl::PreProcessOfOutput(const QvFileInfoEx& zInfo, QvP
 {
     static const char* const FN = "QvFilePackageBuilderImpl::PreProcessOfOutput";
     QvRethrowing(FN, [&] {
-        const std::string strId(zInfo.GetId());
-        VerifyFileName(strId);
-        if (!m_setRegisteredIds.insert(QvFoldFileId(strId)).second)
-            QvRaise(QVFP_RC_FILE_ID, FN, "File ID already exists");
+        CheckFileId(zInfo);
         zPackaged.SetAddress(m_zFile.GetCurrentPosition());
     });
+}
+
+void QvFilePackageBuilderImpl::CheckFileId(const QvFileInfoEx& zInfo)
+{
+    const std::string strId(zInfo.GetId());
+    VerifyFileName(strId);
+    if (!m_setRegisteredIds.insert(QvFoldFileId(strId)).second)
+        QvRaise(QVFP_RC_FILE_ID, "QvFilePackageBuilderImpl::PreProcessOfOutput", "File ID already exists");
 }
 
 void QvFilePackageBuilderImpl::WriteFileSize(uint64_t nPosition, uint64_t nValue, const char* acName)
@@ -279,6 +398,7 @@ QvFilePackageStreamBuf* QvFilePackageBuilderImpl::GetStreamBuf(const QvFileInfoE
     static const char* const FN = "QvFilePackageBuilderImpl::GetStreamBuf";
     return QvRethrowing(FN, [&] {
         CheckMemberAllowed(FN);
+        st_GiveUpOnFailure([&] { WritePendingMembers(true); }, [this](int32_t iCode) { GiveUp(iCode); });
         QvPackagedFileInfo zPackaged(zInfo);
         PreProcessOfOutput(zInfo, zPackaged);
         QvFilePackageStreamBuf* pStream = nullptr;
@@ -307,6 +427,7 @@ void QvFilePackageBuilderImpl::Close()
             return;
         st_GiveUpOnFailure(
             [&] {
+                WritePendingMembers(true);
                 const std::string strText = m_zFooter.Serialize(m_zFile.GetCurrentPosition());
                 QvFileInfoEx zFooterInfo;
                 zFooterInfo.SetId(FOOTER_ID);

@@ -4,6 +4,16 @@
 // operation returns 0 or a result code (QvFilePackageUtilError.h) and never
 // throws.
 //
+// Compressed members given whole (AddFile, AddFileFromBuffer) may be
+// compressed on worker threads (the option's thread count), while the
+// caller goes on; they are written in the order given, with the same bytes
+// as one by one. The builder then copies a buffer at once, but reads a file
+// on a worker through the descriptor AddFile opened: the file's bytes must
+// stay as they are until Close (the file may be removed or renamed). A
+// failure of such a member (a read, zlib or write error) is returned by a
+// later member operation or by Close, and gives the package up as any
+// failure does.
+//
 // The package is written under a temporary name beside its path and renamed
 // into place by a successful Close; a package that fails on the way (a
 // member that broke off, a full disk, a failed footer) is given up: Close
@@ -29,10 +39,17 @@ struct QvFilePackageBuilderOption {
     // Installed on the package file; it belongs to the caller and must live
     // until Close.
     QvFilePackageUtil::QvRawFileFilterBase* m_pRawFileFilter = nullptr;
+    // Worker threads that compress whole members; 0 or 1: each member is
+    // compressed by the caller's thread as it is added.
+    uint32_t m_nCompressionThreads = 0;
 };
 
 class QvFilePackageBuilder {
 public:
+    // Members larger than this are compressed as they are added, whatever
+    // the thread count.
+    static constexpr uint64_t MAX_CONCURRENT_MEMBER = 64ull << 20;
+
     // The path is in the ANSI code page; nothing is opened yet.
     explicit QvFilePackageBuilder(const char* acPackagePath);
     QvFilePackageBuilder(const QvFilePackageBuilder&) = delete;

@@ -7,11 +7,15 @@
 #include "file-package/QvFileInfoEx.h"
 #include "file-package/QvFilePackageBuilder.h"
 #include "file-package/QvFilePackageFooter.h"
+#include "file-package/QvMemberCompressor.h"
 #include "file-package/QvReplacingOutput.h"
 
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 class QvBufferChainElement;
 class QvFilePackageStreamBuf;
@@ -44,7 +48,31 @@ public:
     void ForgetStream(const QvFilePackageStreamBuf* pStream);
 
 private:
+    // A member handed to the compressor, waiting to be written.
+    struct PendingMember {
+        QvPackagedFileInfo zInfo;
+        uint64_t nExtracted = 0;
+        // The bytes copied into memory for it.
+        uint64_t nCopied = 0;
+        QvMemberCompressor::MemberPtr pMember;
+    };
+
     void AddFileImpl(const QvFileInfoEx& zInfo, QvBufferChainElement& zSource, uint64_t nExtracted);
+    // Whether a compressed member of this size goes to the compressor (the
+    // stored data of one are kept in memory until written).
+    bool IsConcurrent(const QvFileInfoEx& zInfo, uint64_t nSize) const;
+    // Registers the member, has fnSource (Member&) give it its bytes (an
+    // open file or a copy) and answer their count, and hands it to the
+    // compressor.
+    template <class F>
+    void SubmitMember(const QvFileInfoEx& zInfo, F&& fnSource);
+    // Writes the members the compressor finished, in their order: with
+    // bAll every pending one, else those done and as many as bring the
+    // pending ones back within bounds.
+    void WritePendingMembers(bool bAll);
+    void WritePendingMember(PendingMember& zPending);
+    // VerifyFileName, then registers the id (104 when registered before).
+    void CheckFileId(const QvFileInfoEx& zInfo);
     void PreProcessOfOutput(const QvFileInfoEx& zInfo, QvPackagedFileInfo& zPackaged);
     void VerifyFileName(const std::string& strId) const;
     // Refuses a member while a stream is open or after the package was given up.
@@ -65,6 +93,11 @@ private:
     std::set<std::string> m_setRegisteredIds;
     bool m_bOpened = false;
     int32_t m_iGivenUpCode = 0;
+    std::deque<PendingMember> m_dequePending;
+    uint64_t m_nPendingBytes = 0;
+    uint32_t m_nCompressionThreads = 0;
+    // Declared last: its workers stop before anything they could see goes.
+    std::unique_ptr<QvMemberCompressor> m_pCompressor;
 };
 
 #endif

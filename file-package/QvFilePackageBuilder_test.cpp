@@ -10,7 +10,9 @@
 #include "testing/TestDir.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
+#include <cstdio>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -24,12 +26,13 @@ namespace {
 const char* const FUZZ_TARGET = "package_extractor";
 
 QvFilePackageBuilderOption Option(uint16_t usVersion, uint8_t byInverted = 0,
-                                  QvRawFileFilterBase* pFilter = nullptr)
+                                  QvRawFileFilterBase* pFilter = nullptr, uint32_t nThreads = 0)
 {
     QvFilePackageBuilderOption zOption;
     zOption.m_usVersion = usVersion;
     zOption.m_byInvertedFlag = byInverted;
     zOption.m_pRawFileFilter = pFilter;
+    zOption.m_nCompressionThreads = nThreads;
     return zOption;
 }
 
@@ -489,6 +492,148 @@ TEST(QvFilePackageBuilder, FullDiskLeavesNoPackage)
     if (iResult == PLAT_FULL_DISK_UNAVAILABLE)
         GTEST_SKIP() << "no private file system available";
     EXPECT_EQ(0, iResult);
+}
+
+// The zlib stream of the bytes made in one call at the default level: what
+// a compressed member stores, however its bytes were handed over.
+std::string ZlibStream(const std::string& strBytes)
+{
+    uLongf nLength = compressBound(static_cast<uLong>(strBytes.size()));
+    std::string str(nLength, '\0');
+    EXPECT_EQ(Z_OK, compress2(reinterpret_cast<Bytef*>(&str[0]), &nLength,
+                              reinterpret_cast<const Bytef*>(strBytes.data()), static_cast<uLong>(strBytes.size()),
+                              Z_DEFAULT_COMPRESSION));
+    str.resize(nLength);
+    return str;
+}
+
+std::string Hex(uint64_t n)
+{
+    char ac[32];
+    std::snprintf(ac, sizeof(ac), "%llx", static_cast<unsigned long long>(n));
+    return ac;
+}
+
+std::string Text(size_t n)
+{
+    std::string str;
+    for (size_t i = 0; str.size() < n; ++i)
+        str += "<Face id=\"" + std::to_string(i) + "\" surface=\"s" + std::to_string(i % 97) + "\"/>\n";
+    str.resize(n);
+    return str;
+}
+
+// Members compressed on worker threads are written in the order given, each
+// record with the bytes the layout gives it: so the package is, byte for
+// byte, the one written member by member with the same seed. The members
+// mix sizes (empty, a few bytes, incompressible and compressible ones),
+// sources (buffer, file, stream) and flags; uncompressed and streamed
+// members go between them, after the ones before.
+TEST(QvFilePackageBuilderThread, ConcurrentlyCompressedPackageIsTheOneWrittenMemberByMember)
+{
+    enum Source { BUFFER, FILE_SOURCE, STREAM };
+    struct Member {
+        const char* acId;
+        std::string strData;
+        bool bCompress;
+        bool bEncryption;
+        Source eSource;
+    };
+    const std::vector<Member> vecMembers = {
+        {"empty.bin", "", true, true, BUFFER},
+        {"small.txt", "abc", true, true, FILE_SOURCE},
+        {"pattern.bin", qvtest::Pattern(300000, 7), true, true, BUFFER},
+        {"text.xml", Text(200000), true, true, FILE_SOURCE},
+        {"plain.dat", qvtest::Pattern(5000, 9), false, true, BUFFER},
+        {"zonly.bin", qvtest::Pattern(70000, 11), true, false, BUFFER},
+        {"stream.xml", Text(20000), true, true, STREAM},
+        {"empty.file", "", true, true, FILE_SOURCE},
+        {"more.xml", Text(90000), true, true, BUFFER},
+        {"last.xml", Text(100001), true, true, FILE_SOURCE},
+    };
+    for (const uint32_t nThreads : {0u, 2u, 3u, 8u}) {
+        SCOPED_TRACE("threads " + std::to_string(nThreads));
+        QrvTestDir zDir;
+        const std::string strPath = zDir.File("threads.mvq");
+        {
+            QvFilePackageBuilder zBuilder(strPath.c_str());
+            const QvFilePackageBuilderOption zOption = Option(2, 1, nullptr, nThreads);
+            ASSERT_EQ(0, zBuilder.Open(&zOption));
+            for (const Member& z : vecMembers) {
+                const QvFileInfoEx zInfo = Info(z.acId, z.bCompress, z.bEncryption);
+                if (z.eSource == BUFFER) {
+                    ASSERT_EQ(0, zBuilder.AddFileFromBuffer(zInfo, z.strData.data(), z.strData.size()));
+                } else if (z.eSource == FILE_SOURCE) {
+                    const std::string strSource = zDir.Write(std::string(z.acId) + ".src", z.strData);
+                    ASSERT_EQ(0, zBuilder.AddFile(strSource.c_str(), zInfo));
+                    // The builder keeps the file open: it may go at once.
+                    ASSERT_EQ(0, std::remove(strSource.c_str()));
+                } else {
+                    QvFilePackageStreamBuf* pStream = nullptr;
+                    ASSERT_EQ(0, zBuilder.GetStreamBuf(zInfo, &pStream));
+                    {
+                        std::ostream os(pStream);
+                        os.write(z.strData.data(), static_cast<std::streamsize>(z.strData.size()));
+                        os.flush();
+                    }
+                    delete pStream;
+                }
+            }
+            ASSERT_EQ(0, zBuilder.SetMainFile("last.xml"));
+            ASSERT_EQ(0, zBuilder.Close());
+        }
+        const std::string strFile = QrvTestDir::Read(strPath);
+        ASSERT_GT(strFile.size(), 85u);
+        const uint16_t usSeed = qvtest::SeedOf(strFile);
+        qvtest::PackageComposer zExpected(2, true, usSeed);
+        std::string strElements;
+        for (const Member& z : vecMembers) {
+            const std::string strScrambled = z.bEncryption ? qvtest::Scramble(z.strData, usSeed) : z.strData;
+            const uint64_t nAddress = z.bCompress
+                                          ? zExpected.AddRecord(ZlibStream(strScrambled), true, z.strData.size())
+                                          : zExpected.AddRecord(strScrambled);
+            strElements += qvtest::MemberElement(z.acId, z.bEncryption, z.bCompress, Hex(nAddress).c_str());
+        }
+        const uint64_t nFooter = zExpected.NextAddress();
+        EXPECT_TRUE(zExpected.Finish(qvtest::FooterText("last.xml", nFooter, strElements)) == strFile)
+            << "the package differs from its layout";
+        for (const Member& z : vecMembers)
+            EXPECT_EQ(z.strData, ReadMember(strPath, z.acId)) << z.acId;
+    }
+}
+
+// A member compressed on a worker that fails to be written fails the package
+// as one written on the spot does: the failure comes back from the next
+// member operations or from Close, with the write's code, and nothing
+// appears under the path.
+TEST(QvFilePackageBuilderThread, FailedWriteOfAConcurrentMemberGivesThePackageUp)
+{
+    QrvTestDir zDir;
+    const std::string strPath = zDir.Write("kept.mvq", "old contents");
+    const std::string strData = qvtest::Pattern(20000, 13);
+    {
+        FailingWriteFilter zFilter(10000);
+        QvFilePackageBuilder zBuilder(strPath.c_str());
+        const QvFilePackageBuilderOption zOption = Option(1, 0, &zFilter, 3);
+        ASSERT_EQ(0, zBuilder.Open(&zOption));
+        EXPECT_EQ(0, zBuilder.AddFileFromBuffer(Info("small", true, true), "abc", 3));
+        std::vector<int> vecCodes;
+        vecCodes.push_back(zBuilder.AddFileFromBuffer(Info("big", true, true), strData.data(), strData.size()));
+        for (const char* acId : {"c", "d", "e", "f", "g"})
+            vecCodes.push_back(zBuilder.AddFileFromBuffer(Info(acId, true, true), "abc", 3));
+        vecCodes.push_back(zBuilder.Close());
+        EXPECT_EQ(QVFP_RC_WRITE, vecCodes.back()) << "Close reports the failed member";
+        bool bFailed = false;
+        for (const int iCode : vecCodes) {
+            if (iCode != 0)
+                bFailed = true;
+            if (bFailed) {
+                EXPECT_EQ(QVFP_RC_WRITE, iCode) << "after the failure every operation fails with its code";
+            }
+        }
+    }
+    EXPECT_EQ("old contents", QrvTestDir::Read(strPath));
+    EXPECT_EQ(std::vector<std::string>{"kept.mvq"}, DirectoryNames(zDir));
 }
 
 } // namespace

@@ -7,12 +7,19 @@
 #include "mox_utility/base/KxuGuard.h"
 #include "mox_utility/base/KxuString.h"
 #include "mox_utility/file/KxuStreamBufFile.h"
+#include "vuq_env/environment/ax_GetNumThreads.h"
+
+#include <algorithm>
 
 namespace vuq {
 
 namespace {
 
 const uint8_t HEADER_FLAG = 1;
+
+// Compressing members is most of the time a package takes; beyond a few
+// workers the rest of the write is what is left.
+const int MAX_COMPRESSION_THREADS = 4;
 
 QvFileInfoEx st_Info(const std::string& strFileId, bool bCompress, bool bEncryption)
 {
@@ -21,6 +28,13 @@ QvFileInfoEx st_Info(const std::string& strFileId, bool bCompress, bool bEncrypt
     zInfo.SetCompress(bCompress);
     zInfo.SetEncryption(bEncryption);
     return zInfo;
+}
+
+// The workers that compress members beside the writer: the kernel's
+// thread count, at most MAX_COMPRESSION_THREADS.
+uint32_t st_CompressionThreads()
+{
+    return static_cast<uint32_t>(std::min(ax_GetNumThreads(), MAX_COMPRESSION_THREADS));
 }
 
 } // namespace
@@ -45,6 +59,8 @@ void MvqWriterFileStorage::Initialize(const KutVersionInfo& zQoxVersion, int32_t
         QvFilePackageBuilderOption zOption;
         zOption.m_usVersion = static_cast<uint16_t>(iPackageVersion);
         zOption.m_byInvertedFlag = HEADER_FLAG;
+        zOption.m_nCompressionThreads = st_CompressionThreads();
+        m_nCompressionThreads = zOption.m_nCompressionThreads;
         // The key is read at run time only and kept nowhere but as its hash.
         const char* acKeyText = KelTemporaryEncryptedQoxFilter::GetKeyTextFromEnvironment();
         if (acKeyText != nullptr) {
@@ -85,8 +101,20 @@ void MvqWriterFileStorage::AddFileImpl(const std::string& strFileId, const mox::
         KXU_ASSERT(!strFileId.empty());
         KXU_ASSERT(!pzSrcFile.IsNull());
         KXU_ASSERT(m_pzBuilder != nullptr);
+        const QvFileInfoEx zInfo = st_Info(strFileId, bCompress, bEncryption);
+        // A file on disk goes to the builder whole, which compresses it on
+        // a worker while the writer goes on. The stored files of unloaded
+        // comp reps are replaced by new files, never rewritten, so the
+        // descriptor the builder keeps reads what was stored.
+        const auto* pzPathFile = dynamic_cast<const mox::KxmFullPathStoredFile*>(pzSrcFile.Get());
+        if (bCompress && m_nCompressionThreads > 1 && pzPathFile != nullptr) {
+            KxuString strPath(pzPathFile->GetPath());
+            if (m_pzBuilder->AddFile(KxuSystemPath(strPath.GetString()).c_str(), zInfo) != 0)
+                throw KxuRuntimeErrorWithMsg("QvFilePackageBuilder::AddFile", __FILE__, __LINE__);
+            return;
+        }
         QvFilePackageStreamBuf* pzBuf = nullptr;
-        if (m_pzBuilder->GetStreamBuf(st_Info(strFileId, bCompress, bEncryption), &pzBuf) != 0 || pzBuf == nullptr)
+        if (m_pzBuilder->GetStreamBuf(zInfo, &pzBuf) != 0 || pzBuf == nullptr)
             throw KxuRuntimeErrorWithMsg("QvFilePackageBuilder::GetStreamBuf", __FILE__, __LINE__);
         mox::KxuStreamBufFile zMember(pzBuf);
         pzSrcFile->CopyTo(&zMember);

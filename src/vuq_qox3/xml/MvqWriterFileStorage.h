@@ -32,7 +32,9 @@ public:
     // "QvFilePackageBuilder::Open".
     void Initialize(const KutVersionInfo& zQoxVersion, int32_t iPackageVersion, bool bPlainMembers);
     // Members of sub files, compressed and coded unless the members are
-    // plain. "!strFileId.empty()", "!pzSrcFile.IsNull()",
+    // plain; compressed members are compressed on worker threads of the
+    // builder (the kernel's thread count, at most 4) while the writer goes
+    // on, and a failure of one may show at a later member or at Close. "!strFileId.empty()", "!pzSrcFile.IsNull()",
     // "!strFilePathToBeAdded.empty()", "QvFilePackageBuilder::GetStreamBuf".
     void AddFile(const std::string& strFileId, const mox::KxmAbstractStoredFilePtr& pzSrcFile) override;
     void AddFile(const std::string& strFileId, const std::string& strFilePathToBeAdded) override;
@@ -63,6 +65,8 @@ private:
     KutVersionInfo m_zQoxVersion;
     uint8_t m_byPlainMembers = 0;
     bool m_bClosed = false;
+    // Above 1, compressed members are handed to the builder whole.
+    uint32_t m_nCompressionThreads = 0;
 };
 
 } // namespace vuq
