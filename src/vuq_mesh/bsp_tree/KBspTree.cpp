@@ -225,6 +225,46 @@ KBspTree::KBspTree(double dTol)
 {
 }
 
+namespace {
+
+// Node blocks of trees that went, kept for the next build on the thread: a
+// program that builds trees one after another would otherwise fault the
+// same pages in again each time the heap gives them back. Bounded, and the
+// polygon lists keep only a small capacity.
+constexpr size_t ST_SPARE_NODE_BLOCKS = 32;
+constexpr size_t ST_SPARE_LIST_CAPACITY = 16;
+thread_local std::vector<std::unique_ptr<KBspNode3[]>> t_vpzSpareNodeBlock;
+
+void st_KeepSpareNodeBlocks(std::vector<std::unique_ptr<KBspNode3[]>>& vpzBlock)
+{
+    for (std::unique_ptr<KBspNode3[]>& pzBlock : vpzBlock) {
+        if (t_vpzSpareNodeBlock.size() >= ST_SPARE_NODE_BLOCKS)
+            return;
+        for (size_t i = 0; i < ST_NODE_BLOCK; ++i) {
+            KBspNode3& z = pzBlock[i];
+            z.eType = KBSP_NODE_TYPE_PARTITION;
+            z.pFront = nullptr;
+            z.pBack = nullptr;
+            z.aiPolygon.clear();
+            if (z.aiPolygon.capacity() > ST_SPARE_LIST_CAPACITY)
+                std::vector<int32_t>().swap(z.aiPolygon);
+            z.plane = KBspPlane{};
+        }
+        t_vpzSpareNodeBlock.push_back(std::move(pzBlock));
+    }
+}
+
+std::unique_ptr<KBspNode3[]> st_TakeNodeBlock()
+{
+    if (t_vpzSpareNodeBlock.empty())
+        return std::unique_ptr<KBspNode3[]>(new KBspNode3[ST_NODE_BLOCK]);
+    std::unique_ptr<KBspNode3[]> pz = std::move(t_vpzSpareNodeBlock.back());
+    t_vpzSpareNodeBlock.pop_back();
+    return pz;
+}
+
+} // namespace
+
 KBspTree::~KBspTree()
 {
     FreeNodes();
@@ -236,6 +276,7 @@ KBspTree::~KBspTree()
 void KBspTree::FreeNodes()
 {
     if (m_bNodesInBlocks) {
+        st_KeepSpareNodeBlocks(m_vpzNodeBlock);
         m_vpzNodeBlock.clear();
         m_nNodeFree = 0;
         m_bNodesInBlocks = false;
@@ -531,7 +572,7 @@ void KBspTree::SortByArea(const BuildCache& zCache, std::vector<int32_t>& aiPoly
 KBspNode3* KBspTree::NewNode(int32_t eType)
 {
     if (m_nNodeFree == 0) {
-        m_vpzNodeBlock.emplace_back(new KBspNode3[ST_NODE_BLOCK]);
+        m_vpzNodeBlock.push_back(st_TakeNodeBlock());
         m_nNodeFree = ST_NODE_BLOCK;
     }
     KBspNode3* pz = &m_vpzNodeBlock.back()[ST_NODE_BLOCK - m_nNodeFree--];
