@@ -1,0 +1,135 @@
+// Face extension to the shell through its entry points, on a unit box
+// without its top whose walls (planes reaching well beyond them) grow up to
+// a lid at z = 1.5: the shell closes and the T-connection attribute comes
+// back; refused inputs leave the body as it was.
+#include "vuq_simplify/extension_bridge/sp_ExtendFaceToShell.h"
+
+#include "vuq_topology/face_extension/extending_face/ExtendingFaceTrimTestSupport.h"
+
+#include "vuq_access/model_data/ax_GetAttributeData.h"
+#include "vuq_topology/face_shell_check/ax_HandleFFIEdgeAttr.h"
+
+#include "testing/ErrorLogScope.h"
+#include "nurbs/zb/er_stack.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using P = axtest::BrepPoint3;
+
+constexpr double kLid = 1.5;
+
+class ExtendFaceToShellTest : public fetest::ExtendingFaceTrimFixture {
+protected:
+    // The corners 0-3 at the bottom counter-clockwise from the origin, 4-7
+    // above them at z = 1, the lid's 8-11 at 1.5; the bottom, four outward
+    // walls and the lid in one shell. The walls' top edges are free.
+    void OpenBoxAndLid()
+    {
+        for (int i = 0; i < 12; ++i) {
+            const int j = i % 4;
+            const double z = i < 4 ? 0.0 : i < 8 ? 1.0 : kLid;
+            m_v.push_back(Vertex({(j == 1 || j == 2) ? 1.0 : 0.0, j >= 2 ? 1.0 : 0.0, z}));
+        }
+        for (int i = 0; i < 4; ++i) {
+            m_eBottom.push_back(Edge(m_v[i], m_v[(i + 1) % 4]));
+            m_eTop.push_back(Edge(m_v[4 + i], m_v[4 + (i + 1) % 4]));
+            m_eUp.push_back(Edge(m_v[i], m_v[4 + i]));
+            m_eLid.push_back(Edge(m_v[8 + i], m_v[8 + (i + 1) % 4]));
+        }
+        AX_ELEMENT* pzShell = m_pzBuilder->AddShell(m_pzBuilder->AddVolume());
+        PlanarFace({{m_eBottom[3], -1}, {m_eBottom[2], -1}, {m_eBottom[1], -1}, {m_eBottom[0], -1}}, pzShell);
+        for (int i = 0; i < 4; ++i) {
+            const int n = (i + 1) % 4;
+            m_vpzWall.push_back(
+                PlanarFace({{m_eBottom[i], 1}, {m_eUp[n], 1}, {m_eTop[i], -1}, {m_eUp[i], -1}}, pzShell));
+        }
+        m_pzLid = PlanarFace({{m_eLid[0], 1}, {m_eLid[1], 1}, {m_eLid[2], 1}, {m_eLid[3], 1}}, pzShell);
+    }
+    static SP_EXTEND_FACE_TO_SHELL_OPTION Options(int iMode)
+    {
+        SP_EXTEND_FACE_TO_SHELL_OPTION z{};
+        z.m_dExtendDistance = -1.0;
+        z.m_fModifyTargetFace = 1;
+        z.m_fMode = iMode;
+        z.m_fTrimSurfaceBeforeExtension = 1;
+        return z;
+    }
+    static int FaceCount(AX_ELEMENT* pzEdge)
+    {
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        EXPECT_EQ(0, ax_GetEdgeAllFace(pzEdge, &n, &apz));
+        void* pv = apz;
+        ax_free(&pv);
+        return n;
+    }
+    int Counts(int iList) { return axtest::BrepCount(m_pzBody, iList); }
+
+    AX_ELEMENT* m_pzLid = nullptr;
+    std::vector<AX_ELEMENT*> m_v, m_eBottom, m_eTop, m_eUp, m_eLid, m_vpzWall;
+};
+
+// The walls are trimmed at the lid: every edge has two faces, the lid's
+// edges are the walls' new top edges, and the closed shell of six faces
+// obeys Euler's formula.
+TEST_F(ExtendFaceToShellTest, OpenBoxClosesWithTheLid)
+{
+    OpenBoxAndLid();
+    EXPECT_FALSE(axtest::CheckBodyTopology(m_pzBody, true)) << "open before";
+    const SP_EXTEND_FACE_TO_SHELL_OPTION zOpt = Options(2);
+    int iNoInt = 7;
+    AX_ELEMENT* pzTAttr = nullptr;
+    ASSERT_EQ(0, sp_ExtendFaceToShell4(4, m_eTop.data(), nullptr, 1, &m_pzLid, zOpt, &iNoInt, &pzTAttr));
+    EXPECT_EQ(0, iNoInt);
+    EXPECT_NE(nullptr, pzTAttr);
+    EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, true));
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    for (AX_ELEMENT* pz : m_eLid)
+        EXPECT_EQ(2, FaceCount(pz));
+    const int nV = Counts(AX_LIST_BODY_VERTEX), nE = Counts(AX_LIST_BODY_EDGE), nF = Counts(AX_LIST_BODY_FACE);
+    EXPECT_EQ(6, nF);
+    EXPECT_EQ(2, nV - nE + nF) << nV << " " << nE << " " << nF;
+    int32_t nError = -1;
+    EXPECT_EQ(0, erGetNum(&nError));
+    EXPECT_EQ(0, nError);
+}
+
+// Refused calls: an edge to extend that bounds a target face, a mode out of
+// range, no edges. Nothing changes, the result is 99 with the check's text.
+TEST_F(ExtendFaceToShellTest, RefusedInputsChangeNothing)
+{
+    QrvErrorLogScope zLog;
+    OpenBoxAndLid();
+    const int nE = Counts(AX_LIST_BODY_EDGE), nF = Counts(AX_LIST_BODY_FACE);
+    struct Case {
+        const char* acName;
+        int iMode;
+        bool bEdgeOfTarget;
+        int nEdge;
+        const char* acText;
+    };
+    const Case aCase[] = {
+        {"edge of a target", 2, true, 4, "extending face must not be in target face"},
+        {"mode 0", 0, false, 4, "zOpt.m_fMode >= 1 && zOpt.m_fMode <= 3"},
+        {"mode 4", 4, false, 4, "zOpt.m_fMode >= 1 && zOpt.m_fMode <= 3"},
+        {"no edge", 2, false, 0, "nEdge > 0"},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        std::vector<AX_ELEMENT*> vpzEdge = m_eTop;
+        if (c.bEdgeOfTarget)
+            vpzEdge[0] = m_eLid[0];
+        int iNoInt = 7;
+        EXPECT_EQ(99, sp_ExtendFaceToShell4(c.nEdge, vpzEdge.data(), nullptr, 1, &m_pzLid, Options(c.iMode), &iNoInt,
+                                            nullptr));
+        EXPECT_EQ(7, iNoInt);
+        EXPECT_TRUE(QrvErrorLogScope::Has("sp_ExtendFaceToShell4", c.acText));
+        erClear();
+        EXPECT_EQ(nE, Counts(AX_LIST_BODY_EDGE));
+        EXPECT_EQ(nF, Counts(AX_LIST_BODY_FACE));
+    }
+}
+
+} // namespace
