@@ -132,8 +132,11 @@ public:
     {
         if (!m_bSaved)
             return;
+        // Written back as it was: the setter refuses the unset id a model
+        // starts with.
         _AX_MODEL* pzModel = ax_GetModel();
-        ax_SetModelDstCadId(pzModel, m_iCadId);
+        if (pzModel != nullptr)
+            pzModel->iDstCadId = m_iCadId;
         ax_SetModelProductId(pzModel, m_iProduct);
     }
 

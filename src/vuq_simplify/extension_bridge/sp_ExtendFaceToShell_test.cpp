@@ -10,9 +10,16 @@
 #include "vuq_topology/face_shell_check/ax_HandleFFIEdgeAttr.h"
 
 #include "testing/ErrorLogScope.h"
+#include "testing/TestDir.h"
+#include "vuq_file/entry_point/ax_WriteEntitiesToQOX.h"
+#include "vuq_utility/ax_ShowMessageString.h"
 #include "nurbs/zb/er_stack.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -130,6 +137,90 @@ TEST_F(ExtendFaceToShellTest, RefusedInputsChangeNothing)
         EXPECT_EQ(nE, Counts(AX_LIST_BODY_EDGE));
         EXPECT_EQ(nF, Counts(AX_LIST_BODY_FACE));
     }
+}
+
+// Mode 3 first shrinks the walls' planes to the walls and grows them again
+// towards the lid; the result closes as in mode 2.
+TEST_F(ExtendFaceToShellTest, ExtendAndTrimClosesTheBox)
+{
+    OpenBoxAndLid();
+    int iNoInt = 7;
+    ASSERT_EQ(0, sp_ExtendFaceToShell4(4, m_eTop.data(), nullptr, 1, &m_pzLid, Options(3), &iNoInt, nullptr));
+    EXPECT_EQ(0, iNoInt);
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    for (AX_ELEMENT* pz : m_eLid)
+        EXPECT_EQ(2, FaceCount(pz));
+}
+
+// Mode 1 only extends: nothing is trimmed, no intersection edge is made
+// and the out-parameters stay as they were.
+TEST_F(ExtendFaceToShellTest, ExtendOnlyTrimsNothing)
+{
+    OpenBoxAndLid();
+    const int nE = Counts(AX_LIST_BODY_EDGE);
+    int iNoInt = 7;
+    AX_ELEMENT* pzAttr = m_pzLid;
+    ASSERT_EQ(0, sp_ExtendFaceToShell4(4, m_eTop.data(), nullptr, 1, &m_pzLid, Options(1), &iNoInt, &pzAttr));
+    EXPECT_EQ(7, iNoInt);
+    EXPECT_EQ(m_pzLid, pzAttr);
+    EXPECT_EQ(nE, Counts(AX_LIST_BODY_EDGE));
+    int n = -1;
+    EXPECT_EQ(0, ax_GetFaceFFIEdge(m_pzLid, &n, nullptr));
+    EXPECT_EQ(0, n);
+    for (AX_ELEMENT* pz : m_eTop)
+        EXPECT_EQ(1, FaceCount(pz));
+}
+
+// The same box at debug level 0 and at 7 gives the same neutral file; at 7
+// the input and output dumps of the call carry one number.
+TEST_F(ExtendFaceToShellTest, DebugLevelDoesNotChangeTheResult)
+{
+    QrvTestDir zDir;
+    ASSERT_TRUE(zDir.Ok());
+    char acOld[4096];
+    ASSERT_NE(getcwd(acOld, sizeof acOld), nullptr);
+    ASSERT_EQ(0, chdir(zDir.Path().c_str()));
+    std::string astrResult[2];
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        if (k == 1) {
+            TearDown();
+            SetUp();
+            m_v.clear();
+            m_eBottom.clear();
+            m_eTop.clear();
+            m_eUp.clear();
+            m_eLid.clear();
+            m_vpzWall.clear();
+        }
+        OpenBoxAndLid();
+        const int iLevel = ax_GetDebugLevel();
+        ax_SetDebugLevelOnly(k == 0 ? 0 : 7);
+        const int rc = sp_ExtendFaceToShell4(4, m_eTop.data(), nullptr, 1, &m_pzLid, Options(2), nullptr, nullptr);
+        ax_SetDebugLevelOnly(iLevel);
+        ASSERT_EQ(0, rc);
+        const std::vector<AX_ELEMENT*> vpzFace = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE);
+        const std::string strPath = zDir.File("result.qox");
+        ASSERT_EQ(0, ax_WriteEntitiesToQOX(static_cast<int>(vpzFace.size()), vpzFace.data(), strPath.c_str()));
+        astrResult[k] = QrvTestDir::Read(strPath);
+        EXPECT_FALSE(astrResult[k].empty());
+    }
+    EXPECT_TRUE(astrResult[0] == astrResult[1]);
+    int nInput = 0, nOutput = 0;
+    std::string strIn, strOut;
+    for (const std::string& str : QrvTestDir::Entries(zDir.Path())) {
+        if (str.rfind("ExtendFaceToShell_input_", 0) == 0) {
+            ++nInput;
+            strIn = str.substr(std::string("ExtendFaceToShell_input_").size());
+        } else if (str.rfind("ExtendFaceToShell_output_", 0) == 0) {
+            ++nOutput;
+            strOut = str.substr(std::string("ExtendFaceToShell_output_").size());
+        }
+    }
+    EXPECT_EQ(1, nInput);
+    EXPECT_EQ(1, nOutput);
+    EXPECT_EQ(strIn, strOut);
+    ASSERT_EQ(0, chdir(acOld));
 }
 
 } // namespace
