@@ -7,6 +7,9 @@
 #include "vuq_topology/face_extension/extending_face/ExtendingFaceTrimTestSupport.h"
 
 #include "vuq_access/model_data/ax_GetAttributeData.h"
+#include "vuq_topology/face_extension/extending_face/ax_HandleExtendFaceTrimInfoAttr.h"
+#include "vuq_topology/face_extension/loop_face_tools/ax_CreateTConnectionEdgesAttr.h"
+#include "vuq_topology/volume_cut/face_set/ax_HandleIntTryPosAttr.h"
 #include "vuq_topology/face_shell_check/ax_HandleFFIEdgeAttr.h"
 
 #include "testing/ErrorLogScope.h"
@@ -26,6 +29,7 @@ namespace {
 using P = axtest::BrepPoint3;
 
 constexpr double kLid = 1.5;
+constexpr int kBodyGroup = 3;
 
 class ExtendFaceToShellTest : public fetest::ExtendingFaceTrimFixture {
 protected:
@@ -73,6 +77,22 @@ protected:
         return n;
     }
     int Counts(int iList) { return axtest::BrepCount(m_pzBody, iList); }
+    // The attributes the call works with: the edge group, the trim
+    // information of the extending faces, the try positions and the
+    // T-connection edges.
+    int WorkingAttributes()
+    {
+        int n = 0;
+        for (AX_ELEMENT* pz : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_ATTRIBUTE)) {
+            int iType = 0;
+            EXPECT_EQ(0, ax_GetAttrType(pz, &iType));
+            n += iType == kBodyGroup || iType == AX_ATTR_EXTEND_FACE_TRIM_INFO || iType == AX_ATTR_INT_TRY_POS ||
+                         iType == AX_ATTR_T_CONNECTION_EDGES
+                     ? 1
+                     : 0;
+        }
+        return n;
+    }
 
     AX_ELEMENT* m_pzLid = nullptr;
     std::vector<AX_ELEMENT*> m_v, m_eBottom, m_eTop, m_eUp, m_eLid, m_vpzWall;
@@ -85,12 +105,15 @@ TEST_F(ExtendFaceToShellTest, OpenBoxClosesWithTheLid)
 {
     OpenBoxAndLid();
     EXPECT_FALSE(axtest::CheckBodyTopology(m_pzBody, true)) << "open before";
+    const int nAttr = WorkingAttributes();
     const SP_EXTEND_FACE_TO_SHELL_OPTION zOpt = Options(2);
     int iNoInt = 7;
     AX_ELEMENT* pzTAttr = nullptr;
     ASSERT_EQ(0, sp_ExtendFaceToShell4(4, m_eTop.data(), nullptr, 1, &m_pzLid, zOpt, &iNoInt, &pzTAttr));
     EXPECT_EQ(0, iNoInt);
     EXPECT_NE(nullptr, pzTAttr);
+    // Only the T-connection attribute stays of what the call made.
+    EXPECT_EQ(nAttr + 1, WorkingAttributes());
     EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, true));
     EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
     for (AX_ELEMENT* pz : m_eLid)
@@ -152,18 +175,20 @@ TEST_F(ExtendFaceToShellTest, ExtendAndTrimClosesTheBox)
         EXPECT_EQ(2, FaceCount(pz));
 }
 
-// Mode 1 only extends: nothing is trimmed, no intersection edge is made
-// and the out-parameters stay as they were.
+// Mode 1 only extends: nothing is trimmed, no intersection edge is made,
+// the out-parameters stay as they were and no working attribute is left.
 TEST_F(ExtendFaceToShellTest, ExtendOnlyTrimsNothing)
 {
     OpenBoxAndLid();
     const int nE = Counts(AX_LIST_BODY_EDGE);
+    const int nAttr = WorkingAttributes();
     int iNoInt = 7;
     AX_ELEMENT* pzAttr = m_pzLid;
     ASSERT_EQ(0, sp_ExtendFaceToShell4(4, m_eTop.data(), nullptr, 1, &m_pzLid, Options(1), &iNoInt, &pzAttr));
     EXPECT_EQ(7, iNoInt);
     EXPECT_EQ(m_pzLid, pzAttr);
     EXPECT_EQ(nE, Counts(AX_LIST_BODY_EDGE));
+    EXPECT_EQ(nAttr, WorkingAttributes());
     int n = -1;
     EXPECT_EQ(0, ax_GetFaceFFIEdge(m_pzLid, &n, nullptr));
     EXPECT_EQ(0, n);
