@@ -162,6 +162,24 @@ TEST_F(ExtendFaceToShellTest, RefusedInputsChangeNothing)
     }
 }
 
+// An open chain: only the front and right walls (the others and the
+// bottom are left out) grow to the lid; each takes the lid's edge above
+// it, and the chain's ends stay open.
+TEST_F(ExtendFaceToShellTest, OpenChainOfTwoWalls)
+{
+    OpenBoxAndLid();
+    std::vector<AX_ELEMENT*> vpzEdge = {m_eTop[0], m_eTop[1]};
+    SP_EXTEND_FACE_TO_SHELL_OPTION zOpt = Options(2);
+    zOpt.m_fAppendRibRoot = 1;
+    int iNoInt = 7;
+    ASSERT_EQ(0, sp_ExtendFaceToShell4(2, vpzEdge.data(), nullptr, 1, &m_pzLid, zOpt, &iNoInt, nullptr));
+    EXPECT_EQ(0, iNoInt);
+    EXPECT_EQ(2, FaceCount(m_eLid[0]));
+    EXPECT_EQ(2, FaceCount(m_eLid[1]));
+    EXPECT_EQ(1, FaceCount(m_eLid[2]));
+    EXPECT_EQ(1, FaceCount(m_eLid[3]));
+}
+
 // Mode 3 first shrinks the walls' planes to the walls and grows them again
 // towards the lid; the result closes as in mode 2.
 TEST_F(ExtendFaceToShellTest, ExtendAndTrimClosesTheBox)
