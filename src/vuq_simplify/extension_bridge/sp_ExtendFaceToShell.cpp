@@ -51,6 +51,7 @@
 #include <cstdio>
 #include <deque>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <set>
 #include <vector>
@@ -313,7 +314,9 @@ int sp_ExtendFaceToShell4(int nEdge, AX_ELEMENT* const* apzEdge, AX_ELEMENT* con
         const bool bDump = ax_GetDebugLevel() > DUMP_DEBUG_LEVEL;
         int32_t iDump = 0;
         if (bDump) {
-            iDump = g_iDumpCounter++;
+            // The number wraps to 0 rather than overflow.
+            iDump = g_iDumpCounter;
+            g_iDumpCounter = g_iDumpCounter == std::numeric_limits<int32_t>::max() ? 0 : g_iDumpCounter + 1;
             std::vector<AX_ELEMENT*> vpzAll = vpzExFace;
             vpzAll.insert(vpzAll.end(), apzFace1in, apzFace1in + nFace1in);
             st_WriteDump("ExtendFaceToShell_input_%ld.qox", iDump, vpzAll);

@@ -7,6 +7,7 @@
 #include "vuq_topology/face_extension/extending_face/ExtendingFaceTrimTestSupport.h"
 
 #include "vuq_access/model_data/ax_GetAttributeData.h"
+#include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_topology/face_extension/extending_face/ax_HandleExtendFaceTrimInfoAttr.h"
 #include "vuq_topology/face_extension/loop_face_tools/ax_CreateTConnectionEdgesAttr.h"
 #include "vuq_topology/volume_cut/face_set/ax_HandleIntTryPosAttr.h"
@@ -75,6 +76,16 @@ protected:
         void* pv = apz;
         ax_free(&pv);
         return n;
+    }
+    static std::vector<AX_ELEMENT*> st_EdgesOf(AX_ELEMENT* pzFace)
+    {
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        EXPECT_EQ(0, ax_CollectAllEdgeInFace(pzFace, &n, &apz));
+        std::vector<AX_ELEMENT*> v(apz, apz + (apz != nullptr ? n : 0));
+        void* pv = apz;
+        ax_free(&pv);
+        return v;
     }
     int Counts(int iList) { return axtest::BrepCount(m_pzBody, iList); }
     // The attributes the call works with: the edge group, the trim
@@ -178,6 +189,30 @@ TEST_F(ExtendFaceToShellTest, OpenChainOfTwoWalls)
     EXPECT_EQ(2, FaceCount(m_eLid[1]));
     EXPECT_EQ(1, FaceCount(m_eLid[2]));
     EXPECT_EQ(1, FaceCount(m_eLid[3]));
+}
+
+// On copies of the targets: the walls are trimmed at the lid's height but
+// the lid keeps its own edges, and no copy is left in the body.
+TEST_F(ExtendFaceToShellTest, TargetsUnchangedWhenWorkingOnCopies)
+{
+    OpenBoxAndLid();
+    const int nF = Counts(AX_LIST_BODY_FACE);
+    SP_EXTEND_FACE_TO_SHELL_OPTION zOpt = Options(2);
+    zOpt.m_fModifyTargetFace = 0;
+    ASSERT_EQ(0, sp_ExtendFaceToShell4(4, m_eTop.data(), nullptr, 1, &m_pzLid, zOpt, nullptr, nullptr));
+    EXPECT_EQ(nF, Counts(AX_LIST_BODY_FACE));
+    for (AX_ELEMENT* pz : m_eLid)
+        EXPECT_EQ(1, FaceCount(pz));
+    int n = -1;
+    EXPECT_EQ(0, ax_GetFaceFFIEdge(m_pzLid, &n, nullptr));
+    EXPECT_EQ(0, n);
+    // Each wall now reaches z = 1.5.
+    for (AX_ELEMENT* pzWall : m_vpzWall) {
+        double dTop = -1;
+        for (AX_ELEMENT* pzEdge : st_EdgesOf(pzWall))
+            dTop = std::max(dTop, PointOf(Ends(pzEdge).first)[2]);
+        EXPECT_NEAR(kLid, dTop, 1e-6);
+    }
 }
 
 // Mode 3 first shrinks the walls' planes to the walls and grows them again
