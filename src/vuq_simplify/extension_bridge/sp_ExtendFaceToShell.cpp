@@ -6,7 +6,12 @@
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetSurfaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetCurveData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetSurfaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
@@ -54,6 +59,7 @@
 #include <limits>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -147,12 +153,76 @@ private:
     int32_t m_iProduct = 0;
 };
 
-// A debug dump of the faces; a failed write is passed over.
-void st_WriteDump(const char* acFormat, int32_t iNumber, const std::vector<AX_ELEMENT*>& vpzFace)
+// Display values of the dumps: curve colour ids and the surface display.
+const int CURVE_COLOUR = 5;
+const int SURFACE_DISPLAY = 1;
+const int COLOUR_FACE = 4;
+const int COLOUR_MARKED_EDGE = 2;
+
+// The dump colouring, put back as it was when the scope ends: the curves of
+// the faces' edges take colour 4, the marked edges colour 2, the faces'
+// surfaces display value 0.
+class DumpColouring {
+public:
+    DumpColouring(const std::vector<AX_ELEMENT*>& vpzFace, const std::vector<AX_ELEMENT*>& vpzMarked)
+    {
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        std::vector<AX_ELEMENT*> vpzEdge;
+        if (!vpzFace.empty() &&
+            ax_CollectAllEdgeInFaces(static_cast<int>(vpzFace.size()), vpzFace.data(), &n, &apz) == 0)
+            vpzEdge = st_Take(n, apz);
+        for (AX_ELEMENT* pzEdge : vpzEdge)
+            Curve(pzEdge, COLOUR_FACE);
+        for (AX_ELEMENT* pzEdge : vpzMarked)
+            Curve(pzEdge, COLOUR_MARKED_EDGE);
+        std::set<AX_ELEMENT*> sDone;
+        for (AX_ELEMENT* pzFace : vpzFace) {
+            AX_ELEMENT* pzTSur = nullptr;
+            AX_ELEMENT* pzSurface = nullptr;
+            if (ax_GetFaceTSur(pzFace, &pzTSur) != 0 || pzTSur == nullptr ||
+                ax_GetTSurSurface(pzTSur, &pzSurface) != 0 || pzSurface == nullptr || !sDone.insert(pzSurface).second)
+                continue;
+            int iOld = 0;
+            if (ax_GetSurfDispAttr(pzSurface, SURFACE_DISPLAY, &iOld) == 0 &&
+                ax_SetSurfDispAttr(pzSurface, SURFACE_DISPLAY, 0) == 0)
+                m_vzSurface.push_back({pzSurface, iOld});
+        }
+    }
+    DumpColouring(const DumpColouring&) = delete;
+    DumpColouring& operator=(const DumpColouring&) = delete;
+    ~DumpColouring()
+    {
+        for (auto it = m_vzCurve.rbegin(); it != m_vzCurve.rend(); ++it)
+            ax_SetCurveDispAttr(it->first, CURVE_COLOUR, it->second);
+        for (const auto& z : m_vzSurface)
+            ax_SetSurfDispAttr(z.first, SURFACE_DISPLAY, z.second);
+    }
+
+private:
+    void Curve(AX_ELEMENT* pzEdge, int iColour)
+    {
+        AX_ELEMENT* pzCurve = nullptr;
+        int iOld = 0;
+        if (ax_GetEdgeCurve(pzEdge, &pzCurve) != 0 || pzCurve == nullptr ||
+            ax_GetCurveDispAttr(pzCurve, CURVE_COLOUR, &iOld) != 0 ||
+            ax_SetCurveDispAttr(pzCurve, CURVE_COLOUR, iColour) != 0)
+            return;
+        m_vzCurve.push_back({pzCurve, iOld});
+    }
+
+    std::vector<std::pair<AX_ELEMENT*, int>> m_vzCurve, m_vzSurface;
+};
+
+// A debug dump of the faces, the marked edges coloured apart; a failed
+// write is passed over.
+void st_WriteDump(const char* acFormat, int32_t iNumber, const std::vector<AX_ELEMENT*>& vpzFace,
+                  const std::vector<AX_ELEMENT*>& vpzMarked)
 {
     char acPath[256];
     std::snprintf(acPath, sizeof acPath, acFormat, static_cast<long>(iNumber));
     TargetSystemScope zTarget;
+    DumpColouring zColour(vpzFace, vpzMarked);
     if (ax_WriteEntitiesToQOX(static_cast<int>(vpzFace.size()), vpzFace.data(), acPath) != 0)
         ax_ErrorClearHere(NAME, 1, "ax_WriteEntitiesToQOX");
 }
@@ -319,7 +389,8 @@ int sp_ExtendFaceToShell4(int nEdge, AX_ELEMENT* const* apzEdge, AX_ELEMENT* con
             g_iDumpCounter = g_iDumpCounter == std::numeric_limits<int32_t>::max() ? 0 : g_iDumpCounter + 1;
             std::vector<AX_ELEMENT*> vpzAll = vpzExFace;
             vpzAll.insert(vpzAll.end(), apzFace1in, apzFace1in + nFace1in);
-            st_WriteDump("ExtendFaceToShell_input_%ld.qox", iDump, vpzAll);
+            st_WriteDump("ExtendFaceToShell_input_%ld.qox", iDump, vpzAll,
+                         std::vector<AX_ELEMENT*>(apzEdge, apzEdge + nEdge));
         }
 
         std::vector<AX_ELEMENT*> vpzTarget;
@@ -541,7 +612,7 @@ int sp_ExtendFaceToShell4(int nEdge, AX_ELEMENT* const* apzEdge, AX_ELEMENT* con
                         vpzAll.insert(vpzAll.end(), v.begin(), v.end());
                     }
                 }
-                st_WriteDump("ExtendFaceToShell_output_%ld.qox", iDump, vpzAll);
+                st_WriteDump("ExtendFaceToShell_output_%ld.qox", iDump, vpzAll, vpzTEdge);
             }
         }
         if (ppzTConnectionAttr != nullptr)
