@@ -62,10 +62,7 @@ const double WORK_EDGE_REMOVAL_ANGLE = 30.0;
 const int SIDE_END_START = 1;
 const int SIDE_END_END = 2;
 
-struct SideEdge {
-    int32_t iEdgeId;
-    int iEnd;
-};
+using SideEdge = StTConnectionSideEdge;
 
 std::vector<AX_ELEMENT*> st_TConnectionEdges(AX_ELEMENT* pzAttr)
 {
@@ -183,20 +180,6 @@ int st_GetSideEdgeFromTConnectionEdges(AX_ELEMENT* pzAttr, std::vector<SideEdge>
     });
 }
 
-int st_StitchSideEdges(const double adTol[3], const std::vector<SideEdge>& vzSideEdge)
-{
-    static const char* const acName = "st_StitchSideEdges";
-    return KXU_GUARD_RC(acName, 99, [&] {
-        for (const SideEdge& z : vzSideEdge) {
-            AX_ELEMENT* pzEdge = st_EdgeOf(z.iEdgeId);
-            if (pzEdge == nullptr)
-                continue;
-            if (const int iRc = ax_StitchEdgesWithConnectingG1ContinuousEdges(adTol, 1, &pzEdge))
-                ax_Warn(acName, iRc, "ax_StitchEdgesWithConnectingG1ContinuousEdges");
-        }
-        return 0;
-    });
-}
 
 // Spike edges other than the T-connection edges go, then the faces are
 // divided along the spikes that stay.
@@ -317,6 +300,21 @@ void st_RemoveWorkEdges(const double adTol[3], AX_ELEMENT* pzAttr)
 }
 
 } // namespace
+
+int st_StitchSideEdges(const double adTol[3], const std::vector<SideEdge>& vzSideEdge)
+{
+    static const char* const acName = "st_StitchSideEdges";
+    return KXU_GUARD_RC(acName, 99, [&] {
+        for (const SideEdge& z : vzSideEdge) {
+            AX_ELEMENT* pzEdge = st_EdgeOf(z.iEdgeId);
+            if (pzEdge == nullptr)
+                continue;
+            if (const int iRc = ax_StitchEdgesWithConnectingG1ContinuousEdges(adTol, 1, &pzEdge))
+                ax_Warn(acName, iRc, "ax_StitchEdgesWithConnectingG1ContinuousEdges");
+        }
+        return 0;
+    });
+}
 
 int sp_HealAroundTConnectionEdges(AX_ELEMENT* pzAttr, int bSpike, int bDegenFace, int bDivideSelfInt3,
                                   int bDivideSelfInt1, int bMergeSliver, int bConnectTanCrv, int bStitch,

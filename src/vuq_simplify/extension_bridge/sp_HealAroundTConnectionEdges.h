@@ -12,6 +12,9 @@
 
 #include "hdr/ax_ElementRecord.h"
 
+#include <cstdint>
+#include <vector>
+
 // pzAttr the T-connection-edges attribute; the flags (non-zero on) select
 // the steps; nKeepVertex and apzKeepVertex name vertices the join of
 // tangent curves keeps. 0; 99 when reading the attribute, a step that may
@@ -21,4 +24,14 @@ int sp_HealAroundTConnectionEdges(AX_ELEMENT* pzAttr, int bSpike, int bDegenFace
                                   int bDivideSelfInt1, int bMergeSliver, int bConnectTanCrv, int bStitch,
                                   int bRemoveWorkEdge, int bTrim, int nKeepVertex, AX_ELEMENT* const* apzKeepVertex);
 
+// A side edge by id and the end (1 start, 2 end) that touches a
+// T-connection edge.
+struct StTConnectionSideEdge {
+    int32_t iEdgeId;
+    int iEnd;
+};
+// Stitches each listed edge that still exists with the tangent-continuous
+// edges connecting to it; a failed stitch is logged and the next follows.
+// 0; 99 after logging.
+int st_StitchSideEdges(const double adTol[3], const std::vector<StTConnectionSideEdge>& vzSideEdge);
 #endif
