@@ -1,0 +1,146 @@
+#include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
+
+#include "vuq_access/model_data/KelElementCast.h"
+#include "vuq_access/model_data/ax_GetAttributeData.h"
+#include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"
+#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_utility/ax_Memory.h"
+
+#include "mox_model/object/KxmAttribute.h"
+#include "mox_utility/base/KxuGuard.h"
+
+#include <locale>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// The one related attribute of the kind, or null; the family's codes.
+int st_GetRelatedAttr(const char* acName, AX_ELEMENT* pzElement, int iAttrType, AX_ELEMENT** ppzAttr)
+{
+    if (ppzAttr == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
+    *ppzAttr = nullptr;
+    int nAttr = 0;
+    AX_ELEMENT** apzAttr = nullptr;
+    if (ax_GetElmRelatedAttribute(pzElement, iAttrType, &nAttr, &apzAttr) != 0)
+        return ax_Fail(acName, 11, "ax_GetElmRelatedAttribute");
+    AX_ELEMENT* pzOne = nAttr == 1 && apzAttr != nullptr ? apzAttr[0] : nullptr;
+    void* pv = apzAttr;
+    ax_free(&pv);
+    if (nAttr > 1)
+        return ax_Fail(acName, 12, "there are 2 or more attributes");
+    *ppzAttr = pzOne;
+    return 0;
+}
+
+} // namespace
+
+int sp_GetRelatedFilletCornerAttr(AX_ELEMENT* pzElement, AX_ELEMENT** ppzAttr)
+{
+    return st_GetRelatedAttr("sp_GetRelatedFilletCornerAttr", pzElement, SP_ATTR_TYPE_FILLET_CORNER, ppzAttr);
+}
+
+int sp_GetRelatedFilletFaceAttr(AX_ELEMENT* pzElement, AX_ELEMENT** ppzAttr)
+{
+    static const char* const acName = "sp_GetRelatedFilletFaceAttr";
+    AX_ELEMENT* pzFace = nullptr;
+    if (const int iRc = st_GetRelatedAttr(acName, pzElement, SP_ATTR_TYPE_FILLET_FACE, ppzAttr != nullptr ? &pzFace : nullptr))
+        return iRc;
+    AX_ELEMENT* pzCorner = nullptr;
+    if (pzFace != nullptr && sp_GetRelatedFilletCornerAttr(pzElement, &pzCorner) != 0)
+        return ax_Fail(acName, 13, "sp_GetRelatedFilletCornerAttr");
+    // A fillet corner is no fillet face of its own.
+    *ppzAttr = pzCorner == nullptr ? pzFace : nullptr;
+    return 0;
+}
+
+int sp_GetRelatedChamferFaceAttr(AX_ELEMENT* pzElement, AX_ELEMENT** ppzAttr)
+{
+    return st_GetRelatedAttr("sp_GetRelatedChamferFaceAttr", pzElement, SP_ATTR_TYPE_CHAMFER_FACE, ppzAttr);
+}
+
+int sp_GetRelatedChamferCornerAttr(AX_ELEMENT* pzElement, AX_ELEMENT** ppzAttr)
+{
+    return st_GetRelatedAttr("sp_GetRelatedChamferCornerAttr", pzElement, SP_ATTR_TYPE_CHAMFER_CORNER, ppzAttr);
+}
+
+int sp_GetRelatedNonTargetFilletFaceAttr(AX_ELEMENT* pzElement, AX_ELEMENT** ppzSpFilletFace)
+{
+    static const char* const acName = "sp_GetRelatedNonTargetFilletFaceAttr";
+    if (ppzSpFilletFace == nullptr)
+        return ax_Fail(acName, 99, "ppzSpFilletFace");
+    return st_GetRelatedAttr(acName, pzElement, SP_ATTR_TYPE_NON_TARGET_FILLET_FACE, ppzSpFilletFace) == 0 ? 0
+                                                                                                           : 99;
+}
+
+int sp_IsFilletCornerForSVertex(AX_ELEMENT* pzCorner, int* pbIsForSVertex)
+{
+    static const char* const acName = "sp_IsFilletCornerForSVertex";
+    if (pzCorner == nullptr || pbIsForSVertex == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
+    int iType = 0;
+    if (ax_GetAttrType(pzCorner, &iType) != 0 || iType != SP_ATTR_TYPE_FILLET_CORNER)
+        return ax_Fail(acName, 2, "Illegal attribute type");
+    return KXU_GUARD_RC(acName, 11, [&] {
+        const mox::KxmSmartPtr<mox::KxmAttribute> pz = vuq::KelElementCast::GetQox3Attribute(pzCorner);
+        KXU_CHECK(!pz.IsNull());
+        int32_t iFlag = 1;
+        if (!pz->GetIntegerProperty(SP_KEY_FILLET_CORNER_FOR_SVERTEX, &iFlag))
+            iFlag = 1;
+        *pbIsForSVertex = iFlag != 0 ? 1 : 0;
+        return 0;
+    });
+}
+
+int sp_CheckFilletFaceIsFilletCorner(const double* /*adTol*/, AX_ELEMENT* /*pzFilletFace*/, int* /*pbIsCorner*/)
+{
+    return AX_NOT_AVAILABLE("sp_CheckFilletFaceIsFilletCorner");
+}
+
+namespace {
+
+// Record iIndex of the attribute as text; false when it cannot be read.
+bool st_ReadRecord(AX_ELEMENT* pzAttr, int iIndex, std::string* pstr)
+{
+    char* ac = nullptr;
+    const bool bRead = ax_GetAttrData(pzAttr, iIndex, &ac) == 0 && ac != nullptr;
+    if (bRead)
+        pstr->assign(ac);
+    void* pv = ac;
+    ax_free(&pv);
+    return bRead;
+}
+
+} // namespace
+
+int sp_GetInfoNonTargetFilletFaceAttr(AX_ELEMENT* pzFilletFace, double* pdRadius, int* piConvexity)
+{
+    static const char* const acName = "sp_GetInfoNonTargetFilletFaceAttr";
+    if (pzFilletFace == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
+    int iType = 0;
+    if (ax_GetAttrType(pzFilletFace, &iType) != 0 || iType != SP_ATTR_TYPE_NON_TARGET_FILLET_FACE)
+        return ax_Fail(acName, 2, "Illegal attribute type");
+    std::string str0;
+    std::string str1;
+    if (!st_ReadRecord(pzFilletFace, 0, &str0) || !st_ReadRecord(pzFilletFace, 1, &str1))
+        return ax_Fail(acName, 11, "ax_GetAttrData");
+    // Free-format fields with the point as decimal separator.
+    std::istringstream zIn0(str0);
+    std::istringstream zIn1(str1);
+    zIn0.imbue(std::locale::classic());
+    zIn1.imbue(std::locale::classic());
+    long aiField[4] = {0, 0, 0, 0};
+    double adField[3] = {0.0, 0.0, 0.0};
+    zIn0 >> aiField[0] >> aiField[1] >> aiField[2] >> aiField[3];
+    zIn1 >> adField[0] >> adField[1] >> adField[2];
+    if (zIn0.fail() || zIn1.fail())
+        return ax_Fail(acName, 11, "invalid fillet face record");
+    if (pdRadius != nullptr)
+        *pdRadius = adField[1];
+    if (piConvexity != nullptr)
+        *piConvexity = static_cast<int>(aiField[3]);
+    return 0;
+}

@@ -1,0 +1,49 @@
+// The feature attribute of one kind that an element uses, and the readers
+// of fillet corners and fillet faces that the S-brep construction needs.
+// Each query lists the element's related attributes of its kind, answers
+// null when there is none, the attribute when there is exactly one, and
+// fails when there are more.
+//
+// Codes of the related queries: 0; 1 no out-parameter ("NULL pointer"); 11
+// the listing of related attributes; 12 "there are 2 or more attributes";
+// 13 the fillet-corner query of the fillet-face query.
+#ifndef SP_GET_RELATED_FEATURE_ATTR_H
+#define SP_GET_RELATED_FEATURE_ATTR_H
+
+#include "hdr/ax_ElementRecord.h"
+
+// Attribute types of the feature attributes.
+enum : int {
+    SP_ATTR_TYPE_FILLET_CORNER = 502,
+    SP_ATTR_TYPE_FILLET_FACE = 503,
+    SP_ATTR_TYPE_CHAMFER_FACE = 509,
+    SP_ATTR_TYPE_CHAMFER_CORNER = 511,
+    SP_ATTR_TYPE_NON_TARGET_FILLET_FACE = 1000077
+};
+
+// The integer on a fillet corner's attribute: 0 when the corner does not
+// stand for an SVertex; a missing key stands for one.
+#define SP_KEY_FILLET_CORNER_FOR_SVERTEX "$FilletCornerForSVertex"
+
+int sp_GetRelatedFilletCornerAttr(AX_ELEMENT* pzElement, AX_ELEMENT** ppzAttr);
+// The fillet face of the element, none when it is a fillet corner as well.
+int sp_GetRelatedFilletFaceAttr(AX_ELEMENT* pzElement, AX_ELEMENT** ppzAttr);
+int sp_GetRelatedChamferFaceAttr(AX_ELEMENT* pzElement, AX_ELEMENT** ppzAttr);
+int sp_GetRelatedChamferCornerAttr(AX_ELEMENT* pzElement, AX_ELEMENT** ppzAttr);
+// Every failure is 99 here.
+int sp_GetRelatedNonTargetFilletFaceAttr(AX_ELEMENT* pzElement, AX_ELEMENT** ppzSpFilletFace);
+
+// *pbIsForSVertex 1 unless the corner's key holds 0. 0; 1 a null argument;
+// 2 an attribute of another type; 11 its object.
+int sp_IsFilletCornerForSVertex(AX_ELEMENT* pzCorner, int* pbIsForSVertex);
+// Whether a fillet face is a fillet corner: the side-neighbour and
+// triangle tests come with the fillet recognition; until then the check
+// refuses (AX_RC_NOT_AVAILABLE) rather than answer.
+int sp_CheckFilletFaceIsFilletCorner(const double adTol[3], AX_ELEMENT* pzFilletFace, int* pbIsCorner);
+// The two fields of a non-target fillet face that the S-brep needs: the
+// largest cross-section radius and the convexity sign (either output may
+// be null). 0; 1 a null attribute; 2 another type; 11 a record that cannot
+// be read.
+int sp_GetInfoNonTargetFilletFaceAttr(AX_ELEMENT* pzFilletFace, double* pdRadius, int* piConvexity);
+
+#endif
