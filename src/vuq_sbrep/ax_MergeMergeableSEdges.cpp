@@ -363,6 +363,7 @@ int ax_MergeMergeableTwoFilletSEdges(AX_ELEMENT* pzSEdge0, AX_ELEMENT* pzSEdge1,
         KXU_CHECK(0 != pzSEdge0);
         KXU_CHECK(0 != pzSEdge1);
         KXU_CHECK(0 != pzSVertexMid);
+        KXU_CHECK(pzSEdge0 != pzSEdge1);
         AX_ELEMENT* apzBody[2] = {};
         AX_SBREP_CALL("ax_GetSEdgeBody", ax_GetSEdgeBody(pzSEdge0, &apzBody[0]));
         AX_SBREP_CALL("ax_GetSEdgeBody", ax_GetSEdgeBody(pzSEdge1, &apzBody[1]));
@@ -382,6 +383,10 @@ int ax_MergeMergeableTwoFilletSEdges(AX_ELEMENT* pzSEdge0, AX_ELEMENT* pzSEdge1,
         for (AX_ELEMENT* pzSLoop : st_SLoopsOf(pzSEdge0))
             if (pzSLoop != nullptr && std::find(vpzSLoop.begin(), vpzSLoop.end(), pzSLoop) == vpzSLoop.end())
                 vpzSLoop.push_back(pzSLoop);
+        // An SLoop of SEdge1 alone would lose its STEdge with SEdge1.
+        for (AX_ELEMENT* pzSLoop : st_SLoopsOf(pzSEdge1))
+            if (std::find(vpzSLoop.begin(), vpzSLoop.end(), pzSLoop) == vpzSLoop.end())
+                return AX_SBREP_RC_NOT_FOUND;
         std::vector<int> veDir;
         for (AX_ELEMENT* pzSLoop : vpzSLoop) {
             const std::vector<AX_ELEMENT*> vpzSTEdge = st_STEdgesOf(pzSLoop);

@@ -22,8 +22,8 @@ int ax_CheckMergeableFilletSEdgesAroundSVertex(AX_ELEMENT* pzSVertex, double dAn
 // middle SVertex) are absorbed, and the SEdges left unused, the middle
 // SVertex among what they leave unused, are deleted. Nothing is done for
 // SEdges of different bodies or a ring (both far ends one SVertex, or both
-// missing). -1, with nothing changed, when an SLoop of SEdge0 does not hold
-// SEdge1. *ppzMerged (may be null) is written only after a merge.
+// missing). -1, with nothing changed, when the two are not used by the same
+// SLoops. *ppzMerged (may be null) is written only after a merge.
 int ax_MergeMergeableTwoFilletSEdges(AX_ELEMENT* pzSEdge0, AX_ELEMENT* pzSEdge1, AX_ELEMENT* pzSVertexMid,
                                      AX_ELEMENT** ppzMerged);
 

@@ -313,9 +313,21 @@ TEST_F(MergeFilletTest, NothingChangesWithoutAMergeToMake)
     Ends(zBack.pzSEdge, pzMid, pzOther);
     NewSLoop({{zFront.pzSEdge, zFront.apzTrim[1]}}); // holds only one of front and back
     NewSLoop({{zBack.pzSEdge, zBack.apzTrim[0]}});
+    // Two strips at an SVertex of their own; the second one is used by an
+    // SLoop the first does not reach.
+    const Strip zP = NewStrip(1, 4, 6, 7, 5);
+    const Strip zQ = NewStrip(0, 1, 3, 2, 0);
+    AX_ELEMENT* pzM = EdgeSVertex(7);
+    Ends(zP.pzSEdge, EdgeSVertex(4), pzM);
+    Ends(zQ.pzSEdge, pzM, EdgeSVertex(6));
+    NewSLoop({{zP.pzSEdge, zP.apzTrim[0]}, {zQ.pzSEdge, zQ.apzTrim[0]}});
+    NewSLoop({{zQ.pzSEdge, zQ.apzTrim[1]}});
     const std::string strBefore = DumpSbrep(m_pzBody);
 
     AX_ELEMENT* pzMerged = reinterpret_cast<AX_ELEMENT*>(0x1);
+    EXPECT_EQ(-1, ax_MergeMergeableTwoFilletSEdges(zP.pzSEdge, zQ.pzSEdge, pzM, &pzMerged));
+    EXPECT_TRUE(Fails([&] { return ax_MergeMergeableTwoFilletSEdges(zP.pzSEdge, zP.pzSEdge, pzM, nullptr); },
+                      "pzSEdge0 != pzSEdge1"));
     EXPECT_EQ(0, ax_MergeMergeableTwoFilletSEdges(zFront.pzSEdge, zRight.pzSEdge, pzMid, &pzMerged));
     EXPECT_EQ(-1, ax_MergeMergeableTwoFilletSEdges(zFront.pzSEdge, zBack.pzSEdge, pzMid, &pzMerged));
     EXPECT_TRUE(Fails([&] { return ax_MergeMergeableTwoFilletSEdges(zFront.pzSEdge, zBack.pzSEdge, pzOther, nullptr); },
