@@ -90,6 +90,8 @@ int st_GrowSharpSEdgeRegionAlongSLoop(AX_ELEMENT* pzSeedEdge, int nRecord, const
             KXU_CHECK(iIndex >= 0);
             KXU_CHECK(azRecord[i].m_veUvcDir.size() == azRecord[i].m_vpzUvc.size());
             veSeedDir.push_back(azRecord[i].m_veUvcDir[static_cast<size_t>(iIndex)]);
+            // Both passes would run the same way on an undecided direction.
+            KXU_CHECK(ax_IsSbrepDirection(veSeedDir.back()));
         }
         const size_t nStepMax = azRecord[0].m_vpzUvc.size() + 1;
         for (int iPass = 0; iPass < 2; ++iPass) {

@@ -194,7 +194,11 @@ TEST_F(SharpSEdgeRegionTest, WhatIsHandedOutAndWhatIsRefused)
     zNoSLoop.m_pzSLoop = nullptr;
     AX_ELEMENT* pzOff = Use(e, 7, 0);
     AX_ELEMENT* pzSeedUvc = Use(e, 0, 0);
+    const std::vector<KsbInchostSLoopPtr> vUndecided = {Record({{0, 0, 0}, {1, 0, 1}}, e)};
     int n = 0;
+    EXPECT_TRUE(Fails([&] { return ax_DefineSharpSEdgeRegion(e[0], 1, vUndecided.data(), &pzSeedUvc, &n, nullptr,
+                                                             nullptr); },
+                      "ax_IsSbrepDirection(veSeedDir.back())"));
     EXPECT_TRUE(Fails([&] { return ax_DefineSharpSEdgeRegion(nullptr, 0, nullptr, nullptr, &n, nullptr, nullptr); },
                       "0 != pzSeedEdge"));
     EXPECT_TRUE(Fails([&] { return ax_DefineSharpSEdgeRegion(e[0], 1, vRecord.data(), &pzOff, &n, nullptr, nullptr); },
