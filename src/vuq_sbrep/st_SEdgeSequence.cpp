@@ -1,5 +1,7 @@
 #include "vuq_sbrep/st_SEdgeSequence.h"
 
+#include "vuq_sbrep/st_SbrepVerify.h"
+
 #include "vuq_sbrep/ax_CreateShellSbrepStructure.h"
 #include "vuq_sbrep/ax_DefineSFace.h"
 #include "vuq_sbrep/ax_HandleSEdge.h"
@@ -445,14 +447,6 @@ int st_GetFilletSEdgeNeighborSideFilletSEdgeSequence(AX_ELEMENT* pzSEdge, int fS
         }
         fnEndRun();
         return AX_SBREP_RC_OK;
-    });
-}
-
-void st_VerifySEdgeGeometryType(AX_ELEMENT* pzSEdge, int eExpected)
-{
-    KXU_GUARD("st_VerifySEdgeGeometryType", [&] {
-        const int eActual = st_TypeOf(pzSEdge);
-        KXU_CHECK(eActual == eExpected);
     });
 }
 

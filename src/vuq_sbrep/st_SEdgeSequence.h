@@ -81,8 +81,6 @@ int st_GetFilletSEdgeNeighborSideFilletSEdge(AX_ELEMENT* pzSEdge, int fSideType,
 // uv-curves; -1 for a neighbour touching with its side 0, 1 with side 1.
 int st_GetFilletSEdgeNeighborSideFilletSEdgeSequence(AX_ELEMENT* pzSEdge, int fSideType,
                                                      st_SEdgeSequenceList* pvzNeighborSEdge);
-// Throws "eActual == eExpected" unless the SEdge has the type.
-void st_VerifySEdgeGeometryType(AX_ELEMENT* pzSEdge, int eExpected);
 
 } // namespace vuq
 
