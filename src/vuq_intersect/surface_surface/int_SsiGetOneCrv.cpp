@@ -76,29 +76,46 @@ struct st_Curve {
     }
 };
 
+// The cross product of the normals at uv (the curve's tangent up to its
+// length and sense); false where it is not defined (the normals parallel,
+// or not computed).
+bool st_Tangent(const double adTol[3], NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2, const double uv[4], double T[3])
+{
+    int32_t nKeep = 0;
+    erGetNum(&nKeep);
+    double N1[3], N2[3], c = 0.0;
+    if (int_SsiNormVecs(adTol, pzSurf1, pzSurf2, uv, uv + 2, N1, N2, &c) != 0) {
+        erClearTo(nKeep);
+        return false;
+    }
+    T[0] = N1[1] * N2[2] - N1[2] * N2[1];
+    T[1] = N1[2] * N2[0] - N1[0] * N2[2];
+    T[2] = N1[0] * N2[1] - N1[1] * N2[0];
+    return std::sqrt(T[0] * T[0] + T[1] * T[1] + T[2] * T[2]) > adTol[1];
+}
+
 // The chord from P to the corrected point adNew runs along the curve's
 // tangent there (the cross product of the normals at uvNew) within
-// c_dMaxChordAngle, either way round. Where the tangent is not defined (the
-// normals parallel, or not computed) or the chord is too short to tell,
-// the point is taken.
+// c_dMaxChordAngle, and that tangent keeps the sense of T0, the one at P
+// (null where it is not defined). Where two branches nearly cross, a long
+// step can run straight across the gap between them onto the other branch,
+// in line with it; there the cross product points against the one at P, as
+// it never does along one branch between points where the normals are not
+// parallel. Where a tangent is not defined or the chord is too short to
+// tell, the point is taken.
 bool st_ChordAlongCurve(const double adTol[3], NF_SURFACE* pzSurf1, NF_SURFACE* pzSurf2, const double P[3],
-                        const double adNew[3], const double uvNew[4])
+                        const double* T0, const double adNew[3], const double uvNew[4])
 {
     const double C[3] = {adNew[0] - P[0], adNew[1] - P[1], adNew[2] - P[2]};
     const double dChord = std::sqrt(C[0] * C[0] + C[1] * C[1] + C[2] * C[2]);
     if (!(dChord > 10.0 * adTol[2]))
         return true;
-    int32_t nKeep = 0;
-    erGetNum(&nKeep);
-    double N1[3], N2[3], c = 0.0;
-    if (int_SsiNormVecs(adTol, pzSurf1, pzSurf2, uvNew, uvNew + 2, N1, N2, &c) != 0) {
-        erClearTo(nKeep);
+    double T[3];
+    if (!st_Tangent(adTol, pzSurf1, pzSurf2, uvNew, T))
         return true;
-    }
-    const double T[3] = {N1[1] * N2[2] - N1[2] * N2[1], N1[2] * N2[0] - N1[0] * N2[2], N1[0] * N2[1] - N1[1] * N2[0]};
     const double dT = std::sqrt(T[0] * T[0] + T[1] * T[1] + T[2] * T[2]);
-    if (!(dT > adTol[1]))
-        return true;
+    if (T0 != nullptr && T[0] * T0[0] + T[1] * T0[1] + T[2] * T0[2] <= 0.0)
+        return false;
     const double dCos = std::fabs(C[0] * T[0] + C[1] * T[1] + C[2] * T[2]) / (dChord * dT);
     return dCos >= std::cos(c_dMaxChordAngle);
 }
@@ -827,6 +844,8 @@ int int_SsiGetOneCrv(const double adTol[3], double dTol, double dAngle, NF_SURFA
             // only where the step leaves a parameter range; elsewhere the
             // iteration strayed, and the projections take over.
             bool bByNewton = false, bBorderOnly = bNewton && bBoundary != 0;
+            double T0[3];
+            const double* pT0 = st_Tangent(adTol, pzSurf1, pzSurf2, uvPt, T0) ? T0 : nullptr;
             for (;;) {
                 // A halved prediction may lie back before the seam: from the
                 // second try on the projection starts where the point was.
@@ -841,7 +860,7 @@ int int_SsiGetOneCrv(const double adTol[3], double dTol, double dAngle, NF_SURFA
                                             : 1;
                 if (iNewton == 0) {
                     bBorderOnly = false;
-                    if (st_ChordAlongCurve(adTol, pzSurf1, pzSurf2, P, adNew, uvNew) &&
+                    if (st_ChordAlongCurve(adTol, pzSurf1, pzSurf2, P, pT0, adNew, uvNew) &&
                         st_ChordFollowsCurve(adTol, pzSurf1, pzSurf2, zBox, dEps, P, adNew, uvNew)) {
                         bByNewton = true;
                         break;
@@ -853,7 +872,7 @@ int int_SsiGetOneCrv(const double adTol[3], double dTol, double dAngle, NF_SURFA
                     bBorderOnly = false;
                     std::copy(k == 0 ? uvStart : uv, (k == 0 ? uvStart : uv) + 4, uvNew);
                     if (mcItePnt2(adTol, Q, pzSurf1, pzSurf2, dMoveLimit, 1, uvNew, adNew, nullptr, nullptr) == 0) {
-                        if (st_ChordAlongCurve(adTol, pzSurf1, pzSurf2, P, adNew, uvNew) &&
+                        if (st_ChordAlongCurve(adTol, pzSurf1, pzSurf2, P, pT0, adNew, uvNew) &&
                             st_ChordFollowsCurve(adTol, pzSurf1, pzSurf2, zBox, dEps, P, adNew, uvNew))
                             break;
                     } else {

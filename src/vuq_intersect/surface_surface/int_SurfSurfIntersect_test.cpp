@@ -473,12 +473,15 @@ TEST_F(SurfSurfIntersect, SeededSheetsMeetAlongTheZerosOfTheirGap)
     ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 0, 0.01));
     const double adTol[3] = {1e-6, 1e-12, 1e-5}, dTol = 1e-6;
     // Heights up to 0.8 either way, and flatter sheets (more places where
-    // they meet at a small angle) and steeper ones.
+    // they meet at a small angle) and steeper ones. Seeds 4 and 40 with flat
+    // sheets have two branches that nearly cross, which a long step could
+    // jump across onto the other branch.
     const struct {
         uint64_t iSeed;
         double dAmp;
     } azCase[] = {{1, 0.8}, {2, 0.8}, {3, 0.8}, {4, 0.8}, {5, 0.8}, {6, 0.8}, {7, 0.8}, {8, 0.8}, {9, 0.8}, {10, 0.8},
-                  {11, 0.3}, {12, 0.3}, {13, 0.3}, {14, 0.3}, {15, 1.5}, {16, 1.5}, {17, 1.5}, {18, 1.5}};
+                  {11, 0.3}, {12, 0.3}, {13, 0.3}, {14, 0.3}, {15, 1.5}, {16, 1.5}, {17, 1.5}, {18, 1.5},
+                  {4, 0.3},  {40, 0.3}};
     for (const auto& c : azCase) {
         SCOPED_TRACE(testing::Message() << "seed " << c.iSeed << ", heights " << c.dAmp);
         uint64_t iState = c.iSeed;

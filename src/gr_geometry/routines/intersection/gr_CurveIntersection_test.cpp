@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <random>
 
 using namespace grtest;
@@ -251,6 +252,55 @@ TEST_F(GrCurveIntersection, SpanSubdivisionEdges)
     ASSERT_EQ(1, n);
     EXPECT_NEAR(0.5, ad[0], 1e-3);
     EXPECT_NEAR(0.5, ad[1], 1e-3);
+}
+
+// Curves that run along each other meet in a whole stretch: every halved
+// span pair stays a candidate, and the search used to go down to the leaf
+// size along all of it (seconds, and memory, growing as 1 / b). It ends at
+// once with more answers than room: -1 and answers on both curves, sorted.
+TEST_F(GrCurveIntersection, CurvesAlongEachOtherEndWithMoreAnswersThanRoom)
+{
+    const double k = 0.5522847498; // a quarter circle as one cubic
+    const std::vector<V4> vArc = {{1, 0, 0, 1}, {1, k, 0, 1}, {k, 1, 0, 1}, {0, 1, 0, 1}};
+    // Straight on the x-axis from 0.2 to 0.8 (spans whose four control
+    // points lie on it), bent up at both ends: no straight line record.
+    CurvePtr bent = MakeCurve(4, {{0, 0.5, 0, 1}, {0.1, 0, 0, 1}, {0.3, 0, 0, 1}, {0.5, 0, 0, 1}, {0.7, 0, 0, 1},
+                                  {0.9, 0, 0, 1}, {1, 0.5, 0, 1}},
+                              {0, 0, 0, 0, 0.25, 0.5, 0.75, 1, 1, 1, 1});
+    const struct {
+        const char* acName;
+        CurvePtr a, b;
+        double dB;
+    } azCase[] = {
+        {"same circle", Circle(1.0), Circle(1.0), 1e-6},
+        {"same cubic arc", MakeCurve(4, vArc, {0, 0, 0, 0, 1, 1, 1, 1}), MakeCurve(4, vArc, {0, 0, 0, 0, 1, 1, 1, 1}),
+         1e-7},
+        {"cubic arc, other parameters", MakeCurve(4, vArc, {0, 0, 0, 0, 1, 1, 1, 1}),
+         MakeCurve(4, vArc, {0, 0, 0, 0, 2, 2, 2, 2}), 1e-7},
+        {"cubic line along a bent curve", Line({0, 0, 0}, {1, 0, 0}, 4), std::move(bent), 1e-7},
+    };
+    for (const auto& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        for (int iMode = 0; iMode < 2; ++iMode) {
+            int32_t n = 64;
+            double ad[128];
+            const auto t0 = std::chrono::steady_clock::now();
+            const int iRc = iMode == 0 ? gr_ItNbNb3(kTol3, 1e-6, c.dB, c.dB, c.dB, c.a.get(), c.b.get(), &n, ad)
+                                       : gr_ItNbNb_opt(kTol3, 1e-6, c.dB, 1, c.a.get(), c.b.get(), &n, ad);
+            const double dSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            erClear();
+            EXPECT_EQ(-1, iRc) << "mode " << iMode;
+            EXPECT_LT(dSeconds, 1.0) << "mode " << iMode;
+            EXPECT_GT(n, 0);
+            EXPECT_LE(n, 64);
+            for (int32_t m = 0; m < n; ++m) {
+                EXPECT_LT(PairDist(c.a.get(), c.b.get(), ad[2 * m], ad[2 * m + 1]), 10 * c.dB) << m;
+                if (m > 0) {
+                    EXPECT_LE(ad[2 * m - 2], ad[2 * m]) << "sorted by t1";
+                }
+            }
+        }
+    }
 }
 
 TEST_F(GrCurveIntersection, PointToSegmentAndLineDistances)

@@ -22,6 +22,10 @@
 namespace {
 
 const char* const s_acName = "gm_ItNbNb";
+// Hits of the halving search in one span pair beyond which the curves are
+// taken to run along each other: two polynomial spans cross in a few dozen
+// points at most, each giving a few hits.
+const size_t c_nPairHitCap = 1024;
 
 int st_Push(const char* acName, int iCode, const char* acText)
 {
@@ -193,6 +197,12 @@ struct st_PairSearch {
     int32_t j;
     int32_t iMode;
     std::vector<double> vdHit;
+    // Where the curves run along each other (the same arc, or within b of
+    // each other over a stretch), every halved pair stays a candidate and
+    // the pieces would be searched down to the leaf size, far more of them
+    // than any crossings give: the search stops at this many hits.
+    size_t nHitCap;
+    bool bCut;
 
     int Box(NW_CURVE* pz, int32_t iSpan, double t0, double t1, double adBox[6]) const
     {
@@ -208,6 +218,10 @@ struct st_PairSearch {
 
     int Run(double t0, double t1, double s0, double s1, int nDepth)
     {
+        if (vdHit.size() / 2 >= nHitCap) {
+            bCut = true;
+            return 0;
+        }
         double adPair[2];
         int nCounter = 0;
         const int iRc = gr_ItSgSg(adTol, a, b, c, adRef, pzC1, i, t0, t1, pzC2, j, s0, s1, iMode, adPair, &nCounter);
@@ -338,6 +352,7 @@ int st_ItNbNb(const double adTol[3], double a, double b, double c, double d, NW_
                 continue;
             // The pairs this span pair yields.
             std::vector<double> vdHit;
+            bool bCut = false;
             if (bLines) {
                 double A0[3], A1[3], B0[3], B1[3], dS = 0.0, dT = 0.0, dDist = 0.0;
                 if (gr_gtptvc(adTol, 0, k0, pzC1, A0, nullptr, nullptr) != 0 ||
@@ -350,9 +365,10 @@ int st_ItNbNb(const double adTol[3], double a, double b, double c, double d, NW_
                     vdHit = {k0 + dS * (k1 - k0), s0 + dT * (s1 - s0)};
             } else {
                 const double adRef[2] = {dStep1, dStep2};
-                st_PairSearch z{adHalf, zTol, a, b, c, adRef, pzC1, i, pzC2, j, iMode, {}};
+                st_PairSearch z{adHalf, zTol, a, b, c, adRef, pzC1, i, pzC2, j, iMode, {}, c_nPairHitCap, false};
                 if (const int iRc = z.Run(k0, k1, s0, s1, 0))
                     return st_Push(s_acName, iRc, iRc == 10 ? "err in gm_ItSgSg()" : "err in gm_BoxSeg()");
+                bCut = z.bCut;
                 vdHit.swap(z.vdHit);
             }
             bool bOver = false;
@@ -365,6 +381,14 @@ int st_ItNbNb(const double adTol[3], double a, double b, double c, double d, NW_
                 apRstTbl(zAns.vd);
                 std::copy(zAns.vd.begin(), zAns.vd.begin() + 2 * static_cast<size_t>(nRoom), adAnswers);
                 *pn = nRoom;
+                return st_Push(s_acName, -1, "number of answer was over maximum");
+            }
+            // Curves along each other meet in more points than any room
+            // holds: those found so far, the first by t1, and -1.
+            if (bCut) {
+                apRstTbl(zAns.vd);
+                std::copy(zAns.vd.begin(), zAns.vd.end(), adAnswers);
+                *pn = static_cast<int32_t>(zAns.vd.size() / 2);
                 return st_Push(s_acName, -1, "number of answer was over maximum");
             }
         }

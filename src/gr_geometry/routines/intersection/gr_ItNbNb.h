@@ -7,7 +7,9 @@
 // and curve 2 too in mode 0) count once.
 //
 // Codes (error stack, name "gm_ItNbNb"): 0; -1 more answers than room (*pn
-// is the room, the first by t1 are handed out); 1, 2 boxes (also a box
+// is the room, the first by t1 are handed out), also where the curves run
+// along each other over a stretch (those found so far, the first by t1:
+// *pn may be below the room); 1, 2 boxes (also a box
 // that is not finite or beyond AX_GEOMETRY_VALUE_BOUND: such a curve is
 // not searched); 3 memory or a bad count; 4, 6 span boxes (the same); 5,
 // 7 span steps; 10 the segment search; 11 the duplicate test; 21, 22
