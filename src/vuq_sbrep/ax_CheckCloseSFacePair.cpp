@@ -161,10 +161,8 @@ int ax_CheckCloseSFacePair(const double adTol[3], double dDistance, double dTape
                            AxPointPairLists* pvPointPair, StFaceCorrespondence* pmapCorrespondence)
 {
     return AX_SBREP_GUARD("ax_CheckCloseSFacePair", [&] {
-        AX_SBREP_CALL("ax_GetAllCloseSFaceFromOneSFace",
-                      ax_GetAllCloseSFaceFromOneSFace(adTol, dDistance, dTaper, 0, vSFace, vSFace, nullptr, pvPair,
-                                                      pvPointPair, pmapCorrespondence));
-        return AX_SBREP_RC_OK;
+        return ax_GetAllCloseSFaceFromOneSFace(adTol, dDistance, dTaper, 0, vSFace, vSFace, nullptr, pvPair,
+                                               pvPointPair, pmapCorrespondence);
     });
 }
 
@@ -370,11 +368,9 @@ int ax_IsFacingSFaceGroupPair(double dRayLength, int nPoint, double dSpacing, do
                               double* pdMaxTaper, AxSFacePairList* pvPair, std::vector<StPointPair>* pvPointPair)
 {
     return AX_SBREP_GUARD("ax_IsFacingSFaceGroupPair", [&] {
-        AX_SBREP_CALL("ax_IsFacingSFaceGroupPair2",
-                      ax_IsFacingSFaceGroupPair2(dRayLength, nPoint, dSpacing, dRadiusBound, bKeepBoundary, 1,
-                                                 nSFace0, apzSFace0, nSFace1, apzSFace1, pmapCache, pbFacing,
-                                                 pdMaxTaper, pvPair, pvPointPair));
-        return AX_SBREP_RC_OK;
+        return ax_IsFacingSFaceGroupPair2(dRayLength, nPoint, dSpacing, dRadiusBound, bKeepBoundary, 1,
+                                          nSFace0, apzSFace0, nSFace1, apzSFace1, pmapCache, pbFacing,
+                                          pdMaxTaper, pvPair, pvPointPair);
     });
 }
 
@@ -383,11 +379,9 @@ int ax_IsFacingSFacePair2(double dRayLength, int nPoint, double dSpacing, double
                           double* pdMaxTaper, std::vector<StPointPair>* pvPointPair)
 {
     return AX_SBREP_GUARD("ax_IsFacingSFacePair2", [&] {
-        AX_SBREP_CALL("ax_IsFacingSFaceGroupPair2",
-                      ax_IsFacingSFaceGroupPair2(dRayLength, nPoint, dSpacing, dRadiusBound, bKeepBoundary, bFront,
-                                                 1, &pzSFace0, 1, &pzSFace1, nullptr, pbFacing, pdMaxTaper,
-                                                 nullptr, pvPointPair));
-        return AX_SBREP_RC_OK;
+        return ax_IsFacingSFaceGroupPair2(dRayLength, nPoint, dSpacing, dRadiusBound, bKeepBoundary, bFront,
+                                          1, &pzSFace0, 1, &pzSFace1, nullptr, pbFacing, pdMaxTaper,
+                                          nullptr, pvPointPair);
     });
 }
 
@@ -396,10 +390,8 @@ int ax_IsFacingSFacePair(double dRayLength, int nPoint, double dSpacing, double 
                          std::vector<StPointPair>* pvPointPair)
 {
     return AX_SBREP_GUARD("ax_IsFacingSFacePair", [&] {
-        AX_SBREP_CALL("ax_IsFacingSFacePair2",
-                      ax_IsFacingSFacePair2(dRayLength, nPoint, dSpacing, dRadiusBound, bKeepBoundary, 1, pzSFace0,
-                                            pzSFace1, pbFacing, pdMaxTaper, pvPointPair));
-        return AX_SBREP_RC_OK;
+        return ax_IsFacingSFacePair2(dRayLength, nPoint, dSpacing, dRadiusBound, bKeepBoundary, 1, pzSFace0,
+                                     pzSFace1, pbFacing, pdMaxTaper, pvPointPair);
     });
 }
 

@@ -46,9 +46,9 @@ int ax_GetAllCloseSFaceFromOneSFace(const double adTol[3], double dDistance, dou
 // both ways. nPoint sampling points per face (negative: 100), boundary
 // points every dSpacing (negative: computed), dRadiusBound bounds the
 // sphere radius. bFront 1 casts the rays into the material behind each
-// face, 0 into the open space in front of it. *pbFacing is written always,
-// *pdMaxTaper only when facing; the point pairs have their first point on
-// side 0. Outputs other than pbFacing may be null; pmapCache may be null.
+// face, 0 into the open space in front of it. *pbFacing, when given, is
+// written always, *pdMaxTaper only when facing; the point pairs have their
+// first point on side 0. Outputs and pmapCache may be null.
 int ax_IsFacingSFaceGroupPair2(double dRayLength, int nPoint, double dSpacing, double dRadiusBound,
                                int bKeepBoundary, int bFront, int nSFace0, AX_ELEMENT* const* apzSFace0,
                                int nSFace1, AX_ELEMENT* const* apzSFace1, StSamplingCache* pmapCache,

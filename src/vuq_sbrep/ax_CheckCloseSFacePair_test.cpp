@@ -9,6 +9,7 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_env/environment/KevObjectPlugin.h"
+#include "vuq_utility/ax_CheckInterrupt.h"
 
 #include "testing/ErrorLogScope.h"
 
@@ -124,6 +125,27 @@ TEST_F(CloseSFacePairTest, TheMutualModeGivesSymmetricCorrespondences)
     ASSERT_EQ(1u, vPair.size());
     EXPECT_NE(vPair[0].first, vPair[0].second);
     EXPECT_EQ((StFaceCorrespondence{{pTop, {pBottom}}, {pBottom, {pTop}}}), mapCorr);
+}
+
+int AnswerStop()
+{
+    return 1;
+}
+
+// A user interrupt between seeds ends the search with 99 and leaves the
+// pair outputs as they were.
+TEST_F(CloseSFacePairTest, AnInterruptEndsTheSearchWithoutWritingPairs)
+{
+    sbreptest::BoxSbrep z = Sbrep(BuildThinWall(0.5));
+    const AX_INTERRUPT_CALLBACK pfOld = ax_SetInterruptCallback(AnswerStop);
+    AxSFacePairList vPair = {{nullptr, nullptr}};
+    AxPointPairLists vPoints;
+    const int iRc = ax_CheckCloseSFacePair(m_adTol, 1.0, 0.1, z.vSFace, &vPair, &vPoints, nullptr);
+    ax_SetInterruptCallback(pfOld);
+    ax_SetInterruptStatus(0);
+    EXPECT_EQ(99, iRc);
+    EXPECT_EQ((AxSFacePairList{{nullptr, nullptr}}), vPair);
+    EXPECT_TRUE(vPoints.empty());
 }
 
 // Bad arguments are refused, never answered with an empty result.
