@@ -127,6 +127,36 @@ TEST_F(CloseSFacePairTest, TheMutualModeGivesSymmetricCorrespondences)
     EXPECT_EQ((StFaceCorrespondence{{pTop, {pBottom}}, {pBottom, {pTop}}}), mapCorr);
 }
 
+// A wall whose top rises from 0.4 to 0.6 over its length of 10: top and
+// bottom meet at atan(0.02), a taper of about half that along each ray.
+// Reported under a taper limit of 0.1, not under one of 0.001.
+TEST_F(CloseSFacePairTest, APairTaperedBeyondTheLimitIsNotReported)
+{
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    const axtest::BrepHandles zWedge = axtest::AddHexahedron(
+        b, {{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0.4}, {10, 0, 0.6}, {10, 10, 0.6}, {0, 10, 0.4}}});
+    sbreptest::BoxSbrep z = Sbrep(zWedge);
+    AX_ELEMENT* pBottom = FaceAt(zWedge, 2, 0.0);
+    AX_ELEMENT* pTop = zWedge.vFace.at(1); // the top, second in the builder's order
+    int bFacing = 0;
+    double dTaper = -1.0;
+    ASSERT_EQ(0, ax_IsFacingSFacePair2(1.0, 8, -1.0, 1.0, 0, 1, z.mapSFace[pBottom], z.mapSFace[pTop], &bFacing,
+                                       &dTaper, nullptr));
+    EXPECT_EQ(1, bFacing);
+    EXPECT_GT(dTaper, 0.005);
+    EXPECT_LT(dTaper, 0.021);
+    struct Case {
+        double dLimit;
+        size_t nPair;
+    } const azCase[] = {{0.1, 1u}, {0.001, 0u}};
+    for (const Case& c : azCase) {
+        AxSFacePairList vPair;
+        ASSERT_EQ(0, ax_CheckCloseSFacePair(m_adTol, 1.0, c.dLimit, z.vSFace, &vPair, nullptr, nullptr));
+        EXPECT_EQ(c.nPair, vPair.size()) << c.dLimit;
+    }
+}
+
 int AnswerStop()
 {
     return 1;
