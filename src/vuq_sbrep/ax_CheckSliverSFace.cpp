@@ -1,7 +1,9 @@
 #include "vuq_sbrep/ax_CheckSliverSFace.h"
 
+#include "vuq_sbrep/ax_HandleSEdge.h"
 #include "vuq_sbrep/ax_HandleSFace.h"
 #include "vuq_sbrep/ax_HandleSLoop.h"
+#include "vuq_sbrep/ax_HandleSTEdge.h"
 #include "vuq_sbrep/ax_SbrepTypes.h"
 #include "vuq_sbrep/st_SbrepArray.h"
 #include "vuq_sbrep/st_SbrepGuard.h"
@@ -10,14 +12,21 @@
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_element/brep_edit/face_geometry/ax_CheckUvcDegen.h"
+#include "vuq_element/factory/st_ElementIdOrder.h"
 
 #include "ts_utility/ts_angle.h"
 #include "vecmath/hx_box.h"
 #include "vecmath/hx_vector.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <set>
 #include <vector>
 
 namespace {
@@ -283,4 +292,288 @@ int ax_IsSliverLoopByEdgeGroups(double dWidth, int nGroup, const int* anEdge, AX
         *pbIsSliver = true;
         return AX_SBREP_RC_OK;
     });
+}
+
+// ---- Sliver regions inside one SFace ----
+
+namespace {
+
+using st_PairTest = bool (*)(const double adTol[3], double dWidth, const PolylineSegment& zA,
+                             const PolylineSegment& zB);
+
+// Segment positions ordered by container, then index.
+struct st_SegmentLess {
+    bool operator()(const SLoopSegmentIterator& a, const SLoopSegmentIterator& b) const
+    {
+        if (a.Container() != b.Container())
+            return std::less<const PolylineData4SliverRegionCheck*>()(a.Container(), b.Container());
+        return a.Index() < b.Index();
+    }
+};
+using st_SegmentSet = std::set<SLoopSegmentIterator, st_SegmentLess>;
+
+int st_NumSegments(const SLoopPolyline& zLoop)
+{
+    int n = 0;
+    for (const STEdgePolyline& z : zLoop)
+        for (const PolylineData4SliverRegionCheck& zC : z.vContainer)
+            n += zC.NumSegments();
+    return n;
+}
+
+// STEdge pairs by element id, the smaller first.
+struct st_PairLess {
+    bool operator()(const AX_STEDGE_PAIR& a, const AX_STEDGE_PAIR& b) const
+    {
+        const int32_t a0 = KelCompareIdElementPtr::IdOf(a.first), b0 = KelCompareIdElementPtr::IdOf(b.first);
+        if (a0 != b0)
+            return a0 < b0;
+        return KelCompareIdElementPtr::IdOf(a.second) < KelCompareIdElementPtr::IdOf(b.second);
+    }
+};
+using st_PairSet = std::set<AX_STEDGE_PAIR, st_PairLess>;
+
+void st_RecordPair(AX_ELEMENT* a, AX_ELEMENT* b, st_PairSet* psPair)
+{
+    if (KelCompareIdElementPtr::IdOf(b) < KelCompareIdElementPtr::IdOf(a))
+        std::swap(a, b);
+    psPair->insert({a, b});
+}
+
+// The segments of L that pair with c, and the first of them in loop order
+// after the run holding the nearest one. Each segment of L is looked at
+// once at most; the box of a container, widened by the width, rules out
+// all of its segments at once.
+void st_FindPairSegment(const double adTol[3], double dWidth, st_PairTest pfTest, const SLoopSegmentIterator& c,
+                        const SLoopPolyline& zL, std::vector<SLoopSegmentIterator>* pvFound,
+                        SLoopSegmentIterator* pitFirstPairSeg)
+{
+    KXU_GUARD("st_FindPairSegment", [&] {
+        KXU_CHECK(pitFirstPairSeg != 0);
+        KXU_CHECK(pvFound != 0);
+        pvFound->clear();
+        const PolylineSegment zC = c.Segment();
+        if (zC.bDegenerate)
+            return;
+        const int nSeg = st_NumSegments(zL);
+        const SLoopSegmentIterator itStart(&zL);
+        SLoopSegmentIterator s = itStart;
+        SLoopSegmentIterator best = itStart;
+        double dBest = std::numeric_limits<double>::infinity();
+        bool bAllPair = true;
+        st_SegmentSet sFound;
+        for (int nStep = 0; nStep < nSeg; ++nStep) {
+            if (s == c) {
+                s.Next();
+            } else {
+                std::array<double, 6> adBox = s.Container()->m_adBox;
+                for (int i = 0; i < 3; ++i) {
+                    adBox[i] -= dWidth;
+                    adBox[i + 3] += dWidth;
+                }
+                const PolylineSegment zS = s.Segment();
+                if (hxSegBoxInt(adTol[1], adBox.data(), zC.p0.data(), zC.p1.data()) == 0) {
+                    bAllPair = false;
+                    s.SkipContainer();
+                } else {
+                    if (!pfTest(adTol, dWidth, zC, zS)) {
+                        bAllPair = false;
+                    } else {
+                        sFound.insert(s);
+                        double dDist = 0.0;
+                        StVec3 adNear{};
+                        st_GetNearestParamOnSegmentFromPoint(adTol[1], zS, zC.p0, &dDist, adNear.data());
+                        if (dDist < dBest) {
+                            dBest = dDist;
+                            best = s;
+                        }
+                    }
+                    s.Next();
+                }
+            }
+            if (s == itStart)
+                break;
+        }
+        pvFound->assign(sFound.begin(), sFound.end());
+        if (sFound.empty())
+            return;
+        if (bAllPair) {
+            *pitFirstPairSeg = best;
+            return;
+        }
+        SLoopSegmentIterator it = best;
+        for (int n = 0; n < nSeg && sFound.count(it) != 0; ++n)
+            it.Next();
+        for (int n = 0; n < nSeg && !sFound.empty(); ++n) {
+            it.Previous();
+            sFound.erase(it);
+        }
+        *pitFirstPairSeg = it;
+    });
+}
+
+// The side edges of a fillet or chamfer SEdge, degenerate UV curves left out.
+void st_CollectAllSideEdgesOfSEdge(AX_ELEMENT* pzSEdge, st_ElementIdSet* psEdge)
+{
+    KXU_GUARD("st_CollectAllSideEdgesOfSEdge", [&] {
+        st_SbrepBlock<AX_ELEMENT*> azSide[2];
+        AX_SBREP_CALL("ax_GetSEdgeAllFace",
+                      ax_GetSEdgeAllFaceWithTrimmingUvc(pzSEdge, nullptr, nullptr, nullptr, azSide[0].Count(),
+                                                        azSide[0].Out(), azSide[1].Count(), azSide[1].Out(), nullptr,
+                                                        nullptr, nullptr, nullptr));
+        for (const st_SbrepBlock<AX_ELEMENT*>& zSide : azSide)
+            for (int i = 0; i < zSide.Size(); ++i) {
+                if (zSide[i] == nullptr)
+                    continue;
+                int bDegen = 0;
+                AX_SBREP_CALL("ax_CheckUvcDegen", ax_CheckUvcDegen(zSide[i], &bDegen));
+                if (bDegen != 0)
+                    continue;
+                AX_ELEMENT* pzEdge = nullptr;
+                AX_SBREP_CALL("ax_GetUvcEdge", ax_GetUvcEdge(zSide[i], &pzEdge));
+                psEdge->insert(pzEdge);
+            }
+    });
+}
+
+// An SFace without faces (a strip of fillet SEdges) pairs its fillet and
+// chamfer STEdges: the only two, or those whose SEdges share a side edge.
+bool st_CheckDegenSFace(AX_ELEMENT* pzSFace, const std::vector<AX_ELEMENT*>& vSTEdge,
+                        std::vector<AX_STEDGE_PAIR>* pvSTEdgePair)
+{
+    return KXU_GUARD("st_CheckDegenSFace", [&] {
+        KXU_CHECK(pzSFace != 0);
+        KXU_CHECK(pvSTEdgePair != 0);
+        st_SbrepBlock<AX_ELEMENT*> zFace;
+        AX_SBREP_CALL("ax_GetSFaceAllFace", ax_GetSFaceAllFace(pzSFace, zFace.Count(), zFace.Out(), nullptr));
+        if (*zFace.Count() > 0)
+            return false;
+        std::vector<AX_ELEMENT*> vKept;
+        std::vector<AX_ELEMENT*> vSEdge;
+        for (AX_ELEMENT* pzSTEdge : vSTEdge) {
+            AX_ELEMENT* pzSEdge = nullptr;
+            AX_SBREP_CALL("ax_GetSTEdgeSEdge", ax_GetSTEdgeSEdge(pzSTEdge, &pzSEdge));
+            int eType = -1;
+            AX_SBREP_CALL("ax_GetSEdgeType", ax_GetSEdgeType(pzSEdge, &eType));
+            if (eType == AX_SEDGE_TYPE_FILLET || eType == AX_SEDGE_TYPE_CHAMFER) {
+                vKept.push_back(pzSTEdge);
+                vSEdge.push_back(pzSEdge);
+            }
+        }
+        if (vKept.size() == 2) {
+            pvSTEdgePair->push_back({vKept[0], vKept[1]});
+            return true;
+        }
+        std::vector<st_ElementIdSet> vSide(vKept.size());
+        for (size_t i = 0; i < vKept.size(); ++i)
+            st_CollectAllSideEdgesOfSEdge(vSEdge[i], &vSide[i]);
+        for (size_t i = 0; i < vKept.size(); ++i)
+            for (size_t j = i + 1; j < vKept.size(); ++j) {
+                const bool bShare = std::any_of(vSide[i].begin(), vSide[i].end(),
+                                                [&](AX_ELEMENT* pzEdge) { return vSide[j].count(pzEdge) != 0; });
+                if (bShare)
+                    pvSTEdgePair->push_back({vKept[i], vKept[j]});
+            }
+        return true;
+    });
+}
+
+int st_CheckSliverRegionInSFace(double dWidth, AX_ELEMENT* pzSFace, st_PairTest pfTest,
+                                std::vector<AX_STEDGE_PAIR>* pvSTEdgePair)
+{
+    return AX_SBREP_GUARD("st_CheckSliverRegionInSFace", [&] {
+        KXU_CHECK(pzSFace != 0);
+        KXU_CHECK(pvSTEdgePair != 0);
+        double adTol[3] = {};
+        ax_GetTol(adTol);
+        std::vector<AX_ELEMENT*> vSTEdge;
+        st_GetSFaceAllSTEdge(pzSFace, &vSTEdge);
+        if (st_CheckDegenSFace(pzSFace, vSTEdge, pvSTEdgePair))
+            return AX_SBREP_RC_OK;
+
+        // Built in full before any iterator points into it.
+        std::vector<SLoopPolyline> vLoop;
+        AX_ELEMENT* pzPrevSLoop = nullptr;
+        for (AX_ELEMENT* pzSTEdge : vSTEdge) {
+            AX_ELEMENT* pzSLoop = nullptr;
+            AX_SBREP_CALL("ax_GetSTEdgeSLoop", ax_GetSTEdgeSLoop(pzSTEdge, &pzSLoop));
+            if (vLoop.empty() || pzSLoop != pzPrevSLoop)
+                vLoop.emplace_back();
+            pzPrevSLoop = pzSLoop;
+            vLoop.back().push_back(STEdgePolyline{pzSTEdge, {}});
+            st_GetPolylineFromSTEdge(adTol, std::numeric_limits<double>::infinity(), pzSTEdge,
+                                     &vLoop.back().back().vContainer);
+        }
+
+        st_PairSet sPair;
+        auto Record = [&](const SLoopSegmentIterator& a, const SLoopSegmentIterator& b) {
+            st_RecordPair(a.CurrentSTEdge().pzSTEdge, b.CurrentSTEdge().pzSTEdge, &sPair);
+        };
+        auto Test = [&](const SLoopSegmentIterator& a, const SLoopSegmentIterator& b) {
+            return pfTest(adTol, dWidth, a.Segment(), b.Segment());
+        };
+        for (const SLoopPolyline& zM : vLoop) {
+            for (const SLoopPolyline& zT : vLoop) {
+                const SLoopSegmentIterator itFirstM(&zM);
+                SLoopSegmentIterator cur = itFirstM;
+                do {
+                    std::vector<SLoopSegmentIterator> vFound;
+                    SLoopSegmentIterator first(&zT);
+                    st_FindPairSegment(adTol, dWidth, pfTest, cur, zT, &vFound, &first);
+                    for (const SLoopSegmentIterator& s : vFound)
+                        Record(cur, s);
+                    bool bMoved = false;
+                    if (!vFound.empty()) {
+                        // Follow the region segment by segment: cur forwards on
+                        // SLoop m, p backwards on SLoop t.
+                        st_SegmentSet sVisited;
+                        SLoopSegmentIterator p = first;
+                        for (;;) {
+                            sVisited.insert(p);
+                            if (sVisited.count(cur) != 0)
+                                break;
+                            Record(cur, p);
+                            SLoopSegmentIterator next = cur;
+                            next.Next();
+                            SLoopSegmentIterator prev = p;
+                            prev.Previous();
+                            if (prev != first && Test(cur, prev)) {
+                                p = prev;
+                            } else if (next != itFirstM && Test(next, p)) {
+                                cur = next;
+                                bMoved = true;
+                            } else if (next != itFirstM && prev != first && Test(next, prev)) {
+                                cur = next;
+                                p = prev;
+                                bMoved = true;
+                            } else {
+                                break;
+                            }
+                            for (const SLoopSegmentIterator& s : vFound)
+                                if (Test(cur, s))
+                                    Record(cur, s);
+                        }
+                    }
+                    if (!bMoved)
+                        cur.Next();
+                } while (cur != itFirstM);
+            }
+        }
+        for (const AX_STEDGE_PAIR& z : sPair)
+            if (KelCompareIdElementPtr::IdOf(z.first) != KelCompareIdElementPtr::IdOf(z.second))
+                pvSTEdgePair->push_back(z);
+        return AX_SBREP_RC_OK;
+    });
+}
+
+} // namespace
+
+int ax_CheckSliverSFace(double dWidth, AX_ELEMENT* pzSFace, std::vector<AX_STEDGE_PAIR>* pvSTEdgePair)
+{
+    return st_CheckSliverRegionInSFace(dWidth, pzSFace, st_IsPairSegment4CheckRib, pvSTEdgePair);
+}
+
+int ax_CheckSliverSFace4Midsurf(double dWidth, AX_ELEMENT* pzSFace, std::vector<AX_STEDGE_PAIR>* pvSTEdgePair)
+{
+    return st_CheckSliverRegionInSFace(dWidth, pzSFace, st_IsPairSegment4Midsurf, pvSTEdgePair);
 }

@@ -9,6 +9,11 @@
 
 #include "hdr/ax_ElementRecord.h"
 
+#include <utility>
+#include <vector>
+
+using AX_STEDGE_PAIR = std::pair<AX_ELEMENT*, AX_ELEMENT*>;
+
 // dTol: the caller's point tolerance; dWidth > 0. The region must lie on
 // the side N x d of its boundary (N the face normal, d the boundary's
 // direction). 0, *pbIsSliver written; 99 a width of 0, below 0 or NaN, a
@@ -22,5 +27,15 @@ int ax_IsSliverSFace(double dTol, double dWidth, AX_ELEMENT* pzSFace, bool* pbIs
 // failed step (logged).
 int ax_IsSliverLoopByEdgeGroups(double dWidth, int nGroup, const int* anEdge, AX_ELEMENT* const* const* aapzEdge,
                                 const int* const* aaeEdgeDir, bool* pbIsSliver);
+
+// The pairs of STEdges of the SFace whose boundary stretches face each
+// other within dWidth, the one of smaller element id first, each pair once,
+// appended to *pvSTEdgePair (never cleared). An SFace without faces pairs
+// the STEdges of its fillet and chamfer SEdges instead. The first form
+// tests segments as a rib root does, the second as a mid surface does.
+// 0; 99 a null argument or a failed step (logged; pairs appended before
+// stay).
+int ax_CheckSliverSFace(double dWidth, AX_ELEMENT* pzSFace, std::vector<AX_STEDGE_PAIR>* pvSTEdgePair);
+int ax_CheckSliverSFace4Midsurf(double dWidth, AX_ELEMENT* pzSFace, std::vector<AX_STEDGE_PAIR>* pvSTEdgePair);
 
 #endif
