@@ -1,5 +1,6 @@
 #include "vuq_sbrep/ax_CheckSliverSFace.h"
 
+#include "vuq_sbrep/ax_GetMaxAngleBetweenSFaces.h"
 #include "vuq_sbrep/ax_HandleSEdge.h"
 #include "vuq_sbrep/ax_HandleSFace.h"
 #include "vuq_sbrep/ax_HandleSLoop.h"
@@ -26,6 +27,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -576,4 +578,254 @@ int ax_CheckSliverSFace(double dWidth, AX_ELEMENT* pzSFace, std::vector<AX_STEDG
 int ax_CheckSliverSFace4Midsurf(double dWidth, AX_ELEMENT* pzSFace, std::vector<AX_STEDGE_PAIR>* pvSTEdgePair)
 {
     return st_CheckSliverRegionInSFace(dWidth, pzSFace, st_IsPairSegment4Midsurf, pvSTEdgePair);
+}
+
+// ---- Rib roots and facing STEdges ----
+
+namespace {
+
+// The polylines of an SFace's STEdges whose SEdge has the convexity, each
+// with its STEdge and that STEdge's SEdge.
+struct st_RibPolyline {
+    PolylineData4SliverRegionCheck zPoly;
+    AX_ELEMENT* pzSTEdge;
+    AX_ELEMENT* pzSEdge;
+};
+
+std::vector<st_RibPolyline> st_PolylinesOfConvexity(const double adTol[3], AX_ELEMENT* pzSFace, int eConvexity)
+{
+    std::vector<AX_ELEMENT*> vSTEdge;
+    st_GetSFaceAllSTEdge(pzSFace, &vSTEdge);
+    std::vector<st_RibPolyline> v;
+    for (AX_ELEMENT* pzSTEdge : vSTEdge) {
+        AX_ELEMENT* pzSEdge = nullptr;
+        AX_SBREP_CALL("ax_GetSTEdgeSEdge", ax_GetSTEdgeSEdge(pzSTEdge, &pzSEdge));
+        int eType = AX_SEDGE_CONVEXITY_UNKNOWN;
+        AX_SBREP_CALL("ax_GetSEdgeConvexityType", ax_GetSEdgeConvexityType(pzSEdge, &eType));
+        if (eType != eConvexity)
+            continue;
+        std::vector<PolylineData4SliverRegionCheck> vPoly;
+        st_GetPolylineFromSTEdge(adTol, std::numeric_limits<double>::infinity(), pzSTEdge, &vPoly);
+        for (PolylineData4SliverRegionCheck& z : vPoly) {
+            if (z.m_bDegenerate)
+                continue;
+            AX_ELEMENT* pzUvcSTEdge = nullptr;
+            AX_SBREP_CALL("ax_GetUvcSTEdge", ax_GetUvcSTEdge(z.m_pzUvc, &pzUvcSTEdge));
+            AX_ELEMENT* pzUvcSEdge = nullptr;
+            AX_SBREP_CALL("ax_GetSTEdgeSEdge", ax_GetSTEdgeSEdge(pzUvcSTEdge, &pzUvcSEdge));
+            v.push_back({std::move(z), pzUvcSTEdge, pzUvcSEdge});
+        }
+    }
+    return v;
+}
+
+// The unsigned angle across the SEdge; false when it has none.
+bool st_AbsAngleAt(const double adTol[3], AX_ELEMENT* pzSEdge, double* pdAngle)
+{
+    double dAngle = 0.0;
+    const int iRc = ax_GetMaxAngleBetweenSFaces(adTol, pzSEdge, &dAngle);
+    if (iRc == AX_SBREP_RC_NOT_FOUND)
+        return false;
+    if (iRc != AX_SBREP_RC_OK)
+        AX_RAISE("ax_GetMaxAngleBetweenSFaces");
+    *pdAngle = std::fabs(dAngle);
+    return true;
+}
+
+AX_ELEMENT* st_NeighborSFace(AX_ELEMENT* pzSTEdge)
+{
+    AX_ELEMENT* pzPartner = nullptr;
+    AX_ELEMENT* pzSFace = nullptr;
+    AX_SBREP_CALL("ax_GetSTEdgeNeighborSFace", ax_GetSTEdgeNeighborSFace(pzSTEdge, &pzPartner, &pzSFace));
+    return pzSFace;
+}
+
+struct st_RibTotal {
+    double dTotal = 0.0;
+    double dWidth = 0.0;
+};
+
+} // namespace
+
+double ax_GetSEdgeFilletRadiusWithConvexity(AX_ELEMENT* pzSEdge)
+{
+    double dRadius = 0.0;
+    const int iRc = AX_SBREP_GUARD("ax_GetSEdgeFilletRadiusWithConvexity", [&] {
+        int eType = AX_SEDGE_TYPE_NONE;
+        AX_SBREP_CALL("ax_GetSEdgeType", ax_GetSEdgeType(pzSEdge, &eType));
+        if (eType != AX_SEDGE_TYPE_FILLET)
+            return AX_SBREP_RC_OK;
+        // The radius and convexity of a fillet live on its fillet-face
+        // attributes, whose readers come with the fillet recognition.
+        AX_RAISE("sp_GetRelatedFilletFaceAttr: not available yet");
+        return AX_SBREP_RC_OK;
+    });
+    return iRc == AX_SBREP_RC_OK ? dRadius : 0.0;
+}
+
+int ax_CheckRibRootFromSFacePair(AX_ELEMENT* pzSFaceA, AX_ELEMENT* pzSFaceB, double dWidth,
+                                 std::vector<AX_RIB_ROOT_PAIR>* pvzSTEdgePair)
+{
+    return AX_SBREP_GUARD("ax_CheckRibRootFromSFacePair", [&] {
+        KXU_CHECK(pvzSTEdgePair != 0);
+        pvzSTEdgePair->clear();
+        KXU_CHECK(dWidth > 0);
+        double adTol[3] = {};
+        ax_GetTol(adTol);
+        const std::vector<st_RibPolyline> vA = st_PolylinesOfConvexity(adTol, pzSFaceA, AX_SEDGE_CONVEXITY_CONCAVE);
+        const std::vector<st_RibPolyline> vB = st_PolylinesOfConvexity(adTol, pzSFaceB, AX_SEDGE_CONVEXITY_CONCAVE);
+
+        // Overlaps summed per STEdge pair in one pass.
+        std::map<AX_STEDGE_PAIR, st_RibTotal, st_PairLess> mapTotal;
+        for (const st_RibPolyline& zP : vA)
+            for (const st_RibPolyline& zQ : vB) {
+                double aP = 0.0, aQ = 0.0;
+                if (!st_AbsAngleAt(adTol, zP.pzSEdge, &aP) || !st_AbsAngleAt(adTol, zQ.pzSEdge, &aQ))
+                    continue;
+                const double rP = ax_GetSEdgeFilletRadiusWithConvexity(zP.pzSEdge);
+                const double rQ = ax_GetSEdgeFilletRadiusWithConvexity(zQ.pzSEdge);
+                const double dSin = std::fabs(std::sin(std::max(aP, aQ)));
+                if (!(dSin > 0))
+                    continue;
+                const double wp = 1.5 * (dWidth / dSin - std::tan(aP / 2.0) * rP - std::tan(aQ / 2.0) * rQ);
+                // Fillets wider than the gap leave no width to search.
+                if (!(wp > 0))
+                    continue;
+                if (hxBoxInt(wp, zP.zPoly.m_adBox.data(), zQ.zPoly.m_adBox.data()) == 0)
+                    continue;
+                double t = st_FindSuccessivePairSegment(adTol, wp, 0, &zP.zPoly, &zQ.zPoly);
+                if (t < adTol[1])
+                    t = st_FindSuccessivePairSegment(adTol, wp, 0, &zQ.zPoly, &zP.zPoly);
+                if (t < adTol[1])
+                    continue;
+                const AX_STEDGE_PAIR zKey{zP.pzSTEdge, zQ.pzSTEdge};
+                auto it = mapTotal.find(zKey);
+                if (it == mapTotal.end())
+                    it = mapTotal.emplace(zKey, st_RibTotal{0.0, wp}).first;
+                it->second.dTotal += t;
+            }
+
+        // Strongest first; equal totals by the larger ids first.
+        std::vector<std::pair<AX_STEDGE_PAIR, st_RibTotal>> vCand(mapTotal.begin(), mapTotal.end());
+        std::stable_sort(vCand.begin(), vCand.end(), [](const auto& a, const auto& b) {
+            if (a.second.dTotal != b.second.dTotal)
+                return a.second.dTotal > b.second.dTotal;
+            return st_PairLess()(b.first, a.first);
+        });
+        std::set<AX_STEDGE_PAIR, st_PairLess> sAccepted;
+        for (const auto& zCand : vCand) {
+            AX_ELEMENT* a = zCand.first.first;
+            AX_ELEMENT* b = zCand.first.second;
+            bool bReject = false;
+            for (int iSide = 0; iSide < 2 && !bReject; ++iSide) {
+                AX_ELEMENT* na = nullptr;
+                AX_ELEMENT* nb = nullptr;
+                if (iSide == 0) {
+                    AX_SBREP_CALL("ax_GetSTEdgePrevInSLoop", ax_GetSTEdgePrevInSLoop(a, 0, &na));
+                    AX_SBREP_CALL("ax_GetSTEdgePrevInSLoop", ax_GetSTEdgePrevInSLoop(b, 0, &nb));
+                } else {
+                    AX_SBREP_CALL("ax_GetSTEdgeNextInSLoop", ax_GetSTEdgeNextInLoop(a, 0, &na));
+                    AX_SBREP_CALL("ax_GetSTEdgeNextInSLoop", ax_GetSTEdgeNextInLoop(b, 0, &nb));
+                }
+                // A corner both of whose neighbour pairs are taken already
+                // belongs to them, unless it runs on along the same SFaces.
+                if (sAccepted.count({na, b}) != 0 && sAccepted.count({a, nb}) != 0)
+                    bReject = st_NeighborSFace(a) != st_NeighborSFace(na) ||
+                              st_NeighborSFace(b) != st_NeighborSFace(nb);
+            }
+            if (bReject)
+                continue;
+            const double t = zCand.second.dTotal;
+            if (t >= 0.2 * dWidth || t >= 0.8 * st_GetSTEdgeLength(a) || t >= 0.8 * st_GetSTEdgeLength(b)) {
+                sAccepted.insert(zCand.first);
+                pvzSTEdgePair->push_back({a, b, zCand.second.dWidth});
+            }
+        }
+        return AX_SBREP_RC_OK;
+    });
+}
+
+int ax_CheckRibRootFromSFacePair(AX_ELEMENT* pzSFaceA, AX_ELEMENT* pzSFaceB, double dWidth,
+                                 std::vector<AX_STEDGE_PAIR>* pvzSTEdgePair)
+{
+    return AX_SBREP_GUARD("ax_CheckRibRootFromSFacePair", [&] {
+        KXU_CHECK(pvzSTEdgePair != 0);
+        pvzSTEdgePair->clear();
+        KXU_CHECK(dWidth > 0);
+        double adTol[3] = {};
+        ax_GetTol(adTol);
+        const std::vector<st_RibPolyline> vA = st_PolylinesOfConvexity(adTol, pzSFaceA, AX_SEDGE_CONVEXITY_CONVEX);
+        const std::vector<st_RibPolyline> vB = st_PolylinesOfConvexity(adTol, pzSFaceB, AX_SEDGE_CONVEXITY_CONVEX);
+        for (const st_RibPolyline& zP : vA)
+            for (const st_RibPolyline& zQ : vB) {
+                double aP = 0.0, aQ = 0.0;
+                if (!st_AbsAngleAt(adTol, zP.pzSEdge, &aP) || !st_AbsAngleAt(adTol, zQ.pzSEdge, &aQ))
+                    continue;
+                const double rP = ax_GetSEdgeFilletRadiusWithConvexity(zP.pzSEdge);
+                const double rQ = ax_GetSEdgeFilletRadiusWithConvexity(zQ.pzSEdge);
+                const double wp = std::tan(aP / 2.0) * rP + dWidth + std::tan(aQ / 2.0) * rQ + 0.1;
+                if (!(wp > 0))
+                    continue;
+                if (hxBoxInt(wp, zP.zPoly.m_adBox.data(), zQ.zPoly.m_adBox.data()) == 0)
+                    continue;
+                const double t = st_FindSuccessivePairSegment(adTol, wp, -1, &zP.zPoly, &zQ.zPoly);
+                if (t < adTol[1])
+                    continue;
+                const double lP = st_GetSTEdgeLength(zP.pzSTEdge);
+                const double lQ = st_GetSTEdgeLength(zQ.pzSTEdge);
+                if (lP < adTol[1] || lQ < adTol[1] || (t / lP < 0.2 && t / lQ < 0.2))
+                    continue;
+                pvzSTEdgePair->push_back({zP.pzSTEdge, zQ.pzSTEdge});
+            }
+        return AX_SBREP_RC_OK;
+    });
+}
+
+int ax_IsSTEdgePair(const double adTol[3], double dWidth, AX_ELEMENT* const apzSTEdge[2], bool* pbIsPair)
+{
+    return AX_SBREP_GUARD("ax_IsSTEdgePair", [&] {
+        KXU_CHECK(pbIsPair != 0);
+        *pbIsPair = false;
+        KXU_CHECK(adTol != 0);
+        KXU_CHECK(apzSTEdge != 0);
+        KXU_CHECK(dWidth > 0);
+        AX_ELEMENT* apzSEdge[2] = {};
+        std::vector<PolylineData4SliverRegionCheck> avPoly[2];
+        for (int i = 0; i < 2; ++i) {
+            AX_SBREP_CALL("ax_GetSTEdgeSEdge", ax_GetSTEdgeSEdge(apzSTEdge[i], &apzSEdge[i]));
+            st_GetPolylineFromSTEdge(adTol, dWidth, apzSTEdge[i], &avPoly[i]);
+        }
+        double a0 = 0.0, a1 = 0.0;
+        if (!st_AbsAngleAt(adTol, apzSEdge[0], &a0) || !st_AbsAngleAt(adTol, apzSEdge[1], &a1))
+            return AX_SBREP_RC_OK;
+        const double r0 = ax_GetSEdgeFilletRadiusWithConvexity(apzSEdge[0]);
+        const double r1 = ax_GetSEdgeFilletRadiusWithConvexity(apzSEdge[1]);
+        const double L = std::fabs(std::tan(std::min(a0, a1) / 2.0)) * dWidth - std::tan(a0 / 2.0) * r0 -
+                         std::tan(a1 / 2.0) * r1;
+        const double W = 1.2 * std::sqrt(dWidth * dWidth + L * L);
+        constexpr double ST_FACING_RATIO = 0.01;
+        for (const PolylineData4SliverRegionCheck& zA : avPoly[0])
+            for (const PolylineData4SliverRegionCheck& zB : avPoly[1]) {
+                if (zA.m_bDegenerate || zB.m_bDegenerate)
+                    continue;
+                if (hxBoxInt(W, zA.m_adBox.data(), zB.m_adBox.data()) == 0)
+                    continue;
+                const int nA = zA.NumSegments();
+                const int nB = zB.NumSegments();
+                auto Pair = [&](int a, int b) {
+                    return st_IsPairSegment(adTol, W, zA.GetSegment(a), zB.GetSegment(b), 0, ST_FACING_RATIO,
+                                            nullptr);
+                };
+                bool bPair = false;
+                for (int b = nB - 1; b >= 0 && !bPair; --b)
+                    bPair = Pair(0, b);
+                for (int a = 0; a < nA && !bPair; ++a)
+                    bPair = Pair(a, nB - 1);
+                if (bPair) {
+                    *pbIsPair = true;
+                    return AX_SBREP_RC_OK;
+                }
+            }
+        return AX_SBREP_RC_OK;
+    });
 }

@@ -38,4 +38,35 @@ int ax_IsSliverLoopByEdgeGroups(double dWidth, int nGroup, const int* anEdge, AX
 int ax_CheckSliverSFace(double dWidth, AX_ELEMENT* pzSFace, std::vector<AX_STEDGE_PAIR>* pvSTEdgePair);
 int ax_CheckSliverSFace4Midsurf(double dWidth, AX_ELEMENT* pzSFace, std::vector<AX_STEDGE_PAIR>* pvSTEdgePair);
 
+// ---- Rib roots and facing STEdges ----
+
+// One rib root: an STEdge of each SFace and the width the pair was
+// searched with.
+struct AX_RIB_ROOT_PAIR {
+    AX_ELEMENT* pzSTEdgeA;
+    AX_ELEMENT* pzSTEdgeB;
+    double dWidth;
+};
+
+// The largest fillet radius of a fillet SEdge signed by its convexity code;
+// 0 for any other SEdge, and 0 after a failure (logged).
+double ax_GetSEdgeFilletRadiusWithConvexity(AX_ELEMENT* pzSEdge);
+
+// The concave STEdges of A and B that run alongside each other within
+// dWidth (> 0), widened for the angle and the fillets at the STEdges,
+// strongest first; *pvzSTEdgePair is cleared first. A pair of polylines
+// whose angle gives no width (sin 0) or a width of 0 or below is skipped.
+// 0; 99 a width of 0, below 0 or NaN, a null output or a failed step.
+int ax_CheckRibRootFromSFacePair(AX_ELEMENT* pzSFaceA, AX_ELEMENT* pzSFaceB, double dWidth,
+                                 std::vector<AX_RIB_ROOT_PAIR>* pvzSTEdgePair);
+// The same over convex STEdges (the top of a rib); a pair may appear more
+// than once.
+int ax_CheckRibRootFromSFacePair(AX_ELEMENT* pzSFaceA, AX_ELEMENT* pzSFaceB, double dWidth,
+                                 std::vector<AX_STEDGE_PAIR>* pvzSTEdgePair);
+
+// Whether the two STEdges of apzSTEdge face each other across a gap
+// narrower than dWidth (> 0), allowing for the angles and fillets at them.
+// 0, *pbIsPair written (false when an SEdge has no angle); 99 as above.
+int ax_IsSTEdgePair(const double adTol[3], double dWidth, AX_ELEMENT* const apzSTEdge[2], bool* pbIsPair);
+
 #endif
