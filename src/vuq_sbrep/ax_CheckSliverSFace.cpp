@@ -17,6 +17,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/brep_edit/face_geometry/ax_CheckUvcDegen.h"
 #include "vuq_element/factory/st_ElementIdOrder.h"
+#include "vuq_topology/wireframe_faces/KtpDisjointSet.h"
 
 #include "ts_utility/ts_angle.h"
 #include "vecmath/hx_box.h"
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <map>
@@ -826,6 +828,175 @@ int ax_IsSTEdgePair(const double adTol[3], double dWidth, AX_ELEMENT* const apzS
                     return AX_SBREP_RC_OK;
                 }
             }
+        return AX_SBREP_RC_OK;
+    });
+}
+
+// ---- Near regions and sliver ranges ----
+
+namespace {
+
+enum class st_NearWalk { NONE, PAIRED, GIVEN_UP };
+
+// The walk of st_FindSuccessivePairSegment over R (forwards) and P
+// (backwards) without sums, anchored at R's start and at P's end; a failed
+// diagonal step gives P up at once.
+st_NearWalk st_WalkNearPolyline(const double adTol[3], double dWidth, const PolylineData4SliverRegionCheck& zR,
+                                const PolylineData4SliverRegionCheck& zP)
+{
+    const int nA = zR.NumSegments();
+    const int nB = zP.NumSegments();
+    if (nA < 1 || nB < 1)
+        return st_NearWalk::NONE;
+    bool bAny = false;
+    auto Pair = [&](int a, int b) {
+        const bool bPair = st_IsPairSegment(adTol, dWidth, zR.GetSegment(a), zP.GetSegment(b), 0, -1.0, nullptr);
+        bAny = bAny || bPair;
+        return bPair;
+    };
+    int a = 0;
+    int b = nB - 1;
+    // Each step moves a forward or b back, so a run ends; false: given up.
+    auto Run = [&] {
+        for (;;) {
+            if (a + 1 < nA && Pair(a + 1, b)) {
+                ++a;
+                continue;
+            }
+            if (b == 0)
+                return true;
+            if (Pair(a, b - 1)) {
+                --b;
+                continue;
+            }
+            if (a + 1 == nA)
+                return true;
+            ++a;
+            --b;
+            if (!Pair(a, b))
+                return false;
+        }
+    };
+    bool bFirst = false;
+    for (;;) {
+        if (Pair(a, b)) {
+            bFirst = true;
+            break;
+        }
+        if (b == 0)
+            break;
+        --b;
+    }
+    if (bFirst && !Run())
+        return st_NearWalk::GIVEN_UP;
+    b = nB - 1;
+    for (++a; a < nA; ++a) {
+        if (Pair(a, b)) {
+            if (!Run())
+                return st_NearWalk::GIVEN_UP;
+            break;
+        }
+    }
+    return bAny ? st_NearWalk::PAIRED : st_NearWalk::NONE;
+}
+
+// The segment i of a polyline of a free curve, as the pair tests take it.
+PolylineSegment st_CurveSegment(const PolylineData& z, size_t i)
+{
+    PolylineSegment zSeg;
+    zSeg.t0 = z.m_vParam.at(i);
+    zSeg.t1 = z.m_vParam.at(i + 1);
+    zSeg.p0 = z.m_vPoint.at(i);
+    zSeg.p1 = z.m_vPoint.at(i + 1);
+    zSeg.tangent0 = z.m_vTangent.at(i);
+    zSeg.tangent1 = z.m_vTangent.at(i + 1);
+    zSeg.normal = Scale(Add(z.m_vNormal.at(i), z.m_vNormal.at(i + 1)), 0.5);
+    return zSeg;
+}
+
+} // namespace
+
+int ax_CheckNearRegionInSFaceFromUvc(double dWidth, AX_ELEMENT* pzSFace, AX_ELEMENT* pzUvc, bool bForward,
+                                     std::vector<AX_STEDGE_PAIR>* pvpzNearUvc)
+{
+    return AX_SBREP_GUARD("ax_CheckNearRegionInSFaceFromUvc", [&] {
+        KXU_CHECK(pvpzNearUvc != 0);
+        KXU_CHECK(dWidth > 0);
+        double adTol[3] = {};
+        ax_GetTol(adTol);
+        std::vector<AX_ELEMENT*> vSTEdge;
+        st_GetSFaceAllSTEdge(pzSFace, &vSTEdge);
+        std::vector<PolylineData4SliverRegionCheck> vPoly;
+        for (AX_ELEMENT* pzSTEdge : vSTEdge)
+            st_GetPolylineFromSTEdge(adTol, std::numeric_limits<double>::infinity(), pzSTEdge, &vPoly);
+        NW_CURVE* pzNbc = nullptr;
+        AX_SBREP_CALL("ax_GetUvc3DCurveGeometryPtr", ax_GetUvc3DCurveGeometryPtr(pzUvc, &pzNbc));
+        const PolylineData4SliverRegionCheck zR(std::numeric_limits<double>::infinity(), pzUvc, bForward ? 1 : -1,
+                                                false);
+        std::set<AX_ELEMENT*, KelCompareIdElementPtr> sReported;
+        for (const PolylineData4SliverRegionCheck& zP : vPoly) {
+            if (zP.m_bDegenerate || st_WalkNearPolyline(adTol, dWidth, zR, zP) != st_NearWalk::PAIRED)
+                continue;
+            if (!sReported.insert(zP.m_pzUvc).second)
+                continue;
+            AX_ELEMENT* pzSTEdge = nullptr;
+            AX_SBREP_CALL("ax_GetUvcSTEdge", ax_GetUvcSTEdge(zP.m_pzUvc, &pzSTEdge));
+            pvpzNearUvc->push_back({pzSTEdge, zP.m_pzUvc});
+        }
+        return AX_SBREP_RC_OK;
+    });
+}
+
+int ax_CheckSliverRangeBetweenCurves(const double adTol[3], double dWidth, NW_CURVE* pzCurve1, int eDir1,
+                                     NW_CURVE* pzCurve2, int eDir2, std::vector<std::pair<double, double>>* pvRange1,
+                                     std::vector<std::pair<double, double>>* pvRange2)
+{
+    return AX_SBREP_GUARD("ax_CheckSliverRangeBetweenCurves", [&] {
+        KXU_CHECK(adTol != 0);
+        KXU_CHECK(dWidth > 0);
+        KXU_CHECK(pzCurve1 != 0);
+        KXU_CHECK(pzCurve2 != 0);
+        KXU_CHECK(ax_IsSbrepDirection(eDir1));
+        KXU_CHECK(ax_IsSbrepDirection(eDir2));
+        const double dNoStep = std::numeric_limits<double>::infinity();
+        const PolylineData z1(dNoStep, pzCurve1, eDir1, false);
+        const PolylineData z2(dNoStep, pzCurve2, eDir2, false);
+        constexpr double ST_RANGE_RATIO = 0.01;
+        std::vector<std::pair<size_t, size_t>> vPair;
+        for (size_t i = 0; i + 1 < z1.m_vPoint.size(); ++i)
+            for (size_t j = 0; j + 1 < z2.m_vPoint.size(); ++j)
+                if (st_IsPairSegment(adTol, dWidth, st_CurveSegment(z1, i), st_CurveSegment(z2, j), 0,
+                                     ST_RANGE_RATIO, nullptr))
+                    vPair.push_back({i, j});
+
+        // Pairs next to each other on both curves make one stretch.
+        auto Near = [](size_t a, size_t b) { return (a > b ? a - b : b - a) <= 1; };
+        KtpDisjointSet zSets(static_cast<int>(vPair.size()));
+        for (size_t k = 0; k < vPair.size(); ++k)
+            for (size_t l = k + 1; l < vPair.size() && vPair[l].first <= vPair[k].first + 1; ++l)
+                if (Near(vPair[k].first, vPair[l].first) && Near(vPair[k].second, vPair[l].second))
+                    zSets.Unite(static_cast<int>(k), static_cast<int>(l));
+        std::vector<std::vector<int>> vvGroup;
+        zSets.GetGroups(vvGroup);
+        std::vector<std::pair<double, double>> vRange1, vRange2;
+        for (const std::vector<int>& vGroup : vvGroup) {
+            if (vGroup.empty())
+                continue;
+            size_t iMin = SIZE_MAX, iMax = 0, jMin = SIZE_MAX, jMax = 0;
+            for (int k : vGroup) {
+                const std::pair<size_t, size_t>& z = vPair[static_cast<size_t>(k)];
+                iMin = std::min(iMin, z.first);
+                iMax = std::max(iMax, z.first);
+                jMin = std::min(jMin, z.second);
+                jMax = std::max(jMax, z.second);
+            }
+            vRange1.push_back({z1.m_vParam.at(iMin), z1.m_vParam.at(iMax + 1)});
+            vRange2.push_back({z2.m_vParam.at(jMin), z2.m_vParam.at(jMax + 1)});
+        }
+        if (pvRange1 != nullptr)
+            *pvRange1 = vRange1;
+        if (pvRange2 != nullptr)
+            *pvRange2 = vRange2;
         return AX_SBREP_RC_OK;
     });
 }

@@ -8,6 +8,7 @@
 #define AX_CHECK_SLIVER_SFACE_H
 
 #include "hdr/ax_ElementRecord.h"
+#include "nurbs/zb/zb_types.h"
 
 #include <utility>
 #include <vector>
@@ -68,5 +69,23 @@ int ax_CheckRibRootFromSFacePair(AX_ELEMENT* pzSFaceA, AX_ELEMENT* pzSFaceB, dou
 // narrower than dWidth (> 0), allowing for the angles and fillets at them.
 // 0, *pbIsPair written (false when an SEdge has no angle); 99 as above.
 int ax_IsSTEdgePair(const double adTol[3], double dWidth, AX_ELEMENT* const apzSTEdge[2], bool* pbIsPair);
+
+// ---- Near regions and sliver ranges ----
+
+// The boundary UV curves of the SFace that run alongside pzUvc (run along
+// its edge when bForward, against it otherwise) within dWidth (> 0), each
+// with its STEdge, appended once per call (never cleared). 0; 99 a width of
+// 0, below 0 or NaN, a null argument or a failed step.
+int ax_CheckNearRegionInSFaceFromUvc(double dWidth, AX_ELEMENT* pzSFace, AX_ELEMENT* pzUvc, bool bForward,
+                                     std::vector<AX_STEDGE_PAIR>* pvpzNearUvc);
+
+// The parameter ranges (start, end) over which the two curves, run in the
+// directions eDir1 and eDir2 (1 or -1), face each other within dWidth
+// (> 0): one range per stretch on each curve; each non-null output is
+// replaced. 0; 99 a width of 0, below 0 or NaN, a null curve, a bad
+// direction or a failed step.
+int ax_CheckSliverRangeBetweenCurves(const double adTol[3], double dWidth, NW_CURVE* pzCurve1, int eDir1,
+                                     NW_CURVE* pzCurve2, int eDir2, std::vector<std::pair<double, double>>* pvRange1,
+                                     std::vector<std::pair<double, double>>* pvRange2);
 
 #endif
