@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -110,6 +111,64 @@ TEST_F(SliverRegionTest, ACleanCubeHasNone)
             EXPECT_EQ(0, pfCheck(0.5, pzSFace, &vPair));
             EXPECT_TRUE(vPair.empty());
         }
+}
+
+// A plate face with a hole 0.3 from its front side and 1 from the others:
+// the strip between an outer side and the hole's side along it is a
+// region between the two SLoops, recorded once for both orders of them.
+TEST_F(SliverRegionTest, TheStripsBesideAHole)
+{
+    _AX_BODY* pzPlate = AddBody(2);
+    m_pzBody = pzPlate;
+    axtest::BrepBodyBuilder zBuilder(pzPlate);
+    auto Ring = [&](const std::vector<axtest::BrepPoint3>& vPoint) {
+        std::vector<AX_ELEMENT*> vVertex;
+        for (const axtest::BrepPoint3& p : vPoint)
+            vVertex.push_back(zBuilder.AddVertex(p));
+        std::vector<axtest::BrepEdgeUse> vUse;
+        for (size_t i = 0; i < vVertex.size(); ++i)
+            vUse.push_back({zBuilder.AddLineEdge(vVertex[i], vVertex[(i + 1) % vVertex.size()]), 1});
+        return vUse;
+    };
+    const std::vector<axtest::BrepEdgeUse> vOuter = Ring({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}});
+    const std::vector<axtest::BrepEdgeUse> vHole = Ring({{1, 0.3, 0}, {1, 9, 0}, {9, 9, 0}, {9, 0.3, 0}});
+    AX_ELEMENT* pzFace = zBuilder.AddPlanarFace(zBuilder.AddShell(zBuilder.AddVolume()), vOuter);
+    zBuilder.AddLoop(pzFace, vHole, 1);
+    sbreptest::BoxSbrep z = sbreptest::BuildBoxSbrep(m_pzBody, zBuilder.Handles());
+    AX_ELEMENT* pzSFace = z.mapSFace.at(pzFace);
+    // The STEdge of each side: outer front, right, back, left; hole left,
+    // back, right, front.
+    std::vector<AX_ELEMENT*> vSide;
+    for (const std::vector<axtest::BrepEdgeUse>* pv : {&vOuter, &vHole})
+        for (const axtest::BrepEdgeUse& zUse : *pv)
+            for (AX_ELEMENT* pzSTEdge : STEdgesOf(pzSFace)) {
+                AX_ELEMENT* pzSEdge = nullptr;
+                ASSERT_EQ(0, ax_GetSTEdgeSEdge(pzSTEdge, &pzSEdge));
+                if (pzSEdge == z.mapSEdge.at(zUse.pEdge))
+                    vSide.push_back(pzSTEdge);
+            }
+    ASSERT_EQ(8u, vSide.size());
+    auto Pair = [&](size_t i, size_t j) {
+        return IdOf(vSide[i]) < IdOf(vSide[j]) ? AX_STEDGE_PAIR{vSide[i], vSide[j]}
+                                                 : AX_STEDGE_PAIR{vSide[j], vSide[i]};
+    };
+    struct Case {
+        double dWidth;
+        std::vector<AX_STEDGE_PAIR> vWant;
+    };
+    const std::vector<Case> vCase = {
+        {0.2, {}},
+        {0.5, {Pair(0, 7)}},
+        {1.5, {Pair(0, 7), Pair(1, 6), Pair(2, 5), Pair(3, 4)}},
+    };
+    for (const Case& zCase : vCase) {
+        SCOPED_TRACE(zCase.dWidth);
+        std::vector<AX_STEDGE_PAIR> vPair;
+        ASSERT_EQ(0, ax_CheckSliverSFace(zCase.dWidth, pzSFace, &vPair));
+        EXPECT_EQ(zCase.vWant.size(), vPair.size());
+        for (const AX_STEDGE_PAIR& zWant : zCase.vWant)
+            EXPECT_EQ(1, std::count(vPair.begin(), vPair.end(), zWant));
+    }
 }
 
 // The result is appended to, never cleared.
