@@ -450,7 +450,7 @@ bool st_CheckDegenSFace(AX_ELEMENT* pzSFace, const std::vector<AX_ELEMENT*>& vST
         KXU_CHECK(pvSTEdgePair != 0);
         st_SbrepBlock<AX_ELEMENT*> zFace;
         AX_SBREP_CALL("ax_GetSFaceAllFace", ax_GetSFaceAllFace(pzSFace, zFace.Count(), zFace.Out(), nullptr));
-        if (*zFace.Count() > 0)
+        if (zFace.Size() > 0)
             return false;
         std::vector<AX_ELEMENT*> vKept;
         std::vector<AX_ELEMENT*> vSEdge;

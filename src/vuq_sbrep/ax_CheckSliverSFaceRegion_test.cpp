@@ -171,6 +171,48 @@ TEST_F(SliverRegionTest, TheStripsBesideAHole)
     }
 }
 
+// An SFace without faces pairs the STEdges of its fillet SEdges: the only
+// two in STEdge order; more of them only where their SEdges share a side
+// edge, which these have not. Sharp STEdges take no part.
+TEST_F(SliverRegionTest, AnSFaceWithoutFacesPairsItsFillets)
+{
+    struct Case {
+        const char* acName;
+        std::vector<int> veType;
+        std::vector<std::pair<size_t, size_t>> vWant;
+    };
+    const std::vector<Case> vCase = {
+        {"two fillets", {AX_SEDGE_TYPE_FILLET, AX_SEDGE_TYPE_FILLET}, {{0, 1}}},
+        {"a fillet, a sharp SEdge and a chamfer",
+         {AX_SEDGE_TYPE_FILLET, AX_SEDGE_TYPE_SHARP, AX_SEDGE_TYPE_CHAMFER},
+         {{0, 2}}},
+        {"three fillets", {AX_SEDGE_TYPE_FILLET, AX_SEDGE_TYPE_FILLET, AX_SEDGE_TYPE_FILLET}, {}},
+        {"sharp SEdges only", {AX_SEDGE_TYPE_SHARP, AX_SEDGE_TYPE_SHARP}, {}},
+    };
+    for (const Case& zCase : vCase) {
+        SCOPED_TRACE(zCase.acName);
+        AX_ELEMENT* pzSFace = nullptr;
+        ASSERT_EQ(0, ax_CreateEmptySFace(m_pzBody, &pzSFace));
+        AX_ELEMENT* pzSLoop = nullptr;
+        ASSERT_EQ(0, ax_CreateEmptySLoop(pzSFace, &pzSLoop));
+        std::vector<AX_ELEMENT*> vSTEdge;
+        for (int eType : zCase.veType) {
+            AX_ELEMENT* pzSEdge = nullptr;
+            ASSERT_EQ(0, ax_CreateEmptySEdge(m_pzBody, eType, &pzSEdge));
+            AX_ELEMENT* pzSTEdge = nullptr;
+            ASSERT_EQ(0, ax_AddSLoopSEdge(pzSLoop, pzSEdge, AX_SBREP_DIR_ALONG, &pzSTEdge));
+            vSTEdge.push_back(pzSTEdge);
+        }
+        std::vector<AX_STEDGE_PAIR> vPair;
+        ASSERT_EQ(0, ax_CheckSliverSFace(0.5, pzSFace, &vPair));
+        ASSERT_EQ(zCase.vWant.size(), vPair.size());
+        for (size_t i = 0; i < vPair.size(); ++i) {
+            EXPECT_EQ(vSTEdge[zCase.vWant[i].first], vPair[i].first);
+            EXPECT_EQ(vSTEdge[zCase.vWant[i].second], vPair[i].second);
+        }
+    }
+}
+
 // The result is appended to, never cleared.
 TEST_F(SliverRegionTest, ResultsAreAppended)
 {
