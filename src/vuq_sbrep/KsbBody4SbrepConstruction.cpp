@@ -1,0 +1,306 @@
+#include "vuq_sbrep/KsbBody4SbrepConstruction.h"
+
+#include "vuq_sbrep/ax_SbrepTypes.h"
+#include "vuq_sbrep/st_SbrepArray.h"
+#include "vuq_sbrep/st_SbrepGuard.h"
+
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/model_data/ax_BodyData.h"
+#include "vuq_access/model_data/ax_GetAttributeData.h"
+#include "vuq_element/brep_edit/add_copy/ax_CopyVertex.h"
+#include "vuq_element/brep_edit/add_copy/ax_MappingArray.h"
+#include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetIdentification.h"
+#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
+#include "vuq_element/qox3_interface/ax_CreateIdentification.h"
+#include "vuq_element/qox3_interface/q3_Qox2Cast.h"
+#include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ListAccess.h"
+#include "vuq_utility/ax_ErrorUtil.h"
+
+#include "mox_model/archive/KxmElementMap.h"
+#include "mox_model/object/KxmAttribute.h"
+#include "mox_utility/base/KxuGuard.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using mox::KxmAttribute;
+using mox::KxmElement;
+using mox::KxmSmartPtr;
+
+// Element type codes of the kinds that carry an identification.
+constexpr char ST_TYPE_VERTEX = 0;
+constexpr char ST_TYPE_EDGE = 2;
+constexpr char ST_TYPE_FACE = 6;
+
+int st_AttachIdAttribute(AX_ELEMENT* pzElement, int32_t iId)
+{
+    static const char* const acName = "st_AttachIdAttribute";
+    return AX_SBREP_GUARD(acName, [&] {
+        AX_CHECK(pzElement != nullptr);
+        char acText[16];
+        std::snprintf(acText, sizeof acText, "%d", static_cast<int>(iId));
+        AX_SBREP_CALL("ax_CreateIdentification", ax_CreateIdentification(pzElement, acText));
+        return AX_SBREP_RC_OK;
+    });
+}
+
+// The elements of a list of the parent, freed on every way out.
+std::vector<AX_ELEMENT*> st_ListOf(AX_ELEMENT* pzParent, int iListType)
+{
+    st_SbrepBlock<AX_ELEMENT*> zBlock;
+    AX_SBREP_CALL("ax_GetAllElement", ax_GetAllElement(pzParent, iListType, zBlock.Count(), zBlock.Out()));
+    return std::vector<AX_ELEMENT*>(zBlock.Get(), zBlock.Get() + zBlock.Size());
+}
+
+// The format-3 element of a B-rep element; raises when there is none.
+KxmSmartPtr<KxmElement> st_Qox3Of(AX_ELEMENT* pzElement)
+{
+    KxmElement* pzQox3 = nullptr;
+    if (q3_GetElementFromBrepElement(pzElement, 1, &pzQox3) != 0 || pzQox3 == nullptr)
+        AX_RAISE("q3_GetElementFromBrepElement");
+    return KxmSmartPtr<KxmElement>(pzQox3);
+}
+
+// The element of the other body with the same identification as the work
+// element, or null when the work element has none or nothing matches.
+AX_ELEMENT* st_FindOriginal(AX_ELEMENT* pzWork, _AX_BODY* pzBodyTo, char cType)
+{
+    int32_t iId = 0;
+    const int iRc = st_GetIdAttribute(pzWork, &iId);
+    if (iRc < 0)
+        return nullptr;
+    if (iRc != 0)
+        AX_RAISE("st_GetIdAttribute");
+    AX_ELEMENT* pzFound = nullptr;
+    const int iSearch = ax_SearchElementByIdInBody(pzBodyTo, cType, iId, &pzFound);
+    if (iSearch == 2)
+        return nullptr;
+    if (iSearch != 0)
+        AX_RAISE("ax_SearchElementByIdInBody");
+    return pzFound;
+}
+
+// The uv-curve of the original edge that stands for the work uv-curve: on
+// the original of its face, with the same direction. Null when none.
+AX_ELEMENT* st_FindOriginalUvc(AX_ELEMENT* pzWorkUvc, AX_ELEMENT* pzOrgEdge, AX_ELEMENT* pzOrgFace)
+{
+    int iDir = 0;
+    AX_SBREP_CALL("ax_GetUvcDirectionFlag", ax_GetUvcDirectionFlag(pzWorkUvc, &iDir));
+    for (AX_ELEMENT* pzCandidate : st_ListOf(pzOrgEdge, AX_LIST_EDGE_UVC)) {
+        AX_ELEMENT* pzFace = nullptr;
+        AX_SBREP_CALL("ax_GetUvcFace", ax_GetUvcFace(pzCandidate, &pzFace));
+        int iCandidateDir = 0;
+        AX_SBREP_CALL("ax_GetUvcDirectionFlag", ax_GetUvcDirectionFlag(pzCandidate, &iCandidateDir));
+        if (pzFace == pzOrgFace && iCandidateDir == iDir)
+            return pzCandidate;
+    }
+    return nullptr;
+}
+
+void st_InsertPair(mox::KxmElementMap* pzMap, AX_ELEMENT* pzWork, AX_ELEMENT* pzOrg)
+{
+    pzMap->InsertElement(st_Qox3Of(pzWork), st_Qox3Of(pzOrg));
+}
+
+// Work element -> original for every face, edge and vertex of the work body
+// that has an original, then every uv-curve of every loop of a mapped face
+// whose edge is mapped too.
+void st_BuildElementMap(_AX_BODY* pzWork, _AX_BODY* pzOrg, mox::KxmElementMap* pzMap)
+{
+    std::vector<std::pair<AX_ELEMENT*, AX_ELEMENT*>> vFace;
+    struct Kind {
+        int iList;
+        char cType;
+    };
+    static const Kind azKind[] = {{AX_LIST_BODY_FACE, ST_TYPE_FACE},
+                                  {AX_LIST_BODY_EDGE, ST_TYPE_EDGE},
+                                  {AX_LIST_BODY_VERTEX, ST_TYPE_VERTEX}};
+    std::vector<std::pair<AX_ELEMENT*, AX_ELEMENT*>> vEdge;
+    for (const Kind& zKind : azKind) {
+        for (AX_ELEMENT* pzElement : st_ListOf(pzWork, zKind.iList)) {
+            AX_ELEMENT* pzOrgElement = st_FindOriginal(pzElement, pzOrg, zKind.cType);
+            if (pzOrgElement == nullptr)
+                continue;
+            st_InsertPair(pzMap, pzElement, pzOrgElement);
+            if (zKind.cType == ST_TYPE_FACE)
+                vFace.emplace_back(pzElement, pzOrgElement);
+            else if (zKind.cType == ST_TYPE_EDGE)
+                vEdge.emplace_back(pzElement, pzOrgElement);
+        }
+    }
+    std::map<AX_ELEMENT*, AX_ELEMENT*> mapEdge(vEdge.begin(), vEdge.end());
+    for (const auto& zFace : vFace) {
+        for (AX_ELEMENT* pzLoop : st_ListOf(zFace.first, AX_LIST_FACE_LOOP)) {
+            // Every uv-curve is tried: one on a broken edge leaves the
+            // others of its loop mapped.
+            for (AX_ELEMENT* pzUvc : st_ListOf(pzLoop, AX_LIST_LOOP_UVC)) {
+                AX_ELEMENT* pzEdge = nullptr;
+                AX_SBREP_CALL("ax_GetUvcEdge", ax_GetUvcEdge(pzUvc, &pzEdge));
+                const auto it = mapEdge.find(pzEdge);
+                if (it == mapEdge.end())
+                    continue;
+                AX_ELEMENT* pzOrgUvc = st_FindOriginalUvc(pzUvc, it->second, zFace.second);
+                if (pzOrgUvc != nullptr)
+                    st_InsertPair(pzMap, pzUvc, pzOrgUvc);
+            }
+        }
+    }
+}
+
+// The S-brep attributes of the body, kind by kind, each once.
+std::vector<AX_ELEMENT*> st_CollectSbrepAttributes(_AX_BODY* pzBody)
+{
+    std::vector<AX_ELEMENT*> vAttr;
+    std::set<AX_ELEMENT*> setSeen;
+    for (int eKind = AX_SBREP_FIRST_KIND; eKind <= AX_SBREP_LAST_KIND; ++eKind) {
+        st_SbrepBlock<AX_ELEMENT*> zBlock;
+        AX_SBREP_CALL("ax_GetAllAttributeTypeOwner",
+                      ax_GetAllAttributeTypeOwner(pzBody, eKind, zBlock.Count(), zBlock.Out()));
+        for (int i = 0; i < zBlock.Size(); ++i)
+            if (zBlock[i] != nullptr && setSeen.insert(zBlock[i]).second)
+                vAttr.push_back(zBlock[i]);
+    }
+    return vAttr;
+}
+
+KxmAttribute* st_Qox3Attribute(AX_ELEMENT* pzAttr)
+{
+    KxmAttribute* pzQox3 = nullptr;
+    if (q3_GetAttributeQox3Attribute(pzAttr, &pzQox3) != 0 || pzQox3 == nullptr)
+        AX_RAISE("q3_GetAttributeQox3Attribute");
+    return pzQox3;
+}
+
+// Deletes the copies made by a restore that cannot complete.
+void st_DeleteCopies(std::vector<AX_ELEMENT*>* pvCopy)
+{
+    for (AX_ELEMENT* pzCopy : *pvCopy)
+        if (ax_delatr(&pzCopy) != 0)
+            ax_Warn("KsbBody4SbrepConstruction::RestoreResultSbrep", 99, "ax_delatr");
+    pvCopy->clear();
+}
+
+} // namespace
+
+int st_ParseIdText(const char* acText, int32_t* piId)
+{
+    static const char* const acName = "st_ParseIdText";
+    return AX_SBREP_GUARD(acName, [&] {
+        AX_CHECK(acText != nullptr);
+        AX_CHECK(piId != nullptr);
+        const char* const pcEnd = acText + std::strlen(acText);
+        int64_t lValue = 0;
+        const std::from_chars_result zRes = std::from_chars(acText, pcEnd, lValue);
+        if (zRes.ec != std::errc() || zRes.ptr != pcEnd || lValue < std::numeric_limits<int32_t>::min() ||
+            lValue > std::numeric_limits<int32_t>::max())
+            AX_RAISE("unknown format");
+        *piId = static_cast<int32_t>(lValue);
+        return AX_SBREP_RC_OK;
+    });
+}
+
+int st_GetIdAttribute(AX_ELEMENT* pzElement, int32_t* piId)
+{
+    static const char* const acName = "st_GetIdAttribute";
+    char acText[AX_IDENTIFICATION_SIZE] = {};
+    const int iRc = ax_GetIdentification(pzElement, acText);
+    if (iRc == -1)
+        return AX_SBREP_RC_NOT_FOUND;
+    return AX_SBREP_GUARD(acName, [&] {
+        AX_CHECK(piId != nullptr);
+        if (iRc != 0)
+            AX_RAISE("ax_GetIdentification");
+        if (st_ParseIdText(acText, piId) != 0)
+            AX_RAISE("unknown format");
+        return AX_SBREP_RC_OK;
+    });
+}
+
+namespace vuq {
+
+int KsbBody4SbrepConstruction::Initialize()
+{
+    return KXU_GUARD("KsbBody4SbrepConstruction::Initialize", [&] { return KelBody4Trial::Initialize(); });
+}
+
+int KsbBody4SbrepConstruction::Terminate()
+{
+    return KXU_GUARD("KsbBody4SbrepConstruction::Terminate", [&] { return KelBody4Trial::Terminate(); });
+}
+
+int KsbBody4SbrepConstruction::CopyTargetFaces(const FaceSet& faces)
+{
+    return KXU_GUARD("KsbBody4SbrepConstruction::CopyTargetFaces", [&] {
+        AX_MAPPING_ARRAY* pzRaw = nullptr;
+        if (KelBody4Trial::CopyTargetFaces(faces, false, &pzRaw) != 0) {
+            ax_FreeMappingArray(&pzRaw);
+            AX_RAISE("KelBody4Trial::CopyTargetFaces");
+        }
+        if (pzRaw != nullptr) {
+            struct Free {
+                AX_MAPPING_ARRAY** ppz;
+                ~Free() { ax_FreeMappingArray(ppz); }
+            } zFree{&pzRaw};
+            static const AX_MAPPING_ARRAY::Kind aeKind[] = {AX_MAPPING_ARRAY::FACE, AX_MAPPING_ARRAY::EDGE,
+                                                            AX_MAPPING_ARRAY::VERTEX};
+            for (AX_MAPPING_ARRAY::Kind eKind : aeKind) {
+                st_SbrepBlock<int32_t> zId;
+                st_SbrepBlock<AX_ELEMENT*> zCopy;
+                int n = 0;
+                pzRaw->GetAllStoredEntityMaps(eKind, &n, zId.Out(), zCopy.Out());
+                for (int i = 0; i < n; ++i)
+                    if (st_AttachIdAttribute(zCopy[i], zId[i]) != 0)
+                        AX_RAISE("st_AttachIdAttribute");
+            }
+        }
+        int32_t iMax = 0;
+        if (ax_GetBodyMaxElementIndex(workBody, ST_TYPE_EDGE, &iMax) != 0)
+            AX_RAISE("ax_GetBodyMaxElementIndex");
+        m_iMaxCopiedEdgeId = iMax;
+        return 0;
+    });
+}
+
+int KsbBody4SbrepConstruction::RestoreResultSbrep()
+{
+    static const char* const acName = "KsbBody4SbrepConstruction::RestoreResultSbrep";
+    return KXU_GUARD(acName, [&] {
+        AX_CHECK(workBody != nullptr);
+        AX_CHECK(originalBody != nullptr);
+        mox::KxmElementMap zMap;
+        st_BuildElementMap(workBody, originalBody, &zMap);
+        const std::vector<AX_ELEMENT*> vAttr = st_CollectSbrepAttributes(workBody);
+        // The copies first, so that links between S-elements find theirs.
+        std::vector<AX_ELEMENT*> vCopy;
+        try {
+            for (AX_ELEMENT* pzAttr : vAttr) {
+                AX_ELEMENT* pzCopy = nullptr;
+                if (ax_CopyAttribute(pzAttr, originalBody, &pzCopy) != 0 || pzCopy == nullptr)
+                    AX_RAISE("CopyAttribute2Body");
+                vCopy.push_back(pzCopy);
+                zMap.InsertAttribute(KxmSmartPtr<KxmAttribute>(st_Qox3Attribute(pzAttr)),
+                                     KxmSmartPtr<KxmAttribute>(st_Qox3Attribute(pzCopy)));
+            }
+            for (size_t i = 0; i < vAttr.size(); ++i)
+                st_Qox3Attribute(vCopy[i])->CopyAttrUseRelationsFrom(
+                    KxmSmartPtr<KxmAttribute>(st_Qox3Attribute(vAttr[i])), &zMap);
+        } catch (...) {
+            st_DeleteCopies(&vCopy);
+            throw;
+        }
+        return 0;
+    });
+}
+
+} // namespace vuq

@@ -1,0 +1,178 @@
+#include "vuq_sbrep/KsbBody4SbrepConstruction.h"
+
+#include "vuq_sbrep/SbrepTestSupport.h"
+
+#include "vuq_access/model_data/ax_BodyData.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
+#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
+
+#include <cstdint>
+#include <set>
+
+namespace {
+
+using sbreptest::AttributesOfKind;
+using sbreptest::Take;
+
+TEST(SbrepIdText, OnlyAWholeDecimalIdIsRead)
+{
+    struct Case {
+        const char* acText;
+        int iRc;
+        int32_t iId;
+    };
+    const Case azCase[] = {
+        {"0", 0, 0},
+        {"7", 0, 7},
+        {"2147483647", 0, 2147483647},
+        {"-12", 0, -12},
+        {"-2147483648", 0, INT32_MIN},
+        {"2147483648", 99, 0},           // above 32 bits
+        {"-2147483649", 99, 0},          // below 32 bits
+        {"9223372036854775808", 99, 0},  // above 64 bits
+        {"99999999999999999999999", 99, 0},
+        {"+7", 99, 0},
+        {"--7", 99, 0},
+        {"-", 99, 0},
+        {" 7", 99, 0},
+        {"7 ", 99, 0},
+        {"7x", 99, 0},
+        {"7 8", 99, 0},
+        {"0x1A", 99, 0},
+        {"1.5", 99, 0},
+        {"", 99, 0},
+        {"abc", 99, 0},
+    };
+    for (const Case& z : azCase) {
+        SCOPED_TRACE(z.acText);
+        int32_t iId = -99;
+        EXPECT_EQ(z.iRc, st_ParseIdText(z.acText, &iId));
+        EXPECT_EQ(z.iRc == 0 ? z.iId : -99, iId);
+    }
+    int32_t iId = 0;
+    EXPECT_EQ(99, st_ParseIdText(nullptr, &iId));
+    EXPECT_EQ(99, st_ParseIdText("1", nullptr));
+}
+
+class KsbBody4SbrepConstructionTest : public sbreptest::SbrepFixture {
+protected:
+    vuq::KsbBody4SbrepConstruction::FaceSet CubeFaces() const
+    {
+        return vuq::KsbBody4SbrepConstruction::FaceSet(m_zCube.vFace.begin(), m_zCube.vFace.end());
+    }
+    // The work body's faces, edges and vertices as handles for the box
+    // S-brep builder.
+    static axtest::BrepHandles HandlesOf(_AX_BODY* pzBody)
+    {
+        axtest::BrepHandles z;
+        z.vVertex = axtest::BrepListOf(pzBody, AX_LIST_BODY_VERTEX);
+        z.vEdge = axtest::BrepListOf(pzBody, AX_LIST_BODY_EDGE);
+        z.vFace = axtest::BrepListOf(pzBody, AX_LIST_BODY_FACE);
+        return z;
+    }
+    static _AX_BODY* BodyOf(AX_ELEMENT* pzElement)
+    {
+        _AX_BODY* pzBody = nullptr;
+        EXPECT_EQ(0, ax_GetElementBody(pzElement, &pzBody));
+        return pzBody;
+    }
+};
+
+TEST_F(KsbBody4SbrepConstructionTest, EveryCopyNamesItsOriginal)
+{
+    vuq::KsbBody4SbrepConstruction zWork;
+    ASSERT_EQ(0, zWork.Initialize());
+    ASSERT_EQ(0, zWork.CopyTargetFaces(CubeFaces()));
+    _AX_BODY* pzWork = zWork.GetWorkBody();
+    ASSERT_NE(nullptr, pzWork);
+    EXPECT_EQ(m_pzCube, zWork.GetOriginalBody());
+    struct Kind {
+        int iList;
+        char cType;
+        const std::vector<AX_ELEMENT*>* pvOriginal;
+    };
+    const Kind azKind[] = {{AX_LIST_BODY_FACE, 6, &m_zCube.vFace},
+                           {AX_LIST_BODY_EDGE, 2, &m_zCube.vEdge},
+                           {AX_LIST_BODY_VERTEX, 0, &m_zCube.vVertex}};
+    for (const Kind& zKind : azKind) {
+        SCOPED_TRACE(zKind.iList);
+        std::set<AX_ELEMENT*> setFound;
+        const std::vector<AX_ELEMENT*> vCopy = axtest::BrepListOf(pzWork, zKind.iList);
+        ASSERT_EQ(zKind.pvOriginal->size(), vCopy.size());
+        for (AX_ELEMENT* pzCopy : vCopy) {
+            int32_t iId = 0;
+            ASSERT_EQ(0, st_GetIdAttribute(pzCopy, &iId));
+            AX_ELEMENT* pzOriginal = nullptr;
+            ASSERT_EQ(0, ax_SearchElementByIdInBody(m_pzCube, zKind.cType, iId, &pzOriginal));
+            setFound.insert(pzOriginal);
+        }
+        EXPECT_EQ(std::set<AX_ELEMENT*>(zKind.pvOriginal->begin(), zKind.pvOriginal->end()), setFound);
+    }
+    int32_t iMax = 0;
+    ASSERT_EQ(0, ax_GetBodyMaxElementIndex(pzWork, 2, &iMax));
+    EXPECT_EQ(iMax, zWork.GetMaxCopiedEdgeId());
+    // An original has no identification of its own.
+    int32_t iId = 0;
+    EXPECT_EQ(-1, st_GetIdAttribute(m_zCube.vFace[0], &iId));
+    EXPECT_EQ(0, zWork.Terminate());
+}
+
+TEST_F(KsbBody4SbrepConstructionTest, TheBoxSbrepOfTheCopiesComesBackOnTheOriginals)
+{
+    vuq::KsbBody4SbrepConstruction zWork;
+    ASSERT_EQ(0, zWork.Initialize());
+    ASSERT_EQ(0, zWork.CopyTargetFaces(CubeFaces()));
+    _AX_BODY* pzWork = zWork.GetWorkBody();
+    sbreptest::BuildBoxSbrep(pzWork, HandlesOf(pzWork));
+    ASSERT_EQ(0, zWork.RestoreResultSbrep());
+
+    const int anKind[][2] = {{AX_SFACE, 6},  {AX_SLOOP, 6},     {AX_STEDGE, 24},
+                             {AX_SEDGE, 12}, {AX_STVERTEX, 24}, {AX_SVERTEX, 8}};
+    for (const auto& an : anKind) {
+        SCOPED_TRACE(an[0]);
+        EXPECT_EQ(AttributesOfKind(pzWork, an[0]).size(), AttributesOfKind(m_pzCube, an[0]).size());
+        EXPECT_EQ(static_cast<size_t>(an[1]), AttributesOfKind(m_pzCube, an[0]).size());
+    }
+    // Every SFace holds one original face, each face once.
+    std::set<AX_ELEMENT*> setFace;
+    for (AX_ELEMENT* pzSFace : AttributesOfKind(m_pzCube, AX_SFACE)) {
+        int n = 0;
+        AX_ELEMENT** apzFace = nullptr;
+        ASSERT_EQ(0, ax_GetSFaceAllFace(pzSFace, &n, &apzFace, nullptr));
+        const std::vector<AX_ELEMENT*> vFace = Take(n, apzFace);
+        ASSERT_EQ(1u, vFace.size());
+        EXPECT_EQ(m_pzCube, BodyOf(vFace[0]));
+        setFace.insert(vFace[0]);
+    }
+    EXPECT_EQ(std::set<AX_ELEMENT*>(m_zCube.vFace.begin(), m_zCube.vFace.end()), setFace);
+    // Every STEdge lies on one uv-curve of the original body, each once.
+    std::set<AX_ELEMENT*> setUvc;
+    for (AX_ELEMENT* pzSTEdge : AttributesOfKind(m_pzCube, AX_STEDGE)) {
+        int n = 0;
+        AX_ELEMENT** apzUvc = nullptr;
+        ASSERT_EQ(0, ax_GetSTEdgeAllUVCrvWithDirection(pzSTEdge, &n, &apzUvc, nullptr));
+        const std::vector<AX_ELEMENT*> vUvc = Take(n, apzUvc);
+        ASSERT_EQ(1u, vUvc.size());
+        AX_ELEMENT* pzEdge = nullptr;
+        ASSERT_EQ(0, ax_GetUvcEdge(vUvc[0], &pzEdge));
+        EXPECT_EQ(m_pzCube, BodyOf(pzEdge));
+        setUvc.insert(vUvc[0]);
+    }
+    EXPECT_EQ(24u, setUvc.size());
+    // The links among the copies stay among the copies.
+    const std::vector<AX_ELEMENT*> vSLoop = AttributesOfKind(m_pzCube, AX_SLOOP);
+    const std::set<AX_ELEMENT*> setSLoop(vSLoop.begin(), vSLoop.end());
+    for (AX_ELEMENT* pzSFace : AttributesOfKind(m_pzCube, AX_SFACE)) {
+        int n = 0;
+        AX_ELEMENT** apzSLoop = nullptr;
+        ASSERT_EQ(0, ax_GetSFaceAllSLoop(pzSFace, &n, &apzSLoop));
+        const std::vector<AX_ELEMENT*> vOwn = Take(n, apzSLoop);
+        ASSERT_EQ(1u, vOwn.size());
+        EXPECT_EQ(1u, setSLoop.count(vOwn[0]));
+    }
+    EXPECT_EQ(0, zWork.Terminate());
+    // The restored S-brep outlives the work body.
+    EXPECT_EQ(6u, AttributesOfKind(m_pzCube, AX_SFACE).size());
+}
+
+} // namespace
