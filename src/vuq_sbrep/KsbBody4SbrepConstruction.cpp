@@ -7,9 +7,9 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
-#include "vuq_element/brep_edit/add_copy/ax_CopyVertex.h"
 #include "vuq_element/brep_edit/add_copy/ax_MappingArray.h"
 #include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
+#include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetIdentification.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
@@ -182,6 +182,39 @@ KxmAttribute* st_Qox3Attribute(AX_ELEMENT* pzAttr)
     return pzQox3;
 }
 
+// A new attribute of the same type in the target body, id = the body's
+// largest attribute id + 1, with the properties of the source; the pair
+// goes into the element map. The references follow once every copy exists.
+int st_CopyAttribute2WorkBody(AX_ELEMENT* pzAttr, mox::KxmElementMap* pzMap, _AX_BODY* pzBody,
+                              AX_ELEMENT** ppzCopy)
+{
+    static const char* const acName = "st_CopyAttribute2WorkBody";
+    return AX_SBREP_GUARD(acName, [&] {
+        AX_CHECK(pzAttr != nullptr && pzMap != nullptr && pzBody != nullptr && ppzCopy != nullptr);
+        *ppzCopy = nullptr;
+        int iType = 0;
+        AX_SBREP_CALL("ax_GetAttrType", ax_GetAttrType(pzAttr, &iType));
+        int iMax = 0;
+        AX_SBREP_CALL("ax_MaxAttrIdBody", ax_MaxAttrIdBody(pzBody, &iMax));
+        // The next id must not wrap around.
+        AX_CHECK(iMax < std::numeric_limits<int32_t>::max());
+        AX_ELEMENT* pzCopy = nullptr;
+        if (ax_CreateAttribute(iMax + 1, iType, pzBody, &pzCopy) != 0 || pzCopy == nullptr)
+            AX_RAISE("ax_CreateAttribute");
+        try {
+            KxmAttribute* pzQox3Copy = st_Qox3Attribute(pzCopy);
+            KxmAttribute* pzQox3Source = st_Qox3Attribute(pzAttr);
+            pzQox3Copy->CopyPropertiesFrom(KxmSmartPtr<KxmElement>(pzQox3Source));
+            pzMap->InsertAttribute(KxmSmartPtr<KxmAttribute>(pzQox3Source), KxmSmartPtr<KxmAttribute>(pzQox3Copy));
+        } catch (...) {
+            ax_delatr(&pzCopy);
+            throw;
+        }
+        *ppzCopy = pzCopy;
+        return AX_SBREP_RC_OK;
+    });
+}
+
 // Deletes the copies made by a restore that cannot complete.
 void st_DeleteCopies(std::vector<AX_ELEMENT*>* pvCopy)
 {
@@ -286,11 +319,9 @@ int KsbBody4SbrepConstruction::RestoreResultSbrep()
         try {
             for (AX_ELEMENT* pzAttr : vAttr) {
                 AX_ELEMENT* pzCopy = nullptr;
-                if (ax_CopyAttribute(pzAttr, originalBody, &pzCopy) != 0 || pzCopy == nullptr)
+                if (st_CopyAttribute2WorkBody(pzAttr, &zMap, originalBody, &pzCopy) != 0)
                     AX_RAISE("CopyAttribute2Body");
                 vCopy.push_back(pzCopy);
-                zMap.InsertAttribute(KxmSmartPtr<KxmAttribute>(st_Qox3Attribute(pzAttr)),
-                                     KxmSmartPtr<KxmAttribute>(st_Qox3Attribute(pzCopy)));
             }
             for (size_t i = 0; i < vAttr.size(); ++i)
                 st_Qox3Attribute(vCopy[i])->CopyAttrUseRelationsFrom(

@@ -3,10 +3,13 @@
 #include "vuq_sbrep/SbrepTestSupport.h"
 
 #include "vuq_access/model_data/ax_BodyData.h"
+#include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 
 #include <cstdint>
+#include <limits>
 #include <set>
 
 namespace {
@@ -56,6 +59,7 @@ TEST(SbrepIdText, OnlyAWholeDecimalIdIsRead)
 
 class KsbBody4SbrepConstructionTest : public sbreptest::SbrepFixture {
 protected:
+    int m_iMaxAttrIdBefore = 0;
     vuq::KsbBody4SbrepConstruction::FaceSet CubeFaces() const
     {
         return vuq::KsbBody4SbrepConstruction::FaceSet(m_zCube.vFace.begin(), m_zCube.vFace.end());
@@ -69,6 +73,15 @@ protected:
         z.vEdge = axtest::BrepListOf(pzBody, AX_LIST_BODY_EDGE);
         z.vFace = axtest::BrepListOf(pzBody, AX_LIST_BODY_FACE);
         return z;
+    }
+    // The S-elements of every kind of the body.
+    static std::vector<AX_ELEMENT*> AllSbrep(AX_ELEMENT* pzBody)
+    {
+        std::vector<AX_ELEMENT*> v;
+        for (int eKind = AX_SFACE; eKind <= AX_SGEOMETRY; ++eKind)
+            for (AX_ELEMENT* pzAttr : AttributesOfKind(pzBody, eKind))
+                v.push_back(pzAttr);
+        return v;
     }
     static _AX_BODY* BodyOf(AX_ELEMENT* pzElement)
     {
@@ -124,6 +137,7 @@ TEST_F(KsbBody4SbrepConstructionTest, TheBoxSbrepOfTheCopiesComesBackOnTheOrigin
     ASSERT_EQ(0, zWork.CopyTargetFaces(CubeFaces()));
     _AX_BODY* pzWork = zWork.GetWorkBody();
     sbreptest::BuildBoxSbrep(pzWork, HandlesOf(pzWork));
+    ASSERT_EQ(0, ax_MaxAttrIdBody(m_pzCube, &m_iMaxAttrIdBefore));
     ASSERT_EQ(0, zWork.RestoreResultSbrep());
 
     const int anKind[][2] = {{AX_SFACE, 6},  {AX_SLOOP, 6},     {AX_STEDGE, 24},
@@ -170,9 +184,41 @@ TEST_F(KsbBody4SbrepConstructionTest, TheBoxSbrepOfTheCopiesComesBackOnTheOrigin
         ASSERT_EQ(1u, vOwn.size());
         EXPECT_EQ(1u, setSLoop.count(vOwn[0]));
     }
+    // Each copy has an id of its own above those in use before.
+    std::set<int32_t> setId;
+    for (AX_ELEMENT* pzAttr : AllSbrep(m_pzCube)) {
+        int32_t iId = 0;
+        ASSERT_EQ(0, ax_getidx(pzAttr, &iId));
+        EXPECT_GT(iId, m_iMaxAttrIdBefore);
+        setId.insert(iId);
+    }
+    EXPECT_EQ(AllSbrep(m_pzCube).size(), setId.size());
+    EXPECT_EQ(AllSbrep(pzWork).size(), setId.size());
     EXPECT_EQ(0, zWork.Terminate());
     // The restored S-brep outlives the work body.
     EXPECT_EQ(6u, AttributesOfKind(m_pzCube, AX_SFACE).size());
+}
+
+TEST_F(KsbBody4SbrepConstructionTest, ACopyThatFailsHalfWayLeavesNoCopies)
+{
+    // The ids run out after three copies.
+    AX_ELEMENT* pzLast = nullptr;
+    ASSERT_EQ(0, ax_CreateAttribute(std::numeric_limits<int32_t>::max() - 3, 23, m_pzCube, &pzLast));
+    const size_t nAttrBefore = axtest::BrepListOf(m_pzCube, AX_LIST_BODY_ATTRIBUTE).size();
+    vuq::KsbBody4SbrepConstruction zWork;
+    ASSERT_EQ(0, zWork.Initialize());
+    ASSERT_EQ(0, zWork.CopyTargetFaces(CubeFaces()));
+    _AX_BODY* pzWork = zWork.GetWorkBody();
+    sbreptest::BuildBoxSbrep(pzWork, HandlesOf(pzWork));
+    {
+        QrvErrorLogScope zLog;
+        EXPECT_ANY_THROW(zWork.RestoreResultSbrep());
+        EXPECT_TRUE(zLog.Raised("CopyAttribute2Body"));
+    }
+    EXPECT_TRUE(AllSbrep(m_pzCube).empty());
+    EXPECT_EQ(nAttrBefore, axtest::BrepListOf(m_pzCube, AX_LIST_BODY_ATTRIBUTE).size());
+    EXPECT_FALSE(AllSbrep(pzWork).empty());
+    EXPECT_EQ(0, zWork.Terminate());
 }
 
 } // namespace
