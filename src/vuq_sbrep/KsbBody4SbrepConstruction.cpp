@@ -1,9 +1,12 @@
 #include "vuq_sbrep/KsbBody4SbrepConstruction.h"
 
+#include "vuq_sbrep/ax_HandleSEdge.h"
+#include "vuq_sbrep/ax_HandleSVertex.h"
 #include "vuq_sbrep/ax_SbrepTypes.h"
 #include "vuq_sbrep/st_SbrepArray.h"
 #include "vuq_sbrep/st_SbrepGuard.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
@@ -215,6 +218,93 @@ int st_CopyAttribute2WorkBody(AX_ELEMENT* pzAttr, mox::KxmElementMap* pzMap, _AX
     });
 }
 
+// Work elements whose references are not trusted: those of a note that
+// relates two or more elements.
+std::set<AX_ELEMENT*> st_CollectInvalidElements(_AX_BODY* pzBody)
+{
+    std::set<AX_ELEMENT*> setInvalid;
+    st_SbrepBlock<AX_ELEMENT*> zNote;
+    AX_SBREP_CALL("ax_GetAllAttributeTypeOwner", ax_GetAllAttributeTypeOwner(pzBody, 6, zNote.Count(), zNote.Out()));
+    for (int i = 0; i < zNote.Size(); ++i) {
+        st_SbrepBlock<AX_ELEMENT*> zElement;
+        AX_SBREP_CALL("ax_GetAttrAllElements", ax_GetAttrAllElements(zNote[i], zElement.Count(), zElement.Out()));
+        if (zElement.Size() >= 2)
+            setInvalid.insert(zElement.Get(), zElement.Get() + zElement.Size());
+    }
+    return setInvalid;
+}
+
+// A sharp SEdge or an SVertex held by edges of which one has no original
+// (made by the construction) or is not trusted is rebuilt from copies of
+// the 3D curves of all its edges, with the same directions: nothing of it
+// would otherwise reach the original body.
+void st_RemedyEdgeReferences(AX_ELEMENT* pzHolder, bool bSEdge, const std::set<AX_ELEMENT*>& setInvalid)
+{
+    st_SbrepBlock<AX_ELEMENT*> zEdge;
+    st_SbrepBlock<int> zDir;
+    if (bSEdge)
+        AX_SBREP_CALL("ax_GetSEdgeAllEdge",
+                      ax_GetSEdgeAllEdge(pzHolder, zEdge.Count(), zEdge.Out(), zDir.Out(), nullptr, nullptr));
+    else
+        AX_SBREP_CALL("ax_GetSVertexAllEdge",
+                      ax_GetSVertexAllEdge(pzHolder, zEdge.Count(), zEdge.Out(), zDir.Out(), nullptr, nullptr));
+    bool bInvalid = false;
+    for (int i = 0; i < zEdge.Size() && !bInvalid; ++i) {
+        int32_t iId = 0;
+        const int iRc = st_GetIdAttribute(zEdge[i], &iId);
+        if (iRc > 0)
+            AX_RAISE("st_GetIdAttribute");
+        bInvalid = iRc < 0 || setInvalid.count(zEdge[i]) != 0;
+    }
+    if (!bInvalid)
+        return;
+    AX_CHECK(zDir.Get() != nullptr);
+    st_SbrepCurves zCurves;
+    for (int i = 0; i < zEdge.Size(); ++i) {
+        NW_CURVE* pzCurve = nullptr;
+        if (ax_CopyEdgeGeometry(zEdge[i], &pzCurve) != 0 || pzCurve == nullptr)
+            AX_RAISE("ax_CopyEdgeGeometry");
+        zCurves.Add(pzCurve);
+    }
+    const int n = static_cast<int>(zCurves.Size());
+    if (bSEdge)
+        AX_SBREP_CALL("ax_UpdateSEdgeBrepBy3DCurve", ax_UpdateSEdgeBrepBy3DCurve(pzHolder, n, zCurves.Data(), zDir.Get()));
+    else
+        AX_SBREP_CALL("ax_UpdateSVertexBrepBy3DCurve",
+                      ax_UpdateSVertexBrepBy3DCurve(pzHolder, n, zCurves.Data(), zDir.Get()));
+}
+
+// Sharp SEdges and SVertices held by edges get their untrusted edge
+// references replaced; a failure of one is recorded and the next taken.
+void st_RemedyInvalidReferenceInBody(_AX_BODY* pzBody)
+{
+    static const char* const acName = "st_RemedyInvalidReferenceInBody";
+    const std::set<AX_ELEMENT*> setInvalid = st_CollectInvalidElements(pzBody);
+    for (int eKind : {AX_SEDGE, AX_SVERTEX}) {
+        st_SbrepBlock<AX_ELEMENT*> zAttr;
+        AX_SBREP_CALL("ax_GetAllAttributeTypeOwner",
+                      ax_GetAllAttributeTypeOwner(pzBody, eKind, zAttr.Count(), zAttr.Out()));
+        for (int i = 0; i < zAttr.Size(); ++i) {
+            const int iRc = AX_SBREP_GUARD("st_RemedyAttributeInvalidReference", [&] {
+                if (eKind == AX_SEDGE) {
+                    int eType = AX_SEDGE_TYPE_NONE;
+                    AX_SBREP_CALL("ax_GetSEdgeType", ax_GetSEdgeType(zAttr[i], &eType));
+                    if (eType == AX_SEDGE_TYPE_SHARP)
+                        st_RemedyEdgeReferences(zAttr[i], true, setInvalid);
+                } else {
+                    int eType = AX_SGEOM_TYPE_NONE;
+                    AX_SBREP_CALL("ax_GetSVertexGeometryType", ax_GetSVertexGeometryType(zAttr[i], &eType));
+                    if (eType == AX_SGEOM_TYPE_EDGE)
+                        st_RemedyEdgeReferences(zAttr[i], false, setInvalid);
+                }
+                return AX_SBREP_RC_OK;
+            });
+            if (iRc != 0)
+                ax_Warn(acName, iRc, "st_RemedyAttributeInvalidReference");
+        }
+    }
+}
+
 // Deletes the copies made by a restore that cannot complete.
 void st_DeleteCopies(std::vector<AX_ELEMENT*>* pvCopy)
 {
@@ -313,6 +403,7 @@ int KsbBody4SbrepConstruction::RestoreResultSbrep()
         AX_CHECK(originalBody != nullptr);
         mox::KxmElementMap zMap;
         st_BuildElementMap(workBody, originalBody, &zMap);
+        st_RemedyInvalidReferenceInBody(workBody);
         const std::vector<AX_ELEMENT*> vAttr = st_CollectSbrepAttributes(workBody);
         // The copies first, so that links between S-elements find theirs.
         std::vector<AX_ELEMENT*> vCopy;

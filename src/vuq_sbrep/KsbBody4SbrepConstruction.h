@@ -5,7 +5,10 @@
 // attributes of the work body are copied into the original body and their
 // references re-pointed from the copies to the originals (faces, edges,
 // vertices and the uv-curves of their loops, matched on edge, face and
-// direction). A reference that has no original is not carried over.
+// direction). A sharp SEdge or an SVertex held by an edge that has no
+// original, or that a note relates to other elements, first becomes copies
+// of the 3D curves of its edges; another reference without original is not
+// carried over.
 //
 // Order: construct; Initialize; CopyTargetFaces; build the S-brep on the
 // work body; RestoreResultSbrep; Terminate (the destructor of the base

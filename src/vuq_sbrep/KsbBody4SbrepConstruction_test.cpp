@@ -1,9 +1,13 @@
 #include "vuq_sbrep/KsbBody4SbrepConstruction.h"
 
 #include "vuq_sbrep/SbrepTestSupport.h"
+#include "vuq_sbrep/ax_CreateShellSbrepStructure.h"
 
 #include "vuq_access/model_data/ax_BodyData.h"
+#include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
 #include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetIdentification.h"
+#include "vuq_element/qox3_interface/ax_CreateAttributeWithRelElm.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
@@ -197,6 +201,70 @@ TEST_F(KsbBody4SbrepConstructionTest, TheBoxSbrepOfTheCopiesComesBackOnTheOrigin
     EXPECT_EQ(0, zWork.Terminate());
     // The restored S-brep outlives the work body.
     EXPECT_EQ(6u, AttributesOfKind(m_pzCube, AX_SFACE).size());
+}
+
+TEST_F(KsbBody4SbrepConstructionTest, SharpSEdgesOnUntrustedEdgesComeBackAsCurves)
+{
+    struct Case {
+        const char* acName;
+        bool bDropId;   // the first edge loses its identification
+        bool bRelated;  // a note relates the first two edges
+        size_t nCurveSEdge;
+    };
+    const Case azCase[] = {
+        {"every edge trusted", false, false, 0},
+        {"an edge without identification", true, false, 1},
+        {"two edges related by one note", false, true, 2},
+    };
+    for (const Case& z : azCase) {
+        SCOPED_TRACE(z.acName);
+        ASSERT_EQ(0, ax_DeleteAllSbrepElementsInBody(m_pzCube));
+        vuq::KsbBody4SbrepConstruction zWork;
+        ASSERT_EQ(0, zWork.Initialize());
+        ASSERT_EQ(0, zWork.CopyTargetFaces(CubeFaces()));
+        _AX_BODY* pzWork = zWork.GetWorkBody();
+        const axtest::BrepHandles zHandles = HandlesOf(pzWork);
+        sbreptest::BuildBoxSbrep(pzWork, zHandles);
+        if (z.bDropId) {
+            AX_ELEMENT* pzNote = nullptr;
+            ASSERT_EQ(0, ax_GetAttributeIdentification(zHandles.vEdge[0], nullptr, &pzNote));
+            ASSERT_EQ(0, ax_delatr(&pzNote));
+        }
+        if (z.bRelated) {
+            AX_ELEMENT* apzEdge[2] = {zHandles.vEdge[0], zHandles.vEdge[1]};
+            ASSERT_EQ(0, ax_CreateAttributeWithRelElm2(6, -1, pzWork, 2, apzEdge, nullptr));
+        }
+        ASSERT_EQ(0, zWork.RestoreResultSbrep());
+        size_t nCurve = 0;
+        std::set<AX_ELEMENT*> setEdge;
+        for (AX_ELEMENT* pzSEdge : AttributesOfKind(m_pzCube, AX_SEDGE)) {
+            int eGeom = AX_SGEOM_TYPE_NONE;
+            ASSERT_EQ(0, ax_GetSEdgeGeometryType(pzSEdge, &eGeom));
+            if (eGeom == AX_SGEOM_TYPE_3DCURVE) {
+                int nNbc = 0;
+                NW_CURVE** apzNbc = nullptr;
+                int* aeNbcDir = nullptr;
+                ASSERT_EQ(0, ax_GetSEdgeAll3DCurve(pzSEdge, &nNbc, &apzNbc, &aeNbcDir));
+                EXPECT_EQ(std::vector<int>{AX_SBREP_DIR_ALONG}, Take(nNbc, aeNbcDir));
+                for (NW_CURVE* pzNbc : Take(nNbc, apzNbc))
+                    nwFreNbs(&pzNbc);
+                ++nCurve;
+                continue;
+            }
+            // The others hold their original edge.
+            ASSERT_EQ(AX_SGEOM_TYPE_EDGE, eGeom);
+            int nEdge = 0;
+            AX_ELEMENT** apzEdge = nullptr;
+            ASSERT_EQ(0, ax_GetSEdgeAllEdge(pzSEdge, &nEdge, &apzEdge, nullptr, nullptr, nullptr));
+            const std::vector<AX_ELEMENT*> vEdge = Take(nEdge, apzEdge);
+            ASSERT_EQ(1u, vEdge.size());
+            EXPECT_EQ(m_pzCube, BodyOf(vEdge[0]));
+            setEdge.insert(vEdge[0]);
+        }
+        EXPECT_EQ(z.nCurveSEdge, nCurve);
+        EXPECT_EQ(12u - z.nCurveSEdge, setEdge.size());
+        EXPECT_EQ(0, zWork.Terminate());
+    }
 }
 
 TEST_F(KsbBody4SbrepConstructionTest, ACopyThatFailsHalfWayLeavesNoCopies)
