@@ -1,6 +1,7 @@
 #include "vuq_sbrep/KsbBody4SbrepConstruction.h"
 
 #include "vuq_sbrep/ax_HandleSEdge.h"
+#include "vuq_sbrep/ax_HandleSTEdge.h"
 #include "vuq_sbrep/ax_HandleSVertex.h"
 #include "vuq_sbrep/ax_SbrepTypes.h"
 #include "vuq_sbrep/st_SbrepArray.h"
@@ -19,6 +20,7 @@
 #include "vuq_element/qox3_interface/ax_CreateIdentification.h"
 #include "vuq_element/qox3_interface/q3_Qox2Cast.h"
 #include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
@@ -111,15 +113,60 @@ AX_ELEMENT* st_FindOriginalUvc(AX_ELEMENT* pzWorkUvc, AX_ELEMENT* pzOrgEdge, AX_
     return nullptr;
 }
 
-void st_InsertPair(mox::KxmElementMap* pzMap, AX_ELEMENT* pzWork, AX_ELEMENT* pzOrg)
+// Work element -> original element, by handle.
+using st_HandleMap = std::map<AX_ELEMENT*, AX_ELEMENT*>;
+
+void st_InsertPair(mox::KxmElementMap* pzMap, st_HandleMap* pmapHandle, AX_ELEMENT* pzWork, AX_ELEMENT* pzOrg)
 {
     pzMap->InsertElement(st_Qox3Of(pzWork), st_Qox3Of(pzOrg));
+    (*pmapHandle)[pzWork] = pzOrg;
+}
+
+// The vertex where the loop enters (bStart) or leaves the uv-curve.
+AX_ELEMENT* st_LoopVertex(AX_ELEMENT* pzUvc, bool bStart)
+{
+    AX_ELEMENT* pzEdge = nullptr;
+    AX_SBREP_CALL("ax_GetUvcEdge", ax_GetUvcEdge(pzUvc, &pzEdge));
+    int iDir = 0;
+    AX_SBREP_CALL("ax_GetUvcDirectionFlag", ax_GetUvcDirectionFlag(pzUvc, &iDir));
+    const bool bAgainst = iDir == AX_DIR_AGAINST;
+    AX_ELEMENT* pzVertex = nullptr;
+    AX_SBREP_CALL("ax_GetEdgeVertex", ax_GetEdgeVertex(pzEdge, bStart != bAgainst ? 1 : 2, &pzVertex));
+    return pzVertex;
+}
+
+// A uv-curve on a piece of a broken edge stands for the original uv-curve
+// whose edge the pieces make up: the loop is walked back and forth over
+// vertices without original to the two original vertices the broken edge
+// ran between, and the original face's uv-curve that runs from the one to
+// the other is taken. Null when there is none.
+AX_ELEMENT* st_FindOriginalUvcOfPiece(const std::vector<AX_ELEMENT*>& vLoop, size_t iAt, AX_ELEMENT* pzOrgFace,
+                                      const st_HandleMap& mapHandle)
+{
+    const size_t n = vLoop.size();
+    auto fnOrg = [&](AX_ELEMENT* pzVertex) -> AX_ELEMENT* {
+        const auto it = mapHandle.find(pzVertex);
+        return it == mapHandle.end() ? nullptr : it->second;
+    };
+    AX_ELEMENT* pzStart = nullptr;
+    for (size_t k = 0, j = iAt; k < n && pzStart == nullptr; ++k, j = (j + n - 1) % n)
+        pzStart = fnOrg(st_LoopVertex(vLoop[j], true));
+    AX_ELEMENT* pzEnd = nullptr;
+    for (size_t k = 0, j = iAt; k < n && pzEnd == nullptr; ++k, j = (j + 1) % n)
+        pzEnd = fnOrg(st_LoopVertex(vLoop[j], false));
+    if (pzStart == nullptr || pzEnd == nullptr)
+        return nullptr;
+    for (AX_ELEMENT* pzLoop : st_ListOf(pzOrgFace, AX_LIST_FACE_LOOP))
+        for (AX_ELEMENT* pzUvc : st_ListOf(pzLoop, AX_LIST_LOOP_UVC))
+            if (st_LoopVertex(pzUvc, true) == pzStart && st_LoopVertex(pzUvc, false) == pzEnd)
+                return pzUvc;
+    return nullptr;
 }
 
 // Work element -> original for every face, edge and vertex of the work body
 // that has an original, then every uv-curve of every loop of a mapped face
 // whose edge is mapped too.
-void st_BuildElementMap(_AX_BODY* pzWork, _AX_BODY* pzOrg, mox::KxmElementMap* pzMap)
+void st_BuildElementMap(_AX_BODY* pzWork, _AX_BODY* pzOrg, mox::KxmElementMap* pzMap, st_HandleMap* pmapHandle)
 {
     std::vector<std::pair<AX_ELEMENT*, AX_ELEMENT*>> vFace;
     struct Kind {
@@ -135,7 +182,7 @@ void st_BuildElementMap(_AX_BODY* pzWork, _AX_BODY* pzOrg, mox::KxmElementMap* p
             AX_ELEMENT* pzOrgElement = st_FindOriginal(pzElement, pzOrg, zKind.cType);
             if (pzOrgElement == nullptr)
                 continue;
-            st_InsertPair(pzMap, pzElement, pzOrgElement);
+            st_InsertPair(pzMap, pmapHandle, pzElement, pzOrgElement);
             if (zKind.cType == ST_TYPE_FACE)
                 vFace.emplace_back(pzElement, pzOrgElement);
             else if (zKind.cType == ST_TYPE_EDGE)
@@ -147,15 +194,16 @@ void st_BuildElementMap(_AX_BODY* pzWork, _AX_BODY* pzOrg, mox::KxmElementMap* p
         for (AX_ELEMENT* pzLoop : st_ListOf(zFace.first, AX_LIST_FACE_LOOP)) {
             // Every uv-curve is tried: one on a broken edge leaves the
             // others of its loop mapped.
-            for (AX_ELEMENT* pzUvc : st_ListOf(pzLoop, AX_LIST_LOOP_UVC)) {
+            const std::vector<AX_ELEMENT*> vUvc = st_ListOf(pzLoop, AX_LIST_LOOP_UVC);
+            for (size_t i = 0; i < vUvc.size(); ++i) {
                 AX_ELEMENT* pzEdge = nullptr;
-                AX_SBREP_CALL("ax_GetUvcEdge", ax_GetUvcEdge(pzUvc, &pzEdge));
+                AX_SBREP_CALL("ax_GetUvcEdge", ax_GetUvcEdge(vUvc[i], &pzEdge));
                 const auto it = mapEdge.find(pzEdge);
-                if (it == mapEdge.end())
-                    continue;
-                AX_ELEMENT* pzOrgUvc = st_FindOriginalUvc(pzUvc, it->second, zFace.second);
+                AX_ELEMENT* pzOrgUvc = it != mapEdge.end()
+                                           ? st_FindOriginalUvc(vUvc[i], it->second, zFace.second)
+                                           : st_FindOriginalUvcOfPiece(vUvc, i, zFace.second, *pmapHandle);
                 if (pzOrgUvc != nullptr)
-                    st_InsertPair(pzMap, pzUvc, pzOrgUvc);
+                    st_InsertPair(pzMap, pmapHandle, vUvc[i], pzOrgUvc);
             }
         }
     }
@@ -305,6 +353,42 @@ void st_RemedyInvalidReferenceInBody(_AX_BODY* pzBody)
     }
 }
 
+// The copy of an STEdge that runs over pieces of a broken edge lists the
+// original uv-curve of those pieces once: its list becomes the work list
+// mapped, a uv-curve repeated next to itself kept once.
+void st_UpdateSTEdgeUvcOfBrokenEdges(AX_ELEMENT* pzWorkSTEdge, AX_ELEMENT* pzCopy, int32_t iMaxCopiedEdgeId,
+                                     const st_HandleMap& mapHandle)
+{
+    st_SbrepBlock<AX_ELEMENT*> zUvc;
+    st_SbrepBlock<int> zDir;
+    AX_SBREP_CALL("ax_GetSTEdgeAllUVCrvWithDirection",
+                  ax_GetSTEdgeAllUVCrvWithDirection(pzWorkSTEdge, zUvc.Count(), zUvc.Out(), zDir.Out()));
+    bool bBroken = false;
+    for (int i = 0; i < zUvc.Size() && !bBroken; ++i) {
+        AX_ELEMENT* pzEdge = nullptr;
+        AX_SBREP_CALL("ax_GetUvcEdge", ax_GetUvcEdge(zUvc[i], &pzEdge));
+        int32_t iId = 0;
+        AX_SBREP_CALL("ax_getidx", ax_getidx(pzEdge, &iId));
+        bBroken = iId > iMaxCopiedEdgeId;
+    }
+    if (!bBroken)
+        return;
+    AX_CHECK(zDir.Get() != nullptr);
+    std::vector<AX_ELEMENT*> vUvc;
+    std::vector<int> vDir;
+    for (int i = 0; i < zUvc.Size(); ++i) {
+        const auto it = mapHandle.find(zUvc[i]);
+        if (it == mapHandle.end())
+            continue;
+        if (!vUvc.empty() && vUvc.back() == it->second)
+            continue;
+        vUvc.push_back(it->second);
+        vDir.push_back(zDir[i]);
+    }
+    AX_SBREP_CALL("ax_SetSTEdgeAllUVCrvWithDirection",
+                  ax_SetSTEdgeAllUVCrvWithDirection(pzCopy, static_cast<int>(vUvc.size()), vUvc.data(), vDir.data()));
+}
+
 // Deletes the copies made by a restore that cannot complete.
 void st_DeleteCopies(std::vector<AX_ELEMENT*>* pvCopy)
 {
@@ -402,7 +486,8 @@ int KsbBody4SbrepConstruction::RestoreResultSbrep()
         AX_CHECK(workBody != nullptr);
         AX_CHECK(originalBody != nullptr);
         mox::KxmElementMap zMap;
-        st_BuildElementMap(workBody, originalBody, &zMap);
+        st_HandleMap mapHandle;
+        st_BuildElementMap(workBody, originalBody, &zMap, &mapHandle);
         st_RemedyInvalidReferenceInBody(workBody);
         const std::vector<AX_ELEMENT*> vAttr = st_CollectSbrepAttributes(workBody);
         // The copies first, so that links between S-elements find theirs.
@@ -417,6 +502,12 @@ int KsbBody4SbrepConstruction::RestoreResultSbrep()
             for (size_t i = 0; i < vAttr.size(); ++i)
                 st_Qox3Attribute(vCopy[i])->CopyAttrUseRelationsFrom(
                     KxmSmartPtr<KxmAttribute>(st_Qox3Attribute(vAttr[i])), &zMap);
+            for (size_t i = 0; i < vAttr.size(); ++i) {
+                int iType = 0;
+                AX_SBREP_CALL("ax_GetAttrType", ax_GetAttrType(vAttr[i], &iType));
+                if (iType == AX_STEDGE)
+                    st_UpdateSTEdgeUvcOfBrokenEdges(vAttr[i], vCopy[i], m_iMaxCopiedEdgeId, mapHandle);
+            }
         } catch (...) {
             st_DeleteCopies(&vCopy);
             throw;

@@ -10,6 +10,7 @@
 #include "vuq_element/qox3_interface/ax_CreateAttributeWithRelElm.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_list/ax_ElementType.h"
+#include "vuq_topology/seam_pole/ax_brkedg.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 
 #include <cstdint>
@@ -265,6 +266,64 @@ TEST_F(KsbBody4SbrepConstructionTest, SharpSEdgesOnUntrustedEdgesComeBackAsCurve
         EXPECT_EQ(12u - z.nCurveSEdge, setEdge.size());
         EXPECT_EQ(0, zWork.Terminate());
     }
+}
+
+TEST_F(KsbBody4SbrepConstructionTest, STEdgesOnPiecesOfABrokenEdgeListTheOriginalUvcOnce)
+{
+    vuq::KsbBody4SbrepConstruction zWork;
+    ASSERT_EQ(0, zWork.Initialize());
+    ASSERT_EQ(0, zWork.CopyTargetFaces(CubeFaces()));
+    _AX_BODY* pzWork = zWork.GetWorkBody();
+    AX_ELEMENT* pzWorkEdge = axtest::BrepListOf(pzWork, AX_LIST_BODY_EDGE).at(0);
+    int32_t iId = 0;
+    ASSERT_EQ(0, st_GetIdAttribute(pzWorkEdge, &iId));
+    AX_ELEMENT* pzOrgEdge = nullptr;
+    ASSERT_EQ(0, ax_SearchElementByIdInBody(m_pzCube, 2, iId, &pzOrgEdge));
+    // The construction breaks the edge in two.
+    AX_ELEMENT* pzFirst = nullptr;
+    AX_ELEMENT* pzSecond = nullptr;
+    ASSERT_EQ(0, ax_Break1EdgeTo2(pzWorkEdge, 0.5, &pzFirst, &pzSecond));
+    const axtest::BrepHandles zHandles = HandlesOf(pzWork);
+    ASSERT_EQ(13u, zHandles.vEdge.size());
+    sbreptest::BuildBoxSbrep(pzWork, zHandles);
+    // One STEdge runs over both pieces in one face.
+    AX_ELEMENT* pzUvc1 = axtest::BrepListOf(pzFirst, AX_LIST_EDGE_UVC).at(0);
+    AX_ELEMENT* pzFace = nullptr;
+    ASSERT_EQ(0, ax_GetUvcFace(pzUvc1, &pzFace));
+    AX_ELEMENT* pzUvc2 = nullptr;
+    for (AX_ELEMENT* pzUvc : axtest::BrepListOf(pzSecond, AX_LIST_EDGE_UVC)) {
+        AX_ELEMENT* pzUvcFace = nullptr;
+        ASSERT_EQ(0, ax_GetUvcFace(pzUvc, &pzUvcFace));
+        if (pzUvcFace == pzFace)
+            pzUvc2 = pzUvc;
+    }
+    ASSERT_NE(nullptr, pzUvc2);
+    AX_ELEMENT* pzSTEdge = nullptr;
+    ASSERT_EQ(0, ax_GetUvcSTEdge(pzUvc1, &pzSTEdge));
+    AX_ELEMENT* const apzBoth[2] = {pzUvc1, pzUvc2};
+    const int aeDir[2] = {AX_SBREP_DIR_ALONG, AX_SBREP_DIR_ALONG};
+    ASSERT_EQ(0, ax_SetSTEdgeAllUVCrvWithDirection(pzSTEdge, 2, apzBoth, aeDir));
+    ASSERT_EQ(0, zWork.RestoreResultSbrep());
+
+    // Each original uv-curve of the broken edge is on the two STEdges of its
+    // face's pieces, every STEdge on exactly one uv-curve.
+    const std::vector<AX_ELEMENT*> vOrgUvc = axtest::BrepListOf(pzOrgEdge, AX_LIST_EDGE_UVC);
+    ASSERT_EQ(2u, vOrgUvc.size());
+    std::map<AX_ELEMENT*, int> mapUse;
+    const std::vector<AX_ELEMENT*> vSTEdge = AttributesOfKind(m_pzCube, AX_STEDGE);
+    EXPECT_EQ(26u, vSTEdge.size());
+    for (AX_ELEMENT* pzOrgSTEdge : vSTEdge) {
+        int n = 0;
+        AX_ELEMENT** apzUvc = nullptr;
+        ASSERT_EQ(0, ax_GetSTEdgeAllUVCrvWithDirection(pzOrgSTEdge, &n, &apzUvc, nullptr));
+        const std::vector<AX_ELEMENT*> vUvc = Take(n, apzUvc);
+        ASSERT_EQ(1u, vUvc.size());
+        ++mapUse[vUvc[0]];
+    }
+    EXPECT_EQ(2, mapUse[vOrgUvc[0]]);
+    EXPECT_EQ(2, mapUse[vOrgUvc[1]]);
+    EXPECT_EQ(24u, mapUse.size());
+    EXPECT_EQ(0, zWork.Terminate());
 }
 
 TEST_F(KsbBody4SbrepConstructionTest, ACopyThatFailsHalfWayLeavesNoCopies)
