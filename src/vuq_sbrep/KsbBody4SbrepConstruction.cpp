@@ -322,8 +322,82 @@ void st_RemedyEdgeReferences(AX_ELEMENT* pzHolder, bool bSEdge, const std::set<A
                       ax_UpdateSVertexBrepBy3DCurve(pzHolder, n, zCurves.Data(), zDir.Get()));
 }
 
+// The four trim-curve lists of a fillet SEdge as read, their curve copies
+// freed on every way out.
+struct st_TrimLists {
+    enum : int { LISTS = 4 };
+    int an[LISTS] = {0, 0, 0, 0};
+    AX_SBREP_TRIM_CURVE* az[LISTS] = {nullptr, nullptr, nullptr, nullptr};
+    st_TrimLists() = default;
+    st_TrimLists(const st_TrimLists&) = delete;
+    st_TrimLists& operator=(const st_TrimLists&) = delete;
+    ~st_TrimLists()
+    {
+        for (int k = 0; k < LISTS; ++k) {
+            for (int i = 0; az[k] != nullptr && i < an[k]; ++i)
+                nwFreNbs(&az[k][i].pzCurve);
+            void* pv = az[k];
+            ax_free(&pv);
+        }
+    }
+};
+
+// A trim record on an untrusted edge or face, or on an edge without
+// original, becomes a copy of the edge's 3D curve without uv-curve.
+bool st_UpdateTrimCurves(int n, AX_SBREP_TRIM_CURVE* az, const std::set<AX_ELEMENT*>& setInvalid)
+{
+    static const char* const acName = "st_GetFilletSEdgeTrimmingCurveUpdated";
+    bool bUpdated = false;
+    for (int i = 0; az != nullptr && i < n; ++i) {
+        if (az[i].pzUvc == nullptr) {
+            ax_Warn(acName, -1, "azCurve[i].m_pzUvc is inconsistently NULL.");
+            continue;
+        }
+        AX_ELEMENT* pzEdge = nullptr;
+        AX_SBREP_CALL("ax_GetUvcEdge", ax_GetUvcEdge(az[i].pzUvc, &pzEdge));
+        AX_ELEMENT* pzFace = nullptr;
+        AX_SBREP_CALL("ax_GetUvcFace", ax_GetUvcFace(az[i].pzUvc, &pzFace));
+        int32_t iId = 0;
+        const int iRc = st_GetIdAttribute(pzEdge, &iId);
+        if (iRc > 0)
+            AX_RAISE("st_GetIdAttribute");
+        if (iRc == 0 && setInvalid.count(pzEdge) == 0 && setInvalid.count(pzFace) == 0)
+            continue;
+        NW_CURVE* pzCurve = nullptr;
+        if (ax_CopyEdgeGeometry(pzEdge, &pzCurve) != 0 || pzCurve == nullptr)
+            AX_RAISE("ax_CopyEdgeGeometry");
+        nwFreNbs(&az[i].pzCurve);
+        az[i].pzCurve = pzCurve;
+        az[i].pzUvc = nullptr;
+        bUpdated = true;
+    }
+    return bUpdated;
+}
+
+// A fillet SEdge whose trim records lie on untrusted elements is rebuilt
+// with the same faces and the updated lists.
+void st_RemedyFilletSEdgeInvalidReference(AX_ELEMENT* pzSEdge, const std::set<AX_ELEMENT*>& setInvalid)
+{
+    st_SbrepBlock<AX_ELEMENT*> zFace;
+    st_SbrepBlock<int> zDir;
+    st_TrimLists zTrim;
+    AX_SBREP_CALL("ax_GetSEdgeAllFace",
+                  ax_GetSEdgeAllFace(pzSEdge, zFace.Count(), zFace.Out(), zDir.Out(), &zTrim.an[0], &zTrim.az[0],
+                                     &zTrim.an[1], &zTrim.az[1], &zTrim.an[2], &zTrim.az[2], &zTrim.an[3],
+                                     &zTrim.az[3]));
+    bool bUpdated = false;
+    for (int k = 0; k < st_TrimLists::LISTS; ++k)
+        bUpdated = st_UpdateTrimCurves(zTrim.an[k], zTrim.az[k], setInvalid) || bUpdated;
+    if (!bUpdated)
+        return;
+    AX_SBREP_CALL("ax_UpdateSEdgeBrepByFace",
+                  ax_UpdateSEdgeBrepByFace(pzSEdge, zFace.Size(), zFace.Get(), zDir.Get(), zTrim.an[0], zTrim.az[0],
+                                           zTrim.an[1], zTrim.az[1], zTrim.an[2], zTrim.az[2], zTrim.an[3],
+                                           zTrim.az[3]));
+}
+
 // Sharp SEdges and SVertices held by edges get their untrusted edge
-// references replaced; a failure of one is recorded and the next taken.
+// references replaced, fillet SEdges their untrusted trim records; a failure of one is recorded and the next taken.
 void st_RemedyInvalidReferenceInBody(_AX_BODY* pzBody)
 {
     static const char* const acName = "st_RemedyInvalidReferenceInBody";
@@ -339,6 +413,8 @@ void st_RemedyInvalidReferenceInBody(_AX_BODY* pzBody)
                     AX_SBREP_CALL("ax_GetSEdgeType", ax_GetSEdgeType(zAttr[i], &eType));
                     if (eType == AX_SEDGE_TYPE_SHARP)
                         st_RemedyEdgeReferences(zAttr[i], true, setInvalid);
+                    else if (eType == AX_SEDGE_TYPE_FILLET)
+                        st_RemedyFilletSEdgeInvalidReference(zAttr[i], setInvalid);
                 } else {
                     int eType = AX_SGEOM_TYPE_NONE;
                     AX_SBREP_CALL("ax_GetSVertexGeometryType", ax_GetSVertexGeometryType(zAttr[i], &eType));

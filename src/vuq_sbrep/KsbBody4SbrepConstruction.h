@@ -7,7 +7,8 @@
 // vertices and the uv-curves of their loops, matched on edge, face and
 // direction). A sharp SEdge or an SVertex held by an edge that has no
 // original, or that a note relates to other elements, first becomes copies
-// of the 3D curves of its edges. A uv-curve on a piece of an edge broken by
+// of the 3D curves of its edges; so does a trim record of a fillet SEdge on
+// such an edge or on a face a note relates to others. A uv-curve on a piece of an edge broken by
 // the construction stands for the original uv-curve between the same two
 // original vertices, and an STEdge over such pieces lists it once. Another
 // reference without original is not carried over.

@@ -268,6 +268,73 @@ TEST_F(KsbBody4SbrepConstructionTest, SharpSEdgesOnUntrustedEdgesComeBackAsCurve
     }
 }
 
+TEST_F(KsbBody4SbrepConstructionTest, FilletTrimRecordsOnUntrustedEdgesComeBackAsCurves)
+{
+    struct Case {
+        const char* acName;
+        bool bDropId;  // the edge of the first side's record loses its identification
+        bool bSide0Curve;
+    };
+    const Case azCase[] = {
+        {"every edge trusted", false, false},
+        {"a side edge without identification", true, true},
+    };
+    for (const Case& z : azCase) {
+        SCOPED_TRACE(z.acName);
+        ASSERT_EQ(0, ax_DeleteAllSbrepElementsInBody(m_pzCube));
+        vuq::KsbBody4SbrepConstruction zWork;
+        ASSERT_EQ(0, zWork.Initialize());
+        ASSERT_EQ(0, zWork.CopyTargetFaces(CubeFaces()));
+        _AX_BODY* pzWork = zWork.GetWorkBody();
+        // A face of the copy seen as a fillet between two opposite sides.
+        AX_ELEMENT* pzFace = axtest::BrepListOf(pzWork, AX_LIST_BODY_FACE).at(0);
+        const std::vector<AX_ELEMENT*> vUvc =
+            axtest::BrepListOf(axtest::BrepListOf(pzFace, AX_LIST_FACE_LOOP).at(0), AX_LIST_LOOP_UVC);
+        ASSERT_EQ(4u, vUvc.size());
+        AX_ELEMENT* pzSEdge = nullptr;
+        ASSERT_EQ(0, ax_CreateEmptySEdge(pzWork, AX_SEDGE_TYPE_FILLET, &pzSEdge));
+        const int aeDir[1] = {AX_SBREP_DIR_ALONG};
+        ASSERT_EQ(0, ax_UpdateSEdgeBrepByFaceWithTrimmingUvc(pzSEdge, 1, &pzFace, aeDir, 1, &vUvc[0], 1, &vUvc[2],
+                                                             1, &vUvc[1], 1, &vUvc[3]));
+        if (z.bDropId) {
+            AX_ELEMENT* pzEdge = nullptr;
+            ASSERT_EQ(0, ax_GetUvcEdge(vUvc[0], &pzEdge));
+            AX_ELEMENT* pzNote = nullptr;
+            ASSERT_EQ(0, ax_GetAttributeIdentification(pzEdge, nullptr, &pzNote));
+            ASSERT_EQ(0, ax_delatr(&pzNote));
+        }
+        ASSERT_EQ(0, zWork.RestoreResultSbrep());
+
+        const std::vector<AX_ELEMENT*> vSEdge = AttributesOfKind(m_pzCube, AX_SEDGE);
+        ASSERT_EQ(1u, vSEdge.size());
+        int nFace = 0;
+        AX_ELEMENT** apzFace = nullptr;
+        int an[4] = {0, 0, 0, 0};
+        AX_SBREP_TRIM_CURVE* az[4] = {nullptr, nullptr, nullptr, nullptr};
+        ASSERT_EQ(0, ax_GetSEdgeAllFace(vSEdge[0], &nFace, &apzFace, nullptr, &an[0], &az[0], &an[1], &az[1],
+                                        &an[2], &az[2], &an[3], &az[3]));
+        const std::vector<AX_ELEMENT*> vFace = Take(nFace, apzFace);
+        ASSERT_EQ(1u, vFace.size());
+        EXPECT_EQ(m_pzCube, BodyOf(vFace[0]));
+        for (int k = 0; k < 4; ++k) {
+            SCOPED_TRACE(k);
+            const std::vector<AX_SBREP_TRIM_CURVE> vTrim = Take(an[k], az[k]);
+            ASSERT_EQ(1u, vTrim.size());
+            const bool bCurve = k == 0 && z.bSide0Curve;
+            EXPECT_EQ(bCurve, vTrim[0].pzUvc == nullptr);
+            EXPECT_EQ(bCurve, vTrim[0].pzCurve != nullptr);
+            if (vTrim[0].pzUvc != nullptr) {
+                AX_ELEMENT* pzUvcFace = nullptr;
+                ASSERT_EQ(0, ax_GetUvcFace(vTrim[0].pzUvc, &pzUvcFace));
+                EXPECT_EQ(vFace[0], pzUvcFace);
+            }
+            NW_CURVE* pzCurve = vTrim[0].pzCurve;
+            nwFreNbs(&pzCurve);
+        }
+        EXPECT_EQ(0, zWork.Terminate());
+    }
+}
+
 TEST_F(KsbBody4SbrepConstructionTest, STEdgesOnPiecesOfABrokenEdgeListTheOriginalUvcOnce)
 {
     vuq::KsbBody4SbrepConstruction zWork;
