@@ -461,6 +461,8 @@ void st_UpdateSTEdgeUvcOfBrokenEdges(AX_ELEMENT* pzWorkSTEdge, AX_ELEMENT* pzCop
         vUvc.push_back(it->second);
         vDir.push_back(zDir[i]);
     }
+    if (vUvc.empty())
+        AX_RAISE("st_FindUvcInOrgBody");
     AX_SBREP_CALL("ax_SetSTEdgeAllUVCrvWithDirection",
                   ax_SetSTEdgeAllUVCrvWithDirection(pzCopy, static_cast<int>(vUvc.size()), vUvc.data(), vDir.data()));
 }
@@ -581,8 +583,16 @@ int KsbBody4SbrepConstruction::RestoreResultSbrep()
             for (size_t i = 0; i < vAttr.size(); ++i) {
                 int iType = 0;
                 AX_SBREP_CALL("ax_GetAttrType", ax_GetAttrType(vAttr[i], &iType));
-                if (iType == AX_STEDGE)
+                if (iType != AX_STEDGE)
+                    continue;
+                // One STEdge that cannot be mended keeps what its references
+                // gave; the others go on.
+                const int iRc = AX_SBREP_GUARD("st_UpdateSTEdgeUvcRelation4BrokenEdges", [&] {
                     st_UpdateSTEdgeUvcOfBrokenEdges(vAttr[i], vCopy[i], m_iMaxCopiedEdgeId, mapHandle);
+                    return AX_SBREP_RC_OK;
+                });
+                if (iRc != 0)
+                    ax_Warn(acName, iRc, "st_UpdateSTEdgeUvcRelation4BrokenEdges");
             }
         } catch (...) {
             st_DeleteCopies(&vCopy);
