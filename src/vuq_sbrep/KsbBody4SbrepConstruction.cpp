@@ -9,6 +9,7 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_element/brep_edit/add_copy/ax_MappingArray.h"
@@ -23,6 +24,7 @@
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_uv/ax_SetBoundaryFlagToUVCrv.h"
 
 #include "mox_model/archive/KxmElementMap.h"
 #include "mox_model/object/KxmAttribute.h"
@@ -96,18 +98,47 @@ AX_ELEMENT* st_FindOriginal(AX_ELEMENT* pzWork, _AX_BODY* pzBodyTo, char cType)
     return pzFound;
 }
 
+// The boundary flag of a uv-curve, decided first when it is not yet.
+int st_GetUvcBndFlag(AX_ELEMENT* pzUvc)
+{
+    int iFlag = AX_BND_UNDECIDED;
+    AX_SBREP_CALL("ax_GetUvcBndFlag", ax_GetUvcBndFlag(pzUvc, &iFlag));
+    if (iFlag != AX_BND_UNDECIDED)
+        return iFlag;
+    double adTol[3] = {0.0, 0.0, 0.0};
+    AX_SBREP_CALL("ax_GetTol", ax_GetTol(adTol));
+    AX_SBREP_CALL("ax_SetBoundaryFlagToUVCrv", ax_SetBoundaryFlagToUVCrv(adTol, pzUvc));
+    AX_SBREP_CALL("ax_GetUvcBndFlag", ax_GetUvcBndFlag(pzUvc, &iFlag));
+    return iFlag;
+}
+
+// A side covered wholly and the same side in part count as one; a source
+// on no side, or undecided, matches any.
+bool st_IsMatchingBndFlag(int iSource, int iCandidate)
+{
+    if (iSource == iCandidate || iSource == AX_BND_NONE || iSource == AX_BND_UNDECIDED)
+        return true;
+    auto fnWhole = [](int i) { return i >= AX_BND_V_MIN && i <= AX_BND_U_MAX; };
+    return (fnWhole(iSource) && iCandidate == iSource + AX_BND_PART) ||
+           (fnWhole(iCandidate) && iSource == iCandidate + AX_BND_PART);
+}
+
 // The uv-curve of the original edge that stands for the work uv-curve: on
-// the original of its face, with the same direction. Null when none.
+// the original of its face, with a matching boundary flag and the same
+// direction. Null when none.
 AX_ELEMENT* st_FindOriginalUvc(AX_ELEMENT* pzWorkUvc, AX_ELEMENT* pzOrgEdge, AX_ELEMENT* pzOrgFace)
 {
     int iDir = 0;
     AX_SBREP_CALL("ax_GetUvcDirectionFlag", ax_GetUvcDirectionFlag(pzWorkUvc, &iDir));
+    const int iBnd = st_GetUvcBndFlag(pzWorkUvc);
     for (AX_ELEMENT* pzCandidate : st_ListOf(pzOrgEdge, AX_LIST_EDGE_UVC)) {
         AX_ELEMENT* pzFace = nullptr;
         AX_SBREP_CALL("ax_GetUvcFace", ax_GetUvcFace(pzCandidate, &pzFace));
+        if (pzFace != pzOrgFace)
+            continue;
         int iCandidateDir = 0;
         AX_SBREP_CALL("ax_GetUvcDirectionFlag", ax_GetUvcDirectionFlag(pzCandidate, &iCandidateDir));
-        if (pzFace == pzOrgFace && iCandidateDir == iDir)
+        if (iCandidateDir == iDir && st_IsMatchingBndFlag(iBnd, st_GetUvcBndFlag(pzCandidate)))
             return pzCandidate;
     }
     return nullptr;

@@ -5,7 +5,7 @@
 // attributes of the work body are copied into the original body and their
 // references re-pointed from the copies to the originals (faces, edges,
 // vertices and the uv-curves of their loops, matched on edge, face and
-// direction). A sharp SEdge or an SVertex held by an edge that has no
+// direction, with a matching boundary flag). A sharp SEdge or an SVertex held by an edge that has no
 // original, or that a note relates to other elements, first becomes copies
 // of the 3D curves of its edges; so does a trim record of a fillet SEdge on
 // such an edge or on a face a note relates to others. A uv-curve on a piece of an edge broken by
