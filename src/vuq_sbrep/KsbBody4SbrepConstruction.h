@@ -4,14 +4,17 @@
 // so that the S-brep built on the copies can be brought back: the S-brep
 // attributes of the work body are copied into the original body and their
 // references re-pointed from the copies to the originals (faces, edges,
-// vertices and the uv-curves of their loops, matched on edge, face and
-// direction, with a matching boundary flag). A sharp SEdge or an SVertex held by an edge that has no
-// original, or that a note relates to other elements, first becomes copies
-// of the 3D curves of its edges; so does a trim record of a fillet SEdge on
-// such an edge or on a face a note relates to others. A uv-curve on a piece of an edge broken by
-// the construction stands for the original uv-curve between the same two
-// original vertices, and an STEdge over such pieces lists it once. Another
-// reference without original is not carried over.
+// vertices and the uv-curves of their loops, matched on edge, face,
+// direction and boundary flag).
+//
+// Before that, a sharp SEdge or an SVertex held by an edge that has no
+// original, or that a note relates to other elements, becomes copies of
+// the 3D curves of its edges; so does a trim record of a fillet SEdge on
+// such an edge or on a face a note relates to others. A uv-curve on a
+// piece of an edge broken by the construction stands for the original
+// uv-curve between the same two original vertices, and an STEdge over such
+// pieces lists it once. Another reference without original is not carried
+// over.
 //
 // Order: construct; Initialize; CopyTargetFaces; build the S-brep on the
 // work body; RestoreResultSbrep; Terminate (the destructor of the base
