@@ -8,6 +8,7 @@
 #include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetIdentification.h"
 #include "vuq_element/qox3_interface/ax_CreateAttributeWithRelElm.h"
+#include "vuq_element/qox3_interface/ax_CreateIdentification.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_topology/seam_pole/ax_brkedg.h"
@@ -390,6 +391,27 @@ TEST_F(KsbBody4SbrepConstructionTest, STEdgesOnPiecesOfABrokenEdgeListTheOrigina
     EXPECT_EQ(2, mapUse[vOrgUvc[0]]);
     EXPECT_EQ(2, mapUse[vOrgUvc[1]]);
     EXPECT_EQ(24u, mapUse.size());
+    EXPECT_EQ(0, zWork.Terminate());
+}
+
+TEST_F(KsbBody4SbrepConstructionTest, AMarkThatIsNoIdFailsTheRestoreBeforeAnyCopy)
+{
+    vuq::KsbBody4SbrepConstruction zWork;
+    ASSERT_EQ(0, zWork.Initialize());
+    ASSERT_EQ(0, zWork.CopyTargetFaces(CubeFaces()));
+    _AX_BODY* pzWork = zWork.GetWorkBody();
+    sbreptest::BuildBoxSbrep(pzWork, HandlesOf(pzWork));
+    // The later identification of a copy wins.
+    AX_ELEMENT* pzFace = axtest::BrepListOf(pzWork, AX_LIST_BODY_FACE).at(2);
+    ASSERT_EQ(0, ax_CreateIdentification(pzFace, "3x"));
+    int32_t iId = 0;
+    EXPECT_EQ(99, st_GetIdAttribute(pzFace, &iId));
+    {
+        QrvErrorLogScope zLog;
+        EXPECT_ANY_THROW(zWork.RestoreResultSbrep());
+        EXPECT_TRUE(zLog.Raised("unknown format"));
+    }
+    EXPECT_TRUE(AllSbrep(m_pzCube).empty());
     EXPECT_EQ(0, zWork.Terminate());
 }
 
