@@ -7,7 +7,9 @@
 #include "vuq_sbrep/st_SbrepArray.h"
 #include "vuq_sbrep/st_SbrepGuard.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/model_data/ax_BodyData.h"
@@ -23,7 +25,9 @@
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
+#include "vuq_utility/ax_ConvertMaterialColor.h"
 #include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_utility/ax_ShowMessageString.h"
 #include "vuq_uv/ax_SetBoundaryFlagToUVCrv.h"
 
 #include "mox_model/archive/KxmElementMap.h"
@@ -498,6 +502,36 @@ void st_UpdateSTEdgeUvcOfBrokenEdges(AX_ELEMENT* pzWorkSTEdge, AX_ELEMENT* pzCop
                   ax_SetSTEdgeAllUVCrvWithDirection(pzCopy, static_cast<int>(vUvc.size()), vUvc.data(), vDir.data()));
 }
 
+// The display settings of the work edge's curve go onto the original
+// edge's curve: layer, display attributes 1 to 4 and material colour (the
+// default one when the work curve has none). They carry the colours of the
+// region test's debug output.
+void st_CopyEdgeDisplay(AX_ELEMENT* pzWorkEdge, AX_ELEMENT* pzOrgEdge)
+{
+    AX_ELEMENT* pzWork = nullptr;
+    AX_SBREP_CALL("ax_GetEdgeCurve", ax_GetEdgeCurve(pzWorkEdge, &pzWork));
+    AX_ELEMENT* pzOrg = nullptr;
+    AX_SBREP_CALL("ax_GetEdgeCurve", ax_GetEdgeCurve(pzOrgEdge, &pzOrg));
+    AX_CHECK(pzWork != nullptr && pzOrg != nullptr);
+    int iLayer = -1;
+    const int iLayerRc = ax_GetCurveLayer(pzWork, &iLayer);
+    if (iLayerRc != 0 && iLayerRc != -1)
+        AX_RAISE("ax_GetCurveLayer");
+    AX_SBREP_CALL("ax_SetCurveLayer", ax_SetCurveLayer(pzOrg, iLayerRc == 0 ? iLayer : -1));
+    for (int iKind = AX_CURVE_DISP_DISPLAY; iKind <= AX_CURVE_DISP_LINE_WIDTH; ++iKind) {
+        int iValue = 0;
+        AX_SBREP_CALL("ax_GetCurveDispAttr", ax_GetCurveDispAttr(pzWork, iKind, &iValue));
+        if (iValue >= 0)
+            AX_SBREP_CALL("ax_SetCurveDispAttr", ax_SetCurveDispAttr(pzOrg, iKind, iValue));
+    }
+    AX_MATERIAL_COLOR zColor{};
+    int bOk = 0;
+    AX_SBREP_CALL("ax_GetCurveMaterialColor", ax_GetCurveMaterialColor(pzWork, &zColor, &bOk));
+    if (bOk == 0)
+        AX_SBREP_CALL("ax_GetDefaultMaterialColor", ax_GetDefaultMaterialColor(&zColor));
+    AX_SBREP_CALL("ax_SetCurveMaterialColor", ax_SetCurveMaterialColor(pzOrg, &zColor));
+}
+
 // Deletes the copies made by a restore that cannot complete.
 void st_DeleteCopies(std::vector<AX_ELEMENT*>* pvCopy)
 {
@@ -628,6 +662,20 @@ int KsbBody4SbrepConstruction::RestoreResultSbrep()
         } catch (...) {
             st_DeleteCopies(&vCopy);
             throw;
+        }
+        if (ax_GetDebugLevel() >= 4) {
+            // Debug output only: a failure is recorded and the S-brep kept.
+            for (AX_ELEMENT* pzEdge : st_ListOf(workBody, AX_LIST_BODY_EDGE)) {
+                const auto it = mapHandle.find(pzEdge);
+                if (it == mapHandle.end())
+                    continue;
+                const int iRc = AX_SBREP_GUARD("st_CopyEdgeDisplay", [&] {
+                    st_CopyEdgeDisplay(pzEdge, it->second);
+                    return AX_SBREP_RC_OK;
+                });
+                if (iRc != 0)
+                    ax_Warn(acName, iRc, "st_CopyEdgeDisplay");
+            }
         }
         return 0;
     });

@@ -10,7 +10,10 @@
 #include "vuq_element/qox3_interface/ax_CreateAttributeWithRelElm.h"
 #include "vuq_element/qox3_interface/ax_CreateIdentification.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetCurveData.h"
 #include "vuq_list/ax_ElementType.h"
+#include "vuq_utility/ax_ShowMessageString.h"
 #include "vuq_topology/seam_pole/ax_brkedg.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 
@@ -413,6 +416,47 @@ TEST_F(KsbBody4SbrepConstructionTest, AMarkThatIsNoIdFailsTheRestoreBeforeAnyCop
     }
     EXPECT_TRUE(AllSbrep(m_pzCube).empty());
     EXPECT_EQ(0, zWork.Terminate());
+}
+
+TEST_F(KsbBody4SbrepConstructionTest, DebugColoursOfWorkEdgesReachTheOriginalsAtLevelFour)
+{
+    const int iLevelBefore = ax_GetDebugLevel();
+    for (int iLevel : {0, 4}) {
+        SCOPED_TRACE(iLevel);
+        ASSERT_EQ(0, ax_DeleteAllSbrepElementsInBody(m_pzCube));
+        vuq::KsbBody4SbrepConstruction zWork;
+        ASSERT_EQ(0, zWork.Initialize());
+        ASSERT_EQ(0, zWork.CopyTargetFaces(CubeFaces()));
+        _AX_BODY* pzWork = zWork.GetWorkBody();
+        AX_ELEMENT* pzWorkEdge = axtest::BrepListOf(pzWork, AX_LIST_BODY_EDGE).at(3);
+        int32_t iId = 0;
+        ASSERT_EQ(0, st_GetIdAttribute(pzWorkEdge, &iId));
+        AX_ELEMENT* pzOrgEdge = nullptr;
+        ASSERT_EQ(0, ax_SearchElementByIdInBody(m_pzCube, 2, iId, &pzOrgEdge));
+        AX_ELEMENT* pzWorkCurve = nullptr;
+        ASSERT_EQ(0, ax_GetEdgeCurve(pzWorkEdge, &pzWorkCurve));
+        AX_ELEMENT* pzOrgCurve = nullptr;
+        ASSERT_EQ(0, ax_GetEdgeCurve(pzOrgEdge, &pzOrgCurve));
+        int iWidthBefore = 0;
+        ASSERT_EQ(0, ax_GetCurveDispAttr(pzOrgCurve, AX_CURVE_DISP_LINE_WIDTH, &iWidthBefore));
+        int iLayerBefore = 0;
+        ASSERT_EQ(0, ax_GetCurveLayer(pzOrgCurve, &iLayerBefore));
+        ASSERT_NE(7, iLayerBefore);
+        ASSERT_EQ(0, ax_SetCurveDispAttr(pzWorkCurve, AX_CURVE_DISP_LINE_WIDTH, iWidthBefore + 3));
+        ASSERT_EQ(0, ax_SetCurveLayer(pzWorkCurve, 7));
+        sbreptest::BuildBoxSbrep(pzWork, HandlesOf(pzWork));
+        ASSERT_EQ(0, ax_SetDebugLevelOnly(iLevel));
+        const int iRc = zWork.RestoreResultSbrep();
+        ax_SetDebugLevelOnly(iLevelBefore);
+        ASSERT_EQ(0, iRc);
+        int iWidth = 0;
+        ASSERT_EQ(0, ax_GetCurveDispAttr(pzOrgCurve, AX_CURVE_DISP_LINE_WIDTH, &iWidth));
+        int iLayer = 0;
+        ASSERT_EQ(0, ax_GetCurveLayer(pzOrgCurve, &iLayer));
+        EXPECT_EQ(iLevel >= 4 ? iWidthBefore + 3 : iWidthBefore, iWidth);
+        EXPECT_EQ(iLevel >= 4 ? 7 : iLayerBefore, iLayer);
+        EXPECT_EQ(0, zWork.Terminate());
+    }
 }
 
 TEST_F(KsbBody4SbrepConstructionTest, ACopyThatFailsHalfWayLeavesNoCopies)
