@@ -14,7 +14,8 @@
 // piece of an edge broken by the construction stands for the original
 // uv-curve between the same two original vertices, and an STEdge over such
 // pieces lists it once. Another reference without original is not carried
-// over.
+// over. At debug level 4 or more the display settings of the work edges'
+// curves (the region test's colours) go onto the original edges' curves.
 //
 // Order: construct; Initialize; CopyTargetFaces; build the S-brep on the
 // work body; RestoreResultSbrep; Terminate (the destructor of the base
