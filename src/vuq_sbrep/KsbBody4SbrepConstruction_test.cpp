@@ -17,9 +17,12 @@
 #include "vuq_topology/seam_pole/ax_brkedg.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 
+#include "hdr/testing/FuzzSeed.h"
+
 #include <cstdint>
 #include <limits>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -55,8 +58,10 @@ TEST(SbrepIdText, OnlyAWholeDecimalIdIsRead)
         {"", 99, 0},
         {"abc", 99, 0},
     };
+    int iCase = 0;
     for (const Case& z : azCase) {
         SCOPED_TRACE(z.acText);
+        QrvWriteFuzzSeed("sbrep_id_text", "case" + std::to_string(++iCase), std::string(z.acText));
         int32_t iId = -99;
         EXPECT_EQ(z.iRc, st_ParseIdText(z.acText, &iId));
         EXPECT_EQ(z.iRc == 0 ? z.iId : -99, iId);
