@@ -9,6 +9,7 @@
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_list/ax_ListAccess.h"
+#include "vuq_topology/face_shell_check/ax_CalculateFaceArea.h"
 #include "vuq_topology/edge_sequence/ax_CreateEdgeSequenceAttr.h"
 
 #include "testing/ErrorLogScope.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -113,9 +115,11 @@ TEST_F(LocalModificationsTest, FillBridgeWorksOnMappedEdges)
     ASSERT_EQ(0, sp_CreateBridgeFaceAttr(m_pzBody, pzSide0, SideAttr({pFar}, 1), &pzBridge));
 
     QrvErrorLogScope zLog;
-    auto pzFill = std::make_unique<KspFillBridgeFaceAll>(5.0, 0.01, 1, &pzBridge, 1, 0, 0, 0);
+    // Without the swept fallback the piece cannot be closed yet and keeps
+    // its bridge attribute, which shows the edges the filling got.
+    auto pzFill = std::make_unique<KspFillBridgeFaceAll>(5.0, 0.01, 1, &pzBridge, 0, 0, 0, 0);
     KspFillBridgeFaceAll& zFill = *pzFill;
-    EXPECT_THROW(zFill.ModifyGeometry(), KxuException);
+    EXPECT_NO_THROW(zFill.ModifyGeometry());
     ASSERT_EQ(1u, zFill.GetRegistry().size());
     AX_ELEMENT* const pTwinEdge = zFill.GetCorrespondingEdge(pShared, pLeft);
     EXPECT_NE(pShared, pTwinEdge);
@@ -124,7 +128,7 @@ TEST_F(LocalModificationsTest, FillBridgeWorksOnMappedEdges)
     AX_ELEMENT* const pzNew = vBridge[0] == pzBridge ? vBridge[1] : vBridge[0];
     EXPECT_EQ(bridgetest::Chain({{pTwinEdge, 1}}), SidesOf(pzNew).first);
     EXPECT_EQ(bridgetest::Chain({{pFar, 1}}), SidesOf(pzNew).second);
-    // The failed run leaves the stored bridge and the faces as they were.
+    // Without the merge-back the stored bridge and the faces stay as they were.
     pzFill.reset();
     EXPECT_EQ(bridgetest::Chain({{pShared, 1}}), SidesOf(pzBridge).first);
     EXPECT_EQ(2, FaceCount());
@@ -144,13 +148,77 @@ TEST_F(LocalModificationsTest, FillBridgeFaceAllEntry)
         EXPECT_EQ(0, sp_FillBridgeFaceAll(5.0, 0.01, 0, &pzBridge, 1, 0, 0, 0));
         EXPECT_EQ(0, zLog.Count());
     }
-    // The filling in the body is not there yet: the run refuses and says so.
+    // Without the swept fallback the sharp edge is not rebuilt yet: the
+    // piece keeps its bridge attribute and no face is made.
     {
         QrvErrorLogScope zLog;
-        EXPECT_EQ(99, sp_FillBridgeFaceAll(5.0, 0.01, 1, &pzBridge, 1, 0, 0, 0));
-        EXPECT_TRUE(zLog.Has("sp_FillBridgeFaceWithFreeEdgeAll", "not available"));
-        EXPECT_TRUE(zLog.Has("sp_FillBridgeFaceAll", "DoAllProcess"));
+        EXPECT_EQ(0, sp_FillBridgeFaceAll(5.0, 0.01, 1, &pzBridge, 0, 0, 0, 0));
+        EXPECT_EQ(2, FaceCount());
+        EXPECT_EQ(2u, AttrsOfType(AX_SP_BRIDGE_FACE).size());
     }
+    EXPECT_EQ(2, FaceCount());
+}
+
+// A gap of width 0.5 between two unit squares: the bridge filling closes it
+// with one face, every side edge then has two faces and the area is the sum.
+class FillBridgeClosesGapTest : public LocalModificationsTest,
+                                public ::testing::WithParamInterface<std::function<int(AX_ELEMENT**)>> {};
+
+TEST_P(FillBridgeClosesGapTest, GapIsClosed)
+{
+    const GapBody z = Gap({0, 1}, {0, 1}, 0.5);
+    AX_ELEMENT* pzBridge = Bridge(z);
+    QrvErrorLogScope zLog;
+    ASSERT_EQ(0, GetParam()(&pzBridge));
+    RenewBuilder();
+    EXPECT_EQ(3, FaceCount());
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    ASSERT_EQ(0, ax_GetAllFaceInBody(m_pzBody, &n, &apz));
+    const double adMeshTol[2] = {0.1, 20.0};
+    double dArea = 0.0;
+    for (int i = 0; i < n; ++i) {
+        double d = 0.0;
+        EXPECT_EQ(0, ax_CalculateFaceArea(adMeshTol, apz[i], &d));
+        dArea += d;
+    }
+    void* pv = apz;
+    ax_free(&pv);
+    EXPECT_NEAR(2.5, dArea, 1e-6);
+    std::vector<AX_ELEMENT*> vEdge;
+    int nEdge = 0;
+    AX_ELEMENT** apzEdge = nullptr;
+    ASSERT_EQ(0, ax_GetAllEdgeInBody(m_pzBody, &nEdge, &apzEdge));
+    int nFree = 0;
+    for (int i = 0; i < nEdge; ++i) {
+        int nFace = 0;
+        AX_ELEMENT** apzFace = nullptr;
+        EXPECT_EQ(0, ax_GetEdgeAllFace(apzEdge[i], &nFace, &apzFace));
+        pv = apzFace;
+        ax_free(&pv);
+        // The outer boundary of the three faces stays free: 8 edges.
+        nFree += nFace == 1 ? 1 : 0;
+        EXPECT_LE(nFace, 2);
+    }
+    pv = apzEdge;
+    ax_free(&pv);
+    EXPECT_EQ(8, nFree);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, FillBridgeClosesGapTest,
+    ::testing::Values(
+        [](AX_ELEMENT** ppz) { return sp_FillBridgeFaceAll(5.0, 0.01, 1, ppz, 1, 0, 0, 0); },
+        [](AX_ELEMENT** ppz) { return sp_FillBridgeFaceWithFreeEdgeAll(5.0, 0.01, 1, ppz, 1, 0, 0, 0); },
+        [](AX_ELEMENT** ppz) { return sp_FillBridgeFaceAllBySweptFace(5.0, 0.01, 1, ppz, 0, 0, 0); }));
+
+TEST_F(LocalModificationsTest, InBodyFillingRefusesAnEmptyList)
+{
+    const GapBody z = Gap({0, 1}, {0, 1}, 0.5);
+    AX_ELEMENT* const pzBridge = Bridge(z);
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(99, sp_FillBridgeFaceWithFreeEdgeAll(5.0, 0.01, 0, &pzBridge, 1, 0, 0, 0));
+    EXPECT_TRUE(zLog.Has(nullptr, "nBridgeFace < 1"));
     EXPECT_EQ(2, FaceCount());
 }
 

@@ -18,11 +18,21 @@
 int sp_FillBridgeFaceAll(double dAngle, double dDegenerateTol, int nBridgeFace, AX_ELEMENT* const* apzBridgeFace,
                          int fSweptFallback, int fStitchG1, int fFillFree, int iFreeFillOption);
 
-// In the body that owns the bridge faces. Not built yet beyond its
-// contract: it refuses with AX_RC_NOT_AVAILABLE and a record naming itself,
-// the body unchanged.
+// In the body that owns the bridge faces: each piece's sharp edge is
+// rebuilt, or with fSweptFallback a swept face closes it. 0; 99 (nBridgeFace
+// below 1, or an aborting step; what was changed before stays).
 int sp_FillBridgeFaceWithFreeEdgeAll(double dAngle, double dDegenerateTol, int nBridgeFace,
                                      AX_ELEMENT* const* apzBridgeFace, int fSweptFallback, int fStitchG1,
                                      int fFillFree, int iFreeFillOption);
+
+// The same with swept faces trimmed to the overlap of the sides.
+int sp_FillBridgeFaceAllBySweptFace(double dAngle, double dDegenerateTol, int nBridgeFace,
+                                    AX_ELEMENT* const* apzBridgeFace, int fStitchG1, int fFillFree,
+                                    int iFreeFillOption);
+
+// The connector's edges after a filling: an edge without UV curves is
+// deleted, one with one UV curve becomes a work edge still to be closed.
+// 0; 99.
+int sp_ProcessBridgeConnector(AX_ELEMENT* pzBridgeConnector);
 
 #endif
