@@ -96,8 +96,9 @@ AX_ELEMENT* KspLocalModificationWithResultMergence::GetCorrespondingEdge(AX_ELEM
                 m_mRegistry.emplace(iFaceId, Entry{pzFace, pzGroup});
             }
         }
-        int32_t iId = 0;
-        KXU_CHECK(0 == ax_getidx(pzEdge, &iId));
+        int32_t iID = 0;
+        if (ax_getidx(pzEdge, &iID) != 0)
+            throw KxuRuntimeError("0 == ax_getidx( pzElem, &iID )", __FILE__, __LINE__);
         AX_ELEMENT* pzCopy = m_zMapping.Get()->Find(AX_MAPPING_ARRAY::EDGE, pzEdge);
         return pzCopy != nullptr ? pzCopy : pzEdge;
     });
