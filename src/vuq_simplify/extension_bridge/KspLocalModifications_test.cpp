@@ -6,7 +6,11 @@
 
 #include "vuq_simplify/extension_bridge/BridgeTestSupport.h"
 
+#include "vuq_simplify/extension_bridge/sp_HandleBridgeConnectorAttr.h"
+#include "vuq_simplify/fillet_corner/sp_MarkFilletWorkEdge.h"
+
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
+#include "vuq_element/factory/st_ElementIdOrder.h"
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_topology/face_shell_check/ax_CalculateFaceArea.h"
@@ -211,6 +215,53 @@ INSTANTIATE_TEST_SUITE_P(
         [](AX_ELEMENT** ppz) { return sp_FillBridgeFaceAll(5.0, 0.01, 1, ppz, 1, 0, 0, 0); },
         [](AX_ELEMENT** ppz) { return sp_FillBridgeFaceWithFreeEdgeAll(5.0, 0.01, 1, ppz, 1, 0, 0, 0); },
         [](AX_ELEMENT** ppz) { return sp_FillBridgeFaceAllBySweptFace(5.0, 0.01, 1, ppz, 0, 0, 0); }));
+
+// Connector edges after a filling: without UV curves deleted, with one a
+// work edge still to be closed, with two left alone.
+TEST_F(LocalModificationsTest, ConnectorEdgesByTheirUvCurves)
+{
+    AX_ELEMENT* a = Vertex({0, 0, 0});
+    AX_ELEMENT* b = Vertex({1, 0, 0});
+    AX_ELEMENT* c = Vertex({1, 1, 0});
+    AX_ELEMENT* d = Vertex({0, 1, 0});
+    AX_ELEMENT* e = Vertex({2, 0, 0});
+    AX_ELEMENT* f = Vertex({2, 1, 0});
+    AX_ELEMENT* const pShared = Edge(b, c);
+    AX_ELEMENT* const pFree = Edge(a, b);
+    AX_ELEMENT* const pWire = Edge(a, c);
+    AX_ELEMENT* const pShell = m_pzBuilder->AddShell(m_pzBuilder->AddVolume());
+    PlanarFace({{pFree, 1}, {pShared, 1}, {Edge(c, d), 1}, {Edge(d, a), 1}}, pShell);
+    PlanarFace({{Edge(b, e), 1}, {Edge(e, f), 1}, {Edge(f, c), 1}, {pShared, -1}}, pShell);
+    AX_ELEMENT* const apzEdge[3] = {pWire, pFree, pShared};
+    AX_ELEMENT* pzConnector = nullptr;
+    ASSERT_EQ(0, sp_CreateBridgeConnectorAttr(m_pzBody, 3, apzEdge, &pzConnector));
+    const int32_t iWireId = KelCompareIdElementPtr::IdOf(pWire);
+
+    QrvErrorLogScope zLog;
+    ASSERT_EQ(0, sp_ProcessBridgeConnector(pzConnector));
+    int nEdge = 0;
+    AX_ELEMENT** apzAll = nullptr;
+    ASSERT_EQ(0, ax_GetAllEdgeInBody(m_pzBody, &nEdge, &apzAll));
+    std::vector<int32_t> viId;
+    for (int i = 0; i < nEdge; ++i)
+        viId.push_back(KelCompareIdElementPtr::IdOf(apzAll[i]));
+    void* pv = apzAll;
+    ax_free(&pv);
+    EXPECT_EQ(viId.end(), std::find(viId.begin(), viId.end(), iWireId));
+    EXPECT_EQ(7, nEdge);
+    const std::vector<std::pair<AX_ELEMENT*, int>> vCase = {{pFree, 1}, {pShared, 0}};
+    for (const auto& k : vCase) {
+        int bFlag = -1;
+        int32_t iKind = 0;
+        EXPECT_EQ(0, sp_IsFilletWorkEdge2(k.first, &bFlag, &iKind));
+        EXPECT_EQ(k.second, bFlag);
+        if (bFlag) {
+            EXPECT_EQ(1, iKind);
+        }
+    }
+    EXPECT_EQ(99, sp_ProcessBridgeConnector(nullptr));
+    EXPECT_TRUE(zLog.Has("sp_ProcessBridgeConnector", "pzBridgeConnector != 0"));
+}
 
 TEST_F(LocalModificationsTest, InBodyFillingRefusesAnEmptyList)
 {
