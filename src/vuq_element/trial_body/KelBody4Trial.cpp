@@ -5,6 +5,7 @@
 #include "vuq_element/trial_body/ax_HandleReplacedFacesAttr.h"
 #include "vuq_element/trial_body/st_TrialStep.h"
 
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_access/element_access/body_model/KacRollbackCurrentBody.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
@@ -64,29 +65,6 @@
 namespace {
 
 const char* const st_acOrgFaceIdKey = "$OrgFaceId";
-
-// Takes an ax_calloc array of handles into a vector and frees it.
-std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** apz)
-{
-    std::vector<AX_ELEMENT*> v;
-    if (apz != nullptr && n > 0)
-        v.assign(apz, apz + n);
-    if (apz != nullptr)
-        ax_free(reinterpret_cast<void**>(&apz));
-    return v;
-}
-
-// The element's list, or a raise naming acCallee.
-std::vector<AX_ELEMENT*> st_List(AX_ELEMENT* pzParent, int iListType, const char* acCallee)
-{
-    int n = 0;
-    AX_ELEMENT** apz = nullptr;
-    if (ax_GetAllElement(pzParent, iListType, &n, &apz) != 0) {
-        st_Take(n, apz);
-        AX_RAISE(acCallee);
-    }
-    return st_Take(n, apz);
-}
 
 int32_t st_IdOf(AX_ELEMENT* pzElement, const char* acCallee)
 {

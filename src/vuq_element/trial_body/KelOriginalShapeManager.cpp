@@ -3,6 +3,7 @@
 #include "vuq_element/trial_body/KelElementMarkerAttr.h"
 #include "vuq_element/trial_body/ax_HandleReplacedFacesAttr.h"
 
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_access/element_access/body_model/KacRollbackCurrentBody.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
@@ -54,16 +55,6 @@ std::vector<_AX_BODY*> KelOriginalShapeManager::s_vpzStoredBody;
 namespace {
 
 enum : int { ST_ATTR_NOTE = 6 };
-
-std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** apz)
-{
-    std::vector<AX_ELEMENT*> v;
-    if (apz != nullptr && n > 0)
-        v.assign(apz, apz + n);
-    if (apz != nullptr)
-        ax_free(reinterpret_cast<void**>(&apz));
-    return v;
-}
 
 std::vector<AX_ELEMENT*> st_List(AX_ELEMENT* pzParent, int iListType)
 {

@@ -3,6 +3,7 @@
 #include "vuq_element/trial_body/KelElementMarkerAttr.h"
 #include "vuq_element/trial_body/st_TrialStep.h"
 
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
@@ -54,27 +55,6 @@ enum : int {
     ST_CHECK_SHARP_EDGE_ANGLE = 128,
     ST_CHECK_SHARP_FACE_ANGLE = 129,
 };
-
-std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** apz)
-{
-    std::vector<AX_ELEMENT*> v;
-    if (apz != nullptr && n > 0)
-        v.assign(apz, apz + n);
-    if (apz != nullptr)
-        ax_free(reinterpret_cast<void**>(&apz));
-    return v;
-}
-
-std::vector<AX_ELEMENT*> st_List(AX_ELEMENT* pzParent, int iListType, const char* acCallee)
-{
-    int n = 0;
-    AX_ELEMENT** apz = nullptr;
-    if (ax_GetAllElement(pzParent, iListType, &n, &apz) != 0) {
-        st_Take(n, apz);
-        AX_RAISE(acCallee);
-    }
-    return st_Take(n, apz);
-}
 
 // The body check of a counted check and the model tolerance it takes.
 struct StCountedCheck {

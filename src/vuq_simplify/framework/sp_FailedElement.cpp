@@ -2,6 +2,7 @@
 
 #include "vuq_element/trial_body/KelElementMarkerAttr.h"
 
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
@@ -39,16 +40,6 @@ const StFeatureKind* st_FeatureKind(int iType)
         if (z.iType == iType)
             return &z;
     return nullptr;
-}
-
-std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** apz)
-{
-    std::vector<AX_ELEMENT*> v;
-    if (apz != nullptr && n > 0)
-        v.assign(apz, apz + n);
-    if (apz != nullptr)
-        ax_free(reinterpret_cast<void**>(&apz));
-    return v;
 }
 
 // Runs the step on every face of the body (a failing face is logged and the

@@ -4,6 +4,7 @@
 
 #include "vuq_element/trial_body/st_TrialStep.h"
 
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/geometry_topology/ac_FreeNbcArray.h"
@@ -42,27 +43,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** apz)
-{
-    std::vector<AX_ELEMENT*> v;
-    if (apz != nullptr && n > 0)
-        v.assign(apz, apz + n);
-    if (apz != nullptr)
-        ax_free(reinterpret_cast<void**>(&apz));
-    return v;
-}
-
-std::vector<AX_ELEMENT*> st_List(AX_ELEMENT* pzParent, int iListType, const char* acCallee)
-{
-    int n = 0;
-    AX_ELEMENT** apz = nullptr;
-    if (ax_GetAllElement(pzParent, iListType, &n, &apz) != 0) {
-        st_Take(n, apz);
-        AX_RAISE(acCallee);
-    }
-    return st_Take(n, apz);
-}
 
 // A body group on the copy: the faces the copy becomes (breaking may
 // divide it) stay members, and all go with the group on every way out.

@@ -7,6 +7,7 @@
 
 #include "vuq_element/trial_body/st_TrialStep.h"
 
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
@@ -47,16 +48,6 @@
 namespace {
 
 enum : int { ST_CHECK_SELF_INTERSECTING_SHELL = 174 };
-
-std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** apz)
-{
-    std::vector<AX_ELEMENT*> v;
-    if (apz != nullptr && n > 0)
-        v.assign(apz, apz + n);
-    if (apz != nullptr)
-        ax_free(reinterpret_cast<void**>(&apz));
-    return v;
-}
 
 template <class F>
 std::vector<AX_ELEMENT*> st_Call(const char* acCallee, F&& call)

@@ -10,6 +10,7 @@
 #include "vuq_element/trial_body/KelOriginalShapeManager.h"
 #include "vuq_element/trial_body/ax_HandleReplacedFacesAttr.h"
 
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_check/framework/records/solids/ck_ErrorRecordsOfSolids.h"
@@ -42,16 +43,6 @@ enum : int {
     ST_MESSAGE_STATUS = 0,
     ST_MESSAGE_INFO = 1,
 };
-
-std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** apz)
-{
-    std::vector<AX_ELEMENT*> v;
-    if (apz != nullptr && n > 0)
-        v.assign(apz, apz + n);
-    if (apz != nullptr)
-        ax_free(reinterpret_cast<void**>(&apz));
-    return v;
-}
 
 _AX_BODY* st_AsBody(AX_ELEMENT* p)
 {

@@ -3,6 +3,7 @@
 #include "vuq_element/trial_body/KelOriginalShapeManager.h"
 #include "vuq_element/trial_body/ax_HandleReplacedFacesAttr.h"
 
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetShellData.h"
@@ -28,16 +29,6 @@
 #include <cstring>
 
 namespace {
-
-std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** apz)
-{
-    std::vector<AX_ELEMENT*> v;
-    if (apz != nullptr && n > 0)
-        v.assign(apz, apz + n);
-    if (apz != nullptr)
-        ax_free(reinterpret_cast<void**>(&apz));
-    return v;
-}
 
 std::vector<AX_ELEMENT*> st_BodyFaces(_AX_BODY* pzBody)
 {

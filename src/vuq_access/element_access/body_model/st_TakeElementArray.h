@@ -5,6 +5,7 @@
 
 #include "hdr/ax_ElementRecord.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
+#include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include <vector>
@@ -31,6 +32,12 @@ std::vector<AX_ELEMENT*> st_Collect(const char* acCollector, F&& fnCollect)
         AX_RAISE(acCollector);
     }
     return st_Take(n, apz);
+}
+
+// The parent's list of the list type; a failure raises acCallee.
+inline std::vector<AX_ELEMENT*> st_List(AX_ELEMENT* pzParent, int iListType, const char* acCallee)
+{
+    return st_Collect(acCallee, [&](int* pn, AX_ELEMENT*** papz) { return ax_GetAllElement(pzParent, iListType, pn, papz); });
 }
 
 #endif
