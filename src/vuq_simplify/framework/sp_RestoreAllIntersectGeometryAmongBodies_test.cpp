@@ -112,14 +112,15 @@ TEST_F(RestoreAmongBodiesTest, UnknownFaceOrBodyFails)
 
 TEST_F(RestoreAmongBodiesTest, NoCheckerFailsAndChangesNothing)
 {
-    const std::string strWas = sp_GetExternalInterferenceCheckerPath() ? sp_GetExternalInterferenceCheckerPath() : "";
+    const bool bHad = sp_GetExternalInterferenceCheckerPath() != nullptr;
+    const std::string strWas = bHad ? sp_GetExternalInterferenceCheckerPath() : "";
     ASSERT_EQ(0, sp_SetExternalInterferenceCheckerPath(""));
     unsetenv("QRV_SIMP_EXTERNAL_INTERFERENCE_CHECKER_PATH");
     EXPECT_EQ(99, sp_RestoreAllIntersectGeometryAmongBodies());
     int nFace = -1;
     EXPECT_EQ(0, ax_GetReplacedFacesAttrRelatedFaces(m_apzAttr[0], &nFace, nullptr));
     EXPECT_EQ(1, nFace);
-    sp_SetExternalInterferenceCheckerPath(strWas.c_str());
+    sp_SetExternalInterferenceCheckerPath(bHad ? strWas.c_str() : nullptr);
 }
 
 } // namespace

@@ -196,7 +196,8 @@ protected:
         ax_GetModelFileNameToRead(ax_GetModel(), acModel);
         m_strModelWas = acModel;
         ASSERT_EQ(0, ax_SetModelFileNameToRead(ax_GetModel(), "work/part.rev.tbk"));
-        m_strPathWas = sp_GetExternalInterferenceCheckerPath() ? sp_GetExternalInterferenceCheckerPath() : "";
+        m_bHadPath = sp_GetExternalInterferenceCheckerPath() != nullptr;
+        m_strPathWas = m_bHadPath ? sp_GetExternalInterferenceCheckerPath() : "";
         unsetenv("QRV_SIMP_EXTERNAL_INTERFERENCE_CHECKER_PATH");
         setenv("QRV_SIMP_NOT_STORE_BODIES_WHILE_CHECKING_BODIES_INTERFERE", "1", 1);
         const std::string strScript =
@@ -227,7 +228,7 @@ protected:
     {
         unsetenv("QRV_SIMP_EXTERNAL_INTERFERENCE_CHECKER_PATH");
         unsetenv("QRV_SIMP_NOT_STORE_BODIES_WHILE_CHECKING_BODIES_INTERFERE");
-        sp_SetExternalInterferenceCheckerPath(m_strPathWas.c_str());
+        sp_SetExternalInterferenceCheckerPath(m_bHadPath ? m_strPathWas.c_str() : nullptr);
         ax_SetTempDirectory(m_strTempWas.c_str());
         ax_SetModelFileNameToRead(ax_GetModel(), m_strModelWas.c_str());
         for (const char* ac : {"/t/part.rev_tmp_0.qox", "/t/part.rev_tmp_1.qox", "/t/part.rev_tmp_0.csv",
@@ -256,6 +257,7 @@ protected:
         return n;
     }
     std::string m_strTemp, m_strFolder, m_strTempWas, m_strModelWas, m_strPathWas;
+    bool m_bHadPath = false;
 };
 
 TEST_F(ExternalCheckRunTest, TableOfStandInOutcomes)
