@@ -526,6 +526,23 @@ int st_WriteQox(const char* acPath)
                 }
             }
         }
+        // The writer may renumber the edges: the stored edges then name
+        // them by their ids in the file. Done on every exit once the write
+        // began, so a failed write leaves no stale names.
+        auto fReidentify = [&]() -> bool {
+            bool bOk = true;
+            for (const auto& mzLink : vmzLink)
+                for (const auto& zLink : mzLink) {
+                    int32_t iId = 0;
+                    char acId[32] = {};
+                    if (ax_getidx(zLink.second.first, &iId) != 0 ||
+                        st_RemoveAllIdentification(zLink.second.second) > 0 ||
+                        std::snprintf(acId, sizeof acId, "%ld", static_cast<long>(iId)) <= 0 ||
+                        ax_CreateIdentification(zLink.second.second, acId) != 0)
+                        bOk = false;
+                }
+            return bOk;
+        };
         int iVersion = 0, iRevision = 0;
         ax_GetSwitchWriteOldFile(&iVersion, &iRevision);
         ax_SwitchWriteOldFileWithRevision(2, 6);
@@ -534,25 +551,15 @@ int st_WriteQox(const char* acPath)
             iWrite = ax_WriteQox(acPath);
         } catch (...) {
             ax_SwitchWriteOldFileWithRevision(iVersion, iRevision);
+            fReidentify();
             throw;
         }
         ax_SwitchWriteOldFileWithRevision(iVersion, iRevision);
+        const bool bReidentified = fReidentify();
         if (iWrite != 0)
             AX_RAISE("ax_WriteQox");
-        // The writer may have renumbered the edges: the stored edges name
-        // them by their ids in the file.
-        for (const auto& mzLink : vmzLink)
-            for (const auto& zLink : mzLink) {
-                int32_t iId = 0;
-                if (ax_getidx(zLink.second.first, &iId) != 0)
-                    AX_RAISE("ax_getidx");
-                if (st_RemoveAllIdentification(zLink.second.second) > 0)
-                    AX_RAISE("st_RemoveAllIdentification");
-                char acId[32] = {};
-                std::snprintf(acId, sizeof acId, "%ld", static_cast<long>(iId));
-                if (ax_CreateIdentification(zLink.second.second, acId) != 0)
-                    AX_RAISE("ax_CreateIdentification");
-            }
+        if (!bReidentified)
+            AX_RAISE("ax_CreateIdentification");
         return 0;
     });
 }
@@ -632,13 +639,15 @@ int st_CheckBodiesInterfereByExternalExe(InterferenceCheckResultList* pvzResult)
                 const long l = std::strtol(acKeep, &pcStop, 10);
                 bUnload = !(pcStop != acKeep && errno != ERANGE && l > 0);
             }
+            // Bodies unloaded before a failing walk stopped are loaded back
+            // too (loading a loaded body does nothing).
+            int iWalk = 0;
             if (bUnload) {
                 vuq::KacRollbackCurrentBody zCurrent(nullptr);
-                if (ax_DoForAll(reinterpret_cast<AX_ELEMENT*>(ax_GetModel()), AX_LIST_MODEL_BODY,
-                                st_StoreBody4ExternalCheck, 0) != 0)
-                    AX_RAISE("ax_DoForAll");
+                iWalk = ax_DoForAll(reinterpret_cast<AX_ELEMENT*>(ax_GetModel()), AX_LIST_MODEL_BODY,
+                                    st_StoreBody4ExternalCheck, 0);
             }
-            const int iRun = st_ExecuteProcess(vstrArgument);
+            const int iRun = iWalk == 0 ? st_ExecuteProcess(vstrArgument) : 99;
             if (bUnload) {
                 ElementArray zBody;
                 if (ax_GetModelAllBody(ax_GetModel(), &zBody.n, &zBody.apz) != 0)
@@ -650,6 +659,8 @@ int st_CheckBodiesInterfereByExternalExe(InterferenceCheckResultList* pvzResult)
                         ax_ErrorPush(s_acName, iRc, "st_LoadBodyData2", __FILE__, __LINE__);
                 }
             }
+            if (iWalk != 0)
+                AX_RAISE("ax_DoForAll");
             if (iRun != 0)
                 AX_RAISE("st_ExecuteProcess");
             if (st_TranscribeInterferenceCheckerLog(strLog.c_str()) != 0)

@@ -62,6 +62,7 @@ int st_Parse1LineOfResultLog(const char* acLine, InterferenceCheckResult* pzReco
 int st_DeleteTemporaryFiles(const char* acModelFile, const char* acResultFile, const char* acLogFile);
 
 // The command line's argument vector (the program, then its options).
+// Throws KxuRuntimeErrorWithMsg when the program's path would reach PATH_MAX.
 std::vector<std::string> st_BuildCheckerArguments(const std::string& strFolder, const std::string& strModelFile,
                                                   const std::string& strResultFile, const std::string& strLogFile,
                                                   const std::string& strTempDir, double dTolerance);

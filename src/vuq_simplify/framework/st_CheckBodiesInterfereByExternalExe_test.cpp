@@ -306,6 +306,10 @@ TEST_F(ExternalCheckRunTest, FolderFromKeyEvenWhenEmpty)
     ASSERT_EQ(0, sp_SetExternalInterferenceCheckerPath(m_strFolder.c_str()));
     setenv("QRV_SIMP_EXTERNAL_INTERFERENCE_CHECKER_PATH", "", 1);
     EXPECT_EQ(99, st_CheckBodiesInterfereByExternalExe(&v)) << "empty key wins over the setting";
+    // A folder whose program path would not fit is refused, not cut.
+    setenv("QRV_SIMP_EXTERNAL_INTERFERENCE_CHECKER_PATH", (m_strFolder + std::string(5000, 'x')).c_str(), 1);
+    EXPECT_EQ(99, st_CheckBodiesInterfereByExternalExe(&v));
+    EXPECT_EQ(0, CountTempFiles());
     setenv("QRV_SIMP_EXTERNAL_INTERFERENCE_CHECKER_PATH", m_strFolder.c_str(), 1);
     EXPECT_EQ(0, st_CheckBodiesInterfereByExternalExe(&v));
     EXPECT_EQ(0, CountTempFiles());
