@@ -7,6 +7,11 @@
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_utility/MessageCaptureTestSupport.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetIdentification.h"
+#include "vuq_element/trial_body/KelOriginalShapeManager.h"
+#include "vuq_element/trial_body/ax_HandleReplacedFacesAttr.h"
+#include "vuq_env/environment/ax_switch.h"
+#include "vuq_utility/ax_Memory.h"
 
 #include <gtest/gtest.h>
 
@@ -296,6 +301,55 @@ TEST_F(ExternalCheckRunTest, BodiesUnloadedAndLoadedBack)
         EXPECT_EQ(std::string(acMode) == "hit" ? 0 : 99, st_CheckBodiesInterfereByExternalExe(&v)) << acMode;
         EXPECT_EQ(0, CountTempFiles()) << acMode;
     }
+}
+
+TEST_F(ExternalCheckRunTest, ModelFileKeepsSwitchesAndStoredEdgeNames)
+{
+    KelOriginalShapeManager zStore;
+    ASSERT_EQ(0, zStore.Initialize());
+    _AX_BODY* pzBody = NewBody();
+    {
+        axtest::BrepBodyBuilder b(pzBody);
+        axtest::AddCube(b);
+    }
+    AX_ELEMENT* pzFace = axtest::BrepListOf(pzBody, AX_LIST_BODY_FACE).front();
+    int iIndex = -1;
+    ASSERT_EQ(0, KelOriginalShapeManager::StoreOriginalShape(KelBody4Trial::FaceSet{pzFace}, &iIndex));
+    AX_ELEMENT* pzAttr = nullptr;
+    ASSERT_EQ(0, ax_CreateReplacedFacesAttr(1, &pzFace, iIndex, &pzAttr));
+    auto fNames = [&] {
+        std::vector<std::string> v;
+        int32_t n = 0;
+        AX_ELEMENT** apz = nullptr;
+        EXPECT_EQ(0, st_CollectAllFreeEdgesInBody(KelOriginalShapeManager::GetBodyWithOriginalShape(iIndex), &n,
+                                                  &apz));
+        for (int32_t i = 0; i < n; ++i) {
+            char acText[256] = {};
+            ax_GetIdentification(apz[i], acText);
+            v.push_back(acText);
+        }
+        ax_free(reinterpret_cast<void**>(&apz));
+        return v;
+    };
+    const std::vector<std::string> vBefore = fNames();
+    ASSERT_EQ(4u, vBefore.size());
+    EXPECT_FALSE(vBefore[0].empty());
+    int iVersionWas = 0, iRevisionWas = 0;
+    ax_GetSwitchWriteOldFile(&iVersionWas, &iRevisionWas);
+    ax_SwitchWriteOldFileWithRevision(3, 2);
+    const std::string strPath = m_strTemp + "/t/model.qox";
+    EXPECT_EQ(0, st_WriteQox(strPath.c_str()));
+    int iVersion = 0, iRevision = 0;
+    ax_GetSwitchWriteOldFile(&iVersion, &iRevision);
+    ax_SwitchWriteOldFileWithRevision(iVersionWas, iRevisionWas);
+    EXPECT_EQ(3, iVersion);
+    EXPECT_EQ(2, iRevision);
+    struct stat z;
+    EXPECT_EQ(0, stat(strPath.c_str(), &z));
+    EXPECT_GT(z.st_size, 0);
+    std::remove(strPath.c_str());
+    EXPECT_EQ(vBefore, fNames());
+    zStore.Terminate();
 }
 
 TEST_F(ExternalCheckRunTest, FolderFromKeyEvenWhenEmpty)
