@@ -380,7 +380,7 @@ int st_ExecuteProcess(const std::vector<std::string>& vstrArgument)
             for (const std::string& s : vstrArgument)
                 strLine += (strLine.empty() ? "" : " ") + s;
             ax_ShowMessageString(AX_MESSAGE_STATUS, 4, "Calling interference checker");
-            ax_ShowMessageString(AX_MESSAGE_INFO, 4, ("posix_spawn > " + strLine).c_str());
+            ax_ShowMessageString(AX_MESSAGE_INFO, 4, ("::CreateProcess > " + strLine).c_str());
         }
         std::vector<char*> vpcArgv;
         for (const std::string& s : vstrArgument)

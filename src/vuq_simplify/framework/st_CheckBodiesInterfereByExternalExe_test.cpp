@@ -383,6 +383,8 @@ TEST_F(ExternalCheckRunTest, TakenIndexAndKeptFilesAtHighDebugLevel)
     EXPECT_EQ(0, stat((m_strTemp + "/t/part.rev_tmp_1.qox").c_str(), &z));
     EXPECT_EQ(0, stat((m_strTemp + "/t/part.rev_tmp_1.csv").c_str(), &z));
     EXPECT_NE(0, stat((m_strTemp + "/t/part.rev_tmp_1.log").c_str(), &z));
+    EXPECT_EQ(1, msgtest::MessageCapture::Count("Calling interference checker"));
+    EXPECT_EQ(1, msgtest::MessageCapture::Count("::CreateProcess > "));
     EXPECT_EQ(1, msgtest::MessageCapture::Count("Info: temporary qox file is left undeleted : "));
     EXPECT_EQ(1, msgtest::MessageCapture::Count("Info: interference check result file is left undeleted : "));
 }
