@@ -16,6 +16,7 @@
 #include "hdr/ax_ElementRecord.h"
 #include "vuq_element/factory/st_ElementIdOrder.h"
 #include "vuq_element/qox3_interface/q3_CollectAttributeRelated.h"
+#include "vuq_simplify/framework/st_CheckBodiesInterfereByExternalExe.h"
 
 #include <cstdint>
 #include <map>
@@ -119,5 +120,17 @@ int st_AttachLogErrorInfo(_AX_BODY* pzBody, const char* acMessage);
 int st_WriteLogMessageAboutRestorations(const KspAttributeTable& vzAttr, const KspRestorationCounts& mzCounts);
 // Nothing for no body; else a head line and one line per body, by body id.
 int sp_WriteLogMessageAboutRestorations(const KspRestorationCounts& mzCounts);
+
+// ---- Restoration among bodies ----
+
+// The outside checker's interfering face pairs among the bodies and
+// instances of the model; simplifications that run into another body are
+// restored by the same decision as within a body.
+int sp_RestoreAllIntersectGeometryAmongBodies();
+// A record per face that belongs to a replaced-faces attribute, naming the
+// other side's face; equal records of one attribute are kept once. A
+// result whose parse failed (a side id below 1) is passed over.
+int st_CreateIntersectGeometryTableAmongBodies(const InterferenceCheckResultList& vzResult,
+                                               IntersectGeometryTableAmongBodies* pmzTable);
 
 #endif

@@ -1,0 +1,259 @@
+#include "vuq_simplify/framework/sp_RestoreIntersectGeometryToOriginalShape.h"
+
+#include "vuq_simplify/framework/sp_SimplifySettings.h"
+
+#include "vuq_element/trial_body/KelOriginalShapeManager.h"
+#include "vuq_element/trial_body/ax_HandleReplacedFacesAttr.h"
+
+#include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
+#include "vuq_list/ax_ElementType.h"
+
+#include <gtest/gtest.h>
+
+#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
+#include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_env/environment/ax_GetModel.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using axtest::BrepListOf;
+
+// Two cube bodies; the first face of each belongs to a replaced-faces
+// attribute, the second face of each to none.
+class RestoreAmongBodiesTest : public axtest::BrepBodyFixture {
+protected:
+    void SetUp() override
+    {
+        axtest::BrepBodyFixture::SetUp();
+        ASSERT_EQ(0, m_zStore.Initialize());
+        for (int k = 0; k < 2; ++k) {
+            _AX_BODY* pzStoredFrom = NewBody();
+            {
+                axtest::BrepBodyBuilder b(pzStoredFrom);
+                axtest::AddCube(b);
+            }
+            const std::vector<AX_ELEMENT*> vpzOriginal = BrepListOf(pzStoredFrom, AX_LIST_BODY_FACE);
+            int iIndex = -1;
+            ASSERT_EQ(0, KelOriginalShapeManager::StoreOriginalShape(
+                             KelBody4Trial::FaceSet(vpzOriginal.begin(), vpzOriginal.end()), &iIndex));
+            m_apzBody[k] = NewBody();
+            axtest::BrepBodyBuilder b(m_apzBody[k]);
+            axtest::AddCube(b);
+            const std::vector<AX_ELEMENT*> vpzFace = BrepListOf(m_apzBody[k], AX_LIST_BODY_FACE);
+            ASSERT_GE(vpzFace.size(), 2u);
+            AX_ELEMENT* pzFace = vpzFace[0];
+            ASSERT_EQ(0, ax_CreateReplacedFacesAttr(1, &pzFace, iIndex, &m_apzAttr[k]));
+            ASSERT_EQ(0, ax_getidx(m_apzBody[k], &m_aiBody[k]));
+            ASSERT_EQ(0, ax_getidx(vpzFace[0], &m_aiAttrFace[k]));
+            ASSERT_EQ(0, ax_getidx(vpzFace[1], &m_aiPlainFace[k]));
+        }
+    }
+    void TearDown() override
+    {
+        m_zStore.Terminate();
+        axtest::BrepBodyFixture::TearDown();
+    }
+    InterferenceCheckResult Result(std::vector<std::pair<int32_t, int32_t>> vzPairs, std::vector<int32_t> vi0,
+                                   std::vector<int32_t> vi1) const
+    {
+        InterferenceCheckResult z;
+        z.side[0].bodyId = m_aiBody[0];
+        z.side[1].bodyId = m_aiBody[1];
+        z.side[0].instancePath = std::move(vi0);
+        z.side[1].instancePath = std::move(vi1);
+        z.facePairs = std::move(vzPairs);
+        return z;
+    }
+    KelOriginalShapeManager m_zStore;
+    _AX_BODY* m_apzBody[2] = {};
+    AX_ELEMENT* m_apzAttr[2] = {};
+    int32_t m_aiBody[2] = {};
+    int32_t m_aiAttrFace[2] = {};
+    int32_t m_aiPlainFace[2] = {};
+};
+
+TEST_F(RestoreAmongBodiesTest, TableHoldsOneRecordPerAttributeAndInstancePair)
+{
+    InterferenceCheckResultList v;
+    // Neither face simplified: nothing.
+    v.push_back(Result({{m_aiPlainFace[0], m_aiPlainFace[1]}}, {1}, {2}));
+    // Both simplified, reported twice for the same instances, once more
+    // for other instances.
+    v.push_back(Result({{m_aiAttrFace[0], m_aiAttrFace[1]}}, {1}, {2}));
+    v.push_back(Result({{m_aiAttrFace[0], m_aiAttrFace[1]}}, {1}, {2}));
+    v.push_back(Result({{m_aiAttrFace[0], m_aiAttrFace[1]}}, {1}, {3}));
+    // A line that failed to parse is passed over.
+    InterferenceCheckResult zBad;
+    zBad.side[0].bodyId = m_aiBody[0];
+    zBad.facePairs = {{m_aiAttrFace[0], m_aiAttrFace[1]}};
+    v.push_back(zBad);
+    IntersectGeometryTableAmongBodies mzTable;
+    ASSERT_EQ(0, st_CreateIntersectGeometryTableAmongBodies(v, &mzTable));
+    ASSERT_EQ(4u, mzTable.size());
+    ASSERT_EQ(2u, mzTable.count(m_apzAttr[0]));
+    ASSERT_EQ(2u, mzTable.count(m_apzAttr[1]));
+    auto it = mzTable.lower_bound(m_apzAttr[0]);
+    EXPECT_EQ(m_aiAttrFace[1], it->second.faceId);
+    EXPECT_EQ(m_aiBody[1], it->second.bodyId);
+    EXPECT_EQ(std::vector<int32_t>({2}), it->second.facePath);
+    EXPECT_EQ(std::vector<int32_t>({1}), it->second.ownPath);
+    EXPECT_EQ(std::vector<int32_t>({3}), std::next(it)->second.facePath);
+    it = mzTable.lower_bound(m_apzAttr[1]);
+    EXPECT_EQ(m_aiAttrFace[0], it->second.faceId);
+    EXPECT_EQ(std::vector<int32_t>({2}), it->second.ownPath);
+}
+
+TEST_F(RestoreAmongBodiesTest, UnknownFaceOrBodyFails)
+{
+    IntersectGeometryTableAmongBodies mzTable;
+    EXPECT_EQ(99, st_CreateIntersectGeometryTableAmongBodies({Result({{m_aiAttrFace[0], 99999}}, {}, {})}, &mzTable));
+    InterferenceCheckResult z = Result({{m_aiAttrFace[0], m_aiAttrFace[1]}}, {}, {});
+    z.side[1].bodyId = 99999;
+    EXPECT_EQ(99, st_CreateIntersectGeometryTableAmongBodies({z}, &mzTable));
+}
+
+TEST_F(RestoreAmongBodiesTest, NoCheckerFailsAndChangesNothing)
+{
+    const bool bHad = sp_GetExternalInterferenceCheckerPath() != nullptr;
+    const std::string strWas = bHad ? sp_GetExternalInterferenceCheckerPath() : "";
+    ASSERT_EQ(0, sp_SetExternalInterferenceCheckerPath(""));
+    unsetenv("QRV_SIMP_EXTERNAL_INTERFERENCE_CHECKER_PATH");
+    EXPECT_EQ(99, sp_RestoreAllIntersectGeometryAmongBodies());
+    int nFace = -1;
+    EXPECT_EQ(0, ax_GetReplacedFacesAttrRelatedFaces(m_apzAttr[0], &nFace, nullptr));
+    EXPECT_EQ(1, nFace);
+    sp_SetExternalInterferenceCheckerPath(bHad ? strWas.c_str() : nullptr);
+}
+
+// A cube body and a body holding one simplified square that cuts through
+// the cube; the square it replaced, far above, is in the store. A stand-in
+// checker reports the square against every face of the cube.
+class RestoreAmongBodiesRunTest : public axtest::BrepBodyFixture {
+protected:
+    void SetUp() override
+    {
+        axtest::BrepBodyFixture::SetUp();
+        ASSERT_EQ(0, m_zStore.Initialize());
+        m_dTolWas = sp_GetTolToCheckInterference();
+        ASSERT_EQ(0, sp_SetTolToCheckInterference(0.001));
+        std::string str = ::testing::TempDir() + "qrvamong_XXXXXX";
+        ASSERT_NE(nullptr, mkdtemp(str.data()));
+        m_strDir = str;
+        char acTemp[261] = {};
+        ax_GetTempDirectory(acTemp);
+        m_strTempWas = acTemp;
+        ASSERT_EQ(0, ax_SetTempDirectory(m_strDir.c_str()));
+        ASSERT_EQ(0, ax_SetModelFileNameToRead(ax_GetModel(), "assembly"));
+        m_bHadPath = sp_GetExternalInterferenceCheckerPath() != nullptr;
+        m_strPathWas = m_bHadPath ? sp_GetExternalInterferenceCheckerPath() : "";
+        ASSERT_EQ(0, sp_SetExternalInterferenceCheckerPath(m_strDir.c_str()));
+        unsetenv("QRV_SIMP_EXTERNAL_INTERFERENCE_CHECKER_PATH");
+        setenv("QRV_SIMP_NOT_STORE_BODIES_WHILE_CHECKING_BODIES_INTERFERE", "1", 1);
+
+        _AX_BODY* pzOriginal = NewBody();
+        {
+            axtest::BrepBodyBuilder b(pzOriginal);
+            AddSquare(b, b.AddShell(b.AddVolume()), 5.0);
+        }
+        const std::vector<AX_ELEMENT*> vpzOriginal = BrepListOf(pzOriginal, AX_LIST_BODY_FACE);
+        int iIndex = -1;
+        ASSERT_EQ(0, KelOriginalShapeManager::StoreOriginalShape(
+                         KelBody4Trial::FaceSet(vpzOriginal.begin(), vpzOriginal.end()), &iIndex));
+        m_pzCube = NewBody();
+        {
+            axtest::BrepBodyBuilder b(m_pzCube);
+            axtest::AddCube(b);
+        }
+        m_pzSimplified = NewBody();
+        axtest::BrepBodyBuilder b(m_pzSimplified);
+        AX_ELEMENT* pzSquare = AddSquare(b, b.AddShell(b.AddVolume()), 0.5);
+        ASSERT_EQ(0, ax_CreateReplacedFacesAttr(1, &pzSquare, iIndex, &m_pzAttr));
+        ASSERT_EQ(0, ax_getidx(pzSquare, &m_iSquare));
+    }
+    void TearDown() override
+    {
+        unsetenv("QRV_SIMP_NOT_STORE_BODIES_WHILE_CHECKING_BODIES_INTERFERE");
+        sp_SetExternalInterferenceCheckerPath(m_bHadPath ? m_strPathWas.c_str() : nullptr);
+        sp_SetTolToCheckInterference(m_dTolWas);
+        ax_SetTempDirectory(m_strTempWas.c_str());
+        std::remove((m_strDir + "/qrvIntrCheck").c_str());
+        // Only the stand-in was left: no temporary file stays behind.
+        EXPECT_EQ(0, rmdir(m_strDir.c_str()));
+        m_zStore.Terminate();
+        axtest::BrepBodyFixture::TearDown();
+    }
+    static AX_ELEMENT* AddSquare(axtest::BrepBodyBuilder& b, AX_ELEMENT* pzShell, double dZ)
+    {
+        AX_ELEMENT* v0 = b.AddVertex({-0.5, 0.25, dZ});
+        AX_ELEMENT* v1 = b.AddVertex({1.5, 0.25, dZ});
+        AX_ELEMENT* v2 = b.AddVertex({1.5, 0.75, dZ});
+        AX_ELEMENT* v3 = b.AddVertex({-0.5, 0.75, dZ});
+        return b.AddPlanarFace(pzShell, {{b.AddLineEdge(v0, v1), 1},
+                                         {b.AddLineEdge(v1, v2), 1},
+                                         {b.AddLineEdge(v2, v3), 1},
+                                         {b.AddLineEdge(v3, v0), 1}});
+    }
+    // The stand-in prints the head line and the given data line.
+    void WriteChecker(const std::string& strLine)
+    {
+        const std::string strExe = m_strDir + "/qrvIntrCheck";
+        std::ofstream f(strExe);
+        f << "#!/bin/sh\nfor a in \"$@\"; do case \"$a\" in -o*) out=\"${a#-o}\";; esac; done\n"
+          << "printf 'head\\n" << strLine << "\\n' > \"$out\"\n";
+        f.close();
+        chmod(strExe.c_str(), 0700);
+    }
+    KelOriginalShapeManager m_zStore;
+    double m_dTolWas = -1.0;
+    std::string m_strDir, m_strTempWas, m_strPathWas;
+    bool m_bHadPath = false;
+    _AX_BODY* m_pzCube = nullptr;
+    _AX_BODY* m_pzSimplified = nullptr;
+    AX_ELEMENT* m_pzAttr = nullptr;
+    int32_t m_iSquare = -1;
+};
+
+TEST_F(RestoreAmongBodiesRunTest, AFaceRunningIntoAnotherBodyGetsItsOriginalBack)
+{
+    int32_t iCube = -1, iSimplified = -1;
+    ASSERT_EQ(0, ax_getidx(m_pzCube, &iCube));
+    ASSERT_EQ(0, ax_getidx(m_pzSimplified, &iSimplified));
+    std::string strPairs;
+    for (AX_ELEMENT* pzFace : BrepListOf(m_pzCube, AX_LIST_BODY_FACE)) {
+        int32_t iFace = -1;
+        ASSERT_EQ(0, ax_getidx(pzFace, &iFace));
+        strPairs += (strPairs.empty() ? "" : ":") + std::to_string(m_iSquare) + "-" + std::to_string(iFace);
+    }
+    WriteChecker(std::to_string(iSimplified) + "," + std::to_string(iCube) + ",,," + strPairs);
+    ASSERT_EQ(0, sp_RestoreAllIntersectGeometryAmongBodies());
+    int nFace = -1;
+    EXPECT_EQ(0, ax_GetReplacedFacesAttrRelatedFaces(m_pzAttr, &nFace, nullptr));
+    EXPECT_EQ(0, nFace);
+    EXPECT_EQ(6, axtest::BrepCount(m_pzCube, AX_LIST_BODY_FACE));
+}
+
+TEST_F(RestoreAmongBodiesRunTest, NoInterferenceChangesNothing)
+{
+    WriteChecker("");
+    // The empty data line fails to parse: no answer, nothing restored.
+    EXPECT_EQ(99, sp_RestoreAllIntersectGeometryAmongBodies());
+    const std::string strExe = m_strDir + "/qrvIntrCheck";
+    {
+        std::ofstream f(strExe);
+        f << "#!/bin/sh\nfor a in \"$@\"; do case \"$a\" in -o*) out=\"${a#-o}\";; esac; done\necho head > \"$out\"\n";
+    }
+    chmod(strExe.c_str(), 0700);
+    EXPECT_EQ(0, sp_RestoreAllIntersectGeometryAmongBodies());
+    int nFace = -1;
+    EXPECT_EQ(0, ax_GetReplacedFacesAttrRelatedFaces(m_pzAttr, &nFace, nullptr));
+    EXPECT_EQ(1, nFace);
+}
+
+} // namespace
