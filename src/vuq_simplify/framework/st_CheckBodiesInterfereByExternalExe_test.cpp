@@ -13,6 +13,8 @@
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_utility/ax_Memory.h"
 
+#include "hdr/testing/FuzzSeed.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -51,7 +53,10 @@ TEST(ResultLineParse, TableOfLines)
         {"99999999999,7,,,", 99, -1, -1, {}, {}, {}},
         {"5,7,,,1-99999999999", 99, 5, 7, {}, {}, {}},
     };
+    int iCase = 0;
     for (const LineCase& c : aCase) {
+        QrvWriteFuzzSeed("interference_result", "line" + std::to_string(++iCase),
+                         std::string("head\n") + c.acLine + "\n");
         InterferenceCheckResult z;
         EXPECT_EQ(c.iRc, st_Parse1LineOfResultLog(c.acLine, &z)) << c.acLine;
         EXPECT_EQ(c.iBody0, z.side[0].bodyId) << c.acLine;
