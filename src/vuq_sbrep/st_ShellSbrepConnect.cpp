@@ -10,6 +10,11 @@
 #include "vuq_sbrep/st_SbrepGuard.h"
 #include "vuq_sbrep/st_ShellSbrepTerminal.h"
 
+#include "vuq_sbrep/KsbInchostSLoopPtr.h"
+
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
+#include "vuq_element/brep_edit/create_delete/ax_getdir.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include <algorithm>
@@ -218,7 +223,201 @@ AX_ELEMENT* st_SEdgeOf(AX_ELEMENT* pzSTEdge)
     return pz;
 }
 
+// One STEdge to be of the SLoop: the SEdge, the direction against it (0
+// for a degenerate SEdge made here) and the record's uv-curves it covers.
+struct st_Run {
+    AX_ELEMENT* pzSEdge = nullptr;
+    int eDir = 0;
+    int iFirst = 0;
+    int iLast = 0;
+};
+
+// What the SLoop pass made, deleted again unless kept.
+class st_MadeRuns {
+public:
+    st_MadeRuns() = default;
+    st_MadeRuns(const st_MadeRuns&) = delete;
+    st_MadeRuns& operator=(const st_MadeRuns&) = delete;
+    ~st_MadeRuns()
+    {
+        for (AX_ELEMENT*& pz : m_vSTEdge)
+            ax_DeleteSTEdge(1, 1, 1, 0, &pz);
+        for (AX_ELEMENT*& pz : m_vSEdge)
+            ax_DeleteSEdge(1, 1, 1, 0, &pz);
+    }
+    void MadeSEdge(AX_ELEMENT* pz) { m_vSEdge.push_back(pz); }
+    void MadeSTEdge(AX_ELEMENT* pz) { m_vSTEdge.push_back(pz); }
+    void Keep()
+    {
+        m_vSTEdge.clear();
+        m_vSEdge.clear();
+    }
+
+private:
+    std::vector<AX_ELEMENT*> m_vSTEdge;
+    std::vector<AX_ELEMENT*> m_vSEdge;
+};
+
+void st_CheckRecord(const vuq::KsbInchostSLoopPtr& zRecord)
+{
+    KXU_CHECK(0 != zRecord.m_pzSLoop);
+    KXU_CHECK(zRecord.m_vpzUvc.size() == zRecord.m_veUvcDir.size());
+    for (size_t i = 0; i < zRecord.m_vpzUvc.size(); ++i) {
+        KXU_CHECK(0 != zRecord.m_vpzUvc[i]);
+        KXU_CHECK(ax_IsSbrepDirection(zRecord.m_veUvcDir[i]));
+    }
+}
+
+bool st_IsDegenerateUvc(AX_ELEMENT* pzUvc)
+{
+    int iFlag = 0;
+    AX_SBREP_CALL("ax_GetUvcCurveDegenFlag", ax_GetUvcCurveDegenFlag(pzUvc, &iFlag));
+    return iFlag == 1;
+}
+
+// The SEdge the record's uv-curve i runs into, with its direction; null
+// for none.
+std::pair<AX_ELEMENT*, int> st_RelatedSEdge(const vuq::KsbInchostSLoopPtr& zRecord, size_t i)
+{
+    std::pair<AX_ELEMENT*, int> z(nullptr, 0);
+    AX_SBREP_CALL("st_GetBoundaryUvcRelatedSEdge",
+                  st_GetBoundaryUvcRelatedSEdge(zRecord.m_vpzUvc[i], zRecord.m_veUvcDir[i], &z.first, &z.second));
+    return z;
+}
+
 } // namespace
+
+int st_AddSLoopAllSEdgesUnderInchostSLoop(const vuq::KsbInchostSLoopPtr& zRecord)
+{
+    return AX_SBREP_GUARD("st_AddSLoopAllSEdgesUnderInchostSLoop", [&] {
+        st_CheckRecord(zRecord);
+        st_MadeRuns zMade;
+        std::vector<st_Run> vRun;
+        const int n = static_cast<int>(zRecord.m_vpzUvc.size());
+        for (int i = 0; i < n; ++i) {
+            AX_ELEMENT* pzUvc = zRecord.m_vpzUvc[static_cast<size_t>(i)];
+            if (st_IsDegenerateUvc(pzUvc))
+                continue;
+            std::pair<AX_ELEMENT*, int> zSEdge = st_RelatedSEdge(zRecord, static_cast<size_t>(i));
+            if (zSEdge.first == nullptr) {
+                _AX_BODY* pzBody = nullptr;
+                AX_SBREP_CALL("ax_GetElementBody", ax_GetElementBody(pzUvc, &pzBody));
+                AX_ELEMENT* pzDegen = nullptr;
+                AX_SBREP_CALL("ax_CreateEmptySEdge",
+                              ax_CreateEmptySEdge(pzBody, AX_SEDGE_TYPE_DEGENERATE, &pzDegen));
+                zMade.MadeSEdge(pzDegen);
+                AX_SBREP_CALL("ax_UpdateSEdgeDegenerated", ax_UpdateSEdgeDegenerated(pzDegen));
+                zSEdge = std::make_pair(pzDegen, 0);
+            }
+            if (!vRun.empty() && vRun.back().pzSEdge == zSEdge.first && vRun.back().eDir == zSEdge.second)
+                vRun.back().iLast = i;
+            else
+                vRun.push_back(st_Run{zSEdge.first, zSEdge.second, i, i});
+        }
+        // The loop is a cycle: a last run that continues the first is one
+        // run with it, starting where the last began.
+        if (vRun.size() > 1 && vRun.back().pzSEdge == vRun.front().pzSEdge &&
+            vRun.back().eDir == vRun.front().eDir) {
+            vRun.front().iFirst = vRun.back().iFirst;
+            vRun.pop_back();
+        }
+        for (const st_Run& zRun : vRun) {
+            AX_ELEMENT* pzSTEdge = nullptr;
+            // The STEdge of a degenerate SEdge has no sense of its own.
+            const int eDir = zRun.eDir == 0 ? AX_SBREP_DIR_ALONG : zRun.eDir;
+            AX_SBREP_CALL("ax_AddSLoopSEdge", ax_AddSLoopSEdge(zRecord.m_pzSLoop, zRun.pzSEdge, eDir, &pzSTEdge));
+            zMade.MadeSTEdge(pzSTEdge);
+            AX_SBREP_CALL("st_AssignOrientedEdge2STEdge",
+                          st_AssignOrientedEdge2STEdge(pzSTEdge, zRecord, zRun.iFirst, zRun.iLast));
+        }
+        zMade.Keep();
+        return AX_SBREP_RC_OK;
+    });
+}
+
+int st_AssignOrientedEdge2STEdge(AX_ELEMENT* pzSTEdge, const vuq::KsbInchostSLoopPtr& zRecord, int iFirst,
+                                 int iLast)
+{
+    return AX_SBREP_GUARD("st_AssignOrientedEdge2STEdge", [&] {
+        KXU_CHECK(0 != pzSTEdge);
+        st_CheckRecord(zRecord);
+        const int n = static_cast<int>(zRecord.m_vpzUvc.size());
+        KXU_CHECK(0 <= iFirst && iFirst < n);
+        KXU_CHECK(0 <= iLast && iLast < n);
+        std::vector<AX_ELEMENT*> vUvc;
+        std::vector<int> vDir;
+        const int nRange = iLast >= iFirst ? iLast - iFirst + 1 : n - iFirst + iLast + 1;
+        for (int k = 0; k < nRange; ++k) {
+            const size_t i = static_cast<size_t>((iFirst + k) % n);
+            int eOwn = 0;
+            AX_SBREP_CALL("ax_getdir", ax_getdir(zRecord.m_vpzUvc[i], &eOwn));
+            vUvc.push_back(zRecord.m_vpzUvc[i]);
+            vDir.push_back(zRecord.m_veUvcDir[i] == eOwn ? AX_SBREP_DIR_ALONG : AX_SBREP_DIR_AGAINST);
+        }
+        AX_SBREP_CALL("ax_SetSTEdgeAllUVCrvWithDirection",
+                      ax_SetSTEdgeAllUVCrvWithDirection(pzSTEdge, static_cast<int>(vUvc.size()), vUvc.data(),
+                                                        vDir.data()));
+        return AX_SBREP_RC_OK;
+    });
+}
+
+int st_ConnectPriorSEdgesUnderSLoop(const vuq::KsbInchostSLoopPtr& zRecord)
+{
+    return AX_SBREP_GUARD("st_ConnectPriorSEdgesUnderSLoop", [&] {
+        st_CheckRecord(zRecord);
+        const size_t n = zRecord.m_vpzUvc.size();
+        for (size_t i = 0; i < n; ++i) {
+            const size_t j = (i + 1) % n;
+            if (st_IsDegenerateUvc(zRecord.m_vpzUvc[i]) || st_IsDegenerateUvc(zRecord.m_vpzUvc[j]))
+                continue;
+            const std::pair<AX_ELEMENT*, int> zI = st_RelatedSEdge(zRecord, i);
+            if (zI.first == nullptr)
+                continue;
+            const std::pair<AX_ELEMENT*, int> zJ = st_RelatedSEdge(zRecord, j);
+            if (zJ.first == nullptr)
+                continue;
+            const int eExit = zI.second == AX_SBREP_DIR_ALONG ? AX_CON_END : AX_CON_START;
+            const int eEntry = zJ.second == AX_SBREP_DIR_AGAINST ? AX_CON_END : AX_CON_START;
+            int bConnected = 0;
+            AX_SBREP_CALL("st_ConnectSharpSEdgeToFilletSEdgeTerminalPriorly",
+                          st_ConnectSharpSEdgeToFilletSEdgeTerminalPriorly(zI.first, eExit, zJ.first, eEntry,
+                                                                           &bConnected));
+            if (bConnected == 0)
+                AX_SBREP_CALL("st_ConnectSharpSEdgeToFilletSEdgeTerminalPriorly",
+                              st_ConnectSharpSEdgeToFilletSEdgeTerminalPriorly(zJ.first, eEntry, zI.first, eExit,
+                                                                               &bConnected));
+        }
+        return AX_SBREP_RC_OK;
+    });
+}
+
+int st_ConnectSharpSEdgeToFilletSEdgeTerminalPriorly(AX_ELEMENT* pzSharpSEdge, int eSharpEnd,
+                                                     AX_ELEMENT* pzFilletSEdge, int eFilletEnd, int* pbConnected)
+{
+    static const char* const acName = "st_ConnectSharpSEdgeToFilletSEdgeTerminalPriorly";
+    return AX_SBREP_GUARD(acName, [&] {
+        KXU_CHECK(0 != pzSharpSEdge);
+        KXU_CHECK(0 != pzFilletSEdge);
+        KXU_CHECK(0 != pbConnected);
+        *pbConnected = 0;
+        int aeType[2] = {AX_SEDGE_TYPE_NONE, AX_SEDGE_TYPE_NONE};
+        AX_SBREP_CALL("ax_GetSEdgeType", ax_GetSEdgeType(pzSharpSEdge, &aeType[0]));
+        AX_SBREP_CALL("ax_GetSEdgeType", ax_GetSEdgeType(pzFilletSEdge, &aeType[1]));
+        if (aeType[0] != AX_SEDGE_TYPE_SHARP || aeType[1] != AX_SEDGE_TYPE_FILLET)
+            return AX_SBREP_RC_OK;
+        AX_ELEMENT* pzSVertex = st_EndSVertex(pzFilletSEdge, eFilletEnd);
+        if (pzSVertex == nullptr) {
+            ax_ErrorClear(acName, 0, "No s-vertex in fillet s-edge.", __FILE__, __LINE__);
+            return AX_SBREP_RC_OK;
+        }
+        const std::vector<AX_ELEMENT*> v = st_Candidates(pzSharpSEdge, eSharpEnd);
+        if (std::find(v.begin(), v.end(), pzSVertex) == v.end())
+            return AX_SBREP_RC_OK;
+        AX_SBREP_CALL("ax_SetSEdgeSVertex", ax_SetSEdgeSVertex(pzSharpSEdge, eSharpEnd, pzSVertex));
+        *pbConnected = 1;
+        return AX_SBREP_RC_OK;
+    });
+}
 
 int st_CollectConnectingSEdgeBetweenTwoSVertices(AX_ELEMENT* pzSVertexA, AX_ELEMENT* pzSVertexB, int eSelect,
                                                  int* pnSEdge, AX_ELEMENT*** papzSEdge, int** paeDir)

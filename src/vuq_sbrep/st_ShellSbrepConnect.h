@@ -14,6 +14,29 @@
 
 #include "vuq_sbrep/ax_SbrepTypes.h"
 
+namespace vuq {
+class KsbInchostSLoopPtr;
+}
+
+// Fills the record's empty SLoop with one STEdge per run of boundary
+// uv-curves of one SEdge and direction, in loop order; a uv-curve of no
+// SEdge gets a degenerate SEdge of its own, a degenerate uv-curve joins the
+// run around it. A run that wraps past the loop's end comes first. On a
+// failure the STEdges and degenerate SEdges made here are deleted again.
+int st_AddSLoopAllSEdgesUnderInchostSLoop(const vuq::KsbInchostSLoopPtr& zRecord);
+// The record's uv-curves iFirst to iLast (wrapping when iLast < iFirst)
+// become the STEdge's, each 1 when the record's direction for it equals
+// its own direction flag, else -1.
+int st_AssignOrientedEdge2STEdge(AX_ELEMENT* pzSTEdge, const vuq::KsbInchostSLoopPtr& zRecord, int iFirst,
+                                 int iLast);
+// Where consecutive boundary uv-curves pass from a sharp to a fillet SEdge
+// (either order), the sharp SEdge's end takes the fillet end's SVertex.
+int st_ConnectPriorSEdgesUnderSLoop(const vuq::KsbInchostSLoopPtr& zRecord);
+// *pbConnected 1 when the sharp SEdge's end took the SVertex of the fillet
+// SEdge's end, being one of its candidates; 0 for other SEdge types.
+int st_ConnectSharpSEdgeToFilletSEdgeTerminalPriorly(AX_ELEMENT* pzSharpSEdge, int eSharpEnd,
+                                                     AX_ELEMENT* pzFilletSEdge, int eFilletEnd, int* pbConnected);
+
 // Selections of st_CollectConnectingSEdgeBetweenTwoSVertices.
 enum : int { ST_JOIN_ALL = 0, ST_JOIN_NON_DEGENERATE = 1, ST_JOIN_DEGENERATE = 2 };
 

@@ -1,5 +1,6 @@
 #include "vuq_sbrep/st_ShellSbrepConnect.h"
 
+#include "vuq_sbrep/KsbInchostSLoopPtr.h"
 #include "vuq_sbrep/SbrepTestSupport.h"
 #include "vuq_sbrep/ax_CreateShellSbrepStructure.h"
 #include "vuq_sbrep/ax_HandleSEdge.h"
@@ -10,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -333,6 +337,108 @@ TEST_F(SbrepConnectTest, DegenerateSEdgesTakeTheSVertexWhereTheSLoopReachesThem)
     const std::vector<AX_ELEMENT*> vAfter = Take(n, apz);
     ASSERT_EQ(vSTEdge.size() + 3, vAfter.size());
     EXPECT_EQ(vSTEdge[0], vAfter[2]);
+}
+
+// A face of the cube whose loop's uv-curves go to SEdges by a pattern:
+// a letter names an SEdge along the edges of its uv-curves, '-' no SEdge,
+// '2' an edge of two SEdges.
+TEST_F(SbrepConnectTest, SLoopFillsWithOneSTEdgePerRunInLoopOrder)
+{
+    using VV = std::vector<std::vector<int>>;
+    const struct {
+        const char* acPattern;
+        int iRc;
+        VV vRunUvc; // per STEdge, in SLoop order: the uv-curve indices
+        int nDegenerate;
+    } aCase[] = {
+        {"ABBA", 0, VV{{3, 0}, {1, 2}}, 0},
+        {"AAAA", 0, VV{{0, 1, 2, 3}}, 0},
+        {"A---", 0, VV{{0}, {1}, {2}, {3}}, 3},
+        {"AB-B", 0, VV{{0}, {1}, {2}, {3}}, 1},
+        {"A-2A", 99, VV{}, 0},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acPattern);
+        ASSERT_EQ(0, ax_DeleteAllSbrepElementsInBody(m_pzBody));
+        AX_ELEMENT* pzFace = m_zCube.vFace[0];
+        AX_ELEMENT* pzLoop = axtest::BrepListOf(pzFace, AX_LIST_FACE_LOOP).at(0);
+        const std::vector<AX_ELEMENT*> vUvc = axtest::BrepListOf(pzLoop, AX_LIST_LOOP_UVC);
+        ASSERT_EQ(4u, vUvc.size());
+        std::map<char, std::vector<AX_ELEMENT*>> mapEdge;
+        std::map<char, std::vector<int>> mapDir;
+        vuq::KsbInchostSLoopPtr zRecord;
+        for (size_t i = 0; i < vUvc.size(); ++i) {
+            int eDir = 0;
+            ASSERT_EQ(0, ax_getdir(vUvc[i], &eDir));
+            zRecord.m_vpzUvc.push_back(vUvc[i]);
+            zRecord.m_veUvcDir.push_back(eDir);
+            AX_ELEMENT* pzEdge = nullptr;
+            ASSERT_EQ(0, ax_GetUvcEdge(vUvc[i], &pzEdge));
+            const char cKey = c.acPattern[i];
+            if (cKey == '-')
+                continue;
+            if (cKey == '2') {
+                SharpSEdge(pzEdge);
+                SharpSEdge(pzEdge);
+                continue;
+            }
+            mapEdge[cKey].push_back(pzEdge);
+            mapDir[cKey].push_back(eDir);
+        }
+        // A wrapping letter lists its edges from the wrap on.
+        if (c.acPattern[0] == c.acPattern[3] && c.acPattern[0] != c.acPattern[1]) {
+            std::rotate(mapEdge[c.acPattern[0]].begin(), mapEdge[c.acPattern[0]].end() - 1,
+                        mapEdge[c.acPattern[0]].end());
+            std::rotate(mapDir[c.acPattern[0]].begin(), mapDir[c.acPattern[0]].end() - 1,
+                        mapDir[c.acPattern[0]].end());
+        }
+        for (auto& zEntry : mapEdge) {
+            if (zEntry.first == 'B' && c.acPattern == std::string("AB-B")) {
+                // Two separate stretches of one letter stay two SEdges.
+                for (size_t k = 0; k < zEntry.second.size(); ++k)
+                    SharpSEdge(zEntry.second[k]);
+                continue;
+            }
+            AX_ELEMENT* pzSEdge = nullptr;
+            ASSERT_EQ(0, ax_CreateEmptySEdge(m_pzBody, AX_SEDGE_TYPE_SHARP, &pzSEdge));
+            ASSERT_EQ(0, ax_UpdateSEdgeBrepByEdge(pzSEdge, static_cast<int>(zEntry.second.size()),
+                                                  zEntry.second.data(), mapDir[zEntry.first].data()));
+        }
+        AX_ELEMENT* pzSFace = nullptr;
+        ASSERT_EQ(0, ax_CreateEmptySFace(m_pzBody, &pzSFace));
+        ASSERT_EQ(0, ax_CreateEmptySLoop(pzSFace, &zRecord.m_pzSLoop));
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        ASSERT_EQ(0, ax_GetBodyAllSEdge(m_pzBody, &n, &apz));
+        const size_t nSEdgeBefore = Take(n, apz).size();
+        {
+            QrvErrorLogScope zLog;
+            ASSERT_EQ(c.iRc, st_AddSLoopAllSEdgesUnderInchostSLoop(zRecord));
+        }
+        ASSERT_EQ(0, ax_GetBodyAllSEdge(m_pzBody, &n, &apz));
+        EXPECT_EQ(nSEdgeBefore + static_cast<size_t>(c.nDegenerate), Take(n, apz).size());
+        ASSERT_EQ(0, ax_GetSLoopAllSTEdge(zRecord.m_pzSLoop, &n, &apz));
+        const std::vector<AX_ELEMENT*> vSTEdge = Take(n, apz);
+        ASSERT_EQ(c.vRunUvc.size(), vSTEdge.size());
+        for (size_t k = 0; k < vSTEdge.size(); ++k) {
+            int nUvc = 0;
+            AX_ELEMENT** apzUvc = nullptr;
+            int* aeDir = nullptr;
+            ASSERT_EQ(0, ax_GetSTEdgeAllUVCrvWithDirection(vSTEdge[k], &nUvc, &apzUvc, &aeDir));
+            const std::vector<AX_ELEMENT*> vGot = Take(nUvc, apzUvc);
+            EXPECT_EQ(std::vector<int>(vGot.size(), 1), Take(nUvc, aeDir)) << k;
+            std::vector<AX_ELEMENT*> vWant;
+            for (int i : c.vRunUvc[k])
+                vWant.push_back(vUvc[static_cast<size_t>(i)]);
+            EXPECT_EQ(vWant, vGot) << k;
+            AX_ELEMENT* pzSEdge = nullptr;
+            ASSERT_EQ(0, ax_GetSTEdgeSEdge(vSTEdge[k], &pzSEdge));
+            int eType = -2;
+            ASSERT_EQ(0, ax_GetSEdgeType(pzSEdge, &eType));
+            EXPECT_EQ(c.acPattern[c.vRunUvc[k][0]] == '-' ? AX_SEDGE_TYPE_DEGENERATE : AX_SEDGE_TYPE_SHARP, eType)
+                << k;
+        }
+    }
 }
 
 TEST_F(SbrepConnectTest, RotationNeedsOneNonDegenerateSTEdge)
