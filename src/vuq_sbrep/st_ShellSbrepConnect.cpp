@@ -13,11 +13,18 @@
 #include "vuq_sbrep/KsbInchostSLoopPtr.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
+#include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
+#include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
+#include "vuq_topology/edge_sequence/ax_ClassifyEdgesIntoEdgeLoops.h"
 #include "vuq_element/brep_edit/create_delete/ax_getdir.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -285,7 +292,86 @@ std::pair<AX_ELEMENT*, int> st_RelatedSEdge(const vuq::KsbInchostSLoopPtr& zReco
     return z;
 }
 
+AX_ELEMENT* st_NonTargetFillet(AX_ELEMENT* pzFace)
+{
+    AX_ELEMENT* pzAttr = nullptr;
+    AX_SBREP_CALL("sp_GetRelatedNonTargetFilletFaceAttr", sp_GetRelatedNonTargetFilletFaceAttr(pzFace, &pzAttr));
+    return pzAttr;
+}
+
+// The number of edge loops the edges form.
+int st_EdgeLoopCount(std::vector<AX_ELEMENT*> vEdge)
+{
+    int nLoop = 0;
+    int* anSize = nullptr;
+    AX_ELEMENT*** aapzLoop = nullptr;
+    const int iRc =
+        ax_ClassifyEdgesIntoEdgeLoops(static_cast<int>(vEdge.size()), vEdge.data(), 0, &nLoop, &anSize, &aapzLoop);
+    if (aapzLoop != nullptr)
+        for (int i = 0; i < nLoop; ++i) {
+            void* pv = aapzLoop[i];
+            ax_free(&pv);
+        }
+    void* pvLoops = aapzLoop;
+    ax_free(&pvLoops);
+    void* pvSizes = anSize;
+    ax_free(&pvSizes);
+    if (iRc != 0)
+        AX_RAISE("ax_ClassifyEdgesIntoEdgeLoops");
+    return nLoop;
+}
+
 } // namespace
+
+int st_CheckInconsistencyOfNontargetFillet(AX_ELEMENT* pzTFace, const st_SbrepConstructionTol& zTol)
+{
+    return AX_SBREP_GUARD("st_CheckInconsistencyOfNontargetFillet", [&] {
+        KXU_CHECK(0 != pzTFace);
+        AX_ELEMENT* pzFace = nullptr;
+        AX_SBREP_CALL("ax_GetTFaceFace", ax_GetTFaceFace(pzTFace, &pzFace));
+        AX_ELEMENT* pzAttr = st_NonTargetFillet(pzFace);
+        if (pzAttr == nullptr)
+            return AX_SBREP_RC_OK;
+        st_SbrepBlock<AX_ELEMENT*> zLoop;
+        AX_SBREP_CALL("ax_GetFaceAllLoop", ax_GetFaceAllLoop(pzFace, zLoop.Count(), zLoop.Out()));
+        for (int iLoop = 0; iLoop < zLoop.Size(); ++iLoop) {
+            int eType = -1;
+            AX_SBREP_CALL("ax_GetLoopType", ax_GetLoopType(zLoop[iLoop], &eType));
+            if (eType != AX_LOOP_OUTER && !(iLoop == 0 && eType == -1))
+                continue;
+            std::multimap<AX_ELEMENT*, AX_ELEMENT*, KelCompareIdElementPtr> mapNeighbour;
+            st_SbrepBlock<AX_ELEMENT*> zUvc;
+            AX_SBREP_CALL("ax_GetLoopAllUVc", ax_GetLoopAllUVc(zLoop[iLoop], zUvc.Count(), zUvc.Out()));
+            for (int i = 0; i < zUvc.Size(); ++i) {
+                AX_ELEMENT* pzEdge = nullptr;
+                AX_SBREP_CALL("ax_GetUvcEdge", ax_GetUvcEdge(zUvc[i], &pzEdge));
+                AX_ELEMENT* pzPartner = nullptr;
+                AX_SBREP_CALL("ax_GetUvcNextInEdge", ax_GetUvcNextInEdge(zUvc[i], &pzPartner));
+                if (pzPartner == nullptr || pzPartner == zUvc[i])
+                    continue;
+                AX_ELEMENT* pzNeighbour = nullptr;
+                AX_SBREP_CALL("ax_GetUvcFace", ax_GetUvcFace(pzPartner, &pzNeighbour));
+                mapNeighbour.emplace(pzNeighbour, pzEdge);
+            }
+            for (auto it = mapNeighbour.begin(); it != mapNeighbour.end();) {
+                const auto zRange = mapNeighbour.equal_range(it->first);
+                it = zRange.second;
+                std::vector<AX_ELEMENT*> vEdge;
+                for (auto jt = zRange.first; jt != zRange.second; ++jt)
+                    vEdge.push_back(jt->second);
+                AX_ELEMENT* pzNeighbour = zRange.first->first;
+                if (vEdge.size() < 2 || pzNeighbour == nullptr || st_NonTargetFillet(pzNeighbour) != nullptr)
+                    continue;
+                if (st_EdgeLoopCount(vEdge) > 1 &&
+                    st_IsFacePairOfSameSurface(zTol.dDistance, zTol.dFilletRadius, pzFace, pzNeighbour)) {
+                    AX_SBREP_CALL("ax_delatr", ax_delatr(&pzAttr));
+                    return AX_SBREP_RC_OK;
+                }
+            }
+        }
+        return AX_SBREP_RC_OK;
+    });
+}
 
 int st_AddSLoopAllSEdgesUnderInchostSLoop(const vuq::KsbInchostSLoopPtr& zRecord)
 {

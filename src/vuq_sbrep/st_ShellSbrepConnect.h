@@ -18,6 +18,18 @@ namespace vuq {
 class KsbInchostSLoopPtr;
 }
 
+// The driver's tolerances as the preliminary check reads them.
+struct st_SbrepConstructionTol {
+    double dDistance = 0.0;
+    double dFilletRadius = 0.0;
+    double dAngle = 0.0;
+};
+
+// Drops the non-target fillet mark of the face use's face when a
+// neighbour face without such a mark meets its outer loop along two or
+// more separate stretches of edges and lies on the same surface.
+int st_CheckInconsistencyOfNontargetFillet(AX_ELEMENT* pzTFace, const st_SbrepConstructionTol& zTol);
+
 // Fills the record's empty SLoop with one STEdge per run of boundary
 // uv-curves of one SEdge and direction, in loop order; a uv-curve of no
 // SEdge gets a degenerate SEdge of its own, a degenerate uv-curve joins the

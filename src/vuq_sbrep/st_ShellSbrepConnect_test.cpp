@@ -8,6 +8,11 @@
 #include "vuq_sbrep/ax_HandleSLoop.h"
 #include "vuq_sbrep/ax_HandleSTEdge.h"
 #include "vuq_sbrep/ax_HandleSVertex.h"
+#include "vuq_sbrep/st_ShellSbrepTerminal.h"
+
+#include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
+#include "vuq_element/qox3_interface/ax_CreateAttributeWithRelElm.h"
+#include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
 
 #include <gtest/gtest.h>
 
@@ -439,6 +444,54 @@ TEST_F(SbrepConnectTest, SLoopFillsWithOneSTEdgePerRunInLoopOrder)
                 << k;
         }
     }
+}
+
+TEST_F(SbrepConnectTest, SharpEndTakesTheFilletEndsSVertexWhenItIsACandidate)
+{
+    const Corner zCorner = CornerOfCube();
+    AX_ELEMENT* pzAtCorner = VertexSVertex(zCorner.pzVertex);
+    AX_ELEMENT* pzSharp = SharpSEdge(zCorner.apzEdge[0]);
+    AX_ELEMENT* pzFillet = nullptr;
+    ASSERT_EQ(0, ax_CreateEmptySEdge(m_pzBody, AX_SEDGE_TYPE_FILLET, &pzFillet));
+    int bConnected = -1;
+    // No SVertex at the fillet end: logged only, nothing connected.
+    {
+        QrvErrorLogScope zLog;
+        ASSERT_EQ(0, st_ConnectSharpSEdgeToFilletSEdgeTerminalPriorly(pzSharp, zCorner.aeEnd[0], pzFillet,
+                                                                      AX_CON_START, &bConnected));
+    }
+    EXPECT_EQ(0, bConnected);
+    EXPECT_EQ(nullptr, EndOf(pzSharp, zCorner.aeEnd[0]));
+    ASSERT_EQ(0, ax_SetSEdgeSVertex(pzFillet, AX_CON_START, pzAtCorner));
+    // Roles swapped: the first SEdge is no sharp one.
+    ASSERT_EQ(0, st_ConnectSharpSEdgeToFilletSEdgeTerminalPriorly(pzFillet, AX_CON_START, pzSharp,
+                                                                  zCorner.aeEnd[0], &bConnected));
+    EXPECT_EQ(0, bConnected);
+    // The sharp SEdge's other end has no such candidate.
+    ASSERT_EQ(0, st_ConnectSharpSEdgeToFilletSEdgeTerminalPriorly(pzSharp, AX_CON_END + AX_CON_START - zCorner.aeEnd[0],
+                                                                  pzFillet, AX_CON_START, &bConnected));
+    EXPECT_EQ(0, bConnected);
+    ASSERT_EQ(0, st_ConnectSharpSEdgeToFilletSEdgeTerminalPriorly(pzSharp, zCorner.aeEnd[0], pzFillet,
+                                                                  AX_CON_START, &bConnected));
+    EXPECT_EQ(1, bConnected);
+    EXPECT_EQ(pzAtCorner, EndOf(pzSharp, zCorner.aeEnd[0]));
+}
+
+TEST_F(SbrepConnectTest, NonTargetFilletMarkStaysWhereEachNeighbourMeetsItOnce)
+{
+    AX_ELEMENT* pzFace = m_zCube.vFace[0];
+    AX_ELEMENT* pzTFace = nullptr;
+    ASSERT_EQ(0, st_GetFaceTFaceRelatedToShell(pzFace, m_zCube.vShell.at(0), &pzTFace));
+    ASSERT_NE(nullptr, pzTFace);
+    const st_SbrepConstructionTol zTol{0.2, 1.0, 20.0};
+    EXPECT_EQ(0, st_CheckInconsistencyOfNontargetFillet(pzTFace, zTol));
+    AX_ELEMENT* pzAttr = nullptr;
+    ASSERT_EQ(0, ax_CreateAttributeWithRelElm(SP_ATTR_TYPE_NON_TARGET_FILLET_FACE, 1, &pzFace, &pzAttr));
+    EXPECT_EQ(0, st_CheckInconsistencyOfNontargetFillet(pzTFace, zTol));
+    AX_ELEMENT* pzStill = nullptr;
+    ASSERT_EQ(0, sp_GetRelatedNonTargetFilletFaceAttr(pzFace, &pzStill));
+    EXPECT_EQ(pzAttr, pzStill);
+    EXPECT_EQ(99, st_CheckInconsistencyOfNontargetFillet(nullptr, zTol));
 }
 
 TEST_F(SbrepConnectTest, RotationNeedsOneNonDegenerateSTEdge)
