@@ -1,0 +1,45 @@
+// Private creators of the S-brep construction: they turn the faces, edges
+// and vertices of a work shell into S-elements, one pass at a time (SFaces
+// with their empty SLoops first, sharp SEdges per SLoop last).
+//
+// Results: 0 done; 99 a check or a called function failed (logged under the
+// function's name); -1 where a function says so. A creator that fails takes
+// away the S-elements it made itself; what earlier calls made stays.
+#ifndef ST_SHELL_SBREP_CREATE_H
+#define ST_SHELL_SBREP_CREATE_H
+
+#include "vuq_sbrep/KsbInchostSLoopPtr.h"
+
+#include <cstdint>
+#include <list>
+
+// One record per SLoop under construction, in the order the SLoops were made.
+using KsbInchostSLoopList = std::list<vuq::KsbInchostSLoopPtr>;
+
+// What the face-use passes are handed as their list-visitor data (the
+// address of this record as the int64 user datum).
+struct KsbSbrepCreateData {
+    AX_ELEMENT* pzBody = nullptr;
+    KsbInchostSLoopList* plpzInchostSLoop = nullptr;
+};
+
+// The SFace of the region grown from the face use's face, with one SLoop
+// and one appended record per boundary loop. A face already in an SFace,
+// or related to a fillet, gives nothing; a region without faces leaves the
+// SFace without SLoop and geometry.
+int st_CreateSFaceFromTFace(AX_ELEMENT* pzTFace, int64_t lData);
+// An SVertex on the B-rep vertex.
+int st_CreateSVertexFromVertex(AX_ELEMENT* pzBody, AX_ELEMENT* pzVertex, AX_ELEMENT** ppzSVertex);
+// The sharp SEdges along the record's boundary. -1 when a neighbour face
+// belongs to no or several SFaces (at once), or when some uv-curve found no
+// partner record (after the others were done).
+int st_CreateSharpSEdgeOnSLoop(const vuq::KsbInchostSLoopPtr& zThis, const KsbInchostSLoopList& lpzInchostSLoop,
+                               AX_ELEMENT* pzBody);
+// One sharp SEdge grown from the edge over nSide (1 or 2) records, seeded
+// with one uv-curve per record.
+int st_CreateSharpSEdge(AX_ELEMENT* pzBody, AX_ELEMENT* pzEdge, int nSide, const vuq::KsbInchostSLoopPtr* azRecord,
+                        AX_ELEMENT* const* apzUvc, AX_ELEMENT** ppzSEdge);
+// An empty degenerate SEdge on the element's body.
+int st_CreateDegenerateSEdge(AX_ELEMENT* pzElement, AX_ELEMENT** ppzSEdge);
+
+#endif

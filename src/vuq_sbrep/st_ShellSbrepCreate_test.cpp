@@ -1,0 +1,168 @@
+#include "vuq_sbrep/st_ShellSbrepCreate.h"
+
+#include "vuq_sbrep/SbrepTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace {
+
+using sbreptest::Fails;
+using sbreptest::Take;
+
+class ShellSbrepCreateTest : public sbreptest::SbrepFixture {
+protected:
+    // Runs the SFace pass over every face use of the cube.
+    void CreateSFaces(const axtest::BrepHandles& zShape)
+    {
+        KsbSbrepCreateData zData;
+        zData.pzBody = m_pzBody;
+        zData.plpzInchostSLoop = &m_lpzRecord;
+        for (AX_ELEMENT* pzTFace : zShape.vTFace)
+            EXPECT_EQ(0, st_CreateSFaceFromTFace(pzTFace, reinterpret_cast<intptr_t>(&zData)));
+    }
+    std::vector<AX_ELEMENT*> SEdgesOf(AX_ELEMENT* pzElement) const
+    {
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        EXPECT_EQ(0, ax_GetElementAllSEdge(pzElement, &n, &apz));
+        return Take(n, apz);
+    }
+    size_t Count(int eKind) const { return sbreptest::AttributesOfKind(m_pzBody, eKind).size(); }
+
+    KsbInchostSLoopList m_lpzRecord;
+};
+
+TEST_F(ShellSbrepCreateTest, CubeGivesSixSFacesWithOneRecordPerLoop)
+{
+    ASSERT_EQ(6u, m_zCube.vTFace.size());
+    CreateSFaces(m_zCube);
+    EXPECT_EQ(6u, Count(AX_SFACE));
+    EXPECT_EQ(6u, Count(AX_SLOOP));
+    ASSERT_EQ(6u, m_lpzRecord.size());
+    std::map<AX_ELEMENT*, int> mapUvcUse;
+    for (const vuq::KsbInchostSLoopPtr& zRecord : m_lpzRecord) {
+        EXPECT_NE(nullptr, zRecord.m_pzSLoop);
+        ASSERT_EQ(4u, zRecord.m_vpzUvc.size());
+        ASSERT_EQ(4u, zRecord.m_veUvcDir.size());
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_TRUE(zRecord.m_veUvcDir[i] == 1 || zRecord.m_veUvcDir[i] == -1);
+            ++mapUvcUse[zRecord.m_vpzUvc[i]];
+        }
+    }
+    // Every uv-curve of the cube stands in exactly one record.
+    EXPECT_EQ(24u, mapUvcUse.size());
+    for (AX_ELEMENT* pzFace : m_zCube.vFace) {
+        AX_ELEMENT* pzSFace = nullptr;
+        ASSERT_EQ(0, ax_GetFaceSFace(pzFace, &pzSFace));
+        int nFace = 0;
+        AX_ELEMENT** apzFace = nullptr;
+        int* aeDir = nullptr;
+        ASSERT_EQ(0, ax_GetSFaceAllFace(pzSFace, &nFace, &apzFace, &aeDir));
+        EXPECT_EQ(std::vector<AX_ELEMENT*>{pzFace}, Take(nFace, apzFace));
+        EXPECT_EQ(std::vector<int>{1}, Take(nFace, aeDir));
+    }
+    // A second visit finds every face in its SFace and adds nothing.
+    CreateSFaces(m_zCube);
+    EXPECT_EQ(6u, Count(AX_SFACE));
+    EXPECT_EQ(6u, m_lpzRecord.size());
+}
+
+TEST_F(ShellSbrepCreateTest, CubeGivesTwelveSharpSEdgesOnePerEdge)
+{
+    CreateSFaces(m_zCube);
+    for (const vuq::KsbInchostSLoopPtr& zRecord : m_lpzRecord)
+        EXPECT_EQ(0, st_CreateSharpSEdgeOnSLoop(zRecord, m_lpzRecord, m_pzBody));
+    EXPECT_EQ(12u, Count(AX_SEDGE));
+    for (AX_ELEMENT* pzEdge : m_zCube.vEdge) {
+        const std::vector<AX_ELEMENT*> vSEdge = SEdgesOf(pzEdge);
+        ASSERT_EQ(1u, vSEdge.size());
+        int eType = -2;
+        EXPECT_EQ(0, ax_GetSEdgeType(vSEdge[0], &eType));
+        EXPECT_EQ(AX_SEDGE_TYPE_SHARP, eType);
+    }
+}
+
+TEST_F(ShellSbrepCreateTest, OpenBoxGivesOneSidedSEdgesOnItsFreeEdges)
+{
+    _AX_BODY* pzBody = AddBody(2);
+    axtest::BrepBodyBuilder zBuilder(pzBody);
+    const axtest::BrepHandles zOpen =
+        axtest::AddCube(zBuilder, {0, 0, 0}, 1.0, axtest::BREP_CUBE_ALL & ~axtest::BREP_CUBE_TOP);
+    m_pzBody = pzBody;
+    CreateSFaces(zOpen);
+    EXPECT_EQ(5u, Count(AX_SFACE));
+    for (const vuq::KsbInchostSLoopPtr& zRecord : m_lpzRecord)
+        EXPECT_EQ(0, st_CreateSharpSEdgeOnSLoop(zRecord, m_lpzRecord, m_pzBody));
+    for (AX_ELEMENT* pzEdge : zOpen.vEdge)
+        EXPECT_EQ(1u, SEdgesOf(pzEdge).size());
+}
+
+TEST_F(ShellSbrepCreateTest, UnmatchedUvcIsReportedAndTheOthersAreStillMade)
+{
+    CreateSFaces(m_zCube);
+    // Without the record of the neighbour across the first uv-curve, that
+    // edge finds no partner record; the other three edges still get theirs.
+    const vuq::KsbInchostSLoopPtr zFirst = m_lpzRecord.front();
+    AX_ELEMENT* pzPartner = nullptr;
+    ASSERT_EQ(0, ax_GetUvcNextInEdge(zFirst.m_vpzUvc.at(0), &pzPartner));
+    const size_t nBefore = m_lpzRecord.size();
+    m_lpzRecord.remove_if([&](const vuq::KsbInchostSLoopPtr& z) {
+        return std::find(z.m_vpzUvc.begin(), z.m_vpzUvc.end(), pzPartner) != z.m_vpzUvc.end();
+    });
+    ASSERT_EQ(nBefore - 1, m_lpzRecord.size());
+    {
+        QrvErrorLogScope zLog;
+        EXPECT_EQ(-1, st_CreateSharpSEdgeOnSLoop(zFirst, m_lpzRecord, m_pzBody));
+        EXPECT_TRUE(QrvErrorLogScope::Has("st_CreateSharpSEdgeOnSLoop", "No loop pair for sharp sedge."));
+    }
+    EXPECT_EQ(3u, Count(AX_SEDGE));
+}
+
+TEST_F(ShellSbrepCreateTest, SinglesAndRefusals)
+{
+    AX_ELEMENT* pzSVertex = nullptr;
+    ASSERT_EQ(0, st_CreateSVertexFromVertex(m_pzBody, m_zCube.vVertex[0], &pzSVertex));
+    AX_ELEMENT* pzVertex = nullptr;
+    EXPECT_EQ(0, ax_GetSVertexVertex(pzSVertex, &pzVertex));
+    EXPECT_EQ(m_zCube.vVertex[0], pzVertex);
+
+    AX_ELEMENT* pzSEdge = nullptr;
+    ASSERT_EQ(0, st_CreateDegenerateSEdge(m_zCube.vFace[0], &pzSEdge));
+    int eType = -2;
+    EXPECT_EQ(0, ax_GetSEdgeType(pzSEdge, &eType));
+    EXPECT_EQ(AX_SEDGE_TYPE_DEGENERATE, eType);
+    EXPECT_EQ(0, ax_GetSEdgeGeometryType(pzSEdge, &eType));
+    EXPECT_EQ(AX_SGEOM_TYPE_DEGENERATED, eType);
+
+    EXPECT_TRUE(Fails([&] { return st_CreateDegenerateSEdge(nullptr, &pzSEdge); }, "0 != pzElement"));
+    EXPECT_TRUE(Fails([&] { return st_CreateSVertexFromVertex(nullptr, pzVertex, nullptr); }, "0 != pzBody"));
+    EXPECT_TRUE(Fails([&] { return st_CreateSFaceFromTFace(m_zCube.vTFace[0], 0); }, "0 != pzData"));
+    KsbSbrepCreateData zData;
+    zData.pzBody = m_pzBody;
+    EXPECT_TRUE(Fails([&] { return st_CreateSFaceFromTFace(m_zCube.vTFace[0], reinterpret_cast<intptr_t>(&zData)); },
+                      "0 != plpzInchostSLoop"));
+    const vuq::KsbInchostSLoopPtr zEmpty;
+    EXPECT_TRUE(Fails([&] { return st_CreateSharpSEdgeOnSLoop(zEmpty, m_lpzRecord, nullptr); }, "0 != pzBody"));
+    EXPECT_EQ(1u, Count(AX_SVERTEX));
+    EXPECT_EQ(1u, Count(AX_SEDGE));
+}
+
+TEST_F(ShellSbrepCreateTest, FailedSharpSEdgeLeavesNoSEdge)
+{
+    // A record that does not hold the seed uv-curve: the growth refuses and
+    // the SEdge made for it goes again.
+    const vuq::KsbInchostSLoopPtr zEmpty;
+    AX_ELEMENT* pzUvc = UvcsOfEdge(0).at(0);
+    AX_ELEMENT* pzSEdge = nullptr;
+    EXPECT_TRUE(Fails([&] { return st_CreateSharpSEdge(m_pzBody, m_zCube.vEdge[0], 1, &zEmpty, &pzUvc, &pzSEdge); },
+                      nullptr));
+    EXPECT_EQ(nullptr, pzSEdge);
+    EXPECT_EQ(0u, Count(AX_SEDGE));
+    EXPECT_EQ(0u, Count(AX_SGEOMETRY));
+}
+
+} // namespace
