@@ -1,21 +1,34 @@
 #include "vuq_sbrep/st_ShellSbrepCreate.h"
 
+#include "vuq_sbrep/ax_CreateSFaceOnOverlappedFillets.h"
 #include "vuq_sbrep/ax_DefineSEdge.h"
 #include "vuq_sbrep/ax_DefineSFace.h"
 #include "vuq_sbrep/ax_HandleSEdge.h"
 #include "vuq_sbrep/ax_HandleSFace.h"
 #include "vuq_sbrep/ax_HandleSLoop.h"
 #include "vuq_sbrep/ax_HandleSVertex.h"
+#include "vuq_sbrep/ax_MergeMergeableSVertices.h"
 #include "vuq_sbrep/ax_SbrepTypes.h"
 #include "vuq_sbrep/st_SbrepArray.h"
 #include "vuq_sbrep/st_SbrepGuard.h"
+#include "vuq_sbrep/st_SEdgeSequence.h"
 #include "vuq_sbrep/st_ShellSbrepChecks.h"
 #include "vuq_sbrep/st_ShellSbrepTerminal.h"
 
+#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_access/model_data/ax_GetAttributeData.h"
+#include "vuq_element/brep_edit/create_delete/ax_CheckAngleBetweenSurfaces.h"
+#include "vuq_element/brep_edit/create_delete/ax_CheckG2BetweenFaces.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/factory/KelAutoTempElement.h"
+#include "vuq_element/factory/ax_GetFaceAllConnectedFaces.h"
+#include "vuq_element/factory/ax_GetFaceFaceCommonEdges.h"
+#include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
 #include "vuq_topology/edge_sequence/ax_CreateTemporaryLoop.h"
 #include "vuq_topology/wireframe_faces/ax_GetBoundayLoopsOfConnectedFaces.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -105,6 +118,77 @@ private:
     Kind m_eKind;
     AX_ELEMENT* m_pz = nullptr;
 };
+
+// The model's angle tolerance in degrees.
+enum : int { ST_TOL_INDEX_ANGLE = 3 };
+constexpr double st_dPi = 3.14159265358979323846;
+// An SFace between two overlapped fillets could not be made.
+constexpr int ST_RC_OVERLAP_FAILED = 1;
+
+const KsbSbrepCreateData& st_Data(int64_t lData)
+{
+    const KsbSbrepCreateData* pzData = reinterpret_cast<const KsbSbrepCreateData*>(static_cast<intptr_t>(lData));
+    KXU_CHECK(0 != pzData);
+    KXU_CHECK(0 != pzData->pzBody);
+    return *pzData;
+}
+
+// The one face of a fillet corner.
+AX_ELEMENT* st_CornerFace(AX_ELEMENT* pzCorner)
+{
+    int eType = 0;
+    AX_SBREP_CALL("ax_GetAttrType", ax_GetAttrType(pzCorner, &eType));
+    KXU_CHECK(eType == SP_ATTR_TYPE_FILLET_CORNER);
+    st_SbrepBlock<AX_ELEMENT*> zElement;
+    AX_SBREP_CALL("ax_GetAttrAllElements", ax_GetAttrAllElements(pzCorner, zElement.Count(), zElement.Out()));
+    KXU_CHECK(zElement.Size() == 1);
+    return zElement[0];
+}
+
+AX_ELEMENT* st_FirstSVertex(AX_ELEMENT* pzElement)
+{
+    st_SbrepBlock<AX_ELEMENT*> zSVertex;
+    AX_SBREP_CALL("ax_GetElementAllSVertex", ax_GetElementAllSVertex(pzElement, zSVertex.Count(), zSVertex.Out()));
+    return zSVertex.Size() > 0 ? zSVertex[0] : nullptr;
+}
+
+AX_ELEMENT* st_SVertexBody(AX_ELEMENT* pzSVertex)
+{
+    AX_ELEMENT* pzBody = nullptr;
+    AX_SBREP_CALL("ax_GetSVertexBody", ax_GetSVertexBody(pzSVertex, &pzBody));
+    return pzBody;
+}
+
+// Whether every common edge of the two faces that is not degenerate is
+// within the angle tolerance and curvature-continuous, and one such is there.
+bool st_IsSmoothAcross(const double adTol[3], double dAngleTolDegree, AX_ELEMENT* pzFace0, AX_ELEMENT* pzFace1)
+{
+    st_SbrepBlock<AX_ELEMENT*> zEdge;
+    AX_SBREP_CALL("ax_GetFaceFaceCommonEdges", ax_GetFaceFaceCommonEdges(pzFace0, pzFace1, zEdge.Count(), zEdge.Out()));
+    bool bSmooth = false;
+    for (int i = 0; i < zEdge.Size(); ++i) {
+        AX_ELEMENT* pzCurve = nullptr;
+        AX_SBREP_CALL("ax_GetEdgeCurve", ax_GetEdgeCurve(zEdge[i], &pzCurve));
+        int iDegen = 0;
+        AX_SBREP_CALL("ax_GetCurveDegenFlag", ax_GetCurveDegenFlag(pzCurve, &iDegen));
+        if (iDegen == 1)
+            continue;
+        double dMaxAngle = -1.0;
+        if (ax_CheckAngleBetweenSurfaces2(adTol, -1.0, zEdge[i], nullptr, nullptr, nullptr, &dMaxAngle, nullptr,
+                                          nullptr) != 0 ||
+            dMaxAngle < 0.0)
+            continue;
+        if (dMaxAngle > dAngleTolDegree * st_dPi / 180.0)
+            return false;
+        double dMaxDiff = 0.0;
+        AX_SBREP_CALL("ax_CheckG2BetweenFaces",
+                      ax_CheckG2BetweenFaces(adTol, dAngleTolDegree, zEdge[i], nullptr, nullptr, nullptr, &dMaxDiff));
+        if (!(dMaxDiff < 2.0 - adTol[1]))
+            return false;
+        bSmooth = true;
+    }
+    return bSmooth;
+}
 
 int st_CountSFaces(AX_ELEMENT* pzElement)
 {
@@ -319,5 +403,120 @@ int st_CreateDegenerateSEdge(AX_ELEMENT* pzElement, AX_ELEMENT** ppzSEdge)
         AX_SBREP_CALL("ax_UpdateSEdgeDegenerated", ax_UpdateSEdgeDegenerated(zSEdge.Get()));
         *ppzSEdge = zSEdge.Release();
         return AX_SBREP_RC_OK;
+    });
+}
+
+int st_CreateFilletCornerSVertex(AX_ELEMENT* pzBody, AX_ELEMENT* pzCorner, int eFaceDir, AX_ELEMENT** ppzSVertex)
+{
+    static const char* const acName = "st_CreateFilletCornerSVertex";
+    return AX_SBREP_GUARD(acName, [&] {
+        KXU_CHECK(0 != pzBody);
+        KXU_CHECK(0 != pzCorner);
+        AX_ELEMENT* pzFace = st_CornerFace(pzCorner);
+        st_NewSElement zSVertex(acName, st_NewSElement::SVERTEX);
+        AX_SBREP_CALL("ax_CreateEmptySVertex", ax_CreateEmptySVertex(pzBody, zSVertex.Out()));
+        AX_SBREP_CALL("ax_UpdateSVertexBrepByFace", ax_UpdateSVertexBrepByFace(zSVertex.Get(), 1, &pzFace, &eFaceDir));
+        AX_ELEMENT* pzSVertex = zSVertex.Release();
+        if (ppzSVertex != nullptr)
+            *ppzSVertex = pzSVertex;
+        return AX_SBREP_RC_OK;
+    });
+}
+
+int st_MergeFilletCornerToNeighborFilletCornerSVertex(AX_ELEMENT* pzCorner)
+{
+    static const char* const acName = "st_MergeFilletCornerToNeighborFilletCornerSVertex";
+    return AX_SBREP_GUARD(acName, [&] {
+        KXU_CHECK(0 != pzCorner);
+        double adTol[3] = {0.0, 0.0, 0.0};
+        AX_SBREP_CALL("ax_GetTol", ax_GetTol(adTol));
+        double dAngleTol = 0.0;
+        AX_SBREP_CALL("ax_GetTolByIndex", ax_GetTolByIndex(ST_TOL_INDEX_ANGLE, &dAngleTol));
+        AX_ELEMENT* pzFace = st_CornerFace(pzCorner);
+        AX_ELEMENT* pzSVertex = st_FirstSVertex(pzFace);
+        if (pzSVertex == nullptr)
+            return AX_SBREP_RC_OK;
+        st_SbrepBlock<AX_ELEMENT*> zNeighbor;
+        AX_SBREP_CALL("ax_GetFaceAllConnectedFaces",
+                      ax_GetFaceAllConnectedFaces(pzFace, zNeighbor.Count(), zNeighbor.Out()));
+        for (int i = 0; i < zNeighbor.Size(); ++i) {
+            AX_ELEMENT* pzOther = st_FirstSVertex(zNeighbor[i]);
+            if (pzOther == nullptr || pzOther == pzSVertex || st_SVertexBody(pzSVertex) != st_SVertexBody(pzOther))
+                continue;
+            if (!st_IsSmoothAcross(adTol, dAngleTol, pzFace, zNeighbor[i]))
+                continue;
+            AX_ELEMENT* pzMerged = nullptr;
+            AX_SBREP_CALL("ax_MergeMergeableTwoFilletSVertices",
+                          ax_MergeMergeableTwoFilletSVertices(pzSVertex, pzOther, &pzMerged));
+            KXU_CHECK(0 != pzMerged);
+            pzSVertex = pzMerged;
+        }
+        return AX_SBREP_RC_OK;
+    });
+}
+
+int st_CreateSVertexFromTFace(AX_ELEMENT* pzTFace, int64_t lData)
+{
+    static const char* const acName = "st_CreateSVertexFromTFace";
+    return AX_SBREP_GUARD(acName, [&] {
+        KXU_CHECK(0 != pzTFace);
+        const KsbSbrepCreateData& zData = st_Data(lData);
+        int eDir = 0;
+        AX_SBREP_CALL("ax_GetTFaceDirection", ax_GetTFaceDirection(pzTFace, &eDir));
+        AX_ELEMENT* pzFace = nullptr;
+        AX_SBREP_CALL("ax_GetTFaceFace", ax_GetTFaceFace(pzTFace, &pzFace));
+        AX_ELEMENT* pzCorner = nullptr;
+        AX_SBREP_CALL("sp_GetRelatedFilletCornerAttr", sp_GetRelatedFilletCornerAttr(pzFace, &pzCorner));
+        if (pzCorner == nullptr)
+            return AX_SBREP_RC_OK;
+        int bForSVertex = 0;
+        AX_SBREP_CALL("sp_IsFilletCornerForSVertex", sp_IsFilletCornerForSVertex(pzCorner, &bForSVertex));
+        if (bForSVertex == 0 || st_IsElementRelatedToSVertex(pzFace))
+            return AX_SBREP_RC_OK;
+        AX_SBREP_CALL("st_CreateFilletCornerSVertex",
+                      st_CreateFilletCornerSVertex(zData.pzBody, pzCorner, eDir, nullptr));
+        AX_SBREP_CALL("st_MergeFilletCornerToNeighborFilletCornerSVertex",
+                      st_MergeFilletCornerToNeighborFilletCornerSVertex(pzCorner));
+        return AX_SBREP_RC_OK;
+    });
+}
+
+int st_CreateSFaceOnOverlappedFilletsFromTFace(AX_ELEMENT* pzTFace, int64_t lData)
+{
+    static const char* const acName = "st_CreateSFaceOnOverlappedFilletsFromTFace";
+    return AX_SBREP_GUARD(acName, [&] {
+        KXU_CHECK(0 != pzTFace);
+        const KsbSbrepCreateData& zData = st_Data(lData);
+        AX_ELEMENT* pzFace = nullptr;
+        AX_SBREP_CALL("ax_GetTFaceFace", ax_GetTFaceFace(pzTFace, &pzFace));
+        AX_ELEMENT* pzFillet = nullptr;
+        AX_SBREP_CALL("sp_GetRelatedFilletFaceAttr", sp_GetRelatedFilletFaceAttr(pzFace, &pzFillet));
+        if (pzFillet == nullptr)
+            return static_cast<int>(AX_SBREP_RC_OK);
+        st_SbrepBlock<AX_ELEMENT*> zSEdge;
+        AX_SBREP_CALL("ax_GetElementAllSEdge", ax_GetElementAllSEdge(pzFace, zSEdge.Count(), zSEdge.Out()));
+        if (zSEdge.Size() == 0)
+            return static_cast<int>(AX_SBREP_RC_OK);
+        if (zSEdge.Size() > 1)
+            return static_cast<int>(AX_SBREP_RC_NOT_FOUND);
+        for (int iSide = 0; iSide < 2; ++iSide) {
+            AX_ELEMENT* pzNeighbor = nullptr;
+            AX_SBREP_CALL("st_GetFilletSEdgeNeighborSideFilletSEdge",
+                          vuq::st_GetFilletSEdgeNeighborSideFilletSEdge(zSEdge[0], iSide, &pzNeighbor));
+            if (pzNeighbor == nullptr)
+                continue;
+            int bSame = 0;
+            AX_SBREP_CALL("st_CheckTwoSEdgeParentSameDegeneratedSFace",
+                          st_CheckTwoSEdgeParentSameDegeneratedSFace(zSEdge[0], pzNeighbor, &bSame));
+            if (bSame != 0)
+                continue;
+            AX_ELEMENT* pzSFace = nullptr;
+            const int iRc = ax_CreateSFaceOnOverlappedFilletSEdges(zData.pzBody, zSEdge[0], pzNeighbor, &pzSFace);
+            if (iRc > 0)
+                ax_ErrorPush(acName, iRc, "ax_CreateSFaceOnOverlappedFilletSEdges", __FILE__, __LINE__);
+            if (iRc != 0)
+                return ST_RC_OVERLAP_FAILED;
+        }
+        return static_cast<int>(AX_SBREP_RC_OK);
     });
 }

@@ -28,6 +28,20 @@ struct KsbSbrepCreateData {
 // or related to a fillet, gives nothing; a region without faces leaves the
 // SFace without SLoop and geometry.
 int st_CreateSFaceFromTFace(AX_ELEMENT* pzTFace, int64_t lData);
+// The SVertex of the face use's fillet corner (data: KsbSbrepCreateData,
+// body only), merged with the fillet-corner SVertices of smoothly adjacent
+// faces. Nothing for a corner that stands for no SVertex or already has one.
+int st_CreateSVertexFromTFace(AX_ELEMENT* pzTFace, int64_t lData);
+// An SVertex on the corner's face used with eFaceDir.
+int st_CreateFilletCornerSVertex(AX_ELEMENT* pzBody, AX_ELEMENT* pzCorner, int eFaceDir, AX_ELEMENT** ppzSVertex);
+// Joins the corner face's SVertex with the first SVertex of each connected
+// face when all their common edges (degenerate ones aside, at least one
+// left) are within the model's angle tolerance and curvature-continuous.
+int st_MergeFilletCornerToNeighborFilletCornerSVertex(AX_ELEMENT* pzCorner);
+// SFaces between the fillet SEdge of the face use's fillet face and the
+// fillet SEdges along its two sides (data: body only). -1 when the face
+// belongs to several SEdges; 1 when an SFace could not be made.
+int st_CreateSFaceOnOverlappedFilletsFromTFace(AX_ELEMENT* pzTFace, int64_t lData);
 // An SVertex on the B-rep vertex.
 int st_CreateSVertexFromVertex(AX_ELEMENT* pzBody, AX_ELEMENT* pzVertex, AX_ELEMENT** ppzSVertex);
 // The sharp SEdges along the record's boundary. -1 when a neighbour face

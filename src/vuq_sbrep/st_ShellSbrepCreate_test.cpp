@@ -2,6 +2,14 @@
 
 #include "vuq_sbrep/SbrepTestSupport.h"
 
+#include "vuq_access/model_data/KelElementCast.h"
+#include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
+#include "vuq_element/factory/ax_GetFaceFaceCommonEdges.h"
+#include "vuq_element/qox3_interface/ax_CreateAttributeWithRelElm.h"
+#include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
+
+#include "mox_model/object/KxmAttribute.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,6 +38,18 @@ protected:
         AX_ELEMENT** apz = nullptr;
         EXPECT_EQ(0, ax_GetElementAllSEdge(pzElement, &n, &apz));
         return Take(n, apz);
+    }
+    AX_ELEMENT* Attach(int iType, AX_ELEMENT* pzFace)
+    {
+        AX_ELEMENT* pzAttr = nullptr;
+        EXPECT_EQ(0, ax_CreateAttributeWithRelElm(iType, 1, &pzFace, &pzAttr));
+        return pzAttr;
+    }
+    int Visit(int (*fn)(AX_ELEMENT*, int64_t), size_t iFace)
+    {
+        KsbSbrepCreateData zData;
+        zData.pzBody = m_pzBody;
+        return fn(m_zCube.vTFace.at(iFace), reinterpret_cast<intptr_t>(&zData));
     }
     size_t Count(int eKind) const { return sbreptest::AttributesOfKind(m_pzBody, eKind).size(); }
 
@@ -163,6 +183,114 @@ TEST_F(ShellSbrepCreateTest, FailedSharpSEdgeLeavesNoSEdge)
     EXPECT_EQ(nullptr, pzSEdge);
     EXPECT_EQ(0u, Count(AX_SEDGE));
     EXPECT_EQ(0u, Count(AX_SGEOMETRY));
+}
+
+TEST_F(ShellSbrepCreateTest, FilletFaceGetsNoSFace)
+{
+    Attach(SP_ATTR_TYPE_FILLET_FACE, m_zCube.vFace[0]);
+    CreateSFaces(m_zCube);
+    EXPECT_EQ(5u, Count(AX_SFACE));
+    ASSERT_EQ(5u, m_lpzRecord.size());
+    // Before the fillet has its SEdge, its face lies in no SFace: refused.
+    size_t nRefused = 0;
+    for (const vuq::KsbInchostSLoopPtr& zRecord : m_lpzRecord) {
+        const int iRc = st_CreateSharpSEdgeOnSLoop(zRecord, m_lpzRecord, m_pzBody);
+        EXPECT_TRUE(iRc == 0 || iRc == -1);
+        nRefused += iRc == -1 ? 1u : 0u;
+    }
+    EXPECT_EQ(4u, nRefused);
+    for (AX_ELEMENT* pzAttr : sbreptest::AttributesOfKind(m_pzBody, AX_SEDGE))
+        ASSERT_EQ(0, ax_DeleteSEdge(0, 0, 0, 0, &pzAttr));
+    AX_ELEMENT* pzFace = m_zCube.vFace[0];
+    const int aeDir[1] = {1};
+    AX_ELEMENT* pzFillet = nullptr;
+    ASSERT_EQ(0, ax_CreateEmptySEdge(m_pzBody, AX_SEDGE_TYPE_FILLET, &pzFillet));
+    ASSERT_EQ(0, ax_UpdateSEdgeBrepByFaceWithTrimmingUvc(pzFillet, 1, &pzFace, aeDir, 0, nullptr, 0, nullptr, 0,
+                                                         nullptr, 0, nullptr));
+    for (const vuq::KsbInchostSLoopPtr& zRecord : m_lpzRecord)
+        EXPECT_EQ(0, st_CreateSharpSEdgeOnSLoop(zRecord, m_lpzRecord, m_pzBody));
+    // The fillet's boundary is left to the connection steps.
+    EXPECT_EQ(9u, Count(AX_SEDGE));
+    for (AX_ELEMENT* pzUvc : axtest::BrepListOf(axtest::BrepListOf(m_zCube.vFace[0], AX_LIST_FACE_LOOP).at(0),
+                                                AX_LIST_LOOP_UVC)) {
+        AX_ELEMENT* pzEdge = nullptr;
+        ASSERT_EQ(0, ax_GetUvcEdge(pzUvc, &pzEdge));
+        EXPECT_TRUE(SEdgesOf(pzEdge).empty());
+    }
+}
+
+TEST_F(ShellSbrepCreateTest, FilletCornerGivesOneFaceSVertex)
+{
+    struct Case {
+        const char* acName;
+        int iForSVertex; // -1: key absent
+        size_t nSVertex;
+    };
+    const Case aCase[] = {{"key absent", -1, 1}, {"for an SVertex", 1, 1}, {"not for an SVertex", 0, 0}};
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        for (AX_ELEMENT* pzAttr : sbreptest::AttributesOfKind(m_pzBody, AX_SVERTEX))
+            ASSERT_EQ(0, ax_DeleteSVertex(0, &pzAttr));
+        AX_ELEMENT* pzCorner = Attach(SP_ATTR_TYPE_FILLET_CORNER, m_zCube.vFace[0]);
+        if (c.iForSVertex >= 0)
+            vuq::KelElementCast::GetQox3Attribute(pzCorner)->SetIntegerProperty(SP_KEY_FILLET_CORNER_FOR_SVERTEX,
+                                                                                c.iForSVertex);
+        EXPECT_EQ(0, Visit(st_CreateSVertexFromTFace, 0));
+        EXPECT_EQ(0, Visit(st_CreateSVertexFromTFace, 0)); // a second visit adds nothing
+        EXPECT_EQ(c.nSVertex, Count(AX_SVERTEX));
+        if (c.nSVertex == 1) {
+            const std::vector<AX_ELEMENT*> vSVertex = sbreptest::AttributesOfKind(m_pzBody, AX_SVERTEX);
+            int eType = -2;
+            EXPECT_EQ(0, ax_GetSVertexGeometryType(vSVertex.at(0), &eType));
+            EXPECT_EQ(AX_SGEOM_TYPE_FACE, eType);
+        }
+        AX_ELEMENT* pzDel = pzCorner;
+        ASSERT_EQ(0, ax_delatr(&pzDel));
+    }
+}
+
+TEST_F(ShellSbrepCreateTest, CornersAcrossASharpEdgeStaySeparate)
+{
+    // Two fillet corners whose faces meet at a right angle: not smooth, so
+    // each keeps its SVertex.
+    AX_ELEMENT* pzFace0 = m_zCube.vFace[0];
+    size_t iNeighbor = 1;
+    for (; iNeighbor < m_zCube.vFace.size(); ++iNeighbor) {
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        ASSERT_EQ(0, ax_GetFaceFaceCommonEdges(pzFace0, m_zCube.vFace[iNeighbor], &n, &apz));
+        if (!Take(n, apz).empty())
+            break;
+    }
+    ASSERT_LT(iNeighbor, m_zCube.vFace.size());
+    Attach(SP_ATTR_TYPE_FILLET_CORNER, pzFace0);
+    Attach(SP_ATTR_TYPE_FILLET_CORNER, m_zCube.vFace[iNeighbor]);
+    EXPECT_EQ(0, Visit(st_CreateSVertexFromTFace, 0));
+    EXPECT_EQ(0, Visit(st_CreateSVertexFromTFace, iNeighbor));
+    EXPECT_EQ(2u, Count(AX_SVERTEX));
+}
+
+TEST_F(ShellSbrepCreateTest, OverlappedFilletsPassOverPlainAndSharedFaces)
+{
+    // No fillet attribute, or a fillet face in no SEdge: nothing to do.
+    EXPECT_EQ(0, Visit(st_CreateSFaceOnOverlappedFilletsFromTFace, 0));
+    Attach(SP_ATTR_TYPE_FILLET_FACE, m_zCube.vFace[0]);
+    EXPECT_EQ(0, Visit(st_CreateSFaceOnOverlappedFilletsFromTFace, 0));
+    // One fillet SEdge with nothing along its sides: no SFace.
+    AX_ELEMENT* pzFace = m_zCube.vFace[0];
+    const int aeDir[1] = {1};
+    AX_ELEMENT* apzSEdge[2] = {nullptr, nullptr};
+    ASSERT_EQ(0, ax_CreateEmptySEdge(m_pzBody, AX_SEDGE_TYPE_FILLET, &apzSEdge[0]));
+    ASSERT_EQ(0, ax_UpdateSEdgeBrepByFaceWithTrimmingUvc(apzSEdge[0], 1, &pzFace, aeDir, 0, nullptr, 0, nullptr, 0,
+                                                         nullptr, 0, nullptr));
+    EXPECT_EQ(0, Visit(st_CreateSFaceOnOverlappedFilletsFromTFace, 0));
+    EXPECT_EQ(0u, Count(AX_SFACE));
+    // A face in two SEdges is refused.
+    ASSERT_EQ(0, ax_CreateEmptySEdge(m_pzBody, AX_SEDGE_TYPE_FILLET, &apzSEdge[1]));
+    ASSERT_EQ(0, ax_UpdateSEdgeBrepByFaceWithTrimmingUvc(apzSEdge[1], 1, &pzFace, aeDir, 0, nullptr, 0, nullptr, 0,
+                                                         nullptr, 0, nullptr));
+    EXPECT_EQ(-1, Visit(st_CreateSFaceOnOverlappedFilletsFromTFace, 0));
+    EXPECT_TRUE(Fails([&] { return st_CreateSFaceOnOverlappedFilletsFromTFace(m_zCube.vTFace[0], 0); }, "0 != pzData"));
 }
 
 } // namespace
