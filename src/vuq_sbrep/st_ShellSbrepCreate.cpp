@@ -26,7 +26,14 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/factory/KelAutoTempElement.h"
+#include "vuq_element/brep_edit/create_delete/ax_getdir.h"
 #include "vuq_element/factory/ax_GetFaceAllConnectedFaces.h"
+#include "vuq_element/factory/ax_GetNonDegenUvcInLoop.h"
+#include "vuq_sbrep/ax_CreateShellSbrepStructure.h"
+#include "vuq_simplify/fillet_recognition/sp_GetInfoFeatureFaceAttr.h"
+#include "vuq_topology/edge_sequence/ax_GetAllUvcBetween2Uvc.h"
+
+#include "nurbs/ac/ac_curve.h"
 #include "vuq_element/factory/ax_GetFaceFaceCommonEdges.h"
 #include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
 #include "vuq_topology/edge_sequence/ax_CreateTemporaryLoop.h"
@@ -188,6 +195,31 @@ bool st_IsSmoothAcross(const double adTol[3], double dAngleTolDegree, AX_ELEMENT
         bSmooth = true;
     }
     return bSmooth;
+}
+
+std::vector<AX_ELEMENT*> st_UvcsBetween(AX_ELEMENT* pzFirst, AX_ELEMENT* pzLast)
+{
+    st_SbrepBlock<AX_ELEMENT*> zUvc;
+    AX_SBREP_CALL("ax_GetAllUvcBetween2Uvc2", ax_GetAllUvcBetween2Uvc2(pzFirst, pzLast, 1, zUvc.Count(), zUvc.Out()));
+    return std::vector<AX_ELEMENT*>(zUvc.Get(), zUvc.Get() + zUvc.Size());
+}
+
+// A stored flag of 0 means "not settled": the loop decides.
+int st_UvcSense(AX_ELEMENT* pzUvc)
+{
+    int eSense = 0;
+    AX_SBREP_CALL("ax_GetUvcDirectionFlag", ax_GetUvcDirectionFlag(pzUvc, &eSense));
+    if (eSense == 0)
+        AX_SBREP_CALL("ax_getdir", ax_getdir(pzUvc, &eSense));
+    KXU_CHECK(eSense == 1 || eSense == -1);
+    return eSense;
+}
+
+AX_ELEMENT* st_SVertexOfType(AX_ELEMENT* pzSVertex, int eWanted)
+{
+    int eType = AX_SGEOM_TYPE_NONE;
+    AX_SBREP_CALL("ax_GetSVertexGeometryType", ax_GetSVertexGeometryType(pzSVertex, &eType));
+    return eType == eWanted ? pzSVertex : nullptr;
 }
 
 int st_CountSFaces(AX_ELEMENT* pzElement)
@@ -518,5 +550,228 @@ int st_CreateSFaceOnOverlappedFilletsFromTFace(AX_ELEMENT* pzTFace, int64_t lDat
                 return ST_RC_OVERLAP_FAILED;
         }
         return static_cast<int>(AX_SBREP_RC_OK);
+    });
+}
+
+double st_GetEdgeTerminalParam(AX_ELEMENT* pzEdge, int eSense, bool bAtUvcStart)
+{
+    try {
+        KXU_CHECK(0 != pzEdge);
+        NW_CURVE* pzCurve = nullptr;
+        AX_SBREP_CALL("ax_GetEdgeGeometryPtr", ax_GetEdgeGeometryPtr(pzEdge, &pzCurve));
+        KXU_CHECK(0 != pzCurve);
+        double dParam = 0.0;
+        if (bAtUvcStart == (eSense == 1))
+            AX_SBREP_CALL("ac_GetNbcStartParam", ac_GetNbcStartParam(pzCurve, &dParam));
+        else
+            AX_SBREP_CALL("ac_GetNbcEndParam", ac_GetNbcEndParam(pzCurve, &dParam));
+        return dParam;
+    } catch (const std::exception& e) {
+        ax_ErrorPush("st_GetEdgeTerminalParam", AX_SBREP_RC_FAILED, e.what(), __FILE__, __LINE__);
+        throw;
+    }
+}
+
+int st_CreateFilletSEdgeTerminalSVertex(AX_ELEMENT* pzSEdge, int eEnd, AX_ELEMENT** ppzSVertex)
+{
+    static const char* const acName = "st_CreateFilletSEdgeTerminalSVertex";
+    return AX_SBREP_GUARD(acName, [&] {
+        KXU_CHECK(0 != pzSEdge);
+        AX_ELEMENT* pzBody = nullptr;
+        AX_SBREP_CALL("ax_GetSEdgeBody", ax_GetSEdgeBody(pzSEdge, &pzBody));
+        KXU_CHECK(0 != pzBody);
+        st_SbrepBlock<AX_ELEMENT*> zUvc;
+        st_SbrepBlock<AX_ELEMENT*> zVertex;
+        AX_SBREP_CALL("st_GetFilletSEdgeTerminalElement",
+                      st_GetFilletSEdgeTerminalElement(pzSEdge, eEnd, nullptr, zUvc.Count(), zUvc.Out(), nullptr,
+                                                       nullptr, zVertex.Count(), zVertex.Out()));
+        std::vector<AX_ELEMENT*> vEdge;
+        std::vector<int> veSense;
+        std::vector<AX_ELEMENT*> vFirstUvc;
+        for (int i = 0; i < zUvc.Size(); ++i) {
+            int iDegen = 0;
+            AX_SBREP_CALL("ax_GetUvcCurveDegenFlag", ax_GetUvcCurveDegenFlag(zUvc[i], &iDegen));
+            if (iDegen == 1)
+                continue;
+            AX_ELEMENT* pzEdge = nullptr;
+            AX_SBREP_CALL("ax_GetUvcEdge", ax_GetUvcEdge(zUvc[i], &pzEdge));
+            vEdge.push_back(pzEdge);
+            veSense.push_back(st_UvcSense(zUvc[i]));
+        }
+        st_NewSElement zSVertex(acName, st_NewSElement::SVERTEX);
+        AX_SBREP_CALL("ax_CreateEmptySVertex", ax_CreateEmptySVertex(pzBody, zSVertex.Out()));
+        if (!vEdge.empty()) {
+            const double dStart = st_GetEdgeTerminalParam(vEdge[0], veSense[0], true);
+            const double dEnd = st_GetEdgeTerminalParam(vEdge[0], veSense[0], false);
+            AX_SBREP_CALL("ax_UpdateSVertexBrepByEdge",
+                          ax_UpdateSVertexBrepByEdge(zSVertex.Get(), static_cast<int>(vEdge.size()), vEdge.data(),
+                                                     veSense.data(), dStart, dEnd));
+        } else {
+            KXU_CHECK(zVertex.Size() > 0);
+            AX_SBREP_CALL("ax_UpdateSVertexBrepByVertex", ax_UpdateSVertexBrepByVertex(zSVertex.Get(), zVertex[0]));
+        }
+        AX_ELEMENT* pzSVertex = zSVertex.Release();
+        if (ppzSVertex != nullptr)
+            *ppzSVertex = pzSVertex;
+        return AX_SBREP_RC_OK;
+    });
+}
+
+int st_ConstructFilletSEdgeTerminalRelation(AX_ELEMENT* pzSEdge, int eEnd, AX_ELEMENT** ppzSVertex)
+{
+    static const char* const acName = "st_ConstructFilletSEdgeTerminalRelation";
+    // Two unsuitable edge SVertices at one end.
+    static const int ST_RC_AMBIGUOUS_END = 1;
+    return AX_SBREP_GUARD(acName, [&] {
+        KXU_CHECK(0 != pzSEdge);
+        KXU_CHECK(eEnd == AX_CON_START || eEnd == AX_CON_END);
+        st_SbrepBlock<AX_ELEMENT*> zCandidate;
+        AX_SBREP_CALL("st_SearchSEdgeNeighborSVertex",
+                      st_SearchSEdgeNeighborSVertex(pzSEdge, eEnd, zCandidate.Count(), zCandidate.Out()));
+        std::vector<AX_ELEMENT*> vCorner;
+        for (int i = 0; i < zCandidate.Size(); ++i)
+            if (st_SVertexOfType(zCandidate[i], AX_SGEOM_TYPE_FACE) != nullptr &&
+                std::find(vCorner.begin(), vCorner.end(), zCandidate[i]) == vCorner.end())
+                vCorner.push_back(zCandidate[i]);
+        AX_ELEMENT* pzSVertex = nullptr;
+        AX_ELEMENT* pzUnsuitable = nullptr;
+        if (!vCorner.empty()) {
+            pzSVertex = vCorner[0];
+            for (size_t i = 1; i < vCorner.size(); ++i) {
+                AX_ELEMENT* pzMerged = nullptr;
+                AX_SBREP_CALL("ax_MergeMergeableTwoFilletSVertices",
+                              ax_MergeMergeableTwoFilletSVertices(pzSVertex, vCorner[i], &pzMerged));
+                KXU_CHECK(0 != pzMerged);
+                pzSVertex = pzMerged;
+            }
+        } else {
+            for (int i = 0; i < zCandidate.Size() && pzSVertex == nullptr; ++i) {
+                if (st_SVertexOfType(zCandidate[i], AX_SGEOM_TYPE_EDGE) == nullptr)
+                    continue;
+                bool bSuitable = false;
+                AX_SBREP_CALL("st_IsSVertexSuitableForSEdgeTerminal",
+                              st_IsSVertexSuitableForSEdgeTerminal(zCandidate[i], pzSEdge, eEnd, &bSuitable));
+                if (bSuitable) {
+                    pzSVertex = zCandidate[i];
+                } else if (pzUnsuitable == nullptr) {
+                    pzUnsuitable = zCandidate[i];
+                } else {
+                    ax_ErrorPush(acName, 0, "internal error", __FILE__, __LINE__);
+                    return ST_RC_AMBIGUOUS_END;
+                }
+            }
+        }
+        st_NewSElement zNew(acName, st_NewSElement::SVERTEX);
+        if (pzSVertex == nullptr) {
+            AX_SBREP_CALL("st_CreateFilletSEdgeTerminalSVertex",
+                          st_CreateFilletSEdgeTerminalSVertex(pzSEdge, eEnd, zNew.Out()));
+            pzSVertex = zNew.Get();
+            if (pzUnsuitable != nullptr) {
+                AX_ELEMENT* pzBody = st_SVertexBody(pzSVertex);
+                if (pzBody != nullptr && pzBody == st_SVertexBody(pzUnsuitable)) {
+                    AX_ELEMENT* pzDegen = nullptr;
+                    AX_SBREP_CALL("ax_InsertDegenSEdgeBetweenSVertices",
+                                  ax_InsertDegenSEdgeBetweenSVertices(pzBody, pzSVertex, pzUnsuitable, &pzDegen));
+                }
+            }
+        }
+        AX_SBREP_CALL("ax_SetSEdgeSVertex", ax_SetSEdgeSVertex(pzSEdge, eEnd, pzSVertex));
+        zNew.Release();
+        if (ppzSVertex != nullptr)
+            *ppzSVertex = pzSVertex;
+        return static_cast<int>(AX_SBREP_RC_OK);
+    });
+}
+
+int st_GetFilletSEdgeTrimCurvesReversed(const std::vector<AX_ELEMENT*> avIn[4], std::vector<AX_ELEMENT*> avOut[4])
+{
+    return AX_SBREP_GUARD("st_GetFilletSEdgeTrimCurvesReversed", [&] {
+        KXU_CHECK(0 != avIn);
+        KXU_CHECK(0 != avOut);
+        // Forward and against side swap; the terminals keep their ends.
+        static const int aiFrom[4] = {1, 0, 2, 3};
+        std::vector<AX_ELEMENT*> av[4];
+        for (int i = 0; i < 4; ++i)
+            av[i].assign(avIn[aiFrom[i]].rbegin(), avIn[aiFrom[i]].rend());
+        for (int i = 0; i < 4; ++i)
+            avOut[i].swap(av[i]);
+        return AX_SBREP_RC_OK;
+    });
+}
+
+int st_CreateFilletFaceSEdge(AX_ELEMENT* pzBody, AX_ELEMENT* pzFilletFace, int eFaceDir, AX_ELEMENT** ppzSEdge)
+{
+    static const char* const acName = "st_CreateFilletFaceSEdge";
+    return AX_SBREP_GUARD(acName, [&] {
+        KXU_CHECK(0 != pzBody);
+        KXU_CHECK(0 != pzFilletFace);
+        KXU_CHECK(eFaceDir == 1 || eFaceDir == -1);
+        AX_ELEMENT* pzFace = nullptr;
+        int anG1Part[2] = {0, 0};
+        st_SbrepBlock<AX_ELEMENT*> azPart[2];
+        AX_SBREP_CALL("sp_GetInfoFilletFaceAttr",
+                      sp_GetInfoFilletFaceAttr2(pzFilletFace, &pzFace, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                nullptr, &anG1Part[0], azPart[0].Out(), &anG1Part[1], azPart[1].Out(),
+                                                nullptr, nullptr));
+        KXU_CHECK(0 != pzFace);
+        KXU_CHECK(anG1Part[0] == 1);
+        KXU_CHECK(anG1Part[1] == 1);
+        // Each part is its first and its last uv-curve.
+        KXU_CHECK(0 != azPart[0].Get());
+        KXU_CHECK(0 != azPart[1].Get());
+        AX_ELEMENT* const apzFirst[2] = {azPart[0][0], azPart[1][0]};
+        AX_ELEMENT* const apzLast[2] = {azPart[0][1], azPart[1][1]};
+        std::vector<AX_ELEMENT*> av[4];
+        for (int k = 0; k < 2; ++k)
+            av[k] = st_UvcsBetween(apzFirst[k], apzLast[k]);
+        for (int j = 0; j < 2; ++j) {
+            AX_ELEMENT* pzNext = nullptr;
+            AX_SBREP_CALL("ax_GetNonDegenUvcNextInLoop", ax_GetNonDegenUvcNextInLoop(apzLast[1 - j], &pzNext));
+            if (pzNext == apzFirst[j])
+                continue;
+            AX_ELEMENT* pzPrev = nullptr;
+            AX_SBREP_CALL("ax_GetNonDegenUvcPrevInLoop", ax_GetNonDegenUvcPrevInLoop(apzFirst[j], &pzPrev));
+            if (pzPrev == apzLast[1 - j])
+                continue;
+            av[2 + j] = st_UvcsBetween(pzNext, pzPrev);
+        }
+        st_NewSElement zSEdge(acName, st_NewSElement::SEDGE);
+        AX_SBREP_CALL("ax_CreateEmptySEdge", ax_CreateEmptySEdge(pzBody, AX_SEDGE_TYPE_FILLET, zSEdge.Out()));
+        if (eFaceDir == -1)
+            AX_SBREP_CALL("st_GetFilletSEdgeTrimCurvesReversed", st_GetFilletSEdgeTrimCurvesReversed(av, av));
+        AX_SBREP_CALL("ax_UpdateSEdgeBrepByFaceWithTrimmingUvc",
+                      ax_UpdateSEdgeBrepByFaceWithTrimmingUvc(
+                          zSEdge.Get(), 1, &pzFace, &eFaceDir, static_cast<int>(av[0].size()), av[0].data(),
+                          static_cast<int>(av[1].size()), av[1].data(), static_cast<int>(av[2].size()), av[2].data(),
+                          static_cast<int>(av[3].size()), av[3].data()));
+        AX_ELEMENT* pzSEdge = zSEdge.Release();
+        if (ppzSEdge != nullptr)
+            *ppzSEdge = pzSEdge;
+        return AX_SBREP_RC_OK;
+    });
+}
+
+int st_CreateSEdgeFromTFace(AX_ELEMENT* pzTFace, int64_t lData)
+{
+    static const char* const acName = "st_CreateSEdgeFromTFace";
+    return AX_SBREP_GUARD(acName, [&] {
+        KXU_CHECK(0 != pzTFace);
+        const KsbSbrepCreateData& zData = st_Data(lData);
+        AX_ELEMENT* pzFace = nullptr;
+        AX_SBREP_CALL("ax_GetTFaceFace", ax_GetTFaceFace(pzTFace, &pzFace));
+        AX_ELEMENT* pzFillet = nullptr;
+        AX_SBREP_CALL("sp_GetRelatedFilletFaceAttr", sp_GetRelatedFilletFaceAttr(pzFace, &pzFillet));
+        if (pzFillet == nullptr || st_IsElementRelatedToSEdge(pzFace))
+            return AX_SBREP_RC_OK;
+        int eDir = 0;
+        AX_SBREP_CALL("ax_GetTFaceDirection", ax_GetTFaceDirection(pzTFace, &eDir));
+        AX_ELEMENT* pzSEdge = nullptr;
+        AX_SBREP_CALL("st_CreateFilletFaceSEdge", st_CreateFilletFaceSEdge(zData.pzBody, pzFillet, eDir, &pzSEdge));
+        for (const int eEnd : {AX_CON_START, AX_CON_END}) {
+            const int iRc = st_ConstructFilletSEdgeTerminalRelation(pzSEdge, eEnd, nullptr);
+            if (iRc != 0)
+                ax_ErrorClear(acName, iRc, "st_ConstructFilletSEdgeTerminalRelation", __FILE__, __LINE__);
+        }
+        return AX_SBREP_RC_OK;
     });
 }

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <list>
+#include <vector>
 
 // One record per SLoop under construction, in the order the SLoops were made.
 using KsbInchostSLoopList = std::list<vuq::KsbInchostSLoopPtr>;
@@ -42,6 +43,26 @@ int st_MergeFilletCornerToNeighborFilletCornerSVertex(AX_ELEMENT* pzCorner);
 // fillet SEdges along its two sides (data: body only). -1 when the face
 // belongs to several SEdges; 1 when an SFace could not be made.
 int st_CreateSFaceOnOverlappedFilletsFromTFace(AX_ELEMENT* pzTFace, int64_t lData);
+// The fillet SEdge of the face use's fillet face with the SVertices at its
+// two ends (data: body only); a face already in an SEdge gives nothing. A
+// failed end is logged and the other end is still done.
+int st_CreateSEdgeFromTFace(AX_ELEMENT* pzTFace, int64_t lData);
+// A fillet SEdge on the fillet face of the attribute, used with eFaceDir;
+// each side must be one G1 part.
+int st_CreateFilletFaceSEdge(AX_ELEMENT* pzBody, AX_ELEMENT* pzFilletFace, int eFaceDir, AX_ELEMENT** ppzSEdge);
+// The trimming lists (forward side, against side, start and end terminal)
+// of a fillet face used against its shell: the sides swapped and each list
+// reversed.
+int st_GetFilletSEdgeTrimCurvesReversed(const std::vector<AX_ELEMENT*> avIn[4], std::vector<AX_ELEMENT*> avOut[4]);
+// Finds or makes the SVertex at the end (1 or 2) of a fillet SEdge and sets
+// it. 1 when two unsuitable edge SVertices stand there (the end stays unset).
+int st_ConstructFilletSEdgeTerminalRelation(AX_ELEMENT* pzSEdge, int eEnd, AX_ELEMENT** ppzSVertex);
+// A new SVertex on the edges of the end's terminal uv-curves, or on its
+// first terminal vertex when they are all degenerate.
+int st_CreateFilletSEdgeTerminalSVertex(AX_ELEMENT* pzSEdge, int eEnd, AX_ELEMENT** ppzSVertex);
+// The edge curve's start parameter when bAtUvcStart equals (eSense == 1),
+// else its end parameter. Raises on failure.
+double st_GetEdgeTerminalParam(AX_ELEMENT* pzEdge, int eSense, bool bAtUvcStart);
 // An SVertex on the B-rep vertex.
 int st_CreateSVertexFromVertex(AX_ELEMENT* pzBody, AX_ELEMENT* pzVertex, AX_ELEMENT** ppzSVertex);
 // The sharp SEdges along the record's boundary. -1 when a neighbour face

@@ -1,6 +1,7 @@
 #include "vuq_sbrep/st_ShellSbrepCreate.h"
 
 #include "vuq_sbrep/SbrepTestSupport.h"
+#include "vuq_sbrep/ax_CreateShellSbrepStructure.h"
 
 #include "vuq_access/model_data/KelElementCast.h"
 #include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
@@ -291,6 +292,68 @@ TEST_F(ShellSbrepCreateTest, OverlappedFilletsPassOverPlainAndSharedFaces)
                                                          nullptr, 0, nullptr));
     EXPECT_EQ(-1, Visit(st_CreateSFaceOnOverlappedFilletsFromTFace, 0));
     EXPECT_TRUE(Fails([&] { return st_CreateSFaceOnOverlappedFilletsFromTFace(m_zCube.vTFace[0], 0); }, "0 != pzData"));
+}
+
+TEST_F(ShellSbrepCreateTest, ReversedTrimListsSwapSidesAndTurnEachList)
+{
+    AX_ELEMENT* const a = m_zCube.vUvc.at(0);
+    AX_ELEMENT* const b = m_zCube.vUvc.at(1);
+    AX_ELEMENT* const c = m_zCube.vUvc.at(2);
+    AX_ELEMENT* const d = m_zCube.vUvc.at(3);
+    AX_ELEMENT* const e = m_zCube.vUvc.at(4);
+    const std::vector<AX_ELEMENT*> avIn[4] = {{a, b}, {c}, {d, e}, {}};
+    std::vector<AX_ELEMENT*> avOut[4];
+    ASSERT_EQ(0, st_GetFilletSEdgeTrimCurvesReversed(avIn, avOut));
+    EXPECT_EQ((std::vector<AX_ELEMENT*>{c}), avOut[0]);
+    EXPECT_EQ((std::vector<AX_ELEMENT*>{b, a}), avOut[1]);
+    EXPECT_EQ((std::vector<AX_ELEMENT*>{e, d}), avOut[2]);
+    EXPECT_TRUE(avOut[3].empty());
+    // In place, as the creator uses it.
+    std::vector<AX_ELEMENT*> av[4] = {{a, b}, {c}, {d, e}, {}};
+    ASSERT_EQ(0, st_GetFilletSEdgeTrimCurvesReversed(av, av));
+    EXPECT_EQ((std::vector<AX_ELEMENT*>{b, a}), av[1]);
+}
+
+TEST_F(ShellSbrepCreateTest, FilletSEdgeNeedsTheSidePartsOfItsAttribute)
+{
+    // The side parts come with the fillet recognition: until then the
+    // creator refuses and leaves no SEdge behind.
+    AX_ELEMENT* pzFillet = Attach(SP_ATTR_TYPE_FILLET_FACE, m_zCube.vFace[0]);
+    AX_ELEMENT* pzSEdge = nullptr;
+    EXPECT_TRUE(Fails([&] { return st_CreateFilletFaceSEdge(m_pzBody, pzFillet, 1, &pzSEdge); }, nullptr));
+    EXPECT_EQ(0, Visit(st_CreateSEdgeFromTFace, 1)); // no fillet attribute there
+    EXPECT_TRUE(Fails([&] { return Visit(st_CreateSEdgeFromTFace, 0); }, nullptr));
+    EXPECT_EQ(0u, Count(AX_SEDGE));
+    EXPECT_TRUE(Fails([&] { return st_CreateFilletFaceSEdge(m_pzBody, pzFillet, 0, &pzSEdge); },
+                      "eFaceDir == 1 || eFaceDir == -1"));
+}
+
+TEST_F(ShellSbrepCreateTest, FilletEndGetsANewSVertexThenKeepsIt)
+{
+    AX_ELEMENT* pzFace = m_zCube.vFace[0];
+    const std::vector<AX_ELEMENT*> vUvc =
+        axtest::BrepListOf(axtest::BrepListOf(pzFace, AX_LIST_FACE_LOOP).at(0), AX_LIST_LOOP_UVC);
+    ASSERT_EQ(4u, vUvc.size());
+    const int aeDir[1] = {1};
+    AX_ELEMENT* pzSEdge = nullptr;
+    ASSERT_EQ(0, ax_CreateEmptySEdge(m_pzBody, AX_SEDGE_TYPE_FILLET, &pzSEdge));
+    ASSERT_EQ(0, ax_UpdateSEdgeBrepByFaceWithTrimmingUvc(pzSEdge, 1, &pzFace, aeDir, 1, &vUvc[0], 1, &vUvc[2], 1,
+                                                         &vUvc[3], 1, &vUvc[1]));
+    AX_ELEMENT* pzSVertex = nullptr;
+    ASSERT_EQ(0, st_ConstructFilletSEdgeTerminalRelation(pzSEdge, AX_CON_START, &pzSVertex));
+    ASSERT_NE(nullptr, pzSVertex);
+    int eType = -2;
+    EXPECT_EQ(0, ax_GetSVertexGeometryType(pzSVertex, &eType));
+    EXPECT_EQ(AX_SGEOM_TYPE_EDGE, eType);
+    AX_ELEMENT* pzSet = nullptr;
+    EXPECT_EQ(0, ax_GetSEdgeSVertex(pzSEdge, AX_CON_START, nullptr, &pzSet));
+    EXPECT_EQ(pzSVertex, pzSet);
+    // Asked again, the end finds the SVertex standing on its terminal edge.
+    AX_ELEMENT* pzAgain = nullptr;
+    ASSERT_EQ(0, st_ConstructFilletSEdgeTerminalRelation(pzSEdge, AX_CON_START, &pzAgain));
+    EXPECT_EQ(pzSVertex, pzAgain);
+    EXPECT_EQ(1u, Count(AX_SVERTEX));
+    EXPECT_TRUE(Fails([&] { return st_ConstructFilletSEdgeTerminalRelation(pzSEdge, 0, nullptr); }, nullptr));
 }
 
 } // namespace
