@@ -31,14 +31,26 @@ namespace {
 
 const char* const kName = "sp_ExtendFaceToShellIncludingNonFreeEdge2";
 
-// Channel 0's progress is silent for the call and comes back on every way
-// out; the per-chain reports let it speak for their moment.
+// Channel 0's progress callback is taken out for the call and comes back
+// on every way out; the per-chain reports put it in for their moment.
 class StProgressParked {
 public:
-    StProgressParked() { ax_SuspendProgressCh(0); }
+    StProgressParked() : m_pfSaved(ax_SetProgressCallbackCh(0, nullptr)) {}
     StProgressParked(const StProgressParked&) = delete;
     StProgressParked& operator=(const StProgressParked&) = delete;
-    ~StProgressParked() { ax_ResumeProgressCh(0); }
+    ~StProgressParked() { ax_SetProgressCallbackCh(0, m_pfSaved); }
+    // 99 when the user asked to stop.
+    int Report(int iStep, int nStep) const
+    {
+        ax_SetProgressCallbackCh(0, m_pfSaved);
+        const int iRc = ax_UpdateProgressOfList(iStep, nStep, 0, 100);
+        ax_ShowProgressOfList(iStep, nStep, 0, 100);
+        ax_SetProgressCallbackCh(0, nullptr);
+        return iRc;
+    }
+
+private:
+    AX_PROGRESS_CALLBACK m_pfSaved;
 };
 
 std::vector<AX_ELEMENT*> st_Members(AX_ELEMENT* pzGroup)
@@ -188,11 +200,7 @@ int sp_ExtendFaceToShellIncludingNonFreeEdge2(int nEdge, AX_ELEMENT* const* apzE
         const int nGroup = static_cast<int>(vGroup.size());
         bool bAny = false;
         for (int i = 0; i < nGroup; ++i) {
-            ax_ResumeProgressCh(0);
-            const int iInterrupt = ax_UpdateProgressOfList(i + 1, nGroup, 0, 100);
-            ax_ShowProgressOfList(i + 1, nGroup, 0, 100);
-            ax_SuspendProgressCh(0);
-            if (iInterrupt == 99)
+            if (zProgress.Report(i + 1, nGroup) == 99)
                 return 99;
 
             std::vector<AX_ELEMENT*> vEdge = st_Members(vGroup[static_cast<size_t>(i)]->Get());

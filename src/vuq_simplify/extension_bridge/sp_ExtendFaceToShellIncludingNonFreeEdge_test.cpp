@@ -4,6 +4,8 @@
 
 #include "vuq_simplify/extension_bridge/BridgeTestSupport.h"
 
+#include "vuq_utility/ax_ShowProgress.h"
+
 #include "testing/ErrorLogScope.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +14,8 @@
 #include <vector>
 
 namespace {
+
+void NoteProgress(int) {}
 
 class ExtendIncludingNonFreeEdgeTest : public bridgetest::BridgeFixture {
 };
@@ -49,7 +53,8 @@ TEST_F(ExtendIncludingNonFreeEdgeTest, RefusesBadArguments)
 // The top edges of the lower face and the bottom edges of the upper face,
 // given out of order, make two chains; the flat faces cannot reach the
 // flat shell face beside them, so no chain is extended and the call fails
-// as a whole, with the flag of several chains left at 0.
+// as a whole, with the flag of several chains left at 0 and the progress
+// callback of channel 0 back in place.
 TEST_F(ExtendIncludingNonFreeEdgeTest, FailsWhenNoChainIsExtended)
 {
     const GapBody z = Gap({0, 0.5, 1}, {0, 0.5, 1}, 0.5, false);
@@ -57,12 +62,14 @@ TEST_F(ExtendIncludingNonFreeEdgeTest, FailsWhenNoChainIsExtended)
     std::vector<AX_ELEMENT*> vFace0 = {z.pLower, z.pUpper, z.pLower, z.pUpper};
     AX_ELEMENT* const apzFace1[2] = {z.pUpper, z.pLower};
     QrvErrorLogScope zLog;
+    const AX_PROGRESS_CALLBACK pfOld = ax_SetProgressCallbackCh(0, NoteProgress);
     int fNoIntersection = 7;
     EXPECT_EQ(99, sp_ExtendFaceToShellIncludingNonFreeEdge2(4, vEdge.data(), vFace0.data(), 2, apzFace1, 0.0, 0, 0,
                                                             0, 0, 1, nullptr, nullptr, nullptr, nullptr,
                                                             &fNoIntersection));
     EXPECT_TRUE(zLog.Has(nullptr, "failed to extend all"));
     EXPECT_EQ(0, fNoIntersection);
+    EXPECT_EQ(&NoteProgress, ax_SetProgressCallbackCh(0, pfOld));
 }
 
 } // namespace
