@@ -13,6 +13,7 @@
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/KliListType.h"
+#include "vuq_topology/edge_sequence/ax_CreateTemporaryLoop.h"
 #include "vuq_topology/face_shell_check/ax_CalculateFaceArea.h"
 #include "vuq_utility/ax_ShowMessageString.h"
 
@@ -106,7 +107,8 @@ protected:
 // The swept face closes the gap; its rungs stay free work edges, and the
 // free-edge filling, not available yet, aborts the run there. Whether at
 // debug level 3 or 4 the body then carries no work mark (neither the one
-// made before the run nor those of the run) and no loop without a face,
+// made before the run nor those of the run) and no loop without a face
+// (neither one made before nor one of the run),
 // and the flag has its old value; the dumps of the stages reached stay at
 // level 4, none is written at level 3.
 TEST_F(FillBridgeInBodyTest, ClosesTheGapAndCleansUpOnAnAbort)
@@ -123,6 +125,11 @@ TEST_F(FillBridgeInBodyTest, ClosesTheGapAndCleansUpOnAnAbort)
         AX_ELEMENT* const pzBridge = Bridge(z);
         ASSERT_EQ(0, sp_MarkFilletWorkEdge(z.vSide0.front(), 1));
         ASSERT_EQ(1u, WorkMarks());
+        // A temporary loop left by an earlier step goes with the run.
+        std::vector<AX_ELEMENT*> vLoopEdge = z.vSide1;
+        AX_ELEMENT* pzLoop = nullptr;
+        ASSERT_EQ(0, ax_CreateTemporaryLoop(static_cast<int>(vLoopEdge.size()), vLoopEdge.data(), &pzLoop, nullptr));
+        ASSERT_EQ(1, LoopsWithoutFace());
         ax_SetFlagtoMergeShellInStitchEdges(ax_GetModel(), 0);
         ax_SetDebugLevel(c.iLevel);
         for (const std::string& s : Files())
