@@ -8,7 +8,10 @@
 #include "vuq_simplify/extension_bridge/sp_HandleBridgeConnectorAttr.h"
 #include "vuq_simplify/extension_bridge/sp_HandleBridgeFaceAttr.h"
 #include "vuq_simplify/extension_bridge/sp_RemoveDegeneratedFaces.h"
+#include "vuq_simplify/extension_bridge/st_FillBridgeDebugDumps.h"
+#include "vuq_simplify/face_merge/sp_SimplifyEdgesOnSameFacesInBody.h"
 #include "vuq_simplify/fillet_corner/sp_MarkFilletWorkEdge.h"
+#include "vuq_simplify/fillet_corner/sp_RemoveTemporaryLoopsWithoutFace.h"
 #include "vuq_simplify/fillet_intersection/sp_ProcessBridgeFace.h"
 #include "vuq_simplify/free_edge_fill/ax_FillFreeEdgesWithoutCleaningWF2.h"
 
@@ -18,6 +21,12 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/model_data/ax_BodyData.h"
+#include "vuq_cleaner/preprocessing/ax_AdjustSeamOfRevSrfAll.h"
+#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
+#include "vuq_element/factory/ax_RemoveUVCInSameLoop.h"
+#include "vuq_env/list_types/KevAutoRestore.h"
+#include "vuq_env/list_types/KevAutoRestoreValue.h"
+#include "vuq_topology/curve_projection/ax_StitchEdges.h"
 #include "vuq_element/brep_edit/body_marks/ax_deledg.h"
 #include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
 #include "vuq_element/brep_edit/create_delete/ax_AttachAttribute.h"
@@ -31,13 +40,14 @@
 
 #include "mox_utility/base/KxuGuard.h"
 
+#include <memory>
 #include <set>
 #include <vector>
 
 namespace {
 
 // Kinds of the fillet work-edge mark.
-enum : int32_t { SP_WORK_EDGE_FREE = 1 };
+enum : int32_t { SP_WORK_EDGE_FREE = 1, SP_WORK_EDGE_TERMINAL = 2 };
 
 const char* const kCore = "st_FillBridgeFaceAll";
 
@@ -107,6 +117,21 @@ double st_RaisedTol(int iIndex, double dTol0)
     return d < dTol0 ? dTol0 : d;
 }
 
+// T, model tolerances 5 and 6 (at least tolerance 0), and the degenerate
+// tolerance replaced by tolerance 6 when T0 is above it.
+void st_ReadTols(double adTol[3], double* pdTol5, double* pdTol6, double* pdDegenerateTol)
+{
+    if (ax_GetTol(adTol) != 0)
+        AX_RAISE("ax_GetTol");
+    double dTol0 = 0.0;
+    if (ax_GetTolByIndex(0, &dTol0) != 0)
+        AX_RAISE("ax_GetTolByIndex");
+    *pdTol5 = st_RaisedTol(5, dTol0);
+    *pdTol6 = st_RaisedTol(6, dTol0);
+    if (adTol[0] > *pdDegenerateTol)
+        *pdDegenerateTol = *pdTol6;
+}
+
 // The connector made for one run, deleted on every way out.
 struct st_RunConnector {
     AX_ELEMENT* pzAttr = nullptr;
@@ -127,15 +152,9 @@ int st_FillBridgeFaceAll(double dAngle, double dDegenerateTol, int nBridgeFace, 
     return KXU_GUARD(kCore, [&] {
         AX_CHECK(static_cast<unsigned>(fFillMethod) == 0 || static_cast<unsigned>(fFillMethod) == 1);
         double adTol[3] = {0.0, 0.0, 0.0};
-        if (ax_GetTol(adTol) != 0)
-            AX_RAISE("ax_GetTol");
-        double dTol0 = 0.0;
-        if (ax_GetTolByIndex(0, &dTol0) != 0)
-            AX_RAISE("ax_GetTolByIndex");
-        const double dTol5 = st_RaisedTol(5, dTol0);
-        const double dTol6 = st_RaisedTol(6, dTol0);
-        if (adTol[0] > dDegenerateTol)
-            dDegenerateTol = dTol6;
+        double dTol5 = 0.0;
+        double dTol6 = 0.0;
+        st_ReadTols(adTol, &dTol5, &dTol6, &dDegenerateTol);
         if (nBridgeFace < 1)
             AX_RAISE("nBridgeFace < 1");
         AX_CHECK(apzBridgeFace != 0);
@@ -211,7 +230,189 @@ int st_FillBridgeFaceAll(double dAngle, double dDegenerateTol, int nBridgeFace, 
     });
 }
 
+const char* const kInBody = "sp_FillBridgeFaceInBody";
+
+void st_MarkBridgeFaceTerminalEdges(AX_ELEMENT* pzBridgeFace)
+{
+    AX_CHECK(pzBridgeFace != 0);
+    AX_ELEMENT* apzTerm[2] = {nullptr, nullptr};
+    if (sp_GetBridgeFaceAttrTermEdge(pzBridgeFace, &apzTerm[0], &apzTerm[1]) != 0)
+        AX_RAISE("sp_GetBridgeFaceAttrTermEdge");
+    for (AX_ELEMENT* pzEdge : apzTerm)
+        if (pzEdge != nullptr && sp_MarkFilletWorkEdge(pzEdge, SP_WORK_EDGE_TERMINAL) != 0)
+            AX_RAISE("sp_MarkFilletWorkEdge");
+}
+
+// Every fillet work-edge mark of the body goes.
+void st_ClearWorkEdgeInBody(AX_ELEMENT* pzBody)
+{
+    const std::vector<AX_ELEMENT*> vMark = st_Collect(
+        "sp_GetAllWorkEdgeAttrInBody", [&](int* pn, AX_ELEMENT*** papz) { return sp_GetAllWorkEdgeAttrInBody(pzBody, pn, papz); });
+    for (AX_ELEMENT* pzMark : vMark) {
+        AX_ELEMENT* pz = pzMark;
+        ax_delatr(&pz);
+    }
+}
+
+// Stitches the edges with the model tolerances put back afterwards, then
+// clears spikes from the faces they had that are still there.
+void st_StitchTargetWorkEdges(double dTolerance, const std::vector<AX_ELEMENT*>& vEdge)
+{
+    if (vEdge.empty())
+        return;
+    _AX_BODY* pzBody = nullptr;
+    if (ax_GetElementBody(vEdge.front(), &pzBody) != 0 || pzBody == nullptr)
+        AX_RAISE("ax_GetElementBody");
+    std::set<int32_t> siFace;
+    for (AX_ELEMENT* pzEdge : vEdge)
+        for (AX_ELEMENT* pzFace : st_Collect("ax_GetEdgeAllFace", [&](int* pn, AX_ELEMENT*** papz) {
+                 return ax_GetEdgeAllFace(pzEdge, pn, papz);
+             }))
+            siFace.insert(KelCompareIdElementPtr::IdOf(pzFace));
+    {
+        vuq::KevAutoRestoreTolerance zTolerances(true);
+        int nResult = 0;
+        AX_ELEMENT** apzResult = nullptr;
+        const int iRc = ax_StitchEdgesWithTol2(dTolerance, static_cast<int>(vEdge.size()), vEdge.data(), &nResult,
+                                               &apzResult);
+        st_Take(iRc == 0 ? nResult : 0, apzResult);
+        if (iRc != 0)
+            ax_Warn(kInBody, iRc, "ax_StitchEdgesWithTol2");
+    }
+    for (int32_t iId : siFace) {
+        AX_ELEMENT* pzFace = nullptr;
+        if (ax_SearchElementByIdInBody(pzBody, static_cast<char>(AX_TYPE_FACE), iId, &pzFace) != 0 ||
+            pzFace == nullptr)
+            continue;
+        if (const int iRc = ax_RemoveSpikeUvcFromFace(&pzFace))
+            ax_Warn(kInBody, iRc, "ax_RemoveSpikeUvcFromFace");
+    }
+}
+
+// The in-body filling's surroundings: the merge-shell flag of stitching
+// at 2 for the run, and on every way out the face-less loops and the work
+// marks of the body removed before the flag goes back.
+class AutoFillBridgeEnv {
+public:
+    explicit AutoFillBridgeEnv(AX_ELEMENT* pzBody)
+        : m_pzBody(pzBody), m_pzMergeShellFlag(std::make_unique<vuq::KevAutoRestoreFlagToMergeShellInStitchEdges>(2))
+    {
+    }
+    AutoFillBridgeEnv(const AutoFillBridgeEnv&) = delete;
+    AutoFillBridgeEnv& operator=(const AutoFillBridgeEnv&) = delete;
+    virtual ~AutoFillBridgeEnv()
+    {
+        try {
+            if (const int iRc = sp_RemoveTemporaryLoopsWithoutFace(m_pzBody))
+                ax_Warn(kInBody, iRc, "sp_RemoveTemporaryLoopsWithoutFace");
+            st_ClearWorkEdgeInBody(m_pzBody);
+        } catch (...) {
+            ax_Warn(kInBody, 0, "st_ClearWorkEdgeInBody");
+        }
+    }
+
+private:
+    AX_ELEMENT* m_pzBody;
+    std::unique_ptr<vuq::KevAutoRestoreFlagToMergeShellInStitchEdges> m_pzMergeShellFlag;
+};
+
 } // namespace
+
+int sp_FillBridgeFaceInBody(_AX_BODY* pzBody, double dAngle, double dDegenerateTol, int nBridgeFace,
+                            AX_ELEMENT* const* apzBridgeFace, int nConnector, AX_ELEMENT* const* apzConnector)
+{
+    return KXU_GUARD_RC(kInBody, 99, [&] {
+        AX_CHECK(pzBody != 0);
+        AX_CHECK(nBridgeFace <= 0 || apzBridgeFace != 0);
+        AX_CHECK(nConnector <= 0 || apzConnector != 0);
+        const int32_t iGroup = st_NextFillBridgeGroup();
+        AutoFillBridgeEnv zEnv(pzBody);
+        double adTol[3] = {0.0, 0.0, 0.0};
+        double dTol5 = 0.0;
+        double dTol6 = 0.0;
+        st_ReadTols(adTol, &dTol5, &dTol6, &dDegenerateTol);
+        st_ClearWorkEdgeInBody(pzBody);
+        int32_t iMaxEdge = 0;
+        int32_t iMaxFace = 0;
+        if (ax_GetBodyMaxElementIndex(pzBody, AX_TYPE_EDGE, &iMaxEdge) != 0 ||
+            ax_GetBodyMaxElementIndex(pzBody, AX_TYPE_FACE, &iMaxFace) != 0)
+            AX_RAISE("ax_GetBodyMaxElementIndex");
+
+        SpFillBridgeDumps zDumps(pzBody, iGroup);
+        std::set<int32_t> siRelated;
+        if (SpFillBridgeDumps::Active()) {
+            zDumps.ColourBridges(nBridgeFace, apzBridgeFace, nConnector, apzConnector);
+            (void)st_GetRelatedFace(nBridgeFace, apzBridgeFace, &siRelated);
+        }
+        zDumps.Stage(1, siRelated);
+
+        for (int i = 0; i < nBridgeFace; ++i)
+            KXU_GUARD_CLEAR(kInBody, "st_MarkBridgeFaceTerminalEdges",
+                            [&] { st_MarkBridgeFaceTerminalEdges(apzBridgeFace[i]); });
+
+        std::vector<AX_ELEMENT*> vPiece;
+        for (int i = 0; i < nBridgeFace; ++i) {
+            AX_ELEMENT* pzFace = apzBridgeFace[i];
+            int nPiece = 0;
+            AX_ELEMENT** apzPiece = nullptr;
+            const int iRc = sp_BreakBridgeFace(adTol, dTol5, 1, dAngle, &pzFace, &nPiece, &apzPiece);
+            const std::vector<AX_ELEMENT*> v = st_Take(iRc == 0 ? nPiece : 0, apzPiece);
+            if (iRc != 0)
+                ax_Warn(kInBody, iRc, "sp_BreakBridgeFace");
+            vPiece.insert(vPiece.end(), v.begin(), v.end());
+        }
+        if (SpFillBridgeDumps::Active())
+            zDumps.ColourBridges(static_cast<int>(vPiece.size()), vPiece.data(), 0, nullptr);
+        zDumps.Stage(2, siRelated);
+
+        std::vector<int32_t> viSwept;
+        for (AX_ELEMENT* pzPiece : vPiece) {
+            const int iRc = sp_ProcessBridgeFace(adTol, dTol5, 90.0, pzPiece);
+            if (iRc == 0) {
+                if (sp_ClearBridgeFaceAttr(&pzPiece, 0) != 0)
+                    AX_RAISE("sp_ClearBridgeFaceAttr");
+                continue;
+            }
+            // Intersection geometry out of reach is expected.
+            if (iRc == 11)
+                erClear();
+            else
+                ax_Warn(kInBody, iRc, "sp_ProcessBridgeFace");
+            if (const int iSwept = sp_FillBridgeFaceBySweptFace(adTol, dTol5, 0, &pzPiece, &viSwept))
+                ax_Warn(kInBody, iSwept, "sp_FillBridgeFaceBySweptFace");
+        }
+        for (int i = 0; i < nConnector; ++i)
+            if (const int iRc = sp_ProcessBridgeConnector(apzConnector[i]))
+                ax_Warn(kInBody, iRc, "sp_ProcessBridgeConnector");
+        if (const int iRc = sp_RemoveDegeneratedFaces(dDegenerateTol, viSwept))
+            ax_Warn(kInBody, iRc, "sp_RemoveDegeneratedFaces");
+        if (SpFillBridgeDumps::Active()) {
+            zDumps.ColourWorkEdges();
+            (void)st_AddRelatedFace(pzBody, iMaxFace, &siRelated);
+        }
+        zDumps.Stage(3, siRelated);
+
+        st_StitchTargetWorkEdges(dTol6, st_CollectTargetWorkEdge(pzBody, -1, 0, nullptr));
+        zDumps.Stage(4, siRelated);
+
+        const std::vector<AX_ELEMENT*> vFree = st_CollectTargetWorkEdge(pzBody, -1, 0, nullptr);
+        if (!vFree.empty() &&
+            ax_FillFreeEdgesWithoutCleaningWF2(adTol, static_cast<int>(vFree.size()), vFree.data(), 0, 0, 0) != 0)
+            AX_RAISE("ax_FillFreeEdgesWithoutCleaningWF2");
+        if (SpFillBridgeDumps::Active())
+            (void)st_AddRelatedFace(pzBody, iMaxFace, &siRelated);
+        zDumps.Stage(5, siRelated);
+        zDumps.Finish(siRelated);
+
+        if (ax_CleanTemporaryCurves(pzBody, 0, nullptr, iMaxEdge) != 0)
+            AX_RAISE("ax_CleanTemporaryCurves");
+        if (ax_AdjustSeamOfRevSrfInBody(pzBody) != 0)
+            AX_RAISE("ax_AdjustSeamOfRevSrfInBody");
+        if (sp_SimplifyEdgesOnSameFacesInBody(pzBody, dTol5, adTol[2], iMaxEdge) != 0)
+            AX_RAISE("sp_SimplifyEdgesOnSameFacesInBody");
+        return 0;
+    });
+}
 
 int sp_FillBridgeFaceAll(double dAngle, double dDegenerateTol, int nBridgeFace, AX_ELEMENT* const* apzBridgeFace,
                          int fSweptFallback, int fStitchG1, int fFillFree, int iFreeFillOption)

@@ -30,6 +30,16 @@ int sp_FillBridgeFaceAllBySweptFace(double dAngle, double dDegenerateTol, int nB
                                     AX_ELEMENT* const* apzBridgeFace, int fStitchG1, int fFillFree,
                                     int iFreeFillOption);
 
+// In the given body with the given connectors: each piece's sharp edge is
+// rebuilt or a swept face closes it; the free work edges left are stitched
+// and filled, temporary curves cleaned, seams adjusted. Above debug level 3
+// the stages are dumped. Afterwards the body carries no work-edge mark and
+// no loop without a face, and the merge-shell flag of stitching has its old
+// value, whether the run succeeded or not. 0; 99 (what was changed before
+// an aborting step stays).
+int sp_FillBridgeFaceInBody(_AX_BODY* pzBody, double dAngle, double dDegenerateTol, int nBridgeFace,
+                            AX_ELEMENT* const* apzBridgeFace, int nConnector, AX_ELEMENT* const* apzConnector);
+
 // The connector's edges after a filling: an edge without UV curves is
 // deleted, one with one UV curve becomes a work edge still to be closed.
 // 0; 99.
