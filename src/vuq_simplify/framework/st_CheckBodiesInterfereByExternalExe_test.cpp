@@ -106,15 +106,13 @@ protected:
         }
         rmdir(m_strDir.c_str());
     }
-    std::string Write(const std::string& strName, const std::string& strText, bool bExecutable = false)
+    std::string Write(const std::string& strName, const std::string& strText)
     {
         const std::string strPath = m_strDir + "/" + strName;
         {
             std::ofstream f(strPath, std::ios::binary);
             f << strText;
         }
-        if (bExecutable)
-            chmod(strPath.c_str(), 0700);
         return strPath;
     }
     std::string m_strDir;
