@@ -120,7 +120,7 @@ bool CheckBodies(double dDistance, std::string* pstrLines, std::string* pstrLog)
             Owned<double> zData;
             if (ax_CheckFacesFacesInterfere(dDistance, nullptr, static_cast<int>(zA.vpzFace.size()),
                                             zA.vpzFace.data(), static_cast<int>(zB.vpzFace.size()),
-                                            zB.vpzFace.data(), 1, 0, &bFound, &nFinding, &zPair.p,
+                                            zB.vpzFace.data(), 0, 0, &bFound, &nFinding, &zPair.p,
                                             &zData.p) != 0)
                 return false;
             *pstrLog += "bodies " + std::to_string(zA.iId) + " and " + std::to_string(zB.iId) + ": " +

@@ -300,43 +300,55 @@ TEST_F(ExternalCheckRunTest, TableOfStandInOutcomes)
 
 TEST_F(ExternalCheckRunTest, InterferingAndCleanBodies)
 {
+    struct Case {
+        double dZ, dTolerance;
+        bool bHit;
+    };
+    // A tolerance above 0 reaches the program as its distance.
+    const Case aCase[] = {{0.5, -1.0, true}, {5.0, -1.0, false}, {1.05, -1.0, false}, {1.05, 0.1, true}};
     ASSERT_EQ(0, sp_SetExternalInterferenceCheckerPath(m_strFolder.c_str()));
-    for (double dZ : {0.5, 5.0}) {
+    const double dTolWas = sp_GetExternalInterferenceCheckerTolerance();
+    for (const Case& c : aCase) {
+        ASSERT_EQ(0, sp_SetExternalInterferenceCheckerTolerance(c.dTolerance));
         AX_ELEMENT* pzSquare = nullptr;
         _AX_BODY* pzSquareBody = nullptr;
-        _AX_BODY* pzCube = AddCubeAndSquare(dZ, &pzSquareBody, &pzSquare);
+        _AX_BODY* pzCube = AddCubeAndSquare(c.dZ, &pzSquareBody, &pzSquare);
+        InterferenceCheckResultList v;
+        EXPECT_EQ(0, st_CheckBodiesInterfereByExternalExe(&v)) << c.dZ;
+        // The ids of the model as the write numbered it.
         int32_t iCube = -1, iSquareBody = -1, iSquare = -1;
         ASSERT_EQ(0, ax_getidx(pzCube, &iCube));
         ASSERT_EQ(0, ax_getidx(pzSquareBody, &iSquareBody));
         ASSERT_EQ(0, ax_getidx(pzSquare, &iSquare));
-        InterferenceCheckResultList v;
-        ASSERT_EQ(0, st_CheckBodiesInterfereByExternalExe(&v)) << dZ;
-        EXPECT_EQ(0, CountTempFiles()) << dZ;
-        if (dZ > 1.0) {
-            EXPECT_TRUE(v.empty()) << dZ;
-        } else {
-            ASSERT_EQ(1u, v.size());
-        EXPECT_EQ(iCube, v[0].side[0].bodyId);
-        EXPECT_EQ(iSquareBody, v[0].side[1].bodyId);
-        EXPECT_TRUE(v[0].side[0].instancePath.empty());
-        // The square runs through the cube's faces at x = 0 and x = 1 and
-        // meets no other.
-        std::vector<int32_t> viSide;
-        for (AX_ELEMENT* pzFace : axtest::BrepListOf(pzCube, AX_LIST_BODY_FACE)) {
-            int32_t iFace = -1;
-            ASSERT_EQ(0, ax_getidx(pzFace, &iFace));
-            for (const auto& zPair : v[0].facePairs)
-                if (zPair.first == iFace)
-                    viSide.push_back(iFace);
-        }
-        EXPECT_EQ(2u, viSide.size());
-        EXPECT_EQ(2u, v[0].facePairs.size());
-        for (const auto& zPair : v[0].facePairs)
-            EXPECT_EQ(iSquare, zPair.second);
+        EXPECT_EQ(0, CountTempFiles()) << c.dZ;
+        ASSERT_EQ(c.bHit ? 1u : 0u, v.size()) << c.dZ << " " << c.dTolerance;
+        if (c.bHit) {
+            EXPECT_EQ(iCube, v[0].side[0].bodyId);
+            EXPECT_EQ(iSquareBody, v[0].side[1].bodyId);
+            EXPECT_TRUE(v[0].side[0].instancePath.empty());
+            EXPECT_FALSE(v[0].facePairs.empty());
+            // Each pair is a face of the cube and the square.
+            const std::vector<AX_ELEMENT*> vpzCubeFace = axtest::BrepListOf(pzCube, AX_LIST_BODY_FACE);
+            for (const auto& zPair : v[0].facePairs) {
+                EXPECT_EQ(iSquare, zPair.second);
+                bool bCubeFace = false;
+                for (AX_ELEMENT* pzFace : vpzCubeFace) {
+                    int32_t iFace = -1;
+                    ASSERT_EQ(0, ax_getidx(pzFace, &iFace));
+                    bCubeFace = bCubeFace || iFace == zPair.first;
+                }
+                EXPECT_TRUE(bCubeFace) << zPair.first;
+            }
+            // Through the middle it runs through the faces at x = 0 and
+            // x = 1 only.
+            if (c.dZ == 0.5) {
+                EXPECT_EQ(2u, v[0].facePairs.size());
+            }
         }
         for (_AX_BODY* pz : {pzSquareBody, pzCube})
             EXPECT_EQ(0, ax_DeleteBodyCompulsory(&pz));
     }
+    sp_SetExternalInterferenceCheckerTolerance(dTolWas);
 }
 
 TEST_F(ExternalCheckRunTest, BodiesUnloadedAndLoadedBack)
