@@ -182,6 +182,10 @@ TEST_F(ResultFileTest, ProcessSucceedsOnlyOnExitZero)
     EXPECT_EQ(99, st_ExecuteProcess({StandIn(), strIn, strOut, "-xsignal"}));
     // The model file is missing: the program fails.
     EXPECT_EQ(99, st_ExecuteProcess({StandIn(), strIn, strOut}));
+    // Options the program does not take fail a run that would succeed.
+    EXPECT_EQ(0, st_ExecuteProcess({StandIn(), strIn, strOut, "-xnone", "-t0.5", "-w/t", "-m1000"}));
+    for (const char* ac : {"-q", "-t", "-tx", "-t-1", "-xunknown", "plain"})
+        EXPECT_EQ(99, st_ExecuteProcess({StandIn(), strIn, strOut, "-xnone", ac})) << ac;
     EXPECT_EQ(99, st_ExecuteProcess({m_strDir + "/missing"}));
 }
 
