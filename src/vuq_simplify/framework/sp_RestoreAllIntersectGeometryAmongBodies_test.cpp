@@ -16,9 +16,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -133,8 +131,9 @@ TEST_F(RestoreAmongBodiesTest, NoCheckerFailsAndChangesNothing)
 }
 
 // A cube body and a body holding one simplified square that cuts through
-// the cube; the square it replaced, far above, is in the store. A stand-in
-// checker reports the square against every face of the cube.
+// the cube; the square it replaced, far above, is in the store. The
+// stand-in checker, linked into the temporary directory, finds where the
+// square runs through the cube.
 class RestoreAmongBodiesRunTest : public axtest::BrepBodyFixture {
 protected:
     void SetUp() override
@@ -156,6 +155,9 @@ protected:
         ASSERT_EQ(0, sp_SetExternalInterferenceCheckerPath(m_strDir.c_str()));
         unsetenv("QRV_SIMP_EXTERNAL_INTERFERENCE_CHECKER_PATH");
         setenv("QRV_SIMP_NOT_STORE_BODIES_WHILE_CHECKING_BODIES_INTERFERE", "1", 1);
+        unsetenv("QRV_INTR_CHECK_FAILURE");
+        ASSERT_EQ(0, symlink((std::string(QRV_INTR_CHECK_DIR) + "/qrvIntrCheck").c_str(),
+                             (m_strDir + "/qrvIntrCheck").c_str()));
 
         _AX_BODY* pzOriginal = NewBody();
         {
@@ -180,6 +182,7 @@ protected:
     void TearDown() override
     {
         unsetenv("QRV_SIMP_NOT_STORE_BODIES_WHILE_CHECKING_BODIES_INTERFERE");
+        unsetenv("QRV_INTR_CHECK_FAILURE");
         sp_SetExternalInterferenceCheckerPath(m_bHadPath ? m_strPathWas.c_str() : nullptr);
         sp_SetTolToCheckInterference(m_dTolWas);
         ax_SetTempDirectory(m_strTempWas.c_str());
@@ -200,16 +203,6 @@ protected:
                                          {b.AddLineEdge(v2, v3), 1},
                                          {b.AddLineEdge(v3, v0), 1}});
     }
-    // The stand-in prints the head line and the given data line.
-    void WriteChecker(const std::string& strLine)
-    {
-        const std::string strExe = m_strDir + "/qrvIntrCheck";
-        std::ofstream f(strExe);
-        f << "#!/bin/sh\nfor a in \"$@\"; do case \"$a\" in -o*) out=\"${a#-o}\";; esac; done\n"
-          << "printf 'head\\n" << strLine << "\\n' > \"$out\"\n";
-        f.close();
-        chmod(strExe.c_str(), 0700);
-    }
     KelOriginalShapeManager m_zStore;
     double m_dTolWas = -1.0;
     std::string m_strDir, m_strTempWas, m_strPathWas;
@@ -222,16 +215,6 @@ protected:
 
 TEST_F(RestoreAmongBodiesRunTest, AFaceRunningIntoAnotherBodyGetsItsOriginalBack)
 {
-    int32_t iCube = -1, iSimplified = -1;
-    ASSERT_EQ(0, ax_getidx(m_pzCube, &iCube));
-    ASSERT_EQ(0, ax_getidx(m_pzSimplified, &iSimplified));
-    std::string strPairs;
-    for (AX_ELEMENT* pzFace : BrepListOf(m_pzCube, AX_LIST_BODY_FACE)) {
-        int32_t iFace = -1;
-        ASSERT_EQ(0, ax_getidx(pzFace, &iFace));
-        strPairs += (strPairs.empty() ? "" : ":") + std::to_string(m_iSquare) + "-" + std::to_string(iFace);
-    }
-    WriteChecker(std::to_string(iSimplified) + "," + std::to_string(iCube) + ",,," + strPairs);
     ASSERT_EQ(0, sp_RestoreAllIntersectGeometryAmongBodies());
     int nFace = -1;
     EXPECT_EQ(0, ax_GetReplacedFacesAttrRelatedFaces(m_pzAttr, &nFace, nullptr));
@@ -241,17 +224,16 @@ TEST_F(RestoreAmongBodiesRunTest, AFaceRunningIntoAnotherBodyGetsItsOriginalBack
 
 TEST_F(RestoreAmongBodiesRunTest, NoInterferenceChangesNothing)
 {
-    WriteChecker("");
-    // The empty data line fails to parse: no answer, nothing restored.
+    // A result line that does not parse: no answer, nothing restored.
+    setenv("QRV_INTR_CHECK_FAILURE", "bad", 1);
     EXPECT_EQ(99, sp_RestoreAllIntersectGeometryAmongBodies());
-    const std::string strExe = m_strDir + "/qrvIntrCheck";
-    {
-        std::ofstream f(strExe);
-        f << "#!/bin/sh\nfor a in \"$@\"; do case \"$a\" in -o*) out=\"${a#-o}\";; esac; done\necho head > \"$out\"\n";
-    }
-    chmod(strExe.c_str(), 0700);
-    EXPECT_EQ(0, sp_RestoreAllIntersectGeometryAmongBodies());
+    unsetenv("QRV_INTR_CHECK_FAILURE");
     int nFace = -1;
+    EXPECT_EQ(0, ax_GetReplacedFacesAttrRelatedFaces(m_pzAttr, &nFace, nullptr));
+    EXPECT_EQ(1, nFace);
+    // Without the cube the square meets nothing.
+    EXPECT_EQ(0, ax_DeleteBodyCompulsory(&m_pzCube));
+    EXPECT_EQ(0, sp_RestoreAllIntersectGeometryAmongBodies());
     EXPECT_EQ(0, ax_GetReplacedFacesAttrRelatedFaces(m_pzAttr, &nFace, nullptr));
     EXPECT_EQ(1, nFace);
 }

@@ -111,15 +111,13 @@ protected:
         }
         rmdir(m_strDir.c_str());
     }
-    std::string Write(const std::string& strName, const std::string& strText, bool bExecutable = false)
+    std::string Write(const std::string& strName, const std::string& strText)
     {
         const std::string strPath = m_strDir + "/" + strName;
         {
             std::ofstream f(strPath, std::ios::binary);
             f << strText;
         }
-        if (bExecutable)
-            chmod(strPath.c_str(), 0700);
         return strPath;
     }
     std::string m_strDir;
@@ -174,19 +172,31 @@ TEST_F(ResultFileTest, LogIsEchoedLineByLine)
     EXPECT_EQ(99, st_TranscribeInterferenceCheckerLog((m_strDir + "/none.log").c_str()));
 }
 
+const std::string& StandIn()
+{
+    static const std::string s_str = std::string(QRV_INTR_CHECK_DIR) + "/qrvIntrCheck";
+    return s_str;
+}
+
 TEST_F(ResultFileTest, ProcessSucceedsOnlyOnExitZero)
 {
-    const std::string strOk = Write("ok", "#!/bin/sh\nexit 0\n", true);
-    const std::string strOne = Write("one", "#!/bin/sh\nexit 1\n", true);
-    const std::string strKill = Write("kill", "#!/bin/sh\nkill -9 $$\n", true);
-    EXPECT_EQ(0, st_ExecuteProcess({strOk}));
-    EXPECT_EQ(99, st_ExecuteProcess({strOne}));
-    EXPECT_EQ(99, st_ExecuteProcess({strKill}));
+    const std::string strOut = "-o" + m_strDir + "/r.csv";
+    const std::string strIn = "-i" + m_strDir + "/none.qox";
+    EXPECT_EQ(0, st_ExecuteProcess({StandIn(), strIn, strOut, "-xnone"}));
+    EXPECT_EQ(99, st_ExecuteProcess({StandIn(), strIn, strOut, "-xexit"}));
+    EXPECT_EQ(99, st_ExecuteProcess({StandIn(), strIn, strOut, "-xsignal"}));
+    // The model file is missing: the program fails.
+    EXPECT_EQ(99, st_ExecuteProcess({StandIn(), strIn, strOut}));
+    // Options the program does not take fail a run that would succeed.
+    EXPECT_EQ(0, st_ExecuteProcess({StandIn(), strIn, strOut, "-xnone", "-t0.5", "-w/t", "-m1000"}));
+    for (const char* ac : {"-q", "-t", "-tx", "-t-1", "-xunknown", "plain"})
+        EXPECT_EQ(99, st_ExecuteProcess({StandIn(), strIn, strOut, "-xnone", ac})) << ac;
     EXPECT_EQ(99, st_ExecuteProcess({m_strDir + "/missing"}));
 }
 
-// A whole run against a stand-in checker that the test writes: a shell
-// script that reads its options and does what its mode file says.
+// A whole run against the stand-in checker, linked into a folder whose name
+// holds blanks and quotes; its failures are asked for through the
+// environment the run passes on.
 class ExternalCheckRunTest : public axtest::BrepBodyFixture {
 protected:
     void SetUp() override
@@ -210,34 +220,15 @@ protected:
         m_strPathWas = m_bHadPath ? sp_GetExternalInterferenceCheckerPath() : "";
         unsetenv("QRV_SIMP_EXTERNAL_INTERFERENCE_CHECKER_PATH");
         setenv("QRV_SIMP_NOT_STORE_BODIES_WHILE_CHECKING_BODIES_INTERFERE", "1", 1);
-        const std::string strScript =
-            "#!/bin/sh\n"
-            "for a in \"$@\"; do case \"$a\" in -o*) out=\"${a#-o}\";; -l*) log=\"${a#-l}\";; -i*) in=\"${a#-i}\";; "
-            "esac; done\n"
-            "mode=$(cat \"$0.mode\")\n"
-            "[ -f \"$in\" ] || exit 3\n"
-            "echo \"checked $in\" > \"$log\"\n"
-            "case \"$mode\" in\n"
-            " clean) echo head > \"$out\";;\n"
-            " hit) printf 'head\\n5,7,12\\\\13\\\\,12\\\\14\\\\, 3-9:4-9\\n' > \"$out\";;\n"
-            " bad) printf 'head\\n5,7\\n' > \"$out\";;\n"
-            " empty) : > \"$out\";;\n"
-            " none) ;;\n"
-            " fail) echo head > \"$out\"; exit 1;;\n"
-            " signal) kill -9 $$;;\n"
-            "esac\n";
-        const std::string strExe = m_strFolder + "/qrvIntrCheck";
-        {
-            std::ofstream f(strExe);
-            f << strScript;
-        }
-        chmod(strExe.c_str(), 0700);
+        unsetenv("QRV_INTR_CHECK_FAILURE");
+        ASSERT_EQ(0, symlink(StandIn().c_str(), (m_strFolder + "/qrvIntrCheck").c_str()));
         NewBody();
     }
     void TearDown() override
     {
         unsetenv("QRV_SIMP_EXTERNAL_INTERFERENCE_CHECKER_PATH");
         unsetenv("QRV_SIMP_NOT_STORE_BODIES_WHILE_CHECKING_BODIES_INTERFERE");
+        unsetenv("QRV_INTR_CHECK_FAILURE");
         sp_SetExternalInterferenceCheckerPath(m_bHadPath ? m_strPathWas.c_str() : nullptr);
         ax_SetTempDirectory(m_strTempWas.c_str());
         ax_SetModelFileNameToRead(ax_GetModel(), m_strModelWas.c_str());
@@ -245,15 +236,40 @@ protected:
                                "/t/part.rev_tmp_1.csv", "/t/part.rev_tmp_0.log", "/t/part.rev_tmp_1.log", "/t"})
             std::remove((m_strTemp + ac).c_str());
         std::remove((m_strFolder + "/qrvIntrCheck").c_str());
-        std::remove((m_strFolder + "/qrvIntrCheck.mode").c_str());
         rmdir(m_strFolder.c_str());
         rmdir(m_strTemp.c_str());
         axtest::BrepBodyFixture::TearDown();
     }
-    void SetMode(const char* acMode)
+    // "clean" runs the check itself; any other mode is a failure of the
+    // stand-in.
+    static void SetMode(const char* acMode)
     {
-        std::ofstream f(m_strFolder + "/qrvIntrCheck.mode");
-        f << acMode << "\n";
+        if (std::string(acMode) == "clean")
+            unsetenv("QRV_INTR_CHECK_FAILURE");
+        else
+            setenv("QRV_INTR_CHECK_FAILURE", acMode, 1);
+    }
+    // A unit cube and, in a body of its own, a square at the height that
+    // reaches across it (inside the cube at 0.5).
+    _AX_BODY* AddCubeAndSquare(double dZ, _AX_BODY** ppzSquareBody, AX_ELEMENT** ppzSquare)
+    {
+        _AX_BODY* pzCube = NewBody();
+        {
+            axtest::BrepBodyBuilder b(pzCube);
+            axtest::AddCube(b);
+        }
+        _AX_BODY* pzSquare = NewBody();
+        *ppzSquareBody = pzSquare;
+        axtest::BrepBodyBuilder b(pzSquare);
+        AX_ELEMENT* v0 = b.AddVertex({-0.5, 0.25, dZ});
+        AX_ELEMENT* v1 = b.AddVertex({1.5, 0.25, dZ});
+        AX_ELEMENT* v2 = b.AddVertex({1.5, 0.75, dZ});
+        AX_ELEMENT* v3 = b.AddVertex({-0.5, 0.75, dZ});
+        *ppzSquare = b.AddPlanarFace(b.AddShell(b.AddVolume()), {{b.AddLineEdge(v0, v1), 1},
+                                                                  {b.AddLineEdge(v1, v2), 1},
+                                                                  {b.AddLineEdge(v2, v3), 1},
+                                                                  {b.AddLineEdge(v3, v0), 1}});
+        return pzCube;
     }
     int CountTempFiles() const
     {
@@ -278,8 +294,8 @@ TEST_F(ExternalCheckRunTest, TableOfStandInOutcomes)
         size_t nRecord;
     };
     const Case aCase[] = {
-        {"clean", 0, 0}, {"hit", 0, 1},    {"bad", 99, 1},    {"empty", 99, 0},
-        {"none", 99, 0}, {"fail", 99, 0}, {"signal", 99, 0},
+        {"clean", 0, 0}, {"bad", 99, 1},    {"empty", 99, 0},
+        {"none", 99, 0}, {"exit", 99, 0}, {"signal", 99, 0},
     };
     ASSERT_EQ(0, sp_SetExternalInterferenceCheckerPath(m_strFolder.c_str()));
     for (const Case& c : aCase) {
@@ -288,22 +304,70 @@ TEST_F(ExternalCheckRunTest, TableOfStandInOutcomes)
         EXPECT_EQ(c.iRc, st_CheckBodiesInterfereByExternalExe(&v)) << c.acMode;
         EXPECT_EQ(c.nRecord, v.size()) << c.acMode;
         EXPECT_EQ(0, CountTempFiles()) << c.acMode;
-        if (std::string(c.acMode) == "hit" && v.size() == 1) {
-            EXPECT_EQ(5, v[0].side[0].bodyId);
-            EXPECT_EQ(Path({12, 14}), v[0].side[1].instancePath);
-            EXPECT_EQ(Pairs({{3, 9}, {4, 9}}), v[0].facePairs);
-        }
     }
+}
+
+TEST_F(ExternalCheckRunTest, InterferingAndCleanBodies)
+{
+    struct Case {
+        double dZ, dTolerance;
+        bool bHit;
+    };
+    // A tolerance above 0 reaches the program as its distance.
+    const Case aCase[] = {{0.5, -1.0, true}, {5.0, -1.0, false}, {1.05, -1.0, false}, {1.05, 0.1, true}};
+    ASSERT_EQ(0, sp_SetExternalInterferenceCheckerPath(m_strFolder.c_str()));
+    const double dTolWas = sp_GetExternalInterferenceCheckerTolerance();
+    for (const Case& c : aCase) {
+        ASSERT_EQ(0, sp_SetExternalInterferenceCheckerTolerance(c.dTolerance));
+        AX_ELEMENT* pzSquare = nullptr;
+        _AX_BODY* pzSquareBody = nullptr;
+        _AX_BODY* pzCube = AddCubeAndSquare(c.dZ, &pzSquareBody, &pzSquare);
+        InterferenceCheckResultList v;
+        EXPECT_EQ(0, st_CheckBodiesInterfereByExternalExe(&v)) << c.dZ;
+        // The ids of the model as the write numbered it.
+        int32_t iCube = -1, iSquareBody = -1, iSquare = -1;
+        ASSERT_EQ(0, ax_getidx(pzCube, &iCube));
+        ASSERT_EQ(0, ax_getidx(pzSquareBody, &iSquareBody));
+        ASSERT_EQ(0, ax_getidx(pzSquare, &iSquare));
+        EXPECT_EQ(0, CountTempFiles()) << c.dZ;
+        ASSERT_EQ(c.bHit ? 1u : 0u, v.size()) << c.dZ << " " << c.dTolerance;
+        if (c.bHit) {
+            EXPECT_EQ(iCube, v[0].side[0].bodyId);
+            EXPECT_EQ(iSquareBody, v[0].side[1].bodyId);
+            EXPECT_TRUE(v[0].side[0].instancePath.empty());
+            EXPECT_FALSE(v[0].facePairs.empty());
+            // Each pair is a face of the cube and the square.
+            const std::vector<AX_ELEMENT*> vpzCubeFace = axtest::BrepListOf(pzCube, AX_LIST_BODY_FACE);
+            for (const auto& zPair : v[0].facePairs) {
+                EXPECT_EQ(iSquare, zPair.second);
+                bool bCubeFace = false;
+                for (AX_ELEMENT* pzFace : vpzCubeFace) {
+                    int32_t iFace = -1;
+                    ASSERT_EQ(0, ax_getidx(pzFace, &iFace));
+                    bCubeFace = bCubeFace || iFace == zPair.first;
+                }
+                EXPECT_TRUE(bCubeFace) << zPair.first;
+            }
+            // Through the middle it runs through the faces at x = 0 and
+            // x = 1 only.
+            if (c.dZ == 0.5) {
+                EXPECT_EQ(2u, v[0].facePairs.size());
+            }
+        }
+        for (_AX_BODY* pz : {pzSquareBody, pzCube})
+            EXPECT_EQ(0, ax_DeleteBodyCompulsory(&pz));
+    }
+    sp_SetExternalInterferenceCheckerTolerance(dTolWas);
 }
 
 TEST_F(ExternalCheckRunTest, BodiesUnloadedAndLoadedBack)
 {
     unsetenv("QRV_SIMP_NOT_STORE_BODIES_WHILE_CHECKING_BODIES_INTERFERE");
     ASSERT_EQ(0, sp_SetExternalInterferenceCheckerPath(m_strFolder.c_str()));
-    for (const char* acMode : {"hit", "fail"}) {
+    for (const char* acMode : {"clean", "exit"}) {
         SetMode(acMode);
         InterferenceCheckResultList v;
-        EXPECT_EQ(std::string(acMode) == "hit" ? 0 : 99, st_CheckBodiesInterfereByExternalExe(&v)) << acMode;
+        EXPECT_EQ(std::string(acMode) == "clean" ? 0 : 99, st_CheckBodiesInterfereByExternalExe(&v)) << acMode;
         EXPECT_EQ(0, CountTempFiles()) << acMode;
     }
 }
