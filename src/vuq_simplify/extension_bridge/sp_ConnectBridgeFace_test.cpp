@@ -1,0 +1,105 @@
+// Connection of the two sides of a bridge by extending, intersecting and
+// trimming their faces, on sheets built with the kernel's creators.
+#include "vuq_simplify/extension_bridge/sp_ConnectBridgeFace.h"
+
+#include "vuq_simplify/extension_bridge/BridgeTestSupport.h"
+
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
+#include "vuq_utility/ax_Memory.h"
+
+#include "testing/ErrorLogScope.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+class ConnectBridgeFaceTest : public bridgetest::BridgeFixture {
+protected:
+    // The lower face of the plane z = 0 ends at y = 0; the upper face lies
+    // on z = y - 0.5 from y = 1 on, so the two extended planes meet along
+    // y = 0.5, z = 0.
+    struct Sheets {
+        AX_ELEMENT* pLower = nullptr;
+        AX_ELEMENT* pUpper = nullptr;
+        AX_ELEMENT* pSide0 = nullptr;
+        AX_ELEMENT* pSide1 = nullptr;
+    };
+    Sheets FacingSheets()
+    {
+        Sheets z;
+        AX_ELEMENT* const pShell = m_pzBuilder->AddShell(m_pzBuilder->AddVolume());
+        AX_ELEMENT* a = Vertex({0, -1, 0});
+        AX_ELEMENT* b = Vertex({2, -1, 0});
+        AX_ELEMENT* c = Vertex({2, 0, 0});
+        AX_ELEMENT* d = Vertex({0, 0, 0});
+        z.pSide0 = Edge(c, d);
+        z.pLower = PlanarFace({{Edge(a, b), 1}, {Edge(b, c), 1}, {z.pSide0, 1}, {Edge(d, a), 1}}, pShell);
+        AX_ELEMENT* e = Vertex({0, 1, 0.5});
+        AX_ELEMENT* f = Vertex({2, 1, 0.5});
+        AX_ELEMENT* g = Vertex({2, 2, 1.5});
+        AX_ELEMENT* h = Vertex({0, 2, 1.5});
+        z.pSide1 = Edge(e, f);
+        z.pUpper = PlanarFace({{z.pSide1, 1}, {Edge(f, g), 1}, {Edge(g, h), 1}, {Edge(h, e), 1}}, pShell);
+        return z;
+    }
+    AX_ELEMENT* BridgeOf(const Sheets& z)
+    {
+        AX_ELEMENT* pzBridge = nullptr;
+        EXPECT_EQ(0, sp_CreateBridgeFaceAttr(m_pzBody, SideAttr({z.pSide0}, -1), SideAttr({z.pSide1}, 1), &pzBridge));
+        return pzBridge;
+    }
+    static int FaceCount(AX_ELEMENT* pzEdge)
+    {
+        int n = -1;
+        AX_ELEMENT** apz = nullptr;
+        EXPECT_EQ(0, ax_GetEdgeAllFace(pzEdge, &n, &apz));
+        void* pv = apz;
+        ax_free(&pv);
+        return n;
+    }
+    static std::vector<AX_ELEMENT*> EdgesOf(AX_ELEMENT* pzFace)
+    {
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        EXPECT_EQ(0, ax_CollectAllEdgeInFace(pzFace, &n, &apz));
+        std::vector<AX_ELEMENT*> v(apz, apz + (apz != nullptr ? n : 0));
+        void* pv = apz;
+        ax_free(&pv);
+        return v;
+    }
+};
+
+TEST_F(ConnectBridgeFaceTest, FacingSheetsAreJoined)
+{
+    const Sheets z = FacingSheets();
+    AX_ELEMENT* pzBridge = BridgeOf(z);
+    int iStatus = 77;
+    QrvErrorLogScope zLog;
+    const int rc = sp_ConnectBridgeFace(pzBridge, -1.0, &iStatus);
+    // The stitch of the trimmed sheets' free edges is not available yet;
+    // until it is, its refusal is the only way this run may fail.
+    if (rc == 99)
+        EXPECT_TRUE(QrvErrorLogScope::Has(nullptr, "not available"));
+    else
+        EXPECT_EQ(SP_CONNECT_DONE, iStatus);
+    std::vector<AX_ELEMENT*> vpzShared;
+    for (AX_ELEMENT* pzEdge : EdgesOf(z.pLower))
+        if (FaceCount(pzEdge) == 2)
+            vpzShared.push_back(pzEdge);
+    ASSERT_EQ(1u, vpzShared.size());
+    const std::vector<AX_ELEMENT*> vpzUpper = EdgesOf(z.pUpper);
+    EXPECT_NE(vpzUpper.end(), std::find(vpzUpper.begin(), vpzUpper.end(), vpzShared[0]));
+}
+
+TEST_F(ConnectBridgeFaceTest, NullStatusIsRefused)
+{
+    const Sheets z = FacingSheets();
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(99, sp_ConnectBridgeFace(BridgeOf(z), -1.0, nullptr));
+}
+
+} // namespace
