@@ -28,7 +28,9 @@ protected:
         AX_ELEMENT* pSide0 = nullptr;
         AX_ELEMENT* pSide1 = nullptr;
     };
-    Sheets FacingSheets()
+    // With bParallel the upper face lies on z = 1 instead: the extended
+    // planes never meet.
+    Sheets FacingSheets(bool bParallel = false)
     {
         Sheets z;
         AX_ELEMENT* const pShell = m_pzBuilder->AddShell(m_pzBuilder->AddVolume());
@@ -38,10 +40,12 @@ protected:
         AX_ELEMENT* d = Vertex({0, 0, 0});
         z.pSide0 = Edge(c, d);
         z.pLower = PlanarFace({{Edge(a, b), 1}, {Edge(b, c), 1}, {z.pSide0, 1}, {Edge(d, a), 1}}, pShell);
-        AX_ELEMENT* e = Vertex({0, 1, 0.5});
-        AX_ELEMENT* f = Vertex({2, 1, 0.5});
-        AX_ELEMENT* g = Vertex({2, 2, 1.5});
-        AX_ELEMENT* h = Vertex({0, 2, 1.5});
+        const double z0 = bParallel ? 1.0 : 0.5;
+        const double z1 = bParallel ? 1.0 : 1.5;
+        AX_ELEMENT* e = Vertex({0, 1, z0});
+        AX_ELEMENT* f = Vertex({2, 1, z0});
+        AX_ELEMENT* g = Vertex({2, 2, z1});
+        AX_ELEMENT* h = Vertex({0, 2, z1});
         z.pSide1 = Edge(e, f);
         z.pUpper = PlanarFace({{z.pSide1, 1}, {Edge(f, g), 1}, {Edge(g, h), 1}, {Edge(h, e), 1}}, pShell);
         return z;
@@ -93,6 +97,40 @@ TEST_F(ConnectBridgeFaceTest, FacingSheetsAreJoined)
     ASSERT_EQ(1u, vpzShared.size());
     const std::vector<AX_ELEMENT*> vpzUpper = EdgesOf(z.pUpper);
     EXPECT_NE(vpzUpper.end(), std::find(vpzUpper.begin(), vpzUpper.end(), vpzShared[0]));
+}
+
+// Runs that end without a connection leave both sheets with their own
+// four edges and nothing shared.
+TEST_F(ConnectBridgeFaceTest, UnconnectedRunsTrimTheSheetsBack)
+{
+    struct Case {
+        const char* acName;
+        bool bParallel;
+        double dLimit;
+        int iStatus;
+        const char* acText;
+    };
+    const Case azCase[] = {
+        {"no intersection", true, -1.0, SP_CONNECT_NO_INTERSECTION, "No surface-surface intersection"},
+        {"curve beyond the limit", false, 0.01, SP_CONNECT_TOO_FAR, "No surface-surface intersection"},
+    };
+    for (const Case& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        const Sheets z = FacingSheets(c.bParallel);
+        AX_ELEMENT* pzBridge = BridgeOf(z);
+        int iStatus = 77;
+        QrvErrorLogScope zLog;
+        QrvPrintedErrors zPrinted;
+        EXPECT_EQ(0, sp_ConnectBridgeFace(pzBridge, c.dLimit, &iStatus));
+        EXPECT_EQ(c.iStatus, iStatus);
+        EXPECT_TRUE(zPrinted.Has(c.acText)) << zPrinted.All();
+        for (AX_ELEMENT* pzFace : {z.pLower, z.pUpper}) {
+            const std::vector<AX_ELEMENT*> vpzEdge = EdgesOf(pzFace);
+            EXPECT_EQ(4u, vpzEdge.size());
+            for (AX_ELEMENT* pzEdge : vpzEdge)
+                EXPECT_EQ(1, FaceCount(pzEdge));
+        }
+    }
 }
 
 TEST_F(ConnectBridgeFaceTest, NullStatusIsRefused)
