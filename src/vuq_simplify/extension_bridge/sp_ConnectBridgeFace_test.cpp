@@ -27,6 +27,9 @@ protected:
         AX_ELEMENT* pUpper = nullptr;
         AX_ELEMENT* pSide0 = nullptr;
         AX_ELEMENT* pSide1 = nullptr;
+        AX_ELEMENT* pRight = nullptr; // the lower face's edge at x = 2
+        AX_ELEMENT* pRightStart = nullptr;
+        AX_ELEMENT* pRightEnd = nullptr;
     };
     // With bParallel the upper face lies on z = 1 instead: the extended
     // planes never meet.
@@ -39,7 +42,10 @@ protected:
         AX_ELEMENT* c = Vertex({2, 0, 0});
         AX_ELEMENT* d = Vertex({0, 0, 0});
         z.pSide0 = Edge(c, d);
-        z.pLower = PlanarFace({{Edge(a, b), 1}, {Edge(b, c), 1}, {z.pSide0, 1}, {Edge(d, a), 1}}, pShell);
+        z.pRight = Edge(b, c);
+        z.pRightStart = b;
+        z.pRightEnd = c;
+        z.pLower = PlanarFace({{Edge(a, b), 1}, {z.pRight, 1}, {z.pSide0, 1}, {Edge(d, a), 1}}, pShell);
         const double z0 = bParallel ? 1.0 : 0.5;
         const double z1 = bParallel ? 1.0 : 1.5;
         AX_ELEMENT* e = Vertex({0, 1, z0});
@@ -131,6 +137,24 @@ TEST_F(ConnectBridgeFaceTest, UnconnectedRunsTrimTheSheetsBack)
                 EXPECT_EQ(1, FaceCount(pzEdge));
         }
     }
+}
+
+TEST_F(ConnectBridgeFaceTest, SideEdgeBetweenTwoFacesIsRefused)
+{
+    const Sheets z = FacingSheets();
+    // A neighbour of the lower face across its edge at x = 2.
+    AX_ELEMENT* p = Vertex({3, -1, 0});
+    AX_ELEMENT* q = Vertex({3, 0, 0});
+    PlanarFace({{z.pRight, -1}, {Edge(z.pRightStart, p), 1}, {Edge(p, q), 1}, {Edge(q, z.pRightEnd), 1}});
+    ASSERT_EQ(2, FaceCount(z.pRight));
+    AX_ELEMENT* const pzShared = z.pRight;
+    AX_ELEMENT* pzBridge = nullptr;
+    ASSERT_EQ(0, sp_CreateBridgeFaceAttr(m_pzBody, SideAttr({pzShared}, 1), SideAttr({z.pSide1}, 1), &pzBridge));
+    int iStatus = 77;
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(99, sp_ConnectBridgeFace(pzBridge, -1.0, &iStatus));
+    EXPECT_EQ(SP_CONNECT_NOT_FINISHED, iStatus);
+    EXPECT_TRUE(QrvErrorLogScope::Has(nullptr, "not free edge"));
 }
 
 TEST_F(ConnectBridgeFaceTest, NullStatusIsRefused)
