@@ -12,6 +12,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/model_data/ax_BodyData.h"
+#include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_element/brep_edit/create_delete/ax_AttachAttribute.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
@@ -19,9 +20,13 @@
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/brep_edit/create_delete/ax_dlegal.h"
 #include "vuq_element/factory/KelAutoTempElement.h"
+#include "vuq_element/factory/ax_GetVertexAllFace.h"
 #include "vuq_element/factory/ax_CreateBodyGroup.h"
 #include "vuq_element/factory/st_ElementIdOrder.h"
 #include "vuq_element/trial_body/KelElementMarkerAttr.h"
+#include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_env/environment/ax_SetSourceSystem.h"
+#include "vuq_file/entry_point/ax_WriteEntitiesToQOX.h"
 #include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
 #include "vuq_intersect/shell_extension/int_ShellExtUtilities.h"
 #include "vuq_list/ax_ElementType.h"
@@ -39,12 +44,15 @@
 #include "vuq_topology/illegal_face/ax_MergeIdenticalVertices.h"
 #include "vuq_topology/seam_pole/ax_CheckAndTrimBaseSurfOfFace.h"
 #include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_utility/ax_ShowMessageString.h"
 #include "vuq_uv/ax_stfcpu.h"
 
 #include "mox_utility/base/KxuGuard.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <limits>
 #include <deque>
 #include <memory>
 #include <set>
@@ -56,6 +64,12 @@ const char* const NAME = "sp_ConnectBridgeFace";
 const int ELEMENT_TYPE_EDGE_CODE = 2;
 const int MARKER_INTERSECTION_EDGE = 1000038;
 const int CLOSED_OR_PERIODIC_MIN = 1;
+// Debug level from which the input is dumped, and the dump's target system.
+const int DUMP_DEBUG_LEVEL = 7;
+const int32_t DUMP_TARGET_SYSTEM = 100;
+
+// Numbers the input dumps of the process; counts every call.
+long g_nDebugCall = 0;
 
 using vuq::KtpDirectedEdge;
 using vuq::KtpExtendingFace;
@@ -333,6 +347,78 @@ int st_Finish(int iStatus, const char* acText, int* piStatus)
     return 0;
 }
 
+// The model's target system, put back after a dump so that the output does
+// not depend on the debug level.
+class TargetSystemScope {
+public:
+    TargetSystemScope()
+    {
+        _AX_MODEL* pzModel = ax_GetModel();
+        m_bSaved = ax_GetModelDstCadId(pzModel, &m_iCadId) == 0 && ax_GetModelProductId(pzModel, &m_iProduct) == 0;
+        ax_SetTargetSystem(DUMP_TARGET_SYSTEM);
+    }
+    TargetSystemScope(const TargetSystemScope&) = delete;
+    TargetSystemScope& operator=(const TargetSystemScope&) = delete;
+    ~TargetSystemScope()
+    {
+        if (!m_bSaved)
+            return;
+        _AX_MODEL* pzModel = ax_GetModel();
+        if (pzModel != nullptr)
+            pzModel->iDstCadId = m_iCadId;
+        ax_SetModelProductId(pzModel, m_iProduct);
+    }
+
+private:
+    bool m_bSaved = false;
+    int32_t m_iCadId = 0;
+    int32_t m_iProduct = 0;
+};
+
+// Writes the faces around the bridge's side vertices at high debug levels.
+void st_DebugInput(AX_ELEMENT* pzBridgeFace)
+{
+    KXU_GUARD("st_DebugInput", [&] {
+        g_nDebugCall = g_nDebugCall == std::numeric_limits<long>::max() ? 0 : g_nDebugCall + 1;
+        if (ax_GetDebugLevel() < DUMP_DEBUG_LEVEL)
+            return;
+        AX_ELEMENT* apzSeq[2] = {nullptr, nullptr};
+        if (sp_GetInfoBridgeFaceAttr(pzBridgeFace, &apzSeq[0], &apzSeq[1]) != 0)
+            AX_RAISE("sp_GetInfoBridgeFaceAttr");
+        std::vector<AX_ELEMENT*> vpzFace;
+        for (AX_ELEMENT* pzSeq : apzSeq) {
+            int nEdge = 0;
+            AX_ELEMENT** apzEdge = nullptr;
+            int* aiDir = nullptr;
+            AX_ELEMENT** apzRelFace = nullptr;
+            if (ax_GetInfoEdgeSequenceAttr(pzSeq, &nEdge, &apzEdge, &aiDir, &apzRelFace) != 0)
+                AX_RAISE("ax_GetInfoEdgeSequenceAttr");
+            StAxArrayHolder<int> zHoldDir(aiDir);
+            StAxArrayHolder<AX_ELEMENT*> zHoldFace(apzRelFace);
+            for (AX_ELEMENT* pzEdge : st_Take(nEdge, apzEdge)) {
+                for (int iEnd = 1; iEnd <= 2; ++iEnd) {
+                    AX_ELEMENT* pzVertex = nullptr;
+                    if (ax_GetEdgeVertex(pzEdge, iEnd, &pzVertex) != 0 || pzVertex == nullptr)
+                        AX_RAISE("ax_GetEdgeVertex");
+                    int nFace = 0;
+                    AX_ELEMENT** apzFace = nullptr;
+                    if (ax_GetVertexAllFace(pzVertex, &nFace, &apzFace) != 0)
+                        AX_RAISE("ax_GetVertexAllFace");
+                    const std::vector<AX_ELEMENT*> v = st_Take(nFace, apzFace);
+                    vpzFace.insert(vpzFace.end(), v.begin(), v.end());
+                }
+            }
+        }
+        std::sort(vpzFace.begin(), vpzFace.end(), KelCompareIdElementPtr());
+        vpzFace.erase(std::unique(vpzFace.begin(), vpzFace.end()), vpzFace.end());
+        char acPath[64];
+        std::snprintf(acPath, sizeof acPath, "ConnectBridgeFace_input_%ld.qox", g_nDebugCall);
+        TargetSystemScope zTarget;
+        if (ax_WriteEntitiesToQOX(static_cast<int>(vpzFace.size()), vpzFace.data(), acPath) != 0)
+            AX_RAISE("ax_WriteEntitiesToQOX");
+    });
+}
+
 int st_Connect(AX_ELEMENT* pzBridgeFace, double dMaxDist, int* piStatus)
 {
     double adTol[3] = {0, 0, 0};
@@ -344,6 +430,7 @@ int st_Connect(AX_ELEMENT* pzBridgeFace, double dMaxDist, int* piStatus)
     if (piStatus == nullptr)
         AX_RAISE("peStatus != 0");
     *piStatus = SP_CONNECT_NOT_FINISHED;
+    st_DebugInput(pzBridgeFace);
 
     AX_ELEMENT* apzSeq[2] = {nullptr, nullptr};
     if (sp_GetInfoBridgeFaceAttr(pzBridgeFace, &apzSeq[0], &apzSeq[1]) != 0)

@@ -9,10 +9,16 @@
 #include "vuq_utility/ax_Memory.h"
 
 #include "testing/ErrorLogScope.h"
+#include "testing/TestDir.h"
+#include "vuq_utility/ax_ShowMessageString.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -155,6 +161,41 @@ TEST_F(ConnectBridgeFaceTest, SideEdgeBetweenTwoFacesIsRefused)
     EXPECT_EQ(99, sp_ConnectBridgeFace(pzBridge, -1.0, &iStatus));
     EXPECT_EQ(SP_CONNECT_NOT_FINISHED, iStatus);
     EXPECT_TRUE(QrvErrorLogScope::Has(nullptr, "not free edge"));
+}
+
+// Every call advances the dump counter; only level 7 and above writes.
+TEST_F(ConnectBridgeFaceTest, InputIsDumpedFromDebugLevelSeven)
+{
+    QrvTestDir zDir;
+    ASSERT_TRUE(zDir.Ok());
+    char acOld[4096];
+    ASSERT_NE(getcwd(acOld, sizeof acOld), nullptr);
+    ASSERT_EQ(0, chdir(zDir.Path().c_str()));
+    const Sheets z = FacingSheets(true);
+    AX_ELEMENT* pzBridge = BridgeOf(z);
+    const int iLevel = ax_GetDebugLevel();
+    std::vector<std::vector<std::string>> vvstrFiles;
+    for (int iRunLevel : {7, 6, 7}) {
+        ax_SetDebugLevelOnly(iRunLevel);
+        int iStatus = 77;
+        QrvErrorLogScope zLog;
+        EXPECT_EQ(0, sp_ConnectBridgeFace(pzBridge, -1.0, &iStatus));
+        ax_SetDebugLevelOnly(iLevel);
+        EXPECT_EQ(SP_CONNECT_NO_INTERSECTION, iStatus);
+        vvstrFiles.push_back(QrvTestDir::Entries(zDir.Path()));
+    }
+    ASSERT_EQ(0, chdir(acOld));
+    ASSERT_EQ(1u, vvstrFiles[0].size());
+    EXPECT_EQ(vvstrFiles[0], vvstrFiles[1]);
+    ASSERT_EQ(2u, vvstrFiles[2].size());
+    const std::string strPrefix = "ConnectBridgeFace_input_";
+    long anNumber[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        const std::string& str = vvstrFiles[2][i];
+        ASSERT_EQ(0u, str.rfind(strPrefix, 0)) << str;
+        anNumber[i] = std::stol(str.substr(strPrefix.size()));
+    }
+    EXPECT_EQ(2, std::labs(anNumber[1] - anNumber[0]));
 }
 
 TEST_F(ConnectBridgeFaceTest, NullStatusIsRefused)
