@@ -246,7 +246,7 @@ int st_CalcFaceTrimmingEdge(const double adTol[3], double dTol0, KtpExtendingFac
 // the edges that became free as fillet work edges.
 class AutoPostProcess4Faces {
 public:
-    explicit AutoPostProcess4Faces(const std::set<AX_ELEMENT*>& spzFace)
+    explicit AutoPostProcess4Faces(const std::set<AX_ELEMENT*, KelCompareIdElementPtr>& spzFace)
     {
         if (spzFace.empty())
             return;
@@ -479,7 +479,8 @@ int st_Connect(AX_ELEMENT* pzBridgeFace, double dMaxDist, int* piStatus)
         AX_RAISE("ax_GetBodyMaxElementIndex");
     zCurveCleaner.pzBody = pzBody;
 
-    std::set<AX_ELEMENT*> spzFace;
+    // By element id: the order reaches the re-trim and the work-edge marks.
+    std::set<AX_ELEMENT*, KelCompareIdElementPtr> spzFace;
     for (StSide& zSide : azSide) {
         for (const KtpExtendingFace& z : zSide.dzFace) {
             spzFace.insert(z.GetFace());
@@ -648,10 +649,12 @@ int st_Connect(AX_ELEMENT* pzBridgeFace, double dMaxDist, int* piStatus)
                 vpzTrimEdge.push_back(zEdge.GetEdge());
         }
     }
+    // A trim that fails leaves the faces half trimmed: reported as an
+    // unacceptable trim, and the guard trims them back.
     for (StSide& zSide : azSide)
         for (KtpExtendingFace& z : zSide.dzFace)
             if (z.ExecTrim() != 0)
-                ax_ErrorClearHere(NAME, 99, "KtpExtendingFace::ExecTrim");
+                return st_Finish(SP_CONNECT_INVALID_TRIM, "Invalid Geometry Creation", piStatus);
 
     for (StSide& zSide : azSide) {
         for (const KtpExtendingFace& z : zSide.dzFace) {
