@@ -198,6 +198,18 @@ TEST_F(ConnectBridgeFaceTest, InputIsDumpedFromDebugLevelSeven)
     EXPECT_EQ(2, std::labs(anNumber[1] - anNumber[0]));
 }
 
+TEST_F(ConnectBridgeFaceTest, SideWithoutEdgesIsRefused)
+{
+    const Sheets z = FacingSheets();
+    AX_ELEMENT* pzBridge = nullptr;
+    ASSERT_EQ(0, sp_CreateBridgeFaceAttr(m_pzBody, SideAttr({z.pSide0}, -1), SideAttr({}, 1), &pzBridge));
+    int iStatus = 77;
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(99, sp_ConnectBridgeFace(pzBridge, -1.0, &iStatus));
+    EXPECT_EQ(SP_CONNECT_NOT_FINISHED, iStatus);
+    EXPECT_TRUE(QrvErrorLogScope::Has(nullptr, "No Edge in EdgeSequence"));
+}
+
 TEST_F(ConnectBridgeFaceTest, NullStatusIsRefused)
 {
     const Sheets z = FacingSheets();
