@@ -312,7 +312,6 @@ struct StSide {
     std::vector<KtpIntTryPos> vzTry;
     bool bOpen = false;
     std::vector<AX_ELEMENT*> vpzFace;
-    std::vector<std::unique_ptr<KelAutoTempElement>> vzExFace;
     ~StSide()
     {
         for (KtpIntTryPos& z : vzTry)
@@ -486,9 +485,12 @@ int st_Connect(AX_ELEMENT* pzBridgeFace, double dMaxDist, int* piStatus)
             spzFace.insert(z.GetFace());
             zSide.vpzFace.push_back(z.GetFace());
         }
-        zSide.vzExFace.resize(zSide.dzFace.size());
     }
     AutoPostProcess4Faces zPostProcess(spzFace);
+    // One slot per extending face; deleted before the guard re-trims.
+    std::vector<std::unique_ptr<KelAutoTempElement>> avzExFace[2];
+    for (int s = 0; s < 2; ++s)
+        avzExFace[s].resize(azSide[s].dzFace.size());
 
     for (StSide& zSide : azSide) {
         for (AX_ELEMENT* pzFace : zSide.vpzFace) {
@@ -523,14 +525,14 @@ int st_Connect(AX_ELEMENT* pzBridgeFace, double dMaxDist, int* piStatus)
         for (KtpIntTryPos& zTry : azSide[s].vzTry)
             CalcTry(s, zTry);
 
-    for (StSide& zSide : azSide) {
+    for (int s = 0; s < 2; ++s) {
         size_t i = 0;
-        for (const KtpExtendingFace& z : zSide.dzFace) {
+        for (const KtpExtendingFace& z : azSide[s].dzFace) {
             if (st_IsExtendingFaceHasNeighborFace(z)) {
                 AX_ELEMENT* pzExFace = nullptr;
                 if (z.CreateExFace(&pzExFace) != 0 || pzExFace == nullptr)
                     AX_RAISE("KtpExtendingFace::CreateExFace");
-                zSide.vzExFace[i].reset(new KelAutoTempElement(pzExFace, KelAutoTempElement::FACE_WITH_OWN_EDGES));
+                avzExFace[s][i].reset(new KelAutoTempElement(pzExFace, KelAutoTempElement::FACE_WITH_OWN_EDGES));
             }
             ++i;
         }
@@ -544,8 +546,8 @@ int st_Connect(AX_ELEMENT* pzBridgeFace, double dMaxDist, int* piStatus)
         for (size_t j = 0; j < azSide[1].dzFace.size(); ++j) {
             double dDistA = 0.0;
             double dDistB = 0.0;
-            AX_ELEMENT* pzExA = azSide[0].vzExFace[i] ? azSide[0].vzExFace[i]->Get() : nullptr;
-            AX_ELEMENT* pzExB = azSide[1].vzExFace[j] ? azSide[1].vzExFace[j]->Get() : nullptr;
+            AX_ELEMENT* pzExA = avzExFace[0][i] ? avzExFace[0][i]->Get() : nullptr;
+            AX_ELEMENT* pzExB = avzExFace[1][j] ? avzExFace[1][j]->Get() : nullptr;
             if (st_CalcIntersectionCurveBetweenSurfaces(adTol, dTol0, &azSide[0].dzFace[i], &azSide[1].dzFace[j],
                                                         pzExA, pzExB, bCalcDist, &dDistA, &dDistB) != 0)
                 AX_RAISE("st_CalcIntersectionCurveBetweenSurfaces");
