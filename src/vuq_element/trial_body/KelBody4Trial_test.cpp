@@ -10,6 +10,8 @@
 #include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetIdentification.h"
 #include "vuq_element/factory/ax_GetFaceFaceCommonEdges.h"
+#include "vuq_element/brep_edit/create_delete/ax_AttachAttribute.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -274,6 +276,42 @@ TEST_F(KelBody4TrialTest, MarkerIsAttachedOnceAndCarriedByTheCopyBack)
     for (AX_ELEMENT* pz : BrepListOf(m_pzBody, AX_LIST_BODY_FACE))
         nMarked += KelElementMarkerAttr::IsMarkedElement(pz, KEL_MARKER_ORIGINAL_FEATURE) ? 1 : 0;
     EXPECT_EQ(1, nMarked);
+}
+
+TEST_F(KelBody4TrialTest, UnmarkingDeletesOnlyMarkersNoElementKeeps)
+{
+    auto MarkerCount = [&] {
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        EXPECT_EQ(0, ax_GetAllAttributeTypeOwner(m_pzBody, KEL_MARKER_FAILED_ELEMENT, &n, &apz));
+        void* pv = apz;
+        ax_free(&pv);
+        return n;
+    };
+    AX_ELEMENT* const pzA = m_zCube.vFace[1];
+    AX_ELEMENT* const pzB = m_zCube.vFace[2];
+    AX_ELEMENT* pzMarker = nullptr;
+    KelElementMarkerAttr::MarkElement(pzA, KEL_MARKER_FAILED_ELEMENT, &pzMarker);
+    ASSERT_NE(nullptr, pzMarker);
+    ASSERT_EQ(0, ax_AttachAttribute(pzB, pzMarker));
+    ASSERT_EQ(1, MarkerCount());
+
+    KelElementMarkerAttr::UnmarkElement(pzA, KEL_MARKER_FAILED_ELEMENT, 0);
+    EXPECT_FALSE(KelElementMarkerAttr::IsMarkedElement(pzA, KEL_MARKER_FAILED_ELEMENT));
+    EXPECT_TRUE(KelElementMarkerAttr::IsMarkedElement(pzB, KEL_MARKER_FAILED_ELEMENT));
+    EXPECT_EQ(1, MarkerCount());
+
+    KelElementMarkerAttr::UnmarkElement(pzB, KEL_MARKER_FAILED_ELEMENT, 0);
+    EXPECT_FALSE(KelElementMarkerAttr::IsMarkedElement(pzB, KEL_MARKER_FAILED_ELEMENT));
+    EXPECT_EQ(0, MarkerCount());
+
+    // Kept on request, and unmarking an unmarked element changes nothing.
+    KelElementMarkerAttr::MarkElement(pzA, KEL_MARKER_FAILED_ELEMENT);
+    KelElementMarkerAttr::UnmarkElement(pzA, KEL_MARKER_FAILED_ELEMENT, 1);
+    EXPECT_FALSE(KelElementMarkerAttr::IsMarkedElement(pzA, KEL_MARKER_FAILED_ELEMENT));
+    EXPECT_EQ(1, MarkerCount());
+    KelElementMarkerAttr::UnmarkElement(pzA, KEL_MARKER_FAILED_ELEMENT, 0);
+    EXPECT_EQ(1, MarkerCount());
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"
+#include "vuq_access/model_data/ax_GetAttributeData.h"
+#include "vuq_element/brep_edit/copy_combine/ax_TreatAttribute.h"
 #include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
+#include "vuq_utility/ax_Memory.h"
 #include "vuq_element/brep_edit/create_delete/ax_AttachAttribute.h"
 #include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
@@ -10,6 +13,8 @@
 #include "vuq_list/ax_ElementType.h"
 
 #include "mox_utility/base/KxuGuard.h"
+
+#include <vector>
 
 bool KelElementMarkerAttr::IsMarkedElement(AX_ELEMENT* pzElement, int iAttrType)
 {
@@ -53,5 +58,33 @@ void KelElementMarkerAttr::MarkElement(AX_ELEMENT* pzElement, int iAttrType, AX_
         }
         if (ppzAttr != nullptr)
             *ppzAttr = pzAttr;
+    });
+}
+
+void KelElementMarkerAttr::UnmarkElement(AX_ELEMENT* pzElement, int iAttrType, int bKeepEmpty)
+{
+    KXU_GUARD("KelElementMarkerAttr::UnmarkElement", [&] {
+        int n = 0;
+        AX_ELEMENT** apzAttr = nullptr;
+        if (ax_GetElmRelatedAttribute(pzElement, iAttrType, &n, &apzAttr) != 0)
+            AX_RAISE("ax_GetElmRelatedAttribute");
+        std::vector<AX_ELEMENT*> vpzAttr(apzAttr, apzAttr + (apzAttr != nullptr && n > 0 ? n : 0));
+        void* pvAttr = apzAttr;
+        ax_free(&pvAttr);
+        for (AX_ELEMENT* pzAttr : vpzAttr) {
+            int bFound = 0;
+            if (ax_SeparateAttribute(pzElement, pzAttr, &bFound) != 0)
+                AX_RAISE("ax_SeparateAttribute");
+            if (bKeepEmpty != 0)
+                continue;
+            int nElem = 0;
+            AX_ELEMENT** apzElem = nullptr;
+            if (ax_GetAttrAllElements(pzAttr, &nElem, &apzElem) != 0)
+                AX_RAISE("ax_GetAttrAllElements");
+            void* pvElem = apzElem;
+            ax_free(&pvElem);
+            if (nElem == 0 && ax_delatr(&pzAttr) != 0)
+                AX_RAISE("ax_delatr");
+        }
     });
 }

@@ -27,6 +27,10 @@ public:
     // body; its id is one above the owner's largest attribute id. ppzAttr
     // may be null. Logs under its name and throws with the failed callee.
     static void MarkElement(AX_ELEMENT* pzElement, int iAttrType, AX_ELEMENT** ppzAttr = nullptr);
+    // Detaches every marker of the type from the element; with bKeepEmpty
+    // 0 a marker that no element keeps any more is deleted. Logs under its
+    // name and throws with the failed callee.
+    static void UnmarkElement(AX_ELEMENT* pzElement, int iAttrType, int bKeepEmpty);
 };
 
 #endif
