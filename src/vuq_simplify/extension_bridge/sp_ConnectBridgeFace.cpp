@@ -1,5 +1,6 @@
 #include "vuq_simplify/extension_bridge/sp_ConnectBridgeFace.h"
 
+#include "vuq_simplify/extension_bridge/st_DumpTargetSystemScope.h"
 #include "vuq_simplify/edge_face_removal/ax_StitchEdgesWithConnectingG1ContinuousEdges.h"
 #include "vuq_simplify/extension_bridge/sp_ExtendFaceToShell.h"
 #include "vuq_simplify/extension_bridge/sp_HandleBridgeFaceAttr.h"
@@ -346,34 +347,6 @@ int st_Finish(int iStatus, const char* acText, int* piStatus)
     return 0;
 }
 
-// The model's target system, put back after a dump so that the output does
-// not depend on the debug level.
-class TargetSystemScope {
-public:
-    TargetSystemScope()
-    {
-        _AX_MODEL* pzModel = ax_GetModel();
-        m_bSaved = ax_GetModelDstCadId(pzModel, &m_iCadId) == 0 && ax_GetModelProductId(pzModel, &m_iProduct) == 0;
-        ax_SetTargetSystem(DUMP_TARGET_SYSTEM);
-    }
-    TargetSystemScope(const TargetSystemScope&) = delete;
-    TargetSystemScope& operator=(const TargetSystemScope&) = delete;
-    ~TargetSystemScope()
-    {
-        if (!m_bSaved)
-            return;
-        _AX_MODEL* pzModel = ax_GetModel();
-        if (pzModel != nullptr)
-            pzModel->iDstCadId = m_iCadId;
-        ax_SetModelProductId(pzModel, m_iProduct);
-    }
-
-private:
-    bool m_bSaved = false;
-    int32_t m_iCadId = 0;
-    int32_t m_iProduct = 0;
-};
-
 // Writes the faces around the bridge's side vertices at high debug levels.
 void st_DebugInput(AX_ELEMENT* pzBridgeFace)
 {
@@ -412,7 +385,7 @@ void st_DebugInput(AX_ELEMENT* pzBridgeFace)
         vpzFace.erase(std::unique(vpzFace.begin(), vpzFace.end()), vpzFace.end());
         char acPath[64];
         std::snprintf(acPath, sizeof acPath, "ConnectBridgeFace_input_%ld.qox", g_nDebugCall);
-        TargetSystemScope zTarget;
+        StDumpTargetSystemScope zTarget(DUMP_TARGET_SYSTEM);
         if (ax_WriteEntitiesToQOX(static_cast<int>(vpzFace.size()), vpzFace.data(), acPath) != 0)
             AX_RAISE("ax_WriteEntitiesToQOX");
     });

@@ -1,5 +1,6 @@
 #include "vuq_simplify/extension_bridge/sp_ExtendFaceToShell.h"
 
+#include "vuq_simplify/extension_bridge/st_DumpTargetSystemScope.h"
 #include "vuq_simplify/extension_bridge/sp_HealAroundTConnectionEdges.h"
 #include "vuq_simplify/extension_bridge/st_AppendRibRootToTargetFace.h"
 #include "vuq_simplify/extension_bridge/st_ExtendOneFaceToShell.h"
@@ -124,35 +125,6 @@ struct TrimAttrCleaner {
     }
 };
 
-// The model's target system, put back after a dump.
-class TargetSystemScope {
-public:
-    TargetSystemScope()
-    {
-        _AX_MODEL* pzModel = ax_GetModel();
-        m_bSaved = ax_GetModelDstCadId(pzModel, &m_iCadId) == 0 && ax_GetModelProductId(pzModel, &m_iProduct) == 0;
-        ax_SetTargetSystem(DUMP_TARGET_SYSTEM);
-    }
-    TargetSystemScope(const TargetSystemScope&) = delete;
-    TargetSystemScope& operator=(const TargetSystemScope&) = delete;
-    ~TargetSystemScope()
-    {
-        if (!m_bSaved)
-            return;
-        // Written back as it was: the setter refuses the unset id a model
-        // starts with.
-        _AX_MODEL* pzModel = ax_GetModel();
-        if (pzModel != nullptr)
-            pzModel->iDstCadId = m_iCadId;
-        ax_SetModelProductId(pzModel, m_iProduct);
-    }
-
-private:
-    bool m_bSaved = false;
-    int32_t m_iCadId = 0;
-    int32_t m_iProduct = 0;
-};
-
 // Display values of the dumps: curve colour ids and the surface display.
 const int CURVE_COLOUR = 5;
 const int SURFACE_DISPLAY = 1;
@@ -221,7 +193,7 @@ void st_WriteDump(const char* acFormat, int32_t iNumber, const std::vector<AX_EL
 {
     char acPath[256];
     std::snprintf(acPath, sizeof acPath, acFormat, static_cast<long>(iNumber));
-    TargetSystemScope zTarget;
+    StDumpTargetSystemScope zTarget(DUMP_TARGET_SYSTEM);
     DumpColouring zColour(vpzFace, vpzMarked);
     if (ax_WriteEntitiesToQOX(static_cast<int>(vpzFace.size()), vpzFace.data(), acPath) != 0)
         ax_ErrorClearHere(NAME, 1, "ax_WriteEntitiesToQOX");
