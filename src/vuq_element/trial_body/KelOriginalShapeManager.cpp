@@ -148,6 +148,28 @@ void st_CopyFaceIntoStore(const char* acName, AX_ELEMENT* pzFace, AX_MAPPING_ARR
         ax_Warn(acName, 2, "ax_addtfc");
 }
 
+// The edges of the faces, each once; raises "ax_CollectAllEdgeInFaces".
+template <class Faces>
+std::vector<AX_ELEMENT*> st_EdgesOfFaces(const Faces& faces)
+{
+    std::vector<AX_ELEMENT*> vpzFace(faces.begin(), faces.end());
+    return st_Collect("ax_CollectAllEdgeInFaces", [&](int* pn, AX_ELEMENT*** papz) {
+        return ax_CollectAllEdgeInFaces(static_cast<int>(vpzFace.size()), vpzFace.data(), pn, papz);
+    });
+}
+
+// Whether the edge borders a face outside the set; raises "ax_GetEdgeAllFace".
+template <class Faces>
+bool st_BordersFaceOutside(AX_ELEMENT* pzEdge, const Faces& faces)
+{
+    const std::vector<AX_ELEMENT*> v = st_Collect(
+        "ax_GetEdgeAllFace", [&](int* pn, AX_ELEMENT*** papz) { return ax_GetEdgeAllFace(pzEdge, pn, papz); });
+    for (AX_ELEMENT* pzFace : v)
+        if (faces.count(pzFace) == 0)
+            return true;
+    return false;
+}
+
 } // namespace
 
 int KelOriginalShapeManager::Initialize()
@@ -252,24 +274,8 @@ int KelOriginalShapeManager::StoreOriginalShape(const FaceSet& faces, int* index
         for (AX_ELEMENT* pzFace : faces)
             st_CopyFaceIntoStore(acName, pzFace, zMapping.Get(), pzShell);
         st_KeepOnlyMarkersAndNotes(acName, pzStored);
-        const std::vector<AX_ELEMENT*> vpzFace(faces.begin(), faces.end());
-        int nEdge = 0;
-        AX_ELEMENT** apzEdge = nullptr;
-        if (ax_CollectAllEdgeInFaces(static_cast<int>(vpzFace.size()), vpzFace.data(), &nEdge, &apzEdge) != 0) {
-            st_Take(nEdge, apzEdge);
-            AX_RAISE("ax_CollectAllEdgeInFaces");
-        }
-        for (AX_ELEMENT* pzEdge : st_Take(nEdge, apzEdge)) {
-            int nFace = 0;
-            AX_ELEMENT** apzFace = nullptr;
-            if (ax_GetEdgeAllFace(pzEdge, &nFace, &apzFace) != 0) {
-                st_Take(nFace, apzFace);
-                AX_RAISE("ax_GetEdgeAllFace");
-            }
-            bool bMarginal = false;
-            for (AX_ELEMENT* pzFace : st_Take(nFace, apzFace))
-                if (faces.count(pzFace) == 0)
-                    bMarginal = true;
+        for (AX_ELEMENT* pzEdge : st_EdgesOfFaces(faces)) {
+            const bool bMarginal = st_BordersFaceOutside(pzEdge, faces);
             AX_ELEMENT* const pzCopy = zMapping.Get()->Find(AX_MAPPING_ARRAY::EDGE, pzEdge);
             if (!bMarginal || pzCopy == nullptr)
                 continue;
@@ -323,14 +329,7 @@ int KelOriginalShapeManager::AppendOriginalShape(int index, const FaceSet& faces
         st_KeepOnlyMarkersAndNotes(acName, pzStored);
         // Stored edges that the append made inner lose their identification;
         // the free ones keep it, and new free ones on live edges get it.
-        int nEdge = 0;
-        AX_ELEMENT** apzEdge = nullptr;
-        const std::vector<AX_ELEMENT*> vpzFace(faces.begin(), faces.end());
-        if (ax_CollectAllEdgeInFaces(static_cast<int>(vpzFace.size()), vpzFace.data(), &nEdge, &apzEdge) != 0) {
-            st_Take(nEdge, apzEdge);
-            AX_RAISE("ax_CollectAllEdgeInFaces");
-        }
-        for (AX_ELEMENT* pzLiveEdge : st_Take(nEdge, apzEdge)) {
+        for (AX_ELEMENT* pzLiveEdge : st_EdgesOfFaces(faces)) {
             AX_ELEMENT* const pzCopy = zMapping.Get()->Find(AX_MAPPING_ARRAY::EDGE, pzLiveEdge);
             if (pzCopy == nullptr)
                 continue;
@@ -344,16 +343,7 @@ int KelOriginalShapeManager::AppendOriginalShape(int index, const FaceSet& faces
                 AX_RAISE("ax_CollectAllFreeEdgeInBody");
             // Free in the stored body and still bordering a live face that
             // was not stored.
-            bool bBordersLive = false;
-            int nFace = 0;
-            AX_ELEMENT** apzFace = nullptr;
-            if (ax_GetEdgeAllFace(pzLiveEdge, &nFace, &apzFace) != 0) {
-                st_Take(nFace, apzFace);
-                AX_RAISE("ax_GetEdgeAllFace");
-            }
-            for (AX_ELEMENT* pzFace : st_Take(nFace, apzFace))
-                if (faces.count(pzFace) == 0)
-                    bBordersLive = true;
+            const bool bBordersLive = st_BordersFaceOutside(pzLiveEdge, faces);
             if (nUvc == 1 && (bBordersLive || mpzStoredOfLive.count(pzLiveEdge) != 0))
                 st_SetEdgeIdentification(pzCopy, iLiveId);
         }
@@ -454,32 +444,15 @@ void KelStoredBodyRestorer::SetFacesToBeReplaced(int count, AX_ELEMENT* const* f
             }
         }
         targetFaces.insert(faces, faces + count);
-        const std::vector<AX_ELEMENT*> vpzFace(targetFaces.begin(), targetFaces.end());
-        int nEdge = 0;
-        AX_ELEMENT** apzEdge = nullptr;
-        if (ax_CollectAllEdgeInFaces(static_cast<int>(vpzFace.size()), vpzFace.data(), &nEdge, &apzEdge) != 0) {
-            st_Take(nEdge, apzEdge);
-            AX_RAISE("ax_CollectAllEdgeInFaces");
-        }
-        for (AX_ELEMENT* pzEdge : st_Take(nEdge, apzEdge)) {
-            int nFace = 0;
-            AX_ELEMENT** apzFace = nullptr;
-            if (ax_GetEdgeAllFace(pzEdge, &nFace, &apzFace) != 0) {
-                st_Take(nFace, apzFace);
-                AX_RAISE("ax_GetEdgeAllFace");
-            }
-            bool bInner = true;
-            for (AX_ELEMENT* pzFace : st_Take(nFace, apzFace))
-                if (targetFaces.count(pzFace) == 0)
-                    bInner = false;
-            if (bInner)
+        for (AX_ELEMENT* pzEdge : st_EdgesOfFaces(targetFaces))
+            if (!st_BordersFaceOutside(pzEdge, targetFaces))
                 innerEdges.insert(pzEdge);
-        }
         AX_ELEMENT* pzStoredShell = nullptr;
         if (ax_GetBodyFirstShell(storedBody, &pzStoredShell) > 0)
             AX_RAISE("ax_GetBodyFirstShell");
         AX_ELEMENT* pzTFace = nullptr;
-        if (pzStoredShell != nullptr && !vpzFace.empty() && ax_GetFaceFirstTFace(vpzFace.front(), &pzTFace) == 0 &&
+        if (pzStoredShell != nullptr && !targetFaces.empty() &&
+            ax_GetFaceFirstTFace(*targetFaces.begin(), &pzTFace) == 0 &&
             pzTFace != nullptr) {
             AX_ELEMENT* pzLiveShell = nullptr;
             if (ax_GetTFaceShell(pzTFace, &pzLiveShell) != 0)
