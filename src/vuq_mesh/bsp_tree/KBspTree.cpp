@@ -233,12 +233,22 @@ namespace {
 // polygon lists keep only a small capacity.
 constexpr size_t ST_SPARE_NODE_BLOCKS = 32;
 constexpr size_t ST_SPARE_LIST_CAPACITY = 16;
-thread_local std::vector<std::unique_ptr<KBspNode3[]>> t_vpzSpareNodeBlock;
+// A tree destroyed after the thread's own objects (a static one at exit)
+// finds the spare list gone and frees its blocks itself.
+thread_local bool t_bSpareNodeBlocksGone = false;
+struct StSpareNodeBlocks {
+    std::vector<std::unique_ptr<KBspNode3[]>> v;
+    ~StSpareNodeBlocks() { t_bSpareNodeBlocksGone = true; }
+};
+thread_local StSpareNodeBlocks t_zSpareNodeBlocks;
 
 void st_KeepSpareNodeBlocks(std::vector<std::unique_ptr<KBspNode3[]>>& vpzBlock)
 {
+    if (t_bSpareNodeBlocksGone)
+        return;
+    std::vector<std::unique_ptr<KBspNode3[]>>& vpzSpare = t_zSpareNodeBlocks.v;
     for (std::unique_ptr<KBspNode3[]>& pzBlock : vpzBlock) {
-        if (t_vpzSpareNodeBlock.size() >= ST_SPARE_NODE_BLOCKS)
+        if (vpzSpare.size() >= ST_SPARE_NODE_BLOCKS)
             return;
         for (size_t i = 0; i < ST_NODE_BLOCK; ++i) {
             KBspNode3& z = pzBlock[i];
@@ -250,16 +260,16 @@ void st_KeepSpareNodeBlocks(std::vector<std::unique_ptr<KBspNode3[]>>& vpzBlock)
                 std::vector<int32_t>().swap(z.aiPolygon);
             z.plane = KBspPlane{};
         }
-        t_vpzSpareNodeBlock.push_back(std::move(pzBlock));
+        vpzSpare.push_back(std::move(pzBlock));
     }
 }
 
 std::unique_ptr<KBspNode3[]> st_TakeNodeBlock()
 {
-    if (t_vpzSpareNodeBlock.empty())
+    if (t_bSpareNodeBlocksGone || t_zSpareNodeBlocks.v.empty())
         return std::unique_ptr<KBspNode3[]>(new KBspNode3[ST_NODE_BLOCK]);
-    std::unique_ptr<KBspNode3[]> pz = std::move(t_vpzSpareNodeBlock.back());
-    t_vpzSpareNodeBlock.pop_back();
+    std::unique_ptr<KBspNode3[]> pz = std::move(t_zSpareNodeBlocks.v.back());
+    t_zSpareNodeBlocks.v.pop_back();
     return pz;
 }
 

@@ -984,3 +984,23 @@ TEST_F(BspTreeTest, FacesBuildRefusesAnEmptyList)
 }
 
 } // namespace
+
+// Trees built one after another on a thread reuse the node blocks of trees
+// that went: the same answers; a tree that lives until the program ends,
+// after the thread's own objects, still frees its nodes (a crash at exit
+// otherwise).
+TEST(BspTreeNodeReuseTest, RebuiltTreesAnswerAlikeAndALastTreeOutlivesTheThread)
+{
+    const TriMesh m = bsptest::UvSphere(1.0, 16, 32);
+    const P3 c = {0.1, 0.2, 0.3};
+    for (int i = 0; i < 3; ++i) {
+        vuq::KBspTree z(-1.0);
+        bsptest::FillPool(z, m);
+        ASSERT_TRUE(z.BuildBspTreePB(false, false));
+        EXPECT_EQ(-1, z.PointInSolid(1e-6, c.data())) << i;
+    }
+    static vuq::KBspTree s_zLast(-1.0);
+    bsptest::FillPool(s_zLast, m);
+    ASSERT_TRUE(s_zLast.BuildBspTreePB(false, false));
+    EXPECT_EQ(-1, s_zLast.PointInSolid(1e-6, c.data()));
+}
