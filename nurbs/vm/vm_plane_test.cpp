@@ -367,3 +367,30 @@ TEST_F(VmPlane, Ex7FollowsTheBestFitLine)
     EXPECT_EQ(1, st_CalcAxisVector(1e-12, 0, adVertical, adC, adN, adX, adY, q, dir, perp, &dResid));
     EXPECT_EQ("st_CalcAxisVector 1 Illegal input", Top());
 }
+
+// Twelve points on a circle of radius 2 far from the origin, in the plane of
+// normal (1, 1, 1): the two in-plane spreads are equal, and the fit works on
+// the points about their centroid, so the offset costs no accuracy.
+TEST_F(VmPlane, ACircleFarFromTheOriginGivesItsPlane)
+{
+    const double s = 1.0 / std::sqrt(3.0);
+    const double adN[3] = {s, s, s};
+    const double adU[3] = {1 / std::sqrt(2.0), -1 / std::sqrt(2.0), 0};
+    const double adV[3] = {1 / std::sqrt(6.0), 1 / std::sqrt(6.0), -2 / std::sqrt(6.0)};
+    const double adO[3] = {1e4, -5e3, 3e3};
+    std::vector<double> zPts;
+    for (int i = 0; i < 12; ++i) {
+        const double a = 2 * M_PI * i / 12;
+        for (int k = 0; k < 3; ++k)
+            zPts.push_back(adO[k] + 2 * std::cos(a) * adU[k] + 2 * std::sin(a) * adV[k]);
+    }
+    for (double dTol : {0.0, 1e-6}) {
+        double c[3], d1[3], d2[3], nrm[3];
+        ASSERT_EQ(0, vmInfinitePlaneFromPoints(dTol, 12, zPts.data(), c, d1, d2, nrm)) << dTol;
+        ExpectFrame(d1, d2, nrm);
+        EXPECT_NEAR(1.0, std::fabs(Dot(nrm, adN)), 1e-12) << dTol;
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(adO[k], c[k], 1e-9) << dTol;
+    }
+    EXPECT_EQ(0, StackSize());
+}

@@ -144,8 +144,16 @@ inline Surface ExactCylinder(const P3& o, P3 n, P3 u, double r, double h0, doubl
     }
     return Net(3, 2, vv, Circle9Knots(), {0, 0, 1, 1});
 }
-// Radius r about c, poles on the z axis, the seam along +x.
-inline Surface ExactSphere(const P3& c, double r)
+// Knots mapped from [0, 1] onto [a, b].
+inline std::vector<double> KnotsOver(std::vector<double> v, double a, double b)
+{
+    for (double& t : v)
+        t = a + (b - a) * t;
+    return v;
+}
+// Radius r about c, poles on the z axis, the seam along +x; u (round the
+// axis) over [u0, u1], v (pole to pole) over [v0, v1].
+inline Surface ExactSphere(const P3& c, double r, double u0 = 0, double u1 = 1, double v0 = 0, double v1 = 1)
 {
     const double h = std::sqrt(0.5);
     const double aadMeridian[5][3] = {{0, -1, 1}, {1, -1, h}, {1, 0, 1}, {1, 1, h}, {0, 1, 1}}; // (rho, z, w)
@@ -156,7 +164,7 @@ inline Surface ExactSphere(const P3& c, double r)
             vRow.push_back({c[0] + r * m[0] * q[0], c[1] + r * m[0] * q[1], c[2] + r * m[1], q[2] * m[2]});
         vv.push_back(vRow);
     }
-    return Net(3, 3, vv, Circle9Knots(), {0, 0, 0, .5, .5, 1, 1, 1});
+    return Net(3, 3, vv, KnotsOver(Circle9Knots(), u0, u1), KnotsOver({0, 0, 0, .5, .5, 1, 1, 1}, v0, v1));
 }
 // Major radius R about the z axis through c, tube radius r; the seam round
 // the axis along +x, the tube's seam at the tube angle dTubeStart (0: the

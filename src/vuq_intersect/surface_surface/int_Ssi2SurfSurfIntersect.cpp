@@ -11,6 +11,7 @@
 #include "vuq_intersect/surface_surface/int_SsiAnalyticPair.h"
 #include "vuq_intersect/surface_surface/st_KitSsi2Call.h"
 
+#include "vuq_access/element_access/geometry_topology/ac_SetNbfData.h"
 #include "vuq_geometry/check/surface_shape/ax_CheckDuplicateNbf.h"
 #include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
 #include "vuq_geometry/interface/curve_group/gm_BreakNbcGroupByTerminal.h"
@@ -24,10 +25,12 @@
 #include "nurbs/analysis/na_record_holder.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_box.h"
+#include "nurbs/zb/zb_context.h"
 #include "nurbs/zb/zb_record.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <iterator>
 #include <exception>
 #include <memory>
@@ -263,6 +266,24 @@ NF_SURFACE* st_WithDecidedFlags(const char* acName, const double adTol[3], doubl
     return pzCopy->Get();
 }
 
+// A surface of parameter ranges other than [0, 1]^2 as a normalised copy
+// (the projections the steps use take only such surfaces); a copy made
+// before is normalised in place. The curves handed out lie in space, so
+// they do not depend on the ranges.
+NF_SURFACE* st_Normalised(const char* acName, NF_SURFACE* pzSurf, na::SurfaceHolder* pzCopy)
+{
+    const double p = zbGetZeroTol();
+    const auto bUnit = [p](const double* adKnot, int32_t nKnot) {
+        return std::fabs(adKnot[0]) <= p && std::fabs(adKnot[nKnot - 1] - 1.0) <= p;
+    };
+    if (bUnit(pzSurf->uknot, pzSurf->ucpnt + pzSurf->uord) && bUnit(pzSurf->vknot, pzSurf->vcpnt + pzSurf->vord))
+        return pzSurf;
+    if (pzCopy->Get() != pzSurf)
+        KXU_CALL(acName, "nfCpyNbf", nfCpyNbf(pzSurf, pzCopy->Out()));
+    KXU_CALL(acName, "ax_NormalizeSurface", ax_NormalizeSurface(pzCopy->Get()));
+    return pzCopy->Get();
+}
+
 // The record of a refused call: through the error log while it is on,
 // else straight onto the thread's error stack, so that the caller always
 // finds the reason there.
@@ -320,6 +341,12 @@ int st_Entry(const char* acName, const double adTol[3], double dTol, NF_SURFACE*
         const bool bSame = pzDivSurf == pzRefSurf;
         pzDivSurf = st_WithDecidedFlags(acName, adTol, dTol, pzDivSurf, &zDivCopy);
         pzRefSurf = bSame ? pzDivSurf : st_WithDecidedFlags(acName, adTol, dTol, pzRefSurf, &zRefCopy);
+        // Face data lie in the surfaces' own parameters: only the plain form
+        // can work on normalised copies.
+        if (zDivFace.nPoint == 0 && zDivFace.nCurve == 0 && zRefFace.nPoint == 0 && zRefFace.nCurve == 0) {
+            pzDivSurf = st_Normalised(acName, pzDivSurf, &zDivCopy);
+            pzRefSurf = bSame ? pzDivSurf : st_Normalised(acName, pzRefSurf, &zRefCopy);
+        }
         std::vector<NW_CURVE*> vpzDivBnd, vpzRefBnd;
         UvList vzDivCorner, vzRefCorner;
         st_GetNbfAllBoundaryCurveAndCornerPoints(pzDivSurf, &vpzDivBnd, &vzDivCorner);

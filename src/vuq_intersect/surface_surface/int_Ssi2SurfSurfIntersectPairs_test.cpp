@@ -444,4 +444,28 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"BicubicPatches", [] { return WavySheet(); }, [] { return BentWall(); }, 1}),
     [](const ::testing::TestParamInfo<PairCase>& i) { return std::string(i.param.acName); });
 
+// A plane through a sphere, both over parameter ranges other than [0, 1]:
+// the circle of radius 0.8 at z = 0.6, once, and the caller's records stay
+// over their own ranges.
+TEST_F(Ssi2Pairs, APlaneThroughASphereOverOtherParameterRanges)
+{
+    Surface pzSphere = ExactSphere({0, 0, 0}, 1.0, 2, 5, -1, 3);
+    const std::vector<std::vector<Q4>> vvPlane = {{{-3, -3, 0.6, 1}, {-3, 3, 0.6, 1}},
+                                                  {{3, -3, 0.6, 1}, {3, 3, 0.6, 1}}};
+    Surface pzPlane = Net(2, 2, vvPlane, {-4, -4, 7, 7}, {-4, -4, 7, 7});
+    ASSERT_TRUE(pzSphere && pzPlane);
+    NW_CURVE** apz = nullptr;
+    int n = 0;
+    ASSERT_EQ(0, int_Ssi2SurfSurfIntersect(kTol, m_dTol, pzSphere.get(), pzPlane.get(), &apz, &n));
+    ExpectEachBranchOnce(apz, n, SphereDist({0, 0, 0}, 1.0), PlaneDist({0, 0, 0.6}, kZ), {CircleZ({0, 0, 0.6}, 0.8)},
+                         10 * m_dTol);
+    EXPECT_EQ(2.0, pzSphere->uknot[0]);
+    EXPECT_EQ(3.0, pzSphere->vknot[pzSphere->vcpnt + pzSphere->vord - 1]);
+    EXPECT_EQ(-4.0, pzPlane->uknot[0]);
+    for (int i = 0; i < n; ++i)
+        nwFreNbs(&apz[i]);
+    void* pv = apz;
+    ax_free(&pv);
+}
+
 } // namespace

@@ -179,3 +179,26 @@ TEST(ExactNurbsBuilders, GridsLieOnTheirSurfaces)
 }
 
 } // namespace
+
+// The same sphere over other parameter ranges (u on [2, 5], v on [-1, 3])
+// and the plane z = 0.6 over [-4, 7]: the circle of radius 0.8, once.
+class SurfSurfCurvesRanges : public axtest::KernelModelFixture {};
+
+TEST_F(SurfSurfCurvesRanges, APlaneThroughASphereOverOtherParameterRanges)
+{
+    ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 0, 0.01));
+    QrvErrorLogScope zLog;
+    Surface s1 = ExactSphere({0, 0, 0}, 1.0, 2, 5, -1, 3);
+    std::vector<std::vector<Q4>> vvPlane = {{{-3, -3, 0.6, 1}, {-3, 3, 0.6, 1}}, {{3, -3, 0.6, 1}, {3, 3, 0.6, 1}}};
+    Surface s2 = Net(2, 2, vvPlane, {-4, -4, 7, 7}, {-4, -4, 7, 7});
+    ASSERT_TRUE(s1 && s2);
+    NW_CURVE** apz = nullptr;
+    int n = -1;
+    ASSERT_EQ(0, int_SurfSurfIntersect(kTol, kSsiTol, s1.get(), s2.get(), &apz, &n));
+    ExpectEachBranchOnce(apz, n, SphereDist({0, 0, 0}, 1.0), PlaneDist({0, 0, 0.6}, kZ), {CircleZ({0, 0, 0.6}, 0.8)},
+                         kSsiTol);
+    for (int k = 0; k < n; ++k)
+        nwFreNbs(&apz[k]);
+    void* pv = apz;
+    ax_free(&pv);
+}

@@ -634,3 +634,29 @@ TEST_F(GrCurveCurve, NonFiniteControlPointsEndTheSearchWithACode)
         erClear();
     }
 }
+
+// A cubic over [3, 8] and one over [-2, 0.5], each a record of a line: the
+// diagonals of the square [0, 4]^2 cross once, at (2, 2), in the middle of
+// both parameter ranges.
+TEST_F(GrCurveCurve, LinesOverOtherParameterRangesCrossInTheirMiddles)
+{
+    const std::vector<V4> vA = {{0, 0, 0, 1}, {1, 1, 0, 1}, {3, 3, 0, 1}, {4, 4, 0, 1}};
+    const std::vector<V4> vB = {{0, 4, 0, 1}, {4.0 / 3, 8.0 / 3, 0, 1}, {8.0 / 3, 4.0 / 3, 0, 1}, {4, 0, 0, 1}};
+    CurvePtr a = MakeCurve(4, vA, {3, 3, 3, 3, 8, 8, 8, 8});
+    CurvePtr b = MakeCurve(4, vB, {-2, -2, -2, -2, 0.5, 0.5, 0.5, 0.5});
+    int32_t n = -1;
+    TsArray<double> zPairs;
+    ASSERT_EQ(0, gr_CheckIntersectionOf2Curves(nullptr, kTol3, 1e-6, 1.0, 1e-4, a.get(), b.get(), kNoJoint, &n,
+                                               zPairs.Out()));
+    ASSERT_EQ(1, n);
+    double PA[3], PB[3];
+    gr_gtptvc(kTol3, 0, zPairs.p[0], a.get(), PA, nullptr, nullptr);
+    gr_gtptvc(kTol3, 0, zPairs.p[1], b.get(), PB, nullptr, nullptr);
+    EXPECT_NEAR(2.0, PA[0], 1e-6);
+    EXPECT_NEAR(2.0, PA[1], 1e-6);
+    EXPECT_LT(Dist(PA, PB), 1e-6);
+    // Both reach (2, 2) at the middle of their ranges (A's poles 0, 1, 3, 4
+    // are symmetric about it).
+    EXPECT_NEAR(5.5, zPairs.p[0], 1e-6);
+    EXPECT_NEAR(-0.75, zPairs.p[1], 1e-6);
+}
