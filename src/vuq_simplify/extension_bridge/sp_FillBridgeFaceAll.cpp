@@ -13,7 +13,7 @@
 #include "vuq_simplify/fillet_corner/sp_MarkFilletWorkEdge.h"
 #include "vuq_simplify/fillet_corner/sp_RemoveTemporaryLoopsWithoutFace.h"
 #include "vuq_simplify/fillet_intersection/sp_ProcessBridgeFace.h"
-#include "vuq_simplify/free_edge_fill/ax_FillFreeEdgesWithoutCleaningWF2.h"
+#include "vuq_simplify/free_edge_filling/ax_FillFreeEdgesWithoutCleaningWF2.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"

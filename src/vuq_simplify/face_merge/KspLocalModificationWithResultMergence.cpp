@@ -1,7 +1,7 @@
 #include "vuq_simplify/face_merge/KspLocalModificationWithResultMergence.h"
 
 #include "vuq_simplify/face_merge/sp_CheckAllMergeableFaceAroundFaces.h"
-#include "vuq_simplify/face_merge/sp_MergeMergeableFaces3.h"
+#include "vuq_simplify/face_merge/sp_MergeMergeableFaces.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"

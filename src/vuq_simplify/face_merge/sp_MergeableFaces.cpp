@@ -11,18 +11,6 @@ int sp_CheckMergeableFaceAroundEdge(double, int, AX_ELEMENT*, int, int, int, voi
     return AX_NOT_AVAILABLE("sp_CheckMergeableFaceAroundEdge");
 }
 
-int sp_MergeMergeableFaces2(AX_ELEMENT*, int, AX_ELEMENT** ppzMerged)
-{
-    if (ppzMerged != nullptr)
-        *ppzMerged = nullptr;
-    return AX_NOT_AVAILABLE("sp_MergeMergeableFaces2");
-}
-
-int sp_MergeMergeableFaces(AX_ELEMENT*)
-{
-    return AX_NOT_AVAILABLE("sp_MergeMergeableFaces");
-}
-
 int sp_CreateMergeableFaces(int, AX_ELEMENT* const*, NF_SURFACE*, AX_ELEMENT** ppzAttribute)
 {
     if (ppzAttribute != nullptr)

@@ -1,6 +1,7 @@
 // Merging faces through a mergeable-faces attribute: the test that makes
-// one for the faces around an edge, making one over given faces, the test
-// whether the merge would close the result, and the merge of its faces.
+// one for the faces around an edge, making one over given faces and the test
+// whether the merge would close the result (the merge itself is in
+// sp_MergeMergeableFaces.h).
 // Not built yet: these refuse with AX_RC_NOT_AVAILABLE and a record naming
 // themselves, the model unchanged and no attribute made. The surface of a
 // face for merging is its own surface.
@@ -13,9 +14,6 @@
 // dAngleTol in degrees; *ppzAttribute the new attribute or null.
 int sp_CheckMergeableFaceAroundEdge(double dAngleTol, int iOption, AX_ELEMENT* pzEdge, int bStrict, int nMaxFace,
                                     int iReserved, void* pReserved, AX_ELEMENT** ppzAttribute);
-// *ppzMerged (may be null) the merged face.
-int sp_MergeMergeableFaces2(AX_ELEMENT* pzAttribute, int bKeepG1, AX_ELEMENT** ppzMerged);
-int sp_MergeMergeableFaces(AX_ELEMENT* pzAttribute);
 int sp_CreateMergeableFaces(int nFace, AX_ELEMENT* const* apzFace, NF_SURFACE* pzSurface, AX_ELEMENT** ppzAttribute);
 int sp_CheckClosedResultAfterMergingFaces(double dTol, void* pReserved, int nFace, AX_ELEMENT* const* apzFace,
                                           void* pReserved2, int* pbClosed);

@@ -42,6 +42,7 @@
 #include "vuq_simplify/face_merge/ax_IsG1ContEdgesAroundVertex.h"
 #include "vuq_simplify/framework/sp_MergeFacesTolerance.h"
 #include "vuq_simplify/face_merge/sp_MergeableFaces.h"
+#include "vuq_simplify/face_merge/sp_MergeMergeableFaces.h"
 #include "vuq_topology/edge_sequence/ax_CheckEdgeConnectable.h"
 #include "vuq_topology/illegal_face/ax_DeleteOneShortEdge.h"
 #include "vuq_topology/illegal_face/ax_IsSliverFace.h"

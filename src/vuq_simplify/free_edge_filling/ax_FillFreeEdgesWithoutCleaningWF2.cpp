@@ -1,4 +1,4 @@
-#include "vuq_simplify/free_edge_fill/ax_FillFreeEdgesWithoutCleaningWF2.h"
+#include "vuq_simplify/free_edge_filling/ax_FillFreeEdgesWithoutCleaningWF2.h"
 
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 

@@ -1,4 +1,4 @@
-#include "vuq_simplify/face_merge/sp_MergeMergeableFaces3.h"
+#include "vuq_simplify/face_merge/sp_MergeMergeableFaces.h"
 
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 
@@ -12,4 +12,16 @@ int sp_MergeMergeableFaces3(AX_ELEMENT** ppzAttr, int* pnFace, AX_ELEMENT*** pap
     if (ppzAttr == nullptr || *ppzAttr == nullptr)
         return ax_Fail(acName, 1, "NULL pointer");
     return AX_NOT_AVAILABLE(acName);
+}
+
+int sp_MergeMergeableFaces2(AX_ELEMENT*, int, AX_ELEMENT** ppzMerged)
+{
+    if (ppzMerged != nullptr)
+        *ppzMerged = nullptr;
+    return AX_NOT_AVAILABLE("sp_MergeMergeableFaces2");
+}
+
+int sp_MergeMergeableFaces(AX_ELEMENT*)
+{
+    return AX_NOT_AVAILABLE("sp_MergeMergeableFaces");
 }
