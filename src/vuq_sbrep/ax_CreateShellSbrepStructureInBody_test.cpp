@@ -1,0 +1,524 @@
+// The S-brep of whole bodies made by the kernel's constructors (boxes from
+// three vectors, a slotted block extruded from its outline), judged by
+// counts, closed SLoops and the uses of every SEdge; the same body in
+// another element order; a shell whose copy-back fails while the other
+// completes; the settings the construction changes for its duration.
+#include "vuq_sbrep/ax_CreateShellSbrepStructure.h"
+
+#include "vuq_sbrep/SbrepTestSupport.h"
+#include "vuq_sbrep/ax_HandleSEdge.h"
+#include "vuq_sbrep/ax_HandleSFace.h"
+#include "vuq_sbrep/ax_HandleSLoop.h"
+#include "vuq_sbrep/ax_HandleSTEdge.h"
+#include "vuq_sbrep/ax_HandleSVertex.h"
+
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"
+#include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_list/ax_ListAccess.h"
+#include "vuq_simplify/framework/sp_SimplifySettings.h"
+#include "vuq_topology/shell_path_extrusion/ax_ExtrudeFaceToSolid.h"
+
+#include "nurbs/ac/ac_surface.h"
+#include "testing/ErrorLogScope.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using sbreptest::AttributesOfKind;
+using sbreptest::Take;
+
+const int aeKind[] = {AX_SFACE, AX_SLOOP, AX_STEDGE, AX_SEDGE, AX_STVERTEX, AX_SVERTEX, AX_SGEOMETRY};
+
+std::vector<AX_ELEMENT*> AllSbrep(AX_ELEMENT* pzBody)
+{
+    std::vector<AX_ELEMENT*> v;
+    for (int eKind : aeKind)
+        for (AX_ELEMENT* pzAttr : AttributesOfKind(pzBody, eKind))
+            v.push_back(pzAttr);
+    return v;
+}
+
+std::vector<AX_ELEMENT*> Faces(AX_ELEMENT* pzSFace)
+{
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    EXPECT_EQ(0, ax_GetSFaceAllFace(pzSFace, &n, &apz, nullptr));
+    return Take(n, apz);
+}
+
+std::vector<AX_ELEMENT*> SLoops(AX_ELEMENT* pzSFace)
+{
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    EXPECT_EQ(0, ax_GetSFaceAllSLoop(pzSFace, &n, &apz));
+    return Take(n, apz);
+}
+
+std::vector<AX_ELEMENT*> STEdges(AX_ELEMENT* pzSLoop)
+{
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    EXPECT_EQ(0, ax_GetSLoopAllSTEdge(pzSLoop, &n, &apz));
+    return Take(n, apz);
+}
+
+std::vector<AX_ELEMENT*> Edges(AX_ELEMENT* pzSEdge)
+{
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    EXPECT_EQ(0, ax_GetSEdgeAllEdge(pzSEdge, &n, &apz, nullptr, nullptr, nullptr));
+    return Take(n, apz);
+}
+
+std::string Ids(std::vector<AX_ELEMENT*> v)
+{
+    std::vector<int32_t> vId;
+    for (AX_ELEMENT* pz : v)
+        vId.push_back(axtest::BrepIdOf(pz));
+    std::sort(vId.begin(), vId.end());
+    std::string str;
+    for (int32_t iId : vId)
+        str += std::to_string(iId) + ",";
+    return str;
+}
+
+// What the S-brep says about the B-rep, named by element ids only: per
+// SFace its faces and each SLoop as the cycle of (edges of the SEdge,
+// direction, SEdge type and convexity) from its smallest entry; per SEdge
+// its type, convexity, edges and the vertices of its end SVertices.
+std::vector<std::string> DescribeByIds(AX_ELEMENT* pzBody)
+{
+    auto fnSVertex = [](AX_ELEMENT* pzSVertex) {
+        AX_ELEMENT* pzVertex = nullptr;
+        if (pzSVertex != nullptr) {
+            EXPECT_EQ(0, ax_GetSVertexVertex(pzSVertex, &pzVertex));
+        }
+        return pzVertex == nullptr ? std::string("-") : std::to_string(axtest::BrepIdOf(pzVertex));
+    };
+    auto fnSEdge = [](AX_ELEMENT* pzSEdge) {
+        int eType = -9, eConvexity = -9;
+        EXPECT_EQ(0, ax_GetSEdgeType(pzSEdge, &eType));
+        EXPECT_EQ(0, ax_GetSEdgeConvexityType(pzSEdge, &eConvexity));
+        return "t" + std::to_string(eType) + "c" + std::to_string(eConvexity) + "e" + Ids(Edges(pzSEdge));
+    };
+    std::vector<std::string> v;
+    for (AX_ELEMENT* pzSFace : AttributesOfKind(pzBody, AX_SFACE)) {
+        std::string str = "SFace " + Ids(Faces(pzSFace));
+        std::vector<std::string> vLoop;
+        for (AX_ELEMENT* pzSLoop : SLoops(pzSFace)) {
+            std::vector<std::string> vEntry;
+            for (AX_ELEMENT* pzSTEdge : STEdges(pzSLoop)) {
+                AX_ELEMENT* pzSEdge = nullptr;
+                int eDir = 0;
+                EXPECT_EQ(0, ax_GetSTEdgeSEdge(pzSTEdge, &pzSEdge));
+                EXPECT_EQ(0, ax_GetSTEdgeDirection(pzSTEdge, &eDir));
+                vEntry.push_back(fnSEdge(pzSEdge) + (eDir == 1 ? "+" : "-"));
+            }
+            if (!vEntry.empty())
+                std::rotate(vEntry.begin(), std::min_element(vEntry.begin(), vEntry.end()), vEntry.end());
+            std::string strLoop;
+            for (const std::string& s : vEntry)
+                strLoop += s + " ";
+            vLoop.push_back(strLoop);
+        }
+        std::sort(vLoop.begin(), vLoop.end());
+        for (const std::string& s : vLoop)
+            str += " [" + s + "]";
+        v.push_back(str);
+    }
+    for (AX_ELEMENT* pzSEdge : AttributesOfKind(pzBody, AX_SEDGE)) {
+        AX_ELEMENT* apzEnd[2] = {nullptr, nullptr};
+        EXPECT_EQ(0, ax_GetSEdgeSVertex(pzSEdge, AX_CON_START, nullptr, &apzEnd[0]));
+        EXPECT_EQ(0, ax_GetSEdgeSVertex(pzSEdge, AX_CON_END, nullptr, &apzEnd[1]));
+        v.push_back("SEdge " + fnSEdge(pzSEdge) + " v" + fnSVertex(apzEnd[0]) + ">" + fnSVertex(apzEnd[1]));
+    }
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+// The S-brep closes over the faces: every face in exactly one SFace, every
+// SLoop a cycle of STEdges whose consecutive ends share an SVertex, every
+// SEdge used by one STEdge on each side (opposite directions) and ending
+// at SVertices on both ends.
+::testing::AssertionResult SbrepIsClosed(AX_ELEMENT* pzBody, const std::vector<AX_ELEMENT*>& vFace)
+{
+    std::map<AX_ELEMENT*, int> mapFaceUse;
+    std::map<AX_ELEMENT*, std::vector<int>> mapSEdgeDir;
+    std::string strFault;
+    for (AX_ELEMENT* pzSFace : AttributesOfKind(pzBody, AX_SFACE)) {
+        for (AX_ELEMENT* pzFace : Faces(pzSFace))
+            ++mapFaceUse[pzFace];
+        const std::vector<AX_ELEMENT*> vSLoop = SLoops(pzSFace);
+        if (vSLoop.empty())
+            strFault += "an SFace without SLoop; ";
+        for (AX_ELEMENT* pzSLoop : vSLoop) {
+            const std::vector<AX_ELEMENT*> vSTEdge = STEdges(pzSLoop);
+            if (vSTEdge.empty())
+                strFault += "an empty SLoop; ";
+            for (size_t i = 0; i < vSTEdge.size(); ++i) {
+                AX_ELEMENT* pzSEdge = nullptr;
+                int eDir = 0;
+                EXPECT_EQ(0, ax_GetSTEdgeSEdge(vSTEdge[i], &pzSEdge));
+                EXPECT_EQ(0, ax_GetSTEdgeDirection(vSTEdge[i], &eDir));
+                mapSEdgeDir[pzSEdge].push_back(eDir);
+                AX_ELEMENT *pzEnd = nullptr, *pzNextStart = nullptr, *pzStart = nullptr;
+                EXPECT_EQ(0, ax_GetSTEdgeSVertices(vSTEdge[i], &pzStart, &pzEnd));
+                EXPECT_EQ(0, ax_GetSTEdgeSVertices(vSTEdge[(i + 1) % vSTEdge.size()], &pzNextStart, nullptr));
+                if (pzEnd == nullptr || pzStart == nullptr)
+                    strFault += "an STEdge end without SVertex; ";
+                else if (pzEnd != pzNextStart)
+                    strFault += "consecutive STEdges meet at different SVertices; ";
+            }
+        }
+    }
+    for (AX_ELEMENT* pzFace : vFace)
+        if (mapFaceUse[pzFace] != 1)
+            strFault += "face " + std::to_string(axtest::BrepIdOf(pzFace)) + " in " +
+                        std::to_string(mapFaceUse[pzFace]) + " SFaces; ";
+    if (mapFaceUse.size() != vFace.size())
+        strFault += "SFaces on faces of elsewhere; ";
+    for (AX_ELEMENT* pzSEdge : AttributesOfKind(pzBody, AX_SEDGE)) {
+        std::vector<int> vDir = mapSEdgeDir[pzSEdge];
+        std::sort(vDir.begin(), vDir.end());
+        if (vDir != std::vector<int>{-1, 1})
+            strFault += "an SEdge with " + std::to_string(vDir.size()) + " STEdges not one per side; ";
+    }
+    if (strFault.empty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << strFault;
+}
+
+class SbrepConstructionTest : public sbreptest::SbrepFixture {
+protected:
+    void SetUp() override
+    {
+        SbrepFixture::SetUp();
+        m_dRadiusBefore = sp_GetSbrepFilletRadius();
+    }
+    void TearDown() override
+    {
+        sp_SetSbrepFilletRadius(m_dRadiusBefore);
+        SbrepFixture::TearDown();
+    }
+
+    // A new current body; its id above those made before.
+    _AX_BODY* NewBody()
+    {
+        m_pzBody = AddBody(++m_iBodyId);
+        return static_cast<_AX_BODY*>(m_pzBody);
+    }
+    // A box with a corner at o and edges along u, v and n (u x v along n),
+    // a new volume and shell of the current body.
+    AX_ELEMENT* AddCuboid(_AX_BODY* pzBody, const std::array<double, 3>& o, const std::array<double, 3>& d)
+    {
+        axtest::BrepBodyBuilder zBuilder(pzBody);
+        AX_ELEMENT* pzVolume = zBuilder.AddVolume();
+        const double u[3] = {d[0], 0, 0}, v[3] = {0, d[1], 0}, n[3] = {0, 0, d[2]};
+        AX_ELEMENT* pzShell = nullptr;
+        EXPECT_EQ(0, ax_CreateCuboidInVolume(pzVolume, o.data(), u, v, n, &pzShell));
+        return pzShell;
+    }
+    // The outline in z = 0 (counter-clockwise seen from +z, with clockwise
+    // holes) extruded by h along +z, in a new volume and shell.
+    AX_ELEMENT* AddPrism(_AX_BODY* pzBody, const std::vector<axtest::BrepPoint3>& vOuter, double h,
+                         const std::vector<std::vector<axtest::BrepPoint3>>& vvHole = {})
+    {
+        axtest::BrepBodyBuilder zBuilder(pzBody);
+        AX_ELEMENT* pzShell = zBuilder.AddShell(zBuilder.AddVolume());
+        auto fnPolygon = [&](const std::vector<axtest::BrepPoint3>& vCorner) {
+            std::vector<AX_ELEMENT*> vVertex;
+            for (const axtest::BrepPoint3& p : vCorner)
+                vVertex.push_back(zBuilder.AddVertex(p));
+            std::vector<axtest::BrepEdgeUse> vUse;
+            for (size_t i = 0; i < vVertex.size(); ++i)
+                vUse.push_back({zBuilder.AddLineEdge(vVertex[i], vVertex[(i + 1) % vVertex.size()]), 1});
+            return vUse;
+        };
+        AX_ELEMENT* pzFace = zBuilder.AddPlanarFace(pzShell, fnPolygon(vOuter));
+        for (const std::vector<axtest::BrepPoint3>& vHole : vvHole)
+            zBuilder.AddLoop(pzFace, fnPolygon(vHole), 1);
+        NF_SURFACE* pzSurface = nullptr;
+        EXPECT_EQ(0, ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface));
+        EXPECT_EQ(0, ac_SetNbfType(pzSurface, NF_TYPE_PLANE));
+        AX_ELEMENT* pzSolid = nullptr;
+        EXPECT_EQ(0, ax_ExtrudePlanarFaceToSolid(pzFace, h, 0.0, &pzSolid, nullptr));
+        EXPECT_EQ(pzShell, pzSolid);
+        return pzShell;
+    }
+    static int Build(AX_ELEMENT* pzBody)
+    {
+        QrvErrorLogScope zLog;
+        return ax_CreateShellSbrepStructureInBody2(pzBody, 0.2, 10.0, 20.0, 0, 0);
+    }
+    static std::vector<AX_ELEMENT*> ModelBodies()
+    {
+        return axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(ax_GetModel()), AX_LIST_MODEL_BODY);
+    }
+    static std::vector<AX_ELEMENT*> BodyFaces(AX_ELEMENT* pzBody)
+    {
+        return axtest::BrepListOf(pzBody, AX_LIST_BODY_FACE);
+    }
+    static std::map<int, int> Convexities(AX_ELEMENT* pzBody)
+    {
+        std::map<int, int> map;
+        for (AX_ELEMENT* pzSEdge : AttributesOfKind(pzBody, AX_SEDGE)) {
+            int e = -9;
+            EXPECT_EQ(0, ax_GetSEdgeConvexityType(pzSEdge, &e));
+            ++map[e];
+        }
+        return map;
+    }
+
+    int m_iBodyId = 1;
+    double m_dRadiusBefore = 0.0;
+};
+
+TEST_F(SbrepConstructionTest, BoxGivesSixSFacesTwelveSharpSEdgesAndEightSVertices)
+{
+    _AX_BODY* pzBody = NewBody();
+    AX_ELEMENT* pzShell = AddCuboid(pzBody, {0, 0, 0}, {2, 3, 4});
+    ASSERT_TRUE(axtest::CheckClosedShell(pzBody));
+    ASSERT_EQ(6u, axtest::BrepListOf(pzShell, AX_LIST_SHELL_TFACE).size());
+    const size_t nBodyBefore = ModelBodies().size();
+    ASSERT_EQ(0, Build(m_pzBody));
+    // The work body is gone again.
+    EXPECT_EQ(nBodyBefore, ModelBodies().size());
+
+    EXPECT_EQ(6u, AttributesOfKind(m_pzBody, AX_SFACE).size());
+    EXPECT_EQ(6u, AttributesOfKind(m_pzBody, AX_SLOOP).size());
+    EXPECT_EQ(24u, AttributesOfKind(m_pzBody, AX_STEDGE).size());
+    EXPECT_EQ(8u, AttributesOfKind(m_pzBody, AX_SVERTEX).size());
+    const std::vector<AX_ELEMENT*> vSEdge = AttributesOfKind(m_pzBody, AX_SEDGE);
+    ASSERT_EQ(12u, vSEdge.size());
+    std::set<AX_ELEMENT*> setEdge;
+    for (AX_ELEMENT* pzSEdge : vSEdge) {
+        int eType = -9;
+        EXPECT_EQ(0, ax_GetSEdgeType(pzSEdge, &eType));
+        EXPECT_EQ(AX_SEDGE_TYPE_SHARP, eType);
+        const std::vector<AX_ELEMENT*> vEdge = Edges(pzSEdge);
+        EXPECT_EQ(1u, vEdge.size());
+        setEdge.insert(vEdge.begin(), vEdge.end());
+    }
+    const std::vector<AX_ELEMENT*> vBodyEdge = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE);
+    EXPECT_EQ(std::set<AX_ELEMENT*>(vBodyEdge.begin(), vBodyEdge.end()), setEdge);
+    // Every box edge bends outward.
+    EXPECT_EQ((std::map<int, int>{{AX_SEDGE_CONVEXITY_CONVEX, 12}}), Convexities(m_pzBody));
+    EXPECT_TRUE(SbrepIsClosed(m_pzBody, BodyFaces(m_pzBody)));
+}
+
+// A block of 3 x 2 with a slot of 1 x 1 down its top, 4 long: ten faces,
+// 24 edges, 16 vertices; the two edges along the slot's floor bend inward.
+TEST_F(SbrepConstructionTest, SlottedBlockGivesClosedSLoopsWithTwoConcaveSEdges)
+{
+    _AX_BODY* pzBody = NewBody();
+    AddPrism(pzBody, {{0, 0, 0}, {3, 0, 0}, {3, 2, 0}, {2, 2, 0}, {2, 1, 0}, {1, 1, 0}, {1, 2, 0}, {0, 2, 0}}, 4.0);
+    ASSERT_TRUE(axtest::CheckClosedShell(pzBody));
+    ASSERT_EQ(10u, BodyFaces(m_pzBody).size());
+    ASSERT_EQ(0, Build(m_pzBody));
+
+    EXPECT_EQ(10u, AttributesOfKind(m_pzBody, AX_SFACE).size());
+    EXPECT_EQ(24u, AttributesOfKind(m_pzBody, AX_SEDGE).size());
+    EXPECT_EQ(16u, AttributesOfKind(m_pzBody, AX_SVERTEX).size());
+    EXPECT_TRUE(SbrepIsClosed(m_pzBody, BodyFaces(m_pzBody)));
+    EXPECT_EQ((std::map<int, int>{{AX_SEDGE_CONVEXITY_CONVEX, 22}, {AX_SEDGE_CONVEXITY_CONCAVE, 2}}),
+              Convexities(m_pzBody));
+}
+
+// A plate with two square holes: the caps hold one outer and two inner
+// SLoops each.
+TEST_F(SbrepConstructionTest, HolesGiveInnerSLoopsOfTheirCaps)
+{
+    _AX_BODY* pzBody = NewBody();
+    AddPrism(pzBody, {{0, 0, 0}, {6, 0, 0}, {6, 3, 0}, {0, 3, 0}}, 1.0,
+             {{{1, 1, 0}, {1, 2, 0}, {2, 2, 0}, {2, 1, 0}}, {{4, 1, 0}, {4, 2, 0}, {5, 2, 0}, {5, 1, 0}}});
+    ASSERT_TRUE(axtest::CheckClosedShell(pzBody));
+    ASSERT_EQ(0, Build(m_pzBody));
+    EXPECT_EQ(14u, AttributesOfKind(m_pzBody, AX_SFACE).size());
+    EXPECT_EQ(18u, AttributesOfKind(m_pzBody, AX_SLOOP).size());
+    EXPECT_EQ(36u, AttributesOfKind(m_pzBody, AX_SEDGE).size());
+    EXPECT_TRUE(SbrepIsClosed(m_pzBody, BodyFaces(m_pzBody)));
+    // The hole walls meet the caps convexly and each other concavely.
+    EXPECT_EQ((std::map<int, int>{{AX_SEDGE_CONVEXITY_CONVEX, 28}, {AX_SEDGE_CONVEXITY_CONCAVE, 8}}),
+              Convexities(m_pzBody));
+}
+
+// The faces, edges and vertices listed in reverse and every loop started
+// elsewhere change nothing that the S-brep says about the elements.
+TEST_F(SbrepConstructionTest, AnotherElementOrderGivesTheSameSbrepByIds)
+{
+    const std::vector<axtest::BrepPoint3> vOutline = {{0, 0, 0}, {3, 0, 0}, {3, 2, 0}, {2, 2, 0},
+                                                      {2, 1, 0}, {1, 1, 0}, {1, 2, 0}, {0, 2, 0}};
+    std::vector<std::string> avDescription[2];
+    for (int iOrder = 0; iOrder < 2; ++iOrder) {
+        SCOPED_TRACE(iOrder);
+        _AX_BODY* pzBody = NewBody();
+        AX_ELEMENT* pzShell = AddPrism(pzBody, vOutline, 4.0);
+        if (iOrder == 1) {
+            auto fnReverse = [](AX_ELEMENT* pzParent, int iList) {
+                std::vector<AX_ELEMENT*> v = axtest::BrepListOf(pzParent, iList);
+                for (size_t i = 0; i + 1 < v.size() - i; ++i)
+                    ASSERT_EQ(0, ax_Swap(v[i], v[v.size() - 1 - i], iList));
+                const std::vector<AX_ELEMENT*> vAfter = axtest::BrepListOf(pzParent, iList);
+                ASSERT_TRUE(std::equal(v.rbegin(), v.rend(), vAfter.begin()));
+            };
+            fnReverse(pzShell, AX_LIST_SHELL_TFACE);
+            fnReverse(m_pzBody, AX_LIST_BODY_FACE);
+            fnReverse(m_pzBody, AX_LIST_BODY_EDGE);
+            fnReverse(m_pzBody, AX_LIST_BODY_VERTEX);
+            for (AX_ELEMENT* pzLoop : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_LOOP)) {
+                const std::vector<AX_ELEMENT*> vUvc = axtest::BrepListOf(pzLoop, AX_LIST_LOOP_UVC);
+                ASSERT_EQ(0, ax_SetFirstElement(pzLoop, AX_LIST_LOOP_UVC, vUvc[vUvc.size() / 2]));
+            }
+            ASSERT_TRUE(axtest::CheckClosedShell(pzBody));
+        }
+        ASSERT_EQ(0, Build(m_pzBody));
+        avDescription[iOrder] = DescribeByIds(m_pzBody);
+        EXPECT_TRUE(SbrepIsClosed(m_pzBody, BodyFaces(m_pzBody)));
+    }
+    EXPECT_EQ(34u, avDescription[0].size());
+    EXPECT_EQ(avDescription[0], avDescription[1]);
+}
+
+// Two boxes in one body; the attribute ids run out while the second
+// shell's S-brep is copied back: that shell keeps nothing, the first keeps
+// its whole S-brep and the call still answers 0.
+TEST_F(SbrepConstructionTest, AShellWhoseCopyBackFailsKeepsNothingWhileTheOtherCompletes)
+{
+    _AX_BODY* pzBody = NewBody();
+    AX_ELEMENT* apzShell[2] = {AddCuboid(pzBody, {0, 0, 0}, {1, 1, 1}), AddCuboid(pzBody, {3, 0, 0}, {1, 1, 1})};
+    ASSERT_TRUE(axtest::CheckClosedShell(pzBody));
+    // How many attributes the S-brep of one box takes.
+    ASSERT_EQ(0, Build(m_pzBody));
+    const size_t nPerShell = AllSbrep(m_pzBody).size() / 2;
+    ASSERT_EQ(2 * nPerShell, AllSbrep(m_pzBody).size());
+    const std::vector<std::string> vWhole = DescribeByIds(m_pzBody);
+    ASSERT_EQ(0, ax_ClearSbrepStructureInBody(m_pzBody, 0));
+
+    // Room for one shell and a half above the largest id.
+    AX_ELEMENT* pzLast = nullptr;
+    ASSERT_EQ(0, ax_CreateAttribute(std::numeric_limits<int32_t>::max() - static_cast<int>(nPerShell * 3 / 2), 23,
+                                    m_pzBody, &pzLast));
+    const size_t nAttrBefore = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_ATTRIBUTE).size();
+    {
+        QrvErrorLogScope zLog;
+        QrvPrintedErrors zPrinted;
+        EXPECT_EQ(0, ax_CreateShellSbrepStructureInBody2(m_pzBody, 0.2, 10.0, 20.0, 0, 0));
+        EXPECT_TRUE(zPrinted.Has("st_CreateShellSbrepStructure")) << zPrinted.All();
+    }
+    EXPECT_EQ(nPerShell, AllSbrep(m_pzBody).size());
+    EXPECT_EQ(nAttrBefore + nPerShell, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_ATTRIBUTE).size());
+    const std::vector<AX_ELEMENT*> vFirst = axtest::BrepFacesOfShell(apzShell[0]);
+    EXPECT_TRUE(SbrepIsClosed(m_pzBody, vFirst));
+    for (AX_ELEMENT* pzFace : axtest::BrepFacesOfShell(apzShell[1])) {
+        AX_ELEMENT* pzSFace = reinterpret_cast<AX_ELEMENT*>(1);
+        EXPECT_EQ(-1, ax_GetFaceSFace(pzFace, &pzSFace));
+        EXPECT_EQ(nullptr, pzSFace);
+    }
+    // What the first shell got is what it gets when both complete.
+    std::vector<std::string> vFirstOnly;
+    const std::vector<std::string> vNow = DescribeByIds(m_pzBody);
+    for (const std::string& s : vWhole)
+        if (std::find(vNow.begin(), vNow.end(), s) != vNow.end())
+            vFirstOnly.push_back(s);
+    EXPECT_EQ(vNow, vFirstOnly);
+    EXPECT_EQ(vWhole.size() / 2, vNow.size());
+}
+
+// A new construction replaces the old S-brep; clearing leaves no attribute
+// of the seven kinds, also none that no SFace reaches.
+TEST_F(SbrepConstructionTest, RebuildReplacesAndClearingLeavesNoSbrepAttribute)
+{
+    _AX_BODY* pzBody = NewBody();
+    AddCuboid(pzBody, {0, 0, 0}, {1, 2, 3});
+    ASSERT_EQ(0, Build(m_pzBody));
+    const std::vector<std::string> vFirst = DescribeByIds(m_pzBody);
+    const size_t nFirst = AllSbrep(m_pzBody).size();
+    AX_ELEMENT* pzStray = nullptr;
+    ASSERT_EQ(0, ax_CreateEmptySVertex(m_pzBody, &pzStray));
+    ASSERT_EQ(0, Build(m_pzBody));
+    EXPECT_EQ(nFirst, AllSbrep(m_pzBody).size());
+    EXPECT_EQ(vFirst, DescribeByIds(m_pzBody));
+    ASSERT_EQ(0, ax_CreateEmptySEdge(m_pzBody, AX_SEDGE_TYPE_SHARP, &pzStray));
+    ASSERT_EQ(0, ax_ClearSbrepStructureInBody(m_pzBody, 0));
+    EXPECT_TRUE(AllSbrep(m_pzBody).empty());
+}
+
+// The S-brep fillet radius is the one given during the call and the old one
+// afterwards; the other fillet settings are as before, also after a
+// refusal. Until the fillet recognition and the optimisation are built they
+// refuse: a call that asks for them reports the failure, never success, and
+// the shells keep no S-brep.
+TEST_F(SbrepConstructionTest, FilletServicesThatRefuseAreReportedAndSettingsComeBack)
+{
+    _AX_BODY* pzBody = NewBody();
+    AddCuboid(pzBody, {0, 0, 0}, {1, 1, 1});
+    ASSERT_EQ(0, sp_SetSbrepFilletRadius(7.5));
+    ASSERT_EQ(0, sp_SetFilletCheckMode(2));
+    ASSERT_EQ(0, sp_SetFilletConsistencyTolerance(0.25));
+    ASSERT_EQ(0, sp_SetFilletCornerRecheck(1));
+    ASSERT_EQ(0, sp_SetFilletRecheck(0));
+    struct Case {
+        const char* acName;
+        int fFilletCheck;
+        int eOptimize;
+        int iRc;
+        const char* acRefused;
+    };
+    const Case azCase[] = {
+        {"fillet check", 1, 0, 99, "sp_CheckAllFilletInBody3"},
+        {"optimised once", 0, 2, 99, "sp_OptimizeAllFilletFacesInBody4SBrepCreation"},
+        {"optimised per shell", 0, 1, 0, "sp_OptimizeAllFilletFacesInBody4SBrepCreation"},
+    };
+    for (const Case& z : azCase) {
+        SCOPED_TRACE(z.acName);
+        ASSERT_EQ(0, Build(m_pzBody));
+        ASSERT_FALSE(AllSbrep(m_pzBody).empty());
+        QrvErrorLogScope zLog;
+        QrvPrintedErrors zPrinted;
+        EXPECT_EQ(z.iRc, ax_CreateShellSbrepStructureInBody2(m_pzBody, 0.2, 3.0, 20.0, z.fFilletCheck, z.eOptimize));
+        EXPECT_TRUE(zPrinted.Has(z.acRefused) || QrvErrorLogScope::HasName(z.acRefused)) << zPrinted.All();
+        // The old S-brep went first and is not brought back.
+        EXPECT_TRUE(AllSbrep(m_pzBody).empty());
+        EXPECT_EQ(7.5, sp_GetSbrepFilletRadius());
+        EXPECT_EQ(2, sp_GetFilletCheckMode());
+        EXPECT_EQ(0.25, sp_GetFilletConsistencyTolerance());
+        EXPECT_EQ(1, sp_GetFilletCornerRecheck());
+        EXPECT_EQ(0, sp_GetFilletRecheck());
+    }
+    // The plain form asks for both.
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(99, ax_CreateShellSbrepStructureInBody(m_pzBody, 0.2, 3.0, 20.0));
+    EXPECT_EQ(7.5, sp_GetSbrepFilletRadius());
+    EXPECT_EQ(99, ax_CreateShellSbrepStructureInBody2(nullptr, 0.2, 3.0, 20.0, 0, 0));
+    sp_SetFilletCheckMode(0);
+    sp_SetFilletConsistencyTolerance(0.0);
+    sp_SetFilletCornerRecheck(0);
+}
+
+// A shell without faces gives nothing and is no failure.
+TEST_F(SbrepConstructionTest, AShellWithoutFacesGivesNothing)
+{
+    _AX_BODY* pzBody = NewBody();
+    axtest::BrepBodyBuilder zBuilder(pzBody);
+    AX_ELEMENT* pzEmpty = zBuilder.AddShell(zBuilder.AddVolume());
+    ASSERT_NE(nullptr, pzEmpty);
+    AddCuboid(pzBody, {0, 0, 0}, {1, 1, 1});
+    ASSERT_EQ(0, Build(m_pzBody));
+    EXPECT_EQ(6u, AttributesOfKind(m_pzBody, AX_SFACE).size());
+    EXPECT_EQ(0, st_CreateShellSbrepStructure(pzEmpty, st_SbrepShellParam{0.2, 10.0, 20.0, 0}));
+    EXPECT_EQ(6u, AttributesOfKind(m_pzBody, AX_SFACE).size());
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(99, st_CreateShellSbrepStructure(nullptr, st_SbrepShellParam{}));
+    EXPECT_TRUE(QrvErrorLogScope::Raised("0 != pzShell"));
+}
+
+} // namespace
