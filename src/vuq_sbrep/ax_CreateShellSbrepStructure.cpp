@@ -4,6 +4,7 @@
 #include "vuq_sbrep/KsbSbrepAccessorUtil.h"
 #include "vuq_sbrep/ax_CheckSEdgeConvexity.h"
 #include "vuq_sbrep/ax_HandleSEdge.h"
+#include "vuq_sbrep/ax_HandleSFace.h"
 #include "vuq_sbrep/ax_HandleSTVertex.h"
 #include "vuq_sbrep/ax_HandleSVertex.h"
 #include "vuq_sbrep/ax_MergeMergeableSEdges.h"
@@ -344,6 +345,27 @@ void st_ReportStep(int iRc, const char* acStep)
     ax_ErrorClear(ST_SHELL_BUILD, iRc, acStep, __FILE__, __LINE__);
 }
 
+// Every face of the work shell must end in one SFace or in an SEdge: a
+// face that the passes could not place (its creator refused) would leave
+// the SLoops around it open, and such an S-brep is not handed out.
+void st_CheckEveryFacePlaced(AX_ELEMENT* pzWorkShell)
+{
+    st_SbrepBlock<AX_ELEMENT*> zFace;
+    AX_SBREP_CALL("ax_GetShellAllFace", ax_GetShellAllFace(pzWorkShell, zFace.Count(), zFace.Out()));
+    for (int i = 0; i < zFace.Size(); ++i) {
+        AX_ELEMENT* pzSFace = nullptr;
+        const int iRc = ax_GetFaceSFace(zFace[i], &pzSFace);
+        if (iRc == AX_SBREP_RC_OK && pzSFace != nullptr)
+            continue;
+        if (iRc != AX_SBREP_RC_NOT_FOUND)
+            AX_RAISE("ax_GetFaceSFace");
+        st_SbrepBlock<AX_ELEMENT*> zSEdge;
+        AX_SBREP_CALL("ax_GetElementAllSEdge", ax_GetElementAllSEdge(zFace[i], zSEdge.Count(), zSEdge.Out()));
+        if (zSEdge.Size() == 0)
+            AX_RAISE("a face lies in no SFace and no SEdge");
+    }
+}
+
 // The SVertices of the body, as a set of handles.
 std::set<AX_ELEMENT*> st_LiveSVertices(AX_ELEMENT* pzBody)
 {
@@ -513,6 +535,8 @@ int32_t st_CreateShellSbrepStructure(AX_ELEMENT* pzShell, const st_SbrepShellPar
                     st_ReportStep(iRc, "ax_SetSEdgeConvexityType");
             }
         }
+
+        st_CheckEveryFacePlaced(pzWorkShell);
 
         // A restore that fails has taken its copies away again: the shell
         // ends without S-brep and the build fails.

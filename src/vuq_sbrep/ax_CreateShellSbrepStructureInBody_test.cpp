@@ -14,6 +14,8 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"
+#include "vuq_element/qox3_interface/ax_CreateAttributeWithRelElm.h"
+#include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
@@ -502,6 +504,56 @@ TEST_F(SbrepConstructionTest, FilletServicesThatRefuseAreReportedAndSettingsCome
     sp_SetFilletCheckMode(0);
     sp_SetFilletConsistencyTolerance(0.0);
     sp_SetFilletCornerRecheck(0);
+}
+
+// Faces marked as fillets (one face; a ring of four around the box; two
+// that meet) become fillet SEdges only once the fillet recognition gives
+// their attributes the side parts; until then the creator refuses, and a
+// shell with a face in no S-element fails and keeps nothing, reported,
+// while a plain shell of the same body completes.
+TEST_F(SbrepConstructionTest, ShellsWhoseFilletFacesCannotBecomeSEdgesFailAndKeepNothing)
+{
+    struct Case {
+        const char* acName;
+        std::vector<size_t> viFillet;  // faces of the cuboid marked as fillets
+    };
+    const Case azCase[] = {
+        {"filleted box", {2}},
+        {"fillet ring", {2, 3, 4, 5}},
+        {"overlapping fillets", {2, 3}},
+    };
+    for (const Case& z : azCase) {
+        SCOPED_TRACE(z.acName);
+        _AX_BODY* pzBody = NewBody();
+        AX_ELEMENT* pzPlain = AddCuboid(pzBody, {0, 0, 0}, {1, 1, 1});
+        AX_ELEMENT* pzFilleted = AddCuboid(pzBody, {3, 0, 0}, {1, 1, 1});
+        const std::vector<AX_ELEMENT*> vFace = axtest::BrepFacesOfShell(pzFilleted);
+        ASSERT_EQ(6u, vFace.size());
+        for (size_t i : z.viFillet) {
+            AX_ELEMENT* pzFace = vFace[i];
+            AX_ELEMENT* pzAttr = nullptr;
+            ASSERT_EQ(0, ax_CreateAttributeWithRelElm(SP_ATTR_TYPE_FILLET_FACE, 1, &pzFace, &pzAttr));
+        }
+        const size_t nAttrBefore = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_ATTRIBUTE).size();
+        {
+            QrvErrorLogScope zLog;
+            QrvPrintedErrors zPrinted;
+            EXPECT_EQ(99, st_CreateShellSbrepStructure(pzFilleted, st_SbrepShellParam{0.2, 10.0, 20.0, 0}));
+            EXPECT_TRUE(QrvErrorLogScope::Has(nullptr, "a face lies in no SFace and no SEdge") ||
+                        zPrinted.Has("a face lies in no SFace and no SEdge"))
+                << zPrinted.All();
+        }
+        EXPECT_EQ(nAttrBefore, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_ATTRIBUTE).size());
+        {
+            QrvErrorLogScope zLog;
+            QrvPrintedErrors zPrinted;
+            EXPECT_EQ(0, ax_CreateShellSbrepStructureInBody2(m_pzBody, 0.2, 10.0, 20.0, 0, 0));
+            EXPECT_TRUE(zPrinted.Has("st_CreateShellSbrepStructure")) << zPrinted.All();
+        }
+        EXPECT_TRUE(SbrepIsClosed(m_pzBody, axtest::BrepFacesOfShell(pzPlain)));
+        EXPECT_EQ(6u, AttributesOfKind(m_pzBody, AX_SFACE).size());
+        EXPECT_EQ(nAttrBefore + AllSbrep(m_pzBody).size(), axtest::BrepListOf(m_pzBody, AX_LIST_BODY_ATTRIBUTE).size());
+    }
 }
 
 // A shell without faces gives nothing and is no failure.
