@@ -20,6 +20,7 @@
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_topology/shell_path_extrusion/ax_ExtrudeFaceToSolid.h"
+#include "vuq_utility/ax_CheckInterrupt.h"
 
 #include "nurbs/ac/ac_surface.h"
 #include "testing/ErrorLogScope.h"
@@ -554,6 +555,55 @@ TEST_F(SbrepConstructionTest, ShellsWhoseFilletFacesCannotBecomeSEdgesFailAndKee
         EXPECT_EQ(6u, AttributesOfKind(m_pzBody, AX_SFACE).size());
         EXPECT_EQ(nAttrBefore + AllSbrep(m_pzBody).size(), axtest::BrepListOf(m_pzBody, AX_LIST_BODY_ATTRIBUTE).size());
     }
+}
+
+// The polls of the user interrupt: counted, and answered "stop" at one.
+struct InterruptPoll {
+    int nPoll = 0;
+    int iStopAt = -1;
+};
+InterruptPoll& Poll()
+{
+    static InterruptPoll s_z;
+    return s_z;
+}
+int CountPoll()
+{
+    return ++Poll().nPoll == Poll().iStopAt ? 1 : 0;
+}
+
+// An interruption at the first poll, one halfway or the last answers 99
+// and leaves the body without S-brep, the work body removed and the
+// settings as they were.
+TEST_F(SbrepConstructionTest, AnInterruptionLeavesNoSbrep)
+{
+    _AX_BODY* pzBody = NewBody();
+    AddPrism(pzBody, {{0, 0, 0}, {3, 0, 0}, {3, 2, 0}, {2, 2, 0}, {2, 1, 0}, {1, 1, 0}, {1, 2, 0}, {0, 2, 0}}, 4.0);
+    const AX_INTERRUPT_CALLBACK pfOld = ax_SetInterruptCallback(CountPoll);
+    Poll() = InterruptPoll();
+    ASSERT_EQ(0, Build(m_pzBody));
+    const int nPoll = Poll().nPoll;
+    ASSERT_GT(nPoll, 16);
+    const size_t nBodyBefore = ModelBodies().size();
+    const size_t nAttrBefore = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_ATTRIBUTE).size() - AllSbrep(m_pzBody).size();
+    for (int iStopAt : {1, nPoll / 2, nPoll}) {
+        SCOPED_TRACE(iStopAt);
+        Poll() = InterruptPoll();
+        Poll().iStopAt = iStopAt;
+        ax_SetInterruptStatus(0);
+        ASSERT_EQ(0, sp_SetSbrepFilletRadius(4.5));
+        EXPECT_EQ(99, Build(m_pzBody));
+        ax_SetInterruptStatus(0);
+        EXPECT_TRUE(AllSbrep(m_pzBody).empty());
+        EXPECT_EQ(nAttrBefore, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_ATTRIBUTE).size());
+        EXPECT_EQ(nBodyBefore, ModelBodies().size());
+        EXPECT_EQ(4.5, sp_GetSbrepFilletRadius());
+    }
+    ax_SetInterruptCallback(pfOld);
+    ax_SetInterruptStatus(0);
+    Poll() = InterruptPoll();
+    ASSERT_EQ(0, Build(m_pzBody));
+    EXPECT_TRUE(SbrepIsClosed(m_pzBody, BodyFaces(m_pzBody)));
 }
 
 // A shell without faces gives nothing and is no failure.
