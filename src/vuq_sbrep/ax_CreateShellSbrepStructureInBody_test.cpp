@@ -32,6 +32,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -604,6 +605,34 @@ TEST_F(SbrepConstructionTest, AnInterruptionLeavesNoSbrep)
     Poll() = InterruptPoll();
     ASSERT_EQ(0, Build(m_pzBody));
     EXPECT_TRUE(SbrepIsClosed(m_pzBody, BodyFaces(m_pzBody)));
+}
+
+// Two constructions started at once on two bodies take turns: each body
+// gets its whole S-brep and the fillet radius is the old one afterwards.
+TEST_F(SbrepConstructionTest, ThreadsTakeTurnsAndEachBodyGetsItsSbrep)
+{
+    AX_ELEMENT* apzBody[2] = {nullptr, nullptr};
+    for (AX_ELEMENT*& pzBody : apzBody) {
+        AddCuboid(NewBody(), {0, 0, 0}, {1, 2, 3});
+        pzBody = m_pzBody;
+    }
+    ASSERT_EQ(0, sp_SetSbrepFilletRadius(6.0));
+    int aiRc[2] = {-1, -1};
+    std::vector<std::thread> vzThread;
+    for (int i = 0; i < 2; ++i)
+        vzThread.emplace_back([&, i] {
+            aiRc[i] = ax_CreateShellSbrepStructureInBody2(apzBody[i], 0.2, 2.0 + i, 20.0, 0, 0);
+        });
+    for (std::thread& z : vzThread)
+        z.join();
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(0, aiRc[i]);
+        EXPECT_EQ(6u, AttributesOfKind(apzBody[i], AX_SFACE).size());
+        EXPECT_EQ(12u, AttributesOfKind(apzBody[i], AX_SEDGE).size());
+        EXPECT_TRUE(SbrepIsClosed(apzBody[i], BodyFaces(apzBody[i])));
+    }
+    EXPECT_EQ(6.0, sp_GetSbrepFilletRadius());
 }
 
 // A shell without faces gives nothing and is no failure.
