@@ -220,8 +220,8 @@ protected:
         m_pzBody = AddBody(++m_iBodyId);
         return static_cast<_AX_BODY*>(m_pzBody);
     }
-    // A box with a corner at o and edges along u, v and n (u x v along n),
-    // a new volume and shell of the current body.
+    // The axis-aligned box with its lowest corner at o and the edge lengths
+    // d, made from three vectors by the kernel in a new volume and shell.
     AX_ELEMENT* AddCuboid(_AX_BODY* pzBody, const std::array<double, 3>& o, const std::array<double, 3>& d)
     {
         axtest::BrepBodyBuilder zBuilder(pzBody);
