@@ -86,6 +86,17 @@ TEST_F(RemoveEdgesWithFixTest, AChamferIsClosedByTheContinuedNeighbours)
     EXPECT_EQ(4, EdgeCount(z.pFace));
 }
 
+TEST_F(RemoveEdgesWithFixTest, AContinuationThatRunsIntoTheOtherNeighbourTrimsIt)
+{
+    // The right side, continued upwards from (4,2), meets the top edge from
+    // (5,3) to (0,3) at (4,3): the top edge is cut there and its overhang
+    // goes with the removed edge.
+    PolygonFace z = Polygon({{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {5, 3, 0}, {0, 3, 0}});
+    EXPECT_EQ(0, ax_RemoveEdgesWithFix(m_adTol, 1, &z.vEdge[2]));
+    EXPECT_NEAR(12.0, Area(z.pFace), 1e-3);
+    EXPECT_EQ(4, EdgeCount(z.pFace));
+}
+
 TEST_F(RemoveEdgesWithFixTest, ACornerSharperThanTheAngleFallsBackToTheLine)
 {
     PolygonFace z = Chamfered();
