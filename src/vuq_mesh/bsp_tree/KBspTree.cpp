@@ -453,22 +453,28 @@ bool KBspTree::PickAxisPlane(BuildCache& zCache, double dTol, const int32_t* aiP
         if (adBox[a + 3] - adBox[a] > adBox[aLong + 3] - adBox[aLong])
             aLong = a;
     int iBest = -1;
-    double adCut[3] = {0, 0, 0};
     int aanCount[3][4] = {};
+    // The box side nearest the middle, for the three axes in one pass over
+    // the boxes. A nearer side is rare after the first few: the test
+    // predicts well.
+    double adMid[3], adCut[3], adGap[3];
+    for (size_t a = 0; a < 3; ++a) {
+        adMid[a] = 0.5 * (adBox[a] + adBox[a + 3]);
+        adCut[a] = adBox[a];
+        adGap[a] = adMid[a] - adBox[a];
+    }
+    for (size_t i = 0; i < n; ++i) {
+        const std::array<double, 6>& ad = zCache.aBox[static_cast<size_t>(aiPolygon[i])];
+        for (size_t a = 0; a < 3; ++a)
+            for (const double v : {ad[a], ad[a + 3]})
+                if (std::fabs(v - adMid[a]) < adGap[a]) {
+                    adGap[a] = std::fabs(v - adMid[a]);
+                    adCut[a] = v;
+                }
+    }
     for (size_t k = 0; k < 3; ++k) {
         const size_t a = (aLong + k) % 3;
-        const double dMid = 0.5 * (adBox[a] + adBox[a + 3]);
-        double dCut = adBox[a], dGap = dMid - adBox[a];
-        // A nearer side is rare after the first few: the test predicts well.
-        for (size_t i = 0; i < n; ++i) {
-            const std::array<double, 6>& ad = zCache.aBox[static_cast<size_t>(aiPolygon[i])];
-            for (const double v : {ad[a], ad[a + 3]})
-                if (std::fabs(v - dMid) < dGap) {
-                    dGap = std::fabs(v - dMid);
-                    dCut = v;
-                }
-        }
-        adCut[a] = dCut;
+        const double dCut = adCut[a];
         std::vector<signed char>& aiSide = zCache.aaiSide3[a];
         aiSide.resize(n);
         int* an = aanCount[a];

@@ -95,13 +95,8 @@ TEST_F(ConnectBridgeFaceTest, FacingSheetsAreJoined)
     AX_ELEMENT* pzBridge = BridgeOf(z);
     int iStatus = 77;
     QrvErrorLogScope zLog;
-    const int rc = sp_ConnectBridgeFace(pzBridge, -1.0, &iStatus);
-    // The stitch of the trimmed sheets' free edges is not available yet;
-    // until it is, its refusal is the only way this run may fail.
-    if (rc == 99)
-        EXPECT_TRUE(QrvErrorLogScope::Has(nullptr, "not available"));
-    else
-        EXPECT_EQ(SP_CONNECT_DONE, iStatus);
+    EXPECT_EQ(0, sp_ConnectBridgeFace(pzBridge, -1.0, &iStatus));
+    EXPECT_EQ(SP_CONNECT_DONE, iStatus);
     std::vector<AX_ELEMENT*> vpzShared;
     for (AX_ELEMENT* pzEdge : EdgesOf(z.pLower))
         if (FaceCount(pzEdge) == 2)

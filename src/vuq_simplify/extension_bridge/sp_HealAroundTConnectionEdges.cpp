@@ -1,6 +1,6 @@
 #include "vuq_simplify/extension_bridge/sp_HealAroundTConnectionEdges.h"
 
-#include "vuq_simplify/edge_face_removal/ax_RemoveEdgesWithFix2.h"
+#include "vuq_simplify/edge_face_removal/ax_RemoveEdgesWithFix.h"
 #include "vuq_simplify/edge_face_removal/ax_StitchEdgesWithConnectingG1ContinuousEdges.h"
 #include "vuq_simplify/extension_bridge/sp_FitEdgesToVertex.h"
 #include "vuq_simplify/extension_bridge/sp_RemoveDegeneratedFaces.h"
@@ -294,8 +294,8 @@ void st_RemoveWorkEdges(const double adTol[3], AX_ELEMENT* pzAttr)
             AX_RAISE("sp_IsFilletWorkEdge2");
         if ((bWork ? iKind : WORK_EDGE_KIND_NONE) != WORK_EDGE_KIND_REMOVED)
             continue;
-        if (ax_RemoveEdgesWithFix2(adTol, WORK_EDGE_REMOVAL_ANGLE, 1, &pzEdge) != 0)
-            AX_RAISE("ax_RemoveEdgesWithFix2");
+        if (ax_RemoveEdgesWithFix(adTol, WORK_EDGE_REMOVAL_ANGLE, 1, &pzEdge) != 0)
+            AX_RAISE("ax_RemoveEdgesWithFix");
     }
 }
 

@@ -13,6 +13,9 @@
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_element/element_ops/assembly_compare/ax_CreateAssembly.h"
+#include "vuq_element/element_ops/assembly_compare/ax_CreateAssemblyInstance.h"
+#include "vuq_env/environment/ax_clrall.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -236,6 +239,59 @@ TEST_F(RestoreAmongBodiesRunTest, NoInterferenceChangesNothing)
     EXPECT_EQ(0, sp_RestoreAllIntersectGeometryAmongBodies());
     EXPECT_EQ(0, ax_GetReplacedFacesAttrRelatedFaces(m_pzAttr, &nFace, nullptr));
     EXPECT_EQ(1, nFace);
+}
+
+// One body holding a cube and, above it, a simplified square; the square
+// it replaced lies far above, in the store. Two instances place the body,
+// the second one lower by the cube's height: its square runs through the
+// first instance's cube, though inside the body nothing meets.
+class RestoreAmongInstancesTest : public RestoreAmongBodiesRunTest {
+protected:
+    void SetUp() override
+    {
+        RestoreAmongBodiesRunTest::SetUp();
+        // The run fixture's own bodies stay apart from this one.
+        ASSERT_EQ(0, ax_DeleteBodyCompulsory(&m_pzCube));
+        ASSERT_EQ(0, ax_DeleteBodyCompulsory(&m_pzSimplified));
+        _AX_BODY* pzOriginal = NewBody();
+        {
+            axtest::BrepBodyBuilder b(pzOriginal);
+            AddSquare(b, b.AddShell(b.AddVolume()), 5.0);
+        }
+        const std::vector<AX_ELEMENT*> vpzOriginal = BrepListOf(pzOriginal, AX_LIST_BODY_FACE);
+        int iIndex = -1;
+        ASSERT_EQ(0, KelOriginalShapeManager::StoreOriginalShape(
+                         KelBody4Trial::FaceSet(vpzOriginal.begin(), vpzOriginal.end()), &iIndex));
+        m_pzPart = NewBody();
+        axtest::BrepBodyBuilder b(m_pzPart);
+        axtest::AddCube(b);
+        AX_ELEMENT* pzSquare = AddSquare(b, b.AddShell(b.AddVolume()), 1.5);
+        ASSERT_EQ(0, ax_CreateReplacedFacesAttr(1, &pzSquare, iIndex, &m_pzPartAttr));
+        const double adLower[12] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, -1};
+        AX_ELEMENT* apzInstance[2] = {};
+        ASSERT_EQ(0, ax_CreateAssemblyInstance(-1, reinterpret_cast<AX_ELEMENT*>(m_pzPart), nullptr, nullptr,
+                                               &apzInstance[0]));
+        ASSERT_EQ(0, ax_CreateAssemblyInstance(-1, reinterpret_cast<AX_ELEMENT*>(m_pzPart), nullptr, adLower,
+                                               &apzInstance[1]));
+        AX_ELEMENT* pzAssembly = nullptr;
+        ASSERT_EQ(0, ax_CreateAssembly(1, 2, apzInstance, "two instances", &pzAssembly));
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(0, ax_FreeAllQox2Assemblies());
+        RestoreAmongBodiesRunTest::TearDown();
+    }
+    _AX_BODY* m_pzPart = nullptr;
+    AX_ELEMENT* m_pzPartAttr = nullptr;
+};
+
+TEST_F(RestoreAmongInstancesTest, ASquareRunningIntoAnotherInstanceGetsItsOriginalBack)
+{
+    ASSERT_EQ(0, sp_RestoreAllIntersectGeometryAmongBodies());
+    int nFace = -1;
+    EXPECT_EQ(0, ax_GetReplacedFacesAttrRelatedFaces(m_pzPartAttr, &nFace, nullptr));
+    EXPECT_EQ(0, nFace);
+    EXPECT_EQ(7, axtest::BrepCount(m_pzPart, AX_LIST_BODY_FACE));
 }
 
 } // namespace
