@@ -8,6 +8,10 @@
 #include "vuq_simplify/free_edge_filling/sp_OppositeSideEdgeSearchSettings.h"
 
 #include "vuq_simplify/extension_bridge/BridgeTestSupport.h"
+#include "vuq_simplify/step_recognition/sp_HandleOppositeUvcPairAttr.h"
+
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 
 #include "hdr/testing/ErrorLogScope.h"
 
@@ -130,6 +134,62 @@ TEST_F(SearchOppositeSideEdgesTest, MarkedLoopDoesNotSearchInside)
     QrvErrorLogScope zLog;
     EXPECT_EQ(99, sp_IsEdgeLoopNot2DetectOppositeEdgeInside(pzLoop, nullptr));
     EXPECT_TRUE(QrvErrorLogScope::HasExact("sp_IsEdgeLoopNot2DetectOppositeEdgeInside", "pbIsNoDectInside"));
+}
+
+// The x of the edge curve of the uv-curve at a parameter.
+double XAt(const double adTol[3], AX_ELEMENT* pzUvc, double t)
+{
+    AX_ELEMENT* pzEdge = nullptr;
+    NW_CURVE* pzCurve = nullptr;
+    EXPECT_EQ(0, ax_GetUvcEdge(pzUvc, &pzEdge));
+    EXPECT_EQ(0, ax_GetEdgeGeometryPtr(pzEdge, &pzCurve));
+    double p[3] = {0, 0, 0};
+    EXPECT_EQ(0, ax_gtptvc(adTol, 0, t, pzCurve, p, nullptr, nullptr));
+    return p[0];
+}
+
+// In opposite-pair mode the parallelogram's long sides become one pair
+// whose terminal parameters bound the overlap x in [0.2, 0.8] on both
+// sides (side 0 with its start not above its end); the two slanted sides,
+// left alone in the single loop, get a pair of their own, without terminal
+// parameters since each lies beside the other's end only. Nothing is cut.
+TEST_F(SearchOppositeSideEdgesTest, OppositePairsCarryTheirFacingSections)
+{
+    AX_ELEMENT* pzLoop = GapLoop(fefilltest::SlantedStripTop(), 1);
+    const int nEdge = Count(AX_LIST_BODY_EDGE);
+    int n = -1;
+    AX_ELEMENT** apz = nullptr;
+    ASSERT_EQ(0, sp_SearchOppositeSideEdgesInLoops(m_adTol, 1, &pzLoop, SP_OPPOSITE_SEARCH_PAIR, 0, &n, &apz));
+    const std::vector<AX_ELEMENT*> v(apz, apz + std::max(n, 0));
+    void* pv = apz;
+    ax_free(&pv);
+    EXPECT_EQ(0, TakeErrors());
+    ASSERT_EQ(2u, v.size());
+    EXPECT_EQ(nEdge, Count(AX_LIST_BODY_EDGE));
+    AX_ELEMENT* apzUvc[2] = {nullptr, nullptr};
+    ASSERT_EQ(0, sp_GetInfoOppositeUvcPairAttr(v[0], &apzUvc[0], &apzUvc[1]));
+    const double ayExpect[2] = {0.4, 0.6};
+    for (int s = 0; s < 2; ++s) {
+        SCOPED_TRACE(s);
+        AX_ELEMENT* pzEdge = nullptr;
+        ASSERT_EQ(0, ax_GetUvcEdge(apzUvc[s], &pzEdge));
+        EXPECT_NEAR(ayExpect[s], EndsOf(pzEdge).first[1], 1e-9);
+        double dS = 0, dE = 0;
+        ASSERT_EQ(0, sp_GetOppositeUvcPairTerminalParam(v[0], s, SP_OUP_TERMINAL_START, &dS));
+        ASSERT_EQ(0, sp_GetOppositeUvcPairTerminalParam(v[0], s, SP_OUP_TERMINAL_END, &dE));
+        if (s == 0) {
+            EXPECT_LE(dS, dE);
+        }
+        const double x0 = XAt(m_adTol, apzUvc[s], dS), x1 = XAt(m_adTol, apzUvc[s], dE);
+        EXPECT_NEAR(0.2, std::min(x0, x1), 1e-6);
+        EXPECT_NEAR(0.8, std::max(x0, x1), 1e-6);
+    }
+    double d = 0;
+    EXPECT_EQ(-1, sp_GetOppositeUvcPairTerminalParam(v[1], 0, SP_OUP_TERMINAL_START, &d));
+    EXPECT_EQ(-1.0, d);
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(99, sp_SetOppositeUvcPairTerminalParam(v[1], 2, SP_OUP_TERMINAL_START, 0.0));
+    EXPECT_TRUE(QrvErrorLogScope::HasExact("sp_SetOppositeUvcPairTerminalParam", "iId == 0 || iId == 1"));
 }
 
 int st_RejectAll(AX_ELEMENT*)

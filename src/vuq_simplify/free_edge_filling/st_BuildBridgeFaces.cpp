@@ -7,8 +7,7 @@
 #include "vuq_simplify/extension_bridge/st_BridgeCommon.h"
 #include "vuq_simplify/free_edge_filling/sp_SearchOppositeSideEdgesInLoops.h"
 #include "vuq_simplify/free_edge_filling/st_CalcParametersFromTerminalPoints.h"
-#include "vuq_simplify/step_recognition/sp_CreateOppositeUvcPairAttr.h"
-#include "vuq_simplify/step_recognition/sp_SetOppositeUvcPairTerminalParam.h"
+#include "vuq_simplify/step_recognition/sp_HandleOppositeUvcPairAttr.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
