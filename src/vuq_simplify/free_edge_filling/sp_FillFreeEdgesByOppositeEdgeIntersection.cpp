@@ -39,6 +39,26 @@ const double BREAK_AT = 0.49;
 // Bridges by attribute id: the order in which they reach the filling.
 using BridgeSet = std::map<int32_t, AX_ELEMENT*>;
 
+// The bridges found go again with their sides when the search or the
+// choice fails, unless they were handed to the filling.
+struct BridgeSetHolder {
+    BridgeSet zSet;
+    bool bHandedOver = false;
+    BridgeSetHolder() = default;
+    BridgeSetHolder(const BridgeSetHolder&) = delete;
+    BridgeSetHolder& operator=(const BridgeSetHolder&) = delete;
+    ~BridgeSetHolder()
+    {
+        if (bHandedOver)
+            return;
+        for (auto& z : zSet) {
+            AX_ELEMENT* pzBridge = z.second;
+            if (sp_ClearBridgeFaceAttr(&pzBridge, 0) != 0)
+                ax_ErrorClear(FILL, 0, "sp_ClearBridgeFaceAttr", __FILE__, __LINE__);
+        }
+    }
+};
+
 int32_t st_MaxEdgeIndex(_AX_BODY* pzBody)
 {
     int32_t i = 0;
@@ -183,17 +203,18 @@ int sp_FillFreeEdgesByOppositeEdgeIntersection(const double adTol[3], int nLoop,
 
         // Edges paired in one repetition belong to edge sequences from then
         // on; a repetition that splits no edge ends the search.
-        BridgeSet zSet;
+        BridgeSetHolder zHolder;
+        BridgeSet& zSet = zHolder.zSet;
         for (int iRep = 0; iRep < nLoop; ++iRep) {
             int nBridge = 0;
             AX_ELEMENT** apzBridge = nullptr;
             const int iRc = sp_SearchOppositeSideEdgesInLoops(adTol, nLoop, apzLoop, SP_OPPOSITE_SEARCH_BRIDGE, 0,
                                                               &nBridge, &apzBridge);
             const std::vector<AX_ELEMENT*> vBridge = st_Take(nBridge, apzBridge);
-            if (iRc != 0)
-                AX_RAISE("sp_SearchOppositeSideEdgesInLoops");
             for (AX_ELEMENT* pzBridge : vBridge)
                 zSet.emplace(spbridge::IdOf(pzBridge), pzBridge);
+            if (iRc != 0)
+                AX_RAISE("sp_SearchOppositeSideEdgesInLoops");
             const int32_t iNow = st_MaxEdgeIndex(pzBody);
             if (iNow == iMaxEdge)
                 break;
@@ -209,6 +230,7 @@ int sp_FillFreeEdgesByOppositeEdgeIntersection(const double adTol[3], int nLoop,
         // The filling removes the temporary loops it is given and clears
         // their entries: it works on a copy of the array.
         std::vector<AX_ELEMENT*> vLoop(apzLoop, apzLoop + nLoop);
+        zHolder.bHandedOver = true;
         if (sp_FillFreeEdgesWithMinimumCleaning(adTol, nLoop, vLoop.data(), static_cast<int>(vBridge.size()),
                                                 vBridge.data(), iOptionA, iOptionB) != 0)
             AX_RAISE("sp_FillFreeEdgesWithMinimumCleaning");

@@ -7,10 +7,13 @@
 
 #include "hdr/ax_ElementRecord.h"
 
-// iOptionA and iOptionB go to the filling unchanged. 0 when bridges were
-// found and filled (also for no loops); -1 no bridge was found (nothing
-// filled, though edges may have been split and the loops' first elements
-// moved); 99 after a logged failure (bridges made stay in the body).
+// The loops are temporary loops of one body; iOptionA and iOptionB go to
+// the filling unchanged. Once bridges were found the filling removes the
+// loops (result 0, and possibly 99 when the filling failed); otherwise they
+// stay. 0 when bridges were found and filled (also for no loops); -1 no
+// bridge was found (nothing filled, though edges may have been split and
+// the loops' first elements moved); 99 after a logged failure (bridges
+// found before the filling are deleted again).
 int sp_FillFreeEdgesByOppositeEdgeIntersection(const double adTol[3], int nLoop, AX_ELEMENT* const* apzLoop,
                                                int iOptionA, int iOptionB);
 

@@ -210,6 +210,31 @@ TEST_F(SearchOppositeSideEdgesTest, EdgeFilterSteersTheSearch)
     EXPECT_EQ(1u, Bridges(pzLoop).size());
 }
 
+int g_nValidaterCalls = 0;
+int st_RefuseEveryPair(AX_ELEMENT**, int* pbValid)
+{
+    ++g_nValidaterCalls;
+    *pbValid = 0;
+    return 0;
+}
+
+// A pair validater that refuses every pair keeps the first pass from
+// pairing; the second pass runs without it and pairs the strip's sides as
+// before; afterwards the validater is installed again.
+TEST_F(SearchOppositeSideEdgesTest, SecondPassRunsWithoutThePairValidater)
+{
+    AX_ELEMENT* pzLoop = GapLoop(fefilltest::StripTop(), 1);
+    KspAutoRestoreOppositeEdgePairValidater zValidater(st_RefuseEveryPair);
+    g_nValidaterCalls = 0;
+    const std::vector<AX_ELEMENT*> v = Bridges(pzLoop);
+    EXPECT_GT(g_nValidaterCalls, 0);
+    ASSERT_EQ(1u, v.size());
+    const std::pair<Ends, Ends> z = SideEnds(v[0]);
+    ExpectPoint(z.first.first, 0, 0.4);
+    ExpectPoint(z.second.second, 1, 0.6);
+    EXPECT_EQ(st_RefuseEveryPair, sp_GetOppositeEdgePairValidater());
+}
+
 // No loops: nothing, no array; bad arguments are refused.
 TEST_F(SearchOppositeSideEdgesTest, NothingToSearchAndBadArguments)
 {

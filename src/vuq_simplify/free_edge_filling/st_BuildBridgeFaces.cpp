@@ -204,21 +204,29 @@ AX_ELEMENT* st_NewBridge(AX_ELEMENT* pzBody, AX_ELEMENT* apzEdge[2], const int a
     return zBridge.Release();
 }
 
-// One opposite-uv-curve pair per entry of the edge's list.
+// One opposite-uv-curve pair per entry of the edge's list; on failure the
+// pairs made for the edge are deleted again.
 void st_BuildBridgeFaceFromOneEdge(LoopShapes& vLoop, int iLoop, int iEdge, std::vector<MadeAttr>* pvAttr)
 {
     KXU_GUARD("st_BuildBridgeFaceFromOneEdge", [&] {
         const OrientedEdge& e = vLoop[iLoop].vEdge[iEdge];
+        std::vector<spbridge::NewAttribute> vNew;
+        std::vector<MadeAttr> vMade;
         for (const OppEdgeInfo& z : e.lPair) {
             MadeAttr zMade;
             zMade.apzUvc[0] = e.pzUvc;
             zMade.apzUvc[1] = vLoop[z.iLoop].vEdge[z.iEdge].pzUvc;
-            if (sp_CreateOppositeUvcPairAttr(zMade.apzUvc[0], zMade.apzUvc[1], &zMade.pzAttr) != 0 ||
-                zMade.pzAttr == nullptr)
+            vNew.emplace_back("st_BuildBridgeFaceFromOneEdge");
+            if (sp_CreateOppositeUvcPairAttr(zMade.apzUvc[0], zMade.apzUvc[1], &vNew.back().pzAttr) != 0 ||
+                vNew.back().pzAttr == nullptr)
                 AX_RAISE("sp_CreateOppositeUvcPairAttr");
-            pvAttr->push_back(zMade);
+            zMade.pzAttr = vNew.back().pzAttr;
+            vMade.push_back(zMade);
         }
         st_CleanEdgePairList(vLoop, iLoop, iEdge);
+        for (spbridge::NewAttribute& z : vNew)
+            z.Release();
+        pvAttr->insert(pvAttr->end(), vMade.begin(), vMade.end());
     });
 }
 
@@ -446,9 +454,12 @@ void st_BuildBridgeFaceAttrFromRemainingPair(const double adTol[3], LoopShapes& 
                 try {
                     st_AdjustStartingTerminalOfBridge(adTol, &z.pzAttr);
                 } catch (...) {
-                    // Left in the body, but not reported.
+                    // Not reported, so it goes with its sides.
                     ax_ErrorClear("st_BuildBridgeFaceAttrFromRemainingPair", 99, "st_AdjustStartingTerminalOfBridge",
                                   __FILE__, __LINE__);
+                    if (z.pzAttr != nullptr && sp_ClearBridgeFaceAttr(&z.pzAttr, 0) != 0)
+                        ax_ErrorClear("st_BuildBridgeFaceAttrFromRemainingPair", 99, "sp_ClearBridgeFaceAttr",
+                                      __FILE__, __LINE__);
                     continue;
                 }
             } else {
