@@ -17,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -117,6 +119,53 @@ TEST_F(SearchOppositeSideEdgesTest, SlantedStripSidesAreCutToTheirOverlap)
     ExpectPoint(z.second.first, 0.2, 0.6);
     ExpectPoint(z.second.second, 0.8, 0.6);
     EXPECT_EQ(nEdge + 2, Count(AX_LIST_BODY_EDGE));
+}
+
+// Around a marked island each island edge faces the frame's edge beyond
+// the ring: four bridges at distance 0.2, the island's sides whole and the
+// frame's sides cut to the island's extent (the shorter curve inside the
+// longer one's span). The frame's loop, an inner loop of one face, looks
+// only outward and pairs nothing of its own.
+TEST_F(SearchOppositeSideEdgesTest, MarkedIslandBridgesToTheFrame)
+{
+    std::vector<AX_ELEMENT*> vLoop = GapLoops(fefilltest::RingTop(), 1);
+    ASSERT_EQ(2u, vLoop.size());
+    ASSERT_EQ(0, sp_MarkEdgeLoopNot2DetectOppositeEdgeInside(vLoop[1]));
+    const int nEdge = Count(AX_LIST_BODY_EDGE);
+    int n = -1;
+    AX_ELEMENT** apz = nullptr;
+    ASSERT_EQ(0, sp_SearchOppositeSideEdgesInLoops(m_adTol, 2, vLoop.data(), SP_OPPOSITE_SEARCH_BRIDGE, 0, &n, &apz));
+    const std::vector<AX_ELEMENT*> v(apz, apz + std::max(n, 0));
+    void* pv = apz;
+    ax_free(&pv);
+    EXPECT_EQ(0, TakeErrors());
+    ASSERT_EQ(4u, v.size());
+    EXPECT_EQ(nEdge + 8, Count(AX_LIST_BODY_EDGE));
+    // The side midpoints, island side first, as (x, y) pairs.
+    std::set<std::array<double, 4>> zMid;
+    for (AX_ELEMENT* pzBridge : v) {
+        double d = 0.0;
+        EXPECT_EQ(0, sp_GetBridgeFaceDistance(pzBridge, &d));
+        EXPECT_NEAR(0.2, d, 1e-9);
+        AX_ELEMENT *pzSide0 = nullptr, *pzSide1 = nullptr;
+        ASSERT_EQ(0, sp_GetInfoBridgeFaceAttr(pzBridge, &pzSide0, &pzSide1));
+        std::array<double, 2> am[2];
+        AX_ELEMENT* apzSide[2] = {pzSide0, pzSide1};
+        for (int s = 0; s < 2; ++s) {
+            const bridgetest::Chain c = bridgetest::SideOf(apzSide[s]);
+            ASSERT_EQ(1u, c.size());
+            const Ends e = EndsOf(c[0].first);
+            EXPECT_NEAR(0.2, std::hypot(e.first[0] - e.second[0], e.first[1] - e.second[1]), 1e-9);
+            am[s] = {std::round(50 * (e.first[0] + e.second[0])) / 100, std::round(50 * (e.first[1] + e.second[1])) / 100};
+        }
+        const bool bIslandFirst = std::fabs(am[0][0] - 0.5) + std::fabs(am[0][1] - 0.5) < 0.15;
+        const std::array<double, 2>& a = bIslandFirst ? am[0] : am[1];
+        const std::array<double, 2>& b = bIslandFirst ? am[1] : am[0];
+        zMid.insert({a[0], a[1], b[0], b[1]});
+    }
+    const std::set<std::array<double, 4>> zExpect = {
+        {0.5, 0.4, 0.5, 0.2}, {0.6, 0.5, 0.8, 0.5}, {0.5, 0.6, 0.5, 0.8}, {0.4, 0.5, 0.2, 0.5}};
+    EXPECT_EQ(zExpect, zMid);
 }
 
 // A marked loop looks for partners only in other loops: alone it pairs
