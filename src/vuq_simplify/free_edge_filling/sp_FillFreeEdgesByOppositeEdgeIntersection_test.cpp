@@ -1,0 +1,69 @@
+// Filling by bridges between opposite edges on cubes whose top lost a
+// strip: the strip's long sides face each other, the bridge between them
+// closes the gap with one face, and the cube is whole again.
+#include "vuq_simplify/free_edge_filling/sp_FillFreeEdgesByOppositeEdgeIntersection.h"
+
+#include "vuq_simplify/fillet_corner/sp_MarkFilletWorkEdge.h"
+#include "vuq_simplify/free_edge_filling/FreeEdgeFillingTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FillByOppositeEdgeTest : public fefilltest::FreeEdgeFillingFixture {
+protected:
+    void SetUp() override
+    {
+        fefilltest::FreeEdgeFillingFixture::SetUp();
+        ASSERT_EQ(0, ax_GetTol(m_adTol));
+    }
+    int WorkEdgeMarks() const
+    {
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        EXPECT_EQ(0, sp_GetAllWorkEdgeAttrInBody(Body(), &n, &apz));
+        void* pv = apz;
+        ax_free(&pv);
+        return n;
+    }
+    double m_adTol[3] = {0.0, 0.0, 0.0};
+};
+
+// The strip [0, 1] x [0.4, 0.6] of the top is filled again: one new face,
+// a closed shell of volume 1 without free edges, no work-edge mark and no
+// loop without a face left behind.
+TEST_F(FillByOppositeEdgeTest, StripInTheTopIsClosedByItsBridge)
+{
+    AX_ELEMENT* pzLoop = GapLoop(fefilltest::StripTop(), 1);
+    ASSERT_EQ(4, FreeEdgeCount());
+    const int nFace = Count(AX_LIST_BODY_FACE);
+    EXPECT_EQ(0, sp_FillFreeEdgesByOppositeEdgeIntersection(m_adTol, 1, &pzLoop, 0, 0));
+    EXPECT_EQ(0, TakeErrors());
+    EXPECT_EQ(nFace + 1, Count(AX_LIST_BODY_FACE));
+    EXPECT_EQ(0, FreeEdgeCount());
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    EXPECT_NEAR(1.0, degentest::SignedVolume(Body()), 1e-9);
+    EXPECT_EQ(0, WorkEdgeMarks());
+    EXPECT_EQ(Count(AX_LIST_BODY_FACE) * 1, static_cast<int>(axtest::BrepListOf(Body(), AX_LIST_BODY_LOOP).size()));
+}
+
+// A cube without its top: the free edges bound walls that face each other
+// across the gap, so no bridge is found and nothing is filled.
+TEST_F(FillByOppositeEdgeTest, OpenTopBetweenFacingWallsFindsNoBridge)
+{
+    AX_ELEMENT* pzLoop = GapLoop({{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {}}}, 0);
+    const int nFace = Count(AX_LIST_BODY_FACE);
+    EXPECT_EQ(-1, sp_FillFreeEdgesByOppositeEdgeIntersection(m_adTol, 1, &pzLoop, 0, 0));
+    EXPECT_EQ(0, TakeErrors());
+    EXPECT_EQ(nFace, Count(AX_LIST_BODY_FACE));
+    EXPECT_EQ(4, FreeEdgeCount());
+    EXPECT_EQ(0, WorkEdgeMarks());
+}
+
+TEST_F(FillByOppositeEdgeTest, NoLoopsIsNoWork)
+{
+    EXPECT_EQ(0, sp_FillFreeEdgesByOppositeEdgeIntersection(m_adTol, 0, nullptr, 0, 0));
+    EXPECT_EQ(0, TakeErrors());
+}
+
+} // namespace
