@@ -1,0 +1,315 @@
+// Free-edge filling on bodies built with the kernel's creators: the seam
+// cylinder of radius 2 and height 1 without its top disc, and the unit
+// cube without its top face.
+#include "vuq_simplify/free_edge_filling/ax_FillFreeEdges.h"
+
+#include "vuq_element/factory/ElementShapesTestSupport.h"
+
+#include "testing/ErrorLogScope.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_element/brep_edit/body_marks/ax_delfac.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
+#include "vuq_element/factory/ax_CreateBodyGroup.h"
+#include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
+#include "vuq_simplify/free_edge_filling/KspFillEdgeLoopByExtension.h"
+#include "vuq_simplify/free_edge_filling/ax_CleanAllNewDividedFacesInBody.h"
+#include "vuq_topology/face_shell_check/ax_CalculateFaceArea.h"
+#include "vuq_utility/KutAxBlock.h"
+#include "vuq_utility/ax_TimeLimitClock.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+const double PI = 3.14159265358979323846;
+
+// A clock that runs 1000 s on each reading.
+int64_t st_FastClock()
+{
+    static int64_t iNow = 0;
+    iNow += int64_t{1000} * 1000000000;
+    return iNow;
+}
+
+// The environment key for the life of the scope; null unsets it.
+class ScopedMaxTime {
+public:
+    explicit ScopedMaxTime(const char* acValue)
+    {
+        if (const char* ac = std::getenv(KEY)) {
+            m_bHad = true;
+            m_strOld = ac;
+        }
+        if (acValue != nullptr)
+            setenv(KEY, acValue, 1);
+        else
+            unsetenv(KEY);
+    }
+    ~ScopedMaxTime()
+    {
+        if (m_bHad)
+            setenv(KEY, m_strOld.c_str(), 1);
+        else
+            unsetenv(KEY);
+    }
+
+private:
+    static constexpr const char* KEY = "QRV_FILL_FREE_EDGE_MAX_TIME";
+    bool m_bHad = false;
+    std::string m_strOld;
+};
+
+class FillFreeEdgesTest : public shapetest::ElementShapesFixture {
+protected:
+    void TearDown() override
+    {
+        ax_SetFillFreeEdgesTrialCount(5);
+        st_SetTimeLimitClock(nullptr);
+        ElementShapesFixture::TearDown();
+    }
+    AX_ELEMENT* Body() { return reinterpret_cast<AX_ELEMENT*>(m_pzBody); }
+    std::vector<AX_ELEMENT*> Faces() { return axtest::BrepListOf(Body(), AX_LIST_BODY_FACE); }
+    // The seam cylinder without its top disc: the top circle is free.
+    AX_ELEMENT* OpenCylinder()
+    {
+        BuildSeamCylinder();
+        EXPECT_EQ(0, ax_delfac(0, m_pTop));
+        return m_zShape.vEdge.at(2);
+    }
+    // The unit cube without its top face: its four top edges are free.
+    std::vector<AX_ELEMENT*> OpenBox()
+    {
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        axtest::AddCube(b, {0, 0, 0}, 1.0, axtest::BREP_CUBE_ALL & ~axtest::BREP_CUBE_TOP);
+        std::vector<AX_ELEMENT*> v;
+        for (AX_ELEMENT* pEdge : axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE))
+            if (UvcCount(pEdge) == 1)
+                v.push_back(pEdge);
+        return v;
+    }
+    static int UvcCount(AX_ELEMENT* pEdge)
+    {
+        int n = -1;
+        EXPECT_EQ(0, ax_GetEdgeNumUvc(pEdge, &n));
+        return n;
+    }
+    // The body's group attributes (type 3).
+    size_t Groups()
+    {
+        int n = 0;
+        KutAxBlock<AX_ELEMENT*> z;
+        EXPECT_EQ(0, ax_GetAllAttributeTypeOwner(Body(), AX_ATTR_TYPE_GROUP, &n, z.Out()));
+        return static_cast<size_t>(n);
+    }
+    static std::set<int32_t> IdsOf(int n, AX_ELEMENT* const* apz)
+    {
+        std::set<int32_t> z;
+        for (int i = 0; i < n; ++i)
+            z.insert(axtest::BrepIdOf(apz[i]));
+        return z;
+    }
+};
+
+// The open cylinder is capped: the shell closes, and the new face is the
+// disc z = 1 of area 4 pi. With the side's flux x.n = R over its area
+// 2 pi R h and the cap's flux h over its area A, the volume is
+// (2 pi R^2 h + h A) / 3, which is pi R^2 h = 4 pi exactly when A = 4 pi.
+TEST_F(FillFreeEdgesTest, CylinderWithoutEndCapIsCapped)
+{
+    AX_ELEMENT* apEdge[1] = {OpenCylinder()};
+    ASSERT_FALSE(axtest::CheckClosedShell(m_pzBody));
+    EXPECT_EQ(0, ax_FillFreeEdges2(m_adTol, 1, apEdge));
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    const std::vector<AX_ELEMENT*> vFace = Faces();
+    ASSERT_EQ(3u, vFace.size());
+    AX_ELEMENT* pCap = nullptr;
+    for (AX_ELEMENT* p : vFace)
+        if (p != m_pSide && p != m_pBottom)
+            pCap = p;
+    ASSERT_NE(nullptr, pCap);
+    NF_SURFACE* pzSurface = nullptr;
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pCap, &pzSurface));
+    for (double u : {0.0, 0.3, 0.7, 1.0})
+        for (double v : {0.0, 0.5, 1.0}) {
+            double adPoint[3] = {0, 0, 0};
+            const double adUv[2] = {u, v};
+            ASSERT_EQ(0, gm_GetVectorsOnSrf(m_adTol, pzSurface, adUv, adPoint, nullptr, nullptr, nullptr));
+            EXPECT_NEAR(1.0, adPoint[2], 1e-9);
+        }
+    const double adMeshTol[2] = {0.001, 5.0};
+    double dArea = 0.0;
+    ASSERT_EQ(0, ax_CalculateFaceArea(adMeshTol, pCap, &dArea));
+    const double R = kR, h = 1.0;
+    const double dVolume = (2 * PI * R * R * h + h * dArea) / 3.0;
+    EXPECT_NEAR(PI * R * R * h, dVolume, 0.01 * PI * R * R * h);
+}
+
+// The open box's loop runs over four faces: multi-face filling is needed
+// and refuses for now, so the loop stays open and says so: the plain entry
+// answers 14, the trials hand back the four edges, the handler gets them,
+// and nothing of the box changes.
+TEST_F(FillFreeEdgesTest, LoopOverFourFacesStaysOpenAndSaysSo)
+{
+    std::vector<AX_ELEMENT*> vEdge = OpenBox();
+    ASSERT_EQ(4u, vEdge.size());
+    const std::set<int32_t> zIds = IdsOf(4, vEdge.data());
+    EXPECT_EQ(14, ax_FillFreeEdges(m_adTol, 4, vEdge.data()));
+    int nLeft = 0;
+    KutAxBlock<AX_ELEMENT*> zLeft;
+    EXPECT_EQ(-1, ax_FillFreeEdgesRecursiveTop(m_adTol, 4, vEdge.data(), 1, 0, &nLeft, zLeft.Out()));
+    EXPECT_EQ(zIds, IdsOf(nLeft, zLeft.Get()));
+
+    static std::set<int32_t> s_zHandled;
+    s_zHandled.clear();
+    {
+        KspAutoRemainingFreeEdgesHandler zHandler([](int n, AX_ELEMENT** apz) {
+            s_zHandled = IdsOf(n, apz);
+            return 0;
+        });
+        EXPECT_EQ(0, ax_FillFreeEdgesWithoutCleaningWF(m_adTol, 4, vEdge.data(), 1, 0));
+    }
+    EXPECT_EQ(zIds, s_zHandled);
+    EXPECT_EQ(nullptr, ax_GetFunctionToHandleRemainingFreeEdgesAfterFilling());
+    EXPECT_EQ(5u, Faces().size());
+    EXPECT_EQ(0u, Groups());
+}
+
+// Three of the open box's top edges make an open chain, no loop: nothing
+// is filled and all three come back as remaining.
+TEST_F(FillFreeEdgesTest, EdgesThatFormNoLoopRemain)
+{
+    std::vector<AX_ELEMENT*> vEdge = OpenBox();
+    vEdge.resize(3);
+    const std::set<int32_t> zIds = IdsOf(3, vEdge.data());
+    int nLeft = 0;
+    KutAxBlock<AX_ELEMENT*> zLeft;
+    EXPECT_EQ(-1, ax_FillFreeEdgesRecursiveTop(m_adTol, 3, vEdge.data(), 0, 0, &nLeft, zLeft.Out()));
+    EXPECT_EQ(zIds, IdsOf(nLeft, zLeft.Get()));
+    EXPECT_EQ(5u, Faces().size());
+}
+
+// Trial counts: 0 fills nothing and hands back a copy of the input; a
+// negative count runs no trial and reports nothing.
+TEST_F(FillFreeEdgesTest, TrialCountZeroOrNegative)
+{
+    struct Case {
+        int nTrial;
+        int iResult;
+        size_t nLeft;
+    };
+    for (const Case& c : {Case{0, -1, 1}, Case{-1, 0, 0}}) {
+        SCOPED_TRACE(c.nTrial);
+        AX_ELEMENT* apEdge[1] = {OpenCylinder()};
+        ax_SetFillFreeEdgesTrialCount(c.nTrial);
+        int nLeft = 0;
+        KutAxBlock<AX_ELEMENT*> zLeft;
+        EXPECT_EQ(c.iResult, ax_FillFreeEdgesRecursiveTop(m_adTol, 1, apEdge, 1, 0, &nLeft, zLeft.Out()));
+        EXPECT_EQ(c.nLeft, static_cast<size_t>(nLeft));
+        if (nLeft == 1) {
+            EXPECT_EQ(apEdge[0], zLeft[0]);
+            EXPECT_NE(apEdge, zLeft.Get());
+        }
+        EXPECT_EQ(2u, Faces().size());
+    }
+}
+
+// On a clock that runs 1000 s per reading every trial is past its limit
+// of 1 s: it times out before filling and hands back its edge. The same
+// with the key at 0 has no limit and caps the cylinder.
+TEST_F(FillFreeEdgesTest, TrialPastItsTimeLimitHandsBackItsEdges)
+{
+    st_SetTimeLimitClock(st_FastClock);
+    {
+        ScopedMaxTime zKey("1");
+        AX_ELEMENT* apEdge[1] = {OpenCylinder()};
+        const int32_t iId = axtest::BrepIdOf(apEdge[0]);
+        int nLeft = 0;
+        KutAxBlock<AX_ELEMENT*> zLeft;
+        EXPECT_EQ(-1, ax_FillFreeEdgesRecursiveTop(m_adTol, 1, apEdge, 1, 0, &nLeft, zLeft.Out()));
+        ASSERT_EQ(1, nLeft);
+        EXPECT_EQ(iId, axtest::BrepIdOf(zLeft[0]));
+        EXPECT_EQ(2u, Faces().size());
+    }
+    {
+        ScopedMaxTime zKey("0");
+        AX_ELEMENT* apEdge[1] = {OpenCylinder()};
+        int nLeft = 0;
+        KutAxBlock<AX_ELEMENT*> zLeft;
+        EXPECT_EQ(0, ax_FillFreeEdgesRecursiveTop(m_adTol, 1, apEdge, 1, 0, &nLeft, zLeft.Out()));
+        EXPECT_EQ(0, nLeft);
+        EXPECT_EQ(3u, Faces().size());
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    }
+}
+
+// The nesting counter of the clean-up: a call at the eleventh level does
+// nothing; a throw inside a call at level 5 gives every level back.
+TEST_F(FillFreeEdgesTest, CleanUpNestingIsBoundedAndRestoredOnThrow)
+{
+    ASSERT_EQ(0, ax_GetCleanNewDividedFacesNesting());
+    ax_SetCleanNewDividedFacesNesting(AX_CLEAN_DIVIDED_MAX_NESTING);
+    EXPECT_EQ(0, ax_CleanAllNewDividedFacesInBody(nullptr, 0, 0));
+    EXPECT_EQ(AX_CLEAN_DIVIDED_MAX_NESTING, ax_GetCleanNewDividedFacesNesting());
+    ax_SetCleanNewDividedFacesNesting(0);
+    try {
+        KspCleanNewDividedFacesNestingLevel z1, z2, z3, z4;
+        QrvErrorLogScope zLog;
+        // Level 5 inside: the missing body is an assertion that throws.
+        EXPECT_EQ(AX_CLEAN_DIVIDED_RC_EXCEPTION, ax_CleanAllNewDividedFacesInBody(nullptr, 0, 0));
+        EXPECT_EQ(4, ax_GetCleanNewDividedFacesNesting());
+        throw std::runtime_error("out");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(0, ax_GetCleanNewDividedFacesNesting());
+}
+
+// The handler guard gives both slots back also when a throw leaves it.
+TEST_F(FillFreeEdgesTest, HandlerSlotsRestoredOnThrow)
+{
+    auto pfA = [](int, AX_ELEMENT**) { return 0; };
+    auto pfB = [](int, AX_ELEMENT**) { return 1; };
+    ASSERT_EQ(0, ax_SetFunctionToHandleRemainingFreeEdgesAfterFilling(pfA));
+    try {
+        KspAutoRemainingFreeEdgesHandler z(pfB);
+        EXPECT_EQ(static_cast<AX_REMAINING_FREE_EDGES_HANDLER>(pfB),
+                  ax_GetFunctionToHandleRemainingFreeEdgesAfterFilling());
+        throw std::runtime_error("out");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(static_cast<AX_REMAINING_FREE_EDGES_HANDLER>(pfA),
+              ax_GetFunctionToHandleRemainingFreeEdgesAfterFilling());
+    ax_RestoreFunctionToHandleRemainingFreeEdgesAfterFilling();
+    EXPECT_EQ(nullptr, ax_GetFunctionToHandleRemainingFreeEdgesAfterFilling());
+}
+
+// The local modification refuses edges that are not one loop before it
+// maps or fills anything; no edges is no work.
+TEST_F(FillFreeEdgesTest, FillAsLocalModificationNeedsOneLoop)
+{
+    std::vector<AX_ELEMENT*> vEdge = OpenBox();
+    vEdge.resize(3);
+    std::vector<AX_ELEMENT*> vFace;
+    for (AX_ELEMENT* pEdge : vEdge) {
+        int n = 0;
+        KutAxBlock<AX_ELEMENT*> z;
+        ASSERT_EQ(0, ax_GetEdgeAllFace(pEdge, &n, z.Out()));
+        vFace.push_back(z[0]);
+    }
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(99, ax_FillEdgeLoopByExtension(m_adTol, 3, vEdge.data(), vFace.data()));
+    EXPECT_TRUE(zLog.Has("KspFillEdgeLoopByExtension::ModifyGeometry", "invalid topology"));
+    EXPECT_EQ(5u, Faces().size());
+    EXPECT_EQ(0, ax_FillEdgeLoopByExtension(m_adTol, 0, nullptr, nullptr));
+}
+
+}  // namespace

@@ -1,0 +1,8 @@
+#include "vuq_simplify/free_edge_filling/sp_GetFunctionToGetPriorFace.h"
+
+// Nothing installs a prior-face function yet: the search settings that do
+// are not built.
+SP_PRIOR_FACE_FUNC sp_GetFunctionToGetPriorFace()
+{
+    return nullptr;
+}
