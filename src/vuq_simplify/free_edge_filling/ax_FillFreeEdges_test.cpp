@@ -6,6 +6,8 @@
 #include "vuq_element/factory/ElementShapesTestSupport.h"
 
 #include "testing/ErrorLogScope.h"
+#include "vuq_check/framework/ck_ControlEnvironment.h"
+#include "vuq_check/items/ck_CheckLoopGap.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_element/brep_edit/body_marks/ax_delfac.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
@@ -103,12 +105,12 @@ protected:
         EXPECT_EQ(0, ax_GetEdgeNumUvc(pEdge, &n));
         return n;
     }
-    // The body's group attributes (type 3).
-    size_t Groups()
+    // The body's attributes of the type.
+    size_t Attributes(int iType)
     {
         int n = 0;
         KutAxBlock<AX_ELEMENT*> z;
-        EXPECT_EQ(0, ax_GetAllAttributeTypeOwner(Body(), AX_ATTR_TYPE_GROUP, &n, z.Out()));
+        EXPECT_EQ(0, ax_GetAllAttributeTypeOwner(Body(), iType, &n, z.Out()));
         return static_cast<size_t>(n);
     }
     static std::set<int32_t> IdsOf(int n, AX_ELEMENT* const* apz)
@@ -130,6 +132,8 @@ TEST_F(FillFreeEdgesTest, CylinderWithoutEndCapIsCapped)
     ASSERT_FALSE(axtest::CheckClosedShell(m_pzBody));
     EXPECT_EQ(0, ax_FillFreeEdges2(m_adTol, 1, apEdge));
     EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    EXPECT_EQ(0, ck_CheckLoopGapInBody(Body(), 0.01));
+    EXPECT_EQ(0u, Attributes(AX_CHECK_LOOP_GAP));
     const std::vector<AX_ELEMENT*> vFace = Faces();
     ASSERT_EQ(3u, vFace.size());
     AX_ELEMENT* pCap = nullptr;
@@ -181,7 +185,7 @@ TEST_F(FillFreeEdgesTest, LoopOverFourFacesStaysOpenAndSaysSo)
     EXPECT_EQ(zIds, s_zHandled);
     EXPECT_EQ(nullptr, ax_GetFunctionToHandleRemainingFreeEdgesAfterFilling());
     EXPECT_EQ(5u, Faces().size());
-    EXPECT_EQ(0u, Groups());
+    EXPECT_EQ(0u, Attributes(AX_ATTR_TYPE_GROUP));
 }
 
 // Three of the open box's top edges make an open chain, no loop: nothing
@@ -196,6 +200,28 @@ TEST_F(FillFreeEdgesTest, EdgesThatFormNoLoopRemain)
     EXPECT_EQ(-1, ax_FillFreeEdgesRecursiveTop(m_adTol, 3, vEdge.data(), 0, 0, &nLeft, zLeft.Out()));
     EXPECT_EQ(zIds, IdsOf(nLeft, zLeft.Get()));
     EXPECT_EQ(5u, Faces().size());
+}
+
+// The square hole of the plate borders the plate alone and is exactly its
+// inner loop: the loop goes, the plate covers the hole with its own plane
+// (area 9), and the hole's edges, left without use, are deleted.
+TEST_F(FillFreeEdgesTest, HoleThatIsAFacesInnerLoopIsDropped)
+{
+    for (int iMode : {0, 1}) {
+        SCOPED_TRACE(iMode);
+        BuildPlateWithHole();
+        std::vector<AX_ELEMENT*> vHole(m_zShape.vEdge.begin() + 4, m_zShape.vEdge.end());
+        ASSERT_EQ(4u, vHole.size());
+        EXPECT_EQ(0, ax_FillFreeEdges3(m_adTol, 4, vHole.data(), iMode));
+        const std::vector<AX_ELEMENT*> vFace = Faces();
+        ASSERT_EQ(1u, vFace.size());
+        EXPECT_EQ(1u, axtest::BrepListOf(vFace[0], AX_LIST_FACE_LOOP).size());
+        EXPECT_EQ(4u, axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE).size());
+        const double adMeshTol[2] = {0.001, 5.0};
+        double dArea = 0.0;
+        ASSERT_EQ(0, ax_CalculateFaceArea(adMeshTol, vFace[0], &dArea));
+        EXPECT_NEAR(9.0, dArea, 1e-6);
+    }
 }
 
 // Trial counts: 0 fills nothing and hands back a copy of the input; a
