@@ -4,6 +4,7 @@
 #include "vuq_simplify/free_edge_filling/ax_FillFreeEdges.h"
 
 #include "vuq_element/factory/ElementShapesTestSupport.h"
+#include "vuq_file/entry_point/NeutralFileTestSupport.h"
 
 #include "testing/ErrorLogScope.h"
 #include "vuq_check/framework/ck_ControlEnvironment.h"
@@ -16,6 +17,7 @@
 #include "vuq_simplify/free_edge_filling/KspFillEdgeLoopByExtension.h"
 #include "vuq_simplify/free_edge_filling/ax_CleanAllNewDividedFacesInBody.h"
 #include "vuq_topology/face_shell_check/ax_CalculateFaceArea.h"
+#include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
 #include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_TimeLimitClock.h"
 
@@ -122,10 +124,9 @@ protected:
     }
 };
 
-// The open cylinder is capped: the shell closes, and the new face is the
-// disc z = 1 of area 4 pi. With the side's flux x.n = R over its area
-// 2 pi R h and the cap's flux h over its area A, the volume is
-// (2 pi R^2 h + h A) / 3, which is pi R^2 h = 4 pi exactly when A = 4 pi.
+// The open cylinder is capped: the shell closes with no loop gap, the new
+// face is the disc z = 1 of area pi R^2 = 4 pi, and the body encloses
+// pi R^2 h = 4 pi again.
 TEST_F(FillFreeEdgesTest, CylinderWithoutEndCapIsCapped)
 {
     AX_ELEMENT* apEdge[1] = {OpenCylinder()};
@@ -154,8 +155,10 @@ TEST_F(FillFreeEdgesTest, CylinderWithoutEndCapIsCapped)
     double dArea = 0.0;
     ASSERT_EQ(0, ax_CalculateFaceArea(adMeshTol, pCap, &dArea));
     const double R = kR, h = 1.0;
-    const double dVolume = (2 * PI * R * R * h + h * dArea) / 3.0;
-    EXPECT_NEAR(PI * R * R * h, dVolume, 0.01 * PI * R * R * h);
+    EXPECT_NEAR(PI * R * R, dArea, 0.005 * PI * R * R);
+    double dVolume = 0.0;
+    ASSERT_EQ(0, ax_CalculateBodyVolume(adMeshTol, Body(), &dVolume, nullptr));
+    EXPECT_NEAR(PI * R * R * h, dVolume, 0.005 * PI * R * R * h);
 }
 
 // The open box's loop runs over four faces: multi-face filling is needed
@@ -336,6 +339,47 @@ TEST_F(FillFreeEdgesTest, FillAsLocalModificationNeedsOneLoop)
     EXPECT_TRUE(zLog.Has("KspFillEdgeLoopByExtension::ModifyGeometry", "invalid topology"));
     EXPECT_EQ(5u, Faces().size());
     EXPECT_EQ(0, ax_FillEdgeLoopByExtension(m_adTol, 0, nullptr, nullptr));
+}
+
+class FillFreeEdgesFileTest : public nftest::NeutralFileFixture {};
+
+// The capped cylinder written to a neutral file reads back as a closed
+// body of three faces; that file read and written again gives its bytes.
+// (The builder's seam line carries a curve form the reader settles
+// differently, so the bytes are compared from the first file read on.)
+TEST_F(FillFreeEdgesFileTest, CappedCylinderRoundTrips)
+{
+    _AX_BODY* pzBody = NewRecordBody();
+    axtest::BrepBodyBuilder b(pzBody);
+    const shapetest::SeamCylinder z = shapetest::AddSeamCylinder(b, 2.0);
+    ASSERT_EQ(0, ax_delfac(0, z.pTop));
+    double adTol[3] = {0.0, 0.0, 0.0};
+    ASSERT_EQ(0, ax_GetTol(adTol));
+    AX_ELEMENT* apEdge[1] = {z.pTopEdge};
+    ASSERT_EQ(0, ax_FillFreeEdges2(adTol, 1, apEdge));
+    ASSERT_EQ(3u, axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(pzBody), AX_LIST_BODY_FACE).size());
+    SetVersionSwitches(2, 7);
+    int iRc = -1;
+    std::string strPath;
+    WriteQoxFile(&iRc, &strPath);
+    ASSERT_EQ(0, iRc) << readtest::ErrorText();
+    std::string strWritten;
+    for (int iPass = 0; iPass < 2; ++iPass) {
+        SCOPED_TRACE(iPass);
+        EnterSecondModel();
+        ASSERT_EQ(0, ReadQoxFile(strPath)) << readtest::ErrorText();
+        const std::vector<AX_ELEMENT*> vBody = axtest::BrepListOf(m_pzSecond, AX_LIST_MODEL_BODY);
+        ASSERT_EQ(1u, vBody.size());
+        EXPECT_TRUE(axtest::CheckClosedShell(static_cast<_AX_BODY*>(static_cast<AX_RECORD_HEAD*>(vBody[0]))));
+        EXPECT_EQ(3u, axtest::BrepListOf(vBody[0], AX_LIST_BODY_FACE).size());
+        const std::string strAgain = WriteQoxFile(&iRc, &strPath);
+        EXPECT_EQ(0, iRc);
+        if (iPass == 1) {
+            EXPECT_EQ(strWritten, strAgain);
+        }
+        strWritten = strAgain;
+        LeaveSecondModel();
+    }
 }
 
 }  // namespace
