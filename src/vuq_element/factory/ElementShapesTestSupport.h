@@ -73,46 +73,6 @@ inline std::vector<AX_ELEMENT*> UvcsOf(AX_ELEMENT* pLoop)
     return BrepListOf(pLoop, AX_LIST_LOOP_UVC);
 }
 
-// The seam cylinder of BuildSeamCylinder in the builder's body, of radius
-// r and height 1.
-struct SeamCylinder {
-    AX_ELEMENT* pLow;   // (r, 0, 0)
-    AX_ELEMENT* pHigh;  // (r, 0, 1)
-    AX_ELEMENT* pSeam;
-    AX_ELEMENT* pBottomEdge;
-    AX_ELEMENT* pTopEdge;
-    AX_ELEMENT* pShell;
-    AX_ELEMENT* pSide;
-    AX_ELEMENT* pBottom;
-    AX_ELEMENT* pTop;
-};
-
-inline SeamCylinder AddSeamCylinder(axtest::BrepBodyBuilder& b, double r)
-{
-    SeamCylinder z{};
-    z.pLow = b.AddVertex({r, 0, 0});
-    z.pHigh = b.AddVertex({r, 0, 1});
-    z.pSeam = b.AddLineEdge(z.pLow, z.pHigh);
-    z.pBottomEdge = b.AddLineEdge(z.pLow, z.pLow);
-    z.pTopEdge = b.AddLineEdge(z.pHigh, z.pHigh);
-    fptest::SetEdgeCurve(z.pBottomEdge, geotest::Arc({0, 0, 0}, r, 0, 2 * M_PI, 4));
-    fptest::SetEdgeCurve(z.pTopEdge, geotest::Arc({0, 0, 1}, r, 0, 2 * M_PI, 4));
-    z.pShell = b.AddShell(b.AddVolume());
-    // Each 2D curve runs along its edge's curve, also where the loop
-    // uses the edge against it.
-    z.pSide = fptest::AddFaceOnSurface(b, z.pShell, geotest::FullCylinder({0, 0, 0}, r, 0, 1),
-                                       {{z.pBottomEdge, 1, {0, 0}, {1, 0}, 1},
-                                        {z.pSeam, 1, {1, 0}, {1, 1}, 4},
-                                        {z.pTopEdge, -1, {0, 1}, {1, 1}, 2},
-                                        {z.pSeam, -1, {0, 0}, {0, 1}, 3}});
-    // The discs: du x dv is -z below and +z above.
-    z.pBottom = fptest::AddFaceOnSurface(b, z.pShell, geotest::Plane({-r, -r, 0}, {0, 2 * r, 0}, {2 * r, 0, 0}),
-                                         {{z.pBottomEdge, -1, {0.5, 1}, {0.5, 1}, 0}});
-    z.pTop = fptest::AddFaceOnSurface(b, z.pShell, geotest::Plane({-r, -r, 1}, {2 * r, 0, 0}, {0, 2 * r, 0}),
-                                      {{z.pTopEdge, 1, {1, 0.5}, {1, 0.5}, 0}});
-    return z;
-}
-
 class ElementShapesFixture : public fptest::CurvedFacesFixture {
 protected:
     // The model's own attributes need its id table.
@@ -156,16 +116,31 @@ protected:
     {
         m_pzBody = NewBody();
         axtest::BrepBodyBuilder b(m_pzBody);
-        const SeamCylinder z = AddSeamCylinder(b, kR);
-        m_pShared = z.pSeam;
-        m_pSide = z.pSide;
-        m_pBottom = z.pBottom;
-        m_pTop = z.pTop;
+        AX_ELEMENT* v1 = b.AddVertex({kR, 0, 0});
+        AX_ELEMENT* v2 = b.AddVertex({kR, 0, 1});
+        m_pShared = b.AddLineEdge(v1, v2);
+        AX_ELEMENT* pBottom = b.AddLineEdge(v1, v1);
+        AX_ELEMENT* pTop = b.AddLineEdge(v2, v2);
+        fptest::SetEdgeCurve(pBottom, geotest::Arc({0, 0, 0}, kR, 0, 2 * M_PI, 4));
+        fptest::SetEdgeCurve(pTop, geotest::Arc({0, 0, 1}, kR, 0, 2 * M_PI, 4));
+        AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+        // Each 2D curve runs along its edge's curve, also where the loop
+        // uses the edge against it.
+        m_pSide = fptest::AddFaceOnSurface(b, pShell, geotest::FullCylinder({0, 0, 0}, kR, 0, 1),
+                                           {{pBottom, 1, {0, 0}, {1, 0}, 1},
+                                            {m_pShared, 1, {1, 0}, {1, 1}, 4},
+                                            {pTop, -1, {0, 1}, {1, 1}, 2},
+                                            {m_pShared, -1, {0, 0}, {0, 1}, 3}});
+        // The discs: du x dv is -z below and +z above.
+        m_pBottom = fptest::AddFaceOnSurface(b, pShell, geotest::Plane({-kR, -kR, 0}, {0, 2 * kR, 0}, {2 * kR, 0, 0}),
+                                             {{pBottom, -1, {0.5, 1}, {0.5, 1}, 0}});
+        m_pTop = fptest::AddFaceOnSurface(b, pShell, geotest::Plane({-kR, -kR, 1}, {2 * kR, 0, 0}, {0, 2 * kR, 0}),
+                                          {{pTop, 1, {1, 0.5}, {1, 0.5}, 0}});
         m_zShape = b.Handles();
         m_zShape.vFace = {m_pSide, m_pBottom, m_pTop};
-        m_zShape.vShell = {z.pShell};
-        m_zShape.vEdge = {m_pShared, z.pBottomEdge, z.pTopEdge};
-        m_zShape.vVertex = {z.pLow, z.pHigh};
+        m_zShape.vShell = {pShell};
+        m_zShape.vEdge = {m_pShared, pBottom, pTop};
+        m_zShape.vVertex = {v1, v2};
     }
 
     void BuildPlateWithHole()

@@ -43,7 +43,10 @@
 #include "vuq_utility/ax_CheckInterrupt.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
+#include "vuq_uv/ax_ReverseFace.h"
 #include "vuq_uv/ax_stfcpu.h"
+#include "vuq_access/model_data/ax_BodyData.h"
+#include "vuq_list/ax_ListAccess.h"
 
 #include <cstdint>
 #include <cstring>
@@ -278,6 +281,36 @@ struct StFillScratch {
     }
 };
 
+int st_FillLoop(const double adTol[3], int nEdge, AX_ELEMENT** apzEdge, int iDepth, int iDepthLimit, int nSample,
+                double* adSample, int bLast, int bClean, int iMode, int iFallback, AX_ELEMENT* pzPriorFace,
+                int bExtension, const FillTimeLimit* pzTimeLimit, int* pnRemain, AX_ELEMENT*** ppzRemain);
+
+// The faces made by the fill take the sense of their uses in the shell from
+// their neighbours again, now that the temporary loop is gone: while it
+// stood, its uv-curves were third uses of the loop's edges and left the
+// sense to chance.
+void st_SettleNewFaceSenses(_AX_BODY* pzBody, int32_t iMaxFace)
+{
+    int nFace = 0;
+    KutAxBlock<AX_ELEMENT*> zFace;
+    if (ax_GetAllFaceInBody(reinterpret_cast<AX_ELEMENT*>(pzBody), &nFace, zFace.Out()) != 0) {
+        ax_Warn(NAME, 0, "ax_GetAllFaceInBody");
+        return;
+    }
+    for (int i = 0; i < nFace; ++i) {
+        int32_t iId = 0;
+        if (ax_getidx(zFace[static_cast<size_t>(i)], &iId) != 0 || iId <= iMaxFace)
+            continue;
+        int nUse = 0;
+        KutAxBlock<AX_ELEMENT*> zUse;
+        if (ax_GetFaceAllTFace(zFace[static_cast<size_t>(i)], &nUse, zUse.Out()) != 0)
+            continue;
+        for (int k = 0; k < nUse; ++k)
+            if (ax_CheckTFaceSenseFlag(zUse[static_cast<size_t>(k)]) > 0)
+                ax_Warn(NAME, 0, "ax_CheckTFaceSenseFlag");
+    }
+}
+
 }  // namespace
 
 int ax_FillFreeEdgesRecursive(const double adTol[3], int nEdge, AX_ELEMENT** apzEdge, int iDepth, int iDepthLimit,
@@ -298,7 +331,26 @@ int ax_FillFreeEdgesRecursive(const double adTol[3], int nEdge, AX_ELEMENT** apz
         }
         if (pzTimeLimit != nullptr && pzTimeLimit->IsExpired())
             return ax_Fail(NAME, AX_FILL_RC_TIME_OUT, "TimeOut");
+        _AX_BODY* pzBody = nullptr;
+        int32_t iMaxFace = 0;
+        if (ax_GetElementBody(apzEdge[0], &pzBody) != 0 || pzBody == nullptr ||
+            ax_GetBodyMaxElementIndex(pzBody, AX_TYPE_FACE, &iMaxFace) != 0)
+            return ax_Fail(NAME, AX_FILL_RC_LOOP_ID, "ax_GetElementBody");
+        const int iResult = st_FillLoop(adTol, nEdge, apzEdge, iDepth, iDepthLimit, nSample, adSample, bLast, bClean,
+                                        iMode, iFallback, pzPriorFace, bExtension, pzTimeLimit, pnRemain, ppzRemain);
+        if (iResult == 0)
+            st_SettleNewFaceSenses(pzBody, iMaxFace);
+        return iResult;
+    });
+}
 
+namespace {
+
+int st_FillLoop(const double adTol[3], int nEdge, AX_ELEMENT** apzEdge, int iDepth, int iDepthLimit, int nSample,
+                double* adSample, int bLast, int bClean, int iMode, int iFallback, AX_ELEMENT* pzPriorFace,
+                int bExtension, const FillTimeLimit* pzTimeLimit, int* pnRemain, AX_ELEMENT*** ppzRemain)
+{
+    {
         StFillScratch z;
         std::vector<int32_t> vId;
         for (int i = 0; i < nEdge; ++i) {
@@ -435,5 +487,7 @@ int ax_FillFreeEdgesRecursive(const double adTol[3], int nEdge, AX_ELEMENT** apz
         if (ppzRemain != nullptr)
             *ppzRemain = zLeft.Detach();
         return iResult;
-    });
+    }
 }
+
+}  // namespace

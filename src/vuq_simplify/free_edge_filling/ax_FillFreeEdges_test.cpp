@@ -343,21 +343,30 @@ TEST_F(FillFreeEdgesTest, FillAsLocalModificationNeedsOneLoop)
 
 class FillFreeEdgesFileTest : public nftest::NeutralFileFixture {};
 
-// The capped cylinder written to a neutral file reads back as a closed
-// body of three faces; that file read and written again gives its bytes.
-// (The builder's seam line carries a curve form the reader settles
-// differently, so the bytes are compared from the first file read on.)
-TEST_F(FillFreeEdgesFileTest, CappedCylinderRoundTrips)
+// The cylinder side alone, open at both ends: both circles are filled in
+// one run (two loops, two groups) and each cap is used against the side
+// (the bottom one is made while the loop's temporary uv-curves still
+// stand on its edge, so its sense is settled once they are gone); the body
+// encloses pi R^2 h again, and
+// written to a neutral file it reads back as a closed body of three faces;
+// that file read and written again gives its bytes. (The builder's seam
+// line carries a curve form the reader settles otherwise, so the bytes are
+// compared from the first file read on.)
+TEST_F(FillFreeEdgesFileTest, CylinderOpenAtBothEndsIsClosedAndRoundTrips)
 {
     _AX_BODY* pzBody = NewRecordBody();
     axtest::BrepBodyBuilder b(pzBody);
-    const shapetest::SeamCylinder z = shapetest::AddSeamCylinder(b, 2.0);
-    ASSERT_EQ(0, ax_delfac(0, z.pTop));
+    const fptest::SeamCylinder z = fptest::AddSeamCylinder(b, 2.0);
     double adTol[3] = {0.0, 0.0, 0.0};
     ASSERT_EQ(0, ax_GetTol(adTol));
-    AX_ELEMENT* apEdge[1] = {z.pTopEdge};
-    ASSERT_EQ(0, ax_FillFreeEdges2(adTol, 1, apEdge));
-    ASSERT_EQ(3u, axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(pzBody), AX_LIST_BODY_FACE).size());
+    AX_ELEMENT* apEdge[2] = {z.pTop, z.pBottom};
+    ASSERT_EQ(0, ax_FillFreeEdges2(adTol, 2, apEdge));
+    AX_ELEMENT* pBody = reinterpret_cast<AX_ELEMENT*>(pzBody);
+    ASSERT_EQ(3u, axtest::BrepListOf(pBody, AX_LIST_BODY_FACE).size());
+    const double adMeshTol[2] = {0.001, 5.0};
+    double dVolume = 0.0;
+    ASSERT_EQ(0, ax_CalculateBodyVolume(adMeshTol, pBody, &dVolume, nullptr));
+    EXPECT_NEAR(4 * PI, dVolume, 0.005 * 4 * PI);
     SetVersionSwitches(2, 7);
     int iRc = -1;
     std::string strPath;
