@@ -171,7 +171,7 @@ int st_GetPriorFace(AX_ELEMENT* pzLoop, AX_ELEMENT** ppzFace)
     return KXU_GUARD_RC("st_GetPriorFace", 99, [&]() -> int {
         AX_CHECK(ppzFace != nullptr);
         *ppzFace = nullptr;
-        if (SP_PRIOR_FACE_FUNC pf = sp_GetFunctionToGetPriorFace()) {
+        if (SP_PRIOR_FACE_FUNCTION pf = sp_GetFunctionToGetPriorFace()) {
             AX_ELEMENT* pzFace = nullptr;
             if (pf(pzLoop, &pzFace) == 0 && pzFace != nullptr) {
                 *ppzFace = pzFace;

@@ -2,7 +2,7 @@
 
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 
-int sp_FillFreeEdgesByOppositeEdgeIntersection(const double*, int, AX_ELEMENT**, int, int)
+int sp_FillFreeEdgesByOppositeEdgeIntersection(const double*, int, AX_ELEMENT* const*, int, int)
 {
     return AX_NOT_AVAILABLE("sp_FillFreeEdgesByOppositeEdgeIntersection");
 }

@@ -6,7 +6,7 @@
 
 // 0 the loops were filled by bridges (also for no loop); -1 no bridge was
 // found; 99 a failure.
-int sp_FillFreeEdgesByOppositeEdgeIntersection(const double adTol[3], int nLoop, AX_ELEMENT** apzLoop, int iOptionA,
-                                               int iOptionB);
+int sp_FillFreeEdgesByOppositeEdgeIntersection(const double adTol[3], int nLoop, AX_ELEMENT* const* apzLoop,
+                                               int iOptionA, int iOptionB);
 
 #endif

@@ -2,7 +2,7 @@
 
 // Nothing installs a prior-face function yet: the search settings that do
 // are not built.
-SP_PRIOR_FACE_FUNC sp_GetFunctionToGetPriorFace()
+SP_PRIOR_FACE_FUNCTION sp_GetFunctionToGetPriorFace()
 {
     return nullptr;
 }

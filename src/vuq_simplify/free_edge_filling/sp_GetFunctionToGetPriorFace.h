@@ -7,9 +7,9 @@
 #include "hdr/ax_ElementRecord.h"
 
 // Takes a loop and an out face; 0 with a face gives that face.
-typedef int (*SP_PRIOR_FACE_FUNC)(AX_ELEMENT* pzLoop, AX_ELEMENT** ppzFace);
+using SP_PRIOR_FACE_FUNCTION = int (*)(AX_ELEMENT* pzLoop, AX_ELEMENT** ppzFace);
 
 // The function now installed, null when none.
-SP_PRIOR_FACE_FUNC sp_GetFunctionToGetPriorFace();
+SP_PRIOR_FACE_FUNCTION sp_GetFunctionToGetPriorFace();
 
 #endif
