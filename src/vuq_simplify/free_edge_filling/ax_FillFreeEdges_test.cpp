@@ -15,6 +15,9 @@
 #include "vuq_element/factory/ax_CreateBodyGroup.h"
 #include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
 #include "vuq_simplify/free_edge_filling/KspFillEdgeLoopByExtension.h"
+#include "vuq_simplify/free_edge_filling/sp_ExtendUnderlyingSurfacesAroundTempLoopEnough.h"
+#include "vuq_element/brep_edit/create_delete/ax_dellop.h"
+#include "vuq_topology/edge_sequence/ax_CreateTemporaryLoop.h"
 #include "vuq_simplify/free_edge_filling/ax_CleanAllNewDividedFacesInBody.h"
 #include "vuq_topology/face_shell_check/ax_CalculateFaceArea.h"
 #include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
@@ -159,6 +162,60 @@ TEST_F(FillFreeEdgesTest, CylinderWithoutEndCapIsCapped)
     double dVolume = 0.0;
     ASSERT_EQ(0, ax_CalculateBodyVolume(adMeshTol, Body(), &dVolume, nullptr));
     EXPECT_NEAR(PI * R * R * h, dVolume, 0.005 * PI * R * R * h);
+}
+
+// Temporary loops are filled by their edges, with or without trying the
+// bridges between opposite edges first (not available yet: logged, and the
+// loop is filled the plain way); the entry of the deleted loop is cleared.
+TEST_F(FillFreeEdgesTest, TemporaryLoopsAreFilledByTheirEdges)
+{
+    for (int bUseOpposite : {0, 1}) {
+        SCOPED_TRACE(bUseOpposite);
+        AX_ELEMENT* apEdge[1] = {OpenCylinder()};
+        AX_ELEMENT* apLoop[1] = {nullptr};
+        ASSERT_EQ(0, ax_CreateTemporaryLoop(1, apEdge, &apLoop[0], nullptr));
+        EXPECT_EQ(0, ax_FillFreeEdges4(m_adTol, 1, apLoop, 0, 0, bUseOpposite));
+        EXPECT_EQ(nullptr, apLoop[0]);
+        EXPECT_EQ(3u, Faces().size());
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    }
+}
+
+// Before the open box's loop goes to multi-face filling the four sides are
+// extended across it, by 1.5 times the diagonal of the top edges' box
+// (1 x 1 x 0 widened by the coincidence tolerance t on every side), while
+// each side stays the unit square its loop bounds.
+// The loop's temporary uv-curves stand on the top edges meanwhile; they
+// carry no mark the surface replacement has to clear.
+TEST_F(FillFreeEdgesTest, SidesAroundALoopAreExtendedAcrossIt)
+{
+    std::vector<AX_ELEMENT*> vEdge = OpenBox();
+    AX_ELEMENT* pLoop = nullptr;
+    int bOpen = 1;
+    ASSERT_EQ(0, ax_CreateTemporaryLoop(4, vEdge.data(), &pLoop, &bOpen));
+    ASSERT_EQ(0, bOpen);
+    EXPECT_EQ(0, sp_ExtendUnderlyingSurfacesAroundTempLoopEnough2(m_adTol, 4, vEdge.data(), pLoop, 0));
+    EXPECT_EQ(0, ax_dellop(1, pLoop));
+    size_t nSide = 0;
+    const double adMeshTol[2] = {0.001, 5.0};
+    for (AX_ELEMENT* pFace : Faces()) {
+        NF_SURFACE* pz = nullptr;
+        ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pFace, &pz));
+        double dTop = -1e300, dBottom = 1e300;
+        for (int i = 0; i < pz->ucpnt * pz->vcpnt; ++i) {
+            dTop = std::max(dTop, pz->cpnt[4 * i + 2] / pz->cpnt[4 * i + 3]);
+            dBottom = std::min(dBottom, pz->cpnt[4 * i + 2] / pz->cpnt[4 * i + 3]);
+        }
+        if (dTop - dBottom < 1e-9)
+            continue;  // the bottom face
+        ++nSide;
+        const double t = m_adTol[0], w = 1.0 + 2 * t;
+        EXPECT_NEAR(1.0 + 1.5 * std::sqrt(2 * w * w + 4 * t * t), dTop, 1e-9);
+        double dArea = 0.0;
+        ASSERT_EQ(0, ax_CalculateFaceArea(adMeshTol, pFace, &dArea));
+        EXPECT_NEAR(1.0, dArea, 1e-6);
+    }
+    EXPECT_EQ(4u, nSide);
 }
 
 // The open box's loop runs over four faces: multi-face filling is needed
