@@ -387,10 +387,9 @@ int st_FillLoop(const double adTol[3], int nEdge, AX_ELEMENT** apzEdge, int iDep
                 return ax_Fail(NAME, AX_FILL_RC_COPY, "ax_calloc");
             return iResult;
         };
-        if (bOpen != 0) {
-            ax_ErrorPushHere(NAME, -1, "the edges do not close up");
+        // Edges that do not close up are not filled, and say so.
+        if (bOpen != 0)
             return Remaining(AX_FILL_NOT_FILLED);
-        }
 
         if (adSample == nullptr) {
             if (ax_CollectSamplePointsOnLoop(pzLoop, &nSample, z.zSample.Out()) != 0)
