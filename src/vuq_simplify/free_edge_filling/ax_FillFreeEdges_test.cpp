@@ -378,6 +378,25 @@ TEST_F(FillFreeEdgesTest, HandlerSlotsRestoredOnThrow)
     EXPECT_EQ(nullptr, ax_GetFunctionToHandleRemainingFreeEdgesAfterFilling());
 }
 
+// The open cylinder capped as a local modification: the side is changed as
+// its twin, the twin's circle is filled, and the result merged back gives
+// the closed cylinder of volume pi R^2 h again, with nothing on the error
+// stack.
+TEST_F(FillFreeEdgesTest, FillAsLocalModificationCapsTheCylinder)
+{
+    AX_ELEMENT* apEdge[1] = {OpenCylinder()};
+    AX_ELEMENT* apFace[1] = {m_pSide};
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(0, ax_FillEdgeLoopByExtension(m_adTol, 1, apEdge, apFace));
+    EXPECT_EQ(0, QrvErrorLogScope::Count());
+    EXPECT_EQ(3u, Faces().size());
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    const double adMeshTol[2] = {0.001, 5.0};
+    double dVolume = 0.0;
+    ASSERT_EQ(0, ax_CalculateBodyVolume(adMeshTol, Body(), &dVolume, nullptr));
+    EXPECT_NEAR(PI * kR * kR, dVolume, 0.005 * PI * kR * kR);
+}
+
 // The local modification refuses edges that are not one loop before it
 // maps or fills anything; no edges is no work.
 TEST_F(FillFreeEdgesTest, FillAsLocalModificationNeedsOneLoop)
