@@ -582,8 +582,11 @@ int ax_FillFreeEdgesRecursiveTop(const double adTol[3], int nEdge, AX_ELEMENT** 
             zOut.HandOut(pnRemain, ppzRemain);
             return iResult;
         };
+        // No edge: nothing to fill and nothing left.
+        if (nEdge < 1)
+            return Done(0);
         const int nTrial = s_nTrial;
-        if (nTrial == 0 && nEdge > 0) {
+        if (nTrial == 0) {
             *zOut.z.Out() = st_CopyEdges(std::vector<AX_ELEMENT*>(apzEdge, apzEdge + nEdge));
             if (zOut.z.Get() == nullptr)
                 return ax_Fail(acName, AX_FFE_RC_ALLOC, "ax_calloc");

@@ -285,7 +285,7 @@ TEST_F(FillFreeEdgesTest, HoleThatIsAFacesInnerLoopIsDropped)
 }
 
 // Trial counts: 0 fills nothing and hands back a copy of the input; a
-// negative count runs no trial and reports nothing.
+// negative count runs no trial and reports nothing. No edge is no work.
 TEST_F(FillFreeEdgesTest, TrialCountZeroOrNegative)
 {
     struct Case {
@@ -307,6 +307,10 @@ TEST_F(FillFreeEdgesTest, TrialCountZeroOrNegative)
         }
         EXPECT_EQ(2u, Faces().size());
     }
+    AX_ELEMENT* apNone[1] = {nullptr};
+    int nLeft = -1;
+    EXPECT_EQ(0, ax_FillFreeEdgesRecursiveTop(m_adTol, 0, apNone, 1, 0, &nLeft, nullptr));
+    EXPECT_EQ(0, nLeft);
 }
 
 // On a clock that runs 1000 s per reading every trial is past its limit
