@@ -104,20 +104,20 @@ protected:
     int32_t m_iFlag = 0;
 };
 
-// The swept face closes the gap; its rungs stay free work edges, and the
-// free-edge filling, not available yet, aborts the run there. Whether at
-// debug level 3 or 4 the body then carries no work mark (neither the one
-// made before the run nor those of the run) and no loop without a face
-// (neither one made before nor one of the run),
-// and the flag has its old value; the dumps of the stages reached stay at
-// level 4, none is written at level 3.
-TEST_F(FillBridgeInBodyTest, ClosesTheGapAndCleansUpOnAnAbort)
+// The swept face closes the gap; its rungs stay free work edges, which the
+// free-edge filling leaves as they are (wire frame only), and the run goes
+// to its end. Whether at debug level 3 or 4 the body then carries no work
+// mark (neither the one made before the run nor those of the run) and no
+// loop without a face (neither one made before nor one of the run), and
+// the flag has its old value; the dumps of all five stages stay at level
+// 4, none is written at level 3.
+TEST_F(FillBridgeInBodyTest, ClosesTheGapAndCleansUpAfterTheRun)
 {
     struct Case {
         int iLevel;
         size_t nFiles;
     };
-    for (const Case& c : {Case{3, 0}, Case{4, 4}}) {
+    for (const Case& c : {Case{3, 0}, Case{4, 5}}) {
         SCOPED_TRACE(c.iLevel);
         m_pzBody = NewBody();
         RenewBuilder();
@@ -136,8 +136,8 @@ TEST_F(FillBridgeInBodyTest, ClosesTheGapAndCleansUpOnAnAbort)
             std::filesystem::remove(m_zDir.File(s));
 
         QrvErrorLogScope zLog;
-        EXPECT_EQ(99, sp_FillBridgeFaceInBody(m_pzBody, 5.0, 0.01, 1, &pzBridge, 0, nullptr)) << Log();
-        EXPECT_TRUE(zLog.Has("sp_FillBridgeFaceInBody", "ax_FillFreeEdgesWithoutCleaningWF2"));
+        EXPECT_EQ(0, sp_FillBridgeFaceInBody(m_pzBody, 5.0, 0.01, 1, &pzBridge, 0, nullptr)) << Log();
+        EXPECT_FALSE(zLog.Has("sp_FillBridgeFaceInBody", "ax_FillFreeEdgesWithoutCleaningWF2"));
         ax_SetDebugLevel(m_iLevel);
 
         int nFace = 0;

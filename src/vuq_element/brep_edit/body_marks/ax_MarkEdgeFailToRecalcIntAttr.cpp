@@ -33,6 +33,16 @@ bool st_UvcFace(AX_ELEMENT* pzUvc, AX_ELEMENT** ppzFace)
     return ax_GetParentElement(pzLoop, AX_LIST_FACE_LOOP, ppzFace) == 0 && *ppzFace != nullptr;
 }
 
+// Whether the uv-curve lies in a loop without a face (a temporary loop),
+// which no mark names.
+bool st_InFacelessLoop(AX_ELEMENT* pzUvc)
+{
+    AX_ELEMENT* pzLoop = nullptr;
+    AX_ELEMENT* pzFace = nullptr;
+    return ax_GetParentElement(pzUvc, AX_LIST_LOOP_UVC, &pzLoop) == 0 && pzLoop != nullptr &&
+           ax_GetParentElement(pzLoop, AX_LIST_FACE_LOOP, &pzFace) == 0 && pzFace == nullptr;
+}
+
 // The mark of the uv-curve's edge and face, null when there is none.
 // 0; 1 null output; 2 edge; 3 face; 11 related attributes; 12 related
 // elements; 13 a mark with other than two related elements.
@@ -136,6 +146,8 @@ int ax_DeleteUvcFailToRecalcIntAttr(AX_ELEMENT* pzUvc)
     return KXU_GUARD_RC(acName, 99, [&] {
         if (pzUvc == nullptr)
             return ax_Fail(acName, 1, "NULL pointer");
+        if (st_InFacelessLoop(pzUvc))
+            return 0;
         AX_ELEMENT* pzAttr = nullptr;
         if (st_FindAttribute(pzUvc, &pzAttr) != 0)
             return ax_Fail(acName, 2, "st_FindAttribute");

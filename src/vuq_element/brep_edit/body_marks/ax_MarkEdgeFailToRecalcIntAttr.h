@@ -19,7 +19,8 @@ int ax_IsMarkUvcFailToRecalcIntAttr(AX_ELEMENT* pzUvc, int* pbMarked);
 // test; 3 body; 11 largest id; 12 creation; 13 edge; 14 attaching to the
 // edge; 15 face; 16 attaching to the face.
 int ax_MarkEdgeFailToRecalcIntAttr(AX_ELEMENT* pzUvc, AX_ELEMENT** ppzAttr);
-// Deletes the mark when there is one. 0; 1 null uv-curve; 2 the search; 11
+// Deletes the mark when there is one (a uv-curve of a loop without face,
+// a temporary loop, has none). 0; 1 null uv-curve; 2 the search; 11
 // the deletion.
 int ax_DeleteUvcFailToRecalcIntAttr(AX_ELEMENT* pzUvc);
 
