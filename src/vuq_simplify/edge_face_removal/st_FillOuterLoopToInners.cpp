@@ -18,7 +18,27 @@
 #include "vuq_element/brep_edit/create_delete/ax_dlegal.h"
 #include "vuq_element/brep_edit/create_delete/ax_dellop.h"
 #include "vuq_element/brep_edit/face_geometry/st_BodyElementById.h"
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "nurbs/analysis/na_record_holder.h"
+#include "nurbs/nf/nf_project.h"
+#include "nurbs/nw/nw_split.h"
+#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
+#include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
+#include "vuq_element/brep_edit/body_marks/ax_AttachVertexToEdge.h"
+#include "vuq_element/brep_edit/copy_combine/ax_CopyVolume.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetUvcInfoInLoop.h"
+#include "vuq_geometry/interface/fitting/ax_CalculateCurveLengthByPassPoints.h"
+#include "vuq_geometry/interface/query/curve/ax_cvprp0.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
+#include "vuq_heal/primitives/edge_repair/hl_RepairOneEdge.h"
+#include "vuq_intersect/surface_surface/int_SsiCrvOneDir.h"
+#include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ListAccess.h"
+#include "vuq_topology/edge_sequence/ax_CreateTemporaryLoop.h"
+#include "vuq_topology/face_extension/temporary_loop/ax_ConnectTrimmingVertices.h"
+#include "vuq_topology/face_extension/temporary_loop/ax_CreateEdge4IntersectionCurve.h"
+#include "vuq_topology/face_extension/temporary_loop/ax_ModifyTrimmingInfo.h"
+#include "vuq_topology/offset_intersection/ax_CalculateIntersectionCurve.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_topology/edge_sequence/ax_Get2FacesFromKeyUvc.h"
 #include "vuq_topology/edge_sequence/ax_GetRelatedFaceFromWorkUvc.h"
@@ -30,6 +50,8 @@
 #include "vuq_uv/ax_AdjustLoopDirection.h"
 #include "vuq_uv/ax_stfcpu.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -37,6 +59,11 @@ namespace {
 
 const int ST_RC_EXCEPTION = 99;
 const int ST_DIVISION_LEVEL = 3;
+const int ST_MAX_SEAM_ROUNDS = 20;
+// Connection modes of two try positions: a straight projected line; none
+// (the connecting edge given is kept).
+const int ST_CONNECT_PLAIN = 3;
+const int ST_CONNECT_KEEP_EDGE = -1;
 
 // The try positions of one loop with their curves, freed with the record.
 struct StLoopTryPos {
@@ -169,13 +196,269 @@ int st_DeleteLoopAndUnusedEdge(AX_ELEMENT** ppzLoop)
     });
 }
 
-// An inner loop over several faces, trimmed one new edge per face where
-// the outer surface meets their seams. Not built yet: it refuses, and the
-// caller gives the loop up.
-int st_TrimInnerLoopByOuterFace(const double*, AX_ELEMENT*, AX_ELEMENT*, int, AX_INT_TRY_POS*, int* pbFilled)
+double st_Distance(const double a[3], const double b[3])
 {
-    *pbFilled = 0;
-    return AX_NOT_AVAILABLE("st_TrimInnerLoopByOuterFace");
+    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
+}
+
+// Where the outer surface meets the seam between the two faces of the try
+// position, accepted when it lies on one of the position's intersection
+// curves (the second then takes the first's place).
+int st_CalculateOneIntersectionPoint(const double adTol[3], double dTol0, NF_SURFACE* pzOuter, AX_INT_TRY_POS* pzItem,
+                                     bool* pbFound)
+{
+    static const char* const acName = "st_CalculateOneIntersectionPoint";
+    return KXU_GUARD_RC(acName, ST_RC_EXCEPTION, [&] {
+        *pbFound = false;
+        AX_ELEMENT* apzFace[2] = {nullptr, nullptr};
+        if (ax_Get2FacesFromKeyUvc(pzItem->pzKeyUvc, apzFace) != 0)
+            AX_RAISE("ax_Get2FacesFromKeyUvc");
+        if (apzFace[0] == apzFace[1] || apzFace[0] == nullptr || apzFace[1] == nullptr)
+            return 0;
+        NF_SURFACE* apzSurface[2] = {nullptr, nullptr};
+        for (int k = 0; k < 2; ++k)
+            if (ax_GetFaceSurfGeometryPtr(apzFace[k], &apzSurface[k]) != 0 || apzSurface[k] == nullptr)
+                AX_RAISE("ax_GetFaceSurfGeometryPtr");
+        double adPoint[3] = {0.0, 0.0, 0.0};
+        if (pzItem->pzStartVertex == nullptr || ax_GetVertexGeometry(pzItem->pzStartVertex, adPoint) != 0)
+            AX_RAISE("ax_GetVertexGeometry");
+        double adA[3] = {adPoint[0], adPoint[1], adPoint[2]};
+        for (int iRound = 0; iRound < ST_MAX_SEAM_ROUNDS; ++iRound) {
+            double adNextA[3], adB[3], adUv[4];
+            if (ax_CalculateReferenceParamForSSI(adTol, adA, pzOuter, apzSurface[0], adNextA, adUv) != 0) {
+                ax_Warn(acName, 0, "ax_CalculateReferenceParamForSSI");
+                return 0;
+            }
+            const bool bStill = iRound >= 2 && st_Distance(adNextA, adA) < adTol[2];
+            std::copy(adNextA, adNextA + 3, adA);
+            std::copy(adNextA, adNextA + 3, adPoint);
+            if (bStill)
+                break;
+            if (ax_CalculateReferenceParamForSSI(adTol, adA, pzOuter, apzSurface[1], adB, adUv) != 0) {
+                ax_Warn(acName, 0, "ax_CalculateReferenceParamForSSI");
+                return 0;
+            }
+            std::copy(adB, adB + 3, adPoint);
+            if (st_Distance(adB, adA) < adTol[2])
+                break;
+            std::copy(adB, adB + 3, adA);
+        }
+        double dParam = 0.0, dDist = 0.0;
+        bool bAccepted = false;
+        if (pzItem->pzIntCurve != nullptr) {
+            if (ax_cvprp0(adTol, adTol[2], pzItem->pzIntCurve, adPoint, &dParam, nullptr, &dDist) != 0)
+                ax_Warn(acName, 0, "ax_cvprp0");
+            else
+                bAccepted = dDist < dTol0;
+        }
+        if (!bAccepted && pzItem->pzBackCurve != nullptr) {
+            if (ax_cvprp0(adTol, adTol[2], pzItem->pzBackCurve, adPoint, &dParam, nullptr, &dDist) != 0) {
+                ax_Warn(acName, 0, "ax_cvprp0");
+            } else if (dDist < dTol0) {
+                if (pzItem->pzIntCurve != nullptr)
+                    nwFreNbs(&pzItem->pzIntCurve);
+                pzItem->pzIntCurve = pzItem->pzBackCurve;
+                pzItem->pzBackCurve = nullptr;
+                bAccepted = true;
+            }
+        }
+        if (!bAccepted)
+            return 0;
+        *pbFound = true;
+        pzItem->fStartKnown = 1;
+        pzItem->dStartParam = dParam;
+        pzItem->dStartGap = 0.0;
+        pzItem->fEndKnown = pzItem->fStartKnown;
+        pzItem->dEndParam = pzItem->dStartParam;
+        pzItem->dEndGap = pzItem->dStartGap;
+        pzItem->iEndRank = pzItem->iStartRank;
+        double t0 = 0.0, t1 = 0.0;
+        if (gm_GetCurveParamRange(pzItem->pzIntCurve, &t0, &t1) != 0)
+            AX_RAISE("gm_GetCurveParamRange");
+        pzItem->dParamLimit = t1;
+        return 0;
+    });
+}
+
+// The new edge on the face beside the loop between two try positions:
+// along the outer surface's intersection with that face's surface where it
+// can be traced, else the plain connection of the two positions. -1 no
+// partner; -2 a traced connection shorter than the fitting tolerance.
+int st_ConnectTrimmingVertices2(const double adTol[3], double dTol0, NF_SURFACE* pzOuter, AX_INT_TRY_POS* pzT,
+                                AX_INT_TRY_POS* pzNext, AX_TRIMMING_INFO* pzInfo)
+{
+    static const char* const acName = "st_ConnectTrimmingVertices2";
+    return KXU_GUARD_RC(acName, ST_RC_EXCEPTION, [&]() -> int {
+        AX_ELEMENT* pzV = nullptr;
+        if (pzT->pzEdge == nullptr || ax_GetEdgeEndVertex(pzT->pzEdge, &pzV) != 0 || pzV == nullptr)
+            AX_RAISE("ax_GetEdgeEndVertex");
+        double adP[3] = {0.0, 0.0, 0.0};
+        if (ax_GetVertexGeometry(pzV, adP) != 0)
+            AX_RAISE("ax_GetVertexGeometry");
+        double adTangent[3] = {0.0, 0.0, 0.0};
+        if (ax_GetUvcInfoInLoop2(pzT->pzKeyUvc, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, adTangent,
+                                 nullptr) != 0)
+            AX_RAISE("ax_GetUvcInfoInLoop2");
+        AX_ELEMENT* pzPartner = nullptr;
+        if (ax_GetUvcNextInEdge(pzT->pzKeyUvc, &pzPartner) != 0)
+            AX_RAISE("ax_GetUvcNextInEdge");
+        if (pzPartner == nullptr || pzPartner == pzT->pzKeyUvc)
+            return -1;
+        NF_SURFACE* pzSide = nullptr;
+        if (ax_GetUvcSurfaceGeometryPtr(pzPartner, &pzSide) != 0 || pzSide == nullptr)
+            AX_RAISE("ax_GetUvcSurfaceGeometryPtr");
+        double adUv[4] = {0.0, 0.0, 0.0, 0.0};
+        int iStatus = 0;
+        if (nfSfPrp0(pzOuter, adP, nullptr, &adUv[0], &adUv[1], nullptr, &iStatus) > 0 ||
+            nfSfPrp0(pzSide, adP, nullptr, &adUv[2], &adUv[3], nullptr, &iStatus) > 0)
+            AX_RAISE("nfSfPrp0");
+        SSIData zTrace = {nullptr, 0, nullptr, 0};
+        struct TraceGuard {
+            SSIData* p;
+            ~TraceGuard() { int_SsiFreeSSIData(p); }
+        } zFree{&zTrace};
+        const int iTrace = int_SsiCrvOneDir(adTol, dTol0, pzOuter, pzSide, adP, adUv, adTangent, dTol0, &zTrace);
+        if (iTrace != 0 || zTrace.pzSsiCurve == nullptr) {
+            erClear();
+            if (ax_ConnectTrimmingVertices2(adTol, dTol0, pzT, pzNext, ST_CONNECT_PLAIN, pzInfo, nullptr) != 0)
+                AX_RAISE("ax_ConnectTrimmingVertices2");
+            return 0;
+        }
+        AX_ELEMENT* pzVNext = nullptr;
+        if (pzNext->pzEdge == nullptr || ax_GetEdgeEndVertex(pzNext->pzEdge, &pzVNext) != 0 || pzVNext == nullptr)
+            AX_RAISE("ax_GetEdgeEndVertex");
+        double adQ[3] = {0.0, 0.0, 0.0};
+        if (ax_GetVertexGeometry(pzVNext, adQ) != 0)
+            AX_RAISE("ax_GetVertexGeometry");
+        double t = 0.0, t0 = 0.0, t1 = 0.0, dLength = 0.0;
+        if (ax_cvprp0(adTol, adTol[2], zTrace.pzSsiCurve, adQ, &t, nullptr, nullptr) != 0)
+            AX_RAISE("ax_cvprp0");
+        if (gm_GetCurveParamRange(zTrace.pzSsiCurve, &t0, &t1) != 0)
+            AX_RAISE("gm_GetCurveParamRange");
+        if (ax_CalculatePartCurveLengthByPassPoints(adTol, zTrace.pzSsiCurve, t0, t, &dLength) != 0)
+            AX_RAISE("ax_CalculatePartCurveLengthByPassPoints");
+        if (dLength < adTol[2])
+            return -2;
+        const ZB_TOL zTol = {adTol[0], adTol[1], adTol[2]};
+        na::CurveHolder zPiece;
+        if (nwTrmNbs(&zTol, t0, t, zTrace.pzSsiCurve, zPiece.Out()) != 0 || zPiece.Get() == nullptr)
+            AX_RAISE("nwTrmNbs");
+        AX_ELEMENT* pzPartnerEdge = nullptr;
+        AX_ELEMENT* pzPartnerCurve = nullptr;
+        if (ax_GetUvcEdge(pzPartner, &pzPartnerEdge) != 0 || pzPartnerEdge == nullptr ||
+            ax_GetEdgeCurve(pzPartnerEdge, &pzPartnerCurve) != 0 || pzPartnerCurve == nullptr)
+            AX_RAISE("ax_GetEdgeCurve");
+        AX_ELEMENT* pzCurve = nullptr;
+        AX_ELEMENT* pzEdge = nullptr;
+        if (ax_CopyCurveSkeleton(pzPartnerCurve, 0, zPiece.Get(), &pzCurve) != 0 || pzCurve == nullptr)
+            AX_RAISE("ax_CopyCurveSkeleton");
+        if (ax_CopyEdgeSkeleton(pzPartnerEdge, pzCurve, &pzEdge) != 0 || pzEdge == nullptr)
+            AX_RAISE("ax_CopyEdgeSkeleton");
+        if (ax_AttachVertexToEdge(pzEdge, pzV, pzVNext) != 0)
+            AX_RAISE("ax_AttachVertexToEdge");
+        pzInfo->pzConnectEdge = pzEdge;
+        if (ax_ConnectTrimmingVertices2(adTol, dTol0, pzT, pzNext, ST_CONNECT_KEEP_EDGE, pzInfo, nullptr) != 0)
+            AX_RAISE("ax_ConnectTrimmingVertices2");
+        return 0;
+    });
+}
+
+int st_CleanEdgesInInnerLoop(const double adTol[3], AX_ELEMENT* pzLoop)
+{
+    static const char* const acName = "st_CleanEdgesInInnerLoop";
+    return KXU_GUARD_RC(acName, ST_RC_EXCEPTION, [&] {
+        int nEdge = 0;
+        KutAxBlock<AX_ELEMENT*> zEdge;
+        if (ax_GetLoopAllEdge(pzLoop, &nEdge, zEdge.Out()) != 0)
+            AX_RAISE("ax_GetLoopAllEdge");
+        for (int i = 0; i < nEdge; ++i)
+            if (const int iRc = hl_RepairOneEdge(adTol, zEdge[static_cast<size_t>(i)]))
+                ax_Warn(acName, iRc, "hl_RepairOneEdge");
+        return 0;
+    });
+}
+
+// An inner loop over several faces, trimmed one new edge per face where
+// the outer surface meets their seams.
+int st_TrimInnerLoopByOuterFace(const double adTol[3], AX_ELEMENT* pzFace, AX_ELEMENT*, int nItem,
+                                AX_INT_TRY_POS* pzItem, int* pbFilled)
+{
+    static const char* const acName = "st_TrimInnerLoopByOuterFace";
+    return KXU_GUARD_RC(acName, ST_RC_EXCEPTION, [&]() -> int {
+        *pbFilled = 0;
+        double dTol0 = 0.0;
+        if (ax_GetTolByIndex(0, &dTol0) != 0)
+            AX_RAISE("ax_GetTolByIndex");
+        NF_SURFACE* pzOuter = nullptr;
+        if (ax_GetFaceSurfGeometryPtr(pzFace, &pzOuter) != 0 || pzOuter == nullptr)
+            AX_RAISE("ax_GetFaceSurfGeometryPtr");
+        for (int i = 0; i < nItem; ++i) {
+            bool bFound = false;
+            if (st_CalculateOneIntersectionPoint(adTol, dTol0, pzOuter, &pzItem[i], &bFound) != 0) {
+                ax_Warn(acName, 0, "st_CalculateOneIntersectionPoint");
+                return 0;
+            }
+            if (!bFound)
+                return 0;
+        }
+        for (int i = 0; i < nItem; ++i) {
+            if (ax_CreateEdge4IntersectionCurve(adTol, dTol0, 0, &pzItem[i], 0) != 0) {
+                ax_Warn(acName, 0, "ax_CreateEdge4IntersectionCurve");
+                return 0;
+            }
+        }
+        // One record per pair of consecutive positions, their chains freed
+        // on every way out.
+        std::vector<AX_TRIMMING_INFO> vInfo(static_cast<size_t>(nItem));
+        for (AX_TRIMMING_INFO& z : vInfo)
+            z = AX_TRIMMING_INFO{};
+        struct InfoGuard {
+            std::vector<AX_TRIMMING_INFO>* p;
+            ~InfoGuard() { ax_ReleaseTrimmingInfo(static_cast<int>(p->size()), p->data()); }
+        } zRelease{&vInfo};
+        for (int k = 0; k < nItem; ++k) {
+            const int iRc = st_ConnectTrimmingVertices2(adTol, dTol0, pzOuter, &pzItem[k],
+                                                        &pzItem[k + 1 == nItem ? 0 : k + 1],
+                                                        &vInfo[static_cast<size_t>(k)]);
+            if (iRc < 0) {
+                ax_Warn(acName, iRc, "st_ConnectTrimmingVertices2");
+                return iRc;
+            }
+            if (iRc > 0)
+                AX_RAISE("st_ConnectTrimmingVertices2");
+        }
+        std::vector<AX_ELEMENT*> vEdge;
+        for (const AX_TRIMMING_INFO& z : vInfo)
+            if (z.pzConnectEdge != nullptr)
+                vEdge.push_back(z.pzConnectEdge);
+        AX_ELEMENT* pzTSur = nullptr;
+        if (ax_GetFaceTSur(pzFace, &pzTSur) != 0 || pzTSur == nullptr)
+            AX_RAISE("ax_GetFaceTSur");
+        AX_ELEMENT* pzNewLoop = nullptr;
+        int bOpen = 1;
+        if (vEdge.empty())
+            return 0;
+        if (ax_CreateTemporaryLoop2(static_cast<int>(vEdge.size()), vEdge.data(), pzTSur, &pzNewLoop, &bOpen) != 0 ||
+            pzNewLoop == nullptr)
+            AX_RAISE("ax_CreateTemporaryLoop2");
+        if (bOpen != 0) {
+            if (ax_dellop(0, pzNewLoop) != 0)
+                AX_RAISE("ax_dellop");
+            return 0;
+        }
+        if (ax_PushBack(pzNewLoop, pzFace, AX_LIST_FACE_LOOP) != 0) {
+            if (ax_dellop(0, pzNewLoop) != 0)
+                erClear();
+            AX_RAISE("ax_PushBack");
+        }
+        for (AX_TRIMMING_INFO& z : vInfo)
+            if (ax_ModifyTrimmingInfo(&z, AX_MODIFY_TRIM_LOOP) != 0)
+                AX_RAISE("ax_ModifyTrimmingInfo");
+        if (st_CleanEdgesInInnerLoop(adTol, pzNewLoop) != 0)
+            AX_RAISE("st_CleanEdgesInInnerLoop");
+        *pbFilled = 1;
+        return 0;
+    });
 }
 
 // A settled loop is the caller's no more: it goes here, with the edges it

@@ -17,6 +17,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_utility/ax_Memory.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetUvcInfoInLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,64 @@ Counterbore AddCounterbore(axtest::BrepBodyBuilder& b, int iSeamFlag = 14, doubl
                                         {z.pSeam, 1, {1, 0}, {1, v}, iSeamFlag},
                                         {z.pTubeRim, -1, {0, v}, {1, v}, 0},
                                         {z.pSeam, -1, {0, 0}, {0, v}, iSeamFlag == 14 ? 13 : iSeamFlag}});
+    return z;
+}
+
+// The plate top again with a square counterbore [1, 3]^2 gone, above a
+// square pocket [1.5, 2.5]^2 whose four walls reach from z = 0 to 0.5 with
+// a free upper rim; the walls' planes reach up to z = 1.5.
+struct SquareCounterbore {
+    AX_ELEMENT* pTop = nullptr;
+    std::vector<AX_ELEMENT*> vHole;  // the counterbore's rim on the top
+    std::vector<AX_ELEMENT*> vRim;   // the pocket's upper rim, wall by wall
+    std::vector<AX_ELEMENT*> vWall;
+};
+
+SquareCounterbore AddSquareCounterbore(axtest::BrepBodyBuilder& b)
+{
+    SquareCounterbore z;
+    const auto square = [&](double a, double c, double h, bool bClockwise) {
+        std::vector<AX_ELEMENT*> vVertex;
+        const double ad[4][2] = {{a, a}, {c, a}, {c, c}, {a, c}};
+        for (int i = 0; i < 4; ++i) {
+            const int k = bClockwise ? (4 - i) % 4 : i;
+            vVertex.push_back(b.AddVertex({ad[k][0], ad[k][1], h}));
+        }
+        return vVertex;
+    };
+    const auto ring = [&](const std::vector<AX_ELEMENT*>& vVertex) {
+        std::vector<AX_ELEMENT*> vEdge;
+        for (size_t i = 0; i < vVertex.size(); ++i)
+            vEdge.push_back(b.AddLineEdge(vVertex[i], vVertex[(i + 1) % vVertex.size()]));
+        return vEdge;
+    };
+    const std::vector<AX_ELEMENT*> vOuter = ring(square(0, 4, 1, false));
+    z.vHole = ring(square(1, 3, 1, false));
+    AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+    axtest::BrepObjectOf<mox::KxmBrepShell>(pShell)->SetOpenCloseForVuqInternalUse(1);
+    z.pTop = b.AddPlanarFace(pShell, {{vOuter[0], 1}, {vOuter[1], 1}, {vOuter[2], 1}, {vOuter[3], 1}});
+    b.AddLoop(z.pTop, {{z.vHole[3], -1}, {z.vHole[2], -1}, {z.vHole[1], -1}, {z.vHole[0], -1}}, 1);
+
+    // The pocket's corners clockwise from above, so that each wall's plane
+    // faces into the pocket.
+    const std::vector<AX_ELEMENT*> vBottomVertex = square(1.5, 2.5, 0, true), vTopVertex = square(1.5, 2.5, 0.5, true);
+    const std::vector<AX_ELEMENT*> vBottom = ring(vBottomVertex);
+    z.vRim = ring(vTopVertex);
+    std::vector<AX_ELEMENT*> vUp;
+    for (int i = 0; i < 4; ++i)
+        vUp.push_back(b.AddLineEdge(vBottomVertex[static_cast<size_t>(i)], vTopVertex[static_cast<size_t>(i)]));
+    const double v = 0.5 / 1.5;
+    for (size_t i = 0; i < 4; ++i) {
+        double adA[3], adB[3];
+        EXPECT_EQ(0, ax_GetVertexGeometry(vBottomVertex[i], adA));
+        EXPECT_EQ(0, ax_GetVertexGeometry(vBottomVertex[(i + 1) % 4], adB));
+        z.vWall.push_back(fptest::AddFaceOnSurface(
+            b, pShell, geotest::Plane({adA[0], adA[1], 0}, {adB[0] - adA[0], adB[1] - adA[1], 0}, {0, 0, 1.5}),
+            {{vBottom[i], 1, {0, 0}, {1, 0}, 1},
+             {vUp[(i + 1) % 4], 1, {1, 0}, {1, v}, 14},
+             {z.vRim[i], -1, {0, v}, {1, v}, 0},
+             {vUp[i], -1, {0, 0}, {0, v}, 13}}));
+    }
     return z;
 }
 
@@ -164,6 +223,56 @@ TEST_F(FillOuterLoopToInnersTest, TopGrowsOverTheCounterboreToTheDrill)
     double adEnd[3] = {0, 0, 0};
     ASSERT_EQ(0, ax_GetVertexGeometry(pEnd, adEnd));
     EXPECT_NEAR(1.0, adEnd[2], 1e-6);
+}
+
+// A rim over four faces: the top's plane meets the corners between the
+// walls, the walls are lengthened up to it and the top takes the square
+// they now bound as its hole.
+TEST_F(FillOuterLoopToInnersTest, TopGrowsOverASquareCounterboreToThePocket)
+{
+    axtest::BrepBodyBuilder b(m_pzBody);
+    const SquareCounterbore z = AddSquareCounterbore(b);
+    AX_ELEMENT* pHole = nullptr;
+    AX_ELEMENT* pRim = nullptr;
+    int bOpen = 1;
+    std::vector<AX_ELEMENT*> vHole = z.vHole, vRim = z.vRim;
+    ASSERT_EQ(0, ax_CreateTemporaryLoop(4, vHole.data(), &pHole, &bOpen));
+    ASSERT_EQ(0, ax_CreateTemporaryLoop(4, vRim.data(), &pRim, &bOpen));
+    AX_ELEMENT* apzLoop[2] = {pHole, pRim};
+    EXPECT_EQ(0, st_FillOuterLoopToInners(Body(), 2, apzLoop));
+    EXPECT_EQ(nullptr, apzLoop[0]);
+    EXPECT_EQ(nullptr, apzLoop[1]);
+    EXPECT_EQ(0u, FacelessLoops());
+    for (AX_ELEMENT* pEdge : z.vRim)
+        EXPECT_FALSE(Alive(pEdge));
+    for (AX_ELEMENT* pEdge : z.vHole)
+        EXPECT_FALSE(Alive(pEdge));
+    const std::vector<AX_ELEMENT*> vLoop = axtest::BrepListOf(z.pTop, AX_LIST_FACE_LOOP);
+    ASSERT_EQ(2u, vLoop.size());
+    const std::vector<AX_ELEMENT*> vNew = axtest::BrepListOf(vLoop[1], AX_LIST_LOOP_UVC);
+    ASSERT_EQ(4u, vNew.size());
+    for (AX_ELEMENT* pUvc : vNew) {
+        double adStart[3] = {0, 0, 0};
+        ASSERT_EQ(0, ax_GetUvcInfoInLoop(pUvc, nullptr, nullptr, nullptr, nullptr, adStart, nullptr));
+        EXPECT_NEAR(1.0, adStart[2], 1e-6);
+        EXPECT_NEAR(0.5, std::max(std::fabs(adStart[0] - 2), std::fabs(adStart[1] - 2)), 1e-6);
+        AX_ELEMENT* pEdge = nullptr;
+        ASSERT_EQ(0, ax_GetUvcEdge(pUvc, &pEdge));
+        int nUvc = 0;
+        EXPECT_EQ(0, ax_GetEdgeNumUvc(pEdge, &nUvc));
+        EXPECT_EQ(2, nUvc);
+    }
+    // Each wall now reaches the top: two of its corners lie in z = 1.
+    for (AX_ELEMENT* pWall : z.vWall) {
+        int nTop = 0;
+        for (AX_ELEMENT* pLoop : axtest::BrepListOf(pWall, AX_LIST_FACE_LOOP))
+            for (AX_ELEMENT* pUvc : axtest::BrepListOf(pLoop, AX_LIST_LOOP_UVC)) {
+                double adStart[3] = {0, 0, 0};
+                ASSERT_EQ(0, ax_GetUvcInfoInLoop(pUvc, nullptr, nullptr, nullptr, nullptr, adStart, nullptr));
+                nTop += std::fabs(adStart[2] - 1.0) < 1e-6 ? 1 : 0;
+            }
+        EXPECT_EQ(2, nTop);
+    }
 }
 
 // Tubes the method does not apply to are left as they are, and so are the
