@@ -22,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <utility>
 #include <cmath>
 #include <vector>
 
@@ -132,6 +134,26 @@ SquareCounterbore AddSquareCounterbore(axtest::BrepBodyBuilder& b)
     return z;
 }
 
+// A drilled tube of radius r about (x, 0) from z = 0 to 0.5, its upper
+// rim free, its surface reaching up to z = 1.5; the tube face and the rim.
+std::pair<AX_ELEMENT*, AX_ELEMENT*> AddDrill(axtest::BrepBodyBuilder& b, AX_ELEMENT* pShell, double x, double r)
+{
+    AX_ELEMENT* v0 = b.AddVertex({x + r, 0, 0});
+    AX_ELEMENT* v1 = b.AddVertex({x + r, 0, 0.5});
+    AX_ELEMENT* pSeam = b.AddLineEdge(v0, v1);
+    AX_ELEMENT* pBottom = b.AddLineEdge(v0, v0);
+    AX_ELEMENT* pRim = b.AddLineEdge(v1, v1);
+    fptest::SetEdgeCurve(pBottom, geotest::Arc({x, 0, 0}, r, 0, 2 * M_PI, 4));
+    fptest::SetEdgeCurve(pRim, geotest::Arc({x, 0, 0.5}, r, 0, 2 * M_PI, 4));
+    const double v = 0.5 / 1.5;
+    AX_ELEMENT* pTube = fptest::AddFaceOnSurface(b, pShell, geotest::FullCylinder({x, 0, 0}, r, 0, 1.5),
+                                                 {{pBottom, 1, {0, 0}, {1, 0}, 1},
+                                                  {pSeam, 1, {1, 0}, {1, v}, 14},
+                                                  {pRim, -1, {0, v}, {1, v}, 0},
+                                                  {pSeam, -1, {0, 0}, {0, v}, 13}});
+    return {pTube, pRim};
+}
+
 class FillOuterLoopToInnersTest : public axtest::BrepBodyFixture {
 protected:
     void SetUp() override
@@ -223,6 +245,49 @@ TEST_F(FillOuterLoopToInnersTest, TopGrowsOverTheCounterboreToTheDrill)
     double adEnd[3] = {0, 0, 0};
     ASSERT_EQ(0, ax_GetVertexGeometry(pEnd, adEnd));
     EXPECT_NEAR(1.0, adEnd[2], 1e-6);
+}
+
+// A counterbore over two drills: the top grows over it and keeps both
+// drills as holes, one face with two inner loops.
+TEST_F(FillOuterLoopToInnersTest, TopKeepsEveryDrillAsAHole)
+{
+    axtest::BrepBodyBuilder b(m_pzBody);
+    AX_ELEMENT* av[4] = {b.AddVertex({-2, -2, 1}), b.AddVertex({2, -2, 1}), b.AddVertex({2, 2, 1}),
+                         b.AddVertex({-2, 2, 1})};
+    AX_ELEMENT* ae[4];
+    for (int i = 0; i < 4; ++i)
+        ae[i] = b.AddLineEdge(av[i], av[(i + 1) % 4]);
+    AX_ELEMENT* vRim = b.AddVertex({1, 0, 1});
+    AX_ELEMENT* pHole = b.AddLineEdge(vRim, vRim);
+    fptest::SetEdgeCurve(pHole, geotest::Arc({0, 0, 1}, 1.0, 0, 2 * M_PI, 4));
+    AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+    axtest::BrepObjectOf<mox::KxmBrepShell>(pShell)->SetOpenCloseForVuqInternalUse(1);
+    AX_ELEMENT* pTop = b.AddPlanarFace(pShell, {{ae[0], 1}, {ae[1], 1}, {ae[2], 1}, {ae[3], 1}});
+    b.AddLoop(pTop, {{pHole, -1}}, 1);
+    const auto zLeft = AddDrill(b, pShell, -0.45, 0.3), zRight = AddDrill(b, pShell, 0.45, 0.3);
+    AX_ELEMENT* apzLoop[3] = {TempLoop(pHole), TempLoop(zLeft.second), TempLoop(zRight.second)};
+    EXPECT_EQ(0, st_FillOuterLoopToInners(Body(), 3, apzLoop));
+    for (AX_ELEMENT* p : apzLoop)
+        EXPECT_EQ(nullptr, p);
+    EXPECT_EQ(0u, FacelessLoops());
+    const std::vector<AX_ELEMENT*> vLoop = axtest::BrepListOf(pTop, AX_LIST_FACE_LOOP);
+    ASSERT_EQ(3u, vLoop.size());
+    std::set<AX_ELEMENT*> szTube;
+    for (size_t k = 1; k < 3; ++k) {
+        const std::vector<AX_ELEMENT*> vUvc = axtest::BrepListOf(vLoop[k], AX_LIST_LOOP_UVC);
+        ASSERT_EQ(1u, vUvc.size());
+        AX_ELEMENT* pEdge = nullptr;
+        ASSERT_EQ(0, ax_GetUvcEdge(vUvc[0], &pEdge));
+        int nFace = 0;
+        AX_ELEMENT** apzFace = nullptr;
+        ASSERT_EQ(0, ax_GetEdgeAllFace(pEdge, &nFace, &apzFace));
+        const std::vector<AX_ELEMENT*> vFace(apzFace, apzFace + nFace);
+        void* pv = apzFace;
+        ax_free(&pv);
+        ASSERT_EQ(2u, vFace.size());
+        szTube.insert(vFace[0] == pTop ? vFace[1] : vFace[0]);
+    }
+    EXPECT_EQ((std::set<AX_ELEMENT*>{zLeft.first, zRight.first}), szTube);
 }
 
 // A rim over four faces: the top's plane meets the corners between the
