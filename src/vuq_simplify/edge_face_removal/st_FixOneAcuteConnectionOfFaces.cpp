@@ -244,7 +244,7 @@ int st_ClassifyOneUvc(AX_ELEMENT* pzUvc, StFaceRecord* pzRec)
             }
         } zFree{{&pdParam, &pdPoint, &pdUv}};
         if (iRc != 0)
-            return ax_Fail(acName, 31, "gm_CheckCurveOnSurf2");
+            return ax_Fail(acName, 31, "gm_CheckCurveOnSurf3");
         if (bOn == 0) {
             pzRec->vRemain.push_back(pzUvc);
             pzRec->bLastPoint = 0;
@@ -540,7 +540,7 @@ int st_CreateRepairedFaces(StFaceRecord* pzRec, std::vector<AX_ELEMENT*>* pvLoop
 
 // A UV curve with a 2D curve gets it fitted to the UV points of its edge's
 // vertices on its face.
-int st_FitUvcTerminals2VtxAttr(AX_ELEMENT* pzUvc)
+int st_FitUvcTerminals2VtxAttr(const double adTol[3], AX_ELEMENT* pzUvc)
 {
     return KXU_GUARD_RC("st_FitUvcTerminals2VtxAttr", ST_RC_EXCEPTION, [&] {
         int iStatus = 0;
@@ -567,9 +567,6 @@ int st_FitUvcTerminals2VtxAttr(AX_ELEMENT* pzUvc)
             AX_RAISE("ax_GetVertexSurfGap2");
         adStart[2] = 0.0;
         adEnd[2] = 0.0;
-        double adTol[3] = {0.0, 0.0, 0.0};
-        if (ax_GetTol(adTol) != 0)
-            AX_RAISE("ax_GetTol");
         na::CurveHolder zFitted;
         if (ax_ftcvvx(adTol, pz2D, adStart, adEnd, zFitted.Out()) != 0 || zFitted.Get() == nullptr)
             AX_RAISE("ax_ftcvvx");
@@ -594,7 +591,6 @@ void st_DeleteLoops(std::vector<AX_ELEMENT*>* pvLoop)
 int st_FixOneAcuteConnection(const double* adTol, double dTol, int bRecalcUv, AX_ELEMENT* pzEdge)
 {
     static const char* const acName = "st_FixOneAcuteConnectionOfFaces";
-    (void)adTol;  // the classification reads the model's own
     int nFace = 0;
     KutAxBlock<AX_ELEMENT*> zFace;
     if (ax_GetEdgeAllFace(pzEdge, &nFace, zFace.Out()) != 0)
@@ -615,7 +611,7 @@ int st_FixOneAcuteConnection(const double* adTol, double dTol, int bRecalcUv, AX
             if (ax_stfcpu(apzFace[k]) != 0)
                 return ax_Fail(acName, 33, "ax_stfcpu");
             for (AX_ELEMENT* pzUvc : st_AllUvcOfFace(apzFace[k]))
-                if (st_FitUvcTerminals2VtxAttr(pzUvc) != 0)
+                if (st_FitUvcTerminals2VtxAttr(adTol, pzUvc) != 0)
                     return ax_Fail(acName, 34, "st_FitUvcTerminals2VtxAttr");
         }
         AX_ELEMENT* pzUvc = nullptr;
@@ -668,7 +664,7 @@ int st_FixOneAcuteConnectionOfFaces(const double adTol[3], double dTol, int bRec
                                     AX_ELEMENT* pzEdge)
 {
     static const char* const acName = "st_FixOneAcuteConnectionOfFaces";
-    if (pzEdge == nullptr)
+    if (adTol == nullptr || pzEdge == nullptr)
         return ax_Fail(acName, 1, "NULL pointer");
     return KXU_GUARD_RC(acName, ST_RC_EXCEPTION, [&] { return st_FixOneAcuteConnection(adTol, dTol, bRecalcUv, pzEdge); });
 }

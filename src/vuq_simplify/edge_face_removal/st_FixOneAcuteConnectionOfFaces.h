@@ -14,11 +14,11 @@
 // faces' UV curves from their edges first. pzBody is not read. 0 also when
 // the edge does not qualify (not two different faces, a face closing round
 // its seam) or no consistent loops were found (then nothing but recomputed
-// UV curves and the UV-curve scratch values changed). 1 null edge ("NULL
-// pointer"); 11 the edge's faces; 12 classification; 13 clearing the
-// marks; 21 tracing; 22 rebuilding; 31 the edge's UV curve on a face; 32
-// its direction flag; 33 recomputing UV curves; 34 fitting UV-curve ends;
-// 99 an exception.
+// UV curves and the UV-curve scratch values changed). 1 null tolerances or
+// edge ("NULL pointer"); 11 the edge's faces; 12 classification; 13
+// clearing the marks; 21 tracing; 22 rebuilding; 31 the edge's UV curve on
+// a face; 32 its direction flag; 33 recomputing UV curves; 34 fitting
+// UV-curve ends to their vertices; 99 an exception.
 int st_FixOneAcuteConnectionOfFaces(const double adTol[3], double dTol, int bRecalcUv, AX_ELEMENT* pzBody,
                                     AX_ELEMENT* pzEdge);
 
