@@ -10,6 +10,7 @@
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/brep_edit/create_delete/ax_dellop.h"
 #include "vuq_topology/edge_sequence/ax_CreateTemporaryLoop.h"
+#include "vuq_topology/face_extension/loop_face_tools/ax_CreateTConnectionEdgesAttr.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,44 @@ TEST_F(FillAndExtendLoopsTest, CapGroupsBoundedOnlyByCutsGo)
             axtest::AddCube(b, {3, 0, 0}, 1.0, c.uNewFaces);
         EXPECT_EQ(0, st_CleanUnnecessaryCapFaceInHole(Body(), 0, 6));
         EXPECT_EQ(c.nAfter, Faces());
+    }
+}
+
+// A new square in z = 0 whose every side also carries two old fins, one up
+// and one down: with all four sides marked as T-connection cuts the square
+// is bounded by cuts alone and goes; with one side unmarked it joins the
+// fins there and stays. The fins stay in both cases.
+TEST_F(FillAndExtendLoopsTest, ANewFaceBoundedByTConnectionCutsGoes)
+{
+    for (const int nMarked : {4, 3}) {
+        SCOPED_TRACE(nMarked);
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        const double ad[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        AX_ELEMENT* av[3][4];
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 4; ++i)
+                av[j][i] = b.AddVertex({ad[i][0], ad[i][1], j == 0 ? 0.0 : (j == 1 ? 1.0 : -1.0)});
+        AX_ELEMENT* aSide[4];
+        for (int i = 0; i < 4; ++i)
+            aSide[i] = b.AddLineEdge(av[0][i], av[0][(i + 1) % 4]);
+        AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+        axtest::BrepObjectOf<mox::KxmBrepShell>(pShell)->SetOpenCloseForVuqInternalUse(1);
+        for (int j = 1; j < 3; ++j) {
+            for (int i = 0; i < 4; ++i) {
+                AX_ELEMENT* pUp0 = b.AddLineEdge(av[0][i], av[j][i]);
+                AX_ELEMENT* pUp1 = b.AddLineEdge(av[0][(i + 1) % 4], av[j][(i + 1) % 4]);
+                AX_ELEMENT* pTop = b.AddLineEdge(av[j][i], av[j][(i + 1) % 4]);
+                b.AddPlanarFace(pShell, {{aSide[i], 1}, {pUp1, 1}, {pTop, -1}, {pUp0, -1}});
+            }
+        }
+        const size_t nOld = Faces();
+        b.AddPlanarFace(pShell, {{aSide[0], 1}, {aSide[1], 1}, {aSide[2], 1}, {aSide[3], 1}});
+        AX_ELEMENT* pzAttr = nullptr;
+        ASSERT_EQ(0, ax_CreateTConnectionEdgesAttr(Body(), &pzAttr));
+        ASSERT_EQ(0, ax_AddTConnectionEdges(pzAttr, nMarked, aSide));
+        EXPECT_EQ(0, st_CleanUnnecessaryCapFaceInHole(Body(), 0, static_cast<int>(nOld)));
+        EXPECT_EQ(nMarked == 4 ? nOld : nOld + 1, Faces());
     }
 }
 
