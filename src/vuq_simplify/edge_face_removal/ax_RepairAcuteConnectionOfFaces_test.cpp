@@ -12,6 +12,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetTFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
@@ -91,7 +92,9 @@ struct FoldedSheet {
     AX_ELEMENT* pSide = nullptr;  // x = 2, used by the square alone
 };
 
-FoldedSheet AddFoldedSheet(axtest::BrepBodyBuilder& b)
+// With bSameSense the triangle's loop runs the other way round, along the
+// fold in the square's sense, and its use in the shell is turned instead.
+FoldedSheet AddFoldedSheet(axtest::BrepBodyBuilder& b, bool bSameSense = false)
 {
     AX_ELEMENT* v0 = b.AddVertex({0, 0, 0});
     AX_ELEMENT* v1 = b.AddVertex({2, 0, 0});
@@ -108,7 +111,12 @@ FoldedSheet AddFoldedSheet(axtest::BrepBodyBuilder& b)
     axtest::BrepObjectOf<mox::KxmBrepShell>(pShell)->SetOpenCloseForVuqInternalUse(1);
     FoldedSheet z;
     z.pSquare = b.AddPlanarFace(pShell, {{e1, 1}, {e2, 1}, {eFold, -1}, {e0, 1}});
-    z.pTriangle = b.AddPlanarFace(pShell, {{eFold, 1}, {g1, 1}, {g2, 1}});
+    if (bSameSense) {
+        z.pTriangle = b.AddPlanarFace(pShell, {{eFold, -1}, {g2, -1}, {g1, -1}});
+        EXPECT_EQ(0, ax_SetTFaceDirection(b.Handles().vTFace.back(), -1));
+    } else {
+        z.pTriangle = b.AddPlanarFace(pShell, {{eFold, 1}, {g1, 1}, {g2, 1}});
+    }
     z.pFold = eFold;
     z.pSide = e1;
     return z;
@@ -155,14 +163,27 @@ SlotBlock AddSlotBlock(axtest::BrepBodyBuilder& b, double dDrop)
 }
 
 // Both entries on the folded sheet: the triangle goes, the square keeps
-// what the triangle did not cover, and the fold edge goes with them.
+// what the triangle did not cover, and the fold edge goes with them. When
+// both faces run along the fold in the same sense, the walk turns back at
+// each change of face.
 TEST_F(RepairAcuteConnectionTest, FoldedTriangleIsCutOutOfTheSquare)
 {
-    for (const bool bAroundEdge : {false, true}) {
-        SCOPED_TRACE(bAroundEdge ? "around the fold edge" : "whole body");
+    struct Case {
+        const char* acName;
+        bool bAroundEdge;
+        bool bSameSense;
+    };
+    const Case aCase[] = {
+        {"whole body", false, false},
+        {"around the fold edge", true, false},
+        {"whole body, fold used in one sense", false, true},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        const bool bAroundEdge = c.bAroundEdge;
         m_pzBody = reinterpret_cast<AX_ELEMENT*>(NewBody());
         axtest::BrepBodyBuilder b = Builder();
-        FoldedSheet z = AddFoldedSheet(b);
+        FoldedSheet z = AddFoldedSheet(b, c.bSameSense);
         ASSERT_EQ(1u, AcuteEdges());
         const double dMerge = Tolerance(6);
         if (bAroundEdge)
