@@ -2,8 +2,8 @@
 // on a trimmed surface that carries both loops (merged with mergeable
 // neighbours), else free-edge filling of the pair, else a face grown from
 // an outer loop to its inner one, else each loop filled on its own.
-#ifndef ST_CONNECT_2_LOOPS_H
-#define ST_CONNECT_2_LOOPS_H
+#ifndef ST_CONNECT_2_BOUNDARY_LOOPS_H
+#define ST_CONNECT_2_BOUNDARY_LOOPS_H
 
 #include "hdr/ax_ElementRecord.h"
 
