@@ -191,7 +191,7 @@ TEST_F(HealRowsHeal107Test, EveryRowOpensOnItsGateShowsItsLineAndReachesItsOpera
         {"Exec_RestoreConnectedVertexAll", {{{232, 1}}}, "Retrieving connected vertices!!", {{{232, 2}}}, nullptr, kPlain},
         {"Exec_BreakHighCurvatureCurve1", {{{296, 2}, {153, 1}}}, "Breaking curves with high curvature!!", {{{296, 1}, {153, 1}}, {{296, 2}}}, nullptr, kPlain},
         {"Exec_DivideSelfIntFaceAll", {{{95, 1}}}, "Dividing faces whose outer loop is self-intersecting!!", {}, "", kPlain},
-        {"Exec_DivideSelfIntFaceAll", {{{95, 1}, {189, 1}, {317, 1}}}, "Dividing faces whose outer loop is self-intersecting!!", {}, "ax_RepairAcuteConnectionOfFacesAllInBody2", kPlain},
+        {"Exec_DivideSelfIntFaceAll", {{{95, 1}, {189, 1}, {317, 1}}}, "Dividing faces whose outer loop is self-intersecting!!", {}, "", kPlain},
         {"Exec_CleanAllTouchingLoop", {{{72, 1}}}, "Cleaning inner loops touching to its outer loop!!", {{{72, 3}}}, nullptr, kPlain},
         {"Exec_CleanAllTouchingLoop", {{{72, 2}}}, "Separating inner loops from self-intersecting outer loop!!", {}, nullptr, kPlain},
         {"Exec_SplitVertexByLoopsAll", {{{127, 1}}}, "Split vertices shared by different loops!!", {}, nullptr, kPlain},

@@ -1,0 +1,187 @@
+// Closing pairs of boundary loops left by a face removal, on bodies from the
+// B-rep builder: loops that nest on a neighbour's surface become one new
+// face on it; loops side by side do not, and while the filling of free
+// edges is not there the pair reports its free edges.
+#include "vuq_simplify/edge_face_removal/st_Connect2Loops.h"
+
+#include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
+
+#include "hdr/testing/ErrorLogScope.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_topology/edge_sequence/ax_CreateTemporaryLoop.h"
+#include "vuq_utility/ax_Memory.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace {
+
+class Connect2LoopsTest : public axtest::BrepBodyFixture {
+protected:
+    void SetUp() override
+    {
+        BrepBodyFixture::SetUp();
+        ASSERT_EQ(0, ax_SetModelUVTolerance(m_pzModel, 0, 1e-6));
+        ASSERT_EQ(0, ax_SetModelUVTolerance(m_pzModel, 1, 1e-9));
+        m_pzBody = NewBody();
+        ASSERT_EQ(0, ax_GetTol(m_adTol));
+    }
+    AX_ELEMENT* Body() const { return reinterpret_cast<AX_ELEMENT*>(m_pzBody); }
+    // The four edges of the square [a, b]^2 in z = 0, counter-clockwise.
+    std::vector<AX_ELEMENT*> Square(axtest::BrepBodyBuilder& b, double a, double c)
+    {
+        AX_ELEMENT* av[4] = {b.AddVertex({a, a, 0}), b.AddVertex({c, a, 0}), b.AddVertex({c, c, 0}),
+                             b.AddVertex({a, c, 0})};
+        std::vector<AX_ELEMENT*> v;
+        for (int i = 0; i < 4; ++i)
+            v.push_back(b.AddLineEdge(av[i], av[(i + 1) % 4]));
+        return v;
+    }
+    // The square [x0, x1] x [y0, y1] in z = 0, counter-clockwise.
+    std::vector<AX_ELEMENT*> Rect(axtest::BrepBodyBuilder& b, double x0, double y0, double x1, double y1)
+    {
+        AX_ELEMENT* av[4] = {b.AddVertex({x0, y0, 0}), b.AddVertex({x1, y0, 0}), b.AddVertex({x1, y1, 0}),
+                             b.AddVertex({x0, y1, 0})};
+        std::vector<AX_ELEMENT*> v;
+        for (int i = 0; i < 4; ++i)
+            v.push_back(b.AddLineEdge(av[i], av[(i + 1) % 4]));
+        return v;
+    }
+    static std::vector<axtest::BrepEdgeUse> Forward(const std::vector<AX_ELEMENT*>& v)
+    {
+        std::vector<axtest::BrepEdgeUse> u;
+        for (AX_ELEMENT* p : v)
+            u.push_back({p, 1});
+        return u;
+    }
+    static std::vector<axtest::BrepEdgeUse> Backward(const std::vector<AX_ELEMENT*>& v)
+    {
+        std::vector<axtest::BrepEdgeUse> u;
+        for (auto it = v.rbegin(); it != v.rend(); ++it)
+            u.push_back({*it, -1});
+        return u;
+    }
+    AX_ELEMENT* TempLoop(std::vector<AX_ELEMENT*> v)
+    {
+        AX_ELEMENT* pLoop = nullptr;
+        int bOpen = 1;
+        EXPECT_EQ(0, ax_CreateTemporaryLoop(static_cast<int>(v.size()), v.data(), &pLoop, &bOpen));
+        EXPECT_EQ(0, bOpen);
+        return pLoop;
+    }
+    size_t FacelessLoops() const
+    {
+        size_t n = 0;
+        for (AX_ELEMENT* pLoop : axtest::BrepListOf(Body(), AX_LIST_BODY_LOOP)) {
+            AX_ELEMENT* pFace = nullptr;
+            EXPECT_EQ(0, ax_GetLoopFace(pLoop, &pFace));
+            n += pFace == nullptr ? 1 : 0;
+        }
+        return n;
+    }
+    static int FacesOf(AX_ELEMENT* pEdge)
+    {
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        EXPECT_EQ(0, ax_GetEdgeAllFace(pEdge, &n, &apz));
+        void* pv = apz;
+        ax_free(&pv);
+        return n;
+    }
+    AX_ELEMENT* NewShell(axtest::BrepBodyBuilder& b)
+    {
+        AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+        axtest::BrepObjectOf<mox::KxmBrepShell>(pShell)->SetOpenCloseForVuqInternalUse(1);
+        return pShell;
+    }
+    _AX_BODY* m_pzBody = nullptr;
+    double m_adTol[3] = {0, 0, 0};
+};
+
+// A frame [0, 4]^2 less [1, 3]^2 and an island [1.5, 2.5]^2, both in
+// z = 0, with the ring between them gone: one new face on the frame's
+// surface closes the ring, its outer loop on the frame's hole and its
+// inner loop round the island.
+TEST_F(Connect2LoopsTest, NestedLoopsOnANeighbourSurfaceBecomeOneFace)
+{
+    axtest::BrepBodyBuilder b(m_pzBody);
+    AX_ELEMENT* pShell = NewShell(b);
+    const std::vector<AX_ELEMENT*> vOuter = Square(b, 0, 4), vHole = Square(b, 1, 3), vIsland = Square(b, 1.5, 2.5);
+    AX_ELEMENT* pFrame = b.AddPlanarFace(pShell, Forward(vOuter));
+    b.AddLoop(pFrame, Backward(vHole), 1);
+    b.AddPlanarFace(pShell, Forward(vIsland));
+    AX_ELEMENT* apzPair[2] = {TempLoop(vHole), TempLoop(vIsland)};
+    EXPECT_EQ(0, st_Connect2Loops(m_adTol, Body(), apzPair, 0, 0, 1));
+    EXPECT_EQ(nullptr, apzPair[0]);
+    EXPECT_EQ(nullptr, apzPair[1]);
+    EXPECT_EQ(0u, FacelessLoops());
+    const std::vector<AX_ELEMENT*> vFace = axtest::BrepListOf(Body(), AX_LIST_BODY_FACE);
+    ASSERT_EQ(3u, vFace.size());
+    AX_ELEMENT* pRing = vFace.back();
+    AX_ELEMENT* pFrameTSur = nullptr;
+    AX_ELEMENT* pRingTSur = nullptr;
+    ASSERT_EQ(0, ax_GetFaceTSur(pFrame, &pFrameTSur));
+    ASSERT_EQ(0, ax_GetFaceTSur(pRing, &pRingTSur));
+    EXPECT_EQ(pFrameTSur, pRingTSur);
+    const std::vector<AX_ELEMENT*> vLoop = axtest::BrepListOf(pRing, AX_LIST_FACE_LOOP);
+    ASSERT_EQ(2u, vLoop.size());
+    AX_ELEMENT* pFirstEdge = nullptr;
+    AX_ELEMENT* pFirstUvc = nullptr;
+    ASSERT_EQ(0, ax_GetLoopFirstUvc(vLoop[0], &pFirstUvc));
+    ASSERT_EQ(0, ax_GetUvcEdge(pFirstUvc, &pFirstEdge));
+    EXPECT_NE(vHole.end(), std::find(vHole.begin(), vHole.end(), pFirstEdge)) << "the outer loop runs on the hole";
+    int iType = -1;
+    EXPECT_EQ(0, ax_GetLoopType(vLoop[0], &iType));
+    EXPECT_EQ(0, iType);
+    EXPECT_EQ(0, ax_GetLoopType(vLoop[1], &iType));
+    EXPECT_EQ(1, iType);
+    for (const auto* pv : {&vHole, &vIsland})
+        for (AX_ELEMENT* pEdge : *pv)
+            EXPECT_EQ(2, FacesOf(pEdge));
+}
+
+// Two holes side by side in one face: no face is made on its surface, and
+// with nothing else to close them the pair reports its free edges and
+// leaves no loop of its own behind.
+TEST_F(Connect2LoopsTest, LoopsSideBySideStayOpenAndSaySo)
+{
+    axtest::BrepBodyBuilder b(m_pzBody);
+    AX_ELEMENT* pShell = NewShell(b);
+    const std::vector<AX_ELEMENT*> vOuter = Square(b, 0, 4);
+    const std::vector<AX_ELEMENT*> vLeft = Rect(b, 0.5, 0.5, 1.5, 3.5), vRight = Rect(b, 2.5, 0.5, 3.5, 3.5);
+    AX_ELEMENT* pPlate = b.AddPlanarFace(pShell, Forward(vOuter));
+    b.AddLoop(pPlate, Backward(vLeft), 1);
+    b.AddLoop(pPlate, Backward(vRight), 1);
+    for (const int iFillMethod : {0, 1}) {
+        SCOPED_TRACE(iFillMethod);
+        AX_ELEMENT* apzPair[2] = {TempLoop(vLeft), TempLoop(vRight)};
+        EXPECT_EQ(-1, st_Connect2Loops(m_adTol, Body(), apzPair, 0, 0, iFillMethod));
+        EXPECT_EQ(nullptr, apzPair[0]);
+        EXPECT_EQ(nullptr, apzPair[1]);
+        EXPECT_EQ(0u, FacelessLoops());
+        EXPECT_EQ(1u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+        EXPECT_EQ(3u, axtest::BrepListOf(pPlate, AX_LIST_FACE_LOOP).size());
+        for (AX_ELEMENT* pEdge : vLeft)
+            EXPECT_EQ(1, FacesOf(pEdge));
+    }
+}
+
+TEST_F(Connect2LoopsTest, NullInputs)
+{
+    QrvErrorLogScope zLog;
+    AX_ELEMENT* apzPair[2] = {nullptr, nullptr};
+    EXPECT_EQ(1, st_Connect2Loops(nullptr, Body(), apzPair, 0, 0, 1));
+    EXPECT_EQ(1, st_Connect2Loops(m_adTol, nullptr, apzPair, 0, 0, 1));
+    EXPECT_EQ(1, st_Connect2Loops(m_adTol, Body(), nullptr, 0, 0, 1));
+    EXPECT_EQ(0, st_Connect2Loops(m_adTol, Body(), apzPair, 0, 0, 1));
+}
+
+}  // namespace

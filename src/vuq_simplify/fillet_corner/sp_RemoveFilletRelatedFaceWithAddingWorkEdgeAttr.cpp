@@ -1,0 +1,63 @@
+#include "vuq_simplify/fillet_corner/sp_RemoveFilletRelatedFaceWithAddingWorkEdgeAttr.h"
+
+#include "vuq_simplify/fillet_corner/sp_IsIsolateEdgeToBeRemoved.h"
+#include "vuq_simplify/fillet_corner/sp_MarkFilletWorkEdge.h"
+
+#include "mox_utility/base/KxuGuard.h"
+#include "vuq_element/brep_edit/body_marks/ax_delfac.h"
+#include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
+#include "vuq_element/brep_edit/create_delete/ax_dlegal.h"
+#include "vuq_element/brep_edit/face_geometry/st_BodyElementById.h"
+#include "vuq_list/ax_ElementType.h"
+#include "vuq_utility/KutAxBlock.h"
+#include "vuq_utility/ax_ErrorUtil.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+const int ST_RC_EXCEPTION = 99;
+}
+
+int sp_RemoveFilletRelatedFaceWithAddingWorkEdgeAttr(AX_ELEMENT* pzFace)
+{
+    static const char* const acName = "sp_RemoveFilletRelatedFaceWithAddingWorkEdgeAttr";
+    if (pzFace == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
+    return KXU_GUARD_RC(acName, ST_RC_EXCEPTION, [&]() -> int {
+        _AX_BODY* pzBody = nullptr;
+        if (ax_GetElementBody(pzFace, &pzBody) != 0 || pzBody == nullptr)
+            return ax_Fail(acName, 21, "ax_GetElementBody");
+        int nEdge = 0;
+        KutAxBlock<AX_ELEMENT*> zEdge;
+        if (ax_CollectAllEdgeInFace(pzFace, &nEdge, zEdge.Out()) != 0)
+            return ax_Fail(acName, 21, "ax_CollectAllEdgeInFace");
+        // Handles of edges may not outlive the face's deletion; ids do.
+        std::vector<int32_t> viEdge;
+        for (int i = 0; i < nEdge; ++i) {
+            int32_t iId = 0;
+            if (ax_getidx(zEdge[static_cast<size_t>(i)], &iId) != 0)
+                return ax_Fail(acName, 21, "ax_getidx");
+            viEdge.push_back(iId);
+        }
+        if (ax_delfac(0, pzFace) != 0)
+            return ax_Fail(acName, 22, "ax_delfac");
+        for (const int32_t iId : viEdge) {
+            AX_ELEMENT* const pzEdge = st_FindInBody(pzBody, AX_TYPE_EDGE, iId);
+            if (pzEdge == nullptr)
+                continue;  // went with the face
+            int iVerdict = SP_ISO_EDGE_KEEP;
+            if (sp_IsIsolateEdgeToBeRemoved(pzEdge, 1, &iVerdict) != 0)
+                return ax_Fail(acName, 23, "sp_IsIsolateEdgeToBeRemoved");
+            if (iVerdict == SP_ISO_EDGE_REMOVE) {
+                if (ax_dlegal(pzEdge) != 0)
+                    return ax_Fail(acName, 23, "ax_dlegal");
+            } else if (iVerdict == SP_ISO_EDGE_WORK) {
+                if (sp_MarkFilletWorkEdge(pzEdge, 1) != 0)
+                    return ax_Fail(acName, 23, "sp_MarkFilletWorkEdge");
+            }
+        }
+        return 0;
+    });
+}
