@@ -148,29 +148,30 @@ TEST_F(Connect2LoopsTest, NestedLoopsOnANeighbourSurfaceBecomeOneFace)
             EXPECT_EQ(2, FacesOf(pEdge));
 }
 
-// Two holes side by side in one face: no face is made on its surface, and
-// with nothing else to close them the pair reports its free edges and
+// Two holes side by side in one face: no face is made on its surface; the
+// free-edge filling closes them, dropping them from the face, and the pair
 // leaves no loop of its own behind.
-TEST_F(Connect2LoopsTest, LoopsSideBySideStayOpenAndSaySo)
+TEST_F(Connect2LoopsTest, LoopsSideBySideAreClosedByTheFilling)
 {
-    axtest::BrepBodyBuilder b(m_pzBody);
-    AX_ELEMENT* pShell = NewShell(b);
-    const std::vector<AX_ELEMENT*> vOuter = Square(b, 0, 4);
-    const std::vector<AX_ELEMENT*> vLeft = Rect(b, 0.5, 0.5, 1.5, 3.5), vRight = Rect(b, 2.5, 0.5, 3.5, 3.5);
-    AX_ELEMENT* pPlate = b.AddPlanarFace(pShell, Forward(vOuter));
-    b.AddLoop(pPlate, Backward(vLeft), 1);
-    b.AddLoop(pPlate, Backward(vRight), 1);
     for (const int iFillMethod : {0, 1}) {
         SCOPED_TRACE(iFillMethod);
+        axtest::BrepBodyBuilder b(m_pzBody);
+        AX_ELEMENT* pShell = NewShell(b);
+        const double x = 10.0 * iFillMethod;
+        const std::vector<AX_ELEMENT*> vOuter = Rect(b, x, 0, x + 4, 4);
+        const std::vector<AX_ELEMENT*> vLeft = Rect(b, x + 0.5, 0.5, x + 1.5, 3.5);
+        const std::vector<AX_ELEMENT*> vRight = Rect(b, x + 2.5, 0.5, x + 3.5, 3.5);
+        AX_ELEMENT* pPlate = b.AddPlanarFace(pShell, Forward(vOuter));
+        b.AddLoop(pPlate, Backward(vLeft), 1);
+        b.AddLoop(pPlate, Backward(vRight), 1);
+        const size_t nFace = axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size();
         AX_ELEMENT* apzPair[2] = {TempLoop(vLeft), TempLoop(vRight)};
-        EXPECT_EQ(-1, st_Connect2Loops(m_adTol, Body(), apzPair, 0, 0, iFillMethod));
+        EXPECT_EQ(0, st_Connect2Loops(m_adTol, Body(), apzPair, 0, 0, iFillMethod));
         EXPECT_EQ(nullptr, apzPair[0]);
         EXPECT_EQ(nullptr, apzPair[1]);
         EXPECT_EQ(0u, FacelessLoops());
-        EXPECT_EQ(1u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
-        EXPECT_EQ(3u, axtest::BrepListOf(pPlate, AX_LIST_FACE_LOOP).size());
-        for (AX_ELEMENT* pEdge : vLeft)
-            EXPECT_EQ(1, FacesOf(pEdge));
+        EXPECT_EQ(nFace, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+        EXPECT_EQ(1u, axtest::BrepListOf(pPlate, AX_LIST_FACE_LOOP).size());
     }
 }
 
