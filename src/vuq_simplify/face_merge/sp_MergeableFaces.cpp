@@ -11,13 +11,6 @@ int sp_CheckMergeableFaceAroundEdge(double, int, AX_ELEMENT*, int, int, int, voi
     return AX_NOT_AVAILABLE("sp_CheckMergeableFaceAroundEdge");
 }
 
-int sp_CreateMergeableFaces(int, AX_ELEMENT* const*, NF_SURFACE*, AX_ELEMENT** ppzAttribute)
-{
-    if (ppzAttribute != nullptr)
-        *ppzAttribute = nullptr;
-    return AX_NOT_AVAILABLE("sp_CreateMergeableFaces");
-}
-
 int sp_CheckClosedResultAfterMergingFaces(double, void*, int, AX_ELEMENT* const*, void*, int* pbClosed)
 {
     if (pbClosed != nullptr)

@@ -10,11 +10,11 @@
 
 #include "hdr/ax_ElementRecord.h"
 #include "nurbs/zb/zb_types.h"
+#include "vuq_simplify/face_merge/sp_HandleMergeableFaces.h"
 
 // dAngleTol in degrees; *ppzAttribute the new attribute or null.
 int sp_CheckMergeableFaceAroundEdge(double dAngleTol, int iOption, AX_ELEMENT* pzEdge, int bStrict, int nMaxFace,
                                     int iReserved, void* pReserved, AX_ELEMENT** ppzAttribute);
-int sp_CreateMergeableFaces(int nFace, AX_ELEMENT* const* apzFace, NF_SURFACE* pzSurface, AX_ELEMENT** ppzAttribute);
 int sp_CheckClosedResultAfterMergingFaces(double dTol, void* pReserved, int nFace, AX_ELEMENT* const* apzFace,
                                           void* pReserved2, int* pbClosed);
 // The face's surface, owned by the face. 0; 1 null argument; 2 no surface.
