@@ -1,0 +1,308 @@
+// Detection of mergeable faces on bodies built with the kernel's creators:
+// squares in the plane z = 0 on a grid of unit cells (each face on a plane
+// of its own), squares folded along a shared edge, and two quarter
+// cylinders of radius 2 about the z axis sharing a generator.
+#include "vuq_simplify/face_merge/sp_CheckMergeableFaces.h"
+
+#include "vuq_simplify/extension_bridge/BridgeTestSupport.h"
+
+#include "nurbs/ac/ac_surface.h"
+#include "nurbs/zb/zb_record.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_element/trial_body/KelElementMarkerAttr.h"
+#include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_geometry/interface/query/surface/ax_sfvect.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
+#include "vuq_simplify/face_merge/sp_HandleMergeableFaces.h"
+#include "vuq_simplify/face_merge/sp_IsEdgeBoundaryToKeep.h"
+#include "vuq_simplify/face_merge/sp_IsNoMergeEdge.h"
+#include "vuq_simplify/framework/sp_MergeFacesTolerance.h"
+#include "vuq_utility/KutAxBlock.h"
+
+#include "testing/ErrorLogScope.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace {
+
+using Faces = std::set<AX_ELEMENT*>;
+
+struct DetectedSurface {
+    NF_SURFACE* p = nullptr;
+    DetectedSurface() = default;
+    DetectedSurface(const DetectedSurface&) = delete;
+    DetectedSurface& operator=(const DetectedSurface&) = delete;
+    ~DetectedSurface()
+    {
+        if (p != nullptr)
+            nfFreNbf(&p);
+    }
+};
+
+class MergeableFacesDetectionTest : public bridgetest::BridgeFixture {
+protected:
+    void SetUp() override
+    {
+        BridgeFixture::SetUp();
+        ASSERT_EQ(0, ax_GetModelTolerance(ax_GetModel(), 3, &m_dAngle));
+        m_pShell = m_pzBuilder->AddShell(m_pzBuilder->AddVolume());
+    }
+
+    AX_ELEMENT* V(double x, double y, double z = 0.0)
+    {
+        const std::array<double, 3> p{x, y, z};
+        const auto it = m_mVertex.find(p);
+        if (it != m_mVertex.end())
+            return it->second;
+        return m_mVertex[p] = Vertex({x, y, z});
+    }
+    // The edge between two vertices, made once.
+    AX_ELEMENT* E(AX_ELEMENT* a, AX_ELEMENT* b, int* piSense)
+    {
+        const auto it = m_mEdge.find({b, a});
+        if (it != m_mEdge.end()) {
+            *piSense = -1;
+            return it->second;
+        }
+        *piSense = 1;
+        return m_mEdge[{a, b}] = Edge(a, b);
+    }
+    AX_ELEMENT* Quad(AX_ELEMENT* a, AX_ELEMENT* b, AX_ELEMENT* c, AX_ELEMENT* d)
+    {
+        std::vector<axtest::BrepEdgeUse> v;
+        AX_ELEMENT* ap[4] = {a, b, c, d};
+        for (int i = 0; i < 4; ++i) {
+            int iSense = 1;
+            AX_ELEMENT* pEdge = E(ap[i], ap[(i + 1) % 4], &iSense);
+            v.push_back({pEdge, iSense});
+        }
+        return PlanarFace(v, m_pShell);
+    }
+    // The unit cell with lower corner (i, j) in z = 0, counter-clockwise.
+    AX_ELEMENT* Cell(int i, int j) { return Quad(V(i, j), V(i + 1, j), V(i + 1, j + 1), V(i, j + 1)); }
+    AX_ELEMENT* EdgeBetween(AX_ELEMENT* a, AX_ELEMENT* b)
+    {
+        const auto it = m_mEdge.find({a, b});
+        return it != m_mEdge.end() ? it->second : m_mEdge.at({b, a});
+    }
+
+    static Faces FacesOf(AX_ELEMENT* pzAttr)
+    {
+        int n = 0;
+        KutAxBlock<AX_ELEMENT*> z;
+        EXPECT_EQ(0, sp_GetInfoMergeableFaces(pzAttr, &n, z.Out(), nullptr));
+        return Faces(z.Get(), z.Get() + n);
+    }
+    std::vector<AX_ELEMENT*> AllAttributes()
+    {
+        int n = 0;
+        KutAxBlock<AX_ELEMENT*> z;
+        EXPECT_EQ(0, sp_GetAllMergeableFacesInBody(m_pzBody, &n, z.Out()));
+        return std::vector<AX_ELEMENT*>(z.Get(), z.Get() + n);
+    }
+    std::vector<AX_ELEMENT*> Detect(std::vector<AX_ELEMENT*> vFace, int* piRc = nullptr)
+    {
+        int n = 0;
+        KutAxBlock<AX_ELEMENT*> z;
+        const int iRc =
+            sp_CheckMergeableFaces(m_dAngle, m_dAngle, static_cast<int>(vFace.size()), vFace.data(), &n, z.Out());
+        if (piRc != nullptr)
+            *piRc = iRc;
+        else
+            EXPECT_EQ(0, iRc);
+        return std::vector<AX_ELEMENT*>(z.Get(), z.Get() + n);
+    }
+    // The largest distance of the surface from the test over a grid of its
+    // parameters.
+    template <class F>
+    static double Deviation(AX_ELEMENT* pzAttr, F fnDistance)
+    {
+        DetectedSurface z;
+        EXPECT_EQ(0, sp_GetInfoMergeableFaces(pzAttr, nullptr, nullptr, &z.p));
+        double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+        EXPECT_EQ(0, gm_GetSurfParamRange(z.p, &u0, &u1, &v0, &v1));
+        double adTol[3] = {};
+        EXPECT_EQ(0, ax_GetTol(adTol));
+        double dMax = 0.0;
+        for (int i = 0; i <= 8; ++i)
+            for (int j = 0; j <= 8; ++j) {
+                double ad[3] = {};
+                EXPECT_EQ(0, ax_sfvect(adTol, 0, u0 + (u1 - u0) * i / 8, v0 + (v1 - v0) * j / 8, z.p, ad, nullptr,
+                                       nullptr));
+                dMax = std::max(dMax, fnDistance(ad));
+            }
+        return dMax;
+    }
+
+    double m_dAngle = 0.0;
+    AX_ELEMENT* m_pShell = nullptr;
+    std::map<std::array<double, 3>, AX_ELEMENT*> m_mVertex;
+    std::map<std::pair<AX_ELEMENT*, AX_ELEMENT*>, AX_ELEMENT*> m_mEdge;
+};
+
+TEST_F(MergeableFacesDetectionTest, CoplanarSquaresBecomeOneGroupOnAPlane)
+{
+    AX_ELEMENT* a = Cell(0, 0);
+    AX_ELEMENT* b = Cell(1, 0);
+    const std::vector<AX_ELEMENT*> v = Detect({a, b});
+    ASSERT_EQ(1u, v.size());
+    EXPECT_EQ((Faces{a, b}), FacesOf(v[0]));
+    EXPECT_LT(Deviation(v[0], [](const double* p) { return std::fabs(p[2]); }), 1e-9);
+    EXPECT_EQ(1u, AllAttributes().size());
+}
+
+// In iteration 0 the first edge makes a group of two and the second the
+// union of three, which takes the place of the first.
+TEST_F(MergeableFacesDetectionTest, ThreeSquaresInARowEndAsOneUnion)
+{
+    AX_ELEMENT* a = Cell(0, 0);
+    AX_ELEMENT* b = Cell(1, 0);
+    AX_ELEMENT* c = Cell(2, 0);
+    const std::vector<AX_ELEMENT*> v = Detect({a, b, c});
+    ASSERT_EQ(1u, v.size());
+    EXPECT_EQ((Faces{a, b, c}), FacesOf(v[0]));
+    const std::vector<AX_ELEMENT*> vAll = AllAttributes();
+    ASSERT_EQ(1u, vAll.size());
+    EXPECT_EQ(v[0], vAll[0]);
+}
+
+// Folded along the shared edge: at 90 degrees (two faces of a box) the
+// faces stay apart; folded beyond 90 degrees the edge is also marked.
+TEST_F(MergeableFacesDetectionTest, FoldedSquaresAreRefused)
+{
+    struct Case {
+        const char* acName;
+        double dFoldDegrees;
+        int bMarked;
+    };
+    const Case aCase[] = {{"box faces", 90.0, 0}, {"sharp fold", 120.0, 1}};
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        const double t = c.dFoldDegrees * M_PI / 180.0;
+        const double z0 = 5.0 * (&c - aCase);
+        AX_ELEMENT* p0 = V(0, 0, z0);
+        AX_ELEMENT* p1 = V(1, 0, z0);
+        AX_ELEMENT* p2 = V(1, 1, z0);
+        AX_ELEMENT* p3 = V(0, 1, z0);
+        AX_ELEMENT* q1 = V(1 + std::cos(t), 0, z0 + std::sin(t));
+        AX_ELEMENT* q2 = V(1 + std::cos(t), 1, z0 + std::sin(t));
+        AX_ELEMENT* a = Quad(p0, p1, p2, p3);
+        AX_ELEMENT* b = Quad(p1, q1, q2, p2);
+        AX_ELEMENT* pzEdge = EdgeBetween(p1, p2);
+        const int aiOption[] = {SP_MERGE_BY_EXTENDED_SURFACE, SP_MERGE_BY_SAME_ISOPARA | SP_MERGE_BY_EXTENDED_SURFACE};
+        for (int iOption : aiOption) {
+            QrvErrorLogScope zLog;
+            AX_ELEMENT* const apzSet[2] = {a, b};
+            int bMergeable = -1;
+            AX_ELEMENT* pzAttr = a;
+            EXPECT_EQ(0, sp_CheckMergeableFaceAroundEdge(m_dAngle, m_dAngle, pzEdge, iOption, 2, apzSet, &bMergeable,
+                                                         &pzAttr));
+            EXPECT_EQ(0, bMergeable);
+            EXPECT_EQ(nullptr, pzAttr);
+        }
+        int bNoMerge = -1;
+        EXPECT_EQ(0, sp_IsNoMergeEdge(pzEdge, &bNoMerge));
+        EXPECT_EQ(c.bMarked, bNoMerge);
+    }
+    EXPECT_TRUE(AllAttributes().empty());
+}
+
+TEST_F(MergeableFacesDetectionTest, QuarterCylindersBecomeOneGroupOnTheCylinder)
+{
+    BuildTangentPair(true);
+    RenewBuilder();
+    const std::vector<AX_ELEMENT*> v = Detect({m_pLower, m_pUpper});
+    ASSERT_EQ(1u, v.size());
+    EXPECT_EQ((Faces{m_pLower, m_pUpper}), FacesOf(v[0]));
+    EXPECT_LT(Deviation(v[0], [](const double* p) { return std::fabs(std::hypot(p[0], p[1]) - 2.0); }), 1e-6);
+}
+
+// The edge between the middle faces is a boundary to keep: the regrouping
+// around the faces gives one group on either side, each with the surface
+// of the whole.
+TEST_F(MergeableFacesDetectionTest, BoundaryToKeepSplitsTheGroup)
+{
+    std::vector<AX_ELEMENT*> v;
+    for (int i = 0; i < 4; ++i)
+        v.push_back(Cell(i, 0));
+    KelElementMarkerAttr::MarkElement(EdgeBetween(V(2, 0), V(2, 1)), SP_ATTR_TYPE_EDGE_BOUNDARY_TO_KEEP);
+    int n = 0;
+    KutAxBlock<AX_ELEMENT*> z;
+    ASSERT_EQ(0, sp_CheckAllMergeableFaceAroundFaces(m_dAngle, m_dAngle, 4, v.data(), &n, z.Out()));
+    ASSERT_EQ(2, n);
+    std::set<Faces> zGroups = {FacesOf(z[0]), FacesOf(z[1])};
+    EXPECT_EQ((std::set<Faces>{{v[0], v[1]}, {v[2], v[3]}}), zGroups);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_LT(Deviation(z[static_cast<size_t>(i)], [](const double* p) { return std::fabs(p[2]); }), 1e-9);
+
+    QrvErrorLogScope zLog;
+    int nNone = -1;
+    AX_ELEMENT** apzNone = v.data();
+    EXPECT_EQ(0, sp_CheckAllMergeableFaceAroundFaces(m_dAngle, m_dAngle, 0, nullptr, &nNone, &apzNone));
+    EXPECT_EQ(0, nNone);
+    EXPECT_EQ(nullptr, apzNone);
+    EXPECT_EQ(99, sp_CheckAllMergeableFaceAroundFaces(m_dAngle, m_dAngle, 4, v.data(), nullptr, &apzNone));
+}
+
+// Four cells of a 2 x 2 grid (lower left, lower right, upper right, upper
+// left) and a fin standing on the edge between the two left cells: a group
+// of all four meets there at a non-manifold edge. The face-set detection
+// drops the faces at that edge and keeps the rest as one group.
+TEST_F(MergeableFacesDetectionTest, FaceSetDetectionDropsFacesAtANonManifoldEdge)
+{
+    const std::vector<AX_ELEMENT*> vFace = {Cell(0, 0), Cell(1, 0), Cell(1, 1), Cell(0, 1)};
+    Quad(V(0, 1), V(1, 1), V(1, 1, 1), V(0, 1, 1));
+    const std::vector<AX_ELEMENT*> v = Detect(vFace);
+    ASSERT_EQ(1u, v.size());
+    EXPECT_EQ((Faces{vFace[1], vFace[2]}), FacesOf(v[0]));
+}
+
+// Around the faces, the two sides of the non-manifold edge are never in one
+// group: each left cell takes the right cells with it.
+TEST_F(MergeableFacesDetectionTest, RegroupingAroundFacesSeparatesANonManifoldEdge)
+{
+    const std::vector<AX_ELEMENT*> vFace = {Cell(0, 0), Cell(1, 0), Cell(1, 1), Cell(0, 1)};
+    Quad(V(0, 1), V(1, 1), V(1, 1, 1), V(0, 1, 1));
+    int n = 0;
+    KutAxBlock<AX_ELEMENT*> z;
+    ASSERT_EQ(0, sp_CheckAllMergeableFaceAroundFaces(m_dAngle, m_dAngle, 4, vFace.data(), &n, z.Out()));
+    std::set<Faces> zGroups;
+    for (int i = 0; i < n; ++i)
+        zGroups.insert(FacesOf(z[static_cast<size_t>(i)]));
+    EXPECT_EQ((std::set<Faces>{{vFace[0], vFace[1], vFace[2]}, {vFace[1], vFace[2], vFace[3]}}), zGroups);
+}
+
+TEST_F(MergeableFacesDetectionTest, LooseModeSettingsHoldOnlyDuringTheCall)
+{
+    const double dCurve = sp_GetMergeFacesCurveTolerance();
+    const int iCheck = sp_GetMergeFacesAnalyticCheck();
+    const double dG2 = sp_GetMergeFacesG2Limit();
+    const int iSeam = sp_GetMergeFacesSeamCheckMode();
+    AX_ELEMENT* a = Cell(0, 0);
+    AX_ELEMENT* b = Cell(1, 0);
+    AX_ELEMENT* const apz[2] = {a, b};
+    const SP_MERGE_FACES_OPTIONS zLoose = {1, SP_MERGE_FACES_LOOSE_MODE};
+    int n = 0;
+    KutAxBlock<AX_ELEMENT*> z;
+    EXPECT_EQ(0, sp_CheckMergeableFacesWithOptions(m_dAngle, m_dAngle, 2, apz, &zLoose, &n, z.Out()));
+    EXPECT_EQ(1, n);
+    EXPECT_EQ(dCurve, sp_GetMergeFacesCurveTolerance());
+    EXPECT_EQ(iCheck, sp_GetMergeFacesAnalyticCheck());
+    EXPECT_EQ(dG2, sp_GetMergeFacesG2Limit());
+    EXPECT_EQ(iSeam, sp_GetMergeFacesSeamCheckMode());
+
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(99, sp_CheckMergeableFacesWithOptions(m_dAngle, m_dAngle, 2, apz, nullptr, &n, z.Out()));
+    EXPECT_EQ(0, sp_CheckMergeableFaces(m_dAngle, m_dAngle, 0, nullptr, &n, z.Out()));
+    EXPECT_EQ(0, n);
+    EXPECT_EQ(nullptr, z.Get());
+}
+
+}  // namespace
