@@ -279,6 +279,113 @@ TEST_F(MergeableFacesDetectionTest, RegroupingAroundFacesSeparatesANonManifoldEd
     EXPECT_EQ((std::set<Faces>{{vFace[0], vFace[1], vFace[2]}, {vFace[1], vFace[2], vFace[3]}}), zGroups);
 }
 
+// Two half cylinders of radius 2 about the z axis, heights 0 to 1, that
+// share both generators: a ring. Returns the faces, generator at angle 0
+// first.
+struct Ring {
+    AX_ELEMENT* apFace[2] = {};
+    AX_ELEMENT* apLine[2] = {};
+};
+
+Ring BuildRing(axtest::BrepBodyBuilder& b, AX_ELEMENT* pShell)
+{
+    Ring z;
+    AX_ELEMENT* v1 = b.AddVertex({2, 0, 0});
+    AX_ELEMENT* v2 = b.AddVertex({2, 0, 1});
+    AX_ELEMENT* v3 = b.AddVertex({-2, 0, 0});
+    AX_ELEMENT* v4 = b.AddVertex({-2, 0, 1});
+    z.apLine[0] = b.AddLineEdge(v1, v2);
+    z.apLine[1] = b.AddLineEdge(v3, v4);
+    AX_ELEMENT* pBottomU = b.AddLineEdge(v1, v3);
+    AX_ELEMENT* pTopU = b.AddLineEdge(v4, v2);
+    AX_ELEMENT* pBottomD = b.AddLineEdge(v3, v1);
+    AX_ELEMENT* pTopD = b.AddLineEdge(v2, v4);
+    fptest::SetEdgeCurve(pBottomU, geotest::Arc({0, 0, 0}, 2, 0, M_PI, 2));
+    fptest::SetEdgeCurve(pTopU, geotest::Arc({0, 0, 1}, 2, M_PI, 0, 2));
+    fptest::SetEdgeCurve(pBottomD, geotest::Arc({0, 0, 0}, 2, M_PI, 2 * M_PI, 2));
+    fptest::SetEdgeCurve(pTopD, geotest::Arc({0, 0, 1}, 2, 2 * M_PI, M_PI, 2));
+    z.apFace[0] = fptest::AddFaceOnSurface(b, pShell, geotest::Cylinder({0, 0, 0}, 2, 0, M_PI, 0, 1, 2),
+                                           {{pBottomU, 1, {0, 0}, {1, 0}, 1},
+                                            {z.apLine[1], 1, {1, 0}, {1, 1}, 4},
+                                            {pTopU, 1, {1, 1}, {0, 1}, 2},
+                                            {z.apLine[0], -1, {0, 0}, {0, 1}, 3}});
+    z.apFace[1] = fptest::AddFaceOnSurface(b, pShell, geotest::Cylinder({0, 0, 0}, 2, M_PI, 2 * M_PI, 0, 1, 2),
+                                           {{pBottomD, 1, {0, 0}, {1, 0}, 1},
+                                            {z.apLine[0], 1, {1, 0}, {1, 1}, 4},
+                                            {pTopD, 1, {1, 1}, {0, 1}, 2},
+                                            {z.apLine[1], -1, {0, 0}, {0, 1}, 3}});
+    return z;
+}
+
+TEST_F(MergeableFacesDetectionTest, ClosedResultOfTwoFaces)
+{
+    double adTol[3] = {};
+    ASSERT_EQ(0, ax_GetTol(adTol));
+    AX_ELEMENT* const apzNoAttr[2] = {nullptr, nullptr};
+    struct Case {
+        const char* acName;
+        AX_ELEMENT* apzFace[2];
+        AX_ELEMENT* pzEdge;
+        int bWithAttributes;
+        int bClosed;
+    };
+    AX_ELEMENT* a = Cell(0, 0);
+    AX_ELEMENT* b = Cell(1, 0);
+    // An L and the square in its corner share two edges chained at (11, 11).
+    AX_ELEMENT* pL = nullptr;
+    {
+        AX_ELEMENT* ap[6] = {V(10, 10), V(12, 10), V(12, 11), V(11, 11), V(11, 12), V(10, 12)};
+        std::vector<axtest::BrepEdgeUse> v;
+        for (int i = 0; i < 6; ++i) {
+            int iSense = 1;
+            AX_ELEMENT* pEdge = E(ap[i], ap[(i + 1) % 6], &iSense);
+            v.push_back({pEdge, iSense});
+        }
+        pL = PlanarFace(v, m_pShell);
+    }
+    AX_ELEMENT* pCorner = Quad(V(11, 11), V(12, 11), V(12, 12), V(11, 12));
+    const Ring zRing = BuildRing(*m_pzBuilder, m_pShell);
+    const Case aCase[] = {
+        {"sharing only the merge edge", {a, b}, EdgeBetween(V(1, 0), V(1, 1)), 1, 0},
+        {"a second edge chained to the merge edge", {pL, pCorner}, EdgeBetween(V(12, 11), V(11, 11)), 1, 0},
+        {"a ring round a cylinder", {zRing.apFace[0], zRing.apFace[1]}, zRing.apLine[0], 1, 1},
+        {"a ring round a cylinder, seams only", {zRing.apFace[0], zRing.apFace[1]}, zRing.apLine[0], 0, 1},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        int bClosed = -1;
+        EXPECT_EQ(0, sp_CheckClosedResultAfterMergingFaces(adTol, 0.0, c.pzEdge, 2, c.apzFace,
+                                                           c.bWithAttributes != 0 ? apzNoAttr : nullptr, &bClosed));
+        EXPECT_EQ(c.bClosed, bClosed);
+    }
+    int bClosed = -1;
+    EXPECT_EQ(0, sp_CheckClosedResultAfterMergingFaces(adTol, 0.0, nullptr, 3, aCase[0].apzFace, nullptr, &bClosed));
+    EXPECT_EQ(0, bClosed);
+
+    // The ring is never recorded as one face.
+    const std::vector<AX_ELEMENT*> v = Detect({zRing.apFace[0], zRing.apFace[1]});
+    EXPECT_TRUE(v.empty());
+}
+
+// The measured angle (radians) is held against the angle tolerance in
+// degrees converted: faces folded by 30 degrees are beyond a 1 degree
+// tolerance, so the same-isoparameter test is never asked.
+TEST_F(MergeableFacesDetectionTest, SameIsoparameterTestComparesRadiansWithRadians)
+{
+    const double t = 30.0 * M_PI / 180.0;
+    AX_ELEMENT* a = Quad(V(0, 0), V(1, 0), V(1, 1), V(0, 1));
+    AX_ELEMENT* b = Quad(V(1, 0), V(1 + std::cos(t), 0, std::sin(t)), V(1 + std::cos(t), 1, std::sin(t)), V(1, 1));
+    AX_ELEMENT* const apzSet[2] = {a, b};
+    QrvErrorLogScope zLog;
+    QrvPrintedErrors zPrinted;
+    int bMergeable = -1;
+    EXPECT_EQ(0, sp_CheckMergeableFaceAroundEdge(1.0, 1.0, EdgeBetween(V(1, 0), V(1, 1)), SP_MERGE_BY_SAME_ISOPARA, 2,
+                                                 apzSet, &bMergeable, nullptr));
+    EXPECT_EQ(0, bMergeable);
+    EXPECT_FALSE(zPrinted.Has("sp_AreConnectableSurfacesWithSameIsopara")) << zPrinted.All();
+    EXPECT_FALSE(QrvErrorLogScope::HasName("sp_AreConnectableSurfacesWithSameIsopara"));
+}
+
 TEST_F(MergeableFacesDetectionTest, LooseModeSettingsHoldOnlyDuringTheCall)
 {
     const double dCurve = sp_GetMergeFacesCurveTolerance();

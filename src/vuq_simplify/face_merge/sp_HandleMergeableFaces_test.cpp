@@ -205,7 +205,7 @@ TEST_F(MergeableFacesAttrTest, BicubicSurfaceGivesTwelveRecordsAndReadsBackTheSa
     EXPECT_EQ(std::string("0 0 -1 0 2 1 1"), std::string(vRecord[1].c_str()));
     // A knot record with 8 values leaves bytes 64 on zero.
     EXPECT_EQ(std::string(AX_ATTR_RECORD_LENGTH - 64, '\0'), vRecord[2].substr(64));
-    QrvWriteFuzzSeed("mergeable_faces_attr_fuzz", "bicubic", RecordBytes(vRecord));
+    QrvWriteFuzzSeed("mergeable_faces_attr", "bicubic", RecordBytes(vRecord));
 
     int nFace = 0;
     AX_ELEMENT** apzFace = nullptr;
@@ -256,7 +256,7 @@ TEST_F(MergeableFacesAttrTest, RecordLayoutFollowsTheCounts)
         Nurbs zRead;
         ASSERT_EQ(0, sp_GetInfoMergeableFaces(pzAttr, nullptr, nullptr, &zRead.p));
         ExpectSameSurface(zSurface.p, zRead.p);
-        QrvWriteFuzzSeed("mergeable_faces_attr_fuzz", c.acName, RecordBytes(v));
+        QrvWriteFuzzSeed("mergeable_faces_attr", "layout" + std::to_string(&c - aCase), RecordBytes(v));
     }
 }
 
@@ -310,7 +310,7 @@ TEST_F(MergeableFacesAttrTest, MalformedRecordsAreRefused)
         void* pv = apzFace;
         ax_free(&pv);
         EXPECT_TRUE(QrvErrorLogScope::HasName("sp_GetInfoMergeableFaces"));
-        QrvWriteFuzzSeed("mergeable_faces_attr_fuzz", c.acName, RecordBytes(c.vRecord));
+        QrvWriteFuzzSeed("mergeable_faces_attr", "malformed" + std::to_string(&c - aCase), RecordBytes(c.vRecord));
     }
 }
 
