@@ -218,7 +218,14 @@ TEST_F(MergeableFacesDetectionTest, QuarterCylindersBecomeOneGroupOnTheCylinder)
 {
     BuildTangentPair(true);
     RenewBuilder();
+    const size_t nFace = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE).size();
+    const size_t nEdge = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE).size();
+    const size_t nTSur = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_TSUR).size();
     const std::vector<AX_ELEMENT*> v = Detect({m_pLower, m_pUpper});
+    // The merged face tried on the closed candidate left nothing behind.
+    EXPECT_EQ(nFace, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE).size());
+    EXPECT_EQ(nEdge, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE).size());
+    EXPECT_EQ(nTSur, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_TSUR).size());
     ASSERT_EQ(1u, v.size());
     EXPECT_EQ((Faces{m_pLower, m_pUpper}), FacesOf(v[0]));
     EXPECT_LT(Deviation(v[0], [](const double* p) { return std::fabs(std::hypot(p[0], p[1]) - 2.0); }), 1e-6);
@@ -407,6 +414,12 @@ TEST_F(MergeableFacesDetectionTest, LooseModeSettingsHoldOnlyDuringTheCall)
 
     QrvErrorLogScope zLog;
     EXPECT_EQ(99, sp_CheckMergeableFacesWithOptions(m_dAngle, m_dAngle, 2, apz, nullptr, &n, z.Out()));
+    // A call that fails once the loose settings are in puts them back too.
+    EXPECT_EQ(99, sp_CheckMergeableFacesWithOptions(m_dAngle, m_dAngle, 2, nullptr, &zLoose, &n, z.Out()));
+    EXPECT_EQ(dCurve, sp_GetMergeFacesCurveTolerance());
+    EXPECT_EQ(iCheck, sp_GetMergeFacesAnalyticCheck());
+    EXPECT_EQ(dG2, sp_GetMergeFacesG2Limit());
+    EXPECT_EQ(iSeam, sp_GetMergeFacesSeamCheckMode());
     EXPECT_EQ(0, sp_CheckMergeableFaces(m_dAngle, m_dAngle, 0, nullptr, &n, z.Out()));
     EXPECT_EQ(0, n);
     EXPECT_EQ(nullptr, z.Get());
