@@ -6,7 +6,12 @@
 
 #include "vuq_simplify/extension_bridge/BridgeTestSupport.h"
 
+#include "nurbs/ac/ac_curve.h"
 #include "nurbs/ac/ac_surface.h"
+#include "nurbs/nf/nf_iso.h"
+#include "nurbs/nw/nw_split.h"
+#include "nurbs/zb/zb_construct.h"
+#include "vuq_geometry/interface/query/surface/gm_TrimSurface.h"
 #include "nurbs/zb/zb_record.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/model_data/ax_ModelData.h"
@@ -229,6 +234,126 @@ TEST_F(MergeableFacesDetectionTest, QuarterCylindersBecomeOneGroupOnTheCylinder)
     ASSERT_EQ(1u, v.size());
     EXPECT_EQ((Faces{m_pLower, m_pUpper}), FacesOf(v[0]));
     EXPECT_LT(Deviation(v[0], [](const double* p) { return std::fabs(std::hypot(p[0], p[1]) - 2.0); }), 1e-6);
+}
+
+// A bicubic Bezier patch over [0, 1] x [0, 1] cut at u = 0.5 into two
+// faces, each on its half of the patch; the edges run on the halves'
+// boundary curves.
+struct SplitPatch {
+    geotest::SurfacePtr pzWhole;
+    AX_ELEMENT* apFace[2] = {};
+};
+
+NW_CURVE* IsoFrom(NF_SURFACE* pzSurface, int iDir, double u, double v, const double* adFrom)
+{
+    double adTol[3] = {};
+    EXPECT_EQ(0, ax_GetTol(adTol));
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    NW_CURVE* pz = nullptr;
+    EXPECT_EQ(0, nfNbsUvv(&zTol, iDir, u, v, pzSurface, &pz));
+    double ad[3] = {};
+    EXPECT_EQ(0, ac_GetNbcCptOrd(adTol[1], pz, 0, ad));
+    if (std::hypot(ad[0] - adFrom[0], ad[1] - adFrom[1], ad[2] - adFrom[2]) > 1e-9) {
+        NW_CURVE* pzRev = nullptr;
+        EXPECT_EQ(0, nwRevNbs(pz, &pzRev));
+        nwFreNbs(&pz);
+        pz = pzRev;
+    }
+    return pz;
+}
+
+SplitPatch BuildSplitPatch(axtest::BrepBodyBuilder& b, AX_ELEMENT* pShell)
+{
+    SplitPatch z;
+    std::vector<double> vPoint;
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            vPoint.insert(vPoint.end(), {i / 3.0, j / 3.0, 0.3 * i * j / 9.0 - 0.1 * i * i / 9.0 + 0.05 * j / 3.0, 1.0});
+    const double adKnot[8] = {0, 0, 0, 0, 1, 1, 1, 1};
+    NF_SURFACE* pzWhole = nullptr;
+    EXPECT_EQ(0, nfStNURB(4, 4, 4, 4, vPoint.data(), adKnot, adKnot, &pzWhole));
+    z.pzWhole.reset(pzWhole);
+    double adTol[3] = {};
+    EXPECT_EQ(0, ax_GetTol(adTol));
+    NF_SURFACE* apzHalf[2] = {};
+    EXPECT_EQ(0, gm_TrimSurface(adTol, pzWhole, 0.0, 0.5, 0.0, 1.0, &apzHalf[0]));
+    EXPECT_EQ(0, gm_TrimSurface(adTol, pzWhole, 0.5, 1.0, 0.0, 1.0, &apzHalf[1]));
+    double aad[2][4] = {};
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(0, ac_SetNbfType(apzHalf[k], 0));
+        EXPECT_EQ(0, gm_GetSurfParamRange(apzHalf[k], &aad[k][0], &aad[k][1], &aad[k][2], &aad[k][3]));
+    }
+    auto at = [&](double u, double v) {
+        double ad[3] = {};
+        EXPECT_EQ(0, ax_sfvect(adTol, 0, u, v, pzWhole, ad, nullptr, nullptr));
+        return std::array<double, 3>{ad[0], ad[1], ad[2]};
+    };
+    // A B C along v = 0, D E F along v = 1.
+    const std::array<double, 3> ap[6] = {at(0, 0), at(0.5, 0), at(1, 0), at(0, 1), at(0.5, 1), at(1, 1)};
+    AX_ELEMENT* apV[6] = {};
+    for (int i = 0; i < 6; ++i)
+        apV[i] = b.AddVertex(ap[i]);
+    auto edge = [&](int a, int c, NF_SURFACE* pzS, int iDir, double u, double v) {
+        AX_ELEMENT* p = b.AddLineEdge(apV[a], apV[c]);
+        fptest::SetEdgeCurve(p, geotest::CurvePtr(IsoFrom(pzS, iDir, u, v, ap[a].data())));
+        return p;
+    };
+    const double* L = aad[0];
+    const double* R = aad[1];
+    AX_ELEMENT* pAB = edge(0, 1, apzHalf[0], 2, L[0], L[2]);
+    AX_ELEMENT* pBE = edge(1, 4, apzHalf[0], 1, L[1], L[2]);
+    AX_ELEMENT* pDE = edge(3, 4, apzHalf[0], 2, L[0], L[3]);
+    AX_ELEMENT* pAD = edge(0, 3, apzHalf[0], 1, L[0], L[2]);
+    AX_ELEMENT* pBC = edge(1, 2, apzHalf[1], 2, R[0], R[2]);
+    AX_ELEMENT* pCF = edge(2, 5, apzHalf[1], 1, R[1], R[2]);
+    AX_ELEMENT* pEF = edge(4, 5, apzHalf[1], 2, R[0], R[3]);
+    z.apFace[0] = fptest::AddFaceOnSurface(b, pShell, geotest::SurfacePtr(apzHalf[0]),
+                                           {{pAB, 1, {L[0], L[2]}, {L[1], L[2]}, 1},
+                                            {pBE, 1, {L[1], L[2]}, {L[1], L[3]}, 4},
+                                            {pDE, -1, {L[0], L[3]}, {L[1], L[3]}, 2},
+                                            {pAD, -1, {L[0], L[2]}, {L[0], L[3]}, 3}});
+    z.apFace[1] = fptest::AddFaceOnSurface(b, pShell, geotest::SurfacePtr(apzHalf[1]),
+                                           {{pBC, 1, {R[0], R[2]}, {R[1], R[2]}, 1},
+                                            {pCF, 1, {R[1], R[2]}, {R[1], R[3]}, 4},
+                                            {pEF, -1, {R[0], R[3]}, {R[1], R[3]}, 2},
+                                            {pBE, -1, {R[0], R[2]}, {R[0], R[3]}, 3}});
+    return z;
+}
+
+TEST_F(MergeableFacesDetectionTest, SplitPatchBecomesOneGroupOnTheWholePatch)
+{
+    const SplitPatch z = BuildSplitPatch(*m_pzBuilder, m_pShell);
+    const std::vector<AX_ELEMENT*> v = Detect({z.apFace[0], z.apFace[1]});
+    ASSERT_EQ(1u, v.size());
+    EXPECT_EQ((Faces{z.apFace[0], z.apFace[1]}), FacesOf(v[0]));
+    // Every point of the original patch is on the group's surface: the
+    // nearest of a dense grid of surface points is within its spacing.
+    DetectedSurface zMerged;
+    ASSERT_EQ(0, sp_GetInfoMergeableFaces(v[0], nullptr, nullptr, &zMerged.p));
+    double adTol[3] = {};
+    ASSERT_EQ(0, ax_GetTol(adTol));
+    double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    ASSERT_EQ(0, gm_GetSurfParamRange(zMerged.p, &u0, &u1, &v0, &v1));
+    const int n = 200;
+    std::vector<std::array<double, 3>> vGrid;
+    for (int i = 0; i <= n; ++i)
+        for (int j = 0; j <= n; ++j) {
+            std::array<double, 3> a{};
+            ASSERT_EQ(0, ax_sfvect(adTol, 0, u0 + (u1 - u0) * i / n, v0 + (v1 - v0) * j / n, zMerged.p, a.data(),
+                                   nullptr, nullptr));
+            vGrid.push_back(a);
+        }
+    double dWorst = 0.0;
+    for (int i = 0; i <= 4; ++i)
+        for (int j = 0; j <= 4; ++j) {
+            double ad[3] = {};
+            ASSERT_EQ(0, ax_sfvect(adTol, 0, i / 4.0, j / 4.0, z.pzWhole.get(), ad, nullptr, nullptr));
+            double dBest = 1e300;
+            for (const auto& q : vGrid)
+                dBest = std::min(dBest, std::hypot(q[0] - ad[0], q[1] - ad[1], q[2] - ad[2]));
+            dWorst = std::max(dWorst, dBest);
+        }
+    EXPECT_LT(dWorst, 0.01);
 }
 
 // The edge between the middle faces is a boundary to keep: the regrouping
