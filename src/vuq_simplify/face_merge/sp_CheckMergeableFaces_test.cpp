@@ -163,6 +163,21 @@ TEST_F(MergeableFacesDetectionTest, CoplanarSquaresBecomeOneGroupOnAPlane)
     EXPECT_EQ(1u, AllAttributes().size());
 }
 
+// The whole body: the coplanar pair is one group, the face folded up at
+// their far side joins neither.
+TEST_F(MergeableFacesDetectionTest, BodyDetectionKeepsItsGroupsInTheBody)
+{
+    AX_ELEMENT* a = Cell(0, 0);
+    AX_ELEMENT* b = Cell(1, 0);
+    Quad(V(2, 0), V(2, 0, 1), V(2, 1, 1), V(2, 1));
+    ASSERT_EQ(0, sp_CheckAllMergeableFaceInBody(m_dAngle, m_dAngle, m_pzBody));
+    const std::vector<AX_ELEMENT*> v = AllAttributes();
+    ASSERT_EQ(1u, v.size());
+    EXPECT_EQ((Faces{a, b}), FacesOf(v[0]));
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(11, sp_CheckAllMergeableFaceInBody(m_dAngle, m_dAngle, nullptr));
+}
+
 // In iteration 0 the first edge makes a group of two and the second the
 // union of three, which takes the place of the first.
 TEST_F(MergeableFacesDetectionTest, ThreeSquaresInARowEndAsOneUnion)
