@@ -96,16 +96,15 @@ TEST_F(HealAroundTConnectionEdgesTest, DegenerateFaceAtTheTConnectionIsRemoved)
     }
 }
 
-// Failures that end the healing are reported: a null attribute, and the
-// sliver merge around a chamfer 0.028 wide, whose mergeable-face search
-// refuses; the body stays closed with its seven faces.
+// A failure that ends the healing is reported (a null attribute); the
+// sliver merge around a chamfer 0.028 wide finds no neighbour that continues
+// it, so the body stays closed with its seven faces.
 TEST_F(HealAroundTConnectionEdgesTest, FailuresThatEndTheHealingAreReported)
 {
     degentest::Prism z = ChamferPrism(0.02);
     EXPECT_EQ(99, Heal(nullptr, kNone));
     EXPECT_LE(1, TakeErrors());
-    EXPECT_EQ(99, Heal(Attribute({z.vUp[2]}), {0, 0, 0, 0, 1, 0, 0, 0, 0}));
-    EXPECT_LE(1, TakeErrors());
+    EXPECT_EQ(0, Heal(Attribute({z.vUp[2]}), {0, 0, 0, 0, 1, 0, 0, 0, 0}));
     EXPECT_EQ(7, Faces());
     EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
 }

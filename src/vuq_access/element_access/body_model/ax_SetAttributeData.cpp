@@ -180,6 +180,23 @@ int ax_SetAttrDataRiskily(AX_ELEMENT* pzAttr, int iIndex, const char* pcData)
     });
 }
 
+int ax_SetAttrDataBinary(AX_ELEMENT* pzAttr, int iIndex, const char* pcData, int nByte)
+{
+    static const char* const acName = "ax_SetAttrDataBinary";
+    return st_WithAttribute(acName, pzAttr, [&](KxmAttribute& z) {
+        if (pcData == nullptr) {
+            ax_ErrorPush(acName, 2, "NULL pointer", __FILE__, __LINE__);
+            return 2;
+        }
+        if (nByte < 0 || nByte > AX_ATTR_BINARY_RECORD_LENGTH) {
+            ax_ErrorPush(acName, 3, "Over Range of data record", __FILE__, __LINE__);
+            return 3;
+        }
+        z.SetQox2DataBinaryAt(iIndex, pcData, static_cast<int32_t>(nByte));
+        return 0;
+    });
+}
+
 int ax_SetAttrQOX3Layer(AX_ELEMENT* pzAttr, int iLayer)
 {
     return KXU_GUARD_RC("ax_SetAttrQOX3Layer", 99, [&] {

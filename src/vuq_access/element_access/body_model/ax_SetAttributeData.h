@@ -36,6 +36,11 @@ int ax_ReplaceAttrData(AX_ELEMENT* pzAttr, int iIndex, const char* acData);
 // beyond its first zero byte, so a caller's shorter text is never read past
 // its end. 1 for a bad handle, 2 for null data ("NULL pointer").
 int ax_SetAttrDataRiskily(AX_ELEMENT* pzAttr, int iIndex, const char* pcData);
+// Record iIndex := the first nByte bytes of pcData (0 to 87) in binary form,
+// zero bytes included, the rest of the record zero: for records that hold
+// raw numbers. 1 for a bad handle, 2 for null data ("NULL pointer"), 3 for
+// a length outside 0..87.
+int ax_SetAttrDataBinary(AX_ELEMENT* pzAttr, int iIndex, const char* pcData, int nByte);
 // Display attributes (types 1, 40, 41): "$Layer" := iLayer, removed for a
 // negative layer; bit 0 of "$ExtendDispAttr" is set. 99 for another type
 // ("not supported attribute type") or without a counterpart.

@@ -171,6 +171,28 @@ TEST_F(SetAttributeDataTest, BinaryRecordsReadNoFurtherThanTheCallersText)
     EXPECT_EQ(99, ax_SetAttrDataRiskily(Attr(), 5, "x"));
 }
 
+// Raw numbers hold zero bytes anywhere: the sized form keeps them all.
+TEST_F(SetAttributeDataTest, SizedBinaryRecordsKeepZeroBytes)
+{
+    ASSERT_EQ(0, ax_ReallocAttrData2(Attr(), 1));
+    ASSERT_EQ(0, ax_SetAttrDataLen(Attr(), 1));
+    char acIn[AX_ATTR_BINARY_RECORD_LENGTH];
+    for (int i = 0; i < AX_ATTR_BINARY_RECORD_LENGTH; ++i)
+        acIn[i] = static_cast<char>(i % 3 == 0 ? 0 : i);
+    ASSERT_EQ(0, ax_SetAttrDataBinary(Attr(), 0, acIn, AX_ATTR_BINARY_RECORD_LENGTH));
+    char ac[AX_ATTR_RECORD_LENGTH + 1];
+    std::memset(ac, 'q', sizeof(ac));
+    ASSERT_EQ(0, ax_GetAttrData2(Attr(), 0, AX_ATTR_RECORD_LENGTH, ac));
+    EXPECT_EQ(0, std::memcmp(acIn, ac, sizeof(acIn)));
+    EXPECT_EQ('\0', ac[AX_ATTR_BINARY_RECORD_LENGTH]);
+
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(1, ax_SetAttrDataBinary(nullptr, 0, acIn, 1));
+    EXPECT_EQ(2, ax_SetAttrDataBinary(Attr(), 0, nullptr, 1));
+    EXPECT_EQ(3, ax_SetAttrDataBinary(Attr(), 0, acIn, AX_ATTR_BINARY_RECORD_LENGTH + 1));
+    EXPECT_EQ(3, ax_SetAttrDataBinary(Attr(), 0, acIn, -1));
+}
+
 TEST_F(SetAttributeDataTest, TypeAndNullHandles)
 {
     ASSERT_EQ(0, ax_SetAttrType(Attr(), 40));

@@ -408,7 +408,9 @@ int st_MergeFacesAroundVertex(double dShortTol, double dAngleTol, double dMergeT
                     continue;
             }
             AX_ELEMENT* pzAttr = nullptr;
-            if (sp_CheckMergeableFaceAroundEdge(dAngleTol, 0, z.pzEdge, bStrict, 3, 0, nullptr, &pzAttr) != 0)
+            int bMergeable = 0;
+            if (sp_CheckMergeableFaceAroundEdge2(dAngleTol, 0.0, z.pzEdge, bStrict, 3, 0, nullptr, &bMergeable,
+                                                 &pzAttr) != 0)
                 return ax_Fail(acName, 21, "sp_CheckMergeableFaceAroundEdge");
             if (pzAttr == nullptr)
                 continue;
@@ -830,7 +832,7 @@ int st_MergeFacesAroundVtxWith2EdgeGap(AX_ELEMENT* pzVertex, int64_t lRecord)
         NF_SURFACE* apzSurf[2] = {nullptr, nullptr};
         for (int i = 0; i < 2; ++i) {
             NF_SURFACE* pzS = nullptr;
-            if (sp_GetFaceSurfaceGeometryPtr4MergingFaces(apzFace[i], &pzS) != 0 || pzS == nullptr)
+            if (sp_GetFaceSurfaceGeometryPtr4MergingFaces(adTol, apzFace[i], &pzS) != 0 || pzS == nullptr)
                 return ax_Fail(acName, 21, "sp_GetFaceSurfaceGeometryPtr4MergingFaces");
             if (nfCpyNbf(pzS, azCopy[i].Out()) != 0 || azCopy[i].Get() == nullptr)
                 return ax_Fail(acName, 22, "nfCpyNbf");
@@ -855,7 +857,7 @@ int st_MergeFacesAroundVtxWith2EdgeGap(AX_ELEMENT* pzVertex, int64_t lRecord)
         if (ax_getidx(pzNewEdge, &iNewEdgeId) != 0)
             return ax_Fail(acName, 26, "ax_getidx");
         int bClosed = 1;
-        if (sp_CheckClosedResultAfterMergingFaces(d0, nullptr, 2, apzFace, nullptr, &bClosed) != 0)
+        if (sp_CheckClosedResultAfterMergingFaces(adTol, d0, nullptr, 2, apzFace, nullptr, &bClosed) != 0)
             return ax_Fail(acName, 27, "sp_CheckClosedResultAfterMergingFaces");
         if (bClosed)
             return 0;
