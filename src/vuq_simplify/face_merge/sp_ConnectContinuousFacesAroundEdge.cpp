@@ -7,7 +7,10 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
-#include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
+#include "nurbs/zb/er_stack.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
+#include "vuq_element/conversion/st_BodyCurrent.h"
+#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_element/brep_edit/create_delete/ax_CheckG2BetweenFaces.h"
 #include "vuq_element/brep_edit/create_delete/ax_dlegal.h"
 #include "vuq_element/factory/ax_RemoveUVCInSameLoop.h"
@@ -58,11 +61,14 @@ struct StFaceList {
 };
 
 // The edge that was remembered by id, deleted when it is still there.
-int st_DeleteEdgeIfLeft(int32_t iEdgeId, AX_ELEMENT* pzEdge)
+int st_DeleteEdgeIfLeft(AX_ELEMENT* pzFace, int32_t iEdgeId, AX_ELEMENT* pzEdge)
 {
+    // The faces' body need not be the current one.
+    _AX_BODY* pzBody = nullptr;
     AX_ELEMENT* pzFound = nullptr;
-    if (ax_ckegid(iEdgeId, &pzFound) != 0 || pzFound == nullptr) {
-        ax_Warn("st_DeleteEdgeIfLeft", 0, "ax_ckegid");
+    if (ax_GetElementBody(pzFace, &pzBody) != 0 || pzBody == nullptr ||
+        ax_SearchElementByIdInBody(pzBody, AX_TYPE_EDGE, iEdgeId, &pzFound) != 0 || pzFound == nullptr) {
+        erClear();
         return 0;
     }
     // Ids need not be unique: only the edge of the join goes.
@@ -108,7 +114,7 @@ int st_RemoveSliverFace(const double adTol[3], double dWidth, double dTol, AX_EL
     AX_ELEMENT* pzNew = nullptr;
     if (ax_CreateConnectedFace(adTol, dTol, apzF, apzU, iLarge, 1, zCopy.Get(), pzFaceToMerge, &pzNew) != 0)
         return ax_Fail(acName, 22, "ax_CreateConnectedFace");
-    if (st_DeleteEdgeIfLeft(iEdgeId, *ppzEdge) != 0)
+    if (st_DeleteEdgeIfLeft(pzNew, iEdgeId, *ppzEdge) != 0)
         return ax_Fail(acName, 23, "ax_dlegal");
     *ppzEdge = nullptr;
     *pbDone = 1;
@@ -243,7 +249,7 @@ int st_ConnectContinuous2Face(const double adTol[3], double dTol, double dAngle,
     AX_ELEMENT* pzNewFace = nullptr;
     if (ax_CreateConnectedFace(adTol, dTol, apzF, apzU, iOrient, 1, zNew.Get(), pzFaceToMerge, &pzNewFace) != 0)
         return ax_Fail(acName, 23, "ax_CreateConnectedFace");
-    if (st_DeleteEdgeIfLeft(iEdgeId, *ppzEdge) != 0)
+    if (st_DeleteEdgeIfLeft(pzNewFace, iEdgeId, *ppzEdge) != 0)
         return ax_Fail(acName, 24, "ax_dlegal");
     *ppzEdge = nullptr;
     *pbDone = iDone;
@@ -321,6 +327,13 @@ int sp_ConnectContinuousFacesAroundEdge2(const double adTol[3], double dTol, dou
         if (pbDone == nullptr || ppzEdge == nullptr || *ppzEdge == nullptr || adTol == nullptr)
             return ax_Fail(acName, 1, "NULL pointer");
         *pbDone = 0;
+        // New elements take their ids from the current body.
+        _AX_BODY* pzBody = nullptr;
+        if (ax_GetElementBody(*ppzEdge, &pzBody) != 0 || pzBody == nullptr)
+            return ax_Fail(acName, 1, "ax_GetElementBody");
+        const StBodyCurrent zCurrent(reinterpret_cast<AX_ELEMENT*>(pzBody));
+        if (!zCurrent.Ok())
+            return ax_Fail(acName, 1, "ax_SetCurrentBody");
         int bNoMerge = 0;
         if (sp_IsNoMergeEdge(*ppzEdge, &bNoMerge) != 0)
             return ax_Fail(acName, 2, "sp_IsNoMergeEdge");
