@@ -4,6 +4,8 @@
 #include "vuq_simplify/face_merge/SurfaceJoinTestSupport.h"
 #include "vuq_simplify/face_merge/sp_AreConnectableSurfacesWithSameIsopara.h"
 
+#include "nurbs/nf/nf_elevate.h"
+#include "nurbs/nf/nf_insert.h"
 #include "nurbs/zb/er_stack.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
@@ -28,14 +30,15 @@ protected:
         BrepBodyFixture::TearDown();
     }
     // Tests the pair and joins it as the test answers.
-    int Join(NF_SURFACE* pzA, NF_SURFACE* pzB, SurfacePtr* pzJoined)
+    int Join(NF_SURFACE* pzA, NF_SURFACE* pzB, SurfacePtr* pzJoined, int iAllowFit = 0, int iFitExpected = 0)
     {
         const int aiAll[4] = {1, 1, 1, 1};
         int iConnect = 0, iFit = 0, iBnd = 0, iIsoDir = 0;
         double dIso = 0.0;
-        EXPECT_EQ(0, sp_AreConnectableSurfacesWithSameIsopara(m_adTol, 1e-3, 1.0, aiAll, &pzA, &pzB, 0, &iConnect,
-                                                              &iFit, &iBnd, &iIsoDir, &dIso));
+        EXPECT_EQ(0, sp_AreConnectableSurfacesWithSameIsopara(m_adTol, 1e-3, 1.0, aiAll, &pzA, &pzB, iAllowFit,
+                                                              &iConnect, &iFit, &iBnd, &iIsoDir, &dIso));
         EXPECT_NE(SP_CONNECT_NONE, iConnect);
+        EXPECT_EQ(iFitExpected, iFit);
         NF_SURFACE* pz = nullptr;
         const int iRc = sp_CalcConnectedSurfaceFromSurfsWithSameIsopara(m_adTol, 1e-3, pzA, pzB, iBnd, iIsoDir, dIso,
                                                                         iConnect, iFit, &pz);
@@ -82,6 +85,40 @@ TEST_F(ConnectedSurfaceTest, SplitPatchJoinsIntoTheOriginal)
             sjtest::Point(pzJoined.get(), adCorner[k][0], adCorner[k][1], adB);
             EXPECT_NEAR(0.0, std::hypot(adA[0] - adB[0], adA[1] - adB[1], adA[2] - adB[2]), 1e-6);
         }
+    }
+}
+
+// Parts whose joint curves only coincide geometrically (the second part's
+// v degree raised, or a v knot added to it) are brought to common orders
+// and Bezier breaks along the joint and joined into the original patch.
+TEST_F(ConnectedSurfaceTest, PartsMatchingOnlyGeometricallyAreFittedAndJoined)
+{
+    const ZB_TOL zTol = {1e-7, 1e-14, 1e-4};
+    struct Case {
+        const char* acName;
+        bool bRaise;
+    };
+    const Case aCase[] = {{"v degree raised", true}, {"v knot added", false}};
+    const SurfacePtr pzP = sjtest::BumpPatch();
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        SurfacePtr pzA, pzB;
+        sjtest::Split(pzP.get(), 0, 0.3, &pzA, &pzB);
+        NF_SURFACE* pzChanged = nullptr;
+        if (c.bRaise) {
+            ASSERT_EQ(0, nfDupNbf(&zTol, 1, 5, pzB.get(), &pzChanged));
+        } else {
+            ASSERT_EQ(0, nfCpyNbf(pzB.get(), &pzChanged));
+            int32_t iIndex = 0;
+            ASSERT_EQ(0, nfInsNt(&zTol, 2, 0.5, &iIndex, &pzChanged));
+        }
+        geotest::SetFlags(pzChanged, 0);
+        const SurfacePtr pzB2(pzChanged);
+        SurfacePtr pzJoined;
+        ASSERT_EQ(0, Join(pzA.get(), pzB2.get(), &pzJoined, 1, 1));
+        ASSERT_NE(nullptr, pzJoined);
+        EXPECT_LT(sjtest::MaxDistance(pzP.get(), pzJoined.get()), 1e-4);
+        EXPECT_LT(sjtest::MaxDistance(pzJoined.get(), pzP.get()), 1e-4);
     }
 }
 
