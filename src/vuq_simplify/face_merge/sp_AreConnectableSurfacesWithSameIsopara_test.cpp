@@ -198,4 +198,26 @@ TEST_F(ConnectableSurfacesTest, PlanesAreRefusedByTheAnalyticCheck)
     EXPECT_NEAR(0.0, z.dIso, 1e-9);
 }
 
+// Quarters of one cylinder continue each other also under the analytic
+// check; a quarter of a smaller cylinder leaving the joint with the same
+// tangent plane continues the first only by its geometry, with the check
+// off.
+TEST_F(ConnectableSurfacesTest, QuartersOfOneCylinderContinueEachOther)
+{
+    const double dPi = 3.14159265358979323846;
+    ASSERT_EQ(0, sp_SetMergeFacesAnalyticCheck(1));
+    const SurfacePtr pzA = geotest::CylinderPatch({0, 0, 0}, 2.0, 0.0, dPi / 2, 0.0, 1.0);
+    const SurfacePtr pzB = geotest::CylinderPatch({0, 0, 0}, 2.0, dPi / 2, dPi, 0.0, 1.0);
+    const Answer z = Test(pzA.get(), pzB.get());
+    EXPECT_EQ(0, z.iRc);
+    EXPECT_EQ(SP_CONNECT_ABOVE, z.iConnect);
+    EXPECT_EQ(SP_BND_U_MAX, z.iBnd);
+    EXPECT_EQ(SP_ISO_CONST_U, z.iIsoDir);
+    // Radius 1 about (0, 1): through (0, 2), tangent there to the first.
+    const SurfacePtr pzC = geotest::CylinderPatch({0, 1, 0}, 1.0, dPi / 2, dPi, 0.0, 1.0);
+    EXPECT_EQ(SP_CONNECT_NONE, Test(pzA.get(), pzC.get()).iConnect);
+    ASSERT_EQ(0, sp_SetMergeFacesAnalyticCheck(0));
+    EXPECT_EQ(SP_CONNECT_ABOVE, Test(pzA.get(), pzC.get()).iConnect);
+}
+
 } // namespace

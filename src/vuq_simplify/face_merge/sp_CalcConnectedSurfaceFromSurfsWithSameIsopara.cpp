@@ -552,9 +552,10 @@ int sp_CalcConnectedSurfaceFromSurfsWithSameIsopara(const double adTol[3], doubl
         int bSelfInt = 0;
         double adUv[4] = {0, 0, 0, 0};
         if (gm_CheckSelfIntSurf2(adTol, dTol, zJoined.Get(), &bSelfInt, adUv) != 0) {
+            // A surface not known to be free of self-intersection is not
+            // handed out as if it were.
             ax_Warn(s_acName, 0, "gm_CheckSelfIntSurf2_opt");
-            *ppzResult = zJoined.Release();
-            return 0;
+            return SP_CONNECTED_SURFACE_REFUSED;
         }
         if (bSelfInt != 0)
             return SP_CONNECTED_SURFACE_SELF_INTERSECTING;

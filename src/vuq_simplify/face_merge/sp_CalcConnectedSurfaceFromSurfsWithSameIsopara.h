@@ -15,8 +15,9 @@ enum : int {
 // adTol: the calculation tolerances; dTol a distance. iBnd, iIsoDir,
 // dIsoParam, iConnect and iFit are the connectable-surfaces test's answers
 // for this pair. 0 with a new surface in *ppzResult (the caller frees it
-// with nfFreNbf); -1 the surfaces cannot be joined; -2 the joined surface
-// meets itself; 1 copy (connection 3) or a null argument, 2 parameter
+// with nfFreNbf); -1 the surfaces cannot be joined (also when the joined
+// surface cannot be tested for meeting itself, logged); -2 the joined
+// surface meets itself; 1 copy (connection 3) or a null argument, 2 parameter
 // range, 11 copy of the second surface, 21 copy of the first or the
 // open/closed test, 22 boundary adjustment, 23 knot removal, 31 and 32
 // reading the kinds, 33 setting the kind. The inputs are not changed.
