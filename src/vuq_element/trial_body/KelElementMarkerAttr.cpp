@@ -8,12 +8,14 @@
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_element/brep_edit/create_delete/ax_AttachAttribute.h"
 #include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/ax_ElementType.h"
 
 #include "mox_utility/base/KxuGuard.h"
 
+#include <algorithm>
 #include <vector>
 
 bool KelElementMarkerAttr::IsMarkedElement(AX_ELEMENT* pzElement, int iAttrType)
@@ -86,5 +88,86 @@ void KelElementMarkerAttr::UnmarkElement(AX_ELEMENT* pzElement, int iAttrType, i
             if (nElem == 0 && ax_delatr(&pzAttr) != 0)
                 AX_RAISE("ax_delatr");
         }
+    });
+}
+
+namespace {
+
+// An array the attribute queries hand out, freed on every way out.
+struct StAxArray {
+    AX_ELEMENT** p = nullptr;
+    char* pcType = nullptr;
+    StAxArray() = default;
+    StAxArray(const StAxArray&) = delete;
+    StAxArray& operator=(const StAxArray&) = delete;
+    ~StAxArray()
+    {
+        void* pv = p;
+        ax_free(&pv);
+        pv = pcType;
+        ax_free(&pv);
+    }
+};
+
+// A new ax_calloc array holding the elements.
+AX_ELEMENT** st_NewElementArray(const std::vector<AX_ELEMENT*>& v)
+{
+    if (v.empty())
+        return nullptr;
+    void* pv = nullptr;
+    if (ax_calloc(v.size(), sizeof(AX_ELEMENT*), &pv) != 0 || pv == nullptr)
+        AX_RAISE("ax_calloc");
+    AX_ELEMENT** apz = static_cast<AX_ELEMENT**>(pv);
+    std::copy(v.begin(), v.end(), apz);
+    return apz;
+}
+
+} // namespace
+
+void KelElementMarkerAttr::GetAllMarkedElmInBody(AX_ELEMENT* pzBody, int iAttrType, int* piNumElm,
+                                                 AX_ELEMENT*** pppzElm)
+{
+    KXU_GUARD("KelElementMarkerAttr::GetAllMarkedElmInBody", [&] {
+        if (piNumElm == nullptr)
+            AX_RAISE("piNumElm != 0");
+        int nAttr = 0;
+        StAxArray zAttr;
+        if (ax_GetAllAttributeTypeOwner(pzBody, iAttrType, &nAttr, &zAttr.p) != 0)
+            AX_RAISE("ax_GetAllAttributeTypeOwner");
+        std::vector<AX_ELEMENT*> vpzElm;
+        for (int i = 0; i < nAttr && zAttr.p != nullptr; ++i) {
+            int nElm = 0;
+            AX_ELEMENT** apzElm = nullptr;
+            GetAttrInfo(zAttr.p[i], iAttrType, &nElm, &apzElm);
+            StAxArray zElm;
+            zElm.p = apzElm;
+            vpzElm.insert(vpzElm.end(), apzElm, apzElm + (apzElm != nullptr ? nElm : 0));
+        }
+        AX_ELEMENT** apzOut = pppzElm != nullptr ? st_NewElementArray(vpzElm) : nullptr;
+        *piNumElm = static_cast<int>(vpzElm.size());
+        if (pppzElm != nullptr)
+            *pppzElm = apzOut;
+    });
+}
+
+void KelElementMarkerAttr::GetAttrInfo(AX_ELEMENT* pzAttr, int iAttrType, int* pnElm, AX_ELEMENT*** pppzElm)
+{
+    KXU_GUARD("KelElementMarkerAttr::GetAttrInfo", [&] {
+        int iType = 0;
+        if (ax_GetAttrType(pzAttr, &iType) != 0)
+            AX_RAISE("ax_GetAttrType");
+        if (iType != iAttrType)
+            AX_RAISE("Not adequate attribute type");
+        int n = 0;
+        StAxArray zElm;
+        if (ax_GetAttrRelatedElement(pzAttr, &n, &zElm.pcType, &zElm.p) != 0)
+            AX_RAISE("ax_GetAttrRelatedElement");
+        if (n <= 0 || zElm.p == nullptr)
+            return;
+        const std::vector<AX_ELEMENT*> v(zElm.p, zElm.p + n);
+        if (pppzElm != nullptr)
+            *pppzElm = st_NewElementArray(v);
+        if (pnElm != nullptr)
+            *pnElm = n;
     });
 }

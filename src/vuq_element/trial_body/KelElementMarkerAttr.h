@@ -31,6 +31,17 @@ public:
     // 0 a marker that no element keeps any more is deleted. Logs under its
     // name and throws with the failed callee.
     static void UnmarkElement(AX_ELEMENT* pzElement, int iAttrType, int bKeepEmpty);
+    // The elements the body's markers of the type are related to, marker by
+    // marker (an element marked twice comes twice). *piNumElm their count;
+    // *pppzElm (when pppzElm is given) a new array of them (ax_calloc, the
+    // caller frees it with ax_free), null when there is none. Logs under its
+    // name and throws with the failed callee.
+    static void GetAllMarkedElmInBody(AX_ELEMENT* pzBody, int iAttrType, int* piNumElm, AX_ELEMENT*** pppzElm);
+    // The elements a marker of the type is related to: with at least one,
+    // *pnElm the count and *pppzElm a new array (ax_calloc) of them (each
+    // written when given); with none both are left alone. Throws "Not
+    // adequate attribute type" for a marker of another type.
+    static void GetAttrInfo(AX_ELEMENT* pzAttr, int iAttrType, int* pnElm, AX_ELEMENT*** pppzElm);
 };
 
 #endif

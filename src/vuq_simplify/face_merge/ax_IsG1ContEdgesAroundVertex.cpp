@@ -28,43 +28,48 @@ int ax_IsG1ContEdgesAroundVertex(double dAngleRad, AX_ELEMENT* pzVertex, AX_ELEM
         KutAxBlock<AX_ELEMENT*> zEdges;
         KutAxBlock<int> zConn;
         if (ax_GetVertexAllEdge2(pzVertex, &nUse, zEdges.Out(), zConn.Out()) != 0)
-            return ax_Fail(acName, 2, "ax_GetVertexAllEdge2");
-        // Direction into the vertex of the edge found for each face.
-        double aadDir[2][3] = {};
-        bool abFound[2] = {false, false};
-        for (int i = 0; i < nUse; ++i) {
+            return ax_Fail(acName, 11, "ax_GetVertexAllEdge2");
+        // Per face, the last edge met before both were known, with its
+        // connection at the vertex.
+        AX_ELEMENT* apzFound[2] = {nullptr, nullptr};
+        int aiConn[2] = {0, 0};
+        for (int i = 0; i < nUse && (apzFound[0] == nullptr || apzFound[1] == nullptr); ++i) {
             AX_ELEMENT* pzE = zEdges[i];
-            if (pzE == pzEdge)
+            // An edge meeting the vertex otherwise than by one of its ends
+            // gives no direction there.
+            if (pzE == pzEdge || (zConn[i] != 1 && zConn[i] != 2))
                 continue;
             AX_ELEMENT* pzCurve = nullptr;
             int iDegen = 0;
-            NW_CURVE* pzNurbs = nullptr;
             if (ax_GetEdgeCurve(pzE, &pzCurve) != 0 || pzCurve == nullptr ||
-                ax_GetCurveDegenFlag(pzCurve, &iDegen) != 0 || ax_GetEdgeGeometryPtr(pzE, &pzNurbs) != 0 ||
-                pzNurbs == nullptr)
-                return ax_Fail(acName, 4, "edge curve");
+                ax_GetCurveDegenFlag(pzCurve, &iDegen) != 0)
+                return ax_Fail(acName, 11, "edge curve");
             if (iDegen == 1)
                 continue;
             int nFace = 0;
             KutAxBlock<AX_ELEMENT*> zFaces;
             if (ax_GetEdgeAllFace(pzE, &nFace, zFaces.Out()) != 0)
-                return ax_Fail(acName, 3, "ax_GetEdgeAllFace");
+                return ax_Fail(acName, 11, "ax_GetEdgeAllFace");
             const bool bOn0 = std::find(zFaces.Get(), zFaces.Get() + nFace, apzFace[0]) != zFaces.Get() + nFace;
             const bool bOn1 = std::find(zFaces.Get(), zFaces.Get() + nFace, apzFace[1]) != zFaces.Get() + nFace;
             if (bOn0 == bOn1)
                 continue;
-            const int k = bOn0 ? 0 : 1;
-            if (abFound[k])
-                continue;
-            double adS[3], adE[3], adDS[3], adDE[3];
-            if (gm_GetNbcTerminals(adTol, pzNurbs, 1, adS, adE, adDS, adDE) != 0)
-                return ax_Fail(acName, 4, "gm_GetNbcTerminals");
-            for (int c = 0; c < 3; ++c)
-                aadDir[k][c] = zConn[i] == 1 ? -adDS[c] : adDE[c];
-            abFound[k] = true;
+            apzFound[bOn0 ? 0 : 1] = pzE;
+            aiConn[bOn0 ? 0 : 1] = zConn[i];
         }
-        if (!abFound[0] || !abFound[1])
+        if (apzFound[0] == nullptr || apzFound[1] == nullptr)
             return 0;
+        double aadDir[2][3] = {};
+        for (int k = 0; k < 2; ++k) {
+            NW_CURVE* pzNurbs = nullptr;
+            double adS[3], adE[3], adDS[3], adDE[3];
+            if (ax_GetEdgeGeometryPtr(apzFound[k], &pzNurbs) != 0 || pzNurbs == nullptr ||
+                gm_GetNbcTerminals(adTol, pzNurbs, 1, adS, adE, adDS, adDE) != 0)
+                return ax_Fail(acName, 12, "gm_GetNbcTerminals");
+            // Into the vertex: the two edges run on when these are opposite.
+            for (int c = 0; c < 3; ++c)
+                aadDir[k][c] = aiConn[k] == 1 ? -adDS[c] : adDE[c];
+        }
         const double* a = aadDir[0];
         const double* b = aadDir[1];
         const double na = std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);

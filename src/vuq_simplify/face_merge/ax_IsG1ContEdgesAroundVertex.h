@@ -6,10 +6,11 @@
 #include "hdr/ax_ElementRecord.h"
 
 // At pzVertex: the non-degenerate edge other than pzEdge that bounds face
-// 0 and not face 1, and the one that bounds face 1 and not face 0; *pbG1 1
-// when both exist and their directions into the vertex are opposite within
-// dAngleRad. 0; 1 null argument; 2 the vertex's edges; 3 an edge's faces;
-// 4 an edge's curve; 99 exception.
+// 0 and not face 1, and the one that bounds face 1 and not face 0 (of
+// several, the last met before both are known); *pbG1 1 when both exist and
+// their directions into the vertex are opposite within dAngleRad. 0; 1 null
+// argument or the tolerances; 11 the vertex's edges, an edge's curve or
+// faces; 12 an edge's end tangent; 99 exception.
 int ax_IsG1ContEdgesAroundVertex(double dAngleRad, AX_ELEMENT* pzVertex, AX_ELEMENT* pzEdge,
                                  AX_ELEMENT* const apzFace[2], int* pbG1);
 

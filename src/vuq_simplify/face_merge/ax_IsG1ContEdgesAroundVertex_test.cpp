@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using axtest::BrepBodyBuilder;
@@ -60,6 +62,39 @@ TEST_F(G1AcrossEdgeTest, StraightOnlyAcrossTheSplit)
     EXPECT_EQ(0, bG1);
 
     EXPECT_EQ(1, ax_IsG1ContEdgesAroundVertex(dAngle, nullptr, z.Edge(0, 1), apzFace, &bG1));
+}
+
+// A prism over (0, 0), (5, 0), (10, d), (10, 10), (0, 10), its top split by
+// the edge from (5, 0, 10) (vertex 6) to (5, 10, 10) (vertex 10): at vertex
+// 6 the top's front edges meet at 180 degrees less atan(d / 5), continuing
+// each other within 1 degree at 179.9 degrees and not at 170.
+TEST_F(G1AcrossEdgeTest, BentFrontContinuesWithinTheAngle)
+{
+    struct Case {
+        const char* acName;
+        double dDegrees;
+        int bG1;
+    };
+    const Case aCase[] = {{"179.9 degrees", 179.9, 1}, {"170 degrees", 170.0, 0}};
+    const double dPi = 3.14159265358979323846;
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        _AX_BODY* pzBody = NewBody();
+        BrepBodyBuilder zBuilder(pzBody);
+        const double d = 5.0 * std::tan((180.0 - c.dDegrees) * dPi / 180.0);
+        const shortedgetest::Solid z = shortedgetest::AddSolid(
+            zBuilder,
+            {{0, 0, 0}, {5, 0, 0}, {10, d, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 10}, {5, 0, 10}, {10, d, 10},
+             {10, 10, 10}, {0, 10, 10}, {5, 10, 10}},
+            {{0, 4, 3, 2, 1}, {5, 6, 10, 9}, {6, 7, 8, 10}, {0, 1, 6, 5}, {1, 2, 7, 6}, {2, 3, 8, 7},
+             {4, 9, 10, 8, 3}, {4, 0, 5, 9}});
+        ASSERT_TRUE(axtest::CheckClosedShell(pzBody));
+        AX_ELEMENT* apzFace[2] = {nullptr, nullptr};
+        FacesOf(z.Edge(6, 10), apzFace);
+        int bG1 = -1;
+        ASSERT_EQ(0, ax_IsG1ContEdgesAroundVertex(dPi / 180.0, z.vVertex[6], z.Edge(6, 10), apzFace, &bG1));
+        EXPECT_EQ(c.bG1, bG1);
+    }
 }
 
 } // namespace

@@ -31,11 +31,11 @@
 #include "vuq_geometry/interface/query/curve/ax_clcvln.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
-#include "vuq_simplify/face_merge/sp_GetEdgeAllFace4MergingFaces.h"
+#include "vuq_simplify/face_merge/sp_ConnectContinuousFacesAroundEdge.h"
 #include "vuq_simplify/face_merge/sp_HandleMergeableFaces.h"
-#include "vuq_simplify/face_merge/sp_IsEdgeBoundaryToKeep.h"
-#include "vuq_simplify/face_merge/sp_IsNoMergeEdge.h"
-#include "vuq_simplify/face_merge/sp_MarkNoMergeEdge.h"
+#include "vuq_simplify/face_merge/sp_HandleEdgeBoundaryToKeepAttr.h"
+#include "vuq_simplify/face_merge/sp_HandleNoMergeEdge.h"
+#include "vuq_simplify/face_merge/sp_HandleNoMergeEdge.h"
 #include "vuq_simplify/face_merge/sp_MergeFaceToAdjacentFace.h"
 #include "vuq_simplify/framework/sp_MergeFacesTolerance.h"
 #include "vuq_topology/edge_sequence/ax_ClassifyFacesIntoConnectedFaces.h"
@@ -504,17 +504,33 @@ int st_CheckMergeableSliverFaces(double dAngle, const ElementVector& vFace, IdVe
             if (vClass[i] != iClass)
                 continue;
             int bFound = 0;
-            AX_ELEMENT *pzEdge = nullptr, *pzMerged = nullptr;
-            double dDistance = 0.0;
-            // Only looks for a mergeable neighbour: nothing changes.
-            if (sp_MergeFaceToAdjacentFace(adTol, -1.0, dAngle, vFace[i], 0, 1, &bFound, &pzEdge, &dDistance,
+            AX_ELEMENT *pzEdge = nullptr, *pzAttr = nullptr, *pzMerged = nullptr;
+            // Only looks for a mergeable neighbour: no topology changes.
+            if (sp_MergeFaceToAdjacentFace(adTol, -1.0, dAngle, vFace[i], 0, 1, &bFound, &pzEdge, &pzAttr,
                                            &pzMerged) != 0) {
                 ax_Warn(acName, 0, "sp_MergeFaceToAdjacentFace");
                 continue;
             }
-            // The check-only search names the edge but makes no attribute;
-            // only an attribute would be a candidate.
-            (void)pvCandidate;
+            if (bFound == 0 || pzAttr == nullptr)
+                continue;
+            int nMember = 0;
+            AX_ELEMENT** apzMember = nullptr;
+            if (sp_GetInfoMergeableFaces(pzAttr, &nMember, &apzMember, nullptr) != 0)
+                return ax_Fail(acName, 14, "sp_GetInfoMergeableFaces");
+            bool bInSet = true;
+            for (int k = 0; k < nMember && bInSet; ++k)
+                bInSet = std::find(vFace.begin(), vFace.end(), apzMember[k]) != vFace.end();
+            void* pvMember = apzMember;
+            ax_free(&pvMember);
+            if (!bInSet) {
+                if (ax_delatr(&pzAttr) != 0)
+                    return ax_Fail(acName, 16, "ax_delatr");
+                continue;
+            }
+            int32_t iId = -1;
+            if (ax_getidx(pzAttr, &iId) != 0)
+                return ax_Fail(acName, 21, "ax_getidx");
+            pvCandidate->push_back(iId);
         }
     return 0;
 }

@@ -20,8 +20,8 @@
 #include "vuq_geometry/interface/query/surface/ax_sfvect.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_simplify/face_merge/sp_HandleMergeableFaces.h"
-#include "vuq_simplify/face_merge/sp_IsEdgeBoundaryToKeep.h"
-#include "vuq_simplify/face_merge/sp_IsNoMergeEdge.h"
+#include "vuq_simplify/face_merge/sp_HandleEdgeBoundaryToKeepAttr.h"
+#include "vuq_simplify/face_merge/sp_HandleNoMergeEdge.h"
 #include "vuq_simplify/framework/sp_MergeFacesTolerance.h"
 #include "vuq_utility/KutAxBlock.h"
 

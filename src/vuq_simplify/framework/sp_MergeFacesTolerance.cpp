@@ -22,16 +22,6 @@ int sp_SetMergeFacesCurveTolerance(double dValue)
     return sp_SetMergeFaceTolerance2(dValue);
 }
 
-int sp_GetMergeFacesAnalyticCheck()
-{
-    return sp_GetMergeFaceFlag1();
-}
-
-int sp_SetMergeFacesAnalyticCheck(int iValue)
-{
-    return sp_SetMergeFaceFlag1(iValue);
-}
-
 double sp_GetMergeFacesG2Limit()
 {
     return sp_GetMergeFaceRatio();
@@ -40,6 +30,16 @@ double sp_GetMergeFacesG2Limit()
 int sp_SetMergeFacesG2Limit(double dValue)
 {
     return sp_SetMergeFaceRatio(dValue);
+}
+
+int sp_GetMergeFacesAnalyticCheck()
+{
+    return sp_GetMergeFaceFlag1();
+}
+
+int sp_SetMergeFacesAnalyticCheck(int iValue)
+{
+    return sp_SetMergeFaceFlag1(iValue);
 }
 
 int sp_GetMergeFacesSeamCheckMode()

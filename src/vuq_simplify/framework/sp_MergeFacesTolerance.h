@@ -1,26 +1,24 @@
-// The five face-merging settings of the simplification environment, as the
-// face merging and healing read and set them: the merge tolerance
-// (MergeFaceTolerance, 0.01), the curve tolerance (MergeFaceTolerance2,
-// 0.01), the analytic check (MergeFaceFlag1, 0 or 1, default 1), the G2
-// limit (MergeFaceRatio, 1.96; 0 or less switches the flatness test off)
-// and the seam-check mode (MergeFaceFlag2, 0 or 1, default 0).
+// The face-merging options of the simplification environment, as the face
+// merging and healing read and set them: rows of the simplification
+// settings under the names the merging uses.
 #ifndef SP_MERGE_FACES_TOLERANCE_H
 #define SP_MERGE_FACES_TOLERANCE_H
 
+// The merge tolerance [0.01]. 0.
 double sp_GetMergeFacesTolerance();
-// 0.
 int sp_SetMergeFacesTolerance(double dValue);
+// The distance within which two boundary curves count as one [0.01]. 0.
 double sp_GetMergeFacesCurveTolerance();
-// 0.
 int sp_SetMergeFacesCurveTolerance(double dValue);
-int sp_GetMergeFacesAnalyticCheck();
-// 0; 1 for a value other than 0 and 1, unchanged.
-int sp_SetMergeFacesAnalyticCheck(int iValue);
+// The curvature-jump limit of a join; 0 or less: no curvature test [1.96]. 0.
 double sp_GetMergeFacesG2Limit();
-// 0.
 int sp_SetMergeFacesG2Limit(double dValue);
+// Whether analytic surfaces of unlike form are refused before the geometry
+// is looked at [1]. 0, or 1 for a value other than 0 and 1 (unchanged).
+int sp_GetMergeFacesAnalyticCheck();
+int sp_SetMergeFacesAnalyticCheck(int iValue);
+// The seam-check mode [0]. 0, or 1 for a value other than 0 and 1 (unchanged).
 int sp_GetMergeFacesSeamCheckMode();
-// 0; 1 for a value other than 0 and 1, unchanged.
 int sp_SetMergeFacesSeamCheckMode(int iValue);
 
 #endif

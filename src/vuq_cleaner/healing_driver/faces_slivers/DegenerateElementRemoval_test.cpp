@@ -245,9 +245,10 @@ TEST_F(DegenerateRemovalTest, DegeneratedFaceBySwitch)
 // A strip of width w along the top of the unit cube, split off the top by
 // a smooth edge: narrower than model tolerance 6 (0.05) it is merged into
 // the coplanar top (or the top into the strip, when both count as
-// slivers), which is whole again (one loop, area 1; the split
-// edge's vertices stay on its straight front and back sides, so six
-// uv-curves); the split edge goes, the shell stays closed, the volume stays 1. A
+// slivers), which is whole again (one loop, area 1; the halves of its
+// front and back sides, which run straight on through the split edge's
+// vertices, are joined again, so four uv-curves); the split edge goes, the
+// shell stays closed, the volume stays 1. A
 // strip of width 0.5 is no sliver and stays.
 TEST_F(DegenerateRemovalTest, SliverStripMergesIntoTheCoplanarTop)
 {
@@ -283,7 +284,7 @@ TEST_F(DegenerateRemovalTest, SliverStripMergesIntoTheCoplanarTop)
                 for (const degentest::P3& q : degentest::LoopPolygon(vLoop[0]))
                     bTop = bTop && q[2] == 1.0;
                 if (bTop) {
-                    EXPECT_EQ(6u, BrepListOf(vLoop[0], AX_LIST_LOOP_UVC).size());
+                    EXPECT_EQ(4u, BrepListOf(vLoop[0], AX_LIST_LOOP_UVC).size());
                     dTop = LoopArea(vLoop[0]);
                 }
             }

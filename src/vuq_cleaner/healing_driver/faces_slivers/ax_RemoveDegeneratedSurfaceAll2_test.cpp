@@ -53,13 +53,11 @@ protected:
 // A strip of width w split off the top of the unit cube is a sliver
 // surface when it is narrower than the mode's width: 3.5 x model
 // tolerance 6 (0.175 here) or the special tolerance in modes 0 and 1, model
-// tolerance 0 (0.01) or 3.5 x the special tolerance below it in mode 2. In
-// mode 2 a sliver merges into the coplanar top: six faces, the split edge
-// gone, the top one face of area 1 (the strip's face has one loop, so it
-// is merged rather than removed). Modes 0 and 1 merge with the neighbour's
-// surface extended, which the face merging does not offer yet: its refusal
-// is logged and the strip stays. Either way the shell stays closed and the
-// volume 1.
+// tolerance 0 (0.01) or 3.5 x the special tolerance below it in mode 2. A
+// sliver merges into the coplanar top (modes 0 and 1 with the merged face's
+// surface extended where it is narrow): six faces, the split edge gone, the
+// top one face of area 1 (the strip's face has one loop, so it is merged
+// rather than removed). Either way the shell stays closed and the volume 1.
 TEST_F(RemoveDegeneratedSurfaceTest, SliverStripIsFoundByTheModesWidth)
 {
     struct Case {
@@ -94,10 +92,10 @@ TEST_F(RemoveDegeneratedSurfaceTest, SliverStripIsFoundByTheModesWidth)
         QrvPrintedErrors zPrinted;
         EXPECT_EQ(0, ax_RemoveDegeneratedSurfaceInBody2(Body(), c.iMode));
         EXPECT_EQ(0, TakeErrors());
-        const bool bMerged = c.bSliver && c.iMode == 2;
+        const bool bMerged = c.bSliver;
         EXPECT_EQ(bMerged ? 6 : 7, Count(AX_LIST_BODY_FACE));
         EXPECT_EQ(!bMerged, Has(AX_TYPE_EDGE, iSplit));
-        EXPECT_EQ(c.bSliver && c.iMode != 2, zPrinted.Has("sp_MergeFaceToAdjacentFace"));
+        EXPECT_FALSE(zPrinted.Has("sp_MergeFaceToAdjacentFace"));
         EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
         EXPECT_NEAR(1.0, ConvexVolume(), 1e-12);
         EXPECT_NEAR(1.0, TopArea(), 1e-12);
@@ -136,9 +134,9 @@ TEST_F(RemoveDegeneratedSurfaceTest, ModelFormHealsEveryLoadedBody)
     EXPECT_EQ(6, axtest::BrepCount(pzCube, AX_LIST_BODY_FACE));
 }
 
-// The single surface, by the width of mode 0: the strip's surface is a
-// sliver, whose merge (with extension) is refused for now and logged; the
-// wide top's surface is none. Nothing changes.
+// The single surface, by the width of mode 0: the wide top's surface is
+// none and changes nothing; the strip's surface is a sliver, merged into the
+// top.
 TEST_F(RemoveDegeneratedSurfaceTest, SingleSurfaceFormTakesOnlyASliver)
 {
     const degentest::SplitTopBox z = SplitTopBox(0.02);
@@ -147,13 +145,15 @@ TEST_F(RemoveDegeneratedSurfaceTest, SingleSurfaceFormTakesOnlyASliver)
     AX_ELEMENT* pStripTSur = nullptr;
     ASSERT_EQ(0, ax_GetFaceTSur(z.vFace[5], &pTopTSur));
     ASSERT_EQ(0, ax_GetFaceTSur(z.vFace[6], &pStripTSur));
-    for (const bool bStrip : {false, true}) {
-        QrvPrintedErrors zPrinted;
-        EXPECT_EQ(0, ax_RemoveDegeneratedSurface(bStrip ? pStripTSur : pTopTSur));
-        EXPECT_EQ(bStrip, zPrinted.Has("sp_MergeFaceToAdjacentFace"));
-    }
+    EXPECT_EQ(0, ax_RemoveDegeneratedSurface(pTopTSur));
     EXPECT_EQ(0, TakeErrors());
     EXPECT_TRUE(vBefore == Archive());
+    EXPECT_EQ(0, ax_RemoveDegeneratedSurface(pStripTSur));
+    EXPECT_EQ(0, TakeErrors());
+    EXPECT_EQ(6, Count(AX_LIST_BODY_FACE));
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    EXPECT_NEAR(1.0, TopArea(), 1e-12);
+    EXPECT_NEAR(1.0, ConvexVolume(), 1e-12);
     EXPECT_EQ(1, ax_RemoveDegeneratedSurface(nullptr));
     EXPECT_EQ(1, TakeErrors());
 }
