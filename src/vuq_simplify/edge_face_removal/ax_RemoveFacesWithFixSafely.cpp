@@ -53,7 +53,15 @@ struct AutoRollback {
     {
         static const char* const acName = "AutoRollback::~AutoRollback";
         bool bOk = true;
+        // Undo goes back to the last point: with no change since ours it
+        // would take back what came before it.
+        int bChanged = 0;
         if (bRollback && pzPoint != nullptr)
+            if (const int iRc = ax_IsModelChangedAfterLastUndoPoint(pzModel, &bChanged)) {
+                ax_Warn(acName, iRc, "ax_IsModelChangedAfterLastUndoPoint");
+                bOk = false;
+            }
+        if (bChanged != 0)
             if (const int iRc = ax_UndoModel(pzModel, 0)) {
                 ax_Warn(acName, iRc, "ax_UndoModel");
                 bOk = false;
