@@ -90,6 +90,11 @@ public:
 
 }  // namespace
 
+bool StFaceIdLess::operator()(const AX_ELEMENT* pzA, const AX_ELEMENT* pzB) const
+{
+    return rmfaces::IdOf(pzA) < rmfaces::IdOf(pzB);
+}
+
 int st_FindRelatedFaceAroundEdgeWithSpecifiedType(AX_ELEMENT* pzEdge, int32_t iFaceIndex, int bWantNew,
                                                   AX_ELEMENT** ppzFace)
 {

@@ -9,11 +9,15 @@
 #include "hdr/ax_ElementRecord.h"
 
 #include <cstdint>
-#include <functional>
 #include <set>
 
-// Faces ordered by handle, the order of every walk over cap faces.
-using StCapFaceSet = std::set<AX_ELEMENT*, std::less<AX_ELEMENT*>>;
+// Faces ordered by element id, the order of every walk over cap faces (so
+// that where the faces lie in memory changes nothing). Only live faces may
+// be in the set.
+struct StFaceIdLess {
+    bool operator()(const AX_ELEMENT* pzA, const AX_ELEMENT* pzB) const;
+};
+using StCapFaceSet = std::set<AX_ELEMENT*, StFaceIdLess>;
 
 // aiEdgeId and abBorder: the removed group's edges by id with their border
 // flags; iFaceIndex the body's largest face index before the removal. The

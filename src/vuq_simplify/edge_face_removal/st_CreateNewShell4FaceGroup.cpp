@@ -18,15 +18,20 @@
 #include "vuq_topology/edge_sequence/ax_ClassifyFacesIntoConnectedFaces.h"
 
 #include <algorithm>
-#include <functional>
+#include <iterator>
 #include <vector>
 
 namespace {
 
-// Handles in a fixed order, for the set tests.
+// Faces in element-id order, each once, for the set tests: the copies of
+// the border edges are made in an order that does not hang on memory.
+bool st_IdLess(const AX_ELEMENT* pzA, const AX_ELEMENT* pzB)
+{
+    return rmfaces::IdOf(pzA) < rmfaces::IdOf(pzB);
+}
 std::vector<AX_ELEMENT*> st_Sorted(std::vector<AX_ELEMENT*> v)
 {
-    std::sort(v.begin(), v.end(), std::less<AX_ELEMENT*>());
+    std::sort(v.begin(), v.end(), st_IdLess);
     v.erase(std::unique(v.begin(), v.end()), v.end());
     return v;
 }
@@ -50,7 +55,7 @@ int st_UnstitchBoundaryOfFaces(int nFace, AX_ELEMENT** apzFace)
             const std::vector<AX_ELEMENT*> vAround = st_Sorted(rmfaces::TakeArray(nAround, apzAround));
             std::vector<AX_ELEMENT*> vInside;
             std::set_intersection(vAround.begin(), vAround.end(), vGroup.begin(), vGroup.end(),
-                                  std::back_inserter(vInside), std::less<AX_ELEMENT*>());
+                                  std::back_inserter(vInside), st_IdLess);
             if (vInside.empty() || vInside.size() == vAround.size())
                 continue;
             AX_ELEMENT* pzCopy = nullptr;
