@@ -4,6 +4,7 @@
 // the undo switch and the current body are the caller's again either way.
 #include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFixSafely.h"
 
+#include "vuq_simplify/edge_face_removal/HolePlateTestSupport.h"
 #include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
 #include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFix.h"
 
@@ -169,6 +170,39 @@ TEST_F(RemoveFacesWithFixSafelyTest, BadInputsLeaveTheModelAsItWas)
     EXPECT_EQ(99, ax_RemoveFacesWithFixSafely(m_adTol, 1, apFace + 1, 0, 1, nullptr));
     EXPECT_TRUE(QrvErrorLogScope::HasExact("ax_RemoveFacesWithFixSafely", "pbFailed"));
     EXPECT_EQ(strSecond, degentest::ShapeOf(Body()));
+    EXPECT_EQ(0, UndoEnabled());
+}
+
+// The plate with three square through-holes is what it claims: a closed
+// shell of 6 + 4 x 3 faces and volume 3 t (1 - h^2). The walls of the
+// middle hole go under the check: either the hole is closed (a closed
+// shell, h^2 t more volume) or the body is as it was.
+TEST_F(RemoveFacesWithFixSafelyTest, HoleOfAPlateIsClosedOrThePlateStays)
+{
+    const double t = rmplate::ST_THICKNESS, h = rmplate::ST_HOLE;
+    m_pzBody = NewBody();
+    std::vector<AX_ELEMENT*> vWall;
+    ASSERT_TRUE(rmplate::PlateBuilder(m_pzBody).Build(3, &vWall));
+    ASSERT_EQ(12u, vWall.size());
+    EXPECT_EQ(18, Count(AX_LIST_BODY_FACE));
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    EXPECT_NEAR(3 * t * (1 - h * h), degentest::SignedVolume(Body()), 1e-12);
+
+    const std::string strBefore = degentest::ShapeOf(Body());
+    const std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
+    std::vector<AX_ELEMENT*> vMiddle(vWall.begin() + 4, vWall.begin() + 8);
+    int bFailed = -1;
+    EXPECT_EQ(0, ax_RemoveFacesWithFixSafely(m_adTol, 4, vMiddle.data(), 0, 1, &bFailed));
+    erClear();
+    if (bFailed == 0) {
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_NEAR(3 * t * (1 - h * h) + h * h * t, degentest::SignedVolume(Body()), 1e-9);
+    } else {
+        EXPECT_EQ(1, bFailed);
+        EXPECT_EQ(strBefore, degentest::ShapeOf(Body()));
+        EXPECT_NEAR(3 * t * (1 - h * h), degentest::SignedVolume(Body()), 1e-12);
+    }
+    ExpectNothingStray(mAttr);
     EXPECT_EQ(0, UndoEnabled());
 }
 

@@ -5,6 +5,7 @@
 // Every loop handed out is a temporary loop of four edges.
 #include "vuq_simplify/edge_face_removal/st_ClassifyBoundaryLoopsOfFaces.h"
 
+#include "vuq_simplify/edge_face_removal/HolePlateTestSupport.h"
 #include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
 
 #include "vuq_element/brep_edit/create_delete/ax_dellop.h"
@@ -70,6 +71,46 @@ TEST_F(ClassifyBoundaryLoopsTest, LoopsAreSortedIntoLoopsToFillAndPairs)
             EXPECT_EQ(4u, axtest::BrepListOf(pLoop, AX_LIST_LOOP_UVC).size());
             EXPECT_EQ(0, ax_dellop(1, pLoop));
         }
+        EXPECT_EQ(0, rmtest::FacelessLoops(Body()));
+        void* pv = apzLoop;
+        ax_free(&pv);
+        pv = apzPair;
+        ax_free(&pv);
+    }
+}
+
+// The walls of a through-hole leave two loops that do not separate the
+// plate's surface on their own: one pair per hole, or every loop filled on
+// its own in classification mode 1.
+TEST_F(ClassifyBoundaryLoopsTest, WallsOfAThroughHoleLeaveOnePair)
+{
+    struct Case {
+        const char* acName;
+        size_t nWall;
+        int iClassifyMode;
+        int nLoop;
+        int nPair;
+    };
+    const Case aCase[] = {{"one hole", 4, 0, 0, 1}, {"two holes", 8, 0, 0, 2}, {"two holes, each loop", 8, 1, 4, 0}};
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        m_pzBody = NewBody();
+        std::vector<AX_ELEMENT*> vWall;
+        ASSERT_TRUE(rmplate::PlateBuilder(m_pzBody).Build(2, &vWall));
+        vWall.resize(c.nWall);
+        std::vector<AX_ELEMENT*> vpzExtend;
+        int nLoop = -1, nPair = -1;
+        AX_ELEMENT** apzLoop = nullptr;
+        AX_ELEMENT** apzPair = nullptr;
+        ASSERT_EQ(0, st_ClassifyBoundaryLoopsOfFaces(static_cast<int>(vWall.size()), vWall.data(), c.iClassifyMode,
+                                                     1, vpzExtend, &nLoop, &apzLoop, &nPair, &apzPair));
+        erClear();
+        EXPECT_EQ(c.nLoop, nLoop);
+        EXPECT_EQ(c.nPair, nPair);
+        std::vector<AX_ELEMENT*> vLoop(apzLoop, apzLoop + nLoop);
+        vLoop.insert(vLoop.end(), apzPair, apzPair + 2 * nPair);
+        for (AX_ELEMENT* pLoop : vLoop)
+            EXPECT_EQ(0, ax_dellop(1, pLoop));
         EXPECT_EQ(0, rmtest::FacelessLoops(Body()));
         void* pv = apzLoop;
         ax_free(&pv);
