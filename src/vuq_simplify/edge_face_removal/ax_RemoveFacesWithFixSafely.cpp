@@ -22,7 +22,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <functional>
 #include <map>
 #include <vector>
 
@@ -183,14 +182,17 @@ int st_RemoveFacesWithFixSafely(const double adTol[3], int nFace, AX_ELEMENT** a
             int32_t iNewIndex = -1;
             if (ax_GetMaxElementIndexOwner(reinterpret_cast<AX_ELEMENT*>(pzBody), AX_TYPE_EDGE, &iNewIndex) != 0)
                 AX_RAISE("ax_GetMaxElementIndexOwner");
-            std::vector<AX_ELEMENT*> vMember;
+            // The group's members by id, so that nothing hangs on where the
+            // edges lie in memory.
+            std::vector<int32_t> viMember;
             if (zOldFree.Get() != nullptr) {
                 int nMember = 0;
                 AX_ELEMENT** apzMember = nullptr;
                 if (ax_GetAttrAllElements(zOldFree.Get(), &nMember, &apzMember) != 0)
                     AX_RAISE("ax_GetAttrAllElements");
-                vMember = rmfaces::TakeArray(nMember, apzMember);
-                std::sort(vMember.begin(), vMember.end(), std::less<AX_ELEMENT*>());
+                for (AX_ELEMENT* pz : rmfaces::TakeArray(nMember, apzMember))
+                    viMember.push_back(rmfaces::IdOf(pz));
+                std::sort(viMember.begin(), viMember.end());
             }
             const auto NewFree = [&](int32_t iId) {
                 AX_ELEMENT* pzEdge = nullptr;
@@ -198,8 +200,7 @@ int st_RemoveFacesWithFixSafely(const double adTol[3], int nFace, AX_ELEMENT** a
                     erClear();
                     return false;
                 }
-                return st_IsFreeEdge(pzEdge) &&
-                       !std::binary_search(vMember.begin(), vMember.end(), pzEdge, std::less<AX_ELEMENT*>());
+                return st_IsFreeEdge(pzEdge) && !std::binary_search(viMember.begin(), viMember.end(), iId);
             };
             bool bNewFree = false;
             for (int32_t iId = iEdgeIndex + 1; iId <= iNewIndex && !bNewFree; ++iId)
