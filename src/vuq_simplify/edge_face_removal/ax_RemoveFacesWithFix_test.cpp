@@ -257,6 +257,25 @@ TEST_F(RemoveFacesWithFixTest, FailureBeforeTheRemovalLeavesTheBodyAsItWas)
     EXPECT_EQ(nullptr, ax_GetRemoveFacesStepHook());
 }
 
+// A group bounded only by free edges leaves no loop to close: an open box
+// removed whole loses its faces and every edge, and no loop is left over.
+TEST_F(RemoveFacesWithFixTest, GroupBoundedByFreeEdgesGoesWithAllItsEdges)
+{
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    const axtest::BrepHandles z =
+        axtest::AddCube(b, {0, 0, 0}, 1.0, axtest::BREP_CUBE_ALL & ~axtest::BREP_CUBE_TOP);
+    std::vector<AX_ELEMENT*> vFace = z.vFace;
+    ASSERT_EQ(5u, vFace.size());
+    EXPECT_EQ(0, ax_RemoveFacesWithFix(m_adTol, 5, vFace.data(), 0));
+    erClear();
+    EXPECT_EQ(0, Count(AX_LIST_BODY_FACE));
+    EXPECT_EQ(0, Count(AX_LIST_BODY_EDGE));
+    EXPECT_EQ(0, Count(AX_LIST_BODY_LOOP));
+    for (AX_ELEMENT* pFace : vFace)
+        EXPECT_EQ(nullptr, pFace);
+}
+
 // Faces outside the current body are refused before anything changes.
 TEST_F(RemoveFacesWithFixTest, FacesOutsideTheCurrentBodyAreRefused)
 {
