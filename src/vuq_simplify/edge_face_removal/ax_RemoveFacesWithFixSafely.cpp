@@ -82,7 +82,9 @@ struct AutoRollback {
                 ax_Warn(acName, iRc, "ax_SetCurrentBody");
                 bOk = false;
             }
-        if (bOk && pbNormalEnd != nullptr)
+        // Before the point existed nothing was removed or restored: not a
+        // normal end.
+        if (bOk && pzPoint != nullptr && pbNormalEnd != nullptr)
             *pbNormalEnd = 1;
     }
 };

@@ -9,6 +9,7 @@
 #include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFix.h"
 
 #include "hdr/testing/ErrorLogScope.h"
+#include "vuq_element/element_ops/assembly_compare/ax_SetUndoBlocked.h"
 #include "vuq_element/element_ops/assembly_compare/ax_UndoModel.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/ax_CurrentBody.h"
@@ -170,6 +171,24 @@ TEST_F(RemoveFacesWithFixSafelyTest, BadInputsLeaveTheModelAsItWas)
     EXPECT_EQ(99, ax_RemoveFacesWithFixSafely(m_adTol, 1, apFace + 1, 0, 1, nullptr));
     EXPECT_TRUE(QrvErrorLogScope::HasExact("ax_RemoveFacesWithFixSafely", "pbFailed"));
     EXPECT_EQ(strSecond, degentest::ShapeOf(Body()));
+    EXPECT_EQ(0, UndoEnabled());
+}
+
+// Undo that cannot be switched on: nothing is tried, the call gives 99,
+// the failed flag is left as it was and the body is unchanged.
+TEST_F(RemoveFacesWithFixSafelyTest, WithoutUndoNothingIsTried)
+{
+    const degentest::TiledTopBox z = Tiled(rmtest::NotchWithStrip());
+    const std::string strBefore = degentest::ShapeOf(Body());
+    AX_ELEMENT* apFace[1] = {z.vTile[1]};
+    ASSERT_EQ(0, ax_SetUndoBlocked(0, 1));
+    int bFailed = -1;
+    EXPECT_EQ(99, ax_RemoveFacesWithFixSafely(m_adTol, 1, apFace, 0, 1, &bFailed));
+    erClear();
+    ASSERT_EQ(0, ax_SetUndoBlocked(0, 0));
+    EXPECT_EQ(-1, bFailed);
+    EXPECT_EQ(z.vTile[1], apFace[0]);
+    EXPECT_EQ(strBefore, degentest::ShapeOf(Body()));
     EXPECT_EQ(0, UndoEnabled());
 }
 
