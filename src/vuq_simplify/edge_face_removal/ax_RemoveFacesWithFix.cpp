@@ -251,15 +251,22 @@ int st_RemoveFacesWithFix5(int nFace, AX_ELEMENT** apzFace, int iMode, int iClas
     if (st_Failed(ST_RC_EDGE_INDEX, ax_GetBodyMaxElementIndex(pzAxBody, AX_TYPE_EDGE, &iEdgeIndex)))
         return ax_Fail(s_acName, ST_RC_EDGE_INDEX, "ax_GetBodyMaxElementIndex");
 
-    // 3. The face list: the given faces, then the extra ones, all of the body.
-    std::vector<AX_ELEMENT*> vFaceList(apzFace, apzFace + nFace);
-    if (nExtraFace > 0)
-        vFaceList.insert(vFaceList.end(), apzExtraFace, apzExtraFace + nExtraFace);
-    for (AX_ELEMENT* pzFace : vFaceList) {
+    // 3. The face list: the given faces, then the extra ones, each once, all
+    // of the body.
+    std::vector<AX_ELEMENT*> vFaceList;
+    for (int i = 0; i < nFace + nExtraFace; ++i) {
+        AX_ELEMENT* pzFace = i < nFace ? apzFace[i] : apzExtraFace[i - nFace];
         _AX_BODY* pzOwner = nullptr;
         if (ax_GetElementBody(pzFace, &pzOwner) != 0 || pzOwner != pzAxBody)
             return ax_Fail(s_acName, ST_RC_BODY, "faces of different bodies");
+        if (std::find(vFaceList.begin(), vFaceList.end(), pzFace) == vFaceList.end())
+            vFaceList.push_back(pzFace);
     }
+    // The given faces once each.
+    std::vector<AX_ELEMENT*> vGiven;
+    for (int i = 0; i < nFace; ++i)
+        if (std::find(vGiven.begin(), vGiven.end(), apzFace[i]) == vGiven.end())
+            vGiven.push_back(apzFace[i]);
 
     // 4. The edges with their use counts and ids as they are now.
     std::vector<AX_ELEMENT*> vEdge;
@@ -344,9 +351,10 @@ int st_RemoveFacesWithFix5(int nFace, AX_ELEMENT** apzFace, int iMode, int iClas
 
         // 8. The given faces leave the body.
         if (bDetach != 0) {
-            if (st_Failed(ST_RC_UNSTITCH, st_UnstitchBoundaryOfFaces(nFace, apzFace)))
+            const int nGiven = static_cast<int>(vGiven.size());
+            if (st_Failed(ST_RC_UNSTITCH, st_UnstitchBoundaryOfFaces(nGiven, vGiven.data())))
                 return ax_Fail(s_acName, ST_RC_UNSTITCH, "st_UnstitchBoundaryOfFaces");
-            if (st_Failed(ST_RC_NEW_SHELL, st_CreateNewShell4FaceGroup(nFace, apzFace)))
+            if (st_Failed(ST_RC_NEW_SHELL, st_CreateNewShell4FaceGroup(nGiven, vGiven.data())))
                 return ax_Fail(s_acName, ST_RC_NEW_SHELL, "st_CreateNewShell4FaceGroup");
         } else {
             for (int i = 0; i < nFace; ++i) {

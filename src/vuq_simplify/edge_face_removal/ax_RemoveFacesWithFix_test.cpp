@@ -147,8 +147,9 @@ TEST_F(RemoveFacesWithFixTest, TopStoppingShortOfTheStripIsExtendedOverIt)
 // Faces that no neighbour carries, and the modes 1 to 3, take the whole
 // road: the faces are deleted (their entries null), the gap is filled as
 // far as the fillers can, and no temporary loop, edge sequence or border
-// mark is left. Cap outputs are written in modes 2 and 3 only: a count, and
-// marked faces (or their copies) when there are any.
+// mark is left, also when a face is given twice. Cap outputs are written in
+// modes 2 and 3 only: a count, and marked faces (or their copies) when
+// there are any.
 TEST_F(RemoveFacesWithFixTest, TheRoadLeavesNoTemporaryElementBehind)
 {
     struct Case {
@@ -167,13 +168,15 @@ TEST_F(RemoveFacesWithFixTest, TheRoadLeavesNoTemporaryElementBehind)
         const std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
         AX_ELEMENT* pFace = c.iFace >= 0 ? z.vTile[static_cast<size_t>(c.iFace)] : z.vSide[static_cast<size_t>(-1 - c.iFace)];
         const int32_t iId = axtest::BrepIdOf(pFace);
-        AX_ELEMENT* apFace[1] = {pFace};
+        // Given twice: it counts and goes once.
+        AX_ELEMENT* apFace[2] = {pFace, pFace};
         int nCap = -7;
         AX_ELEMENT** apCap = nullptr;
-        EXPECT_EQ(0, ax_RemoveFacesWithFix5(m_adTol, 1, apFace, c.iMode, 0, 0, c.iFillMethod, 1, 0, nullptr, &nCap,
+        EXPECT_EQ(0, ax_RemoveFacesWithFix5(m_adTol, 2, apFace, c.iMode, 0, 0, c.iFillMethod, 1, 0, nullptr, &nCap,
                                             &apCap));
         erClear();
         EXPECT_EQ(nullptr, apFace[0]);
+        EXPECT_EQ(nullptr, apFace[1]);
         EXPECT_FALSE(HasFace(iId));
         ExpectNothingStray(mAttr);
         if (c.iMode == 2 || c.iMode == 3) {
