@@ -309,12 +309,18 @@ int st_RemoveFacesWithFix5(int nFace, AX_ELEMENT** apzFace, int iMode, int iClas
                 if (nUse != 1)
                     continue;
                 vbBorder[i] = 1;
-                if (ax_MarkEdgeOfFaceGroupBorder(vEdge[i]) != 0)
-                    return ax_Fail(s_acName, ST_RC_BORDER, "ax_MarkEdgeOfFaceGroupBorder");
-                int32_t iMark = 0;
+                // The mark takes the body's next attribute id; one that failed
+                // to attach stays in the body and goes at the end as well.
+                int32_t iBefore = 0, iMark = 0;
+                if (ax_GetBodyMaxElementIndex(pzAxBody, AX_TYPE_ATTRIBUTE, &iBefore) != 0)
+                    return ax_Fail(s_acName, ST_RC_BORDER, "ax_GetBodyMaxElementIndex");
+                const int iMarked = ax_MarkEdgeOfFaceGroupBorder(vEdge[i]);
                 if (ax_GetBodyMaxElementIndex(pzAxBody, AX_TYPE_ATTRIBUTE, &iMark) != 0)
                     return ax_Fail(s_acName, ST_RC_BORDER, "ax_GetBodyMaxElementIndex");
-                zLeftovers.Mark(iMark);
+                if (iMark > iBefore)
+                    zLeftovers.Mark(iMark);
+                if (iMarked != 0)
+                    return ax_Fail(s_acName, ST_RC_BORDER, "ax_MarkEdgeOfFaceGroupBorder");
             }
         }
 
