@@ -4,6 +4,7 @@
 // the undo switch and the current body are the caller's again either way.
 #include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFixSafely.h"
 
+#include "vuq_simplify/edge_face_removal/DrilledPlateTestSupport.h"
 #include "vuq_simplify/edge_face_removal/HolePlateTestSupport.h"
 #include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
 #include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFix.h"
@@ -13,6 +14,7 @@
 #include "vuq_element/element_ops/assembly_compare/ax_UndoModel.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
 
 #include <gtest/gtest.h>
 
@@ -223,6 +225,40 @@ TEST_F(RemoveFacesWithFixSafelyTest, HoleOfAPlateIsClosedOrThePlateStays)
     }
     ExpectNothingStray(mAttr);
     EXPECT_EQ(0, UndoEnabled());
+}
+
+// The plate drilled by a hole of radius r is what it claims: a closed
+// shell of 7 faces and volume 4 - pi r^2 (by mesh, to 1 %). The hole face
+// goes under the check: either the hole is closed (a closed shell of
+// volume 4: pi r^2 t more) or the body is as it was.
+TEST_F(RemoveFacesWithFixSafelyTest, DrilledHoleIsClosedOrThePlateStays)
+{
+    const double r = 0.5, dMeshTol[2] = {0.01, 10.0};
+    m_pzBody = NewBody();
+    AX_ELEMENT* pHole = rmdrill::DrilledPlateBuilder(m_pzBody).Build(r);
+    ASSERT_NE(nullptr, pHole);
+    EXPECT_EQ(7, Count(AX_LIST_BODY_FACE));
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    double dVolume = 0.0;
+    ASSERT_EQ(0, ax_CalculateBodyVolume(dMeshTol, Body(), &dVolume, nullptr));
+    EXPECT_NEAR(4 - M_PI * r * r, dVolume, 0.01 * (4 - M_PI * r * r));
+
+    const std::string strBefore = degentest::ShapeOf(Body());
+    const std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
+    AX_ELEMENT* apFace[1] = {pHole};
+    int bFailed = -1;
+    EXPECT_EQ(0, ax_RemoveFacesWithFixSafely(m_adTol, 1, apFace, 0, 1, &bFailed));
+    erClear();
+    ASSERT_EQ(0, ax_CalculateBodyVolume(dMeshTol, Body(), &dVolume, nullptr));
+    if (bFailed == 0) {
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_NEAR(4.0, dVolume, 0.01 * 4.0);
+    } else {
+        EXPECT_EQ(1, bFailed);
+        EXPECT_EQ(strBefore, degentest::ShapeOf(Body()));
+        EXPECT_NEAR(4 - M_PI * r * r, dVolume, 0.01 * (4 - M_PI * r * r));
+    }
+    ExpectNothingStray(mAttr);
 }
 
 }  // namespace
