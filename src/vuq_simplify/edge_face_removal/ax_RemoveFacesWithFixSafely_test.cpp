@@ -5,6 +5,7 @@
 #include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFixSafely.h"
 
 #include "vuq_simplify/edge_face_removal/DrilledPlateTestSupport.h"
+#include "vuq_simplify/edge_face_removal/FilletedBoxTestSupport.h"
 #include "vuq_simplify/edge_face_removal/HolePlateTestSupport.h"
 #include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
 #include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFix.h"
@@ -257,6 +258,41 @@ TEST_F(RemoveFacesWithFixSafelyTest, DrilledHoleIsClosedOrThePlateStays)
         EXPECT_EQ(1, bFailed);
         EXPECT_EQ(strBefore, degentest::ShapeOf(Body()));
         EXPECT_NEAR(4 - M_PI * r * r, dVolume, 0.01 * (4 - M_PI * r * r));
+    }
+    ExpectNothingStray(mAttr);
+}
+
+// The box with one filleted edge is what it claims: a closed shell of 7
+// faces and volume 2 - (1 - pi / 4) f^2 L (by mesh, to 0.5 %). The fillet
+// goes under the check: either the edge is sharp again (a closed shell of
+// volume 2: (1 - pi / 4) f^2 L more) or the body is as it was.
+TEST_F(RemoveFacesWithFixSafelyTest, FilletIsMadeSharpOrTheBoxStays)
+{
+    const double f = 0.25, dMeshTol[2] = {0.005, 10.0};
+    const double dFilleted = 2 - (1 - M_PI / 4) * f * f * rmfillet::L;
+    m_pzBody = NewBody();
+    AX_ELEMENT* pFillet = rmfillet::FilletedBoxBuilder(m_pzBody).Build(f);
+    ASSERT_NE(nullptr, pFillet);
+    EXPECT_EQ(7, Count(AX_LIST_BODY_FACE));
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    double dVolume = 0.0;
+    ASSERT_EQ(0, ax_CalculateBodyVolume(dMeshTol, Body(), &dVolume, nullptr));
+    EXPECT_NEAR(dFilleted, dVolume, 0.005 * dFilleted);
+
+    const std::string strBefore = degentest::ShapeOf(Body());
+    const std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
+    AX_ELEMENT* apFace[1] = {pFillet};
+    int bFailed = -1;
+    EXPECT_EQ(0, ax_RemoveFacesWithFixSafely(m_adTol, 1, apFace, 0, 1, &bFailed));
+    erClear();
+    ASSERT_EQ(0, ax_CalculateBodyVolume(dMeshTol, Body(), &dVolume, nullptr));
+    if (bFailed == 0) {
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_NEAR(2.0, dVolume, 0.005 * 2.0);
+    } else {
+        EXPECT_EQ(1, bFailed);
+        EXPECT_EQ(strBefore, degentest::ShapeOf(Body()));
+        EXPECT_NEAR(dFilleted, dVolume, 0.005 * dFilleted);
     }
     ExpectNothingStray(mAttr);
 }
