@@ -1,391 +1,580 @@
 #include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFix.h"
 
 #include "mox_utility/base/KxuGuard.h"
-#include "nurbs/analysis/na_record_holder.h"
 #include "nurbs/zb/er_stack.h"
-#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
-#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
-#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
-#include "vuq_element/brep_edit/create_delete/ax_CheckAngleBetweenSurfaces.h"
+#include "vuq_access/model_data/ax_BodyData.h"
+#include "vuq_element/brep_edit/body_marks/ax_delfac.h"
+#include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
-#include "vuq_element/brep_edit/face_geometry/ax_GetFaceAllVertex.h"
+#include "vuq_element/brep_edit/create_delete/ax_dellop.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
-#include "vuq_geometry/check/gm_ExtendSurfaceAtOneBoundaryEnough.h"
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
-#include "vuq_geometry/interface/query/curve_on_surface/gm_CheckCurveOnSurf3.h"
+#include "vuq_element/factory/KelAutoTempElement.h"
+#include "vuq_element/factory/ax_HandleEdgeOfFaceGroupBorder.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_CurrentBody.h"
-#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
-#include "vuq_topology/curve_projection/ax_Connect2Faces.h"
-#include "vuq_topology/edge_sequence/ax_GetEdgeArrayApxLength.h"
+#include "vuq_simplify/edge_face_removal/ax_RepairAcuteConnectionOfFaces.h"
+#include "vuq_simplify/edge_face_removal/st_AbsorbFacesIntoKeepers.h"
+#include "vuq_simplify/edge_face_removal/st_ClassifyBoundaryLoopsOfFaces.h"
+#include "vuq_simplify/edge_face_removal/st_CleanFacesRelated2Edges.h"
+#include "vuq_simplify/edge_face_removal/st_Connect2Loops.h"
+#include "vuq_simplify/edge_face_removal/st_FillAndExtendLoops.h"
+#include "vuq_simplify/edge_face_removal/st_CopyCapFaceOptionPostProcess.h"
+#include "vuq_simplify/edge_face_removal/st_CreateNewShell4FaceGroup.h"
+#include "vuq_simplify/edge_face_removal/st_FillAndExtendLoops.h"
+#include "vuq_simplify/edge_face_removal/st_FillOuterLoopToInners.h"
+#include "vuq_simplify/edge_face_removal/st_RemoveFacesArrays.h"
+#include "vuq_simplify/framework/sp_SimplifySettings.h"
+#include "vuq_simplify/free_edge_filling/ax_FillFreeEdges.h"
+#include "vuq_simplify/free_edge_filling/ax_FillFreeEdges.h"
+#include "vuq_topology/edge_sequence/ax_CreateEdgeSequenceAttr.h"
+#include "vuq_topology/edge_sequence/ax_GetInfoEdgeSequenceAttr.h"
 #include "vuq_topology/edge_sequence/ax_RecordUsageByFace.h"
 #include "vuq_topology/face_extension/temporary_loop/ax_RemoveTemporaryLoopWithoutSurface.h"
 #include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_ErrorUtil.h"
-#include "vuq_uv/ax_trmsrf.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
 namespace {
 
-const char* const s_acName = "ax_RemoveFacesWithFix";
-const double ST_DEG_TO_RAD = 0.017453292519943295;
-// Below 1 and above 3 every mode is the plain one.
-const int ST_FIRST_SPECIAL_MODE = 1;
-const int ST_LAST_SPECIAL_MODE = 3;
-// Edges that had at least this many uses and lost them all go at the end.
+const char* const s_acName = "ax_RemoveFacesWithFix5";
+
+AxRemoveFacesStepHook s_pfStepHook = nullptr;
+
+// Modes of the removal.
+const int ST_MODE_SEARCH = 1;
+const int ST_MODE_CAP_COPY = 2;
+const int ST_MODE_CAP = 3;
+// Fill methods.
+const int ST_FILL_OUTER_TO_INNERS = 0;
+const int ST_FILL_WITH_EXTENSION = 2;
+// Edges that had at least this many uses and lost them all are the inner
+// edges of the removed area.
 const int ST_MIN_USE_OF_INNER_EDGE = 2;
+const int ST_MIN_USE_AT_END = 1;
 
-struct StLimits {
-    double adTol[3] = {0.0, 0.0, 0.0};
-    double dOnSurface = 0.0;  // model tolerance 0
-    double dAngle = 0.0;      // model tolerance 3, in radians
-    double dReach = 0.0;      // how far a keeper's surface may be extended
+// Result codes of the steps.
+enum StResult : int {
+    ST_RC_TOO_COMPLEX = -1,
+    ST_RC_NULL = 1,
+    ST_RC_TOL = 2,
+    ST_RC_BODY = 3,
+    ST_RC_FACE_INDEX = 4,
+    ST_RC_EDGE_INDEX = 5,
+    ST_RC_EDGES = 11,
+    ST_RC_USE = 12,
+    ST_RC_BORDER = 13,
+    ST_RC_CLASSIFY = 14,
+    ST_RC_CLASSIFY_AGAIN = 15,
+    ST_RC_UNSTITCH = 21,
+    ST_RC_NEW_SHELL = 22,
+    ST_RC_DELETE_FACE = 23,
+    ST_RC_INNER_EDGES = 24,
+    ST_RC_LOOP_EDGES = 31,
+    ST_RC_LOOP_DELETE = 32,
+    ST_RC_SEQUENCE = 33,
+    ST_RC_SEQUENCE_READ = 34,
+    ST_RC_PAIRS = 35,
+    ST_RC_CAP = 41,
+    ST_RC_WIRE_CAP = 42,
+    ST_RC_WIRE_BORDER = 43,
+    ST_RC_WIRE = 44,
 };
 
-// One planned absorption: the removed face and the kept face that takes it
-// (both by id, as they were before anything changed).
-struct StAbsorption {
-    int32_t iFace;
-    int32_t iKeeper;
-};
-
-int32_t st_IdOf(AX_ELEMENT* pz)
+// The failure of a step: by its callee's result, or by the step hook.
+bool st_Failed(int iStep, int iRc)
 {
-    int32_t iId = 0;
-    if (pz == nullptr || ax_getidx(pz, &iId) != 0)
-        return 0;
-    return iId;
+    return iRc != 0 || (s_pfStepHook != nullptr && s_pfStepHook(iStep) != 0);
 }
 
-// The other face of an edge used by exactly two faces, one of them pzFace.
-AX_ELEMENT* st_OtherFace(AX_ELEMENT* pzEdge, AX_ELEMENT* pzFace)
+// Whether face removal repairs acute face connections.
+bool st_CleanAcuteConnections()
 {
-    int nFace = 0;
-    KutAxBlock<AX_ELEMENT*> zFace;
-    if (ax_GetEdgeAllFace(pzEdge, &nFace, zFace.Out()) != 0) {
-        erClear();
-        return nullptr;
-    }
-    if (nFace != 2)
-        return nullptr;
-    if (zFace[0] == pzFace && zFace[1] != pzFace)
-        return zFace[1];
-    if (zFace[1] == pzFace && zFace[0] != pzFace)
-        return zFace[0];
-    return nullptr;
+    return sp_GetCleanAcuteConnectedFaces() != 0;
 }
 
-// Every edge of the face on the surface within the tolerance.
-bool st_LiesOnSurface(const StLimits& z, AX_ELEMENT* pzFace, NF_SURFACE* pzSurface)
+// The distinct edges of the faces in first-seen order.
+int st_GetEdges(int nFace, AX_ELEMENT* const* apzFace, std::vector<AX_ELEMENT*>* pvEdge)
 {
-    int nEdge = 0;
-    KutAxBlock<AX_ELEMENT*> zEdge;
-    if (ax_CollectAllEdgeInFace(pzFace, &nEdge, zEdge.Out()) != 0) {
-        erClear();
-        return false;
+    for (int i = 0; i < nFace; ++i) {
+        int nEdge = 0;
+        AX_ELEMENT** apzEdge = nullptr;
+        if (ax_CollectAllEdgeInFace(apzFace[i], &nEdge, &apzEdge) != 0)
+            return ax_Fail("st_GetEdges", 12, "ax_CollectAllEdgeInFace");
+        for (AX_ELEMENT* pzEdge : rmfaces::TakeArray(nEdge, apzEdge))
+            if (std::find(pvEdge->begin(), pvEdge->end(), pzEdge) == pvEdge->end())
+                pvEdge->push_back(pzEdge);
     }
-    for (int i = 0; i < nEdge; ++i) {
-        NW_CURVE* pzCurve = nullptr;
-        int bOn = 0;
-        if (ax_GetEdgeGeometryPtr(zEdge[static_cast<size_t>(i)], &pzCurve) != 0 || pzCurve == nullptr ||
-            gm_CheckCurveOnSurf3(z.adTol, z.dOnSurface, pzCurve, pzSurface, nullptr, nullptr, &bOn, nullptr) != 0) {
-            erClear();
-            return false;
-        }
-        if (bOn == 0)
-            return false;
-    }
-    return true;
+    return 0;
 }
 
-// A copy of the surface extended at each side far enough to reach over
-// the removed faces; a side that cannot be extended stays as it is. False
-// when the copy cannot be made.
-bool st_ExtendedCopy(const StLimits& z, const NF_SURFACE* pzSurface, na::SurfaceHolder* pzOut)
+// The number of the edge's UV curves that lie on faces of the list.
+int st_CheckUseCountByFaceGroup(AX_ELEMENT* pzEdge, const std::vector<AX_ELEMENT*>& vFace, int* pnUse)
 {
-    if (nfCpyNbf(pzSurface, pzOut->Out()) != 0 || pzOut->Get() == nullptr) {
-        erClear();
-        return false;
+    *pnUse = 0;
+    int nUvc = 0;
+    AX_ELEMENT** apzUvc = nullptr;
+    if (ax_GetEdgeAllUvc(pzEdge, &nUvc, &apzUvc) != 0)
+        return ax_Fail("st_CheckUseCountByFaceGroup", 11, "ax_GetEdgeAllUvc");
+    for (AX_ELEMENT* pzUvc : rmfaces::TakeArray(nUvc, apzUvc)) {
+        AX_ELEMENT* pzFace = nullptr;
+        if (ax_GetUvcFace(pzUvc, &pzFace) != 0)
+            return ax_Fail("st_CheckUseCountByFaceGroup", 11, "ax_GetUvcFace");
+        if (pzFace != nullptr && std::find(vFace.begin(), vFace.end(), pzFace) != vFace.end())
+            ++*pnUse;
     }
-    for (int iSide = 1; iSide <= 4; ++iSide) {
-        na::SurfaceHolder zExtended;
-        const int iRc =
-            gm_ExtendSurfaceAtOneBoundaryEnough(z.adTol, pzOut->Get(), iSide, z.dReach, 0, zExtended.Out(), nullptr);
-        if (iRc > 0) {
-            erClear();
-            return false;
-        }
-        if (iRc == 0 && zExtended.Get() != nullptr)
-            pzOut->Reset(zExtended.Release());
-    }
-    return true;
+    return 0;
 }
 
-// Whether the keeper's surface carries the face as it is (*pbExtend 0) or
-// once extended (*pbExtend 1).
-bool st_Carries(const StLimits& z, AX_ELEMENT* pzFace, AX_ELEMENT* pzKeeper, int* pbExtend)
-{
-    *pbExtend = 0;
-    NF_SURFACE* pzSurface = nullptr;
-    if (ax_GetFaceSurfGeometryPtr(pzKeeper, &pzSurface) != 0 || pzSurface == nullptr) {
-        erClear();
-        return false;
-    }
-    if (st_LiesOnSurface(z, pzFace, pzSurface))
-        return true;
-    na::SurfaceHolder zExtended;
-    if (!st_ExtendedCopy(z, pzSurface, &zExtended) || !st_LiesOnSurface(z, pzFace, zExtended.Get()))
-        return false;
-    *pbExtend = 1;
-    return true;
-}
-
-// The surfaces of the edge's two faces meet within the angle.
-bool st_IsSmooth(const StLimits& z, AX_ELEMENT* pzEdge)
-{
-    double dMin = 0.0, dMinParam = 0.0, dMax = 0.0, dMaxParam = 0.0;
-    double adMinRecord[6] = {}, adMaxRecord[6] = {};
-    if (ax_CheckAngleBetweenSurfaces2(z.adTol, z.dAngle / ST_DEG_TO_RAD, pzEdge, &dMin, &dMinParam, adMinRecord, &dMax,
-                                      &dMaxParam, adMaxRecord) != 0) {
-        erClear();
-        return false;
-    }
-    return dMax <= z.dAngle;
-}
-
-// A face across smooth edges of the face: kept, or removed and already
-// planned into a keeper (then that keeper stands for it).
-struct StCandidate {
-    int32_t iKeeper;
-    double dShared;  // length of the smooth edges shared with the face
-    size_t iFirst;   // loop position of the first of them
-};
-
-// The keeper that can absorb the face now: of the candidates, those whose
-// surface carries the face as it is come before those whose surface must
-// be extended; among equals the longest shared length wins, then the
-// earliest in loop order. 0 none.
-int32_t st_FindKeeper(const StLimits& z, AX_ELEMENT* pzBody, AX_ELEMENT* pzFace, const std::set<int32_t>& zRemoved,
-                      const std::map<int32_t, int32_t>& mKeeper)
-{
-    int nLoop = 0;
-    KutAxBlock<AX_ELEMENT*> zLoop;
-    if (ax_GetFaceAllLoop(pzFace, &nLoop, zLoop.Out()) != 0)
-        AX_RAISE("ax_GetFaceAllLoop");
-    std::vector<StCandidate> vCandidate;
-    size_t iPosition = 0;
-    for (int l = 0; l < nLoop; ++l) {
-        int nUvc = 0;
-        KutAxBlock<AX_ELEMENT*> zUvc;
-        if (ax_GetAllElement(zLoop[static_cast<size_t>(l)], AX_LIST_LOOP_UVC, &nUvc, zUvc.Out()) != 0)
-            AX_RAISE("ax_GetAllElement");
-        for (int k = 0; k < nUvc; ++k, ++iPosition) {
-            AX_ELEMENT* pzEdge = nullptr;
-            if (ax_GetUvcEdge(zUvc[static_cast<size_t>(k)], &pzEdge) != 0 || pzEdge == nullptr)
-                AX_RAISE("ax_GetUvcEdge");
-            const int32_t iOther = st_IdOf(st_OtherFace(pzEdge, pzFace));
-            if (iOther == 0)
-                continue;
-            int32_t iKeeper = iOther;
-            if (zRemoved.count(iOther) != 0) {
-                const auto it = mKeeper.find(iOther);
-                if (it == mKeeper.end())
-                    continue;
-                iKeeper = it->second;
-            }
-            if (!st_IsSmooth(z, pzEdge))
-                continue;
-            double dLength = 0.0;
-            if (ax_GetEdgeArrayApxLength(z.adTol, 1, &pzEdge, &dLength) != 0) {
+// What the removal made for itself and no longer needs, deleted on every
+// way out: the temporary loops that no step consumed and the border marks.
+class st_Leftovers {
+public:
+    explicit st_Leftovers(_AX_BODY* pzBody) : m_pzBody(pzBody) {}
+    st_Leftovers(const st_Leftovers&) = delete;
+    st_Leftovers& operator=(const st_Leftovers&) = delete;
+    ~st_Leftovers()
+    {
+        DeleteLoops();
+        for (int32_t iId : m_viMark) {
+            AX_ELEMENT* pzAttr = nullptr;
+            if (ax_SearchElementByIdInBody(m_pzBody, AX_TYPE_ATTRIBUTE, iId, &pzAttr) != 0 || pzAttr == nullptr) {
                 erClear();
                 continue;
             }
-            auto it = std::find_if(vCandidate.begin(), vCandidate.end(),
-                                   [&](const StCandidate& c) { return c.iKeeper == iKeeper; });
-            if (it == vCandidate.end())
-                vCandidate.push_back({iKeeper, dLength, iPosition});
-            else
-                it->dShared += dLength;
+            if (const int iRc = ax_delatr(&pzAttr))
+                ax_Warn(s_acName, iRc, "ax_delatr");
         }
     }
-    std::stable_sort(vCandidate.begin(), vCandidate.end(), [](const StCandidate& a, const StCandidate& b) {
-        return a.dShared != b.dShared ? a.dShared > b.dShared : a.iFirst < b.iFirst;
-    });
-    int32_t iExtended = 0;
-    for (const StCandidate& c : vCandidate) {
-        AX_ELEMENT* pzKeeper = nullptr;
-        if (ax_SearchElementByIdInBody(reinterpret_cast<_AX_BODY*>(pzBody), AX_TYPE_FACE, c.iKeeper, &pzKeeper) != 0 ||
-            pzKeeper == nullptr) {
-            erClear();
-            continue;
-        }
-        int bExtend = 0;
-        if (!st_Carries(z, pzFace, pzKeeper, &bExtend))
-            continue;
-        if (bExtend == 0)
-            return c.iKeeper;
-        if (iExtended == 0)
-            iExtended = c.iKeeper;
+    // Loops handed out by the classification; null entries are skipped.
+    void Track(int n, AX_ELEMENT* const* apz)
+    {
+        for (int i = 0; i < n && apz != nullptr; ++i)
+            if (apz[i] != nullptr)
+                m_vpzLoop.push_back(apz[i]);
     }
-    return iExtended;
+    void Mark(int32_t iAttrId) { m_viMark.push_back(iAttrId); }
+    // Deletes the tracked loops that are still temporary loops of the body
+    // (the steps delete or consume the others).
+    void DeleteLoops()
+    {
+        if (m_vpzLoop.empty())
+            return;
+        int nLoop = 0;
+        AX_ELEMENT** apzLoop = nullptr;
+        if (ax_GetAllElement(reinterpret_cast<AX_ELEMENT*>(m_pzBody), AX_LIST_BODY_LOOP, &nLoop, &apzLoop) != 0) {
+            ax_Warn(s_acName, 99, "ax_GetAllElement");
+            return;
+        }
+        const std::vector<AX_ELEMENT*> vLive = rmfaces::TakeArray(nLoop, apzLoop);
+        const std::set<AX_ELEMENT*, std::less<AX_ELEMENT*>> zLive(vLive.begin(), vLive.end());
+        std::set<AX_ELEMENT*, std::less<AX_ELEMENT*>> zDone;
+        for (AX_ELEMENT* pzLoop : m_vpzLoop) {
+            if (zLive.count(pzLoop) == 0 || !zDone.insert(pzLoop).second)
+                continue;
+            AX_ELEMENT* pzFace = nullptr;
+            if (ax_GetLoopFace(pzLoop, &pzFace) != 0 || pzFace != nullptr) {
+                erClear();
+                continue;
+            }
+            if (const int iRc = ax_dellop(1, pzLoop))
+                ax_Warn(s_acName, iRc, "ax_dellop");
+        }
+        m_vpzLoop.clear();
+    }
+
+private:
+    _AX_BODY* m_pzBody;
+    std::vector<AX_ELEMENT*> m_vpzLoop;
+    std::vector<int32_t> m_viMark;
+};
+
+// The related edges of the clean-up (a failure is reported; none then).
+std::vector<AX_ELEMENT*> st_RelatedEdges(AX_ELEMENT* pzBody, const std::vector<int>& viId, int32_t iEdgeIndex)
+{
+    int nEdge = 0;
+    AX_ELEMENT** apzEdge = nullptr;
+    if (const int iRc = st_CollectRelatedEdge4Cleaning(pzBody, static_cast<int>(viId.size()), viId.data(), iEdgeIndex,
+                                                       &nEdge, &apzEdge)) {
+        ax_Warn(s_acName, iRc, "st_CollectRelatedEdge4Cleaning");
+        return {};
+    }
+    return rmfaces::TakeArray(nEdge, apzEdge);
 }
 
-int st_RemoveFacesWithFix(int nFace, AX_ELEMENT** apzFace)
+void st_RepairAcuteConnections(AX_ELEMENT* pzBody, const std::vector<int>& viId, int32_t iEdgeIndex)
 {
-    StLimits z;
-    if (ax_GetTol(z.adTol) != 0)
-        return ax_Fail(s_acName, 2, "ax_GetTol");
-    _AX_BODY* pzAxBody = nullptr;
-    _AX_BODY* pzCurrent = nullptr;
-    if (ax_GetElementBody(apzFace[0], &pzAxBody) != 0 || pzAxBody == nullptr)
-        return ax_Fail(s_acName, 3, "ax_GetElementBody");
-    if (ax_GetCurrentBody(&pzCurrent) != 0 || pzCurrent != pzAxBody)
-        return ax_Fail(s_acName, 3, "faces not in the current body");
-    AX_ELEMENT* const pzBody = reinterpret_cast<AX_ELEMENT*>(pzAxBody);
-    double dAngleDeg = 0.0;
-    if (ax_GetTolByIndex(0, &z.dOnSurface) != 0 || ax_GetTolByIndex(3, &dAngleDeg) != 0)
-        return ax_Fail(s_acName, 4, "ax_GetTolByIndex");
-    z.dAngle = dAngleDeg * ST_DEG_TO_RAD;
+    if (!st_CleanAcuteConnections())
+        return;
+    std::vector<AX_ELEMENT*> vEdge = st_RelatedEdges(pzBody, viId, iEdgeIndex);
+    if (vEdge.empty())
+        return;
+    if (const int iRc = ax_RepairAcuteConnectionOfFacesAroundEdges(static_cast<int>(vEdge.size()), vEdge.data()))
+        ax_Warn(s_acName, iRc, "ax_RepairAcuteConnectionOfFacesAroundEdges");
+}
 
-    // The faces once each, all of the one body.
-    std::vector<AX_ELEMENT*> vFace;
-    std::vector<int32_t> viEntry;
-    std::set<int32_t> zRemoved;
-    for (int i = 0; i < nFace; ++i) {
+int st_RemoveFacesWithFix5(int nFace, AX_ELEMENT** apzFace, int iMode, int iClassifyMode, int bDetach,
+                           int iFillMethod, int bDeleteOutsideInner, int nExtraFace, AX_ELEMENT** apzExtraFace,
+                           int* pnCapFace, AX_ELEMENT*** papzCapFace)
+{
+    const bool bCapMode = iMode == ST_MODE_CAP_COPY || iMode == ST_MODE_CAP;
+    const bool bPlainMode = iMode < ST_MODE_SEARCH || iMode > ST_MODE_CAP;
+    const int iSearchMode = iMode == ST_MODE_SEARCH ? 1 : 0;
+    const int iFillingMode = bCapMode ? 1 : 0;
+
+    // 2. Tolerances, body and start indices.
+    double adTol[3] = {0.0, 0.0, 0.0};
+    if (ax_GetTol(adTol) != 0)
+        return ax_Fail(s_acName, ST_RC_TOL, "ax_GetTol");
+    _AX_BODY* pzAxBody = nullptr;
+    if (ax_GetElementBody(apzFace[0], &pzAxBody) != 0 || pzAxBody == nullptr)
+        return ax_Fail(s_acName, ST_RC_BODY, "ax_GetElementBody");
+    _AX_BODY* pzCurrent = nullptr;
+    if (ax_GetCurrentBody(&pzCurrent) != 0 || pzCurrent != pzAxBody)
+        return ax_Fail(s_acName, ST_RC_BODY, "faces not in the current body");
+    AX_ELEMENT* const pzBody = reinterpret_cast<AX_ELEMENT*>(pzAxBody);
+    int32_t iFaceIndex = 0, iEdgeIndex = 0;
+    if (st_Failed(ST_RC_FACE_INDEX, ax_GetBodyMaxElementIndex(pzAxBody, AX_TYPE_FACE, &iFaceIndex)))
+        return ax_Fail(s_acName, ST_RC_FACE_INDEX, "ax_GetBodyMaxElementIndex");
+    if (st_Failed(ST_RC_EDGE_INDEX, ax_GetBodyMaxElementIndex(pzAxBody, AX_TYPE_EDGE, &iEdgeIndex)))
+        return ax_Fail(s_acName, ST_RC_EDGE_INDEX, "ax_GetBodyMaxElementIndex");
+
+    // 3. The face list: the given faces, then the extra ones, each once, all
+    // of the body.
+    std::vector<AX_ELEMENT*> vFaceList;
+    for (int i = 0; i < nFace + nExtraFace; ++i) {
+        AX_ELEMENT* pzFace = i < nFace ? apzFace[i] : apzExtraFace[i - nFace];
         _AX_BODY* pzOwner = nullptr;
-        if (ax_GetElementBody(apzFace[i], &pzOwner) != 0 || pzOwner != pzAxBody)
-            return ax_Fail(s_acName, 3, "faces of different bodies");
-        viEntry.push_back(st_IdOf(apzFace[i]));
-        if (zRemoved.insert(viEntry.back()).second)
-            vFace.push_back(apzFace[i]);
+        if (ax_GetElementBody(pzFace, &pzOwner) != 0 || pzOwner != pzAxBody)
+            return ax_Fail(s_acName, ST_RC_BODY, "faces of different bodies");
+        if (std::find(vFaceList.begin(), vFaceList.end(), pzFace) == vFaceList.end())
+            vFaceList.push_back(pzFace);
+    }
+    // The given faces once each.
+    std::vector<AX_ELEMENT*> vGiven;
+    for (int i = 0; i < nFace; ++i)
+        if (std::find(vGiven.begin(), vGiven.end(), apzFace[i]) == vGiven.end())
+            vGiven.push_back(apzFace[i]);
+
+    // 4. The edges with their use counts and ids as they are now.
+    std::vector<AX_ELEMENT*> vEdge;
+    if (st_Failed(ST_RC_EDGES, st_GetEdges(static_cast<int>(vFaceList.size()), vFaceList.data(), &vEdge)))
+        return ax_Fail(s_acName, ST_RC_EDGES, "st_GetEdges");
+    const int nEdge = static_cast<int>(vEdge.size());
+    std::vector<int> vnUse(vEdge.size(), 0), viEdgeId(vEdge.size(), 0);
+    if (nEdge > 0) {
+        KutAxBlock<int> zUse, zId;
+        if (st_Failed(ST_RC_USE, ax_RecordUsageByFace(nEdge, vEdge.data(), zUse.Out(), zId.Out())))
+            return ax_Fail(s_acName, ST_RC_USE, "ax_RecordUsageByFace");
+        std::copy(zUse.Get(), zUse.Get() + nEdge, vnUse.begin());
+        std::copy(zId.Get(), zId.Get() + nEdge, viEdgeId.begin());
+    }
+    st_Leftovers zLeftovers(pzAxBody);
+
+    // Faces that kept neighbours carry on their own surfaces go into them:
+    // no loop is left open, only the edges between them.
+    bool bAbsorbed = false;
+    if (bPlainMode && bDetach == 0 && nExtraFace < 1) {
+        int bAll = 0;
+        if (const int iRc = st_AbsorbFacesIntoKeepers(s_acName, pzAxBody, nFace, apzFace, &bAll))
+            return iRc;
+        bAbsorbed = bAll != 0;
     }
 
-    // A keeper's surface need reach no farther than across all the removed
-    // faces.
-    {
-        double adMin[3] = {0, 0, 0}, adMax[3] = {0, 0, 0};
-        bool bFirst = true;
-        for (AX_ELEMENT* pzFace : vFace) {
-            int nVertex = 0;
-            KutAxBlock<AX_ELEMENT*> zVertex;
-            if (ax_GetFaceAllVertex(pzFace, 1, &nVertex, zVertex.Out()) != 0)
-                return ax_Fail(s_acName, 4, "ax_GetFaceAllVertex");
-            for (int i = 0; i < nVertex; ++i) {
-                double adP[3] = {0, 0, 0};
-                if (ax_GetVertexGeometry(zVertex[static_cast<size_t>(i)], adP) != 0)
-                    return ax_Fail(s_acName, 4, "ax_GetVertexGeometry");
-                for (int k = 0; k < 3; ++k) {
-                    adMin[k] = bFirst ? adP[k] : std::min(adMin[k], adP[k]);
-                    adMax[k] = bFirst ? adP[k] : std::max(adMax[k], adP[k]);
-                }
-                bFirst = false;
+    std::vector<int> vbBorder;
+    int nLoop = 0, nPair = 0;
+    KutAxBlock<AX_ELEMENT*> zLoop, zPair;
+    std::vector<AX_ELEMENT*> vpzExtend;
+    std::vector<std::unique_ptr<KelAutoTempElement>> vzSequence;
+    if (!bAbsorbed) {
+        // 5. Border flags and marks.
+        if (iMode > 0 || bDetach != 0) {
+            vbBorder.assign(vEdge.size(), 0);
+            for (size_t i = 0; i < vEdge.size(); ++i) {
+                int nUse = 0;
+                if (st_Failed(ST_RC_BORDER, st_CheckUseCountByFaceGroup(vEdge[i], vFaceList, &nUse)))
+                    return ax_Fail(s_acName, ST_RC_BORDER, "st_CheckBorderEdge");
+                if (nUse != 1)
+                    continue;
+                vbBorder[i] = 1;
+                // The mark takes the body's next attribute id; one that failed
+                // to attach stays in the body and goes at the end as well.
+                int32_t iBefore = 0, iMark = 0;
+                if (ax_GetBodyMaxElementIndex(pzAxBody, AX_TYPE_ATTRIBUTE, &iBefore) != 0)
+                    return ax_Fail(s_acName, ST_RC_BORDER, "ax_GetBodyMaxElementIndex");
+                const int iMarked = ax_MarkEdgeOfFaceGroupBorder(vEdge[i]);
+                if (ax_GetBodyMaxElementIndex(pzAxBody, AX_TYPE_ATTRIBUTE, &iMark) != 0)
+                    return ax_Fail(s_acName, ST_RC_BORDER, "ax_GetBodyMaxElementIndex");
+                if (iMark > iBefore)
+                    zLeftovers.Mark(iMark);
+                if (iMarked != 0)
+                    return ax_Fail(s_acName, ST_RC_BORDER, "ax_MarkEdgeOfFaceGroupBorder");
             }
         }
-        z.dReach = std::sqrt((adMax[0] - adMin[0]) * (adMax[0] - adMin[0]) +
-                             (adMax[1] - adMin[1]) * (adMax[1] - adMin[1]) +
-                             (adMax[2] - adMin[2]) * (adMax[2] - adMin[2])) +
-                   z.dOnSurface;
-    }
 
-    // The plan, made before anything changes: rounds until every face has
-    // a keeper or a round finds none.
-    std::map<int32_t, int32_t> mKeeper;
-    std::vector<StAbsorption> vPlan;
-    for (bool bFound = true; bFound && vPlan.size() < vFace.size();) {
-        bFound = false;
-        for (AX_ELEMENT* pzFace : vFace) {
-            const int32_t iId = st_IdOf(pzFace);
-            if (mKeeper.count(iId) != 0)
-                continue;
-            const int32_t iKeeper = st_FindKeeper(z, pzBody, pzFace, zRemoved, mKeeper);
-            if (iKeeper == 0)
-                continue;
-            mKeeper[iId] = iKeeper;
-            vPlan.push_back({iId, iKeeper});
-            bFound = true;
+        // 6, 7. Classification, a second time for extension with pairs.
+        const auto Classify = [&](int iCode) {
+            const int iRc = st_ClassifyBoundaryLoopsOfFaces(static_cast<int>(vFaceList.size()), vFaceList.data(),
+                                                            iClassifyMode, iFillMethod, vpzExtend, &nLoop,
+                                                            zLoop.Out(), &nPair, zPair.Out());
+            zLeftovers.Track(nLoop, zLoop.Get());
+            zLeftovers.Track(2 * nPair, zPair.Get());
+            zLeftovers.Track(static_cast<int>(vpzExtend.size()), vpzExtend.data());
+            if (iRc < 0) {
+                ax_ErrorPush(s_acName, iRc, "Too complex topology. Not supported now.", __FILE__, __LINE__);
+                return static_cast<int>(ST_RC_TOO_COMPLEX);
+            }
+            if (st_Failed(iCode, iRc))
+                return ax_Fail(s_acName, iCode, "st_ClassifyBoundaryLoopsOfFaces");
+            return 0;
+        };
+        if (const int iRc = Classify(ST_RC_CLASSIFY))
+            return iRc;
+        if (iFillMethod == ST_FILL_WITH_EXTENSION && !vpzExtend.empty() && nLoop > 0 && nPair > 0) {
+            // The first run's loops to fill and pairs are replaced: they go
+            // now (the hole loops stay, the second run appends to them).
+            for (int i = 0; i < nLoop; ++i)
+                if (const int iRc = ax_dellop(1, zLoop[static_cast<size_t>(i)]))
+                    ax_Warn(s_acName, iRc, "ax_dellop");
+            for (int i = 0; i < 2 * nPair; ++i)
+                if (const int iRc = ax_dellop(1, zPair[static_cast<size_t>(i)]))
+                    ax_Warn(s_acName, iRc, "ax_dellop");
+            if (const int iRc = Classify(ST_RC_CLASSIFY_AGAIN))
+                return iRc;
         }
-    }
-    if (vPlan.size() < vFace.size())
-        return AX_NOT_AVAILABLE(s_acName);
 
-    int nEdge = 0;
-    KutAxBlock<AX_ELEMENT*> zEdge;
-    if (ax_CollectAllEdgeInFaces(static_cast<int>(vFace.size()), vFace.data(), &nEdge, zEdge.Out()) != 0)
-        return ax_Fail(s_acName, 11, "ax_CollectAllEdgeInFaces");
-    KutAxBlock<int> zUse, zEdgeId;
-    if (nEdge > 0 && ax_RecordUsageByFace(nEdge, zEdge.Get(), zUse.Out(), zEdgeId.Out()) != 0)
-        return ax_Fail(s_acName, 12, "ax_RecordUsageByFace");
-
-    // A keeper may come out of an absorption as another face (the removed
-    // one kept it when it surrounded the keeper): followed by its id.
-    std::map<int32_t, int32_t> mNow;
-    for (const StAbsorption& a : vPlan) {
-        const auto it = mNow.find(a.iKeeper);
-        const int32_t iKeeperNow = it == mNow.end() ? a.iKeeper : it->second;
-        AX_ELEMENT* pzFace = nullptr;
-        AX_ELEMENT* pzKeeper = nullptr;
-        if (ax_SearchElementByIdInBody(pzAxBody, AX_TYPE_FACE, a.iFace, &pzFace) != 0 || pzFace == nullptr ||
-            ax_SearchElementByIdInBody(pzAxBody, AX_TYPE_FACE, iKeeperNow, &pzKeeper) != 0 || pzKeeper == nullptr)
-            return ax_Fail(s_acName, 23, "ax_SearchElementByIdInBody");
-        int bExtend = 0;
-        if (!st_Carries(z, pzFace, pzKeeper, &bExtend))
-            return ax_Fail(s_acName, 23, "st_Carries");
-        int bConnected = 0;
-        AX_ELEMENT* pzNew = nullptr;
-        if (bExtend == 0) {
-            if (ax_MergeFaceToNeighborFace(pzFace, pzKeeper, 1, &bConnected, &pzNew) != 0 || bConnected == 0 ||
-                pzNew == nullptr)
-                return ax_Fail(s_acName, 23, "ax_MergeFaceToNeighborFace");
+        // 8. The given faces leave the body.
+        if (bDetach != 0) {
+            const int nGiven = static_cast<int>(vGiven.size());
+            if (st_Failed(ST_RC_UNSTITCH, st_UnstitchBoundaryOfFaces(nGiven, vGiven.data())))
+                return ax_Fail(s_acName, ST_RC_UNSTITCH, "st_UnstitchBoundaryOfFaces");
+            if (st_Failed(ST_RC_NEW_SHELL, st_CreateNewShell4FaceGroup(nGiven, vGiven.data())))
+                return ax_Fail(s_acName, ST_RC_NEW_SHELL, "st_CreateNewShell4FaceGroup");
         } else {
-            // The keeper moves onto its extended surface, which is then cut
-            // back to the grown face.
-            NF_SURFACE* pzSurface = nullptr;
-            na::SurfaceHolder zExtended;
-            if (ax_GetFaceSurfGeometryPtr(pzKeeper, &pzSurface) != 0 || pzSurface == nullptr ||
-                !st_ExtendedCopy(z, pzSurface, &zExtended))
-                return ax_Fail(s_acName, 23, "st_ExtendedCopy");
-            if (ax_Connect2Faces(pzKeeper, pzFace, 0, 1, zExtended.Get(), &bConnected, &pzNew) != 0 ||
-                bConnected == 0 || pzNew == nullptr)
-                return ax_Fail(s_acName, 23, "ax_Connect2Faces");
-            if (const int iRc = ax_trmsrf(pzNew))
-                ax_Warn(s_acName, iRc, "ax_trmsrf");
+            for (int i = 0; i < nFace; ++i) {
+                if (apzFace[i] == nullptr)
+                    continue;
+                AX_ELEMENT* const pzGone = apzFace[i];
+                if (st_Failed(ST_RC_DELETE_FACE, ax_delfac(0, pzGone)))
+                    return ax_Fail(s_acName, ST_RC_DELETE_FACE, "ax_delfac");
+                // The same face given twice goes once.
+                for (int k = i; k < nFace; ++k)
+                    if (apzFace[k] == pzGone)
+                        apzFace[k] = nullptr;
+            }
         }
-        mNow[a.iKeeper] = st_IdOf(pzNew);
-        for (size_t i = 0; i < viEntry.size(); ++i)
-            if (viEntry[i] == a.iFace)
-                apzFace[i] = nullptr;
     }
 
+    // 9. The inner edges of the removed area.
     if (nEdge > 0 &&
-        ax_RemoveExManifoldWF(nEdge, zEdgeId.Get(), zEdge.Get(), zUse.Get(), ST_MIN_USE_OF_INNER_EDGE) != 0)
-        return ax_Fail(s_acName, 24, "ax_RemoveExManifoldWF");
+        st_Failed(ST_RC_INNER_EDGES, ax_RemoveExManifoldWF(nEdge, viEdgeId.data(), vEdge.data(), vnUse.data(),
+                                                           ST_MIN_USE_OF_INNER_EDGE)))
+        return ax_Fail(s_acName, ST_RC_INNER_EDGES, "ax_RemoveExManifoldWF");
+
+    if (!bAbsorbed) {
+        // 10. First filling.
+        if (iFillMethod == ST_FILL_OUTER_TO_INNERS) {
+            if (nLoop > 0)
+                if (const int iRc = st_FillOuterLoopToInners(pzBody, nLoop, zLoop.Get()))
+                    ax_Warn(s_acName, iRc, "st_FillOuterLoopToInners");
+        } else if (nLoop > 0) {
+            int iRc = 0;
+            const char* acFiller = "ax_FillFreeEdges4";
+            if (iFillMethod == ST_FILL_WITH_EXTENSION && nPair == 0 && !vpzExtend.empty()) {
+                acFiller = "st_FillAndExtendLoops";
+                iRc = st_FillAndExtendLoops(adTol, pzBody, nLoop, zLoop.Get(), vpzExtend, iSearchMode, iFillingMode);
+            } else {
+                iRc = ax_FillFreeEdges4(adTol, nLoop, zLoop.Get(), iSearchMode, iFillingMode, 1);
+            }
+            if (iRc == 0) {
+                for (int i = 0; i < nLoop; ++i)
+                    if (zLoop[static_cast<size_t>(i)] != nullptr) {
+                        if (const int iDel = ax_dellop(1, zLoop[static_cast<size_t>(i)]))
+                            ax_Warn(s_acName, iDel, "ax_dellop");
+                        zLoop[static_cast<size_t>(i)] = nullptr;
+                    }
+                nLoop = 0;
+            } else {
+                ax_Warn(s_acName, iRc, acFiller);
+            }
+        }
+
+        // 11. The loops left, one by one through edge sequences.
+        for (int i = 0; i < nLoop; ++i) {
+            AX_ELEMENT*& pzLoop = zLoop[static_cast<size_t>(i)];
+            if (pzLoop == nullptr)
+                continue;
+            int nLoopEdge = 0;
+            AX_ELEMENT** apzLoopEdge = nullptr;
+            if (st_Failed(ST_RC_LOOP_EDGES, ax_CollectAllEdgeInLoop(pzLoop, &nLoopEdge, &apzLoopEdge)))
+                return ax_Fail(s_acName, ST_RC_LOOP_EDGES, "ax_CollectAllEdgeInLoop");
+            std::vector<AX_ELEMENT*> vLoopEdge = rmfaces::TakeArray(nLoopEdge, apzLoopEdge);
+            if (st_Failed(ST_RC_LOOP_DELETE, ax_dellop(1, pzLoop)))
+                return ax_Fail(s_acName, ST_RC_LOOP_DELETE, "ax_dellop");
+            pzLoop = nullptr;
+            const std::vector<int> veDir(vLoopEdge.size(), 0);
+            std::unique_ptr<KelAutoTempElement> pzSequence(new KelAutoTempElement());
+            if (st_Failed(ST_RC_SEQUENCE, ax_CreateEdgeSequenceAttr(pzBody, static_cast<int>(vLoopEdge.size()),
+                                                                    vLoopEdge.data(), veDir.data(), nullptr,
+                                                                    pzSequence->GetAddress())))
+                return ax_Fail(s_acName, ST_RC_SEQUENCE, "ax_CreateEdgeSequenceAttr");
+            vzSequence.push_back(std::move(pzSequence));
+        }
+        for (const std::unique_ptr<KelAutoTempElement>& pzSequence : vzSequence) {
+            int nSeqEdge = 0;
+            AX_ELEMENT** apzSeqEdge = nullptr;
+            if (st_Failed(ST_RC_SEQUENCE_READ,
+                          ax_GetInfoEdgeSequenceAttr(pzSequence->Get(), &nSeqEdge, &apzSeqEdge, nullptr, nullptr)))
+                return ax_Fail(s_acName, ST_RC_SEQUENCE_READ, "ax_GetInfoEdgeSequenceAttr");
+            std::vector<AX_ELEMENT*> vSeqEdge = rmfaces::TakeArray(nSeqEdge, apzSeqEdge);
+            if (vSeqEdge.empty())
+                continue;
+            if (const int iRc = ax_FillFreeEdges3(adTol, static_cast<int>(vSeqEdge.size()), vSeqEdge.data(),
+                                                  iFillingMode))
+                ax_Warn("ax_FillFreeEdges3", iRc, "ax_FillFreeEdges3");
+        }
+
+        // 12. Loop pairs.
+        if (iFillMethod == ST_FILL_WITH_EXTENSION && nPair == 1 && !vpzExtend.empty()) {
+            if (st_Failed(ST_RC_PAIRS, st_Connect2LoopsAndExtend(adTol, pzBody, zPair.Get(), vpzExtend, iSearchMode,
+                                                                 iFillingMode)))
+                return ax_Fail(s_acName, ST_RC_PAIRS, "st_Connect2LoopsAndExtend");
+        } else {
+            for (int p = 0; p < nPair; ++p)
+                if (st_Failed(ST_RC_PAIRS, st_Connect2Loops(adTol, pzBody, zPair.Get() + 2 * p, iSearchMode,
+                                                            iFillingMode, iFillMethod)))
+                    return ax_Fail(s_acName, ST_RC_PAIRS, "st_Connect2Loops");
+        }
+    }
+
+    // 13. The neighbourhood. Absorbed faces left no new face and no loop
+    // behind: only the edges without uses go.
+    if (bAbsorbed) {
+        if (nEdge > 0 && st_Failed(ST_RC_WIRE, ax_RemoveExManifoldWF(nEdge, viEdgeId.data(), vEdge.data(),
+                                                                     vnUse.data(), ST_MIN_USE_AT_END)))
+            return ax_Fail(s_acName, ST_RC_WIRE, "ax_RemoveExManifoldWF");
+    } else if (bCapMode) {
+        st_RepairAcuteConnections(pzBody, viEdgeId, iEdgeIndex);
+        if (st_Failed(ST_RC_CAP, st_CopyCapFaceOptionPostProcess(adTol, pzBody, nEdge, viEdgeId.data(),
+                                                                 vbBorder.empty() ? nullptr : vbBorder.data(),
+                                                                 iFaceIndex, iMode == ST_MODE_CAP_COPY ? 1 : 0,
+                                                                 pnCapFace, papzCapFace)))
+            return ax_Fail(s_acName, ST_RC_CAP, "st_CopyCapFaceOptionPostProcess");
+        if (nEdge > 0 && st_Failed(ST_RC_WIRE_CAP, ax_RemoveExManifoldWF(nEdge, viEdgeId.data(), vEdge.data(),
+                                                                         vnUse.data(), ST_MIN_USE_AT_END)))
+            return ax_Fail(s_acName, ST_RC_WIRE_CAP, "ax_RemoveExManifoldWF");
+    } else {
+        {
+            std::vector<AX_ELEMENT*> vRelated = st_RelatedEdges(pzBody, viEdgeId, iEdgeIndex);
+            if (!vRelated.empty())
+                if (const int iRc = st_CleanFacesRelated2Edges(pzBody, static_cast<int>(vRelated.size()),
+                                                               vRelated.data(), iFillMethod))
+                    ax_Warn(s_acName, iRc, "st_CleanFacesRelated2Edges");
+        }
+        st_RepairAcuteConnections(pzBody, viEdgeId, iEdgeIndex);
+        if (iMode == ST_MODE_SEARCH) {
+            if (nEdge > 0 && st_Failed(ST_RC_WIRE_BORDER,
+                                       st_RemoveExManifoldWFWithLeavingBorder(nEdge, viEdgeId.data(), vEdge.data(),
+                                                                              vnUse.data(), vbBorder.data())))
+                return ax_Fail(s_acName, ST_RC_WIRE_BORDER, "st_RemoveExManifoldWFWithLeavingBorder");
+        } else if (nEdge > 0 && st_Failed(ST_RC_WIRE, ax_RemoveExManifoldWF(nEdge, viEdgeId.data(), vEdge.data(),
+                                                                            vnUse.data(), ST_MIN_USE_AT_END))) {
+            return ax_Fail(s_acName, ST_RC_WIRE, "ax_RemoveExManifoldWF");
+        }
+    }
+
+    // 14. Inner loops left outside their face's outer loop, face by face in
+    // id order.
+    if (bDeleteOutsideInner != 0) {
+        std::map<int32_t, AX_ELEMENT*> mFace;
+        for (AX_ELEMENT* pzEdge : st_RelatedEdges(pzBody, viEdgeId, iEdgeIndex)) {
+            int nAround = 0;
+            AX_ELEMENT** apzAround = nullptr;
+            if (const int iRc = ax_GetEdgeAllFace(pzEdge, &nAround, &apzAround)) {
+                ax_ErrorPush(s_acName, iRc, "ax_GetEdgeAllFace", __FILE__, __LINE__);
+                continue;
+            }
+            for (AX_ELEMENT* pzFace : rmfaces::TakeArray(nAround, apzAround))
+                mFace[rmfaces::IdOf(pzFace)] = pzFace;
+        }
+        for (const auto& e : mFace)
+            if (const int iRc = st_DeleteOutsideInnerLoopInFace(e.second, iEdgeIndex))
+                ax_Warn(s_acName, iRc, "st_DeleteOutsideInnerLoopInFace");
+    }
     return 0;
 }
 
 }  // namespace
 
-int ax_RemoveFacesWithFix(const double*, int nFace, AX_ELEMENT** apzFace, int iMode)
+AxRemoveFacesStepHook ax_GetRemoveFacesStepHook()
+{
+    return s_pfStepHook;
+}
+
+void ax_SetRemoveFacesStepHook(AxRemoveFacesStepHook pfHook)
+{
+    s_pfStepHook = pfHook;
+}
+
+int ax_RemoveFacesWithFix5(const double*, int nFace, AX_ELEMENT** apzFace, int iMode, int iClassifyMode,
+                           int bDetach, int iFillMethod, int bDeleteOutsideInner, int nExtraFace,
+                           AX_ELEMENT** apzExtraFace, int* pnCapFace, AX_ELEMENT*** papzCapFace)
 {
     if (nFace < 1)
         return 0;
-    if (apzFace == nullptr)
-        return ax_Fail(s_acName, 1, "NULL pointer");
+    if (apzFace == nullptr || (nExtraFace > 0 && apzExtraFace == nullptr))
+        return ax_Fail(s_acName, ST_RC_NULL, "NULL pointer");
     for (int i = 0; i < nFace; ++i)
         if (apzFace[i] == nullptr)
-            return ax_Fail(s_acName, 1, "NULL pointer");
-    if (iMode >= ST_FIRST_SPECIAL_MODE && iMode <= ST_LAST_SPECIAL_MODE)
-        return AX_NOT_AVAILABLE(s_acName);
-    return KXU_GUARD_RC(s_acName, 99, [&] { return st_RemoveFacesWithFix(nFace, apzFace); });
+            return ax_Fail(s_acName, ST_RC_NULL, "NULL pointer");
+    for (int i = 0; i < nExtraFace; ++i)
+        if (apzExtraFace[i] == nullptr)
+            return ax_Fail(s_acName, ST_RC_NULL, "NULL pointer");
+    return KXU_GUARD_RC(s_acName, 99, [&] {
+        return st_RemoveFacesWithFix5(nFace, apzFace, iMode, iClassifyMode, bDetach, iFillMethod, bDeleteOutsideInner,
+                                      nExtraFace, apzExtraFace, pnCapFace, papzCapFace);
+    });
+}
+
+int ax_RemoveFacesWithFix4(const double adTol[3], int nFace, AX_ELEMENT** apzFace, int iMode, int iClassifyMode,
+                           int bDetach, int iFillMethod, int bDeleteOutsideInner, int nExtraFace,
+                           AX_ELEMENT** apzExtraFace)
+{
+    return ax_RemoveFacesWithFix5(adTol, nFace, apzFace, iMode, iClassifyMode, bDetach, iFillMethod,
+                                  bDeleteOutsideInner, nExtraFace, apzExtraFace, nullptr, nullptr);
+}
+
+int ax_RemoveFacesWithFix3(const double adTol[3], int nFace, AX_ELEMENT** apzFace, int iMode, int iClassifyMode,
+                           int bDetach, int iFillMethod, int bDeleteOutsideInner, int* pnCapFace,
+                           AX_ELEMENT*** papzCapFace)
+{
+    return ax_RemoveFacesWithFix5(adTol, nFace, apzFace, iMode, iClassifyMode, bDetach, iFillMethod,
+                                  bDeleteOutsideInner, 0, nullptr, pnCapFace, papzCapFace);
+}
+
+int ax_RemoveFacesWithFix2(const double adTol[3], int nFace, AX_ELEMENT** apzFace, int iMode, int* pnCapFace,
+                           AX_ELEMENT*** papzCapFace)
+{
+    return ax_RemoveFacesWithFix3(adTol, nFace, apzFace, iMode, 0, 0, 0, 0, pnCapFace, papzCapFace);
+}
+
+int ax_RemoveFacesWithFix(const double adTol[3], int nFace, AX_ELEMENT** apzFace, int iMode)
+{
+    const int iRc = ax_RemoveFacesWithFix2(adTol, nFace, apzFace, iMode, nullptr, nullptr);
+    // Callers of this form look for its own name among the records.
+    if (iRc != 0)
+        ax_ErrorPush("ax_RemoveFacesWithFix", iRc, s_acName, __FILE__, __LINE__);
+    return iRc;
 }

@@ -1,21 +1,24 @@
-// Face removal with the gap closed by a neighbour that carries the removed
-// faces on its own surface, on factory bodies: a strip in a notch of a
-// cube's top goes and the top is whole again; faces that no neighbour
-// carries, the special modes and faces outside the current body are
-// refused before anything changes.
+// Face removal on factory bodies: a strip that a coplanar neighbour carries
+// goes into it and the top is whole again; in the other modes, and with
+// detaching, the faces go through the whole road (classification, removal,
+// filling, clean-up) and leave no temporary loop, edge sequence or border
+// mark behind; a failure injected at a step before the removal leaves the
+// body as it was.
 #include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFix.h"
 
-#include "vuq_cleaner/healing_driver/faces_slivers/TiledTopBoxTestSupport.h"
+#include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
+#include "vuq_simplify/edge_face_removal/sp_CapFaceByFillingFace.h"
 
 #include "hdr/testing/ErrorLogScope.h"
-#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetShellData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_geometry/interface/query/curve_on_surface/gm_CheckCurveOnSurf3.h"
 #include "vuq_utility/ax_Memory.h"
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 
 #include <gtest/gtest.h>
 
@@ -24,17 +27,9 @@
 
 namespace {
 
-using degentest::TopTile;
+using rmtest::W;
 
-const double W = 0.02;
-
-std::vector<TopTile> NotchWithStrip()
-{
-    return {{{{0, 0}, {1, 0}, {1, 0.25}, {1 - W, 0.25}, {1 - W, 0.75}, {1, 0.75}, {1, 1}, {0, 1}}, {}},
-            {{{1 - W, 0.25}, {1, 0.25}, {1, 0.75}, {1 - W, 0.75}}, {}}};
-}
-
-class RemoveFacesWithFixTest : public degentest::DegenerateRepairFixture {
+class RemoveFacesWithFixTest : public rmtest::RemoveFacesFixture {
 protected:
     // Every edge of the face lies on the face's own surface.
     bool EdgesOnOwnSurface(AX_ELEMENT* pFace)
@@ -58,25 +53,42 @@ protected:
         }
         return true;
     }
-    degentest::TiledTopBox Notched()
+    bool HasFace(int32_t iId) const
     {
-        m_pzBody = NewBody();
-        axtest::BrepBodyBuilder b(m_pzBody);
-        return degentest::AddTiledTopBox(b, NotchWithStrip());
+        AX_ELEMENT* pFace = nullptr;
+        const bool bFound = ax_SearchElementByIdInBody(m_pzBody, AX_TYPE_FACE, iId, &pFace) == 0 && pFace != nullptr;
+        erClear();
+        return bFound;
     }
-    double m_adTol[3] = {0.0, 0.0, 0.0};
+    static AX_ELEMENT* ShellOf(AX_ELEMENT* pFace)
+    {
+        AX_ELEMENT* pTFace = nullptr;
+        AX_ELEMENT* pShell = nullptr;
+        EXPECT_EQ(0, ax_GetFaceFirstTFace(pFace, &pTFace));
+        EXPECT_EQ(0, ax_GetTFaceShell(pTFace, &pShell));
+        return pShell;
+    }
 };
 
-// Nothing to remove is no work; a missing array or entry is refused.
+int s_iFailingStep = 0;
+int FailAt(int iStep)
+{
+    return iStep == s_iFailingStep ? 1 : 0;
+}
+
+// Nothing to remove is no work, also with a null array; a missing array or
+// entry is refused.
 TEST_F(RemoveFacesWithFixTest, NullInputs)
 {
     QrvErrorLogScope zLog;
     EXPECT_EQ(0, ax_RemoveFacesWithFix(m_adTol, 0, nullptr, 0));
+    EXPECT_EQ(0, ax_RemoveFacesWithFix5(m_adTol, 0, nullptr, 0, 0, 0, 0, 0, 1, nullptr, nullptr, nullptr));
     EXPECT_EQ(0, QrvErrorLogScope::Count());
     EXPECT_EQ(1, ax_RemoveFacesWithFix(m_adTol, 1, nullptr, 0));
     AX_ELEMENT* apFace[1] = {nullptr};
     EXPECT_EQ(1, ax_RemoveFacesWithFix(m_adTol, 1, apFace, 0));
-    EXPECT_TRUE(QrvErrorLogScope::HasExact("ax_RemoveFacesWithFix", "NULL pointer"));
+    EXPECT_TRUE(QrvErrorLogScope::HasExact("ax_RemoveFacesWithFix5", "NULL pointer"));
+    EXPECT_TRUE(QrvErrorLogScope::HasName("ax_RemoveFacesWithFix"));
 }
 
 // The strip goes, given once or twice, in the plain modes (0 and below):
@@ -84,9 +96,10 @@ TEST_F(RemoveFacesWithFixTest, NullInputs)
 // stays closed with volume 1.
 TEST_F(RemoveFacesWithFixTest, StripGoesIntoTheTopThatCarriesIt)
 {
-    for (int iMode : {0, -1}) {
+    for (int iMode : {0, -1, 4}) {
         SCOPED_TRACE(iMode);
-        const degentest::TiledTopBox z = Notched();
+        const degentest::TiledTopBox z = Tiled(rmtest::NotchWithStrip());
+        const std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
         AX_ELEMENT* apFace[2] = {z.vTile[1], z.vTile[1]};
         const int32_t iTop = axtest::BrepIdOf(z.vTile[0]);
         EXPECT_EQ(0, ax_RemoveFacesWithFix(m_adTol, 2, apFace, iMode));
@@ -101,6 +114,7 @@ TEST_F(RemoveFacesWithFixTest, StripGoesIntoTheTopThatCarriesIt)
         EXPECT_TRUE(EdgesOnOwnSurface(pTop));
         EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
         EXPECT_NEAR(1.0, degentest::SignedVolume(Body()), 1e-12);
+        ExpectNothingStray(mAttr);
     }
 }
 
@@ -111,13 +125,8 @@ TEST_F(RemoveFacesWithFixTest, StripGoesIntoTheTopThatCarriesIt)
 // stays 1 and the shell closed.
 TEST_F(RemoveFacesWithFixTest, TopStoppingShortOfTheStripIsExtendedOverIt)
 {
-    m_pzBody = NewBody();
-    axtest::BrepBodyBuilder b(m_pzBody);
     const double A = 0.25, B = 0.75;
-    const degentest::TiledTopBox z = degentest::AddTiledTopBox(b, {{{{0, 0}, {1 - W, 0}, {1 - W, 1}, {0, 1}}, {}},
-                                                                   {{{1 - W, 0}, {1, 0}, {1, A}, {1 - W, A}}, {}},
-                                                                   {{{1 - W, A}, {1, A}, {1, B}, {1 - W, B}}, {}},
-                                                                   {{{1 - W, B}, {1, B}, {1, 1}, {1 - W, 1}}, {}}});
+    const degentest::TiledTopBox z = Tiled(rmtest::ThreeStrips());
     ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
     const int32_t iTop = axtest::BrepIdOf(z.vTile[0]);
     AX_ELEMENT* apFace[1] = {z.vTile[2]};
@@ -135,54 +144,153 @@ TEST_F(RemoveFacesWithFixTest, TopStoppingShortOfTheStripIsExtendedOverIt)
     EXPECT_NEAR(1.0, degentest::SignedVolume(Body()), 1e-12);
 }
 
-// Refused before anything changes, with a record naming the function: the
-// special modes; a set with a face that no neighbour carries (the right
-// face meets all its neighbours at right angles), even beside a strip
-// that could go; the chamfer of a prism, whose neighbours meet it at 45
-// degrees; faces of a body that is not the current one.
-TEST_F(RemoveFacesWithFixTest, GapsItCannotCloseAreRefusedUntouched)
+// Faces that no neighbour carries, and the modes 1 to 3, take the whole
+// road: the faces are deleted (their entries null), the gap is filled as
+// far as the fillers can, and no temporary loop, edge sequence or border
+// mark is left, also when a face is given twice. Cap outputs are written in
+// modes 2 and 3 only: a count, and marked faces (or their copies) when
+// there are any.
+TEST_F(RemoveFacesWithFixTest, TheRoadLeavesNoTemporaryElementBehind)
 {
-    for (int iMode : {1, 2, 3}) {
-        SCOPED_TRACE(iMode);
-        const degentest::TiledTopBox z = Notched();
+    struct Case {
+        const char* acName;
+        int iMode;
+        int iFillMethod;
+        int iFace;  // index into the tiles, or -1 - side index
+    };
+    const Case aCase[] = {
+        {"search mode, strip", 1, 0, 1},   {"cap copies, strip", 2, 1, 1}, {"caps, strip", 3, 0, 1},
+        {"plain, right side", 0, 0, -3},   {"search, extension", 1, 2, 1},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        const degentest::TiledTopBox z = Tiled(rmtest::NotchWithStrip());
+        const std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
+        AX_ELEMENT* pFace = c.iFace >= 0 ? z.vTile[static_cast<size_t>(c.iFace)] : z.vSide[static_cast<size_t>(-1 - c.iFace)];
+        const int32_t iId = axtest::BrepIdOf(pFace);
+        // Given twice: it counts and goes once.
+        AX_ELEMENT* apFace[2] = {pFace, pFace};
+        int nCap = -7;
+        AX_ELEMENT** apCap = nullptr;
+        EXPECT_EQ(0, ax_RemoveFacesWithFix5(m_adTol, 2, apFace, c.iMode, 0, 0, c.iFillMethod, 1, 0, nullptr, &nCap,
+                                            &apCap));
+        erClear();
+        EXPECT_EQ(nullptr, apFace[0]);
+        EXPECT_EQ(nullptr, apFace[1]);
+        EXPECT_FALSE(HasFace(iId));
+        ExpectNothingStray(mAttr);
+        if (c.iMode == 2 || c.iMode == 3) {
+            EXPECT_LE(0, nCap);
+            EXPECT_EQ(nCap == 0, apCap == nullptr);
+            for (int i = 0; i < nCap && c.iMode == 3; ++i) {
+                int bCap = 0;
+                EXPECT_EQ(0, sp_IsCapFaceByFillingFace(apCap[i], &bCap));
+                EXPECT_EQ(1, bCap);
+            }
+            void* pv = apCap;
+            ax_free(&pv);
+        } else {
+            EXPECT_EQ(-7, nCap);
+            EXPECT_EQ(nullptr, apCap);
+        }
+    }
+}
+
+// Detaching leaves the caller's array as it is: the strip stays in the
+// body, in a shell of its own in the volume of the rest, and shares no edge
+// with the top any more.
+TEST_F(RemoveFacesWithFixTest, DetachingMovesTheFacesIntoANewShell)
+{
+    const degentest::TiledTopBox z = Tiled(rmtest::NotchWithStrip());
+    const std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
+    AX_ELEMENT* pStrip = z.vTile[1];
+    AX_ELEMENT* pShellBefore = ShellOf(pStrip);
+    AX_ELEMENT* apFace[1] = {pStrip};
+    EXPECT_EQ(0, ax_RemoveFacesWithFix4(m_adTol, 1, apFace, 0, 0, 1, 0, 0, 0, nullptr));
+    erClear();
+    EXPECT_EQ(pStrip, apFace[0]);
+    EXPECT_TRUE(HasFace(axtest::BrepIdOf(pStrip)));
+    AX_ELEMENT* pShell = ShellOf(pStrip);
+    EXPECT_NE(pShellBefore, pShell);
+    EXPECT_EQ(2, Count(AX_LIST_BODY_SHELL));
+    AX_ELEMENT* pVolume = nullptr;
+    AX_ELEMENT* pVolumeBefore = nullptr;
+    EXPECT_EQ(0, ax_GetShellVolume(pShell, &pVolume));
+    EXPECT_EQ(0, ax_GetShellVolume(ShellOf(z.vTile[0]), &pVolumeBefore));
+    EXPECT_EQ(pVolumeBefore, pVolume);
+    EXPECT_EQ(1u, axtest::BrepListOf(pShell, AX_LIST_SHELL_TFACE).size());
+    int nEdge = 0;
+    AX_ELEMENT** apEdge = nullptr;
+    ASSERT_EQ(0, ax_CollectAllEdgeInFace(pStrip, &nEdge, &apEdge));
+    for (int i = 0; i < nEdge; ++i) {
+        int nAround = 0;
+        AX_ELEMENT** apAround = nullptr;
+        EXPECT_EQ(0, ax_GetEdgeAllFace(apEdge[i], &nAround, &apAround));
+        EXPECT_EQ(1, nAround);
+        void* pv = apAround;
+        ax_free(&pv);
+    }
+    void* pv = apEdge;
+    ax_free(&pv);
+    ExpectNothingStray(mAttr);
+}
+
+// A step that fails before the faces are removed leaves the body as it
+// was: the step's code, the faces and their entries still there, no loop,
+// sequence or border mark left.
+TEST_F(RemoveFacesWithFixTest, FailureBeforeTheRemovalLeavesTheBodyAsItWas)
+{
+    for (int iStep : {4, 5, 11, 12, 13, 14}) {
+        SCOPED_TRACE(iStep);
+        const degentest::TiledTopBox z = Tiled(rmtest::NotchWithStrip());
         const std::string strBefore = degentest::ShapeOf(Body());
+        const std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
         AX_ELEMENT* apFace[1] = {z.vTile[1]};
-        QrvErrorLogScope zLog;
-        EXPECT_EQ(AX_RC_NOT_AVAILABLE, ax_RemoveFacesWithFix(m_adTol, 1, apFace, iMode));
-        EXPECT_TRUE(QrvErrorLogScope::HasName("ax_RemoveFacesWithFix"));
+        s_iFailingStep = iStep;
+        KspAutoRestoreRemoveFacesStepHook zHook(&FailAt);
+        {
+            QrvErrorLogScope zLog;
+            EXPECT_EQ(iStep, ax_RemoveFacesWithFix(m_adTol, 1, apFace, 1));
+            EXPECT_TRUE(QrvErrorLogScope::HasName("ax_RemoveFacesWithFix5"));
+        }
         EXPECT_EQ(z.vTile[1], apFace[0]);
         EXPECT_EQ(strBefore, degentest::ShapeOf(Body()));
+        ExpectNothingStray(mAttr);
     }
-    {
-        const degentest::TiledTopBox z = Notched();
-        const std::string strBefore = degentest::ShapeOf(Body());
-        AX_ELEMENT* apFace[2] = {z.vTile[1], z.vSide[2]};
-        QrvErrorLogScope zLog;
-        EXPECT_EQ(AX_RC_NOT_AVAILABLE, ax_RemoveFacesWithFix(m_adTol, 2, apFace, 0));
-        EXPECT_TRUE(QrvErrorLogScope::HasName("ax_RemoveFacesWithFix"));
-        EXPECT_EQ(z.vTile[1], apFace[0]);
-        EXPECT_EQ(strBefore, degentest::ShapeOf(Body()));
-    }
-    {
-        const degentest::Prism z = ChamferPrism(1.0);
-        const std::string strBefore = degentest::ShapeOf(Body());
-        AX_ELEMENT* apFace[1] = {z.Chamfer()};
-        QrvErrorLogScope zLog;
-        EXPECT_EQ(AX_RC_NOT_AVAILABLE, ax_RemoveFacesWithFix(m_adTol, 1, apFace, 0));
-        EXPECT_EQ(strBefore, degentest::ShapeOf(Body()));
-        EXPECT_NEAR(1000.0 - 5.0, ConvexVolume(), 1e-9);
-    }
-    {
-        const degentest::TiledTopBox z = Notched();
-        _AX_BODY* pzOther = m_pzBody;
-        const std::string strBefore = degentest::ShapeOf(Body());
-        Notched();
-        AX_ELEMENT* apFace[1] = {z.vTile[1]};
-        QrvErrorLogScope zLog;
-        EXPECT_EQ(3, ax_RemoveFacesWithFix(m_adTol, 1, apFace, 0));
-        EXPECT_TRUE(QrvErrorLogScope::HasExact("ax_RemoveFacesWithFix", "faces not in the current body"));
-        EXPECT_EQ(strBefore, degentest::ShapeOf(reinterpret_cast<AX_ELEMENT*>(pzOther)));
-    }
+    EXPECT_EQ(nullptr, ax_GetRemoveFacesStepHook());
+}
+
+// A group bounded only by free edges leaves no loop to close: an open box
+// removed whole loses its faces and every edge, and no loop is left over.
+TEST_F(RemoveFacesWithFixTest, GroupBoundedByFreeEdgesGoesWithAllItsEdges)
+{
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    const axtest::BrepHandles z =
+        axtest::AddCube(b, {0, 0, 0}, 1.0, axtest::BREP_CUBE_ALL & ~axtest::BREP_CUBE_TOP);
+    std::vector<AX_ELEMENT*> vFace = z.vFace;
+    ASSERT_EQ(5u, vFace.size());
+    EXPECT_EQ(0, ax_RemoveFacesWithFix(m_adTol, 5, vFace.data(), 0));
+    erClear();
+    EXPECT_EQ(0, Count(AX_LIST_BODY_FACE));
+    EXPECT_EQ(0, Count(AX_LIST_BODY_EDGE));
+    EXPECT_EQ(0, Count(AX_LIST_BODY_LOOP));
+    for (AX_ELEMENT* pFace : vFace)
+        EXPECT_EQ(nullptr, pFace);
+}
+
+// Faces outside the current body are refused before anything changes.
+TEST_F(RemoveFacesWithFixTest, FacesOutsideTheCurrentBodyAreRefused)
+{
+    const degentest::TiledTopBox z = Tiled(rmtest::NotchWithStrip());
+    _AX_BODY* pzOther = m_pzBody;
+    const std::string strBefore = degentest::ShapeOf(Body());
+    Tiled(rmtest::NotchWithStrip());
+    AX_ELEMENT* apFace[1] = {z.vTile[1]};
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(3, ax_RemoveFacesWithFix(m_adTol, 1, apFace, 0));
+    EXPECT_TRUE(QrvErrorLogScope::HasExact("ax_RemoveFacesWithFix5", "faces not in the current body"));
+    EXPECT_EQ(strBefore, degentest::ShapeOf(reinterpret_cast<AX_ELEMENT*>(pzOther)));
 }
 
 }  // namespace
