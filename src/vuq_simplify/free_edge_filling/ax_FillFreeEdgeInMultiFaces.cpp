@@ -46,6 +46,15 @@
 #include "vuq_topology/illegal_face/ax_RemoveDegeneratedFace.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
+#include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
+#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
+#include "vuq_env/environment/ax_switch.h"
+#include "vuq_env/environment/ax_SwitchId.h"
+#include "vuq_topology/illegal_face/ax_Connect2Curves.h"
+#include "vuq_uv/ax_SetBoundaryFlagToUVCrv.h"
+#include "vuq_element/brep_edit/body_marks/ax_delvtx.h"
+#include "vuq_list/ax_VertexEdgeUse.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 
 #include <algorithm>
 #include <cmath>
@@ -249,6 +258,75 @@ void st_ExtractNextTargetEdges(const std::vector<AX_TRIMMING_INFO>& vzInfo, std:
             vKept.push_back(pzEdge);
     }
     *pvpzEdge = std::move(vKept);
+}
+
+// One original corner vertex after filling: uses by edges without faces
+// move to a copy of the vertex; a vertex left without faced edges goes; one
+// between two faced edges joins them where they meet tangentially.
+// *ppzOrgVtx becomes null when the vertex disappeared.
+int st_CleanOriginalVertex(const double adTol[3], AX_ELEMENT** ppzOrgVtx)
+{
+    const char* const acName = "st_CleanOriginalVertex";
+    AX_CHECK(ppzOrgVtx);
+    AX_ELEMENT* const pzVertex = *ppzOrgVtx;
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    const int iRc = ax_GetVertexAllVxe(pzVertex, &n, &apz);
+    const std::vector<AX_ELEMENT*> vVxe = st_Take(n, apz);
+    if (iRc != 0)
+        return ax_Fail(acName, 11, "ax_GetVertexAllVxe");
+    AX_ELEMENT* pzCopy = nullptr;
+    std::set<AX_ELEMENT*> setFace;
+    std::vector<AX_ELEMENT*> vFaceOrder;
+    int nFaced = 0;
+    for (AX_ELEMENT* pzVxe : vVxe) {
+        AX_ELEMENT* pzEdge = nullptr;
+        if (ax_GetVxeEdge(pzVxe, &pzEdge) != 0 || pzEdge == nullptr)
+            return ax_Fail(acName, 12, "ax_GetVxeEdge");
+        int nUvc = 0;
+        AX_ELEMENT** apzUvc = nullptr;
+        const int iUvcRc = ax_GetEdgeAllUvc(pzEdge, &nUvc, &apzUvc);
+        const std::vector<AX_ELEMENT*> vUvc = st_Take(nUvc, apzUvc);
+        if (iUvcRc != 0)
+            return ax_Fail(acName, 13, "ax_GetEdgeAllUvc");
+        if (vUvc.empty()) {
+            if (pzCopy == nullptr && (ax_CopyVertex(pzVertex, 0, nullptr, nullptr, &pzCopy) != 0 || pzCopy == nullptr))
+                return ax_Fail(acName, 14, "ax_CopyVertex");
+            int bEmpty = 0;
+            if (ax_RemoveFromList(pzVxe, AX_LIST_VERTEX_VXE, &bEmpty) != 0 ||
+                ax_PushBack(pzVxe, pzCopy, AX_LIST_VERTEX_VXE) != 0)
+                return ax_Fail(acName, 15, "ax_PushBack");
+            continue;
+        }
+        ++nFaced;
+        for (AX_ELEMENT* pzUvc : vUvc) {
+            AX_ELEMENT* pzFace = nullptr;
+            if (ax_GetUvcFace(pzUvc, &pzFace) == 0 && pzFace != nullptr && setFace.insert(pzFace).second)
+                vFaceOrder.push_back(pzFace);
+        }
+    }
+    if (nFaced == 0) {
+        if (!vVxe.empty()) {
+            AX_ELEMENT* pz = pzVertex;
+            if (ax_delvtx(&pz) != 0)
+                return ax_Fail(acName, 16, "ax_delvtx");
+            *ppzOrgVtx = nullptr;
+        }
+        return 0;
+    }
+    if (nFaced != 2)
+        return 0;
+    for (AX_ELEMENT* pzFace : vFaceOrder)
+        if (ax_SetBoundaryFlagToFace(adTol, pzFace) != 0)
+            ax_Warn(acName, 17, "ax_SetBoundaryFlagToFace");
+    const int bBuildUv = ax_GetSwitch(AX_SW_BREAK_CUSP_IN_UVC, nullptr) == 0 ? 1 : 0;
+    int bConnected = 0;
+    if (ax_Connect2Curves(pzVertex, -1.0, AX_CONNECT_KIND_TANGENT, 0, 1, 1, 1, 0, 0, bBuildUv, 1, &bConnected,
+                          nullptr) != 0)
+        return ax_Fail(acName, 18, "ax_Connect2Curves");
+    if (bConnected != 0)
+        *ppzOrgVtx = nullptr;
+    return 0;
 }
 
 // The one fitted face over the loop; true when a face that is no sliver stays.
@@ -480,6 +558,48 @@ int ax_FillFreeEdgeInMultiFaces(const double adTol[3], AX_ELEMENT** ppzLoop, int
         if (st_AvoidNonmanifoldEdge(&vTarget) != 0)
             return ax_Fail(NAME, 35, "st_AvoidNonmanifoldEdge");
         st_ExtractNextTargetEdges(zInfo.v, &vTarget);
+
+        // Joins at the corners replace edges: the targets are found again by
+        // id afterwards, and a free edge a join made takes the place of those gone.
+        std::vector<int32_t> viTarget;
+        for (AX_ELEMENT* pzEdge : vTarget) {
+            int32_t iId = 0;
+            if (ax_getidx(pzEdge, &iId) != 0)
+                AX_RAISE("ax_getidx");
+            viTarget.push_back(iId);
+        }
+        int iMaxEdge = 0;
+        if (ax_mxegid2(&iMaxEdge) != 0)
+            AX_RAISE("ax_mxegid2");
+        for (int32_t iId : viOrgVertex) {
+            AX_ELEMENT* pzVertex = nullptr;
+            if (ax_SearchElementByIdInBody(pzBody, AX_TYPE_VERTEX, iId, &pzVertex) != 0 || pzVertex == nullptr) {
+                erClear();
+                continue;
+            }
+            if (st_CleanOriginalVertex(adTol, &pzVertex) != 0)
+                ax_Warn(NAME, 0, "st_CleanOriginalVertex");
+        }
+        vTarget.clear();
+        bool bLost = false;
+        for (int32_t iId : viTarget) {
+            AX_ELEMENT* pzEdge = nullptr;
+            if (ax_SearchElementByIdInBody(pzBody, AX_TYPE_EDGE, iId, &pzEdge) != 0 || pzEdge == nullptr) {
+                erClear();
+                bLost = true;
+                continue;
+            }
+            vTarget.push_back(pzEdge);
+        }
+        if (bLost) {
+            for (AX_ELEMENT* pzEdge : st_List(pzBody, AX_LIST_BODY_EDGE, "ax_GetAllElement")) {
+                int32_t iId = 0;
+                if (ax_getidx(pzEdge, &iId) != 0)
+                    AX_RAISE("ax_getidx");
+                if (iId > iMaxEdge && st_UvcCount(pzEdge) == 1)
+                    vTarget.push_back(pzEdge);
+            }
+        }
 
         st_EdgeLoops zLoops;
         if (!vTarget.empty() &&

@@ -100,6 +100,12 @@ TEST_F(MultiFaceHole, TheExtendedNeighboursCloseTheHole)
     EXPECT_EQ(nullptr, m_apzRemain);
     EXPECT_EQ(0, OpenEdgeCount());
     EXPECT_EQ(6u, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE).size());
+    // The old corners went: each pair of collinear edges through them is one
+    // edge again, the box's twelve.
+    int nFaced = 0;
+    for (AX_ELEMENT* pEdge : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE))
+        nFaced += edgeUvcCount(pEdge) == 2 ? 1 : 0;
+    EXPECT_EQ(12, nFaced);
     EXPECT_NEAR(8.0, degentest::SignedVolume(m_pzBody), 1e-9);
 }
 
@@ -210,5 +216,59 @@ TEST_F(MultiFaceHole, SharperPairWithinTheUsefulRangeOnly)
     for (NW_CURVE** pp : {&r.pzIntCurve, &m.pzIntCurve, &m.pzBackCurve, &n.pzIntCurve})
         nwFreNbs(pp);
 }
+
+// The same hole with its neighbours ending at it: their intersections
+// cannot be cut to edges, the pass leaves the same loop, and one fitted face
+// closes it as the last resort, giving back the chamfered box (7); without
+// the last resort the loop's four edges come back unfilled.
+struct LastResortCase {
+    const char* acName;
+    int bLast;
+    int iExpected;
+    int nRemain;
+    size_t nFace;
+};
+
+class MultiFaceHoleUnextended : public trypostest::ChamferHoleFixture,
+                                public ::testing::WithParamInterface<LastResortCase> {};
+
+TEST_P(MultiFaceHoleUnextended, OneFittedFaceAsTheLastResort)
+{
+    const LastResortCase& c = GetParam();
+    int n = 0;
+    AX_INT_TRY_POS* p = nullptr;
+    ASSERT_EQ(0, ax_GetAllIntTryPosFromTempLoop2(m_pLoop, &n, &p));
+    int nPoint = 0;
+    double* pd = nullptr;
+    ASSERT_EQ(0, ax_CollectSamplePointsOnLoop(m_pLoop, &nPoint, &pd));
+    int nRemain = -1;
+    AX_ELEMENT** apz = nullptr;
+    EXPECT_EQ(c.iExpected, ax_FillFreeEdgeInMultiFaces(m_adTole, &m_pLoop, n, p, 0, 3, nPoint, pd, c.bLast, 0, 0,
+                                                       nullptr, nullptr, &nRemain, &apz));
+    EXPECT_EQ(c.nRemain, nRemain);
+    EXPECT_EQ(c.nRemain == 0, apz == nullptr);
+    EXPECT_EQ(c.nFace, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE).size());
+    if (c.iExpected == 0) {
+        EXPECT_NEAR(7.0, degentest::SignedVolume(m_pzBody), 1e-9);
+        for (AX_ELEMENT* pEdge : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE))
+            EXPECT_NE(1, edgeUvcCount(pEdge));
+    } else {
+        for (int i = 0; i < nRemain; ++i)
+            EXPECT_EQ(1, edgeUvcCount(apz[i])) << "a free edge of the hole";
+    }
+    for (int i = 0; i < n; ++i) {
+        if (p[i].pzIntCurve != nullptr)
+            nwFreNbs(&p[i].pzIntCurve);
+        if (p[i].pzBackCurve != nullptr)
+            nwFreNbs(&p[i].pzBackCurve);
+    }
+    for (void* pv : {static_cast<void*>(p), static_cast<void*>(pd), static_cast<void*>(apz)})
+        ax_free(&pv);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MultiFaceHoleUnextended,
+                         ::testing::Values(LastResortCase{"Allowed", 1, 0, 0, 7},
+                                           LastResortCase{"NotAllowed", 0, -1, 4, 6}),
+                         [](const ::testing::TestParamInfo<LastResortCase>& i) { return i.param.acName; });
 
 } // namespace
