@@ -16,8 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -148,6 +150,52 @@ TEST(FitIterationScope, LimitFromTheEnvironmentAndBackAfterAThrow)
         EXPECT_EQ(13, iAfter);
     }
     ASSERT_EQ(0, unsetenv("QRV_FIT_SURF_MAX"));
+}
+
+// A trial whose time is up stops while the curves are built: 11 after the
+// "TimeOut" record, the temporary loop left for the caller, the hole as it
+// was and both tolerances back.
+TEST_F(MultiFaceHole, TimeUpLeavesTheLoopAndTheTolerances)
+{
+    ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 6, 0.02));
+    const double d5 = Tol(5), d6 = Tol(6);
+    const std::string strBefore = degentest::ShapeOf(m_pzBody);
+    FillTimeLimit zLimit;
+    zLimit.dMaxSeconds = 1.0;
+    zLimit.iStartSeconds = FillTimeLimit::NowSeconds() - 10;
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(11, Fill(0, 3, &zLimit));
+    EXPECT_TRUE(zLog.Has("st_CreateWireFrameCurves4NewTrimmingEdge", "TimeOut"));
+    EXPECT_NE(nullptr, m_pLoop);
+    EXPECT_EQ(strBefore, degentest::ShapeOf(m_pzBody));
+    EXPECT_EQ(d5, Tol(5));
+    EXPECT_EQ(d6, Tol(6));
+}
+
+// A neighbour's curve that runs round the corner where a curve starts, from
+// behind it to in front of it, is the wrong branch; one that passes it by
+// on one side, or stays in front, is not.
+TEST_F(MultiFaceHole, NeighbourCurveRoundingTheStart)
+{
+    const double c = std::cos(100.0 * M_PI / 180.0), s = std::sin(100.0 * M_PI / 180.0);
+    struct {
+        const char* acName;
+        std::vector<trypostest::Point> vPoint;
+        bool bExpected;
+    } aCase[] = {
+        {"round from behind to in front", {{c, s, 0}, {-1, 0, 0}, {0, -1, 0}, {1, 0, 0}, {-c, s, 0}}, true},
+        {"passing by on one side", {{-1, 1, 0}, {1, 1, 0}}, false},
+        {"in front only", {{1, -1, 0}, {1, 1, 0}}, false},
+        {"behind only", {{-1, -1, 0}, {-1, 1, 0}}, false},
+    };
+    NW_CURVE* pzA = Line({0, 0, 0}, {1, 0, 0});
+    for (const auto& k : aCase) {
+        SCOPED_TRACE(k.acName);
+        NW_CURVE* pzB = Polyline(k.vPoint);
+        EXPECT_EQ(k.bExpected, st_IsIntersectionCurveRoundingAroundPoint(m_adTole, pzA, pzB));
+        nwFreNbs(&pzB);
+    }
+    nwFreNbs(&pzA);
 }
 
 TEST_F(MultiFaceHole, NoPositionsAndNullLoop)

@@ -18,8 +18,14 @@
 #include "vuq_topology/offset_intersection/ax_CalculateIntersectionBetweenPointAndCurve.h"
 #include "vuq_topology/offset_intersection/ax_CalculateIntersectionCurve2.h"
 #include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_utility/ax_Memory.h"
+#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
+#include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
+#include "vuq_geometry/interface/utility/gm_SamplePointsOnCurve.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 #include <cmath>
 
 namespace {
@@ -81,6 +87,73 @@ double st_CalcAngleAtIntersection(const double adTol[3], NW_CURVE* pzA, double t
         throw KxuRuntimeErrorWithMsg("hxVecRad", __FILE__, __LINE__);
     return dAngle;
 }
+
+} // namespace
+
+// Whether B passes round the start of A: B's samples lie on both sides of
+// the plane through A's start across A's start tangent, and from each end
+// of B the samples up to the crossing open an angle of at least a right
+// angle at that start point.
+bool st_IsIntersectionCurveRoundingAroundPoint(const double adTol[3], NW_CURVE* pzA, NW_CURVE* pzB)
+{
+    using P3 = std::array<double, 3>;
+    P3 p{}, e{}, adD{}, adDEnd{}, d{};
+    if (pzA == nullptr || pzB == nullptr ||
+        gm_GetNbcTerminals(adTol, pzA, 1, p.data(), e.data(), adD.data(), adDEnd.data()) != 0 ||
+        hxVecUnt(adTol[0], adD.data(), d.data()) != 0)
+        return false;
+    double dTol0 = 0.0;
+    if (ax_GetTolByIndex(0, &dTol0) != 0)
+        return false;
+    const int m = pzB->mord * (pzB->ratflg != 0 ? 2 : 1);
+    int n = 0;
+    double* adT = nullptr;
+    const int iRc = gm_SamplePointsOnCurve(adTol[0], pzB, std::max(m, 1), &n, &adT);
+    std::vector<double> vT;
+    if (adT != nullptr)
+        vT.assign(adT, adT + n);
+    void* pv = adT;
+    ax_free(&pv);
+    if (iRc != 0 || vT.size() < 2)
+        return false;
+    std::vector<P3> vQ(vT.size());
+    std::vector<int> viSide(vT.size());
+    for (size_t k = 0; k < vT.size(); ++k) {
+        if (ax_gtptvc(adTol, 0, vT[k], pzB, vQ[k].data(), nullptr, nullptr) != 0)
+            return false;
+        const double dS = d[0] * (vQ[k][0] - p[0]) + d[1] * (vQ[k][1] - p[1]) + d[2] * (vQ[k][2] - p[2]);
+        viSide[k] = std::fabs(dS) < dTol0 ? 0 : (dS > 0 ? 1 : -1);
+    }
+    if (viSide.front() * viSide.back() >= 0)
+        return false;
+    const auto angleAt = [&](const P3& a, const P3& b) {
+        const P3 u = {a[0] - p[0], a[1] - p[1], a[2] - p[2]};
+        const P3 v = {b[0] - p[0], b[1] - p[1], b[2] - p[2]};
+        double dAngle = 0.0;
+        return hxVecRad(adTol[0], u.data(), v.data(), &dAngle) == 0 ? dAngle : 0.0;
+    };
+    // From one end towards the other, up to the first sample off that end's side.
+    const auto largestAngle = [&](size_t iFirst, int iStep) {
+        double dMax = 0.0;
+        const P3& q0 = vQ[iFirst];
+        for (size_t k = iFirst + static_cast<size_t>(iStep); k < vQ.size(); k += static_cast<size_t>(iStep)) {
+            if (viSide[k] == viSide[iFirst]) {
+                dMax = std::max(dMax, angleAt(q0, vQ[k]));
+                continue;
+            }
+            const P3& r = vQ[k - static_cast<size_t>(iStep)];
+            const P3 mid = {(r[0] + vQ[k][0]) / 2, (r[1] + vQ[k][1]) / 2, (r[2] + vQ[k][2]) / 2};
+            dMax = std::max(dMax, angleAt(q0, mid));
+            break;
+        }
+        return dMax;
+    };
+    if (largestAngle(0, 1) < ST_PI / 2.0)
+        return false;
+    return largestAngle(vQ.size() - 1, -1) >= ST_PI / 2.0;
+}
+
+namespace {
 
 int st_CalculateIntersectionPointBetweenIntersectionCurve(const double adTol[3], double dW, AX_INT_TRY_POS* pzP,
                                                           AX_INT_TRY_POS* pzN)
@@ -215,8 +288,10 @@ int st_ValidateIntersectionDirection(const double adTol[3], double dW, AX_INT_TR
     double t0 = 0.0, t1 = 0.0;
     if (gm_GetCurveParamRange(pzM->pzIntCurve, &t0, &t1) != 0)
         return ax_Fail(acName, 11, "gm_GetCurveParamRange");
-    const bool bPrevBad = st_AtStart(adTol, pzM->fStartKnown, pzM->dStartParam, t0);
-    const bool bNextBad = st_AtStart(adTol, pzM->fEndKnown, pzM->dEndParam, t0);
+    const bool bPrevBad = st_AtStart(adTol, pzM->fStartKnown, pzM->dStartParam, t0) ||
+                          st_IsIntersectionCurveRoundingAroundPoint(adTol, pzM->pzIntCurve, pzR->pzIntCurve);
+    const bool bNextBad = st_AtStart(adTol, pzM->fEndKnown, pzM->dEndParam, t0) ||
+                          st_IsIntersectionCurveRoundingAroundPoint(adTol, pzM->pzIntCurve, pzN->pzIntCurve);
     NW_CURVE* pzAlt = pzM->pzBackCurve;
     if ((!bPrevBad && !bNextBad) || pzAlt == nullptr)
         return 0;

@@ -47,6 +47,11 @@ int st_CalcMaxIntParam(const double adTol[3], int nPos, AX_INT_TRY_POS* azPos, i
 int st_ValidateIntersectionDirection(const double adTol[3], double dW, AX_INT_TRY_POS* azPos, int iPrev, int iCur,
                                      int iNext);
 
+// Whether B passes round the start of A, from behind the plane across A's
+// start tangent to in front of it, opening at least a right angle at that
+// point from either end of B before it crosses.
+bool st_IsIntersectionCurveRoundingAroundPoint(const double adTol[3], NW_CURVE* pzA, NW_CURVE* pzB);
+
 // Whether the alternative's pair of meeting points (aNew[0] with the
 // previous, aNew[1] with the next position) is sharper than the present
 // one at a side whose new gap is below dW and whose new parameter on the
