@@ -47,6 +47,13 @@ typedef struct AX_INT_TRY_POS {
     AX_ELEMENT* pzEdge;      // made from the cut curve
     AX_ELEMENT* pzTrimEdge;  // edge of a neighbouring face where the curve was cut
     int32_t iCutSide;
+    // The second direction flag of each meeting point, and whether the
+    // straight line from the previous (next) position's corner runs inside
+    // the face, so that the two curves are not to be intersected.
+    int32_t iStartRank2;
+    int32_t iEndRank2;
+    uint32_t fStartLineInside;
+    uint32_t fEndLineInside;
 } AX_INT_TRY_POS;
 
 #endif

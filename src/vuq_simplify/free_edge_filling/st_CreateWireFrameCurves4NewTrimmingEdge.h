@@ -1,0 +1,64 @@
+// The curves along which the extended faces around a free-edge loop meet at
+// its try positions, intersected with each other, checked and turned into
+// the new trimming edges, with the loop reshaped afterwards.
+#ifndef ST_CREATE_WIRE_FRAME_CURVES_4_NEW_TRIMMING_EDGE_H
+#define ST_CREATE_WIRE_FRAME_CURVES_4_NEW_TRIMMING_EDGE_H
+
+#include "hdr/ax_ElementRecord.h"
+#include "vuq_simplify/free_edge_filling/FillTimeLimit.h"
+#include "vuq_topology/face_extension/temporary_loop/ax_IntTryPos.h"
+
+// Results besides 0.
+enum : int {
+    ST_WF_RC_CURVES = -11,
+    ST_WF_RC_FIRST_PASS = -13,
+    ST_WF_RC_SECOND_PASS = -14,
+    ST_WF_RC_FACE = -15,
+    ST_WF_RC_DIRECTION = -21,
+    ST_WF_RC_MAX_PARAM = -22,
+    ST_WF_RC_EDGE = 23,
+    ST_WF_RC_AMBIGUOUS = 24,
+    ST_WF_RC_RESHAPE = 25,
+    ST_WF_RC_EXCEPTION = 99,
+    ST_WF_RC_TIME_OUT = 100,
+};
+
+// dW the working length tolerance; iFallback goes to the edge creation;
+// pzPriorFace (may be null) restricts the real curves to the positions
+// next to it; pzTimeLimit may be null; adSample holds nSample points of the
+// loop, dLoopLength its length. The curves stay in the positions (the
+// caller frees them). 0; 100 time up ("TimeOut"); negative when the curves
+// cannot be built; positive on an error.
+int st_CreateWireFrameCurves4NewTrimmingEdge(const double adTol[3], double dW, int iFallback, AX_ELEMENT* pzPriorFace,
+                                             int nPos, const FillTimeLimit* pzTimeLimit, AX_INT_TRY_POS* azPos,
+                                             int nSample, const double* adSample, double dLoopLength);
+
+// Each position's largest useful parameter: 1.2 x the farthest projection
+// of the samples on its curve, at most the curve's end. 0; 1 null
+// positions; 12 parameter range; 13, 14 projection.
+int st_CalcMaxIntParam(const double adTol[3], int nPos, AX_INT_TRY_POS* azPos, int nSample, const double* adSample);
+
+// The position's own curve met by a neighbour at its own corner (the found
+// parameter within the parameter tolerance of the start), on its previous
+// and on its next side; when both sides are so, an alternative branch that
+// meets both neighbours away from its start takes over; with one side, an
+// alternative that meets that neighbour nearer, unless the present pair is
+// the sharper one. 0, or the code of the failed query.
+int st_ValidateIntersectionDirection(const double adTol[3], double dW, AX_INT_TRY_POS* azPos, int iPrev, int iCur,
+                                     int iNext);
+
+// Whether B passes round the start of A, from behind the plane across A's
+// start tangent to in front of it, opening at least a right angle at that
+// point from either end of B before it crosses.
+bool st_IsIntersectionCurveRoundingAroundPoint(const double adTol[3], NW_CURVE* pzA, NW_CURVE* pzB);
+
+// Whether the alternative's pair of meeting points (aNew[0] with the
+// previous, aNew[1] with the next position) is sharper than the present
+// one at a side whose new gap is below dW and whose new parameter on the
+// alternative lies within the position's largest useful parameter.
+struct AX_CURVE_INTERSECTION_POINT;
+bool st_IsSharperIntersectionPair(const double adTol[3], double dW, const AX_INT_TRY_POS* pzPrev,
+                                  const AX_INT_TRY_POS* pzCur, const AX_INT_TRY_POS* pzNext,
+                                  const AX_CURVE_INTERSECTION_POINT aNew[2]);
+
+#endif
