@@ -1,0 +1,210 @@
+// The merge of mergeable faces on factory bodies: the unit cube whose top is
+// tiled into rectangles merges them into one plane face (area and volume
+// kept, shell closed), merges separate groups into faces of their own, and
+// a failing group leaves the body, the attribute and the trimmed surfaces
+// exactly as they were.
+#include "vuq_simplify/face_merge/sp_MergeMergeableFaces.h"
+
+#include "vuq_simplify/face_merge/sp_GetInfoMergeableFaces.h"
+#include "vuq_simplify/face_merge/sp_MergeableFaces.h"
+
+#include "vuq_cleaner/healing_driver/faces_slivers/TiledTopBoxTestSupport.h"
+#include "vuq_geometry/check/SurfaceTestSupport.h"
+
+#include "hdr/testing/ErrorLogScope.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
+#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "vuq_utility/ax_Memory.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using degentest::TopTile;
+
+// The top z = 1 as one plane over the unit square, normal +z.
+geotest::SurfacePtr TopPlane() { return geotest::Plane({0, 0, 1}, {1, 0, 0}, {0, 1, 0}); }
+
+std::vector<TopTile> Strips(int n)
+{
+    std::vector<TopTile> v;
+    for (int i = 0; i < n; ++i) {
+        const double a = static_cast<double>(i) / n, c = static_cast<double>(i + 1) / n;
+        v.push_back({{{a, 0}, {c, 0}, {c, 1}, {a, 1}}, {}});
+    }
+    return v;
+}
+
+class MergeMergeableFacesTest : public degentest::DegenerateRepairFixture {
+protected:
+    degentest::TiledTopBox Box(const std::vector<TopTile>& vTile)
+    {
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        degentest::TiledTopBox z = degentest::AddTiledTopBox(b, vTile);
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        return z;
+    }
+    // The attribute over the faces; false (the test skips) while the
+    // attribute cannot be written in this build.
+    bool Attribute(const std::vector<AX_ELEMENT*>& vFace, NF_SURFACE* pzSurface, AX_ELEMENT** ppzAttr)
+    {
+        *ppzAttr = nullptr;
+        QrvErrorLogScope zLog;
+        const int iRc = sp_CreateMergeableFaces(static_cast<int>(vFace.size()), vFace.data(), pzSurface, ppzAttr);
+        if (iRc == AX_RC_NOT_AVAILABLE)
+            return false;
+        EXPECT_EQ(0, iRc);
+        EXPECT_NE(nullptr, *ppzAttr);
+        return *ppzAttr != nullptr;
+    }
+    int Attributes523()
+    {
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        EXPECT_EQ(0, ax_GetAllAttributeTypeOwner(Body(), 523, &n, &apz));
+        void* pv = apz;
+        ax_free(&pv);
+        return n;
+    }
+};
+
+#define MERGE_ATTRIBUTE_OR_SKIP(faces, surface, attr)                                                          \
+    do {                                                                                                       \
+        if (!Attribute((faces), (surface), (attr)))                                                            \
+            GTEST_SKIP() << "the mergeable-faces attribute is not built in this tree";                        \
+    } while (0)
+
+// Two, three and four coplanar strips become one plane face with one outer
+// loop of the square's boundary edges (the side faces split the square's
+// sides where the strips met, so 2 n + 2 edges), area 1; the shell stays
+// closed with volume 1, the shared edges are gone and the attribute too.
+TEST_F(MergeMergeableFacesTest, CoplanarStripsBecomeOnePlaneFace)
+{
+    for (int n : {2, 3, 4}) {
+        SCOPED_TRACE(n);
+        const degentest::TiledTopBox z = Box(Strips(n));
+        const int nEdgeBefore = Count(AX_LIST_BODY_EDGE);
+        geotest::SurfacePtr pzTop = TopPlane();
+        AX_ELEMENT* pzAttr = nullptr;
+        MERGE_ATTRIBUTE_OR_SKIP(z.vTile, pzTop.get(), &pzAttr);
+        AX_ELEMENT* pzMerged = nullptr;
+        ASSERT_EQ(0, sp_MergeMergeableFaces2(pzAttr, 0, &pzMerged));
+        EXPECT_EQ(0, TakeErrors());
+        ASSERT_NE(nullptr, pzMerged);
+        EXPECT_EQ(6, Count(AX_LIST_BODY_FACE));
+        EXPECT_EQ(nEdgeBefore - (n - 1), Count(AX_LIST_BODY_EDGE));
+        const std::vector<AX_ELEMENT*> vLoop = axtest::BrepListOf(pzMerged, AX_LIST_FACE_LOOP);
+        ASSERT_EQ(1u, vLoop.size());
+        EXPECT_EQ(static_cast<size_t>(2 * n + 2), axtest::BrepListOf(vLoop[0], AX_LIST_LOOP_UVC).size());
+        EXPECT_NEAR(1.0, degentest::FaceArea(pzMerged), 1e-12);
+        EXPECT_NEAR(1.0, degentest::FaceVectorArea(pzMerged)[2], 1e-12);
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_NEAR(1.0, degentest::SignedVolume(Body()), 1e-12);
+        EXPECT_EQ(0, Attributes523());
+    }
+}
+
+// With the group flag, strips 1 and 3 of three (apart, the middle one
+// between them) are two groups: two new faces, the first for the
+// attribute's first face, each its own strip again; the third form hands
+// them out and the middle strip stays.
+TEST_F(MergeMergeableFacesTest, SeparateGroupsBecomeFacesOfTheirOwn)
+{
+    const degentest::TiledTopBox z = Box(Strips(3));
+    geotest::SurfacePtr pzTop = TopPlane();
+    AX_ELEMENT* pzAttr = nullptr;
+    MERGE_ATTRIBUTE_OR_SKIP((std::vector<AX_ELEMENT*>{z.vTile[2], z.vTile[0]}), pzTop.get(), &pzAttr);
+    int nFace = 0;
+    AX_ELEMENT** apzFace = nullptr;
+    ASSERT_EQ(0, sp_MergeMergeableFaces3(&pzAttr, &nFace, &apzFace, 0, 1));
+    EXPECT_EQ(0, TakeErrors());
+    EXPECT_EQ(nullptr, pzAttr);
+    ASSERT_EQ(2, nFace);
+    const std::vector<AX_ELEMENT*> vNew(apzFace, apzFace + nFace);
+    void* pv = apzFace;
+    ax_free(&pv);
+    // The first group is that of the attribute's first face, x in [2/3, 1].
+    for (const degentest::P3& p : degentest::LoopPolygon(axtest::BrepListOf(vNew[0], AX_LIST_FACE_LOOP).at(0)))
+        EXPECT_GE(p[0], 2.0 / 3 - 1e-12);
+    for (const degentest::P3& p : degentest::LoopPolygon(axtest::BrepListOf(vNew[1], AX_LIST_FACE_LOOP).at(0)))
+        EXPECT_LE(p[0], 1.0 / 3 + 1e-12);
+    for (AX_ELEMENT* pFace : vNew) {
+        EXPECT_NEAR(1.0 / 3, degentest::FaceArea(pFace), 1e-12);
+        EXPECT_NEAR(1.0 / 3, degentest::FaceVectorArea(pFace)[2], 1e-12);
+    }
+    EXPECT_EQ(8, Count(AX_LIST_BODY_FACE));
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    EXPECT_NEAR(1.0, degentest::SignedVolume(Body()), 1e-12);
+    EXPECT_EQ(0, Attributes523());
+}
+
+// A later group that cannot be merged (a pillow of two faces on the same
+// four edges: no edge of it survives, so it has no boundary) fails the
+// whole merge after the first group made its face: that face and its
+// trimmed surface go again, and the body and the attribute stay as they
+// were.
+TEST_F(MergeMergeableFacesTest, FailingLaterGroupLeavesNothingBehind)
+{
+    const degentest::TiledTopBox z = Box(Strips(2));
+    AX_ELEMENT* apPillow[2] = {nullptr, nullptr};
+    {
+        axtest::BrepBodyBuilder b(m_pzBody);
+        AX_ELEMENT* v[4] = {b.AddVertex({3, 0, 0}), b.AddVertex({4, 0, 0}), b.AddVertex({4, 1, 0}),
+                            b.AddVertex({3, 1, 0})};
+        AX_ELEMENT* e[4];
+        for (int i = 0; i < 4; ++i)
+            e[i] = b.AddLineEdge(v[i], v[(i + 1) % 4]);
+        AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+        apPillow[0] = b.AddPlanarFace(pShell, {{e[0], 1}, {e[1], 1}, {e[2], 1}, {e[3], 1}});
+        apPillow[1] = b.AddPlanarFace(pShell, {{e[3], -1}, {e[2], -1}, {e[1], -1}, {e[0], -1}});
+    }
+    const std::string strBefore = degentest::ShapeOf(Body());
+    const int nTSurBefore = Count(AX_LIST_BODY_TSUR);
+    geotest::SurfacePtr pzTop = TopPlane();
+    AX_ELEMENT* pzAttr = nullptr;
+    MERGE_ATTRIBUTE_OR_SKIP((std::vector<AX_ELEMENT*>{z.vTile[0], apPillow[0], apPillow[1]}), pzTop.get(),
+                            &pzAttr);
+    AX_ELEMENT* const pzKept = pzAttr;
+    int nFace = -1;
+    AX_ELEMENT** apzFace = nullptr;
+    {
+        QrvErrorLogScope zLog;
+        EXPECT_EQ(99, sp_MergeMergeableFaces3(&pzAttr, &nFace, &apzFace, 0, 1));
+        EXPECT_TRUE(QrvErrorLogScope::HasName("st_MergeMergeableFaces4"));
+    }
+    EXPECT_EQ(pzKept, pzAttr);
+    EXPECT_EQ(0, nFace);
+    EXPECT_EQ(nullptr, apzFace);
+    EXPECT_EQ(strBefore, degentest::ShapeOf(Body()));
+    EXPECT_EQ(nTSurBefore, Count(AX_LIST_BODY_TSUR));
+    EXPECT_EQ(1, Attributes523());
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    EXPECT_EQ(0, sp_GetInfoMergeableFaces(pzAttr, &n, &apz, nullptr));
+    EXPECT_EQ(3, n);
+    void* pv = apz;
+    ax_free(&pv);
+}
+
+// Null attributes are refused; merging every attribute of a body without
+// any does nothing and keeps the current body.
+TEST_F(MergeMergeableFacesTest, NothingToMerge)
+{
+    Box(Strips(2));
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(99, sp_MergeMergeableFaces3(nullptr, nullptr, nullptr, 0, 0));
+    AX_ELEMENT* pzNull = nullptr;
+    EXPECT_EQ(99, sp_MergeMergeableFaces4(&pzNull, nullptr, nullptr, 0, 0, 1, 0));
+    EXPECT_TRUE(QrvErrorLogScope::HasExact("st_MergeMergeableFaces4", "NULL pointer"));
+    EXPECT_EQ(1, sp_MergeAllMergeableFacesInBody(nullptr));
+    const std::string strBefore = degentest::ShapeOf(Body());
+    EXPECT_EQ(0, sp_MergeAllMergeableFacesInBody(m_pzBody));
+    EXPECT_EQ(strBefore, degentest::ShapeOf(Body()));
+}
+
+} // namespace
