@@ -90,7 +90,7 @@ namespace {
 const char* const NAME_DRIVER = "st_MergeMergeableFaces4";
 const char* const NAME_GROUP = "st_MergeMergeableFaces";
 
-enum : int { SP_ATTR_TYPE_MERGEABLE_FACES = 523 };
+enum : int { ST_ATTR_TYPE_MERGEABLE_FACES = 523 };
 enum : int { KEEP_G1_ASKED = 1, KEEP_G1_ASKED_TOO = 3 };
 enum : int { TOL_BASE = 0, TOL_ANGLE = 3, TOL_MERGE = 6 };
 enum : int { LOOP_OUTER = 0, LOOP_INNER = 1, LOOP_UNKNOWN = -1 };
@@ -1394,7 +1394,7 @@ int sp_MergeAllMergeableFacesInBody(_AX_BODY* pzBody)
             return ax_Fail(acName, 2, "ax_SetCurrentBody");
         int nAttr = 0;
         AX_ELEMENT** apzAttr = nullptr;
-        const int iRc = ax_GetAllAttributeTypeOwner(reinterpret_cast<AX_ELEMENT*>(pzBody), SP_ATTR_TYPE_MERGEABLE_FACES,
+        const int iRc = ax_GetAllAttributeTypeOwner(reinterpret_cast<AX_ELEMENT*>(pzBody), ST_ATTR_TYPE_MERGEABLE_FACES,
                                                     &nAttr, &apzAttr);
         const std::vector<AX_ELEMENT*> vAttr = st_Take(nAttr, apzAttr);
         if (iRc != 0)

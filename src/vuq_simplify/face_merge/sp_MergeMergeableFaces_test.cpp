@@ -9,11 +9,13 @@
 #include "vuq_simplify/face_merge/sp_MergeableFaces.h"
 
 #include "vuq_cleaner/healing_driver/faces_slivers/TiledTopBoxTestSupport.h"
+#include "vuq_element/factory/FacePairTestSupport.h"
 #include "vuq_geometry/check/SurfaceTestSupport.h"
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
+#include "vuq_topology/face_shell_check/ax_CalculateFaceArea.h"
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -79,16 +81,16 @@ protected:
             GTEST_SKIP() << "the mergeable-faces attribute is not built in this tree";                        \
     } while (0)
 
-// Two, three and four coplanar strips become one plane face with one outer
-// loop of the square's boundary edges (the side faces split the square's
-// sides where the strips met, so 2 n + 2 edges), area 1; the shell stays
-// closed with volume 1, the shared edges are gone and the attribute too.
+// Two, three and four coplanar strips become one plane face, area 1; the
+// shared edges go, and the collinear edges that met at their vertices are
+// joined, so the body is the cube again: 6 faces, 12 edges, 8 vertices, the
+// top one loop of 4. The shell stays closed with volume 1 and the attribute
+// is gone.
 TEST_F(MergeMergeableFacesTest, CoplanarStripsBecomeOnePlaneFace)
 {
     for (int n : {2, 3, 4}) {
         SCOPED_TRACE(n);
         const degentest::TiledTopBox z = Box(Strips(n));
-        const int nEdgeBefore = Count(AX_LIST_BODY_EDGE);
         geotest::SurfacePtr pzTop = TopPlane();
         AX_ELEMENT* pzAttr = nullptr;
         MERGE_ATTRIBUTE_OR_SKIP(z.vTile, pzTop.get(), &pzAttr);
@@ -97,10 +99,11 @@ TEST_F(MergeMergeableFacesTest, CoplanarStripsBecomeOnePlaneFace)
         EXPECT_EQ(0, TakeErrors());
         ASSERT_NE(nullptr, pzMerged);
         EXPECT_EQ(6, Count(AX_LIST_BODY_FACE));
-        EXPECT_EQ(nEdgeBefore - (n - 1), Count(AX_LIST_BODY_EDGE));
+        EXPECT_EQ(12, Count(AX_LIST_BODY_EDGE));
+        EXPECT_EQ(8, Count(AX_LIST_BODY_VERTEX));
         const std::vector<AX_ELEMENT*> vLoop = axtest::BrepListOf(pzMerged, AX_LIST_FACE_LOOP);
         ASSERT_EQ(1u, vLoop.size());
-        EXPECT_EQ(static_cast<size_t>(2 * n + 2), axtest::BrepListOf(vLoop[0], AX_LIST_LOOP_UVC).size());
+        EXPECT_EQ(4u, axtest::BrepListOf(vLoop[0], AX_LIST_LOOP_UVC).size());
         EXPECT_NEAR(1.0, degentest::FaceArea(pzMerged), 1e-12);
         EXPECT_NEAR(1.0, degentest::FaceVectorArea(pzMerged)[2], 1e-12);
         EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
@@ -177,8 +180,9 @@ TEST_F(MergeMergeableFacesTest, FailingLaterGroupLeavesNothingBehind)
         EXPECT_EQ(99, sp_MergeMergeableFaces3(&pzAttr, &nFace, &apzFace, 0, 1));
         EXPECT_TRUE(QrvErrorLogScope::HasName("st_MergeMergeableFaces4"));
     }
+    // The outputs are written on success only.
     EXPECT_EQ(pzKept, pzAttr);
-    EXPECT_EQ(0, nFace);
+    EXPECT_EQ(-1, nFace);
     EXPECT_EQ(nullptr, apzFace);
     EXPECT_EQ(strBefore, degentest::ShapeOf(Body()));
     EXPECT_EQ(nTSurBefore, Count(AX_LIST_BODY_TSUR));
@@ -189,6 +193,81 @@ TEST_F(MergeMergeableFacesTest, FailingLaterGroupLeavesNothingBehind)
     EXPECT_EQ(3, n);
     void* pv = apz;
     ax_free(&pv);
+}
+
+// A closed cylinder of radius 2 and height 1 whose side is two half
+// cylinders (seams at angles 0 and pi): merged onto the full cylinder, closed
+// in u with its seam at angle 0, the side is one face whose single loop runs
+// along the seam edge twice; the edge at pi goes, the half circles that met
+// there are joined, and the body is the seamed cylinder: 3 faces, 3 edges, 2
+// vertices, the shell closed and the side's area 2 pi R h.
+TEST_F(MergeMergeableFacesTest, HalfCylindersBecomeOneSeamedCylinder)
+{
+    const double R = 2.0;
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    AX_ELEMENT* p0 = b.AddVertex({R, 0, 0});
+    AX_ELEMENT* p1 = b.AddVertex({-R, 0, 0});
+    AX_ELEMENT* q0 = b.AddVertex({R, 0, 1});
+    AX_ELEMENT* q1 = b.AddVertex({-R, 0, 1});
+    AX_ELEMENT* s0 = b.AddLineEdge(p0, q0);
+    AX_ELEMENT* s1 = b.AddLineEdge(p1, q1);
+    AX_ELEMENT* bA = b.AddLineEdge(p0, p1);
+    AX_ELEMENT* bB = b.AddLineEdge(p1, p0);
+    AX_ELEMENT* tA = b.AddLineEdge(q0, q1);
+    AX_ELEMENT* tB = b.AddLineEdge(q1, q0);
+    fptest::SetEdgeCurve(bA, geotest::Arc({0, 0, 0}, R, 0, M_PI, 2));
+    fptest::SetEdgeCurve(bB, geotest::Arc({0, 0, 0}, R, M_PI, 2 * M_PI, 2));
+    fptest::SetEdgeCurve(tA, geotest::Arc({0, 0, 1}, R, 0, M_PI, 2));
+    fptest::SetEdgeCurve(tB, geotest::Arc({0, 0, 1}, R, M_PI, 2 * M_PI, 2));
+    AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+    AX_ELEMENT* pA = fptest::AddFaceOnSurface(b, pShell, geotest::CylinderPatch({0, 0, 0}, R, 0, M_PI, 0, 1),
+                                              {{bA, 1, {0, 0}, {1, 0}, 1},
+                                               {s1, 1, {1, 0}, {1, 1}, 4},
+                                               {tA, -1, {0, 1}, {1, 1}, 2},
+                                               {s0, -1, {0, 0}, {0, 1}, 3}});
+    AX_ELEMENT* pB = fptest::AddFaceOnSurface(b, pShell, geotest::CylinderPatch({0, 0, 0}, R, M_PI, 2 * M_PI, 0, 1),
+                                              {{bB, 1, {0, 0}, {1, 0}, 1},
+                                               {s0, 1, {1, 0}, {1, 1}, 4},
+                                               {tB, -1, {0, 1}, {1, 1}, 2},
+                                               {s1, -1, {0, 0}, {0, 1}, 3}});
+    // The discs: normal -z below, +z above.
+    fptest::AddFaceOnSurface(b, pShell, geotest::Plane({-R, -R, 0}, {0, 2 * R, 0}, {2 * R, 0, 0}),
+                             {{bB, -1, {0.5, 0}, {0.5, 1}, 0}, {bA, -1, {0.5, 1}, {0.5, 0}, 0}});
+    fptest::AddFaceOnSurface(b, pShell, geotest::Plane({-R, -R, 1}, {2 * R, 0, 0}, {0, 2 * R, 0}),
+                             {{tA, 1, {1, 0.5}, {0, 0.5}, 0}, {tB, 1, {0, 0.5}, {1, 0.5}, 0}});
+    ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    const double adMesh[2] = {0.1, 20.0};
+    double dA = 0.0, dB = 0.0;
+    ASSERT_EQ(0, ax_CalculateFaceArea(adMesh, pA, &dA));
+    ASSERT_EQ(0, ax_CalculateFaceArea(adMesh, pB, &dB));
+    EXPECT_NEAR(2 * M_PI * R, dA + dB, 1e-2 * 2 * M_PI * R);
+
+    geotest::SurfacePtr pzFull = geotest::FullCylinder({0, 0, 0}, R, 0, 1);
+    AX_ELEMENT* pzAttr = nullptr;
+    MERGE_ATTRIBUTE_OR_SKIP((std::vector<AX_ELEMENT*>{pA, pB}), pzFull.get(), &pzAttr);
+    AX_ELEMENT* pzMerged = nullptr;
+    ASSERT_EQ(0, sp_MergeMergeableFaces2(pzAttr, 0, &pzMerged));
+    EXPECT_EQ(0, TakeErrors());
+    ASSERT_NE(nullptr, pzMerged);
+    EXPECT_EQ(3, Count(AX_LIST_BODY_FACE));
+    EXPECT_EQ(3, Count(AX_LIST_BODY_EDGE));
+    EXPECT_EQ(2, Count(AX_LIST_BODY_VERTEX));
+    const std::vector<AX_ELEMENT*> vLoop = axtest::BrepListOf(pzMerged, AX_LIST_FACE_LOOP);
+    ASSERT_EQ(1u, vLoop.size());
+    int nSeamUse = 0;
+    for (AX_ELEMENT* pUvc : axtest::BrepListOf(vLoop[0], AX_LIST_LOOP_UVC)) {
+        AX_ELEMENT* pEdge = nullptr;
+        ASSERT_EQ(0, ax_GetUvcEdge(pUvc, &pEdge));
+        nSeamUse += pEdge == s0 ? 1 : 0;
+    }
+    EXPECT_EQ(2, nSeamUse);
+    EXPECT_EQ(4u, axtest::BrepListOf(vLoop[0], AX_LIST_LOOP_UVC).size());
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    double dMerged = 0.0;
+    ASSERT_EQ(0, ax_CalculateFaceArea(adMesh, pzMerged, &dMerged));
+    // The area comes from a mesh of the face: within 1 % of 2 pi R h.
+    EXPECT_NEAR(2 * M_PI * R, dMerged, 1e-2 * 2 * M_PI * R);
 }
 
 // Null attributes are refused; merging every attribute of a body without
