@@ -14,7 +14,10 @@
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetShellData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
+#include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
 #include "vuq_topology/face_shell_check/ax_CalculateFaceArea.h"
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_utility/ax_Memory.h"
@@ -268,6 +271,96 @@ TEST_F(MergeMergeableFacesTest, HalfCylindersBecomeOneSeamedCylinder)
     ASSERT_EQ(0, ax_CalculateFaceArea(adMesh, pzMerged, &dMerged));
     // The area comes from a mesh of the face: within 1 % of 2 pi R h.
     EXPECT_NEAR(2 * M_PI * R, dMerged, 1e-2 * 2 * M_PI * R);
+}
+
+// The bicubic patch over the unit square in z = 0 whose four inner control
+// points rise to h: its sides are the straight sides of the square, and the
+// isocurve u = 1/2 is the cubic from (1/2, 0, 0) to (1/2, 1, 0) through the
+// control heights 0, 3h/4, 3h/4, 0.
+geotest::SurfacePtr BumpPatch(double h)
+{
+    std::vector<double> v;
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) {
+            const bool bInner = i > 0 && i < 3 && j > 0 && j < 3;
+            v.insert(v.end(), {i / 3.0, j / 3.0, bInner ? h : 0.0, 1.0});
+        }
+    const double adKnot[8] = {0, 0, 0, 0, 1, 1, 1, 1};
+    NF_SURFACE* pz = nullptr;
+    EXPECT_EQ(0, nfStNURB(4, 4, 4, 4, v.data(), adKnot, adKnot, &pz));
+    if (pz != nullptr)
+        geotest::SetFlags(pz, 0);
+    return geotest::SurfacePtr(pz);
+}
+
+// The patch split along u = 1/2 into two faces on copies of itself, merged
+// onto the patch: one face whose surface is the patch within the
+// coincidence tolerance, its area that of the halves; the middle edge goes,
+// and the halves of the sides it ended stay apart, since the tangent join
+// leaves edges of one face (6 edges, 6 vertices).
+TEST_F(MergeMergeableFacesTest, SplitBsplinePatchBecomesThePatchAgain)
+{
+    const double h = 0.3;
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    AX_ELEMENT* v[6] = {b.AddVertex({0, 0, 0}), b.AddVertex({0.5, 0, 0}), b.AddVertex({1, 0, 0}),
+                        b.AddVertex({1, 1, 0}), b.AddVertex({0.5, 1, 0}), b.AddVertex({0, 1, 0})};
+    AX_ELEMENT* e[6];
+    for (int i = 0; i < 6; ++i)
+        e[i] = b.AddLineEdge(v[i], v[(i + 1) % 6]);
+    AX_ELEMENT* m = b.AddLineEdge(v[1], v[4]);
+    {
+        const double adCpnt[16] = {0.5, 0, 0, 1, 0.5, 1 / 3.0, 0.75 * h, 1, 0.5, 2 / 3.0, 0.75 * h, 1, 0.5, 1, 0, 1};
+        const double adKnot[8] = {0, 0, 0, 0, 1, 1, 1, 1};
+        NW_CURVE* pz = nullptr;
+        ASSERT_EQ(0, nwStNURB2(4, 4, adCpnt, adKnot, 3, 0, &pz));
+        pz->clsflg = 0;
+        fptest::SetEdgeCurve(m, geotest::CurvePtr(pz));
+    }
+    AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+    ASSERT_EQ(0, ax_SetShellOpenClose(pShell, -1));
+    AX_ELEMENT* pA = fptest::AddFaceOnSurface(b, pShell, BumpPatch(h),
+                                              {{e[0], 1, {0, 0}, {0.5, 0}, 1},
+                                               {m, 1, {0.5, 0}, {0.5, 1}, 0},
+                                               {e[4], 1, {0.5, 1}, {0, 1}, 2},
+                                               {e[5], 1, {0, 1}, {0, 0}, 3}});
+    AX_ELEMENT* pB = fptest::AddFaceOnSurface(b, pShell, BumpPatch(h),
+                                              {{e[1], 1, {0.5, 0}, {1, 0}, 1},
+                                               {e[2], 1, {1, 0}, {1, 1}, 4},
+                                               {e[3], 1, {1, 1}, {0.5, 1}, 2},
+                                               {m, -1, {0.5, 0}, {0.5, 1}, 0}});
+    ASSERT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
+    const double adMesh[2] = {0.1, 20.0};
+    double dA = 0.0, dB = 0.0;
+    ASSERT_EQ(0, ax_CalculateFaceArea(adMesh, pA, &dA));
+    ASSERT_EQ(0, ax_CalculateFaceArea(adMesh, pB, &dB));
+
+    geotest::SurfacePtr pzPatch = BumpPatch(h);
+    AX_ELEMENT* pzAttr = nullptr;
+    MERGE_ATTRIBUTE_OR_SKIP((std::vector<AX_ELEMENT*>{pA, pB}), pzPatch.get(), &pzAttr);
+    AX_ELEMENT* pzMerged = nullptr;
+    ASSERT_EQ(0, sp_MergeMergeableFaces2(pzAttr, 0, &pzMerged));
+    EXPECT_EQ(0, TakeErrors());
+    ASSERT_NE(nullptr, pzMerged);
+    EXPECT_EQ(1, Count(AX_LIST_BODY_FACE));
+    EXPECT_EQ(6, Count(AX_LIST_BODY_EDGE));
+    EXPECT_EQ(6, Count(AX_LIST_BODY_VERTEX));
+    EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
+    NF_SURFACE* pzSurface = nullptr;
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pzMerged, &pzSurface));
+    double adTol[3] = {0, 0, 0};
+    ASSERT_EQ(0, ax_GetTol(adTol));
+    for (int i = 0; i <= 8; ++i)
+        for (int j = 0; j <= 8; ++j) {
+            const double adUv[2] = {i / 8.0, j / 8.0};
+            double adP[3], adQ[3];
+            ASSERT_EQ(0, gm_GetVectorsOnSrf(adTol, pzSurface, adUv, adP, nullptr, nullptr, nullptr));
+            ASSERT_EQ(0, gm_GetVectorsOnSrf(adTol, pzPatch.get(), adUv, adQ, nullptr, nullptr, nullptr));
+            EXPECT_LT(std::hypot(adP[0] - adQ[0], adP[1] - adQ[1], adP[2] - adQ[2]), adTol[0]);
+        }
+    double dMerged = 0.0;
+    ASSERT_EQ(0, ax_CalculateFaceArea(adMesh, pzMerged, &dMerged));
+    EXPECT_NEAR(dA + dB, dMerged, 1e-2 * (dA + dB));
 }
 
 // Null attributes are refused; merging every attribute of a body without
