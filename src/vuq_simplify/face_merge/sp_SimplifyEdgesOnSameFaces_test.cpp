@@ -1,0 +1,133 @@
+// Chains of edges between the same two faces on factory bodies: the unit
+// cube whose top meets the front face along three edges (the top's outline
+// has corners at x = 1/3 and 2/3 on y = 0) gets one edge there on the line
+// where the two planes meet; the cube is whole again (12 edges, closed,
+// volume 1).
+#include "vuq_simplify/face_merge/sp_SimplifyEdgesOnSameFaces.h"
+
+#include "vuq_simplify/face_merge/sp_SimplifyEdgesOnSameFacesInBody.h"
+
+#include "vuq_cleaner/healing_driver/faces_slivers/TiledTopBoxTestSupport.h"
+
+#include "hdr/testing/ErrorLogScope.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
+#include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
+#include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+class SimplifyEdgesOnSameFacesTest : public degentest::DegenerateRepairFixture {
+protected:
+    // The cube whose top edge along the front (y = 0) is split at the
+    // given x positions.
+    degentest::TiledTopBox SplitFrontTop(const std::vector<double>& vX)
+    {
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        degentest::TopTile t;
+        t.vOuter.push_back({0, 0});
+        for (double x : vX)
+            t.vOuter.push_back({x, 0});
+        t.vOuter.insert(t.vOuter.end(), {{1, 0}, {1, 1}, {0, 1}});
+        degentest::TiledTopBox z = degentest::AddTiledTopBox(b, {t});
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        return z;
+    }
+    // The edges whose ends both lie on the line y = 0, z = 1.
+    std::vector<AX_ELEMENT*> FrontTopEdges()
+    {
+        std::vector<AX_ELEMENT*> v;
+        for (AX_ELEMENT* pEdge : axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE)) {
+            AX_ELEMENT* apVertex[2] = {nullptr, nullptr};
+            EXPECT_EQ(0, ax_GetEdgeVertices(pEdge, &apVertex[0], &apVertex[1]));
+            bool bOn = true;
+            for (AX_ELEMENT* pVertex : apVertex) {
+                double ad[3] = {0, 0, 0};
+                EXPECT_EQ(0, ax_GetVertexGeometry(pVertex, ad));
+                bOn = bOn && std::fabs(ad[1]) < 1e-12 && std::fabs(ad[2] - 1.0) < 1e-12;
+            }
+            if (bOn)
+                v.push_back(pEdge);
+        }
+        return v;
+    }
+};
+
+// One, two and three split points: the chain of edges between the top and
+// the front becomes one edge from (0, 0, 1) to (1, 0, 1) whose curve lies on
+// the line; each face keeps one loop of four uses; the shell stays closed
+// with volume 1.
+TEST_F(SimplifyEdgesOnSameFacesTest, ChainAlongOneIntersectionBecomesOneEdge)
+{
+    for (const std::vector<double>& vX : {std::vector<double>{0.5}, std::vector<double>{1.0 / 3, 2.0 / 3},
+                                          std::vector<double>{0.25, 0.5, 0.75}}) {
+        SCOPED_TRACE(vX.size());
+        const degentest::TiledTopBox z = SplitFrontTop(vX);
+        std::vector<AX_ELEMENT*> vChain = FrontTopEdges();
+        ASSERT_EQ(vX.size() + 1, vChain.size());
+        EXPECT_EQ(0, sp_SimplifyEdgesOnSameFaces(static_cast<int>(vChain.size()), vChain.data(), 0.01, -1.0));
+        EXPECT_EQ(0, TakeErrors());
+        EXPECT_EQ(6, Count(AX_LIST_BODY_FACE));
+        EXPECT_EQ(12, Count(AX_LIST_BODY_EDGE));
+        const std::vector<AX_ELEMENT*> vNew = FrontTopEdges();
+        ASSERT_EQ(1u, vNew.size());
+        NW_CURVE* pzCurve = nullptr;
+        ASSERT_EQ(0, ax_GetEdgeGeometryPtr(vNew[0], &pzCurve));
+        double adTol[3] = {1e-9, 1e-12, 1e-6};
+        for (int i = 0; i <= 10; ++i) {
+            double t0 = 0, t1 = 0, adP[3];
+            ASSERT_EQ(0, gm_GetCurveParamRange(pzCurve, &t0, &t1));
+            ASSERT_EQ(0, ax_gtptvc(adTol, 0, t0 + (t1 - t0) * i / 10.0, pzCurve, adP, nullptr, nullptr));
+            EXPECT_NEAR(0.0, adP[1], 1e-6);
+            EXPECT_NEAR(1.0, adP[2], 1e-6);
+        }
+        for (AX_ELEMENT* pFace : {z.vTile[0], z.vSide[1]}) {
+            const std::vector<AX_ELEMENT*> vLoop = axtest::BrepListOf(pFace, AX_LIST_FACE_LOOP);
+            ASSERT_EQ(1u, vLoop.size());
+            EXPECT_EQ(4u, axtest::BrepListOf(vLoop[0], AX_LIST_LOOP_UVC).size());
+        }
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_NEAR(1.0, degentest::SignedVolume(Body()), 1e-12);
+        EXPECT_NEAR(1.0, degentest::FaceArea(z.vTile[0]), 1e-12);
+    }
+}
+
+// Only edges above the minimum id start or extend chains: with every edge
+// of the body older than the minimum nothing changes; with no minimum the
+// whole body is searched and the chain goes.
+TEST_F(SimplifyEdgesOnSameFacesTest, MinimumIdKeepsOlderEdges)
+{
+    SplitFrontTop({1.0 / 3, 2.0 / 3});
+    const std::string strBefore = degentest::ShapeOf(Body());
+    int32_t iMax = 0;
+    for (AX_ELEMENT* pEdge : axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE))
+        iMax = std::max(iMax, axtest::BrepIdOf(pEdge));
+    EXPECT_EQ(0, sp_SimplifyEdgesOnSameFacesInBody(Body(), 0.01, -1.0, iMax));
+    EXPECT_EQ(0, TakeErrors());
+    EXPECT_EQ(strBefore, degentest::ShapeOf(Body()));
+    EXPECT_EQ(0, sp_SimplifyEdgesOnSameFacesInBody(Body(), 0.01, -1.0, 0));
+    EXPECT_EQ(0, TakeErrors());
+    EXPECT_EQ(1u, FrontTopEdges().size());
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    EXPECT_NEAR(1.0, degentest::SignedVolume(Body()), 1e-12);
+}
+
+// Nothing given is no work; a null body is refused.
+TEST_F(SimplifyEdgesOnSameFacesTest, NothingToDo)
+{
+    EXPECT_EQ(0, sp_SimplifyEdgesOnSameFaces(0, nullptr, 0.01, -1.0));
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(99, sp_SimplifyEdgesOnSameFacesInBody(nullptr, 0.01, -1.0, 0));
+    EXPECT_TRUE(QrvErrorLogScope::HasName("sp_SimplifyEdgesOnSameFacesInBody"));
+}
+
+} // namespace
