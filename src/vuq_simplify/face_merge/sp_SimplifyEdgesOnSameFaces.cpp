@@ -46,6 +46,9 @@
 #include "vuq_list/ax_VertexEdgeUse.h"
 #include "vuq_topology/edge_sequence/ax_CreateTemporaryLoop.h"
 #include "vuq_topology/edge_sequence/ax_GetAllUvcBetween2Uvc.h"
+#include "vuq_topology/illegal_face/ax_ExtractConnectedEdges.h"
+#include "vuq_topology/edge_sequence/KtpEdgeSequence.h"
+#include "vuq_geometry/check/mcApNb36.h"
 #include "vuq_uv/ax_stfcpu.h"
 #include "vuq_uv/range_gap/ax_CalculateCurveFromUV.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -779,6 +782,157 @@ int sp_SimplifyEdgesOnSameFacesInBody(AX_ELEMENT* pzBody, double dIntTolLimit, d
         if (st_SimplifyEdgesOnSameFacesWithFilter(reinterpret_cast<_AX_BODY*>(pzBody), dIntTolLimit, dMaxDeviation,
                                                   iMinEdgeId, -1, nullptr) != 0)
             AX_RAISE("st_SimplifyEdgesOnSameFacesWithFilter");
+        return 0;
+    });
+}
+
+namespace {
+
+std::vector<AX_ELEMENT*> st_FacesById(AX_ELEMENT* pzEdge)
+{
+    std::vector<AX_ELEMENT*> v = st_FacesOfEdge(pzEdge);
+    std::sort(v.begin(), v.end(), [](AX_ELEMENT* a, AX_ELEMENT* b) { return st_IdOf(a) < st_IdOf(b); });
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+    return v;
+}
+
+// A closed chain starts where it touches the rest of the face's boundary:
+// at the first uv-curve whose start vertex another edge of the face loop
+// that holds the chain also uses.
+int st_RotateTempLoop(AX_ELEMENT* pzFace, AX_ELEMENT* pzTempLoop)
+{
+    return KXU_GUARD_RC("st_RotateTempLoop", 99, [&]() -> int {
+        std::set<AX_ELEMENT*> sVertex;
+        for (AX_ELEMENT* pzLoop : st_List(pzFace, AX_LIST_FACE_LOOP, "ax_GetFaceAllLoop")) {
+            bool bHoldsChain = false;
+            for (AX_ELEMENT* pzEdge : st_Collect("ax_GetLoopAllEdge", [&](int* pn, AX_ELEMENT*** papz) {
+                     return ax_GetLoopAllEdge(pzLoop, pn, papz);
+                 })) {
+                const std::vector<AX_ELEMENT*> vLoop = st_Collect(
+                    "ax_GetEdgeAllLoop", [&](int* pn, AX_ELEMENT*** papz) { return ax_GetEdgeAllLoop(pzEdge, pn, papz); });
+                if (std::find(vLoop.begin(), vLoop.end(), pzTempLoop) != vLoop.end()) {
+                    bHoldsChain = true;
+                    continue;
+                }
+                AX_ELEMENT* pzStart = nullptr;
+                AX_ELEMENT* pzEnd = nullptr;
+                if (ax_GetEdgeVertices(pzEdge, &pzStart, &pzEnd) != 0)
+                    AX_RAISE("ax_GetEdgeVertices");
+                sVertex.insert(pzStart);
+                sVertex.insert(pzEnd);
+            }
+            if (bHoldsChain)
+                break;
+            sVertex.clear();
+        }
+        if (sVertex.empty())
+            return 0;
+        const std::vector<AX_ELEMENT*> vUvc = st_List(pzTempLoop, AX_LIST_LOOP_UVC, "ax_GetLoopAllUVc");
+        size_t i = 0;
+        for (; i < vUvc.size(); ++i) {
+            int iDir = 0;
+            AX_ELEMENT* pzEdge = nullptr;
+            AX_ELEMENT* pzFirst = nullptr;
+            AX_ELEMENT* pzLast = nullptr;
+            double adS[3], adE[3];
+            if (ax_GetUvcInfoInLoop(vUvc[i], &iDir, &pzEdge, &pzFirst, &pzLast, adS, adE) != 0)
+                AX_RAISE("ax_GetUvcInfoInLoop");
+            if (sVertex.count(pzFirst) != 0)
+                break;
+        }
+        AX_CHECK(i < vUvc.size());
+        if (ax_SetFirstElement(pzTempLoop, AX_LIST_LOOP_UVC, vUvc[i]) != 0)
+            AX_RAISE("ax_SetFirstElement");
+        return 0;
+    });
+}
+
+} // namespace
+
+int sp_ApproximateEdgesOnSameFaces(int nEdge, AX_ELEMENT** apzEdge, double dApproxTol)
+{
+    static const char* const acName = "sp_ApproximateEdgesOnSameFaces";
+    return KXU_GUARD_RC(acName, 99, [&]() -> int {
+        if (nEdge < 1)
+            return 0;
+        AX_CHECK(apzEdge != 0);
+        double adTol[3] = {0.0, 0.0, 0.0};
+        if (ax_GetTol(adTol) != 0)
+            AX_RAISE("ax_GetTol");
+        if (dApproxTol < 0.0)
+            dApproxTol = adTol[2];
+        const std::vector<AX_ELEMENT*> vEdge(apzEdge, apzEdge + nEdge);
+        {
+            std::vector<vuq::KtpEdgeSequence> vSeq;
+            if (ax_CreateEdgeSequenceFromEdges(vEdge, true, &vSeq) != 0)
+                AX_RAISE("ax_CreateEdgeSequenceFromEdges");
+            if (vSeq.size() != 1)
+                return -1;
+        }
+        const std::vector<AX_ELEMENT*> vFace = st_FacesById(vEdge.front());
+        for (AX_ELEMENT* pzEdge : vEdge)
+            if (st_FacesById(pzEdge) != vFace)
+                return -2;
+
+        st_TempLoop zLoop;
+        int bOpen = 1;
+        std::vector<AX_ELEMENT*> vIn = vEdge;
+        if (ax_CreateTemporaryLoop(nEdge, vIn.data(), zLoop.Out(), &bOpen) != 0 || zLoop.Get() == nullptr)
+            AX_RAISE("ax_CreateTemporaryLoop");
+        if (bOpen == 0)
+            for (AX_ELEMENT* pzFace : vFace)
+                if (st_RotateTempLoop(pzFace, zLoop.Get()) != 0)
+                    AX_RAISE("st_RotateTempLoop");
+
+        st_Curve zJoined;
+        for (AX_ELEMENT* pzUvc : st_List(zLoop.Get(), AX_LIST_LOOP_UVC, "ax_GetLoopAllUVc")) {
+            NW_CURVE* pz = nullptr;
+            int iDir = 0;
+            if (ax_GetUvc3DCurveGeometryPtr(pzUvc, &pz) != 0 || pz == nullptr)
+                AX_RAISE("ax_GetUvc3DCurveGeometryPtr");
+            if (ax_GetUvcDirectionFlag(pzUvc, &iDir) != 0)
+                AX_RAISE("ax_GetUvcDirectionFlag");
+            NW_CURVE* pzPiece = nullptr;
+            if ((iDir == 1 ? nwCpyNbs(pz, &pzPiece) : nwRevNbs(pz, &pzPiece)) != 0 || pzPiece == nullptr)
+                AX_RAISE(iDir == 1 ? "nwCpyNbs" : "nwRevNbs");
+            st_Curve zPiece(pzPiece);
+            if (zJoined == nullptr) {
+                zJoined = std::move(zPiece);
+                continue;
+            }
+            // The join at the closest ends, with the point tolerance 1.2
+            // times the larger of their gap and the coincidence tolerance.
+            NW_CURVE* pzNew = nullptr;
+            if (gm_ForceToConnect2Nbs(adTol, zJoined.get(), zPiece.get(), &pzNew) != 0 || pzNew == nullptr) {
+                nwFreNbs(&pzNew);
+                AX_RAISE("gm_ForceToConnect2Nbs");
+            }
+            zJoined.reset(pzNew);
+        }
+        if (zJoined == nullptr)
+            AX_RAISE("internal error");
+        if (dApproxTol > adTol[1]) {
+            NW_CURVE* pzApx = nullptr;
+            double dError = 0.0;
+            if (ax_ApproximateNbc(adTol, dApproxTol, -1, zJoined.get(), &pzApx, &dError) != 0) {
+                ax_Warn(acName, 0, "ax_ApproximateNbc");
+                nwFreNbs(&pzApx);
+            } else if (pzApx != nullptr && dError < adTol[1] + dApproxTol) {
+                zJoined.reset(pzApx);
+            } else {
+                nwFreNbs(&pzApx);
+            }
+        }
+        const ChainEnds zEnds = st_ReadChainEnds(zLoop.Get());
+        AX_ELEMENT* pzNewEdge = st_CreateSimplifiedEdge(zLoop.Get(), zEnds, zJoined.get());
+        AX_ELEMENT* pzFirst = nullptr;
+        if (ax_GetUvcEdge(zEnds.pzFirst, &pzFirst) != 0 || pzFirst == nullptr)
+            AX_RAISE("ax_GetUvcEdge");
+        for (AX_ELEMENT* pzFace : st_FacesOfEdge(pzFirst))
+            st_ReplaceEdgesBySimplifiedEdge(pzFace, zLoop.Get(), zEnds, pzNewEdge);
+        zLoop.Delete();
+        for (int i = 0; i < nEdge; ++i)
+            st_RemoveUnnecessaryEdges(&apzEdge[i]);
         return 0;
     });
 }

@@ -16,4 +16,13 @@
 // 0 (also for nEdge < 1); 99 a failure (logged).
 int sp_SimplifyEdgesOnSameFaces(int nEdge, AX_ELEMENT** apzEdge, double dIntTolLimit, double dMaxDeviation);
 
+// The chain of the given edges, all between the same faces, replaced by one
+// edge on the chain's own curves joined (and approximated within
+// dApproxTol when that exceeds the underflow tolerance; negative: the fit
+// tolerance). A closed chain stays closed, starting where it touches the
+// rest of a face's boundary. Slots of deleted edges become null. 0 (also
+// for nEdge < 1); -1 not exactly one connected chain; -2 not all on the
+// same faces; 99 a failure (logged).
+int sp_ApproximateEdgesOnSameFaces(int nEdge, AX_ELEMENT** apzEdge, double dApproxTol);
+
 #endif

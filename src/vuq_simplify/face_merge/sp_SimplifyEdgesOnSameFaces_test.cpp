@@ -121,10 +121,73 @@ TEST_F(SimplifyEdgesOnSameFacesTest, MinimumIdKeepsOlderEdges)
     EXPECT_NEAR(1.0, degentest::SignedVolume(Body()), 1e-12);
 }
 
+// The chain's own curves joined: the three edges along the front's top
+// become one edge from (0, 0, 1) to (1, 0, 1), the slots of the deleted
+// edges are null, and the cube is whole again.
+TEST_F(SimplifyEdgesOnSameFacesTest, ChainIsReplacedByItsJoinedCurves)
+{
+    const degentest::TiledTopBox z = SplitFrontTop({1.0 / 3, 2.0 / 3});
+    std::vector<AX_ELEMENT*> vChain = FrontTopEdges();
+    ASSERT_EQ(3u, vChain.size());
+    EXPECT_EQ(0, sp_ApproximateEdgesOnSameFaces(3, vChain.data(), -1.0));
+    EXPECT_EQ(0, TakeErrors());
+    for (AX_ELEMENT* pEdge : vChain)
+        EXPECT_EQ(nullptr, pEdge);
+    EXPECT_EQ(12, Count(AX_LIST_BODY_EDGE));
+    ASSERT_EQ(1u, FrontTopEdges().size());
+    for (AX_ELEMENT* pFace : {z.vTile[0], z.vSide[1]})
+        EXPECT_EQ(4u, axtest::BrepListOf(axtest::BrepListOf(pFace, AX_LIST_FACE_LOOP).at(0), AX_LIST_LOOP_UVC).size());
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    EXPECT_NEAR(1.0, degentest::SignedVolume(Body()), 1e-12);
+}
+
+// Refused with the body unchanged: two pieces of the front's top that do
+// not meet (-1); the front's top with the front's right side, which also
+// borders the right face (-2).
+TEST_F(SimplifyEdgesOnSameFacesTest, ChainsItCannotReplaceAreRefused)
+{
+    SplitFrontTop({1.0 / 3, 2.0 / 3});
+    const std::string strBefore = degentest::ShapeOf(Body());
+    std::vector<AX_ELEMENT*> vChain = FrontTopEdges();
+    ASSERT_EQ(3u, vChain.size());
+    std::vector<AX_ELEMENT*> vApart;
+    AX_ELEMENT* pRight = nullptr;
+    for (AX_ELEMENT* pEdge : vChain) {
+        AX_ELEMENT* apVertex[2] = {nullptr, nullptr};
+        ASSERT_EQ(0, ax_GetEdgeVertices(pEdge, &apVertex[0], &apVertex[1]));
+        double a[3], b[3];
+        ASSERT_EQ(0, ax_GetVertexGeometry(apVertex[0], a));
+        ASSERT_EQ(0, ax_GetVertexGeometry(apVertex[1], b));
+        const double dMid = 0.5 * (a[0] + b[0]);
+        if (dMid < 1.0 / 3 || dMid > 2.0 / 3)
+            vApart.push_back(pEdge);
+        if (dMid > 2.0 / 3)
+            pRight = pEdge;
+    }
+    ASSERT_EQ(2u, vApart.size());
+    EXPECT_EQ(-1, sp_ApproximateEdgesOnSameFaces(2, vApart.data(), -1.0));
+    AX_ELEMENT* pSide = nullptr;
+    for (AX_ELEMENT* pEdge : axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE)) {
+        AX_ELEMENT* apVertex[2] = {nullptr, nullptr};
+        ASSERT_EQ(0, ax_GetEdgeVertices(pEdge, &apVertex[0], &apVertex[1]));
+        double a[3], b[3];
+        ASSERT_EQ(0, ax_GetVertexGeometry(apVertex[0], a));
+        ASSERT_EQ(0, ax_GetVertexGeometry(apVertex[1], b));
+        if (a[0] == 1.0 && b[0] == 1.0 && a[1] == 0.0 && b[1] == 0.0)
+            pSide = pEdge;
+    }
+    ASSERT_NE(nullptr, pSide);
+    AX_ELEMENT* apMixed[2] = {pRight, pSide};
+    EXPECT_EQ(-2, sp_ApproximateEdgesOnSameFaces(2, apMixed, -1.0));
+    EXPECT_EQ(0, TakeErrors());
+    EXPECT_EQ(strBefore, degentest::ShapeOf(Body()));
+}
+
 // Nothing given is no work; a null body is refused.
 TEST_F(SimplifyEdgesOnSameFacesTest, NothingToDo)
 {
     EXPECT_EQ(0, sp_SimplifyEdgesOnSameFaces(0, nullptr, 0.01, -1.0));
+    EXPECT_EQ(0, sp_ApproximateEdgesOnSameFaces(0, nullptr, -1.0));
     QrvErrorLogScope zLog;
     EXPECT_EQ(99, sp_SimplifyEdgesOnSameFacesInBody(nullptr, 0.01, -1.0, 0));
     EXPECT_TRUE(QrvErrorLogScope::HasName("sp_SimplifyEdgesOnSameFacesInBody"));
