@@ -20,7 +20,9 @@
 #include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
 #include "vuq_topology/face_shell_check/ax_CalculateFaceArea.h"
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "vuq_utility/MessageCaptureTestSupport.h"
 #include "vuq_utility/ax_Memory.h"
+#include "vuq_list/ax_CurrentBody.h"
 
 #include <gtest/gtest.h>
 
@@ -361,6 +363,84 @@ TEST_F(MergeMergeableFacesTest, SplitBsplinePatchBecomesThePatchAgain)
     double dMerged = 0.0;
     ASSERT_EQ(0, ax_CalculateFaceArea(adMesh, pzMerged, &dMerged));
     EXPECT_NEAR(dA + dB, dMerged, 1e-2 * (dA + dB));
+}
+
+// Above debug level 2 the merge names itself and the faces it merges, one
+// INFO message each; at level 2 it is silent.
+TEST_F(MergeMergeableFacesTest, DebugMessagesNameTheMergedFaces)
+{
+    for (int iLevel : {2, 3}) {
+        SCOPED_TRACE(iLevel);
+        const degentest::TiledTopBox z = Box(Strips(2));
+        geotest::SurfacePtr pzTop = TopPlane();
+        AX_ELEMENT* pzAttr = nullptr;
+        MERGE_ATTRIBUTE_OR_SKIP(z.vTile, pzTop.get(), &pzAttr);
+        const int32_t aiId[2] = {axtest::BrepIdOf(z.vTile[0]), axtest::BrepIdOf(z.vTile[1])};
+        msgtest::MessageCapture zCapture(iLevel);
+        ASSERT_EQ(0, sp_MergeMergeableFaces(pzAttr));
+        std::vector<std::string> vMerge;
+        for (const std::string& str : msgtest::MessageCapture::Messages())
+            if (str.find("merge [") != std::string::npos || str.find("ID=[") != std::string::npos)
+                vMerge.push_back(str);
+        if (iLevel == 2) {
+            EXPECT_TRUE(vMerge.empty());
+            continue;
+        }
+        ASSERT_EQ(3u, vMerge.size());
+        EXPECT_EQ("/st_MergeMergeableFaces4/ merge [2] faces", vMerge[0]);
+        EXPECT_EQ("         ID=[" + std::to_string(aiId[0]) + "]", vMerge[1]);
+        EXPECT_EQ("         ID=[" + std::to_string(aiId[1]) + "]", vMerge[2]);
+    }
+}
+
+// The trim flag trims the base surface of the result to the face; either
+// way the result is one face of area 1 in the closed cube.
+TEST_F(MergeMergeableFacesTest, TrimFlagKeepsTheResult)
+{
+    for (int bTrim : {0, 1}) {
+        SCOPED_TRACE(bTrim);
+        const degentest::TiledTopBox z = Box(Strips(3));
+        geotest::SurfacePtr pzTop = TopPlane();
+        AX_ELEMENT* pzAttr = nullptr;
+        MERGE_ATTRIBUTE_OR_SKIP(z.vTile, pzTop.get(), &pzAttr);
+        int nFace = 0;
+        AX_ELEMENT** apzFace = nullptr;
+        ASSERT_EQ(0, sp_MergeMergeableFaces4(&pzAttr, &nFace, &apzFace, 0, 0, 1, bTrim));
+        EXPECT_EQ(0, TakeErrors());
+        ASSERT_EQ(1, nFace);
+        EXPECT_NEAR(1.0, degentest::FaceArea(apzFace[0]), 1e-12);
+        void* pv = apzFace;
+        ax_free(&pv);
+        EXPECT_EQ(6, Count(AX_LIST_BODY_FACE));
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_NEAR(1.0, degentest::SignedVolume(Body()), 1e-12);
+    }
+}
+
+// Every attribute of the body is merged, each on its own: four strips in
+// two pairs give two faces; the body made current meanwhile is the current
+// one again afterwards.
+TEST_F(MergeMergeableFacesTest, AllAttributesOfTheBodyAreMerged)
+{
+    const degentest::TiledTopBox z = Box(Strips(4));
+    _AX_BODY* pzBody = m_pzBody;
+    geotest::SurfacePtr pzTop = TopPlane();
+    AX_ELEMENT* pzAttr = nullptr;
+    MERGE_ATTRIBUTE_OR_SKIP((std::vector<AX_ELEMENT*>{z.vTile[0], z.vTile[1]}), pzTop.get(), &pzAttr);
+    MERGE_ATTRIBUTE_OR_SKIP((std::vector<AX_ELEMENT*>{z.vTile[2], z.vTile[3]}), pzTop.get(), &pzAttr);
+    EXPECT_EQ(2, Attributes523());
+    Box(Strips(2));
+    _AX_BODY* pzOther = m_pzBody;
+    m_pzBody = pzBody;
+    EXPECT_EQ(0, sp_MergeAllMergeableFacesInBody(pzBody));
+    EXPECT_EQ(0, TakeErrors());
+    EXPECT_EQ(0, Attributes523());
+    EXPECT_EQ(7, Count(AX_LIST_BODY_FACE));
+    EXPECT_TRUE(axtest::CheckClosedShell(pzBody));
+    EXPECT_NEAR(1.0, degentest::SignedVolume(Body()), 1e-12);
+    _AX_BODY* pzCurrent = nullptr;
+    ASSERT_EQ(0, ax_GetCurrentBody(&pzCurrent));
+    EXPECT_EQ(pzOther, pzCurrent);
 }
 
 // Null attributes are refused; merging every attribute of a body without
