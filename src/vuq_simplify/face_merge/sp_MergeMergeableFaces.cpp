@@ -873,8 +873,11 @@ struct G1Edge {
     AX_ELEMENT* pzNeighbour;
 };
 
-int st_GetAllG1EdgeInMergeFace(const double adTol[3], double dAngle, AX_ELEMENT* pzFaceNew,
-                               const std::vector<AX_ELEMENT*>& vFace, std::vector<G1Edge>* pvG1)
+// The G1 edges on the border of the merged region with the neighbour
+// across each. Taken before the new face uses the edges: an edge's
+// continuity is known only while two faces use it.
+int st_GetAllG1EdgeInMergeFace(const double adTol[3], double dAngle, const std::vector<AX_ELEMENT*>& vFace,
+                               std::vector<G1Edge>* pvG1)
 {
     static const char* const acName = "st_GetAllG1EdgeInMergeFace";
     if (pvG1 == nullptr)
@@ -885,10 +888,10 @@ int st_GetAllG1EdgeInMergeFace(const double adTol[3], double dAngle, AX_ELEMENT*
         return ax_Fail(acName, 1, "ax_GetTolByIndex");
     int nEdge = 0;
     AX_ELEMENT** apzEdge = nullptr;
-    const int iRc = ax_CollectAllEdgeInFace(pzFaceNew, &nEdge, &apzEdge);
+    const int iRc = ax_CollectAllEdgeInFaces(static_cast<int>(vFace.size()), vFace.data(), &nEdge, &apzEdge);
     const std::vector<AX_ELEMENT*> vEdge = st_Take(nEdge, apzEdge);
     if (iRc != 0)
-        return ax_Fail(acName, 11, "ax_CollectAllEdgeInFace");
+        return ax_Fail(acName, 11, "ax_CollectAllEdgeInFaces");
     for (AX_ELEMENT* pzEdge : vEdge) {
         int iCont = 0;
         if (ax_CheckEdgeOfGXContinuousFaces(adTol, dAngle, dCoinc, 0.0, pzEdge, 1, &iCont) != 0)
@@ -901,10 +904,8 @@ int st_GetAllG1EdgeInMergeFace(const double adTol[3], double dAngle, AX_ELEMENT*
         const std::vector<AX_ELEMENT*> vEdgeFace = st_Take(nF, apzF);
         if (iRcF != 0)
             return ax_Fail(acName, 22, "ax_GetEdgeAllFace");
-        if (vEdgeFace.size() != 3)
-            continue;
         for (AX_ELEMENT* pz : vEdgeFace)
-            if (pz != pzFaceNew && std::find(vFace.begin(), vFace.end(), pz) == vFace.end()) {
+            if (std::find(vFace.begin(), vFace.end(), pz) == vFace.end()) {
                 pvG1->push_back({pzEdge, pz});
                 break;
             }
@@ -912,8 +913,8 @@ int st_GetAllG1EdgeInMergeFace(const double adTol[3], double dAngle, AX_ELEMENT*
     return 0;
 }
 
-int st_CheckG1ContinuityBetweenMergeFaceAndNeighbourFaces(AX_ELEMENT* pzFaceNew,
-                                                          const std::vector<AX_ELEMENT*>& vFace, int* pbG1)
+int st_CheckG1ContinuityBetweenMergeFaceAndNeighbourFaces(AX_ELEMENT* pzFaceNew, const std::vector<G1Edge>& vG1,
+                                                          int* pbG1)
 {
     static const char* const acName = "st_CheckG1ContinuityBetweenMergeFaceAndNeighbourFaces";
     *pbG1 = 0;
@@ -923,9 +924,6 @@ int st_CheckG1ContinuityBetweenMergeFaceAndNeighbourFaces(AX_ELEMENT* pzFaceNew,
     double dAngle = 0.0;
     if (ax_GetTolByIndex(TOL_ANGLE, &dAngle) != 0)
         return ax_Fail(acName, 2, "ax_GetTolByIndex");
-    std::vector<G1Edge> vG1;
-    if (st_GetAllG1EdgeInMergeFace(adTol, dAngle, pzFaceNew, vFace, &vG1) != 0)
-        return ax_Fail(acName, 11, "st_GetAllG1EdgeInMergeFace");
     for (const G1Edge& z : vG1) {
         int bKeep = 0;
         if (ax_CheckG1ContinuityBetweenMergeFaceAndNeighbourFace(adTol, dAngle, z.pzEdge, pzFaceNew, z.pzNeighbour,
@@ -1028,6 +1026,15 @@ int st_MergeMergeableFaces(const double adTol[3], const std::vector<AX_ELEMENT*>
     for (AX_ELEMENT* pzFace : vFace)
         if (ax_CopyNonAssemblyAttribute(pzFace, zFace.Get()) != 0)
             return ax_Fail(acName, 16, "ax_CopyNonAssemblyAttribute");
+    const bool bKeepG1Asked = bKeepG1 == KEEP_G1_ASKED || bKeepG1 == KEEP_G1_ASKED_TOO;
+    std::vector<G1Edge> vG1;
+    if (bKeepG1Asked) {
+        double dAngle = 0.0;
+        if (ax_GetTolByIndex(TOL_ANGLE, &dAngle) != 0)
+            return ax_Fail(acName, 43, "ax_GetTolByIndex");
+        if (st_GetAllG1EdgeInMergeFace(adTol, dAngle, vFace, &vG1) != 0)
+            return ax_Fail(acName, 43, "st_GetAllG1EdgeInMergeFace");
+    }
     SeamSet sSeam;
     if (st_CollectSeamEdgesInFaces(adTol, vFace, pzNewSurface, &sSeam) != 0)
         return ax_Fail(acName, 17, "st_CollectSeamEdgesInFaces");
@@ -1066,7 +1073,7 @@ int st_MergeMergeableFaces(const double adTol[3], const std::vector<AX_ELEMENT*>
     if (st_AdjustTFaceDirection(zFace.Get(), vFace) != 0)
         return ax_Fail(acName, 34, "st_AdjustTFaceDirection");
 
-    if (bKeepG1 == KEEP_G1_ASKED || bKeepG1 == KEEP_G1_ASKED_TOO) {
+    if (bKeepG1Asked) {
         double dTol = 0.0;
         if (ax_GetTolByIndex(TOL_MERGE, &dTol) != 0)
             return ax_Fail(acName, 41, "ax_GetTolByIndex");
@@ -1085,7 +1092,7 @@ int st_MergeMergeableFaces(const double adTol[3], const std::vector<AX_ELEMENT*>
         }
         if (bCheck) {
             int bG1 = 0;
-            if (st_CheckG1ContinuityBetweenMergeFaceAndNeighbourFaces(zFace.Get(), vFace, &bG1) != 0)
+            if (st_CheckG1ContinuityBetweenMergeFaceAndNeighbourFaces(zFace.Get(), vG1, &bG1) != 0)
                 return ax_Fail(acName, 43, "st_CheckG1ContinuityBetweenMergeFaceAndNeighbourFaces");
             if (bG1 == 0)
                 return -1;

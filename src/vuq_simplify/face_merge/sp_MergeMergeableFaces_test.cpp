@@ -21,6 +21,8 @@
 #include "vuq_topology/face_shell_check/ax_CalculateFaceArea.h"
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_utility/MessageCaptureTestSupport.h"
+#include "vuq_element/brep_edit/body_marks/ax_CheckEdgeOfGXContinuousFaces.h"
+#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_list/ax_CurrentBody.h"
 
@@ -363,6 +365,65 @@ TEST_F(MergeMergeableFacesTest, SplitBsplinePatchBecomesThePatchAgain)
     double dMerged = 0.0;
     ASSERT_EQ(0, ax_CalculateFaceArea(adMesh, pzMerged, &dMerged));
     EXPECT_NEAR(dA + dB, dMerged, 1e-2 * (dA + dB));
+}
+
+// The square [0, 1]^2 of z = 0 rebuilt on z = c x (1 - x) y (1 - y), which
+// holds its four sides but leans against its flat neighbour across x = 1,
+// where the two were tangent. Keep-G1 modes 1 and 3 refuse the merge (99)
+// and leave the attribute, the faces, the edges and the trimmed surfaces as
+// they were; modes 0 and 2 ask nothing and the merge goes through.
+TEST_F(MergeMergeableFacesTest, KeepG1RefusesAMergeThatBreaksATangentJoint)
+{
+    for (int iKeep : {0, 1, 2, 3}) {
+        SCOPED_TRACE(iKeep);
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        AX_ELEMENT* v[6] = {b.AddVertex({0, 0, 0}), b.AddVertex({1, 0, 0}), b.AddVertex({1, 1, 0}),
+                            b.AddVertex({0, 1, 0}), b.AddVertex({2, 0, 0}), b.AddVertex({2, 1, 0})};
+        AX_ELEMENT* pShared = b.AddLineEdge(v[1], v[2]);
+        AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+        ASSERT_EQ(0, ax_SetShellOpenClose(pShell, -1));
+        AX_ELEMENT* pLeft = b.AddPlanarFace(
+            pShell, {{b.AddLineEdge(v[0], v[1]), 1}, {pShared, 1}, {b.AddLineEdge(v[2], v[3]), 1},
+                     {b.AddLineEdge(v[3], v[0]), 1}});
+        b.AddPlanarFace(pShell, {{b.AddLineEdge(v[1], v[4]), 1}, {b.AddLineEdge(v[4], v[5]), 1},
+                                 {b.AddLineEdge(v[5], v[2]), 1}, {pShared, -1}});
+        double adTol[3] = {0, 0, 0}, dAngle = 0, dCoinc = 0;
+        ASSERT_EQ(0, ax_GetTol(adTol));
+        ASSERT_EQ(0, ax_GetTolByIndex(3, &dAngle));
+        ASSERT_EQ(0, ax_GetTolByIndex(0, &dCoinc));
+        int iCont = 0;
+        ASSERT_EQ(0, ax_CheckEdgeOfGXContinuousFaces(adTol, dAngle, dCoinc, 0.0, pShared, 1, &iCont));
+        ASSERT_GE(iCont, 1);
+        const std::string strBefore = degentest::ShapeOf(Body());
+        const int nTSur = Count(AX_LIST_BODY_TSUR);
+        std::vector<double> vCpnt;
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                vCpnt.insert(vCpnt.end(), {i / 2.0, j / 2.0, i == 1 && j == 1 ? 0.1 : 0.0, 1.0});
+        const double adKnot[6] = {0, 0, 0, 1, 1, 1};
+        NF_SURFACE* pzRaw = nullptr;
+        ASSERT_EQ(0, nfStNURB(3, 3, 3, 3, vCpnt.data(), adKnot, adKnot, &pzRaw));
+        geotest::SetFlags(pzRaw, 0);
+        geotest::SurfacePtr pzLean(pzRaw);
+        AX_ELEMENT* pzAttr = nullptr;
+        MERGE_ATTRIBUTE_OR_SKIP((std::vector<AX_ELEMENT*>{pLeft}), pzLean.get(), &pzAttr);
+        AX_ELEMENT* const pzKept = pzAttr;
+        QrvErrorLogScope zLog;
+        const int iRc = sp_MergeMergeableFaces3(&pzAttr, nullptr, nullptr, iKeep, 0);
+        if (iKeep == 1 || iKeep == 3) {
+            EXPECT_EQ(99, iRc);
+            EXPECT_EQ(pzKept, pzAttr);
+            EXPECT_EQ(strBefore, degentest::ShapeOf(Body()));
+            EXPECT_EQ(nTSur, Count(AX_LIST_BODY_TSUR));
+            EXPECT_EQ(1, Attributes523());
+        } else {
+            EXPECT_EQ(0, iRc);
+            EXPECT_EQ(nullptr, pzAttr);
+            EXPECT_EQ(2, Count(AX_LIST_BODY_FACE));
+            EXPECT_EQ(0, Attributes523());
+        }
+    }
 }
 
 // Above debug level 2 the merge names itself and the faces it merges, one
