@@ -7,6 +7,7 @@
 
 #include "vuq_simplify/face_merge/sp_GetInfoMergeableFaces.h"
 #include "vuq_simplify/face_merge/sp_MergeableFaces.h"
+#include "vuq_simplify/face_merge/FaceMergeTestSupport.h"
 
 #include "vuq_cleaner/healing_driver/faces_slivers/TiledTopBoxTestSupport.h"
 #include "vuq_element/factory/FacePairTestSupport.h"
@@ -71,6 +72,7 @@ protected:
         EXPECT_NE(nullptr, *ppzAttr);
         return *ppzAttr != nullptr;
     }
+    std::vector<int32_t> CheckFindings() { return fmtest::CheckFindings(Body()); }
     int Attributes523()
     {
         int n = 0;
@@ -116,6 +118,7 @@ TEST_F(MergeMergeableFacesTest, CoplanarStripsBecomeOnePlaneFace)
         EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
         EXPECT_NEAR(1.0, degentest::SignedVolume(Body()), 1e-12);
         EXPECT_EQ(0, Attributes523());
+        EXPECT_EQ(std::vector<int32_t>{}, CheckFindings());
     }
 }
 
@@ -275,6 +278,7 @@ TEST_F(MergeMergeableFacesTest, HalfCylindersBecomeOneSeamedCylinder)
     ASSERT_EQ(0, ax_CalculateFaceArea(adMesh, pzMerged, &dMerged));
     // The area comes from a mesh of the face: within 1 % of 2 pi R h.
     EXPECT_NEAR(2 * M_PI * R, dMerged, 1e-2 * 2 * M_PI * R);
+    EXPECT_EQ(std::vector<int32_t>{}, CheckFindings());
 }
 
 // The bicubic patch over the unit square in z = 0 whose four inner control
@@ -365,6 +369,7 @@ TEST_F(MergeMergeableFacesTest, SplitBsplinePatchBecomesThePatchAgain)
     double dMerged = 0.0;
     ASSERT_EQ(0, ax_CalculateFaceArea(adMesh, pzMerged, &dMerged));
     EXPECT_NEAR(dA + dB, dMerged, 1e-2 * (dA + dB));
+    EXPECT_EQ(std::vector<int32_t>{AX_CHECK_EDGE_FREE}, CheckFindings());
 }
 
 // The square [0, 1]^2 of z = 0 rebuilt on z = c x (1 - x) y (1 - y), which

@@ -49,6 +49,7 @@
 #include "vuq_topology/illegal_face/ax_ExtractConnectedEdges.h"
 #include "vuq_topology/edge_sequence/KtpEdgeSequence.h"
 #include "vuq_geometry/check/mcApNb36.h"
+#include "vuq_uv/ax_CreateUVCurveOnFaces.h"
 #include "vuq_uv/ax_stfcpu.h"
 #include "vuq_uv/range_gap/ax_CalculateCurveFromUV.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -591,6 +592,15 @@ void st_ReplaceEdgesBySimplifiedEdge(AX_ELEMENT* pzFace, AX_ELEMENT* pzLoop, con
             AX_RAISE("ax_deluvc");
 }
 
+// The new uv-curves come without parameter curves: the faces get them from
+// the edges' curves, at the fit tolerance.
+void st_UpdateUvOfFaces(const double adTol[3], const std::vector<AX_ELEMENT*>& vFace)
+{
+    for (AX_ELEMENT* pzFace : vFace)
+        if (ax_CreateUVCurveOnFace(adTol, adTol[2], pzFace) != 0)
+            ax_Warn("st_UpdateUvOfFaces", 0, "ax_CreateUVCurveOnFace");
+}
+
 void st_RemoveUnnecessaryEdges(AX_ELEMENT** ppzEdge)
 {
     if (*ppzEdge == nullptr)
@@ -691,6 +701,7 @@ int st_SimplifyEdgesOnSameFace(const std::vector<AX_ELEMENT*>& vGroup, double dI
                 return ax_Fail(acName, 23, "st_ReplaceEdgesBySimplifiedEdge");
             }
         }
+        st_UpdateUvOfFaces(adTol, vFace);
         zLoop.Delete();
         for (AX_ELEMENT*& pzEdge : vEdge)
             st_RemoveUnnecessaryEdges(&pzEdge);
@@ -928,8 +939,10 @@ int sp_ApproximateEdgesOnSameFaces(int nEdge, AX_ELEMENT** apzEdge, double dAppr
         AX_ELEMENT* pzFirst = nullptr;
         if (ax_GetUvcEdge(zEnds.pzFirst, &pzFirst) != 0 || pzFirst == nullptr)
             AX_RAISE("ax_GetUvcEdge");
-        for (AX_ELEMENT* pzFace : st_FacesOfEdge(pzFirst))
+        const std::vector<AX_ELEMENT*> vFirstFace = st_FacesOfEdge(pzFirst);
+        for (AX_ELEMENT* pzFace : vFirstFace)
             st_ReplaceEdgesBySimplifiedEdge(pzFace, zLoop.Get(), zEnds, pzNewEdge);
+        st_UpdateUvOfFaces(adTol, vFirstFace);
         zLoop.Delete();
         for (int i = 0; i < nEdge; ++i)
             st_RemoveUnnecessaryEdges(&apzEdge[i]);

@@ -6,6 +6,7 @@
 #include "vuq_simplify/face_merge/sp_SimplifyEdgesOnSameFaces.h"
 
 #include "vuq_simplify/face_merge/sp_SimplifyEdgesOnSameFacesInBody.h"
+#include "vuq_simplify/face_merge/FaceMergeTestSupport.h"
 
 #include "vuq_cleaner/healing_driver/faces_slivers/TiledTopBoxTestSupport.h"
 
@@ -98,6 +99,7 @@ TEST_F(SimplifyEdgesOnSameFacesTest, ChainAlongOneIntersectionBecomesOneEdge)
         EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
         EXPECT_NEAR(1.0, degentest::SignedVolume(Body()), 1e-12);
         EXPECT_NEAR(1.0, degentest::FaceArea(z.vTile[0]), 1e-12);
+        EXPECT_EQ(std::vector<int32_t>{}, fmtest::CheckFindings(Body()));
     }
 }
 
@@ -139,6 +141,7 @@ TEST_F(SimplifyEdgesOnSameFacesTest, ChainIsReplacedByItsJoinedCurves)
         EXPECT_EQ(4u, axtest::BrepListOf(axtest::BrepListOf(pFace, AX_LIST_FACE_LOOP).at(0), AX_LIST_LOOP_UVC).size());
     EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
     EXPECT_NEAR(1.0, degentest::SignedVolume(Body()), 1e-12);
+    EXPECT_EQ(std::vector<int32_t>{}, fmtest::CheckFindings(Body()));
 }
 
 // Refused with the body unchanged: two pieces of the front's top that do
