@@ -29,6 +29,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -97,28 +100,52 @@ protected:
 // is gone.
 TEST_F(MergeMergeableFacesTest, CoplanarStripsBecomeOnePlaneFace)
 {
+    // The group flag traces the loops itself; either order of the faces in
+    // the attribute gives the same faces by id and area (where a loop
+    // starts and which way the joined edges run may differ).
+    struct Case {
+        int bGroup;
+        bool bReversed;
+    };
     for (int n : {2, 3, 4}) {
-        SCOPED_TRACE(n);
-        const degentest::TiledTopBox z = Box(Strips(n));
-        geotest::SurfacePtr pzTop = TopPlane();
-        AX_ELEMENT* pzAttr = nullptr;
-        MERGE_ATTRIBUTE_OR_SKIP(z.vTile, pzTop.get(), &pzAttr);
-        AX_ELEMENT* pzMerged = nullptr;
-        ASSERT_EQ(0, sp_MergeMergeableFaces2(pzAttr, 0, &pzMerged));
-        EXPECT_EQ(0, TakeErrors());
-        ASSERT_NE(nullptr, pzMerged);
-        EXPECT_EQ(6, Count(AX_LIST_BODY_FACE));
-        EXPECT_EQ(12, Count(AX_LIST_BODY_EDGE));
-        EXPECT_EQ(8, Count(AX_LIST_BODY_VERTEX));
-        const std::vector<AX_ELEMENT*> vLoop = axtest::BrepListOf(pzMerged, AX_LIST_FACE_LOOP);
-        ASSERT_EQ(1u, vLoop.size());
-        EXPECT_EQ(4u, axtest::BrepListOf(vLoop[0], AX_LIST_LOOP_UVC).size());
-        EXPECT_NEAR(1.0, degentest::FaceArea(pzMerged), 1e-12);
-        EXPECT_NEAR(1.0, degentest::FaceVectorArea(pzMerged)[2], 1e-12);
-        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
-        EXPECT_NEAR(1.0, degentest::SignedVolume(Body()), 1e-12);
-        EXPECT_EQ(0, Attributes523());
-        EXPECT_EQ(std::vector<int32_t>{}, CheckFindings());
+        std::string strFirst;
+        for (const Case& c : {Case{0, false}, Case{0, true}, Case{1, false}, Case{1, true}}) {
+            SCOPED_TRACE(::testing::Message() << n << " strips, group " << c.bGroup << ", reversed " << c.bReversed);
+            const degentest::TiledTopBox z = Box(Strips(n));
+            std::vector<AX_ELEMENT*> vFace = z.vTile;
+            if (c.bReversed)
+                std::reverse(vFace.begin(), vFace.end());
+            geotest::SurfacePtr pzTop = TopPlane();
+            AX_ELEMENT* pzAttr = nullptr;
+            MERGE_ATTRIBUTE_OR_SKIP(vFace, pzTop.get(), &pzAttr);
+            int nFace = 0;
+            AX_ELEMENT** apzFace = nullptr;
+            ASSERT_EQ(0, sp_MergeMergeableFaces3(&pzAttr, &nFace, &apzFace, 0, c.bGroup));
+            EXPECT_EQ(0, TakeErrors());
+            ASSERT_EQ(1, nFace);
+            AX_ELEMENT* const pzMerged = apzFace[0];
+            void* pv = apzFace;
+            ax_free(&pv);
+            EXPECT_EQ(6, Count(AX_LIST_BODY_FACE));
+            EXPECT_EQ(12, Count(AX_LIST_BODY_EDGE));
+            EXPECT_EQ(8, Count(AX_LIST_BODY_VERTEX));
+            const std::vector<AX_ELEMENT*> vLoop = axtest::BrepListOf(pzMerged, AX_LIST_FACE_LOOP);
+            ASSERT_EQ(1u, vLoop.size());
+            EXPECT_EQ(4u, axtest::BrepListOf(vLoop[0], AX_LIST_LOOP_UVC).size());
+            EXPECT_NEAR(1.0, degentest::FaceArea(pzMerged), 1e-12);
+            EXPECT_NEAR(1.0, degentest::FaceVectorArea(pzMerged)[2], 1e-12);
+            EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+            EXPECT_NEAR(1.0, degentest::SignedVolume(Body()), 1e-12);
+            EXPECT_EQ(0, Attributes523());
+            EXPECT_EQ(std::vector<int32_t>{}, CheckFindings());
+            std::ostringstream zShape;
+            for (AX_ELEMENT* pFace : axtest::BrepListOf(Body(), AX_LIST_BODY_FACE))
+                zShape << axtest::BrepIdOf(pFace) << ":" << std::round(degentest::FaceArea(pFace) * 1e9) << " ";
+            const std::string strShape = zShape.str();
+            if (strFirst.empty())
+                strFirst = strShape;
+            EXPECT_EQ(strFirst, strShape);
+        }
     }
 }
 
