@@ -9,6 +9,8 @@
 #include "vuq_simplify/face_merge/FaceMergeTestSupport.h"
 
 #include "vuq_cleaner/healing_driver/faces_slivers/TiledTopBoxTestSupport.h"
+#include "vuq_element/factory/FacePairTestSupport.h"
+#include "vuq_geometry/check/SurfaceTestSupport.h"
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
@@ -20,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -184,6 +187,77 @@ TEST_F(SimplifyEdgesOnSameFacesTest, ChainsItCannotReplaceAreRefused)
     EXPECT_EQ(-2, sp_ApproximateEdgesOnSameFaces(2, apMixed, -1.0));
     EXPECT_EQ(0, TakeErrors());
     EXPECT_EQ(strBefore, degentest::ShapeOf(Body()));
+}
+
+// A closed cylinder of radius 2 and height 1 whose bottom circle is three
+// arcs of 120 degrees between the side and the bottom disc: the closed chain
+// is opened at its longest arc, which stays, and the other two become
+// one edge on the circle where the cylinder meets the plane. The shell
+// stays closed and the checks find nothing.
+TEST_F(SimplifyEdgesOnSameFacesTest, ClosedChainOnACircleKeepsItsLongestEdge)
+{
+    const double R = 2.0;
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    AX_ELEMENT* p[3];
+    for (int i = 0; i < 3; ++i)
+        p[i] = b.AddVertex({R * std::cos(2 * M_PI * i / 3), R * std::sin(2 * M_PI * i / 3), 0});
+    AX_ELEMENT* q = b.AddVertex({R, 0, 1});
+    AX_ELEMENT* pSeam = b.AddLineEdge(p[0], q);
+    AX_ELEMENT* pTop = b.AddLineEdge(q, q);
+    fptest::SetEdgeCurve(pTop, geotest::Arc({0, 0, 1}, R, 0, 2 * M_PI, 4));
+    AX_ELEMENT* a[3];
+    for (int i = 0; i < 3; ++i) {
+        a[i] = b.AddLineEdge(p[i], p[(i + 1) % 3]);
+        fptest::SetEdgeCurve(a[i], geotest::Arc({0, 0, 0}, R, 2 * M_PI * i / 3, 2 * M_PI * (i + 1) / 3, 2));
+    }
+    AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+    fptest::AddFaceOnSurface(b, pShell, geotest::FullCylinder({0, 0, 0}, R, 0, 1),
+                             {{a[0], 1, {0, 0}, {1.0 / 3, 0}, 1},
+                              {a[1], 1, {1.0 / 3, 0}, {2.0 / 3, 0}, 1},
+                              {a[2], 1, {2.0 / 3, 0}, {1, 0}, 1},
+                              {pSeam, 1, {1, 0}, {1, 1}, 4},
+                              {pTop, -1, {0, 1}, {1, 1}, 2},
+                              {pSeam, -1, {0, 0}, {0, 1}, 3}});
+    // The discs: u = (y + R) / 2R, v = (x + R) / 2R below (normal -z).
+    auto uvBelow = [&](AX_ELEMENT* pVertex) {
+        double ad[3] = {0, 0, 0};
+        EXPECT_EQ(0, ax_GetVertexGeometry(pVertex, ad));
+        return std::array<double, 2>{(ad[1] + R) / (2 * R), (ad[0] + R) / (2 * R)};
+    };
+    fptest::AddFaceOnSurface(b, pShell, geotest::Plane({-R, -R, 0}, {0, 2 * R, 0}, {2 * R, 0, 0}),
+                             {{a[2], -1, uvBelow(p[2]), uvBelow(p[0]), 0},
+                              {a[1], -1, uvBelow(p[1]), uvBelow(p[2]), 0},
+                              {a[0], -1, uvBelow(p[0]), uvBelow(p[1]), 0}});
+    fptest::AddFaceOnSurface(b, pShell, geotest::Plane({-R, -R, 1}, {2 * R, 0, 0}, {0, 2 * R, 0}),
+                             {{pTop, 1, {1, 0.5}, {1, 0.5}, 0}});
+    ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    std::vector<AX_ELEMENT*> vChain(a, a + 3);
+    EXPECT_EQ(0, sp_SimplifyEdgesOnSameFaces(3, vChain.data(), 0.01, -1.0));
+    EXPECT_EQ(0, TakeErrors());
+    EXPECT_EQ(3, Count(AX_LIST_BODY_FACE));
+    EXPECT_EQ(4, Count(AX_LIST_BODY_EDGE));
+    const std::vector<AX_ELEMENT*> vEdge = axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE);
+    // The arcs are equally long up to rounding: one of them stays.
+    EXPECT_EQ(1, std::count_if(vEdge.begin(), vEdge.end(), [&](AX_ELEMENT* pEdge) {
+                  return pEdge == a[0] || pEdge == a[1] || pEdge == a[2];
+              }));
+    for (AX_ELEMENT* pEdge : vEdge) {
+        if (pEdge == pSeam || pEdge == pTop || pEdge == a[0] || pEdge == a[1] || pEdge == a[2])
+            continue;
+        NW_CURVE* pzCurve = nullptr;
+        ASSERT_EQ(0, ax_GetEdgeGeometryPtr(pEdge, &pzCurve));
+        double adTol[3] = {1e-9, 1e-12, 1e-6}, t0 = 0, t1 = 0;
+        ASSERT_EQ(0, gm_GetCurveParamRange(pzCurve, &t0, &t1));
+        for (int i = 0; i <= 10; ++i) {
+            double adP[3];
+            ASSERT_EQ(0, ax_gtptvc(adTol, 0, t0 + (t1 - t0) * i / 10.0, pzCurve, adP, nullptr, nullptr));
+            EXPECT_NEAR(R, std::hypot(adP[0], adP[1]), 1e-3);
+            EXPECT_NEAR(0.0, adP[2], 1e-3);
+        }
+    }
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    EXPECT_EQ(std::vector<int32_t>{}, fmtest::CheckFindings(Body()));
 }
 
 // Nothing given is no work; a null body is refused.
