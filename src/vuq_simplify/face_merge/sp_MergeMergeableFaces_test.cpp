@@ -149,6 +149,46 @@ TEST_F(MergeMergeableFacesTest, CoplanarStripsBecomeOnePlaneFace)
     }
 }
 
+// Two unit squares in z = 0 whose loops run opposite ways (the left one
+// counter-clockwise seen from +z, the right one clockwise), both using the
+// shared edge in its own sense: traced group by group, the right face's
+// uses turn over and the merged face has one closed loop of the six outer
+// edges, area 2, running one way round.
+TEST_F(MergeMergeableFacesTest, OppositeLoopsAreTracedOneWayRound)
+{
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    AX_ELEMENT* v[6] = {b.AddVertex({0, 0, 0}), b.AddVertex({1, 0, 0}), b.AddVertex({1, 1, 0}),
+                        b.AddVertex({0, 1, 0}), b.AddVertex({2, 0, 0}), b.AddVertex({2, 1, 0})};
+    AX_ELEMENT* pShared = b.AddLineEdge(v[1], v[2]);
+    AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+    ASSERT_EQ(0, ax_SetShellOpenClose(pShell, -1));
+    AX_ELEMENT* pLeft = b.AddPlanarFace(pShell, {{b.AddLineEdge(v[0], v[1]), 1}, {pShared, 1},
+                                                 {b.AddLineEdge(v[2], v[3]), 1}, {b.AddLineEdge(v[3], v[0]), 1}});
+    AX_ELEMENT* pRight = b.AddPlanarFace(pShell, {{pShared, 1}, {b.AddLineEdge(v[2], v[5]), 1},
+                                                  {b.AddLineEdge(v[5], v[4]), 1}, {b.AddLineEdge(v[4], v[1]), 1}});
+    EXPECT_NEAR(1.0, degentest::FaceVectorArea(pLeft)[2], 1e-12);
+    EXPECT_NEAR(-1.0, degentest::FaceVectorArea(pRight)[2], 1e-12);
+    geotest::SurfacePtr pzPlane = geotest::Plane({0, 0, 0}, {2, 0, 0}, {0, 1, 0});
+    AX_ELEMENT* pzAttr = nullptr;
+    MERGE_ATTRIBUTE_OR_SKIP((std::vector<AX_ELEMENT*>{pLeft, pRight}), pzPlane.get(), &pzAttr);
+    int nFace = 0;
+    AX_ELEMENT** apzFace = nullptr;
+    ASSERT_EQ(0, sp_MergeMergeableFaces3(&pzAttr, &nFace, &apzFace, 0, 1));
+    EXPECT_EQ(0, TakeErrors());
+    ASSERT_EQ(1, nFace);
+    AX_ELEMENT* const pzMerged = apzFace[0];
+    void* pv = apzFace;
+    ax_free(&pv);
+    const std::vector<AX_ELEMENT*> vLoop = axtest::BrepListOf(pzMerged, AX_LIST_FACE_LOOP);
+    ASSERT_EQ(1u, vLoop.size());
+    EXPECT_EQ(6u, axtest::BrepListOf(vLoop[0], AX_LIST_LOOP_UVC).size());
+    EXPECT_NEAR(2.0, std::fabs(degentest::FaceVectorArea(pzMerged)[2]), 1e-12);
+    EXPECT_EQ(1, Count(AX_LIST_BODY_FACE));
+    EXPECT_EQ(6, Count(AX_LIST_BODY_EDGE));
+    EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
+}
+
 // With the group flag, strips 1 and 3 of three (apart, the middle one
 // between them) are two groups: two new faces, the first for the
 // attribute's first face, each its own strip again; the third form hands
