@@ -549,10 +549,22 @@ AX_ELEMENT* st_CreateSimplifiedEdge(AX_ELEMENT* pzLoop, const ChainEnds& zEnds, 
     return pzNewEdge;
 }
 
-// The face's loop runs through the new edge in place of the chain.
-void st_ReplaceEdgesBySimplifiedEdge(AX_ELEMENT* pzFace, AX_ELEMENT* pzLoop, const ChainEnds& zEnds,
-                                     AX_ELEMENT* pzNewEdge)
+// Where a face's loop holds the chain: the uv-curves that go, the one the
+// new uv-curve goes beside and the sense of the loop along the chain.
+struct Rethread {
+    AX_ELEMENT* pzFace = nullptr;
+    AX_ELEMENT* pzTSur = nullptr;
+    bool bSame = true;
+    AX_ELEMENT* pzAnchor = nullptr;
+    std::vector<AX_ELEMENT*> vOld;
+};
+
+// Every face is planned before anything changes, so that a face whose loop
+// does not hold the chain in one run leaves all faces as they were.
+Rethread st_PlanReplaceEdges(AX_ELEMENT* pzFace, AX_ELEMENT* pzLoop, const ChainEnds& zEnds)
 {
+    Rethread z;
+    z.pzFace = pzFace;
     AX_ELEMENT* pzEdgeF = nullptr;
     AX_ELEMENT* pzEdgeL = nullptr;
     if (ax_GetUvcEdge(zEnds.pzFirst, &pzEdgeF) != 0 || ax_GetUvcEdge(zEnds.pzLast, &pzEdgeL) != 0)
@@ -564,30 +576,43 @@ void st_ReplaceEdgesBySimplifiedEdge(AX_ELEMENT* pzFace, AX_ELEMENT* pzLoop, con
     int d0 = 0, dF = 0;
     if (ax_getdir(pzU0, &d0) != 0 || ax_getdir(zEnds.pzFirst, &dF) != 0)
         AX_RAISE("ax_getdir");
-    const bool bSame = d0 == dF;
-    AX_ELEMENT* pzTSur = nullptr;
-    if (ax_GetFaceTSur(pzFace, &pzTSur) != 0 || pzTSur == nullptr)
+    z.bSame = d0 == dF;
+    if (ax_GetFaceTSur(pzFace, &z.pzTSur) != 0 || z.pzTSur == nullptr)
         AX_RAISE("ax_GetFaceTSur");
     const size_t nChain = st_List(pzLoop, AX_LIST_LOOP_UVC, "ax_GetLoopAllUVc").size();
-    AX_ELEMENT* pzAnchor = nullptr;
-    if (bSame ? ax_GetUvcPrevInLoop(pzU0, &pzAnchor) != 0 : ax_GetUvcNextInLoop(pzU0, &pzAnchor) != 0)
+    if (z.bSame ? ax_GetUvcPrevInLoop(pzU0, &z.pzAnchor) != 0 : ax_GetUvcNextInLoop(pzU0, &z.pzAnchor) != 0)
         AX_RAISE("ax_GetUvcPrevInLoop");
-    const std::vector<AX_ELEMENT*> vOld = st_Collect("ax_GetAllUvcBetween2Uvc", [&](int* pn, AX_ELEMENT*** papz) {
-        return bSame ? ax_GetAllUvcBetween2Uvc(pzU0, pzU1, pn, papz) : ax_GetAllUvcBetween2Uvc(pzU1, pzU0, pn, papz);
+    z.vOld = st_Collect("ax_GetAllUvcBetween2Uvc", [&](int* pn, AX_ELEMENT*** papz) {
+        return z.bSame ? ax_GetAllUvcBetween2Uvc(pzU0, pzU1, pn, papz) : ax_GetAllUvcBetween2Uvc(pzU1, pzU0, pn, papz);
     });
-    if (vOld.size() != nChain || pzAnchor == nullptr ||
-        std::find(vOld.begin(), vOld.end(), pzAnchor) != vOld.end())
+    if (z.vOld.size() != nChain || z.pzAnchor == nullptr ||
+        std::find(z.vOld.begin(), z.vOld.end(), z.pzAnchor) != z.vOld.end())
         AX_RAISE("Internal error");
+    return z;
+}
+
+std::vector<Rethread> st_PlanReplaceEdgesInFaces(const std::vector<AX_ELEMENT*>& vFace, AX_ELEMENT* pzLoop,
+                                                 const ChainEnds& zEnds)
+{
+    std::vector<Rethread> v;
+    for (AX_ELEMENT* pzFace : vFace)
+        v.push_back(st_PlanReplaceEdges(pzFace, pzLoop, zEnds));
+    return v;
+}
+
+// The face's loop runs through the new edge in place of the chain.
+void st_ReplaceEdgesBySimplifiedEdge(const Rethread& z, AX_ELEMENT* pzNewEdge)
+{
     AX_ELEMENT* pzNew = nullptr;
-    if (ax_adduv2(pzTSur, pzNewEdge, nullptr, bSame ? 1 : -1, -1, 0, 0, 0, nullptr, nullptr, &pzNew) != 0 ||
+    if (ax_adduv2(z.pzTSur, pzNewEdge, nullptr, z.bSame ? 1 : -1, -1, 0, 0, 0, nullptr, nullptr, &pzNew) != 0 ||
         pzNew == nullptr)
         AX_RAISE("ax_adduv2");
-    if ((bSame ? ax_InsertAfter(pzNew, pzAnchor, AX_LIST_LOOP_UVC)
-               : ax_InsertBefore(pzNew, pzAnchor, AX_LIST_LOOP_UVC)) != 0) {
+    if ((z.bSame ? ax_InsertAfter(pzNew, z.pzAnchor, AX_LIST_LOOP_UVC)
+                 : ax_InsertBefore(pzNew, z.pzAnchor, AX_LIST_LOOP_UVC)) != 0) {
         ax_deluvc(1, pzNew);
-        AX_RAISE(bSame ? "ax_InsertAfter" : "ax_InsertBefore");
+        AX_RAISE(z.bSame ? "ax_InsertAfter" : "ax_InsertBefore");
     }
-    for (AX_ELEMENT* pzUvc : vOld)
+    for (AX_ELEMENT* pzUvc : z.vOld)
         if (ax_deluvc(1, pzUvc) != 0)
             AX_RAISE("ax_deluvc");
 }
@@ -690,10 +715,17 @@ int st_SimplifyEdgesOnSameFace(const std::vector<AX_ELEMENT*>& vGroup, double dI
             if (!bOk)
                 return 0;
         }
+        std::vector<Rethread> vPlan;
+        try {
+            vPlan = st_PlanReplaceEdgesInFaces(vFace, zLoop.Get(), zEnds);
+        } catch (const KxuException& e) {
+            ax_Warn("st_ReplaceEdgesBySimplifiedEdge", 0, e.GetMessage());
+            return ax_Fail(acName, 23, "st_ReplaceEdgesBySimplifiedEdge");
+        }
         AX_ELEMENT* pzNewEdge = st_CreateSimplifiedEdge(zLoop.Get(), zEnds, zNew.get());
-        for (AX_ELEMENT* pzFace : vFace) {
+        for (const Rethread& z : vPlan) {
             try {
-                st_ReplaceEdgesBySimplifiedEdge(pzFace, zLoop.Get(), zEnds, pzNewEdge);
+                st_ReplaceEdgesBySimplifiedEdge(z, pzNewEdge);
             } catch (const KxuException& e) {
                 ax_Warn("st_ReplaceEdgesBySimplifiedEdge", 0, e.GetMessage());
                 if (ax_dlegal(pzNewEdge) != 0)
@@ -935,13 +967,14 @@ int sp_ApproximateEdgesOnSameFaces(int nEdge, AX_ELEMENT** apzEdge, double dAppr
             }
         }
         const ChainEnds zEnds = st_ReadChainEnds(zLoop.Get());
-        AX_ELEMENT* pzNewEdge = st_CreateSimplifiedEdge(zLoop.Get(), zEnds, zJoined.get());
         AX_ELEMENT* pzFirst = nullptr;
         if (ax_GetUvcEdge(zEnds.pzFirst, &pzFirst) != 0 || pzFirst == nullptr)
             AX_RAISE("ax_GetUvcEdge");
         const std::vector<AX_ELEMENT*> vFirstFace = st_FacesOfEdge(pzFirst);
-        for (AX_ELEMENT* pzFace : vFirstFace)
-            st_ReplaceEdgesBySimplifiedEdge(pzFace, zLoop.Get(), zEnds, pzNewEdge);
+        const std::vector<Rethread> vPlan = st_PlanReplaceEdgesInFaces(vFirstFace, zLoop.Get(), zEnds);
+        AX_ELEMENT* pzNewEdge = st_CreateSimplifiedEdge(zLoop.Get(), zEnds, zJoined.get());
+        for (const Rethread& z : vPlan)
+            st_ReplaceEdgesBySimplifiedEdge(z, pzNewEdge);
         st_UpdateUvOfFaces(adTol, vFirstFace);
         zLoop.Delete();
         for (int i = 0; i < nEdge; ++i)

@@ -260,6 +260,28 @@ TEST_F(SimplifyEdgesOnSameFacesTest, ClosedChainOnACircleKeepsItsLongestEdge)
     EXPECT_EQ(std::vector<int32_t>{}, fmtest::CheckFindings(Body()));
 }
 
+// The front's top edge split at x = 1/2, where a slit runs into the top: the
+// top's loop holds the two chain edges with the slit between them, so the
+// chain cannot be re-threaded there. The call fails (99) before any face is
+// changed, also the front, whose loop could take the new edge.
+TEST_F(SimplifyEdgesOnSameFacesTest, ChainThatOneFaceCannotTakeChangesNoFace)
+{
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    degentest::AddTiledTopBox(b, {{{{0, 0}, {0.5, 0}, {0.5, 0.3}, {0.5, 0}, {1, 0}, {1, 1}, {0, 1}}, {}}});
+    std::vector<AX_ELEMENT*> vChain = FrontTopEdges();
+    ASSERT_EQ(2u, vChain.size());
+    const std::string strBefore = degentest::ShapeOf(Body());
+    const int nEdge = Count(AX_LIST_BODY_EDGE);
+    {
+        QrvErrorLogScope zLog;
+        EXPECT_EQ(99, sp_ApproximateEdgesOnSameFaces(2, vChain.data(), -1.0));
+        EXPECT_TRUE(QrvErrorLogScope::HasName("sp_ApproximateEdgesOnSameFaces"));
+    }
+    EXPECT_EQ(strBefore, degentest::ShapeOf(Body()));
+    EXPECT_EQ(nEdge, Count(AX_LIST_BODY_EDGE));
+}
+
 // Nothing given is no work; a null body is refused.
 TEST_F(SimplifyEdgesOnSameFacesTest, NothingToDo)
 {
