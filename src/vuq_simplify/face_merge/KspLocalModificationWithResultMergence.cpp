@@ -193,7 +193,11 @@ void KspLocalModificationWithResultMergence::RebuildFace(AX_ELEMENT* pzFace, AX_
     const std::vector<AX_ELEMENT*> vAttr = st_Take(nAttr, apzAttr);
     for (AX_ELEMENT* pzAttr : vAttr) {
         AX_ELEMENT* pz = pzAttr;
-        if (sp_MergeMergeableFaces3(&pz, nullptr, nullptr, 0, 1) != 0)
-            ax_Warn("KspLocalModificationWithResultMergence::MergeResult", 0, "sp_MergeMergeableFaces3");
+        if (sp_MergeMergeableFaces3(&pz, nullptr, nullptr, 0, 1) == 0)
+            continue;
+        ax_Warn("KspLocalModificationWithResultMergence::MergeResult", 0, "sp_MergeMergeableFaces3");
+        // A failed merge leaves its attribute, which nothing reads any more.
+        if (pz != nullptr && ax_delatr(&pz) != 0)
+            ax_Warn("KspLocalModificationWithResultMergence::MergeResult", 0, "ax_delatr");
     }
 }

@@ -2,6 +2,8 @@
 // share the edge x = 1, in one shell, built with the kernel's creators.
 #include "vuq_simplify/face_merge/KspLocalModificationWithResultMergence.h"
 
+#include "vuq_simplify/face_merge/sp_CheckAllMergeableFaceAroundFaces.h"
+
 #include "vuq_simplify/extension_bridge/BridgeTestSupport.h"
 
 #include "vuq_access/element_access/body_model/ax_Raise.h"
@@ -9,7 +11,10 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_topology/face_shell_check/ax_CalculateFaceArea.h"
+#include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
+#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_utility/ax_Memory.h"
+#include "nurbs/zb/er_stack.h"
 
 #include "testing/ErrorLogScope.h"
 
@@ -141,8 +146,27 @@ TEST_F(LocalModificationTest, WithoutMergeEveryFaceGivenIsRegisteredOnce)
 // and its twin, the originals go and the area stays.
 class UnchangedTwinTest : public LocalModificationTest, public ::testing::WithParamInterface<bool> {};
 
+// The left face is rebuilt from itself and its unchanged twin. Without the
+// merge the right face stays beside it; with the merge the rebuilt face and
+// its coplanar neighbour become one face of area 2 in the same shell (once
+// the detection of mergeable faces is built; before, nothing is found).
 TEST_P(UnchangedTwinTest, RebuildsTheFace)
 {
+    bool bDetection = false;
+    {
+        AX_ELEMENT* apzProbe[1] = {m_pRight};
+        int nAttr = 0;
+        AX_ELEMENT** apzAttr = nullptr;
+        const int iRc = sp_CheckAllMergeableFaceAroundFaces(3.0, 3.0, 1, apzProbe, &nAttr, &apzAttr);
+        bDetection = iRc != AX_RC_NOT_AVAILABLE;
+        for (int i = 0; i < nAttr; ++i)
+            ax_delatr(&apzAttr[i]);
+        void* pv = apzAttr;
+        ax_free(&pv);
+        erClear();
+    }
+    const bool bMerged = GetParam() && bDetection;
+    AX_ELEMENT* const pShell = ShellOf(m_pRight);
     QrvErrorLogScope zLog;
     {
         st_Modification z;
@@ -150,14 +174,14 @@ TEST_P(UnchangedTwinTest, RebuildsTheFace)
         z.fnChange = [&](st_Modification& m) { m.GetCorrespondingEdge(m_pShared, m_pLeft); };
         ASSERT_EQ(0, z.DoAllProcess());
         const std::vector<AX_ELEMENT*> vFace = Faces();
-        EXPECT_EQ(2u, vFace.size());
+        EXPECT_EQ(bMerged ? 1u : 2u, vFace.size());
         EXPECT_FALSE(Contains(vFace, m_pLeft));
-        EXPECT_TRUE(Contains(vFace, m_pRight));
+        EXPECT_EQ(!bMerged, Contains(vFace, m_pRight));
         EXPECT_NEAR(2.0, Area(), 1e-6);
         for (AX_ELEMENT* pz : vFace)
-            EXPECT_EQ(ShellOf(m_pRight), ShellOf(pz));
+            EXPECT_EQ(pShell, ShellOf(pz));
     }
-    EXPECT_EQ(2u, Faces().size());
+    EXPECT_EQ(bMerged ? 1u : 2u, Faces().size());
 }
 
 INSTANTIATE_TEST_SUITE_P(MergeFlag, UnchangedTwinTest, ::testing::Bool());
