@@ -40,6 +40,9 @@
 #include "vuq_topology/edge_sequence/ax_SearchClosedFreeEdgeLoopFromTempLoop.h"
 #include "vuq_topology/face_extension/temporary_loop/ax_SimplifyFreeEdgeArray.h"
 #include "vuq_utility/KutAxBlock.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetShellData.h"
+#include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_utility/ax_ShowMessageString.h"
@@ -355,6 +358,24 @@ struct StGroups {
 
 using StVisited = std::set<std::vector<int32_t>>;
 
+// The body's shells gain faces: an open/closed state stored before (by a
+// stitch along the way, say) is stale afterwards, so it goes back to
+// unknown on every way out and the next query computes it.
+struct StShellStatesStale {
+    _AX_BODY* pzBody = nullptr;
+    ~StShellStatesStale()
+    {
+        int n = 0;
+        KutAxBlock<AX_ELEMENT*> zShell;
+        if (pzBody == nullptr ||
+            ax_GetAllElement(reinterpret_cast<AX_ELEMENT*>(pzBody), AX_LIST_BODY_SHELL, &n, zShell.Out()) != 0)
+            return;
+        for (int i = 0; i < n; ++i)
+            if (ax_SetShellOpenClose(zShell[static_cast<size_t>(i)], -1) != 0)
+                ax_Warn("ax_FillFreeEdgesWithoutCleaningWF3", 0, "ax_SetShellOpenClose");
+    }
+};
+
 int st_FillFreeEdgeOfBodyGrp(const double adTol[3], AX_ELEMENT* pzGroup, int bClean, int iMode, int bStrict,
                              int iLimit, StVisited* pzVisited)
 {
@@ -500,6 +521,8 @@ int st_FillFreeEdges3(int nEdge, AX_ELEMENT** apzEdge, int iMode)
     _AX_BODY* pzBody = nullptr;
     if (apzEdge == nullptr || ax_GetElementBody(apzEdge[0], &pzBody) != 0 || pzBody == nullptr)
         return ax_Fail(acName, AX_FFE_RC_BODY, "ax_GetElementBody");
+    // (The clean-up of the wire frame stores shell states too.)
+    const StShellStatesStale zShellStates{pzBody};
     int32_t iMaxEdge = 0;
     if (ax_GetBodyMaxElementIndex(pzBody, AX_TYPE_EDGE, &iMaxEdge) != 0)
         return ax_Fail(acName, AX_FFE_RC_MAX_EDGE, "ax_GetBodyMaxElementIndex");
@@ -585,6 +608,10 @@ int ax_FillFreeEdgesRecursiveTop(const double adTol[3], int nEdge, AX_ELEMENT** 
         // No edge: nothing to fill and nothing left.
         if (nEdge < 1)
             return Done(0);
+        _AX_BODY* pzBody = nullptr;
+        if (ax_GetElementBody(apzEdge[0], &pzBody) != 0)
+            pzBody = nullptr;
+        const StShellStatesStale zShellStates{pzBody};
         const int nTrial = s_nTrial;
         if (nTrial == 0) {
             *zOut.z.Out() = st_CopyEdges(std::vector<AX_ELEMENT*>(apzEdge, apzEdge + nEdge));
@@ -673,6 +700,7 @@ int ax_FillFreeEdgesWithoutCleaningWF3(const double adTol[3], int nEdge, AX_ELEM
         _AX_BODY* pzBody = nullptr;
         if (ax_GetElementBody(apzEdge[0], &pzBody) != 0 || pzBody == nullptr)
             return ax_Fail(acName, AX_FFE_RC_BODY, "ax_GetElementBody");
+        const StShellStatesStale zShellStates{pzBody};
         int32_t iMaxEdge = 0, iMaxFace = 0;
         if (ax_GetBodyMaxElementIndex(pzBody, AX_TYPE_EDGE, &iMaxEdge) != 0)
             return ax_Fail(acName, AX_FFE_RC_MAX_EDGE, "ax_GetBodyMaxElementIndex");

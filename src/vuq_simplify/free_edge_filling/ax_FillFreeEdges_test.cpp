@@ -218,33 +218,21 @@ TEST_F(FillFreeEdgesTest, SidesAroundALoopAreExtendedAcrossIt)
     EXPECT_EQ(4u, nSide);
 }
 
-// The open box's loop runs over four faces: multi-face filling is needed
-// and refuses for now, so the loop stays open and says so: the plain entry
-// answers 14, the trials hand back the four edges, the handler gets them,
-// and nothing of the box changes.
-TEST_F(FillFreeEdgesTest, LoopOverFourFacesStaysOpenAndSaysSo)
+// The open box's loop runs over four faces: the side faces extended meet
+// the plane they close, and the unit cube is whole again (its shell's
+// stored open state is not left behind: the closed-only volume counts it).
+TEST_F(FillFreeEdgesTest, OpenBoxIsFilledBackToTheCube)
 {
     std::vector<AX_ELEMENT*> vEdge = OpenBox();
     ASSERT_EQ(4u, vEdge.size());
-    const std::set<int32_t> zIds = IdsOf(4, vEdge.data());
-    EXPECT_EQ(14, ax_FillFreeEdges(m_adTol, 4, vEdge.data()));
-    int nLeft = 0;
-    KutAxBlock<AX_ELEMENT*> zLeft;
-    EXPECT_EQ(-1, ax_FillFreeEdgesRecursiveTop(m_adTol, 4, vEdge.data(), 1, 0, &nLeft, zLeft.Out()));
-    EXPECT_EQ(zIds, IdsOf(nLeft, zLeft.Get()));
-
-    static std::set<int32_t> s_zHandled;
-    s_zHandled.clear();
-    {
-        KspAutoRemainingFreeEdgesHandler zHandler([](int n, AX_ELEMENT** apz) {
-            s_zHandled = IdsOf(n, apz);
-            return 0;
-        });
-        EXPECT_EQ(0, ax_FillFreeEdgesWithoutCleaningWF(m_adTol, 4, vEdge.data(), 1, 0));
-    }
-    EXPECT_EQ(zIds, s_zHandled);
-    EXPECT_EQ(nullptr, ax_GetFunctionToHandleRemainingFreeEdgesAfterFilling());
-    EXPECT_EQ(5u, Faces().size());
+    EXPECT_EQ(0, ax_FillFreeEdges(m_adTol, 4, vEdge.data()));
+    EXPECT_EQ(6u, Faces().size());
+    for (AX_ELEMENT* pEdge : axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE))
+        EXPECT_EQ(2, UvcCount(pEdge));
+    const double adMeshTol[2] = {0.001, 5.0};
+    double dVolume = 0.0;
+    ASSERT_EQ(0, ax_CalculateBodyVolume(adMeshTol, Body(), &dVolume, nullptr));
+    EXPECT_NEAR(1.0, dVolume, 1e-6);
     EXPECT_EQ(0u, Attributes(AX_ATTR_TYPE_GROUP));
 }
 
