@@ -55,25 +55,6 @@ protected:
         z.pC = PlanarFace({{Edge(t, u), 1}, {Edge(u, w), 1}, {z.pTopC, -1}, {pMid, -1}}, pShell);
         return z;
     }
-    static int FaceCount(AX_ELEMENT* pzEdge)
-    {
-        int n = -1;
-        AX_ELEMENT** apz = nullptr;
-        EXPECT_EQ(0, ax_GetEdgeAllFace(pzEdge, &n, &apz));
-        void* pv = apz;
-        ax_free(&pv);
-        return n;
-    }
-    static std::vector<AX_ELEMENT*> EdgesOf(AX_ELEMENT* pzFace)
-    {
-        int n = 0;
-        AX_ELEMENT** apz = nullptr;
-        EXPECT_EQ(0, ax_CollectAllEdgeInFace(pzFace, &n, &apz));
-        std::vector<AX_ELEMENT*> v(apz, apz + (apz != nullptr ? n : 0));
-        void* pv = apz;
-        ax_free(&pv);
-        return v;
-    }
     static int FreeEdges(AX_ELEMENT* pzFace)
     {
         int n = 0;

@@ -68,25 +68,6 @@ protected:
         EXPECT_EQ(0, sp_CreateBridgeFaceAttr(m_pzBody, SideAttr({z.pSide0}, -1), SideAttr({z.pSide1}, 1), &pzBridge));
         return pzBridge;
     }
-    static int FaceCount(AX_ELEMENT* pzEdge)
-    {
-        int n = -1;
-        AX_ELEMENT** apz = nullptr;
-        EXPECT_EQ(0, ax_GetEdgeAllFace(pzEdge, &n, &apz));
-        void* pv = apz;
-        ax_free(&pv);
-        return n;
-    }
-    static std::vector<AX_ELEMENT*> EdgesOf(AX_ELEMENT* pzFace)
-    {
-        int n = 0;
-        AX_ELEMENT** apz = nullptr;
-        EXPECT_EQ(0, ax_CollectAllEdgeInFace(pzFace, &n, &apz));
-        std::vector<AX_ELEMENT*> v(apz, apz + (apz != nullptr ? n : 0));
-        void* pv = apz;
-        ax_free(&pv);
-        return v;
-    }
 };
 
 TEST_F(ConnectBridgeFaceTest, FacingSheetsAreJoined)

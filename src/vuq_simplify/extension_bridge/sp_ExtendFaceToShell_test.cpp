@@ -68,25 +68,6 @@ protected:
         z.m_fTrimSurfaceBeforeExtension = 1;
         return z;
     }
-    static int FaceCount(AX_ELEMENT* pzEdge)
-    {
-        int n = 0;
-        AX_ELEMENT** apz = nullptr;
-        EXPECT_EQ(0, ax_GetEdgeAllFace(pzEdge, &n, &apz));
-        void* pv = apz;
-        ax_free(&pv);
-        return n;
-    }
-    static std::vector<AX_ELEMENT*> st_EdgesOf(AX_ELEMENT* pzFace)
-    {
-        int n = 0;
-        AX_ELEMENT** apz = nullptr;
-        EXPECT_EQ(0, ax_CollectAllEdgeInFace(pzFace, &n, &apz));
-        std::vector<AX_ELEMENT*> v(apz, apz + (apz != nullptr ? n : 0));
-        void* pv = apz;
-        ax_free(&pv);
-        return v;
-    }
     int Counts(int iList) { return axtest::BrepCount(m_pzBody, iList); }
     // The attributes the call works with: the edge group, the trim
     // information of the extending faces, the try positions and the
@@ -209,7 +190,7 @@ TEST_F(ExtendFaceToShellTest, TargetsUnchangedWhenWorkingOnCopies)
     // Each wall now reaches z = 1.5.
     for (AX_ELEMENT* pzWall : m_vpzWall) {
         double dTop = -1;
-        for (AX_ELEMENT* pzEdge : st_EdgesOf(pzWall))
+        for (AX_ELEMENT* pzEdge : EdgesOf(pzWall))
             dTop = std::max(dTop, PointOf(Ends(pzEdge).first)[2]);
         EXPECT_NEAR(kLid, dTop, 1e-6);
     }

@@ -32,10 +32,13 @@
 #define FACE_EXTENSION_TEST_SUPPORT_H
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
+#include "vuq_utility/ax_Memory.h"
 #include "vuq_element/factory/FacePairTestSupport.h"
 #include "vuq_seam/SeamTestSupport.h"
 
 #include <cmath>
+#include <vector>
 
 namespace fetest {
 
@@ -53,6 +56,27 @@ protected:
         fptest::CurvedFacesFixture::TearDown();
     }
 
+    // The number of faces of an edge.
+    static int FaceCount(AX_ELEMENT* pzEdge)
+    {
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        EXPECT_EQ(0, ax_GetEdgeAllFace(pzEdge, &n, &apz));
+        void* pv = apz;
+        ax_free(&pv);
+        return n;
+    }
+    // The edges of a face's loops.
+    static std::vector<AX_ELEMENT*> EdgesOf(AX_ELEMENT* pzFace)
+    {
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        EXPECT_EQ(0, ax_CollectAllEdgeInFace(pzFace, &n, &apz));
+        std::vector<AX_ELEMENT*> v(apz, apz + (apz != nullptr ? n : 0));
+        void* pv = apz;
+        ax_free(&pv);
+        return v;
+    }
     // A new builder on the body: the old one must not be used once an
     // operation deleted elements it made.
     void RenewBuilder() { m_pzBuilder = std::make_unique<axtest::BrepBodyBuilder>(m_pzBody); }
