@@ -15,7 +15,6 @@
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"
 #include "vuq_element/brep_edit/body_marks/ax_ReplaceSurfaceGeometry.h"
-#include "vuq_element/brep_edit/create_delete/ax_CheckAngleBetweenSurfaces.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetUvcFromFaceAndEdge.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
@@ -30,12 +29,12 @@
 #include "vuq_geometry/interface/query/curve/ax_clcvln.h"
 #include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
 #include "vuq_geometry/interface/query/surface/gm_IsSmallSurface.h"
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_heal/primitives/surface_fit/hl_CalcNewNbf2KeepG1Continuity.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_simplify/face_merge/ax_IsG1ContEdgesAroundVertex.h"
+#include "vuq_simplify/face_merge/sp_CheckMergeableFaces.h"
 #include "vuq_simplify/face_merge/sp_ConnectContinuousFacesAroundEdge.h"
 #include "vuq_simplify/face_merge/sp_MergeableFaces.h"
 #include "vuq_simplify/framework/sp_MergeFacesTolerance.h"
@@ -407,20 +406,6 @@ int st_ExtendUnderlyingSurfaceSurface(const double adTol[3], double x, AX_ELEMEN
     return 0;
 }
 
-// Whether the surfaces on both sides of the edge meet within the angle
-// (degrees) all along it; 0 also when that cannot be measured.
-int st_FacesMeetSmoothly(const double adTol[3], double a, AX_ELEMENT* pzEdge)
-{
-    double dMin = 0, dMinParam = 0, dMax = 0, dMaxParam = 0;
-    double adMinRecord[6] = {}, adMaxRecord[6] = {};
-    if (ax_CheckAngleBetweenSurfaces2(adTol, a, pzEdge, &dMin, &dMinParam, adMinRecord, &dMax, &dMaxParam,
-                                      adMaxRecord) != 0) {
-        erClear();
-        return 0;
-    }
-    return dMax <= a * ST_PI / 180.0 ? 1 : 0;
-}
-
 int st_Merge(const double adTol[3], double dExtendSize, double dAngleDeg, AX_ELEMENT* pzFace, int bExtend,
              int bAttributeMode, int* pbMerged, AX_ELEMENT** ppzEdge, AX_ELEMENT** ppzAttribute,
              AX_ELEMENT** ppzMergedFace)
@@ -528,21 +513,15 @@ int st_Merge(const double adTol[3], double dExtendSize, double dAngleDeg, AX_ELE
                     AX_ELEMENT* pzAttr = nullptr;
                     AX_ELEMENT* pzNewFace = nullptr;
                     if (bAttributeMode != 0) {
-                        const int iRc = sp_CheckMergeableFaceAroundEdge(a, iPass == 0 ? 5 : 2, pzEdge, 0, 0, 0,
-                                                                        nullptr, &pzAttr);
-                        if (iRc == AX_RC_NOT_AVAILABLE) {
-                            // Until the detection can record the pair, the
-                            // answer is whether the faces meet smoothly.
-                            erClear();
-                            if (iPass == 0 && st_FacesMeetSmoothly(adTol, a, pzEdge) == 0)
-                                continue;
-                            bMerged = iPass == 0 ? 1 : 0;
-                        } else if (iRc != 0) {
+                        const int iOption = iPass == 0 ? SP_MERGE_BY_SAME_ISOPARA | SP_MERGE_BY_SAME_ISOPARA_WITH_FIT
+                                                       : SP_MERGE_BY_EXTENDED_SURFACE;
+                        if (sp_CheckMergeableFaceAroundEdge(a, 0.0, pzEdge, iOption, 0, nullptr, &bMerged, &pzAttr) !=
+                            0) {
                             ax_Warn(s_acName, 0, "sp_CheckMergeableFaceAroundEdge");
                             continue;
-                        } else {
-                            bMerged = pzAttr != nullptr ? 1 : 0;
                         }
+                        if (pzAttr == nullptr)
+                            bMerged = 0;
                     } else {
                         if (bAcuteOnly) {
                             int bAcute = 0;

@@ -5,9 +5,15 @@
 
 #include "nurbs/zb/er_stack.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_element/factory/ax_GetFaceFaceCommonEdges.h"
+#include "vuq_simplify/face_merge/sp_HandleMergeableFaces.h"
 #include "vuq_simplify/framework/sp_MergeFacesTolerance.h"
+#include "vuq_utility/KutAxBlock.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
 
 namespace {
 
@@ -61,6 +67,41 @@ TEST_F(MergeFaceToAdjacentFaceTest, StripIsAbsorbedByTheRestOfTheTop)
     EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
     EXPECT_NEAR(1.0, degentest::FaceArea(pzFace), 1e-9);
     EXPECT_NEAR(1.0, degentest::SignedVolume(m_pzBody), 1e-9);
+}
+
+// In attribute mode the strip and the rest of the top are only recorded
+// as mergeable, across the edge they share: one attribute over the two
+// faces, no merged face, the body's shape as it was.
+TEST_F(MergeFaceToAdjacentFaceTest, AttributeModeOnlyRecordsThePair)
+{
+    const double W = 0.1;
+    const degentest::TiledTopBox z =
+        Box({{{{0, 0}, {1 - W, 0}, {1 - W, 1}, {0, 1}}, {}}, {{{1 - W, 0}, {1, 0}, {1, 1}, {1 - W, 1}}, {}}});
+    ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    const std::string strBefore = degentest::ShapeOf(m_pzBody);
+    int nCommon = 0;
+    KutAxBlock<AX_ELEMENT*> zCommon;
+    ASSERT_EQ(0, ax_GetFaceFaceCommonEdges(z.vTile[0], z.vTile[1], &nCommon, zCommon.Out()));
+    ASSERT_EQ(1, nCommon);
+    int bMerged = 0;
+    AX_ELEMENT* pzEdge = nullptr;
+    AX_ELEMENT* pzAttr = nullptr;
+    AX_ELEMENT* pzFace = nullptr;
+    ASSERT_EQ(0, sp_MergeFaceToAdjacentFace(m_adTol, -1.0, -1.0, z.vTile[1], 0, 1, &bMerged, &pzEdge, &pzAttr,
+                                            &pzFace));
+    EXPECT_EQ(1, bMerged);
+    EXPECT_EQ(zCommon[0], pzEdge);
+    EXPECT_EQ(nullptr, pzFace);
+    ASSERT_NE(nullptr, pzAttr);
+    int nFace = 0;
+    KutAxBlock<AX_ELEMENT*> zFace;
+    ASSERT_EQ(0, sp_GetInfoMergeableFaces(pzAttr, &nFace, zFace.Out(), nullptr));
+    std::set<int32_t> zIds;
+    for (int i = 0; i < nFace; ++i)
+        zIds.insert(axtest::BrepIdOf(zFace[static_cast<size_t>(i)]));
+    EXPECT_EQ((std::set<int32_t>{axtest::BrepIdOf(z.vTile[0]), axtest::BrepIdOf(z.vTile[1])}), zIds);
+    EXPECT_EQ(7u, Count(AX_LIST_BODY_FACE));
+    EXPECT_EQ(strBefore, degentest::ShapeOf(m_pzBody));
 }
 
 // A face with an inner loop is left alone, also when asked to extend.

@@ -22,6 +22,7 @@
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_env/environment/ax_switch_test_support.h"
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
+#include "vuq_simplify/face_merge/sp_HandleMergeableFaces.h"
 #include "vuq_utility/MessageCaptureTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -309,6 +310,40 @@ TEST_F(DegenerateRemovalTest, SliverStripMergesWhenListed)
     EXPECT_EQ(6, Count(AX_LIST_BODY_FACE));
     EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
     EXPECT_NEAR(1.0, degentest::ConvexVolume(Body()), 1e-12);
+}
+
+// Asking only where the strip would merge names the split edge and leaves
+// the body as it was: no mergeable-faces record stays behind, so asking
+// again gives the same answer, and the merge itself still goes ahead.
+TEST_F(DegenerateRemovalTest, AskingWhereAStripWouldMergeChangesNothing)
+{
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    const degentest::SplitTopBox z = degentest::AddSplitTopBox(b, 0.02);
+    double adTol[3];
+    ASSERT_EQ(0, ax_GetTol(adTol));
+    for (int iAsk = 0; iAsk < 2; ++iAsk) {
+        SCOPED_TRACE(iAsk);
+        int bFound = 0;
+        AX_ELEMENT* pEdge = nullptr;
+        AX_ELEMENT* pMerged = nullptr;
+        EXPECT_EQ(0, ax_MergeFaceToAdjacentFace(adTol, -1.0, z.vFace[6], 0, 1, &bFound, &pEdge, &pMerged));
+        EXPECT_EQ(0, TakeErrors());
+        EXPECT_EQ(1, bFound);
+        EXPECT_EQ(z.pSplitEdge, pEdge);
+        EXPECT_EQ(nullptr, pMerged);
+        int nAttr = -1;
+        ASSERT_EQ(0, sp_GetAllMergeableFacesInBody(Body(), &nAttr, nullptr));
+        EXPECT_EQ(0, nAttr);
+        EXPECT_EQ(7, Count(AX_LIST_BODY_FACE));
+    }
+    EXPECT_EQ(0, ax_MergeSliverFaceInBody(Body()));
+    EXPECT_EQ(0, TakeErrors());
+    EXPECT_EQ(6, Count(AX_LIST_BODY_FACE));
+    int nAttr = -1;
+    ASSERT_EQ(0, sp_GetAllMergeableFacesInBody(Body(), &nAttr, nullptr));
+    EXPECT_EQ(0, nAttr);
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
 }
 
 // A body that is not the current one gets its own strip merged, by either

@@ -749,8 +749,15 @@ int ax_MergeFaceToAdjacentFace(const double adTol[3], double dExtendDistance, AX
     if (ax_GetModelTolerance(ax_GetModel(), 0, &dTol0) != 0)
         return ax_Fail(acName, 11, "ax_GetModelTolerance");
     StMergeFacesTolerance zTolerance(dTol0);
-    if (sp_MergeFaceToAdjacentFace(adTol, dExtendDistance, -1.0, pzFace, bExtend, bCheckOnly, pbFound, ppzEdge,
-                                   nullptr, ppzMergedFace) != 0)
+    // A check records the pair it finds as mergeable faces; that record
+    // goes again, or a later check or merge would see the pair as grouped
+    // already and skip it.
+    AX_ELEMENT* pzAttr = nullptr;
+    const int iRc = sp_MergeFaceToAdjacentFace(adTol, dExtendDistance, -1.0, pzFace, bExtend, bCheckOnly, pbFound,
+                                               ppzEdge, bCheckOnly != 0 ? &pzAttr : nullptr, ppzMergedFace);
+    if (pzAttr != nullptr && ax_delatr(&pzAttr) != 0)
+        return ax_Fail(acName, 12, "ax_delatr");
+    if (iRc != 0)
         return ax_Fail(acName, 12, "sp_MergeFaceToAdjacentFace");
     return 0;
 }

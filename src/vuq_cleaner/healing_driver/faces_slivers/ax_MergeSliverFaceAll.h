@@ -23,9 +23,9 @@ int ax_MergeSliverFaceAllInFacesRecursively(int nFace, AX_ELEMENT** apzFace);
 
 // One face merged into a neighbour (bCheckOnly 0: *pbFound 1 and
 // *ppzMergedFace the face that absorbed it), or only the edge across which
-// it would merge (bCheckOnly 1). The face-merging tolerance of the
-// simplification environment is model tolerance 0 for the call. 0; 11
-// model tolerance 0; 12 the merge.
+// it would merge (bCheckOnly 1, the body left as it was). The face-merging
+// tolerance of the simplification environment is model tolerance 0 for the
+// call. 0; 11 model tolerance 0; 12 the merge.
 int ax_MergeFaceToAdjacentFace(const double adTol[3], double dExtendDistance, AX_ELEMENT* pzFace, int bExtend,
                                int bCheckOnly, int* pbFound, AX_ELEMENT** ppzEdge, AX_ELEMENT** ppzMergedFace);
 
