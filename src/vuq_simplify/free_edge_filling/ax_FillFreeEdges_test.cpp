@@ -3,6 +3,7 @@
 // cube without its top face.
 #include "vuq_simplify/free_edge_filling/ax_FillFreeEdges.h"
 
+#include "vuq_cleaner/healing_driver/faces_slivers/TiledTopBoxTestSupport.h"
 #include "vuq_element/factory/ElementShapesTestSupport.h"
 #include "vuq_file/entry_point/NeutralFileTestSupport.h"
 
@@ -218,34 +219,48 @@ TEST_F(FillFreeEdgesTest, SidesAroundALoopAreExtendedAcrossIt)
     EXPECT_EQ(4u, nSide);
 }
 
-// The open box's loop runs over four faces: multi-face filling is needed
-// and refuses for now, so the loop stays open and says so: the plain entry
-// answers 14, the trials hand back the four edges, the handler gets them,
-// and nothing of the box changes.
-TEST_F(FillFreeEdgesTest, LoopOverFourFacesStaysOpenAndSaysSo)
+// The open box's loop runs over four faces: multi-face filling closes it
+// through every entry, no edge stays open (the trials hand back none, the
+// handler is not called), and the box is the closed unit cube again: six
+// faces, no free edge, volume 1.
+TEST_F(FillFreeEdgesTest, LoopOverFourFacesIsClosed)
 {
-    std::vector<AX_ELEMENT*> vEdge = OpenBox();
-    ASSERT_EQ(4u, vEdge.size());
-    const std::set<int32_t> zIds = IdsOf(4, vEdge.data());
-    EXPECT_EQ(14, ax_FillFreeEdges(m_adTol, 4, vEdge.data()));
-    int nLeft = 0;
-    KutAxBlock<AX_ELEMENT*> zLeft;
-    EXPECT_EQ(-1, ax_FillFreeEdgesRecursiveTop(m_adTol, 4, vEdge.data(), 1, 0, &nLeft, zLeft.Out()));
-    EXPECT_EQ(zIds, IdsOf(nLeft, zLeft.Get()));
-
+    enum Entry { PLAIN, TRIALS, WITH_HANDLER };
+    const struct {
+        const char* acName;
+        Entry eEntry;
+    } aCase[] = {{"ax_FillFreeEdges", PLAIN},
+                 {"ax_FillFreeEdgesRecursiveTop", TRIALS},
+                 {"ax_FillFreeEdgesWithoutCleaningWF", WITH_HANDLER}};
     static std::set<int32_t> s_zHandled;
-    s_zHandled.clear();
-    {
-        KspAutoRemainingFreeEdgesHandler zHandler([](int n, AX_ELEMENT** apz) {
-            s_zHandled = IdsOf(n, apz);
-            return 0;
-        });
-        EXPECT_EQ(0, ax_FillFreeEdgesWithoutCleaningWF(m_adTol, 4, vEdge.data(), 1, 0));
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        std::vector<AX_ELEMENT*> vEdge = OpenBox();
+        ASSERT_EQ(4u, vEdge.size());
+        s_zHandled.clear();
+        if (c.eEntry == PLAIN) {
+            EXPECT_EQ(0, ax_FillFreeEdges(m_adTol, 4, vEdge.data()));
+        } else if (c.eEntry == TRIALS) {
+            int nLeft = -1;
+            KutAxBlock<AX_ELEMENT*> zLeft;
+            EXPECT_EQ(0, ax_FillFreeEdgesRecursiveTop(m_adTol, 4, vEdge.data(), 1, 0, &nLeft, zLeft.Out()));
+            EXPECT_EQ(0, nLeft);
+        } else {
+            KspAutoRemainingFreeEdgesHandler zHandler([](int n, AX_ELEMENT** apz) {
+                s_zHandled = IdsOf(n, apz);
+                return 0;
+            });
+            EXPECT_EQ(0, ax_FillFreeEdgesWithoutCleaningWF(m_adTol, 4, vEdge.data(), 1, 0));
+        }
+        erClear();
+        EXPECT_TRUE(s_zHandled.empty());
+        EXPECT_EQ(nullptr, ax_GetFunctionToHandleRemainingFreeEdgesAfterFilling());
+        EXPECT_EQ(6u, Faces().size());
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_EQ(0u, Attributes(AX_ATTR_TYPE_GROUP));
+        // Plane faces: the volume by their corner polygons.
+        EXPECT_NEAR(1.0, degentest::SignedVolume(Body()), 1e-9);
     }
-    EXPECT_EQ(zIds, s_zHandled);
-    EXPECT_EQ(nullptr, ax_GetFunctionToHandleRemainingFreeEdgesAfterFilling());
-    EXPECT_EQ(5u, Faces().size());
-    EXPECT_EQ(0u, Attributes(AX_ATTR_TYPE_GROUP));
 }
 
 // Three of the open box's top edges make an open chain, no loop: nothing
