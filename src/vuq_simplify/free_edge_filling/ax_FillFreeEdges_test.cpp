@@ -166,8 +166,9 @@ TEST_F(FillFreeEdgesTest, CylinderWithoutEndCapIsCapped)
 }
 
 // Temporary loops are filled by their edges, with or without trying the
-// bridges between opposite edges first (not available yet: logged, and the
-// loop is filled the plain way); the entry of the deleted loop is cleared.
+// bridges between opposite edges first (a lone circle has no opposite
+// side: the loop is filled the plain way); the entry of the deleted loop
+// is cleared.
 TEST_F(FillFreeEdgesTest, TemporaryLoopsAreFilledByTheirEdges)
 {
     for (int bUseOpposite : {0, 1}) {
