@@ -16,7 +16,6 @@
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
-#include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 
 #include <gtest/gtest.h>
 
@@ -54,17 +53,6 @@ protected:
         int bFailed = -1;
         ax_RemoveFacesWithFixSafely(m_adTol, 1, apFace, iMode, bCheck, &bFailed);
         erClear();
-    }
-    // The body's volume by mesh, each face meshed afresh: a face keeps the
-    // mesh it was given until it is asked for one of other tolerances, also
-    // after its loops changed.
-    double FreshVolume(const double adMeshTol[2])
-    {
-        for (AX_ELEMENT* pFace : axtest::BrepListOf(Body(), AX_LIST_BODY_FACE))
-            EXPECT_EQ(0, ax_RemoveFaceMesh(pFace));
-        double dVolume = 0.0;
-        EXPECT_EQ(0, ax_CalculateBodyVolume(adMeshTol, Body(), &dVolume, nullptr));
-        return dVolume;
     }
     static _AX_BODY* Current()
     {
