@@ -150,9 +150,9 @@ TEST_F(RemoveFacesWithFixTest, TopStoppingShortOfTheStripIsExtendedOverIt)
 }
 
 // Faces that no neighbour carries, and the modes 1 to 3, take the whole
-// road: the faces are deleted (their entries null), the gap is filled as
-// far as the fillers can, and no temporary loop, edge sequence or border
-// mark is left, also when a face is given twice. Cap outputs are written in
+// road: the faces are deleted (their entries null), the gap is filled to a
+// closed shell of the cube's volume, and no temporary loop, edge sequence
+// or border mark is left, also when a face is given twice. Cap outputs are written in
 // modes 2 and 3 only: a count, and marked faces (or their copies) when
 // there are any.
 TEST_F(RemoveFacesWithFixTest, TheRoadLeavesNoTemporaryElementBehind)
@@ -184,6 +184,20 @@ TEST_F(RemoveFacesWithFixTest, TheRoadLeavesNoTemporaryElementBehind)
         EXPECT_EQ(nullptr, apFace[1]);
         EXPECT_FALSE(HasFace(iId));
         ExpectNothingStray(mAttr);
+        // The gap is closed: the unit cube again, where mode 1 may keep the
+        // border edges as wire edges. (The new side's loop may run against
+        // its normal, its t-face turned: volume by mesh.)
+        if (c.iMode == 1) {
+            for (AX_ELEMENT* pEdge : axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE)) {
+                int nUvc = -1;
+                EXPECT_EQ(0, ax_GetEdgeNumUvc(pEdge, &nUvc));
+                EXPECT_TRUE(nUvc == 2 || nUvc == 0) << "edge " << axtest::BrepIdOf(pEdge) << " uses " << nUvc;
+            }
+        } else {
+            EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        }
+        const double adMeshTol[2] = {0.01, 10.0};
+        EXPECT_NEAR(1.0, FreshVolume(adMeshTol), 1e-9);
         if (c.iMode == 2 || c.iMode == 3) {
             EXPECT_LE(0, nCap);
             EXPECT_EQ(nCap == 0, apCap == nullptr);

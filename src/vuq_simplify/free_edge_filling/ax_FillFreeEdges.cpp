@@ -799,7 +799,7 @@ int ax_FillFreeEdges4(const double*, int nLoop, AX_ELEMENT** apzLoop, int iSearc
             return pzLoop;
         };
         if (bUseOpposite != 0) {
-            const int iRc = sp_FillFreeEdgesByOppositeEdgeIntersection(adTol, nLoop, apzLoop, iSearchMode, iMode); fprintf(stderr, "DBG opp %d\n", iRc);
+            const int iRc = sp_FillFreeEdgesByOppositeEdgeIntersection(adTol, nLoop, apzLoop, iSearchMode, iMode);
             if (iRc == 0) {
                 for (int i = 0; i < nLoop; ++i)
                     LiveLoop(i);
@@ -819,7 +819,7 @@ int ax_FillFreeEdges4(const double*, int nLoop, AX_ELEMENT** apzLoop, int iSearc
                 apzLoop[i] = nullptr;
             else
                 ax_Warn(acName, 0, "ax_dellop");
-            fprintf(stderr, "DBG loop %d\n", i); if (st_FillFreeEdges3(nEdge, zEdge.Get(), iMode) != 0)
+            if (st_FillFreeEdges3(nEdge, zEdge.Get(), iMode) != 0)
                 ax_Warn(acName, 0, "st_FillFreeEdges3");
         }
         return 0;
