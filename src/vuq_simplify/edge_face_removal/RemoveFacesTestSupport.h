@@ -7,11 +7,13 @@
 #include "vuq_cleaner/healing_driver/faces_slivers/TiledTopBoxTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_element/factory/ax_HandleEdgeOfFaceGroupBorder.h"
 #include "vuq_topology/edge_sequence/ax_CreateEdgeSequenceAttr.h"
 #include "vuq_topology/edge_sequence/ax_HandleTempFaceGroupAttr.h"
+#include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +91,17 @@ protected:
             const auto it = mAttrBefore.find(iType);
             EXPECT_EQ(it == mAttrBefore.end() ? 0 : it->second, mAfter[iType]) << "attribute type " << iType;
         }
+    }
+    // The body's volume by mesh, each face meshed afresh: a face keeps the
+    // mesh it was given until it is asked for one of other tolerances, also
+    // after its loops changed.
+    double FreshVolume(const double adMeshTol[2])
+    {
+        for (AX_ELEMENT* pFace : axtest::BrepListOf(Body(), AX_LIST_BODY_FACE))
+            EXPECT_EQ(0, ax_RemoveFaceMesh(pFace));
+        double dVolume = 0.0;
+        EXPECT_EQ(0, ax_CalculateBodyVolume(adMeshTol, Body(), &dVolume, nullptr));
+        return dVolume;
     }
     double m_adTol[3] = {0.0, 0.0, 0.0};
 };

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -126,7 +127,9 @@ TEST_F(RemoveFacesWithFixSafelyTest, FailureAtAnyStepGivesTheArchiveBack)
 }
 
 // With the check, a removal may not leave the gap open: either the gap is
-// closed (a closed shell of the same volume) or the body is as it was.
+// closed (every edge with uses has two of them, and the volume is the
+// same) or the body is as it was. Mode 1 keeps the strip's border edges as
+// wire edges: those, and only those, may be left without a use.
 // Undo switched on by the caller stays on with its levels.
 TEST_F(RemoveFacesWithFixSafelyTest, GapLeftOpenIsRolledBackWithTheCheck)
 {
@@ -134,12 +137,27 @@ TEST_F(RemoveFacesWithFixSafelyTest, GapLeftOpenIsRolledBackWithTheCheck)
     const degentest::TiledTopBox z = Tiled(rmtest::NotchWithStrip());
     ASSERT_EQ(0, ax_SetModelUndoEnabled(ax_GetModel(), 1, 5));
     const std::string strBefore = degentest::ShapeOf(Body());
+    std::set<int32_t> siBorder;
+    for (AX_ELEMENT* pLoop : axtest::BrepListOf(z.vTile[1], AX_LIST_FACE_LOOP))
+        for (AX_ELEMENT* pUvc : axtest::BrepListOf(pLoop, AX_LIST_LOOP_UVC)) {
+            AX_ELEMENT* pEdge = nullptr;
+            ASSERT_EQ(0, ax_GetUvcEdge(pUvc, &pEdge));
+            siBorder.insert(axtest::BrepIdOf(pEdge));
+        }
     AX_ELEMENT* apFace[1] = {z.vTile[1]};
     int bFailed = -1;
     EXPECT_EQ(0, ax_RemoveFacesWithFixSafely(m_adTol, 1, apFace, 1, 1, &bFailed));
     erClear();
     if (bFailed == 0) {
-        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        for (AX_ELEMENT* pEdge : axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE)) {
+            int nUvc = -1;
+            ASSERT_EQ(0, ax_GetEdgeNumUvc(pEdge, &nUvc));
+            const int32_t iId = axtest::BrepIdOf(pEdge);
+            if (nUvc == 0)
+                EXPECT_EQ(1u, siBorder.count(iId)) << "wire edge " << iId;
+            else
+                EXPECT_EQ(2, nUvc) << "edge " << iId;
+        }
         EXPECT_NEAR(1.0, degentest::SignedVolume(Body()), 1e-9);
     } else {
         EXPECT_EQ(1, bFailed);
@@ -197,9 +215,9 @@ TEST_F(RemoveFacesWithFixSafelyTest, WithoutUndoNothingIsTried)
 
 // The plate with three square through-holes is what it claims: a closed
 // shell of 6 + 4 x 3 faces and volume 3 t (1 - h^2). The walls of the
-// middle hole go under the check: either the hole is closed (a closed
-// shell, h^2 t more volume) or the body is as it was.
-TEST_F(RemoveFacesWithFixSafelyTest, HoleOfAPlateIsClosedOrThePlateStays)
+// middle hole go under the check and the hole is closed: a closed shell,
+// h^2 t more volume.
+TEST_F(RemoveFacesWithFixSafelyTest, HoleOfAPlateIsClosed)
 {
     const double t = rmplate::ST_THICKNESS, h = rmplate::ST_HOLE;
     m_pzBody = NewBody();
@@ -210,29 +228,23 @@ TEST_F(RemoveFacesWithFixSafelyTest, HoleOfAPlateIsClosedOrThePlateStays)
     EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
     EXPECT_NEAR(3 * t * (1 - h * h), degentest::SignedVolume(Body()), 1e-12);
 
-    const std::string strBefore = degentest::ShapeOf(Body());
     const std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
     std::vector<AX_ELEMENT*> vMiddle(vWall.begin() + 4, vWall.begin() + 8);
     int bFailed = -1;
     EXPECT_EQ(0, ax_RemoveFacesWithFixSafely(m_adTol, 4, vMiddle.data(), 0, 1, &bFailed));
     erClear();
-    if (bFailed == 0) {
-        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
-        EXPECT_NEAR(3 * t * (1 - h * h) + h * h * t, degentest::SignedVolume(Body()), 1e-9);
-    } else {
-        EXPECT_EQ(1, bFailed);
-        EXPECT_EQ(strBefore, degentest::ShapeOf(Body()));
-        EXPECT_NEAR(3 * t * (1 - h * h), degentest::SignedVolume(Body()), 1e-12);
-    }
+    EXPECT_EQ(0, bFailed);
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    EXPECT_NEAR(3 * t * (1 - h * h) + h * h * t, degentest::SignedVolume(Body()), 1e-9);
     ExpectNothingStray(mAttr);
     EXPECT_EQ(0, UndoEnabled());
 }
 
 // The plate drilled by a hole of radius r is what it claims: a closed
 // shell of 7 faces and volume 4 - pi r^2 (by mesh, to 1 %). The hole face
-// goes under the check: either the hole is closed (a closed shell of
-// volume 4: pi r^2 t more) or the body is as it was.
-TEST_F(RemoveFacesWithFixSafelyTest, DrilledHoleIsClosedOrThePlateStays)
+// goes under the check and the hole is closed: a closed shell of volume 4,
+// pi r^2 t more.
+TEST_F(RemoveFacesWithFixSafelyTest, DrilledHoleIsClosed)
 {
     const double r = 0.5, dMeshTol[2] = {0.01, 10.0};
     m_pzBody = NewBody();
@@ -244,29 +256,23 @@ TEST_F(RemoveFacesWithFixSafelyTest, DrilledHoleIsClosedOrThePlateStays)
     ASSERT_EQ(0, ax_CalculateBodyVolume(dMeshTol, Body(), &dVolume, nullptr));
     EXPECT_NEAR(4 - M_PI * r * r, dVolume, 0.01 * (4 - M_PI * r * r));
 
-    const std::string strBefore = degentest::ShapeOf(Body());
     const std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
     AX_ELEMENT* apFace[1] = {pHole};
     int bFailed = -1;
     EXPECT_EQ(0, ax_RemoveFacesWithFixSafely(m_adTol, 1, apFace, 0, 1, &bFailed));
     erClear();
-    ASSERT_EQ(0, ax_CalculateBodyVolume(dMeshTol, Body(), &dVolume, nullptr));
-    if (bFailed == 0) {
-        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
-        EXPECT_NEAR(4.0, dVolume, 0.01 * 4.0);
-    } else {
-        EXPECT_EQ(1, bFailed);
-        EXPECT_EQ(strBefore, degentest::ShapeOf(Body()));
-        EXPECT_NEAR(4 - M_PI * r * r, dVolume, 0.01 * (4 - M_PI * r * r));
-    }
+    dVolume = FreshVolume(dMeshTol);
+    EXPECT_EQ(0, bFailed);
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    EXPECT_NEAR(4.0, dVolume, 0.01 * 4.0);
     ExpectNothingStray(mAttr);
 }
 
 // The box with one filleted edge is what it claims: a closed shell of 7
 // faces and volume 2 - (1 - pi / 4) f^2 L (by mesh, to 0.5 %). The fillet
-// goes under the check: either the edge is sharp again (a closed shell of
-// volume 2: (1 - pi / 4) f^2 L more) or the body is as it was.
-TEST_F(RemoveFacesWithFixSafelyTest, FilletIsMadeSharpOrTheBoxStays)
+// goes under the check and the edge is sharp again: a closed shell of
+// volume 2, (1 - pi / 4) f^2 L more.
+TEST_F(RemoveFacesWithFixSafelyTest, FilletIsMadeSharp)
 {
     const double f = 0.25, dMeshTol[2] = {0.005, 10.0};
     const double dFilleted = 2 - (1 - M_PI / 4) * f * f * rmfillet::L;
@@ -279,21 +285,15 @@ TEST_F(RemoveFacesWithFixSafelyTest, FilletIsMadeSharpOrTheBoxStays)
     ASSERT_EQ(0, ax_CalculateBodyVolume(dMeshTol, Body(), &dVolume, nullptr));
     EXPECT_NEAR(dFilleted, dVolume, 0.005 * dFilleted);
 
-    const std::string strBefore = degentest::ShapeOf(Body());
     const std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
     AX_ELEMENT* apFace[1] = {pFillet};
     int bFailed = -1;
     EXPECT_EQ(0, ax_RemoveFacesWithFixSafely(m_adTol, 1, apFace, 0, 1, &bFailed));
     erClear();
-    ASSERT_EQ(0, ax_CalculateBodyVolume(dMeshTol, Body(), &dVolume, nullptr));
-    if (bFailed == 0) {
-        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
-        EXPECT_NEAR(2.0, dVolume, 0.005 * 2.0);
-    } else {
-        EXPECT_EQ(1, bFailed);
-        EXPECT_EQ(strBefore, degentest::ShapeOf(Body()));
-        EXPECT_NEAR(dFilleted, dVolume, 0.005 * dFilleted);
-    }
+    dVolume = FreshVolume(dMeshTol);
+    EXPECT_EQ(0, bFailed);
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    EXPECT_NEAR(2.0, dVolume, 0.005 * 2.0);
     ExpectNothingStray(mAttr);
 }
 

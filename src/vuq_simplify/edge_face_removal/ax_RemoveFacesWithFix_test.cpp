@@ -6,6 +6,9 @@
 // body as it was.
 #include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFix.h"
 
+#include "vuq_simplify/edge_face_removal/DrilledPlateTestSupport.h"
+#include "vuq_simplify/edge_face_removal/FilletedBoxTestSupport.h"
+#include "vuq_simplify/edge_face_removal/HolePlateTestSupport.h"
 #include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
 #include "vuq_simplify/edge_face_removal/sp_CapFaceByFillingFace.h"
 
@@ -22,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -145,9 +150,9 @@ TEST_F(RemoveFacesWithFixTest, TopStoppingShortOfTheStripIsExtendedOverIt)
 }
 
 // Faces that no neighbour carries, and the modes 1 to 3, take the whole
-// road: the faces are deleted (their entries null), the gap is filled as
-// far as the fillers can, and no temporary loop, edge sequence or border
-// mark is left, also when a face is given twice. Cap outputs are written in
+// road: the faces are deleted (their entries null), the gap is filled to a
+// closed shell of the cube's volume, and no temporary loop, edge sequence
+// or border mark is left, also when a face is given twice. Cap outputs are written in
 // modes 2 and 3 only: a count, and marked faces (or their copies) when
 // there are any.
 TEST_F(RemoveFacesWithFixTest, TheRoadLeavesNoTemporaryElementBehind)
@@ -179,6 +184,20 @@ TEST_F(RemoveFacesWithFixTest, TheRoadLeavesNoTemporaryElementBehind)
         EXPECT_EQ(nullptr, apFace[1]);
         EXPECT_FALSE(HasFace(iId));
         ExpectNothingStray(mAttr);
+        // The gap is closed: the unit cube again, where mode 1 may keep the
+        // border edges as wire edges. (The new side's loop may run against
+        // its normal, its t-face turned: volume by mesh.)
+        if (c.iMode == 1) {
+            for (AX_ELEMENT* pEdge : axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE)) {
+                int nUvc = -1;
+                EXPECT_EQ(0, ax_GetEdgeNumUvc(pEdge, &nUvc));
+                EXPECT_TRUE(nUvc == 2 || nUvc == 0) << "edge " << axtest::BrepIdOf(pEdge) << " uses " << nUvc;
+            }
+        } else {
+            EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        }
+        const double adMeshTol[2] = {0.01, 10.0};
+        EXPECT_NEAR(1.0, FreshVolume(adMeshTol), 1e-9);
         if (c.iMode == 2 || c.iMode == 3) {
             EXPECT_LE(0, nCap);
             EXPECT_EQ(nCap == 0, apCap == nullptr);
@@ -193,6 +212,55 @@ TEST_F(RemoveFacesWithFixTest, TheRoadLeavesNoTemporaryElementBehind)
             EXPECT_EQ(-7, nCap);
             EXPECT_EQ(nullptr, apCap);
         }
+    }
+}
+
+// The plain removal on bodies built by the factory closes the gap with the
+// hand-worked volume: a drilled plate's hole face adds pi r^2 t, a
+// filleted edge (1 - pi / 4) f^2 L, a square through-hole's four walls
+// h^2 t; the shell is closed with no free edge and nothing of the
+// removal's own is left.
+TEST_F(RemoveFacesWithFixTest, FixtureGapsAreClosedByTheirVolume)
+{
+    enum Shape { DRILLED, FILLETED, SQUARE_HOLE };
+    const double r = 0.5, f = 0.25, t = rmplate::ST_THICKNESS, h = rmplate::ST_HOLE;
+    const struct {
+        const char* acName;
+        Shape eShape;
+        double dAdded;
+        double dMeshTol[2];
+        double dRelative;  // of the mesh volume
+    } aCase[] = {
+        {"drilled plate", DRILLED, M_PI * r * r * 1.0, {0.01, 10.0}, 0.01},
+        {"filleted box", FILLETED, (1 - M_PI / 4) * f * f * rmfillet::L, {0.002, 5.0}, 0.002},
+        {"square hole", SQUARE_HOLE, h * h * t, {0.01, 10.0}, 1e-9},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        m_pzBody = NewBody();
+        std::vector<AX_ELEMENT*> vFace;
+        if (c.eShape == DRILLED) {
+            vFace.push_back(rmdrill::DrilledPlateBuilder(m_pzBody).Build(r));
+        } else if (c.eShape == FILLETED) {
+            vFace.push_back(rmfillet::FilletedBoxBuilder(m_pzBody).Build(f));
+        } else {
+            std::vector<AX_ELEMENT*> vWall;
+            ASSERT_TRUE(rmplate::PlateBuilder(m_pzBody).Build(1, &vWall));
+            vFace = vWall;
+        }
+        ASSERT_FALSE(vFace.empty());
+        ASSERT_NE(nullptr, vFace[0]);
+        ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        const double dBefore = FreshVolume(c.dMeshTol);
+        const std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
+        EXPECT_EQ(0, ax_RemoveFacesWithFix(m_adTol, static_cast<int>(vFace.size()), vFace.data(), 0));
+        erClear();
+        for (AX_ELEMENT* pFace : vFace)
+            EXPECT_EQ(nullptr, pFace);
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        const double dAfter = FreshVolume(c.dMeshTol);
+        EXPECT_NEAR(c.dAdded, dAfter - dBefore, c.dRelative * dAfter);
+        ExpectNothingStray(mAttr);
     }
 }
 

@@ -1,7 +1,7 @@
 // Closing pairs of boundary loops left by a face removal, on bodies from the
 // B-rep builder: loops that nest on a neighbour's surface become one new
-// face on it; loops side by side do not, and while the filling of free
-// edges is not there the pair reports its free edges.
+// face on it; loops side by side do not, and the filling of free edges
+// closes them.
 #include "vuq_simplify/edge_face_removal/st_Connect2Loops.h"
 
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
@@ -150,7 +150,9 @@ TEST_F(Connect2LoopsTest, NestedLoopsOnANeighbourSurfaceBecomeOneFace)
 
 // Two holes side by side in one face: no face is made on its surface; the
 // free-edge filling closes them, dropping them from the face, and the pair
-// leaves no loop of its own behind.
+// leaves no loop of its own behind. With the bridges tried first (fill
+// method 1) no bridge is laid over the face between the holes: no face is
+// added.
 TEST_F(Connect2LoopsTest, LoopsSideBySideAreClosedByTheFilling)
 {
     for (const int iFillMethod : {0, 1}) {

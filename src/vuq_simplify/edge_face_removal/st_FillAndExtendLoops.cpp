@@ -16,7 +16,9 @@
 #include "vuq_element/brep_edit/face_geometry/ax_dlfcal.h"
 #include "vuq_element/brep_edit/face_geometry/st_BodyElementById.h"
 #include "vuq_element/factory/ax_GetFaceFaceCommonEdges.h"
+#include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ElementType.h"
+#include "vuq_list/ax_ListAccess.h"
 #include "vuq_topology/face_extension/loop_face_tools/ax_CreateTConnectionEdgesAttr.h"
 #include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -26,6 +28,7 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -233,14 +236,40 @@ void st_CleanCapFaces(AX_ELEMENT* pzBody, int32_t iEdgeIndex, int32_t iFaceIndex
     }
 }
 
+// The hole loops with their ids, taken before the closing, so that a loop
+// that the closing deleted is never read again.
+struct StHoleLoops {
+    std::vector<std::pair<AX_ELEMENT*, int32_t>> v;
+    explicit StHoleLoops(const std::vector<AX_ELEMENT*>& vExtension)
+    {
+        for (AX_ELEMENT* pz : vExtension)
+            if (pz != nullptr)
+                v.emplace_back(pz, st_IdOf(pz));
+    }
+    // The hole loops that are still loops of the body, in order.
+    std::vector<AX_ELEMENT*> Live(AX_ELEMENT* pzBody) const
+    {
+        if (v.empty())
+            return {};
+        int nLoop = 0;
+        KutAxBlock<AX_ELEMENT*> zLoop;
+        if (ax_GetAllElement(pzBody, AX_LIST_BODY_LOOP, &nLoop, zLoop.Out()) != 0)
+            AX_RAISE("ax_GetAllElement");
+        const std::set<AX_ELEMENT*> zAlive(zLoop.Get(), zLoop.Get() + nLoop);
+        std::vector<AX_ELEMENT*> vLive;
+        for (const auto& z : v)
+            if (zAlive.count(z.first) != 0 && st_IdOf(z.first) == z.second)
+                vLive.push_back(z.first);
+        return vLive;
+    }
+};
+
 // Each hole loop's faces grow to the targets: the new faces since the
 // index and the faces that were around the closed loops.
 void st_ExtendHoles(const char* acName, AX_ELEMENT* pzBody, int32_t iFaceIndex, const std::set<int32_t>& siAround,
-                    const std::vector<AX_ELEMENT*>& vExtension)
+                    const StHoleLoops& zHoles)
 {
-    for (AX_ELEMENT* pzHole : vExtension) {
-        if (pzHole == nullptr)
-            continue;
+    for (AX_ELEMENT* pzHole : zHoles.Live(pzBody)) {
         std::vector<AX_ELEMENT*> vTarget = st_CollectTargetCapFaces(pzBody, iFaceIndex, siAround);
         const int32_t iEdgeNow = st_MaxIndex(pzBody, AX_TYPE_EDGE);
         const int32_t iFaceNow = st_MaxIndex(pzBody, AX_TYPE_FACE);
@@ -277,9 +306,10 @@ int st_FillAndExtendLoops(const double adTol[3], AX_ELEMENT* pzBody, int nLoop, 
         AX_CHECK(pzBody != nullptr && (nLoop < 1 || apzLoop != nullptr));
         const int32_t iFaceIndex = st_MaxIndex(pzBody, AX_TYPE_FACE);
         const std::set<int32_t> siAround = st_CollectFacesAroundLoops(nLoop, apzLoop);
+        const StHoleLoops zHoles(vExtension);
         if (nLoop > 0 && ax_FillFreeEdges4(adTol, nLoop, apzLoop, iSearchMode, iFillMode, 1) != 0)
             AX_RAISE("ax_FillFreeEdges4");
-        st_ExtendHoles(acName, pzBody, iFaceIndex, siAround, vExtension);
+        st_ExtendHoles(acName, pzBody, iFaceIndex, siAround, zHoles);
         return 0;
     });
 }
@@ -292,9 +322,10 @@ int st_Connect2LoopsAndExtend(const double adTol[3], AX_ELEMENT* pzBody, AX_ELEM
         AX_CHECK(pzBody != nullptr && apzPair != nullptr);
         const int32_t iFaceIndex = st_MaxIndex(pzBody, AX_TYPE_FACE);
         const std::set<int32_t> siAround = st_CollectFacesAroundLoops(2, apzPair);
+        const StHoleLoops zHoles(vExtension);
         if (st_Connect2Loops(adTol, pzBody, apzPair, iSearchMode, iFillMode, 1) != 0)
             AX_RAISE("st_Connect2Loops");
-        st_ExtendHoles(acName, pzBody, iFaceIndex, siAround, vExtension);
+        st_ExtendHoles(acName, pzBody, iFaceIndex, siAround, zHoles);
         return 0;
     });
 }

@@ -3,6 +3,7 @@
 // from the B-rep builder.
 #include "vuq_simplify/edge_face_removal/st_FillAndExtendLoops.h"
 
+#include "vuq_cleaner/healing_driver/faces_slivers/TiledTopBoxTestSupport.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 
 #include "hdr/testing/ErrorLogScope.h"
@@ -95,12 +96,12 @@ TEST_F(FillAndExtendLoopsTest, ANewFaceBoundedByTConnectionCutsGoes)
     }
 }
 
-// The closing of the loops is fatal to the step: while the filling of free
-// edges is not there, an open box's rim stays open, nothing is extended
-// and the step fails naming it.
-TEST_F(FillAndExtendLoopsTest, AFailedClosingEndsTheStep)
+// The open box's rim is closed by the filling: one new top, a closed shell
+// of volume 1, the loop's entry cleared and no loop left. The closing
+// deleted the loop that the extension vector holds as well: it is not read
+// again, and nothing is extended.
+TEST_F(FillAndExtendLoopsTest, TheRimIsClosedBeforeTheHolesAreExtended)
 {
-    QrvErrorLogScope zLog;
     axtest::BrepBodyBuilder b(m_pzBody);
     const axtest::BrepHandles z = axtest::AddCube(b, {0, 0, 0}, 1.0, axtest::BREP_CUBE_ALL & ~axtest::BREP_CUBE_TOP);
     double adTol[3] = {0, 0, 0};
@@ -109,11 +110,35 @@ TEST_F(FillAndExtendLoopsTest, AFailedClosingEndsTheStep)
     AX_ELEMENT* apzLoop[1] = {nullptr};
     int bOpen = 1;
     ASSERT_EQ(0, ax_CreateTemporaryLoop(4, vRim.data(), &apzLoop[0], &bOpen));
-    EXPECT_EQ(99, st_FillAndExtendLoops(adTol, Body(), 1, apzLoop, {apzLoop[0]}, 0, 0));
+    const std::vector<AX_ELEMENT*> vHole = {apzLoop[0]};
+    EXPECT_EQ(0, st_FillAndExtendLoops(adTol, Body(), 1, apzLoop, vHole, 0, 0));
+    erClear();
+    EXPECT_EQ(nullptr, apzLoop[0]);
+    EXPECT_EQ(6u, Faces());
+    EXPECT_EQ(6u, axtest::BrepListOf(Body(), AX_LIST_BODY_LOOP).size());
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    EXPECT_NEAR(1.0, degentest::SignedVolume(Body()), 1e-9);
+}
+
+// The closing of the loops is fatal to the step: a loop array that the
+// filling refuses ends it naming the filling, and the hole loop is not
+// extended. A pair with nothing left to close has nothing to extend either.
+TEST_F(FillAndExtendLoopsTest, AFailedClosingEndsTheStep)
+{
+    QrvErrorLogScope zLog;
+    axtest::BrepBodyBuilder b(m_pzBody);
+    const axtest::BrepHandles z = axtest::AddCube(b, {0, 0, 0}, 1.0, axtest::BREP_CUBE_ALL & ~axtest::BREP_CUBE_TOP);
+    double adTol[3] = {0, 0, 0};
+    ASSERT_EQ(0, ax_GetTol(adTol));
+    std::vector<AX_ELEMENT*> vRim(z.vEdge.begin() + 4, z.vEdge.begin() + 8);
+    AX_ELEMENT* pHole = nullptr;
+    int bOpen = 1;
+    ASSERT_EQ(0, ax_CreateTemporaryLoop(4, vRim.data(), &pHole, &bOpen));
+    AX_ELEMENT* apzLoop[1] = {nullptr};
+    EXPECT_EQ(99, st_FillAndExtendLoops(adTol, Body(), 1, apzLoop, {pHole}, 0, 0));
     EXPECT_TRUE(QrvErrorLogScope::Has("st_FillAndExtendLoops", "ax_FillFreeEdges4"));
     EXPECT_EQ(5u, Faces());
-    EXPECT_EQ(0, ax_dellop(1, apzLoop[0]));
-    // A pair with nothing left to close has nothing to extend either.
+    EXPECT_EQ(0, ax_dellop(1, pHole));
     AX_ELEMENT* apzPair[2] = {nullptr, nullptr};
     EXPECT_EQ(0, st_Connect2LoopsAndExtend(adTol, Body(), apzPair, {}, 0, 0));
 }

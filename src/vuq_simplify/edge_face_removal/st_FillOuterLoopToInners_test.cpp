@@ -190,6 +190,46 @@ protected:
                 return true;
         return false;
     }
+    // The top's hole after the tube was cut by the top's plane.
+    void ExpectTopHoleIsTheTubesCut(const Counterbore& z, double dTop)
+    {
+        // The top's hole is one closed edge on the circle of radius 0.5 in the
+        // top's plane, which the tube shares; the seam reaches the cut.
+        const std::vector<AX_ELEMENT*> vLoop = axtest::BrepListOf(z.pTop, AX_LIST_FACE_LOOP);
+        ASSERT_EQ(2u, vLoop.size());
+        const std::vector<AX_ELEMENT*> vHole = axtest::BrepListOf(vLoop[1], AX_LIST_LOOP_UVC);
+        ASSERT_EQ(1u, vHole.size());
+        AX_ELEMENT* pCut = nullptr;
+        ASSERT_EQ(0, ax_GetUvcEdge(vHole[0], &pCut));
+        int nUvc = 0;
+        EXPECT_EQ(0, ax_GetEdgeNumUvc(pCut, &nUvc));
+        EXPECT_EQ(2, nUvc);
+        std::vector<AX_ELEMENT*> vFace;
+        int nFace = 0;
+        AX_ELEMENT** apzFace = nullptr;
+        ASSERT_EQ(0, ax_GetEdgeAllFace(pCut, &nFace, &apzFace));
+        vFace.assign(apzFace, apzFace + nFace);
+        void* pv = apzFace;
+        ax_free(&pv);
+        EXPECT_EQ(2u, vFace.size());
+        EXPECT_NE(vFace.end(), std::find(vFace.begin(), vFace.end(), z.pTube));
+        NW_CURVE* pzCurve = nullptr;
+        ASSERT_EQ(0, ax_GetEdgeGeometryPtr(pCut, &pzCurve));
+        double t0 = 0.0, t1 = 0.0;
+        ASSERT_EQ(0, gm_GetCurveParamRange(pzCurve, &t0, &t1));
+        for (int i = 0; i <= 8; ++i) {
+            double adP[3] = {0, 0, 0};
+            ASSERT_EQ(0, nwCvVect(pzCurve, t0 + (t1 - t0) * i / 8.0, 0, adP, nullptr));
+            EXPECT_NEAR(0.5, std::hypot(adP[0], adP[1]), 1e-6);
+            EXPECT_NEAR(dTop, adP[2], 1e-6);
+        }
+        AX_ELEMENT* pStart = nullptr;
+        AX_ELEMENT* pEnd = nullptr;
+        ASSERT_EQ(0, ax_GetEdgeVertices(z.pSeam, &pStart, &pEnd));
+        double adEnd[3] = {0, 0, 0};
+        ASSERT_EQ(0, ax_GetVertexGeometry(pEnd, adEnd));
+        EXPECT_NEAR(dTop, adEnd[2], 1e-6);
+    }
     _AX_BODY* m_pzBody = nullptr;
 };
 
@@ -208,43 +248,7 @@ TEST_F(FillOuterLoopToInnersTest, TopGrowsOverTheCounterboreToTheDrill)
     EXPECT_FALSE(Alive(z.pRim));
     EXPECT_FALSE(Alive(z.pTubeRim));
 
-    // The top's hole is one closed edge on the circle of radius 0.5 in z = 1,
-    // which the tube shares.
-    const std::vector<AX_ELEMENT*> vLoop = axtest::BrepListOf(z.pTop, AX_LIST_FACE_LOOP);
-    ASSERT_EQ(2u, vLoop.size());
-    const std::vector<AX_ELEMENT*> vHole = axtest::BrepListOf(vLoop[1], AX_LIST_LOOP_UVC);
-    ASSERT_EQ(1u, vHole.size());
-    AX_ELEMENT* pCut = nullptr;
-    ASSERT_EQ(0, ax_GetUvcEdge(vHole[0], &pCut));
-    int nUvc = 0;
-    EXPECT_EQ(0, ax_GetEdgeNumUvc(pCut, &nUvc));
-    EXPECT_EQ(2, nUvc);
-    std::vector<AX_ELEMENT*> vFace;
-    int nFace = 0;
-    AX_ELEMENT** apzFace = nullptr;
-    ASSERT_EQ(0, ax_GetEdgeAllFace(pCut, &nFace, &apzFace));
-    vFace.assign(apzFace, apzFace + nFace);
-    void* pv = apzFace;
-    ax_free(&pv);
-    EXPECT_EQ(2u, vFace.size());
-    EXPECT_NE(vFace.end(), std::find(vFace.begin(), vFace.end(), z.pTube));
-    NW_CURVE* pzCurve = nullptr;
-    ASSERT_EQ(0, ax_GetEdgeGeometryPtr(pCut, &pzCurve));
-    double t0 = 0.0, t1 = 0.0;
-    ASSERT_EQ(0, gm_GetCurveParamRange(pzCurve, &t0, &t1));
-    for (int i = 0; i <= 8; ++i) {
-        double adP[3] = {0, 0, 0};
-        ASSERT_EQ(0, nwCvVect(pzCurve, t0 + (t1 - t0) * i / 8.0, 0, adP, nullptr));
-        EXPECT_NEAR(0.5, std::hypot(adP[0], adP[1]), 1e-6);
-        EXPECT_NEAR(1.0, adP[2], 1e-6);
-    }
-    // The seam reaches the cut.
-    AX_ELEMENT* pStart = nullptr;
-    AX_ELEMENT* pEnd = nullptr;
-    ASSERT_EQ(0, ax_GetEdgeVertices(z.pSeam, &pStart, &pEnd));
-    double adEnd[3] = {0, 0, 0};
-    ASSERT_EQ(0, ax_GetVertexGeometry(pEnd, adEnd));
-    EXPECT_NEAR(1.0, adEnd[2], 1e-6);
+    ExpectTopHoleIsTheTubesCut(z, 1.0);
 }
 
 // A counterbore over two drills: the top grows over it and keeps both
@@ -340,20 +344,25 @@ TEST_F(FillOuterLoopToInnersTest, TopGrowsOverASquareCounterboreToThePocket)
     }
 }
 
-// Tubes the method does not apply to are left as they are, and so are the
-// top, its hole boundary and the caller's loops.
-TEST_F(FillOuterLoopToInnersTest, TubesThatCannotBeCutStay)
+// Tubes that the trimming alone does not apply to: a seam use whose flag
+// asks for no or another closed direction is cut all the same once the
+// surfaces around the loops are extended first (the extension rebuilds the
+// tube's surface and its boundary flags), so the top takes the cut as its
+// hole and the loops are settled. A top beyond the reach of the extended
+// tube is not cut: the top, its hole boundary and the caller's loops stay.
+TEST_F(FillOuterLoopToInnersTest, TubesAreExtendedBeforeTheyAreCut)
 {
     struct Case {
         const char* acName;
         int iSeamFlag;
         double dTop;
+        bool bCut;
     };
     const Case aCase[] = {
-        {"seam flag of a corner", 7, 1.0},
-        {"seam flag that asks for closing in v", 1, 1.0},
-        {"seam flag unknown", 0, 1.0},
-        {"top beyond the tube's surface", 14, 2.0},
+        {"seam flag of a corner", 7, 1.0, true},
+        {"seam flag that asks for closing in v", 1, 1.0, true},
+        {"seam flag unknown", 0, 1.0, true},
+        {"top beyond the tube's surface", 14, 2.0, false},
     };
     for (const Case& c : aCase) {
         SCOPED_TRACE(c.acName);
@@ -366,13 +375,23 @@ TEST_F(FillOuterLoopToInnersTest, TubesThatCannotBeCutStay)
         int bFilled = 1;
         EXPECT_EQ(0, st_TrimClosedFaceByIntersectionWithOuterFace(adTol, z.pTop, apzLoop[1], &bFilled));
         EXPECT_EQ(0, bFilled);
-        EXPECT_EQ(0, st_FillOuterLoopToInners(Body(), 2, apzLoop));
-        EXPECT_NE(nullptr, apzLoop[0]);
-        EXPECT_NE(nullptr, apzLoop[1]);
-        EXPECT_EQ(2u, FacelessLoops());
-        EXPECT_TRUE(Alive(z.pRim));
-        EXPECT_TRUE(Alive(z.pTubeRim));
         EXPECT_EQ(2u, axtest::BrepListOf(z.pTop, AX_LIST_FACE_LOOP).size());
+        EXPECT_EQ(0, st_FillOuterLoopToInners(Body(), 2, apzLoop));
+        if (c.bCut) {
+            EXPECT_EQ(nullptr, apzLoop[0]);
+            EXPECT_EQ(nullptr, apzLoop[1]);
+            EXPECT_EQ(0u, FacelessLoops());
+            EXPECT_FALSE(Alive(z.pRim));
+            EXPECT_FALSE(Alive(z.pTubeRim));
+            ExpectTopHoleIsTheTubesCut(z, c.dTop);
+        } else {
+            EXPECT_NE(nullptr, apzLoop[0]);
+            EXPECT_NE(nullptr, apzLoop[1]);
+            EXPECT_EQ(2u, FacelessLoops());
+            EXPECT_TRUE(Alive(z.pRim));
+            EXPECT_TRUE(Alive(z.pTubeRim));
+            EXPECT_EQ(2u, axtest::BrepListOf(z.pTop, AX_LIST_FACE_LOOP).size());
+        }
     }
 }
 

@@ -812,20 +812,33 @@ int ax_FillFreeEdges4(const double*, int nLoop, AX_ELEMENT** apzLoop, int iSearc
             }
             vId.push_back(iId);
         }
-        if (bUseOpposite != 0) {
-            const int iRc = sp_FillFreeEdgesByOppositeEdgeIntersection(adTol, nLoop, apzLoop, iSearchMode, iMode);
-            if (iRc == 0)
-                return 0;
-            ax_Warn(acName, iRc, "sp_FillFreeEdgesByOppositeEdgeIntersection");
-        }
-        for (int i = 0; i < nLoop; ++i) {
+        // The loop of entry i when it is still there; an entry whose loop
+        // went (the bridge filling deletes the loops it closes) becomes
+        // null, so that no caller touches a deleted loop.
+        const auto LiveLoop = [&](int i) -> AX_ELEMENT* {
             AX_ELEMENT* pzLoop = nullptr;
             if (vId[static_cast<size_t>(i)] <= 0 ||
                 ax_SearchElementByIdInBody(pzBody, AX_TYPE_LOOP, vId[static_cast<size_t>(i)], &pzLoop) != 0 ||
                 pzLoop == nullptr) {
                 erClear();
-                continue;
+                apzLoop[i] = nullptr;
+                return nullptr;
             }
+            return pzLoop;
+        };
+        if (bUseOpposite != 0) {
+            const int iRc = sp_FillFreeEdgesByOppositeEdgeIntersection(adTol, nLoop, apzLoop, iSearchMode, iMode);
+            if (iRc == 0) {
+                for (int i = 0; i < nLoop; ++i)
+                    LiveLoop(i);
+                return 0;
+            }
+            ax_Warn(acName, iRc, "sp_FillFreeEdgesByOppositeEdgeIntersection");
+        }
+        for (int i = 0; i < nLoop; ++i) {
+            AX_ELEMENT* pzLoop = LiveLoop(i);
+            if (pzLoop == nullptr)
+                continue;
             int nEdge = 0;
             KutAxBlock<AX_ELEMENT*> zEdge;
             if (ax_GetLoopAllEdge(pzLoop, &nEdge, zEdge.Out()) != 0)

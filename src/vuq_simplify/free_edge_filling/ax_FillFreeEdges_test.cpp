@@ -3,6 +3,7 @@
 // cube without its top face.
 #include "vuq_simplify/free_edge_filling/ax_FillFreeEdges.h"
 
+#include "vuq_cleaner/healing_driver/faces_slivers/TiledTopBoxTestSupport.h"
 #include "vuq_element/factory/ElementShapesTestSupport.h"
 #include "vuq_file/entry_point/NeutralFileTestSupport.h"
 
@@ -165,8 +166,9 @@ TEST_F(FillFreeEdgesTest, CylinderWithoutEndCapIsCapped)
 }
 
 // Temporary loops are filled by their edges, with or without trying the
-// bridges between opposite edges first (not available yet: logged, and the
-// loop is filled the plain way); the entry of the deleted loop is cleared.
+// bridges between opposite edges first (a lone circle has no opposite
+// side: the loop is filled the plain way); the entry of the deleted loop
+// is cleared.
 TEST_F(FillFreeEdgesTest, TemporaryLoopsAreFilledByTheirEdges)
 {
     for (int bUseOpposite : {0, 1}) {
@@ -218,22 +220,53 @@ TEST_F(FillFreeEdgesTest, SidesAroundALoopAreExtendedAcrossIt)
     EXPECT_EQ(4u, nSide);
 }
 
-// The open box's loop runs over four faces: the side faces extended meet
-// the plane they close, and the unit cube is whole again (its shell's
-// stored open state is not left behind: the closed-only volume counts it).
-TEST_F(FillFreeEdgesTest, OpenBoxIsFilledBackToTheCube)
+// The open box's loop runs over four faces: multi-face filling closes it
+// through every entry, no edge stays open (the trials hand back none, the
+// handler is not called), and the box is the closed unit cube again: six
+// faces, no free edge, volume 1 — also by the closed-only mesh volume, so no
+// stale "open" state of the shell is left behind.
+TEST_F(FillFreeEdgesTest, LoopOverFourFacesIsClosed)
 {
-    std::vector<AX_ELEMENT*> vEdge = OpenBox();
-    ASSERT_EQ(4u, vEdge.size());
-    EXPECT_EQ(0, ax_FillFreeEdges(m_adTol, 4, vEdge.data()));
-    EXPECT_EQ(6u, Faces().size());
-    for (AX_ELEMENT* pEdge : axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE))
-        EXPECT_EQ(2, UvcCount(pEdge));
-    const double adMeshTol[2] = {0.001, 5.0};
-    double dVolume = 0.0;
-    ASSERT_EQ(0, ax_CalculateBodyVolume(adMeshTol, Body(), &dVolume, nullptr));
-    EXPECT_NEAR(1.0, dVolume, 1e-6);
-    EXPECT_EQ(0u, Attributes(AX_ATTR_TYPE_GROUP));
+    enum Entry { PLAIN, TRIALS, WITH_HANDLER };
+    const struct {
+        const char* acName;
+        Entry eEntry;
+    } aCase[] = {{"ax_FillFreeEdges", PLAIN},
+                 {"ax_FillFreeEdgesRecursiveTop", TRIALS},
+                 {"ax_FillFreeEdgesWithoutCleaningWF", WITH_HANDLER}};
+    static std::set<int32_t> s_zHandled;
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        std::vector<AX_ELEMENT*> vEdge = OpenBox();
+        ASSERT_EQ(4u, vEdge.size());
+        s_zHandled.clear();
+        if (c.eEntry == PLAIN) {
+            EXPECT_EQ(0, ax_FillFreeEdges(m_adTol, 4, vEdge.data()));
+        } else if (c.eEntry == TRIALS) {
+            int nLeft = -1;
+            KutAxBlock<AX_ELEMENT*> zLeft;
+            EXPECT_EQ(0, ax_FillFreeEdgesRecursiveTop(m_adTol, 4, vEdge.data(), 1, 0, &nLeft, zLeft.Out()));
+            EXPECT_EQ(0, nLeft);
+        } else {
+            KspAutoRemainingFreeEdgesHandler zHandler([](int n, AX_ELEMENT** apz) {
+                s_zHandled = IdsOf(n, apz);
+                return 0;
+            });
+            EXPECT_EQ(0, ax_FillFreeEdgesWithoutCleaningWF(m_adTol, 4, vEdge.data(), 1, 0));
+        }
+        erClear();
+        EXPECT_TRUE(s_zHandled.empty());
+        EXPECT_EQ(nullptr, ax_GetFunctionToHandleRemainingFreeEdgesAfterFilling());
+        EXPECT_EQ(6u, Faces().size());
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_EQ(0u, Attributes(AX_ATTR_TYPE_GROUP));
+        // Plane faces: the volume by their corner polygons.
+        EXPECT_NEAR(1.0, degentest::SignedVolume(Body()), 1e-9);
+        const double adMeshTol[2] = {0.001, 5.0};
+        double dVolume = 0.0;
+        ASSERT_EQ(0, ax_CalculateBodyVolume(adMeshTol, Body(), &dVolume, nullptr));
+        EXPECT_NEAR(1.0, dVolume, 1e-6);
+    }
 }
 
 // Three of the open box's top edges make an open chain, no loop: nothing

@@ -4,6 +4,7 @@
 #include "vuq_simplify/free_edge_filling/sp_FillFreeEdgesByOppositeEdgeIntersection.h"
 
 #include "vuq_simplify/fillet_corner/sp_MarkFilletWorkEdge.h"
+#include "vuq_simplify/free_edge_filling/ax_FillFreeEdges.h"
 #include "vuq_simplify/free_edge_filling/FreeEdgeFillingTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,20 @@ TEST_F(FillByOppositeEdgeTest, StripInTheTopIsClosedByItsBridge)
     EXPECT_NEAR(1.0, degentest::SignedVolume(Body()), 1e-9);
     EXPECT_EQ(0, WorkEdgeMarks());
     EXPECT_EQ(Count(AX_LIST_BODY_FACE) * 1, static_cast<int>(axtest::BrepListOf(Body(), AX_LIST_BODY_LOOP).size()));
+}
+
+// Through the loop filling with bridges tried first, the strip closes the
+// same way and the entry of the loop that the bridge filling deleted is
+// cleared, so that the caller never touches the deleted loop.
+TEST_F(FillByOppositeEdgeTest, LoopFillingClearsTheEntryTheBridgeConsumed)
+{
+    AX_ELEMENT* apzLoop[1] = {GapLoop(fefilltest::StripTop(), 1)};
+    EXPECT_EQ(0, ax_FillFreeEdges4(m_adTol, 1, apzLoop, 0, 0, 1));
+    erClear();
+    EXPECT_EQ(nullptr, apzLoop[0]);
+    EXPECT_EQ(0, FreeEdgeCount());
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    EXPECT_EQ(Count(AX_LIST_BODY_FACE), static_cast<int>(axtest::BrepListOf(Body(), AX_LIST_BODY_LOOP).size()));
 }
 
 // A cube without its top: the free edges bound walls that face each other

@@ -32,6 +32,7 @@
 #include "mox_model/brep/KxmBrepLoop.h"
 #include "mox_model/object/KxmPropertyKey.h"
 #include "mox_utility/base/KxuGuard.h"
+#include "nurbs/zb/er_stack.h"
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/analysis/na_create_forms.h"
 #include "nurbs/nf/nf_project.h"
@@ -339,6 +340,28 @@ bool st_AreIdenticalPlanes(const double adTol[3], const NF_PLANE* pz0, const NF_
 }
 
 // Accepts the candidate as the opposite side of the source point.
+// Whether the way from point A of an edge to point B goes into the face
+// beside the edge rather than across the gap: the face lies to the left of
+// its own loop direction, seen along the surface normal N at A. adEdgeTan
+// is the edge curve's tangent at A in the edge's direction.
+bool st_LeadsIntoFace(const double adTol[3], AX_ELEMENT* pzUvc, const double adN[3], const double adEdgeTan[3],
+                      const double adA[3], const double adB[3])
+{
+    int iDir = 0;
+    if (pzUvc == nullptr || ax_getdir(pzUvc, &iDir) != 0 || (iDir != 1 && iDir != -1)) {
+        erClear();
+        return false;
+    }
+    double adTan[3] = {0.0, 0.0, 0.0};
+    if (hxVecUnt(adTol[1], adEdgeTan, adTan) != 0)
+        return false;
+    const double adInto[3] = {iDir * (adN[1] * adTan[2] - adN[2] * adTan[1]),
+                              iDir * (adN[2] * adTan[0] - adN[0] * adTan[2]),
+                              iDir * (adN[0] * adTan[1] - adN[1] * adTan[0])};
+    const double adWay[3] = {adB[0] - adA[0], adB[1] - adA[1], adB[2] - adA[2]};
+    return st_Dot(adWay, adInto) > st_TolByIndex(0);
+}
+
 bool st_IsOppositeSideEdgePair(const double adTol[3], double dAngle, int iMode, const LoopShapes& vLoop,
                                const SearchContext& c, const Candidate& zCand, OppEdgeInfo* pzInfo)
 {
@@ -382,6 +405,19 @@ bool st_IsOppositeSideEdgePair(const double adTol[3], double dAngle, int iMode, 
             if (!bMeet)
                 return false;
         }
+        // A bridge spans the gap between the two faces: one that would run
+        // over either face (two holes of one face side by side) is none.
+        const OrientedEdge& zSource = vLoop[c.zSource.iLoop].vEdge[c.zSource.iEdge];
+        AX_ELEMENT* pzSourceFace = nullptr;
+        AX_ELEMENT* pzSourceUvc = nullptr;
+        AX_ELEMENT* pzUvc = nullptr;
+        st_GetAdjacentFaceFromEdgeInEdgeLoop(zSource.pzEdge, &pzSourceFace, &pzSourceUvc);
+        st_GetAdjacentFaceFromEdgeInEdgeLoop(e.pzEdge, &pzFace, &pzUvc);
+        const double adSourceTan[3] = {zSource.iSense * c.adT[0], zSource.iSense * c.adT[1],
+                                       zSource.iSense * c.adT[2]};
+        if (st_LeadsIntoFace(adTol, pzSourceUvc, c.adN, adSourceTan, c.adP, adQ) ||
+            st_LeadsIntoFace(adTol, pzUvc, adM, adD, adQ, c.adP))
+            return false;
         bBothPlanar = st_IsPlanarFace(c.pzFace) && st_IsPlanarFace(pzFace);
     }
     pzInfo->iLoop = zCand.zShortest.iLoop;

@@ -168,6 +168,44 @@ TEST_F(SearchOppositeSideEdgesTest, MarkedIslandBridgesToTheFrame)
     EXPECT_EQ(zExpect, zMid);
 }
 
+// Two holes side by side in the top, their near sides 0.2 apart across
+// the top's own material: a bridge there would lie on the top, so the
+// search pairs nothing and makes no edge.
+TEST_F(SearchOppositeSideEdgesTest, HolesSideBySideInOneFaceAreNoBridge)
+{
+    const std::vector<fefilltest::P2> vA = {{0.1, 0.2}, {0.4, 0.2}, {0.4, 0.8}, {0.1, 0.8}};
+    const std::vector<fefilltest::P2> vB = {{0.6, 0.2}, {0.9, 0.2}, {0.9, 0.8}, {0.6, 0.8}};
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    const degentest::TiledTopBox z =
+        degentest::AddTiledTopBox(b, {{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {vA, vB}}, {vA, {}}, {vB, {}}});
+    std::vector<AX_ELEMENT*> vLoop;
+    for (size_t iTile : {1u, 2u}) {
+        const std::vector<AX_ELEMENT*> vFaceLoop = axtest::BrepListOf(z.vTile.at(iTile), AX_LIST_FACE_LOOP);
+        ASSERT_EQ(1u, vFaceLoop.size());
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        ASSERT_EQ(0, ax_GetLoopAllEdge(vFaceLoop[0], &n, &apz));
+        std::vector<AX_ELEMENT*> vEdge(apz, apz + n);
+        void* pv = apz;
+        ax_free(&pv);
+        ASSERT_EQ(0, ax_delfac(0, z.vTile.at(iTile)));
+        AX_ELEMENT* pzLoop = nullptr;
+        int bOpen = 1;
+        ASSERT_EQ(0, ax_CreateTemporaryLoop(static_cast<int>(vEdge.size()), vEdge.data(), &pzLoop, &bOpen));
+        ASSERT_EQ(0, bOpen);
+        vLoop.push_back(pzLoop);
+    }
+    const int nEdge = Count(AX_LIST_BODY_EDGE);
+    int n = -1;
+    AX_ELEMENT** apz = nullptr;
+    ASSERT_EQ(0, sp_SearchOppositeSideEdgesInLoops(m_adTol, 2, vLoop.data(), SP_OPPOSITE_SEARCH_BRIDGE, 0, &n, &apz));
+    void* pv = apz;
+    ax_free(&pv);
+    EXPECT_EQ(0, n);
+    EXPECT_EQ(nEdge, Count(AX_LIST_BODY_EDGE));
+}
+
 // A marked loop looks for partners only in other loops: alone it pairs
 // nothing. The marker reads back; a null output is refused.
 TEST_F(SearchOppositeSideEdgesTest, MarkedLoopDoesNotSearchInside)
