@@ -263,8 +263,9 @@ int st_Try2MergeAtEdgesInFace(const double*, double, AX_ELEMENT* pzFace)
         std::vector<int32_t> viAttr;
         for (int i = 0; i < nEdge; ++i) {
             AX_ELEMENT* pzAttr = nullptr;
-            if (sp_CheckMergeableFaceAroundEdge(dAngle, ST_MERGE_OPTION_NEW_FACE, zEdge[static_cast<size_t>(i)], 0, 0,
-                                                0, nullptr, &pzAttr) != 0)
+            int bMergeable = 0;
+            if (sp_CheckMergeableFaceAroundEdge(dAngle, 0.0, zEdge[static_cast<size_t>(i)], ST_MERGE_OPTION_NEW_FACE, 0,
+                                                nullptr, &bMergeable, &pzAttr) != 0)
                 return ax_Fail(acName, 12, "sp_CheckMergeableFaceAroundEdge");
             int32_t iId = 0;
             if (pzAttr == nullptr)

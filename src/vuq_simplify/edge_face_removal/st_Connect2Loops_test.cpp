@@ -16,6 +16,8 @@
 #include "vuq_topology/edge_sequence/ax_CreateTemporaryLoop.h"
 #include "vuq_utility/ax_Memory.h"
 
+#include "vuq_topology/face_shell_check/ax_CalculateFaceArea.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -107,9 +109,10 @@ protected:
 };
 
 // A frame [0, 4]^2 less [1, 3]^2 and an island [1.5, 2.5]^2, both in
-// z = 0, with the ring between them gone: one new face on the frame's
-// surface closes the ring, its outer loop on the frame's hole and its
-// inner loop round the island.
+// z = 0, with the ring between them gone: a new face on the frame's
+// surface closes the ring, and being coplanar with both neighbours it is
+// merged with them: one face over the whole square, bounded by the frame's
+// outer edges only.
 TEST_F(Connect2LoopsTest, NestedLoopsOnANeighbourSurfaceBecomeOneFace)
 {
     axtest::BrepBodyBuilder b(m_pzBody);
@@ -124,28 +127,16 @@ TEST_F(Connect2LoopsTest, NestedLoopsOnANeighbourSurfaceBecomeOneFace)
     EXPECT_EQ(nullptr, apzPair[1]);
     EXPECT_EQ(0u, FacelessLoops());
     const std::vector<AX_ELEMENT*> vFace = axtest::BrepListOf(Body(), AX_LIST_BODY_FACE);
-    ASSERT_EQ(3u, vFace.size());
-    AX_ELEMENT* pRing = vFace.back();
-    AX_ELEMENT* pFrameTSur = nullptr;
-    AX_ELEMENT* pRingTSur = nullptr;
-    ASSERT_EQ(0, ax_GetFaceTSur(pFrame, &pFrameTSur));
-    ASSERT_EQ(0, ax_GetFaceTSur(pRing, &pRingTSur));
-    EXPECT_EQ(pFrameTSur, pRingTSur);
-    const std::vector<AX_ELEMENT*> vLoop = axtest::BrepListOf(pRing, AX_LIST_FACE_LOOP);
-    ASSERT_EQ(2u, vLoop.size());
-    AX_ELEMENT* pFirstEdge = nullptr;
-    AX_ELEMENT* pFirstUvc = nullptr;
-    ASSERT_EQ(0, ax_GetLoopFirstUvc(vLoop[0], &pFirstUvc));
-    ASSERT_EQ(0, ax_GetUvcEdge(pFirstUvc, &pFirstEdge));
-    EXPECT_NE(vHole.end(), std::find(vHole.begin(), vHole.end(), pFirstEdge)) << "the outer loop runs on the hole";
-    int iType = -1;
-    EXPECT_EQ(0, ax_GetLoopType(vLoop[0], &iType));
-    EXPECT_EQ(0, iType);
-    EXPECT_EQ(0, ax_GetLoopType(vLoop[1], &iType));
-    EXPECT_EQ(1, iType);
-    for (const auto* pv : {&vHole, &vIsland})
-        for (AX_ELEMENT* pEdge : *pv)
-            EXPECT_EQ(2, FacesOf(pEdge));
+    ASSERT_EQ(1u, vFace.size());
+    EXPECT_EQ(1u, axtest::BrepListOf(vFace[0], AX_LIST_FACE_LOOP).size());
+    const std::vector<AX_ELEMENT*> vEdge = axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE);
+    EXPECT_EQ(4u, vEdge.size());
+    for (AX_ELEMENT* pEdge : vEdge)
+        EXPECT_EQ(1, FacesOf(pEdge));
+    const double adMeshTol[2] = {0.001, 5.0};
+    double dArea = 0.0;
+    ASSERT_EQ(0, ax_CalculateFaceArea(adMeshTol, vFace[0], &dArea));
+    EXPECT_NEAR(16.0, dArea, 1e-6);
 }
 
 // Two holes side by side in one face: no face is made on its surface; the

@@ -27,6 +27,7 @@
 #include "vuq_topology/seam_pole/ax_CheckTFaceSenseInShell2.h"
 #include "vuq_topology/illegal_face/ax_RemoveDegeneratedFace.h"
 #include "vuq_utility/ax_ConvertMaterialColor.h"
+#include "vuq_element/factory/st_ElementIdOrder.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include <vector>
@@ -320,7 +321,8 @@ int st_CopyCapFaceOptionPostProcess(const double*, AX_ELEMENT* pzBody, int nEdge
         }
         if (st_HandOut(vCopy, pnCapFace, papzCapFace) != 0)
             return ax_Fail(acName, 21, "ax_calloc");
-        std::set<AX_ELEMENT*, std::less<AX_ELEMENT*>> zAttribute;
+        // By id, so that the merges run in the same order for the same body.
+        st_ElementIdSet zAttribute;
         for (int i = 0; i < nEdge; ++i) {
             if (abBorder == nullptr || abBorder[i] == 0)
                 continue;
@@ -328,8 +330,9 @@ int st_CopyCapFaceOptionPostProcess(const double*, AX_ELEMENT* pzBody, int nEdge
             if (pzEdge == nullptr)
                 continue;
             AX_ELEMENT* pzAttribute = nullptr;
-            if (const int iRc = sp_CheckMergeableFaceAroundEdge(dAngle, ST_MERGE_OPTION, pzEdge, 0, 0, 0, nullptr,
-                                                                &pzAttribute)) {
+            int bMergeable = 0;
+            if (const int iRc = sp_CheckMergeableFaceAroundEdge(dAngle, 0.0, pzEdge, ST_MERGE_OPTION, 0, nullptr,
+                                                                &bMergeable, &pzAttribute)) {
                 ax_Warn(acName, iRc, "sp_CheckMergeableFaceAroundEdge");
                 continue;
             }
