@@ -15,6 +15,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
 #include "vuq_element/factory/KelBrepFactory.h"
+#include "vuq_simplify/edge_face_removal/WeldedLinesTestSupport.h"
 #include "vuq_element/factory/ax_CreateFullBoundaryFace.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
@@ -112,25 +113,8 @@ public:
     }
 
 private:
-    AX_ELEMENT* Vertex(const P3& p)
-    {
-        AX_ELEMENT*& pz = m_mVertex[p];
-        if (pz == nullptr)
-            pz = m_zFactory.CreateVertex(p.data(), nullptr);
-        return pz;
-    }
-    std::pair<AX_ELEMENT*, int> Edge(const P3& p, const P3& q)
-    {
-        const auto it = m_mEdge.find({q, p});
-        if (it != m_mEdge.end())
-            return {it->second, -1};
-        AX_ELEMENT*& pz = m_mEdge[{p, q}];
-        if (pz == nullptr) {
-            geotest::CurvePtr pzLine = geotest::Line(p, q);
-            pz = m_zFactory.CreateEdge(pzLine.get(), Vertex(p), Vertex(q), nullptr);
-        }
-        return {pz, 1};
-    }
+    AX_ELEMENT* Vertex(const P3& p) { return m_zWeld.Vertex(p); }
+    std::pair<AX_ELEMENT*, int> Edge(const P3& p, const P3& q) { return m_zWeld.Edge(p, q); }
     // A plane face o + u du + v dv bounded by the corner cycle, with the
     // circle use as its inner loop when one is given.
     void Face(const P3& o, const P3& du, const P3& dv, const std::vector<P3>& vCorner, const Use& zInner)
@@ -181,9 +165,8 @@ private:
 
     axtest::BrepBodyBuilder m_zBuilder;
     vuq::KelBrepFactory m_zFactory;
+    rmweld::WeldedLines m_zWeld{m_zFactory};
     AX_ELEMENT* m_pShell = nullptr;
-    std::map<P3, AX_ELEMENT*> m_mVertex;
-    std::map<std::pair<P3, P3>, AX_ELEMENT*> m_mEdge;
 };
 
 }  // namespace rmdrill

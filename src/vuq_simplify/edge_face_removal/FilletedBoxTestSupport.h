@@ -75,25 +75,8 @@ private:
     static Side Seg(const P3& p, const P3& q) { return {p, q, nullptr, {nullptr, 0, 0, {}, {}}}; }
     static Side Seg(const P3& p, const P3& q, AX_ELEMENT* pArc, int, const Use& u) { return {p, q, pArc, u}; }
 
-    AX_ELEMENT* Vertex(const P3& p)
-    {
-        AX_ELEMENT*& pz = m_mVertex[p];
-        if (pz == nullptr)
-            pz = m_zFactory.CreateVertex(p.data(), nullptr);
-        return pz;
-    }
-    std::pair<AX_ELEMENT*, int> LineEdge(const P3& p, const P3& q)
-    {
-        const auto it = m_mEdge.find({q, p});
-        if (it != m_mEdge.end())
-            return {it->second, -1};
-        AX_ELEMENT*& pz = m_mEdge[{p, q}];
-        if (pz == nullptr) {
-            geotest::CurvePtr pzLine = geotest::Line(p, q);
-            pz = m_zFactory.CreateEdge(pzLine.get(), Vertex(p), Vertex(q), nullptr);
-        }
-        return {pz, 1};
-    }
+    AX_ELEMENT* Vertex(const P3& p) { return m_zWeld.Vertex(p); }
+    std::pair<AX_ELEMENT*, int> LineEdge(const P3& p, const P3& q) { return m_zWeld.Edge(p, q); }
     // The use of the line p -> q with its UV line from a to b (given in
     // the loop's direction).
     Use Line(const P3& p, const P3& q, std::array<double, 2> a, std::array<double, 2> b)
@@ -194,9 +177,8 @@ private:
 
     axtest::BrepBodyBuilder m_zBuilder;
     vuq::KelBrepFactory m_zFactory;
+    rmweld::WeldedLines m_zWeld{m_zFactory};
     AX_ELEMENT* m_pShell = nullptr;
-    std::map<P3, AX_ELEMENT*> m_mVertex;
-    std::map<std::pair<P3, P3>, AX_ELEMENT*> m_mEdge;
 };
 
 }  // namespace rmfillet

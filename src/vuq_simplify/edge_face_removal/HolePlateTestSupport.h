@@ -13,6 +13,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
 #include "vuq_element/factory/KelBrepFactory.h"
+#include "vuq_simplify/edge_face_removal/WeldedLinesTestSupport.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_ConvertMaterialColor.h"
@@ -75,31 +76,8 @@ public:
     }
 
 private:
-    AX_ELEMENT* Vertex(const P3& p)
-    {
-        AX_ELEMENT*& pz = m_mVertex[p];
-        if (pz == nullptr)
-            pz = m_zFactory.CreateVertex(p.data(), nullptr);
-        return pz;
-    }
-    // The edge from p to q and the direction in which the use runs.
-    std::pair<AX_ELEMENT*, int> Edge(const P3& p, const P3& q)
-    {
-        const auto it = m_mEdge.find({q, p});
-        if (it != m_mEdge.end())
-            return {it->second, -1};
-        AX_ELEMENT*& pz = m_mEdge[{p, q}];
-        if (pz == nullptr) {
-            const double adCpnt[8] = {p[0], p[1], p[2], 1, q[0], q[1], q[2], 1};
-            const double adKnot[4] = {0, 0, 1, 1};
-            NW_CURVE* pzLine = nullptr;
-            if (nwStNURB(2, 2, adCpnt, adKnot, &pzLine) != 0 || pzLine == nullptr)
-                return {nullptr, 0};
-            pz = m_zFactory.CreateEdge(pzLine, Vertex(p), Vertex(q), nullptr);
-            nwFreNbs(&pzLine);
-        }
-        return {pz, 1};
-    }
+    AX_ELEMENT* Vertex(const P3& p) { return m_zWeld.Vertex(p); }
+    std::pair<AX_ELEMENT*, int> Edge(const P3& p, const P3& q) { return m_zWeld.Edge(p, q); }
     // The loops as cycles of corners, the first the outer one, on the plane
     // o + u du + v dv with du and dv orthogonal.
     bool Face(const P3& o, const P3& du, const P3& dv, const std::vector<std::vector<P3>>& vvLoop)
@@ -190,9 +168,8 @@ private:
 
     _AX_BODY* m_pzBody;
     vuq::KelBrepFactory m_zFactory;
+    rmweld::WeldedLines m_zWeld{m_zFactory};
     AX_ELEMENT* m_pzShell = nullptr;
-    std::map<P3, AX_ELEMENT*> m_mVertex;
-    std::map<std::pair<P3, P3>, AX_ELEMENT*> m_mEdge;
     std::vector<AX_ELEMENT*> m_vFace;
 };
 
