@@ -12,6 +12,8 @@
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_list/ax_ElementType.h"
+#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
+#include "nurbs/zb/er_stack.h"
 #include "vuq_topology/face_shell_check/ax_CalculateFaceArea.h"
 #include "vuq_utility/ax_Memory.h"
 #include "nurbs/zb/zb_record.h"
@@ -65,10 +67,19 @@ protected:
         EXPECT_EQ(0, ax_gnlpfc(pzFace, &n));
         return n;
     }
-    static bool IsLive(AX_ELEMENT* pz)
+    static int32_t IdOf(AX_ELEMENT* pz)
     {
         int32_t iId = -1;
-        return ax_getidx(pz, &iId) == 0 && iId >= 0;
+        EXPECT_EQ(0, ax_getidx(pz, &iId));
+        return iId;
+    }
+    // By id: a handle of a deleted element must not be read.
+    bool Exists(char cType, int32_t iId)
+    {
+        AX_ELEMENT* pz = nullptr;
+        const bool b = ax_SearchElementByIdInBody(m_pzBody, cType, iId, &pz) == 0 && pz != nullptr;
+        erClear();
+        return b;
     }
     // The square [0,2]² with its corner (2,2) cut off by the chamfer edge
     // from (2,1) to (1,2): edges 0 bottom, 1 right, 2 chamfer, 3 top, 4 left.
@@ -126,15 +137,19 @@ TEST_F(RemoveEdgesWithFixTest, WholeLoops)
     SquareFace zHoled = Square({0, 0, 0}, 2.0, true);
     ASSERT_EQ(2, LoopCount(zHoled.pFace));
     std::vector<AX_ELEMENT*> vHole(zHoled.vEdge.begin() + 4, zHoled.vEdge.end());
+    std::vector<int32_t> vHoleId;
+    for (AX_ELEMENT* pz : vHole)
+        vHoleId.push_back(IdOf(pz));
     EXPECT_EQ(0, ax_RemoveEdgesWithFix(m_adTol, static_cast<int>(vHole.size()), vHole.data()));
     EXPECT_EQ(1, LoopCount(zHoled.pFace));
-    for (AX_ELEMENT* pz : vHole)
-        EXPECT_FALSE(IsLive(pz));
+    for (int32_t iId : vHoleId)
+        EXPECT_FALSE(Exists(AX_TYPE_EDGE, iId));
     EXPECT_NEAR(4.0, Area(zHoled.pFace), 1e-3);
 
     PolygonFace z = Polygon({{5, 0, 0}, {6, 0, 0}, {6, 1, 0}});
+    const int32_t iFace = IdOf(z.pFace);
     EXPECT_EQ(0, ax_RemoveEdgesWithFix(m_adTol, 3, z.vEdge.data()));
-    EXPECT_FALSE(IsLive(z.pFace));
+    EXPECT_FALSE(Exists(AX_TYPE_FACE, iFace));
 }
 
 TEST_F(RemoveEdgesWithFixTest, ChainsThatAreNoRunOfOneLoopAreRefused)
@@ -148,7 +163,7 @@ TEST_F(RemoveEdgesWithFixTest, ChainsThatAreNoRunOfOneLoopAreRefused)
     EXPECT_EQ(-1, ax_RemoveEdgesWithFix(m_adTol, 2, apzTwoFaces));
     EXPECT_EQ(5, EdgeCount(z.pFace));
     for (AX_ELEMENT* pz : z.vEdge)
-        EXPECT_TRUE(IsLive(pz));
+        EXPECT_TRUE(Exists(AX_TYPE_EDGE, IdOf(pz)));
     EXPECT_NEAR(3.5, Area(z.pFace), 1e-3);
     QrvErrorLogScope zLog;
     EXPECT_EQ(99, ax_RemoveEdgesWithFix(m_adTol, 0, nullptr));
