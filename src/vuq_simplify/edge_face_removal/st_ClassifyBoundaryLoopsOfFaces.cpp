@@ -10,7 +10,7 @@
 #include "vuq_element/factory/ax_GetFaceAllConnectedFaces.h"
 #include "vuq_simplify/edge_face_removal/st_RemoveFacesArrays.h"
 #include "vuq_simplify/free_edge_filling/sp_SearchOppositeSideEdgesInLoops.h"
-#include "vuq_simplify/hole_recognition/sp_GetUvcAtSpecifiedSideOfFaceGroup.h"
+#include "vuq_simplify/hole_recognition/sp_GetUvcAtGivenSideOfFaceGroup.h"
 #include "vuq_simplify/step_recognition/sp_GetInfoGrooveAttr.h"
 #include "vuq_simplify/step_recognition/sp_GetRelatedGrooveAttr.h"
 #include "vuq_simplify/step_removal/sp_IsInnerLoopOfSingleFace.h"
@@ -173,8 +173,8 @@ int st_DetectHoleLoops2BeExtended(int nFace, AX_ELEMENT** apzFace, int nLoop, co
                     continue;
             }
             AX_ELEMENT* pzUvc = nullptr;
-            if (sp_GetUvcAtSpecifiedSideOfFaceGroup(vEdge[0], nFace, apzFace, 1, &pzUvc) != 0 || pzUvc == nullptr)
-                AX_RAISE("sp_GetUvcAtSpecifiedSideOfFaceGroup");
+            if (sp_GetUvcAtGivenSideOfFaceGroup(vEdge[0], nFace, apzFace, 1, &pzUvc) != 0 || pzUvc == nullptr)
+                AX_RAISE("sp_GetUvcAtGivenSideOfFaceGroup");
             AX_ELEMENT* pzFace = nullptr;
             if (ax_GetUvcFace(pzUvc, &pzFace) != 0 || pzFace == nullptr)
                 AX_RAISE("ax_GetUvcFace");

@@ -96,10 +96,10 @@ bool StFaceIdLess::operator()(const AX_ELEMENT* pzA, const AX_ELEMENT* pzB) cons
     return rmfaces::IdOf(pzA) < rmfaces::IdOf(pzB);
 }
 
-int st_FindRelatedFaceAroundEdgeWithSpecifiedType(AX_ELEMENT* pzEdge, int32_t iFaceIndex, int bWantNew,
-                                                  AX_ELEMENT** ppzFace)
+int st_FindRelatedFaceAroundEdgeWithGivenType(AX_ELEMENT* pzEdge, int32_t iFaceIndex, int bWantNew,
+                                              AX_ELEMENT** ppzFace)
 {
-    static const char* const acName = "st_FindRelatedFaceAroundEdgeWithSpecifiedType";
+    static const char* const acName = "st_FindRelatedFaceAroundEdgeWithGivenType";
     *ppzFace = nullptr;
     int nFace = 0;
     AX_ELEMENT** apzFace = nullptr;
@@ -181,8 +181,8 @@ int st_GetRelatedShell(AX_ELEMENT* pzBody, int nEdge, const int* aiEdgeId, const
             if (pzEdge == nullptr)
                 continue;
             AX_ELEMENT* pzFace = nullptr;
-            if (const int iRc = st_FindRelatedFaceAroundEdgeWithSpecifiedType(pzEdge, iFaceIndex, 0, &pzFace)) {
-                ax_Warn(acName, iRc, "st_FindRelatedFaceAroundEdgeWithSpecifiedType");
+            if (const int iRc = st_FindRelatedFaceAroundEdgeWithGivenType(pzEdge, iFaceIndex, 0, &pzFace)) {
+                ax_Warn(acName, iRc, "st_FindRelatedFaceAroundEdgeWithGivenType");
                 continue;
             }
             if (pzFace == nullptr)
@@ -263,8 +263,8 @@ int st_CopyCapFaceOptionPostProcess(const double*, AX_ELEMENT* pzBody, int nEdge
             if (pzEdge == nullptr)
                 continue;
             AX_ELEMENT* pzFace = nullptr;
-            if (const int iRc = st_FindRelatedFaceAroundEdgeWithSpecifiedType(pzEdge, iFaceIndex, 1, &pzFace)) {
-                ax_Warn(acName, iRc, "st_FindRelatedFaceAroundEdgeWithSpecifiedType");
+            if (const int iRc = st_FindRelatedFaceAroundEdgeWithGivenType(pzEdge, iFaceIndex, 1, &pzFace)) {
+                ax_Warn(acName, iRc, "st_FindRelatedFaceAroundEdgeWithGivenType");
                 continue;
             }
             if (pzFace != nullptr)

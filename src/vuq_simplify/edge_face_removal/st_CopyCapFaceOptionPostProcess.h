@@ -31,8 +31,8 @@ int st_CopyCapFaceOptionPostProcess(const double adTol[3], AX_ELEMENT* pzBody, i
 
 // The first face around the edge whose id is above iFaceIndex (bWantNew)
 // or not above it; null when none fits. 0; 11 faces; 12 an id.
-int st_FindRelatedFaceAroundEdgeWithSpecifiedType(AX_ELEMENT* pzEdge, int32_t iFaceIndex, int bWantNew,
-                                                  AX_ELEMENT** ppzFace);
+int st_FindRelatedFaceAroundEdgeWithGivenType(AX_ELEMENT* pzEdge, int32_t iFaceIndex, int bWantNew,
+                                              AX_ELEMENT** ppzFace);
 
 // Grows the set by the new faces connected to it, at most 20 rounds out.
 // 0 or 99.

@@ -11,9 +11,9 @@
 
 // Recognises the body's fillet faces, fillets and fillet corners and gives
 // them their attributes. bSelected: start from the user's selection;
-// bKeepSpecified: keep the fillet faces that are specified elements.
+// bKeepGiven: keep the fillet faces that are given elements.
 int sp_CheckAllFilletInBody3(AX_ELEMENT* pzBody, double dTol, double dMaxRadius, double dAngleTol, int bSelected,
-                             int bKeepSpecified);
+                             int bKeepGiven);
 // Rearranges the body's fillet faces for the S-brep construction; count and
 // ids (either may be null) restrict it to those fillets; *pbChanged (may be
 // null) 1 when faces were added.

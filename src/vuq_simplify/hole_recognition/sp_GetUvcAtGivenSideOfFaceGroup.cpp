@@ -1,4 +1,4 @@
-#include "vuq_simplify/hole_recognition/sp_GetUvcAtSpecifiedSideOfFaceGroup.h"
+#include "vuq_simplify/hole_recognition/sp_GetUvcAtGivenSideOfFaceGroup.h"
 
 #include "mox_utility/base/KxuGuard.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
@@ -8,10 +8,10 @@
 
 #include <algorithm>
 
-int sp_GetUvcAtSpecifiedSideOfFaceGroup(AX_ELEMENT* pzEdge, int nFace, AX_ELEMENT* const* apzFace, int iSide,
-                                        AX_ELEMENT** ppzUvc)
+int sp_GetUvcAtGivenSideOfFaceGroup(AX_ELEMENT* pzEdge, int nFace, AX_ELEMENT* const* apzFace, int iSide,
+                                    AX_ELEMENT** ppzUvc)
 {
-    static const char* const acName = "sp_GetUvcAtSpecifiedSideOfFaceGroup";
+    static const char* const acName = "sp_GetUvcAtGivenSideOfFaceGroup";
     return KXU_GUARD_RC(acName, 99, [&] {
         const int fSide = iSide;
         AX_CHECK(fSide==1 || fSide==2);
