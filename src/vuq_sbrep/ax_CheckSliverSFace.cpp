@@ -9,6 +9,7 @@
 #include "vuq_sbrep/st_SbrepArray.h"
 #include "vuq_sbrep/st_SbrepGuard.h"
 #include "vuq_sbrep/st_SliverPolyline.h"
+#include "vuq_sbrep/st_SbrepVec3.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
@@ -35,17 +36,7 @@
 
 namespace {
 
-StVec3 Sub(const StVec3& a, const StVec3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
-StVec3 Add(const StVec3& a, const StVec3& b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2]}; }
-StVec3 Scale(const StVec3& a, double d) { return {a[0] * d, a[1] * d, a[2] * d}; }
-double Dot(const StVec3& a, const StVec3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-StVec3 Cross(const StVec3& a, const StVec3& b)
-{
-    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
-double Norm(const StVec3& a) { return std::sqrt(Dot(a, a)); }
-bool Unit(double dTol, const StVec3& a, StVec3* pu) { return hxVecUnt(dTol, a.data(), pu->data()) == 0; }
-double Angle(double dTol, const StVec3& a, const StVec3& b) { return hxVecAng(dTol, a.data(), b.data()); }
+using namespace sbvec;
 
 // The most samples of one SFace boundary segment.
 constexpr double ST_SFACE_MAX_SAMPLES = 100.0;

@@ -15,10 +15,10 @@
 #include "hdr/ax_ElementRecord.h"
 #include "nurbs/zb/zb_types.h"
 
+#include "vuq_sbrep/st_SbrepVec3.h"
+
 #include <array>
 #include <vector>
-
-using StVec3 = std::array<double, 3>;
 
 // The most extra points a densified stretch, or the most samples a checked
 // segment, may get: counts are computed in double and capped here.

@@ -20,12 +20,9 @@ using sbreptest::LineCurve;
 constexpr double INF = std::numeric_limits<double>::infinity();
 const StVec3 UP{0, 0, 1};
 
-StVec3 Sub(const StVec3& a, const StVec3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
-double Dot(const StVec3& a, const StVec3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-StVec3 Cross(const StVec3& a, const StVec3& b)
-{
-    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
+using sbvec::Cross;
+using sbvec::Dot;
+using sbvec::Sub;
 
 void ExpectPoint(const StVec3& a, const StVec3& b)
 {
