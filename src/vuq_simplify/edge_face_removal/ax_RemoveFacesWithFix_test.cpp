@@ -22,6 +22,7 @@
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_geometry/interface/query/curve_on_surface/gm_CheckCurveOnSurf3.h"
 #include "vuq_utility/ax_Memory.h"
+#include "vuq_topology/shell_path_extrusion/ax_ExtrudeFaceToSolid.h"
 
 #include <gtest/gtest.h>
 
@@ -262,6 +263,30 @@ TEST_F(RemoveFacesWithFixTest, FixtureGapsAreClosedByTheirVolume)
         EXPECT_NEAR(c.dAdded, dAfter - dBefore, c.dRelative * dAfter);
         ExpectNothingStray(mAttr);
     }
+}
+
+// A box made by the kernel's cuboid creator off the origin: its top face
+// removed, the four sides close the gap again on the top's plane, and the
+// volume is the box's.
+TEST_F(RemoveFacesWithFixTest, CreatorBoxLessItsTopIsWholeAgain)
+{
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    AX_ELEMENT* pzVolume = b.AddVolume();
+    const double o[3] = {1, 2, 3}, u[3] = {2, 0, 0}, v[3] = {0, 3, 0}, n[3] = {0, 0, 0.5};
+    AX_ELEMENT *pzShell = nullptr, *pzBottom = nullptr, *pzTop = nullptr;
+    ASSERT_EQ(0, ax_CreateCuboidInVolume2(pzVolume, o, u, v, n, &pzShell, &pzBottom, &pzTop));
+    ASSERT_NE(nullptr, pzTop);
+    const double adMeshTol[2] = {0.01, 10.0};
+    ASSERT_NEAR(3.0, FreshVolume(adMeshTol), 1e-9);
+    const std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
+    EXPECT_EQ(0, ax_RemoveFacesWithFix(m_adTol, 1, &pzTop, 0));
+    erClear();
+    EXPECT_EQ(nullptr, pzTop);
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    EXPECT_EQ(6, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+    EXPECT_NEAR(3.0, FreshVolume(adMeshTol), 1e-9);
+    ExpectNothingStray(mAttr);
 }
 
 // Detaching leaves the caller's array as it is: the strip stays in the
