@@ -25,7 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cmath>
 #include <set>
 #include <string>
@@ -433,6 +433,15 @@ TEST_F(UnShareTest, CleanCubeIsLeftAsItWas)
 // own. Eight times the boxes take about nine times as long (the least of a
 // few runs is taken); pairing every shell with every other, and counting
 // the body's faces for every shell, took over thirty times.
+// The calling thread's CPU time: tests running beside this one in parallel
+// do not count.
+double ThreadSeconds()
+{
+    timespec z{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &z);
+    return static_cast<double>(z.tv_sec) + 1e-9 * static_cast<double>(z.tv_nsec);
+}
+
 TEST_F(RecreateVolumeTest, ModeThreeTakesTimeInProportionToTheShells)
 {
     auto Run = [&](int nBox, int nRun) {
@@ -447,9 +456,9 @@ TEST_F(RecreateVolumeTest, ModeThreeTakesTimeInProportionToTheShells)
                 AX_ELEMENT* pShell = nullptr;
                 EXPECT_EQ(0, ax_CreateCuboidInVolume(pVolume, o, u, v, w, &pShell));
             }
-            const auto t0 = std::chrono::steady_clock::now();
+            const double t0 = ThreadSeconds();
             EXPECT_EQ(0, ax_RecreateVolumeInBody2(reinterpret_cast<AX_ELEMENT*>(pzBody), 3, 0, 0));
-            dBest = std::min(dBest, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+            dBest = std::min(dBest, ThreadSeconds() - t0);
             const std::vector<VolumeLook> vLook = Look(reinterpret_cast<AX_ELEMENT*>(pzBody));
             EXPECT_EQ(static_cast<size_t>(nBox), vLook.size());
             for (const VolumeLook& z : vLook) {
