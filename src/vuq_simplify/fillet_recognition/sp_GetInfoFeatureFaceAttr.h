@@ -21,6 +21,19 @@ int sp_GetInfoFilletFaceAttr2(AX_ELEMENT* pzFilletFace, AX_ELEMENT** ppzFace, in
                               double* pdDisplacement2, int* pnSide1Part, AX_ELEMENT*** papzSide1Part,
                               int* pnSide2Part, AX_ELEMENT*** papzSide2Part, AX_ELEMENT* apzEndEdge[2],
                               int* piConvexity);
+// The same reader with fewer outputs.
+int sp_GetInfoFilletFaceAttr(AX_ELEMENT* pzFilletFace, AX_ELEMENT** ppzFace, int* piCircularDir, double* pdMinRadius,
+                             double* pdMaxRadius, double* pdMaxArcAngle, int* pnSide1Part,
+                             AX_ELEMENT*** papzSide1Part, int* pnSide2Part, AX_ELEMENT*** papzSide2Part,
+                             AX_ELEMENT* apzEndEdge[2]);
+// Every field; for kinds 503 and 1000077 the smallest arc angle reads -1.0
+// and the points are left as they are.
+int sp_GetInfoExtendedFilletFaceAttr(AX_ELEMENT* pzFilletFace, AX_ELEMENT** ppzFace, int* piCircularDir,
+                                     double* pdMinRadius, double* pdMaxRadius, double adMinRadiusPoint[3],
+                                     double adMaxRadiusPoint[3], double* pdMinArcAngle, double* pdMaxArcAngle,
+                                     double* pdDisplacement1, double* pdDisplacement2, int* pnSide1Part,
+                                     AX_ELEMENT*** papzSide1Part, int* pnSide2Part, AX_ELEMENT*** papzSide2Part,
+                                     AX_ELEMENT* apzEndEdge[2], int* piConvexity);
 // Kind 509: the face, the direction, two widths, four angles, four leg
 // lengths, the side parts (first and last uv-curve of each) and the end
 // edges.
@@ -28,4 +41,9 @@ int sp_GetInfoChamferFaceAttr(AX_ELEMENT* pzChamferFace, AX_ELEMENT** ppzFace, i
                               double adAngle[4], double adLegLength[4], int* pnSide1Part, AX_ELEMENT*** papzSide1Part,
                               int* pnSide2Part, AX_ELEMENT*** papzSide2Part, AX_ELEMENT* apzEndEdge[2]);
 
+// The same with the convexity (1 convex, -1 concave) last.
+int sp_GetInfoChamferFaceAttr2(AX_ELEMENT* pzChamferFace, AX_ELEMENT** ppzFace, int* piDir, double adWidth[2],
+                               double adAngle[4], double adLegLength[4], int* pnSide1Part,
+                               AX_ELEMENT*** papzSide1Part, int* pnSide2Part, AX_ELEMENT*** papzSide2Part,
+                               AX_ELEMENT* apzEndEdge[2], int* piConvexity);
 #endif

@@ -14,17 +14,26 @@
 
 // Attribute types of the feature attributes.
 enum : int {
+    SP_ATTR_TYPE_FILLET = 501,
     SP_ATTR_TYPE_FILLET_CORNER = 502,
     SP_ATTR_TYPE_FILLET_FACE = 503,
+    SP_ATTR_TYPE_FILLET_FACE_SIDE = 505,
+    SP_ATTR_TYPE_CHAMFER = 508,
     SP_ATTR_TYPE_CHAMFER_FACE = 509,
     SP_ATTR_TYPE_CHAMFER_CORNER = 511,
-    SP_ATTR_TYPE_NON_TARGET_FILLET_FACE = 1000077
+    SP_ATTR_TYPE_NON_TARGET_FILLET_FACE = 1000077,
+    SP_ATTR_TYPE_EXTENDED_FILLET_FACE = 1000101
 };
 
 // The integer on a fillet corner's attribute: 0 when the corner does not
 // stand for an SVertex; a missing key stands for one.
 #define SP_KEY_FILLET_CORNER_FOR_SVERTEX "$FilletCornerForSVertex"
 
+int sp_GetRelatedFilletAttr(AX_ELEMENT* pzElement, AX_ELEMENT** ppzAttr);
+int sp_GetRelatedChamferAttr(AX_ELEMENT* pzElement, AX_ELEMENT** ppzAttr);
+// bIncludeCorner 0: none when the element is a fillet corner as well.
+int sp_GetRelatedFilletFaceAttr2(AX_ELEMENT* pzElement, int bIncludeCorner, AX_ELEMENT** ppzAttr);
+int sp_GetRelatedExtendedFilletFaceAttr(AX_ELEMENT* pzElement, AX_ELEMENT** ppzAttr);
 int sp_GetRelatedFilletCornerAttr(AX_ELEMENT* pzElement, AX_ELEMENT** ppzAttr);
 // The fillet face of the element, none when it is a fillet corner as well.
 int sp_GetRelatedFilletFaceAttr(AX_ELEMENT* pzElement, AX_ELEMENT** ppzAttr);
