@@ -13,8 +13,6 @@
 
 namespace {
 
-enum : int { SP_ATTR_TYPE_EXTENDED_FILLET_FACE = 1000101 };
-
 // Record iIndex of the attribute as text; false when it cannot be read.
 bool st_ReadRecord(AX_ELEMENT* pzAttr, int iIndex, std::string* pstr)
 {
