@@ -6,7 +6,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
 #include "vuq_env/environment/ax_GetModel.h"
-#include "vuq_simplify/fillet_corner/KspSTMergeFilletCorner.h"
+#include "vuq_simplify/fillet_removal/KspSTMergeFilletCorner.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 
 #include "vuq_cleaner/healing_driver/step_tables/HealStepTestSupport.h"
 #include "vuq_element/factory/FacePairTestSupport.h"
-#include "vuq_simplify/fillet_corner/KspSTMergeFilletCorner.h"
+#include "vuq_simplify/fillet_removal/KspSTMergeFilletCorner.h"
 
 #include "nurbs/zb/er_stack.h"
 #include "testing/ErrorLogScope.h"

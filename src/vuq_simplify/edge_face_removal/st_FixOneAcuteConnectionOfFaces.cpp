@@ -1,6 +1,6 @@
 #include "vuq_simplify/edge_face_removal/st_FixOneAcuteConnectionOfFaces.h"
 
-#include "vuq_simplify/fillet_corner/sp_RemoveFilletRelatedFaceWithAddingWorkEdgeAttr.h"
+#include "vuq_simplify/fillet_removal/sp_RemoveFilletRelatedFaceWithAddingWorkEdgeAttr.h"
 
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/analysis/na_record_holder.h"

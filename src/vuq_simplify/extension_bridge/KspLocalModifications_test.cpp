@@ -7,7 +7,7 @@
 #include "vuq_simplify/extension_bridge/BridgeTestSupport.h"
 
 #include "vuq_simplify/extension_bridge/sp_HandleBridgeConnectorAttr.h"
-#include "vuq_simplify/fillet_corner/sp_MarkFilletWorkEdge.h"
+#include "vuq_simplify/fillet_removal/sp_MarkFilletWorkEdge.h"
 
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_element/factory/st_ElementIdOrder.h"

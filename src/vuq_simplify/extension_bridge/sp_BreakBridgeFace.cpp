@@ -2,7 +2,7 @@
 
 #include "vuq_simplify/extension_bridge/sp_HandleBridgeFaceAttr.h"
 #include "vuq_simplify/extension_bridge/st_BridgeCommon.h"
-#include "vuq_simplify/fillet_corner/sp_MarkFilletWorkEdge.h"
+#include "vuq_simplify/fillet_removal/sp_MarkFilletWorkEdge.h"
 
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"

@@ -3,7 +3,7 @@
 #include "vuq_simplify/extension_bridge/sp_BreakBridgeFace.h"
 
 #include "vuq_simplify/extension_bridge/BridgeTestSupport.h"
-#include "vuq_simplify/fillet_corner/sp_MarkFilletWorkEdge.h"
+#include "vuq_simplify/fillet_removal/sp_MarkFilletWorkEdge.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"

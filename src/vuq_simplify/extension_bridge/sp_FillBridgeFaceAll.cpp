@@ -10,8 +10,8 @@
 #include "vuq_simplify/extension_bridge/sp_RemoveDegeneratedFaces.h"
 #include "vuq_simplify/extension_bridge/st_FillBridgeDebugDumps.h"
 #include "vuq_simplify/face_merge/sp_SimplifyEdgesOnSameFacesInBody.h"
-#include "vuq_simplify/fillet_corner/sp_MarkFilletWorkEdge.h"
-#include "vuq_simplify/fillet_corner/sp_RemoveTemporaryLoopsWithoutFace.h"
+#include "vuq_simplify/fillet_removal/sp_MarkFilletWorkEdge.h"
+#include "vuq_simplify/fillet_removal/sp_RemoveTemporaryLoopsWithoutFace.h"
 #include "vuq_simplify/fillet_intersection/sp_ProcessBridgeFace.h"
 #include "vuq_simplify/free_edge_filling/ax_FillFreeEdgesWithoutCleaningWF2.h"
 

@@ -4,7 +4,7 @@
 #include "vuq_simplify/extension_bridge/sp_HandleBridgeFaceAttr.h"
 #include "vuq_simplify/extension_bridge/st_TrimBridgeFace.h"
 #include "vuq_simplify/face_merge/sp_HandleRemoveBoundaryEdgeAttr.h"
-#include "vuq_simplify/fillet_corner/sp_MarkFilletWorkEdge.h"
+#include "vuq_simplify/fillet_removal/sp_MarkFilletWorkEdge.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"

@@ -5,7 +5,7 @@
 #include "vuq_simplify/extension_bridge/sp_FillBridgeFaceBySweptFace.h"
 
 #include "vuq_simplify/extension_bridge/BridgeTestSupport.h"
-#include "vuq_simplify/fillet_corner/sp_MarkFilletWorkEdge.h"
+#include "vuq_simplify/fillet_removal/sp_MarkFilletWorkEdge.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"

@@ -6,7 +6,7 @@
 
 #include "vuq_simplify/extension_bridge/BridgeTestSupport.h"
 #include "vuq_simplify/extension_bridge/st_FillBridgeDebugDumps.h"
-#include "vuq_simplify/fillet_corner/sp_MarkFilletWorkEdge.h"
+#include "vuq_simplify/fillet_removal/sp_MarkFilletWorkEdge.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"

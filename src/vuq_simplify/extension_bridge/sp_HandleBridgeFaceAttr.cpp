@@ -2,8 +2,8 @@
 
 #include "vuq_simplify/extension_bridge/sp_HandleBridgeConnectorAttr.h"
 #include "vuq_simplify/extension_bridge/st_BridgeCommon.h"
-#include "vuq_simplify/fillet_corner/sp_IsIsolateEdgeToBeRemoved.h"
-#include "vuq_simplify/fillet_corner/sp_MarkFilletWorkEdge.h"
+#include "vuq_simplify/fillet_removal/sp_IsIsolateEdgeToBeRemoved.h"
+#include "vuq_simplify/fillet_removal/sp_MarkFilletWorkEdge.h"
 
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/body_model/st_TakeElementArray.h"

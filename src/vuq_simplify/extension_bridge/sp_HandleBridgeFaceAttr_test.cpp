@@ -6,8 +6,8 @@
 
 #include "vuq_simplify/extension_bridge/BridgeTestSupport.h"
 #include "vuq_simplify/extension_bridge/sp_HandleBridgeConnectorAttr.h"
-#include "vuq_simplify/fillet_corner/sp_IsIsolateEdgeToBeRemoved.h"
-#include "vuq_simplify/fillet_corner/sp_MarkFilletWorkEdge.h"
+#include "vuq_simplify/fillet_removal/sp_IsIsolateEdgeToBeRemoved.h"
+#include "vuq_simplify/fillet_removal/sp_MarkFilletWorkEdge.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"

@@ -6,7 +6,7 @@
 #include "vuq_simplify/extension_bridge/sp_RemoveDegeneratedFaces.h"
 #include "vuq_simplify/face_merge/sp_CheckAllMergeableFaceAroundFaces.h"
 #include "vuq_simplify/face_merge/sp_MergeMergeableFaces.h"
-#include "vuq_simplify/fillet_corner/sp_MarkFilletWorkEdge.h"
+#include "vuq_simplify/fillet_removal/sp_MarkFilletWorkEdge.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"

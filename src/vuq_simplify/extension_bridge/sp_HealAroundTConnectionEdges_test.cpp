@@ -6,7 +6,7 @@
 #include "vuq_simplify/extension_bridge/sp_HealAroundTConnectionEdges.h"
 
 #include "vuq_cleaner/healing_driver/faces_slivers/DegenerateRepairTestSupport.h"
-#include "vuq_simplify/fillet_corner/sp_MarkFilletWorkEdge.h"
+#include "vuq_simplify/fillet_removal/sp_MarkFilletWorkEdge.h"
 #include "vuq_topology/face_extension/extending_face/FaceExtensionTestSupport.h"
 
 #include "vuq_topology/face_extension/loop_face_tools/ax_CreateTConnectionEdgesAttr.h"

@@ -1,7 +1,7 @@
 #include "vuq_simplify/extension_bridge/st_BridgeCommon.h"
 
 #include "vuq_simplify/extension_bridge/sp_HandleBridgeFaceAttr.h"
-#include "vuq_simplify/fillet_corner/sp_IsIsolateEdgeToBeRemoved.h"
+#include "vuq_simplify/fillet_removal/sp_IsIsolateEdgeToBeRemoved.h"
 
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"

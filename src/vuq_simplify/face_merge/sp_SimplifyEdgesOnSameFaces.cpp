@@ -1,7 +1,7 @@
 #include "vuq_simplify/face_merge/sp_SimplifyEdgesOnSameFaces.h"
 
 #include "vuq_simplify/face_merge/sp_SimplifyEdgesOnSameFacesInBody.h"
-#include "vuq_simplify/fillet_corner/sp_IsIsolateEdgeToBeRemoved.h"
+#include "vuq_simplify/fillet_removal/sp_IsIsolateEdgeToBeRemoved.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"

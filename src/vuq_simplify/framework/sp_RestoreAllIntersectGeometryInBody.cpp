@@ -2,7 +2,7 @@
 // run into other faces of the body get their original faces back, whole.
 #include "vuq_simplify/framework/sp_RestoreIntersectGeometryToOriginalShape.h"
 
-#include "vuq_simplify/fillet_corner/sp_DivideSelfIntOpenFaceInBody.h"
+#include "vuq_simplify/fillet_removal/sp_DivideSelfIntOpenFaceInBody.h"
 #include "vuq_simplify/framework/sp_IsShellSelfintersectionBySelfIntersectingLoop.h"
 #include "vuq_simplify/framework/st_CheckInterfereOfRestoredFaces.h"
 

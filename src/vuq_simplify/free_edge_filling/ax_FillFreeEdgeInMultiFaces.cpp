@@ -27,7 +27,7 @@
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
-#include "vuq_simplify/fillet_corner/sp_MarkFilletWorkEdge.h"
+#include "vuq_simplify/fillet_removal/sp_MarkFilletWorkEdge.h"
 #include "vuq_simplify/free_edge_filling/ax_FillFreeEdgesRecursive.h"
 #include "vuq_simplify/free_edge_filling/st_CreateWireFrameCurves4NewTrimmingEdge.h"
 #include "vuq_simplify/free_edge_filling/st_FitIterationScope.h"

@@ -2,7 +2,7 @@
 
 #include "vuq_simplify/extension_bridge/sp_HandleBridgeFaceAttr.h"
 #include "vuq_simplify/extension_bridge/st_BridgeCommon.h"
-#include "vuq_simplify/fillet_corner/sp_FillFreeEdgesWithMinimumCleaning.h"
+#include "vuq_simplify/fillet_removal/sp_FillFreeEdgesWithMinimumCleaning.h"
 #include "vuq_simplify/free_edge_filling/sp_SearchOppositeSideEdgesInLoops.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"

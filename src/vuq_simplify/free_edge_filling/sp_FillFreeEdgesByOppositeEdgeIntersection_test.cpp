@@ -3,7 +3,7 @@
 // closes the gap with one face, and the cube is whole again.
 #include "vuq_simplify/free_edge_filling/sp_FillFreeEdgesByOppositeEdgeIntersection.h"
 
-#include "vuq_simplify/fillet_corner/sp_MarkFilletWorkEdge.h"
+#include "vuq_simplify/fillet_removal/sp_MarkFilletWorkEdge.h"
 #include "vuq_simplify/free_edge_filling/ax_FillFreeEdges.h"
 #include "vuq_simplify/free_edge_filling/FreeEdgeFillingTestSupport.h"
 

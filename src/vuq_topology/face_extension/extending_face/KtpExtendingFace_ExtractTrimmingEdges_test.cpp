@@ -7,7 +7,7 @@
 #include "vuq_topology/face_extension/extending_face/ExtendingFaceTrimTestSupport.h"
 #include "vuq_topology/face_extension/extending_face/st_ExtendingFaceCurveIntersection.h"
 
-#include "vuq_simplify/fillet_corner/sp_MarkFilletWorkEdge.h"
+#include "vuq_simplify/fillet_removal/sp_MarkFilletWorkEdge.h"
 #include "testing/ErrorLogScope.h"
 
 #include "mox_model/brep/KxmBrepVertex.h"

@@ -8,7 +8,7 @@
 #include "vuq_topology/face_extension/extending_face/ExtendingFaceTrimTestSupport.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
-#include "vuq_simplify/fillet_corner/sp_MarkFilletWorkEdge.h"
+#include "vuq_simplify/fillet_removal/sp_MarkFilletWorkEdge.h"
 #include "testing/ErrorLogScope.h"
 
 #include <gtest/gtest.h>

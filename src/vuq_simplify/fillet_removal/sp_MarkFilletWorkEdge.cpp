@@ -1,4 +1,4 @@
-#include "vuq_simplify/fillet_corner/sp_MarkFilletWorkEdge.h"
+#include "vuq_simplify/fillet_removal/sp_MarkFilletWorkEdge.h"
 
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"

@@ -1,4 +1,4 @@
-#include "vuq_simplify/fillet_corner/KspSTMergeFilletCorner.h"
+#include "vuq_simplify/fillet_removal/KspSTMergeFilletCorner.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"

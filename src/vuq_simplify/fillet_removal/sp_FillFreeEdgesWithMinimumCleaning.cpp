@@ -1,10 +1,10 @@
-#include "vuq_simplify/fillet_corner/sp_FillFreeEdgesWithMinimumCleaning.h"
+#include "vuq_simplify/fillet_removal/sp_FillFreeEdgesWithMinimumCleaning.h"
 
 #include "vuq_simplify/extension_bridge/sp_FillBridgeFaceBySweptFace.h"
 #include "vuq_simplify/extension_bridge/sp_HandleBridgeFaceAttr.h"
 #include "vuq_simplify/extension_bridge/sp_RemoveDegeneratedFaces.h"
 #include "vuq_simplify/extension_bridge/st_BridgeCommon.h"
-#include "vuq_simplify/fillet_corner/sp_MarkFilletWorkEdge.h"
+#include "vuq_simplify/fillet_removal/sp_MarkFilletWorkEdge.h"
 #include "vuq_simplify/fillet_intersection/sp_ProcessBridgeFace.h"
 #include "vuq_simplify/free_edge_filling/ax_FillFreeEdgesWithoutCleaningWF2.h"
 

@@ -1,4 +1,4 @@
-#include "vuq_simplify/fillet_corner/sp_CreateMergedSurfaceFrom3SidedFilletCorner.h"
+#include "vuq_simplify/fillet_removal/sp_CreateMergedSurfaceFrom3SidedFilletCorner.h"
 
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"

@@ -1,6 +1,6 @@
 // The fillet work-edge mark on edges of a built body: marking once, the id
 // read back, a record without a number, and a mark related to nothing.
-#include "vuq_simplify/fillet_corner/sp_MarkFilletWorkEdge.h"
+#include "vuq_simplify/fillet_removal/sp_MarkFilletWorkEdge.h"
 
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_element/brep_edit/create_delete/ax_AttachAttribute.h"

@@ -1,4 +1,4 @@
-#include "vuq_simplify/fillet_corner/sp_DivideSelfIntOpenFaceInBody.h"
+#include "vuq_simplify/fillet_removal/sp_DivideSelfIntOpenFaceInBody.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"

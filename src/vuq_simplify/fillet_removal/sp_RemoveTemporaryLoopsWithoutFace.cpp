@@ -1,4 +1,4 @@
-#include "vuq_simplify/fillet_corner/sp_RemoveTemporaryLoopsWithoutFace.h"
+#include "vuq_simplify/fillet_removal/sp_RemoveTemporaryLoopsWithoutFace.h"
 
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"

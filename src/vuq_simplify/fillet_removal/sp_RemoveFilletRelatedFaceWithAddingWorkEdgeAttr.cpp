@@ -1,7 +1,7 @@
-#include "vuq_simplify/fillet_corner/sp_RemoveFilletRelatedFaceWithAddingWorkEdgeAttr.h"
+#include "vuq_simplify/fillet_removal/sp_RemoveFilletRelatedFaceWithAddingWorkEdgeAttr.h"
 
-#include "vuq_simplify/fillet_corner/sp_IsIsolateEdgeToBeRemoved.h"
-#include "vuq_simplify/fillet_corner/sp_MarkFilletWorkEdge.h"
+#include "vuq_simplify/fillet_removal/sp_IsIsolateEdgeToBeRemoved.h"
+#include "vuq_simplify/fillet_removal/sp_MarkFilletWorkEdge.h"
 
 #include "mox_utility/base/KxuGuard.h"
 #include "vuq_element/brep_edit/body_marks/ax_delfac.h"

@@ -1,4 +1,4 @@
-#include "vuq_simplify/fillet_corner/sp_IsIsolateEdgeToBeRemoved.h"
+#include "vuq_simplify/fillet_removal/sp_IsIsolateEdgeToBeRemoved.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"

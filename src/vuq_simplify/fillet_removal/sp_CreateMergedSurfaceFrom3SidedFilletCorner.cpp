@@ -1,4 +1,4 @@
-#include "vuq_simplify/fillet_corner/sp_CreateMergedSurfaceFrom3SidedFilletCorner.h"
+#include "vuq_simplify/fillet_removal/sp_CreateMergedSurfaceFrom3SidedFilletCorner.h"
 
 #include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
