@@ -17,6 +17,7 @@
 #include "vuq_topology/seam_pole/ax_brkedg.h"
 
 #include "nurbs/ac/ac_surface.h"
+#include "vuq_topology/seam_pole/SeamCylinderTestSupport.h"
 #include "vuq_topology/seam_pole/ax_ckfccl3.h"
 #include "vuq_topology/seam_pole/df_DivideFaceAtParameter.h"
 
@@ -108,21 +109,7 @@ protected:
     {
         m_pzBody = NewKernelBody();
         BrepBodyBuilder b(m_pzBody);
-        AX_ELEMENT* v1 = b.AddVertex({kR, 0, 0});
-        AX_ELEMENT* v2 = b.AddVertex({kR, 0, 1});
-        AX_ELEMENT* pSeam = b.AddLineEdge(v1, v2);
-        AX_ELEMENT* pBottom = b.AddLineEdge(v1, v1);
-        AX_ELEMENT* pTop = b.AddLineEdge(v2, v2);
-        fptest::SetEdgeCurve(pBottom, geotest::Arc({0, 0, 0}, kR, 0, 2 * M_PI, 4));
-        fptest::SetEdgeCurve(pTop, geotest::Arc({0, 0, 1}, kR, 0, 2 * M_PI, 4));
-        m_pFace = fptest::AddFaceOnSurface(b, b.AddShell(b.AddVolume()), geotest::FullCylinder({0, 0, 0}, kR, 0, 1),
-                                           {{pBottom, 1, {0, 0}, {1, 0}, 1},
-                                            {pSeam, 1, {1, 0}, {1, 1}, 4},
-                                            {pTop, -1, {0, 1}, {1, 1}, 2},
-                                            {pSeam, -1, {0, 0}, {0, 1}, 3}});
-        // The uv-curves joining the loop renumber the vertices; any further
-        // builder step gives the builder's elements their ids back.
-        b.AddVolume();
+        m_pFace = seamtest::AddSeamCylinderFace(b, kR);
     }
     static std::array<double, 4> BoxOf(AX_ELEMENT* pFace)
     {
