@@ -5,6 +5,7 @@
 #include "vuq_simplify/fillet_removal/sp_DivideFaceIfClosed.h"
 
 #include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
+#include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
 #include "vuq_topology/seam_pole/SeamCylinderTestSupport.h"
 
 #include "hdr/testing/ErrorLogScope.h"
@@ -47,6 +48,28 @@ TEST_F(OpenClosedFaceTest, CylinderClosingAroundIsHalved)
     }
     ax_QVectorDelete(&pzPieces);
     EXPECT_EQ(2, Count(AX_LIST_BODY_FACE));
+}
+
+// A closed fillet corner cut in halves: both halves are corners.
+TEST_F(OpenClosedFaceTest, HalvesOfACornerAreCorners)
+{
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    AX_ELEMENT* pzFace = seamtest::AddSeamCylinderFace(b, 2.0);
+    AX_ELEMENT* pzCorner = nullptr;
+    ASSERT_EQ(0, sp_CreateFilletCornerAttr(pzFace, &pzCorner));
+    QVector* pzPieces = nullptr;
+    ASSERT_EQ(0, sp_DivideFaceIfClosed(5.0, pzFace, &pzPieces));
+    ASSERT_NE(nullptr, pzPieces);
+    ASSERT_EQ(2, ax_QVectorGetSize(pzPieces));
+    for (int i = 0; i < 2; ++i) {
+        AX_ELEMENT* pzPiece = nullptr;
+        ASSERT_EQ(0, ax_QVectorGet(pzPieces, i, &pzPiece));
+        AX_ELEMENT* pzAttr = nullptr;
+        ASSERT_EQ(0, sp_GetRelatedFilletCornerAttr(pzPiece, &pzAttr));
+        EXPECT_NE(nullptr, pzAttr) << i;
+    }
+    ax_QVectorDelete(&pzPieces);
 }
 
 TEST_F(OpenClosedFaceTest, OpenFaceStays)

@@ -5,6 +5,7 @@
 #include "vuq_simplify/fillet_removal/sp_PrepareFilletInfo4Removal.h"
 
 #include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
+#include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"
@@ -68,6 +69,51 @@ TEST_F(PrepareFilletsTest, NoSelfIntersectingLoopsOnABox)
     EXPECT_EQ(0, nPair);
     EXPECT_EQ(nullptr, apzPair);
     EXPECT_EQ(0, rmtest::AttributeTypes(m_pzBody)[111]);
+}
+
+// One fillet face: no neighbour to run with, direction 0 and flag 0.
+TEST_F(PrepareFilletsTest, OneFaceHasNoDirection)
+{
+    Box();
+    AX_ELEMENT* pzFace = axtest::BrepListOf(Body(), AX_LIST_BODY_FACE)[0];
+    AX_ELEMENT* const apzEnd[2] = {nullptr, nullptr};
+    AX_ELEMENT* pzAttr = nullptr;
+    ASSERT_EQ(0, sp_CreateFilletFaceAttr(pzFace, 0, 1.0, 1.0, 1.5, 0.0, 0.0, 0, nullptr, 0, nullptr, apzEnd, 1, &pzAttr));
+    int* aiDir = nullptr;
+    int* aiFlag = nullptr;
+    ASSERT_EQ(0, st_GetProcessDirectionOfFilletFace(1, &pzAttr, &aiDir, &aiFlag));
+    ASSERT_NE(nullptr, aiDir);
+    ASSERT_NE(nullptr, aiFlag);
+    EXPECT_EQ(0, aiDir[0]);
+    EXPECT_EQ(0, aiFlag[0]);
+    void* pv = aiDir;
+    ax_free(&pv);
+    pv = aiFlag;
+    ax_free(&pv);
+    EXPECT_EQ(0, st_GetProcessDirectionOfFilletFace(0, nullptr, &aiDir, nullptr));
+    EXPECT_EQ(nullptr, aiDir);
+}
+
+// A trial that took in no fillet face of another group merges nothing; one
+// that took in a fillet face of a later group takes that whole group.
+TEST_F(PrepareFilletsTest, LaterGroupsMergeOnlyWhenTheTrialTookTheirFaces)
+{
+    Box();
+    const std::vector<AX_ELEMENT*> vpzFace = axtest::BrepListOf(Body(), AX_LIST_BODY_FACE);
+    AX_ELEMENT* pzFillet = nullptr;
+    ASSERT_EQ(0, sp_CreateFilletAttr(1, &vpzFace[2], &pzFillet));
+    std::vector<st_ElementIdSet> vzGroup = {{vpzFace[0], vpzFace[1]}, {vpzFace[2], vpzFace[3]}, {vpzFace[4]}};
+    st_ElementIdSet zMerged;
+    int bMerged = -1;
+    ASSERT_EQ(0, st_MergeOtherFilletGroupsIfNeeded({vpzFace[0], vpzFace[4]}, 0, &vzGroup, &zMerged, &bMerged));
+    EXPECT_EQ(0, bMerged);
+    EXPECT_TRUE(zMerged.empty());
+    EXPECT_EQ(2u, vzGroup[1].size());
+    ASSERT_EQ(0, st_MergeOtherFilletGroupsIfNeeded({vpzFace[0], vpzFace[2]}, 0, &vzGroup, &zMerged, &bMerged));
+    EXPECT_EQ(1, bMerged);
+    EXPECT_EQ((st_ElementIdSet{vpzFace[2], vpzFace[3]}), zMerged);
+    EXPECT_TRUE(vzGroup[1].empty());
+    EXPECT_EQ(1u, vzGroup[2].size());
 }
 
 } // namespace

@@ -12,6 +12,10 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_check/framework/ck_ControlEnvironment.h"
 #include "vuq_element/brep_edit/body_marks/ax_delfac.h"
+#include "vuq_element/brep_edit/create_delete/ax_AttachAttribute.h"
+#include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"
+#include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
+#include "vuq_utility/ax_Memory.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_topology/illegal_face/ax_DivideIllegalFace.h"
 #include "vuq_topology/shell_path_extrusion/ax_ExtrudeFaceToSolid.h"
@@ -178,6 +182,41 @@ TEST_F(CleanAfterFilletRemovalTest, CutOffFaceGroupIsDeleted)
     EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
     EXPECT_EQ(12, Count(AX_LIST_BODY_EDGE));
     EXPECT_EQ(8, Count(AX_LIST_BODY_VERTEX));
+}
+
+// A fillet corner relating to no face goes; one relating to three faces is
+// replaced by one corner per face, except where a face has one already.
+TEST_F(CleanAfterFilletRemovalTest, FilletCornersRelateToOneFaceEach)
+{
+    const degentest::TiledTopBox z = StripInHole();
+    AX_ELEMENT* pzShared = nullptr;
+    ASSERT_EQ(0, sp_CreateFilletCornerAttr(z.vSide[1], &pzShared));
+    ASSERT_EQ(0, ax_AttachAttribute(z.vSide[2], pzShared));
+    ASSERT_EQ(0, ax_AttachAttribute(z.vSide[3], pzShared));
+    AX_ELEMENT* pzOwn = nullptr;
+    ASSERT_EQ(0, sp_CreateFilletCornerAttr(z.vSide[3], &pzOwn));
+    AX_ELEMENT* pzEmpty = nullptr;
+    int iMax = 0;
+    ASSERT_EQ(0, ax_MaxAttrIdBody(Body(), &iMax));
+    ASSERT_EQ(0, ax_CreateAttribute(iMax + 1, SP_ATTR_TYPE_FILLET_CORNER, Body(), &pzEmpty));
+    ASSERT_EQ(0, sp_CleanFilletCornerInBody(Body()));
+    erClear();
+    int nCorner = 0;
+    AX_ELEMENT** apzCorner = nullptr;
+    ASSERT_EQ(0, sp_GetAllFilletCornerAttrInBody(Body(), &nCorner, &apzCorner));
+    std::set<AX_ELEMENT*> zFaces;
+    for (int i = 0; i < nCorner; ++i) {
+        AX_ELEMENT* pzFace = nullptr;
+        EXPECT_EQ(0, sp_GetInfoFilletCornerAttr(apzCorner[i], &pzFace));
+        zFaces.insert(pzFace);
+    }
+    void* pv = apzCorner;
+    ax_free(&pv);
+    EXPECT_EQ(3, nCorner);
+    EXPECT_EQ((std::set<AX_ELEMENT*>{z.vSide[1], z.vSide[2], z.vSide[3]}), zFaces);
+    AX_ELEMENT* pzOf3 = nullptr;
+    ASSERT_EQ(0, sp_GetRelatedFilletCornerAttr(z.vSide[3], &pzOf3));
+    EXPECT_EQ(pzOwn, pzOf3);
 }
 
 // Loops whose uv curves already share their vertices stay as they are.
