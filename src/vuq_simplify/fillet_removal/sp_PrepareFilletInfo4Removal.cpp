@@ -11,7 +11,7 @@
 #include "vuq_simplify/fillet_removal/sp_ConnectFilletFaceInBody.h"
 #include "vuq_simplify/fillet_removal/sp_CreateIntersectionCurve4Fillet.h"
 #include "vuq_simplify/fillet_removal/sp_DivideFaceIfClosed.h"
-#include "vuq_simplify/fillet_removal/sp_GetAllFilletNewMidFaceInBody.h"
+#include "vuq_simplify/fillet_removal/sp_HandleFilletNewMidFace.h"
 #include "vuq_simplify/fillet_removal/sp_GetFilletFaceInArrangedOrder.h"
 #include "vuq_simplify/fillet_removal/st_AdjustEndEdgePos.h"
 #include "vuq_simplify/fillet_removal/st_CleanModifiedShapeFinal.h"
