@@ -154,6 +154,25 @@ TEST_F(FilletNeighborTest, OneSideIsACornerOnlyAtTheConnectingEdge)
     }
 }
 
+// The wall of a drilled hole, a full cylinder whose loop runs round both
+// rims and along both uses of its seam, is no fillet face in either
+// direction.
+TEST_F(FilletNeighborTest, HoleWallIsNoFilletFace)
+{
+    m_pzBody = NewBody();
+    AX_ELEMENT* pzWall = rmdrill::DrilledPlateBuilder(m_pzBody).Build(0.5);
+    ASSERT_NE(nullptr, pzWall);
+    ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    ASSERT_EQ(0, ax_GetTol(m_adCalcTol));
+    for (int iDir : {0, 1}) {
+        Result r = Check(pzWall, iDir);
+        EXPECT_EQ(0, r.iRc) << iDir;
+        EXPECT_EQ(SP_FILLET_STATUS_NONE, r.iStatus) << iDir;
+        EXPECT_EQ(0, r.an[0] + r.an[1]) << iDir;
+        Release(&r);
+    }
+}
+
 TEST_F(FilletNeighborTest, EdgeContinuity)
 {
     AX_ELEMENT* pzFillet = FilletedBox(F);

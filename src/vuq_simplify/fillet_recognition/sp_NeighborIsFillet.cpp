@@ -11,6 +11,7 @@
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetUvcInfoInLoop.h"
 #include "vuq_element/brep_edit/face_geometry/ax_CheckUvcDegen.h"
 #include "vuq_element/factory/ax_GetNonDegenUvcInLoop.h"
@@ -111,6 +112,14 @@ int st_WalkBetween(AX_ELEMENT* pzAfter, AX_ELEMENT* pzBefore, F&& fn)
             return 1;
     }
     return 0;
+}
+
+// Calculation tolerances that can be compared with: finite, the distance
+// tolerance positive, the zero threshold not negative.
+bool st_UsableTolerances(const double adTol[3])
+{
+    return std::isfinite(adTol[0]) && std::isfinite(adTol[1]) && std::isfinite(adTol[2]) && adTol[0] > 0.0 &&
+           adTol[1] >= 0.0 && adTol[2] >= 0.0;
 }
 
 } // namespace
@@ -375,8 +384,10 @@ int sp_NeighborIsFillet(const double adTol[3], AX_ELEMENT* pzOwnFilletFace, AX_E
 bool st_IsFilletEndAlmostSide(AX_ELEMENT* pzUvc)
 {
     static const char* const acName = "st_IsFilletEndAlmostSide";
+    // The angle tolerance of the model, 1 degree when it cannot be read or
+    // is no usable angle.
     double dAngleTol = 1.0;
-    if (ax_GetTolByIndex(3, &dAngleTol) != 0)
+    if (ax_GetTolByIndex(3, &dAngleTol) != 0 || !(dAngleTol > 0.0 && dAngleTol < 180.0))
         dAngleTol = 1.0;
     AX_ELEMENT* pzEdge = nullptr;
     AX_ELEMENT* pzFace = nullptr;
@@ -414,8 +425,10 @@ bool st_IsFilletEndAlmostSide(AX_ELEMENT* pzUvc)
         return false;
     }
     double adTol[3] = {0, 0, 0};
-    if (ax_GetTolByIndex(1, &adTol[1]) != 0)
-        adTol[1] = 1e-12;
+    if (ax_GetTol(adTol) != 0 || !st_UsableTolerances(adTol)) {
+        ax_Warn(acName, 99, "ax_GetTol");
+        return false;
+    }
     const auto IsPartEnd = [&](AX_ELEMENT* pz, bool bLast) {
         for (const auto& v : z.avSide)
             for (size_t p = 0; p + 1 < v.size(); p += 2)
@@ -447,6 +460,9 @@ int st_AddCrvLenOfUvc(AX_ELEMENT* pzUvc, ST_UVC_LENGTH_SUMS* pzSums)
     static const char* const acName = "st_AddCrvLenOfUvc";
     if (pzUvc == nullptr || pzSums == nullptr)
         return ax_Fail(acName, 1, "NULL pointer");
+    // Tolerances the caller could not read are refused, not compared with.
+    if (!st_UsableTolerances(pzSums->adTol) || !(pzSums->dAngleTol >= 0.0 && pzSums->dAngleTol < 180.0))
+        return ax_Fail(acName, 2, "invalid tolerance");
     int bDegen = 0;
     if (ax_CheckUvcDegen(pzUvc, &bDegen) != 0)
         return ax_Fail(acName, 1, "ax_CheckUvcDegen");

@@ -95,7 +95,9 @@ struct ST_UVC_LENGTH_SUMS {
     double dPerimeter = 0.0;
 };
 
-// One uv curve into the tally. 0; 1 the degeneracy test; 11 the
+// One uv curve into the tally. 0; 1 "NULL pointer" or the degeneracy
+// test; 2 "invalid tolerance" (not finite, a distance tolerance not
+// positive, an angle outside [0, 180) degrees); 11 the
 // classification; 21 the face; 22 the edge; 23 the G1 test; 24 the
 // boundary flag.
 int st_AddCrvLenOfUvc(AX_ELEMENT* pzUvc, ST_UVC_LENGTH_SUMS* pzSums);

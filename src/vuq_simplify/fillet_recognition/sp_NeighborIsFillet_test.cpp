@@ -210,4 +210,36 @@ TEST_F(NeighborClassTest, LengthTallyOfTheNeighbours)
     }
 }
 
+// Tolerances that cannot be compared with are refused and add nothing.
+TEST_F(NeighborClassTest, LengthTallyRefusesUnusableTolerances)
+{
+    Record();
+    const double dNaN = std::nan("");
+    const struct {
+        const char* acCase;
+        double adTol[3];
+        double dAngleTol;
+    } aCase[] = {
+        {"distance tolerance 0", {0.0, 1e-12, 0.001}, 1.0},
+        {"negative distance tolerance", {-0.01, 1e-12, 0.001}, 1.0},
+        {"zero threshold not a number", {0.01, dNaN, 0.001}, 1.0},
+        {"infinite circularity", {0.01, 1e-12, HUGE_VAL}, 1.0},
+        {"negative angle", {0.01, 1e-12, 0.001}, -1.0},
+        {"angle not a number", {0.01, 1e-12, 0.001}, dNaN},
+    };
+    AX_ELEMENT* pzLoop = nullptr;
+    ASSERT_EQ(0, ax_GetFaceFirstLoop(m_pzTop, &pzLoop));
+    for (const auto& c : aCase) {
+        ST_UVC_LENGTH_SUMS z;
+        for (int k = 0; k < 3; ++k)
+            z.adTol[k] = c.adTol[k];
+        z.dAngleTol = c.dAngleTol;
+        QrvErrorLogScope zLog;
+        EXPECT_EQ(2, st_AddCrvLenOfUvcInLoop(pzLoop, &z)) << c.acCase;
+        EXPECT_TRUE(QrvErrorLogScope::Has("st_AddCrvLenOfUvc", "invalid tolerance")) << c.acCase;
+        EXPECT_EQ(0.0, z.dPerimeter) << c.acCase;
+        EXPECT_EQ(0, z.nRelated) << c.acCase;
+    }
+}
+
 } // namespace
