@@ -9,7 +9,3 @@ int sp_CheckFillet(double /*dAngleTol*/, AX_ELEMENT* /*pzFace*/, int* piOut)
     return AX_NOT_AVAILABLE("sp_CheckFillet");
 }
 
-int sp_CheckFilletInBody(AX_ELEMENT* /*pzBody*/, double /*dAngleTol*/)
-{
-    return AX_NOT_AVAILABLE("sp_CheckFilletInBody");
-}

@@ -7,6 +7,5 @@
 #include <cstdint>
 
 int sp_CheckFillet(double dAngleTol, AX_ELEMENT* pzFace, int* piOut);
-int sp_CheckFilletInBody(AX_ELEMENT* pzBody, double dAngleTol);
 
 #endif

@@ -22,9 +22,9 @@ int sp_GetFaceNeighborAboutEdge(AX_ELEMENT* pzFace, AX_ELEMENT* pzEdge, AX_ELEME
     void* pv = apzFace;
     ax_free(&pv);
     if (vpzFace.size() > 2)
-        return ax_Fail(acName, 13, "more than two faces");
+        return ax_Fail(acName, 21, "invalid num of linked faces");
     if (vpzFace.empty() || (vpzFace[0] != pzFace && (vpzFace.size() < 2 || vpzFace[1] != pzFace)))
-        return ax_Fail(acName, 12, "the face is not on the edge");
+        return ax_Fail(acName, 31, "the edge is not linked to the face");
     if (vpzFace.size() == 2)
         *ppzNeighbor = vpzFace[0] == pzFace ? vpzFace[1] : vpzFace[0];
     return 0;

@@ -39,7 +39,7 @@ TEST_F(FaceNeighborTest, TheFaceAcrossAnEdge)
         {"right across edge 9", f[3], e[9], 0, f[2]},
         {"bottom across edge 0", f[0], e[0], 0, f[2]},
         {"an edge of one face", m_zSquare.vFace[0], m_zSquare.vEdge[0], 0, nullptr},
-        {"an edge off the face", f[0], e[9], 12, nullptr},
+        {"an edge off the face", f[0], e[9], 31, nullptr},
         {"no face", nullptr, e[9], 1, nullptr},
     };
     for (const auto& c : aCase) {

@@ -2,11 +2,7 @@
 
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 
-int sp_PresumeFaceToBeFillet(AX_ELEMENT* /*pzFace*/, double /*dTol*/, double /*dMaxRadius*/, double /*dAngleTol*/,
-                             int* piIsFillet, double* /*pdTolOut*/, double* /*pdMaxRadiusOut*/,
-                             double* /*pdAngleTolOut*/)
+int sp_PresumeFaceToBeFillet(AX_ELEMENT* /*pzFace*/, double /*dTol*/, double /*dMaxRadius*/, double /*dAngleTol*/, int* /*pbIsFillet*/, double* /*pdTol*/, double* /*pdMaxRadius*/, double* /*pdAngleTol*/)
 {
-    if (piIsFillet != nullptr)
-        *piIsFillet = 0;
     return AX_NOT_AVAILABLE("sp_PresumeFaceToBeFillet");
 }

@@ -3,6 +3,7 @@
 #include "vuq_simplify/fillet_intersection/sp_AdjustAngle4SurfaceBetweenFilletAll.h"
 #include "vuq_simplify/fillet_recognition/sp_BreakFilletFacesWithMultiG1PartInBody.h"
 #include "vuq_simplify/fillet_recognition/sp_CheckFillet.h"
+#include "vuq_simplify/fillet_recognition/sp_CheckFilletInBody.h"
 #include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
 #include "vuq_simplify/fillet_recognition/sp_DivideFilletFaceWithLargeAngle.h"
 #include "vuq_simplify/fillet_recognition/sp_GetFilletAllFaceAndId.h"

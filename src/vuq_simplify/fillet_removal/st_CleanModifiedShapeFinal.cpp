@@ -359,11 +359,6 @@ int st_CleanOneFilletCornerAttr(AX_ELEMENT* pzAttr)
     return 0;
 }
 
-int sp_CleanFilletCornerInBody(AX_ELEMENT* pzBody)
-{
-    return ax_DoForAllByTable(pzBody, AX_LIST_BODY_ATTRIBUTE, st_CleanOneFilletCornerAttr, 0);
-}
-
 int st_RepairTopologicallyOpenLoopAtHeadOfUvc(AX_ELEMENT* pzUvc)
 {
     return KXU_GUARD_RC("st_RepairTopologicallyOpenLoopAtHeadOfUvc", 99, [&] {

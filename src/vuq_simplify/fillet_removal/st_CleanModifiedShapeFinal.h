@@ -11,6 +11,7 @@
 #define ST_CLEAN_MODIFIED_SHAPE_FINAL_H
 
 #include "hdr/ax_ElementRecord.h"
+#include "vuq_simplify/fillet_removal/sp_CleanFilletCornerInBody.h"
 
 #include <cstdint>
 #include <set>
@@ -56,9 +57,6 @@ int st_CleanIsolatedFaceGroups(AX_ELEMENT* pzBody, int32_t iEdgeId);
 // 12 the related faces; 13 the deletion; 14 a creation.
 int st_CleanOneFilletCornerAttr(AX_ELEMENT* pzAttr);
 
-// st_CleanOneFilletCornerAttr over every attribute of the body, going on
-// past a failing one; the visit's result.
-int sp_CleanFilletCornerInBody(AX_ELEMENT* pzBody);
 
 // Visitors: the tail vertex of the previous uv curve in the loop is merged
 // into this one's head vertex where they differ (0; 99), over the uv curves

@@ -1,0 +1,187 @@
+// The recheck guard of fillet corners and the tuning of a body with
+// recognised fillets, on the box with one rounded edge.
+#include "vuq_simplify/fillet_recognition/KspTuneUnhealedBody.h"
+
+#include "vuq_simplify/fillet_recognition/FilletRecognitionTestSupport.h"
+#include "vuq_simplify/fillet_recognition/KspAutoRestoreRecheckFilletCorner.h"
+#include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
+#include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
+
+#include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_element/brep_edit/body_marks/ax_delfac.h"
+#include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_env/environment/ax_switch.h"
+#include "vuq_list/ax_CurrentBody.h"
+
+#include "mox_utility/base/KxuException.h"
+#include "testing/ErrorLogScope.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+const double F = 0.25;
+const double TOL = 0.01, MAX_RADIUS = 1.0, ANGLE_TOL = 1.0;
+
+class FilletTuningTest : public fillettest::FilletBodyFixture {
+protected:
+    AX_ELEMENT* BodyElement() const { return reinterpret_cast<AX_ELEMENT*>(m_pzBody); }
+    // The fillet face recorded as a fillet face and, when asked, as a
+    // fillet corner too.
+    AX_ELEMENT* RecordFillet(AX_ELEMENT* pzFace, bool bCorner)
+    {
+        const std::vector<AX_ELEMENT*> vUvc = LoopUvcs(pzFace);
+        EXPECT_EQ(4u, vUvc.size());
+        AX_ELEMENT* apzSide1[2] = {vUvc[3], vUvc[3]};
+        AX_ELEMENT* apzSide2[2] = {vUvc[1], vUvc[1]};
+        AX_ELEMENT* const apzEnd[2] = {EdgeOf(vUvc[0]), EdgeOf(vUvc[2])};
+        AX_ELEMENT* pzAttr = nullptr;
+        EXPECT_EQ(0, sp_CreateFilletFaceAttr(pzFace, 0, F, F, 0.5 * M_PI, 0.0, 0.0, 1, apzSide1, 1, apzSide2, apzEnd,
+                                             1, &pzAttr));
+        if (bCorner) {
+            AX_ELEMENT* pzCorner = nullptr;
+            EXPECT_EQ(0, sp_CreateFilletCornerAttr(pzFace, &pzCorner));
+        }
+        return pzAttr;
+    }
+    static bool IsCorner(AX_ELEMENT* pzFace)
+    {
+        AX_ELEMENT* pzCorner = nullptr;
+        EXPECT_EQ(0, sp_GetRelatedFilletCornerAttr(pzFace, &pzCorner));
+        return pzCorner != nullptr;
+    }
+};
+
+// Without faces that are fillet faces and corners at once the guard has
+// nothing to do, in RecalcCorner and at its end.
+TEST_F(FilletTuningTest, RecheckGuardWithoutCornersChangesNothing)
+{
+    AX_ELEMENT* pzFillet = FilletedBox(F);
+    ASSERT_NE(nullptr, pzFillet);
+    RecordFillet(pzFillet, false);
+    const std::map<int, int> mBefore = rmtest::AttributeTypes(m_pzBody);
+    {
+        vuq::KspAutoRestoreRecheckFilletCorner zGuard(BodyElement(), TOL, MAX_RADIUS, ANGLE_TOL);
+        EXPECT_NO_THROW(zGuard.RecalcCorner());
+        EXPECT_TRUE(zGuard.GetRememberedFaceIds().empty());
+    }
+    EXPECT_EQ(mBefore, rmtest::AttributeTypes(m_pzBody));
+    EXPECT_FALSE(IsCorner(pzFillet));
+}
+
+// A corner stripped by RecalcCorner is a corner again when the scope ends,
+// also when a later step of RecalcCorner failed (here the chain rebuild,
+// which is not available yet, throws); a face deleted meanwhile is skipped.
+TEST_F(FilletTuningTest, RecheckGuardPutsStrippedCornersBack)
+{
+    for (const bool bDeleteFace : {false, true}) {
+        SCOPED_TRACE(bDeleteFace ? "face deleted in the scope" : "face kept");
+        AX_ELEMENT* pzFillet = FilletedBox(F);
+        ASSERT_NE(nullptr, pzFillet);
+        RecordFillet(pzFillet, true);
+        ASSERT_TRUE(IsCorner(pzFillet));
+        QrvErrorLogScope zLog;
+        {
+            vuq::KspAutoRestoreRecheckFilletCorner zGuard(BodyElement(), TOL, MAX_RADIUS, ANGLE_TOL);
+            bool bThrown = false;
+            try {
+                zGuard.RecalcCorner();
+            } catch (const KxuException&) {
+                bThrown = true;
+            }
+            EXPECT_EQ(1u, zGuard.GetRememberedFaceIds().size());
+            EXPECT_FALSE(IsCorner(pzFillet));
+            // The least form of the chain rebuild refuses; the failure is
+            // reported, not taken for success.
+            EXPECT_TRUE(bThrown);
+            if (bDeleteFace) {
+                ASSERT_EQ(0, ax_delfac(0, pzFillet));
+                pzFillet = nullptr;
+            }
+        }
+        erClear();
+        if (!bDeleteFace) {
+            EXPECT_TRUE(IsCorner(pzFillet));
+            AX_ELEMENT* pzFilletFace = nullptr;
+            EXPECT_EQ(0, sp_GetRelatedFilletFaceAttr2(pzFillet, 1, &pzFilletFace));
+            EXPECT_NE(nullptr, pzFilletFace);
+        } else {
+            EXPECT_EQ(0, rmtest::AttributeTypes(m_pzBody)[SP_ATTR_TYPE_FILLET_CORNER]);
+        }
+    }
+}
+
+// The tuning puts back every switch, every original switch, the model
+// tolerances, the healing count and the current body, also when its
+// preparation cleared all switches; a failed step reaches the caller as 99.
+TEST_F(FilletTuningTest, TuningRestoresTheModelAndReportsFailure)
+{
+    AX_ELEMENT* pzFillet = FilletedBox(F);
+    ASSERT_NE(nullptr, pzFillet);
+    RecordFillet(pzFillet, false);
+    _AX_BODY* pzOther = NewBody();
+    ASSERT_NE(nullptr, pzOther);
+    const int n = ax_GetNumSwitch();
+    for (int i = 0; i < n; ++i) {
+        ax_SetSwitch(i, (i * 7) % 5);
+        ax_SetOrgSwitch(i, (i * 3) % 4 + 1);
+    }
+    std::vector<int> viSwitch(n), viOrg(n);
+    for (int i = 0; i < n; ++i) {
+        ax_GetSwitch(i, &viSwitch[i]);
+        ax_GetOrgSwitch(i, &viOrg[i]);
+    }
+    double adTolBefore[16];
+    for (int i = 0; i < 16; ++i)
+        ASSERT_EQ(0, ax_GetModelTolerance(ax_GetModel(), i, &adTolBefore[i]));
+    _AX_BODY* pzCurrentBefore = nullptr;
+    ASSERT_EQ(0, ax_GetCurrentBody(&pzCurrentBefore));
+    ASSERT_EQ(pzOther, pzCurrentBefore);
+
+    for (const int32_t nHealed : {0, 3}) {
+        SCOPED_TRACE(nHealed == 0 ? "not healed" : "healed before");
+        ASSERT_EQ(0, ax_SetModelNumExecution(ax_GetModel(), nHealed));
+        int iRc = -1;
+        {
+            QrvErrorLogScope zLog;
+            vuq::KspTuneUnhealedBody4Fillet zTune(BodyElement(), TOL, MAX_RADIUS, ANGLE_TOL, true);
+            _AX_BODY* pzCurrent = nullptr;
+            ASSERT_EQ(0, ax_GetCurrentBody(&pzCurrent));
+            EXPECT_EQ(m_pzBody, pzCurrent);
+            iRc = zTune.Execute();
+            if (nHealed == 0) {
+                EXPECT_TRUE(QrvErrorLogScope::HasName("KspTuneUnhealedBody::Execute"));
+            }
+        }
+        erClear();
+        // A healed model is left alone; otherwise the corner clean-up (not
+        // available yet) or the healing fails, and the caller hears of it.
+        EXPECT_EQ(nHealed == 0 ? 99 : 0, iRc);
+        for (int i = 0; i < n; ++i) {
+            int iValue = -1, iOrg = -1;
+            ax_GetSwitch(i, &iValue);
+            ax_GetOrgSwitch(i, &iOrg);
+            EXPECT_EQ(viSwitch[i], iValue) << "switch " << i;
+            EXPECT_EQ(viOrg[i], iOrg) << "original switch " << i;
+        }
+        for (int i = 0; i < 16; ++i) {
+            double d = 0.0;
+            ASSERT_EQ(0, ax_GetModelTolerance(ax_GetModel(), i, &d));
+            EXPECT_EQ(adTolBefore[i], d) << "tolerance " << i;
+        }
+        int32_t nAfter = -1;
+        ASSERT_EQ(0, ax_GetModelNumExecution(ax_GetModel(), &nAfter));
+        EXPECT_EQ(nHealed, nAfter);
+        _AX_BODY* pzCurrent = nullptr;
+        ASSERT_EQ(0, ax_GetCurrentBody(&pzCurrent));
+        EXPECT_EQ(pzOther, pzCurrent);
+        // The stored faces were a temporary group, gone with the object.
+        EXPECT_EQ(0, rmtest::AttributeTypes(m_pzBody)[AX_TEMP_ELEMENT_GROUP]);
+    }
+    ax_ClearAllSwitch();
+}
+
+} // namespace
