@@ -117,7 +117,7 @@ TEST_F(FilletTuningTest, RecheckGuardPutsStrippedCornersBack)
 // The tuning puts back every switch, every original switch, the model
 // tolerances, the healing count and the current body, also when its
 // preparation cleared all switches; a failed step reaches the caller as 99.
-TEST_F(FilletTuningTest, TuningRestoresTheModelAndReportsFailure)
+TEST_F(FilletTuningTest, TuningRestoresTheModelWhetherItRunsOrNot)
 {
     AX_ELEMENT* pzFillet = FilletedBox(F);
     ASSERT_NE(nullptr, pzFillet);
@@ -152,14 +152,11 @@ TEST_F(FilletTuningTest, TuningRestoresTheModelAndReportsFailure)
             ASSERT_EQ(0, ax_GetCurrentBody(&pzCurrent));
             EXPECT_EQ(m_pzBody, pzCurrent);
             iRc = zTune.Execute();
-            if (nHealed == 0) {
-                EXPECT_TRUE(QrvErrorLogScope::HasName("KspTuneUnhealedBody::Execute"));
-            }
         }
         erClear();
-        // A healed model is left alone; otherwise the corner clean-up (not
-        // available yet) or the healing fails, and the caller hears of it.
-        EXPECT_EQ(nHealed == 0 ? 99 : 0, iRc);
+        // A healed model is left alone; otherwise the body is tuned with its
+        // features kept.
+        EXPECT_EQ(0, iRc);
         for (int i = 0; i < n; ++i) {
             int iValue = -1, iOrg = -1;
             ax_GetSwitch(i, &iValue);
