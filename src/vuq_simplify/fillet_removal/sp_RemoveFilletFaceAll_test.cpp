@@ -1,5 +1,6 @@
 #include "vuq_simplify/fillet_removal/sp_RemoveFilletFaceAll.h"
 
+#include "vuq_simplify/fillet_removal/sp_StoreModifiedFaceCB.h"
 #include "vuq_simplify/fillet_removal/st_RemoveFilletFaceInOneWorkBody.h"
 #include "vuq_simplify/fillet_removal/st_RemoveFilletFaceSteps.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
@@ -13,6 +14,7 @@
 #include "vuq_file/entry_point/ax_WriteEntitiesToQOX.h"
 #include "vuq_geometry/interface/fitting/gm_Params4FittingSurface.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_CheckInterrupt.h"
 #include "vuq_utility/ax_ShowMessageString.h"
 
@@ -345,6 +347,23 @@ TEST_F(FilletRemovalTest, SurroundingFacesRefuseAnAttributeTypeOtherThanFilletOr
     std::set<int32_t> setId{4};
     EXPECT_EQ(99, sp_CollectFacesSurroundingFilletOrChamfer(m_pzBody, 501, &setId));
     EXPECT_EQ(std::set<int32_t>{4}, setId);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FilletRemovalTest, TheModifiedFaceCallbackRecordsBodyAndFaceIds)
+{
+    AX_ELEMENT* const pzFace = BrepListOf(Body(), AX_LIST_BODY_FACE).at(2);
+    int32_t iBodyId = 0, iFaceId = 0;
+    ASSERT_EQ(0, ax_getidx(m_pzBody, &iBodyId));
+    ASSERT_EQ(0, ax_getidx(pzFace, &iFaceId));
+    SpModifiedFaceSet setModified;
+    EXPECT_EQ(0, sp_StoreModifiedFaceCB(pzFace, &setModified));
+    EXPECT_EQ(0, sp_StoreModifiedFaceCB(pzFace, &setModified));
+    EXPECT_EQ((SpModifiedFaceSet{{iBodyId, iFaceId}}), setModified);
+    EXPECT_EQ(99, sp_StoreModifiedFaceCB(pzFace, nullptr));
 }
 
 } // namespace

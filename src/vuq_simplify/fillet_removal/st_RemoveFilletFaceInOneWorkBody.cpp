@@ -8,6 +8,7 @@
 #include "vuq_simplify/fillet_recognition/sp_DivideFilletFaceWithLargeAngle.h"
 #include "vuq_simplify/fillet_recognition/sp_GetFilletFaceInArrangedOrder.h"
 #include "vuq_simplify/fillet_recognition/sp_GetInfoFeatureFaceAttr.h"
+#include "vuq_simplify/fillet_removal/AutoRestoreSheetHoleAttr.h"
 #include "vuq_simplify/fillet_removal/sp_CleanFilletMidFaceAllInBody.h"
 #include "vuq_simplify/fillet_removal/sp_FillFilletWorkEdgesInBody3.h"
 #include "vuq_simplify/fillet_removal/sp_GetAllFilletNewMidFaceInBody.h"
@@ -19,6 +20,7 @@
 #include "vuq_simplify/fillet_removal/sp_RemoveFilletFaceAll.h"
 #include "vuq_simplify/fillet_removal/sp_RemoveFilletRelatedFaceWithAddingWorkEdgeAttr.h"
 #include "vuq_simplify/fillet_removal/sp_RemoveTemporaryLoopsWithoutFace.h"
+#include "vuq_simplify/fillet_removal/sp_StoreModifiedFaceCB.h"
 #include "vuq_simplify/fillet_removal/sp_TrimFacesSurroundingFilletOrChamferInBody.h"
 #include "vuq_simplify/fillet_removal/st_CheckDividedFilletFace.h"
 #include "vuq_simplify/fillet_removal/st_CleanModifiedShapeFinal.h"
@@ -27,6 +29,7 @@
 #include "vuq_simplify/face_merge/sp_SimplifyEdgesOnSameFacesInBody.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 
+#include "vuq_access/element_access/body_model/KacElementModifyCallBack.h"
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/model_data/ax_BodyData.h"
@@ -58,6 +61,7 @@
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
@@ -165,7 +169,9 @@ int st_RemoveRelatedFace(AX_ELEMENT* pzFilletFace)
 // The removal work, steps from the surrounding faces to the trimming.
 int RunRemovalWork(_AX_BODY* pzBody, double dTol, double dMaxRadius, double dAngleTol, int iPrepareMode,
                    int iStart, int iEnd, const double adTol[3], double dTol5, int32_t* piMaxEdgeId,
-                   int32_t iMaxFaceId, const std::vector<AX_ELEMENT*>& vpzIsolated, bool bClosed)
+                   int32_t iMaxFaceId, const std::vector<AX_ELEMENT*>& vpzIsolated, bool bClosed,
+                   vuq::KacElementModifyCallBack* pzCallback, const SpModifiedFaceSet& setModified,
+                   std::unique_ptr<AutoRestoreSheetHoleAttr>* ppzSheetHole)
 {
     static const char* const acName = "st_RemoveFilletFaceInOneWorkBody";
     AX_ELEMENT* const pzBodyElm = reinterpret_cast<AX_ELEMENT*>(pzBody);
@@ -287,6 +293,9 @@ int RunRemovalWork(_AX_BODY* pzBody, double dTol, double dMaxRadius, double dAng
         return ax_Fail(acName, 45, "sp_FillFilletWorkEdgesInBody3");
     }
 
+    pzCallback->Clear();
+    *ppzSheetHole = std::make_unique<AutoRestoreSheetHoleAttr>(pzBody);
+
     ax_ShowProgress(ProgressAt(0.9, iStart, iEnd));
     if (ax_CleanTemporaryCurves(pzBodyElm, static_cast<int>(vpzIsolated.size()), vpzIsolated.data(),
                                 *piMaxEdgeId) != 0)
@@ -296,7 +305,6 @@ int RunRemovalWork(_AX_BODY* pzBody, double dTol, double dMaxRadius, double dAng
     if (ax_DoForAllByTableCheck(pzBodyElm, AX_LIST_BODY_FACE, RepairOpenLoopsOfFace, 0) != 0)
         return ax_Fail(acName, 60, "ax_DoForAllByTableCheck");
 
-    const std::set<std::pair<int32_t, int32_t>> setModified;
     if (st_CleanModifiedShapeFinal(pzBody, dTol, dAngleTol, *piMaxEdgeId, iMaxFaceId, setModified) != 0)
         ax_Warn(acName, 16, "st_CleanModifiedShapeFinal");
     if (bDump) {
@@ -329,7 +337,11 @@ int st_RemoveFilletFaceInOneWorkBody(_AX_BODY* pzBody, double dTol, double dMaxR
             return ax_Fail(acName, 99, "NULL pointer");
         AX_ELEMENT* const pzBodyElm = reinterpret_cast<AX_ELEMENT*>(pzBody);
         // Guards in the order they must unwind: the loops go while the
-        // tolerances of the run still hold.
+        // tolerances of the run still hold, the sheet holes come back after
+        // them and the callbacks go last.
+        SpModifiedFaceSet setModified;
+        vuq::KacElementModifyCallBack zCallback;
+        std::unique_ptr<AutoRestoreSheetHoleAttr> pzSheetHole;
         vuq::KevAutoRestoreTolerance zTolerance(true);
         vuq::KevAutoRestoreSwitch zCheckResult(AX_SW_WRITE_CHECK_RESULT);
         _AX_MODEL* const pzModel = ax_GetModel();
@@ -368,6 +380,7 @@ int st_RemoveFilletFaceInOneWorkBody(_AX_BODY* pzBody, double dTol, double dMaxR
             int nFree = -1;
             bClosed = ax_CollectFreeEdgeInBody(pzBodyElm, &nFree, zFree.Out()) == 0 && nFree == 0;
         }
+        zCallback.Set(AX_MODIFY_KIND_FACE, sp_StoreModifiedFaceCB, &setModified);
         ax_ShowProgress(ProgressAt(0.0, iProgressStart, iProgressEnd));
 
         int iRc = 0;
@@ -375,7 +388,8 @@ int st_RemoveFilletFaceInOneWorkBody(_AX_BODY* pzBody, double dTol, double dMaxR
             iRc = g_pfWorkHook(pzBody, g_pvWorkHookData);
         else
             iRc = RunRemovalWork(pzBody, dTol, dMaxRadius, dAngleTol, iPrepareMode, iProgressStart, iProgressEnd,
-                                 adTol, dTol5, &iMaxEdgeId, iMaxFaceId, vpzIsolated, bClosed);
+                                 adTol, dTol5, &iMaxEdgeId, iMaxFaceId, vpzIsolated, bClosed, &zCallback,
+                                 setModified, &pzSheetHole);
         if (iRc != 0)
             return iRc;
 
