@@ -6,11 +6,9 @@
 #include "vuq_simplify/fillet_recognition/KspTuneUnhealedBody.h"
 #include "vuq_simplify/fillet_recognition/sp_CheckAllFilletInBody2.h"
 #include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
-#include "vuq_simplify/fillet_recognition/sp_GerRelatedInvalidFilletFaceAttr.h"
+#include "vuq_simplify/fillet_recognition/sp_FeatureMark.h"
 #include "vuq_simplify/fillet_recognition/sp_GetInfoFeatureFaceAttr.h"
-#include "vuq_simplify/fillet_recognition/sp_GetInfoInvalidFilletFace.h"
 #include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
-#include "vuq_simplify/fillet_recognition/sp_MarkInvalidFilletFaceWithEndEdge.h"
 #include "vuq_simplify/fillet_removal/ax_GetElementStoredId.h"
 #include "vuq_simplify/fillet_removal/ax_SetIndexAsIdentification.h"
 #include "vuq_simplify/fillet_removal/sp_CalcUvc3DCurveLength.h"
@@ -519,11 +517,11 @@ void KspBody4TryingFilletRemoval::CopyTargetFaces(const FaceSet& faces, bool wit
             AX_ELEMENT* pzInvalid = nullptr;
             if (sp_GerRelatedInvalidFilletFaceAttr(pzOriginal, &pzInvalid) == 0 && pzInvalid != nullptr) {
                 AX_ELEMENT* apzEnd[2] = {nullptr, nullptr};
-                if (sp_GetInfoInvalidFilletFace(pzInvalid, apzEnd) != 0) {
+                if (sp_GetInfoInvalidFilletFace(pzInvalid, nullptr, apzEnd) != 0) {
                     ax_Warn(acName, 11, "sp_GetInfoInvalidFilletFace");
                     apzEnd[0] = apzEnd[1] = nullptr;
                 }
-                if (sp_MarkInvalidFilletFaceWithEndEdge(zCopy[i], apzEnd) != 0)
+                if (sp_MarkInvalidFilletFaceWithEndEdge(zCopy[i], apzEnd, nullptr) != 0)
                     ax_Warn(acName, 12, "sp_MarkInvalidFilletFaceWithEndEdge");
             }
             if (KelElementMarkerAttr::IsMarkedElement(pzOriginal, KEL_MARKER_ORIGINAL_FEATURE))

@@ -3,7 +3,7 @@
 #include "vuq_simplify/fillet_intersection/sp_ProcessFilletFace.h"
 #include "vuq_simplify/fillet_intersection/sp_RemoveFilletFaceByFilletIntCrvInBody.h"
 #include "vuq_simplify/fillet_recognition/sp_BreakFilletFacesWithMultiG1PartInBody.h"
-#include "vuq_simplify/fillet_recognition/sp_ChangeColorInBody.h"
+#include "vuq_simplify/fillet_recognition/sp_ChangeColor.h"
 #include "vuq_simplify/fillet_recognition/sp_CheckFilletInBody.h"
 #include "vuq_simplify/fillet_recognition/sp_DivideFilletFaceWithLargeAngle.h"
 #include "vuq_simplify/fillet_recognition/sp_GetFilletFaceInArrangedOrder.h"
@@ -186,7 +186,7 @@ int RunRemovalWork(_AX_BODY* pzBody, double dTol, double dMaxRadius, double dAng
         if (!bDump)
             return;
         ax_SetSwitch(AX_SW_WRITE_CHECK_RESULT, 1);
-        if (sp_ChangeColorInBody(pzBody) != 0)
+        if (sp_ChangeColorInBody(reinterpret_cast<AX_ELEMENT*>(pzBody)) != 0)
             ax_Warn(acName, 9, "sp_ChangeColorInBody");
         Dump("rmf_mid1.qox");
     };
