@@ -4,6 +4,7 @@
 #include "vuq_simplify/fillet_removal/st_RemoveFilletFaceInOneWorkBody.h"
 #include "vuq_simplify/fillet_removal/st_RemoveFilletFaceSteps.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
+#include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
 
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
@@ -82,6 +83,8 @@ struct WorkPlan {
     _AX_BODY* pzSeenBody = nullptr;
     double dSeenWorkingLength = 0.0;
     double dSeenTolerance3 = 0.0;
+    int iSeenFitIteration = 0;
+    int iSeenFitTime = 0;
 };
 
 int RunPlannedWork(_AX_BODY* pzBody, void* pvPlan)
@@ -90,6 +93,8 @@ int RunPlannedWork(_AX_BODY* pzBody, void* pvPlan)
     z.pzSeenBody = pzBody;
     z.dSeenWorkingLength = sp_GetFilletWorkingLength();
     ax_GetModelRawTolerance(ax_GetModel(), 3, &z.dSeenTolerance3);
+    gm_GetMaxIteration4FittingSurface(&z.iSeenFitIteration);
+    gm_GetLimitTime4FittingSurface(&z.iSeenFitTime);
     if (z.bDeleteFace)
         ax_delfac(0, BrepListOf(reinterpret_cast<AX_ELEMENT*>(pzBody), AX_LIST_BODY_FACE).at(0));
     if (z.bDisturbValues) {
@@ -364,6 +369,129 @@ TEST_F(FilletRemovalTest, TheModifiedFaceCallbackRecordsBodyAndFaceIds)
     EXPECT_EQ(0, sp_StoreModifiedFaceCB(pzFace, &setModified));
     EXPECT_EQ((SpModifiedFaceSet{{iBodyId, iFaceId}}), setModified);
     EXPECT_EQ(99, sp_StoreModifiedFaceCB(pzFace, nullptr));
+}
+
+} // namespace
+
+namespace {
+
+AX_ELEMENT* MakeFilletFace(AX_ELEMENT* pzFace, double dMaxRadius)
+{
+    AX_ELEMENT* pzAttr = nullptr;
+    EXPECT_EQ(0, sp_CreateFilletFaceAttr(pzFace, 0, dMaxRadius / 2, dMaxRadius, 1.5, 0, 0, 0, nullptr, 0, nullptr,
+                                         nullptr, 1, &pzAttr));
+    return pzAttr;
+}
+
+// Largest radius first; groups of equal radius keep their order of
+// creation; faces without a fillet-face attribute (corners) do not count.
+TEST_F(FilletRemovalTest, GroupsAreSortedByTheirLargestRadiusStably)
+{
+    const std::vector<AX_ELEMENT*> v = BrepListOf(Body(), AX_LIST_BODY_FACE);
+    MakeFilletFace(v[0], 2.0);
+    MakeFilletFace(v[1], 5.0);
+    MakeFilletFace(v[3], 1.0);
+    MakeFilletFace(v[4], 5.0);
+    MakeFilletFace(v[5], 3.0);
+    std::vector<st_FilletGroup> vGroup{{v[0]}, {v[1], v[2]}, {v[3], v[4]}, {v[5]}};
+    const std::vector<st_FilletGroup> vExpected{vGroup[1], vGroup[2], vGroup[3], vGroup[0]};
+    EXPECT_EQ(0, st_SortFilletGroupsInDescendingOrderOfMaxRadius(&vGroup));
+    EXPECT_EQ(vExpected, vGroup);
+
+    double dRadius = -7.0;
+    EXPECT_EQ(0, st_GetMaximumFilletRadiusInFilletGroup({v[2]}, &dRadius));
+    EXPECT_EQ(-7.0, dRadius);
+    EXPECT_EQ(0, st_GetMaximumFilletRadiusInFilletGroup({v[2], v[3], v[4]}, &dRadius));
+    EXPECT_EQ(5.0, dRadius);
+}
+
+// The entry on a body with one recognised fillet: the whole-body way
+// succeeds when the removal work does and fails when it fails; the group
+// way stops where the grouping is not built yet. Every value the run
+// changed is back in each case, and a failed run leaves the body stored as
+// it was.
+TEST_F(FilletRemovalTest, TheEntryRunsTheWayTheSettingsChooseAndRestoresItsValues)
+{
+    const std::vector<AX_ELEMENT*> v = BrepListOf(Body(), AX_LIST_BODY_FACE);
+    MakeFilletFace(v[0], 2.0);
+    MakeFilletFace(v[1], 2.0);
+    AX_ELEMENT* pzFillet = nullptr;
+    ASSERT_EQ(0, sp_CreateFilletAttr(2, v.data(), &pzFillet));
+    struct Case {
+        const char* acName;
+        bool bGroupKey;
+        WorkEnd eEnd;
+        int iExpected;
+    };
+    const Case aCase[] = {
+        {"whole body, work succeeds", false, WorkEnd::Success, 0},
+        {"whole body, work fails", false, WorkEnd::Failure, 99},
+        {"whole body, work throws", false, WorkEnd::Exception, 99},
+        {"group way", true, WorkEnd::Success, 99},
+    };
+    ASSERT_EQ(0, sp_SetFilletNeighborCheckMode(3));
+    const std::string strBefore = Archive("before.qox");
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        if (c.bGroupKey)
+            setenv("QRV_SIMP_FEATURE_GROUP_INFO_DIR", m_zDir.Path().c_str(), 1);
+        const GuardedValues zBefore = GuardedValues::Read(m_pzModel);
+        WorkPlan zPlan;
+        zPlan.bDisturbValues = true;
+        zPlan.eEnd = c.eEnd;
+        st_SetRemoveFilletWorkHookForTest(RunPlannedWork, &zPlan);
+        EXPECT_EQ(c.iExpected, sp_RemoveFilletFaceInBody2(Body(), 0.05, 5.0, 10.0, 0, 0));
+        st_SetRemoveFilletWorkHookForTest(nullptr, nullptr);
+        unsetenv("QRV_SIMP_FEATURE_GROUP_INFO_DIR");
+        EXPECT_EQ(c.bGroupKey ? nullptr : m_pzBody, zPlan.pzSeenBody);
+        EXPECT_TRUE(zBefore == GuardedValues::Read(m_pzModel));
+        EXPECT_EQ(strBefore, Archive("after.qox"));
+    }
+    sp_SetFilletNeighborCheckMode(1);
+}
+
+} // namespace
+
+namespace {
+
+// The fitting limits of a pass come from the keys when they are set, else
+// from the fillet settings; they are back when the entry returns.
+TEST_F(FilletRemovalTest, FittingLimitsOfThePassComeFromTheKeysOrTheSettings)
+{
+    struct Case {
+        const char* acName;
+        const char* acMax;
+        const char* acTime;
+        int iIteration;
+        int iTime;
+    };
+    const Case aCase[] = {
+        {"settings", nullptr, nullptr, 10, 60},
+        {"both keys", "4", "7", 4, 7},
+        {"iterations only", "12", nullptr, 12, 60},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        if (c.acMax != nullptr)
+            setenv("QRV_FIT_SURF_MAX", c.acMax, 1);
+        if (c.acTime != nullptr)
+            setenv("QRV_FIT_SURF_TIME", c.acTime, 1);
+        ASSERT_EQ(0, gm_SetMaxIteration4FittingSurface(2));
+        ASSERT_EQ(0, gm_SetLimitTime4FittingSurface(3));
+        WorkPlan zPlan;
+        st_SetRemoveFilletWorkHookForTest(RunPlannedWork, &zPlan);
+        EXPECT_EQ(0, sp_RemoveFilletFaceInBody(Body(), 0.05, 5.0, 10.0, 0));
+        st_SetRemoveFilletWorkHookForTest(nullptr, nullptr);
+        unsetenv("QRV_FIT_SURF_MAX");
+        unsetenv("QRV_FIT_SURF_TIME");
+        EXPECT_EQ(c.iIteration, zPlan.iSeenFitIteration);
+        EXPECT_EQ(c.iTime, zPlan.iSeenFitTime);
+        int iIteration = 0, iTime = 0;
+        gm_GetMaxIteration4FittingSurface(&iIteration);
+        gm_GetLimitTime4FittingSurface(&iTime);
+        EXPECT_EQ(2, iIteration);
+        EXPECT_EQ(3, iTime);
+    }
 }
 
 } // namespace
