@@ -211,6 +211,8 @@ int st_GetNeighborFaceOfWorkBody(KspBody4TryingFilletRemoval* pzTrial, AX_ELEMEN
     if (ppzFace == nullptr)
         return ax_Fail(acName, 10, "NULL pointer");
     *ppzFace = nullptr;
+    _AX_BODY* pzSaved = nullptr;
+    ax_GetCurrentBody(&pzSaved);
     int iRc = 0;
     if (ax_SetCurrentBody(pzTrial->GetOriginalBody()) != 0) {
         iRc = ax_Fail(acName, 11, "ax_SetCurrentBody");
@@ -230,7 +232,7 @@ int st_GetNeighborFaceOfWorkBody(KspBody4TryingFilletRemoval* pzTrial, AX_ELEMEN
             ax_free(reinterpret_cast<void**>(&apzFace));
         }
     }
-    if (ax_SetCurrentBody(pzTrial->GetWorkBody()) != 0)
+    if (ax_SetCurrentBody(pzSaved != nullptr ? pzSaved : pzTrial->GetWorkBody()) != 0)
         iRc += 100;
     return iRc;
 }
@@ -1000,6 +1002,10 @@ int st_RemoveFilletFaceOnce(st_FilletGroupTrial* pzRun, st_FilletGroup* psetCurr
 
         int iPipeline = 0;
         {
+            // The pipeline works on the current body.
+            st_CurrentBodyScope zCurrent;
+            if (ax_SetCurrentBody(pzWork) != 0)
+                AX_RAISE("ax_SetCurrentBody");
             vuq::KevAutoRestoreTolerance zTolerance(true);
             double adTol[3] = {};
             _AX_MODEL* const pzModel = ax_GetModel();

@@ -6,9 +6,11 @@
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
 
+#include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_element/brep_edit/body_marks/ax_delfac.h"
+#include "vuq_element/heal_helper/ax_HandleFilletInfo.h"
 #include "vuq_element/trial_body/KelElementMarkerAttr.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
@@ -17,6 +19,7 @@
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_CheckInterrupt.h"
+#include "vuq_utility/ax_Memory.h"
 #include "vuq_utility/ax_ShowMessageString.h"
 
 #include "testing/TestDir.h"
@@ -81,6 +84,7 @@ struct WorkPlan {
     WorkEnd eEnd = WorkEnd::Success;
     // What the work saw while it ran.
     _AX_BODY* pzSeenBody = nullptr;
+    _AX_BODY* pzSeenCurrent = nullptr;
     double dSeenWorkingLength = 0.0;
     double dSeenTolerance3 = 0.0;
     int iSeenFitIteration = 0;
@@ -91,6 +95,7 @@ int RunPlannedWork(_AX_BODY* pzBody, void* pvPlan)
 {
     WorkPlan& z = *static_cast<WorkPlan*>(pvPlan);
     z.pzSeenBody = pzBody;
+    ax_GetCurrentBody(&z.pzSeenCurrent);
     z.dSeenWorkingLength = sp_GetFilletWorkingLength();
     ax_GetModelRawTolerance(ax_GetModel(), 3, &z.dSeenTolerance3);
     gm_GetMaxIteration4FittingSurface(&z.iSeenFitIteration);
@@ -210,6 +215,7 @@ TEST_F(FilletRemovalTest, ARejectedTrialLeavesTheArchiveAndEveryGuardedValueAsTh
             // The work ran on the work body, with the run's working length
             // and tolerance 3 raised to the removal's least value.
             EXPECT_EQ(zTrial.GetWorkBody(), zPlan.pzSeenBody);
+            EXPECT_EQ(zTrial.GetWorkBody(), zPlan.pzSeenCurrent);
             EXPECT_EQ(zRun.dTol, zPlan.dSeenWorkingLength);
             EXPECT_EQ(sp_GetFilletRemovalMinTol3(), zPlan.dSeenTolerance3);
             EXPECT_EQ(0, zTrial.Terminate());
@@ -492,6 +498,32 @@ TEST_F(FilletRemovalTest, FittingLimitsOfThePassComeFromTheKeysOrTheSettings)
         EXPECT_EQ(2, iIteration);
         EXPECT_EQ(3, iTime);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The held-back faces that still exist are selected for the recognition
+// again; ids that name no face select nothing. The neighbour check mode
+// the recognition runs with is put back whatever it answers.
+TEST_F(FilletRemovalTest, ThePendedRecheckSelectsTheHeldBackFacesAndRestoresTheCheckMode)
+{
+    const std::vector<AX_ELEMENT*> v = BrepListOf(Body(), AX_LIST_BODY_FACE);
+    int32_t iId1 = 0, iId4 = 0, iMaxFace = 0;
+    ASSERT_EQ(0, ax_getidx(v[1], &iId1));
+    ASSERT_EQ(0, ax_getidx(v[4], &iId4));
+    ASSERT_EQ(0, ax_GetBodyMaxElementIndex(m_pzBody, AX_TYPE_FACE, &iMaxFace));
+    ASSERT_EQ(0, sp_SetFilletNeighborCheckMode(5));
+    st_ReCheckPendedFillet(m_pzBody, 0.05, 5.0, 10.0, {iId4, iMaxFace + 40, iId1}, iMaxFace);
+    EXPECT_EQ(5, sp_GetFilletNeighborCheckMode());
+    int nSelected = 0;
+    AX_ELEMENT** apzSelected = nullptr;
+    ASSERT_EQ(0, ax_GetSelectedFilletFaceInBody(Body(), &nSelected, &apzSelected));
+    const st_FilletGroup setSelected(apzSelected, apzSelected + nSelected);
+    ax_free(reinterpret_cast<void**>(&apzSelected));
+    EXPECT_EQ((st_FilletGroup{v[1], v[4]}), setSelected);
+    sp_SetFilletNeighborCheckMode(1);
 }
 
 } // namespace
