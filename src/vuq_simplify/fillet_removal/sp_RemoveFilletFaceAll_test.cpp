@@ -527,3 +527,56 @@ TEST_F(FilletRemovalTest, ThePendedRecheckSelectsTheHeldBackFacesAndRestoresTheC
 }
 
 } // namespace
+
+namespace {
+
+// The fillet removal check mask selects the checks; the first that rejects
+// names the status.
+TEST_F(FilletRemovalTest, TheCheckMaskSelectsTheChecksOfTheTrial)
+{
+    struct Case {
+        const char* acName;
+        int iMask;
+        bool bDeleteFace;
+        bool bExpected;
+        int iStatus;
+    };
+    const Case aCase[] = {
+        {"no check, face taken away", 0, true, true, 0},
+        {"free edges, unchanged", SP_FILLET_STATUS_FREE_EDGES, false, true, 0},
+        {"free edges, face taken away", SP_FILLET_STATUS_FREE_EDGES, true, false, SP_FILLET_STATUS_FREE_EDGES},
+        {"edge, loop and face checks, unchanged",
+         SP_FILLET_STATUS_FREE_EDGES | SP_FILLET_STATUS_ACUTE_EDGES | SP_FILLET_STATUS_INTERSECTING_LOOPS, false,
+         true, 0},
+        {"several checks, face taken away",
+         SP_FILLET_STATUS_ACUTE_EDGES | SP_FILLET_STATUS_FREE_EDGES | SP_FILLET_STATUS_INTERSECTING_LOOPS, true,
+         false, SP_FILLET_STATUS_FREE_EDGES},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        ASSERT_EQ(0, sp_SetFilletRemovalCheckMask(c.iMask));
+        KspBody4TryingFilletRemoval zTrial;
+        EXPECT_EQ(0.2, zTrial.GetClearance());
+        ASSERT_EQ(0, zTrial.Initialize());
+        zTrial.CopyTargetFaces(FirstFaces(6), false);
+        if (c.bDeleteFace) {
+            ASSERT_EQ(0, ax_delfac(0, BrepListOf(reinterpret_cast<AX_ELEMENT*>(zTrial.GetWorkBody()),
+                                                 AX_LIST_BODY_FACE).at(0)));
+        }
+        int iStatus = -1;
+        EXPECT_EQ(c.bExpected, zTrial.IsAcceptableInternalShape(&iStatus));
+        EXPECT_EQ(c.iStatus, iStatus);
+        EXPECT_EQ(0, zTrial.Terminate());
+    }
+}
+
+// A face that is no fillet face adds nothing in risk.
+TEST_F(FilletRemovalTest, AFaceWithoutFilletFaceAttributeHasNoFacesInRisk)
+{
+    KspBody4TryingFilletRemoval zTrial;
+    KelBody4Trial::FaceSet setFace;
+    EXPECT_EQ(-1, zTrial.AddSurroundingNonFilletFaceInRisk(BrepListOf(Body(), AX_LIST_BODY_FACE).at(0), &setFace));
+    EXPECT_TRUE(setFace.empty());
+}
+
+} // namespace
