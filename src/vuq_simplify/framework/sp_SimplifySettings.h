@@ -50,6 +50,8 @@ enum SpSettingReset : int {
     X(SP_GROUP_FILLET, double, MaxFilletWidth, 5.0, SP_RESET_VALUE, 5.0, -SP_INF, SP_INF, 1)                          \
     X(SP_GROUP_FILLET, double, FilletLargeAngle, 2.6179938779914944, SP_RESET_VALUE, 2.6179938779914944,       \
       -SP_INF, SP_INF, 1)                                                                                             \
+    X(SP_GROUP_FILLET, double, MaxFilletAngle, 2.6179938779914944, SP_RESET_VALUE, 2.6179938779914944,         \
+      -SP_INF, SP_INF, 1)                                                                                             \
     X(SP_GROUP_FILLET, double, FilletPresumptionValue, 0.0, SP_RESET_VALUE, 0.0, -SP_INF, SP_INF, 1)                  \
     X(SP_GROUP_FILLET, double, FilletWidthFactor, 1.0, SP_RESET_VALUE, 1.0, -SP_INF, SP_INF, 1)                       \
     X(SP_GROUP_FILLET, double, FilletMaxSweepAngle, -1.0, SP_RESET_KEEP, -1.0,                                  \
