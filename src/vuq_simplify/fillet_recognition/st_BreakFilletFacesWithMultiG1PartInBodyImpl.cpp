@@ -1,0 +1,10 @@
+#include "vuq_simplify/fillet_recognition/st_BreakFilletFacesWithMultiG1PartInBodyImpl.h"
+
+#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+
+int st_BreakFilletFacesWithMultiG1PartInBodyImpl(AX_ELEMENT* /*pzBody*/, int* /*pnFillet*/, int** /*paiFilletId*/,
+                                                 double /*dTol*/, double /*dMaxRadius*/, double /*dAngleTol*/,
+                                                 int /*iMode*/)
+{
+    return AX_NOT_AVAILABLE("st_BreakFilletFacesWithMultiG1PartInBodyImpl");
+}
