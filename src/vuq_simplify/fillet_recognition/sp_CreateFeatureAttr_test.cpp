@@ -58,9 +58,12 @@ TEST_F(FeatureAttrTest, FilletFaceKindsReadBackWhatWasCreated)
     const struct {
         const char* acCase;
         int iType;
-    } aCase[] = {{"fillet face", SP_ATTR_TYPE_FILLET_FACE},
-                 {"non-target fillet face", SP_ATTR_TYPE_NON_TARGET_FILLET_FACE},
-                 {"extended fillet face", SP_ATTR_TYPE_EXTENDED_FILLET_FACE}};
+        uint8_t byFuzzKind;
+    } aCase[] = {{"fillet face", SP_ATTR_TYPE_FILLET_FACE, spattrtest::FUZZ_KIND_FILLET_FACE},
+                 {"non-target fillet face", SP_ATTR_TYPE_NON_TARGET_FILLET_FACE,
+                  spattrtest::FUZZ_KIND_NON_TARGET_FILLET_FACE},
+                 {"extended fillet face", SP_ATTR_TYPE_EXTENDED_FILLET_FACE,
+                  spattrtest::FUZZ_KIND_EXTENDED_FILLET_FACE}};
     int iFace = 0;
     for (const auto& c : aCase) {
         SCOPED_TRACE(c.acCase);
@@ -83,6 +86,7 @@ TEST_F(FeatureAttrTest, FilletFaceKindsReadBackWhatWasCreated)
                                                   0.375, 1, apzSide1, 1, apzSide2, apzEnd, -1, &pzAttr);
         ASSERT_EQ(0, iRc);
         ASSERT_NE(nullptr, pzAttr);
+        spattrtest::WriteFeatureAttrSeed(c.acCase, c.byFuzzKind, 2, 1, pzAttr);
         int iType = 0;
         ASSERT_EQ(0, ax_GetAttrType(pzAttr, &iType));
         EXPECT_EQ(c.iType, iType);
@@ -150,6 +154,7 @@ TEST_F(FeatureAttrTest, ChamferFaceReadsBackItsGroupsOfFour)
     ASSERT_EQ(0, sp_CreateChamferFaceAttr(Face(2), 0, adWidth, adAngle, adLeg, 2, apzSide1, 0, nullptr, apzEnd, 1,
                                           &pzAttr));
     EXPECT_EQ("   4.6000000000000000E+01   4.7000000000000000E+01", Entry(pzAttr, 3));
+    spattrtest::WriteFeatureAttrSeed("chamfer face", spattrtest::FUZZ_KIND_CHAMFER_FACE, 2, 2, pzAttr);
     AX_ELEMENT* pzFace = nullptr;
     int iDir = -1, n1 = -1, n2 = -1, iConvexity = 0;
     double adW[2] = {}, adA[4] = {}, adL[4] = {};
@@ -238,6 +243,8 @@ TEST_F(FeatureAttrTest, DamagedFilletFaceRecordsAreRefused)
         for (int i = 0; i < c.nEdge; ++i)
             vpz.push_back(Edge(i));
         AX_ELEMENT* pzAttr = MakeRaw(SP_ATTR_TYPE_FILLET_FACE, vpz, c.vstrEntry);
+        spattrtest::WriteFeatureAttrSeed(std::string("damaged ") + c.acCase, spattrtest::FUZZ_KIND_FILLET_FACE,
+                                         c.nSideAttr, c.nEdge, pzAttr);
         QrvErrorLogScope zLog;
         AX_ELEMENT* pzFace = Face(5);
         int n1 = -7;
