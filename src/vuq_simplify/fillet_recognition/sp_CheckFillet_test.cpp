@@ -26,6 +26,101 @@ class FilletChainTest : public spattrtest::FilletChainFixture {};
 
 const double kAngle = 100.0;
 
+TEST_F(FilletChainTest, BodyPassChainsTheBandOnceAndAgainNothing)
+{
+    MakeBandFrontTopBack();
+    ASSERT_EQ(0, sp_CheckFilletInBody(Body(), kAngle));
+    // Grown from the top face, the first in face order, towards both ends.
+    EXPECT_EQ((Chains{{2, 1, 4}}), Fillets());
+    ASSERT_EQ(0, sp_CheckFilletInBody(Body(), kAngle));
+    EXPECT_EQ((Chains{{2, 1, 4}}), Fillets());
+}
+
+TEST_F(FilletChainTest, ChainsStopAtTheAngleCornersAndLoneFaces)
+{
+    const struct {
+        const char* acCase;
+        double dAngle;
+        bool bTopIsCorner;
+        Chains vExpected;
+    } aCase[] = {
+        // 90 degrees is not below 90: every face a fillet of its own.
+        {"tolerance equal to the angle", 90.0, false, {{1}, {2}, {4}}},
+        {"a corner in the middle", kAngle, true, {{2}, {4}}},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acCase);
+        TearDown();
+        SetUp();
+        MakeBandFrontTopBack();
+        if (c.bTopIsCorner) {
+            ASSERT_EQ(0, sp_CreateFilletCornerAttr(Face(1), nullptr));
+        }
+        ASSERT_EQ(0, sp_CheckFilletInBody(Body(), c.dAngle));
+        EXPECT_EQ(c.vExpected, Fillets());
+    }
+}
+
+// A face taken out of its chain, deleting or keeping its attribute: the
+// chains on both sides are formed again, the face is in none, and in keep
+// mode it is a fillet face again with no fillet corner left behind.
+TEST_F(FilletChainTest, FaceTakenOutReformsTheChainsAroundIt)
+{
+    const struct {
+        const char* acCase;
+        int iFace;
+        bool bDelete;
+        Chains vExpected;
+    } aCase[] = {
+        {"middle face kept", 1, false, {{2}, {4}}},
+        {"middle face deleted", 1, true, {{2}, {4}}},
+        {"first face kept", 2, false, {{1, 4}}},
+        {"last face deleted", 4, true, {{2, 1}}},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acCase);
+        TearDown();
+        SetUp();
+        MakeBandFrontTopBack();
+        ASSERT_EQ(0, sp_CheckFilletInBody(Body(), kAngle));
+        AX_ELEMENT* pzFilletFace = FilletFaceOf(c.iFace);
+        ASSERT_NE(nullptr, pzFilletFace);
+        if (c.bDelete) {
+            ASSERT_EQ(0, sp_RemoveFilletFaceAttr(kAngle, &pzFilletFace));
+            EXPECT_EQ(nullptr, pzFilletFace);
+            EXPECT_EQ(nullptr, FilletFaceOf(c.iFace));
+            EXPECT_EQ(0, RelatedType(c.iFace));
+        } else {
+            ASSERT_EQ(0, sp_EliminateFilletFaceFromFillet(kAngle, pzFilletFace));
+            EXPECT_EQ(pzFilletFace, FilletFaceOf(c.iFace));
+            EXPECT_EQ(1, RelatedType(c.iFace));
+        }
+        EXPECT_EQ(nullptr, CornerOf(c.iFace));
+        EXPECT_EQ(0, CountInBody(SP_ATTR_TYPE_FILLET_CORNER));
+        EXPECT_EQ(c.vExpected, Fillets());
+    }
+}
+
+// A face that already was a fillet corner keeps its corner.
+TEST_F(FilletChainTest, KeptFaceThatIsACornerKeepsItsCorner)
+{
+    MakeBandFrontTopBack();
+    AX_ELEMENT* pzFillet = MakeFillet({2, 1, 4});
+    ASSERT_NE(nullptr, pzFillet);
+    AX_ELEMENT* pzCorner = nullptr;
+    ASSERT_EQ(0, sp_CreateFilletCornerAttr(Face(1), &pzCorner));
+    int32_t iOld = 0;
+    ASSERT_EQ(0, ax_getidx(pzCorner, &iOld));
+    AX_ELEMENT* pzFilletFace = nullptr;
+    ASSERT_EQ(0, sp_GetRelatedFilletFaceAttr2(Face(1), 1, &pzFilletFace));
+    ASSERT_EQ(0, sp_EliminateFilletFaceFromFillet(kAngle, pzFilletFace));
+    ASSERT_NE(nullptr, CornerOf(1));
+    int32_t iNow = 0;
+    EXPECT_EQ(0, ax_getidx(CornerOf(1), &iNow));
+    EXPECT_EQ(iOld, iNow);
+    EXPECT_EQ((Chains{{2}, {4}}), Fillets());
+}
+
 // When the chains cannot be formed again, the temporary corner still goes
 // and the face is a fillet face again.
 TEST_F(FilletChainTest, FailedReformingLeavesNoTemporaryCorner)
