@@ -1,0 +1,82 @@
+// Validation of fillet faces on the unit cube with fillet-face attributes
+// made by hand: closed rings of fillet faces (four side faces round the
+// cube, two faces naming each other) are no fillets, open chains stay, and
+// no G2 mark survives the pass.
+#include "vuq_simplify/fillet_recognition/sp_ValidateFilletFaceInBody.h"
+
+#include "vuq_simplify/fillet_recognition/FilletChainTestSupport.h"
+#include "vuq_simplify/fillet_recognition/sp_FeatureMark.h"
+
+#include "testing/ErrorLogScope.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class ValidateFilletFaceTest : public spattrtest::FilletChainFixture {
+protected:
+    bool IsInvalid(int iFace) const
+    {
+        int b = -1;
+        EXPECT_EQ(0, sp_IsInvalidFilletFace(Face(iFace), &b));
+        return b != 0;
+    }
+};
+
+// The side faces front (2), right (3), back (4), left (5) with their
+// vertical edges as sides: side 2 of each leads to the next face round the
+// cube, side 1 back to the one before.
+struct SideFace {
+    int iFace;
+    int iSide1Edge;
+    int iSide2Edge;
+};
+const SideFace kRing[] = {{2, 8, 9}, {3, 9, 10}, {4, 10, 11}, {5, 11, 8}};
+
+TEST_F(ValidateFilletFaceTest, ClosedRingsGoOpenChainsStay)
+{
+    const struct {
+        const char* acCase;
+        std::vector<SideFace> vFace;
+        bool bRing;
+    } aCase[] = {
+        {"ring of four", {kRing[0], kRing[1], kRing[2], kRing[3]}, true},
+        {"open chain of three", {kRing[0], kRing[1], kRing[2]}, false},
+        // Both sides of each face lead to the other face.
+        {"two faces naming each other", {{2, 9, 9}, {3, 9, 9}}, true},
+        {"one face whose sides lead to a plain face", {{2, 9, 9}}, false},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acCase);
+        TearDown();
+        SetUp();
+        for (const SideFace& z : c.vFace)
+            ASSERT_NE(nullptr, MakeFilletFace(z.iFace, z.iSide1Edge, z.iSide2Edge, -1, -1));
+        ASSERT_EQ(0, sp_ValidateFilletFaceInBody(Body(), 20.0));
+        for (const SideFace& z : c.vFace) {
+            SCOPED_TRACE(z.iFace);
+            EXPECT_EQ(c.bRing, FilletFaceOf(z.iFace) == nullptr);
+            EXPECT_EQ(c.bRing, IsInvalid(z.iFace));
+        }
+        EXPECT_EQ(c.bRing ? 0 : static_cast<int>(c.vFace.size()), CountInBody(SP_ATTR_TYPE_FILLET_FACE));
+    }
+}
+
+// Every G2 mark goes, also from a face whose smooth-side test failed, and a
+// fillet face without the mark is never rejected by its sides.
+TEST_F(ValidateFilletFaceTest, NoG2MarkSurvivesAndUnmarkedFacesStay)
+{
+    QrvErrorLogScope zLog;
+    MakeFilletFace(2, 8, 9, 0, 4);
+    MakeFilletFace(1, 7, 5, 4, 6);
+    ASSERT_EQ(0, sp_CreateFilletFaceG2ContinuousAttr(Face(1)));
+    ASSERT_EQ(0, sp_CreateFilletFaceG2ContinuousAttr(Face(0)));
+    ASSERT_EQ(0, sp_ValidateFilletFaceInBody(Body(), 20.0));
+    EXPECT_EQ(0, CountInBody(SP_ATTR_TYPE_FILLET_FACE_G2_CONTINUOUS));
+    EXPECT_NE(nullptr, FilletFaceOf(2));
+    EXPECT_FALSE(IsInvalid(2));
+}
+
+} // namespace
