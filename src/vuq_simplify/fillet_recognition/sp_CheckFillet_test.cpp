@@ -8,6 +8,7 @@
 #include "vuq_simplify/fillet_recognition/sp_GetFilletAllFaceAndId.h"
 #include "vuq_simplify/fillet_recognition/sp_RebuildFilletIdArray.h"
 #include "vuq_simplify/fillet_recognition/sp_RemoveFilletFaceAttr.h"
+#include "vuq_simplify/fillet_recognition/sp_EliminateFilletFaceFromFillet.h"
 
 #include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
 #include "vuq_utility/ax_Memory.h"

@@ -5,7 +5,7 @@
 #include "vuq_simplify/fillet_recognition/sp_BreakFilletFacesWithMultiAdjacentFacesInBody.h"
 #include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
 #include "vuq_simplify/fillet_recognition/sp_RebuildFilletIdArray.h"
-#include "vuq_simplify/fillet_recognition/st_BreakFilletFacesWithMultiG1PartInBodyImpl.h"
+#include "vuq_simplify/fillet_recognition/sp_BreakFilletFacesWithMultiG1PartInBody.h"
 
 #include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
@@ -101,10 +101,10 @@ int sp_BreakFilletFacesWithMultiAdjacentFacesInBody(AX_ELEMENT* pzBody, int* pnF
                 st_IdArray aiId(viFilletId);
                 int nFillet = static_cast<int>(iNumFillet);
                 iRc = st_BreakFilletFacesWithMultiG1PartInBodyImpl(pzBody, &nFillet, aiId.Address(), dTol,
-                                                                   dMaxRadius, dAngleTol, 1);
+                                                                   dMaxRadius, dAngleTol, SP_BREAK_FILLET_SIDE_FACE_CHANGES);
             } else {
                 iRc = st_BreakFilletFacesWithMultiG1PartInBodyImpl(pzBody, nullptr, nullptr, dTol, dMaxRadius,
-                                                                   dAngleTol, 1);
+                                                                   dAngleTol, SP_BREAK_FILLET_SIDE_FACE_CHANGES);
             }
             if (iRc != 0)
                 KxuThrowCallFailure(acName, iRc, "st_BreakFilletFacesWithMultiG1PartInBodyImpl", __FILE__,

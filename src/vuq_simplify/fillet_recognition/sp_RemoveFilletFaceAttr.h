@@ -1,5 +1,5 @@
-// Taking a fillet face out of its fillet chain; the chains on both sides
-// of it are formed again.
+// Deleting a fillet face from its fillet chain; the chains on both sides of
+// it are formed again.
 #ifndef SP_REMOVE_FILLET_FACE_ATTR_H
 #define SP_REMOVE_FILLET_FACE_ATTR_H
 
@@ -10,9 +10,5 @@
 // fillet; 21 deleting the attribute; 13 the fillet's faces; 22 deleting the
 // fillet; 31, 32 forming the chains before and after the face.
 int sp_RemoveFilletFaceAttr(double dAngleTol, AX_ELEMENT** ppzFilletFace);
-// Keeps the fillet-face attribute; the face stops the chains while they are
-// formed again. The codes above, and 41, 42 the temporary fillet corner
-// (query, creation), 43 its deletion.
-int sp_EliminateFilletFaceFromFillet(double dAngleTol, AX_ELEMENT* pzFilletFace);
 
 #endif

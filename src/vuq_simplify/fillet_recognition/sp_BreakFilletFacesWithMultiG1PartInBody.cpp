@@ -1,4 +1,5 @@
-#include "vuq_simplify/fillet_recognition/st_BreakFilletFacesWithMultiG1PartInBodyImpl.h"
+// A least form until the breaking of fillet faces is built: it refuses.
+#include "vuq_simplify/fillet_recognition/sp_BreakFilletFacesWithMultiG1PartInBody.h"
 
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 
