@@ -9,7 +9,10 @@
 #include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
 #include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+
+#include "nurbs/zb/zb_types.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +105,17 @@ protected:
         int e = -1;
         EXPECT_EQ(0, sp_GetFilletRelatedFaceType(Face(iFace), &e));
         return e;
+    }
+    // The cube's faces lie on planes; their surfaces say so (analytic form
+    // 1, bounded plane), as a reader of an analytic model leaves them.
+    void MarkFacesAsPlanes() const
+    {
+        for (AX_ELEMENT* pzFace : m_zCube.vFace) {
+            NF_SURFACE* pzSurface = nullptr;
+            ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface));
+            ASSERT_NE(nullptr, pzSurface);
+            pzSurface->type = 1;
+        }
     }
     // The band front - top - back around the x axis: each face's end edges
     // are the edges it shares with the faces before and after it (bottom
