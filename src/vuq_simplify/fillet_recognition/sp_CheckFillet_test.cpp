@@ -5,11 +5,13 @@
 
 #include "vuq_simplify/fillet_recognition/FilletChainTestSupport.h"
 #include "vuq_simplify/fillet_recognition/sp_CheckFilletInBody.h"
+#include "vuq_simplify/fillet_recognition/sp_GetFaceConnectedFacesOfSameFilletInOrder.h"
 #include "vuq_simplify/fillet_recognition/sp_GetFilletAllFaceAndId.h"
 #include "vuq_simplify/fillet_recognition/sp_RebuildFilletIdArray.h"
 #include "vuq_simplify/fillet_recognition/sp_RemoveFilletFaceAttr.h"
 #include "vuq_simplify/fillet_recognition/sp_EliminateFilletFaceFromFillet.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -156,6 +158,26 @@ TEST_F(FilletChainTest, NullArgumentsAreRefused)
     EXPECT_EQ(1, sp_GetFilletAllFaceAndId(Body(), 0, nullptr, nullptr, &apzFace, nullptr, nullptr));
     EXPECT_EQ(nullptr, apzFace);
     EXPECT_EQ(1, sp_RebuildFilletIdArray(Body(), nullptr, nullptr, 0, nullptr));
+}
+
+// A face already in a fillet, a face without a fillet-face attribute and a
+// fillet corner give no chain, and the caller's outputs read 0 and null.
+TEST_F(FilletChainTest, NoChainClearsTheOutputs)
+{
+    MakeBandFrontTopBack();
+    MakeFillet({2});
+    ASSERT_EQ(0, sp_CreateFilletCornerAttr(Face(4), nullptr));
+    double adTol[3] = {0.0, 0.0, 0.0};
+    ASSERT_EQ(0, ax_GetTol(adTol));
+    for (int iFace : {2, 0, 4}) {
+        SCOPED_TRACE(iFace);
+        AX_ELEMENT* pzStale = Face(5);
+        int nFace = 3;
+        AX_ELEMENT** apzFace = &pzStale;
+        ASSERT_EQ(0, sp_GetFaceConnectedFacesOfSameFilletInOrder(adTol, kAngle, Face(iFace), &nFace, &apzFace));
+        EXPECT_EQ(0, nFace);
+        EXPECT_EQ(nullptr, apzFace);
+    }
 }
 
 // The faces of fillets chosen by id: negative ids are skipped, ids that name
