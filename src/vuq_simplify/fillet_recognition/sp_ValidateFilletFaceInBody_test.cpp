@@ -79,4 +79,24 @@ TEST_F(ValidateFilletFaceTest, NoG2MarkSurvivesAndUnmarkedFacesStay)
     EXPECT_FALSE(IsInvalid(2));
 }
 
+// Pass 1 on faces with the G2 mark: a face without side edges has no
+// tangent-only join on either side, so it blends nothing and goes; the same
+// face without the mark stays.
+TEST_F(ValidateFilletFaceTest, G2MarkedFaceWithNoTangentSideGoes)
+{
+    AX_ELEMENT* const apzEnd[2] = {Edge(0), Edge(4)};
+    for (int iFace : {2, 3}) {
+        AX_ELEMENT* pzAttr = nullptr;
+        ASSERT_EQ(0, sp_CreateFilletFaceAttr(Face(iFace), 0, 0.5, 0.5, 1.0, 0.0, 0.0, 0, nullptr, 0, nullptr, apzEnd, 1,
+                                             &pzAttr));
+    }
+    ASSERT_EQ(0, sp_CreateFilletFaceG2ContinuousAttr(Face(2)));
+    ASSERT_EQ(0, sp_ValidateFilletFaceInBody(Body(), 20.0));
+    EXPECT_EQ(nullptr, FilletFaceOf(2));
+    EXPECT_TRUE(IsInvalid(2));
+    EXPECT_NE(nullptr, FilletFaceOf(3));
+    EXPECT_FALSE(IsInvalid(3));
+    EXPECT_EQ(0, CountInBody(SP_ATTR_TYPE_FILLET_FACE_G2_CONTINUOUS));
+}
+
 } // namespace
