@@ -6,6 +6,9 @@
 
 #include "vuq_simplify/fillet_recognition/FilletChainTestSupport.h"
 #include "vuq_simplify/fillet_recognition/sp_FeatureMark.h"
+#include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
+
+#include "vuq_element/factory/ElementShapesTestSupport.h"
 
 #include "testing/ErrorLogScope.h"
 
@@ -97,6 +100,31 @@ TEST_F(ValidateFilletFaceTest, G2MarkedFaceWithNoTangentSideGoes)
     EXPECT_NE(nullptr, FilletFaceOf(3));
     EXPECT_FALSE(IsInvalid(3));
     EXPECT_EQ(0, CountInBody(SP_ATTR_TYPE_FILLET_FACE_G2_CONTINUOUS));
+}
+
+// The side face of a closed cylinder, taken for a fillet face whose two
+// sides are the two uses of its seam: the face across either side is the
+// face itself, a closed ring of one face, which is no fillet.
+class ValidateCylinderTest : public shapetest::ElementShapesFixture {};
+
+TEST_F(ValidateCylinderTest, PlainCylinderClosedOnItselfIsNoFillet)
+{
+    BuildSeamCylinder();
+    const std::vector<AX_ELEMENT*> vpzUvc = shapetest::UvcsOf(shapetest::LoopsOf(m_pSide).at(0));
+    ASSERT_EQ(4u, vpzUvc.size());
+    AX_ELEMENT* const apzSide1[2] = {vpzUvc[1], vpzUvc[1]};
+    AX_ELEMENT* const apzSide2[2] = {vpzUvc[3], vpzUvc[3]};
+    AX_ELEMENT* const apzEnd[2] = {m_zShape.vEdge[1], m_zShape.vEdge[2]};
+    AX_ELEMENT* pzAttr = nullptr;
+    ASSERT_EQ(0, sp_CreateFilletFaceAttr(m_pSide, 1, kR, kR, 1.0, 0.0, 0.0, 1, apzSide1, 1, apzSide2, apzEnd, 1,
+                                         &pzAttr));
+    ASSERT_EQ(0, sp_ValidateFilletFaceInBody(m_pzBody, 20.0));
+    AX_ELEMENT* pzLeft = nullptr;
+    EXPECT_EQ(0, sp_GetRelatedFilletFaceAttr(m_pSide, &pzLeft));
+    EXPECT_EQ(nullptr, pzLeft);
+    int bInvalid = 0;
+    EXPECT_EQ(0, sp_IsInvalidFilletFace(m_pSide, &bInvalid));
+    EXPECT_EQ(1, bInvalid);
 }
 
 } // namespace
