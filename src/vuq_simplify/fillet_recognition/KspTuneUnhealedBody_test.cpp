@@ -73,8 +73,7 @@ TEST_F(FilletTuningTest, RecheckGuardWithoutCornersChangesNothing)
 }
 
 // A corner stripped by RecalcCorner is a corner again when the scope ends,
-// also when a later step of RecalcCorner failed (here the chain rebuild,
-// which is not available yet, throws); a face deleted meanwhile is skipped.
+// a face deleted meanwhile is skipped.
 TEST_F(FilletTuningTest, RecheckGuardPutsStrippedCornersBack)
 {
     for (const bool bDeleteFace : {false, true}) {
@@ -94,9 +93,7 @@ TEST_F(FilletTuningTest, RecheckGuardPutsStrippedCornersBack)
             }
             EXPECT_EQ(1u, zGuard.GetRememberedFaceIds().size());
             EXPECT_FALSE(IsCorner(pzFillet));
-            // The least form of the chain rebuild refuses; the failure is
-            // reported, not taken for success.
-            EXPECT_TRUE(bThrown);
+            EXPECT_FALSE(bThrown);
             if (bDeleteFace) {
                 ASSERT_EQ(0, ax_delfac(0, pzFillet));
                 pzFillet = nullptr;

@@ -119,7 +119,7 @@ std::vector<AX_ELEMENT*> st_FilletFaceAttrs(AX_ELEMENT* pzBody, int nSel, int32_
     if (nSel >= 0) {
         int nFace = 0;
         AX_ELEMENT** apzAttr = nullptr;
-        if (sp_GetFilletAllFaceAndId(pzBody, nSel, paiFilletId, &nFace, nullptr, nullptr, &apzAttr) != 0) {
+        if (sp_GetFilletAllFaceAndId(pzBody, nSel, paiFilletId != nullptr ? *paiFilletId : nullptr, &nFace, nullptr, nullptr, &apzAttr) != 0) {
             st_Take(0, apzAttr);
             AX_RAISE("sp_GetFilletAllFaceAndId");
         }

@@ -13,7 +13,7 @@
 #include "vuq_simplify/fillet_removal/sp_CreateIntersectionCurve4Fillet.h"
 #include "vuq_simplify/fillet_removal/sp_DivideFaceIfClosed.h"
 #include "vuq_simplify/fillet_removal/sp_HandleFilletNewMidFace.h"
-#include "vuq_simplify/fillet_removal/sp_GetFilletFaceInArrangedOrder.h"
+#include "vuq_simplify/fillet_recognition/sp_GetFilletFaceInArrangedOrder.h"
 #include "vuq_simplify/fillet_removal/st_AdjustEndEdgePos.h"
 #include "vuq_simplify/fillet_removal/st_CleanModifiedShapeFinal.h"
 
@@ -110,7 +110,7 @@ int st_CleanDirtyFilletFaceAttr(AX_ELEMENT* pzBody, int nSel, int32_t** paiFille
     int nAttr = 0;
     AX_ELEMENT** apzAttr = nullptr;
     const int iRc = nSel <= 0 ? sp_GetAllFilletFaceAttrInBody(pzBody, &nAttr, &apzAttr)
-                              : sp_GetFilletAllFaceAndId(pzBody, nSel, paiFilletId, &nAttr, nullptr, nullptr, &apzAttr);
+                              : sp_GetFilletAllFaceAndId(pzBody, nSel, paiFilletId != nullptr ? *paiFilletId : nullptr, &nAttr, nullptr, nullptr, &apzAttr);
     std::vector<AX_ELEMENT*> vpzAttr = st_Take(iRc == 0 ? nAttr : 0, apzAttr);
     if (iRc != 0)
         return ax_Fail(acName, 11, nSel <= 0 ? "sp_GetAllFilletFaceAttrInBody" : "sp_GetFilletAllFaceAndId");
@@ -405,7 +405,7 @@ int sp_PrepareFilletInfo4Removal(AX_ELEMENT* pzBody, int nSel, AX_ELEMENT* const
         if (bSelection) {
             int nFace = 0;
             int32_t* aiFace = nullptr;
-            const int iRc = sp_GetFilletAllFaceAndId(pzBody, nWork, &aiWork, &nFace, nullptr, &aiFace, nullptr);
+            const int iRc = sp_GetFilletAllFaceAndId(pzBody, nWork, aiWork, &nFace, nullptr, &aiFace, nullptr);
             fnKeep();
             zFaceIds.p = aiFace;
             if (iRc != 0)

@@ -449,7 +449,11 @@ TEST_F(FilletRemovalTest, TheEntryRunsTheWayTheSettingsChooseAndRestoresItsValue
         EXPECT_EQ(c.iExpected, sp_RemoveFilletFaceInBody2(Body(), 0.05, 5.0, 10.0, 0, 0));
         st_SetRemoveFilletWorkHookForTest(nullptr, nullptr);
         unsetenv("QRV_SIMP_FEATURE_GROUP_INFO_DIR");
-        EXPECT_EQ(c.bGroupKey ? nullptr : m_pzBody, zPlan.pzSeenBody);
+        // The group way works on the trial's copy, never on the body itself.
+        if (c.bGroupKey)
+            EXPECT_NE(m_pzBody, zPlan.pzSeenBody);
+        else
+            EXPECT_EQ(m_pzBody, zPlan.pzSeenBody);
         EXPECT_TRUE(zBefore == GuardedValues::Read(m_pzModel));
         EXPECT_EQ(strBefore, Archive("after.qox"));
     }

@@ -1,14 +1,15 @@
-// Trims the faces (by id) that surrounded the removed fillets or chamfers.
-// Not built yet: refuses with AX_RC_NOT_AVAILABLE and an error record
-// naming itself, so that callers never take the work for done.
-#ifndef SP_TRIMFACESSURROUNDINGFILLETORCHAMFERINBODY_H
-#define SP_TRIMFACESSURROUNDINGFILLETORCHAMFERINBODY_H
+// Trims again the surfaces of the faces that surrounded the removed
+// fillets or chamfers, found by their ids.
+#ifndef SP_TRIM_FACES_SURROUNDING_FILLET_OR_CHAMFER_IN_BODY_H
+#define SP_TRIM_FACES_SURROUNDING_FILLET_OR_CHAMFER_IN_BODY_H
 
 #include "hdr/ax_ElementRecord.h"
 
 #include <cstdint>
 #include <set>
 
+// Ids without a face are passed over; a face that cannot be trimmed is
+// logged and the next follows. 0; 99.
 int sp_TrimFacesSurroundingFilletOrChamferInBody(_AX_BODY* pzBody, const std::set<int32_t>& setFaceId);
 
 #endif

@@ -1,6 +1,6 @@
-// Checks the fillet faces made by the division (ids above iMaxFaceId).
-// Not built yet: refuses with AX_RC_NOT_AVAILABLE and an error record
-// naming itself, so that callers never take the work for done.
+// After a division: the faces with ids above the largest id from before
+// are trimmed to their uv range and recognised again as fillet faces, then
+// the body's fillet chains are rebuilt.
 #ifndef ST_CHECKDIVIDEDFILLETFACE_H
 #define ST_CHECKDIVIDEDFILLETFACE_H
 
@@ -8,6 +8,9 @@
 
 #include <cstdint>
 
-int st_CheckDividedFilletFace(_AX_BODY* pzBody, int32_t iMaxFaceId);
+// dAngleTol in degrees. 0; 11 the faces; 12 a face id; 21 the trimming; 22
+// the recognition; 31 the chains.
+int st_CheckDividedFilletFace(_AX_BODY* pzBody, double dTol, double dMaxRadius, double dAngleTol,
+                              int32_t iMaxFaceId);
 
 #endif

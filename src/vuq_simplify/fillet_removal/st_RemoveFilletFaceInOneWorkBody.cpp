@@ -6,7 +6,7 @@
 #include "vuq_simplify/fillet_recognition/sp_ChangeColor.h"
 #include "vuq_simplify/fillet_recognition/sp_CheckFilletInBody.h"
 #include "vuq_simplify/fillet_recognition/sp_DivideFilletFaceWithLargeAngle.h"
-#include "vuq_simplify/fillet_removal/sp_GetFilletFaceInArrangedOrder.h"
+#include "vuq_simplify/fillet_recognition/sp_GetFilletFaceInArrangedOrder.h"
 #include "vuq_simplify/fillet_recognition/sp_GetInfoFeatureFaceAttr.h"
 #include "vuq_simplify/fillet_removal/AutoRestoreSheetHoleAttr.h"
 #include "vuq_simplify/fillet_removal/sp_CleanFilletMidFaceAllInBody.h"
@@ -416,7 +416,7 @@ int st_RecoverFilletFacesFailedToIntersect(const double adTol[3], double dTol5, 
                                                     0.6 * sp_GetFilletLargeAngle(), 1);
         if (iRc != 0)
             return ax_Fail(acName, iRc == 99 ? 99 : 12, "sp_DivideFilletFaceWithLargeAngle");
-        if (st_CheckDividedFilletFace(pzBody, iMaxFaceId) != 0)
+        if (st_CheckDividedFilletFace(pzBody, dTol, dMaxRadius, dAngleTol, iMaxFaceId) != 0)
             return ax_Fail(acName, 13, "st_CheckDividedFilletFace");
         iRc = sp_BreakFilletFacesWithMultiG1PartInBody(reinterpret_cast<AX_ELEMENT*>(pzBody), nullptr, nullptr, dTol,
                                                        dMaxRadius, dAngleTol);

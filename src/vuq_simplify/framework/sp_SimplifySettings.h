@@ -60,6 +60,7 @@ enum SpSettingReset : int {
     X(SP_GROUP_FILLET, int, FilletGroupRemoval, 1, SP_RESET_KEEP, 1, 0, 1, 1)                                    \
     X(SP_GROUP_FILLET, int, FilletSurroundingFaces, 1, SP_RESET_KEEP, 1, 0, 1, 1)                                \
     X(SP_GROUP_FILLET, double, FilletIntCrvAngle, -1.0, SP_RESET_KEEP, -1.0, -SP_INF, SP_INF, 1)                      \
+    X(SP_GROUP_FILLET, int, FilletIntCrvMethodSwitch, 1, SP_RESET_KEEP, 1, 0, 1, 1)                              \
     X(SP_GROUP_FILLET, double, IntCrvExtensionFactor, 3.0, SP_RESET_KEEP, 3.0, 0.0, 1.0, 1)                      \
     X(SP_GROUP_FILLET, int, ExtendIntCrvAtFilletCorner, 1, SP_RESET_VALUE, 1, 0, 1, 1)                           \
     X(SP_GROUP_FILLET, int, FilletFitSurfaceMaxIteration, 10, SP_RESET_VALUE, 10, 1, SP_IMAX, 1)             \
@@ -73,7 +74,6 @@ enum SpSettingReset : int {
     X(SP_GROUP_FILLET, int, SwitchToCheckFilletConnection, 0, SP_RESET_VALUE, 0, 0, 1, 1)                        \
     X(SP_GROUP_FILLET, int, FilletNeighborCheckMode, 1, SP_RESET_VALUE, 1, SP_IMIN, SP_IMAX, 1)                  \
     X(SP_GROUP_FILLET, int, FilletIntCrvCreationSwitch, 1, SP_RESET_VALUE, 1, SP_IMIN, SP_IMAX, 1)               \
-    X(SP_GROUP_FILLET, int, FilletIntCrvMethodSwitch, 1, SP_RESET_VALUE, 1, SP_IMIN, SP_IMAX, 1)                 \
     X(SP_GROUP_FILLET, double, FilletWorkingLength, 2.5, SP_RESET_VALUE, 2.5, -SP_INF, SP_INF, 1)                \
     X(SP_GROUP_FILLET, double, FilletRemovalMinTol3, 4.0, SP_RESET_VALUE, 4.0, -SP_INF, SP_INF, 1)               \
     X(SP_GROUP_OTHER, int, ChangeColor, 1, SP_RESET_VALUE, 1, SP_IMIN, SP_IMAX, 1)                                     \
