@@ -16,6 +16,7 @@
 #include "vuq_file/entry_point/NeutralFileTestSupport.h"
 
 #include "testing/ErrorLogScope.h"
+#include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_list/ax_CurrentBody.h"

@@ -331,6 +331,42 @@ TEST_F(FeatureAttrTest, AFailedCreateLeavesNoAttributeBehind)
     EXPECT_EQ(0, CountInBody(SP_ATTR_TYPE_FILLET_FACE_SIDE));
 }
 
+// A face attribute is deleted with its side attributes; a chain is not a
+// face attribute.
+TEST_F(FeatureAttrTest, ADeletedFaceAttributeTakesItsSidesWithIt)
+{
+    AX_ELEMENT* const apzSide1[2] = {Uvc(0), Uvc(1)};
+    AX_ELEMENT* const apzSide2[2] = {Uvc(2), Uvc(2)};
+    AX_ELEMENT* pzFillet = nullptr;
+    AX_ELEMENT* pzOther = nullptr;
+    ASSERT_EQ(0, sp_CreateFilletFaceAttr(Face(0), 0, 1, 1, 1, 0, 0, 1, apzSide1, 1, apzSide2, nullptr, 1, &pzFillet));
+    ASSERT_EQ(0, sp_CreateChamferFaceAttr(Face(1), 0, std::vector<double>(2, 1.0).data(),
+                                          std::vector<double>(4, 1.0).data(), std::vector<double>(4, 1.0).data(), 1,
+                                          apzSide2, 0, nullptr, nullptr, 1, &pzOther));
+    EXPECT_EQ(3, CountInBody(SP_ATTR_TYPE_FILLET_FACE_SIDE));
+    ASSERT_EQ(0, sp_DeleteFeatureFaceAttr(&pzFillet));
+    EXPECT_EQ(nullptr, pzFillet);
+    EXPECT_EQ(0, CountInBody(SP_ATTR_TYPE_FILLET_FACE));
+    EXPECT_EQ(1, CountInBody(SP_ATTR_TYPE_FILLET_FACE_SIDE));
+    int eType = -1;
+    ASSERT_EQ(0, sp_GetFilletRelatedFaceType(Face(0), &eType));
+    EXPECT_EQ(0, eType);
+    // The chamfer face still reads its side.
+    int n1 = 0;
+    AX_ELEMENT** apz1 = nullptr;
+    ASSERT_EQ(0, sp_GetInfoChamferFaceAttr(pzOther, nullptr, nullptr, nullptr, nullptr, nullptr, &n1, &apz1, nullptr,
+                                           nullptr, nullptr));
+    EXPECT_EQ((std::vector<AX_ELEMENT*>{Uvc(2), Uvc(2)}), Take(2 * n1, apz1));
+
+    AX_ELEMENT* pzChain = nullptr;
+    AX_ELEMENT* const apzFace[1] = {Face(1)};
+    ASSERT_EQ(0, sp_CreateFilletAttr(1, apzFace, &pzChain));
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(2, sp_DeleteFeatureFaceAttr(&pzChain));
+    EXPECT_EQ(1, CountInBody(SP_ATTR_TYPE_FILLET));
+    EXPECT_EQ(1, sp_DeleteFeatureFaceAttr(nullptr));
+}
+
 // A face that is a fillet face and a fillet corner counts as the corner,
 // except where corners are asked for.
 TEST_F(FeatureAttrTest, AFilletCornerIsNoFilletFaceOfItsOwn)
@@ -464,6 +500,13 @@ TEST_F(FeatureAttrTest, CornerPropertiesAndTheListing)
     ASSERT_EQ(0, sp_MarkFilletCornerByBreakingFilletFace(pzCorner));
     ASSERT_EQ(0, sp_IsFilletCornerByBreakingFilletFace(pzCorner, &b));
     EXPECT_EQ(1, b);
+    {
+        QrvErrorLogScope zLog;
+        EXPECT_EQ(99, sp_IsFilletCornerForSVertex(pzCorner, nullptr));
+        EXPECT_TRUE(zLog.Has("sp_IsFilletCornerForSVertex", "pbIsForSVertex"));
+        EXPECT_EQ(99, sp_IsFilletCornerByBreakingFilletFace(pzCorner, nullptr));
+        EXPECT_TRUE(zLog.Has("sp_IsFilletCornerByBreakingFilletFace", "pbIsCornerByBreakingFilletFace"));
+    }
 
     AX_ELEMENT* const apzFace[2] = {Face(0), Face(1)};
     AX_ELEMENT* pzFillet = nullptr;

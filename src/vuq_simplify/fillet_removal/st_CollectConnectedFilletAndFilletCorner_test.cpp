@@ -81,6 +81,28 @@ TEST_F(FilletGroupTest, AFlatFilletIsNotPended)
     EXPECT_EQ(1, st_IsMidFillet4Pending(pzMiddle, 0.1, nullptr));
 }
 
+// The front face's side parts: edge 0 alone, and edges 4 to 8.
+TEST_F(FilletGroupTest, SideUvCurvesAreThoseOfTheSideParts)
+{
+    AX_ELEMENT* const apzSide1[2] = {Uvc(8), Uvc(8)};
+    AX_ELEMENT* const apzSide2[2] = {Uvc(10), Uvc(11)};
+    AX_ELEMENT* pzAttr = nullptr;
+    ASSERT_EQ(0, sp_CreateFilletFaceAttr(Face(2), 0, 1, 1, 1, 0, 0, 1, apzSide1, 1, apzSide2, nullptr, 1, &pzAttr));
+    const struct {
+        const char* acCase;
+        AX_ELEMENT* pzUvc;
+        AX_ELEMENT* pzFace;
+        bool bSide;
+    } aCase[] = {
+        {"a one-curve part", Uvc(8), Face(2), true},
+        {"the end of a two-curve part", Uvc(11), Face(2), true},
+        {"between the parts", Uvc(9), Face(2), false},
+        {"a face without fillet-face attribute", Uvc(0), Face(0), false},
+    };
+    for (const auto& c : aCase)
+        EXPECT_EQ(c.bSide, st_IsSideUvcOfFilletFace(c.pzUvc, c.pzFace)) << c.acCase;
+}
+
 TEST_F(FilletGroupTest, APendedMarkIsSetOnce)
 {
     int b = -1;
