@@ -125,6 +125,11 @@ TEST_F(FilletTuningTest, TuningRestoresTheModelAndReportsFailure)
     _AX_BODY* pzOther = NewBody();
     ASSERT_NE(nullptr, pzOther);
     const int n = ax_GetNumSwitch();
+    std::vector<int> viCallerSwitch(n), viCallerOrg(n);
+    for (int i = 0; i < n; ++i) {
+        ax_GetSwitch(i, &viCallerSwitch[i]);
+        ax_GetOrgSwitch(i, &viCallerOrg[i]);
+    }
     for (int i = 0; i < n; ++i) {
         ax_SetSwitch(i, (i * 7) % 5);
         ax_SetOrgSwitch(i, (i * 3) % 4 + 1);
@@ -181,7 +186,10 @@ TEST_F(FilletTuningTest, TuningRestoresTheModelAndReportsFailure)
         // The stored faces were a temporary group, gone with the object.
         EXPECT_EQ(0, rmtest::AttributeTypes(m_pzBody)[AX_TEMP_ELEMENT_GROUP]);
     }
-    ax_ClearAllSwitch();
+    for (int i = 0; i < n; ++i) {
+        ax_SetSwitch(i, viCallerSwitch[i]);
+        ax_SetOrgSwitch(i, viCallerOrg[i]);
+    }
 }
 
 } // namespace
