@@ -154,6 +154,38 @@ TEST_F(FilletNeighborTest, OneSideIsACornerOnlyAtTheConnectingEdge)
     }
 }
 
+// The ring rounding a boss's rim, read along its tube arcs: its sides are
+// the two circles (the boss's wall across the first, the top across the
+// second), its ends the two uses of its seam. Read along the circles it is
+// none: the seam joins the ring to itself.
+TEST_F(FilletNeighborTest, RimRingOfABoss)
+{
+    AX_ELEMENT* pzRing = RimRing(1.0, F, 0.5);
+    ASSERT_NE(nullptr, pzRing);
+    const std::vector<AX_ELEMENT*> vUvc = LoopUvcs(pzRing);
+    ASSERT_EQ(4u, vUvc.size());
+    Result r = Check(pzRing, 1);
+    ASSERT_EQ(0, r.iRc);
+    EXPECT_EQ(SP_FILLET_STATUS_FACE, r.iStatus);
+    ASSERT_EQ(1, r.an[0]);
+    ASSERT_EQ(1, r.an[1]);
+    EXPECT_EQ(vUvc[0], r.aapz[0][0]);
+    EXPECT_EQ(vUvc[2], r.aapz[1][0]);
+    EXPECT_NE(Across(pzRing, vUvc[0]), Across(pzRing, vUvc[2]));
+    // Both ends are the seam, one use each.
+    EXPECT_EQ(EdgeOf(vUvc[1]), r.apzEnd[0]);
+    EXPECT_EQ(EdgeOf(vUvc[1]), r.apzEnd[1]);
+    EXPECT_NE(r.apzEndUvc[0], r.apzEndUvc[1]);
+    EXPECT_EQ(1, r.abAllG1[0]);
+    EXPECT_EQ(1, r.abAllG1[1]);
+    Release(&r);
+
+    Result rOther = Check(pzRing, 0);
+    EXPECT_EQ(0, rOther.iRc);
+    EXPECT_EQ(SP_FILLET_STATUS_NONE, rOther.iStatus);
+    Release(&rOther);
+}
+
 // The wall of a drilled hole, a full cylinder whose loop runs round both
 // rims and along both uses of its seam, is no fillet face in either
 // direction.
