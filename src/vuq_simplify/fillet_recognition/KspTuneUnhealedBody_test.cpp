@@ -158,12 +158,14 @@ TEST_F(FilletTuningTest, TuningRestoresTheModelAndReportsFailure)
             EXPECT_EQ(m_pzBody, pzCurrent);
             iRc = zTune.Execute();
             if (nHealed == 0) {
-                EXPECT_TRUE(QrvErrorLogScope::HasName("KspTuneUnhealedBody::Execute"));
+                // The healing ran; the recheck's corner clean-up (a least
+                // form so far) failed, and Execute says so.
+                EXPECT_TRUE(QrvErrorLogScope::Has("KspTuneUnhealedBody::Execute", "RecheckFeatureFace"));
             }
         }
         erClear();
-        // A healed model is left alone; otherwise the corner clean-up (not
-        // available yet) or the healing fails, and the caller hears of it.
+        // A healed model is left alone; otherwise the failed recheck
+        // reaches the caller.
         EXPECT_EQ(nHealed == 0 ? 99 : 0, iRc);
         for (int i = 0; i < n; ++i) {
             int iValue = -1, iOrg = -1;
