@@ -205,6 +205,31 @@ TEST_F(FilletNeighborTest, HoleWallIsNoFilletFace)
     }
 }
 
+// With an angle tolerance no join meets, every side join is non-tangent.
+// Without partial sides they all lose their flags: no side, no fillet.
+// With partial sides both sides are wholly non-tangent; only one side
+// keeps its parts (the tie goes to side 2), the other falls below a tenth
+// of its candidates and is dropped, and with the connecting edge at an end
+// the face with one side is a fillet corner.
+TEST_F(FilletNeighborTest, NonTangentSidesWithPartialSides)
+{
+    AX_ELEMENT* pzFillet = FilletedBox(F);
+    ASSERT_NE(nullptr, pzFillet);
+    const std::vector<AX_ELEMENT*> vUvc = LoopUvcs(pzFillet);
+    ASSERT_EQ(4u, vUvc.size());
+    vuq::KspAutoRestoreConnectingEdge zEdge(EdgeOf(vUvc[0]));
+    for (const int bPartial : {0, 1}) {
+        Result r;
+        r.iRc = sp_CheckNeighborOfFilletFace(m_adCalcTol, -1.0, 30.0, pzFillet, 0, 0.5 * M_PI, 2.0, 0, 0, 0,
+                                             bPartial, &r.an[0], &r.aapz[0], &r.abAllG1[0], &r.an[1], &r.aapz[1],
+                                             &r.abAllG1[1], r.apzEnd, nullptr, &r.iStatus);
+        ASSERT_EQ(0, r.iRc) << bPartial;
+        EXPECT_EQ(bPartial != 0 ? SP_FILLET_STATUS_CORNER : SP_FILLET_STATUS_NONE, r.iStatus) << bPartial;
+        EXPECT_EQ(0, r.an[0] + r.an[1]) << bPartial;
+        Release(&r);
+    }
+}
+
 TEST_F(FilletNeighborTest, EdgeContinuity)
 {
     AX_ELEMENT* pzFillet = FilletedBox(F);
