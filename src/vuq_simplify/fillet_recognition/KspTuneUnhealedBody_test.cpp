@@ -77,8 +77,10 @@ TEST_F(FilletTuningTest, RecheckGuardWithoutCornersChangesNothing)
 // which is not available yet, throws); a face deleted meanwhile is skipped.
 TEST_F(FilletTuningTest, RecheckGuardPutsStrippedCornersBack)
 {
-    for (const bool bDeleteFace : {false, true}) {
-        SCOPED_TRACE(bDeleteFace ? "face deleted in the scope" : "face kept");
+    enum Scope { KEPT, DELETED, CORNER_AGAIN };
+    for (const Scope eScope : {KEPT, DELETED, CORNER_AGAIN}) {
+        SCOPED_TRACE(eScope == KEPT ? "face kept" : eScope == DELETED ? "face deleted in the scope" : "corner again");
+        const bool bDeleteFace = eScope == DELETED;
         AX_ELEMENT* pzFillet = FilletedBox(F);
         ASSERT_NE(nullptr, pzFillet);
         RecordFillet(pzFillet, true);
@@ -101,10 +103,17 @@ TEST_F(FilletTuningTest, RecheckGuardPutsStrippedCornersBack)
                 ASSERT_EQ(0, ax_delfac(0, pzFillet));
                 pzFillet = nullptr;
             }
+            // As a re-check that finds the corner again would.
+            AX_ELEMENT* pzAgain = nullptr;
+            if (eScope == CORNER_AGAIN) {
+                ASSERT_EQ(0, sp_CreateFilletCornerAttr(pzFillet, &pzAgain));
+            }
         }
         erClear();
         if (!bDeleteFace) {
+            // One corner: a face that is a corner again is left alone.
             EXPECT_TRUE(IsCorner(pzFillet));
+            EXPECT_EQ(1, rmtest::AttributeTypes(m_pzBody)[SP_ATTR_TYPE_FILLET_CORNER]);
             AX_ELEMENT* pzFilletFace = nullptr;
             EXPECT_EQ(0, sp_GetRelatedFilletFaceAttr2(pzFillet, 1, &pzFilletFace));
             EXPECT_NE(nullptr, pzFilletFace);
