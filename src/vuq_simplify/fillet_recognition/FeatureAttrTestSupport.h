@@ -49,10 +49,15 @@ protected:
     // in order, with the record texts as given.
     AX_ELEMENT* MakeRaw(int iType, const std::vector<AX_ELEMENT*>& vpz, const std::vector<std::string>& vstr)
     {
+        return MakeRawIn(m_pzBody, iType, vpz, vstr);
+    }
+    static AX_ELEMENT* MakeRawIn(_AX_BODY* pzBody, int iType, const std::vector<AX_ELEMENT*>& vpz,
+                                 const std::vector<std::string>& vstr = {})
+    {
         int iMax = 0;
-        EXPECT_EQ(0, ax_MaxAttrIdBody(m_pzBody, &iMax));
+        EXPECT_EQ(0, ax_MaxAttrIdBody(pzBody, &iMax));
         AX_ELEMENT* pzAttr = nullptr;
-        EXPECT_EQ(0, ax_CreateAttribute(iMax + 1, iType, m_pzBody, &pzAttr));
+        EXPECT_EQ(0, ax_CreateAttribute(iMax + 1, iType, pzBody, &pzAttr));
         for (AX_ELEMENT* pz : vpz)
             EXPECT_EQ(0, ax_AttachAttribute(pz, pzAttr));
         for (const std::string& str : vstr) {
