@@ -4,13 +4,17 @@
 
 #include "vuq_simplify/fillet_recognition/FilletRecognitionTestSupport.h"
 #include "vuq_simplify/fillet_recognition/KspAutoRestoreRecheckFilletCorner.h"
+#include "vuq_simplify/fillet_recognition/sp_CheckFilletInBody.h"
 #include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
 #include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
 
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/brep_edit/body_marks/ax_delfac.h"
 #include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
+#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "vuq_simplify/fillet_removal/sp_CleanFilletCornerInBody.h"
 #include "vuq_list/ax_CurrentBody.h"
 
 #include "mox_utility/base/KxuException.h"
@@ -73,10 +77,14 @@ TEST_F(FilletTuningTest, RecheckGuardWithoutCornersChangesNothing)
 }
 
 // A corner stripped by RecalcCorner is a corner again when the scope ends,
-// also when a later step of RecalcCorner failed (here the chain rebuild,
-// which is not available yet, throws); a face deleted meanwhile is skipped.
+// also when a later step of RecalcCorner failed (the chain rebuild throws
+// while it is a least form); a face deleted meanwhile is skipped.
 TEST_F(FilletTuningTest, RecheckGuardPutsStrippedCornersBack)
 {
+    // Whether the chain rebuild is built yet, asked on an empty body.
+    const bool bChainsBuilt =
+        sp_CheckFilletInBody(reinterpret_cast<AX_ELEMENT*>(NewBody()), ANGLE_TOL) != AX_RC_NOT_AVAILABLE;
+    erClear();
     enum Scope { KEPT, DELETED, CORNER_AGAIN };
     for (const Scope eScope : {KEPT, DELETED, CORNER_AGAIN}) {
         SCOPED_TRACE(eScope == KEPT ? "face kept" : eScope == DELETED ? "face deleted in the scope" : "corner again");
@@ -96,9 +104,8 @@ TEST_F(FilletTuningTest, RecheckGuardPutsStrippedCornersBack)
             }
             EXPECT_EQ(1u, zGuard.GetRememberedFaceIds().size());
             EXPECT_FALSE(IsCorner(pzFillet));
-            // The least form of the chain rebuild refuses; the failure is
-            // reported, not taken for success.
-            EXPECT_TRUE(bThrown);
+            // A refused chain rebuild is reported, not taken for success.
+            EXPECT_EQ(!bChainsBuilt, bThrown);
             if (bDeleteFace) {
                 ASSERT_EQ(0, ax_delfac(0, pzFillet));
                 pzFillet = nullptr;
@@ -125,8 +132,9 @@ TEST_F(FilletTuningTest, RecheckGuardPutsStrippedCornersBack)
 
 // The tuning puts back every switch, every original switch, the model
 // tolerances, the healing count and the current body, also when its
-// preparation cleared all switches; a failed step reaches the caller as 99.
-TEST_F(FilletTuningTest, TuningRestoresTheModelAndReportsFailure)
+// preparation cleared all switches; it succeeds once its corner clean-up
+// is built, and reports the clean-up's refusal as 99 while it is not.
+TEST_F(FilletTuningTest, TuningRestoresTheModelWhetherItRunsOrNot)
 {
     AX_ELEMENT* pzFillet = FilletedBox(F);
     ASSERT_NE(nullptr, pzFillet);
@@ -155,6 +163,9 @@ TEST_F(FilletTuningTest, TuningRestoresTheModelAndReportsFailure)
     ASSERT_EQ(0, ax_GetCurrentBody(&pzCurrentBefore));
     ASSERT_EQ(pzOther, pzCurrentBefore);
 
+    // Whether the corner clean-up of the recheck is built yet.
+    const bool bCleanUpBuilt = sp_CleanFilletCornerInBody(BodyElement()) != AX_RC_NOT_AVAILABLE;
+    erClear();
     for (const int32_t nHealed : {0, 3}) {
         SCOPED_TRACE(nHealed == 0 ? "not healed" : "healed before");
         ASSERT_EQ(0, ax_SetModelNumExecution(ax_GetModel(), nHealed));
@@ -166,16 +177,11 @@ TEST_F(FilletTuningTest, TuningRestoresTheModelAndReportsFailure)
             ASSERT_EQ(0, ax_GetCurrentBody(&pzCurrent));
             EXPECT_EQ(m_pzBody, pzCurrent);
             iRc = zTune.Execute();
-            if (nHealed == 0) {
-                // The healing ran; the recheck's corner clean-up (a least
-                // form so far) failed, and Execute says so.
-                EXPECT_TRUE(QrvErrorLogScope::Has("KspTuneUnhealedBody::Execute", "RecheckFeatureFace"));
-            }
         }
         erClear();
-        // A healed model is left alone; otherwise the failed recheck
-        // reaches the caller.
-        EXPECT_EQ(nHealed == 0 ? 99 : 0, iRc);
+        // A healed model is left alone; otherwise the body is tuned with its
+        // features kept.
+        EXPECT_EQ(nHealed == 0 && !bCleanUpBuilt ? 99 : 0, iRc);
         for (int i = 0; i < n; ++i) {
             int iValue = -1, iOrg = -1;
             ax_GetSwitch(i, &iValue);
@@ -201,6 +207,76 @@ TEST_F(FilletTuningTest, TuningRestoresTheModelAndReportsFailure)
         ax_SetSwitch(i, viCallerSwitch[i]);
         ax_SetOrgSwitch(i, viCallerOrg[i]);
     }
+}
+
+// A tuning whose steps are given: a failing store, preparation or recheck
+// reaches the caller as 99, the healing is skipped after a failed store or
+// preparation, and the model is restored either way.
+class st_ScriptedTuning : public vuq::KspTuneBody {
+public:
+    st_ScriptedTuning(AX_ELEMENT* pzBody, int iFailing, std::vector<int>* pviCalled)
+        : KspTuneBody(pzBody, false), m_iFailing(iFailing), m_pviCalled(pviCalled)
+    {
+    }
+    int StoreFeatureFace() override { return Step(1); }
+    int DoPreProcess() override
+    {
+        // As the fillet preparation does.
+        ax_ClearAllSwitches();
+        return Step(2);
+    }
+    int RecheckFeatureFace() override { return Step(3); }
+
+private:
+    int Step(int i)
+    {
+        m_pviCalled->push_back(i);
+        return i == m_iFailing ? 99 : 0;
+    }
+    int m_iFailing;
+    std::vector<int>* m_pviCalled;
+};
+
+TEST_F(FilletTuningTest, ExecutePassesAFailedStepUp)
+{
+    ASSERT_NE(nullptr, FilletedBox(F));
+    const struct {
+        const char* acCase;
+        int iFailing;
+        int iRc;
+        std::vector<int> viCalled;
+    } aCase[] = {
+        {"every step succeeds", 0, 0, {1, 2, 3}},
+        {"the store fails", 1, 99, {1}},
+        {"the preparation fails", 2, 99, {1, 2}},
+        {"the recheck fails", 3, 99, {1, 2, 3}},
+    };
+    ax_SetSwitch(AX_SW_FIT_VERTEX, 1);
+    ax_SetOrgSwitch(AX_SW_FIT_VERTEX, 1);
+    for (const auto& c : aCase) {
+        ASSERT_EQ(0, ax_SetModelNumExecution(ax_GetModel(), 0));
+        std::vector<int> viCalled;
+        int iRc = -1;
+        {
+            QrvErrorLogScope zLog;
+            st_ScriptedTuning zTune(BodyElement(), c.iFailing, &viCalled);
+            iRc = zTune.Execute();
+            EXPECT_EQ(c.iRc != 0, QrvErrorLogScope::HasName("KspTuneUnhealedBody::Execute")) << c.acCase;
+        }
+        erClear();
+        EXPECT_EQ(c.iRc, iRc) << c.acCase;
+        EXPECT_EQ(c.viCalled, viCalled) << c.acCase;
+        int iValue = 0, iOrg = 0;
+        ax_GetSwitch(AX_SW_FIT_VERTEX, &iValue);
+        ax_GetOrgSwitch(AX_SW_FIT_VERTEX, &iOrg);
+        EXPECT_EQ(1, iValue) << c.acCase;
+        EXPECT_EQ(1, iOrg) << c.acCase;
+        int32_t nHealed = -1;
+        ASSERT_EQ(0, ax_GetModelNumExecution(ax_GetModel(), &nHealed));
+        EXPECT_EQ(0, nHealed) << c.acCase;
+    }
+    ax_SetSwitch(AX_SW_FIT_VERTEX, 0);
+    ax_SetOrgSwitch(AX_SW_FIT_VERTEX, 0);
 }
 
 } // namespace
