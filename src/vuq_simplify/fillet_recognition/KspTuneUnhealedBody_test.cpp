@@ -210,8 +210,8 @@ TEST_F(FilletTuningTest, TuningRestoresTheModelWhetherItRunsOrNot)
 }
 
 // A tuning whose steps are given: a failing store, preparation or recheck
-// reaches the caller as 99, the healing is skipped after a failed store or
-// preparation, and the model is restored either way.
+// reaches the caller as 99, the steps after a failed one are not run, and
+// the switches and healing count are restored either way.
 class st_ScriptedTuning : public vuq::KspTuneBody {
 public:
     st_ScriptedTuning(AX_ELEMENT* pzBody, int iFailing, std::vector<int>* pviCalled)
