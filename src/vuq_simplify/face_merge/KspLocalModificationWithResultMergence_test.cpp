@@ -9,6 +9,7 @@
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_topology/face_shell_check/ax_CalculateFaceArea.h"
 #include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
@@ -86,6 +87,17 @@ protected:
     static bool Contains(const std::vector<AX_ELEMENT*>& v, AX_ELEMENT* p)
     {
         return std::find(v.begin(), v.end(), p) != v.end();
+    }
+    static int32_t IdOf(AX_ELEMENT* p)
+    {
+        int32_t iId = -1;
+        EXPECT_EQ(0, ax_getidx(p, &iId));
+        return iId;
+    }
+    // By id: the handle of a deleted face may come back for a new one.
+    static bool ContainsId(const std::vector<AX_ELEMENT*>& v, int32_t iId)
+    {
+        return std::any_of(v.begin(), v.end(), [&](AX_ELEMENT* p) { return IdOf(p) == iId; });
     }
 
     AX_ELEMENT* m_pShared = nullptr;
@@ -167,6 +179,7 @@ TEST_P(UnchangedTwinTest, RebuildsTheFace)
     }
     const bool bMerged = GetParam() && bDetection;
     AX_ELEMENT* const pShell = ShellOf(m_pRight);
+    const int32_t iLeftId = IdOf(m_pLeft), iRightId = IdOf(m_pRight);
     QrvErrorLogScope zLog;
     {
         st_Modification z;
@@ -175,8 +188,8 @@ TEST_P(UnchangedTwinTest, RebuildsTheFace)
         ASSERT_EQ(0, z.DoAllProcess());
         const std::vector<AX_ELEMENT*> vFace = Faces();
         EXPECT_EQ(bMerged ? 1u : 2u, vFace.size());
-        EXPECT_FALSE(Contains(vFace, m_pLeft));
-        EXPECT_EQ(!bMerged, Contains(vFace, m_pRight));
+        EXPECT_FALSE(ContainsId(vFace, iLeftId));
+        EXPECT_EQ(!bMerged, ContainsId(vFace, iRightId));
         EXPECT_NEAR(2.0, Area(), 1e-6);
         for (AX_ELEMENT* pz : vFace)
             EXPECT_EQ(pShell, ShellOf(pz));

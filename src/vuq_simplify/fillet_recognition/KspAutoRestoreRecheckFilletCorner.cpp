@@ -55,7 +55,8 @@ void KspAutoRestoreRecheckFilletCorner::RecalcCorner()
         std::vector<AX_ELEMENT*> vpzStripped;
         for (AX_ELEMENT* pzFace : vpzFace) {
             AX_ELEMENT* pzFilletFace = nullptr;
-            KXU_CALL(s_acRecalc, "sp_GetRelatedFilletFaceAttr2", sp_GetRelatedFilletFaceAttr2(pzFace, 1, &pzFilletFace));
+            KXU_CALL(s_acRecalc, "sp_GetRelatedFilletFaceAttr2",
+                     sp_GetRelatedFilletFaceAttr2(pzFace, 1, &pzFilletFace));
             if (pzFilletFace == nullptr)
                 continue;
             AX_ELEMENT* pzCorner = nullptr;

@@ -234,7 +234,7 @@ int KspTuneUnhealedBody4Fillet::DoPreProcess()
     static const char* const acName = "KspTuneUnhealedBody4Fillet::DoPreProcess";
     return KXU_GUARD_RC(acName, 99, [&] {
         if (m_bResetSwitches)
-            ax_ClearAllSwitch();
+            ax_ClearAllSwitches();
         if (ax_SetSwitchByOriginalSystem() != 0)
             ax_Warn(acName, 0, "ax_SetSwitchByOriginalSystem");
         st_KeepFacesAsRecognised();

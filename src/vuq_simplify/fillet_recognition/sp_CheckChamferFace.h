@@ -5,6 +5,7 @@
 
 #include "hdr/ax_ElementRecord.h"
 
-int sp_CheckChamferFace(AX_ELEMENT* pzFace, int iOption, const double adWidthLimit[2], const double adAngleLimit[3], const double adLengthLimit[3], int iDirection, int* piResult);
+int sp_CheckChamferFace(AX_ELEMENT* pzFace, int iOption, const double adWidthLimit[2], const double adAngleLimit[3],
+                        const double adLengthLimit[3], int iDirection, int* piResult);
 
 #endif

@@ -2,7 +2,8 @@
 
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 
-int sp_CheckFilletCorner(AX_ELEMENT* /*pzFace*/, double /*dTol*/, double /*dMaxRadius*/, double /*dAngleTol*/, int /*bEliminate*/, int /*bFilletFaceOnly*/, int* /*pbIsCorner*/)
+int sp_CheckFilletCorner(AX_ELEMENT* /*pzFace*/, double /*dTol*/, double /*dMaxRadius*/, double /*dAngleTol*/,
+                         int /*bEliminate*/, int /*bFilletFaceOnly*/, int* /*pbIsCorner*/)
 {
     return AX_NOT_AVAILABLE("sp_CheckFilletCorner");
 }

@@ -5,6 +5,7 @@
 
 #include "hdr/ax_ElementRecord.h"
 
-int sp_CheckFilletCorner(AX_ELEMENT* pzFace, double dTol, double dMaxRadius, double dAngleTol, int bEliminate, int bFilletFaceOnly, int* pbIsCorner);
+int sp_CheckFilletCorner(AX_ELEMENT* pzFace, double dTol, double dMaxRadius, double dAngleTol, int bEliminate,
+                         int bFilletFaceOnly, int* pbIsCorner);
 
 #endif

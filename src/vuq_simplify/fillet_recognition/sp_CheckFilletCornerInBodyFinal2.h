@@ -5,6 +5,7 @@
 
 #include "hdr/ax_ElementRecord.h"
 
-int sp_CheckFilletCornerInBodyFinal2(AX_ELEMENT* pzBody, double dTol, double dMaxRadius, double dAngleTol, int nFace, AX_ELEMENT* const* apzFace);
+int sp_CheckFilletCornerInBodyFinal2(AX_ELEMENT* pzBody, double dTol, double dMaxRadius, double dAngleTol, int nFace,
+                                     AX_ELEMENT* const* apzFace);
 
 #endif

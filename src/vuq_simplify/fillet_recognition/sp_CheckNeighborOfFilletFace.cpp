@@ -125,10 +125,12 @@ int st_IsIsoByBox(const double adTol[3], NW_CURVE* pz2D, NF_SURFACE* pzSurface, 
     double dAcross = 0.0, dAlong = 0.0;
     // The width in the circular direction is measured on iso-curves of the
     // other parameter, and the other way round.
-    const int iRc1 = iDirection == 0 ? gm_CalcWidthOfSurfaceRange(adTol, pzSurface, 0, vmin, vmax, umin, umax, &dAcross)
-                                     : gm_CalcWidthOfSurfaceRange(adTol, pzSurface, 1, umin, umax, vmin, vmax, &dAcross);
-    const int iRc2 = iDirection == 0 ? gm_CalcWidthOfSurfaceRange(adTol, pzSurface, 1, umin, umax, vmin, vmax, &dAlong)
-                                     : gm_CalcWidthOfSurfaceRange(adTol, pzSurface, 0, vmin, vmax, umin, umax, &dAlong);
+    const auto Width = [&](int bIsoU, double* pd) {
+        return bIsoU != 0 ? gm_CalcWidthOfSurfaceRange(adTol, pzSurface, 1, umin, umax, vmin, vmax, pd)
+                          : gm_CalcWidthOfSurfaceRange(adTol, pzSurface, 0, vmin, vmax, umin, umax, pd);
+    };
+    const int iRc1 = Width(iDirection == 0 ? 0 : 1, &dAcross);
+    const int iRc2 = Width(iDirection == 0 ? 1 : 0, &dAlong);
     if (iRc1 != 0 || iRc2 != 0)
         return ax_Fail(s_acTangent, 14, "gm_CalcWidthOfSurfaceRange");
     *pbIso = dAcross <= 0.1 * dAlong ? 1 : 0;
@@ -213,7 +215,8 @@ int st_IsCandidateOfEndEdge(const double adTol[3], int iCircularDir, const std::
     }
     if (n >= 3) {
         const int fp = viFlag[st_Cyclic(i - 1, n)], fn = viFlag[st_Cyclic(i + 1, n)];
-        if ((fp == SP_SIDE_FLAG_SIDE1 && fn == SP_SIDE_FLAG_SIDE2) || (fp == SP_SIDE_FLAG_SIDE2 && fn == SP_SIDE_FLAG_SIDE1)) {
+        if ((fp == SP_SIDE_FLAG_SIDE1 && fn == SP_SIDE_FLAG_SIDE2) ||
+            (fp == SP_SIDE_FLAG_SIDE2 && fn == SP_SIDE_FLAG_SIDE1)) {
             *pbCandidate = 1;
             return 0;
         }

@@ -154,6 +154,38 @@ TEST_F(FilletNeighborTest, OneSideIsACornerOnlyAtTheConnectingEdge)
     }
 }
 
+// The ring rounding a boss's rim, read along its tube arcs: its sides are
+// the two circles (the boss's wall across the first, the top across the
+// second), its ends the two uses of its seam. Read along the circles it is
+// none: the seam joins the ring to itself.
+TEST_F(FilletNeighborTest, RimRingOfABoss)
+{
+    AX_ELEMENT* pzRing = RimRing(1.0, F, 0.5);
+    ASSERT_NE(nullptr, pzRing);
+    const std::vector<AX_ELEMENT*> vUvc = LoopUvcs(pzRing);
+    ASSERT_EQ(4u, vUvc.size());
+    Result r = Check(pzRing, 1);
+    ASSERT_EQ(0, r.iRc);
+    EXPECT_EQ(SP_FILLET_STATUS_FACE, r.iStatus);
+    ASSERT_EQ(1, r.an[0]);
+    ASSERT_EQ(1, r.an[1]);
+    EXPECT_EQ(vUvc[0], r.aapz[0][0]);
+    EXPECT_EQ(vUvc[2], r.aapz[1][0]);
+    EXPECT_NE(Across(pzRing, vUvc[0]), Across(pzRing, vUvc[2]));
+    // Both ends are the seam, one use each.
+    EXPECT_EQ(EdgeOf(vUvc[1]), r.apzEnd[0]);
+    EXPECT_EQ(EdgeOf(vUvc[1]), r.apzEnd[1]);
+    EXPECT_NE(r.apzEndUvc[0], r.apzEndUvc[1]);
+    EXPECT_EQ(1, r.abAllG1[0]);
+    EXPECT_EQ(1, r.abAllG1[1]);
+    Release(&r);
+
+    Result rOther = Check(pzRing, 0);
+    EXPECT_EQ(0, rOther.iRc);
+    EXPECT_EQ(SP_FILLET_STATUS_NONE, rOther.iStatus);
+    Release(&rOther);
+}
+
 // The wall of a drilled hole, a full cylinder whose loop runs round both
 // rims and along both uses of its seam, is no fillet face in either
 // direction.
@@ -169,6 +201,31 @@ TEST_F(FilletNeighborTest, HoleWallIsNoFilletFace)
         EXPECT_EQ(0, r.iRc) << iDir;
         EXPECT_EQ(SP_FILLET_STATUS_NONE, r.iStatus) << iDir;
         EXPECT_EQ(0, r.an[0] + r.an[1]) << iDir;
+        Release(&r);
+    }
+}
+
+// With an angle tolerance no join meets, every side join is non-tangent.
+// Without partial sides they all lose their flags: no side, no fillet.
+// With partial sides both sides are wholly non-tangent; only one side
+// keeps its parts (the tie goes to side 2), the other falls below a tenth
+// of its candidates and is dropped, and with the connecting edge at an end
+// the face with one side is a fillet corner.
+TEST_F(FilletNeighborTest, NonTangentSidesWithPartialSides)
+{
+    AX_ELEMENT* pzFillet = FilletedBox(F);
+    ASSERT_NE(nullptr, pzFillet);
+    const std::vector<AX_ELEMENT*> vUvc = LoopUvcs(pzFillet);
+    ASSERT_EQ(4u, vUvc.size());
+    vuq::KspAutoRestoreConnectingEdge zEdge(EdgeOf(vUvc[0]));
+    for (const int bPartial : {0, 1}) {
+        Result r;
+        r.iRc = sp_CheckNeighborOfFilletFace(m_adCalcTol, -1.0, 30.0, pzFillet, 0, 0.5 * M_PI, 2.0, 0, 0, 0,
+                                             bPartial, &r.an[0], &r.aapz[0], &r.abAllG1[0], &r.an[1], &r.aapz[1],
+                                             &r.abAllG1[1], r.apzEnd, nullptr, &r.iStatus);
+        ASSERT_EQ(0, r.iRc) << bPartial;
+        EXPECT_EQ(bPartial != 0 ? SP_FILLET_STATUS_CORNER : SP_FILLET_STATUS_NONE, r.iStatus) << bPartial;
+        EXPECT_EQ(0, r.an[0] + r.an[1]) << bPartial;
         Release(&r);
     }
 }

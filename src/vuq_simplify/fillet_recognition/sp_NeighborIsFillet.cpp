@@ -45,7 +45,10 @@ struct st_FilletFace {
     {
         return pzUvc != nullptr && (pzUvc == SideFirst(k) || pzUvc == SideLast(k));
     }
-    bool IsEndEdge(AX_ELEMENT* pzEdge) const { return pzEdge != nullptr && (pzEdge == apzEnd[0] || pzEdge == apzEnd[1]); }
+    bool IsEndEdge(AX_ELEMENT* pzEdge) const
+    {
+        return pzEdge != nullptr && (pzEdge == apzEnd[0] || pzEdge == apzEnd[1]);
+    }
 };
 
 std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** apz)
@@ -265,7 +268,8 @@ int sp_EdgeIsSideOfFillet(const double adTol[3], AX_ELEMENT* pzOwnFilletFace, AX
         return ax_Fail(acName, 53, "loop navigation");
     AX_ELEMENT* pzPrevEdge = nullptr;
     AX_ELEMENT* pzNextEdge = nullptr;
-    if ((pzPrev != nullptr && st_Edge(pzPrev, &pzPrevEdge) != 0) || (pzNext != nullptr && st_Edge(pzNext, &pzNextEdge) != 0))
+    if ((pzPrev != nullptr && st_Edge(pzPrev, &pzPrevEdge) != 0) ||
+        (pzNext != nullptr && st_Edge(pzNext, &pzNextEdge) != 0))
         return ax_Fail(acName, 54, "ax_GetUvcEdge");
     if (z.IsEndEdge(pzPrevEdge) || z.IsEndEdge(pzNextEdge)) {
         int bSide = 0;

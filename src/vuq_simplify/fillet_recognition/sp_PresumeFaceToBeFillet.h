@@ -5,6 +5,7 @@
 
 #include "hdr/ax_ElementRecord.h"
 
-int sp_PresumeFaceToBeFillet(AX_ELEMENT* pzFace, double dTol, double dMaxRadius, double dAngleTol, int* pbIsFillet, double* pdTol, double* pdMaxRadius, double* pdAngleTol);
+int sp_PresumeFaceToBeFillet(AX_ELEMENT* pzFace, double dTol, double dMaxRadius, double dAngleTol, int* pbIsFillet,
+                             double* pdTol, double* pdMaxRadius, double* pdAngleTol);
 
 #endif
