@@ -1,0 +1,180 @@
+// The fillet face check and the presumption on factory-built bodies: the
+// presumption ends on inputs that cannot be relaxed (a tolerance of 0, no
+// radius limit, no angle tolerance), writes nothing when it probes, and
+// puts back every setting it changes.
+#include "vuq_simplify/fillet_recognition/sp_CheckFiiletFace.h"
+#include "vuq_simplify/fillet_recognition/sp_CheckFilletFaceCondition.h"
+#include "vuq_simplify/fillet_recognition/sp_PresumeFaceToBeNonTargetFillet.h"
+
+#include "vuq_simplify/fillet_recognition/FilletFacesTestSupport.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/model_data/ax_GetAttributeData.h"
+#include "vuq_element/brep_edit/create_delete/ax_VertexSurfGap.h"
+#include "vuq_simplify/framework/sp_FilletRecognitionSettings.h"
+#include "vuq_simplify/framework/sp_SimplifySettings.h"
+
+#include "testing/ErrorLogScope.h"
+#include "nurbs/zb/er_stack.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+class FilletFaceCheckTest : public fillettest::FilletFacesFixture {
+protected:
+    // A plane face of the rounded box.
+    AX_ELEMENT* BoxPlane()
+    {
+        AX_ELEMENT* pzFillet = Box(0.4);
+        for (AX_ELEMENT* pz : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE))
+            if (pz != pzFillet)
+                return pz;
+        return nullptr;
+    }
+    // The body's attributes but the vertex gaps that setting a face's uv
+    // curves records.
+    int AttributeCount()
+    {
+        int n = 0;
+        for (AX_ELEMENT* pz : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_ATTRIBUTE)) {
+            int iType = 0;
+            EXPECT_EQ(0, ax_GetAttrType(pz, &iType));
+            n += iType != AX_ATTR_TYPE_VERTEX_SURF_GAP ? 1 : 0;
+        }
+        return n;
+    }
+};
+
+// The settings the presumption changes, set to values of their own first.
+struct SettingsSnapshot {
+    double dMaxAngle = sp_GetFilletMaxAngle();
+    double dMinRadius = sp_GetFilletMinRadius();
+    double dDisplacementLimit = sp_GetFilletDisplacementLimit();
+    int bDisplacement = sp_GetSwitchToCheckFilletDisplacement();
+    int iNeighborAngle = sp_GetFilletNeighborAngle();
+    void Expect() const
+    {
+        EXPECT_EQ(dMaxAngle, sp_GetFilletMaxAngle());
+        EXPECT_EQ(dMinRadius, sp_GetFilletMinRadius());
+        EXPECT_EQ(dDisplacementLimit, sp_GetFilletDisplacementLimit());
+        EXPECT_EQ(bDisplacement, sp_GetSwitchToCheckFilletDisplacement());
+        EXPECT_EQ(iNeighborAngle, sp_GetFilletNeighborAngle());
+    }
+};
+
+TEST_F(FilletFaceCheckTest, PresumptionOfAPlaneEndsAndRestoresTheSettings)
+{
+    const double dNaN = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* acName;
+        double dTol, dMaxRadius, dAngleTol;
+        int bDisplacement;
+    } aCase[] = {
+        {"tolerance 0, no radius limit, angle 0", 0.0, -1.0, 0.0, 0},
+        {"tolerance below 0, radius 0", -1.0, 0.0, -5.0, 0},
+        {"not numbers", dNaN, dNaN, dNaN, 0},
+        {"ordinary values with the displacement check", 0.01, 1.0, 10.0, 1},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        AX_ELEMENT* pzPlane = BoxPlane();
+        ASSERT_NE(nullptr, pzPlane);
+        ASSERT_EQ(0, sp_SetFilletMaxAngle(2.0));
+        ASSERT_EQ(0, sp_SetFilletMinRadius(0.25));
+        ASSERT_EQ(0, sp_SetFilletDisplacementLimit(3.0));
+        ASSERT_EQ(0, sp_SetSwitchToCheckFilletDisplacement(c.bDisplacement));
+        const SettingsSnapshot zBefore;
+        const int nAttr = AttributeCount();
+        for (int iKind = 0; iKind < 3; ++iKind) {
+            SCOPED_TRACE(iKind);
+            int iIsFillet = 7;
+            double adOut[3] = {-7, -7, -7};
+            int iRc = 0;
+            SP_FILLET_PROBE_RECORD zRecord;
+            if (iKind == 0)
+                iRc = sp_PresumeFaceToBeFillet(pzPlane, c.dTol, c.dMaxRadius, c.dAngleTol, &iIsFillet, &adOut[0],
+                                               &adOut[1], &adOut[2]);
+            else if (iKind == 1)
+                iRc = sp_PresumeFaceToBeFillet3(pzPlane, c.dTol, c.dMaxRadius, c.dAngleTol, -1, 1, 0, 1, 1.0,
+                                                &iIsFillet, &adOut[0], &adOut[1], &adOut[2], &zRecord);
+            else
+                iRc = sp_PresumeFaceToBeNonTargetFillet(pzPlane, c.dTol, c.dMaxRadius, c.dAngleTol, -1, 0, 0, -1.0,
+                                                        &iIsFillet, &adOut[0], &adOut[1], &adOut[2]);
+            erClear();
+            if (iKind != 0) {
+                EXPECT_EQ(0, iRc);
+            }
+            EXPECT_EQ(0, iIsFillet);
+            for (double d : adOut)
+                EXPECT_EQ(-7, d);
+            EXPECT_EQ(0, zRecord.iStatus);
+            zBefore.Expect();
+        }
+        EXPECT_EQ(nAttr, AttributeCount());
+    }
+    sp_SetSwitchToCheckFilletDisplacement(0);
+    sp_SetFilletDisplacementLimit(5.0);
+    sp_SetFilletMinRadius(0.0);
+    sp_SetFilletMaxAngle(-1.0);
+}
+
+// Probing the rounded edge with values that cannot be relaxed ends, and
+// leaves the body as it was whatever the answer.
+TEST_F(FilletFaceCheckTest, ProbingTheRoundedEdgeWritesNothing)
+{
+    AX_ELEMENT* pzFillet = Box(0.4);
+    const int nAttr = AttributeCount();
+    const SettingsSnapshot zBefore;
+    int iIsFillet = 7;
+    SP_FILLET_PROBE_RECORD zRecord;
+    ASSERT_EQ(0, sp_PresumeFaceToBeFillet3(pzFillet, 0.0, -1.0, 0.0, -1, 1, 0, 1, -1.0, &iIsFillet, nullptr, nullptr,
+                                           nullptr, &zRecord));
+    erClear();
+    EXPECT_TRUE(iIsFillet == 0 || iIsFillet == 1 || iIsFillet == 3) << iIsFillet;
+    if (iIsFillet != 0) {
+        EXPECT_EQ(0, zRecord.iDirection);
+        EXPECT_NEAR(0.4, zRecord.dMaxRadius, 1e-3);
+        EXPECT_EQ(1, zRecord.iConvexity);
+    }
+    EXPECT_EQ(nAttr, AttributeCount());
+    zBefore.Expect();
+}
+
+TEST_F(FilletFaceCheckTest, RefusedArguments)
+{
+    AX_ELEMENT* pzFillet = Box(0.4);
+    QrvErrorLogScope zLog;
+    int iStatus = 7;
+    EXPECT_EQ(2, st_CheckFilletFace2(pzFillet, 501, -1.0, -1.0, 1.0, 2.0, -1.0, -1, 0, 0, 1, &iStatus, nullptr));
+    EXPECT_TRUE(QrvErrorLogScope::Has(nullptr, "Illegal attribute type"));
+    EXPECT_EQ(0, iStatus);
+    EXPECT_EQ(1, sp_PresumeFaceToBeFillet(pzFillet, -1.0, -1.0, 1.0, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_TRUE(QrvErrorLogScope::Has(nullptr, "NULL pointer"));
+    EXPECT_EQ(-1, sp_GetFilletNeighborAngle());
+    erClear();
+}
+
+// A face of two loops is no fillet, at once: the drilled plate's top.
+TEST_F(FilletFaceCheckTest, FaceWithTwoLoopsIsNoFillet)
+{
+    Plate(0.3);
+    int nChecked = 0;
+    for (AX_ELEMENT* pz : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE)) {
+        int nLoop = 0;
+        ASSERT_EQ(0, ax_GetFaceAllLoop(pz, &nLoop, nullptr));
+        if (nLoop != 2)
+            continue;
+        ++nChecked;
+        int iStatus = 7;
+        SP_FILLET_PROBE_RECORD zRecord;
+        EXPECT_EQ(0, st_CheckFilletFace2(pz, SP_KIND_FILLET_FACE, -1.0, -1.0, 1.0, 2.0, -1.0, -1, 0, 0, 1, &iStatus,
+                                         &zRecord));
+        EXPECT_EQ(0, iStatus);
+    }
+    EXPECT_EQ(2, nChecked);
+}
+
+}  // namespace
