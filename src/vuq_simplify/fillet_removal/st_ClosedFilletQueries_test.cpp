@@ -8,6 +8,8 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
 #include "vuq_geometry/check/SurfaceTestSupport.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_utility/ax_QVector.h"
@@ -28,6 +30,25 @@ constexpr double kDeg = M_PI / 180.0;
 
 class ClosedFilletQueriesTest : public fillettest::FilletFacesFixture {
 protected:
+    static std::vector<AX_ELEMENT*> LoopUvcs(AX_ELEMENT* pzFace)
+    {
+        AX_ELEMENT* pzLoop = nullptr;
+        EXPECT_EQ(0, ax_GetFaceFirstLoop(pzFace, &pzLoop));
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        EXPECT_EQ(0, ax_GetLoopAllUVc(pzLoop, &n, &apz));
+        std::vector<AX_ELEMENT*> v(apz, apz + (apz != nullptr ? n : 0));
+        void* pv = apz;
+        ax_free(&pv);
+        return v;
+    }
+    static AX_ELEMENT* FaceAcross(AX_ELEMENT* pzUvc)
+    {
+        AX_ELEMENT *pzNext = nullptr, *pzFace = nullptr;
+        EXPECT_EQ(0, ax_GetUvcNextInEdge(pzUvc, &pzNext));
+        EXPECT_EQ(0, ax_GetUvcFace(pzNext, &pzFace));
+        return pzFace;
+    }
     std::vector<AX_ELEMENT*> Neighbors(AX_ELEMENT* pzFace)
     {
         QVector* pzVector = nullptr;
@@ -108,11 +129,9 @@ TEST_F(ClosedFilletQueriesTest, NonFilletNeighbours)
 TEST_F(ClosedFilletQueriesTest, NoNeighbourFilletReach)
 {
     AX_ELEMENT* pzWall = Plate(0.3);
-    AX_ELEMENT* pzLoop = nullptr;
-    ASSERT_EQ(0, ax_GetFaceFirstLoop(pzWall, &pzLoop));
-    int nUvc = 0;
-    AX_ELEMENT** apzUvc = nullptr;
-    ASSERT_EQ(0, ax_GetLoopAllUVc(pzLoop, &nUvc, &apzUvc));
+    std::vector<AX_ELEMENT*> vUvc = LoopUvcs(pzWall);
+    const int nUvc = static_cast<int>(vUvc.size());
+    AX_ELEMENT** apzUvc = vUvc.data();
     double d = 7;
     EXPECT_EQ(0, st_GetMaxDisplacementOfNeighborFillet(pzWall, nUvc, apzUvc, &d));
     EXPECT_EQ(-1.0, d);
@@ -120,8 +139,44 @@ TEST_F(ClosedFilletQueriesTest, NoNeighbourFilletReach)
     EXPECT_EQ(99, st_GetMaxDisplacementOfNeighborFillet(pzWall, nUvc, apzUvc, nullptr));
     EXPECT_TRUE(QrvErrorLogScope::Has("st_GetMaxDisplacementOfNeighborFillet", "pdSideFilletDisplacement"));
     erClear();
-    void* pv = apzUvc;
-    ax_free(&pv);
+}
+
+// The rounded box edge recorded as a fillet face of radius 0.4 and a
+// quarter turn, its two straight uv curves its sides, its arcs its ends:
+// the faces across a side see its reach r x angle, the end faces see none,
+// and no face counts it among its non-fillet neighbours.
+TEST_F(ClosedFilletQueriesTest, ReachOfTheRoundedEdge)
+{
+    const double f = 0.4;
+    AX_ELEMENT* pzFillet = Box(f);
+    ASSERT_NE(nullptr, pzFillet);
+    const std::vector<AX_ELEMENT*> vUvc = LoopUvcs(pzFillet);
+    ASSERT_EQ(4u, vUvc.size());
+    // Loop order: arc at x = 0, top line, arc at x = 2, back line.
+    std::vector<AX_ELEMENT*> vNeighbor;
+    for (AX_ELEMENT* pzUvc : vUvc)
+        vNeighbor.push_back(FaceAcross(pzUvc));
+    for (AX_ELEMENT* pz : vNeighbor) {
+        const std::vector<AX_ELEMENT*> v = Neighbors(pz);
+        EXPECT_NE(v.end(), std::find(v.begin(), v.end(), pzFillet));
+    }
+    AX_ELEMENT* const apzSide1[2] = {vUvc[1], vUvc[1]};
+    AX_ELEMENT* const apzSide2[2] = {vUvc[3], vUvc[3]};
+    AX_ELEMENT* apzEnd[2] = {nullptr, nullptr};
+    ASSERT_EQ(0, ax_GetUvcEdge(vUvc[0], &apzEnd[0]));
+    ASSERT_EQ(0, ax_GetUvcEdge(vUvc[2], &apzEnd[1]));
+    ASSERT_EQ(0, sp_CreateFilletFaceAttr(pzFillet, 0, f, f, 0.5 * M_PI, 0.0, 0.0, 1, apzSide1, 1, apzSide2, apzEnd,
+                                         1, nullptr));
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const std::vector<AX_ELEMENT*> vOwn = LoopUvcs(vNeighbor[i]);
+        double d = 7;
+        ASSERT_EQ(0, st_GetMaxDisplacementOfNeighborFillet(vNeighbor[i], static_cast<int>(vOwn.size()), vOwn.data(),
+                                                           &d));
+        EXPECT_NEAR(i % 2 == 1 ? f * 0.5 * M_PI : -1.0, d, 1e-12);
+        const std::vector<AX_ELEMENT*> v = Neighbors(vNeighbor[i]);
+        EXPECT_EQ(v.end(), std::find(v.begin(), v.end(), pzFillet));
+    }
 }
 
 }  // namespace
