@@ -13,7 +13,7 @@
 #include "vuq_simplify/fillet_recognition/sp_GetInfoFeatureFaceAttr.h"
 #include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
 #include "vuq_simplify/fillet_recognition/sp_FeatureMark.h"
-#include "vuq_simplify/fillet_recognition/st_PresumeFaceToBeFillet.h"
+#include "vuq_simplify/fillet_recognition/st_FilletFaceCheckSupport.h"
 #include "vuq_simplify/framework/sp_FilletRecognitionSettings.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -25,52 +25,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// The side arrays and end edges the condition hands out.
-struct StCondition {
-    int iDirection = 0;
-    double dMinRadius = 0, dMaxRadius = 0;
-    double adMinPoint[3] = {0, 0, 0}, adMaxPoint[3] = {0, 0, 0};
-    double dMinAngle = 0, dMaxAngle = 0, dDisplacement1 = 0, dDisplacement2 = 0;
-    int nSide1 = 0, nSide2 = 0;
-    AX_ELEMENT** apzSide1 = nullptr;
-    AX_ELEMENT** apzSide2 = nullptr;
-    int bSide1AllG1 = 0, bSide2AllG1 = 0;
-    AX_ELEMENT* apzEnd[2] = {nullptr, nullptr};
-    int iStatus = 0;
-    int iConvexity = 0;
-    StCondition() = default;
-    StCondition(const StCondition&) = delete;
-    StCondition& operator=(const StCondition&) = delete;
-    ~StCondition()
-    {
-        for (AX_ELEMENT*** papz : {&apzSide1, &apzSide2}) {
-            void* pv = *papz;
-            ax_free(&pv);
-        }
-    }
-    void Run(const double adTol[3], double dTol, double dMaxRadius, double dAngleTol, double dSideFactor,
-             double dSweepTol, AX_ELEMENT* pzFace, int iDirSelector, int bG2, int bFreeEdges, int bNoG1Test,
-             int bPartialSides)
-    {
-        sp_CheckFilletFaceCondition6(adTol, dTol, dMaxRadius, dAngleTol, dSideFactor, dSweepTol, pzFace,
-                                     iDirSelector, bG2, bFreeEdges, bNoG1Test, bPartialSides, &iDirection,
-                                     &dMinRadius, &dMaxRadius, adMinPoint, adMaxPoint, &dMinAngle, &dMaxAngle,
-                                     &dDisplacement1, &dDisplacement2, &nSide1, &apzSide1, &bSide1AllG1, &nSide2,
-                                     &apzSide2, &bSide2AllG1, apzEnd, &iStatus, &iConvexity);
-    }
-    int Side1Count() const { return apzSide1 != nullptr ? nSide1 : 0; }
-    int Side2Count() const { return apzSide2 != nullptr ? nSide2 : 0; }
-};
-
-int st_CountLoops(AX_ELEMENT* pzFace, int* pnLoop)
-{
-    *pnLoop = 0;
-    return ax_GetFaceAllLoop(pzFace, pnLoop, nullptr);
-}
-
-}  // namespace
+using spfillet::StCondition;
+using spfillet::st_CountLoops;
 
 int st_CheckFilletFace2(AX_ELEMENT* pzFace, int iKind, double dTol, double dMaxRadius, double dAngleTol,
                         double dSideFactor, double dSweepTol, int iDirSelector, int bOptionG2, int bOptionFreeEdges,
@@ -181,81 +137,6 @@ int sp_CheckFilletFace(AX_ELEMENT* pzFace, double dTol, double dMaxRadius, doubl
                                iDirSelector, bOptionG2, bOptionFreeEdges, 0, piStatus, nullptr);
 }
 
-namespace {
-
-struct StBodyCheck {
-    double dTol, dMaxRadius, dAngleTol;
-};
-
-int st_CheckFilletFace(AX_ELEMENT* pzFace, int64_t lData)
-{
-    static const char* const acName = "st_CheckFilletFace";
-    const StBodyCheck* pz = reinterpret_cast<const StBodyCheck*>(lData);
-    if (pz == nullptr)
-        return ax_Fail(acName, 1, "NULL pointer");
-    if (ax_stfcpu(pzFace) != 0)
-        return ax_Fail(acName, 11, "ax_stfcpu");
-    int iStatus = 0;
-    if (sp_CheckFilletFace(pzFace, pz->dTol, pz->dMaxRadius, pz->dAngleTol, 2.0, -1, 1, 0, &iStatus) != 0) {
-        ax_Warn(acName, 12, "sp_CheckFilletFace");
-        return 12;
-    }
-    return 0;
-}
-
-}  // namespace
-
-int sp_CheckFilletFaceInBody(AX_ELEMENT* pzBody, double dTol, double dMaxRadius, double dAngleTol)
-{
-    const StBodyCheck z{dTol, dMaxRadius, dAngleTol};
-    // Error mode 0: a face that fails is reported and the walk goes on.
-    return ax_DoForAllWithDataPB(pzBody, AX_LIST_BODY_FACE, st_CheckFilletFace, 0, reinterpret_cast<int64_t>(&z), 0,
-                                 100);
-}
-
-int sp_CheckNonTargetFilletFace(AX_ELEMENT* pzFace, double dTol, double dMaxRadius, double dAngleTol,
-                                double dSideFactor, int iDirSelector, int bOptionG2, int bOptionFreeEdges,
-                                int bOptionNoG1Test, int* pbIsNonTarget)
-{
-    static const char* const acName = "sp_CheckNonTargetFilletFace";
-    return KXU_GUARD_RC(acName, 99, [&] {
-        if (pbIsNonTarget == nullptr)
-            AX_RAISE("NULL pointer");
-        *pbIsNonTarget = 0;
-        double adTol[3];
-        if (ax_GetTol(adTol) != 0)
-            AX_RAISE("ax_GetTol");
-        AX_ELEMENT* pzAttr = nullptr;
-        if (sp_GetRelatedFilletFaceAttr(pzFace, &pzAttr) != 0)
-            AX_RAISE("sp_GetRelatedFilletFaceAttr");
-        if (pzAttr == nullptr && sp_GetRelatedNonTargetFilletFaceAttr(pzFace, &pzAttr) != 0)
-            AX_RAISE("sp_GetRelatedNonTargetFilletFaceAttr");
-        if (pzAttr != nullptr) {
-            *pbIsNonTarget = 1;
-            return 0;
-        }
-        int nLoop = 0;
-        if (st_CountLoops(pzFace, &nLoop) != 0)
-            AX_RAISE("ax_GetFaceAllLoop");
-        if (nLoop > 1)
-            return 0;
-        if (sp_GetRelatedFilletCornerAttr(pzFace, &pzAttr) != 0)
-            AX_RAISE("sp_GetRelatedFilletCornerAttr");
-        if (pzAttr != nullptr)
-            return 0;
-        StCondition z;
-        z.Run(adTol, dTol, dMaxRadius, dAngleTol, dSideFactor, -1.0, pzFace, iDirSelector, bOptionG2,
-              bOptionFreeEdges, bOptionNoG1Test, 0);
-        if (z.iStatus != 1)
-            return 0;
-        if (sp_CreateNonTargetFilletFaceAttr(pzFace, z.iDirection, z.dMinRadius, z.dMaxRadius, z.dMaxAngle,
-                                             z.dDisplacement1, z.dDisplacement2, z.Side1Count(), z.apzSide1,
-                                             z.Side2Count(), z.apzSide2, z.apzEnd, z.iConvexity, nullptr) != 0)
-            AX_RAISE("sp_CreateNonTargetFilletFaceAttr");
-        *pbIsNonTarget = 1;
-        return 0;
-    });
-}
 
 namespace {
 
@@ -429,31 +310,8 @@ int st_PresumeFaceToBeFillet(AX_ELEMENT* pzFace, double dTol, double dMaxRadius,
     });
 }
 
-int sp_PresumeFaceToBeFillet3(AX_ELEMENT* pzFace, double dTol, double dMaxRadius, double dAngleTol,
-                              int iDirSelector, int bOptionG2, int bOptionFreeEdges, int bProbe,
-                              double dMaxFilletAngle, int* piIsFillet, double* pdTolOut, double* pdMaxRadiusOut,
-                              double* pdAngleTolOut, SP_FILLET_PROBE_RECORD* pzRecord)
-{
-    return st_PresumeFaceToBeFillet(pzFace, dTol, dMaxRadius, dAngleTol, iDirSelector, bOptionG2, bOptionFreeEdges,
-                                    dMaxFilletAngle, SP_KIND_FILLET_FACE, bProbe, piIsFillet, pdTolOut,
-                                    pdMaxRadiusOut, pdAngleTolOut, pzRecord);
-}
 
-int sp_PresumeFaceToBeFillet2(AX_ELEMENT* pzFace, double dTol, double dMaxRadius, double dAngleTol,
-                              int iDirSelector, int bOptionFreeEdges, int* piIsFillet, double* pdTolOut,
-                              double* pdMaxRadiusOut, double* pdAngleTolOut)
-{
-    return st_PresumeFaceToBeFillet(pzFace, dTol, dMaxRadius, dAngleTol, iDirSelector, 0, bOptionFreeEdges, -1.0,
-                                    SP_KIND_FILLET_FACE, 0, piIsFillet, pdTolOut, pdMaxRadiusOut, pdAngleTolOut,
-                                    nullptr);
-}
 
-int sp_PresumeFaceToBeFillet(AX_ELEMENT* pzFace, double dTol, double dMaxRadius, double dAngleTol, int* piIsFillet,
-                             double* pdTolOut, double* pdMaxRadiusOut, double* pdAngleTolOut)
-{
-    return sp_PresumeFaceToBeFillet2(pzFace, dTol, dMaxRadius, dAngleTol, -1, 0, piIsFillet, pdTolOut,
-                                     pdMaxRadiusOut, pdAngleTolOut);
-}
 
 int sp_PresumeFaceToBeExtendedFillet(AX_ELEMENT* pzFace, double dTol, double dMaxRadius, double dAngleTol,
                                      int iDirSelector, int bOptionFreeEdges, int* piIsFillet, double* pdTolOut,

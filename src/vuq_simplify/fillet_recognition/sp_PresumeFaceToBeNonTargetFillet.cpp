@@ -1,6 +1,6 @@
 #include "vuq_simplify/fillet_recognition/sp_PresumeFaceToBeNonTargetFillet.h"
 
-#include "vuq_simplify/fillet_recognition/st_PresumeFaceToBeFillet.h"
+#include "vuq_simplify/fillet_recognition/st_FilletFaceCheckSupport.h"
 
 int sp_PresumeFaceToBeNonTargetFillet(AX_ELEMENT* pzFace, double dTol, double dMaxRadius, double dAngleTol,
                                       int eDirection, int bOptionG2, int bOptionFreeEdges, double dMaxFilletAngle,
