@@ -34,11 +34,11 @@ struct StCondition {
             ax_free(&pv);
         }
     }
-    void Run(const double adTol[3], double dTol, double dMaxRadius, double dAngleTol, double dSideFactor,
+    void Run(const double adTol[3], double dTol, double dRadiusLimit, double dAngleTol, double dSideFactor,
              double dSweepTol, AX_ELEMENT* pzFace, int iDirSelector, int bG2, int bFreeEdges, int bNoG1Test,
              int bPartialSides)
     {
-        sp_CheckFilletFaceCondition6(adTol, dTol, dMaxRadius, dAngleTol, dSideFactor, dSweepTol, pzFace,
+        sp_CheckFilletFaceCondition6(adTol, dTol, dRadiusLimit, dAngleTol, dSideFactor, dSweepTol, pzFace,
                                      iDirSelector, bG2, bFreeEdges, bNoG1Test, bPartialSides, &iDirection,
                                      &dMinRadius, &dMaxRadius, adMinPoint, adMaxPoint, &dMinAngle, &dMaxAngle,
                                      &dDisplacement1, &dDisplacement2, &nSide1, &apzSide1, &bSide1AllG1, &nSide2,
