@@ -43,9 +43,13 @@ int st_CheckFilletFace2(AX_ELEMENT* pzFace, int iKind, double dTol, double dMaxR
         if (iKind != SP_KIND_FILLET_FACE && iKind != SP_KIND_EXTENDED_FILLET_FACE)
             return ax_Fail(acName, 2, "Illegal attribute type");
         if (!bProbe) {
+            // A face recorded in the kind asked for is not recorded twice.
             AX_ELEMENT* pzAttr = nullptr;
             if (sp_GetRelatedFilletFaceAttr(pzFace, &pzAttr) != 0)
                 return ax_Fail(acName, 3, "sp_GetRelatedFilletFaceAttr");
+            if (pzAttr == nullptr && iKind == SP_KIND_EXTENDED_FILLET_FACE &&
+                sp_GetRelatedExtendedFilletFaceAttr(pzFace, &pzAttr) != 0)
+                return ax_Fail(acName, 3, "sp_GetRelatedExtendedFilletFaceAttr");
             if (pzAttr != nullptr) {
                 *piStatus = 1;
                 return 0;

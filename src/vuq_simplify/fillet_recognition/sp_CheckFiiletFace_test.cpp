@@ -182,6 +182,57 @@ TEST_F(FilletFaceCheckTest, FaceWithTwoLoopsIsNoFillet)
     EXPECT_EQ(2, nChecked);
 }
 
+// Presuming the rounded edge records it at the first attempt, in the kind
+// asked for, with the values of that attempt (the tolerance in use for a
+// tolerance below 0); presuming it again finds the record. Needs the
+// neighbour classification.
+TEST_F(FilletFaceCheckTest, PresumptionRecordsTheRoundedEdge)
+{
+    double adTol[3];
+    Tol(adTol);
+    if (sp_CheckNeighborOfFilletFace(adTol, 1.0, -1.0, nullptr, 0, 1.0, 2.0, 0, 0, 0, 0, nullptr, nullptr, nullptr,
+                                     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr) == AX_RC_NOT_AVAILABLE) {
+        erClear();
+        GTEST_SKIP() << "the neighbour classification is not built";
+    }
+    erClear();
+    enum Kind { FILLET, NON_TARGET, EXTENDED };
+    for (Kind eKind : {FILLET, NON_TARGET, EXTENDED}) {
+        SCOPED_TRACE(eKind);
+        AX_ELEMENT* pzFillet = Box(0.4);
+        const SettingsSnapshot zBefore;
+        for (int iPass = 0; iPass < 2; ++iPass) {
+            SCOPED_TRACE(iPass);
+            int iIsFillet = 0;
+            double adOut[3] = {-7, -7, -7};
+            int iRc = 0;
+            if (eKind == FILLET)
+                iRc = sp_PresumeFaceToBeFillet(pzFillet, -1.0, -1.0, 1.0, &iIsFillet, &adOut[0], &adOut[1],
+                                               &adOut[2]);
+            else if (eKind == NON_TARGET)
+                iRc = sp_PresumeFaceToBeNonTargetFillet(pzFillet, -1.0, -1.0, 1.0, -1, 0, 0, -1.0, &iIsFillet,
+                                                        &adOut[0], &adOut[1], &adOut[2]);
+            else
+                iRc = sp_PresumeFaceToBeExtendedFillet(pzFillet, -1.0, -1.0, 1.0, -1, 0, &iIsFillet, &adOut[0],
+                                                       &adOut[1], &adOut[2]);
+            EXPECT_EQ(0, iRc);
+            EXPECT_EQ(1, iIsFillet);
+            EXPECT_EQ(adTol[2], adOut[0]);
+            EXPECT_EQ(-1.0, adOut[1]);
+            EXPECT_EQ(1.0, adOut[2]);
+            AX_ELEMENT *pzFace = nullptr, *pzNonTarget = nullptr, *pzExtended = nullptr;
+            ASSERT_EQ(0, sp_GetRelatedFilletFaceAttr(pzFillet, &pzFace));
+            ASSERT_EQ(0, sp_GetRelatedNonTargetFilletFaceAttr(pzFillet, &pzNonTarget));
+            ASSERT_EQ(0, sp_GetRelatedExtendedFilletFaceAttr(pzFillet, &pzExtended));
+            EXPECT_EQ(eKind == NON_TARGET, pzNonTarget != nullptr);
+            EXPECT_EQ(eKind == EXTENDED, pzExtended != nullptr);
+            EXPECT_EQ(eKind == FILLET, pzFace != nullptr);
+            zBefore.Expect();
+        }
+        erClear();
+    }
+}
+
 // The whole-body check of the rounded box records its rounded edge alone,
 // with the constructed radius, a quarter turn, the displacement of a
 // quarter arc ((sqrt 2 - 1) r), one part per side, both end edges and
