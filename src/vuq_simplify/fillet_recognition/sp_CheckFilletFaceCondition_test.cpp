@@ -83,6 +83,49 @@ TEST_F(FilletFaceConditionTest, WantedConvexity)
     sp_SetFilletConvexity(iOld);
 }
 
+// The settings the conditions read, each on the rounded edge of radius 0.4
+// (a quarter turn; it lies (sqrt 2 - 1) 0.4 = 0.166 from the sharp edge).
+TEST_F(FilletFaceConditionTest, SettingsThatRejectTheRoundedEdge)
+{
+    const struct {
+        const char* acName;
+        double dMaxAngle, dMinRadius;
+        int bDisplacement;
+        double dDisplacementLimit;
+        int iStatus;
+    } aCase[] = {
+        {"defaults", -1.0, 0.0, 0, 5.0, 1},
+        {"largest angle above a quarter turn", 2.0, 0.0, 0, 5.0, 1},
+        {"largest angle below a quarter turn", 1.0, 0.0, 0, 5.0, 0},
+        {"smallest radius below 0.4", -1.0, 0.3, 0, 5.0, 1},
+        {"smallest radius above 0.4", -1.0, 0.5, 0, 5.0, 0},
+        {"displacement within the limit", -1.0, 0.0, 1, 0.2, 1},
+        {"displacement beyond the limit", -1.0, 0.0, 1, 0.1, 0},
+        {"displacement limit without its switch", -1.0, 0.0, 0, 0.1, 1},
+    };
+    AX_ELEMENT* pzFace = Box(0.4);
+    double adTol[3];
+    Tol(adTol);
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        ASSERT_EQ(0, sp_SetFilletMaxSweepAngle(c.dMaxAngle));
+        ASSERT_EQ(0, sp_SetFilletMinRadius(c.dMinRadius));
+        ASSERT_EQ(0, sp_SetSwitchToCheckFilletDisplacement(c.bDisplacement));
+        ASSERT_EQ(0, sp_SetFilletDisplacementLimit(c.dDisplacementLimit));
+        int bCircular = 0, iStatus = -1;
+        double dMin = 0, dMax = 0, dAngle = 0;
+        EXPECT_EQ(0, sp_CheckFilletFaceConditionOfOneDirection(adTol, -1.0, -1.0, 1.0, pzFace, 0, &bCircular, &dMin,
+                                                               &dMax, &dAngle, &iStatus, nullptr));
+        EXPECT_EQ(1, bCircular);
+        EXPECT_EQ(c.iStatus, iStatus);
+    }
+    sp_SetFilletMaxSweepAngle(-1.0);
+    sp_SetFilletMinRadius(0.0);
+    sp_SetSwitchToCheckFilletDisplacement(0);
+    sp_SetFilletDisplacementLimit(5.0);
+    erClear();
+}
+
 TEST_F(FilletFaceConditionTest, RefusedArguments)
 {
     AX_ELEMENT* pzFace = Box(0.4);
