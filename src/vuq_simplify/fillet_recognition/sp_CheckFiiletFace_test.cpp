@@ -233,11 +233,12 @@ TEST_F(FilletFaceCheckTest, PresumptionRecordsTheRoundedEdge)
     }
 }
 
-// The whole-body check of the rounded box records its rounded edge alone,
-// with the constructed radius, a quarter turn, the displacement of a
-// quarter arc ((sqrt 2 - 1) r), one part per side, both end edges and
-// convexity +1, and a second check adds nothing; the drilled hole and the
-// plain cylinder (full turns) get none. Needs the neighbour classification.
+// The whole-body check records the rounded edge of the box (convex) and of
+// the notched block (concave) alone, with the constructed radius, a
+// quarter turn, the displacement of a quarter arc ((sqrt 2 - 1) r), one
+// part per side, both end edges and the sign of convexity, and a second
+// check adds nothing; the drilled hole and the plain cylinder (full turns)
+// get none. Needs the neighbour classification.
 TEST_F(FilletFaceCheckTest, BodyCheckRecordsTheRoundedEdgeOnly)
 {
     double adTol[3];
@@ -249,46 +250,49 @@ TEST_F(FilletFaceCheckTest, BodyCheckRecordsTheRoundedEdgeOnly)
     }
     erClear();
     const double f = 0.4;
-    AX_ELEMENT* pzFillet = Box(f);
-    AX_ELEMENT* pzBody = reinterpret_cast<AX_ELEMENT*>(m_pzBody);
-    for (int iPass = 0; iPass < 2; ++iPass) {
-        SCOPED_TRACE(iPass);
-        EXPECT_EQ(0, sp_CheckFilletFaceInBody(pzBody, -1.0, -1.0, 1.0));
-        int n = 0;
-        AX_ELEMENT** apz = nullptr;
-        ASSERT_EQ(0, sp_GetAllFilletFaceAttrInBody(pzBody, &n, &apz));
-        ASSERT_EQ(1, n);
-        AX_ELEMENT* pzFace = nullptr;
-        AX_ELEMENT** apzS1 = nullptr;
-        AX_ELEMENT** apzS2 = nullptr;
-        AX_ELEMENT* apzEnd[2] = {nullptr, nullptr};
-        int iDir = -1, nS1 = 0, nS2 = 0, iConvexity = 0;
-        double dMin = 0, dMax = 0, dAngle = 0, d1 = 0, d2 = 0;
-        ASSERT_EQ(0, sp_GetInfoFilletFaceAttr2(apz[0], &pzFace, &iDir, &dMin, &dMax, &dAngle, &d1, &d2, &nS1, &apzS1,
-                                               &nS2, &apzS2, apzEnd, &iConvexity));
-        EXPECT_EQ(pzFillet, pzFace);
-        EXPECT_EQ(0, iDir);
-        EXPECT_NEAR(f, dMin, 1e-3);
-        EXPECT_NEAR(f, dMax, 1e-3);
-        EXPECT_NEAR(0.5 * M_PI, dAngle, 1e-2);
-        EXPECT_NEAR((std::sqrt(2.0) - 1.0) * f, d1, 1e-3);
-        EXPECT_EQ(1, nS1);
-        EXPECT_EQ(1, nS2);
-        EXPECT_NE(nullptr, apzEnd[0]);
-        EXPECT_NE(nullptr, apzEnd[1]);
-        EXPECT_EQ(1, iConvexity);
-        int iMeasured = 0;
-        EXPECT_EQ(0, sp_CheckFilletFaceConvexityType(adTol, 1.0, apz[0], &iMeasured));
-        EXPECT_EQ(1, iMeasured);
-        for (AX_ELEMENT** papz : {apz, apzS1, apzS2}) {
-            void* pv = papz;
-            ax_free(&pv);
+    for (const int iConvexity : {1, -1}) {
+        SCOPED_TRACE(iConvexity > 0 ? "rounded box" : "notched block");
+        AX_ELEMENT* pzFillet = iConvexity > 0 ? Box(f) : Notch(f);
+        AX_ELEMENT* pzBody = reinterpret_cast<AX_ELEMENT*>(m_pzBody);
+        for (int iPass = 0; iPass < 2; ++iPass) {
+            SCOPED_TRACE(iPass);
+            EXPECT_EQ(0, sp_CheckFilletFaceInBody(pzBody, -1.0, -1.0, 1.0));
+            int n = 0;
+            AX_ELEMENT** apz = nullptr;
+            ASSERT_EQ(0, sp_GetAllFilletFaceAttrInBody(pzBody, &n, &apz));
+            ASSERT_EQ(1, n);
+            AX_ELEMENT* pzFace = nullptr;
+            AX_ELEMENT** apzS1 = nullptr;
+            AX_ELEMENT** apzS2 = nullptr;
+            AX_ELEMENT* apzEnd[2] = {nullptr, nullptr};
+            int iDir = -1, nS1 = 0, nS2 = 0, iSign = 0;
+            double dMin = 0, dMax = 0, dAngle = 0, d1 = 0, d2 = 0;
+            ASSERT_EQ(0, sp_GetInfoFilletFaceAttr2(apz[0], &pzFace, &iDir, &dMin, &dMax, &dAngle, &d1, &d2, &nS1,
+                                                   &apzS1, &nS2, &apzS2, apzEnd, &iSign));
+            EXPECT_EQ(pzFillet, pzFace);
+            EXPECT_EQ(0, iDir);
+            EXPECT_NEAR(f, dMin, 1e-3);
+            EXPECT_NEAR(f, dMax, 1e-3);
+            EXPECT_NEAR(0.5 * M_PI, dAngle, 1e-2);
+            EXPECT_NEAR((std::sqrt(2.0) - 1.0) * f, d1, 1e-3);
+            EXPECT_EQ(1, nS1);
+            EXPECT_EQ(1, nS2);
+            EXPECT_NE(nullptr, apzEnd[0]);
+            EXPECT_NE(nullptr, apzEnd[1]);
+            EXPECT_EQ(iConvexity, iSign);
+            int iMeasured = 0;
+            EXPECT_EQ(0, sp_CheckFilletFaceConvexityType(adTol, 1.0, apz[0], &iMeasured));
+            EXPECT_EQ(iConvexity, iMeasured);
+            for (AX_ELEMENT** papz : {apz, apzS1, apzS2}) {
+                void* pv = papz;
+                ax_free(&pv);
+            }
         }
     }
     for (int iShape = 0; iShape < 2; ++iShape) {
         SCOPED_TRACE(iShape == 0 ? "drilled plate" : "cylinder");
         ASSERT_NE(nullptr, iShape == 0 ? Plate(0.3) : Cylinder());
-        pzBody = reinterpret_cast<AX_ELEMENT*>(m_pzBody);
+        AX_ELEMENT* pzBody = reinterpret_cast<AX_ELEMENT*>(m_pzBody);
         EXPECT_EQ(0, sp_CheckFilletFaceInBody(pzBody, -1.0, -1.0, 1.0));
         int n = -1;
         EXPECT_EQ(0, sp_GetAllFilletFaceAttrInBody(pzBody, &n, nullptr));

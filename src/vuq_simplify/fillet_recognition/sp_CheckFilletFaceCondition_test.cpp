@@ -7,6 +7,7 @@
 
 #include "vuq_simplify/fillet_recognition/FilletFacesTestSupport.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
+#include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
 
 #include "testing/ErrorLogScope.h"
 #include "nurbs/zb/er_stack.h"
@@ -19,9 +20,34 @@ namespace {
 
 class FilletFaceConditionTest : public fillettest::FilletFacesFixture {};
 
+// The fixtures are what they claim: closed shells whose volumes are those
+// of the blocks with the fillets' corners taken off or filled in.
+TEST_F(FilletFaceConditionTest, FixturesAreClosedBlocksOfTheirVolume)
+{
+    const double f = 0.4;
+    const double adMeshTol[2] = {0.002, 5.0};
+    const struct {
+        const char* acName;
+        bool bNotch;
+        double dVolume;
+    } aCase[] = {
+        {"rounded box", false, rmfillet::L * (1.0 - (1.0 - M_PI / 4) * f * f)},
+        {"notched block", true, rmfillet::L * (3.0 + (1.0 - M_PI / 4) * f * f)},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        ASSERT_NE(nullptr, c.bNotch ? Notch(f) : Box(f));
+        EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, true));
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        double dVolume = 0;
+        EXPECT_EQ(0, ax_CalculateBodyVolume(adMeshTol, reinterpret_cast<AX_ELEMENT*>(m_pzBody), &dVolume, nullptr));
+        EXPECT_NEAR(c.dVolume, dVolume, 2e-3 * c.dVolume);
+    }
+}
+
 TEST_F(FilletFaceConditionTest, OneDirectionOnBuiltFaces)
 {
-    enum Shape { BOX, PLATE, CYLINDER };
+    enum Shape { BOX, NOTCH, PLATE, CYLINDER };
     const double f = 0.4, r = 0.3;
     const struct {
         const char* acName;
@@ -38,12 +64,16 @@ TEST_F(FilletFaceConditionTest, OneDirectionOnBuiltFaces)
         {"fillet within the radius limit", BOX, 0, 0.5, 1, 1, f, 0.5 * M_PI, 1},
         {"fillet above the radius limit", BOX, 0, 0.3, 1, 0, f, 0.5 * M_PI, 0},  // stops before the convexity
         {"fillet straight along v", BOX, 1, -1.0, 0, 0, 0, 0, 0},
+        {"concave fillet along u", NOTCH, 0, -1.0, 1, 1, f, 0.5 * M_PI, -1},
         {"drilled hole: a full turn", PLATE, 0, -1.0, 1, 0, r, 2 * M_PI, -1},
         {"plain cylinder: a full turn", CYLINDER, 0, -1.0, 1, 0, 2.0, 2 * M_PI, 1},
     };
     for (const auto& c : aCase) {
         SCOPED_TRACE(c.acName);
-        AX_ELEMENT* pzFace = c.eShape == BOX ? Box(f) : c.eShape == PLATE ? Plate(r) : Cylinder();
+        AX_ELEMENT* pzFace = c.eShape == BOX     ? Box(f)
+                             : c.eShape == NOTCH ? Notch(f)
+                             : c.eShape == PLATE ? Plate(r)
+                                                 : Cylinder();
         ASSERT_NE(nullptr, pzFace);
         double adTol[3];
         Tol(adTol);
