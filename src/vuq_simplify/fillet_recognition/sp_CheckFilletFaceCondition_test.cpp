@@ -94,6 +94,32 @@ TEST_F(FilletFaceConditionTest, OneDirectionOnBuiltFaces)
     }
 }
 
+// A lone face on a cylinder of radius 1 sweeping 200 degrees: the arc is
+// measured again from its end tangents and the part inside the face, and
+// the largest arc angle allowed is a half turn plus the angle tolerance.
+TEST_F(FilletFaceConditionTest, ArcAngleAboveAHalfTurn)
+{
+    const double dSweep = 200.0 * M_PI / 180.0;
+    geotest::SurfacePtr pzSurface = geotest::Cylinder({0, 0, 0}, 1.0, 0.0, dSweep, 0.0, 2.0, 4);
+    ASSERT_TRUE(pzSurface);
+    BuildOneFaceBody(pzSurface.get());
+    AX_ELEMENT* pzFace = m_zShape.vFace.at(0);
+    double adTol[3];
+    Tol(adTol);
+    for (const auto& c : {std::pair<double, int>{10.0, 0}, {30.0, 1}}) {
+        SCOPED_TRACE(c.first);
+        int bCircular = 0, iStatus = -1;
+        double dMin = 0, dMax = 0, dAngle = 0;
+        ASSERT_EQ(0, sp_CheckFilletFaceConditionOfOneDirection(adTol, -1.0, -1.0, c.first, pzFace, 0, &bCircular,
+                                                               &dMin, &dMax, &dAngle, &iStatus, nullptr));
+        EXPECT_EQ(1, bCircular);
+        EXPECT_NEAR(1.0, dMax, 1e-3);
+        EXPECT_NEAR(dSweep, dAngle, 1e-2);
+        EXPECT_EQ(c.second, iStatus);
+    }
+    erClear();
+}
+
 // A wanted convexity that the face does not have rejects it.
 TEST_F(FilletFaceConditionTest, WantedConvexity)
 {
