@@ -134,13 +134,6 @@ int st_CheckFilletFace2(AX_ELEMENT* pzFace, int iKind, double dTol, double dMaxR
     });
 }
 
-int sp_CheckFilletFace(AX_ELEMENT* pzFace, double dTol, double dMaxRadius, double dAngleTol, double dSideFactor,
-                       int iDirSelector, int bOptionG2, int bOptionFreeEdges, int* piStatus)
-{
-    return st_CheckFilletFace2(pzFace, SP_KIND_FILLET_FACE, dTol, dMaxRadius, dAngleTol, dSideFactor, -1.0,
-                               iDirSelector, bOptionG2, bOptionFreeEdges, 0, piStatus, nullptr);
-}
-
 
 namespace {
 
@@ -313,7 +306,6 @@ int st_PresumeFaceToBeFillet(AX_ELEMENT* pzFace, double dTol, double dMaxRadius,
         return 0;
     });
 }
-
 
 
 

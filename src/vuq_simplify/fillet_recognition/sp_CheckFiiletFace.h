@@ -10,6 +10,7 @@
 #define SP_CHECK_FIILET_FACE_H
 
 #include "hdr/ax_ElementRecord.h"
+#include "vuq_simplify/fillet_recognition/sp_CheckFilletFace.h"
 #include "vuq_simplify/fillet_recognition/sp_CheckFilletFaceInBody.h"
 #include "vuq_simplify/fillet_recognition/sp_CheckNonTargetFilletFace.h"
 #include "vuq_simplify/fillet_recognition/sp_FilletProbeRecord.h"
@@ -17,13 +18,8 @@
 #include "vuq_simplify/fillet_recognition/sp_PresumeFaceToBeFillet2.h"
 #include "vuq_simplify/fillet_recognition/sp_PresumeFaceToBeFillet3.h"
 
-// *piStatus: 0 no fillet, 1 fillet face, 2 fillet corner, 3 fillet face
-// with a G2 side. 0; 1 tolerances; 2 "Illegal attribute type"; 3 to 6 the
-// attribute and mark queries; 11, 12 the surface; 21 the condition; 31 to
-// 33 the attribute creation; 99.
-int sp_CheckFilletFace(AX_ELEMENT* pzFace, double dTol, double dMaxRadius, double dAngleTol, double dSideFactor,
-                       int iDirSelector, int bOptionG2, int bOptionFreeEdges, int* piStatus);
-// With probe nothing is written and the record (optional) is filled.
+// The check of one kind (503 or 1000101); with probe nothing is written
+// and the record (optional) is filled.
 int st_CheckFilletFace2(AX_ELEMENT* pzFace, int iKind, double dTol, double dMaxRadius, double dAngleTol,
                         double dSideFactor, double dSweepTol, int iDirSelector, int bOptionG2, int bOptionFreeEdges,
                         int bProbe, int* piStatus, SP_FILLET_PROBE_RECORD* pzRecord);
