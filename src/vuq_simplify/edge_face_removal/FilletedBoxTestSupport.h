@@ -64,7 +64,7 @@ public:
         return pFillet;
     }
 
-private:
+protected:  // the pieces, for builders of other rounded blocks
     // One side of a plane face: a line between corners, or an arc edge
     // with its use and UV curve.
     struct Side {

@@ -4,7 +4,7 @@
 // back; refused inputs leave the body as it was.
 #include "vuq_simplify/extension_bridge/sp_ExtendFaceToShell.h"
 
-#include "vuq_topology/face_extension/extending_face/ExtendingFaceTrimTestSupport.h"
+#include "vuq_simplify/extension_bridge/OpenBoxTestSupport.h"
 
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
@@ -29,36 +29,11 @@ namespace {
 
 using P = axtest::BrepPoint3;
 
-constexpr double kLid = 1.5;
+using bridgetest::kLid;
 constexpr int kBodyGroup = 3;
 
-class ExtendFaceToShellTest : public fetest::ExtendingFaceTrimFixture {
+class ExtendFaceToShellTest : public bridgetest::OpenBoxAndLidFixture {
 protected:
-    // The corners 0-3 at the bottom counter-clockwise from the origin, 4-7
-    // above them at z = 1, the lid's 8-11 at 1.5; the bottom, four outward
-    // walls and the lid in one shell. The walls' top edges are free.
-    void OpenBoxAndLid()
-    {
-        for (int i = 0; i < 12; ++i) {
-            const int j = i % 4;
-            const double z = i < 4 ? 0.0 : i < 8 ? 1.0 : kLid;
-            m_v.push_back(Vertex({(j == 1 || j == 2) ? 1.0 : 0.0, j >= 2 ? 1.0 : 0.0, z}));
-        }
-        for (int i = 0; i < 4; ++i) {
-            m_eBottom.push_back(Edge(m_v[i], m_v[(i + 1) % 4]));
-            m_eTop.push_back(Edge(m_v[4 + i], m_v[4 + (i + 1) % 4]));
-            m_eUp.push_back(Edge(m_v[i], m_v[4 + i]));
-            m_eLid.push_back(Edge(m_v[8 + i], m_v[8 + (i + 1) % 4]));
-        }
-        AX_ELEMENT* pzShell = m_pzBuilder->AddShell(m_pzBuilder->AddVolume());
-        PlanarFace({{m_eBottom[3], -1}, {m_eBottom[2], -1}, {m_eBottom[1], -1}, {m_eBottom[0], -1}}, pzShell);
-        for (int i = 0; i < 4; ++i) {
-            const int n = (i + 1) % 4;
-            m_vpzWall.push_back(
-                PlanarFace({{m_eBottom[i], 1}, {m_eUp[n], 1}, {m_eTop[i], -1}, {m_eUp[i], -1}}, pzShell));
-        }
-        m_pzLid = PlanarFace({{m_eLid[0], 1}, {m_eLid[1], 1}, {m_eLid[2], 1}, {m_eLid[3], 1}}, pzShell);
-    }
     static SP_EXTEND_FACE_TO_SHELL_OPTION Options(int iMode)
     {
         SP_EXTEND_FACE_TO_SHELL_OPTION z{};
@@ -86,8 +61,6 @@ protected:
         return n;
     }
 
-    AX_ELEMENT* m_pzLid = nullptr;
-    std::vector<AX_ELEMENT*> m_v, m_eBottom, m_eTop, m_eUp, m_eLid, m_vpzWall;
 };
 
 // The walls are trimmed at the lid: every edge has two faces, the lid's

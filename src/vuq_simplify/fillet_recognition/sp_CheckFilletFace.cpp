@@ -1,10 +1,10 @@
 #include "vuq_simplify/fillet_recognition/sp_CheckFilletFace.h"
 
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "vuq_simplify/fillet_recognition/sp_CheckFiiletFace.h"
 
-int sp_CheckFilletFace(AX_ELEMENT* /*pzFace*/, double /*dTol*/, double /*dMaxRadius*/, double /*dAngleTol*/,
-                       double /*dSideFactor*/, int /*iDirSelector*/, int /*bOptionG2*/, int /*bOptionFreeEdges*/,
-                       int* /*piStatus*/)
+int sp_CheckFilletFace(AX_ELEMENT* pzFace, double dTol, double dMaxRadius, double dAngleTol, double dSideFactor,
+                       int iDirSelector, int bOptionG2, int bOptionFreeEdges, int* piStatus)
 {
-    return AX_NOT_AVAILABLE("sp_CheckFilletFace");
+    return st_CheckFilletFace2(pzFace, SP_KIND_FILLET_FACE, dTol, dMaxRadius, dAngleTol, dSideFactor, -1.0,
+                               iDirSelector, bOptionG2, bOptionFreeEdges, 0, piStatus, nullptr);
 }

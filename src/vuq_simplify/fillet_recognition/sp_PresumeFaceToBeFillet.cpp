@@ -1,9 +1,10 @@
 #include "vuq_simplify/fillet_recognition/sp_PresumeFaceToBeFillet.h"
 
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "vuq_simplify/fillet_recognition/sp_PresumeFaceToBeFillet2.h"
 
-int sp_PresumeFaceToBeFillet(AX_ELEMENT* /*pzFace*/, double /*dTol*/, double /*dMaxRadius*/, double /*dAngleTol*/,
-                             int* /*pbIsFillet*/, double* /*pdTol*/, double* /*pdMaxRadius*/, double* /*pdAngleTol*/)
+int sp_PresumeFaceToBeFillet(AX_ELEMENT* pzFace, double dTol, double dMaxRadius, double dAngleTol, int* piIsFillet,
+                             double* pdTolOut, double* pdMaxRadiusOut, double* pdAngleTolOut)
 {
-    return AX_NOT_AVAILABLE("sp_PresumeFaceToBeFillet");
+    return sp_PresumeFaceToBeFillet2(pzFace, dTol, dMaxRadius, dAngleTol, -1, 0, piIsFillet, pdTolOut,
+                                     pdMaxRadiusOut, pdAngleTolOut);
 }

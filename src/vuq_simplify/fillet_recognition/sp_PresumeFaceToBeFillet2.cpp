@@ -1,10 +1,12 @@
 #include "vuq_simplify/fillet_recognition/sp_PresumeFaceToBeFillet2.h"
 
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "vuq_simplify/fillet_recognition/st_FilletFaceCheckSupport.h"
 
-int sp_PresumeFaceToBeFillet2(AX_ELEMENT* /*pzFace*/, double /*dTol*/, double /*dMaxRadius*/, double /*dAngleTol*/, int /*eDirection*/, int /*bOptionFreeEdges*/, int* piIsFillet, double* /*pdTolOut*/, double* /*pdMaxRadiusOut*/, double* /*pdAngleTolOut*/)
+int sp_PresumeFaceToBeFillet2(AX_ELEMENT* pzFace, double dTol, double dMaxRadius, double dAngleTol,
+                              int iDirSelector, int bOptionFreeEdges, int* piIsFillet, double* pdTolOut,
+                              double* pdMaxRadiusOut, double* pdAngleTolOut)
 {
-    if (piIsFillet != nullptr)
-        *piIsFillet = 0;
-    return AX_NOT_AVAILABLE("sp_PresumeFaceToBeFillet2");
+    return st_PresumeFaceToBeFillet(pzFace, dTol, dMaxRadius, dAngleTol, iDirSelector, 0, bOptionFreeEdges, -1.0,
+                                    SP_KIND_FILLET_FACE, 0, piIsFillet, pdTolOut, pdMaxRadiusOut, pdAngleTolOut,
+                                    nullptr);
 }

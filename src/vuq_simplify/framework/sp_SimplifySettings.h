@@ -76,6 +76,11 @@ enum SpSettingReset : int {
     X(SP_GROUP_FILLET, int, FilletIntCrvCreationSwitch, 1, SP_RESET_VALUE, 1, SP_IMIN, SP_IMAX, 1)               \
     X(SP_GROUP_FILLET, double, FilletWorkingLength, 2.5, SP_RESET_VALUE, 2.5, -SP_INF, SP_INF, 1)                \
     X(SP_GROUP_FILLET, double, FilletRemovalMinTol3, 4.0, SP_RESET_VALUE, 4.0, -SP_INF, SP_INF, 1)               \
+    X(SP_GROUP_FILLET, double, FilletMinRadius, 0.0, SP_RESET_VALUE, 0.0, -SP_INF, SP_INF, 1)                         \
+    X(SP_GROUP_FILLET, double, FilletFaceAspectLimit, -1.0, SP_RESET_VALUE, -1.0, -SP_INF, SP_INF, 1)                 \
+    X(SP_GROUP_FILLET, int, SwitchToCheckFilletDisplacement, 0, SP_RESET_VALUE, 0, 0, 1, 1)                      \
+    X(SP_GROUP_FILLET, double, FilletDisplacementLimit, 5.0, SP_RESET_VALUE, 5.0, -SP_INF, SP_INF, 1)                 \
+    X(SP_GROUP_FILLET, double, FilletAngleSampleRadiusFactor, 1.0, SP_RESET_VALUE, 1.0, -SP_INF, SP_INF, 1)           \
     X(SP_GROUP_OTHER, int, ChangeColor, 1, SP_RESET_VALUE, 1, SP_IMIN, SP_IMAX, 1)                                     \
     X(SP_GROUP_OTHER, int, HoleRemovalMode, 0, SP_RESET_VALUE, 0, 0, 3, 1)                                       \
     X(SP_GROUP_OTHER, int, HoleTypeToDetect, 0, SP_RESET_VALUE, 0, 0, 2, 1)                                      \
