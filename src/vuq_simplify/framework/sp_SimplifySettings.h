@@ -58,6 +58,7 @@ enum SpSettingReset : int {
     X(SP_GROUP_FILLET, int, FilletGroupRemoval, 1, SP_RESET_KEEP, 1, 0, 1, 1)                                    \
     X(SP_GROUP_FILLET, int, FilletSurroundingFaces, 1, SP_RESET_KEEP, 1, 0, 1, 1)                                \
     X(SP_GROUP_FILLET, double, FilletIntCrvAngle, -1.0, SP_RESET_KEEP, -1.0, -SP_INF, SP_INF, 1)                      \
+    X(SP_GROUP_FILLET, int, FilletIntCrvMethodSwitch, 1, SP_RESET_KEEP, 1, 0, 1, 1)                              \
     X(SP_GROUP_FILLET, double, IntCrvExtensionFactor, 3.0, SP_RESET_KEEP, 3.0, 0.0, 1.0, 1)                      \
     X(SP_GROUP_FILLET, int, ExtendIntCrvAtFilletCorner, 1, SP_RESET_VALUE, 1, 0, 1, 1)                           \
     X(SP_GROUP_FILLET, int, FilletFitSurfaceMaxIteration, 10, SP_RESET_VALUE, 10, 1, SP_IMAX, 1)             \
