@@ -167,6 +167,9 @@ TEST_P(UnchangedTwinTest, RebuildsTheFace)
     }
     const bool bMerged = GetParam() && bDetection;
     AX_ELEMENT* const pShell = ShellOf(m_pRight);
+    // The rebuilt face must not be taken for the left one when it comes to
+    // lie where the deleted left face was: its record is held meanwhile.
+    const mox::KxmSmartPtr<mox::KxmObject> zKeepLeft(reinterpret_cast<mox::KxmObjectHeader*>(m_pLeft));
     QrvErrorLogScope zLog;
     {
         st_Modification z;
