@@ -3,6 +3,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_check/items/CheckItemTestSupport.h"
 #include "vuq_simplify/fillet_recognition/sp_AddOneUVPairToTable.h"
+#include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
 
 #include "testing/ErrorLogScope.h"
 
@@ -40,7 +41,28 @@ protected:
             m_vEdge.push_back(b.AddLineEdge(vVertex[i], vVertex[(i + 1) % vp.size()]));
             vUse.push_back({m_vEdge.back(), 1});
         }
-        m_pFace = b.AddPlanarFace(b.AddShell(b.AddVolume()), vUse);
+        m_pShell = b.AddShell(b.AddVolume());
+        m_pFace = b.AddPlanarFace(m_pShell, vUse);
+        m_vVertex = vVertex;
+    }
+
+    // A face left of A2 (P2, P1, (-3, 4), (-3, 10)) that is a fillet face
+    // ending at A2's edge (bEndsThere) or running along it.
+    void AddFilletFaceAcrossA2(bool bEndsThere)
+    {
+        axtest::BrepBodyBuilder b = Builder();
+        AX_ELEMENT* q1 = b.AddVertex({-3, 4, 0});
+        AX_ELEMENT* q2 = b.AddVertex({-3, 10, 0});
+        AX_ELEMENT* e1 = b.AddLineEdge(m_vVertex[1], q1);
+        AX_ELEMENT* e2 = b.AddLineEdge(q1, q2);
+        AX_ELEMENT* e3 = b.AddLineEdge(q2, m_vVertex[2]);
+        AX_ELEMENT* pzFace = b.AddPlanarFace(m_pShell, {{m_vEdge[A2], -1}, {e1, 1}, {e2, 1}, {e3, 1}});
+        AX_ELEMENT* const apzSide1[2] = {fptest::UvcOf(e1, pzFace), fptest::UvcOf(e1, pzFace)};
+        AX_ELEMENT* const apzSide2[2] = {fptest::UvcOf(e3, pzFace), fptest::UvcOf(e3, pzFace)};
+        AX_ELEMENT* const apzEnd[2] = {bEndsThere ? m_vEdge[A2] : e2, bEndsThere ? e2 : nullptr};
+        AX_ELEMENT* pzAttr = nullptr;
+        ASSERT_EQ(0, sp_CreateFilletFaceAttr(pzFace, 0, 1.0, 1.0, 1.0, 0.0, 0.0, 1, apzSide1, 1, apzSide2, apzEnd, 1,
+                                             &pzAttr));
     }
 
     AX_ELEMENT* U(int i) const { return fptest::UvcOf(m_vEdge.at(i), m_pFace); }
@@ -74,7 +96,8 @@ protected:
     }
 
     double m_adTol[3] = {};
-    std::vector<AX_ELEMENT*> m_vEdge;
+    std::vector<AX_ELEMENT*> m_vVertex, m_vEdge;
+    AX_ELEMENT* m_pShell = nullptr;
     AX_ELEMENT* m_pFace = nullptr;
 };
 
@@ -105,6 +128,24 @@ TEST_F(G1BlockTest, PartsBreakAtCornersAndShortPiecesJoinANeighbour)
         EXPECT_EQ(c.vBlock, Blocks(c.vPart, c.bPickOne, &iRc)) << c.acCase;
         EXPECT_EQ(0, iRc) << c.acCase;
     }
+}
+
+// A tangent junction splits where the fillet face across the later curve
+// ends at its edge, and only there.
+TEST_F(G1BlockTest, AnEndEdgeOfTheFilletAcrossSplitsATangentJunction)
+{
+    AddFilletFaceAcrossA2(true);
+    int iRc = -1;
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{A1, A1}, {A2, A2}}), Blocks({{A1, A2}}, 0, &iRc));
+    EXPECT_EQ(0, iRc);
+}
+
+TEST_F(G1BlockTest, AFilletAcrossThatRunsOnKeepsTheBlock)
+{
+    AddFilletFaceAcrossA2(false);
+    int iRc = -1;
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{A1, A2}}), Blocks({{A1, A2}}, 0, &iRc));
+    EXPECT_EQ(0, iRc);
 }
 
 TEST_F(G1BlockTest, RefusesMissingOutputsAndParts)
