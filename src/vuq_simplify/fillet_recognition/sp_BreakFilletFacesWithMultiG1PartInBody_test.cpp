@@ -3,6 +3,8 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_check/items/CheckItemTestSupport.h"
 #include "vuq_simplify/fillet_recognition/st_BreakParameterList.h"
+#include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
+#include "vuq_simplify/framework/sp_SimplifySettings.h"
 
 #include "testing/ErrorLogScope.h"
 
@@ -77,6 +79,117 @@ TEST_F(ExtendedEndTest, RefusesMissingSides)
     EXPECT_EQ(99, sp_GetExtendedEndUvc(m_adTol, 1.0, 0, 1, apz1, 0, nullptr, apzA, apzB));
     EXPECT_EQ(nullptr, apzA[0]);
     EXPECT_EQ(nullptr, apzB[1]);
+}
+
+// A face recorded as a fillet face running along x (circular direction 1:
+// the plane's u runs along x, v along y): side 1 the bottom, two edges
+// bending at B (2, 0) (14 degrees), or one straight edge when bBent is
+// false; side 2 the top edge; the ends x = 0 and x = 4.
+class BreakFilletFaceTest : public cktest::CheckItemFixture {
+protected:
+    void TearDown() override
+    {
+        sp_SetFilletIntCrvMethodSwitch(m_iSavedMethod);
+        CheckItemFixture::TearDown();
+    }
+
+    void Build(bool bBent, int iCircularDir)
+    {
+        axtest::BrepBodyBuilder b = Builder();
+        std::vector<axtest::BrepPoint3> vp = {{0, 0, 0}, {2, 0, 0}, {4, 0.5, 0}, {4, 2, 0}, {0, 2, 0}};
+        if (!bBent)
+            vp.erase(vp.begin() + 1);
+        std::vector<AX_ELEMENT*> vVertex;
+        for (const auto& p : vp)
+            vVertex.push_back(b.AddVertex(p));
+        std::vector<AX_ELEMENT*> vEdge;
+        std::vector<axtest::BrepEdgeUse> vUse;
+        for (size_t i = 0; i < vp.size(); ++i) {
+            vEdge.push_back(b.AddLineEdge(vVertex[i], vVertex[(i + 1) % vp.size()]));
+            vUse.push_back({vEdge.back(), 1});
+        }
+        AX_ELEMENT* pzFace = b.AddPlanarFace(b.AddShell(b.AddVolume()), vUse);
+        const size_t n = vEdge.size();
+        AX_ELEMENT* const apzSide1[2] = {fptest::UvcOf(vEdge[0], pzFace), fptest::UvcOf(vEdge[n - 4], pzFace)};
+        AX_ELEMENT* const apzSide2[2] = {fptest::UvcOf(vEdge[n - 2], pzFace), fptest::UvcOf(vEdge[n - 2], pzFace)};
+        AX_ELEMENT* const apzEnd[2] = {vEdge[n - 3], vEdge[n - 1]};
+        AX_ELEMENT* pzAttr = nullptr;
+        ASSERT_EQ(0, sp_CreateFilletFaceAttr(pzFace, iCircularDir, 1.0, 1.0, 1.0, 0.0, 0.0, 1, apzSide1, 1, apzSide2,
+                                             apzEnd, 1, &pzAttr));
+    }
+
+    std::vector<AX_ELEMENT*> Faces() const { return axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE); }
+
+    // The x range of the face's vertices.
+    static std::pair<double, double> XRange(AX_ELEMENT* pzFace)
+    {
+        double x0 = 1e9, x1 = -1e9;
+        for (AX_ELEMENT* pzLoop : axtest::BrepListOf(pzFace, AX_LIST_FACE_LOOP))
+            for (AX_ELEMENT* pzUvc : axtest::BrepListOf(pzLoop, AX_LIST_LOOP_UVC)) {
+                AX_ELEMENT* pzEdge = nullptr;
+                AX_ELEMENT *pzStart = nullptr, *pzEnd = nullptr;
+                EXPECT_EQ(0, ax_GetUvcEdge(pzUvc, &pzEdge));
+                EXPECT_EQ(0, ax_GetEdgeVertices(pzEdge, &pzStart, &pzEnd));
+                for (AX_ELEMENT* pzV : {pzStart, pzEnd}) {
+                    const double x = axtest::BrepBodyBuilder::PointOf(pzV)[0];
+                    x0 = std::min(x0, x);
+                    x1 = std::max(x1, x);
+                }
+            }
+        return {x0, x1};
+    }
+
+    int Run() { return sp_BreakFilletFacesWithMultiG1PartInBody(m_pzBody, nullptr, nullptr, 0.01, 10.0, 1.0); }
+
+    const int m_iSavedMethod = sp_GetFilletIntCrvMethodSwitch();
+};
+
+// Side 1 of two G1 blocks: the face is broken at their junction, across the
+// running direction, into the faces over x in [0, 2] and [2, 4].
+TEST_F(BreakFilletFaceTest, TwoBlocksOnASideBreakTheFaceAtTheirJunction)
+{
+    for (int iMethod : {0, 1}) {
+        m_pzBody = reinterpret_cast<AX_ELEMENT*>(NewBody());
+        ASSERT_EQ(0, sp_SetFilletIntCrvMethodSwitch(iMethod));
+        Build(true, 1);
+        QrvErrorLogScope zLog;
+        EXPECT_EQ(0, Run()) << iMethod;
+        const std::vector<AX_ELEMENT*> vpzFace = Faces();
+        ASSERT_EQ(2u, vpzFace.size()) << iMethod;
+        std::vector<std::pair<double, double>> vRange = {XRange(vpzFace[0]), XRange(vpzFace[1])};
+        std::sort(vRange.begin(), vRange.end());
+        EXPECT_NEAR(0.0, vRange[0].first, 1e-9);
+        EXPECT_NEAR(2.0, vRange[0].second, 1e-6);
+        EXPECT_NEAR(2.0, vRange[1].first, 1e-6);
+        EXPECT_NEAR(4.0, vRange[1].second, 1e-9);
+    }
+}
+
+TEST_F(BreakFilletFaceTest, AFaceWithoutAReasonOrWithABadDirectionStaysWhole)
+{
+    const struct {
+        const char* acCase;
+        bool bBent;
+        int iCircularDir, iMethod;
+        const char* acLogged;  // the face step's report, or null
+    } aCase[] = {
+        {"one block a side, the method off", false, 1, 0, nullptr},
+        {"one block a side, the method on", false, 1, 1, nullptr},
+        {"a reason but direction 2", true, 2, 0, "Illegal value for eCircularParam"},
+    };
+    for (const auto& c : aCase) {
+        m_pzBody = reinterpret_cast<AX_ELEMENT*>(NewBody());
+        ASSERT_EQ(0, sp_SetFilletIntCrvMethodSwitch(c.iMethod));
+        Build(c.bBent, c.iCircularDir);
+        QrvErrorLogScope zLog;
+        QrvPrintedErrors zPrinted;
+        EXPECT_EQ(0, Run()) << c.acCase;
+        ASSERT_EQ(1u, Faces().size()) << c.acCase;
+        const std::pair<double, double> zRange = XRange(Faces()[0]);
+        EXPECT_NEAR(0.0, zRange.first, 1e-9) << c.acCase;
+        EXPECT_NEAR(4.0, zRange.second, 1e-9) << c.acCase;
+        EXPECT_EQ(c.acLogged != nullptr, zPrinted.Has("Illegal value for eCircularParam")) << c.acCase;
+    }
 }
 
 // A crease of the surface that falls on a block junction (up to the
