@@ -1,5 +1,7 @@
 #include "vuq_simplify/fillet_recognition/sp_BreakFilletFacesWithMultiG1PartInBody.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_check/items/CheckItemTestSupport.h"
 #include "vuq_simplify/fillet_recognition/st_BreakParameterList.h"
@@ -10,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
