@@ -1,6 +1,8 @@
 #include "vuq_simplify/fillet_recognition/sp_DivideFilletFaceWithLargeAngle.h"
 
+#include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
 #include "vuq_simplify/fillet_recognition/st_DivideFilletRun.h"
+#include "vuq_element/factory/FacePairTestSupport.h"
 #include "vuq_topology/face_division/RevolutionFaceTestSupport.h"
 
 #include "testing/ErrorLogScope.h"
@@ -58,6 +60,7 @@ protected:
         AX_ELEMENT* eM = Edge(geotest::Arc({0, 0, 1}, kR, kA, 0, 6).release(), Ends(eR1, 1), nullptr);
         AX_ELEMENT* eL1 = Edge(uvtest::Line(Ring(kR, 0, 1), Ring(kR, 0, 0)), Ends(eM, 1), Ends(vpzLower[0], 0));
         vpzLower.insert(vpzLower.end(), {eR1, eM, eL1});
+        m_vvpzSideEnd = {{eR1, eL1, vpzLower[0], eM}};
         vUv.insert(vUv.end(), {{kA, 0}, {kA, 1}, {0, 1}});
         m_vpzFace.push_back(Face(f, vpzLower, std::vector<int>(vpzLower.size(), 1), vUv));
         if (!bTwoFaces)
@@ -66,6 +69,22 @@ protected:
         AX_ELEMENT* eT = Edge(geotest::Arc({0, 0, 2}, kR, kA, 0, 6).release(), Ends(eR2, 1), nullptr);
         AX_ELEMENT* eL2 = Edge(uvtest::Line(Ring(kR, 0, 2), Ring(kR, 0, 1)), Ends(eT, 1), Ends(eM, 1));
         m_vpzFace.push_back(Face(f, {eM, eR2, eT, eL2}, {-1, 1, 1, 1}, {{0, 1}, {kA, 1}, {kA, 2}, {0, 2}}));
+        m_vvpzSideEnd.push_back({eR2, eL2, eM, eT});
+    }
+
+    // Records the band as one fillet whose faces sweep the angle, their
+    // circular direction u, sides along the generators, ends on the arcs.
+    void RecordFillet(double dAngle)
+    {
+        for (size_t i = 0; i < m_vpzFace.size(); ++i) {
+            const std::vector<AX_ELEMENT*>& v = m_vvpzSideEnd[i];
+            AX_ELEMENT* const apzSide1[2] = {fptest::UvcOf(v[0], m_vpzFace[i]), fptest::UvcOf(v[0], m_vpzFace[i])};
+            AX_ELEMENT* const apzSide2[2] = {fptest::UvcOf(v[1], m_vpzFace[i]), fptest::UvcOf(v[1], m_vpzFace[i])};
+            AX_ELEMENT* const apzEnd[2] = {v[2], v[3]};
+            ASSERT_EQ(0, sp_CreateFilletFaceAttr(m_vpzFace[i], 0, kR, kR, dAngle, 0.0, 0.0, 1, apzSide1, 1, apzSide2,
+                                                 apzEnd, 1, nullptr));
+        }
+        ASSERT_EQ(0, sp_CreateFilletAttr(static_cast<int>(m_vpzFace.size()), m_vpzFace.data(), nullptr));
     }
 
     AX_ELEMENT* Face(vuq::KelBrepFactory& f, const std::vector<AX_ELEMENT*>& vpzEdge, const std::vector<int>& viDir,
@@ -125,6 +144,7 @@ protected:
 
     std::vector<NF_SURFACE*> m_vpzSurface;
     std::vector<AX_ELEMENT*> m_vpzFace;
+    std::vector<std::vector<AX_ELEMENT*>> m_vvpzSideEnd;  // side 1, side 2, ends
 };
 
 TEST_F(LargeAngleDivisionTest, TheFixtureIsABandOfTheRadius)
@@ -176,6 +196,26 @@ TEST_F(LargeAngleDivisionTest, TheCutRunsOnThroughTheChain)
             for (const auto& p : BoundaryPoints(pzFace))
                 EXPECT_NEAR(kR, std::hypot(p[0], p[1]), 1e-6) << c.acCase;
         }
+    }
+}
+
+// The whole body: the fillet's faces are read from their attributes and
+// the band is divided as above; a fillet below the limit stays whole.
+TEST_F(LargeAngleDivisionTest, TheFilletsOfTheBodyAreDivided)
+{
+    const double dLimit = 2.6179938779914944;
+    for (const double dAngle : {kA, dLimit}) {
+        m_pzBody = NewRecordBody();
+        m_vpzFace.clear();
+        BuildBand(true);
+        RecordFillet(dAngle);
+        QrvErrorLogScope zLog;
+        EXPECT_EQ(0, sp_DivideFilletFaceWithLargeAngle(reinterpret_cast<AX_ELEMENT*>(m_pzBody), nullptr, nullptr, 0.01,
+                                                       10.0, 1.0, dLimit, 1))
+            << dAngle;
+        EXPECT_EQ(dAngle > dLimit ? 4 : 2, FaceCount()) << dAngle;
+        for (AX_ELEMENT* pzFace : Faces())
+            EXPECT_NEAR(dAngle > dLimit ? 0.75 * PI : kA, Sweep(pzFace), 1e-6) << dAngle;
     }
 }
 
