@@ -7,6 +7,7 @@
 #include "vuq_simplify/fillet_recognition/st_BreakParameterList.h"
 #include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
+#include "vuq_utility/ax_CheckInterrupt.h"
 
 #include "testing/ErrorLogScope.h"
 
@@ -194,6 +195,26 @@ TEST_F(BreakFilletFaceTest, AFaceWithoutAReasonOrWithABadDirectionStaysWhole)
         EXPECT_NEAR(4.0, zRange.second, 1e-9) << c.acCase;
         EXPECT_EQ(c.acLogged != nullptr, zPrinted.Has("Illegal value for eCircularParam")) << c.acCase;
     }
+}
+
+// The user stops the run before the first face: 99, nothing broken.
+TEST_F(BreakFilletFaceTest, AUserInterruptionEndsTheRunWith99)
+{
+    Build(true, 1);
+    struct Stop {
+        AX_INTERRUPT_CALLBACK pfSaved = ax_SetInterruptCallback([] { return 1; });
+        ~Stop()
+        {
+            ax_SetInterruptCallback(pfSaved);
+            ax_SetInterruptStatus(0);
+        }
+    };
+    {
+        Stop zStop;
+        QrvErrorLogScope zLog;
+        EXPECT_EQ(99, Run());
+    }
+    EXPECT_EQ(1u, Faces().size());
 }
 
 // A crease of the surface that falls on a block junction (up to the

@@ -5,6 +5,8 @@
 #include "vuq_element/factory/FacePairTestSupport.h"
 #include "vuq_topology/face_division/RevolutionFaceTestSupport.h"
 
+#include "vuq_utility/ax_CheckInterrupt.h"
+
 #include "testing/ErrorLogScope.h"
 
 #include <gtest/gtest.h>
@@ -200,22 +202,36 @@ TEST_F(LargeAngleDivisionTest, TheCutRunsOnThroughTheChain)
 }
 
 // The whole body: the fillet's faces are read from their attributes and
-// the band is divided as above; a fillet below the limit stays whole.
+// the band is divided as above; a fillet below the limit stays whole, and a
+// user who stops the division gets 99 before anything is cut.
 TEST_F(LargeAngleDivisionTest, TheFilletsOfTheBodyAreDivided)
 {
     const double dLimit = 2.6179938779914944;
-    for (const double dAngle : {kA, dLimit}) {
+    const struct {
+        double dAngle;
+        bool bStop;
+        int iRc, nFace;
+    } aCase[] = {{kA, false, 0, 4}, {dLimit, false, 0, 2}, {kA, true, 99, 2}};
+    for (const auto& c : aCase) {
+        const double dAngle = c.dAngle;
         m_pzBody = NewRecordBody();
         m_vpzFace.clear();
         BuildBand(true);
         RecordFillet(dAngle);
         QrvErrorLogScope zLog;
-        EXPECT_EQ(0, sp_DivideFilletFaceWithLargeAngle(reinterpret_cast<AX_ELEMENT*>(m_pzBody), nullptr, nullptr, 0.01,
-                                                       10.0, 1.0, dLimit, 1))
-            << dAngle;
-        EXPECT_EQ(dAngle > dLimit ? 4 : 2, FaceCount()) << dAngle;
+        const AX_INTERRUPT_CALLBACK pfStop = [] { return 1; };
+        const AX_INTERRUPT_CALLBACK pfSaved = c.bStop ? ax_SetInterruptCallback(pfStop) : nullptr;
+        EXPECT_EQ(c.iRc, sp_DivideFilletFaceWithLargeAngle(reinterpret_cast<AX_ELEMENT*>(m_pzBody), nullptr, nullptr,
+                                                           0.01, 10.0, 1.0, dLimit, 1))
+            << dAngle << c.bStop;
+        if (c.bStop) {
+            ax_SetInterruptCallback(pfSaved);
+            ax_SetInterruptStatus(0);
+        }
+        EXPECT_EQ(c.nFace, FaceCount()) << dAngle;
+
         for (AX_ELEMENT* pzFace : Faces())
-            EXPECT_NEAR(dAngle > dLimit ? 0.75 * PI : kA, Sweep(pzFace), 1e-6) << dAngle;
+            EXPECT_NEAR(c.nFace == 4 ? 0.75 * PI : kA, Sweep(pzFace), 1e-6) << dAngle;
     }
 }
 
