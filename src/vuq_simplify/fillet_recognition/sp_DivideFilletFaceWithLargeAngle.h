@@ -12,11 +12,12 @@
 // given with a count of 0 or more, or of the whole body (null or negative
 // count); in selection mode the count and array are rebuilt to take in the
 // fillets of the pieces. iMode 0 validates the fillet faces and corners
-// afterwards. 0; 12, 13 the working lists; 21 the fillets; 22 a fillet; 31,
-// 32 a selected fillet's faces; 42, 43 the recognition of the pieces; 51 the
-// validation or the rebuilt ids; 52 the corner check; 99 a user interruption
-// or an exception. The failing cut of one fillet is logged and the next
-// fillet follows.
+// afterwards. 0; 12 the ids of the fillet faces; 21 the fillets (or no id
+// array for a positive count); 22 a fillet; 31 a face's fillet-face query;
+// 32 its attribute or arc angle; 51 the validation or the rebuilt ids; 52
+// the corner check; 99 a user interruption or an exception. The failing cut
+// of one fillet, and the recognition of a piece, are logged and the work
+// goes on.
 int sp_DivideFilletFaceWithLargeAngle(AX_ELEMENT* pzBody, int* pnFillet, int** paiFilletId, double dTol,
                                       double dMaxRadius, double dAngleTol, double dLimit, int iMode);
 
