@@ -87,9 +87,14 @@ TEST_F(ExtendedEndTest, RefusesMissingSides)
 }
 
 // A face recorded as a fillet face running along x (circular direction 1:
-// the plane's u runs along x, v along y): side 1 the bottom, two edges
-// bending at B (2, 0) (14 degrees), or one straight edge when bBent is
-// false; side 2 the top edge; the ends x = 0 and x = 4.
+// the plane's u runs along x, v along y), its ends x = 0 and x = 4, side 2
+// the top edge y = 2. Side 1 along the bottom is, by kind:
+//   BENT      two edges bending at (2, 0) (14 degrees), one part;
+//   STRAIGHT  one edge;
+//   GAP       the parts x in [0, 1.5] and [2.5, 4], the edge between them
+//             left out of the side.
+enum class SideKind { BENT, STRAIGHT, GAP };
+
 class BreakFilletFaceTest : public cktest::CheckItemFixture {
 protected:
     void TearDown() override
@@ -98,12 +103,15 @@ protected:
         CheckItemFixture::TearDown();
     }
 
-    void Build(bool bBent, int iCircularDir)
+    void Build(SideKind eSide, int iCircularDir)
     {
         axtest::BrepBodyBuilder b = Builder();
-        std::vector<axtest::BrepPoint3> vp = {{0, 0, 0}, {2, 0, 0}, {4, 0.5, 0}, {4, 2, 0}, {0, 2, 0}};
-        if (!bBent)
-            vp.erase(vp.begin() + 1);
+        std::vector<axtest::BrepPoint3> vp = {{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {0, 2, 0}};
+        if (eSide == SideKind::BENT) {
+            vp = {{0, 0, 0}, {2, 0, 0}, {4, 0.5, 0}, {4, 2, 0}, {0, 2, 0}};
+        } else if (eSide == SideKind::GAP) {
+            vp = {{0, 0, 0}, {1.5, 0, 0}, {2.5, 0, 0}, {4, 0, 0}, {4, 2, 0}, {0, 2, 0}};
+        }
         std::vector<AX_ELEMENT*> vVertex;
         for (const auto& p : vp)
             vVertex.push_back(b.AddVertex(p));
@@ -114,12 +122,16 @@ protected:
             vUse.push_back({vEdge.back(), 1});
         }
         AX_ELEMENT* pzFace = b.AddPlanarFace(b.AddShell(b.AddVolume()), vUse);
+        auto U = [&](size_t i) { return fptest::UvcOf(vEdge[i], pzFace); };
         const size_t n = vEdge.size();
-        AX_ELEMENT* const apzSide1[2] = {fptest::UvcOf(vEdge[0], pzFace), fptest::UvcOf(vEdge[n - 4], pzFace)};
-        AX_ELEMENT* const apzSide2[2] = {fptest::UvcOf(vEdge[n - 2], pzFace), fptest::UvcOf(vEdge[n - 2], pzFace)};
+        std::vector<AX_ELEMENT*> vpzSide1 = {U(0), U(n - 4)};
+        if (eSide == SideKind::GAP)
+            vpzSide1 = {U(0), U(0), U(2), U(2)};
+        AX_ELEMENT* const apzSide2[2] = {U(n - 2), U(n - 2)};
         AX_ELEMENT* const apzEnd[2] = {vEdge[n - 3], vEdge[n - 1]};
         AX_ELEMENT* pzAttr = nullptr;
-        ASSERT_EQ(0, sp_CreateFilletFaceAttr(pzFace, iCircularDir, 1.0, 1.0, 1.0, 0.0, 0.0, 1, apzSide1, 1, apzSide2,
+        ASSERT_EQ(0, sp_CreateFilletFaceAttr(pzFace, iCircularDir, 1.0, 1.0, 1.0, 0.0, 0.0,
+                                             static_cast<int>(vpzSide1.size() / 2), vpzSide1.data(), 1, apzSide2,
                                              apzEnd, 1, &pzAttr));
     }
 
@@ -149,24 +161,37 @@ protected:
     const int m_iSavedMethod = sp_GetFilletIntCrvMethodSwitch();
 };
 
-// Side 1 of two G1 blocks: the face is broken at their junction, across the
-// running direction, into the faces over x in [0, 2] and [2, 4].
-TEST_F(BreakFilletFaceTest, TwoBlocksOnASideBreakTheFaceAtTheirJunction)
+// The face is broken across the running direction at the block junctions
+// of side 1: once where two blocks meet at a vertex, at both ends of a gap
+// between two parts.
+TEST_F(BreakFilletFaceTest, BlocksOfASideBreakTheFaceAtTheirJunctions)
 {
-    for (int iMethod : {0, 1}) {
+    using Ranges = std::vector<std::pair<double, double>>;
+    const struct {
+        const char* acCase;
+        SideKind eSide;
+        int iMethod;
+        Ranges vRange;
+    } aCase[] = {
+        {"two blocks meeting, the method off", SideKind::BENT, 0, {{0, 2}, {2, 4}}},
+        {"two blocks meeting, the method on", SideKind::BENT, 1, {{0, 2}, {2, 4}}},
+        {"two parts with a gap", SideKind::GAP, 0, {{0, 1.5}, {1.5, 2.5}, {2.5, 4}}},
+    };
+    for (const auto& c : aCase) {
         m_pzBody = reinterpret_cast<AX_ELEMENT*>(NewBody());
-        ASSERT_EQ(0, sp_SetFilletIntCrvMethodSwitch(iMethod));
-        Build(true, 1);
+        ASSERT_EQ(0, sp_SetFilletIntCrvMethodSwitch(c.iMethod));
+        Build(c.eSide, 1);
         QrvErrorLogScope zLog;
-        EXPECT_EQ(0, Run()) << iMethod;
-        const std::vector<AX_ELEMENT*> vpzFace = Faces();
-        ASSERT_EQ(2u, vpzFace.size()) << iMethod;
-        std::vector<std::pair<double, double>> vRange = {XRange(vpzFace[0]), XRange(vpzFace[1])};
+        EXPECT_EQ(0, Run()) << c.acCase;
+        Ranges vRange;
+        for (AX_ELEMENT* pzFace : Faces())
+            vRange.push_back(XRange(pzFace));
         std::sort(vRange.begin(), vRange.end());
-        EXPECT_NEAR(0.0, vRange[0].first, 1e-9);
-        EXPECT_NEAR(2.0, vRange[0].second, 1e-6);
-        EXPECT_NEAR(2.0, vRange[1].first, 1e-6);
-        EXPECT_NEAR(4.0, vRange[1].second, 1e-9);
+        ASSERT_EQ(c.vRange.size(), vRange.size()) << c.acCase;
+        for (size_t i = 0; i < vRange.size(); ++i) {
+            EXPECT_NEAR(c.vRange[i].first, vRange[i].first, 1e-6) << c.acCase << i;
+            EXPECT_NEAR(c.vRange[i].second, vRange[i].second, 1e-6) << c.acCase << i;
+        }
     }
 }
 
@@ -174,18 +199,18 @@ TEST_F(BreakFilletFaceTest, AFaceWithoutAReasonOrWithABadDirectionStaysWhole)
 {
     const struct {
         const char* acCase;
-        bool bBent;
+        SideKind eSide;
         int iCircularDir, iMethod;
         const char* acLogged;  // the face step's report, or null
     } aCase[] = {
-        {"one block a side, the method off", false, 1, 0, nullptr},
-        {"one block a side, the method on", false, 1, 1, nullptr},
-        {"a reason but direction 2", true, 2, 0, "Illegal value for eCircularParam"},
+        {"one block a side, the method off", SideKind::STRAIGHT, 1, 0, nullptr},
+        {"one block a side, the method on", SideKind::STRAIGHT, 1, 1, nullptr},
+        {"a reason but direction 2", SideKind::BENT, 2, 0, "Illegal value for eCircularParam"},
     };
     for (const auto& c : aCase) {
         m_pzBody = reinterpret_cast<AX_ELEMENT*>(NewBody());
         ASSERT_EQ(0, sp_SetFilletIntCrvMethodSwitch(c.iMethod));
-        Build(c.bBent, c.iCircularDir);
+        Build(c.eSide, c.iCircularDir);
         QrvErrorLogScope zLog;
         QrvPrintedErrors zPrinted;
         EXPECT_EQ(0, Run()) << c.acCase;
@@ -200,7 +225,7 @@ TEST_F(BreakFilletFaceTest, AFaceWithoutAReasonOrWithABadDirectionStaysWhole)
 // The user stops the run before the first face: 99, nothing broken.
 TEST_F(BreakFilletFaceTest, AUserInterruptionEndsTheRunWith99)
 {
-    Build(true, 1);
+    Build(SideKind::BENT, 1);
     struct Stop {
         AX_INTERRUPT_CALLBACK pfSaved = ax_SetInterruptCallback([] { return 1; });
         ~Stop()
