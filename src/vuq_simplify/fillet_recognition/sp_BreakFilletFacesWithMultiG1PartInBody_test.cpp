@@ -4,6 +4,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_check/items/CheckItemTestSupport.h"
+#include "vuq_geometry/check/surface_patch/ax_CheckSurfaceCrease.h"
 #include "vuq_simplify/fillet_recognition/st_BreakParameterList.h"
 #include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
@@ -220,6 +221,62 @@ TEST_F(BreakFilletFaceTest, AFaceWithoutAReasonOrWithABadDirectionStaysWhole)
         EXPECT_NEAR(4.0, zRange.second, 1e-9) << c.acCase;
         EXPECT_EQ(c.acLogged != nullptr, zPrinted.Has("Illegal value for eCircularParam")) << c.acCase;
     }
+}
+
+// A fillet face on a surface folded along u = 0.5 (x = 2: the plane z = 0
+// for x <= 2, rising by 1 over x in [2, 4]), whose sides bend there too: the
+// crease and the block junction give one break, not a sliver between two.
+TEST_F(BreakFilletFaceTest, ACreaseAtABlockJunctionBreaksOnce)
+{
+    std::vector<double> vdCpnt;
+    for (const auto& p : std::vector<axtest::BrepPoint3>{{0, 0, 0}, {0, 2, 0}, {2, 0, 0}, {2, 2, 0}, {4, 0, 1}, {4, 2, 1}})
+        vdCpnt.insert(vdCpnt.end(), {p[0], p[1], p[2], 1.0});
+    const double adKnotU[5] = {0, 0, 0.5, 1, 1}, adKnotV[4] = {0, 0, 1, 1};
+    NF_SURFACE* pzFold = nullptr;
+    ASSERT_EQ(0, nfStNURB(2, 2, 3, 2, vdCpnt.data(), adKnotU, adKnotV, &pzFold));
+    geotest::SetFlags(pzFold, 0);
+    geotest::SurfacePtr pzSurface(pzFold);
+    double adTol[3] = {};
+    ASSERT_EQ(0, ax_GetTol(adTol));
+    int nU = 0, nV = 0;
+    double *adU = nullptr, *adV = nullptr;
+    ASSERT_EQ(0, ax_CheckSurfaceCrease(adTol, pzFold, &nU, &adU, nullptr, &nV, &adV, nullptr, nullptr));
+    ASSERT_EQ(1, nU);  // the fixture's crease
+    EXPECT_EQ(0.5, adU[0]);
+    void* pv = adU;
+    ax_free(&pv);
+    pv = adV;
+    ax_free(&pv);
+
+    axtest::BrepBodyBuilder b = Builder();
+    const std::vector<axtest::BrepPoint3> vp = {{0, 0, 0}, {2, 0, 0}, {4, 0, 1}, {4, 2, 1}, {2, 2, 0}, {0, 2, 0}};
+    const std::vector<std::array<double, 2>> vUv = {{0, 0}, {0.5, 0}, {1, 0}, {1, 1}, {0.5, 1}, {0, 1}};
+    const int aiBoundary[6] = {1, 1, 4, 2, 2, 3};
+    std::vector<AX_ELEMENT*> vVertex, vEdge;
+    for (const auto& p : vp)
+        vVertex.push_back(b.AddVertex(p));
+    std::vector<fptest::UvcUse> vUse;
+    for (size_t i = 0; i < vp.size(); ++i) {
+        vEdge.push_back(b.AddLineEdge(vVertex[i], vVertex[(i + 1) % vp.size()]));
+        vUse.push_back({vEdge.back(), 1, vUv[i], vUv[(i + 1) % vp.size()], aiBoundary[i]});
+    }
+    AX_ELEMENT* pzFace = fptest::AddFaceOnSurface(b, b.AddShell(b.AddVolume()), std::move(pzSurface), vUse);
+    auto U = [&](size_t i) { return fptest::UvcOf(vEdge[i], pzFace); };
+    AX_ELEMENT* const apzSide1[2] = {U(0), U(1)};
+    AX_ELEMENT* const apzSide2[2] = {U(3), U(4)};
+    AX_ELEMENT* const apzEnd[2] = {vEdge[2], vEdge[5]};
+    ASSERT_EQ(0, sp_CreateFilletFaceAttr(pzFace, 1, 1.0, 1.0, 1.0, 0.0, 0.0, 1, apzSide1, 1, apzSide2, apzEnd, 1,
+                                         nullptr));
+    ASSERT_EQ(0, sp_SetFilletIntCrvMethodSwitch(0));
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(0, Run());
+    std::vector<std::pair<double, double>> vRange;
+    for (AX_ELEMENT* pz : Faces())
+        vRange.push_back(XRange(pz));
+    std::sort(vRange.begin(), vRange.end());
+    ASSERT_EQ(2u, vRange.size());
+    EXPECT_NEAR(2.0, vRange[0].second, 1e-6);
+    EXPECT_NEAR(2.0, vRange[1].first, 1e-6);
 }
 
 // The user stops the run before the first face: 99, nothing broken.
