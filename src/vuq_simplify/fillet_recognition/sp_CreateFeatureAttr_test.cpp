@@ -464,6 +464,13 @@ TEST_F(FeatureAttrTest, CornerPropertiesAndTheListing)
     ASSERT_EQ(0, sp_MarkFilletCornerByBreakingFilletFace(pzCorner));
     ASSERT_EQ(0, sp_IsFilletCornerByBreakingFilletFace(pzCorner, &b));
     EXPECT_EQ(1, b);
+    {
+        QrvErrorLogScope zLog;
+        EXPECT_EQ(99, sp_IsFilletCornerForSVertex(pzCorner, nullptr));
+        EXPECT_TRUE(zLog.Has("sp_IsFilletCornerForSVertex", "pbIsForSVertex"));
+        EXPECT_EQ(99, sp_IsFilletCornerByBreakingFilletFace(pzCorner, nullptr));
+        EXPECT_TRUE(zLog.Has("sp_IsFilletCornerByBreakingFilletFace", "pbIsCornerByBreakingFilletFace"));
+    }
 
     AX_ELEMENT* const apzFace[2] = {Face(0), Face(1)};
     AX_ELEMENT* pzFillet = nullptr;
