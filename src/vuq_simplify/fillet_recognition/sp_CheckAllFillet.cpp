@@ -31,6 +31,7 @@
 #include "vuq_simplify/fillet_recognition/sp_RemoveFilletFaceAttr.h"
 #include "vuq_simplify/fillet_recognition/sp_SetFaceProhibited2BeExtended.h"
 #include "vuq_simplify/fillet_recognition/sp_ValidateFilletFaceInBody.h"
+#include "vuq_simplify/fillet_recognition/st_AutoFilletFaceAspectLimit.h"
 #include "vuq_simplify/fillet_recognition/st_KeepConsistencyOfFillets.h"
 #include "vuq_simplify/framework/sp_FailedElement.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
@@ -115,21 +116,6 @@ struct st_Handles {
                 v.push_back(apz[i]);
         return v;
     }
-};
-
-// Sets the face aspect limit for a scope and puts back the value it found.
-class st_AutoAspectLimit {
-public:
-    explicit st_AutoAspectLimit(double dLimit) : m_dOld(sp_GetFilletFaceCheckRatio())
-    {
-        sp_SetFilletFaceCheckRatio(dLimit);
-    }
-    ~st_AutoAspectLimit() { sp_SetFilletFaceCheckRatio(m_dOld); }
-    st_AutoAspectLimit(const st_AutoAspectLimit&) = delete;
-    st_AutoAspectLimit& operator=(const st_AutoAspectLimit&) = delete;
-
-private:
-    double m_dOld;
 };
 
 void st_Show(const char* acText) { ax_ShowMessageString(0, 1, acText); }
@@ -681,7 +667,7 @@ int sp_CheckAllFilletInBody3(AX_ELEMENT* pzBody, double dTol, double dMaxRadius,
             st_RemoveUnnecessaryFilletInBody(pzBody, dAngleTol, vpzSelected);
             st_RemoveAllFilletInBody(pzBody);
             {
-                st_AutoAspectLimit zLimit(ST_RECHECK_ASPECT_LIMIT);
+                st_AutoFilletFaceAspectLimit zLimit(ST_RECHECK_ASPECT_LIMIT);
                 st_RecheckFilletCornerAtFilletEnd(pzBody, dTol, dMaxRadius, dAngleTol, bConnection ? 0 : 1);
             }
             st_RecheckUnknownFacesInSelection(pzBody, vpzSelected, dTol, dMaxRadius, dAngleTol);
