@@ -73,10 +73,11 @@ TEST(ArcProbeSegmentsTest, SegmentsMeetTheTangentAtTheArcAngle)
         const double dAlong = Dot(d, Y);
         ASSERT_TRUE(std::isfinite(dAlong));
         EXPECT_GT(dAlong, 0.0);
-        if (c.dAngleUsed < 0.99 * M_PI)
+        if (c.dAngleUsed < 0.99 * M_PI) {
             EXPECT_NEAR(R * std::tan(0.5 * c.dAngleUsed), dAlong, 1e-5);
-        else
+        } else {
             EXPECT_LT(dAlong, 1e7 * R);
+        }
         if (v.size() == 2) {
             const std::array<double, 3> a = Minus(v[0].q, M), b = Minus(v[1].q, M);
             EXPECT_NEAR(Dot(a, a), Dot(b, b), 1e-9);
