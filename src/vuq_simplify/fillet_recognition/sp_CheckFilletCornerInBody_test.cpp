@@ -57,8 +57,9 @@ protected:
 };
 
 // A fillet face sweeping more than 175 degrees is a ring, never a corner,
-// and is decided without looking at its neighbours; a null result and an
-// attribute of another kind are refused.
+// and is decided without looking at its neighbours; a null result, an
+// attribute of another kind and a fillet face with a side of no part (the
+// tests read a side's first and last uv curve) are refused.
 TEST_F(RecognisedCornerTest, FilletFaceTestDecidesWhatItCanAlone)
 {
     double adTol[3] = {0, 0, 0};
@@ -68,6 +69,13 @@ TEST_F(RecognisedCornerTest, FilletFaceTestDecidesWhatItCanAlone)
     AX_ELEMENT* pzFillet = nullptr;
     AX_ELEMENT* apzChain[1] = {Face(0)};
     ASSERT_EQ(0, sp_CreateFilletAttr(1, apzChain, &pzFillet));
+    // A record whose first side has no part, as a damaged file can give.
+    const std::vector<AX_ELEMENT*> vUvc = LoopUvcs(Face(2));
+    AX_ELEMENT* const apzSide2[2] = {vUvc.at(2), vUvc.at(2)};
+    AX_ELEMENT* const apzEnd[2] = {nullptr, nullptr};
+    AX_ELEMENT* pzOneSided = nullptr;
+    ASSERT_EQ(0, sp_CreateFilletFaceAttr(Face(2), 0, 0.5, 0.5, 1.5, 0.1, 0.1, 0, nullptr, 1, apzSide2, apzEnd, 1,
+                                         &pzOneSided));
     const struct {
         const char* acCase;
         AX_ELEMENT* pzAttr;
@@ -79,6 +87,7 @@ TEST_F(RecognisedCornerTest, FilletFaceTestDecidesWhatItCanAlone)
         {"non-target ring", pzNonTargetRing, true, 0, nullptr},
         {"no result", pzRing, false, 1, "NULL pointer"},
         {"a fillet, not a fillet face", pzFillet, true, 2, "Illegal attribute type"},
+        {"a side without parts", pzOneSided, true, 21, "st_CheckNeighborFilletFace"},
     };
     for (const auto& c : aCase) {
         SCOPED_TRACE(c.acCase);
