@@ -1,9 +1,11 @@
-// Whole-body fillet recognition on a plate with n round through-holes:
+// Whole-body fillet recognition on a filleted plate with n round
+// through-holes:
 // each round builds the plate (not timed), then recognises the fillets of
 // the body with the S-brep construction's arguments (selection off, given
 // fillet faces kept), inside the fillet-settings guard with the connection
-// check on as the S-brep construction runs it. Every face is examined; the
-// hole walls are cylinders that must not be taken for fillets. Rounds whose
+// check on as the S-brep construction runs it. Every face is examined: the
+// rounded edge is a fillet, the hole walls are cylinders that must not be
+// taken for fillets. Rounds whose
 // recognition reports a failure are counted ("refused").
 #include "vuq_simplify/fillet_recognition/RoundHolePlateTestSupport.h"
 
@@ -43,7 +45,7 @@ void BM_CheckAllFilletInBody3(benchmark::State& state)
             iRc = sp_CheckAllFilletInBody3(pzBody, 0.2, 1.0, 20.0, 0, 1);
             state.PauseTiming();
         }
-        nFace += 6 + nHole;
+        nFace += 7 + nHole;
         // A step that is not available yet refuses the body: the round is
         // counted and timed as it went.
         nRefused += iRc != 0 ? 1 : 0;

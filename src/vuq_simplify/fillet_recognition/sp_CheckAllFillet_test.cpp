@@ -4,6 +4,7 @@
 #include "vuq_simplify/fillet_recognition/sp_CheckAllFillet.h"
 
 #include "vuq_simplify/fillet_recognition/FeatureAttrTestSupport.h"
+#include "vuq_simplify/fillet_recognition/RoundHolePlateTestSupport.h"
 #include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
 #include "vuq_simplify/fillet_recognition/sp_GetInfoFeatureFaceAttr.h"
 #include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
@@ -321,6 +322,36 @@ TEST_F(FilletedBoxRecognitionTest, RoundedEdgeIsOneConvexFilletOfItsRadius)
         EXPECT_EQ(a.iFilletFace, b.iFilletFace);
         EXPECT_EQ(a.dRadius, b.dRadius);
     }
+}
+
+// The filleted plate with round holes: its rounded edge is the one fillet
+// face, convex, of radius f; the hole walls, closed cylinders, are none.
+TEST_F(FilletedBoxRecognitionTest, HoleWallsAreNoFillets)
+{
+    GTEST_SKIP() << "needs sp_IsNonTargetElement, sp_CheckFilletFaceInBody, sp_ValidateFilletFaceInBody and "
+                    "sp_CheckFilletInBody";
+    _AX_BODY* pzBody = NewBody();
+    rhplate::RoundHolePlateBuilder zBuilder(pzBody);
+    std::vector<AX_ELEMENT*> vHole;
+    ASSERT_TRUE(zBuilder.Build(3, &vHole));
+    ASSERT_EQ(0, sp_CheckAllFilletInBody3(pzBody, 0.2, 1.0, 20.0, 0, 1));
+    for (AX_ELEMENT* pzHole : vHole) {
+        AX_ELEMENT* pzAttr = nullptr;
+        EXPECT_EQ(0, sp_GetRelatedFilletFaceAttr(pzHole, &pzAttr));
+        EXPECT_EQ(nullptr, pzAttr);
+    }
+    AX_ELEMENT* pzAttr = nullptr;
+    ASSERT_EQ(0, sp_GetRelatedFilletFaceAttr(zBuilder.Fillet(), &pzAttr));
+    ASSERT_NE(nullptr, pzAttr);
+    double dRadius = 0.0;
+    int iConvexity = 0;
+    EXPECT_EQ(0, sp_GetInfoFilletFaceAttr2(pzAttr, nullptr, nullptr, nullptr, &dRadius, nullptr, nullptr, nullptr,
+                                           nullptr, nullptr, nullptr, nullptr, nullptr, &iConvexity));
+    EXPECT_NEAR(rhplate::ST_FILLET, dRadius, 1e-9);
+    EXPECT_EQ(1, iConvexity);
+    int nFilletFace = 0;
+    EXPECT_EQ(0, sp_GetAllFilletFaceAttrInBody(pzBody, &nFilletFace, nullptr));
+    EXPECT_EQ(1, nFilletFace);
 }
 
 } // namespace
