@@ -1,11 +1,10 @@
 // Whole-body fillet recognition on a filleted plate with n round
-// through-holes:
-// each round builds the plate (not timed), then recognises the fillets of
-// the body with the S-brep construction's arguments (selection off, given
-// fillet faces kept), inside the fillet-settings guard with the connection
-// check on as the S-brep construction runs it. Every face is examined: the
-// rounded edge is a fillet, the hole walls are cylinders that must not be
-// taken for fillets. Rounds whose
+// through-holes, built once: each round recognises the fillets of the body
+// with the S-brep construction's arguments (selection off, given fillet
+// faces kept), inside the fillet-settings guard with the connection check
+// on, as the S-brep construction runs it, and then (not timed) deletes what
+// it recorded. Every face is examined: the rounded edge is a fillet, the
+// hole walls are cylinders that must not be taken for fillets. Rounds whose
 // recognition reports a failure are counted ("refused").
 #include "vuq_simplify/fillet_recognition/RoundHolePlateTestSupport.h"
 
@@ -15,6 +14,7 @@
 #include "vuq_env/environment/ax_clrall.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_simplify/fillet_recognition/sp_CheckAllFillet.h"
+#include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 
 #include <benchmark/benchmark.h>
@@ -24,36 +24,35 @@ namespace {
 void BM_CheckAllFilletInBody3(benchmark::State& state)
 {
     const int nHole = static_cast<int>(state.range(0));
-    if (ax_inienv() != 0) {
-        state.SkipWithError("ax_inienv");
+    _AX_BODY* pzBody = nullptr;
+    if (ax_inienv() != 0 || ax_addbdy(0, -1, 0, &pzBody) != 0 || pzBody == nullptr ||
+        ax_SetCurrentBody(pzBody) != 0 || !rhplate::RoundHolePlateBuilder(pzBody).Build(nHole, nullptr)) {
+        state.SkipWithError("the plate could not be built");
         return;
     }
     int64_t nFace = 0, nRefused = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        _AX_BODY* pzBody = nullptr;
-        if (ax_addbdy(0, -1, 0, &pzBody) != 0 || pzBody == nullptr || ax_SetCurrentBody(pzBody) != 0 ||
-            !rhplate::RoundHolePlateBuilder(pzBody).Build(nHole, nullptr)) {
-            state.SkipWithError("the plate could not be built");
-            break;
-        }
         int iRc = 0;
         {
             KspAutoRestoreFilletSwitch zRestore(true);
             sp_SetFilletRecheck(1);
-            state.ResumeTiming();
             iRc = sp_CheckAllFilletInBody3(pzBody, 0.2, 1.0, 20.0, 0, 1);
-            state.PauseTiming();
         }
+        // The next round starts from a body without recognised features
+        // (not timed).
+        state.PauseTiming();
+        for (int iType : {SP_ATTR_TYPE_FILLET, SP_ATTR_TYPE_FILLET_FACE, SP_ATTR_TYPE_FILLET_CORNER,
+                          SP_ATTR_TYPE_NON_TARGET_FILLET_FACE})
+            st_RemoveAttrInBody(pzBody, iType);
         nFace += 7 + nHole;
         // A step that is not available yet refuses the body: the round is
         // counted and timed as it went.
         nRefused += iRc != 0 ? 1 : 0;
-        ax_DeleteBody(&pzBody);
         state.ResumeTiming();
     }
     state.counters["faces"] = benchmark::Counter(static_cast<double>(nFace), benchmark::Counter::kIsRate);
     state.counters["refused"] = static_cast<double>(nRefused);
+    ax_DeleteBody(&pzBody);
     ax_clrall();
 }
 
