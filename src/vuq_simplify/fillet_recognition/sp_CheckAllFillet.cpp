@@ -200,27 +200,6 @@ st_BoxedFace st_Boxed(const double adTol[3], AX_ELEMENT* pzFace)
     return z;
 }
 
-// The geometric test of one pair: whether the probe segments of the fillet
-// face reach the non-target face across the wall.
-int st_KeepConsistencyOfFillets(double dAngleTol, int eWidthMode, double dWidth, AX_ELEMENT* pzNonTargetFace,
-                                AX_ELEMENT* pzFilletFace)
-{
-    return KXU_GUARD_RC("st_KeepConsistencyOfFillets", 99, [&] {
-        (void)dAngleTol;
-        (void)eWidthMode;
-        (void)dWidth;
-        AX_ELEMENT* pzFilletAttr = st_FilletFaceAttrOf(pzFilletFace);
-        AX_ELEMENT* pzNonTargetAttr = nullptr;
-        if (sp_GetRelatedNonTargetFilletFaceAttr(pzNonTargetFace, &pzNonTargetAttr) != 0)
-            AX_RAISE("sp_GetRelatedNonTargetFilletFaceAttr");
-        if (pzFilletAttr == nullptr || pzNonTargetAttr == nullptr)
-            return 0;
-        // The probing across the wall (plane cut of the non-target face and
-        // the segments of st_ArcProbeSegments) is not built yet.
-        AX_RAISE("not available yet");
-    });
-}
-
 } // namespace
 
 int sp_KeepConsistencyOfFilletOn2SidesAllInBody(AX_ELEMENT* pzBody, double dTol, double dMaxRadius, double dAngleTol)

@@ -13,7 +13,9 @@
 #include "vuq_simplify/edge_face_removal/FilletedBoxTestSupport.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
+#include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -157,6 +159,38 @@ TEST_F(FilletRecognitionTest, ConflictInMode1UnrecognisesTheFilletFace)
     ASSERT_EQ(0, st_ResolveFilletConflict(1, 20.0, pzNonTarget, pzFilletAttr));
     EXPECT_EQ(0, CountInBody(SP_ATTR_TYPE_FILLET_FACE));
     EXPECT_EQ(1, CountInBody(SP_ATTR_TYPE_NON_TARGET_FILLET_FACE));
+}
+
+// The pair test across a wall leaves faces that share a vertex alone, and a
+// pair missing one of its attributes.
+TEST_F(FilletRecognitionTest, KeepConsistencySkipsTouchingFaces)
+{
+    ASSERT_EQ(0, sp_SetFilletCheckMode(2));
+    AX_ELEMENT* pzFillet = Face(0);
+    AX_ELEMENT* pzMate = nullptr;
+    AX_ELEMENT* pzNeighbour = nullptr;
+    const std::vector<AX_ELEMENT*> vUvc = axtest::BrepListOf(axtest::BrepListOf(pzFillet, AX_LIST_FACE_LOOP).at(0),
+                                                             AX_LIST_LOOP_UVC);
+    ASSERT_EQ(0, ax_GetUvcNextInEdge(vUvc.at(0), &pzMate));
+    ASSERT_EQ(0, ax_GetUvcFace(pzMate, &pzNeighbour));
+    ASSERT_NE(pzFillet, pzNeighbour);
+    ASSERT_NE(nullptr, FilletFaceOn(pzFillet));
+    for (int eWidthMode : {0, 1}) {
+        SCOPED_TRACE(eWidthMode);
+        QrvErrorLogScope zLog;
+        // Only the fillet face has its attribute yet.
+        EXPECT_EQ(0, st_KeepConsistencyOfFillets(20.0, eWidthMode, 0.5, pzNeighbour, pzFillet));
+    }
+    ASSERT_NE(nullptr, NonTargetOn(pzNeighbour));
+    for (int eWidthMode : {0, 1}) {
+        SCOPED_TRACE(eWidthMode);
+        QrvErrorLogScope zLog;
+        EXPECT_EQ(0, st_KeepConsistencyOfFillets(20.0, eWidthMode, 0.5, pzNeighbour, pzFillet));
+        EXPECT_EQ(0, QrvErrorLogScope::Count());
+        EXPECT_EQ(1, CountInBody(SP_ATTR_TYPE_FILLET_FACE));
+        EXPECT_EQ(1, CountInBody(SP_ATTR_TYPE_NON_TARGET_FILLET_FACE));
+    }
+    ASSERT_EQ(0, sp_SetFilletCheckMode(0));
 }
 
 // The corner recheck at fillet ends narrows the face aspect limit and puts

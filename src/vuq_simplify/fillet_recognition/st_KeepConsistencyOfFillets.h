@@ -36,4 +36,13 @@ double st_WidenMaxRadius(double dMaxRadius, double r);
 int st_ResolveFilletConflict(int eConsistencyMode, double dAngleTol, AX_ELEMENT* pzNonTargetAttr,
                              AX_ELEMENT* pzFilletFaceAttr);
 
+// The geometric test of one pair: when the probe segments of the fillet
+// face (width mode 0: its cross-section's tangents; 1: its normals, dWidth
+// long) reach the non-target fillet face across a wall, the conflict is
+// resolved as st_ResolveFilletConflict does. Faces that share a vertex are
+// left alone. 0 (also for a pair without both attributes), or 99 with the
+// failing callee logged.
+int st_KeepConsistencyOfFillets(double dAngleTol, int eWidthMode, double dWidth, AX_ELEMENT* pzNonTargetFace,
+                                AX_ELEMENT* pzFilletFace);
+
 #endif
