@@ -6,6 +6,7 @@
 // because a conversion may rebuild the chains.
 #include "vuq_simplify/fillet_recognition/sp_CheckFilletCornerInBodyFinal.h"
 
+#include "vuq_simplify/fillet_recognition/sp_CalcBoundaryCurveLengthOfCircularDirection.h"
 #include "vuq_simplify/fillet_recognition/sp_CheckFilletCornerInBody.h"
 #include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
 #include "vuq_simplify/fillet_recognition/sp_EliminateFilletFaceFromFillet.h"
@@ -25,6 +26,9 @@
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_element/factory/ax_CheckConvexConcave.h"
 #include "vuq_element/factory/ax_GetFaceAllConnectedFaces.h"
+#include "vuq_element/factory/ax_GetVertexAllFace.h"
+#include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
+#include "vuq_geometry/interface/query/curve/ax_clcvln.h"
 #include "vuq_geometry/interface/query/surface/gm_CalcNbfCurvature.h"
 #include "vuq_geometry/interface/query/surface/gm_GetNbfKnots2.h"
 #include "vuq_list/ax_ElementType.h"
@@ -340,12 +344,232 @@ int st_MarkFilletFaceIncomputableForIntcrvAsCorner(double /*dAngleTol*/, AX_ELEM
     });
 }
 
+double st_EdgeLength(AX_ELEMENT* pzEdge)
+{
+    AX_ELEMENT* pzCurve = nullptr;
+    double d = 0.0;
+    if (pzEdge == nullptr || ax_GetEdgeCurve(pzEdge, &pzCurve) != 0 || pzCurve == nullptr ||
+        ax_clcvln(pzCurve, &d) != 0)
+        return 0.0;
+    return d;
+}
+
+bool st_IsDegenerate(AX_ELEMENT* pzUvc)
+{
+    int bDegen = 0;
+    return ax_CheckUvcDegen(pzUvc, &bDegen) == 0 && bDegen != 0;
+}
+
+// The nearest non-degenerate uv curve before (iStep -1) or after (+1) in
+// its loop, bounded by the loop's size.
+AX_ELEMENT* st_NearestInLoop(AX_ELEMENT* pzUvc, int iStep)
+{
+    AX_ELEMENT* pzLoop = nullptr;
+    st_Handles zAll;
+    if (ax_GetUvcLoop(pzUvc, &pzLoop) != 0 || ax_GetAllUvcInLoop(pzLoop, &zAll.n, &zAll.apz) != 0)
+        AX_RAISE("ax_GetAllUvcInLoop");
+    AX_ELEMENT* pz = pzUvc;
+    for (int i = 0; i < zAll.n; ++i) {
+        if ((iStep < 0 ? ax_GetUvcPrevInLoop(pz, &pz) : ax_GetUvcNextInLoop(pz, &pz)) != 0)
+            AX_RAISE("ax_GetUvcNextInLoop");
+        if (pz == nullptr || pz == pzUvc)
+            return nullptr;
+        if (!st_IsDegenerate(pz))
+            return pz;
+    }
+    return nullptr;
+}
+
+// The faces of the edge other than pzFace.
+std::vector<AX_ELEMENT*> st_FacesAcrossEdge(AX_ELEMENT* pzEdge, AX_ELEMENT* pzFace)
+{
+    st_Handles z;
+    if (pzEdge == nullptr)
+        return {};
+    if (ax_GetEdgeAllFace(pzEdge, &z.n, &z.apz) != 0)
+        AX_RAISE("ax_GetEdgeAllFace");
+    std::vector<AX_ELEMENT*> v;
+    for (AX_ELEMENT* pz : z.Live())
+        if (pz != pzFace)
+            v.push_back(pz);
+    return v;
+}
+
+// A face sharing an edge with the other: some edge used twice among both.
+bool st_IsFacePairWithCommonEdge(AX_ELEMENT* pzA, AX_ELEMENT* pzB)
+{
+    if (pzA == nullptr || pzB == nullptr)
+        return false;
+    st_Handles zA, zB;
+    if (ax_CollectAllEdgeInFace(pzA, &zA.n, &zA.apz) != 0 || ax_CollectAllEdgeInFace(pzB, &zB.n, &zB.apz) != 0)
+        AX_RAISE("ax_CollectAllEdgeInFace");
+    const std::vector<AX_ELEMENT*> vA = zA.Live();
+    const std::set<AX_ELEMENT*> spzA(vA.begin(), vA.end());
+    const std::vector<AX_ELEMENT*> vB = zB.Live();
+    return std::any_of(vB.begin(), vB.end(), [&](AX_ELEMENT* pz) { return spzA.count(pz) != 0; });
+}
+
+// An acute turn at the start (iEnd 1) or end (2) of the uv curve, with the
+// length of the two edges when both faces across carry fillet attributes.
+int st_IsAcuteConnection(double dAngleTol, AX_ELEMENT* pzUvc, int iEnd, AX_ELEMENT* /*pzFace*/, bool* pbIsAcute,
+                         double* pdLenFilletRelatedEdge)
+{
+    return KXU_GUARD_RC("st_IsAcuteConnection", 99, [&] {
+        if (pbIsAcute == nullptr || pdLenFilletRelatedEdge == nullptr)
+            AX_RAISE("pbIsAcuteCone && pdLenFilletRelatedEdge");
+        *pbIsAcute = false;
+        *pdLenFilletRelatedEdge = 0.0;
+        const int aiUseUv3d[2] = {0, 0};
+        int bAcute = 0;
+        if (ax_CheckEdgesAcuteConnection(aiUseUv3d, pzUvc, iEnd == 1 ? 1 : 2, dAngleTol, nullptr, &bAcute) != 0)
+            AX_RAISE("ax_CheckEdgesAcuteConnection");
+        if (bAcute == 0)
+            return 0;
+        *pbIsAcute = true;
+        AX_ELEMENT* pzNext = st_NearestInLoop(pzUvc, iEnd == 1 ? -1 : 1);
+        if (pzNext == nullptr)
+            return 0;
+        if (st_IsFilletRelated(st_FaceAcross(pzUvc)) && st_IsFilletRelated(st_FaceAcross(pzNext)))
+            *pdLenFilletRelatedEdge = st_EdgeLength(st_EdgeOf(pzUvc)) + st_EdgeLength(st_EdgeOf(pzNext));
+        return 0;
+    });
+}
+
+// A fillet face that narrows to a point: an acute turn at a side's end, or
+// a one-curve side running straight into the other side.
+int st_IsTriangularFilletFace(double dAngleTol, AX_ELEMENT* pzAttr, double dPerimeter, bool* pbIsTriangular,
+                              bool* pbIsLargelyRelated2Fillet)
+{
+    return KXU_GUARD_RC("st_IsTriangularFilletFace", 99, [&] {
+        if (pbIsTriangular == nullptr || pbIsLargelyRelated2Fillet == nullptr)
+            AX_RAISE("pbIsTriangular && pbIsLargelyRelated2Fillet");
+        *pbIsTriangular = false;
+        *pbIsLargelyRelated2Fillet = false;
+        st_FilletFace z;
+        st_Read(pzAttr, &z);
+        int iDir = 0;
+        if (sp_GetInfoFilletFaceAttr2(pzAttr, nullptr, &iDir, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                      nullptr, nullptr, nullptr, nullptr, nullptr) != 0)
+            AX_RAISE("sp_GetInfoFilletFaceAttr2");
+        for (int s = 0; s < 2; ++s) {
+            AX_ELEMENT* const apzEnd[2] = {z.azSide[s].apz[0], z.azSide[s].apz[2 * z.anPart[s] - 1]};
+            for (int e = 0; e < 2; ++e) {
+                bool bAcute = false;
+                double dLength = 0.0;
+                if (st_IsAcuteConnection(dAngleTol, apzEnd[e], e + 1, z.pzFace, &bAcute, &dLength) != 0 || !bAcute)
+                    continue;
+                *pbIsTriangular = true;
+                *pbIsLargelyRelated2Fillet = dLength > 0.5 * dPerimeter;
+                return 0;
+            }
+        }
+        bool bTriangle = false;
+        for (int s = 0; s < 2 && !bTriangle; ++s) {
+            const st_Handles& a = z.azSide[s];
+            const st_Handles& b = z.azSide[1 - s];
+            if (z.anPart[s] != 1 || a.apz[0] != a.apz[1])
+                continue;
+            AX_ELEMENT* pzFirst = b.apz[0];
+            AX_ELEMENT* pzLast = b.apz[2 * z.anPart[1 - s] - 1];
+            for (int iStep : {-1, 1}) {
+                AX_ELEMENT* pz = st_NearestInLoop(a.apz[0], iStep);
+                bTriangle = bTriangle || (pz != nullptr && (pz == pzFirst || pz == pzLast));
+            }
+        }
+        if (!bTriangle)
+            return 0;
+        double dRatio = 0.0, dAspect = 1.0;
+        if (sp_CalcBoundaryCurveLengthOfCircularDirection(z.pzFace, iDir, &dRatio, &dAspect, nullptr) == 0 &&
+            (dRatio > 0.33 || dAspect < 0.1))
+            return 0;
+        *pbIsTriangular = true;
+        return 0;
+    });
+}
+
+int st_IsExtremeAspectRatioTriangularFace(AX_ELEMENT* pzAttr, bool* pbIsExtreme)
+{
+    return KXU_GUARD_RC("st_IsExtremeAspectRatioTriangularFace", 99, [&] {
+        if (pbIsExtreme == nullptr)
+            AX_RAISE("pbIsExtreme");
+        *pbIsExtreme = false;
+        AX_ELEMENT* pzFace = nullptr;
+        int iDir = 0;
+        if (sp_GetInfoFilletFaceAttr2(pzAttr, &pzFace, &iDir, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                      nullptr, nullptr, nullptr, nullptr, nullptr) != 0)
+            AX_RAISE("sp_GetInfoFilletFaceAttr2");
+        double dAspect = 1.0, dMax = 0.0;
+        if (sp_CalcBoundaryCurveLengthOfCircularDirection(pzFace, iDir, nullptr, &dAspect, &dMax) != 0)
+            AX_RAISE("sp_CalcBoundaryCurveLengthOfCircularDirection");
+        *pbIsExtreme = dMax > 2.0 && dAspect < 0.1;
+        return 0;
+    });
+}
+
+// The side's neighbour touches the corner's neighbour while the end's
+// neighbour stays apart from the side's whole fillet.
+int st_IsEdgePairOfTouchingFilletSideAndCornerNeighborhood(AX_ELEMENT* pzFace, AX_ELEMENT* pzSideEdge,
+                                                            AX_ELEMENT* pzCornerEdge, AX_ELEMENT* pzEndEdge,
+                                                            bool* pbIsTouching)
+{
+    return KXU_GUARD_RC("st_IsEdgePairOfTouchingFilletSideAndCornerNeighborhood", 99, [&] {
+        if (pbIsTouching == nullptr)
+            AX_RAISE("pbIsTouching");
+        *pbIsTouching = false;
+        if (st_EdgeLength(pzSideEdge) > 2.0 * st_EdgeLength(pzCornerEdge))
+            return 0;
+        const std::vector<AX_ELEMENT*> v0 = st_FacesAcrossEdge(pzSideEdge, pzFace);
+        const std::vector<AX_ELEMENT*> v1 = st_FacesAcrossEdge(pzCornerEdge, pzFace);
+        if (v0.empty() || v1.empty() || !st_IsFacePairWithCommonEdge(v0[0], v1[0]))
+            return 0;
+        const std::vector<AX_ELEMENT*> v2 = st_FacesAcrossEdge(pzEndEdge, pzFace);
+        AX_ELEMENT* pzN2 = v2.empty() ? nullptr : v2[0];
+        std::vector<AX_ELEMENT*> vFillet = {v0[0]};
+        AX_ELEMENT* pzFillet = nullptr;
+        if (sp_GetRelatedFilletAttr(v0[0], &pzFillet) != 0)
+            AX_RAISE("sp_GetRelatedFilletAttr");
+        if (pzFillet != nullptr) {
+            st_Handles z;
+            if (sp_GetInfoFilletAttr(pzFillet, &z.n, &z.apz) != 0)
+                AX_RAISE("sp_GetInfoFilletAttr");
+            vFillet = z.Live();
+        }
+        *pbIsTouching = std::none_of(vFillet.begin(), vFillet.end(),
+                                     [&](AX_ELEMENT* pz) { return st_IsFacePairWithCommonEdge(pz, pzN2); });
+        return 0;
+    });
+}
+
+// Fillets merge at the edge when a face at one of its vertices is no
+// fillet face and no corner.
+int st_IsEdgeWithMergingFillet(AX_ELEMENT* pzEdge, bool* pbIsMergingFillet)
+{
+    return KXU_GUARD_RC("st_IsEdgeWithMergingFillet", 99, [&] {
+        if (pbIsMergingFillet == nullptr)
+            AX_RAISE("pbIsMergingFillet");
+        *pbIsMergingFillet = false;
+        AX_ELEMENT* apzVertex[2] = {nullptr, nullptr};
+        if (ax_GetEdgeVertices(pzEdge, &apzVertex[0], &apzVertex[1]) != 0)
+            AX_RAISE("ax_GetEdgeVertices");
+        for (AX_ELEMENT* pzVertex : apzVertex) {
+            if (pzVertex == nullptr)
+                continue;
+            st_Handles z;
+            if (ax_GetVertexAllFace(pzVertex, &z.n, &z.apz) != 0)
+                AX_RAISE("ax_GetVertexAllFace");
+            for (AX_ELEMENT* pzFace : z.Live())
+                if (!st_IsFilletRelated(pzFace))
+                    *pbIsMergingFillet = true;
+        }
+        return 0;
+    });
+}
+
 // 0 not surrounded, 1 every boundary uv curve against fillet faces or
 // corners, 2 surrounded in the strong sense that makes a corner.
 int st_IsSurroundedByFilletFaceAndCorner(double dAngleTol, AX_ELEMENT* pzAttr, AX_ELEMENT* pzFace, int* piSurrounded)
 {
     return KXU_GUARD_RC("st_IsSurroundedByFilletFaceAndCorner", 99, [&] {
-        (void)dAngleTol;
         *piSurrounded = 0;
         st_Handles zLoop;
         if (ax_GetAllLoopInFace(pzFace, &zLoop.n, &zLoop.apz) != 0)
@@ -359,8 +583,7 @@ int st_IsSurroundedByFilletFaceAndCorner(double dAngleTol, AX_ELEMENT* pzAttr, A
         const std::vector<AX_ELEMENT*> vpzUvc = zUvc.Live();
         bool bAllRelated = true;
         for (AX_ELEMENT* pzUvc : vpzUvc) {
-            int bDegen = 0;
-            if (ax_CheckUvcDegen(pzUvc, &bDegen) == 0 && bDegen != 0)
+            if (st_IsDegenerate(pzUvc))
                 continue;
             if (!st_IsFilletRelated(st_FaceAcross(pzUvc))) {
                 bAllRelated = false;
@@ -368,44 +591,104 @@ int st_IsSurroundedByFilletFaceAndCorner(double dAngleTol, AX_ELEMENT* pzAttr, A
             }
         }
         *piSurrounded = bAllRelated ? 1 : 0;
-        double dPerimeter = 0.0, dPlain = 0.0;
-        int nEnd = 0, nCorner = 0, nSide = 0;
+        double adTol[3] = {0, 0, 0};
+        if (ax_GetTol(adTol) != 0)
+            AX_RAISE("ax_GetTol");
+        double dPerimeter = 0.0, dPlain = 0.0, dLastCorner = 0.0;
+        int nEnd = 0;
+        AX_ELEMENT* pzLastEnd = nullptr;
         bool bDegenerateBoundary = false;
+        std::vector<AX_ELEMENT*> vpzCornerUvc, vpzSideUvc, vpzSideFace;
+        std::set<AX_ELEMENT*> spzSideFillet;
         for (AX_ELEMENT* pzUvc : vpzUvc) {
-            int bDegen = 0;
-            if (ax_CheckUvcDegen(pzUvc, &bDegen) == 0 && bDegen != 0) {
+            if (st_IsDegenerate(pzUvc)) {
                 bDegenerateBoundary = true;
                 continue;
             }
-            double adTol[3] = {0, 0, 0};
-            ax_GetTol(adTol);
             int iClass = SP_NEIGHBOR_PLAIN;
             double dLength = 0.0;
-            if (st_NeighborIsFillet(adTol, pzAttr, pzUvc, false, &iClass, &dLength, nullptr, nullptr) != 0)
+            AX_ELEMENT* pzAcross = nullptr;
+            if (st_NeighborIsFillet(adTol, pzAttr, pzUvc, false, &iClass, &dLength, nullptr, &pzAcross) != 0)
                 AX_RAISE("st_NeighborIsFillet");
             dPerimeter += dLength;
-            if (iClass == SP_NEIGHBOR_PLAIN)
+            if (iClass == SP_NEIGHBOR_PLAIN) {
                 dPlain += dLength;
-            else if (iClass == SP_NEIGHBOR_FILLET_END)
+            } else if (iClass == SP_NEIGHBOR_FILLET_END) {
                 ++nEnd;
-            else if (iClass == SP_NEIGHBOR_FILLET_CORNER)
-                ++nCorner;
-            else
-                ++nSide;
+                pzLastEnd = st_EdgeOf(pzUvc);
+            } else if (iClass == SP_NEIGHBOR_FILLET_CORNER) {
+                vpzCornerUvc.push_back(pzUvc);
+                dLastCorner = dLength;
+            } else if (iClass != SP_NEIGHBOR_NONE) {
+                vpzSideUvc.push_back(pzUvc);
+                vpzSideFace.push_back(pzAcross);
+                AX_ELEMENT* pzFillet = nullptr;
+                if (pzAcross != nullptr && sp_GetRelatedFilletAttr(pzAcross, &pzFillet) == 0 && pzFillet != nullptr)
+                    spzSideFillet.insert(pzFillet);
+            }
         }
-        // The triangle, touching-side and merging tests that decide the
-        // remaining cases need the boundary measures of the circular
-        // direction, which are not built yet.
-        if (bDegenerateBoundary)
-            AX_RAISE("sp_CalcBoundaryCurveLengthOfCircularDirection");
-        if (nCorner == 0)
+        bool bTriangular = bDegenerateBoundary, bLargely = false;
+        if (!bTriangular) {
+            bool b = false;
+            if (st_IsTriangularFilletFace(dAngleTol, pzAttr, dPerimeter, &b, &bLargely) == 0)
+                bTriangular = b;
+            else
+                bLargely = false;
+        }
+        if (bTriangular) {
+            bool bExtreme = false;
+            if (st_IsExtremeAspectRatioTriangularFace(pzAttr, &bExtreme) != 0)
+                bExtreme = false;
+            if (!bExtreme && (bLargely || (nEnd > 0 && 0.5 * dPerimeter > dPlain + dLastCorner))) {
+                *piSurrounded = 2;
+                return 0;
+            }
+        }
+        if (vpzCornerUvc.empty())
             return 0;
-        if (nEnd >= 2 && nSide == 0) {
+        if (nEnd >= 2 && vpzSideUvc.empty()) {
             if (dPlain < 0.5 * dPerimeter)
                 *piSurrounded = 2;
             return 0;
         }
-        AX_RAISE("sp_CalcBoundaryCurveLengthOfCircularDirection");
+        if (nEnd == 0 || vpzSideUvc.empty() || !(dPlain < 0.5 * dPerimeter))
+            return 0;
+        if (vpzSideUvc.size() != vpzSideFace.size())
+            AX_RAISE("vecUvc4Side.size() == vecNeighborFilletSideFace.size()");
+        AX_ELEMENT* pzLongest = nullptr;
+        double dLongest = -1.0;
+        for (AX_ELEMENT* pzUvc : vpzSideUvc) {
+            const double d = st_EdgeLength(st_EdgeOf(pzUvc));
+            if (d > dLongest) {
+                dLongest = d;
+                pzLongest = pzUvc;
+            }
+        }
+        for (AX_ELEMENT* pzCornerUvc : vpzCornerUvc) {
+            bool bTouching = false;
+            if (st_IsEdgePairOfTouchingFilletSideAndCornerNeighborhood(pzFace, st_EdgeOf(pzLongest),
+                                                                       st_EdgeOf(pzCornerUvc), pzLastEnd,
+                                                                       &bTouching) == 0 &&
+                bTouching) {
+                *piSurrounded = 2;
+                return 0;
+            }
+        }
+        if (spzSideFillet.size() > 1 && *piSurrounded == 1) {
+            for (AX_ELEMENT* pzUvc : vpzSideUvc) {
+                int iFlag = 0;
+                if (ax_GetUvcBndFlag(pzUvc, &iFlag) != 0 || (iFlag != 0 && iFlag != -1))
+                    continue;
+                bool bMerging = false;
+                if (st_IsEdgeWithMergingFillet(st_EdgeOf(pzUvc), &bMerging) != 0)
+                    AX_RAISE("st_IsEdgeWithMergingFillet");
+                if (bMerging) {
+                    *piSurrounded = 2;
+                    return 0;
+                }
+            }
+        }
+        return 0;
     });
 }
 
