@@ -10,7 +10,10 @@
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_element/brep_edit/create_delete/ax_addatr.h"
 #include "vuq_list/ax_ElementType.h"
+#include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_utility/ax_Memory.h"
+
+#include "testing/FuzzSeed.h"
 
 #include <gtest/gtest.h>
 
@@ -46,10 +49,15 @@ protected:
     // in order, with the record texts as given.
     AX_ELEMENT* MakeRaw(int iType, const std::vector<AX_ELEMENT*>& vpz, const std::vector<std::string>& vstr)
     {
+        return MakeRawIn(m_pzBody, iType, vpz, vstr);
+    }
+    static AX_ELEMENT* MakeRawIn(_AX_BODY* pzBody, int iType, const std::vector<AX_ELEMENT*>& vpz,
+                                 const std::vector<std::string>& vstr = {})
+    {
         int iMax = 0;
-        EXPECT_EQ(0, ax_MaxAttrIdBody(m_pzBody, &iMax));
+        EXPECT_EQ(0, ax_MaxAttrIdBody(pzBody, &iMax));
         AX_ELEMENT* pzAttr = nullptr;
-        EXPECT_EQ(0, ax_CreateAttribute(iMax + 1, iType, m_pzBody, &pzAttr));
+        EXPECT_EQ(0, ax_CreateAttribute(iMax + 1, iType, pzBody, &pzAttr));
         for (AX_ELEMENT* pz : vpz)
             EXPECT_EQ(0, ax_AttachAttribute(pz, pzAttr));
         for (const std::string& str : vstr) {
@@ -76,6 +84,34 @@ protected:
     axtest::BrepHandles m_zCube;
     axtest::BrepHandles m_zOther;
 };
+
+// The kinds of the feature-attribute text fuzz target, by its first byte.
+enum : uint8_t {
+    FUZZ_KIND_FILLET_FACE = 0,
+    FUZZ_KIND_NON_TARGET_FILLET_FACE = 1,
+    FUZZ_KIND_EXTENDED_FILLET_FACE = 2,
+    FUZZ_KIND_CHAMFER_FACE = 3,
+    FUZZ_KIND_WORK_EDGE = 4,
+};
+
+// A seed of that target: the kind, the relations (side attributes in bits
+// 0-1, end edges in bits 2-3) and the attribute's entries, one per line.
+inline void WriteFeatureAttrSeed(const std::string& strName, uint8_t byKind, int nSide, int nEnd, AX_ELEMENT* pzAttr)
+{
+    std::string strBytes(1, static_cast<char>((nSide & 3) | ((nEnd & 3) << 2)));
+    int nData = 0;
+    ASSERT_EQ(0, ax_GetAttrDataLen(pzAttr, &nData));
+    for (int i = 0; i < nData; ++i) {
+        char* ac = nullptr;
+        ASSERT_EQ(0, ax_GetAttrData(pzAttr, i, &ac));
+        if (i > 0)
+            strBytes += "\n";
+        strBytes += ac != nullptr ? ac : "";
+        void* pv = ac;
+        ax_free(&pv);
+    }
+    QrvWriteFuzzSeed("feature_attr_text_fuzz", strName, byKind, strBytes.data(), strBytes.size());
+}
 
 } // namespace spattrtest
 

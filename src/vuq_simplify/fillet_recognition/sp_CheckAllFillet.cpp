@@ -14,7 +14,7 @@
 #include "vuq_simplify/fillet_recognition/sp_CheckAllFillet.h"
 
 #include "vuq_simplify/fillet_recognition/sp_BreakFilletFacesWithMultiAdjacentFacesInBody.h"
-#include "vuq_simplify/fillet_recognition/sp_ChangeColorInBody.h"
+#include "vuq_simplify/fillet_recognition/sp_ChangeColor.h"
 #include "vuq_simplify/fillet_recognition/sp_CheckFaceConnectingFilletRoughlyInBody.h"
 #include "vuq_simplify/fillet_recognition/sp_CheckFaceConnectingFilletRoughlyInBody2.h"
 #include "vuq_simplify/fillet_recognition/sp_CheckFilletCornerInBody.h"
@@ -25,11 +25,9 @@
 #include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
 #include "vuq_simplify/fillet_recognition/sp_GetInfoFeatureFaceAttr.h"
 #include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
-#include "vuq_simplify/fillet_recognition/sp_IsNonTargetElement.h"
-#include "vuq_simplify/fillet_recognition/sp_MarkInvalidFilletFace.h"
+#include "vuq_simplify/fillet_recognition/sp_FeatureMark.h"
 #include "vuq_simplify/fillet_recognition/sp_PresumeFaceToBeFillet3.h"
 #include "vuq_simplify/fillet_recognition/sp_RemoveFilletFaceAttr.h"
-#include "vuq_simplify/fillet_recognition/sp_SetFaceProhibited2BeExtended.h"
 #include "vuq_simplify/fillet_recognition/sp_ValidateFilletFaceInBody.h"
 #include "vuq_simplify/fillet_recognition/st_AutoFilletFaceAspectLimit.h"
 #include "vuq_simplify/fillet_recognition/st_KeepConsistencyOfFillets.h"
@@ -74,8 +72,6 @@ namespace {
 
 const char ST_SOURCE_NAME[] = "sp_CheckAllFillet";
 
-// The attribute kind of an expanded fillet-face sequence.
-const int ST_ATTR_TYPE_EXPANDED_FILLET_SEQUENCE = 1000054;
 // The face aspect limit of the corner recheck at fillet ends: a circular
 // side more than 20 times as long as the other boundary is no fillet.
 const double ST_RECHECK_ASPECT_LIMIT = 0.05;
@@ -515,10 +511,13 @@ int st_RemoveUnnecessaryFilletByCheckingConnectingFilletAllInBody(AX_ELEMENT* pz
     return KXU_GUARD_RC("st_RemoveUnnecessaryFilletByCheckingConnectingFilletAllInBody", 99, [&] {
         double adTol[3] = {0, 0, 0};
         st_Step("ax_GetTol", ax_GetTol(adTol));
-        for (AX_ELEMENT* pzSequence : st_Attrs(pzBody, ST_ATTR_TYPE_EXPANDED_FILLET_SEQUENCE)) {
+        st_Handles zSequence;
+        st_Step("sp_GetAllExpandedFilletFaceSequenceAttrInBody",
+                sp_GetAllExpandedFilletFaceSequenceAttrInBody(pzBody, &zSequence.n, &zSequence.apz));
+        for (AX_ELEMENT* pzSequence : zSequence.Live()) {
             st_Handles zFace;
-            if (ax_GetAttrAllElements(pzSequence, &zFace.n, &zFace.apz) != 0)
-                AX_RAISE("ax_GetAttrAllElements");
+            st_Step("sp_GetInfoExpandedFilletFaceSequenceAttr",
+                    sp_GetInfoExpandedFilletFaceSequenceAttr(pzSequence, &zFace.n, &zFace.apz));
             std::vector<AX_ELEMENT*> vpzSeen;
             for (AX_ELEMENT* pzFace : zFace.Live()) {
                 AX_ELEMENT* pzAttr = st_FilletFaceAttrOf(pzFace);

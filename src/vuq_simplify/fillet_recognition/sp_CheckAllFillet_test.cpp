@@ -6,6 +6,7 @@
 #include "vuq_simplify/fillet_recognition/FeatureAttrTestSupport.h"
 #include "vuq_simplify/fillet_recognition/RoundHolePlateTestSupport.h"
 #include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
+#include "vuq_simplify/fillet_recognition/sp_FeatureMark.h"
 #include "vuq_simplify/fillet_recognition/sp_GetInfoFeatureFaceAttr.h"
 #include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
 #include "vuq_simplify/fillet_recognition/st_AutoFilletFaceAspectLimit.h"
@@ -15,6 +16,8 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
+#include "vuq_access/model_data/ax_IndexTable.h"
+#include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_Memory.h"
@@ -153,7 +156,7 @@ TEST_F(FilletRecognitionTest, PromotedNonTargetFaceIsMarkedAsFilletFace)
 // Mode 1 takes the fillet face back instead and marks it invalid.
 TEST_F(FilletRecognitionTest, ConflictInMode1UnrecognisesTheFilletFace)
 {
-    GTEST_SKIP() << "needs sp_RemoveFilletFaceAttr and sp_MarkInvalidFilletFace";
+    GTEST_SKIP() << "needs sp_RemoveFilletFaceAttr";
     AX_ELEMENT* pzFilletAttr = FilletFaceOn(Face(1));
     AX_ELEMENT* pzNonTarget = NonTargetOn(Face(2));
     ASSERT_EQ(0, st_ResolveFilletConflict(1, 20.0, pzNonTarget, pzFilletAttr));
@@ -295,7 +298,29 @@ TEST_F(FilletRecognitionTest, DriverReportsTheStepThatFailed)
 // A body marked as non-target is left as it is.
 TEST_F(FilletRecognitionTest, NonTargetBodyIsLeftAlone)
 {
-    GTEST_SKIP() << "needs sp_IsNonTargetElement and the non-target mark";
+    // The body's mark belongs to the model, whose attributes need its id
+    // table.
+    struct ModelAttrIndex {
+        AX_INDEX_TABLE* pz = nullptr;
+        ModelAttrIndex()
+        {
+            EXPECT_EQ(0, ax_GetModelAttrIndex(ax_GetModel(), &pz));
+            EXPECT_EQ(0, ax_InitializeIndexTable(pz));
+        }
+        ~ModelAttrIndex() { ax_TerminateIndexTable(pz); }
+    } zIndex;
+    ASSERT_EQ(0, sp_SetNonTargetElement(Body(), 1));
+    const int nAttr = CountInBody(SP_ATTR_TYPE_FILLET_FACE) + CountInBody(SP_ATTR_TYPE_FILLET) +
+                      CountInBody(SP_ATTR_TYPE_FILLET_CORNER);
+    QrvErrorLogScope zLog;
+    for (int bSelected : {0, 1}) {
+        EXPECT_EQ(0, sp_CheckAllFilletInBody3(Body(), 0.2, 3.0, 20.0, bSelected, 0));
+        EXPECT_EQ(0, QrvErrorLogScope::Count());
+    }
+    EXPECT_EQ(0, nAttr);
+    EXPECT_EQ(0, CountInBody(SP_ATTR_TYPE_FILLET_FACE) + CountInBody(SP_ATTR_TYPE_FILLET) +
+                     CountInBody(SP_ATTR_TYPE_FILLET_CORNER) + CountInBody(SP_ATTR_TYPE_NON_TARGET_FILLET_FACE));
+    ASSERT_EQ(0, sp_RemoveAllNonTargetElementAttr());
 }
 
 // The box [0, 2] x [0, 1] x [0, 1] with its top back edge rounded by radius
@@ -340,7 +365,7 @@ protected:
 
 TEST_F(FilletedBoxRecognitionTest, RoundedEdgeIsOneConvexFilletOfItsRadius)
 {
-    GTEST_SKIP() << "needs sp_IsNonTargetElement, sp_CheckFilletFaceInBody, sp_ValidateFilletFaceInBody and "
+    GTEST_SKIP() << "needs sp_CheckFilletFaceInBody, sp_ValidateFilletFaceInBody and "
                     "sp_CheckFilletInBody";
     for (double f : {0.25, 0.5}) {
         SCOPED_TRACE(f);
@@ -362,7 +387,7 @@ TEST_F(FilletedBoxRecognitionTest, RoundedEdgeIsOneConvexFilletOfItsRadius)
 // face, convex, of radius f; the hole walls, closed cylinders, are none.
 TEST_F(FilletedBoxRecognitionTest, HoleWallsAreNoFillets)
 {
-    GTEST_SKIP() << "needs sp_IsNonTargetElement, sp_CheckFilletFaceInBody, sp_ValidateFilletFaceInBody and "
+    GTEST_SKIP() << "needs sp_CheckFilletFaceInBody, sp_ValidateFilletFaceInBody and "
                     "sp_CheckFilletInBody";
     _AX_BODY* pzBody = NewBody();
     rhplate::RoundHolePlateBuilder zBuilder(pzBody);

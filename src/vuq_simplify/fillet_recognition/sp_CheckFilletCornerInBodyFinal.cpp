@@ -12,7 +12,7 @@
 #include "vuq_simplify/fillet_recognition/sp_EliminateFilletFaceFromFillet.h"
 #include "vuq_simplify/fillet_recognition/sp_GetInfoFeatureFaceAttr.h"
 #include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
-#include "vuq_simplify/fillet_recognition/sp_IsForcedNonFilletCorner.h"
+#include "vuq_simplify/fillet_recognition/sp_FeatureMark.h"
 #include "vuq_simplify/fillet_recognition/st_AddCrvLenOfUvcInLoop.h"
 #include "vuq_simplify/fillet_recognition/st_IsFaceWithSeam.h"
 #include "vuq_simplify/fillet_recognition/st_NeighborIsFillet.h"

@@ -1,7 +1,7 @@
-// Chains the body's fillet faces into fillets.
-// Refuses until it is built (AX_RC_NOT_AVAILABLE).
-#ifndef SP_CHECKFILLETINBODY_H
-#define SP_CHECKFILLETINBODY_H
+// Builds the fillet chains of every face of the body.
+// Not built yet: refuses (AX_RC_NOT_AVAILABLE) rather than answer.
+#ifndef SP_CHECK_FILLET_IN_BODY_H
+#define SP_CHECK_FILLET_IN_BODY_H
 
 #include "hdr/ax_ElementRecord.h"
 

@@ -46,6 +46,13 @@ int sp_CreateChamferAttr(int nFace, AX_ELEMENT* const* apzFace, AX_ELEMENT** ppz
 int sp_CreateFilletCornerAttr(AX_ELEMENT* pzFace, AX_ELEMENT** ppzAttr);
 int sp_CreateChamferCornerAttr(AX_ELEMENT* pzFace, AX_ELEMENT** ppzAttr);
 
+// Deletes a fillet-face (503, 1000077, 1000101) or chamfer-face (509)
+// attribute together with its side attributes (505), which nothing else
+// uses; *ppzAttr is null afterwards. 0; 1 "NULL pointer"; 2 "Illegal
+// attribute type"; 11 the related elements; 21 the attribute's deletion;
+// 22 a side attribute's deletion (the attribute is gone then).
+int sp_DeleteFeatureFaceAttr(AX_ELEMENT** ppzAttr);
+
 // Chain and corner readers. The face array only when asked for.
 int sp_GetInfoFilletAttr(AX_ELEMENT* pzFillet, int* pnFace, AX_ELEMENT*** papzFace);
 int sp_GetInfoChamferAttr(AX_ELEMENT* pzChamfer, int* pnFace, AX_ELEMENT*** papzFace);

@@ -58,9 +58,12 @@ TEST_F(FeatureAttrTest, FilletFaceKindsReadBackWhatWasCreated)
     const struct {
         const char* acCase;
         int iType;
-    } aCase[] = {{"fillet face", SP_ATTR_TYPE_FILLET_FACE},
-                 {"non-target fillet face", SP_ATTR_TYPE_NON_TARGET_FILLET_FACE},
-                 {"extended fillet face", SP_ATTR_TYPE_EXTENDED_FILLET_FACE}};
+        uint8_t byFuzzKind;
+    } aCase[] = {{"fillet face", SP_ATTR_TYPE_FILLET_FACE, spattrtest::FUZZ_KIND_FILLET_FACE},
+                 {"non-target fillet face", SP_ATTR_TYPE_NON_TARGET_FILLET_FACE,
+                  spattrtest::FUZZ_KIND_NON_TARGET_FILLET_FACE},
+                 {"extended fillet face", SP_ATTR_TYPE_EXTENDED_FILLET_FACE,
+                  spattrtest::FUZZ_KIND_EXTENDED_FILLET_FACE}};
     int iFace = 0;
     for (const auto& c : aCase) {
         SCOPED_TRACE(c.acCase);
@@ -83,6 +86,7 @@ TEST_F(FeatureAttrTest, FilletFaceKindsReadBackWhatWasCreated)
                                                   0.375, 1, apzSide1, 1, apzSide2, apzEnd, -1, &pzAttr);
         ASSERT_EQ(0, iRc);
         ASSERT_NE(nullptr, pzAttr);
+        spattrtest::WriteFeatureAttrSeed(c.acCase, c.byFuzzKind, 2, 1, pzAttr);
         int iType = 0;
         ASSERT_EQ(0, ax_GetAttrType(pzAttr, &iType));
         EXPECT_EQ(c.iType, iType);
@@ -150,6 +154,7 @@ TEST_F(FeatureAttrTest, ChamferFaceReadsBackItsGroupsOfFour)
     ASSERT_EQ(0, sp_CreateChamferFaceAttr(Face(2), 0, adWidth, adAngle, adLeg, 2, apzSide1, 0, nullptr, apzEnd, 1,
                                           &pzAttr));
     EXPECT_EQ("   4.6000000000000000E+01   4.7000000000000000E+01", Entry(pzAttr, 3));
+    spattrtest::WriteFeatureAttrSeed("chamfer face", spattrtest::FUZZ_KIND_CHAMFER_FACE, 2, 2, pzAttr);
     AX_ELEMENT* pzFace = nullptr;
     int iDir = -1, n1 = -1, n2 = -1, iConvexity = 0;
     double adW[2] = {}, adA[4] = {}, adL[4] = {};
@@ -238,6 +243,8 @@ TEST_F(FeatureAttrTest, DamagedFilletFaceRecordsAreRefused)
         for (int i = 0; i < c.nEdge; ++i)
             vpz.push_back(Edge(i));
         AX_ELEMENT* pzAttr = MakeRaw(SP_ATTR_TYPE_FILLET_FACE, vpz, c.vstrEntry);
+        spattrtest::WriteFeatureAttrSeed(std::string("damaged ") + c.acCase, spattrtest::FUZZ_KIND_FILLET_FACE,
+                                         c.nSideAttr, c.nEdge, pzAttr);
         QrvErrorLogScope zLog;
         AX_ELEMENT* pzFace = Face(5);
         int n1 = -7;
@@ -322,6 +329,42 @@ TEST_F(FeatureAttrTest, AFailedCreateLeavesNoAttributeBehind)
                                                  &pzAttr));
     }
     EXPECT_EQ(0, CountInBody(SP_ATTR_TYPE_FILLET_FACE_SIDE));
+}
+
+// A face attribute is deleted with its side attributes; a chain is not a
+// face attribute.
+TEST_F(FeatureAttrTest, ADeletedFaceAttributeTakesItsSidesWithIt)
+{
+    AX_ELEMENT* const apzSide1[2] = {Uvc(0), Uvc(1)};
+    AX_ELEMENT* const apzSide2[2] = {Uvc(2), Uvc(2)};
+    AX_ELEMENT* pzFillet = nullptr;
+    AX_ELEMENT* pzOther = nullptr;
+    ASSERT_EQ(0, sp_CreateFilletFaceAttr(Face(0), 0, 1, 1, 1, 0, 0, 1, apzSide1, 1, apzSide2, nullptr, 1, &pzFillet));
+    ASSERT_EQ(0, sp_CreateChamferFaceAttr(Face(1), 0, std::vector<double>(2, 1.0).data(),
+                                          std::vector<double>(4, 1.0).data(), std::vector<double>(4, 1.0).data(), 1,
+                                          apzSide2, 0, nullptr, nullptr, 1, &pzOther));
+    EXPECT_EQ(3, CountInBody(SP_ATTR_TYPE_FILLET_FACE_SIDE));
+    ASSERT_EQ(0, sp_DeleteFeatureFaceAttr(&pzFillet));
+    EXPECT_EQ(nullptr, pzFillet);
+    EXPECT_EQ(0, CountInBody(SP_ATTR_TYPE_FILLET_FACE));
+    EXPECT_EQ(1, CountInBody(SP_ATTR_TYPE_FILLET_FACE_SIDE));
+    int eType = -1;
+    ASSERT_EQ(0, sp_GetFilletRelatedFaceType(Face(0), &eType));
+    EXPECT_EQ(0, eType);
+    // The chamfer face still reads its side.
+    int n1 = 0;
+    AX_ELEMENT** apz1 = nullptr;
+    ASSERT_EQ(0, sp_GetInfoChamferFaceAttr(pzOther, nullptr, nullptr, nullptr, nullptr, nullptr, &n1, &apz1, nullptr,
+                                           nullptr, nullptr));
+    EXPECT_EQ((std::vector<AX_ELEMENT*>{Uvc(2), Uvc(2)}), Take(2 * n1, apz1));
+
+    AX_ELEMENT* pzChain = nullptr;
+    AX_ELEMENT* const apzFace[1] = {Face(1)};
+    ASSERT_EQ(0, sp_CreateFilletAttr(1, apzFace, &pzChain));
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(2, sp_DeleteFeatureFaceAttr(&pzChain));
+    EXPECT_EQ(1, CountInBody(SP_ATTR_TYPE_FILLET));
+    EXPECT_EQ(1, sp_DeleteFeatureFaceAttr(nullptr));
 }
 
 // A face that is a fillet face and a fillet corner counts as the corner,
@@ -457,6 +500,13 @@ TEST_F(FeatureAttrTest, CornerPropertiesAndTheListing)
     ASSERT_EQ(0, sp_MarkFilletCornerByBreakingFilletFace(pzCorner));
     ASSERT_EQ(0, sp_IsFilletCornerByBreakingFilletFace(pzCorner, &b));
     EXPECT_EQ(1, b);
+    {
+        QrvErrorLogScope zLog;
+        EXPECT_EQ(99, sp_IsFilletCornerForSVertex(pzCorner, nullptr));
+        EXPECT_TRUE(zLog.Has("sp_IsFilletCornerForSVertex", "pbIsForSVertex"));
+        EXPECT_EQ(99, sp_IsFilletCornerByBreakingFilletFace(pzCorner, nullptr));
+        EXPECT_TRUE(zLog.Has("sp_IsFilletCornerByBreakingFilletFace", "pbIsCornerByBreakingFilletFace"));
+    }
 
     AX_ELEMENT* const apzFace[2] = {Face(0), Face(1)};
     AX_ELEMENT* pzFillet = nullptr;

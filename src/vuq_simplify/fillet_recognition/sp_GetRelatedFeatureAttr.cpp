@@ -1,5 +1,6 @@
 #include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
 
+#include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/model_data/KelElementCast.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"
@@ -105,13 +106,12 @@ int sp_GetRelatedNonTargetFilletFaceAttr(AX_ELEMENT* pzElement, AX_ELEMENT** ppz
 
 int sp_IsFilletCornerForSVertex(AX_ELEMENT* pzCorner, int* pbIsForSVertex)
 {
-    static const char* const acName = "sp_IsFilletCornerForSVertex";
-    if (pzCorner == nullptr || pbIsForSVertex == nullptr)
-        return ax_Fail(acName, 1, "NULL pointer");
-    int iType = 0;
-    if (ax_GetAttrType(pzCorner, &iType) != 0 || iType != SP_ATTR_TYPE_FILLET_CORNER)
-        return ax_Fail(acName, 2, "Illegal attribute type");
-    return KXU_GUARD_RC(acName, 11, [&] {
+    return KXU_GUARD_RC("sp_IsFilletCornerForSVertex", 99, [&] {
+        if (pbIsForSVertex == nullptr)
+            AX_RAISE("pbIsForSVertex");
+        int iType = 0;
+        if (ax_GetAttrType(pzCorner, &iType) != 0 || iType != SP_ATTR_TYPE_FILLET_CORNER)
+            AX_RAISE("Illegal attribute type");
         const mox::KxmSmartPtr<mox::KxmAttribute> pz = vuq::KelElementCast::GetQox3Attribute(pzCorner);
         KXU_CHECK(!pz.IsNull());
         int32_t iFlag = 1;

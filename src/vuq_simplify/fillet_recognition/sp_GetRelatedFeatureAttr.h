@@ -43,8 +43,9 @@ int sp_GetRelatedChamferCornerAttr(AX_ELEMENT* pzElement, AX_ELEMENT** ppzAttr);
 // Every failure is 99 here.
 int sp_GetRelatedNonTargetFilletFaceAttr(AX_ELEMENT* pzElement, AX_ELEMENT** ppzSpFilletFace);
 
-// *pbIsForSVertex 1 unless the corner's key holds 0. 0; 1 a null argument;
-// 2 an attribute of another type; 11 its object.
+// *pbIsForSVertex 1 unless the corner's key holds 0. 0; 99 for a null
+// output ("pbIsForSVertex"), an attribute of another type or one without
+// its object.
 int sp_IsFilletCornerForSVertex(AX_ELEMENT* pzCorner, int* pbIsForSVertex);
 // Whether a fillet face is a fillet corner: the side-neighbour and
 // triangle tests come with the fillet recognition; until then the check

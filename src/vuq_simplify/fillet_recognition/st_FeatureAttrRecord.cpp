@@ -1,6 +1,7 @@
 #include "vuq_simplify/fillet_recognition/st_FeatureAttrRecord.h"
 
 #include "vuq_access/model_data/ax_GetAttributeData.h"
+#include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"
 #include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
 #include "vuq_element/brep_edit/create_delete/ax_AttachAttribute.h"
 #include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"
@@ -218,6 +219,28 @@ st_CreateStep CreateUnderBody(_AX_BODY* pzBody, int iAttrType, const std::vector
             return st_CreateStep::Attach;
     }
     return st_CreateStep::None;
+}
+
+st_CreateStep NewUnderElementBody(AX_ELEMENT* pzElement, int iAttrType, st_NewAttr* pzAttr)
+{
+    _AX_BODY* pzBody = nullptr;
+    const st_CreateStep eBody = ElementBody(pzElement, &pzBody);
+    if (eBody != st_CreateStep::None)
+        return eBody;
+    return CreateUnderBody(pzBody, iAttrType, {}, pzAttr);
+}
+
+bool GetRelated(AX_ELEMENT* pzElement, int iAttrType, std::vector<AX_ELEMENT*>* pvpz)
+{
+    pvpz->clear();
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    const bool bListed = ax_GetElmRelatedAttribute(pzElement, iAttrType, &n, &apz) == 0;
+    for (int i = 0; bListed && apz != nullptr && i < n; ++i)
+        pvpz->push_back(apz[i]);
+    void* pv = apz;
+    ax_free(&pv);
+    return bListed;
 }
 
 } // namespace sprec

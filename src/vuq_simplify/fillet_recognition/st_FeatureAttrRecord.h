@@ -86,6 +86,14 @@ st_CreateStep CommonBody(const std::vector<AX_ELEMENT*>& vpzElement, _AX_BODY** 
 // The body of one element, the same way.
 st_CreateStep ElementBody(AX_ELEMENT* pzElement, _AX_BODY** ppzBody);
 
+// A new attribute of the type under the element's body, id one above the
+// body's largest; not attached.
+st_CreateStep NewUnderElementBody(AX_ELEMENT* pzElement, int iAttrType, st_NewAttr* pzAttr);
+
+// The element's related attributes of the type in use order; false when
+// they cannot be listed.
+bool GetRelated(AX_ELEMENT* pzElement, int iAttrType, std::vector<AX_ELEMENT*>* pvpz);
+
 } // namespace sprec
 
 #endif

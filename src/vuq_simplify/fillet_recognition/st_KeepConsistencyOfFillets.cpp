@@ -2,7 +2,7 @@
 
 #include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
 #include "vuq_simplify/fillet_recognition/sp_GetInfoFeatureFaceAttr.h"
-#include "vuq_simplify/fillet_recognition/sp_MarkInvalidFilletFace.h"
+#include "vuq_simplify/fillet_recognition/sp_FeatureMark.h"
 #include "vuq_simplify/fillet_recognition/sp_RemoveFilletFaceAttr.h"
 
 #include "vuq_simplify/fillet_recognition/sp_GetDivParamFromMinMaxBox.h"

@@ -1,8 +1,0 @@
-#include "vuq_simplify/fillet_recognition/sp_IsForcedNonFilletFace.h"
-
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
-
-int sp_IsForcedNonFilletFace(AX_ELEMENT* /*pzFace*/, int* /*pbIsForced*/)
-{
-    return AX_NOT_AVAILABLE("sp_IsForcedNonFilletFace");
-}
