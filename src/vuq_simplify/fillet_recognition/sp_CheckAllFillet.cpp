@@ -657,11 +657,6 @@ int sp_CheckAllFilletInBody3(AX_ELEMENT* pzBody, double dTol, double dMaxRadius,
     });
 }
 
-int sp_CheckAllFilletInBody2(AX_ELEMENT* pzBody, double dTol, double dMaxRadius, double dAngleTol, int bSelected)
-{
-    return sp_CheckAllFilletInBody3(pzBody, dTol, dMaxRadius, dAngleTol, bSelected, 0);
-}
-
 int sp_CheckAllFilletInBody(AX_ELEMENT* pzBody, double dTol, double dMaxRadius, double dAngleTol)
 {
     return sp_CheckAllFilletInBody2(pzBody, dTol, dMaxRadius, dAngleTol, 0);

@@ -10,6 +10,7 @@
 
 #include "hdr/ax_ElementRecord.h"
 
+#include "vuq_simplify/fillet_recognition/sp_CheckAllFilletInBody2.h"
 #include "vuq_simplify/fillet_recognition/sp_OptimizeAllFilletFacesInBody4SBrepCreation.h"
 #include "vuq_simplify/fillet_recognition/sp_PresumeFaceToBeNonTargetFillet.h"
 
@@ -18,7 +19,6 @@
 // lose their attribute. A non-target body is left as it is (0).
 int sp_CheckAllFilletInBody3(AX_ELEMENT* pzBody, double dTol, double dMaxRadius, double dAngleTol, int bSelected,
                              int bKeepGiven);
-int sp_CheckAllFilletInBody2(AX_ELEMENT* pzBody, double dTol, double dMaxRadius, double dAngleTol, int bSelected);
 int sp_CheckAllFilletInBody(AX_ELEMENT* pzBody, double dTol, double dMaxRadius, double dAngleTol);
 // Every body of the current model; the first body that fails ends the walk
 // with its code.

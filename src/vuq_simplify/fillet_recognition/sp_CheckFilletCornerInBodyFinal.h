@@ -6,11 +6,8 @@
 #define SP_CHECK_FILLET_CORNER_IN_BODY_FINAL_H
 
 #include "hdr/ax_ElementRecord.h"
+#include "vuq_simplify/fillet_recognition/sp_CheckFilletCornerInBodyFinal2.h"
 
 // Every face of the body.
 int sp_CheckFilletCornerInBodyFinal(AX_ELEMENT* pzBody, double dTol, double dMaxRadius, double dAngleTol);
-// nFace 0: nothing; negative: every face; positive: the listed faces (at
-// least one; a null array is refused).
-int sp_CheckFilletCornerInBodyFinal2(AX_ELEMENT* pzBody, double dTol, double dMaxRadius, double dAngleTol, int nFace,
-                                     AX_ELEMENT* const* apzFace);
 #endif

@@ -4,6 +4,7 @@
 #include "vuq_simplify/fillet_recognition/sp_CheckFilletCornerInBody.h"
 
 #include "vuq_simplify/fillet_recognition/FeatureAttrTestSupport.h"
+#include "vuq_simplify/fillet_recognition/sp_CheckFilletCorner.h"
 #include "vuq_simplify/fillet_recognition/sp_CheckFilletCornerInBodyFinal.h"
 #include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
 #include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
