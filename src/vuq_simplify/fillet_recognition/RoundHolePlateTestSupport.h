@@ -111,15 +111,15 @@ public:
         const Use zArc0 = {pzArc0, -1, ArcUv([t](double y, double z) { return std::array<double, 2>{z / t, y}; })};
         const Use zArc1 = {pzArc1, 1, ArcUv([t](double y, double z) { return std::array<double, 2>{y, z / t}; })};
         m_pzFillet = FilletFace(pzArc0, pzArc1, A0, B0, A1, B1);
+        const P3 O = {0, 0, 0}, X = {n, 0, 0}, Y = {0, 1, 0}, XY = {n, 1, 0};
+        const P3 Z = {0, 0, t}, XZ = {n, 0, t};
         return m_pzFillet != nullptr &&
-               Face({0, 0, t}, {n, 0, 0}, {0, 1, 0}, {L({0, 0, t}, {n, 0, t}), L({n, 0, t}, B1), L(B1, B0), L(B0, {0, 0, t})},
-                    vTop) &&
-               Face({0, 0, 0}, {0, 1, 0}, {n, 0, 0}, {L({0, 0, 0}, {0, 1, 0}), L({0, 1, 0}, {n, 1, 0}), L({n, 1, 0}, {n, 0, 0}), L({n, 0, 0}, {0, 0, 0})},
-                    vBottom) &&
-               Face({0, 0, 0}, {n, 0, 0}, {0, 0, t}, {L({0, 0, 0}, {n, 0, 0}), L({n, 0, 0}, {n, 0, t}), L({n, 0, t}, {0, 0, t}), L({0, 0, t}, {0, 0, 0})}, {}) &&
-               Face({0, 1, 0}, {0, 0, t}, {n, 0, 0}, {L({0, 1, 0}, A0), L(A0, A1), L(A1, {n, 1, 0}), L({n, 1, 0}, {0, 1, 0})}, {}) &&
-               Face({0, 0, 0}, {0, 0, t}, {0, 1, 0}, {L({0, 0, 0}, {0, 0, t}), L({0, 0, t}, B0), Side{{}, {}, zArc0}, L(A0, {0, 1, 0}), L({0, 1, 0}, {0, 0, 0})}, {}) &&
-               Face({n, 0, 0}, {0, 1, 0}, {0, 0, t}, {L({n, 0, 0}, {n, 1, 0}), L({n, 1, 0}, A1), Side{{}, {}, zArc1}, L(B1, {n, 0, t}), L({n, 0, t}, {n, 0, 0})}, {});
+               Face(Z, {n, 0, 0}, {0, 1, 0}, {L(Z, XZ), L(XZ, B1), L(B1, B0), L(B0, Z)}, vTop) &&
+               Face(O, {0, 1, 0}, {n, 0, 0}, {L(O, Y), L(Y, XY), L(XY, X), L(X, O)}, vBottom) &&
+               Face(O, {n, 0, 0}, {0, 0, t}, {L(O, X), L(X, XZ), L(XZ, Z), L(Z, O)}, {}) &&
+               Face(Y, {0, 0, t}, {n, 0, 0}, {L(Y, A0), L(A0, A1), L(A1, XY), L(XY, Y)}, {}) &&
+               Face(O, {0, 0, t}, {0, 1, 0}, {L(O, Z), L(Z, B0), Side{{}, {}, zArc0}, L(A0, Y), L(Y, O)}, {}) &&
+               Face(X, {0, 1, 0}, {0, 0, t}, {L(X, XY), L(XY, A1), Side{{}, {}, zArc1}, L(B1, XZ), L(XZ, X)}, {});
     }
 
     AX_ELEMENT* Fillet() const { return m_pzFillet; }

@@ -251,9 +251,9 @@ int sp_KeepConsistencyOfFilletOn2SidesAllInBody(AX_ELEMENT* pzBody, double dTol,
             if (bIsNonTarget == 0 || sp_GetRelatedNonTargetFilletFaceAttr(pzFace, &pzAttr) != 0 || pzAttr == nullptr)
                 continue;
             int k = 0;
-            st_Step("sp_GetInfoNonTargetFilletFaceAttr", sp_GetInfoNonTargetFilletFaceAttr(pzAttr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                                                       nullptr, nullptr, nullptr, nullptr, nullptr,
-                                                                       nullptr, nullptr, &k));
+            st_Step("sp_GetInfoNonTargetFilletFaceAttr",
+                    sp_GetInfoNonTargetFilletFaceAttr(pzAttr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &k));
             (k > 0 ? vN1 : vN2).push_back(st_Boxed(adTol, pzFace));
         }
         const auto Pairs = [&](const std::vector<st_BoxedFace>& vF, const std::vector<st_BoxedFace>& vN) {

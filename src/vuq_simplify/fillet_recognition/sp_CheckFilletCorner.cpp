@@ -8,9 +8,8 @@
 #include "vuq_simplify/fillet_recognition/sp_GetInfoFeatureFaceAttr.h"
 #include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
 #include "vuq_simplify/fillet_recognition/sp_FeatureMark.h"
-#include "vuq_simplify/fillet_recognition/st_AddCrvLenOfUvcInLoop.h"
 #include "vuq_simplify/fillet_recognition/st_IsFaceWithSeam.h"
-#include "vuq_simplify/fillet_recognition/st_NeighborIsFillet.h"
+#include "vuq_simplify/fillet_recognition/sp_NeighborIsFillet.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 
 #include "vuq_access/element_access/body_model/ax_Raise.h"
@@ -297,7 +296,7 @@ int st_CheckGeneralFaceIsFilletCorner(const double adTol[3], double dAngleTol, A
     for (AX_ELEMENT* pzLoop : zLoop.Live())
         if (st_AddCrvLenOfUvcInLoop(pzLoop, &z) != 0)
             return ax_Fail(acName, 31, "ax_DoForAllWithData");
-    const double P = z.dPerimeter, S = z.dRelated, N = z.dNonG1, D = z.dSide, G = z.dNeighbor;
+    const double P = z.dPerimeter, S = z.dRelatedLength, N = z.dNonG1Length, D = z.dSideLength, G = z.dNeighborLength;
     const int K = z.nRelated, E = z.nEnd;
     const bool bMixed = z.nConvexSide > 0 && z.nConcaveSide > 0;
     if (sp_GetFilletFaceCheck() == 0 && N > 0.25 * P && 0.25 * P > G + S)

@@ -13,9 +13,8 @@
 #include "vuq_simplify/fillet_recognition/sp_GetInfoFeatureFaceAttr.h"
 #include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
 #include "vuq_simplify/fillet_recognition/sp_FeatureMark.h"
-#include "vuq_simplify/fillet_recognition/st_AddCrvLenOfUvcInLoop.h"
 #include "vuq_simplify/fillet_recognition/st_IsFaceWithSeam.h"
-#include "vuq_simplify/fillet_recognition/st_NeighborIsFillet.h"
+#include "vuq_simplify/fillet_recognition/sp_NeighborIsFillet.h"
 
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
@@ -273,7 +272,7 @@ int st_IsHighCurvatureFaceSurroundedByFillet(double dMaxRadius, double dAngleTol
         for (AX_ELEMENT* pzLoop : zLoop.Live())
             if (st_AddCrvLenOfUvcInLoop(pzLoop, &z) != 0)
                 AX_RAISE("st_AddCrvLenOfUvcInLoop");
-        *pbIsCorner = z.dRelated >= 0.7 * z.dPerimeter;
+        *pbIsCorner = z.dRelatedLength >= 0.7 * z.dPerimeter;
         return 0;
     });
 }
