@@ -457,11 +457,11 @@ TEST_F(SbrepConstructionTest, RebuildReplacesAndClearingLeavesNoSbrepAttribute)
 }
 
 // The S-brep fillet radius is the one given during the call and the old one
-// afterwards; the other fillet settings are as before, also after a
-// refusal. Until the fillet recognition and the optimisation are built they
-// refuse: a call that asks for them reports the failure, never success, and
-// the shells keep no S-brep.
-TEST_F(SbrepConstructionTest, FilletServicesThatRefuseAreReportedAndSettingsComeBack)
+// afterwards; the other fillet settings are as before. With the fillet
+// recognition and the optimisation asked for, a box of planes has no fillets
+// and gets its S-brep all the same; a call that fails reports it and keeps
+// no S-brep.
+TEST_F(SbrepConstructionTest, FilletServicesRunAndSettingsComeBack)
 {
     _AX_BODY* pzBody = NewBody();
     AddCuboid(pzBody, {0, 0, 0}, {1, 1, 1});
@@ -474,24 +474,19 @@ TEST_F(SbrepConstructionTest, FilletServicesThatRefuseAreReportedAndSettingsCome
         const char* acName;
         int fFilletCheck;
         int eOptimize;
-        int iRc;
-        const char* acRefused;
     };
     const Case azCase[] = {
-        {"fillet check", 1, 0, 99, "sp_CheckAllFilletInBody3"},
-        {"optimised once", 0, 2, 99, "sp_OptimizeAllFilletFacesInBody4SBrepCreation"},
-        {"optimised per shell", 0, 1, 0, "sp_OptimizeAllFilletFacesInBody4SBrepCreation"},
+        {"fillet check", 1, 0},
+        {"optimised once", 0, 2},
+        {"optimised per shell", 0, 1},
+        {"both", 1, 2},
     };
     for (const Case& z : azCase) {
         SCOPED_TRACE(z.acName);
         ASSERT_EQ(0, Build(m_pzBody));
-        ASSERT_FALSE(AllSbrep(m_pzBody).empty());
         QrvErrorLogScope zLog;
-        QrvPrintedErrors zPrinted;
-        EXPECT_EQ(z.iRc, ax_CreateShellSbrepStructureInBody2(m_pzBody, 0.2, 3.0, 20.0, z.fFilletCheck, z.eOptimize));
-        EXPECT_TRUE(zPrinted.Has(z.acRefused) || QrvErrorLogScope::HasName(z.acRefused)) << zPrinted.All();
-        // The old S-brep went first and is not brought back.
-        EXPECT_TRUE(AllSbrep(m_pzBody).empty());
+        EXPECT_EQ(0, ax_CreateShellSbrepStructureInBody2(m_pzBody, 0.2, 3.0, 20.0, z.fFilletCheck, z.eOptimize));
+        EXPECT_FALSE(AllSbrep(m_pzBody).empty());
         EXPECT_EQ(7.5, sp_GetSbrepFilletRadius());
         EXPECT_EQ(2, sp_GetFilletCheckMode());
         EXPECT_EQ(0.25, sp_GetFilletConsistencyTolerance());
@@ -500,9 +495,10 @@ TEST_F(SbrepConstructionTest, FilletServicesThatRefuseAreReportedAndSettingsCome
     }
     // The plain form asks for both.
     QrvErrorLogScope zLog;
-    EXPECT_EQ(99, ax_CreateShellSbrepStructureInBody(m_pzBody, 0.2, 3.0, 20.0));
+    EXPECT_EQ(0, ax_CreateShellSbrepStructureInBody(m_pzBody, 0.2, 3.0, 20.0));
     EXPECT_EQ(7.5, sp_GetSbrepFilletRadius());
     EXPECT_EQ(99, ax_CreateShellSbrepStructureInBody2(nullptr, 0.2, 3.0, 20.0, 0, 0));
+    EXPECT_EQ(7.5, sp_GetSbrepFilletRadius());
     sp_SetFilletCheckMode(0);
     sp_SetFilletConsistencyTolerance(0.0);
     sp_SetFilletCornerRecheck(0);

@@ -27,7 +27,7 @@
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_simplify/fillet_intersection/sp_CalcWidthOfNbf.h"
 #include "vuq_simplify/fillet_recognition/sp_BreakG1BlockByConnectivityInLoop.h"
-#include "vuq_simplify/fillet_recognition/sp_CheckConnectionOfThisUvc.h"
+#include "vuq_simplify/fillet_recognition/sp_NeighborIsFillet.h"
 #include "vuq_simplify/fillet_recognition/sp_CheckFillet.h"
 #include "vuq_simplify/fillet_recognition/sp_CheckFilletCorner.h"
 #include "vuq_simplify/fillet_recognition/sp_CheckFilletInBody.h"

@@ -1,9 +1,8 @@
-// Recognises the fillets of the body; bSelected: start from the selected
-// fillet faces.
-// Not built yet: refuses with AX_RC_NOT_AVAILABLE and an error record
-// naming itself, so that callers never take the work for done.
-#ifndef SP_CHECKALLFILLETINBODY2_H
-#define SP_CHECKALLFILLETINBODY2_H
+// The fillet recognition of a body with the fillet faces of non-target
+// elements not kept: sp_CheckAllFilletInBody3 (sp_CheckAllFillet.h) with
+// bKeepGiven 0. bSelected: start from the selected fillet faces.
+#ifndef SP_CHECK_ALL_FILLET_IN_BODY2_H
+#define SP_CHECK_ALL_FILLET_IN_BODY2_H
 
 #include "hdr/ax_ElementRecord.h"
 

@@ -1,12 +1,15 @@
-// Checks every face of the body for a fillet corner and cleans the corners.
-// A least form until its own work is built: it refuses.
-#ifndef SP_CHECKFILLETCORNERINBODY_H
-#define SP_CHECKFILLETCORNERINBODY_H
+// Fillet corners: faces where several fillets meet, recognised face by face
+// and recorded with a fillet-corner attribute.
+//
+// Codes of sp_CheckFilletCornerInBody: 0; 11 the walk over the faces; 12
+// the listing of corners; 13 taking a corner out of its fillet.
+#ifndef SP_CHECK_FILLET_CORNER_IN_BODY_H
+#define SP_CHECK_FILLET_CORNER_IN_BODY_H
 
 #include "hdr/ax_ElementRecord.h"
 
-// AX_RC_NOT_AVAILABLE, the outputs cleared.
+// bFilletFacesOnly: only faces with a fillet-face attribute can become
+// corners. dMaxRadius is not used.
 int sp_CheckFilletCornerInBody(AX_ELEMENT* pzBody, double dTol, double dMaxRadius, double dAngleTol,
-                               int bFilletFaceOnly);
-
+                               int bFilletFacesOnly);
 #endif

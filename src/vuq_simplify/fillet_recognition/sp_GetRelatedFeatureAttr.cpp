@@ -4,7 +4,6 @@
 #include "vuq_access/model_data/KelElementCast.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -121,9 +120,4 @@ int sp_IsFilletCornerForSVertex(AX_ELEMENT* pzCorner, int* pbIsForSVertex)
         *pbIsForSVertex = iFlag != 0 ? 1 : 0;
         return 0;
     });
-}
-
-int sp_CheckFilletFaceIsFilletCorner(const double* /*adTol*/, AX_ELEMENT* /*pzFilletFace*/, int* /*pbIsCorner*/)
-{
-    return AX_NOT_AVAILABLE("sp_CheckFilletFaceIsFilletCorner");
 }

@@ -1,6 +1,6 @@
-// The optimisation of fillet faces for the S-brep on the unit cube: a run
-// that fails is reported as a failure, never as a change, and leaves the
-// caller's fillet ids as they were.
+// The optimisation of fillet faces for the S-brep on the unit cube: with no
+// face to break nothing changes; a run that fails is reported as a failure,
+// never as a change; either way the caller's fillet ids stay as they were.
 #include "vuq_simplify/fillet_recognition/sp_OptimizeAllFilletFacesInBody4SBrepCreation.h"
 
 #include "vuq_simplify/fillet_recognition/FilletChainTestSupport.h"
@@ -16,7 +16,7 @@ namespace {
 
 class OptimizeFilletFacesTest : public spattrtest::FilletChainFixture {};
 
-TEST_F(OptimizeFilletFacesTest, FailedBreakingIsReportedAndKeepsTheIds)
+TEST_F(OptimizeFilletFacesTest, BreakingKeepsTheIds)
 {
     MakeFilletFace(2, 8, 9, 0, 4);
     const int iFillet = Id(MakeFillet({2}));
@@ -34,14 +34,15 @@ TEST_F(OptimizeFilletFacesTest, FailedBreakingIsReportedAndKeepsTheIds)
         int nFillet = 1;
         int bChanged = 7;
         int32_t* aiHeld = aiId;
-        EXPECT_EQ(99, sp_OptimizeAllFilletFacesInBody4SBrepCreation(c.pzBody, &nFillet, &aiId, 0.01, 5.0, 20.0,
-                                                                    &bChanged));
+        const int iWant = c.pzBody != nullptr ? 0 : 99;
+        EXPECT_EQ(iWant, sp_OptimizeAllFilletFacesInBody4SBrepCreation(c.pzBody, &nFillet, &aiId, 0.01, 5.0, 20.0,
+                                                                       &bChanged));
         EXPECT_EQ(0, bChanged);
-        EXPECT_TRUE(QrvErrorLogScope::HasName("sp_OptimizeAllFilletFacesInBody4SBrepCreation"));
+        EXPECT_EQ(iWant != 0, QrvErrorLogScope::HasName("sp_OptimizeAllFilletFacesInBody4SBrepCreation"));
         EXPECT_EQ(1, nFillet);
         EXPECT_EQ(aiHeld, aiId);
         EXPECT_EQ(iFillet, aiId[0]);
-        EXPECT_EQ(99, sp_BreakFilletFacesWithMultiAdjacentFacesInBody(c.pzBody, &nFillet, &aiId, 0.01, 5.0, 20.0));
+        EXPECT_EQ(iWant, sp_BreakFilletFacesWithMultiAdjacentFacesInBody(c.pzBody, &nFillet, &aiId, 0.01, 5.0, 20.0));
         EXPECT_EQ(1, nFillet);
         pv = aiId;
         ax_free(&pv);

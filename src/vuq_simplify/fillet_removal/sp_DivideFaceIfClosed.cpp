@@ -9,7 +9,7 @@
 #include "vuq_simplify/fillet_recognition/sp_PresumeFaceToBeFillet.h"
 #include "vuq_simplify/fillet_recognition/sp_PresumeFaceToBeFillet2.h"
 #include "vuq_simplify/fillet_recognition/sp_RebuildFilletIdArray.h"
-#include "vuq_simplify/fillet_removal/st_CollectNeighborFaces.h"
+#include "vuq_simplify/fillet_removal/st_ClosedFilletQueries.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
