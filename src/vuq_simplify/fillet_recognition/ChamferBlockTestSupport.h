@@ -1,0 +1,113 @@
+// Test support of the chamfer recognition: bodies of planar faces built
+// with the B-rep builder, each in a body of its own made current.
+//
+//   BuildPrism(polygon, L)  the polygon of the (y, z) plane, counter-clockwise,
+//                        swept along x from 0 to L: face 0 the cap at x = 0,
+//                        face 1 the cap at x = L, face 2 + i the side over
+//                        the polygon's edge i (from point i to point i + 1);
+//                        outward normals, a closed shell.
+//   BuildChamferedBlock() the block [0, 4] x [0, 3] x [0, 3] whose edge at
+//                        y = 0, z = 3 is bevelled with the leg 1 on the top
+//                        face and the leg 2 on the front face: the bevel
+//                        (face 5, m_pBevel) runs from (y, z) = (1, 3) to
+//                        (0, 1), width sqrt(5), meeting the top at 63.43
+//                        and the front at 26.57 degrees between the face
+//                        normals; both joins convex.
+//   BuildPlateWithHole()  one square face with a square hole.
+#ifndef CHAMFER_BLOCK_TEST_SUPPORT_H
+#define CHAMFER_BLOCK_TEST_SUPPORT_H
+
+#include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
+#include "vuq_element/brep_edit/create_delete/ax_AttachAttribute.h"
+#include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace chamfertest {
+
+using Point2 = std::array<double, 2>;
+
+class ChamferBlockFixture : public axtest::BrepBodyFixture {
+protected:
+    axtest::BrepHandles BuildPrism(const std::vector<Point2>& vPolygon, double dLength)
+    {
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        const size_t n = vPolygon.size();
+        std::vector<AX_ELEMENT*> v0, v1, e0, e1, eLat;
+        for (const Point2& p : vPolygon) {
+            v0.push_back(b.AddVertex({0.0, p[0], p[1]}));
+            v1.push_back(b.AddVertex({dLength, p[0], p[1]}));
+        }
+        for (size_t i = 0; i < n; ++i) {
+            e0.push_back(b.AddLineEdge(v0[i], v0[(i + 1) % n]));
+            e1.push_back(b.AddLineEdge(v1[i], v1[(i + 1) % n]));
+            eLat.push_back(b.AddLineEdge(v0[i], v1[i]));
+        }
+        AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+        std::vector<axtest::BrepEdgeUse> vCap0, vCap1;
+        vCap0.push_back({e0[n - 1], -1});
+        for (size_t i = n - 1; i-- > 0;)
+            vCap0.push_back({e0[i], -1});
+        for (size_t i = 0; i < n; ++i)
+            vCap1.push_back({e1[i], 1});
+        b.AddPlanarFace(pShell, vCap0);
+        b.AddPlanarFace(pShell, vCap1);
+        for (size_t i = 0; i < n; ++i)
+            b.AddPlanarFace(pShell, {{e0[i], 1}, {eLat[(i + 1) % n], 1}, {e1[i], -1}, {eLat[i], -1}});
+        return b.Handles();
+    }
+
+    axtest::BrepHandles BuildChamferedBlock()
+    {
+        axtest::BrepHandles z = BuildPrism({{0, 0}, {3, 0}, {3, 3}, {1, 3}, {0, 1}}, 4.0);
+        m_pBevel = z.vFace[5];
+        return z;
+    }
+
+    // The square [0, 3]^2 at z = 0 with the square hole [1, 2]^2, alone in
+    // an open shell.
+    AX_ELEMENT* BuildPlateWithHole()
+    {
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        auto square = [&b](double lo, double hi, bool bReversed) {
+            AX_ELEMENT* v[4] = {b.AddVertex({lo, lo, 0}), b.AddVertex({hi, lo, 0}), b.AddVertex({hi, hi, 0}),
+                                b.AddVertex({lo, hi, 0})};
+            std::vector<axtest::BrepEdgeUse> vUse;
+            for (int i = 0; i < 4; ++i)
+                vUse.push_back({b.AddLineEdge(v[i], v[(i + 1) % 4]), 1});
+            if (bReversed) {
+                std::reverse(vUse.begin(), vUse.end());
+                for (axtest::BrepEdgeUse& u : vUse)
+                    u.iSense = -1;
+            }
+            return vUse;
+        };
+        AX_ELEMENT* pFace = b.AddPlanarFace(b.AddShell(b.AddVolume()), square(0.0, 3.0, false));
+        b.AddLoop(pFace, square(1.0, 2.0, true), 1);
+        return pFace;
+    }
+
+    // A bare attribute of the type on the face, as a recogniser leaves one.
+    AX_ELEMENT* AttachNewAttr(AX_ELEMENT* pFace, int iType)
+    {
+        int iId = 0;
+        EXPECT_EQ(0, ax_MaxAttrIdBody(reinterpret_cast<AX_ELEMENT*>(m_pzBody), &iId));
+        AX_ELEMENT* pzAttr = nullptr;
+        EXPECT_EQ(0, ax_CreateAttribute(iId + 1, iType, reinterpret_cast<AX_ELEMENT*>(m_pzBody), &pzAttr));
+        EXPECT_EQ(0, ax_AttachAttribute(pFace, pzAttr));
+        return pzAttr;
+    }
+
+    _AX_BODY* m_pzBody = nullptr;
+    AX_ELEMENT* m_pBevel = nullptr;
+};
+
+} // namespace chamfertest
+
+#endif
