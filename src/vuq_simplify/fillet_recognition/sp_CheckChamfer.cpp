@@ -1,8 +1,7 @@
 #include "vuq_simplify/fillet_recognition/sp_CheckChamfer.h"
 
-#include "vuq_simplify/fillet_recognition/sp_CollectFacesForFaceConList.h"
-#include "vuq_simplify/fillet_recognition/sp_CreateFaceConListOf1Elm.h"
 #include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
+#include "vuq_simplify/fillet_recognition/sp_FaceConList.h"
 #include "vuq_simplify/fillet_recognition/sp_GetInfoFeatureFaceAttr.h"
 #include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
 
@@ -23,11 +22,15 @@ enum : int { ST_KIND_CHAMFER = 508 };
 
 // The con-list goes on every way out.
 struct StConList {
-    QVector* p = nullptr;
+    SP_FACE_CON_LIST z{nullptr, nullptr, nullptr};
     StConList() = default;
     StConList(const StConList&) = delete;
     StConList& operator=(const StConList&) = delete;
-    ~StConList() { ax_QVectorDelete(&p); }
+    ~StConList()
+    {
+        if (z.pzFaces != nullptr)
+            ax_QVectorDelete(&z.pzFaces);
+    }
 };
 
 int st_CheckChamfer(AX_ELEMENT* pzFace, int64_t lAngleTol)
@@ -67,13 +70,13 @@ int sp_CheckChamfer(double dAngleTol, AX_ELEMENT* pzFace, int* pbFlag)
                                   nullptr, nullptr, apzEnd) != 0)
         return ax_Fail(acName, 13, "sp_GetInfoChamferFaceAttr");
     StConList zList;
-    if (sp_CreateFaceConListOf1Elm(pzAttrFace, apzEnd, &zList.p) != 0 || zList.p == nullptr)
+    if (sp_CreateFaceConListOf1Elm(pzAttrFace, apzEnd, &zList.z) != 0 || zList.z.pzFaces == nullptr)
         return ax_Fail(acName, 21, "sp_CreateFaceConListOf1Elm");
-    if (sp_CollectFacesForFaceConList(adTol, dAngleTol, zList.p, ST_KIND_CHAMFER) != 0)
+    if (sp_CollectFacesForFaceConList(adTol, dAngleTol, &zList.z, ST_KIND_CHAMFER) != 0)
         return ax_Fail(acName, 22, "sp_CollectFacesForFaceConList");
     int nFace = 0;
     void* pvFaces = nullptr;
-    if (ax_QVectorUnwrap(zList.p, &nFace, &pvFaces) != 0) {
+    if (ax_QVectorUnwrap(zList.z.pzFaces, &nFace, &pvFaces) != 0) {
         ax_free(&pvFaces);
         return ax_Fail(acName, 23, "ax_QVectorUnwrap");
     }
