@@ -251,7 +251,7 @@ int st_BreakChamferFaceWithMultiG1Part(AX_ELEMENT* pzBody, AX_ELEMENT** ppzAttr,
                 if (sp_CheckChamferCorner(pzNew, dTol0, zP.iPass, zP.adWidth, zP.adAngle, zP.adLength, 1, 1,
                                           &bCorner) != 0)
                     return ax_Fail(acName, 33, "sp_CheckChamferCorner");
-            } else if (sp_CreateChamferCornerAttr(pzNew, nullptr) != 0) {
+            } else if (AX_ELEMENT* pzCorner = nullptr; sp_CreateChamferCornerAttr(pzNew, &pzCorner) != 0) {
                 return ax_Fail(acName, 34, "sp_CreateChamferCornerAttr");
             }
             pviNewFace->push_back(st_IdOf(pzNew));

@@ -80,7 +80,8 @@ int sp_CheckChamfer(double dAngleTol, AX_ELEMENT* pzFace, int* pbFlag)
         ax_free(&pvFaces);
         return ax_Fail(acName, 23, "ax_QVectorUnwrap");
     }
-    const int iRc = sp_CreateChamferAttr(nFace, static_cast<AX_ELEMENT**>(pvFaces), nullptr);
+    AX_ELEMENT* pzChamferNew = nullptr;
+    const int iRc = sp_CreateChamferAttr(nFace, static_cast<AX_ELEMENT**>(pvFaces), &pzChamferNew);
     ax_free(&pvFaces);
     if (iRc != 0)
         return ax_Fail(acName, 31, "sp_CreateChamferAttr");

@@ -573,7 +573,8 @@ int st_MarkChamferFaceSorroundedByChamferAsCorner(double dAngleTol, AX_ELEMENT* 
         return 0;
     if (sp_RemoveChamferFaceAttr(dAngleTol, &pzAttr) != 0)
         return ax_Fail(acName, 13, "sp_RemoveChamferFaceAttr");
-    if (sp_CreateChamferCornerAttr(pzFace, nullptr) != 0)
+    AX_ELEMENT* pzCorner = nullptr;
+    if (sp_CreateChamferCornerAttr(pzFace, &pzCorner) != 0)
         return ax_Fail(acName, 14, "sp_CreateChamferCornerAttr");
     *pbCorner = 1;
     return 0;
@@ -662,7 +663,8 @@ int sp_CheckChamferCorner(AX_ELEMENT* pzFace, double dAngleTol, int /*iPass*/, c
             return 0;
         if (bEliminate != 0 && pzAttr != nullptr && sp_RemoveChamferFaceAttr(dAngleTol, &pzAttr) != 0)
             return ax_Fail(acName, 31, "sp_RemoveChamferFaceAttr");
-        if (sp_CreateChamferCornerAttr(pzFace, nullptr) != 0)
+        AX_ELEMENT* pzNewCorner = nullptr;
+        if (sp_CreateChamferCornerAttr(pzFace, &pzNewCorner) != 0)
             return ax_Fail(acName, 32, "sp_CreateChamferCornerAttr");
         *pbIsCorner = 1;
         return 0;

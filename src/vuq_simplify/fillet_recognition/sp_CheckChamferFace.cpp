@@ -744,8 +744,9 @@ int sp_CheckChamferFace(AX_ELEMENT* pzFace, int iPass, const double adWidthLimit
             return 0;
         if (dAngleSetting > 0.0 && dAngleSetting < 180.0 && adAngle[1] + adAngle[3] > 180.0 - dAngleSetting)
             return 0;
+        AX_ELEMENT* pzNew = nullptr;
         if (sp_CreateChamferFaceAttr(pzFace, iDir, adWidth, adAngle, adLength, n1, vSide1.data(), n2, vSide2.data(),
-                                     apzEnd, iConvexity, nullptr) != 0)
+                                     apzEnd, iConvexity, &pzNew) != 0)
             return ax_Fail(acName, 31, "sp_CreateChamferFaceAttr");
         *piResult = 1;
         return 0;
