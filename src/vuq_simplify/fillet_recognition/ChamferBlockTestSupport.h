@@ -14,6 +14,17 @@
 //                        and the front at 26.57 degrees between the face
 //                        normals; both joins convex.
 //   BuildPlateWithHole()  one square face with a square hole.
+//   BuildPolyhedron(points, faces) a closed shell of planar faces, each given
+//                        by its corner indices counter-clockwise seen from
+//                        outside; one edge per pair of neighbouring corners.
+//   BuildTwoChamfersWithCorner() the block [0, 4] x [0, 4] x [0, 3] whose top
+//                        edges at y = 0 and at x = 0 are bevelled with legs
+//                        1 (45 degrees, width sqrt(2)), the bevels ending at
+//                        the corner face z = x + y + 1 that cuts the block's
+//                        corner: faces 0 bottom, 1 front (y = 0), 2 right
+//                        (x = 4), 3 back (y = 4), 4 left (x = 0), 5 top,
+//                        6 the bevel along x (m_pBevel), 7 the bevel along
+//                        y (m_pBevel2), 8 the corner face (m_pCorner).
 #ifndef CHAMFER_BLOCK_TEST_SUPPORT_H
 #define CHAMFER_BLOCK_TEST_SUPPORT_H
 
@@ -25,6 +36,8 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace chamfertest {
@@ -93,6 +106,62 @@ protected:
         return pFace;
     }
 
+    axtest::BrepHandles BuildPolyhedron(const std::vector<axtest::BrepPoint3>& vPoint,
+                                        const std::vector<std::vector<int>>& vvFace)
+    {
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        std::vector<AX_ELEMENT*> vVertex;
+        for (const axtest::BrepPoint3& p : vPoint)
+            vVertex.push_back(b.AddVertex(p));
+        std::map<std::pair<int, int>, AX_ELEMENT*> mEdge;
+        std::vector<std::vector<axtest::BrepEdgeUse>> vvUse;
+        for (const std::vector<int>& vCorner : vvFace) {
+            std::vector<axtest::BrepEdgeUse> vUse;
+            for (size_t i = 0; i < vCorner.size(); ++i) {
+                const int a = vCorner[i], c = vCorner[(i + 1) % vCorner.size()];
+                const auto it = mEdge.find({c, a});
+                if (it != mEdge.end()) {
+                    vUse.push_back({it->second, -1});
+                } else {
+                    AX_ELEMENT* pEdge = b.AddLineEdge(vVertex[static_cast<size_t>(a)], vVertex[static_cast<size_t>(c)]);
+                    mEdge[{a, c}] = pEdge;
+                    vUse.push_back({pEdge, 1});
+                }
+            }
+            vvUse.push_back(vUse);
+        }
+        AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+        for (const std::vector<axtest::BrepEdgeUse>& vUse : vvUse)
+            b.AddPlanarFace(pShell, vUse);
+        return b.Handles();
+    }
+
+    axtest::BrepHandles BuildTwoChamfersWithCorner()
+    {
+        // 0-3 bottom; 4 (0,0,1); 5 (1,0,2); 6 (4,0,2); 7 (0,1,2); 8 (0,4,2);
+        // 9 (1,1,3); 10 (4,1,3); 11 (4,4,3); 12 (1,4,3).
+        const std::vector<axtest::BrepPoint3> vPoint = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {0, 0, 1},
+                                                        {1, 0, 2}, {4, 0, 2}, {0, 1, 2}, {0, 4, 2}, {1, 1, 3},
+                                                        {4, 1, 3}, {4, 4, 3}, {1, 4, 3}};
+        const std::vector<std::vector<int>> vvFace = {
+            {0, 3, 2, 1},        // bottom
+            {0, 1, 6, 5, 4},     // front
+            {1, 2, 11, 10, 6},   // right
+            {2, 3, 8, 12, 11},   // back
+            {3, 0, 4, 7, 8},     // left
+            {9, 10, 11, 12},     // top
+            {5, 6, 10, 9},       // bevel along x
+            {7, 9, 12, 8},       // bevel along y
+            {4, 5, 9, 7},        // corner
+        };
+        axtest::BrepHandles z = BuildPolyhedron(vPoint, vvFace);
+        m_pBevel = z.vFace[6];
+        m_pBevel2 = z.vFace[7];
+        m_pCorner = z.vFace[8];
+        return z;
+    }
+
     // A bare attribute of the type on the face, as a recogniser leaves one.
     AX_ELEMENT* AttachNewAttr(AX_ELEMENT* pFace, int iType)
     {
@@ -106,6 +175,8 @@ protected:
 
     _AX_BODY* m_pzBody = nullptr;
     AX_ELEMENT* m_pBevel = nullptr;
+    AX_ELEMENT* m_pBevel2 = nullptr;
+    AX_ELEMENT* m_pCorner = nullptr;
 };
 
 } // namespace chamfertest
