@@ -87,7 +87,8 @@ protected:
     {
         AX_ELEMENT* pzAttr = nullptr;
         ASSERT_EQ(0, ax_CreateAttributeWithRelElm(SP_ATTR_TYPE_FILLET_FACE, 1, &pzFace, &pzAttr));
-        const std::string str0 = "    1    1    1" + std::string(iConvexity < 0 ? "   -1" : iConvexity > 0 ? "    1" : "    0");
+        // No side parts and no end edges: the face is the one related element.
+        const std::string str0 = "    1    0    0" + std::string(iConvexity < 0 ? "   -1" : iConvexity > 0 ? "    1" : "    0");
         const char* aac[3] = {str0.c_str(), "  1.0E+00  2.0E+00  1.5E+00", "  0.0E+00  0.0E+00"};
         ASSERT_EQ(0, ax_addatr(pzAttr, bBroken ? 1 : 3, aac));
     }
@@ -175,7 +176,8 @@ TEST_F(SEdgeConvexityTest, AFilletSEdgeIsJudgedByWhatItsFacesRecord)
     axtest::BrepBodyBuilder b(m_pzCube);
     const axtest::BrepHandles zOther = axtest::AddCube(b, {0, 0, 5});
     EXPECT_EQ(AX_SEDGE_CONVEXITY_UNKNOWN, Convexity(StripOver(AX_SEDGE_TYPE_FILLET, {f[0], zOther.vFace[0]})));
-    // A chamfer face cannot be read yet; the check fails and decides nothing.
+    // A chamfer face without its record cannot be read; the check fails and
+    // decides nothing.
     AX_ELEMENT* pzFace = zOther.vFace[1];
     AX_ELEMENT* pzAttr = nullptr;
     ASSERT_EQ(0, ax_CreateAttributeWithRelElm(SP_ATTR_TYPE_CHAMFER_FACE, 1, &pzFace, &pzAttr));

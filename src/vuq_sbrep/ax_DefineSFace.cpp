@@ -158,7 +158,9 @@ st_FilletSide st_ReadFilletSide(const double adTol[3], AX_ELEMENT* pzFace)
         return z;
     AX_SBREP_CALL("sp_CheckFilletFaceIsFilletCorner", sp_CheckFilletFaceIsFilletCorner(adTol, pzAttr, &z.bCorner));
     AX_SBREP_CALL("sp_GetInfoNonTargetFilletFaceAttr",
-                  sp_GetInfoNonTargetFilletFaceAttr(pzAttr, &z.dRadius, &z.iConvexity));
+                  sp_GetInfoNonTargetFilletFaceAttr(pzAttr, nullptr, nullptr, nullptr, &z.dRadius, nullptr, nullptr,
+                                                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                    &z.iConvexity));
     return z;
 }
 

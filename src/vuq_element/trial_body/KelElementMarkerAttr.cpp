@@ -31,6 +31,8 @@ bool KelElementMarkerAttr::IsMarkedElement(AX_ELEMENT* pzElement, int iAttrType)
 void KelElementMarkerAttr::MarkElement(AX_ELEMENT* pzElement, int iAttrType, AX_ELEMENT** ppzAttr)
 {
     KXU_GUARD("KelElementMarkerAttr::MarkElement", [&] {
+        if (ppzAttr != nullptr)
+            *ppzAttr = nullptr;
         if (IsMarkedElement(pzElement, iAttrType))
             return;
         char cType = 0;
@@ -53,7 +55,7 @@ void KelElementMarkerAttr::MarkElement(AX_ELEMENT* pzElement, int iAttrType, AX_
         AX_ELEMENT* pzAttr = nullptr;
         if (ax_CreateAttribute(iMaxId + 1, iAttrType, pzOwner, &pzAttr) != 0 || pzAttr == nullptr)
             AX_RAISE("ax_CreateAttribute");
-        if (ax_AttachAttribute(pzElement, pzAttr) > 0) {
+        if (ax_AttachAttribute(pzElement, pzAttr) != 0) {
             // A marker on nothing would count for no element and stay.
             ax_delatr(&pzAttr);
             AX_RAISE("ax_AttachAttribute");

@@ -1,8 +1,9 @@
 // Marks on elements: an attribute of a reserved type attached to the
 // element, carrying no data; its presence is the mark. The simplification
 // marks the faces of a feature before its removal is tried, the elements
-// whose simplification failed, and the edges the loop self-intersection
-// check is to pass over.
+// whose simplification failed, the edges the loop self-intersection check
+// is to pass over, and the middle fillets whose removal waits for a second
+// pass.
 #ifndef KEL_ELEMENT_MARKER_ATTR_H
 #define KEL_ELEMENT_MARKER_ATTR_H
 
@@ -13,6 +14,7 @@ enum : int {
     KEL_MARKER_ORIGINAL_FEATURE = 54,
     KEL_MARKER_IGNORE_EDGE = 1000047,
     KEL_MARKER_FAILED_ELEMENT = 1000069,
+    KEL_MARKER_PENDED_MIDDLE_FILLET = 1000070,
 };
 
 class KelElementMarkerAttr {
@@ -22,7 +24,7 @@ public:
     // read (a null element among them).
     static bool IsMarkedElement(AX_ELEMENT* pzElement, int iAttrType);
     // Attaches a new marker of the type unless the element has one already
-    // (then nothing changes, *ppzAttr included). The marker of a body or an
+    // (then nothing changes and *ppzAttr is null). The marker of a body or an
     // assembly is owned by the current model, any other by the element's
     // body; its id is one above the owner's largest attribute id. ppzAttr
     // may be null. Logs under its name and throws with the failed callee.

@@ -84,6 +84,11 @@ int ax_ClearAllSwitch()
     return 0;
 }
 
+int ax_ClearAllSwitches()
+{
+    return ax_ClearAllSwitch();
+}
+
 void ax_ResetSwitchByOrgSwitch()
 {
     for (int i = 0; i < AX_NUM_SWITCH; ++i) {

@@ -24,6 +24,8 @@ void ax_GetOrgSwitch(int iSwitch, int* piValue);
 
 // Sets every switch and every original switch to 0; returns 0.
 int ax_ClearAllSwitch();
+// The same, under the name the simplification and repair callers use.
+int ax_ClearAllSwitches();
 // Copies the original switches into the switches, except 197 NOT_KEEP_UV3D and
 // 200 to 204 (output version, multi-file, part-wise, revision, less memory),
 // which belong to the current run rather than to the input.

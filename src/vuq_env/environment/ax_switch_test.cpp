@@ -180,13 +180,15 @@ TEST_F(SwitchTest, StrayNumbersDoNotReachTheArrays)
 
 TEST_F(SwitchTest, ClearAllClearsBothArrays)
 {
-    for (int i = 0; i < AX_NUM_SWITCH; ++i) {
-        ax_SetSwitch(i, i + 1);
-        ax_SetOrgSwitch(i, i + 2);
+    for (int (*pfClear)() : {ax_ClearAllSwitch, ax_ClearAllSwitches}) {
+        for (int i = 0; i < AX_NUM_SWITCH; ++i) {
+            ax_SetSwitch(i, i + 1);
+            ax_SetOrgSwitch(i, i + 2);
+        }
+        EXPECT_EQ(pfClear(), 0);
+        EXPECT_EQ(QrvSwitchScope::Switches(), QrvSwitchScope::Values{});
+        EXPECT_EQ(QrvSwitchScope::OrgSwitches(), QrvSwitchScope::Values{});
     }
-    EXPECT_EQ(ax_ClearAllSwitch(), 0);
-    EXPECT_EQ(QrvSwitchScope::Switches(), QrvSwitchScope::Values{});
-    EXPECT_EQ(QrvSwitchScope::OrgSwitches(), QrvSwitchScope::Values{});
 }
 
 TEST_F(SwitchTest, ResetByOrgSwitchKeepsTheRunSettings)

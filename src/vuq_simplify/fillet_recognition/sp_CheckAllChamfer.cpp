@@ -1,6 +1,6 @@
 #include "vuq_simplify/fillet_recognition/sp_CheckAllChamfer.h"
 
-#include "vuq_simplify/fillet_recognition/sp_ChangeColorInBody.h"
+#include "vuq_simplify/fillet_recognition/sp_ChangeColor.h"
 #include "vuq_simplify/fillet_recognition/sp_CheckChamfer.h"
 #include "vuq_simplify/fillet_recognition/sp_CheckChamferCorner.h"
 #include "vuq_simplify/fillet_recognition/sp_CheckChamferFace.h"
@@ -8,7 +8,7 @@
 #include "vuq_simplify/fillet_recognition/sp_GetFaceNeighborAboutEdge.h"
 #include "vuq_simplify/fillet_recognition/sp_GetInfoFeatureFaceAttr.h"
 #include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
-#include "vuq_simplify/fillet_recognition/sp_IsNonTargetElement.h"
+#include "vuq_simplify/fillet_recognition/sp_FeatureMark.h"
 #include "vuq_simplify/fillet_recognition/sp_MarkInvalidChamferFace.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_simplify/step_recognition/sp_CalcUvc3DCurveLength.h"

@@ -1,14 +1,18 @@
-// Readers of the fillet-face and chamfer-face attributes for the S-brep.
+// Readers of the fillet-face and chamfer-face attributes: the face (the
+// first related element), the fields of the data record, the side parts
+// read through the side attributes (arrays of 2 x count uv-curve handles,
+// ax_calloc, the caller's) and the end edges (both set to null, then filled
+// in order). Outputs are written only on success.
 //
-// The fillet-face reader gives the face (the first related element) and
-// the fields of the data record; the side parts and end edges, which are
-// read through the side attributes, come with the fillet recognition: until
-// then a reader asked for them refuses (AX_RC_NOT_AVAILABLE), as does the
-// chamfer-face reader, rather than answer without them.
-//
-// Codes: 0; 1 no attribute ("NULL pointer"); 11 the type query; 12
-// "Illegal attribute type!"; 21 the related elements; 31 the data length;
-// 32 a record that cannot be read; AX_RC_NOT_AVAILABLE.
+// Fillet-face codes: 0; 1 no attribute ("NULL pointer"); 11 the type query;
+// 12 "Illegal attribute type!"; 21 the related elements; 31 the data length;
+// 32 an entry that cannot be read (a missing or out-of-range number); 33
+// "internal error" (a part count below 0, or related elements that are not
+// the face, the side attributes and at most two end edges); 41 side-1
+// array; 42 a side attribute or the side-2 array.
+// Chamfer-face codes: as above up to 21; 31 the data length query; 32
+// "Illegal attribute data" (not 6 entries); 33..38 entries 0..5; 41
+// "internal error" (counts) or the side-1 array; 42 as above.
 #ifndef SP_GET_INFO_FEATURE_FACE_ATTR_H
 #define SP_GET_INFO_FEATURE_FACE_ATTR_H
 

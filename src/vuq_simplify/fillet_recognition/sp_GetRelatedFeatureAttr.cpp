@@ -10,9 +10,6 @@
 #include "mox_model/object/KxmAttribute.h"
 #include "mox_utility/base/KxuGuard.h"
 
-#include <locale>
-#include <sstream>
-#include <string>
 
 namespace {
 
@@ -35,6 +32,25 @@ int st_GetRelatedAttr(const char* acName, AX_ELEMENT* pzElement, int iAttrType, 
     return 0;
 }
 
+// A fillet-face kind; without bIncludeCorner none when the element is a
+// fillet corner as well.
+int st_GetRelatedFaceAttr(const char* acName, AX_ELEMENT* pzElement, int iAttrType, int bIncludeCorner,
+                          AX_ELEMENT** ppzAttr)
+{
+    if (iAttrType != SP_ATTR_TYPE_FILLET_FACE && iAttrType != SP_ATTR_TYPE_EXTENDED_FILLET_FACE)
+        return ax_Fail(acName, 2, "Illegal attribute type");
+    AX_ELEMENT* pzFace = nullptr;
+    if (const int iRc = st_GetRelatedAttr(acName, pzElement, iAttrType, ppzAttr != nullptr ? &pzFace : nullptr))
+        return iRc;
+    AX_ELEMENT* pzCorner = nullptr;
+    if (pzFace != nullptr && bIncludeCorner == 0 &&
+        st_GetRelatedAttr(acName, pzElement, SP_ATTR_TYPE_FILLET_CORNER, &pzCorner) != 0)
+        return ax_Fail(acName, 13, "sp_GetRelatedFilletCornerAttr");
+    // A fillet corner is no fillet face of its own.
+    *ppzAttr = pzCorner == nullptr ? pzFace : nullptr;
+    return 0;
+}
+
 } // namespace
 
 int sp_GetRelatedFilletCornerAttr(AX_ELEMENT* pzElement, AX_ELEMENT** ppzAttr)
@@ -42,18 +58,31 @@ int sp_GetRelatedFilletCornerAttr(AX_ELEMENT* pzElement, AX_ELEMENT** ppzAttr)
     return st_GetRelatedAttr("sp_GetRelatedFilletCornerAttr", pzElement, SP_ATTR_TYPE_FILLET_CORNER, ppzAttr);
 }
 
+int sp_GetRelatedFilletAttr(AX_ELEMENT* pzElement, AX_ELEMENT** ppzAttr)
+{
+    return st_GetRelatedAttr("sp_GetRelatedFilletAttr", pzElement, SP_ATTR_TYPE_FILLET, ppzAttr);
+}
+
+int sp_GetRelatedChamferAttr(AX_ELEMENT* pzElement, AX_ELEMENT** ppzAttr)
+{
+    return st_GetRelatedAttr("sp_GetRelatedChamferAttr", pzElement, SP_ATTR_TYPE_CHAMFER, ppzAttr);
+}
+
+int sp_GetRelatedFilletFaceAttr2(AX_ELEMENT* pzElement, int bIncludeCorner, AX_ELEMENT** ppzAttr)
+{
+    return st_GetRelatedFaceAttr("sp_GetRelatedFilletFaceAttr2", pzElement, SP_ATTR_TYPE_FILLET_FACE, bIncludeCorner,
+                                 ppzAttr);
+}
+
 int sp_GetRelatedFilletFaceAttr(AX_ELEMENT* pzElement, AX_ELEMENT** ppzAttr)
 {
-    static const char* const acName = "sp_GetRelatedFilletFaceAttr";
-    AX_ELEMENT* pzFace = nullptr;
-    if (const int iRc = st_GetRelatedAttr(acName, pzElement, SP_ATTR_TYPE_FILLET_FACE, ppzAttr != nullptr ? &pzFace : nullptr))
-        return iRc;
-    AX_ELEMENT* pzCorner = nullptr;
-    if (pzFace != nullptr && sp_GetRelatedFilletCornerAttr(pzElement, &pzCorner) != 0)
-        return ax_Fail(acName, 13, "sp_GetRelatedFilletCornerAttr");
-    // A fillet corner is no fillet face of its own.
-    *ppzAttr = pzCorner == nullptr ? pzFace : nullptr;
-    return 0;
+    return st_GetRelatedFaceAttr("sp_GetRelatedFilletFaceAttr", pzElement, SP_ATTR_TYPE_FILLET_FACE, 0, ppzAttr);
+}
+
+int sp_GetRelatedExtendedFilletFaceAttr(AX_ELEMENT* pzElement, AX_ELEMENT** ppzAttr)
+{
+    return st_GetRelatedFaceAttr("sp_GetRelatedExtendedFilletFaceAttr", pzElement, SP_ATTR_TYPE_EXTENDED_FILLET_FACE,
+                                 0, ppzAttr);
 }
 
 int sp_GetRelatedChamferFaceAttr(AX_ELEMENT* pzElement, AX_ELEMENT** ppzAttr)
@@ -97,50 +126,4 @@ int sp_IsFilletCornerForSVertex(AX_ELEMENT* pzCorner, int* pbIsForSVertex)
 int sp_CheckFilletFaceIsFilletCorner(const double* /*adTol*/, AX_ELEMENT* /*pzFilletFace*/, int* /*pbIsCorner*/)
 {
     return AX_NOT_AVAILABLE("sp_CheckFilletFaceIsFilletCorner");
-}
-
-namespace {
-
-// Record iIndex of the attribute as text; false when it cannot be read.
-bool st_ReadRecord(AX_ELEMENT* pzAttr, int iIndex, std::string* pstr)
-{
-    char* ac = nullptr;
-    const bool bRead = ax_GetAttrData(pzAttr, iIndex, &ac) == 0 && ac != nullptr;
-    if (bRead)
-        pstr->assign(ac);
-    void* pv = ac;
-    ax_free(&pv);
-    return bRead;
-}
-
-} // namespace
-
-int sp_GetInfoNonTargetFilletFaceAttr(AX_ELEMENT* pzFilletFace, double* pdRadius, int* piConvexity)
-{
-    static const char* const acName = "sp_GetInfoNonTargetFilletFaceAttr";
-    if (pzFilletFace == nullptr)
-        return ax_Fail(acName, 1, "NULL pointer");
-    int iType = 0;
-    if (ax_GetAttrType(pzFilletFace, &iType) != 0 || iType != SP_ATTR_TYPE_NON_TARGET_FILLET_FACE)
-        return ax_Fail(acName, 2, "Illegal attribute type");
-    std::string str0;
-    std::string str1;
-    if (!st_ReadRecord(pzFilletFace, 0, &str0) || !st_ReadRecord(pzFilletFace, 1, &str1))
-        return ax_Fail(acName, 11, "ax_GetAttrData");
-    // Free-format fields with the point as decimal separator.
-    std::istringstream zIn0(str0);
-    std::istringstream zIn1(str1);
-    zIn0.imbue(std::locale::classic());
-    zIn1.imbue(std::locale::classic());
-    long aiField[4] = {0, 0, 0, 0};
-    double adField[3] = {0.0, 0.0, 0.0};
-    zIn0 >> aiField[0] >> aiField[1] >> aiField[2] >> aiField[3];
-    zIn1 >> adField[0] >> adField[1] >> adField[2];
-    if (zIn0.fail() || zIn1.fail())
-        return ax_Fail(acName, 11, "invalid fillet face record");
-    if (pdRadius != nullptr)
-        *pdRadius = adField[1];
-    if (piConvexity != nullptr)
-        *piConvexity = static_cast<int>(aiField[3]);
-    return 0;
 }

@@ -5,8 +5,9 @@
 // fails when there are more.
 //
 // Codes of the related queries: 0; 1 no out-parameter ("NULL pointer"); 11
-// the listing of related attributes; 12 "there are 2 or more attributes";
-// 13 the fillet-corner query of the fillet-face query.
+// the listing of related attributes; 12 "there are 2 or more attributes"
+// (the output stays null); 13 the fillet-corner query of the fillet-face
+// queries.
 #ifndef SP_GET_RELATED_FEATURE_ATTR_H
 #define SP_GET_RELATED_FEATURE_ATTR_H
 
@@ -49,10 +50,12 @@ int sp_IsFilletCornerForSVertex(AX_ELEMENT* pzCorner, int* pbIsForSVertex);
 // triangle tests come with the fillet recognition; until then the check
 // refuses (AX_RC_NOT_AVAILABLE) rather than answer.
 int sp_CheckFilletFaceIsFilletCorner(const double adTol[3], AX_ELEMENT* pzFilletFace, int* pbIsCorner);
-// The two fields of a non-target fillet face that the S-brep needs: the
-// largest cross-section radius and the convexity sign (either output may
-// be null). 0; 1 a null attribute; 2 another type; 11 a record that cannot
-// be read.
-int sp_GetInfoNonTargetFilletFaceAttr(AX_ELEMENT* pzFilletFace, double* pdRadius, int* piConvexity);
+// The fillet-face reader with the outputs of sp_GetInfoFilletFaceAttr2
+// (sp_GetInfoFeatureFaceAttr.h), its codes under its own name.
+int sp_GetInfoNonTargetFilletFaceAttr(AX_ELEMENT* pzFilletFace, AX_ELEMENT** ppzFace, int* piCircularDir,
+                                      double* pdMinRadius, double* pdMaxRadius, double* pdMaxArcAngle,
+                                      double* pdDisplacement1, double* pdDisplacement2, int* pnSide1Part,
+                                      AX_ELEMENT*** papzSide1Part, int* pnSide2Part, AX_ELEMENT*** papzSide2Part,
+                                      AX_ELEMENT* apzEndEdge[2], int* piConvexity);
 
 #endif

@@ -2,6 +2,7 @@
 
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"
+#include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
 #include "vuq_element/brep_edit/create_delete/ax_AttachAttribute.h"
 #include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
@@ -10,8 +11,11 @@
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
+#include <cerrno>
 #include <cinttypes>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -27,6 +31,40 @@ struct st_Freed {
         void* pv = p;
         ax_free(&pv);
     }
+};
+
+// The id of the record; 1 when it holds no number or one beyond 32 bits
+// (a damaged record must not pass for another work edge).
+int32_t st_ParseId(const char* acText)
+{
+    if (acText == nullptr)
+        return 1;
+    char* pcEnd = nullptr;
+    errno = 0;
+    const long iValue = std::strtol(acText, &pcEnd, 10);
+    if (pcEnd == acText || errno == ERANGE || iValue < INT32_MIN || iValue > INT32_MAX)
+        return 1;
+    return static_cast<int32_t>(iValue);
+}
+
+// Deletes a new mark unless released: an edge is marked with its id or not
+// at all.
+class st_NewMark {
+public:
+    st_NewMark() = default;
+    st_NewMark(const st_NewMark&) = delete;
+    st_NewMark& operator=(const st_NewMark&) = delete;
+    ~st_NewMark()
+    {
+        if (m_pz != nullptr)
+            ax_delatr(&m_pz);
+    }
+    AX_ELEMENT** Out() { return &m_pz; }
+    AX_ELEMENT* Get() const { return m_pz; }
+    void Release() { m_pz = nullptr; }
+
+private:
+    AX_ELEMENT* m_pz = nullptr;
 };
 
 } // namespace
@@ -56,10 +94,7 @@ int sp_GetInfoFilletWorkEdge(AX_ELEMENT* pzAttr, int* pnEdge, AX_ELEMENT*** papz
         st_Freed<char> zData;
         if (ax_GetAttrData(pzAttr, 0, &zData.p) != 0)
             return ax_Fail(NAME, 21, "ax_GetAttrData");
-        int32_t iId = 1;
-        if (zData.p == nullptr || std::sscanf(zData.p, "%" SCNd32, &iId) != 1)
-            iId = 1;
-        *piId = iId;
+        *piId = st_ParseId(zData.p);
     }
     return 0;
 }
@@ -105,21 +140,24 @@ int sp_MarkFilletWorkEdge(AX_ELEMENT* pzEdge, int32_t iId)
     int iMaxId = 0;
     if (ax_MaxAttrIdBody(pzBody, &iMaxId) != 0)
         return ax_Fail(NAME, 12, "ax_MaxAttrIdBody");
-    AX_ELEMENT* pzAttr = nullptr;
-    if (ax_CreateAttribute(iMaxId + 1, SP_ATTR_TYPE_FILLET_WORK_EDGE, pzBody, &pzAttr) != 0 || pzAttr == nullptr)
+    st_NewMark zAttr;
+    if (ax_CreateAttribute(iMaxId + 1, SP_ATTR_TYPE_FILLET_WORK_EDGE, pzBody, zAttr.Out()) != 0 ||
+        zAttr.Get() == nullptr)
         return ax_Fail(NAME, 13, "ax_CreateAttribute");
-    if (ax_AttachAttribute(pzEdge, pzAttr) != 0)
+    if (ax_AttachAttribute(pzEdge, zAttr.Get()) != 0)
         return ax_Fail(NAME, 14, "ax_AttachAttribute");
     st_Freed<char> zText;
     void* pv = nullptr;
     if (ax_calloc(16, 1, &pv) != 0)
         return ax_Fail(NAME, 15, "ax_calloc");
     zText.p = static_cast<char*>(pv);
-    std::snprintf(zText.p, 16, "%" PRId32, iId);
+    const int nText = std::snprintf(zText.p, 16, "%ld", static_cast<long>(iId));
     const char* const aacText[1] = {zText.p};
-    // The mark stands without its record; a failure to add it is no failure
-    // of the marking.
-    (void)ax_addatr(pzAttr, 1, aacText);
+    // Without its entry the mark would read as id 1: the marking fails and
+    // takes the mark back.
+    if (nText <= 0 || nText >= 16 || ax_addatr(zAttr.Get(), 1, aacText) != 0)
+        return ax_Fail(NAME, 16, "ax_addatr");
+    zAttr.Release();
     return 0;
 }
 

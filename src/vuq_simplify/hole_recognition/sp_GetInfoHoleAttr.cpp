@@ -2,12 +2,8 @@
 
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 
-int sp_GetInfoHoleAttr(AX_ELEMENT* /*pzHole*/, int* pnFace, AX_ELEMENT*** papzFace, double* /*adDiameter*/,
-                       double (*/*adTerminal*/)[3])
+int sp_GetInfoHoleAttr(AX_ELEMENT* /*pzHole*/, int* /*pnElement*/, AX_ELEMENT*** /*papzElement*/,
+                       double* /*adDiameter*/, double* /*adTerminal*/)
 {
-    if (pnFace != nullptr)
-        *pnFace = 0;
-    if (papzFace != nullptr)
-        *papzFace = nullptr;
     return AX_NOT_AVAILABLE("sp_GetInfoHoleAttr");
 }
