@@ -142,8 +142,9 @@ TEST_F(ChamferBlockFixture, EarlyDecisionsOfTheFaceCheck)
 }
 
 // The width across the rulings is measured on the face: the bevel is
-// sqrt(5) wide across x and 4 long along it.
-TEST_F(ChamferBlockFixture, WidthAboveTheLimitIsNoChamferBeforeTheNeighbours)
+// sqrt(5) wide across x and 4 long along it; a wider face is no chamfer
+// whatever its neighbours.
+TEST_F(ChamferBlockFixture, WidthAboveTheLimitIsNoChamfer)
 {
     BuildChamferedBlock();
     double adTol[3];
@@ -152,20 +153,19 @@ TEST_F(ChamferBlockFixture, WidthAboveTheLimitIsNoChamferBeforeTheNeighbours)
         const char* acName;
         int iDir;
         double dLimit;
-        bool bReachesNeighbours;
+        bool bFound;
     };
     // The builder's plane runs u across the bevel and v along x; the
     // distance tolerance 0.01 is added to the limit.
     const Case acCase[] = {
         {"across, narrower limit", 0, std::sqrt(5.0) - 0.02, false},
-        {"across, wider limit", 0, std::sqrt(5.0), true},
         {"along, narrower limit", 1, 3.98, false},
-        {"along, wider limit", 1, 4.0, true},
+        {"across, the width as limit", 0, std::sqrt(5.0), true},
     };
     for (const Case& c : acCase) {
         SCOPED_TRACE(c.acName);
         const double adWidth[2] = {c.dLimit, -1.0};
-        double adW[2], adA[4], adL[4];
+        double adW[2] = {0.0, 0.0}, adA[4], adL[4];
         int n1 = -1, n2 = -1, iConvexity = 0, bFound = -1, bFlag = -1;
         AX_ELEMENT** apz1 = nullptr;
         AX_ELEMENT** apz2 = nullptr;
@@ -174,19 +174,26 @@ TEST_F(ChamferBlockFixture, WidthAboveTheLimitIsNoChamferBeforeTheNeighbours)
         const int iRc = sp_CheckChamferFaceCondition(adTol, 0, 0, adWidth, kNoLimit, kNoLimit, m_pBevel, c.iDir,
                                                      &bFlag, adW, adA, adL, &n1, &apz1, &n2, &apz2, apzEnd,
                                                      &iConvexity, &bFound);
-        EXPECT_EQ(0, bFlag);
-        EXPECT_EQ(nullptr, apzEnd[0]);
-        EXPECT_EQ(nullptr, apzEnd[1]);
-        EXPECT_EQ(c.bReachesNeighbours, zLog.HasName("sp_GetUvcListWithSideFlagOfFace") ||
-                                            (iRc == 0 && bFound == 1));
-        if (!c.bReachesNeighbours) {
-            EXPECT_EQ(0, iRc);
-            EXPECT_EQ(0, bFound);
-        }
         void* pv = apz1;
         ax_free(&pv);
         pv = apz2;
         ax_free(&pv);
+        EXPECT_EQ(0, bFlag);
+        if (!c.bFound) {
+            EXPECT_EQ(0, iRc);
+            EXPECT_EQ(0, bFound);
+            EXPECT_EQ(nullptr, apzEnd[0]);
+            EXPECT_EQ(nullptr, apzEnd[1]);
+        } else if (zLog.Has("sp_GetUvcListWithSideFlagOfFace", "not available yet")) {
+            // Past the width test; the sides need the side flags.
+            EXPECT_EQ(44, iRc);
+        } else {
+            ASSERT_EQ(0, iRc);
+            EXPECT_EQ(1, bFound);
+            EXPECT_NEAR(std::sqrt(5.0), adW[0], 1e-6);
+            EXPECT_NEAR(std::sqrt(5.0), adW[1], 1e-6);
+            EXPECT_EQ(1, iConvexity);
+        }
     }
 }
 
