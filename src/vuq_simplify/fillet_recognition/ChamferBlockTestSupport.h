@@ -46,6 +46,18 @@ using Point2 = std::array<double, 2>;
 
 class ChamferBlockFixture : public axtest::BrepBodyFixture {
 protected:
+    // Marks of bodies belong to the model, which needs its id table.
+    void SetUp() override
+    {
+        BrepBodyFixture::SetUp();
+        ASSERT_EQ(0, ax_InitializeIndexTable(&m_pzModel->zAttrIndex));
+    }
+    void TearDown() override
+    {
+        ax_TerminateIndexTable(&m_pzModel->zAttrIndex);
+        BrepBodyFixture::TearDown();
+    }
+
     axtest::BrepHandles BuildPrism(const std::vector<Point2>& vPolygon, double dLength)
     {
         m_pzBody = NewBody();

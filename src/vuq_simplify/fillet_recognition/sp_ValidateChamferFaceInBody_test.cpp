@@ -6,6 +6,7 @@
 
 #include "vuq_simplify/fillet_recognition/ChamferBlockTestSupport.h"
 #include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
+#include "vuq_simplify/fillet_recognition/sp_FeatureMark.h"
 #include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
 #include "vuq_simplify/fillet_recognition/sp_MarkInvalidChamferFace.h"
 
@@ -116,6 +117,34 @@ TEST_F(ValidateChamferFaceTest, RightAngledFaceWithSingleEndsIsKept)
         GTEST_SKIP() << "the chamfer-face attribute is not available yet";
     ASSERT_EQ(0, sp_ValidateChamferFaceInBody(reinterpret_cast<AX_ELEMENT*>(m_pzBody)));
     EXPECT_TRUE(Kept(z.vFace[5]));
+}
+
+// The pass takes chamfer faces off the faces kept out of simplification,
+// and leaves a body kept out of it alone.
+TEST_F(ValidateChamferFaceTest, NonTargetFacesAndBodies)
+{
+    struct Case {
+        const char* acName;
+        bool bBodyNonTarget;
+        bool bKept;
+    };
+    const Case acCase[] = {{"non-target face", false, false}, {"non-target body", true, true}};
+    const double adWidth[2] = {3.0, -1.0}, adAngle[3] = {0.0, 80.0, 1.0}, adLength[3] = {0.0, 0.0, 0.0};
+    for (const Case& c : acCase) {
+        SCOPED_TRACE(c.acName);
+        const axtest::BrepHandles z = BuildChamferedBlock();
+        AX_ELEMENT* pzBody = reinterpret_cast<AX_ELEMENT*>(m_pzBody);
+        if (LayChamfer(z, 3, 3, 4, 45.0, 45.0) == AX_RC_NOT_AVAILABLE)
+            GTEST_SKIP() << "the chamfer-face attribute is not available yet";
+        ASSERT_EQ(0, sp_SetNonTargetElement(m_pBevel, 1));
+        if (c.bBodyNonTarget) {
+            ASSERT_EQ(0, sp_SetNonTargetElement(pzBody, 1));
+        }
+        QrvErrorLogScope zLog;
+        QrvPrintedErrors zPrinted;
+        EXPECT_EQ(0, sp_CheckAllChamferInBody(pzBody, 0, adWidth, adAngle, adLength));
+        EXPECT_EQ(c.bKept, Kept(m_pBevel));
+    }
 }
 
 } // namespace
