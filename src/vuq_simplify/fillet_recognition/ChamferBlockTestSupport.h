@@ -16,7 +16,8 @@
 //   BuildPlateWithHole()  one square face with a square hole.
 //   BuildPolyhedron(points, faces) a closed shell of planar faces, each given
 //                        by its corner indices counter-clockwise seen from
-//                        outside; one edge per pair of neighbouring corners.
+//                        outside; one edge per pair of neighbouring corners
+//                        (EdgeBetween).
 //   BuildTwoChamfersWithCorner() the block [0, 4] x [0, 4] x [0, 3] whose top
 //                        edges at y = 0 and at x = 0 are bevelled with legs
 //                        1 (45 degrees, width sqrt(2)), the bevels ending at
@@ -122,6 +123,7 @@ protected:
                                         const std::vector<std::vector<int>>& vvFace)
     {
         m_pzBody = NewBody();
+        m_mEdge.clear();
         axtest::BrepBodyBuilder b(m_pzBody);
         std::vector<AX_ELEMENT*> vVertex;
         for (const axtest::BrepPoint3& p : vPoint)
@@ -138,6 +140,7 @@ protected:
                 } else {
                     AX_ELEMENT* pEdge = b.AddLineEdge(vVertex[static_cast<size_t>(a)], vVertex[static_cast<size_t>(c)]);
                     mEdge[{a, c}] = pEdge;
+                    m_mEdge[{std::min(a, c), std::max(a, c)}] = pEdge;
                     vUse.push_back({pEdge, 1});
                 }
             }
@@ -174,6 +177,9 @@ protected:
         return z;
     }
 
+    // The edge of BuildPolyhedron between two corners.
+    AX_ELEMENT* EdgeBetween(int a, int c) const { return m_mEdge.at({std::min(a, c), std::max(a, c)}); }
+
     // A bare attribute of the type on the face, as a recogniser leaves one.
     AX_ELEMENT* AttachNewAttr(AX_ELEMENT* pFace, int iType)
     {
@@ -189,6 +195,7 @@ protected:
     AX_ELEMENT* m_pBevel = nullptr;
     AX_ELEMENT* m_pBevel2 = nullptr;
     AX_ELEMENT* m_pCorner = nullptr;
+    std::map<std::pair<int, int>, AX_ELEMENT*> m_mEdge;
 };
 
 } // namespace chamfertest
