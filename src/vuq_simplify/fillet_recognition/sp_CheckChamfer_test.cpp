@@ -3,6 +3,8 @@
 // by hand along bevel, corner face and bevel.
 #include "vuq_simplify/fillet_recognition/sp_CheckChamfer.h"
 
+#include "vuq_simplify/fillet_recognition/sp_CheckChamferCorner.h"
+
 #include "vuq_simplify/fillet_recognition/ChamferBlockTestSupport.h"
 #include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
 #include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
@@ -104,6 +106,48 @@ TEST_F(ChamferChainTest, ChainsAcrossEndEdgesAndComeApartAtARemovedFace)
         for (const std::vector<AX_ELEMENT*>& v : vvAfter) {
             ASSERT_EQ(1u, v.size());
             EXPECT_TRUE(v[0] == m_pBevel || v[0] == m_pBevel2);
+        }
+    }
+}
+
+// The closing corner pass: the corner face, laid as a chamfer face and
+// surrounded by chamfer faces and corners, becomes a corner when it misses an
+// end edge, and stays a chamfer face with both.
+TEST_F(ChamferChainTest, SurroundedChamferFaceMissingAnEndBecomesACorner)
+{
+    struct Case {
+        const char* acName;
+        bool bBothEnds;
+    };
+    const Case acCase[] = {{"both end edges", true}, {"one end edge missing", false}};
+    for (const Case& c : acCase) {
+        SCOPED_TRACE(c.acName);
+        const axtest::BrepHandles z = BuildTwoChamfersWithCorner();
+        AX_ELEMENT* pz = nullptr;
+        if (Lay(m_pBevel, {5, 6, 10, 9}, {6, 10, 9, 5}, &pz) == AX_RC_NOT_AVAILABLE)
+            GTEST_SKIP() << "the chamfer-face attribute is not available yet";
+        ASSERT_EQ(0, Lay(m_pBevel2, {9, 12, 8, 7}, {7, 9, 12, 8}, &pz));
+        AttachNewAttr(z.vFace[1], SP_ATTR_TYPE_CHAMFER_CORNER);  // front
+        AttachNewAttr(z.vFace[4], SP_ATTR_TYPE_CHAMFER_CORNER);  // left
+        AX_ELEMENT* apz1[2] = {UvcOn(m_pCorner, EdgeBetween(4, 5)), nullptr};
+        AX_ELEMENT* apz2[2] = {UvcOn(m_pCorner, EdgeBetween(7, 4)), nullptr};
+        apz1[1] = apz1[0];
+        apz2[1] = apz2[0];
+        AX_ELEMENT* const apzEnd[2] = {EdgeBetween(5, 9), c.bBothEnds ? EdgeBetween(9, 7) : nullptr};
+        const double adWidth[2] = {1.0, 1.0}, adAngle[4] = {45, 45, 45, 45}, adLength[4] = {1, 1, 1, 1};
+        ASSERT_EQ(0, sp_CreateChamferFaceAttr(m_pCorner, 0, adWidth, adAngle, adLength, 1, apz1, 1, apz2, apzEnd, 1,
+                                              &pz));
+        ASSERT_EQ(0, sp_CheckChamferCornerInBodyFinal(reinterpret_cast<AX_ELEMENT*>(m_pzBody), 40.0));
+        AX_ELEMENT* pzFace = nullptr;
+        AX_ELEMENT* pzCorner = nullptr;
+        ASSERT_EQ(0, sp_GetRelatedChamferFaceAttr(m_pCorner, &pzFace));
+        ASSERT_EQ(0, sp_GetRelatedChamferCornerAttr(m_pCorner, &pzCorner));
+        EXPECT_EQ(c.bBothEnds, pzFace != nullptr);
+        EXPECT_EQ(!c.bBothEnds, pzCorner != nullptr);
+        // The bevels lie against faces of no chamfer kind: they stay.
+        for (AX_ELEMENT* pBevel : {m_pBevel, m_pBevel2}) {
+            ASSERT_EQ(0, sp_GetRelatedChamferFaceAttr(pBevel, &pzFace));
+            EXPECT_NE(nullptr, pzFace);
         }
     }
 }
