@@ -4,6 +4,7 @@
 // another element order; a shell whose copy-back fails while the other
 // completes; the settings the construction changes for its duration.
 #include "vuq_sbrep/ax_CreateShellSbrepStructure.h"
+#include "vuq_simplify/edge_face_removal/FilletedBoxTestSupport.h"
 
 #include "vuq_sbrep/SbrepTestSupport.h"
 #include "vuq_sbrep/ax_HandleSEdge.h"
@@ -646,6 +647,50 @@ TEST_F(SbrepConstructionTest, AShellWithoutFacesGivesNothing)
     QrvErrorLogScope zLog;
     EXPECT_EQ(99, st_CreateShellSbrepStructure(nullptr, st_SbrepShellParam{}));
     EXPECT_TRUE(QrvErrorLogScope::Raised("0 != pzShell"));
+}
+
+} // namespace
+
+namespace {
+
+// The box [0, 2] x [0, 1] x [0, 1] whose top back edge is rounded by a
+// fillet of radius 0.25, built by the B-rep factory: with the fillet check
+// the recognition gives the rounded face its attributes and it becomes one
+// fillet SEdge between the top and the back, each of its ends joined to the
+// corner SVertex there by a degenerate SEdge; the box keeps six SFaces,
+// eleven sharp SEdges and eight SVertices.
+class FilletedSbrepTest : public SbrepConstructionTest {};
+
+TEST_F(FilletedSbrepTest, RoundedEdgeBecomesAFilletSEdge)
+{
+    _AX_BODY* pzBody = NewBody();
+    AX_ELEMENT* pzFillet = rmfillet::FilletedBoxBuilder(pzBody).Build(0.25);
+    ASSERT_NE(nullptr, pzFillet);
+    ASSERT_TRUE(axtest::CheckClosedShell(pzBody));
+    QrvErrorLogScope zLog;
+    ASSERT_EQ(0, ax_CreateShellSbrepStructureInBody2(m_pzBody, 0.01, 1.0, 20.0, 1, 0));
+    std::map<int, int> mType;
+    AX_ELEMENT* pzFilletSEdge = nullptr;
+    for (AX_ELEMENT* pzSEdge : AttributesOfKind(m_pzBody, AX_SEDGE)) {
+        int eType = -9;
+        EXPECT_EQ(0, ax_GetSEdgeType(pzSEdge, &eType));
+        ++mType[eType];
+        if (eType == AX_SEDGE_TYPE_FILLET)
+            pzFilletSEdge = pzSEdge;
+    }
+    EXPECT_EQ(6u, AttributesOfKind(m_pzBody, AX_SFACE).size());
+    EXPECT_EQ(8u, AttributesOfKind(m_pzBody, AX_SVERTEX).size());
+    EXPECT_EQ((std::map<int, int>{{AX_SEDGE_TYPE_SHARP, 11}, {AX_SEDGE_TYPE_FILLET, 1}, {AX_SEDGE_TYPE_DEGENERATE, 2}}),
+              mType);
+    ASSERT_NE(nullptr, pzFilletSEdge);
+    int nFace = 0;
+    AX_ELEMENT** apzFace = nullptr;
+    int* aeDir = nullptr;
+    ASSERT_EQ(0, ax_GetSEdgeAllFace(pzFilletSEdge, &nFace, &apzFace, &aeDir, nullptr, nullptr, nullptr, nullptr,
+                                    nullptr, nullptr, nullptr, nullptr));
+    const std::vector<AX_ELEMENT*> vpzFace = Take(nFace, apzFace);
+    Take(nFace, aeDir);
+    EXPECT_EQ(std::vector<AX_ELEMENT*>{pzFillet}, vpzFace);
 }
 
 } // namespace

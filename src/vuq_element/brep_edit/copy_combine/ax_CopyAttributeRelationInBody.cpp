@@ -10,6 +10,11 @@
 
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_utility/ax_Memory.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_element/brep_edit/create_delete/ax_getdir.h"
+#include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ListAccess.h"
 
 #include "mox_utility/base/KxuGuard.h"
 
@@ -52,12 +57,57 @@ bool st_OwnerBody(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzBody, bool* pbModel)
     return true;
 }
 
+// The copy of a uv curve, which has no map of its own: the uv curve of the
+// edge's copy that lies in the face's copy, told apart by its sense where
+// the copied face uses the edge twice (a seam). Null when there is none.
+AX_ELEMENT* st_CopyOfUvc(AX_MAPPING_ARRAY* pzMapping, AX_ELEMENT* pzUvc)
+{
+    AX_ELEMENT* pzEdge = nullptr;
+    AX_ELEMENT* pzLoop = nullptr;
+    AX_ELEMENT* pzFace = nullptr;
+    int iDir = 0;
+    if (ax_GetUvcEdge(pzUvc, &pzEdge) != 0 || ax_GetUvcLoop(pzUvc, &pzLoop) != 0 ||
+        ax_GetLoopFace(pzLoop, &pzFace) != 0 || pzEdge == nullptr || pzFace == nullptr ||
+        ax_getdir(pzUvc, &iDir) != 0)
+        return nullptr;
+    AX_ELEMENT* pzEdgeCopy = pzMapping->Find(AX_MAPPING_ARRAY::EDGE, pzEdge);
+    AX_ELEMENT* pzFaceCopy = pzMapping->Find(AX_MAPPING_ARRAY::FACE, pzFace);
+    if (pzEdgeCopy == nullptr || pzFaceCopy == nullptr)
+        return nullptr;
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    if (ax_GetAllElement(pzEdgeCopy, AX_LIST_EDGE_UVC, &n, &apz) != 0) {
+        ax_free(reinterpret_cast<void**>(&apz));
+        return nullptr;
+    }
+    AX_ELEMENT* pzFound = nullptr;
+    int nFound = 0;
+    for (int i = 0; i < n; ++i) {
+        AX_ELEMENT* pzCopyLoop = nullptr;
+        AX_ELEMENT* pzCopyFace = nullptr;
+        int iCopyDir = 0;
+        if (ax_GetUvcLoop(apz[i], &pzCopyLoop) != 0 || ax_GetLoopFace(pzCopyLoop, &pzCopyFace) != 0 ||
+            pzCopyFace != pzFaceCopy)
+            continue;
+        if (ax_getdir(apz[i], &iCopyDir) == 0 && iCopyDir == iDir) {
+            pzFound = apz[i];
+            ++nFound;
+        }
+    }
+    ax_free(reinterpret_cast<void**>(&apz));
+    return nFound == 1 ? pzFound : nullptr;
+}
+
 // The copy of a related element; null when its kind has no map or it was
 // not copied.
 AX_ELEMENT* st_CopyOf(AX_MAPPING_ARRAY* pzMapping, char cType, AX_ELEMENT* pzElement)
 {
+    if (pzMapping == nullptr)
+        return nullptr;
+    if (static_cast<unsigned char>(cType) == AX_TYPE_UVCRV)
+        return st_CopyOfUvc(pzMapping, pzElement);
     AX_MAPPING_ARRAY::Kind eKind;
-    if (pzMapping == nullptr || !AX_MAPPING_ARRAY::KindOfType(static_cast<unsigned char>(cType), &eKind))
+    if (!AX_MAPPING_ARRAY::KindOfType(static_cast<unsigned char>(cType), &eKind))
         return nullptr;
     return pzMapping->Find(eKind, pzElement);
 }
