@@ -13,7 +13,7 @@
 
 namespace {
 
-bool IsZero(const void* p, size_t n)
+bool IsAllZeroBytes(const void* p, size_t n)
 {
     const unsigned char* pc = static_cast<const unsigned char*>(p);
     for (size_t i = 0; i < n; ++i)
@@ -22,7 +22,7 @@ bool IsZero(const void* p, size_t n)
     return true;
 }
 
-NW_CURVE* Line()
+NW_CURVE* RecordLine()
 {
     const double ad[8] = {0, 0, 0, 1, 1, 0, 0, 1};
     const double adKnot[4] = {0, 0, 1, 1};
@@ -31,7 +31,7 @@ NW_CURVE* Line()
     return pz;
 }
 
-NF_SURFACE* Plane()
+NF_SURFACE* RecordPlane()
 {
     const double ad[16] = {0, 0, 0, 1, 1, 0, 0, 1, 0, 1, 0, 1, 1, 1, 0, 1};
     const double adKnot[4] = {0, 0, 1, 1};
@@ -58,18 +58,18 @@ TEST(FilletFaceIntersectionRecords, DestroyingFreesWhatIsHeldAndClears)
         SCOPED_TRACE(c.acName);
         SP_INTERSECTION_GEOMETRY z;
         std::memset(&z, 0, sizeof(z));
-        z.pzTrimmedCurve = c.bTrimmed ? Line() : nullptr;
-        z.pzTracedCurve = c.bTraced ? Line() : nullptr;
-        z.azSide[0].pzSurface = c.bSide0 ? Plane() : nullptr;
-        z.azSide[1].pzSurface = c.bSide1 ? Plane() : nullptr;
+        z.pzTrimmedCurve = c.bTrimmed ? RecordLine() : nullptr;
+        z.pzTracedCurve = c.bTraced ? RecordLine() : nullptr;
+        z.azSide[0].pzSurface = c.bSide0 ? RecordPlane() : nullptr;
+        z.azSide[1].pzSurface = c.bSide1 ? RecordPlane() : nullptr;
         z.bDegenerateStart = 1;
         z.iIntersectionEdgeId = 7;
         z.azSide[1].iSurfaceKind = SP_SIDE_SURFACE_REFERENCE;
         z.azSide[0].adTraceStartParam[1] = 0.5;
         sp_DestroyIntersectionGeometry(&z);
-        EXPECT_TRUE(IsZero(&z, sizeof(z)));
+        EXPECT_TRUE(IsAllZeroBytes(&z, sizeof(z)));
         sp_DestroyIntersectionGeometry(&z);
-        EXPECT_TRUE(IsZero(&z, sizeof(z)));
+        EXPECT_TRUE(IsAllZeroBytes(&z, sizeof(z)));
     }
     sp_DestroyIntersectionGeometry(nullptr);
 }
@@ -79,8 +79,8 @@ TEST(FilletFaceIntersectionRecords, AnArrayIsDestroyedRecordByRecordThenFreed)
     void* pv = nullptr;
     ASSERT_EQ(0, ax_calloc(3, sizeof(SP_INTERSECTION_GEOMETRY), &pv));
     SP_INTERSECTION_GEOMETRY* az = static_cast<SP_INTERSECTION_GEOMETRY*>(pv);
-    az[0].pzTrimmedCurve = Line();
-    az[2].azSide[0].pzSurface = Plane();
+    az[0].pzTrimmedCurve = RecordLine();
+    az[2].azSide[0].pzSurface = RecordPlane();
     sp_DestroyIntersectionGeometryArray(3, &az);
     EXPECT_EQ(az, nullptr);
 }
@@ -102,7 +102,7 @@ TEST(FilletFaceIntersectionRecords, AGroupKeepsItsCapacityWhateverItsCount)
         z.nCount = n > 0 ? 1 : 0;
         EXPECT_EQ(z.nCapacity, n);
         sp_FreeRelatedFaceGroup(&z);
-        EXPECT_TRUE(IsZero(&z, sizeof(z)));
+        EXPECT_TRUE(IsAllZeroBytes(&z, sizeof(z)));
     }
     SP_RELATED_FACE_GROUP z;
     EXPECT_EQ(1, sp_AllocRelatedFaceGroup(-1, &z));
