@@ -6,6 +6,7 @@
 
 #include "vuq_simplify/fillet_intersection/FilletIntCrvTestSupport.h"
 #include "vuq_simplify/fillet_intersection/sp_HandleFilletIntCrv.h"
+#include "vuq_simplify/fillet_removal/sp_DivideFaceIfClosed.h"
 
 #include "testing/ErrorLogScope.h"
 
@@ -125,6 +126,23 @@ TEST_F(FilletAdjacentSurfaceTest, AUvCurveFindsTheSurfaceThatNamesIt)
     }
     mox::KxmAttribute* pz = pzAdj;
     ASSERT_EQ(0, sp_GetFilletAdjacentSurfaceFromUvc(Uvc(7), &pz));
+    EXPECT_EQ(pz, nullptr);
+}
+
+// The fillet removal relinks an adjacent surface from one uv curve to
+// another through the same keys; the look-up then follows.
+TEST_F(FilletAdjacentSurfaceTest, ARelinkedUvCurveIsFoundThroughTheSameKeys)
+{
+    mox::KxmAttribute* pzAdj = NewAdjSrf(NewCurve(), AX_SP_FILLET_ADJACENT_SURFACE_FACE, m_zBox.vFace[1], Uvc(4), Uvc(5));
+    ASSERT_EQ(0, st_ReplaceAdjSrfLink2Uvc(mox::KxmSmartPtr<mox::KxmAttribute>(pzAdj), Uvc(5), Uvc(9)));
+    AX_ELEMENT* apzUvc[4] = {};
+    ASSERT_EQ(0, sp_GetFilletAdjacentSurfaceInfo(pzAdj, nullptr, nullptr, nullptr, nullptr, nullptr, apzUvc, nullptr));
+    EXPECT_EQ(apzUvc[0], Uvc(4));
+    EXPECT_EQ(apzUvc[1], Uvc(9));
+    mox::KxmAttribute* pz = nullptr;
+    ASSERT_EQ(0, sp_GetFilletAdjacentSurfaceFromUvc(Uvc(9), &pz));
+    EXPECT_EQ(pz, pzAdj);
+    ASSERT_EQ(0, sp_GetFilletAdjacentSurfaceFromUvc(Uvc(5), &pz));
     EXPECT_EQ(pz, nullptr);
 }
 
