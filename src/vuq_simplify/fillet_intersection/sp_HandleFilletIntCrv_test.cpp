@@ -5,9 +5,11 @@
 #include "vuq_simplify/fillet_intersection/sp_HandleFilletIntCrv.h"
 
 #include "vuq_simplify/fillet_intersection/FilletIntCrvTestSupport.h"
+#include "vuq_simplify/fillet_intersection/sp_HandleFilletAdjacentSurface.h"
 #include "vuq_simplify/fillet_intersection/sp_HandleFilletIntCrvConnector.h"
 #include "vuq_simplify/fillet_intersection/sp_HandleFilletIntCrvConnectorRel.h"
 
+#include "vuq_access/model_data/ax_IndexTable.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 
 #include "testing/ErrorLogScope.h"
@@ -344,11 +346,30 @@ TEST_F(FilletIntCrvTest, DeletingACurveTakesItsRelationsButNotItsConnectors)
     mox::KxmAttribute* pzEnd = NewCon({1, 0, 0});
     Tie(pzCrv, pzStart, pzEnd);
     EXPECT_EQ(Count(SP_ATTR_FILLET_INT_CRV_CONNECTOR_REL), 2);
+    const sp_fic::SurfacePtr pzPlane = Plane(0.0);
+    AX_ELEMENT* apzUvc[2] = {m_zBox.vUvc[0], m_zBox.vUvc[1]};
+    mox::KxmAttribute* pzAdj = nullptr;
+    ASSERT_EQ(0, sp_CreateFilletAdjacentSurface(pzCrv, AX_SP_FILLET_ADJACENT_SURFACE_FACE, pzPlane.get(),
+                                                m_zBox.vFace[0], apzUvc, 1, &pzAdj));
+    const size_t nListed = axtest::BrepListOf(Body(), AX_LIST_BODY_ATTRIBUTE).size();
+    int32_t iId = -1;
+    AX_ELEMENT* pzLegacy = sp_fic::LegacyHandleOf(pzCrv);
+    ASSERT_EQ(0, ax_getidx(pzLegacy, &iId));
     ASSERT_EQ(0, sp_DeleteFilletIntCrv(&pzCrv));
+    // Gone from the body's list and id table too, with its two relations.
+    EXPECT_EQ(axtest::BrepListOf(Body(), AX_LIST_BODY_ATTRIBUTE).size(), nListed - 3);
+    AX_ELEMENT* pzFound = nullptr;
+    ax_CheckIndexTable(Body(), AX_TYPE_ATTRIBUTE, iId, &pzFound);
+    EXPECT_EQ(pzFound, nullptr);
     EXPECT_EQ(pzCrv, nullptr);
     EXPECT_EQ(Count(SP_ATTR_FILLET_INT_CRV), 0);
     EXPECT_EQ(Count(SP_ATTR_FILLET_INT_CRV_CONNECTOR_REL), 0);
     EXPECT_EQ(Count(SP_ATTR_FILLET_INT_CRV_CONNECTOR), 2);
+    // The adjacent surface stays, without the curve.
+    EXPECT_EQ(Count(SP_ATTR_FILLET_ADJACENT_SURFACE), 1);
+    int nOnAdj = -1;
+    ASSERT_EQ(0, sp_GetFilletAdjacentSurfaceInfo(pzAdj, &nOnAdj, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_EQ(nOnAdj, 0);
     for (mox::KxmAttribute* pzCon : {pzStart, pzEnd}) {
         int n = -1;
         ASSERT_EQ(0, sp_GetFilletIntCrvsFromConnector(pzCon, &n, nullptr));

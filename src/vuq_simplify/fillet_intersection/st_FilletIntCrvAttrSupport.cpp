@@ -4,7 +4,7 @@
 #include "vuq_access/model_data/KelElementCast.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"
-#include "vuq_element/qox3_interface/q3_CreateAndDelete.h"
+#include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
 #include "vuq_element/qox3_interface/q3_Navigation.h"
 #include "vuq_element/qox3_interface/q3_Qox2Cast.h"
 #include "vuq_env/environment/KacElementCast.h"
@@ -47,20 +47,24 @@ AttrPtr NewAttr(AX_ELEMENT* pzOwner, int iType)
     return pz;
 }
 
+// Through the legacy handle, so that the attribute also leaves its owner's
+// id table; deleting the format-3 attribute alone leaves the table naming it.
 void DeleteAttr(mox::KxmAttribute* pzAttr)
 {
-    mox::KxmAttribute* pz = pzAttr;
-    if (q3_DeleteAttribute(&pz) != 0)
-        AX_RAISE("q3_DeleteAttribute");
+    AX_ELEMENT* pz = LegacyHandleOf(pzAttr);
+    if (ax_delatr(&pz) != 0)
+        AX_RAISE("ax_delatr");
 }
 
 NewAttrGuard::~NewAttrGuard()
 {
     if (m_pzAttr == nullptr)
         return;
-    mox::KxmAttribute* pz = m_pzAttr;
-    if (q3_DeleteAttribute(&pz) != 0)
-        ax_ErrorClearHere("NewAttrGuard", 0, "q3_DeleteAttribute");
+    try {
+        DeleteAttr(m_pzAttr);
+    } catch (...) {
+        ax_ErrorClearHere("NewAttrGuard", 0, "ax_delatr");
+    }
 }
 
 mox::KxmAttribute* NewAttrGuard::Release()

@@ -50,7 +50,8 @@ using SurfacePtr = std::unique_ptr<NF_SURFACE, SurfaceFree>;
 // A new format-3 attribute of the type under the legacy owner (a body),
 // its id the model's largest attribute id plus one (1 in an empty model).
 AttrPtr NewAttr(AX_ELEMENT* pzOwner, int iType);
-// Deletes the attribute; throws naming q3_DeleteAttribute on failure.
+// Deletes the attribute with its uses, out of its owner's list and id
+// table; throws naming ax_delatr on failure.
 void DeleteAttr(mox::KxmAttribute* pzAttr);
 // Deletes a new attribute unless released: a creation that fails after
 // making its attribute leaves nothing behind.
