@@ -2,10 +2,10 @@
 
 #include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 
-#include "vuq_access/model_data/KelElementCast.h"
+#include "mox_model/object/KxmAttribute.h"
 
 #include "vuq_simplify/fillet_intersection/sp_CreateIntCrv4FilletAllInBody.h"
-#include "vuq_simplify/fillet_intersection/sp_GetFilletAdjacentSurfaceFromUvc.h"
+#include "vuq_simplify/fillet_intersection/sp_HandleFilletAdjacentSurface.h"
 #include "vuq_simplify/fillet_recognition/KspAutoRestoreRecheckFilletCorner.h"
 #include "vuq_simplify/fillet_recognition/KspTuneUnhealedBody.h"
 #include "vuq_simplify/fillet_recognition/sp_CheckAllFilletInBody2.h"
@@ -808,13 +808,13 @@ int KspBody4TryingFilletRemoval::CopyFaceInWorkBody2OriginalBody(AX_ELEMENT* wor
             }
             if (pzTargetUvc == nullptr)
                 continue;
-            AX_ELEMENT* pzAdjSrf = nullptr;
+            mox::KxmAttribute* pzAdjSrf = nullptr;
             if (sp_GetFilletAdjacentSurfaceFromUvc(pzTargetUvc, &pzAdjSrf) != 0) {
                 ax_Warn(acName, 11, "sp_GetFilletAdjacentSurfaceFromUvc");
                 continue;
             }
             if (pzAdjSrf != nullptr &&
-                st_ReplaceAdjSrfLink2Uvc(vuq::KelElementCast::GetQox3Attribute(pzAdjSrf), pzTargetUvc, pzUvc) != 0)
+                st_ReplaceAdjSrfLink2Uvc(mox::KxmSmartPtr<mox::KxmAttribute>(pzAdjSrf), pzTargetUvc, pzUvc) != 0)
                 ax_Warn(acName, 12, "st_ReplaceAdjSrfLink2Uvc");
         }
         return 0;
