@@ -3,7 +3,9 @@
 // holes and their restoration, and the ignore-vertex marks of a lone sheet.
 #include "vuq_simplify/fillet_removal/st_CreateSheetHole.h"
 
+#include "vuq_simplify/fillet_removal/AutoRestoreSheetHoleAttr.h"
 #include "vuq_simplify/fillet_removal/sp_CreateSheetHoleAttr.h"
+#include "vuq_simplify/fillet_removal/sp_DivideSelfIntOpenFaceInBody.h"
 #include "vuq_simplify/fillet_removal/sp_GetInfoSheetHoleAttr.h"
 #include "vuq_simplify/fillet_removal/sp_MarkFilletWorkEdge.h"
 
@@ -12,6 +14,7 @@
 #include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_element/trial_body/KelElementMarkerAttr.h"
+#include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_topology/edge_sequence/ax_HandleTempFaceGroupAttr.h"
 #include "vuq_utility/ax_Memory.h"
@@ -194,6 +197,34 @@ TEST_F(SheetHoleTest, GroupsOfNewHolesAreRestoredOnlyOverOneFreeLoop)
         ASSERT_EQ(0, ax_delatr(&apzGroup[i]));
     void* pv = apzGroup;
     ax_free(&pv);
+}
+
+// The removal's guard takes the holes off for its steps and declares them
+// again over the same free loop when it ends.
+TEST_F(SheetHoleTest, TheRemovalGuardPutsTheHoleBack)
+{
+    ASSERT_EQ(0, sp_CreateSheetHoleAttr(4, m_vRing.data(), nullptr));
+    {
+        AutoRestoreSheetHoleAttr zGuard(m_pzBody);
+        EXPECT_TRUE(Holes().empty());
+    }
+    const std::vector<AX_ELEMENT*> vHole = Holes();
+    ASSERT_EQ(vHole.size(), 1u);
+    EXPECT_EQ(EdgesOf(vHole[0]), std::set<AX_ELEMENT*>(m_vRing.begin(), m_vRing.end()));
+}
+
+// An open box has no self-intersecting face: the division changes nothing
+// and leaves the current body as it was.
+TEST_F(SheetHoleTest, DividingSoundOpenFacesChangesNothing)
+{
+    _AX_BODY* pzOther = NewBody();
+    ASSERT_EQ(0, ax_SetCurrentBody(pzOther));
+    EXPECT_EQ(0, sp_DivideSelfIntOpenFaceInBody(m_pzBody, 3));
+    EXPECT_EQ(5, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+    _AX_BODY* pzCurrent = nullptr;
+    ASSERT_EQ(0, ax_GetCurrentBody(&pzCurrent));
+    EXPECT_EQ(pzOther, pzCurrent);
+    EXPECT_EQ(99, sp_DivideSelfIntOpenFaceInBody(nullptr, 3));
 }
 
 class IgnoreVertexTest : public axtest::BrepBodyFixture {
