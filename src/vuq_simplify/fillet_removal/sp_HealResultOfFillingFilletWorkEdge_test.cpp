@@ -9,6 +9,7 @@
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetCurveData.h"
 #include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_check/framework/ck_ControlEnvironment.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <vector>
@@ -166,6 +168,44 @@ TEST_F(HealFilledResultTest, AnEdgeUsedTwiceInOneDirectionLeavesTheLoop)
     std::vector<AX_ELEMENT*> vWanted{pzC1, pzC2, pzD};
     std::sort(vWanted.begin(), vWanted.end());
     EXPECT_EQ(vWanted, vEdge);
+}
+
+// Degenerate uv-curves go only in runs of two or more: a face with a lone
+// one keeps it, a face with two in a row loses both.
+TEST_F(HealFilledResultTest, OnlyRunsOfDegenerateUvCurvesAreDeleted)
+{
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    auto Degenerate = [&](AX_ELEMENT* pzVertex) {
+        AX_ELEMENT* pzEdge = b.AddLineEdge(pzVertex, pzVertex);
+        AX_ELEMENT* pzCurve = nullptr;
+        EXPECT_EQ(0, ax_GetEdgeCurve(pzEdge, &pzCurve));
+        EXPECT_EQ(0, ax_SetCurveDegenFlag(pzCurve, 1));
+        return pzEdge;
+    };
+    struct Case {
+        const char* acName;
+        int nDegen;
+        size_t nLeft;
+    };
+    const Case aCase[] = {{"lone", 1, 4u}, {"run of two", 2, 3u}};
+    AX_ELEMENT* pzShell = b.AddShell(b.AddVolume());
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        AX_ELEMENT* pzP = b.AddVertex({0, 0, 0});
+        AX_ELEMENT* pzQ = b.AddVertex({1, 0, 0});
+        AX_ELEMENT* pzR = b.AddVertex({1, 1, 0});
+        std::vector<axtest::BrepEdgeUse> vUse{{b.AddLineEdge(pzP, pzQ), 1}, {b.AddLineEdge(pzQ, pzR), 1}};
+        for (int i = 0; i < c.nDegen; ++i)
+            vUse.push_back({Degenerate(pzR), 1});
+        vUse.push_back({b.AddLineEdge(pzR, pzP), 1});
+        AX_ELEMENT* pzFace = b.AddPlanarFace(pzShell, vUse);
+        ASSERT_EQ(0, st_ResetIllegalUvcInFace(pzFace));
+        const std::vector<AX_ELEMENT*> vLoop = axtest::BrepListOf(pzFace, AX_LIST_FACE_LOOP);
+        ASSERT_EQ(1u, vLoop.size());
+        EXPECT_EQ(c.nLeft, axtest::BrepListOf(vLoop[0], AX_LIST_LOOP_UVC).size());
+    }
+    EXPECT_EQ(99, st_ResetIllegalUvcInLoop(nullptr, nullptr));
 }
 
 } // namespace
