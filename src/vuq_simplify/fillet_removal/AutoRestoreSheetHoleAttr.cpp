@@ -153,7 +153,7 @@ void AutoRestoreSheetHoleAttr::Restore()
         if (!bHasSaved || KelElementMarkerAttr::IsMarkedElement(apzEdge[0], SP_ATTR_SHEET_HOLE))
             continue;
         AX_ELEMENT* pzAttr = nullptr;
-        if (sp_CreateSheetHoleAttr(m_pzBody, nEdge, apzEdge, &pzAttr) != 0)
+        if (sp_CreateSheetHoleAttr(nEdge, apzEdge, &pzAttr) != 0)
             ax_Warn("AutoRestoreSheetHoleAttr::~AutoRestoreSheetHoleAttr", 11, "sp_CreateSheetHoleAttr");
     }
 }

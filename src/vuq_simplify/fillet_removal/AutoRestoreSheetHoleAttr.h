@@ -6,10 +6,9 @@
 #define AUTO_RESTORE_SHEET_HOLE_ATTR_H
 
 #include "hdr/ax_ElementRecord.h"
+#include "vuq_simplify/fillet_removal/sp_CreateSheetHoleAttr.h"
 
 #include <cstdint>
-
-enum : int { SP_ATTR_SHEET_HOLE = 518 };
 
 class AutoRestoreSheetHoleAttr {
 public:

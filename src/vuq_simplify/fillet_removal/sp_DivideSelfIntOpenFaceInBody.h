@@ -1,13 +1,15 @@
-// The division of the body's open faces whose surfaces run into
-// themselves. So far the least form: a body without such a face has
-// nothing to divide (0); a face that would need the division is refused.
+// The division of the body's open faces that intersect themselves,
+// repeated on the faces each division creates.
 #ifndef SP_DIVIDE_SELF_INT_OPEN_FACE_IN_BODY_H
 #define SP_DIVIDE_SELF_INT_OPEN_FACE_IN_BODY_H
 
 #include "hdr/ax_ElementRecord.h"
 
-// 0 when no open face of the body intersects itself; AX_RC_NOT_AVAILABLE
-// (with a record naming itself) when one does; 99 after a logged failure.
-int sp_DivideSelfIntOpenFaceInBody(_AX_BODY* pzBody, int iFlag);
+// The body is current while it runs (the division numbers faces in the
+// current body). At most 100 divisions; it ends after the first that made
+// no face. 0; 99 when listing the faces, an array, the largest face id or a
+// division failed (logged). A face whose closure cannot be checked is
+// logged and left out.
+int sp_DivideSelfIntOpenFaceInBody(_AX_BODY* pzBody, int iMode);
 
 #endif

@@ -1,8 +1,36 @@
 #include "vuq_simplify/fillet_removal/sp_GetInfoSheetHoleAttr.h"
 
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "vuq_simplify/fillet_removal/sp_CreateSheetHoleAttr.h"
 
-int sp_GetInfoSheetHoleAttr(AX_ELEMENT* /*pzAttr*/, int* /*pnEdge*/, AX_ELEMENT*** /*papzEdge*/)
+#include "vuq_access/model_data/ax_GetAttributeData.h"
+#include "vuq_utility/ax_Memory.h"
+#include "vuq_utility/ax_ErrorUtil.h"
+
+#include "mox_utility/base/KxuGuard.h"
+
+int sp_GetInfoSheetHoleAttr(AX_ELEMENT* pzAttr, int* pnEdge, AX_ELEMENT*** papzEdge)
 {
-    return AX_NOT_AVAILABLE("sp_GetInfoSheetHoleAttr");
+    static const char* const acName = "sp_GetInfoSheetHoleAttr";
+    return KXU_GUARD_RC(acName, 99, [&]() -> int {
+        if (pnEdge != nullptr)
+            *pnEdge = 0;
+        if (papzEdge != nullptr)
+            *papzEdge = nullptr;
+        if (pzAttr == nullptr || pnEdge == nullptr || papzEdge == nullptr)
+            return ax_Fail(acName, 3, "NULL pointer");
+        int iType = 0;
+        if (ax_GetAttrType(pzAttr, &iType) != 0)
+            return ax_Fail(acName, 10, "ax_GetAttrType");
+        if (iType != SP_ATTR_SHEET_HOLE)
+            return ax_Fail(acName, 30, "Illegal attribute type!!");
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        if (ax_GetAttrAllElements(pzAttr, &n, &apz) != 0) {
+            ax_free(reinterpret_cast<void**>(&apz));
+            return ax_Fail(acName, 20, "ax_GetAttrAllElements");
+        }
+        *pnEdge = apz != nullptr ? n : 0;
+        *papzEdge = apz;
+        return 0;
+    });
 }

@@ -433,7 +433,7 @@ TEST_F(FilletRemovalTest, TheEntryRunsTheWayTheSettingsChooseAndRestoresItsValue
         {"whole body, work succeeds", false, WorkEnd::Success, 0},
         {"whole body, work fails", false, WorkEnd::Failure, 99},
         {"whole body, work throws", false, WorkEnd::Exception, 99},
-        {"group way", true, WorkEnd::Success, 99},
+        {"group way", true, WorkEnd::Success, 0},
     };
     ASSERT_EQ(0, sp_SetFilletNeighborCheckMode(3));
     const std::string strBefore = Archive("before.qox");
