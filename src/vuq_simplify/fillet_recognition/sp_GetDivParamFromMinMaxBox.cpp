@@ -1,8 +1,37 @@
 #include "vuq_simplify/fillet_recognition/sp_GetDivParamFromMinMaxBox.h"
 
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
+#include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_uv/ax_cluvmm.h"
 
-int sp_GetDivParamFromMinMaxBox(const double /*adTol*/[3], AX_ELEMENT* /*pzFace*/, int /*iDir*/, double* /*pdMid*/, double* /*pdMin*/, double* /*pdMax*/)
+int sp_GetDivParamFromMinMaxBox(const double adTol[3], AX_ELEMENT* pzFace, int iDir, double* pdMid, double* pdMin,
+                                double* pdMax)
 {
-    return AX_NOT_AVAILABLE("sp_GetDivParamFromMinMaxBox");
+    static const char* const acName = "sp_GetDivParamFromMinMaxBox";
+    if (iDir != 0 && iDir != 1)
+        return ax_Fail(acName, 23, "Illegal UV flag");
+    AX_ELEMENT* pzLoop = nullptr;
+    if (ax_GetFaceFirstLoop(pzFace, &pzLoop) != 0)
+        return ax_Fail(acName, 11, "ax_GetFaceFirstLoop");
+    if (pzLoop == nullptr)
+        return ax_Fail(acName, 12, "no outer loop");
+    double adBox[4] = {0.0, 0.0, 0.0, 0.0};  // u min, u max, v min, v max
+    if (ax_cluvmm2(adTol, pzLoop, adTol[2], AX_UVMM_MODE_NO_MARGIN, &adBox[0], &adBox[1], &adBox[2], &adBox[3]) != 0) {
+        ax_Warn(acName, 0, "ax_cluvmm2");
+        NF_SURFACE* pzSurface = nullptr;
+        if (ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface) != 0 || pzSurface == nullptr)
+            return ax_Fail(acName, 21, "ax_GetFaceSurfGeometryPtr");
+        if (gm_GetSurfParamRange(pzSurface, &adBox[0], &adBox[1], &adBox[2], &adBox[3]) != 0)
+            return ax_Fail(acName, 22, "gm_GetSurfParamRange");
+    }
+    const double dMin = adBox[2 * iDir];
+    const double dMax = adBox[2 * iDir + 1];
+    if (pdMin != nullptr)
+        *pdMin = dMin;
+    if (pdMax != nullptr)
+        *pdMax = dMax;
+    if (pdMid != nullptr)
+        *pdMid = (dMin + dMax) * 0.5;
+    return 0;
 }

@@ -23,4 +23,14 @@ int st_BreakPossibleFacesResultingInClosedFace(AX_ELEMENT* pzBody, const std::se
 int st_CollectTargetWorkEdges(AX_ELEMENT* pzBody, const std::set<int32_t>& siEdgeId, unsigned char bExactlyOne,
                               int* pnWorkEdge, AX_ELEMENT*** papzWorkEdge, int32_t** paiWorkEdgeId);
 
+// The faces a loop of edges (in loop order) leaves and comes back to, by id
+// into the set. 0; 99.
+int st_GetCandidateFaceIdAroundLoop(int nEdge, AX_ELEMENT* const* apzEdge, std::set<int32_t>* psiFaceId);
+
+// Divides the face once along the middle of a direction it may close in,
+// when the loop's edges run both ways along it; *ppzFace is null after a
+// division. 0 (also when nothing was divided); 1 a null face or no edges;
+// 99 a geometry query failed.
+int st_DevidePossibleClosedFace(AX_ELEMENT** ppzFace, int nEdge, AX_ELEMENT* const* apzEdge);
+
 #endif
