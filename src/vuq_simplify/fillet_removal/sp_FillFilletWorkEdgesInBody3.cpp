@@ -367,76 +367,85 @@ int sp_FillFilletWorkEdgesInBody3(_AX_BODY* pzBodyIn, double dTol, int bStrict, 
 {
     static const char* const acName = "sp_FillFilletWorkEdgesInBody3";
     AX_ELEMENT* const pzBody = reinterpret_cast<AX_ELEMENT*>(pzBodyIn);
-    FillRun zRun(pzBody, bStrict != 0);
-    {
-        SwitchAt zMaintain(AX_SW_MAINTAIN_FACE_DIR, 1);
-        SwitchAt zChange(AX_SW_CHANGE_FACE_DIR, 1);
-        if (ax_FixLoopDirectionInBody(pzBody, 1, 1) != 0 || ax_AlignFaceDirInBody(pzBody) != 0)
-            erClear();  // the filling runs on what the fixes made
-    }
-    int32_t iMaxSheetHole = -1;
-    if (st_GetSheetHoleMaxId(pzBody, &iMaxSheetHole) != 0)
-        return ax_Fail(acName, 41, "st_GetSheetHoleMaxId");
-    if (bStrict && ax_DoForAll(pzBody, AX_LIST_BODY_FACE, st_MarkIgnoreVtxInFace, 0) != 0)
-        ax_Warn(acName, 0, "st_MarkIgnoreVtxInFace");
-    if (ax_DoForAllByTablePB(pzBody, AX_LIST_BODY_FACE, st_CleanTouchingLoop, 0, 0, 100) != 0)
-        return ax_Fail(acName, 1, "ax_CleanTouchingLoopRev");
-    if (st_BreakPossibleFacesResultingInClosedFace(pzBody, nullptr) != 0)
-        ax_Warn(acName, 0, "st_BreakPossibleFacesResultingInClosedFace");
-    double adTol[3] = {0.0, 0.0, 0.0};
-    if (ax_GetTol(adTol) != 0)
-        return ax_Fail(acName, 2, "ax_GetTol");
-
-    static const unsigned char abMode[3] = {1, 0, 0};
-    EdgeList zList;
-    for (int p = 0; p < 3; ++p) {
-        const int iCollect = st_CollectPassEdges(pzBody, bAllFreeEdges != 0, abMode[p], &zList);
-        if (iCollect != 0)
-            return iCollect;
-        std::vector<int> viCount;
-        if (st_RecordFaceUseCountOfWorkEdge(zList.vpzEdge, &viCount) != 0)
-            return ax_Fail(acName, 31, "st_RecordFaceUseCountOfWorkEdge");
-        if (zRun.RegisterHandler() != 0)
-            return ax_Fail(acName, 12, "ax_SetFunctionToHandleRemainingFreeEdgesAfterFilling");
-        const int iFill = ax_FillFreeEdgesWithoutCleaningWF3(adTol, static_cast<int>(zList.vpzEdge.size()),
-                                                             zList.vpzEdge.data(), 0, iFillMode != 0 ? -1 : 0,
-                                                             bStrict, 1);
-        if (bStrict && iFill < 0)
-            return -2;
-        if (bStrict && iFill > 0)
-            return ax_Fail(acName, 12, "ax_FillFreeEdgesWithoutCleaningWF3");
-        if (!bStrict && iFill != 0)
-            erClear();  // loops left open became sheet holes through the handler
-        if (st_CreateTempAttrForSheetHole(pzBody, iMaxSheetHole, &zRun.m_nGroup, &zRun.m_apzGroup) != 0)
-            return ax_Fail(acName, 42, "st_CreateTempAttrForSheetHole");
-        if (st_GetSheetHoleMaxId(pzBody, &iMaxSheetHole) != 0)
-            return ax_Fail(acName, 43, "st_GetSheetHoleMaxId");
-        if (st_RemoveProcessedEdges(pzBody, zList.viId, viCount) != 0)
-            return ax_Fail(acName, 32, "st_RemoveProcessedEdges");
-        if (p != 0)
-            continue;
-        std::vector<int32_t> viFace, viEdge;
-        if (st_CollectFacesRelatedWorkEdgeAllInBody(pzBody, &viFace, &viEdge) != 0) {
-            erClear();
-            continue;
+    return KXU_GUARD_RC(acName, ST_RC_EXCEPTION, [&]() -> int {
+        FillRun zRun(pzBody, bStrict != 0);
+        {
+            SwitchAt zMaintain(AX_SW_MAINTAIN_FACE_DIR, 1);
+            SwitchAt zChange(AX_SW_CHANGE_FACE_DIR, 1);
+            if (ax_FixLoopDirectionInBody(pzBody, 1, 1) != 0 || ax_AlignFaceDirInBody(pzBody) != 0)
+                erClear();  // the filling runs on what the fixes made
         }
-        if (!viFace.empty() &&
-            ax_DivideSelfIntFaceInBodyWithFilter(pzBody, 3, static_cast<int>(viFace.size()), viFace.data()) != 0)
-            ax_Warn(acName, 0, "ax_DivideSelfIntFaceInBodyWithFilter");
-        if (st_DoForElementInIdArrayInBody(pzBody, AX_TYPE_FACE, viFace, ax_CleanAllTouchingLoopsInFace) != 0)
-            ax_Warn(acName, 0, "ax_CleanAllTouchingLoopsInFace");
-        if (st_DoForElementInIdArrayInBody(pzBody, AX_TYPE_EDGE, viEdge, st_FixEdgeUsedByFaceTwiceInSameDirection) != 0)
-            ax_Warn(acName, 0, "st_FixEdgeUsedByFaceTwiceInSameDirection");
-        if (st_DoForElementInIdArrayInBody(pzBody, AX_TYPE_FACE, viFace, st_RemoveBridge) != 0)
-            ax_Warn(acName, 0, "ax_RemoveBridgeInFace");
-    }
-    if (st_CleanWorkEdges(pzBody, SP_ISO_MODE_PLAIN, zList.viId) != 0)
-        return ax_Fail(acName, 13, "st_CleanWorkEdges");
-    if (!bStrict && sp_HealResultOfFillingFilletWorkEdge2(pzBodyIn, dTol, bCheckDirection) != 0)
-        return ax_Fail(acName, 14, "sp_HealResultOfFillingFilletWorkEdge2");
-    if (st_RestoreSheetHoleAttr(zRun.m_nGroup, zRun.m_apzGroup) != 0)
-        return ax_Fail(acName, 44, "st_RestoreSheetHoleAttr");
-    return 0;
+        int32_t iMaxSheetHole = -1;
+        if (st_GetSheetHoleMaxId(pzBody, &iMaxSheetHole) != 0)
+            return ax_Fail(acName, 41, "st_GetSheetHoleMaxId");
+        if (bStrict && ax_DoForAll(pzBody, AX_LIST_BODY_FACE, st_MarkIgnoreVtxInFace, 0) != 0)
+            ax_Warn(acName, 0, "st_MarkIgnoreVtxInFace");
+        if (ax_DoForAllByTablePB(pzBody, AX_LIST_BODY_FACE, st_CleanTouchingLoop, 0, 0, 100) != 0)
+            return ax_Fail(acName, 1, "ax_CleanTouchingLoopRev");
+        if (st_BreakPossibleFacesResultingInClosedFace(pzBody, nullptr) != 0)
+            ax_Warn(acName, 0, "st_BreakPossibleFacesResultingInClosedFace");
+        double adTol[3] = {0.0, 0.0, 0.0};
+        if (ax_GetTol(adTol) != 0)
+            return ax_Fail(acName, 2, "ax_GetTol");
+
+        static const unsigned char abMode[3] = {1, 0, 0};
+        EdgeList zList;
+        for (int p = 0; p < 3; ++p) {
+            const int iCollect = st_CollectPassEdges(pzBody, bAllFreeEdges != 0, abMode[p], &zList);
+            if (iCollect != 0)
+                return iCollect;
+            std::vector<int> viCount;
+            if (st_RecordFaceUseCountOfWorkEdge(zList.vpzEdge, &viCount) != 0)
+                return ax_Fail(acName, 31, "st_RecordFaceUseCountOfWorkEdge");
+            if (zRun.RegisterHandler() != 0)
+                return ax_Fail(acName, 12, "ax_SetFunctionToHandleRemainingFreeEdgesAfterFilling");
+            const int iFill = ax_FillFreeEdgesWithoutCleaningWF3(adTol, static_cast<int>(zList.vpzEdge.size()),
+                                                                 zList.vpzEdge.data(), 0, iFillMode != 0 ? -1 : 0,
+                                                                 bStrict, 1);
+            if (bStrict && iFill < 0)
+                return -2;
+            if (bStrict && iFill > 0)
+                return ax_Fail(acName, 12, "ax_FillFreeEdgesWithoutCleaningWF3");
+            if (!bStrict && iFill != 0)
+                erClear();  // loops left open became sheet holes through the handler
+            if (st_CreateTempAttrForSheetHole(pzBody, iMaxSheetHole, &zRun.m_nGroup, &zRun.m_apzGroup) != 0)
+                return ax_Fail(acName, 42, "st_CreateTempAttrForSheetHole");
+            if (st_GetSheetHoleMaxId(pzBody, &iMaxSheetHole) != 0)
+                return ax_Fail(acName, 43, "st_GetSheetHoleMaxId");
+            if (st_RemoveProcessedEdges(pzBody, zList.viId, viCount) != 0)
+                return ax_Fail(acName, 32, "st_RemoveProcessedEdges");
+            if (p != 0)
+                continue;
+            std::vector<int32_t> viFace, viEdge;
+            if (st_CollectFacesRelatedWorkEdgeAllInBody(pzBody, &viFace, &viEdge) != 0) {
+                erClear();
+                continue;
+            }
+            if (!viFace.empty() &&
+                ax_DivideSelfIntFaceInBodyWithFilter(pzBody, 3, static_cast<int>(viFace.size()), viFace.data()) != 0)
+                ax_Warn(acName, 0, "ax_DivideSelfIntFaceInBodyWithFilter");
+            if (st_DoForElementInIdArrayInBody(pzBody, AX_TYPE_FACE, viFace, ax_CleanAllTouchingLoopsInFace) != 0)
+                ax_Warn(acName, 0, "ax_CleanAllTouchingLoopsInFace");
+            if (st_DoForElementInIdArrayInBody(pzBody, AX_TYPE_EDGE, viEdge,
+                                               st_FixEdgeUsedByFaceTwiceInSameDirection) != 0)
+                ax_Warn(acName, 0, "st_FixEdgeUsedByFaceTwiceInSameDirection");
+            if (st_DoForElementInIdArrayInBody(pzBody, AX_TYPE_FACE, viFace, st_RemoveBridge) != 0)
+                ax_Warn(acName, 0, "ax_RemoveBridgeInFace");
+        }
+        if (st_CleanWorkEdges(pzBody, SP_ISO_MODE_PLAIN, zList.viId) != 0)
+            return ax_Fail(acName, 13, "st_CleanWorkEdges");
+        // The sheet holes are made again also when the healing failed: their
+        // loops are still open and would otherwise lose their marks.
+        const bool bHealFailed =
+            !bStrict && sp_HealResultOfFillingFilletWorkEdge2(pzBodyIn, dTol, bCheckDirection) != 0;
+        if (bHealFailed)
+            ax_Warn(acName, 14, "sp_HealResultOfFillingFilletWorkEdge2");
+        if (st_RestoreSheetHoleAttr(zRun.m_nGroup, zRun.m_apzGroup) != 0)
+            return ax_Fail(acName, 44, "st_RestoreSheetHoleAttr");
+        if (bHealFailed)
+            return ax_Fail(acName, 14, "sp_HealResultOfFillingFilletWorkEdge2");
+        return 0;
+    });
 }
 
 int sp_FillFilletWorkEdgesInBody2(_AX_BODY* pzBody, double dTol, int bStrict, int iFillMode)
