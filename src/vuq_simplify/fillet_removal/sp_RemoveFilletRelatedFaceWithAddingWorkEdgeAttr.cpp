@@ -28,36 +28,47 @@ int sp_RemoveFilletRelatedFaceWithAddingWorkEdgeAttr(AX_ELEMENT* pzFace)
     return KXU_GUARD_RC(acName, ST_RC_EXCEPTION, [&]() -> int {
         _AX_BODY* pzBody = nullptr;
         if (ax_GetElementBody(pzFace, &pzBody) != 0 || pzBody == nullptr)
-            return ax_Fail(acName, 21, "ax_GetElementBody");
+            return ax_Fail(acName, 12, "ax_GetElementBody");
         int nEdge = 0;
         KutAxBlock<AX_ELEMENT*> zEdge;
         if (ax_CollectAllEdgeInFace(pzFace, &nEdge, zEdge.Out()) != 0)
-            return ax_Fail(acName, 21, "ax_CollectAllEdgeInFace");
+            return ax_Fail(acName, 12, "ax_CollectAllEdgeInFace");
         // Handles of edges may not outlive the face's deletion; ids do.
         std::vector<int32_t> viEdge;
         for (int i = 0; i < nEdge; ++i) {
             int32_t iId = 0;
             if (ax_getidx(zEdge[static_cast<size_t>(i)], &iId) != 0)
-                return ax_Fail(acName, 21, "ax_getidx");
+                return ax_Fail(acName, 12, "ax_getidx");
             viEdge.push_back(iId);
         }
         if (ax_delfac(0, pzFace) != 0)
-            return ax_Fail(acName, 22, "ax_delfac");
+            return ax_Fail(acName, 13, "ax_delfac");
+        // Every edge is settled even after one fails: an edge left neither
+        // deleted nor marked would be a free edge no filling looks for. The
+        // first failure is the answer.
+        int iResult = 0;
+        auto Failed = [&](int iCode, const char* acCallee) {
+            ax_Warn(acName, iCode, acCallee);
+            if (iResult == 0)
+                iResult = iCode;
+        };
         for (const int32_t iId : viEdge) {
             AX_ELEMENT* const pzEdge = st_FindInBody(pzBody, AX_TYPE_EDGE, iId);
             if (pzEdge == nullptr)
                 continue;  // went with the face
             int iVerdict = SP_ISO_EDGE_KEEP;
-            if (sp_IsIsolateEdgeToBeRemoved(pzEdge, 1, &iVerdict) != 0)
-                return ax_Fail(acName, 23, "sp_IsIsolateEdgeToBeRemoved");
-            if (iVerdict == SP_ISO_EDGE_REMOVE) {
+            if (sp_IsIsolateEdgeToBeRemoved(pzEdge, SP_ISO_MODE_TEMP_LOOP, &iVerdict) != 0) {
+                Failed(21, "sp_IsIsolateEdgeToBeRemoved");
+            } else if (iVerdict == SP_ISO_EDGE_REMOVE) {
                 if (ax_dlegal(pzEdge) != 0)
-                    return ax_Fail(acName, 23, "ax_dlegal");
+                    Failed(22, "ax_dlegal");
             } else if (iVerdict == SP_ISO_EDGE_WORK) {
                 if (sp_MarkFilletWorkEdge(pzEdge, 1) != 0)
-                    return ax_Fail(acName, 23, "sp_MarkFilletWorkEdge");
+                    Failed(23, "sp_MarkFilletWorkEdge");
             }
         }
+        if (iResult != 0)
+            return ax_Fail(acName, iResult, "an edge of the face could not be settled");
         return 0;
     });
 }

@@ -7,9 +7,10 @@
 
 #include "hdr/ax_ElementRecord.h"
 
-// The face's edges are found again by id after the face went. 0; 1 null
-// face ("NULL pointer"); 21 the face's body or edges; 22 deleting the face;
-// 23 an edge's verdict, deletion or mark (the edges before it are done).
+// The face's edges are found again by id after the face went; every edge
+// is settled even when one fails. 0; 1 null face ("NULL pointer"); 12 the
+// face's body or edges; 13 deleting the face; then the first failure among
+// the edges: 21 a verdict, 22 a deletion, 23 a mark.
 int sp_RemoveFilletRelatedFaceWithAddingWorkEdgeAttr(AX_ELEMENT* pzFace);
 
 #endif
