@@ -3,6 +3,7 @@
 #include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
@@ -292,19 +293,39 @@ int st_ClassifyFilletCorner(SpFilletCorner* pzCorner, double dRadiusTol, const s
     });
 }
 
-int sp_CreateMergedSurfaceFrom3SidedFilletCorner(const std::vector<AX_ELEMENT*>& vCornerFace, double dRadiusTol,
-                                                 const SpFilletMap& zFillet, SpFilletCorner* pzCorner,
+int sp_CreateMergedSurfaceFrom3SidedFilletCorner(double dFitTol, const std::vector<std::vector<AX_ELEMENT*>>& vvSide,
+                                                 const std::vector<AX_ELEMENT*>& vPatchFace,
                                                  NF_SURFACE** ppzSurface)
 {
     static const char* const acName = "sp_CreateMergedSurfaceFrom3SidedFilletCorner";
     return KXU_GUARD_RC(acName, AX_RC_INTERNAL, [&] {
-        if (ppzSurface != nullptr)
-            *ppzSurface = nullptr;
-        if (pzCorner == nullptr || ppzSurface == nullptr)
+        if (ppzSurface == nullptr)
             return ax_Fail(acName, 1, "NULL pointer");
-        if (const int iRc = st_ClassifyFilletCorner(pzCorner, dRadiusTol, vCornerFace, zFillet))
-            return ax_Fail(acName, iRc, "st_ClassifyFilletCorner");
-        // The merged surface comes with the fillet-corner merging itself.
+        *ppzSurface = nullptr;
+        if (vvSide.size() != 3)
+            return 1;
+        (void)dFitTol;
+        for (const std::vector<AX_ELEMENT*>& vSide : vvSide) {
+            if (vSide.empty())
+                return 1;
+            for (AX_ELEMENT* pzEdge : vSide) {
+                NW_CURVE* pzCurve = nullptr;
+                if (ax_GetEdgeGeometryPtr(pzEdge, &pzCurve) != 0 || pzCurve == nullptr)
+                    return ax_Fail(acName, 10, "ax_GetEdgeGeometryPtr");
+            }
+            // The neighbour across the side's first edge orients the fill.
+            std::vector<AX_ELEMENT*> vFace;
+            if (!st_EdgeFaces(vSide.front(), &vFace))
+                return ax_Fail(acName, 60, "ax_GetEdgeAllFace");
+            const auto it = std::find_if(vFace.begin(), vFace.end(),
+                                         [&](AX_ELEMENT* p) { return !st_Contains(vPatchFace, p); });
+            if (it == vFace.end())
+                return ax_Fail(acName, 61, "no neighbour face");
+            NF_SURFACE* pzSurface = nullptr;
+            if (ax_GetFaceSurfGeometryPtr(*it, &pzSurface) != 0 || pzSurface == nullptr)
+                return ax_Fail(acName, 62, "ax_GetFaceSurfGeometryPtr");
+        }
+        // The fill of the three sides and its refit to the patch come later.
         return AX_NOT_AVAILABLE(acName);
     });
 }

@@ -1,8 +1,8 @@
-// The merging of a three-sided fillet corner: the one or two small faces
-// where three fillets meet are to be replaced by one merged surface. Before
-// the surface is built the corner's shape is classified: the closed chain
-// of edges round the corner faces, the three fillets along it and the
-// corner type their kinds and radii make.
+// The merging of a three-sided fillet corner: the small faces where three
+// fillets meet are to be replaced by one merged surface. Before the surface
+// is built the corner's shape is classified: the closed chain of edges
+// round the corner faces, the three fillets along it and the corner type
+// their kinds and radii make.
 #ifndef SP_CREATE_MERGED_SURFACE_FROM_3_SIDED_FILLET_CORNER_H
 #define SP_CREATE_MERGED_SURFACE_FROM_3_SIDED_FILLET_CORNER_H
 
@@ -37,12 +37,15 @@ struct SpFilletCorner {
 // The corner types 1 to 20; 255 is no supported corner.
 enum : int { SP_CORNER_NOT_SUPPORTED = 255 };
 
-// The merging until the surface construction exists: the corner of the
-// faces is classified into *pzCorner, then the surface is refused with
-// AX_RC_NOT_AVAILABLE ("not available yet"); *ppzSurface stays null. The
-// classification's own codes (10, 50, 255) when it fails; 1 a null output.
-int sp_CreateMergedSurfaceFrom3SidedFilletCorner(const std::vector<AX_ELEMENT*>& vCornerFace, double dRadiusTol,
-                                                 const SpFilletMap& zFillet, SpFilletCorner* pzCorner,
+// One NURBS surface spanning a fillet-corner patch bounded by three sides
+// (each a run of edges in loop order). On 0 the caller owns *ppzSurface.
+// 1 not three sides or a null output; 10 an edge curve cannot be read;
+// 60, 61, 62 a neighbour face or its surface cannot be found or read.
+// The fill and refit of the surface are not built: after the checks the
+// call is refused with AX_RC_NOT_AVAILABLE ("not available yet") and
+// *ppzSurface stays null.
+int sp_CreateMergedSurfaceFrom3SidedFilletCorner(double dFitTol, const std::vector<std::vector<AX_ELEMENT*>>& vvSide,
+                                                 const std::vector<AX_ELEMENT*>& vPatchFace,
                                                  NF_SURFACE** ppzSurface);
 
 // The file-local steps, open to the tests.
