@@ -10,9 +10,13 @@
 #include "vuq_utility/ax_ShowMessageString.h"
 
 #include "hdr/testing/ErrorLogScope.h"
+#include "nurbs/nf/nf_project.h"
+#include "nurbs/zb/zb_record.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -240,8 +244,9 @@ TEST_F(MergeFilletCornerBodyTest, AFailedMergeKeepsThePatchAndPaintsItWithKey2)
         EXPECT_EQ(100 + 100, ColourOf(p));
     for (AX_ELEMENT* p : {m_pF1, m_pF2, m_pF3})
         EXPECT_EQ(100 + 101 * 100, ColourOf(p));
-    ASSERT_EQ(1u, s_vMessage.size());
-    EXPECT_NE(std::string::npos, s_vMessage[0].second.find(Summary(0)));
+    ASSERT_FALSE(s_vMessage.empty());
+    EXPECT_EQ(1, s_vMessage.back().first);
+    EXPECT_NE(std::string::npos, s_vMessage.back().second.find(Summary(0)));
 }
 
 // A patch that is not three-sided or not bordered by three faces is left
@@ -277,6 +282,42 @@ TEST_F(MergeFilletCornerBodyTest, PatchesThatDoNotQualifyAreLeftUnchanged)
     EXPECT_EQ(3u, KspSTMergeFilletCorner::SplitSides(zCorner.vBoundaryChain, 1.0).size());
     EXPECT_EQ(-1, z.MergeCorner(&zCorner));
     EXPECT_EQ((std::vector<AX_ELEMENT*>{m_pA, m_pB}), zCorner.vCornerFace);
+}
+
+// The merged surface of the split triangle: filled from its three sides
+// and refitted to the two patch faces, it lies in their plane, covers the
+// triangle (every sampled point inside it, the three corners reached) and
+// the gap check passes.
+TEST_F(MergeFilletCornerBodyTest, MergedSurfaceSpansTheSplitTriangle)
+{
+    BuildSplitTriangle();
+    const std::vector<std::vector<AX_ELEMENT*>> vvSide = {{m_eLeg1}, {m_eHalf1, m_eHalf2}, {m_eLeg2}};
+    NF_SURFACE* pzSurface = nullptr;
+    ASSERT_EQ(0, sp_CreateMergedSurfaceFrom3SidedFilletCorner(0.01, vvSide, {m_pA, m_pB}, &pzSurface));
+    ASSERT_NE(nullptr, pzSurface);
+    const double u0 = pzSurface->uknot[pzSurface->uord - 1], u1 = pzSurface->uknot[pzSurface->ucpnt];
+    const double v0 = pzSurface->vknot[pzSurface->vord - 1], v1 = pzSurface->vknot[pzSurface->vcpnt];
+    std::vector<std::array<double, 3>> vCorner = {{0, 0, 0}, {4, 0, 0}, {0, 4, 0}};
+    std::vector<double> vNearest(3, 1e9);
+    const int n = 20;
+    for (int i = 0; i <= n; ++i)
+        for (int j = 0; j <= n; ++j) {
+            double p[3];
+            ASSERT_EQ(0, nfSfVect(pzSurface, u0 + (u1 - u0) * i / n, v0 + (v1 - v0) * j / n, 0, p, nullptr, nullptr));
+            EXPECT_NEAR(0.0, p[2], 0.01);
+            EXPECT_GE(p[0], -0.01);
+            EXPECT_GE(p[1], -0.01);
+            EXPECT_LE(p[0] + p[1], 4.01);
+            for (size_t k = 0; k < 3; ++k)
+                vNearest[k] = std::min(vNearest[k], std::hypot(p[0] - vCorner[k][0], p[1] - vCorner[k][1]));
+        }
+    for (double d : vNearest)
+        EXPECT_LT(d, 0.01);
+    nfFreNbf(&pzSurface);
+    bool bOk = false;
+    for (const auto& m : s_vMessage)
+        bOk = bOk || (m.first == 3 && m.second.find("OK?(1)") != std::string::npos);
+    EXPECT_TRUE(bOk);
 }
 
 // Recognition runs under the settings guard: whatever it answers, the

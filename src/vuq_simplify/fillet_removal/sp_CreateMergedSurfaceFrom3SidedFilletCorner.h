@@ -38,12 +38,15 @@ struct SpFilletCorner {
 enum : int { SP_CORNER_NOT_SUPPORTED = 255 };
 
 // One NURBS surface spanning a fillet-corner patch bounded by three sides
-// (each a run of edges in loop order). On 0 the caller owns *ppzSurface.
-// 1 not three sides or a null output; 10 an edge curve cannot be read;
-// 60, 61, 62 a neighbour face or its surface cannot be found or read.
-// The fill and refit of the surface are not built: after the checks the
-// call is refused with AX_RC_NOT_AVAILABLE ("not available yet") and
-// *ppzSurface stays null.
+// (each a run of edges in loop order): a three-sided fill of the side
+// curves with its apex at the sharpest corner, oriented like the face
+// across the third side, refitted to the patch faces in at most five
+// rounds. On 0 the caller owns *ppzSurface (nfFreNbf); on any other result
+// it stays null. 1 not three sides or a null output; 10 an edge curve;
+// 20, 21 a corner; 30-33 a side curve; 40, 41 the apex sides; 50-55 the
+// fill and its orientation; 56, 57, 103 its degenerate side; 60-63 a
+// neighbour face; 100 a fitting mesh; -1 the gap stayed above ten times
+// the fitting tolerance.
 int sp_CreateMergedSurfaceFrom3SidedFilletCorner(double dFitTol, const std::vector<std::vector<AX_ELEMENT*>>& vvSide,
                                                  const std::vector<AX_ELEMENT*>& vPatchFace,
                                                  NF_SURFACE** ppzSurface);

@@ -4,6 +4,7 @@
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 
 #include "hdr/testing/ErrorLogScope.h"
+#include "nurbs/zb/zb_record.h"
 
 #include <gtest/gtest.h>
 
@@ -225,8 +226,8 @@ TEST_F(FilletCornerTest, UnsupportedCorners)
 }
 
 // The surface needs three sides of readable edges with a face across
-// each; past those checks its fill is refused, and no surface is handed out
-// on any failure.
+// each; no surface is handed out on any failure. The top of the cube taken
+// as three sides is filled.
 TEST_F(FilletCornerTest, MergedSurfaceChecksItsSides)
 {
     BuildCube();
@@ -245,13 +246,15 @@ TEST_F(FilletCornerTest, MergedSurfaceChecksItsSides)
         {"two sides", {vThree[0], vThree[1]}, {m_pTop}, 1},
         {"an empty side", {vThree[0], vThree[1], {}}, {m_pTop}, 1},
         {"no face across", vThree, m_zCube.vFace, 61},
-        {"three sides", vThree, {m_pTop}, AX_RC_NOT_AVAILABLE},
+        {"three sides", vThree, {m_pTop}, 0},
     };
     for (const Case& c : aCase) {
         SCOPED_TRACE(c.acName);
         NF_SURFACE* pzSurface = reinterpret_cast<NF_SURFACE*>(&vn);
         EXPECT_EQ(c.iRc, sp_CreateMergedSurfaceFrom3SidedFilletCorner(0.01, c.vvSide, c.vPatch, &pzSurface));
-        EXPECT_EQ(nullptr, pzSurface);
+        EXPECT_EQ(c.iRc == 0, pzSurface != nullptr);
+        if (c.iRc == 0)
+            nfFreNbf(&pzSurface);
     }
     EXPECT_EQ(1, sp_CreateMergedSurfaceFrom3SidedFilletCorner(0.01, vThree, {m_pTop}, nullptr));
 }
