@@ -8,7 +8,18 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetVolumeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
+#include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
+#include "vuq_element/brep_edit/add_copy/ax_cretsr.h"
+#include "vuq_element/brep_edit/body_marks/ax_delfac.h"
+#include "vuq_element/brep_edit/body_marks/ax_deledg.h"
+#include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetUvcFromFaceAndEdge.h"
 #include "vuq_element/factory/ax_GetFaceAllConnectedFaces.h"
+#include "vuq_uv/ax_CreateUVCurveOnFaces.h"
+#include "vuq_uv/ax_SetBoundaryFlagToUVCrv.h"
 #include "vuq_file/log/processing/ax_LogXMLUtil.h"
 #include "vuq_geometry/interface/query/surface/gm_CalcNbfCurvature.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
@@ -32,6 +43,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -59,6 +71,10 @@ struct FaceLess {
     bool operator()(const AX_ELEMENT* a, const AX_ELEMENT* b) const { return std::less<const AX_ELEMENT*>()(a, b); }
 };
 using FaceSet = std::set<AX_ELEMENT*, FaceLess>;
+
+struct StSurfaceFree {
+    void operator()(NF_SURFACE* p) const { nfFreNbf(&p); }
+};
 
 bool st_Contains(const std::vector<AX_ELEMENT*>& v, AX_ELEMENT* p)
 {
@@ -281,13 +297,160 @@ int KspSTMergeFilletCorner::MergeCorner(SpFilletCorner* pzCorner) const
         }
         if (sNeighbour.size() != 3)
             return -1;
-        NF_SURFACE* pzSurface = nullptr;
-        if (sp_CreateMergedSurfaceFrom3SidedFilletCorner(m_dFitTol, vvSide, pzCorner->vCornerFace, &pzSurface) != 0)
+        NF_SURFACE* pzMerged = nullptr;
+        if (sp_CreateMergedSurfaceFrom3SidedFilletCorner(m_dFitTol, vvSide, pzCorner->vCornerFace, &pzMerged) != 0 ||
+            pzMerged == nullptr)
             return ax_Fail(acName, 60, "sp_CreateMergedSurfaceFrom3SidedFilletCorner");
-        // Not reached while the merged surface is refused: the face on it
-        // comes with the surface.
-        nfFreNbf(&pzSurface);
-        return ax_Fail(acName, 60, "the merged face is not available yet");
+        const std::unique_ptr<NF_SURFACE, StSurfaceFree> pSurface(pzMerged);
+        const std::vector<AX_ELEMENT*> vPatch = pzCorner->vCornerFace;
+
+        // Colour and layer of the old patch.
+        int iColor = -1;
+        const auto itMerged = m_mColor.find(COLOR_MERGED);
+        if (itMerged != m_mColor.end())
+            iColor = ColorId(itMerged->second);
+        else if (ax_GetFaceDispAttr(vPatch.front(), DISP_COLOR, &iColor) != 0)
+            iColor = -1;
+        int iLayer = 0;
+        if (ax_GetFaceLayer(vPatch.front(), &iLayer) != 0)
+            iLayer = 0;
+
+        // Edges and their senses in the loop of the new face.
+        std::vector<AX_ELEMENT*> vEdge;
+        std::vector<int> viSense;
+        for (const std::vector<AX_ELEMENT*>& vSide : vvSide)
+            for (AX_ELEMENT* pzEdge : vSide) {
+                int n = 0;
+                AX_ELEMENT** ap = nullptr;
+                const int iRc = ax_GetEdgeAllLoop(pzEdge, &n, &ap);
+                const std::vector<AX_ELEMENT*> vLoop = st_Take(n, ap);
+                if (iRc != 0)
+                    return ax_Fail(acName, 61, "ax_GetEdgeAllLoop");
+                AX_ELEMENT* pzLoop = nullptr;
+                AX_ELEMENT* pzFace = nullptr;
+                for (AX_ELEMENT* p : vLoop) {
+                    AX_ELEMENT* pzF = nullptr;
+                    if (ax_GetLoopFace(p, &pzF) == 0 && st_Contains(vPatch, pzF)) {
+                        pzLoop = p;
+                        pzFace = pzF;
+                        break;
+                    }
+                }
+                if (pzLoop == nullptr)
+                    return ax_Fail(acName, 64, "no patch loop");
+                AX_ELEMENT* pzUvc = nullptr;
+                if (ax_GetEdgeUvcInLoop(pzEdge, pzLoop, &pzUvc) != 0 || pzUvc == nullptr)
+                    return ax_Fail(acName, 62, "ax_GetEdgeUvcInLoop");
+                int iFlag = 0;
+                if (ax_GetUvcDirectionFlag(pzUvc, &iFlag) != 0)
+                    return ax_Fail(acName, 63, "ax_GetUvcDirectionFlag");
+                const int iSense = st_FaceDirection(pzFace) == -1 ? (iFlag == 1 ? -1 : 1) : iFlag;
+                vEdge.push_back(pzEdge);
+                viSense.push_back(iSense);
+            }
+        {
+            AX_ELEMENT* pzV = nullptr;
+            bool b1 = false, b2 = false;
+            if (vEdge.size() < 2 || !st_SharedVertex(vEdge[0], vEdge[1], &pzV, &b1, &b2))
+                return ax_Fail(acName, 65, "no shared vertex");
+            if ((viSense[0] == 1 && b1) || (viSense[0] == -1 && !b1)) {
+                std::reverse(vEdge.begin(), vEdge.end());
+                std::reverse(viSense.begin(), viSense.end());
+            }
+        }
+
+        // Everything that can fail runs before the patch goes: the edges of
+        // each patch face, the surface element, the ids and the shell.
+        std::vector<std::vector<AX_ELEMENT*>> vvFaceEdge;
+        for (AX_ELEMENT* pzFace : vPatch) {
+            int n = 0;
+            AX_ELEMENT** ap = nullptr;
+            const int iRc = ax_CollectAllEdgeInFace(pzFace, &n, &ap);
+            vvFaceEdge.push_back(st_Take(n, ap));
+            if (iRc != 0)
+                return ax_Fail(acName, 65, "ax_CollectAllEdgeInFace");
+        }
+        AX_ELEMENT* pzShell = nullptr;
+        for (AX_ELEMENT* pzEdge : vEdge) {
+            int n = 0;
+            AX_ELEMENT** ap = nullptr;
+            const int iRc = ax_GetEdgeAllFace(pzEdge, &n, &ap);
+            const std::vector<AX_ELEMENT*> vFace = st_Take(n, ap);
+            if (iRc != 0)
+                continue;
+            for (AX_ELEMENT* pzFace : vFace) {
+                int nShell = 0;
+                AX_ELEMENT** apShell = nullptr;
+                const int iShell = ax_GetFaceRelatedShell(pzFace, &nShell, &apShell);
+                const std::vector<AX_ELEMENT*> vShell = st_Take(nShell, apShell);
+                if (iShell == 0 && !vShell.empty()) {
+                    pzShell = vShell.front();
+                    break;
+                }
+            }
+        }
+        AX_ELEMENT* pzSurfElem = nullptr;
+        if (ax_cresrf(0, 0, 1, -1, 0, pSurface.get(), &pzSurfElem) != 0 || pzSurfElem == nullptr)
+            return ax_Fail(acName, 100, "ax_cresrf");
+        int iTSurId = 0, iFaceId = 0, iLoopId = 0;
+        AX_ELEMENT* pzTSur = nullptr;
+        if (ax_mxtsid2(&iTSurId) != 0 || ax_cretsr(iTSurId + 1, pzSurfElem, &pzTSur) != 0 || pzTSur == nullptr)
+            return ax_Fail(acName, 100, "ax_cretsr");
+        if (ax_mxfcid2(&iFaceId) != 0 || ax_mxlpid2(&iLoopId) != 0)
+            return ax_Fail(acName, 100, "ax_mxfcid2");
+
+        pzCorner->vCornerFace.clear();
+        pzCorner->vBoundaryChain.clear();
+        for (size_t i = 0; i < vPatch.size(); ++i) {
+            if (ax_delfac(0, vPatch[i]) != 0)
+                continue;
+            // Only edges that no face holds any longer go.
+            for (AX_ELEMENT* pzEdge : vvFaceEdge[i]) {
+                int n = 0;
+                AX_ELEMENT** ap = nullptr;
+                const int iRc = ax_GetEdgeAllFace(pzEdge, &n, &ap);
+                const std::vector<AX_ELEMENT*> vFace = st_Take(n, ap);
+                if (iRc == 0 && vFace.empty())
+                    ax_deledg(&pzEdge);
+            }
+        }
+
+        // The new face; a half-built one goes again.
+        AX_ELEMENT* pzNew = nullptr;
+        const int iBuild = [&]() -> int {
+            if (ax_addfac2(pzShell, pzTSur, iFaceId + 1, 1, 0, 1, 1, 0, -1, &pzNew) != 0 || pzNew == nullptr)
+                return 21;
+            AX_ELEMENT* pzLoop = nullptr;
+            if (ax_addlop2(pzNew, iLoopId + 1, &pzLoop) != 0 || pzLoop == nullptr)
+                return 31;
+            for (size_t i = 0; i < vEdge.size(); ++i) {
+                AX_ELEMENT* pzUvc = nullptr;
+                if (ax_adduv2(pzTSur, vEdge[i], nullptr, viSense[i], -1, 0, 0, 0, nullptr, nullptr, &pzUvc) != 0 ||
+                    pzUvc == nullptr)
+                    return 32;
+                if (ax_atlpuv2(pzLoop, pzUvc) != 0)
+                    return 33;
+            }
+            double adTol[3] = {0.01, 1e-12, 0.01};
+            if (ax_GetTol(adTol) != 0 || ax_CreateUVCurveOnFace(adTol, m_dFitTol, pzNew) != 0)
+                return 34;
+            ax_SetBoundaryFlagToFace(adTol, pzNew);
+            return 0;
+        }();
+        if (iBuild != 0) {
+            if (pzNew != nullptr)
+                ax_delfac(0, pzNew);
+            return ax_Fail(acName, 100, "the new face");
+        }
+        pzCorner->vCornerFace = {pzNew};
+        std::vector<int> vn;
+        if (st_GetBoundaryEdgeChainOfFaces(pzCorner->vCornerFace, &pzCorner->vBoundaryChain, &vn) != 0)
+            pzCorner->vBoundaryChain.clear();
+        if (iColor >= 0)
+            ax_SetFaceDispAttr(pzNew, DISP_COLOR, iColor);
+        if (iLayer > 0)
+            ax_SetFaceLayer(pzNew, iLayer);
+        return 0;
     });
 }
 

@@ -71,9 +71,12 @@ public:
     int DetectCorners(AX_ELEMENT* pzBody, const SpFilletMap& mFillet, std::vector<SpFilletCorner>* pvCorner) const;
     // Corners of kind 1, 2, 3, 5, 6 or 7 with two faces or more.
     static bool IsMergeTarget(const SpFilletCorner& zCorner);
-    // Merges one corner into a single face. 0 merged; -1 not a mergeable
-    // three-sided corner (nothing changed); a positive code when a step
-    // failed (60 the surface; 61-65 the boundary's loops; 100 the face).
+    // Merges one corner into a single face on the merged surface, built
+    // from the boundary edges; the edges only the patch used go. On 0 the
+    // record holds the new face and its boundary. -1 not a mergeable
+    // three-sided corner; 60 no surface; 61-65 the boundary's loops or the
+    // patch's edges (all with the body unchanged); 100 the new face could
+    // not be built after the patch was deleted.
     int MergeCorner(SpFilletCorner* pzCorner) const;
     // The sides of a boundary: runs of edges between the vertices where
     // the boundary turns by more than the angle (degrees); a run that goes

@@ -3,7 +3,11 @@
 // merging of patches that qualify, the painting and the summary message.
 #include "vuq_simplify/fillet_removal/KspSTMergeFilletCorner.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
+#include "vuq_list/KliListType.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
@@ -15,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -211,42 +216,57 @@ TEST_F(MergeFilletCornerBodyTest, NoCornerPaintsEveryFaceWithKey0AndReportsZero)
     EXPECT_EQ(Summary(0), str.substr(str.size() - Summary(0).size()));
 }
 
-// A two-face corner with three sides and three neighbours is a merge
-// target; while its surface cannot be built the merge fails with 60: the
-// body keeps its faces, key 2 paints the patch and key 0 the rest.
-TEST_F(MergeFilletCornerBodyTest, AFailedMergeKeepsThePatchAndPaintsItWithKey2)
+// A two-face corner with three sides and three neighbours is merged: one
+// face on the merged surface replaces the patch, the cut between its faces
+// goes, every boundary edge keeps two faces, the new face takes the key-1
+// colour or, without it, the first patch face's colour, key 0 paints the
+// rest, and the summary counts one.
+TEST_F(MergeFilletCornerBodyTest, ATwoFacePatchIsMergedIntoOneFace)
 {
-    BuildSplitTriangle();
-    for (AX_ELEMENT* p : {m_pF1, m_pF2, m_pF3})
-        MarkFillet(p, 2.0);
-    MarkCorner(m_pA);
-    MarkCorner(m_pB);
-    KspSTMergeFilletCorner z;
-    SpFilletMap mFillet;
-    ASSERT_EQ(0, KspSTMergeFilletCorner::BuildFilletTable(Body(), &mFillet));
-    std::vector<SpFilletCorner> vCorner;
-    ASSERT_EQ(0, z.DetectCorners(Body(), mFillet, &vCorner));
-    ASSERT_EQ(1u, vCorner.size());
-    EXPECT_EQ(1, vCorner[0].iType);
-    EXPECT_TRUE(KspSTMergeFilletCorner::IsMergeTarget(vCorner[0]));
-    {
-        QrvErrorLogScope log;
-        SpFilletCorner zCopy = vCorner[0];
-        EXPECT_EQ(60, z.MergeCorner(&zCopy));
-        EXPECT_EQ(vCorner[0].vCornerFace, zCopy.vCornerFace);
-    }
+    struct Case {
+        const char* acName;
+        bool bKey1;
+        int iNewColour;
+    } const aCase[] = {{"key 1", true, 100 + 100}, {"colour of the first patch face", false, 305}};
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        BuildSplitTriangle();
+        for (AX_ELEMENT* p : {m_pF1, m_pF2, m_pF3})
+            MarkFillet(p, 2.0);
+        MarkCorner(m_pA);
+        MarkCorner(m_pB);
+        ASSERT_EQ(0, ax_SetFaceDispAttr(m_pA, 4, 305));
+        const size_t nEdge = axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE).size();
+        KspSTMergeFilletCorner z;
+        if (c.bKey1)
+            z.SetColor(KspSTMergeFilletCorner::COLOR_MERGED, {0, 0, 255});
+        z.SetColor(KspSTMergeFilletCorner::COLOR_NOT_MERGED, {0, 255, 0});
+        s_vMessage.clear();
+        ASSERT_EQ(0, z.MergeRecognisedCorners(Body()));
 
-    z.SetColor(KspSTMergeFilletCorner::COLOR_MERGE_FAILED, {0, 0, 255});
-    z.SetColor(KspSTMergeFilletCorner::COLOR_NOT_MERGED, {0, 255, 0});
-    QrvErrorLogScope log;
-    ASSERT_EQ(0, z.MergeRecognisedCorners(Body()));
-    for (AX_ELEMENT* p : {m_pA, m_pB})
-        EXPECT_EQ(100 + 100, ColourOf(p));
-    for (AX_ELEMENT* p : {m_pF1, m_pF2, m_pF3})
-        EXPECT_EQ(100 + 101 * 100, ColourOf(p));
-    ASSERT_FALSE(s_vMessage.empty());
-    EXPECT_EQ(1, s_vMessage.back().first);
-    EXPECT_NE(std::string::npos, s_vMessage.back().second.find(Summary(0)));
+        const std::vector<AX_ELEMENT*> vFace = axtest::BrepListOf(Body(), AX_LIST_BODY_FACE);
+        ASSERT_EQ(4u, vFace.size());
+        AX_ELEMENT* pzNew = nullptr;
+        for (AX_ELEMENT* p : vFace)
+            if (p != m_pF1 && p != m_pF2 && p != m_pF3)
+                pzNew = p;
+        ASSERT_NE(nullptr, pzNew);
+        EXPECT_EQ(nEdge - 1, axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE).size());
+        for (AX_ELEMENT* pzEdge : {m_eLeg1, m_eHalf1, m_eHalf2, m_eLeg2}) {
+            int n = 0;
+            AX_ELEMENT** ap = nullptr;
+            ASSERT_EQ(0, ax_GetEdgeAllFace(pzEdge, &n, &ap));
+            const std::vector<AX_ELEMENT*> v = st_Take(n, ap);
+            EXPECT_EQ(2u, v.size());
+            EXPECT_NE(v.end(), std::find(v.begin(), v.end(), pzNew));
+        }
+        EXPECT_EQ(c.iNewColour, ColourOf(pzNew));
+        for (AX_ELEMENT* p : {m_pF1, m_pF2, m_pF3})
+            EXPECT_EQ(100 + 101 * 100, ColourOf(p));
+        ASSERT_FALSE(s_vMessage.empty());
+        EXPECT_EQ(1, s_vMessage.back().first);
+        EXPECT_NE(std::string::npos, s_vMessage.back().second.find(Summary(1)));
+    }
 }
 
 // A patch that is not three-sided or not bordered by three faces is left
