@@ -7,6 +7,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_list/KliListType.h"
+#include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
 #include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
@@ -267,6 +268,63 @@ TEST_F(MergeFilletCornerBodyTest, ATwoFacePatchIsMergedIntoOneFace)
         EXPECT_EQ(1, s_vMessage.back().first);
         EXPECT_NE(std::string::npos, s_vMessage.back().second.find(Summary(1)));
     }
+}
+
+// A closed tetrahedron whose bottom is a corner patch of two faces: the
+// merge leaves four faces and six edges, every edge between two faces, and
+// the volume 32 / 3 of the tetrahedron (0, 4 e_x, 4 e_y, 4 e_z).
+TEST_F(MergeFilletCornerBodyTest, AClosedBodyStaysClosedWithItsVolume)
+{
+    m_pzBody = NewBody();
+    {
+        axtest::BrepBodyBuilder b(m_pzBody);
+        AX_ELEMENT* o = b.AddVertex({0, 0, 0});
+        AX_ELEMENT* px = b.AddVertex({4, 0, 0});
+        AX_ELEMENT* py = b.AddVertex({0, 4, 0});
+        AX_ELEMENT* pz = b.AddVertex({0, 0, 4});
+        AX_ELEMENT* m = b.AddVertex({2, 2, 0});
+        AX_ELEMENT* eOX = b.AddLineEdge(o, px);
+        AX_ELEMENT* eXm = b.AddLineEdge(px, m);
+        AX_ELEMENT* emY = b.AddLineEdge(m, py);
+        AX_ELEMENT* eYO = b.AddLineEdge(py, o);
+        AX_ELEMENT* eOm = b.AddLineEdge(o, m);
+        AX_ELEMENT* eXZ = b.AddLineEdge(px, pz);
+        AX_ELEMENT* eZO = b.AddLineEdge(pz, o);
+        AX_ELEMENT* eYZ = b.AddLineEdge(py, pz);
+        AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+        m_pA = b.AddPlanarFace(pShell, {{eOm, 1}, {eXm, -1}, {eOX, -1}});
+        m_pB = b.AddPlanarFace(pShell, {{eYO, -1}, {emY, -1}, {eOm, -1}});
+        m_pF1 = b.AddPlanarFace(pShell, {{eOX, 1}, {eXZ, 1}, {eZO, 1}});
+        m_pF2 = b.AddPlanarFace(pShell, {{eXm, 1}, {emY, 1}, {eYZ, 1}, {eXZ, -1}});
+        m_pF3 = b.AddPlanarFace(pShell, {{eZO, -1}, {eYZ, -1}, {eYO, 1}});
+    }
+    for (AX_ELEMENT* p : {m_pF1, m_pF2, m_pF3})
+        MarkFillet(p, 2.0);
+    MarkCorner(m_pA);
+    MarkCorner(m_pB);
+    const double adMeshTol[2] = {0.01, 10.0};
+    auto Volume = [&] {
+        for (AX_ELEMENT* p : axtest::BrepListOf(Body(), AX_LIST_BODY_FACE))
+            EXPECT_EQ(0, ax_RemoveFaceMesh(p));
+        double d = 0;
+        EXPECT_EQ(0, ax_CalculateBodyVolume(adMeshTol, Body(), &d, nullptr));
+        return d;
+    };
+    EXPECT_NEAR(32.0 / 3, Volume(), 1e-6);
+
+    KspSTMergeFilletCorner z;
+    ASSERT_EQ(0, z.MergeRecognisedCorners(Body()));
+    EXPECT_NE(std::string::npos, s_vMessage.back().second.find(Summary(1)));
+    EXPECT_EQ(4u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+    const std::vector<AX_ELEMENT*> vEdge = axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE);
+    EXPECT_EQ(6u + 1u, vEdge.size());  // the hypotenuse keeps its two halves
+    for (AX_ELEMENT* pzEdge : vEdge) {
+        int n = 0;
+        AX_ELEMENT** ap = nullptr;
+        ASSERT_EQ(0, ax_GetEdgeAllFace(pzEdge, &n, &ap));
+        EXPECT_EQ(2u, st_Take(n, ap).size());
+    }
+    EXPECT_NEAR(32.0 / 3, Volume(), 0.01);
 }
 
 // A patch that is not three-sided or not bordered by three faces is left
