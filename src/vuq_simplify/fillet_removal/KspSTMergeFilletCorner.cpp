@@ -18,6 +18,8 @@
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetUvcFromFaceAndEdge.h"
 #include "vuq_element/factory/ax_GetFaceAllConnectedFaces.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
+#include "vuq_topology/illegal_face/ax_Connect2Curves.h"
 #include "vuq_uv/ax_CreateUVCurveOnFaces.h"
 #include "vuq_uv/ax_SetBoundaryFlagToUVCrv.h"
 #include "vuq_file/log/processing/ax_LogXMLUtil.h"
@@ -43,6 +45,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -443,13 +446,83 @@ int KspSTMergeFilletCorner::MergeCorner(SpFilletCorner* pzCorner) const
             return ax_Fail(acName, 100, "the new face");
         }
         pzCorner->vCornerFace = {pzNew};
-        std::vector<int> vn;
-        if (st_GetBoundaryEdgeChainOfFaces(pzCorner->vCornerFace, &pzCorner->vBoundaryChain, &vn) != 0)
-            pzCorner->vBoundaryChain.clear();
         if (iColor >= 0)
             ax_SetFaceDispAttr(pzNew, DISP_COLOR, iColor);
         if (iLayer > 0)
             ax_SetFaceLayer(pzNew, iLayer);
+        // Each side becomes one edge where its edges join; a failed join
+        // ends the side and changes nothing else.
+        for (const std::vector<AX_ELEMENT*>& vSide : vvSide) {
+            AX_ELEMENT* pzAt = vSide.front();
+            for (size_t k = 1; k < vSide.size(); ++k) {
+                AX_ELEMENT* pzJoined = nullptr;
+                if (JoinEdges(pzAt, vSide[k], &pzJoined) != 0 || pzJoined == nullptr)
+                    break;
+                pzAt = pzJoined;
+            }
+        }
+        // The boundary after the joins, so that the record holds no edge
+        // they took away.
+        std::vector<int> vn;
+        if (st_GetBoundaryEdgeChainOfFaces(pzCorner->vCornerFace, &pzCorner->vBoundaryChain, &vn) != 0)
+            pzCorner->vBoundaryChain.clear();
+        return 0;
+    });
+}
+
+int KspSTMergeFilletCorner::JoinEdges(AX_ELEMENT* pzFirst, AX_ELEMENT* pzSecond, AX_ELEMENT** ppzJoined)
+{
+    static const char* const acName = "KspSTMergeFilletCorner::JoinEdges";
+    return KXU_GUARD_RC(acName, RC_INTERNAL, [&]() -> int {
+        if (ppzJoined == nullptr)
+            return ax_Fail(acName, -1, "NULL pointer");
+        *ppzJoined = nullptr;
+        if (pzFirst == nullptr || pzSecond == nullptr)
+            return 0;
+        AX_ELEMENT* pzShared = nullptr;
+        bool b1 = false, b2 = false;
+        if (!st_SharedVertex(pzFirst, pzSecond, &pzShared, &b1, &b2))
+            return -1;
+        AX_ELEMENT *s1 = nullptr, *e1 = nullptr, *s2 = nullptr, *e2 = nullptr;
+        if (ax_GetEdgeVertices(pzFirst, &s1, &e1) != 0 || (b1 ? e1 : s1) == nullptr)
+            return 10;
+        if (ax_GetEdgeVertices(pzSecond, &s2, &e2) != 0 || (b2 ? e2 : s2) == nullptr)
+            return 11;
+        AX_ELEMENT* const apzFar[2] = {b1 ? e1 : s1, b2 ? e2 : s2};
+        // The edges that already run between the two far vertices.
+        auto Between = [&apzFar](std::vector<AX_ELEMENT*>* pv) {
+            std::vector<AX_ELEMENT*> av[2];
+            for (int i = 0; i < 2; ++i) {
+                int n = 0;
+                AX_ELEMENT** ap = nullptr;
+                const int iRc = ax_CollectAllEdgesAroundVertex(apzFar[i], &n, &ap);
+                av[i] = st_Take(n, ap);
+                if (iRc != 0)
+                    return false;
+                std::sort(av[i].begin(), av[i].end(), std::less<AX_ELEMENT*>());
+            }
+            pv->clear();
+            std::set_intersection(av[0].begin(), av[0].end(), av[1].begin(), av[1].end(), std::back_inserter(*pv),
+                                  std::less<AX_ELEMENT*>());
+            return true;
+        };
+        std::vector<AX_ELEMENT*> vOld;
+        if (!Between(&vOld))
+            return 20;
+        int bConnected = 0;
+        if (ax_cntncv(pzShared, &bConnected) != 0)
+            return 20;
+        if (bConnected == 0)
+            return -1;
+        std::vector<AX_ELEMENT*> vNew;
+        if (!Between(&vNew))
+            return 30;
+        std::vector<AX_ELEMENT*> vAdded;
+        std::set_difference(vNew.begin(), vNew.end(), vOld.begin(), vOld.end(), std::back_inserter(vAdded),
+                            std::less<AX_ELEMENT*>());
+        if (vAdded.size() != 1)
+            return 30;
+        *ppzJoined = vAdded.front();
         return 0;
     });
 }

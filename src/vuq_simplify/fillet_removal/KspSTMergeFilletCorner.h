@@ -78,6 +78,11 @@ public:
     // patch's edges (all with the body unchanged); 100 the new face could
     // not be built after the patch was deleted.
     int MergeCorner(SpFilletCorner* pzCorner) const;
+    // Joins two edges at their shared vertex into *ppzJoined. 0 (also with
+    // either edge missing, nothing joined); -1 no shared vertex or nothing
+    // joined; 10, 11 a far vertex; 20 the join; 30 not exactly one new edge
+    // between the far vertices.
+    static int JoinEdges(AX_ELEMENT* pzFirst, AX_ELEMENT* pzSecond, AX_ELEMENT** ppzJoined);
     // The sides of a boundary: runs of edges between the vertices where
     // the boundary turns by more than the angle (degrees); a run that goes
     // on smoothly over the chain's start is put in front.

@@ -7,6 +7,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_list/KliListType.h"
+#include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
 #include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
@@ -219,7 +220,8 @@ TEST_F(MergeFilletCornerBodyTest, NoCornerPaintsEveryFaceWithKey0AndReportsZero)
 
 // A two-face corner with three sides and three neighbours is merged: one
 // face on the merged surface replaces the patch, the cut between its faces
-// goes, every boundary edge keeps two faces, the new face takes the key-1
+// goes, the halves of the hypotenuse join, every boundary edge keeps two
+// faces, the new face takes the key-1
 // colour or, without it, the first patch face's colour, key 0 paints the
 // rest, and the summary counts one.
 TEST_F(MergeFilletCornerBodyTest, ATwoFacePatchIsMergedIntoOneFace)
@@ -252,8 +254,14 @@ TEST_F(MergeFilletCornerBodyTest, ATwoFacePatchIsMergedIntoOneFace)
             if (p != m_pF1 && p != m_pF2 && p != m_pF3)
                 pzNew = p;
         ASSERT_NE(nullptr, pzNew);
-        EXPECT_EQ(nEdge - 1, axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE).size());
-        for (AX_ELEMENT* pzEdge : {m_eLeg1, m_eHalf1, m_eHalf2, m_eLeg2}) {
+        // The cut goes and the hypotenuse's halves become one edge.
+        EXPECT_EQ(nEdge - 2, axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE).size());
+        int nNewEdge = 0;
+        AX_ELEMENT** apNewEdge = nullptr;
+        ASSERT_EQ(0, ax_CollectAllEdgeInFace(pzNew, &nNewEdge, &apNewEdge));
+        const std::vector<AX_ELEMENT*> vNewEdge = st_Take(nNewEdge, apNewEdge);
+        EXPECT_EQ(3u, vNewEdge.size());
+        for (AX_ELEMENT* pzEdge : vNewEdge) {
             int n = 0;
             AX_ELEMENT** ap = nullptr;
             ASSERT_EQ(0, ax_GetEdgeAllFace(pzEdge, &n, &ap));
@@ -271,7 +279,8 @@ TEST_F(MergeFilletCornerBodyTest, ATwoFacePatchIsMergedIntoOneFace)
 }
 
 // A closed tetrahedron whose bottom is a corner patch of two faces: the
-// merge leaves four faces and six edges, every edge between two faces, and
+// merge leaves four faces and six edges (the halves of the hypotenuse
+// joined), every edge between two faces, and
 // the volume 32 / 3 of the tetrahedron (0, 4 e_x, 4 e_y, 4 e_z).
 TEST_F(MergeFilletCornerBodyTest, AClosedBodyStaysClosedWithItsVolume)
 {
@@ -317,7 +326,7 @@ TEST_F(MergeFilletCornerBodyTest, AClosedBodyStaysClosedWithItsVolume)
     EXPECT_NE(std::string::npos, s_vMessage.back().second.find(Summary(1)));
     EXPECT_EQ(4u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
     const std::vector<AX_ELEMENT*> vEdge = axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE);
-    EXPECT_EQ(6u + 1u, vEdge.size());  // the hypotenuse keeps its two halves
+    EXPECT_EQ(6u, vEdge.size());  // the hypotenuse's halves joined
     for (AX_ELEMENT* pzEdge : vEdge) {
         int n = 0;
         AX_ELEMENT** ap = nullptr;
