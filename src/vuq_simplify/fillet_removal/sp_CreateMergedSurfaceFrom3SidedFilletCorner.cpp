@@ -782,11 +782,11 @@ int sp_CreateMergedSurfaceFrom3SidedFilletCorner(double dFitTol, const std::vect
                     SF_MESH_POINT& rP = pzMesh->pnt[k + l * vU.size()];
                     rP.u = vUPar[k];
                     rP.v = vVPar[l];
+                    // A node no patch surface takes has nothing to fit to.
                     const StProjectionGrid::Node& zNode = zGrid.At(vU[k], vV[l]);
-                    if (zNode.bValid)
-                        std::copy(zNode.adFoot, zNode.adFoot + 3, rP.xyz);
-                    else if (nfSfVect(pCurrent.get(), vU[k], vV[l], 0, rP.xyz, nullptr, nullptr) != 0)
-                        return ax_Fail(acName, 100, "nfSfVect");
+                    if (!zNode.bValid)
+                        return ax_Fail(acName, -1, "a node without projection");
+                    std::copy(zNode.adFoot, zNode.adFoot + 3, rP.xyz);
                 }
             NF_SURFACE* pzFit = nullptr;
             if (sfMkNbSf(pzMesh, &pzFit) != 0 || pzFit == nullptr) {

@@ -45,8 +45,8 @@ enum : int { SP_CORNER_NOT_SUPPORTED = 255 };
 // it stays null. 1 not three sides or a null output; 10 an edge curve;
 // 20, 21 a corner; 30-33 a side curve; 40, 41 the apex sides; 50-55 the
 // fill and its orientation; 56, 57, 103 its degenerate side; 60-63 a
-// neighbour face; 100 a fitting mesh; -1 the gap stayed above ten times
-// the fitting tolerance.
+// neighbour face; 100 a fitting mesh; -1 a grid node that no patch surface
+// takes, or the gap stayed above ten times the fitting tolerance.
 int sp_CreateMergedSurfaceFrom3SidedFilletCorner(double dFitTol, const std::vector<std::vector<AX_ELEMENT*>>& vvSide,
                                                  const std::vector<AX_ELEMENT*>& vPatchFace,
                                                  NF_SURFACE** ppzSurface);

@@ -226,8 +226,8 @@ TEST_F(FilletCornerTest, UnsupportedCorners)
 }
 
 // The surface needs three sides of readable edges with a face across
-// each; no surface is handed out on any failure. The top of the cube taken
-// as three sides is filled.
+// each, and patch surfaces to fit to; no surface is handed out on any
+// failure. The top of the cube taken as three sides is filled.
 TEST_F(FilletCornerTest, MergedSurfaceChecksItsSides)
 {
     BuildCube();
@@ -247,6 +247,7 @@ TEST_F(FilletCornerTest, MergedSurfaceChecksItsSides)
         {"an empty side", {vThree[0], vThree[1], {}}, {m_pTop}, 1},
         {"no face across", vThree, m_zCube.vFace, 61},
         {"three sides", vThree, {m_pTop}, 0},
+        {"no patch surface to fit to", vThree, {}, -1},
     };
     for (const Case& c : aCase) {
         SCOPED_TRACE(c.acName);
