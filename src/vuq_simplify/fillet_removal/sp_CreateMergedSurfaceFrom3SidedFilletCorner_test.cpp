@@ -1,7 +1,6 @@
 #include "vuq_simplify/fillet_removal/sp_CreateMergedSurfaceFrom3SidedFilletCorner.h"
 
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "nurbs/zb/zb_record.h"
