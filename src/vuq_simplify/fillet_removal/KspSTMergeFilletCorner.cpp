@@ -371,7 +371,7 @@ int KspSTMergeFilletCorner::MergeCorner(SpFilletCorner* pzCorner) const
             const int iRc = ax_CollectAllEdgeInFace(pzFace, &n, &ap);
             vvFaceEdge.push_back(st_Take(n, ap));
             if (iRc != 0)
-                return ax_Fail(acName, 65, "ax_CollectAllEdgeInFace");
+                return ax_Fail(acName, 66, "ax_CollectAllEdgeInFace");
         }
         AX_ELEMENT* pzShell = nullptr;
         for (AX_ELEMENT* pzEdge : vEdge) {

@@ -74,9 +74,10 @@ public:
     // Merges one corner into a single face on the merged surface, built
     // from the boundary edges; the edges only the patch used go. On 0 the
     // record holds the new face and its boundary. -1 not a mergeable
-    // three-sided corner; 60 no surface; 61-65 the boundary's loops or the
-    // patch's edges (all with the body unchanged); 100 the new face could
-    // not be built after the patch was deleted.
+    // three-sided corner; 60 no surface; 61-64 the boundary's loops, 65 no
+    // shared vertex of the first two edges, 66 a patch face's edges (all
+    // with the body unchanged); 100 the new face could not be built after
+    // the patch was deleted.
     int MergeCorner(SpFilletCorner* pzCorner) const;
     // Joins two edges at their shared vertex into *ppzJoined. 0 (also with
     // either edge missing, nothing joined); -1 no shared vertex or nothing
