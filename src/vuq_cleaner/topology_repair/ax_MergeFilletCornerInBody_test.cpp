@@ -1,8 +1,7 @@
 // The fillet-corner merging step: the model's settings handed to the
 // merging object, the switch value that runs it, and healing going on
-// whatever the object reports. The clean cube holds no fillet, so the
-// object is done with it at once; a body with a cylinder face is refused
-// by the object's least form, which the step logs and passes over.
+// whatever the object reports. While fillet recognition is not built the
+// object gives -1 for every body, which the step logs and passes over.
 #include "vuq_cleaner/topology_repair/ax_MergeFilletCornerInBody.h"
 
 #include "vuq_cleaner/healing_driver/step_tables/HealStepTestSupport.h"
@@ -174,9 +173,9 @@ TEST_F(MergeFilletCornerTest, ValidModelColoursFillTheColourTable)
     }
 }
 
-// Only the value 1 runs the object; with it the clean cube stays as it
-// was without a record, and a body the object refuses gives one logged
-// record with the object's code while the step still answers 0.
+// Only the value 1 runs the object; a body the object refuses stays as it
+// was and gives one logged record with the object's code while the step
+// still answers 0.
 TEST_F(MergeFilletCornerTest, ObjectRunsForValue1AndItsFailureIsOnlyLogged)
 {
     AX_ELEMENT* pCurved = CurvedBody();
@@ -185,23 +184,23 @@ TEST_F(MergeFilletCornerTest, ObjectRunsForValue1AndItsFailureIsOnlyLogged)
         EXPECT_EQ(0, ax_MergeFilletCornerInBody(pCurved, iValue));
         EXPECT_EQ(0, Logged("ax_MergeFilletCornerInBody"));
     }
-    EXPECT_EQ(0, ax_MergeFilletCornerInBody(Body(), 1));
-    EXPECT_EQ(zCube, Archive());
-    EXPECT_EQ(0, Logged("ax_MergeFilletCornerInBody"));
-
-    EXPECT_EQ(0, ax_MergeFilletCornerInBody(pCurved, 1));
-    EXPECT_EQ(1, Logged("90  ax_MergeFilletCornerInBody          KspSTMergeFilletCorner::DoExecute"));
+    for (AX_ELEMENT* pzBody : {Body(), pCurved}) {
+        m_sPrinted.clear();
+        EXPECT_EQ(0, ax_MergeFilletCornerInBody(pzBody, 1));
+        EXPECT_EQ(zCube, Archive());
+        EXPECT_EQ(1, Logged("-1  ax_MergeFilletCornerInBody          KspSTMergeFilletCorner::DoExecute"));
+    }
 }
 
 // The model entry visits every loaded body and goes on after a body the
-// object refuses: both curved bodies are logged once each.
+// object refuses: the cube and both curved bodies are logged once each.
 TEST_F(MergeFilletCornerTest, ModelEntryGoesOnAfterARefusedBody)
 {
     CurvedBody();
     CurvedBody();
     const axtest::BrepArchiveBytes zCube = Archive();
     EXPECT_EQ(0, ax_MergeFilletCornerAll(1));
-    EXPECT_EQ(2, Logged("ax_MergeFilletCornerInBody          KspSTMergeFilletCorner::DoExecute"));
+    EXPECT_EQ(3, Logged("ax_MergeFilletCornerInBody          KspSTMergeFilletCorner::DoExecute"));
     EXPECT_EQ(zCube, Archive());
     m_sPrinted.clear();
     EXPECT_EQ(0, ax_MergeFilletCornerAll(0));
@@ -231,7 +230,7 @@ TEST_F(MergeFilletCornerTest, SwitchValueOtherThan1OnlyShowsTheStatusLine)
         const std::vector<std::string> vShown = Shown([&] { iRc = RunStep("Exec_MergeFilletCornerAll", true); });
         EXPECT_EQ(0, iRc);
         EXPECT_TRUE(ShownOnce(vShown, acStatus));
-        EXPECT_EQ(iValue == 1 ? 1 : 0, Logged("ax_MergeFilletCornerInBody          KspSTMergeFilletCorner::DoExecute"));
+        EXPECT_EQ(iValue == 1 ? 2 : 0, Logged("ax_MergeFilletCornerInBody          KspSTMergeFilletCorner::DoExecute"));
     }
 }
 

@@ -1,20 +1,19 @@
 // The fillet-corner merging object: a fillet corner that the sending
 // system split into several patches is merged into one face. It holds the
 // six merging parameters and a colour table (key 1 the colour of merged
-// faces, key 0 that of fillet-corner faces left unmerged) that its user
-// sets up before running it on a body.
-//
-// Recognition of fillets and corners is not built yet: a body all of whose
-// faces are flat (a plane, or control points within the fit tolerance of
-// one plane) has no fillet corner and is done with at once; any other is
-// refused with AX_RC_NOT_AVAILABLE and a record naming DoExecute.
+// faces, key 0 that of every other face, key 2 that of the faces of a
+// corner whose merge failed) that its user sets up before running it on a
+// body. It recognises the fillets, gathers the corner patches, classifies
+// them by their three fillets and merges those that qualify.
 #ifndef KSP_ST_MERGE_FILLET_CORNER_H
 #define KSP_ST_MERGE_FILLET_CORNER_H
 
 #include "hdr/ax_ElementRecord.h"
+#include "vuq_simplify/fillet_removal/sp_CreateMergedSurfaceFrom3SidedFilletCorner.h"
 
 #include <array>
 #include <map>
+#include <vector>
 
 class KspSTMergeFilletCorner {
 public:
@@ -22,7 +21,10 @@ public:
     enum : int {
         COLOR_NOT_MERGED = 0,
         COLOR_MERGED = 1,
-        RC_BODY = -1,  // the body cannot be prepared
+        COLOR_MERGE_FAILED = 2,
+        RC_BODY = -1,        // the body cannot be made current or recognised
+        RC_FILLETS = 10,     // the fillet faces cannot be listed
+        RC_CORNERS = 20,     // the fillet corners cannot be listed
     };
 
     KspSTMergeFilletCorner() = default;
@@ -46,10 +48,49 @@ public:
     void SetColor(int iKey, const Rgb& zColor) { m_mColor[iKey] = zColor; }
     const std::map<int, Rgb>& GetColorTable() const { return m_mColor; }
 
-    // Makes the body current and merges the split corner patches of its
-    // fillets. 0; -1 no body, or it cannot be made current or read; 90 not
-    // available for a body with a face that is not flat.
+    // Makes the body current, recognises its fillets and merges the split
+    // corner patches; the fillet settings are restored on every path. 0
+    // (also when nothing was merged); -1 no body, or it cannot be made
+    // current or recognised; 10, 20 as MergeRecognisedCorners.
     int DoExecute(AX_ELEMENT* pzBody);
+
+    // The steps after recognition, on a body whose fillet attributes are in
+    // place: the fillet table, the corners, their merging, the painting,
+    // the log counts and the summary. 0; 10 the fillet faces, 20 the
+    // fillet corners cannot be listed (each with its message).
+    int MergeRecognisedCorners(AX_ELEMENT* pzBody);
+
+    // The fillet table: one entry per fillet face that is not a corner,
+    // its radius the mean of the attribute's two, kind 2 when the face
+    // curves outwards across the fillet. Unreadable attributes are passed
+    // over. 0; -1 the attributes cannot be listed.
+    static int BuildFilletTable(AX_ELEMENT* pzBody, SpFilletMap* pmFillet);
+    // The corner records: the fillet-corner faces grouped by connection,
+    // each group classified; groups that do not classify are dropped. 0;
+    // -1 the attributes cannot be listed.
+    int DetectCorners(AX_ELEMENT* pzBody, const SpFilletMap& mFillet, std::vector<SpFilletCorner>* pvCorner) const;
+    // Corners of kind 1, 2, 3, 5, 6 or 7 with two faces or more.
+    static bool IsMergeTarget(const SpFilletCorner& zCorner);
+    // Merges one corner into a single face on the merged surface, built
+    // from the boundary edges; the edges only the patch used go. On 0 the
+    // record holds the new face and its boundary. -1 not a mergeable
+    // three-sided corner; 60 no surface; 61-64 the boundary's loops, 65 no
+    // shared vertex of the first two edges, 66 a patch face's edges (all
+    // with the body unchanged); 100 the new face could not be built after
+    // the patch was deleted.
+    int MergeCorner(SpFilletCorner* pzCorner) const;
+    // Joins two edges at their shared vertex into *ppzJoined. 0 (also with
+    // either edge missing, nothing joined); -1 no shared vertex or nothing
+    // joined; 10, 11 a far vertex; 20 the join; 30 not exactly one new edge
+    // between the far vertices.
+    static int JoinEdges(AX_ELEMENT* pzFirst, AX_ELEMENT* pzSecond, AX_ELEMENT** ppzJoined);
+    // The sides of a boundary: runs of edges between the vertices where
+    // the boundary turns by more than the angle (degrees); a run that goes
+    // on smoothly over the chain's start is put in front.
+    static std::vector<std::vector<AX_ELEMENT*>> SplitSides(const std::vector<AX_ELEMENT*>& vBoundary,
+                                                            double dAngleDeg);
+    // The colour id of a table colour.
+    static int ColorId(const Rgb& zColor);
 
 private:
     double m_dApproximateTol = 0.2;

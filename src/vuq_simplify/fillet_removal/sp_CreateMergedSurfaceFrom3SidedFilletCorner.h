@@ -1,8 +1,8 @@
-// The merging of a three-sided fillet corner: the one or two small faces
-// where three fillets meet are to be replaced by one merged surface. Before
-// the surface is built the corner's shape is classified: the closed chain
-// of edges round the corner faces, the three fillets along it and the
-// corner type their kinds and radii make.
+// The merging of a three-sided fillet corner: the small faces where three
+// fillets meet are to be replaced by one merged surface. Before the surface
+// is built the corner's shape is classified: the closed chain of edges
+// round the corner faces, the three fillets along it and the corner type
+// their kinds and radii make.
 #ifndef SP_CREATE_MERGED_SURFACE_FROM_3_SIDED_FILLET_CORNER_H
 #define SP_CREATE_MERGED_SURFACE_FROM_3_SIDED_FILLET_CORNER_H
 
@@ -37,12 +37,18 @@ struct SpFilletCorner {
 // The corner types 1 to 20; 255 is no supported corner.
 enum : int { SP_CORNER_NOT_SUPPORTED = 255 };
 
-// The merging until the surface construction exists: the corner of the
-// faces is classified into *pzCorner, then the surface is refused with
-// AX_RC_NOT_AVAILABLE ("not available yet"); *ppzSurface stays null. The
-// classification's own codes (10, 50, 255) when it fails; 1 a null output.
-int sp_CreateMergedSurfaceFrom3SidedFilletCorner(const std::vector<AX_ELEMENT*>& vCornerFace, double dRadiusTol,
-                                                 const SpFilletMap& zFillet, SpFilletCorner* pzCorner,
+// One NURBS surface spanning a fillet-corner patch bounded by three sides
+// (each a run of edges in loop order): a three-sided fill of the side
+// curves with its apex at the sharpest corner, oriented like the face
+// across the third side, refitted to the patch faces in at most five
+// rounds. On 0 the caller owns *ppzSurface (nfFreNbf); on any other result
+// it stays null. 1 not three sides or a null output; 10 an edge curve;
+// 20, 21 a corner; 30-33 a side curve; 40, 41 the apex sides; 50-55 the
+// fill and its orientation; 56, 57, 103 its degenerate side; 60-63 a
+// neighbour face; 100 a fitting mesh; -1 a grid node that no patch surface
+// takes, or the gap stayed above ten times the fitting tolerance.
+int sp_CreateMergedSurfaceFrom3SidedFilletCorner(double dFitTol, const std::vector<std::vector<AX_ELEMENT*>>& vvSide,
+                                                 const std::vector<AX_ELEMENT*>& vPatchFace,
                                                  NF_SURFACE** ppzSurface);
 
 // The file-local steps, open to the tests.

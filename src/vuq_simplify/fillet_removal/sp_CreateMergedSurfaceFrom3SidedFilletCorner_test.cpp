@@ -1,9 +1,9 @@
 #include "vuq_simplify/fillet_removal/sp_CreateMergedSurfaceFrom3SidedFilletCorner.h"
 
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 
 #include "hdr/testing/ErrorLogScope.h"
+#include "nurbs/zb/zb_record.h"
 
 #include <gtest/gtest.h>
 
@@ -224,23 +224,39 @@ TEST_F(FilletCornerTest, UnsupportedCorners)
     EXPECT_EQ(-1, st_CheckTwoFaceFilletCorner(&zPair, {m_pA, m_pF1}, vSorted));
 }
 
-// The merging classifies the corner and then refuses the surface, which
-// comes with the merging itself.
-TEST_F(FilletCornerTest, MergingIsNotAvailableYet)
+// The surface needs three sides of readable edges with a face across
+// each, and patch surfaces to fit to; no surface is handed out on any
+// failure. The top of the cube taken as three sides is filled.
+TEST_F(FilletCornerTest, MergedSurfaceChecksItsSides)
 {
     BuildCube();
-    const std::vector<SpFilletEntry> vEntry = {
-        {m_zCube.vFace[2], 1, 2}, {m_zCube.vFace[3], 1, 2}, {m_zCube.vFace[4], 1, 2}};
-    SpFilletCorner z;
-    NF_SURFACE* pzSurface = reinterpret_cast<NF_SURFACE*>(&z);
-    QrvErrorLogScope log;
-    EXPECT_EQ(AX_RC_NOT_AVAILABLE,
-              sp_CreateMergedSurfaceFrom3SidedFilletCorner({m_pTop}, 0.1, MapOf(vEntry), &z, &pzSurface));
-    EXPECT_EQ(nullptr, pzSurface);
-    EXPECT_EQ(5, z.iType);
-    EXPECT_TRUE(log.Has("sp_CreateMergedSurfaceFrom3SidedFilletCorner", "not available yet"));
-    EXPECT_EQ(255, sp_CreateMergedSurfaceFrom3SidedFilletCorner({m_pTop}, 0.1, {}, &z, &pzSurface));
-    EXPECT_EQ(1, sp_CreateMergedSurfaceFrom3SidedFilletCorner({m_pTop}, 0.1, MapOf(vEntry), nullptr, &pzSurface));
+    std::vector<AX_ELEMENT*> vTopEdge;
+    std::vector<int> vn;
+    ASSERT_EQ(0, st_GetBoundaryEdgeChainOfFaces({m_pTop}, &vTopEdge, &vn));
+    ASSERT_EQ(4u, vTopEdge.size());
+    const std::vector<std::vector<AX_ELEMENT*>> vThree = {
+        {vTopEdge[0], vTopEdge[1]}, {vTopEdge[2]}, {vTopEdge[3]}};
+    struct Case {
+        const char* acName;
+        std::vector<std::vector<AX_ELEMENT*>> vvSide;
+        std::vector<AX_ELEMENT*> vPatch;
+        int iRc;
+    } const aCase[] = {
+        {"two sides", {vThree[0], vThree[1]}, {m_pTop}, 1},
+        {"an empty side", {vThree[0], vThree[1], {}}, {m_pTop}, 1},
+        {"no face across", vThree, m_zCube.vFace, 61},
+        {"three sides", vThree, {m_pTop}, 0},
+        {"no patch surface to fit to", vThree, {}, -1},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        NF_SURFACE* pzSurface = reinterpret_cast<NF_SURFACE*>(&vn);
+        EXPECT_EQ(c.iRc, sp_CreateMergedSurfaceFrom3SidedFilletCorner(0.01, c.vvSide, c.vPatch, &pzSurface));
+        EXPECT_EQ(c.iRc == 0, pzSurface != nullptr);
+        if (c.iRc == 0)
+            nfFreNbf(&pzSurface);
+    }
+    EXPECT_EQ(1, sp_CreateMergedSurfaceFrom3SidedFilletCorner(0.01, vThree, {m_pTop}, nullptr));
 }
 
 } // namespace
