@@ -173,38 +173,37 @@ TEST_F(MergeFilletCornerTest, ValidModelColoursFillTheColourTable)
     }
 }
 
-// Only the value 1 runs the object; a body the object refuses stays as it
-// was and gives one logged record with the object's code while the step
-// still answers 0.
-TEST_F(MergeFilletCornerTest, ObjectRunsForValue1AndItsFailureIsOnlyLogged)
+// Only the value 1 runs the object; a cube and a curved body have no
+// fillet corners: the object runs without a failure and their faces stay.
+TEST_F(MergeFilletCornerTest, ObjectRunsForValue1AndFindsNoCorner)
 {
     AX_ELEMENT* pCurved = CurvedBody();
     const axtest::BrepArchiveBytes zCube = Archive();
     for (int iValue : {0, 2, 255}) {
         EXPECT_EQ(0, ax_MergeFilletCornerInBody(pCurved, iValue));
         EXPECT_EQ(0, Logged("ax_MergeFilletCornerInBody"));
+        EXPECT_EQ(zCube, Archive());
     }
     for (AX_ELEMENT* pzBody : {Body(), pCurved}) {
         m_sPrinted.clear();
+        const size_t nFace = axtest::BrepListOf(pzBody, AX_LIST_BODY_FACE).size();
         EXPECT_EQ(0, ax_MergeFilletCornerInBody(pzBody, 1));
-        EXPECT_EQ(zCube, Archive());
-        EXPECT_EQ(1, Logged("-1  ax_MergeFilletCornerInBody          KspSTMergeFilletCorner::DoExecute"));
+        EXPECT_EQ(0, Logged("ax_MergeFilletCornerInBody          KspSTMergeFilletCorner::DoExecute"));
+        EXPECT_EQ(nFace, axtest::BrepListOf(pzBody, AX_LIST_BODY_FACE).size());
     }
 }
 
-// The model entry visits every loaded body and goes on after a body the
-// object refuses: the cube and both curved bodies are logged once each.
-TEST_F(MergeFilletCornerTest, ModelEntryGoesOnAfterARefusedBody)
+// The model entry visits every loaded body: none fails.
+TEST_F(MergeFilletCornerTest, ModelEntryVisitsEveryBody)
 {
     CurvedBody();
     CurvedBody();
-    const axtest::BrepArchiveBytes zCube = Archive();
     EXPECT_EQ(0, ax_MergeFilletCornerAll(1));
-    EXPECT_EQ(3, Logged("ax_MergeFilletCornerInBody          KspSTMergeFilletCorner::DoExecute"));
-    EXPECT_EQ(zCube, Archive());
-    m_sPrinted.clear();
-    EXPECT_EQ(0, ax_MergeFilletCornerAll(0));
     EXPECT_EQ(0, Logged("ax_MergeFilletCornerInBody          KspSTMergeFilletCorner::DoExecute"));
+    m_sPrinted.clear();
+    const axtest::BrepArchiveBytes zModel = Archive();
+    EXPECT_EQ(0, ax_MergeFilletCornerAll(0));
+    EXPECT_EQ(zModel, Archive());
 }
 
 TEST_F(MergeFilletCornerTest, AdapterRefusesALostValue)
@@ -230,7 +229,7 @@ TEST_F(MergeFilletCornerTest, SwitchValueOtherThan1OnlyShowsTheStatusLine)
         const std::vector<std::string> vShown = Shown([&] { iRc = RunStep("Exec_MergeFilletCornerAll", true); });
         EXPECT_EQ(0, iRc);
         EXPECT_TRUE(ShownOnce(vShown, acStatus));
-        EXPECT_EQ(iValue == 1 ? 2 : 0, Logged("ax_MergeFilletCornerInBody          KspSTMergeFilletCorner::DoExecute"));
+        EXPECT_EQ(0, Logged("ax_MergeFilletCornerInBody          KspSTMergeFilletCorner::DoExecute"));
     }
 }
 

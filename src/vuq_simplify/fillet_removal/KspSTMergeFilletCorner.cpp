@@ -1,5 +1,7 @@
 #include "vuq_simplify/fillet_removal/KspSTMergeFilletCorner.h"
 
+#include "nurbs/zb/er_stack.h"
+
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
@@ -578,9 +580,12 @@ int KspSTMergeFilletCorner::MergeRecognisedCorners(AX_ELEMENT* pzBody)
         std::string strText;
         AX_ELEMENT* pzVolume = nullptr;
         std::vector<char> vcName(4096, '\0');
-        if (ax_GetFirstElement(pzBody, AX_LIST_BODY_VOLUME, &pzVolume) == 0 && pzVolume != nullptr &&
-            ax_GetVolName(pzVolume, vcName.data()) == 0)
-            strText.assign(vcName.data(), strnlen(vcName.data(), vcName.size()));
+        if (ax_GetFirstElement(pzBody, AX_LIST_BODY_VOLUME, &pzVolume) == 0 && pzVolume != nullptr) {
+            if (ax_GetVolName(pzVolume, vcName.data()) == 0)
+                strText.assign(vcName.data(), strnlen(vcName.data(), vcName.size()));
+            else
+                erClear(); // a volume without a name is shown without one
+        }
         strText += " : " + std::to_string(nMerged) + s_acMerged + "\n";
         ax_ShowMessageString(MSG_INFO, 0, strText.c_str());
         ax_LogEntityNumber(pzBody, LOG_SIMPLIFICATION, "MergedFilletCorner", LOG_ENTITY_ANY, nMerged);
