@@ -211,8 +211,8 @@ TEST_F(RibRootTest, ACleanCubeHasNone)
         }
 }
 
-// A sharp SEdge has no fillet radius; a fillet SEdge needs the fillet
-// readers, which refuse (a logged 0, never a made-up radius).
+// A sharp SEdge has no fillet radius, nor has a fillet SEdge without
+// fillet faces (the filleted box's radius is in the construction tests).
 TEST_F(RibRootTest, SignedFilletRadius)
 {
     BuildCube();
@@ -221,7 +221,7 @@ TEST_F(RibRootTest, SignedFilletRadius)
     ASSERT_EQ(0, ax_CreateEmptySEdge(m_pzBody, AX_SEDGE_TYPE_FILLET, &pzFillet));
     QrvErrorLogScope zLog;
     EXPECT_EQ(0.0, ax_GetSEdgeFilletRadiusWithConvexity(pzFillet));
-    EXPECT_TRUE(QrvErrorLogScope::Raised("sp_GetRelatedFilletFaceAttr: not available yet"));
+    EXPECT_EQ(0, QrvErrorLogScope::Count());
 }
 
 // A width of 0, below 0 or NaN, or a null output, is refused.

@@ -2,6 +2,9 @@
 
 #include "vuq_sbrep/ax_GetMaxAngleBetweenSFaces.h"
 #include "vuq_sbrep/ax_HandleSEdge.h"
+#include "vuq_sbrep/st_SbrepArray.h"
+#include "vuq_simplify/fillet_recognition/sp_GetInfoFeatureFaceAttr.h"
+#include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
 #include "vuq_sbrep/ax_HandleSFace.h"
 #include "vuq_sbrep/ax_HandleSLoop.h"
 #include "vuq_sbrep/ax_HandleSTEdge.h"
@@ -648,9 +651,26 @@ double ax_GetSEdgeFilletRadiusWithConvexity(AX_ELEMENT* pzSEdge)
         AX_SBREP_CALL("ax_GetSEdgeType", ax_GetSEdgeType(pzSEdge, &eType));
         if (eType != AX_SEDGE_TYPE_FILLET)
             return AX_SBREP_RC_OK;
-        // The radius and convexity of a fillet live on its fillet-face
-        // attributes, whose readers come with the fillet recognition.
-        AX_RAISE("sp_GetRelatedFilletFaceAttr: not available yet");
+        st_SbrepBlock<AX_ELEMENT*> zFace;
+        AX_SBREP_CALL("ax_GetSEdgeAllFace",
+                      ax_GetSEdgeAllFace(pzSEdge, zFace.Count(), zFace.Out(), nullptr, nullptr, nullptr, nullptr,
+                                         nullptr, nullptr, nullptr, nullptr, nullptr));
+        double dMax = 0.0;
+        int iConvexity = 0;
+        for (int i = 0; i < zFace.Size(); ++i) {
+            AX_ELEMENT* pzAttr = nullptr;
+            AX_SBREP_CALL("sp_GetRelatedFilletFaceAttr", sp_GetRelatedFilletFaceAttr(zFace[i], &pzAttr));
+            if (pzAttr == nullptr)
+                continue;
+            double dFaceRadius = 0.0;
+            AX_SBREP_CALL("sp_GetInfoFilletFaceAttr",
+                          sp_GetInfoFilletFaceAttr2(pzAttr, nullptr, nullptr, nullptr, &dFaceRadius, nullptr, nullptr,
+                                                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                    &iConvexity));
+            if (dFaceRadius > dMax)
+                dMax = dFaceRadius;
+        }
+        dRadius = iConvexity * dMax;
         return AX_SBREP_RC_OK;
     });
     return iRc == AX_SBREP_RC_OK ? dRadius : 0.0;

@@ -5,6 +5,9 @@
 // completes; the settings the construction changes for its duration.
 #include "vuq_sbrep/ax_CreateShellSbrepStructure.h"
 #include "vuq_simplify/edge_face_removal/FilletedBoxTestSupport.h"
+#include "vuq_sbrep/ax_CheckSliverSFace.h"
+#include "vuq_sbrep/ax_GetMaxAngleBetweenSFaces.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 
 #include "vuq_sbrep/SbrepTestSupport.h"
 #include "vuq_sbrep/ax_HandleSEdge.h"
@@ -691,6 +694,13 @@ TEST_F(FilletedSbrepTest, RoundedEdgeBecomesAFilletSEdge)
     const std::vector<AX_ELEMENT*> vpzFace = Take(nFace, apzFace);
     Take(nFace, aeDir);
     EXPECT_EQ(std::vector<AX_ELEMENT*>{pzFillet}, vpzFace);
+    // Its radius and its quarter turn, both convex.
+    EXPECT_NEAR(0.25, ax_GetSEdgeFilletRadiusWithConvexity(pzFilletSEdge), 1e-6);
+    double adTol[3] = {0, 0, 0};
+    ASSERT_EQ(0, ax_GetTol(adTol));
+    double dAngle = 0.0;
+    ASSERT_EQ(0, ax_GetMaxAngleBetweenSFaces(adTol, pzFilletSEdge, &dAngle));
+    EXPECT_NEAR(M_PI / 2, dAngle, 1e-6);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "vuq_sbrep/ax_GetMaxAngleBetweenSFaces.h"
 
 #include "vuq_sbrep/ax_HandleSEdge.h"
+#include "vuq_simplify/fillet_recognition/sp_GetInfoFeatureFaceAttr.h"
+#include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
 #include "vuq_sbrep/ax_HandleSFace.h"
 #include "vuq_sbrep/ax_HandleSGeometry.h"
 #include "vuq_sbrep/ax_SbrepTypes.h"
@@ -54,6 +56,33 @@ double st_MaxAngleOverEdges(const double adTol[3], AX_ELEMENT* pzSEdge)
     return dMax;
 }
 
+// The largest arc angle of the fillet faces, negative where the fillet is
+// concave; no angle when no face carries a fillet-face attribute.
+double st_MaxAngleOverFilletFaces(AX_ELEMENT* pzSEdge)
+{
+    st_SbrepBlock<AX_ELEMENT*> zFace;
+    AX_SBREP_CALL("ax_GetSEdgeAllFace", ax_GetSEdgeAllFace(pzSEdge, zFace.Count(), zFace.Out(), nullptr, nullptr,
+                                                           nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                           nullptr));
+    double dMax = -std::numeric_limits<double>::infinity();
+    for (int i = 0; i < zFace.Size(); ++i) {
+        AX_ELEMENT* pzAttr = nullptr;
+        AX_SBREP_CALL("sp_GetRelatedFilletFaceAttr", sp_GetRelatedFilletFaceAttr(zFace[i], &pzAttr));
+        if (pzAttr == nullptr)
+            continue;
+        double dAngle = 0.0;
+        int iConvexity = 0;
+        AX_SBREP_CALL("sp_GetInfoFilletFaceAttr2",
+                      sp_GetInfoFilletFaceAttr2(pzAttr, nullptr, nullptr, nullptr, nullptr, &dAngle, nullptr, nullptr,
+                                                nullptr, nullptr, nullptr, nullptr, nullptr, &iConvexity));
+        if (iConvexity == -1)
+            dAngle = -dAngle;
+        if (dAngle > dMax)
+            dMax = dAngle;
+    }
+    return dMax;
+}
+
 std::vector<AX_ELEMENT*> st_SortedSEdgesOf(AX_ELEMENT* pzSFace)
 {
     st_SbrepBlock<AX_ELEMENT*> zSEdge;
@@ -75,9 +104,7 @@ int ax_GetMaxAngleBetweenSFaces(const double adTol[3], AX_ELEMENT* pzSEdge, doub
         if (eType == AX_SEDGE_TYPE_SHARP)
             dMax = st_MaxAngleOverEdges(adTol, pzSEdge);
         else if (eType == AX_SEDGE_TYPE_FILLET)
-            // The angle and convexity of a fillet live on its fillet-face
-            // attributes, whose readers come with the fillet recognition.
-            AX_RAISE("sp_GetRelatedFilletFaceAttr: not available yet");
+            dMax = st_MaxAngleOverFilletFaces(pzSEdge);
         if (!(dMax >= ST_NO_ANGLE))
             return AX_SBREP_RC_NOT_FOUND;
         *pdMaxAngle = dMax;

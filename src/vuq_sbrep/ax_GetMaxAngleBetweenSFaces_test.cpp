@@ -110,8 +110,8 @@ TEST_F(SFaceAngleTest, NoAngleLeavesTheOutputAlone)
     EXPECT_NEAR(-M_PI / 2, d, 1e-6);
 }
 
-// Failures are reported, never taken for "no angle": a null output, a
-// missing SEdge, and a fillet SEdge while the fillet readers are missing.
+// Failures are reported, never taken for "no angle": a null output and a
+// missing SEdge; a fillet SEdge without fillet faces has no angle.
 TEST_F(SFaceAngleTest, FailuresAreReported)
 {
     BuildCube();
@@ -124,8 +124,7 @@ TEST_F(SFaceAngleTest, FailuresAreReported)
                                  "ax_GetSEdgeType"));
     AX_ELEMENT* pzFillet = nullptr;
     ASSERT_EQ(0, ax_CreateEmptySEdge(Body(), AX_SEDGE_TYPE_FILLET, &pzFillet));
-    EXPECT_TRUE(sbreptest::Fails([&] { return ax_GetMaxAngleBetweenSFaces(m_adTol, pzFillet, &d); },
-                                 "sp_GetRelatedFilletFaceAttr: not available yet"));
+    EXPECT_EQ(-1, ax_GetMaxAngleBetweenSFaces(m_adTol, pzFillet, &d));
     EXPECT_EQ(99.0, d);
     EXPECT_TRUE(sbreptest::Fails([&] { return st_GetAngleBetweenSFaces(m_adTol, nullptr, z.vSFace[0], &d); },
                                  "ax_CollectAllSEdgeInSFaces"));
