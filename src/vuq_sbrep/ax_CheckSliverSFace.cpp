@@ -2,9 +2,8 @@
 
 #include "vuq_sbrep/ax_GetMaxAngleBetweenSFaces.h"
 #include "vuq_sbrep/ax_HandleSEdge.h"
-#include "vuq_sbrep/st_SbrepArray.h"
+#include "vuq_sbrep/st_SEdgeFilletFaces.h"
 #include "vuq_simplify/fillet_recognition/sp_GetInfoFeatureFaceAttr.h"
-#include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
 #include "vuq_sbrep/ax_HandleSFace.h"
 #include "vuq_sbrep/ax_HandleSLoop.h"
 #include "vuq_sbrep/ax_HandleSTEdge.h"
@@ -651,17 +650,9 @@ double ax_GetSEdgeFilletRadiusWithConvexity(AX_ELEMENT* pzSEdge)
         AX_SBREP_CALL("ax_GetSEdgeType", ax_GetSEdgeType(pzSEdge, &eType));
         if (eType != AX_SEDGE_TYPE_FILLET)
             return AX_SBREP_RC_OK;
-        st_SbrepBlock<AX_ELEMENT*> zFace;
-        AX_SBREP_CALL("ax_GetSEdgeAllFace",
-                      ax_GetSEdgeAllFace(pzSEdge, zFace.Count(), zFace.Out(), nullptr, nullptr, nullptr, nullptr,
-                                         nullptr, nullptr, nullptr, nullptr, nullptr));
         double dMax = 0.0;
         int iConvexity = 0;
-        for (int i = 0; i < zFace.Size(); ++i) {
-            AX_ELEMENT* pzAttr = nullptr;
-            AX_SBREP_CALL("sp_GetRelatedFilletFaceAttr", sp_GetRelatedFilletFaceAttr(zFace[i], &pzAttr));
-            if (pzAttr == nullptr)
-                continue;
+        for (AX_ELEMENT* pzAttr : st_SEdgeFilletFaceAttrs(pzSEdge)) {
             double dFaceRadius = 0.0;
             AX_SBREP_CALL("sp_GetInfoFilletFaceAttr",
                           sp_GetInfoFilletFaceAttr2(pzAttr, nullptr, nullptr, nullptr, &dFaceRadius, nullptr, nullptr,
