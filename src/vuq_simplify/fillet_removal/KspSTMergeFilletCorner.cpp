@@ -1,5 +1,7 @@
 #include "vuq_simplify/fillet_removal/KspSTMergeFilletCorner.h"
 
+#include "vuq_element/factory/st_ElementIdOrder.h"
+
 #include "nurbs/zb/er_stack.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
@@ -72,10 +74,9 @@ const char s_acCornerFailed[] = "\x82\xda\x82\xa9\x82\xb5\x94\x46\x8e\xaf\x82\xc
 const char s_acMerged[] = "\x89\xd3\x8f\x8a\x82\xcc\x83\x52\x81\x5b\x83\x69\x81\x5b\x83\x74\x83\x46\x81\x5b\x83\x58"
                           "\x82\xf0\x83\x7d\x81\x5b\x83\x57\x82\xb5\x82\xdc\x82\xb5\x82\xbd";
 
-struct FaceLess {
-    bool operator()(const AX_ELEMENT* a, const AX_ELEMENT* b) const { return std::less<const AX_ELEMENT*>()(a, b); }
-};
-using FaceSet = std::set<AX_ELEMENT*, FaceLess>;
+// In element-id order, so that a group and its first face do not depend on
+// where the faces happen to lie in memory.
+using FaceSet = st_ElementIdSet;
 
 struct StSurfaceFree {
     void operator()(NF_SURFACE* p) const { nfFreNbf(&p); }
