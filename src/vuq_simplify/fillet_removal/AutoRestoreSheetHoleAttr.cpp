@@ -48,7 +48,7 @@ AutoRestoreSheetHoleAttr::AutoRestoreSheetHoleAttr(_AX_BODY* pzBody)
         int32_t iMax = -1;
         if (ax_GetMaxElementIndexOwner(AsElement(pzBody), AX_TYPE_EDGE, &iMax) != 0)
             AX_RAISE("ax_GetMaxElementIndexOwner");
-        st_AxArray<AX_ELEMENT*> zAttr;
+        st_OwnedAxArray<AX_ELEMENT*> zAttr;
         int nAttr = 0;
         if (ax_GetAllAttributeTypeOwner(AsElement(pzBody), SP_ATTR_SHEET_HOLE, &nAttr, zAttr.Out()) != 0)
             AX_RAISE("ax_GetAllAttributeTypeOwner");
@@ -56,7 +56,7 @@ AutoRestoreSheetHoleAttr::AutoRestoreSheetHoleAttr(_AX_BODY* pzBody)
         // held in the group before an attribute goes.
         std::vector<AX_ELEMENT*> vpzEdge;
         for (int i = 0; i < nAttr; ++i) {
-            st_AxArray<AX_ELEMENT*> zEdge;
+            st_OwnedAxArray<AX_ELEMENT*> zEdge;
             int nEdge = 0;
             if (sp_GetInfoSheetHoleAttr(zAttr[i], &nEdge, zEdge.Out()) != 0 || nEdge < 0 ||
                 (nEdge > 0 && zEdge.Get() == nullptr))
@@ -100,7 +100,7 @@ void AutoRestoreSheetHoleAttr::Restore()
 {
     if (m_pzBody == nullptr || m_pzGroup == nullptr)
         return;
-    st_AxArray<AX_ELEMENT*> zSaved;
+    st_OwnedAxArray<AX_ELEMENT*> zSaved;
     int nSaved = 0;
     if (ax_GetAttrAllElements(m_pzGroup, &nSaved, zSaved.Out()) != 0)
         AX_RAISE("ax_GetAttrAllElements");

@@ -32,7 +32,7 @@ int sp_DivideSelfIntOpenFaceInBody(_AX_BODY* pzBody, int iMode)
         if (ax_SetCurrentBody(pzBody) != 0)
             AX_RAISE("ax_SetCurrentBody");
         AX_ELEMENT* const pzElm = reinterpret_cast<AX_ELEMENT*>(pzBody);
-        st_AxArray<AX_ELEMENT*> zFace;
+        st_OwnedAxArray<AX_ELEMENT*> zFace;
         int nFace = 0;
         if (ax_GetAllElement(pzElm, AX_LIST_BODY_FACE, &nFace, zFace.Out()) != 0)
             AX_RAISE("ax_GetAllElement");

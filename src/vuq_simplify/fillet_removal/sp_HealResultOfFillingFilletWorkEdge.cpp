@@ -217,7 +217,7 @@ int st_IsEdgeUsedBySameFaceTwiceInSameDirection(AX_ELEMENT* pzEdge, int* pbFound
         *pbFound = 0;
         apzUvc[0] = apzUvc[1] = nullptr;
         *ppzLoop = nullptr;
-        st_AxArray<AX_ELEMENT*> zUvc;
+        st_OwnedAxArray<AX_ELEMENT*> zUvc;
         int nUvc = 0;
         if (ax_GetEdgeAllUvc(pzEdge, &nUvc, zUvc.Out()) != 0)
             return ax_Fail(acName, 11, "ax_GetEdgeAllUvc");
@@ -265,7 +265,7 @@ int st_FixEdgeUsedByFaceTwiceInSameDirection(AX_ELEMENT* pzEdge)
         AX_ELEMENT* pzFace = nullptr;
         if (ax_GetLoopFace(pzLoop, &pzFace) != 0 || pzFace == nullptr)
             return ax_Fail(acName, 41, "ax_GetLoopFace");
-        st_AxArray<AX_ELEMENT*> zRun;
+        st_OwnedAxArray<AX_ELEMENT*> zRun;
         int nRun = 0;
         if (ax_GetAllUvcBetween2Uvc(apzPair[0], apzPair[1], &nRun, zRun.Out()) != 0)
             return ax_Fail(acName, 12, "ax_GetAllUvcBetween2Uvc");
@@ -319,7 +319,7 @@ int st_ResetIllegalUvcInLoop(AX_ELEMENT* pzLoop, unsigned char* pbDeleted)
             AX_RAISE("pbIsDeleted");
         *pbDeleted = 0;
         KXU_CHECK(pzLoop != nullptr);
-        st_AxArray<AX_ELEMENT*> zUvc;
+        st_OwnedAxArray<AX_ELEMENT*> zUvc;
         int nUvc = 0;
         if (ax_GetAllElement(pzLoop, AX_LIST_LOOP_UVC, &nUvc, zUvc.Out()) != 0)
             AX_RAISE("ax_GetAllElement");
@@ -356,7 +356,7 @@ int st_ResetIllegalUvcInFace(AX_ELEMENT* pzFace)
     static const char* const acName = "st_ResetIllegalUvcInFace";
     return KXU_GUARD_RC(acName, 99, [&]() -> int {
         KXU_CHECK(pzFace != nullptr);
-        st_AxArray<AX_ELEMENT*> zLoop;
+        st_OwnedAxArray<AX_ELEMENT*> zLoop;
         int nLoop = 0;
         if (ax_GetAllElement(pzFace, AX_LIST_FACE_LOOP, &nLoop, zLoop.Out()) != 0)
             AX_RAISE("ax_GetAllElement");

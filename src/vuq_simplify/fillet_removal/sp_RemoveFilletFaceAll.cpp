@@ -146,7 +146,7 @@ private:
 
 int CountFillets(_AX_BODY* pzBody, int* pnFillet)
 {
-    st_AxArray<AX_ELEMENT*> zAttr;
+    st_OwnedAxArray<AX_ELEMENT*> zAttr;
     int nAttr = 0;
     if (sp_GetAllFilletAttrInBody(AsElement(pzBody), &nAttr, zAttr.Out()) != 0 || nAttr < 0)
         return 1;
@@ -169,11 +169,11 @@ std::string BodyName(_AX_BODY* pzBody)
 
 int CountFreeEdges(_AX_BODY* pzBody, int* pnFree)
 {
-    st_AxArray<AX_ELEMENT*> zFace;
+    st_OwnedAxArray<AX_ELEMENT*> zFace;
     int nFace = 0;
     if (ax_GetAllElement(AsElement(pzBody), AX_LIST_BODY_FACE, &nFace, zFace.Out()) != 0)
         return 1;
-    st_AxArray<AX_ELEMENT*> zEdge;
+    st_OwnedAxArray<AX_ELEMENT*> zEdge;
     int nEdge = 0;
     if (ax_CollectAllFreeEdgeInFaces(nFace, zFace.Get(), &nEdge, zEdge.Out()) != 0)
         return 2;
@@ -362,7 +362,7 @@ int st_RemoveFilletFaceInBody3(_AX_BODY* pzBody, double dTol, double dMaxRadius,
         } else {
             std::vector<st_FilletGroup> vGroup;
             {
-                st_AxArray<AX_ELEMENT*> zFillet;
+                st_OwnedAxArray<AX_ELEMENT*> zFillet;
                 int nFillet = 0;
                 if (sp_GetAllFilletAttrInBody(pzBodyElm, &nFillet, zFillet.Out()) != 0 || nFillet < 0 ||
                     (nFillet > 0 && zFillet.Get() == nullptr))
@@ -516,8 +516,8 @@ void KspBody4TryingFilletRemoval::CopyTargetFaces(const FaceSet& faces, bool wit
             KxuThrowCallFailure(acName, iRc, "KelBody4Trial::CopyTargetFaces", __FILE__, __LINE__);
         if (pzMapping == nullptr)
             return;
-        st_AxArray<int32_t> zId;
-        st_AxArray<AX_ELEMENT*> zCopy;
+        st_OwnedAxArray<int32_t> zId;
+        st_OwnedAxArray<AX_ELEMENT*> zCopy;
         int nPair = 0;
         try {
             pzMapping->GetAllSotredFaceMaps(&nPair, zId.Out(), zCopy.Out());
@@ -564,7 +564,7 @@ int KspBody4TryingFilletRemoval::GetSurroundingFaces(FaceSet* out)
                 setFillet.insert(pzFillet);
         }
         for (AX_ELEMENT* pzFillet : setFillet) {
-            st_AxArray<AX_ELEMENT*> zFace;
+            st_OwnedAxArray<AX_ELEMENT*> zFace;
             int nFace = 0;
             if (sp_GetInfoFilletAttr(pzFillet, &nFace, zFace.Out()) != 0 || nFace < 0 ||
                 (nFace > 0 && zFace.Get() == nullptr))
@@ -772,13 +772,13 @@ int KspBody4TryingFilletRemoval::CopyFaceInWorkBody2OriginalBody(AX_ELEMENT* wor
             KxuThrowCallFailure(acName, iRc, "KelBody4Trial::CopyFaceInWorkBody2OriginalBody", __FILE__, __LINE__);
         if (newFace == nullptr || *newFace == nullptr)
             return 0;
-        st_AxArray<AX_ELEMENT*> zLoop;
+        st_OwnedAxArray<AX_ELEMENT*> zLoop;
         int nLoop = 0;
         if (ax_GetAllElement(*newFace, AX_LIST_FACE_LOOP, &nLoop, zLoop.Out()) != 0)
             AX_RAISE("ax_GetAllElement");
         std::vector<AX_ELEMENT*> vpzMarginalUvc;
         for (int i = 0; i < nLoop; ++i) {
-            st_AxArray<AX_ELEMENT*> zUvc;
+            st_OwnedAxArray<AX_ELEMENT*> zUvc;
             int nUvc = 0;
             if (ax_GetAllElement(zLoop[i], AX_LIST_LOOP_UVC, &nUvc, zUvc.Out()) != 0)
                 AX_RAISE("ax_GetAllElement");
@@ -827,7 +827,7 @@ int KspBody4TryingFilletRemoval::UpdateResult(int iRemovedCount)
     return KXU_GUARD_RC(acName, 99, [&]() -> int {
         if (!marginalEdges.empty() && st_CleanIsolatedFaceGroups(workBody, marginalEdges.begin()->second) != 0)
             return ax_Fail(acName, 11, "st_CleanIsolatedFaceGroups");
-        st_AxArray<AX_ELEMENT*> zEdge;
+        st_OwnedAxArray<AX_ELEMENT*> zEdge;
         int nEdge = 0;
         if (ax_CollectIsolateEdgeInBody(AsElement(workBody), &nEdge, zEdge.Out()) != 0)
             return ax_Fail(acName, 11, "ax_CollectIsolateEdgeInBody");
@@ -853,7 +853,7 @@ int sp_CollectFacesSurroundingFilletOrChamfer(_AX_BODY* pzBody, int iAttrType, s
         const bool bFillet = iAttrType == 503;
         st_ElementIdSet setFeature;
         {
-            st_AxArray<AX_ELEMENT*> zAttr;
+            st_OwnedAxArray<AX_ELEMENT*> zAttr;
             int nAttr = 0;
             if ((bFillet ? sp_GetAllFilletFaceAttrInBody(pzBodyElm, &nAttr, zAttr.Out())
                          : sp_GetAllChamferFaceAttrInBody(pzBodyElm, &nAttr, zAttr.Out())) != 0)
@@ -873,7 +873,7 @@ int sp_CollectFacesSurroundingFilletOrChamfer(_AX_BODY* pzBody, int iAttrType, s
             }
         }
         {
-            st_AxArray<AX_ELEMENT*> zAttr;
+            st_OwnedAxArray<AX_ELEMENT*> zAttr;
             int nAttr = 0;
             if ((bFillet ? sp_GetAllFilletCornerAttrInBody(pzBodyElm, &nAttr, zAttr.Out())
                          : sp_GetAllChamferCornerAttrInBody(pzBodyElm, &nAttr, zAttr.Out())) != 0)
@@ -889,7 +889,7 @@ int sp_CollectFacesSurroundingFilletOrChamfer(_AX_BODY* pzBody, int iAttrType, s
         }
         st_ElementIdSet setNeighbor;
         for (AX_ELEMENT* pzFace : setFeature) {
-            st_AxArray<AX_ELEMENT*> zFace;
+            st_OwnedAxArray<AX_ELEMENT*> zFace;
             int nFace = 0;
             if (ax_GetFaceAllConnectedFaces2(pzFace, &nFace, zFace.Out()) != 0)
                 AX_RAISE("ax_GetFaceAllConnectedFaces2");
@@ -963,7 +963,7 @@ int st_SortFilletGroupsInDescendingOrderOfMaxRadius(std::vector<st_FilletGroup>*
 int st_RemoveIsolatedEdgeInBody(_AX_BODY* pzBody)
 {
     static const char* const acName = "st_RemoveIsolatedEdgeInBody";
-    st_AxArray<AX_ELEMENT*> zEdge;
+    st_OwnedAxArray<AX_ELEMENT*> zEdge;
     int nEdge = 0;
     if (ax_CollectIsolateEdgeInBody(AsElement(pzBody), &nEdge, zEdge.Out()) != 0)
         return ax_Fail(acName, 11, "ax_CollectIsolateEdgeInBody");
@@ -1077,7 +1077,7 @@ int st_RemovePendedFilletAttr(AX_ELEMENT* pzFillet, std::vector<int32_t>* pviPen
 {
     static const char* const acName = "st_RemovePendedFilletAttr";
     return KXU_GUARD_RC(acName, 99, [&]() -> int {
-        st_AxArray<AX_ELEMENT*> zFace;
+        st_OwnedAxArray<AX_ELEMENT*> zFace;
         int nFace = 0;
         if (sp_GetInfoFilletAttr(pzFillet, &nFace, zFace.Out()) != 0 || nFace < 0 ||
             (nFace > 0 && zFace.Get() == nullptr))
@@ -1157,7 +1157,7 @@ int sp_RemoveFilletFaceInBody3(AX_ELEMENT* pzBody, double dTol, double dMaxRadiu
 
         std::vector<int32_t> viPended;
         {
-            st_AxArray<AX_ELEMENT*> zFillet;
+            st_OwnedAxArray<AX_ELEMENT*> zFillet;
             int nFillet = 0;
             if (sp_GetAllFilletAttrInBody(pzBody, &nFillet, zFillet.Out()) != 0 || nFillet < 0 ||
                 (nFillet > 0 && zFillet.Get() == nullptr))

@@ -102,7 +102,7 @@ int st_GetSheetHoleMaxId(_AX_BODY* pzBody, int32_t* piMaxId)
     return KXU_GUARD_RC(acName, 99, [&]() -> int {
         if (pzBody == nullptr || piMaxId == nullptr)
             return ax_Fail(acName, 3, "NULL pointer");
-        st_AxArray<AX_ELEMENT*> zAttr;
+        st_OwnedAxArray<AX_ELEMENT*> zAttr;
         int nAttr = 0;
         if (ax_GetAllAttributeTypeOwner(AsElement(pzBody), SP_ATTR_SHEET_HOLE, &nAttr, zAttr.Out()) != 0)
             return ax_Fail(acName, 11, "ax_GetAllAttributeTypeOwner");
@@ -126,7 +126,7 @@ int st_CreateTempAttrForSheetHole(_AX_BODY* pzBody, int32_t iMaxId, int* pnGroup
         if (pzBody == nullptr || pnGroup == nullptr || papzGroup == nullptr || *pnGroup < 0 ||
             (*pnGroup > 0 && *papzGroup == nullptr))
             return ax_Fail(acName, 3, "NULL pointer");
-        st_AxArray<AX_ELEMENT*> zAttr;
+        st_OwnedAxArray<AX_ELEMENT*> zAttr;
         int nAttr = 0;
         if (ax_GetAllAttributeTypeOwner(AsElement(pzBody), SP_ATTR_SHEET_HOLE, &nAttr, zAttr.Out()) != 0)
             return ax_Fail(acName, 11, "ax_GetAllAttributeTypeOwner");
@@ -136,7 +136,7 @@ int st_CreateTempAttrForSheetHole(_AX_BODY* pzBody, int32_t iMaxId, int* pnGroup
                 return ax_Fail(acName, 12, "ax_getidx");
             if (iId <= iMaxId)
                 continue;
-            st_AxArray<AX_ELEMENT*> zEdge;
+            st_OwnedAxArray<AX_ELEMENT*> zEdge;
             int nEdge = 0;
             if (sp_GetInfoSheetHoleAttr(zAttr[i], &nEdge, zEdge.Out()) != 0)
                 return ax_Fail(acName, 13, "sp_GetInfoSheetHoleAttr");
@@ -163,7 +163,7 @@ int st_RestoreSheetHoleAttr(int nGroup, AX_ELEMENT* const* apzGroup)
         if (nGroup < 0 || (nGroup > 0 && apzGroup == nullptr))
             return ax_Fail(acName, 3, "NULL pointer");
         for (int i = 0; i < nGroup; ++i) {
-            st_AxArray<AX_ELEMENT*> zElm;
+            st_OwnedAxArray<AX_ELEMENT*> zElm;
             int nElm = 0;
             if (apzGroup[i] == nullptr)
                 continue;
@@ -171,7 +171,7 @@ int st_RestoreSheetHoleAttr(int nGroup, AX_ELEMENT* const* apzGroup)
                 return ax_Fail(acName, 11, "ax_GetAttrAllElements");
             if (nElm <= 0 || zElm.Get() == nullptr)
                 continue;
-            st_AxArray<AX_ELEMENT*> zHole;
+            st_OwnedAxArray<AX_ELEMENT*> zHole;
             int nHole = 0;
             if (ax_GetElmRelatedAttribute(zElm[0], SP_ATTR_SHEET_HOLE, &nHole, zHole.Out()) != 0)
                 return ax_Fail(acName, 12, "ax_GetElmRelatedAttribute");
@@ -213,7 +213,7 @@ int st_MarkIgnoreVtxInFace(AX_ELEMENT* pzFace)
             AX_RAISE("ax_GetFaceFirstLoop");
         if (pzLoop == nullptr)
             return 0;
-        st_AxArray<AX_ELEMENT*> zUvc;
+        st_OwnedAxArray<AX_ELEMENT*> zUvc;
         int nUvc = 0;
         if (ax_GetAllElement(pzLoop, AX_LIST_LOOP_UVC, &nUvc, zUvc.Out()) != 0)
             AX_RAISE("ax_GetAllElement");
@@ -227,7 +227,7 @@ int st_MarkIgnoreVtxInFace(AX_ELEMENT* pzFace)
                 AX_RAISE("ax_GetUvcInfoInLoop");
             if (pzLast == nullptr)
                 continue;
-            st_AxArray<AX_ELEMENT*> zEdge;
+            st_OwnedAxArray<AX_ELEMENT*> zEdge;
             int nEdge = 0;
             if (ax_GetVertexAllEdge(pzLast, &nEdge, zEdge.Out()) != 0)
                 AX_RAISE("ax_GetVertexAllEdge");
@@ -246,7 +246,7 @@ int st_UnmarkIgnorVtxInBody(_AX_BODY* pzBody)
     static const char* const acName = "st_UnmarkIgnorVtxInBody";
     return KXU_GUARD_RC(acName, 99, [&]() -> int {
         KXU_CHECK(pzBody != nullptr);
-        st_AxArray<AX_ELEMENT*> zAttr;
+        st_OwnedAxArray<AX_ELEMENT*> zAttr;
         int nAttr = 0;
         if (ax_GetBodyAllAttribute(pzBody, &nAttr, zAttr.Out()) != 0)
             AX_RAISE("ax_GetBodyAllAttribute");
@@ -258,7 +258,7 @@ int st_UnmarkIgnorVtxInBody(_AX_BODY* pzBody)
             }
             if (iType != SP_ATTR_IGNORE_VERTEX)
                 continue;
-            st_AxArray<AX_ELEMENT*> zElm;
+            st_OwnedAxArray<AX_ELEMENT*> zElm;
             int nElm = 0;
             KelElementMarkerAttr::GetAttrInfo(zAttr[i], SP_ATTR_IGNORE_VERTEX, &nElm, zElm.Out());
             bool bDelete = nElm <= 0 || zElm.Get() == nullptr;

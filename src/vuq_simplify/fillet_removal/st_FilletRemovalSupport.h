@@ -8,12 +8,12 @@
 
 // An ax_calloc array handed out by a kernel call, freed on every way out.
 template <typename T>
-class st_AxArray {
+class st_OwnedAxArray {
 public:
-    st_AxArray() = default;
-    st_AxArray(const st_AxArray&) = delete;
-    st_AxArray& operator=(const st_AxArray&) = delete;
-    ~st_AxArray() { ax_free(reinterpret_cast<void**>(&m_p)); }
+    st_OwnedAxArray() = default;
+    st_OwnedAxArray(const st_OwnedAxArray&) = delete;
+    st_OwnedAxArray& operator=(const st_OwnedAxArray&) = delete;
+    ~st_OwnedAxArray() { ax_free(reinterpret_cast<void**>(&m_p)); }
     T** Out() { return &m_p; }
     T* Get() const { return m_p; }
     T& operator[](size_t i) const { return m_p[i]; }

@@ -124,12 +124,12 @@ void WriteDump(_AX_BODY* pzBody, const char* acFile, int32_t* piMaxEdgeId)
 // The open-loop repair over every uv-curve of a face.
 int RepairOpenLoopsOfFace(AX_ELEMENT* pzFace)
 {
-    st_AxArray<AX_ELEMENT*> zLoop;
+    st_OwnedAxArray<AX_ELEMENT*> zLoop;
     int nLoop = 0;
     if (ax_GetAllElement(pzFace, AX_LIST_FACE_LOOP, &nLoop, zLoop.Out()) != 0)
         return ax_Fail("st_RepairOpenLoopsOfFace", 11, "ax_GetAllElement");
     for (int i = 0; i < nLoop; ++i) {
-        st_AxArray<AX_ELEMENT*> zUvc;
+        st_OwnedAxArray<AX_ELEMENT*> zUvc;
         int nUvc = 0;
         if (ax_GetAllElement(zLoop[i], AX_LIST_LOOP_UVC, &nUvc, zUvc.Out()) != 0)
             return ax_Fail("st_RepairOpenLoopsOfFace", 12, "ax_GetAllElement");
@@ -205,8 +205,8 @@ int RunRemovalWork(_AX_BODY* pzBody, double dTol, double dMaxRadius, double dAng
 
     if (!bByIntCrv) {
         int nFace = 0, nCorner = 0;
-        st_AxArray<AX_ELEMENT*> zFace, zCorner;
-        st_AxArray<int> zFilletId;
+        st_OwnedAxArray<AX_ELEMENT*> zFace, zCorner;
+        st_OwnedAxArray<int> zFilletId;
         if (sp_PrepareFilletInfo4Removal(reinterpret_cast<AX_ELEMENT*>(pzBody), -1, nullptr, dTol, dMaxRadius,
                                          dAngleTol, iPrepareMode, &nFace, zFace.Out(), zFilletId.Out(), &nCorner,
                                          zCorner.Out(), nullptr) != 0)
@@ -359,7 +359,7 @@ int st_RemoveFilletFaceInOneWorkBody(_AX_BODY* pzBody, double dTol, double dMaxR
             return ax_Fail(acName, 4, "ck_CheckEdgeFreeInBody");
         std::vector<AX_ELEMENT*> vpzIsolated;
         {
-            st_AxArray<AX_ELEMENT*> zIsolated;
+            st_OwnedAxArray<AX_ELEMENT*> zIsolated;
             int nIsolated = 0;
             if (ax_CollectIsolateEdgeInBody(pzBodyElm, &nIsolated, zIsolated.Out()) != 0)
                 return ax_Fail(acName, 5, "ax_CollectIsolateEdgeInBody");
@@ -373,7 +373,7 @@ int st_RemoveFilletFaceInOneWorkBody(_AX_BODY* pzBody, double dTol, double dMaxR
             return ax_Fail(acName, 7, "ax_GetBodyMaxElementIndex");
         bool bClosed = false;
         {
-            st_AxArray<AX_ELEMENT*> zFree;
+            st_OwnedAxArray<AX_ELEMENT*> zFree;
             int nFree = -1;
             bClosed = ax_CollectFreeEdgeInBody(pzBodyElm, &nFree, zFree.Out()) == 0 && nFree == 0;
         }
@@ -424,7 +424,7 @@ int st_RecoverFilletFacesFailedToIntersect(const double adTol[3], double dTol5, 
             return ax_Fail(acName, iRc == 99 ? 99 : 14, "sp_BreakFilletFacesWithMultiG1PartInBody");
         if (sp_CheckFilletInBody(pzBody, dAngleTol) != 0)
             return ax_Fail(acName, 11, "sp_CheckFilletInBody");
-        st_AxArray<AX_ELEMENT*> zFace;
+        st_OwnedAxArray<AX_ELEMENT*> zFace;
         int nFace = 0;
         if (sp_GetFilletFaceInArrangedOrder(adTol, dTol, dAngleTol, reinterpret_cast<AX_ELEMENT*>(pzBody), -1, nullptr,
                                             &nFace, zFace.Out(), nullptr, nullptr) != 0 ||
@@ -457,7 +457,7 @@ int sp_RemoveSliverNewMidFace(const double adTol[3], double dTol6, _AX_BODY* pzB
             return ax_Fail(acName, 1, "ax_GetTolByIndex");
         if (ax_GetTolByIndex(3, &dTol3) != 0)
             return ax_Fail(acName, 2, "ax_GetTolByIndex");
-        st_AxArray<AX_ELEMENT*> zAttr;
+        st_OwnedAxArray<AX_ELEMENT*> zAttr;
         int nAttr = 0;
         if (sp_GetAllFilletNewMidFaceInBody(pzBody, &nAttr, zAttr.Out()) != 0 || nAttr < 0 ||
             (nAttr > 0 && zAttr.Get() == nullptr))
