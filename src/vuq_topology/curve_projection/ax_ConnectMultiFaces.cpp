@@ -68,7 +68,7 @@ std::vector<std::vector<AX_ELEMENT*>> st_GroupFaces(const std::vector<AX_ELEMENT
     KtpDisjointSet zSet(static_cast<int>(vFace.size()));
     std::map<int32_t, int> zFirstUser;
     for (size_t i = 0; i < vFace.size(); ++i) {
-        st_ElementArray zEdge;
+        st_CollectedElementArray zEdge;
         if (ax_CollectAllEdgeInFace(vFace[i], &zEdge.n, &zEdge.ap) != 0)
             AX_RAISE("ax_CollectAllEdgeInFace");
         for (AX_ELEMENT* pzEdge : zEdge) {
@@ -140,7 +140,7 @@ std::vector<AX_ELEMENT*> st_JoinGroup(const std::vector<AX_ELEMENT*>& vGroup)
         if (ax_SetLoopType(pzLoop, dArea > 0.0 ? LOOP_TYPE_OUTER : LOOP_TYPE_INNER) != 0)
             AX_RAISE("ax_SetLoopType");
     }
-    st_ElementArray zDivided;
+    st_CollectedElementArray zDivided;
     if (ax_DivideFaceByLoops2(zJoined.Get(), 0, 0, &zDivided.n, &zDivided.ap) != 0)
         AX_RAISE("ax_DivideFaceByLoops2");
     std::vector<AX_ELEMENT*> vResult(zDivided.begin(), zDivided.end());

@@ -54,7 +54,7 @@ int st_CountBoundaryFlag(AX_ELEMENT* pzFace, int aiCount[4])
     AX_ELEMENT* pzLoop = nullptr;
     if (ax_GetFaceFirstOuterLoop(pzFace, &pzLoop) != 0 || pzLoop == nullptr)
         return 0;
-    st_ElementArray zUvc;
+    st_CollectedElementArray zUvc;
     if (ax_GetAllNonDegenUvcInLoop(pzLoop, &zUvc.n, &zUvc.ap) != 0)
         return ax_Fail(FN, 21, "ax_GetAllNonDegenUvcInLoop");
     for (int i = 0; i < zUvc.n && zUvc.ap != nullptr; ++i) {
@@ -175,7 +175,7 @@ int st_CheckEdges(int n, AX_ELEMENT** apzE1, AX_ELEMENT** apzE2, double dTol, in
 // The face's edges whose curve is not degenerate, in order.
 int NonDegenerateEdges(AX_ELEMENT* pzFace, int iListCode, int iCurveCode, std::vector<AX_ELEMENT*>* pv)
 {
-    st_ElementArray zEdge;
+    st_CollectedElementArray zEdge;
     if (ax_CollectAllEdgeInFace(pzFace, &zEdge.n, &zEdge.ap) != 0)
         return ax_Fail(NAME, iListCode, "ax_CollectAllEdgeInFace");
     for (int i = 0; i < zEdge.n && zEdge.ap != nullptr; ++i) {

@@ -53,7 +53,7 @@ int st_CheckVertexUsageInEdgeGroup(AX_ELEMENT* pzVertex, AX_ELEMENT* pzEdge, con
 {
     static const char* const acName = "st_CheckVertexUsageInEdgeGroup";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_EL_INTERNAL), [&] {
-        st_ElementArray zEdge;
+        st_CollectedElementArray zEdge;
         if (ax_GetVertexAllEdge(pzVertex, &zEdge.n, &zEdge.ap) != 0)
             return ax_Fail(acName, 11, "ax_GetVertexAllEdge");
         int nUsage = 0;

@@ -418,7 +418,7 @@ int st_SearchCorrectEdgeForLoopOnPlaneByCheckingGeometry(AX_ELEMENT* pzVertex, A
         AX_ELEMENT* v = pzVertex;
         AX_ELEMENT* pzE = pzArrival;
         for (;;) {
-            st_ElementArray zUse;
+            st_CollectedElementArray zUse;
             if (ax_GetVertexAllVxe(v, &zUse.n, &zUse.ap) != 0)
                 PL_RAISE("ax_GetVertexAllVxe");
             AX_ELEMENT* pzChosen = nullptr;
@@ -507,7 +507,7 @@ int st_SearchCorrectEdgeForLoopOnPlaneByCheckingGeometry(AX_ELEMENT* pzVertex, A
                 const long j = std::count(pz->vPath.begin(), pz->vPath.end(), pzNew);
                 bool bGoOn = false;
                 if (j == 1 || j == 2) {
-                    st_ElementArray zEdge;
+                    st_CollectedElementArray zEdge;
                     if (ax_GetVertexAllEdge(pzNext, &zEdge.n, &zEdge.ap) != 0)
                         PL_RAISE("ax_GetVertexAllEdge");
                     for (AX_ELEMENT* pzG : zEdge) {

@@ -53,20 +53,20 @@ void st_ExtractConnectedFaces(int iMode, const std::set<AX_ELEMENT*>& zBarrier, 
         AX_ELEMENT* pzFace = vWork.back();
         vWork.pop_back();
         if (iMode != 0) {
-            st_ElementArray zNear;
+            st_CollectedElementArray zNear;
             if (ax_GetFaceAllConnectedFaces2(pzFace, &zNear.n, &zNear.ap) != 0)
                 CF_RAISE("ax_GetFaceAllConnectedFaces2");
             for (AX_ELEMENT* pzNear : zNear)
                 st_Take(pzNear, zRemaining, zGroup, vWork);
             continue;
         }
-        st_ElementArray zEdge;
+        st_CollectedElementArray zEdge;
         if (ax_CollectAllEdgeInFace(pzFace, &zEdge.n, &zEdge.ap) != 0)
             CF_RAISE("ax_CollectAllEdgeInFace");
         for (AX_ELEMENT* pzEdge : zEdge) {
             if (zBarrier.count(pzEdge) != 0 || Ax_IsEdgeDegenCurve(pzEdge))
                 continue;
-            st_ElementArray zFace;
+            st_CollectedElementArray zFace;
             if (ax_GetEdgeAllFace(pzEdge, &zFace.n, &zFace.ap) != 0)
                 CF_RAISE("ax_GetEdgeAllFace");
             for (AX_ELEMENT* pzNear : zFace)
@@ -202,7 +202,7 @@ int ax_ClassifyFacesIntoG1ConnectedFaces(const double adTol[3], double dAngle, i
             return 0;
         }
 
-        st_ElementArray zEdge, zBoundary;
+        st_CollectedElementArray zEdge, zBoundary;
         if (ax_CollectAllEdgeInFaces(nFace, apzFace, &zEdge.n, &zEdge.ap) != 0)
             CF_RAISE("ax_CollectAllEdgeInFaces");
         if (ax_GetBoundaryEdgesOfConnectedFaces(nFace, apzFace, &zBoundary.n, &zBoundary.ap) != 0)
@@ -220,7 +220,7 @@ int ax_ClassifyFacesIntoG1ConnectedFaces(const double adTol[3], double dAngle, i
         for (AX_ELEMENT* pzEdge : zEdge) {
             if (std::binary_search(zBoundary.begin(), zBoundary.end(), pzEdge) || Ax_IsEdgeDegenCurve(pzEdge))
                 continue;
-            st_ElementArray zUvc;
+            st_CollectedElementArray zUvc;
             if (ax_GetEdgeAllUvc(pzEdge, &zUvc.n, &zUvc.ap) != 0)
                 CF_RAISE("ax_GetEdgeAllUvc");
             std::vector<AX_ELEMENT*> vUvc, vFace;

@@ -44,7 +44,7 @@ int st_CollectFaceGroupConnectedManifoldEdge(int nFace, AX_ELEMENT** apzFace, Fa
             auto it = mIndex.emplace(apzFace[i], i).first;
             viLabel[static_cast<size_t>(i)] = it->second;
         }
-        st_ElementArray zEdge;
+        st_CollectedElementArray zEdge;
         if (ax_CollectAllEdgeInFaces(nFace, apzFace, &zEdge.n, &zEdge.ap) != 0)
             KTP_RAISE(FG_RC_FAILED, "ax_CollectAllEdgeInFaces");
         for (int k = 0; k < zEdge.n; ++k) {
@@ -56,7 +56,7 @@ int st_CollectFaceGroupConnectedManifoldEdge(int nFace, AX_ELEMENT** apzFace, Fa
                 KTP_RAISE(FG_RC_FAILED, "ax_GetCurveDegenFlag");
             if (iDegen == 1)
                 continue;
-            st_ElementArray zFace;
+            st_CollectedElementArray zFace;
             if (ax_GetEdgeAllFace(zEdge.ap[k], &zFace.n, &zFace.ap) != 0)
                 KTP_RAISE(FG_RC_FAILED, "ax_GetEdgeAllFace");
             if (zFace.n != 2)
@@ -116,7 +116,7 @@ int ax_ClassifyFacesIntoEdgeLoopsWithoutNoIntEdge(int nFace, AX_ELEMENT** apzFac
             }
         } zTaken{vpLoop};
         for (std::vector<AX_ELEMENT*>& vFace : vGroup) {
-            st_ElementArray zEdge;
+            st_CollectedElementArray zEdge;
             if (ax_CollectAllEdgeInFaces(static_cast<int>(vFace.size()), vFace.data(), &zEdge.n, &zEdge.ap) != 0)
                 KTP_RAISE(FG_RC_FAILED, "ax_CollectAllEdgeInFaces");
             std::vector<AX_ELEMENT*> vBoundary;

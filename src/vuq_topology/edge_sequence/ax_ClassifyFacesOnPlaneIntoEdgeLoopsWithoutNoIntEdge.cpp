@@ -40,7 +40,7 @@ int ax_ClassifyFacesOnPlaneIntoEdgeLoopsWithoutNoIntEdge(int nFace, AX_ELEMENT**
             if (apzFace[i] == nullptr)
                 KTP_RAISE(FP_RC_NULL, "NULL pointer");
 
-        st_ElementArray zEdge;
+        st_CollectedElementArray zEdge;
         if (nFace > 0 && ax_CollectAllEdgeInFaces(nFace, apzFace, &zEdge.n, &zEdge.ap) != 0)
             KTP_RAISE(FP_RC_COLLECT, "ax_CollectAllEdgeInFaces");
         std::vector<AX_ELEMENT*> vBoundary;

@@ -29,7 +29,7 @@ struct PointerVector {
 
 // Appends an edge met for the first time, removes one met again. iBase is
 // 14 for the edges of first loops, 24 for those of inner loops.
-int st_ToggleEdges(QVector* pzVector, const st_ElementArray& zEdge, int iBase)
+int st_ToggleEdges(QVector* pzVector, const st_CollectedElementArray& zEdge, int iBase)
 {
     for (AX_ELEMENT* pzEdge : zEdge) {
         void* pFound = nullptr;
@@ -57,18 +57,18 @@ int st_CreateEdgeLoopsFromFaces(int nFace, AX_ELEMENT** apzFace, int bOuterOnly,
         AX_ELEMENT* pzLoop = nullptr;
         if (ax_GetFaceFirstLoop(apzFace[i], &pzLoop) != 0 || pzLoop == nullptr)
             return ax_Fail(NAME, 10, "ax_GetFaceFirstLoop");
-        st_ElementArray zEdge;
+        st_CollectedElementArray zEdge;
         if (ax_CollectAllEdgeInLoop(pzLoop, &zEdge.n, &zEdge.ap) != 0)
             return ax_Fail(NAME, 12, "ax_CollectAllEdgeInLoop");
         if (int iRc = st_ToggleEdges(zVector.p, zEdge, 14); iRc != 0)
             return iRc;
     }
     for (int i = 0; i < nFace && bOuterOnly == 0; ++i) {
-        st_ElementArray zLoop;
+        st_CollectedElementArray zLoop;
         if (ax_GetFaceAllLoop(apzFace[i], &zLoop.n, &zLoop.ap) != 0)
             return ax_Fail(NAME, 20, "ax_GetFaceAllLoop");
         for (int k = 1; k < zLoop.n; ++k) {
-            st_ElementArray zEdge;
+            st_CollectedElementArray zEdge;
             if (ax_CollectAllEdgeInLoop(zLoop.ap[k], &zEdge.n, &zEdge.ap) != 0)
                 return ax_Fail(NAME, 22, "ax_CollectAllEdgeInLoop");
             if (int iRc = st_ToggleEdges(zVector.p, zEdge, 24); iRc != 0)
@@ -79,7 +79,7 @@ int st_CreateEdgeLoopsFromFaces(int nFace, AX_ELEMENT** apzFace, int bOuterOnly,
     int nEdge = 0;
     if (ax_PVectorSize(zVector.p, &nEdge) != 0)
         return ax_Fail(NAME, 30, "ax_PVectorSize");
-    st_ElementArray zEdge;
+    st_CollectedElementArray zEdge;
     if (nEdge > 0) {
         void* pv = nullptr;
         if (ax_calloc(static_cast<size_t>(nEdge), sizeof(AX_ELEMENT*), &pv) != 0 || pv == nullptr)

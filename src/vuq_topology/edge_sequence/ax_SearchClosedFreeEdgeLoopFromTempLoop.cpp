@@ -128,7 +128,7 @@ int st_SearchClosedFreeEdgeLoopFromVtxEdg(AX_ELEMENT* pzVxe, FreeEdgeSearch* pz)
 
 int st_VisitUses(AX_ELEMENT* pzVertex, FreeEdgeSearch* pz)
 {
-    st_ElementArray zUse;
+    st_CollectedElementArray zUse;
     if (ax_GetVertexAllVxe(pzVertex, &zUse.n, &zUse.ap) != 0)
         KTP_RAISE(FE_SEARCH_USES, "ax_GetVertexAllVxe");
     for (int i = 0; i < zUse.n; ++i)

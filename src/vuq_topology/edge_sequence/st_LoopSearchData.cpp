@@ -97,7 +97,7 @@ int st_VxeIsIncludedInLoop(AX_ELEMENT* pzVxe, AX_ELEMENT* pzLoop, int* pbFound, 
     AX_ELEMENT* pzEdge = nullptr;
     if (ax_GetVxeEdge(pzVxe, &pzEdge) != 0 || pzEdge == nullptr)
         return ax_Fail(acName, 11, "ax_GetVxeEdge");
-    st_ElementArray zUvc;
+    st_CollectedElementArray zUvc;
     if (ax_GetEdgeAllUvc(pzEdge, &zUvc.n, &zUvc.ap) != 0)
         return ax_Fail(acName, 12, "ax_GetEdgeAllUvc");
     for (AX_ELEMENT* pzUvc : zUvc) {
@@ -142,7 +142,7 @@ int st_SearchSelfIntersectPoint(AX_ELEMENT* pzUvc, int64_t lData)
     AX_ELEMENT* apzUse[2] = {nullptr, nullptr};
     if (st_GetRelatedVtxEdg(pzPrev, pzUvc, &pzVertex, apzUse) != 0)
         return ax_Fail(acName, 12, "st_GetRelatedVtxEdg");
-    st_ElementArray zUse;
+    st_CollectedElementArray zUse;
     if (ax_GetVertexAllVxe(pzVertex, &zUse.n, &zUse.ap) != 0)
         return ax_Fail(acName, 21, "ax_GetVertexAllVxe");
     for (AX_ELEMENT* pzVxe : zUse) {
@@ -226,7 +226,7 @@ int st_StoreSimpleLoop(AX_ELEMENT* pzLoop, AX_LOOP_SEARCH_DATA* pzSearch)
         ax_ErrorPush(acName, 0, "loop counter is over allocated size", __FILE__, __LINE__);
         return 21;
     }
-    st_ElementArray zUvc;
+    st_CollectedElementArray zUvc;
     if (ax_GetLoopAllUVc(pzLoop, &zUvc.n, &zUvc.ap) != 0)
         return ax_Fail(acName, 22, "ax_GetLoopAllUVc");
     void* pv = nullptr;

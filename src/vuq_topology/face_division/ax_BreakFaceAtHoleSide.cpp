@@ -94,7 +94,7 @@ void st_SearchStartFreeEdgeInFace0(AX_ELEMENT* pzFace, UvcRun* pvStart)
     if (pzLoop == nullptr)
         return;
     int n = 0;
-    st_ElementArray z;
+    st_CollectedElementArray z;
     if (ax_GetAllNonDegenUvcInLoop(pzLoop, &n, &z.ap) != 0)
         throw KxuRuntimeErrorWithMsg("ax_GetAllNonDegenUvcInLoop", __FILE__, __LINE__);
     for (int i = 0; i < n && z.ap != nullptr; ++i)
@@ -129,7 +129,7 @@ void st_SearchFreeEdgeConnection(const UvcRun& vRun, UvcRun* pvCand, AX_ELEMENT*
     st_LoopEnds(pzLast, &pzStart, &pzEnd);
     *ppzVertex = pzEnd;
     int nEdge = 0;
-    st_ElementArray zEdges;
+    st_CollectedElementArray zEdges;
     if (pzEnd == nullptr || ax_GetVertexAllEdge(pzEnd, &nEdge, &zEdges.ap) != 0)
         throw KxuRuntimeErrorWithMsg("ax_GetVertexAllEdge", __FILE__, __LINE__);
     for (int i = 0; i < nEdge && zEdges.ap != nullptr; ++i) {
@@ -512,7 +512,7 @@ int ax_BreakFaceAtHoleSide(AX_ELEMENT* pzFace, int* pnFace, AX_ELEMENT*** pppzFa
             if (bSliver)
                 continue;
             int n = 0;
-            st_ElementArray zFaces;
+            st_CollectedElementArray zFaces;
             if (st_DivideFaceAtFreeEdgeChain(z0, &n, &zFaces.ap) != 0)
                 return ax_Fail(acName, 41, "st_DivideFaceAtFreeEdgeChain");
             if (n > 1)

@@ -32,7 +32,7 @@ int ax_RepairFaceBadAspect2(AX_ELEMENT* pzFace, double dLimit, int bKnotGate, in
             return ax_Fail(acName, 12, "ax_GetFaceTSur");
         int iStatus = 0;
         int nPiece = 0;
-        st_ElementArray zPieces;
+        st_CollectedElementArray zPieces;
         if (st_RepairTSurBadAspectRecursive(pzTSur, dLimit, bKnotGate, &iStatus, &nPiece, &zPieces.ap,
                                             ST_BAD_PROPORTION_MAX_DEPTH) > 0)
             return ax_Fail(acName, 21, "st_RepairTSurBadAspectRecursive");
@@ -40,7 +40,7 @@ int ax_RepairFaceBadAspect2(AX_ELEMENT* pzFace, double dLimit, int bKnotGate, in
         if (iStatus != 0 && nPiece > 0 && zPieces.ap != nullptr) {
             for (int i = 0; i < nPiece; ++i) {
                 int nOn = 0;
-                st_ElementArray zOn;
+                st_CollectedElementArray zOn;
                 if (ax_GetTSurAllFace(zPieces.ap[i], &nOn, &zOn.ap) != 0)
                     return ax_Fail(acName, 31, "ax_GetTSurAllFace");
                 if (nOn <= 0 || zOn.ap == nullptr) {

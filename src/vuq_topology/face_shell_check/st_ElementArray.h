@@ -1,18 +1,18 @@
 // An element array a collector hands out (count and ax_calloc'ed array),
 // freed on every way out, also when a failed collector left one.
-#ifndef ST_ELEMENT_ARRAY_H
-#define ST_ELEMENT_ARRAY_H
+#ifndef ST_COLLECTED_ELEMENT_ARRAY_H
+#define ST_COLLECTED_ELEMENT_ARRAY_H
 
 #include "hdr/ax_ElementRecord.h"
 #include "vuq_utility/ax_Memory.h"
 
-struct st_ElementArray {
+struct st_CollectedElementArray {
     int n = 0;
     AX_ELEMENT** ap = nullptr;
-    st_ElementArray() = default;
-    st_ElementArray(const st_ElementArray&) = delete;
-    st_ElementArray& operator=(const st_ElementArray&) = delete;
-    ~st_ElementArray()
+    st_CollectedElementArray() = default;
+    st_CollectedElementArray(const st_CollectedElementArray&) = delete;
+    st_CollectedElementArray& operator=(const st_CollectedElementArray&) = delete;
+    ~st_CollectedElementArray()
     {
         void* pv = ap;
         ax_free(&pv);

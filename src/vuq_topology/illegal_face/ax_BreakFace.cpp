@@ -114,7 +114,7 @@ int st_OuterExtent(AX_ELEMENT* pzFace, int iDir, double* pdMin, double* pdMax)
     AX_ELEMENT* pzLoop = nullptr;
     if (ax_GetFaceFirstOuterLoop(pzFace, &pzLoop) != 0 || pzLoop == nullptr)
         return 2;
-    st_ElementArray z;
+    st_CollectedElementArray z;
     if (ax_GetAllUvcInLoop(pzLoop, &z.n, &z.ap) != 0)
         return 3;
     double dMin = 1e12, dMax = -1e12;
@@ -175,13 +175,13 @@ bool st_OutOfRange(AX_ELEMENT* pzFace, int iDir, double t, int bUpper)
 // as no).
 bool st_IsFaceWithUVCWithout2DGeom(AX_ELEMENT* pzFace)
 {
-    st_ElementArray zLoop;
+    st_CollectedElementArray zLoop;
     if (ax_GetFaceAllLoop(pzFace, &zLoop.n, &zLoop.ap) != 0) {
         ax_Warn("st_IsFaceWithUVCWithout2DGeom", 1, "ax_GetFaceAllLoop");
         return false;
     }
     for (int l = 0; l < zLoop.n; ++l) {
-        st_ElementArray z;
+        st_CollectedElementArray z;
         if (ax_GetAllUvcInLoop(zLoop.ap[l], &z.n, &z.ap) != 0) {
             ax_Warn("st_IsFaceWithUVCWithout2DGeom", 2, "ax_GetAllUvcInLoop");
             return false;
@@ -442,11 +442,11 @@ void st_CheckUv2dCurveDegenAndRecalcUv(const std::vector<AX_ELEMENT*>& vFace)
     if (ax_GetTol(adTol) != 0)
         BF_FAIL(acName);
     for (AX_ELEMENT* pzFace : vFace) {
-        st_ElementArray zLoop;
+        st_CollectedElementArray zLoop;
         if (ax_GetFaceAllLoop(pzFace, &zLoop.n, &zLoop.ap) != 0)
             BF_FAIL(acName);
         for (int l = 0; l < zLoop.n; ++l) {
-            st_ElementArray z;
+            st_CollectedElementArray z;
             if (ax_GetAllUvcInLoop(zLoop.ap[l], &z.n, &z.ap) != 0)
                 BF_FAIL(acName);
             for (int i = 0; i < z.n; ++i) {
@@ -634,7 +634,7 @@ void st_AdjustUvcInBrokenFace(const double adTol[3], AX_ELEMENT* pzPiece, int iD
     if (ax_GetFaceFirstOuterLoop(pzPiece, &pzLoop) != 0 || pzLoop == nullptr ||
         ax_GetFaceSurfGeometryPtr(pzPiece, &pzSurf) != 0 || pzSurf == nullptr)
         return;
-    st_ElementArray z;
+    st_CollectedElementArray z;
     if (ax_GetAllUvcInLoop(pzLoop, &z.n, &z.ap) != 0 || z.n < 3)
         return;
     const ZB_TOL zTol = st_Zb(adTol);

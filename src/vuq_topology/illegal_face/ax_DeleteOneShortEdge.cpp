@@ -192,12 +192,12 @@ int st_CheckShortCurveBy3DAndUv3D2(double dThreshold, AX_ELEMENT* pzEdge, int iM
 // The faces of the non-degenerate edges at a vertex, each once.
 std::vector<AX_ELEMENT*> FacesAroundVertex(AX_ELEMENT* pzVertex)
 {
-    st_ElementArray zEdges;
+    st_CollectedElementArray zEdges;
     if (ax_CollectAllNonDegenEdgesAroundVertex(pzVertex, &zEdges.n, &zEdges.ap) != 0)
         ThrowFailed("ax_CollectAllNonDegenEdgesAroundVertex");
     std::vector<AX_ELEMENT*> v;
     for (AX_ELEMENT* pzEdge : zEdges) {
-        st_ElementArray zFaces;
+        st_CollectedElementArray zFaces;
         if (ax_GetEdgeAllFace(pzEdge, &zFaces.n, &zFaces.ap) != 0)
             ThrowFailed("ax_GetEdgeAllFace");
         for (AX_ELEMENT* pzFace : zFaces)
@@ -225,7 +225,7 @@ bool st_IsAbleToKeepVSGap(AX_ELEMENT* pzEdge)
         double adTol[3];
         if (ax_GetTol(adTol) != 0)
             ThrowFailed("ax_GetTol");
-        st_ElementArray zEdgeFaces;
+        st_CollectedElementArray zEdgeFaces;
         if (ax_GetEdgeAllFace(pzEdge, &zEdgeFaces.n, &zEdgeFaces.ap) != 0)
             ThrowFailed("ax_GetEdgeAllFace");
         const std::vector<AX_ELEMENT*> vEdgeFace(zEdgeFaces.begin(), zEdgeFaces.end());
@@ -414,7 +414,7 @@ int st_GetSliverFaceRelatedToShortEdge(AX_ELEMENT* pzEdge, AX_ELEMENT** ppzSlive
     double dTol = 0.0;
     if (ax_GetTolByIndex(6, &dTol) != 0)
         return ax_Fail(acName, 1, "ax_GetTolByIndex");
-    st_ElementArray zFaces;
+    st_CollectedElementArray zFaces;
     if (ax_GetEdgeAllFace(pzEdge, &zFaces.n, &zFaces.ap) != 0)
         return ax_Fail(acName, 11, "ax_GetEdgeAllFace");
     if (zFaces.n != 2)
@@ -460,12 +460,12 @@ int st_SelectKeepVertexFromNonNarrowFaces(AX_ELEMENT* pzEdge, const int anFace[2
     if (vNarrow.empty() || vWide.empty())
         return 0;
 
-    st_ElementArray zFree;
+    st_CollectedElementArray zFree;
     if (ax_CollectAllFreeEdgeInFaces2(static_cast<int>(vNarrow.size()), vNarrow.data(), 1, 0, &zFree.n, &zFree.ap) >
         0)
         return ax_Fail(acName, 31, "ax_CollectAllFreeEdgeInFaces");
     for (AX_ELEMENT* pzFree : zFree) {
-        st_ElementArray zUvc;
+        st_CollectedElementArray zUvc;
         if (ax_GetEdgeAllUvc(pzFree, &zUvc.n, &zUvc.ap) != 0)
             return ax_Fail(acName, 32, "ax_GetEdgeAllUvc");
         if (zUvc.n != 2)
@@ -540,7 +540,7 @@ int st_SelectVertexByAngleBetweenEdges(AX_ELEMENT* pzStart, AX_ELEMENT* pzEnd, i
 }
 
 // The shortest curve among the vertex's edges other than the given one.
-double ShortestOtherEdge(AX_ELEMENT* pzEdge, const st_ElementArray& zEdges)
+double ShortestOtherEdge(AX_ELEMENT* pzEdge, const st_CollectedElementArray& zEdges)
 {
     double dShortest = std::numeric_limits<double>::infinity();
     for (AX_ELEMENT* pzOther : zEdges) {
@@ -565,7 +565,7 @@ int st_SelectVertexByCurveLength(double dTol, AX_ELEMENT* pzEdge, AX_ELEMENT* pz
     return KXU_GUARD_RC("st_SelectVertexByCurveLength", RC_INTERNAL, [&] {
         if (pzStart == pzEnd)
             return 0;
-        st_ElementArray azEdges[2];
+        st_CollectedElementArray azEdges[2];
         AX_ELEMENT* apzVertex[2] = {pzStart, pzEnd};
         for (int i = 0; i < 2; ++i)
             if (ax_GetVertexAllEdge(apzVertex[i], &azEdges[i].n, &azEdges[i].ap) != 0)
@@ -629,7 +629,7 @@ int st_CountSeamEdge(AX_ELEMENT* pzEdge, int nEdge, AX_ELEMENT* const* apzEdge, 
 
 // Creates the pole curves of the trimmed surfaces of the faces at the
 // vertex; keeps the faces. 0 or the failing callee's code, logged.
-int CreatePoleCurvesAround(const char* acName, const double adTol[3], AX_ELEMENT* pzVertex, st_ElementArray* pzFaces)
+int CreatePoleCurvesAround(const char* acName, const double adTol[3], AX_ELEMENT* pzVertex, st_CollectedElementArray* pzFaces)
 {
     if (const int iRc = ax_GetVertexAllFace(pzVertex, &pzFaces->n, &pzFaces->ap))
         return ax_Fail(acName, iRc, "ax_GetVertexAllFace");
@@ -679,7 +679,7 @@ int st_SelectKeepVertex(AX_ELEMENT* pzEdge, int iEndPointMode, int bUseUv3D, int
         return ax_Fail(acName, iRc, "ax_GetTol");
 
     // Pole curves first: making them may merge or delete vertices.
-    st_ElementArray azFaces[2];
+    st_CollectedElementArray azFaces[2];
     if (const int iRc = CreatePoleCurvesAround(acName, adTol, pzV1, &azFaces[0]))
         return iRc;
     pzV2 = VertexById(pzBody, iId2);
@@ -716,7 +716,7 @@ int st_SelectKeepVertex(AX_ELEMENT* pzEdge, int iEndPointMode, int bUseUv3D, int
 
     int anPole[2] = {0, 0};
     for (int i = 0; i < 2; ++i) {
-        st_ElementArray zPole;
+        st_CollectedElementArray zPole;
         if (const int iRc = ax_CollectAllDegenEdgesAroundVertex(i == 0 ? pzV1 : pzV2, &zPole.n, &zPole.ap))
             return ax_Fail(acName, iRc, "ax_CollectAllDegenEdgesAroundVertex");
         anPole[i] = zPole.n;
@@ -756,7 +756,7 @@ int st_SelectKeepVertex(AX_ELEMENT* pzEdge, int iEndPointMode, int bUseUv3D, int
         }
     }
 
-    st_ElementArray azEdges[2];
+    st_CollectedElementArray azEdges[2];
     for (int i = 0; i < 2; ++i)
         if (const int iRc = ax_GetVertexAllEdge(i == 0 ? pzV1 : pzV2, &azEdges[i].n, &azEdges[i].ap))
             return ax_Fail(acName, iRc, "ax_GetVertexAllEdge");

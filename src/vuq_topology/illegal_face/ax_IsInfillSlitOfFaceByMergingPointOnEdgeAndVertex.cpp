@@ -289,7 +289,7 @@ int ax_IsInfillSlitOfFaceByMergingPointOnEdgeAndVertex(double dTol, AX_ELEMENT* 
             return ax_Fail(NAME, 11, "ax_GetEdgeVertices");
         if (pzVertex == pzStart || pzVertex == pzEnd)
             return 0;
-        st_ElementArray zEdgeFaces, zVertexFaces;
+        st_CollectedElementArray zEdgeFaces, zVertexFaces;
         if (ax_GetEdgeAllFace(pzEdge, &zEdgeFaces.n, &zEdgeFaces.ap) != 0)
             return ax_Fail(NAME, 12, "ax_GetEdgeAllFace");
         if (ax_GetVertexAllFace(pzVertex, &zVertexFaces.n, &zVertexFaces.ap) != 0)

@@ -133,7 +133,7 @@ int stCheckTopology(AX_ELEMENT* pzE, AX_ELEMENT* pzF, int bWireFrame, int* pbCan
     *pbSpike = 0;
     int iSameLoop = bWireFrame ? -1 : 0;
     *piSameLoop = iSameLoop;
-    st_ElementArray zE, zF;
+    st_CollectedElementArray zE, zF;
     if (int iRc = ax_GetEdgeAllUvc(pzE, &zE.n, &zE.ap); iRc != 0)
         return ax_Fail(FN, iRc, "ax_GetEdgeAllUvc");
     if (int iRc = ax_GetEdgeAllUvc(pzF, &zF.n, &zF.ap); iRc != 0)
@@ -297,14 +297,14 @@ int st_IsRelatedToSameFace(AX_ELEMENT* pzE, int nSlot, AX_ELEMENT** apzEdge, con
 {
     static const char* const FN = "st_IsRelatedToSameFace";
     *pbRelated = 0;
-    st_ElementArray zFaceE;
+    st_CollectedElementArray zFaceE;
     if (ax_GetEdgeAllFace(pzE, &zFaceE.n, &zFaceE.ap) != 0)
         return ax_Fail(FN, 11, "ax_GetEdgeAllFace");
     const std::vector<AX_ELEMENT*> vFaceE(zFaceE.begin(), zFaceE.end());
     for (int i = 0; i < nSlot; ++i) {
         if (aiPos[i] < 0)
             continue;
-        st_ElementArray zFace;
+        st_CollectedElementArray zFace;
         if (ax_GetEdgeAllFace(apzEdge[aiPos[i]], &zFace.n, &zFace.ap) != 0)
             return ax_Fail(FN, 12, "ax_GetEdgeAllFace");
         const std::vector<AX_ELEMENT*> vFace(zFace.begin(), zFace.end());
@@ -332,7 +332,7 @@ int stMergeDifferentShell(AX_ELEMENT* pzE, AX_ELEMENT* pzF)
     st_GetEdgeFaceAndShell(pzF, &pzFace, &pzShellF);
     if (pzShellE == nullptr || pzShellF == nullptr || pzShellE == pzShellF)
         return 0;
-    st_ElementArray zE, zF;
+    st_CollectedElementArray zE, zF;
     if (int iRc = ax_GetShellAllFace(pzShellE, &zE.n, &zE.ap); iRc != 0)
         return ax_Fail(FN, iRc, "ax_GetShellAllFace");
     if (int iRc = ax_GetShellAllFace(pzShellF, &zF.n, &zF.ap); iRc != 0)
@@ -399,7 +399,7 @@ int stGetIdenticalFaces(AX_ELEMENT* apzUvc[4], AX_ELEMENT* apzLoop[4], int* pbFo
     if (ax_GetUvcInfoInLoop(apzUvc[0], nullptr, nullptr, &pzFirst0, nullptr, nullptr, nullptr) != 0)
         return ax_Fail(FN, 12, "ax_GetUvcInfoInLoop");
     for (int i = 0; i < 4; ++i) {
-        st_ElementArray zUvc;
+        st_CollectedElementArray zUvc;
         if (ax_GetAllElement(apzLoop[i], AX_LIST_LOOP_UVC, &zUvc.n, &zUvc.ap) != 0)
             return ax_Fail(FN, 11, "ax_GetAllElement");
         int iDir = 1;
@@ -434,7 +434,7 @@ int stGetIdenticalFaces(AX_ELEMENT* apzUvc[4], AX_ELEMENT* apzLoop[4], int* pbFo
             return ax_Fail(FN, 32, "ax_GetLoopFace");
         if (ax_GetLoopFace(apzLoop[ai[1]], &pzFaceB) != 0)
             return ax_Fail(FN, 33, "ax_GetLoopFace");
-        st_ElementArray zLoopA, zLoopB;
+        st_CollectedElementArray zLoopA, zLoopB;
         if (ax_GetFaceAllLoop(pzFaceA, &zLoopA.n, &zLoopA.ap) != 0)
             return ax_Fail(FN, 34, "ax_GetFaceAllLoop");
         if (ax_GetFaceAllLoop(pzFaceB, &zLoopB.n, &zLoopB.ap) != 0)
@@ -614,7 +614,7 @@ int st_MaintainDuplicatedEdge(int nCount, AX_ELEMENT** apzEdge, int iIndex, int 
         if (iShellMode == 0)
             st_GetEdgeFaceAndShell(pzE, &pzFace, &pzShellE);
 
-        st_ElementArray zAtStart;
+        st_CollectedElementArray zAtStart;
         if (int iRc = ax_gtegvx(pzStart, &zAtStart.n, &zAtStart.ap); iRc != 0)
             return ax_Fail(FN, iRc, "ax_gtegvx");
         std::vector<int> viSlot;  // slots of the candidates, in order

@@ -53,7 +53,7 @@ int ax_ClassifyFacesIntoManifoldFaceShells(int nFace, AX_ELEMENT* const* apzFace
     static const char* const acName = "ax_ClassifyFacesIntoManifoldFaceShells";
     return KXU_GUARD_RC(acName, 99, [&] {
         KXU_ASSERT(0 <= nFace && (nFace == 0 || apzFace != 0));
-        st_ElementArray zEdge;
+        st_CollectedElementArray zEdge;
         if (ax_CollectAllEdgeInFaces(nFace, apzFace, &zEdge.n, &zEdge.ap) != 0)
             AX_RAISE("ax_CollectAllEdgeInFaces");
 
@@ -63,7 +63,7 @@ int ax_ClassifyFacesIntoManifoldFaceShells(int nFace, AX_ELEMENT* const* apzFace
             zUnion.Add(apzFace[i]);
 
         for (int e = 0; e < zEdge.n; ++e) {
-            st_ElementArray zUser;
+            st_CollectedElementArray zUser;
             if (ax_GetEdgeAllFace(zEdge.ap[e], &zUser.n, &zUser.ap) != 0)
                 AX_RAISE("ax_GetEdgeAllFace");
             AX_ELEMENT* apzFound[2] = {nullptr, nullptr};
@@ -85,7 +85,7 @@ int ax_ClassifyFacesIntoManifoldFaceShells(int nFace, AX_ELEMENT* const* apzFace
         if (bCheckManifold != 0)
             for (const std::vector<AX_ELEMENT*>& vGroup : vvGroup) {
                 KXU_ASSERT(0 < vGroup.size());
-                st_ElementArray zFree;
+                st_CollectedElementArray zFree;
                 const int iRc = ax_CollectAllFreeEdgeInFaces2(static_cast<int>(vGroup.size()), vGroup.data(), 1, 1,
                                                               &zFree.n, &zFree.ap);
                 if (iRc < 0)

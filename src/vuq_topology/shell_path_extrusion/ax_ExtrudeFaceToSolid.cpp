@@ -136,7 +136,7 @@ void st_RemoveLoop(AX_ELEMENT* pzLoop)
     int bEmpty = 0;
     if (ax_RemoveFromList(pzLoop, 4, &bEmpty) != 0)
         AX_RAISE("ax_RemoveFromList");
-    st_ElementArray zUvcs;
+    st_CollectedElementArray zUvcs;
     if (ax_GetLoopAllUVc(pzLoop, &zUvcs.n, &zUvcs.ap) != 0)
         AX_RAISE("ax_GetLoopAllUVc");
     for (int i = 0; i < zUvcs.n; ++i) {
@@ -171,7 +171,7 @@ void st_NormalAtMiddle(AX_ELEMENT* pzFace, double adNormal[3])
 
 std::vector<AX_ELEMENT*> st_Loops(AX_ELEMENT* pzFace)
 {
-    st_ElementArray z;
+    st_CollectedElementArray z;
     if (ax_GetFaceAllLoop(pzFace, &z.n, &z.ap) != 0)
         AX_RAISE("ax_GetFaceAllLoop");
     return std::vector<AX_ELEMENT*>(z.ap, z.ap + z.n);
@@ -202,7 +202,7 @@ void st_ApxFaceSurface(const double adTole[3], AX_ELEMENT* pzFace)
 // "internal error" unless exactly one does.
 AX_ELEMENT* st_UvcOnFaces(AX_ELEMENT* pzEdge, const std::set<AX_ELEMENT*>& zFaces, AX_ELEMENT** ppzFace)
 {
-    st_ElementArray zUvcs;
+    st_CollectedElementArray zUvcs;
     if (ax_GetEdgeAllUvc(pzEdge, &zUvcs.n, &zUvcs.ap) != 0)
         AX_RAISE("ax_GetEdgeAllUvc");
     AX_ELEMENT* pzFound = nullptr;
@@ -611,7 +611,7 @@ int ax_ExtrudeFacesToSolid(const double adTole[3], double dCoincTol, int nFace, 
             if (ax_addtfc(pzTop, pzShell, -iBaseDir, nullptr) != 0)
                 AX_RAISE("ax_addtfc");
         }
-        st_ElementArray zBoundary;
+        st_CollectedElementArray zBoundary;
         if (ax_GetBoundaryEdgesOfConnectedFaces(static_cast<int>(vpzBaseFace.size()), vpzBaseFace.data(),
                                                 &zBoundary.n, &zBoundary.ap) != 0)
             AX_RAISE("ax_GetBoundaryEdgesOfConnectedFaces");
@@ -638,12 +638,12 @@ int ax_ExtrudeFacesToSolid(const double adTole[3], double dCoincTol, int nFace, 
                 AX_RAISE("ax_addtfc");
         }
         const std::vector<AX_ELEMENT*> vSide(zSide.begin(), zSide.end());
-        st_ElementArray zFree;
+        st_CollectedElementArray zFree;
         if (!vSide.empty() &&
             ax_CollectAllFreeEdgeInFaces2(static_cast<int>(vSide.size()), vSide.data(), 1, 0, &zFree.n, &zFree.ap) > 0)
             AX_RAISE("ax_CollectAllFreeEdgeInFaces2");
         if (zFree.n > 0) {
-            st_ElementArray zStitched;
+            st_CollectedElementArray zStitched;
             if (ax_StitchEdges(zFree.n, zFree.ap, &zStitched.n, &zStitched.ap) != 0)
                 AX_RAISE("ax_StitchEdges");
         }

@@ -155,7 +155,7 @@ void st_DeleteFacesDisconnectedFromTargetEdge(const KtpTempFaceGroup::Ptr& pzFac
         std::sort(vTarget.begin(), vTarget.end());
         std::vector<AX_ELEMENT*> vDelete;
         for (const std::vector<AX_ELEMENT*>& vShell : vvShell) {
-            st_ElementArray zFree;
+            st_CollectedElementArray zFree;
             if (ax_CollectAllFreeEdgeInFaces2(static_cast<int>(vShell.size()), vShell.data(), 1, 0, &zFree.n,
                                               &zFree.ap) > 0)
                 AX_RAISE("ax_CollectAllFreeEdgeInFaces2");
@@ -257,7 +257,7 @@ void st_CalcSideFacesIntersection(const double adTol[3], double dModelTol, const
 
         // Each far-end edge keeps one face.
         for (AX_ELEMENT* pzEdge : st_Members(pzFarEndEdgeGroup)) {
-            st_ElementArray zUvcs;
+            st_CollectedElementArray zUvcs;
             if (ax_GetEdgeAllUvc(pzEdge, &zUvcs.n, &zUvcs.ap) != 0)
                 AX_RAISE("ax_GetEdgeAllUvc");
             for (int i = 1; i < zUvcs.n; ++i)

@@ -29,7 +29,7 @@
 namespace {
 
 // Sorted for set intersection only; no result follows the order.
-std::vector<AX_ELEMENT*> st_Sorted(const st_ElementArray& z)
+std::vector<AX_ELEMENT*> st_Sorted(const st_CollectedElementArray& z)
 {
     std::vector<AX_ELEMENT*> v(z.begin(), z.end());
     std::sort(v.begin(), v.end());
@@ -38,7 +38,7 @@ std::vector<AX_ELEMENT*> st_Sorted(const st_ElementArray& z)
 
 std::vector<AX_ELEMENT*> st_SortedEdgesAtVertex(AX_ELEMENT* pzVertex)
 {
-    st_ElementArray zEdges;
+    st_CollectedElementArray zEdges;
     if (ax_GetVertexAllEdge(pzVertex, &zEdges.n, &zEdges.ap) != 0)
         AX_RAISE("ax_GetVertexAllEdge");
     return st_Sorted(zEdges);
@@ -102,7 +102,7 @@ std::vector<vuq::KtpDirectedEdge> st_CollectFaceEdgeFromVertexToDir(const double
                                                                     AX_ELEMENT* pzVertex, const double adDir[3])
 {
     return KxuLogRethrow("st_CollectFaceEdgeFromVertexToDir", __FILE__, __LINE__, [&] {
-        st_ElementArray zUvcs;
+        st_CollectedElementArray zUvcs;
         if (ax_GetVertexAllUvcInFace(pzVertex, pzFace, 1, &zUvcs.n, &zUvcs.ap) != 0)
             AX_RAISE("ax_GetVertexAllUvcInFace");
         std::vector<vuq::KtpDirectedEdge> vOut;
@@ -216,12 +216,12 @@ std::vector<AX_ELEMENT*> st_CollectFaceAroundVertex(AX_ELEMENT* pzVertex, AX_ELE
     return KxuLogRethrow("st_CollectFaceAroundVertex", __FILE__, __LINE__, [&] {
         if (pbFound != nullptr)
             *pbFound = false;
-        st_ElementArray zEdges;
+        st_CollectedElementArray zEdges;
         if (ax_GetVertexAllEdge(pzVertex, &zEdges.n, &zEdges.ap) != 0)
             AX_RAISE("ax_GetVertexAllEdge");
         std::vector<AX_ELEMENT*> vOut;
         for (int i = 0; i < zEdges.n; ++i) {
-            st_ElementArray zUvcs;
+            st_CollectedElementArray zUvcs;
             if (ax_GetEdgeAllUvc(zEdges.ap[i], &zUvcs.n, &zUvcs.ap) != 0)
                 AX_RAISE("ax_GetEdgeAllUvc");
             std::vector<AX_ELEMENT*> vFace;
@@ -285,7 +285,7 @@ bool st_HasCommonEdge(int nEdge, AX_ELEMENT* const* apzSortedEdge, const KtpTemp
 
 bool st_HasCommonEdge(int nEdge, AX_ELEMENT* const* apzSortedEdge, AX_ELEMENT* pzFace)
 {
-    st_ElementArray zEdges;
+    st_CollectedElementArray zEdges;
     if (ax_CollectAllEdgeInFace(pzFace, &zEdges.n, &zEdges.ap) != 0)
         AX_RAISE("ax_CollectAllEdgeInFace");
     return st_SortedIntersect(st_Sorted(zEdges), nEdge, apzSortedEdge);

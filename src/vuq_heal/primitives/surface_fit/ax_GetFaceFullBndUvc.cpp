@@ -100,7 +100,7 @@ int ax_GetFaceFullBndUvc(AX_ELEMENT* pzFace, AX_ELEMENT* apzUvc[4])
         return 0;
     if (iLoop != 0)
         return ax_Fail(NAME, 11, "ax_GetFaceFirstOuterLoop");
-    st_ElementArray zUvcs;
+    st_CollectedElementArray zUvcs;
     if (ax_GetLoopAllUVc(pzLoop, &zUvcs.n, &zUvcs.ap) != 0)
         return ax_Fail(NAME, 11, "ax_GetLoopAllUVc");
     for (AX_ELEMENT* pzUvc : zUvcs) {

@@ -33,7 +33,7 @@ int st_CalculateNewSurface2KeepG1Continuity(const double adTol[3], double dTol, 
                                             AX_ELEMENT* pzEdge, NW_CURVE* pzEdgeCurve, NF_SURFACE** ppzG1Surface)
 {
     static const char* const acName = "st_CalculateNewSurface2KeepG1Continuity";
-    st_ElementArray zEdges;
+    st_CollectedElementArray zEdges;
     if (ax_CollectAllEdgeInFace(pzFace, &zEdges.n, &zEdges.ap) != 0)
         return ax_Fail(acName, 11, "ax_CollectAllEdgeInFace");
     const std::vector<unsigned int> zKinds(static_cast<size_t>(std::max(nG1, 0)) + 1, 0u);
@@ -80,7 +80,7 @@ int hl_CalcNewNbf2KeepG1Continuity2(const double adTol[3], int iMode, double /*d
     if (adTol == nullptr || pzFace == nullptr || pzNew == nullptr)
         return ax_Fail(acName, 1, "NULL pointer");
     return KXU_GUARD_RC(acName, 99, [&]() -> int {
-        st_ElementArray zG1, zNb;
+        st_CollectedElementArray zG1, zNb;
         if (ax_GetAllG1EdgeInFace(adTol, dAngleTol, pzFace, &zG1.n, &zG1.ap, &zNb.ap) != 0)
             return ax_Fail(acName, 11, "ax_GetAllG1EdgeInFace");
         zNb.n = zG1.n;

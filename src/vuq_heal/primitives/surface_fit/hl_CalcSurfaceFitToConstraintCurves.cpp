@@ -86,7 +86,7 @@ struct PreparedRecords {
 AX_ELEMENT* st_GetUVCrvOnFace(AX_ELEMENT* pzEdge, AX_ELEMENT* pzFace)
 {
     int nUvc = 0;
-    st_ElementArray zUvcs;
+    st_CollectedElementArray zUvcs;
     if (ax_GetEdgeAllUvc(pzEdge, &nUvc, &zUvcs.ap) != 0)
         return nullptr;
     for (int i = 0; i < nUvc && zUvcs.ap != nullptr; ++i) {
@@ -186,7 +186,7 @@ int hl_CalcSurfaceFitToConstraintCurves3(const double adFit[4], AX_ELEMENT* pzFa
         }
 
         // In a shell the neighbour must meet the face as the UV curves say.
-        st_ElementArray zUses;
+        st_CollectedElementArray zUses;
         if (ax_GetAllElement(pzFace, AX_LIST_FACE_TFACE, &zUses.n, &zUses.ap) != 0)
             return st_Fail(acName, 16, "ax_GetAllElement");
         if (zUses.n > 0 && zUses.ap != nullptr) {
@@ -205,7 +205,7 @@ int hl_CalcSurfaceFitToConstraintCurves3(const double adFit[4], AX_ELEMENT* pzFa
                     return st_Fail(acName, 18, "ax_GetUvcDirectionFlag");
                 if (ax_GetUvcDirectionFlag(pzNb, &iNbFlag) != 0)
                     return st_Fail(acName, 31, "ax_GetUvcDirectionFlag");
-                st_ElementArray zNbUses;
+                st_CollectedElementArray zNbUses;
                 if (ax_GetAllElement(p.neighbour, AX_LIST_FACE_TFACE, &zNbUses.n, &zNbUses.ap) != 0 ||
                     zNbUses.n < 1 || zNbUses.ap == nullptr)
                     return st_Fail(acName, 32, "ax_GetAllElement");

@@ -254,7 +254,7 @@ int st_RefineOppositeBoundaryUsingEdge(const double adTol[3], double dTf, double
 // The only uv curve of the loop with the given boundary flag, or null.
 AX_ELEMENT* st_OnlyUvcWithFlag(AX_ELEMENT* pzLoop, int iFlag)
 {
-    st_ElementArray zUvcs;
+    st_CollectedElementArray zUvcs;
     if (ax_GetLoopAllUVc(pzLoop, &zUvcs.n, &zUvcs.ap) != 0)
         return nullptr;
     AX_ELEMENT* pzFound = nullptr;
@@ -280,7 +280,7 @@ int st_UpdateUvPointers(Slot azSlot[4])
         AX_ELEMENT* pzUvcEdge = nullptr;
         bool bKeep = pzEdge != nullptr;
         if (bKeep) {
-            st_ElementArray zUvcs;
+            st_CollectedElementArray zUvcs;
             bKeep = ax_GetEdgeAllUvc(pzEdge, &zUvcs.n, &zUvcs.ap) == 0 &&
                     std::find(zUvcs.begin(), zUvcs.end(), z.uvc) != zUvcs.end() &&
                     ax_GetUvcEdge(z.uvc, &pzUvcEdge) == 0 && pzUvcEdge == pzEdge;
@@ -293,7 +293,7 @@ int st_UpdateUvPointers(Slot azSlot[4])
 
 int st_SetLoopNonBoundary(AX_ELEMENT* pzLoop)
 {
-    st_ElementArray zUvcs;
+    st_CollectedElementArray zUvcs;
     if (ax_GetLoopAllUVc(pzLoop, &zUvcs.n, &zUvcs.ap) != 0)
         return 1;
     for (AX_ELEMENT* p : zUvcs)
@@ -304,7 +304,7 @@ int st_SetLoopNonBoundary(AX_ELEMENT* pzLoop)
 
 int st_ClearAffectedUvCrv(AX_ELEMENT* pzLoop, const Slot azSlot[4])
 {
-    st_ElementArray zUvcs;
+    st_CollectedElementArray zUvcs;
     if (ax_GetLoopAllUVc(pzLoop, &zUvcs.n, &zUvcs.ap) != 0)
         return 1;
     for (AX_ELEMENT* p : zUvcs) {
@@ -389,7 +389,7 @@ int hl_FitFaceSurfToBndEdge(AX_ELEMENT* pzFace, int iG1Mode, int iG1Option, int 
         if ((iFitSwitch & BIT_PRECISE_UV) != 0) {
             if (ax_SetPreciseUVCurveToLoop(adTol, adTol[2], pzLoop) != 0)
                 return Fail(50, "ax_SetPreciseUVCurveToLoop");
-            st_ElementArray zUvcs;
+            st_CollectedElementArray zUvcs;
             if (ax_GetLoopAllUVc(pzLoop, &zUvcs.n, &zUvcs.ap) != 0)
                 return Fail(51, "ax_GetLoopAllUVc");
             for (AX_ELEMENT* p : zUvcs) {

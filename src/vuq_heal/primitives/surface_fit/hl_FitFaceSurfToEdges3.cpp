@@ -239,11 +239,11 @@ int st_CheckBadUvc(AX_ELEMENT* pzUvc, bool* pbBad)
 template <class Fn>
 int st_ForEachUvcInFace(AX_ELEMENT* pzFace, Fn fn)
 {
-    st_ElementArray zLoops;
+    st_CollectedElementArray zLoops;
     if (ax_GetFaceAllLoop(pzFace, &zLoops.n, &zLoops.ap) != 0)
         return 1;
     for (AX_ELEMENT* pzLoop : zLoops) {
-        st_ElementArray zUvcs;
+        st_CollectedElementArray zUvcs;
         if (ax_GetLoopAllUVc(pzLoop, &zUvcs.n, &zUvcs.ap) != 0)
             return 1;
         for (AX_ELEMENT* pzUvc : zUvcs)
@@ -615,7 +615,7 @@ int hl_FitFaceSurfToEdges3(AX_ELEMENT* pzFace, AX_ELEMENT* pzProjectionUvc, int 
         if (st_ClearUv3dGapInFace(pzFace) != 0)
             return ax_Fail(NAME, 52, "st_ClearUv3dGapInFace");
         if (pzProjectedEdge != nullptr) {
-            st_ElementArray zUvcs;
+            st_CollectedElementArray zUvcs;
             if (ax_GetEdgeAllUvc(pzProjectedEdge, &zUvcs.n, &zUvcs.ap) != 0)
                 return ax_Fail(NAME, 53, "ax_GetEdgeAllUvc");
             for (AX_ELEMENT* pzUvc : zUvcs) {

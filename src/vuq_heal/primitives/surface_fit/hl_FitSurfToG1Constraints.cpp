@@ -349,12 +349,12 @@ int st_CollectFaceConstraints(AX_ELEMENT* pzFace, std::vector<NW_CURVE*>* pzCurv
     if (st_GetG1Edges(pzFace, &zG1Edges) != 0)
         return 23;
     int nLoop = 0;
-    st_ElementArray zLoops;
+    st_CollectedElementArray zLoops;
     if (ax_GetFaceAllLoop(pzFace, &nLoop, &zLoops.ap) != 0)
         return 23;
     for (int i = 0; i < nLoop && zLoops.ap != nullptr; ++i) {
         int nEdge = 0;
-        st_ElementArray zEdges;
+        st_CollectedElementArray zEdges;
         if (ax_GetLoopAllEdge(zLoops.ap[i], &nEdge, &zEdges.ap) != 0)
             return 23;
         for (int j = 0; j < nEdge && zEdges.ap != nullptr; ++j) {
@@ -368,7 +368,7 @@ int st_CollectFaceConstraints(AX_ELEMENT* pzFace, std::vector<NW_CURVE*>* pzCurv
     for (const G1Edge& z : zG1Edges) {
         NW_CURVE* pzCurve = nullptr;
         int nFace = 0;
-        st_ElementArray zFaces;
+        st_CollectedElementArray zFaces;
         if (ax_GetEdgeGeometryPtr(z.edge, &pzCurve) != 0 || ax_GetEdgeAllFace(z.edge, &nFace, &zFaces.ap) != 0)
             return 23;
         if (pzCurve == nullptr || nFace != 2 || zFaces.ap == nullptr)

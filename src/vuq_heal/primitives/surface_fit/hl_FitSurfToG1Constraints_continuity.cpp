@@ -99,17 +99,17 @@ int st_GetG1Edges(AX_ELEMENT* pzFace, G1EdgeList* pzList)
     static const char* const acName = "st_GetG1Edges";
     pzList->clear();
     int nLoop = 0;
-    st_ElementArray zLoops;
+    st_CollectedElementArray zLoops;
     if (ax_GetFaceAllLoop(pzFace, &nLoop, &zLoops.ap) != 0)
         return ax_Fail(acName, 25, "ax_GetFaceAllLoop");
     for (int i = 0; i < nLoop && zLoops.ap != nullptr; ++i) {
         int nEdge = 0;
-        st_ElementArray zEdges;
+        st_CollectedElementArray zEdges;
         if (ax_GetLoopAllEdge(zLoops.ap[i], &nEdge, &zEdges.ap) != 0)
             return ax_Fail(acName, 35, "ax_GetLoopAllEdge");
         for (int j = 0; j < nEdge && zEdges.ap != nullptr; ++j) {
             int nFace = 0;
-            st_ElementArray zFaces;
+            st_CollectedElementArray zFaces;
             if (ax_GetEdgeAllFace(zEdges.ap[j], &nFace, &zFaces.ap) != 0)
                 return ax_Fail(acName, 45, "ax_GetEdgeAllFace");
             if (nFace == 2)

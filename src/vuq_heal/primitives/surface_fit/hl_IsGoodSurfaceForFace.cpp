@@ -51,12 +51,12 @@ int hl_IsGoodSurfaceForFace(const double adTol[3], double dTol, AX_ELEMENT* pzFa
         return ax_Fail(acName, 1, "NULL pointer");
     *pbGood = 0;
     int nLoop = 0;
-    st_ElementArray zLoops;
+    st_CollectedElementArray zLoops;
     if (pzFace == nullptr || pzSurface == nullptr || ax_GetFaceAllLoop(pzFace, &nLoop, &zLoops.ap) != 0)
         return ax_Fail(acName, 11, "ax_GetFaceAllLoop");
     for (int i = 0; i < nLoop && zLoops.ap != nullptr; ++i) {
         int nUvc = 0;
-        st_ElementArray zUvcs;
+        st_CollectedElementArray zUvcs;
         if (ax_GetLoopAllUVc(zLoops.ap[i], &nUvc, &zUvcs.ap) != 0)
             return ax_Fail(acName, 11, "ax_GetLoopAllUVc");
         for (int j = 0; j < nUvc && zUvcs.ap != nullptr; ++j) {

@@ -42,7 +42,7 @@ struct RecordArray {
 AX_ELEMENT* st_UvcOnFace(AX_ELEMENT* pzEdge, AX_ELEMENT* pzFace)
 {
     int nUvc = 0;
-    st_ElementArray zUvcs;
+    st_CollectedElementArray zUvcs;
     if (ax_GetEdgeAllUvc(pzEdge, &nUvc, &zUvcs.ap) != 0)
         return nullptr;
     for (int i = 0; i < nUvc && zUvcs.ap != nullptr; ++i) {
@@ -55,7 +55,7 @@ AX_ELEMENT* st_UvcOnFace(AX_ELEMENT* pzEdge, AX_ELEMENT* pzFace)
 
 int st_FirstFaceUseDirection(AX_ELEMENT* pzFace, int* pnUse, int* piDir)
 {
-    st_ElementArray zUses;
+    st_CollectedElementArray zUses;
     if (ax_GetAllElement(pzFace, AX_LIST_FACE_TFACE, &zUses.n, &zUses.ap) != 0)
         return 1;
     *pnUse = zUses.n;
@@ -114,7 +114,7 @@ int hl_PrepareG1ConstraintCurves(const double adFit[4], AX_ELEMENT* pzFace, int 
             if (nUse == 0) {
                 // A face outside a shell: the UV curves' senses tell the orientation.
                 int nUvc = 0;
-                st_ElementArray zUvcs;
+                st_CollectedElementArray zUvcs;
                 if (ax_GetEdgeAllUvc(pzEdge, &nUvc, &zUvcs.ap) != 0)
                     return ax_Fail(acName, 20, "ax_GetEdgeAllUvc");
                 if (nUvc != 2 || zUvcs.ap == nullptr)

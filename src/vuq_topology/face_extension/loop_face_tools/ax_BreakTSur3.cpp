@@ -33,7 +33,7 @@ int ax_BreakTSur3(AX_ELEMENT* pzTSur, int nU, const double* adU, int nV, const d
         if (nU < 0 || nV < 0 || (nU > 0 && adU == nullptr) || (nV > 0 && adV == nullptr))
             return ax_Fail(acName, AX_RC_INTERNAL, "Invalid argument");
         int nFace = 0;
-        st_ElementArray zFaces;
+        st_CollectedElementArray zFaces;
         if (pzTSur == nullptr || ax_GetTSurAllFace(pzTSur, &nFace, &zFaces.ap) != 0)
             throw KxuRuntimeErrorWithMsg("ax_GetTSurAllFace", __FILE__, __LINE__);
         // The faces as they were: breaking one adds its pieces to the lists.
@@ -46,7 +46,7 @@ int ax_BreakTSur3(AX_ELEMENT* pzTSur, int nU, const double* adU, int nV, const d
             // called directly so that a face that no line crosses is told
             // from a failure: it stays whole and is its own piece.
             int nPiece = 0, bCannot = 0;
-            st_ElementArray zPieces;
+            st_CollectedElementArray zPieces;
             int32_t nKeep = 0;
             erGetNum(&nKeep);
             if (ax_BreakFaceAtMultipleParamsAtATime2(pzFace, 1, 0, iOption, nU, adU, nV, adV, &bCannot, &nPiece,
