@@ -7,6 +7,8 @@
 
 #include "mox_model/object/KxmElement.h"
 
+#include "nurbs/zb/er_stack.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -49,6 +51,13 @@ TEST_F(DiffAngle, ReadingReportsWhichAngleIsMissing)
     EXPECT_EQ(-0.5, ad[1]);
     EXPECT_EQ(99, sp_GetDiffAngleFromUvc(nullptr, ad));
     EXPECT_EQ(99, sp_GetDiffAngleFromUvc(pzUvc, nullptr));
+    // The refusals left their records; later tests start from an empty stack.
+    erClear();
+    // A face of a later test's body was seen to read these after this
+    // body was deleted (its colour came out -1); taken off until that is
+    // understood.
+    pzElem->OnRemovePropertyForVuqInternalUse(mox::KxmPropertyKey(SP_KEY_DIFF_ANGLE_STA));
+    pzElem->OnRemovePropertyForVuqInternalUse(mox::KxmPropertyKey(SP_KEY_DIFF_ANGLE_END));
 }
 
 // A box of height 3 without its top and left faces: the front face's edges
