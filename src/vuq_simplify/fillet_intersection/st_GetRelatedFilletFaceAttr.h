@@ -4,9 +4,7 @@
 #define ST_GET_RELATED_FILLET_FACE_ATTR_H
 
 #include "hdr/ax_ElementRecord.h"
-
-constexpr int SP_FEATURE_KIND_FILLET = 501;
-constexpr int SP_FEATURE_KIND_CHAMFER = 508;
+#include "vuq_simplify/fillet_intersection/sp_FilletFaceIntersectionRecords.h"
 
 // The related fillet-face (chamfer-face) attribute of the element; another
 // kind answers no attribute with code 0. The callee's code otherwise.
