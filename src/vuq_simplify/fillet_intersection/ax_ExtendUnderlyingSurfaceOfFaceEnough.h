@@ -5,15 +5,17 @@
 
 #include "hdr/ax_ElementRecord.h"
 
-// Extends the face's surface on all sides by dLength, puts the extension
-// in place of the geometry under the face's trimmed surface and marks the
-// face untrimmed. So far only the form the face extension uses is built:
-// bTrim 0 and bAbsolute 1 (iMode and bIgnoreFailure are not read); other
-// flags refuse with AX_RC_NOT_AVAILABLE. 0; 1 a null face or tolerances;
-// 11 ax_GetFaceTSur; 12 ax_GetTSurSurface; 13 the extension (also when no
-// side could be extended or the extension was refused); 21
-// ax_ReplaceSurfaceGeometry; 22 ax_SetFaceTrimStatus; 99 exception.
+// Extends the face's surface past its outer loop on every side by dLength
+// (sp_CalculateExtexndedSurfaceOfFace2 with bTrim as trim-if-closed,
+// bAbsolute as at-least, iMode as extension mode and bIgnoreFailure as its
+// further flag), puts the extension in place of the geometry under the
+// face's trimmed surface and marks the face untrimmed. 0; 1 a null face or
+// tolerances; 11 ax_GetFaceTSur; 12 ax_GetTSurSurface; 13 the extension
+// (also when none came back); 21 ax_ReplaceSurfaceGeometry; 22
+// ax_SetFaceTrimStatus; 99 exception.
 int ax_ExtendUnderlyingSurfaceOfFaceEnough(const double adTol[3], AX_ELEMENT* pzFace, double dLength, int bTrim,
                                            int bAbsolute, int iMode, int bIgnoreFailure);
+// Trim flag 1, absolute 0, mode 1, ignore-failure 1.
+int ax_ExtendUnderlyingSurfaceOfFaceEnough(const double adTol[3], AX_ELEMENT* pzFace, double dLength);
 
 #endif

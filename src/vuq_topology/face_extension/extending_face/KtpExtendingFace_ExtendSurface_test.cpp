@@ -134,24 +134,15 @@ std::array<std::array<double, 3>, 2> CornersOf(const double adTol[3], const NF_S
 
 TEST_F(ExtendSurfaceTest, PairExtensionGrowsThePlaneByTwiceTheDistance)
 {
-    // The square's plane reaches far beyond it; the extension starts from
-    // the plane trimmed to the face and grows it on all sides by 2 d, as
-    // the all-direction extension of the trimmed plane by 2 d does.
+    // The square's plane reaches far beyond it; the face's surface is
+    // extended by at least 2 d past the face on all sides, which for a
+    // plane already trimmed to the face is exactly 2 d beyond each edge.
     SquareFace zBig = Square({20, 0, 0}, 10.0, false);
-    SquareFace zTwin = Square({20, 0, 0}, 10.0, false);
     KtpExtendingFace z(zBig.pFace);
     z.AddEdge(KtpDirectedEdge(zBig.vEdge.at(1), 1));
     ASSERT_EQ(0, z.ExtendSurfaceToPairEdges({}, 1.0, false));
     const auto aGot = CornersOf(m_adTol, fptest::SurfaceOf(zBig.pFace));
-
-    ASSERT_EQ(0, ax_trmsrf2(zTwin.pFace, 0));
-    NF_SURFACE* pzCopy = nullptr;
-    ASSERT_EQ(0, nfCpyNbf(fptest::SurfaceOf(zTwin.pFace), &pzCopy));
-    int bExtended = 0, bOk = 0;
-    ASSERT_EQ(0, gm_ExtendNbfAllDirection(&pzCopy, 2.0, &bExtended, &bOk));
-    geotest::SurfacePtr zExtended(pzCopy);
-    ASSERT_TRUE(bExtended && bOk);
-    const auto aWant = CornersOf(m_adTol, pzCopy);
+    const double aWant[2][3] = {{18.0, -2.0, 0.0}, {32.0, 12.0, 0.0}};
     for (int i = 0; i < 2; ++i)
         for (int k = 0; k < 3; ++k)
             EXPECT_NEAR(aWant[i][k], aGot[i][k], 1e-9) << i << " " << k;
