@@ -286,7 +286,9 @@ TEST_F(FilletRemovalTest, AUserInterruptionInTheWorkIsReportedToTheGroupWay)
 
 // At debug level 4 the pipeline writes its stages into the working
 // directory through the neutral writer; the switches it sets for the dumps
-// are back afterwards. The unbuilt preparation ends the real work with 11.
+// are back afterwards. The removal through intersection curves finds no
+// curves on this body and succeeds; the unbuilt mid-face cleaning then ends
+// the real work with 33.
 TEST_F(FilletRemovalTest, DebugDumpsAreWrittenAndTheirSwitchesRestored)
 {
     struct Case {
@@ -296,7 +298,7 @@ TEST_F(FilletRemovalTest, DebugDumpsAreWrittenAndTheirSwitchesRestored)
         std::vector<std::string> vstrFiles;
     };
     const Case aCase[] = {
-        {"the real work stops at the preparation", false, 11, {"rmf_mid1.qox"}},
+        {"the real work stops at the mid-face cleaning", false, 33, {"rmf_mid1.qox", "rmf_mid2.qox"}},
         {"work that succeeds", true, 0, {"rmf_mid5.qox"}},
     };
     const int iLevel = ax_GetDebugLevel();
