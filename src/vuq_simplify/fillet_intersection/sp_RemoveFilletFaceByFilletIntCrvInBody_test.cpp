@@ -62,3 +62,65 @@ TEST_F(RemoveFilletByIntCrvTest, TheSideTakesThePathAndTheNamedFilletFaceGoes)
 }
 
 } // namespace
+
+namespace {
+
+// Which side uv curves the walk leaves alone: the front face's use of the
+// bottom edge, with its partner in the bottom face.
+TEST_F(RemoveFilletByIntCrvTest, SkippedUvcsFollowTheirSurfaceConnectorAndPartnerFace)
+{
+    struct Case {
+        const char* acName;
+        bool bAdjacentSurface;
+        bool bConnector;
+        bool bOnFilletSide;   // the side uv curve is a side of a fillet on its own face
+        bool bPartnerCorner;  // the partner's face is a fillet corner
+        bool bSkip;
+    };
+    const Case aCase[] = {
+        {"no adjacent surface", false, true, false, false, true},
+        {"no connector at the start vertex", true, false, false, false, true},
+        {"an ordinary face", true, true, false, false, false},
+        {"a fillet side beside an ordinary face", true, true, true, false, false},
+        {"a fillet side beside a fillet corner", true, true, true, true, true},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        TearDown();
+        SetUp();
+        AX_ELEMENT* pzStartVtx = m_pzV0;
+        if (!c.bConnector) {
+            // Reverse roles: the tail vertex has no connector; take the
+            // bottom face's use, which starts there.
+            pzStartVtx = m_pzV1;
+        }
+        AX_ELEMENT* pzUvc = c.bConnector ? m_pzUvc : UseOf(m_zBox.vEdge[0], m_zBox.vFace[0]);
+        ASSERT_NE(pzUvc, nullptr);
+        AX_ELEMENT* pzFirst = nullptr;
+        ASSERT_EQ(0, ax_GetUvcInfoInLoop(pzUvc, nullptr, nullptr, &pzFirst, nullptr, nullptr, nullptr));
+        ASSERT_EQ(pzFirst, pzStartVtx);
+        if (c.bAdjacentSurface) {
+            mox::KxmAttribute* pzK = Curve(SP_FILLET_INT_CRV_SIMPLE, m_pzC0, Con({5, 0, 3}));
+            const sp_fic::SurfacePtr pzPlane = Plane(0.0);
+            AX_ELEMENT* const apzUvc[2] = {pzUvc, nullptr};
+            ASSERT_EQ(0, sp_CreateFilletAdjacentSurface(pzK, AX_SP_FILLET_ADJACENT_SURFACE_FACE, pzPlane.get(),
+                                                        m_zBox.vFace[2], apzUvc, 1, nullptr));
+        }
+        AX_ELEMENT* const apzEnd[2] = {nullptr, nullptr};
+        if (c.bOnFilletSide) {
+            AX_ELEMENT* const apzSide[2] = {pzUvc, pzUvc};
+            AX_ELEMENT* pzAttr = nullptr;
+            ASSERT_EQ(0, sp_CreateFilletFaceAttr(m_zBox.vFace[2], 1, 1.0, 1.0, 1.0, 0.0, 0.0, 1, apzSide, 0, nullptr,
+                                                 apzEnd, 0, &pzAttr));
+        }
+        if (c.bPartnerCorner) {
+            AX_ELEMENT* pzCorner = nullptr;
+            ASSERT_EQ(0, sp_CreateFilletCornerAttr(m_zBox.vFace[0], &pzCorner));
+        }
+        bool bSkip = !c.bSkip;
+        EXPECT_EQ(0, st_IsUvc2BeSkipped(pzUvc, &bSkip));
+        EXPECT_EQ(bSkip, c.bSkip);
+    }
+}
+
+} // namespace
