@@ -124,3 +124,53 @@ TEST_F(RemoveFilletByIntCrvTest, SkippedUvcsFollowTheirSurfaceConnectorAndPartne
 }
 
 } // namespace
+
+namespace {
+
+// A side uv curve and its partner make a face between fillets only on one
+// common surface whose run the side uv curve starts.
+TEST_F(RemoveFilletByIntCrvTest, APairIsVerifiedOnTheCommonSurfaceItStarts)
+{
+    enum Layout { COMMON_STARTED_BY_U, COMMON_ENDED_BY_U, TWO_SURFACES };
+    struct Case {
+        const char* acName;
+        Layout eLayout;
+        bool bOk;
+    };
+    const Case aCase[] = {
+        {"one surface, U starts its run", COMMON_STARTED_BY_U, true},
+        {"one surface, U ends its run", COMMON_ENDED_BY_U, false},
+        {"a surface each", TWO_SURFACES, false},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        TearDown();
+        SetUp();
+        AX_ELEMENT* pzPartner = UseOf(m_zBox.vEdge[0], m_zBox.vFace[0]);
+        mox::KxmAttribute* pzK = Curve(SP_FILLET_INT_CRV_SIMPLE, m_pzC0, Con({5, 0, 3}));
+        const sp_fic::SurfacePtr pzPlane = Plane(0.0);
+        mox::KxmAttribute* pzSrf = nullptr;
+        const int iType = AX_SP_FILLET_ADJACENT_SURFACE_ESTIMATED;
+        if (c.eLayout == TWO_SURFACES) {
+            AX_ELEMENT* const apzU[2] = {m_pzUvc, nullptr};
+            AX_ELEMENT* const apzP[2] = {pzPartner, nullptr};
+            ASSERT_EQ(0, sp_CreateFilletAdjacentSurface(pzK, iType, pzPlane.get(), nullptr, apzU, 1, &pzSrf));
+            ASSERT_EQ(0, sp_CreateFilletAdjacentSurface(pzK, iType, pzPlane.get(), nullptr, apzP, 1, nullptr));
+        } else {
+            AX_ELEMENT* const apzStarted[2] = {m_pzUvc, pzPartner};
+            AX_ELEMENT* const apzEnded[2] = {pzPartner, m_pzUvc};
+            ASSERT_EQ(0, sp_CreateFilletAdjacentSurface(pzK, iType, pzPlane.get(), nullptr,
+                                                        c.eLayout == COMMON_STARTED_BY_U ? apzStarted : apzEnded, 1,
+                                                        &pzSrf));
+        }
+        bool bOk = !c.bOk;
+        bool bSameDir = true;
+        mox::KxmAttribute* pzCommon = nullptr;
+        EXPECT_EQ(0, st_VerifyUvcPair4CreatingNewFace(m_pzUvc, pzPartner, &bOk, &pzCommon, &bSameDir));
+        EXPECT_EQ(bOk, c.bOk);
+        EXPECT_EQ(pzCommon, c.bOk ? pzSrf : nullptr);
+        EXPECT_FALSE(bSameDir) << "the two uses of the edge run against each other";
+    }
+}
+
+} // namespace
