@@ -286,8 +286,9 @@ TEST_F(FilletRemovalTest, AUserInterruptionInTheWorkIsReportedToTheGroupWay)
 
 // At debug level 4 the pipeline writes its stages into the working
 // directory through the neutral writer; the switches it sets for the dumps
-// are back afterwards. The unbuilt mid-face cleaning ends the real work
-// with 33, after the second dump.
+// are back afterwards. The removal through intersection curves finds no
+// curves on this body and succeeds; the unbuilt mid-face cleaning then ends
+// the real work with 33.
 TEST_F(FilletRemovalTest, DebugDumpsAreWrittenAndTheirSwitchesRestored)
 {
     struct Case {
