@@ -14,6 +14,7 @@
 #include "vuq_intersect/surface_surface/int_SsiCrvOneDir.h"
 #include "vuq_intersect/surface_surface/int_SsiUtilities.h"
 #include "vuq_utility/ax_Memory.h"
+#include "nurbs/nf/nf_project.h"
 #include "nurbs/zb/er_stack.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +108,37 @@ TEST_F(StartPointTest, TraceOfTheNeighbourPlanesRunsAlongTheSharpEdge)
     EXPECT_NEAR(0.0, a[0], 1e-6);
     EXPECT_GT(b[0], a[0]);
     EXPECT_EQ(0, int_SsiFreeSSIData(&zData));
+    erClear();
+}
+
+// The cross-section line through a point of the top side meets the back
+// side's 2D curve once, across the fillet at the same x; a line along the
+// other parameter never meets it, and a bridge has no feature surface.
+TEST_F(StartPointTest, CrossSectionMeetsTheOppositeSideOnce)
+{
+    Build();
+    NF_SURFACE* pFeature = nullptr;
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(m_pFillet, &pFeature));
+    const double adKnown[3] = {0.6, 1 - F, 1};
+    double adFoot[3], adUv[2], d = 0;
+    int iStatus = 0;
+    const int iProj = nfSfPrp0(pFeature, adKnown, adFoot, &adUv[0], &adUv[1], &d, &iStatus);
+    ASSERT_TRUE(iProj == 0 || iProj == -1);  // -1: the best point at the step limit
+    ASSERT_NEAR(0.0, d, 1e-6);
+    const struct {
+        int iDir;
+        int iExpect;
+    } aCase[] = {{0, 0}, {1, -1}, {-1, -1}};
+    for (const auto& c : aCase) {
+        double adP[3] = {0, 0, 0};
+        EXPECT_EQ(c.iExpect, st_GetPointOnOppositeSideFromSrf(TOL, c.iDir, pFeature, adUv, m_pUvc1, adP))
+            << c.iDir;
+        if (c.iExpect == 0) {
+            EXPECT_NEAR(0.6, adP[0], 1e-6);
+            EXPECT_NEAR(1.0, adP[1], 1e-6);
+            EXPECT_NEAR(1 - F, adP[2], 1e-6);
+        }
+    }
     erClear();
 }
 
