@@ -9,7 +9,12 @@
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 
+#include "vuq_topology/face_division/ax_TraceFacesAlongShell.h"
+#include "vuq_topology/illegal_face/ax_BreakEdgeByVertexAll.h"
+
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace tracetest {
 
@@ -70,6 +75,85 @@ TEST_F(TraceTest, OneUvcEachSideGivesTheSharpEdge)
         EXPECT_NE(nullptr, g.azSide[k].pzSurface);
     }
     sp_DestroyIntersectionGeometryArray(n, &az);
+    sp_FreeRelatedFaceGroup(&z0);
+    sp_FreeRelatedFaceGroup(&z1);
+    erClear();
+}
+
+// The top side broken at x = 1: side 0 has two uv curves, side 1 one. The
+// first curve ends where side 0's first uv curve ends (only side 0 ends),
+// the second runs on to x = 2 where both end.
+TEST_F(TraceTest, TwoUvcsAgainstOneGiveTwoCurves)
+{
+    Build();
+    AX_ELEMENT* pEdge = nullptr;
+    ASSERT_EQ(0, ax_GetUvcEdge(m_pUvc0, &pEdge));
+    const double adMid[3] = {1, 1 - filletside::F, 1};
+    AX_ELEMENT* pMid = nullptr;
+    ASSERT_EQ(0, ax_CreateVertex(0, 0, adMid, &pMid));
+    int nPiece = 0;
+    AX_ELEMENT** apPiece = nullptr;
+    ASSERT_EQ(0, ax_BreakEdgeByVertexAll(1, &pEdge, 1, &pMid, 0, &nPiece, &apPiece));
+    void* pv = apPiece;
+    ax_free(&pv);
+    ASSERT_EQ(2, nPiece);
+    // The fillet's uv curves along the top, in loop order.
+    AX_ELEMENT* pLoop = nullptr;
+    ASSERT_EQ(0, ax_GetFaceFirstLoop(m_pFillet, &pLoop));
+    int n = 0;
+    AX_ELEMENT** ap = nullptr;
+    ASSERT_EQ(0, ax_GetLoopAllUVc(pLoop, &n, &ap));
+    std::vector<AX_ELEMENT*> vTop;
+    for (int i = 0; i < n; ++i) {
+        int iDir = 0;
+        double a[3], b[3];
+        ASSERT_EQ(0, ax_GetUvcInfoInLoop(ap[i], &iDir, nullptr, nullptr, nullptr, a, b));
+        if (std::fabs(a[2] - 1) < 1e-9 && std::fabs(b[2] - 1) < 1e-9 && std::fabs(a[0] - b[0]) > 1e-9)
+            vTop.push_back(ap[i]);
+    }
+    pv = ap;
+    ax_free(&pv);
+    ASSERT_EQ(2u, vTop.size());
+    {
+        double a[3], b[3];
+        int iDir = 0;
+        ASSERT_EQ(0, ax_GetUvcInfoInLoop(vTop[0], &iDir, nullptr, nullptr, nullptr, a, b));
+        if (a[0] > 0.5)
+            std::swap(vTop[0], vTop[1]);
+    }
+    SP_RELATED_FACE_GROUP z0 = {}, z1 = {};
+    ASSERT_EQ(0, sp_AllocRelatedFaceGroup(2, &z0));
+    z0.nCount = 2;
+    for (int i = 0; i < 2; ++i) {
+        z0.apzUvc[i] = vTop[i];
+        ASSERT_EQ(0, ax_GetUvcNextInEdge(vTop[i], &z0.apzNeighborUvc[i]));
+        ASSERT_EQ(0, ax_GetUvcFace(z0.apzNeighborUvc[i], &z0.apzNeighborFace[i]));
+    }
+    Group(m_pUvc1, &z1);
+    int iType = 0, nGeom = 0;
+    SP_INTERSECTION_GEOMETRY* az = nullptr;
+    ASSERT_EQ(0, st_CalculateIntersectionCurves(TOL, 0.01, 3.0, M_PI / 2, 0, nullptr, 1, &z0, 1, &z1, 0.5,
+                                                SP_FEATURE_KIND_FILLET, &iType, &nGeom, &az));
+    EXPECT_EQ(1, iType);
+    ASSERT_EQ(2, nGeom);
+    const double adEndX[2] = {1, rmfillet::L};
+    const double adStartX[2] = {0, 1};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(nullptr, az[i].pzTrimmedCurve);
+        double a[3], b[3];
+        ASSERT_EQ(0, gm_GetNbcTerminals(TOL, az[i].pzTrimmedCurve, 0, a, b, nullptr, nullptr));
+        EXPECT_NEAR(adStartX[i], a[0], 1e-6);
+        EXPECT_NEAR(adEndX[i], b[0], 1e-6);
+        EXPECT_NEAR(1.0, b[1], 1e-6);
+        EXPECT_NEAR(1.0, b[2], 1e-6);
+        EXPECT_NE(nullptr, az[i].azSide[0].pzEndVertex);
+    }
+    EXPECT_EQ(pMid, az[0].azSide[0].pzEndVertex);
+    EXPECT_EQ(nullptr, az[0].azSide[1].pzEndVertex);
+    EXPECT_NE(nullptr, az[1].azSide[1].pzEndVertex);
+    EXPECT_EQ(nullptr, az[1].azSide[1].pzStartVertex);  // side 1 carried on
+    sp_DestroyIntersectionGeometryArray(nGeom, &az);
     sp_FreeRelatedFaceGroup(&z0);
     sp_FreeRelatedFaceGroup(&z1);
     erClear();
