@@ -30,6 +30,7 @@
 #include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"
 #include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
+#include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/brep_edit/create_delete/ax_dlegal.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
@@ -238,6 +239,8 @@ public:
                   const std::set<int32_t>& siEdge, const int32_t& iStartEdge)
         : m_pzBody(pzBody), m_siTempLoop(siTempLoop), m_siMarked(siMarked), m_siEdge(siEdge), m_iStartEdge(iStartEdge)
     {
+        if (ax_MaxAttrIdBody(reinterpret_cast<AX_ELEMENT*>(pzBody), &m_iStartAttr) != 0)
+            AX_RAISE("ax_MaxAttrIdBody");
     }
     TempMarkScope(const TempMarkScope&) = delete;
     TempMarkScope& operator=(const TempMarkScope&) = delete;
@@ -258,6 +261,25 @@ public:
             if (pzEdge != nullptr && ax_GetEdgeNumUvc(pzEdge, &nUvc) == 0 && nUvc >= 2)
                 st_DeleteWorkEdgeMarks(pzEdge);
         }
+        // Marks of this run whose edges the filling merged away or deleted
+        // mark nothing any more.
+        int nAttr = 0;
+        KutAxBlock<AX_ELEMENT*> zAttr;
+        if (sp_GetAllWorkEdgeAttrInBody(reinterpret_cast<AX_ELEMENT*>(m_pzBody), &nAttr, zAttr.Out()) != 0) {
+            ax_Warn(FILL, 0, "sp_GetAllWorkEdgeAttrInBody");
+            return;
+        }
+        for (int i = 0; i < nAttr && zAttr.Get() != nullptr; ++i) {
+            AX_ELEMENT* pz = zAttr[static_cast<size_t>(i)];
+            int32_t iId = -1;
+            int nEdge = 0;
+            KutAxBlock<AX_ELEMENT*> zEdge;
+            if (ax_getidx(pz, &iId) != 0 || iId <= m_iStartAttr ||
+                sp_GetInfoFilletWorkEdge(pz, &nEdge, zEdge.Out(), nullptr) != 0 || nEdge != 0)
+                continue;
+            if (ax_delatr(&pz) != 0)
+                ax_Warn(FILL, 0, "ax_delatr");
+        }
     }
 
 private:
@@ -266,6 +288,7 @@ private:
     const std::set<int32_t>& m_siMarked;
     const std::set<int32_t>& m_siEdge;
     const int32_t& m_iStartEdge;
+    int m_iStartAttr = 0;
 };
 
 struct TargetEdges {
