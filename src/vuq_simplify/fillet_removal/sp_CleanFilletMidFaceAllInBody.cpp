@@ -340,7 +340,8 @@ double st_EdgeLength(_AX_BODY* pzBody, int32_t iEdge)
 {
     double d = 0.0;
     AX_ELEMENT* const pz = st_Find(pzBody, AX_TYPE_EDGE, iEdge);
-    if (pz == nullptr || ax_clcvln(pz, &d) != 0)
+    AX_ELEMENT* pzCurve = nullptr;
+    if (pz == nullptr || ax_GetEdgeCurve(pz, &pzCurve) != 0 || pzCurve == nullptr || ax_clcvln(pzCurve, &d) != 0)
         return -1.0;
     return d;
 }

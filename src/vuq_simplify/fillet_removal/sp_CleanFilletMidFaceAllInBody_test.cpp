@@ -267,4 +267,50 @@ TEST_F(CrackCleaningTest, ClosedChainIsMarkedAndItsTemporaryLoopRemoved)
     erClear();
 }
 
+// A narrow V-shaped slit in the top of a cube between the face that stays
+// (tile 0) and the faces beside its mouth (tiles 1 and 2): the two slit
+// edges of tile 0 meet at an acute tip, the mouth is 0.1 wide. With one new
+// mid face beside it (first pass) or two (second pass) the body pass closes
+// it: no free edge stays and the shell is closed again. Without a new mid
+// face, or with a crack-width limit below the mouth, it is no crack.
+TEST_F(CrackCleaningTest, SlitBetweenAFaceAndANewMidFaceIsClosed)
+{
+    struct Case {
+        const char* acName;
+        std::vector<size_t> vMid;
+        double dWidthLimit;
+        int nFreeAfter;
+    } const aCase[] = {
+        {"one new mid face", {2}, 2.5, 0},
+        {"two new mid faces", {1, 2}, 2.5, 0},
+        {"no new mid face", {}, 2.5, 4},
+        {"mouth wider than the limit", {2}, 0.05, 4},
+    };
+    const double dSaved = sp_GetFilletWorkingLength();
+    for (const Case& c : aCase) {
+        const degentest::TiledTopBox z = Tiled({
+            {{{0, 0}, {1, 0}, {1, 0.8}, {0.55, 0.8}, {0.5, 0.5}, {0.45, 0.8}, {0, 0.8}}, {}},
+            {{{0, 0.8}, {0.45, 0.8}, {0.5, 0.8}, {0.5, 1}, {0, 1}}, {}},
+            {{{0.5, 0.8}, {0.55, 0.8}, {1, 0.8}, {1, 1}, {0.5, 1}}, {}},
+        });
+        ASSERT_EQ(0, ax_GetTol(m_adTol));
+        for (size_t i : c.vMid) {
+            ASSERT_EQ(0, sp_MarkFilletNewMidFace(z.vTile.at(i)));
+        }
+        ASSERT_EQ(4, FreeEdges(Body()));
+        sp_SetFilletWorkingLength(c.dWidthLimit);
+        EXPECT_EQ(0, sp_CleanFilletMidFaceAllInBody(m_pzBody, 0.01, 30.0)) << c.acName;
+        sp_SetFilletWorkingLength(dSaved);
+        erClear();
+        EXPECT_EQ(c.nFreeAfter, FreeEdges(Body())) << c.acName;
+        if (c.nFreeAfter == 0) {
+            EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody)) << c.acName;
+            // Every face stays in its plane: the unit cube's volume.
+            const double adMeshTol[2] = {0.001, 5.0};
+            EXPECT_NEAR(1.0, FreshVolume(adMeshTol), 1e-6) << c.acName;
+        }
+        EXPECT_EQ(0, rmtest::FacelessLoops(Body())) << c.acName;
+    }
+}
+
 } // namespace
