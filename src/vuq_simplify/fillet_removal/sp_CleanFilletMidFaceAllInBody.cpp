@@ -585,17 +585,6 @@ int st_MergeEdgesWithBreaking(const double adTol[3], double dTol, AX_ELEMENT* pz
     *pdDist = std::max(dFar, fnDist(NA, NB));
     if (*pdDist > sp_GetFilletWorkingLength())
         return -1;
-    if (*pdDist > dTol && pzFace != nullptr) {
-        if (ax_stfcpu(pzFace) != 0)
-            ax_Warn(acName, 0, "ax_stfcpu");
-        NF_SURFACE* pzSurface = nullptr;
-        AX_ELEMENT* apzEdge[1] = {pzB};
-        const int iRc = sp_ExtendSurfaceOutOfEdges(adTol, adTol[2], pzFace, 1, apzEdge, *pdDist, 1, 1, &pzSurface);
-        if (pzSurface != nullptr)
-            nfFreNbf(&pzSurface);
-        if (iRc != 0)
-            return ax_Fail(acName, 61, "sp_ExtendSurfaceOutOfEdges");
-    }
     enum { MERGE_WHOLE, BREAK_A, BREAK_B } eKind = MERGE_WHOLE;
     double tA = 0.0, tB = 0.0;
     if (!bBothShared && dFar >= dTol) {
@@ -610,6 +599,18 @@ int st_MergeEdgesWithBreaking(const double adTol[3], double dTol, AX_ELEMENT* pz
             eKind = dB < dTol ? MERGE_WHOLE : BREAK_B;
         else
             eKind = dA >= dTol ? BREAK_A : MERGE_WHOLE;
+    }
+    // The projections above may fail; only now is anything changed.
+    if (*pdDist > dTol && pzFace != nullptr) {
+        if (ax_stfcpu(pzFace) != 0)
+            ax_Warn(acName, 0, "ax_stfcpu");
+        NF_SURFACE* pzSurface = nullptr;
+        AX_ELEMENT* apzEdge[1] = {pzB};
+        const int iRc = sp_ExtendSurfaceOutOfEdges(adTol, adTol[2], pzFace, 1, apzEdge, *pdDist, 1, 1, &pzSurface);
+        if (pzSurface != nullptr)
+            nfFreNbf(&pzSurface);
+        if (iRc != 0)
+            return ax_Fail(acName, 61, "sp_ExtendSurfaceOutOfEdges");
     }
     if (eKind == MERGE_WHOLE) {
         if (ax_mrgedg(pzA, ppzB) != 0)
