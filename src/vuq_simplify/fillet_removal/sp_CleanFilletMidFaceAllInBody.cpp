@@ -48,6 +48,14 @@ namespace {
 
 const double ST_PI = 3.14159265358979323846;
 
+// The crack-width limit is the fillet working length of the simplification
+// settings (2.5 when loaded), which the fillet removal driver sets to its
+// size argument for its run.
+double st_CrackWidthLimit()
+{
+    return sp_GetFilletWorkingLength();
+}
+
 // One side of a crack. Edges and faces are held by id and found again
 // before use: an earlier crack may have merged them away.
 struct CrackHalf {
@@ -190,7 +198,7 @@ int st_TestCandidate(const double adTol[3], const Candidate& c, Collection* pzCo
         return 0;
     const double adD[3] = {c.adMouth[0][0] - c.adMouth[1][0], c.adMouth[0][1] - c.adMouth[1][1],
                            c.adMouth[0][2] - c.adMouth[1][2]};
-    if (std::sqrt(adD[0] * adD[0] + adD[1] * adD[1] + adD[2] * adD[2]) > sp_GetFilletWorkingLength())
+    if (std::sqrt(adD[0] * adD[0] + adD[1] * adD[1] + adD[2] * adD[2]) > st_CrackWidthLimit())
         return 0;
     double aadN[2][3];
     for (int i = 0; i < 2; ++i)
@@ -583,7 +591,7 @@ int st_MergeEdgesWithBreaking(const double adTol[3], double dTol, AX_ELEMENT* pz
     };
     const double dFar = fnDist(FA, FB);
     *pdDist = std::max(dFar, fnDist(NA, NB));
-    if (*pdDist > sp_GetFilletWorkingLength())
+    if (*pdDist > st_CrackWidthLimit())
         return -1;
     enum { MERGE_WHOLE, BREAK_A, BREAK_B } eKind = MERGE_WHOLE;
     double tA = 0.0, tB = 0.0;
