@@ -121,10 +121,14 @@ int st_MarkWorkEdgeAtEdgeLoop(AX_ELEMENT* pzLoop, std::set<int32_t>* psiEdge, st
             int bWork = 0;
             if (sp_IsFilletWorkEdge(pzEdge, &bWork) != 0)
                 AX_RAISE("sp_IsFilletWorkEdge");
-            if (bWork == 0)
-                psiMarked->insert(iId);
-            if (const int iRc = sp_MarkFilletWorkEdge(pzEdge, 1))
-                ax_Warn(acName, iRc, "sp_MarkFilletWorkEdge");
+            // An edge marked already keeps its one mark; a second would
+            // outlive the run.
+            if (bWork == 0) {
+                if (const int iRc = sp_MarkFilletWorkEdge(pzEdge, 1))
+                    ax_Warn(acName, iRc, "sp_MarkFilletWorkEdge");
+                else
+                    psiMarked->insert(iId);
+            }
             psiEdge->insert(iId);
             if (const int iRc = ck_SetErrorEdgeFree(pzEdge, nullptr))
                 ax_Warn(acName, iRc, "ck_SetErrorEdgeFree");
