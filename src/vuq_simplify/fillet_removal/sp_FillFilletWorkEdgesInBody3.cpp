@@ -112,6 +112,8 @@ int st_RemoveProcessedEdges(AX_ELEMENT* pzBody, const std::vector<int32_t>& viId
     });
 }
 
+}  // namespace
+
 int st_CleanWorkEdges(AX_ELEMENT* pzBody, int iMode, const std::vector<int32_t>& viId)
 {
     static const char* const acName = "st_CleanWorkEdges";
@@ -127,6 +129,8 @@ int st_CleanWorkEdges(AX_ELEMENT* pzBody, int iMode, const std::vector<int32_t>&
     }
     return 0;
 }
+
+namespace {
 
 // The faces of the work edges with one use, and all edges of those faces.
 int st_CollectFacesRelatedWorkEdgeAllInBody(AX_ELEMENT* pzBody, std::vector<int32_t>* pviFace,

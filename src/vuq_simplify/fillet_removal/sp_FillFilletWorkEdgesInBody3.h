@@ -8,6 +8,7 @@
 #include "hdr/ax_ElementRecord.h"
 
 #include <cstdint>
+#include <vector>
 
 // bStrict: every loop must be filled (ignore vertices are marked for the
 // run, the first loop that stays open ends it with -2, no healing).
@@ -33,5 +34,10 @@ int sp_FillFilletWorkEdgesInBody(_AX_BODY* pzBody, double dTol, int bStrict);
 // an exception.
 int sp_CollectAllFreeWorkEdges(AX_ELEMENT* pzBody, unsigned char bExactlyOne, int* pnEdge, AX_ELEMENT*** papzEdge,
                                int32_t** paiId);
+
+// Deletes the edges among the ids (those still there) that the isolated-edge
+// rule of the mode removes. 0; 12 the decision; 13 the deletion (both stop
+// at once).
+int st_CleanWorkEdges(AX_ELEMENT* pzBody, int iMode, const std::vector<int32_t>& viId);
 
 #endif
