@@ -286,9 +286,8 @@ TEST_F(FilletRemovalTest, AUserInterruptionInTheWorkIsReportedToTheGroupWay)
 
 // At debug level 4 the pipeline writes its stages into the working
 // directory through the neutral writer; the switches it sets for the dumps
-// are back afterwards. The removal through intersection curves finds no
-// curves on this body and succeeds; the unbuilt mid-face cleaning then ends
-// the real work with 33.
+// are back afterwards. The real work runs through every stage and writes
+// all five dumps.
 TEST_F(FilletRemovalTest, DebugDumpsAreWrittenAndTheirSwitchesRestored)
 {
     struct Case {
@@ -298,7 +297,7 @@ TEST_F(FilletRemovalTest, DebugDumpsAreWrittenAndTheirSwitchesRestored)
         std::vector<std::string> vstrFiles;
     };
     const Case aCase[] = {
-        {"the real work stops at the mid-face cleaning", false, 33, {"rmf_mid1.qox", "rmf_mid2.qox"}},
+        {"the real work", false, 0, {"rmf_mid1.qox", "rmf_mid2.qox", "rmf_mid3.qox", "rmf_mid4.qox", "rmf_mid5.qox"}},
         {"work that succeeds", true, 0, {"rmf_mid5.qox"}},
     };
     const int iLevel = ax_GetDebugLevel();
@@ -331,13 +330,13 @@ TEST_F(FilletRemovalTest, DebugDumpsAreWrittenAndTheirSwitchesRestored)
 }
 
 // The entry puts the neighbour check mode and the fitting limits back,
-// also when the run fails.
-TEST_F(FilletRemovalTest, TheEntryRestoresTheValuesItSetWhenTheRunFails)
+// after a run and after a failure.
+TEST_F(FilletRemovalTest, TheEntryRestoresTheValuesItSet)
 {
     ASSERT_EQ(0, sp_SetFilletNeighborCheckMode(7));
     ASSERT_EQ(0, gm_SetMaxIteration4FittingSurface(3));
     const GuardedValues zBefore = GuardedValues::Read(m_pzModel);
-    EXPECT_EQ(99, sp_RemoveFilletFaceInBody3(Body(), 0.05, 5.0, 10.0, 0, 1, 1));
+    EXPECT_EQ(0, sp_RemoveFilletFaceInBody3(Body(), 0.05, 5.0, 10.0, 0, 1, 1));
     EXPECT_TRUE(zBefore == GuardedValues::Read(m_pzModel));
     EXPECT_EQ(7, sp_GetFilletNeighborCheckMode());
     EXPECT_EQ(99, sp_RemoveFilletFaceInBody(nullptr, 0.05, 5.0, 10.0, 0));
