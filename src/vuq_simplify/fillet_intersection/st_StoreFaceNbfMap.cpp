@@ -1,0 +1,8 @@
+#include "vuq_simplify/fillet_intersection/st_StoreFaceNbfMap.h"
+
+#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+
+int st_StoreFaceNbfMap(AX_ELEMENT* /*pzUvc*/, std::map<int, NF_SURFACE*>* /*pmSurface*/)
+{
+    return AX_NOT_AVAILABLE("st_StoreFaceNbfMap");
+}
