@@ -3,7 +3,13 @@
 #include "vuq_simplify/fillet_intersection/sp_CalcWidthOfNbf.h"
 #include "vuq_simplify/fillet_intersection/sp_GetEffectiveUvcOnSide.h"
 #include "vuq_simplify/fillet_intersection/st_CalculateIntersectionCurves.h"
+#include "vuq_simplify/fillet_intersection/sp_HandleFilletAdjacentSurface.h"
+#include "vuq_simplify/fillet_intersection/sp_HandleFilletIntCrvConnector.h"
+#include "vuq_simplify/fillet_intersection/st_CreateBranchIntCrvs.h"
 #include "vuq_simplify/fillet_intersection/st_CreateIntCrvAttr.h"
+#include "vuq_simplify/fillet_intersection/st_FilletIntCrvAttrSupport.h"
+#include "vuq_simplify/fillet_intersection/st_IsIgnorableIntersectionCurve.h"
+#include "vuq_simplify/fillet_intersection/st_StoreFaceNbfMap.h"
 #include "vuq_simplify/fillet_intersection/st_CreateIntersectionEdgesFromRecords.h"
 #include "vuq_simplify/fillet_intersection/st_DeterminExtensionLengthFromDistanceOfFirstCurves.h"
 #include "vuq_simplify/fillet_intersection/st_ExtendNeighborFaceOfFilletInEndDirection.h"
@@ -27,13 +33,20 @@
 #include "vuq_element/brep_edit/body_marks/ax_delvtx.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/brep_edit/face_geometry/ax_mxvxid.h"
+#include "vuq_geometry/interface/query/curve/gm_IsShortCurve.h"
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
 #include "vuq_topology/face_extension/temporary_loop/ax_RemoveTemporaryLoopWithoutSurface.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_utility/ax_QVector.h"
+#include "vuq_element/brep_edit/face_geometry/ax_ReplaceFaceBaseSurface.h"
+#include "vuq_list/KliListType.h"
+#include "vuq_list/ax_DoForAll.h"
+#include "vuq_list/ax_ElementType.h"
+#include "vuq_uv/ax_trmsrf.h"
 
 #include "mox_utility/base/KxuGuard.h"
+#include "nurbs/zb/zb_record.h"
 
 #include <algorithm>
 #include <cmath>
@@ -375,6 +388,210 @@ int sp_CreateIntersectionCurve4FilletFace(const double adTol[3], double dDistTol
             return iRc;
         if (ppzEndVertex != nullptr)
             *ppzEndVertex = pzVertex;
+        return 0;
+    });
+}
+
+namespace {
+
+// The saved neighbour surfaces, freed when the operation ends.
+struct SurfaceMapScope {
+    SP_FACE_SURFACE_MAP m;
+    ~SurfaceMapScope()
+    {
+        for (auto& zEntry : m)
+            nfFreNbf(&zEntry.second);
+    }
+};
+
+// Whether the current connector goes on into the first curve.
+int st_DecideConnectorReuse(const double adTol[3], double dDistTol, double dAngleTol, double dTol8,
+                            const SP_INTERSECTION_GEOMETRY& g, mox::KxmAttribute* pzCon, const double adP[3],
+                            bool* pbReuse, bool* pbCheckJunk, double* pdS, double* pdH)
+{
+    static const char* const acName = "sp_CreateIntCrv4FilletFace";
+    double T = dDistTol;
+    if (g.azSide[0].iSurfaceKind != 0 || g.azSide[1].iSurfaceKind != 0)
+        T *= 5.0;
+    const double M = dTol8 * 0.6;
+    if (adTol[1] < M && M < T)
+        T = M;
+    double adK[3];
+    if (sp_GetFilletIntCrvConnectorInfo(pzCon, adK, nullptr, nullptr, nullptr) != 0)
+        return ax_Fail(acName, 30, "sp_GetFilletIntCrvConnectorInfo");
+    const double S = Dist(adK, adP);
+    double D = 0.0;
+    if (st_CheckAngularDifferenceBetweenTrunk(adTol, pzCon, g.pzTrimmedCurve, &D, nullptr) != 0)
+        D = 0.0;
+    int bShort = 0, iPrecise = 0;
+    double H = 0.0;
+    if (gm_IsShortCurve(adTol, adTol[2], g.pzTrimmedCurve, 1, 0.0, 0.0, &bShort, &H, &iPrecise) != 0)
+        return ax_Fail(acName, 31, "gm_IsShortCurve");
+    const double dDeg = ST_PI / 180.0;
+    const bool bOwnSurfaces = g.azSide[0].iSurfaceKind == 0 && g.azSide[1].iSurfaceKind == 0;
+    *pbReuse = S <= T || (D <= 30.0 * dDeg && (S <= 10.0 * H || D <= dAngleTol * dDeg) && S <= 5.0 &&
+                          (bOwnSurfaces || !bShort));
+    if (*pbReuse && D > 90.0 * dDeg && H < 1.5 * S)
+        return ax_Fail(acName, 33, "Illegal intersection curve created");
+    *pbCheckJunk = !*pbReuse && 1.5 * S > H;
+    *pdS = S;
+    *pdH = H;
+    return 0;
+}
+
+// The adjacent surface of one side of a new curve, and the neighbour face
+// given back its saved surface when the side used another one.
+int st_AttachSideSurface(mox::KxmAttribute* pzIntCrv, const SP_INTERSECTION_SIDE& zSide,
+                         const SP_FACE_SURFACE_MAP& mSaved)
+{
+    static const char* const acName = "sp_CreateIntCrv4FilletFace";
+    AX_ELEMENT* const N = zSide.pzNeighborUvc;
+    mox::KxmAttribute* pzExisting = nullptr;
+    if (sp_GetFilletAdjacentSurfaceFromUvc(N, &pzExisting) != 0)
+        return ax_Fail(acName, 51, "sp_GetFilletAdjacentSurfaceFromUvc");
+    AX_ELEMENT* F = nullptr;
+    if (ax_GetUvcFace(N, &F) != 0)
+        return ax_Fail(acName, 44, "ax_GetUvcFace");
+    AX_ELEMENT* const apzPair[2] = {N, N};
+    const int iSurfaceType = zSide.iSurfaceKind != 0 ? 1 : 0;
+    if (pzExisting != nullptr) {
+        NF_SURFACE* pzCopy = nullptr;
+        if (sp_GetFilletAdjacentSurfaceInfo(pzExisting, nullptr, nullptr, nullptr, &pzCopy, nullptr, nullptr,
+                                            nullptr) != 0) {
+            ax_Warn(acName, 51, "sp_GetFilletAdjacentSurfaceInfo");
+            return 0;
+        }
+        const sp_fic::SurfacePtr pzOwn(pzCopy);
+        if (sp_CreateFilletAdjacentSurface(pzIntCrv, iSurfaceType, pzCopy, F, apzPair, 1, nullptr) != 0) {
+            ax_Warn(acName, 46, "sp_CreateFilletAdjacentSurface");
+            return 0;
+        }
+    } else if (zSide.pzAdjSrf != nullptr) {
+        if (sp_AttachIntCrvInfo2FilletAdjacentSurface(zSide.pzAdjSrf, pzIntCrv, apzPair, zSide.pzSurface) != 0)
+            return ax_Fail(acName, 45, "sp_AttachIntCrvInfo2FilletAdjacentSurface");
+    } else {
+        if (sp_CreateFilletAdjacentSurface(pzIntCrv, iSurfaceType, zSide.pzSurface, F, apzPair, 1, nullptr) != 0)
+            return ax_Fail(acName, 46, "sp_CreateFilletAdjacentSurface");
+    }
+    if (zSide.iSurfaceKind != 0) {
+        int32_t iId = 0;
+        if (ax_getidx(F, &iId) != 0)
+            return 0;
+        const auto it = mSaved.find(iId);
+        const int iRc = it != mSaved.end() ? ax_ReplaceFaceBaseSurface(F, it->second) : ax_trmsrf(F);
+        if (iRc != 0)
+            ax_Warn(acName, iRc, "ax_ReplaceFaceBaseSurface");
+    }
+    return 0;
+}
+
+} // namespace
+
+int sp_CreateIntCrv4FilletFace(const double adTol[3], double dDistTol, double dAngleTol, AX_ELEMENT* pzFilletFace,
+                               mox::KxmAttribute* pzStartCon, int iOrderRequest, int* pnIntCrv,
+                               mox::KxmAttribute*** papzIntCrv, mox::KxmAttribute** ppzEndCon)
+{
+    static const char* const acName = "sp_CreateIntCrv4FilletFace";
+    if (pnIntCrv == nullptr || papzIntCrv == nullptr || adTol == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
+    *papzIntCrv = nullptr;
+    if (ppzEndCon != nullptr)
+        *ppzEndCon = nullptr;
+    return KXU_GUARD_RC(acName, 99, [&]() -> int {
+        double dTol0 = 0.0, dTol8 = 0.0;
+        if (ax_GetTolByIndex(0, &dTol0) != 0 || ax_GetTolByIndex(8, &dTol8) != 0)
+            return ax_Fail(acName, 2, "ax_GetTolByIndex");
+        *pnIntCrv = 0;
+        int anPair[2] = {0, 0};
+        AX_ELEMENT** aapzPair[2] = {nullptr, nullptr};
+        if (sp_GetInfoFilletFaceAttr(pzFilletFace, nullptr, nullptr, nullptr, nullptr, nullptr, &anPair[0],
+                                     &aapzPair[0], &anPair[1], &aapzPair[1], nullptr) != 0)
+            return ax_Fail(acName, 3, "sp_GetInfoFilletFaceAttr");
+        const std::vector<AX_ELEMENT*> av[2] = {TakeArray(2 * anPair[0], aapzPair[0]),
+                                                TakeArray(2 * anPair[1], aapzPair[1])};
+        SurfaceMapScope zSaved;
+        for (int k = 0; k < 2; ++k)
+            for (int i = 0; i < anPair[k]; ++i)
+                if (ax_DoForRange(av[k][2 * i], av[k][2 * i + 1], AX_LIST_LOOP_UVC, st_StoreFaceNbfMap, 1,
+                                  reinterpret_cast<int64_t>(&zSaved.m)) != 0)
+                    return ax_Fail(acName, 4, "st_StoreFaceNbfMap");
+        AX_ELEMENT* pzFace = nullptr;
+        int iType = 0;
+        RecordScope zGeom;
+        if (sp_CalculateIntersectionGeometry4RecognizedFeature(adTol, dDistTol, dTol0, dAngleTol, pzFilletFace,
+                                                               iOrderRequest, &pzFace, &iType, &zGeom.n, &zGeom.a,
+                                                               nullptr) != 0)
+            return ax_Fail(acName, 11, "sp_CalculateIntersectionGeometry4RecognizedFeature");
+        _AX_BODY* pzBody = nullptr;
+        if (ax_GetElementBody(pzFace, &pzBody) != 0 || pzBody == nullptr)
+            return ax_Fail(acName, 12, "ax_GetElementBody");
+        if (iType != 1)
+            return ax_Fail(acName, -1, "Unsupported intersection type");
+        if (zGeom.n == 0)
+            return ax_Fail(acName, 254, "No intersection calculated");
+        unsigned char bIgnorable = 0;
+        AX_ELEMENT* const* const aapzConstPair[2] = {av[0].data(), av[1].data()};
+        if (st_IsIgnorableIntersectionCurve(adTol, anPair, aapzConstPair, zGeom.n, zGeom.a, &bIgnorable) != 0)
+            ax_Warn(acName, 99, "st_IsIgnorableIntersectionCurve");
+        else if (bIgnorable)
+            return -3;
+        void* pv = nullptr;
+        if (ax_calloc(static_cast<size_t>(zGeom.n), sizeof(mox::KxmAttribute*), &pv) != 0 || pv == nullptr)
+            return ax_Fail(acName, 21, "ax_calloc");
+        mox::KxmAttribute** apzOut = static_cast<mox::KxmAttribute**>(pv);
+        *papzIntCrv = apzOut;
+        mox::KxmAttribute* pzCon = pzStartCon;
+        for (int i = 0; i < zGeom.n; ++i) {
+            const SP_INTERSECTION_GEOMETRY& g = zGeom.a[i];
+            double adP[3], adE[3];
+            if (g.pzTrimmedCurve == nullptr ||
+                gm_GetNbcTerminals(adTol, g.pzTrimmedCurve, 0, adP, adE, nullptr, nullptr) != 0)
+                return ax_Fail(acName, 31, "gm_GetNbcTerminals");
+            bool bReuse = i > 0 && pzCon != nullptr;
+            if (i == 0 && pzCon != nullptr && iOrderRequest != 0) {
+                bool bCheckJunk = false;
+                double S = 0.0, H = 0.0;
+                const int iRc = st_DecideConnectorReuse(adTol, dDistTol, dAngleTol, dTol8, g, pzCon, adP, &bReuse,
+                                                        &bCheckJunk, &S, &H);
+                if (iRc != 0)
+                    return iRc;
+                unsigned char bJunk = 0;
+                if (bCheckJunk) {
+                    if (st_IsJunkTrunkIntCrv(adTol, pzFilletFace, g.pzTrimmedCurve, &bJunk) != 0)
+                        ax_Warn(acName, 32, "st_IsJunkTrunkIntCrv");
+                    else if (bJunk)
+                        return ax_Fail(acName, 32, "Illegal intersection curve created");
+                }
+            }
+            if (!bReuse) {
+                pzCon = nullptr;
+                if (sp_CreateFilletIntCrvConnector(reinterpret_cast<AX_ELEMENT*>(pzBody), adP, nullptr, &pzCon) != 0 ||
+                    pzCon == nullptr)
+                    return ax_Fail(acName, 33, "sp_CreateFilletIntCrvConnector");
+            }
+            NW_CURVE* pzBase = nullptr;
+            double t0 = 0.0, t1 = 0.0;
+            if (st_CalculateBaseIntCrv(adTol, &g, &pzBase, &t0, &t1) != 0)
+                return ax_Fail(acName, 41, "st_CalculateBaseIntCrv");
+            const sp_fic::CurvePtr pzBaseOwn(pzBase);
+            int bDegenerate = 0;
+            mox::KxmAttribute *pzEndCon = nullptr, *pzIntCrv = nullptr;
+            if (st_CreateIntCrvAttr(adTol, pzFilletFace, pzBase, t0, t1, &bDegenerate, pzCon, &pzEndCon, &pzIntCrv) !=
+                0)
+                return ax_Fail(acName, 41, "st_CreateIntCrvAttr");
+            apzOut[i] = pzIntCrv;
+            ++*pnIntCrv;
+            for (int k = 0; k < 2; ++k) {
+                const int iRc = st_AttachSideSurface(pzIntCrv, g.azSide[k], zSaved.m);
+                if (iRc != 0)
+                    return iRc;
+            }
+            pzCon = pzEndCon;
+        }
+        if (st_CreateBranchIntCrvs(adTol, dDistTol, pzFilletFace, zGeom.n, zGeom.a, apzOut) != 0)
+            return ax_Fail(acName, 22, "st_CreateBranchIntCrvs");
+        if (ppzEndCon != nullptr)
+            *ppzEndCon = pzCon;
         return 0;
     });
 }

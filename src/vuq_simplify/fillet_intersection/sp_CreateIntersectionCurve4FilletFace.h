@@ -7,6 +7,10 @@
 
 struct QVector;
 
+namespace mox {
+class KxmAttribute;
+}
+
 // The traced and verified curves of the feature attribute (fillet face 503,
 // chamfer face 509 or bridge face 1000086). Angle tolerance in degrees,
 // above 0. iOrderRequest 0 decide, 1 or -1 forced. The records are the
@@ -39,5 +43,17 @@ int st_CalculateIntersectionGeometry4OneUvcArrayPair(const double adTol[3], doub
 int sp_CreateIntersectionCurve4FilletFace(const double adTol[3], double dDistTol, double dAngleTol,
                                           AX_ELEMENT* pzFilletFace, AX_ELEMENT* pzStartVertex, int iOrderRequest,
                                           int* pnEdge, AX_ELEMENT*** papzEdge, AX_ELEMENT** ppzEndVertex);
+
+// Each computed curve of the fillet face as an intersection-curve
+// attribute with connectors at its ends (the first reusing the start
+// connector, may be null, where it continues it) and adjacent-surface
+// attributes for its two side surfaces. The attribute array is the
+// caller's (ax_free). 0; -1 "Unsupported intersection type"; -3 negligible
+// curves (nothing made); 254 "No intersection calculated"; 1-4, 11, 12,
+// 21-23, 30-33, 41, 44-46, 51, 22 a failed step; 99 an exception. What was
+// made before a failure stays, counted in *pnIntCrv.
+int sp_CreateIntCrv4FilletFace(const double adTol[3], double dDistTol, double dAngleTol, AX_ELEMENT* pzFilletFace,
+                               mox::KxmAttribute* pzStartCon, int iOrderRequest, int* pnIntCrv,
+                               mox::KxmAttribute*** papzIntCrv, mox::KxmAttribute** ppzEndCon);
 
 #endif

@@ -227,6 +227,17 @@ TEST_F(FilletFaceEdgeFormTest, EntryRefusesWhatItCannotCompute)
             << c.acWhat;
         EXPECT_EQ(0, nGeom);
     }
+    // The attribute form refuses the same way, handing out nothing.
+    mox::KxmAttribute** apzIntCrv = nullptr;
+    mox::KxmAttribute* pzEndCon = nullptr;
+    EXPECT_EQ(1, sp_CreateIntCrv4FilletFace(kTol, 0.01, 1.0, m_pzFilletFace, nullptr, 0, nullptr, &apzIntCrv,
+                                            &pzEndCon));
+    n = 7;
+    const int nCrvBefore = Count(SP_ATTR_FILLET_INT_CRV);
+    EXPECT_NE(0, sp_CreateIntCrv4FilletFace(kTol, 0.01, 1.0, m_pzFilletFace, nullptr, 0, &n, &apzIntCrv, &pzEndCon));
+    EXPECT_EQ(0, n);
+    EXPECT_EQ(nullptr, apzIntCrv);
+    EXPECT_EQ(nCrvBefore, Count(SP_ATTR_FILLET_INT_CRV));
     AX_ELEMENT* pzOther = NewFilletFace();  // a fillet face of no face
     EXPECT_NE(0, sp_CalculateIntersectionGeometry4RecognizedFeature(kTol, 0.01, 1e-3, 1.0, pzOther, 0, nullptr, &iType,
                                                                     &nGeom, &azGeom, nullptr));

@@ -2,7 +2,7 @@
 
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 
-int st_StoreFaceNbfMap(AX_ELEMENT* /*pzUvc*/, std::map<int, NF_SURFACE*>* /*pmSurface*/)
+int st_StoreFaceNbfMap(AX_ELEMENT* /*pzUvc*/, int64_t /*lMap*/)
 {
     return AX_NOT_AVAILABLE("st_StoreFaceNbfMap");
 }

@@ -6,8 +6,12 @@
 
 #include "vuq_simplify/fillet_intersection/sp_FilletFaceIntersectionRecords.h"
 
+#include <cstdint>
 #include <map>
 
-int st_StoreFaceNbfMap(AX_ELEMENT* pzUvc, std::map<int, NF_SURFACE*>* pmSurface);
+using SP_FACE_SURFACE_MAP = std::map<int, NF_SURFACE*>;
+
+// A list visitor: lMap is the address of an SP_FACE_SURFACE_MAP.
+int st_StoreFaceNbfMap(AX_ELEMENT* pzUvc, int64_t lMap);
 
 #endif
