@@ -301,8 +301,12 @@ int st_CreateIntersectionEdgesFromRecords(const double adTol[3], double dTol0, A
         int bDegenerate = g.bDegenerateStart;
         AX_ELEMENT *pzEnd = nullptr, *pzEdge = nullptr;
         int iEdgeId = 0;
-        if (st_CreateEdgeOnIntCrv(adTol, g.pzTrimmedCurve, &bDegenerate, pzVertex, &pzEnd, &pzEdge, &iEdgeId) != 0)
+        if (st_CreateEdgeOnIntCrv(adTol, g.pzTrimmedCurve, &bDegenerate, pzVertex, &pzEnd, &pzEdge, &iEdgeId) != 0) {
+            if (bNew)
+                ax_delvtx(&pzVertex);
+            pzVertex = nullptr;
             return ax_Fail(acName, 41, "st_CreateEdgeOnIntCrv");
+        }
         if (bDegenerate) {
             // A short curve gives no edge; the next curve starts afresh.
             if (ax_deledg(&pzEdge) != 0)
@@ -494,6 +498,7 @@ int sp_CreateIntCrv4FilletFace(const double adTol[3], double dDistTol, double dA
     static const char* const acName = "sp_CreateIntCrv4FilletFace";
     if (pnIntCrv == nullptr || papzIntCrv == nullptr || adTol == nullptr)
         return ax_Fail(acName, 1, "NULL pointer");
+    *pnIntCrv = 0;
     *papzIntCrv = nullptr;
     if (ppzEndCon != nullptr)
         *ppzEndCon = nullptr;
@@ -501,7 +506,6 @@ int sp_CreateIntCrv4FilletFace(const double adTol[3], double dDistTol, double dA
         double dTol0 = 0.0, dTol8 = 0.0;
         if (ax_GetTolByIndex(0, &dTol0) != 0 || ax_GetTolByIndex(8, &dTol8) != 0)
             return ax_Fail(acName, 2, "ax_GetTolByIndex");
-        *pnIntCrv = 0;
         int anPair[2] = {0, 0};
         AX_ELEMENT** aapzPair[2] = {nullptr, nullptr};
         if (sp_GetInfoFilletFaceAttr(pzFilletFace, nullptr, nullptr, nullptr, nullptr, nullptr, &anPair[0],
