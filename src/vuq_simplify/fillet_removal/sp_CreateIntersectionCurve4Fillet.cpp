@@ -142,23 +142,23 @@ int st_CreateIntersectionCurveGeneral(double dTol, double dMaxRadius, double dAn
         if (iPrepared != 0)
             return ax_Fail(acName, 11, "sp_PrepareFilletInfo4Removal");
         std::vector<AX_ELEMENT*> vpzEdge;
-        AX_ELEMENT* pzPrevLast = nullptr;
+        AX_ELEMENT* pzPrevEnd = nullptr;  // the end vertex of the previous face's curves
         for (int i = 0; i < nOrdered; ++i) {
             if (ax_UpdateProgressOfList(i, nOrdered, 0, 80) == 99)
                 return ax_Fail(acName, 99, "ax_UpdateProgressOfList");
             int nFaceEdge = 0;
             AX_ELEMENT** apzFaceEdge = nullptr;
-            AX_ELEMENT* pzLast = nullptr;
+            AX_ELEMENT* pzEnd = nullptr;
             const int iRc =
-                sp_CreateIntersectionCurve4FilletFace(adTol, dTol, dAngleTol, apzOrdered[i], pzPrevLast,
+                sp_CreateIntersectionCurve4FilletFace(adTol, dTol, dAngleTol, apzOrdered[i], pzPrevEnd,
                                                       aiDirection != nullptr ? aiDirection[i] : 0, &nFaceEdge,
-                                                      &apzFaceEdge, &pzLast);
+                                                      &apzFaceEdge, &pzEnd);
             const std::vector<AX_ELEMENT*> vpzFaceEdge = st_Take(nFaceEdge, apzFaceEdge);
             if (iRc != 0) {
                 ax_ErrorClear(acName, 2, "sp_CreateIntersectionCurve4FilletFace", __FILE__, __LINE__);
                 continue;
             }
-            pzPrevLast = pzLast;
+            pzPrevEnd = pzEnd;
             vpzEdge.insert(vpzEdge.end(), vpzFaceEdge.begin(), vpzFaceEdge.end());
         }
         if (st_ExtendIntersectionEdgeAtFilletCornerAllInBody(pzBody, &vpzEdge) != 0)
