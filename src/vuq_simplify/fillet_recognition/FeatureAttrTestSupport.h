@@ -110,7 +110,7 @@ inline void WriteFeatureAttrSeed(const std::string& strName, uint8_t byKind, int
         void* pv = ac;
         ax_free(&pv);
     }
-    QrvWriteFuzzSeed("feature_attr_text_fuzz", strName, byKind, strBytes.data(), strBytes.size());
+    QrvWriteFuzzSeed("feature_attr_text", strName, byKind, strBytes.data(), strBytes.size());
 }
 
 } // namespace spattrtest

@@ -113,7 +113,7 @@ TEST_F(FilletWorkEdgeTest, TheIdEntryIsReadOnlyWhenItHoldsA32BitNumber)
     // Kind 4, the mark's edge and nothing else related: the fuzz target's
     // layout of a work edge.
     const std::string strMarkSeed = std::string(1, '\0') + strWritten;
-    QrvWriteFuzzSeed("feature_attr_text_fuzz", "work edge", 4, strMarkSeed.data(), strMarkSeed.size());
+    QrvWriteFuzzSeed("feature_attr_text", "work edge", 4, strMarkSeed.data(), strMarkSeed.size());
 
     const struct {
         const char* acCase;
@@ -140,7 +140,7 @@ TEST_F(FilletWorkEdgeTest, TheIdEntryIsReadOnlyWhenItHoldsA32BitNumber)
         ASSERT_EQ(0, sp_GetInfoFilletWorkEdge(pzAttr, nullptr, nullptr, &iId));
         EXPECT_EQ(c.iId, iId);
         const std::string strSeed = std::string(1, '\0') + c.acText;
-        QrvWriteFuzzSeed("feature_attr_text_fuzz", std::string("work edge ") + c.acCase, 4, strSeed.data(),
+        QrvWriteFuzzSeed("feature_attr_text", std::string("work edge ") + c.acCase, 4, strSeed.data(),
                          strSeed.size());
         ASSERT_EQ(0, ax_delatr(&pzAttr));
     }
