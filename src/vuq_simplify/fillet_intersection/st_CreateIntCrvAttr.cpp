@@ -1,5 +1,7 @@
 #include "vuq_simplify/fillet_intersection/st_CreateIntCrvAttr.h"
 
+#include "vuq_geometry/interface/query/tolerances/gm_ThreadTolerances.h"
+
 #include "vuq_simplify/fillet_intersection/sp_HandleFilletIntCrv.h"
 #include "vuq_simplify/fillet_intersection/sp_HandleFilletIntCrvConnector.h"
 #include "vuq_simplify/fillet_intersection/sp_HandleFilletIntCrvConnectorRel.h"
@@ -126,9 +128,13 @@ int st_CalculateBaseIntCrv(const double adTol[3], const SP_INTERSECTION_GEOMETRY
                     }
                 }
                 NW_CURVE* pzJoined = nullptr;
+                // The join reads the thread's tolerances too.
+                gmThreadTolerances zThreadTol;
+                const bool bTolSet = zThreadTol.Set(adTol);
                 // Without the join the traced curve alone still carries the
                 // trimmed ends; only the lengthening is lost (logged).
-                if (nwConNbs(&zJoinTol, pzRevOwn.get(), pzTracedOwn.get(), &pzJoined) != 0 || pzJoined == nullptr) {
+                if (!bTolSet || nwConNbs(&zJoinTol, pzRevOwn.get(), pzTracedOwn.get(), &pzJoined) != 0 ||
+                    pzJoined == nullptr) {
                     (void)ax_Fail(acName, 0, "nwConNbs");
                 } else {
                     pzBase.reset(pzJoined);
