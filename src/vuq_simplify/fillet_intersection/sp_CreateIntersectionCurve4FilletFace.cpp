@@ -30,7 +30,9 @@
 #include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
 #include "vuq_element/brep_edit/body_marks/ax_AddVertex.h"
 #include "vuq_element/brep_edit/body_marks/ax_deledg.h"
+#include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
 #include "vuq_element/brep_edit/body_marks/ax_delvtx.h"
+#include "nurbs/zb/er_stack.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/brep_edit/face_geometry/ax_mxvxid.h"
 #include "vuq_geometry/interface/query/curve/gm_IsShortCurve.h"
@@ -301,20 +303,28 @@ int st_CreateIntersectionEdgesFromRecords(const double adTol[3], double dTol0, A
         int bDegenerate = g.bDegenerateStart;
         AX_ELEMENT *pzEnd = nullptr, *pzEdge = nullptr;
         int iEdgeId = 0;
-        if (st_CreateEdgeOnIntCrv(adTol, g.pzTrimmedCurve, &bDegenerate, pzVertex, &pzEnd, &pzEdge, &iEdgeId) != 0) {
-            if (bNew)
-                ax_delvtx(&pzVertex);
+        // The vertex is found again by id before it is taken back: deleting
+        // an edge takes a vertex it alone used with it.
+        int32_t iVertexId = -1;
+        if (bNew && ax_getidx(pzVertex, &iVertexId) != 0)
+            iVertexId = -1;
+        auto fnDropNewVertex = [&] {
+            AX_ELEMENT* pzLeft = nullptr;
+            if (iVertexId >= 0 && ax_ckvxid(iVertexId, &pzLeft) == 0 && pzLeft == pzVertex)
+                ax_delvtx(&pzLeft);
+            erClear();
             pzVertex = nullptr;
+        };
+        if (st_CreateEdgeOnIntCrv(adTol, g.pzTrimmedCurve, &bDegenerate, pzVertex, &pzEnd, &pzEdge, &iEdgeId) != 0) {
+            fnDropNewVertex();
             return ax_Fail(acName, 41, "st_CreateEdgeOnIntCrv");
         }
         if (bDegenerate) {
-            // A short curve gives no edge; the next curve starts afresh.
+            // A short curve gives no edge; the next curve starts afresh, and
+            // a vertex made for this curve alone would stay loose.
             if (ax_deledg(&pzEdge) != 0)
                 return ax_Fail(acName, 42, "ax_deledg");
-            // A vertex made for this curve alone would stay loose.
-            if (bNew)
-                ax_delvtx(&pzVertex);
-            pzVertex = nullptr;
+            fnDropNewVertex();
             continue;
         }
         g.pzIntersectionEdge = pzEdge;

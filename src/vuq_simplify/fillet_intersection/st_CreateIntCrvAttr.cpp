@@ -13,7 +13,9 @@
 #include "vuq_element/brep_edit/body_marks/ax_AddVertex.h"
 #include "vuq_element/brep_edit/body_marks/ax_AttachVertexToEdge.h"
 #include "vuq_element/brep_edit/body_marks/ax_deledg.h"
+#include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
 #include "vuq_element/brep_edit/body_marks/ax_delvtx.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_element/brep_edit/create_delete/ax_CreateCurve.h"
 #include "vuq_element/brep_edit/create_delete/ax_CreateEdge.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
@@ -259,12 +261,18 @@ int st_CreateEdgeOnIntCrv(const double adTol[3], NW_CURVE* pzCurve, int* pbDegen
     // Nothing half-made stays: a vertex or curve without its edge would be
     // left loose in the body.
     auto undo = [&](int iCode, const char* acCallee) {
+        // Deleting the edge takes a vertex it alone used: the new vertex is
+        // found again by id before it is deleted.
+        int32_t iVertexId = -1;
+        if (pzNewVertex != nullptr && ax_getidx(pzNewVertex, &iVertexId) != 0)
+            iVertexId = -1;
         if (pzEdge != nullptr)
             ax_deledg(&pzEdge);
         if (pzCurveElem != nullptr)
             ax_delcrv(&pzCurveElem);
-        if (pzNewVertex != nullptr)
-            ax_delvtx(&pzNewVertex);
+        AX_ELEMENT* pzLeft = nullptr;
+        if (iVertexId >= 0 && ax_ckvxid(iVertexId, &pzLeft) == 0 && pzLeft == pzNewVertex)
+            ax_delvtx(&pzLeft);
         return ax_Fail(acName, iCode, acCallee);
     };
     if (!bDegenerate) {
