@@ -286,8 +286,10 @@ int st_CreateEdgeOnIntCrv(const double adTol[3], NW_CURVE* pzCurve, int* pbDegen
     NW_CURVE* pzCopy = nullptr;
     if (nwCpyNbs(pzCurve, &pzCopy) != 0 || pzCopy == nullptr)
         return undo(21, "ax_crecrv");
-    // The curve element takes the copy over, also when it fails.
-    if (ax_crecrv(0, 1, 1, -1, 0, 0, bDegenerate, pzCopy, &pzCurveElem) != 0 || pzCurveElem == nullptr)
+    // The curve element keeps a copy of its own.
+    const int iCreated = ax_crecrv(0, 1, 1, -1, 0, 0, bDegenerate, pzCopy, &pzCurveElem);
+    nwFreNbs(&pzCopy);
+    if (iCreated != 0 || pzCurveElem == nullptr)
         return undo(21, "ax_crecrv");
     int iMaxEdge = 0;
     if (ax_mxegid2(&iMaxEdge) != 0)
