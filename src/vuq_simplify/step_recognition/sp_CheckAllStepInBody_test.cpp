@@ -1,0 +1,98 @@
+#include "vuq_simplify/step_recognition/sp_CheckAllStepInBody.h"
+
+#include "vuq_simplify/step_recognition/SimpleStepTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SimpleStepTest : public steptest::SimpleStepFixture {};
+
+using FaceSets = std::vector<std::set<int>>;
+
+// The riser (face 5) goes with the tread whose far wall stands nearer to
+// it: the upper tread (face 6, wall 4 away against 8) on the stepped block;
+// the lower tread (face 4) when the riser stands at y = 8 instead.
+TEST_F(SimpleStepTest, SteppedBlockGivesRiserWithTheTreadOfTheNearerWall)
+{
+    struct Case {
+        const char* acName;
+        double dRiserY;
+        std::set<int> sStep;
+    };
+    const Case aCase[] = {
+        {"riser at y = 4", 4.0, {5, 6}},
+        {"riser at y = 8", 8.0, {4, 5}},
+    };
+    for (const Case& c : aCase) {
+        const axtest::BrepHandles z =
+            BuildPrism({{0, 0}, {12, 0}, {12, 5}, {c.dRiserY, 5}, {c.dRiserY, 7}, {0, 7}}, 10.0);
+        const double dLimit = kLimit;
+        ASSERT_EQ(0, sp_CheckAllStepInBody(Body(), &dLimit)) << c.acName;
+        EXPECT_EQ((FaceSets{c.sStep}), StepFaceIndices(z)) << c.acName;
+        EXPECT_TRUE(AttrsOfType(AX_SP_CLOSED_FACE_CHAIN).empty()) << c.acName;
+    }
+}
+
+TEST_F(SimpleStepTest, FaceOrderDoesNotChangeTheStep)
+{
+    const axtest::BrepHandles z = BuildSteppedBlockShuffled();
+    const double dLimit = kLimit;
+    ASSERT_EQ(0, sp_CheckAllStepInBody(Body(), &dLimit));
+    FaceSets vInPrismOrder;
+    for (const std::set<int>& s : StepFaceIndices(z)) {
+        std::set<int> t;
+        for (int i : s)
+            t.insert(kShuffle[i]);
+        vInPrismOrder.push_back(t);
+    }
+    EXPECT_EQ((FaceSets{{5, 6}}), vInPrismOrder);
+}
+
+TEST_F(SimpleStepTest, NothingWhereNoFaceIsNarrowEnough)
+{
+    struct Case {
+        const char* acName;
+        bool bBox;
+        double dLimit;
+    };
+    const Case aCase[] = {
+        {"plain box", true, kLimit},
+        {"riser higher than the limit", false, 1.5},
+    };
+    for (const Case& c : aCase) {
+        const axtest::BrepHandles z = c.bBox ? BuildPlainBox() : BuildSteppedBlock();
+        ASSERT_EQ(0, sp_CheckAllStepInBody(Body(), &c.dLimit)) << c.acName;
+        EXPECT_TRUE(StepFaceIndices(z).empty()) << c.acName;
+        EXPECT_TRUE(AttrsOfType(AX_SP_CLOSED_FACE_CHAIN).empty()) << c.acName;
+    }
+}
+
+TEST_F(SimpleStepTest, SearchFromTheRiserGivesTheSameStep)
+{
+    const axtest::BrepHandles z = BuildSteppedBlock();
+    ASSERT_EQ(0, sp_CheckStepFromFace(kLimit, Body(), z.vFace[5]));
+    EXPECT_EQ((FaceSets{{5, 6}}), StepFaceIndices(z));
+    // A face already in a step starts nothing new.
+    ASSERT_EQ(0, sp_CheckStepFromFace(kLimit, Body(), z.vFace[5]));
+    EXPECT_EQ(1u, StepFaceIndices(z).size());
+}
+
+TEST_F(SimpleStepTest, ModelFormRecognisesEveryBody)
+{
+    const axtest::BrepHandles zStep = BuildSteppedBlock();
+    _AX_BODY* pzStepBody = m_pzBody;
+    BuildPlainBox();
+    ASSERT_EQ(0, sp_CheckAllStepInModel(kLimit));
+    EXPECT_TRUE(AttrsOfType(AX_SP_STEP).empty());
+    m_pzBody = pzStepBody;
+    EXPECT_EQ((FaceSets{{5, 6}}), StepFaceIndices(zStep));
+}
+
+TEST_F(SimpleStepTest, NullHeightLimitIsRefused)
+{
+    BuildSteppedBlock();
+    EXPECT_NE(0, sp_CheckAllStepInBody(Body(), nullptr));
+}
+
+} // namespace
