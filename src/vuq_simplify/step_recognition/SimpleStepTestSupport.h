@@ -14,6 +14,20 @@
 //   BuildSteppedBlockShuffled() the same solid through BuildPolyhedron with
 //                        its faces created in another order (kShuffle).
 //   BuildPlainBox()      the box [0, 10] x [0, 12] x [0, 7].
+//   BuildBossOnPlate()   the plate [0, 10]^2 x [0, 5] with the square boss
+//                        [3, 7]^2 x [5, 6] on its top: faces 0 bottom, 1
+//                        plate top (with the boss's foot as inner loop), 2-5
+//                        plate sides, 6-9 boss walls (a closed ring of
+//                        slivers 4 long, 1 high), 10 boss top.
+//   BuildPocketInBoss()  the same plate with the boss [2, 8]^2 x [5, 6]
+//                        whose top holds the pocket [3, 7]^2 down to z = 5:
+//                        faces 0 bottom, 1 plate top, 2-5 plate sides, 6-9
+//                        boss walls, 10 boss top (the pocket's mouth as
+//                        inner loop), 11-14 pocket walls, 15 pocket floor
+//                        at the level of the plate top.
+//   BuildPolyhedronWithLoops(points, faces) as BuildPolyhedron, each face a
+//                        list of loops (the first outer, counter-clockwise
+//                        seen from outside; inner loops clockwise).
 #ifndef SIMPLE_STEP_TEST_SUPPORT_H
 #define SIMPLE_STEP_TEST_SUPPORT_H
 
@@ -24,7 +38,9 @@
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_element/factory/st_ElementIdOrder.h"
 
+#include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace steptest {
@@ -61,6 +77,97 @@ protected:
     }
 
     axtest::BrepHandles BuildPlainBox() { return BuildPrism({{0, 0}, {12, 0}, {12, 7}, {0, 7}}, 10.0); }
+
+    axtest::BrepHandles BuildPolyhedronWithLoops(const std::vector<axtest::BrepPoint3>& vPoint,
+                                                 const std::vector<std::vector<std::vector<int>>>& vvvFace)
+    {
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        std::vector<AX_ELEMENT*> vVertex;
+        for (const axtest::BrepPoint3& p : vPoint)
+            vVertex.push_back(b.AddVertex(p));
+        std::map<std::pair<int, int>, AX_ELEMENT*> mEdge;
+        auto uses = [&](const std::vector<int>& vCorner) {
+            std::vector<axtest::BrepEdgeUse> vUse;
+            for (size_t i = 0; i < vCorner.size(); ++i) {
+                const int a = vCorner[i], c = vCorner[(i + 1) % vCorner.size()];
+                const auto it = mEdge.find({c, a});
+                if (it != mEdge.end()) {
+                    vUse.push_back({it->second, -1});
+                } else {
+                    AX_ELEMENT* pEdge = b.AddLineEdge(vVertex[static_cast<size_t>(a)], vVertex[static_cast<size_t>(c)]);
+                    mEdge[{a, c}] = pEdge;
+                    vUse.push_back({pEdge, 1});
+                }
+            }
+            return vUse;
+        };
+        std::vector<std::vector<std::vector<axtest::BrepEdgeUse>>> vvvUse;
+        for (const auto& vvLoop : vvvFace) {
+            std::vector<std::vector<axtest::BrepEdgeUse>> vv;
+            for (const auto& vLoop : vvLoop)
+                vv.push_back(uses(vLoop));
+            vvvUse.push_back(vv);
+        }
+        AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+        for (const auto& vv : vvvUse) {
+            AX_ELEMENT* pFace = b.AddPlanarFace(pShell, vv[0]);
+            for (size_t i = 1; i < vv.size(); ++i)
+                b.AddLoop(pFace, vv[i], 1);
+        }
+        return b.Handles();
+    }
+
+    // Corner indices 0-3 plate bottom, 4-7 plate top, 8-11 boss foot, 12-15
+    // boss top, 16-19 pocket mouth, 20-23 pocket floor.
+    static void AddSquare(std::vector<axtest::BrepPoint3>* pv, double lo, double hi, double z)
+    {
+        pv->insert(pv->end(), {{lo, lo, z}, {hi, lo, z}, {hi, hi, z}, {lo, hi, z}});
+    }
+    // The four walls from square a (below) to square c (above), outward for
+    // a boss, inward for a pocket (bInward: the squares given the other way).
+    static void AddWalls(std::vector<std::vector<std::vector<int>>>* pv, int a, int c, bool bInward)
+    {
+        for (int i = 0; i < 4; ++i) {
+            const int j = (i + 1) % 4;
+            if (bInward)
+                pv->push_back({{a + j, a + i, c + i, c + j}});
+            else
+                pv->push_back({{a + i, a + j, c + j, c + i}});
+        }
+    }
+
+    axtest::BrepHandles BuildBossOnPlate()
+    {
+        std::vector<axtest::BrepPoint3> vPoint;
+        AddSquare(&vPoint, 0, 10, 0);
+        AddSquare(&vPoint, 0, 10, 5);
+        AddSquare(&vPoint, 3, 7, 5);
+        AddSquare(&vPoint, 3, 7, 6);
+        std::vector<std::vector<std::vector<int>>> vvv = {{{0, 3, 2, 1}}, {{4, 5, 6, 7}, {8, 11, 10, 9}}};
+        AddWalls(&vvv, 0, 4, false);
+        AddWalls(&vvv, 8, 12, false);
+        vvv.push_back({{12, 13, 14, 15}});
+        return BuildPolyhedronWithLoops(vPoint, vvv);
+    }
+
+    axtest::BrepHandles BuildPocketInBoss()
+    {
+        std::vector<axtest::BrepPoint3> vPoint;
+        AddSquare(&vPoint, 0, 10, 0);
+        AddSquare(&vPoint, 0, 10, 5);
+        AddSquare(&vPoint, 2, 8, 5);
+        AddSquare(&vPoint, 2, 8, 6);
+        AddSquare(&vPoint, 3, 7, 6);
+        AddSquare(&vPoint, 3, 7, 5);
+        std::vector<std::vector<std::vector<int>>> vvv = {{{0, 3, 2, 1}}, {{4, 5, 6, 7}, {8, 11, 10, 9}}};
+        AddWalls(&vvv, 0, 4, false);
+        AddWalls(&vvv, 8, 12, false);
+        vvv.push_back({{12, 13, 14, 15}, {16, 19, 18, 17}});
+        AddWalls(&vvv, 20, 16, true);
+        vvv.push_back({{20, 21, 22, 23}});
+        return BuildPolyhedronWithLoops(vPoint, vvv);
+    }
 
     AX_ELEMENT* Body() const { return reinterpret_cast<AX_ELEMENT*>(m_pzBody); }
 

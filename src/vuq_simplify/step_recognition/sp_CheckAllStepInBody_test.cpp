@@ -96,3 +96,51 @@ TEST_F(SimpleStepTest, NullHeightLimitIsRefused)
 }
 
 } // namespace
+
+namespace {
+
+class SimpleStepRingTest : public steptest::SimpleStepFixture {};
+
+TEST_F(SimpleStepRingTest, FixturesAreClosedShells)
+{
+    BuildBossOnPlate();
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    BuildPocketInBoss();
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+}
+
+// The boss walls are a closed chain; the boss top, bounded by it with no
+// inner loop, goes with them; the plate top, whose outer loop is the
+// plate's border, does not.
+TEST_F(SimpleStepRingTest, BossRingGoesWithTheBossTop)
+{
+    const axtest::BrepHandles z = BuildBossOnPlate();
+    const double dLimit = kLimit;
+    ASSERT_EQ(0, sp_CheckAllStepInBody(Body(), &dLimit));
+    EXPECT_EQ((FaceSets{{6, 7, 8, 9, 10}}), StepFaceIndices(z));
+    EXPECT_TRUE(AttrsOfType(AX_SP_CLOSED_FACE_CHAIN).empty());
+}
+
+// From one face the closed chain keeps its closed-face-chain attribute.
+TEST_F(SimpleStepRingTest, SearchFromOneWallKeepsTheClosedChainAttribute)
+{
+    const axtest::BrepHandles z = BuildBossOnPlate();
+    ASSERT_EQ(0, sp_CheckStepFromFace(kLimit, Body(), z.vFace[7]));
+    EXPECT_EQ((FaceSets{{6, 7, 8, 9, 10}}), StepFaceIndices(z));
+    EXPECT_EQ(1u, AttrsOfType(AX_SP_CLOSED_FACE_CHAIN).size());
+}
+
+// The boss ring is no step of its own (its top holds the pocket's mouth);
+// the pocket ring stands on the same top, its floor on the plate's level:
+// one step of both rings, the boss top and the floor, the pocket's own step
+// absorbed.
+TEST_F(SimpleStepRingTest, RelatedRingsOfOneHeightBecomeOneStep)
+{
+    const axtest::BrepHandles z = BuildPocketInBoss();
+    const double dLimit = kLimit;
+    ASSERT_EQ(0, sp_CheckAllStepInBody(Body(), &dLimit));
+    EXPECT_EQ((FaceSets{{6, 7, 8, 9, 10, 11, 12, 13, 14, 15}}), StepFaceIndices(z));
+    EXPECT_TRUE(AttrsOfType(AX_SP_CLOSED_FACE_CHAIN).empty());
+}
+
+} // namespace
