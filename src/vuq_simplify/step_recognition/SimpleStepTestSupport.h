@@ -33,6 +33,9 @@
 
 #include "vuq_simplify/fillet_recognition/ChamferBlockTestSupport.h"
 #include "vuq_simplify/step_recognition/sp_CreateStepAttr.h"
+#include "vuq_simplify/step_recognition/sp_GetAttachedStepAttr.h"
+#include "vuq_simplify/step_recognition/sp_GetInfoStepAttr.h"
+#include "vuq_simplify/step_recognition/sp_CombineStepAttr.h"
 
 #include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"

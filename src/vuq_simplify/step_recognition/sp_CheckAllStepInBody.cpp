@@ -1,6 +1,9 @@
 #include "vuq_simplify/step_recognition/sp_CheckAllStepInBody.h"
 
 #include "vuq_simplify/step_recognition/sp_CreateStepAttr.h"
+#include "vuq_simplify/step_recognition/sp_GetAttachedStepAttr.h"
+#include "vuq_simplify/step_recognition/sp_GetInfoStepAttr.h"
+#include "vuq_simplify/step_recognition/sp_CombineStepAttr.h"
 #include "vuq_simplify/step_recognition/st_CheckStepFromFaceChain.h"
 #include "vuq_simplify/step_recognition/st_SetStepAttribute4RelatedClosedFaceChainInBody.h"
 

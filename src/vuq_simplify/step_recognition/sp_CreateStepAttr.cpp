@@ -1,20 +1,26 @@
 #include "vuq_simplify/step_recognition/sp_CreateStepAttr.h"
 
-#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
-#include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
 #include "vuq_element/brep_edit/create_delete/ax_AttachAttribute.h"
-#include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
+#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
-#include <algorithm>
-#include <vector>
-
-#include "vuq_access/model_data/ax_GetAttributeData.h"
-#include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"
-#include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
-#include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
-#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+const char* const SP_KEY_STEP_WALL_FACE = "$StepWallFace";
+const char* const SP_KEY_STEP_CONVEX_SIDE_FACE = "$StepConvexSideFace";
+const char* const SP_KEY_STEP_CONCAVE_SIDE_FACE = "$StepConcaveSideFace";
+const char* const SP_KEY_STEP_EXPANDED_CONVEX_SIDE_FACE = "$StepExpandedConvexSideFace";
+const char* const SP_KEY_STEP_EXPANDED_CONCAVE_SIDE_FACE = "$StepExpandedConcaveSideFace";
+const char* const SP_KEY_STEP_MAX_WALL_HEIGHT = "$StepMaxWallHeight";
+const char* const SP_KEY_STEP_MAX_WALL_HEIGHT_LOC[2] = {"$StepMaxWallHeightLoc0", "$StepMaxWallHeightLoc1"};
+const char* const SP_KEY_STEP_FAILED_TO_REMOVE = "$StepFailed2Remove";
+const char* const SP_KEY_GROOVE_WALL_FACE = "$GrooveWallFace";
+const char* const SP_KEY_GROOVE_BOTTOM_FACE = "$GrooveBottomFace";
+const char* const SP_KEY_GROOVE_TOP_FACE = "$GrooveTopFace";
+const char* const SP_KEY_GROOVE_MAX_HEIGHT = "$GrooveMaxHeight";
+const char* const SP_KEY_GROOVE_MAX_HEIGHT_LOC[2] = {"$GrooveMaxHeightLoc0", "$GrooveMaxHeightLoc1"};
+const char* const SP_KEY_GROOVE_MAX_WIDTH = "$GrooveMaxWidth";
+const char* const SP_KEY_GROOVE_MAX_WIDTH_LOC[2] = {"$GrooveMaxWidthLoc0", "$GrooveMaxWidthLoc1"};
 
 namespace {
 
@@ -44,99 +50,6 @@ int st_CreateAttachedAttr(const char* acName, int iType, int nFace, AX_ELEMENT* 
     return 0;
 }
 
-int st_GetAttachedAttr(const char* acName, int iType, AX_ELEMENT* pzFace, AX_ELEMENT** ppzAttr)
-{
-    if (ppzAttr == nullptr)
-        return ax_Fail(acName, 10, "NULL ppzSpStep");
-    *ppzAttr = nullptr;
-    int n = 0;
-    AX_ELEMENT** apz = nullptr;
-    const int iRc = ax_GetElmRelatedAttribute(pzFace, iType, &n, &apz);
-    const std::vector<AX_ELEMENT*> v = st_Take(iRc == 0 ? n : 0, apz);
-    if (iRc != 0)
-        return ax_Fail(acName, 20, "ax_GetElmRelatedAttribute");
-    if (v.size() >= 2)
-        return ax_Fail(acName, 30, "2 or more attributes attached to this face!!");
-    if (!v.empty())
-        *ppzAttr = v[0];
-    return 0;
-}
-
-std::vector<AX_ELEMENT*> st_StepFaces(AX_ELEMENT* pzAttr, int* piRc)
-{
-    int n = 0;
-    AX_ELEMENT** apz = nullptr;
-    *piRc = sp_GetInfoStepAttr(pzAttr, &n, &apz);
-    return st_Take(*piRc == 0 ? n : 0, apz);
-}
-
-// The first step, other than the given one, attached to a face that shares
-// an edge with the step.
-int st_CheckNeighbor(AX_ELEMENT* pzStep, AX_ELEMENT** ppzNeighbor)
-{
-    static const char* const acName = "st_CheckNeighbor";
-    if (ppzNeighbor == nullptr)
-        return ax_Fail(acName, 1, "NULL pointer");
-    *ppzNeighbor = nullptr;
-    int iRc = 0;
-    const std::vector<AX_ELEMENT*> vFace = st_StepFaces(pzStep, &iRc);
-    if (iRc != 0)
-        return ax_Fail(acName, 11, "sp_GetInfoStepAttr");
-    int nEdge = 0;
-    AX_ELEMENT** apzEdge = nullptr;
-    iRc = ax_CollectAllEdgeInFaces(static_cast<int>(vFace.size()), vFace.data(), &nEdge, &apzEdge);
-    const std::vector<AX_ELEMENT*> vEdge = st_Take(iRc == 0 ? nEdge : 0, apzEdge);
-    if (iRc != 0)
-        return ax_Fail(acName, 12, "ax_CollectAllEdgeInFaces");
-    for (AX_ELEMENT* pzEdge : vEdge) {
-        int nFace = 0;
-        AX_ELEMENT** apzFace = nullptr;
-        iRc = ax_GetEdgeAllFace(pzEdge, &nFace, &apzFace);
-        const std::vector<AX_ELEMENT*> vAround = st_Take(iRc == 0 ? nFace : 0, apzFace);
-        if (iRc != 0)
-            return ax_Fail(acName, 21, "ax_GetEdgeAllFace");
-        for (AX_ELEMENT* pzFace : vAround) {
-            AX_ELEMENT* pzOther = nullptr;
-            if (sp_GetAttachedStepAttr(pzFace, &pzOther) != 0)
-                return ax_Fail(acName, 22, "sp_GetAttachedStepAttr");
-            if (pzOther != nullptr && pzOther != pzStep) {
-                *ppzNeighbor = pzOther;
-                return 0;
-            }
-        }
-    }
-    return 0;
-}
-
-// The merged step is created before the two are deleted, so no face is
-// left without a step when something fails on the way.
-int st_CombineStepAttr(AX_ELEMENT** ppzFirst, AX_ELEMENT** ppzSecond, AX_ELEMENT** ppzMerged)
-{
-    static const char* const acName = "st_CombineStepAttr";
-    *ppzMerged = nullptr;
-    int iRc = 0;
-    std::vector<AX_ELEMENT*> vFace = st_StepFaces(*ppzFirst, &iRc);
-    if (iRc != 0)
-        return ax_Fail(acName, 11, "sp_GetInfoStepAttr");
-    const std::vector<AX_ELEMENT*> vSecond = st_StepFaces(*ppzSecond, &iRc);
-    if (iRc != 0)
-        return ax_Fail(acName, 12, "sp_GetInfoStepAttr");
-    for (AX_ELEMENT* pzFace : vSecond)
-        if (std::find(vFace.begin(), vFace.end(), pzFace) == vFace.end())
-            vFace.push_back(pzFace);
-    if (sp_CreateStepAttr(static_cast<int>(vFace.size()), vFace.data(), ppzMerged) != 0)
-        return ax_Fail(acName, 33, "sp_CreateStepAttr");
-    AX_ELEMENT* pzFirst = *ppzFirst;
-    AX_ELEMENT* pzSecond = *ppzSecond;
-    *ppzFirst = nullptr;
-    *ppzSecond = nullptr;
-    if (ax_delatr(&pzFirst) != 0)
-        ax_Warn(acName, 31, "ax_delatr");
-    if (ax_delatr(&pzSecond) != 0)
-        ax_Warn(acName, 32, "ax_delatr");
-    return 0;
-}
-
 } // namespace
 
 int sp_CreateStepAttr(int nFace, AX_ELEMENT* const* apzFace, AX_ELEMENT** ppzAttr)
@@ -149,69 +62,12 @@ int sp_CreateClosedFaceChainAttr(int nFace, AX_ELEMENT* const* apzFace, AX_ELEME
     return st_CreateAttachedAttr("sp_CreateClosedFaceChainAttr", AX_SP_CLOSED_FACE_CHAIN, nFace, apzFace, ppzAttr);
 }
 
-int sp_GetInfoStepAttr(AX_ELEMENT* pzAttr, int* piNumRel, AX_ELEMENT*** pppzFace)
+int sp_CreateGeneralStepAttr(int, AX_ELEMENT* const*, int, AX_ELEMENT* const*, int, AX_ELEMENT* const*, double, const double[2][3], AX_ELEMENT**)
 {
-    static const char* const acName = "sp_GetInfoStepAttr";
-    if (piNumRel == nullptr)
-        return ax_Fail(acName, 10, "piNumRel is NULL");
-    *piNumRel = 0;
-    if (pppzFace != nullptr)
-        *pppzFace = nullptr;
-    int iType = 0;
-    if (ax_GetAttrType(pzAttr, &iType) != 0)
-        return ax_Fail(acName, 20, "ax_GetAttrType");
-    if (iType != AX_SP_STEP && iType != AX_SP_CLOSED_FACE_CHAIN)
-        return ax_Fail(acName, 30, "Illegal attribute type!!");
-    int n = 0;
-    AX_ELEMENT** apz = nullptr;
-    if (ax_GetAttrRelatedElementType(pzAttr, AX_TYPE_FACE, &n, &apz) != 0) {
-        st_Take(0, apz);
-        return ax_Fail(acName, 40, "ax_GetAttrRelatedElementType");
-    }
-    *piNumRel = n;
-    if (pppzFace != nullptr)
-        *pppzFace = apz;
-    else
-        st_Take(0, apz);
-    return 0;
+    return AX_NOT_AVAILABLE("sp_CreateGeneralStepAttr");
 }
 
-int sp_GetAttachedStepAttr(AX_ELEMENT* pzFace, AX_ELEMENT** ppzSpStep)
+int sp_CreateGrooveAttr(int, AX_ELEMENT* const*, int, AX_ELEMENT* const*, int, AX_ELEMENT* const*, double, const double[2][3], double, const double[2][3], AX_ELEMENT**)
 {
-    return st_GetAttachedAttr("sp_GetAttachedStepAttr", AX_SP_STEP, pzFace, ppzSpStep);
-}
-
-int sp_GetAttachedClosedFaceChainAttr(AX_ELEMENT* pzFace, AX_ELEMENT** ppzSpStep)
-{
-    return st_GetAttachedAttr("sp_GetAttachedClosedFaceChainAttr", AX_SP_CLOSED_FACE_CHAIN, pzFace, ppzSpStep);
-}
-
-int sp_CombineStepAttrInBody(AX_ELEMENT* pzBody)
-{
-    static const char* const acName = "sp_CombineStepAttrInBody";
-    int n = 0;
-    AX_ELEMENT** apz = nullptr;
-    const int iRc = ax_GetAllAttributeTypeOwner(pzBody, AX_SP_STEP, &n, &apz);
-    std::vector<AX_ELEMENT*> vStep = st_Take(iRc == 0 ? n : 0, apz);
-    if (iRc != 0)
-        return ax_Fail(acName, 11, "ax_GetAllAttributeTypeOwner");
-    for (size_t i = 0; i < vStep.size(); ++i) {
-        if (vStep[i] == nullptr)
-            continue;
-        AX_ELEMENT* pzNeighbor = nullptr;
-        if (st_CheckNeighbor(vStep[i], &pzNeighbor) != 0)
-            return ax_Fail(acName, 22, "st_CheckNeighbor");
-        if (pzNeighbor == nullptr)
-            continue;
-        for (size_t j = i + 1; j < vStep.size(); ++j) {
-            if (vStep[j] != pzNeighbor)
-                continue;
-            AX_ELEMENT* pzMerged = nullptr;
-            if (st_CombineStepAttr(&vStep[i], &vStep[j], &pzMerged) != 0)
-                return ax_Fail(acName, 23, "st_CombineStepAttr");
-            vStep[j] = pzMerged;
-            break;
-        }
-    }
-    return 0;
+    return AX_NOT_AVAILABLE("sp_CreateGrooveAttr");
 }

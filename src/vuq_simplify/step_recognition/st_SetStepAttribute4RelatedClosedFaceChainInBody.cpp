@@ -1,6 +1,9 @@
 #include "vuq_simplify/step_recognition/st_SetStepAttribute4RelatedClosedFaceChainInBody.h"
 
 #include "vuq_simplify/step_recognition/sp_CreateStepAttr.h"
+#include "vuq_simplify/step_recognition/sp_GetAttachedStepAttr.h"
+#include "vuq_simplify/step_recognition/sp_GetInfoStepAttr.h"
+#include "vuq_simplify/step_recognition/sp_CombineStepAttr.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
