@@ -1,6 +1,7 @@
 #include "vuq_simplify/step_recognition/sp_CheckAllStepInBody.h"
 
 #include "vuq_simplify/step_recognition/SimpleStepTestSupport.h"
+#include "vuq_simplify/step_recognition/StepFixturesTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -141,6 +142,71 @@ TEST_F(SimpleStepRingTest, RelatedRingsOfOneHeightBecomeOneStep)
     ASSERT_EQ(0, sp_CheckAllStepInBody(Body(), &dLimit));
     EXPECT_EQ((FaceSets{{6, 7, 8, 9, 10, 11, 12, 13, 14, 15}}), StepFaceIndices(z));
     EXPECT_TRUE(AttrsOfType(AX_SP_CLOSED_FACE_CHAIN).empty());
+}
+
+} // namespace
+
+namespace {
+
+class SimpleStepOnStepFixturesTest : public steptest::StepFixture {
+protected:
+    void SetUp() override
+    {
+        StepFixture::SetUp();
+        ASSERT_EQ(0, ax_InitializeIndexTable(&m_pzModel->zAttrIndex));
+    }
+    void TearDown() override
+    {
+        ax_TerminateIndexTable(&m_pzModel->zAttrIndex);
+        StepFixture::TearDown();
+    }
+
+    static std::vector<AX_ELEMENT*> Attrs(_AX_BODY* pzBody, int iType)
+    {
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        EXPECT_EQ(0, ax_GetAllAttributeTypeOwner(reinterpret_cast<AX_ELEMENT*>(pzBody), iType, &n, &apz));
+        return st_Take(n, apz);
+    }
+
+    // The faces of each step as indices of the fixture's faces.
+    static FaceSets Steps(const steptest::BuiltBody& z)
+    {
+        FaceSets v;
+        for (AX_ELEMENT* pzAttr : Attrs(z.pzBody, AX_SP_STEP)) {
+            int n = 0;
+            AX_ELEMENT** apz = nullptr;
+            EXPECT_EQ(0, sp_GetInfoStepAttr(pzAttr, &n, &apz));
+            std::set<int> s;
+            for (AX_ELEMENT* pzFace : st_Take(n, apz))
+                for (size_t i = 0; i < z.vFace.size(); ++i)
+                    if (z.vFace[i] == pzFace)
+                        s.insert(static_cast<int>(i));
+            v.push_back(s);
+        }
+        return v;
+    }
+};
+
+// The block 6 x 4 whose top drops from 3 to 2 at x = 2, limit 1: only the
+// wall (side 3) is narrow; the left end (far side of the upper top) lies 2
+// from it, the right end 4: the step is the wall with the upper top (side
+// 4), whichever order the faces were made in. The plain box gives nothing.
+TEST_F(SimpleStepOnStepFixturesTest, SteppedBlockInBothFaceOrdersAndPlainBox)
+{
+    const double dLimit = 1.0;
+    for (bool bReverse : {false, true}) {
+        axtest::BrepBodyBuilder b = NewBuilder();
+        const steptest::SteppedBlock z = steptest::AddSteppedBlock(b, {6, 4, 3, 2, 2}, bReverse);
+        ASSERT_EQ(0, sp_CheckAllStepInBody(reinterpret_cast<AX_ELEMENT*>(z.pzBody), &dLimit));
+        EXPECT_EQ((FaceSets{{3, 4}}), Steps(z)) << "reversed " << bReverse;
+        EXPECT_TRUE(Attrs(z.pzBody, AX_SP_CLOSED_FACE_CHAIN).empty());
+    }
+    axtest::BrepBodyBuilder b = NewBuilder();
+    const steptest::PlainBox zBox = steptest::AddPlainBox(b, 6, 4, 3);
+    ASSERT_EQ(0, sp_CheckAllStepInBody(reinterpret_cast<AX_ELEMENT*>(zBox.pzBody), &dLimit));
+    EXPECT_TRUE(Steps(zBox).empty());
+    EXPECT_TRUE(Attrs(zBox.pzBody, AX_SP_CLOSED_FACE_CHAIN).empty());
 }
 
 } // namespace
