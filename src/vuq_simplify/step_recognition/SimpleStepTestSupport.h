@@ -25,6 +25,10 @@
 //                        boss walls, 10 boss top (the pocket's mouth as
 //                        inner loop), 11-14 pocket walls, 15 pocket floor
 //                        at the level of the plate top.
+//   StepAttrFixture      the shared step fixtures (StepFixturesTestSupport.h)
+//                        with the model's attribute id table, and the step
+//                        attributes of a built body as sets of its face
+//                        indices.
 //   BuildPolyhedronWithLoops(points, faces) as BuildPolyhedron, each face a
 //                        list of loops (the first outer, counter-clockwise
 //                        seen from outside; inner loops clockwise).
@@ -32,6 +36,7 @@
 #define SIMPLE_STEP_TEST_SUPPORT_H
 
 #include "vuq_simplify/fillet_recognition/ChamferBlockTestSupport.h"
+#include "vuq_simplify/step_recognition/StepFixturesTestSupport.h"
 #include "vuq_simplify/step_recognition/sp_CreateStepAttr.h"
 #include "vuq_simplify/step_recognition/sp_GetAttachedStepAttr.h"
 #include "vuq_simplify/step_recognition/sp_GetInfoStepAttr.h"
@@ -196,6 +201,51 @@ protected:
                     if (z.vFace[i] == pzFace)
                         s.insert(static_cast<int>(i));
             v.push_back(s);
+        }
+        return v;
+    }
+};
+
+class StepAttrFixture : public StepFixture {
+protected:
+    void SetUp() override
+    {
+        StepFixture::SetUp();
+        ASSERT_EQ(0, ax_InitializeIndexTable(&m_pzModel->zAttrIndex));
+    }
+    void TearDown() override
+    {
+        ax_TerminateIndexTable(&m_pzModel->zAttrIndex);
+        StepFixture::TearDown();
+    }
+
+    static std::vector<AX_ELEMENT*> Attrs(_AX_BODY* pzBody, int iType)
+    {
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        EXPECT_EQ(0, ax_GetAllAttributeTypeOwner(reinterpret_cast<AX_ELEMENT*>(pzBody), iType, &n, &apz));
+        return st_Take(n, apz);
+    }
+
+    // Indices of the faces among the body's faces.
+    static std::set<int> IndicesOf(const BuiltBody& z, const std::vector<AX_ELEMENT*>& vFace)
+    {
+        std::set<int> s;
+        for (AX_ELEMENT* pzFace : vFace)
+            for (size_t i = 0; i < z.vFace.size(); ++i)
+                if (z.vFace[i] == pzFace)
+                    s.insert(static_cast<int>(i));
+        return s;
+    }
+
+    static std::vector<std::set<int>> Steps(const BuiltBody& z)
+    {
+        std::vector<std::set<int>> v;
+        for (AX_ELEMENT* pzAttr : Attrs(z.pzBody, AX_SP_STEP)) {
+            int n = 0;
+            AX_ELEMENT** apz = nullptr;
+            EXPECT_EQ(0, sp_GetInfoStepAttr(pzAttr, &n, &apz));
+            v.push_back(IndicesOf(z, st_Take(n, apz)));
         }
         return v;
     }

@@ -1,7 +1,6 @@
 #include "vuq_simplify/step_recognition/sp_CheckAllStepInBody.h"
 
 #include "vuq_simplify/step_recognition/SimpleStepTestSupport.h"
-#include "vuq_simplify/step_recognition/StepFixturesTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -148,45 +147,7 @@ TEST_F(SimpleStepRingTest, RelatedRingsOfOneHeightBecomeOneStep)
 
 namespace {
 
-class SimpleStepOnStepFixturesTest : public steptest::StepFixture {
-protected:
-    void SetUp() override
-    {
-        StepFixture::SetUp();
-        ASSERT_EQ(0, ax_InitializeIndexTable(&m_pzModel->zAttrIndex));
-    }
-    void TearDown() override
-    {
-        ax_TerminateIndexTable(&m_pzModel->zAttrIndex);
-        StepFixture::TearDown();
-    }
-
-    static std::vector<AX_ELEMENT*> Attrs(_AX_BODY* pzBody, int iType)
-    {
-        int n = 0;
-        AX_ELEMENT** apz = nullptr;
-        EXPECT_EQ(0, ax_GetAllAttributeTypeOwner(reinterpret_cast<AX_ELEMENT*>(pzBody), iType, &n, &apz));
-        return st_Take(n, apz);
-    }
-
-    // The faces of each step as indices of the fixture's faces.
-    static FaceSets Steps(const steptest::BuiltBody& z)
-    {
-        FaceSets v;
-        for (AX_ELEMENT* pzAttr : Attrs(z.pzBody, AX_SP_STEP)) {
-            int n = 0;
-            AX_ELEMENT** apz = nullptr;
-            EXPECT_EQ(0, sp_GetInfoStepAttr(pzAttr, &n, &apz));
-            std::set<int> s;
-            for (AX_ELEMENT* pzFace : st_Take(n, apz))
-                for (size_t i = 0; i < z.vFace.size(); ++i)
-                    if (z.vFace[i] == pzFace)
-                        s.insert(static_cast<int>(i));
-            v.push_back(s);
-        }
-        return v;
-    }
-};
+class SimpleStepOnStepFixturesTest : public steptest::StepAttrFixture {};
 
 // The block 6 x 4 whose top drops from 3 to 2 at x = 2, limit 1: only the
 // wall (side 3) is narrow; the left end (far side of the upper top) lies 2
@@ -207,6 +168,26 @@ TEST_F(SimpleStepOnStepFixturesTest, SteppedBlockInBothFaceOrdersAndPlainBox)
     ASSERT_EQ(0, sp_CheckAllStepInBody(reinterpret_cast<AX_ELEMENT*>(zBox.pzBody), &dLimit));
     EXPECT_TRUE(Steps(zBox).empty());
     EXPECT_TRUE(Attrs(zBox.pzBody, AX_SP_CLOSED_FACE_CHAIN).empty());
+}
+
+} // namespace
+
+namespace {
+
+class SimpleStepWorkAttrTest : public steptest::SimpleStepFixture {};
+
+// A face carrying two steps makes the combination fail; the closed-chain
+// attribute of the boss ring made on the way is still deleted.
+TEST_F(SimpleStepWorkAttrTest, ClosedChainAttributesGoAlsoWhenTheRecognitionFails)
+{
+    const axtest::BrepHandles z = BuildBossOnPlate();
+    for (int i = 0; i < 2; ++i) {
+        AX_ELEMENT* pzStep = nullptr;
+        ASSERT_EQ(0, sp_CreateStepAttr(1, &z.vFace[1], &pzStep));
+    }
+    const double dLimit = kLimit;
+    EXPECT_EQ(120, sp_CheckAllStepInBody(Body(), &dLimit));
+    EXPECT_TRUE(AttrsOfType(AX_SP_CLOSED_FACE_CHAIN).empty());
 }
 
 } // namespace
