@@ -3,29 +3,32 @@
 #include "vuq_simplify/step_recognition/sp_CreateStepAttr.h"
 
 #include "vuq_access/element_access/body_model/st_TakeElementArray.h"
-#include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"
+#include "vuq_utility/ax_ErrorUtil.h"
 
-#include <vector>
+#include "mox_utility/base/KxuGuard.h"
 
 namespace {
 
-int st_GetAttachedAttr(const char* acName, int iType, AX_ELEMENT* pzFace, AX_ELEMENT** ppzAttr)
+int st_GetAttachedAttr(const char* acName, int iType, AX_ELEMENT* pzFace, AX_ELEMENT** ppzSpStep)
 {
-    if (ppzAttr == nullptr)
-        return ax_Fail(acName, 10, "NULL ppzSpStep");
-    *ppzAttr = nullptr;
-    int n = 0;
-    AX_ELEMENT** apz = nullptr;
-    const int iRc = ax_GetElmRelatedAttribute(pzFace, iType, &n, &apz);
-    const std::vector<AX_ELEMENT*> v = st_Take(iRc == 0 ? n : 0, apz);
-    if (iRc != 0)
-        return ax_Fail(acName, 20, "ax_GetElmRelatedAttribute");
-    if (v.size() >= 2)
-        return ax_Fail(acName, 30, "2 or more attributes attached to this face!!");
-    if (!v.empty())
-        *ppzAttr = v[0];
-    return 0;
+    return KXU_GUARD_RC(acName, 99, [&] {
+        if (ppzSpStep == nullptr)
+            return ax_Fail(acName, 10, "NULL ppzSpStep");
+        *ppzSpStep = nullptr;
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        if (pzFace == nullptr || ax_GetElmRelatedAttribute(pzFace, iType, &n, &apz) != 0) {
+            st_Take(0, apz);
+            return ax_Fail(acName, 20, "ax_GetElmRelatedAttribute");
+        }
+        const std::vector<AX_ELEMENT*> v = st_Take(n, apz);
+        if (v.size() >= 2)
+            return ax_Fail(acName, 30, "2 or more attributes attached to this face!!");
+        if (v.size() == 1)
+            *ppzSpStep = v[0];
+        return 0;
+    });
 }
 
 } // namespace
