@@ -49,19 +49,24 @@ TEST_F(SimpleStepTest, FaceOrderDoesNotChangeTheStep)
     EXPECT_EQ((FaceSets{{5, 6}}), vInPrismOrder);
 }
 
-TEST_F(SimpleStepTest, NothingWhereNoFaceIsNarrowEnough)
+// No step: a box without narrow faces; a riser higher than the limit; a
+// plate thinner than the limit, whose narrow sides close a ring between
+// two faces that face away from each other (the ring's closed-chain
+// attribute goes again).
+TEST_F(SimpleStepTest, NothingWithoutARiserBetweenTwoLevels)
 {
     struct Case {
         const char* acName;
-        bool bBox;
+        std::vector<chamfertest::Point2> vProfile;
         double dLimit;
     };
     const Case aCase[] = {
-        {"plain box", true, kLimit},
-        {"riser higher than the limit", false, 1.5},
+        {"plain box", {{0, 0}, {12, 0}, {12, 7}, {0, 7}}, kLimit},
+        {"riser higher than the limit", {{0, 0}, {12, 0}, {12, 5}, {4, 5}, {4, 7}, {0, 7}}, 1.5},
+        {"thin plate", {{0, 0}, {12, 0}, {12, 0.5}, {0, 0.5}}, kLimit},
     };
     for (const Case& c : aCase) {
-        const axtest::BrepHandles z = c.bBox ? BuildPlainBox() : BuildSteppedBlock();
+        const axtest::BrepHandles z = BuildPrism(c.vProfile, 10.0);
         ASSERT_EQ(0, sp_CheckAllStepInBody(Body(), &c.dLimit)) << c.acName;
         EXPECT_TRUE(StepFaceIndices(z).empty()) << c.acName;
         EXPECT_TRUE(AttrsOfType(AX_SP_CLOSED_FACE_CHAIN).empty()) << c.acName;

@@ -50,4 +50,27 @@ TEST_F(F1ChainTest, WideFacesStartNoChain)
     }
 }
 
+// The four boss walls close a ring: both sides are closed loops of four
+// edges; from the plate top, which has two loops, no chain starts.
+TEST_F(F1ChainTest, BossWallsCloseARing)
+{
+    const axtest::BrepHandles z = BuildBossOnPlate();
+    StF1Chain zChain;
+    ASSERT_EQ(0, st_SearchF1Chain2(kLimit + 0.01, Body(), z.vFace[6], true, false, &zChain));
+    EXPECT_EQ(ST_F1_CHAIN_CLOSED, zChain.iType);
+    EXPECT_EQ((std::set<AX_ELEMENT*>{z.vFace[6], z.vFace[7], z.vFace[8], z.vFace[9]}),
+              std::set<AX_ELEMENT*>(zChain.vFace.begin(), zChain.vFace.end()));
+    EXPECT_EQ(4u, zChain.vFace.size());
+    EXPECT_EQ(z.vFace[6], zChain.vFace[0]);
+    for (const StElementList& vSide : zChain.avEdge) {
+        EXPECT_EQ(4u, vSide.size());
+        int nFree = -1;
+        ASSERT_EQ(0, st_GetEdgeChainFreeVertex(vSide, &nFree, nullptr));
+        EXPECT_EQ(0, nFree);
+    }
+    StF1Chain zNone;
+    ASSERT_EQ(0, st_SearchF1Chain2(kLimit + 0.01, Body(), z.vFace[1], false, false, &zNone));
+    EXPECT_TRUE(zNone.vFace.empty());
+}
+
 } // namespace
