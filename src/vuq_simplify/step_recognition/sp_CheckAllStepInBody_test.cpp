@@ -1,6 +1,7 @@
 #include "vuq_simplify/step_recognition/sp_CheckAllStepInBody.h"
 
 #include "vuq_simplify/step_recognition/SimpleStepTestSupport.h"
+#include "vuq_simplify/step_recognition/st_SearchF1Chain2.h"
 
 #include <gtest/gtest.h>
 
@@ -173,6 +174,45 @@ TEST_F(SimpleStepOnStepFixturesTest, SteppedBlockInBothFaceOrdersAndPlainBox)
     ASSERT_EQ(0, sp_CheckAllStepInBody(reinterpret_cast<AX_ELEMENT*>(zBox.pzBody), &dLimit));
     EXPECT_TRUE(Steps(zBox).empty());
     EXPECT_TRUE(Attrs(zBox.pzBody, AX_SP_CLOSED_FACE_CHAIN).empty());
+}
+
+// The rib [3, 7] x [0, 5], 1 high on the plate 10 x 8 x 4, runs out of the
+// front face: its three walls (sides 6, 7, 8) are a chain whose two ends
+// meet the front face, half-closed. The rib top (9), bounded by the chain
+// and the front face, goes with it; the plate top, bounded also by the
+// plate's sides, does not.
+TEST_F(SimpleStepOnStepFixturesTest, URibWallsGoWithTheRibTop)
+{
+    const double dLimit = 1.0;
+    for (bool bReverse : {false, true}) {
+        axtest::BrepBodyBuilder b = NewBuilder();
+        const steptest::URibPlate z = steptest::AddURibPlate(b, {10, 8, 4, 3, 7, 5, 1}, bReverse);
+        StF1Chain zChain;
+        ASSERT_EQ(0, st_SearchF1Chain2(dLimit + 0.01, reinterpret_cast<AX_ELEMENT*>(z.pzBody), z.Face(7), false,
+                                       false, &zChain));
+        EXPECT_EQ(ST_F1_CHAIN_HALF_CLOSED, zChain.iType);
+        EXPECT_EQ(3u, zChain.vFace.size());
+        EXPECT_EQ((st_ElementIdSet{z.Face(1)}), zChain.sEndFace);
+        ASSERT_EQ(0, sp_CheckAllStepInBody(reinterpret_cast<AX_ELEMENT*>(z.pzBody), &dLimit));
+        EXPECT_EQ((FaceSets{{6, 7, 8, 9}}), Steps(z)) << "reversed " << bReverse;
+        EXPECT_TRUE(Attrs(z.pzBody, AX_SP_CLOSED_FACE_CHAIN).empty());
+    }
+}
+
+// In the pocket [2, 8]^2, 2 deep, of the plate 10 x 10 x 3 stands the boss
+// [4, 6]^2, 1 high: with the limit 1 only the boss walls (11-14) are narrow,
+// a ring around the boss top (15), which goes with them; the pocket walls
+// are too high.
+TEST_F(SimpleStepOnStepFixturesTest, BossInPocketGivesTheBossRingWithItsTop)
+{
+    const double dLimit = 1.0;
+    for (bool bReverse : {false, true}) {
+        axtest::BrepBodyBuilder b = NewBuilder();
+        const steptest::BossInPocket z = steptest::AddBossInPocket(b, {}, bReverse);
+        ASSERT_EQ(0, sp_CheckAllStepInBody(reinterpret_cast<AX_ELEMENT*>(z.pzBody), &dLimit));
+        EXPECT_EQ((FaceSets{{11, 12, 13, 14, 15}}), Steps(z)) << "reversed " << bReverse;
+        EXPECT_TRUE(Attrs(z.pzBody, AX_SP_CLOSED_FACE_CHAIN).empty());
+    }
 }
 
 } // namespace
