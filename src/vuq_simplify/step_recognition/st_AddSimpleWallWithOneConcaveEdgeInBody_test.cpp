@@ -90,4 +90,32 @@ TEST_F(SimpleWallTest, PlainBoxHasNoWall)
     EXPECT_TRUE(GeneralSteps(z).empty());
 }
 
+// The wall leans back: from (2, 2) up to (1.5, 3) in (x, z), width
+// sqrt(1.25) from its concave edge. Its normal stands 63.43 degrees from
+// those of both tops, 26.57 off a right angle: a tolerance of 1 degree
+// refuses it, 30 degrees or none takes it.
+TEST_F(SimpleWallTest, LeaningWallPassesOnlyWithoutAngleCheck)
+{
+    struct Case {
+        const char* acName;
+        double dAngle;
+        size_t nStep;
+    };
+    const Case aCase[] = {{"1 degree", 1.0, 0}, {"30 degrees", 30.0, 1}, {"no angle check", -1.0, 1}};
+    for (const Case& c : aCase) {
+        axtest::BrepBodyBuilder b = NewBuilder();
+        const steptest::BuiltBody z = steptest::AddPolyhedron(
+            b, steptest::Prism({{0, 0}, {6, 0}, {6, 2}, {2, 2}, {1.5, 3}, {0, 3}}, 4));
+        AX_ELEMENT* pzBody = reinterpret_cast<AX_ELEMENT*>(z.pzBody);
+        ASSERT_EQ(0, ax_CreateShellSbrepStructureInBody2(pzBody, 0.01, 0.0, 20.0, 0, 0)) << c.acName;
+        ASSERT_EQ(0, st_AddSimpleWallWithOneConcaveEdgeInBody(pzBody, 1.2, c.dAngle)) << c.acName;
+        const std::vector<Step> v = GeneralSteps(z);
+        ASSERT_EQ(c.nStep, v.size()) << c.acName;
+        if (c.nStep == 0)
+            continue;
+        EXPECT_EQ((std::set<int>{3}), v[0].sWall) << c.acName;
+        EXPECT_NEAR(std::sqrt(1.25), v[0].dHeight, 1e-6) << c.acName;
+    }
+}
+
 } // namespace
