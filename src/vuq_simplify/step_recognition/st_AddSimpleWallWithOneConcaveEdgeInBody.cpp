@@ -243,8 +243,8 @@ int st_CheckSFaceWithOneConcaveSEdge(AX_ELEMENT* pzSFace, double dHeightLimit, d
             if (ax_GetSTEdgeSEdge(pzSTEdge, &pzSEdge) != 0)
                 AX_RAISE("ax_GetSTEdgeSEdge");
             int iType = ST_SEDGE_NONE;
-            if (pzSEdge != nullptr && ax_GetSEdgeType(pzSEdge, &iType) < 0)
-                iType = ST_SEDGE_NONE;
+            if (pzSEdge != nullptr && ax_GetSEdgeType(pzSEdge, &iType) != 0)
+                AX_RAISE("ax_GetSEdgeType");
             if (iType == ST_SEDGE_NONE || iType == ST_SEDGE_REST)
                 continue;
             if (iType != ST_SEDGE_OF_EDGES)
