@@ -76,7 +76,7 @@ bool st_CheckAllEdgesOnNbf(double dTol, const StElementList& vEdge, NF_SURFACE* 
         AX_ELEMENT* pz;
         ~LoopDeleter()
         {
-            if (ax_dellop(0, pz) != 0)
+            if (ax_dellop(1, pz) != 0)
                 ax_Warn("st_CheckAllEdgesOnNbf", 99, "ax_dellop");
         }
     } zLoop{pzLoop};
