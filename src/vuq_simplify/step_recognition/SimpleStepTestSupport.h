@@ -15,7 +15,8 @@
 //                        its faces created in another order (kShuffle).
 //   BuildPlainBox()      the box [0, 10] x [0, 12] x [0, 7].
 //   BuildBossOnPlate()   the plate [0, 10]^2 x [0, 5] with the square boss
-//                        [3, 7]^2 x [5, 6] on its top: faces 0 bottom, 1
+//                        [3, 7]^2 x [5, 6] (or [lo, hi]^2 x [5, top]) on
+//                        its top: faces 0 bottom, 1
 //                        plate top (with the boss's foot as inner loop), 2-5
 //                        plate sides, 6-9 boss walls (a closed ring of
 //                        slivers 4 long, 1 high), 10 boss top.
@@ -145,13 +146,13 @@ protected:
         }
     }
 
-    axtest::BrepHandles BuildBossOnPlate()
+    axtest::BrepHandles BuildBossOnPlate(double dLo = 3, double dHi = 7, double dTop = 6)
     {
         std::vector<axtest::BrepPoint3> vPoint;
         AddSquare(&vPoint, 0, 10, 0);
         AddSquare(&vPoint, 0, 10, 5);
-        AddSquare(&vPoint, 3, 7, 5);
-        AddSquare(&vPoint, 3, 7, 6);
+        AddSquare(&vPoint, dLo, dHi, 5);
+        AddSquare(&vPoint, dLo, dHi, dTop);
         std::vector<std::vector<std::vector<int>>> vvv = {{{0, 3, 2, 1}}, {{4, 5, 6, 7}, {8, 11, 10, 9}}};
         AddWalls(&vvv, 0, 4, false);
         AddWalls(&vvv, 8, 12, false);

@@ -2,6 +2,7 @@
 
 #include "vuq_simplify/step_recognition/SimpleStepTestSupport.h"
 #include "vuq_simplify/step_recognition/st_SearchF1Chain2.h"
+#include "vuq_simplify/step_recognition/sp_CalcUvc3DCurveLength.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,35 @@ TEST_F(SimpleStepRingTest, BossRingGoesWithTheBossTop)
     ASSERT_EQ(0, sp_CheckAllStepInBody(Body(), &dLimit));
     EXPECT_EQ((FaceSets{{6, 7, 8, 9, 10}}), StepFaceIndices(z));
     EXPECT_TRUE(AttrsOfType(AX_SP_CLOSED_FACE_CHAIN).empty());
+}
+
+// The boss [3, 3.5]^2, 1 high: each wall is narrower across (0.5) than
+// high, so its sliver sides run up the wall and the first search finds no
+// ring; the second search takes the walls the other way round and closes
+// the ring round the boss top.
+TEST_F(SimpleStepRingTest, TallNarrowBossWallsAreTakenTheOtherWayRound)
+{
+    const axtest::BrepHandles z = BuildBossOnPlate(3, 3.5, 6);
+    // Upright sides (the wall's edges of length 1) unless rotated, then the
+    // wall's top and foot (length 0.5).
+    for (bool bRotating : {false, true}) {
+        bool bSliver = false;
+        std::array<StElementList, 2> avSide;
+        StElementList vEnd;
+        ASSERT_EQ(0, st_IsSliverFace(kLimit + 0.01, z.vFace[6], false, bRotating, &bSliver, &avSide, &vEnd));
+        ASSERT_TRUE(bSliver);
+        for (const StElementList& vSide : avSide) {
+            ASSERT_EQ(1u, vSide.size());
+            EXPECT_NEAR(bRotating ? 0.5 : 1.0, sp_CalcUvc3DCurveLength(vSide[0]), 1e-9);
+        }
+    }
+    StF1Chain zChain;
+    ASSERT_EQ(0, st_SearchF1Chain2(kLimit + 0.01, Body(), z.vFace[6], false, false, &zChain));
+    EXPECT_EQ(ST_F1_CHAIN_CLOSED, zChain.iType);
+    EXPECT_EQ(4u, zChain.vFace.size());
+    const double dLimit = kLimit;
+    ASSERT_EQ(0, sp_CheckAllStepInBody(Body(), &dLimit));
+    EXPECT_EQ((FaceSets{{6, 7, 8, 9, 10}}), StepFaceIndices(z));
 }
 
 // From one face the closed chain keeps its closed-face-chain attribute.
