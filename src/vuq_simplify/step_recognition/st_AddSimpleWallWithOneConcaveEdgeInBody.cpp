@@ -145,7 +145,10 @@ int st_GetFaceAtAnotherSide(AX_ELEMENT* pzSTEdge, int* pnFace, AX_ELEMENT*** pap
         *pnFace = 0;
         *papzFace = nullptr;
         AX_ELEMENT *pzPartner = nullptr, *pzSFace = nullptr;
-        if (ax_GetSTEdgeNeighborSFace(pzSTEdge, &pzPartner, &pzSFace) < 0 || pzSFace == nullptr)
+        const int iNeighbor = ax_GetSTEdgeNeighborSFace(pzSTEdge, &pzPartner, &pzSFace);
+        if (iNeighbor > 0)
+            AX_RAISE("ax_GetSTEdgeNeighborSFace");
+        if (iNeighbor < 0 || pzSFace == nullptr)
             return 0;
         int* aiDir = nullptr;
         const int iRc = ax_GetSFaceAllFace(pzSFace, pnFace, papzFace, &aiDir);
