@@ -239,8 +239,10 @@ int ax_GetFaceGroupAllConnectedFaces(const StElementList& vGroup, StElementList*
         for (AX_ELEMENT* pzEdge : vEdge) {
             AX_ELEMENT* pzCurve = nullptr;
             int iDegen = 0;
-            if (ax_GetEdgeCurve(pzEdge, &pzCurve) == 0 && pzCurve != nullptr &&
-                ax_GetCurveDegenFlag(pzCurve, &iDegen) == 0 && iDegen == 1)
+            if (ax_GetEdgeCurve(pzEdge, &pzCurve) != 0 ||
+                (pzCurve != nullptr && ax_GetCurveDegenFlag(pzCurve, &iDegen) != 0))
+                return ax_Fail(acName, 40, "ax_GetCurveDegenFlag");
+            if (iDegen == 1)
                 continue;
             StElementList vAround;
             if (!st_EdgeFaces(pzEdge, &vAround))
@@ -448,7 +450,10 @@ int st_MinMaxEdgesLengthOnFace(AX_ELEMENT* pzFace, double* pdMin, double* pdMax)
             }
             AX_ELEMENT* pzVertex = nullptr;
             double dAngle = 0.0;
-            if (ax_CheckAngleBetweenEdges(vEdge[iPrev], vEdge[i], &pzVertex, &dAngle) < 0)
+            const int iAngle = ax_CheckAngleBetweenEdges(vEdge[iPrev], vEdge[i], &pzVertex, &dAngle);
+            if (iAngle > 0)
+                return ax_Fail(acName, 130, "ax_CheckAngleBetweenEdges");
+            if (iAngle < 0)
                 pzVertex = nullptr;
             iPrev = i;
             if (pzVertex != nullptr && std::fabs(dAngle - M_PI) < dLimit) {
