@@ -8,10 +8,10 @@
 
 #include <cstdint>
 
-// All simple steps of one body no higher than the limit (passed by address
-// so that it serves as a body walk's function data, see
-// st_CheckAllStepInBodyVisitor). Closed-face-chain attributes made on the
-// way are all deleted again on every path. 0; 5 the record list; 10 the
+// All simple steps of one body no higher than the limit (passed by address,
+// as the model-wide walk hands it on). Closed-face-chain attributes made on
+// the way are deleted again on every path, a failed one not stopping the
+// others; null limit 5. 0; 5 the record list; 10 the
 // faces; 30, 40 the step lookups of a deferred record; 60, 80, 100
 // attaching it; 21 related closed chains; 120 combining; 130 deleting the
 // closed-chain attributes.
