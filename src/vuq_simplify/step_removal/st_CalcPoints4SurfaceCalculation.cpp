@@ -17,7 +17,7 @@
 #include "vuq_simplify/fillet_removal/sp_GetUvcAtSpecifiedSideOfFaceGroup.h"
 #include "vuq_simplify/hole_removal/sp_RemoveHoleAll.h"
 #include "vuq_simplify/step_recognition/sp_CalcUvc3DCurveLength.h"
-#include "vuq_simplify/step_recognition/sp_IsWallOfGeneralStep.h"
+#include "vuq_simplify/step_recognition/sp_GetInfoStepAttr.h"
 #include "vuq_topology/edge_sequence/ax_ClassifyFacesIntoConnectedFaces.h"
 #include "vuq_topology/illegal_face/ax_IsSliverFace.h"
 #include "vuq_topology/wireframe_faces/ax_GetBoundayLoopsOfConnectedFaces.h"
