@@ -4,6 +4,7 @@
 #include "vuq_simplify/step_removal/st_BuildFaceAndEdgeGroupRelationship.h"
 #include "vuq_simplify/step_removal/st_DivideLargeAngleFaces.h"
 #include "vuq_simplify/step_removal/st_FaceApproximationSupport.h"
+#include "vuq_simplify/step_removal/st_CalcPoints4SurfaceCalculation.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
@@ -21,7 +22,11 @@
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_element/factory/ax_GetFaceAllConnectedFaces.h"
 #include "vuq_element/qox3_interface/ax_delshl.h"
+#include "vuq_geometry/interface/fitting/gm_SfPrp1.h"
 #include "vuq_geometry/interface/query/curve/ax_clcvln.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
+#include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
+#include "vuq_uv/ax_GenerateSamplingPointsOnFace2.h"
 #include "vuq_simplify/fillet_removal/sp_ExtendFaceToShell.h"
 #include "vuq_simplify/hole_removal/sp_RemoveHoleAll.h"
 #include "vuq_simplify/step_removal/ax_SetIndexAsIdentification.h"
@@ -87,6 +92,63 @@ public:
 private:
     const char* m_acName;
 };
+
+// A point inside each face with its normal turned out of the body.
+struct OutwardSample {
+    ST_VEC3 p{}, n{};
+};
+std::vector<OutwardSample> OutwardSamples(int nFace, AX_ELEMENT* const* apzFace)
+{
+    const apx::Tol zTol;
+    std::vector<OutwardSample> v;
+    for (int i = 0; i < nFace; ++i) {
+        OutwardSample z;
+        double adUv[2] = {0, 0};
+        NF_SURFACE* pzSurf = nullptr;
+        if (ax_GenerateSamplingPointsOnFace(apzFace[i], 1, z.p.data(), adUv) != 0 ||
+            ax_GetFaceSurfGeometryPtr(apzFace[i], &pzSurf) != 0 ||
+            gm_GetVectorsOnSrf(zTol.ad, pzSurf, adUv, z.p.data(), nullptr, nullptr, z.n.data()) != 0 ||
+            !apx::Unit(zTol.Zero(), z.n, &z.n))
+            continue;
+        int eDir = 0;
+        if (st_GetFaceDirInShell(apzFace[i], &eDir) == 0 && eDir == -1)
+            z.n = apx::Neg(z.n);
+        v.push_back(z);
+    }
+    return v;
+}
+
+// The new faces join the shell of the faces they replace, each used so that
+// it faces out of the body as the nearest of those faces did.
+void AddToShell(AX_ELEMENT* pzShell, const std::vector<OutwardSample>& vSample, const ST_APX_FACES& vApxFace)
+{
+    AX_CHECK(pzShell != nullptr && !vSample.empty());
+    const apx::Tol zTol;
+    for (const ST_APX_FACE& z : vApxFace) {
+        AX_ELEMENT* pzTFace = nullptr;
+        Must(ax_GetFaceFirstTFace(z.pzFace, &pzTFace), "ax_GetFaceFirstTFace");
+        if (pzTFace != nullptr)
+            continue;
+        NF_SURFACE* pzSurf = nullptr;
+        Must(ax_GetFaceSurfGeometryPtr(z.pzFace, &pzSurf), "ax_GetFaceSurfGeometryPtr");
+        const OutwardSample* pzNear = &vSample.front();
+        const ST_VEC3 q = z.vInside.empty() ? pzNear->p : ST_VEC3{z.vInside[0][0], z.vInside[0][1], z.vInside[0][2]};
+        for (const OutwardSample& s : vSample)
+            if (apx::Len(apx::Sub(s.p, q)) < apx::Len(apx::Sub(pzNear->p, q)))
+                pzNear = &s;
+        double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+        Must(gm_GetSurfParamRange(pzSurf, &u0, &u1, &v0, &v1), "gm_GetSurfParamRange");
+        ST_VEC3 foot{};
+        double adUv[2] = {0.5 * (u0 + u1), 0.5 * (v0 + v1)}, dDist = 0;
+        int iStatus = 0;
+        Must(gm_SfPrp1(pzSurf, pzNear->p.data(), adUv[0], adUv[1], foot.data(), &adUv[0], &adUv[1], &dDist, &iStatus),
+             "gm_SfPrp1");
+        ST_VEC3 n{};
+        Must(gm_GetVectorsOnSrf(zTol.ad, pzSurf, adUv, foot.data(), nullptr, nullptr, n.data()), "gm_GetVectorsOnSrf");
+        AX_ELEMENT* pzNewTFace = nullptr;
+        Must(ax_addtfc(z.pzFace, pzShell, apx::Dot(n, pzNear->n) < 0 ? -1 : 1, &pzNewTFace), "ax_addtfc");
+    }
+}
 
 } // namespace
 
@@ -476,6 +538,14 @@ int sp_ApproximateFacesWithSimpleFace(int nFace, AX_ELEMENT** apzFace, int nEdge
                 if (AX_ELEMENT* pzFace = FaceById(pzBody, iId))
                     RemoveFace(acName, pzFace);
             return ax_Fail(acName, 99, "st_StitchApproximatedFace2Neighbor");
+        }
+        {
+            AX_ELEMENT *pzTFace = nullptr, *pzShell = nullptr;
+            Must(ax_GetFaceFirstTFace(apzFace[0], &pzTFace), "ax_GetFaceFirstTFace");
+            if (pzTFace != nullptr) {
+                Must(ax_GetTFaceShell(pzTFace, &pzShell), "ax_GetTFaceShell");
+                AddToShell(pzShell, OutwardSamples(nFace, apzFace), vApxFace);
+            }
         }
         for (int i = 0; i < nFace; ++i) {
             if (apzFace[i] == nullptr)
