@@ -167,4 +167,20 @@ TEST_F(FaceApproximation, ReplacingAWholeShellKeepsTheInputFaces)
     EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
 }
 
+// A separating edge whose id cannot be read ends the driver after the
+// copies were made (the copied neighbours too): they go all the same.
+TEST_F(FaceApproximation, AFailedDriverStepLeavesNoWorkCopy)
+{
+    steptest::BuiltBody z = BuildPlate(1.0);
+    const std::set<int32_t> setBefore = FaceIds();
+    const size_t nEdgeBefore = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE).size();
+    std::vector<AX_ELEMENT*> vFace{z.Face(0), z.Face(1)};
+    AX_ELEMENT* pzNoEdge = nullptr;
+    EXPECT_EQ(99, sp_ApproximateFacesWithSimpleFace(2, vFace.data(), 1, &pzNoEdge, 1, 1.0));
+    EXPECT_EQ(setBefore, FaceIds());
+    EXPECT_EQ(nEdgeBefore, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE).size());
+    EXPECT_EQ(1u, Shells());
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+}
+
 } // namespace
