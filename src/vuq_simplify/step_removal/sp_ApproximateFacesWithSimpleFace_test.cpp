@@ -4,6 +4,7 @@
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
 #include "vuq_geometry/interface/fitting/gm_SfPrp1.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_list/ax_CurrentBody.h"
@@ -165,6 +166,51 @@ TEST_F(FaceApproximation, ReplacingAWholeShellKeepsTheInputFaces)
     EXPECT_EQ(setBefore, FaceIds());
     EXPECT_EQ(1u, Shells());
     EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+}
+
+// Seven faces of twelve (210 degrees) with the generator between faces 3
+// and 4 as separating edge: two face groups, each with its new face, trimmed
+// against each other; the old faces stay and no work copy is left.
+TEST_F(FaceApproximation, AWrapPastHalfATurnGivesOneFacePerGroup)
+{
+    apxtest::SplitCylinder z = BuildCylinder(12);
+    const std::set<int32_t> setBefore = FaceIds();
+    std::vector<AX_ELEMENT*> vFace(z.vpzSide.begin(), z.vpzSide.begin() + 7);
+    AX_ELEMENT* pzEdge = z.vpzSeam[4];
+    ASSERT_EQ(0, sp_ApproximateFacesWithSimpleFace(7, vFace.data(), 1, &pzEdge, 0, 1.0));
+    std::set<int32_t> setAfter = FaceIds();
+    for (int32_t i : setBefore)
+        EXPECT_EQ(1u, setAfter.erase(i));
+    EXPECT_EQ(2u, setAfter.size());
+    EXPECT_EQ(1u, Shells());
+}
+
+// The four faces of the plate's top round its hole give way to one face in
+// their shell, facing up; no work copy is left.
+TEST_F(FaceApproximation, AHoledPlateTopIsReplacedByOneFace)
+{
+    steptest::BuiltBody z = BuildPlate(1.0);
+    std::set<int32_t> setKept = FaceIds();
+    std::vector<AX_ELEMENT*> vFace{z.Face(0), z.Face(1), z.Face(2), z.Face(3)};
+    for (AX_ELEMENT* p : vFace)
+        setKept.erase(axtest::BrepIdOf(p));
+    ASSERT_EQ(0, sp_ApproximateFacesWithSimpleFace(4, vFace.data(), 0, nullptr, 1, 1.0));
+    EXPECT_EQ((std::vector<AX_ELEMENT*>(4, nullptr)), vFace);
+    std::set<int32_t> setAfter = FaceIds();
+    for (int32_t i : setKept)
+        EXPECT_EQ(1u, setAfter.erase(i));
+    ASSERT_EQ(1u, setAfter.size());
+    EXPECT_EQ(1u, Shells());
+    AX_ELEMENT* pzNew = nullptr;
+    for (AX_ELEMENT* p : Faces())
+        if (axtest::BrepIdOf(p) == *setAfter.begin())
+            pzNew = p;
+    AX_ELEMENT* pzTFace = nullptr;
+    ASSERT_EQ(0, ax_GetFaceFirstTFace(pzNew, &pzTFace));
+    ASSERT_NE(nullptr, pzTFace);
+    AX_ELEMENT* pzShell = nullptr;
+    ASSERT_EQ(0, ax_GetTFaceShell(pzTFace, &pzShell));
+    EXPECT_EQ(z.zHandles.vShell.at(0), pzShell);
 }
 
 // A separating edge whose id cannot be read ends the driver after the
