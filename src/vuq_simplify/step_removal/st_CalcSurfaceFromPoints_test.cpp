@@ -2,6 +2,7 @@
 
 #include "vuq_simplify/step_removal/FaceApproximationTestSupport.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_simplify/step_recognition/sp_HandleOppositeUvcPairAttr.h"
 #include "vuq_utility/ax_Memory.h"
