@@ -176,10 +176,16 @@ TEST_F(OutgoingVectors, AZeroEdgeDirectionKeepsTheGivenFrame)
     double dExtension = 0;
     ASSERT_EQ(0, st_CalcPoints4SurfaceCalculation(1.5, 1, &pzFace, 0, 1.0, setAll, setIgnored, &setIgnoredBoundary,
                                                   &vPoint, &dExtension, &vOutside));
+    // One face: spacing 1, edge step 0.5, so one point at the middle of each
+    // side; the three distances between them are 2 sqrt 2.
     size_t nEdgePoint = 0;
     for (const ST_SAMPLE_POINT& z : vPoint)
         nEdgePoint += z.iKind == ST_SAMPLE_ON_OUTER_EDGE ? 1 : 0;
-    ASSERT_GE(nEdgePoint, 3u);
+    ASSERT_EQ(5u, vPoint.size());
+    EXPECT_EQ(ST_SAMPLE_IN_FACE, vPoint[0].iKind);
+    ASSERT_EQ(4u, nEdgePoint);
+    EXPECT_NEAR(4 * std::sqrt(2.0), dExtension, 1e-9);
+    EXPECT_TRUE(vOutside.empty());
     const ST_FRAME zFrame{1, 0, 0, 0, 1, 0, 0, 0, 1};
     ST_VEC3 e{9, 9, 9};
     ASSERT_EQ(0, st_ModifyTranslationMatrixByEdgeDir(vPoint, zFrame, 0, &e));
