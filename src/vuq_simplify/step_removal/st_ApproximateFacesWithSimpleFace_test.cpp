@@ -121,4 +121,34 @@ TEST_F(SimpleFace, PiecesAreJudgedByTheInsidePointsOfTheirRecord)
     EXPECT_FALSE(st_IsNewFace2Remove(pzFace, v, 0.01));
 }
 
+// A face whose bottom side is four collinear free edges between two edges
+// shared with neighbours: the four become one edge and the old ones go; the
+// free top edge alone forms no run.
+TEST_F(SimpleFace, CollinearFreeEdgesBecomeOneEdge)
+{
+    _AX_BODY* pzBody = NewBody();
+    axtest::BrepBodyBuilder b(pzBody);
+    steptest::Polyhedron z;
+    z.vCorner = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {4, 1, 0},
+                 {0, 1, 0}, {4, 0, 1}, {4, 1, 1}, {0, 1, 1}, {0, 0, 1}};
+    z.vFace = {{{0, 1, 2, 3, 4, 5, 6}, {}}, {{5, 4, 7, 8}, {}}, {{0, 6, 9, 10}, {}}};
+    steptest::BuiltBody zBuilt = steptest::AddPolyhedron(b, z);
+    ASSERT_EQ(0, ax_SetCurrentBody(pzBody));
+    AX_ELEMENT* pzFace = zBuilt.Face(0);
+    const auto Uvcs = [&] {
+        AX_ELEMENT* pzLoop = nullptr;
+        EXPECT_EQ(0, ax_GetFaceFirstLoop(pzFace, &pzLoop));
+        return axtest::BrepListOf(pzLoop, AX_LIST_LOOP_UVC);
+    };
+    ASSERT_EQ(7u, Uvcs().size());
+    const size_t nEdge = axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(static_cast<AX_RECORD_HEAD*>(pzBody)),
+                                            AX_LIST_BODY_EDGE)
+                             .size();
+    ASSERT_EQ(0, st_SimplifyFreeEdgesInFace(pzFace));
+    EXPECT_EQ(4u, Uvcs().size());
+    EXPECT_EQ(nEdge - 3, axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(static_cast<AX_RECORD_HEAD*>(pzBody)),
+                                            AX_LIST_BODY_EDGE)
+                             .size());
+}
+
 } // namespace
