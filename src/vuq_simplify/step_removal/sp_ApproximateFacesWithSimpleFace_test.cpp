@@ -24,11 +24,13 @@ protected:
         erClear();
         fptest::CurvedFacesFixture::TearDown();
     }
-    apxtest::SplitCylinder BuildCylinder(int n)
+    // Faces wider and higher than the sliver tolerance of the sets used
+    // here, so none is left out of the fit as a sliver.
+    apxtest::SplitCylinder BuildCylinder(int n, double h)
     {
         m_pzBody = NewBody();
         axtest::BrepBodyBuilder b(m_pzBody);
-        apxtest::SplitCylinder z = apxtest::AddSplitCylinder(b, kR, 1.0, n);
+        apxtest::SplitCylinder z = apxtest::AddSplitCylinder(b, kR, h, n);
         EXPECT_EQ(0, ax_SetCurrentBody(m_pzBody));
         return z;
     }
@@ -37,7 +39,7 @@ protected:
         m_pzBody = NewBody();
         axtest::BrepBodyBuilder b(m_pzBody);
         steptest::BuiltBody z =
-            steptest::AddPolyhedron(b, apxtest::HoledPlate(4 * dScale, dScale, 1.5 * dScale, 2.5 * dScale));
+            steptest::AddPolyhedron(b, apxtest::HoledPlate(6 * dScale, dScale, 2.5 * dScale, 3.5 * dScale));
         EXPECT_EQ(0, ax_SetCurrentBody(m_pzBody));
         return z;
     }
@@ -54,7 +56,7 @@ protected:
 
 TEST_F(FaceApproximation, TheFixturesAreClosedShells)
 {
-    BuildCylinder(12);
+    BuildCylinder(12, 1.0);
     EXPECT_EQ(14u, Faces().size());
     EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
     BuildPlate(1.0);
@@ -62,12 +64,12 @@ TEST_F(FaceApproximation, TheFixturesAreClosedShells)
     EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
 }
 
-// Two faces of one cylinder give one new face whose surface runs along the
-// cylinder over the area they covered; the body keeps its faces and shells
-// and no work copy is left.
+// Two faces of 45 degrees of one cylinder give one new face whose surface
+// runs along the cylinder over the area they covered; the body keeps its
+// faces and shells and no work copy is left.
 TEST_F(FaceApproximation, ACylinderPatchWithoutReplacingAddsOneFaceOnTheCylinder)
 {
-    apxtest::SplitCylinder z = BuildCylinder(12);
+    apxtest::SplitCylinder z = BuildCylinder(8, 2.0);
     const std::set<int32_t> setBefore = FaceIds();
     std::vector<AX_ELEMENT*> vFace{z.vpzSide[0], z.vpzSide[1]};
     ASSERT_EQ(0, sp_ApproximateFacesWithSimpleFace(2, vFace.data(), 0, nullptr, 0, 1.0));
@@ -85,19 +87,21 @@ TEST_F(FaceApproximation, ACylinderPatchWithoutReplacingAddsOneFaceOnTheCylinder
     ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pzNew, &pzSurf));
     double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
     ASSERT_EQ(0, gm_GetSurfParamRange(pzSurf, &u0, &u1, &v0, &v1));
-    // Points of the covered area of the cylinder r = 2, angles 0 .. 60
-    // degrees, heights 0 .. 1, lie close to the fitted surface.
+    // Points of the covered area of the cylinder r = 2, angles 0 .. 90
+    // degrees, heights 0 .. 2, lie close to the fitted surface: within a
+    // small part of the sagitta r (1 - cos 45 degrees), by which the plane of
+    // the chord would miss the middle.
     double dWorst = 0;
     for (int i = 1; i < 6; ++i)
         for (int j = 1; j < 4; ++j) {
-            const double a = M_PI / 3 * i / 6, h = 0.25 * j;
+            const double a = M_PI / 2 * i / 6, h = 0.5 * j;
             const double p[3] = {kR * std::cos(a), kR * std::sin(a), h};
             double foot[3] = {0, 0, 0}, u = 0, v = 0, d = 0;
             int iStatus = 0;
             ASSERT_EQ(0, gm_SfPrp1(pzSurf, p, 0.5 * (u0 + u1), 0.5 * (v0 + v1), foot, &u, &v, &d, &iStatus));
             dWorst = std::max(dWorst, std::hypot(foot[0] - p[0], foot[1] - p[1], foot[2] - p[2]));
         }
-    EXPECT_LT(dWorst, 0.05);
+    EXPECT_LT(dWorst, 0.15 * kR * (1 - std::cos(M_PI / 4)));
 }
 
 // All edges at most ten times model tolerance 5: no length counts, and that
@@ -107,20 +111,21 @@ TEST_F(FaceApproximation, ShortEdgesGiveModelToleranceFiveAsRepresentativeLength
     double t5 = 0;
     ASSERT_EQ(0, ax_GetTolByIndex(5, &t5));
     ASSERT_GT(t5, 0);
-    steptest::BuiltBody z = BuildPlate(2 * t5);
+    steptest::BuiltBody z = BuildPlate(t5);
     std::vector<AX_ELEMENT*> vFace{z.Face(0), z.Face(1), z.Face(2), z.Face(3)};
     double dSliver = 0, dRepresentative = 0, dDiagonal = 0;
     ASSERT_EQ(0, st_DetermineTolSliver(4, vFace.data(), &dSliver, &dRepresentative, &dDiagonal));
     EXPECT_DOUBLE_EQ(t5, dRepresentative);
     EXPECT_DOUBLE_EQ(std::min(1.5, t5), dSliver);
-    // Edges of 4 and 1 (long) and the hole's of 1 and the slants of about
-    // 2.1: the length at 40 % of the twelve sorted lengths is the fifth.
+    // The top's edges: the outer ones of 6, the hole's of 1 and the slants
+    // of about 3.5: the length at 40 % of the twelve sorted lengths is the
+    // fifth.
     steptest::BuiltBody zPlate = BuildPlate(1.0);
     std::vector<AX_ELEMENT*> vTop{zPlate.Face(0), zPlate.Face(1), zPlate.Face(2), zPlate.Face(3)};
     ASSERT_EQ(0, st_DetermineTolSliver(4, vTop.data(), &dSliver, &dRepresentative, &dDiagonal));
-    EXPECT_NEAR(std::hypot(1.5, 1.5), dRepresentative, 1e-9);
+    EXPECT_NEAR(std::hypot(2.5, 2.5), dRepresentative, 1e-9);
     EXPECT_DOUBLE_EQ(1.5, dSliver);
-    EXPECT_NEAR(std::hypot(4.0, 4.0), dDiagonal, 0.05);
+    EXPECT_NEAR(std::hypot(6.0, 6.0), dDiagonal, 0.05);
 }
 
 // A separating edge that lies between no two faces of the set orders no
@@ -168,16 +173,16 @@ TEST_F(FaceApproximation, ReplacingAWholeShellKeepsTheInputFaces)
     EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
 }
 
-// Seven faces of twelve (210 degrees) with the generator between faces 3
-// and 4 as separating edge: two face groups, each with its new face, trimmed
+// Five faces of eight (225 degrees) with the generator between faces 2 and
+// 3 as separating edge: two face groups, each with its new face, trimmed
 // against each other; the old faces stay and no work copy is left.
 TEST_F(FaceApproximation, AWrapPastHalfATurnGivesOneFacePerGroup)
 {
-    apxtest::SplitCylinder z = BuildCylinder(12);
+    apxtest::SplitCylinder z = BuildCylinder(8, 2.0);
     const std::set<int32_t> setBefore = FaceIds();
-    std::vector<AX_ELEMENT*> vFace(z.vpzSide.begin(), z.vpzSide.begin() + 7);
-    AX_ELEMENT* pzEdge = z.vpzSeam[4];
-    ASSERT_EQ(0, sp_ApproximateFacesWithSimpleFace(7, vFace.data(), 1, &pzEdge, 0, 1.0));
+    std::vector<AX_ELEMENT*> vFace(z.vpzSide.begin(), z.vpzSide.begin() + 5);
+    AX_ELEMENT* pzEdge = z.vpzSeam[3];
+    ASSERT_EQ(0, sp_ApproximateFacesWithSimpleFace(5, vFace.data(), 1, &pzEdge, 0, 1.0));
     std::set<int32_t> setAfter = FaceIds();
     for (int32_t i : setBefore)
         EXPECT_EQ(1u, setAfter.erase(i));
