@@ -3,10 +3,11 @@
 // approximation left in the body.
 //
 //   SplitCylinder   radius r about z, heights 0 .. h, the side cut at the
-//                   angles 2 pi k / n into n faces (face k from angle
-//                   2 pi k / n to 2 pi (k + 1) / n, u along the angle, v up,
-//                   du x dv outward); the bottom and top discs are planes
-//                   facing out of the body.
+//                   angles 2 pi k / n and into nRow rows of equal height:
+//                   face l n + k from angle 2 pi k / n to 2 pi (k + 1) / n
+//                   in row l (u along the angle, v up, du x dv outward),
+//                   generator l n + k at angle 2 pi k / n in row l; the
+//                   bottom and top discs are planes facing out of the body.
 //   HoledPlate      the plate [0, a]^2 x [0, t] with the square through hole
 //                   [c0, c1]^2; its top and its bottom are each cut into four
 //                   faces round the hole (faces 0 .. 3 the top, 4 .. 7 the
@@ -31,36 +32,37 @@ struct SplitCylinder {
     AX_ELEMENT* pzShell = nullptr;
 };
 
-inline SplitCylinder AddSplitCylinder(axtest::BrepBodyBuilder& b, double r, double h, int n)
+inline SplitCylinder AddSplitCylinder(axtest::BrepBodyBuilder& b, double r, double h, int n, int nRow = 1)
 {
     SplitCylinder z;
-    std::vector<AX_ELEMENT*> vBottomV, vTopV, vBottomE, vTopE;
     const auto Angle = [&](int k) { return 2.0 * M_PI * k / n; };
-    for (int k = 0; k < n; ++k) {
-        const double a = Angle(k);
-        vBottomV.push_back(b.AddVertex({r * std::cos(a), r * std::sin(a), 0}));
-        vTopV.push_back(b.AddVertex({r * std::cos(a), r * std::sin(a), h}));
-    }
-    for (int k = 0; k < n; ++k) {
-        const int k1 = (k + 1) % n;
-        AX_ELEMENT* pzB = b.AddLineEdge(vBottomV[static_cast<size_t>(k)], vBottomV[static_cast<size_t>(k1)]);
-        fptest::SetEdgeCurve(pzB, geotest::Arc({0, 0, 0}, r, Angle(k), Angle(k + 1), 1));
-        AX_ELEMENT* pzT = b.AddLineEdge(vTopV[static_cast<size_t>(k)], vTopV[static_cast<size_t>(k1)]);
-        fptest::SetEdgeCurve(pzT, geotest::Arc({0, 0, h}, r, Angle(k), Angle(k + 1), 1));
-        vBottomE.push_back(pzB);
-        vTopE.push_back(pzT);
-        z.vpzSeam.push_back(b.AddLineEdge(vBottomV[static_cast<size_t>(k)], vTopV[static_cast<size_t>(k)]));
-    }
+    const auto Height = [&](int l) { return h * l / nRow; };
+    const auto At = [&](const std::vector<AX_ELEMENT*>& v, int l, int k) {
+        return v[static_cast<size_t>(l * n + (k % n))];
+    };
+    // Vertices and arcs on each level, generators in each row.
+    std::vector<AX_ELEMENT*> vVertex, vArc;
+    for (int l = 0; l <= nRow; ++l)
+        for (int k = 0; k < n; ++k)
+            vVertex.push_back(b.AddVertex({r * std::cos(Angle(k)), r * std::sin(Angle(k)), Height(l)}));
+    for (int l = 0; l <= nRow; ++l)
+        for (int k = 0; k < n; ++k) {
+            AX_ELEMENT* pz = b.AddLineEdge(At(vVertex, l, k), At(vVertex, l, k + 1));
+            fptest::SetEdgeCurve(pz, geotest::Arc({0, 0, Height(l)}, r, Angle(k), Angle(k + 1), 1));
+            vArc.push_back(pz);
+        }
+    for (int l = 0; l < nRow; ++l)
+        for (int k = 0; k < n; ++k)
+            z.vpzSeam.push_back(b.AddLineEdge(At(vVertex, l, k), At(vVertex, l + 1, k)));
     z.pzShell = b.AddShell(b.AddVolume());
-    for (int k = 0; k < n; ++k) {
-        const size_t i = static_cast<size_t>(k), i1 = static_cast<size_t>((k + 1) % n);
-        z.vpzSide.push_back(fptest::AddFaceOnSurface(b, z.pzShell,
-                                                     geotest::Cylinder({0, 0, 0}, r, Angle(k), Angle(k + 1), 0, h, 1),
-                                                     {{vBottomE[i], 1, {0, 0}, {1, 0}, 1},
-                                                      {z.vpzSeam[i1], 1, {1, 0}, {1, 1}, 0},
-                                                      {vTopE[i], -1, {1, 1}, {0, 1}, 2},
-                                                      {z.vpzSeam[i], -1, {0, 1}, {0, 0}, 0}}));
-    }
+    for (int l = 0; l < nRow; ++l)
+        for (int k = 0; k < n; ++k)
+            z.vpzSide.push_back(fptest::AddFaceOnSurface(
+                b, z.pzShell, geotest::Cylinder({0, 0, 0}, r, Angle(k), Angle(k + 1), Height(l), Height(l + 1), 1),
+                {{At(vArc, l, k), 1, {0, 0}, {1, 0}, l == 0 ? 1 : 0},
+                 {At(z.vpzSeam, l, k + 1), 1, {1, 0}, {1, 1}, 0},
+                 {At(vArc, l + 1, k), -1, {1, 1}, {0, 1}, l + 1 == nRow ? 2 : 0},
+                 {At(z.vpzSeam, l, k), -1, {0, 1}, {0, 0}, 0}}));
     // The discs' uv curves are chords between the vertices' parameters.
     const auto Uv = [&](double a, bool bSwap) {
         const double x = (r * std::cos(a) + r) / (2 * r), y = (r * std::sin(a) + r) / (2 * r);
@@ -68,9 +70,9 @@ inline SplitCylinder AddSplitCylinder(axtest::BrepBodyBuilder& b, double r, doub
     };
     std::vector<fptest::UvcUse> vBottom, vTop;
     for (int k = n - 1; k >= 0; --k)
-        vBottom.push_back({vBottomE[static_cast<size_t>(k)], -1, Uv(Angle(k + 1), true), Uv(Angle(k), true), 0});
+        vBottom.push_back({At(vArc, 0, k), -1, Uv(Angle(k + 1), true), Uv(Angle(k), true), 0});
     for (int k = 0; k < n; ++k)
-        vTop.push_back({vTopE[static_cast<size_t>(k)], 1, Uv(Angle(k), false), Uv(Angle(k + 1), false), 0});
+        vTop.push_back({At(vArc, nRow, k), 1, Uv(Angle(k), false), Uv(Angle(k + 1), false), 0});
     z.pzBottom =
         fptest::AddFaceOnSurface(b, z.pzShell, geotest::Plane({-r, -r, 0}, {0, 2 * r, 0}, {2 * r, 0, 0}), vBottom);
     z.pzTop = fptest::AddFaceOnSurface(b, z.pzShell, geotest::Plane({-r, -r, h}, {2 * r, 0, 0}, {0, 2 * r, 0}), vTop);

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -87,6 +89,45 @@ TEST_F(FaceGroups, AConeWrappedPast120DegreesGivesItsFrame)
     EXPECT_NEAR(1.0, std::fabs(f[8]), 1e-9);
     // A cylinder's normals stand at 90 degrees: no frame.
     EXPECT_FALSE(st_CheckRefTransForLargeAngleRegion(Points(vdAngle, 0), &o, &f));
+}
+
+// Faces of one cylinder in two rows: each face's plane normal through its
+// own point and its neighbours' stands out from the axis, and the faces are
+// cut into sectors of at most 120 degrees of the span of their points.
+TEST_F(FaceGroups, CylinderFacesAreCutIntoSectors)
+{
+    struct Case {
+        int nColumn;
+        size_t nGroup;
+    };
+    // Columns of 30 degrees: the points of 4 columns span 90 degrees, of 8
+    // columns 210 (one cut), of 10 columns 270 (two cuts).
+    for (const Case& c : {Case{4, 1}, Case{8, 2}, Case{10, 3}}) {
+        SCOPED_TRACE(c.nColumn);
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        apxtest::SplitCylinder z = apxtest::AddSplitCylinder(b, kR, 3.0, 12, 2);
+        ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        ASSERT_EQ(0, ax_SetCurrentBody(m_pzBody));
+        std::vector<AX_ELEMENT*> vFace;
+        for (int l = 0; l < 2; ++l)
+            for (int k = 0; k < c.nColumn; ++k)
+                vFace.push_back(z.vpzSide[static_cast<size_t>(12 * l + k)]);
+        std::vector<ST_FACE_GROUP> vGroup;
+        ASSERT_EQ(0, st_GetFaceGroupFromFaces(0.1, vFace, &vGroup));
+        ASSERT_EQ(c.nGroup, vGroup.size());
+        size_t nAll = 0;
+        for (const ST_FACE_GROUP& g : vGroup) {
+            nAll += g.vpzFace.size();
+            // A group holds whole columns: both rows of each of its columns.
+            std::set<int> setColumn;
+            for (AX_ELEMENT* pz : g.vpzFace)
+                setColumn.insert(static_cast<int>(std::find(vFace.begin(), vFace.end(), pz) - vFace.begin()) %
+                                 c.nColumn);
+            EXPECT_EQ(2 * setColumn.size(), g.vpzFace.size());
+        }
+        EXPECT_EQ(vFace.size(), nAll);
+    }
 }
 
 // A separating edge between faces 3 and 4 of seven splits them in two
