@@ -1,0 +1,115 @@
+// Test support of the face approximation: a closed round body whose side is
+// cut into sectors of one cylinder, and helpers that look at what the
+// approximation left in the body.
+//
+//   SplitCylinder   radius r about z, heights 0 .. h, the side cut at the
+//                   angles 2 pi k / n and into nRow rows of equal height:
+//                   face l n + k from angle 2 pi k / n to 2 pi (k + 1) / n
+//                   in row l (u along the angle, v up, du x dv outward),
+//                   generator l n + k at angle 2 pi k / n in row l; the
+//                   bottom and top discs are planes facing out of the body.
+//   HoledPlate      the plate [0, a]^2 x [0, t] with the square through hole
+//                   [c0, c1]^2; its top and its bottom are each cut into four
+//                   faces round the hole (faces 0 .. 3 the top, 4 .. 7 the
+//                   bottom, 8 .. 11 the outer sides, 12 .. 15 the hole walls).
+#ifndef FACE_APPROXIMATION_TEST_SUPPORT_H
+#define FACE_APPROXIMATION_TEST_SUPPORT_H
+
+#include "vuq_element/factory/FacePairTestSupport.h"
+#include "vuq_simplify/step_recognition/StepFixturesTestSupport.h"
+
+#include <cmath>
+#include <vector>
+
+namespace apxtest {
+
+struct SplitCylinder {
+    std::vector<AX_ELEMENT*> vpzSide;
+    // Vertical edges: edge k at the angle 2 pi k / n.
+    std::vector<AX_ELEMENT*> vpzSeam;
+    AX_ELEMENT* pzBottom = nullptr;
+    AX_ELEMENT* pzTop = nullptr;
+    AX_ELEMENT* pzShell = nullptr;
+};
+
+inline SplitCylinder AddSplitCylinder(axtest::BrepBodyBuilder& b, double r, double h, int n, int nRow = 1)
+{
+    SplitCylinder z;
+    const auto Angle = [&](int k) { return 2.0 * M_PI * k / n; };
+    const auto Height = [&](int l) { return h * l / nRow; };
+    const auto At = [&](const std::vector<AX_ELEMENT*>& v, int l, int k) {
+        return v[static_cast<size_t>(l * n + (k % n))];
+    };
+    // Vertices and arcs on each level, generators in each row.
+    std::vector<AX_ELEMENT*> vVertex, vArc;
+    for (int l = 0; l <= nRow; ++l)
+        for (int k = 0; k < n; ++k)
+            vVertex.push_back(b.AddVertex({r * std::cos(Angle(k)), r * std::sin(Angle(k)), Height(l)}));
+    for (int l = 0; l <= nRow; ++l)
+        for (int k = 0; k < n; ++k) {
+            AX_ELEMENT* pz = b.AddLineEdge(At(vVertex, l, k), At(vVertex, l, k + 1));
+            fptest::SetEdgeCurve(pz, geotest::Arc({0, 0, Height(l)}, r, Angle(k), Angle(k + 1), 1));
+            vArc.push_back(pz);
+        }
+    for (int l = 0; l < nRow; ++l)
+        for (int k = 0; k < n; ++k)
+            z.vpzSeam.push_back(b.AddLineEdge(At(vVertex, l, k), At(vVertex, l + 1, k)));
+    z.pzShell = b.AddShell(b.AddVolume());
+    for (int l = 0; l < nRow; ++l)
+        for (int k = 0; k < n; ++k)
+            z.vpzSide.push_back(fptest::AddFaceOnSurface(
+                b, z.pzShell, geotest::Cylinder({0, 0, 0}, r, Angle(k), Angle(k + 1), Height(l), Height(l + 1), 1),
+                {{At(vArc, l, k), 1, {0, 0}, {1, 0}, l == 0 ? 1 : 0},
+                 {At(z.vpzSeam, l, k + 1), 1, {1, 0}, {1, 1}, 0},
+                 {At(vArc, l + 1, k), -1, {1, 1}, {0, 1}, l + 1 == nRow ? 2 : 0},
+                 {At(z.vpzSeam, l, k), -1, {0, 1}, {0, 0}, 0}}));
+    // The discs' uv curves are chords between the vertices' parameters.
+    const auto Uv = [&](double a, bool bSwap) {
+        const double x = (r * std::cos(a) + r) / (2 * r), y = (r * std::sin(a) + r) / (2 * r);
+        return bSwap ? std::array<double, 2>{y, x} : std::array<double, 2>{x, y};
+    };
+    std::vector<fptest::UvcUse> vBottom, vTop;
+    for (int k = n - 1; k >= 0; --k)
+        vBottom.push_back({At(vArc, 0, k), -1, Uv(Angle(k + 1), true), Uv(Angle(k), true), 0});
+    for (int k = 0; k < n; ++k)
+        vTop.push_back({At(vArc, nRow, k), 1, Uv(Angle(k), false), Uv(Angle(k + 1), false), 0});
+    z.pzBottom =
+        fptest::AddFaceOnSurface(b, z.pzShell, geotest::Plane({-r, -r, 0}, {0, 2 * r, 0}, {2 * r, 0, 0}), vBottom);
+    z.pzTop = fptest::AddFaceOnSurface(b, z.pzShell, geotest::Plane({-r, -r, h}, {2 * r, 0, 0}, {0, 2 * r, 0}), vTop);
+    return z;
+}
+
+inline steptest::Polyhedron HoledPlate(double a, double t, double c0, double c1)
+{
+    steptest::Polyhedron z;
+    const std::array<std::array<double, 2>, 4> aOuter{{{0, 0}, {a, 0}, {a, a}, {0, a}}};
+    const std::array<std::array<double, 2>, 4> aHole{{{c0, c0}, {c1, c0}, {c1, c1}, {c0, c1}}};
+    // Corners: top outer 0-3, top hole 4-7, bottom outer 8-11, bottom hole 12-15.
+    for (double dz : {t, 0.0}) {
+        for (const auto& p : aOuter)
+            z.vCorner.push_back({p[0], p[1], dz});
+        for (const auto& p : aHole)
+            z.vCorner.push_back({p[0], p[1], dz});
+    }
+    for (int k = 0; k < 4; ++k) {
+        const int k1 = (k + 1) % 4;
+        z.vFace.push_back({{k, k1, 4 + k1, 4 + k}, {}});
+    }
+    for (int k = 0; k < 4; ++k) {
+        const int k1 = (k + 1) % 4;
+        z.vFace.push_back({{12 + k, 12 + k1, 8 + k1, 8 + k}, {}});
+    }
+    for (int k = 0; k < 4; ++k) {
+        const int k1 = (k + 1) % 4;
+        z.vFace.push_back({{8 + k, 8 + k1, k1, k}, {}});
+    }
+    for (int k = 0; k < 4; ++k) {
+        const int k1 = (k + 1) % 4;
+        z.vFace.push_back({{4 + k, 4 + k1, 12 + k1, 12 + k}, {}});
+    }
+    return z;
+}
+
+} // namespace apxtest
+
+#endif

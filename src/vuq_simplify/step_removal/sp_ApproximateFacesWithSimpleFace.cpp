@@ -1,0 +1,564 @@
+#include "vuq_simplify/step_removal/sp_ApproximateFacesWithSimpleFace.h"
+
+#include "vuq_simplify/step_removal/st_ApproximateFacesWithSimpleFace.h"
+#include "vuq_simplify/step_removal/st_BuildFaceAndEdgeGroupRelationship.h"
+#include "vuq_simplify/step_removal/st_DivideLargeAngleFaces.h"
+#include "vuq_simplify/step_removal/st_FaceApproximationSupport.h"
+#include "vuq_simplify/step_removal/st_CalcPoints4SurfaceCalculation.h"
+
+#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetShellData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
+#include "vuq_access/model_data/ax_BodyData.h"
+#include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
+#include "vuq_element/brep_edit/add_copy/ax_MappingArray.h"
+#include "vuq_element/brep_edit/copy_combine/ax_CopyVolume.h"
+#include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetIdentification.h"
+#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
+#include "vuq_element/factory/ax_GetFaceAllConnectedFaces.h"
+#include "vuq_element/qox3_interface/ax_delshl.h"
+#include "vuq_geometry/interface/fitting/gm_SfPrp1.h"
+#include "vuq_geometry/interface/query/curve/ax_clcvln.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
+#include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
+#include "vuq_uv/ax_GenerateSamplingPointsOnFace2.h"
+#include "vuq_simplify/fillet_removal/sp_ExtendFaceToShell.h"
+#include "vuq_simplify/hole_removal/sp_RemoveHoleAll.h"
+#include "vuq_simplify/step_removal/ax_SetIndexAsIdentification.h"
+#include "vuq_simplify/step_removal/sp_RemoveFaceAndRelatedEdge.h"
+#include "vuq_topology/edge_sequence/ax_CalculateDiagonalLengthOfLoopBox.h"
+#include "vuq_topology/edge_sequence/ax_ClassifyFacesIntoConnectedFaces.h"
+#include "vuq_topology/face_extension/face_group_intersection/ax_IntersectMultiFaces.h"
+#include "vuq_topology/wireframe_faces/ax_GetBoundayLoopsOfConnectedFaces.h"
+
+#include "mox_utility/base/KxuGuard.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+using apx::Must;
+
+AX_ELEMENT* FaceById(_AX_BODY* pzBody, int32_t iId)
+{
+    AX_ELEMENT* pz = nullptr;
+    if (ax_SearchElementByIdInBody(pzBody, AX_TYPE_FACE, iId, &pz) != 0)
+        return nullptr;
+    return pz;
+}
+
+int32_t MaxFaceId(_AX_BODY* pzBody)
+{
+    int32_t iMax = 0;
+    Must(ax_GetBodyMaxElementIndex(pzBody, AX_TYPE_FACE, &iMax), "ax_GetBodyMaxElementIndex");
+    return iMax;
+}
+
+// Deletes a face with the edges it leaves without a face; a failure is
+// logged under the caller's name.
+void RemoveFace(const char* acName, AX_ELEMENT* pzFace)
+{
+    if (sp_RemoveFaceAndRelatedEdge(&pzFace) != 0)
+        ax_Warn(acName, 0, "sp_RemoveFaceAndRelatedEdge");
+}
+
+// The work faces (the copies, the copied neighbours and the pieces of their
+// division) and the work shell, deleted by id when the driver leaves, on
+// every way out.
+class WorkElements {
+public:
+    explicit WorkElements(const char* acName) : m_acName(acName) {}
+    WorkElements(const WorkElements&) = delete;
+    WorkElements& operator=(const WorkElements&) = delete;
+    ~WorkElements()
+    {
+        if (m_pzBody != nullptr)
+            for (int32_t iId : m_setId)
+                if (AX_ELEMENT* pzFace = FaceById(m_pzBody, iId))
+                    RemoveFace(m_acName, pzFace);
+        if (m_pzShell != nullptr && ax_delshl(m_pzShell) != 0)
+            ax_Warn(m_acName, 0, "ax_delshl");
+    }
+    std::set<int32_t> m_setId;
+    AX_ELEMENT* m_pzShell = nullptr;
+    _AX_BODY* m_pzBody = nullptr;
+
+private:
+    const char* m_acName;
+};
+
+// A point inside each face with its normal turned out of the body.
+struct OutwardSample {
+    ST_VEC3 p{}, n{};
+};
+std::vector<OutwardSample> OutwardSamples(int nFace, AX_ELEMENT* const* apzFace)
+{
+    const apx::Tol zTol;
+    std::vector<OutwardSample> v;
+    for (int i = 0; i < nFace; ++i) {
+        OutwardSample z;
+        double adUv[2] = {0, 0};
+        NF_SURFACE* pzSurf = nullptr;
+        if (ax_GenerateSamplingPointsOnFace(apzFace[i], 1, z.p.data(), adUv) != 0 ||
+            ax_GetFaceSurfGeometryPtr(apzFace[i], &pzSurf) != 0 ||
+            gm_GetVectorsOnSrf(zTol.ad, pzSurf, adUv, z.p.data(), nullptr, nullptr, z.n.data()) != 0 ||
+            !apx::Unit(zTol.Zero(), z.n, &z.n))
+            continue;
+        int eDir = 0;
+        if (st_GetFaceDirInShell(apzFace[i], &eDir) == 0 && eDir == -1)
+            z.n = apx::Neg(z.n);
+        v.push_back(z);
+    }
+    return v;
+}
+
+// The new faces join the shell of the faces they replace, each used so that
+// it faces out of the body as the nearest of those faces did.
+void AddToShell(AX_ELEMENT* pzShell, const std::vector<OutwardSample>& vSample, const ST_APX_FACES& vApxFace)
+{
+    AX_CHECK(pzShell != nullptr && !vSample.empty());
+    const apx::Tol zTol;
+    for (const ST_APX_FACE& z : vApxFace) {
+        AX_ELEMENT* pzTFace = nullptr;
+        Must(ax_GetFaceFirstTFace(z.pzFace, &pzTFace), "ax_GetFaceFirstTFace");
+        if (pzTFace != nullptr)
+            continue;
+        NF_SURFACE* pzSurf = nullptr;
+        Must(ax_GetFaceSurfGeometryPtr(z.pzFace, &pzSurf), "ax_GetFaceSurfGeometryPtr");
+        const OutwardSample* pzNear = &vSample.front();
+        const ST_VEC3 q = z.vInside.empty() ? pzNear->p : ST_VEC3{z.vInside[0][0], z.vInside[0][1], z.vInside[0][2]};
+        for (const OutwardSample& s : vSample)
+            if (apx::Len(apx::Sub(s.p, q)) < apx::Len(apx::Sub(pzNear->p, q)))
+                pzNear = &s;
+        double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+        Must(gm_GetSurfParamRange(pzSurf, &u0, &u1, &v0, &v1), "gm_GetSurfParamRange");
+        ST_VEC3 foot{};
+        double adUv[2] = {0.5 * (u0 + u1), 0.5 * (v0 + v1)}, dDist = 0;
+        int iStatus = 0;
+        Must(gm_SfPrp1(pzSurf, pzNear->p.data(), adUv[0], adUv[1], foot.data(), &adUv[0], &adUv[1], &dDist, &iStatus),
+             "gm_SfPrp1");
+        ST_VEC3 n{};
+        Must(gm_GetVectorsOnSrf(zTol.ad, pzSurf, adUv, foot.data(), nullptr, nullptr, n.data()), "gm_GetVectorsOnSrf");
+        AX_ELEMENT* pzNewTFace = nullptr;
+        Must(ax_addtfc(z.pzFace, pzShell, apx::Dot(n, pzNear->n) < 0 ? -1 : 1, &pzNewTFace), "ax_addtfc");
+    }
+}
+
+} // namespace
+
+int st_DetermineTolSliver(int nFace, AX_ELEMENT* const* apzFace, double* pdSliverTol, double* pdRepresentative,
+                          double* pdDiagonal)
+{
+    return KXU_GUARD_RC("st_DetermineTolSliver", 99, [&] {
+        AX_CHECK(pdSliverTol != nullptr && pdRepresentative != nullptr && nFace > 0 && apzFace != nullptr);
+        *pdSliverTol = 1.5;
+        *pdRepresentative = 0;
+        const std::vector<AX_ELEMENT*> vEdge = st_Collect("ax_CollectAllEdgeInFaces", [&](int* pn, AX_ELEMENT*** papz) {
+            return ax_CollectAllEdgeInFaces(nFace, apzFace, pn, papz);
+        });
+        const int nEdgeAll = static_cast<int>(vEdge.size());
+        AX_CHECK(nEdgeAll > 0);
+        double t = 0;
+        Must(ax_GetTolByIndex(5, &t), "ax_GetTolByIndex");
+        std::vector<double> vdLength;
+        for (AX_ELEMENT* pzEdge : vEdge) {
+            AX_ELEMENT* pzCurve = nullptr;
+            Must(ax_GetEdgeCurve(pzEdge, &pzCurve), "ax_GetEdgeCurve");
+            double d = 0;
+            Must(ax_clcvln(pzCurve, &d), "ax_clcvln");
+            if (d > 10 * t)
+                vdLength.push_back(d);
+        }
+        // Without an edge long enough to count, model tolerance 5 stands.
+        double dRepresentative = t;
+        if (!vdLength.empty()) {
+            std::sort(vdLength.begin(), vdLength.end());
+            dRepresentative = std::max(vdLength[static_cast<size_t>(0.4 * static_cast<double>(vdLength.size()))], t);
+        }
+        *pdRepresentative = dRepresentative;
+        *pdSliverTol = std::min(1.5, dRepresentative);
+        if (pdDiagonal != nullptr) {
+            const apx::Tol zTol;
+            Must(ax_CalculateDiagonalLengthOfLoopBox2(zTol.ad, nEdgeAll, vEdge.data(), 1.0, pdDiagonal),
+                 "ax_CalculateDiagonalLengthOfLoopBox2");
+        }
+        return 0;
+    });
+}
+
+int st_CopyFaceAndTFace(AX_ELEMENT* pzFace, AX_MAPPING_ARRAY* pzMapping, AX_ELEMENT** ppzNewShell,
+                        AX_ELEMENT** ppzNewFace)
+{
+    static const char* const acName = "st_CopyFaceAndTFace";
+    return KXU_GUARD_RC(acName, 99, [&] {
+        AX_CHECK(ppzNewShell && ppzNewFace);
+        *ppzNewFace = nullptr;
+        AX_ELEMENT* pzCopy = nullptr;
+        Must(ax_CopyFace(pzFace, 0, nullptr, 0, pzMapping, &pzCopy), "ax_CopyFace");
+        AX_CHECK(pzCopy != nullptr);
+        AX_ELEMENT* pzTFace = nullptr;
+        try {
+            Must(ax_GetFaceFirstTFace(pzFace, &pzTFace), "ax_GetFaceFirstTFace");
+            if (pzTFace != nullptr) {
+                if (*ppzNewShell == nullptr) {
+                    AX_ELEMENT *pzShell = nullptr, *pzVolume = nullptr;
+                    Must(ax_GetTFaceShell(pzTFace, &pzShell), "ax_GetTFaceShell");
+                    Must(ax_GetShellVolume(pzShell, &pzVolume), "ax_GetShellVolume");
+                    Must(ax_CopyShellSkeleton(pzShell, pzVolume, ppzNewShell), "ax_CopyShellSkeleton");
+                }
+                int iDir = 0;
+                Must(ax_GetTFaceDirection(pzTFace, &iDir), "ax_GetTFaceDirection");
+                AX_ELEMENT* pzNewTFace = nullptr;
+                Must(ax_addtfc(pzCopy, *ppzNewShell, iDir, &pzNewTFace), "ax_addtfc");
+            }
+        } catch (...) {
+            // A copy that is not handed out is not left behind either.
+            RemoveFace(acName, pzCopy);
+            throw;
+        }
+        *ppzNewFace = pzCopy;
+        return 0;
+    });
+}
+
+bool st_IsFaceOnlyWithNonManifold(AX_ELEMENT* pzFace)
+{
+    bool bOnly = false;
+    KXU_GUARD_CLEAR("st_IsFaceOnlyWithNonManifold", "", [&] {
+        for (AX_ELEMENT* pzEdge : st_Collect("ax_CollectAllEdgeInFace", [&](int* pn, AX_ELEMENT*** papz) {
+                 return ax_CollectAllEdgeInFace(pzFace, pn, papz);
+             })) {
+            const std::vector<AX_ELEMENT*> v = st_Collect(
+                "ax_GetEdgeAllFace", [&](int* pn, AX_ELEMENT*** papz) { return ax_GetEdgeAllFace(pzEdge, pn, papz); });
+            if (v.size() >= 3)
+                continue;
+            AX_ELEMENT* pzCurve = nullptr;
+            Must(ax_GetEdgeCurve(pzEdge, &pzCurve), "ax_GetEdgeCurve");
+            int iDegen = 0;
+            Must(ax_GetCurveDegenFlag(pzCurve, &iDegen), "ax_GetCurveDegenFlag");
+            if (iDegen != 1)
+                return;
+        }
+        bOnly = true;
+    });
+    return bOnly;
+}
+
+int st_CleanNonManifoldEdgeInEffectiveFace(std::vector<AX_ELEMENT*>* pvFace)
+{
+    static const char* const acName = "st_CleanNonManifoldEdgeInEffectiveFace";
+    return KXU_GUARD_RC(acName, 99, [&] {
+        AX_CHECK(pvFace);
+        std::vector<AX_ELEMENT*> vKeep;
+        for (AX_ELEMENT* pzFace : *pvFace) {
+            if (!st_IsFaceOnlyWithNonManifold(pzFace)) {
+                vKeep.push_back(pzFace);
+                continue;
+            }
+            AX_ELEMENT* pz = pzFace;
+            if (sp_RemoveFaceAndRelatedEdge(&pz) != 0) {
+                vKeep.push_back(pzFace);
+                AX_RAISE("sp_RemoveFaceAndRelatedEdge");
+            }
+        }
+        *pvFace = vKeep;
+        return 0;
+    });
+}
+
+int st_ApproximateFacesSeparatedByEdges(double dSliverTol, _AX_BODY* pzBody, int nFace, AX_ELEMENT* const* apzFace,
+                                        int nEdge, AX_ELEMENT* const* apzEdge, int bReplace, double dOffset,
+                                        double dDiagonal, int32_t /*iMaxFaceId*/, ST_APX_FACES* pvApxFace,
+                                        double* pdMaxProximity)
+{
+    static const char* const acName = "st_ApproximateFacesSeparatedByEdges";
+    return KXU_GUARD_RC(acName, 99, [&] {
+        AX_CHECK(pdMaxProximity);
+        *pdMaxProximity = -1;
+        AX_CHECK(pzBody != nullptr && pvApxFace != nullptr);
+        // 2.-3. One simple face per face group.
+        std::vector<ST_FACE_GROUP> vFaceGroup;
+        std::vector<ST_SEPARATING_EDGE_GROUP> vEdgeGroup;
+        Must(st_BuildFaceAndEdgeGroupRelationship(dSliverTol, nFace, apzFace, nEdge, apzEdge, &vFaceGroup, &vEdgeGroup),
+             "st_BuildFaceAndEdgeGroupRelationship");
+        ST_APX_FACES vAll;
+        for (const ST_FACE_GROUP& z : vFaceGroup) {
+            double dProximity = 0;
+            Must(st_ApproximateFacesWithSimpleFace(dSliverTol, static_cast<int>(z.vpzFace.size()), z.vpzFace.data(),
+                                                   bReplace, dOffset, dDiagonal, &vAll, &dProximity),
+                 "st_ApproximateFacesWithSimpleFace");
+            *pdMaxProximity = std::max(*pdMaxProximity, dProximity);
+        }
+        // 4.-5. The groups ordered along the longest edge groups first.
+        for (ST_SEPARATING_EDGE_GROUP& z : vEdgeGroup) {
+            z.dLength = 0;
+            for (AX_ELEMENT* pzEdge : z.vpzEdge)
+                z.dLength = ax_AddEdgeLength(z.dLength, pzEdge);
+        }
+        std::vector<size_t> viEdgeGroup(vEdgeGroup.size());
+        for (size_t i = 0; i < viEdgeGroup.size(); ++i)
+            viEdgeGroup[i] = i;
+        std::stable_sort(viEdgeGroup.begin(), viEdgeGroup.end(),
+                         [&](size_t a, size_t b) { return vEdgeGroup[a].dLength > vEdgeGroup[b].dLength; });
+        std::vector<size_t> viOrder;
+        const auto InOrder = [&](size_t g) { return std::find(viOrder.begin(), viOrder.end(), g) != viOrder.end(); };
+        for (size_t iPass = 0; iPass < viEdgeGroup.size() && viOrder.size() < vFaceGroup.size(); ++iPass)
+            for (size_t e : viEdgeGroup) {
+                const size_t a = vEdgeGroup[e].iGroupA, b = vEdgeGroup[e].iGroupB;
+                if (viOrder.empty()) {
+                    viOrder.push_back(a);
+                    if (b != a)
+                        viOrder.push_back(b);
+                } else if (InOrder(a) != InOrder(b)) {
+                    viOrder.push_back(InOrder(a) ? b : a);
+                }
+            }
+        // No edge group relates the face groups: there is no first group to
+        // trim the others against, and nothing is taken for a result.
+        if (viOrder.empty())
+            return -1;
+        // 6. Each further group's face is intersected with what is kept so
+        // far, and the pieces outside the covered area go.
+        std::vector<AX_ELEMENT*> vCurrent{vAll[viOrder.front()].pzFace};
+        for (size_t k = 1; k < viOrder.size(); ++k) {
+            AX_ELEMENT* pzNew = vAll[viOrder[k]].pzFace;
+            const int32_t iBefore = MaxFaceId(pzBody);
+            std::set<int32_t> setId;
+            for (AX_ELEMENT* pz : vCurrent)
+                setId.insert(apx::IdOf(pz));
+            setId.insert(apx::IdOf(pzNew));
+            Must(ax_IntersectMultiFaces(static_cast<int>(vCurrent.size()), vCurrent.data(), 1, &pzNew),
+                 "ax_IntersectMultiFaces");
+            const int32_t iAfter = MaxFaceId(pzBody);
+            for (int32_t iId = iBefore + 1; iId <= iAfter; ++iId)
+                setId.insert(iId);
+            vCurrent.clear();
+            for (int32_t iId : setId) {
+                AX_ELEMENT* pzFace = FaceById(pzBody, iId);
+                if (pzFace == nullptr)
+                    continue;
+                if (st_IsNewFace2Remove(pzFace, vAll, *pdMaxProximity))
+                    RemoveFace(acName, pzFace);
+                else
+                    vCurrent.push_back(pzFace);
+            }
+        }
+        // 7.-8.
+        if (st_CleanNonManifoldEdgeInEffectiveFace(&vCurrent) != 0)
+            ax_Warn(acName, 0, "st_CleanNonManifoldEdgeInEffectiveFace");
+        if (vCurrent.empty())
+            return -1;
+        for (AX_ELEMENT* pzFace : vCurrent) {
+            size_t i = 0;
+            if (st_GetFaceCorrespondingIndexInApxFaceArray(pzFace, vAll, &i) != 0) {
+                ax_Warn(acName, 0, "st_GetFaceCorrespondingIndexInApxFaceArray");
+                continue;
+            }
+            ST_APX_FACE z = vAll[i];
+            z.pzFace = pzFace;
+            pvApxFace->push_back(z);
+        }
+        return 0;
+    });
+}
+
+int st_StitchApproximatedFace2Neighbor(const std::vector<std::vector<int32_t>>& vviLoopEdge, int32_t iMaxFaceId,
+                                       ST_APX_FACES* pvApxFace, double dProximity)
+{
+    static const char* const acName = "st_StitchApproximatedFace2Neighbor";
+    return KXU_GUARD_RC(acName, 99, [&] {
+        AX_CHECK(pvApxFace != nullptr && !pvApxFace->empty());
+        // 1. Pieces of the new faces map back to their record.
+        for (ST_APX_FACE& z : *pvApxFace) {
+            char acText[AX_IDENTIFICATION_SIZE + 1] = {0};
+            if (ax_GetIdentification(z.pzFace, acText) != 0) {
+                z.iStoredId = apx::IdOf(z.pzFace);
+                Must(ax_SetIndexAsIdentification(z.pzFace), "ax_SetIndexAsIdentification");
+            }
+        }
+        _AX_BODY* pzBody = nullptr;
+        Must(ax_GetElementBody(pvApxFace->front().pzFace, &pzBody), "ax_GetElementBody");
+        // 3. The boundary edges, each with a face left on the far side.
+        std::vector<AX_ELEMENT*> vEdge;
+        for (const std::vector<int32_t>& v : vviLoopEdge)
+            for (int32_t iId : v) {
+                AX_ELEMENT* pzEdge = nullptr;
+                if (ax_SearchElementByIdInBody(pzBody, AX_TYPE_EDGE, iId, &pzEdge) != 0 || pzEdge == nullptr)
+                    return -1;
+                const std::vector<AX_ELEMENT*> vFace = st_Collect(
+                    "ax_GetEdgeAllFace", [&](int* pn, AX_ELEMENT*** papz) { return ax_GetEdgeAllFace(pzEdge, pn, papz); });
+                if (vFace.empty())
+                    return -1;
+                vEdge.push_back(pzEdge);
+            }
+        // 4. The neighbours grow along their free edges up to the new faces,
+        // which are trimmed there.
+        std::vector<AX_ELEMENT*> vNew;
+        for (const ST_APX_FACE& z : *pvApxFace)
+            vNew.push_back(z.pzFace);
+        int iNoIntersection = 0;
+        Must(sp_ExtendFaceToShell(static_cast<int>(vEdge.size()), vEdge.data(), static_cast<int>(vNew.size()),
+                                  vNew.data(), -1.0, 1, 0, &iNoIntersection),
+             "sp_ExtendFaceToShell");
+        // 5. Pieces the extension made outside the covered area go.
+        const int32_t iMaxNow = MaxFaceId(pzBody);
+        for (int32_t iId = iMaxFaceId + 1; iId <= iMaxNow; ++iId) {
+            AX_ELEMENT* pzFace = FaceById(pzBody, iId);
+            if (pzFace != nullptr && st_IsNewFace2Remove(pzFace, *pvApxFace, dProximity))
+                RemoveFace(acName, pzFace);
+        }
+        return 0;
+    });
+}
+
+int sp_ApproximateFacesWithSimpleFace(int nFace, AX_ELEMENT** apzFace, int nEdge, AX_ELEMENT* const* apzEdge,
+                                      int bReplace, double dOffset)
+{
+    static const char* const acName = "sp_ApproximateFacesWithSimpleFace";
+    return KXU_GUARD_RC(acName, 99, [&] {
+        AX_CHECK(nFace > 0 && apzFace != nullptr && nEdge >= 0 && (nEdge == 0 || apzEdge != nullptr));
+        for (int i = 0; i < nFace; ++i)
+            AX_CHECK(apzFace[i] != nullptr);
+        // 1.-2. Tolerances, boundary and groups of the input faces.
+        double dSliverTol = 0, dRepresentative = 0, dDiagonal = 0;
+        Must(st_DetermineTolSliver(nFace, apzFace, &dSliverTol, &dRepresentative, &dDiagonal), "st_DetermineTolSliver");
+        int nLoop = 0;
+        int* anLoop = nullptr;
+        AX_ELEMENT*** aapzLoop = nullptr;
+        const int iRcLoop = ax_GetBoundayLoopsOfConnectedFaces(nFace, apzFace, &nLoop, &anLoop, &aapzLoop);
+        const std::vector<std::vector<AX_ELEMENT*>> vvLoop = apx::TakeGroups(nLoop, anLoop, aapzLoop);
+        Must(iRcLoop, "ax_GetBoundayLoopsOfConnectedFaces");
+        std::vector<std::vector<int32_t>> vviLoopEdge;
+        for (const std::vector<AX_ELEMENT*>& v : vvLoop) {
+            vviLoopEdge.emplace_back();
+            for (AX_ELEMENT* pzEdge : v)
+                vviLoopEdge.back().push_back(apx::IdOf(pzEdge));
+        }
+        int nGroup = 0;
+        {
+            int* anSize = nullptr;
+            AX_ELEMENT*** aapz = nullptr;
+            const int iRc = ax_ClassifyFacesIntoConnectedFaces(nFace, apzFace, &nGroup, &anSize, &aapz);
+            nGroup = static_cast<int>(apx::TakeGroups(nGroup, anSize, aapz).size());
+            Must(iRc, "ax_ClassifyFacesIntoConnectedFaces");
+        }
+        _AX_BODY* pzBody = nullptr;
+        Must(ax_GetElementBody(apzFace[0], &pzBody), "ax_GetElementBody");
+        // 3.-4. Work copies, deleted by id however the driver ends.
+        WorkElements zWork(acName);
+        zWork.m_pzBody = pzBody;
+        AX_MAPPING_ARRAY zMapping;
+        std::vector<AX_ELEMENT*> vWorkFace;
+        for (int i = 0; i < nFace; ++i) {
+            AX_ELEMENT* pzCopy = nullptr;
+            if (st_CopyFaceAndTFace(apzFace[i], &zMapping, &zWork.m_pzShell, &pzCopy) != 0 || pzCopy == nullptr)
+                continue;
+            vWorkFace.push_back(pzCopy);
+            zWork.m_setId.insert(apx::IdOf(pzCopy));
+        }
+        Must(vWorkFace.empty() ? 1 : 0, "st_CopyFaceAndTFace");
+        if (bReplace != 0) {
+            const std::set<AX_ELEMENT*> setInput(apzFace, apzFace + nFace);
+            for (AX_ELEMENT* pzNeighbor : st_Collect("ax_GetFacesAllConnectedFaces", [&](int* pn, AX_ELEMENT*** papz) {
+                     return ax_GetFacesAllConnectedFaces(nFace, apzFace, 1, pn, papz);
+                 })) {
+                AX_ELEMENT* pzCopy = nullptr;
+                if (setInput.count(pzNeighbor) != 0 ||
+                    st_CopyFaceAndTFace(pzNeighbor, &zMapping, &zWork.m_pzShell, &pzCopy) != 0 || pzCopy == nullptr)
+                    continue;
+                zWork.m_setId.insert(apx::IdOf(pzCopy));
+            }
+        }
+        const int32_t iMaxFaceId = MaxFaceId(pzBody);
+        // 5. The separating edges' copies.
+        std::vector<AX_ELEMENT*> vWorkEdge;
+        for (int e = 0; e < nEdge; ++e) {
+            apx::IdOf(apzEdge[e]);
+            if (AX_ELEMENT* pzCopy = zMapping.Find(AX_MAPPING_ARRAY::EDGE, apzEdge[e]))
+                vWorkEdge.push_back(pzCopy);
+        }
+        // 6. Large-angle faces divided; the undivided lists stay on failure.
+        {
+            int nFaceMod = 0, nEdgeMod = 0;
+            AX_ELEMENT **apzFaceMod = nullptr, **apzEdgeMod = nullptr;
+            const int iRc = st_DivideLargeAngleFaces(static_cast<int>(vWorkFace.size()), vWorkFace.data(),
+                                                     static_cast<int>(vWorkEdge.size()), vWorkEdge.data(), nGroup,
+                                                     dRepresentative, dDiagonal, &nFaceMod, &apzFaceMod, &nEdgeMod,
+                                                     &apzEdgeMod);
+            const std::vector<AX_ELEMENT*> vFaceMod = st_Take(nFaceMod, apzFaceMod);
+            const std::vector<AX_ELEMENT*> vEdgeMod = st_Take(nEdgeMod, apzEdgeMod);
+            if (iRc == 0) {
+                vWorkFace = vFaceMod;
+                vWorkEdge = vEdgeMod;
+                for (AX_ELEMENT* pz : vFaceMod)
+                    zWork.m_setId.insert(apx::IdOf(pz));
+            }
+        }
+        Must(vWorkFace.empty() ? 1 : 0, "st_DivideLargeAngleFaces");
+        // 7. The approximation.
+        ST_APX_FACES vApxFace;
+        double dProximity = 0;
+        const int iRc = nEdge == 0
+                            ? st_ApproximateFacesWithSimpleFace(dSliverTol, static_cast<int>(vWorkFace.size()),
+                                                                vWorkFace.data(), bReplace, dOffset, dDiagonal,
+                                                                &vApxFace, &dProximity)
+                            : st_ApproximateFacesSeparatedByEdges(dSliverTol, pzBody, static_cast<int>(vWorkFace.size()),
+                                                                  vWorkFace.data(), static_cast<int>(vWorkEdge.size()),
+                                                                  vWorkEdge.data(), bReplace, dOffset, dDiagonal,
+                                                                  iMaxFaceId, &vApxFace, &dProximity);
+        if (iRc != 0 || bReplace == 0)
+            return iRc;
+        // 8. The work faces go before the stitching looks at the boundary.
+        for (int32_t iId : zWork.m_setId)
+            if (AX_ELEMENT* pzFace = FaceById(pzBody, iId))
+                RemoveFace(acName, pzFace);
+        zWork.m_setId.clear();
+        // 9. The input faces go only when every boundary edge keeps a face
+        // outside them to join the new faces to; else the new faces are
+        // taken back and the body stays as it was.
+        const std::set<AX_ELEMENT*> setInput(apzFace, apzFace + nFace);
+        bool bJoinable = !vviLoopEdge.empty();
+        for (const std::vector<std::vector<AX_ELEMENT*>>::value_type& v : vvLoop)
+            for (AX_ELEMENT* pzEdge : v) {
+                bool bOutside = false;
+                for (AX_ELEMENT* pzFace : st_Collect("ax_GetEdgeAllFace", [&](int* pn, AX_ELEMENT*** papz) {
+                         return ax_GetEdgeAllFace(pzEdge, pn, papz);
+                     }))
+                    bOutside = bOutside || setInput.count(pzFace) == 0;
+                bJoinable = bJoinable && bOutside;
+            }
+        if (!bJoinable) {
+            for (int32_t iId = MaxFaceId(pzBody); iId > iMaxFaceId; --iId)
+                if (AX_ELEMENT* pzFace = FaceById(pzBody, iId))
+                    RemoveFace(acName, pzFace);
+            return ax_Fail(acName, 99, "st_StitchApproximatedFace2Neighbor");
+        }
+        {
+            AX_ELEMENT *pzTFace = nullptr, *pzShell = nullptr;
+            Must(ax_GetFaceFirstTFace(apzFace[0], &pzTFace), "ax_GetFaceFirstTFace");
+            if (pzTFace != nullptr) {
+                Must(ax_GetTFaceShell(pzTFace, &pzShell), "ax_GetTFaceShell");
+                AddToShell(pzShell, OutwardSamples(nFace, apzFace), vApxFace);
+            }
+        }
+        for (int i = 0; i < nFace; ++i) {
+            if (apzFace[i] == nullptr)
+                continue;
+            AX_ELEMENT* pz = apzFace[i];
+            if (sp_RemoveFaceAndRelatedEdge(&pz) != 0) {
+                ax_Warn(acName, 0, "sp_RemoveFaceAndRelatedEdge");
+                continue;
+            }
+            apzFace[i] = nullptr;
+        }
+        Must(st_StitchApproximatedFace2Neighbor(vviLoopEdge, iMaxFaceId, &vApxFace, dProximity),
+             "st_StitchApproximatedFace2Neighbor");
+        return 0;
+    });
+}

@@ -1,0 +1,237 @@
+#include "vuq_simplify/step_removal/sp_ApproximateFacesWithSimpleFace.h"
+
+#include "vuq_simplify/step_removal/FaceApproximationTestSupport.h"
+
+#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
+#include "vuq_geometry/interface/fitting/gm_SfPrp1.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
+#include "vuq_list/ax_CurrentBody.h"
+#include "nurbs/zb/er_stack.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+namespace {
+
+class FaceApproximation : public fptest::CurvedFacesFixture {
+protected:
+    void TearDown() override
+    {
+        erClear();
+        fptest::CurvedFacesFixture::TearDown();
+    }
+    // Faces wider and higher than the sliver tolerance of the sets used
+    // here, so none is left out of the fit as a sliver.
+    apxtest::SplitCylinder BuildCylinder(int n, double h)
+    {
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        apxtest::SplitCylinder z = apxtest::AddSplitCylinder(b, kR, h, n);
+        EXPECT_EQ(0, ax_SetCurrentBody(m_pzBody));
+        return z;
+    }
+    steptest::BuiltBody BuildPlate(double dScale)
+    {
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        steptest::BuiltBody z =
+            steptest::AddPolyhedron(b, apxtest::HoledPlate(6 * dScale, dScale, 2.5 * dScale, 3.5 * dScale));
+        EXPECT_EQ(0, ax_SetCurrentBody(m_pzBody));
+        return z;
+    }
+    std::vector<AX_ELEMENT*> Faces() const { return axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE); }
+    std::set<int32_t> FaceIds() const
+    {
+        std::set<int32_t> s;
+        for (AX_ELEMENT* p : Faces())
+            s.insert(axtest::BrepIdOf(p));
+        return s;
+    }
+    size_t Shells() const { return axtest::BrepListOf(m_pzBody, AX_LIST_BODY_SHELL).size(); }
+};
+
+TEST_F(FaceApproximation, TheFixturesAreClosedShells)
+{
+    BuildCylinder(12, 1.0);
+    EXPECT_EQ(14u, Faces().size());
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    BuildPlate(1.0);
+    EXPECT_EQ(16u, Faces().size());
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+}
+
+// Two faces of 45 degrees of one cylinder give one new face whose surface
+// runs along the cylinder over the area they covered; the body keeps its
+// faces and shells and no work copy is left.
+TEST_F(FaceApproximation, ACylinderPatchWithoutReplacingAddsOneFaceOnTheCylinder)
+{
+    apxtest::SplitCylinder z = BuildCylinder(8, 2.0);
+    const std::set<int32_t> setBefore = FaceIds();
+    std::vector<AX_ELEMENT*> vFace{z.vpzSide[0], z.vpzSide[1]};
+    ASSERT_EQ(0, sp_ApproximateFacesWithSimpleFace(2, vFace.data(), 0, nullptr, 0, 1.0));
+    EXPECT_EQ(z.vpzSide[0], vFace[0]);
+    EXPECT_EQ(1u, Shells());
+    std::set<int32_t> setAfter = FaceIds();
+    ASSERT_EQ(setBefore.size() + 1, setAfter.size());
+    for (int32_t i : setBefore)
+        EXPECT_EQ(1u, setAfter.erase(i));
+    AX_ELEMENT* pzNew = nullptr;
+    for (AX_ELEMENT* p : Faces())
+        if (axtest::BrepIdOf(p) == *setAfter.begin())
+            pzNew = p;
+    NF_SURFACE* pzSurf = nullptr;
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pzNew, &pzSurf));
+    double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    ASSERT_EQ(0, gm_GetSurfParamRange(pzSurf, &u0, &u1, &v0, &v1));
+    // Points of the covered area of the cylinder r = 2, angles 0 .. 90
+    // degrees, heights 0 .. 2, lie close to the fitted surface: within a
+    // small part of the sagitta r (1 - cos 45 degrees), by which the plane of
+    // the chord would miss the middle.
+    double dWorst = 0;
+    for (int i = 1; i < 6; ++i)
+        for (int j = 1; j < 4; ++j) {
+            const double a = M_PI / 2 * i / 6, h = 0.5 * j;
+            const double p[3] = {kR * std::cos(a), kR * std::sin(a), h};
+            double foot[3] = {0, 0, 0}, u = 0, v = 0, d = 0;
+            int iStatus = 0;
+            ASSERT_EQ(0, gm_SfPrp1(pzSurf, p, 0.5 * (u0 + u1), 0.5 * (v0 + v1), foot, &u, &v, &d, &iStatus));
+            dWorst = std::max(dWorst, std::hypot(foot[0] - p[0], foot[1] - p[1], foot[2] - p[2]));
+        }
+    EXPECT_LT(dWorst, 0.15 * kR * (1 - std::cos(M_PI / 4)));
+}
+
+// All edges at most ten times model tolerance 5: no length counts, and that
+// tolerance becomes the representative length (an empty list was indexed).
+TEST_F(FaceApproximation, ShortEdgesGiveModelToleranceFiveAsRepresentativeLength)
+{
+    double t5 = 0;
+    ASSERT_EQ(0, ax_GetTolByIndex(5, &t5));
+    ASSERT_GT(t5, 0);
+    steptest::BuiltBody z = BuildPlate(t5);
+    std::vector<AX_ELEMENT*> vFace{z.Face(0), z.Face(1), z.Face(2), z.Face(3)};
+    double dSliver = 0, dRepresentative = 0, dDiagonal = 0;
+    ASSERT_EQ(0, st_DetermineTolSliver(4, vFace.data(), &dSliver, &dRepresentative, &dDiagonal));
+    EXPECT_DOUBLE_EQ(t5, dRepresentative);
+    EXPECT_DOUBLE_EQ(std::min(1.5, t5), dSliver);
+    // The top's edges: the outer ones of 6, the hole's of 1 and the slants
+    // of about 3.5: the length at 40 % of the twelve sorted lengths is the
+    // fifth.
+    steptest::BuiltBody zPlate = BuildPlate(1.0);
+    std::vector<AX_ELEMENT*> vTop{zPlate.Face(0), zPlate.Face(1), zPlate.Face(2), zPlate.Face(3)};
+    ASSERT_EQ(0, st_DetermineTolSliver(4, vTop.data(), &dSliver, &dRepresentative, &dDiagonal));
+    EXPECT_NEAR(std::hypot(2.5, 2.5), dRepresentative, 1e-9);
+    EXPECT_DOUBLE_EQ(1.5, dSliver);
+    EXPECT_NEAR(std::hypot(6.0, 6.0), dDiagonal, 0.05);
+}
+
+// A separating edge that lies between no two faces of the set orders no
+// face group: the separation gives -1 and the driver changes nothing, with
+// no work copy left behind.
+TEST_F(FaceApproximation, SeparatingEdgesThatOrderNoGroupGiveMinusOne)
+{
+    steptest::BuiltBody z = BuildPlate(1.0);
+    const std::set<int32_t> setBefore = FaceIds();
+    std::vector<AX_ELEMENT*> vFace{z.Face(0), z.Face(1), z.Face(2), z.Face(3)};
+    // The edge shared by the top face 0 and the outer side 8.
+    AX_ELEMENT* pzEdge = nullptr;
+    for (AX_ELEMENT* pzE : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE)) {
+        std::set<AX_ELEMENT*> s;
+        for (AX_ELEMENT* pzUvc : axtest::BrepListOf(pzE, AX_LIST_EDGE_UVC)) {
+            AX_ELEMENT* pzF = nullptr;
+            ASSERT_EQ(0, ax_GetUvcFace(pzUvc, &pzF));
+            s.insert(pzF);
+        }
+        if (s.count(z.Face(0)) != 0 && s.count(z.Face(8)) != 0)
+            pzEdge = pzE;
+    }
+    ASSERT_NE(nullptr, pzEdge);
+    EXPECT_EQ(-1, sp_ApproximateFacesWithSimpleFace(4, vFace.data(), 1, &pzEdge, 1, 1.0));
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(z.Face(i), vFace[i]);
+    // The new faces of the groups stay, as a failed approximation leaves
+    // them; the copies and the work shell are gone.
+    for (int32_t i : setBefore)
+        EXPECT_EQ(1u, FaceIds().count(i));
+    EXPECT_EQ(1u, Shells());
+}
+
+// Replacing a closed shell whole leaves no boundary to join the new face
+// to: the input faces stay and the new face is taken back.
+TEST_F(FaceApproximation, ReplacingAWholeShellKeepsTheInputFaces)
+{
+    steptest::BuiltBody z = BuildPlate(1.0);
+    const std::set<int32_t> setBefore = FaceIds();
+    std::vector<AX_ELEMENT*> vFace = z.vFace;
+    EXPECT_EQ(99, sp_ApproximateFacesWithSimpleFace(static_cast<int>(vFace.size()), vFace.data(), 0, nullptr, 1, 1.0));
+    EXPECT_EQ(z.vFace, vFace);
+    EXPECT_EQ(setBefore, FaceIds());
+    EXPECT_EQ(1u, Shells());
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+}
+
+// Five faces of eight (225 degrees) with the generator between faces 2 and
+// 3 as separating edge: two face groups, each with its new face, trimmed
+// against each other; the old faces stay and no work copy is left.
+TEST_F(FaceApproximation, AWrapPastHalfATurnGivesOneFacePerGroup)
+{
+    apxtest::SplitCylinder z = BuildCylinder(8, 2.0);
+    const std::set<int32_t> setBefore = FaceIds();
+    std::vector<AX_ELEMENT*> vFace(z.vpzSide.begin(), z.vpzSide.begin() + 5);
+    AX_ELEMENT* pzEdge = z.vpzSeam[3];
+    ASSERT_EQ(0, sp_ApproximateFacesWithSimpleFace(5, vFace.data(), 1, &pzEdge, 0, 1.0));
+    std::set<int32_t> setAfter = FaceIds();
+    for (int32_t i : setBefore)
+        EXPECT_EQ(1u, setAfter.erase(i));
+    EXPECT_EQ(2u, setAfter.size());
+    EXPECT_EQ(1u, Shells());
+}
+
+// The four faces of the plate's top round its hole give way to one face in
+// their shell, facing up; no work copy is left.
+TEST_F(FaceApproximation, AHoledPlateTopIsReplacedByOneFace)
+{
+    steptest::BuiltBody z = BuildPlate(1.0);
+    std::set<int32_t> setKept = FaceIds();
+    std::vector<AX_ELEMENT*> vFace{z.Face(0), z.Face(1), z.Face(2), z.Face(3)};
+    for (AX_ELEMENT* p : vFace)
+        setKept.erase(axtest::BrepIdOf(p));
+    ASSERT_EQ(0, sp_ApproximateFacesWithSimpleFace(4, vFace.data(), 0, nullptr, 1, 1.0));
+    EXPECT_EQ((std::vector<AX_ELEMENT*>(4, nullptr)), vFace);
+    std::set<int32_t> setAfter = FaceIds();
+    for (int32_t i : setKept)
+        EXPECT_EQ(1u, setAfter.erase(i));
+    ASSERT_EQ(1u, setAfter.size());
+    EXPECT_EQ(1u, Shells());
+    AX_ELEMENT* pzNew = nullptr;
+    for (AX_ELEMENT* p : Faces())
+        if (axtest::BrepIdOf(p) == *setAfter.begin())
+            pzNew = p;
+    AX_ELEMENT* pzTFace = nullptr;
+    ASSERT_EQ(0, ax_GetFaceFirstTFace(pzNew, &pzTFace));
+    ASSERT_NE(nullptr, pzTFace);
+    AX_ELEMENT* pzShell = nullptr;
+    ASSERT_EQ(0, ax_GetTFaceShell(pzTFace, &pzShell));
+    EXPECT_EQ(z.zHandles.vShell.at(0), pzShell);
+}
+
+// A separating edge whose id cannot be read ends the driver after the
+// copies were made (the copied neighbours too): they go all the same.
+TEST_F(FaceApproximation, AFailedDriverStepLeavesNoWorkCopy)
+{
+    steptest::BuiltBody z = BuildPlate(1.0);
+    const std::set<int32_t> setBefore = FaceIds();
+    const size_t nEdgeBefore = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE).size();
+    std::vector<AX_ELEMENT*> vFace{z.Face(0), z.Face(1)};
+    AX_ELEMENT* pzNoEdge = nullptr;
+    EXPECT_EQ(99, sp_ApproximateFacesWithSimpleFace(2, vFace.data(), 1, &pzNoEdge, 1, 1.0));
+    EXPECT_EQ(setBefore, FaceIds());
+    EXPECT_EQ(nEdgeBefore, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE).size());
+    EXPECT_EQ(1u, Shells());
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+}
+
+} // namespace

@@ -1,0 +1,370 @@
+#include "vuq_simplify/step_removal/st_ApproximateFacesWithSimpleFace.h"
+
+#include "vuq_simplify/step_removal/st_BuildFaceAndEdgeGroupRelationship.h"
+#include "vuq_simplify/step_removal/st_CalcPoints4SurfaceCalculation.h"
+#include "vuq_simplify/step_removal/st_CalcSurfaceFromPoints.h"
+#include "vuq_simplify/step_removal/st_FaceApproximationSupport.h"
+
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/model_data/ax_BodyData.h"
+#include "vuq_element/brep_edit/add_copy/ax_MappingArray.h"
+#include "vuq_element/brep_edit/add_copy/ax_cretsr.h"
+#include "vuq_element/brep_edit/copy_combine/ax_CopyVolume.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetUvcInfoInLoop.h"
+#include "vuq_element/brep_edit/create_delete/ax_dlegal.h"
+#include "vuq_element/brep_edit/face_geometry/ax_CheckUvcDegen.h"
+#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
+#include "vuq_element/factory/ax_CreateFullBoundaryFace.h"
+#include "vuq_geometry/interface/fitting/gm_SfPrp1.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
+#include "vuq_list/ax_CurrentBody.h"
+#include "vuq_simplify/step_removal/ax_GetElementStoredId.h"
+#include "vuq_simplify/step_removal/ax_SetIndexAsIdentification.h"
+#include "vuq_topology/edge_sequence/ax_ClassifyFacesIntoConnectedFaces.h"
+#include "vuq_topology/face_extension/temporary_loop/ax_SimplifyUvcOnSameFaceBy1Edge.h"
+#include "vuq_uv/ax_GenerateSamplingPointsOnFace2.h"
+#include "vuq_uv/query/ax_CheckUvPntIsInFace.h"
+#include "nurbs/ac/ac_surface.h"
+#include "nurbs/zb/zb_record.h"
+
+#include "mox_utility/base/KxuGuard.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+using apx::Must;
+
+// A fitted surface freed on every way out.
+struct SurfaceHolder {
+    NF_SURFACE* p = nullptr;
+    ~SurfaceHolder()
+    {
+        if (p != nullptr)
+            nfFreNbf(&p);
+    }
+    void Reset(NF_SURFACE* q)
+    {
+        if (p != nullptr)
+            nfFreNbf(&p);
+        p = q;
+    }
+};
+
+int CountConnectedGroups(int nFace, AX_ELEMENT* const* apzFace)
+{
+    std::vector<AX_ELEMENT*> vFace(apzFace, apzFace + nFace);
+    int nGroup = 0;
+    int* anSize = nullptr;
+    AX_ELEMENT*** aapz = nullptr;
+    const int iRc = ax_ClassifyFacesIntoConnectedFaces(nFace, vFace.data(), &nGroup, &anSize, &aapz);
+    const std::vector<std::vector<AX_ELEMENT*>> vv = apx::TakeGroups(nGroup, anSize, aapz);
+    Must(iRc, "ax_ClassifyFacesIntoConnectedFaces");
+    return static_cast<int>(vv.size());
+}
+
+int ApproximateOneFace(AX_ELEMENT* pzFace, ST_APX_FACES* pvApxFace)
+{
+    double adP[3] = {0, 0, 0}, adUv[2] = {0, 0};
+    Must(ax_GenerateSamplingPointsOnFace(pzFace, 1, adP, adUv), "ax_GenerateSamplingPointsOnFace");
+    AX_MAPPING_ARRAY zMapping;
+    AX_ELEMENT* pzCopy = nullptr;
+    Must(ax_CopyFace(pzFace, 0, nullptr, 0, &zMapping, &pzCopy), "ax_CopyFace");
+    AX_CHECK(pzCopy != nullptr);
+    ST_APX_FACE z;
+    z.pzFace = pzCopy;
+    z.iStoredId = apx::IdOf(pzFace);
+    z.vInside.push_back({adP[0], adP[1], adP[2], adUv[0], adUv[1]});
+    pvApxFace->push_back(z);
+    return 0;
+}
+
+} // namespace
+
+int st_CollectSamplePoints4EffectiveAreaJudgment(NF_SURFACE* pzSurface, const ST_SAMPLE_POINTS& vPoint,
+                                                 const ST_UV_PAIRS& vUv, std::vector<ST_INSIDE_POINT>* pvInside,
+                                                 double* pdProximity)
+{
+    static const char* const acName = "st_CollectSamplePoints4EffectiveAreaJudgment";
+    return KXU_GUARD_RC(acName, 99, [&] {
+        AX_CHECK(pdProximity);
+        *pdProximity = -1;
+        AX_CHECK(pzSurface != nullptr && pvInside != nullptr);
+        const size_t nPair = std::min(vUv.size(), vPoint.size());
+        for (size_t i = 0; i < vPoint.size(); ++i) {
+            const ST_SAMPLE_POINT& z = vPoint[i];
+            if (z.iKind != ST_SAMPLE_IN_FACE && z.iKind != ST_SAMPLE_OUTSIDE)
+                continue;
+            // A point the first fit did not receive starts from the pair of
+            // the nearest point it did receive.
+            size_t iStart = i;
+            if (i >= nPair) {
+                double dBest = std::numeric_limits<double>::max();
+                for (size_t j = 0; j < nPair; ++j) {
+                    const double d = apx::Len(apx::Sub(vPoint[j].adPoint, z.adPoint));
+                    if (d < dBest) {
+                        dBest = d;
+                        iStart = j;
+                    }
+                }
+            }
+            double u = 0, v = 0;
+            if (iStart < nPair) {
+                u = vUv[iStart][0];
+                v = vUv[iStart][1];
+            } else {
+                double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+                Must(gm_GetSurfParamRange(pzSurface, &u0, &u1, &v0, &v1), "gm_GetSurfParamRange");
+                u = 0.5 * (u0 + u1);
+                v = 0.5 * (v0 + v1);
+            }
+            ST_VEC3 foot{};
+            double uf = 0, vf = 0, dDist = 0;
+            int iStatus = 0;
+            if (gm_SfPrp1(pzSurface, z.adPoint.data(), u, v, foot.data(), &uf, &vf, &dDist, &iStatus) != 0) {
+                ax_Warn(acName, 0, "gm_SfPrp1");
+                continue;
+            }
+            if (z.iKind == ST_SAMPLE_IN_FACE)
+                pvInside->push_back({foot[0], foot[1], foot[2], uf, vf});
+            *pdProximity = std::max(*pdProximity, dDist);
+        }
+        return 0;
+    });
+}
+
+int st_SimplifyFreeEdgesInFace(AX_ELEMENT* pzFace)
+{
+    static const char* const acName = "st_SimplifyFreeEdgesInFace";
+    return KXU_GUARD_RC(acName, 99, [&] {
+        _AX_BODY* pzBody = nullptr;
+        Must(ax_GetElementBody(pzFace, &pzBody), "ax_GetElementBody");
+        const apx::Tol zTol;
+        const auto IsFree = [](AX_ELEMENT* pzUvc) {
+            AX_ELEMENT* pzNext = nullptr;
+            Must(ax_GetUvcNextInEdge(pzUvc, &pzNext), "ax_GetUvcNextInEdge");
+            return pzNext == nullptr || pzNext == pzUvc;
+        };
+        for (AX_ELEMENT* pzLoop : st_Collect("ax_GetFaceAllLoop", [&](int* pn, AX_ELEMENT*** papz) {
+                 return ax_GetFaceAllLoop(pzFace, pn, papz);
+             })) {
+            std::vector<AX_ELEMENT*> vUvc = st_Collect(
+                "ax_GetLoopAllUVc", [&](int* pn, AX_ELEMENT*** papz) { return ax_GetLoopAllUVc(pzLoop, pn, papz); });
+            std::vector<bool> vbFree;
+            for (AX_ELEMENT* pz : vUvc)
+                vbFree.push_back(IsFree(pz));
+            // 1. Start at the first uv curve that is not free.
+            const auto itFirst = std::find(vbFree.begin(), vbFree.end(), false);
+            if (itFirst != vbFree.end()) {
+                const long iFirst = itFirst - vbFree.begin();
+                std::rotate(vUvc.begin(), vUvc.begin() + iFirst, vUvc.end());
+                std::rotate(vbFree.begin(), vbFree.begin() + iFirst, vbFree.end());
+            }
+            // 2.-3. Runs of free uv curves that turn by at most 45 degrees.
+            std::vector<std::vector<AX_ELEMENT*>> vvRun;
+            std::vector<AX_ELEMENT*> vRun;
+            ST_VEC3 ref{};
+            const auto EndRun = [&] {
+                if (vRun.size() >= 2)
+                    vvRun.push_back(vRun);
+                vRun.clear();
+            };
+            for (size_t i = 0; i < vUvc.size(); ++i) {
+                int bDegen = 0;
+                Must(ax_CheckUvcDegen(vUvc[i], &bDegen), "ax_CheckUvcDegen");
+                if (bDegen != 0)
+                    continue;
+                if (!vbFree[i]) {
+                    EndRun();
+                    continue;
+                }
+                ST_VEC3 sp{}, ep{}, st{}, et{};
+                Must(ax_GetUvcInfoInLoop2(vUvc[i], nullptr, nullptr, nullptr, nullptr, sp.data(), ep.data(), st.data(),
+                                          et.data()),
+                     "ax_GetUvcInfoInLoop2");
+                if (vRun.empty()) {
+                    ref = st;
+                } else {
+                    double dAngle = 0;
+                    Must(apx::Angle(zTol.Zero(), ref, et, &dAngle) ? 0 : 1, "hxVecRad");
+                    if (dAngle > M_PI / 4) {
+                        EndRun();
+                        ref = st;
+                    }
+                }
+                vRun.push_back(vUvc[i]);
+            }
+            EndRun();
+            // 4. Each run becomes one edge; the old edges go once no uv curve
+            // uses them.
+            for (const std::vector<AX_ELEMENT*>& v : vvRun) {
+                std::vector<int32_t> viEdge;
+                for (AX_ELEMENT* pzUvc : v) {
+                    AX_ELEMENT* pzEdge = nullptr;
+                    Must(ax_GetUvcEdge(pzUvc, &pzEdge), "ax_GetUvcEdge");
+                    viEdge.push_back(apx::IdOf(pzEdge));
+                }
+                int bChanged = 0;
+                AX_ELEMENT* pzNewEdge = nullptr;
+                const int iRc = ax_SimplifyUvcOnSameFaceBy1Edge(zTol.ad, v.front(), v.back(), &bChanged, &pzNewEdge);
+                if (iRc != 0) {
+                    ax_Warn(acName, iRc, "ax_SimplifyUvcOnSameFaceBy1Edge");
+                    continue;
+                }
+                if (pzNewEdge == nullptr)
+                    continue;
+                for (int32_t iId : viEdge) {
+                    AX_ELEMENT* pzEdge = nullptr;
+                    if (ax_SearchElementByIdInBody(pzBody, AX_TYPE_EDGE, iId, &pzEdge) != 0 || pzEdge == nullptr ||
+                        pzEdge == pzNewEdge)
+                        continue;
+                    int nUvc = 0;
+                    Must(ax_GetEdgeNumUvc(pzEdge, &nUvc), "ax_GetEdgeNumUvc");
+                    if (nUvc == 0)
+                        Must(ax_dlegal(pzEdge), "ax_dlegal");
+                }
+            }
+        }
+        return 0;
+    });
+}
+
+int st_GetFaceCorrespondingIndexInApxFaceArray(AX_ELEMENT* pzFace, const ST_APX_FACES& vApxFace, size_t* piIndex)
+{
+    static const char* const acName = "st_GetFaceCorrespondingIndexInApxFaceArray";
+    return KXU_GUARD_RC(acName, 99, [&] {
+        AX_CHECK(piIndex);
+        *piIndex = 0;
+        int32_t iStored = 0;
+        const int iRc = ax_GetElementStoredId(pzFace, &iStored);
+        if (iRc != 0) {
+            ax_Warn(acName, iRc, "ax_GetElementStoredId");
+            return -1;
+        }
+        for (size_t i = 0; i < vApxFace.size(); ++i)
+            if (vApxFace[i].iStoredId == iStored) {
+                *piIndex = i;
+                return 0;
+            }
+        return -1;
+    });
+}
+
+bool st_CheckPointInsideOfFace(AX_ELEMENT* pzFace, const ST_VEC3& adPoint, const std::array<double, 2>& adUv,
+                               double dTol)
+{
+    bool bInside = false;
+    KXU_GUARD_CLEAR("st_CheckPointInsideOfFace", "", [&] {
+        NF_SURFACE* pzSurf = nullptr;
+        Must(ax_GetFaceSurfGeometryPtr(pzFace, &pzSurf), "ax_GetFaceSurfGeometryPtr");
+        ST_VEC3 foot{};
+        double u = 0, v = 0, dDist = 0;
+        int iStatus = 0;
+        Must(gm_SfPrp1(pzSurf, adPoint.data(), adUv[0], adUv[1], foot.data(), &u, &v, &dDist, &iStatus), "gm_SfPrp1");
+        const apx::Tol zTol;
+        int iResult = 1;
+        Must(ax_CheckUvPntIsInFace2(zTol.ad, dTol, u, v, pzFace, &iResult, nullptr), "ax_CheckUvPntIsInFace2");
+        bInside = iResult == -1;
+    });
+    return bInside;
+}
+
+bool st_IsNewFace2Remove(AX_ELEMENT* pzFace, const ST_APX_FACES& vApxFace, double dTol)
+{
+    bool bRemove = false;
+    KXU_GUARD_CLEAR("st_IsNewFace2Remove", "", [&] {
+        size_t i = 0;
+        if (st_GetFaceCorrespondingIndexInApxFaceArray(pzFace, vApxFace, &i) != 0)
+            return;
+        for (const ST_INSIDE_POINT& p : vApxFace[i].vInside)
+            if (st_CheckPointInsideOfFace(pzFace, {p[0], p[1], p[2]}, {p[3], p[4]}, dTol))
+                return;
+        bRemove = true;
+    });
+    return bRemove;
+}
+
+int st_ApproximateFacesWithSimpleFace(double dSliverTol, int nFace, AX_ELEMENT* const* apzFace, int bReplace,
+                                      double dOffset, double dDiagonal, ST_APX_FACES* pvApxFace,
+                                      double* pdProximity)
+{
+    static const char* const acName = "st_ApproximateFacesWithSimpleFace";
+    return KXU_GUARD_RC(acName, 99, [&] {
+        AX_CHECK(nFace > 0 && apzFace != nullptr && pvApxFace != nullptr && pdProximity != nullptr);
+        if (nFace == 1)
+            return ApproximateOneFace(apzFace[0], pvApxFace);
+        // 1. Free-edge runs of one connected set become single edges.
+        const int nGroup = CountConnectedGroups(nFace, apzFace);
+        if (nGroup == 1)
+            for (int i = 0; i < nFace; ++i)
+                if (st_SimplifyFreeEdgesInFace(apzFace[i]) != 0)
+                    ax_Warn(acName, 0, "st_SimplifyFreeEdgesInFace");
+        // 2. Ignored faces.
+        const st_ElementIdSet setAll(apzFace, apzFace + nFace);
+        st_ElementIdSet setIgnored, setIgnoredByKind, setIgnoredBoundary;
+        for (int i = 0; i < nFace; ++i)
+            st_IsFace2Ignore(dSliverTol, apzFace[i], &setIgnoredByKind);
+        setIgnored = setIgnoredByKind;
+        // 3. Sample points.
+        ST_SAMPLE_POINTS vPoint, vOutside;
+        double dDefaultExtension = 0;
+        Must(st_CalcPoints4SurfaceCalculation(dSliverTol, nFace, apzFace, bReplace, dOffset, setAll, setIgnored,
+                                              &setIgnoredBoundary, &vPoint, &dDefaultExtension, &vOutside),
+             "st_CalcPoints4SurfaceCalculation");
+        // 4. A reference frame for a region that wraps far round an axis.
+        ST_VEC3 adAxisPoint{};
+        ST_FRAME zFrame{};
+        const bool bReference = bReplace == 0 && st_CheckRefTransForLargeAngleRegion(vPoint, &adAxisPoint, &zFrame);
+        // 5. The first fit.
+        SurfaceHolder zSurface;
+        ST_UV_PAIRS vUv;
+        ST_FRAME zLocalAxes{};
+        Must(st_CalcSurfaceFromPoints(bReference ? 1 : 0, bReference ? &adAxisPoint : nullptr,
+                                      bReference ? &zFrame : nullptr, vPoint, st_ElementIdSet(), nGroup, &zSurface.p,
+                                      &vUv, &zLocalAxes),
+             "st_CalcSurfaceFromPoints");
+        // 6. The second fit, without the faces that stray; the first stands
+        // when it fails.
+        NF_SURFACE* pzSecond = nullptr;
+        if (st_ReApproximateWithEffectedPoints(nFace, apzFace, &vPoint, vOutside, nGroup, &setIgnored,
+                                               &setIgnoredBoundary, setIgnoredByKind, zSurface.p, vUv, bReference,
+                                               bReference ? &adAxisPoint : nullptr, bReference ? &zFrame : nullptr,
+                                               zLocalAxes, dOffset, dDefaultExtension, dDiagonal, &pzSecond) == 0 &&
+            pzSecond != nullptr)
+            zSurface.Reset(pzSecond);
+        else
+            ax_Warn(acName, 0, "st_ReApproximateWithEffectedPoints");
+        // 7. The trimmed surface and the face over its full range, in the
+        // faces' body (the creators work in the current body).
+        _AX_BODY* pzBody = nullptr;
+        Must(ax_GetElementBody(apzFace[0], &pzBody), "ax_GetElementBody");
+        _AX_BODY* pzCurrent = nullptr;
+        Must(ax_GetCurrentBody(&pzCurrent) != 0 || pzCurrent != pzBody ? 1 : 0, "ax_GetCurrentBody");
+        int32_t iMaxTSur = 0;
+        Must(ax_GetBodyMaxElementIndex(pzBody, AX_TYPE_TSUR, &iMaxTSur), "ax_GetBodyMaxElementIndex");
+        int iType = -1;
+        Must(ac_GetNbfType(zSurface.p, &iType), "ac_GetNbfType");
+        AX_ELEMENT* pzTSur = nullptr;
+        Must(ax_CreateSrf(iMaxTSur + 1, 0, 1, 1, -1, 0, iType, -1, -1, -1, -1, -1, -1, -1, 0, 0, 0, 0, 0, nullptr,
+                          nullptr, nullptr, zSurface.p, &pzTSur),
+             "ax_CreateSrf");
+        const apx::Tol zTol;
+        AX_ELEMENT* pzNewFace = nullptr;
+        Must(ax_CreateFullBoundaryFace3(zTol.ad, pzTSur, 1, 0, 1, &pzNewFace), "ax_CreateFullBoundaryFace3");
+        AX_CHECK(pzNewFace != nullptr);
+        // 8. The record.
+        ST_APX_FACE z;
+        z.pzFace = pzNewFace;
+        Must(st_CollectSamplePoints4EffectiveAreaJudgment(zSurface.p, vPoint, vUv, &z.vInside, pdProximity),
+             "st_CollectSamplePoints4EffectiveAreaJudgment");
+        z.iStoredId = apx::IdOf(pzNewFace);
+        Must(ax_SetIndexAsIdentification(pzNewFace), "ax_SetIndexAsIdentification");
+        pvApxFace->push_back(z);
+        return 0;
+    });
+}
