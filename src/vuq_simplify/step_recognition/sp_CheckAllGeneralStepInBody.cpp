@@ -36,6 +36,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -68,7 +69,7 @@ public:
     explicit st_ConvexoConcavePairCleaner(AX_ELEMENT* pzBody) : m_pzBody(pzBody)
     {
         for (AX_ELEMENT* pz : st_AttrsOfType(pzBody, AX_SP_CONVEXO_CONCAVE_STEDGE_PAIR))
-            m_vnBefore.insert(pz);
+            m_viBefore.insert(KelCompareIdElementPtr::IdOf(pz));
     }
     ~st_ConvexoConcavePairCleaner()
     {
@@ -81,7 +82,10 @@ public:
         }
         for (int i = 0; i < n && z.p != nullptr; ++i) {
             AX_ELEMENT* pzAttr = z.p[i];
-            if (m_vnBefore.count(pzAttr) == 0 && ax_delatr(&pzAttr) != 0)
+            int32_t iId = -1;
+            if (ax_getidx(pzAttr, &iId) != 0 || m_viBefore.count(iId) != 0)
+                continue;
+            if (ax_delatr(&pzAttr) != 0)
                 ax_Warn(acName, 99, "ax_delatr");
         }
     }
@@ -90,7 +94,7 @@ public:
 
 private:
     AX_ELEMENT* m_pzBody;
-    st_ElementIdSet m_vnBefore;
+    std::set<int32_t> m_viBefore; // ids: a handle may outlive its attribute
 };
 
 void st_LogStage(const char* acStage, int iRc)

@@ -364,8 +364,9 @@ int st_MergeStepsSharingBothSide(AX_ELEMENT* pzBody)
                 ax_Warn(acName, iRc, "st_ReplaceGeneralSteps");
                 continue;
             }
+            // The members are gone: compare handles, not ids.
             for (AX_ELEMENT*& pz : vpzStep)
-                if (pz != nullptr && zSet.count(pz) != 0)
+                if (std::find(vpzMember.begin(), vpzMember.end(), pz) != vpzMember.end())
                     pz = nullptr;
         }
         return 0;

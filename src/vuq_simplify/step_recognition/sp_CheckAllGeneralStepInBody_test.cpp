@@ -1,0 +1,97 @@
+// The general-step check driver's own rules on bodies built with the
+// kernel's creators: what it refuses, what it leaves alone and which steps
+// its final filter drops.
+#include "vuq_simplify/step_recognition/sp_CheckAllGeneralStepInBody.h"
+
+#include "vuq_simplify/step_recognition/GeneralStepTestSupport.h"
+
+#include "vuq_simplify/fillet_recognition/sp_FeatureMark.h"
+#include "vuq_simplify/step_recognition/st_CreateConvexoConcaveSTEdgePairAttr.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace steptest;
+
+class GeneralStepDriverTest : public StepFixture {
+protected:
+    static size_t SFaceCount(const BuiltBody& z)
+    {
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        EXPECT_EQ(0, ax_GetBodyAllSFace(BodyElement(z), &n, &apz));
+        return TakeArray(n, apz).size();
+    }
+};
+
+// Target SFaces point into the present S-brep: a rebuild asked for with
+// them is refused, and the S-brep and its SFaces stay as they were.
+TEST_F(GeneralStepDriverTest, TargetsWithRebuildAreRefused)
+{
+    axtest::BrepBodyBuilder b = NewBuilder();
+    const SteppedBlock z = AddSteppedBlock(b);
+    BuildSbrep(z);
+    AX_ELEMENT* const pzSFace = SFaceOf(z.pzWall);
+    ASSERT_NE(nullptr, pzSFace);
+    EXPECT_EQ(99, sp_CheckAllGeneralStepInBodyWithTargetSFace2(BodyElement(z), 2.0, -1.0, 1, 1, 1, &pzSFace, true));
+    EXPECT_EQ(pzSFace, SFaceOf(z.pzWall));
+    EXPECT_TRUE(AttrsOfType(BodyElement(z), AX_SP_GENERAL_STEP).empty());
+}
+
+TEST_F(GeneralStepDriverTest, PresumingWithoutLimitOrFacesTouchesNothing)
+{
+    axtest::BrepBodyBuilder b = NewBuilder();
+    const SteppedBlock z = AddSteppedBlock(b);
+    AX_ELEMENT* const apzFace[1] = {z.pzWall};
+    EXPECT_EQ(0, sp_PresumeFacesToBeGeneralStep(BodyElement(z), 0.2, 20.0, 0.0, 1, apzFace));
+    EXPECT_EQ(0, sp_PresumeFacesToBeGeneralStep(BodyElement(z), 0.2, 20.0, -1.0, 1, apzFace));
+    EXPECT_EQ(0, sp_PresumeFacesToBeGeneralStep(BodyElement(z), 0.2, 20.0, 1.0, 0, apzFace));
+    EXPECT_EQ(0u, SFaceCount(z));
+}
+
+// Every face of a closed body: the group has no boundary, so the body's box
+// bounds the raised limit and the search ends.
+TEST_F(GeneralStepDriverTest, PresumingAClosedGroupEnds)
+{
+    axtest::BrepBodyBuilder b = NewBuilder();
+    const PlainBox z = AddPlainBox(b);
+    EXPECT_EQ(0, sp_PresumeFacesToBeGeneralStep(BodyElement(z), 0.2, 20.0, 0.5, static_cast<int>(z.vFace.size()),
+                                                z.vFace.data()));
+    EXPECT_TRUE(AttrsOfType(BodyElement(z), AX_SP_GENERAL_STEP).empty());
+    EXPECT_TRUE(AttrsOfType(BodyElement(z), AX_SP_CONVEXO_CONCAVE_STEDGE_PAIR).empty());
+}
+
+struct NonTargetCase {
+    const char* acName;
+    int aiMark[2]; // per wall: 0 target, 1 weak non-target, 2 strong
+    bool bNonTargetStep;
+};
+
+class GeneralStepNonTargetTest : public GeneralStepDriverTest, public ::testing::WithParamInterface<NonTargetCase> {};
+
+TEST_P(GeneralStepNonTargetTest, FinalFilterDropsStepsOnNonTargetWalls)
+{
+    axtest::BrepBodyBuilder b = NewBuilder();
+    const SlottedBlock z = AddSlottedBlock(b);
+    for (int i = 0; i < 2; ++i) {
+        if (GetParam().aiMark[i] != 0) {
+            ASSERT_EQ(0, sp_SetNonTargetElement(z.apzWall[i], GetParam().aiMark[i] == 2 ? 1 : 0));
+        }
+    }
+    AX_ELEMENT* const pzStep = NewStep({z.apzWall[0], z.apzWall[1]}, {z.apzTop[0]}, {z.pzFloor}, 1.0);
+    EXPECT_EQ(GetParam().bNonTargetStep, st_IsStepWithNonTargetElement(pzStep));
+    ASSERT_EQ(0, st_RemoveSpecifiedGeneralStepAttrInBody(BodyElement(z)));
+    EXPECT_EQ(GetParam().bNonTargetStep ? 0u : 1u, AttrsOfType(BodyElement(z), AX_SP_GENERAL_STEP).size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, GeneralStepNonTargetTest,
+                         ::testing::Values(NonTargetCase{"AllTarget", {0, 0}, false},
+                                           NonTargetCase{"OneWeak", {1, 0}, false},
+                                           NonTargetCase{"OneStrong", {0, 2}, true},
+                                           NonTargetCase{"AllWeak", {1, 1}, true}),
+                         [](const ::testing::TestParamInfo<NonTargetCase>& z) { return std::string(z.param.acName); });
+
+} // namespace
