@@ -1,0 +1,61 @@
+// Groove recognition on bodies built with the kernel's creators: whatever
+// way the check of a body ends, only grooves are left of its work.
+#include "vuq_simplify/step_recognition/sp_CheckAllGrooveInBody.h"
+
+#include "vuq_simplify/step_recognition/GeneralStepTestSupport.h"
+#include "vuq_simplify/step_recognition/sp_HandleOppositeUvcPairAttr.h"
+#include "vuq_simplify/step_recognition/st_CreateConvexoConcaveSTEdgePairAttr.h"
+
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace steptest;
+
+class GrooveCheckTest : public StepFixture {
+protected:
+    static AX_ELEMENT* FirstUvcOf(AX_ELEMENT* pzSTEdge)
+    {
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        int* aeDir = nullptr;
+        EXPECT_EQ(0, ax_GetSTEdgeAllUVCrvWithDirection(pzSTEdge, &n, &apz, &aeDir));
+        void* pv = aeDir;
+        ax_free(&pv);
+        const std::vector<AX_ELEMENT*> v = TakeArray(n, apz);
+        return v.empty() ? nullptr : v.front();
+    }
+};
+
+// Work attributes of every kind before the check; none after it, also when
+// a stage refuses and the check ends early.
+TEST_F(GrooveCheckTest, NoWorkAttributeIsLeftOnAnyExit)
+{
+    axtest::BrepBodyBuilder b = NewBuilder();
+    const SteppedBlock z = AddSteppedBlock(b);
+    BuildSbrep(z);
+    AX_ELEMENT* const pzSFace = SFaceOf(z.pzWall);
+    st_STEdgePairInfo zInfo;
+    zInfo.pzConvexSTEdge = STEdgeToward(pzSFace, z.pzUpperTop);
+    zInfo.pzConcaveSTEdge = STEdgeToward(pzSFace, z.pzLowerTop);
+    AX_ELEMENT* const apzUvc[2] = {FirstUvcOf(zInfo.pzConvexSTEdge), FirstUvcOf(zInfo.pzConcaveSTEdge)};
+    ASSERT_EQ(0, sp_CreateOppositeUvcPairAttr(apzUvc[0], apzUvc[1], &zInfo.pzMainPair));
+    zInfo.vpzPairs = {zInfo.pzMainPair};
+    zInfo.dWidth = z.dStepHeight;
+    const st_Uvc2STEdgeMap zMap{{apzUvc[0], zInfo.pzConvexSTEdge}, {apzUvc[1], zInfo.pzConcaveSTEdge}};
+    ASSERT_EQ(0, st_CreateConvexoConcaveSTEdgePairAttr(zInfo, pzSFace, zMap, -1.0, -1.0));
+    NewStep({z.pzWall}, {z.pzUpperTop}, {z.pzLowerTop}, z.dStepHeight);
+    for (const int iType : {static_cast<int>(AX_SP_GENERAL_STEP), static_cast<int>(AX_SP_OPPOSITE_UVC_PAIR),
+                            static_cast<int>(AX_SP_CONVEXO_CONCAVE_STEDGE_PAIR)})
+        ASSERT_FALSE(AttrsOfType(BodyElement(z), iType).empty()) << iType;
+
+    sp_CheckAllGrooveInBody(BodyElement(z), 2.0, 3.0, -1.0);
+    for (const int iType : {static_cast<int>(AX_SP_GENERAL_STEP), static_cast<int>(AX_SP_OPPOSITE_UVC_PAIR),
+                            static_cast<int>(AX_SP_CONVEXO_CONCAVE_STEDGE_PAIR)})
+        EXPECT_TRUE(AttrsOfType(BodyElement(z), iType).empty()) << iType;
+    EXPECT_TRUE(AttrsOfType(BodyElement(z), AX_SP_GROOVE).empty());
+}
+
+} // namespace
