@@ -95,3 +95,42 @@ INSTANTIATE_TEST_SUITE_P(Marks, GeneralStepNonTargetTest,
                          [](const ::testing::TestParamInfo<NonTargetCase>& z) { return std::string(z.param.acName); });
 
 } // namespace
+
+namespace {
+
+using namespace steptest;
+
+// The whole check on bodies built with the creators, in both making orders.
+class GeneralStepRecognitionTest : public GeneralStepDriverTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(GeneralStepRecognitionTest, SteppedBlockGivesItsStep)
+{
+    axtest::BrepBodyBuilder b = NewBuilder();
+    const SteppedBlock z = AddSteppedBlock(b, {}, GetParam());
+    // Below the lower top's own width (2), which would make it a wall too.
+    ASSERT_EQ(0, sp_CheckAllGeneralStepInBody(BodyElement(z), 1.5));
+    const std::vector<AX_ELEMENT*> vStep = AttrsOfType(BodyElement(z), AX_SP_GENERAL_STEP);
+    ASSERT_EQ(1u, vStep.size());
+    const StepFaces zF = ReadStep(vStep[0]);
+    EXPECT_EQ(std::set<AX_ELEMENT*>{z.pzWall}, zF.zWall);
+    EXPECT_EQ(std::set<AX_ELEMENT*>{z.pzUpperTop}, zF.zConvex);
+    EXPECT_EQ(std::set<AX_ELEMENT*>{z.pzLowerTop}, zF.zConcave);
+    EXPECT_NEAR(z.dStepHeight, zF.dHeight, 1e-6);
+    EXPECT_TRUE(AttrsOfType(BodyElement(z), AX_SP_CONVEXO_CONCAVE_STEDGE_PAIR).empty());
+}
+
+TEST_P(GeneralStepRecognitionTest, PlainBoxGivesNothing)
+{
+    axtest::BrepBodyBuilder b = NewBuilder();
+    const PlainBox z = AddPlainBox(b, 3, 2, 1, GetParam());
+    ASSERT_EQ(0, sp_CheckAllGeneralStepInBody(BodyElement(z), 2.0));
+    EXPECT_TRUE(AttrsOfType(BodyElement(z), AX_SP_GENERAL_STEP).empty());
+    EXPECT_TRUE(AttrsOfType(BodyElement(z), AX_SP_CONVEXO_CONCAVE_STEDGE_PAIR).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Order, GeneralStepRecognitionTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& z) {
+                             return std::string(z.param ? "MadeBackward" : "MadeForward");
+                         });
+
+} // namespace

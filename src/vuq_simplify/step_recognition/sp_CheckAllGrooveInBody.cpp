@@ -22,14 +22,13 @@
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_sbrep/ax_HandleSFace.h"
 #include "vuq_simplify/fillet_recognition/sp_FeatureMark.h"
-#include "vuq_simplify/fillet_removal/sp_GetUvcAtSpecifiedSideOfFaceGroup.h"
+#include "vuq_simplify/step_recognition/st_UvcAtSideOfFaces.h"
 #include "vuq_simplify/step_recognition/sp_CheckAllGeneralStepInBody.h"
 #include "vuq_simplify/step_recognition/sp_CreateStepAttr.h"
 #include "vuq_simplify/step_recognition/sp_GetInfoGrooveAttr.h"
 #include "vuq_simplify/step_recognition/sp_GetInfoStepAttr.h"
 #include "vuq_simplify/step_recognition/sp_GetRelatedGeneralStepAttr.h"
 #include "vuq_simplify/step_recognition/sp_GetRelatedGrooveAttr.h"
-#include "vuq_simplify/step_recognition/sp_CalcOppositeUvcPairMaxWidth.h"
 #include "vuq_simplify/step_recognition/sp_HandleOppositeUvcPairAttr.h"
 #include "vuq_simplify/step_recognition/st_AddSimpleWallWithOneConcaveEdgeInBody.h"
 #include "vuq_simplify/step_recognition/st_CreateConvexoConcaveSTEdgePairAttr.h"
@@ -308,7 +307,7 @@ int st_StoreGeneralStepAttr4GrooveCandidate(AX_ELEMENT* pzPair, double dMaxWidth
             if (ax_GetUvcEdge(apzUvc[k], &apzEdge[k]) != 0 || apzEdge[k] == nullptr)
                 AX_RAISE("ax_GetUvcEdge");
             AX_ELEMENT* pzOutside = nullptr;
-            if (sp_GetUvcAtSpecifiedSideOfFaceGroup(apzEdge[k], zRegion, 2, &pzOutside) != 0 || pzOutside == nullptr)
+            if (st_GetUvcAtSideOfFaces(apzEdge[k], zRegion, 2, &pzOutside) != 0 || pzOutside == nullptr)
                 return 0;
             if (ax_GetUvcFace(pzOutside, &zSide.pzWallFace) != 0 || zSide.pzWallFace == nullptr)
                 AX_RAISE("ax_GetUvcFace");
@@ -328,8 +327,8 @@ int st_StoreGeneralStepAttr4GrooveCandidate(AX_ELEMENT* pzPair, double dMaxWidth
             for (int c = 0; c < 3; ++c)
                 zCand.aSide[j].adLocation[c] = aadLoc[j][c];
             AX_ELEMENT* pzInside = nullptr;
-            if (sp_GetUvcAtSpecifiedSideOfFaceGroup(apzEdge[j], zRegion, 1, &pzInside) != 0 || pzInside == nullptr)
-                AX_RAISE("sp_GetUvcAtSpecifiedSideOfFaceGroup");
+            if (st_GetUvcAtSideOfFaces(apzEdge[j], zRegion, 1, &pzInside) != 0 || pzInside == nullptr)
+                AX_RAISE("st_GetUvcAtSideOfFaces");
             AX_ELEMENT* pzFace = nullptr;
             if (ax_GetUvcFace(pzInside, &pzFace) != 0 || pzFace == nullptr)
                 AX_RAISE("ax_GetUvcFace");

@@ -18,15 +18,13 @@
 #include "vuq_sbrep/ax_HandleSFace.h"
 #include "vuq_sbrep/ax_HandleSLoop.h"
 #include "vuq_sbrep/ax_HandleSTEdge.h"
-#include "vuq_simplify/fillet_removal/sp_GetUvcAtSpecifiedSideOfFaceGroup.h"
+#include "vuq_simplify/step_recognition/st_UvcAtSideOfFaces.h"
 #include "vuq_simplify/free_edge_filling/sp_OppositeSideEdgeSearchSettings.h"
 #include "vuq_simplify/free_edge_filling/sp_SearchOppositeSideEdgesInLoops.h"
-#include "vuq_simplify/step_recognition/sp_CalcOppositeUvcPairMaxWidth.h"
 #include "vuq_simplify/step_recognition/sp_CalcUvc3DCurveLength.h"
 #include "vuq_simplify/hole_recognition/sp_CheckConvexityBetweenFacesAtOneEdgeWithStrictCheck.h"
 #include "vuq_simplify/step_recognition/sp_HandleOppositeUvcPairAttr.h"
 #include "vuq_simplify/step_recognition/sp_SetFaceAngleAtEdge.h"
-#include "vuq_simplify/step_recognition/sp_SwapOppositeUvcPairSide.h"
 #include "vuq_simplify/step_recognition/st_CreateConvexoConcaveSTEdgePairAttr.h"
 #include "vuq_topology/edge_sequence/st_EdgeSequenceHolders.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -643,8 +641,8 @@ int st_CalcAngleBetweenWallAndAdjacentFaces(AX_ELEMENT* pzPairAttr, AX_ELEMENT* 
             double aadNormal[2][3];
             for (int iSide = 1; iSide <= 2; ++iSide) {
                 AX_ELEMENT* pzUvc = nullptr;
-                if (sp_GetUvcAtSpecifiedSideOfFaceGroup(pzEdge, zWallFace, iSide, &pzUvc) != 0 || pzUvc == nullptr)
-                    AX_RAISE("sp_GetUvcAtSpecifiedSideOfFaceGroup");
+                if (st_GetUvcAtSideOfFaces(pzEdge, zWallFace, iSide, &pzUvc) != 0 || pzUvc == nullptr)
+                    AX_RAISE("st_GetUvcAtSideOfFaces");
                 NF_SURFACE* pzSurf = nullptr;
                 if (ax_GetUvcSurfaceGeometryPtr(pzUvc, &pzSurf) != 0 || pzSurf == nullptr)
                     AX_RAISE("ax_GetUvcSurfaceGeometryPtr");

@@ -11,7 +11,6 @@
 #include "vuq_simplify/extension_bridge/st_BridgeCommon.h"
 #include "vuq_simplify/step_recognition/sp_HandleOppositeUvcPairAttr.h"
 #include "vuq_simplify/step_recognition/st_CheckOppositeSTEdgeWithOppositeConvexityAllInBody.h"
-#include "vuq_simplify/step_recognition/sp_CalcOppositeUvcPairMaxWidth.h"
 #include "vuq_topology/edge_sequence/st_EdgeSequenceHolders.h"
 #include "vuq_utility/ax_Memory.h"
 

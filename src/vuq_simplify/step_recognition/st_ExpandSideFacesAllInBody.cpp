@@ -23,13 +23,12 @@
 #include "vuq_simplify/fillet_recognition/sp_GetFaceNeighborAboutEdge.h"
 #include "vuq_simplify/fillet_recognition/sp_GetInfoFeatureFaceAttr.h"
 #include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
-#include "vuq_simplify/fillet_removal/sp_GetUvcAtSpecifiedSideOfFaceGroup.h"
+#include "vuq_simplify/step_recognition/st_UvcAtSideOfFaces.h"
 #include "vuq_simplify/free_edge_filling/sp_OppositeSideEdgeSearchSettings.h"
 #include "vuq_simplify/free_edge_filling/sp_SearchOppositeSideEdgesInLoops.h"
-#include "vuq_simplify/step_recognition/sp_CalcOppositeUvcPairMaxWidth.h"
 #include "vuq_simplify/step_recognition/sp_CreateStepAttr.h"
+#include "vuq_simplify/step_recognition/sp_HandleOppositeUvcPairAttr.h"
 #include "vuq_simplify/step_recognition/sp_GetInfoStepAttr.h"
-#include "vuq_simplify/step_recognition/sp_GetOppositeUvcPairCorrespondingNbc.h"
 #include "vuq_simplify/step_recognition/sp_ReplaceFaceOfGeneralStepAttr.h"
 #include "vuq_simplify/step_removal/sp_IsInnerLoopOfSingleFace.h"
 #include "vuq_topology/edge_sequence/ax_CreateTemporaryLoop.h"
@@ -199,7 +198,7 @@ int st_CollectAdditionalSideFaceAroundLoop(int nWall, AX_ELEMENT** apzWall, int 
         std::vector<bool> vbFlag(nEdge, false);
         for (int i = 0; i < nEdge; ++i) {
             AX_ELEMENT* pzUvc = nullptr;
-            if (sp_GetUvcAtSpecifiedSideOfFaceGroup(vpzEdge[i], zWall, 2, &pzUvc) != 0 || pzUvc == nullptr)
+            if (st_GetUvcAtSideOfFaces(vpzEdge[i], zWall, 2, &pzUvc) != 0 || pzUvc == nullptr)
                 continue;
             if (ax_GetUvcFace(pzUvc, &vpzOut[i]) != 0)
                 AX_RAISE("ax_GetUvcFace");
