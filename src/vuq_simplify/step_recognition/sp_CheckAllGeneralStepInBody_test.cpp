@@ -10,7 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -131,6 +135,88 @@ TEST_P(GeneralStepRecognitionTest, PlainBoxGivesNothing)
 INSTANTIATE_TEST_SUITE_P(Order, GeneralStepRecognitionTest, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& z) {
                              return std::string(z.param ? "MadeBackward" : "MadeForward");
+                         });
+
+} // namespace
+
+namespace {
+
+using namespace steptest;
+
+struct ExpectedStep {
+    std::set<AX_ELEMENT*> zWall, zConvex, zConcave;
+    double dHeight;
+};
+struct RecognitionCase {
+    const char* acName;
+    double dHeightLimit;
+    std::function<std::vector<ExpectedStep>(axtest::BrepBodyBuilder&, bool, AX_ELEMENT**)> fnBuild;
+};
+
+class GeneralStepFixtureTest : public GeneralStepDriverTest,
+                               public ::testing::WithParamInterface<std::tuple<RecognitionCase, bool>> {};
+
+// Each hand-worked step is found once with its faces and height, nothing
+// else is, and no convexo-concave pair is left.
+TEST_P(GeneralStepFixtureTest, FindsTheHandWorkedSteps)
+{
+    const RecognitionCase& zCase = std::get<0>(GetParam());
+    axtest::BrepBodyBuilder b = NewBuilder();
+    AX_ELEMENT* pzBody = nullptr;
+    const std::vector<ExpectedStep> vExpected = zCase.fnBuild(b, std::get<1>(GetParam()), &pzBody);
+    ASSERT_EQ(0, sp_CheckAllGeneralStepInBody(pzBody, zCase.dHeightLimit));
+    const std::vector<AX_ELEMENT*> vStep = AttrsOfType(pzBody, AX_SP_GENERAL_STEP);
+    ASSERT_EQ(vExpected.size(), vStep.size());
+    std::vector<bool> vbSeen(vExpected.size(), false);
+    for (AX_ELEMENT* pzStep : vStep) {
+        const StepFaces zF = ReadStep(pzStep);
+        bool bFound = false;
+        for (size_t i = 0; i < vExpected.size() && !bFound; ++i)
+            if (!vbSeen[i] && vExpected[i].zWall == zF.zWall) {
+                vbSeen[i] = bFound = true;
+                EXPECT_EQ(vExpected[i].zConvex, zF.zConvex) << i;
+                EXPECT_EQ(vExpected[i].zConcave, zF.zConcave) << i;
+                EXPECT_NEAR(vExpected[i].dHeight, zF.dHeight, 1e-6) << i;
+            }
+        EXPECT_TRUE(bFound) << "a step on " << zF.zWall.size() << " walls that was not expected";
+    }
+    EXPECT_TRUE(AttrsOfType(pzBody, AX_SP_CONVEXO_CONCAVE_STEDGE_PAIR).empty());
+}
+
+const RecognitionCase RECOGNITION_CASES[] = {
+    {"Slot", 1.5,
+     [](axtest::BrepBodyBuilder& b, bool bReverse, AX_ELEMENT** ppzBody) {
+         const SlottedBlock z = AddSlottedBlock(b, {}, bReverse);
+         *ppzBody = BodyElement(z);
+         std::vector<ExpectedStep> v;
+         for (int i = 0; i < 2; ++i)
+             v.push_back({{z.apzWall[i]}, {z.apzTop[i]}, {z.pzFloor}, z.dDepth});
+         return v;
+     }},
+    {"URib", 1.5,
+     [](axtest::BrepBodyBuilder& b, bool bReverse, AX_ELEMENT** ppzBody) {
+         const URibPlate z = AddURibPlate(b, {}, bReverse);
+         *ppzBody = BodyElement(z);
+         return std::vector<ExpectedStep>{{{z.apzWall[0], z.apzWall[1], z.apzWall[2]},
+                                           {z.pzRibTop},
+                                           {z.pzPlateTop},
+                                           z.dRibHeight}};
+     }},
+    {"BossInPocket", 2.5,
+     [](axtest::BrepBodyBuilder& b, bool bReverse, AX_ELEMENT** ppzBody) {
+         const BossInPocket z = AddBossInPocket(b, {}, bReverse);
+         *ppzBody = BodyElement(z);
+         return std::vector<ExpectedStep>{
+             {{z.apzPocketWall.begin(), z.apzPocketWall.end()}, {z.pzTop}, {z.pzFloor}, z.dPocketDepth},
+             {{z.apzBossWall.begin(), z.apzBossWall.end()}, {z.pzBossTop}, {z.pzFloor}, z.dBossHeight}};
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, GeneralStepFixtureTest,
+                         ::testing::Combine(::testing::ValuesIn(RECOGNITION_CASES), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<RecognitionCase, bool>>& z) {
+                             return std::string(std::get<0>(z.param).acName) +
+                                    (std::get<1>(z.param) ? "MadeBackward" : "MadeForward");
                          });
 
 } // namespace
