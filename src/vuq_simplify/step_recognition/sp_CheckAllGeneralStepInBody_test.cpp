@@ -6,6 +6,8 @@
 #include "vuq_simplify/step_recognition/GeneralStepTestSupport.h"
 
 #include "vuq_simplify/fillet_recognition/sp_FeatureMark.h"
+#include "vuq_simplify/free_edge_filling/sp_OppositeSideEdgeSearchSettings.h"
+#include "vuq_simplify/step_recognition/sp_HandleOppositeUvcPairAttr.h"
 #include "vuq_simplify/step_recognition/st_CreateConvexoConcaveSTEdgePairAttr.h"
 
 #include <gtest/gtest.h>
@@ -111,8 +113,13 @@ TEST_P(GeneralStepRecognitionTest, SteppedBlockGivesItsStep)
 {
     axtest::BrepBodyBuilder b = NewBuilder();
     const SteppedBlock z = AddSteppedBlock(b, {}, GetParam());
+    const double dAngleBefore = sp_GetOppositeEdgeAngleTol();
     // Below the lower top's own width (2), which would make it a wall too.
     ASSERT_EQ(0, sp_CheckAllGeneralStepInBody(BodyElement(z), 1.5));
+    // The search angle is back, and the opposite pairs on the temporary
+    // loops went with them.
+    EXPECT_EQ(dAngleBefore, sp_GetOppositeEdgeAngleTol());
+    EXPECT_TRUE(AttrsOfType(BodyElement(z), AX_SP_OPPOSITE_UVC_PAIR).empty());
     const std::vector<AX_ELEMENT*> vStep = AttrsOfType(BodyElement(z), AX_SP_GENERAL_STEP);
     ASSERT_EQ(1u, vStep.size());
     const StepFaces zF = ReadStep(vStep[0]);
