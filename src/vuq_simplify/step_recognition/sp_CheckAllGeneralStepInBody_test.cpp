@@ -6,6 +6,7 @@
 #include "vuq_simplify/step_recognition/GeneralStepTestSupport.h"
 
 #include "vuq_simplify/fillet_recognition/sp_FeatureMark.h"
+#include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_simplify/free_edge_filling/sp_OppositeSideEdgeSearchSettings.h"
 #include "vuq_simplify/step_recognition/sp_HandleOppositeUvcPairAttr.h"
 #include "vuq_simplify/step_recognition/st_CreateConvexoConcaveSTEdgePairAttr.h"
@@ -225,5 +226,28 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, GeneralStepFixtureTest,
                              return std::string(std::get<0>(z.param).acName) +
                                     (std::get<1>(z.param) ? "MadeBackward" : "MadeForward");
                          });
+
+} // namespace
+
+namespace {
+
+using namespace steptest;
+
+// Check mode 2 (U-shaped convex walls only): no convexo-concave pairs, and
+// a body of planar faces has no U-shaped wall.
+TEST_F(GeneralStepDriverTest, UShapeModeAloneFindsNothingOnPlanarFaces)
+{
+    struct ModeGuard {
+        int iOld = sp_GetStepCheckMask();
+        ~ModeGuard() { sp_SetStepCheckMask(iOld); }
+    } zGuard;
+    ASSERT_EQ(0, sp_SetStepCheckMask(2));
+    axtest::BrepBodyBuilder b = NewBuilder();
+    const SteppedBlock z = AddSteppedBlock(b);
+    EXPECT_EQ(0, sp_CheckAllGeneralStepInBody(BodyElement(z), 1.5));
+    EXPECT_TRUE(AttrsOfType(BodyElement(z), AX_SP_GENERAL_STEP).empty());
+    EXPECT_TRUE(AttrsOfType(BodyElement(z), AX_SP_CONVEXO_CONCAVE_STEDGE_PAIR).empty());
+    EXPECT_TRUE(AttrsOfType(BodyElement(z), AX_SP_OPPOSITE_UVC_PAIR).empty());
+}
 
 } // namespace
