@@ -189,6 +189,7 @@ TEST_P(GeneralStepFixtureTest, FindsTheHandWorkedSteps)
         EXPECT_TRUE(bFound) << "a step on " << zF.zWall.size() << " walls that was not expected";
     }
     EXPECT_TRUE(AttrsOfType(pzBody, AX_SP_CONVEXO_CONCAVE_STEDGE_PAIR).empty());
+    EXPECT_TRUE(AttrsOfType(pzBody, AX_SP_OPPOSITE_UVC_PAIR).empty());
 }
 
 const RecognitionCase RECOGNITION_CASES[] = {
