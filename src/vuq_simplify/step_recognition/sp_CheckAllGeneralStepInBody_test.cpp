@@ -252,3 +252,23 @@ TEST_F(GeneralStepDriverTest, UShapeModeAloneFindsNothingOnPlanarFaces)
 }
 
 } // namespace
+
+namespace {
+
+using namespace steptest;
+
+// The limit doubles from 0.3 until the wall of height 1 is found (at 1.2).
+TEST_F(GeneralStepDriverTest, PresumingRaisesTheLimitUntilTheWallIsAStep)
+{
+    axtest::BrepBodyBuilder b = NewBuilder();
+    const SteppedBlock z = AddSteppedBlock(b);
+    AX_ELEMENT* const apzFace[1] = {z.pzWall};
+    ASSERT_EQ(0, sp_PresumeFacesToBeGeneralStep(BodyElement(z), 0.2, 20.0, 0.3, 1, apzFace));
+    const std::vector<AX_ELEMENT*> vStep = AttrsOfType(BodyElement(z), AX_SP_GENERAL_STEP);
+    ASSERT_EQ(1u, vStep.size());
+    const StepFaces zF = ReadStep(vStep[0]);
+    EXPECT_EQ(std::set<AX_ELEMENT*>{z.pzWall}, zF.zWall);
+    EXPECT_NEAR(z.dStepHeight, zF.dHeight, 1e-6);
+}
+
+} // namespace
