@@ -4,7 +4,7 @@
 #include "vuq_simplify/step_recognition/sp_GetInfoStepAttr.h"
 #include "vuq_simplify/step_recognition/sp_GetRelatedGeneralStepAttr.h"
 #include "vuq_simplify/step_recognition/sp_SetFaceAngleAtEdge.h"
-#include "vuq_simplify/step_recognition/st_ExpandFacesOfGeneralStepWithFringe.h"
+#include "vuq_simplify/step_recognition/st_ExpandSideFacesAllInBody.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"

@@ -1,8 +1,0 @@
-#include "vuq_simplify/step_recognition/st_ExpandFacesOfGeneralStepWithFringe.h"
-
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
-
-int st_ExpandFacesOfGeneralStepWithFringe(AX_ELEMENT*, int)
-{
-    return AX_NOT_AVAILABLE("st_ExpandFacesOfGeneralStepWithFringe");
-}
