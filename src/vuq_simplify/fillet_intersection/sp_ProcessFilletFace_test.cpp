@@ -18,6 +18,8 @@
 #include "vuq_element/heal_helper/ax_CollectFreeEdgeInBody.h"
 #include "vuq_utility/ax_Memory.h"
 #include "nurbs/zb/er_stack.h"
+#include "vuq_list/ax_ElementType.h"
+#include "vuq_topology/face_shell_check/ax_CalculateFaceArea.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +52,66 @@ void ExpectSharpCounts(AX_ELEMENT* pBody)
     EXPECT_EQ(6u, CountOf(pBody, AX_LIST_BODY_FACE));
 }
 
-class ProcessFilletBoxTest : public rmtest::RemoveFacesFixture {};
+class ProcessFilletBoxTest : public rmtest::RemoveFacesFixture {
+protected:
+    // The filleted box of radius 0.25, recognised; its fillet-face attribute.
+    AX_ELEMENT* RecognisedBox()
+    {
+        m_pzBody = NewBody();
+        AX_ELEMENT* pzFillet = rmfillet::FilletedBoxBuilder(m_pzBody).Build(0.25);
+        EXPECT_NE(nullptr, pzFillet);
+        EXPECT_EQ(0, sp_CheckAllFilletInBody3(reinterpret_cast<AX_ELEMENT*>(m_pzBody), 0.2, 1.0, 20.0, 0, 1));
+        AX_ELEMENT* pzAttr = nullptr;
+        EXPECT_EQ(0, sp_GetRelatedFilletFaceAttr(pzFillet, &pzAttr));
+        return pzAttr;
+    }
+    static double Area(AX_ELEMENT* pzFace)
+    {
+        const double adMeshTol[2] = {0.002, 5.0};
+        double d = -1.0;
+        EXPECT_EQ(0, ax_CalculateFaceArea(adMeshTol, pzFace, &d));
+        return d;
+    }
+};
+
+// The faces beside the fillet, the top (z = 1, id 4, [0, 2] x [0, 0.75])
+// and the back (y = 1, id 5, z in [0, 0.75]), each of area 1.5: re-trimmed
+// by their chains they reach the sharp edge and have area 2; kept, with the
+// cut-off parts as new faces, they stay 1.5 and each new face (a strip 2 x
+// 0.25 on the same plane, in the same shell) has area 0.5.
+TEST_F(ProcessFilletBoxTest, TheChainReTrimsTheNeighbourOrClosesItsCutOffPart)
+{
+    const struct {
+        const char* acCase;
+        int bNewFace;
+        double dNeighbour;
+        size_t nFace;
+        double dNewFaces;
+    } aCase[] = {
+        {"re-trimmed", 0, 2.0, 6, 0.0},
+        {"cut-off parts as new faces", 1, 1.5, 8, 1.0},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acCase);
+        AX_ELEMENT* pzAttr = RecognisedBox();
+        ASSERT_NE(nullptr, pzAttr);
+        double adTol[3] = {0, 0, 0};
+        ASSERT_EQ(0, ax_GetTol(adTol));
+        QrvErrorLogScope zLog;
+        ASSERT_EQ(0, st_RebuildSharpEdgeByRecognizedFeature(adTol, 0.01, 1.0, pzAttr, 0, c.bNewFace));
+        EXPECT_EQ(c.nFace, CountOf(Body(), AX_LIST_BODY_FACE));
+        double dNew = 0.0;
+        for (AX_ELEMENT* pzFace : axtest::BrepListOf(Body(), AX_LIST_BODY_FACE)) {
+            int32_t iId = 0;
+            ASSERT_EQ(0, ax_getidx(pzFace, &iId));
+            if (iId == 4 || iId == 5)
+                EXPECT_NEAR(c.dNeighbour, Area(pzFace), 1e-6) << "face " << iId;
+            else if (iId > 7)
+                dNew += Area(pzFace);
+        }
+        EXPECT_NEAR(c.dNewFaces, dNew, 1e-6);
+    }
+}
 
 // The box [0, 2] x [0, 1] x [0, 1] with its edge at y = z = 1 rounded by
 // r = 0.25: the fillet gives way to the sharp edge, the corner holes at
