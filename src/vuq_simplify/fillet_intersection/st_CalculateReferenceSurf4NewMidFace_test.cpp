@@ -1,0 +1,252 @@
+// Reference surfaces on the filleted box: the fillet's side on the back
+// y = 1 (edge y = 1, z = 1 - F) continued across its edge is the plane
+// y = 1, which must hold the sharp edge y = z = 1 that the removal gives;
+// the adjacent-face search, the reference test and the refusals.
+#include "vuq_simplify/fillet_intersection/st_CalculateReferenceSurf4NewMidFace.h"
+
+#include "vuq_simplify/fillet_intersection/FilletSideUvcTestSupport.h"
+#include "vuq_simplify/fillet_intersection/st_CalculateNewReferenceSurfBetweenFillet.h"
+#include "vuq_simplify/fillet_intersection/st_FilletIntCrvAttrSupport.h"
+#include "vuq_simplify/fillet_intersection/st_GetRelatedFilletFaceAttr.h"
+#include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
+#include "vuq_simplify/framework/sp_SimplifySettings.h"
+
+#include "nurbs/nf/nf_project.h"
+#include "nurbs/zb/er_stack.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace refsurftest {
+
+using filletside::F;
+using filletside::TOL;
+
+class ReferenceSurfaceTest : public filletside::FilletSideFixture {
+protected:
+    void SetUp() override
+    {
+        FilletSideFixture::SetUp();
+        Build();
+        AX_ELEMENT* pAttr = nullptr;
+        ASSERT_EQ(0, sp_GetRelatedFilletFaceAttr(m_pFillet, &pAttr));
+        ASSERT_NE(nullptr, pAttr);
+        ASSERT_EQ(0, st_GetInfoFilletFaceAttr(501, pAttr, nullptr, &m_iCircularDir, nullptr, nullptr, nullptr,
+                                              nullptr, nullptr));
+        ASSERT_EQ(0, ax_GetUvcNextInEdge(m_pUvc1, &m_pPartner1));
+    }
+    void TearDown() override
+    {
+        erClear();
+        FilletSideFixture::TearDown();
+    }
+    // Distance of a point to the surface.
+    static double Distance(NF_SURFACE* pz, double x, double y, double z)
+    {
+        const double adP[3] = {x, y, z};
+        double adFoot[3], u = 0, v = 0, d = -1;
+        int iStatus = 0;
+        EXPECT_GE(0, nfSfPrp0(pz, adP, adFoot, &u, &v, &d, &iStatus));
+        return d;
+    }
+    // The surface holds the sharp edge y = z = 1 over the edge and the half
+    // length of extension beyond both ends, and is the plane y = 1.
+    static void ExpectHoldsSharpEdge(NF_SURFACE* pz, const std::string& acCase)
+    {
+        ASSERT_NE(nullptr, pz) << acCase;
+        for (int i = 0; i <= 10; ++i) {
+            const double x = -0.4 + (rmfillet::L + 0.8) * i / 10;
+            EXPECT_NEAR(0.0, Distance(pz, x, 1.0, 1.0), 1e-6) << acCase << " x " << x;
+            EXPECT_NEAR(0.0, Distance(pz, x, 1.0, 1.0 - F), 1e-6) << acCase << " x " << x;
+        }
+        EXPECT_NEAR(0.2, Distance(pz, 1.0, 1.2, 1.0), 1e-6) << acCase;
+    }
+    int m_iCircularDir = -1;
+    AX_ELEMENT* m_pPartner1 = nullptr;
+};
+
+// Whatever decides the segments' direction, the surface continuing the
+// fillet across its side edge on y = 1 is the plane y = 1.
+TEST_F(ReferenceSurfaceTest, NewSurfaceBetweenFilletsHoldsTheSharpEdge)
+{
+    KspAutoRestoreFilletSwitch zRestore(false);
+    struct Case {
+        const char* acName;
+        bool bNeighbor;
+        bool bThird;
+        int bG1;
+    };
+    const Case azCase[] = {
+        {"one surface without a neighbour", false, false, 0},
+        {"neighbour without a third uv curve", true, false, 0},
+        {"neighbour and the opposite side", true, true, 0},
+        {"G1 edge with the opposite side", true, true, 1},
+        {"G1 flag without a neighbour", false, true, 1},
+    };
+    for (const Case& c : azCase) {
+        NF_SURFACE* pz = nullptr;
+        double dAngle = -2;
+        ASSERT_EQ(0, st_CalculateNewReferenceSurfBetweenFillet(TOL, 3.0, m_iCircularDir, 1.0, M_PI / 2, m_pUvc1,
+                                                               c.bNeighbor ? m_pPartner1 : nullptr,
+                                                               c.bThird ? m_pUvc0 : nullptr, SP_REFERENCE_NONE,
+                                                               nullptr, 501, c.bG1, &pz, &dAngle))
+            << c.acName;
+        sp_fic::SurfacePtr z(pz);
+        ExpectHoldsSharpEdge(z.get(), c.acName);
+        // The segments run along the fillet's own cross-section tangent.
+        EXPECT_NEAR(0.0, dAngle, 1e-6) << c.acName;
+    }
+}
+
+// The G1 judgement: the fillet's side edge meets the back tangentially, so
+// the opposite surface serves; a plane face has no fillet attribute.
+TEST_F(ReferenceSurfaceTest, MethodForG1DiscontinuousEdge)
+{
+    int iMethod = -1;
+    EXPECT_EQ(0, st_JudgeCalculationMethod4G1DiscontEdge(m_pUvc1, M_PI / 2, &iMethod));
+    EXPECT_EQ(SP_REFERENCE_OPPOSITE_SURFACE, iMethod);
+    iMethod = -1;
+    EXPECT_EQ(-1, st_JudgeCalculationMethod4G1DiscontEdge(m_pPartner1, M_PI / 2, &iMethod));
+    EXPECT_EQ(SP_REFERENCE_OPPOSITE_SURFACE, iMethod);
+    EXPECT_EQ(99, st_JudgeCalculationMethod4G1DiscontEdge(m_pUvc1, M_PI / 2, nullptr));
+}
+
+// The choice for a new mid face: with or without the adjacent-face search
+// and with a given surface, the result holds the sharp edge and is never a
+// face's own surface here (no face at the edge's ends fits).
+TEST_F(ReferenceSurfaceTest, NewMidFaceChoiceHoldsTheSharpEdge)
+{
+    KspAutoRestoreFilletSwitch zRestore(false);
+    struct Case {
+        const char* acName;
+        bool bNeighbor;
+        int iMode;
+        bool bGiven;
+        int iEnd;
+    };
+    const Case azCase[] = {
+        {"no neighbour", false, 1, false, 0},
+        {"search skipped in the removal mode", true, 1, false, 0},
+        {"search finds no face", true, 0, false, 0},
+        {"given surface at one end", true, 0, true, 0},
+        {"given surface at the other end", true, 0, true, 1},
+    };
+    for (const Case& c : azCase) {
+        ASSERT_EQ(0, sp_SetFilletIntCrvMethodSwitch(c.iMode)) << c.acName;
+        NF_SURFACE* pz = nullptr;
+        int bAdjacent = -1;
+        double dAngle = -2;
+        ASSERT_EQ(0, st_CalculateReferenceSurf4NewMidFace(TOL, 0.01, 3.0, m_iCircularDir, 1.0, M_PI / 2, m_pUvc1,
+                                                          c.bNeighbor ? m_pPartner1 : nullptr, m_pUvc0, c.iEnd,
+                                                          c.bGiven ? m_pSurf1 : nullptr, 501, 0, &pz, &bAdjacent,
+                                                          &dAngle))
+            << c.acName;
+        sp_fic::SurfacePtr z(pz);
+        ExpectHoldsSharpEdge(z.get(), c.acName);
+        EXPECT_EQ(0, bAdjacent) << c.acName;
+        EXPECT_NEAR(0.0, dAngle, 1e-6) << c.acName;
+    }
+}
+
+// A given surface stands at the start or the end of the side edge by the
+// end flag and the uv curve's sense; the two flags give the two ends.
+TEST_F(ReferenceSurfaceTest, GivenSurfaceStandsAtTheEndTheFlagSays)
+{
+    int aiKind[2] = {-1, -1};
+    for (int iEnd = 0; iEnd < 2; ++iEnd) {
+        NF_SURFACE* pz = nullptr;
+        ASSERT_EQ(0, st_GetReferenceSurfFromAdjacentFace(TOL, 0.01, 3.0, m_pUvc1, m_pPartner1, iEnd, m_pSurf1, 501,
+                                                         &aiKind[iEnd], &pz));
+        sp_fic::SurfacePtr z(pz);
+        ASSERT_NE(nullptr, z);
+        EXPECT_NE(m_pSurf1, z.get());  // a copy
+        EXPECT_NEAR(0.0, Distance(z.get(), 1.0, 1.0, 0.5), 1e-9);
+    }
+    EXPECT_EQ(SP_REFERENCE_AT_START + SP_REFERENCE_AT_END, aiKind[0] + aiKind[1]);
+    EXPECT_NE(aiKind[0], aiKind[1]);
+    // Without a given surface the faces at the edge's ends (the end caps)
+    // do not fit the fillet's side.
+    int iKind = -1;
+    NF_SURFACE* pz = nullptr;
+    EXPECT_EQ(-1, st_GetReferenceSurfFromAdjacentFace(TOL, 0.01, 3.0, m_pUvc1, m_pPartner1, 0, nullptr, 501, &iKind,
+                                                      &pz));
+    EXPECT_EQ(SP_REFERENCE_NONE, iKind);
+    EXPECT_EQ(nullptr, pz);
+}
+
+// The reference test on the back plane y = 1 against points of the side
+// edge: parallel and opposite normals pass; a tilted normal or points off
+// the plane fail without a surface.
+TEST_F(ReferenceSurfaceTest, ReferenceTestTakesParallelOrOppositeNormals)
+{
+    struct Case {
+        const char* acName;
+        double dOffset;
+        double adNormal[3];
+        bool bPass;
+    };
+    const Case azCase[] = {
+        {"parallel", 0.0, {0, 2, 0}, true},
+        {"opposite", 0.0, {0, -1, 0}, true},
+        {"tilted 45 degrees", 0.0, {0, 1, 1}, false},
+        {"points off the plane", 0.1, {0, 1, 0}, false},
+    };
+    for (const Case& c : azCase) {
+        std::vector<double> vPoint, vNormal;
+        for (int i = 0; i <= 4; ++i) {
+            vPoint.insert(vPoint.end(), {rmfillet::L * i / 4, 1.0 + c.dOffset, 1.0 - F});
+            vNormal.insert(vNormal.end(), c.adNormal, c.adNormal + 3);
+        }
+        NF_SURFACE* pz = nullptr;
+        ASSERT_EQ(0, st_IsReferanceNbf(TOL, 0.01, 3.0 * M_PI / 180, m_pSurf1, 0.5, 5, vPoint.data(), vNormal.data(),
+                                       &pz))
+            << c.acName;
+        sp_fic::SurfacePtr z(pz);
+        EXPECT_EQ(c.bPass, z != nullptr) << c.acName;
+        if (z) {
+            EXPECT_NE(m_pSurf1, z.get()) << c.acName;
+        }
+    }
+}
+
+// Refusals with their codes; nothing is handed out.
+TEST_F(ReferenceSurfaceTest, RefusalsGiveTheirCodes)
+{
+    KspAutoRestoreFilletSwitch zRestore(false);
+    NF_SURFACE* pz = nullptr;
+    double d = 0;
+    int iKind = 0;
+    // Missing outputs, or a kind that follows a reference without one.
+    EXPECT_EQ(1, st_CalculateNewReferenceSurfBetweenFillet(TOL, 3.0, 0, 1.0, M_PI / 2, m_pUvc1, nullptr, nullptr, 0,
+                                                           nullptr, 501, 0, nullptr, &d));
+    EXPECT_EQ(1, st_CalculateNewReferenceSurfBetweenFillet(TOL, 3.0, 0, 1.0, M_PI / 2, m_pUvc1, nullptr, nullptr,
+                                                           SP_REFERENCE_AT_START, nullptr, 501, 0, &pz, &d));
+    EXPECT_EQ(nullptr, pz);
+    // A face where the side uv curve belongs: its edge cannot be read.
+    EXPECT_EQ(11, st_CalculateNewReferenceSurfBetweenFillet(TOL, 3.0, 0, 1.0, M_PI / 2, m_pFillet, nullptr, nullptr,
+                                                            0, nullptr, 501, 0, &pz, &d));
+    EXPECT_EQ(nullptr, pz);
+    EXPECT_EQ(1, st_CalculateReferenceSurf4NewMidFace(TOL, 0.01, 3.0, 0, 1.0, M_PI / 2, m_pUvc1, nullptr, nullptr, 0,
+                                                      nullptr, 501, 0, nullptr, nullptr, &d));
+    EXPECT_EQ(11, st_CalculateReferenceSurf4NewMidFace(TOL, 0.01, 3.0, 0, 1.0, M_PI / 2, m_pFillet, nullptr,
+                                                       nullptr, 0, nullptr, 501, 0, &pz, nullptr, &d));
+    EXPECT_EQ(nullptr, pz);
+    ASSERT_EQ(0, sp_SetFilletIntCrvMethodSwitch(0));
+    EXPECT_EQ(12, st_CalculateReferenceSurf4NewMidFace(TOL, 0.01, 3.0, 0, 1.0, M_PI / 2, m_pFillet, m_pPartner1,
+                                                       nullptr, 0, nullptr, 501, 0, &pz, nullptr, &d));
+    EXPECT_EQ(nullptr, pz);
+    EXPECT_EQ(11, st_GetReferenceSurfFromAdjacentFace(TOL, 0.01, 3.0, m_pFillet, m_pPartner1, 0, nullptr, 501,
+                                                      &iKind, &pz));
+    EXPECT_EQ(1, st_GetReferenceSurfFromAdjacentFace(TOL, 0.01, 3.0, m_pUvc1, m_pPartner1, 0, nullptr, 501, nullptr,
+                                                     &pz));
+    const double adP[3] = {0, 1, 0.5}, adN[3] = {0, 1, 0};
+    EXPECT_EQ(1, st_IsReferanceNbf(TOL, 0.01, 0.05, m_pSurf1, 0.5, 1, adP, adN, nullptr));
+    EXPECT_EQ(1, st_IsReferanceSurface(TOL, 0.01, 0.05, m_pFillet, 0.5, 1, adP, adN, nullptr));
+    EXPECT_EQ(11, st_IsReferanceSurface(TOL, 0.01, 0.05, m_pUvc1, 0.5, 1, adP, adN, &pz));
+    EXPECT_EQ(nullptr, pz);
+}
+
+}  // namespace refsurftest
