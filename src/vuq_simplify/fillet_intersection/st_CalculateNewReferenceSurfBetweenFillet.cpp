@@ -162,8 +162,11 @@ int BoundaryOf(const double adRange[4], double u, double v, double uFrom, double
     return std::fabs(v - adRange[2]) < std::fabs(v - adRange[3]) ? 3 : 4;
 }
 
-// On a closed surface the start (u, v) takes the seam image into which the
-// curve's start direction points most.
+}  // namespace
+
+// Each position is scored across the boundary it lies on; the boundaries
+// are read from the parameter range, since the seam lookup numbers the v
+// ends the other way round.
 int st_AdjustStartParamOnClosedNbf(const double adTol[3], NW_CURVE* pzCurve, NF_SURFACE* pzSurface, double adUv[2])
 {
     static const char* const acName = "st_AdjustStartParamOnClosedNbf";
@@ -212,6 +215,8 @@ int st_AdjustStartParamOnClosedNbf(const double adTol[3], NW_CURVE* pzCurve, NF_
     }
     return 0;
 }
+
+namespace {
 
 // Surface 1 (the side uv curve's face), surface 2 by the method, and the
 // vertex's (u, v) on both.

@@ -45,4 +45,10 @@ int st_CalculateNewReferenceSurfBetweenFillet(const double adTol[3], double dAng
 // failed step or a null output.
 int st_JudgeCalculationMethod4G1DiscontEdge(AX_ELEMENT* pzUvc, double dEdgeAngle, int* piMethod);
 
+// On a surface closed in u or v, (u, v) on a seam becomes the seam image
+// into which the curve's start direction points most (the given one when
+// none does better). 0; 11 nfCheckPntOnSeam; 12 "internal error"; 21 the
+// start direction; 22 a score.
+int st_AdjustStartParamOnClosedNbf(const double adTol[3], NW_CURVE* pzCurve, NF_SURFACE* pzSurface, double adUv[2]);
+
 #endif

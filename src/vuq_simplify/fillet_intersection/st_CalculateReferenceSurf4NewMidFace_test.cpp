@@ -12,6 +12,7 @@
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 
 #include "nurbs/nf/nf_project.h"
+#include "nurbs/nw/nw_conic.h"
 #include "nurbs/zb/er_stack.h"
 
 #include <gtest/gtest.h>
@@ -247,6 +248,69 @@ TEST_F(ReferenceSurfaceTest, RefusalsGiveTheirCodes)
     EXPECT_EQ(1, st_IsReferanceSurface(TOL, 0.01, 0.05, m_pFillet, 0.5, 1, adP, adN, nullptr));
     EXPECT_EQ(11, st_IsReferanceSurface(TOL, 0.01, 0.05, m_pUvc1, 0.5, 1, adP, adN, &pz));
     EXPECT_EQ(nullptr, pz);
+}
+
+}  // namespace refsurftest
+
+namespace refsurftest {
+
+// A start point on the seam of a closed surface takes the seam image into
+// which the curve's start direction points: u closed (the cylinder's angle
+// in u) and v closed (the angle in v), each from either end, the curve
+// leaving the point (1, 0, 0.5) towards +y or -y.
+TEST(ClosedSurfaceStartTest, SeamImageIsTheOneTheCurveEnters)
+{
+    std::vector<std::array<double, 3>> vArc;
+    std::vector<double> vKnot;
+    geotest::ArcNet({0, 0, 0}, 1.0, 0.0, 2 * M_PI, 4, &vArc, &vKnot);
+    // Angle in u, height in v.
+    geotest::SurfacePtr zU = geotest::Cylinder({0, 0, 0}, 1.0, 0.0, 2 * M_PI, 0.0, 1.0, 4);
+    ASSERT_NE(nullptr, zU);
+    zU->uclsflg = 1;
+    // Height in u, angle in v.
+    std::vector<double> v;
+    for (double z : {0.0, 1.0})
+        for (const auto& p : vArc)
+            v.insert(v.end(), {p[0], p[1], z * p[2], p[2]});
+    const double adU[4] = {0, 0, 1, 1};
+    NF_SURFACE* pz = nullptr;
+    ASSERT_EQ(0, nfStNURB(2, 3, 2, static_cast<int32_t>(vArc.size()), v.data(), adU, vKnot.data(), &pz));
+    geotest::SurfacePtr zV(pz);
+    zV->uclsflg = zV->vclsflg = zV->upolflg = zV->vpolflg = 0;
+    zV->uratflg = 0;
+    zV->vratflg = 1;
+    zV->vclsflg = 1;
+    const ZB_TOL zTol{TOL[0], TOL[1], TOL[2]};
+    struct Case {
+        const char* acName;
+        bool bClosedInV;
+        double dStart;  // the closed parameter given
+        double dY;      // the curve's direction
+        double dExpected;
+    };
+    const Case azCase[] = {
+        {"u from its start, entering", false, 0.0, 0.2, 0.0},
+        {"u from its start, leaving", false, 0.0, -0.2, 1.0},
+        {"u from its end, entering", false, 1.0, -0.2, 1.0},
+        {"u from its end, leaving", false, 1.0, 0.2, 0.0},
+        {"v from its start, entering", true, 0.0, 0.2, 0.0},
+        {"v from its start, leaving", true, 0.0, -0.2, 1.0},
+        {"v from its end, entering", true, 1.0, -0.2, 1.0},
+        {"v from its end, leaving", true, 1.0, 0.2, 0.0},
+    };
+    for (const Case& c : azCase) {
+        const double adP0[3] = {1, 0, 0.5}, adP1[3] = {1, c.dY, 0.5};
+        NW_CURVE* pzLine = nullptr;
+        ASSERT_EQ(0, nwCvLnNb(&zTol, 0, adP0, adP1, &pzLine));
+        sp_fic::CurvePtr zLine(pzLine);
+        double adUv[2] = {c.dStart, 0.5};
+        if (c.bClosedInV)
+            std::swap(adUv[0], adUv[1]);
+        ASSERT_EQ(0, st_AdjustStartParamOnClosedNbf(TOL, zLine.get(), c.bClosedInV ? zV.get() : zU.get(), adUv))
+            << c.acName;
+        EXPECT_NEAR(c.dExpected, adUv[c.bClosedInV ? 1 : 0], 1e-12) << c.acName;
+        EXPECT_NEAR(0.5, adUv[c.bClosedInV ? 0 : 1], 1e-12) << c.acName;
+    }
 }
 
 }  // namespace refsurftest
