@@ -10,14 +10,17 @@
 #include "vuq_simplify/fillet_intersection/ax_ExtendUnderlyingSurfaceOfFaceEnough.h"
 #include "vuq_simplify/fillet_intersection/st_CalculateIntersectionCurves.h"
 #include "vuq_simplify/fillet_intersection/st_CalculateNewReferenceSurfBetweenFillet.h"
+#include "vuq_simplify/fillet_intersection/sp_ProcessFilletFace.h"
 #include "vuq_simplify/fillet_intersection/st_FilletIntCrvAttrSupport.h"
 #include "vuq_simplify/fillet_recognition/sp_CheckAllFillet.h"
 #include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
+#include "vuq_simplify/fillet_removal/sp_FillFilletWorkEdgesInBody3.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/heal_helper/ax_CollectFreeEdgeInBody.h"
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
@@ -78,6 +81,15 @@ protected:
         erClear();
         RemoveFacesFixture::TearDown();
     }
+    int FreeEdgeCount()
+    {
+        int n = -1;
+        AX_ELEMENT** ap = nullptr;
+        EXPECT_EQ(0, ax_CollectFreeEdgeInBody(Body(), &n, &ap));
+        void* pv = ap;
+        ax_free(&pv);
+        return n;
+    }
     static AX_ELEMENT* Partner(AX_ELEMENT* pUvc)
     {
         AX_ELEMENT* p = nullptr;
@@ -100,12 +112,7 @@ protected:
 // The fixture is what it claims: closed, and the slab less two fillets.
 TEST_F(SlabReferenceTest, FixtureIsAClosedSlabWithTwoFillets)
 {
-    int n = -1;
-    AX_ELEMENT** ap = nullptr;
-    EXPECT_EQ(0, ax_CollectFreeEdgeInBody(Body(), &n, &ap));
-    void* pv = ap;
-    ax_free(&pv);
-    EXPECT_EQ(0, n);
+    EXPECT_EQ(0, FreeEdgeCount());
     EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
     const double adMeshTol[2] = {0.002, 5.0};
     EXPECT_NEAR(L * 2 * F - 2 * (1 - M_PI / 4) * F * F * L, FreshVolume(adMeshTol), 0.002);
@@ -204,6 +211,37 @@ TEST_F(SlabReferenceTest, TraceGoesOnPastTheFilletNeighbour)
     sp_DestroyIntersectionGeometryArray(n, &azGeom);
     for (SP_RELATED_FACE_GROUP& z : az)
         sp_FreeRelatedFaceGroup(&z);
+}
+
+// Both fillets removed face by face, each trace standing the other fillet
+// by its reference surface: the sharp slab comes back, closed, with its six
+// faces, the volume gain 2 (1 - pi / 4) f^2 L.
+TEST_F(SlabReferenceTest, BothFilletsGiveWayToTheSharpSlab)
+{
+    KspAutoRestoreFilletSwitch zRestore(false);
+    ASSERT_EQ(0, sp_CheckAllFilletInBody3(Body(), 0.01, 3.0, 20.0, 0, 1));
+    erClear();
+    const double adMeshTol[2] = {0.002, 5.0};
+    const double dBefore = FreshVolume(adMeshTol);
+    double adTol[3] = {0, 0, 0};
+    ASSERT_EQ(0, ax_GetTol(adTol));
+    for (AX_ELEMENT* pFillet : m_apFillet) {
+        AX_ELEMENT* pAttr = nullptr;
+        ASSERT_EQ(0, sp_GetRelatedFilletFaceAttr(pFillet, &pAttr));
+        ASSERT_NE(nullptr, pAttr);
+        EXPECT_EQ(0, sp_ProcessFilletFace(adTol, 0.01, 1.0, pAttr, 0));
+        erClear();
+    }
+    // The corner holes at both ends are open work edges until filled.
+    EXPECT_LT(0, FreeEdgeCount());
+    EXPECT_EQ(0, sp_FillFilletWorkEdgesInBody3(m_pzBody, 0.01, 1, 0, 0, 0));
+    erClear();
+    EXPECT_EQ(0, FreeEdgeCount());
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    EXPECT_EQ(6u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+    const double dAfter = FreshVolume(adMeshTol);
+    EXPECT_NEAR(L * 2 * F, dAfter, 0.002);
+    EXPECT_NEAR(2 * (1 - M_PI / 4) * F * F * L, dAfter - dBefore, 0.002);
 }
 
 }  // namespace slabreftest
