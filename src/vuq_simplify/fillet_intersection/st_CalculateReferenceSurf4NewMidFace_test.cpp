@@ -102,6 +102,38 @@ TEST_F(ReferenceSurfaceTest, NewSurfaceBetweenFilletsHoldsTheSharpEdge)
     }
 }
 
+// Following a given reference surface at the start or the end of the side
+// edge: the segments are those of the one-surface method laid onto the
+// reference's tangent plane, so a plane through the edge tilted 30 degrees
+// from the back comes back as the new surface.
+TEST_F(ReferenceSurfaceTest, FollowingAReferenceSurfaceGivesItsPlane)
+{
+    KspAutoRestoreFilletSwitch zRestore(false);
+    const double b = M_PI / 6;
+    const double adW[3] = {0, -std::sin(b), std::cos(b)};  // in the plane, across the edge
+    const double adN[3] = {0, std::cos(b), std::sin(b)};   // its normal
+    const double e = 1 - F;
+    geotest::SurfacePtr zPlane =
+        geotest::Plane({-1, 1 - adW[1], e - adW[2]}, {4, 0, 0}, {0, 2 * adW[1], 2 * adW[2]});
+    ASSERT_NE(nullptr, zPlane);
+    for (int iKind : {SP_REFERENCE_AT_START, SP_REFERENCE_AT_END}) {
+        NF_SURFACE* pz = nullptr;
+        double dAngle = -2;
+        ASSERT_EQ(0, st_CalculateNewReferenceSurfBetweenFillet(TOL, 3.0, m_iCircularDir, 1.0, M_PI / 2, m_pUvc1,
+                                                               m_pPartner1, m_pUvc0, iKind, zPlane.get(), 501, 0,
+                                                               &pz, &dAngle))
+            << iKind;
+        sp_fic::SurfacePtr z(pz);
+        ASSERT_NE(nullptr, z) << iKind;
+        for (double x : {0.0, 1.0, rmfillet::L})
+            for (double s : {-0.4, 0.0, 0.4})
+                EXPECT_NEAR(0.0, Distance(z.get(), x, 1 + s * adW[1], e + s * adW[2]), 1e-6)
+                    << iKind << " x " << x << " s " << s;
+        EXPECT_NEAR(0.1, Distance(z.get(), 1.0, 1 + 0.1 * adN[1], e + 0.1 * adN[2]), 1e-6) << iKind;
+        EXPECT_NEAR(0.0, dAngle, 1e-6) << iKind;
+    }
+}
+
 // The G1 judgement: the fillet's side edge meets the back tangentially, so
 // the opposite surface serves; a plane face has no fillet attribute.
 TEST_F(ReferenceSurfaceTest, MethodForG1DiscontinuousEdge)
