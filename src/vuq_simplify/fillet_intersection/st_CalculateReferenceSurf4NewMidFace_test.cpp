@@ -184,6 +184,45 @@ TEST_F(ReferenceSurfaceTest, NewMidFaceChoiceHoldsTheSharpEdge)
     }
 }
 
+// A face at the edge's ends that fits the fillet's side is used as it is,
+// extended: with the top plane standing as the neighbour, the back plane
+// y = 1 meets the side edge's vertices and holds the side edge with normals
+// along the fillet's; it comes back extended and flagged as a face's own.
+TEST_F(ReferenceSurfaceTest, FittingFaceAtTheEdgeEndsIsUsed)
+{
+    KspAutoRestoreFilletSwitch zRestore(false);
+    ASSERT_EQ(0, sp_SetFilletIntCrvMethodSwitch(0));
+    AX_ELEMENT* pTopUvc = nullptr;
+    ASSERT_EQ(0, ax_GetUvcNextInEdge(m_pUvc0, &pTopUvc));
+    int iKind = -1;
+    NF_SURFACE* pzFound = nullptr;
+    ASSERT_EQ(0, st_GetReferenceSurfFromAdjacentFace(TOL, 0.01, 3.0, m_pUvc1, pTopUvc, 0, nullptr, 501, &iKind,
+                                                     &pzFound));
+    sp_fic::SurfacePtr zFound(pzFound);
+    EXPECT_EQ(SP_REFERENCE_ADJACENT, iKind);
+    ASSERT_NE(nullptr, zFound);
+    EXPECT_NE(m_pSurf1, zFound.get());
+    NF_SURFACE* pz = nullptr;
+    int bAdjacent = -1;
+    double dAngle = -2;
+    ASSERT_EQ(0, st_CalculateReferenceSurf4NewMidFace(TOL, 0.01, 3.0, m_iCircularDir, 1.0, M_PI / 2, m_pUvc1,
+                                                      pTopUvc, m_pUvc0, 0, nullptr, 501, 0, &pz, &bAdjacent,
+                                                      &dAngle));
+    sp_fic::SurfacePtr z(pz);
+    EXPECT_EQ(1, bAdjacent);
+    EXPECT_EQ(0.0, dAngle);
+    ExpectHoldsSharpEdge(z.get(), "the back plane");
+    // In the removal mode the search is skipped: a new surface, no face's.
+    ASSERT_EQ(0, sp_SetFilletIntCrvMethodSwitch(1));
+    pz = nullptr;
+    ASSERT_EQ(0, st_CalculateReferenceSurf4NewMidFace(TOL, 0.01, 3.0, m_iCircularDir, 1.0, M_PI / 2, m_pUvc1,
+                                                      pTopUvc, m_pUvc0, 0, nullptr, 501, 0, &pz, &bAdjacent,
+                                                      &dAngle));
+    sp_fic::SurfacePtr zNew(pz);
+    EXPECT_EQ(0, bAdjacent);
+    ExpectHoldsSharpEdge(zNew.get(), "the new surface");
+}
+
 // A given surface stands at the start or the end of the side edge by the
 // end flag and the uv curve's sense; the two flags give the two ends.
 TEST_F(ReferenceSurfaceTest, GivenSurfaceStandsAtTheEndTheFlagSays)
