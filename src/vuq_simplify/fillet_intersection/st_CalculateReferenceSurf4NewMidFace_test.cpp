@@ -8,8 +8,13 @@
 #include "vuq_simplify/fillet_intersection/st_CalculateNewReferenceSurfBetweenFillet.h"
 #include "vuq_simplify/fillet_intersection/st_FilletIntCrvAttrSupport.h"
 #include "vuq_simplify/fillet_intersection/st_GetRelatedFilletFaceAttr.h"
+#include "vuq_simplify/fillet_recognition/sp_FeatureMark.h"
 #include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
+
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
+#include "vuq_element/factory/ax_GetVertexAllFace.h"
 
 #include "nurbs/nf/nf_project.h"
 #include "nurbs/nw/nw_conic.h"
@@ -221,6 +226,57 @@ TEST_F(ReferenceSurfaceTest, FittingFaceAtTheEdgeEndsIsUsed)
     sp_fic::SurfacePtr zNew(pz);
     EXPECT_EQ(0, bAdjacent);
     ExpectHoldsSharpEdge(zNew.get(), "the new surface");
+}
+
+// An intruded fillet face at an end of the side edge lends its surface,
+// extended, as the reference at that end: marking both end caps, the cap at
+// the edge's start vertex is met first (kind at start); the new surface
+// built along it still holds the sharp edge.
+TEST_F(ReferenceSurfaceTest, IntrudedFaceAtAnEndIsTheReferenceThere)
+{
+    KspAutoRestoreFilletSwitch zRestore(false);
+    ASSERT_EQ(0, sp_SetFilletIntCrvMethodSwitch(0));
+    AX_ELEMENT* pEdge = nullptr;
+    AX_ELEMENT* apVertex[2] = {nullptr, nullptr};
+    ASSERT_EQ(0, ax_GetUvcEdge(m_pUvc1, &pEdge));
+    ASSERT_EQ(0, ax_GetEdgeVertices(pEdge, &apVertex[0], &apVertex[1]));
+    AX_ELEMENT* pBack = nullptr;
+    ASSERT_EQ(0, ax_GetUvcFace(m_pPartner1, &pBack));
+    double adStart[3];
+    ASSERT_EQ(0, ax_GetVertexGeometry(apVertex[0], adStart));
+    for (AX_ELEMENT* pVertex : apVertex) {
+        int n = 0;
+        AX_ELEMENT** ap = nullptr;
+        ASSERT_EQ(0, ax_GetVertexAllFace(pVertex, &n, &ap));
+        for (int i = 0; i < n; ++i) {
+            if (ap[i] != m_pFillet && ap[i] != pBack) {
+                ASSERT_EQ(0, sp_MarkIntrudedFilletFace(ap[i]));
+            }
+        }
+        void* pv = ap;
+        ax_free(&pv);
+    }
+    int iKind = -1;
+    NF_SURFACE* pzFound = nullptr;
+    ASSERT_EQ(0, st_GetReferenceSurfFromAdjacentFace(TOL, 0.01, 3.0, m_pUvc1, m_pPartner1, 0, nullptr, 501, &iKind,
+                                                     &pzFound));
+    sp_fic::SurfacePtr zFound(pzFound);
+    EXPECT_EQ(SP_REFERENCE_AT_START, iKind);
+    ASSERT_NE(nullptr, zFound);
+    // The cap's plane x = x0 of the start vertex, extended beyond the box.
+    const double x0 = adStart[0];
+    EXPECT_NEAR(0.0, Distance(zFound.get(), x0, 0.5, 0.5), 1e-9);
+    EXPECT_NEAR(0.0, Distance(zFound.get(), x0, -1.0, 0.5), 1e-9);
+    EXPECT_NEAR(0.3, Distance(zFound.get(), x0 == 0 ? 0.3 : x0 - 0.3, 0.5, 0.5), 1e-9);
+    NF_SURFACE* pz = nullptr;
+    int bAdjacent = -1;
+    double dAngle = -2;
+    ASSERT_EQ(0, st_CalculateReferenceSurf4NewMidFace(TOL, 0.01, 3.0, m_iCircularDir, 1.0, M_PI / 2, m_pUvc1,
+                                                      m_pPartner1, m_pUvc0, 0, nullptr, 501, 0, &pz, &bAdjacent,
+                                                      &dAngle));
+    sp_fic::SurfacePtr z(pz);
+    EXPECT_EQ(0, bAdjacent);
+    ExpectHoldsSharpEdge(z.get(), "along the intruded cap");
 }
 
 // A given surface stands at the start or the end of the side edge by the
