@@ -139,6 +139,36 @@ TEST_F(ReferenceSurfaceTest, FollowingAReferenceSurfaceGivesItsPlane)
     }
 }
 
+// The segments' half-length follows the tilt, the angle between fillets
+// where the side stores none: 0.5 L untilted (the angle unset), 0.5 L /
+// cos d below 60 degrees, L from 60 degrees on. Across the back's edge at
+// z = 1 - F the plane y = 1 then reaches up to z = 1 - F + h.
+TEST_F(ReferenceSurfaceTest, HalfLengthFollowsTheAngleBetweenFillets)
+{
+    KspAutoRestoreFilletSwitch zRestore(false);
+    struct Case {
+        double dDegrees;
+        double dHalf;
+    };
+    const Case azCase[] = {{-1.0, 0.5}, {0.0, 0.5}, {30.0, 0.5 / std::cos(M_PI / 6)}, {60.0, 1.0}, {75.0, 1.0}};
+    for (const Case& c : azCase) {
+        ASSERT_EQ(0, sp_SetFilletIntCrvAngle(c.dDegrees));
+        NF_SURFACE* pz = nullptr;
+        double dAngle = -2;
+        ASSERT_EQ(0, st_CalculateNewReferenceSurfBetweenFillet(TOL, 3.0, m_iCircularDir, 1.0, M_PI / 2, m_pUvc1,
+                                                               nullptr, nullptr, SP_REFERENCE_NONE, nullptr, 501, 0,
+                                                               &pz, &dAngle))
+            << c.dDegrees;
+        sp_fic::SurfacePtr z(pz);
+        ASSERT_NE(nullptr, z);
+        const double zTop = 1 - F + c.dHalf, zLow = 1 - F - c.dHalf;
+        EXPECT_NEAR(0.0, Distance(z.get(), 1.0, 1.0, zTop - 0.02), 1e-6) << c.dDegrees;
+        EXPECT_NEAR(0.05, Distance(z.get(), 1.0, 1.0, zTop + 0.05), 1e-6) << c.dDegrees;
+        EXPECT_NEAR(0.0, Distance(z.get(), 1.0, 1.0, zLow + 0.02), 1e-6) << c.dDegrees;
+        EXPECT_NEAR(0.05, Distance(z.get(), 1.0, 1.0, zLow - 0.05), 1e-6) << c.dDegrees;
+    }
+}
+
 // The G1 judgement: the fillet's side edge meets the back tangentially, so
 // the opposite surface serves; a plane face has no fillet attribute.
 TEST_F(ReferenceSurfaceTest, MethodForG1DiscontinuousEdge)
