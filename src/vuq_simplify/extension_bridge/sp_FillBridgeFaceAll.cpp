@@ -190,7 +190,7 @@ int st_FillBridgeFaceAll(double dAngle, double dDegenerateTol, int nBridgeFace, 
         for (AX_ELEMENT* pzPiece : vPiece) {
             bool bSwept = fFillMethod == 1;
             if (fFillMethod == 0) {
-                const int iRc = sp_ProcessBridgeFace(adTol, dTol5, 90.0, pzPiece);
+                const int iRc = sp_ProcessBridgeFace(adTol, dTol5, 90.0, pzPiece, 0);
                 if (iRc == 0) {
                     if (sp_ClearBridgeFaceAttr(&pzPiece, 0) != 0)
                         AX_RAISE("sp_ClearBridgeFaceAttr");
@@ -367,7 +367,7 @@ int sp_FillBridgeFaceInBody(_AX_BODY* pzBody, double dAngle, double dDegenerateT
 
         std::vector<int32_t> viSwept;
         for (AX_ELEMENT* pzPiece : vPiece) {
-            const int iRc = sp_ProcessBridgeFace(adTol, dTol5, 90.0, pzPiece);
+            const int iRc = sp_ProcessBridgeFace(adTol, dTol5, 90.0, pzPiece, 0);
             if (iRc == 0) {
                 if (sp_ClearBridgeFaceAttr(&pzPiece, 0) != 0)
                     AX_RAISE("sp_ClearBridgeFaceAttr");

@@ -207,10 +207,10 @@ TEST_F(FilletFaceEdgeFormTest, EntryRefusesWhatItCannotCompute)
     AX_ELEMENT* pzEnd = nullptr;
     EXPECT_EQ(1, sp_CreateIntersectionCurve4FilletFace(kTol, 0.01, 1.0, m_pzFilletFace, nullptr, 0, nullptr, &apz,
                                                        &pzEnd));
-    // Without the trace the computation cannot give curves: a failure code,
-    // never an empty success.
-    EXPECT_EQ(11, sp_CreateIntersectionCurve4FilletFace(kTol, 0.01, 1.0, m_pzFilletFace, nullptr, 0, &n, &apz,
-                                                        &pzEnd));
+    // A fillet face of no face cannot give curves: a failure code, never an
+    // empty success.
+    AX_ELEMENT* pzOther = NewFilletFace();
+    EXPECT_EQ(11, sp_CreateIntersectionCurve4FilletFace(kTol, 0.01, 1.0, pzOther, nullptr, 0, &n, &apz, &pzEnd));
     EXPECT_EQ(0, n);
     EXPECT_EQ(nullptr, apz);
     int iType = 0, nGeom = 5;
@@ -234,11 +234,10 @@ TEST_F(FilletFaceEdgeFormTest, EntryRefusesWhatItCannotCompute)
                                             &pzEndCon));
     n = 7;
     const int nCrvBefore = Count(SP_ATTR_FILLET_INT_CRV);
-    EXPECT_NE(0, sp_CreateIntCrv4FilletFace(kTol, 0.01, 1.0, m_pzFilletFace, nullptr, 0, &n, &apzIntCrv, &pzEndCon));
+    EXPECT_NE(0, sp_CreateIntCrv4FilletFace(kTol, 0.01, 1.0, pzOther, nullptr, 0, &n, &apzIntCrv, &pzEndCon));
     EXPECT_EQ(0, n);
     EXPECT_EQ(nullptr, apzIntCrv);
     EXPECT_EQ(nCrvBefore, Count(SP_ATTR_FILLET_INT_CRV));
-    AX_ELEMENT* pzOther = NewFilletFace();  // a fillet face of no face
     EXPECT_NE(0, sp_CalculateIntersectionGeometry4RecognizedFeature(kTol, 0.01, 1e-3, 1.0, pzOther, 0, nullptr, &iType,
                                                                     &nGeom, &azGeom, nullptr));
 }

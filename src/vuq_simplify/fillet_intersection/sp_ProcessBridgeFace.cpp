@@ -1,8 +1,8 @@
 #include "vuq_simplify/fillet_intersection/sp_ProcessBridgeFace.h"
 
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "vuq_simplify/fillet_intersection/sp_ProcessFilletFace.h"
 
-int sp_ProcessBridgeFace(const double*, double, double, AX_ELEMENT*)
+int sp_ProcessBridgeFace(const double adTol[3], double dTol, double dAngle, AX_ELEMENT* pzBridgeFace, int bNewFace)
 {
-    return AX_NOT_AVAILABLE("sp_ProcessBridgeFace");
+    return st_RebuildSharpEdgeByRecognizedFeature(adTol, dTol, dAngle, pzBridgeFace, 0, bNewFace);
 }

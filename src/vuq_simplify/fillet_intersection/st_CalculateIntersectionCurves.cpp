@@ -278,7 +278,7 @@ int st_GetAnotherCandidate(const double adTol[3], double dDistTol, double dAngle
         pzNext = nullptr;
     NF_SURFACE* pz = nullptr;
     if (st_CalculateReferenceSurf4NewMidFace(adTol, dDistTol, dAngleTol, iCircularDir, dExtLength, dFilletAngle,
-                                             pzUvc, pzNext, nullptr, 0, nullptr, iKind, 0, &pz,
+                                             pzUvc, pzNext, nullptr, 0, nullptr, iKind, 0, &pz, nullptr,
                                              pdAngleOffset) != 0)
         return ax_Fail(acName, 12, "st_CalculateReferenceSurf4NewMidFace");
     *ppzCandidate = pz;
@@ -400,7 +400,7 @@ int st_GetRelatedSurface(const double adTol[3], double dDistTol, double dAngleTo
     }
     if (st_CalculateReferenceSurf4NewMidFace(adTol, dDistTol, dAngleTol, iCircularDir, dExt, dFilletAngle, pzUvc,
                                              bFree ? nullptr : pzNext, pzOppositeUvc, iSide, pzPrevSurface, iKind,
-                                             bG1, ppzSurface, pdAngleOffset) != 0) {
+                                             bG1, ppzSurface, nullptr, pdAngleOffset) != 0) {
         *ppzSurface = nullptr;
         return ax_Fail(acName, 21, "st_CalculateReferenceSurf4NewMidFace");
     }
@@ -487,7 +487,7 @@ int st_CalcIntersectionCurve(const double adTol[3], double dDistTol, double dAng
                 NF_SURFACE* pz = nullptr;
                 double d = 0;
                 if (st_CalculateReferenceSurf4NewMidFace(adCalc, dDistTol, dAngleTol, iCircularDir, dExtLength, F,
-                                                         pzUvc0, pzNext, pzUvc1, 0, nullptr, iKind, 0, &pz,
+                                                         pzUvc0, pzNext, pzUvc1, 0, nullptr, iKind, 0, &pz, nullptr,
                                                          &d) != 0)
                     ax_Warn(acName, 0, "st_CalculateReferenceSurf4NewMidFace");
                 zRef0.reset(pz);
@@ -503,7 +503,7 @@ int st_CalcIntersectionCurve(const double adTol[3], double dDistTol, double dAng
                 NF_SURFACE* pz = nullptr;
                 double d = 0;
                 if (st_CalculateReferenceSurf4NewMidFace(adCalc, dDistTol, dAngleTol, iCircularDir, dExtLength, F,
-                                                         pzUvc1, pzNext, pzUvc0, 1, nullptr, iKind, 0, &pz,
+                                                         pzUvc1, pzNext, pzUvc0, 1, nullptr, iKind, 0, &pz, nullptr,
                                                          &d) != 0)
                     ax_Warn(acName, 0, "st_CalculateReferenceSurf4NewMidFace");
                 sp_fic::SurfacePtr zRef1(pz);

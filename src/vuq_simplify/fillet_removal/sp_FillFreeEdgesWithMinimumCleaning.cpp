@@ -503,7 +503,7 @@ int sp_FillFreeEdgesWithMinimumCleaning(const double adTol[3], int nLoop, AX_ELE
                 }
                 ax_Warn(FILL, iRc, "sp_ConnectBridgeFace");
             }
-            if (const int iRc = sp_ProcessBridgeFace(adTol, dTol0, 90.0, pzBridge)) {
+            if (const int iRc = sp_ProcessBridgeFace(adTol, dTol0, 90.0, pzBridge, iFillMode)) {
                 ax_Warn(FILL, iRc, "sp_ProcessBridgeFace");
                 if (const int iSwept = sp_FillBridgeFaceBySweptFace(adTol, dTol0, 0, &pzBridge, &viSwept))
                     ax_Warn(FILL, iSwept, "sp_FillBridgeFaceBySweptFace");
