@@ -22,6 +22,12 @@ TEST(SpSimplifySettings, StartValuesThenResetValues)
     EXPECT_EQ(-1, sp_GetHoleFillOption());
     EXPECT_TRUE(std::isinf(sp_GetBossRibRecordMaxValue()));
 
+    // The step check mask survives the reset: put it back for the tests
+    // that run after this one.
+    struct StepMaskBack {
+        int iWas = sp_GetStepCheckMask();
+        ~StepMaskBack() { sp_SetStepCheckMask(iWas); }
+    } zStepMaskBack;
     ASSERT_EQ(0, sp_SetStepCheckMask(5));
     ASSERT_EQ(0, sp_SetFilletRecheck(1));
     ASSERT_EQ(0, sp_SetFillHole(7));

@@ -272,3 +272,32 @@ TEST_F(GeneralStepDriverTest, PresumingRaisesTheLimitUntilTheWallIsAStep)
 }
 
 } // namespace
+
+namespace {
+
+using namespace steptest;
+
+// Whatever check mode is set, the opposite-uv-curve and convexo-concave
+// pairs that the searches make are gone when the check returns.
+TEST_F(GeneralStepDriverTest, EveryCheckModeLeavesNoWorkPair)
+{
+    struct ModeGuard {
+        int iOld = sp_GetStepCheckMask();
+        ~ModeGuard() { sp_SetStepCheckMask(iOld); }
+    } zGuard;
+    for (int iMode = 1; iMode <= 7; ++iMode) {
+        ASSERT_EQ(0, sp_SetStepCheckMask(iMode));
+        for (int iBody = 0; iBody < 3; ++iBody) {
+            SCOPED_TRACE(::testing::Message() << "mode " << iMode << " body " << iBody);
+            axtest::BrepBodyBuilder b = NewBuilder();
+            AX_ELEMENT* const pzBody = iBody == 0   ? BodyElement(AddSlottedBlock(b))
+                                       : iBody == 1 ? BodyElement(AddURibPlate(b))
+                                                    : BodyElement(AddBossInPocket(b));
+            EXPECT_EQ(0, sp_CheckAllGeneralStepInBody(pzBody, 1.5));
+            EXPECT_TRUE(AttrsOfType(pzBody, AX_SP_CONVEXO_CONCAVE_STEDGE_PAIR).empty());
+            EXPECT_TRUE(AttrsOfType(pzBody, AX_SP_OPPOSITE_UVC_PAIR).empty());
+        }
+    }
+}
+
+} // namespace

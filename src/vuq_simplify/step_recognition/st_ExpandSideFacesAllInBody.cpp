@@ -1,5 +1,7 @@
 #include "vuq_simplify/step_recognition/st_ExpandSideFacesAllInBody.h"
 
+#include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
+
 #include "nurbs/ac/ac_curve.h"
 #include "nurbs/zb/zb_record.h"
 #include "vecmath/hx_vector.h"
@@ -493,7 +495,18 @@ int st_CollectOppositeSideUvcFromBoundary(int nLoop, AX_ELEMENT** apzLoop, int n
                                                   &zPair.p) != 0)
                 AX_RAISE("sp_SearchOppositeSideEdgesInLoops");
         }
-        for (AX_ELEMENT* pzPair : st_Vec(nPair, zPair.p)) {
+        // Every pair the search made is either handed out or deleted here:
+        // the caller deletes only what it gets.
+        struct DropRest {
+            std::vector<AX_ELEMENT*> vpz;
+            ~DropRest()
+            {
+                for (AX_ELEMENT* pz : vpz)
+                    if (pz != nullptr && ax_delatr(&pz) != 0)
+                        ax_Warn("st_CollectOppositeSideUvcFromBoundary", 99, "ax_delatr");
+            }
+        } zMade{st_Vec(nPair, zPair.p)};
+        for (AX_ELEMENT*& pzPair : zMade.vpz) {
             double dWidth = 0.0;
             const int iRc = sp_CalcOppositeUvcPairMaxWidth(pzPair, dWidthLimit, &dWidth, nullptr, nullptr);
             if (iRc < 0)
@@ -502,8 +515,10 @@ int st_CollectOppositeSideUvcFromBoundary(int nLoop, AX_ELEMENT** apzLoop, int n
                 ax_Warn(acName, iRc, "sp_CalcOppositeUvcPairMaxWidth");
                 continue;
             }
-            if ((dWidthLimit < 0.0 || dWidth <= dWidthLimit) && st_IsParallelOppositeUvc(pzPair))
+            if ((dWidthLimit < 0.0 || dWidth <= dWidthLimit) && st_IsParallelOppositeUvc(pzPair)) {
                 pvzPair->push_back(pzPair);
+                pzPair = nullptr;
+            }
         }
         return 0;
     });
