@@ -213,7 +213,8 @@ bool st_IsGrooveWithBoundaryLoopPairToBeConnected(int nFace, AX_ELEMENT** apzFac
         }
         int nTop = 0;
         AX_ELEMENT** apzTop = nullptr;
-        if (sp_GetInfoGrooveAttr(pzGroove, &nTop, &apzTop) != 0)
+        if (sp_GetInfoGrooveAttr(pzGroove, nullptr, nullptr, nullptr, nullptr, &nTop, &apzTop, nullptr, nullptr,
+                                 nullptr, nullptr) != 0)
             AX_RAISE("sp_GetInfoGrooveAttr");
         const std::vector<AX_ELEMENT*> vTop = rmfaces::TakeArray(nTop, apzTop);
         AX_CHECK(nTop > 0);

@@ -2,7 +2,7 @@
 
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 
-int sp_GetInfoGrooveAttr(AX_ELEMENT*, int*, AX_ELEMENT***)
+int sp_GetInfoGrooveAttr(AX_ELEMENT*, int*, AX_ELEMENT***, int*, AX_ELEMENT***, int*, AX_ELEMENT***, double*, double[2][3], double*, double[2][3])
 {
     return AX_NOT_AVAILABLE("sp_GetInfoGrooveAttr");
 }

@@ -1,11 +1,13 @@
-// The top faces of a groove attribute (a new array, ax_free).
-// Not built yet: it refuses with AX_RC_NOT_AVAILABLE and a record naming
-// itself, the model unchanged.
+// Reads a groove attribute (515): walls, bottoms, tops (new arrays,
+// ax_free), its height and width with their points. Every output may be
+// null; a value asked for but missing fails. 0; 99.
 #ifndef SP_GET_INFO_GROOVE_ATTR_H
 #define SP_GET_INFO_GROOVE_ATTR_H
 
 #include "hdr/ax_ElementRecord.h"
 
-int sp_GetInfoGrooveAttr(AX_ELEMENT* pzAttr, int* pnTop, AX_ELEMENT*** papzTop);
+int sp_GetInfoGrooveAttr(AX_ELEMENT* pzAttr, int* pnWall, AX_ELEMENT*** papzWall, int* pnBottom,
+                         AX_ELEMENT*** papzBottom, int* pnTop, AX_ELEMENT*** papzTop, double* pdMaxHeight,
+                         double aadHeightLoc[2][3], double* pdMaxWidth, double aadWidthLoc[2][3]);
 
 #endif

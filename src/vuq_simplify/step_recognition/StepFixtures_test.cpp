@@ -1,0 +1,98 @@
+// The step fixtures are what they claim: closed shells that obey Euler's
+// formula, whose volume measured by the kernel is the hand-worked one, in
+// either order of making.
+#include "vuq_simplify/step_recognition/StepFixturesTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using namespace steptest;
+
+class StepFixturesTest : public StepFixture {
+protected:
+    static double ShellVolume(const BuiltBody& z)
+    {
+        EXPECT_EQ(1u, z.zHandles.vShell.size());
+        return PlanarBodyVolume(z.pzBody);
+    }
+};
+
+struct FixtureCase {
+    const char* acName;
+    size_t nFace;
+    std::function<std::pair<BuiltBody, double>(axtest::BrepBodyBuilder&, bool)> fnBuild;
+};
+
+TEST_F(StepFixturesTest, EveryFixtureIsAClosedShellOfItsHandWorkedVolume)
+{
+    const FixtureCase aCase[] = {
+        {"stepped block", 8,
+         [](axtest::BrepBodyBuilder& b, bool r) {
+             SteppedBlock z = AddSteppedBlock(b, {}, r);
+             EXPECT_DOUBLE_EQ(1.0, z.dStepHeight);
+             return std::make_pair<BuiltBody, double>(std::move(z), 4.0 * 2.0 + 2.0 * 2.0 * 1.0);
+         }},
+        {"slotted block", 10,
+         [](axtest::BrepBodyBuilder& b, bool r) {
+             SlottedBlock z = AddSlottedBlock(b, {}, r);
+             return std::make_pair<BuiltBody, double>(std::move(z), 6.0 * 2.0 * 3.0 - 2.0 * 2.0 * 1.0);
+         }},
+        {"U-rib plate", 10,
+         [](axtest::BrepBodyBuilder& b, bool r) {
+             URibPlate z = AddURibPlate(b, {}, r);
+             return std::make_pair<BuiltBody, double>(std::move(z), 6.0 * 4.0 * 1.0 + 1.0 * 3.0 * 1.0);
+         }},
+        {"boss in a pocket", 16,
+         [](axtest::BrepBodyBuilder& b, bool r) {
+             BossInPocket z = AddBossInPocket(b, {}, r);
+             return std::make_pair<BuiltBody, double>(std::move(z), 300.0 - 36.0 * 2.0 + 4.0 * 1.0);
+         }},
+        {"plain box", 6,
+         [](axtest::BrepBodyBuilder& b, bool r) {
+             PlainBox z = AddPlainBox(b, 3, 2, 1, r);
+             return std::make_pair<BuiltBody, double>(std::move(z), 6.0);
+         }},
+        {"stair plate of 3 steps", 12,
+         [](axtest::BrepBodyBuilder& b, bool r) {
+             StairPlate z = AddStairPlate(b, 3, 0.5, 1, 2, 1, r);
+             EXPECT_EQ(3u, z.vWall.size());
+             EXPECT_EQ(4u, z.vLevel.size());
+             // Levels 2.5, 2, 1.5, 1 over treads of 1, depth 2.
+             return std::make_pair<BuiltBody, double>(std::move(z), 2.0 * (2.5 + 2.0 + 1.5 + 1.0));
+         }},
+    };
+    for (const FixtureCase& c : aCase) {
+        for (bool bReverse : {false, true}) {
+            SCOPED_TRACE(std::string(c.acName) + (bReverse ? " reversed" : ""));
+            axtest::BrepBodyBuilder b = NewBuilder();
+            auto [z, dVolume] = c.fnBuild(b, bReverse);
+            EXPECT_EQ(c.nFace, z.vFace.size());
+            EXPECT_TRUE(axtest::CheckClosedShell(z.pzBody));
+            EXPECT_EQ(2, EulerOf(z));
+            EXPECT_NEAR(dVolume, ShellVolume(z), 1e-9);
+        }
+    }
+}
+
+TEST_F(StepFixturesTest, ReversedMakingGivesOtherIdsToTheSameFaces)
+{
+    axtest::BrepBodyBuilder b0 = NewBuilder();
+    const SteppedBlock z0 = AddSteppedBlock(b0);
+    axtest::BrepBodyBuilder b1 = NewBuilder();
+    const SteppedBlock z1 = AddSteppedBlock(b1, {}, true);
+    EXPECT_LT(axtest::BrepIdOf(z0.pzLowerTop), axtest::BrepIdOf(z0.pzUpperTop));
+    EXPECT_GT(axtest::BrepIdOf(z1.pzLowerTop), axtest::BrepIdOf(z1.pzUpperTop));
+}
+
+TEST_F(StepFixturesTest, PolyhedronVolumeAgreesWithTheProfileArea)
+{
+    // An L profile of area 4 * 1 + 2 * 1 swept by 2.
+    const Polyhedron z = Prism({{0, 0}, {4, 0}, {4, 1}, {2, 1}, {2, 2}, {0, 2}}, 2);
+    EXPECT_NEAR(12.0, VolumeOf(z), 1e-12);
+}
+
+} // namespace
