@@ -3,6 +3,10 @@
 // either order of making.
 #include "vuq_simplify/step_recognition/StepFixturesTestSupport.h"
 
+#include "vuq_simplify/step_recognition/StepShaftTestSupport.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_geometry/interface/query/surface/ax_sfvect.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -93,6 +97,36 @@ TEST_F(StepFixturesTest, PolyhedronVolumeAgreesWithTheProfileArea)
     // An L profile of area 4 * 1 + 2 * 1 swept by 2.
     const Polyhedron z = Prism({{0, 0}, {4, 0}, {4, 1}, {2, 1}, {2, 2}, {0, 2}}, 2);
     EXPECT_NEAR(12.0, VolumeOf(z), 1e-12);
+}
+
+TEST_F(StepFixturesTest, GroovedShaftIsAClosedShellOnItsRadii)
+{
+    axtest::BrepBodyBuilder b = NewBuilder();
+    const GroovedShaftSize s;
+    const GroovedShaft z = AddGroovedShaft(b, s);
+    ASSERT_EQ(7u, z.vFace.size());
+    for (AX_ELEMENT* pz : z.vFace)
+        ASSERT_NE(nullptr, pz);
+    EXPECT_TRUE(axtest::CheckClosedShell(b.Body()));
+    // V - E + F - (L - F): 6 vertices, 6 circles and 3 seams, 7 faces, 9 loops.
+    EXPECT_EQ(6u, axtest::BrepListOf(b.Body(), AX_LIST_BODY_VERTEX).size());
+    EXPECT_EQ(9u, axtest::BrepListOf(b.Body(), AX_LIST_BODY_EDGE).size());
+    EXPECT_EQ(9u, axtest::BrepListOf(b.Body(), AX_LIST_BODY_LOOP).size());
+    // The cylinders at their middle: radius and outward normal.
+    const std::pair<AX_ELEMENT*, double> aCylinder[] = {{z.apzTop[0], s.R}, {z.apzTop[1], s.R}, {z.pzBottom, s.r}};
+    for (const auto& c : aCylinder) {
+        NF_SURFACE* pzSurface = nullptr;
+        ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(c.first, &pzSurface));
+        double p[3] = {0, 0, 0}, du[3] = {0, 0, 0}, dv[3] = {0, 0, 0};
+        const double u = 0.5 * (pzSurface->uknot[0] + pzSurface->uknot[pzSurface->ucpnt + pzSurface->uord - 1]);
+        const double v = 0.5 * (pzSurface->vknot[0] + pzSurface->vknot[pzSurface->vcpnt + pzSurface->vord - 1]);
+        const double adTol[2] = {1e-12, 1e-12};
+        ASSERT_EQ(0, ax_sfvect(adTol, 1, u, v, pzSurface, p, du, dv));
+        EXPECT_NEAR(c.second, std::hypot(p[0], p[1]), 1e-9);
+        const P3 n = Cross({du[0], du[1], du[2]}, {dv[0], dv[1], dv[2]});
+        EXPECT_GT(n[0] * p[0] + n[1] * p[1], 0.0);
+    }
+    EXPECT_NEAR(M_PI * (4.0 - 2.25) * 2.0, z.dGrooveVolume, 1e-12);
 }
 
 } // namespace

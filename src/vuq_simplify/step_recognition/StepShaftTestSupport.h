@@ -1,0 +1,159 @@
+// Test support of groove recognition and removal: a round shaft about the
+// z axis with one ring groove, built with the B-rep factory in the current
+// body. Radius R, length Z; the groove of radius r and width w starts at
+// z0. Faces: the end discs z = 0 and z = Z, the cylinders R on [0, z0] and
+// [z0 + w, Z] (the groove's tops), the annuli z = z0 and z = z0 + w (its
+// walls, height R - r) and the cylinder r between them (its bottom). One
+// closed shell of one volume with outward normals; volume
+// pi R^2 Z - pi (R^2 - r^2) w.
+#ifndef STEP_SHAFT_TEST_SUPPORT_H
+#define STEP_SHAFT_TEST_SUPPORT_H
+
+#include "vuq_simplify/edge_face_removal/DrilledPlateTestSupport.h"
+
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
+#include "vuq_element/factory/KelBrepFactory.h"
+#include "vuq_element/factory/ax_CreateFullBoundaryFace.h"
+#include "vuq_geometry/check/SurfaceTestSupport.h"
+#include "nurbs/ac/ac_curve.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace steptest {
+
+struct GroovedShaftSize {
+    double R = 2, Z = 10, r = 1.5, w = 2, z0 = 4;
+};
+
+struct GroovedShaft {
+    std::array<AX_ELEMENT*, 2> apzTop = {}, apzWall = {}, apzEnd = {};
+    AX_ELEMENT* pzBottom = nullptr;
+    std::vector<AX_ELEMENT*> vFace; // ends, tops, walls, bottom
+    AX_ELEMENT* pzShell = nullptr;
+    double dGrooveHeight = 0, dGrooveWidth = 0, dVolume = 0, dGrooveVolume = 0;
+};
+
+namespace shaftdetail {
+
+// A full cylinder face with its circles; circle 0 at the lower height.
+struct Cylinder {
+    AX_ELEMENT* pzFace = nullptr;
+    std::array<AX_ELEMENT*, 2> apzCircle = {};
+    std::array<int, 2> aiSense = {}; // the cylinder's use of each circle
+};
+
+inline Cylinder AddCylinder(vuq::KelBrepFactory& f, AX_ELEMENT* pzShell, double r, double z0, double z1)
+{
+    Cylinder z;
+    double adTol[3] = {0, 0, 0};
+    EXPECT_EQ(0, ax_GetTol(adTol));
+    geotest::SurfacePtr pzSurface = geotest::FullCylinder({0, 0, 0}, r, z0, z1);
+    AX_ELEMENT* pzTSur = f.CreateTSurfaceWithPrototype(pzSurface.get(), nullptr, nullptr);
+    EXPECT_EQ(0, ax_CreateFullBoundaryFace(adTol, pzTSur, &z.pzFace));
+    if (z.pzFace == nullptr)
+        return z;
+    // Bottom circle, seam, top circle, seam.
+    const std::vector<AX_ELEMENT*> vUvc =
+        axtest::BrepListOf(axtest::BrepListOf(z.pzFace, AX_LIST_FACE_LOOP).at(0), AX_LIST_LOOP_UVC);
+    EXPECT_EQ(4u, vUvc.size());
+    for (size_t k = 0; k < 2 && vUvc.size() == 4; ++k) {
+        EXPECT_EQ(0, ax_GetUvcEdge(vUvc[2 * k], &z.apzCircle[k]));
+        EXPECT_EQ(0, ax_GetUvcDirectionFlag(vUvc[2 * k], &z.aiSense[k]));
+    }
+    EXPECT_EQ(0, ax_addtfc(z.pzFace, pzShell, 1, nullptr));
+    return z;
+}
+
+// +1 when the circle edge turns counter-clockwise seen from +z.
+inline int TurnOf(AX_ELEMENT* pzCircle)
+{
+    NW_CURVE* pz = nullptr;
+    EXPECT_EQ(0, ax_GetEdgeGeometryPtr(pzCircle, &pz));
+    double a0[3] = {0, 0, 0}, a1[3] = {0, 0, 0};
+    if (pz == nullptr)
+        return 0;
+    EXPECT_EQ(0, ac_GetNbcCptOrd(1e-12, pz, 0, a0));
+    EXPECT_EQ(0, ac_GetNbcCptOrd(1e-12, pz, 1, a1));
+    return a0[0] * a1[1] - a0[1] * a1[0] > 0 ? 1 : -1;
+}
+
+// The use of a circle edge in a plane face at height h whose normal is +z
+// (bUp) or -z, the plane spanning [-S, S]^2: the uv circle runs along the
+// edge from angle 0.
+inline rmdrill::Use CircleUse(AX_ELEMENT* pzCircle, int iSense, double dRadius, double S, bool bUp)
+{
+    const double q = dRadius / (2 * S);
+    const double dTurn = 2.0 * M_PI * TurnOf(pzCircle);
+    // With normal -z the plane is ((y + S) / 2S, (x + S) / 2S): angle a in
+    // space is pi / 2 - a in uv.
+    return bUp ? rmdrill::UvCircle(pzCircle, iSense, q, 0.0, dTurn)
+               : rmdrill::UvCircle(pzCircle, iSense, q, 0.5 * M_PI, 0.5 * M_PI - dTurn);
+}
+
+// A plane face at height h bounded by the outer circle, with the inner one
+// as a hole when given.
+inline AX_ELEMENT* AddPlaneFace(vuq::KelBrepFactory& f, AX_ELEMENT* pzShell, double h, double S, bool bUp,
+                                const rmdrill::Use& zOuter, const rmdrill::Use* pzInner)
+{
+    const geotest::Point3 o = {-S, -S, h};
+    const geotest::Point3 dx = {2 * S, 0, 0}, dy = {0, 2 * S, 0};
+    geotest::SurfacePtr pzPlane = bUp ? geotest::Plane(o, dx, dy) : geotest::Plane(o, dy, dx);
+    const int iBoundary = 0;
+    AX_ELEMENT* pzFace = f.CreateTrimmedFaceWithPrototype(pzPlane.get(), 1, &zOuter.pEdge, &zOuter.iDirection,
+                                                          &iBoundary, nullptr, nullptr);
+    EXPECT_NE(nullptr, pzFace);
+    if (pzFace == nullptr)
+        return nullptr;
+    rmdrill::AttachUvs(axtest::BrepListOf(pzFace, AX_LIST_FACE_LOOP).at(0), {zOuter});
+    if (pzInner != nullptr) {
+        AX_ELEMENT* pzLoop = f.CreateTrimLoop(pzFace, 1, &pzInner->pEdge, &pzInner->iDirection, &iBoundary, nullptr);
+        EXPECT_NE(nullptr, pzLoop);
+        if (pzLoop != nullptr)
+            rmdrill::AttachUvs(pzLoop, {*pzInner});
+    }
+    EXPECT_EQ(0, ax_addtfc(pzFace, pzShell, 1, nullptr));
+    return pzFace;
+}
+
+} // namespace shaftdetail
+
+// In the current body (which the caller has made current).
+inline GroovedShaft AddGroovedShaft(axtest::BrepBodyBuilder& b, const GroovedShaftSize& s = {})
+{
+    using namespace shaftdetail;
+    GroovedShaft z;
+    vuq::KelBrepFactory f;
+    z.pzShell = f.CreateShell(b.AddVolume(), nullptr);
+    const double S = s.R;
+    const Cylinder zLow = AddCylinder(f, z.pzShell, s.R, 0, s.z0);
+    const Cylinder zGroove = AddCylinder(f, z.pzShell, s.r, s.z0, s.z0 + s.w);
+    const Cylinder zHigh = AddCylinder(f, z.pzShell, s.R, s.z0 + s.w, s.Z);
+    // Each circle is used against the cylinder's use of it.
+    auto use = [&](const Cylinder& c, int k, double dRadius, bool bUp) {
+        return CircleUse(c.apzCircle[static_cast<size_t>(k)], -c.aiSense[static_cast<size_t>(k)], dRadius, S, bUp);
+    };
+    z.apzEnd[0] = AddPlaneFace(f, z.pzShell, 0, S, false, use(zLow, 0, s.R, false), nullptr);
+    z.apzEnd[1] = AddPlaneFace(f, z.pzShell, s.Z, S, true, use(zHigh, 1, s.R, true), nullptr);
+    const rmdrill::Use zInnerLow = use(zGroove, 0, s.r, true);
+    z.apzWall[0] = AddPlaneFace(f, z.pzShell, s.z0, S, true, use(zLow, 1, s.R, true), &zInnerLow);
+    const rmdrill::Use zInnerHigh = use(zGroove, 1, s.r, false);
+    z.apzWall[1] = AddPlaneFace(f, z.pzShell, s.z0 + s.w, S, false, use(zHigh, 0, s.R, false), &zInnerHigh);
+    z.apzTop = {zLow.pzFace, zHigh.pzFace};
+    z.pzBottom = zGroove.pzFace;
+    z.vFace = {z.apzEnd[0], z.apzEnd[1], z.apzTop[0], z.apzTop[1], z.apzWall[0], z.apzWall[1], z.pzBottom};
+    z.dGrooveHeight = s.R - s.r;
+    z.dGrooveWidth = s.w;
+    z.dGrooveVolume = M_PI * (s.R * s.R - s.r * s.r) * s.w;
+    z.dVolume = M_PI * s.R * s.R * s.Z - z.dGrooveVolume;
+    return z;
+}
+
+} // namespace steptest
+
+#endif
