@@ -3,7 +3,19 @@
 #include "vuq_simplify/fillet_removal/st_FilletRemovalSupport.h"
 #include "vuq_simplify/step_removal/st_GetRemovalCheckMode.h"
 
+#include "vuq_simplify/step_recognition/sp_CreateStepAttr.h"
+#include "vuq_simplify/step_removal/st_StepRemovalUtil.h"
+
+#include "vuq_access/element_access/body_model/ax_Raise.h"
+#include "vuq_access/model_data/KelElementCast.h"
 #include "vuq_element/brep_edit/create_delete/ax_dlegal.h"
+#include "vuq_element/element_ops/properties/ax_HandleAttributeProperty.h"
+#include "vuq_utility/ax_Memory.h"
+
+#include "mox_model/object/KxmAttribute.h"
+#include "mox_model/object/KxmPropertyKey.h"
+
+#include <vector>
 #include "vuq_element/conversion/ax_CollectIsolateEdge.h"
 #include "vuq_element/factory/ax_HandleEdgeOfFaceGroupBorder.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -121,5 +133,65 @@ bool KspAutoIsoEdgeExcept4BorderDeleterPolicy::OnIsTargetElement(AX_ELEMENT* pzE
 {
     return KXU_GUARD("KspAutoIsoEdgeExcept4BorderDeleterPolicy::OnIsTargetElement", [&]() -> bool {
         return st_IsIsoEdgeToBeDeleted(pzEdge, "KspAutoIsoEdgeExcept4BorderDeleterPolicy::OnIsTargetElement") != 0;
+    });
+}
+
+int st_MapStepLikeAttrFacesToCopies(_AX_BODY* pzOriginalBody, int iAttrType, const AX_MAPPING_ARRAY& zMapping)
+{
+    static const char* const acName = "st_MapStepLikeAttrFacesToCopies";
+    return KXU_GUARD_RC(acName, 99, [&]() -> int {
+        std::vector<const char*> vKey;
+        if (iAttrType == ST_STEP_TYPE_GENERAL_STEP)
+            vKey = {SP_KEY_STEP_WALL_FACE, SP_KEY_STEP_CONVEX_SIDE_FACE, SP_KEY_STEP_CONCAVE_SIDE_FACE,
+                    SP_KEY_STEP_EXPANDED_CONVEX_SIDE_FACE, SP_KEY_STEP_EXPANDED_CONCAVE_SIDE_FACE};
+        else if (iAttrType == ST_STEP_TYPE_GROOVE)
+            vKey = {SP_KEY_GROOVE_WALL_FACE, SP_KEY_GROOVE_BOTTOM_FACE, SP_KEY_GROOVE_TOP_FACE};
+        else
+            return 0;
+        const std::vector<AX_ELEMENT*> vOfType = steprm::AttributesOfType(pzOriginalBody, iAttrType);
+        int nEntry = 0;
+        int32_t* aiId = nullptr;
+        AX_ELEMENT** apzCopy = nullptr;
+        try {
+            zMapping.GetAllStoredEntityMaps(AX_MAPPING_ARRAY::ATTRIBUTE, &nEntry, &aiId, &apzCopy);
+        } catch (...) {
+            AX_RAISE("GetAllStoredEntityMaps");
+        }
+        const std::vector<int32_t> viId(aiId, aiId + (aiId != nullptr ? nEntry : 0));
+        const std::vector<AX_ELEMENT*> vCopy(apzCopy, apzCopy + (apzCopy != nullptr ? nEntry : 0));
+        ax_free(reinterpret_cast<void**>(&aiId));
+        ax_free(reinterpret_cast<void**>(&apzCopy));
+        for (size_t i = 0; i < viId.size() && i < vCopy.size(); ++i) {
+            AX_ELEMENT* const pzOriginal = steprm::FindById(pzOriginalBody, AX_TYPE_ATTRIBUTE, viId[i]);
+            if (pzOriginal == nullptr || vCopy[i] == nullptr || !steprm::Contains(vOfType, pzOriginal))
+                continue;
+            const mox::KxmSmartPtr<mox::KxmAttribute> pzFrom = vuq::KelElementCast::GetQox3Attribute(pzOriginal);
+            const mox::KxmSmartPtr<mox::KxmAttribute> pzTo = vuq::KelElementCast::GetQox3Attribute(vCopy[i]);
+            if (pzFrom.IsNull() || pzTo.IsNull())
+                AX_RAISE("GetQox3Attribute");
+            for (const char* acKey : vKey) {
+                const auto Read = [&](const mox::KxmSmartPtr<mox::KxmAttribute>& pz) {
+                    int nFace = 0;
+                    AX_ELEMENT** apzFace = nullptr;
+                    Ax_GetElementPropertyWithKey(pz, mox::KxmPropertyKey(acKey), &nFace, &apzFace);
+                    std::vector<AX_ELEMENT*> v(apzFace, apzFace + (apzFace != nullptr ? nFace : 0));
+                    ax_free(reinterpret_cast<void**>(&apzFace));
+                    return v;
+                };
+                std::vector<AX_ELEMENT*> vStale = Read(pzTo);
+                std::vector<AX_ELEMENT*> vNew;
+                for (AX_ELEMENT* pzFace : Read(pzFrom))
+                    if (AX_ELEMENT* pzFaceCopy = zMapping.Find(AX_MAPPING_ARRAY::FACE, pzFace))
+                        vNew.push_back(pzFaceCopy);
+                if (vStale.empty() && vNew.empty())
+                    continue;
+                if (ax_ReplaceElementPropertyWithKey(vCopy[i], acKey, static_cast<int>(vStale.size()),
+                                                     vStale.empty() ? nullptr : vStale.data(),
+                                                     static_cast<int>(vNew.size()),
+                                                     vNew.empty() ? nullptr : vNew.data()) != 0)
+                    AX_RAISE("ax_ReplaceElementPropertyWithKey");
+            }
+        }
+        return 0;
     });
 }

@@ -16,7 +16,7 @@
 #include "vuq_simplify/framework/KspBody4TryingSimplification.h"
 #include "vuq_topology/illegal_face/KtpAutoNewElementDeleter.h"
 
-struct AX_MAPPING_ARRAY;
+#include "vuq_element/brep_edit/add_copy/ax_MappingArray.h"
 
 class KspBody4TryingStepRemoval : public KspBody4TryingSimplification {
 public:
@@ -69,5 +69,11 @@ using KspAutoIsoEdgeExcept4BorderDeleter = KtpAutoNewElementDeleter<KspAutoIsoEd
 // 0 for a border edge, and when the mark cannot be read (logged under
 // acCaller).
 int st_IsIsoEdgeToBeDeleted(AX_ELEMENT* pzEdge, const char* acCaller);
+
+// The copies of general steps and grooves in a work body come without the
+// element lists that name their faces: each list of the original is given
+// to its copy with the faces' copies (a face without copy is left out).
+// Steps have their faces attached and need nothing. 0; 99.
+int st_MapStepLikeAttrFacesToCopies(_AX_BODY* pzOriginalBody, int iAttrType, const AX_MAPPING_ARRAY& zMapping);
 
 #endif

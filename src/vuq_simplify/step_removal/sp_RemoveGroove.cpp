@@ -407,6 +407,9 @@ int st_RemoveAllGrooveInOneWorkBody(_AX_BODY* pzBody)
             ax_Warn(acName, 14, "st_BreakClosedFacesAroundFacesGroup");
 
         BridgeSwitchScope zBridge(1);
+        // Every group is tried; a failed one fails the body, so that a trial
+        // never keeps a half-done removal as a done one.
+        int iResult = 0;
         for (const Record& z : vRecord) {
             st_ElementIdSet setFace;
             bool bAll = true;
@@ -426,9 +429,13 @@ int st_RemoveAllGrooveInOneWorkBody(_AX_BODY* pzBody)
                 if (AX_ELEMENT* p = steprm::FindById(pzBody, AX_TYPE_FACE, iId))
                     setTop.insert(p);
             Faces vFace(setFace.begin(), setFace.end());
-            if (RemoveWithTops(vFace, setTop) != 0)
+            if (RemoveWithTops(vFace, setTop) != 0) {
                 ax_Warn(acName, 15, "ax_RemoveFacesWithFix3");
+                iResult = 99;
+            }
         }
+        if (iResult != 0)
+            return ax_Fail(acName, iResult, "ax_RemoveFacesWithFix3");
         return 0;
     });
 }

@@ -417,6 +417,9 @@ int st_RemoveGeneralStepInOneWorkBodyOnce(_AX_BODY* pzBody, AX_SP_STEP_REMOVAL_O
         double adTol[3] = {0.0, 0.0, 0.0};
         if (ax_GetTol(adTol) != 0)
             AX_RAISE("ax_GetTol");
+        // Every record is tried; a failed one fails the round, so that a
+        // trial never keeps a half-done removal as a done one.
+        bool bFailed = false;
         for (const ST_GENERAL_STEP_REMOVAL_RECORD& zRecord : vRecord) {
             Faces vFace;
             for (int32_t iId : zRecord.setRemoveFaceId) {
@@ -454,14 +457,18 @@ int st_RemoveGeneralStepInOneWorkBodyOnce(_AX_BODY* pzBody, AX_SP_STEP_REMOVAL_O
                                                 nullptr, nullptr);
                 }
             }
-            if (iRc != 0)
+            if (iRc != 0) {
                 ax_Warn(acName, 20, "st_RemoveFacesWithFix");
+                bFailed = true;
+            }
         }
         int32_t iBodyId = steprm::IdOf(pzBodyElm);
         for (const auto& zPair : setModified)
             if (zPair.first == iBodyId)
                 psetFaceIdForRecheck->insert(zPair.second);
         zCallback.Clear();
+        if (bFailed)
+            return ax_Fail(acName, 99, "st_RemoveFacesWithFix");
         return 0;
     });
 }
