@@ -466,5 +466,5 @@ int sp_HealResultOfFillingFilletWorkEdge2(_AX_BODY* pzBody, double dTol, int bCh
 
 int sp_HealResultOfFillingFilletWorkEdge(_AX_BODY* pzBody, double dTol)
 {
-    return sp_HealResultOfFillingFilletWorkEdge2(pzBody, dTol, 0);
+    return sp_HealResultOfFillingFilletWorkEdge2(pzBody, dTol, 1);
 }

@@ -16,7 +16,8 @@
 // 0; 1 ax_GetTol; 21 reading, 22 setting, 23 restoring the origin
 // coincidence tolerance (the sequence stops there); 3 null body; 99.
 int sp_HealResultOfFillingFilletWorkEdge2(_AX_BODY* pzBody, double dTol, int bCheckDir);
-// The filling's own form: without the direction repairs.
+// The form the fillet removal calls: always with the loop- and
+// face-direction repairs.
 int sp_HealResultOfFillingFilletWorkEdge(_AX_BODY* pzBody, double dTol);
 
 // Repairs a loop that uses the edge twice in the same direction: the chain

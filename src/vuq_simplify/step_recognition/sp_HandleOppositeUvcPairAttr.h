@@ -7,12 +7,16 @@
 // and "$OUPParam<side>E". A side's start may lie above its end: the order
 // tells the direction in which the side runs against the other.
 //
+// Widths between the sides are cached on the pair ("$OUPWidth" with its
+// points "$OUPWidthPos0/1", "$OUPWidthMin") and trusted afterwards.
+//
 // Results: 0, or 99 after logging the failure under the function's own
 // name (assertions with the failed check).
 #ifndef SP_HANDLE_OPPOSITE_UVC_PAIR_ATTR_H
 #define SP_HANDLE_OPPOSITE_UVC_PAIR_ATTR_H
 
 #include "hdr/ax_ElementRecord.h"
+#include "nurbs/zb/zb_types.h"
 
 enum : int { AX_SP_OPPOSITE_UVC_PAIR = 1000093 };
 
@@ -30,5 +34,30 @@ int sp_GetInfoOppositeUvcPairAttr(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzUvc0, AX_E
 int sp_SetOppositeUvcPairTerminalParam(AX_ELEMENT* pzAttr, int iId, int eCon, double dParam);
 // -1 with -1.0 when the parameter was never set.
 int sp_GetOppositeUvcPairTerminalParam(AX_ELEMENT* pzAttr, int iId, int eCon, double* pdParam);
+
+// The pairs related to an element (a new array, ax_free; null for none).
+int sp_GetRelatedOppositeUvcPairAttr(AX_ELEMENT* pzElement, int* pnAttr, AX_ELEMENT*** papzAttr);
+
+// Side 0 becomes side 1 and the other way round, the terminal parameters
+// and the points of the largest width following their uv-curves; the
+// cached widths stay. -1 and nothing changed when a terminal parameter is
+// missing.
+int sp_SwapOppositeUvcPairSide(AX_ELEMENT* pzAttr);
+
+// Per side, a new curve of the facing piece of the edge's curve running
+// from the side's start to its end parameter (nwFreNbs); a side whose
+// piece is shorter in parameter than the second calculation tolerance
+// leaves its output as the caller set it. A missing parameter fails (99,
+// nothing handed out).
+int sp_GetOppositeUvcPairCorrespondingNbc(AX_ELEMENT* pzAttr, NW_CURVE* apzNbc[2]);
+
+// The largest width between the facing pieces with its two points (side 0
+// first), and the smallest distance between the two curves; every output
+// may be null. A positive threshold lets the measurement stop once the
+// width is above it: that value is handed out but not cached, so a later
+// call for the refined width measures again. 0; -1 when a terminal
+// parameter is missing (nothing written); 99.
+int sp_CalcOppositeUvcPairMaxWidth(AX_ELEMENT* pzAttr, double dThreshold, double* pdMaxWidth, double aadPos[2][3],
+                                   double* pdMinWidth);
 
 #endif
