@@ -17,6 +17,8 @@
 #include "vuq_topology/seam_pole/ax_CheckTFaceSenseInShell2.h"
 #include "vuq_utility/ax_Memory.h"
 
+#include "vuq_check/items/ck_CheckEdgeFree.h"
+
 #include "testing/TestDir.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +83,25 @@ protected:
         return dVolume;
     }
 
+    // The edge items of the checker: no free edge, none with more than two
+    // faces, no uv-curve running the wrong way.
+    static int CheckItemFindings(_AX_BODY* pzBody)
+    {
+        int nFound = 0;
+        for (AX_ELEMENT* pzEdge : axtest::BrepListOf(pzBody, AX_LIST_BODY_EDGE)) {
+            int bFree = 0, bMany = 0;
+            EXPECT_EQ(0, ck_CheckEdgeFree(pzEdge, &bFree));
+            EXPECT_EQ(0, ck_CheckEdgeManyFaces(pzEdge, &bMany));
+            nFound += bFree + bMany;
+            for (AX_ELEMENT* pzUvc : axtest::BrepListOf(pzEdge, AX_LIST_EDGE_UVC)) {
+                int bBad = 0;
+                EXPECT_EQ(0, ck_CheckEdgeBadDir(pzUvc, &bBad));
+                nFound += bBad;
+            }
+        }
+        return nFound;
+    }
+
     int m_iSavedMode = 0;
     QrvTestDir m_zDir;
 };
@@ -109,6 +130,7 @@ TEST_F(RemoveAllStepTest, GroovedShaftIsFilledDirectlyAndInATrialBody)
         for (AX_ELEMENT* pzShell : axtest::BrepListOf(b.Body(), AX_LIST_BODY_SHELL))
             EXPECT_EQ(0, ax_CheckTFaceSenseInShell2(pzShell, 0, 0));
         EXPECT_TRUE(axtest::CheckClosedShell(b.Body()));
+        EXPECT_EQ(0, CheckItemFindings(b.Body()));
         const double dGroove = M_PI * (s.R * s.R - s.r * s.r) * s.w;
         EXPECT_NEAR(dBefore + dGroove, MeshVolume(b.Body()), 0.01 * dGroove);
     }

@@ -5,7 +5,6 @@
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_simplify/free_edge_filling/sp_OppositeSideEdgeSearchSettings.h"
 #include "vuq_simplify/free_edge_filling/sp_SearchOppositeSideEdgesInLoops.h"
-#include "vuq_simplify/step_recognition/sp_CalcOppositeUvcPairMaxWidth.h"
 #include "vuq_simplify/step_recognition/sp_HandleOppositeUvcPairAttr.h"
 #include "vuq_simplify/step_recognition/sp_ReplaceFaceOfGeneralStepAttr.h"
 #include "vuq_simplify/step_removal/sp_StepRemovalRecord.h"
