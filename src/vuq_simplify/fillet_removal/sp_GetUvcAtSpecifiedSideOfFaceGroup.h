@@ -1,7 +1,7 @@
-// The uv-curve of the edge on the given side (1 inside, 2 outside) of the
-// face group; a negative result means none.
-// Not built yet: refuses with AX_RC_NOT_AVAILABLE and an error record
-// naming itself, so that callers never take the work for done.
+// The edge's first uv-curve whose face is in the face group (side 1) or
+// not in it (side 2; uv-curves without face are passed over). 0 found; -1
+// none (null output); 99 after a logged failure ("ppzRelatedUvc", "fSide==1
+// || fSide==2").
 #ifndef SP_GETUVCATSPECIFIEDSIDEOFFACEGROUP_H
 #define SP_GETUVCATSPECIFIEDSIDEOFFACEGROUP_H
 
