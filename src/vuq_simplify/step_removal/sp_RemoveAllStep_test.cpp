@@ -1,0 +1,200 @@
+#include "vuq_simplify/step_removal/sp_RemoveAllStep.h"
+
+#include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFix.h"
+#include "vuq_simplify/framework/sp_SimplifySettings.h"
+#include "vuq_simplify/free_edge_filling/sp_OppositeSideEdgeSearchSettings.h"
+#include "vuq_simplify/step_recognition/StepFixturesTestSupport.h"
+#include "vuq_simplify/step_recognition/StepShaftTestSupport.h"
+#include "vuq_simplify/step_recognition/sp_CreateStepAttr.h"
+#include "vuq_simplify/step_removal/sp_StepRemovalRecord.h"
+#include "vuq_simplify/step_removal/st_GetRemovalCheckMode.h"
+
+#include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
+#include "vuq_element/heal_helper/ax_CollectFreeEdgeInBody.h"
+#include "vuq_element/trial_body/KelElementMarkerAttr.h"
+#include "vuq_file/entry_point/ax_WriteEntitiesToQOX.h"
+#include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
+#include "vuq_topology/seam_pole/ax_CheckTFaceSenseInShell2.h"
+#include "vuq_utility/ax_Memory.h"
+
+#include "vuq_check/items/ck_CheckEdgeFree.h"
+
+#include "testing/TestDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using steptest::GroovedShaft;
+
+// The face removal fails at the first step it asks about.
+int FailEveryStep(int iStep)
+{
+    return iStep != 0 ? iStep : 1;
+}
+
+class RemoveAllStepTest : public steptest::StepFixture {
+protected:
+    void SetUp() override
+    {
+        steptest::StepFixture::SetUp();
+        m_iSavedMode = sp_GetStepRemovalCheckMask515();
+        ASSERT_TRUE(m_zDir.Ok());
+    }
+    void TearDown() override
+    {
+        sp_SetStepRemovalCheckMask515(m_iSavedMode);
+        unsetenv("QRV_TEST_SIMP_FAILSAFE_ALWAYS_REVERT");
+        steptest::StepFixture::TearDown();
+    }
+    AX_ELEMENT* GrooveOf(const GroovedShaft& z)
+    {
+        const double aadLoc[2][3] = {{2, 0, 5}, {1.5, 0, 5}};
+        AX_ELEMENT* pzAttr = nullptr;
+        EXPECT_EQ(0, sp_CreateGrooveAttr(2, z.apzWall.data(), 1, &z.pzBottom, 2, z.apzTop.data(), z.dGrooveHeight,
+                                         aadLoc, z.dGrooveWidth, aadLoc, &pzAttr));
+        return pzAttr;
+    }
+    std::string Archive(_AX_BODY* pzBody, const char* acName)
+    {
+        const std::string strPath = m_zDir.File(acName);
+        EXPECT_EQ(0, ax_WriteBodyToQox(pzBody, strPath.c_str()));
+        return QrvTestDir::Read(strPath);
+    }
+    static int FreeEdges(_AX_BODY* pzBody)
+    {
+        int n = -1;
+        AX_ELEMENT** ap = nullptr;
+        EXPECT_EQ(0, ax_CollectFreeEdgeInBody(reinterpret_cast<AX_ELEMENT*>(pzBody), &n, &ap));
+        ax_free(reinterpret_cast<void**>(&ap));
+        return n;
+    }
+    static double MeshVolume(_AX_BODY* pzBody)
+    {
+        for (AX_ELEMENT* pFace : axtest::BrepListOf(pzBody, AX_LIST_BODY_FACE))
+            EXPECT_EQ(0, ax_RemoveFaceMesh(pFace));
+        const double adMeshTol[2] = {0.001, 2.0};
+        double dVolume = 0.0;
+        EXPECT_EQ(0, ax_CalculateBodyVolume(adMeshTol, reinterpret_cast<AX_ELEMENT*>(pzBody), &dVolume, nullptr));
+        return dVolume;
+    }
+
+    // The edge items of the checker: no free edge, none with more than two
+    // faces, no uv-curve running the wrong way.
+    static int CheckItemFindings(_AX_BODY* pzBody)
+    {
+        int nFound = 0;
+        for (AX_ELEMENT* pzEdge : axtest::BrepListOf(pzBody, AX_LIST_BODY_EDGE)) {
+            int bFree = 0, bMany = 0;
+            EXPECT_EQ(0, ck_CheckEdgeFree(pzEdge, &bFree));
+            EXPECT_EQ(0, ck_CheckEdgeManyFaces(pzEdge, &bMany));
+            nFound += bFree + bMany;
+            for (AX_ELEMENT* pzUvc : axtest::BrepListOf(pzEdge, AX_LIST_EDGE_UVC)) {
+                int bBad = 0;
+                EXPECT_EQ(0, ck_CheckEdgeBadDir(pzUvc, &bBad));
+                nFound += bBad;
+            }
+        }
+        return nFound;
+    }
+
+    int m_iSavedMode = 0;
+    QrvTestDir m_zDir;
+};
+
+TEST_F(RemoveAllStepTest, GroovedShaftIsFilledDirectlyAndInATrialBody)
+{
+    // Check mode 0 removes in the body, 1 in a trial body that checks for
+    // new free edges and copies the accepted result back.
+    for (int iMode : {0, static_cast<int>(ST_STEP_CHECK_FREE_EDGE)}) {
+        SCOPED_TRACE(iMode);
+        ASSERT_EQ(0, sp_SetStepRemovalCheckMask515(iMode));
+        axtest::BrepBodyBuilder b = NewBuilder();
+        const steptest::GroovedShaftSize s;
+        const GroovedShaft z = steptest::AddGroovedShaft(b, s);
+        const double dBefore = MeshVolume(b.Body());
+        ASSERT_NE(nullptr, GrooveOf(z));
+        const int iFillHole = sp_GetFillHole();
+        const SP_PRIOR_FACE_FUNCTION pfBefore = sp_GetFunctionToGetPriorFace();
+        EXPECT_EQ(0, sp_RemoveAllGrooveInBody(b.Body()));
+        EXPECT_EQ(iFillHole, sp_GetFillHole());
+        EXPECT_EQ(pfBefore, sp_GetFunctionToGetPriorFace());
+        EXPECT_TRUE(sp_OtherSideFaceSet().empty());
+        EXPECT_EQ(0, FreeEdges(b.Body()));
+        // The face removal leaves the closing face's use turned: made
+        // consistent before the volume is read.
+        for (AX_ELEMENT* pzShell : axtest::BrepListOf(b.Body(), AX_LIST_BODY_SHELL))
+            EXPECT_EQ(0, ax_CheckTFaceSenseInShell2(pzShell, 0, 0));
+        EXPECT_TRUE(axtest::CheckClosedShell(b.Body()));
+        EXPECT_EQ(0, CheckItemFindings(b.Body()));
+        const double dGroove = M_PI * (s.R * s.R - s.r * s.r) * s.w;
+        EXPECT_NEAR(dBefore + dGroove, MeshVolume(b.Body()), 0.01 * dGroove);
+    }
+}
+
+TEST_F(RemoveAllStepTest, RejectedTrialLeavesTheBodyAsItWasAndMarksTheGrooveFailed)
+{
+    struct Case {
+        const char* acName;
+        bool bAlwaysRevert;
+        bool bInjectFailure;
+    };
+    const Case aCase[] = {
+        {"the trial is always reverted", true, false},
+        {"the face removal fails", false, true},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        ASSERT_EQ(0, sp_SetStepRemovalCheckMask515(ST_STEP_CHECK_FREE_EDGE));
+        if (c.bAlwaysRevert)
+            setenv("QRV_TEST_SIMP_FAILSAFE_ALWAYS_REVERT", "1", 1);
+        else
+            unsetenv("QRV_TEST_SIMP_FAILSAFE_ALWAYS_REVERT");
+        axtest::BrepBodyBuilder b = NewBuilder();
+        const GroovedShaft z = steptest::AddGroovedShaft(b);
+        ASSERT_NE(nullptr, GrooveOf(z));
+        const std::string strBefore = Archive(b.Body(), "before.qox");
+        ASSERT_FALSE(strBefore.empty());
+        const int nBody = static_cast<int>(axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size());
+        const int iFillHole = sp_GetFillHole();
+        const SP_PRIOR_FACE_FUNCTION pfBefore = sp_GetFunctionToGetPriorFace();
+        const double dAngle = sp_GetOppositeEdgeAngleTol();
+        {
+            KspAutoRestoreRemoveFacesStepHook zHook(c.bInjectFailure ? FailEveryStep : nullptr);
+            EXPECT_EQ(0, sp_RemoveAllGrooveInBody(b.Body()));
+        }
+        EXPECT_EQ(iFillHole, sp_GetFillHole());
+        EXPECT_EQ(pfBefore, sp_GetFunctionToGetPriorFace());
+        EXPECT_EQ(dAngle, sp_GetOppositeEdgeAngleTol());
+        EXPECT_TRUE(sp_OtherSideFaceSet().empty());
+        EXPECT_EQ(nBody, static_cast<int>(axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size()));
+        EXPECT_EQ(7, axtest::BrepCount(b.Body(), AX_LIST_BODY_FACE));
+        // The groove's faces carry the failure mark; without it the body is
+        // stored byte for byte as before.
+        for (AX_ELEMENT* pzFace : z.vFace) {
+            const bool bFeature = pzFace != z.apzEnd[0] && pzFace != z.apzEnd[1];
+            EXPECT_EQ(bFeature, KelElementMarkerAttr::IsMarkedElement(pzFace, KEL_MARKER_FAILED_ELEMENT));
+            KelElementMarkerAttr::UnmarkElement(pzFace, KEL_MARKER_FAILED_ELEMENT, 0);
+        }
+        EXPECT_EQ(strBefore, Archive(b.Body(), "after.qox"));
+    }
+}
+
+TEST_F(RemoveAllStepTest, BodyWithoutFeaturesOfTheTypeIsLeftAlone)
+{
+    axtest::BrepBodyBuilder b = NewBuilder();
+    steptest::AddSteppedBlock(b);
+    const std::string strBefore = Archive(b.Body(), "before.qox");
+    const double dHeight = 10.0;
+    EXPECT_EQ(0, sp_RemoveAllGeneralStepInBody(b.Body(), &dHeight, -1));
+    EXPECT_EQ(0, sp_RemoveAllGrooveInBody(b.Body()));
+    EXPECT_EQ(0, sp_RemoveAllStepInBody(b.Body()));
+    EXPECT_EQ(strBefore, Archive(b.Body(), "after.qox"));
+    EXPECT_EQ(99, sp_RemoveAllGeneralStepInBody(b.Body(), nullptr, -1));
+}
+
+} // namespace
