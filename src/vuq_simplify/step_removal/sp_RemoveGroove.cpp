@@ -6,7 +6,7 @@
 #include "vuq_simplify/fillet_removal/sp_GetUvcAtSpecifiedSideOfFaceGroup.h"
 #include "vuq_simplify/free_edge_filling/sp_OppositeSideEdgeSearchSettings.h"
 #include "vuq_simplify/step_recognition/sp_CalcUvc3DCurveLength.h"
-#include "vuq_simplify/step_recognition/sp_CollectOppositeSideUvcFromBoundary.h"
+#include "vuq_simplify/step_recognition/st_ExpandSideFacesAllInBody.h"
 #include "vuq_simplify/step_recognition/sp_HandleOppositeUvcPairAttr.h"
 #include "vuq_simplify/step_recognition/sp_ReplaceFaceOfGeneralStepAttr.h"
 #include "vuq_simplify/step_removal/sp_RemoveGeneralStep.h"

@@ -1,7 +1,7 @@
 #include "vuq_simplify/step_removal/st_DecideTargetSideOfGeneralStep.h"
 
 #include "vuq_simplify/hole_recognition/sp_IsCircularFace.h"
-#include "vuq_simplify/step_recognition/sp_IsFaceBetweenTerminalOfEdge.h"
+#include "vuq_simplify/step_recognition/st_ExpandSideFacesAllInBody.h"
 #include "vuq_simplify/step_removal/sp_IsInnerLoopOfSingleFace.h"
 #include "vuq_simplify/step_removal/st_CalculateLengthOfIntersectionExistenceAlongBoundary.h"
 #include "vuq_simplify/step_removal/st_StepRemovalUtil.h"

@@ -3,7 +3,7 @@
 #include "vuq_simplify/fillet_removal/sp_StoreModifiedFaceCB.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_simplify/free_edge_filling/sp_OppositeSideEdgeSearchSettings.h"
-#include "vuq_simplify/step_recognition/sp_CheckAllGeneralStepInBodyWithTargetSFace.h"
+#include "vuq_simplify/step_recognition/sp_CheckAllGeneralStepInBody.h"
 #include "vuq_simplify/step_recognition/sp_ReplaceFaceOfGeneralStepAttr.h"
 #include "vuq_simplify/step_removal/sp_RemoveGeneralStep.h"
 #include "vuq_simplify/step_removal/st_BreakClosedFacesAroundFacesGroup.h"
