@@ -1,0 +1,250 @@
+// The intersection curves of all fillets of a body on the filleted box
+// [0, 2] x [0, 1] x [0, 1] (its edge y = z = 1 rounded by radius 0.25),
+// judged against the box's sharp edges; the whole fillet removal through
+// those curves to the sharp box; the small cases of the corner extension,
+// the extension to a common connector and the branch clean-up.
+#include "vuq_simplify/fillet_intersection/sp_CreateIntCrv4FilletAllInBody.h"
+
+#include "vuq_simplify/edge_face_removal/FilletedBoxTestSupport.h"
+#include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
+#include "vuq_simplify/fillet_intersection/sp_HandleFilletIntCrv.h"
+#include "vuq_simplify/fillet_intersection/sp_HandleFilletIntCrvConnector.h"
+#include "vuq_simplify/fillet_intersection/st_CleanBranchIntCrvRelated2Connector.h"
+#include "vuq_simplify/fillet_intersection/st_ExtendIntCrvAtFilletCornerAllInBody.h"
+#include "vuq_simplify/fillet_intersection/st_ExtendIntCrvs.h"
+#include "vuq_simplify/fillet_recognition/sp_CheckAllFillet.h"
+#include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
+#include "vuq_simplify/fillet_removal/sp_RemoveFilletFaceAll.h"
+#include "vuq_simplify/framework/sp_SimplifySettings.h"
+
+#include "hdr/testing/ErrorLogScope.h"
+#include "nurbs/zb/er_stack.h"
+#include "nurbs/zb/zb_record.h"
+#include "vuq_access/model_data/ax_IndexTable.h"
+#include "vuq_env/environment/KevObjectPlugin.h"
+#include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
+#include "vuq_utility/ax_Memory.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace allintcrvtest {
+
+const double F = 0.25;
+const double kTol[3] = {1e-6, 1e-12, 1e-6};
+
+using P3 = std::array<double, 3>;
+
+double Dist(const P3& a, const P3& b)
+{
+    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
+}
+
+class AllIntCrvTest : public rmtest::RemoveFacesFixture {
+protected:
+    void SetUp() override
+    {
+        RemoveFacesFixture::SetUp();
+        // The curves are format-3 attributes: the model's attribute table
+        // must be in use.
+        vuq::ax_RegisterObjectPlugins(m_pzSession.Get());
+        ASSERT_EQ(0, ax_InitializeIndexTable(&m_pzModel->zAttrIndex));
+        erClear();
+    }
+    void TearDown() override
+    {
+        ax_TerminateIndexTable(&m_pzModel->zAttrIndex);
+        RemoveFacesFixture::TearDown();
+    }
+    // The filleted box, its fillet recognised.
+    void Box()
+    {
+        m_pzBody = NewBody();
+        m_pzFilletFace = rmfillet::FilletedBoxBuilder(m_pzBody).Build(F);
+        ASSERT_NE(nullptr, m_pzFilletFace);
+        ASSERT_EQ(0, sp_CheckAllFilletInBody3(m_pzBody, 0.2, 1.0, 20.0, 0, 1));
+        erClear();
+    }
+    AX_ELEMENT* BodyElm() const { return reinterpret_cast<AX_ELEMENT*>(m_pzBody); }
+    std::vector<mox::KxmAttribute*> AllCurves()
+    {
+        int n = 0;
+        mox::KxmAttribute** apz = nullptr;
+        EXPECT_EQ(0, sp_GetAllFilletIntCrvInBody(BodyElm(), &n, &apz));
+        std::vector<mox::KxmAttribute*> v(apz, apz + n);
+        void* pv = apz;
+        ax_free(&pv);
+        return v;
+    }
+    // The curve's type and the points of its used range at both ends.
+    struct Curve {
+        int iType = -1;
+        P3 a{}, b{}, m{};
+    };
+    static Curve Read(mox::KxmAttribute* pz)
+    {
+        Curve c;
+        NW_CURVE* pzBase = nullptr;
+        double s = 0.0, e = 0.0;
+        EXPECT_EQ(0, sp_GetFilletIntCrvInfo(pz, &c.iType, &pzBase, &s, &e, nullptr, nullptr, nullptr, nullptr,
+                                            nullptr, nullptr, nullptr, nullptr));
+        EXPECT_EQ(0, ax_gtptvc(kTol, 0, s, pzBase, c.a.data(), nullptr, nullptr));
+        EXPECT_EQ(0, ax_gtptvc(kTol, 0, e, pzBase, c.b.data(), nullptr, nullptr));
+        EXPECT_EQ(0, ax_gtptvc(kTol, 0, 0.5 * (s + e), pzBase, c.m.data(), nullptr, nullptr));
+        nwFreNbs(&pzBase);
+        return c;
+    }
+    static P3 ConnectorPoint(mox::KxmAttribute* pzCon)
+    {
+        P3 p{};
+        EXPECT_EQ(0, sp_GetFilletIntCrvConnectorInfo(pzCon, p.data(), nullptr, nullptr, nullptr));
+        return p;
+    }
+    AX_ELEMENT* m_pzFilletFace = nullptr;
+};
+
+// With the steps at the fillet ends not built yet, the end-edge switch is
+// off here: the box's fillet ends on plane faces, where they find nothing.
+// The fillet gets one simple curve, the sharp edge y = z = 1 from x = 0 to
+// 2, with connectors at the box corners; and one branch curve at each of
+// its four side vertices, running along the sharp edges of the end faces
+// to those corners.
+TEST_F(AllIntCrvTest, TheFilletedBoxGetsItsSharpEdgeAsCurves)
+{
+    Box();
+    KspAutoRestoreFilletSwitch zSwitches(false);
+    ASSERT_EQ(0, sp_SetFilletSwitchExtendAtEndEdge(0));
+    ASSERT_EQ(0, sp_CreateIntCrv4FilletAllInBody(m_pzBody, 0.2, 1.0, 20.0));
+    const std::vector<mox::KxmAttribute*> vOut = AllCurves();
+    ASSERT_EQ(5u, vOut.size());
+    {
+        int nS = 0, nB = 0;
+        AX_ELEMENT* pzAttr = nullptr;
+        ASSERT_EQ(0, sp_GetRelatedFilletFaceAttr(m_pzFilletFace, &pzAttr));
+        ASSERT_EQ(0, sp_GetIntCrvFromFilletFace(pzAttr, &nS, nullptr, &nB, nullptr));
+        EXPECT_EQ(1, nS);
+        EXPECT_EQ(4, nB);
+    }
+
+    const P3 C0 = {0, 1, 1}, C2 = {2, 1, 1};
+    int nSimple = 0;
+    std::vector<P3> vBranchStart;
+    for (mox::KxmAttribute* pz : vOut) {
+        const Curve c = Read(pz);
+        mox::KxmAttribute *pzStart = nullptr, *pzEnd = nullptr;
+        ASSERT_EQ(0, sp_GetConnectorsFromFilletIntCrv(pz, &pzStart, &pzEnd));
+        EXPECT_LT(Dist(c.a, ConnectorPoint(pzStart)), 1e-6);
+        EXPECT_LT(Dist(c.b, ConnectorPoint(pzEnd)), 1e-6);
+        if (c.iType == SP_FILLET_INT_CRV_SIMPLE) {
+            ++nSimple;
+            // The sharp edge, either way along, straight.
+            EXPECT_LT(std::min(Dist(c.a, C0) + Dist(c.b, C2), Dist(c.a, C2) + Dist(c.b, C0)), 1e-6);
+            EXPECT_NEAR(1.0, c.m[1], 1e-6);
+            EXPECT_NEAR(1.0, c.m[2], 1e-6);
+        } else {
+            EXPECT_EQ(SP_FILLET_INT_CRV_BRANCH, c.iType);
+            // From a side vertex of the fillet to the box corner beside it.
+            EXPECT_LT(std::min(Dist(c.b, C0), Dist(c.b, C2)), 1e-6);
+            EXPECT_NEAR(F, Dist(c.a, c.b), 1e-6);
+            vBranchStart.push_back(c.a);
+        }
+    }
+    EXPECT_EQ(1, nSimple);
+    const std::vector<P3> vSide = {{0, 1, 1 - F}, {0, 1 - F, 1}, {2, 1, 1 - F}, {2, 1 - F, 1}};
+    for (const P3& p : vSide) {
+        int nAt = 0;
+        for (const P3& q : vBranchStart)
+            nAt += Dist(p, q) < 1e-6 ? 1 : 0;
+        EXPECT_EQ(1, nAt) << p[0] << " " << p[1] << " " << p[2];
+    }
+    // A count of zero touches nothing.
+    int n = -1;
+    AX_ELEMENT* pzFillet = nullptr;
+    EXPECT_EQ(0, sp_CreateIntCrv4Fillet(0.2, 1.0, 20.0, 0, &pzFillet, &n, nullptr));
+    EXPECT_EQ(0, n);
+    EXPECT_EQ(5u, AllCurves().size());
+}
+
+// The whole removal: the curves of all fillets, the fillet face replaced
+// by the sharp edge and the hole filled; the sharp box 2 x 1 x 1 remains.
+TEST_F(AllIntCrvTest, TheFilletedBoxLosesItsFilletToTheSharpBox)
+{
+    Box();
+    ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    ASSERT_EQ(0, sp_RemoveFilletFaceInBody3(BodyElm(), 0.2, 1.0, 20.0, 0, 1, 0));
+    erClear();
+    EXPECT_EQ(6u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+    EXPECT_EQ(12u, axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE).size());
+    EXPECT_EQ(8u, axtest::BrepListOf(Body(), AX_LIST_BODY_VERTEX).size());
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    EXPECT_EQ(0, rmtest::FacelessLoops(Body()));
+    const double adMeshTol[2] = {0.002, 5.0};
+    EXPECT_NEAR(2.0, FreshVolume(adMeshTol), 0.002);
+    std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
+    EXPECT_EQ(0, mAttr[503]);
+    EXPECT_EQ(0, mAttr[502]);
+    for (AX_ELEMENT* pzFace : axtest::BrepListOf(Body(), AX_LIST_BODY_FACE)) {
+        AX_ELEMENT* pzAttr = nullptr;
+        EXPECT_EQ(0, sp_GetRelatedFilletFaceAttr(pzFace, &pzAttr));
+        EXPECT_EQ(nullptr, pzAttr);
+    }
+}
+
+// A box without fillets: no curve, no corner group, nothing to extend.
+TEST_F(AllIntCrvTest, ABodyWithoutFilletsGetsNoCurves)
+{
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    axtest::AddBox(b, {0, 0, 0}, {1, 1, 1});
+    KspAutoRestoreFilletSwitch zSwitches(false);
+    ASSERT_EQ(0, sp_SetFilletSwitchExtendAtEndEdge(0));
+    int n = -1;
+    mox::KxmAttribute** apz = nullptr;
+    EXPECT_EQ(0, st_CreateIntCrvGeneral(0.2, 1.0, 20.0, m_pzBody, -1, nullptr, &n, &apz));
+    EXPECT_EQ(0, n);
+    EXPECT_EQ(nullptr, apz);
+    std::vector<mox::KxmAttribute*> vpz;
+    EXPECT_EQ(0, st_ExtendIntCrvAtFilletCornerAllInBody(0.2, m_pzBody, &vpz));
+    EXPECT_TRUE(AllCurves().empty());
+}
+
+// Fewer than two curve ends meet nothing; a connector without branch
+// curves ending at it has nothing to merge or refit.
+TEST_F(AllIntCrvTest, OneTerminalAndABareConnectorChangeNothing)
+{
+    Box();
+    KspAutoRestoreFilletSwitch zSwitches(false);
+    ASSERT_EQ(0, sp_SetFilletSwitchExtendAtEndEdge(0));
+    ASSERT_EQ(0, sp_CreateIntCrv4FilletAllInBody(m_pzBody, 0.2, 1.0, 20.0));
+    std::vector<mox::KxmAttribute*> vpz = AllCurves();
+    ASSERT_FALSE(vpz.empty());
+    mox::KxmAttribute* pzSimple = nullptr;
+    for (mox::KxmAttribute* pz : vpz)
+        if (Read(pz).iType == SP_FILLET_INT_CRV_SIMPLE)
+            pzSimple = pz;
+    ASSERT_NE(nullptr, pzSimple);
+    const Curve zBefore = Read(pzSimple);
+    mox::KxmAttribute* pzOut = reinterpret_cast<mox::KxmAttribute*>(1);
+    EXPECT_EQ(0, st_ExtendIntCrvs(0.2, {{pzSimple, 1}}, -1.0, &vpz, &pzOut));
+    EXPECT_EQ(nullptr, pzOut);
+    EXPECT_EQ(0, st_ExtendIntCrvs(0.2, {}, -1.0, &vpz, nullptr));
+    const Curve zAfter = Read(pzSimple);
+    EXPECT_EQ(zBefore.a, zAfter.a);
+    EXPECT_EQ(zBefore.b, zAfter.b);
+
+    // The simple curve's start connector: the branch curves end at the
+    // corners, but none ends at this one from a shared start.
+    mox::KxmAttribute* pzStart = nullptr;
+    ASSERT_EQ(0, sp_GetConnectorsFromFilletIntCrv(pzSimple, &pzStart, nullptr));
+    SpBranchCorrespondence m;
+    EXPECT_EQ(0, st_BuildConnectorIntCrvCorrespondence(pzStart, &m));
+    EXPECT_EQ(0, st_CleanBranchIntCrvRelated2Connector(pzStart));
+    EXPECT_EQ(vpz.size(), AllCurves().size());
+    for (const auto& kv : m)
+        EXPECT_EQ(SP_FILLET_INT_CRV_BRANCH, Read(kv.second).iType);
+}
+
+}  // namespace allintcrvtest
