@@ -29,6 +29,7 @@
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -626,6 +627,10 @@ int st_ExtendIntCrvs(double dDistTol, const std::vector<SP_INTCRV_TERMINAL>& vzT
             st_ExcludeFlexibleIntersectionOfZeroLength(vzTerminal[0].pzIntCrv, vzTerminal[1].pzIntCrv,
                                                        vzRecord.data()) != 0)
             ax_Warn(acName, 0, "st_ExcludeFlexibleIntersectionOfZeroLength");
+        // The exclusion may leave no meeting at all: then nothing is to change.
+        if (std::all_of(vzRecord.begin(), vzRecord.end(),
+                        [](const SP_INTCRV_INTERSECTION& z) { return z.iKind == SP_INTCRV_NO_INTERSECTION; }))
+            return -1;
         for (size_t t = 0; t < n; ++t) {
             const size_t p = (t + n - 1) % n, q = (t + 1) % n;
             if (st_ModifyExtendedIntersectionEdge(vzTerminal[t].pzIntCrv, vzTerminal[t].bAtStart, vzExtended[t].get(),
