@@ -5,12 +5,14 @@
 #include "vuq_simplify/fillet_intersection/st_ExtendIntCrvs.h"
 
 #include "vuq_simplify/fillet_intersection/FilletIntCrvTestSupport.h"
+#include "vuq_simplify/fillet_intersection/sp_HandleFilletAdjacentSurface.h"
 #include "vuq_simplify/fillet_intersection/sp_HandleFilletIntCrv.h"
 #include "vuq_simplify/fillet_intersection/sp_HandleFilletIntCrvConnector.h"
 #include "vuq_simplify/fillet_intersection/sp_HandleFilletIntCrvConnectorRel.h"
 #include "vuq_simplify/fillet_intersection/st_CleanBranchIntCrvRelated2Connector.h"
 
 #include "nurbs/zb/zb_record.h"
+#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +136,34 @@ TEST_F(ExtendIntCrvsTest, CurvesThatCannotMeetAreLeftAlone)
         EXPECT_EQ(aB, Connectors(pzB));
         EXPECT_LT(Dist(At(c.a0, c.a1, 0.8), PointOf(aA[1])), 1e-9);
     }
+}
+
+// Two flexible curves (each on an estimated surface) that nearly meet
+// where they end already: the meeting is of zero length, excluded, and with
+// no meeting left nothing changes.
+TEST_F(ExtendIntCrvsTest, FlexibleCurvesMeetingAtTheirEndsChangeNothing)
+{
+    double dTol0 = 0.0;
+    ASSERT_EQ(0, ax_GetTolByIndex(0, &dTol0));
+    const double g = 2.0 * dTol0;
+    ASSERT_LT(g, 0.25);
+    mox::KxmAttribute* pzA = NewCurve(SP_FILLET_INT_CRV_SIMPLE, {0, 0, 0}, {1, 0, 0}, 0.0, 0.8);
+    mox::KxmAttribute* pzB = NewCurve(SP_FILLET_INT_CRV_SIMPLE, {0.8, 1, g}, {0.8, -1, g}, 0.0, 0.5);
+    AX_ELEMENT* const apzNoUvc[2] = {nullptr, nullptr};
+    for (mox::KxmAttribute* pz : {pzA, pzB}) {
+        const sp_fic::SurfacePtr pzPlane = Plane(pz == pzA ? 0.0 : g);
+        ASSERT_EQ(0, sp_CreateFilletAdjacentSurface(pz, AX_SP_FILLET_ADJACENT_SURFACE_ESTIMATED, pzPlane.get(),
+                                                    nullptr, apzNoUvc, 1, nullptr));
+        int bFlexible = 0;
+        ASSERT_EQ(0, st_IsFlexibleIntCrv(pz, &bFlexible));
+        ASSERT_EQ(1, bFlexible);
+    }
+    const std::array<mox::KxmAttribute*, 2> aA = Connectors(pzA), aB = Connectors(pzB);
+    EXPECT_EQ(-1, st_ExtendIntCrvs(0.5, {{pzA, 0}, {pzB, 0}}, -1.0, nullptr, nullptr));
+    EXPECT_EQ(0.8, Range(pzA)[1]);
+    EXPECT_EQ(0.5, Range(pzB)[1]);
+    EXPECT_EQ(aA, Connectors(pzA));
+    EXPECT_EQ(aB, Connectors(pzB));
 }
 
 // Three branch curves from one start connector to the connector become
