@@ -306,13 +306,8 @@ int st_OrderFacesInFilletInBody(_AX_BODY* pzBody, const double adTol[3], double 
             const std::vector<AX_ELEMENT*> vpzFace = rmfaces::TakeArray(nFace, apzFace);
             if (vpzFace.empty() || vpzFace[0] == nullptr)
                 continue;
-            // The chain is read before the fillet lets go of its faces: the
-            // ordering looks the fillet up from the face.
-            int nChain = 0;
-            AX_ELEMENT** apzChain = nullptr;
-            if (sp_GetFaceConnectedFacesOfSameFilletInOrder(adTol, dAngleTol, vpzFace[0], &nChain, &apzChain) != 0)
-                AX_RAISE("sp_GetFaceConnectedFacesOfSameFilletInOrder");
-            const std::vector<AX_ELEMENT*> vpzChain = rmfaces::TakeArray(nChain, apzChain);
+            // The fillet lets go of its faces first: the chain search takes
+            // a face that is in a fillet already for done.
             int nUse = 0;
             AX_ELEMENT** apzUse = nullptr;
             if (ax_GetAllElement(pzFillet, AX_LIST_ATTRIBUTE_RELELEM, &nUse, &apzUse) != 0)
@@ -320,6 +315,21 @@ int st_OrderFacesInFilletInBody(_AX_BODY* pzBody, const double adTol[3], double 
             for (AX_ELEMENT* pzUse : rmfaces::TakeArray(nUse, apzUse))
                 if (ax_delatu(pzUse) != 0)
                     AX_RAISE("ax_delatu");
+            int nChain = 0;
+            AX_ELEMENT** apzChain = nullptr;
+            const int iChain =
+                sp_GetFaceConnectedFacesOfSameFilletInOrder(adTol, dAngleTol, vpzFace[0], &nChain, &apzChain);
+            std::vector<AX_ELEMENT*> vpzChain = rmfaces::TakeArray(iChain == 0 ? nChain : 0, apzChain);
+            // Without a chain the fillet keeps the faces it had, in their old
+            // order, rather than none.
+            if (iChain != 0 || vpzChain.empty()) {
+                for (AX_ELEMENT* pzOld : vpzFace)
+                    if (pzOld != nullptr && ax_AttachAttribute(pzOld, pzFillet) != 0)
+                        AX_RAISE("ax_AttachAttribute");
+                if (iChain != 0)
+                    AX_RAISE("sp_GetFaceConnectedFacesOfSameFilletInOrder");
+                continue;
+            }
             for (AX_ELEMENT* pzChainFace : vpzChain)
                 if (ax_AttachAttribute(pzChainFace, pzFillet) != 0)
                     AX_RAISE("ax_AttachAttribute");

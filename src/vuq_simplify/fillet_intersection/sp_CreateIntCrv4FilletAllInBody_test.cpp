@@ -103,6 +103,8 @@ protected:
         EXPECT_EQ(0, sp_GetFilletIntCrvConnectorInfo(pzCon, p.data(), nullptr, nullptr, nullptr));
         return p;
     }
+    // One simple curve along the sharp edge, four branches to its ends.
+    void ExpectSharpEdgeCurves(const std::vector<mox::KxmAttribute*>& vOut);
     AX_ELEMENT* m_pzFilletFace = nullptr;
 };
 
@@ -114,11 +116,45 @@ protected:
 // to those corners.
 TEST_F(AllIntCrvTest, TheFilletedBoxGetsItsSharpEdgeAsCurves)
 {
-    Box();
-    KspAutoRestoreFilletSwitch zSwitches(false);
-    ASSERT_EQ(0, sp_SetFilletSwitchExtendAtEndEdge(0));
-    ASSERT_EQ(0, sp_CreateIntCrv4FilletAllInBody(m_pzBody, 0.2, 1.0, 20.0));
-    const std::vector<mox::KxmAttribute*> vOut = AllCurves();
+    for (const bool bChosen : {false, true}) {
+        SCOPED_TRACE(bChosen ? "the chosen fillet" : "all fillets");
+        Box();
+        KspAutoRestoreFilletSwitch zSwitches(false);
+        ASSERT_EQ(0, sp_SetFilletSwitchExtendAtEndEdge(0));
+        if (bChosen) {
+            std::vector<mox::KxmAttribute*> vOut;
+            AX_ELEMENT* pzFillet = nullptr;
+            ASSERT_EQ(0, sp_GetRelatedFilletAttr(m_pzFilletFace, &pzFillet));
+            ASSERT_NE(nullptr, pzFillet);
+            int n = -1;
+            mox::KxmAttribute** apz = nullptr;
+            ASSERT_EQ(0, sp_CreateIntCrv4Fillet(0.2, 1.0, 20.0, 1, &pzFillet, &n, &apz));
+            vOut.assign(apz, apz + n);
+            void* pv = apz;
+            ax_free(&pv);
+            // The list holds what the face's computation hands back: its
+            // simple curve.
+            ASSERT_EQ(1u, vOut.size());
+            EXPECT_EQ(SP_FILLET_INT_CRV_SIMPLE, Read(vOut[0]).iType);
+            // The fillet still holds its face.
+            AX_ELEMENT* pzAfter = nullptr;
+            ASSERT_EQ(0, sp_GetRelatedFilletAttr(m_pzFilletFace, &pzAfter));
+            EXPECT_EQ(pzFillet, pzAfter);
+        } else {
+            ASSERT_EQ(0, sp_CreateIntCrv4FilletAllInBody(m_pzBody, 0.2, 1.0, 20.0));
+        }
+        ExpectSharpEdgeCurves(AllCurves());
+    }
+    // A count of zero touches nothing.
+    int n = -1;
+    AX_ELEMENT* pzFillet = nullptr;
+    EXPECT_EQ(0, sp_CreateIntCrv4Fillet(0.2, 1.0, 20.0, 0, &pzFillet, &n, nullptr));
+    EXPECT_EQ(0, n);
+    EXPECT_EQ(5u, AllCurves().size());
+}
+
+void AllIntCrvTest::ExpectSharpEdgeCurves(const std::vector<mox::KxmAttribute*>& vOut)
+{
     ASSERT_EQ(5u, vOut.size());
     {
         int nS = 0, nB = 0;
@@ -128,7 +164,6 @@ TEST_F(AllIntCrvTest, TheFilletedBoxGetsItsSharpEdgeAsCurves)
         EXPECT_EQ(1, nS);
         EXPECT_EQ(4, nB);
     }
-
     const P3 C0 = {0, 1, 1}, C2 = {2, 1, 1};
     int nSimple = 0;
     std::vector<P3> vBranchStart;
@@ -160,12 +195,6 @@ TEST_F(AllIntCrvTest, TheFilletedBoxGetsItsSharpEdgeAsCurves)
             nAt += Dist(p, q) < 1e-6 ? 1 : 0;
         EXPECT_EQ(1, nAt) << p[0] << " " << p[1] << " " << p[2];
     }
-    // A count of zero touches nothing.
-    int n = -1;
-    AX_ELEMENT* pzFillet = nullptr;
-    EXPECT_EQ(0, sp_CreateIntCrv4Fillet(0.2, 1.0, 20.0, 0, &pzFillet, &n, nullptr));
-    EXPECT_EQ(0, n);
-    EXPECT_EQ(5u, AllCurves().size());
 }
 
 // The whole removal: the curves of all fillets, the fillet face replaced
