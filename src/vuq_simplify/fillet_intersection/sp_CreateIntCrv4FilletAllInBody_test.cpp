@@ -18,6 +18,12 @@
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 
 #include "hdr/testing/ErrorLogScope.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
+#include "vuq_simplify/fillet_recognition/sp_GetInfoFeatureFaceAttr.h"
+#include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_record.h"
 #include "vuq_access/model_data/ax_IndexTable.h"
@@ -195,6 +201,93 @@ void AllIntCrvTest::ExpectSharpEdgeCurves(const std::vector<mox::KxmAttribute*>&
             nAt += Dist(p, q) < 1e-6 ? 1 : 0;
         EXPECT_EQ(1, nAt) << p[0] << " " << p[1] << " " << p[2];
     }
+}
+
+// The ends of the box's fillet: at each end edge (an arc), the curve end
+// that arrives there is the simple curve's end lying at that x, found
+// through the branch curves from the arc's vertices; asked twice it is
+// listed once. An edge away from the fillet is related to no end, and a
+// uv curve whose neighbour is no fillet face gives nothing. With the end
+// face at x = 0 made a fillet corner, its one arriving end has nothing to
+// meet and nothing changes.
+TEST_F(AllIntCrvTest, TheCurveEndsAtTheFilletEndsAreFoundByTheirEdges)
+{
+    Box();
+    KspAutoRestoreFilletSwitch zSwitches(false);
+    ASSERT_EQ(0, sp_SetFilletSwitchExtendAtEndEdge(0));
+    ASSERT_EQ(0, sp_CreateIntCrv4FilletAllInBody(m_pzBody, 0.2, 1.0, 20.0));
+    AX_ELEMENT* pzAttr = nullptr;
+    ASSERT_EQ(0, sp_GetRelatedFilletFaceAttr(m_pzFilletFace, &pzAttr));
+    int nS = 0;
+    mox::KxmAttribute** apzS = nullptr;
+    ASSERT_EQ(0, sp_GetIntCrvFromFilletFace(pzAttr, &nS, &apzS, nullptr, nullptr));
+    ASSERT_EQ(1, nS);
+    mox::KxmAttribute* const pzSimple = apzS[0];
+    void* pv = apzS;
+    ax_free(&pv);
+    const Curve zSimple = Read(pzSimple);
+    AX_ELEMENT* apzEnd[2] = {nullptr, nullptr};
+    ASSERT_EQ(0, sp_GetInfoFilletFaceAttr(pzAttr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                          nullptr, nullptr, apzEnd));
+    AX_ELEMENT* pzEndFaceAt0 = nullptr;
+    for (AX_ELEMENT* pzEdge : apzEnd) {
+        ASSERT_NE(nullptr, pzEdge);
+        AX_ELEMENT* pzUvc = nullptr;
+        for (AX_ELEMENT* pz : axtest::BrepListOf(pzEdge, AX_LIST_EDGE_UVC)) {
+            AX_ELEMENT* pzFace = nullptr;
+            ASSERT_EQ(0, ax_GetUvcFace(pz, &pzFace));
+            if (pzFace != m_pzFilletFace)
+                pzUvc = pz;
+        }
+        ASSERT_NE(nullptr, pzUvc);
+        AX_ELEMENT *pzV0 = nullptr, *pzV1 = nullptr;
+        ASSERT_EQ(0, ax_GetEdgeVertices(pzEdge, &pzV0, &pzV1));
+        P3 p{};
+        ASSERT_EQ(0, ax_GetVertexGeometry(pzV0, p.data()));
+        const uint8_t bAtStart = std::fabs(zSimple.a[0] - p[0]) < 1e-6 ? 1 : 0;
+        if (std::fabs(p[0]) < 1e-6) {
+            ASSERT_EQ(0, ax_GetUvcFace(pzUvc, &pzEndFaceAt0));
+        }
+        int bJudged = -1;
+        EXPECT_EQ(0, st_JudgeEdgeLocationWrtFilletFace(pzSimple, pzEdge, 1, &bJudged));
+        EXPECT_EQ(bAtStart, bJudged);
+        std::vector<SP_INTCRV_TERMINAL> vz;
+        for (int k = 0; k < 2; ++k)
+            EXPECT_EQ(0, st_GetRelatedIntCrvAttr4FilletCorner(pzUvc, &vz));
+        ASSERT_EQ(1u, vz.size());
+        EXPECT_EQ(pzSimple, vz[0].pzIntCrv);
+        EXPECT_EQ(bAtStart, vz[0].bAtStart);
+    }
+    ASSERT_NE(nullptr, pzEndFaceAt0);
+    // The bottom face's uv curves: their neighbours are no fillet faces.
+    for (AX_ELEMENT* pzFace : axtest::BrepListOf(Body(), AX_LIST_BODY_FACE)) {
+        AX_ELEMENT* pzLoop = nullptr;
+        ASSERT_EQ(0, ax_GetFaceFirstLoop(pzFace, &pzLoop));
+        for (AX_ELEMENT* pzUvc : axtest::BrepListOf(pzLoop, AX_LIST_LOOP_UVC)) {
+            AX_ELEMENT* pzEdge = nullptr;
+            ASSERT_EQ(0, ax_GetUvcEdge(pzUvc, &pzEdge));
+            AX_ELEMENT *pzV0 = nullptr, *pzV1 = nullptr;
+            ASSERT_EQ(0, ax_GetEdgeVertices(pzEdge, &pzV0, &pzV1));
+            P3 p{}, q{};
+            ASSERT_EQ(0, ax_GetVertexGeometry(pzV0, p.data()));
+            ASSERT_EQ(0, ax_GetVertexGeometry(pzV1, q.data()));
+            if (p[2] > 1e-9 || q[2] > 1e-9)
+                continue;
+            std::vector<SP_INTCRV_TERMINAL> vz;
+            EXPECT_EQ(0, st_GetRelatedIntCrvAttr4FilletCorner(pzUvc, &vz));
+            EXPECT_TRUE(vz.empty());
+            int b = -1;
+            EXPECT_EQ(-1, st_JudgeEdgeLocationWrtFilletFace(pzSimple, pzEdge, 1, &b));
+        }
+    }
+    AX_ELEMENT* pzCorner = nullptr;
+    ASSERT_EQ(0, sp_CreateFilletCornerAttr(pzEndFaceAt0, &pzCorner));
+    std::vector<mox::KxmAttribute*> vpz = AllCurves();
+    EXPECT_EQ(0, st_ExtendIntCrvAtFilletCornerAllInBody(0.2, m_pzBody, &vpz));
+    const Curve zAfter = Read(pzSimple);
+    EXPECT_EQ(zSimple.a, zAfter.a);
+    EXPECT_EQ(zSimple.b, zAfter.b);
+    EXPECT_EQ(5u, AllCurves().size());
 }
 
 // The whole removal: the curves of all fillets, the fillet face replaced
