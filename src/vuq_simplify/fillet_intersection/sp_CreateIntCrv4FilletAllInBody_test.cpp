@@ -291,27 +291,44 @@ TEST_F(AllIntCrvTest, TheCurveEndsAtTheFilletEndsAreFoundByTheirEdges)
 }
 
 // The whole removal: the curves of all fillets, the fillet face replaced
-// by the sharp edge and the hole filled; the sharp box 2 x 1 x 1 remains.
+// by the sharp edge and the hole filled; the sharp box 2 x 1 x 1 remains,
+// in the whole-body way and in the group way through a trial body. The
+// trial's work body takes the curves and the work marks with it.
 TEST_F(AllIntCrvTest, TheFilletedBoxLosesItsFilletToTheSharpBox)
 {
-    Box();
-    ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
-    ASSERT_EQ(0, sp_RemoveFilletFaceInBody3(BodyElm(), 0.2, 1.0, 20.0, 0, 1, 0));
-    erClear();
-    EXPECT_EQ(6u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
-    EXPECT_EQ(12u, axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE).size());
-    EXPECT_EQ(8u, axtest::BrepListOf(Body(), AX_LIST_BODY_VERTEX).size());
-    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
-    EXPECT_EQ(0, rmtest::FacelessLoops(Body()));
-    const double adMeshTol[2] = {0.002, 5.0};
-    EXPECT_NEAR(2.0, FreshVolume(adMeshTol), 0.002);
-    std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
-    EXPECT_EQ(0, mAttr[503]);
-    EXPECT_EQ(0, mAttr[502]);
-    for (AX_ELEMENT* pzFace : axtest::BrepListOf(Body(), AX_LIST_BODY_FACE)) {
-        AX_ELEMENT* pzAttr = nullptr;
-        EXPECT_EQ(0, sp_GetRelatedFilletFaceAttr(pzFace, &pzAttr));
-        EXPECT_EQ(nullptr, pzAttr);
+    struct Case {
+        const char* acName;
+        int iCheckMask;
+        bool bNoWorkAttributes;
+    };
+    for (const Case& c : {Case{"whole body", 0, false}, Case{"group trial", SP_FILLET_STATUS_FREE_EDGES, true}}) {
+        SCOPED_TRACE(c.acName);
+        Box();
+        ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        KspAutoRestoreFilletSwitch zSwitches(false);
+        ASSERT_EQ(0, sp_SetFilletRemovalCheckMask(c.iCheckMask));
+        ASSERT_EQ(0, sp_RemoveFilletFaceInBody3(BodyElm(), 0.2, 1.0, 20.0, 0, 1, 0));
+        erClear();
+        EXPECT_EQ(6u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+        EXPECT_EQ(12u, axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE).size());
+        EXPECT_EQ(8u, axtest::BrepListOf(Body(), AX_LIST_BODY_VERTEX).size());
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_EQ(0, rmtest::FacelessLoops(Body()));
+        const double adMeshTol[2] = {0.002, 5.0};
+        EXPECT_NEAR(2.0, FreshVolume(adMeshTol), 0.002);
+        std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
+        for (int iType : {501, 502, 503, 505})
+            EXPECT_EQ(0, mAttr[iType]) << "attribute type " << iType;
+        if (c.bNoWorkAttributes) {
+            for (int iType : {1000073, 1000074})
+                EXPECT_EQ(0, mAttr[iType]) << "attribute type " << iType;
+            EXPECT_TRUE(AllCurves().empty());
+        }
+        for (AX_ELEMENT* pzFace : axtest::BrepListOf(Body(), AX_LIST_BODY_FACE)) {
+            AX_ELEMENT* pzAttr = nullptr;
+            EXPECT_EQ(0, sp_GetRelatedFilletFaceAttr(pzFace, &pzAttr));
+            EXPECT_EQ(nullptr, pzAttr);
+        }
     }
 }
 
