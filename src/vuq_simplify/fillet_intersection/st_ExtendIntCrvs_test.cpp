@@ -80,27 +80,47 @@ protected:
     }
 };
 
-// Two rigid curves stop 0.2 short of their crossing at (1, 0, 0): both are
-// lengthened to it and end at one connector there, the one chosen by score
-// (the first of two equal scores), which the operation hands out.
+// Rigid curves stop 0.2 short of the point where they cross: two in a
+// plane at (1, 0, 0), three along the axes at the corner (0, 0, 0), as the
+// curves of three fillets meeting at a box corner. Each is lengthened to
+// the point and all end at one connector there, the one chosen by score
+// (the first of equal scores), which the operation hands out.
 TEST_F(ExtendIntCrvsTest, CurvesShortOfTheirCrossingMeetAtOneConnector)
 {
-    mox::KxmAttribute* pzA = NewCurve(SP_FILLET_INT_CRV_SIMPLE, {0, 0, 0}, {1, 0, 0}, 0.0, 0.8);
-    mox::KxmAttribute* pzB = NewCurve(SP_FILLET_INT_CRV_SIMPLE, {1, 1, 0}, {1, 0, 0}, 0.0, 0.8);
-    const int nConBefore = Count(SP_ATTR_FILLET_INT_CRV_CONNECTOR);
-    mox::KxmAttribute* pzOut = nullptr;
-    ASSERT_EQ(0, st_ExtendIntCrvs(0.5, {{pzA, 0}, {pzB, 0}}, -1.0, nullptr, &pzOut));
-    EXPECT_NEAR(1.0, Range(pzA)[1], 1e-6);
-    EXPECT_NEAR(1.0, Range(pzB)[1], 1e-6);
-    EXPECT_EQ(0.0, Range(pzA)[0]);
-    const mox::KxmAttribute* const pzEndA = Connectors(pzA)[1];
-    EXPECT_EQ(pzEndA, Connectors(pzB)[1]);
-    EXPECT_EQ(pzEndA, pzOut);
-    EXPECT_LT(Dist({1, 0, 0}, PointOf(Connectors(pzA)[1])), 1e-6);
-    EXPECT_EQ(nConBefore - 1, Count(SP_ATTR_FILLET_INT_CRV_CONNECTOR));
-    // The starts are untouched.
-    EXPECT_LT(Dist({0, 0, 0}, PointOf(Connectors(pzA)[0])), 1e-9);
-    EXPECT_LT(Dist({1, 1, 0}, PointOf(Connectors(pzB)[0])), 1e-9);
+    struct Case {
+        const char* acName;
+        std::vector<std::array<Point, 2>> vLine;
+        Point zMeet;
+    };
+    const Case aCase[] = {
+        {"two in a plane", {{{{0, 0, 0}, {1, 0, 0}}}, {{{1, 1, 0}, {1, 0, 0}}}}, {1, 0, 0}},
+        {"three at a corner",
+         {{{{1, 0, 0}, {0, 0, 0}}}, {{{0, 1, 0}, {0, 0, 0}}}, {{{0, 0, 1}, {0, 0, 0}}}},
+         {0, 0, 0}},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        std::vector<mox::KxmAttribute*> vpz;
+        std::vector<SP_INTCRV_TERMINAL> vz;
+        for (const auto& l : c.vLine) {
+            vpz.push_back(NewCurve(SP_FILLET_INT_CRV_SIMPLE, l[0], l[1], 0.0, 0.8));
+            vz.push_back({vpz.back(), 0});
+        }
+        const int nConBefore = Count(SP_ATTR_FILLET_INT_CRV_CONNECTOR);
+        mox::KxmAttribute* pzOut = nullptr;
+        ASSERT_EQ(0, st_ExtendIntCrvs(0.5, vz, -1.0, nullptr, &pzOut));
+        ASSERT_NE(nullptr, pzOut);
+        EXPECT_EQ(pzOut, Connectors(vpz[0])[1]);
+        EXPECT_LT(Dist(c.zMeet, PointOf(pzOut)), 1e-6);
+        for (size_t i = 0; i < vpz.size(); ++i) {
+            EXPECT_NEAR(1.0, Range(vpz[i])[1], 1e-6);
+            EXPECT_EQ(0.0, Range(vpz[i])[0]);
+            EXPECT_EQ(pzOut, Connectors(vpz[i])[1]);
+            // The starts are untouched.
+            EXPECT_LT(Dist(c.vLine[i][0], PointOf(Connectors(vpz[i])[0])), 1e-9);
+        }
+        EXPECT_EQ(nConBefore - static_cast<int>(vpz.size()) + 1, Count(SP_ATTR_FILLET_INT_CRV_CONNECTOR));
+    }
 }
 
 // A crossing more than 1.5 times the width beyond an end is too far; two
