@@ -7,6 +7,7 @@
 
 #include "vuq_simplify/edge_face_removal/FilletedBoxTestSupport.h"
 #include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
+#include "vuq_simplify/fillet_intersection/sp_HandleFilletAdjacentSurface.h"
 #include "vuq_simplify/fillet_intersection/sp_HandleFilletIntCrv.h"
 #include "vuq_simplify/fillet_intersection/sp_HandleFilletIntCrvConnector.h"
 #include "vuq_simplify/fillet_intersection/st_CleanBranchIntCrvRelated2Connector.h"
@@ -24,6 +25,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_simplify/fillet_recognition/sp_GetInfoFeatureFaceAttr.h"
 #include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
+#include "nurbs/nf/nf_project.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_record.h"
 #include "vuq_access/model_data/ax_IndexTable.h"
@@ -109,6 +111,36 @@ protected:
         EXPECT_EQ(0, sp_GetFilletIntCrvConnectorInfo(pzCon, p.data(), nullptr, nullptr, nullptr));
         return p;
     }
+    // Points along the used range of the curve lie on both its adjacent
+    // surfaces, by projection.
+    static void ExpectOnBothSurfaces(mox::KxmAttribute* pz)
+    {
+        NW_CURVE* pzBase = nullptr;
+        double s = 0.0, e = 0.0;
+        int nAdj = 0;
+        mox::KxmAttribute** apzAdj = nullptr;
+        ASSERT_EQ(0, sp_GetFilletIntCrvInfo(pz, nullptr, &pzBase, &s, &e, nullptr, &nAdj, &apzAdj, nullptr, nullptr,
+                                            nullptr, nullptr, nullptr));
+        const std::vector<mox::KxmAttribute*> vAdj(apzAdj, apzAdj + nAdj);
+        void* pv = apzAdj;
+        ax_free(&pv);
+        EXPECT_EQ(2u, vAdj.size());
+        for (mox::KxmAttribute* pzAdj : vAdj) {
+            NF_SURFACE* pzSurf = nullptr;
+            ASSERT_EQ(0, sp_GetFilletAdjacentSurfaceInfo(pzAdj, nullptr, nullptr, nullptr, &pzSurf, nullptr, nullptr,
+                                                         nullptr));
+            for (int k = 0; k <= 4; ++k) {
+                P3 p{}, f{};
+                ASSERT_EQ(0, ax_gtptvc(kTol, 0, s + 0.25 * k * (e - s), pzBase, p.data(), nullptr, nullptr));
+                double u = 0.0, v = 0.0, d = 1.0;
+                int iStatus = 0;
+                EXPECT_LE(nfSfPrp0(pzSurf, p.data(), f.data(), &u, &v, &d, &iStatus), 0);
+                EXPECT_LT(Dist(p, f), 1e-6);
+            }
+            nfFreNbf(&pzSurf);
+        }
+        nwFreNbs(&pzBase);
+    }
     // One simple curve along the sharp edge, four branches to its ends.
     void ExpectSharpEdgeCurves(const std::vector<mox::KxmAttribute*>& vOut);
     AX_ELEMENT* m_pzFilletFace = nullptr;
@@ -185,6 +217,7 @@ void AllIntCrvTest::ExpectSharpEdgeCurves(const std::vector<mox::KxmAttribute*>&
             EXPECT_LT(std::min(Dist(c.a, C0) + Dist(c.b, C2), Dist(c.a, C2) + Dist(c.b, C0)), 1e-6);
             EXPECT_NEAR(1.0, c.m[1], 1e-6);
             EXPECT_NEAR(1.0, c.m[2], 1e-6);
+            ExpectOnBothSurfaces(pz);
         } else {
             EXPECT_EQ(SP_FILLET_INT_CRV_BRANCH, c.iType);
             // From a side vertex of the fillet to the box corner beside it.
