@@ -38,6 +38,7 @@ void BM_CreateIntCrv4FilletAllInBody(benchmark::State& state)
         if (ax_addbdy(0, -1, 0, &pzBody) != 0 || pzBody == nullptr || ax_SetCurrentBody(pzBody) != 0 ||
             !rhplate::RoundHolePlateBuilder(pzBody).Build(nHole, nullptr) ||
             sp_CheckAllFilletInBody3(pzBody, 0.2, 1.0, 20.0, 0, 1) != 0) {
+            state.ResumeTiming();
             state.SkipWithError("the plate could not be built and recognised");
             break;
         }
