@@ -323,6 +323,28 @@ TEST_F(AllIntCrvTest, TheCurveEndsAtTheFilletEndsAreFoundByTheirEdges)
     EXPECT_EQ(5u, AllCurves().size());
 }
 
+// A face whose own computation refuses (here an angle tolerance of 0) is
+// given up: it keeps no curve, the run goes on and answers 0, the body
+// keeps its faces, and the fillet is recognised again over the face (a
+// fillet face still, or a fillet corner once the corner marking is built).
+TEST_F(AllIntCrvTest, AFaceThatFailsIsGivenUpAndTheRunGoesOn)
+{
+    Box();
+    KspAutoRestoreFilletSwitch zSwitches(false);
+    ASSERT_EQ(0, sp_SetFilletSwitchExtendAtEndEdge(0));
+    int n = -1;
+    EXPECT_EQ(0, st_CreateIntCrvGeneral(0.2, 1.0, 0.0, m_pzBody, -1, nullptr, &n, nullptr));
+    erClear();
+    EXPECT_EQ(0, n);
+    EXPECT_TRUE(AllCurves().empty());
+    EXPECT_EQ(7u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    AX_ELEMENT *pzFaceAttr = nullptr, *pzCorner = nullptr;
+    ASSERT_EQ(0, sp_GetRelatedFilletFaceAttr(m_pzFilletFace, &pzFaceAttr));
+    ASSERT_EQ(0, sp_GetRelatedFilletCornerAttr(m_pzFilletFace, &pzCorner));
+    EXPECT_TRUE(pzFaceAttr != nullptr || pzCorner != nullptr);
+}
+
 // The whole removal: the curves of all fillets, the fillet face replaced
 // by the sharp edge and the hole filled; the sharp box 2 x 1 x 1 remains,
 // in the whole-body way and in the group way through a trial body. The
