@@ -43,9 +43,9 @@ enum : int {
 // A positive width limits how far a curve may be extended (1.5 times it);
 // zero or less does not. *ppzConnector (may be null) is the connector chosen
 // by score when no intersection made one. 0; -1 no neighbouring pair meets
-// (nothing changed); 11, 22 memory; 21 an extended curve; 22 a flexibility
-// test; 23 an intersection; 31 an end; 32 the chosen connector; 33 a
-// connector merge; 99.
+// (nothing changed); 21 an extended curve; 22 a flexibility test; 23 an
+// intersection; 31 an end; 32 the chosen connector (or no end scored); 33
+// a connector merge; 99 an exception (memory too).
 int st_ExtendIntCrvs(double dDistTol, const std::vector<SP_INTCRV_TERMINAL>& vzTerminal, double dWidth,
                      std::vector<mox::KxmAttribute*>* pvpzIntCrv, mox::KxmAttribute** ppzConnector);
 
