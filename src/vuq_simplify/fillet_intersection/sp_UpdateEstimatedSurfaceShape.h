@@ -1,7 +1,6 @@
 // Shape of the estimated adjacent surfaces of fillet intersection curves:
 // the trimmed form of a curve, the direction of two curves, the rebuild of
-// an estimated surface through its curves after they changed, and the
-// refresh of face-type adjacent surfaces after their faces were extended.
+// an estimated surface through its curves after they changed.
 // adTol is the calculation tolerances. Curves handed out are the caller's
 // (nwFreNbs). 0 on success, 99 on a failure (logged under the name).
 #ifndef SP_UPDATE_ESTIMATED_SURFACE_SHAPE_H
@@ -35,8 +34,5 @@ int st_CheckDIrectionByTerminalPoint(const double adTol[3], NW_CURVE* const apzC
 int sp_UpdateAdjacentSurfaceShapeByIntCrvGeometry(const double adTol[3], mox::KxmAttribute* pzAdjSrf);
 // Rebuilds every estimated surface of the curve that it no longer lies on.
 int sp_UpdateEstimatedSurfaceShapeLinked2IntCrv(const double adTol[3], mox::KxmAttribute* pzIntCrv);
-// Visitor over uv curves: a face-type adjacent surface named by the uv
-// curve takes its face's current surface.
-int st_UpdateNbfOfAdjSrf4Uvc(AX_ELEMENT* pzUvc);
 
 #endif

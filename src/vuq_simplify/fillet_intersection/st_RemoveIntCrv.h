@@ -1,7 +1,6 @@
-// Giving up a fillet face whose intersection curves cannot be completed:
-// its curves leave the body and the running list, and the face turns from
-// a fillet face into a fillet corner. 0 on success, 99 on a failure
-// (logged under the function's name).
+// The intersection curves of a fillet face that is given up, taken out of
+// the body and of the running list of curves. 0 on success, 99 on a
+// failure (logged under the function's name).
 #ifndef ST_REMOVE_INT_CRV_H
 #define ST_REMOVE_INT_CRV_H
 
@@ -13,9 +12,6 @@ namespace mox {
 class KxmAttribute;
 }
 
-// The face gets a fillet-corner attribute, then loses its fillet-face
-// attribute; when the second step fails the corner attribute is taken back.
-int st_CleanFilletAttributeAndMarkAsFilletCorner(AX_ELEMENT* pzFilletFace, AX_ELEMENT* pzFace);
 // Deletes the simple curves of the fillet face and its branch curves that
 // no other curve meets at their end connector; a shared branch curve only
 // loses the face from its faces at side. The deleted curves leave

@@ -6,6 +6,7 @@
 
 #include "vuq_simplify/fillet_intersection/FilletIntCrvPathTestSupport.h"
 #include "vuq_simplify/fillet_intersection/sp_RemoveIntCrvRelatedToFilletFace.h"
+#include "vuq_simplify/fillet_intersection/st_CleanFilletAttributeAndMarkAsFilletCorner.h"
 #include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
 
 #include "testing/ErrorLogScope.h"
