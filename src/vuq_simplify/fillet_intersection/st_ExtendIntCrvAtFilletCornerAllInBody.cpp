@@ -7,3 +7,8 @@ int st_JudgeEdgeLocationWrtFilletFace(mox::KxmAttribute* /*pzIntCrv*/, AX_ELEMEN
 {
     return AX_NOT_AVAILABLE("st_JudgeEdgeLocationWrtFilletFace");
 }
+
+int st_GetIntCrvOfNeighborFace(AX_ELEMENT* /*pzUvc*/, int* /*pnIntCrv*/, mox::KxmAttribute*** /*papzIntCrv*/)
+{
+    return AX_NOT_AVAILABLE("st_GetIntCrvOfNeighborFace");
+}

@@ -1,5 +1,6 @@
-// Which end of an intersection curve lies at an edge, as the extension at
-// fillet corners and fillet end edges asks it.
+// Which end of an intersection curve lies at an edge, and the curves of the
+// fillet face across a uv curve, as the extension at fillet corners and
+// fillet end edges asks them.
 // Not built yet: refuses (AX_RC_NOT_AVAILABLE) rather than answer.
 #ifndef ST_EXTEND_INT_CRV_AT_FILLET_CORNER_ALL_IN_BODY_H
 #define ST_EXTEND_INT_CRV_AT_FILLET_CORNER_ALL_IN_BODY_H
@@ -13,5 +14,10 @@
 // than one simple curve at the deciding connector; 99.
 int st_JudgeEdgeLocationWrtFilletFace(mox::KxmAttribute* pzIntCrv, AX_ELEMENT* pzEdge, int bCheckBranches,
                                       int* pbIsStartSide);
+
+// The simple curves of the fillet face across the uv curve's edge; the
+// array is the caller's (ax_free). The count is left as it is when there is
+// nothing. 0; 99.
+int st_GetIntCrvOfNeighborFace(AX_ELEMENT* pzUvc, int* pnIntCrv, mox::KxmAttribute*** papzIntCrv);
 
 #endif
