@@ -6,6 +6,7 @@
 #include "vuq_simplify/fillet_intersection/sp_CreateIntCrv4FilletAllInBody.h"
 
 #include "vuq_simplify/edge_face_removal/FilletedBoxTestSupport.h"
+#include "vuq_file/entry_point/NeutralFileTestSupport.h"
 #include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
 #include "vuq_simplify/fillet_intersection/sp_HandleFilletAdjacentSurface.h"
 #include "vuq_simplify/fillet_intersection/sp_HandleFilletIntCrv.h"
@@ -17,6 +18,10 @@
 #include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
 #include "vuq_simplify/fillet_removal/sp_RemoveFilletFaceAll.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
+
+#include "vuq_check/items/ck_CheckEdgeFree.h"
+#include "vuq_check/items/ck_CheckLoopGap.h"
+#include "vuq_check/items/ck_CheckLoopSelfIntersect.h"
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
@@ -36,12 +41,16 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
+#include <set>
+#include <string>
 #include <cmath>
 #include <vector>
 
 namespace allintcrvtest {
 
 const double F = 0.25;
+const double kPi = 3.14159265358979323846;
 const double kTol[3] = {1e-6, 1e-12, 1e-6};
 
 using P3 = std::array<double, 3>;
@@ -68,10 +77,10 @@ protected:
         RemoveFacesFixture::TearDown();
     }
     // The filleted box, its fillet recognised.
-    void Box()
+    void Box(double dRadius = F)
     {
         m_pzBody = NewBody();
-        m_pzFilletFace = rmfillet::FilletedBoxBuilder(m_pzBody).Build(F);
+        m_pzFilletFace = rmfillet::FilletedBoxBuilder(m_pzBody).Build(dRadius);
         ASSERT_NE(nullptr, m_pzFilletFace);
         ASSERT_EQ(0, sp_CheckAllFilletInBody3(m_pzBody, 0.2, 1.0, 20.0, 0, 1));
         erClear();
@@ -347,44 +356,125 @@ TEST_F(AllIntCrvTest, AFaceThatFailsIsGivenUpAndTheRunGoesOn)
 
 // The whole removal: the curves of all fillets, the fillet face replaced
 // by the sharp edge and the hole filled; the sharp box 2 x 1 x 1 remains,
-// in the whole-body way and in the group way through a trial body. The
-// trial's work body takes the curves and the work marks with it.
+// for each radius, in the whole-body way and in the group way through a
+// trial body: one closed shell, no free, wire or faceless element, ids
+// unique, the volume grown by (1 - pi/4) r^2 L with L = 2, and the check
+// items finding nothing. Neither way leaves the curves, their connectors,
+// relations and adjacent surfaces, or the work marks of the run behind
+// (the whole-body way left 5 curves, 6 connectors, 10 relations, 2
+// adjacent surfaces, 7 work-edge and 2 intruded-face marks).
 TEST_F(AllIntCrvTest, TheFilletedBoxLosesItsFilletToTheSharpBox)
 {
-    struct Case {
+    struct Way {
         const char* acName;
         int iCheckMask;
-        bool bNoWorkAttributes;
     };
-    for (const Case& c : {Case{"whole body", 0, false}, Case{"group trial", SP_FILLET_STATUS_FREE_EDGES, true}}) {
-        SCOPED_TRACE(c.acName);
-        Box();
-        ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
-        KspAutoRestoreFilletSwitch zSwitches(false);
-        ASSERT_EQ(0, sp_SetFilletRemovalCheckMask(c.iCheckMask));
-        ASSERT_EQ(0, sp_RemoveFilletFaceInBody3(BodyElm(), 0.2, 1.0, 20.0, 0, 1, 0));
-        erClear();
-        EXPECT_EQ(6u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
-        EXPECT_EQ(12u, axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE).size());
-        EXPECT_EQ(8u, axtest::BrepListOf(Body(), AX_LIST_BODY_VERTEX).size());
-        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
-        EXPECT_EQ(0, rmtest::FacelessLoops(Body()));
-        const double adMeshTol[2] = {0.002, 5.0};
-        EXPECT_NEAR(2.0, FreshVolume(adMeshTol), 0.002);
-        std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
-        for (int iType : {501, 502, 503, 505})
-            EXPECT_EQ(0, mAttr[iType]) << "attribute type " << iType;
-        if (c.bNoWorkAttributes) {
-            for (int iType : {1000073, 1000074})
+    const double adMeshTol[2] = {0.0005, 5.0};
+    for (const double dRadius : {0.1, 0.25, 0.4}) {
+        for (const Way& w : {Way{"whole body", 0}, Way{"group trial", SP_FILLET_STATUS_FREE_EDGES}}) {
+            SCOPED_TRACE(std::string(w.acName) + " r " + std::to_string(dRadius));
+            Box(dRadius);
+            ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+            const double dBefore = FreshVolume(adMeshTol);
+            KspAutoRestoreFilletSwitch zSwitches(false);
+            ASSERT_EQ(0, sp_SetFilletRemovalCheckMask(w.iCheckMask));
+            ASSERT_EQ(0, sp_RemoveFilletFaceInBody3(BodyElm(), 0.2, 1.0, 20.0, 0, 1, 0));
+            erClear();
+            EXPECT_EQ(6u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+            EXPECT_EQ(12u, axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE).size());
+            EXPECT_EQ(8u, axtest::BrepListOf(Body(), AX_LIST_BODY_VERTEX).size());
+            EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+            EXPECT_EQ(0, rmtest::FacelessLoops(Body()));
+            for (AX_ELEMENT* pzEdge : axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE)) {
+                int nUvc = 0;
+                EXPECT_EQ(0, ax_GetEdgeNumUvc(pzEdge, &nUvc));
+                EXPECT_EQ(2, nUvc) << "a free or wire edge";
+            }
+            for (const int iList : {AX_LIST_BODY_FACE, AX_LIST_BODY_EDGE, AX_LIST_BODY_VERTEX, AX_LIST_BODY_LOOP}) {
+                const std::vector<AX_ELEMENT*> v = axtest::BrepListOf(Body(), iList);
+                std::set<int32_t> setId;
+                for (AX_ELEMENT* pz : v) {
+                    int32_t iId = 0;
+                    EXPECT_EQ(0, ax_getidx(pz, &iId));
+                    setId.insert(iId);
+                }
+                EXPECT_EQ(v.size(), setId.size()) << "ids of list " << iList;
+            }
+            const double dAfter = FreshVolume(adMeshTol);
+            EXPECT_NEAR(2.0, dAfter, 0.001);
+            const double dGain = (1.0 - kPi / 4.0) * dRadius * dRadius * 2.0;
+            EXPECT_NEAR(dGain, dAfter - dBefore, 0.05 * dGain + 0.0005);
+            const std::map<int, int> mBeforeCheck = rmtest::AttributeTypes(m_pzBody);
+            std::map<int, int> mAttr = mBeforeCheck;
+            for (int iType : {501, 502, 503, 505, 1000073, 1000074, 30009, 30010, 30011, 30012})
                 EXPECT_EQ(0, mAttr[iType]) << "attribute type " << iType;
             EXPECT_TRUE(AllCurves().empty());
-        }
-        for (AX_ELEMENT* pzFace : axtest::BrepListOf(Body(), AX_LIST_BODY_FACE)) {
-            AX_ELEMENT* pzAttr = nullptr;
-            EXPECT_EQ(0, sp_GetRelatedFilletFaceAttr(pzFace, &pzAttr));
-            EXPECT_EQ(nullptr, pzAttr);
+            for (AX_ELEMENT* pzFace : axtest::BrepListOf(Body(), AX_LIST_BODY_FACE)) {
+                AX_ELEMENT* pzAttr = nullptr;
+                EXPECT_EQ(0, sp_GetRelatedFilletFaceAttr(pzFace, &pzAttr));
+                EXPECT_EQ(nullptr, pzAttr);
+            }
+            // The check items record what they find as attributes.
+            EXPECT_EQ(0, ck_CheckEdgeFreeInBody(Body()));
+            EXPECT_EQ(0, ck_CheckEdgeManyFacesInBody(Body()));
+            EXPECT_EQ(0, ck_CheckEdgeBadDirInBody(Body()));
+            EXPECT_EQ(0, ck_CheckLoopGapInBody(Body(), 0.01));
+            EXPECT_EQ(0, ck_CheckLoopSelfIntersectInBody(Body(), 0.01));
+            erClear();
+            EXPECT_EQ(mBeforeCheck, rmtest::AttributeTypes(m_pzBody));
         }
     }
+}
+
+// The sharp box the removal leaves, in either way, written to a neutral
+// file, reads back as one closed body of six faces, and that file read
+// and written again gives the same bytes.
+class FilletedBoxFileTest : public nftest::NeutralFileFixture {
+protected:
+    void RemoveAndRoundTrip(int iCheckMask)
+    {
+        _AX_BODY* pzBody = NewRecordBody();
+        ASSERT_NE(nullptr, rmfillet::FilletedBoxBuilder(pzBody).Build(F));
+        ASSERT_EQ(0, sp_CheckAllFilletInBody3(pzBody, 0.2, 1.0, 20.0, 0, 1));
+        erClear();
+        KspAutoRestoreFilletSwitch zSwitches(false);
+        ASSERT_EQ(0, sp_SetFilletRemovalCheckMask(iCheckMask));
+        ASSERT_EQ(0, sp_RemoveFilletFaceInBody3(reinterpret_cast<AX_ELEMENT*>(pzBody), 0.2, 1.0, 20.0, 0, 1, 0));
+        erClear();
+        ASSERT_TRUE(axtest::CheckClosedShell(pzBody));
+        SetVersionSwitches(2, 7);
+        int iRc = -1;
+        std::string strPath;
+        WriteQoxFile(&iRc, &strPath);
+        ASSERT_EQ(0, iRc) << readtest::ErrorText();
+        std::string strWritten;
+        for (int iPass = 0; iPass < 2; ++iPass) {
+            SCOPED_TRACE(iPass);
+            EnterSecondModel();
+            ASSERT_EQ(0, ReadQoxFile(strPath)) << readtest::ErrorText();
+            const std::vector<AX_ELEMENT*> vBody = axtest::BrepListOf(m_pzSecond, AX_LIST_MODEL_BODY);
+            ASSERT_EQ(1u, vBody.size());
+            EXPECT_TRUE(axtest::CheckClosedShell(static_cast<_AX_BODY*>(static_cast<AX_RECORD_HEAD*>(vBody[0]))));
+            EXPECT_EQ(6u, axtest::BrepListOf(vBody[0], AX_LIST_BODY_FACE).size());
+            const std::string strAgain = WriteQoxFile(&iRc, &strPath);
+            EXPECT_EQ(0, iRc);
+            if (iPass == 1) {
+                EXPECT_EQ(strWritten, strAgain);
+            }
+            strWritten = strAgain;
+            LeaveSecondModel();
+        }
+    }
+};
+
+TEST_F(FilletedBoxFileTest, TheSharpBoxOfTheWholeBodyWayRoundTrips)
+{
+    RemoveAndRoundTrip(0);
+}
+
+TEST_F(FilletedBoxFileTest, TheSharpBoxOfTheTrialWayRoundTrips)
+{
+    RemoveAndRoundTrip(SP_FILLET_STATUS_FREE_EDGES);
 }
 
 // A box without fillets: no curve, no corner group, nothing to extend.
