@@ -5,6 +5,7 @@
 // the extension to a common connector and the branch clean-up.
 #include "vuq_simplify/fillet_intersection/sp_CreateIntCrv4FilletAllInBody.h"
 
+#include "vuq_simplify/edge_face_removal/DrilledPlateTestSupport.h"
 #include "vuq_simplify/edge_face_removal/FilletedBoxTestSupport.h"
 #include "vuq_file/entry_point/NeutralFileTestSupport.h"
 #include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
@@ -30,6 +31,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_simplify/fillet_recognition/sp_GetInfoFeatureFaceAttr.h"
 #include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
+#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "nurbs/nf/nf_project.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_record.h"
@@ -423,6 +425,59 @@ TEST_F(AllIntCrvTest, TheFilletedBoxLosesItsFilletToTheSharpBox)
             erClear();
             EXPECT_EQ(mBeforeCheck, rmtest::AttributeTypes(m_pzBody));
         }
+    }
+}
+
+// A drilled plate has no fillet: its hole wall, a closed cylinder of
+// radius r below the largest fillet radius, is no fillet face, and the
+// removal, in either way, leaves the plate with its hole: the same faces,
+// one closed shell, volume 4 - pi r^2.
+TEST_F(AllIntCrvTest, ADrilledPlateKeepsItsHole)
+{
+    const double r = 0.3;
+    const double adMeshTol[2] = {0.0005, 5.0};
+    for (const int iCheckMask : {0, static_cast<int>(SP_FILLET_STATUS_FREE_EDGES)}) {
+        SCOPED_TRACE(iCheckMask);
+        m_pzBody = NewBody();
+        AX_ELEMENT* const pzHole = rmdrill::DrilledPlateBuilder(m_pzBody).Build(r);
+        ASSERT_NE(nullptr, pzHole);
+        const size_t nFace = axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size();
+        ASSERT_EQ(0, sp_CheckAllFilletInBody3(m_pzBody, 0.2, 1.0, 20.0, 0, 1));
+        erClear();
+        KspAutoRestoreFilletSwitch zSwitches(false);
+        ASSERT_EQ(0, sp_SetFilletRemovalCheckMask(iCheckMask));
+        ASSERT_EQ(0, sp_RemoveFilletFaceInBody3(BodyElm(), 0.2, 1.0, 20.0, 0, 1, 0));
+        erClear();
+        // The plane faces stay; the hole wall stays on its cylinder (the
+        // whole-body way's tuning of the body parts the closed wall at
+        // its seam into two faces).
+        size_t nPlane = 0, nWall = 0;
+        for (AX_ELEMENT* pzFace : axtest::BrepListOf(Body(), AX_LIST_BODY_FACE)) {
+            AX_ELEMENT* pzFillet = nullptr;
+            EXPECT_EQ(0, sp_GetRelatedFilletFaceAttr(pzFace, &pzFillet));
+            EXPECT_EQ(nullptr, pzFillet);
+            bool bOnWall = true;
+            for (AX_ELEMENT* pzLoop : axtest::BrepListOf(pzFace, AX_LIST_FACE_LOOP)) {
+                for (AX_ELEMENT* pzUvc : axtest::BrepListOf(pzLoop, AX_LIST_LOOP_UVC)) {
+                    AX_ELEMENT *pzEdge = nullptr, *pzV0 = nullptr, *pzV1 = nullptr;
+                    ASSERT_EQ(0, ax_GetUvcEdge(pzUvc, &pzEdge));
+                    ASSERT_EQ(0, ax_GetEdgeVertices(pzEdge, &pzV0, &pzV1));
+                    for (AX_ELEMENT* pzVertex : {pzV0, pzV1}) {
+                        P3 p{};
+                        EXPECT_EQ(0, ax_GetVertexGeometry(pzVertex, p.data()));
+                        bOnWall = bOnWall && std::fabs(std::hypot(p[0], p[1]) - r) < 1e-6;
+                    }
+                }
+            }
+            ++(bOnWall ? nWall : nPlane);
+        }
+        EXPECT_EQ(nFace - 1, nPlane);
+        EXPECT_LE(1u, nWall);
+        EXPECT_GE(2u, nWall);
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_EQ(0, rmtest::FacelessLoops(Body()));
+        EXPECT_NEAR(4.0 - kPi * r * r, FreshVolume(adMeshTol), 0.002);
+        EXPECT_TRUE(AllCurves().empty());
     }
 }
 
