@@ -4,8 +4,7 @@
 // body (timed), as the fillet removal does before it replaces the fillet
 // faces. The rounded edge is the plate's one fillet; the hole walls are no
 // fillets but are passed over by every step. Rounds whose computation
-// reports a failure are counted ("refused"): the steps at fillet end edges
-// are not built yet, so they are switched off here.
+// reports a failure are counted ("refused").
 #include "vuq_simplify/fillet_recognition/RoundHolePlateTestSupport.h"
 
 #include "vuq_element/brep_edit/copy_combine/ax_DeleteBody.h"
@@ -30,7 +29,6 @@ void BM_CreateIntCrv4FilletAllInBody(benchmark::State& state)
         return;
     }
     KspAutoRestoreFilletSwitch zRestore(true);
-    sp_SetFilletSwitchExtendAtEndEdge(0);
     int64_t nCurve = 0, nRefused = 0;
     for (auto _ : state) {
         state.PauseTiming();

@@ -157,9 +157,8 @@ protected:
     AX_ELEMENT* m_pzFilletFace = nullptr;
 };
 
-// With the steps at the fillet ends not built yet, the end-edge switch is
-// off here: the box's fillet ends on plane faces, where they find nothing.
-// The fillet gets one simple curve, the sharp edge y = z = 1 from x = 0 to
+// The box's fillet ends on plane faces, where the steps at the fillet
+// ends find nothing to extend. The fillet gets one simple curve, the sharp edge y = z = 1 from x = 0 to
 // 2, with connectors at the box corners; and one branch curve at each of
 // its four side vertices, running along the sharp edges of the end faces
 // to those corners.
@@ -169,7 +168,6 @@ TEST_F(AllIntCrvTest, TheFilletedBoxGetsItsSharpEdgeAsCurves)
         SCOPED_TRACE(bChosen ? "the chosen fillet" : "all fillets");
         Box();
         KspAutoRestoreFilletSwitch zSwitches(false);
-        ASSERT_EQ(0, sp_SetFilletSwitchExtendAtEndEdge(0));
         if (bChosen) {
             std::vector<mox::KxmAttribute*> vOut;
             AX_ELEMENT* pzFillet = nullptr;
@@ -258,7 +256,6 @@ TEST_F(AllIntCrvTest, TheCurveEndsAtTheFilletEndsAreFoundByTheirEdges)
 {
     Box();
     KspAutoRestoreFilletSwitch zSwitches(false);
-    ASSERT_EQ(0, sp_SetFilletSwitchExtendAtEndEdge(0));
     ASSERT_EQ(0, sp_CreateIntCrv4FilletAllInBody(m_pzBody, 0.2, 1.0, 20.0));
     AX_ELEMENT* pzAttr = nullptr;
     ASSERT_EQ(0, sp_GetRelatedFilletFaceAttr(m_pzFilletFace, &pzAttr));
@@ -342,7 +339,6 @@ TEST_F(AllIntCrvTest, AFaceThatFailsIsGivenUpAndTheRunGoesOn)
 {
     Box();
     KspAutoRestoreFilletSwitch zSwitches(false);
-    ASSERT_EQ(0, sp_SetFilletSwitchExtendAtEndEdge(0));
     int n = -1;
     EXPECT_EQ(0, st_CreateIntCrvGeneral(0.2, 1.0, 0.0, m_pzBody, -1, nullptr, &n, nullptr));
     erClear();
@@ -539,7 +535,6 @@ TEST_F(AllIntCrvTest, ABodyWithoutFilletsGetsNoCurves)
     axtest::BrepBodyBuilder b(m_pzBody);
     axtest::AddBox(b, {0, 0, 0}, {1, 1, 1});
     KspAutoRestoreFilletSwitch zSwitches(false);
-    ASSERT_EQ(0, sp_SetFilletSwitchExtendAtEndEdge(0));
     int n = -1;
     mox::KxmAttribute** apz = nullptr;
     EXPECT_EQ(0, st_CreateIntCrvGeneral(0.2, 1.0, 20.0, m_pzBody, -1, nullptr, &n, &apz));
@@ -556,7 +551,6 @@ TEST_F(AllIntCrvTest, OneTerminalAndABareConnectorChangeNothing)
 {
     Box();
     KspAutoRestoreFilletSwitch zSwitches(false);
-    ASSERT_EQ(0, sp_SetFilletSwitchExtendAtEndEdge(0));
     ASSERT_EQ(0, sp_CreateIntCrv4FilletAllInBody(m_pzBody, 0.2, 1.0, 20.0));
     std::vector<mox::KxmAttribute*> vpz = AllCurves();
     ASSERT_FALSE(vpz.empty());
