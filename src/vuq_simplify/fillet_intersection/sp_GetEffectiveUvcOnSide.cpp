@@ -1,13 +1,15 @@
 #include "vuq_simplify/fillet_intersection/sp_GetEffectiveUvcOnSide.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_element/brep_edit/body_marks/ax_ReplaceSurfaceGeometry.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetUvcInfoInLoop.h"
+#include "vuq_check/items/continuity/ck_CheckContinuityItems.h"
 #include "vuq_element/factory/ax_GetVertexAllFace.h"
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "vuq_geometry/interface/query/curve/ax_clcvln.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_simplify/fillet_intersection/st_ExtendRelatedSurfaceEnough.h"
@@ -24,6 +26,7 @@
 #include <algorithm>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -180,15 +183,78 @@ int st_GetRelatedFaces(double dTol0, double dAngleTol, AX_ELEMENT* pzFirst, AX_E
     return 0;
 }
 
-int st_OmitG1Discontinuity(double /*dTol0*/, double /*dAngleTol*/, int /*iCircularDir*/,
-                           SP_RELATED_FACE_GROUP* pzGroup)
+int st_OmitG1Discontinuity(double dTol0, double dAngleTol, int iCircularDir, SP_RELATED_FACE_GROUP* pzGroup)
 {
     static const char* const acName = "st_OmitG1Discontinuity";
     if (pzGroup == nullptr)
         return ax_Fail(acName, 1, "NULL pointer");
-    if (pzGroup->nCount < 2)
+    const int n = pzGroup->nCount;
+    if (n < 2)
         return 0;
-    return AX_NOT_AVAILABLE(acName);
+    // Runs [first, end) of G1-connected uv curves and their lengths; the
+    // group changes only once every run is measured.
+    const double adThreshold[3] = {dTol0, dAngleTol, 360.0};
+    std::vector<int> viStart = {0};
+    for (int i = 1; i < n; ++i) {
+        unsigned bFound = 0;
+        if (ck_CheckEdgesG1Con(pzGroup->apzUvc[i], 1, adThreshold, &bFound) != 0)
+            return ax_Fail(acName, 24, "ck_CheckEdgesG1Con");
+        if (bFound != 0)
+            viStart.push_back(i);
+    }
+    const int nRun = static_cast<int>(viStart.size());
+    if (nRun == 1)
+        return 0;
+    std::vector<double> vdLength(static_cast<size_t>(nRun), 0.0);
+    for (int r = 0; r < nRun; ++r) {
+        const int iEnd = r + 1 < nRun ? viStart[static_cast<size_t>(r) + 1] : n;
+        for (int i = viStart[static_cast<size_t>(r)]; i < iEnd; ++i) {
+            AX_ELEMENT* pzEdge = nullptr;
+            if (ax_GetUvcEdge(pzGroup->apzUvc[i], &pzEdge) != 0 || pzEdge == nullptr)
+                return ax_Fail(acName, 21, "ax_GetUvcEdge");
+            AX_ELEMENT* pzCurve = nullptr;
+            if (ax_GetEdgeCurve(pzEdge, &pzCurve) != 0 || pzCurve == nullptr)
+                return ax_Fail(acName, 22, "ax_GetEdgeCurve");
+            double dLength = 0.0;
+            if (ax_clcvln(pzCurve, &dLength) != 0)
+                return ax_Fail(acName, 23, "ax_clcvln");
+            vdLength[static_cast<size_t>(r)] += dLength;
+        }
+    }
+    // The first matching single-curve run, unless another matching run
+    // follows it; otherwise the longest run (the earliest of equals).
+    int iChosen = -1;
+    bool bFallBack = false;
+    for (int r = 0; r < nRun && !bFallBack; ++r) {
+        int iFlag = 0;
+        if (ax_GetUvcBndFlag(pzGroup->apzUvc[viStart[static_cast<size_t>(r)]], &iFlag) != 0)
+            return ax_Fail(acName, iChosen < 0 ? 31 : 32, "ax_GetUvcBndFlag");
+        const bool bAlongDir1 = iFlag == 1 || iFlag == 2 || iFlag == 11 || iFlag == 12;
+        const bool bAlongDir0 = iFlag == 3 || iFlag == 4 || iFlag == 13 || iFlag == 14;
+        const bool bMatch = iCircularDir == 0 ? bAlongDir0 : iCircularDir == 1 && bAlongDir1;
+        if (!bMatch)
+            continue;
+        const int nInRun = (r + 1 < nRun ? viStart[static_cast<size_t>(r) + 1] : n) - viStart[static_cast<size_t>(r)];
+        if (iChosen >= 0)
+            bFallBack = true;
+        else if (nInRun == 1)
+            iChosen = r;
+    }
+    if (iChosen < 0 || bFallBack) {
+        iChosen = 0;
+        for (int r = 1; r < nRun; ++r)
+            if (vdLength[static_cast<size_t>(r)] > vdLength[static_cast<size_t>(iChosen)])
+                iChosen = r;
+    }
+    const int iFirst = viStart[static_cast<size_t>(iChosen)];
+    const int iEnd = iChosen + 1 < nRun ? viStart[static_cast<size_t>(iChosen) + 1] : n;
+    for (int i = iFirst; i < iEnd; ++i) {
+        pzGroup->apzUvc[i - iFirst] = pzGroup->apzUvc[i];
+        pzGroup->apzNeighborUvc[i - iFirst] = pzGroup->apzNeighborUvc[i];
+        pzGroup->apzNeighborFace[i - iFirst] = pzGroup->apzNeighborFace[i];
+    }
+    pzGroup->nCount = iEnd - iFirst;
+    return 0;
 }
 
 int st_ReversePartArrayData(int nGroup, SP_RELATED_FACE_GROUP** papzGroup)

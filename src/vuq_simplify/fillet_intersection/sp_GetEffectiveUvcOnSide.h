@@ -20,9 +20,12 @@ int sp_GetEffectiveUvcOnSide(const double adTol[3], double dTol, double dAngleTo
 // ax_DoForRange; 22 st_OmitG1Discontinuity.
 int st_GetRelatedFaces(double dTol0, double dAngleTol, AX_ELEMENT* pzFirst, AX_ELEMENT* pzLast, int iCircularDir,
                        int bOmitG1, SP_RELATED_FACE_GROUP* pzGroup);
-// Reduction of a group to one G1 run. A group of fewer than two uv curves
-// is left as it is; the run selection is not built yet and refuses larger
-// groups with AX_RC_NOT_AVAILABLE, leaving them untouched.
+// Reduction of a group to one G1 run: the first run whose first uv curve
+// lies along the circular direction and that holds one uv curve, unless a
+// further such run follows; else the longest run. A group of fewer than
+// two uv curves, or of one run, is left as it is; a failure leaves it
+// untouched. 0; 21 ax_GetUvcEdge, 22 ax_GetEdgeCurve, 23 ax_clcvln, 24
+// ck_CheckEdgesG1Con, 31, 32 ax_GetUvcBndFlag.
 int st_OmitG1Discontinuity(double dTol0, double dAngleTol, int iCircularDir, SP_RELATED_FACE_GROUP* pzGroup);
 // Group i becomes group n-1-i, each with its arrays reversed (capacity =
 // count). The old arrays are freed. 0; 1 "NULL pointer"; 11 the arrays.

@@ -1,8 +1,11 @@
 #include "vuq_simplify/fillet_intersection/sp_RemoveIntCrvRelatedToFilletFace.h"
 
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "vuq_simplify/fillet_intersection/st_RemoveIntCrv.h"
 
-int sp_RemoveIntCrvRelatedToFilletFace(AX_ELEMENT* /*pzFilletFace*/)
+#include <vector>
+
+int sp_RemoveIntCrvRelatedToFilletFace(AX_ELEMENT* pzFilletFace)
 {
-    return AX_NOT_AVAILABLE("sp_RemoveIntCrvRelatedToFilletFace");
+    std::vector<mox::KxmAttribute*> vpzRemoved;
+    return st_RemoveIntCrv(pzFilletFace, &vpzRemoved);
 }

@@ -6,6 +6,8 @@
 
 #include "vuq_simplify/fillet_intersection/sp_CreateIntCrv4FilletAllInBody.h"
 #include "vuq_simplify/fillet_intersection/sp_HandleFilletAdjacentSurface.h"
+#include "vuq_simplify/fillet_intersection/sp_HandleFilletIntCrv.h"
+#include "vuq_simplify/fillet_intersection/st_FilletIntCrvAttrSupport.h"
 #include "vuq_simplify/fillet_recognition/KspAutoRestoreRecheckFilletCorner.h"
 #include "vuq_simplify/fillet_recognition/KspTuneUnhealedBody.h"
 #include "vuq_simplify/fillet_recognition/sp_CheckAllFilletInBody2.h"
@@ -41,6 +43,10 @@
 #include "vuq_cleaner/preprocessing/ax_cklpdr.h"
 #include "vuq_element/brep_edit/add_copy/ax_MappingArray.h"
 #include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
+#include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
+#include "vuq_element/qox3_interface/q3_CreateAndDelete.h"
+#include "vuq_element/qox3_interface/q3_Qox2Cast.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetUvcInfoInLoop.h"
 #include "vuq_element/brep_edit/create_delete/ax_dlegal.h"
@@ -142,6 +148,93 @@ public:
 
 private:
     _AX_BODY* m_pzSaved = nullptr;
+};
+
+// The whole-body way works on the body itself, so what its pass makes for
+// its own use has to go when the pass ends, as a trial's work body takes
+// it along: the intersection curves with their relations, connectors and
+// adjacent surfaces (they name faces and uv curves the removal replaced),
+// and the work-edge and intruded-face marks made during the pass. Marks
+// the caller made before stay. Failures are logged; they lose no geometry.
+class st_PassWorkAttrCleaner {
+public:
+    explicit st_PassWorkAttrCleaner(_AX_BODY* pzBody) : m_pzBody(pzBody)
+    {
+        if (ax_MaxAttrIdBody(AsElement(pzBody), &m_iMaxIdBefore) != 0) {
+            ax_Warn(kName, 1, "ax_MaxAttrIdBody");
+            m_bMarksKnown = false;
+        }
+    }
+    ~st_PassWorkAttrCleaner() { Clean(); }
+    st_PassWorkAttrCleaner(const st_PassWorkAttrCleaner&) = delete;
+    st_PassWorkAttrCleaner& operator=(const st_PassWorkAttrCleaner&) = delete;
+
+private:
+    static constexpr const char* kName = "st_PassWorkAttrCleaner";
+    void Clean()
+    {
+        try {
+            AX_ELEMENT* const pzBody = AsElement(m_pzBody);
+            {
+                st_OwnedAxArray<mox::KxmAttribute*> zCurve;
+                int nCurve = 0;
+                if (sp_GetAllFilletIntCrvInBody(pzBody, &nCurve, zCurve.Out()) != 0)
+                    ax_Warn(kName, 11, "sp_GetAllFilletIntCrvInBody");
+                for (int i = 0; i < nCurve; ++i) {
+                    mox::KxmAttribute* pzDelete = zCurve[i];
+                    if (sp_DeleteFilletIntCrv(&pzDelete) != 0)
+                        ax_Warn(kName, 12, "sp_DeleteFilletIntCrv");
+                }
+            }
+            // Relations left without a curve, then connectors, then the
+            // adjacent surfaces.
+            for (const int iType : {static_cast<int>(SP_ATTR_FILLET_INT_CRV_CONNECTOR_REL),
+                                    static_cast<int>(SP_ATTR_FILLET_INT_CRV_CONNECTOR),
+                                    static_cast<int>(SP_ATTR_FILLET_ADJACENT_SURFACE)}) {
+                st_OwnedAxArray<AX_ELEMENT*> zAttr;
+                int nAttr = 0;
+                if (ax_GetAllAttributeTypeOwner(pzBody, iType, &nAttr, zAttr.Out()) != 0) {
+                    ax_Warn(kName, 13, "ax_GetAllAttributeTypeOwner");
+                    continue;
+                }
+                for (int i = 0; i < nAttr; ++i) {
+                    mox::KxmAttribute* pzAttr = nullptr;
+                    if (q3_GetAttributeQox3Attribute(zAttr[i], &pzAttr) != 0 || pzAttr == nullptr ||
+                        q3_DeleteAttribute(&pzAttr) != 0)
+                        ax_Warn(kName, 14, "q3_DeleteAttribute");
+                }
+            }
+            if (!m_bMarksKnown)
+                return;
+            for (const int iType : {kWorkEdgeMark, kIntrudedFaceMark}) {
+                st_OwnedAxArray<AX_ELEMENT*> zAttr;
+                int nAttr = 0;
+                if (ax_GetAllAttributeTypeOwner(pzBody, iType, &nAttr, zAttr.Out()) != 0) {
+                    ax_Warn(kName, 21, "ax_GetAllAttributeTypeOwner");
+                    continue;
+                }
+                for (int i = 0; i < nAttr; ++i) {
+                    int32_t iId = 0;
+                    if (ax_getidx(zAttr[i], &iId) != 0) {
+                        ax_Warn(kName, 22, "ax_getidx");
+                        continue;
+                    }
+                    if (iId <= m_iMaxIdBefore)
+                        continue;
+                    AX_ELEMENT* pzDelete = zAttr[i];
+                    if (ax_delatr(&pzDelete) != 0)
+                        ax_Warn(kName, 23, "ax_delatr");
+                }
+            }
+        } catch (...) {
+            ax_Warn(kName, 99, "exception");
+        }
+    }
+    static constexpr int kWorkEdgeMark = 1000073;
+    static constexpr int kIntrudedFaceMark = 1000074;
+    _AX_BODY* m_pzBody;
+    int m_iMaxIdBefore = 0;
+    bool m_bMarksKnown = true;
 };
 
 int CountFillets(_AX_BODY* pzBody, int* pnFillet)
@@ -350,6 +443,7 @@ int st_RemoveFilletFaceInBody3(_AX_BODY* pzBody, double dTol, double dMaxRadius,
         KspRestorationCounts mzRestoration;
 
         if (iCheckMask <= 0 && std::getenv("QRV_SIMP_FEATURE_GROUP_INFO_DIR") == nullptr) {
+            st_PassWorkAttrCleaner zWorkAttr(pzBody);
             if (bCreateIntCrvFirst != 0 && sp_GetFilletIntCrvCreationSwitch() != 0 &&
                 sp_CreateIntCrv4FilletAllInBody(pzBody, dTol, dMaxRadius, dAngleTol) != 0)
                 ax_Warn(acName, 5, "sp_CreateIntCrv4FilletAllInBody");

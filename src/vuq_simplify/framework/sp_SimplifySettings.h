@@ -63,6 +63,7 @@ enum SpSettingReset : int {
     X(SP_GROUP_FILLET, int, FilletIntCrvMethodSwitch, 1, SP_RESET_KEEP, 1, 0, 1, 1)                              \
     X(SP_GROUP_FILLET, double, IntCrvExtensionFactor, 3.0, SP_RESET_KEEP, 3.0, 0.0, 1.0, 1)                      \
     X(SP_GROUP_FILLET, int, ExtendIntCrvAtFilletCorner, 1, SP_RESET_VALUE, 1, 0, 1, 1)                           \
+    X(SP_GROUP_FILLET, int, FilletSwitchExtendAtEndEdge, 1, SP_RESET_VALUE, 1, 0, 1, 1)                          \
     X(SP_GROUP_FILLET, int, FilletFitSurfaceMaxIteration, 10, SP_RESET_VALUE, 10, 1, SP_IMAX, 1)             \
     X(SP_GROUP_FILLET, int, FilletFitSurfaceMaxTime, 60, SP_RESET_VALUE, 60, SP_IMIN, SP_IMAX, 1)                      \
     X(SP_GROUP_FILLET, int, FilletCheckMode, 0, SP_RESET_VALUE, 0, 0, 3, -1)                                     \
