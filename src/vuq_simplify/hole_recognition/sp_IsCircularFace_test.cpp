@@ -5,10 +5,14 @@
 // the flat faces are not circular.
 #include "vuq_simplify/hole_recognition/sp_IsCircularFace.h"
 
+#include "vuq_simplify/hole_recognition/sp_IsCircularHole.h"
+
 #include "vuq_simplify/fillet_recognition/RoundHolePlateTestSupport.h"
 
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_list/KliListType.h"
+#include "vuq_utility/ax_Memory.h"
+#include "vuq_uv/ax_stfcpu.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +109,30 @@ TEST_F(CircularFaceTest, FlatFacesAreNotCircular)
         ASSERT_EQ(0, sp_IsCircularFace(pzFace, 1e-3, 1.0, SP_CIRCULAR_ANY, &bCircular, &iSide, adDiameter,
                                        adTerminal));
         EXPECT_EQ(0, bCircular);
+    }
+}
+
+// A full hole wall whose seam lies on the face closes its ring at once;
+// the boss-like fillet and the flat faces belong to no circular hole.
+TEST_F(CircularFaceTest, OnlyTheHoleWallClosesARing)
+{
+    for (AX_ELEMENT* pzFace : axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(m_pzBody), AX_LIST_BODY_FACE)) {
+        ASSERT_EQ(0, ax_stfcpu(pzFace));
+        int bCircular = -1, n = -1;
+        AX_ELEMENT** apz = nullptr;
+        double adDiameter[2] = {}, adTerminal[6] = {};
+        ASSERT_EQ(0, sp_IsCircularHole2(pzFace, 1e-3, 1.0, &bCircular, &n, &apz, adDiameter, adTerminal));
+        std::vector<AX_ELEMENT*> vRing(apz, apz + (apz != nullptr ? n : 0));
+        void* pv = apz;
+        ax_free(&pv);
+        if (pzFace != m_pzWall) {
+            EXPECT_EQ(0, bCircular);
+            EXPECT_TRUE(vRing.empty());
+            continue;
+        }
+        EXPECT_EQ(1, bCircular);
+        EXPECT_EQ(std::vector<AX_ELEMENT*>{m_pzWall}, vRing);
+        EXPECT_NEAR(2 * rhplate::ST_RADIUS, adDiameter[1], 1e-6);
     }
 }
 
