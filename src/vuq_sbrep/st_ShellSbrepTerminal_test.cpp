@@ -321,11 +321,10 @@ TEST_F(SEdgeTerminalTest, FacesInShellsAndLoopsOnTheRegion)
     EXPECT_EQ(0, ax_dellop(1, pzTemp));
 }
 
-// The circular-face test comes with the hole recognition: asking now is a
-// failure, never an answer.
-TEST_F(SEdgeTerminalTest, TheSameSurfaceTestRefusesUntilCircularFacesAreKnown)
+// Two flat faces of the cube are no pair of circular faces of one surface.
+TEST_F(SEdgeTerminalTest, FlatFacesAreNoPairOfOneCircularSurface)
 {
-    EXPECT_TRUE(sbreptest::Raises([&] { st_IsFacePairOfSameSurface(0.2, 5.0, F(0), F(1)); }, "sp_IsCircularFace"));
+    EXPECT_FALSE(st_IsFacePairOfSameSurface(0.2, 5.0, F(0), F(1)));
     EXPECT_TRUE(st_IsElementRelatedToSEdge(E(0)) == false);
     Sharp(0);
     EXPECT_TRUE(st_IsElementRelatedToSEdge(E(0)));

@@ -90,7 +90,7 @@ TEST_F(ChangeColorTest, NothingChangesWhileTheSettingIsOff)
 }
 
 // A fillet over an edge cannot be coloured: the body stops with 21 after
-// the fillets before it; a hole cannot be read yet: 25.
+// the fillets before it; a round hole is read and coloured.
 TEST_F(ChangeColorTest, AFailingCategoryStopsTheBody)
 {
     AX_ELEMENT* pz = nullptr;
@@ -102,7 +102,7 @@ TEST_F(ChangeColorTest, AFailingCategoryStopsTheBody)
     EXPECT_TRUE(zLog.Has("st_ChangeColorOfOneCategory", "fpChangeColor"));
 
     MakeRawIn(m_pzOtherBody, SP_ATTR_TYPE_HOLE, {m_zOther.vFace[0]});
-    EXPECT_EQ(25, sp_ChangeColorInBody(m_pzOtherBody));
+    EXPECT_EQ(0, sp_ChangeColorInBody(m_pzOtherBody));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The attributes of type 504 (round holes) owned by a body, in
-// the body's order; the array is the caller's to free with ax_free.
+// the body's order; the array is the caller's to free with ax_free. The
+// code of ax_GetAllAttributeTypeOwner.
 #ifndef SP_GET_ALL_HOLE_ATTR_IN_BODY_H
 #define SP_GET_ALL_HOLE_ATTR_IN_BODY_H
 

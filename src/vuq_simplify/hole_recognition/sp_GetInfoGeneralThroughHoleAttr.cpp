@@ -1,9 +1,21 @@
 #include "vuq_simplify/hole_recognition/sp_GetInfoGeneralThroughHoleAttr.h"
 
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "vuq_simplify/hole_recognition/sp_CreateGeneralHoleAttr.h"
 
-int sp_GetInfoGeneralThroughHoleAttr(AX_ELEMENT* /*pzHole*/, int* /*pnFace*/, AX_ELEMENT*** /*papzFace*/,
-                                  int /*iOption*/)
+int sp_GetInfoGeneralThroughHoleAttr(AX_ELEMENT* pzHole, int* pnFace, AX_ELEMENT*** papzFace, double* pdSize)
 {
-    return AX_NOT_AVAILABLE("sp_GetInfoGeneralThroughHoleAttr");
+    return sp_GetInforGeneralHoleAttr(pzHole, SP_ATTR_TYPE_GENERAL_THROUGH_HOLE, pnFace, papzFace, nullptr, nullptr,
+                                      pdSize);
+}
+
+int sp_GetInfoGeneralThroughHoleAttr(AX_ELEMENT* pzHole, int* pnFace, AX_ELEMENT*** papzFace, int* pnRelated,
+                                  AX_ELEMENT*** papzRelated, double* pdSize)
+{
+    return sp_GetInforGeneralHoleAttr(pzHole, SP_ATTR_TYPE_GENERAL_THROUGH_HOLE, pnFace, papzFace, pnRelated,
+                                      papzRelated, pdSize);
+}
+
+int sp_GetInfoGeneralThroughHoleAttr(AX_ELEMENT* pzHole, int* pnFace, AX_ELEMENT*** papzFace, int /*iOption*/)
+{
+    return sp_GetInfoGeneralThroughHoleAttr(pzHole, pnFace, papzFace, static_cast<double*>(nullptr));
 }
