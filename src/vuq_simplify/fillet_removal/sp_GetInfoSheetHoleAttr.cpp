@@ -16,21 +16,22 @@ int sp_GetInfoSheetHoleAttr(AX_ELEMENT* pzAttr, int* pnEdge, AX_ELEMENT*** papzE
             *pnEdge = 0;
         if (papzEdge != nullptr)
             *papzEdge = nullptr;
-        if (pzAttr == nullptr || pnEdge == nullptr || papzEdge == nullptr)
-            return ax_Fail(acName, 3, "NULL pointer");
+        if (pnEdge == nullptr)
+            return ax_Fail(acName, 10, "piNumRel is NULL");
         int iType = 0;
-        if (ax_GetAttrType(pzAttr, &iType) != 0)
-            return ax_Fail(acName, 10, "ax_GetAttrType");
+        if (pzAttr == nullptr || ax_GetAttrType(pzAttr, &iType) != 0)
+            return ax_Fail(acName, 20, "ax_GetAttrType");
         if (iType != SP_ATTR_SHEET_HOLE)
             return ax_Fail(acName, 30, "Illegal attribute type!!");
         int n = 0;
         AX_ELEMENT** apz = nullptr;
-        if (ax_GetAttrAllElements(pzAttr, &n, &apz) != 0) {
+        if (ax_GetAttrAllElements(pzAttr, &n, papzEdge != nullptr ? &apz : nullptr) != 0) {
             ax_free(reinterpret_cast<void**>(&apz));
-            return ax_Fail(acName, 20, "ax_GetAttrAllElements");
+            return ax_Fail(acName, 40, "ax_GetAttrAllElements");
         }
-        *pnEdge = apz != nullptr ? n : 0;
-        *papzEdge = apz;
+        *pnEdge = papzEdge == nullptr || apz != nullptr ? n : 0;
+        if (papzEdge != nullptr)
+            *papzEdge = apz;
         return 0;
     });
 }

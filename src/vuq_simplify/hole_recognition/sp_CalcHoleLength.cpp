@@ -34,7 +34,7 @@ int st_CollectPoints(int nEdge, AX_ELEMENT* const* apzEdge, std::vector<Point>* 
             return ax_Fail(acName, 30, "curve order");
         int nParam = 0;
         double* adParam = nullptr;
-        const int iRc = gm_SamplePointsOnCurve(adTol[0], pzCurve, nDensity, &nParam, &adParam);
+        const int iRc = gm_SamplePointsOnCurve(adTol[1], pzCurve, nDensity, &nParam, &adParam);
         std::vector<double> vParam;
         if (iRc == 0 && adParam != nullptr && nParam > 0)
             vParam.assign(adParam, adParam + nParam);
