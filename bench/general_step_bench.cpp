@@ -78,69 +78,7 @@ public:
 private:
     bool Face(const P3& o, const P3& du, const P3& dv, const std::vector<P3>& vCorner)
     {
-        const auto Uv = [&](const P3& p, double* adUv) {
-            for (int j = 0; j < 2; ++j) {
-                const P3& e = j == 0 ? du : dv;
-                double dLen = 0, dDot = 0;
-                for (int k = 0; k < 3; ++k) {
-                    dLen += e[k] * e[k];
-                    dDot += (p[k] - o[k]) * e[k];
-                }
-                adUv[j] = dDot / dLen;
-            }
-        };
-        std::vector<double> vCpnt;
-        for (int i = 0; i < 2; ++i)
-            for (int j = 0; j < 2; ++j)
-                vCpnt.insert(vCpnt.end(), {o[0] + i * du[0] + j * dv[0], o[1] + i * du[1] + j * dv[1],
-                                           o[2] + i * du[2] + j * dv[2], 1.0});
-        const double adKnot[4] = {0, 0, 1, 1};
-        NF_SURFACE* pzPlane = nullptr;
-        if (nfStNURB(2, 2, 2, 2, vCpnt.data(), adKnot, adKnot, &pzPlane) != 0 || pzPlane == nullptr)
-            return false;
-        std::vector<AX_ELEMENT*> vEdge;
-        std::vector<int> vDirection, vBoundary;
-        std::vector<std::array<double, 8>> vUv;
-        for (size_t i = 0; i < vCorner.size(); ++i) {
-            const P3& p = vCorner[i];
-            const P3& q = vCorner[(i + 1) % vCorner.size()];
-            const std::pair<AX_ELEMENT*, int> e = m_zWeld.Edge(p, q);
-            if (e.first == nullptr) {
-                nfFreNbf(&pzPlane);
-                return false;
-            }
-            // The uv line runs the way its edge does.
-            double a[2], c[2];
-            Uv(e.second > 0 ? p : q, a);
-            Uv(e.second > 0 ? q : p, c);
-            vEdge.push_back(e.first);
-            vDirection.push_back(e.second);
-            vBoundary.push_back(0);
-            vUv.push_back({a[0], a[1], 0, 1, c[0], c[1], 0, 1});
-        }
-        AX_ELEMENT* pzFace = m_zFactory.CreateTrimmedFaceWithPrototype(
-            pzPlane, static_cast<int>(vEdge.size()), vEdge.data(), vDirection.data(), vBoundary.data(), nullptr,
-            nullptr);
-        nfFreNbf(&pzPlane);
-        AX_ELEMENT* pzLoop = nullptr;
-        if (pzFace == nullptr || ax_GetFaceFirstLoop(pzFace, &pzLoop) != 0 || pzLoop == nullptr)
-            return false;
-        int nUvc = 0;
-        AX_ELEMENT** apzUvc = nullptr;
-        if (ax_GetAllElement(pzLoop, AX_LIST_LOOP_UVC, &nUvc, &apzUvc) != 0)
-            return false;
-        bool bOk = nUvc == static_cast<int>(vUv.size());
-        const double adUvKnot[4] = {0, 0, 1, 1};
-        for (int i = 0; i < nUvc && bOk; ++i) {
-            NW_CURVE* pz = nullptr;
-            bOk = nwStNURB2(2, 2, vUv[static_cast<size_t>(i)].data(), adUvKnot, 2, 0, &pz) == 0 && pz != nullptr &&
-                  ax_AttachUvcGeometry(apzUvc[i], pz, 1) == 0;
-            if (pz != nullptr)
-                nwFreNbs(&pz);
-        }
-        void* pv = apzUvc;
-        ax_free(&pv);
-        return bOk && ax_addtfc(pzFace, m_pzShell, 1, nullptr) == 0;
+        return rmweld::PlanarFace(m_zFactory, m_zWeld, m_pzShell, o, du, dv, {vCorner}) != nullptr;
     }
 
     _AX_BODY* m_pzBody;
