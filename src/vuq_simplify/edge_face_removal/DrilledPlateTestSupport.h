@@ -119,17 +119,7 @@ private:
     // circle use as its inner loop when one is given.
     void Face(const P3& o, const P3& du, const P3& dv, const std::vector<P3>& vCorner, const Use& zInner)
     {
-        const auto Uv = [&](const P3& p, double* adUv) {
-            double adLen[2] = {0, 0}, adDot[2] = {0, 0};
-            for (int k = 0; k < 3; ++k) {
-                adLen[0] += du[k] * du[k];
-                adLen[1] += dv[k] * dv[k];
-                adDot[0] += (p[k] - o[k]) * du[k];
-                adDot[1] += (p[k] - o[k]) * dv[k];
-            }
-            adUv[0] = adDot[0] / adLen[0];
-            adUv[1] = adDot[1] / adLen[1];
-        };
+        const auto Uv = [&](const P3& p, double* adUv) { rmweld::PlaneUv(o, du, dv, p, adUv); };
         std::vector<Use> vUse;
         for (size_t i = 0; i < vCorner.size(); ++i) {
             const P3& p = vCorner[i];

@@ -40,12 +40,7 @@ public:
 
     bool Build(int nHole, std::vector<AX_ELEMENT*>* pvWall)
     {
-        AX_MATERIAL_COLOR zColor{};
-        AX_ELEMENT* pzVolume = nullptr;
-        if (ax_GetDefaultMaterialColor(&zColor) != 0 ||
-            ax_addvol3(reinterpret_cast<AX_ELEMENT*>(m_pzBody), 1, 0, 1, 1, zColor, 0.0, 0.0, nullptr, &pzVolume) != 0)
-            return false;
-        m_pzShell = m_zFactory.CreateShell(pzVolume, nullptr);
+        m_pzShell = rmweld::NewVolumeShell(m_pzBody, m_zFactory);
         if (m_pzShell == nullptr)
             return false;
         const double n = nHole, t = ST_THICKNESS, h = ST_HOLE;

@@ -12,6 +12,7 @@
 #include "vuq_element/factory/KelBrepFactory.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ListAccess.h"
+#include "vuq_utility/ax_ConvertMaterialColor.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include <array>
@@ -60,6 +61,32 @@ private:
     std::map<std::pair<P3, P3>, AX_ELEMENT*> m_mEdge;
 };
 
+// A new volume of the body (default colour) with one empty shell; null
+// when either cannot be made.
+inline AX_ELEMENT* NewVolumeShell(_AX_BODY* pzBody, vuq::KelBrepFactory& zFactory)
+{
+    AX_MATERIAL_COLOR zColor{};
+    AX_ELEMENT* pzVolume = nullptr;
+    if (ax_GetDefaultMaterialColor(&zColor) != 0 ||
+        ax_addvol3(reinterpret_cast<AX_ELEMENT*>(pzBody), 1, 0, 1, 1, zColor, 0.0, 0.0, nullptr, &pzVolume) != 0)
+        return nullptr;
+    return zFactory.CreateShell(pzVolume, nullptr);
+}
+
+// The (u, v) of p on the plane o + u du + v dv, du and dv orthogonal.
+inline void PlaneUv(const P3& o, const P3& du, const P3& dv, const P3& p, double* adUv)
+{
+    double adLen[2] = {0, 0}, adDot[2] = {0, 0};
+    for (int k = 0; k < 3; ++k) {
+        adLen[0] += du[k] * du[k];
+        adLen[1] += dv[k] * dv[k];
+        adDot[0] += (p[k] - o[k]) * du[k];
+        adDot[1] += (p[k] - o[k]) * dv[k];
+    }
+    adUv[0] = adDot[0] / adLen[0];
+    adUv[1] = adDot[1] / adLen[1];
+}
+
 // A plane face o + u du + v dv (du, dv orthogonal, outward normal du x dv)
 // on welded line edges, its loops cycles of corners (the first the outer
 // one), each with straight UV curves running the way their edges do, added
@@ -67,17 +94,7 @@ private:
 inline AX_ELEMENT* PlanarFace(vuq::KelBrepFactory& zFactory, WeldedLines& zWeld, AX_ELEMENT* pzShell, const P3& o,
                               const P3& du, const P3& dv, const std::vector<std::vector<P3>>& vvLoop)
 {
-    const auto Uv = [&](const P3& p, double* adUv) {
-        double adLen[2] = {0, 0}, adDot[2] = {0, 0};
-        for (int k = 0; k < 3; ++k) {
-            adLen[0] += du[k] * du[k];
-            adLen[1] += dv[k] * dv[k];
-            adDot[0] += (p[k] - o[k]) * du[k];
-            adDot[1] += (p[k] - o[k]) * dv[k];
-        }
-        adUv[0] = adDot[0] / adLen[0];
-        adUv[1] = adDot[1] / adLen[1];
-    };
+    const auto Uv = [&](const P3& p, double* adUv) { PlaneUv(o, du, dv, p, adUv); };
     const auto Attach = [](AX_ELEMENT* pzLoop, const std::vector<std::array<double, 4>>& vUv) {
         int nUvc = 0;
         AX_ELEMENT** apzUvc = nullptr;

@@ -72,12 +72,9 @@ public:
     // face is Fillet() afterwards. False when a step failed.
     bool Build(int nHole, std::vector<AX_ELEMENT*>* pvHole)
     {
-        AX_MATERIAL_COLOR zColor{};
-        AX_ELEMENT* pzVolume = nullptr;
-        if (nHole < 1 || ax_GetDefaultMaterialColor(&zColor) != 0 ||
-            ax_addvol3(reinterpret_cast<AX_ELEMENT*>(m_pzBody), 1, 0, 1, 1, zColor, 0.0, 0.0, nullptr, &pzVolume) != 0)
+        if (nHole < 1)
             return false;
-        m_pzShell = m_zFactory.CreateShell(pzVolume, nullptr);
+        m_pzShell = rmweld::NewVolumeShell(m_pzBody, m_zFactory);
         if (m_pzShell == nullptr || ax_GetTol(m_adTol) != 0)
             return false;
         const double n = nHole, t = ST_THICKNESS;
@@ -294,17 +291,7 @@ private:
     // as inner loops.
     bool Face(const P3& o, const P3& du, const P3& dv, const std::vector<Side>& vSide, const std::vector<Inner>& vInner)
     {
-        const auto Uv = [&](const P3& p, double* adUv) {
-            double adLen[2] = {0, 0}, adDot[2] = {0, 0};
-            for (int k = 0; k < 3; ++k) {
-                adLen[0] += du[k] * du[k];
-                adLen[1] += dv[k] * dv[k];
-                adDot[0] += (p[k] - o[k]) * du[k];
-                adDot[1] += (p[k] - o[k]) * dv[k];
-            }
-            adUv[0] = adDot[0] / adLen[0];
-            adUv[1] = adDot[1] / adLen[1];
-        };
+        const auto Uv = [&](const P3& p, double* adUv) { rmweld::PlaneUv(o, du, dv, p, adUv); };
         std::vector<double> vCpnt;
         for (int i = 0; i < 2; ++i)
             for (int j = 0; j < 2; ++j)
