@@ -6,11 +6,14 @@
 #include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
 
 #include "hdr/testing/ErrorLogScope.h"
+#include "hdr/testing/FuzzSeed.h"
 #include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"
 #include "vuq_topology/shell_path_extrusion/ax_ExtrudeFaceToSolid.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -38,6 +41,8 @@ TEST_F(NewMidFaceTest, MarkedFacesAreListedAndRead)
         EXPECT_EQ(1, bIs);
     }
     EXPECT_EQ(1, sp_IsFilletNewMidFace(pzTop, nullptr));
+    // The mid-face kind with one related face, for the mark readers' fuzzer.
+    QrvWriteFuzzSeed("fillet_marks_read", "mid face", std::string("\x01\x01\x01", 3));
     AX_ELEMENT** apzMark = nullptr;
     ASSERT_EQ(0, sp_GetAllFilletNewMidFaceInBody(Body(), &nMark, &apzMark));
     ASSERT_EQ(2, nMark);
