@@ -16,6 +16,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetUvcInfoInLoop.h"
 #include "vuq_element/brep_edit/create_delete/ax_getdir.h"
+#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_element/factory/st_ElementIdOrder.h"
 #include "vuq_element/qox3_interface/q3_CreateAndDelete.h"
 #include "vuq_list/KliListType.h"
@@ -304,12 +305,16 @@ int st_ModifyTrimmingEdgeByFilletIntCrvInFace(AX_ELEMENT* pzFace, st_FilletRepla
     });
 }
 
-int st_RemoveAllFilletFaceInBody(AX_ELEMENT* /*pzBody*/, st_FilletReplaceContext* pzContext)
+int st_RemoveAllFilletFaceInBody(AX_ELEMENT* pzBody, st_FilletReplaceContext* pzContext)
 {
     static const char* const acName = "st_RemoveAllFilletFaceInBody";
     return KXU_GUARD_RC(acName, 99, [&] {
-        KXU_CHECK(pzContext);
-        std::set<AX_ELEMENT*, KelCompareIdElementPtr> setFillet;
+        KXU_CHECK(pzBody != nullptr && pzContext != nullptr);
+        std::vector<AX_ELEMENT*> vpzFillet;
+        auto Add = [&vpzFillet](AX_ELEMENT* pz) {
+            if (pz != nullptr && std::find(vpzFillet.begin(), vpzFillet.end(), pz) == vpzFillet.end())
+                vpzFillet.push_back(pz);
+        };
         for (const auto& zEntry : pzContext->mapIntCrvEdge) {
             AX_ELEMENT* pzFilletFace = nullptr;
             int nSide = 0;
@@ -321,16 +326,17 @@ int st_RemoveAllFilletFaceInBody(AX_ELEMENT* /*pzBody*/, st_FilletReplaceContext
                 KxuErrorLog::ErrorClear(acName, iRc, "sp_GetFilletIntCrvInfo", __FILE__, __LINE__);
                 continue;
             }
-            if (pzFilletFace != nullptr)
-                setFillet.insert(pzFilletFace);
+            Add(pzFilletFace);
             for (AX_ELEMENT* pz : vSide)
-                if (pz != nullptr)
-                    setFillet.insert(pz);
+                Add(pz);
         }
         // Faces first, then removal: a removal may delete attributes the
-        // set still names.
-        std::vector<AX_ELEMENT*> vFace;
-        for (AX_ELEMENT* pzFilletFace : setFillet) {
+        // list still names, and faces beside the one it removes. The
+        // attributes copied into a trial's work body all carry the id -1,
+        // so the attribute id alone would fold distinct fillet faces into
+        // one; the face id breaks the tie.
+        std::set<std::pair<int32_t, int32_t>> setOrder;
+        for (AX_ELEMENT* pzFilletFace : vpzFillet) {
             AX_ELEMENT* pzFace = nullptr;
             const int iRc = sp_GetInfoFilletFaceAttr(pzFilletFace, &pzFace, nullptr, nullptr, nullptr, nullptr, nullptr,
                                                      nullptr, nullptr, nullptr, nullptr);
@@ -338,9 +344,14 @@ int st_RemoveAllFilletFaceInBody(AX_ELEMENT* /*pzBody*/, st_FilletReplaceContext
                 KxuErrorLog::ErrorClear(acName, iRc, "sp_GetInfoFilletFaceAttr", __FILE__, __LINE__);
                 continue;
             }
-            vFace.push_back(pzFace);
+            setOrder.emplace(KelCompareIdElementPtr::IdOf(pzFilletFace), KelCompareIdElementPtr::IdOf(pzFace));
         }
-        for (AX_ELEMENT* pzFace : vFace) {
+        for (const std::pair<int32_t, int32_t>& zOrder : setOrder) {
+            AX_ELEMENT* pzFace = nullptr;
+            if (ax_SearchElementByIdInBody(reinterpret_cast<_AX_BODY*>(pzBody), AX_TYPE_FACE, zOrder.second,
+                                           &pzFace) != 0 ||
+                pzFace == nullptr)
+                continue;  // gone with a face removed before it
             const int iRc = sp_RemoveFilletRelatedFaceWithAddingWorkEdgeAttr(pzFace);
             if (iRc != 0)
                 KxuErrorLog::ErrorClear(acName, iRc, "sp_RemoveFilletRelatedFaceWithAddingWorkEdgeAttr", __FILE__,

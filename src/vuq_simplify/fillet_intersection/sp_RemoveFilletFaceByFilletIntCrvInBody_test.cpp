@@ -7,7 +7,10 @@
 #include "vuq_simplify/fillet_intersection/FilletIntCrvPathTestSupport.h"
 #include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
 
+#include "vuq_access/model_data/ax_setidx.h"
+#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ElementType.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +173,59 @@ TEST_F(RemoveFilletByIntCrvTest, APairIsVerifiedOnTheCommonSurfaceItStarts)
         EXPECT_EQ(bOk, c.bOk);
         EXPECT_EQ(pzCommon, c.bOk ? pzSrf : nullptr);
         EXPECT_FALSE(bSameDir) << "the two uses of the edge run against each other";
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Every fillet face that a replaced curve names goes, also when the
+// fillet-face attributes share one id, as the copies in a trial's work body
+// all carry -1 (a set ordered by that id alone kept one of them).
+TEST_F(RemoveFilletByIntCrvTest, EveryNamedFilletFaceGoesAlsoUnderOneSharedAttributeId)
+{
+    struct Case {
+        const char* acName;
+        bool bSharedId;
+    };
+    const Case aCase[] = {
+        {"ids of their own", false},
+        {"one shared id", true},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        TearDown();
+        SetUp();
+        AX_ELEMENT* pzOther = nullptr;
+        AX_ELEMENT* const apzEnd[2] = {nullptr, nullptr};
+        ASSERT_EQ(0, sp_CreateFilletFaceAttr(m_zBox.vFace[3], 1, 1.0, 1.0, 1.0, 0.0, 0.0, 0, nullptr, 0, nullptr,
+                                             apzEnd, 0, &pzOther));
+        mox::KxmAttribute* pzM = Con({5, 0, 3});
+        mox::KxmAttribute* pzK1 = Curve(SP_FILLET_INT_CRV_SIMPLE, m_pzC0, pzM);
+        const sp_fic::CurvePtr pzLine = Line({5, 0, 3}, {10, 0, 0});
+        AX_ELEMENT* pzSide = pzOther;
+        mox::KxmAttribute* pzK2 = nullptr;
+        ASSERT_EQ(0, sp_CreateFilletIntCrv(SP_FILLET_INT_CRV_SIMPLE, pzOther, 0, &pzSide, pzLine.get(), 0.0, 1.0, 0,
+                                           &pzK2));
+        if (c.bSharedId) {
+            ASSERT_EQ(0, ax_setidx(m_pzFillet, -1));
+            ASSERT_EQ(0, ax_setidx(pzOther, -1));
+        }
+        int32_t aiFace[2] = {0, 0};
+        ASSERT_EQ(0, ax_getidx(m_zBox.vFace[1], &aiFace[0]));
+        ASSERT_EQ(0, ax_getidx(m_zBox.vFace[3], &aiFace[1]));
+        st_FilletReplaceContext zContext;
+        zContext.mapIntCrvEdge[pzK1] = m_zBox.vEdge[0];
+        zContext.mapIntCrvEdge[pzK2] = m_zBox.vEdge[0];
+        ASSERT_EQ(axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE), 6);
+
+        EXPECT_EQ(0, st_RemoveAllFilletFaceInBody(Body(), &zContext));
+        EXPECT_EQ(axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE), 4);
+        for (const int32_t iId : aiFace) {
+            AX_ELEMENT* pzFace = nullptr;
+            EXPECT_NE(0, ax_SearchElementByIdInBody(m_pzBody, AX_TYPE_FACE, iId, &pzFace)) << "face " << iId;
+        }
     }
 }
 

@@ -1102,18 +1102,19 @@ int st_RemoveFilletFaceOnce(st_FilletGroupTrial* pzRun, st_FilletGroup* psetCurr
             ax_Warn(acName, 12, "sp_GetAllFilletAttrInBody");
             bCounted = false;
         }
-        if (pzRun->bCreateIntCrvFirst != 0 && sp_GetFilletIntCrvCreationSwitch() != 0) {
-            st_ExecutionCountScope zExecution(pzRun->nExecution);
-            if (sp_CreateIntCrv4FilletAllInBody(pzWork, pzRun->dTol, pzRun->dMaxRadius, pzRun->dAngleTol) != 0)
-                ax_Warn(acName, 13, "sp_CreateIntCrv4FilletAllInBody");
-        }
-
         int iPipeline = 0;
         {
-            // The pipeline works on the current body.
+            // The curves and the pipeline find, make and number elements in
+            // the current body: the work body is current while they run, or
+            // an id lookup lands in the original body.
             st_CurrentBodyScope zCurrent;
             if (ax_SetCurrentBody(pzWork) != 0)
                 AX_RAISE("ax_SetCurrentBody");
+            if (pzRun->bCreateIntCrvFirst != 0 && sp_GetFilletIntCrvCreationSwitch() != 0) {
+                st_ExecutionCountScope zExecution(pzRun->nExecution);
+                if (sp_CreateIntCrv4FilletAllInBody(pzWork, pzRun->dTol, pzRun->dMaxRadius, pzRun->dAngleTol) != 0)
+                    ax_Warn(acName, 13, "sp_CreateIntCrv4FilletAllInBody");
+            }
             vuq::KevAutoRestoreTolerance zTolerance(true);
             double adTol[3] = {};
             _AX_MODEL* const pzModel = ax_GetModel();
