@@ -5,9 +5,11 @@
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_geometry/interface/fitting/gm_SfPrp1.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
 #include "nurbs/zb/er_stack.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +54,16 @@ protected:
         return s;
     }
     size_t Shells() const { return axtest::BrepListOf(m_pzBody, AX_LIST_BODY_SHELL).size(); }
+    // The enclosed volume from fresh meshes of the faces.
+    double MeshVolume() const
+    {
+        for (AX_ELEMENT* p : Faces())
+            EXPECT_EQ(0, ax_RemoveFaceMesh(p));
+        const double adMeshTol[2] = {0.001, 2.0};
+        double dVolume = 0;
+        EXPECT_EQ(0, ax_CalculateBodyVolume(adMeshTol, reinterpret_cast<AX_ELEMENT*>(m_pzBody), &dVolume, nullptr));
+        return dVolume;
+    }
 };
 
 TEST_F(FaceApproximation, TheFixturesAreClosedShells)
@@ -190,32 +202,69 @@ TEST_F(FaceApproximation, AWrapPastHalfATurnGivesOneFacePerGroup)
     EXPECT_EQ(1u, Shells());
 }
 
-// The four faces of the plate's top round its hole give way to one face in
-// their shell, facing up; no work copy is left.
+// The four faces round the hole of the plate's top, or of its bottom, give
+// way to one face in their shell, facing out; no work copy is left. The
+// walls grow up to the new face and it is cut along them: the shell is
+// closed again, the new face has the outer loop and the hole's, and the
+// volume is the plate's, a^2 t - (c1 - c0)^2 t.
 TEST_F(FaceApproximation, AHoledPlateTopIsReplacedByOneFace)
 {
-    steptest::BuiltBody z = BuildPlate(1.0);
-    std::set<int32_t> setKept = FaceIds();
-    std::vector<AX_ELEMENT*> vFace{z.Face(0), z.Face(1), z.Face(2), z.Face(3)};
-    for (AX_ELEMENT* p : vFace)
-        setKept.erase(axtest::BrepIdOf(p));
-    ASSERT_EQ(0, sp_ApproximateFacesWithSimpleFace(4, vFace.data(), 0, nullptr, 1, 1.0));
-    EXPECT_EQ((std::vector<AX_ELEMENT*>(4, nullptr)), vFace);
-    std::set<int32_t> setAfter = FaceIds();
-    for (int32_t i : setKept)
-        EXPECT_EQ(1u, setAfter.erase(i));
-    ASSERT_EQ(1u, setAfter.size());
-    EXPECT_EQ(1u, Shells());
-    AX_ELEMENT* pzNew = nullptr;
-    for (AX_ELEMENT* p : Faces())
-        if (axtest::BrepIdOf(p) == *setAfter.begin())
-            pzNew = p;
-    AX_ELEMENT* pzTFace = nullptr;
-    ASSERT_EQ(0, ax_GetFaceFirstTFace(pzNew, &pzTFace));
-    ASSERT_NE(nullptr, pzTFace);
-    AX_ELEMENT* pzShell = nullptr;
-    ASSERT_EQ(0, ax_GetTFaceShell(pzTFace, &pzShell));
-    EXPECT_EQ(z.zHandles.vShell.at(0), pzShell);
+    struct Case {
+        const char* acName;
+        double dScale;
+        size_t iFirstFace;
+    };
+    const Case azCase[] = {
+        {"top", 1.0, 0},
+        {"bottom", 1.0, 4},
+        {"top of a plate twice the size", 2.0, 0},
+    };
+    for (const Case& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        steptest::BuiltBody z = BuildPlate(c.dScale);
+        std::set<int32_t> setKept = FaceIds();
+        std::vector<AX_ELEMENT*> vFace;
+        for (size_t i = c.iFirstFace; i < c.iFirstFace + 4; ++i)
+            vFace.push_back(z.Face(i));
+        for (AX_ELEMENT* p : vFace)
+            setKept.erase(axtest::BrepIdOf(p));
+        ASSERT_EQ(0, sp_ApproximateFacesWithSimpleFace(4, vFace.data(), 0, nullptr, 1, c.dScale));
+        EXPECT_EQ((std::vector<AX_ELEMENT*>(4, nullptr)), vFace);
+        std::set<int32_t> setAfter = FaceIds();
+        for (int32_t i : setKept)
+            EXPECT_EQ(1u, setAfter.erase(i));
+        ASSERT_EQ(1u, setAfter.size());
+        EXPECT_EQ(1u, Shells());
+        AX_ELEMENT* pzNew = nullptr;
+        for (AX_ELEMENT* p : Faces())
+            if (axtest::BrepIdOf(p) == *setAfter.begin())
+                pzNew = p;
+        AX_ELEMENT* pzTFace = nullptr;
+        ASSERT_EQ(0, ax_GetFaceFirstTFace(pzNew, &pzTFace));
+        ASSERT_NE(nullptr, pzTFace);
+        AX_ELEMENT* pzShell = nullptr;
+        ASSERT_EQ(0, ax_GetTFaceShell(pzTFace, &pzShell));
+        EXPECT_EQ(z.zHandles.vShell.at(0), pzShell);
+        EXPECT_EQ(2u, axtest::BrepListOf(pzNew, AX_LIST_FACE_LOOP).size());
+        // Every outer side and every hole wall meets the new face.
+        std::set<AX_ELEMENT*> setWall;
+        for (AX_ELEMENT* pzEdge : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE)) {
+            std::set<AX_ELEMENT*> s;
+            for (AX_ELEMENT* pzUvc : axtest::BrepListOf(pzEdge, AX_LIST_EDGE_UVC)) {
+                AX_ELEMENT* pzF = nullptr;
+                ASSERT_EQ(0, ax_GetUvcFace(pzUvc, &pzF));
+                s.insert(pzF);
+            }
+            EXPECT_EQ(2u, s.size()) << "edge " << axtest::BrepIdOf(pzEdge);
+            if (s.count(pzNew) != 0)
+                setWall.insert(s.begin(), s.end());
+        }
+        setWall.erase(pzNew);
+        EXPECT_EQ((std::set<AX_ELEMENT*>(z.vFace.begin() + 8, z.vFace.end())), setWall);
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        const double a = 6 * c.dScale, t = c.dScale, w = c.dScale;
+        EXPECT_NEAR(a * a * t - w * w * t, MeshVolume(), 1e-6 * a * a * t);
+    }
 }
 
 // A separating edge whose id cannot be read ends the driver after the
