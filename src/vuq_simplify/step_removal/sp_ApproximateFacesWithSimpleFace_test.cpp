@@ -267,6 +267,63 @@ TEST_F(FaceApproximation, AHoledPlateTopIsReplacedByOneFace)
     }
 }
 
+// Sides of the cylinder replaced: two of eight as one face, and five of
+// eight split at the generator between faces 2 and 3 into two faces. The
+// new faces take the old faces' place in the shell, every face that
+// touched the old ones along an edge now meets a new face there, and the
+// shell is closed again.
+TEST_F(FaceApproximation, ReplacedCylinderSidesCloseTheShellAgain)
+{
+    struct Case {
+        const char* acName;
+        int nSide;
+        int iSeam; // separating generator, -1 for none
+        size_t nNewFace;
+    };
+    const Case azCase[] = {
+        {"two sides as one face", 2, -1, 1},
+        {"five sides as two faces", 5, 3, 2},
+    };
+    for (const Case& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        apxtest::SplitCylinder z = BuildCylinder(8, 2.0);
+        std::set<int32_t> setKept = FaceIds();
+        std::vector<AX_ELEMENT*> vFace(z.vpzSide.begin(), z.vpzSide.begin() + c.nSide);
+        for (AX_ELEMENT* p : vFace)
+            setKept.erase(axtest::BrepIdOf(p));
+        AX_ELEMENT* pzSeam = c.iSeam < 0 ? nullptr : z.vpzSeam[static_cast<size_t>(c.iSeam)];
+        ASSERT_EQ(0, sp_ApproximateFacesWithSimpleFace(c.nSide, vFace.data(), pzSeam != nullptr ? 1 : 0,
+                                                       pzSeam != nullptr ? &pzSeam : nullptr, 1, 1.0));
+        EXPECT_EQ((std::vector<AX_ELEMENT*>(static_cast<size_t>(c.nSide), nullptr)), vFace);
+        std::set<int32_t> setNew = FaceIds();
+        for (int32_t i : setKept)
+            EXPECT_EQ(1u, setNew.erase(i));
+        EXPECT_EQ(c.nNewFace, setNew.size());
+        EXPECT_EQ(1u, Shells());
+        std::set<AX_ELEMENT*> setMet;
+        for (AX_ELEMENT* pzEdge : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE)) {
+            std::set<AX_ELEMENT*> s;
+            for (AX_ELEMENT* pzUvc : axtest::BrepListOf(pzEdge, AX_LIST_EDGE_UVC)) {
+                AX_ELEMENT* pzF = nullptr;
+                ASSERT_EQ(0, ax_GetUvcFace(pzUvc, &pzF));
+                s.insert(pzF);
+            }
+            EXPECT_EQ(2u, s.size()) << "edge " << axtest::BrepIdOf(pzEdge);
+            bool bNew = false;
+            for (AX_ELEMENT* p : s)
+                bNew = bNew || setNew.count(axtest::BrepIdOf(p)) != 0;
+            if (bNew)
+                for (AX_ELEMENT* p : s)
+                    if (setNew.count(axtest::BrepIdOf(p)) == 0)
+                        setMet.insert(p);
+        }
+        const std::set<AX_ELEMENT*> setNeighbor{z.vpzSide[static_cast<size_t>(c.nSide)], z.vpzSide[7], z.pzBottom,
+                                                z.pzTop};
+        EXPECT_EQ(setNeighbor, setMet);
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    }
+}
+
 // A separating edge whose id cannot be read ends the driver after the
 // copies were made (the copied neighbours too): they go all the same.
 TEST_F(FaceApproximation, AFailedDriverStepLeavesNoWorkCopy)
