@@ -1,6 +1,7 @@
 #include "vuq_simplify/step_removal/sp_ApproximateFacesWithSimpleFace.h"
 
 #include "vuq_simplify/step_removal/FaceApproximationTestSupport.h"
+#include "vuq_simplify/step_removal/sp_RemoveFaceAndRelatedEdge.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
@@ -172,17 +173,42 @@ TEST_F(FaceApproximation, SeparatingEdgesThatOrderNoGroupGiveMinusOne)
 }
 
 // Replacing a closed shell whole leaves no boundary to join the new face
-// to: the input faces stay and the new face is taken back.
-TEST_F(FaceApproximation, ReplacingAWholeShellKeepsTheInputFaces)
+// to, and on an open plate (an outer side taken away) the top's edge along
+// the gap has no face beyond it: the input faces stay and the new face is
+// taken back, so the body is as it was.
+TEST_F(FaceApproximation, ReplacingWithoutANeighbourAlongTheBoundaryKeepsTheInputFaces)
 {
-    steptest::BuiltBody z = BuildPlate(1.0);
-    const std::set<int32_t> setBefore = FaceIds();
-    std::vector<AX_ELEMENT*> vFace = z.vFace;
-    EXPECT_EQ(99, sp_ApproximateFacesWithSimpleFace(static_cast<int>(vFace.size()), vFace.data(), 0, nullptr, 1, 1.0));
-    EXPECT_EQ(z.vFace, vFace);
-    EXPECT_EQ(setBefore, FaceIds());
-    EXPECT_EQ(1u, Shells());
-    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    struct Case {
+        const char* acName;
+        bool bWhole;
+    };
+    const Case azCase[] = {
+        {"the whole closed shell", true},
+        {"the top of a plate open at a side", false},
+    };
+    for (const Case& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        steptest::BuiltBody z = BuildPlate(1.0);
+        if (!c.bWhole) {
+            AX_ELEMENT* pzSide = z.Face(8);
+            ASSERT_EQ(0, sp_RemoveFaceAndRelatedEdge(&pzSide));
+        }
+        const std::set<int32_t> setBefore = FaceIds();
+        const size_t nEdgeBefore = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE).size();
+        std::vector<AX_ELEMENT*> vFace = z.vFace;
+        if (!c.bWhole)
+            vFace.assign(z.vFace.begin(), z.vFace.begin() + 4);
+        const std::vector<AX_ELEMENT*> vInput = vFace;
+        EXPECT_EQ(99,
+                  sp_ApproximateFacesWithSimpleFace(static_cast<int>(vFace.size()), vFace.data(), 0, nullptr, 1, 1.0));
+        EXPECT_EQ(vInput, vFace);
+        EXPECT_EQ(setBefore, FaceIds());
+        EXPECT_EQ(nEdgeBefore, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE).size());
+        EXPECT_EQ(1u, Shells());
+        if (c.bWhole) {
+            EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        }
+    }
 }
 
 // Five faces of eight (225 degrees) with the generator between faces 2 and
