@@ -27,7 +27,7 @@
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
 #include "vuq_uv/ax_GenerateSamplingPointsOnFace2.h"
-#include "vuq_simplify/fillet_removal/sp_ExtendFaceToShell.h"
+#include "vuq_simplify/fillet_removal/sp_ExtendFaceToShellIncludingNonFreeEdge.h"
 #include "vuq_simplify/hole_removal/sp_RemoveHoleAll.h"
 #include "vuq_simplify/step_removal/ax_SetIndexAsIdentification.h"
 #include "vuq_simplify/step_removal/sp_RemoveFaceAndRelatedEdge.h"
@@ -385,7 +385,7 @@ int st_StitchApproximatedFace2Neighbor(const std::vector<std::vector<int32_t>>& 
         _AX_BODY* pzBody = nullptr;
         Must(ax_GetElementBody(pvApxFace->front().pzFace, &pzBody), "ax_GetElementBody");
         // 3. The boundary edges, each with a face left on the far side.
-        std::vector<AX_ELEMENT*> vEdge;
+        std::vector<AX_ELEMENT*> vEdge, vNeighbor;
         for (const std::vector<int32_t>& v : vviLoopEdge)
             for (int32_t iId : v) {
                 AX_ELEMENT* pzEdge = nullptr;
@@ -396,16 +396,25 @@ int st_StitchApproximatedFace2Neighbor(const std::vector<std::vector<int32_t>>& 
                 if (vFace.empty())
                     return -1;
                 vEdge.push_back(pzEdge);
+                vNeighbor.push_back(vFace.front());
             }
-        // 4. The neighbours grow along their free edges up to the new faces,
-        // which are trimmed there.
+        // 4. The neighbours grow across the boundary edges up to the new
+        // faces, which are trimmed there. Each edge names its face, and the
+        // extension takes the edges loop by loop: the boundary of a face set
+        // with a hole is two loops, which one chain of free edges cannot
+        // close.
         std::vector<AX_ELEMENT*> vNew;
         for (const ST_APX_FACE& z : *pvApxFace)
             vNew.push_back(z.pzFace);
         int iNoIntersection = 0;
-        Must(sp_ExtendFaceToShell(static_cast<int>(vEdge.size()), vEdge.data(), static_cast<int>(vNew.size()),
-                                  vNew.data(), -1.0, 1, 0, &iNoIntersection),
-             "sp_ExtendFaceToShell");
+        int nFace0 = 0, nFace1 = 0;
+        AX_ELEMENT **apzFace0 = nullptr, **apzFace1 = nullptr;
+        const int iRcExtend = sp_ExtendFaceToShellIncludingNonFreeEdge(
+            static_cast<int>(vEdge.size()), vEdge.data(), vNeighbor.data(), static_cast<int>(vNew.size()), vNew.data(),
+            -1.0, 1, 0, 1, &nFace0, &apzFace0, &nFace1, &apzFace1, &iNoIntersection);
+        st_Take(nFace0, apzFace0);
+        st_Take(nFace1, apzFace1);
+        Must(iRcExtend, "sp_ExtendFaceToShellIncludingNonFreeEdge");
         // 5. Pieces the extension made outside the covered area go.
         const int32_t iMaxNow = MaxFaceId(pzBody);
         for (int32_t iId = iMaxFaceId + 1; iId <= iMaxNow; ++iId) {

@@ -1,13 +1,16 @@
 #include "vuq_simplify/step_removal/sp_ApproximateFacesWithSimpleFace.h"
 
 #include "vuq_simplify/step_removal/FaceApproximationTestSupport.h"
+#include "vuq_simplify/step_removal/sp_RemoveFaceAndRelatedEdge.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_geometry/interface/fitting/gm_SfPrp1.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
 #include "nurbs/zb/er_stack.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +55,16 @@ protected:
         return s;
     }
     size_t Shells() const { return axtest::BrepListOf(m_pzBody, AX_LIST_BODY_SHELL).size(); }
+    // The enclosed volume from fresh meshes of the faces.
+    double MeshVolume() const
+    {
+        for (AX_ELEMENT* p : Faces())
+            EXPECT_EQ(0, ax_RemoveFaceMesh(p));
+        const double adMeshTol[2] = {0.001, 2.0};
+        double dVolume = 0;
+        EXPECT_EQ(0, ax_CalculateBodyVolume(adMeshTol, reinterpret_cast<AX_ELEMENT*>(m_pzBody), &dVolume, nullptr));
+        return dVolume;
+    }
 };
 
 TEST_F(FaceApproximation, TheFixturesAreClosedShells)
@@ -160,17 +173,42 @@ TEST_F(FaceApproximation, SeparatingEdgesThatOrderNoGroupGiveMinusOne)
 }
 
 // Replacing a closed shell whole leaves no boundary to join the new face
-// to: the input faces stay and the new face is taken back.
-TEST_F(FaceApproximation, ReplacingAWholeShellKeepsTheInputFaces)
+// to, and on an open plate (an outer side taken away) the top's edge along
+// the gap has no face beyond it: the input faces stay and the new face is
+// taken back, so the body is as it was.
+TEST_F(FaceApproximation, ReplacingWithoutANeighbourAlongTheBoundaryKeepsTheInputFaces)
 {
-    steptest::BuiltBody z = BuildPlate(1.0);
-    const std::set<int32_t> setBefore = FaceIds();
-    std::vector<AX_ELEMENT*> vFace = z.vFace;
-    EXPECT_EQ(99, sp_ApproximateFacesWithSimpleFace(static_cast<int>(vFace.size()), vFace.data(), 0, nullptr, 1, 1.0));
-    EXPECT_EQ(z.vFace, vFace);
-    EXPECT_EQ(setBefore, FaceIds());
-    EXPECT_EQ(1u, Shells());
-    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    struct Case {
+        const char* acName;
+        bool bWhole;
+    };
+    const Case azCase[] = {
+        {"the whole closed shell", true},
+        {"the top of a plate open at a side", false},
+    };
+    for (const Case& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        steptest::BuiltBody z = BuildPlate(1.0);
+        if (!c.bWhole) {
+            AX_ELEMENT* pzSide = z.Face(8);
+            ASSERT_EQ(0, sp_RemoveFaceAndRelatedEdge(&pzSide));
+        }
+        const std::set<int32_t> setBefore = FaceIds();
+        const size_t nEdgeBefore = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE).size();
+        std::vector<AX_ELEMENT*> vFace = z.vFace;
+        if (!c.bWhole)
+            vFace.assign(z.vFace.begin(), z.vFace.begin() + 4);
+        const std::vector<AX_ELEMENT*> vInput = vFace;
+        EXPECT_EQ(99,
+                  sp_ApproximateFacesWithSimpleFace(static_cast<int>(vFace.size()), vFace.data(), 0, nullptr, 1, 1.0));
+        EXPECT_EQ(vInput, vFace);
+        EXPECT_EQ(setBefore, FaceIds());
+        EXPECT_EQ(nEdgeBefore, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE).size());
+        EXPECT_EQ(1u, Shells());
+        if (c.bWhole) {
+            EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        }
+    }
 }
 
 // Five faces of eight (225 degrees) with the generator between faces 2 and
@@ -190,32 +228,126 @@ TEST_F(FaceApproximation, AWrapPastHalfATurnGivesOneFacePerGroup)
     EXPECT_EQ(1u, Shells());
 }
 
-// The four faces of the plate's top round its hole give way to one face in
-// their shell, facing up; no work copy is left.
+// The four faces round the hole of the plate's top, or of its bottom, give
+// way to one face in their shell, facing out; no work copy is left. The
+// walls grow up to the new face and it is cut along them: the shell is
+// closed again, the new face has the outer loop and the hole's, and the
+// volume is the plate's, a^2 t - (c1 - c0)^2 t.
 TEST_F(FaceApproximation, AHoledPlateTopIsReplacedByOneFace)
 {
-    steptest::BuiltBody z = BuildPlate(1.0);
-    std::set<int32_t> setKept = FaceIds();
-    std::vector<AX_ELEMENT*> vFace{z.Face(0), z.Face(1), z.Face(2), z.Face(3)};
-    for (AX_ELEMENT* p : vFace)
-        setKept.erase(axtest::BrepIdOf(p));
-    ASSERT_EQ(0, sp_ApproximateFacesWithSimpleFace(4, vFace.data(), 0, nullptr, 1, 1.0));
-    EXPECT_EQ((std::vector<AX_ELEMENT*>(4, nullptr)), vFace);
-    std::set<int32_t> setAfter = FaceIds();
-    for (int32_t i : setKept)
-        EXPECT_EQ(1u, setAfter.erase(i));
-    ASSERT_EQ(1u, setAfter.size());
-    EXPECT_EQ(1u, Shells());
-    AX_ELEMENT* pzNew = nullptr;
-    for (AX_ELEMENT* p : Faces())
-        if (axtest::BrepIdOf(p) == *setAfter.begin())
-            pzNew = p;
-    AX_ELEMENT* pzTFace = nullptr;
-    ASSERT_EQ(0, ax_GetFaceFirstTFace(pzNew, &pzTFace));
-    ASSERT_NE(nullptr, pzTFace);
-    AX_ELEMENT* pzShell = nullptr;
-    ASSERT_EQ(0, ax_GetTFaceShell(pzTFace, &pzShell));
-    EXPECT_EQ(z.zHandles.vShell.at(0), pzShell);
+    struct Case {
+        const char* acName;
+        double dScale;
+        size_t iFirstFace;
+    };
+    const Case azCase[] = {
+        {"top", 1.0, 0},
+        {"bottom", 1.0, 4},
+        {"top of a plate twice the size", 2.0, 0},
+    };
+    for (const Case& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        steptest::BuiltBody z = BuildPlate(c.dScale);
+        std::set<int32_t> setKept = FaceIds();
+        std::vector<AX_ELEMENT*> vFace;
+        for (size_t i = c.iFirstFace; i < c.iFirstFace + 4; ++i)
+            vFace.push_back(z.Face(i));
+        for (AX_ELEMENT* p : vFace)
+            setKept.erase(axtest::BrepIdOf(p));
+        ASSERT_EQ(0, sp_ApproximateFacesWithSimpleFace(4, vFace.data(), 0, nullptr, 1, c.dScale));
+        EXPECT_EQ((std::vector<AX_ELEMENT*>(4, nullptr)), vFace);
+        std::set<int32_t> setAfter = FaceIds();
+        for (int32_t i : setKept)
+            EXPECT_EQ(1u, setAfter.erase(i));
+        ASSERT_EQ(1u, setAfter.size());
+        EXPECT_EQ(1u, Shells());
+        AX_ELEMENT* pzNew = nullptr;
+        for (AX_ELEMENT* p : Faces())
+            if (axtest::BrepIdOf(p) == *setAfter.begin())
+                pzNew = p;
+        AX_ELEMENT* pzTFace = nullptr;
+        ASSERT_EQ(0, ax_GetFaceFirstTFace(pzNew, &pzTFace));
+        ASSERT_NE(nullptr, pzTFace);
+        AX_ELEMENT* pzShell = nullptr;
+        ASSERT_EQ(0, ax_GetTFaceShell(pzTFace, &pzShell));
+        EXPECT_EQ(z.zHandles.vShell.at(0), pzShell);
+        EXPECT_EQ(2u, axtest::BrepListOf(pzNew, AX_LIST_FACE_LOOP).size());
+        // Every outer side and every hole wall meets the new face.
+        std::set<AX_ELEMENT*> setWall;
+        for (AX_ELEMENT* pzEdge : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE)) {
+            std::set<AX_ELEMENT*> s;
+            for (AX_ELEMENT* pzUvc : axtest::BrepListOf(pzEdge, AX_LIST_EDGE_UVC)) {
+                AX_ELEMENT* pzF = nullptr;
+                ASSERT_EQ(0, ax_GetUvcFace(pzUvc, &pzF));
+                s.insert(pzF);
+            }
+            EXPECT_EQ(2u, s.size()) << "edge " << axtest::BrepIdOf(pzEdge);
+            if (s.count(pzNew) != 0)
+                setWall.insert(s.begin(), s.end());
+        }
+        setWall.erase(pzNew);
+        EXPECT_EQ((std::set<AX_ELEMENT*>(z.vFace.begin() + 8, z.vFace.end())), setWall);
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        const double a = 6 * c.dScale, t = c.dScale, w = c.dScale;
+        EXPECT_NEAR(a * a * t - w * w * t, MeshVolume(), 1e-6 * a * a * t);
+    }
+}
+
+// Sides of the cylinder replaced: two of eight as one face, and five of
+// eight split at the generator between faces 2 and 3 into two faces. The
+// new faces take the old faces' place in the shell, every face that
+// touched the old ones along an edge now meets a new face there, and the
+// shell is closed again.
+TEST_F(FaceApproximation, ReplacedCylinderSidesCloseTheShellAgain)
+{
+    struct Case {
+        const char* acName;
+        int nSide;
+        int iSeam; // separating generator, -1 for none
+        size_t nNewFace;
+    };
+    const Case azCase[] = {
+        {"two sides as one face", 2, -1, 1},
+        {"five sides as two faces", 5, 3, 2},
+    };
+    for (const Case& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        apxtest::SplitCylinder z = BuildCylinder(8, 2.0);
+        std::set<int32_t> setKept = FaceIds();
+        std::vector<AX_ELEMENT*> vFace(z.vpzSide.begin(), z.vpzSide.begin() + c.nSide);
+        for (AX_ELEMENT* p : vFace)
+            setKept.erase(axtest::BrepIdOf(p));
+        AX_ELEMENT* pzSeam = c.iSeam < 0 ? nullptr : z.vpzSeam[static_cast<size_t>(c.iSeam)];
+        ASSERT_EQ(0, sp_ApproximateFacesWithSimpleFace(c.nSide, vFace.data(), pzSeam != nullptr ? 1 : 0,
+                                                       pzSeam != nullptr ? &pzSeam : nullptr, 1, 1.0));
+        EXPECT_EQ((std::vector<AX_ELEMENT*>(static_cast<size_t>(c.nSide), nullptr)), vFace);
+        std::set<int32_t> setNew = FaceIds();
+        for (int32_t i : setKept)
+            EXPECT_EQ(1u, setNew.erase(i));
+        EXPECT_EQ(c.nNewFace, setNew.size());
+        EXPECT_EQ(1u, Shells());
+        std::set<AX_ELEMENT*> setMet;
+        for (AX_ELEMENT* pzEdge : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE)) {
+            std::set<AX_ELEMENT*> s;
+            for (AX_ELEMENT* pzUvc : axtest::BrepListOf(pzEdge, AX_LIST_EDGE_UVC)) {
+                AX_ELEMENT* pzF = nullptr;
+                ASSERT_EQ(0, ax_GetUvcFace(pzUvc, &pzF));
+                s.insert(pzF);
+            }
+            EXPECT_EQ(2u, s.size()) << "edge " << axtest::BrepIdOf(pzEdge);
+            bool bNew = false;
+            for (AX_ELEMENT* p : s)
+                bNew = bNew || setNew.count(axtest::BrepIdOf(p)) != 0;
+            if (bNew)
+                for (AX_ELEMENT* p : s)
+                    if (setNew.count(axtest::BrepIdOf(p)) == 0)
+                        setMet.insert(p);
+        }
+        const std::set<AX_ELEMENT*> setNeighbor{z.vpzSide[static_cast<size_t>(c.nSide)], z.vpzSide[7], z.pzBottom,
+                                                z.pzTop};
+        EXPECT_EQ(setNeighbor, setMet);
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    }
 }
 
 // A separating edge whose id cannot be read ends the driver after the
