@@ -6,12 +6,18 @@
 #include "vuq_simplify/hole_removal/FacesForRemovalTestSupport.h"
 #include "vuq_simplify/hole_removal/qf_HandleFHAttr.h"
 #include "vuq_simplify/hole_removal/sp_GetGeneralThroughSlotRelatedFaces4Removal.h"
+#include "vuq_simplify/hole_removal/sp_IsFaceRelated2Fillet.h"
+#include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"
 #include "vuq_element/brep_edit/copy_combine/ax_TreatAttribute.h"
+#include "vuq_element/brep_edit/create_delete/ax_AttachAttribute.h"
+#include "vuq_element/factory/ax_GetFaceFaceCommonEdges.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 
 #include <gtest/gtest.h>
 
@@ -316,6 +322,88 @@ TEST_F(HoleFacesForRemovalTest, AWireCutWithoutFacesFailsWithMinusOne)
     EXPECT_EQ(0, nFull);
     EXPECT_EQ(0, nPartial);
     EXPECT_TRUE(zPrinted.Has("No face in the attribute")) << zPrinted.All();
+}
+
+// A fillet face of a wire cut is a hole face whatever its edges say.
+TEST_F(HoleFacesForRemovalTest, AFilletFaceOfAWireCutIsUsedInFull)
+{
+    axtest::BrepBodyBuilder b = NewBuilder();
+    const rmtest::SteppedHoleBlock z = rmtest::AddSteppedHoleBlock(b);
+    AX_ELEMENT* pzCorner = nullptr;
+    int iKind = -1;
+    EXPECT_FALSE(sp_IsFaceRelated2Fillet(z.apzWall[2], &iKind));
+    EXPECT_EQ(0, iKind);
+    ASSERT_EQ(0, sp_CreateFilletCornerAttr(z.apzWall[2], &pzCorner));
+    EXPECT_TRUE(sp_IsFaceRelated2Fillet(z.apzWall[2], &iKind));
+    EXPECT_EQ(SP_FILLET_RELATION_CORNER, iKind);
+    const std::vector<AX_ELEMENT*> vFace = {z.apzWall[2], z.apzWall[3]};
+    AX_ELEMENT* pzAttr = nullptr;
+    ASSERT_EQ(0, qf_CreateWireCutAttr(2, vFace.data(), &pzAttr));
+    int nFull = -7, nPartial = -7;
+    AX_ELEMENT **apzFull = nullptr, **apzPartial = nullptr;
+    ASSERT_EQ(0, st_GetFacesInWireCutWithClassification(pzAttr, &nFull, &apzFull, &nPartial, &apzPartial));
+    EXPECT_EQ(std::vector<AX_ELEMENT*>{z.apzWall[2]}, st_Take(nFull, apzFull));
+    EXPECT_EQ(std::vector<AX_ELEMENT*>{z.apzWall[3]}, st_Take(nPartial, apzPartial));
+}
+
+// A new edge counts as the existing one only between the same two vertices
+// and along the same curve; then it takes the curve projected onto the face.
+TEST_F(HoleFacesForRemovalTest, NewEdgesAreIdenticalOnlyAlongAnExistingEdge)
+{
+    axtest::BrepBodyBuilder b = NewBuilder();
+    const rmtest::OpenPocketBlock z = rmtest::AddOpenPocketBlock(b);
+    const std::vector<AX_ELEMENT*>& vV = z.zHandles.vVertex;
+    // The existing edge 16-15 of the lower top (x = a, from y = c to e).
+    int nCommon = 0;
+    AX_ELEMENT** apzCommon = nullptr;
+    ASSERT_EQ(0, ax_GetFaceFaceCommonEdges(z.pzLowerTop, z.apzWall[0], &nCommon, &apzCommon));
+    const std::vector<AX_ELEMENT*> vCommon = st_Take(nCommon, apzCommon);
+    ASSERT_EQ(1u, vCommon.size());
+    AX_ELEMENT* pzExisting = vCommon[0];
+    struct Case {
+        const char* acName;
+        size_t iFrom, iTo;
+        bool bIdentical;
+    };
+    const Case aCase[] = {
+        {"along the edge", 16, 15, true},
+        {"along the edge reversed", 15, 16, true},
+        {"one vertex shared", 16, 14, false},
+        {"no vertex shared", 13, 14, false},
+    };
+    double adTol[3] = {0, 0, 0};
+    ASSERT_EQ(0, ax_GetTol(adTol));
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        AX_ELEMENT* pzNew = b.AddLineEdge(vV.at(c.iFrom), vV.at(c.iTo));
+        bool bIdentical = !c.bIdentical;
+        EXPECT_EQ(0, st_CheckEdgesIdentical(adTol, 1e-6, z.pzLowerTop, pzExisting, pzNew, &bIdentical));
+        EXPECT_EQ(c.bIdentical, bIdentical);
+    }
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(99, st_CheckEdgesIdentical(adTol, 1e-6, z.pzLowerTop, pzExisting, pzExisting, nullptr));
+    EXPECT_TRUE(zLog.Raised("pbIdentical"));
+}
+
+// A partial-use attribute that two pocket holes share cannot be kept up.
+TEST_F(HoleFacesForRemovalTest, ASharedPartialUseAttributeIsRefused)
+{
+    axtest::BrepBodyBuilder b = NewBuilder();
+    const rmtest::OpenPocketBlock z = rmtest::AddOpenPocketBlock(b);
+    AX_ELEMENT *pzFirst = nullptr, *pzSecond = nullptr;
+    ASSERT_EQ(0, sp_CreateGeneralPocketHoleAttr(3, z.apzWall.data(), 1, &z.pzLowerTop, 2.0, &pzFirst));
+    ASSERT_EQ(0, sp_CreateGeneralPocketHoleAttr(1, &z.apzWall[0], 0, nullptr, 2.0, &pzSecond));
+    EXPECT_EQ(0, st_MaintainPartiallyUseAttr(z.pzLowerTop));
+    EXPECT_EQ(1, PartialUseCount(z.pzLowerTop));
+    int nPartial = 0;
+    AX_ELEMENT** apzPartial = nullptr;
+    ASSERT_EQ(0, ax_GetElmRelatedAttribute(z.pzLowerTop, SP_ATTR_TYPE_GENERAL_PARTIAL_USE, &nPartial, &apzPartial));
+    const std::vector<AX_ELEMENT*> vPartial = st_Take(nPartial, apzPartial);
+    ASSERT_EQ(1u, vPartial.size());
+    ASSERT_EQ(0, ax_AttachAttribute(vPartial[0], pzSecond));
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(99, st_MaintainPartiallyUseAttr(z.pzLowerTop));
+    EXPECT_TRUE(zLog.Has("st_MaintainPartiallyUseAttr", "Shared partial-use attr"));
 }
 
 } // namespace
