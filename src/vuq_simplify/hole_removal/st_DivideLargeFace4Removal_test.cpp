@@ -207,6 +207,9 @@ TEST_F(DivideLargeFaceTest, MissingOutputsAndNoFaces)
     QrvErrorLogScope zLog;
     EXPECT_EQ(99, st_DivideLargeFace4Removal(1, z.apzWall.data(), {}, kUp, nullptr, nullptr));
     EXPECT_TRUE(zLog.Raised("pnFace2Remove && papzFace2Remove"));
+    EXPECT_EQ(99, st_CollectFaces2Divide(z.pzBody, {}, 0, nullptr, nullptr));
+    EXPECT_TRUE(zLog.Raised("pnFaces2Divide && papzFaces2Divide"));
+    EXPECT_EQ(99, st_ExcludeUnnecessaryFilletFaces(2, z.apzWall.data(), nullptr, nullptr));
     int n = -7;
     AX_ELEMENT** apz = nullptr;
     EXPECT_EQ(0, st_DivideLargeFace4Removal(0, nullptr, {}, kUp, &n, &apz));
