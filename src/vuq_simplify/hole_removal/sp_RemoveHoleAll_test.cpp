@@ -406,4 +406,43 @@ TEST_F(HoleFacesForRemovalTest, ASharedPartialUseAttributeIsRefused)
     EXPECT_TRUE(zLog.Has("st_MaintainPartiallyUseAttr", "Shared partial-use attr"));
 }
 
+// The wire-cut hook: full-use faces alone come back as they are; a wire cut
+// whose faces are all partly used has no hole face to cut them by.
+TEST_F(HoleFacesForRemovalTest, TheWireCutHookNeedsAHoleFace)
+{
+    struct Case {
+        const char* acName;
+        std::vector<size_t> vWall;
+        int iRc;
+        size_t nFace;
+    };
+    const Case aCase[] = {
+        {"x walls only: no inner edge, every face partly used", {0, 1}, -1, 0},
+        {"a fillet wall among them is a hole face", {0, 1}, 0, 2},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        axtest::BrepBodyBuilder b = NewBuilder();
+        const rmtest::SteppedHoleBlock z = rmtest::AddSteppedHoleBlock(b);
+        std::vector<AX_ELEMENT*> vFace;
+        for (size_t i : c.vWall)
+            vFace.push_back(z.apzWall[i]);
+        if (c.iRc == 0) {
+            // Both fillet corners: both used in full, nothing partly used.
+            for (AX_ELEMENT* pz : vFace) {
+                AX_ELEMENT* pzCorner = nullptr;
+                ASSERT_EQ(0, sp_CreateFilletCornerAttr(pz, &pzCorner));
+            }
+        }
+        AX_ELEMENT* pzAttr = nullptr;
+        ASSERT_EQ(0, qf_CreateWireCutAttr(static_cast<int>(vFace.size()), vFace.data(), &pzAttr));
+        const size_t nBefore = FaceCount(z.pzBody);
+        int iRc = -7;
+        const std::vector<AX_ELEMENT*> v = CallHook(st_GetWireCutFaces4Removal, pzAttr, &iRc);
+        EXPECT_EQ(c.iRc, iRc);
+        EXPECT_EQ(c.nFace, v.size());
+        EXPECT_EQ(nBefore, FaceCount(z.pzBody));
+    }
+}
+
 } // namespace
