@@ -1,6 +1,5 @@
-// The faces to remove for one general through slot (type 517). Its full
-// form comes with the hole removal; until then it refuses
-// (AX_RC_NOT_AVAILABLE).
+// The faces to remove for one general through slot (type 517): its faces
+// and the pieces of its partly used faces on the slot's side.
 #ifndef SP_GET_GENERAL_THROUGH_SLOT_RELATED_FACES_4_REMOVAL_H
 #define SP_GET_GENERAL_THROUGH_SLOT_RELATED_FACES_4_REMOVAL_H
 

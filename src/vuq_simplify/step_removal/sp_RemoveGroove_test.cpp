@@ -11,12 +11,15 @@
 #include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_utility/ax_Memory.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_element/heal_helper/ax_CollectFreeEdgeInBody.h"
 #include "vuq_topology/seam_pole/ax_CheckTFaceSenseInShell2.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -59,6 +62,12 @@ TEST_F(RemoveGrooveTest, GroovedShaftIsFilledUpDirectlyAndThroughTheWorkBodyLoop
         ASSERT_NE(nullptr, pzAttr);
         const SP_PRIOR_FACE_FUNCTION pfBefore = sp_GetFunctionToGetPriorFace();
         const int iBridge = sp_GetParallelBridgeSwitch();
+        std::vector<int32_t> vGoneId;
+        for (AX_ELEMENT* pzGone : {z.pzBottom, z.apzWall[0], z.apzWall[1]}) {
+            int32_t iId = -1;
+            ASSERT_EQ(0, ax_getidx(pzGone, &iId));
+            vGoneId.push_back(iId);
+        }
         EXPECT_EQ(0, bAll ? st_RemoveAllGrooveInOneWorkBody(b.Body()) : sp_RemoveGroove(pzAttr));
         EXPECT_EQ(pfBefore, sp_GetFunctionToGetPriorFace());
         EXPECT_EQ(iBridge, sp_GetParallelBridgeSwitch());
@@ -75,10 +84,11 @@ TEST_F(RemoveGrooveTest, GroovedShaftIsFilledUpDirectlyAndThroughTheWorkBodyLoop
                 EXPECT_EQ(0, ax_CheckTFaceSenseInShell2(pzShell, 0, 0));
             EXPECT_TRUE(axtest::CheckClosedShell(b.Body()));
         }
+        // By id: a removed face's handle may be reused by a new face.
         for (AX_ELEMENT* pzFace : axtest::BrepListOf(b.Body(), AX_LIST_BODY_FACE)) {
-            EXPECT_NE(z.pzBottom, pzFace);
-            EXPECT_NE(z.apzWall[0], pzFace);
-            EXPECT_NE(z.apzWall[1], pzFace);
+            int32_t iId = -1;
+            EXPECT_EQ(0, ax_getidx(pzFace, &iId));
+            EXPECT_EQ(vGoneId.end(), std::find(vGoneId.begin(), vGoneId.end(), iId)) << iId;
         }
         const double dGroove = M_PI * (s.R * s.R - s.r * s.r) * s.w;
         EXPECT_NEAR(dBefore + dGroove, MeshVolume(b.Body()), 0.01 * dGroove);
