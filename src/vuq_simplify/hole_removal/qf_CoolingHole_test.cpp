@@ -274,6 +274,95 @@ TEST_F(CoolingHoleTest, BoreOfTwoFacesIsOneCoolingHole)
     EXPECT_EQ((std::set<AX_ELEMENT*>{vUpper[0], vLower[0]}), FacesOf(vHole[0]));
 }
 
+// The segment test on the bore's S-face: flag 1 with the S-faces of top and
+// bottom queued, once only; a round hole that holds the whole S-face across
+// a rim is a connecting hole.
+TEST_F(CoolingHoleTest, SegmentTestQueuesNeighboursAndFindsConnectingHoles)
+{
+    enum Round { NONE, TOP, TOP_AND_BOTTOM, TOP_AND_BOTTOM_APART };
+    struct Case {
+        const char* acName;
+        Round eRound;
+        size_t nConnecting;
+    };
+    const Case acCase[] = {
+        {"no round hole", NONE, 0},
+        {"round hole on the top", TOP, 1},
+        {"one round hole on top and bottom", TOP_AND_BOTTOM, 1},
+        {"two round holes, top and bottom", TOP_AND_BOTTOM_APART, 2},
+    };
+    for (const Case& c : acCase) {
+        SCOPED_TRACE(c.acName);
+        BuildPlate();
+        Prepare({1, 0, 0});
+        const double adDiameter[2] = {0.6, 0.6};
+        const double adTerminal[6] = {0, 0, 0, 0, 0, 1};
+        std::vector<std::vector<AX_ELEMENT*>> vvRound;
+        if (c.eRound == TOP)
+            vvRound = {{Top()}};
+        else if (c.eRound == TOP_AND_BOTTOM)
+            vvRound = {{Top(), Bottom()}};
+        else if (c.eRound == TOP_AND_BOTTOM_APART)
+            vvRound = {{Top()}, {Bottom()}};
+        for (std::vector<AX_ELEMENT*>& vRound : vvRound) {
+            ASSERT_EQ(0, sp_CreateHoleAttr(static_cast<int>(vRound.size()), vRound.data(), adDiameter, adTerminal,
+                                           nullptr));
+        }
+        AX_ELEMENT *pzBoreSFace = nullptr, *pzTopSFace = nullptr, *pzBottomSFace = nullptr;
+        ASSERT_EQ(0, ax_GetFaceSFace(m_pzBore, &pzBoreSFace));
+        ASSERT_EQ(0, ax_GetFaceSFace(Top(), &pzTopSFace));
+        ASSERT_EQ(0, ax_GetFaceSFace(Bottom(), &pzBottomSFace));
+        const QF_CHECK_OPTION z = st_Option();
+        const double adDir[3] = {1, 0, 0};
+        std::vector<AX_ELEMENT*> vFrontier;
+        st_ElementIdSet setChecked;
+        st_AttrSet setConnecting;
+        EXPECT_EQ(QF_COOLING_DIR_PERPENDICULAR, st_IsFacesOfCoolingHoleCandidate(&z, pzBoreSFace, adDir, &vFrontier,
+                                                                                 &setChecked, &setConnecting));
+        EXPECT_EQ((std::set<AX_ELEMENT*>{pzTopSFace, pzBottomSFace}),
+                  std::set<AX_ELEMENT*>(vFrontier.begin(), vFrontier.end()));
+        EXPECT_EQ(2u, vFrontier.size());
+        EXPECT_EQ(1u, setChecked.count(pzBoreSFace));
+        EXPECT_EQ(c.nConnecting, setConnecting.size());
+        // Examined once: the second time it is no segment and queues nothing.
+        vFrontier.clear();
+        EXPECT_EQ(0, st_IsFacesOfCoolingHoleCandidate(&z, pzBoreSFace, adDir, &vFrontier, &setChecked,
+                                                      &setConnecting));
+        EXPECT_TRUE(vFrontier.empty());
+        // A plane S-face is no segment and queues nothing either; nor does
+        // the null neighbour of an open boundary.
+        EXPECT_EQ(0, st_IsFacesOfCoolingHoleCandidate(&z, pzTopSFace, adDir, &vFrontier, &setChecked,
+                                                      &setConnecting));
+        EXPECT_EQ(0, st_IsFacesOfCoolingHoleCandidate(&z, nullptr, adDir, &vFrontier, &setChecked, &setConnecting));
+        EXPECT_TRUE(vFrontier.empty());
+        EXPECT_EQ(nullptr, st_GetConnectingHole(st_ElementIdSet{nullptr}));
+        EXPECT_EQ(nullptr, st_GetConnectingHole(st_ElementIdSet{}));
+    }
+}
+
+// Combining holes of two bodies cannot make one attribute: the failure
+// must leave both holes as they were.
+TEST_F(CoolingHoleTest, FailedCombinationLosesNoHole)
+{
+    BuildPlate();
+    AX_ELEMENT* pzFirst = nullptr;
+    ASSERT_EQ(0, qf_CreateCoolingHoleAttr(1, &m_pzBore, &pzFirst));
+    AX_ELEMENT* const pzFirstBody = Body();
+    BuildPlate();
+    // Ids are unique within a body only: give the second bore its own.
+    ASSERT_EQ(0, ax_setidx(m_pzBore, 100000));
+    AX_ELEMENT* pzSecond = nullptr;
+    ASSERT_EQ(0, qf_CreateCoolingHoleAttr(1, &m_pzBore, &pzSecond));
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(99, st_CombineConnectedCoolingHoleIntoOne(st_AttrSet{pzFirst, pzSecond}));
+    EXPECT_TRUE(QrvErrorLogScope::HasName("st_CombineConnectedCoolingHoleIntoOne"));
+    EXPECT_EQ(std::vector<AX_ELEMENT*>{pzSecond}, CoolingHoles());
+    int n = -1;
+    AX_ELEMENT** apz = nullptr;
+    ASSERT_EQ(0, qf_GetBodyAllCoolingHole(pzFirstBody, &n, &apz));
+    EXPECT_EQ(std::vector<AX_ELEMENT*>{pzFirst}, st_TakeArray(n, apz));
+}
+
 // The direction flag against hand-worked angles, with 5 degrees tolerance;
 // the tolerance itself is not within (strict comparisons).
 TEST_F(CoolingHoleTest, DirectionFlagOfAnAxis)
