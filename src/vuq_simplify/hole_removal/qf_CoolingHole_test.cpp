@@ -7,6 +7,7 @@
 #include "vuq_simplify/hole_removal/qf_CoolingHole.h"
 
 #include "vuq_simplify/edge_face_removal/DrilledPlateTestSupport.h"
+#include "vuq_simplify/fillet_recognition/RoundHolePlateTestSupport.h"
 #include "vuq_simplify/hole_recognition/sp_CreateHoleAttr.h"
 #include "vuq_simplify/hole_recognition/sp_GetRelatedHoleAttr.h"
 #include "vuq_simplify/hole_recognition/sp_IsCircularFace.h"
@@ -116,24 +117,28 @@ TEST_F(CoolingHoleTest, BoreIsACoolingHoleOnlyAcrossTheOpeningDirection)
     struct Case {
         const char* acName;
         P3 adDir;
+        double dMaxDiameter;
         size_t nHole;
     };
     const Case acCase[] = {
-        {"across along x", {1, 0, 0}, 1},
-        {"across along -y", {0, -2, 0}, 1},
-        {"across, 4 degrees off", {1, 0, std::tan(4.0 * M_PI / 180.0)}, 1},
-        {"along the bore", {0, 0, 1}, 0},
-        {"against the bore", {0, 0, -1}, 0},
-        {"along, 4 degrees off", {std::tan(4.0 * M_PI / 180.0), 0, 1}, 0},
-        {"45 degrees", {1, 0, 1}, 0},
-        {"across, 6 degrees off", {1, 0, std::tan(6.0 * M_PI / 180.0)}, 0},
+        {"across along x", {1, 0, 0}, 1.0, 1},
+        {"across along -y", {0, -2, 0}, 1.0, 1},
+        {"across, 4 degrees off", {1, 0, std::tan(4.0 * M_PI / 180.0)}, 1.0, 1},
+        {"along the bore", {0, 0, 1}, 1.0, 0},
+        {"against the bore", {0, 0, -1}, 1.0, 0},
+        {"along, 4 degrees off", {std::tan(4.0 * M_PI / 180.0), 0, 1}, 1.0, 0},
+        {"45 degrees", {1, 0, 1}, 1.0, 0},
+        {"across, 6 degrees off", {1, 0, std::tan(6.0 * M_PI / 180.0)}, 1.0, 0},
+        {"across but wider than a cooling hole", {1, 0, 0}, 0.5, 0},
     };
     for (const Case& c : acCase) {
         SCOPED_TRACE(c.acName);
         BuildPlate();
         Prepare(c.adDir);
+        QF_CHECK_OPTION zOpt = st_Option();
+        zOpt.zCoolingHole.dMaxDiameter = c.dMaxDiameter;
         QrvErrorLogScope zLog;
-        ASSERT_EQ(0, Run());
+        ASSERT_EQ(0, st_CheckAllCoolingHoleFeatureInBody(&zOpt, Body()));
         EXPECT_EQ(0, QrvErrorLogScope::Count());
         const std::vector<AX_ELEMENT*> vHole = CoolingHoles();
         ASSERT_EQ(c.nHole, vHole.size());
@@ -153,7 +158,7 @@ TEST_F(CoolingHoleTest, BoreIsACoolingHoleOnlyAcrossTheOpeningDirection)
             EXPECT_NEAR(0.0, adTerminal[3 * k + 1], 1e-6);
         }
         // A second run finds the bore taken and adds nothing.
-        ASSERT_EQ(0, Run());
+        ASSERT_EQ(0, st_CheckAllCoolingHoleFeatureInBody(&zOpt, Body()));
         EXPECT_EQ(vHole, CoolingHoles());
     }
 }
@@ -242,6 +247,51 @@ TEST_F(CoolingHoleTest, AttributesOnTheFacesBeforeTheRun)
             EXPECT_EQ(0, sp_GetRelatedHoleAttr(Top(), &pzRound));
             EXPECT_NE(nullptr, pzRound);
         }
+    }
+}
+
+// A filleted plate 3 x 1 x 0.2 with three short bores of diameter 0.4 along
+// z: across the opening direction each bore is a cooling hole of its own
+// (they touch no common hole face but the plate's top and bottom, which
+// carry none); the fillet, a quarter cylinder round the material, is none.
+TEST_F(CoolingHoleTest, ShortBoresOfAFilletedPlate)
+{
+    struct Case {
+        const char* acName;
+        P3 adDir;
+        size_t nHole;
+    };
+    const Case acCase[] = {
+        {"across", {0, 1, 0}, 3},
+        {"along", {0, 0, 1}, 0},
+    };
+    for (const Case& c : acCase) {
+        SCOPED_TRACE(c.acName);
+        m_pzBody = NewBody();
+        rhplate::RoundHolePlateBuilder zBuilder(m_pzBody);
+        std::vector<AX_ELEMENT*> vBore;
+        ASSERT_TRUE(zBuilder.Build(3, &vBore));
+        ASSERT_EQ(3u, vBore.size());
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        ASSERT_EQ(0, ax_GetFaceAllVolume(vBore[0], &n, &apz));
+        const std::vector<AX_ELEMENT*> vVolume = st_TakeArray(n, apz);
+        ASSERT_EQ(1u, vVolume.size());
+        ASSERT_EQ(0, qf_SetVolumeOpeningDir(vVolume[0], c.adDir.data()));
+        ASSERT_EQ(0, ax_CreateShellSbrepStructureInBody2(Body(), 0.01, 0.0, 20.0, 0, 0));
+        QrvErrorLogScope zLog;
+        ASSERT_EQ(0, Run());
+        EXPECT_EQ(0, QrvErrorLogScope::Count());
+        const std::vector<AX_ELEMENT*> vHole = CoolingHoles();
+        ASSERT_EQ(c.nHole, vHole.size());
+        std::set<std::set<AX_ELEMENT*>> setFaces;
+        for (AX_ELEMENT* pzHole : vHole)
+            setFaces.insert(FacesOf(pzHole));
+        if (c.nHole == 3) {
+            EXPECT_EQ((std::set<std::set<AX_ELEMENT*>>{{vBore[0]}, {vBore[1]}, {vBore[2]}}), setFaces);
+        }
+        AX_ELEMENT* pzAttr = nullptr;
+        EXPECT_EQ(-1, qf_GetRelatedCoolingHoleAttr(zBuilder.Fillet(), &pzAttr));
     }
 }
 
