@@ -7,6 +7,7 @@
 #include "vuq_simplify/hole_removal/qf_CoolingHole.h"
 
 #include "vuq_simplify/edge_face_removal/DrilledPlateTestSupport.h"
+#include "vuq_simplify/hole_removal/CoolingChannelTestSupport.h"
 #include "vuq_simplify/fillet_recognition/RoundHolePlateTestSupport.h"
 #include "vuq_simplify/hole_recognition/sp_CreateHoleAttr.h"
 #include "vuq_simplify/hole_recognition/sp_GetRelatedHoleAttr.h"
@@ -18,6 +19,7 @@
 #include "vuq_element/factory/ax_GetEdgeAllVolume.h"
 #include "vuq_sbrep/ax_CreateShellSbrepStructure.h"
 #include "vuq_sbrep/ax_HandleSFace.h"
+#include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
 #include "vuq_topology/volume_cut/plane_cut/ax_DivideFacesByPlane.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -25,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -292,6 +295,91 @@ TEST_F(CoolingHoleTest, ShortBoresOfAFilletedPlate)
         }
         AX_ELEMENT* pzAttr = nullptr;
         EXPECT_EQ(-1, qf_GetRelatedCoolingHoleAttr(zBuilder.Fillet(), &pzAttr));
+    }
+}
+
+// The L-shaped channel: the block is closed (every edge used twice, once
+// each way) and holds 12 - 3 pi r^2; both bores are hole-like cylinders
+// of diameter 2 r about their axes.
+TEST_F(CoolingHoleTest, ChannelBlockIsWhatItClaims)
+{
+    m_pzBody = NewBody();
+    const std::array<AX_ELEMENT*, 2> apBore = qfchan::ChannelBlockBuilder(m_pzBody).Build(ST_RADIUS);
+    ASSERT_NE(nullptr, apBore[0]);
+    ASSERT_NE(nullptr, apBore[1]);
+    EXPECT_EQ(8u, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE).size());
+    std::map<AX_ELEMENT*, int> mUse;
+    for (AX_ELEMENT* pzFace : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE)) {
+        for (AX_ELEMENT* pzLoop : axtest::BrepListOf(pzFace, AX_LIST_FACE_LOOP)) {
+            for (AX_ELEMENT* pzUvc : axtest::BrepListOf(pzLoop, AX_LIST_LOOP_UVC)) {
+                AX_ELEMENT* pzEdge = nullptr;
+                ASSERT_EQ(0, ax_GetUvcEdge(pzUvc, &pzEdge));
+                ++mUse[pzEdge];
+            }
+        }
+    }
+    EXPECT_EQ(12u + 3u + 2u, mUse.size());
+    for (const auto& z : mUse)
+        EXPECT_EQ(2, z.second);
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    ASSERT_EQ(0, ax_GetFaceAllVolume(apBore[0], &n, &apz));
+    const std::vector<AX_ELEMENT*> vVolume = st_TakeArray(n, apz);
+    ASSERT_EQ(1u, vVolume.size());
+    const double adMeshTol[2] = {0.001, 5.0};
+    double dVolume = 0.0;
+    ASSERT_EQ(0, ax_CalculateVolumeVolume(adMeshTol, vVolume[0], &dVolume, nullptr));
+    EXPECT_NEAR(12.0 - 3.0 * M_PI * ST_RADIUS * ST_RADIUS, dVolume, 5e-3);
+    const QF_CHECK_OPTION z = st_Option();
+    for (AX_ELEMENT* pzBore : apBore) {
+        double adP[3], adA[3];
+        EXPECT_TRUE(st_IsCoAxialCylindricalFaces(&z, 1, &pzBore, adP, adA));
+    }
+}
+
+// The channel's two bores are two segments that touch at the mitre: one
+// cooling hole of both whenever one of them lies across the opening
+// direction, none when neither does.
+TEST_F(CoolingHoleTest, ChannelOfTwoBoresIsOneCoolingHole)
+{
+    struct Case {
+        const char* acName;
+        P3 adDir;
+        size_t nHole;
+    };
+    const Case acCase[] = {
+        {"rising bore along, leaving bore across", {0, 0, 1}, 1},
+        {"rising bore across, leaving bore along", {1, 0, 0}, 1},
+        {"both across", {0, 1, 0}, 1},
+        {"neither", {1, 0, 1}, 0},
+    };
+    for (const Case& c : acCase) {
+        SCOPED_TRACE(c.acName);
+        m_pzBody = NewBody();
+        const std::array<AX_ELEMENT*, 2> apBore = qfchan::ChannelBlockBuilder(m_pzBody).Build(ST_RADIUS);
+        ASSERT_NE(nullptr, apBore[0]);
+        ASSERT_NE(nullptr, apBore[1]);
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        ASSERT_EQ(0, ax_GetFaceAllVolume(apBore[0], &n, &apz));
+        const std::vector<AX_ELEMENT*> vVolume = st_TakeArray(n, apz);
+        ASSERT_EQ(1u, vVolume.size());
+        ASSERT_EQ(0, qf_SetVolumeOpeningDir(vVolume[0], c.adDir.data()));
+        ASSERT_EQ(0, ax_CreateShellSbrepStructureInBody2(Body(), 0.01, 0.0, 20.0, 0, 0));
+        AX_ELEMENT *pzRising = nullptr, *pzLeaving = nullptr;
+        ASSERT_EQ(0, ax_GetFaceSFace(apBore[0], &pzRising));
+        ASSERT_EQ(0, ax_GetFaceSFace(apBore[1], &pzLeaving));
+        ASSERT_NE(pzRising, pzLeaving);
+        QrvErrorLogScope zLog;
+        ASSERT_EQ(0, Run());
+        EXPECT_EQ(0, QrvErrorLogScope::Count());
+        const std::vector<AX_ELEMENT*> vHole = CoolingHoles();
+        ASSERT_EQ(c.nHole, vHole.size());
+        if (!vHole.empty()) {
+            EXPECT_EQ((std::set<AX_ELEMENT*>{apBore[0], apBore[1]}), FacesOf(vHole[0]));
+        }
+        ASSERT_EQ(0, Run());
+        EXPECT_EQ(vHole, CoolingHoles());
     }
 }
 
