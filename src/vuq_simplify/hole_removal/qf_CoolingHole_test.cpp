@@ -345,13 +345,17 @@ TEST_F(CoolingHoleTest, ChannelOfTwoBoresIsOneCoolingHole)
     struct Case {
         const char* acName;
         P3 adDir;
+        bool bRoundWithEnds; // a round hole on the bores, the bottom and the side x = 2
         size_t nHole;
     };
     const Case acCase[] = {
-        {"rising bore along, leaving bore across", {0, 0, 1}, 1},
-        {"rising bore across, leaving bore along", {1, 0, 0}, 1},
-        {"both across", {0, 1, 0}, 1},
-        {"neither", {1, 0, 1}, 0},
+        {"rising bore along, leaving bore across", {0, 0, 1}, false, 1},
+        {"rising bore across, leaving bore along", {1, 0, 0}, false, 1},
+        {"both across", {0, 1, 0}, false, 1},
+        {"neither", {1, 0, 1}, false, 0},
+        // Bottom and side share an edge: the gathered faces have one
+        // boundary loop, so the channel no longer opens twice.
+        {"round hole closing the ends", {0, 0, 1}, true, 0},
     };
     for (const Case& c : acCase) {
         SCOPED_TRACE(c.acName);
@@ -370,6 +374,15 @@ TEST_F(CoolingHoleTest, ChannelOfTwoBoresIsOneCoolingHole)
         ASSERT_EQ(0, ax_GetFaceSFace(apBore[0], &pzRising));
         ASSERT_EQ(0, ax_GetFaceSFace(apBore[1], &pzLeaving));
         ASSERT_NE(pzRising, pzLeaving);
+        if (c.bRoundWithEnds) {
+            const std::vector<AX_ELEMENT*> vFace = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE);
+            ASSERT_EQ(8u, vFace.size());
+            // Built as: the two bores, bottom, top, y = -1, y = 1, x = -1, x = 2.
+            AX_ELEMENT* const apzRound[4] = {vFace[0], vFace[1], vFace[2], vFace[7]};
+            const double adDiameter[2] = {0.6, 0.6};
+            const double adTerminal[6] = {0, 0, 0, 2, 0, 1};
+            ASSERT_EQ(0, sp_CreateHoleAttr(4, apzRound, adDiameter, adTerminal, nullptr));
+        }
         QrvErrorLogScope zLog;
         ASSERT_EQ(0, Run());
         EXPECT_EQ(0, QrvErrorLogScope::Count());
