@@ -1,6 +1,9 @@
-// Cooling holes on a square plate [-1, 1]^2 x [0, 1] drilled through along
-// z by a bore of radius 0.3: the bore is a cooling hole exactly when the
-// opening direction lies across it; round holes on its faces are absorbed,
+// Cooling holes on bodies built by the B-rep factory: a square plate
+// [-1, 1]^2 x [0, 1] drilled through along z by a bore of radius 0.3, the
+// bore cut in two, a filleted plate with three short bores, and a block
+// with an L-shaped channel of two bores meeting at a mitre. A bore is a
+// cooling hole exactly when the opening direction lies across it (or
+// across a bore it chains with); round holes on its faces are absorbed,
 // EPin holes on them go, touching cooling holes are combined, and a second
 // run adds nothing. Below, the direction flag, the winding of a loop and
 // the co-axiality of faces against hand-worked answers.
