@@ -12,6 +12,7 @@
 #include "vuq_simplify/hole_recognition/sp_GetAllHoleAttrInBody.h"
 #include "vuq_simplify/hole_recognition/sp_GetInfoHoleAttr.h"
 #include "vuq_simplify/hole_recognition/sp_GetRelatedHoleAttr.h"
+#include "vuq_simplify/hole_recognition/sp_IsCircularFace.h"
 #include "vuq_simplify/hole_recognition/st_HoleTypeProperty.h"
 
 #include "vuq_simplify/edge_face_removal/DrilledPlateTestSupport.h"
@@ -397,6 +398,54 @@ TEST_F(CheckHoleTest, CombinedTypeFollowsBothHoles)
         EXPECT_DOUBLE_EQ(1.6, v[0].adD[1]);
         for (int i = 0; i < 6; ++i)
             EXPECT_DOUBLE_EQ(adTa[i], v[0].adT[i]);
+    }
+}
+
+TEST_F(CheckHoleTest, AFailedCombinationKeepsBothHoles)
+{
+    // Walls of two bodies share no body, so the combined hole cannot be
+    // made: both holes must survive that.
+    const rhdisc::Disc zFirst = MakeDisc(rhdisc::Kind::Through, 0.5, 0);
+    const rhdisc::Disc zSecond = MakeDisc(rhdisc::Kind::Through, 0.4, 0);
+    const double adD[2] = {1, 1}, adT[6] = {0, 0, 2, 0, 0, 0};
+    AX_ELEMENT *pzA = nullptr, *pzB = nullptr, *pzNew = nullptr;
+    ASSERT_EQ(0, sp_CreateHoleAttr(1, zFirst.vHole.data(), adD, adT, &pzA));
+    ASSERT_EQ(0, sp_CreateHoleAttr(1, zSecond.vHole.data(), adD, adT, &pzB));
+    EXPECT_EQ(33, st_CombineHoleAttr(&pzA, &pzB, &pzNew));
+    EXPECT_EQ(nullptr, pzNew);
+    for (AX_ELEMENT* pzWall : {zFirst.vHole[0], zSecond.vHole[0]}) {
+        AX_ELEMENT* pzHole = nullptr;
+        EXPECT_EQ(0, sp_GetRelatedHoleAttr(pzWall, &pzHole));
+        ASSERT_NE(nullptr, pzHole);
+        EXPECT_TRUE(pzHole == pzA || pzHole == pzB);
+        double adRead[2] = {};
+        EXPECT_EQ(0, sp_GetInfoHoleAttr(pzHole, nullptr, nullptr, adRead, nullptr));
+    }
+}
+
+TEST_F(CheckHoleTest, TheDiscsWallsFaceTheWayTheyClaim)
+{
+    struct Case {
+        const char* acName;
+        rhdisc::Kind eKind;
+        int bHoleLike;
+    };
+    const Case acCase[] = {{"hole wall", rhdisc::Kind::Through, 1}, {"pin", rhdisc::Kind::Boss, 0}};
+    for (const Case& c : acCase) {
+        SCOPED_TRACE(c.acName);
+        const rhdisc::Disc z = MakeDisc(c.eKind, 0.5, 1.0);
+        AX_ELEMENT* const pzWall = c.eKind == rhdisc::Kind::Boss ? z.vOther[1] : z.vHole[0];
+        int bCircular = -1, iSide = -1;
+        double adD[2] = {}, adT[6] = {};
+        ASSERT_EQ(0, sp_IsCircularFace(pzWall, ST_TOL, ST_MAX_DIAMETER, SP_CIRCULAR_HOLE_LIKE, &bCircular, &iSide,
+                                       adD, adT));
+        EXPECT_EQ(c.bHoleLike, bCircular);
+        const double dHoleLike = adD[1];
+        ASSERT_EQ(0, sp_IsCircularFace(pzWall, ST_TOL, ST_MAX_DIAMETER, SP_CIRCULAR_BOSS_LIKE, &bCircular, &iSide,
+                                       adD, adT));
+        EXPECT_EQ(1 - c.bHoleLike, bCircular);
+        // Radius 0.5 either way.
+        EXPECT_NEAR(1.0, c.bHoleLike == 1 ? dHoleLike : adD[1], 1e-6);
     }
 }
 
