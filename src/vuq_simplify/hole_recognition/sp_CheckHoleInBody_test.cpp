@@ -521,3 +521,26 @@ TEST_F(CheckHoleTest, TypeOfAFaceGroupNeedsFacesInOneShell)
 }
 
 } // namespace
+
+namespace {
+
+TEST(HoleTypeToDetect, EachSettingKeepsItsTypes)
+{
+    // Rows: the setting; columns: hole types 0, 1, 2 and 3 (not a type).
+    const bool aabKeep[3][4] = {
+        {true, true, true, false},
+        {false, true, false, false},
+        {false, false, true, false},
+    };
+    const int iOld = sp_GetHoleTypeToDetect();
+    for (int iSetting = 0; iSetting < 3; ++iSetting) {
+        ASSERT_EQ(0, sp_SetHoleTypeToDetect(iSetting));
+        for (int iType = 0; iType < 4; ++iType) {
+            SCOPED_TRACE(std::to_string(iSetting) + ", type " + std::to_string(iType));
+            EXPECT_EQ(aabKeep[iSetting][iType], st_IsHoleType2BeDetected(iType));
+        }
+    }
+    sp_SetHoleTypeToDetect(iOld);
+}
+
+} // namespace
