@@ -19,6 +19,7 @@
 #include "vuq_simplify/fillet_recognition/RoundHolePlateTestSupport.h"
 #include "vuq_simplify/fillet_recognition/sp_FeatureMark.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
+#include "vuq_simplify/step_recognition/sp_CheckHoleInModel.h"
 
 #include "vuq_access/model_data/ax_IndexTable.h"
 #include "vuq_access/model_data/ax_ModelData.h"
@@ -503,6 +504,32 @@ TEST_F(CheckHoleTest, TheBodyCallbackRunsTheCheck)
     ASSERT_EQ(1u, v.size());
     EXPECT_EQ(SP_HOLE_TYPE_BLIND, v[0].iType);
     EXPECT_NE(0, st_CheckHoleInBodyCallback(Body(), 0));
+}
+
+TEST_F(CheckHoleTest, TheModelWideCheckRecordsTheHolesOfEveryBody)
+{
+    MakeDisc(rhdisc::Kind::Through, 0.5, 0);
+    AX_ELEMENT* const pzFirst = Body();
+    MakeDisc(rhdisc::Kind::Blind, 0.4, 1.0);
+    ASSERT_EQ(0, sp_CheckHoleInModel(ST_TOL, ST_MAX_DIAMETER));
+    struct Case {
+        AX_ELEMENT* pzBody;
+        double dDiameter;
+        int iType;
+    };
+    for (const Case& c : {Case{pzFirst, 1.0, SP_HOLE_TYPE_THROUGH}, Case{Body(), 0.8, SP_HOLE_TYPE_BLIND}}) {
+        int n = -1;
+        AX_ELEMENT** apz = nullptr;
+        ASSERT_EQ(0, sp_GetAllHoleAttrInBody(c.pzBody, &n, &apz));
+        const std::vector<AX_ELEMENT*> v = st_Take(n, apz);
+        ASSERT_EQ(1u, v.size());
+        double adD[2] = {};
+        EXPECT_EQ(0, sp_GetInfoHoleAttr(v[0], nullptr, nullptr, adD, nullptr));
+        EXPECT_NEAR(c.dDiameter, adD[0], 1e-6);
+        int iType = -1;
+        EXPECT_EQ(0, st_GetHoleTypeProperty(v[0], &iType));
+        EXPECT_EQ(c.iType, iType);
+    }
 }
 
 TEST_F(CheckHoleTest, TypeOfAFaceGroupNeedsFacesInOneShell)
