@@ -1,0 +1,573 @@
+// Round-hole recognition of whole bodies built with the kernel's creators:
+// through, blind and counterbored holes in a round plate, the drilled and
+// the round-hole plates, a boss and a plain box. Each hole is checked
+// against its hand-worked faces, diameters, axis ends and type, read back
+// through the attribute readers; the settings filter and delete holes;
+// touching holes are combined; the face order does not matter.
+#include "vuq_simplify/hole_recognition/sp_CheckHoleInBody.h"
+
+#include "vuq_simplify/hole_recognition/RoundHoleDiscTestSupport.h"
+#include "vuq_simplify/hole_recognition/sp_CombineHoleAttr.h"
+#include "vuq_simplify/hole_recognition/sp_CreateHoleAttr.h"
+#include "vuq_simplify/hole_recognition/sp_GetAllHoleAttrInBody.h"
+#include "vuq_simplify/hole_recognition/sp_GetInfoHoleAttr.h"
+#include "vuq_simplify/hole_recognition/sp_GetRelatedHoleAttr.h"
+#include "vuq_simplify/hole_recognition/sp_IsCircularFace.h"
+#include "vuq_simplify/hole_recognition/st_HoleTypeProperty.h"
+
+#include "vuq_simplify/edge_face_removal/DrilledPlateTestSupport.h"
+#include "vuq_simplify/fillet_recognition/RoundHolePlateTestSupport.h"
+#include "vuq_simplify/fillet_recognition/sp_FeatureMark.h"
+#include "vuq_simplify/framework/sp_SimplifySettings.h"
+#include "vuq_simplify/step_recognition/sp_CheckHoleInModel.h"
+
+#include "vuq_access/model_data/ax_IndexTable.h"
+#include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
+#include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_list/ax_DoForAll.h"
+#include "vuq_topology/shell_path_extrusion/ax_ExtrudeFaceToSolid.h"
+#include "vuq_utility/ax_Memory.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+const double ST_TOL = 0.01;
+const double ST_MAX_DIAMETER = 10.0;
+
+std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** apz)
+{
+    std::vector<AX_ELEMENT*> v(apz, apz + (apz != nullptr ? n : 0));
+    void* pv = apz;
+    ax_free(&pv);
+    return v;
+}
+
+// What one hole attribute says.
+struct Hole {
+    AX_ELEMENT* pzHole = nullptr;
+    std::set<AX_ELEMENT*> sFace;
+    double adD[2] = {0, 0};
+    double adT[6] = {0, 0, 0, 0, 0, 0};
+    int iType = -1;
+};
+
+// Puts a setting back when the test ends.
+template <class T>
+class SettingScope {
+public:
+    SettingScope(T (*pfGet)(), int (*pfSet)(T), T value) : m_pfSet(pfSet), m_old(pfGet()) { EXPECT_EQ(0, pfSet(value)); }
+    ~SettingScope() { m_pfSet(m_old); }
+    SettingScope(const SettingScope&) = delete;
+    SettingScope& operator=(const SettingScope&) = delete;
+
+private:
+    int (*m_pfSet)(T);
+    T m_old;
+};
+
+class CheckHoleTest : public axtest::BrepBodyFixture {
+protected:
+    void SetUp() override
+    {
+        axtest::BrepBodyFixture::SetUp();
+        m_iSearchMode = sp_GetHoleFaceAddition();
+        ASSERT_EQ(0, sp_SetHoleFaceAddition(1));
+    }
+    void TearDown() override
+    {
+        sp_SetHoleFaceAddition(m_iSearchMode);
+        axtest::BrepBodyFixture::TearDown();
+    }
+    AX_ELEMENT* Body() const { return reinterpret_cast<AX_ELEMENT*>(m_pzBody); }
+    rhdisc::Disc MakeDisc(rhdisc::Kind eKind, double r, double d, double r2 = 0, bool bReverse = false)
+    {
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        rhdisc::Disc z = rhdisc::AddDisc(b, Body(), eKind, r, d, r2, bReverse);
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        return z;
+    }
+    std::vector<Hole> Holes() const
+    {
+        int n = -1;
+        AX_ELEMENT** apz = nullptr;
+        EXPECT_EQ(0, sp_GetAllHoleAttrInBody(Body(), &n, &apz));
+        std::vector<Hole> v;
+        for (AX_ELEMENT* pzHole : st_Take(n, apz)) {
+            Hole z;
+            z.pzHole = pzHole;
+            int nFace = 0;
+            AX_ELEMENT** apzFace = nullptr;
+            EXPECT_EQ(0, sp_GetInfoHoleAttr(pzHole, &nFace, &apzFace, z.adD, z.adT));
+            for (AX_ELEMENT* pzFace : st_Take(nFace, apzFace)) {
+                z.sFace.insert(pzFace);
+                // Each face finds its one hole.
+                AX_ELEMENT* pzFound = nullptr;
+                EXPECT_EQ(0, sp_GetRelatedHoleAttr(pzFace, &pzFound));
+                EXPECT_EQ(pzHole, pzFound);
+            }
+            st_GetHoleTypeProperty(pzHole, &z.iType);
+            v.push_back(z);
+        }
+        return v;
+    }
+    int Check(int iOption = 1) { return sp_CheckHoleInBody(Body(), ST_TOL, ST_MAX_DIAMETER, iOption, 0); }
+
+    _AX_BODY* m_pzBody = nullptr;
+    int m_iSearchMode = 0;
+};
+
+// The axis ends lie on the z axis and span [zLow, zHigh].
+void st_ExpectAxis(const Hole& z, double zLow, double zHigh)
+{
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_NEAR(0.0, z.adT[3 * k], 1e-6);
+        EXPECT_NEAR(0.0, z.adT[3 * k + 1], 1e-6);
+    }
+    EXPECT_NEAR(zLow, std::min(z.adT[2], z.adT[5]), 1e-6);
+    EXPECT_NEAR(zHigh, std::max(z.adT[2], z.adT[5]), 1e-6);
+}
+
+TEST_F(CheckHoleTest, EachHoleIsRecordedWithItsFacesDiametersAxisAndType)
+{
+    struct Case {
+        const char* acName;
+        rhdisc::Kind eKind;
+        double r, d, r2;
+        double dSmallest, dLargest;
+        int iType;
+        // The axis ends: those of the first wall found.
+        double zLow, zHigh;
+    };
+    const Case acCase[] = {
+        {"through hole", rhdisc::Kind::Through, 0.5, 0, 0, 1.0, 1.0, SP_HOLE_TYPE_THROUGH, 0.0, rhdisc::H},
+        {"blind hole", rhdisc::Kind::Blind, 0.5, 1.0, 0, 1.0, 1.0, SP_HOLE_TYPE_BLIND, 1.0, rhdisc::H},
+        {"counterbored hole", rhdisc::Kind::Counterbore, 0.8, 0.5, 0.4, 0.8, 1.6, SP_HOLE_TYPE_THROUGH, 1.5,
+         rhdisc::H},
+    };
+    for (const Case& c : acCase) {
+        for (bool bReverse : {false, true}) {
+            SCOPED_TRACE(std::string(c.acName) + (bReverse ? ", faces walked backwards" : ""));
+            const rhdisc::Disc zDisc = MakeDisc(c.eKind, c.r, c.d, c.r2, bReverse);
+            ASSERT_EQ(0, Check());
+            const std::vector<Hole> v = Holes();
+            ASSERT_EQ(1u, v.size());
+            EXPECT_EQ(std::set<AX_ELEMENT*>(zDisc.vHole.begin(), zDisc.vHole.end()), v[0].sFace);
+            EXPECT_NEAR(c.dSmallest, v[0].adD[0], 1e-6);
+            EXPECT_NEAR(c.dLargest, v[0].adD[1], 1e-6);
+            EXPECT_EQ(c.iType, v[0].iType);
+            if (c.eKind != rhdisc::Kind::Counterbore || !bReverse)
+                st_ExpectAxis(v[0], c.zLow, c.zHigh);
+            else // found from the lower wall first, whose ends the hole keeps
+                st_ExpectAxis(v[0], 0.0, 1.5);
+        }
+    }
+}
+
+TEST_F(CheckHoleTest, GrowingOneFaceAtATimeFindsTheSameHoles)
+{
+    // The one-at-a-time growth tells planes by their surface type, so the
+    // surfaces are made analytic first.
+    struct Case {
+        const char* acName;
+        rhdisc::Kind eKind;
+        double r, d, r2;
+        double dSmallest, dLargest;
+        int iType;
+    };
+    const Case acCase[] = {
+        {"through hole", rhdisc::Kind::Through, 0.5, 0, 0, 1.0, 1.0, SP_HOLE_TYPE_THROUGH},
+        {"blind hole", rhdisc::Kind::Blind, 0.5, 1.0, 0, 1.0, 1.0, SP_HOLE_TYPE_BLIND},
+        {"counterbored hole", rhdisc::Kind::Counterbore, 0.8, 0.5, 0.4, 0.8, 1.6, SP_HOLE_TYPE_THROUGH},
+    };
+    ASSERT_EQ(0, sp_SetHoleFaceAddition(0));
+    for (const Case& c : acCase) {
+        SCOPED_TRACE(c.acName);
+        const rhdisc::Disc zDisc = MakeDisc(c.eKind, c.r, c.d, c.r2);
+        ASSERT_EQ(0, sp_CheckHoleInBody(Body(), ST_TOL, ST_MAX_DIAMETER, 1));
+        const std::vector<Hole> v = Holes();
+        ASSERT_EQ(1u, v.size());
+        EXPECT_EQ(std::set<AX_ELEMENT*>(zDisc.vHole.begin(), zDisc.vHole.end()), v[0].sFace);
+        EXPECT_NEAR(c.dSmallest, v[0].adD[0], 1e-6);
+        EXPECT_NEAR(c.dLargest, v[0].adD[1], 1e-6);
+        EXPECT_EQ(c.iType, v[0].iType);
+    }
+}
+
+TEST_F(CheckHoleTest, PlatesWithRoundHolesGiveOneThroughHoleEach)
+{
+    {
+        SCOPED_TRACE("drilled plate");
+        m_pzBody = NewBody();
+        rmdrill::DrilledPlateBuilder zBuilder(m_pzBody);
+        AX_ELEMENT* pzWall = zBuilder.Build(0.3);
+        ASSERT_NE(nullptr, pzWall);
+        ASSERT_EQ(0, Check());
+        const std::vector<Hole> v = Holes();
+        ASSERT_EQ(1u, v.size());
+        EXPECT_EQ(std::set<AX_ELEMENT*>{pzWall}, v[0].sFace);
+        EXPECT_NEAR(0.6, v[0].adD[0], 1e-6);
+        EXPECT_NEAR(0.6, v[0].adD[1], 1e-6);
+        EXPECT_EQ(SP_HOLE_TYPE_THROUGH, v[0].iType);
+        st_ExpectAxis(v[0], 0.0, 1.0);
+    }
+    {
+        SCOPED_TRACE("filleted plate with two round holes");
+        m_pzBody = NewBody();
+        rhplate::RoundHolePlateBuilder zBuilder(m_pzBody);
+        std::vector<AX_ELEMENT*> vWall;
+        ASSERT_TRUE(zBuilder.Build(2, &vWall));
+        ASSERT_EQ(2u, vWall.size());
+        ASSERT_EQ(0, Check());
+        const std::vector<Hole> v = Holes();
+        ASSERT_EQ(2u, v.size());
+        std::set<AX_ELEMENT*> sSeen;
+        for (const Hole& z : v) {
+            ASSERT_EQ(1u, z.sFace.size());
+            AX_ELEMENT* const pzWall = *z.sFace.begin();
+            EXPECT_NE(vWall.end(), std::find(vWall.begin(), vWall.end(), pzWall));
+            sSeen.insert(pzWall);
+            EXPECT_NEAR(2 * rhplate::ST_RADIUS, z.adD[0], 1e-6);
+            EXPECT_NEAR(2 * rhplate::ST_RADIUS, z.adD[1], 1e-6);
+            EXPECT_EQ(SP_HOLE_TYPE_THROUGH, z.iType);
+            EXPECT_NEAR(rhplate::ST_THICKNESS, std::fabs(z.adT[5] - z.adT[2]), 1e-6);
+        }
+        EXPECT_EQ(2u, sSeen.size());
+        AX_ELEMENT* pzOnFillet = nullptr;
+        EXPECT_EQ(0, sp_GetRelatedHoleAttr(zBuilder.Fillet(), &pzOnFillet));
+        EXPECT_EQ(nullptr, pzOnFillet);
+    }
+}
+
+TEST_F(CheckHoleTest, BossAndPlainBoxGiveNoHole)
+{
+    {
+        SCOPED_TRACE("boss on a round plate");
+        MakeDisc(rhdisc::Kind::Boss, 0.5, 1.0);
+        ASSERT_EQ(0, Check());
+        EXPECT_TRUE(Holes().empty());
+    }
+    {
+        SCOPED_TRACE("plain box");
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        const double o[3] = {0, 0, 0}, u[3] = {3, 0, 0}, v[3] = {0, 2, 0}, n[3] = {0, 0, 1};
+        AX_ELEMENT *pzShell = nullptr, *pzBottom = nullptr, *pzTop = nullptr;
+        ASSERT_EQ(0, ax_CreateCuboidInVolume2(b.AddVolume(), o, u, v, n, &pzShell, &pzBottom, &pzTop));
+        ASSERT_EQ(0, Check());
+        EXPECT_TRUE(Holes().empty());
+    }
+}
+
+TEST_F(CheckHoleTest, RunningTwiceRecordsNothingMore)
+{
+    const rhdisc::Disc zDisc = MakeDisc(rhdisc::Kind::Blind, 0.5, 1.0);
+    ASSERT_EQ(0, Check());
+    ASSERT_EQ(1u, Holes().size());
+    const AX_ELEMENT* const pzFirst = Holes()[0].pzHole;
+    ASSERT_EQ(0, Check());
+    const std::vector<Hole> v = Holes();
+    ASSERT_EQ(1u, v.size());
+    EXPECT_EQ(pzFirst, v[0].pzHole);
+    // The per-face step answers that the face already belongs to a hole.
+    int bIsHole = 0;
+    EXPECT_EQ(0, st_CheckOneHole(zDisc.vHole[1], ST_TOL, ST_MAX_DIAMETER, true, &bIsHole));
+    EXPECT_EQ(1, bIsHole);
+    EXPECT_EQ(1u, Holes().size());
+}
+
+TEST_F(CheckHoleTest, TheTypeSettingKeepsOnlyHolesOfItsType)
+{
+    struct Case {
+        const char* acName;
+        rhdisc::Kind eKind;
+        int iSetting;
+        size_t nHoles;
+    };
+    const Case acCase[] = {
+        {"through hole, all types", rhdisc::Kind::Through, 0, 1},
+        {"through hole, through holes only", rhdisc::Kind::Through, 1, 1},
+        {"through hole, blind holes only", rhdisc::Kind::Through, 2, 0},
+        {"blind hole, through holes only", rhdisc::Kind::Blind, 1, 0},
+        {"blind hole, blind holes only", rhdisc::Kind::Blind, 2, 1},
+    };
+    for (const Case& c : acCase) {
+        SCOPED_TRACE(c.acName);
+        const SettingScope<int> zScope(sp_GetHoleTypeToDetect, sp_SetHoleTypeToDetect, c.iSetting);
+        MakeDisc(c.eKind, 0.5, 1.0);
+        ASSERT_EQ(0, Check());
+        EXPECT_EQ(c.nHoles, Holes().size());
+    }
+    // The per-face step with its filter on leaves nothing behind.
+    const SettingScope<int> zScope(sp_GetHoleTypeToDetect, sp_SetHoleTypeToDetect, 1);
+    const rhdisc::Disc zDisc = MakeDisc(rhdisc::Kind::Blind, 0.5, 1.0);
+    int bIsHole = 1;
+    EXPECT_EQ(0, st_CheckOneHole(zDisc.vHole[0], ST_TOL, ST_MAX_DIAMETER, true, &bIsHole));
+    EXPECT_EQ(0, bIsHole);
+    EXPECT_TRUE(Holes().empty());
+}
+
+TEST_F(CheckHoleTest, HolesBelowTheSmallestDiameterAreDeleted)
+{
+    // Diameter 1; model tolerance 0 is 0.01.
+    struct Case {
+        double dMinimum;
+        size_t nHoles;
+    };
+    const Case acCase[] = {{0.0, 1}, {0.9, 1}, {1.0 + 0.01, 1}, {1.02, 0}, {1.5, 0}};
+    for (const Case& c : acCase) {
+        SCOPED_TRACE(c.dMinimum);
+        const SettingScope<double> zScope(sp_GetHoleCheckValue, sp_SetHoleCheckValue, c.dMinimum);
+        MakeDisc(rhdisc::Kind::Through, 0.5, 0);
+        ASSERT_EQ(0, Check());
+        EXPECT_EQ(c.nHoles, Holes().size());
+    }
+}
+
+TEST_F(CheckHoleTest, TouchingHolesAreCombinedOnTheirAxisOrAnyAxis)
+{
+    // A hole already recorded on the floor of a blind hole, with an axis
+    // off the wall's: the wall's hole touches it across the floor's edge.
+    struct Case {
+        const char* acName;
+        int iOption;
+        double dOffset;
+        size_t nHoles;
+    };
+    const Case acCase[] = {
+        {"any axis", 1, 0.5, 1},
+        {"same axis only, axes apart", 0, 0.5, 2},
+        {"same axis only, one axis", 0, 0.0, 1},
+    };
+    for (const Case& c : acCase) {
+        SCOPED_TRACE(c.acName);
+        const rhdisc::Disc zDisc = MakeDisc(rhdisc::Kind::Blind, 0.5, 1.0);
+        const double adD[2] = {0.2, 0.3};
+        const double adT[6] = {c.dOffset, 0, 1.0, c.dOffset, 0, 0.5};
+        AX_ELEMENT* pzFloor = nullptr;
+        ASSERT_EQ(0, sp_CreateHoleAttr(1, &zDisc.vHole[1], adD, adT, &pzFloor));
+        ASSERT_EQ(0, st_SetHoleTypeProperty(pzFloor, SP_HOLE_TYPE_BLIND));
+        ASSERT_EQ(0, Check(c.iOption));
+        const std::vector<Hole> v = Holes();
+        ASSERT_EQ(c.nHoles, v.size());
+        if (c.nHoles != 1)
+            continue;
+        EXPECT_EQ(std::set<AX_ELEMENT*>(zDisc.vHole.begin(), zDisc.vHole.end()), v[0].sFace);
+        EXPECT_NEAR(0.2, v[0].adD[0], 1e-9);
+        EXPECT_NEAR(1.0, v[0].adD[1], 1e-6);
+    }
+}
+
+TEST_F(CheckHoleTest, CombinedTypeFollowsBothHoles)
+{
+    struct Case {
+        int iA, iB, iCombined;
+    };
+    const Case acCase[] = {
+        {SP_HOLE_TYPE_THROUGH, SP_HOLE_TYPE_THROUGH, SP_HOLE_TYPE_THROUGH},
+        {SP_HOLE_TYPE_THROUGH, SP_HOLE_TYPE_BLIND, SP_HOLE_TYPE_BLIND},
+        {SP_HOLE_TYPE_THROUGH, SP_HOLE_TYPE_OTHER, SP_HOLE_TYPE_OTHER},
+        {SP_HOLE_TYPE_BLIND, SP_HOLE_TYPE_BLIND, SP_HOLE_TYPE_BLIND},
+    };
+    for (const Case& c : acCase) {
+        SCOPED_TRACE(std::to_string(c.iA) + " with " + std::to_string(c.iB));
+        const rhdisc::Disc zDisc = MakeDisc(rhdisc::Kind::Counterbore, 0.8, 0.5, 0.4);
+        const double adDa[2] = {1.6, 1.6}, adDb[2] = {0.8, 0.8};
+        const double adTa[6] = {0, 0, 2, 0, 0, 1.5}, adTb[6] = {0, 0, 1.5, 0, 0, 0};
+        AX_ELEMENT *pzA = nullptr, *pzB = nullptr, *pzNew = nullptr;
+        ASSERT_EQ(0, sp_CreateHoleAttr(2, zDisc.vHole.data(), adDa, adTa, &pzA));
+        ASSERT_EQ(0, sp_CreateHoleAttr(2, zDisc.vHole.data() + 1, adDb, adTb, &pzB));
+        ASSERT_EQ(0, st_SetHoleTypeProperty(pzA, c.iA));
+        ASSERT_EQ(0, st_SetHoleTypeProperty(pzB, c.iB));
+        ASSERT_EQ(0, st_CombineHoleAttr(&pzA, &pzB, &pzNew));
+        EXPECT_EQ(nullptr, pzA);
+        EXPECT_EQ(nullptr, pzB);
+        const std::vector<Hole> v = Holes();
+        ASSERT_EQ(1u, v.size());
+        EXPECT_EQ(pzNew, v[0].pzHole);
+        EXPECT_EQ(c.iCombined, v[0].iType);
+        EXPECT_EQ(std::set<AX_ELEMENT*>(zDisc.vHole.begin(), zDisc.vHole.end()), v[0].sFace);
+        EXPECT_DOUBLE_EQ(0.8, v[0].adD[0]);
+        EXPECT_DOUBLE_EQ(1.6, v[0].adD[1]);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_DOUBLE_EQ(adTa[i], v[0].adT[i]);
+    }
+}
+
+TEST_F(CheckHoleTest, AFailedCombinationKeepsBothHoles)
+{
+    // Walls of two bodies share no body, so the combined hole cannot be
+    // made: both holes must survive that.
+    const rhdisc::Disc zFirst = MakeDisc(rhdisc::Kind::Through, 0.5, 0);
+    const rhdisc::Disc zSecond = MakeDisc(rhdisc::Kind::Through, 0.4, 0);
+    const double adD[2] = {1, 1}, adT[6] = {0, 0, 2, 0, 0, 0};
+    AX_ELEMENT *pzA = nullptr, *pzB = nullptr, *pzNew = nullptr;
+    ASSERT_EQ(0, sp_CreateHoleAttr(1, zFirst.vHole.data(), adD, adT, &pzA));
+    ASSERT_EQ(0, sp_CreateHoleAttr(1, zSecond.vHole.data(), adD, adT, &pzB));
+    EXPECT_EQ(33, st_CombineHoleAttr(&pzA, &pzB, &pzNew));
+    EXPECT_EQ(nullptr, pzNew);
+    for (AX_ELEMENT* pzWall : {zFirst.vHole[0], zSecond.vHole[0]}) {
+        AX_ELEMENT* pzHole = nullptr;
+        EXPECT_EQ(0, sp_GetRelatedHoleAttr(pzWall, &pzHole));
+        ASSERT_NE(nullptr, pzHole);
+        EXPECT_TRUE(pzHole == pzA || pzHole == pzB);
+        double adRead[2] = {};
+        EXPECT_EQ(0, sp_GetInfoHoleAttr(pzHole, nullptr, nullptr, adRead, nullptr));
+    }
+}
+
+TEST_F(CheckHoleTest, TheDiscsWallsFaceTheWayTheyClaim)
+{
+    struct Case {
+        const char* acName;
+        rhdisc::Kind eKind;
+        int bHoleLike;
+    };
+    const Case acCase[] = {{"hole wall", rhdisc::Kind::Through, 1}, {"pin", rhdisc::Kind::Boss, 0}};
+    for (const Case& c : acCase) {
+        SCOPED_TRACE(c.acName);
+        const rhdisc::Disc z = MakeDisc(c.eKind, 0.5, 1.0);
+        AX_ELEMENT* const pzWall = c.eKind == rhdisc::Kind::Boss ? z.vOther[1] : z.vHole[0];
+        int bCircular = -1, iSide = -1;
+        double adD[2] = {}, adT[6] = {};
+        ASSERT_EQ(0, sp_IsCircularFace(pzWall, ST_TOL, ST_MAX_DIAMETER, SP_CIRCULAR_HOLE_LIKE, &bCircular, &iSide,
+                                       adD, adT));
+        EXPECT_EQ(c.bHoleLike, bCircular);
+        const double dHoleLike = adD[1];
+        ASSERT_EQ(0, sp_IsCircularFace(pzWall, ST_TOL, ST_MAX_DIAMETER, SP_CIRCULAR_BOSS_LIKE, &bCircular, &iSide,
+                                       adD, adT));
+        EXPECT_EQ(1 - c.bHoleLike, bCircular);
+        // Radius 0.5 either way.
+        EXPECT_NEAR(1.0, c.bHoleLike == 1 ? dHoleLike : adD[1], 1e-6);
+    }
+}
+
+TEST_F(CheckHoleTest, ExcludedBodiesAndFacesKeepOrDropHoles)
+{
+    {
+        SCOPED_TRACE("excluded body: nothing recorded");
+        // The body's mark belongs to the model, whose attributes need their
+        // id table.
+        struct ModelAttrIndex {
+            AX_INDEX_TABLE* pz = nullptr;
+            ModelAttrIndex()
+            {
+                EXPECT_EQ(0, ax_GetModelAttrIndex(ax_GetModel(), &pz));
+                EXPECT_EQ(0, ax_InitializeIndexTable(pz));
+            }
+            ~ModelAttrIndex() { ax_TerminateIndexTable(pz); }
+        } zIndex;
+        MakeDisc(rhdisc::Kind::Through, 0.5, 0);
+        ASSERT_EQ(0, sp_SetNonTargetElement(Body(), 1));
+        ASSERT_EQ(0, Check());
+        EXPECT_TRUE(Holes().empty());
+    }
+    struct Case {
+        const char* acName;
+        int iWall;  // -1 target, 0 weak, 1 strong exclusion
+        int iFloor;
+        size_t nHoles;
+    };
+    const Case acCase[] = {
+        {"all faces excluded", 0, 0, 0},
+        {"one strong exclusion", -1, 1, 0},
+        {"a weak exclusion beside a target", 0, -1, 1},
+    };
+    for (const Case& c : acCase) {
+        SCOPED_TRACE(c.acName);
+        const rhdisc::Disc zDisc = MakeDisc(rhdisc::Kind::Blind, 0.5, 1.0);
+        if (c.iWall >= 0) {
+            ASSERT_EQ(0, sp_SetNonTargetElement(zDisc.vHole[0], c.iWall));
+        }
+        if (c.iFloor >= 0) {
+            ASSERT_EQ(0, sp_SetNonTargetElement(zDisc.vHole[1], c.iFloor));
+        }
+        ASSERT_EQ(0, Check());
+        EXPECT_EQ(c.nHoles, Holes().size());
+    }
+}
+
+TEST_F(CheckHoleTest, TheBodyCallbackRunsTheCheck)
+{
+    const rhdisc::Disc zDisc = MakeDisc(rhdisc::Kind::Blind, 0.5, 1.0);
+    SP_HOLE_CHECK_RECORD zRecord{ST_TOL, ST_MAX_DIAMETER};
+    EXPECT_EQ(0, st_CheckHoleInBodyCallback(Body(), reinterpret_cast<int64_t>(&zRecord)));
+    const std::vector<Hole> v = Holes();
+    ASSERT_EQ(1u, v.size());
+    EXPECT_EQ(SP_HOLE_TYPE_BLIND, v[0].iType);
+    EXPECT_NE(0, st_CheckHoleInBodyCallback(Body(), 0));
+}
+
+TEST_F(CheckHoleTest, TheModelWideCheckRecordsTheHolesOfEveryBody)
+{
+    MakeDisc(rhdisc::Kind::Through, 0.5, 0);
+    AX_ELEMENT* const pzFirst = Body();
+    MakeDisc(rhdisc::Kind::Blind, 0.4, 1.0);
+    ASSERT_EQ(0, sp_CheckHoleInModel(ST_TOL, ST_MAX_DIAMETER));
+    struct Case {
+        AX_ELEMENT* pzBody;
+        double dDiameter;
+        int iType;
+    };
+    for (const Case& c : {Case{pzFirst, 1.0, SP_HOLE_TYPE_THROUGH}, Case{Body(), 0.8, SP_HOLE_TYPE_BLIND}}) {
+        int n = -1;
+        AX_ELEMENT** apz = nullptr;
+        ASSERT_EQ(0, sp_GetAllHoleAttrInBody(c.pzBody, &n, &apz));
+        const std::vector<AX_ELEMENT*> v = st_Take(n, apz);
+        ASSERT_EQ(1u, v.size());
+        double adD[2] = {};
+        EXPECT_EQ(0, sp_GetInfoHoleAttr(v[0], nullptr, nullptr, adD, nullptr));
+        EXPECT_NEAR(c.dDiameter, adD[0], 1e-6);
+        int iType = -1;
+        EXPECT_EQ(0, st_GetHoleTypeProperty(v[0], &iType));
+        EXPECT_EQ(c.iType, iType);
+    }
+}
+
+TEST_F(CheckHoleTest, TypeOfAFaceGroupNeedsFacesInOneShell)
+{
+    const rhdisc::Disc zDisc = MakeDisc(rhdisc::Kind::Through, 0.5, 0);
+    int iType = -1;
+    EXPECT_EQ(-1, st_CheckCircularHoleType(0, zDisc.vHole.data(), &iType));
+    EXPECT_EQ(SP_HOLE_TYPE_OTHER, iType);
+    EXPECT_EQ(0, st_CheckCircularHoleType(1, zDisc.vHole.data(), &iType));
+    EXPECT_EQ(SP_HOLE_TYPE_THROUGH, iType);
+    // Every face of the shell: no other face is left.
+    std::vector<AX_ELEMENT*> vAll = zDisc.vHole;
+    vAll.insert(vAll.end(), zDisc.vOther.begin(), zDisc.vOther.end());
+    EXPECT_EQ(0, st_CheckCircularHoleType(static_cast<int>(vAll.size()), vAll.data(), &iType));
+    EXPECT_EQ(SP_HOLE_TYPE_OTHER, iType);
+}
+
+} // namespace
+
+namespace {
+
+TEST(HoleTypeToDetect, EachSettingKeepsItsTypes)
+{
+    // Rows: the setting; columns: hole types 0, 1, 2 and 3 (not a type).
+    const bool aabKeep[3][4] = {
+        {true, true, true, false},
+        {false, true, false, false},
+        {false, false, true, false},
+    };
+    const int iOld = sp_GetHoleTypeToDetect();
+    for (int iSetting = 0; iSetting < 3; ++iSetting) {
+        ASSERT_EQ(0, sp_SetHoleTypeToDetect(iSetting));
+        for (int iType = 0; iType < 4; ++iType) {
+            SCOPED_TRACE(std::to_string(iSetting) + ", type " + std::to_string(iType));
+            EXPECT_EQ(aabKeep[iSetting][iType], st_IsHoleType2BeDetected(iType));
+        }
+    }
+    sp_SetHoleTypeToDetect(iOld);
+}
+
+} // namespace
