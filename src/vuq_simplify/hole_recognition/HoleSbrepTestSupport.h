@@ -1,0 +1,103 @@
+// Test support of the face-group, mark and fringe queries: the unit cube of
+// the S-brep tests (faces 0 bottom, 1 top, 2 front y = 0, 3 right x = 1,
+// 4 back, 5 left; edges 0-3 the bottom ring, 4-7 the top ring, 8-11 the
+// uprights from the bottom corners (0,0), (1,0), (1,1), (0,1)) with S-brep
+// elements laid over it by hand: SFaces on faces, degenerate SFaces, and
+// fillet SEdges whose "strips" are cube faces, so that every walk of the
+// queries can be set up exactly.
+#ifndef HOLE_SBREP_TEST_SUPPORT_H
+#define HOLE_SBREP_TEST_SUPPORT_H
+
+#include "vuq_sbrep/SbrepTestSupport.h"
+
+#include <initializer_list>
+
+namespace holetest {
+
+class HoleSbrepFixture : public sbreptest::SbrepFixture {
+protected:
+    AX_ELEMENT* Face(int i) const { return m_zCube.vFace[static_cast<size_t>(i)]; }
+    AX_ELEMENT* Edge(int i) const { return m_zCube.vEdge[static_cast<size_t>(i)]; }
+
+    // The uv-curve of the cube's edge that lies on the face.
+    AX_ELEMENT* UvcOn(int iEdge, int iFace) const
+    {
+        for (AX_ELEMENT* pzUvc : UvcsOfEdge(iEdge)) {
+            AX_ELEMENT* pzFace = nullptr;
+            EXPECT_EQ(0, ax_GetUvcFace(pzUvc, &pzFace));
+            if (pzFace == Face(iFace))
+                return pzUvc;
+        }
+        ADD_FAILURE() << "no uv-curve of edge " << iEdge << " on face " << iFace;
+        return nullptr;
+    }
+
+    // An SFace on the faces, or a degenerate one for none.
+    AX_ELEMENT* NewSFace(std::initializer_list<int> liFace) const
+    {
+        AX_ELEMENT* pzSFace = nullptr;
+        EXPECT_EQ(0, ax_CreateEmptySFace(m_pzBody, &pzSFace));
+        std::vector<AX_ELEMENT*> vFace;
+        for (int i : liFace)
+            vFace.push_back(Face(i));
+        if (vFace.empty()) {
+            EXPECT_EQ(0, ax_UpdateSFaceDegenerate(pzSFace));
+        } else {
+            const std::vector<int> vDir(vFace.size(), AX_SBREP_DIR_ALONG);
+            EXPECT_EQ(0, ax_UpdateSFaceBrep(pzSFace, static_cast<int>(vFace.size()), vFace.data(), vDir.data()));
+        }
+        AX_ELEMENT* pzSLoop = nullptr;
+        EXPECT_EQ(0, ax_CreateEmptySLoop(pzSFace, &pzSLoop));
+        return pzSFace;
+    }
+
+    // A side or terminal trim: the uv-curve of the edge on the face.
+    struct Trim {
+        int iEdge, iFace;
+    };
+
+    // A fillet SEdge on the faces with the trims and the convexity.
+    AX_ELEMENT* NewStrip(std::initializer_list<int> liFace, std::initializer_list<Trim> liSide0,
+                         std::initializer_list<Trim> liSide1, std::initializer_list<Trim> liTerm0,
+                         std::initializer_list<Trim> liTerm1, int eConvexity) const
+    {
+        AX_ELEMENT* pzSEdge = nullptr;
+        EXPECT_EQ(0, ax_CreateEmptySEdge(m_pzBody, AX_SEDGE_TYPE_FILLET, &pzSEdge));
+        std::vector<AX_ELEMENT*> vFace;
+        for (int i : liFace)
+            vFace.push_back(Face(i));
+        const std::vector<int> vDir(vFace.size(), AX_SBREP_DIR_ALONG);
+        auto uvcs = [&](std::initializer_list<Trim> li) {
+            std::vector<AX_ELEMENT*> v;
+            for (const Trim& t : li)
+                v.push_back(UvcOn(t.iEdge, t.iFace));
+            return v;
+        };
+        const std::vector<AX_ELEMENT*> avList[4] = {uvcs(liSide0), uvcs(liSide1), uvcs(liTerm0), uvcs(liTerm1)};
+        auto n = [&](int k) { return static_cast<int>(avList[k].size()); };
+        EXPECT_EQ(0, ax_UpdateSEdgeBrepByFaceWithTrimmingUvc(pzSEdge, static_cast<int>(vFace.size()), vFace.data(),
+                                                             vDir.data(), n(0), avList[0].data(), n(1),
+                                                             avList[1].data(), n(2), avList[2].data(), n(3),
+                                                             avList[3].data()));
+        EXPECT_EQ(0, ax_SetSEdgeConvexityType(pzSEdge, eConvexity));
+        return pzSEdge;
+    }
+
+    // A use of the SEdge in the SFace's (first) SLoop.
+    AX_ELEMENT* Use(AX_ELEMENT* pzSFace, AX_ELEMENT* pzSEdge, int eDir = AX_SBREP_DIR_ALONG) const
+    {
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        EXPECT_EQ(0, ax_GetSFaceAllSLoop(pzSFace, &n, &apz));
+        const std::vector<AX_ELEMENT*> vSLoop = sbreptest::Take(n, apz);
+        if (vSLoop.empty())
+            return nullptr;
+        AX_ELEMENT* pzSTEdge = nullptr;
+        EXPECT_EQ(0, ax_AddSLoopSEdge(vSLoop[0], pzSEdge, eDir, &pzSTEdge));
+        return pzSTEdge;
+    }
+};
+
+} // namespace holetest
+
+#endif
