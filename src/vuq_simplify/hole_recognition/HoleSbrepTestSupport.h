@@ -83,8 +83,10 @@ protected:
         return pzSEdge;
     }
 
-    // A use of the SEdge in the SFace's (first) SLoop.
-    AX_ELEMENT* Use(AX_ELEMENT* pzSFace, AX_ELEMENT* pzSEdge, int eDir = AX_SBREP_DIR_ALONG) const
+    // A use of the SEdge in the SFace's (first) SLoop, following the
+    // uv-curves of the trims.
+    AX_ELEMENT* Use(AX_ELEMENT* pzSFace, AX_ELEMENT* pzSEdge, int eDir = AX_SBREP_DIR_ALONG,
+                    std::initializer_list<Trim> liUvc = {}) const
     {
         int n = 0;
         AX_ELEMENT** apz = nullptr;
@@ -94,8 +96,48 @@ protected:
             return nullptr;
         AX_ELEMENT* pzSTEdge = nullptr;
         EXPECT_EQ(0, ax_AddSLoopSEdge(vSLoop[0], pzSEdge, eDir, &pzSTEdge));
+        std::vector<AX_ELEMENT*> vUvc;
+        for (const Trim& t : liUvc)
+            vUvc.push_back(UvcOn(t.iEdge, t.iFace));
+        if (!vUvc.empty()) {
+            const std::vector<int> vDir(vUvc.size(), AX_SBREP_DIR_ALONG);
+            EXPECT_EQ(0, ax_SetSTEdgeAllUVCrvWithDirection(pzSTEdge, static_cast<int>(vUvc.size()), vUvc.data(),
+                                                           vDir.data()));
+        }
         return pzSTEdge;
     }
+};
+
+// A chain A(top) -E0- D1 -E1- D2 -E2- B(bottom) of fillet strips front
+// (edges 4 | 9), right (9 | 10) and back (10 | 2) through the degenerate
+// SFaces D1 and D2: consecutive strips share one upright. A and B follow
+// the strips along the top's edge 4 and the bottom's edge 2. With bCycle
+// E2 leads back into D1 instead of B.
+class DegenerateChainFixture : public HoleSbrepFixture {
+protected:
+    void Build(int eConvexityE1, bool bCycle)
+    {
+        m_pzA = NewSFace({1});
+        m_pzB = NewSFace({0});
+        m_pzD1 = NewSFace({});
+        m_pzD2 = NewSFace({});
+        m_pzE0 = NewStrip({2}, {{4, 2}}, {{9, 2}}, {}, {}, AX_SEDGE_CONVEXITY_CONVEX);
+        m_pzE1 = NewStrip({3}, {{9, 3}}, {{10, 3}}, {}, {}, eConvexityE1);
+        m_pzE2 = NewStrip({4}, {{10, 4}}, {{2, 4}}, {}, {}, AX_SEDGE_CONVEXITY_CONVEX);
+        m_pzStart = Use(m_pzA, m_pzE0, AX_SBREP_DIR_ALONG, {{4, 1}});
+        Use(m_pzD1, m_pzE0, AX_SBREP_DIR_AGAINST);
+        Use(m_pzD1, m_pzE1);
+        Use(m_pzD2, m_pzE1, AX_SBREP_DIR_AGAINST);
+        Use(m_pzD2, m_pzE2);
+        if (bCycle)
+            m_pzEnd = Use(m_pzD1, m_pzE2, AX_SBREP_DIR_AGAINST);
+        else
+            m_pzEnd = Use(m_pzB, m_pzE2, AX_SBREP_DIR_AGAINST, {{2, 0}});
+    }
+
+    AX_ELEMENT *m_pzA = nullptr, *m_pzB = nullptr, *m_pzD1 = nullptr, *m_pzD2 = nullptr;
+    AX_ELEMENT *m_pzE0 = nullptr, *m_pzE1 = nullptr, *m_pzE2 = nullptr;
+    AX_ELEMENT *m_pzStart = nullptr, *m_pzEnd = nullptr;
 };
 
 } // namespace holetest

@@ -150,32 +150,7 @@ TEST_F(FaceGroupQueryTest, AStripOutsideTheGroupGivesItsConvexityAtItsSide)
     EXPECT_FALSE(bSide);
 }
 
-// A chain A(top) -E0- D1 -E1- D2 -E2- B(bottom) with strips front (edges 4
-// | 9), right (9 | 10) and back (10 | 2): consecutive strips share one
-// upright.
-class DegenerateChainTest : public holetest::HoleSbrepFixture {
-protected:
-    void Build(int eConvexityE1, bool bCycle)
-    {
-        m_pzA = NewSFace({1});
-        m_pzB = NewSFace({0});
-        m_pzD1 = NewSFace({});
-        m_pzD2 = NewSFace({});
-        m_pzE0 = NewStrip({2}, {{4, 2}}, {{9, 2}}, {}, {}, AX_SEDGE_CONVEXITY_CONVEX);
-        m_pzE1 = NewStrip({3}, {{9, 3}}, {{10, 3}}, {}, {}, eConvexityE1);
-        m_pzE2 = NewStrip({4}, {{10, 4}}, {{2, 4}}, {}, {}, AX_SEDGE_CONVEXITY_CONVEX);
-        m_pzStart = Use(m_pzA, m_pzE0);
-        Use(m_pzD1, m_pzE0, AX_SBREP_DIR_AGAINST);
-        Use(m_pzD1, m_pzE1);
-        Use(m_pzD2, m_pzE1, AX_SBREP_DIR_AGAINST);
-        Use(m_pzD2, m_pzE2);
-        m_pzEnd = Use(bCycle ? m_pzD1 : m_pzB, m_pzE2, AX_SBREP_DIR_AGAINST);
-    }
-
-    AX_ELEMENT *m_pzA = nullptr, *m_pzB = nullptr, *m_pzD1 = nullptr, *m_pzD2 = nullptr;
-    AX_ELEMENT *m_pzE0 = nullptr, *m_pzE1 = nullptr, *m_pzE2 = nullptr;
-    AX_ELEMENT *m_pzStart = nullptr, *m_pzEnd = nullptr;
-};
+class DegenerateChainTest : public holetest::DegenerateChainFixture {};
 
 TEST_F(DegenerateChainTest, TwoDegenerateSFacesAreCrossedInOrder)
 {
