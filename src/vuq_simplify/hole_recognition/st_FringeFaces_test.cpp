@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 class FringeBetweenSFacesTest : public holetest::DegenerateChainFixture {
@@ -207,6 +209,114 @@ TEST_F(FringeBetweenSFacesTest, TheTargetFacesArePeeledFromTheBoundaryInwards)
     EXPECT_TRUE(sbreptest::Fails(
         [&] { return st_ExcludeTargerFacesFromBoundary(Faces({1, 2}), vBoundary, &setExcluded, 5); },
         "Invalid flag value"));
+}
+
+// The front (outer loop of four unit edges) against groups around it.
+TEST_F(FringeBetweenSFacesTest, ACornerFaceIsIncludedWhenEnoughOfItsLoopBordersTheGroup)
+{
+    struct Case {
+        const char* acName;
+        std::initializer_list<int> liGroup;
+        int iIgnored; // -1 none
+        bool bIncluded;
+    };
+    const Case aCase[] = {
+        {"one of four edges", {1}, -1, false},
+        {"two of four edges", {1, 3}, -1, true},
+        {"one of three, the right ignored", {1, 3}, 3, true},
+        {"one of three, the left ignored", {1}, 5, true},
+        {"none", {0}, 0, false},
+        {"all four", {0, 1, 3, 5}, -1, true},
+    };
+    for (const Case& c : aCase) {
+        bool bIncluded = !c.bIncluded;
+        EXPECT_EQ(0, st_IsFringeFace2BeIncluded(Face(2), Faces(c.liGroup), c.iIgnored < 0 ? nullptr : Face(c.iIgnored),
+                                                &bIncluded))
+            << c.acName;
+        EXPECT_EQ(c.bIncluded, bIncluded) << c.acName;
+    }
+}
+
+// The front as a strip with its ends at the uprights 8 (the left beyond)
+// and 9 (the right beyond): a loose patch beyond an end joins as fringe.
+TEST_F(FringeBetweenSFacesTest, LoosePatchesAtAStripsEndsJoinAsFringe)
+{
+    struct Case {
+        const char* acName;
+        int iRightState; // -1 nothing, 0 non-hole mark, 1 wall mark, 3 fringe mark, 9 an SFace
+        bool bRightJoins;
+    };
+    const Case aCase[] = {
+        {"loose", -1, true},      {"non-hole", 0, true},       {"wall", 1, false},
+        {"fringe-marked", 3, false}, {"in an SFace", 9, false},
+    };
+    for (const Case& c : aCase) {
+        ASSERT_EQ(0, ax_ClearSbrepStructureInBody(m_pzBody, 1)) << c.acName;
+        for (int i = 0; i < 6; ++i)
+            ASSERT_EQ(0, st_RemoveGeneralHoleWallProperty(Face(i)));
+        NewStrip({2}, {{0, 2}}, {{4, 2}}, {{8, 2}}, {{9, 2}}, AX_SEDGE_CONVEXITY_CONVEX);
+        int iMarkRc = 0;
+        if (c.iRightState == 0)
+            iMarkRc = st_SetNonHoleProperty(Face(3));
+        else if (c.iRightState == 1)
+            iMarkRc = st_SetGeneralHoleWallProperty(Face(3));
+        else if (c.iRightState == 3)
+            iMarkRc = st_SetGeneralHoleFringeProperty(Face(3));
+        ASSERT_EQ(0, iMarkRc) << c.acName;
+        if (c.iRightState == 9)
+            NewSFace({3});
+        st_ElementIdSet setFace = Faces({1});
+        EXPECT_EQ(0, st_AddCornerFaceAtTerminalEdgesAsFringe(Face(2), &setFace)) << c.acName;
+        EXPECT_EQ(c.bRightJoins ? Faces({1, 3, 5}) : Faces({1, 5}), setFace) << c.acName;
+        int iType = -7;
+        EXPECT_EQ(0, st_GetHoleSearchType(Face(5), &iType));
+        EXPECT_EQ(ST_SEARCH_FRINGE, iType) << c.acName;
+    }
+}
+
+// The group {front, right, left, top} with the front a strip along the
+// bottom edge 0 and the right in an SFace: at edge 0 the strip goes with
+// the loose patch at its left end; at its end edge 8 nothing goes.
+TEST_F(FringeBetweenSFacesTest, AStripAlongTheBoundaryGoesWithItsLooseEndPatches)
+{
+    NewStrip({2}, {{0, 2}}, {{4, 2}}, {{8, 2}}, {{9, 2}}, AX_SEDGE_CONVEXITY_CONVEX);
+    NewSFace({3});
+    AX_ELEMENT* apzGroup[4] = {Face(2), Face(3), Face(5), Face(1)};
+    struct Case {
+        const char* acName;
+        int iEdge;
+        std::set<int> setExcluded;
+    };
+    const Case aCase[] = {
+        {"along the strip's side", 0, {0, 2}},
+        {"at the strip's end", 8, {}},
+    };
+    for (const Case& c : aCase) {
+        std::set<int> setExcluded;
+        EXPECT_EQ(0, st_StoreFace2BeExcluded(Edge(c.iEdge), 4, apzGroup, 0, &setExcluded)) << c.acName;
+        EXPECT_EQ(c.setExcluded, setExcluded) << c.acName;
+    }
+    // A loose face goes whatever the edge.
+    std::set<int> setExcluded;
+    EXPECT_EQ(0, st_StoreFace2BeExcluded(Edge(3), 4, apzGroup, 2, &setExcluded));
+    EXPECT_EQ((std::set<int>{2}), setExcluded);
+    EXPECT_TRUE(sbreptest::Fails([&] { return st_StoreFace2BeExcluded(Edge(3), 4, apzGroup, 4, &setExcluded); },
+                                 nullptr));
+}
+
+// Taking the four sides off the open box {top, sides} leaves the top ring
+// as the top's new boundary; taking the front alone leaves no closed loop
+// of the rest inside the front's loop.
+TEST_F(FringeBetweenSFacesTest, TheBoundaryBetweenWhatIsLeftAndWhatWasTaken)
+{
+    const std::vector<AX_ELEMENT*> vOld{Edge(0), Edge(1), Edge(2), Edge(3)};
+    std::vector<AX_ELEMENT*> vNew;
+    EXPECT_EQ(0, st_GetBoundaryOf2FaceGroups(Faces({1}), Faces({2, 3, 4, 5}), vOld, &vNew));
+    EXPECT_EQ((st_ElementIdSet{Edge(4), Edge(5), Edge(6), Edge(7)}), st_ElementIdSet(vNew.begin(), vNew.end()));
+    EXPECT_EQ(4u, vNew.size());
+    vNew.clear();
+    EXPECT_EQ(0, st_GetBoundaryOf2FaceGroups(Faces({1, 3, 4, 5}), Faces({2}), vOld, &vNew));
+    EXPECT_TRUE(vNew.empty());
 }
 
 } // namespace
