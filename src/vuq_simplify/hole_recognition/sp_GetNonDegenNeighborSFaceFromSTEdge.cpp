@@ -6,8 +6,8 @@
 #include "vuq_sbrep/ax_HandleSEdge.h"
 #include "vuq_sbrep/ax_HandleSFace.h"
 #include "vuq_sbrep/ax_HandleSTEdge.h"
-#include "vuq_sbrep/st_SbrepArray.h"
 #include "vuq_simplify/hole_recognition/st_FaceGroupQueries.h"
+#include "vuq_utility/KutAxBlock.h"
 
 namespace {
 
@@ -16,10 +16,11 @@ constexpr int ST_MAX_DEGEN_STEPS = 100;
 
 bool st_HoldsFaces(AX_ELEMENT* pzSFace)
 {
-    st_SbrepBlock<AX_ELEMENT*> zFace;
-    if (ax_GetSFaceAllFace(pzSFace, zFace.Count(), zFace.Out(), nullptr) != 0)
+    int nFace = 0;
+    KutAxBlock<AX_ELEMENT*> zFace;
+    if (ax_GetSFaceAllFace(pzSFace, &nFace, zFace.Out(), nullptr) != 0)
         AX_RAISE("ax_GetSFaceAllFace");
-    return zFace.Size() > 0;
+    return zFace.Get() != nullptr && nFace > 0;
 }
 
 AX_ELEMENT* st_SEdgeOf(AX_ELEMENT* pzSTEdge)

@@ -12,9 +12,9 @@
 #include "vuq_sbrep/ax_HandleSFace.h"
 #include "vuq_sbrep/ax_HandleSLoop.h"
 #include "vuq_sbrep/ax_HandleSTEdge.h"
-#include "vuq_sbrep/st_SbrepArray.h"
 #include "vuq_simplify/fillet_recognition/sp_GetFaceNeighborAboutEdge.h"
 #include "vuq_simplify/fillet_removal/sp_GetUvcAtSpecifiedSideOfFaceGroup.h"
+#include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include <algorithm>
@@ -92,20 +92,25 @@ bool st_IsFaceBuiltSEdgeType(int eType) { return eType == AX_SEDGE_TYPE_FILLET |
 
 st_SEdgeTrims st_ReadSEdgeTrims(AX_ELEMENT* pzSEdge)
 {
-    st_SbrepBlock<AX_ELEMENT*> zFace, azSide[2], azTerm[2];
-    st_SbrepBlock<int> zDir;
-    if (ax_GetSEdgeAllFaceWithTrimmingUvc(pzSEdge, zFace.Count(), zFace.Out(), zDir.Out(), azSide[0].Count(),
-                                          azSide[0].Out(), azSide[1].Count(), azSide[1].Out(), azTerm[0].Count(),
-                                          azTerm[0].Out(), azTerm[1].Count(), azTerm[1].Out()) != 0)
+    int nFace = 0;
+    int anSide[2] = {0, 0};
+    int anTerm[2] = {0, 0};
+    KutAxBlock<AX_ELEMENT*> zFace, azSide[2], azTerm[2];
+    KutAxBlock<int> zDir;
+    if (ax_GetSEdgeAllFaceWithTrimmingUvc(pzSEdge, &nFace, zFace.Out(), zDir.Out(), &anSide[0], azSide[0].Out(),
+                                          &anSide[1], azSide[1].Out(), &anTerm[0], azTerm[0].Out(), &anTerm[1],
+                                          azTerm[1].Out()) != 0)
         AX_RAISE("ax_GetSEdgeAllFaceWithTrimmingUvc");
+    auto list = [](const KutAxBlock<AX_ELEMENT*>& z, int n) {
+        return std::vector<AX_ELEMENT*>(z.Get(), z.Get() + (z.Get() != nullptr && n > 0 ? n : 0));
+    };
     st_SEdgeTrims z;
-    for (int i = 0; i < zFace.Size(); ++i) {
-        z.vFace.push_back(zFace[i]);
+    z.vFace = list(zFace, nFace);
+    for (size_t i = 0; i < z.vFace.size(); ++i)
         z.vFaceDir.push_back(zDir.Get() != nullptr ? zDir[i] : AX_SBREP_DIR_ALONG);
-    }
     for (int k = 0; k < 2; ++k) {
-        z.avSide[k].assign(azSide[k].Get(), azSide[k].Get() + azSide[k].Size());
-        z.avTerm[k].assign(azTerm[k].Get(), azTerm[k].Get() + azTerm[k].Size());
+        z.avSide[k] = list(azSide[k], anSide[k]);
+        z.avTerm[k] = list(azTerm[k], anTerm[k]);
     }
     return z;
 }
@@ -211,11 +216,12 @@ int st_GetSEdgeTrimmingEdges(AX_ELEMENT* pzSEdge, st_ElementIdSet* pspzEdge)
                         pspzEdge->insert(st_UvcEdge(pzUvc));
             return 0;
         }
-        st_SbrepBlock<AX_ELEMENT*> zEdge;
-        if (ax_GetSEdgeAllEdge(pzSEdge, zEdge.Count(), zEdge.Out(), nullptr, nullptr, nullptr) != 0)
+        int nEdge = 0;
+        KutAxBlock<AX_ELEMENT*> zEdge;
+        if (ax_GetSEdgeAllEdge(pzSEdge, &nEdge, zEdge.Out(), nullptr, nullptr, nullptr) != 0)
             AX_RAISE("ax_GetSEdgeAllEdge");
-        for (int i = 0; i < zEdge.Size(); ++i)
-            pspzEdge->insert(zEdge[i]);
+        for (int i = 0; i < nEdge && zEdge.Get() != nullptr; ++i)
+            pspzEdge->insert(zEdge[static_cast<size_t>(i)]);
         return 0;
     });
 }
