@@ -5,6 +5,9 @@
 #include "vuq_simplify/hole_recognition/sp_GetNonDegenNeighborSFaceFromSTEdge.h"
 #include "vuq_simplify/hole_recognition/sp_GetUvcAtGivenSideOfFaceGroup.h"
 
+#include "vuq_element/brep_edit/create_delete/ax_dellop.h"
+#include "vuq_topology/edge_sequence/ax_CreateTemporaryLoop.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -47,6 +50,39 @@ TEST_F(FaceGroupQueryTest, TheUvCurveOnEachSideOfTheGroup)
             << c.acName;
         EXPECT_EQ(c.iFaceOfUvc < 0 ? nullptr : UvcOn(4, c.iFaceOfUvc), pzUvc) << c.acName;
     }
+}
+
+// A temporary loop on the top ring gives edge 4 a third uv-curve, of no
+// face: it lies on neither side of any group.
+TEST_F(FaceGroupQueryTest, AUvCurveWithoutFaceIsOnNeitherSide)
+{
+    AX_ELEMENT* apzRing[4] = {Edge(4), Edge(5), Edge(6), Edge(7)};
+    AX_ELEMENT* pzLoop = nullptr;
+    ASSERT_EQ(0, ax_CreateTemporaryLoop(4, apzRing, &pzLoop, nullptr));
+    ASSERT_EQ(3u, UvcsOfEdge(4).size());
+    struct Case {
+        const char* acName;
+        std::vector<int> viFace;
+        int iSide;
+        int iRc;
+        int iFaceOfUvc;
+    };
+    const Case aCase[] = {
+        {"both faces, outside", {1, 2}, 2, -1, -1},
+        {"top, outside", {1}, 2, 0, 2},
+        {"both faces, inside", {1, 2}, 1, 0, 1},
+    };
+    for (const Case& c : aCase) {
+        std::vector<AX_ELEMENT*> vFace;
+        for (int i : c.viFace)
+            vFace.push_back(Face(i));
+        AX_ELEMENT* pzUvc = nullptr;
+        EXPECT_EQ(c.iRc, sp_GetUvcAtGivenSideOfFaceGroup(Edge(4), static_cast<int>(vFace.size()), vFace.data(),
+                                                         c.iSide, &pzUvc))
+            << c.acName;
+        EXPECT_EQ(c.iFaceOfUvc < 0 ? nullptr : UvcOn(4, c.iFaceOfUvc), pzUvc) << c.acName;
+    }
+    EXPECT_EQ(0, ax_dellop(1, pzLoop));
 }
 
 TEST_F(FaceGroupQueryTest, ABadSideOrGroupIsRefused)
