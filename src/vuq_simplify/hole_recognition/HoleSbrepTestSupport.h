@@ -1,4 +1,5 @@
-// Test support of the face-group, mark and fringe queries: the unit cube of
+// Test support of the face-group, mark and fringe queries: SharedEdge, the
+// edge two faces share; the unit cube of
 // the S-brep tests (faces 0 bottom, 1 top, 2 front y = 0, 3 right x = 1,
 // 4 back, 5 left; edges 0-3 the bottom ring, 4-7 the top ring, 8-11 the
 // uprights from the bottom corners (0,0), (1,0), (1,1), (0,1)) with S-brep
@@ -10,9 +11,30 @@
 
 #include "vuq_sbrep/SbrepTestSupport.h"
 
+#include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
+
+#include <algorithm>
+
 #include <initializer_list>
 
 namespace holetest {
+
+// The first edge of the first face that the second face has too.
+inline AX_ELEMENT* SharedEdge(AX_ELEMENT* pzFace0, AX_ELEMENT* pzFace1)
+{
+    int n0 = 0, n1 = 0;
+    AX_ELEMENT** apz0 = nullptr;
+    AX_ELEMENT** apz1 = nullptr;
+    EXPECT_EQ(0, ax_CollectAllEdgeInFace(pzFace0, &n0, &apz0));
+    EXPECT_EQ(0, ax_CollectAllEdgeInFace(pzFace1, &n1, &apz1));
+    const std::vector<AX_ELEMENT*> v0 = sbreptest::Take(n0, apz0);
+    const std::vector<AX_ELEMENT*> v1 = sbreptest::Take(n1, apz1);
+    for (AX_ELEMENT* pzEdge : v0)
+        if (std::find(v1.begin(), v1.end(), pzEdge) != v1.end())
+            return pzEdge;
+    ADD_FAILURE() << "the faces share no edge";
+    return nullptr;
+}
 
 class HoleSbrepFixture : public sbreptest::SbrepFixture {
 protected:

@@ -8,15 +8,13 @@
 #include "vuq_simplify/hole_recognition/st_GeneralHoleMarks.h"
 
 #include "vuq_element/brep_edit/create_delete/AttributeTestSupport.h"
-#include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
-#include "vuq_sbrep/SbrepTestSupport.h"
+#include "vuq_simplify/hole_recognition/HoleSbrepTestSupport.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_sbrep/ax_CreateShellSbrepStructure.h"
 #include "vuq_sbrep/ax_HandleSEdge.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 namespace {
 
@@ -38,22 +36,6 @@ protected:
         ASSERT_EQ(m_pzWall, m_vFace[0]);
         ASSERT_EQ(m_pzFillet, m_vFace[1]);
         ASSERT_EQ(0, ax_CreateShellSbrepStructureInBody2(reinterpret_cast<AX_ELEMENT*>(m_pzPlate), 0.01, 1.0, 20.0, 1, 1));
-    }
-
-    static AX_ELEMENT* SharedEdge(AX_ELEMENT* pzFace0, AX_ELEMENT* pzFace1)
-    {
-        int n0 = 0, n1 = 0;
-        AX_ELEMENT** apz0 = nullptr;
-        AX_ELEMENT** apz1 = nullptr;
-        EXPECT_EQ(0, ax_CollectAllEdgeInFace(pzFace0, &n0, &apz0));
-        EXPECT_EQ(0, ax_CollectAllEdgeInFace(pzFace1, &n1, &apz1));
-        const std::vector<AX_ELEMENT*> v0 = sbreptest::Take(n0, apz0);
-        const std::vector<AX_ELEMENT*> v1 = sbreptest::Take(n1, apz1);
-        for (AX_ELEMENT* pzEdge : v0)
-            if (std::find(v1.begin(), v1.end(), pzEdge) != v1.end())
-                return pzEdge;
-        ADD_FAILURE() << "the faces share no edge";
-        return nullptr;
     }
 
     _AX_BODY* m_pzPlate = nullptr;
@@ -100,8 +82,8 @@ TEST_F(FringeFilletPlateTest, TheFilletJoinsAGroupAtItsTangentEdge)
     }
     // The fillet meets the top tangentially, the top meets the front at a
     // right angle.
-    EXPECT_TRUE(st_IsEdgeBetweenG1ContinuousFaces(SharedEdge(m_pzFillet, m_vFace[2])));
-    EXPECT_FALSE(st_IsEdgeBetweenG1ContinuousFaces(SharedEdge(m_vFace[4], m_vFace[2])));
+    EXPECT_TRUE(st_IsEdgeBetweenG1ContinuousFaces(holetest::SharedEdge(m_pzFillet, m_vFace[2])));
+    EXPECT_FALSE(st_IsEdgeBetweenG1ContinuousFaces(holetest::SharedEdge(m_vFace[4], m_vFace[2])));
 }
 
 } // namespace
