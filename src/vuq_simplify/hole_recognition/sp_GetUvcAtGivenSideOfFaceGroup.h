@@ -5,8 +5,8 @@
 #include "hdr/ax_ElementRecord.h"
 
 // The edge's first UV curve whose face is one of the faces (iSide 1) or is
-// none of them (iSide 2; UV curves of no face count as outside). Another
-// side is an assertion. 0; -1 none (*ppzUvc null); 99.
+// none of them (iSide 2); a UV curve of no face lies on neither side.
+// Another side is an assertion. 0; -1 none (*ppzUvc null); 99.
 int sp_GetUvcAtGivenSideOfFaceGroup(AX_ELEMENT* pzEdge, int nFace, AX_ELEMENT* const* apzFace, int iSide,
                                     AX_ELEMENT** ppzUvc);
 
