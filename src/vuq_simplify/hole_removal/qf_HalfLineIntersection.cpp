@@ -441,6 +441,8 @@ bool qf_IsHalfLineIntersectingVolumeBspTree(const double adTol[3], const double*
                                             double adHitPoint[3])
 {
     const char* const acName = "qf_IsHalfLineIntersectingVolumeBspTree";
+    if (ppzHitFace != nullptr)
+        *ppzHitFace = nullptr;
     try {
         AX_CHECK(pzTree != 0);
         AX_CHECK(adTol != nullptr);
@@ -451,11 +453,16 @@ bool qf_IsHalfLineIntersectingVolumeBspTree(const double adTol[3], const double*
         const ZB_TOL zTol = {adTol[0], adTol[1], adTol[2]};
         const double c = adBox != nullptr ? st_Distance(adBox, adBox + 3) : 0.0;
         const double w = *pdWindow;
+        // The exact check measures its window in lengths along a unit line,
+        // so the ray is cast along the unit direction too.
+        double adDn[3] = {0.0, 0.0, 0.0};
+        if (hxVecUnt(adTol[1], adDir, adDn) != 0)
+            AX_RAISE("hxVecUnt");
         double s = dTol0;
         while (s <= c) {
             double t = 0.0;
             AX_ELEMENT* pzFace = nullptr;
-            if (!pzTree->RayIntersect(adP0, adDir, s, c, &t, &pzFace))
+            if (!pzTree->RayIntersect(adP0, adDn, s, c, &t, &pzFace))
                 return false;
             // The next cast starts past this hit, so that the search moves on.
             s = t + dTol0;
@@ -463,9 +470,9 @@ bool qf_IsHalfLineIntersectingVolumeBspTree(const double adTol[3], const double*
                 continue;
             double adAt[3];
             for (int k = 0; k < 3; ++k)
-                adAt[k] = adP0[k] + t * adDir[k];
+                adAt[k] = adP0[k] + t * adDn[k];
             bool bOutToIn = false;
-            if (st_IsIntersectOutToIn(adTol, pzFace, adAt, adP0, adDir, &bOutToIn) != 0) {
+            if (st_IsIntersectOutToIn(adTol, pzFace, adAt, adP0, adDn, &bOutToIn) != 0) {
                 st_LogAndClear(acName, QF_RC_INTERNAL, "st_IsIntersectOutToIn", __LINE__);
                 continue;
             }
@@ -476,7 +483,7 @@ bool qf_IsHalfLineIntersectingVolumeBspTree(const double adTol[3], const double*
                 AX_RAISE("ax_GetFaceSurfGeometryPtr");
             const double t0 = std::fmax(t - 2.0 * w, s - dTol0);
             NW_LINE* pzRawLine = nullptr;
-            if (ac_CreateLine(adP0, adDir, t0, t + 2.0 * w, &pzRawLine) != 0 || pzRawLine == nullptr)
+            if (ac_CreateLine(adP0, adDn, t0, t + 2.0 * w, &pzRawLine) != 0 || pzRawLine == nullptr)
                 AX_RAISE("ac_CreateLine");
             const st_Line zLine(pzRawLine);
             st_PreparePatchBoxes(zTol, pzSurface);
@@ -507,8 +514,10 @@ bool qf_IsHalfLineIntersectingVolumeBspTree(const double adTol[3], const double*
     } catch (...) {
         KxuErrorLog::ErrorPush(acName, 0, "Unknown exception", __FILE__, __LINE__);
     }
+    // Taken as blocked, as the other half-line tests take a failure: a
+    // caller never accepts a candidate on a test that did not run.
     KxuErrorLog::ErrorPush(acName, QF_RC_INTERNAL, "unexpected exception", __FILE__, __LINE__);
-    return false;
+    return true;
 }
 
 int st_IsIntersectOutToIn(const double adTol[3], AX_ELEMENT* pzFace, const double adPoint[3], const double adP0[3],

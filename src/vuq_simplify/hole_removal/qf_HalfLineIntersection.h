@@ -43,8 +43,9 @@ bool qf_IsHalfLineIntersectingVolume(const double* pdBoxTol, const double adP0[3
                                      AX_ELEMENT* pzExcludedFace, AX_ELEMENT** ppzHitFace, double adHitPoint[3]);
 // Casts P0 + t D through the tree from t = tol0 to the box diagonal; the
 // first mesh face (other than the excluded one) that the ray enters is
-// confirmed on its exact surface within t +- 2 *pdWindow. Yes with the hit
-// face and point (both outputs may be null); no on failure.
+// confirmed on its exact surface within t +- 2 *pdWindow (lengths along the
+// unit direction). Yes with the hit face and point (both outputs may be
+// null); yes, with no hit face, on failure.
 bool qf_IsHalfLineIntersectingVolumeBspTree(const double adTol[3], const double* pdWindow, const vuq::KBspTree* pzTree,
                                             const double adP0[3], const double adDir[3], const double* adBox,
                                             AX_ELEMENT* pzExcludedFace, AX_ELEMENT** ppzHitFace,

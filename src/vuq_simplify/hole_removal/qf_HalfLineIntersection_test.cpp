@@ -340,6 +340,8 @@ TEST_F(QfHalfLineTest, TheBspTreeConfirmsTheFirstEnteredFace)
         {"from below", {1, 1.5, 0}, {0, 0, 1}, -1, BOX_BOTTOM, {1, 1.5, 2}},
         {"from inside: only left faces", {1, 1.5, 4}, {0, 0, 1}, -1, -1, {}},
         {"from beside", {4, 1, 3}, {-1, 0, 0}, -1, BOX_RIGHT, {2, 1, 3}},
+        // The window is a length: a direction of length 4 finds the same.
+        {"from beside, not unit", {4, 1, 3}, {-4, 0, 0}, -1, BOX_RIGHT, {2, 1, 3}},
         {"away from the box", {1, 1.5, 0}, {0, 0, -1}, -1, -1, {}},
         {"the bottom excluded", {1, 1.5, 0}, {0, 0, 1}, BOX_BOTTOM, -1, {}},
     };
@@ -357,10 +359,14 @@ TEST_F(QfHalfLineTest, TheBspTreeConfirmsTheFirstEnteredFace)
         for (int k = 0; k < 3; ++k)
             EXPECT_NEAR(c.zHit[static_cast<size_t>(k)], adHit[k], 1e-6) << k;
     }
+    // A failed test rejects like the others: blocked.
     QrvErrorLogScope zLog;
-    const V3 p = {1, 1.5, 0}, d = {0, 0, 1};
-    EXPECT_FALSE(qf_IsHalfLineIntersectingVolumeBspTree(adTol, &dWindow, nullptr, p.data(), d.data(), m_adBox,
-                                                        nullptr, nullptr, nullptr));
+    const V3 p = {1, 1.5, 0}, d = {0, 0, -1};
+    AX_ELEMENT* pzHit = Face(BOX_TOP);
+    EXPECT_TRUE(qf_IsHalfLineIntersectingVolumeBspTree(adTol, &dWindow, nullptr, p.data(), d.data(), m_adBox,
+                                                       nullptr, &pzHit, nullptr));
+    EXPECT_EQ(nullptr, pzHit);
+    EXPECT_TRUE(QrvErrorLogScope::Has("qf_IsHalfLineIntersectingVolumeBspTree", "pzTree != 0"));
     EXPECT_TRUE(QrvErrorLogScope::Has("qf_IsHalfLineIntersectingVolumeBspTree", "unexpected exception"));
 }
 
