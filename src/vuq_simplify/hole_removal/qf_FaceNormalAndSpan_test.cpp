@@ -14,6 +14,7 @@
 #include "vuq_element/element_ops/brep_records/ax_GetElementMinMaxBox.h"
 #include "vuq_sbrep/ax_CreateShellSbrepStructure.h"
 #include "vuq_sbrep/ax_HandleSFace.h"
+#include "vuq_topology/face_shell_check/MeshTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,12 @@ protected:
         m_zBox = axtest::AddBox(zBuilder, {0, 0, 2}, {2, 3, 5});
         ASSERT_EQ(6u, m_zBox.vFace.size());
         ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    }
+    // The boxes leave meshes on the faces.
+    void TearDown() override
+    {
+        meshtest::ReleaseMeshes(m_pzModel);
+        axtest::BrepBodyFixture::TearDown();
     }
     AX_ELEMENT* Face(int i) const { return m_zBox.vFace.at(static_cast<size_t>(i)); }
     _AX_BODY* m_pzBody = nullptr;
@@ -275,7 +282,14 @@ TEST_F(QfBoxMeasureTest, BadAsksAreRefused)
     EXPECT_FALSE(qf_IsSFaceWithNormalPerpendicular2Vector(0.1, adZ, nullptr, ad));
 }
 
-class QfDrilledPlateMeasureTest : public axtest::BrepBodyFixture {};
+class QfDrilledPlateMeasureTest : public axtest::BrepBodyFixture {
+protected:
+    void TearDown() override
+    {
+        meshtest::ReleaseMeshes(m_pzModel);
+        axtest::BrepBodyFixture::TearDown();
+    }
+};
 
 TEST_F(QfDrilledPlateMeasureTest, TheHoleWallFacesTheAxisAndSpansThePlate)
 {

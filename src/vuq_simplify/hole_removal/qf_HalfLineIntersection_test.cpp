@@ -17,6 +17,7 @@
 #include "vuq_sbrep/ax_CreateShellSbrepStructure.h"
 #include "vuq_sbrep/ax_HandleSFace.h"
 #include "vuq_sbrep/ax_HandleSLoop.h"
+#include "vuq_topology/face_shell_check/MeshTestSupport.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,12 @@ std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** apz)
 
 class QfHalfLineTest : public axtest::BrepBodyFixture {
 protected:
+    // The face boxes and the BSP tree leave meshes on the faces.
+    void TearDown() override
+    {
+        meshtest::ReleaseMeshes(m_pzModel);
+        axtest::BrepBodyFixture::TearDown();
+    }
     // The body's box is stored, as the body test reads it.
     void StoreBodyBox(_AX_BODY* pzBody)
     {
