@@ -9,7 +9,10 @@
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/body_model/ax_MeshRecord.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetTFaceData.h"
+#include "vuq_utility/ax_Memory.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_element/element_ops/brep_records/ax_GetElementMinMaxBox.h"
 #include "vuq_sbrep/ax_CreateShellSbrepStructure.h"
@@ -234,6 +237,26 @@ TEST_F(QfBoxMeasureTest, BoxesComeFromTheMeshAndAreCached)
     ASSERT_EQ(0, qf_GetFaceMinMaxBoxPropertyWithCalc(Face(BOX_BACK), adBox));
     EXPECT_EQ(-5.0, adBox[0]);
     EXPECT_EQ(5.0, adBox[5]);
+}
+
+TEST_F(QfBoxMeasureTest, AnEmptyMeshIsReplacedBeforeTheBoxIsTaken)
+{
+    AX_ELEMENT* const pzFace = Face(BOX_RIGHT);
+    void* pv = nullptr;
+    ASSERT_EQ(0, ax_calloc(1, sizeof(AX_MESH), &pv));
+    ASSERT_EQ(0, ax_SetFaceMesh(pzFace, static_cast<AX_MESH*>(pv)));
+    double adBox[6] = {};
+    ASSERT_EQ(0, qf_GetFaceMinMaxBoxPropertyWithCalc(pzFace, adBox));
+    const double adWant[6] = {2, 0, 2, 2, 3, 7};
+    for (int k = 0; k < 6; ++k)
+        EXPECT_NEAR(adWant[k], adBox[k], 1e-9) << k;
+    AX_MESH* pzMesh = nullptr;
+    ASSERT_EQ(0, ax_GetFaceMesh(pzFace, &pzMesh));
+    ASSERT_NE(nullptr, pzMesh);
+    EXPECT_GT(pzMesh->nPoint, 0);
+    double aadStored[2][3] = {};
+    ASSERT_EQ(0, ax_GetFaceMinMaxBoxProperty(pzFace, aadStored));
+    EXPECT_EQ(3.0, aadStored[1][1]);
 }
 
 TEST_F(QfBoxMeasureTest, SpansOfEdgesAndFacesAlongADirection)
