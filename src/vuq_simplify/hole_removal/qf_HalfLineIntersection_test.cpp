@@ -473,4 +473,59 @@ TEST_F(QfHalfLineTest, TestPointsBesideTheSTEdgesOfTheTop)
     EXPECT_TRUE(QrvErrorLogScope::Has("st_GetMeaningfullSTEdgeNextInSLoop", "ppzNext"));
 }
 
+TEST_F(QfHalfLineTest, ATestPointBesideAFreeEdgeMovesAlongItsOneSFace)
+{
+    // The box without its top: the front's upper edge is free.
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder zBuilder(m_pzBody);
+    m_zBox = axtest::AddBox(zBuilder, {0, 0, 2}, {2, 3, 5}, axtest::BREP_CUBE_ALL & ~(1u << BOX_TOP));
+    ASSERT_EQ(5u, m_zBox.vFace.size());
+    ASSERT_EQ(0, ax_CreateShellSbrepStructureInBody2(Body(), 0.2, 10.0, 20.0, 1, 1));
+    // vFace skips the missing top: the front is the second face made.
+    AX_ELEMENT* const pzFront = SFace(m_zBox.vFace.at(1));
+    ASSERT_NE(nullptr, pzFront);
+    int nSLoop = 0;
+    AX_ELEMENT** apzSLoop = nullptr;
+    ASSERT_EQ(0, ax_GetSFaceAllSLoop(pzFront, &nSLoop, &apzSLoop));
+    const std::vector<AX_ELEMENT*> vSLoop = st_Take(nSLoop, apzSLoop);
+    ASSERT_EQ(1u, vSLoop.size());
+    int nSTEdge = 0;
+    AX_ELEMENT** apzSTEdge = nullptr;
+    ASSERT_EQ(0, ax_GetSLoopAllNonDegenSTEdge(vSLoop[0], &nSTEdge, &apzSTEdge));
+    const std::vector<AX_ELEMENT*> vSTEdge = st_Take(nSTEdge, apzSTEdge);
+    ASSERT_EQ(4u, vSTEdge.size());
+    // The front's edge middles moved by 0.1 out of the front and out of
+    // the neighbour across each edge; the free edge has none.
+    const double h = 0.1;
+    const struct {
+        V3 zPoint;
+        bool bOneSFace;
+    } aWant[] = {
+        {{1, -h, 2 - h}, false}, {{-h, -h, 4.5}, false}, {{2 + h, -h, 4.5}, false}, {{1, -h, 7}, true}};
+    int nFree = 0;
+    for (AX_ELEMENT* pzSTEdge : vSTEdge) {
+        double adPoint[2][3] = {};
+        AX_ELEMENT* aapzSFace[2][2] = {{nullptr, nullptr}, {nullptr, nullptr}};
+        ASSERT_EQ(0, st_GetSamplePoint4TestingHalfLine(pzSTEdge, h, adPoint[0], adPoint[1], aapzSFace[0],
+                                                       aapzSFace[1]));
+        for (int i = 0; i < 2; ++i) {
+            const double* const ad = adPoint[i];
+            bool bFound = false;
+            for (const auto& w : aWant) {
+                if (std::fabs(w.zPoint[0] - ad[0]) > 1e-9 || std::fabs(w.zPoint[1] - ad[1]) > 1e-9 ||
+                    std::fabs(w.zPoint[2] - ad[2]) > 1e-9)
+                    continue;
+                bFound = true;
+                EXPECT_TRUE(aapzSFace[i][0] == pzFront || aapzSFace[i][1] == pzFront);
+                EXPECT_NE(nullptr, aapzSFace[i][0]);
+                EXPECT_EQ(w.bOneSFace, aapzSFace[i][1] == nullptr);
+                nFree += w.bOneSFace ? 1 : 0;
+            }
+            EXPECT_TRUE(bFound) << ad[0] << " " << ad[1] << " " << ad[2];
+        }
+    }
+    // The free edge neighbours two of the four edges.
+    EXPECT_EQ(2, nFree);
+}
+
 } // namespace
