@@ -274,6 +274,15 @@ TEST_F(QfHalfLineTest, TheNearestEnteredFaceOfTheDrilledPlate)
     EXPECT_EQ(nullptr, pzHit);
     // Without the hit output the first crossing at all answers.
     EXPECT_TRUE(Nearest({0.75, 0, 0.5}, {-1, 0, 0}, nullptr, nullptr, nullptr, nullptr, m_adBox));
+    // From below: through the hole nothing is entered, beside it the bottom.
+    EXPECT_FALSE(Nearest({0.1, 0, -0.5}, {0, 0, 1}, nullptr, nullptr, &pzHit, adHit, m_adBox));
+    EXPECT_EQ(nullptr, pzHit);
+    ASSERT_TRUE(Nearest({0.8, 0, -0.5}, {0, 0, 1}, nullptr, nullptr, &pzHit, adHit, m_adBox));
+    EXPECT_NE(nullptr, pzHit);
+    EXPECT_NE(m_pzHole, pzHit);
+    EXPECT_NEAR(0.8, adHit[0], 1e-6);
+    EXPECT_NEAR(0.0, adHit[1], 1e-6);
+    EXPECT_NEAR(0.0, adHit[2], 1e-6);
 }
 
 TEST_F(QfHalfLineTest, GivenBoxesAndTheOrientedBoxCacheAreUsed)
