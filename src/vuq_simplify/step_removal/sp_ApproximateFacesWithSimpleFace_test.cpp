@@ -4,6 +4,9 @@
 #include "vuq_simplify/step_removal/sp_RemoveFaceAndRelatedEdge.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
+#include "vuq_access/model_data/ax_BodyData.h"
+#include "vuq_access/model_data/ax_GetAttributeData.h"
+#include "vuq_utility/ax_Memory.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
@@ -16,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <set>
 
 namespace {
@@ -53,6 +57,21 @@ protected:
         for (AX_ELEMENT* p : Faces())
             s.insert(axtest::BrepIdOf(p));
         return s;
+    }
+    std::map<int, int> AttributeTypes() const
+    {
+        std::map<int, int> m;
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        EXPECT_EQ(0, ax_GetBodyAllAttribute(m_pzBody, &n, &apz));
+        for (int i = 0; i < n; ++i) {
+            int iType = 0;
+            EXPECT_EQ(0, ax_GetAttrType(apz[i], &iType));
+            ++m[iType];
+        }
+        void* pv = apz;
+        ax_free(&pv);
+        return m;
     }
     size_t Shells() const { return axtest::BrepListOf(m_pzBody, AX_LIST_BODY_SHELL).size(); }
     // The enclosed volume from fresh meshes of the faces.
@@ -195,6 +214,7 @@ TEST_F(FaceApproximation, ReplacingWithoutANeighbourAlongTheBoundaryKeepsTheInpu
         }
         const std::set<int32_t> setBefore = FaceIds();
         const size_t nEdgeBefore = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE).size();
+        const std::map<int, int> mAttr = AttributeTypes();
         std::vector<AX_ELEMENT*> vFace = z.vFace;
         if (!c.bWhole)
             vFace.assign(z.vFace.begin(), z.vFace.begin() + 4);
@@ -204,6 +224,7 @@ TEST_F(FaceApproximation, ReplacingWithoutANeighbourAlongTheBoundaryKeepsTheInpu
         EXPECT_EQ(vInput, vFace);
         EXPECT_EQ(setBefore, FaceIds());
         EXPECT_EQ(nEdgeBefore, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE).size());
+        EXPECT_EQ(mAttr, AttributeTypes());
         EXPECT_EQ(1u, Shells());
         if (c.bWhole) {
             EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
@@ -364,6 +385,45 @@ TEST_F(FaceApproximation, AFailedDriverStepLeavesNoWorkCopy)
     EXPECT_EQ(nEdgeBefore, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE).size());
     EXPECT_EQ(1u, Shells());
     EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+}
+
+// One side of the split cylinder replaced: the new face lies on the
+// cylinder of the sides beside it, and the join across its generators is
+// refused. The replace fails, and the body is as it was: the same faces,
+// edges, vertices and attributes (the new face and the work copies take
+// their identification notes along), the input face in the caller's entry
+// and a closed shell.
+TEST_F(FaceApproximation, AFailedJoinLeavesTheBodyAsItWas)
+{
+    struct Case {
+        const char* acName;
+        int nSide;
+        size_t iSide;
+    };
+    const Case azCase[] = {
+        {"one side of eight", 8, 0},
+        {"one side of twelve", 12, 5},
+    };
+    for (const Case& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        apxtest::SplitCylinder z = BuildCylinder(c.nSide, 2.0);
+        const std::set<int32_t> setBefore = FaceIds();
+        const size_t nEdge = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE).size();
+        const size_t nVertex = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_VERTEX).size();
+        const std::map<int, int> mAttr = AttributeTypes();
+        std::vector<AX_ELEMENT*> vFace{z.vpzSide[c.iSide]};
+        const int32_t iInput = axtest::BrepIdOf(vFace[0]);
+        EXPECT_EQ(99, sp_ApproximateFacesWithSimpleFace(1, vFace.data(), 0, nullptr, 1, 1.0));
+        erClear();
+        ASSERT_NE(nullptr, vFace[0]);
+        EXPECT_EQ(iInput, axtest::BrepIdOf(vFace[0]));
+        EXPECT_EQ(setBefore, FaceIds());
+        EXPECT_EQ(nEdge, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE).size());
+        EXPECT_EQ(nVertex, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_VERTEX).size());
+        EXPECT_EQ(mAttr, AttributeTypes());
+        EXPECT_EQ(1u, Shells());
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    }
 }
 
 } // namespace
