@@ -28,6 +28,7 @@
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_element/factory/ax_GetFaceAllConnectedFaces.h"
+#include "vuq_element/factory/ax_IsClosedShell.h"
 #include "vuq_element/qox3_interface/ax_delshl.h"
 #include "vuq_geometry/interface/fitting/gm_SfPrp1.h"
 #include "vuq_geometry/interface/query/curve/ax_clcvln.h"
@@ -659,6 +660,14 @@ int sp_ApproximateFacesWithSimpleFace(int nFace, AX_ELEMENT** apzFace, int nEdge
         std::vector<int32_t> viInputId;
         for (int i = 0; i < nFace; ++i)
             viInputId.push_back(apx::IdOf(apzFace[i]));
+        bool bClosedBefore = false;
+        {
+            AX_ELEMENT *pzTFace = nullptr, *pzShell = nullptr;
+            int bClosed = 0;
+            bClosedBefore = ax_GetFaceFirstTFace(apzFace[0], &pzTFace) == 0 && pzTFace != nullptr &&
+                            ax_GetTFaceShell(pzTFace, &pzShell) == 0 &&
+                            ax_IsClosedShellFromTopology(pzShell, &bClosed) == 0 && bClosed != 0;
+        }
         const int iRcStitch = KXU_GUARD_RC(acName, 99, [&] {
             AX_ELEMENT *pzTFace = nullptr, *pzShell = nullptr;
             Must(ax_GetFaceFirstTFace(apzFace[0], &pzTFace), "ax_GetFaceFirstTFace");
@@ -676,7 +685,18 @@ int sp_ApproximateFacesWithSimpleFace(int nFace, AX_ELEMENT** apzFace, int nEdge
                 }
                 apzFace[i] = nullptr;
             }
-            return st_StitchApproximatedFace2Neighbor(vviLoopEdge, iMaxFaceId, &vApxFace, dProximity);
+            const int iRc = st_StitchApproximatedFace2Neighbor(vviLoopEdge, iMaxFaceId, &vApxFace, dProximity);
+            if (iRc != 0)
+                return iRc;
+            // A join that leaves a gap where the shell was closed has not
+            // joined the new faces: it is a failure too.
+            if (pzShell != nullptr && bClosedBefore) {
+                int bClosed = 0;
+                Must(ax_IsClosedShellFromTopology(pzShell, &bClosed), "ax_IsClosedShellFromTopology");
+                if (bClosed == 0)
+                    return ax_Fail(acName, 99, "open shell");
+            }
+            return 0;
         });
         if (iRcStitch == 0) {
             if (!zUndo.Finish(true))

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -85,6 +86,29 @@ protected:
         return dVolume;
     }
 };
+
+// The split cylinder's meshes enclose pi r^2 h, within what the chords of
+// the mesh tolerance cut off the discs (at most twice the chord height
+// along the circumference) and the plate's meshes its volume.
+TEST_F(FaceApproximation, TheFixturesMeshToTheirVolume)
+{
+    struct Case {
+        const char* acName;
+        int nSide;
+        double h;
+    };
+    const Case azCase[] = {
+        {"eight sides", 8, 2.0},
+        {"twelve sides", 12, 1.0},
+    };
+    for (const Case& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        BuildCylinder(c.nSide, c.h);
+        EXPECT_NEAR(M_PI * kR * kR * c.h, MeshVolume(), 2 * 0.001 * 2 * M_PI * kR * c.h);
+    }
+    BuildPlate(1.0);
+    EXPECT_NEAR(36.0 - 1.0, MeshVolume(), 1e-6);
+}
 
 TEST_F(FaceApproximation, TheFixturesAreClosedShells)
 {
@@ -314,9 +338,10 @@ TEST_F(FaceApproximation, AHoledPlateTopIsReplacedByOneFace)
     }
 }
 
-// Sides of the cylinder replaced: two of eight as one face, and five of
-// eight split at the generator between faces 2 and 3 into two faces. The
-// new faces take the old faces' place in the shell, every face that
+// Sides of the cylinder replaced: one of eight by the copy the fit gives
+// for a single face, on the cylinder of its neighbours; two of eight as one
+// face; five of eight split at the generator between faces 2 and 3 into
+// two faces. The new faces take the old faces' place in the shell, every face that
 // touched the old ones along an edge now meets a new face there, and the
 // shell is closed again.
 TEST_F(FaceApproximation, ReplacedCylinderSidesCloseTheShellAgain)
@@ -328,6 +353,7 @@ TEST_F(FaceApproximation, ReplacedCylinderSidesCloseTheShellAgain)
         size_t nNewFace;
     };
     const Case azCase[] = {
+        {"one side as one face", 1, -1, 1},
         {"two sides as one face", 2, -1, 1},
         {"five sides as two faces", 5, 3, 2},
     };
@@ -368,6 +394,10 @@ TEST_F(FaceApproximation, ReplacedCylinderSidesCloseTheShellAgain)
                                                 z.pzTop};
         EXPECT_EQ(setNeighbor, setMet);
         EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        // One side comes back as a copy on the cylinder itself.
+        if (c.nSide == 1) {
+            EXPECT_NEAR(M_PI * kR * kR * 2.0, MeshVolume(), 2 * 0.001 * 2 * M_PI * kR * 2.0);
+        }
     }
 }
 
@@ -387,42 +417,60 @@ TEST_F(FaceApproximation, AFailedDriverStepLeavesNoWorkCopy)
     EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
 }
 
-// One side of the split cylinder replaced: the new face lies on the
-// cylinder of the sides beside it, and the join across its generators is
-// refused. The replace fails, and the body is as it was: the same faces,
-// edges, vertices and attributes (the new face and the work copies take
-// their identification notes along), the input face in the caller's entry
-// and a closed shell.
+// Faces on two surfaces replaced by one face: a side of the split cylinder
+// with the bottom disc, where the join is refused or leaves a gap, and a
+// quarter of the plate's top with the outer side below it, where the join
+// left a gap and was taken for a success. The replace fails, and the body
+// is as it was: the same faces, edges, vertices and attributes (the new
+// face and the work copies take their identification notes along), the
+// input faces in the caller's entries, a closed shell and its volume.
 TEST_F(FaceApproximation, AFailedJoinLeavesTheBodyAsItWas)
 {
     struct Case {
         const char* acName;
-        int nSide;
-        size_t iSide;
+        std::function<std::vector<AX_ELEMENT*>()> Build;
+        double dVolume, dVolumeTol;
     };
+    const double dCylinder = M_PI * kR * kR * 2.0, dCylinderTol = 2 * 0.001 * 2 * M_PI * kR * 2.0;
     const Case azCase[] = {
-        {"one side of eight", 8, 0},
-        {"one side of twelve", 12, 5},
+        {"a side of eight and the bottom",
+         [&] {
+             const apxtest::SplitCylinder z = BuildCylinder(8, 2.0);
+             return std::vector<AX_ELEMENT*>{z.vpzSide[0], z.pzBottom};
+         },
+         dCylinder, dCylinderTol},
+        {"a side of twelve and the bottom",
+         [&] {
+             const apxtest::SplitCylinder z = BuildCylinder(12, 2.0);
+             return std::vector<AX_ELEMENT*>{z.vpzSide[5], z.pzBottom};
+         },
+         dCylinder, dCylinderTol},
+        {"a top quarter and an outer side of the plate",
+         [&] {
+             const steptest::BuiltBody z = BuildPlate(1.0);
+             return std::vector<AX_ELEMENT*>{z.Face(0), z.Face(8)};
+         },
+         35.0, 1e-6},
     };
     for (const Case& c : azCase) {
         SCOPED_TRACE(c.acName);
-        apxtest::SplitCylinder z = BuildCylinder(c.nSide, 2.0);
+        const std::vector<AX_ELEMENT*> vInput = c.Build();
         const std::set<int32_t> setBefore = FaceIds();
         const size_t nEdge = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE).size();
         const size_t nVertex = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_VERTEX).size();
         const std::map<int, int> mAttr = AttributeTypes();
-        std::vector<AX_ELEMENT*> vFace{z.vpzSide[c.iSide]};
-        const int32_t iInput = axtest::BrepIdOf(vFace[0]);
-        EXPECT_EQ(99, sp_ApproximateFacesWithSimpleFace(1, vFace.data(), 0, nullptr, 1, 1.0));
+        std::vector<AX_ELEMENT*> vFace = vInput;
+        EXPECT_EQ(99, sp_ApproximateFacesWithSimpleFace(static_cast<int>(vFace.size()), vFace.data(), 0, nullptr, 1,
+                                                        1.0));
         erClear();
-        ASSERT_NE(nullptr, vFace[0]);
-        EXPECT_EQ(iInput, axtest::BrepIdOf(vFace[0]));
+        EXPECT_EQ(vInput, vFace);
         EXPECT_EQ(setBefore, FaceIds());
         EXPECT_EQ(nEdge, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE).size());
         EXPECT_EQ(nVertex, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_VERTEX).size());
         EXPECT_EQ(mAttr, AttributeTypes());
         EXPECT_EQ(1u, Shells());
         EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_NEAR(c.dVolume, MeshVolume(), c.dVolumeTol);
     }
 }
 
