@@ -8,6 +8,7 @@
 //                   in row l (u along the angle, v up, du x dv outward),
 //                   generator l n + k at angle 2 pi k / n in row l; the
 //                   bottom and top discs are planes facing out of the body.
+//                   Every face meshes, and the meshes enclose pi r^2 h.
 //   HoledPlate      the plate [0, a]^2 x [0, t] with the square through hole
 //                   [c0, c1]^2; its top and its bottom are each cut into four
 //                   faces round the hole (faces 0 .. 3 the top, 4 .. 7 the
@@ -15,7 +16,9 @@
 #ifndef FACE_APPROXIMATION_TEST_SUPPORT_H
 #define FACE_APPROXIMATION_TEST_SUPPORT_H
 
+#include "vuq_element/brep_edit/body_marks/ax_RemoveUvGeometry.h"
 #include "vuq_element/factory/FacePairTestSupport.h"
+#include "vuq_uv/ax_stfcpu.h"
 #include "vuq_simplify/step_recognition/StepFixturesTestSupport.h"
 
 #include <cmath>
@@ -61,21 +64,29 @@ inline SplitCylinder AddSplitCylinder(axtest::BrepBodyBuilder& b, double r, doub
                 b, z.pzShell, geotest::Cylinder({0, 0, 0}, r, Angle(k), Angle(k + 1), Height(l), Height(l + 1), 1),
                 {{At(vArc, l, k), 1, {0, 0}, {1, 0}, l == 0 ? 1 : 0},
                  {At(z.vpzSeam, l, k + 1), 1, {1, 0}, {1, 1}, 0},
-                 {At(vArc, l + 1, k), -1, {1, 1}, {0, 1}, l + 1 == nRow ? 2 : 0},
-                 {At(z.vpzSeam, l, k), -1, {0, 1}, {0, 0}, 0}}));
-    // The discs' uv curves are chords between the vertices' parameters.
+                 {At(vArc, l + 1, k), -1, {0, 1}, {1, 1}, l + 1 == nRow ? 2 : 0},
+                 {At(z.vpzSeam, l, k), -1, {0, 0}, {0, 1}, 0}}));
+    // A use's uv ends are given at the edge's start and end, whatever its
+    // sense.
     const auto Uv = [&](double a, bool bSwap) {
         const double x = (r * std::cos(a) + r) / (2 * r), y = (r * std::sin(a) + r) / (2 * r);
         return bSwap ? std::array<double, 2>{y, x} : std::array<double, 2>{x, y};
     };
     std::vector<fptest::UvcUse> vBottom, vTop;
     for (int k = n - 1; k >= 0; --k)
-        vBottom.push_back({At(vArc, 0, k), -1, Uv(Angle(k + 1), true), Uv(Angle(k), true), 0});
+        vBottom.push_back({At(vArc, 0, k), -1, Uv(Angle(k), true), Uv(Angle(k + 1), true), 0});
     for (int k = 0; k < n; ++k)
         vTop.push_back({At(vArc, nRow, k), 1, Uv(Angle(k), false), Uv(Angle(k + 1), false), 0});
     z.pzBottom =
         fptest::AddFaceOnSurface(b, z.pzShell, geotest::Plane({-r, -r, 0}, {0, 2 * r, 0}, {2 * r, 0, 0}), vBottom);
     z.pzTop = fptest::AddFaceOnSurface(b, z.pzShell, geotest::Plane({-r, -r, h}, {2 * r, 0, 0}, {0, 2 * r, 0}), vTop);
+    // The chords stand in for the arcs only until the kernel makes the
+    // discs' uv curves from the arcs: a mesh along the chords would miss
+    // the segments between them.
+    for (AX_ELEMENT* pzDisc : {z.pzBottom, z.pzTop}) {
+        EXPECT_EQ(0, ax_RemoveFaceUvGeometry(pzDisc));
+        EXPECT_EQ(0, ax_stfcpu(pzDisc));
+    }
     return z;
 }
 

@@ -16,11 +16,19 @@
 #include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
 #include "vuq_element/brep_edit/add_copy/ax_MappingArray.h"
 #include "vuq_element/brep_edit/copy_combine/ax_CopyVolume.h"
+#include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetIdentification.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
+#include "vuq_element/element_ops/assembly_compare/ax_UndoModel.h"
+#include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_list/ax_CurrentBody.h"
+#include "vuq_list/ax_ElementType.h"
+#include "vuq_list/ax_ListAccess.h"
+#include "vuq_list/KliListType.h"
 #include "vuq_element/factory/ax_GetFaceAllConnectedFaces.h"
+#include "vuq_element/factory/ax_IsClosedShell.h"
 #include "vuq_element/qox3_interface/ax_delshl.h"
 #include "vuq_geometry/interface/fitting/gm_SfPrp1.h"
 #include "vuq_geometry/interface/query/curve/ax_clcvln.h"
@@ -39,6 +47,7 @@
 #include "mox_utility/base/KxuGuard.h"
 
 #include <algorithm>
+#include <climits>
 #include <set>
 
 namespace {
@@ -60,10 +69,20 @@ int32_t MaxFaceId(_AX_BODY* pzBody)
     return iMax;
 }
 
-// Deletes a face with the edges it leaves without a face; a failure is
-// logged under the caller's name.
+// Deletes a face made here with the edges it leaves without a face; a
+// failure is logged under the caller's name. Its identification note goes
+// too when it is related to that face alone: the faces made here carry one,
+// which would stay in the body without an element.
 void RemoveFace(const char* acName, AX_ELEMENT* pzFace)
 {
+    AX_ELEMENT* pzNote = nullptr;
+    if (ax_GetAttributeIdentification(pzFace, nullptr, &pzNote) == 0 && pzNote != nullptr) {
+        int nUse = 0;
+        if (ax_GetAllElement(pzNote, AX_LIST_ATTRIBUTE_RELELEM, &nUse, nullptr) != 0)
+            ax_Warn(acName, 0, "ax_GetAllElement");
+        else if (nUse <= 1 && ax_delatr(&pzNote) != 0)
+            ax_Warn(acName, 0, "ax_delatr");
+    }
     if (sp_RemoveFaceAndRelatedEdge(&pzFace) != 0)
         ax_Warn(acName, 0, "sp_RemoveFaceAndRelatedEdge");
 }
@@ -91,6 +110,84 @@ public:
 
 private:
     const char* m_acName;
+};
+
+// The replacement runs under a model undo point: a stitch that fails takes
+// the model back to it, with the input faces where they were. The undo
+// switch and the current body are the caller's again afterwards.
+class ReplaceUndo {
+public:
+    explicit ReplaceUndo(const char* acName) : m_acName(acName), m_pzModel(ax_GetModel())
+    {
+        ax_GetCurrentBody(&m_pzCurrent);
+    }
+    ReplaceUndo(const ReplaceUndo&) = delete;
+    ReplaceUndo& operator=(const ReplaceUndo&) = delete;
+    ~ReplaceUndo() { Finish(false); }
+
+    // True when the point was made; else nothing may be tried.
+    bool Begin()
+    {
+        if (m_pzModel == nullptr || ax_IsModelUndoEnabled(m_pzModel, &m_bEnabledBefore, nullptr) != 0)
+            return false;
+        if (m_bEnabledBefore == 0) {
+            if (ax_SetModelUndoEnabled(m_pzModel, 1, INT_MAX) != 0)
+                return false;
+            m_bSwitchedOn = true;
+        }
+        if (ax_AddModelUndoPoint2(m_pzModel, 1, &m_pzPoint) != 0 || m_pzPoint == nullptr) {
+            m_pzPoint = nullptr;
+            Finish(true);
+            return false;
+        }
+        return true;
+    }
+
+    // Keeps what changed since the point, or takes the model back to it.
+    // False when a step of that failed (logged).
+    bool Finish(bool bKeep)
+    {
+        if (m_bFinished)
+            return m_bOk;
+        m_bFinished = true;
+        // Undo goes back to the last point: with no change since ours it
+        // would take back what came before it.
+        int bChanged = 0;
+        if (!bKeep && m_pzPoint != nullptr) {
+            if (const int iRc = ax_IsModelChangedAfterLastUndoPoint(m_pzModel, &bChanged))
+                Warn(iRc, "ax_IsModelChangedAfterLastUndoPoint");
+            else if (bChanged != 0)
+                if (const int iRc2 = ax_UndoModel(m_pzModel, 0))
+                    Warn(iRc2, "ax_UndoModel");
+        }
+        if (m_pzPoint != nullptr)
+            if (const int iRc = ax_RemoveModelUndoPoint(m_pzModel, 1, m_pzPoint))
+                Warn(iRc, "ax_RemoveModelUndoPoint");
+        if (m_bSwitchedOn)
+            if (const int iRc = ax_SetModelUndoEnabled(m_pzModel, 0, 0))
+                Warn(iRc, "ax_SetModelUndoEnabled");
+        // An undo may retire the record of a body it took away.
+        char cType = 0;
+        if (m_pzCurrent != nullptr && ax_GetElementType(m_pzCurrent, &cType) == 0 && cType == AX_TYPE_BODY)
+            if (const int iRc = ax_SetCurrentBody(m_pzCurrent))
+                Warn(iRc, "ax_SetCurrentBody");
+        return m_bOk;
+    }
+
+private:
+    void Warn(int iRc, const char* acWhat)
+    {
+        ax_Warn(m_acName, iRc, acWhat);
+        m_bOk = false;
+    }
+    const char* m_acName;
+    _AX_MODEL* m_pzModel;
+    _AX_BODY* m_pzCurrent = nullptr;
+    AX_UNDO_POINT m_pzPoint = nullptr;
+    int m_bEnabledBefore = 1;
+    bool m_bSwitchedOn = false;
+    bool m_bFinished = false;
+    bool m_bOk = true;
 };
 
 // A point inside each face with its normal turned out of the body.
@@ -523,14 +620,22 @@ int sp_ApproximateFacesWithSimpleFace(int nFace, AX_ELEMENT** apzFace, int nEdge
                                                                   iMaxFaceId, &vApxFace, &dProximity);
         if (iRc != 0 || bReplace == 0)
             return iRc;
-        // 8. The work faces go before the stitching looks at the boundary.
+        // 8. The work faces go before the stitching looks at the boundary,
+        // then the work shell.
         for (int32_t iId : zWork.m_setId)
             if (AX_ELEMENT* pzFace = FaceById(pzBody, iId))
                 RemoveFace(acName, pzFace);
         zWork.m_setId.clear();
-        // 9. The input faces go only when every boundary edge keeps a face
-        // outside them to join the new faces to; else the new faces are
-        // taken back and the body stays as it was.
+        if (zWork.m_pzShell != nullptr) {
+            if (ax_delshl(zWork.m_pzShell) != 0)
+                ax_Warn(acName, 0, "ax_delshl");
+            zWork.m_pzShell = nullptr;
+        }
+        // 9. The input faces go, and the new faces are joined to the faces
+        // around, under an undo point: a join that fails takes the body back
+        // to the point, and the new faces are taken back too, so that a
+        // failed replace leaves the body as it was. Nothing is tried when
+        // a boundary edge keeps no face outside the input faces to join to.
         const std::set<AX_ELEMENT*> setInput(apzFace, apzFace + nFace);
         bool bJoinable = !vviLoopEdge.empty();
         for (const std::vector<std::vector<AX_ELEMENT*>>::value_type& v : vvLoop)
@@ -542,32 +647,68 @@ int sp_ApproximateFacesWithSimpleFace(int nFace, AX_ELEMENT** apzFace, int nEdge
                     bOutside = bOutside || setInput.count(pzFace) == 0;
                 bJoinable = bJoinable && bOutside;
             }
-        if (!bJoinable) {
+        const auto TakeBackNewFaces = [&] {
             for (int32_t iId = MaxFaceId(pzBody); iId > iMaxFaceId; --iId)
                 if (AX_ELEMENT* pzFace = FaceById(pzBody, iId))
                     RemoveFace(acName, pzFace);
+        };
+        ReplaceUndo zUndo(acName);
+        if (!bJoinable || !zUndo.Begin()) {
+            TakeBackNewFaces();
             return ax_Fail(acName, 99, "st_StitchApproximatedFace2Neighbor");
         }
+        std::vector<int32_t> viInputId;
+        for (int i = 0; i < nFace; ++i)
+            viInputId.push_back(apx::IdOf(apzFace[i]));
+        bool bClosedBefore = false;
         {
+            AX_ELEMENT *pzTFace = nullptr, *pzShell = nullptr;
+            int bClosed = 0;
+            bClosedBefore = ax_GetFaceFirstTFace(apzFace[0], &pzTFace) == 0 && pzTFace != nullptr &&
+                            ax_GetTFaceShell(pzTFace, &pzShell) == 0 &&
+                            ax_IsClosedShellFromTopology(pzShell, &bClosed) == 0 && bClosed != 0;
+        }
+        const int iRcStitch = KXU_GUARD_RC(acName, 99, [&] {
             AX_ELEMENT *pzTFace = nullptr, *pzShell = nullptr;
             Must(ax_GetFaceFirstTFace(apzFace[0], &pzTFace), "ax_GetFaceFirstTFace");
             if (pzTFace != nullptr) {
                 Must(ax_GetTFaceShell(pzTFace, &pzShell), "ax_GetTFaceShell");
                 AddToShell(pzShell, OutwardSamples(nFace, apzFace), vApxFace);
             }
-        }
-        for (int i = 0; i < nFace; ++i) {
-            if (apzFace[i] == nullptr)
-                continue;
-            AX_ELEMENT* pz = apzFace[i];
-            if (sp_RemoveFaceAndRelatedEdge(&pz) != 0) {
-                ax_Warn(acName, 0, "sp_RemoveFaceAndRelatedEdge");
-                continue;
+            for (int i = 0; i < nFace; ++i) {
+                if (apzFace[i] == nullptr)
+                    continue;
+                AX_ELEMENT* pz = apzFace[i];
+                if (sp_RemoveFaceAndRelatedEdge(&pz) != 0) {
+                    ax_Warn(acName, 0, "sp_RemoveFaceAndRelatedEdge");
+                    continue;
+                }
+                apzFace[i] = nullptr;
             }
-            apzFace[i] = nullptr;
+            const int iRc = st_StitchApproximatedFace2Neighbor(vviLoopEdge, iMaxFaceId, &vApxFace, dProximity);
+            if (iRc != 0)
+                return iRc;
+            // A join that leaves a gap where the shell was closed has not
+            // joined the new faces: it is a failure too.
+            if (pzShell != nullptr && bClosedBefore) {
+                int bClosed = 0;
+                Must(ax_IsClosedShellFromTopology(pzShell, &bClosed), "ax_IsClosedShellFromTopology");
+                if (bClosed == 0)
+                    return ax_Fail(acName, 99, "open shell");
+            }
+            return 0;
+        });
+        if (iRcStitch == 0) {
+            if (!zUndo.Finish(true))
+                ax_Warn(acName, 0, "ReplaceUndo");
+            return 0;
         }
-        Must(st_StitchApproximatedFace2Neighbor(vviLoopEdge, iMaxFaceId, &vApxFace, dProximity),
-             "st_StitchApproximatedFace2Neighbor");
-        return 0;
+        if (!zUndo.Finish(false))
+            return ax_Fail(acName, 99, "ax_UndoModel");
+        // The input faces are back: the caller's entries name them again.
+        for (int i = 0; i < nFace; ++i)
+            apzFace[i] = FaceById(pzBody, viInputId[static_cast<size_t>(i)]);
+        TakeBackNewFaces();
+        return ax_Fail(acName, 99, "st_StitchApproximatedFace2Neighbor");
     });
 }

@@ -4,6 +4,9 @@
 #include "vuq_simplify/step_removal/sp_RemoveFaceAndRelatedEdge.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
+#include "vuq_access/model_data/ax_BodyData.h"
+#include "vuq_access/model_data/ax_GetAttributeData.h"
+#include "vuq_utility/ax_Memory.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
@@ -16,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <map>
 #include <set>
 
 namespace {
@@ -54,6 +59,21 @@ protected:
             s.insert(axtest::BrepIdOf(p));
         return s;
     }
+    std::map<int, int> AttributeTypes() const
+    {
+        std::map<int, int> m;
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        EXPECT_EQ(0, ax_GetBodyAllAttribute(m_pzBody, &n, &apz));
+        for (int i = 0; i < n; ++i) {
+            int iType = 0;
+            EXPECT_EQ(0, ax_GetAttrType(apz[i], &iType));
+            ++m[iType];
+        }
+        void* pv = apz;
+        ax_free(&pv);
+        return m;
+    }
     size_t Shells() const { return axtest::BrepListOf(m_pzBody, AX_LIST_BODY_SHELL).size(); }
     // The enclosed volume from fresh meshes of the faces.
     double MeshVolume() const
@@ -66,6 +86,29 @@ protected:
         return dVolume;
     }
 };
+
+// The split cylinder's meshes enclose pi r^2 h, within what the chords of
+// the mesh tolerance cut off the discs (at most twice the chord height
+// along the circumference) and the plate's meshes its volume.
+TEST_F(FaceApproximation, TheFixturesMeshToTheirVolume)
+{
+    struct Case {
+        const char* acName;
+        int nSide;
+        double h;
+    };
+    const Case azCase[] = {
+        {"eight sides", 8, 2.0},
+        {"twelve sides", 12, 1.0},
+    };
+    for (const Case& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        BuildCylinder(c.nSide, c.h);
+        EXPECT_NEAR(M_PI * kR * kR * c.h, MeshVolume(), 2 * 0.001 * 2 * M_PI * kR * c.h);
+    }
+    BuildPlate(1.0);
+    EXPECT_NEAR(36.0 - 1.0, MeshVolume(), 1e-6);
+}
 
 TEST_F(FaceApproximation, TheFixturesAreClosedShells)
 {
@@ -195,6 +238,7 @@ TEST_F(FaceApproximation, ReplacingWithoutANeighbourAlongTheBoundaryKeepsTheInpu
         }
         const std::set<int32_t> setBefore = FaceIds();
         const size_t nEdgeBefore = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE).size();
+        const std::map<int, int> mAttr = AttributeTypes();
         std::vector<AX_ELEMENT*> vFace = z.vFace;
         if (!c.bWhole)
             vFace.assign(z.vFace.begin(), z.vFace.begin() + 4);
@@ -204,6 +248,7 @@ TEST_F(FaceApproximation, ReplacingWithoutANeighbourAlongTheBoundaryKeepsTheInpu
         EXPECT_EQ(vInput, vFace);
         EXPECT_EQ(setBefore, FaceIds());
         EXPECT_EQ(nEdgeBefore, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE).size());
+        EXPECT_EQ(mAttr, AttributeTypes());
         EXPECT_EQ(1u, Shells());
         if (c.bWhole) {
             EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
@@ -293,9 +338,10 @@ TEST_F(FaceApproximation, AHoledPlateTopIsReplacedByOneFace)
     }
 }
 
-// Sides of the cylinder replaced: two of eight as one face, and five of
-// eight split at the generator between faces 2 and 3 into two faces. The
-// new faces take the old faces' place in the shell, every face that
+// Sides of the cylinder replaced: one of eight by the copy the fit gives
+// for a single face, on the cylinder of its neighbours; two of eight as one
+// face; five of eight split at the generator between faces 2 and 3 into
+// two faces. The new faces take the old faces' place in the shell, every face that
 // touched the old ones along an edge now meets a new face there, and the
 // shell is closed again.
 TEST_F(FaceApproximation, ReplacedCylinderSidesCloseTheShellAgain)
@@ -307,6 +353,7 @@ TEST_F(FaceApproximation, ReplacedCylinderSidesCloseTheShellAgain)
         size_t nNewFace;
     };
     const Case azCase[] = {
+        {"one side as one face", 1, -1, 1},
         {"two sides as one face", 2, -1, 1},
         {"five sides as two faces", 5, 3, 2},
     };
@@ -347,6 +394,10 @@ TEST_F(FaceApproximation, ReplacedCylinderSidesCloseTheShellAgain)
                                                 z.pzTop};
         EXPECT_EQ(setNeighbor, setMet);
         EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        // One side comes back as a copy on the cylinder itself.
+        if (c.nSide == 1) {
+            EXPECT_NEAR(M_PI * kR * kR * 2.0, MeshVolume(), 2 * 0.001 * 2 * M_PI * kR * 2.0);
+        }
     }
 }
 
@@ -364,6 +415,63 @@ TEST_F(FaceApproximation, AFailedDriverStepLeavesNoWorkCopy)
     EXPECT_EQ(nEdgeBefore, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE).size());
     EXPECT_EQ(1u, Shells());
     EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+}
+
+// Faces on two surfaces replaced by one face: a side of the split cylinder
+// with the bottom disc, where the join is refused or leaves a gap, and a
+// quarter of the plate's top with the outer side below it, where the join
+// left a gap and was taken for a success. The replace fails, and the body
+// is as it was: the same faces, edges, vertices and attributes (the new
+// face and the work copies take their identification notes along), the
+// input faces in the caller's entries, a closed shell and its volume.
+TEST_F(FaceApproximation, AFailedJoinLeavesTheBodyAsItWas)
+{
+    struct Case {
+        const char* acName;
+        std::function<std::vector<AX_ELEMENT*>()> Build;
+        double dVolume, dVolumeTol;
+    };
+    const double dCylinder = M_PI * kR * kR * 2.0, dCylinderTol = 2 * 0.001 * 2 * M_PI * kR * 2.0;
+    const Case azCase[] = {
+        {"a side of eight and the bottom",
+         [&] {
+             const apxtest::SplitCylinder z = BuildCylinder(8, 2.0);
+             return std::vector<AX_ELEMENT*>{z.vpzSide[0], z.pzBottom};
+         },
+         dCylinder, dCylinderTol},
+        {"a side of twelve and the bottom",
+         [&] {
+             const apxtest::SplitCylinder z = BuildCylinder(12, 2.0);
+             return std::vector<AX_ELEMENT*>{z.vpzSide[5], z.pzBottom};
+         },
+         dCylinder, dCylinderTol},
+        {"a top quarter and an outer side of the plate",
+         [&] {
+             const steptest::BuiltBody z = BuildPlate(1.0);
+             return std::vector<AX_ELEMENT*>{z.Face(0), z.Face(8)};
+         },
+         35.0, 1e-6},
+    };
+    for (const Case& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        const std::vector<AX_ELEMENT*> vInput = c.Build();
+        const std::set<int32_t> setBefore = FaceIds();
+        const size_t nEdge = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE).size();
+        const size_t nVertex = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_VERTEX).size();
+        const std::map<int, int> mAttr = AttributeTypes();
+        std::vector<AX_ELEMENT*> vFace = vInput;
+        EXPECT_EQ(99, sp_ApproximateFacesWithSimpleFace(static_cast<int>(vFace.size()), vFace.data(), 0, nullptr, 1,
+                                                        1.0));
+        erClear();
+        EXPECT_EQ(vInput, vFace);
+        EXPECT_EQ(setBefore, FaceIds());
+        EXPECT_EQ(nEdge, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE).size());
+        EXPECT_EQ(nVertex, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_VERTEX).size());
+        EXPECT_EQ(mAttr, AttributeTypes());
+        EXPECT_EQ(1u, Shells());
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_NEAR(c.dVolume, MeshVolume(), c.dVolumeTol);
+    }
 }
 
 } // namespace

@@ -106,7 +106,10 @@ int st_AddTFaceVolume(AX_ELEMENT* pzTFace, int64_t lData)
     AX_MESH* pzMesh = nullptr;
     if (ax_GetFaceMesh(pzFace, &pzMesh) != 0)
         return ax_Fail(acName, 23, "ax_GetFaceMesh");
-    if (pzMesh == nullptr)
+    // A mesh left without points (the tessellator gave the face up) holds
+    // no more of the face than none at all: counting it as 0 would pass a
+    // part of the shell off as a volume.
+    if (pzMesh == nullptr || pzMesh->nPoint <= 0)
         return ax_Fail(acName, 25, "no mesh data in the face");
     pz->nTriangle += pzMesh->nPolygon;
 

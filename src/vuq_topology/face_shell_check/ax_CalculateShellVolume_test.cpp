@@ -3,6 +3,7 @@
 #include "vuq_topology/face_shell_check/SolidTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_SetTFaceData.h"
+#include "vuq_mesh/ax_CreateMesh/ax_CreateMesh.h"
 #include "hdr/testing/ErrorLogScope.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,31 @@ TEST_F(ShellVolumeTest, Failures)
         EXPECT_EQ(21, c.pf(kMeshTol, c.pzElement, &dV, &n));
         EXPECT_EQ(0.0, dV);
         EXPECT_EQ(0, n);
+    }
+}
+
+// A face the mesher gave up on keeps an empty mesh of the requested pair,
+// which the preparation takes as it is: the shell, its volume and its body
+// fail with a code instead of counting the face as enclosing nothing.
+TEST_F(ShellVolumeTest, AFaceWithAnEmptyMeshFailsTheVolume)
+{
+    const axtest::BrepHandles z = AddBoxBody({0, 0, 0}, {2, 2, 2});
+    ASSERT_EQ(0, ax_AttachMeshForFace(kMeshTol, z.vFace.at(1), 0, nullptr, nullptr, nullptr, 0, nullptr));
+    QrvErrorLogScope log;
+    const struct {
+        const char* acName;
+        int (*pf)(const double*, AX_ELEMENT*, double*, int*);
+        AX_ELEMENT* pzElement;
+    } aCase[] = {
+        {"shell", ax_CalculateShellVolume, Shell(z)},
+        {"volume", ax_CalculateVolumeVolume, Volume(z)},
+        {"body", ax_CalculateBodyVolume, Body()},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        double dV = 5;
+        EXPECT_EQ(21, c.pf(kMeshTol, c.pzElement, &dV, nullptr));
+        EXPECT_EQ(0.0, dV);
     }
 }
 
