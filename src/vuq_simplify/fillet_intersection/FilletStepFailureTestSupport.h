@@ -79,6 +79,22 @@ struct BodyPicture {
                 z.nDoubled += msEdge.count(pzEdge) > 1 ? 1 : 0;
         return z;
     }
+    // The same faces, loops, trimmed surfaces and shells, every loop with
+    // as many uv curves and every edge of o with as many on it; edges and
+    // vertices made since may stay, without uv curves.
+    bool SameLoopsAs(const BodyPicture& o) const
+    {
+        for (int iList : {AX_LIST_BODY_TSUR, AX_LIST_BODY_LOOP, AX_LIST_BODY_FACE, AX_LIST_BODY_SHELL})
+            if (mnList.at(iList) != o.mnList.at(iList))
+                return false;
+        for (const auto& [iId, n] : mnEdgeUvc) {
+            const auto it = o.mnEdgeUvc.find(iId);
+            if ((it == o.mnEdgeUvc.end() && n != 0) || (it != o.mnEdgeUvc.end() && it->second != n))
+                return false;
+        }
+        return o.mnEdgeUvc.size() <= mnEdgeUvc.size() && mnLoopUvc == o.mnLoopUvc && nFaceless == o.nFaceless &&
+               nOpen == o.nOpen && nDoubled == o.nDoubled;
+    }
     bool operator==(const BodyPicture& o) const
     {
         return mnList == o.mnList && mnEdgeUvc == o.mnEdgeUvc && mnLoopUvc == o.mnLoopUvc &&

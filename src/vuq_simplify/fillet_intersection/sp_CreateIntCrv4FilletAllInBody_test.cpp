@@ -9,7 +9,9 @@
 #include "vuq_simplify/edge_face_removal/FilletedBoxTestSupport.h"
 #include "vuq_file/entry_point/NeutralFileTestSupport.h"
 #include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
+#include "vuq_simplify/fillet_intersection/FilletStepFailureTestSupport.h"
 #include "vuq_simplify/fillet_intersection/sp_HandleFilletAdjacentSurface.h"
+#include "vuq_simplify/fillet_intersection/sp_RemoveFilletFaceByFilletIntCrvInBody.h"
 #include "vuq_simplify/fillet_intersection/sp_HandleFilletIntCrv.h"
 #include "vuq_simplify/fillet_intersection/sp_HandleFilletIntCrvConnector.h"
 #include "vuq_simplify/fillet_intersection/st_CleanBranchIntCrvRelated2Connector.h"
@@ -43,6 +45,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -581,3 +584,90 @@ TEST_F(AllIntCrvTest, OneTerminalAndABareConnectorChangeNothing)
 }
 
 }  // namespace allintcrvtest
+
+namespace allintcrvtest {
+
+const char* const REPLACE = "st_ModifyFaceTopologyBy3IntersectionCurves";
+
+// The code of the first record under acName; -1 without one.
+int LoggedCode(const char* acName)
+{
+    for (int32_t i = 0; i < QrvErrorLogScope::Count(); ++i)
+        if (std::strncmp(QrvErrorLogScope::Entry(i).acName, acName, ER_NAME_SIZE - 1) == 0)
+            return QrvErrorLogScope::Entry(i).iCode;
+    return -1;
+}
+
+// The replacement of the box's side uv curves by their intersection
+// curves, uv curve after uv curve as the body walk does it, made to fail
+// part-way in one of them: that call ends with 99, and the body is as the
+// call found it (the calls before it done): the same faces and loops, the
+// edges with their uv curves (the edges and vertices made stay, without uv
+// curves, for the later calls), no faceless, open or doubled loop. A failed
+// deletion of the replaced uv curve leaves its loop closed by the new ones
+// (before, the new ones were deleted again after the old one had gone: an
+// open loop).
+TEST_F(AllIntCrvTest, AReplacementFailedPartWayLeavesTheLoopsAsTheCallFoundThem)
+{
+    struct Case {
+        const char* acName;
+        int iStep;
+        int nth;
+        bool bAsFound;  // else only closed
+    };
+    const Case aCase[] = {
+        {"predecessor", ST_REPLACE_STEP_PREVIOUS, 1, true},
+        {"predecessor of a later call", ST_REPLACE_STEP_PREVIOUS, 2, true},
+        {"first new uv curve", ST_REPLACE_STEP_MAKE, 1, true},
+        {"second new uv curve", ST_REPLACE_STEP_MAKE, 2, true},
+        {"old one taken out", ST_REPLACE_STEP_TAKE_OUT, 1, true},
+        {"old one of a later call taken out", ST_REPLACE_STEP_TAKE_OUT, 2, true},
+        {"first new one linked", ST_REPLACE_STEP_INSERT, 1, true},
+        {"second new one linked", ST_REPLACE_STEP_INSERT, 2, true},
+        {"old one deleted", ST_REPLACE_STEP_DELETE, 1, false},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        Box();
+        KspAutoRestoreFilletSwitch zSwitches(false);
+        ASSERT_EQ(0, sp_CreateIntCrv4FilletAllInBody(m_pzBody, 0.2, 1.0, 20.0));
+        erClear();
+        std::vector<AX_ELEMENT*> vUvc;
+        for (AX_ELEMENT* pzLoop : axtest::BrepListOf(BodyElm(), AX_LIST_BODY_LOOP)) {
+            int n = 0;
+            AX_ELEMENT** ap = nullptr;
+            ASSERT_EQ(0, ax_GetLoopAllUVc(pzLoop, &n, &ap));
+            vUvc.insert(vUvc.end(), ap, ap + n);
+            void* pv = ap;
+            ax_free(&pv);
+        }
+        fictest::StepFailurePlan zPlan;
+        zPlan.acOperation = REPLACE;
+        zPlan.iStep = c.iStep;
+        zPlan.nth = c.nth;
+        st_FilletReplaceContext zContext;
+        fictest::ScopedStepFailure zHook(&zPlan);
+        for (AX_ELEMENT* pzUvc : vUvc) {
+            const fictest::BodyPicture zBefore = fictest::BodyPicture::Of(BodyElm());
+            QrvErrorLogScope zLog;
+            const int iRc = st_ModifyTrimmingEdgeByFilletIntCrvAtOneUvc(pzUvc, &zContext);
+            if (zPlan.nFailed == 0) {
+                ASSERT_EQ(0, iRc);
+                continue;
+            }
+            EXPECT_EQ(99, iRc);
+            EXPECT_EQ(99, LoggedCode(REPLACE));
+            const fictest::BodyPicture zAfter = fictest::BodyPicture::Of(BodyElm());
+            if (c.bAsFound) {
+                EXPECT_TRUE(zAfter.SameLoopsAs(zBefore)) << "before: " << zBefore << "\nafter: " << zAfter;
+            }
+            EXPECT_EQ(0, zAfter.nOpen);
+            EXPECT_EQ(0, zAfter.nDoubled);
+            EXPECT_EQ(0, zAfter.nFaceless);
+            break;
+        }
+        EXPECT_EQ(1, zPlan.nFailed) << "the step was not reached";
+    }
+}
+
+} // namespace allintcrvtest

@@ -1,8 +1,9 @@
 // A hook that the topology edits of fillet removal ask before each of
 // their fallible steps, with the operation's name and the step's result
-// code: a non-zero answer makes that step fail as if its callee had. For
-// tests that show how a failure at one step leaves the body; null (the
-// default) asks nothing. Process-wide, single-threaded.
+// code (the step's number where one code serves all): a non-zero answer
+// makes that step fail as if its callee had. For tests that show how a
+// failure at one step leaves the body; null (the default) asks nothing.
+// Process-wide, single-threaded.
 #ifndef SP_FILLET_STEP_HOOK_H
 #define SP_FILLET_STEP_HOOK_H
 
