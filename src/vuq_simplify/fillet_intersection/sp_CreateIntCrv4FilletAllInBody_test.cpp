@@ -12,6 +12,9 @@
 #include "vuq_simplify/fillet_intersection/FilletStepFailureTestSupport.h"
 #include "vuq_simplify/fillet_intersection/sp_HandleFilletAdjacentSurface.h"
 #include "vuq_simplify/fillet_intersection/sp_RemoveFilletFaceByFilletIntCrvInBody.h"
+#include "vuq_element/trial_body/KelElementMarkerAttr.h"
+#include "vuq_file/entry_point/ax_WriteEntitiesToQOX.h"
+#include "testing/TestDir.h"
 #include "vuq_simplify/fillet_intersection/sp_HandleFilletIntCrv.h"
 #include "vuq_simplify/fillet_intersection/sp_HandleFilletIntCrvConnector.h"
 #include "vuq_simplify/fillet_intersection/st_CleanBranchIntCrvRelated2Connector.h"
@@ -45,6 +48,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <set>
@@ -667,6 +671,68 @@ TEST_F(AllIntCrvTest, AReplacementFailedPartWayLeavesTheLoopsAsTheCallFoundThem)
             break;
         }
         EXPECT_EQ(1, zPlan.nFailed) << "the step was not reached";
+    }
+}
+
+// The group way through a trial body with a step of the topology edits
+// failing at every asking, for the intersection-curve way and for the way
+// that rebuilds the sharp edge from the recognised fillet, the trial's
+// result refused by the test key: whatever the failures left in the work
+// body, the body keeps its 7 faces and, without the failure marks of the
+// report, is written byte for byte as after a clean refused trial.
+TEST_F(AllIntCrvTest, AFailedStepInATrialLeavesTheArchiveAsItWas)
+{
+    struct Case {
+        const char* acName;
+        int iIntCrvWay;
+        const char* acOperation;
+        int iStep;
+    };
+    const Case aCase[] = {
+        {"side uv curve replaced", 1, REPLACE, ST_REPLACE_STEP_INSERT},
+        {"side uv curve taken out", 1, REPLACE, ST_REPLACE_STEP_TAKE_OUT},
+        {"re-trimmed neighbour, chain linked", 0, "st_ModifyTrimmingEdgeOfFace", 22},
+        {"re-trimmed neighbour, replaced uv curve", 0, "st_ModifyTrimmingEdgeOfFace", 14},
+    };
+    QrvTestDir zDir;
+    ASSERT_TRUE(zDir.Ok());
+    const auto Archive = [&](const char* acName) {
+        const std::string strPath = zDir.File(acName);
+        EXPECT_EQ(0, ax_WriteBodyToQox(m_pzBody, strPath.c_str()));
+        return QrvTestDir::Read(strPath);
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        Box();
+        KspAutoRestoreFilletSwitch zSwitches(false);
+        ASSERT_EQ(0, sp_SetFilletRemovalCheckMask(SP_FILLET_STATUS_FREE_EDGES));
+        ASSERT_EQ(0, sp_SetFilletIntCrvMethodSwitch(c.iIntCrvWay));
+        fictest::StepFailurePlan zPlan;
+        zPlan.acOperation = c.acOperation;
+        zPlan.iStep = c.iStep;
+        zPlan.nth = 0;
+        // The first trial runs clean: it leaves in the body what any refused
+        // trial leaves (the edges' closed and planar flags and curve types,
+        // which queries fill in when unknown); the second one meets the
+        // failures.
+        std::string strBefore;
+        for (const bool bFail : {false, true}) {
+            fictest::StepFailurePlan zNoPlan;
+            fictest::ScopedStepFailure zHook(bFail ? &zPlan : &zNoPlan);
+            QrvErrorLogScope zLog;
+            setenv("QRV_TEST_SIMP_FAILSAFE_ALWAYS_REVERT", "1", 1);
+            sp_RemoveFilletFaceInBody3(BodyElm(), 0.2, 1.0, 20.0, 0, 1, 0);
+            unsetenv("QRV_TEST_SIMP_FAILSAFE_ALWAYS_REVERT");
+            for (AX_ELEMENT* pzFace : axtest::BrepListOf(Body(), AX_LIST_BODY_FACE))
+                KelElementMarkerAttr::UnmarkElement(pzFace, KEL_MARKER_FAILED_ELEMENT, 0);
+            if (!bFail)
+                strBefore = Archive("before.qox");
+        }
+        ASSERT_FALSE(strBefore.empty());
+        EXPECT_LT(0, zPlan.nFailed) << "the step was not reached";
+        EXPECT_EQ(7u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_EQ(strBefore, Archive("after.qox"));
     }
 }
 
