@@ -16,6 +16,9 @@
 #include "vuq_simplify/fillet_intersection/FilletStepFailureTestSupport.h"
 #include "vuq_file/entry_point/ax_WriteEntitiesToQOX.h"
 #include "testing/TestDir.h"
+#include "vuq_element/brep_edit/add_copy/ax_MappingArray.h"
+#include "vuq_element/trial_body/KelBody4Trial.h"
+#include "vuq_list/ax_CurrentBody.h"
 #include "vuq_utility/ax_ShowMessageString.h"
 
 #include "hdr/testing/ErrorLogScope.h"
@@ -419,6 +422,69 @@ TEST_F(MergeFilletCornerBodyTest, AFailedStepLeavesNoHalfMadeMerge)
             EXPECT_EQ(c.nFace, zAfter.mnList.at(AX_LIST_BODY_FACE));
             EXPECT_EQ(c.nFace, zAfter.mnList.at(AX_LIST_BODY_TSUR));
         }
+    }
+}
+
+// The merges of the test above that fail after the patch went, run on a
+// trial's work body: the trial dropped, the original body is written byte
+// for byte as before.
+TEST_F(MergeFilletCornerBodyTest, AMergeFailedAfterThePatchWentLeavesTheArchiveThroughATrial)
+{
+    struct Case {
+        const char* acName;
+        int iStep;
+        int nth;
+        int iCode;
+    };
+    const Case aCase[] = {
+        {"second patch face deleted", 67, 2, 67},
+        {"new face built", 100, 3, 100},
+    };
+    QrvTestDir zDir;
+    ASSERT_TRUE(zDir.Ok());
+    const auto Archive = [&](const char* acName) {
+        const std::string strPath = zDir.File(acName);
+        EXPECT_EQ(0, ax_WriteBodyToQox(m_pzBody, strPath.c_str()));
+        return QrvTestDir::Read(strPath);
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        BuildTetrahedron();
+        ASSERT_EQ(0, ax_SetCurrentBody(m_pzBody));
+        const std::string strBefore = Archive("before.qox");
+        {
+            KelBody4Trial zTrial;
+            ASSERT_EQ(0, zTrial.Initialize());
+            AX_MAPPING_ARRAY* pzMap = nullptr;
+            ASSERT_EQ(0, zTrial.CopyTargetFaces(KelBody4Trial::FaceSet{m_pA, m_pB}, true, &pzMap));
+            ASSERT_NE(nullptr, pzMap);
+            SpFilletCorner zCorner;
+            zCorner.iType = 1;
+            for (AX_ELEMENT* p : {m_pA, m_pB})
+                zCorner.vCornerFace.push_back(pzMap->Find(AX_MAPPING_ARRAY::FACE, p));
+            for (AX_ELEMENT* p : m_vTetraBoundary)
+                zCorner.vBoundaryChain.push_back(pzMap->Find(AX_MAPPING_ARRAY::EDGE, p));
+            ax_FreeMappingArray(&pzMap);
+            for (AX_ELEMENT* p : zCorner.vCornerFace)
+                ASSERT_NE(nullptr, p);
+            for (AX_ELEMENT* p : zCorner.vBoundaryChain)
+                ASSERT_NE(nullptr, p);
+            ASSERT_EQ(0, ax_SetCurrentBody(zTrial.GetWorkBody()));
+            fictest::StepFailurePlan zPlan;
+            zPlan.acOperation = "KspSTMergeFilletCorner::MergeCorner";
+            zPlan.iStep = c.iStep;
+            zPlan.nth = c.nth;
+            KspSTMergeFilletCorner z;
+            {
+                fictest::ScopedStepFailure zHook(&zPlan);
+                QrvErrorLogScope zLog;
+                EXPECT_EQ(c.iCode, z.MergeCorner(&zCorner));
+            }
+            EXPECT_EQ(1, zPlan.nFailed);
+            EXPECT_EQ(0, zTrial.Terminate());
+        }
+        EXPECT_EQ(5u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+        EXPECT_EQ(strBefore, Archive("after.qox"));
     }
 }
 
