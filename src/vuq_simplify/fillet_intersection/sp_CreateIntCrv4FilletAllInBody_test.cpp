@@ -9,7 +9,12 @@
 #include "vuq_simplify/edge_face_removal/FilletedBoxTestSupport.h"
 #include "vuq_file/entry_point/NeutralFileTestSupport.h"
 #include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
+#include "vuq_simplify/fillet_intersection/FilletStepFailureTestSupport.h"
 #include "vuq_simplify/fillet_intersection/sp_HandleFilletAdjacentSurface.h"
+#include "vuq_simplify/fillet_intersection/sp_RemoveFilletFaceByFilletIntCrvInBody.h"
+#include "vuq_element/trial_body/KelElementMarkerAttr.h"
+#include "vuq_file/entry_point/ax_WriteEntitiesToQOX.h"
+#include "testing/TestDir.h"
 #include "vuq_simplify/fillet_intersection/sp_HandleFilletIntCrv.h"
 #include "vuq_simplify/fillet_intersection/sp_HandleFilletIntCrvConnector.h"
 #include "vuq_simplify/fillet_intersection/st_CleanBranchIntCrvRelated2Connector.h"
@@ -43,6 +48,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -581,3 +588,152 @@ TEST_F(AllIntCrvTest, OneTerminalAndABareConnectorChangeNothing)
 }
 
 }  // namespace allintcrvtest
+
+namespace allintcrvtest {
+
+const char* const REPLACE = "st_ModifyFaceTopologyBy3IntersectionCurves";
+
+// The code of the first record under acName; -1 without one.
+int LoggedCode(const char* acName)
+{
+    for (int32_t i = 0; i < QrvErrorLogScope::Count(); ++i)
+        if (std::strncmp(QrvErrorLogScope::Entry(i).acName, acName, ER_NAME_SIZE - 1) == 0)
+            return QrvErrorLogScope::Entry(i).iCode;
+    return -1;
+}
+
+// The replacement of the box's side uv curves by their intersection
+// curves, uv curve after uv curve as the body walk does it, made to fail
+// part-way in one of them: that call ends with 99, and the body is as the
+// call found it (the calls before it done): the same faces and loops, the
+// edges with their uv curves (the edges and vertices made stay, without uv
+// curves, for the later calls), no faceless, open or doubled loop. A failed
+// deletion of the replaced uv curve leaves its loop closed by the new ones
+// (before, the new ones were deleted again after the old one had gone: an
+// open loop).
+TEST_F(AllIntCrvTest, AReplacementFailedPartWayLeavesTheLoopsAsTheCallFoundThem)
+{
+    struct Case {
+        const char* acName;
+        int iStep;
+        int nth;
+        bool bAsFound;  // else only closed
+    };
+    const Case aCase[] = {
+        {"predecessor", ST_REPLACE_STEP_PREVIOUS, 1, true},
+        {"predecessor of a later call", ST_REPLACE_STEP_PREVIOUS, 2, true},
+        {"first new uv curve", ST_REPLACE_STEP_MAKE, 1, true},
+        {"second new uv curve", ST_REPLACE_STEP_MAKE, 2, true},
+        {"old one taken out", ST_REPLACE_STEP_TAKE_OUT, 1, true},
+        {"old one of a later call taken out", ST_REPLACE_STEP_TAKE_OUT, 2, true},
+        {"first new one linked", ST_REPLACE_STEP_INSERT, 1, true},
+        {"second new one linked", ST_REPLACE_STEP_INSERT, 2, true},
+        {"old one deleted", ST_REPLACE_STEP_DELETE, 1, false},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        Box();
+        KspAutoRestoreFilletSwitch zSwitches(false);
+        ASSERT_EQ(0, sp_CreateIntCrv4FilletAllInBody(m_pzBody, 0.2, 1.0, 20.0));
+        erClear();
+        std::vector<AX_ELEMENT*> vUvc;
+        for (AX_ELEMENT* pzLoop : axtest::BrepListOf(BodyElm(), AX_LIST_BODY_LOOP)) {
+            int n = 0;
+            AX_ELEMENT** ap = nullptr;
+            ASSERT_EQ(0, ax_GetLoopAllUVc(pzLoop, &n, &ap));
+            vUvc.insert(vUvc.end(), ap, ap + n);
+            void* pv = ap;
+            ax_free(&pv);
+        }
+        fictest::StepFailurePlan zPlan;
+        zPlan.acOperation = REPLACE;
+        zPlan.iStep = c.iStep;
+        zPlan.nth = c.nth;
+        st_FilletReplaceContext zContext;
+        fictest::ScopedStepFailure zHook(&zPlan);
+        for (AX_ELEMENT* pzUvc : vUvc) {
+            const fictest::BodyPicture zBefore = fictest::BodyPicture::Of(BodyElm());
+            QrvErrorLogScope zLog;
+            const int iRc = st_ModifyTrimmingEdgeByFilletIntCrvAtOneUvc(pzUvc, &zContext);
+            if (zPlan.nFailed == 0) {
+                ASSERT_EQ(0, iRc);
+                continue;
+            }
+            EXPECT_EQ(99, iRc);
+            EXPECT_EQ(99, LoggedCode(REPLACE));
+            const fictest::BodyPicture zAfter = fictest::BodyPicture::Of(BodyElm());
+            if (c.bAsFound) {
+                EXPECT_TRUE(zAfter.SameLoopsAs(zBefore)) << "before: " << zBefore << "\nafter: " << zAfter;
+            }
+            EXPECT_EQ(0, zAfter.nOpen);
+            EXPECT_EQ(0, zAfter.nDoubled);
+            EXPECT_EQ(0, zAfter.nFaceless);
+            break;
+        }
+        EXPECT_EQ(1, zPlan.nFailed) << "the step was not reached";
+    }
+}
+
+// The group way through a trial body with a step of the topology edits
+// failing at every asking, for the intersection-curve way and for the way
+// that rebuilds the sharp edge from the recognised fillet, the trial's
+// result refused by the test key: whatever the failures left in the work
+// body, the body keeps its 7 faces and, without the failure marks of the
+// report, is written byte for byte as after a clean refused trial.
+TEST_F(AllIntCrvTest, AFailedStepInATrialLeavesTheArchiveAsItWas)
+{
+    struct Case {
+        const char* acName;
+        int iIntCrvWay;
+        const char* acOperation;
+        int iStep;
+    };
+    const Case aCase[] = {
+        {"side uv curve replaced", 1, REPLACE, ST_REPLACE_STEP_INSERT},
+        {"side uv curve taken out", 1, REPLACE, ST_REPLACE_STEP_TAKE_OUT},
+        {"re-trimmed neighbour, chain linked", 0, "st_ModifyTrimmingEdgeOfFace", 22},
+        {"re-trimmed neighbour, replaced uv curve", 0, "st_ModifyTrimmingEdgeOfFace", 14},
+    };
+    QrvTestDir zDir;
+    ASSERT_TRUE(zDir.Ok());
+    const auto Archive = [&](const char* acName) {
+        const std::string strPath = zDir.File(acName);
+        EXPECT_EQ(0, ax_WriteBodyToQox(m_pzBody, strPath.c_str()));
+        return QrvTestDir::Read(strPath);
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        Box();
+        KspAutoRestoreFilletSwitch zSwitches(false);
+        ASSERT_EQ(0, sp_SetFilletRemovalCheckMask(SP_FILLET_STATUS_FREE_EDGES));
+        ASSERT_EQ(0, sp_SetFilletIntCrvMethodSwitch(c.iIntCrvWay));
+        fictest::StepFailurePlan zPlan;
+        zPlan.acOperation = c.acOperation;
+        zPlan.iStep = c.iStep;
+        zPlan.nth = 0;
+        // The first trial runs clean: it leaves in the body what any refused
+        // trial leaves (the edges' closed and planar flags and curve types,
+        // which queries fill in when unknown); the second one meets the
+        // failures.
+        std::string strBefore;
+        for (const bool bFail : {false, true}) {
+            fictest::StepFailurePlan zNoPlan;
+            fictest::ScopedStepFailure zHook(bFail ? &zPlan : &zNoPlan);
+            QrvErrorLogScope zLog;
+            setenv("QRV_TEST_SIMP_FAILSAFE_ALWAYS_REVERT", "1", 1);
+            sp_RemoveFilletFaceInBody3(BodyElm(), 0.2, 1.0, 20.0, 0, 1, 0);
+            unsetenv("QRV_TEST_SIMP_FAILSAFE_ALWAYS_REVERT");
+            for (AX_ELEMENT* pzFace : axtest::BrepListOf(Body(), AX_LIST_BODY_FACE))
+                KelElementMarkerAttr::UnmarkElement(pzFace, KEL_MARKER_FAILED_ELEMENT, 0);
+            if (!bFail)
+                strBefore = Archive("before.qox");
+        }
+        ASSERT_FALSE(strBefore.empty());
+        EXPECT_LT(0, zPlan.nFailed) << "the step was not reached";
+        EXPECT_EQ(7u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_EQ(strBefore, Archive("after.qox"));
+    }
+}
+
+} // namespace allintcrvtest

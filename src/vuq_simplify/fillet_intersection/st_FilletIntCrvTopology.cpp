@@ -1,5 +1,6 @@
 #include "vuq_simplify/fillet_intersection/st_FilletIntCrvTopology.h"
 
+#include "vuq_simplify/fillet_intersection/sp_FilletStepHook.h"
 #include "vuq_simplify/fillet_intersection/sp_HandleFilletIntCrv.h"
 #include "vuq_simplify/fillet_intersection/sp_HandleFilletIntCrvConnector.h"
 #include "vuq_simplify/fillet_intersection/st_FilletIntCrvAttrSupport.h"
@@ -167,7 +168,8 @@ int st_ModifyFaceTopologyBy3IntersectionCurves(AX_ELEMENT* pzUvc, mox::KxmAttrib
     return KXU_GUARD_RC(acName, 99, [&] {
         KXU_CHECK(pzUvc != nullptr && pzContext != nullptr);
         AX_ELEMENT* pzPrev = nullptr;
-        KXU_CALL(acName, "ax_GetUvcPrevInLoop", ax_GetUvcPrevInLoop(pzUvc, &pzPrev));
+        if (sp_FilletStepFails(acName, ST_REPLACE_STEP_PREVIOUS, ax_GetUvcPrevInLoop(pzUvc, &pzPrev)))
+            KxuThrowCallFailure(acName, 99, "ax_GetUvcPrevInLoop", __FILE__, __LINE__);
         KXU_CHECK(pzPrev);
         AX_ELEMENT* pzTSur = nullptr;
         KXU_CALL(acName, "ax_GetUvcTSur", ax_GetUvcTSur(pzPrev, &pzTSur));
@@ -179,31 +181,54 @@ int st_ModifyFaceTopologyBy3IntersectionCurves(AX_ELEMENT* pzUvc, mox::KxmAttrib
         if (pzBranch1 != nullptr)
             vAll.push_back({pzBranch1, -1});
 
-        // Every new uv curve first, then the loop changes: a failure on the
-        // way leaves the loop as it was.
+        // Every new uv curve first; then the old one leaves the loop (unless
+        // it is the loop's only one, the place the new ones go after) and
+        // the new ones go in; the old one is deleted last. A failure before
+        // that leaves the loop as it was.
+        const bool bAlone = pzPrev == pzUvc;
         std::vector<AX_ELEMENT*> vNew;
+        bool bOut = false;
+        // The new uv curves leave their loop (if they reached it) and their
+        // edges; the old one goes back after its predecessor.
+        const auto Undo = [&] {
+            for (AX_ELEMENT* pzNew : vNew)
+                ax_deluvc(1, pzNew);
+            if (bOut)
+                ax_InsertAfterUvc(pzPrev, pzUvc);
+        };
         try {
             for (const st_FilletIntCrvEntry& z : vAll) {
                 AX_ELEMENT* pzNew = nullptr;
                 const int iRc = st_CreateUvcFromIntCrv(z.pzIntCrv, pzTSur, z.iDir, pzContext, &pzNew);
-                if (iRc > 0)
-                    KxuThrowCallFailure(acName, iRc, "st_CreateUvcFromIntCrv", __FILE__, __LINE__);
                 if (iRc == 0 && pzNew != nullptr)
                     vNew.push_back(pzNew);
+                if (sp_FilletStepFails(acName, ST_REPLACE_STEP_MAKE, iRc > 0 ? iRc : 0))
+                    KxuThrowCallFailure(acName, iRc > 0 ? iRc : 99, "st_CreateUvcFromIntCrv", __FILE__, __LINE__);
+            }
+            if (!bAlone) {
+                int bEmpty = 0;
+                const int iRc = ax_RemoveFromListUvc(pzUvc, &bEmpty);
+                bOut = iRc == 0;
+                if (sp_FilletStepFails(acName, ST_REPLACE_STEP_TAKE_OUT, iRc))
+                    KxuThrowCallFailure(acName, iRc != 0 ? iRc : 99, "ax_RemoveFromListUvc", __FILE__, __LINE__);
             }
             AX_ELEMENT* pzPos = pzPrev;
             for (AX_ELEMENT* pzNew : vNew) {
-                KXU_CALL(acName, "ax_InsertAfterUvc", ax_InsertAfterUvc(pzPos, pzNew));
+                if (sp_FilletStepFails(acName, ST_REPLACE_STEP_INSERT, ax_InsertAfterUvc(pzPos, pzNew)))
+                    KxuThrowCallFailure(acName, 99, "ax_InsertAfterUvc", __FILE__, __LINE__);
                 pzPos = pzNew;
             }
         } catch (...) {
-            // Undo: the new uv curves leave their loop (if they reached it)
-            // and their edges; the old uv curve was not touched.
-            for (AX_ELEMENT* pzNew : vNew)
-                ax_deluvc(1, pzNew);
+            Undo();
             throw;
         }
-        KXU_CALL(acName, "ax_deluvc", ax_deluvc(1, pzUvc));
+        // Out of the loop, a failed deletion leaves the loop closed by the
+        // new ones; the loop's only uv curve, it stays alone in its loop.
+        if (sp_FilletStepFails(acName, ST_REPLACE_STEP_DELETE, ax_deluvc(1, pzUvc))) {
+            if (bAlone)
+                Undo();
+            KxuThrowCallFailure(acName, 99, "ax_deluvc", __FILE__, __LINE__);
+        }
         return 0;
     });
 }

@@ -54,7 +54,17 @@ int st_CreateUvcFromIntCrv(mox::KxmAttribute* pzIntCrv, AX_ELEMENT* pzTSur, int 
 // Replaces the uv curve in its loop by the uv curves of the first branch
 // (+1), the chain and the second branch (-1); either may be null. All new
 // uv curves are made before the loop changes; on failure they are deleted
-// again and the loop is as it was.
+// again and the loop is as it was. The old uv curve leaves the loop before
+// it is deleted, so a failed deletion leaves the loop closed.
+// The steps it names to the fillet step hook (one result code, 99, serves
+// them all).
+enum : int {
+    ST_REPLACE_STEP_PREVIOUS = 1,  // the predecessor in the loop
+    ST_REPLACE_STEP_MAKE = 2,      // each new uv curve
+    ST_REPLACE_STEP_TAKE_OUT = 3,  // the old one out of the loop
+    ST_REPLACE_STEP_INSERT = 4,    // each new one into the loop
+    ST_REPLACE_STEP_DELETE = 5,    // the old one deleted
+};
 int st_ModifyFaceTopologyBy3IntersectionCurves(AX_ELEMENT* pzUvc, mox::KxmAttribute* pzBranch0,
                                                const st_FilletIntCrvChain& vChain, mox::KxmAttribute* pzBranch1,
                                                st_FilletReplaceContext* pzContext);

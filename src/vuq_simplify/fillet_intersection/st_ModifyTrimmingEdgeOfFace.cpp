@@ -1,5 +1,6 @@
 #include "vuq_simplify/fillet_intersection/st_ModifyTrimmingEdgeOfFace.h"
 
+#include "vuq_simplify/fillet_intersection/sp_FilletStepHook.h"
 #include "vuq_simplify/fillet_intersection/st_FilletIntCrvAttrSupport.h"
 #include "vuq_simplify/fillet_recognition/sp_FeatureMark.h"
 #include "vuq_simplify/fillet_removal/sp_HandleFilletNewMidFace.h"
@@ -136,13 +137,15 @@ int st_CollectUnnecessaryUvcInRelatedFace(AX_ELEMENT* pzUvc, AX_ELEMENT* pzStop,
     return 0;
 }
 
+// Every one is tried; the first failure is reported.
 int st_RemoveUnnecessaryUvcInRelatedFace(const std::vector<AX_ELEMENT*>& v)
 {
     static const char* const acName = "st_RemoveUnnecessaryUvcInRelatedFace";
+    int iRc = 0;
     for (AX_ELEMENT* pz : v)
-        if (ax_deluvc(1, pz) != 0)
-            return ax_Fail(acName, 12, "ax_deluvc");
-    return 0;
+        if (sp_FilletStepFails(acName, 12, ax_deluvc(1, pz)) && iRc == 0)
+            iRc = ax_Fail(acName, 12, "ax_deluvc");
+    return iRc;
 }
 
 // The cut-off part of N's face as a new face on the same trimmed surface,
@@ -426,8 +429,9 @@ int st_ModifyTrimmingEdgeOfFace(const double adTol[3], int iSide, SP_INTERSECTIO
         return ax_Fail(acName, 11, "no neighbour uv curve");
     int bSame = 0;
     AX_ELEMENT* P = nullptr;
-    if (st_CheckLoopDirectionAndIntDirection(N, pzStartVertex, pzEndVertex, azGeom[iStart].pzIntersectionEdge, &bSame,
-                                             &P) != 0)
+    if (sp_FilletStepFails(acName, 11,
+                           st_CheckLoopDirectionAndIntDirection(N, pzStartVertex, pzEndVertex,
+                                                                azGeom[iStart].pzIntersectionEdge, &bSame, &P)))
         return ax_Fail(acName, 11, "st_CheckLoopDirectionAndIntDirection");
 
     st_ChainUvcs zNew;
@@ -438,23 +442,26 @@ int st_ModifyTrimmingEdgeOfFace(const double adTol[3], int iSide, SP_INTERSECTIO
             return ax_Fail(acName, 12, "no side surface");
         const int iRc = st_AddFaceByMiddleSurface(adTol, zSide.pzSurface, N, pzState->pzStartEdge, *ppzEndEdge, &P,
                                                   &zNew.m_pzNewFace);
-        if (iRc != 0)
+        if (sp_FilletStepFails(acName, 12, iRc))
             return ax_Fail(acName, 12, "st_AddFaceByMiddleSurface");
-        if (zSide.iSurfaceKind == SP_SIDE_KIND_INTRUDED && sp_MarkIntrudedFilletFace(zNew.m_pzNewFace) != 0)
+        if (zSide.iSurfaceKind == SP_SIDE_KIND_INTRUDED &&
+            sp_FilletStepFails(acName, 13, sp_MarkIntrudedFilletFace(zNew.m_pzNewFace)))
             return ax_Fail(acName, 13, "sp_MarkIntrudedFilletFace");
     } else if (bNewFace) {
-        if (st_PrepareNewFace(N, &P, bSame, &zNew.m_pzNewFace) != 0)
+        if (sp_FilletStepFails(acName, 61, st_PrepareNewFace(N, &P, bSame, &zNew.m_pzNewFace)))
             return ax_Fail(acName, 61, "st_PrepareNewFace");
     } else {
         bRemoveOld = true;
-        if (st_CollectUnnecessaryUvcInRelatedFace(N, P, bSame, &vOld) != 0)
+        if (sp_FilletStepFails(acName, 14, st_CollectUnnecessaryUvcInRelatedFace(N, P, bSame, &vOld)))
             return ax_Fail(acName, 14, "st_RemoveUnnecessaryUvcInRelatedFace");
     }
     AX_ELEMENT* pzTSur = nullptr;
-    if (ax_GetUvcTSur(P, &pzTSur) != 0 || pzTSur == nullptr)
+    if (sp_FilletStepFails(acName, 15, ax_GetUvcTSur(P, &pzTSur)) || pzTSur == nullptr)
         return ax_Fail(acName, 15, "ax_GetUvcTSur");
 
-    // Every uv curve first, in loop order; then the links.
+    // Every uv curve first, in loop order; then the uv curves they replace
+    // leave the loop and the new ones go in; only then are the old ones
+    // deleted. A failure before that puts the loop back as it was.
     struct Use {
         AX_ELEMENT* pzEdge;
         int iDir;
@@ -469,24 +476,53 @@ int st_ModifyTrimmingEdgeOfFace(const double adTol[3], int iSide, SP_INTERSECTIO
         if (u.pzEdge == nullptr)
             continue;
         AX_ELEMENT* pzNew = nullptr;
-        if (ax_adduv2(pzTSur, u.pzEdge, nullptr, u.iDir, -1, 0, 0, 0, nullptr, nullptr, &pzNew) != 0 ||
-            pzNew == nullptr)
+        const int iRc = ax_adduv2(pzTSur, u.pzEdge, nullptr, u.iDir, -1, 0, 0, 0, nullptr, nullptr, &pzNew);
+        if (pzNew != nullptr)
+            zNew.m_v.push_back(pzNew);
+        if (sp_FilletStepFails(acName, bSame ? 21 : 31, iRc) || pzNew == nullptr)
             return ax_Fail(acName, bSame ? 21 : 31, "ax_adduv2");
-        zNew.m_v.push_back(pzNew);
     }
+    // The old uv curves out of the loop, put back next to P (in their
+    // order) unless the chain went in.
+    std::vector<AX_ELEMENT*> vOut;
+    struct PutBack {
+        AX_ELEMENT* P;
+        int bSame;
+        std::vector<AX_ELEMENT*>* pv;
+        bool bKeep = false;
+        ~PutBack()
+        {
+            if (bKeep)
+                return;
+            for (AX_ELEMENT* pz : *pv)
+                bSame ? ax_InsertBeforeUvc(P, pz) : ax_InsertAfterUvc(P, pz);
+        }
+    } zPutBack{P, bSame, &vOut};
+    for (AX_ELEMENT* pzOld : vOld) {
+        int bEmpty = 0;
+        const int iRc = ax_RemoveFromListUvc(pzOld, &bEmpty);
+        if (iRc == 0)
+            vOut.push_back(pzOld);
+        if (sp_FilletStepFails(acName, 14, iRc))
+            return ax_Fail(acName, 14, "st_RemoveUnnecessaryUvcInRelatedFace");
+    }
+    // On a failure the old ones go back beside P first, then the new ones
+    // (zNew, destroyed later) leave: the loop is as it was.
     for (AX_ELEMENT* pzNew : zNew.m_v) {
         if (bSame) {
-            if (ax_InsertBeforeUvc(P, pzNew) != 0)
+            if (sp_FilletStepFails(acName, 22, ax_InsertBeforeUvc(P, pzNew)))
                 return ax_Fail(acName, 22, "ax_InsertBefore");
         } else {
             // After P, each one before the last: P, end edge, ..., start edge.
-            if (ax_InsertAfterUvc(P, pzNew) != 0)
+            if (sp_FilletStepFails(acName, 32, ax_InsertAfterUvc(P, pzNew)))
                 return ax_Fail(acName, 32, "ax_InsertAfter");
         }
     }
-    if (bRemoveOld && st_RemoveUnnecessaryUvcInRelatedFace(vOld) != 0)
-        return ax_Fail(acName, 14, "st_RemoveUnnecessaryUvcInRelatedFace");
+    zPutBack.bKeep = true;
     zNew.Keep();
+    // Out of the loop already: a failed deletion leaves the loop closed.
+    if (bRemoveOld && st_RemoveUnnecessaryUvcInRelatedFace(vOut) != 0)
+        return ax_Fail(acName, 14, "st_RemoveUnnecessaryUvcInRelatedFace");
     for (int i = iStart; i <= iEnd; ++i)
         azGeom[i].azSide[iSide].pzNeighborUvc = nullptr;
 

@@ -22,8 +22,10 @@ struct SP_SHARP_EDGE_TOPOLOGY {
 enum : int32_t { SP_SIDE_KIND_INTRUDED = 2 };
 
 // The chain of records iStart..iEnd on side iSide. All new uv curves are
-// made before the loop changes; a failure on the way takes them back (and
-// a face made for them). A missing start vertex of the side is taken from
+// made before the loop changes, and the uv curves they replace leave the
+// loop before they go in; a failure on the way takes them back (and a face
+// made for them) and puts the replaced ones back. The replaced ones are
+// deleted last: a failed deletion (14) leaves the loop closed. A missing start vertex of the side is taken from
 // the start edge. Edges gone with spike cleaning leave the records and the
 // state. 0; 1 start vertex; 2 end vertex; 3 "NULL pointer"; 4, 5 ids; 11
 // direction; 12, 13 middle face; 14 removal; 15 trimmed surface; 21-26,

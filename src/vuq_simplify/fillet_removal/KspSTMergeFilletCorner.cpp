@@ -19,6 +19,7 @@
 #include "vuq_element/brep_edit/add_copy/ax_cretsr.h"
 #include "vuq_element/brep_edit/body_marks/ax_delfac.h"
 #include "vuq_element/brep_edit/body_marks/ax_deledg.h"
+#include "vuq_element/brep_edit/body_marks/ax_deltsr.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetUvcFromFaceAndEdge.h"
 #include "vuq_element/factory/ax_GetFaceAllConnectedFaces.h"
@@ -32,6 +33,7 @@
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/ax_ListAccess.h"
+#include "vuq_simplify/fillet_intersection/sp_FilletStepHook.h"
 #include "vuq_simplify/fillet_recognition/sp_CheckAllFilletInBody2.h"
 #include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
 #include "vuq_simplify/fillet_recognition/sp_GetInfoFeatureFaceAttr.h"
@@ -304,10 +306,11 @@ int KspSTMergeFilletCorner::MergeCorner(SpFilletCorner* pzCorner) const
         if (sNeighbour.size() != 3)
             return -1;
         NF_SURFACE* pzMerged = nullptr;
-        if (sp_CreateMergedSurfaceFrom3SidedFilletCorner(m_dFitTol, vvSide, pzCorner->vCornerFace, &pzMerged) != 0 ||
-            pzMerged == nullptr)
-            return ax_Fail(acName, 60, "sp_CreateMergedSurfaceFrom3SidedFilletCorner");
+        const int iMerged =
+            sp_CreateMergedSurfaceFrom3SidedFilletCorner(m_dFitTol, vvSide, pzCorner->vCornerFace, &pzMerged);
         const std::unique_ptr<NF_SURFACE, StSurfaceFree> pSurface(pzMerged);
+        if (sp_FilletStepFails(acName, 60, iMerged) || pzMerged == nullptr)
+            return ax_Fail(acName, 60, "sp_CreateMergedSurfaceFrom3SidedFilletCorner");
         const std::vector<AX_ELEMENT*> vPatch = pzCorner->vCornerFace;
 
         // Colour and layer of the old patch.
@@ -330,7 +333,7 @@ int KspSTMergeFilletCorner::MergeCorner(SpFilletCorner* pzCorner) const
                 AX_ELEMENT** ap = nullptr;
                 const int iRc = ax_GetEdgeAllLoop(pzEdge, &n, &ap);
                 const std::vector<AX_ELEMENT*> vLoop = st_Take(n, ap);
-                if (iRc != 0)
+                if (sp_FilletStepFails(acName, 61, iRc))
                     return ax_Fail(acName, 61, "ax_GetEdgeAllLoop");
                 AX_ELEMENT* pzLoop = nullptr;
                 AX_ELEMENT* pzFace = nullptr;
@@ -342,13 +345,13 @@ int KspSTMergeFilletCorner::MergeCorner(SpFilletCorner* pzCorner) const
                         break;
                     }
                 }
-                if (pzLoop == nullptr)
+                if (sp_FilletStepFails(acName, 64, pzLoop == nullptr ? 1 : 0))
                     return ax_Fail(acName, 64, "no patch loop");
                 AX_ELEMENT* pzUvc = nullptr;
-                if (ax_GetEdgeUvcInLoop(pzEdge, pzLoop, &pzUvc) != 0 || pzUvc == nullptr)
+                if (sp_FilletStepFails(acName, 62, ax_GetEdgeUvcInLoop(pzEdge, pzLoop, &pzUvc)) || pzUvc == nullptr)
                     return ax_Fail(acName, 62, "ax_GetEdgeUvcInLoop");
                 int iFlag = 0;
-                if (ax_GetUvcDirectionFlag(pzUvc, &iFlag) != 0)
+                if (sp_FilletStepFails(acName, 63, ax_GetUvcDirectionFlag(pzUvc, &iFlag)))
                     return ax_Fail(acName, 63, "ax_GetUvcDirectionFlag");
                 const int iSense = st_FaceDirection(pzFace) == -1 ? (iFlag == 1 ? -1 : 1) : iFlag;
                 vEdge.push_back(pzEdge);
@@ -357,7 +360,8 @@ int KspSTMergeFilletCorner::MergeCorner(SpFilletCorner* pzCorner) const
         {
             AX_ELEMENT* pzV = nullptr;
             bool b1 = false, b2 = false;
-            if (vEdge.size() < 2 || !st_SharedVertex(vEdge[0], vEdge[1], &pzV, &b1, &b2))
+            if (sp_FilletStepFails(acName, 65,
+                                   vEdge.size() < 2 || !st_SharedVertex(vEdge[0], vEdge[1], &pzV, &b1, &b2) ? 1 : 0))
                 return ax_Fail(acName, 65, "no shared vertex");
             if ((viSense[0] == 1 && b1) || (viSense[0] == -1 && !b1)) {
                 std::reverse(vEdge.begin(), vEdge.end());
@@ -373,7 +377,7 @@ int KspSTMergeFilletCorner::MergeCorner(SpFilletCorner* pzCorner) const
             AX_ELEMENT** ap = nullptr;
             const int iRc = ax_CollectAllEdgeInFace(pzFace, &n, &ap);
             vvFaceEdge.push_back(st_Take(n, ap));
-            if (iRc != 0)
+            if (sp_FilletStepFails(acName, 66, iRc))
                 return ax_Fail(acName, 66, "ax_CollectAllEdgeInFace");
         }
         AX_ELEMENT* pzShell = nullptr;
@@ -396,20 +400,40 @@ int KspSTMergeFilletCorner::MergeCorner(SpFilletCorner* pzCorner) const
             }
         }
         AX_ELEMENT* pzSurfElem = nullptr;
-        if (ax_cresrf(0, 0, 1, -1, 0, pSurface.get(), &pzSurfElem) != 0 || pzSurfElem == nullptr)
+        if (sp_FilletStepFails(acName, 100, ax_cresrf(0, 0, 1, -1, 0, pSurface.get(), &pzSurfElem)) ||
+            pzSurfElem == nullptr)
             return ax_Fail(acName, 100, "ax_cresrf");
         int iTSurId = 0, iFaceId = 0, iLoopId = 0;
         AX_ELEMENT* pzTSur = nullptr;
         if (ax_mxtsid2(&iTSurId) != 0 || ax_cretsr(iTSurId + 1, pzSurfElem, &pzTSur) != 0 || pzTSur == nullptr)
             return ax_Fail(acName, 100, "ax_cretsr");
-        if (ax_mxfcid2(&iFaceId) != 0 || ax_mxlpid2(&iLoopId) != 0)
+        // The trimmed surface and its surface go again unless a face
+        // takes them.
+        struct TSurHolder {
+            AX_ELEMENT* pz;
+            ~TSurHolder()
+            {
+                if (pz != nullptr)
+                    ax_deltsr(pz);
+            }
+        } zTSur{pzTSur};
+        if (sp_FilletStepFails(acName, 100, ax_mxfcid2(&iFaceId) != 0 || ax_mxlpid2(&iLoopId) != 0 ? 1 : 0))
             return ax_Fail(acName, 100, "ax_mxfcid2");
 
+        // A patch face that cannot be deleted ends the merge: a new face
+        // over it would double the patch. When it is the first, the body
+        // and the record are as they were.
+        const std::vector<AX_ELEMENT*> vBoundary = pzCorner->vBoundaryChain;
         pzCorner->vCornerFace.clear();
         pzCorner->vBoundaryChain.clear();
         for (size_t i = 0; i < vPatch.size(); ++i) {
-            if (ax_delfac(0, vPatch[i]) != 0)
-                continue;
+            if (sp_FilletStepFails(acName, 67, 0) || ax_delfac(0, vPatch[i]) != 0) {
+                if (i == 0) {
+                    pzCorner->vCornerFace = vPatch;
+                    pzCorner->vBoundaryChain = vBoundary;
+                }
+                return ax_Fail(acName, 67, "ax_delfac");
+            }
             // Only edges that no face holds any longer go.
             for (AX_ELEMENT* pzEdge : vvFaceEdge[i]) {
                 int n = 0;
@@ -443,11 +467,13 @@ int KspSTMergeFilletCorner::MergeCorner(SpFilletCorner* pzCorner) const
             ax_SetBoundaryFlagToFace(adTol, pzNew);
             return 0;
         }();
-        if (iBuild != 0) {
-            if (pzNew != nullptr)
-                ax_delfac(0, pzNew);
+        if (sp_FilletStepFails(acName, 100, iBuild)) {
+            // The half-built face takes its trimmed surface with it.
+            if (pzNew != nullptr && ax_delfac(0, pzNew) == 0)
+                zTSur.pz = nullptr;
             return ax_Fail(acName, 100, "the new face");
         }
+        zTSur.pz = nullptr;
         pzCorner->vCornerFace = {pzNew};
         if (iColor >= 0)
             ax_SetFaceDispAttr(pzNew, DISP_COLOR, iColor);

@@ -75,9 +75,12 @@ public:
     // from the boundary edges; the edges only the patch used go. On 0 the
     // record holds the new face and its boundary. -1 not a mergeable
     // three-sided corner; 60 no surface; 61-64 the boundary's loops, 65 no
-    // shared vertex of the first two edges, 66 a patch face's edges (all
-    // with the body unchanged); 100 the new face could not be built after
-    // the patch was deleted.
+    // shared vertex of the first two edges, 66 a patch face's edges, 100
+    // the new face's surface or ids (all with the body unchanged); 67 a
+    // patch face could not be deleted (those before it stay deleted and the
+    // record's lists are empty; when it was the first, body and record are
+    // unchanged); 100 the new face could not be built after the patch was
+    // deleted (the record's lists are empty).
     int MergeCorner(SpFilletCorner* pzCorner) const;
     // Joins two edges at their shared vertex into *ppzJoined. 0 (also with
     // either edge missing, nothing joined); -1 no shared vertex or nothing

@@ -13,6 +13,12 @@
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
+#include "vuq_simplify/fillet_intersection/FilletStepFailureTestSupport.h"
+#include "vuq_file/entry_point/ax_WriteEntitiesToQOX.h"
+#include "testing/TestDir.h"
+#include "vuq_element/brep_edit/add_copy/ax_MappingArray.h"
+#include "vuq_element/trial_body/KelBody4Trial.h"
+#include "vuq_list/ax_CurrentBody.h"
 #include "vuq_utility/ax_ShowMessageString.h"
 
 #include "hdr/testing/ErrorLogScope.h"
@@ -98,6 +104,38 @@ protected:
         }
         m_pF3 = b.AddPlanarFace(pShell, {{b.AddLineEdge(p2, q3), 1}, {b.AddLineEdge(q3, p0), 1}, {m_eLeg2, -1}});
     }
+    // The closed tetrahedron (0, 4 e_x, 4 e_y, 4 e_z) whose bottom is the
+    // split triangle: patch faces A and B, the others F1 to F3, marked.
+    void BuildTetrahedron()
+    {
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        AX_ELEMENT* o = b.AddVertex({0, 0, 0});
+        AX_ELEMENT* px = b.AddVertex({4, 0, 0});
+        AX_ELEMENT* py = b.AddVertex({0, 4, 0});
+        AX_ELEMENT* pz = b.AddVertex({0, 0, 4});
+        AX_ELEMENT* m = b.AddVertex({2, 2, 0});
+        AX_ELEMENT* eOX = b.AddLineEdge(o, px);
+        AX_ELEMENT* eXm = b.AddLineEdge(px, m);
+        AX_ELEMENT* emY = b.AddLineEdge(m, py);
+        AX_ELEMENT* eYO = b.AddLineEdge(py, o);
+        AX_ELEMENT* eOm = b.AddLineEdge(o, m);
+        AX_ELEMENT* eXZ = b.AddLineEdge(px, pz);
+        AX_ELEMENT* eZO = b.AddLineEdge(pz, o);
+        AX_ELEMENT* eYZ = b.AddLineEdge(py, pz);
+        AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+        m_pA = b.AddPlanarFace(pShell, {{eOm, 1}, {eXm, -1}, {eOX, -1}});
+        m_pB = b.AddPlanarFace(pShell, {{eYO, -1}, {emY, -1}, {eOm, -1}});
+        m_pF1 = b.AddPlanarFace(pShell, {{eOX, 1}, {eXZ, 1}, {eZO, 1}});
+        m_pF2 = b.AddPlanarFace(pShell, {{eXm, 1}, {emY, 1}, {eYZ, 1}, {eXZ, -1}});
+        m_pF3 = b.AddPlanarFace(pShell, {{eZO, -1}, {eYZ, -1}, {eYO, 1}});
+        // The patch's boundary in loop order: m X O Y m.
+        m_vTetraBoundary = {eXm, eOX, eYO, emY};
+        for (AX_ELEMENT* p : {m_pF1, m_pF2, m_pF3})
+            MarkFillet(p, 2.0);
+        MarkCorner(m_pA);
+        MarkCorner(m_pB);
+    }
     static void MarkFillet(AX_ELEMENT* pzFace, double dRadius)
     {
         AX_ELEMENT* const apzEnd[2] = {nullptr, nullptr};
@@ -124,6 +162,7 @@ protected:
     axtest::BrepHandles m_zCube;
     AX_ELEMENT *m_pA = nullptr, *m_pB = nullptr, *m_pF1 = nullptr, *m_pF2 = nullptr, *m_pF3 = nullptr;
     AX_ELEMENT *m_eLeg1 = nullptr, *m_eHalf1 = nullptr, *m_eHalf2 = nullptr, *m_eLeg2 = nullptr;
+    std::vector<AX_ELEMENT*> m_vTetraBoundary;
     AX_MESSAGE_CALLBACK m_pfOld = nullptr;
 };
 
@@ -284,33 +323,7 @@ TEST_F(MergeFilletCornerBodyTest, ATwoFacePatchIsMergedIntoOneFace)
 // the volume 32 / 3 of the tetrahedron (0, 4 e_x, 4 e_y, 4 e_z).
 TEST_F(MergeFilletCornerBodyTest, AClosedBodyStaysClosedWithItsVolume)
 {
-    m_pzBody = NewBody();
-    {
-        axtest::BrepBodyBuilder b(m_pzBody);
-        AX_ELEMENT* o = b.AddVertex({0, 0, 0});
-        AX_ELEMENT* px = b.AddVertex({4, 0, 0});
-        AX_ELEMENT* py = b.AddVertex({0, 4, 0});
-        AX_ELEMENT* pz = b.AddVertex({0, 0, 4});
-        AX_ELEMENT* m = b.AddVertex({2, 2, 0});
-        AX_ELEMENT* eOX = b.AddLineEdge(o, px);
-        AX_ELEMENT* eXm = b.AddLineEdge(px, m);
-        AX_ELEMENT* emY = b.AddLineEdge(m, py);
-        AX_ELEMENT* eYO = b.AddLineEdge(py, o);
-        AX_ELEMENT* eOm = b.AddLineEdge(o, m);
-        AX_ELEMENT* eXZ = b.AddLineEdge(px, pz);
-        AX_ELEMENT* eZO = b.AddLineEdge(pz, o);
-        AX_ELEMENT* eYZ = b.AddLineEdge(py, pz);
-        AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
-        m_pA = b.AddPlanarFace(pShell, {{eOm, 1}, {eXm, -1}, {eOX, -1}});
-        m_pB = b.AddPlanarFace(pShell, {{eYO, -1}, {emY, -1}, {eOm, -1}});
-        m_pF1 = b.AddPlanarFace(pShell, {{eOX, 1}, {eXZ, 1}, {eZO, 1}});
-        m_pF2 = b.AddPlanarFace(pShell, {{eXm, 1}, {emY, 1}, {eYZ, 1}, {eXZ, -1}});
-        m_pF3 = b.AddPlanarFace(pShell, {{eZO, -1}, {eYZ, -1}, {eYO, 1}});
-    }
-    for (AX_ELEMENT* p : {m_pF1, m_pF2, m_pF3})
-        MarkFillet(p, 2.0);
-    MarkCorner(m_pA);
-    MarkCorner(m_pB);
+    BuildTetrahedron();
     const double adMeshTol[2] = {0.01, 10.0};
     auto Volume = [&] {
         for (AX_ELEMENT* p : axtest::BrepListOf(Body(), AX_LIST_BODY_FACE))
@@ -334,6 +347,145 @@ TEST_F(MergeFilletCornerBodyTest, AClosedBodyStaysClosedWithItsVolume)
         EXPECT_EQ(2u, st_Take(n, ap).size());
     }
     EXPECT_NEAR(32.0 / 3, Volume(), 0.01);
+}
+
+// One corner of the tetrahedron merged with a step made to fail. Before
+// the patch goes, every failure leaves the body written byte for byte as
+// before and the record as it was (before the change, a failure after the
+// new trimmed surface was made left it behind, and a patch face that could
+// not be deleted was passed over: the new face doubled it and the merge
+// reported success). After the first face went, the record's lists are
+// empty, the faces left keep closed loops and no trimmed surface is left
+// without its face.
+TEST_F(MergeFilletCornerBodyTest, AFailedStepLeavesNoHalfMadeMerge)
+{
+    struct Case {
+        const char* acName;
+        int iStep;
+        int nth;
+        int iCode;
+        size_t nFace;  // 0: the body unchanged
+    };
+    const Case aCase[] = {
+        {"merged surface", 60, 1, 60, 0},
+        {"loops of a boundary edge", 61, 1, 61, 0},
+        {"uv curve of a boundary edge", 62, 2, 62, 0},
+        {"direction flag", 63, 3, 63, 0},
+        {"patch loop", 64, 1, 64, 0},
+        {"shared vertex", 65, 1, 65, 0},
+        {"edges of the second patch face", 66, 2, 66, 0},
+        {"surface element", 100, 1, 100, 0},
+        {"ids, with the trimmed surface made", 100, 2, 100, 0},
+        {"first patch face deleted", 67, 1, 67, 0},
+        {"second patch face deleted", 67, 2, 67, 4},
+        {"new face built", 100, 3, 100, 3},
+    };
+    QrvTestDir zDir;
+    ASSERT_TRUE(zDir.Ok());
+    const auto Archive = [&](const char* acName) {
+        const std::string strPath = zDir.File(acName);
+        EXPECT_EQ(0, ax_WriteBodyToQox(m_pzBody, strPath.c_str()));
+        return QrvTestDir::Read(strPath);
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        BuildTetrahedron();
+        const std::string strBefore = Archive("before.qox");
+        const fictest::BodyPicture zBefore = fictest::BodyPicture::Of(Body());
+        SpFilletCorner zCorner;
+        zCorner.vCornerFace = {m_pA, m_pB};
+        zCorner.vBoundaryChain = m_vTetraBoundary;
+        zCorner.iType = 1;
+        fictest::StepFailurePlan zPlan;
+        zPlan.acOperation = "KspSTMergeFilletCorner::MergeCorner";
+        zPlan.iStep = c.iStep;
+        zPlan.nth = c.nth;
+        KspSTMergeFilletCorner z;
+        {
+            fictest::ScopedStepFailure zHook(&zPlan);
+            QrvErrorLogScope zLog;
+            EXPECT_EQ(c.iCode, z.MergeCorner(&zCorner));
+        }
+        EXPECT_EQ(1, zPlan.nFailed) << "the step was not reached";
+        const fictest::BodyPicture zAfter = fictest::BodyPicture::Of(Body());
+        EXPECT_EQ(0, zAfter.nOpen);
+        EXPECT_EQ(0, zAfter.nDoubled);
+        EXPECT_EQ(0, zAfter.nFaceless);
+        if (c.nFace == 0) {
+            EXPECT_EQ(zBefore, zAfter);
+            EXPECT_EQ((std::vector<AX_ELEMENT*>{m_pA, m_pB}), zCorner.vCornerFace);
+            EXPECT_EQ(m_vTetraBoundary, zCorner.vBoundaryChain);
+            EXPECT_EQ(strBefore, Archive("after.qox"));
+        } else {
+            EXPECT_TRUE(zCorner.vCornerFace.empty());
+            EXPECT_TRUE(zCorner.vBoundaryChain.empty());
+            EXPECT_EQ(c.nFace, zAfter.mnList.at(AX_LIST_BODY_FACE));
+            EXPECT_EQ(c.nFace, zAfter.mnList.at(AX_LIST_BODY_TSUR));
+        }
+    }
+}
+
+// The merges of the test above that fail after the patch went, run on a
+// trial's work body: the trial dropped, the original body is written byte
+// for byte as before.
+TEST_F(MergeFilletCornerBodyTest, AMergeFailedAfterThePatchWentLeavesTheArchiveThroughATrial)
+{
+    struct Case {
+        const char* acName;
+        int iStep;
+        int nth;
+        int iCode;
+    };
+    const Case aCase[] = {
+        {"second patch face deleted", 67, 2, 67},
+        {"new face built", 100, 3, 100},
+    };
+    QrvTestDir zDir;
+    ASSERT_TRUE(zDir.Ok());
+    const auto Archive = [&](const char* acName) {
+        const std::string strPath = zDir.File(acName);
+        EXPECT_EQ(0, ax_WriteBodyToQox(m_pzBody, strPath.c_str()));
+        return QrvTestDir::Read(strPath);
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        BuildTetrahedron();
+        ASSERT_EQ(0, ax_SetCurrentBody(m_pzBody));
+        const std::string strBefore = Archive("before.qox");
+        {
+            KelBody4Trial zTrial;
+            ASSERT_EQ(0, zTrial.Initialize());
+            AX_MAPPING_ARRAY* pzMap = nullptr;
+            ASSERT_EQ(0, zTrial.CopyTargetFaces(KelBody4Trial::FaceSet{m_pA, m_pB}, true, &pzMap));
+            ASSERT_NE(nullptr, pzMap);
+            SpFilletCorner zCorner;
+            zCorner.iType = 1;
+            for (AX_ELEMENT* p : {m_pA, m_pB})
+                zCorner.vCornerFace.push_back(pzMap->Find(AX_MAPPING_ARRAY::FACE, p));
+            for (AX_ELEMENT* p : m_vTetraBoundary)
+                zCorner.vBoundaryChain.push_back(pzMap->Find(AX_MAPPING_ARRAY::EDGE, p));
+            ax_FreeMappingArray(&pzMap);
+            for (AX_ELEMENT* p : zCorner.vCornerFace)
+                ASSERT_NE(nullptr, p);
+            for (AX_ELEMENT* p : zCorner.vBoundaryChain)
+                ASSERT_NE(nullptr, p);
+            ASSERT_EQ(0, ax_SetCurrentBody(zTrial.GetWorkBody()));
+            fictest::StepFailurePlan zPlan;
+            zPlan.acOperation = "KspSTMergeFilletCorner::MergeCorner";
+            zPlan.iStep = c.iStep;
+            zPlan.nth = c.nth;
+            KspSTMergeFilletCorner z;
+            {
+                fictest::ScopedStepFailure zHook(&zPlan);
+                QrvErrorLogScope zLog;
+                EXPECT_EQ(c.iCode, z.MergeCorner(&zCorner));
+            }
+            EXPECT_EQ(1, zPlan.nFailed);
+            EXPECT_EQ(0, zTrial.Terminate());
+        }
+        EXPECT_EQ(5u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+        EXPECT_EQ(strBefore, Archive("after.qox"));
+    }
 }
 
 // A patch that is not three-sided or not bordered by three faces is left
