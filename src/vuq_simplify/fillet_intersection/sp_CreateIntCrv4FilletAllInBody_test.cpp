@@ -39,6 +39,7 @@
 #include "vuq_access/model_data/ax_IndexTable.h"
 #include "vuq_env/environment/KevObjectPlugin.h"
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include <gtest/gtest.h>
@@ -536,24 +537,35 @@ TEST_F(AllIntCrvTest, ThePlateWithFilletedBossesIsTheBodyItClaims)
 // less the ring's by Pappus, in the whole-body way and in the group way.
 TEST_F(AllIntCrvTest, TheBossLosesItsFilletRingToTheSharpRoot)
 {
-    struct Way {
+    const struct {
         const char* acName;
         int iCheckMask;
-    };
+        int nBoss;
+    } aCase[] = {{"whole body, one boss", 0, 1},
+                 {"group trial, one boss", SP_FILLET_STATUS_FREE_EDGES, 1},
+                 {"whole body, two bosses", 0, 2},
+                 {"group trial, two bosses", SP_FILLET_STATUS_FREE_EDGES, 2}};
     const bossplate::Dimensions d;
     const double adMeshTol[2] = {0.0002, 5.0};
-    for (const Way& w : {Way{"whole body", 0}, Way{"group trial", SP_FILLET_STATUS_FREE_EDGES}}) {
+    for (const auto& w : aCase) {
         SCOPED_TRACE(w.acName);
+        const int nBoss = w.nBoss;
         m_pzBody = NewBody();
         std::vector<AX_ELEMENT*> vFillet;
-        ASSERT_TRUE(bossplate::BossPlateBuilder(m_pzBody).Build(1, &vFillet));
+        ASSERT_TRUE(bossplate::BossPlateBuilder(m_pzBody).Build(nBoss, &vFillet));
         ASSERT_EQ(0, sp_CheckAllFilletInBody3(m_pzBody, 0.2, 1.0, 20.0, 0, 1));
         erClear();
-        AX_ELEMENT* pzAttr = nullptr;
-        ASSERT_EQ(0, sp_GetRelatedFilletFaceAttr(vFillet.at(0), &pzAttr));
-        if (pzAttr == nullptr)
-            GTEST_SKIP() << "recognition records no fillet face for a ring closed by one seam: attaching its one "
-                            "seam edge as both end edges fails in sp_CreateFilletFaceAttr";
+        // Each ring is recognised, its seam the one end edge.
+        for (AX_ELEMENT* pzFillet : vFillet) {
+            AX_ELEMENT* pzAttr = nullptr;
+            ASSERT_EQ(0, sp_GetRelatedFilletFaceAttr(pzFillet, &pzAttr));
+            ASSERT_NE(nullptr, pzAttr);
+            AX_ELEMENT* apzEnd[2] = {nullptr, nullptr};
+            ASSERT_EQ(0, sp_GetInfoFilletFaceAttr(pzAttr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                  nullptr, nullptr, nullptr, apzEnd));
+            ASSERT_NE(nullptr, apzEnd[0]);
+            EXPECT_EQ(nullptr, apzEnd[1]);
+        }
         const double dBefore = FreshVolume(adMeshTol);
         KspAutoRestoreFilletSwitch zSwitches(false);
         ASSERT_EQ(0, sp_SetFilletRemovalCheckMask(w.iCheckMask));
@@ -575,9 +587,32 @@ TEST_F(AllIntCrvTest, TheBossLosesItsFilletRingToTheSharpRoot)
         for (int iType : {501, 502, 503, 505, 1000073, 1000074, 30009, 30010, 30011, 30012})
             EXPECT_EQ(0, mAttr[iType]) << "attribute type " << iType;
         EXPECT_TRUE(AllCurves().empty());
+        // Each boss now stands on the plate along its sharp root: the points
+        // of the plate's top at radius R from the axis lie on edges.
+        for (int i = 0; i < nBoss; ++i) {
+            const double cx = (i + 0.5) * d.dCell, cy = 0.5 * d.dCell;
+            double dLength = 0.0;
+            for (AX_ELEMENT* pzEdge : axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE)) {
+                NW_CURVE* pzCurve = nullptr;
+                ASSERT_EQ(0, ax_GetEdgeGeometryPtr(pzEdge, &pzCurve));
+                double t0 = 0.0, t1 = 0.0;
+                ASSERT_EQ(0, gm_GetCurveParamRange(pzCurve, &t0, &t1));
+                bool bOnRoot = true;
+                P3 p{}, q{};
+                for (int k = 0; k <= 64 && bOnRoot; ++k) {
+                    ASSERT_EQ(0, ax_gtptvc(kTol, 0, t0 + (t1 - t0) * k / 64.0, pzCurve, p.data(), nullptr, nullptr));
+                    bOnRoot = std::fabs(std::hypot(p[0] - cx, p[1] - cy) - d.dRadius) < 1e-6 &&
+                              std::fabs(p[2] - d.dThickness) < 1e-6;
+                    if (k > 0)
+                        dLength += bOnRoot ? Dist(p, q) : 0.0;
+                    q = p;
+                }
+            }
+            EXPECT_NEAR(2.0 * kPi * d.dRadius, dLength, 0.02) << "the root of boss " << i;
+        }
         const double dAfter = FreshVolume(adMeshTol);
-        EXPECT_NEAR(bossplate::SharpVolume(d, 1), dAfter, 0.002);
-        const double dLoss = bossplate::FilletRingVolume(d);
+        EXPECT_NEAR(bossplate::SharpVolume(d, nBoss), dAfter, 0.002);
+        const double dLoss = nBoss * bossplate::FilletRingVolume(d);
         EXPECT_NEAR(-dLoss, dAfter - dBefore, 0.05 * dLoss + 0.0005);
     }
 }
