@@ -6,6 +6,7 @@
 #include "vuq_simplify/fillet_intersection/sp_CreateIntCrv4FilletAllInBody.h"
 
 #include "vuq_simplify/edge_face_removal/DrilledPlateTestSupport.h"
+#include "vuq_simplify/fillet_intersection/BossPlateTestSupport.h"
 #include "vuq_simplify/edge_face_removal/FilletedBoxTestSupport.h"
 #include "vuq_file/entry_point/NeutralFileTestSupport.h"
 #include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
@@ -43,6 +44,7 @@
 #include "vuq_access/model_data/ax_IndexTable.h"
 #include "vuq_env/environment/KevObjectPlugin.h"
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include <gtest/gtest.h>
@@ -481,6 +483,144 @@ TEST_F(AllIntCrvTest, ADrilledPlateKeepsItsHole)
         EXPECT_EQ(0, rmtest::FacelessLoops(Body()));
         EXPECT_NEAR(4.0 - kPi * r * r, FreshVolume(adMeshTol), 0.002);
         EXPECT_TRUE(AllCurves().empty());
+    }
+}
+
+// The plate with filleted bosses is what it claims: one closed shell, per
+// boss a fillet, a wall and a top beside the plate's six faces, the
+// fillet's circles of radius R + r and R, and the volume of the plate,
+// the bosses and the fillet rings worked by hand.
+TEST_F(AllIntCrvTest, ThePlateWithFilletedBossesIsTheBodyItClaims)
+{
+    const bossplate::Dimensions d;
+    const double adMeshTol[2] = {0.0002, 5.0};
+    for (const int nBoss : {1, 2}) {
+        SCOPED_TRACE(nBoss);
+        m_pzBody = NewBody();
+        std::vector<AX_ELEMENT*> vFillet;
+        ASSERT_TRUE(bossplate::BossPlateBuilder(m_pzBody).Build(nBoss, &vFillet));
+        ASSERT_EQ(static_cast<size_t>(nBoss), vFillet.size());
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_EQ(6u + 3u * nBoss, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+        // Per boss three circles and two seams beside the plate's 12 lines;
+        // per boss three vertices beside the plate's eight.
+        EXPECT_EQ(12u + 5u * nBoss, axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE).size());
+        EXPECT_EQ(8u + 3u * nBoss, axtest::BrepListOf(Body(), AX_LIST_BODY_VERTEX).size());
+        for (AX_ELEMENT* pzEdge : axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE)) {
+            int nUvc = 0;
+            EXPECT_EQ(0, ax_GetEdgeNumUvc(pzEdge, &nUvc));
+            EXPECT_EQ(2, nUvc);
+        }
+        for (size_t i = 0; i < vFillet.size(); ++i) {
+            const double cx = (i + 0.5) * d.dCell, cy = 0.5 * d.dCell;
+            std::vector<double> vRadius;
+            for (AX_ELEMENT* pzUvc : axtest::BrepListOf(axtest::BrepListOf(vFillet[i], AX_LIST_FACE_LOOP).at(0),
+                                                        AX_LIST_LOOP_UVC)) {
+                AX_ELEMENT *pzEdge = nullptr, *pzV0 = nullptr, *pzV1 = nullptr;
+                ASSERT_EQ(0, ax_GetUvcEdge(pzUvc, &pzEdge));
+                ASSERT_EQ(0, ax_GetEdgeVertices(pzEdge, &pzV0, &pzV1));
+                if (pzV0 != pzV1)
+                    continue;
+                NW_CURVE* pzCurve = nullptr;
+                ASSERT_EQ(0, ax_GetEdgeGeometryPtr(pzEdge, &pzCurve));
+                for (int k = 0; k < 8; ++k) {
+                    P3 p{};
+                    ASSERT_EQ(0, ax_gtptvc(kTol, 0, k / 8.0, pzCurve, p.data(), nullptr, nullptr));
+                    vRadius.push_back(std::hypot(p[0] - cx, p[1] - cy));
+                }
+            }
+            ASSERT_EQ(16u, vRadius.size());
+            for (size_t k = 0; k < vRadius.size(); ++k)
+                EXPECT_NEAR(k < 8 ? d.dRadius + d.dFillet : d.dRadius, vRadius[k], 1e-9);
+        }
+        EXPECT_NEAR(bossplate::SharpVolume(d, nBoss) + nBoss * bossplate::FilletRingVolume(d),
+                    FreshVolume(adMeshTol), 0.002);
+    }
+}
+
+// The fillet ring at a boss's root is removed to the sharp root: the
+// plate's top meets the boss's wall, one closed shell without free,
+// wire or faceless elements and without fillet attributes, the volume
+// less the ring's by Pappus, in the whole-body way and in the group way.
+TEST_F(AllIntCrvTest, TheBossLosesItsFilletRingToTheSharpRoot)
+{
+    const struct {
+        const char* acName;
+        int iCheckMask;
+        int nBoss;
+    } aCase[] = {{"whole body, one boss", 0, 1},
+                 {"group trial, one boss", SP_FILLET_STATUS_FREE_EDGES, 1},
+                 {"whole body, two bosses", 0, 2},
+                 {"group trial, two bosses", SP_FILLET_STATUS_FREE_EDGES, 2}};
+    const bossplate::Dimensions d;
+    const double adMeshTol[2] = {0.0002, 5.0};
+    for (const auto& w : aCase) {
+        SCOPED_TRACE(w.acName);
+        const int nBoss = w.nBoss;
+        m_pzBody = NewBody();
+        std::vector<AX_ELEMENT*> vFillet;
+        ASSERT_TRUE(bossplate::BossPlateBuilder(m_pzBody).Build(nBoss, &vFillet));
+        ASSERT_EQ(0, sp_CheckAllFilletInBody3(m_pzBody, 0.2, 1.0, 20.0, 0, 1));
+        erClear();
+        // Each ring is recognised, its seam the one end edge.
+        for (AX_ELEMENT* pzFillet : vFillet) {
+            AX_ELEMENT* pzAttr = nullptr;
+            ASSERT_EQ(0, sp_GetRelatedFilletFaceAttr(pzFillet, &pzAttr));
+            ASSERT_NE(nullptr, pzAttr);
+            AX_ELEMENT* apzEnd[2] = {nullptr, nullptr};
+            ASSERT_EQ(0, sp_GetInfoFilletFaceAttr(pzAttr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                  nullptr, nullptr, nullptr, apzEnd));
+            ASSERT_NE(nullptr, apzEnd[0]);
+            EXPECT_EQ(nullptr, apzEnd[1]);
+        }
+        const double dBefore = FreshVolume(adMeshTol);
+        KspAutoRestoreFilletSwitch zSwitches(false);
+        ASSERT_EQ(0, sp_SetFilletRemovalCheckMask(w.iCheckMask));
+        ASSERT_EQ(0, sp_RemoveFilletFaceInBody3(BodyElm(), 0.2, 1.0, 20.0, 0, 1, 0));
+        erClear();
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_EQ(0, rmtest::FacelessLoops(Body()));
+        for (AX_ELEMENT* pzEdge : axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE)) {
+            int nUvc = 0;
+            EXPECT_EQ(0, ax_GetEdgeNumUvc(pzEdge, &nUvc));
+            EXPECT_EQ(2, nUvc) << "a free or wire edge";
+        }
+        for (AX_ELEMENT* pzFace : axtest::BrepListOf(Body(), AX_LIST_BODY_FACE)) {
+            AX_ELEMENT* pzAttr = nullptr;
+            EXPECT_EQ(0, sp_GetRelatedFilletFaceAttr(pzFace, &pzAttr));
+            EXPECT_EQ(nullptr, pzAttr);
+        }
+        std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
+        for (int iType : {501, 502, 503, 505, 1000073, 1000074, 30009, 30010, 30011, 30012})
+            EXPECT_EQ(0, mAttr[iType]) << "attribute type " << iType;
+        EXPECT_TRUE(AllCurves().empty());
+        // Each boss now stands on the plate along its sharp root: the points
+        // of the plate's top at radius R from the axis lie on edges.
+        for (int i = 0; i < nBoss; ++i) {
+            const double cx = (i + 0.5) * d.dCell, cy = 0.5 * d.dCell;
+            double dLength = 0.0;
+            for (AX_ELEMENT* pzEdge : axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE)) {
+                NW_CURVE* pzCurve = nullptr;
+                ASSERT_EQ(0, ax_GetEdgeGeometryPtr(pzEdge, &pzCurve));
+                double t0 = 0.0, t1 = 0.0;
+                ASSERT_EQ(0, gm_GetCurveParamRange(pzCurve, &t0, &t1));
+                bool bOnRoot = true;
+                P3 p{}, q{};
+                for (int k = 0; k <= 64 && bOnRoot; ++k) {
+                    ASSERT_EQ(0, ax_gtptvc(kTol, 0, t0 + (t1 - t0) * k / 64.0, pzCurve, p.data(), nullptr, nullptr));
+                    bOnRoot = std::fabs(std::hypot(p[0] - cx, p[1] - cy) - d.dRadius) < 1e-6 &&
+                              std::fabs(p[2] - d.dThickness) < 1e-6;
+                    if (k > 0)
+                        dLength += bOnRoot ? Dist(p, q) : 0.0;
+                    q = p;
+                }
+            }
+            EXPECT_NEAR(2.0 * kPi * d.dRadius, dLength, 0.02) << "the root of boss " << i;
+        }
+        const double dAfter = FreshVolume(adMeshTol);
+        EXPECT_NEAR(bossplate::SharpVolume(d, nBoss), dAfter, 0.002);
+        const double dLoss = nBoss * bossplate::FilletRingVolume(d);
+        EXPECT_NEAR(-dLoss, dAfter - dBefore, 0.05 * dLoss + 0.0005);
     }
 }
 

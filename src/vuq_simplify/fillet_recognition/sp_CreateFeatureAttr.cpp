@@ -85,9 +85,11 @@ int st_CreateFaceAttr(const char* acName, int iAttrType, AX_ELEMENT* pzFace, con
             vpzElement.push_back(pzSide);
         }
     }
+    // A face closed by one seam ends at that edge on both sides: it is
+    // related once (a second attachment of one element fails).
     int nEnd = 0;
     for (int i = 0; i < 2 && zRel.apzEndEdge != nullptr; ++i) {
-        if (zRel.apzEndEdge[i] != nullptr) {
+        if (zRel.apzEndEdge[i] != nullptr && (i == 0 || zRel.apzEndEdge[1] != zRel.apzEndEdge[0])) {
             vpzElement.push_back(zRel.apzEndEdge[i]);
             ++nEnd;
         }

@@ -5,8 +5,9 @@
 //
 // Side parts are handed as flat arrays of 2 x count uv-curve handles
 // (first, last of each part, in part order); end edges as a pair of handles,
-// null for an absent end. Arrays handed out are allocated with ax_calloc and
-// freed by the caller with ax_free.
+// null for an absent end (one edge given twice, the seam of a closed face,
+// is related once and reads back as the first end only). Arrays handed out
+// are allocated with ax_calloc and freed by the caller with ax_free.
 #ifndef SP_CREATE_FEATURE_ATTR_H
 #define SP_CREATE_FEATURE_ATTR_H
 #include "hdr/ax_ElementRecord.h"

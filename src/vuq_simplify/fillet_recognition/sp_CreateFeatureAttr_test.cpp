@@ -185,6 +185,58 @@ TEST_F(FeatureAttrTest, ChamferFaceReadsBackItsGroupsOfFour)
                                            nullptr, nullptr, nullptr));
 }
 
+// A face closed by one seam (a fillet ring about a boss) has the seam at
+// both ends: the record relates it once and reads it back as the one end
+// edge, for the fillet kinds and the chamfer face alike.
+TEST_F(FeatureAttrTest, ASeamAtBothEndsIsRecordedAsOneEndEdge)
+{
+    AX_ELEMENT* const apzSide[2] = {Uvc(0), Uvc(0)};
+    AX_ELEMENT* const apzEnd[2] = {Edge(3), Edge(3)};
+    const double adWidth[2] = {0.1, 0.2};
+    const double adAngle[4] = {44.0, 45.0, 46.0, 47.0};
+    const double adLeg[4] = {1.0, 2.0, 3.0, 4.0};
+    const struct {
+        const char* acCase;
+        int iType;
+    } aCase[] = {{"fillet face", SP_ATTR_TYPE_FILLET_FACE},
+                 {"non-target fillet face", SP_ATTR_TYPE_NON_TARGET_FILLET_FACE},
+                 {"chamfer face", SP_ATTR_TYPE_CHAMFER_FACE}};
+    int iFace = 0;
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acCase);
+        AX_ELEMENT* const pzFace = Face(iFace++);
+        AX_ELEMENT* pzAttr = nullptr;
+        int iRc = -1;
+        if (c.iType == SP_ATTR_TYPE_FILLET_FACE)
+            iRc = sp_CreateFilletFaceAttr(pzFace, 1, 0.2, 0.2, 1.5, 0.0, 0.0, 1, apzSide, 0, nullptr, apzEnd, -1,
+                                          &pzAttr);
+        else if (c.iType == SP_ATTR_TYPE_NON_TARGET_FILLET_FACE)
+            iRc = sp_CreateNonTargetFilletFaceAttr(pzFace, 1, 0.2, 0.2, 1.5, 0.0, 0.0, 1, apzSide, 0, nullptr,
+                                                   apzEnd, -1, &pzAttr);
+        else
+            iRc = sp_CreateChamferFaceAttr(pzFace, 0, adWidth, adAngle, adLeg, 1, apzSide, 0, nullptr, apzEnd, 1,
+                                           &pzAttr);
+        ASSERT_EQ(0, iRc);
+        ASSERT_NE(nullptr, pzAttr);
+        AX_ELEMENT* apzRead[2] = {Face(5), Face(5)};
+        AX_ELEMENT** apz1 = nullptr;
+        AX_ELEMENT** apz2 = nullptr;
+        int n1 = 0, n2 = 0;
+        if (c.iType == SP_ATTR_TYPE_CHAMFER_FACE) {
+            ASSERT_EQ(0, sp_GetInfoChamferFaceAttr2(pzAttr, nullptr, nullptr, nullptr, nullptr, nullptr, &n1, &apz1,
+                                                    &n2, &apz2, apzRead, nullptr));
+        } else {
+            ASSERT_EQ(0, sp_GetInfoExtendedFilletFaceAttr(pzAttr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                          nullptr, nullptr, nullptr, nullptr, nullptr, &n1, &apz1,
+                                                          &n2, &apz2, apzRead, nullptr));
+        }
+        EXPECT_EQ((std::vector<AX_ELEMENT*>{Uvc(0), Uvc(0)}), Take(2 * n1, apz1));
+        EXPECT_EQ(0, n2);
+        EXPECT_EQ(Edge(3), apzRead[0]);
+        EXPECT_EQ(nullptr, apzRead[1]);
+    }
+}
+
 // The record is written in the "C" locale whatever the thread's locale is.
 TEST_F(FeatureAttrTest, RecordTextIgnoresTheThreadLocale)
 {
