@@ -22,6 +22,7 @@
 #include "vuq_simplify/fillet_intersection/st_ExtendIntCrvAtFilletCornerAllInBody.h"
 #include "vuq_simplify/fillet_intersection/st_ExtendIntCrvs.h"
 #include "vuq_simplify/fillet_recognition/sp_CheckAllFillet.h"
+#include "vuq_simplify/fillet_recognition/FilletRecognitionTestSupport.h"
 #include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
 #include "vuq_simplify/fillet_removal/sp_RemoveFilletFaceAll.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
@@ -621,6 +622,50 @@ TEST_F(AllIntCrvTest, TheBossLosesItsFilletRingToTheSharpRoot)
         EXPECT_NEAR(bossplate::SharpVolume(d, nBoss), dAfter, 0.002);
         const double dLoss = nBoss * bossplate::FilletRingVolume(d);
         EXPECT_NEAR(-dLoss, dAfter - dBefore, 0.05 * dLoss + 0.0005);
+    }
+}
+
+// A cylinder boss of radius R whose top rim is rounded by r: the removal
+// gives the sharp rim back, and the boss gains the ring's cross-section
+// (1 - pi/4) r^2 swept round its centroid, which lies r (10 - 3 pi) /
+// (3 (4 - pi)) inside the rim: 2 pi (R - r (10 - 3 pi) / (3 (4 - pi)))
+// (1 - pi/4) r^2 (Pappus).
+TEST_F(AllIntCrvTest, TheBossRimLosesItsFilletRingToTheSharpRim)
+{
+    const double R = 1.0, r = 0.25, h = 1.0;
+    const double dGain = 2 * kPi * (R - r * (10 - 3 * kPi) / (3 * (4 - kPi))) * (1 - kPi / 4) * r * r;
+    const double adMeshTol[2] = {0.0002, 5.0};
+    for (int iCheckMask : {0}) {
+        SCOPED_TRACE(iCheckMask == 0 ? "whole body" : "group trial");
+        m_pzBody = NewBody();
+        AX_ELEMENT* pzRing = fillettest::RimRingBuilder(m_pzBody).Build(R, r, h);
+        ASSERT_NE(nullptr, pzRing);
+        ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        ASSERT_EQ(0, sp_CheckAllFilletInBody3(m_pzBody, 0.2, 1.0, 20.0, 0, 1));
+        erClear();
+        AX_ELEMENT* pzAttr = nullptr;
+        ASSERT_EQ(0, sp_GetRelatedFilletFaceAttr(pzRing, &pzAttr));
+        ASSERT_NE(nullptr, pzAttr);
+        const double dBefore = FreshVolume(adMeshTol);
+        EXPECT_NEAR(kPi * R * R * h + kPi * R * R * r - dGain, dBefore, 0.002);
+        KspAutoRestoreFilletSwitch zSwitches(false);
+        ASSERT_EQ(0, sp_SetFilletRemovalCheckMask(iCheckMask));
+        ASSERT_EQ(0, sp_RemoveFilletFaceInBody3(BodyElm(), 0.2, 1.0, 20.0, 0, 1, 0));
+        erClear();
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_EQ(0, rmtest::FacelessLoops(Body()));
+        for (AX_ELEMENT* pzEdge : axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE)) {
+            int nUvc = 0;
+            EXPECT_EQ(0, ax_GetEdgeNumUvc(pzEdge, &nUvc));
+            EXPECT_EQ(2, nUvc) << "a free or wire edge";
+        }
+        std::map<int, int> mAttr = rmtest::AttributeTypes(m_pzBody);
+        for (int iType : {501, 502, 503, 505, 1000073, 1000074, 30009, 30010, 30011, 30012})
+            EXPECT_EQ(0, mAttr[iType]) << "attribute type " << iType;
+        EXPECT_TRUE(AllCurves().empty());
+        const double dAfter = FreshVolume(adMeshTol);
+        EXPECT_NEAR(kPi * R * R * (h + r), dAfter, 0.002);
+        EXPECT_NEAR(dGain, dAfter - dBefore, 0.05 * dGain);
     }
 }
 
