@@ -16,6 +16,9 @@
 #include "vuq_sbrep/SbrepTestSupport.h"
 #include "vuq_sbrep/ax_CreateShellSbrepStructure.h"
 #include "vuq_sbrep/ax_HandleSFace.h"
+#include "vuq_sbrep/ax_HandleSLoop.h"
+#include "vuq_sbrep/ax_HandleSTEdge.h"
+#include "vuq_utility/ax_Memory.h"
 
 #include <gtest/gtest.h>
 
@@ -260,6 +263,130 @@ TEST_F(HoleWallBodyTest, TheFilletedPlateHasOnlyItsRoundHoleAsWall)
     // The fillet rounds a convex outer edge: it bounds no hole, and the
     // end faces beside it meet no concave edge, so no wall pair is found.
     ExpectMarks(mExpected, ST_SEARCH_NONE, "filleted plate");
+}
+
+// The shape of each SLoop of an SFace: per record its neighbour and the
+// class of its oriented edges (all alike in these bodies).
+std::vector<std::pair<AX_ELEMENT*, int>> ShapeOf(AX_ELEMENT* pzSLoop, AX_ELEMENT* pzSFace, bool* pbInner)
+{
+    int nFace = 0;
+    AX_ELEMENT** apzFace = nullptr;
+    int* aeDir = nullptr;
+    EXPECT_EQ(0, ax_GetSFaceAllFace(pzSFace, &nFace, &apzFace, &aeDir));
+    const std::vector<AX_ELEMENT*> vFace = sbreptest::Take(nFace, apzFace);
+    const std::vector<int> vDir(aeDir, aeDir + nFace);
+    void* pv = aeDir;
+    ax_free(&pv);
+    ST_SLOOP_SHAPE shape;
+    EXPECT_EQ(0, st_GetSLoopAllEdgeWithDirection(pzSLoop, nFace, vFace.data(), vDir.data(), &shape));
+    std::vector<std::pair<AX_ELEMENT*, int>> v;
+    *pbInner = !shape.empty();
+    for (const ST_STEDGE_SHAPE& r : shape) {
+        EXPECT_EQ(1u, r.m_vecOrientedEdge.size());
+        for (const ST_ORIENTED_EDGE& oe : r.m_vecOrientedEdge) {
+            v.emplace_back(r.pzNeighbor, oe.iShapeClass);
+            if (oe.iInnerLoop != 1)
+                *pbInner = false;
+        }
+    }
+    return v;
+}
+
+std::vector<AX_ELEMENT*> SLoopsOf(AX_ELEMENT* pzSFace)
+{
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    EXPECT_EQ(0, ax_GetSFaceAllSLoop(pzSFace, &n, &apz));
+    return sbreptest::Take(n, apz);
+}
+
+TEST_F(HoleWallBodyTest, TheSlotsRimIsTheRightTurnOfTheFrontsLoop)
+{
+    axtest::BrepBodyBuilder b(Body());
+    const steptest::SlottedBlock z = steptest::AddSlottedBlock(b);
+    AX_ELEMENT* const pzBody = reinterpret_cast<AX_ELEMENT*>(m_pzBody);
+    ASSERT_EQ(0, ax_CreateShellSbrepStructureInBody2(pzBody, 0.01, 1.0, 20.0, 1, 1));
+    const std::set<AX_ELEMENT*> setSlot = {SFaceOf(z.apzWall[0]), SFaceOf(z.apzWall[1]), SFaceOf(z.pzFloor)};
+    int nCap = 0;
+    for (AX_ELEMENT* pzFace : axtest::BrepListOf(pzBody, AX_LIST_BODY_FACE)) {
+        AX_ELEMENT* const pzSFace = SFaceOf(pzFace);
+        const std::vector<AX_ELEMENT*> vSLoop = SLoopsOf(pzSFace);
+        ASSERT_EQ(1u, vSLoop.size());
+        bool bInner = true;
+        const auto vShape = ShapeOf(vSLoop[0], pzSFace, &bInner);
+        EXPECT_FALSE(bInner);
+        if (vShape.size() != 8) {
+            // Every other face is a rectangle: four left turns.
+            EXPECT_EQ(4u, vShape.size());
+            for (const auto& e : vShape)
+                EXPECT_EQ(ST_TURN_CONVEX, e.second);
+            continue;
+        }
+        // A cap: the three edges round the slot turn right, the five
+        // others left.
+        ++nCap;
+        std::set<AX_ELEMENT*> setRight;
+        int nLeft = 0;
+        for (const auto& e : vShape) {
+            if (e.second == ST_TURN_CONCAVE)
+                setRight.insert(e.first);
+            else if (e.second == ST_TURN_CONVEX)
+                ++nLeft;
+        }
+        EXPECT_EQ(setSlot, setRight);
+        EXPECT_EQ(5, nLeft);
+    }
+    EXPECT_EQ(2, nCap);
+}
+
+TEST_F(HoleWallBodyTest, AWallMustMeetTheRimOnItsOuterLoop)
+{
+    axtest::BrepBodyBuilder b(Body());
+    const steptest::BossInPocket z = steptest::AddBossInPocket(b);
+    AX_ELEMENT* const pzBody = reinterpret_cast<AX_ELEMENT*>(m_pzBody);
+    ASSERT_EQ(0, ax_CreateShellSbrepStructureInBody2(pzBody, 0.01, 1.0, 20.0, 1, 1));
+    // The STEdge of the face's SFace towards the other face.
+    auto stedge = [](AX_ELEMENT* pzFrom, AX_ELEMENT* pzTo) -> AX_ELEMENT* {
+        for (AX_ELEMENT* pzSLoop : SLoopsOf(SFaceOf(pzFrom))) {
+            int n = 0;
+            AX_ELEMENT** apz = nullptr;
+            EXPECT_EQ(0, ax_GetSLoopAllSTEdge(pzSLoop, &n, &apz));
+            for (AX_ELEMENT* pzSTEdge : sbreptest::Take(n, apz)) {
+                AX_ELEMENT* pzPartner = nullptr;
+                AX_ELEMENT* pzSFace = nullptr;
+                EXPECT_EQ(0, ax_GetSTEdgeNeighborSFace(pzSTEdge, &pzPartner, &pzSFace));
+                if (pzSFace == SFaceOf(pzTo))
+                    return pzSTEdge;
+            }
+        }
+        ADD_FAILURE() << "no STEdge between the faces";
+        return nullptr;
+    };
+    struct Case {
+        const char* acName;
+        AX_ELEMENT *pzFrom, *pzTo;
+        bool bOuter;
+    };
+    const Case aCase[] = {
+        {"the top seen from a pocket wall: the rim is its inner loop", z.apzPocketWall[0], z.pzTop, false},
+        {"the floor seen from a pocket wall", z.apzPocketWall[0], z.pzFloor, true},
+        {"the floor seen from the boss: its inner loop", z.apzBossWall[1], z.pzFloor, false},
+        {"a pocket wall seen from the top: one loop", z.pzTop, z.apzPocketWall[2], true},
+    };
+    for (const Case& c : aCase) {
+        bool bOuter = !c.bOuter;
+        EXPECT_EQ(0, st_IsConnectingAtOuterLoop(stedge(c.pzFrom, c.pzTo), c.pzTo, &bOuter)) << c.acName;
+        EXPECT_EQ(c.bOuter, bOuter) << c.acName;
+    }
+    // The rim of the pocket is an inner loop of the top: its walls need no
+    // turn to be walls.
+    for (AX_ELEMENT* pzSLoop : SLoopsOf(SFaceOf(z.pzTop))) {
+        bool bInner = false;
+        const auto vShape = ShapeOf(pzSLoop, SFaceOf(z.pzTop), &bInner);
+        ASSERT_EQ(4u, vShape.size());
+        for (const auto& e : vShape)
+            EXPECT_EQ(bInner ? ST_TURN_CONCAVE : ST_TURN_CONVEX, e.second);
+    }
 }
 
 // ---- Loop-shape rules on hand-made oriented edges ----
