@@ -122,8 +122,8 @@ TEST_F(WallAroundFilletTest, TheSecondWallTouchesTheFilletAcrossAConvexEdge)
 
 // P's loop as a shape of two records: the fillet's use and A. Each record
 // has one oriented edge of two samples; the fillet's terminal samples turn
-// as given, and the chords meet at right angles (no G1 continuation).
-ST_SLOOP_SHAPE FilletLoopShape(AX_ELEMENT* pzFilletUse, AX_ELEMENT* pzA, int iTurn, int iInnerLoop)
+// as given, and the chords meet at right angles unless bTangent.
+ST_SLOOP_SHAPE FilletLoopShape(AX_ELEMENT* pzFilletUse, AX_ELEMENT* pzA, int iTurn, int iInnerLoop, bool bTangent)
 {
     ST_SLOOP_SHAPE shape(2);
     shape[0].pzSTEdge = pzFilletUse;
@@ -133,8 +133,8 @@ ST_SLOOP_SHAPE FilletLoopShape(AX_ELEMENT* pzFilletUse, AX_ELEMENT* pzA, int iTu
         oe.iInnerLoop = iInnerLoop;
         oe.vSample.resize(2);
         oe.vSample[0].iConvexity = oe.vSample[1].iConvexity = i == 0 ? iTurn : ST_TURN_CONVEX;
-        oe.m_vecDirVecBetweenSamplePoint.push_back(i == 0 ? std::array<double, 3>{1, 0, 0}
-                                                          : std::array<double, 3>{0, 1, 0});
+        oe.m_vecDirVecBetweenSamplePoint.push_back(i == 0 || bTangent ? std::array<double, 3>{1, 0, 0}
+                                                                       : std::array<double, 3>{0, 1, 0});
         shape[static_cast<size_t>(i)].m_vecOrientedEdge.push_back(oe);
     }
     return shape;
@@ -145,13 +145,16 @@ TEST_F(WallAroundFilletTest, BothWallsOfTheFilletsEndAreMarkedAndCollected)
     struct Case {
         const char* acName;
         int iTurn, iInnerLoop;
-        bool bW1AlreadyChild;
+        bool bTangent;
+        bool bNeighbourIsChild; // the SFace across the fillet already a child
         bool bWall;
     };
     const Case aCase[] = {
-        {"a convex turn at the fillet's ends", ST_TURN_CONVEX, 0, false, true},
-        {"a concave turn, not tangent", ST_TURN_CONCAVE, 0, false, false},
-        {"an inner loop", ST_TURN_CONVEX, 1, false, false},
+        {"a convex turn at the fillet's ends", ST_TURN_CONVEX, 0, false, false, true},
+        {"a concave turn, not tangent", ST_TURN_CONCAVE, 0, false, false, false},
+        {"a concave turn, tangent", ST_TURN_CONCAVE, 0, true, false, true},
+        {"an inner loop", ST_TURN_CONVEX, 1, false, false, false},
+        {"the fillet's neighbour already a child", ST_TURN_CONVEX, 0, false, true, false},
     };
     for (const Case& c : aCase) {
         Build({});
@@ -159,9 +162,12 @@ TEST_F(WallAroundFilletTest, BothWallsOfTheFilletsEndAreMarkedAndCollected)
         ASSERT_EQ(0, st_RemoveNonHoleProperty(Face(3)));
         ASSERT_EQ(0, st_SetNonHoleProperty(Face(3)));
         ASSERT_EQ(0, st_RemoveNonHoleProperty(Face(0)));
-        const ST_SLOOP_SHAPE shape = FilletLoopShape(pzFilletUse, m_pzA, c.iTurn, c.iInnerLoop);
+        ST_SLOOP_SHAPE shape = FilletLoopShape(pzFilletUse, m_pzA, c.iTurn, c.iInnerLoop, c.bTangent);
+        shape[0].pzNeighbor = m_pzW2;
         bool bFound = false;
         st_ElementIdSet setChild;
+        if (c.bNeighbourIsChild)
+            setChild.insert(m_pzW2);
         EXPECT_EQ(0, st_DetectHoleWallRelated2Fillet(nullptr, shape, &bFound, &setChild)) << c.acName;
         EXPECT_EQ(c.bWall, bFound) << c.acName;
         int iW1 = -7, iW2 = -7;
@@ -169,7 +175,12 @@ TEST_F(WallAroundFilletTest, BothWallsOfTheFilletsEndAreMarkedAndCollected)
         EXPECT_EQ(0, st_GetHoleSearchType(Face(0), &iW2));
         EXPECT_EQ(c.bWall ? ST_SEARCH_WALL : ST_SEARCH_NON_HOLE, iW1) << c.acName;
         EXPECT_EQ(c.bWall ? ST_SEARCH_WALL : ST_SEARCH_NONE, iW2) << c.acName;
-        EXPECT_EQ(c.bWall ? st_ElementIdSet({m_pzW1, m_pzW2}) : st_ElementIdSet(), setChild) << c.acName;
+        st_ElementIdSet setExpected;
+        if (c.bWall || c.bNeighbourIsChild)
+            setExpected.insert(m_pzW2);
+        if (c.bWall)
+            setExpected.insert(m_pzW1);
+        EXPECT_EQ(setExpected, setChild) << c.acName;
     }
 }
 
