@@ -7,6 +7,7 @@
 
 #include "vuq_simplify/hole_recognition/HoleSbrepTestSupport.h"
 #include "vuq_simplify/hole_recognition/st_GeneralHoleMarks.h"
+#include "vuq_utility/ax_Memory.h"
 
 #include <gtest/gtest.h>
 
@@ -217,6 +218,49 @@ TEST_F(WallAroundFilletTest, AWallWithAParentAndMoreThanTwentyChildrenIsNoWall)
         EXPECT_EQ(c.bParent && c.bStaysWall ? 1 : 0, nParent) << c.acName;
         EXPECT_EQ(c.nChild, nChild) << c.acName << ": the children keep their relation";
     }
+}
+
+} // namespace
+
+namespace {
+
+// Loops that give no shape: an SLoop without STEdges is examined without
+// error; one whose uv-curve lies on a face of another SFace cannot be
+// built, fails alone and leaves the SFace's other loops examined.
+TEST_F(WallAroundFilletTest, ALoopWithoutShapeFindsNothingAndAForeignUvcFailsOnlyItsLoop)
+{
+    AX_ELEMENT* const pzTop = NewSFace({1});
+    int nFace = 0;
+    AX_ELEMENT** apzFace = nullptr;
+    int* aeDir = nullptr;
+    ASSERT_EQ(0, ax_GetSFaceAllFace(pzTop, &nFace, &apzFace, &aeDir));
+    const std::vector<AX_ELEMENT*> vFace = sbreptest::Take(nFace, apzFace);
+    const std::vector<int> vDir(aeDir, aeDir + nFace);
+    void* pv = aeDir;
+    ax_free(&pv);
+    int nSLoop = 0;
+    AX_ELEMENT** apzSLoop = nullptr;
+    ASSERT_EQ(0, ax_GetSFaceAllSLoop(pzTop, &nSLoop, &apzSLoop));
+    const std::vector<AX_ELEMENT*> vSLoop = sbreptest::Take(nSLoop, apzSLoop);
+    ASSERT_EQ(1u, vSLoop.size());
+    ST_SLOOP_SHAPE shape;
+    EXPECT_EQ(0, st_GetSLoopAllEdgeWithDirection(vSLoop[0], nFace, vFace.data(), vDir.data(), &shape));
+    EXPECT_TRUE(shape.empty());
+    bool bFound = true;
+    EXPECT_EQ(0, st_DetectHoleWallAroundSFace(pzTop, &bFound));
+    EXPECT_FALSE(bFound);
+
+    // The use of an SEdge along the right face's edge 5 put in the top's loop.
+    AX_ELEMENT* const pzSEdge = NewSharp(5, AX_SEDGE_CONVEXITY_CONVEX);
+    Use(pzTop, pzSEdge, AX_SBREP_DIR_ALONG, {{5, 3}});
+    EXPECT_EQ(-1, st_GetSLoopAllEdgeWithDirection(vSLoop[0], nFace, vFace.data(), vDir.data(), &shape));
+    bool bLoopFound = true;
+    st_ElementIdSet setChild, setProtrusion;
+    EXPECT_EQ(99, st_DetectHoleWallAroundSLoop(vSLoop[0], nFace, vFace.data(), vDir.data(), &bLoopFound, &setChild,
+                                               &setProtrusion));
+    EXPECT_TRUE(setChild.empty());
+    EXPECT_EQ(0, st_DetectHoleWallAroundSFace(pzTop, &bFound));
+    EXPECT_FALSE(bFound);
 }
 
 } // namespace
