@@ -15,6 +15,7 @@
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_simplify/fillet_removal/sp_GetUvcAtSpecifiedSideOfFaceGroup.h"
+#include "vuq_simplify/hole_recognition/st_FaceGroupQueries.h"
 #include "vuq_simplify/hole_recognition/st_GeneralHoleMarks.h"
 #include "vuq_utility/KutAxBlock.h"
 #include "vuq_uv/ax_GenerateSamplingPointsOnFace2.h"
@@ -205,7 +206,7 @@ int st_GetShortestPathBetweenFaces(AX_ELEMENT* pzStart, AX_ELEMENT* pzEnd, int n
                      return ax_CollectAllEdgeInFace(pzCurr, pn, papz);
                  })) {
                 AX_ELEMENT* pzUvc = nullptr;
-                const int iRc = sp_GetUvcAtSpecifiedSideOfFaceGroup(pzEdge, setCurr, 2, &pzUvc);
+                const int iRc = sp_GetUvcAtSpecifiedSideOfFaceGroup(pzEdge, setCurr, ST_GROUP_SIDE_OUTSIDE, &pzUvc);
                 if (iRc == -1 || (iRc == 0 && pzUvc == nullptr))
                     continue;
                 if (iRc != 0)

@@ -1,0 +1,389 @@
+// Depth, nested regions and circular regions on bodies built with the
+// kernel's creators and given their S-brep: a plate 10 x 10 x 3 with a
+// square pocket [2, 8]^2 whose floor lies at z = f, the boss-in-pocket
+// plate and the drilled plate. The general-hole relations are laid by hand
+// (the rim's SFace the parent of the pocket walls' SFaces), as the wall
+// detection would lay them.
+#include "vuq_simplify/hole_recognition/st_HoleDepthAndRegions.h"
+
+#include "vuq_simplify/hole_recognition/HoleSbrepTestSupport.h"
+#include "vuq_simplify/hole_recognition/sp_CreateGeneralHoleAttr.h"
+#include "vuq_simplify/hole_recognition/sp_CreateHoleAttr.h"
+#include "vuq_simplify/hole_recognition/sp_GetAllHoleAttrInBody.h"
+#include "vuq_simplify/hole_recognition/sp_GetInfoHoleAttr.h"
+#include "vuq_simplify/hole_recognition/sp_GetRelatedHoleAttr.h"
+#include "vuq_simplify/hole_recognition/st_GeneralHoleMarks.h"
+#include "vuq_simplify/hole_recognition/st_HoleTypeProperty.h"
+
+#include "vuq_simplify/edge_face_removal/DrilledPlateTestSupport.h"
+#include "vuq_simplify/step_recognition/StepFixturesTestSupport.h"
+
+#include "vuq_access/model_data/ax_IndexTable.h"
+#include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
+#include "vuq_sbrep/ax_CreateShellSbrepStructure.h"
+#include "vuq_sbrep/ax_HandleSFace.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct PocketPlate : steptest::BuiltBody {
+    std::vector<AX_ELEMENT*> vWall; // y = 2, x = 8, y = 8, x = 2
+    AX_ELEMENT *pzTop = nullptr, *pzFloor = nullptr, *pzSide = nullptr; // side x = 0
+};
+
+// Faces: 0 bottom, 1 top with the rim, 2-5 sides y = 0, x = 10, y = 10,
+// x = 0, 6-9 the walls, 10 the floor.
+PocketPlate st_AddPocketPlate(axtest::BrepBodyBuilder& b, double f)
+{
+    steptest::Polyhedron z;
+    z.vCorner = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 3}, {10, 0, 3},
+                 {10, 10, 3}, {0, 10, 3}, {2, 2, 3},  {8, 2, 3},  {8, 8, 3}, {2, 8, 3},
+                 {2, 2, f}, {8, 2, f},  {8, 8, f},  {2, 8, f}};
+    z.vFace = {{{0, 3, 2, 1}, {}},      {{4, 5, 6, 7}, {{8, 11, 10, 9}}}, {{0, 1, 5, 4}, {}},
+               {{1, 2, 6, 5}, {}},      {{2, 3, 7, 6}, {}},               {{3, 0, 4, 7}, {}},
+               {{12, 8, 9, 13}, {}},    {{13, 9, 10, 14}, {}},            {{14, 10, 11, 15}, {}},
+               {{15, 11, 8, 12}, {}},   {{12, 13, 14, 15}, {}}};
+    PocketPlate zOut;
+    static_cast<steptest::BuiltBody&>(zOut) = steptest::AddPolyhedron(b, z);
+    zOut.pzTop = zOut.Face(1);
+    zOut.pzSide = zOut.Face(5);
+    zOut.vWall = {zOut.Face(6), zOut.Face(7), zOut.Face(8), zOut.Face(9)};
+    zOut.pzFloor = zOut.Face(10);
+    EXPECT_NEAR(300 - 36 * (3 - f), steptest::VolumeOf(z), 1e-9);
+    return zOut;
+}
+
+class HoleRegionTest : public axtest::BrepBodyFixture {
+protected:
+    void SetUp() override
+    {
+        axtest::BrepBodyFixture::SetUp();
+        ASSERT_EQ(0, ax_InitializeIndexTable(&m_pzModel->zAttrIndex));
+    }
+    void TearDown() override
+    {
+        ax_TerminateIndexTable(&m_pzModel->zAttrIndex);
+        axtest::BrepBodyFixture::TearDown();
+    }
+    static void BuildSbrep(_AX_BODY* pzBody)
+    {
+        ASSERT_EQ(0, ax_CreateShellSbrepStructureInBody2(reinterpret_cast<AX_ELEMENT*>(pzBody), 0.2, 10.0, 20.0, 1, 1));
+    }
+    static AX_ELEMENT* SFaceOf(AX_ELEMENT* pzFace)
+    {
+        AX_ELEMENT* pzSFace = nullptr;
+        EXPECT_EQ(0, ax_GetFaceSFace(pzFace, &pzSFace));
+        EXPECT_NE(nullptr, pzSFace);
+        return pzSFace;
+    }
+    // The parent's SFace made the general-hole parent of the children's.
+    static void Relate(AX_ELEMENT* pzParent, const std::vector<AX_ELEMENT*>& vChild)
+    {
+        for (AX_ELEMENT* pzChild : vChild)
+            ASSERT_EQ(0, st_SetSFaceGeneralHoleSearchRelation(SFaceOf(pzParent), SFaceOf(pzChild)));
+    }
+    PocketPlate Pocket(double f)
+    {
+        _AX_BODY* pzBody = NewBody();
+        axtest::BrepBodyBuilder b(pzBody);
+        PocketPlate z = st_AddPocketPlate(b, f);
+        EXPECT_TRUE(axtest::CheckClosedShell(pzBody));
+        BuildSbrep(pzBody);
+        Relate(z.pzTop, z.vWall);
+        return z;
+    }
+    static std::set<AX_ELEMENT*> SFacesOf(const std::vector<AX_ELEMENT*>& vFace)
+    {
+        std::set<AX_ELEMENT*> s;
+        for (AX_ELEMENT* pzFace : vFace)
+            s.insert(SFaceOf(pzFace));
+        return s;
+    }
+    static std::vector<AX_ELEMENT*> Plus(std::vector<AX_ELEMENT*> v, std::initializer_list<AX_ELEMENT*> li)
+    {
+        v.insert(v.end(), li);
+        return v;
+    }
+};
+
+template <class S>
+std::set<AX_ELEMENT*> st_Plain(const S& s)
+{
+    return std::set<AX_ELEMENT*>(s.begin(), s.end());
+}
+
+// A wall SFace is pure when outside the group it meets only its parent,
+// convexly; one that also meets the floor or a wall outside the group
+// only touches.
+TEST_F(HoleRegionTest, PureAndTouchingWallsAndTheDepthWalls)
+{
+    const PocketPlate z = Pocket(1);
+    struct Case {
+        const char* acName;
+        std::vector<AX_ELEMENT*> vGroup;
+        std::vector<AX_ELEMENT*> vPure, vTouching, vDepth;
+    };
+    const std::vector<AX_ELEMENT*> vTwo = {z.vWall[0], z.vWall[1]};
+    const Case aCase[] = {
+        {"walls and floor", Plus(z.vWall, {z.pzFloor}), z.vWall, {}, z.vWall},
+        {"walls, floor and a side", Plus(z.vWall, {z.pzFloor, z.pzSide}), z.vWall, {}, z.vWall},
+        {"walls alone", z.vWall, {}, z.vWall, z.vWall},
+        {"two walls", vTwo, {}, vTwo, vTwo},
+        {"the floor", {z.pzFloor}, {}, {}, {}},
+    };
+    for (const Case& c : aCase) {
+        st_ElementIdSet setPure, setTouching, setDepth;
+        const int n = static_cast<int>(c.vGroup.size());
+        ASSERT_EQ(0, st_GetPureWallFace(n, c.vGroup.data(), &setPure, &setTouching)) << c.acName;
+        EXPECT_EQ(SFacesOf(c.vPure), st_Plain(setPure)) << c.acName;
+        EXPECT_EQ(SFacesOf(c.vTouching), st_Plain(setTouching)) << c.acName;
+        ASSERT_EQ(0, st_GetWallFace2CalculateDepth(n, c.vGroup.data(), &setDepth)) << c.acName;
+        EXPECT_EQ(std::set<AX_ELEMENT*>(c.vDepth.begin(), c.vDepth.end()), st_Plain(setDepth)) << c.acName;
+    }
+    EXPECT_EQ(99, st_GetPureWallFace(-1, nullptr, nullptr, nullptr));
+    st_ElementIdSet setPure, setTouching;
+    EXPECT_EQ(99, st_GetPureWallFace(2, nullptr, &setPure, &setTouching));
+}
+
+// Heights along an axis turned down from the rim (origin z = 3, axis -z):
+// a point at z has height 3 - z. The walls of a pocket with its floor at f
+// span [0, 3 - f]; the plate's side x = 0 reaches 3.
+TEST_F(HoleRegionTest, AFaceRisingAboveTheRimByMoreThanTheDepth)
+{
+    const ST_LOCAL_AXIS zAxis = {{0, 0, 3}, {1, 0, 0}, {0, -1, 0}, {0, 0, -1}};
+    struct Case {
+        const char* acName;
+        double f;
+        bool bWithSide;
+        bool bExpected;
+    };
+    const Case aCase[] = {
+        {"deep pocket with the side", 1, true, false},    // 3 - 2 = 1 < depth 2
+        {"shallow pocket with the side", 2.5, true, true}, // 3 - 0.5 > depth 0.5
+        {"shallow pocket, walls and floor", 2.5, false, false},
+    };
+    for (const Case& c : aCase) {
+        const PocketPlate z = Pocket(c.f);
+        ST_HEIGHT_RANGE zRange;
+        ASSERT_EQ(0, st_UpdateHeightRange4Face(z.vWall[0], zAxis, &zRange)) << c.acName;
+        EXPECT_TRUE(zRange.bValid);
+        EXPECT_NEAR(0, zRange.dMin, 1e-9) << c.acName;
+        EXPECT_NEAR(3 - c.f, zRange.dMax, 1e-9) << c.acName;
+        std::vector<AX_ELEMENT*> vGroup = Plus(z.vWall, {z.pzFloor});
+        if (c.bWithSide)
+            vGroup.push_back(z.pzSide);
+        bool bAbove = !c.bExpected;
+        ASSERT_EQ(0, st_CheckFaceExistenceAboveParent(static_cast<int>(vGroup.size()), vGroup.data(), zAxis, &bAbove))
+            << c.acName;
+        EXPECT_EQ(c.bExpected, bAbove) << c.acName;
+    }
+    const PocketPlate z = Pocket(1);
+    EXPECT_EQ(99, st_CheckFaceExistenceAboveParent(1, &z.pzFloor, zAxis, nullptr));
+    // No wall group at all: nothing above.
+    bool bAbove = true;
+    ASSERT_EQ(0, st_CheckFaceExistenceAboveParent(1, &z.pzSide, zAxis, &bAbove));
+    EXPECT_FALSE(bAbove);
+}
+
+// Behind the pocket's floor loop lie the floor, the boss walls and the boss
+// top. The region holds a hole when the floor's SFace has its (first)
+// general-hole child among them.
+TEST_F(HoleRegionTest, TheRegionBehindTheFloorLoop)
+{
+    _AX_BODY* pzBody = NewBody();
+    axtest::BrepBodyBuilder b(pzBody);
+    const steptest::BossInPocket z = steptest::AddBossInPocket(b);
+    ASSERT_TRUE(axtest::CheckClosedShell(pzBody));
+    BuildSbrep(pzBody);
+    std::vector<AX_ELEMENT*> vWall(z.apzPocketWall.begin(), z.apzPocketWall.end());
+    std::vector<AX_ELEMENT*> vLoop;
+    for (AX_ELEMENT* pzWall : vWall)
+        vLoop.push_back(holetest::SharedEdge(pzWall, z.pzFloor));
+    std::set<AX_ELEMENT*> sBehind(z.apzBossWall.begin(), z.apzBossWall.end());
+    sBehind.insert(z.pzFloor);
+    sBehind.insert(z.pzBossTop);
+
+    const auto ask = [&](const std::vector<AX_ELEMENT*>& vGroup, bool* pb, st_ElementIdSet* ps) {
+        return st_IsRegionWithHoleParentAndChild(static_cast<int>(vGroup.size()), vGroup.data(),
+                                                 static_cast<int>(vLoop.size()), vLoop.data(), pb, ps);
+    };
+    bool bRegion = true;
+    st_ElementIdSet setRegion;
+    ASSERT_EQ(0, ask(vWall, &bRegion, &setRegion));
+    EXPECT_FALSE(bRegion); // no relations yet
+    EXPECT_EQ(sBehind, st_Plain(setRegion));
+
+    Relate(z.pzFloor, {z.apzBossWall[0]});
+    setRegion.clear();
+    ASSERT_EQ(0, ask(vWall, &bRegion, &setRegion));
+    EXPECT_TRUE(bRegion);
+    EXPECT_EQ(sBehind, st_Plain(setRegion));
+
+    // A region that runs into the group is none; what it reached is kept.
+    setRegion.clear();
+    ASSERT_EQ(0, ask(Plus(vWall, {z.pzBossTop}), &bRegion, &setRegion));
+    EXPECT_FALSE(bRegion);
+    std::set<AX_ELEMENT*> sReached(z.apzBossWall.begin(), z.apzBossWall.end());
+    sReached.insert(z.pzFloor);
+    EXPECT_EQ(sReached, st_Plain(setRegion));
+
+    EXPECT_EQ(99, ask(vWall, nullptr, &setRegion));
+    ASSERT_EQ(0, st_IsRegionWithHoleParentAndChild(0, nullptr, 0, nullptr, &bRegion, &setRegion));
+    EXPECT_FALSE(bRegion);
+}
+
+// The pocket's wall marks and its pocket attribute come off the faces that
+// a hole takes over; other marks stay.
+TEST_F(HoleRegionTest, AdditionalFacesLoseTheirPocketAndWallMarks)
+{
+    const PocketPlate z = Pocket(1);
+    const std::vector<AX_ELEMENT*> vPocket = Plus(z.vWall, {z.pzFloor});
+    AX_ELEMENT* pzPocket = nullptr;
+    ASSERT_EQ(0, sp_CreateGeneralPocketHoleAttr(static_cast<int>(vPocket.size()), vPocket.data(), 6.0, &pzPocket));
+    ASSERT_EQ(0, st_SetGeneralHoleWallProperty(z.vWall[0]));
+    ASSERT_EQ(0, st_SetGeneralHoleFringeProperty(z.pzFloor));
+    const st_ElementIdSet setFace = {z.vWall[0], z.pzFloor, z.pzTop};
+    ASSERT_EQ(0, st_RemoveHoleAttrInAdditionalFaces(setFace));
+    int iType = 7;
+    ASSERT_EQ(0, st_GetHoleSearchType(z.vWall[0], &iType));
+    EXPECT_EQ(ST_SEARCH_NONE, iType);
+    ASSERT_EQ(0, st_GetHoleSearchType(z.pzFloor, &iType));
+    EXPECT_EQ(ST_SEARCH_FRINGE, iType);
+    // The wall's SFace left its parent.
+    int nParent = -1;
+    ASSERT_EQ(0, st_GetSFaceGeneralHoleParent(SFaceOf(z.vWall[0]), &nParent, nullptr));
+    EXPECT_EQ(0, nParent);
+    for (AX_ELEMENT* pzFace : vPocket) {
+        AX_ELEMENT* pzFound = z.pzTop;
+        ASSERT_EQ(0, sp_GetRelatedGeneralPocketHoleAttr(pzFace, &pzFound));
+        EXPECT_EQ(nullptr, pzFound);
+    }
+    int nAttr = -1;
+    AX_ELEMENT** apz = nullptr;
+    ASSERT_EQ(0, sp_GetAllGeneralPocketHoleAttrInBody(reinterpret_cast<AX_ELEMENT*>(z.pzBody), &nAttr, &apz));
+    EXPECT_EQ(0, nAttr);
+    st_Take(nAttr, apz);
+}
+
+class CircularRegionTest : public HoleRegionTest {
+protected:
+    void Build()
+    {
+        m_pzBody = NewBody();
+        rmdrill::DrilledPlateBuilder zBuilder(m_pzBody);
+        m_pzHoleFace = zBuilder.Build(0.5);
+        ASSERT_NE(nullptr, m_pzHoleFace);
+        ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        m_vFace = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE);
+        ASSERT_EQ(7u, m_vFace.size());
+        m_pzTop = m_vFace[1];
+        m_pzBottom = m_vFace[2];
+        ASSERT_EQ(0, sp_CreateHoleAttr(1, &m_pzHoleFace, m_adD, m_adT, &m_pzHole));
+        ASSERT_EQ(0, st_SetHoleTypeProperty(m_pzHole, SP_HOLE_TYPE_THROUGH));
+    }
+    std::vector<AX_ELEMENT*> Holes() const
+    {
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        EXPECT_EQ(0, sp_GetAllHoleAttrInBody(reinterpret_cast<AX_ELEMENT*>(m_pzBody), &n, &apz));
+        return st_Take(n, apz);
+    }
+    // The attribute holds exactly the faces with the plate's diameters,
+    // terminals and type.
+    void ExpectHole(AX_ELEMENT* pzHole, const std::set<AX_ELEMENT*>& sFace) const
+    {
+        double adD[2] = {0, 0}, adT[6] = {0, 0, 0, 0, 0, 0};
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        ASSERT_EQ(0, sp_GetInfoHoleAttr(pzHole, &n, &apz, adD, adT));
+        const std::vector<AX_ELEMENT*> v = st_Take(n, apz);
+        EXPECT_EQ(sFace, std::set<AX_ELEMENT*>(v.begin(), v.end()));
+        for (int k = 0; k < 2; ++k)
+            EXPECT_DOUBLE_EQ(m_adD[k], adD[k]);
+        for (int k = 0; k < 6; ++k)
+            EXPECT_DOUBLE_EQ(m_adT[k], adT[k]);
+        int iType = -1;
+        EXPECT_EQ(0, st_GetHoleTypeProperty(pzHole, &iType));
+        EXPECT_EQ(SP_HOLE_TYPE_THROUGH, iType);
+        for (AX_ELEMENT* pzFace : sFace) {
+            AX_ELEMENT* pzFound = nullptr;
+            EXPECT_EQ(0, sp_GetRelatedHoleAttr(pzFace, &pzFound));
+            EXPECT_EQ(pzHole, pzFound);
+        }
+    }
+
+    _AX_BODY* m_pzBody = nullptr;
+    AX_ELEMENT *m_pzHoleFace = nullptr, *m_pzTop = nullptr, *m_pzBottom = nullptr, *m_pzHole = nullptr;
+    std::vector<AX_ELEMENT*> m_vFace;
+    const double m_adD[2] = {1, 1};
+    const double m_adT[6] = {0, 0, 0, 0, 0, 1};
+};
+
+TEST_F(CircularRegionTest, AGroupCoveringTheRoundHoleIsItsRegion)
+{
+    Build();
+    BuildSbrep(m_pzBody);
+    struct Case {
+        const char* acName;
+        std::vector<AX_ELEMENT*> vGroup;
+        bool bSubset, bCircular;
+    };
+    const Case aCase[] = {
+        {"the hole", {m_pzHoleFace}, true, true},
+        {"caps after the hole", {m_pzHoleFace, m_pzTop, m_pzBottom}, false, true},
+        {"caps before the hole", {m_pzTop, m_pzBottom, m_pzHoleFace}, false, true},
+        {"caps alone", {m_pzTop, m_pzBottom}, false, false},
+    };
+    for (const Case& c : aCase) {
+        const int n = static_cast<int>(c.vGroup.size());
+        EXPECT_EQ(c.bSubset, st_IsSubsetOfCircularHole(n, c.vGroup.data())) << c.acName;
+        bool bCircular = !c.bCircular;
+        AX_ELEMENT* pzFound = nullptr;
+        ASSERT_EQ(0, st_IsCircularHoleRegion(n, c.vGroup.data(), &bCircular, &pzFound)) << c.acName;
+        EXPECT_EQ(c.bCircular, bCircular) << c.acName;
+        EXPECT_EQ(c.bCircular ? m_pzHole : nullptr, pzFound) << c.acName;
+    }
+    // A wall with a parent that the round hole does not hold spoils it.
+    Relate(m_vFace[3], {m_pzTop});
+    const std::vector<AX_ELEMENT*> vGroup = {m_pzHoleFace, m_pzTop, m_pzBottom};
+    bool bCircular = true;
+    ASSERT_EQ(0, st_IsCircularHoleRegion(3, vGroup.data(), &bCircular, nullptr));
+    EXPECT_FALSE(bCircular);
+    EXPECT_EQ(99, st_IsCircularHoleRegion(3, vGroup.data(), nullptr, nullptr));
+    EXPECT_FALSE(st_IsSubsetOfCircularHole(-1, nullptr));
+}
+
+TEST_F(CircularRegionTest, TheRoundHoleIsRebuiltOverTheWholeRegion)
+{
+    Build();
+    const std::vector<AX_ELEMENT*> vGroup = {m_pzHoleFace, m_pzTop, m_pzBottom};
+    AX_ELEMENT* pzHole = m_pzHole;
+    ASSERT_EQ(0, st_ModifyCircularHoleRegion(&pzHole, 3, vGroup.data()));
+    ASSERT_NE(nullptr, pzHole);
+    EXPECT_EQ(std::vector<AX_ELEMENT*>{pzHole}, Holes());
+    ExpectHole(pzHole, {m_pzHoleFace, m_pzTop, m_pzBottom});
+}
+
+// A rebuild that cannot make the new attribute (a face of another body)
+// keeps the old one whole.
+TEST_F(CircularRegionTest, AFailedRebuildKeepsTheRoundHole)
+{
+    Build();
+    _AX_BODY* pzOther = NewBody();
+    axtest::BrepBodyBuilder b(pzOther);
+    const steptest::PlainBox zBox = steptest::AddPlainBox(b);
+    const std::vector<AX_ELEMENT*> vGroup = {m_pzHoleFace, zBox.Face(0)};
+    AX_ELEMENT* pzHole = m_pzHole;
+    EXPECT_EQ(99, st_ModifyCircularHoleRegion(&pzHole, 2, vGroup.data()));
+    EXPECT_EQ(m_pzHole, pzHole);
+    EXPECT_EQ(std::vector<AX_ELEMENT*>{m_pzHole}, Holes());
+    ExpectHole(m_pzHole, {m_pzHoleFace});
+    EXPECT_EQ(99, st_ModifyCircularHoleRegion(nullptr, 1, &m_pzHoleFace));
+}
+
+} // namespace
