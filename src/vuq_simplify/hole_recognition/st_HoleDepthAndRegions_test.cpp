@@ -1,6 +1,6 @@
 // Depth, nested regions and circular regions on bodies built with the
-// kernel's creators and given their S-brep: a plate 10 x 10 x 3 with a
-// square pocket [2, 8]^2 whose floor lies at z = f, the boss-in-pocket
+// kernel's creators and given their S-brep: a plate 10 x 10 x 3 with
+// square pockets (mostly one, [2, 8]^2, whose floor lies at z = f), the boss-in-pocket
 // plate and the drilled plate. The general-hole relations are laid by hand
 // (the rim's SFace the parent of the pocket walls' SFaces), as the wall
 // detection would lay them.
@@ -18,6 +18,7 @@
 #include "vuq_simplify/edge_face_removal/DrilledPlateTestSupport.h"
 #include "vuq_simplify/step_recognition/StepFixturesTestSupport.h"
 
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_access/model_data/ax_IndexTable.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_sbrep/ax_CreateShellSbrepStructure.h"
@@ -32,29 +33,55 @@
 namespace {
 
 struct PocketPlate : steptest::BuiltBody {
-    std::vector<AX_ELEMENT*> vWall; // y = 2, x = 8, y = 8, x = 2
-    AX_ELEMENT *pzTop = nullptr, *pzFloor = nullptr, *pzSide = nullptr; // side x = 0
+    std::vector<AX_ELEMENT*> vWall; // per pocket y = a, x = b, y = b, x = a
+    std::vector<AX_ELEMENT*> vFloor;
+    AX_ELEMENT *pzTop = nullptr, *pzFloor = nullptr, *pzSide = nullptr; // first floor; side x = 0
 };
 
-// Faces: 0 bottom, 1 top with the rim, 2-5 sides y = 0, x = 10, y = 10,
-// x = 0, 6-9 the walls, 10 the floor.
-PocketPlate st_AddPocketPlate(axtest::BrepBodyBuilder& b, double f)
+// A square pocket [a, b]^2 with its floor at f.
+struct Pocket {
+    double a, b, f;
+};
+
+// Faces: 0 bottom, 1 top with the rims, 2-5 sides y = 0, x = 10, y = 10,
+// x = 0, then per pocket its four walls and its floor.
+PocketPlate st_AddPocketPlate(axtest::BrepBodyBuilder& b, const std::vector<Pocket>& vPocket)
 {
     steptest::Polyhedron z;
-    z.vCorner = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 3}, {10, 0, 3},
-                 {10, 10, 3}, {0, 10, 3}, {2, 2, 3},  {8, 2, 3},  {8, 8, 3}, {2, 8, 3},
-                 {2, 2, f}, {8, 2, f},  {8, 8, f},  {2, 8, f}};
-    z.vFace = {{{0, 3, 2, 1}, {}},      {{4, 5, 6, 7}, {{8, 11, 10, 9}}}, {{0, 1, 5, 4}, {}},
-               {{1, 2, 6, 5}, {}},      {{2, 3, 7, 6}, {}},               {{3, 0, 4, 7}, {}},
-               {{12, 8, 9, 13}, {}},    {{13, 9, 10, 14}, {}},            {{14, 10, 11, 15}, {}},
-               {{15, 11, 8, 12}, {}},   {{12, 13, 14, 15}, {}}};
+    z.vCorner = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 3}, {10, 0, 3}, {10, 10, 3}, {0, 10, 3}};
+    steptest::PolyFace zTop = {{4, 5, 6, 7}, {}};
+    std::vector<steptest::PolyFace> vPocketFace;
+    double dVolume = 300;
+    for (const Pocket& p : vPocket) {
+        const int k = static_cast<int>(z.vCorner.size());
+        for (double h : {3.0, p.f}) {
+            z.vCorner.push_back({p.a, p.a, h});
+            z.vCorner.push_back({p.b, p.a, h});
+            z.vCorner.push_back({p.b, p.b, h});
+            z.vCorner.push_back({p.a, p.b, h});
+        }
+        const int r0 = k, r1 = k + 1, r2 = k + 2, r3 = k + 3, f0 = k + 4, f1 = k + 5, f2 = k + 6, f3 = k + 7;
+        zTop.vvInner.push_back({r0, r3, r2, r1});
+        vPocketFace.push_back({{f0, r0, r1, f1}, {}});
+        vPocketFace.push_back({{f1, r1, r2, f2}, {}});
+        vPocketFace.push_back({{f2, r2, r3, f3}, {}});
+        vPocketFace.push_back({{f3, r3, r0, f0}, {}});
+        vPocketFace.push_back({{f0, f1, f2, f3}, {}});
+        dVolume -= (p.b - p.a) * (p.b - p.a) * (3 - p.f);
+    }
+    z.vFace = {{{0, 3, 2, 1}, {}}, zTop, {{0, 1, 5, 4}, {}}, {{1, 2, 6, 5}, {}}, {{2, 3, 7, 6}, {}}, {{3, 0, 4, 7}, {}}};
+    z.vFace.insert(z.vFace.end(), vPocketFace.begin(), vPocketFace.end());
     PocketPlate zOut;
     static_cast<steptest::BuiltBody&>(zOut) = steptest::AddPolyhedron(b, z);
     zOut.pzTop = zOut.Face(1);
     zOut.pzSide = zOut.Face(5);
-    zOut.vWall = {zOut.Face(6), zOut.Face(7), zOut.Face(8), zOut.Face(9)};
-    zOut.pzFloor = zOut.Face(10);
-    EXPECT_NEAR(300 - 36 * (3 - f), steptest::VolumeOf(z), 1e-9);
+    for (size_t i = 0; i < vPocket.size(); ++i) {
+        for (size_t w = 0; w < 4; ++w)
+            zOut.vWall.push_back(zOut.Face(6 + 5 * i + w));
+        zOut.vFloor.push_back(zOut.Face(6 + 5 * i + 4));
+    }
+    zOut.pzFloor = zOut.vFloor.at(0);
+    EXPECT_NEAR(dVolume, steptest::VolumeOf(z), 1e-9);
     return zOut;
 }
 
@@ -87,16 +114,17 @@ protected:
         for (AX_ELEMENT* pzChild : vChild)
             ASSERT_EQ(0, st_SetSFaceGeneralHoleSearchRelation(SFaceOf(pzParent), SFaceOf(pzChild)));
     }
-    PocketPlate Pocket(double f)
+    PocketPlate Pockets(const std::vector<Pocket>& vPocket)
     {
         _AX_BODY* pzBody = NewBody();
         axtest::BrepBodyBuilder b(pzBody);
-        PocketPlate z = st_AddPocketPlate(b, f);
+        PocketPlate z = st_AddPocketPlate(b, vPocket);
         EXPECT_TRUE(axtest::CheckClosedShell(pzBody));
         BuildSbrep(pzBody);
         Relate(z.pzTop, z.vWall);
         return z;
     }
+    PocketPlate OnePocket(double f) { return Pockets({{2, 8, f}}); }
     static std::set<AX_ELEMENT*> SFacesOf(const std::vector<AX_ELEMENT*>& vFace)
     {
         std::set<AX_ELEMENT*> s;
@@ -122,7 +150,7 @@ std::set<AX_ELEMENT*> st_Plain(const S& s)
 // only touches.
 TEST_F(HoleRegionTest, PureAndTouchingWallsAndTheDepthWalls)
 {
-    const PocketPlate z = Pocket(1);
+    const PocketPlate z = OnePocket(1);
     struct Case {
         const char* acName;
         std::vector<AX_ELEMENT*> vGroup;
@@ -168,7 +196,7 @@ TEST_F(HoleRegionTest, AFaceRisingAboveTheRimByMoreThanTheDepth)
         {"shallow pocket, walls and floor", 2.5, false, false},
     };
     for (const Case& c : aCase) {
-        const PocketPlate z = Pocket(c.f);
+        const PocketPlate z = OnePocket(c.f);
         ST_HEIGHT_RANGE zRange;
         ASSERT_EQ(0, st_UpdateHeightRange4Face(z.vWall[0], zAxis, &zRange)) << c.acName;
         EXPECT_TRUE(zRange.bValid);
@@ -182,12 +210,45 @@ TEST_F(HoleRegionTest, AFaceRisingAboveTheRimByMoreThanTheDepth)
             << c.acName;
         EXPECT_EQ(c.bExpected, bAbove) << c.acName;
     }
-    const PocketPlate z = Pocket(1);
+    const PocketPlate z = OnePocket(1);
     EXPECT_EQ(99, st_CheckFaceExistenceAboveParent(1, &z.pzFloor, zAxis, nullptr));
     // No wall group at all: nothing above.
     bool bAbove = true;
     ASSERT_EQ(0, st_CheckFaceExistenceAboveParent(1, &z.pzSide, zAxis, &bAbove));
     EXPECT_FALSE(bAbove);
+}
+
+// Two pockets, [1, 4]^2 down to z = 1 and [6, 9]^2 down to z = 2.5, seen
+// along -z from z = 2 (height 2 - z): the walls span [-1, 1] and
+// [-1, -0.5]. The reference is the group whose top is nearest height 0,
+// the shallow one (depth 0.5): the deep one rises 1.5 above it. Taken
+// from the higher top instead (depth 2) nothing would rise above.
+TEST_F(HoleRegionTest, TheReferenceWallsAreThoseWhoseTopIsNearestTheOrigin)
+{
+    const PocketPlate z = Pockets({{1, 4, 1}, {6, 9, 2.5}});
+    std::vector<AX_ELEMENT*> vGroup = z.vWall;
+    vGroup.insert(vGroup.end(), z.vFloor.begin(), z.vFloor.end());
+    st_ElementIdSet setDepth;
+    ASSERT_EQ(0, st_GetWallFace2CalculateDepth(static_cast<int>(vGroup.size()), vGroup.data(), &setDepth));
+    EXPECT_EQ(std::set<AX_ELEMENT*>(z.vWall.begin(), z.vWall.end()), st_Plain(setDepth));
+    struct Case {
+        const char* acName;
+        double dOrigin;
+        bool bExpected;
+    };
+    const Case aCase[] = {
+        {"seen from z = 2", 2, true},
+        // From z = 0.5 the deep pocket's top (-0.5) is the nearer: depth 2,
+        // the shallow one lies lower.
+        {"seen from z = 0.5", 0.5, false},
+    };
+    for (const Case& c : aCase) {
+        const ST_LOCAL_AXIS zAxis = {{0, 0, c.dOrigin}, {1, 0, 0}, {0, -1, 0}, {0, 0, -1}};
+        bool bAbove = !c.bExpected;
+        ASSERT_EQ(0, st_CheckFaceExistenceAboveParent(static_cast<int>(vGroup.size()), vGroup.data(), zAxis, &bAbove))
+            << c.acName;
+        EXPECT_EQ(c.bExpected, bAbove) << c.acName;
+    }
 }
 
 // Behind the pocket's floor loop lie the floor, the boss walls and the boss
@@ -241,7 +302,7 @@ TEST_F(HoleRegionTest, TheRegionBehindTheFloorLoop)
 // a hole takes over; other marks stay.
 TEST_F(HoleRegionTest, AdditionalFacesLoseTheirPocketAndWallMarks)
 {
-    const PocketPlate z = Pocket(1);
+    const PocketPlate z = OnePocket(1);
     const std::vector<AX_ELEMENT*> vPocket = Plus(z.vWall, {z.pzFloor});
     AX_ELEMENT* pzPocket = nullptr;
     ASSERT_EQ(0, sp_CreateGeneralPocketHoleAttr(static_cast<int>(vPocket.size()), vPocket.data(), 6.0, &pzPocket));
