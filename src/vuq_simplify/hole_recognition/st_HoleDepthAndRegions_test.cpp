@@ -294,6 +294,32 @@ TEST_F(HoleRegionTest, TheRegionBehindTheFloorLoop)
     EXPECT_EQ(sReached, st_Plain(setRegion));
 
     EXPECT_EQ(99, ask(vWall, nullptr, &setRegion));
+}
+
+// Only the first child counts: a floor whose first child is a pocket wall
+// (outside the region) and whose second is a boss wall holds no hole.
+TEST_F(HoleRegionTest, OnlyTheFirstChildMakesTheRegionAHole)
+{
+    _AX_BODY* pzBody = NewBody();
+    axtest::BrepBodyBuilder b(pzBody);
+    const steptest::BossInPocket z = steptest::AddBossInPocket(b);
+    BuildSbrep(pzBody);
+    std::vector<AX_ELEMENT*> vWall(z.apzPocketWall.begin(), z.apzPocketWall.end());
+    std::vector<AX_ELEMENT*> vLoop;
+    for (AX_ELEMENT* pzWall : vWall)
+        vLoop.push_back(holetest::SharedEdge(pzWall, z.pzFloor));
+    Relate(z.pzFloor, {z.apzPocketWall[0], z.apzBossWall[0]});
+    int nChild = 0;
+    AX_ELEMENT** apzChild = nullptr;
+    ASSERT_EQ(0, st_GetSFaceGeneralHoleChild(SFaceOf(z.pzFloor), &nChild, &apzChild));
+    const std::vector<AX_ELEMENT*> vChild = st_Take(nChild, apzChild);
+    ASSERT_EQ(2u, vChild.size());
+    ASSERT_EQ(SFaceOf(z.apzPocketWall[0]), vChild[0]);
+    bool bRegion = true;
+    st_ElementIdSet setRegion;
+    ASSERT_EQ(0, st_IsRegionWithHoleParentAndChild(4, vWall.data(), 4, vLoop.data(), &bRegion, &setRegion));
+    EXPECT_FALSE(bRegion);
+    EXPECT_EQ(6u, setRegion.size());
     ASSERT_EQ(0, st_IsRegionWithHoleParentAndChild(0, nullptr, 0, nullptr, &bRegion, &setRegion));
     EXPECT_FALSE(bRegion);
 }

@@ -168,6 +168,8 @@ int st_GetShortestPathBetweenFaces(AX_ELEMENT* pzStart, AX_ELEMENT* pzEnd, int n
                                    st_FacePointCache* pmapPoint, std::vector<AX_ELEMENT*>* pvPath)
 {
     return KXU_GUARD_RC("st_GetShortestPathBetweenFaces", 99, [&] {
+        AX_CHECK(pzStart != nullptr && pzEnd != nullptr);
+        AX_CHECK(nFace >= 0 && (nFace == 0 || apzFace != nullptr));
         AX_CHECK(pmapPoint);
         AX_CHECK(pvPath);
         if (pzStart == pzEnd) {

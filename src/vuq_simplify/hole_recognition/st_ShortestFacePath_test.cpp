@@ -170,6 +170,10 @@ TEST_F(ShortestFacePathTest, TheSameFaceIsItsOwnPathAndTouchesNoSlot)
     EXPECT_EQ(5, Slot(z.Face(0), 0));
     EXPECT_EQ(6, Slot(z.Face(0), 1));
     EXPECT_TRUE(mapPoint.empty());
+    // No face at all is no path of one null face.
+    EXPECT_EQ(99, st_GetShortestPathBetweenFaces(nullptr, nullptr, 0, nullptr, &mapPoint, &vPath));
+    EXPECT_EQ(99, st_GetShortestPathBetweenFaces(z.Face(0), z.Face(1), -1, nullptr, &mapPoint, &vPath));
+    EXPECT_EQ(std::vector<AX_ELEMENT*>{z.Face(0)}, vPath);
 }
 
 // Two boxes in one body: the table runs out before the other box is met.
