@@ -35,10 +35,11 @@ namespace {
 struct PocketPlate : steptest::BuiltBody {
     std::vector<AX_ELEMENT*> vWall; // per pocket y = a, x = b, y = b, x = a
     std::vector<AX_ELEMENT*> vFloor;
-    AX_ELEMENT *pzTop = nullptr, *pzFloor = nullptr, *pzSide = nullptr; // first floor; side x = 0
+    AX_ELEMENT *pzTop = nullptr, *pzBottom = nullptr, *pzFloor = nullptr, *pzSide = nullptr; // first floor; side x = 0
 };
 
-// A square pocket [a, b]^2 with its floor at f.
+// A square pocket [a, b]^2 with its floor at f; f = 0 is a through hole
+// (no floor, the bottom holds the lower rim).
 struct Pocket {
     double a, b, f;
 };
@@ -50,6 +51,7 @@ PocketPlate st_AddPocketPlate(axtest::BrepBodyBuilder& b, const std::vector<Pock
     steptest::Polyhedron z;
     z.vCorner = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 3}, {10, 0, 3}, {10, 10, 3}, {0, 10, 3}};
     steptest::PolyFace zTop = {{4, 5, 6, 7}, {}};
+    steptest::PolyFace zBottom = {{0, 3, 2, 1}, {}};
     std::vector<steptest::PolyFace> vPocketFace;
     double dVolume = 300;
     for (const Pocket& p : vPocket) {
@@ -66,21 +68,27 @@ PocketPlate st_AddPocketPlate(axtest::BrepBodyBuilder& b, const std::vector<Pock
         vPocketFace.push_back({{f1, r1, r2, f2}, {}});
         vPocketFace.push_back({{f2, r2, r3, f3}, {}});
         vPocketFace.push_back({{f3, r3, r0, f0}, {}});
-        vPocketFace.push_back({{f0, f1, f2, f3}, {}});
+        if (p.f > 0)
+            vPocketFace.push_back({{f0, f1, f2, f3}, {}});
+        else
+            zBottom.vvInner.push_back({f0, f1, f2, f3});
         dVolume -= (p.b - p.a) * (p.b - p.a) * (3 - p.f);
     }
-    z.vFace = {{{0, 3, 2, 1}, {}}, zTop, {{0, 1, 5, 4}, {}}, {{1, 2, 6, 5}, {}}, {{2, 3, 7, 6}, {}}, {{3, 0, 4, 7}, {}}};
+    z.vFace = {zBottom, zTop, {{0, 1, 5, 4}, {}}, {{1, 2, 6, 5}, {}}, {{2, 3, 7, 6}, {}}, {{3, 0, 4, 7}, {}}};
     z.vFace.insert(z.vFace.end(), vPocketFace.begin(), vPocketFace.end());
     PocketPlate zOut;
     static_cast<steptest::BuiltBody&>(zOut) = steptest::AddPolyhedron(b, z);
     zOut.pzTop = zOut.Face(1);
     zOut.pzSide = zOut.Face(5);
-    for (size_t i = 0; i < vPocket.size(); ++i) {
+    zOut.pzBottom = zOut.Face(0);
+    size_t iFace = 6;
+    for (const Pocket& p : vPocket) {
         for (size_t w = 0; w < 4; ++w)
-            zOut.vWall.push_back(zOut.Face(6 + 5 * i + w));
-        zOut.vFloor.push_back(zOut.Face(6 + 5 * i + 4));
+            zOut.vWall.push_back(zOut.Face(iFace++));
+        if (p.f > 0)
+            zOut.vFloor.push_back(zOut.Face(iFace++));
     }
-    zOut.pzFloor = zOut.vFloor.at(0);
+    zOut.pzFloor = zOut.vFloor.empty() ? nullptr : zOut.vFloor[0];
     EXPECT_NEAR(dVolume, steptest::VolumeOf(z), 1e-9);
     return zOut;
 }
@@ -122,6 +130,9 @@ protected:
         EXPECT_TRUE(axtest::CheckClosedShell(pzBody));
         BuildSbrep(pzBody);
         Relate(z.pzTop, z.vWall);
+        for (const Pocket& p : vPocket)
+            if (p.f <= 0)
+                Relate(z.pzBottom, z.vWall); // a through hole opens through both
         return z;
     }
     PocketPlate OnePocket(double f) { return Pockets({{2, 8, f}}); }
@@ -173,8 +184,14 @@ TEST_F(HoleRegionTest, PureAndTouchingWallsAndTheDepthWalls)
         ASSERT_EQ(0, st_GetWallFace2CalculateDepth(n, c.vGroup.data(), &setDepth)) << c.acName;
         EXPECT_EQ(std::set<AX_ELEMENT*>(c.vDepth.begin(), c.vDepth.end()), st_Plain(setDepth)) << c.acName;
     }
-    EXPECT_EQ(99, st_GetPureWallFace(-1, nullptr, nullptr, nullptr));
+    // The walls of a through hole meet both their parents, convexly.
+    const PocketPlate zThrough = OnePocket(0);
     st_ElementIdSet setPure, setTouching;
+    ASSERT_EQ(0, st_GetPureWallFace(4, zThrough.vWall.data(), &setPure, &setTouching));
+    EXPECT_EQ(SFacesOf(zThrough.vWall), st_Plain(setPure));
+    EXPECT_TRUE(setTouching.empty());
+
+    EXPECT_EQ(99, st_GetPureWallFace(-1, nullptr, nullptr, nullptr));
     EXPECT_EQ(99, st_GetPureWallFace(2, nullptr, &setPure, &setTouching));
 }
 
@@ -194,6 +211,7 @@ TEST_F(HoleRegionTest, AFaceRisingAboveTheRimByMoreThanTheDepth)
         {"deep pocket with the side", 1, true, false},    // 3 - 2 = 1 < depth 2
         {"shallow pocket with the side", 2.5, true, true}, // 3 - 0.5 > depth 0.5
         {"shallow pocket, walls and floor", 2.5, false, false},
+        {"through hole with the side", 0, true, false}, // depth 3, the plate's thickness
     };
     for (const Case& c : aCase) {
         const PocketPlate z = OnePocket(c.f);
@@ -202,7 +220,8 @@ TEST_F(HoleRegionTest, AFaceRisingAboveTheRimByMoreThanTheDepth)
         EXPECT_TRUE(zRange.bValid);
         EXPECT_NEAR(0, zRange.dMin, 1e-9) << c.acName;
         EXPECT_NEAR(3 - c.f, zRange.dMax, 1e-9) << c.acName;
-        std::vector<AX_ELEMENT*> vGroup = Plus(z.vWall, {z.pzFloor});
+        std::vector<AX_ELEMENT*> vGroup = z.vWall;
+        vGroup.insert(vGroup.end(), z.vFloor.begin(), z.vFloor.end());
         if (c.bWithSide)
             vGroup.push_back(z.pzSide);
         bool bAbove = !c.bExpected;
