@@ -12,10 +12,12 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
+#include "vuq_topology/shell_path_extrusion/ax_ExtrudeFaceToSolid.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -104,6 +106,52 @@ TEST_F(ShortestFacePathTest, TiesGoToTheFirstFaceInTableOrder)
     AX_ELEMENT* pzPrevious = nullptr;
     EXPECT_EQ(0, st_GetPreviousFaceInPath(z.Face(2), &pzPrevious));
     EXPECT_EQ(pzFirstSide, pzPrevious);
+}
+
+// The kernel's cuboid 4 x 2 x 1: its faces found by their centroids. From
+// the bottom the sides y = 0 and y = 2 (1.12 away) lead to the top (2.24),
+// those at x = 0 and x = 4 (2.06) no nearer; from x = 0 the bottom and the
+// top (2.06 each) lead to x = 4 (4.12), the long sides take 4.47.
+TEST_F(ShortestFacePathTest, PathsOverTheKernelsCuboid)
+{
+    _AX_BODY* pzBody = NewBody();
+    axtest::BrepBodyBuilder b(pzBody);
+    const double o[3] = {0, 0, 0}, u[3] = {4, 0, 0}, v[3] = {0, 2, 0}, n[3] = {0, 0, 1};
+    AX_ELEMENT *pzShell = nullptr, *pzBottom = nullptr, *pzTop = nullptr;
+    ASSERT_EQ(0, ax_CreateCuboidInVolume2(b.AddVolume(), o, u, v, n, &pzShell, &pzBottom, &pzTop));
+    ASSERT_TRUE(axtest::CheckClosedShell(pzBody));
+    const std::vector<AX_ELEMENT*> vFace = axtest::BrepListOf(pzBody, AX_LIST_BODY_FACE);
+    ASSERT_EQ(6u, vFace.size());
+    // The face whose corner centroid is p.
+    const auto at = [&](const std::array<double, 3>& p) -> AX_ELEMENT* {
+        for (AX_ELEMENT* pzFace : vFace) {
+            double ad[3] = {0, 0, 0};
+            EXPECT_EQ(0, st_CalculatePoint2RepresentFace(pzFace, ad));
+            if (std::fabs(ad[0] - p[0]) + std::fabs(ad[1] - p[1]) + std::fabs(ad[2] - p[2]) < 1e-9)
+                return pzFace;
+        }
+        ADD_FAILURE() << "no face at " << p[0] << " " << p[1] << " " << p[2];
+        return nullptr;
+    };
+    ASSERT_EQ(pzBottom, at({2, 1, 0}));
+    ASSERT_EQ(pzTop, at({2, 1, 1}));
+    AX_ELEMENT *pzX0 = at({0, 1, 0.5}), *pzX4 = at({4, 1, 0.5}), *pzY0 = at({2, 0, 0.5}), *pzY2 = at({2, 2, 0.5});
+    struct Case {
+        const char* acName;
+        AX_ELEMENT *pzStart, *pzEnd;
+        std::array<double, 3> adStart;
+        std::vector<AX_ELEMENT*> vExpected;
+    };
+    const Case aCase[] = {
+        {"bottom to top", pzBottom, pzTop, {2, 1, 0}, {pzBottom, st_First(pzY0, pzY2), pzTop}},
+        {"across the length", pzX0, pzX4, {0, 1, 0.5}, {pzX0, st_First(pzBottom, pzTop), pzX4}},
+        {"side to side", pzY0, pzX4, {2, 0, 0.5}, {pzY0, pzX4}},
+    };
+    for (const Case& c : aCase) {
+        std::vector<AX_ELEMENT*> vPath;
+        EXPECT_EQ(0, Path(c.pzStart, c.pzEnd, c.adStart, &vPath)) << c.acName;
+        EXPECT_EQ(c.vExpected, vPath) << c.acName;
+    }
 }
 
 // The drilled plate: from the side x = 1 the hole is reached through the
