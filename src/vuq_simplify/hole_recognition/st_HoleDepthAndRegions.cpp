@@ -39,6 +39,9 @@
 
 namespace {
 
+// st_GetHoleTypeProperty's answer for a hole without a stored type.
+const int ST_HOLE_TYPE_NONE_STORED = -2;
+
 // A face group as handed in: a negative count or a missing array is refused.
 std::vector<AX_ELEMENT*> st_Faces(int nFace, AX_ELEMENT* const* apzFace)
 {
@@ -458,6 +461,9 @@ int st_IsRegionWithHoleParentAndChild(int nFace, AX_ELEMENT* const* apzFace, int
                 }
             vLayer.swap(vNext);
         }
+        // Every layer brings new faces of the body, so this is never reached.
+        if (!vLayer.empty())
+            AX_RAISE("the region outgrew the body");
 
         st_ElementIdSet setSFace;
         for (AX_ELEMENT* pzFace : setRegion)
@@ -563,8 +569,10 @@ int st_ModifyCircularHoleRegion(AX_ELEMENT** ppzCircularHoleAttr, int nFace, AX_
         AX_CHECK(ppzCircularHoleAttr);
         AX_CHECK(*ppzCircularHoleAttr);
         const std::vector<AX_ELEMENT*> vFace = st_Faces(nFace, apzFace);
+        // A hole that never got a type passes on none.
         int iType = SP_HOLE_TYPE_OTHER;
-        if (st_GetHoleTypeProperty(*ppzCircularHoleAttr, &iType) != 0)
+        const int iTypeRc = st_GetHoleTypeProperty(*ppzCircularHoleAttr, &iType);
+        if (iTypeRc != 0 && iTypeRc != ST_HOLE_TYPE_NONE_STORED)
             AX_RAISE("st_GetHoleTypeProperty");
         double adDiameter[2] = {0, 0};
         double adTerminal[6] = {0, 0, 0, 0, 0, 0};
@@ -574,7 +582,7 @@ int st_ModifyCircularHoleRegion(AX_ELEMENT** ppzCircularHoleAttr, int nFace, AX_
         if (sp_CreateHoleAttr(static_cast<int>(vFace.size()), vFace.data(), adDiameter, adTerminal, &pzNew) != 0 ||
             pzNew == nullptr)
             AX_RAISE("sp_CreateHoleAttr");
-        if (st_SetHoleTypeProperty(pzNew, iType) != 0) {
+        if (iTypeRc == 0 && st_SetHoleTypeProperty(pzNew, iType) != 0) {
             ax_delatr(&pzNew);
             AX_RAISE("st_SetHoleTypeProperty");
         }

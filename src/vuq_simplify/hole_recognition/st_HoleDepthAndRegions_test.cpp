@@ -473,6 +473,14 @@ TEST_F(CircularRegionTest, TheRoundHoleIsRebuiltOverTheWholeRegion)
     ASSERT_NE(nullptr, pzHole);
     EXPECT_EQ(std::vector<AX_ELEMENT*>{pzHole}, Holes());
     ExpectHole(pzHole, {m_pzHoleFace, m_pzTop, m_pzBottom});
+
+    // A hole without a type is rebuilt without one.
+    AX_ELEMENT* pzUntyped = nullptr;
+    ASSERT_EQ(0, sp_CreateHoleAttr(1, &m_vFace[3], m_adD, m_adT, &pzUntyped));
+    ASSERT_EQ(0, st_ModifyCircularHoleRegion(&pzUntyped, 2, &m_vFace[3]));
+    int iType = 7;
+    EXPECT_EQ(-2, st_GetHoleTypeProperty(pzUntyped, &iType));
+    EXPECT_EQ(2u, Holes().size());
 }
 
 // A rebuild that cannot make the new attribute (a face of another body)
