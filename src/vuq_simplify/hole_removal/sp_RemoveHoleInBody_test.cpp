@@ -24,6 +24,7 @@
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
 #include "vuq_topology/seam_pole/ax_CheckTFaceSenseInShell2.h"
+#include "vuq_topology/shell_path_extrusion/ax_ExtrudeFaceToSolid.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "testing/TestDir.h"
@@ -37,6 +38,29 @@
 #include <vector>
 
 namespace {
+
+// The body whose features the injected hooks serve; any other body (a
+// trial's work body) gets a failure.
+AX_ELEMENT* s_pzOriginal = nullptr;
+
+int st_ListOnlyOnTheOriginal(AX_ELEMENT* pzBody, int* pnAttr, AX_ELEMENT*** papzAttr)
+{
+    if (pzBody != s_pzOriginal)
+        return 1;
+    return sp_GetAllHoleAttrInBody(pzBody, pnAttr, papzAttr);
+}
+
+int st_FailingFaces(AX_ELEMENT*, int* pnFace, AX_ELEMENT*** papzFace)
+{
+    *pnFace = 0;
+    *papzFace = nullptr;
+    return 1;
+}
+
+int st_FailingRemover(AX_ELEMENT*, int)
+{
+    return 5;
+}
 
 const double ST_TOL = 0.01;
 const double ST_MAX_DIAMETER = 10.0;
@@ -225,6 +249,99 @@ TEST_F(RemoveHoleInBodyTest, RecordedRoundHolesAreRemovedAndTheGapClosed)
             }
             EXPECT_NEAR(dBefore + z.dHoleVolume, Volume(), 0.01 * z.dHoleVolume);
         }
+    }
+}
+
+// A trial that is refused, or whose removal fails on the work body, leaves
+// the body as it was (the same bytes once the failure marks are taken off),
+// keeps the hole with its faces, marks them failed and puts every hook and
+// setting back.
+TEST_F(RemoveHoleInBodyTest, RefusedTrialLeavesTheBodyAsItWasAndRecordsTheHole)
+{
+    struct Case {
+        const char* acName;
+        bool bAlwaysRevert;
+        SP_HOLE_FEATURE_LIST_GETTER pfList;
+    };
+    const Case aCase[] = {
+        {"the trial is always reverted", true, sp_GetAllHoleAttrInBody},
+        {"listing fails on the work body", false, st_ListOnlyOnTheOriginal},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        if (c.bAlwaysRevert)
+            setenv("QRV_TEST_SIMP_FAILSAFE_ALWAYS_REVERT", "1", 1);
+        else
+            unsetenv("QRV_TEST_SIMP_FAILSAFE_ALWAYS_REVERT");
+        ASSERT_EQ(0, sp_SetCheckFlags4HoleRemoval(SP_CHECK_FREE_EDGES));
+        const Holed z = Build(Shape::DrilledPlate);
+        ASSERT_EQ(0, Recognise());
+        const std::vector<AX_ELEMENT*> vBefore = Holes();
+        ASSERT_EQ(1u, vBefore.size());
+        const std::string strBefore = Archive("before.qox");
+        ASSERT_FALSE(strBefore.empty());
+        s_pzOriginal = Body();
+        SpHoleRemovalGetterScope zHooks(c.pfList, sp_GetHoleFeatureFaceGetter());
+        const State zBefore = Snapshot();
+        EXPECT_EQ(0, sp_RemoveHoleInBody(Body()));
+        EXPECT_TRUE(Snapshot() == zBefore);
+        const std::vector<AX_ELEMENT*> vAfter = Holes();
+        ASSERT_EQ(vBefore, vAfter);
+        EXPECT_EQ(std::set<AX_ELEMENT*>(z.vHole.begin(), z.vHole.end()), FacesOf(vAfter[0]));
+        EXPECT_EQ(z.nFace, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+        for (AX_ELEMENT* pzFace : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE)) {
+            const bool bHole = pzFace == z.vHole[0];
+            EXPECT_EQ(bHole, KelElementMarkerAttr::IsMarkedElement(pzFace, KEL_MARKER_FAILED_ELEMENT));
+            KelElementMarkerAttr::UnmarkElement(pzFace, KEL_MARKER_FAILED_ELEMENT, 0);
+        }
+        EXPECT_EQ(strBefore, Archive("after.qox"));
+    }
+}
+
+// What goes wrong around the trials is logged and the driver goes on: a
+// body without holes is left alone, a hole whose faces cannot be gathered
+// gets no trial and no failure record, and a failed direct removal is only
+// logged.
+TEST_F(RemoveHoleInBodyTest, FailuresAroundTheTrialsAreLoggedAndTheBodyKept)
+{
+    struct Case {
+        const char* acName;
+        bool bWithHole;
+        int iFlags;
+        SP_HOLE_FEATURE_FACE_GETTER pfFace;
+        SP_HOLE_FEATURE_REMOVER pfRemove;
+    };
+    const Case aCase[] = {
+        {"no hole, trials", false, SP_CHECK_FREE_EDGES, sp_GetHoleFacesOfHoleAttr, st_RemoveHole},
+        {"no hole, direct", false, 0, sp_GetHoleFacesOfHoleAttr, st_RemoveHole},
+        {"faces cannot be gathered", true, SP_CHECK_FREE_EDGES, st_FailingFaces, st_RemoveHole},
+        {"direct removal fails", true, 0, sp_GetHoleFacesOfHoleAttr, st_FailingRemover},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        ASSERT_EQ(0, sp_SetCheckFlags4HoleRemoval(c.iFlags));
+        m_pzBody = NewBody();
+        if (c.bWithHole) {
+            rmdrill::DrilledPlateBuilder(m_pzBody).Build(0.3);
+            ASSERT_EQ(0, Recognise());
+            ASSERT_EQ(1u, Holes().size());
+        } else {
+            axtest::BrepBodyBuilder b(m_pzBody);
+            const double o[3] = {0, 0, 0}, u[3] = {3, 0, 0}, v[3] = {0, 2, 0}, n[3] = {0, 0, 1};
+            AX_ELEMENT *pzShell = nullptr, *pzBottom = nullptr, *pzTop = nullptr;
+            ASSERT_EQ(0, ax_CreateCuboidInVolume2(b.AddVolume(), o, u, v, n, &pzShell, &pzBottom, &pzTop));
+        }
+        const std::string strBefore = Archive("before.qox");
+        const size_t nHoles = Holes().size();
+        SpHoleRemovalGetterScope zHooks(sp_GetHoleFeatureListGetter(), c.pfFace);
+        SpHoleRemoverScope zRemover(c.pfRemove);
+        const State zBefore = Snapshot();
+        EXPECT_EQ(0, sp_RemoveHoleInBody(Body()));
+        EXPECT_TRUE(Snapshot() == zBefore);
+        EXPECT_EQ(nHoles, Holes().size());
+        for (AX_ELEMENT* pzFace : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE))
+            EXPECT_FALSE(KelElementMarkerAttr::IsMarkedElement(pzFace, KEL_MARKER_FAILED_ELEMENT));
+        EXPECT_EQ(strBefore, Archive("after.qox"));
     }
 }
 
