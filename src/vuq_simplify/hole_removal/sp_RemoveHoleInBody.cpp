@@ -48,6 +48,22 @@ bool ListFeatures(AX_ELEMENT* pzBody, std::vector<AX_ELEMENT*>* pvAttr, int* pnC
     return iList == 0;
 }
 
+// Whether the list hook still gives a feature of the work body; a listing
+// that fails counts as one left.
+bool IsFeatureLeft(AX_ELEMENT* pzWorkBody)
+{
+    std::vector<AX_ELEMENT*> vAttr;
+    int nAttr = 0;
+    if (!ListFeatures(pzWorkBody, &vAttr, &nAttr)) {
+        erClear();
+        return true;
+    }
+    for (AX_ELEMENT* pzAttr : vAttr)
+        if (pzAttr != nullptr)
+            return true;
+    return false;
+}
+
 // The free edges of the body's faces, shown at debug level 4; nothing when
 // they cannot be counted.
 void ShowFreeEdgeCount(AX_ELEMENT* pzBody, const char* acWhen)
@@ -113,6 +129,11 @@ void TryOneHole(AX_ELEMENT* pzBody, const ST_HOLE_FACE_GROUP& setGroup, KspSelfI
         bFailed = true;
     } else if (st_RemoveHoleInOneWorkBody(reinterpret_cast<AX_ELEMENT*>(zTrial.GetWorkBody())) != 0) {
         ax_Warn(acName, 23, "st_RemoveHoleInOneWorkBody");
+        bFailed = true;
+    } else if (IsFeatureLeft(reinterpret_cast<AX_ELEMENT*>(zTrial.GetWorkBody()))) {
+        // The removal failed on the work body and was only logged: copying
+        // the unchanged faces back would drop the feature from the body.
+        ax_Warn(acName, 28, "st_RemoveHole");
         bFailed = true;
     } else {
         bool bUpdate = false;

@@ -262,10 +262,14 @@ TEST_F(RemoveHoleInBodyTest, RefusedTrialLeavesTheBodyAsItWasAndRecordsTheHole)
         const char* acName;
         bool bAlwaysRevert;
         SP_HOLE_FEATURE_LIST_GETTER pfList;
+        SP_HOLE_FEATURE_REMOVER pfRemove;
     };
     const Case aCase[] = {
-        {"the trial is always reverted", true, sp_GetAllHoleAttrInBody},
-        {"listing fails on the work body", false, st_ListOnlyOnTheOriginal},
+        {"the trial is always reverted", true, sp_GetAllHoleAttrInBody, st_RemoveHole},
+        {"listing fails on the work body", false, st_ListOnlyOnTheOriginal, st_RemoveHole},
+        // Logged on the work body only: the unchanged copies must not
+        // replace the hole's faces and drop the hole.
+        {"the removal fails on the work body", false, sp_GetAllHoleAttrInBody, st_FailingRemover},
     };
     for (const Case& c : aCase) {
         SCOPED_TRACE(c.acName);
@@ -282,6 +286,7 @@ TEST_F(RemoveHoleInBodyTest, RefusedTrialLeavesTheBodyAsItWasAndRecordsTheHole)
         ASSERT_FALSE(strBefore.empty());
         s_pzOriginal = Body();
         SpHoleRemovalGetterScope zHooks(c.pfList, sp_GetHoleFeatureFaceGetter());
+        SpHoleRemoverScope zRemover(c.pfRemove);
         const State zBefore = Snapshot();
         EXPECT_EQ(0, sp_RemoveHoleInBody(Body()));
         EXPECT_TRUE(Snapshot() == zBefore);
@@ -294,7 +299,7 @@ TEST_F(RemoveHoleInBodyTest, RefusedTrialLeavesTheBodyAsItWasAndRecordsTheHole)
             EXPECT_EQ(bHole, KelElementMarkerAttr::IsMarkedElement(pzFace, KEL_MARKER_FAILED_ELEMENT));
             KelElementMarkerAttr::UnmarkElement(pzFace, KEL_MARKER_FAILED_ELEMENT, 0);
         }
-        EXPECT_EQ(strBefore, Archive("after.qox"));
+        EXPECT_TRUE(strBefore == Archive("after.qox"));
     }
 }
 
@@ -341,7 +346,7 @@ TEST_F(RemoveHoleInBodyTest, FailuresAroundTheTrialsAreLoggedAndTheBodyKept)
         EXPECT_EQ(nHoles, Holes().size());
         for (AX_ELEMENT* pzFace : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE))
             EXPECT_FALSE(KelElementMarkerAttr::IsMarkedElement(pzFace, KEL_MARKER_FAILED_ELEMENT));
-        EXPECT_EQ(strBefore, Archive("after.qox"));
+        EXPECT_TRUE(strBefore == Archive("after.qox"));
     }
 }
 
