@@ -12,7 +12,10 @@
 #include "vuq_simplify/hole_recognition/sp_GetAllHoleAttrInBody.h"
 #include "vuq_simplify/hole_recognition/sp_GetInfoHoleAttr.h"
 #include "vuq_simplify/hole_removal/KspBody4TryingHoleRemoval.h"
+#include "vuq_simplify/hole_recognition/sp_CreateGeneralHoleAttr.h"
+#include "vuq_simplify/hole_removal/qf_HandleFHAttr.h"
 #include "vuq_simplify/hole_removal/sp_HoleRemovalSettings.h"
+#include "vuq_simplify/hole_removal/sp_RemoveHoleKinds.h"
 #include "vuq_simplify/hole_removal/st_RemoveHole.h"
 
 #include "hdr/testing/ErrorLogScope.h"
@@ -63,6 +66,8 @@ int st_FailingRemover(AX_ELEMENT*, int)
 }
 
 const double ST_TOL = 0.01;
+// The drilled plate's axis, bottom to top.
+const double ST_AXIS[2][3] = {{0, 0, 0}, {0, 0, 1}};
 const double ST_MAX_DIAMETER = 10.0;
 
 enum class Shape { DrilledPlate, Through, Blind, Counterbore };
@@ -347,6 +352,113 @@ TEST_F(RemoveHoleInBodyTest, FailuresAroundTheTrialsAreLoggedAndTheBodyKept)
         for (AX_ELEMENT* pzFace : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE))
             EXPECT_FALSE(KelElementMarkerAttr::IsMarkedElement(pzFace, KEL_MARKER_FAILED_ELEMENT));
         EXPECT_TRUE(strBefore == Archive("after.qox"));
+    }
+}
+
+// Each kind's entries remove a feature recorded on the drilled plate's bore
+// through the kind's own hooks, on trial bodies or directly, and put the
+// hooks and the settings back; the wire cut, whose removal is not built,
+// fails its trial and keeps its feature.
+TEST_F(RemoveHoleInBodyTest, EachKindsEntriesRemoveItsFeature)
+{
+    const double r = 0.3;
+    struct Case {
+        const char* acName;
+        int (*pfCreate)(AX_ELEMENT* pzBore, AX_ELEMENT** ppzAttr);
+        int (*pfList)(AX_ELEMENT* pzBody, int* pnAttr, AX_ELEMENT*** papzAttr);
+        int (*pfRemoveAll)(AX_ELEMENT* pzBody);
+        int (*pfRemoveOne)(AX_ELEMENT* pzAttr);
+        bool bRemoved;
+    };
+    static const double* const ST_NO_COLOUR = nullptr;
+    const Case aCase[] = {
+        {"bolt hole",
+         [](AX_ELEMENT* p, AX_ELEMENT** pp) { return qf_CreateBoltHoleAttr(1, &p, 0.6, 0.6, ST_AXIS, pp); },
+         qf_GetBodyAllBoltHole, [](AX_ELEMENT* p) { return qf_RemoveAllBoltHoleInBody(p, 1, 0, ST_NO_COLOUR); },
+         [](AX_ELEMENT* p) { return qf_RemoveBoltHole(p, 1, 0, ST_NO_COLOUR); }, true},
+        {"EPin hole",
+         [](AX_ELEMENT* p, AX_ELEMENT** pp) { return qf_CreateEPinHoleAttr(1, &p, 0.6, 0.6, ST_AXIS, pp); },
+         qf_GetBodyAllEPinHole, [](AX_ELEMENT* p) { return qf_RemoveAllEPinHoleInBody(p, 1, 0, ST_NO_COLOUR); },
+         [](AX_ELEMENT* p) { return qf_RemoveEPinHole(p, 1, 0, ST_NO_COLOUR); }, true},
+        {"cooling hole", [](AX_ELEMENT* p, AX_ELEMENT** pp) { return qf_CreateCoolingHoleAttr(1, &p, pp); },
+         qf_GetBodyAllCoolingHole,
+         [](AX_ELEMENT* p) { return qf_RemoveAllCoolingHoleInBody(p, 1, 0, ST_NO_COLOUR); },
+         [](AX_ELEMENT* p) { return qf_RemoveCoolingHole(p, 1, 0, ST_NO_COLOUR); }, true},
+        {"general through hole",
+         [](AX_ELEMENT* p, AX_ELEMENT** pp) { return sp_CreateGeneralThroughHoleAttr(1, &p, 0.6, pp); },
+         sp_GetAllGeneralThroughHoleAttrInBody, sp_RemoveGeneralThroughHoleInBody, sp_RemoveGeneralThroughHole,
+         true},
+        {"wire cut", [](AX_ELEMENT* p, AX_ELEMENT** pp) { return qf_CreateWireCutAttr(1, &p, pp); },
+         qf_GetBodyAllWireCut, [](AX_ELEMENT* p) { return qf_RemoveAllWireCutInBody(p, 1, 0, ST_NO_COLOUR); },
+         nullptr, false},
+    };
+    ASSERT_EQ(0, sp_SetCheckFlags4HoleRemoval(3));
+    for (const Case& c : aCase) {
+        for (bool bDirect : {false, true}) {
+            if (bDirect && c.pfRemoveOne == nullptr)
+                continue;
+            SCOPED_TRACE(std::string(c.acName) + (bDirect ? ", one feature directly" : ", every feature of the body"));
+            m_pzBody = NewBody();
+            AX_ELEMENT* pzBore = rmdrill::DrilledPlateBuilder(m_pzBody).Build(r);
+            ASSERT_NE(nullptr, pzBore);
+            AX_ELEMENT* pzAttr = nullptr;
+            ASSERT_EQ(0, c.pfCreate(pzBore, &pzAttr));
+            ASSERT_NE(nullptr, pzAttr);
+            const double dBefore = Volume();
+            const State zBefore = Snapshot();
+            const int iRc = bDirect ? c.pfRemoveOne(pzAttr) : c.pfRemoveAll(Body());
+            EXPECT_EQ(0, iRc);
+            EXPECT_TRUE(Snapshot() == zBefore);
+            int nLeft = -1;
+            AX_ELEMENT** apzLeft = nullptr;
+            EXPECT_EQ(0, c.pfList(Body(), &nLeft, &apzLeft));
+            ax_free(reinterpret_cast<void**>(&apzLeft));
+            EXPECT_EQ(c.bRemoved ? 0 : 1, nLeft);
+            EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+            EXPECT_EQ(0, FreeEdges());
+            EXPECT_EQ(c.bRemoved ? 6 : 7, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+            EXPECT_NEAR(dBefore + (c.bRemoved ? M_PI * r * r : 0.0), Volume(), 0.01 * M_PI * r * r);
+            if (!c.bRemoved) { // the bore is still there
+                EXPECT_TRUE(KelElementMarkerAttr::IsMarkedElement(pzBore, KEL_MARKER_FAILED_ELEMENT));
+            }
+        }
+    }
+}
+
+// A quick-feature entry sets the check flags, the fill method and, with
+// fill method 2 or 3, the colour flag and the colour for its call; all but
+// the colour come back afterwards, and the colour is read only when used.
+TEST_F(RemoveHoleInBodyTest, QuickFeatureEntriesPutTheSettingsBackButTheColour)
+{
+    struct Case {
+        const char* acName;
+        int iFlags;
+        int iFill;
+        bool bColour;
+        bool bColourKept;
+    };
+    const Case aCase[] = {
+        {"fill method 0, colour not read", 0, 0, true, false},
+        {"fill method 1, colour not read", 5, 1, true, false},
+        {"fill method 2 with a colour", 1, 2, true, true},
+        {"fill method 3 with a colour", 1, 3, true, true},
+        {"fill method 3 without a colour", 1, 3, false, false},
+        {"refused values", -4, 7, true, false},
+    };
+    m_pzBody = NewBody();
+    const double adOld[3] = {0.1, 0.2, 0.3};
+    const double adNew[3] = {0.9, 0.5, 0.25};
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        ASSERT_EQ(0, sp_SetFillFaceColor(adOld));
+        ASSERT_EQ(0, sp_SetCheckFlags4HoleRemoval(1));
+        const State zBefore = Snapshot();
+        EXPECT_EQ(0, qf_RemoveAllCoolingHoleInBody(Body(), c.iFlags, c.iFill, c.bColour ? adNew : nullptr));
+        EXPECT_TRUE(Snapshot() == zBefore);
+        double adColour[3] = {0, 0, 0};
+        ASSERT_EQ(0, sp_GetFillFaceColor(adColour));
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(c.bColourKept ? adNew[k] : adOld[k], adColour[k]);
     }
 }
 
