@@ -34,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <set>
@@ -460,6 +461,26 @@ TEST_F(RemoveHoleInBodyTest, QuickFeatureEntriesPutTheSettingsBackButTheColour)
         for (int k = 0; k < 3; ++k)
             EXPECT_EQ(c.bColourKept ? adNew[k] : adOld[k], adColour[k]);
     }
+}
+
+// With the keep-removed-faces flag the bore is moved into a shell of its
+// own instead of being deleted; the hole it made is gone all the same.
+TEST_F(RemoveHoleInBodyTest, KeptFacesLoseTheirHole)
+{
+    ASSERT_EQ(0, sp_SetCheckFlags4HoleRemoval(0));
+    const int iKeep = sp_GetKeepRemovedFacesFlag();
+    ASSERT_EQ(0, sp_SetKeepRemovedFacesFlag(1));
+    const Holed z = Build(Shape::DrilledPlate);
+    ASSERT_EQ(0, Recognise());
+    ASSERT_EQ(1u, Holes().size());
+    const int nShell = axtest::BrepCount(m_pzBody, AX_LIST_BODY_SHELL);
+    EXPECT_EQ(0, sp_RemoveHoleInBody(Body()));
+    sp_SetKeepRemovedFacesFlag(iKeep);
+    EXPECT_TRUE(Holes().empty());
+    const std::vector<AX_ELEMENT*> vFace = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE);
+    EXPECT_EQ(z.nFace, static_cast<int>(vFace.size()));
+    EXPECT_NE(vFace.end(), std::find(vFace.begin(), vFace.end(), z.vHole[0]));
+    EXPECT_EQ(nShell + 1, axtest::BrepCount(m_pzBody, AX_LIST_BODY_SHELL));
 }
 
 } // namespace
