@@ -23,6 +23,7 @@
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_element/heal_helper/ax_CollectFreeEdgeInBody.h"
 #include "vuq_element/trial_body/KelElementMarkerAttr.h"
+#include "vuq_element/trial_body/KelOriginalShapeManager.h"
 #include "vuq_file/entry_point/ax_WriteEntitiesToQOX.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
@@ -230,9 +231,18 @@ TEST_F(RemoveHoleInBodyTest, RecordedRoundHolesAreRemovedAndTheGapClosed)
         {"blind hole in a disc", Shape::Blind, 3},
         {"counterbored hole in a disc", Shape::Counterbore, 3},
     };
-    for (int iFlags : {0, static_cast<int>(SP_CHECK_FREE_EDGES)}) {
+    const struct {
+        int iFlags;
+        const char* acHow;
+    } aHow[] = {
+        {0, ", direct"},
+        {SP_CHECK_FREE_EDGES, ", on trial bodies"},
+        {SP_CHECK_FREE_EDGES | SP_CHECK_EXTENDED_SELF_INTERSECTION, ", on trial bodies with the shell checks"},
+    };
+    for (const auto& how : aHow) {
+        const int iFlags = how.iFlags;
         for (const Case& c : aCase) {
-            SCOPED_TRACE(std::string(c.acName) + (iFlags == 0 ? ", direct" : ", on trial bodies"));
+            SCOPED_TRACE(std::string(c.acName) + how.acHow);
             ASSERT_EQ(0, sp_SetCheckFlags4HoleRemoval(iFlags));
             const Holed z = Build(c.eShape);
             ASSERT_EQ(0, Recognise());
@@ -244,6 +254,8 @@ TEST_F(RemoveHoleInBodyTest, RecordedRoundHolesAreRemovedAndTheGapClosed)
             QrvErrorLogScope zLog;
             EXPECT_EQ(0, sp_RemoveHoleInBody(Body()));
             EXPECT_TRUE(Snapshot() == zBefore);
+            // A store of original shapes that the call started ends with it.
+            EXPECT_FALSE(KelOriginalShapeManager::IsInitialized());
             EXPECT_FALSE(zLog.HasName("sp_LogFailedFeatureRemoval"));
             EXPECT_TRUE(Holes().empty());
             EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
@@ -481,6 +493,16 @@ TEST_F(RemoveHoleInBodyTest, KeptFacesLoseTheirHole)
     EXPECT_EQ(z.nFace, static_cast<int>(vFace.size()));
     EXPECT_NE(vFace.end(), std::find(vFace.begin(), vFace.end(), z.vHole[0]));
     EXPECT_EQ(nShell + 1, axtest::BrepCount(m_pzBody, AX_LIST_BODY_SHELL));
+}
+
+// Null arguments are refused with the codes of the steps.
+TEST_F(RemoveHoleInBodyTest, NullArgumentsAreRefused)
+{
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(99, sp_RemoveHoleInBody(nullptr));
+    EXPECT_EQ(99, st_RemoveHole(nullptr, 0));
+    EXPECT_EQ(99, st_RemoveHoleInOneWorkBody(nullptr));
+    EXPECT_EQ(1, st_CollectHoleFaces(nullptr, nullptr));
 }
 
 } // namespace
