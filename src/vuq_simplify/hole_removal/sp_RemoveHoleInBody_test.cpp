@@ -505,4 +505,23 @@ TEST_F(RemoveHoleInBodyTest, NullArgumentsAreRefused)
     EXPECT_EQ(1, st_CollectHoleFaces(nullptr, nullptr));
 }
 
+// A trial that cannot start (no current body to start its work body
+// beside) fails its hole: the body is not touched.
+TEST_F(RemoveHoleInBodyTest, TrialThatCannotStartFailsItsHole)
+{
+    ASSERT_EQ(0, sp_SetCheckFlags4HoleRemoval(SP_CHECK_FREE_EDGES));
+    const Holed z = Build(Shape::DrilledPlate);
+    ASSERT_EQ(0, Recognise());
+    ASSERT_EQ(1u, Holes().size());
+    const std::string strBefore = Archive("before.qox");
+    const int nBody = Bodies();
+    ax_ClearCurrentBodyForVuqInternalUse();
+    EXPECT_EQ(0, sp_RemoveHoleInBody(Body()));
+    EXPECT_EQ(nBody, Bodies());
+    ASSERT_EQ(1u, Holes().size());
+    EXPECT_TRUE(KelElementMarkerAttr::IsMarkedElement(z.vHole[0], KEL_MARKER_FAILED_ELEMENT));
+    KelElementMarkerAttr::UnmarkElement(z.vHole[0], KEL_MARKER_FAILED_ELEMENT, 0);
+    EXPECT_TRUE(strBefore == Archive("after.qox"));
+}
+
 } // namespace
