@@ -30,6 +30,7 @@
 #include "vuq_topology/seam_pole/ax_CheckTFaceSenseInShell2.h"
 #include "vuq_topology/shell_path_extrusion/ax_ExtrudeFaceToSolid.h"
 #include "vuq_utility/ax_Memory.h"
+#include "vuq_utility/ax_ShowMessageString.h"
 
 #include "testing/TestDir.h"
 
@@ -65,6 +66,14 @@ int st_FailingFaces(AX_ELEMENT*, int* pnFace, AX_ELEMENT*** papzFace)
 int st_FailingRemover(AX_ELEMENT*, int)
 {
     return 5;
+}
+
+// The messages shown, as "kind level text".
+std::vector<std::string> s_vMessage;
+int st_KeepMessage(int iKind, int iLevel, const char* acText)
+{
+    s_vMessage.push_back(std::to_string(iKind) + " " + std::to_string(iLevel) + " " + acText);
+    return 0;
 }
 
 const double ST_TOL = 0.01;
@@ -522,6 +531,46 @@ TEST_F(RemoveHoleInBodyTest, TrialThatCannotStartFailsItsHole)
     EXPECT_TRUE(KelElementMarkerAttr::IsMarkedElement(z.vHole[0], KEL_MARKER_FAILED_ELEMENT));
     KelElementMarkerAttr::UnmarkElement(z.vHole[0], KEL_MARKER_FAILED_ELEMENT, 0);
     EXPECT_TRUE(strBefore == Archive("after.qox"));
+}
+
+// At debug level 4 the driver shows the body, the free edges before and
+// after, each hole it tries and each failure.
+TEST_F(RemoveHoleInBodyTest, MessagesFollowTheHolesTried)
+{
+    struct Case {
+        const char* acName;
+        bool bAlwaysRevert;
+        std::vector<std::string> vAfterName;
+    };
+    const Case aCase[] = {
+        {"removed", false, {"0 3 Processing hole 1/1", "1 4 Num free edge after hole removal : 0"}},
+        {"reverted", true, {"0 3 Processing hole 1/1", "1 3 Failed", "1 4 Num free edge after hole removal : 0"}},
+    };
+    const int iLevel = ax_GetDebugLevel();
+    ASSERT_EQ(0, sp_SetCheckFlags4HoleRemoval(SP_CHECK_FREE_EDGES));
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        if (c.bAlwaysRevert)
+            setenv("QRV_TEST_SIMP_FAILSAFE_ALWAYS_REVERT", "1", 1);
+        Build(Shape::DrilledPlate);
+        ASSERT_EQ(0, Recognise());
+        s_vMessage.clear();
+        ax_SetDebugLevelOnly(4);
+        const AX_MESSAGE_CALLBACK pfSaved = ax_SetMessageCallback(st_KeepMessage);
+        EXPECT_EQ(0, sp_RemoveHoleInBody(Body()));
+        ax_SetMessageCallback(pfSaved);
+        ax_SetDebugLevelOnly(iLevel);
+        unsetenv("QRV_TEST_SIMP_FAILSAFE_ALWAYS_REVERT");
+        std::vector<std::string> vShown;
+        for (const std::string& str : s_vMessage)
+            if (str.rfind("0 0 >> processing hole removal in body [", 0) == 0)
+                vShown.push_back("body");
+            else if (str.find("hole") != std::string::npos || str.find("Failed") != std::string::npos)
+                vShown.push_back(str);
+        std::vector<std::string> vExpected = {"1 4 Num free edge before hole removal : 0", "body"};
+        vExpected.insert(vExpected.end(), c.vAfterName.begin(), c.vAfterName.end());
+        EXPECT_EQ(vExpected, vShown);
+    }
 }
 
 } // namespace
