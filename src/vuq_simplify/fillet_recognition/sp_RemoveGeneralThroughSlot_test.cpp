@@ -10,7 +10,6 @@
 #include "hdr/testing/ErrorLogScope.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include <gtest/gtest.h>
@@ -65,13 +64,13 @@ TEST_F(HoleRemovalEntryTest, SlotEntriesPutTheSavedGettersBack)
         SCOPED_TRACE(c.acName);
         SpHoleRemovalGetterScope zEnclosing(c.pfList, c.pfFace);
         QrvErrorLogScope zLog;
-        // The removal itself is not built yet and refuses; the code passes up.
-        EXPECT_EQ(AX_RC_NOT_AVAILABLE, sp_RemoveGeneralThroughSlot(pzSlot));
-        EXPECT_TRUE(zLog.HasName("st_RemoveHole"));
+        // A slot without faces has nothing to remove: both entries succeed.
+        EXPECT_EQ(0, sp_RemoveGeneralThroughSlot(pzSlot));
+        EXPECT_FALSE(zLog.HasName("st_RemoveHole"));
         EXPECT_EQ(c.pfList, sp_GetHoleFeatureListGetter());
         EXPECT_EQ(c.pfFace, sp_GetHoleFeatureFaceGetter());
-        EXPECT_EQ(AX_RC_NOT_AVAILABLE, sp_RemoveGeneralThroughSlotAllInBody(pzBody));
-        EXPECT_TRUE(zLog.HasName("sp_RemoveHoleInBody"));
+        EXPECT_EQ(0, sp_RemoveGeneralThroughSlotAllInBody(pzBody));
+        EXPECT_FALSE(zLog.HasName("sp_RemoveHoleInBody"));
         EXPECT_EQ(c.pfList, sp_GetHoleFeatureListGetter());
         EXPECT_EQ(c.pfFace, sp_GetHoleFeatureFaceGetter());
     }

@@ -1,8 +1,10 @@
-// The hole removal driver and the two replaceable getters through which it
-// reaches the features of a body. The getters are process-wide and start
-// with the round-hole defaults; an entry that serves another kind installs
-// its own for one call (SpHoleRemovalGetterScope) and the previous ones come
-// back on every way out.
+// The hole removal driver and the three replaceable hooks through which it
+// reaches the features of a body: how to list them, which faces go with
+// one, and how one is removed. The hooks are process-wide and start with
+// the round-hole defaults; an entry that serves another kind installs its
+// own for one call (SpHoleRemovalGetterScope, SpHoleRemoverScope) and the
+// previous ones come back on every way out. Single-threaded and not
+// re-entrant across kinds.
 #ifndef SP_REMOVE_HOLE_IN_BODY_H
 #define SP_REMOVE_HOLE_IN_BODY_H
 
@@ -12,12 +14,17 @@
 typedef int (*SP_HOLE_FEATURE_LIST_GETTER)(AX_ELEMENT* pzBody, int* pnAttr, AX_ELEMENT*** papzAttr);
 // Gives the faces to remove for one feature (the caller's to free).
 typedef int (*SP_HOLE_FEATURE_FACE_GETTER)(AX_ELEMENT* pzAttr, int* pnFace, AX_ELEMENT*** papzFace);
+// Removes one feature; iOnWorkBody 1 inside a trial's work body.
+typedef int (*SP_HOLE_FEATURE_REMOVER)(AX_ELEMENT* pzAttr, int iOnWorkBody);
 
 // The installed getters; the defaults serve round holes (type 504).
 SP_HOLE_FEATURE_LIST_GETTER sp_GetHoleFeatureListGetter();
 SP_HOLE_FEATURE_FACE_GETTER sp_GetHoleFeatureFaceGetter();
 void sp_SetHoleFeatureListGetter(SP_HOLE_FEATURE_LIST_GETTER pfGetter);
 void sp_SetHoleFeatureFaceGetter(SP_HOLE_FEATURE_FACE_GETTER pfGetter);
+// The installed remover; the default is st_RemoveHole.
+SP_HOLE_FEATURE_REMOVER sp_GetHoleFeatureRemover();
+void sp_SetHoleFeatureRemover(SP_HOLE_FEATURE_REMOVER pfRemover);
 // Round-hole default of the face getter: the faces of a type-504 attribute.
 int sp_GetHoleFacesOfHoleAttr(AX_ELEMENT* pzAttr, int* pnFace, AX_ELEMENT*** papzFace);
 
@@ -35,9 +42,24 @@ private:
     SP_HOLE_FEATURE_FACE_GETTER m_pfSavedFace;
 };
 
-// Removes the features the list getter yields from the body, each on a
-// trial work body. Its full form comes with the hole removal; until then it
-// refuses (AX_RC_NOT_AVAILABLE).
-int sp_RemoveHoleInBody(AX_ELEMENT* pzBody, int iOption);
+// Installs a remover and puts the saved one back when it ends.
+class SpHoleRemoverScope {
+public:
+    explicit SpHoleRemoverScope(SP_HOLE_FEATURE_REMOVER pfRemover);
+    ~SpHoleRemoverScope();
+    SpHoleRemoverScope(const SpHoleRemoverScope&) = delete;
+    SpHoleRemoverScope& operator=(const SpHoleRemoverScope&) = delete;
+
+private:
+    SP_HOLE_FEATURE_REMOVER m_pfSaved;
+};
+
+// Removes every feature the list getter yields from the body: directly
+// when the check flags of the hole removal are 0, otherwise each on a
+// trial work body whose result is checked before it is copied back; a
+// feature whose trial fails is recorded as a failed hole and the body
+// keeps it. Logs the detected and removed counts. 0; 11 the direct
+// removal failed; 12 the features cannot be listed; 99. iOption is spare.
+int sp_RemoveHoleInBody(AX_ELEMENT* pzBody, int iOption = 0);
 
 #endif

@@ -1,0 +1,576 @@
+// The hole removal driver on bodies built with the kernel's creators: the
+// round holes that recognition records are removed directly or each on a
+// trial work body, the gap closed by the neighbouring faces; a refused
+// trial leaves the body as it was and records the hole as failed; the
+// hooks, the settings and the current body are as before.
+#include "vuq_simplify/hole_removal/sp_RemoveHoleInBody.h"
+
+#include "vuq_simplify/edge_face_removal/DrilledPlateTestSupport.h"
+#include "vuq_simplify/framework/sp_SimplifySettings.h"
+#include "vuq_simplify/hole_recognition/RoundHoleDiscTestSupport.h"
+#include "vuq_simplify/hole_recognition/sp_CheckHoleInBody.h"
+#include "vuq_simplify/hole_recognition/sp_GetAllHoleAttrInBody.h"
+#include "vuq_simplify/hole_recognition/sp_GetInfoHoleAttr.h"
+#include "vuq_simplify/hole_removal/KspBody4TryingHoleRemoval.h"
+#include "vuq_simplify/hole_recognition/sp_CreateGeneralHoleAttr.h"
+#include "vuq_simplify/hole_removal/qf_HandleFHAttr.h"
+#include "vuq_simplify/hole_removal/sp_HoleRemovalSettings.h"
+#include "vuq_simplify/hole_removal/sp_RemoveHoleKinds.h"
+#include "vuq_simplify/hole_removal/st_RemoveHole.h"
+
+#include "hdr/testing/ErrorLogScope.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
+#include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
+#include "vuq_element/heal_helper/ax_CollectFreeEdgeInBody.h"
+#include "vuq_element/trial_body/KelElementMarkerAttr.h"
+#include "vuq_element/trial_body/KelOriginalShapeManager.h"
+#include "vuq_file/entry_point/ax_WriteEntitiesToQOX.h"
+#include "vuq_list/ax_CurrentBody.h"
+#include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
+#include "vuq_topology/seam_pole/ax_CheckTFaceSenseInShell2.h"
+#include "vuq_topology/shell_path_extrusion/ax_ExtrudeFaceToSolid.h"
+#include "vuq_utility/ax_Memory.h"
+#include "vuq_utility/ax_ShowMessageString.h"
+
+#include "testing/TestDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The body whose features the injected hooks serve; any other body (a
+// trial's work body) gets a failure.
+AX_ELEMENT* s_pzOriginal = nullptr;
+
+int st_ListOnlyOnTheOriginal(AX_ELEMENT* pzBody, int* pnAttr, AX_ELEMENT*** papzAttr)
+{
+    if (pzBody != s_pzOriginal)
+        return 1;
+    return sp_GetAllHoleAttrInBody(pzBody, pnAttr, papzAttr);
+}
+
+int st_FailingFaces(AX_ELEMENT*, int* pnFace, AX_ELEMENT*** papzFace)
+{
+    *pnFace = 0;
+    *papzFace = nullptr;
+    return 1;
+}
+
+int st_FailingRemover(AX_ELEMENT*, int)
+{
+    return 5;
+}
+
+// The messages shown, as "kind level text".
+std::vector<std::string> s_vMessage;
+int st_KeepMessage(int iKind, int iLevel, const char* acText)
+{
+    s_vMessage.push_back(std::to_string(iKind) + " " + std::to_string(iLevel) + " " + acText);
+    return 0;
+}
+
+const double ST_TOL = 0.01;
+// The drilled plate's axis, bottom to top.
+const double ST_AXIS[2][3] = {{0, 0, 0}, {0, 0, 1}};
+const double ST_MAX_DIAMETER = 10.0;
+
+enum class Shape { DrilledPlate, Through, Blind, Counterbore };
+
+// A body with one round hole, and the hand-worked volume of the hole.
+struct Holed {
+    std::vector<AX_ELEMENT*> vHole;
+    int nFace = 0;
+    double dHoleVolume = 0.0;
+};
+
+class RemoveHoleInBodyTest : public axtest::BrepBodyFixture {
+protected:
+    void SetUp() override
+    {
+        axtest::BrepBodyFixture::SetUp();
+        m_iFlags = sp_GetCheckFlags4HoleRemoval();
+        m_iFill = sp_GetHoleFillMethod();
+        m_iSearchMode = sp_GetHoleFaceAddition();
+        // Holes grow by face sets, so a floor or a counterbore joins its hole.
+        ASSERT_EQ(0, sp_SetHoleFaceAddition(1));
+        ASSERT_TRUE(m_zDir.Ok());
+    }
+    void TearDown() override
+    {
+        sp_SetCheckFlags4HoleRemoval(m_iFlags);
+        sp_SetHoleFillMethod(m_iFill);
+        sp_SetHoleFaceAddition(m_iSearchMode);
+        unsetenv("QRV_TEST_SIMP_FAILSAFE_ALWAYS_REVERT");
+        axtest::BrepBodyFixture::TearDown();
+    }
+    AX_ELEMENT* Body() const { return reinterpret_cast<AX_ELEMENT*>(m_pzBody); }
+
+    Holed Build(Shape eShape)
+    {
+        m_pzBody = NewBody();
+        Holed z;
+        if (eShape == Shape::DrilledPlate) {
+            const double r = 0.3;
+            z.vHole.push_back(rmdrill::DrilledPlateBuilder(m_pzBody).Build(r));
+            z.nFace = 7;
+            z.dHoleVolume = M_PI * r * r * 1.0;
+        } else {
+            axtest::BrepBodyBuilder b(m_pzBody);
+            rhdisc::Disc d;
+            if (eShape == Shape::Through) {
+                d = rhdisc::AddDisc(b, Body(), rhdisc::Kind::Through, 0.5, 0.0);
+                z.dHoleVolume = M_PI * 0.25 * rhdisc::H;
+            } else if (eShape == Shape::Blind) {
+                d = rhdisc::AddDisc(b, Body(), rhdisc::Kind::Blind, 0.5, 1.0);
+                z.dHoleVolume = M_PI * 0.25 * 1.0;
+            } else {
+                d = rhdisc::AddDisc(b, Body(), rhdisc::Kind::Counterbore, 0.8, 0.5, 0.4);
+                z.dHoleVolume = M_PI * (0.64 * 0.5 + 0.16 * (rhdisc::H - 0.5));
+            }
+            z.vHole = d.vHole;
+            z.nFace = static_cast<int>(d.vHole.size() + d.vOther.size());
+        }
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_EQ(z.nFace, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+        return z;
+    }
+    int Recognise() { return sp_CheckHoleInBody(Body(), ST_TOL, ST_MAX_DIAMETER, 1, 0); }
+    std::vector<AX_ELEMENT*> Holes() const
+    {
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        EXPECT_EQ(0, sp_GetAllHoleAttrInBody(Body(), &n, &apz));
+        std::vector<AX_ELEMENT*> v(apz, apz + (apz != nullptr ? n : 0));
+        ax_free(reinterpret_cast<void**>(&apz));
+        return v;
+    }
+    std::set<AX_ELEMENT*> FacesOf(AX_ELEMENT* pzHole) const
+    {
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        EXPECT_EQ(0, sp_GetInfoHoleAttr(pzHole, &n, &apz, nullptr, nullptr));
+        std::set<AX_ELEMENT*> s(apz, apz + (apz != nullptr ? n : 0));
+        ax_free(reinterpret_cast<void**>(&apz));
+        return s;
+    }
+    int FreeEdges() const
+    {
+        int n = -1;
+        AX_ELEMENT** ap = nullptr;
+        EXPECT_EQ(0, ax_CollectFreeEdgeInBody(Body(), &n, &ap));
+        ax_free(reinterpret_cast<void**>(&ap));
+        return n;
+    }
+    double Volume() const
+    {
+        for (AX_ELEMENT* pzShell : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_SHELL))
+            EXPECT_EQ(0, ax_CheckTFaceSenseInShell2(pzShell, 0, 0));
+        for (AX_ELEMENT* pzFace : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE))
+            EXPECT_EQ(0, ax_RemoveFaceMesh(pzFace));
+        const double adMeshTol[2] = {0.001, 2.0};
+        double dVolume = 0.0;
+        EXPECT_EQ(0, ax_CalculateBodyVolume(adMeshTol, Body(), &dVolume, nullptr));
+        return dVolume;
+    }
+    std::string Archive(const char* acName) const
+    {
+        const std::string strPath = m_zDir.File(acName);
+        EXPECT_EQ(0, ax_WriteBodyToQox(m_pzBody, strPath.c_str()));
+        return QrvTestDir::Read(strPath);
+    }
+    int Bodies() const { return static_cast<int>(axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size()); }
+
+    // What the driver must leave as it found it.
+    struct State {
+        _AX_BODY* pzCurrent = nullptr;
+        SP_HOLE_FEATURE_LIST_GETTER pfList = nullptr;
+        SP_HOLE_FEATURE_FACE_GETTER pfFace = nullptr;
+        SP_HOLE_FEATURE_REMOVER pfRemove = nullptr;
+        int iFlags = 0, iFill = 0, iKeep = 0, iFreeEdge = 0, iColourFlag = 0, nBody = 0;
+        bool operator==(const State& o) const
+        {
+            return pzCurrent == o.pzCurrent && pfList == o.pfList && pfFace == o.pfFace && pfRemove == o.pfRemove &&
+                   iFlags == o.iFlags && iFill == o.iFill && iKeep == o.iKeep && iFreeEdge == o.iFreeEdge &&
+                   iColourFlag == o.iColourFlag && nBody == o.nBody;
+        }
+    };
+    State Snapshot() const
+    {
+        State z;
+        EXPECT_EQ(0, ax_GetCurrentBody(&z.pzCurrent));
+        z.pfList = sp_GetHoleFeatureListGetter();
+        z.pfFace = sp_GetHoleFeatureFaceGetter();
+        z.pfRemove = sp_GetHoleFeatureRemover();
+        z.iFlags = sp_GetCheckFlags4HoleRemoval();
+        z.iFill = sp_GetHoleFillMethod();
+        z.iKeep = sp_GetKeepRemovedFacesFlag();
+        z.iFreeEdge = sp_GetFreeEdgeSimplifySetting();
+        z.iColourFlag = sp_GetFillFaceColorFlag();
+        z.nBody = Bodies();
+        return z;
+    }
+
+    _AX_BODY* m_pzBody = nullptr;
+    int m_iFlags = 1;
+    int m_iFill = 0;
+    int m_iSearchMode = 0;
+    QrvTestDir m_zDir;
+};
+
+// Every recorded hole goes, directly and on trial bodies alike: the shell
+// is closed with no free edge, each face is bounded by one loop again, and
+// the volume grows by the hole's.
+TEST_F(RemoveHoleInBodyTest, RecordedRoundHolesAreRemovedAndTheGapClosed)
+{
+    struct Case {
+        const char* acName;
+        Shape eShape;
+        int nFaceAfter;
+    };
+    const Case aCase[] = {
+        {"drilled plate", Shape::DrilledPlate, 6},
+        {"through hole in a disc", Shape::Through, 3},
+        {"blind hole in a disc", Shape::Blind, 3},
+        {"counterbored hole in a disc", Shape::Counterbore, 3},
+    };
+    const struct {
+        int iFlags;
+        const char* acHow;
+    } aHow[] = {
+        {0, ", direct"},
+        {SP_CHECK_FREE_EDGES, ", on trial bodies"},
+        {SP_CHECK_FREE_EDGES | SP_CHECK_EXTENDED_SELF_INTERSECTION, ", on trial bodies with the shell checks"},
+    };
+    for (const auto& how : aHow) {
+        const int iFlags = how.iFlags;
+        for (const Case& c : aCase) {
+            SCOPED_TRACE(std::string(c.acName) + how.acHow);
+            ASSERT_EQ(0, sp_SetCheckFlags4HoleRemoval(iFlags));
+            const Holed z = Build(c.eShape);
+            ASSERT_EQ(0, Recognise());
+            const std::vector<AX_ELEMENT*> vHole = Holes();
+            ASSERT_EQ(1u, vHole.size());
+            EXPECT_EQ(std::set<AX_ELEMENT*>(z.vHole.begin(), z.vHole.end()), FacesOf(vHole[0]));
+            const double dBefore = Volume();
+            const State zBefore = Snapshot();
+            QrvErrorLogScope zLog;
+            EXPECT_EQ(0, sp_RemoveHoleInBody(Body()));
+            EXPECT_TRUE(Snapshot() == zBefore);
+            // A store of original shapes that the call started ends with it.
+            EXPECT_FALSE(KelOriginalShapeManager::IsInitialized());
+            EXPECT_FALSE(zLog.HasName("sp_LogFailedFeatureRemoval"));
+            EXPECT_TRUE(Holes().empty());
+            EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+            EXPECT_EQ(0, FreeEdges());
+            EXPECT_EQ(c.nFaceAfter, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+            for (AX_ELEMENT* pzFace : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE)) {
+                EXPECT_EQ(1u, axtest::BrepListOf(pzFace, AX_LIST_FACE_LOOP).size());
+                EXPECT_FALSE(KelElementMarkerAttr::IsMarkedElement(pzFace, KEL_MARKER_FAILED_ELEMENT));
+            }
+            EXPECT_NEAR(dBefore + z.dHoleVolume, Volume(), 0.01 * z.dHoleVolume);
+        }
+    }
+}
+
+// A trial that is refused, or whose removal fails on the work body, leaves
+// the body as it was (the same bytes once the failure marks are taken off),
+// keeps the hole with its faces, marks them failed and puts every hook and
+// setting back.
+TEST_F(RemoveHoleInBodyTest, RefusedTrialLeavesTheBodyAsItWasAndRecordsTheHole)
+{
+    struct Case {
+        const char* acName;
+        bool bAlwaysRevert;
+        SP_HOLE_FEATURE_LIST_GETTER pfList;
+        SP_HOLE_FEATURE_REMOVER pfRemove;
+    };
+    const Case aCase[] = {
+        {"the trial is always reverted", true, sp_GetAllHoleAttrInBody, st_RemoveHole},
+        {"listing fails on the work body", false, st_ListOnlyOnTheOriginal, st_RemoveHole},
+        // Logged on the work body only: the unchanged copies must not
+        // replace the hole's faces and drop the hole.
+        {"the removal fails on the work body", false, sp_GetAllHoleAttrInBody, st_FailingRemover},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        if (c.bAlwaysRevert)
+            setenv("QRV_TEST_SIMP_FAILSAFE_ALWAYS_REVERT", "1", 1);
+        else
+            unsetenv("QRV_TEST_SIMP_FAILSAFE_ALWAYS_REVERT");
+        ASSERT_EQ(0, sp_SetCheckFlags4HoleRemoval(SP_CHECK_FREE_EDGES));
+        const Holed z = Build(Shape::DrilledPlate);
+        ASSERT_EQ(0, Recognise());
+        const std::vector<AX_ELEMENT*> vBefore = Holes();
+        ASSERT_EQ(1u, vBefore.size());
+        const std::string strBefore = Archive("before.qox");
+        ASSERT_FALSE(strBefore.empty());
+        s_pzOriginal = Body();
+        SpHoleRemovalGetterScope zHooks(c.pfList, sp_GetHoleFeatureFaceGetter());
+        SpHoleRemoverScope zRemover(c.pfRemove);
+        const State zBefore = Snapshot();
+        EXPECT_EQ(0, sp_RemoveHoleInBody(Body()));
+        EXPECT_TRUE(Snapshot() == zBefore);
+        const std::vector<AX_ELEMENT*> vAfter = Holes();
+        ASSERT_EQ(vBefore, vAfter);
+        EXPECT_EQ(std::set<AX_ELEMENT*>(z.vHole.begin(), z.vHole.end()), FacesOf(vAfter[0]));
+        EXPECT_EQ(z.nFace, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+        for (AX_ELEMENT* pzFace : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE)) {
+            const bool bHole = pzFace == z.vHole[0];
+            EXPECT_EQ(bHole, KelElementMarkerAttr::IsMarkedElement(pzFace, KEL_MARKER_FAILED_ELEMENT));
+            KelElementMarkerAttr::UnmarkElement(pzFace, KEL_MARKER_FAILED_ELEMENT, 0);
+        }
+        EXPECT_TRUE(strBefore == Archive("after.qox"));
+    }
+}
+
+// What goes wrong around the trials is logged and the driver goes on: a
+// body without holes is left alone, a hole whose faces cannot be gathered
+// gets no trial and no failure record, and a failed direct removal is only
+// logged.
+TEST_F(RemoveHoleInBodyTest, FailuresAroundTheTrialsAreLoggedAndTheBodyKept)
+{
+    struct Case {
+        const char* acName;
+        bool bWithHole;
+        int iFlags;
+        SP_HOLE_FEATURE_FACE_GETTER pfFace;
+        SP_HOLE_FEATURE_REMOVER pfRemove;
+    };
+    const Case aCase[] = {
+        {"no hole, trials", false, SP_CHECK_FREE_EDGES, sp_GetHoleFacesOfHoleAttr, st_RemoveHole},
+        {"no hole, direct", false, 0, sp_GetHoleFacesOfHoleAttr, st_RemoveHole},
+        {"faces cannot be gathered", true, SP_CHECK_FREE_EDGES, st_FailingFaces, st_RemoveHole},
+        {"direct removal fails", true, 0, sp_GetHoleFacesOfHoleAttr, st_FailingRemover},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        ASSERT_EQ(0, sp_SetCheckFlags4HoleRemoval(c.iFlags));
+        m_pzBody = NewBody();
+        if (c.bWithHole) {
+            rmdrill::DrilledPlateBuilder(m_pzBody).Build(0.3);
+            ASSERT_EQ(0, Recognise());
+            ASSERT_EQ(1u, Holes().size());
+        } else {
+            axtest::BrepBodyBuilder b(m_pzBody);
+            const double o[3] = {0, 0, 0}, u[3] = {3, 0, 0}, v[3] = {0, 2, 0}, n[3] = {0, 0, 1};
+            AX_ELEMENT *pzShell = nullptr, *pzBottom = nullptr, *pzTop = nullptr;
+            ASSERT_EQ(0, ax_CreateCuboidInVolume2(b.AddVolume(), o, u, v, n, &pzShell, &pzBottom, &pzTop));
+        }
+        const std::string strBefore = Archive("before.qox");
+        const size_t nHoles = Holes().size();
+        SpHoleRemovalGetterScope zHooks(sp_GetHoleFeatureListGetter(), c.pfFace);
+        SpHoleRemoverScope zRemover(c.pfRemove);
+        const State zBefore = Snapshot();
+        EXPECT_EQ(0, sp_RemoveHoleInBody(Body()));
+        EXPECT_TRUE(Snapshot() == zBefore);
+        EXPECT_EQ(nHoles, Holes().size());
+        for (AX_ELEMENT* pzFace : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE))
+            EXPECT_FALSE(KelElementMarkerAttr::IsMarkedElement(pzFace, KEL_MARKER_FAILED_ELEMENT));
+        EXPECT_TRUE(strBefore == Archive("after.qox"));
+    }
+}
+
+// Each kind's entries remove a feature recorded on the drilled plate's bore
+// through the kind's own hooks, on trial bodies or directly, and put the
+// hooks and the settings back; the wire cut, whose removal is not built,
+// fails its trial and keeps its feature.
+TEST_F(RemoveHoleInBodyTest, EachKindsEntriesRemoveItsFeature)
+{
+    const double r = 0.3;
+    struct Case {
+        const char* acName;
+        int (*pfCreate)(AX_ELEMENT* pzBore, AX_ELEMENT** ppzAttr);
+        int (*pfList)(AX_ELEMENT* pzBody, int* pnAttr, AX_ELEMENT*** papzAttr);
+        int (*pfRemoveAll)(AX_ELEMENT* pzBody);
+        int (*pfRemoveOne)(AX_ELEMENT* pzAttr);
+        bool bRemoved;
+    };
+    static const double* const ST_NO_COLOUR = nullptr;
+    const Case aCase[] = {
+        {"bolt hole",
+         [](AX_ELEMENT* p, AX_ELEMENT** pp) { return qf_CreateBoltHoleAttr(1, &p, 0.6, 0.6, ST_AXIS, pp); },
+         qf_GetBodyAllBoltHole, [](AX_ELEMENT* p) { return qf_RemoveAllBoltHoleInBody(p, 1, 0, ST_NO_COLOUR); },
+         [](AX_ELEMENT* p) { return qf_RemoveBoltHole(p, 1, 0, ST_NO_COLOUR); }, true},
+        {"EPin hole",
+         [](AX_ELEMENT* p, AX_ELEMENT** pp) { return qf_CreateEPinHoleAttr(1, &p, 0.6, 0.6, ST_AXIS, pp); },
+         qf_GetBodyAllEPinHole, [](AX_ELEMENT* p) { return qf_RemoveAllEPinHoleInBody(p, 1, 0, ST_NO_COLOUR); },
+         [](AX_ELEMENT* p) { return qf_RemoveEPinHole(p, 1, 0, ST_NO_COLOUR); }, true},
+        {"cooling hole", [](AX_ELEMENT* p, AX_ELEMENT** pp) { return qf_CreateCoolingHoleAttr(1, &p, pp); },
+         qf_GetBodyAllCoolingHole,
+         [](AX_ELEMENT* p) { return qf_RemoveAllCoolingHoleInBody(p, 1, 0, ST_NO_COLOUR); },
+         [](AX_ELEMENT* p) { return qf_RemoveCoolingHole(p, 1, 0, ST_NO_COLOUR); }, true},
+        {"general through hole",
+         [](AX_ELEMENT* p, AX_ELEMENT** pp) { return sp_CreateGeneralThroughHoleAttr(1, &p, 0.6, pp); },
+         sp_GetAllGeneralThroughHoleAttrInBody, sp_RemoveGeneralThroughHoleInBody, sp_RemoveGeneralThroughHole,
+         true},
+        {"wire cut", [](AX_ELEMENT* p, AX_ELEMENT** pp) { return qf_CreateWireCutAttr(1, &p, pp); },
+         qf_GetBodyAllWireCut, [](AX_ELEMENT* p) { return qf_RemoveAllWireCutInBody(p, 1, 0, ST_NO_COLOUR); },
+         nullptr, false},
+    };
+    ASSERT_EQ(0, sp_SetCheckFlags4HoleRemoval(3));
+    for (const Case& c : aCase) {
+        for (bool bDirect : {false, true}) {
+            if (bDirect && c.pfRemoveOne == nullptr)
+                continue;
+            SCOPED_TRACE(std::string(c.acName) + (bDirect ? ", one feature directly" : ", every feature of the body"));
+            m_pzBody = NewBody();
+            AX_ELEMENT* pzBore = rmdrill::DrilledPlateBuilder(m_pzBody).Build(r);
+            ASSERT_NE(nullptr, pzBore);
+            AX_ELEMENT* pzAttr = nullptr;
+            ASSERT_EQ(0, c.pfCreate(pzBore, &pzAttr));
+            ASSERT_NE(nullptr, pzAttr);
+            const double dBefore = Volume();
+            const State zBefore = Snapshot();
+            const int iRc = bDirect ? c.pfRemoveOne(pzAttr) : c.pfRemoveAll(Body());
+            EXPECT_EQ(0, iRc);
+            EXPECT_TRUE(Snapshot() == zBefore);
+            int nLeft = -1;
+            AX_ELEMENT** apzLeft = nullptr;
+            EXPECT_EQ(0, c.pfList(Body(), &nLeft, &apzLeft));
+            ax_free(reinterpret_cast<void**>(&apzLeft));
+            EXPECT_EQ(c.bRemoved ? 0 : 1, nLeft);
+            EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+            EXPECT_EQ(0, FreeEdges());
+            EXPECT_EQ(c.bRemoved ? 6 : 7, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+            EXPECT_NEAR(dBefore + (c.bRemoved ? M_PI * r * r : 0.0), Volume(), 0.01 * M_PI * r * r);
+            if (!c.bRemoved) { // the bore is still there
+                EXPECT_TRUE(KelElementMarkerAttr::IsMarkedElement(pzBore, KEL_MARKER_FAILED_ELEMENT));
+            }
+        }
+    }
+}
+
+// A quick-feature entry sets the check flags, the fill method and, with
+// fill method 2 or 3, the colour flag and the colour for its call; all but
+// the colour come back afterwards, and the colour is read only when used.
+TEST_F(RemoveHoleInBodyTest, QuickFeatureEntriesPutTheSettingsBackButTheColour)
+{
+    struct Case {
+        const char* acName;
+        int iFlags;
+        int iFill;
+        bool bColour;
+        bool bColourKept;
+    };
+    const Case aCase[] = {
+        {"fill method 0, colour not read", 0, 0, true, false},
+        {"fill method 1, colour not read", 5, 1, true, false},
+        {"fill method 2 with a colour", 1, 2, true, true},
+        {"fill method 3 with a colour", 1, 3, true, true},
+        {"fill method 3 without a colour", 1, 3, false, false},
+        {"refused values", -4, 7, true, false},
+    };
+    m_pzBody = NewBody();
+    const double adOld[3] = {0.1, 0.2, 0.3};
+    const double adNew[3] = {0.9, 0.5, 0.25};
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        ASSERT_EQ(0, sp_SetFillFaceColor(adOld));
+        ASSERT_EQ(0, sp_SetCheckFlags4HoleRemoval(1));
+        const State zBefore = Snapshot();
+        EXPECT_EQ(0, qf_RemoveAllCoolingHoleInBody(Body(), c.iFlags, c.iFill, c.bColour ? adNew : nullptr));
+        EXPECT_TRUE(Snapshot() == zBefore);
+        double adColour[3] = {0, 0, 0};
+        ASSERT_EQ(0, sp_GetFillFaceColor(adColour));
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(c.bColourKept ? adNew[k] : adOld[k], adColour[k]);
+    }
+}
+
+// With the keep-removed-faces flag the bore is moved into a shell of its
+// own instead of being deleted; the hole it made is gone all the same.
+TEST_F(RemoveHoleInBodyTest, KeptFacesLoseTheirHole)
+{
+    ASSERT_EQ(0, sp_SetCheckFlags4HoleRemoval(0));
+    const int iKeep = sp_GetKeepRemovedFacesFlag();
+    ASSERT_EQ(0, sp_SetKeepRemovedFacesFlag(1));
+    const Holed z = Build(Shape::DrilledPlate);
+    ASSERT_EQ(0, Recognise());
+    ASSERT_EQ(1u, Holes().size());
+    const int nShell = axtest::BrepCount(m_pzBody, AX_LIST_BODY_SHELL);
+    EXPECT_EQ(0, sp_RemoveHoleInBody(Body()));
+    sp_SetKeepRemovedFacesFlag(iKeep);
+    EXPECT_TRUE(Holes().empty());
+    const std::vector<AX_ELEMENT*> vFace = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE);
+    EXPECT_EQ(z.nFace, static_cast<int>(vFace.size()));
+    EXPECT_NE(vFace.end(), std::find(vFace.begin(), vFace.end(), z.vHole[0]));
+    EXPECT_EQ(nShell + 1, axtest::BrepCount(m_pzBody, AX_LIST_BODY_SHELL));
+}
+
+// Null arguments are refused with the codes of the steps.
+TEST_F(RemoveHoleInBodyTest, NullArgumentsAreRefused)
+{
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(99, sp_RemoveHoleInBody(nullptr));
+    EXPECT_EQ(99, st_RemoveHole(nullptr, 0));
+    EXPECT_EQ(99, st_RemoveHoleInOneWorkBody(nullptr));
+    EXPECT_EQ(1, st_CollectHoleFaces(nullptr, nullptr));
+}
+
+// A trial that cannot start (no current body to start its work body
+// beside) fails its hole: the body is not touched.
+TEST_F(RemoveHoleInBodyTest, TrialThatCannotStartFailsItsHole)
+{
+    ASSERT_EQ(0, sp_SetCheckFlags4HoleRemoval(SP_CHECK_FREE_EDGES));
+    const Holed z = Build(Shape::DrilledPlate);
+    ASSERT_EQ(0, Recognise());
+    ASSERT_EQ(1u, Holes().size());
+    const std::string strBefore = Archive("before.qox");
+    const int nBody = Bodies();
+    ax_ClearCurrentBodyForVuqInternalUse();
+    EXPECT_EQ(0, sp_RemoveHoleInBody(Body()));
+    EXPECT_EQ(nBody, Bodies());
+    ASSERT_EQ(1u, Holes().size());
+    EXPECT_TRUE(KelElementMarkerAttr::IsMarkedElement(z.vHole[0], KEL_MARKER_FAILED_ELEMENT));
+    KelElementMarkerAttr::UnmarkElement(z.vHole[0], KEL_MARKER_FAILED_ELEMENT, 0);
+    EXPECT_TRUE(strBefore == Archive("after.qox"));
+}
+
+// At debug level 4 the driver shows the body, the free edges before and
+// after, each hole it tries and each failure.
+TEST_F(RemoveHoleInBodyTest, MessagesFollowTheHolesTried)
+{
+    struct Case {
+        const char* acName;
+        bool bAlwaysRevert;
+        std::vector<std::string> vAfterName;
+    };
+    const Case aCase[] = {
+        {"removed", false, {"0 3 Processing hole 1/1", "1 4 Num free edge after hole removal : 0"}},
+        {"reverted", true, {"0 3 Processing hole 1/1", "1 3 Failed", "1 4 Num free edge after hole removal : 0"}},
+    };
+    const int iLevel = ax_GetDebugLevel();
+    ASSERT_EQ(0, sp_SetCheckFlags4HoleRemoval(SP_CHECK_FREE_EDGES));
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        if (c.bAlwaysRevert)
+            setenv("QRV_TEST_SIMP_FAILSAFE_ALWAYS_REVERT", "1", 1);
+        Build(Shape::DrilledPlate);
+        ASSERT_EQ(0, Recognise());
+        s_vMessage.clear();
+        ax_SetDebugLevelOnly(4);
+        const AX_MESSAGE_CALLBACK pfSaved = ax_SetMessageCallback(st_KeepMessage);
+        EXPECT_EQ(0, sp_RemoveHoleInBody(Body()));
+        ax_SetMessageCallback(pfSaved);
+        ax_SetDebugLevelOnly(iLevel);
+        unsetenv("QRV_TEST_SIMP_FAILSAFE_ALWAYS_REVERT");
+        std::vector<std::string> vShown;
+        for (const std::string& str : s_vMessage)
+            if (str.rfind("0 0 >> processing hole removal in body [", 0) == 0)
+                vShown.push_back("body");
+            else if (str.find("hole") != std::string::npos || str.find("Failed") != std::string::npos)
+                vShown.push_back(str);
+        std::vector<std::string> vExpected = {"1 4 Num free edge before hole removal : 0", "body"};
+        vExpected.insert(vExpected.end(), c.vAfterName.begin(), c.vAfterName.end());
+        EXPECT_EQ(vExpected, vShown);
+    }
+}
+
+} // namespace
