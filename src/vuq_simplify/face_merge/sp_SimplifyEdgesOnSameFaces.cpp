@@ -225,10 +225,18 @@ void st_AppendSameFaceEdgeToEdgeGroup(AX_ELEMENT* pzStartEdge, AX_ELEMENT* pzEdg
     }
 }
 
+// A seam (both uv-curves on one face) starts no chain: the face's loop runs
+// through such a chain twice, and re-threading it once per face would take
+// the same uv-curves out twice and leave the seam open.
+bool st_IsSeamFacePair(const std::vector<AX_ELEMENT*>& vFace)
+{
+    return vFace.size() == 2 && vFace[0] == vFace[1];
+}
+
 void st_CreateEdgeGroupOnSameFace(AX_ELEMENT* pzEdge, KspEdgeGroupFilter* pzFilter)
 {
     const std::vector<AX_ELEMENT*> vFace = st_FacesOfEdge(pzEdge);
-    if (vFace.size() != 2 || st_IsTaken(pzEdge))
+    if (vFace.size() != 2 || st_IsSeamFacePair(vFace) || st_IsTaken(pzEdge))
         return;
     std::vector<AX_ELEMENT*> vStart, vEnd;
     st_AppendSameFaceEdgeToEdgeGroup(pzEdge, pzEdge, SIDE_START, vFace, *pzFilter, &vStart);
@@ -654,7 +662,7 @@ int st_SimplifyEdgesOnSameFace(const std::vector<AX_ELEMENT*>& vGroup, double dI
             return -1;
         }
         const std::vector<AX_ELEMENT*> vFace = st_FacesOfEdge(vEdge.front());
-        if (vFace.size() != 2) {
+        if (vFace.size() != 2 || st_IsSeamFacePair(vFace)) {
             ax_Warn(acName, -2, "currently only the manifold case is supported");
             return -2;
         }

@@ -260,6 +260,56 @@ TEST_F(SimplifyEdgesOnSameFacesTest, ClosedChainOnACircleKeepsItsLongestEdge)
     EXPECT_EQ(std::vector<int32_t>{}, fmtest::CheckFindings(Body()));
 }
 
+// A closed cylinder of radius 2 and height 1 whose seam is two lines, split
+// at half height: both uses of the chain lie on the side face, which is not
+// a pair of faces to re-thread. Asked for the whole body or for the two seam
+// edges, nothing changes; every edge keeps its two uses and the shell stays
+// closed.
+TEST_F(SimplifyEdgesOnSameFacesTest, SeamSplitInTwoIsLeftAlone)
+{
+    const double R = 2.0;
+    for (const bool bWholeBody : {true, false}) {
+        SCOPED_TRACE(bWholeBody ? "whole body" : "seam edges");
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        AX_ELEMENT* p = b.AddVertex({R, 0, 0});
+        AX_ELEMENT* m = b.AddVertex({R, 0, 0.5});
+        AX_ELEMENT* q = b.AddVertex({R, 0, 1});
+        AX_ELEMENT* apSeam[2] = {b.AddLineEdge(p, m), b.AddLineEdge(m, q)};
+        AX_ELEMENT* pBottom = b.AddLineEdge(p, p);
+        fptest::SetEdgeCurve(pBottom, geotest::Arc({0, 0, 0}, R, 0, 2 * M_PI, 4));
+        AX_ELEMENT* pTop = b.AddLineEdge(q, q);
+        fptest::SetEdgeCurve(pTop, geotest::Arc({0, 0, 1}, R, 0, 2 * M_PI, 4));
+        AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+        fptest::AddFaceOnSurface(b, pShell, geotest::FullCylinder({0, 0, 0}, R, 0, 1),
+                                 {{pBottom, 1, {0, 0}, {1, 0}, 1},
+                                  {apSeam[0], 1, {1, 0}, {1, 0.5}, 4},
+                                  {apSeam[1], 1, {1, 0.5}, {1, 1}, 4},
+                                  {pTop, -1, {0, 1}, {1, 1}, 2},
+                                  {apSeam[1], -1, {0, 0.5}, {0, 1}, 3},
+                                  {apSeam[0], -1, {0, 0}, {0, 0.5}, 3}});
+        fptest::AddFaceOnSurface(b, pShell, geotest::Plane({-R, -R, 0}, {0, 2 * R, 0}, {2 * R, 0, 0}),
+                                 {{pBottom, -1, {0.5, 1}, {0.5, 1}, 0}});
+        fptest::AddFaceOnSurface(b, pShell, geotest::Plane({-R, -R, 1}, {2 * R, 0, 0}, {0, 2 * R, 0}),
+                                 {{pTop, 1, {1, 0.5}, {1, 0.5}, 0}});
+        ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        const std::string strBefore = degentest::ShapeOf(Body());
+        if (bWholeBody)
+            EXPECT_EQ(0, sp_SimplifyEdgesOnSameFacesInBody(Body(), 0.01, -1.0, 0));
+        else
+            EXPECT_EQ(0, sp_SimplifyEdgesOnSameFaces(2, apSeam, 0.01, -1.0));
+        EXPECT_EQ(0, TakeErrors());
+        EXPECT_EQ(4, Count(AX_LIST_BODY_EDGE));
+        for (AX_ELEMENT* pEdge : axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE)) {
+            int nUvc = 0;
+            EXPECT_EQ(0, ax_GetEdgeNumUvc(pEdge, &nUvc));
+            EXPECT_EQ(2, nUvc);
+        }
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_EQ(strBefore, degentest::ShapeOf(Body()));
+    }
+}
+
 // The front's top edge split at x = 1/2, where a slit runs into the top: the
 // top's loop holds the two chain edges with the slit between them, so the
 // chain cannot be re-threaded there. The call fails (99) before any face is

@@ -629,13 +629,15 @@ TEST_F(AllIntCrvTest, TheBossLosesItsFilletRingToTheSharpRoot)
 // gives the sharp rim back, and the boss gains the ring's cross-section
 // (1 - pi/4) r^2 swept round its centroid, which lies r (10 - 3 pi) /
 // (3 (4 - pi)) inside the rim: 2 pi (R - r (10 - 3 pi) / (3 (4 - pi)))
-// (1 - pi/4) r^2 (Pappus).
+// (1 - pi/4) r^2 (Pappus). In the group trial the side's seam, which the
+// side's growth to the top splits in two, must keep both its uses, or the
+// trial sees new free edges and keeps the fillet.
 TEST_F(AllIntCrvTest, TheBossRimLosesItsFilletRingToTheSharpRim)
 {
     const double R = 1.0, r = 0.25, h = 1.0;
     const double dGain = 2 * kPi * (R - r * (10 - 3 * kPi) / (3 * (4 - kPi))) * (1 - kPi / 4) * r * r;
     const double adMeshTol[2] = {0.0002, 5.0};
-    for (int iCheckMask : {0}) {
+    for (int iCheckMask : {0, static_cast<int>(SP_FILLET_STATUS_FREE_EDGES)}) {
         SCOPED_TRACE(iCheckMask == 0 ? "whole body" : "group trial");
         m_pzBody = NewBody();
         AX_ELEMENT* pzRing = fillettest::RimRingBuilder(m_pzBody).Build(R, r, h);
