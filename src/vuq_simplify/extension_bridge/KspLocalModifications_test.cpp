@@ -119,8 +119,8 @@ TEST_F(LocalModificationsTest, FillBridgeWorksOnMappedEdges)
     ASSERT_EQ(0, sp_CreateBridgeFaceAttr(m_pzBody, pzSide0, SideAttr({pFar}, 1), &pzBridge));
 
     QrvErrorLogScope zLog;
-    // Without the swept fallback the piece cannot be closed yet and keeps
-    // its bridge attribute, which shows the edges the filling got.
+    // The piece's bridge runs on the twin's edge; the sharp-edge rebuild
+    // consumes it, so only the stored bridge is left.
     auto pzFill = std::make_unique<KspFillBridgeFaceAll>(5.0, 0.01, 1, &pzBridge, 0, 0, 0, 0);
     KspFillBridgeFaceAll& zFill = *pzFill;
     EXPECT_NO_THROW(zFill.ModifyGeometry());
@@ -128,10 +128,8 @@ TEST_F(LocalModificationsTest, FillBridgeWorksOnMappedEdges)
     AX_ELEMENT* const pTwinEdge = zFill.GetCorrespondingEdge(pShared, pLeft);
     EXPECT_NE(pShared, pTwinEdge);
     const std::vector<AX_ELEMENT*> vBridge = AttrsOfType(AX_SP_BRIDGE_FACE);
-    ASSERT_EQ(2u, vBridge.size());
-    AX_ELEMENT* const pzNew = vBridge[0] == pzBridge ? vBridge[1] : vBridge[0];
-    EXPECT_EQ(bridgetest::Chain({{pTwinEdge, 1}}), SidesOf(pzNew).first);
-    EXPECT_EQ(bridgetest::Chain({{pFar, 1}}), SidesOf(pzNew).second);
+    ASSERT_EQ(1u, vBridge.size());
+    EXPECT_EQ(pzBridge, vBridge[0]);
     // Without the merge-back the stored bridge and the faces stay as they were.
     pzFill.reset();
     EXPECT_EQ(bridgetest::Chain({{pShared, 1}}), SidesOf(pzBridge).first);
@@ -152,30 +150,39 @@ TEST_F(LocalModificationsTest, FillBridgeFaceAllEntry)
         EXPECT_EQ(0, sp_FillBridgeFaceAll(5.0, 0.01, 0, &pzBridge, 1, 0, 0, 0));
         EXPECT_EQ(0, zLog.Count());
     }
-    // Without the swept fallback the sharp edge is not rebuilt yet: the
-    // piece keeps its bridge attribute and no face is made.
+    // Without the swept fallback the sharp edge is rebuilt: the squares are
+    // extended to meet in the gap, no face is made and the piece's bridge
+    // attribute is consumed, the stored one stays.
     {
         QrvErrorLogScope zLog;
         EXPECT_EQ(0, sp_FillBridgeFaceAll(5.0, 0.01, 1, &pzBridge, 0, 0, 0, 0));
         EXPECT_EQ(2, FaceCount());
-        EXPECT_EQ(2u, AttrsOfType(AX_SP_BRIDGE_FACE).size());
+        EXPECT_EQ(std::vector<AX_ELEMENT*>{pzBridge}, AttrsOfType(AX_SP_BRIDGE_FACE));
     }
     EXPECT_EQ(2, FaceCount());
 }
 
-// A gap of width 0.5 between two unit squares: the bridge filling closes it
-// with one face, every side edge then has two faces and the area is the sum.
+// A gap of width 0.5 between two unit squares: the bridge filling closes it,
+// every side edge then has two faces and the area is the sum. The sharp-edge
+// rebuild extends both squares to meet in the middle of the gap (two faces,
+// the outer boundary of each split where the extension starts: 10 free
+// edges); the swept face fills the gap with a third face (8 free edges).
+struct FillBridgeEntry {
+    std::function<int(AX_ELEMENT**)> fnFill;
+    int nFace;
+    int nFree;
+};
 class FillBridgeClosesGapTest : public LocalModificationsTest,
-                                public ::testing::WithParamInterface<std::function<int(AX_ELEMENT**)>> {};
+                                public ::testing::WithParamInterface<FillBridgeEntry> {};
 
 TEST_P(FillBridgeClosesGapTest, GapIsClosed)
 {
     const GapBody z = Gap({0, 1}, {0, 1}, 0.5);
     AX_ELEMENT* pzBridge = Bridge(z);
     QrvErrorLogScope zLog;
-    ASSERT_EQ(0, GetParam()(&pzBridge));
+    ASSERT_EQ(0, GetParam().fnFill(&pzBridge));
     RenewBuilder();
-    EXPECT_EQ(3, FaceCount());
+    EXPECT_EQ(GetParam().nFace, FaceCount());
     int n = 0;
     AX_ELEMENT** apz = nullptr;
     ASSERT_EQ(0, ax_GetAllFaceInBody(m_pzBody, &n, &apz));
@@ -200,21 +207,23 @@ TEST_P(FillBridgeClosesGapTest, GapIsClosed)
         EXPECT_EQ(0, ax_GetEdgeAllFace(apzEdge[i], &nFace, &apzFace));
         pv = apzFace;
         ax_free(&pv);
-        // The outer boundary of the three faces stays free: 8 edges.
+        // The outer boundary of the faces stays free.
         nFree += nFace == 1 ? 1 : 0;
         EXPECT_LE(nFace, 2);
     }
     pv = apzEdge;
     ax_free(&pv);
-    EXPECT_EQ(8, nFree);
+    EXPECT_EQ(GetParam().nFree, nFree);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, FillBridgeClosesGapTest,
     ::testing::Values(
-        [](AX_ELEMENT** ppz) { return sp_FillBridgeFaceAll(5.0, 0.01, 1, ppz, 1, 0, 0, 0); },
-        [](AX_ELEMENT** ppz) { return sp_FillBridgeFaceWithFreeEdgeAll(5.0, 0.01, 1, ppz, 1, 0, 0, 0); },
-        [](AX_ELEMENT** ppz) { return sp_FillBridgeFaceAllBySweptFace(5.0, 0.01, 1, ppz, 0, 0, 0); }));
+        FillBridgeEntry{[](AX_ELEMENT** ppz) { return sp_FillBridgeFaceAll(5.0, 0.01, 1, ppz, 1, 0, 0, 0); }, 2, 10},
+        FillBridgeEntry{
+            [](AX_ELEMENT** ppz) { return sp_FillBridgeFaceWithFreeEdgeAll(5.0, 0.01, 1, ppz, 1, 0, 0, 0); }, 2, 10},
+        FillBridgeEntry{[](AX_ELEMENT** ppz) { return sp_FillBridgeFaceAllBySweptFace(5.0, 0.01, 1, ppz, 0, 0, 0); },
+                        3, 8}));
 
 // Connector edges after a filling: without UV curves deleted, with one a
 // work edge still to be closed, with two left alone.

@@ -104,9 +104,8 @@ protected:
     int32_t m_iFlag = 0;
 };
 
-// The swept face closes the gap; its rungs stay free work edges, which the
-// free-edge filling leaves as they are (wire frame only), and the run goes
-// to its end. Whether at debug level 3 or 4 the body then carries no work
+// The sharp edge is rebuilt in the gap: both squares are extended to meet
+// there, no face is added, and the run goes to its end. Whether at debug level 3 or 4 the body then carries no work
 // mark (neither the one made before the run nor those of the run) and no
 // loop without a face (neither one made before nor one of the run), and
 // the flag has its old value; the dumps of all five stages stay at level
@@ -142,7 +141,7 @@ TEST_F(FillBridgeInBodyTest, ClosesTheGapAndCleansUpAfterTheRun)
 
         int nFace = 0;
         EXPECT_NEAR(2.5, Area(&nFace), 1e-6);
-        EXPECT_EQ(3, nFace);
+        EXPECT_EQ(2, nFace);
         EXPECT_EQ(0u, WorkMarks());
         EXPECT_EQ(0, LoopsWithoutFace());
         EXPECT_EQ(0, ax_GetFlagToMergeShellInStitchEdges(ax_GetModel()));

@@ -279,8 +279,10 @@ int st_CalcTemporaryStartPoint(const double adTol[3], double dDistTol, int bCrea
         return ax_Fail(acName, 1, "ax_GetUvc3DCurveGeometryPtr");
     if (ax_GetUvc3DCurveGeometryPtr(pzUvc1, &pzCurve1) != 0 || pzCurve1 == nullptr)
         return ax_Fail(acName, 2, "ax_GetUvc3DCurveGeometryPtr");
+    // A bridge's sides lie on a temporary loop without a face; only a
+    // feature face is needed further on.
     AX_ELEMENT* pzFace = nullptr;
-    if (ax_GetUvcFace(pzUvc0, &pzFace) != 0 || pzFace == nullptr)
+    if (ax_GetUvcFace(pzUvc0, &pzFace) != 0 || (bNotBridge && pzFace == nullptr))
         return ax_Fail(acName, 3, "ax_GetUvcFace");
     NF_SURFACE* pzFeature = nullptr;
     if (bNotBridge && (ax_GetFaceSurfGeometryPtr(pzFace, &pzFeature) != 0 || pzFeature == nullptr))

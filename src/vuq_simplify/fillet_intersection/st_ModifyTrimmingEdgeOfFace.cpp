@@ -357,16 +357,28 @@ int st_CheckLoopDirectionAndIntDirection(AX_ELEMENT* pzNeighborUvc, AX_ELEMENT* 
     AX_ELEMENT *pzFirst = nullptr, *pzLast = nullptr;
     if (ax_GetUvcInfoInLoop(pzNeighborUvc, nullptr, nullptr, &pzFirst, &pzLast, nullptr, nullptr) != 0)
         return ax_Fail(acName, 11, "ax_GetUvcInfoInLoop");
-    if (pzStartVertex == pzEndVertex && pzFirst == pzLast) {
+    const bool bClosed = pzStartVertex == pzEndVertex && pzFirst == pzLast;
+    if (bClosed) {
         if (pzFirstIntEdge == nullptr || st_CompareDirectionOfClosedCurve(pzNeighborUvc, pzFirstIntEdge, pbSame) != 0)
             return ax_Fail(acName, 12, "st_CompareDirectionOfClosedCurve");
     } else {
         *pbSame = pzStartVertex == pzFirst || pzEndVertex == pzLast ? 1 : 0;
     }
+    // A chain that closes on a closed N replaces all of N: the search
+    // starts past N, or N itself would be found at once, stay in the loop
+    // beside its replacement and later be closed off by a face of its own.
+    AX_ELEMENT* pzFrom = pzNeighborUvc;
+    if (bClosed) {
+        AX_ELEMENT* pzNext = nullptr;
+        if ((*pbSame ? ax_GetUvcNextInLoop(pzNeighborUvc, &pzNext) : ax_GetUvcPrevInLoop(pzNeighborUvc, &pzNext)) != 0)
+            return ax_Fail(acName, *pbSame ? 12 : 13, *pbSame ? "ax_GetUvcNextInLoop" : "ax_GetUvcPrevInLoop");
+        if (pzNext != nullptr)
+            pzFrom = pzNext;
+    }
     if (*pbSame) {
-        if (st_SearchInsPosInSameDirCase(pzEndVertex, pzNeighborUvc, ppzPosition) != 0)
+        if (st_SearchInsPosInSameDirCase(pzEndVertex, pzFrom, ppzPosition) != 0)
             return ax_Fail(acName, 12, "st_SearchInsPosInSameDirCase");
-    } else if (st_SearchInsPosInDifferentDirCase(pzEndVertex, pzNeighborUvc, ppzPosition) != 0) {
+    } else if (st_SearchInsPosInDifferentDirCase(pzEndVertex, pzFrom, ppzPosition) != 0) {
         return ax_Fail(acName, 13, "st_SearchInsPosInDifferentDirCase");
     }
     return 0;

@@ -306,8 +306,10 @@ int st_StoreTrimmingInfo(const double adTol[3], double dTrimTol, int* pbStart0, 
         pzGeom->pzTracedCurve == nullptr)
         return ax_Fail(acName, 1, "NULL pointer");
     NW_CURVE* const pzCurve = pzGeom->pzTracedCurve;
+    // A bridge's sides lie on a temporary loop without a face; the face is
+    // read only for a feature face's cross sections.
     AX_ELEMENT* pzFace = nullptr;
-    if (ax_GetUvcFace(pzUvc0, &pzFace) != 0 || pzFace == nullptr)
+    if (ax_GetUvcFace(pzUvc0, &pzFace) != 0 || (bNotBridge && pzFace == nullptr))
         return ax_Fail(acName, 10, "ax_GetUvcFace");
 
     // Side 0 walks with its loop and ends at its uv curve's last vertex;

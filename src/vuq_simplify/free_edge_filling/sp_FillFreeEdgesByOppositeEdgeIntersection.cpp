@@ -3,6 +3,7 @@
 #include "vuq_simplify/extension_bridge/sp_HandleBridgeFaceAttr.h"
 #include "vuq_simplify/extension_bridge/st_BridgeCommon.h"
 #include "vuq_simplify/fillet_removal/sp_FillFreeEdgesWithMinimumCleaning.h"
+#include "vuq_simplify/fillet_removal/sp_MarkFilletWorkEdge.h"
 #include "vuq_simplify/free_edge_filling/sp_SearchOppositeSideEdgesInLoops.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
@@ -12,9 +13,12 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/model_data/ax_BodyData.h"
+#include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
+#include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/conversion/ax_CollectIsolateEdge.h"
 #include "vuq_geometry/interface/query/curve/ax_clcvln.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_topology/edge_sequence/ax_CleanTemporaryCurves.h"
 #include "vuq_topology/edge_sequence/ax_GetInfoEdgeSequenceAttr.h"
 #include "vuq_topology/seam_pole/ax_brkedg.h"
@@ -180,6 +184,37 @@ int st_ChooseOneBridgeBetweenLoops(int nLoop, AX_ELEMENT* const* apzLoop, Bridge
     });
 }
 
+// Work-edge marks made since iStartAttr whose edges the clean-up of
+// temporary curves deleted mark nothing any more: they go, so that the
+// filling leaves no empty marks in the body.
+void st_DeleteEmptyWorkEdgeMarks(_AX_BODY* pzBody, int iStartAttr)
+{
+    int nAttr = 0;
+    AX_ELEMENT** apzAttr = nullptr;
+    const int iRc = sp_GetAllWorkEdgeAttrInBody(reinterpret_cast<AX_ELEMENT*>(pzBody), &nAttr, &apzAttr);
+    const std::vector<AX_ELEMENT*> vAttr = st_Take(nAttr, apzAttr);
+    if (iRc != 0) {
+        ax_ErrorClear(FILL, iRc, "sp_GetAllWorkEdgeAttrInBody", __FILE__, __LINE__);
+        return;
+    }
+    for (AX_ELEMENT* pzAttr : vAttr) {
+        int32_t iId = -1;
+        if (ax_getidx(pzAttr, &iId) != 0) {
+            ax_ErrorClear(FILL, 0, "ax_getidx", __FILE__, __LINE__);
+            continue;
+        }
+        if (iId <= iStartAttr)
+            continue;
+        int nEdge = 0;
+        if (sp_GetInfoFilletWorkEdge(pzAttr, &nEdge, nullptr, nullptr) != 0) {
+            ax_ErrorClear(FILL, 0, "sp_GetInfoFilletWorkEdge", __FILE__, __LINE__);
+            continue;
+        }
+        if (nEdge == 0 && ax_delatr(&pzAttr) != 0)
+            ax_ErrorClear(FILL, 0, "ax_delatr", __FILE__, __LINE__);
+    }
+}
+
 } // namespace
 
 int sp_FillFreeEdgesByOppositeEdgeIntersection(const double adTol[3], int nLoop, AX_ELEMENT* const* apzLoop,
@@ -193,6 +228,9 @@ int sp_FillFreeEdgesByOppositeEdgeIntersection(const double adTol[3], int nLoop,
         if (ax_GetElementBody(apzLoop[0], &pzBody) != 0 || pzBody == nullptr)
             AX_RAISE("ax_GetElementBody");
         int32_t iMaxEdge = st_MaxEdgeIndex(pzBody);
+        int iStartAttr = 0;
+        if (ax_MaxAttrIdBody(reinterpret_cast<AX_ELEMENT*>(pzBody), &iStartAttr) != 0)
+            AX_RAISE("ax_MaxAttrIdBody");
         const std::vector<AX_ELEMENT*> vIsolated = st_Collect("ax_CollectIsolateEdgeInBody", [&](int* pn,
                                                                                                 AX_ELEMENT*** papz) {
             return ax_CollectIsolateEdgeInBody(reinterpret_cast<AX_ELEMENT*>(pzBody), pn, papz);
@@ -237,6 +275,7 @@ int sp_FillFreeEdgesByOppositeEdgeIntersection(const double adTol[3], int nLoop,
         if (const int iRc = ax_CleanTemporaryCurves(reinterpret_cast<AX_ELEMENT*>(pzBody),
                                                     static_cast<int>(vIsolated.size()), vIsolated.data(), iMaxEdge))
             ax_ErrorClear(FILL, iRc, "ax_CleanTemporaryCurves", __FILE__, __LINE__);
+        st_DeleteEmptyWorkEdgeMarks(pzBody, iStartAttr);
         return 0;
     });
 }

@@ -30,9 +30,10 @@ protected:
     double m_adTol[3] = {0.0, 0.0, 0.0};
 };
 
-// The strip [0, 1] x [0.4, 0.6] of the top is filled again: one new face,
-// a closed shell of volume 1 without free edges, no work-edge mark and no
-// loop without a face left behind.
+// The strip [0, 1] x [0.4, 0.6] of the top is filled again: the bridge
+// rebuilds the edge where the two top tiles meet, both are extended over
+// the strip and no face is added; a closed shell of volume 1 without free
+// edges, no work-edge mark and no loop without a face left behind.
 TEST_F(FillByOppositeEdgeTest, StripInTheTopIsClosedByItsBridge)
 {
     AX_ELEMENT* pzLoop = GapLoop(fefilltest::StripTop(), 1);
@@ -40,7 +41,7 @@ TEST_F(FillByOppositeEdgeTest, StripInTheTopIsClosedByItsBridge)
     const int nFace = Count(AX_LIST_BODY_FACE);
     EXPECT_EQ(0, sp_FillFreeEdgesByOppositeEdgeIntersection(m_adTol, 1, &pzLoop, 0, 0));
     EXPECT_EQ(0, TakeErrors());
-    EXPECT_EQ(nFace + 1, Count(AX_LIST_BODY_FACE));
+    EXPECT_EQ(nFace, Count(AX_LIST_BODY_FACE));
     EXPECT_EQ(0, FreeEdgeCount());
     EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
     EXPECT_NEAR(1.0, degentest::SignedVolume(Body()), 1e-9);

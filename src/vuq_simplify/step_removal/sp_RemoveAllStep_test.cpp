@@ -184,6 +184,37 @@ TEST_F(RemoveAllStepTest, RejectedTrialLeavesTheBodyAsItWasAndMarksTheGrooveFail
     }
 }
 
+TEST_F(RemoveAllStepTest, SteppedBlockIsFilledUpDirectlyAndInATrialBody)
+{
+    // Toward its lower side the step is filled up: the upper top, the end
+    // face and the two side faces are extended over the opening, leaving
+    // the plain block L x d x H of six faces; the volume grows by
+    // (L - a) d (H - h). Check mode 0 removes in the body, 1 in a trial body.
+    for (int iMode : {0, static_cast<int>(ST_STEP_CHECK_FREE_EDGE)}) {
+        SCOPED_TRACE(iMode);
+        const int iSaved = sp_GetStepRemovalCheckMask514();
+        ASSERT_EQ(0, sp_SetStepRemovalCheckMask514(iMode));
+        axtest::BrepBodyBuilder b = NewBuilder();
+        const steptest::SteppedBlockSize s;
+        const steptest::SteppedBlock z = steptest::AddSteppedBlock(b, s);
+        const double aadLoc[2][3] = {{2, 1, 2}, {2, 1, 1}};
+        AX_ELEMENT* pzAttr = nullptr;
+        ASSERT_EQ(0, sp_CreateGeneralStepAttr(1, &z.pzWall, 1, &z.pzUpperTop, 1, &z.pzLowerTop, z.dStepHeight,
+                                              aadLoc, &pzAttr));
+        const SP_PRIOR_FACE_FUNCTION pfBefore = sp_GetFunctionToGetPriorFace();
+        const double dHeight = 10.0;
+        EXPECT_EQ(0, sp_RemoveAllGeneralStepInBody(b.Body(), &dHeight, 1));
+        sp_SetStepRemovalCheckMask514(iSaved);
+        EXPECT_EQ(pfBefore, sp_GetFunctionToGetPriorFace());
+        EXPECT_EQ(0, FreeEdges(b.Body()));
+        EXPECT_TRUE(axtest::CheckClosedShell(b.Body()));
+        EXPECT_EQ(0, CheckItemFindings(b.Body()));
+        EXPECT_EQ(6, axtest::BrepCount(b.Body(), AX_LIST_BODY_FACE));
+        EXPECT_NEAR(z.dVolume + z.dStepVolume, steptest::PlanarBodyVolume(b.Body()), 1e-9);
+        EXPECT_NEAR(s.L * s.d * s.H, steptest::PlanarBodyVolume(b.Body()), 1e-9);
+    }
+}
+
 TEST_F(RemoveAllStepTest, BodyWithoutFeaturesOfTheTypeIsLeftAlone)
 {
     axtest::BrepBodyBuilder b = NewBuilder();

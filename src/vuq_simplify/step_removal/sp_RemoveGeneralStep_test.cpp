@@ -37,23 +37,23 @@ protected:
     }
 };
 
-TEST_F(RemoveGeneralStepTest, GivenFaceKeepsItsSideAndTheBlockStaysClosed)
+TEST_F(RemoveGeneralStepTest, GivenFaceKeepsItsSideAndTheBlockBecomesThePlainBlock)
 {
     // Removing toward the lower side fills the step up, toward the upper
-    // side cuts it down: the wall and the target side go, one face closes
-    // the opening, the shell stays closed. The face removal closes the
-    // six-edge opening with one face of its own rather than extending the
-    // neighbours, so the volume moves toward the hand-worked value without
-    // reaching it: (L - a) d (H - h) more, a d (H - h) less.
+    // side cuts it down: the wall and the target side go, and the faces
+    // beside the opening are extended over it (the kept top across, the
+    // end face and the two side faces up or down to it), so the result is
+    // a plain block of six faces without a slanted face.
     struct Case {
         const char* acName;
         bool bGiveUpperTop;
         double dVolumeChange;
+        double dHeight;
     };
     const steptest::SteppedBlockSize s;
     const Case aCase[] = {
-        {"upper top kept", true, (s.L - s.a) * s.d * (s.H - s.h)},
-        {"lower top kept", false, -s.a * s.d * (s.H - s.h)},
+        {"upper top kept", true, (s.L - s.a) * s.d * (s.H - s.h), s.H},
+        {"lower top kept", false, -s.a * s.d * (s.H - s.h), s.h},
     };
     for (const Case& c : aCase) {
         SCOPED_TRACE(c.acName);
@@ -69,14 +69,28 @@ TEST_F(RemoveGeneralStepTest, GivenFaceKeepsItsSideAndTheBlockStaysClosed)
         sp_RestoreFunctionToGetPriorFace();
         EXPECT_TRUE(sp_OtherSideFaceSet().empty());
         EXPECT_TRUE(axtest::CheckClosedShell(b.Body()));
-        EXPECT_GE(7, axtest::BrepCount(b.Body(), AX_LIST_BODY_FACE));
+        EXPECT_EQ(6, axtest::BrepCount(b.Body(), AX_LIST_BODY_FACE));
         for (AX_ELEMENT* pzFace : axtest::BrepListOf(b.Body(), AX_LIST_BODY_FACE)) {
             EXPECT_NE(z.pzWall, pzFace);
             EXPECT_NE(c.bGiveUpperTop ? z.pzLowerTop : z.pzUpperTop, pzFace);
         }
-        const double dChange = steptest::PlanarBodyVolume(b.Body()) - z.dVolume;
-        EXPECT_GT(dChange / c.dVolumeChange, 0.0);
-        EXPECT_LE(dChange / c.dVolumeChange, 1.0 + 1e-9);
+        EXPECT_NEAR(z.dVolume + c.dVolumeChange, steptest::PlanarBodyVolume(b.Body()), 1e-9);
+        // Every corner lies in the plain block L x d x height, and so does
+        // its far corner over the removed step.
+        bool bFarCorner = false;
+        for (AX_ELEMENT* pzVertex : axtest::BrepListOf(b.Body(), AX_LIST_BODY_VERTEX)) {
+            double p[3] = {0, 0, 0};
+            ASSERT_EQ(0, ax_GetVertexGeometry(pzVertex, p));
+            const double adHigh[3] = {s.L, s.d, c.dHeight};
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_GT(p[k], -1e-9) << k;
+                EXPECT_LT(p[k], adHigh[k] + 1e-9) << k;
+            }
+            const double adFar[3] = {c.bGiveUpperTop ? s.L : 0.0, 0.0, c.dHeight};
+            bFarCorner = bFarCorner || (std::fabs(p[0] - adFar[0]) < 1e-9 && std::fabs(p[1] - adFar[1]) < 1e-9 &&
+                                        std::fabs(p[2] - adFar[2]) < 1e-9);
+        }
+        EXPECT_TRUE(bFarCorner);
     }
 }
 
@@ -118,3 +132,4 @@ TEST_F(RemoveGeneralStepTest, WallsOnlyForAStepLowerThanTolerance6)
 }
 
 } // namespace
+

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 class GeneralStepRoundTest : public steptest::StepFixture {};
@@ -39,6 +41,13 @@ TEST_F(GeneralStepRoundTest, OneRoundRemovesTheBlocksStepAndNamesTheChangedFaces
     ax_free(reinterpret_cast<void**>(&apzFree));
     EXPECT_EQ(0, nFree);
     EXPECT_TRUE(axtest::CheckClosedShell(b.Body()));
+    // Whichever side went, the faces beside the opening were extended over
+    // it: a plain block of six faces, L x d x H or L x d x h.
+    const steptest::SteppedBlockSize s;
+    EXPECT_EQ(6, axtest::BrepCount(b.Body(), AX_LIST_BODY_FACE));
+    const double dVolume = steptest::PlanarBodyVolume(b.Body());
+    EXPECT_TRUE(std::fabs(dVolume - s.L * s.d * s.H) < 1e-9 || std::fabs(dVolume - s.L * s.d * s.h) < 1e-9)
+        << dVolume;
     EXPECT_EQ(99, st_RemoveGeneralStepInOneWorkBodyOnce(b.Body(), &zOpt, nullptr, &setRecheck));
 }
 
