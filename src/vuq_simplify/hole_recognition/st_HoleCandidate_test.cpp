@@ -21,7 +21,7 @@ namespace {
 // A plate [0, 3]^2 x [0, 1] with the square through hole [1, 2]^2: faces 0
 // bottom, 1-4 the sides, 5 top, 6-9 the hole walls (y = 1, x = 2, y = 2,
 // x = 1).
-steptest::Polyhedron ThroughHolePlate()
+steptest::Polyhedron CandidateThroughHolePlate()
 {
     steptest::Polyhedron z;
     z.vCorner = {{0, 0, 0}, {3, 0, 0}, {3, 3, 0}, {0, 3, 0}, {0, 0, 1}, {3, 0, 1}, {3, 3, 1}, {0, 3, 1},
@@ -88,7 +88,7 @@ protected:
 TEST_F(HoleCandidateTest, ABodyWithoutRelationsHasNoCandidate)
 {
     axtest::BrepBodyBuilder b = NewBuilder();
-    Sbrep(steptest::AddPolyhedron(b, ThroughHolePlate()));
+    Sbrep(steptest::AddPolyhedron(b, CandidateThroughHolePlate()));
     std::vector<ST_HOLE_CANDIDATE> vCandidate;
     EXPECT_EQ(0, st_BuildHoleCandidateRelation(Body(), &vCandidate));
     EXPECT_TRUE(vCandidate.empty());
@@ -100,7 +100,7 @@ TEST_F(HoleCandidateTest, AThroughHoleIsOneCandidateWithBothOpenings)
 {
     for (bool bReverse : {false, true}) {
         axtest::BrepBodyBuilder b = NewBuilder();
-        Sbrep(steptest::AddPolyhedron(b, ThroughHolePlate(), bReverse));
+        Sbrep(steptest::AddPolyhedron(b, CandidateThroughHolePlate(), bReverse));
         Relate(5, {6, 7, 8, 9});
         Relate(0, {6, 7, 8, 9});
         std::vector<ST_HOLE_CANDIDATE> vCandidate;
@@ -128,7 +128,7 @@ TEST_F(HoleCandidateTest, TheOuterLoopLengthIsWeightedBySharedParents)
     };
     for (const Case& c : aCase) {
         axtest::BrepBodyBuilder b = NewBuilder();
-        Sbrep(steptest::AddPolyhedron(b, ThroughHolePlate()));
+        Sbrep(steptest::AddPolyhedron(b, CandidateThroughHolePlate()));
         for (const auto& r : c.vRelation)
             for (size_t i : r.second)
                 ASSERT_EQ(0, st_SetSFaceGeneralHoleSearchRelation(SFace(r.first), SFace(i))) << c.acName;
@@ -159,7 +159,7 @@ TEST_F(HoleCandidateTest, APocketIsOneCandidateOfItsWallsAndFloor)
 TEST_F(HoleCandidateTest, AParentWhoseChildrenAreBrothersGivesAnEmptyCandidate)
 {
     axtest::BrepBodyBuilder b = NewBuilder();
-    Sbrep(steptest::AddPolyhedron(b, ThroughHolePlate()));
+    Sbrep(steptest::AddPolyhedron(b, CandidateThroughHolePlate()));
     // The top is a child of the bottom and so a brother of the walls the
     // bottom holds.
     Relate(0, {5, 6});
@@ -252,7 +252,7 @@ TEST_F(HoleCandidateTest, AWallIsSurroundedWhenThreeQuartersOfItsBoundaryAreRela
 TEST_F(HoleCandidateTest, STEdgeLengthsAndSharedSLoops)
 {
     axtest::BrepBodyBuilder b = NewBuilder();
-    Sbrep(steptest::AddPolyhedron(b, ThroughHolePlate()));
+    Sbrep(steptest::AddPolyhedron(b, CandidateThroughHolePlate()));
     // Every STEdge of a wall is a unit line.
     int n = 0;
     AX_ELEMENT** apz = nullptr;
@@ -300,7 +300,7 @@ TEST_F(HoleCandidateTest, STEdgeLengthsAndSharedSLoops)
 TEST_F(HoleCandidateTest, AMutualChildTouchingAtOneSLoopKeepsItsFaces)
 {
     axtest::BrepBodyBuilder b = NewBuilder();
-    Sbrep(steptest::AddPolyhedron(b, ThroughHolePlate()));
+    Sbrep(steptest::AddPolyhedron(b, CandidateThroughHolePlate()));
     Relate(5, {6, 7, 8, 9});
     Relate(6, {5});
     ST_HOLE_CANDIDATE zCandidate;
@@ -313,7 +313,7 @@ TEST_F(HoleCandidateTest, AMutualChildTouchingAtOneSLoopKeepsItsFaces)
 TEST_F(HoleCandidateTest, RelationQueriesReadChildren)
 {
     axtest::BrepBodyBuilder b = NewBuilder();
-    Sbrep(steptest::AddPolyhedron(b, ThroughHolePlate()));
+    Sbrep(steptest::AddPolyhedron(b, CandidateThroughHolePlate()));
     Relate(5, {6, 7});
     Relate(0, {6});
     struct Case {
