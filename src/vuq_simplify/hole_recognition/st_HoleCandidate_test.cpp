@@ -4,6 +4,7 @@
 #include "vuq_simplify/hole_recognition/st_HoleCandidate.h"
 
 #include "vuq_simplify/hole_recognition/st_GeneralHoleMarks.h"
+#include "vuq_simplify/fillet_recognition/RoundHolePlateTestSupport.h"
 #include "vuq_simplify/step_recognition/StepFixturesTestSupport.h"
 
 #include "vuq_access/element_access/body_model/st_TakeElementArray.h"
@@ -338,6 +339,47 @@ TEST_F(HoleCandidateTest, RelationQueriesReadChildren)
     st_ElementIdSet setBrother;
     EXPECT_EQ(0, st_CollectBrotherSFace(SFace(6), &setBrother));
     EXPECT_EQ(SFaces({6, 7}), setBrother) << "the children of the top and of the bottom";
+}
+
+// The filleted round-hole plate (faces: the hole wall, the fillet, top,
+// bottom, front, back, the ends): with the top and the back walls of one
+// candidate, the fillet strip between them joins its faces, and nothing
+// crosses the sharp edges.
+TEST_F(HoleCandidateTest, TheFringeBetweenWallsJoinsTheWallRegion)
+{
+    _AX_BODY* pzBody = NewBody();
+    ASSERT_EQ(0, ax_SetCurrentBody(pzBody));
+    rhplate::RoundHolePlateBuilder zBuilder(pzBody);
+    ASSERT_TRUE(zBuilder.Build(1, nullptr));
+    steptest::BuiltBody z;
+    z.pzBody = pzBody;
+    z.vFace = axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(pzBody), AX_LIST_BODY_FACE);
+    ASSERT_EQ(8u, z.vFace.size());
+    ASSERT_EQ(zBuilder.Fillet(), z.Face(1));
+    m_zBody = z;
+    ASSERT_EQ(0, ax_CreateShellSbrepStructureInBody2(Body(), 0.01, 1.0, 20.0, 1, 1));
+    struct Case {
+        const char* acName;
+        std::initializer_list<size_t> liWall;
+        std::initializer_list<size_t> liFace;
+    };
+    const Case aCase[] = {
+        {"the top and the back: the fillet between", {2, 5}, {1, 2, 5}},
+        {"the top and the hole wall: nothing between", {0, 2}, {0, 2}},
+        {"the front and the back: nothing between", {4, 5}, {4, 5}},
+    };
+    for (const Case& c : aCase) {
+        // The bottom holds the walls: a parent beside neither of them.
+        ASSERT_EQ(0, st_RemoveSFaceGeneralHoleSearchRelation(SFace(2))) << c.acName;
+        for (size_t i : {0, 4, 5})
+            ASSERT_EQ(0, st_RemoveSFaceGeneralHoleSearchRelation(SFace(i))) << c.acName;
+        Relate(3, c.liWall);
+        std::vector<ST_HOLE_CANDIDATE> vCandidate;
+        ASSERT_EQ(0, st_BuildHoleCandidateRelation(Body(), &vCandidate)) << c.acName;
+        ASSERT_EQ(1u, vCandidate.size()) << c.acName;
+        EXPECT_EQ(SFaces({3}), vCandidate[0].m_zParentSFaceSet) << c.acName;
+        EXPECT_EQ(Faces(c.liFace), vCandidate[0].m_zFaceSet) << c.acName;
+    }
 }
 
 } // namespace
