@@ -382,4 +382,28 @@ TEST_F(HoleCandidateTest, TheFringeBetweenWallsJoinsTheWallRegion)
     }
 }
 
+// Candidates start from positive weights by decreasing length, then from
+// negative ones by decreasing length: the sides x = 0 (4) and x = 3 (2)
+// weigh +8 (their two walls share them), the top -12 and the front (1) -8.
+TEST_F(HoleCandidateTest, CandidatesFollowTheWeightOrder)
+{
+    for (bool bReverse : {false, true}) {
+        axtest::BrepBodyBuilder b = NewBuilder();
+        Sbrep(steptest::AddPolyhedron(b, CandidateThroughHolePlate(), bReverse));
+        Relate(4, {6, 7});
+        Relate(2, {6, 7});
+        Relate(1, {9});
+        Relate(5, {8});
+        std::vector<ST_HOLE_CANDIDATE> vCandidate;
+        ASSERT_EQ(0, st_BuildHoleCandidateRelation(Body(), &vCandidate)) << bReverse;
+        ASSERT_EQ(3u, vCandidate.size()) << bReverse;
+        EXPECT_EQ(SFaces({2, 4}), vCandidate[0].m_zParentSFaceSet) << bReverse;
+        EXPECT_EQ(Faces({6, 7}), vCandidate[0].m_zFaceSet) << bReverse;
+        EXPECT_EQ(SFaces({5}), vCandidate[1].m_zParentSFaceSet) << bReverse;
+        EXPECT_EQ(Faces({8}), vCandidate[1].m_zFaceSet) << bReverse;
+        EXPECT_EQ(SFaces({1}), vCandidate[2].m_zParentSFaceSet) << bReverse;
+        EXPECT_EQ(Faces({9}), vCandidate[2].m_zFaceSet) << bReverse;
+    }
+}
+
 } // namespace
