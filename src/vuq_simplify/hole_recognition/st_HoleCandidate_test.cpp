@@ -4,6 +4,7 @@
 #include "vuq_simplify/hole_recognition/st_HoleCandidate.h"
 
 #include "vuq_simplify/hole_recognition/st_GeneralHoleMarks.h"
+#include "vuq_simplify/edge_face_removal/DrilledPlateTestSupport.h"
 #include "vuq_simplify/fillet_recognition/RoundHolePlateTestSupport.h"
 #include "vuq_simplify/step_recognition/StepFixturesTestSupport.h"
 
@@ -404,6 +405,35 @@ TEST_F(HoleCandidateTest, CandidatesFollowTheWeightOrder)
         EXPECT_EQ(SFaces({1}), vCandidate[2].m_zParentSFaceSet) << bReverse;
         EXPECT_EQ(Faces({9}), vCandidate[2].m_zFaceSet) << bReverse;
     }
+}
+
+// A round through hole whose wall is one SFace under the top and the
+// bottom (faces: the hole, the top, the bottom, the sides): both weigh
+// minus their outer loop, 8; whichever starts, the other joins in the
+// second step and is not started again.
+TEST_F(HoleCandidateTest, ARoundThroughHoleIsOneCandidateWhicheverOpeningStarts)
+{
+    _AX_BODY* pzBody = NewBody();
+    ASSERT_EQ(0, ax_SetCurrentBody(pzBody));
+    rmdrill::DrilledPlateBuilder zBuilder(pzBody);
+    ASSERT_NE(nullptr, zBuilder.Build(0.3));
+    steptest::BuiltBody z;
+    z.pzBody = pzBody;
+    z.vFace = axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(pzBody), AX_LIST_BODY_FACE);
+    ASSERT_EQ(7u, z.vFace.size());
+    Sbrep(z);
+    Relate(1, {0});
+    Relate(2, {0});
+    for (size_t i : {1, 2}) {
+        double dWeight = 0.0;
+        EXPECT_EQ(0, st_CalcOuterLoopLengthWithWeightByParent(SFace(i), &dWeight)) << i;
+        EXPECT_NEAR(-8.0, dWeight, 1e-9) << i;
+    }
+    std::vector<ST_HOLE_CANDIDATE> vCandidate;
+    ASSERT_EQ(0, st_BuildHoleCandidateRelation(Body(), &vCandidate));
+    ASSERT_EQ(1u, vCandidate.size());
+    EXPECT_EQ(SFaces({1, 2}), vCandidate[0].m_zParentSFaceSet);
+    EXPECT_EQ(Faces({0}), vCandidate[0].m_zFaceSet);
 }
 
 } // namespace
