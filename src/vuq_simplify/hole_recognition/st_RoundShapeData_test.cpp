@@ -210,6 +210,42 @@ TEST_F(RoundShapeDataTest, AWallBetweenATopAndASideTakesTheAxesOfBothParents)
     }
 }
 
+// The stepped block's wall x = 2 (3) under the upper top (4) and the lower
+// top (2), both facing +z: the pair's folded angle is 0, so one parent
+// decides with or without two parents allowed, and the centre is the mean
+// of the wall's eight Greville points (each corner twice).
+TEST_F(RoundShapeDataTest, AStepWallUnderTwoParallelParentsTakesOneParentsAxis)
+{
+    axtest::BrepBodyBuilder b = NewBuilder();
+    const steptest::SteppedBlock z = steptest::AddSteppedBlock(b);
+    ASSERT_EQ(0, ax_CreateShellSbrepStructureInBody2(reinterpret_cast<AX_ELEMENT*>(z.pzBody), 0.01, 1.0, 20.0, 1, 1));
+    AX_ELEMENT* pzWall = z.Face(3);
+    Relate(z.Face(4), pzWall);
+    Relate(z.Face(2), pzWall);
+    AX_ELEMENT* apzEdge[4] = {holetest::SharedEdge(pzWall, z.Face(4)), holetest::SharedEdge(pzWall, z.Face(7)),
+                              holetest::SharedEdge(pzWall, z.Face(2)), holetest::SharedEdge(pzWall, z.Face(6))};
+    for (bool bAllowTwo : {false, true}) {
+        ST_ROUND_SHAPE_CHECK zData;
+        bool bInvalid = true;
+        ASSERT_EQ(0, st_GetNormalVectorAlongEdgeArray(m_adTol, 4, apzEdge, 1, &pzWall, bAllowTwo, false, &zData,
+                                                      &bInvalid))
+            << bAllowTwo;
+        EXPECT_FALSE(bInvalid) << bAllowTwo;
+        ASSERT_EQ(4u, zData.m_zEdges.size()) << bAllowTwo;
+        EXPECT_EQ(SFaceOf(z.Face(4)), zData.m_zEdges[0].m_pzParentSFace) << bAllowTwo;
+        EXPECT_EQ(nullptr, zData.m_zEdges[1].m_pzParentSFace) << bAllowTwo;
+        EXPECT_EQ(SFaceOf(z.Face(2)), zData.m_zEdges[2].m_pzParentSFace) << bAllowTwo;
+        EXPECT_EQ(nullptr, zData.m_zEdges[3].m_pzParentSFace) << bAllowTwo;
+        EXPECT_EQ(1, zData.m_iNumParent) << bAllowTwo;
+        RsExpectVec({0, 0, 1}, zData.m_adAxisZ, "Z");
+        RsExpectVec({1, 0, 0}, zData.m_adAxisX, "X");
+        RsExpectVec({0, 1, 0}, zData.m_adAxisY, "Y");
+        RsExpectVec({2, 1, 1.5}, zData.m_adCenter, "centre");
+        for (const ST_ROUND_SHAPE_CHECK_FOR_EDGE& r : zData.m_zEdges)
+            RsExpectVec({0, 0, 1}, r.m_adLocalAxisZ, "record Z");
+    }
+}
+
 // The axis rules on data laid out by hand; the records' edges are real
 // (their lengths weigh the parents), the parents any two SFaces.
 TEST_F(DrilledRimTest, TheOneParentAxisRefusesAlignedNormalsAndStrayParents)
