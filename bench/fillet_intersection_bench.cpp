@@ -1,10 +1,14 @@
-// The intersection curves of all fillets of a body on a filleted plate with
-// n round through-holes: each round builds the plate afresh and recognises
-// its fillets (not timed), then computes the curves of every fillet of the
-// body (timed), as the fillet removal does before it replaces the fillet
-// faces. The rounded edge is the plate's one fillet; the hole walls are no
-// fillets but are passed over by every step. Rounds whose computation
-// reports a failure are counted ("refused").
+// The intersection curves of all fillets of a body: each round builds the
+// body afresh and recognises its fillets (not timed), then computes the
+// curves of every fillet of the body (timed), as the fillet removal does
+// before it replaces the fillet faces. Rounds whose computation reports a
+// failure are counted ("refused"). Two bodies:
+//   a filleted plate with n round through-holes: the rounded edge is the
+//     plate's one fillet; the hole walls are no fillets but are passed over
+//     by every step;
+//   a plate with n round bosses whose roots are rounded by fillet rings,
+//     each ring one face closed by its seam.
+#include "vuq_simplify/fillet_intersection/BossPlateTestSupport.h"
 #include "vuq_simplify/fillet_recognition/RoundHolePlateTestSupport.h"
 
 #include "vuq_element/brep_edit/copy_combine/ax_DeleteBody.h"
@@ -21,9 +25,11 @@
 
 namespace {
 
-void BM_CreateIntCrv4FilletAllInBody(benchmark::State& state)
+// Build(body, n) makes the body's shape; false when it could not.
+template <class Build>
+void TimeAllIntCrvs(benchmark::State& state, Build build)
 {
-    const int nHole = static_cast<int>(state.range(0));
+    const int n = static_cast<int>(state.range(0));
     if (ax_inienv() != 0) {
         state.SkipWithError("the environment could not be set up");
         return;
@@ -34,18 +40,17 @@ void BM_CreateIntCrv4FilletAllInBody(benchmark::State& state)
         state.PauseTiming();
         _AX_BODY* pzBody = nullptr;
         if (ax_addbdy(0, -1, 0, &pzBody) != 0 || pzBody == nullptr || ax_SetCurrentBody(pzBody) != 0 ||
-            !rhplate::RoundHolePlateBuilder(pzBody).Build(nHole, nullptr) ||
-            sp_CheckAllFilletInBody3(pzBody, 0.2, 1.0, 20.0, 0, 1) != 0) {
+            !build(pzBody, n) || sp_CheckAllFilletInBody3(pzBody, 0.2, 1.0, 20.0, 0, 1) != 0) {
             state.ResumeTiming();
-            state.SkipWithError("the plate could not be built and recognised");
+            state.SkipWithError("the body could not be built and recognised");
             break;
         }
         state.ResumeTiming();
         const int iRc = sp_CreateIntCrv4FilletAllInBody(pzBody, 0.2, 1.0, 20.0);
         state.PauseTiming();
-        int n = 0;
-        if (sp_GetAllFilletIntCrvInBody(reinterpret_cast<AX_ELEMENT*>(pzBody), &n, nullptr) == 0)
-            nCurve += n;
+        int nBodyCurve = 0;
+        if (sp_GetAllFilletIntCrvInBody(reinterpret_cast<AX_ELEMENT*>(pzBody), &nBodyCurve, nullptr) == 0)
+            nCurve += nBodyCurve;
         nRefused += iRc != 0 ? 1 : 0;
         ax_DeleteBody(&pzBody);
         state.ResumeTiming();
@@ -55,6 +60,21 @@ void BM_CreateIntCrv4FilletAllInBody(benchmark::State& state)
     ax_clrall();
 }
 
+void BM_CreateIntCrv4FilletAllInBody(benchmark::State& state)
+{
+    TimeAllIntCrvs(state, [](_AX_BODY* pzBody, int n) {
+        return rhplate::RoundHolePlateBuilder(pzBody).Build(n, nullptr);
+    });
+}
+
+void BM_CreateIntCrv4FilletRingsInBody(benchmark::State& state)
+{
+    TimeAllIntCrvs(state, [](_AX_BODY* pzBody, int n) {
+        return bossplate::BossPlateBuilder(pzBody).Build(n, nullptr);
+    });
+}
+
 }  // namespace
 
 BENCHMARK(BM_CreateIntCrv4FilletAllInBody)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateIntCrv4FilletRingsInBody)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
