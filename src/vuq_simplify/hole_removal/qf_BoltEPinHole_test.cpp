@@ -7,6 +7,7 @@
 // drops an EPin hole.
 #include "vuq_simplify/hole_removal/qf_BoltEPinHole.h"
 
+#include "vuq_simplify/fillet_recognition/RoundHolePlateTestSupport.h"
 #include "vuq_simplify/hole_removal/QuickHoleDiscTestSupport.h"
 #include "vuq_simplify/hole_removal/qf_HandleFHAttr.h"
 
@@ -91,6 +92,45 @@ TEST_F(BoltEPinHoleTest, RoundHolesBecomeBoltOrEPinHolesByTheirRims)
         EXPECT_NEAR(c.dMin, v[0].dMin, 1e-6);
         EXPECT_NEAR(c.dMax, v[0].dMax, 1e-6);
         st_ExpectAxisAlongZ(v[0], c.zLow, c.zHigh);
+    }
+}
+
+TEST_F(BoltEPinHoleTest, EachHoleOfAFilletedPlateIsAnEPinHoleAlongItsOpeningDirection)
+{
+    struct Case {
+        const char* acName;
+        double adDir[3];
+        size_t nEPin;
+    };
+    const Case acCase[] = {{"opening along z", {0, 0, 1}, 3}, {"opening along x", {1, 0, 0}, 0}};
+    for (const Case& c : acCase) {
+        SCOPED_TRACE(c.acName);
+        m_pzBody = NewBody();
+        rhplate::RoundHolePlateBuilder zBuilder(m_pzBody);
+        std::vector<AX_ELEMENT*> vWall;
+        ASSERT_TRUE(zBuilder.Build(3, &vWall));
+        ASSERT_EQ(0, sp_CheckHoleInBody(Body(), 0.01, 10.0, 1, 0));
+        int nVolume = 0;
+        AX_ELEMENT** apzVolume = nullptr;
+        ASSERT_EQ(0, ax_GetFaceAllVolume(vWall.at(0), &nVolume, &apzVolume));
+        const std::vector<AX_ELEMENT*> vVolume = qfdisc::TakeArray(nVolume, apzVolume);
+        ASSERT_EQ(1u, vVolume.size());
+        ASSERT_EQ(0, qf_SetVolumeOpeningDir(vVolume[0], c.adDir));
+        QrvErrorLogScope zLog;
+        ASSERT_EQ(0, Run(st_Option(true, true)));
+        EXPECT_EQ(0, QrvErrorLogScope::Count());
+        const std::vector<Feature> v = EPins();
+        ASSERT_EQ(c.nEPin, v.size());
+        FaceSet setSeen;
+        for (const Feature& z : v) {
+            ASSERT_EQ(1u, z.setFace.size());
+            setSeen.insert(*z.setFace.begin());
+            EXPECT_NEAR(2 * rhplate::ST_RADIUS, z.dMin, 1e-6);
+            EXPECT_NEAR(2 * rhplate::ST_RADIUS, z.dMax, 1e-6);
+            EXPECT_NEAR(rhplate::ST_THICKNESS, std::fabs(z.aadAxis[1][2] - z.aadAxis[0][2]), 1e-6);
+        }
+        EXPECT_EQ(c.nEPin == 0 ? FaceSet() : FaceSet(vWall.begin(), vWall.end()), setSeen);
+        EXPECT_TRUE(Bolts().empty());
     }
 }
 
