@@ -8,9 +8,11 @@
 
 #include "vuq_simplify/edge_face_removal/DrilledPlateTestSupport.h"
 #include "vuq_simplify/hole_removal/QuickHoleDiscTestSupport.h"
+#include "vuq_simplify/hole_removal/qf_FeatureLoops.h"
 #include "vuq_simplify/hole_removal/qf_HandleFHAttr.h"
 
 #include "hdr/testing/ErrorLogScope.h"
+#include "vuq_element/brep_edit/body_marks/ax_delfac.h"
 
 #include <gtest/gtest.h>
 
@@ -181,6 +183,33 @@ TEST_F(EmbeddedShapesTest, EveryFeatureKindGainsTheEnclosedShoulderOnce)
             EXPECT_EQ(-1, c.pfRelated(pzFace, &pzFound));
         }
     }
+}
+
+TEST_F(EmbeddedShapesTest, AFreeRimFailsItsLoopOnlyAndTheOtherLoopsAreStillSearched)
+{
+    const rhdisc::Disc z = MakeCounterbore(false);
+    ASSERT_EQ(3u, z.vOther.size());
+    // Without the top face the upper bore's top rim has nothing outside.
+    ASSERT_EQ(0, ax_delfac(0, z.vOther[1]));
+    std::vector<AX_ELEMENT*> vGroup = {z.vHole[0], z.vHole[2]};
+    QrvErrorLogScope zLog;
+    FaceSet setFound;
+    ASSERT_EQ(0, st_CollectEmbeddedFacesInsideFaceGroup(2, vGroup.data(), &setFound));
+    EXPECT_EQ(FaceSet{z.vHole[1]}, setFound);
+    // Loop by loop: only the free rim fails, and it adds nothing.
+    const double adAll[6] = {-10, -10, -10, 10, 10, 10};
+    int nFailed = 0;
+    for (const std::vector<AX_ELEMENT*>& vEdge : qfloop::BoundaryLoops(vGroup)) {
+        FaceSet setLoop;
+        const int iRc = st_SearchEmbeddedFacesFromOneLoop(static_cast<int>(vEdge.size()), vEdge.data(), 2,
+                                                          vGroup.data(), adAll, &setLoop);
+        if (iRc != 0) {
+            EXPECT_EQ(99, iRc);
+            EXPECT_TRUE(setLoop.empty());
+            ++nFailed;
+        }
+    }
+    EXPECT_EQ(1, nFailed);
 }
 
 TEST_F(EmbeddedShapesTest, BadArgumentsAreRefused)
