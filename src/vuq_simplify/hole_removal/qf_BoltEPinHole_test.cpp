@@ -14,6 +14,8 @@
 #include "hdr/testing/ErrorLogScope.h"
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_element/factory/ax_CheckConvexConcave.h"
 
 #include <gtest/gtest.h>
 
@@ -305,6 +307,23 @@ TEST_F(BoltEPinHoleTest, EarlierPiecesAreMergedAndValidatedWithOnlyTheBoltCheck)
     ASSERT_EQ(1u, v.size());
     EXPECT_EQ(FaceSet(z.vHole.begin(), z.vHole.end()), v[0].setFace);
     EXPECT_TRUE(Bolts().empty());
+}
+
+TEST_F(BoltEPinHoleTest, TheShoulderMeetsTheBoresAsTheFixtureClaims)
+{
+    const rhdisc::Disc z = MakeCounterbore(false);
+    double adTol[3] = {0, 0, 0};
+    ASSERT_EQ(0, ax_GetTol(adTol));
+    st_UvcFacePairs v;
+    ASSERT_EQ(0, st_GetUncheckedNeighborAroundFace(z.vHole[1], {}, &v));
+    ASSERT_EQ(2u, v.size());
+    for (const std::pair<AX_ELEMENT*, AX_ELEMENT*>& zPair : v) {
+        AX_ELEMENT* pzEdge = nullptr;
+        ASSERT_EQ(0, ax_GetUvcEdge(zPair.first, &pzEdge));
+        int c = 0;
+        ASSERT_EQ(0, ax_CheckConvexConcave(adTol, pzEdge, &c));
+        EXPECT_EQ(zPair.second == z.vHole[0] ? -1 : 1, c);
+    }
 }
 
 TEST_F(BoltEPinHoleTest, TheNeighboursAcrossAFaceAreThoseOutsideTheSet)
