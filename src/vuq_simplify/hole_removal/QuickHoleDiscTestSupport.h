@@ -6,7 +6,8 @@
 // The counterbored plate (r1 = 0.8 down to z = 1.5, r2 = 0.4 below) has,
 // from the top down, the upper bore, the shoulder ring at z = 1.5 and the
 // lower bore; the ring meets the upper bore at a concave edge and the
-// lower bore at a convex one.
+// lower bore at a convex one. The blind counterbore stops the lower bore
+// at a floor D2 below the ring.
 #ifndef QUICK_HOLE_DISC_TEST_SUPPORT_H
 #define QUICK_HOLE_DISC_TEST_SUPPORT_H
 
@@ -30,6 +31,34 @@ namespace qfdisc {
 inline constexpr double R1 = 0.8;
 inline constexpr double D1 = 0.5;
 inline constexpr double R2 = 0.4;
+inline constexpr double D2 = 0.7;
+
+// The round plate with a blind counterbored hole: upper bore, ring, lower
+// bore and floor in vHole, from the top down.
+inline rhdisc::Disc AddBlindCounterbore(axtest::BrepBodyBuilder& b)
+{
+    using namespace steptest::shaftdetail;
+    rhdisc::Disc z;
+    vuq::KelBrepFactory f;
+    z.pzShell = f.CreateShell(b.AddVolume(), nullptr);
+    const double S = rhdisc::R;
+    auto use = [&](const Cylinder& c, int k, double dRadius, bool bUp) {
+        return CircleUse(c.apzCircle[static_cast<size_t>(k)], -c.aiSense[static_cast<size_t>(k)], dRadius, S, bUp);
+    };
+    const double zRing = rhdisc::H - D1;
+    const double zFloor = zRing - D2;
+    const Cylinder zOuter = rhdisc::AddWall(f, z.pzShell, rhdisc::R, 0, rhdisc::H, false);
+    const Cylinder zUpper = rhdisc::AddWall(f, z.pzShell, R1, zRing, rhdisc::H, true);
+    const rmdrill::Use zTopInner = use(zUpper, 1, R1, true);
+    z.vOther = {zOuter.pzFace,
+                AddPlaneFace(f, z.pzShell, rhdisc::H, S, true, use(zOuter, 1, rhdisc::R, true), &zTopInner)};
+    const Cylinder zLower = rhdisc::AddWall(f, z.pzShell, R2, zFloor, zRing, true);
+    const rmdrill::Use zRingInner = use(zLower, 1, R2, true);
+    z.vHole = {zUpper.pzFace, AddPlaneFace(f, z.pzShell, zRing, S, true, use(zUpper, 0, R1, true), &zRingInner),
+               zLower.pzFace, AddPlaneFace(f, z.pzShell, zFloor, S, true, use(zLower, 0, R2, true), nullptr)};
+    z.vOther.push_back(AddPlaneFace(f, z.pzShell, 0, S, false, use(zOuter, 0, rhdisc::R, false), nullptr));
+    return z;
+}
 
 template <class T>
 std::vector<T> TakeArray(int n, T* apz)
@@ -74,6 +103,15 @@ protected:
         if (bRecognise) {
             EXPECT_EQ(0, sp_CheckHoleInBody(Body(), 0.01, 10.0, 1, 0));
         }
+        return z;
+    }
+    rhdisc::Disc MakeBlindCounterbore()
+    {
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        rhdisc::Disc z = AddBlindCounterbore(b);
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_EQ(0, sp_CheckHoleInBody(Body(), 0.01, 10.0, 1, 0));
         return z;
     }
     rhdisc::Disc MakeCounterbore(bool bRecognise = true)

@@ -16,6 +16,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/factory/ax_CheckConvexConcave.h"
+#include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,38 @@ TEST_F(BoltEPinHoleTest, RoundHolesBecomeBoltOrEPinHolesByTheirRims)
         EXPECT_NEAR(c.dMin, v[0].dMin, 1e-6);
         EXPECT_NEAR(c.dMax, v[0].dMax, 1e-6);
         st_ExpectAxisAlongZ(v[0], c.zLow, c.zHigh);
+    }
+}
+
+TEST_F(BoltEPinHoleTest, ABlindCounterboredHoleIsOneBoltHole)
+{
+    const rhdisc::Disc z = MakeBlindCounterbore();
+    ASSERT_EQ(4u, z.vHole.size());
+    // The fixture: the plate less both bores.
+    const double adMeshTol[2] = {0.001, 5.0};
+    double dVolume = 0.0;
+    ASSERT_EQ(0, ax_CalculateVolumeVolume(adMeshTol, Volume(z), &dVolume, nullptr));
+    const double dPlate = M_PI * rhdisc::R * rhdisc::R * rhdisc::H;
+    EXPECT_NEAR(dPlate - M_PI * (qfdisc::R1 * qfdisc::R1 * qfdisc::D1 + qfdisc::R2 * qfdisc::R2 * qfdisc::D2), dVolume,
+                2e-2);
+    for (const bool bEPin : {true, false}) {
+        SCOPED_TRACE(bEPin ? "EPin check on" : "EPin check off");
+        QrvErrorLogScope zLog;
+        ASSERT_EQ(0, Run(st_Option(true, bEPin)));
+        EXPECT_EQ(0, QrvErrorLogScope::Count());
+        EXPECT_TRUE(EPins().empty());
+        const std::vector<Feature> v = Bolts();
+        ASSERT_EQ(1u, v.size());
+        EXPECT_EQ(FaceSet(z.vHole.begin(), z.vHole.end()), v[0].setFace);
+        EXPECT_NEAR(2 * qfdisc::R2, v[0].dMin, 1e-6);
+        EXPECT_NEAR(2 * qfdisc::R1, v[0].dMax, 1e-6);
+        // The axis ends lie on the z axis within the hole.
+        for (int j = 0; j < 2; ++j) {
+            EXPECT_NEAR(0.0, v[0].aadAxis[j][0], 1e-6);
+            EXPECT_NEAR(0.0, v[0].aadAxis[j][1], 1e-6);
+            EXPECT_GE(v[0].aadAxis[j][2], rhdisc::H - qfdisc::D1 - qfdisc::D2 - 1e-6);
+            EXPECT_LE(v[0].aadAxis[j][2], rhdisc::H + 1e-6);
+        }
     }
 }
 
