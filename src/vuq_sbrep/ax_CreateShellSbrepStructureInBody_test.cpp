@@ -948,8 +948,8 @@ protected:
 };
 
 // Filleted bodies made by the B-rep factory, with the fillet recognition
-// on: the SFaces, SLoops, SEdges by type and SVertices by what they stand
-// on, counted by hand:
+// on: the SFaces, SLoops, SEdges by type, SVertices by what they stand on
+// and the fillet radii (negative where concave), counted by hand:
 // - rim ring: a cylinder boss whose top rim is rounded by a torus ring.
 //   Cylinder, top and bottom are SFaces; the ring is one fillet SEdge
 //   between the cylinder and the top, closed on an SVertex on its seam;
@@ -975,6 +975,7 @@ struct FilletBodyCase {
     size_t nSFace, nSLoop;
     std::map<int, int> mapSEdgeType;
     std::map<int, int> mapSVertexGeometry;
+    std::vector<double> vFilletRadius;  // signed by convexity, ascending
 };
 
 const FilletBodyCase azFilletBody[] = {
@@ -983,25 +984,29 @@ const FilletBodyCase azFilletBody[] = {
      3,
      4,
      {{AX_SEDGE_TYPE_SHARP, 1}, {AX_SEDGE_TYPE_FILLET, 1}},
-     {{AX_SGEOM_TYPE_VERTEX, 1}, {AX_SGEOM_TYPE_EDGE, 1}}},
+     {{AX_SGEOM_TYPE_VERTEX, 1}, {AX_SGEOM_TYPE_EDGE, 1}},
+     {0.25}},
     {"boss plate",
      [](_AX_BODY* pz) { return bossplate::BossPlateBuilder(pz).Build(2, nullptr); },
      10,
      14,
      {{AX_SEDGE_TYPE_SHARP, 14}, {AX_SEDGE_TYPE_FILLET, 2}},
-     {{AX_SGEOM_TYPE_VERTEX, 10}, {AX_SGEOM_TYPE_EDGE, 2}}},
+     {{AX_SGEOM_TYPE_VERTEX, 10}, {AX_SGEOM_TYPE_EDGE, 2}},
+     {-0.2, -0.2}},
     {"sphere corner",
      [](_AX_BODY* pz) { return fic3::ThreeFilletCornerBuilder(pz).Build(2.0, 1.5, 1.0, 0.25).pCorner != nullptr; },
      6,
      6,
      {{AX_SEDGE_TYPE_SHARP, 9}, {AX_SEDGE_TYPE_FILLET, 3}, {AX_SEDGE_TYPE_DEGENERATE, 3}},
-     {{AX_SGEOM_TYPE_VERTEX, 4}, {AX_SGEOM_TYPE_EDGE, 3}, {AX_SGEOM_TYPE_FACE, 1}}},
+     {{AX_SGEOM_TYPE_VERTEX, 4}, {AX_SGEOM_TYPE_EDGE, 3}, {AX_SGEOM_TYPE_FACE, 1}},
+     {0.25, 0.25, 0.25}},
     {"overlapping fillets",
      [](_AX_BODY* pz) { return slabfillet::SlabFilletsBuilder(pz).Build(0.25).first != nullptr; },
      6,
      6,
      {{AX_SEDGE_TYPE_NONE, 2}, {AX_SEDGE_TYPE_SHARP, 8}, {AX_SEDGE_TYPE_FILLET, 2}, {AX_SEDGE_TYPE_DEGENERATE, 4}},
-     {{AX_SGEOM_TYPE_VERTEX, 4}, {AX_SGEOM_TYPE_EDGE, 4}}},
+     {{AX_SGEOM_TYPE_VERTEX, 4}, {AX_SGEOM_TYPE_EDGE, 4}},
+     {0.25, 0.25}},
 };
 
 TEST_F(FilletBodiesSbrepTest, FilletedBodiesGetClosedSbreps)
@@ -1016,6 +1021,14 @@ TEST_F(FilletBodiesSbrepTest, FilletedBodiesGetClosedSbreps)
         EXPECT_EQ(z.mapSEdgeType, SEdgeTypes());
         EXPECT_EQ(z.mapSVertexGeometry, SVertexGeometries());
         EXPECT_TRUE(FilletedSbrepIsClosed(m_pzBody, BodyFaces(m_pzBody)));
+        std::vector<double> vRadius;
+        for (AX_ELEMENT* pzSEdge : AttributesOfKind(m_pzBody, AX_SEDGE))
+            if (SEdgeType(pzSEdge) == AX_SEDGE_TYPE_FILLET)
+                vRadius.push_back(ax_GetSEdgeFilletRadiusWithConvexity(pzSEdge));
+        std::sort(vRadius.begin(), vRadius.end());
+        ASSERT_EQ(z.vFilletRadius.size(), vRadius.size());
+        for (size_t i = 0; i < vRadius.size(); ++i)
+            EXPECT_NEAR(z.vFilletRadius[i], vRadius[i], 1e-6) << i;
     }
 }
 
