@@ -345,9 +345,10 @@ void st_ReportStep(int iRc, const char* acStep)
     ax_ErrorClear(ST_SHELL_BUILD, iRc, acStep, __FILE__, __LINE__);
 }
 
-// Every face of the work shell must end in one SFace or in an SEdge: a
-// face that the passes could not place (its creator refused) would leave
-// the SLoops around it open, and such an S-brep is not handed out.
+// Every face of the work shell must end in one SFace, an SEdge or (a
+// fillet corner's face) an SVertex: a face that the passes could not place
+// (its creator refused) would leave the SLoops around it open, and such an
+// S-brep is not handed out.
 void st_CheckEveryFacePlaced(AX_ELEMENT* pzWorkShell)
 {
     st_SbrepBlock<AX_ELEMENT*> zFace;
@@ -361,7 +362,12 @@ void st_CheckEveryFacePlaced(AX_ELEMENT* pzWorkShell)
             AX_RAISE("ax_GetFaceSFace");
         st_SbrepBlock<AX_ELEMENT*> zSEdge;
         AX_SBREP_CALL("ax_GetElementAllSEdge", ax_GetElementAllSEdge(zFace[i], zSEdge.Count(), zSEdge.Out()));
-        if (zSEdge.Size() == 0)
+        if (zSEdge.Size() != 0)
+            continue;
+        // A fillet corner's face stands for an SVertex.
+        st_SbrepBlock<AX_ELEMENT*> zSVertex;
+        AX_SBREP_CALL("ax_GetElementAllSVertex", ax_GetElementAllSVertex(zFace[i], zSVertex.Count(), zSVertex.Out()));
+        if (zSVertex.Size() == 0)
             AX_RAISE("a face lies in no SFace and no SEdge");
     }
 }

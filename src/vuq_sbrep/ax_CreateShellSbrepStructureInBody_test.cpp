@@ -2,9 +2,15 @@
 // three vectors, a slotted block extruded from its outline), judged by
 // counts, closed SLoops and the uses of every SEdge; the same body in
 // another element order; a shell whose copy-back fails while the other
-// completes; the settings the construction changes for its duration.
+// completes; the settings the construction changes for its duration; bodies
+// with fillets (a rounded edge, a rim ring, root rings, a sphere corner,
+// overlapping fillets) through the fillet recognition.
 #include "vuq_sbrep/ax_CreateShellSbrepStructure.h"
 #include "vuq_simplify/edge_face_removal/FilletedBoxTestSupport.h"
+#include "vuq_simplify/fillet_intersection/BossPlateTestSupport.h"
+#include "vuq_simplify/fillet_intersection/SlabFilletsTestSupport.h"
+#include "vuq_simplify/fillet_intersection/ThreeFilletCornerTestSupport.h"
+#include "vuq_simplify/fillet_recognition/FilletRecognitionTestSupport.h"
 #include "vuq_sbrep/ax_CheckSliverSFace.h"
 #include "vuq_sbrep/ax_GetMaxAngleBetweenSFaces.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
@@ -12,6 +18,7 @@
 #include "vuq_sbrep/SbrepTestSupport.h"
 #include "vuq_sbrep/ax_HandleSEdge.h"
 #include "vuq_sbrep/ax_HandleSFace.h"
+#include "vuq_sbrep/ax_HandleSGeometry.h"
 #include "vuq_sbrep/ax_HandleSLoop.h"
 #include "vuq_sbrep/ax_HandleSTEdge.h"
 #include "vuq_sbrep/ax_HandleSVertex.h"
@@ -32,6 +39,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <map>
 #include <set>
@@ -701,6 +709,376 @@ TEST_F(FilletedSbrepTest, RoundedEdgeBecomesAFilletSEdge)
     double dAngle = 0.0;
     ASSERT_EQ(0, ax_GetMaxAngleBetweenSFaces(adTol, pzFilletSEdge, &dAngle));
     EXPECT_NEAR(M_PI / 2, dAngle, 1e-6);
+}
+
+} // namespace
+
+namespace {
+
+// The faces an SVertex stands on (a fillet corner), or none.
+std::vector<AX_ELEMENT*> SVertexFaces(AX_ELEMENT* pzSVertex)
+{
+    int eType = -9;
+    EXPECT_EQ(0, ax_GetSVertexGeometryType(pzSVertex, &eType));
+    if (eType != AX_SGEOM_TYPE_FACE)
+        return {};
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    int* aeDir = nullptr;
+    EXPECT_EQ(0, ax_GetSVertexAllFace(pzSVertex, &n, &apz, &aeDir));
+    Take(n, aeDir);
+    return Take(n, apz);
+}
+
+int SEdgeType(AX_ELEMENT* pzSEdge)
+{
+    int eType = -9;
+    EXPECT_EQ(0, ax_GetSEdgeType(pzSEdge, &eType));
+    return eType;
+}
+
+// The faces of a fillet SEdge, or none.
+std::vector<AX_ELEMENT*> SEdgeFaces(AX_ELEMENT* pzSEdge)
+{
+    if (SEdgeType(pzSEdge) != AX_SEDGE_TYPE_FILLET)
+        return {};
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    int* aeDir = nullptr;
+    EXPECT_EQ(0, ax_GetSEdgeAllFace(pzSEdge, &n, &apz, &aeDir, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                    nullptr, nullptr));
+    Take(n, aeDir);
+    return Take(n, apz);
+}
+
+// An S-element's B-rep by ids: vertex, edges or faces, by its SGeometry.
+std::string GeometryByIds(AX_ELEMENT* pzSGeometry)
+{
+    if (pzSGeometry == nullptr)
+        return "none";
+    int eType = -9;
+    EXPECT_EQ(0, ax_GetSGeometryType(pzSGeometry, &eType));
+    std::string str = "g" + std::to_string(eType);
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    int* aeDir = nullptr;
+    if (eType == AX_SGEOM_TYPE_VERTEX) {
+        AX_ELEMENT* pzVertex = nullptr;
+        EXPECT_EQ(0, ax_GetSGeometryVertex(pzSGeometry, &pzVertex));
+        return str + "v" + std::to_string(axtest::BrepIdOf(pzVertex));
+    }
+    if (eType == AX_SGEOM_TYPE_EDGE) {
+        EXPECT_EQ(0, ax_GetSGeometryAllEdge(pzSGeometry, &n, &apz, &aeDir, nullptr, nullptr));
+        Take(n, aeDir);
+        return str + "e" + Ids(Take(n, apz));
+    }
+    if (eType == AX_SGEOM_TYPE_FACE) {
+        EXPECT_EQ(0, ax_GetSGeometryAllFace(pzSGeometry, &n, &apz, &aeDir));
+        Take(n, aeDir);
+        return str + "f" + Ids(Take(n, apz));
+    }
+    return str;
+}
+
+// What the S-brep of a filleted body says, by element ids only: per SFace
+// its geometry and each SLoop as the cycle of (SEdge type, geometry,
+// direction) from its smallest entry; per SEdge its type, convexity,
+// geometry and the geometry of its end SVertices.
+std::vector<std::string> DescribeFilletedByIds(AX_ELEMENT* pzBody)
+{
+    auto fnSVertex = [](AX_ELEMENT* pzSVertex) {
+        if (pzSVertex == nullptr)
+            return std::string("-");
+        AX_ELEMENT* pzSGeometry = nullptr;
+        EXPECT_EQ(0, ax_GetSVertexSGeometry(pzSVertex, &pzSGeometry));
+        return GeometryByIds(pzSGeometry);
+    };
+    auto fnSEdge = [](AX_ELEMENT* pzSEdge) {
+        int eConvexity = -9;
+        EXPECT_EQ(0, ax_GetSEdgeConvexityType(pzSEdge, &eConvexity));
+        AX_ELEMENT* pzSGeometry = nullptr;
+        EXPECT_EQ(0, ax_GetSEdgeSGeometry(pzSEdge, &pzSGeometry));
+        return "t" + std::to_string(SEdgeType(pzSEdge)) + "c" + std::to_string(eConvexity) +
+               GeometryByIds(pzSGeometry);
+    };
+    std::vector<std::string> v;
+    for (AX_ELEMENT* pzSFace : AttributesOfKind(pzBody, AX_SFACE)) {
+        AX_ELEMENT* pzSGeometry = nullptr;
+        EXPECT_EQ(0, ax_GetSFaceSGeometry(pzSFace, &pzSGeometry));
+        std::string str = "SFace " + GeometryByIds(pzSGeometry);
+        std::vector<std::string> vLoop;
+        for (AX_ELEMENT* pzSLoop : SLoops(pzSFace)) {
+            std::vector<std::string> vEntry;
+            for (AX_ELEMENT* pzSTEdge : STEdges(pzSLoop)) {
+                AX_ELEMENT* pzSEdge = nullptr;
+                int eDir = 0;
+                EXPECT_EQ(0, ax_GetSTEdgeSEdge(pzSTEdge, &pzSEdge));
+                EXPECT_EQ(0, ax_GetSTEdgeDirection(pzSTEdge, &eDir));
+                vEntry.push_back(fnSEdge(pzSEdge) + "d" + std::to_string(eDir));
+            }
+            if (!vEntry.empty())
+                std::rotate(vEntry.begin(), std::min_element(vEntry.begin(), vEntry.end()), vEntry.end());
+            std::string strLoop;
+            for (const std::string& s : vEntry)
+                strLoop += s + " ";
+            vLoop.push_back(strLoop);
+        }
+        std::sort(vLoop.begin(), vLoop.end());
+        for (const std::string& s : vLoop)
+            str += " [" + s + "]";
+        v.push_back(str);
+    }
+    for (AX_ELEMENT* pzSEdge : AttributesOfKind(pzBody, AX_SEDGE)) {
+        AX_ELEMENT* apzEnd[2] = {nullptr, nullptr};
+        EXPECT_EQ(0, ax_GetSEdgeSVertex(pzSEdge, AX_CON_START, nullptr, &apzEnd[0]));
+        EXPECT_EQ(0, ax_GetSEdgeSVertex(pzSEdge, AX_CON_END, nullptr, &apzEnd[1]));
+        v.push_back("SEdge " + fnSEdge(pzSEdge) + " " + fnSVertex(apzEnd[0]) + ">" + fnSVertex(apzEnd[1]));
+    }
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+// The S-brep of a filleted body closes over its faces: every face in
+// exactly one SFace, fillet SEdge or fillet-corner SVertex; every SLoop a
+// cycle of STEdges whose consecutive ends share an SVertex; every SEdge
+// used by one STEdge on each side, but for a degenerate one made for an
+// end arc, which only its face's SLoop runs along.
+::testing::AssertionResult FilletedSbrepIsClosed(AX_ELEMENT* pzBody, const std::vector<AX_ELEMENT*>& vFace)
+{
+    std::map<AX_ELEMENT*, int> mapFaceUse;
+    std::map<AX_ELEMENT*, std::vector<int>> mapSEdgeDir;
+    std::string strFault;
+    for (AX_ELEMENT* pzSFace : AttributesOfKind(pzBody, AX_SFACE)) {
+        for (AX_ELEMENT* pzFace : Faces(pzSFace))
+            ++mapFaceUse[pzFace];
+        const std::vector<AX_ELEMENT*> vSLoop = SLoops(pzSFace);
+        if (vSLoop.empty())
+            strFault += "an SFace without SLoop; ";
+        for (AX_ELEMENT* pzSLoop : vSLoop) {
+            const std::vector<AX_ELEMENT*> vSTEdge = STEdges(pzSLoop);
+            if (vSTEdge.empty())
+                strFault += "an empty SLoop; ";
+            for (size_t i = 0; i < vSTEdge.size(); ++i) {
+                AX_ELEMENT* pzSEdge = nullptr;
+                int eDir = 0;
+                EXPECT_EQ(0, ax_GetSTEdgeSEdge(vSTEdge[i], &pzSEdge));
+                EXPECT_EQ(0, ax_GetSTEdgeDirection(vSTEdge[i], &eDir));
+                mapSEdgeDir[pzSEdge].push_back(eDir);
+                AX_ELEMENT *pzEnd = nullptr, *pzNextStart = nullptr, *pzStart = nullptr;
+                EXPECT_EQ(0, ax_GetSTEdgeSVertices(vSTEdge[i], &pzStart, &pzEnd));
+                EXPECT_EQ(0, ax_GetSTEdgeSVertices(vSTEdge[(i + 1) % vSTEdge.size()], &pzNextStart, nullptr));
+                if (pzEnd == nullptr || pzStart == nullptr)
+                    strFault += "an STEdge end without SVertex; ";
+                else if (pzEnd != pzNextStart)
+                    strFault += "consecutive STEdges meet at different SVertices; ";
+            }
+        }
+    }
+    for (AX_ELEMENT* pzSEdge : AttributesOfKind(pzBody, AX_SEDGE))
+        for (AX_ELEMENT* pzFace : SEdgeFaces(pzSEdge))
+            ++mapFaceUse[pzFace];
+    for (AX_ELEMENT* pzSVertex : AttributesOfKind(pzBody, AX_SVERTEX))
+        for (AX_ELEMENT* pzFace : SVertexFaces(pzSVertex))
+            ++mapFaceUse[pzFace];
+    for (AX_ELEMENT* pzFace : vFace)
+        if (mapFaceUse[pzFace] != 1)
+            strFault += "face " + std::to_string(axtest::BrepIdOf(pzFace)) + " in " +
+                        std::to_string(mapFaceUse[pzFace]) + " S-elements; ";
+    if (mapFaceUse.size() != vFace.size())
+        strFault += "S-elements on faces of elsewhere; ";
+    for (AX_ELEMENT* pzSEdge : AttributesOfKind(pzBody, AX_SEDGE)) {
+        std::vector<int> vDir = mapSEdgeDir[pzSEdge];
+        std::sort(vDir.begin(), vDir.end());
+        const bool bFault = SEdgeType(pzSEdge) == AX_SEDGE_TYPE_DEGENERATE ? vDir.size() != 1
+                                                                            : vDir != std::vector<int>{-1, 1};
+        if (bFault)
+            strFault += "an SEdge of type " + std::to_string(SEdgeType(pzSEdge)) + " with " +
+                        std::to_string(vDir.size()) + " STEdges; ";
+    }
+    if (strFault.empty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << strFault;
+}
+
+class FilletBodiesSbrepTest : public SbrepConstructionTest {
+protected:
+    std::map<int, int> SEdgeTypes()
+    {
+        std::map<int, int> m;
+        for (AX_ELEMENT* pzSEdge : AttributesOfKind(m_pzBody, AX_SEDGE))
+            ++m[SEdgeType(pzSEdge)];
+        return m;
+    }
+    // How many SVertices stand on vertices, edges and faces.
+    std::map<int, int> SVertexGeometries()
+    {
+        std::map<int, int> m;
+        for (AX_ELEMENT* pzSVertex : AttributesOfKind(m_pzBody, AX_SVERTEX)) {
+            int eType = -9;
+            EXPECT_EQ(0, ax_GetSVertexGeometryType(pzSVertex, &eType));
+            ++m[eType];
+        }
+        return m;
+    }
+    // Fillet recognition first, then the S-brep.
+    static int BuildWithFilletCheck(AX_ELEMENT* pzBody)
+    {
+        QrvErrorLogScope zLog;
+        return ax_CreateShellSbrepStructureInBody2(pzBody, 0.01, 1.0, 20.0, 1, 0);
+    }
+    // Every list of the body and its shells in reverse, every loop started
+    // halfway round.
+    void Reorder()
+    {
+        auto fnReverse = [](AX_ELEMENT* pzParent, int iList) {
+            std::vector<AX_ELEMENT*> v = axtest::BrepListOf(pzParent, iList);
+            for (size_t i = 0; i + 1 < v.size() - i; ++i)
+                ASSERT_EQ(0, ax_Swap(v[i], v[v.size() - 1 - i], iList));
+        };
+        for (AX_ELEMENT* pzShell : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_SHELL))
+            fnReverse(pzShell, AX_LIST_SHELL_TFACE);
+        fnReverse(m_pzBody, AX_LIST_BODY_FACE);
+        fnReverse(m_pzBody, AX_LIST_BODY_EDGE);
+        fnReverse(m_pzBody, AX_LIST_BODY_VERTEX);
+        for (AX_ELEMENT* pzLoop : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_LOOP)) {
+            const std::vector<AX_ELEMENT*> vUvc = axtest::BrepListOf(pzLoop, AX_LIST_LOOP_UVC);
+            ASSERT_EQ(0, ax_SetFirstElement(pzLoop, AX_LIST_LOOP_UVC, vUvc[vUvc.size() / 2]));
+        }
+    }
+};
+
+// Filleted bodies made by the B-rep factory, with the fillet recognition
+// on: the SFaces, SLoops, SEdges by type, SVertices by what they stand on
+// and the fillet radii (negative where concave), counted by hand:
+// - rim ring: a cylinder boss whose top rim is rounded by a torus ring.
+//   Cylinder, top and bottom are SFaces; the ring is one fillet SEdge
+//   between the cylinder and the top, closed on an SVertex on its seam;
+//   the bottom circle is a sharp SEdge closed on the SVertex of its vertex.
+// - boss plate: two bosses on a plate, their roots rounded by concave
+//   rings. Per boss the wall and the top are SFaces and the top circle a
+//   sharp SEdge closed on its vertex, the ring a fillet SEdge closed on its
+//   seam; the plate's top has the two rings as inner SLoops; the plate
+//   itself: 6 SFaces, 12 sharp SEdges, 8 SVertices.
+// - sphere corner: three fillets at one box corner meeting in a sphere
+//   octant. The six planes are SFaces; 9 sharp SEdges; the octant is one
+//   fillet-corner SVertex where the three fillet SEdges meet; each fillet's
+//   far end is an SVertex on its end arc, which the end face's SLoop runs
+//   along as a degenerate SEdge; 4 corners of the box remain as vertices.
+// - overlapping fillets: the slab whose two edges at y = 1 are rounded by
+//   fillets sharing a line. The five planes are SFaces; between the two
+//   fillet SEdges a degenerate SFace closed by two bridging SEdges; 8 sharp
+//   SEdges; 4 end arcs as degenerate SEdges; 4 front corners and 4 fillet
+//   ends as SVertices.
+struct FilletBodyCase {
+    const char* acName;
+    std::function<bool(_AX_BODY*)> fnBuild;
+    size_t nSFace, nSLoop;
+    std::map<int, int> mapSEdgeType;
+    std::map<int, int> mapSVertexGeometry;
+    std::vector<double> vFilletRadius;  // signed by convexity, ascending
+};
+
+const FilletBodyCase azFilletBody[] = {
+    {"rim ring",
+     [](_AX_BODY* pz) { return fillettest::RimRingBuilder(pz).Build(1.0, 0.25, 1.0) != nullptr; },
+     3,
+     4,
+     {{AX_SEDGE_TYPE_SHARP, 1}, {AX_SEDGE_TYPE_FILLET, 1}},
+     {{AX_SGEOM_TYPE_VERTEX, 1}, {AX_SGEOM_TYPE_EDGE, 1}},
+     {0.25}},
+    {"boss plate",
+     [](_AX_BODY* pz) { return bossplate::BossPlateBuilder(pz).Build(2, nullptr); },
+     10,
+     14,
+     {{AX_SEDGE_TYPE_SHARP, 14}, {AX_SEDGE_TYPE_FILLET, 2}},
+     {{AX_SGEOM_TYPE_VERTEX, 10}, {AX_SGEOM_TYPE_EDGE, 2}},
+     {-0.2, -0.2}},
+    {"sphere corner",
+     [](_AX_BODY* pz) { return fic3::ThreeFilletCornerBuilder(pz).Build(2.0, 1.5, 1.0, 0.25).pCorner != nullptr; },
+     6,
+     6,
+     {{AX_SEDGE_TYPE_SHARP, 9}, {AX_SEDGE_TYPE_FILLET, 3}, {AX_SEDGE_TYPE_DEGENERATE, 3}},
+     {{AX_SGEOM_TYPE_VERTEX, 4}, {AX_SGEOM_TYPE_EDGE, 3}, {AX_SGEOM_TYPE_FACE, 1}},
+     {0.25, 0.25, 0.25}},
+    {"overlapping fillets",
+     [](_AX_BODY* pz) { return slabfillet::SlabFilletsBuilder(pz).Build(0.25).first != nullptr; },
+     6,
+     6,
+     {{AX_SEDGE_TYPE_NONE, 2}, {AX_SEDGE_TYPE_SHARP, 8}, {AX_SEDGE_TYPE_FILLET, 2}, {AX_SEDGE_TYPE_DEGENERATE, 4}},
+     {{AX_SGEOM_TYPE_VERTEX, 4}, {AX_SGEOM_TYPE_EDGE, 4}},
+     {0.25, 0.25}},
+};
+
+TEST_F(FilletBodiesSbrepTest, FilletedBodiesGetClosedSbreps)
+{
+    for (const FilletBodyCase& z : azFilletBody) {
+        SCOPED_TRACE(z.acName);
+        ASSERT_TRUE(z.fnBuild(NewBody()));
+        ASSERT_TRUE(axtest::CheckClosedShell(static_cast<_AX_BODY*>(m_pzBody)));
+        ASSERT_EQ(0, BuildWithFilletCheck(m_pzBody));
+        EXPECT_EQ(z.nSFace, AttributesOfKind(m_pzBody, AX_SFACE).size());
+        EXPECT_EQ(z.nSLoop, AttributesOfKind(m_pzBody, AX_SLOOP).size());
+        EXPECT_EQ(z.mapSEdgeType, SEdgeTypes());
+        EXPECT_EQ(z.mapSVertexGeometry, SVertexGeometries());
+        EXPECT_TRUE(FilletedSbrepIsClosed(m_pzBody, BodyFaces(m_pzBody)));
+        std::vector<double> vRadius;
+        for (AX_ELEMENT* pzSEdge : AttributesOfKind(m_pzBody, AX_SEDGE))
+            if (SEdgeType(pzSEdge) == AX_SEDGE_TYPE_FILLET)
+                vRadius.push_back(ax_GetSEdgeFilletRadiusWithConvexity(pzSEdge));
+        std::sort(vRadius.begin(), vRadius.end());
+        ASSERT_EQ(z.vFilletRadius.size(), vRadius.size());
+        for (size_t i = 0; i < vRadius.size(); ++i)
+            EXPECT_NEAR(z.vFilletRadius[i], vRadius[i], 1e-6) << i;
+    }
+}
+
+// The three fillet SEdges of the sphere corner end at its one fillet-corner
+// SVertex, which stands on the octant face.
+TEST_F(FilletBodiesSbrepTest, SphereCornerIsTheSVertexWhereItsFilletsMeet)
+{
+    const fic3::ThreeFilletCorner zCorner = fic3::ThreeFilletCornerBuilder(NewBody()).Build(2.0, 1.5, 1.0, 0.25);
+    ASSERT_NE(nullptr, zCorner.pCorner);
+    ASSERT_EQ(0, BuildWithFilletCheck(m_pzBody));
+    std::vector<AX_ELEMENT*> vCornerSVertex;
+    for (AX_ELEMENT* pzSVertex : AttributesOfKind(m_pzBody, AX_SVERTEX))
+        if (!SVertexFaces(pzSVertex).empty())
+            vCornerSVertex.push_back(pzSVertex);
+    ASSERT_EQ(1u, vCornerSVertex.size());
+    EXPECT_EQ(std::vector<AX_ELEMENT*>{zCorner.pCorner}, SVertexFaces(vCornerSVertex[0]));
+    std::set<AX_ELEMENT*> setFilletFace;
+    for (AX_ELEMENT* pzSEdge : AttributesOfKind(m_pzBody, AX_SEDGE)) {
+        if (SEdgeType(pzSEdge) != AX_SEDGE_TYPE_FILLET)
+            continue;
+        for (AX_ELEMENT* pzFace : SEdgeFaces(pzSEdge))
+            setFilletFace.insert(pzFace);
+        AX_ELEMENT* apzEnd[2] = {nullptr, nullptr};
+        EXPECT_EQ(0, ax_GetSEdgeSVertex(pzSEdge, AX_CON_START, nullptr, &apzEnd[0]));
+        EXPECT_EQ(0, ax_GetSEdgeSVertex(pzSEdge, AX_CON_END, nullptr, &apzEnd[1]));
+        EXPECT_EQ(1, std::count(apzEnd, apzEnd + 2, vCornerSVertex[0]));
+    }
+    EXPECT_EQ((std::set<AX_ELEMENT*>(zCorner.apFillet, zCorner.apFillet + 3)), setFilletFace);
+}
+
+// The same bodies with their lists reversed and their loops started
+// elsewhere give the same S-brep by ids.
+TEST_F(FilletBodiesSbrepTest, AnotherElementOrderGivesTheSameSbrepByIds)
+{
+    for (const FilletBodyCase& z : azFilletBody) {
+        SCOPED_TRACE(z.acName);
+        std::vector<std::string> avDescription[2];
+        for (int iOrder = 0; iOrder < 2; ++iOrder) {
+            SCOPED_TRACE(iOrder);
+            ASSERT_TRUE(z.fnBuild(NewBody()));
+            if (iOrder == 1) {
+                Reorder();
+                ASSERT_TRUE(axtest::CheckClosedShell(static_cast<_AX_BODY*>(m_pzBody)));
+            }
+            ASSERT_EQ(0, BuildWithFilletCheck(m_pzBody));
+            avDescription[iOrder] = DescribeFilletedByIds(m_pzBody);
+            EXPECT_TRUE(FilletedSbrepIsClosed(m_pzBody, BodyFaces(m_pzBody)));
+        }
+        EXPECT_EQ(avDescription[0], avDescription[1]);
+    }
 }
 
 } // namespace
