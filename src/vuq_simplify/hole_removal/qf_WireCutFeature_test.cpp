@@ -1,0 +1,429 @@
+// Wire cuts on polyhedra built by the B-rep factory, opening along +z: a
+// block [0, 10] x [0, 8] x [0, 4] cut through by a thin slot [3, 7] x
+// [3.5, 4.5] (the wire cut), the same block over a plate that closes the
+// slot from below, a block with a blind pocket and a plain box. The four
+// vertical slot corners are seeds and nothing else is; the expansion of two
+// walls of the slot finds all four, and none under the plate.
+#include "vuq_simplify/hole_removal/qf_WireCutFeature.h"
+
+#include "vuq_simplify/step_recognition/StepFixturesTestSupport.h"
+
+#include "hdr/testing/ErrorLogScope.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
+#include "vuq_element/element_ops/brep_records/ax_GetElementMinMaxBox.h"
+#include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ListAccess.h"
+#include "vuq_sbrep/ax_CreateShellSbrepStructure.h"
+#include "vuq_sbrep/ax_HandleSEdge.h"
+#include "vuq_sbrep/ax_HandleSFace.h"
+#include "vuq_sbrep/ax_HandleSVertex.h"
+#include "vuq_sbrep/ax_SbrepTypes.h"
+#include "vuq_topology/face_shell_check/MeshTestSupport.h"
+#include "vuq_utility/ax_Memory.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace qfwire {
+
+using steptest::P3;
+using steptest::Polyhedron;
+
+const P3 ST_UP = {0, 0, 1};
+
+std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** apz)
+{
+    std::vector<AX_ELEMENT*> v(apz, apz + (apz != nullptr && n > 0 ? n : 0));
+    void* pv = apz;
+    ax_free(&pv);
+    return v;
+}
+
+// Faces of the slotted block, in the order built.
+enum : int {
+    SLOT_BOTTOM,
+    SLOT_TOP,
+    SLOT_FRONT,
+    SLOT_RIGHT,
+    SLOT_BACK,
+    SLOT_LEFT,
+    SLOT_WALL_X3,
+    SLOT_WALL_X7,
+    SLOT_WALL_Y35,
+    SLOT_WALL_Y45,
+};
+
+// The block with a through hole [a, b] x [c, e] along z, from z0 to z1.
+Polyhedron st_SlotBlock(double a, double b, double c, double e, double z0 = 0, double z1 = 4)
+{
+    Polyhedron z;
+    z.vCorner = {{0, 0, z0}, {10, 0, z0}, {10, 8, z0}, {0, 8, z0}, // 0-3
+                 {0, 0, z1}, {10, 0, z1}, {10, 8, z1}, {0, 8, z1}, // 4-7
+                 {a, c, z0}, {b, c, z0},  {b, e, z0},  {a, e, z0}, // 8-11
+                 {a, c, z1}, {b, c, z1},  {b, e, z1},  {a, e, z1}}; // 12-15
+    z.vFace = {
+        {{0, 3, 2, 1}, {{8, 9, 10, 11}}},   // bottom
+        {{4, 5, 6, 7}, {{12, 15, 14, 13}}}, // top
+        {{0, 1, 5, 4}, {}},                 // front y = 0
+        {{1, 2, 6, 5}, {}},                 // right x = 10
+        {{2, 3, 7, 6}, {}},                 // back y = 8
+        {{3, 0, 4, 7}, {}},                 // left x = 0
+        {{8, 11, 15, 12}, {}},              // wall x = a
+        {{10, 9, 13, 14}, {}},              // wall x = b
+        {{9, 8, 12, 13}, {}},               // wall y = c
+        {{11, 10, 14, 15}, {}},             // wall y = e
+    };
+    return z;
+}
+
+// A box [x0, x1] x [y0, y1] x [z0, z1].
+Polyhedron st_Box(const P3& p0, const P3& p1)
+{
+    Polyhedron z;
+    z.vCorner = {{p0[0], p0[1], p0[2]}, {p1[0], p0[1], p0[2]}, {p1[0], p1[1], p0[2]}, {p0[0], p1[1], p0[2]},
+                 {p0[0], p0[1], p1[2]}, {p1[0], p0[1], p1[2]}, {p1[0], p1[1], p1[2]}, {p0[0], p1[1], p1[2]}};
+    z.vFace = {{{0, 3, 2, 1}, {}}, {{4, 5, 6, 7}, {}}, {{0, 1, 5, 4}, {}},
+               {{1, 2, 6, 5}, {}}, {{2, 3, 7, 6}, {}}, {{3, 0, 4, 7}, {}}};
+    return z;
+}
+
+// The block with a pocket [3, 7] x [3, 5] from the top down to z = 2.
+Polyhedron st_PocketBlock()
+{
+    Polyhedron z;
+    z.vCorner = {{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}, // 0-3
+                 {0, 0, 4}, {10, 0, 4}, {10, 8, 4}, {0, 8, 4}, // 4-7
+                 {3, 3, 2}, {7, 3, 2},  {7, 5, 2},  {3, 5, 2}, // 8-11 floor
+                 {3, 3, 4}, {7, 3, 4},  {7, 5, 4},  {3, 5, 4}}; // 12-15 rim
+    z.vFace = {
+        {{0, 3, 2, 1}, {}},                 // bottom
+        {{4, 5, 6, 7}, {{12, 15, 14, 13}}}, // top
+        {{0, 1, 5, 4}, {}},
+        {{1, 2, 6, 5}, {}},
+        {{2, 3, 7, 6}, {}},
+        {{3, 0, 4, 7}, {}},
+        {{8, 11, 15, 12}, {}},  // wall x = 3
+        {{10, 9, 13, 14}, {}},  // wall x = 7
+        {{9, 8, 12, 13}, {}},   // wall y = 3
+        {{11, 10, 14, 15}, {}}, // wall y = 5
+        {{8, 9, 10, 11}, {}},   // floor, facing up
+    };
+    return z;
+}
+
+class QfWireCutTest : public axtest::BrepBodyFixture {
+protected:
+    void TearDown() override
+    {
+        meshtest::ReleaseMeshes(m_pzModel);
+        axtest::BrepBodyFixture::TearDown();
+    }
+    // One volume per polyhedron in a new body, with its box and S-brep;
+    // m_vFace holds the first polyhedron's faces.
+    void Build(const std::vector<Polyhedron>& vPoly)
+    {
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder zBuilder(m_pzBody);
+        for (size_t i = 0; i < vPoly.size(); ++i) {
+            const steptest::BuiltBody z = steptest::AddPolyhedron(zBuilder, vPoly[i]);
+            if (i == 0)
+                m_vFace = z.vFace;
+        }
+        ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        double aadBox[2][3] = {};
+        ASSERT_EQ(0, ax_GetBodyMinMaxBox(m_pzBody, aadBox));
+        ASSERT_EQ(0, ax_SetBodyMinMaxBoxProperty(m_pzBody, aadBox));
+        ASSERT_EQ(0, ax_CreateShellSbrepStructureInBody2(Body(), 0.2, 10.0, 20.0, 1, 1));
+    }
+    void BuildSlot() { Build({st_SlotBlock(3, 7, 3.5, 4.5)}); }
+    AX_ELEMENT* Body() const { return reinterpret_cast<AX_ELEMENT*>(m_pzBody); }
+    AX_ELEMENT* Face(int i) const { return m_vFace.at(static_cast<size_t>(i)); }
+    std::vector<AX_ELEMENT*> SEdges() const
+    {
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        EXPECT_EQ(0, ax_GetBodyAllSEdge(Body(), &n, &apz));
+        return st_Take(n, apz);
+    }
+    static int Convexity(AX_ELEMENT* pzSEdge)
+    {
+        int e = AX_SEDGE_CONVEXITY_UNKNOWN;
+        EXPECT_EQ(0, ax_GetSEdgeConvexityType(pzSEdge, &e));
+        return e;
+    }
+    // Every S-edge tried as a seed; the number accepted.
+    int SeedAll(QfElementSet* pFaces, QfElementSet* pUvcs) const
+    {
+        QF_CHECK_OPTION zOpt{};
+        int nSeed = 0;
+        for (AX_ELEMENT* pzSEdge : SEdges()) {
+            const size_t nBefore = pFaces->size() + pUvcs->size();
+            EXPECT_EQ(0, st_CheckSEdge4WireCutFeature(&zOpt, Body(), pzSEdge, pFaces, pUvcs));
+            QfElementSet zF, zU;
+            EXPECT_EQ(0, st_CheckSEdge4WireCutFeature(&zOpt, Body(), pzSEdge, &zF, &zU));
+            if (!zF.empty()) {
+                ++nSeed;
+                EXPECT_EQ(2u, zF.size());
+                EXPECT_EQ(2u, zU.size());
+            }
+            EXPECT_GE(pFaces->size() + pUvcs->size(), nBefore);
+        }
+        return nSeed;
+    }
+    QfElementSet Faces(std::initializer_list<int> l) const
+    {
+        QfElementSet z;
+        for (int i : l)
+            z.insert(Face(i));
+        return z;
+    }
+    _AX_BODY* m_pzBody = nullptr;
+    std::vector<AX_ELEMENT*> m_vFace;
+};
+
+TEST_F(QfWireCutTest, FixturesAreClosedWithTheConcaveCornersWorkedByHand)
+{
+    const struct {
+        const char* acName;
+        std::vector<Polyhedron> vPoly;
+        int nConcave;
+    } aCase[] = {
+        {"plain box", {st_Box({0, 0, 0}, {10, 8, 4})}, 0},
+        {"through slot: its four vertical corners", {st_SlotBlock(3, 7, 3.5, 4.5)}, 4},
+        {"blind pocket: four corners and four floor edges", {st_PocketBlock()}, 8},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        Build(c.vPoly);
+        int nConcave = 0;
+        for (AX_ELEMENT* pzSEdge : SEdges())
+            nConcave += Convexity(pzSEdge) == AX_SEDGE_CONVEXITY_CONCAVE ? 1 : 0;
+        EXPECT_EQ(c.nConcave, nConcave);
+    }
+}
+
+TEST_F(QfWireCutTest, OnlyTheCornersOfAnOpeningOpenAtBothEndsAreSeeds)
+{
+    const struct {
+        const char* acName;
+        std::vector<Polyhedron> vPoly;
+        int nSeed;
+        std::vector<int> vWall; // faces of the first polyhedron found
+    } aCase[] = {
+        {"through slot", {st_SlotBlock(3, 7, 3.5, 4.5)}, 4, {SLOT_WALL_X3, SLOT_WALL_X7, SLOT_WALL_Y35, SLOT_WALL_Y45}},
+        {"slot closed below by a plate", {st_SlotBlock(3, 7, 3.5, 4.5), st_Box({2, 2, -3}, {8, 6, -2})}, 0, {}},
+        {"slot closed above by a plate", {st_SlotBlock(3, 7, 3.5, 4.5), st_Box({2, 2, 6}, {8, 6, 7})}, 0, {}},
+        {"plate beside the slot, not over it", {st_SlotBlock(3, 7, 3.5, 4.5), st_Box({12, 2, -3}, {14, 6, -2})}, 4,
+         {SLOT_WALL_X3, SLOT_WALL_X7, SLOT_WALL_Y35, SLOT_WALL_Y45}},
+        {"blind pocket: its corners end at the floor", {st_PocketBlock()}, 0, {}},
+        {"plain box", {st_Box({0, 0, 0}, {10, 8, 4})}, 0, {}},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        Build(c.vPoly);
+        QfElementSet zFaces, zUvcs;
+        QrvErrorLogScope zLog;
+        EXPECT_EQ(c.nSeed, SeedAll(&zFaces, &zUvcs));
+        QfElementSet zWant;
+        for (int i : c.vWall)
+            zWant.insert(Face(i));
+        EXPECT_EQ(zWant, zFaces);
+        // Each corner's two ST-edges bring one UV curve each.
+        EXPECT_EQ(2u * static_cast<size_t>(c.nSeed), zUvcs.size());
+    }
+}
+
+TEST_F(QfWireCutTest, TheSeedTestRefusesMissingOptionsAndSets)
+{
+    BuildSlot();
+    const std::vector<AX_ELEMENT*> vSEdge = SEdges();
+    ASSERT_FALSE(vSEdge.empty());
+    QF_CHECK_OPTION zOpt{};
+    QfElementSet zFaces, zUvcs;
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(99, st_CheckSEdge4WireCutFeature(nullptr, Body(), vSEdge[0], &zFaces, &zUvcs));
+    EXPECT_EQ(99, st_CheckSEdge4WireCutFeature(&zOpt, Body(), vSEdge[0], nullptr, &zUvcs));
+    EXPECT_TRUE(zFaces.empty());
+}
+
+TEST_F(QfWireCutTest, AVertexIsAllConcaveOnlyAtAPocketFloorCorner)
+{
+    const struct {
+        const char* acName;
+        std::vector<Polyhedron> vPoly;
+        int nAllConcave;
+    } aCase[] = {
+        {"pocket: its four floor corners", {st_PocketBlock()}, 4},
+        {"slot: none", {st_SlotBlock(3, 7, 3.5, 4.5)}, 0},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        Build(c.vPoly);
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        ASSERT_EQ(0, ax_GetBodyAllSVertex(Body(), &n, &apz));
+        int nAll = 0;
+        for (AX_ELEMENT* pzSVertex : st_Take(n, apz))
+            nAll += st_IsSVertexWithAllSpecifiedConvexitySEdge(pzSVertex, AX_SEDGE_CONVEXITY_CONCAVE) ? 1 : 0;
+        EXPECT_EQ(c.nAllConcave, nAll);
+    }
+    QrvErrorLogScope zLog;
+    EXPECT_FALSE(st_IsSVertexWithAllSpecifiedConvexitySEdge(nullptr, AX_SEDGE_CONVEXITY_CONCAVE));
+}
+
+TEST_F(QfWireCutTest, ASharpEdgeIsNoTangentConcaveEdge)
+{
+    BuildSlot();
+    for (AX_ELEMENT* pzSEdge : SEdges())
+        EXPECT_FALSE(st_IsConcaveSEdgeOfG1Con(pzSEdge));
+}
+
+TEST_F(QfWireCutTest, LowestAndHighestEdgesOfAWall)
+{
+    BuildSlot();
+    // The edge shared with the given face.
+    auto shared = [&](AX_ELEMENT* pzEdge, int iFace) {
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        EXPECT_EQ(0, ax_GetEdgeAllFace(pzEdge, &n, &apz));
+        const std::vector<AX_ELEMENT*> v = st_Take(n, apz);
+        return std::find(v.begin(), v.end(), Face(iFace)) != v.end();
+    };
+    const struct {
+        const char* acName;
+        int iFace;
+        P3 dir;
+        int iLoFace, iHiFace;
+    } aCase[] = {
+        {"wall x = 3 upwards", SLOT_WALL_X3, {0, 0, 1}, SLOT_BOTTOM, SLOT_TOP},
+        {"wall x = 3 downwards", SLOT_WALL_X3, {0, 0, -1}, SLOT_TOP, SLOT_BOTTOM},
+        {"wall y = 4.5 along x", SLOT_WALL_Y45, {1, 0, 0}, SLOT_WALL_X3, SLOT_WALL_X7},
+        {"front along x", SLOT_FRONT, {1, 0, 0}, SLOT_LEFT, SLOT_RIGHT},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        AX_ELEMENT *pzLo = nullptr, *pzHi = nullptr;
+        ASSERT_EQ(0, st_GetHiAndLoEdgeInFaceWRTDir(Face(c.iFace), c.dir.data(), &pzLo, &pzHi));
+        ASSERT_NE(nullptr, pzLo);
+        ASSERT_NE(nullptr, pzHi);
+        EXPECT_TRUE(shared(pzLo, c.iLoFace));
+        EXPECT_TRUE(shared(pzHi, c.iHiFace));
+    }
+    QrvErrorLogScope zLog;
+    AX_ELEMENT* pzLo = nullptr;
+    EXPECT_EQ(99, st_GetHiAndLoEdgeInFaceWRTDir(Face(SLOT_WALL_X3), ST_UP.data(), &pzLo, nullptr));
+}
+
+TEST_F(QfWireCutTest, AWallIsAdditionalOnlyWhenOpenAboveAndBelow)
+{
+    const struct {
+        const char* acName;
+        std::vector<Polyhedron> vPoly;
+        int iFace;
+        bool bYes;
+    } aCase[] = {
+        {"slot wall", {st_SlotBlock(3, 7, 3.5, 4.5)}, SLOT_WALL_Y45, true},
+        {"slot wall over a plate", {st_SlotBlock(3, 7, 3.5, 4.5), st_Box({2, 2, -3}, {8, 6, -2})}, SLOT_WALL_Y45,
+         false},
+        {"slot wall under a plate", {st_SlotBlock(3, 7, 3.5, 4.5), st_Box({2, 2, 6}, {8, 6, 7})}, SLOT_WALL_Y45,
+         false},
+        {"pocket wall: the floor lies below", {st_PocketBlock()}, SLOT_WALL_X3, false},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        Build(c.vPoly);
+        EXPECT_EQ(c.bYes, st_IsAdditionalFace4WireCut(Face(c.iFace), Body(), ST_UP.data()));
+    }
+}
+
+TEST_F(QfWireCutTest, EdgesAcrossTheOpeningJoinFacesAndEdgesAlongItSeparate)
+{
+    BuildSlot();
+    const struct {
+        const char* acName;
+        std::vector<int> vFace;
+        std::vector<std::vector<int>> vvGroup;
+    } aCase[] = {
+        {"the four walls meet at vertical corners",
+         {SLOT_WALL_X3, SLOT_WALL_Y35, SLOT_WALL_X7, SLOT_WALL_Y45},
+         {{SLOT_WALL_X3}, {SLOT_WALL_Y35}, {SLOT_WALL_X7}, {SLOT_WALL_Y45}}},
+        {"the top joins the walls across the rim",
+         {SLOT_WALL_X3, SLOT_TOP, SLOT_WALL_X7},
+         {{SLOT_WALL_X3, SLOT_TOP, SLOT_WALL_X7}}},
+        {"front and right stand apart at a vertical edge, the top joins both",
+         {SLOT_FRONT, SLOT_RIGHT, SLOT_TOP},
+         {{SLOT_FRONT, SLOT_RIGHT, SLOT_TOP}}},
+        {"front and right alone", {SLOT_RIGHT, SLOT_FRONT}, {{SLOT_RIGHT}, {SLOT_FRONT}}},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        std::vector<AX_ELEMENT*> vFace;
+        for (int i : c.vFace)
+            vFace.push_back(Face(i));
+        std::vector<QfElementSet> vGroup;
+        ASSERT_EQ(0, st_SeparateFacesByEdgeParallel2OpeningDir(static_cast<int>(vFace.size()), vFace.data(),
+                                                               ST_UP.data(), &vGroup));
+        ASSERT_EQ(c.vvGroup.size(), vGroup.size());
+        for (size_t g = 0; g < vGroup.size(); ++g) {
+            QfElementSet zWant;
+            for (int i : c.vvGroup[g])
+                zWant.insert(Face(i));
+            EXPECT_EQ(zWant, vGroup[g]) << "group " << g;
+        }
+    }
+}
+
+TEST_F(QfWireCutTest, TheExpansionGrowsOverTheWallsOfTheSameCut)
+{
+    const struct {
+        const char* acName;
+        std::vector<Polyhedron> vPoly;
+        std::vector<int> vGiven, vWant;
+    } aCase[] = {
+        {"one corner of the slot: all four walls",
+         {st_SlotBlock(3, 7, 3.5, 4.5)},
+         {SLOT_WALL_X3, SLOT_WALL_Y35},
+         {SLOT_WALL_X3, SLOT_WALL_Y35, SLOT_WALL_X7, SLOT_WALL_Y45}},
+        {"one wall of the slot: all four walls",
+         {st_SlotBlock(3, 7, 3.5, 4.5)},
+         {SLOT_WALL_X3},
+         {SLOT_WALL_X3, SLOT_WALL_Y35, SLOT_WALL_X7, SLOT_WALL_Y45}},
+        {"the slot over a plate: the given walls only",
+         {st_SlotBlock(3, 7, 3.5, 4.5), st_Box({2, 2, -3}, {8, 6, -2})},
+         {SLOT_WALL_X3, SLOT_WALL_Y35},
+         {SLOT_WALL_X3, SLOT_WALL_Y35}},
+        {"a pocket's walls: the given walls only", {st_PocketBlock()}, {SLOT_WALL_X3}, {SLOT_WALL_X3}},
+    };
+    QF_CHECK_OPTION zOpt{};
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        Build(c.vPoly);
+        std::vector<AX_ELEMENT*> vGiven;
+        for (int i : c.vGiven)
+            vGiven.push_back(Face(i));
+        QfElementSet zResult;
+        ASSERT_EQ(0, st_ExpandWireCutFeature(&zOpt, Body(), static_cast<int>(vGiven.size()), vGiven.data(), &zResult));
+        QfElementSet zWant;
+        for (int i : c.vWant)
+            zWant.insert(Face(i));
+        EXPECT_EQ(zWant, zResult);
+    }
+}
+
+TEST_F(QfWireCutTest, TheExpansionOfNothingOrWithoutAResultSet)
+{
+    BuildSlot();
+    QF_CHECK_OPTION zOpt{};
+    QfElementSet zResult;
+    EXPECT_EQ(0, st_ExpandWireCutFeature(&zOpt, Body(), 0, nullptr, &zResult));
+    EXPECT_TRUE(zResult.empty());
+    QrvErrorLogScope zLog;
+    AX_ELEMENT* pzWall = Face(SLOT_WALL_X3);
+    EXPECT_EQ(99, st_ExpandWireCutFeature(&zOpt, Body(), 1, &pzWall, nullptr));
+}
+
+} // namespace qfwire
