@@ -6,6 +6,7 @@
 // walls of the slot finds all four, and none under the plate.
 #include "vuq_simplify/hole_removal/qf_WireCutFeature.h"
 
+#include "vuq_simplify/hole_removal/qf_FaceNormalAndSpan.h"
 #include "vuq_simplify/step_recognition/StepFixturesTestSupport.h"
 
 #include "hdr/testing/ErrorLogScope.h"
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace qfwire {
@@ -57,14 +59,15 @@ enum : int {
     SLOT_WALL_Y45,
 };
 
-// The block with a through hole [a, b] x [c, e] along z, from z0 to z1.
-Polyhedron st_SlotBlock(double a, double b, double c, double e, double z0 = 0, double z1 = 4)
+// The block with a through hole [a, b] x [c, e] along z, from z0 to z1;
+// the wall x = a leans out by dLean at the top.
+Polyhedron st_SlotBlock(double a, double b, double c, double e, double dLean = 0, double z0 = 0, double z1 = 4)
 {
     Polyhedron z;
     z.vCorner = {{0, 0, z0}, {10, 0, z0}, {10, 8, z0}, {0, 8, z0}, // 0-3
                  {0, 0, z1}, {10, 0, z1}, {10, 8, z1}, {0, 8, z1}, // 4-7
                  {a, c, z0}, {b, c, z0},  {b, e, z0},  {a, e, z0}, // 8-11
-                 {a, c, z1}, {b, c, z1},  {b, e, z1},  {a, e, z1}}; // 12-15
+                 {a - dLean, c, z1}, {b, c, z1},  {b, e, z1},  {a - dLean, e, z1}}; // 12-15
     z.vFace = {
         {{0, 3, 2, 1}, {{8, 9, 10, 11}}},   // bottom
         {{4, 5, 6, 7}, {{12, 15, 14, 13}}}, // top
@@ -219,6 +222,12 @@ TEST_F(QfWireCutTest, OnlyTheCornersOfAnOpeningOpenAtBothEndsAreSeeds)
         {"slot closed above by a plate", {st_SlotBlock(3, 7, 3.5, 4.5), st_Box({2, 2, 6}, {8, 6, 7})}, 0, {}},
         {"plate beside the slot, not over it", {st_SlotBlock(3, 7, 3.5, 4.5), st_Box({12, 2, -3}, {14, 6, -2})}, 4,
          {SLOT_WALL_X3, SLOT_WALL_X7, SLOT_WALL_Y35, SLOT_WALL_Y45}},
+        {"a wall leaning 10 degrees stays a wall", {st_SlotBlock(3, 7, 3.5, 4.5, 4 * std::tan(10 * M_PI / 180))}, 4,
+         {SLOT_WALL_X3, SLOT_WALL_X7, SLOT_WALL_Y35, SLOT_WALL_Y45}},
+        {"a wall leaning 20 degrees: its two corners are no seeds",
+         {st_SlotBlock(3, 7, 3.5, 4.5, 4 * std::tan(20 * M_PI / 180))},
+         2,
+         {SLOT_WALL_X7, SLOT_WALL_Y35, SLOT_WALL_Y45}},
         {"blind pocket: its corners end at the floor", {st_PocketBlock()}, 0, {}},
         {"plain box", {st_Box({0, 0, 0}, {10, 8, 4})}, 0, {}},
     };
@@ -411,6 +420,86 @@ TEST_F(QfWireCutTest, TheExpansionGrowsOverTheWallsOfTheSameCut)
         for (int i : c.vWant)
             zWant.insert(Face(i));
         EXPECT_EQ(zWant, zResult);
+    }
+}
+
+TEST_F(QfWireCutTest, TheCommonHeightOfTheGroupsBoundsTheExpansion)
+{
+    // The plate's front y = 2 spans [-3, -2], the slot's walls [0, 4]; the
+    // plate lies beside the slot, not under it.
+    Build({st_SlotBlock(3, 7, 3.5, 4.5), st_Box({12, 2, -3}, {14, 6, -2})});
+    const std::vector<AX_ELEMENT*> vPlate = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE);
+    ASSERT_EQ(16u, vPlate.size());
+    AX_ELEMENT* pzPlateFront = nullptr;
+    for (AX_ELEMENT* pzFace : vPlate) {
+        double adSpan[2] = {0, 0};
+        const P3 y = {0, 1, 0};
+        ASSERT_EQ(0, qf_CalcFaceSpanInOpeningDir(pzFace, y.data(), adSpan));
+        if (std::fabs(adSpan[0] - 2) < 1e-9 && std::fabs(adSpan[1] - 2) < 1e-9)
+            pzPlateFront = pzFace;
+    }
+    ASSERT_NE(nullptr, pzPlateFront);
+    const struct {
+        const char* acName;
+        std::vector<AX_ELEMENT*> vGiven;
+        QfElementSet zWant;
+    } aCase[] = {
+        {"two groups without a common height: nothing", {Face(SLOT_WALL_X3), pzPlateFront}, {}},
+        {"a third group's height replaces the empty one",
+         {Face(SLOT_WALL_X3), pzPlateFront, Face(SLOT_WALL_Y35)},
+         {Face(SLOT_WALL_X3), pzPlateFront, Face(SLOT_WALL_Y35), Face(SLOT_WALL_X7), Face(SLOT_WALL_Y45)}},
+    };
+    QF_CHECK_OPTION zOpt{};
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        QfElementSet zResult;
+        ASSERT_EQ(0, st_ExpandWireCutFeature(&zOpt, Body(), static_cast<int>(c.vGiven.size()), c.vGiven.data(),
+                                             &zResult));
+        EXPECT_EQ(c.zWant, zResult);
+    }
+}
+
+TEST_F(QfWireCutTest, AFaceJoinsTheGroupAroundItWhenItsOuterEdgesAreShort)
+{
+    Build({st_Box({0, 0, 0}, {10, 8, 4})});
+    enum : int { B_BOTTOM, B_TOP, B_FRONT, B_RIGHT, B_BACK, B_LEFT };
+    const struct {
+        const char* acName;
+        int iFace;
+        std::vector<int> vAll;
+        std::vector<std::vector<int>> vvGroup;
+        int iJoined; // the group that takes the face, -1 none
+    } aCase[] = {
+        {"all edges inner: the first group holding every neighbour",
+         B_TOP,
+         {B_BOTTOM, B_TOP, B_FRONT, B_RIGHT, B_BACK, B_LEFT},
+         {{B_FRONT}, {B_FRONT, B_RIGHT, B_BACK, B_LEFT}, {B_FRONT, B_RIGHT, B_BACK, B_LEFT, B_BOTTOM}},
+         1},
+        {"a neighbour outside every group", B_TOP, {B_TOP, B_FRONT, B_RIGHT}, {{B_FRONT}}, -1},
+        {"outer edges as tall as the inner ones", B_FRONT, {B_FRONT, B_TOP}, {{B_TOP}}, -1},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        QfElementSet zAll = Faces({}), zGrouped;
+        for (int i : c.vAll)
+            zAll.insert(Face(i));
+        std::vector<QfElementSet> vGroup;
+        for (const std::vector<int>& v : c.vvGroup) {
+            vGroup.emplace_back();
+            for (int i : v) {
+                vGroup.back().insert(Face(i));
+                zGrouped.insert(Face(i));
+            }
+        }
+        const std::vector<QfElementSet> vBefore = vGroup;
+        ASSERT_EQ(0, st_AppendSmallFaceSurroundedByOneGroup(Face(c.iFace), zAll, ST_UP.data(), &vGroup, &zGrouped));
+        for (size_t g = 0; g < vGroup.size(); ++g) {
+            QfElementSet zWant = vBefore[g];
+            if (static_cast<int>(g) == c.iJoined)
+                zWant.insert(Face(c.iFace));
+            EXPECT_EQ(zWant, vGroup[g]) << "group " << g;
+        }
+        EXPECT_EQ(c.iJoined >= 0, zGrouped.count(Face(c.iFace)) != 0);
     }
 }
 
