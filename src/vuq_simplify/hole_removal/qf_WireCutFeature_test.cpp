@@ -7,7 +7,7 @@
 #include "vuq_simplify/hole_removal/qf_WireCutFeature.h"
 
 #include "vuq_simplify/hole_removal/qf_FaceNormalAndSpan.h"
-#include "vuq_simplify/step_recognition/StepFixturesTestSupport.h"
+#include "vuq_simplify/hole_removal/WireCutTestSupport.h"
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
@@ -32,132 +32,12 @@
 
 namespace qfwire {
 
-using steptest::P3;
-using steptest::Polyhedron;
+using namespace wctest;
 
 const P3 ST_UP = {0, 0, 1};
 
-std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** apz)
-{
-    std::vector<AX_ELEMENT*> v(apz, apz + (apz != nullptr && n > 0 ? n : 0));
-    void* pv = apz;
-    ax_free(&pv);
-    return v;
-}
-
-// Faces of the slotted block, in the order built.
-enum : int {
-    SLOT_BOTTOM,
-    SLOT_TOP,
-    SLOT_FRONT,
-    SLOT_RIGHT,
-    SLOT_BACK,
-    SLOT_LEFT,
-    SLOT_WALL_X3,
-    SLOT_WALL_X7,
-    SLOT_WALL_Y35,
-    SLOT_WALL_Y45,
-};
-
-// The block with a through hole [a, b] x [c, e] along z, from z0 to z1;
-// the wall x = a leans out by dLean at the top.
-Polyhedron st_SlotBlock(double a, double b, double c, double e, double dLean = 0, double z0 = 0, double z1 = 4)
-{
-    Polyhedron z;
-    z.vCorner = {{0, 0, z0}, {10, 0, z0}, {10, 8, z0}, {0, 8, z0}, // 0-3
-                 {0, 0, z1}, {10, 0, z1}, {10, 8, z1}, {0, 8, z1}, // 4-7
-                 {a, c, z0}, {b, c, z0},  {b, e, z0},  {a, e, z0}, // 8-11
-                 {a - dLean, c, z1}, {b, c, z1},  {b, e, z1},  {a - dLean, e, z1}}; // 12-15
-    z.vFace = {
-        {{0, 3, 2, 1}, {{8, 9, 10, 11}}},   // bottom
-        {{4, 5, 6, 7}, {{12, 15, 14, 13}}}, // top
-        {{0, 1, 5, 4}, {}},                 // front y = 0
-        {{1, 2, 6, 5}, {}},                 // right x = 10
-        {{2, 3, 7, 6}, {}},                 // back y = 8
-        {{3, 0, 4, 7}, {}},                 // left x = 0
-        {{8, 11, 15, 12}, {}},              // wall x = a
-        {{10, 9, 13, 14}, {}},              // wall x = b
-        {{9, 8, 12, 13}, {}},               // wall y = c
-        {{11, 10, 14, 15}, {}},             // wall y = e
-    };
-    return z;
-}
-
-// A box [x0, x1] x [y0, y1] x [z0, z1].
-Polyhedron st_Box(const P3& p0, const P3& p1)
-{
-    Polyhedron z;
-    z.vCorner = {{p0[0], p0[1], p0[2]}, {p1[0], p0[1], p0[2]}, {p1[0], p1[1], p0[2]}, {p0[0], p1[1], p0[2]},
-                 {p0[0], p0[1], p1[2]}, {p1[0], p0[1], p1[2]}, {p1[0], p1[1], p1[2]}, {p0[0], p1[1], p1[2]}};
-    z.vFace = {{{0, 3, 2, 1}, {}}, {{4, 5, 6, 7}, {}}, {{0, 1, 5, 4}, {}},
-               {{1, 2, 6, 5}, {}}, {{2, 3, 7, 6}, {}}, {{3, 0, 4, 7}, {}}};
-    return z;
-}
-
-// The block with a pocket [3, 7] x [3, 5] from the top down to z = 2.
-Polyhedron st_PocketBlock()
-{
-    Polyhedron z;
-    z.vCorner = {{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}, // 0-3
-                 {0, 0, 4}, {10, 0, 4}, {10, 8, 4}, {0, 8, 4}, // 4-7
-                 {3, 3, 2}, {7, 3, 2},  {7, 5, 2},  {3, 5, 2}, // 8-11 floor
-                 {3, 3, 4}, {7, 3, 4},  {7, 5, 4},  {3, 5, 4}}; // 12-15 rim
-    z.vFace = {
-        {{0, 3, 2, 1}, {}},                 // bottom
-        {{4, 5, 6, 7}, {{12, 15, 14, 13}}}, // top
-        {{0, 1, 5, 4}, {}},
-        {{1, 2, 6, 5}, {}},
-        {{2, 3, 7, 6}, {}},
-        {{3, 0, 4, 7}, {}},
-        {{8, 11, 15, 12}, {}},  // wall x = 3
-        {{10, 9, 13, 14}, {}},  // wall x = 7
-        {{9, 8, 12, 13}, {}},   // wall y = 3
-        {{11, 10, 14, 15}, {}}, // wall y = 5
-        {{8, 9, 10, 11}, {}},   // floor, facing up
-    };
-    return z;
-}
-
-class QfWireCutTest : public axtest::BrepBodyFixture {
+class QfWireCutTest : public WireCutFixture {
 protected:
-    void TearDown() override
-    {
-        meshtest::ReleaseMeshes(m_pzModel);
-        axtest::BrepBodyFixture::TearDown();
-    }
-    // One volume per polyhedron in a new body, with its box and S-brep;
-    // m_vFace holds the first polyhedron's faces.
-    void Build(const std::vector<Polyhedron>& vPoly)
-    {
-        m_pzBody = NewBody();
-        axtest::BrepBodyBuilder zBuilder(m_pzBody);
-        for (size_t i = 0; i < vPoly.size(); ++i) {
-            const steptest::BuiltBody z = steptest::AddPolyhedron(zBuilder, vPoly[i]);
-            if (i == 0)
-                m_vFace = z.vFace;
-        }
-        ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
-        double aadBox[2][3] = {};
-        ASSERT_EQ(0, ax_GetBodyMinMaxBox(m_pzBody, aadBox));
-        ASSERT_EQ(0, ax_SetBodyMinMaxBoxProperty(m_pzBody, aadBox));
-        ASSERT_EQ(0, ax_CreateShellSbrepStructureInBody2(Body(), 0.2, 10.0, 20.0, 1, 1));
-    }
-    void BuildSlot() { Build({st_SlotBlock(3, 7, 3.5, 4.5)}); }
-    AX_ELEMENT* Body() const { return reinterpret_cast<AX_ELEMENT*>(m_pzBody); }
-    AX_ELEMENT* Face(int i) const { return m_vFace.at(static_cast<size_t>(i)); }
-    std::vector<AX_ELEMENT*> SEdges() const
-    {
-        int n = 0;
-        AX_ELEMENT** apz = nullptr;
-        EXPECT_EQ(0, ax_GetBodyAllSEdge(Body(), &n, &apz));
-        return st_Take(n, apz);
-    }
-    static int Convexity(AX_ELEMENT* pzSEdge)
-    {
-        int e = AX_SEDGE_CONVEXITY_UNKNOWN;
-        EXPECT_EQ(0, ax_GetSEdgeConvexityType(pzSEdge, &e));
-        return e;
-    }
     // Every S-edge tried as a seed; the number accepted.
     int SeedAll(QfElementSet* pFaces, QfElementSet* pUvcs) const
     {
@@ -177,15 +57,6 @@ protected:
         }
         return nSeed;
     }
-    QfElementSet Faces(std::initializer_list<int> l) const
-    {
-        QfElementSet z;
-        for (int i : l)
-            z.insert(Face(i));
-        return z;
-    }
-    _AX_BODY* m_pzBody = nullptr;
-    std::vector<AX_ELEMENT*> m_vFace;
 };
 
 TEST_F(QfWireCutTest, FixturesAreClosedWithTheConcaveCornersWorkedByHand)
@@ -195,9 +66,9 @@ TEST_F(QfWireCutTest, FixturesAreClosedWithTheConcaveCornersWorkedByHand)
         std::vector<Polyhedron> vPoly;
         int nConcave;
     } aCase[] = {
-        {"plain box", {st_Box({0, 0, 0}, {10, 8, 4})}, 0},
-        {"through slot: its four vertical corners", {st_SlotBlock(3, 7, 3.5, 4.5)}, 4},
-        {"blind pocket: four corners and four floor edges", {st_PocketBlock()}, 8},
+        {"plain box", {Box({0, 0, 0}, {10, 8, 4})}, 0},
+        {"through slot: its four vertical corners", {SlotBlock(3, 7, 3.5, 4.5)}, 4},
+        {"blind pocket: four corners and four floor edges", {PocketBlock()}, 8},
     };
     for (const auto& c : aCase) {
         SCOPED_TRACE(c.acName);
@@ -217,19 +88,19 @@ TEST_F(QfWireCutTest, OnlyTheCornersOfAnOpeningOpenAtBothEndsAreSeeds)
         int nSeed;
         std::vector<int> vWall; // faces of the first polyhedron found
     } aCase[] = {
-        {"through slot", {st_SlotBlock(3, 7, 3.5, 4.5)}, 4, {SLOT_WALL_X3, SLOT_WALL_X7, SLOT_WALL_Y35, SLOT_WALL_Y45}},
-        {"slot closed below by a plate", {st_SlotBlock(3, 7, 3.5, 4.5), st_Box({2, 2, -3}, {8, 6, -2})}, 0, {}},
-        {"slot closed above by a plate", {st_SlotBlock(3, 7, 3.5, 4.5), st_Box({2, 2, 6}, {8, 6, 7})}, 0, {}},
-        {"plate beside the slot, not over it", {st_SlotBlock(3, 7, 3.5, 4.5), st_Box({12, 2, -3}, {14, 6, -2})}, 4,
+        {"through slot", {SlotBlock(3, 7, 3.5, 4.5)}, 4, {SLOT_WALL_X3, SLOT_WALL_X7, SLOT_WALL_Y35, SLOT_WALL_Y45}},
+        {"slot closed below by a plate", {SlotBlock(3, 7, 3.5, 4.5), Box({2, 2, -3}, {8, 6, -2})}, 0, {}},
+        {"slot closed above by a plate", {SlotBlock(3, 7, 3.5, 4.5), Box({2, 2, 6}, {8, 6, 7})}, 0, {}},
+        {"plate beside the slot, not over it", {SlotBlock(3, 7, 3.5, 4.5), Box({12, 2, -3}, {14, 6, -2})}, 4,
          {SLOT_WALL_X3, SLOT_WALL_X7, SLOT_WALL_Y35, SLOT_WALL_Y45}},
-        {"a wall leaning 10 degrees stays a wall", {st_SlotBlock(3, 7, 3.5, 4.5, 4 * std::tan(10 * M_PI / 180))}, 4,
+        {"a wall leaning 10 degrees stays a wall", {SlotBlock(3, 7, 3.5, 4.5, 4 * std::tan(10 * M_PI / 180))}, 4,
          {SLOT_WALL_X3, SLOT_WALL_X7, SLOT_WALL_Y35, SLOT_WALL_Y45}},
         {"a wall leaning 20 degrees: its two corners are no seeds",
-         {st_SlotBlock(3, 7, 3.5, 4.5, 4 * std::tan(20 * M_PI / 180))},
+         {SlotBlock(3, 7, 3.5, 4.5, 4 * std::tan(20 * M_PI / 180))},
          2,
          {SLOT_WALL_X7, SLOT_WALL_Y35, SLOT_WALL_Y45}},
-        {"blind pocket: its corners end at the floor", {st_PocketBlock()}, 0, {}},
-        {"plain box", {st_Box({0, 0, 0}, {10, 8, 4})}, 0, {}},
+        {"blind pocket: its corners end at the floor", {PocketBlock()}, 0, {}},
+        {"plain box", {Box({0, 0, 0}, {10, 8, 4})}, 0, {}},
     };
     for (const auto& c : aCase) {
         SCOPED_TRACE(c.acName);
@@ -266,8 +137,8 @@ TEST_F(QfWireCutTest, AVertexIsAllConcaveOnlyAtAPocketFloorCorner)
         std::vector<Polyhedron> vPoly;
         int nAllConcave;
     } aCase[] = {
-        {"pocket: its four floor corners", {st_PocketBlock()}, 4},
-        {"slot: none", {st_SlotBlock(3, 7, 3.5, 4.5)}, 0},
+        {"pocket: its four floor corners", {PocketBlock()}, 4},
+        {"slot: none", {SlotBlock(3, 7, 3.5, 4.5)}, 0},
     };
     for (const auto& c : aCase) {
         SCOPED_TRACE(c.acName);
@@ -276,7 +147,7 @@ TEST_F(QfWireCutTest, AVertexIsAllConcaveOnlyAtAPocketFloorCorner)
         AX_ELEMENT** apz = nullptr;
         ASSERT_EQ(0, ax_GetBodyAllSVertex(Body(), &n, &apz));
         int nAll = 0;
-        for (AX_ELEMENT* pzSVertex : st_Take(n, apz))
+        for (AX_ELEMENT* pzSVertex : TakeList(n, apz))
             nAll += st_IsSVertexWithAllSpecifiedConvexitySEdge(pzSVertex, AX_SEDGE_CONVEXITY_CONCAVE) ? 1 : 0;
         EXPECT_EQ(c.nAllConcave, nAll);
     }
@@ -299,7 +170,7 @@ TEST_F(QfWireCutTest, LowestAndHighestEdgesOfAWall)
         int n = 0;
         AX_ELEMENT** apz = nullptr;
         EXPECT_EQ(0, ax_GetEdgeAllFace(pzEdge, &n, &apz));
-        const std::vector<AX_ELEMENT*> v = st_Take(n, apz);
+        const std::vector<AX_ELEMENT*> v = TakeList(n, apz);
         return std::find(v.begin(), v.end(), Face(iFace)) != v.end();
     };
     const struct {
@@ -335,12 +206,12 @@ TEST_F(QfWireCutTest, AWallIsAdditionalOnlyWhenOpenAboveAndBelow)
         int iFace;
         bool bYes;
     } aCase[] = {
-        {"slot wall", {st_SlotBlock(3, 7, 3.5, 4.5)}, SLOT_WALL_Y45, true},
-        {"slot wall over a plate", {st_SlotBlock(3, 7, 3.5, 4.5), st_Box({2, 2, -3}, {8, 6, -2})}, SLOT_WALL_Y45,
+        {"slot wall", {SlotBlock(3, 7, 3.5, 4.5)}, SLOT_WALL_Y45, true},
+        {"slot wall over a plate", {SlotBlock(3, 7, 3.5, 4.5), Box({2, 2, -3}, {8, 6, -2})}, SLOT_WALL_Y45,
          false},
-        {"slot wall under a plate", {st_SlotBlock(3, 7, 3.5, 4.5), st_Box({2, 2, 6}, {8, 6, 7})}, SLOT_WALL_Y45,
+        {"slot wall under a plate", {SlotBlock(3, 7, 3.5, 4.5), Box({2, 2, 6}, {8, 6, 7})}, SLOT_WALL_Y45,
          false},
-        {"pocket wall: the floor lies below", {st_PocketBlock()}, SLOT_WALL_X3, false},
+        {"pocket wall: the floor lies below", {PocketBlock()}, SLOT_WALL_X3, false},
     };
     for (const auto& c : aCase) {
         SCOPED_TRACE(c.acName);
@@ -394,18 +265,18 @@ TEST_F(QfWireCutTest, TheExpansionGrowsOverTheWallsOfTheSameCut)
         std::vector<int> vGiven, vWant;
     } aCase[] = {
         {"one corner of the slot: all four walls",
-         {st_SlotBlock(3, 7, 3.5, 4.5)},
+         {SlotBlock(3, 7, 3.5, 4.5)},
          {SLOT_WALL_X3, SLOT_WALL_Y35},
          {SLOT_WALL_X3, SLOT_WALL_Y35, SLOT_WALL_X7, SLOT_WALL_Y45}},
         {"one wall of the slot: all four walls",
-         {st_SlotBlock(3, 7, 3.5, 4.5)},
+         {SlotBlock(3, 7, 3.5, 4.5)},
          {SLOT_WALL_X3},
          {SLOT_WALL_X3, SLOT_WALL_Y35, SLOT_WALL_X7, SLOT_WALL_Y45}},
         {"the slot over a plate: the given walls only",
-         {st_SlotBlock(3, 7, 3.5, 4.5), st_Box({2, 2, -3}, {8, 6, -2})},
+         {SlotBlock(3, 7, 3.5, 4.5), Box({2, 2, -3}, {8, 6, -2})},
          {SLOT_WALL_X3, SLOT_WALL_Y35},
          {SLOT_WALL_X3, SLOT_WALL_Y35}},
-        {"a pocket's walls: the given walls only", {st_PocketBlock()}, {SLOT_WALL_X3}, {SLOT_WALL_X3}},
+        {"a pocket's walls: the given walls only", {PocketBlock()}, {SLOT_WALL_X3}, {SLOT_WALL_X3}},
     };
     QF_CHECK_OPTION zOpt{};
     for (const auto& c : aCase) {
@@ -427,7 +298,7 @@ TEST_F(QfWireCutTest, TheCommonHeightOfTheGroupsBoundsTheExpansion)
 {
     // The plate's front y = 2 spans [-3, -2], the slot's walls [0, 4]; the
     // plate lies beside the slot, not under it.
-    Build({st_SlotBlock(3, 7, 3.5, 4.5), st_Box({12, 2, -3}, {14, 6, -2})});
+    Build({SlotBlock(3, 7, 3.5, 4.5), Box({12, 2, -3}, {14, 6, -2})});
     const std::vector<AX_ELEMENT*> vPlate = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE);
     ASSERT_EQ(16u, vPlate.size());
     AX_ELEMENT* pzPlateFront = nullptr;
@@ -461,7 +332,7 @@ TEST_F(QfWireCutTest, TheCommonHeightOfTheGroupsBoundsTheExpansion)
 
 TEST_F(QfWireCutTest, AFaceJoinsTheGroupAroundItWhenItsOuterEdgesAreShort)
 {
-    Build({st_Box({0, 0, 0}, {10, 8, 4})});
+    Build({Box({0, 0, 0}, {10, 8, 4})});
     enum : int { B_BOTTOM, B_TOP, B_FRONT, B_RIGHT, B_BACK, B_LEFT };
     const struct {
         const char* acName;
