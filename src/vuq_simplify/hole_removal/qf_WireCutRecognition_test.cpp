@@ -6,6 +6,7 @@
 // normal tests, free edges and the refreshed face boxes.
 #include "vuq_simplify/hole_removal/qf_WireCutRecognition.h"
 
+#include "vuq_simplify/fillet_recognition/RoundHolePlateTestSupport.h"
 #include "vuq_simplify/hole_removal/WireCutTestSupport.h"
 #include "vuq_simplify/hole_removal/qf_FaceNormalAndSpan.h"
 #include "vuq_simplify/hole_removal/qf_HandleFHAttr.h"
@@ -15,6 +16,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_sbrep/ax_CreateShellSbrepStructure.h"
 #include "vuq_sbrep/ax_HandleSFace.h"
 
 #include <gtest/gtest.h>
@@ -199,6 +201,41 @@ TEST_F(QfWireCutRecognitionTest, EveryFaceBoxIsReplacedByTheBoxOfItsMesh)
     for (int i = 0; i < 2; ++i)
         for (int k = 0; k < 3; ++k)
             EXPECT_NEAR(aadWant[i][k], aadBox[i][k], 1e-6) << i << " " << k;
+}
+
+TEST_F(QfWireCutRecognitionTest, AFilletIsAddedOnlyBetweenAFaceAndAWallOfTheOpening)
+{
+    // The plate's rounded edge joins its top (across the opening) and its
+    // back y = 1 (a wall): seen from the top the fillet leads to a wall and
+    // counts; seen from the wall it leads to the top and does not.
+    m_pzBody = NewBody();
+    rhplate::RoundHolePlateBuilder zBuilder(m_pzBody);
+    std::vector<AX_ELEMENT*> vHole;
+    ASSERT_TRUE(zBuilder.Build(1, &vHole));
+    // wall, fillet, top, bottom, front, back, the ends x = 0 and x = 1
+    const std::vector<AX_ELEMENT*> vFace = axtest::BrepListOf(Body(), AX_LIST_BODY_FACE);
+    ASSERT_EQ(8u, vFace.size());
+    ASSERT_EQ(zBuilder.Fillet(), vFace[1]);
+    ASSERT_EQ(0, ax_CreateShellSbrepStructureInBody2(Body(), 0.01, 1.0, 20.0, 1, 1));
+    const struct {
+        const char* acName;
+        size_t iFace;
+        QfElementSet zWant;
+    } aCase[] = {
+        {"top: the fillet leads to the back wall", 2, {vFace[1]}},
+        {"back wall: the fillet leads to the top", 5, {}},
+        {"front: no fillet", 4, {}},
+        {"bottom: no fillet", 3, {}},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        AX_ELEMENT* pzSFace = nullptr;
+        ASSERT_EQ(0, ax_GetFaceSFace(vFace[c.iFace], &pzSFace));
+        ASSERT_NE(nullptr, pzSFace);
+        QfElementSet zOut;
+        ASSERT_EQ(0, st_AddFilletFaceAroundSFace(pzSFace, &zOut));
+        EXPECT_EQ(c.zWant, zOut);
+    }
 }
 
 } // namespace qfwirerec
