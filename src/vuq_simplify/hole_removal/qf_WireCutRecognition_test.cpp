@@ -148,6 +148,40 @@ TEST_F(QfWireCutRecognitionTest, AWallIsSelectedByTheShareOfItsHeightItsCornersS
     }
 }
 
+TEST_F(QfWireCutRecognitionTest, TheCornerMustSpanMoreThanFourTenthsOfTheHeight)
+{
+    // The front y = 0 of a stepped prism, profile (0,0) (4,0) (4,h) (2,h)
+    // (2,2.5) (0,2.5): only its step edge x = 2, z in [h, 2.5], counts as a
+    // corner; the face spans [0, 2.5].
+    const struct {
+        const char* acName;
+        double h;
+        bool bYes;
+    } aCase[] = {
+        {"exactly 0.4 of the height", 1.5, false},
+        {"0.44 of the height", 1.4, true},
+        {"0.2 of the height", 2.0, false},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        Build({steptest::Prism({{0, 0}, {4, 0}, {4, c.h}, {2, c.h}, {2, 2.5}, {0, 2.5}}, 2)});
+        AX_ELEMENT* pzFront = Face(6);
+        QfElementSet zUvcs;
+        for (AX_ELEMENT* pzUvc : UvcsAlong(pzFront, ST_UP)) {
+            AX_ELEMENT* pzEdge = nullptr;
+            ASSERT_EQ(0, ax_GetUvcEdge(pzUvc, &pzEdge));
+            double adZ[2] = {1, -1}, adX[2] = {1, -1};
+            const P3 x = {1, 0, 0};
+            ASSERT_EQ(0, qf_CalcEdgeSpanInOpeningDir(pzEdge, ST_UP.data(), adZ));
+            ASSERT_EQ(0, qf_CalcEdgeSpanInOpeningDir(pzEdge, x.data(), adX));
+            if (std::fabs(adX[0] - 2) < 1e-9)
+                zUvcs.insert(pzUvc);
+        }
+        ASSERT_EQ(1u, zUvcs.size());
+        EXPECT_EQ(c.bYes, st_IsFace4WireCutAttribute(pzFront, false, {}, zUvcs));
+    }
+}
+
 TEST_F(QfWireCutRecognitionTest, NormalsParallelToTheOpeningEitherWay)
 {
     BuildSlot();
