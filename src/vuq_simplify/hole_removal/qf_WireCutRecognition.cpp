@@ -4,7 +4,7 @@
 #include "vuq_simplify/hole_removal/qf_AxArrays.h"
 #include "vuq_simplify/hole_removal/qf_FaceNormalAndSpan.h"
 #include "vuq_simplify/hole_removal/qf_HandleFHAttr.h"
-#include "vuq_simplify/hole_removal/st_IncludeComplexShapeInsideWireCutAllInBody.h"
+#include "vuq_simplify/hole_removal/qf_EmbeddedShapes.h"
 
 #include "vuq_access/element_access/body_model/ax_GetMeshData.h"
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
