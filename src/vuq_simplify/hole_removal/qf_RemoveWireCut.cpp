@@ -319,6 +319,39 @@ public:
     StFillCallbackScope& operator=(const StFillCallbackScope&) = delete;
 };
 
+// The bridge faces that are in the body now. Unless dismissed, they are
+// taken out again on the way out: a bridge left beside walls that were not
+// removed would give its edges three faces.
+class StBridgeUndo {
+public:
+    StBridgeUndo() = default;
+    StBridgeUndo(const StBridgeUndo&) = delete;
+    StBridgeUndo& operator=(const StBridgeUndo&) = delete;
+    ~StBridgeUndo()
+    {
+        if (m_bDismissed)
+            return;
+        for (AX_ELEMENT* pzFace : m_vLive) {
+            AX_ELEMENT* pz = pzFace;
+            if (sp_RemoveFaceAndRelatedEdge(&pz) != 0)
+                st_Tolerate("qf_RemoveWireCut", 0, "sp_RemoveFaceAndRelatedEdge");
+        }
+    }
+    template <class C>
+    void Set(const C& c)
+    {
+        m_vLive.assign(c.begin(), c.end());
+    }
+    void Dismiss() { m_bDismissed = true; }
+
+private:
+    std::vector<AX_ELEMENT*> m_vLive;
+    bool m_bDismissed = false;
+};
+
+// The face removal reports the body untouched below this code.
+const int ST_RC_REMOVAL_CHANGED_BODY = 21;
+
 } // namespace
 
 bool st_IsConvexEdge(AX_ELEMENT* pzEdge, int nFace, AX_ELEMENT* const* apzFace)
@@ -531,7 +564,12 @@ AX_ELEMENT* st_CleanNonManifoldBridgeFace(AX_ELEMENT* pzFace, const ST_FACE_SET&
             zInfo.pzEdge1 = vTouching[0];
             zInfo.pzEdge2 = vTouching[1];
             zInfo.pzFace = pzFace;
-            st_Must(st_CreateFaceConnecting2Edges(st_ShellOf(pzFace), zInfo, &pzNew), "st_CreateFaceConnecting2Edges");
+            // Without the new bridge the old one still goes: it would keep
+            // edges of three faces.
+            if (st_CreateFaceConnecting2Edges(st_ShellOf(pzFace), zInfo, &pzNew) != 0) {
+                st_Tolerate("st_CleanNonManifoldBridgeFace", 0, "st_CreateFaceConnecting2Edges");
+                pzNew = nullptr;
+            }
         }
         AX_ELEMENT* pzOld = pzFace;
         st_Must(sp_RemoveFaceAndRelatedEdge(&pzOld), "sp_RemoveFaceAndRelatedEdge");
@@ -653,6 +691,7 @@ int qf_RemoveWireCut(AX_ELEMENT* pzAttr, int, int iFillMethod, const double adCo
             st_FindBridgesInLoop(zTol, vLoop, vWall, setWall, adDir, &vBridge);
 
         AX_ELEMENT* pzShell = st_ShellOf(vWall.front());
+        StBridgeUndo zUndo;
         std::list<AX_ELEMENT*> lstFirstBridge;
         for (const ST_BRIDGE_INFO& z : vBridge) {
             if (z.iType != ST_BRIDGE_ACROSS_OPENING)
@@ -663,6 +702,7 @@ int qf_RemoveWireCut(AX_ELEMENT* pzAttr, int, int iFillMethod, const double adCo
             else if (pzFace != nullptr)
                 lstFirstBridge.push_back(pzFace);
         }
+        zUndo.Set(lstFirstBridge);
 
         int nRemove = 0;
         AX_ELEMENT** apzRemove = nullptr;
@@ -676,6 +716,7 @@ int qf_RemoveWireCut(AX_ELEMENT* pzAttr, int, int iFillMethod, const double adCo
             st_Tolerate(acName, 0, "st_CleanBridgeFaces");
             lstKept.insert(lstKept.end(), lstFirstBridge.begin(), lstFirstBridge.end());
         }
+        zUndo.Set(lstKept);
 
         const ST_FACE_SET setRemove(vRemove.begin(), vRemove.end());
         std::list<AX_ELEMENT*> lstLater;
@@ -685,13 +726,15 @@ int qf_RemoveWireCut(AX_ELEMENT* pzAttr, int, int iFillMethod, const double adCo
             AX_ELEMENT* pzFace = nullptr;
             if (st_CreateFaceConnecting2Edges(pzShell, z, &pzFace) != 0)
                 st_Tolerate(acName, 0, "st_CreateFaceConnecting2Edges");
-            else if (pzFace != nullptr)
+            else if (pzFace != nullptr) {
                 lstLater.push_back(pzFace);
+                lstKept.push_back(pzFace);
+                zUndo.Set(lstKept);
+            }
         }
         for (AX_ELEMENT* pzFace : lstLater)
             if (st_MergeLinearFreeEdgeInBridge(pzFace) != 0)
                 st_Tolerate(acName, 0, "st_MergeLinearFreeEdgeInBridge");
-        lstKept.insert(lstKept.end(), lstLater.begin(), lstLater.end());
 
         std::vector<AX_ELEMENT*> vKept(lstKept.begin(), lstKept.end());
         int iRc = 0;
@@ -702,6 +745,8 @@ int qf_RemoveWireCut(AX_ELEMENT* pzAttr, int, int iFillMethod, const double adCo
                                          static_cast<int>(vKept.size()), vKept.empty() ? nullptr : vKept.data(),
                                          nullptr, nullptr);
         }
+        if (iRc == 0 || iRc >= ST_RC_REMOVAL_CHANGED_BODY)
+            zUndo.Dismiss();
         st_Must(iRc, "ax_RemoveFacesWithFix5");
         return 0;
     });
