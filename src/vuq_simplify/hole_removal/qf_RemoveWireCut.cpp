@@ -19,6 +19,7 @@
 #include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
@@ -242,6 +243,49 @@ std::vector<AX_ELEMENT*> st_FacesOfEdge(AX_ELEMENT* pzEdge)
     return st_Collect("ax_GetEdgeAllFace", [&](int* pn, AX_ELEMENT*** papz) {
         return ax_GetEdgeAllFace(pzEdge, pn, papz);
     });
+}
+
+// How the face runs along the edge in its shell: the sense of its UV curve
+// on the edge times the direction of its first use; 0 when it does not use
+// the edge.
+int st_SenseInShell(AX_ELEMENT* pzFace, AX_ELEMENT* pzEdge)
+{
+    AX_ELEMENT* pzTFace = nullptr;
+    int iUse = 1;
+    if (ax_GetFaceFirstTFace(pzFace, &pzTFace) == 0 && pzTFace != nullptr)
+        st_Must(ax_GetTFaceDirection(pzTFace, &iUse), "ax_GetTFaceDirection");
+    const std::vector<AX_ELEMENT*> vLoop = st_Collect("ax_GetFaceAllLoop", [&](int* pn, AX_ELEMENT*** papz) {
+        return ax_GetFaceAllLoop(pzFace, pn, papz);
+    });
+    for (AX_ELEMENT* pzLoop : vLoop)
+        for (AX_ELEMENT* pzUvc : st_Collect("ax_GetLoopAllUVc", [&](int* pn, AX_ELEMENT*** papz) {
+                 return ax_GetLoopAllUVc(pzLoop, pn, papz);
+             })) {
+            AX_ELEMENT* pzUvcEdge = nullptr;
+            st_Must(ax_GetUvcEdge(pzUvc, &pzUvcEdge), "ax_GetUvcEdge");
+            if (pzUvcEdge != pzEdge)
+                continue;
+            int iSense = 1;
+            st_Must(ax_GetUvcDirectionFlag(pzUvc, &iSense), "ax_GetUvcDirectionFlag");
+            return (iSense < 0 ? -1 : 1) * (iUse < 0 ? -1 : 1);
+        }
+    return 0;
+}
+
+// The direction of the bridge's use in its shell. A bridge beside its
+// carrying face runs along their common edge against it; one that replaces
+// the carrier (a bridge on both of its edges) runs as the carrier did.
+int st_BridgeUseDirection(AX_ELEMENT* pzCarrier, AX_ELEMENT* pzEdge1, AX_ELEMENT* pzEdge2, int iSense2)
+{
+    const int iCarrier1 = st_SenseInShell(pzCarrier, pzEdge1);
+    const int iCarrier2 = st_SenseInShell(pzCarrier, pzEdge2);
+    if (iCarrier1 != 0 && iCarrier2 != 0)
+        return iCarrier1;
+    if (iCarrier1 != 0)
+        return -iCarrier1;
+    if (iCarrier2 != 0)
+        return -iCarrier2 * iSense2;
+    return 1;
 }
 
 // A span entry of a boundary loop.
@@ -528,7 +572,10 @@ int st_CreateFaceConnecting2Edges(AX_ELEMENT* pzShell, const ST_BRIDGE_INFO& zBr
         AX_ELEMENT* pzFace = zFactory.CreateTrimmedFaceWithPrototype(zSurface.p, 4, apzEdge, aiSense, nullptr,
                                                                      zBridge.pzFace, nullptr);
         if (pzShell != nullptr)
-            st_Must(ax_addtfc(pzFace, pzShell, 1, nullptr), "ax_addtfc");
+            st_Must(ax_addtfc(pzFace, pzShell,
+                              st_BridgeUseDirection(zBridge.pzFace, zBridge.pzEdge1, zBridge.pzEdge2, aiSense[2]),
+                              nullptr),
+                    "ax_addtfc");
         st_FinishNewFace(pzFace);
         *ppzCurrBridge = pzFace;
         return 0;

@@ -189,6 +189,43 @@ TEST_F(WireCutRemovalTest, AnOpenSlotIsBridgedAtItsMouthAndClosed)
     EXPECT_EQ(8u, FaceCount(z.pzBody));
 }
 
+// A square cut whose top rim runs over a step of the block. With the
+// S-brep the two convex edges of the riser x = s are bridged, the riser is
+// continued across the cut, and the whole cut closes. Without it no edge is
+// convex: the walls are divided at the lower top and only the part below
+// goes, so the cut above it stays a pocket of the upper part.
+TEST_F(WireCutRemovalTest, ACutUnderAStepIsBridgedOrDividedAtTheStep)
+{
+    const rmtest::SteppedHoleSize s;
+    const double w = s.b - s.a, d = s.e - s.c;
+    struct Case {
+        const char* acName;
+        bool bSbrep;
+        double dGrowth;
+        int nCap;
+    };
+    const Case aCase[] = {
+        {"bridged", true, w * d * s.h + (s.s - s.a) * d * (s.H - s.h), 1},
+        {"divided", false, w * d * s.h, 0},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        axtest::BrepBodyBuilder b = NewBuilder();
+        const rmtest::SteppedHoleBlock z = rmtest::AddSteppedHoleBlock(b, s);
+        ASSERT_NEAR(z.dVolume, steptest::PlanarBodyVolume(z.pzBody), 1e-9);
+        if (c.bSbrep) {
+            ASSERT_EQ(0, ax_CreateShellSbrepStructureInBody(z.pzBody, 0.01, 1.0, 5.0));
+        }
+        AX_ELEMENT* pzAttr = nullptr;
+        ASSERT_EQ(0, qf_CreateWireCutAttr(4, z.apzWall.data(), &pzAttr));
+        const double adColor[3] = {0, 0, 0};
+        ASSERT_EQ(0, qf_RemoveWireCut(pzAttr, 1, 0, adColor));
+        EXPECT_EQ(0, BadEdgeCount(z.pzBody));
+        EXPECT_NEAR(c.dGrowth, steptest::PlanarBodyVolume(z.pzBody) - z.dVolume, 1e-9);
+        EXPECT_EQ(c.nCap, CapFaceCount(z.pzBody));
+    }
+}
+
 // A removal whose face removal fails before it touches the body leaves the
 // body as it was: the bridge across an open slot's mouth is taken out
 // again. The fill callback is unset afterwards.
