@@ -139,6 +139,14 @@ int DummyFill(int, AX_ELEMENT**)
     return 0;
 }
 
+// The fill callbacks the face removal saw at its steps.
+std::vector<AX_FILL_FREE_EDGE_CALLBACK> g_vSeenCallback;
+int RecordCallback(int)
+{
+    g_vSeenCallback.push_back(ax_GetFillFreeEdgeCallback());
+    return 0;
+}
+
 // A square through hole in the middle: each rim runs along one outer face,
 // so no bridge is made and the face removal closes both rims alone.
 TEST_F(WireCutRemovalTest, AClosedCutIsRemovedByTheFillAlone)
@@ -268,6 +276,27 @@ TEST_F(WireCutRemovalTest, AFailedRemovalLeavesTheBodyAsItWas)
         EXPECT_EQ(0, CapFaceCount(pzBody));
         EXPECT_NEAR(dVolume, steptest::PlanarBodyVolume(pzBody), 1e-9);
     }
+}
+
+// At every step of the walls' removal the free-edge fill's callback for the
+// loops it leaves open is the simple-face filler; afterwards none is set.
+TEST_F(WireCutRemovalTest, TheSimpleFaceIsTheFillCallbackOnlyDuringTheRemoval)
+{
+    axtest::BrepBodyBuilder b = NewBuilder();
+    const rmtest::SquareHoleBlock z = rmtest::AddSquareHoleBlock(b);
+    AX_ELEMENT* pzAttr = nullptr;
+    ASSERT_EQ(0, qf_CreateWireCutAttr(4, z.apzWall.data(), &pzAttr));
+    g_vSeenCallback.clear();
+    {
+        KspAutoRestoreRemoveFacesStepHook zHook(&RecordCallback);
+        const double adColor[3] = {0, 0, 0};
+        ASSERT_EQ(0, qf_RemoveWireCut(pzAttr, 1, 0, adColor));
+    }
+    ASSERT_FALSE(g_vSeenCallback.empty());
+    for (AX_FILL_FREE_EDGE_CALLBACK pf : g_vSeenCallback)
+        EXPECT_EQ(&st_CreateSimpleFace, pf);
+    EXPECT_EQ(nullptr, ax_GetFillFreeEdgeCallback());
+    EXPECT_EQ(nullptr, ax_GetFunctionToHandleRemainingFreeEdgesAfterFilling());
 }
 
 // An attribute whose faces were all taken away: nothing to do.
