@@ -4,6 +4,8 @@
 
 #include "vuq_simplify/hole_removal/FacesForRemovalTestSupport.h"
 #include "vuq_simplify/hole_removal/qf_HandleFHAttr.h"
+#include "vuq_simplify/hole_removal/st_RemoveWireCut.h"
+#include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFix.h"
 #include "vuq_simplify/edge_face_removal/sp_CapFaceByFillingFace.h"
 #include "vuq_simplify/framework/sp_GetFillFaceColor.h"
@@ -345,6 +347,59 @@ TEST_F(WireCutRemovalTest, TheBridgeCarriesTheFillFaceColour)
         ++nColoured;
     }
     EXPECT_EQ(3, nColoured);
+}
+
+// The removal hook takes the fill method of hole removal and the fill-face
+// colour while its switch is set; without the switch the colour is black.
+TEST_F(WireCutRemovalTest, TheHookTakesTheHoleRemovalSettings)
+{
+    struct Case {
+        const char* acName;
+        int bSwitch;
+        double adExpected[3];
+    };
+    const Case aCase[] = {
+        {"switch set", 1, {0.1, 0.2, 0.3}},
+        {"switch off", 0, {0.0, 0.0, 0.0}},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        FillColorScope zRestore;
+        const double adSet[3] = {0.1, 0.2, 0.3};
+        ASSERT_EQ(0, sp_SetFillFaceColor(adSet));
+        ASSERT_EQ(0, sp_SetFillFaceColorFlag(c.bSwitch));
+        struct ModeScope {
+            int iMode = sp_GetHoleRemovalMode();
+            ~ModeScope() { sp_SetHoleRemovalMode(iMode); }
+        } zMode;
+        ASSERT_EQ(0, sp_SetHoleRemovalMode(3));
+        axtest::BrepBodyBuilder b = NewBuilder();
+        const OpenSlotBlock z = AddOpenSlotBlock(b);
+        ASSERT_EQ(0, ax_CreateShellSbrepStructureInBody(z.pzBody, 0.01, 1.0, 5.0));
+        AX_ELEMENT* pzAttr = nullptr;
+        ASSERT_EQ(0, qf_CreateWireCutAttr(3, z.vWall.data(), &pzAttr));
+        EXPECT_EQ(0, st_RemoveWireCut(pzAttr, 1));
+        EXPECT_EQ(0, BadEdgeCount(z.pzBody));
+        EXPECT_NEAR(z.dVolume + z.dSlotVolume, steptest::PlanarBodyVolume(z.pzBody), 1e-9);
+        double adNow[3] = {-1, -1, -1};
+        ASSERT_EQ(0, sp_GetFillFaceColor(adNow));
+        for (int k = 0; k < 3; ++k)
+            EXPECT_DOUBLE_EQ(c.adExpected[k], adNow[k]);
+        int nCap = 0;
+        for (AX_ELEMENT* pzFace : axtest::BrepListOf(z.pzBody, AX_LIST_BODY_FACE)) {
+            int bCap = 0;
+            ASSERT_EQ(0, sp_IsCapFaceByFillingFace(pzFace, &bCap));
+            if (bCap == 0)
+                continue;
+            ++nCap;
+            double adRgb[3] = {-1, -1, -1};
+            int bOk = 0;
+            ASSERT_EQ(0, ax_GetFaceMaterialColorRgb(pzFace, adRgb, &bOk));
+            for (int k = 0; k < 3; ++k)
+                EXPECT_DOUBLE_EQ(c.adExpected[k], adRgb[k]);
+        }
+        EXPECT_EQ(3, nCap);
+    }
 }
 
 // Which edge pairs a bridge can connect, on the open slot: the two mouth
