@@ -26,6 +26,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
+#include "vuq_element/brep_edit/body_marks/ax_deledg.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/factory/KelBrepFactory.h"
@@ -287,6 +288,47 @@ int st_BridgeUseDirection(AX_ELEMENT* pzCarrier, AX_ELEMENT* pzEdge1, AX_ELEMENT
         return -iCarrier2 * iSense2;
     return 1;
 }
+
+// What a bridge construction made so far, taken out again unless it went
+// through: the face (with the edges only it uses) or the loose edges.
+class StNewBridgeParts {
+public:
+    StNewBridgeParts() = default;
+    StNewBridgeParts(const StNewBridgeParts&) = delete;
+    StNewBridgeParts& operator=(const StNewBridgeParts&) = delete;
+    ~StNewBridgeParts()
+    {
+        if (m_bKept)
+            return;
+        if (m_pzFace != nullptr && sp_RemoveFaceAndRelatedEdge(&m_pzFace) != 0)
+            st_Tolerate("st_CreateFaceConnecting2Edges", 0, "sp_RemoveFaceAndRelatedEdge");
+        for (AX_ELEMENT* pzEdge : m_vEdge) {
+            AX_ELEMENT* pz = pzEdge;
+            // Gone already with the face, or used by it: nothing to do.
+            if (m_bFaceMade)
+                continue;
+            if (ax_deledg(&pz) != 0)
+                st_Tolerate("st_CreateFaceConnecting2Edges", 0, "ax_deledg");
+        }
+    }
+    void AddEdge(AX_ELEMENT* pzEdge)
+    {
+        if (pzEdge != nullptr)
+            m_vEdge.push_back(pzEdge);
+    }
+    void SetFace(AX_ELEMENT* pzFace)
+    {
+        m_pzFace = pzFace;
+        m_bFaceMade = pzFace != nullptr;
+    }
+    void Keep() { m_bKept = true; }
+
+private:
+    std::vector<AX_ELEMENT*> m_vEdge;
+    AX_ELEMENT* m_pzFace = nullptr;
+    bool m_bFaceMade = false;
+    bool m_bKept = false;
+};
 
 // A span entry of a boundary loop.
 struct ST_SPAN_ENTRY {
@@ -559,11 +601,14 @@ int st_CreateFaceConnecting2Edges(AX_ELEMENT* pzShell, const ST_BRIDGE_INFO& zBr
         }
         _AX_BODY* pzBody = nullptr;
         st_Must(ax_GetElementBody(zBridge.pzEdge1, &pzBody), "ax_GetElementBody");
+        StNewBridgeParts zParts;
         AX_ELEMENT *pzStartEdge = nullptr, *pzEndEdge = nullptr;
-        st_Must(sp_CreateEdgeConnectingVertices(pzBody, pzStart1, pzStart2, &pzStartEdge),
-                "sp_CreateEdgeConnectingVertices");
-        st_Must(sp_CreateEdgeConnectingVertices(pzBody, pzEnd1, pzEnd2, &pzEndEdge),
-                "sp_CreateEdgeConnectingVertices");
+        const int iStartRc = sp_CreateEdgeConnectingVertices(pzBody, pzStart1, pzStart2, &pzStartEdge);
+        zParts.AddEdge(pzStartEdge);
+        st_Must(iStartRc, "sp_CreateEdgeConnectingVertices");
+        const int iEndRc = sp_CreateEdgeConnectingVertices(pzBody, pzEnd1, pzEnd2, &pzEndEdge);
+        zParts.AddEdge(pzEndEdge);
+        st_Must(iEndRc, "sp_CreateEdgeConnectingVertices");
         // First edge forward, the end connection forward, the second edge
         // back along the first, the start connection back.
         AX_ELEMENT* const apzEdge[4] = {zBridge.pzEdge1, pzEndEdge, zBridge.pzEdge2, pzStartEdge};
@@ -571,12 +616,14 @@ int st_CreateFaceConnecting2Edges(AX_ELEMENT* pzShell, const ST_BRIDGE_INFO& zBr
         vuq::KelBrepFactory zFactory;
         AX_ELEMENT* pzFace = zFactory.CreateTrimmedFaceWithPrototype(zSurface.p, 4, apzEdge, aiSense, nullptr,
                                                                      zBridge.pzFace, nullptr);
+        zParts.SetFace(pzFace);
         if (pzShell != nullptr)
             st_Must(ax_addtfc(pzFace, pzShell,
                               st_BridgeUseDirection(zBridge.pzFace, zBridge.pzEdge1, zBridge.pzEdge2, aiSense[2]),
                               nullptr),
                     "ax_addtfc");
         st_FinishNewFace(pzFace);
+        zParts.Keep();
         *ppzCurrBridge = pzFace;
         return 0;
     });

@@ -20,6 +20,9 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_element/brep_edit/copy_combine/ax_TreatAttribute.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
+#include "vuq_element/factory/KelBrepFactory.h"
+#include "vuq_geometry/interface/utility/gm_CreateLineNbc.h"
+#include "gr_geometry/extension_vertex/gr_Holders.h"
 #include "vuq_sbrep/ax_CreateShellSbrepStructure.h"
 
 #include <gtest/gtest.h>
@@ -502,6 +505,34 @@ TEST_F(WireCutRemovalTest, ABridgeIsKeptOnlyWhileItTouchesTheFacesToRemove)
     QrvErrorLogScope zLog;
     EXPECT_EQ(99, st_CreateFaceConnecting2Edges(nullptr, zInfo, nullptr));
     EXPECT_TRUE(QrvErrorLogScope::Has("st_CreateFaceConnecting2Edges", "ppzCurrBridge"));
+}
+
+// A bridge that cannot be finished leaves nothing behind: here the second
+// connecting edge would join the edges' common end vertex to itself.
+TEST_F(WireCutRemovalTest, AFailedBridgeLeavesNoEdge)
+{
+    axtest::BrepBodyBuilder b = NewBuilder();
+    const OpenSlotBlock z = AddOpenSlotBlock(b);
+    vuq::KelBrepFactory zFactory;
+    const double adP[3] = {20, 0, 0}, adQ[3] = {20, 0, 2}, adR[3] = {25, 0, 1};
+    AX_ELEMENT* pzP = zFactory.CreateVertex(adP, nullptr);
+    AX_ELEMENT* pzQ = zFactory.CreateVertex(adQ, nullptr);
+    AX_ELEMENT* pzR = zFactory.CreateVertex(adR, nullptr);
+    grh::CurveHolder zPR, zQR;
+    ASSERT_EQ(0, gm_CreateLineNbc(adP, adR, &zPR.p));
+    ASSERT_EQ(0, gm_CreateLineNbc(adQ, adR, &zQR.p));
+    ST_BRIDGE_INFO zInfo;
+    zInfo.pzEdge1 = zFactory.CreateEdge(zPR.p, pzP, pzR, nullptr);
+    zInfo.pzEdge2 = zFactory.CreateEdge(zQR.p, pzQ, pzR, nullptr);
+    zInfo.pzFace = z.Face(2);
+    const size_t nEdge = axtest::BrepListOf(z.pzBody, AX_LIST_BODY_EDGE).size();
+    const size_t nFace = FaceCount(z.pzBody);
+    QrvErrorLogScope zLog;
+    AX_ELEMENT* pzBridge = z.Face(0);
+    EXPECT_EQ(99, st_CreateFaceConnecting2Edges(nullptr, zInfo, &pzBridge));
+    EXPECT_EQ(nullptr, pzBridge);
+    EXPECT_EQ(nEdge, axtest::BrepListOf(z.pzBody, AX_LIST_BODY_EDGE).size());
+    EXPECT_EQ(nFace, FaceCount(z.pzBody));
 }
 
 // The fill callback's face: a loop of edges with faces is filled by a cap
