@@ -300,13 +300,14 @@ public:
     {
         if (m_bKept)
             return;
-        if (m_pzFace != nullptr && sp_RemoveFaceAndRelatedEdge(&m_pzFace) != 0)
-            st_Tolerate("st_CreateFaceConnecting2Edges", 0, "sp_RemoveFaceAndRelatedEdge");
+        // The face takes the edges only it uses with it.
+        if (m_bFaceMade) {
+            if (sp_RemoveFaceAndRelatedEdge(&m_pzFace) != 0)
+                st_Tolerate("st_CreateFaceConnecting2Edges", 0, "sp_RemoveFaceAndRelatedEdge");
+            return;
+        }
         for (AX_ELEMENT* pzEdge : m_vEdge) {
             AX_ELEMENT* pz = pzEdge;
-            // Gone already with the face, or used by it: nothing to do.
-            if (m_bFaceMade)
-                continue;
             if (ax_deledg(&pz) != 0)
                 st_Tolerate("st_CreateFaceConnecting2Edges", 0, "ax_deledg");
         }
