@@ -1,6 +1,6 @@
-// The cap-face colour of the fill-hole settings, three components.
-// Not built yet: it refuses with AX_RC_NOT_AVAILABLE and a record naming
-// itself (-1 for a null output).
+// The cap-face colour, three components: the fill-face colour of hole
+// removal under the name the face removal uses (sp_GetFillFaceColor.h).
+// 0; -1 for a null output.
 #ifndef SP_GET_CAP_FACE_COLOR_H
 #define SP_GET_CAP_FACE_COLOR_H
 

@@ -1,8 +1,14 @@
 #include "vuq_simplify/hole_removal/st_RemoveWireCut.h"
 
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "vuq_simplify/framework/sp_GetFillFaceColor.h"
+#include "vuq_simplify/framework/sp_GetFillFaceColorFlag.h"
+#include "vuq_simplify/framework/sp_SimplifySettings.h"
+#include "vuq_simplify/hole_removal/qf_RemoveWireCut.h"
 
-int st_RemoveWireCut(AX_ELEMENT* /*pzWireCut*/, int /*iOnWorkBody*/)
+int st_RemoveWireCut(AX_ELEMENT* pzAttr, int)
 {
-    return AX_NOT_AVAILABLE("st_RemoveWireCut");
+    double adColor[3] = {0.0, 0.0, 0.0};
+    if (sp_GetFillFaceColorFlag() != 0)
+        sp_GetFillFaceColor(adColor);
+    return qf_RemoveWireCut(pzAttr, sp_GetHoleRemovalCheckMask(), sp_GetHoleRemovalMode(), adColor);
 }

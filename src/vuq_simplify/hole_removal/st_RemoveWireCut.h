@@ -1,11 +1,12 @@
-// The removal of one wire cut on its body: its faces removed and the gap
-// closed with bridge faces. Not built yet: it refuses with
-// AX_RC_NOT_AVAILABLE and a record naming itself, and changes nothing.
+// The removal hook of the wire-cut kind.
 #ifndef ST_REMOVE_WIRE_CUT_H
 #define ST_REMOVE_WIRE_CUT_H
 
 #include "hdr/ax_ElementRecord.h"
 
-int st_RemoveWireCut(AX_ELEMENT* pzWireCut, int iOnWorkBody);
+// qf_RemoveWireCut with the hole-removal check flags and fill method, and
+// the fill-face colour when its switch is set (otherwise black); the int
+// argument is not used. Its code.
+int st_RemoveWireCut(AX_ELEMENT* pzAttr, int iOnWorkBody);
 
 #endif
