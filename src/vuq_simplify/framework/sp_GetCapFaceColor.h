@@ -1,5 +1,5 @@
 // The cap-face colour, three components: the fill-face colour of hole
-// removal under the name the face removal uses (sp_GetFillFaceColor.h).
+// removal under the name the face removal uses (sp_HoleRemovalSettings.h).
 // 0; -1 for a null output.
 #ifndef SP_GET_CAP_FACE_COLOR_H
 #define SP_GET_CAP_FACE_COLOR_H

@@ -1,6 +1,6 @@
 #include "vuq_simplify/framework/sp_GetCapFaceColoringFlag.h"
 
-#include "vuq_simplify/framework/sp_GetFillFaceColorFlag.h"
+#include "vuq_simplify/hole_removal/sp_HoleRemovalSettings.h"
 
 int sp_GetCapFaceColoringFlag()
 {

@@ -8,8 +8,8 @@
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFix.h"
 #include "vuq_simplify/edge_face_removal/sp_CapFaceByFillingFace.h"
-#include "vuq_simplify/framework/sp_GetFillFaceColor.h"
-#include "vuq_simplify/framework/sp_GetFillFaceColorFlag.h"
+#include "vuq_simplify/hole_removal/sp_HoleRemovalSettings.h"
+#include "vuq_simplify/hole_removal/sp_HoleRemovalSettings.h"
 #include "vuq_simplify/free_edge_filling/ax_SetFillFreeEdgeCallback.h"
 #include "vuq_simplify/hole_removal/sp_CreateEdgeConnectingVertices.h"
 

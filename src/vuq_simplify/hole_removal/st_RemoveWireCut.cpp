@@ -1,7 +1,7 @@
 #include "vuq_simplify/hole_removal/st_RemoveWireCut.h"
 
-#include "vuq_simplify/framework/sp_GetFillFaceColor.h"
-#include "vuq_simplify/framework/sp_GetFillFaceColorFlag.h"
+#include "vuq_simplify/hole_removal/sp_HoleRemovalSettings.h"
+#include "vuq_simplify/hole_removal/sp_HoleRemovalSettings.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_simplify/hole_removal/qf_RemoveWireCut.h"
 
