@@ -370,8 +370,9 @@ TEST_F(RoundingShapeTest, ANotchBetweenOppositeParentsIsAThroughSlot)
     }
 }
 
-// Parents whose normals are not parallel make no through slot, and one
-// wall alone has no concave inner SEdge.
+// Parents whose normals are not parallel make no through slot; one wall
+// alone has a concave SEdge on its rim, the left top alone (all its rim
+// convex) no inner SEdge at all.
 TEST_F(RoundingShapeTest, AThroughSlotNeedsParallelParentsAndConcaveInnerEdges)
 {
     axtest::BrepBodyBuilder b = NewBuilder();
@@ -379,6 +380,7 @@ TEST_F(RoundingShapeTest, AThroughSlotNeedsParallelParentsAndConcaveInnerEdges)
     BuildSbrep(z.pzBody);
     const std::vector<AX_ELEMENT*> vGroup = {z.apzWall[0], z.pzFloor, z.apzWall[1]};
     Relate({z.Face(8), z.Face(9)}, vGroup);
+    Relate({z.Face(8), z.Face(9)}, {z.Face(6)});
     auto record = [&](AX_ELEMENT* pzParentFace, RgV3 n) {
         ST_ROUND_SHAPE_CHECK_FOR_EDGE e;
         e.m_pzParentSFace = SFaceOf(pzParentFace);
@@ -397,7 +399,8 @@ TEST_F(RoundingShapeTest, AThroughSlotNeedsParallelParentsAndConcaveInnerEdges)
         {"normals 10 degrees from opposite", vGroup, {std::sin(dTen), std::cos(dTen), 0}, true},
         {"normals 20 degrees from opposite", vGroup, {std::sin(dTwenty), std::cos(dTwenty), 0}, false},
         {"normals at 90 degrees", vGroup, {1, 0, 0}, false},
-        {"one wall: no concave inner edge", {z.apzWall[0]}, {0, 1, 0}, false},
+        {"one wall: a concave edge on its rim", {z.apzWall[0]}, {0, 1, 0}, false},
+        {"the left top: no concave inner edge", {z.Face(6)}, {0, 1, 0}, false},
     };
     for (const Case& c : aCase) {
         ST_ROUND_SHAPE_CHECK zData;
