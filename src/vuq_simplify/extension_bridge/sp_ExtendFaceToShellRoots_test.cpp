@@ -8,20 +8,13 @@
 #include "vuq_simplify/extension_bridge/sp_ExtendFaceToShell.h"
 
 #include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
+#include "vuq_simplify/extension_bridge/RootExtensionTestSupport.h"
 #include "vuq_simplify/fillet_intersection/BossPlateTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
-#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
-#include "vuq_check/framework/ck_ControlEnvironment.h"
-#include "vuq_check/items/ck_CheckEdgeFree.h"
-#include "vuq_check/items/ck_CheckLoopGap.h"
 #include "vuq_element/brep_edit/body_marks/ax_delfac.h"
-#include "vuq_element/brep_edit/create_delete/ax_dlegal.h"
-#include "vuq_element/heal_helper/ax_CollectFreeEdgeInBody.h"
-#include "vuq_file/entry_point/ax_WriteEntitiesToQOX.h"
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
-#include "vuq_utility/ax_Memory.h"
 #include "vuq_utility/ax_ShowMessageString.h"
 
 #include "testing/ErrorLogScope.h"
@@ -42,38 +35,9 @@ const double kEval[3] = {1e-6, 1e-12, 1e-6};
 
 class ExtendRootTest : public rmtest::RemoveFacesFixture {
 protected:
-    std::vector<AX_ELEMENT*> FreeEdges()
-    {
-        int n = 0;
-        AX_ELEMENT** ap = nullptr;
-        EXPECT_EQ(0, ax_CollectFreeEdgeInBody(Body(), &n, &ap));
-        std::vector<AX_ELEMENT*> v(ap, ap + n);
-        void* pv = ap;
-        ax_free(&pv);
-        return v;
-    }
-    static std::vector<AX_ELEMENT*> FacesOf(AX_ELEMENT* pzEdge)
-    {
-        std::vector<AX_ELEMENT*> v;
-        for (AX_ELEMENT* pzUvc : axtest::BrepListOf(pzEdge, AX_LIST_EDGE_UVC)) {
-            AX_ELEMENT *pzLoop = nullptr, *pzFace = nullptr;
-            EXPECT_EQ(0, ax_GetUvcLoop(pzUvc, &pzLoop));
-            EXPECT_EQ(0, ax_GetLoopFace(pzLoop, &pzFace));
-            v.push_back(pzFace);
-        }
-        return v;
-    }
-    static std::vector<AX_ELEMENT*> EdgesOf(AX_ELEMENT* pzFace)
-    {
-        std::vector<AX_ELEMENT*> v;
-        for (AX_ELEMENT* pzLoop : axtest::BrepListOf(pzFace, AX_LIST_FACE_LOOP))
-            for (AX_ELEMENT* pzUvc : axtest::BrepListOf(pzLoop, AX_LIST_LOOP_UVC)) {
-                AX_ELEMENT* pzEdge = nullptr;
-                EXPECT_EQ(0, ax_GetUvcEdge(pzUvc, &pzEdge));
-                v.push_back(pzEdge);
-            }
-        return v;
-    }
+    std::vector<AX_ELEMENT*> FreeEdges() { return roottest::FreeEdges(Body()); }
+    static std::vector<AX_ELEMENT*> FacesOf(AX_ELEMENT* pzEdge) { return roottest::FacesOf(pzEdge); }
+    static std::vector<AX_ELEMENT*> EdgesOf(AX_ELEMENT* pzFace) { return roottest::EdgesOf(pzFace); }
     // The edge's curve at n evenly spread parameters.
     static std::vector<std::array<double, 3>> Samples(AX_ELEMENT* pzEdge, int n)
     {
@@ -97,34 +61,7 @@ protected:
                 z = std::min(z, p[2]);
         return z;
     }
-    // Edges used by no face: what a deleted face leaves of its own.
-    void DeleteIsolatedEdges()
-    {
-        for (AX_ELEMENT* pzEdge : axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE))
-            if (FacesOf(pzEdge).empty()) {
-                EXPECT_EQ(0, ax_dlegal(pzEdge));
-            }
-    }
-    // The edge items of the checker: free edges, edges of more than two
-    // faces, uv-curves running the wrong way; the loop gap attributes of
-    // the loop check.
-    int CheckItemFindings()
-    {
-        int nFound = 0;
-        for (AX_ELEMENT* pzEdge : axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE)) {
-            int bFree = 0, bMany = 0;
-            EXPECT_EQ(0, ck_CheckEdgeFree(pzEdge, &bFree));
-            EXPECT_EQ(0, ck_CheckEdgeManyFaces(pzEdge, &bMany));
-            nFound += bFree + bMany;
-            for (AX_ELEMENT* pzUvc : axtest::BrepListOf(pzEdge, AX_LIST_EDGE_UVC)) {
-                int bBad = 0;
-                EXPECT_EQ(0, ck_CheckEdgeBadDir(pzUvc, &bBad));
-                nFound += bBad;
-            }
-        }
-        EXPECT_EQ(0, ck_CheckLoopGapInBody(Body(), 0.001));
-        return nFound + rmtest::AttributeTypes(m_pzBody)[AX_CHECK_LOOP_GAP];
-    }
+    void DeleteIsolatedEdges() { roottest::DeleteIsolatedEdges(Body()); }
 
     // The plate with one boss, its fillet deleted with the seam it alone
     // used: the root circle on the plate's top and the waist circle at the
@@ -227,7 +164,7 @@ TEST_F(ExtendRootTest, BossRootClosesSharp)
         EXPECT_NEAR(m_d.dThickness, LowestZ(pzFace), 1e-6);
     const double adMeshTol[2] = {0.0002, 5.0};
     EXPECT_NEAR(bossplate::SharpVolume(m_d, 1), FreshVolume(adMeshTol), 0.002);
-    EXPECT_EQ(0, CheckItemFindings());
+    EXPECT_EQ(0, roottest::CheckItemFindings(Body()));
 }
 
 // The same closing at debug level 0 and at 7 writes the same neutral file.
@@ -253,13 +190,15 @@ TEST_F(ExtendRootTest, BossRootIsTheSameAtDebugLevels0And7)
         ax_SetDebugLevelOnly(iLevel);
         ASSERT_EQ(0, rc);
         erClear();
-        const std::vector<AX_ELEMENT*> vpzFace = axtest::BrepListOf(Body(), AX_LIST_BODY_FACE);
-        const std::string strPath = zDir.File("boss.qox");
-        ASSERT_EQ(0, ax_WriteEntitiesToQOX(static_cast<int>(vpzFace.size()), vpzFace.data(), strPath.c_str()));
-        astrResult[k] = QrvTestDir::Read(strPath);
+        astrResult[k] = roottest::NeutralFileOfFaces(Body(), zDir.File("boss.qox"));
         EXPECT_FALSE(astrResult[k].empty());
     }
     EXPECT_TRUE(astrResult[0] == astrResult[1]);
+    // Level 7 was in force: the extensions wrote their input dumps.
+    int nInput = 0;
+    for (const std::string& str : QrvTestDir::Entries(zDir.Path()))
+        nInput += str.rfind("ExtendFaceToShell_input_", 0) == 0 ? 1 : 0;
+    EXPECT_LT(0, nInput);
     ASSERT_EQ(0, chdir(acOld));
 }
 
