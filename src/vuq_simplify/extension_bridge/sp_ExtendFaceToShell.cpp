@@ -432,6 +432,13 @@ int sp_ExtendFaceToShell4(int nEdge, AX_ELEMENT* const* apzEdge, AX_ELEMENT* con
         NW_CURVE* pzRefEnd = zOpt.m_pzNbcRefEnd;
         st_MatchReferenceCurves(dTol0, vzTry, &pzRefStt, &pzRefEnd);
 
+        bool bOneClosedEdge = false;
+        if (nEdge == 1) {
+            AX_ELEMENT *pzStart = nullptr, *pzEnd = nullptr;
+            if (ax_GetEdgeVertices(apzEdge[0], &pzStart, &pzEnd) != 0)
+                AX_RAISE("ax_GetEdgeVertices");
+            bOneClosedEdge = pzStart != nullptr && pzStart == pzEnd;
+        }
         for (size_t i = 0; i < vzTry.size(); ++i) {
             KtpIntTryPos& z = vzTry[i];
             if (i == 0 && pzRefStt != nullptr) {
@@ -440,6 +447,12 @@ int sp_ExtendFaceToShell4(int nEdge, AX_ELEMENT* const* apzEdge, AX_ELEMENT* con
             } else if (i + 1 == vzTry.size() && pzRefEnd != nullptr) {
                 z.SetIntTryCurve(pzRefEnd);
                 z.SetStatus(KtpIntTryPos::STATUS_GIVEN);
+            } else if (bOneClosedEdge && z.GetExtendingFace(0) != nullptr &&
+                       z.GetExtendingFace(0) == z.GetExtendingFace(1)) {
+                // One closed edge (a circle) joins its face to itself: no
+                // other face meets it there and the edge gives no outward
+                // direction, so the position needs no try curve.
+                z.SetStatus(KtpIntTryPos::STATUS_NONE);
             } else if (z.CalculateIntTryCurve(true, zGroup.Get(), nTarget, vpzTarget.data(), zOpt.m_dExtendDistance,
                                               zOpt.m_fOpenEndAtFreeEdge) != 0) {
                 AX_RAISE("IntTryPos::CalculateIntTryCurve");
