@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <vector>
@@ -444,6 +445,88 @@ TEST_F(CapFaceBodyTest, RelatedFacesAroundALoopAndTwoLoopGroupsKeepTheirFaces)
     EXPECT_EQ(99, st_StoreRelatedFaceAroundLoop(1, nullptr, 0, nullptr, &setFace));
     EXPECT_EQ(99, st_StoreRelatedFaceAroundLoop(0, nullptr, 0, nullptr, nullptr));
     EXPECT_EQ(99, st_ExcludeCapFaceUnderMultipleHole(2, nullptr));
+}
+
+// A plate [0, 10] x [0, 4] x [0, 1] with square through holes [2, 4] and
+// [6, 8] x [1, 3]. Faces: 0 bottom, 1 top, 2-5 sides, then the four walls
+// of each hole.
+struct TwoHolePlate : steptest::BuiltBody {
+    std::vector<AX_ELEMENT*> avWall[2];
+};
+
+TwoHolePlate st_AddTwoHolePlate(axtest::BrepBodyBuilder& b)
+{
+    steptest::Polyhedron z;
+    z.vCorner = {{0, 0, 0}, {10, 0, 0}, {10, 4, 0}, {0, 4, 0}, {0, 0, 1}, {10, 0, 1}, {10, 4, 1}, {0, 4, 1}};
+    steptest::PolyFace zBottom = {{0, 3, 2, 1}, {}};
+    steptest::PolyFace zTop = {{4, 5, 6, 7}, {}};
+    std::vector<steptest::PolyFace> vWall;
+    for (double x0 : {2.0, 6.0}) {
+        const int k = static_cast<int>(z.vCorner.size());
+        for (double h : {0.0, 1.0}) {
+            z.vCorner.push_back({x0, 1, h});
+            z.vCorner.push_back({x0 + 2, 1, h});
+            z.vCorner.push_back({x0 + 2, 3, h});
+            z.vCorner.push_back({x0, 3, h});
+        }
+        zBottom.vvInner.push_back({k, k + 1, k + 2, k + 3});
+        zTop.vvInner.push_back({k + 4, k + 7, k + 6, k + 5});
+        for (int i = 0; i < 4; ++i) {
+            const int j = (i + 1) % 4;
+            vWall.push_back({{k + i, k + 4 + i, k + 4 + j, k + j}, {}});
+        }
+    }
+    z.vFace = {zBottom, zTop, {{0, 1, 5, 4}, {}}, {{1, 2, 6, 5}, {}}, {{2, 3, 7, 6}, {}}, {{3, 0, 4, 7}, {}}};
+    z.vFace.insert(z.vFace.end(), vWall.begin(), vWall.end());
+    EXPECT_NEAR(40.0 - 8.0, steptest::VolumeOf(z), 1e-9);
+    TwoHolePlate zOut;
+    static_cast<steptest::BuiltBody&>(zOut) = steptest::AddPolyhedron(b, z);
+    for (size_t i = 0; i < 8; ++i)
+        zOut.avWall[i / 4].push_back(zOut.Face(6 + i));
+    return zOut;
+}
+
+// The top alone lies along all three of its loops and is taken out; where
+// the hole walls make each rim's faces its own, nothing is.
+TEST_F(CapFaceBodyTest, AFaceAlongTheRimsOfSeveralHolesIsExcluded)
+{
+    _AX_BODY* pzBody = NewBody();
+    axtest::BrepBodyBuilder b(pzBody);
+    const TwoHolePlate z = st_AddTwoHolePlate(b);
+    ASSERT_TRUE(axtest::CheckClosedShell(pzBody));
+    AX_ELEMENT* pzTop = z.Face(1);
+    auto plus = [](std::vector<AX_ELEMENT*> v, const std::vector<AX_ELEMENT*>& vMore) {
+        v.insert(v.end(), vMore.begin(), vMore.end());
+        return v;
+    };
+    struct Case {
+        const char* acName;
+        std::vector<AX_ELEMENT*> vGroup;
+        size_t nLoop;
+        std::vector<AX_ELEMENT*> vExcluded;
+    };
+    const Case aCase[] = {
+        {"the top", {pzTop}, 3, {pzTop}},
+        {"the top and both holes' walls", plus(plus({pzTop}, z.avWall[0]), z.avWall[1]), 3, {}},
+        {"the top and one hole's walls", plus({pzTop}, z.avWall[0]), 3, {}},
+        {"one hole's walls", z.avWall[0], 2, {}},
+    };
+    for (const Case& c : aCase) {
+        ASSERT_EQ(c.nLoop, st_Loops(c.vGroup).size()) << c.acName;
+        for (AX_ELEMENT* pzFace : c.vGroup)
+            ASSERT_EQ(0, st_SetGeneralHoleWallProperty(pzFace));
+        std::vector<AX_ELEMENT*> vGroup = c.vGroup;
+        ASSERT_EQ(0, st_ExcludeCapFaceUnderMultipleHole(static_cast<int>(vGroup.size()), vGroup.data())) << c.acName;
+        ASSERT_EQ(c.vGroup.size(), vGroup.size());
+        for (size_t i = 0; i < vGroup.size(); ++i) {
+            const bool bExcluded = std::find(c.vExcluded.begin(), c.vExcluded.end(), c.vGroup[i]) != c.vExcluded.end();
+            EXPECT_EQ(bExcluded ? nullptr : c.vGroup[i], vGroup[i]) << c.acName << " " << i;
+            int iType = ST_SEARCH_NONE;
+            ASSERT_EQ(0, st_GetHoleSearchType(c.vGroup[i], &iType));
+            EXPECT_EQ(bExcluded ? ST_SEARCH_NONE : ST_SEARCH_WALL, iType) << c.acName << " " << i;
+            ASSERT_EQ(0, st_RemoveGeneralHoleWallProperty(c.vGroup[i]));
+        }
+    }
 }
 
 TEST_F(CapFaceBodyTest, FringeMarksWithNoFacesChangeNothing)
