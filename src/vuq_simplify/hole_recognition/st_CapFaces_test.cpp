@@ -560,3 +560,55 @@ TEST(CapFaceJudgement, TheJudgementIsNotAvailableYet)
 }
 
 } // namespace
+
+namespace {
+
+// The degenerate chain: the bottom (0, SFace B) and the top (1, SFace A)
+// joined by fillet strips on faces 2, 3 and 4.
+class CapFringeTest : public holetest::DegenerateChainFixture {};
+
+TEST_F(CapFringeTest, FacesBetweenWallsAndCapsBecomeFringeUnlessMarked)
+{
+    Build(AX_SEDGE_CONVEXITY_CONVEX, false);
+    struct Case {
+        const char* acName;
+        std::vector<int> viGroup;
+        std::vector<int> aviPath[2];
+        std::vector<int> viFringe;
+    };
+    const Case aCase[] = {
+        {"wall and a cap path", {0}, {{1}, {}}, {2, 4}},
+        {"the other path", {0}, {{}, {1}}, {2, 4}},
+        {"both in the group", {0, 1}, {{}, {}}, {2, 4}},
+        {"no path to the other side", {0}, {{}, {}}, {}},
+    };
+    for (const Case& c : aCase) {
+        // Face 3 is already a cap, face 4 a non-hole face.
+        for (int i = 0; i < 6; ++i)
+            ASSERT_EQ(0, st_RemoveGeneralHoleFringeProperty(Face(i)));
+        ASSERT_EQ(0, st_SetGeneralHoleCapFaceProperty(Face(3)));
+        ASSERT_EQ(0, st_SetNonHoleProperty(Face(4)));
+        std::vector<AX_ELEMENT*> vGroup;
+        for (int i : c.viGroup)
+            vGroup.push_back(Face(i));
+        std::vector<AX_ELEMENT*> avPath[2];
+        for (int k = 0; k < 2; ++k)
+            for (int i : c.aviPath[k])
+                avPath[k].push_back(Face(i));
+        ASSERT_EQ(0, st_SetFringeProperty2FacesAmongWallAndCap(static_cast<int>(vGroup.size()), vGroup.data(), 1,
+                                                              avPath))
+            << c.acName;
+        for (int i = 0; i < 6; ++i) {
+            int iType = ST_SEARCH_NONE;
+            ASSERT_EQ(0, st_GetHoleSearchType(Face(i), &iType));
+            const bool bFringe = std::find(c.viFringe.begin(), c.viFringe.end(), i) != c.viFringe.end();
+            const int iExpected = bFringe ? ST_SEARCH_FRINGE
+                                  : i == 3 ? ST_SEARCH_CAP
+                                  : i == 4 ? ST_SEARCH_NON_HOLE
+                                           : ST_SEARCH_NONE;
+            EXPECT_EQ(iExpected, iType) << c.acName << " face " << i;
+        }
+    }
+}
+
+} // namespace
