@@ -415,6 +415,63 @@ TEST_F(CapFaceBodyTest, GroupsWithoutOneLargeFaceAreNotReduced)
                                               nullptr));
 }
 
+// A plate [0, 10]^2 x [0, 3] with an inverted pyramid pocket: the rim
+// [3, 7]^2 on the top, the apex at (5, 5, 1). Faces: 0 bottom, 1 top, 2-5
+// sides y = 0, x = 10, y = 10, x = 0, 6-9 the walls.
+steptest::BuiltBody st_AddPyramidPocketPlate(axtest::BrepBodyBuilder& b)
+{
+    steptest::Polyhedron z;
+    z.vCorner = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 3}, {10, 0, 3}, {10, 10, 3},
+                 {0, 10, 3}, {3, 3, 3},  {7, 3, 3},  {7, 7, 3},   {3, 7, 3}, {5, 5, 1}};
+    z.vFace = {{{0, 3, 2, 1}, {}},  {{4, 5, 6, 7}, {{8, 11, 10, 9}}},
+               {{0, 1, 5, 4}, {}},  {{1, 2, 6, 5}, {}},
+               {{2, 3, 7, 6}, {}},  {{3, 0, 4, 7}, {}},
+               {{12, 8, 9}, {}},    {{12, 9, 10}, {}},
+               {{12, 10, 11}, {}},  {{12, 11, 8}, {}}};
+    EXPECT_NEAR(300.0 - 32.0 / 3.0, steptest::VolumeOf(z), 1e-9);
+    return steptest::AddPolyhedron(b, z);
+}
+
+// The pyramid's walls are pure (they meet only their parent, the top,
+// outside the group); with the front, a touching SFace, the
+// group has two loops and its pure part one, so the pure part goes to the
+// judgement. While that refuses, the group and its marks stay as they were.
+TEST_F(CapFaceBodyTest, AFailedJudgementLeavesTheGroupAsItWas)
+{
+    _AX_BODY* pzBody = NewBody();
+    axtest::BrepBodyBuilder b(pzBody);
+    const steptest::BuiltBody z = st_AddPyramidPocketPlate(b);
+    ASSERT_TRUE(axtest::CheckClosedShell(pzBody));
+    BuildSbrep(pzBody);
+    const std::vector<AX_ELEMENT*> vWall = {z.Face(6), z.Face(7), z.Face(8), z.Face(9)};
+    for (AX_ELEMENT* pzWall : vWall)
+        ASSERT_EQ(0, st_SetSFaceGeneralHoleSearchRelation(SFaceOf(z.Face(1)), SFaceOf(pzWall)));
+    // The front meets its parent, the bottom, and other faces: not pure,
+    // but touching.
+    ASSERT_EQ(0, st_SetSFaceGeneralHoleSearchRelation(SFaceOf(z.Face(0)), SFaceOf(z.Face(2))));
+    std::vector<AX_ELEMENT*> vGroup = vWall;
+    vGroup.push_back(z.Face(2));
+    ASSERT_EQ(2u, st_Loops(vGroup).size());
+    ASSERT_EQ(1u, st_Loops(vWall).size());
+    for (AX_ELEMENT* pzFace : vGroup)
+        ASSERT_EQ(0, st_SetGeneralHoleWallProperty(pzFace));
+    const std::vector<AX_ELEMENT*> vBefore = vGroup;
+    int nFace = static_cast<int>(vGroup.size());
+    EXPECT_TRUE(sbreptest::Fails(
+        [&] {
+            return st_SetTooLargeFaceAsCapFace(0, nullptr, nullptr, nullptr, 1.0, 0, st_ElementIdSet(), &nFace,
+                                               vGroup.data());
+        },
+        "st_JudgeHoleWithIncompleteConvexBoundary"));
+    EXPECT_EQ(5, nFace);
+    EXPECT_EQ(vBefore, vGroup);
+    for (AX_ELEMENT* pzFace : vGroup) {
+        int iType = ST_SEARCH_NONE;
+        ASSERT_EQ(0, st_GetHoleSearchType(pzFace, &iType));
+        EXPECT_EQ(ST_SEARCH_WALL, iType);
+    }
+}
+
 // The related faces of a loop are the group's faces along it; a group of
 // two loops keeps every face.
 TEST_F(CapFaceBodyTest, RelatedFacesAroundALoopAndTwoLoopGroupsKeepTheirFaces)
