@@ -1,6 +1,6 @@
-// The cap-face colour of the fill-hole settings, three components.
-// Not built yet: it refuses with AX_RC_NOT_AVAILABLE and a record naming
-// itself (-1 for a null output).
+// The cap-face colour: the fill-face colour of the hole removal's
+// settings, which the face removal gives its cap faces. Red, green, blue.
+// 0; -1 for a null output.
 #ifndef SP_GET_CAP_FACE_COLOR_H
 #define SP_GET_CAP_FACE_COLOR_H
 

@@ -1,6 +1,5 @@
-// Whether the faces that close a filled hole get the cap-face colour.
-// Not built yet beyond its contract: the fill-hole settings hold no such
-// switch, so cap faces keep the colour the filling gave them (0).
+// Whether the faces that close a gap get the cap-face colour: the
+// fill-face colour flag of the hole removal's settings (0 at start).
 #ifndef SP_GET_CAP_FACE_COLORING_FLAG_H
 #define SP_GET_CAP_FACE_COLORING_FLAG_H
 
