@@ -31,7 +31,7 @@
 #include "vuq_simplify/fillet_removal/sp_RemoveFilletRelatedFaceWithAddingWorkEdgeAttr.h"
 #include "vuq_check/items/duplicates/ck_CheckDuplicateExactly.h"
 #include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
-#include "vuq_element/brep_edit/create_delete/st_AttributeArray.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_simplify/free_edge_filling/ax_FillFreeEdgesRecursive.h"
 #include "vuq_simplify/free_edge_filling/st_CreateWireFrameCurves4NewTrimmingEdge.h"
 #include "vuq_simplify/free_edge_filling/st_FitIterationScope.h"
@@ -135,11 +135,44 @@ int st_LoopEdges(AX_ELEMENT* pzLoop, std::vector<AX_ELEMENT*>* pvpzEdge)
     return iRc;
 }
 
-// The type-182 check records on the edge, deleted. 0, else the failing step's code.
-int st_DeleteDuplicateRecords(AX_ELEMENT* pzOwner, AX_ELEMENT* pzEdge)
+// The body's duplicate-curve records that name one of the edges, with
+// the edges they name. A record groups the edges of one curve.
+int st_DuplicateRecords(AX_ELEMENT* pzOwner, const std::set<AX_ELEMENT*>& sEdge,
+                        std::vector<AX_ELEMENT*>* pvpzAttr, std::set<AX_ELEMENT*>* psFlagged)
+{
+    int nAttr = 0;
+    AX_ELEMENT** apzAttr = nullptr;
+    const int iRc = ax_GetAllAttributeTypeOwner(pzOwner, ST_CHECK_DUPLICATE, &nAttr, &apzAttr);
+    const std::vector<AX_ELEMENT*> vAttr = st_Take(nAttr, apzAttr);
+    if (iRc != 0)
+        return 1;
+    for (AX_ELEMENT* pzAttr : vAttr) {
+        int n = 0;
+        char* acType = nullptr;
+        AX_ELEMENT** apz = nullptr;
+        const int iRcRel = ax_GetAttrRelatedElement(pzAttr, &n, &acType, &apz);
+        void* pvType = acType;
+        ax_free(&pvType);
+        const std::vector<AX_ELEMENT*> vRel = st_Take(n, apz);
+        if (iRcRel != 0)
+            return 2;
+        bool bOurs = false;
+        for (AX_ELEMENT* pz : vRel)
+            if (sEdge.count(pz) != 0) {
+                bOurs = true;
+                if (psFlagged != nullptr)
+                    psFlagged->insert(pz);
+            }
+        if (bOurs)
+            pvpzAttr->push_back(pzAttr);
+    }
+    return 0;
+}
+
+int st_DeleteDuplicateRecords(AX_ELEMENT* pzOwner, const std::set<AX_ELEMENT*>& sEdge)
 {
     std::vector<AX_ELEMENT*> vAttr;
-    if (vuq::st_OwnedAttributesOfType("st_IsExactlySameEdges", pzOwner, ST_CHECK_DUPLICATE, pzEdge, &vAttr) != 0)
+    if (st_DuplicateRecords(pzOwner, sEdge, &vAttr, nullptr) != 0)
         return 1;
     for (AX_ELEMENT* pzAttr : vAttr)
         if (ax_delatr(&pzAttr) != 0)
@@ -180,29 +213,21 @@ int st_IsExactlySameEdges(AX_ELEMENT* pzLoop, AX_ELEMENT* pzFace, bool* pbIsSame
     if (ax_GetElementBody(pzFace, &pzBody) != 0 || pzBody == nullptr)
         return 3;
     AX_ELEMENT* const pzOwner = reinterpret_cast<AX_ELEMENT*>(pzBody);
-    for (AX_ELEMENT* pz : vRest)
-        if (st_DeleteDuplicateRecords(pzOwner, pz) != 0)
-            return 4;
+    const std::set<AX_ELEMENT*> sRest(vRest.begin(), vRest.end());
+    if (st_DeleteDuplicateRecords(pzOwner, sRest) != 0)
+        return 4;
     double dTol0 = 0.0;
     if (ax_GetTolByIndex(ST_TOL_BASE, &dTol0) != 0)
         return 5;
     if (ck_CheckCurvesDuplicateExactlyInCurveArray(static_cast<int>(vRest.size()), vRest.data(), dTol0) != 0)
         return 6;
-    bool bAll = true;
-    int iFail = 0;
-    for (AX_ELEMENT* pz : vRest) {
-        std::vector<AX_ELEMENT*> vAttr;
-        if (vuq::st_OwnedAttributesOfType("st_IsExactlySameEdges", pzOwner, ST_CHECK_DUPLICATE, pz, &vAttr) != 0)
-            iFail = 7;
-        if (vAttr.empty())
-            bAll = false;
-        // Our records go again whatever the answer.
-        if (st_DeleteDuplicateRecords(pzOwner, pz) != 0 && iFail == 0)
-            iFail = 8;
-    }
-    if (iFail != 0)
-        return iFail;
-    *pbIsSame = bAll;
+    std::vector<AX_ELEMENT*> vAttr;
+    std::set<AX_ELEMENT*> sFlagged;
+    const int iFound = st_DuplicateRecords(pzOwner, sRest, &vAttr, &sFlagged);
+    // Our records go again whatever the answer.
+    if (st_DeleteDuplicateRecords(pzOwner, sRest) != 0 || iFound != 0)
+        return 7;
+    *pbIsSame = sFlagged.size() == sRest.size();
     return 0;
 }
 
