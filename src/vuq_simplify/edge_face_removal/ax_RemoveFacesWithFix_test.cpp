@@ -11,6 +11,7 @@
 #include "vuq_simplify/edge_face_removal/HolePlateTestSupport.h"
 #include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
 #include "vuq_simplify/edge_face_removal/sp_CapFaceByFillingFace.h"
+#include "vuq_simplify/hole_removal/sp_HoleRemovalSettings.h"
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
@@ -263,6 +264,55 @@ TEST_F(RemoveFacesWithFixTest, FixtureGapsAreClosedByTheirVolume)
         EXPECT_NEAR(c.dAdded, dAfter - dBefore, c.dRelative * dAfter);
         ExpectNothingStray(mAttr);
     }
+}
+
+// The faces that close a drilled plate's hole in the cap modes carry the
+// fill-face colour of the hole removal's settings while its flag is set
+// (mode 3 the caps in the body, mode 2 their copies), and no colour when
+// it is clear; the colour is the set one, not a default.
+TEST_F(RemoveFacesWithFixTest, CapFacesTakeTheFillFaceColourWhileItsFlagIsSet)
+{
+    const struct {
+        const char* acName;
+        int iMode;
+        int iFlag;
+    } aCase[] = {
+        {"caps, flag set", 3, 1},
+        {"caps, flag clear", 3, 0},
+        {"cap copies, flag set", 2, 1},
+        {"cap copies, flag clear", 2, 0},
+    };
+    const int iOldFlag = sp_GetFillFaceColorFlag();
+    double adOld[3] = {0, 0, 0};
+    ASSERT_EQ(0, sp_GetFillFaceColor(adOld));
+    const double adColour[3] = {0.75, 0.25, 0.5};
+    ASSERT_EQ(0, sp_SetFillFaceColor(adColour));
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        ASSERT_EQ(0, sp_SetFillFaceColorFlag(c.iFlag));
+        m_pzBody = NewBody();
+        AX_ELEMENT* pHole = rmdrill::DrilledPlateBuilder(m_pzBody).Build(0.5);
+        ASSERT_NE(nullptr, pHole);
+        int nCap = 0;
+        AX_ELEMENT** apCap = nullptr;
+        EXPECT_EQ(0, ax_RemoveFacesWithFix5(m_adTol, 1, &pHole, c.iMode, 0, 0, 0, 1, 0, nullptr, &nCap, &apCap));
+        erClear();
+        ASSERT_LT(0, nCap);
+        ASSERT_NE(nullptr, apCap);
+        for (int i = 0; i < nCap; ++i) {
+            double adRgb[3] = {-1, -1, -1};
+            int bOk = -1;
+            EXPECT_EQ(0, ax_GetFaceMaterialColorRgb(apCap[i], adRgb, &bOk));
+            erClear();
+            EXPECT_EQ(c.iFlag, bOk);
+            for (int k = 0; k < 3 && c.iFlag != 0; ++k)
+                EXPECT_EQ(adColour[k], adRgb[k]);
+        }
+        void* pv = apCap;
+        ax_free(&pv);
+    }
+    sp_SetFillFaceColorFlag(iOldFlag);
+    sp_SetFillFaceColor(adOld);
 }
 
 // A box made by the kernel's cuboid creator off the origin: its top face

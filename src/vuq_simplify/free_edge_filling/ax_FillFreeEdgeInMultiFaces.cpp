@@ -28,6 +28,10 @@
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_simplify/fillet_removal/sp_MarkFilletWorkEdge.h"
+#include "vuq_simplify/fillet_removal/sp_RemoveFilletRelatedFaceWithAddingWorkEdgeAttr.h"
+#include "vuq_check/items/duplicates/ck_CheckDuplicateExactly.h"
+#include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_simplify/free_edge_filling/ax_FillFreeEdgesRecursive.h"
 #include "vuq_simplify/free_edge_filling/st_CreateWireFrameCurves4NewTrimmingEdge.h"
 #include "vuq_simplify/free_edge_filling/st_FitIterationScope.h"
@@ -72,6 +76,7 @@ const int ST_FIT_MAX_EDGES = 14;
 const double ST_NO_PROGRESS_RATIO = 10.0;
 const int ST_NEW_FREE_ROOM = 6; // edges per position that a re-trim may leave
 const int ST_FILLET_WORK_EDGE = 1000073;
+const int ST_CHECK_DUPLICATE = 182;
 
 // Results besides the step codes.
 enum : int {
@@ -128,6 +133,102 @@ int st_LoopEdges(AX_ELEMENT* pzLoop, std::vector<AX_ELEMENT*>* pvpzEdge)
     const int iRc = ax_CollectAllEdgeInLoop(pzLoop, &n, &apz);
     *pvpzEdge = st_Take(n, apz);
     return iRc;
+}
+
+// The body's duplicate-curve records that name one of the edges, with
+// the edges they name. A record groups the edges of one curve.
+int st_DuplicateRecords(AX_ELEMENT* pzOwner, const std::set<AX_ELEMENT*>& sEdge,
+                        std::vector<AX_ELEMENT*>* pvpzAttr, std::set<AX_ELEMENT*>* psFlagged)
+{
+    int nAttr = 0;
+    AX_ELEMENT** apzAttr = nullptr;
+    const int iRc = ax_GetAllAttributeTypeOwner(pzOwner, ST_CHECK_DUPLICATE, &nAttr, &apzAttr);
+    const std::vector<AX_ELEMENT*> vAttr = st_Take(nAttr, apzAttr);
+    if (iRc != 0)
+        return 1;
+    for (AX_ELEMENT* pzAttr : vAttr) {
+        int n = 0;
+        char* acType = nullptr;
+        AX_ELEMENT** apz = nullptr;
+        const int iRcRel = ax_GetAttrRelatedElement(pzAttr, &n, &acType, &apz);
+        void* pvType = acType;
+        ax_free(&pvType);
+        const std::vector<AX_ELEMENT*> vRel = st_Take(n, apz);
+        if (iRcRel != 0)
+            return 2;
+        bool bOurs = false;
+        for (AX_ELEMENT* pz : vRel)
+            if (sEdge.count(pz) != 0) {
+                bOurs = true;
+                if (psFlagged != nullptr)
+                    psFlagged->insert(pz);
+            }
+        if (bOurs)
+            pvpzAttr->push_back(pzAttr);
+    }
+    return 0;
+}
+
+int st_DeleteDuplicateRecords(AX_ELEMENT* pzOwner, const std::set<AX_ELEMENT*>& sEdge)
+{
+    std::vector<AX_ELEMENT*> vAttr;
+    if (st_DuplicateRecords(pzOwner, sEdge, &vAttr, nullptr) != 0)
+        return 1;
+    for (AX_ELEMENT* pzAttr : vAttr)
+        if (ax_delatr(&pzAttr) != 0)
+            return 2;
+    return 0;
+}
+
+// Whether the loop runs along the face's outer loop: the same number of
+// edges, and those not shared lying on each other's curves exactly.
+int st_IsExactlySameEdges(AX_ELEMENT* pzLoop, AX_ELEMENT* pzFace, bool* pbIsSame)
+{
+    AX_CHECK(pbIsSame);
+    *pbIsSame = false;
+    std::vector<AX_ELEMENT*> vLoop;
+    if (st_LoopEdges(pzLoop, &vLoop) != 0)
+        return 1;
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    const int iRc = ax_CollectNonDegenEdgeInOuterLoop(pzFace, &n, &apz);
+    const std::vector<AX_ELEMENT*> vFace = st_Take(n, apz);
+    if (iRc != 0)
+        return 2;
+    if (vLoop.size() != vFace.size())
+        return 0;
+    const std::set<AX_ELEMENT*> sLoop(vLoop.begin(), vLoop.end()), sFace(vFace.begin(), vFace.end());
+    std::vector<AX_ELEMENT*> vRest;
+    for (AX_ELEMENT* pz : vLoop)
+        if (sFace.count(pz) == 0)
+            vRest.push_back(pz);
+    for (AX_ELEMENT* pz : vFace)
+        if (sLoop.count(pz) == 0)
+            vRest.push_back(pz);
+    if (vRest.empty()) {
+        *pbIsSame = true;
+        return 0;
+    }
+    _AX_BODY* pzBody = nullptr;
+    if (ax_GetElementBody(pzFace, &pzBody) != 0 || pzBody == nullptr)
+        return 3;
+    AX_ELEMENT* const pzOwner = reinterpret_cast<AX_ELEMENT*>(pzBody);
+    const std::set<AX_ELEMENT*> sRest(vRest.begin(), vRest.end());
+    if (st_DeleteDuplicateRecords(pzOwner, sRest) != 0)
+        return 4;
+    double dTol0 = 0.0;
+    if (ax_GetTolByIndex(ST_TOL_BASE, &dTol0) != 0)
+        return 5;
+    if (ck_CheckCurvesDuplicateExactlyInCurveArray(static_cast<int>(vRest.size()), vRest.data(), dTol0) != 0)
+        return 6;
+    std::vector<AX_ELEMENT*> vAttr;
+    std::set<AX_ELEMENT*> sFlagged;
+    const int iFound = st_DuplicateRecords(pzOwner, sRest, &vAttr, &sFlagged);
+    // Our records go again whatever the answer.
+    if (st_DeleteDuplicateRecords(pzOwner, sRest) != 0 || iFound != 0)
+        return 7;
+    *pbIsSame = sFlagged.size() == sRest.size();
+    return 0;
 }
 
 int st_GetLoopLength(const double adTol[3], AX_ELEMENT* pzLoop, double* pdLength)
@@ -452,8 +553,16 @@ int ax_FillFreeEdgeInMultiFaces(const double adTol[3], AX_ELEMENT** ppzLoop, int
             return ax_Fail(NAME, 3, "ax_CheckAllEdgesOnRelatedFace2");
         if (bHandled != 0)
             return 0;
-        if (bAcute != 0)
-            ax_Warn(NAME, 0, "sp_RemoveFilletRelatedFaceWithAddingWorkEdgeAttr not available yet");
+        // A face folded acutely onto the hole's rim and bounded by it alone
+        // is a fillet remnant: it goes, and its edges become work edges.
+        if (bAcute != 0 && pzAcuteFace != nullptr) {
+            bool bSame = false;
+            if (const int iRc = st_IsExactlySameEdges(pzLoop, pzAcuteFace, &bSame))
+                ax_Warn(NAME, iRc, "st_IsExactlySameEdges");
+            else if (bSame)
+                if (const int iRc2 = sp_RemoveFilletRelatedFaceWithAddingWorkEdgeAttr(pzAcuteFace))
+                    ax_Warn(NAME, iRc2, "sp_RemoveFilletRelatedFaceWithAddingWorkEdgeAttr");
+        }
 
         int nUvc = 0;
         {
