@@ -182,6 +182,39 @@ TEST_F(FilletFaceConditionTest, SettingsThatRejectTheRoundedEdge)
     erClear();
 }
 
+// The aspect limit on the rounded edge of radius 0.4 along x over [0, 2]:
+// its arc boundaries are 0.4 pi / 2 = 0.628 long, its straight ones 2, so
+// the aspect is 0.314 and a limit above 1 / 0.314 = 3.18 rejects the face.
+TEST_F(FilletFaceConditionTest, AspectLimitOfTheRoundedEdge)
+{
+    const struct {
+        double dLimit;
+        int iStatus;
+    } aCase[] = {
+        {-1.0, 1},  // off
+        {1e-12, 1}, // below the zero threshold: off
+        {3.0, 1},   // 3 x 0.314 = 0.94
+        {3.5, 0},   // 3.5 x 0.314 = 1.10
+        {20.0, 0},
+    };
+    AX_ELEMENT* pzFace = Box(0.4);
+    double adTol[3];
+    Tol(adTol);
+    const double dOld = sp_GetFilletFaceAspectLimit();
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.dLimit);
+        ASSERT_EQ(0, sp_SetFilletFaceAspectLimit(c.dLimit));
+        int bCircular = 0, iStatus = -1;
+        double dMin = 0, dMax = 0, dAngle = 0;
+        EXPECT_EQ(0, sp_CheckFilletFaceConditionOfOneDirection(adTol, -1.0, -1.0, 1.0, pzFace, 0, &bCircular, &dMin,
+                                                               &dMax, &dAngle, &iStatus, nullptr));
+        EXPECT_EQ(1, bCircular);
+        EXPECT_EQ(c.iStatus, iStatus);
+    }
+    sp_SetFilletFaceAspectLimit(dOld);
+    erClear();
+}
+
 TEST_F(FilletFaceConditionTest, RefusedArguments)
 {
     AX_ELEMENT* pzFace = Box(0.4);
