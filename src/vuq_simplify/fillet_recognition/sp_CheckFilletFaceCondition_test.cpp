@@ -6,6 +6,7 @@
 #include "vuq_simplify/fillet_recognition/sp_GetDivParamFromMinMaxBox.h"
 
 #include "vuq_simplify/fillet_recognition/FilletFacesTestSupport.h"
+#include "vuq_simplify/fillet_intersection/ThreeFilletCornerTestSupport.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
 
@@ -179,6 +180,102 @@ TEST_F(FilletFaceConditionTest, SettingsThatRejectTheRoundedEdge)
     sp_SetFilletMinRadius(0.0);
     sp_SetSwitchToCheckFilletDisplacement(0);
     sp_SetFilletDisplacementLimit(5.0);
+    erClear();
+}
+
+// The aspect limit on the rounded edge of radius 0.4 along x over [0, 2]:
+// its arc boundaries are 0.4 pi / 2 = 0.628 long, its straight ones 2, so
+// the aspect is 0.314 and a limit above 1 / 0.314 = 3.18 rejects the face.
+TEST_F(FilletFaceConditionTest, AspectLimitOfTheRoundedEdge)
+{
+    const struct {
+        double dLimit;
+        int iStatus;
+    } aCase[] = {
+        {-1.0, 1},  // off
+        {1e-12, 1}, // below the zero threshold: off
+        {3.0, 1},   // 3 x 0.314 = 0.94
+        {3.5, 0},   // 3.5 x 0.314 = 1.10
+        {20.0, 0},
+    };
+    AX_ELEMENT* pzFace = Box(0.4);
+    double adTol[3];
+    Tol(adTol);
+    const double dOld = sp_GetFilletFaceAspectLimit();
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.dLimit);
+        ASSERT_EQ(0, sp_SetFilletFaceAspectLimit(c.dLimit));
+        int bCircular = 0, iStatus = -1;
+        double dMin = 0, dMax = 0, dAngle = 0;
+        EXPECT_EQ(0, sp_CheckFilletFaceConditionOfOneDirection(adTol, -1.0, -1.0, 1.0, pzFace, 0, &bCircular, &dMin,
+                                                               &dMax, &dAngle, &iStatus, nullptr));
+        EXPECT_EQ(1, bCircular);
+        EXPECT_EQ(c.iStatus, iStatus);
+    }
+    sp_SetFilletFaceAspectLimit(dOld);
+    erClear();
+}
+
+// Both directions on the box corner where three quarter-cylinder fillets
+// of radius 0.25 meet in a sphere octant (u its longitude, v its latitude
+// up to the pole). Alone, each direction of the octant is circular: the
+// meridians along v all have radius 0.25, the parallels along u shrink
+// towards the pole. With the neighbour check, v has at most one side (the
+// equator; the other collapses into the pole) and is no fillet, so u is
+// kept although its radii spread; the fillets keep u, straight along v.
+TEST_F(FilletFaceConditionTest, BothDirectionsOnTheThreeFilletCorner)
+{
+    const double r = 0.25;
+    m_pzBody = NewBody();
+    const fic3::ThreeFilletCorner zCorner = fic3::ThreeFilletCornerBuilder(m_pzBody).Build(2.0, 1.5, 1.0, r);
+    ASSERT_NE(nullptr, zCorner.pCorner);
+    double adTol[3];
+    Tol(adTol);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        int bCircular = -1, iStatus = -1, iConvexity = 0;
+        double dMin = -1, dMax = -1, dAngle = -1;
+        ASSERT_EQ(0, sp_CheckFilletFaceConditionOfOneDirection(adTol, -1.0, -1.0, 1.0, zCorner.pCorner, i, &bCircular,
+                                                               &dMin, &dMax, &dAngle, &iStatus, &iConvexity));
+        EXPECT_EQ(1, bCircular);
+        EXPECT_EQ(1, iStatus);
+        EXPECT_NEAR(r, dMax, 1e-3);
+        if (i == 0) {
+            EXPECT_GT(dMin, 0.0);
+            EXPECT_LT(dMin, r * std::cos(M_PI / 4));
+        } else {
+            EXPECT_NEAR(r, dMin, 1e-3);
+        }
+        EXPECT_NEAR(0.5 * M_PI, dAngle, 1e-2);
+        EXPECT_EQ(1, iConvexity);
+    }
+    const struct {
+        const char* acName;
+        AX_ELEMENT* pzFace;
+        bool bSpread;
+    } aCase[] = {
+        {"fillet along x", zCorner.apFillet[0], false},
+        {"fillet along y", zCorner.apFillet[1], false},
+        {"fillet along z", zCorner.apFillet[2], false},
+        {"sphere corner", zCorner.pCorner, true},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        int iDir = -1, iStatus = -1, iConvexity = 0;
+        double dMin = -1, dMax = -1;
+        AX_ELEMENT* apzEnd[2] = {nullptr, nullptr};
+        EXPECT_EQ(0, sp_CheckFilletFaceConditionWithDefaults(adTol, -1.0, -1.0, 1.0, c.pzFace, -1, 0, 0, &iDir, &dMin,
+                                                             &dMax, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                             nullptr, apzEnd, &iStatus, &iConvexity));
+        EXPECT_EQ(1, iStatus);
+        EXPECT_EQ(0, iDir);
+        EXPECT_NEAR(r, dMax, 1e-3);
+        if (c.bSpread)
+            EXPECT_LT(dMin, r * std::cos(M_PI / 4));
+        else
+            EXPECT_NEAR(r, dMin, 1e-3);
+        EXPECT_EQ(1, iConvexity);
+    }
     erClear();
 }
 

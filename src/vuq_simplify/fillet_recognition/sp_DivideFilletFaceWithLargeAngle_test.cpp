@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -72,6 +73,36 @@ protected:
         AX_ELEMENT* eL2 = Edge(uvtest::Line(Ring(kR, 0, 2), Ring(kR, 0, 1)), Ends(eT, 1), Ends(eM, 1));
         m_vpzFace.push_back(Face(f, {eM, eR2, eT, eL2}, {-1, 1, 1, 1}, {{0, 1}, {kA, 1}, {kA, 2}, {0, 2}}));
         m_vvpzSideEnd.push_back({eR2, eL2, eM, eT});
+    }
+
+    // The lower face of the band and, above it, a sector sweeping only a
+    // quarter turn: they share the arc of angles 0 .. pi / 2 at height 1,
+    // and the lower face's upper boundary has a vertex at pi / 2.
+    void BuildSector()
+    {
+        vuq::KelBrepFactory f;
+        const double adTol[3] = {1e-4, 1e-12, 1e-3};
+        const double q = 0.5 * PI;
+        auto Edge = [&](NW_CURVE* pz, AX_ELEMENT* pzStart, AX_ELEMENT* pzEnd) {
+            AX_ELEMENT* pzEdge = f.CreateEdgeAndVertex(adTol, pz, pzStart, pzEnd, nullptr);
+            nwFreNbs(&pz);
+            return pzEdge;
+        };
+        auto Ends = [](AX_ELEMENT* pzEdge, int i) {
+            AX_ELEMENT* apz[2] = {nullptr, nullptr};
+            EXPECT_EQ(0, ax_GetEdgeVertices(pzEdge, &apz[0], &apz[1]));
+            return apz[i];
+        };
+        AX_ELEMENT* eB = Edge(geotest::Arc({0, 0, 0}, kR, 0, kA, 6).release(), nullptr, nullptr);
+        AX_ELEMENT* eR1 = Edge(uvtest::Line(Ring(kR, kA, 0), Ring(kR, kA, 1)), Ends(eB, 1), nullptr);
+        AX_ELEMENT* eM2 = Edge(geotest::Arc({0, 0, 1}, kR, kA, q, 4).release(), Ends(eR1, 1), nullptr);
+        AX_ELEMENT* eM = Edge(geotest::Arc({0, 0, 1}, kR, q, 0, 2).release(), Ends(eM2, 1), nullptr);
+        AX_ELEMENT* eL1 = Edge(uvtest::Line(Ring(kR, 0, 1), Ring(kR, 0, 0)), Ends(eM, 1), Ends(eB, 0));
+        m_vpzFace.push_back(Face(f, {eB, eR1, eM2, eM, eL1}, {1, 1, 1, 1, 1}, {{0, 0}, {kA, 0}, {kA, 1}, {q, 1}, {0, 1}}));
+        AX_ELEMENT* eR2 = Edge(uvtest::Line(Ring(kR, q, 1), Ring(kR, q, 2)), Ends(eM, 0), nullptr);
+        AX_ELEMENT* eT = Edge(geotest::Arc({0, 0, 2}, kR, q, 0, 2).release(), Ends(eR2, 1), nullptr);
+        AX_ELEMENT* eL2 = Edge(uvtest::Line(Ring(kR, 0, 2), Ring(kR, 0, 1)), Ends(eT, 1), Ends(eM, 1));
+        m_vpzFace.push_back(Face(f, {eM, eR2, eT, eL2}, {-1, 1, 1, 1}, {{0, 1}, {q, 1}, {q, 2}, {0, 2}}));
     }
 
     // Records the band as one fillet whose faces sweep the angle, their
@@ -199,6 +230,37 @@ TEST_F(LargeAngleDivisionTest, TheCutRunsOnThroughTheChain)
                 EXPECT_NEAR(kR, std::hypot(p[0], p[1]), 1e-6) << c.acCase;
         }
     }
+}
+
+// The cut of the lower face at 135 degrees misses the arc it shares with the
+// quarter sector above, so no vertex is left there; the sector's middle, 45
+// degrees, lies inside that arc, and the sector stays whole while the lower
+// face is cut in two.
+TEST_F(LargeAngleDivisionTest, ANeighbourTheCutMissesStaysUncut)
+{
+    BuildSector();
+    ASSERT_EQ(2, FaceCount());
+    ASSERT_EQ(7, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+    const int32_t iSector = axtest::BrepIdOf(m_vpzFace[1]);
+    std::vector<int32_t> viNew;
+    EXPECT_EQ(0, Divide({kA, 0.0}, 2.6179938779914944, &viNew));
+    EXPECT_EQ(3, FaceCount());
+    EXPECT_EQ(9, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+    EXPECT_EQ(2u, viNew.size());
+    std::vector<double> vdSweep;
+    bool bSectorKept = false;
+    for (AX_ELEMENT* pzFace : Faces()) {
+        vdSweep.push_back(Sweep(pzFace));
+        bSectorKept = bSectorKept || axtest::BrepIdOf(pzFace) == iSector;
+        for (const auto& p : BoundaryPoints(pzFace))
+            EXPECT_NEAR(kR, std::hypot(p[0], p[1]), 1e-6);
+    }
+    EXPECT_TRUE(bSectorKept);
+    std::sort(vdSweep.begin(), vdSweep.end());
+    ASSERT_EQ(3u, vdSweep.size());
+    EXPECT_NEAR(0.5 * PI, vdSweep[0], 1e-6);
+    EXPECT_NEAR(0.75 * PI, vdSweep[1], 1e-6);
+    EXPECT_NEAR(0.75 * PI, vdSweep[2], 1e-6);
 }
 
 // The whole body: the fillet's faces are read from their attributes and

@@ -19,9 +19,16 @@ protected:
         axtest::BrepBodyBuilder b(pzBody);
         m_zCube = axtest::AddCube(b);
         m_zSquare = axtest::AddCube(b, {3, 0, 0}, 1.0, 0x1u);
+        // A second cube whose front loop is used twice, so that its edge
+        // 9 bounds three faces.
+        m_zFin = axtest::AddCube(b, {6, 0, 0});
+        const auto& e = m_zFin.vEdge;
+        m_pzThird = b.AddPlanarFace(m_zFin.vShell.at(0), {{e[0], 1}, {e[9], 1}, {e[4], -1}, {e[8], -1}});
     }
     axtest::BrepHandles m_zCube;
     axtest::BrepHandles m_zSquare;
+    axtest::BrepHandles m_zFin;
+    AX_ELEMENT* m_pzThird = nullptr;
 };
 
 TEST_F(FaceNeighborTest, TheFaceAcrossAnEdge)
@@ -41,6 +48,8 @@ TEST_F(FaceNeighborTest, TheFaceAcrossAnEdge)
         {"an edge of one face", m_zSquare.vFace[0], m_zSquare.vEdge[0], 0, nullptr},
         {"an edge off the face", f[0], e[9], 31, nullptr},
         {"no face", nullptr, e[9], 1, nullptr},
+        {"an edge of three faces", m_zFin.vFace[3], m_zFin.vEdge[9], 21, nullptr},
+        {"the third face of that edge", m_pzThird, m_zFin.vEdge[9], 21, nullptr},
     };
     for (const auto& c : aCase) {
         QrvErrorLogScope zLog;
@@ -50,6 +59,11 @@ TEST_F(FaceNeighborTest, TheFaceAcrossAnEdge)
             EXPECT_EQ(c.pzNeighbor, pzNeighbor) << c.acCase;
         } else {
             EXPECT_EQ(c.iRc == 1, QrvErrorLogScope::Has("sp_GetFaceNeighborAboutEdge", "NULL pointer")) << c.acCase;
+            EXPECT_EQ(c.iRc == 21, QrvErrorLogScope::Has("sp_GetFaceNeighborAboutEdge", "invalid num of linked faces"))
+                << c.acCase;
+            if (c.iRc != 1) {
+                EXPECT_EQ(nullptr, pzNeighbor) << c.acCase;
+            }
         }
     }
 }
