@@ -313,9 +313,13 @@ int st_AdjustRegionByLocalProtrusion(int nFace, AX_ELEMENT* const* apzFace, st_E
         }
         setQ.insert(setFringe.begin(), setFringe.end());
         setR.insert(setFringe.begin(), setFringe.end());
-        for (AX_ELEMENT* pzFace : setQ) {
-            if (!st_IsSurroundedByRelatedFaceEnough(pzFace, setR))
-                continue;
+        // Every face is judged before any is marked, so a failing query
+        // leaves the marks and the candidate as they were.
+        std::vector<AX_ELEMENT*> vAbsorbed;
+        for (AX_ELEMENT* pzFace : setQ)
+            if (st_IsSurroundedByRelatedFaceEnough(pzFace, setR))
+                vAbsorbed.push_back(pzFace);
+        for (AX_ELEMENT* pzFace : vAbsorbed) {
             if (const int iRc = st_RemoveNonHoleProperty(pzFace))
                 ax_ErrorClear(acName, iRc, "st_RemoveNonHoleProperty", __FILE__, __LINE__);
             if (const int iRc = st_SetGeneralHoleWallProperty(pzFace))

@@ -226,6 +226,34 @@ TEST_F(IncompleteConvexTest, CapSamplesSitAtTheRunsEndsOnTheCap)
     }
 }
 
+// One convex run makes a pocket, two a through hole; the path faces are
+// the related faces and the value the size.
+TEST_F(IncompleteConvexTest, TheAttributesTypeFollowsTheNumberOfConvexRuns)
+{
+    const struct {
+        int nRun, iType;
+    } aCase[] = {{1, 513}, {2, 512}};
+    const rmtest::OpenPocketBlock z = Pocket();
+    const std::vector<AX_ELEMENT*> vGroup(z.apzWall.begin(), z.apzWall.end());
+    const st_ElementIdSet setRelated = {z.pzLowerTop, z.Face(7)};
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.nRun);
+        AX_ELEMENT* pzHole = nullptr;
+        ASSERT_EQ(0, st_CreateHoleAttr4IncompleteConvexEdge(3, vGroup.data(), c.nRun, setRelated, 1.5, &pzHole));
+        ASSERT_NE(nullptr, pzHole);
+        int nFace = 0, nRelated = 0;
+        AX_ELEMENT** apzFace = nullptr;
+        AX_ELEMENT** apzRelated = nullptr;
+        double dSize = 0;
+        ASSERT_EQ(0, sp_GetInforGeneralHoleAttr(pzHole, c.iType, &nFace, &apzFace, &nRelated, &apzRelated, &dSize));
+        const std::vector<AX_ELEMENT*> vFace = st_Take(nFace, apzFace);
+        const std::vector<AX_ELEMENT*> vRelated = st_Take(nRelated, apzRelated);
+        EXPECT_EQ(st_ElementIdSet(vGroup.begin(), vGroup.end()), st_ElementIdSet(vFace.begin(), vFace.end()));
+        EXPECT_EQ(setRelated, st_ElementIdSet(vRelated.begin(), vRelated.end()));
+        EXPECT_DOUBLE_EQ(1.5, dSize);
+    }
+}
+
 // A rim convex all round has no concave-to-convex turn: the negative code,
 // no judgement and no mark.
 TEST_F(IncompleteConvexTest, ARimConvexAllRoundIsNoTarget)
