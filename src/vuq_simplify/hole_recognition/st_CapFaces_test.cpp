@@ -435,7 +435,8 @@ steptest::BuiltBody st_AddPyramidPocketPlate(axtest::BrepBodyBuilder& b)
 // The pyramid's walls are pure (they meet only their parent, the top,
 // outside the group); with the front, a touching SFace, the
 // group has two loops and its pure part one, so the pure part goes to the
-// judgement. While that refuses, the group and its marks stay as they were.
+// judgement. Its rim is convex all round, which the judgement refuses with
+// its negative code: the group and its marks stay as they were.
 TEST_F(CapFaceBodyTest, AFailedJudgementLeavesTheGroupAsItWas)
 {
     _AX_BODY* pzBody = NewBody();
@@ -606,12 +607,15 @@ TEST_F(CapFaceBodyTest, FringeMarksWithNoFacesChangeNothing)
     }
 }
 
-TEST(CapFaceJudgement, TheJudgementIsNotAvailableYet)
+// A loop without edges has no concave-to-convex turn: the negative code
+// of the run split, nothing judged, no attribute.
+TEST(CapFaceJudgement, ALoopWithoutEdgesIsNoTarget)
 {
     bool bHole = true;
     AX_ELEMENT* pzAttr = reinterpret_cast<AX_ELEMENT*>(&bHole);
-    EXPECT_EQ(AX_RC_NOT_AVAILABLE, st_JudgeHoleWithIncompleteConvexBoundary(0, nullptr, 0, nullptr, -1.0, 0, nullptr,
-                                                                            false, &bHole, &pzAttr, nullptr));
+    EXPECT_LT(st_JudgeHoleWithIncompleteConvexBoundary(0, nullptr, 0, nullptr, -1.0, 0, nullptr, false, &bHole,
+                                                       &pzAttr, nullptr),
+              0);
     EXPECT_FALSE(bHole);
     EXPECT_EQ(nullptr, pzAttr);
 }
