@@ -1,0 +1,236 @@
+// The final decision on wall groups of a plate 10 x 10 x 3 with a square
+// pocket [2, 8]^2 whose floor lies at z = 1, built with the kernel's
+// creators and given its S-brep; the marks and the rim's parent relation
+// are laid by hand as the earlier steps would lay them. The rim is four
+// convex edges of length 6, the floor's boundary four concave ones; the
+// rim's extent is its diagonal 6 sqrt 2, the top's outer one 10 sqrt 2.
+#include "vuq_simplify/hole_recognition/st_FinalHoleDecision.h"
+
+#include "vuq_simplify/hole_recognition/HoleSbrepTestSupport.h"
+#include "vuq_simplify/hole_recognition/sp_CreateGeneralHoleAttr.h"
+#include "vuq_simplify/hole_recognition/sp_GetInfoGeneralPocketHoleAttr.h"
+#include "vuq_simplify/hole_recognition/sp_HoleLocalAxis.h"
+#include "vuq_simplify/hole_recognition/st_CheckConvexityBetweenFacesAlongEdges.h"
+#include "vuq_simplify/hole_recognition/st_GeneralHoleMarks.h"
+
+#include "vuq_simplify/step_recognition/StepFixturesTestSupport.h"
+
+#include "vuq_access/model_data/ax_IndexTable.h"
+#include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
+#include "vuq_sbrep/ax_CreateShellSbrepStructure.h"
+#include "vuq_sbrep/ax_HandleSFace.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <vector>
+
+namespace {
+
+struct PocketPlate : steptest::BuiltBody {
+    std::vector<AX_ELEMENT*> vWall; // y = 2, x = 8, y = 8, x = 2
+    AX_ELEMENT *pzTop = nullptr, *pzFloor = nullptr;
+    std::vector<AX_ELEMENT*> vRim, vFloorEdge;
+};
+
+class FinalHoleDecisionTest : public steptest::StepFixture {
+protected:
+    void SetUp() override
+    {
+        steptest::StepFixture::SetUp();
+        ASSERT_EQ(0, ax_InitializeIndexTable(&m_pzModel->zAttrIndex));
+    }
+    void TearDown() override
+    {
+        ax_TerminateIndexTable(&m_pzModel->zAttrIndex);
+        steptest::StepFixture::TearDown();
+    }
+    static AX_ELEMENT* SFaceOf(AX_ELEMENT* pzFace)
+    {
+        AX_ELEMENT* pzSFace = nullptr;
+        EXPECT_EQ(0, ax_GetFaceSFace(pzFace, &pzSFace));
+        return pzSFace;
+    }
+    // Faces: 0 bottom, 1 top with the rim, 2-5 sides, 6-9 walls, 10 floor.
+    PocketPlate Build()
+    {
+        axtest::BrepBodyBuilder b = NewBuilder();
+        steptest::Polyhedron z;
+        z.vCorner = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 3}, {10, 0, 3}, {10, 10, 3},
+                     {0, 10, 3}, {2, 2, 3}, {8, 2, 3},   {8, 8, 3},   {2, 8, 3}, {2, 2, 1}, {8, 2, 1},
+                     {8, 8, 1},  {2, 8, 1}};
+        z.vFace = {{{0, 3, 2, 1}, {}},       {{4, 5, 6, 7}, {{8, 11, 10, 9}}}, {{0, 1, 5, 4}, {}},
+                   {{1, 2, 6, 5}, {}},       {{2, 3, 7, 6}, {}},              {{3, 0, 4, 7}, {}},
+                   {{12, 8, 9, 13}, {}},     {{13, 9, 10, 14}, {}},           {{14, 10, 11, 15}, {}},
+                   {{15, 11, 8, 12}, {}},    {{12, 13, 14, 15}, {}}};
+        EXPECT_NEAR(300 - 36 * 2, steptest::VolumeOf(z), 1e-9);
+        PocketPlate zOut;
+        static_cast<steptest::BuiltBody&>(zOut) = steptest::AddPolyhedron(b, z);
+        EXPECT_TRUE(axtest::CheckClosedShell(zOut.pzBody));
+        EXPECT_EQ(2, steptest::EulerOf(zOut) + 0); // genus 0: V - E + F = 2
+        EXPECT_EQ(0, ax_CreateShellSbrepStructureInBody2(reinterpret_cast<AX_ELEMENT*>(zOut.pzBody), 0.01, 1.0, 20.0,
+                                                         1, 1));
+        zOut.pzTop = zOut.Face(1);
+        zOut.pzFloor = zOut.Face(10);
+        for (size_t i = 6; i < 10; ++i) {
+            zOut.vWall.push_back(zOut.Face(i));
+            zOut.vRim.push_back(holetest::SharedEdge(zOut.pzTop, zOut.Face(i)));
+            zOut.vFloorEdge.push_back(holetest::SharedEdge(zOut.pzFloor, zOut.Face(i)));
+            EXPECT_EQ(0, st_SetSFaceGeneralHoleSearchRelation(SFaceOf(zOut.pzTop), SFaceOf(zOut.Face(i))));
+        }
+        return zOut;
+    }
+    static std::vector<AX_ELEMENT*> Pockets(_AX_BODY* pzBody)
+    {
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        EXPECT_EQ(0, sp_GetAllGeneralPocketHoleAttrInBody(reinterpret_cast<AX_ELEMENT*>(pzBody), &n, &apz));
+        return sbreptest::Take(n, apz);
+    }
+    // The pocket holds exactly the faces, the size and one axis.
+    static void ExpectPocket(AX_ELEMENT* pzHole, const std::vector<AX_ELEMENT*>& vFace, double dSize)
+    {
+        int nFace = 0, nRelated = -1;
+        AX_ELEMENT** apzFace = nullptr;
+        double d = 0;
+        ASSERT_EQ(0, sp_GetInforGeneralHoleAttr(pzHole, SP_ATTR_TYPE_GENERAL_POCKET_HOLE, &nFace, &apzFace,
+                                                &nRelated, nullptr, &d));
+        const std::vector<AX_ELEMENT*> v = sbreptest::Take(nFace, apzFace);
+        EXPECT_EQ(std::set<AX_ELEMENT*>(vFace.begin(), vFace.end()), std::set<AX_ELEMENT*>(v.begin(), v.end()));
+        EXPECT_EQ(0, nRelated);
+        EXPECT_NEAR(dSize, d, 1e-9);
+        int nAxis = 0;
+        ASSERT_EQ(0, sp_GetHoleLocalAxisNumber(pzHole, &nAxis));
+        EXPECT_EQ(1, nAxis);
+    }
+};
+
+std::vector<AX_ELEMENT*> st_Plus(std::vector<AX_ELEMENT*> v, std::initializer_list<AX_ELEMENT*> li)
+{
+    v.insert(v.end(), li);
+    return v;
+}
+
+const double ST_RIM_EXTENT = 6 * std::sqrt(2.0);
+
+TEST_F(FinalHoleDecisionTest, LoopsAreClassedByTheConvexityOfTheirEdges)
+{
+    const PocketPlate z = Build();
+    const std::vector<AX_ELEMENT*> vPocket = st_Plus(z.vWall, {z.pzFloor});
+    struct Case {
+        const char* acName;
+        std::vector<AX_ELEMENT*> vGroup, vLoop;
+        int eClass;
+        bool bAlmostConvex;
+    };
+    const Case aCase[] = {
+        {"the rim of the pocket", vPocket, z.vRim, ST_LOOP_CONVEX, true},
+        {"the floor's edges against the walls", z.vWall, z.vFloorEdge, ST_LOOP_CONCAVE, false},
+        // 6 of 30 concave: more than a tenth.
+        {"the rim and one floor edge", z.vWall, st_Plus(z.vRim, {z.vFloorEdge[0]}), ST_LOOP_MIXED, false},
+        {"no edge", vPocket, {}, ST_LOOP_MIXED, false},
+    };
+    for (const Case& c : aCase) {
+        const int nFace = static_cast<int>(c.vGroup.size()), nEdge = static_cast<int>(c.vLoop.size());
+        int eClass = 0;
+        ASSERT_EQ(0, st_CheckConvexityBetweenFacesAlongEdges(nFace, c.vGroup.data(), nEdge, c.vLoop.data(), &eClass))
+            << c.acName;
+        EXPECT_EQ(c.eClass, eClass) << c.acName;
+        bool bAlmost = !c.bAlmostConvex;
+        ASSERT_EQ(0, st_IsAlmostConvexLoop(nFace, c.vGroup.data(), nEdge, c.vLoop.data(), &bAlmost)) << c.acName;
+        EXPECT_EQ(c.bAlmostConvex, bAlmost) << c.acName;
+    }
+    EXPECT_EQ(99, st_CheckConvexityBetweenFacesAlongEdges(5, vPocket.data(), 4, z.vRim.data(), nullptr));
+    EXPECT_EQ(99, st_IsAlmostConvexLoop(5, vPocket.data(), 4, z.vRim.data(), nullptr));
+    int eClass = 0;
+    EXPECT_EQ(99, st_CheckConvexityBetweenFacesAlongEdges(-1, nullptr, 4, z.vRim.data(), &eClass));
+    EXPECT_EQ(99, st_CheckConvexityBetweenFacesAlongEdges(5, vPocket.data(), 2, nullptr, &eClass));
+}
+
+// One convex round opening: a pocket over the group's faces, unless the
+// marks or the size say otherwise.
+TEST_F(FinalHoleDecisionTest, AGroupWithOneConvexRoundOpeningIsAPocket)
+{
+    enum Marks { WALLS, ALL_REMAINING, CAPS_ONLY };
+    struct Case {
+        const char* acName;
+        Marks eMarks;
+        double d;
+        bool bHole;
+    };
+    const Case aCase[] = {
+        {"walls and floor", WALLS, 100, true},
+        {"the rim just within the size", WALLS, ST_RIM_EXTENT + 1e-6, true},
+        {"the rim larger than the size", WALLS, 8, false},
+        {"only remaining-area walls", ALL_REMAINING, 100, false},
+        {"no wall among the faces", CAPS_ONLY, 100, false},
+    };
+    for (const Case& c : aCase) {
+        const PocketPlate z = Build();
+        const std::vector<AX_ELEMENT*> vGroup = st_Plus(z.vWall, {z.pzFloor});
+        for (AX_ELEMENT* pzFace : vGroup)
+            ASSERT_EQ(0, c.eMarks == WALLS           ? st_SetGeneralHoleWallProperty(pzFace)
+                         : c.eMarks == ALL_REMAINING ? st_SetGeneralHoleWallByRemainingFaceProperty(pzFace)
+                                                     : st_SetGeneralHoleCapFaceProperty(pzFace))
+                << c.acName;
+        bool bHole = !c.bHole, bCircular = true;
+        std::vector<AX_ELEMENT*> vCreated;
+        ASSERT_EQ(0, st_DetectHoleTypeOfOneConnectedFaces4FinalDecision(5, vGroup.data(), c.d, false, &bHole,
+                                                                         &bCircular, &vCreated))
+            << c.acName;
+        EXPECT_EQ(c.bHole, bHole) << c.acName;
+        const std::vector<AX_ELEMENT*> vPocket = Pockets(z.pzBody);
+        EXPECT_EQ(vCreated, vPocket) << c.acName;
+        ASSERT_EQ(c.bHole ? 1u : 0u, vPocket.size()) << c.acName;
+        if (c.bHole) {
+            EXPECT_FALSE(bCircular) << c.acName;
+            ExpectPocket(vPocket[0], vGroup, ST_RIM_EXTENT);
+        }
+    }
+}
+
+TEST_F(FinalHoleDecisionTest, RefusedArgumentsMakeNothing)
+{
+    const PocketPlate z = Build();
+    const std::vector<AX_ELEMENT*> vGroup = st_Plus(z.vWall, {z.pzFloor});
+    for (AX_ELEMENT* pzFace : vGroup)
+        ASSERT_EQ(0, st_SetGeneralHoleWallProperty(pzFace));
+    std::vector<AX_ELEMENT*> vCreated;
+    bool bHole = true;
+    EXPECT_EQ(99, st_DetectHoleTypeOfOneConnectedFaces4FinalDecision(5, vGroup.data(), 100, false, nullptr, nullptr,
+                                                                      &vCreated));
+    EXPECT_EQ(99, st_DetectHoleTypeOfOneConnectedFaces4FinalDecision(5, vGroup.data(), 100, false, &bHole, nullptr,
+                                                                      nullptr));
+    EXPECT_FALSE(bHole);
+    EXPECT_EQ(99, st_DetectHoleTypeOfOneConnectedFaces4FinalDecision(-1, nullptr, 100, false, &bHole, nullptr,
+                                                                      &vCreated));
+    EXPECT_EQ(99, st_RecoverHoleByMinimalRegion(3, nullptr, 100, false, &vCreated));
+    EXPECT_TRUE(vCreated.empty());
+    EXPECT_TRUE(Pockets(z.pzBody).empty());
+}
+
+// With the top as a remaining-area wall the group's boundary is the top's
+// outer edge, too large for a hole; without it the pocket is left.
+TEST_F(FinalHoleDecisionTest, TheRecoveryDecidesTheGroupWithoutItsRemainingAreaWalls)
+{
+    const PocketPlate z = Build();
+    const std::vector<AX_ELEMENT*> vPocket = st_Plus(z.vWall, {z.pzFloor});
+    for (AX_ELEMENT* pzFace : vPocket)
+        ASSERT_EQ(0, st_SetGeneralHoleWallProperty(pzFace));
+    ASSERT_EQ(0, st_SetGeneralHoleWallByRemainingFaceProperty(z.pzTop));
+    const std::vector<AX_ELEMENT*> vGroup = st_Plus(vPocket, {z.pzTop});
+    std::vector<AX_ELEMENT*> vCreated;
+    bool bHole = true;
+    ASSERT_EQ(0, st_DetectHoleTypeOfOneConnectedFaces4FinalDecision(6, vGroup.data(), 10, false, &bHole, nullptr,
+                                                                     &vCreated));
+    EXPECT_FALSE(bHole);
+    EXPECT_TRUE(Pockets(z.pzBody).empty());
+    ASSERT_EQ(0, st_RecoverHoleByMinimalRegion(6, vGroup.data(), 10, false, &vCreated));
+    const std::vector<AX_ELEMENT*> vFound = Pockets(z.pzBody);
+    ASSERT_EQ(1u, vFound.size());
+    EXPECT_EQ(vCreated, vFound);
+    ExpectPocket(vFound[0], vPocket, ST_RIM_EXTENT);
+}
+
+} // namespace
