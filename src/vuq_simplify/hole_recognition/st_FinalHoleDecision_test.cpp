@@ -1,12 +1,17 @@
 // The final decision on wall groups of a plate 10 x 10 x 3 with a square
 // pocket [2, 8]^2 whose floor lies at z = 1, built with the kernel's
 // creators and given its S-brep; the marks and the rim's parent relation
-// are laid by hand as the earlier steps would lay them. The rim is four
+// are laid by hand as the earlier steps would lay them. A round disc with
+// a blind hole (radius 0.5, depth 1) gives the round-hole regions. The rim is four
 // convex edges of length 6, the floor's boundary four concave ones; the
 // rim's extent is its diagonal 6 sqrt 2, the top's outer one 10 sqrt 2.
 #include "vuq_simplify/hole_recognition/st_FinalHoleDecision.h"
 
 #include "vuq_simplify/hole_recognition/HoleSbrepTestSupport.h"
+#include "vuq_simplify/hole_recognition/RoundHoleDiscTestSupport.h"
+#include "vuq_simplify/hole_recognition/sp_CreateHoleAttr.h"
+#include "vuq_simplify/hole_recognition/sp_GetAllHoleAttrInBody.h"
+#include "vuq_simplify/hole_recognition/sp_GetInfoHoleAttr.h"
 #include "vuq_simplify/hole_recognition/sp_CreateGeneralHoleAttr.h"
 #include "vuq_simplify/hole_recognition/sp_GetInfoGeneralPocketHoleAttr.h"
 #include "vuq_simplify/hole_recognition/sp_HoleLocalAxis.h"
@@ -19,6 +24,8 @@
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_sbrep/ax_CreateShellSbrepStructure.h"
 #include "vuq_sbrep/ax_HandleSFace.h"
+#include "vuq_topology/wireframe_faces/ax_GetBoundayLoopsOfConnectedFaces.h"
+#include "vuq_utility/ax_Memory.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +87,22 @@ protected:
             EXPECT_EQ(0, st_SetSFaceGeneralHoleSearchRelation(SFaceOf(zOut.pzTop), SFaceOf(zOut.Face(i))));
         }
         return zOut;
+    }
+    static std::set<AX_ELEMENT*> BoundaryEdges(AX_ELEMENT* pzFace)
+    {
+        int nLoop = 0;
+        int* anSize = nullptr;
+        AX_ELEMENT*** aapz = nullptr;
+        EXPECT_EQ(0, ax_GetBoundayLoopsOfConnectedFaces(1, &pzFace, &nLoop, &anSize, &aapz));
+        std::set<AX_ELEMENT*> s;
+        for (int i = 0; i < nLoop; ++i)
+            for (AX_ELEMENT* pzEdge : sbreptest::Take(anSize[i], aapz[i]))
+                s.insert(pzEdge);
+        void* pv = aapz;
+        ax_free(&pv);
+        pv = anSize;
+        ax_free(&pv);
+        return s;
     }
     static std::vector<AX_ELEMENT*> Pockets(_AX_BODY* pzBody)
     {
@@ -169,11 +192,12 @@ TEST_F(FinalHoleDecisionTest, AGroupWithOneConvexRoundOpeningIsAPocket)
     for (const Case& c : aCase) {
         const PocketPlate z = Build();
         const std::vector<AX_ELEMENT*> vGroup = st_Plus(z.vWall, {z.pzFloor});
-        for (AX_ELEMENT* pzFace : vGroup)
+        for (AX_ELEMENT* pzFace : vGroup) {
             ASSERT_EQ(0, c.eMarks == WALLS           ? st_SetGeneralHoleWallProperty(pzFace)
                          : c.eMarks == ALL_REMAINING ? st_SetGeneralHoleWallByRemainingFaceProperty(pzFace)
                                                      : st_SetGeneralHoleCapFaceProperty(pzFace))
                 << c.acName;
+        }
         bool bHole = !c.bHole, bCircular = true;
         std::vector<AX_ELEMENT*> vCreated;
         ASSERT_EQ(0, st_DetectHoleTypeOfOneConnectedFaces4FinalDecision(5, vGroup.data(), c.d, false, &bHole,
@@ -231,6 +255,77 @@ TEST_F(FinalHoleDecisionTest, TheRecoveryDecidesTheGroupWithoutItsRemainingAreaW
     ASSERT_EQ(1u, vFound.size());
     EXPECT_EQ(vCreated, vFound);
     ExpectPocket(vFound[0], vPocket, ST_RIM_EXTENT);
+}
+
+// A blind round hole (wall and floor) whose rim opens into the top: a
+// round-hole region, kept as such or left to the round-hole recognition.
+TEST_F(FinalHoleDecisionTest, ARoundHoleRegionIsNoGeneralHole)
+{
+    enum Attach { NONE, WALL, BOTH };
+    struct Case {
+        const char* acName;
+        Attach eAttach;
+        bool bCircularHoleFlag;
+        bool bHole, bCircular;
+        size_t nPocket, nRoundFace; // general pockets; faces of the round hole
+    };
+    const Case aCase[] = {
+        {"no round hole", NONE, false, true, false, 1, 0},
+        {"the wall's round hole, rebuilt", WALL, false, true, true, 0, 2},
+        {"the wall's round hole, left", WALL, true, false, true, 0, 1},
+        {"the whole round hole, kept", BOTH, false, true, true, 0, 2},
+        {"the whole round hole, left", BOTH, true, false, true, 0, 2},
+    };
+    for (const Case& c : aCase) {
+        _AX_BODY* pzBody = NewBody();
+        ASSERT_EQ(0, ax_SetCurrentBody(pzBody));
+        axtest::BrepBodyBuilder b(pzBody);
+        const rhdisc::Disc z = rhdisc::AddDisc(b, reinterpret_cast<AX_ELEMENT*>(pzBody), rhdisc::Kind::Blind, 0.5, 1);
+        ASSERT_TRUE(axtest::CheckClosedShell(pzBody)) << c.acName;
+        ASSERT_EQ(2u, z.vHole.size()) << c.acName;
+        ASSERT_EQ(0, ax_CreateShellSbrepStructureInBody2(reinterpret_cast<AX_ELEMENT*>(pzBody), 0.01, 1.0, 20.0, 1, 1));
+        AX_ELEMENT* pzTop = nullptr;
+        const std::set<AX_ELEMENT*> setWallEdge = BoundaryEdges(z.vHole[0]);
+        for (AX_ELEMENT* pzFace : z.vOther)
+            for (AX_ELEMENT* pzEdge : BoundaryEdges(pzFace))
+                if (pzFace != z.vHole[1] && setWallEdge.count(pzEdge) != 0)
+                    pzTop = pzFace;
+        ASSERT_NE(nullptr, pzTop) << c.acName;
+        ASSERT_EQ(0, st_SetSFaceGeneralHoleSearchRelation(SFaceOf(pzTop), SFaceOf(z.vHole[0])));
+        for (AX_ELEMENT* pzFace : z.vHole)
+            ASSERT_EQ(0, st_SetGeneralHoleWallProperty(pzFace));
+        AX_ELEMENT* pzRound = nullptr;
+        const double adD[2] = {1, 1}, adT[6] = {0, 0, 2, 0, 0, 1};
+        if (c.eAttach != NONE) {
+            ASSERT_EQ(0, sp_CreateHoleAttr(c.eAttach == BOTH ? 2 : 1, z.vHole.data(), adD, adT, &pzRound));
+        }
+        bool bHole = !c.bHole, bCircular = !c.bCircular;
+        std::vector<AX_ELEMENT*> vCreated;
+        ASSERT_EQ(0, st_DetectHoleTypeOfOneConnectedFaces4FinalDecision(2, z.vHole.data(), 100, c.bCircularHoleFlag,
+                                                                         &bHole, &bCircular, &vCreated))
+            << c.acName;
+        EXPECT_EQ(c.bHole, bHole) << c.acName;
+        EXPECT_EQ(c.bCircular, bCircular) << c.acName;
+        const std::vector<AX_ELEMENT*> vPocket = Pockets(pzBody);
+        EXPECT_EQ(c.nPocket, vPocket.size()) << c.acName;
+        EXPECT_EQ(vCreated, vPocket) << c.acName;
+        int nRound = -1;
+        AX_ELEMENT** apzRound = nullptr;
+        ASSERT_EQ(0, sp_GetAllHoleAttrInBody(reinterpret_cast<AX_ELEMENT*>(pzBody), &nRound, &apzRound));
+        const std::vector<AX_ELEMENT*> vRound = sbreptest::Take(nRound, apzRound);
+        ASSERT_EQ(c.eAttach == NONE ? 0u : 1u, vRound.size()) << c.acName;
+        if (!vRound.empty()) {
+            double adDiameter[2] = {0, 0}, adTerminal[6] = {0, 0, 0, 0, 0, 0};
+            int nFace = 0;
+            AX_ELEMENT** apzFace = nullptr;
+            ASSERT_EQ(0, sp_GetInfoHoleAttr(vRound[0], &nFace, &apzFace, adDiameter, adTerminal));
+            sbreptest::Take(nFace, apzFace);
+            EXPECT_EQ(c.nRoundFace, static_cast<size_t>(nFace)) << c.acName;
+            EXPECT_DOUBLE_EQ(1, adDiameter[0]) << c.acName;
+        }
+        if (c.nPocket == 1)
+            ExpectPocket(vPocket[0], z.vHole, 1.0);
+    }
 }
 
 } // namespace
