@@ -328,4 +328,50 @@ TEST_F(FinalHoleDecisionTest, ARoundHoleRegionIsNoGeneralHole)
     }
 }
 
+// A square boss standing on the pocket's floor (pocket [2, 8]^2, 2 deep):
+// with its walls and top in the group the one boundary loop is still the
+// rim. A top 1 above the floor stays inside the pocket; a top 5 above it
+// rises 3 over the rim, more than the pocket's depth.
+TEST_F(FinalHoleDecisionTest, AFaceRisingAboveTheRimByMoreThanTheDepthIsNoPocket)
+{
+    struct Case {
+        const char* acName;
+        double dBoss;
+        bool bHole;
+    };
+    const Case aCase[] = {
+        {"a boss inside the pocket", 1, true},
+        {"a boss rising over the rim", 5, false},
+    };
+    for (const Case& c : aCase) {
+        axtest::BrepBodyBuilder b = NewBuilder();
+        steptest::BossInPocketSize zSize;
+        zSize.e = c.dBoss;
+        const steptest::BossInPocket z = steptest::AddBossInPocket(b, zSize);
+        ASSERT_TRUE(axtest::CheckClosedShell(z.pzBody)) << c.acName;
+        ASSERT_EQ(0, ax_CreateShellSbrepStructureInBody2(reinterpret_cast<AX_ELEMENT*>(z.pzBody), 0.01, 1.0, 20.0, 1, 1));
+        std::vector<AX_ELEMENT*> vGroup(z.apzPocketWall.begin(), z.apzPocketWall.end());
+        for (AX_ELEMENT* pzWall : z.apzPocketWall)
+            ASSERT_EQ(0, st_SetSFaceGeneralHoleSearchRelation(SFaceOf(z.pzTop), SFaceOf(pzWall)));
+        vGroup.push_back(z.pzFloor);
+        vGroup.insert(vGroup.end(), z.apzBossWall.begin(), z.apzBossWall.end());
+        vGroup.push_back(z.pzBossTop);
+        for (AX_ELEMENT* pzFace : vGroup) {
+            ASSERT_EQ(0, st_SetGeneralHoleWallProperty(pzFace));
+        }
+        bool bHole = !c.bHole;
+        std::vector<AX_ELEMENT*> vCreated;
+        ASSERT_EQ(0, st_DetectHoleTypeOfOneConnectedFaces4FinalDecision(static_cast<int>(vGroup.size()),
+                                                                         vGroup.data(), 100, false, &bHole, nullptr,
+                                                                         &vCreated))
+            << c.acName;
+        EXPECT_EQ(c.bHole, bHole) << c.acName;
+        const std::vector<AX_ELEMENT*> vPocket = Pockets(z.pzBody);
+        EXPECT_EQ(vCreated, vPocket) << c.acName;
+        ASSERT_EQ(c.bHole ? 1u : 0u, vPocket.size()) << c.acName;
+        if (c.bHole)
+            ExpectPocket(vPocket[0], vGroup, ST_RIM_EXTENT);
+    }
+}
+
 } // namespace
