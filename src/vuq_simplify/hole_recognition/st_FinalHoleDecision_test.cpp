@@ -75,7 +75,7 @@ protected:
         PocketPlate zOut;
         static_cast<steptest::BuiltBody&>(zOut) = steptest::AddPolyhedron(b, z);
         EXPECT_TRUE(axtest::CheckClosedShell(zOut.pzBody));
-        EXPECT_EQ(2, steptest::EulerOf(zOut) + 0); // genus 0: V - E + F = 2
+        EXPECT_EQ(2, steptest::EulerOf(zOut)); // genus 0
         EXPECT_EQ(0, ax_CreateShellSbrepStructureInBody2(reinterpret_cast<AX_ELEMENT*>(zOut.pzBody), 0.01, 1.0, 20.0,
                                                          1, 1));
         zOut.pzTop = zOut.Face(1);
@@ -172,7 +172,8 @@ TEST_F(FinalHoleDecisionTest, LoopsAreClassedByTheConvexityOfTheirEdges)
 }
 
 // One convex round opening: a pocket over the group's faces, unless the
-// marks or the size say otherwise.
+// marks or the size say otherwise. The whole closed body has no boundary
+// loop at all: nothing opens, no hole.
 TEST_F(FinalHoleDecisionTest, AGroupWithOneConvexRoundOpeningIsAPocket)
 {
     enum Marks { WALLS, ALL_REMAINING, CAPS_ONLY };
@@ -181,6 +182,7 @@ TEST_F(FinalHoleDecisionTest, AGroupWithOneConvexRoundOpeningIsAPocket)
         Marks eMarks;
         double d;
         bool bHole;
+        bool bWholeBody = false;
     };
     const Case aCase[] = {
         {"walls and floor", WALLS, 100, true},
@@ -188,10 +190,11 @@ TEST_F(FinalHoleDecisionTest, AGroupWithOneConvexRoundOpeningIsAPocket)
         {"the rim larger than the size", WALLS, 8, false},
         {"only remaining-area walls", ALL_REMAINING, 100, false},
         {"no wall among the faces", CAPS_ONLY, 100, false},
+        {"the whole body", WALLS, 100, false, true},
     };
     for (const Case& c : aCase) {
         const PocketPlate z = Build();
-        const std::vector<AX_ELEMENT*> vGroup = st_Plus(z.vWall, {z.pzFloor});
+        const std::vector<AX_ELEMENT*> vGroup = c.bWholeBody ? z.vFace : st_Plus(z.vWall, {z.pzFloor});
         for (AX_ELEMENT* pzFace : vGroup) {
             ASSERT_EQ(0, c.eMarks == WALLS           ? st_SetGeneralHoleWallProperty(pzFace)
                          : c.eMarks == ALL_REMAINING ? st_SetGeneralHoleWallByRemainingFaceProperty(pzFace)
@@ -200,8 +203,8 @@ TEST_F(FinalHoleDecisionTest, AGroupWithOneConvexRoundOpeningIsAPocket)
         }
         bool bHole = !c.bHole, bCircular = true;
         std::vector<AX_ELEMENT*> vCreated;
-        ASSERT_EQ(0, st_DetectHoleTypeOfOneConnectedFaces4FinalDecision(5, vGroup.data(), c.d, false, &bHole,
-                                                                         &bCircular, &vCreated))
+        ASSERT_EQ(0, st_DetectHoleTypeOfOneConnectedFaces4FinalDecision(static_cast<int>(vGroup.size()), vGroup.data(),
+                                                                         c.d, false, &bHole, &bCircular, &vCreated))
             << c.acName;
         EXPECT_EQ(c.bHole, bHole) << c.acName;
         const std::vector<AX_ELEMENT*> vPocket = Pockets(z.pzBody);
