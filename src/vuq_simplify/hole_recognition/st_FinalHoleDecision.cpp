@@ -389,10 +389,10 @@ int st_DetectHoleTypeOfOneConnectedFaces4FinalDecision(int nFace, AX_ELEMENT* co
             dropOld();
             if (bCircularHoleFlag)
                 return 0;
-            *pbIsHole = true;
             if (pzRoundHole != nullptr)
                 KXU_CALL(acName, "st_ModifyCircularHoleRegion",
                          st_ModifyCircularHoleRegion(&pzRoundHole, nHoleFace, vHoleFace.data()));
+            *pbIsHole = true;
             return 0;
         }
         AX_ELEMENT* pzHole = nullptr;
