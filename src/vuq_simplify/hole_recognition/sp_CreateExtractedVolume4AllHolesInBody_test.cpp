@@ -1,0 +1,184 @@
+#include "vuq_simplify/hole_recognition/sp_CreateExtractedVolume4AllHolesInBody.h"
+
+#include "vuq_simplify/edge_face_removal/DrilledPlateTestSupport.h"
+#include "vuq_simplify/hole_recognition/sp_CheckHoleInBody.h"
+#include "vuq_simplify/hole_recognition/sp_GetAllHoleAttrInBody.h"
+#include "vuq_simplify/framework/sp_SimplifySettings.h"
+
+#include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVolumeData.h"
+#include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
+#include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
+#include "vuq_list/ax_CurrentBody.h"
+#include "vuq_utility/ax_Memory.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using axtest::BrepListOf;
+
+std::string st_Name(AX_ELEMENT* pzVolume)
+{
+    char ac[80] = {0};
+    EXPECT_EQ(0, ax_GetVolName(pzVolume, ac));
+    return ac;
+}
+
+int st_Direction(AX_ELEMENT* pzTFace)
+{
+    int i = 0;
+    EXPECT_EQ(0, ax_GetTFaceDirection(pzTFace, &i));
+    return i;
+}
+
+_AX_BODY* st_Current()
+{
+    _AX_BODY* pz = nullptr;
+    EXPECT_EQ(0, ax_GetCurrentBody(&pz));
+    return pz;
+}
+
+// Faces of the unit cube in builder order: bottom, top, front, right,
+// back, left.
+class ExtractedVolumeTest : public axtest::BrepCubeFixture {
+protected:
+    AX_ELEMENT* Face(int i) const { return m_zCube.vFace.at(static_cast<size_t>(i)); }
+    int Volumes() const { return axtest::BrepCount(m_pzBody, AX_LIST_BODY_VOLUME); }
+    std::vector<AX_ELEMENT*> NewVolumes() const
+    {
+        std::vector<AX_ELEMENT*> v = BrepListOf(m_pzBody, AX_LIST_BODY_VOLUME);
+        v.erase(v.begin());
+        return v;
+    }
+};
+
+TEST_F(ExtractedVolumeTest, NothingAskedDoesNothing)
+{
+    AX_ELEMENT* apz[1] = {Face(1)};
+    AX_ELEMENT* pzSentinel = Face(0);
+    AX_ELEMENT* pzVolume = pzSentinel;
+    EXPECT_EQ(0, ax_CreateExtractedVolume4FaceGroup(1, apz, nullptr, 0, 1, 0, "V", &pzVolume));
+    EXPECT_EQ(pzSentinel, pzVolume);
+    EXPECT_EQ(1, Volumes());
+}
+
+TEST_F(ExtractedVolumeTest, FacesThatShareNoEdgeAreRefused)
+{
+    // Bottom and top, and the bad inputs that must not reach the copy.
+    struct Case {
+        const char* acName;
+        int nFace;
+        bool bNullEntry;
+    };
+    const Case aCase[] = {{"apart", 2, false}, {"null entry", 2, true}, {"no face", 0, false}};
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        AX_ELEMENT* apz[2] = {Face(0), c.bNullEntry ? nullptr : Face(1)};
+        AX_ELEMENT* pzVolume = nullptr;
+        EXPECT_EQ(1, ax_CreateExtractedVolume4FaceGroup(c.nFace, apz, nullptr, 1, 1, 1, "V", &pzVolume));
+        EXPECT_EQ(nullptr, pzVolume);
+        EXPECT_EQ(1, Volumes());
+        EXPECT_EQ(m_pzBody, st_Current());
+    }
+}
+
+TEST_F(ExtractedVolumeTest, FacesOnlyAreUsedInsideOutAndNamed)
+{
+    struct Case {
+        const char* acTrace;
+        std::string sGiven;
+        bool bNull;
+        int bInvert;
+        std::string sExpected;
+    };
+    const std::string s100(100, 'a');
+    // 78 bytes and a two-byte character: the cut may not split it.
+    const std::string sUtf8 = std::string(78, 'b') + "\xC3\xA9";
+    const Case aCase[] = {
+        {"no name: by the new id", "", true, 1, "ExtractedVol_"},
+        {"given name, inverted", "Pocket", false, 1, "Pocket"},
+        {"long name cut to 79", s100, false, 0, std::string(79, 'a')},
+        {"cut at a character", sUtf8, false, 1, std::string(78, 'b')},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acTrace);
+        // Top and front share an edge.
+        AX_ELEMENT* apz[2] = {Face(1), Face(2)};
+        AX_ELEMENT* pzVolume = nullptr;
+        ASSERT_EQ(0, ax_CreateExtractedVolume4FaceGroup(2, apz, nullptr, 1, c.bInvert, 0,
+                                                        c.bNull ? nullptr : c.sGiven.c_str(), &pzVolume));
+        ASSERT_NE(nullptr, pzVolume);
+        const std::string sId = c.bNull ? std::to_string(axtest::BrepIdOf(pzVolume)) : std::string();
+        EXPECT_EQ(c.sExpected + sId, st_Name(pzVolume));
+        const std::vector<AX_ELEMENT*> vShell = BrepListOf(pzVolume, AX_LIST_VOLUME_SHELL);
+        ASSERT_EQ(1u, vShell.size());
+        const std::vector<AX_ELEMENT*> vTFace = BrepListOf(vShell[0], AX_LIST_SHELL_TFACE);
+        ASSERT_EQ(2u, vTFace.size());
+        for (size_t i = 0; i < 2; ++i) {
+            const int iOriginal = st_Direction(BrepListOf(apz[i], AX_LIST_FACE_TFACE).at(0));
+            EXPECT_EQ(c.bInvert ? -iOriginal : iOriginal, st_Direction(vTFace[i]));
+        }
+        // The faces of the source stay as they were.
+        EXPECT_EQ(6u, axtest::BrepFacesOfShell(m_zCube.vShell.at(0)).size());
+        EXPECT_EQ(m_pzBody, st_Current());
+    }
+}
+
+// Every edge of the volume's faces has two uv-curves: the copies were
+// stitched into a closed skin.
+::testing::AssertionResult st_Stitched(AX_ELEMENT* pzVolume)
+{
+    int nEdge = 0;
+    AX_ELEMENT** apzEdge = nullptr;
+    if (ax_CollectAllEdgeInVolume(pzVolume, &nEdge, &apzEdge) != 0)
+        return ::testing::AssertionFailure() << "no edges";
+    std::vector<AX_ELEMENT*> vEdge(apzEdge, apzEdge + nEdge);
+    void* pv = apzEdge;
+    ax_free(&pv);
+    if (vEdge.empty())
+        return ::testing::AssertionFailure() << "no edges";
+    for (AX_ELEMENT* pzEdge : vEdge) {
+        const size_t n = BrepListOf(pzEdge, AX_LIST_EDGE_UVC).size();
+        if (n != 2)
+            return ::testing::AssertionFailure() << "edge " << axtest::BrepIdOf(pzEdge) << " has " << n;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(ExtractedVolumeTest, CapsCloseTheGroupAndTheWorkBodyGoes)
+{
+    // The cube's top alone: its cap is the square the removal spans over
+    // the four top edges; face and cap make a closed two-face skin.
+    struct Case {
+        const char* acTrace;
+        int bAddFaceGroup;
+        int bInvert;
+        size_t nTFace;
+    };
+    const Case aCase[] = {{"faces and caps", 1, 1, 2}, {"caps only", 0, 0, 1}};
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acTrace);
+        const size_t nBody = BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size();
+        AX_ELEMENT* apz[1] = {Face(1)};
+        AX_ELEMENT* pzVolume = nullptr;
+        ASSERT_EQ(0, ax_CreateExtractedVolume4FaceGroup(1, apz, nullptr, c.bAddFaceGroup, c.bInvert, 1, "Top",
+                                                        &pzVolume));
+        ASSERT_NE(nullptr, pzVolume);
+        const std::vector<AX_ELEMENT*> vShell = BrepListOf(pzVolume, AX_LIST_VOLUME_SHELL);
+        ASSERT_EQ(1u, vShell.size());
+        EXPECT_EQ(c.nTFace, BrepListOf(vShell[0], AX_LIST_SHELL_TFACE).size());
+        if (c.bAddFaceGroup) {
+            EXPECT_TRUE(st_Stitched(pzVolume));
+        }
+        EXPECT_EQ(nBody, BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size());
+        EXPECT_EQ(m_pzBody, st_Current());
+        EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
+        EXPECT_EQ(6u, axtest::BrepFacesOfShell(m_zCube.vShell.at(0)).size());
+    }
+}
+
+} // namespace
