@@ -181,4 +181,60 @@ TEST_F(ExtractedVolumeTest, CapsCloseTheGroupAndTheWorkBodyGoes)
     }
 }
 
+class HoleVolumeTest : public axtest::BrepBodyFixture {
+protected:
+    AX_ELEMENT* Body() const { return reinterpret_cast<AX_ELEMENT*>(m_pzBody); }
+    _AX_BODY* m_pzBody = nullptr;
+};
+
+TEST_F(HoleVolumeTest, DrilledPlateGivesOneClosedHoleVolume)
+{
+    m_pzBody = NewBody();
+    rmdrill::DrilledPlateBuilder zBuilder(m_pzBody);
+    AX_ELEMENT* pzWall = zBuilder.Build(0.3);
+    ASSERT_NE(nullptr, pzWall);
+    ASSERT_EQ(0, sp_CheckHoleInBody(Body(), 0.01, 10.0, 1, 0));
+    const std::vector<AX_ELEMENT*> vBefore = BrepListOf(m_pzBody, AX_LIST_BODY_VOLUME);
+    ASSERT_EQ(1u, vBefore.size());
+    const size_t nBody = BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size();
+    ASSERT_EQ(0, sp_CreateExtractedVolume4AllHolesInBody(Body(), nullptr, 1, 1));
+    const std::vector<AX_ELEMENT*> vAfter = BrepListOf(m_pzBody, AX_LIST_BODY_VOLUME);
+    ASSERT_EQ(2u, vAfter.size());
+    AX_ELEMENT* pzVolume = vAfter[1];
+    EXPECT_EQ("Hole_0", st_Name(pzVolume));
+    const std::vector<AX_ELEMENT*> vShell = BrepListOf(pzVolume, AX_LIST_VOLUME_SHELL);
+    ASSERT_EQ(1u, vShell.size());
+    // The wall inside out and a disc on each end.
+    EXPECT_EQ(3u, BrepListOf(vShell[0], AX_LIST_SHELL_TFACE).size());
+    EXPECT_TRUE(st_Stitched(pzVolume));
+    EXPECT_EQ(nBody, BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size());
+    EXPECT_EQ(m_pzBody, st_Current());
+    // The plate keeps its faces.
+    EXPECT_EQ(7u, axtest::BrepFacesOfShell(BrepListOf(vBefore[0], AX_LIST_VOLUME_SHELL).at(0)).size());
+}
+
+TEST_F(HoleVolumeTest, ListingFailuresAndBodiesWithoutHoles)
+{
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder zBuilder(m_pzBody);
+    axtest::AddCube(zBuilder);
+    struct Case {
+        const char* acTrace;
+        int (*pf)(AX_ELEMENT*, AX_ELEMENT*, int, int);
+        int iNullBody;
+    };
+    const Case aCase[] = {
+        {"round", sp_CreateExtractedVolume4AllHolesInBody, 11},
+        {"general pocket", sp_CreateExtractedVolume4AllGeneralPocketHolesInBody, 99},
+        {"general through", sp_CreateExtractedVolume4AllGeneralThroughHolesInBody, 99},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acTrace);
+        EXPECT_EQ(c.iNullBody, c.pf(nullptr, nullptr, 1, 1));
+        EXPECT_EQ(0, c.pf(Body(), nullptr, 1, 1));
+        EXPECT_EQ(1, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VOLUME));
+        EXPECT_EQ(m_pzBody, st_Current());
+    }
+}
+
 } // namespace
