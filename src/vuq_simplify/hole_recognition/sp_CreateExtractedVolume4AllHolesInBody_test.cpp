@@ -9,6 +9,8 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetVolumeData.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetUserAttributeData.h"
+#include "vuq_simplify/free_edge_filling/sp_OppositeSideEdgeSearchSettings.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -179,6 +181,67 @@ TEST_F(ExtractedVolumeTest, CapsCloseTheGroupAndTheWorkBodyGoes)
         EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
         EXPECT_EQ(6u, axtest::BrepFacesOfShell(m_zCube.vShell.at(0)).size());
     }
+}
+
+int st_AcceptAll(AX_ELEMENT* apzEdge[2], int* pbValid)
+{
+    (void)apzEdge;
+    if (pbValid != nullptr)
+        *pbValid = 1;
+    return 0;
+}
+
+// The user attributes of a face as "key=value".
+std::vector<std::string> st_UserAttributes(AX_ELEMENT* pzFace)
+{
+    std::vector<std::string> v;
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    if (ax_GetElementUserAttribute(pzFace, &n, &apz) != 0)
+        return v;
+    for (int i = 0; i < n; ++i) {
+        char* pcKey = nullptr;
+        char* pcValue = nullptr;
+        if (ax_GetUserAttributeData(apz[i], nullptr, &pcKey, &pcValue) == 0)
+            v.push_back(std::string(pcKey != nullptr ? pcKey : "") + "=" + (pcValue != nullptr ? pcValue : ""));
+        void* pv = pcKey;
+        ax_free(&pv);
+        pv = pcValue;
+        ax_free(&pv);
+    }
+    void* pv = apz;
+    ax_free(&pv);
+    return v;
+}
+
+TEST_F(ExtractedVolumeTest, ValidatorFormMarksTheCapsAndPutsTheValidatorBack)
+{
+    struct Case {
+        const char* acTrace;
+        SP_OPPOSITE_EDGE_PAIR_VALIDATER pf;
+    };
+    const Case aCase[] = {{"a validator installed", st_AcceptAll}, {"none installed", nullptr}};
+    const SP_OPPOSITE_EDGE_PAIR_VALIDATER pfBefore = sp_GetOppositeEdgePairValidater();
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acTrace);
+        sp_SetOppositeEdgePairValidater(c.pf);
+        AX_ELEMENT* apz[1] = {Face(1)};
+        AX_ELEMENT* pzVolume = nullptr;
+        const int iRc = ax_CreateExtractedVolume4FaceGroup(1, apz, nullptr, 1, 1, 1, 1, "Cap", "Top", "Top",
+                                                           &pzVolume);
+        EXPECT_EQ(c.pf, sp_GetOppositeEdgePairValidater());
+        EXPECT_EQ(m_pzBody, st_Current());
+        ASSERT_EQ(0, iRc);
+        ASSERT_NE(nullptr, pzVolume);
+        const std::vector<AX_ELEMENT*> vFace =
+            axtest::BrepFacesOfShell(BrepListOf(pzVolume, AX_LIST_VOLUME_SHELL).at(0));
+        ASSERT_EQ(2u, vFace.size());
+        // The group's copy comes first and carries nothing; the cap the mark.
+        EXPECT_TRUE(st_UserAttributes(vFace[0]).empty());
+        EXPECT_EQ(std::vector<std::string>{"Cap=Top"}, st_UserAttributes(vFace[1]));
+        EXPECT_TRUE(st_Stitched(pzVolume));
+    }
+    sp_SetOppositeEdgePairValidater(pfBefore);
 }
 
 class HoleVolumeTest : public axtest::BrepBodyFixture {
