@@ -11,7 +11,9 @@
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetUserAttributeData.h"
 #include "vuq_simplify/free_edge_filling/sp_OppositeSideEdgeSearchSettings.h"
+#include "vuq_element/brep_edit/create_delete/ax_deltfc.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_topology/curve_projection/ax_GetUvParamFromUvcAnd3DNbcParam.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include <gtest/gtest.h>
@@ -180,6 +182,58 @@ TEST_F(ExtractedVolumeTest, CapsCloseTheGroupAndTheWorkBodyGoes)
         EXPECT_EQ(m_pzBody, st_Current());
         EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
         EXPECT_EQ(6u, axtest::BrepFacesOfShell(m_zCube.vShell.at(0)).size());
+    }
+}
+
+// The surface normal of a face at its first uv-curve.
+std::vector<double> st_SurfaceNormal(AX_ELEMENT* pzFace)
+{
+    double adTol[3] = {0.01, 1e-12, 0.001};
+    AX_ELEMENT* pzUvc = BrepListOf(BrepListOf(pzFace, AX_LIST_FACE_LOOP).at(0), AX_LIST_LOOP_UVC).at(0);
+    double ad[3] = {0, 0, 0};
+    EXPECT_EQ(0, ax_GetSurfNormalVectorFromUvcAnd3DNbcParam(adTol, pzUvc, 0.5, ad));
+    return {ad[0], ad[1], ad[2]};
+}
+
+// The outward normal a face use gives: the surface normal, negated for
+// direction -1.
+std::vector<double> st_UseNormal(AX_ELEMENT* pzFace, int iDirection)
+{
+    std::vector<double> v = st_SurfaceNormal(pzFace);
+    if (iDirection == -1)
+        for (double& d : v)
+            d = -d;
+    return v;
+}
+
+TEST_F(ExtractedVolumeTest, AFaceWithoutUseIsTurnedOverInItsCopyOnly)
+{
+    // The top loses its face use: its copy is turned over instead of being
+    // used inversely; either way the copy faces into the cube, like the
+    // front's copy, and the source face keeps its side.
+    AX_ELEMENT* pzTopUse = BrepListOf(Face(1), AX_LIST_FACE_TFACE).at(0);
+    const std::vector<double> vTopOut = st_UseNormal(Face(1), st_Direction(pzTopUse));
+    const std::vector<double> vTopSurface = st_SurfaceNormal(Face(1));
+    const std::vector<double> vFrontOut =
+        st_UseNormal(Face(2), st_Direction(BrepListOf(Face(2), AX_LIST_FACE_TFACE).at(0)));
+    ASSERT_EQ(0, ax_deltfc(pzTopUse));
+    ASSERT_TRUE(BrepListOf(Face(1), AX_LIST_FACE_TFACE).empty());
+    AX_ELEMENT* apz[2] = {Face(1), Face(2)};
+    AX_ELEMENT* pzVolume = nullptr;
+    ASSERT_EQ(0, ax_CreateExtractedVolume4FaceGroup(2, apz, nullptr, 1, 1, 0, "Free", &pzVolume));
+    ASSERT_NE(nullptr, pzVolume);
+    AX_ELEMENT* pzShell = BrepListOf(pzVolume, AX_LIST_VOLUME_SHELL).at(0);
+    const std::vector<AX_ELEMENT*> vTFace = BrepListOf(pzShell, AX_LIST_SHELL_TFACE);
+    const std::vector<AX_ELEMENT*> vCopy = axtest::BrepFacesOfShell(pzShell);
+    ASSERT_EQ(2u, vTFace.size());
+    ASSERT_EQ(2u, vCopy.size());
+    const std::vector<double> vTopCopy = st_UseNormal(vCopy[0], st_Direction(vTFace[0]));
+    const std::vector<double> vFrontCopy = st_UseNormal(vCopy[1], st_Direction(vTFace[1]));
+    const std::vector<double> vTopAfter = st_SurfaceNormal(Face(1));
+    for (size_t k = 0; k < 3; ++k) {
+        EXPECT_NEAR(-vTopOut[k], vTopCopy[k], 1e-9) << k;
+        EXPECT_NEAR(-vFrontOut[k], vFrontCopy[k], 1e-9) << k;
+        EXPECT_NEAR(vTopSurface[k], vTopAfter[k], 1e-9) << k;
     }
 }
 
