@@ -22,6 +22,7 @@
 #include "vuq_element/brep_edit/add_copy/ax_RemoveBody.h"
 #include "vuq_element/brep_edit/body_marks/ax_RemoveUvGeometry.h"
 #include "vuq_element/brep_edit/copy_combine/ax_CopyVolume.h"
+#include "vuq_element/brep_edit/copy_combine/ax_ReverseSurface.h"
 #include "vuq_element/brep_edit/copy_combine/ax_addbdy.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
@@ -29,7 +30,6 @@
 #include "vuq_element/brep_edit/face_geometry/ax_TrimSurfaceByParameter.h"
 #include "vuq_element/conversion/KelKeepCurrentBody.h"
 #include "vuq_element/element_ops/properties/ax_CreateUserAttribute.h"
-#include "vuq_element/element_ops/properties/ax_TransposeSurface.h"
 #include "vuq_element/factory/KelAutoTempElement.h"
 #include "vuq_element/factory/ax_GetFaceAllConnectedFaces.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
@@ -485,8 +485,10 @@ int st_ReverseFaceDirection(AX_ELEMENT* pzFace)
         if ((iRc = ax_GetFaceTSur(pzFace, &pzTSur)) != 0)
             ST_FAIL(24, iRc, "ax_GetFaceTSur");
     }
-    if ((iRc = ax_TransposeSurface(pzTSur)) != 0)
-        ST_FAIL(31, iRc, "ax_TransposeSurface");
+    // A transposition is a quarter turn of the parameters and keeps the
+    // normal; exchanging u and v is what turns the face over.
+    if ((iRc = ax_InvertSurface(pzTSur)) != 0)
+        ST_FAIL(31, iRc, "ax_InvertSurface");
     return 0;
 }
 

@@ -235,6 +235,16 @@ TEST_F(ExtractedVolumeTest, AFaceWithoutUseIsTurnedOverInItsCopyOnly)
         EXPECT_NEAR(-vFrontOut[k], vFrontCopy[k], 1e-9) << k;
         EXPECT_NEAR(vTopSurface[k], vTopAfter[k], 1e-9) << k;
     }
+    // Alone, with no neighbour to take its side from.
+    AX_ELEMENT* apzTop[1] = {Face(1)};
+    pzVolume = nullptr;
+    ASSERT_EQ(0, ax_CreateExtractedVolume4FaceGroup(1, apzTop, nullptr, 1, 1, 0, "Alone", &pzVolume));
+    ASSERT_NE(nullptr, pzVolume);
+    pzShell = BrepListOf(pzVolume, AX_LIST_VOLUME_SHELL).at(0);
+    const std::vector<double> vAlone = st_UseNormal(axtest::BrepFacesOfShell(pzShell).at(0),
+                                                    st_Direction(BrepListOf(pzShell, AX_LIST_SHELL_TFACE).at(0)));
+    for (size_t k = 0; k < 3; ++k)
+        EXPECT_NEAR(-vTopOut[k], vAlone[k], 1e-9) << k;
 }
 
 int st_AcceptAll(AX_ELEMENT* apzEdge[2], int* pbValid)
