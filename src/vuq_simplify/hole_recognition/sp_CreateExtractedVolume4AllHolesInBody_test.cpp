@@ -46,6 +46,27 @@ _AX_BODY* st_Current()
     return pz;
 }
 
+// The surface normal of a face at its first uv-curve.
+std::vector<double> st_SurfaceNormal(AX_ELEMENT* pzFace)
+{
+    double adTol[3] = {0.01, 1e-12, 0.001};
+    AX_ELEMENT* pzUvc = BrepListOf(BrepListOf(pzFace, AX_LIST_FACE_LOOP).at(0), AX_LIST_LOOP_UVC).at(0);
+    double ad[3] = {0, 0, 0};
+    EXPECT_EQ(0, ax_GetSurfNormalVectorFromUvcAnd3DNbcParam(adTol, pzUvc, 0.5, ad));
+    return {ad[0], ad[1], ad[2]};
+}
+
+// The outward normal a face use gives: the surface normal, negated for
+// direction -1.
+std::vector<double> st_UseNormal(AX_ELEMENT* pzFace, int iDirection)
+{
+    std::vector<double> v = st_SurfaceNormal(pzFace);
+    if (iDirection == -1)
+        for (double& d : v)
+            d = -d;
+    return v;
+}
+
 // Faces of the unit cube in builder order: bottom, top, front, right,
 // back, left.
 class ExtractedVolumeTest : public axtest::BrepCubeFixture {
@@ -182,28 +203,13 @@ TEST_F(ExtractedVolumeTest, CapsCloseTheGroupAndTheWorkBodyGoes)
         EXPECT_EQ(m_pzBody, st_Current());
         EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
         EXPECT_EQ(6u, axtest::BrepFacesOfShell(m_zCube.vShell.at(0)).size());
+        // The cap keeps the removal's side (up, as the top was) beside the
+        // inverted top, and is turned over when the faces are not inverted.
+        const std::vector<AX_ELEMENT*> vTFace = BrepListOf(vShell[0], AX_LIST_SHELL_TFACE);
+        const std::vector<AX_ELEMENT*> vFace = axtest::BrepFacesOfShell(vShell[0]);
+        const std::vector<double> vCap = st_UseNormal(vFace.back(), st_Direction(vTFace.back()));
+        EXPECT_NEAR(c.bAddFaceGroup ? 1.0 : -1.0, vCap[2], 1e-9);
     }
-}
-
-// The surface normal of a face at its first uv-curve.
-std::vector<double> st_SurfaceNormal(AX_ELEMENT* pzFace)
-{
-    double adTol[3] = {0.01, 1e-12, 0.001};
-    AX_ELEMENT* pzUvc = BrepListOf(BrepListOf(pzFace, AX_LIST_FACE_LOOP).at(0), AX_LIST_LOOP_UVC).at(0);
-    double ad[3] = {0, 0, 0};
-    EXPECT_EQ(0, ax_GetSurfNormalVectorFromUvcAnd3DNbcParam(adTol, pzUvc, 0.5, ad));
-    return {ad[0], ad[1], ad[2]};
-}
-
-// The outward normal a face use gives: the surface normal, negated for
-// direction -1.
-std::vector<double> st_UseNormal(AX_ELEMENT* pzFace, int iDirection)
-{
-    std::vector<double> v = st_SurfaceNormal(pzFace);
-    if (iDirection == -1)
-        for (double& d : v)
-            d = -d;
-    return v;
 }
 
 TEST_F(ExtractedVolumeTest, AFaceWithoutUseIsTurnedOverInItsCopyOnly)
