@@ -2,6 +2,7 @@
 
 #include "vuq_simplify/edge_face_removal/DrilledPlateTestSupport.h"
 #include "vuq_simplify/hole_recognition/sp_CheckHoleInBody.h"
+#include "vuq_simplify/hole_recognition/sp_CreateGeneralHoleAttr.h"
 #include "vuq_simplify/hole_recognition/sp_GetAllHoleAttrInBody.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 
@@ -344,6 +345,28 @@ TEST_F(HoleVolumeTest, DrilledPlateGivesOneClosedHoleVolume)
     EXPECT_EQ(m_pzBody, st_Current());
     // The plate keeps its faces.
     EXPECT_EQ(7u, axtest::BrepFacesOfShell(BrepListOf(vBefore[0], AX_LIST_VOLUME_SHELL).at(0)).size());
+}
+
+TEST_F(HoleVolumeTest, GeneralThroughHoleGivesItsVolumeByIndex)
+{
+    // The wall marked as a general through hole instead of a round one.
+    m_pzBody = NewBody();
+    rmdrill::DrilledPlateBuilder zBuilder(m_pzBody);
+    AX_ELEMENT* pzWall = zBuilder.Build(0.3);
+    ASSERT_NE(nullptr, pzWall);
+    AX_ELEMENT* apzWall[1] = {pzWall};
+    ASSERT_EQ(0, sp_CreateGeneralThroughHoleAttr(1, apzWall, 0.6, nullptr));
+    ASSERT_EQ(0, sp_CreateExtractedVolume4AllGeneralPocketHolesInBody(Body(), nullptr, 1, 1));
+    EXPECT_EQ(1, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VOLUME));
+    ASSERT_EQ(0, sp_CreateExtractedVolume4AllGeneralThroughHolesInBody(Body(), nullptr, 1, 1));
+    const std::vector<AX_ELEMENT*> vVolume = BrepListOf(m_pzBody, AX_LIST_BODY_VOLUME);
+    ASSERT_EQ(2u, vVolume.size());
+    EXPECT_EQ("GeneralThroughHole_0", st_Name(vVolume[1]));
+    const std::vector<AX_ELEMENT*> vShell = BrepListOf(vVolume[1], AX_LIST_VOLUME_SHELL);
+    ASSERT_EQ(1u, vShell.size());
+    EXPECT_EQ(3u, BrepListOf(vShell[0], AX_LIST_SHELL_TFACE).size());
+    EXPECT_TRUE(st_Stitched(vVolume[1]));
+    EXPECT_EQ(m_pzBody, st_Current());
 }
 
 TEST_F(HoleVolumeTest, ListingFailuresAndBodiesWithoutHoles)
