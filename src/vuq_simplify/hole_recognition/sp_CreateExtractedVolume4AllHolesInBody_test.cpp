@@ -369,6 +369,31 @@ TEST_F(HoleVolumeTest, GeneralThroughHoleGivesItsVolumeByIndex)
     EXPECT_EQ(m_pzBody, st_Current());
 }
 
+TEST_F(HoleVolumeTest, AHoleWhoseFacesCannotBeReadMakesNothing)
+{
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder zBuilder(m_pzBody);
+    axtest::AddCube(zBuilder);
+    struct Case {
+        const char* acTrace;
+        int (*pf)(AX_ELEMENT*, AX_ELEMENT*, int, int, const char*, AX_ELEMENT**);
+        int iExpected;
+    };
+    const Case aCase[] = {
+        {"round", sp_CreateExtractedVolume4Hole, 11},
+        {"general pocket", sp_CreateExtractedVolume4GeneralPocketHole, 99},
+        {"general through", sp_CreateExtractedVolume4GeneralThroughHole, 99},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acTrace);
+        AX_ELEMENT* pzVolume = nullptr;
+        EXPECT_EQ(c.iExpected, c.pf(nullptr, nullptr, 1, 1, "V", &pzVolume));
+        EXPECT_EQ(nullptr, pzVolume);
+        EXPECT_EQ(1, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VOLUME));
+        EXPECT_EQ(m_pzBody, st_Current());
+    }
+}
+
 TEST_F(HoleVolumeTest, ListingFailuresAndBodiesWithoutHoles)
 {
     m_pzBody = NewBody();
