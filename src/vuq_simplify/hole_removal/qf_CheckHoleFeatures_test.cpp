@@ -94,6 +94,43 @@ TEST_F(CheckHoleFeaturesTest, EachSwitchRecordsItsKindOnTheHoleFaces)
     }
 }
 
+// The round-hole recognition takes the largest diameter of the enabled
+// checks; the wire cut stands in with a tenth of the box diagonal, here
+// 0.1 * |(4, 4, 2)| = 0.6. The EPin check alone allows 0.4.
+TEST_F(CheckHoleFeaturesTest, TheLargestDiameterComesFromTheEnabledChecks)
+{
+    struct Case {
+        const char* acName;
+        double r;
+        QF_FEATURE_CHECK zWireCut, zBolt, zCooling;
+        size_t nEPin;
+    };
+    const Case acCase[] = {
+        {"EPin check alone, hole 0.5", 0.25, {false, 0}, {false, 0}, {false, 0}, 0},
+        {"wire cut on, hole 0.5", 0.25, {true, 0}, {false, 0}, {false, 0}, 1},
+        {"wire cut on, hole 1.0", 0.5, {true, 0}, {false, 0}, {false, 0}, 0},
+        {"wire cut off with a diameter", 0.25, {false, 5.0}, {false, 0}, {false, 0}, 0},
+        {"wire cut's own diameter unused", 0.5, {true, 5.0}, {false, 0}, {false, 0}, 0},
+        {"bolt on at 0.6", 0.25, {false, 0}, {true, 0.6}, {false, 0}, 1},
+        {"bolt off at 0.6", 0.25, {false, 0}, {false, 0.6}, {false, 0}, 0},
+        {"bolt on, negative", 0.25, {false, 0}, {true, -1.0}, {false, 0}, 0},
+        {"cooling off at 0.6", 0.25, {false, 0}, {false, 0}, {false, 0.6}, 0},
+    };
+    for (const Case& c : acCase) {
+        SCOPED_TRACE(c.acName);
+        Make(rhdisc::Kind::Through, c.r, 0, 0, false);
+        QF_CHECK_OPTION zOpt = st_Option(false, true);
+        zOpt.zEPinHole.dMaxDiameter = 0.4;
+        zOpt.zWireCut = c.zWireCut;
+        zOpt.zBoltHole = c.zBolt;
+        zOpt.zCoolingHole = c.zCooling;
+        QrvErrorLogScope zLog;
+        ASSERT_EQ(0, qf_CheckHoleFeatures(&zOpt, Body()));
+        EXPECT_EQ(c.nEPin, EPins().size());
+        EXPECT_TRUE(Bolts().empty());
+    }
+}
+
 TEST_F(CheckHoleFeaturesTest, ABoreAcrossTheOpeningDirectionIsACoolingHoleNotAnEPinHole)
 {
     struct Case {
