@@ -11,6 +11,7 @@
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "vuq_element/factory/ax_GetEdgeAllVolume.h"
+#include "vuq_topology/shell_path_extrusion/ax_ExtrudeFaceToSolid.h"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +164,24 @@ TEST_F(CheckHoleFeaturesTest, ABoreAcrossTheOpeningDirectionIsACoolingHoleNotAnE
             EXPECT_TRUE(Bolts().empty());
         }
     }
+}
+
+TEST_F(CheckHoleFeaturesTest, APlainBoxHasNoFeature)
+{
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    const double o[3] = {0, 0, 0}, u[3] = {4, 0, 0}, v[3] = {0, 3, 0}, n[3] = {0, 0, 2};
+    AX_ELEMENT *pzShell = nullptr, *pzBottom = nullptr, *pzTop = nullptr;
+    ASSERT_EQ(0, ax_CreateCuboidInVolume2(b.AddVolume(), o, u, v, n, &pzShell, &pzBottom, &pzTop));
+    QF_CHECK_OPTION zOpt = st_Option(true, true, true, true);
+    zOpt.bRebuildSbrep = true;
+    QrvErrorLogScope zLog;
+    ASSERT_EQ(0, qf_CheckHoleFeatures(&zOpt, Body()));
+    EXPECT_EQ(6u, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE).size());
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    EXPECT_TRUE(Bolts().empty());
+    EXPECT_TRUE(EPins().empty());
+    EXPECT_EQ(0u, st_CoolingCount(Body()));
 }
 
 TEST_F(CheckHoleFeaturesTest, TheMissingWireCutRecogniserIsRecordedAndTheRunGoesOn)
