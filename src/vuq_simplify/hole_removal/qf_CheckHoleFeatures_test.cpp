@@ -6,6 +6,7 @@
 #include "vuq_simplify/hole_removal/qf_CheckHoleFeatures.h"
 
 #include "vuq_simplify/edge_face_removal/DrilledPlateTestSupport.h"
+#include "vuq_simplify/hole_removal/CoolingChannelTestSupport.h"
 #include "vuq_simplify/hole_removal/QuickHoleDiscTestSupport.h"
 #include "vuq_simplify/hole_removal/qf_HandleFHAttr.h"
 
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -161,6 +163,58 @@ TEST_F(CheckHoleFeaturesTest, ABoreAcrossTheOpeningDirectionIsACoolingHoleNotAnE
             ASSERT_EQ(0, qf_CheckHoleFeatures(&zOpt, Body()));
             EXPECT_EQ(c.nCooling, st_CoolingCount(Body()));
             EXPECT_EQ(c.nEPin, EPins().size());
+            EXPECT_TRUE(Bolts().empty());
+        }
+    }
+}
+
+// A block with an L-shaped channel: a bore rising along z meets a bore
+// leaving along x. The channel is one cooling hole on both bores when the
+// opening direction lies across either; the bolt and EPin recognition then
+// leaves the channel's round hole alone.
+TEST_F(CheckHoleFeaturesTest, AChannelOfTwoBoresIsOneCoolingHole)
+{
+    struct Case {
+        const char* acName;
+        double adDir[3];
+        size_t nCooling;
+    };
+    const Case acCase[] = {
+        {"rising bore along", {0, 0, 1}, 1},
+        {"both across", {0, 1, 0}, 1},
+        {"neither", {1, 0, 1}, 0},
+    };
+    for (const Case& c : acCase) {
+        SCOPED_TRACE(c.acName);
+        m_pzBody = NewBody();
+        const std::array<AX_ELEMENT*, 2> apBore = qfchan::ChannelBlockBuilder(m_pzBody).Build(0.3);
+        ASSERT_NE(nullptr, apBore[0]);
+        ASSERT_NE(nullptr, apBore[1]);
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        ASSERT_EQ(0, ax_GetFaceAllVolume(apBore[0], &n, &apz));
+        const std::vector<AX_ELEMENT*> vVolume = qfdisc::TakeArray(n, apz);
+        ASSERT_EQ(1u, vVolume.size());
+        ASSERT_EQ(0, qf_SetVolumeOpeningDir(vVolume[0], c.adDir));
+        QF_CHECK_OPTION zOpt = st_Option(true, true, true);
+        zOpt.bRebuildSbrep = true;
+        for (int iRun = 0; iRun < 2; ++iRun) {
+            SCOPED_TRACE(iRun == 0 ? "first run" : "second run");
+            QrvErrorLogScope zLog;
+            ASSERT_EQ(0, qf_CheckHoleFeatures(&zOpt, Body()));
+            int nHole = -1;
+            AX_ELEMENT** apzHole = nullptr;
+            ASSERT_EQ(0, qf_GetBodyAllCoolingHole(Body(), &nHole, &apzHole));
+            const std::vector<AX_ELEMENT*> vHole = qfdisc::TakeArray(nHole, apzHole);
+            ASSERT_EQ(c.nCooling, vHole.size());
+            if (vHole.empty())
+                continue;
+            int nFace = 0;
+            AX_ELEMENT** apzFace = nullptr;
+            ASSERT_EQ(0, qf_GetCoolingHoleData(vHole[0], &nFace, &apzFace));
+            const std::vector<AX_ELEMENT*> vFace = qfdisc::TakeArray(nFace, apzFace);
+            EXPECT_EQ((FaceSet{apBore[0], apBore[1]}), FaceSet(vFace.begin(), vFace.end()));
+            EXPECT_TRUE(EPins().empty());
             EXPECT_TRUE(Bolts().empty());
         }
     }
