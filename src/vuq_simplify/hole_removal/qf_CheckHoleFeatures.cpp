@@ -4,7 +4,7 @@
 #include "vuq_simplify/hole_removal/qf_BoltEPinHole.h"
 #include "vuq_simplify/hole_removal/qf_CoolingHole.h"
 #include "vuq_simplify/hole_removal/qf_HandleFHAttr.h"
-#include "vuq_simplify/hole_removal/st_CheckAllGeneralHoleFeaturesInBody.h"
+#include "vuq_simplify/hole_removal/qf_WireCutRecognition.h"
 
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_cleaner/healing_driver/check_repair/ax_CheckSrfTypeInBody.h"

@@ -238,16 +238,20 @@ TEST_F(CheckHoleFeaturesTest, APlainBoxHasNoFeature)
     EXPECT_EQ(0u, st_CoolingCount(Body()));
 }
 
-TEST_F(CheckHoleFeaturesTest, TheMissingWireCutRecogniserIsRecordedAndTheRunGoesOn)
+// With the wire-cut check on, the round through hole is no wire cut (its
+// rims are convex): the run records its EPin hole and nothing else.
+TEST_F(CheckHoleFeaturesTest, TheWireCutCheckLeavesARoundHoleAnEPinHole)
 {
     const rhdisc::Disc zDisc = Make(rhdisc::Kind::Through, 0.5, 0, 0, false);
     QrvErrorLogScope zLog;
-    QrvPrintedErrors zPrinted;
     const QF_CHECK_OPTION zOpt = st_Option(true, true, false, true);
     ASSERT_EQ(0, qf_CheckHoleFeatures(&zOpt, Body()));
-    EXPECT_TRUE(zPrinted.Has("st_CheckAllGeneralHoleFeaturesInBody")) << zPrinted.All();
-    EXPECT_TRUE(zPrinted.Has("qf_CheckHoleFeatures")) << zPrinted.All();
+    EXPECT_FALSE(QrvErrorLogScope::Has("st_CheckAllGeneralHoleFeaturesInBody", ""));
     EXPECT_EQ(1u, EPins().size());
+    int n = -1;
+    AX_ELEMENT** apz = nullptr;
+    ASSERT_EQ(0, qf_GetBodyAllWireCut(Body(), &n, &apz));
+    EXPECT_EQ(0u, qfdisc::TakeArray(n, apz).size());
 }
 
 TEST_F(CheckHoleFeaturesTest, NullOptionsChangeNothing)

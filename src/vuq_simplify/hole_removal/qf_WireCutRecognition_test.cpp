@@ -5,6 +5,7 @@
 // height share of the corner edges that selects a wall, the parallel
 // normal tests, free edges and the refreshed face boxes.
 #include "vuq_simplify/hole_removal/qf_WireCutRecognition.h"
+#include "vuq_simplify/hole_removal/qf_CheckHoleFeatures.h"
 
 #include "vuq_simplify/fillet_recognition/RoundHolePlateTestSupport.h"
 #include "vuq_simplify/hole_removal/WireCutTestSupport.h"
@@ -103,6 +104,25 @@ TEST_F(QfWireCutRecognitionTest, ABodyGetsAWireCutOnlyOnAnOpeningThroughIt)
         EXPECT_EQ(vWant, WireCuts());
         // A second run records nothing again.
         ASSERT_EQ(0, st_CheckAllGeneralHoleFeaturesInBody(&zOpt, Body()));
+        EXPECT_EQ(vWant, WireCuts());
+    }
+}
+
+// The quick hole feature check with only the wire-cut check on finds the
+// through slot's wire cut on its four walls, and nothing on a second run.
+TEST_F(QfWireCutRecognitionTest, TheFeatureCheckFindsTheSlotsWireCut)
+{
+    Build({SlotBlock(3, 7, 3.5, 4.5)});
+    QF_CHECK_OPTION zOpt{};
+    zOpt.dTol = 0.01;
+    zOpt.dAngleTol = 5.0;
+    zOpt.zWireCut = {1, 0.0};
+    const std::vector<QfElementSet> vWant = {
+        {Face(SLOT_WALL_X3), Face(SLOT_WALL_X7), Face(SLOT_WALL_Y35), Face(SLOT_WALL_Y45)}};
+    for (int iRun = 0; iRun < 2; ++iRun) {
+        SCOPED_TRACE(iRun == 0 ? "first run" : "second run");
+        QrvErrorLogScope zLog;
+        ASSERT_EQ(0, qf_CheckHoleFeatures(&zOpt, Body()));
         EXPECT_EQ(vWant, WireCuts());
     }
 }
