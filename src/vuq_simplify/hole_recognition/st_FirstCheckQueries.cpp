@@ -1,20 +1,14 @@
 #include "vuq_simplify/hole_recognition/st_FirstCheckQueries.h"
 
-#include "vuq_simplify/fillet_removal/sp_GetUvcAtSpecifiedSideOfFaceGroup.h"
 #include "vuq_simplify/hole_recognition/sp_CreateGeneralHoleAttr.h"
 #include "vuq_simplify/hole_recognition/sp_HoleLocalAxis.h"
 #include "vuq_simplify/hole_recognition/st_FaceGroupQueries.h"
-#include "vuq_simplify/hole_recognition/st_GeneralHoleMarks.h"
-#include "vuq_simplify/hole_recognition/st_SFaceAcrossEdge.h"
 
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/zb/er_stack.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
-#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
-#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
-#include "vuq_element/factory/ax_GetFaceAllConnectedFaces.h"
 #include "vuq_geometry/interface/query/curve/ax_clcvln.h"
 #include "vuq_sbrep/ax_HandleSEdge.h"
 #include "vuq_sbrep/ax_HandleSFace.h"
@@ -253,72 +247,6 @@ int st_IsSFaceConnected2SFaceGroupWithG1ContinuousSEdge(AX_ELEMENT* pzSFace, int
     });
 }
 
-int st_IsSurroundedByParentSFace(int nFace, AX_ELEMENT* const* apzFace, int nEdge, AX_ELEMENT* const* apzEdge,
-                                 bool* pbIsSurrounded)
-{
-    return KXU_GUARD_RC("st_IsSurroundedByParentSFace", 99, [&] {
-        KXU_CHECK(pbIsSurrounded);
-        *pbIsSurrounded = false;
-        KXU_CHECK(nFace >= 0 && (nFace == 0 || apzFace != nullptr));
-        KXU_CHECK(nEdge >= 0 && (nEdge == 0 || apzEdge != nullptr));
-        const std::vector<AX_ELEMENT*> vFace = st_LiveFaces(nFace, apzFace);
-        const st_ElementIdSet setFace(vFace.begin(), vFace.end());
-        int nCounted = 0;
-        for (int i = 0; i < nEdge; ++i) {
-            AX_ELEMENT* const pzEdge = apzEdge[i];
-            AX_ELEMENT* pzUvc = nullptr;
-            if (sp_GetUvcAtSpecifiedSideOfFaceGroup(pzEdge, setFace, 1, &pzUvc) != 0 || pzUvc == nullptr)
-                return 0;
-            AX_ELEMENT* pzFace = nullptr;
-            if (ax_GetUvcFace(pzUvc, &pzFace) != 0 || pzFace == nullptr)
-                AX_RAISE("ax_GetUvcFace");
-            AX_ELEMENT* pzOwn = nullptr;
-            const int iSFaceRc = ax_GetFaceSFace(pzFace, &pzOwn);
-            if (iSFaceRc > 0)
-                AX_RAISE("ax_GetFaceSFace");
-            if (iSFaceRc < 0 || pzOwn == nullptr) {
-                erClear();
-                continue;
-            }
-            AX_ELEMENT* pzUvcLoop = nullptr;
-            AX_ELEMENT* pzFirstLoop = nullptr;
-            if (ax_GetUvcLoop(pzUvc, &pzUvcLoop) != 0)
-                AX_RAISE("ax_GetUvcLoop");
-            if (ax_GetFaceFirstLoop(pzFace, &pzFirstLoop) != 0)
-                AX_RAISE("ax_GetFaceFirstLoop");
-            // Edges of inner loops of the own face say nothing of the rim.
-            if (pzUvcLoop != pzFirstLoop)
-                continue;
-            AX_ELEMENT* pzAcross = nullptr;
-            const int iAcrossRc = st_GetSFaceAtAnotherSide(pzEdge, static_cast<int>(vFace.size()), vFace.data(), pzOwn,
-                                                           &pzAcross, nullptr, nullptr);
-            if (iAcrossRc > 0) {
-                ax_ErrorPushHere("st_IsSurroundedByParentSFace", iAcrossRc, "st_GetSFaceAtAnotherSide");
-                continue;
-            }
-            if (iAcrossRc < 0 || pzAcross == nullptr)
-                continue;
-            int nParent = 0;
-            AX_ELEMENT** apzParent = nullptr;
-            if (st_GetSFaceGeneralHoleParent(pzOwn, &nParent, &apzParent) != 0)
-                return 0;
-            const std::vector<AX_ELEMENT*> vParent = st_Take(nParent, apzParent);
-            if (std::find(vParent.begin(), vParent.end(), pzAcross) != vParent.end()) {
-                ++nCounted;
-                continue;
-            }
-            bool bSmooth = false;
-            if (st_IsSFaceConnected2SFaceGroupWithG1ContinuousSEdge(pzAcross, static_cast<int>(vParent.size()),
-                                                                    vParent.data(), &bSmooth) != 0)
-                bSmooth = false;
-            if (!bSmooth)
-                return 0;
-        }
-        *pbIsSurrounded = nCounted > 0;
-        return 0;
-    });
-}
-
 int st_CreateSlotAttr(int iNumFace, AX_ELEMENT* const* apzFace, double dLoopExtent, const ST_LOCAL_AXIS& zAxis)
 {
     return KXU_GUARD_RC("st_CreateSlotAttr", 99, [&] {
@@ -337,16 +265,3 @@ int st_CreateSlotAttr(int iNumFace, AX_ELEMENT* const* apzFace, double dLoopExte
     });
 }
 
-bool st_IsSurroundedByWall(AX_ELEMENT* pzFace)
-{
-    return KxuLogRethrow("st_IsSurroundedByWall", __FILE__, __LINE__, [&] {
-        for (AX_ELEMENT* pzNeighbor : st_Collect("ax_GetFaceAllConnectedFaces", [&](int* pn, AX_ELEMENT*** papz) {
-                 return ax_GetFaceAllConnectedFaces(pzFace, pn, papz);
-             })) {
-            int iType = -1;
-            if (st_GetHoleSearchType(pzNeighbor, &iType) != 0 || iType != 1)
-                return false;
-        }
-        return true;
-    });
-}

@@ -1,7 +1,6 @@
 // Queries of the first check of a wall group: loop lengths, the relation of
 // a boundary loop to the parent loops, reduced groups, inner S-loops,
-// surrounding parent and wall faces, S-faces touching across smooth
-// S-edges, and the through-slot attribute of a group. Null entries of a
+// S-faces touching across smooth S-edges, and the through-slot attribute of a group. Null entries of a
 // group array are skipped.
 #ifndef ST_FIRST_CHECK_QUERIES_H
 #define ST_FIRST_CHECK_QUERIES_H
@@ -42,10 +41,6 @@ int st_GetNumberOfInternalSLoop(int nFace, AX_ELEMENT* const* apzFace, int* piNu
 int st_IsFaceGroup2AllowMultipleParent4RoundingShapeEvaluation(int nFace, AX_ELEMENT* const* apzFace, int nLoop,
                                                                bool* pbAllowMultipleParent);
 
-// True when along the group's boundary loop the S-faces across are parents
-// of the group's S-faces (at least one edge) or touch them smoothly.
-int st_IsSurroundedByParentSFace(int nFace, AX_ELEMENT* const* apzFace, int nEdge, AX_ELEMENT* const* apzEdge,
-                                 bool* pbIsSurrounded);
 
 // True when some ST-edge of the S-face borders an S-face of the array
 // across a smooth S-edge.
@@ -56,8 +51,5 @@ int st_IsSFaceConnected2SFaceGroupWithG1ContinuousSEdge(AX_ELEMENT* pzSFace, int
 // extent and carrying the local axis.
 int st_CreateSlotAttr(int iNumFace, AX_ELEMENT* const* apzFace, double dLoopExtent, const ST_LOCAL_AXIS& zAxis);
 
-// True when every face connected to the face is a wall (also for none); a
-// failing read gives false. A failure inside is logged and raised again.
-bool st_IsSurroundedByWall(AX_ELEMENT* pzFace);
 
 #endif

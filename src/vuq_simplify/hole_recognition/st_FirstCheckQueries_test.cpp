@@ -8,6 +8,8 @@
 #include "vuq_simplify/hole_recognition/sp_HoleLocalAxis.h"
 #include "vuq_simplify/hole_recognition/st_GeneralHoleMarks.h"
 #include "vuq_simplify/hole_recognition/st_IsSFaceConnected2SFaceSet.h"
+#include "vuq_simplify/hole_recognition/st_IsSurroundedByParentSFace.h"
+#include "vuq_simplify/hole_recognition/st_IsSurroundedByWall.h"
 #include "vuq_simplify/hole_removal/FacesForRemovalTestSupport.h"
 
 #include "vuq_access/element_access/body_model/st_TakeElementArray.h"
