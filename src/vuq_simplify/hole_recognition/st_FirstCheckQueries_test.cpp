@@ -6,6 +6,7 @@
 
 #include "vuq_simplify/hole_recognition/sp_GetAllGeneralThroughSlotAttrInBody.h"
 #include "vuq_simplify/hole_recognition/sp_HoleLocalAxis.h"
+#include "vuq_simplify/hole_recognition/st_CheckShapeOfFaceGroupBoundary.h"
 #include "vuq_simplify/hole_recognition/st_GeneralHoleMarks.h"
 #include "vuq_simplify/hole_recognition/st_IsSFaceConnected2SFaceSet.h"
 #include "vuq_simplify/hole_recognition/st_IsSurroundedByParentSFace.h"
@@ -401,6 +402,35 @@ TEST_F(FirstCheckQueryTest, AFaceIsSurroundedByWallsWhenEveryNeighbourIsOne)
     // A fringe neighbour is not a wall.
     ASSERT_EQ(0, st_SetGeneralHoleFringeProperty(vNeighbor[0]));
     EXPECT_FALSE(st_IsSurroundedByWall(pzTop));
+}
+
+TEST_F(FirstCheckQueryTest, ASquareHolesRimIsRoundAroundItsAxis)
+{
+    struct Case {
+        const char* acName;
+        bool bRelate;
+        size_t iRim;
+    };
+    // The walls' normals turn a full circle around the vertical along either rim.
+    const Case aCase[] = {{"related, top rim", true, 1}, {"related, bottom rim", true, 0}, {"unrelated", false, 1}};
+    for (const Case& c : aCase) {
+        const rmtest::SquareHoleBlock z = Block(c.bRelate);
+        FcFaces vWall = Walls(z);
+        // The group's order must not matter.
+        std::swap(vWall[0], vWall[3]);
+        const FcLoop vRim = RimLoop(z, c.iRim);
+        bool bRound = false, bSlot = true;
+        st_ElementIdSet setBreaking;
+        ST_LOCAL_AXIS zAxis = {};
+        ASSERT_EQ(0, st_CheckShapeOfFaceGroupBoundary(4, vWall.data(), static_cast<int>(vRim.size()), vRim.data(),
+                                                      true, &bRound, &bSlot, &setBreaking, &zAxis))
+            << c.acName;
+        EXPECT_TRUE(bRound) << c.acName;
+        EXPECT_FALSE(bSlot) << c.acName;
+        EXPECT_NEAR(1.0, std::fabs(zAxis.m_adAxisZ[2]), 1e-6) << c.acName;
+        EXPECT_EQ(99, st_CheckShapeOfFaceGroupBoundary(4, vWall.data(), static_cast<int>(vRim.size()), vRim.data(),
+                                                       true, &bRound, nullptr, nullptr, nullptr));
+    }
 }
 
 } // namespace
