@@ -7,6 +7,7 @@
 #include "vuq_simplify/hole_recognition/sp_GetAllGeneralThroughSlotAttrInBody.h"
 #include "vuq_simplify/hole_recognition/sp_HoleLocalAxis.h"
 #include "vuq_simplify/hole_recognition/st_CheckShapeOfFaceGroupBoundary.h"
+#include "vuq_simplify/hole_recognition/st_DetectHoleTypeForOneConnectedFaces.h"
 #include "vuq_simplify/hole_recognition/st_GeneralHoleMarks.h"
 #include "vuq_simplify/hole_recognition/st_IsSFaceConnected2SFaceSet.h"
 #include "vuq_simplify/hole_recognition/st_IsSurroundedByParentSFace.h"
@@ -430,6 +431,59 @@ TEST_F(FirstCheckQueryTest, ASquareHolesRimIsRoundAroundItsAxis)
         EXPECT_NEAR(1.0, std::fabs(zAxis.m_adAxisZ[2]), 1e-6) << c.acName;
         EXPECT_EQ(99, st_CheckShapeOfFaceGroupBoundary(4, vWall.data(), static_cast<int>(vRim.size()), vRim.data(),
                                                        true, &bRound, nullptr, nullptr, nullptr));
+    }
+}
+
+TEST_F(FirstCheckQueryTest, TheFirstCheckWeighsTheRimsAgainstTheParentsAndTheSize)
+{
+    // The 3 x 3 hole's rims reach across their diagonal, 3 sqrt 2.
+    struct Case {
+        const char* acName;
+        bool bMark;
+        std::vector<size_t> vParentRim;
+        double dDiameter;
+        bool bHole;
+    };
+    const Case aCase[] = {
+        {"both rims, no size limit", true, {0, 1}, 0.0, true},
+        {"both rims within the size", true, {0, 1}, 5.0, true},
+        {"rims wider than the size", true, {0, 1}, 4.0, false},
+        {"one rim related, the other not", true, {1}, 4.5, true},
+        {"no parent loop", true, {}, 0.0, false},
+        {"no wall mark", false, {0, 1}, 0.0, false},
+    };
+    for (const Case& c : aCase) {
+        const rmtest::SquareHoleBlock z = Block(true);
+        if (c.bMark) {
+            for (AX_ELEMENT* pzWall : z.apzWall) {
+                ASSERT_EQ(0, st_SetGeneralHoleWallProperty(pzWall));
+            }
+        }
+        std::vector<FcLoop> vParent;
+        for (size_t iRim : c.vParentRim)
+            for (const FcLoop& v : fc_Loops({z.Face(iRim)}))
+                vParent.push_back(v);
+        std::vector<int> vnEdge;
+        std::vector<AX_ELEMENT* const*> vapzEdge;
+        std::vector<double> vLength;
+        for (const FcLoop& v : vParent) {
+            vnEdge.push_back(static_cast<int>(v.size()));
+            vapzEdge.push_back(v.data());
+            vLength.push_back(fc_Length(v));
+        }
+        FcFaces vWall = Walls(z);
+        st_ElementIdSet setCandidate(vWall.begin(), vWall.end());
+        bool bHole = !c.bHole, bSlot = false;
+        ASSERT_EQ(0, st_DetectHoleTypeForOneConnectedFaces(static_cast<int>(vParent.size()), vnEdge.data(),
+                                                           vapzEdge.data(), vLength.data(), 4, vWall.data(),
+                                                           c.dDiameter, 0, &setCandidate, &bHole, &bSlot))
+            << c.acName;
+        EXPECT_EQ(c.bHole, bHole) << c.acName;
+        EXPECT_FALSE(bSlot) << c.acName;
+        for (AX_ELEMENT* pzWall : vWall)
+            EXPECT_NE(nullptr, pzWall) << c.acName;
+        EXPECT_EQ(99, st_DetectHoleTypeForOneConnectedFaces(0, nullptr, nullptr, nullptr, 4, vWall.data(), 0.0, 0,
+                                                            &setCandidate, nullptr, &bSlot));
     }
 }
 
