@@ -6,6 +6,7 @@
 
 #include "vuq_simplify/hole_recognition/sp_GetAllGeneralThroughSlotAttrInBody.h"
 #include "vuq_simplify/hole_recognition/sp_HoleLocalAxis.h"
+#include "vuq_simplify/hole_recognition/st_BuildTemporaryHoleAttributes.h"
 #include "vuq_simplify/hole_recognition/st_CheckShapeOfFaceGroupBoundary.h"
 #include "vuq_simplify/hole_recognition/st_DetectHoleTypeForOneConnectedFaces.h"
 #include "vuq_simplify/hole_recognition/st_GeneralHoleMarks.h"
@@ -485,6 +486,43 @@ TEST_F(FirstCheckQueryTest, TheFirstCheckWeighsTheRimsAgainstTheParentsAndTheSiz
         EXPECT_EQ(99, st_DetectHoleTypeForOneConnectedFaces(0, nullptr, nullptr, nullptr, 4, vWall.data(), 0.0, 0,
                                                             &setCandidate, nullptr, &bSlot));
     }
+}
+
+TEST_F(FirstCheckQueryTest, APassMarksPassingGroupsAndUnmarksFailingOnes)
+{
+    struct Case {
+        const char* acName;
+        double dDiameter;
+        bool bPassed;
+    };
+    const Case aCase[] = {{"within the size", 5.0, true}, {"wider than the size", 4.0, false}};
+    for (const Case& c : aCase) {
+        const rmtest::SquareHoleBlock z = Block(true);
+        for (AX_ELEMENT* pzWall : z.apzWall) {
+            ASSERT_EQ(0, st_SetGeneralHoleWallProperty(pzWall));
+        }
+        // A parent marked as a wall although no candidate holds it.
+        ASSERT_EQ(0, st_SetGeneralHoleWallProperty(z.Face(1)));
+        ST_HOLE_CANDIDATE zCandidate;
+        zCandidate.m_zParentSFaceSet = {SFaceOf(z.Face(0)), SFaceOf(z.Face(1))};
+        zCandidate.m_zFaceSet = st_ElementIdSet(z.apzWall.begin(), z.apzWall.end());
+        std::vector<ST_HOLE_CANDIDATE> vCandidate = {zCandidate};
+        ASSERT_EQ(0, st_BuildTemporaryHoleAttributes(reinterpret_cast<AX_ELEMENT*>(m_pzBody), &vCandidate,
+                                                     c.dDiameter, 0))
+            << c.acName;
+        for (AX_ELEMENT* pzWall : z.apzWall) {
+            int iType = -7;
+            ASSERT_EQ(0, st_GetHoleSearchType(pzWall, &iType));
+            bool bPassed = !c.bPassed;
+            ASSERT_EQ(0, st_IsFacePassedFirstCheck(pzWall, &bPassed));
+            EXPECT_EQ(c.bPassed, bPassed) << c.acName;
+            EXPECT_EQ(c.bPassed, iType == 1) << c.acName << " type " << iType;
+        }
+        int iTop = -7;
+        ASSERT_EQ(0, st_GetHoleSearchType(z.Face(1), &iTop));
+        EXPECT_EQ(0, iTop) << c.acName;
+    }
+    EXPECT_EQ(99, st_BuildTemporaryHoleAttributes(reinterpret_cast<AX_ELEMENT*>(m_pzBody), nullptr, 0.0, 0));
 }
 
 } // namespace
