@@ -9,6 +9,7 @@
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
 #include "vuq_geometry/interface/query/curve/ax_clcvln.h"
 #include "vuq_sbrep/ax_HandleSEdge.h"
 #include "vuq_sbrep/ax_HandleSFace.h"
@@ -259,8 +260,12 @@ int st_CreateSlotAttr(int iNumFace, AX_ELEMENT* const* apzFace, double dLoopExte
             pzSlot == nullptr)
             AX_RAISE("sp_CreateGeneralThroughSlotAttr");
         if (sp_SetHoleLocalAxisProperty(pzSlot, zAxis.m_adOrigin, zAxis.m_adAxisX, zAxis.m_adAxisY,
-                                        zAxis.m_adAxisZ) != 0)
+                                        zAxis.m_adAxisZ) != 0) {
+            // A slot without its axis would mislead the removal: take it back.
+            if (ax_delatr(&pzSlot) != 0)
+                ax_ErrorPushHere("st_CreateSlotAttr", 99, "ax_delatr");
             AX_RAISE("sp_SetHoleLocalAxisProperty");
+        }
         return 0;
     });
 }
