@@ -1,7 +1,7 @@
 #include "vuq_simplify/hole_recognition/st_DetectHoleTypeForOneConnectedFaces.h"
 
 #include "vuq_simplify/hole_recognition/sp_CalcHoleLength.h"
-#include "vuq_simplify/hole_recognition/st_AdjustRegionByLocalProtrusion.h"
+#include "vuq_simplify/hole_recognition/st_IncompleteConvexBoundary.h"
 #include "vuq_simplify/hole_recognition/st_CapFaces.h"
 #include "vuq_simplify/hole_recognition/st_CheckShapeOfFaceGroupBoundary.h"
 #include "vuq_simplify/hole_recognition/st_FirstCheckQueries.h"

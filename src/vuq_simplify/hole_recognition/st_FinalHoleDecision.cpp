@@ -5,7 +5,7 @@
 #include "vuq_simplify/hole_recognition/sp_GetInfoGeneralPocketHoleAttr.h"
 #include "vuq_simplify/hole_recognition/sp_GetInfoGeneralThroughHoleAttr.h"
 #include "vuq_simplify/hole_recognition/sp_HoleLocalAxis.h"
-#include "vuq_simplify/hole_recognition/st_CalcLengthOfEdgeLoop.h"
+#include "vuq_simplify/hole_recognition/st_FirstCheckQueries.h"
 #include "vuq_simplify/hole_recognition/st_CheckConvexityBetweenFacesAlongEdges.h"
 #include "vuq_simplify/hole_recognition/st_FringeFaces.h"
 #include "vuq_simplify/hole_recognition/st_GeneralHoleMarks.h"
