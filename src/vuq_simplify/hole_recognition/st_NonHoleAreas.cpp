@@ -152,7 +152,7 @@ int st_PropagateNonHoleAreaFromOneConnectedFaces(AX_ELEMENT* pzBody, int nFace, 
         if (pzBody == nullptr || nFace < 0 || (nFace > 0 && apzFace == nullptr))
             return ax_Fail(acName, 99, "bad input");
         int nBodyFace = 0;
-        if (ax_GetBodyFaceNum(reinterpret_cast<_AX_BODY*>(pzBody), &nBodyFace) != 0)
+        if (ax_GetBodyFaceNum(static_cast<_AX_BODY*>(pzBody), &nBodyFace) != 0)
             AX_RAISE("ax_GetBodyFaceNum");
         st_ElementIdSet setArea(apzFace, apzFace + nFace);
         for (int iRound = 1; !setArea.empty(); ++iRound) {
