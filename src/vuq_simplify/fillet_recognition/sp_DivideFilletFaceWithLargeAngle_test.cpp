@@ -5,7 +5,10 @@
 #include "vuq_element/factory/FacePairTestSupport.h"
 #include "vuq_topology/face_division/RevolutionFaceTestSupport.h"
 
+#include "vuq_topology/illegal_face/ax_BreakFace2.h"
 #include "vuq_utility/ax_CheckInterrupt.h"
+#include "vuq_utility/ax_Memory.h"
+#include "vuq_uv/ax_SetBoundaryFlagToUVCrv.h"
 
 #include "testing/ErrorLogScope.h"
 
@@ -128,8 +131,10 @@ protected:
                                                               vpzEdge.data(), viDir.data(), nullptr, nullptr, nullptr);
         const std::vector<AX_ELEMENT*> vpzUvc = UvcsOf(axtest::BrepListOf(pzFace, AX_LIST_FACE_LOOP).at(0));
         for (size_t i = 0; i < vpzUvc.size(); ++i) {
-            const std::array<double, 2>& a = vUv[i];
-            const std::array<double, 2>& b = vUv[(i + 1) % vUv.size()];
+            // The 2D curve runs with its edge; a reversed use walks it backwards.
+            const bool bReversed = viDir[i] == -1;
+            const std::array<double, 2>& a = vUv[bReversed ? (i + 1) % vUv.size() : i];
+            const std::array<double, 2>& b = vUv[bReversed ? i : (i + 1) % vUv.size()];
             const double adCpnt[8] = {a[0], a[1], 0.0, 1.0, b[0], b[1], 0.0, 1.0};
             const double adKnot[4] = {0.0, 0.0, 1.0, 1.0};
             NW_CURVE* pz2D = nullptr;
@@ -294,6 +299,41 @@ TEST_F(LargeAngleDivisionTest, TheFilletsOfTheBodyAreDivided)
 
         for (AX_ELEMENT* pzFace : Faces())
             EXPECT_NEAR(c.nFace == 4 ? 0.75 * PI : kA, Sweep(pzFace), 1e-6) << dAngle;
+    }
+}
+
+// The sector broken at 45 degrees gives two pieces of 45 degrees, also
+// after its loop's UV curves on the surface's range edges carry boundary
+// flags (those curves are then kept as they are, so they must run with
+// their edges).
+TEST_F(LargeAngleDivisionTest, TheSectorBreaksAlsoWithBoundaryFlags)
+{
+    for (const bool bFlags : {false, true}) {
+        m_pzBody = NewRecordBody();
+        m_vpzFace.clear();
+        BuildSector();
+        AX_ELEMENT* pzLoop = nullptr;
+        ASSERT_EQ(0, ax_GetFaceFirstOuterLoop(m_vpzFace[1], &pzLoop));
+        double adTol[3];
+        ASSERT_EQ(0, ax_GetTol(adTol));
+        if (bFlags) {
+            EXPECT_EQ(0, ax_SetBoundaryFlagToLoop2(adTol, adTol[0], pzLoop));
+        }
+        int nPiece = 0;
+        AX_ELEMENT** apzPiece = nullptr;
+        EXPECT_EQ(0, ax_BreakFace2(m_vpzFace[1], 1, 0.25 * PI, 0, 0.0, &nPiece, &apzPiece)) << bFlags;
+        EXPECT_EQ(2, nPiece) << bFlags;
+        void* pv = apzPiece;
+        ax_free(&pv);
+        EXPECT_EQ(3, FaceCount()) << bFlags;
+        std::vector<double> vdSweep;
+        for (AX_ELEMENT* pzFace : Faces())
+            vdSweep.push_back(Sweep(pzFace));
+        std::sort(vdSweep.begin(), vdSweep.end());
+        ASSERT_EQ(3u, vdSweep.size()) << bFlags;
+        EXPECT_NEAR(0.25 * PI, vdSweep[0], 1e-6) << bFlags;
+        EXPECT_NEAR(0.25 * PI, vdSweep[1], 1e-6) << bFlags;
+        EXPECT_NEAR(kA, vdSweep[2], 1e-6) << bFlags;
     }
 }
 
