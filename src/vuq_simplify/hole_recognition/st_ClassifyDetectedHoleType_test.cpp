@@ -128,6 +128,39 @@ TEST_F(ClassifyDetectedHoleTypeTest, AMarkedPocketBecomesAPocketOnItsFacesWithin
     }
 }
 
+// A 6 x 6 square hole through the 10 x 10 x 3 plate opens on the top and
+// the bottom: a through hole on exactly its four walls.
+TEST_F(ClassifyDetectedHoleTypeTest, AMarkedSquareHoleThroughThePlateBecomesAThroughHole)
+{
+    axtest::BrepBodyBuilder b = NewBuilder();
+    steptest::Polyhedron zShape;
+    zShape.vCorner = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 3}, {10, 0, 3}, {10, 10, 3},
+                      {0, 10, 3}, {2, 2, 3}, {8, 2, 3},   {8, 8, 3},   {2, 8, 3}, {2, 2, 0}, {8, 2, 0},
+                      {8, 8, 0},  {2, 8, 0}};
+    // Faces: 0 bottom, 1 top, 2-5 sides, 6-9 walls.
+    zShape.vFace = {{{0, 3, 2, 1}, {{12, 13, 14, 15}}}, {{4, 5, 6, 7}, {{8, 11, 10, 9}}}, {{0, 1, 5, 4}, {}},
+                    {{1, 2, 6, 5}, {}},                 {{2, 3, 7, 6}, {}},              {{3, 0, 4, 7}, {}},
+                    {{12, 8, 9, 13}, {}},               {{13, 9, 10, 14}, {}},           {{14, 10, 11, 15}, {}},
+                    {{15, 11, 8, 12}, {}}};
+    ASSERT_NEAR(300 - 36 * 3, steptest::VolumeOf(zShape), 1e-9);
+    const steptest::BuiltBody z = steptest::AddPolyhedron(b, zShape);
+    ASSERT_TRUE(axtest::CheckClosedShell(z.pzBody));
+    ASSERT_EQ(0, ax_CreateShellSbrepStructureInBody2(reinterpret_cast<AX_ELEMENT*>(z.pzBody), 0.01, 1.0, 20.0, 1, 1));
+    for (size_t iParent = 0; iParent < 2; ++iParent) {
+        for (size_t i = 6; i < 10; ++i)
+            ASSERT_EQ(0, st_SetSFaceGeneralHoleSearchRelation(SFaceOf(z.Face(iParent)), SFaceOf(z.Face(i))));
+        ASSERT_EQ(0, st_SetNonHoleProperty(z.Face(iParent)));
+    }
+    for (size_t i = 6; i < 10; ++i)
+        ASSERT_EQ(0, st_SetGeneralHoleWallProperty(z.Face(i)));
+    ASSERT_EQ(0, st_ClassifyDetectedHoleType(reinterpret_cast<AX_ELEMENT*>(z.pzBody), 100, false));
+    EXPECT_TRUE(Attrs(z.pzBody, false).empty());
+    const std::vector<AX_ELEMENT*> vThrough = Attrs(z.pzBody, true);
+    ASSERT_EQ(1u, vThrough.size());
+    const std::set<AX_ELEMENT*> sExpected = {z.Face(6), z.Face(7), z.Face(8), z.Face(9)};
+    EXPECT_EQ(sExpected, FacesOf(vThrough[0], SP_ATTR_TYPE_GENERAL_THROUGH_HOLE));
+}
+
 TEST_F(ClassifyDetectedHoleTypeTest, ABodyWithoutWallMarksGetsNoAttribute)
 {
     const steptest::BuiltBody z = Build();
