@@ -5,6 +5,12 @@
 
 #include "vuq_simplify/fillet_recognition/sp_FeatureMark.h"
 #include "vuq_simplify/hole_recognition/HoleSbrepTestSupport.h"
+#include "vuq_simplify/hole_recognition/RoundHoleDiscTestSupport.h"
+#include "vuq_simplify/hole_recognition/sp_CreateHoleAttr.h"
+#include "vuq_simplify/hole_recognition/sp_GetAllHoleAttrInBody.h"
+#include "vuq_simplify/hole_recognition/sp_GetInfoHoleAttr.h"
+#include "vuq_topology/wireframe_faces/ax_GetBoundayLoopsOfConnectedFaces.h"
+#include "vuq_utility/ax_Memory.h"
 #include "vuq_simplify/hole_recognition/sp_CreateGeneralHoleAttr.h"
 #include "vuq_simplify/hole_recognition/sp_GetAllGeneralThroughSlotAttrInBody.h"
 #include "vuq_simplify/hole_recognition/sp_GetInfoGeneralPocketHoleAttr.h"
@@ -169,6 +175,77 @@ TEST_F(ClassifyDetectedHoleTypeTest, ABodyWithoutWallMarksGetsNoAttribute)
     EXPECT_TRUE(Attrs(z.pzBody, true).empty());
     EXPECT_EQ(99, st_ClassifyDetectedHoleType(nullptr, 100, false));
     EXPECT_EQ(99, st_RefineComplexHole(nullptr, 100));
+}
+
+std::set<AX_ELEMENT*> st_BoundaryEdges(AX_ELEMENT* pzFace)
+{
+    int nLoop = 0;
+    int* anSize = nullptr;
+    AX_ELEMENT*** aapz = nullptr;
+    EXPECT_EQ(0, ax_GetBoundayLoopsOfConnectedFaces(1, &pzFace, &nLoop, &anSize, &aapz));
+    std::set<AX_ELEMENT*> s;
+    for (int i = 0; i < nLoop; ++i)
+        for (AX_ELEMENT* pzEdge : sbreptest::Take(anSize[i], aapz[i]))
+            s.insert(pzEdge);
+    void* pv = aapz;
+    ax_free(&pv);
+    pv = anSize;
+    ax_free(&pv);
+    return s;
+}
+
+// A blind round hole whose wall alone carries a round-hole attribute: the
+// group is no general hole either way; with the flag clear the round hole
+// is rebuilt over wall and floor, with it set it is left as it was.
+TEST_F(ClassifyDetectedHoleTypeTest, ARoundHoleRegionKeepsItsRoundHoleAttribute)
+{
+    struct Case {
+        const char* acName;
+        bool bCircularHoleFlag;
+        int nRoundFace;
+    };
+    const Case aCase[] = {
+        {"rebuilt over the region", false, 2},
+        {"left to the round hole", true, 1},
+    };
+    for (const Case& c : aCase) {
+        _AX_BODY* pzBody = NewBody();
+        ASSERT_EQ(0, ax_SetCurrentBody(pzBody));
+        axtest::BrepBodyBuilder b(pzBody);
+        const rhdisc::Disc z = rhdisc::AddDisc(b, reinterpret_cast<AX_ELEMENT*>(pzBody), rhdisc::Kind::Blind, 0.5, 1);
+        ASSERT_TRUE(axtest::CheckClosedShell(pzBody)) << c.acName;
+        ASSERT_EQ(2u, z.vHole.size()) << c.acName;
+        ASSERT_EQ(0, ax_CreateShellSbrepStructureInBody2(reinterpret_cast<AX_ELEMENT*>(pzBody), 0.01, 1.0, 20.0, 1, 1));
+        AX_ELEMENT* pzTop = nullptr;
+        const std::set<AX_ELEMENT*> setWallEdge = st_BoundaryEdges(z.vHole[0]);
+        for (AX_ELEMENT* pzFace : z.vOther)
+            for (AX_ELEMENT* pzEdge : st_BoundaryEdges(pzFace))
+                if (pzFace != z.vHole[1] && setWallEdge.count(pzEdge) != 0)
+                    pzTop = pzFace;
+        ASSERT_NE(nullptr, pzTop) << c.acName;
+        ASSERT_EQ(0, st_SetSFaceGeneralHoleSearchRelation(SFaceOf(pzTop), SFaceOf(z.vHole[0])));
+        ASSERT_EQ(0, st_SetNonHoleProperty(pzTop));
+        for (AX_ELEMENT* pzFace : z.vHole)
+            ASSERT_EQ(0, st_SetGeneralHoleWallProperty(pzFace));
+        const double adD[2] = {1, 1}, adT[6] = {0, 0, 2, 0, 0, 1};
+        AX_ELEMENT* pzRound = nullptr;
+        ASSERT_EQ(0, sp_CreateHoleAttr(1, z.vHole.data(), adD, adT, &pzRound)) << c.acName;
+        ASSERT_EQ(0, st_ClassifyDetectedHoleType(reinterpret_cast<AX_ELEMENT*>(pzBody), 100, c.bCircularHoleFlag))
+            << c.acName;
+        EXPECT_TRUE(Attrs(pzBody, false).empty()) << c.acName;
+        EXPECT_TRUE(Attrs(pzBody, true).empty()) << c.acName;
+        int nRound = -1;
+        AX_ELEMENT** apzRound = nullptr;
+        ASSERT_EQ(0, sp_GetAllHoleAttrInBody(reinterpret_cast<AX_ELEMENT*>(pzBody), &nRound, &apzRound));
+        const std::vector<AX_ELEMENT*> vRound = sbreptest::Take(nRound, apzRound);
+        ASSERT_EQ(1u, vRound.size()) << c.acName;
+        double adDiameter[2] = {0, 0}, adTerminal[6] = {0, 0, 0, 0, 0, 0};
+        int nFace = 0;
+        AX_ELEMENT** apzFace = nullptr;
+        ASSERT_EQ(0, sp_GetInfoHoleAttr(vRound[0], &nFace, &apzFace, adDiameter, adTerminal));
+        sbreptest::Take(nFace, apzFace);
+        EXPECT_EQ(c.nRoundFace, nFace) << c.acName;
+    }
 }
 
 // Which faces are non-targets, and how strongly, decides whether the
