@@ -563,6 +563,22 @@ TEST_F(CheckGeneralHoleTest, TheRoundPassRecordsEachHoleWithItsTypeAndFaces)
     }
 }
 
+TEST_F(CheckGeneralHoleTest, TheRoundPassFindsTheDrilledPlatesHole)
+{
+    m_pzBody = NewBody();
+    rmdrill::DrilledPlateBuilder zBuilder(m_pzBody);
+    AX_ELEMENT* pzWall = zBuilder.Build(0.3);
+    ASSERT_NE(nullptr, pzWall);
+    ASSERT_EQ(0, General(ST_MAX_DIAMETER, 0.0));
+    const std::vector<Hole> v = Holes();
+    ASSERT_EQ(1u, v.size());
+    EXPECT_EQ(std::set<AX_ELEMENT*>{pzWall}, v[0].sFace);
+    EXPECT_NEAR(0.6, v[0].adD[0], 1e-6);
+    EXPECT_NEAR(0.6, v[0].adD[1], 1e-6);
+    EXPECT_EQ(SP_HOLE_TYPE_THROUGH, v[0].iType);
+    st_ExpectAxis(v[0], 0.0, 1.0);
+}
+
 TEST_F(CheckGeneralHoleTest, AHoleTooLargeForTheRoundPassIsNotRecorded)
 {
     MakeDisc(rhdisc::Kind::Blind, 0.5, 1.0);
