@@ -6,6 +6,9 @@
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_simplify/hole_recognition/sp_CombineHoleAttr.h"
 #include "vuq_simplify/hole_recognition/sp_CreateHoleAttr.h"
+#include "vuq_simplify/hole_recognition/st_ClassifyDetectedHoleType.h"
+#include "vuq_simplify/hole_recognition/st_DetectHoleWall.h"
+#include "vuq_simplify/hole_recognition/st_RemoveSpecifiedGeneralHoleAttrInBody.h"
 #include "vuq_simplify/hole_recognition/sp_GetAllHoleAttrInBody.h"
 #include "vuq_simplify/hole_recognition/sp_GetInfoHoleAttr.h"
 #include "vuq_simplify/hole_recognition/sp_GetRelatedHoleAttr.h"
@@ -23,6 +26,9 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_cleaner/healing_driver/check_repair/ax_CheckSrfTypeInBody.h"
+#include "vuq_cleaner/preprocessing/ax_CalculateUVInBody.h"
+#include "vuq_cleaner/preprocessing/ax_ChecknutPreProcess.h"
+#include "vuq_sbrep/ax_CreateShellSbrepStructure.h"
 #include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_element/factory/ax_CheckConvexConcave.h"
@@ -1027,20 +1033,69 @@ int sp_CheckHoleInBody(AX_ELEMENT* pzBody, double dTol, double dDiameter, int iO
     return sp_CheckHoleInBody(pzBody, dTol, dDiameter, iOption, 1);
 }
 
-int sp_CheckGeneralHoleInBody(AX_ELEMENT*, double, double, double, double, int, int, int)
+int sp_CheckGeneralHoleInBody(AX_ELEMENT* pzBody, double dTol, double dCircleDiameter, double dGeneralDiameter,
+                              double dAngleTol, int bBuild, int bCheckFillet, int iCircularHole)
 {
-    return AX_NOT_AVAILABLE("sp_CheckGeneralHoleInBody");
+    static const char* const acName = "sp_CheckGeneralHoleInBody";
+    if (dCircleDiameter <= 0.0 && dGeneralDiameter <= 0.0) {
+        ax_ErrorClear(acName, 0, "circle and general diameter are zero", __FILE__, __LINE__);
+        return 0;
+    }
+    return KXU_GUARD_RC(acName, SP_HOLE_RC_INTERNAL, [&]() -> int {
+        int bNonTarget = 0;
+        if (sp_IsNonTargetElement(pzBody, &bNonTarget, nullptr) != 0)
+            AX_RAISE("sp_IsNonTargetElement");
+        if (bNonTarget != 0)
+            return 0;
+        // Only the body being checked: the other bodies of the model are
+        // not ours to repair.
+        if (ax_ChecknutPreProcessInBody(pzBody) != 0)
+            ax_Warn(acName, 0, "ax_ChecknutPreProcessInBody");
+        // A failed round-hole pass does not keep the general holes from
+        // being found.
+        if (dCircleDiameter > 0.0 && sp_CheckHoleInBody(pzBody, dTol, dCircleDiameter, 0) != 0)
+            ax_ErrorClear(acName, SP_HOLE_RC_INTERNAL, "sp_CheckHoleInBody", __FILE__, __LINE__);
+        if (dGeneralDiameter <= 0.0)
+            return 0;
+        if (bBuild != 0 && ax_CreateShellSbrepStructureInBody2(pzBody, dTol, sp_GetSbrepFilletRadius(), dAngleTol,
+                                                               bCheckFillet, 1) != 0)
+            AX_RAISE("ax_CreateShellSbrepStructureInBody2");
+        if (ax_CalculateUVInBody(reinterpret_cast<_AX_BODY*>(pzBody), 2, 0, 0, 0) != 0)
+            AX_RAISE("ax_CalculateUVInBody");
+        bool bWall = false;
+        if (st_DetectHoleWallByLocalSLoopShape(pzBody, &bWall) != 0)
+            AX_RAISE("st_DetectHoleWallByLocalSLoopShape");
+        if (!bWall)
+            return 0;
+        if (st_ClassifyDetectedHoleType(pzBody, dGeneralDiameter, iCircularHole == 1) != 0)
+            AX_RAISE("st_ClassifyDetectedHoleType");
+        if (st_RemoveSpecifiedGeneralHoleAttrInBody(pzBody) != 0)
+            AX_RAISE("st_RemoveSpecifiedGeneralHoleAttrInBody");
+        if (ax_GetDebugLevel() >= 6 && sp_ChangeColorInBody(pzBody) != 0)
+            ax_Warn(acName, 0, "sp_ChangeColorInBody");
+        return 0;
+    });
 }
 
-// The one diameter serves as the circle and the general diameter; the
-// classification option is always 1.
+int sp_CheckGeneralHoleInBody(AX_ELEMENT* pzBody, double dTol, double dDiameter, double dAngleTol, int bBuild,
+                              int bCheckFillet, int iCircularHole)
+{
+    return sp_CheckGeneralHoleInBody(pzBody, dTol, dDiameter, dDiameter, dAngleTol, bBuild, bCheckFillet,
+                                     iCircularHole);
+}
+
+int sp_CheckGeneralHoleInBody(AX_ELEMENT* pzBody, double dTol, double dDiameter, double dAngleTol, int bBuild,
+                              int bCheckFillet)
+{
+    return sp_CheckGeneralHoleInBody(pzBody, dTol, dDiameter, dAngleTol, bBuild, bCheckFillet, 1);
+}
+
 int st_CheckGeneralHoleInBodyCallback(AX_ELEMENT* pzBody, int64_t lUserData)
 {
     const SP_GENERAL_HOLE_CHECK_RECORD* const pz = reinterpret_cast<const SP_GENERAL_HOLE_CHECK_RECORD*>(lUserData);
     if (pz == nullptr)
-        return AX_NOT_AVAILABLE("st_CheckGeneralHoleInBodyCallback");
-    return sp_CheckGeneralHoleInBody(pzBody, pz->dTol, pz->dDiameter, pz->dDiameter, pz->dFillet2, pz->bBuild,
-                                     pz->bCheckFillet, 1);
+        return ax_Fail("st_CheckGeneralHoleInBodyCallback", 1, "NULL pointer");
+    return sp_CheckGeneralHoleInBody(pzBody, pz->dTol, pz->dDiameter, pz->dFillet2, pz->bBuild, pz->bCheckFillet);
 }
 
 // Surface types checked first; neighbours combined whatever their axes.

@@ -1,8 +1,6 @@
 // The round-hole and general-hole checks of one body, recording hole
 // attributes (type 504), and the element functions through which the
 // model-wide checks run them over the bodies of a model.
-// The general check comes with the general hole recognition; until then it
-// refuses (AX_RC_NOT_AVAILABLE) and changes nothing.
 #ifndef SP_CHECK_HOLE_IN_BODY_H
 #define SP_CHECK_HOLE_IN_BODY_H
 
@@ -21,8 +19,21 @@
 int sp_CheckHoleInBody(AX_ELEMENT* pzBody, double dTol, double dDiameter, int iOption, int bCheckSurface);
 // The same with the surfaces checked first.
 int sp_CheckHoleInBody(AX_ELEMENT* pzBody, double dTol, double dDiameter, int iOption);
+// Round holes up to dCircleDiameter, then general holes (pockets, through
+// holes, through slots) up to dGeneralDiameter; a diameter of 0 or less
+// switches its kind off. bBuild builds the S-brep first (dAngleTol, and
+// fillets first with bCheckFillet); round walls take part in the general
+// check when iCircularHole is 1. A failed round pass is logged and the
+// general pass still runs. A body excluded from simplification is left
+// alone. 0; 99 when a general step failed (what earlier steps did stays).
 int sp_CheckGeneralHoleInBody(AX_ELEMENT* pzBody, double dTol, double dCircleDiameter, double dGeneralDiameter,
-                              double dFillet2, int bBuild, int bCheckFillet, int iClassifyOption);
+                              double dAngleTol, int bBuild, int bCheckFillet, int iCircularHole);
+// One diameter for both kinds.
+int sp_CheckGeneralHoleInBody(AX_ELEMENT* pzBody, double dTol, double dDiameter, double dAngleTol, int bBuild,
+                              int bCheckFillet, int iCircularHole);
+// The same with round walls taking part.
+int sp_CheckGeneralHoleInBody(AX_ELEMENT* pzBody, double dTol, double dDiameter, double dAngleTol, int bBuild,
+                              int bCheckFillet);
 
 // The model-wide general check's arguments, in argument order.
 struct SP_GENERAL_HOLE_CHECK_RECORD {

@@ -26,6 +26,7 @@
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/ax_DoForAll.h"
+#include "vuq_sbrep/ax_CreateShellSbrepStructure.h"
 #include "vuq_topology/shell_path_extrusion/ax_ExtrudeFaceToSolid.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -504,6 +505,134 @@ TEST_F(CheckHoleTest, TheBodyCallbackRunsTheCheck)
     ASSERT_EQ(1u, v.size());
     EXPECT_EQ(SP_HOLE_TYPE_BLIND, v[0].iType);
     EXPECT_NE(0, st_CheckHoleInBodyCallback(Body(), 0));
+}
+
+// Round and general holes of one body.
+class CheckGeneralHoleTest : public CheckHoleTest {
+protected:
+    int General(double dCircle, double dGeneral, int bBuild = 1)
+    {
+        return sp_CheckGeneralHoleInBody(Body(), ST_TOL, dCircle, dGeneral, 20.0, bBuild, 1, 1);
+    }
+    void MakeBox()
+    {
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        const double o[3] = {0, 0, 0}, u[3] = {3, 0, 0}, v[3] = {0, 2, 0}, n[3] = {0, 0, 1};
+        AX_ELEMENT *pzShell = nullptr, *pzBottom = nullptr, *pzTop = nullptr;
+        ASSERT_EQ(0, ax_CreateCuboidInVolume2(b.AddVolume(), o, u, v, n, &pzShell, &pzBottom, &pzTop));
+        ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    }
+};
+
+TEST_F(CheckGeneralHoleTest, BothDiametersZeroChangeNothing)
+{
+    MakeDisc(rhdisc::Kind::Blind, 0.5, 1.0);
+    for (double d : {0.0, -1.0}) {
+        SCOPED_TRACE(d);
+        EXPECT_EQ(0, General(d, d));
+        EXPECT_TRUE(Holes().empty());
+    }
+}
+
+TEST_F(CheckGeneralHoleTest, TheRoundPassRecordsEachHoleWithItsTypeAndFaces)
+{
+    struct Case {
+        const char* acName;
+        rhdisc::Kind eKind;
+        double r, d, r2;
+        double dSmallest, dLargest;
+        int iType;
+    };
+    const Case acCase[] = {
+        {"through hole", rhdisc::Kind::Through, 0.5, 0, 0, 1.0, 1.0, SP_HOLE_TYPE_THROUGH},
+        {"blind hole", rhdisc::Kind::Blind, 0.5, 1.0, 0, 1.0, 1.0, SP_HOLE_TYPE_BLIND},
+        // Both walls share the axis, so they make one hole.
+        {"counterbored hole", rhdisc::Kind::Counterbore, 0.8, 0.5, 0.4, 0.8, 1.6, SP_HOLE_TYPE_THROUGH},
+    };
+    for (const Case& c : acCase) {
+        SCOPED_TRACE(c.acName);
+        const rhdisc::Disc zDisc = MakeDisc(c.eKind, c.r, c.d, c.r2);
+        ASSERT_EQ(0, General(ST_MAX_DIAMETER, 0.0));
+        const std::vector<Hole> v = Holes();
+        ASSERT_EQ(1u, v.size());
+        EXPECT_EQ(std::set<AX_ELEMENT*>(zDisc.vHole.begin(), zDisc.vHole.end()), v[0].sFace);
+        EXPECT_NEAR(c.dSmallest, v[0].adD[0], 1e-6);
+        EXPECT_NEAR(c.dLargest, v[0].adD[1], 1e-6);
+        EXPECT_EQ(c.iType, v[0].iType);
+    }
+}
+
+TEST_F(CheckGeneralHoleTest, TheRoundPassFindsTheDrilledPlatesHole)
+{
+    m_pzBody = NewBody();
+    rmdrill::DrilledPlateBuilder zBuilder(m_pzBody);
+    AX_ELEMENT* pzWall = zBuilder.Build(0.3);
+    ASSERT_NE(nullptr, pzWall);
+    ASSERT_EQ(0, General(ST_MAX_DIAMETER, 0.0));
+    const std::vector<Hole> v = Holes();
+    ASSERT_EQ(1u, v.size());
+    EXPECT_EQ(std::set<AX_ELEMENT*>{pzWall}, v[0].sFace);
+    EXPECT_NEAR(0.6, v[0].adD[0], 1e-6);
+    EXPECT_NEAR(0.6, v[0].adD[1], 1e-6);
+    EXPECT_EQ(SP_HOLE_TYPE_THROUGH, v[0].iType);
+    st_ExpectAxis(v[0], 0.0, 1.0);
+}
+
+TEST_F(CheckGeneralHoleTest, AHoleTooLargeForTheRoundPassIsNotRecorded)
+{
+    MakeDisc(rhdisc::Kind::Blind, 0.5, 1.0);
+    ASSERT_EQ(0, General(0.5, 0.0));
+    EXPECT_TRUE(Holes().empty());
+}
+
+// A box has no hole wall, so the general pass ends before any
+// classification and records nothing, with or without the S-brep built.
+TEST_F(CheckGeneralHoleTest, ABodyWithoutHoleWallsGivesNothing)
+{
+    for (int bBuild : {1, 0}) {
+        SCOPED_TRACE(bBuild);
+        MakeBox();
+        if (bBuild == 0) {
+            ASSERT_EQ(0, ax_CreateShellSbrepStructureInBody2(Body(), ST_TOL, 10.0, 20.0, 1, 1));
+        }
+        EXPECT_EQ(0, General(0.0, ST_MAX_DIAMETER, bBuild));
+        EXPECT_TRUE(Holes().empty());
+        EXPECT_EQ(0, General(ST_MAX_DIAMETER, ST_MAX_DIAMETER, bBuild));
+        EXPECT_TRUE(Holes().empty());
+    }
+}
+
+TEST_F(CheckGeneralHoleTest, AnExcludedBodyKeepsItsHoles)
+{
+    struct ModelAttrIndex {
+        AX_INDEX_TABLE* pz = nullptr;
+        ModelAttrIndex()
+        {
+            EXPECT_EQ(0, ax_GetModelAttrIndex(ax_GetModel(), &pz));
+            EXPECT_EQ(0, ax_InitializeIndexTable(pz));
+        }
+        ~ModelAttrIndex() { ax_TerminateIndexTable(pz); }
+    } zIndex;
+    const rhdisc::Disc zDisc = MakeDisc(rhdisc::Kind::Blind, 0.5, 1.0);
+    ASSERT_EQ(0, Check());
+    ASSERT_EQ(1u, Holes().size());
+    const AX_ELEMENT* const pzHole = Holes()[0].pzHole;
+    ASSERT_EQ(0, sp_SetNonTargetElement(Body(), 1));
+    EXPECT_EQ(0, General(ST_MAX_DIAMETER, ST_MAX_DIAMETER));
+    const std::vector<Hole> v = Holes();
+    ASSERT_EQ(1u, v.size());
+    EXPECT_EQ(pzHole, v[0].pzHole);
+    EXPECT_EQ(std::set<AX_ELEMENT*>(zDisc.vHole.begin(), zDisc.vHole.end()), v[0].sFace);
+}
+
+TEST_F(CheckGeneralHoleTest, TheBodyCallbackRunsTheCheckWithItsRecord)
+{
+    MakeBox();
+    SP_GENERAL_HOLE_CHECK_RECORD zRecord{ST_TOL, ST_MAX_DIAMETER, 20.0, 1, 1};
+    EXPECT_EQ(0, st_CheckGeneralHoleInBodyCallback(Body(), reinterpret_cast<int64_t>(&zRecord)));
+    EXPECT_TRUE(Holes().empty());
+    EXPECT_EQ(1, st_CheckGeneralHoleInBodyCallback(Body(), 0));
 }
 
 TEST_F(CheckHoleTest, TheModelWideCheckRecordsTheHolesOfEveryBody)
