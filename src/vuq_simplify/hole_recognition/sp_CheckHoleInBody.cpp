@@ -8,7 +8,6 @@
 #include "vuq_simplify/hole_recognition/sp_CreateHoleAttr.h"
 #include "vuq_simplify/hole_recognition/st_ClassifyDetectedHoleType.h"
 #include "vuq_simplify/hole_recognition/st_DetectHoleWall.h"
-#include "vuq_simplify/hole_recognition/st_RemoveSpecifiedGeneralHoleAttrInBody.h"
 #include "vuq_simplify/hole_recognition/sp_GetAllHoleAttrInBody.h"
 #include "vuq_simplify/hole_recognition/sp_GetInfoHoleAttr.h"
 #include "vuq_simplify/hole_recognition/sp_GetRelatedHoleAttr.h"

@@ -8,6 +8,9 @@
 
 #include "vuq_simplify/hole_recognition/RoundHoleDiscTestSupport.h"
 #include "vuq_simplify/hole_recognition/sp_CombineHoleAttr.h"
+#include "vuq_simplify/hole_recognition/sp_CreateGeneralHoleAttr.h"
+#include "vuq_simplify/hole_recognition/sp_GetInfoGeneralThroughHoleAttr.h"
+#include "vuq_simplify/hole_removal/FacesForRemovalTestSupport.h"
 #include "vuq_simplify/hole_recognition/sp_CreateHoleAttr.h"
 #include "vuq_simplify/hole_recognition/sp_GetAllHoleAttrInBody.h"
 #include "vuq_simplify/hole_recognition/sp_GetInfoHoleAttr.h"
@@ -601,6 +604,30 @@ TEST_F(CheckGeneralHoleTest, ABodyWithoutHoleWallsGivesNothing)
         EXPECT_EQ(0, General(ST_MAX_DIAMETER, ST_MAX_DIAMETER, bBuild));
         EXPECT_TRUE(Holes().empty());
     }
+}
+
+// A block with a square through hole [3, 6] x [2, 5]: the general pass
+// records one general through hole on exactly its four walls.
+TEST_F(CheckGeneralHoleTest, ASquareHoleThroughABlockIsAGeneralThroughHole)
+{
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    const auto zBlock = rmtest::AddSquareHoleBlock(b);
+    ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    ASSERT_EQ(0, General(1.0, 10.0));
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    ASSERT_EQ(0, sp_GetAllGeneralThroughHoleAttrInBody(Body(), &n, &apz));
+    std::vector<AX_ELEMENT*> vHole(apz, apz + n);
+    ax_free(reinterpret_cast<void**>(&apz));
+    ASSERT_EQ(1u, vHole.size());
+    int nFace = 0;
+    AX_ELEMENT** apzFace = nullptr;
+    double dSize = 0;
+    ASSERT_EQ(0, sp_GetInfoGeneralThroughHoleAttr(vHole[0], &nFace, &apzFace, &dSize));
+    const std::set<AX_ELEMENT*> setFace(apzFace, apzFace + nFace);
+    ax_free(reinterpret_cast<void**>(&apzFace));
+    EXPECT_EQ(std::set<AX_ELEMENT*>(zBlock.apzWall.begin(), zBlock.apzWall.end()), setFace);
 }
 
 TEST_F(CheckGeneralHoleTest, AnExcludedBodyKeepsItsHoles)
