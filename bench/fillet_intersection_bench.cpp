@@ -9,7 +9,7 @@
 //   a plate with n round bosses whose roots are rounded by fillet rings,
 //     each ring one face closed by its seam.
 #include "vuq_simplify/fillet_intersection/BossPlateTestSupport.h"
-#include "vuq_simplify/fillet_recognition/RoundHolePlateTestSupport.h"
+#include "vuq_simplify/fillet_recognition/fillets/RoundHolePlateTestSupport.h"
 
 #include "vuq_element/brep_edit/copy_combine/ax_DeleteBody.h"
 #include "vuq_element/brep_edit/copy_combine/ax_addbdy.h"
@@ -18,7 +18,7 @@
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_simplify/fillet_intersection/sp_CreateIntCrv4FilletAllInBody.h"
 #include "vuq_simplify/fillet_intersection/sp_HandleFilletIntCrv.h"
-#include "vuq_simplify/fillet_recognition/sp_CheckAllFillet.h"
+#include "vuq_simplify/fillet_recognition/fillets/sp_CheckAllFillet.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 
 #include <benchmark/benchmark.h>

@@ -6,15 +6,15 @@
 // it recorded. Every face is examined: the rounded edge is a fillet, the
 // hole walls are cylinders that must not be taken for fillets. Rounds whose
 // recognition reports a failure are counted ("refused").
-#include "vuq_simplify/fillet_recognition/RoundHolePlateTestSupport.h"
+#include "vuq_simplify/fillet_recognition/fillets/RoundHolePlateTestSupport.h"
 
 #include "vuq_element/brep_edit/copy_combine/ax_DeleteBody.h"
 #include "vuq_element/brep_edit/copy_combine/ax_addbdy.h"
 #include "vuq_element/element_ops/assembly_compare/ax_inienv.h"
 #include "vuq_env/environment/ax_clrall.h"
 #include "vuq_list/ax_CurrentBody.h"
-#include "vuq_simplify/fillet_recognition/sp_CheckAllFillet.h"
-#include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
+#include "vuq_simplify/fillet_recognition/fillets/sp_CheckAllFillet.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetRelatedFeatureAttr.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 
 #include <benchmark/benchmark.h>

@@ -4,7 +4,7 @@
 
 #include "vuq_element/brep_edit/create_delete/ax_addatr.h"
 #include "vuq_element/qox3_interface/ax_CreateAttributeWithRelElm.h"
-#include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetRelatedFeatureAttr.h"
 
 #include "nurbs/zb/er_stack.h"
 

@@ -3,7 +3,7 @@
 #include "vuq_sbrep/ax_GetMaxAngleBetweenSFaces.h"
 #include "vuq_sbrep/ax_HandleSEdge.h"
 #include "vuq_sbrep/st_SEdgeFilletFaces.h"
-#include "vuq_simplify/fillet_recognition/sp_GetInfoFeatureFaceAttr.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetInfoFeatureFaceAttr.h"
 #include "vuq_sbrep/ax_HandleSFace.h"
 #include "vuq_sbrep/ax_HandleSLoop.h"
 #include "vuq_sbrep/ax_HandleSTEdge.h"

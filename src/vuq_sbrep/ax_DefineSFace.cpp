@@ -18,7 +18,7 @@
 #include "vuq_element/factory/st_ElementIdOrder.h"
 #include "vuq_element/heal_helper/ax_GetUvcNextInEdgeAndShell.h"
 #include "vuq_env/environment/KacElementCast.h"
-#include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetRelatedFeatureAttr.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_ShowMessageString.h"
 

@@ -4,7 +4,7 @@
 
 #include "vuq_element/factory/ElementShapesTestSupport.h"
 #include "vuq_element/qox3_interface/ax_CreateAttributeWithRelElm.h"
-#include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetRelatedFeatureAttr.h"
 #include "vuq_element/factory/st_ElementIdOrder.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"

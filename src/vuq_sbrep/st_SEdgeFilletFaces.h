@@ -6,7 +6,7 @@
 #include "vuq_sbrep/ax_HandleSEdge.h"
 #include "vuq_sbrep/st_SbrepArray.h"
 #include "vuq_sbrep/st_SbrepGuard.h"
-#include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetRelatedFeatureAttr.h"
 
 #include <vector>
 

@@ -18,7 +18,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
 #include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
-#include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetRelatedFeatureAttr.h"
 #include "vuq_topology/edge_sequence/ax_ClassifyEdgesIntoEdgeLoops.h"
 #include "vuq_element/brep_edit/create_delete/ax_getdir.h"
 #include "vuq_utility/ax_ErrorUtil.h"

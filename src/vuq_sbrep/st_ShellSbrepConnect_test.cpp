@@ -12,7 +12,7 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
 #include "vuq_element/qox3_interface/ax_CreateAttributeWithRelElm.h"
-#include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetRelatedFeatureAttr.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
 #include "vuq_element/factory/ax_GetFaceFaceCommonEdges.h"
 #include "vuq_element/qox3_interface/ax_CreateAttributeWithRelElm.h"
-#include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetRelatedFeatureAttr.h"
 
 #include "mox_model/object/KxmAttribute.h"
 

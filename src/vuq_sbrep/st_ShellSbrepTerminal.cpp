@@ -20,7 +20,7 @@
 #include "vuq_element/brep_edit/create_delete/ax_getdir.h"
 #include "vuq_element/brep_edit/face_geometry/ax_CheckUvcDegen.h"
 #include "vuq_element/factory/ax_GetVertexAllFace.h"
-#include "vuq_simplify/fillet_recognition/sp_GetFaceNeighborAboutEdge.h"
+#include "vuq_simplify/fillet_recognition/fillets/sp_GetFaceNeighborAboutEdge.h"
 #include "vuq_simplify/hole_recognition/sp_IsCircularFace.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 

@@ -24,7 +24,7 @@
 #ifndef BOSS_PLATE_TEST_SUPPORT_H
 #define BOSS_PLATE_TEST_SUPPORT_H
 
-#include "vuq_simplify/fillet_recognition/RoundHolePlateTestSupport.h"
+#include "vuq_simplify/fillet_recognition/fillets/RoundHolePlateTestSupport.h"
 
 #include <array>
 #include <cmath>

@@ -8,7 +8,7 @@
 #include "vuq_simplify/edge_face_removal/FilletedBoxTestSupport.h"
 #include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
 #include "vuq_simplify/fillet_intersection/ax_ExtendUnderlyingSurfaceOfFaceEnough.h"
-#include "vuq_simplify/fillet_recognition/sp_CheckAllFillet.h"
+#include "vuq_simplify/fillet_recognition/fillets/sp_CheckAllFillet.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"

@@ -6,7 +6,7 @@
 #ifndef SIDE_UVC_TEST_SUPPORT_H
 #define SIDE_UVC_TEST_SUPPORT_H
 
-#include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_CreateFeatureAttr.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"

@@ -12,8 +12,8 @@
 #include "vuq_simplify/fillet_intersection/st_CalculateNewReferenceSurfBetweenFillet.h"
 #include "vuq_simplify/fillet_intersection/sp_ProcessFilletFace.h"
 #include "vuq_simplify/fillet_intersection/st_FilletIntCrvAttrSupport.h"
-#include "vuq_simplify/fillet_recognition/sp_CheckAllFillet.h"
-#include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
+#include "vuq_simplify/fillet_recognition/fillets/sp_CheckAllFillet.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetRelatedFeatureAttr.h"
 #include "vuq_simplify/fillet_removal/sp_FillFilletWorkEdgesInBody3.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 

@@ -3,7 +3,7 @@
 #include "vuq_simplify/fillet_intersection/sp_CalcVectorTowardsFilletCenter.h"
 #include "vuq_simplify/fillet_intersection/st_BuildSideUvcInfo.h"
 #include "vuq_simplify/fillet_intersection/st_FilletIntCrvAttrSupport.h"
-#include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_CreateFeatureAttr.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"

@@ -19,7 +19,7 @@
 #include "vuq_simplify/fillet_intersection/sp_GetEffectiveUvcOnSide.h"
 #include "vuq_simplify/fillet_intersection/st_VerifyIntersectionGeometry.h"
 #include "vuq_simplify/extension_bridge/sp_HandleBridgeFaceAttr.h"
-#include "vuq_simplify/fillet_recognition/sp_GetInfoFeatureFaceAttr.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetInfoFeatureFaceAttr.h"
 #include "vuq_simplify/fillet_removal/sp_HandleFilletFaceIntersectionEdge.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 

@@ -6,7 +6,7 @@
 
 #include "vuq_simplify/fillet_intersection/FilletIntCrvTestSupport.h"
 #include "vuq_simplify/fillet_intersection/st_CreateIntersectionEdgesFromRecords.h"
-#include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_CreateFeatureAttr.h"
 #include "vuq_simplify/fillet_removal/sp_HandleFilletFaceIntersectionEdge.h"
 
 #include "hdr/testing/ErrorLogScope.h"

@@ -7,10 +7,10 @@
 
 #include "vuq_simplify/edge_face_removal/FilletedBoxTestSupport.h"
 #include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
-#include "vuq_simplify/fillet_recognition/ChamferBlockTestSupport.h"
-#include "vuq_simplify/fillet_recognition/sp_CheckAllChamfer.h"
-#include "vuq_simplify/fillet_recognition/sp_CheckAllFillet.h"
-#include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
+#include "vuq_simplify/fillet_recognition/chamfers/ChamferBlockTestSupport.h"
+#include "vuq_simplify/fillet_recognition/chamfers/sp_CheckAllChamfer.h"
+#include "vuq_simplify/fillet_recognition/fillets/sp_CheckAllFillet.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetRelatedFeatureAttr.h"
 #include "vuq_simplify/fillet_removal/sp_FillFilletWorkEdgesInBody3.h"
 
 #include "hdr/testing/ErrorLogScope.h"

@@ -5,7 +5,7 @@
 #include "vuq_simplify/fillet_intersection/sp_RemoveFilletFaceByFilletIntCrvInBody.h"
 
 #include "vuq_simplify/fillet_intersection/FilletIntCrvPathTestSupport.h"
-#include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetRelatedFeatureAttr.h"
 
 #include "vuq_access/model_data/ax_setidx.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"

@@ -7,8 +7,8 @@
 #include "vuq_simplify/fillet_intersection/FilletSideTestSupport.h"
 #include "vuq_simplify/fillet_intersection/sp_CalcVectorTowardsFilletCenter.h"
 #include "vuq_simplify/fillet_intersection/st_GetRelatedFilletFaceAttr.h"
-#include "vuq_simplify/fillet_recognition/sp_CheckAllFillet.h"
-#include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
+#include "vuq_simplify/fillet_recognition/fillets/sp_CheckAllFillet.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_CreateFeatureAttr.h"
 #include "vuq_simplify/fillet_removal/sp_HandleFilletNewMidFace.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"

@@ -1,10 +1,10 @@
 #include "vuq_simplify/fillet_intersection/st_BuildSideUvcInfo.h"
 
 #include "vuq_simplify/fillet_intersection/sp_Validate2UseOpposite.h"
-#include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
-#include "vuq_simplify/fillet_recognition/sp_GetFaceNeighborAboutEdge.h"
-#include "vuq_simplify/fillet_recognition/sp_GetInfoFeatureFaceAttr.h"
-#include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_CreateFeatureAttr.h"
+#include "vuq_simplify/fillet_recognition/fillets/sp_GetFaceNeighborAboutEdge.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetInfoFeatureFaceAttr.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetRelatedFeatureAttr.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"

@@ -8,8 +8,8 @@
 #include "vuq_simplify/fillet_intersection/st_CalculateNewReferenceSurfBetweenFillet.h"
 #include "vuq_simplify/fillet_intersection/st_FilletIntCrvAttrSupport.h"
 #include "vuq_simplify/fillet_intersection/st_GetRelatedFilletFaceAttr.h"
-#include "vuq_simplify/fillet_recognition/sp_FeatureMark.h"
-#include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_FeatureMark.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetRelatedFeatureAttr.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"

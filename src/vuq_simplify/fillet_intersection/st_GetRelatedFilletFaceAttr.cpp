@@ -1,7 +1,7 @@
 #include "vuq_simplify/fillet_intersection/st_GetRelatedFilletFaceAttr.h"
 
-#include "vuq_simplify/fillet_recognition/sp_GetInfoFeatureFaceAttr.h"
-#include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetInfoFeatureFaceAttr.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetRelatedFeatureAttr.h"
 
 int st_GetRelatedFilletFaceAttr(int iKind, AX_ELEMENT* pzElement, AX_ELEMENT** ppzAttr)
 {

@@ -2,7 +2,7 @@
 
 #include "vuq_simplify/fillet_intersection/sp_FilletStepHook.h"
 #include "vuq_simplify/fillet_intersection/st_FilletIntCrvAttrSupport.h"
-#include "vuq_simplify/fillet_recognition/sp_FeatureMark.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_FeatureMark.h"
 #include "vuq_simplify/fillet_removal/sp_HandleFilletNewMidFace.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"

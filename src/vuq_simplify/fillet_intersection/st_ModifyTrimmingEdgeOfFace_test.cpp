@@ -6,8 +6,8 @@
 #include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
 #include "vuq_simplify/fillet_intersection/FilletStepFailureTestSupport.h"
 #include "vuq_simplify/fillet_intersection/sp_ProcessFilletFace.h"
-#include "vuq_simplify/fillet_recognition/sp_CheckAllFillet.h"
-#include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
+#include "vuq_simplify/fillet_recognition/fillets/sp_CheckAllFillet.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetRelatedFeatureAttr.h"
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"

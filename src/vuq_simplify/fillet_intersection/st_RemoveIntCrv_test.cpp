@@ -7,7 +7,7 @@
 #include "vuq_simplify/fillet_intersection/FilletIntCrvPathTestSupport.h"
 #include "vuq_simplify/fillet_intersection/sp_RemoveIntCrvRelatedToFilletFace.h"
 #include "vuq_simplify/fillet_intersection/st_CleanFilletAttributeAndMarkAsFilletCorner.h"
-#include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetRelatedFeatureAttr.h"
 
 #include "testing/ErrorLogScope.h"
 

@@ -11,7 +11,7 @@
 #include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
 #include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
-#include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_CreateFeatureAttr.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_simplify/fillet_intersection/FilletStepFailureTestSupport.h"
 #include "vuq_file/entry_point/ax_WriteEntitiesToQOX.h"

@@ -1,10 +1,10 @@
 #include "vuq_simplify/fillet_removal/sp_ConnectFilletFaceInBody.h"
 
-#include "vuq_simplify/fillet_recognition/sp_CheckFilletInBody.h"
-#include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
-#include "vuq_simplify/fillet_recognition/sp_GetInfoFeatureFaceAttr.h"
-#include "vuq_simplify/fillet_recognition/sp_NeighborIsFillet.h"
-#include "vuq_simplify/fillet_recognition/sp_PresumeFaceToBeFillet.h"
+#include "vuq_simplify/fillet_recognition/fillets/sp_CheckFilletInBody.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_CreateFeatureAttr.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetInfoFeatureFaceAttr.h"
+#include "vuq_simplify/fillet_recognition/fillets/sp_NeighborIsFillet.h"
+#include "vuq_simplify/fillet_recognition/fillets/sp_PresumeFaceToBeFillet.h"
 
 #include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"

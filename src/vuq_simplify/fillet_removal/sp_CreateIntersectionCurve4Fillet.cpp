@@ -1,9 +1,9 @@
 #include "vuq_simplify/fillet_removal/sp_CreateIntersectionCurve4Fillet.h"
 
 #include "vuq_simplify/fillet_intersection/sp_CreateIntersectionCurve4FilletFace.h"
-#include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
-#include "vuq_simplify/fillet_recognition/sp_GetInfoFeatureFaceAttr.h"
-#include "vuq_simplify/fillet_recognition/sp_PresumeFaceToBeFillet.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_CreateFeatureAttr.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetInfoFeatureFaceAttr.h"
+#include "vuq_simplify/fillet_recognition/fillets/sp_PresumeFaceToBeFillet.h"
 #include "vuq_simplify/fillet_removal/sp_PrepareFilletInfo4Removal.h"
 #include "vuq_simplify/fillet_removal/st_ExtendIntersectionEdgeAtFilletCornerAllInBody.h"
 

@@ -5,7 +5,7 @@
 #include "vuq_simplify/fillet_removal/sp_DivideFaceIfClosed.h"
 
 #include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
-#include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_CreateFeatureAttr.h"
 #include "vuq_topology/seam_pole/SeamCylinderTestSupport.h"
 
 #include "hdr/testing/ErrorLogScope.h"

@@ -5,7 +5,7 @@
 #include "vuq_simplify/fillet_removal/sp_PrepareFilletInfo4Removal.h"
 
 #include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
-#include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_CreateFeatureAttr.h"
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"

@@ -1,6 +1,6 @@
 #include "vuq_simplify/fillet_removal/sp_ProcessFilletCorner.h"
 
-#include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_CreateFeatureAttr.h"
 #include "vuq_simplify/fillet_removal/sp_RemoveFilletRelatedFaceWithAddingWorkEdgeAttr.h"
 
 #include "vuq_utility/ax_ErrorUtil.h"

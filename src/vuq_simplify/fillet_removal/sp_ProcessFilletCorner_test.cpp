@@ -5,7 +5,7 @@
 
 #include "vuq_simplify/edge_face_removal/FilletedBoxTestSupport.h"
 #include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
-#include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_CreateFeatureAttr.h"
 #include "vuq_simplify/fillet_removal/sp_IsIsolateEdgeToBeRemoved.h"
 #include "vuq_simplify/fillet_removal/sp_MarkFilletWorkEdge.h"
 

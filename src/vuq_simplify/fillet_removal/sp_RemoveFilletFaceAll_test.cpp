@@ -4,7 +4,7 @@
 #include "vuq_simplify/fillet_removal/st_RemoveFilletFaceInOneWorkBody.h"
 #include "vuq_simplify/fillet_removal/st_RemoveFilletFaceSteps.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
-#include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_CreateFeatureAttr.h"
 
 #include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_access/model_data/ax_ModelData.h"

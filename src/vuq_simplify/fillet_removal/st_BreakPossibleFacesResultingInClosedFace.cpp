@@ -1,7 +1,7 @@
 #include "vuq_simplify/fillet_removal/st_BreakPossibleFacesResultingInClosedFace.h"
 
-#include "vuq_simplify/fillet_recognition/sp_CheckNeighborOfFilletFace.h"
-#include "vuq_simplify/fillet_recognition/sp_GetDivParamFromMinMaxBox.h"
+#include "vuq_simplify/fillet_recognition/fillets/sp_CheckNeighborOfFilletFace.h"
+#include "vuq_simplify/fillet_recognition/fillets/sp_GetDivParamFromMinMaxBox.h"
 #include "vuq_simplify/fillet_removal/sp_FillFilletWorkEdgesInBody3.h"
 #include "vuq_simplify/fillet_removal/sp_MarkFilletWorkEdge.h"
 #include "vuq_simplify/fillet_removal/st_ClosedFilletQueries.h"

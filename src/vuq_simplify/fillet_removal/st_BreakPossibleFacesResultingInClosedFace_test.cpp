@@ -5,7 +5,7 @@
 
 #include "vuq_simplify/edge_face_removal/FilletedBoxTestSupport.h"
 #include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
-#include "vuq_simplify/fillet_recognition/sp_GetDivParamFromMinMaxBox.h"
+#include "vuq_simplify/fillet_recognition/fillets/sp_GetDivParamFromMinMaxBox.h"
 #include "vuq_simplify/fillet_removal/sp_RemoveFilletRelatedFaceWithAddingWorkEdgeAttr.h"
 
 #include "hdr/testing/ErrorLogScope.h"

@@ -1,7 +1,7 @@
 #include "vuq_simplify/fillet_removal/st_CheckDividedFilletFace.h"
 
-#include "vuq_simplify/fillet_recognition/sp_CheckFilletFace.h"
-#include "vuq_simplify/fillet_recognition/sp_CheckFilletInBody.h"
+#include "vuq_simplify/fillet_recognition/fillets/sp_CheckFilletFace.h"
+#include "vuq_simplify/fillet_recognition/fillets/sp_CheckFilletInBody.h"
 
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ElementType.h"

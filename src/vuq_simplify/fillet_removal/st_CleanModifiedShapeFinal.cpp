@@ -35,7 +35,7 @@
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFix.h"
 #include "vuq_simplify/edge_face_removal/ax_RepairAcuteConnectionOfFaces.h"
-#include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_CreateFeatureAttr.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_simplify/step_recognition/sp_CalcUvc3DCurveLength.h"
 #include "vuq_topology/illegal_face/ax_DivideIllegalFace.h"

@@ -14,7 +14,7 @@
 #include "vuq_element/brep_edit/body_marks/ax_delfac.h"
 #include "vuq_element/brep_edit/create_delete/ax_AttachAttribute.h"
 #include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"
-#include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_CreateFeatureAttr.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_topology/illegal_face/ax_DivideIllegalFace.h"

@@ -4,12 +4,12 @@
 // and the non-fillet faces around a face of a factory-built body.
 #include "vuq_simplify/fillet_removal/st_ClosedFilletQueries.h"
 
-#include "vuq_simplify/fillet_recognition/FilletFacesTestSupport.h"
+#include "vuq_simplify/fillet_recognition/fillets/FilletFacesTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
-#include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_CreateFeatureAttr.h"
 #include "vuq_geometry/check/SurfaceTestSupport.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_utility/ax_QVector.h"

@@ -8,8 +8,8 @@
 #include "vuq_simplify/fillet_removal/sp_TrimFacesSurroundingFilletOrChamferInBody.h"
 #include "vuq_simplify/fillet_removal/st_AdjustEndEdgePos.h"
 #include "vuq_simplify/fillet_removal/st_IsMidFillet4Pending.h"
-#include "vuq_simplify/fillet_recognition/FeatureAttrTestSupport.h"
-#include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/FeatureAttrTestSupport.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_CreateFeatureAttr.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_check/framework/records/solids/ck_ErrorRecordsOfSolids.h"

@@ -1,7 +1,7 @@
 #include "vuq_simplify/fillet_removal/st_ExtendIntersectionEdgeAtFilletCornerAllInBody.h"
 
-#include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
-#include "vuq_simplify/fillet_recognition/sp_GetInfoFeatureFaceAttr.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_CreateFeatureAttr.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetInfoFeatureFaceAttr.h"
 #include "vuq_simplify/fillet_removal/sp_HandleFilletFaceIntersectionEdge.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"

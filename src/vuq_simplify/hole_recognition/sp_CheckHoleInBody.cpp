@@ -1,8 +1,8 @@
 #include "vuq_simplify/hole_recognition/sp_CheckHoleInBody.h"
 
-#include "vuq_simplify/fillet_recognition/sp_ChangeColor.h"
-#include "vuq_simplify/fillet_recognition/sp_FeatureMark.h"
-#include "vuq_simplify/fillet_recognition/sp_GetFaceNeighborAboutEdge.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_ChangeColor.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_FeatureMark.h"
+#include "vuq_simplify/fillet_recognition/fillets/sp_GetFaceNeighborAboutEdge.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_simplify/hole_recognition/sp_CombineHoleAttr.h"
 #include "vuq_simplify/hole_recognition/sp_CreateHoleAttr.h"

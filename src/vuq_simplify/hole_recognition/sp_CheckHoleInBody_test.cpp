@@ -19,8 +19,8 @@
 #include "vuq_simplify/hole_recognition/st_HoleTypeProperty.h"
 
 #include "vuq_simplify/edge_face_removal/DrilledPlateTestSupport.h"
-#include "vuq_simplify/fillet_recognition/RoundHolePlateTestSupport.h"
-#include "vuq_simplify/fillet_recognition/sp_FeatureMark.h"
+#include "vuq_simplify/fillet_recognition/fillets/RoundHolePlateTestSupport.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_FeatureMark.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_simplify/step_recognition/sp_CheckHoleInModel.h"
 

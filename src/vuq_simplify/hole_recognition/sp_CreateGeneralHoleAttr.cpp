@@ -1,6 +1,6 @@
 #include "vuq_simplify/hole_recognition/sp_CreateGeneralHoleAttr.h"
 
-#include "vuq_simplify/fillet_recognition/st_FeatureAttrRecord.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/st_FeatureAttrRecord.h"
 #include "vuq_simplify/hole_recognition/sp_GetInfoGeneralPocketHoleAttr.h"
 #include "vuq_simplify/hole_recognition/sp_GetInfoGeneralThroughHoleAttr.h"
 #include "vuq_simplify/hole_recognition/sp_IsCircularFace.h"

@@ -9,7 +9,7 @@
 #include "vuq_simplify/hole_recognition/st_HoleTypeProperty.h"
 #include "vuq_simplify/hole_recognition/st_RoundHoleKeys.h"
 
-#include "vuq_simplify/fillet_recognition/RoundHolePlateTestSupport.h"
+#include "vuq_simplify/fillet_recognition/fillets/RoundHolePlateTestSupport.h"
 
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_element/brep_edit/copy_combine/ax_delatr.h"

@@ -1,6 +1,6 @@
 #include "vuq_simplify/hole_recognition/sp_GetRelatedHoleAttr.h"
 
-#include "vuq_simplify/fillet_recognition/st_FeatureAttrRecord.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/st_FeatureAttrRecord.h"
 #include "vuq_simplify/hole_recognition/sp_GetInfoHoleAttr.h"
 #include "vuq_simplify/hole_recognition/sp_IsCircularFace.h"
 

@@ -2,7 +2,7 @@
 
 #include "mox_utility/base/KxuGuard.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
-#include "vuq_simplify/fillet_removal/sp_GetUvcAtSpecifiedSideOfFaceGroup.h"
+#include "vuq_simplify/fillet_removal/sp_FaceGroupSideUvc.h"
 
 int sp_GetUvcAtGivenSideOfFaceGroup(AX_ELEMENT* pzEdge, int nFace, AX_ELEMENT* const* apzFace, int iSide,
                                     AX_ELEMENT** ppzUvc)

@@ -7,7 +7,7 @@
 
 #include "vuq_simplify/hole_recognition/sp_IsCircularHole.h"
 
-#include "vuq_simplify/fillet_recognition/RoundHolePlateTestSupport.h"
+#include "vuq_simplify/fillet_recognition/fillets/RoundHolePlateTestSupport.h"
 
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_list/KliListType.h"

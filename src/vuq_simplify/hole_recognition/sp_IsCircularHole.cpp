@@ -1,8 +1,8 @@
 #include "vuq_simplify/hole_recognition/sp_IsCircularHole.h"
 
-#include "vuq_simplify/fillet_recognition/sp_CheckNeighborOfFilletFace.h"
-#include "vuq_simplify/fillet_recognition/sp_GetFaceNeighborAboutEdge.h"
-#include "vuq_simplify/fillet_recognition/st_FeatureAttrRecord.h"
+#include "vuq_simplify/fillet_recognition/fillets/sp_CheckNeighborOfFilletFace.h"
+#include "vuq_simplify/fillet_recognition/fillets/sp_GetFaceNeighborAboutEdge.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/st_FeatureAttrRecord.h"
 #include "vuq_simplify/hole_recognition/sp_IsCircularFace.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"

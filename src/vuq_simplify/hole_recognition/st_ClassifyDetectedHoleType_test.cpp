@@ -3,7 +3,7 @@
 // faces kept out of simplification.
 #include "vuq_simplify/hole_recognition/st_ClassifyDetectedHoleType.h"
 
-#include "vuq_simplify/fillet_recognition/sp_FeatureMark.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_FeatureMark.h"
 #include "vuq_simplify/hole_recognition/HoleSbrepTestSupport.h"
 #include "vuq_simplify/hole_recognition/RoundHoleDiscTestSupport.h"
 #include "vuq_simplify/hole_recognition/sp_CreateHoleAttr.h"

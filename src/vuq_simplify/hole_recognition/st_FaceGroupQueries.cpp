@@ -12,8 +12,8 @@
 #include "vuq_sbrep/ax_HandleSFace.h"
 #include "vuq_sbrep/ax_HandleSLoop.h"
 #include "vuq_sbrep/ax_HandleSTEdge.h"
-#include "vuq_simplify/fillet_recognition/sp_GetFaceNeighborAboutEdge.h"
-#include "vuq_simplify/fillet_removal/sp_GetUvcAtSpecifiedSideOfFaceGroup.h"
+#include "vuq_simplify/fillet_recognition/fillets/sp_GetFaceNeighborAboutEdge.h"
+#include "vuq_simplify/fillet_removal/sp_FaceGroupSideUvc.h"
 #include "vuq_utility/KutAxBlock.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 

@@ -4,7 +4,7 @@
 // tangent edge, and nothing crosses the sharp edges.
 #include "vuq_simplify/hole_recognition/st_FringeFaces.h"
 
-#include "vuq_simplify/fillet_recognition/RoundHolePlateTestSupport.h"
+#include "vuq_simplify/fillet_recognition/fillets/RoundHolePlateTestSupport.h"
 #include "vuq_simplify/hole_recognition/st_GeneralHoleMarks.h"
 
 #include "vuq_element/brep_edit/create_delete/AttributeTestSupport.h"

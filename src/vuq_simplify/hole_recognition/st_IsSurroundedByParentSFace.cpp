@@ -1,6 +1,6 @@
 #include "vuq_simplify/hole_recognition/st_IsSurroundedByParentSFace.h"
 
-#include "vuq_simplify/fillet_removal/sp_GetUvcAtSpecifiedSideOfFaceGroup.h"
+#include "vuq_simplify/fillet_removal/sp_FaceGroupSideUvc.h"
 #include "vuq_simplify/hole_recognition/st_FirstCheckQueries.h"
 #include "vuq_simplify/hole_recognition/st_GeneralHoleMarks.h"
 #include "vuq_simplify/hole_recognition/st_SFaceAcrossEdge.h"

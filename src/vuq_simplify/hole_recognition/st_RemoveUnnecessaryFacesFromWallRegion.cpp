@@ -4,7 +4,7 @@
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
-#include "vuq_simplify/fillet_removal/sp_GetUvcAtSpecifiedSideOfFaceGroup.h"
+#include "vuq_simplify/fillet_removal/sp_FaceGroupSideUvc.h"
 #include "vuq_simplify/hole_recognition/st_CheckConvexityBetweenFacesAlongEdges.h"
 #include "vuq_simplify/hole_recognition/st_DetectHoleTypeForOneConnectedFaces.h"
 #include "vuq_simplify/hole_recognition/st_FirstCheckQueries.h"

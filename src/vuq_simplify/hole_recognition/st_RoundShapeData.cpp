@@ -21,7 +21,7 @@
 #include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
 #include "vuq_sbrep/ax_HandleSFace.h"
 #include "vuq_sbrep/ax_HandleSTEdge.h"
-#include "vuq_simplify/fillet_removal/sp_GetUvcAtSpecifiedSideOfFaceGroup.h"
+#include "vuq_simplify/fillet_removal/sp_FaceGroupSideUvc.h"
 #include "vuq_simplify/hole_recognition/st_HoleCandidate.h"
 #include "vuq_simplify/hole_recognition/st_SFaceAcrossEdge.h"
 #include "vuq_topology/edge_sequence/ax_CreateTemporaryLoop.h"

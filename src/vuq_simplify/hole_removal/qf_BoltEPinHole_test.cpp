@@ -7,7 +7,7 @@
 // drops an EPin hole.
 #include "vuq_simplify/hole_removal/qf_BoltEPinHole.h"
 
-#include "vuq_simplify/fillet_recognition/RoundHolePlateTestSupport.h"
+#include "vuq_simplify/fillet_recognition/fillets/RoundHolePlateTestSupport.h"
 #include "vuq_simplify/hole_removal/QuickHoleDiscTestSupport.h"
 #include "vuq_simplify/hole_removal/qf_HandleFHAttr.h"
 

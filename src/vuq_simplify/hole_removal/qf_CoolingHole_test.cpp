@@ -11,7 +11,7 @@
 
 #include "vuq_simplify/edge_face_removal/DrilledPlateTestSupport.h"
 #include "vuq_simplify/hole_removal/CoolingChannelTestSupport.h"
-#include "vuq_simplify/fillet_recognition/RoundHolePlateTestSupport.h"
+#include "vuq_simplify/fillet_recognition/fillets/RoundHolePlateTestSupport.h"
 #include "vuq_simplify/hole_recognition/sp_CreateHoleAttr.h"
 #include "vuq_simplify/hole_recognition/sp_GetRelatedHoleAttr.h"
 #include "vuq_simplify/hole_recognition/sp_IsCircularFace.h"

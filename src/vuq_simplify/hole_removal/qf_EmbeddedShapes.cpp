@@ -1,6 +1,6 @@
 #include "vuq_simplify/hole_removal/qf_EmbeddedShapes.h"
 
-#include "vuq_simplify/fillet_removal/sp_GetUvcAtSpecifiedSideOfFaceGroup.h"
+#include "vuq_simplify/fillet_removal/sp_FaceGroupSideUvc.h"
 #include "vuq_simplify/hole_removal/qf_FaceNormalAndSpan.h"
 #include "vuq_simplify/hole_removal/qf_FeatureLoops.h"
 #include "vuq_simplify/hole_removal/qf_HandleFHAttr.h"

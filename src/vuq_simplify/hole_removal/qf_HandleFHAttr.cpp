@@ -1,6 +1,6 @@
 #include "vuq_simplify/hole_removal/qf_HandleFHAttr.h"
 
-#include "vuq_simplify/fillet_recognition/st_FeatureAttrRecord.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/st_FeatureAttrRecord.h"
 
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"

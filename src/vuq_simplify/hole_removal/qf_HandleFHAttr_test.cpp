@@ -4,7 +4,7 @@
 // direction read, replaced and refused when it gives no direction.
 #include "vuq_simplify/hole_removal/qf_HandleFHAttr.h"
 
-#include "vuq_simplify/fillet_recognition/RoundHolePlateTestSupport.h"
+#include "vuq_simplify/fillet_recognition/fillets/RoundHolePlateTestSupport.h"
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"

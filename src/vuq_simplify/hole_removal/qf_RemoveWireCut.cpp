@@ -3,7 +3,7 @@
 #include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFix.h"
 #include "vuq_simplify/edge_face_removal/sp_CapFaceByFillingFace.h"
 #include "vuq_simplify/extension_bridge/sp_ExtendSurfaceOutOfEdges.h"
-#include "vuq_simplify/fillet_removal/sp_GetUvcAtSpecifiedSideOfFaceGroup.h"
+#include "vuq_simplify/fillet_removal/sp_FaceGroupSideUvc.h"
 #include "vuq_simplify/hole_removal/sp_HoleRemovalSettings.h"
 #include "vuq_simplify/hole_removal/sp_HoleRemovalSettings.h"
 #include "vuq_simplify/hole_removal/sp_HoleRemovalSettings.h"

@@ -1,6 +1,6 @@
 #include "vuq_simplify/hole_removal/qf_WireCutRecognition.h"
 
-#include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetRelatedFeatureAttr.h"
 #include "vuq_simplify/hole_removal/qf_AxArrays.h"
 #include "vuq_simplify/hole_removal/qf_FaceNormalAndSpan.h"
 #include "vuq_simplify/hole_removal/qf_HandleFHAttr.h"

@@ -7,7 +7,7 @@
 #include "vuq_simplify/hole_removal/qf_WireCutRecognition.h"
 #include "vuq_simplify/hole_removal/qf_CheckHoleFeatures.h"
 
-#include "vuq_simplify/fillet_recognition/RoundHolePlateTestSupport.h"
+#include "vuq_simplify/fillet_recognition/fillets/RoundHolePlateTestSupport.h"
 #include "vuq_simplify/hole_removal/WireCutTestSupport.h"
 #include "vuq_simplify/hole_removal/qf_FaceNormalAndSpan.h"
 #include "vuq_simplify/hole_removal/qf_HandleFHAttr.h"

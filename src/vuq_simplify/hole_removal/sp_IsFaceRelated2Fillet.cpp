@@ -1,6 +1,6 @@
 #include "vuq_simplify/hole_removal/sp_IsFaceRelated2Fillet.h"
 
-#include "vuq_simplify/fillet_recognition/sp_GetRelatedFeatureAttr.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetRelatedFeatureAttr.h"
 
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "mox_utility/base/KxuGuard.h"

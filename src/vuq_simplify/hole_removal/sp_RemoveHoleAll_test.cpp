@@ -7,7 +7,7 @@
 #include "vuq_simplify/hole_removal/qf_HandleFHAttr.h"
 #include "vuq_simplify/hole_removal/sp_GetGeneralThroughSlotRelatedFaces4Removal.h"
 #include "vuq_simplify/hole_removal/sp_IsFaceRelated2Fillet.h"
-#include "vuq_simplify/fillet_recognition/sp_CreateFeatureAttr.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_CreateFeatureAttr.h"
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "vuq_access/element_access/body_model/st_TakeElementArray.h"

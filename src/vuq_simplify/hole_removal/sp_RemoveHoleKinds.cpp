@@ -1,6 +1,6 @@
 #include "vuq_simplify/hole_removal/sp_RemoveHoleKinds.h"
 
-#include "vuq_simplify/fillet_recognition/sp_RemoveGeneralThroughSlot.h"
+#include "vuq_simplify/fillet_recognition/fillets/sp_RemoveGeneralThroughSlot.h"
 #include "vuq_simplify/hole_recognition/sp_CreateGeneralHoleAttr.h"
 #include "vuq_simplify/hole_removal/qf_HandleFHAttr.h"
 #include "vuq_simplify/hole_removal/sp_HoleRemovalSettings.h"

@@ -36,7 +36,7 @@
 #ifndef SIMPLE_STEP_TEST_SUPPORT_H
 #define SIMPLE_STEP_TEST_SUPPORT_H
 
-#include "vuq_simplify/fillet_recognition/ChamferBlockTestSupport.h"
+#include "vuq_simplify/fillet_recognition/chamfers/ChamferBlockTestSupport.h"
 #include "vuq_simplify/step_recognition/StepFixturesTestSupport.h"
 #include "vuq_simplify/step_recognition/sp_CreateStepAttr.h"
 #include "vuq_simplify/step_recognition/sp_GetAttachedStepAttr.h"

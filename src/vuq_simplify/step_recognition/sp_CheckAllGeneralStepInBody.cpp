@@ -14,7 +14,7 @@
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_sbrep/ax_CreateShellSbrepStructure.h"
 #include "vuq_sbrep/ax_HandleSFace.h"
-#include "vuq_simplify/fillet_recognition/sp_FeatureMark.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_FeatureMark.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_simplify/step_recognition/sp_GetInfoStepAttr.h"
 #include "vuq_simplify/step_recognition/st_CheckGeneralStepWithUShapeWallAllInBody.h"

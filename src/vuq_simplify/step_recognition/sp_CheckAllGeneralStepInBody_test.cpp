@@ -5,7 +5,7 @@
 
 #include "vuq_simplify/step_recognition/GeneralStepTestSupport.h"
 
-#include "vuq_simplify/fillet_recognition/sp_FeatureMark.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_FeatureMark.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_simplify/free_edge_filling/sp_OppositeSideEdgeSearchSettings.h"
 #include "vuq_simplify/step_recognition/sp_HandleOppositeUvcPairAttr.h"

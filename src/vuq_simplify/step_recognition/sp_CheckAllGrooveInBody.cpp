@@ -21,7 +21,7 @@
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_sbrep/ax_HandleSFace.h"
-#include "vuq_simplify/fillet_recognition/sp_FeatureMark.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_FeatureMark.h"
 #include "vuq_simplify/step_recognition/st_UvcAtSideOfFaces.h"
 #include "vuq_simplify/step_recognition/sp_CheckAllGeneralStepInBody.h"
 #include "vuq_simplify/step_recognition/sp_CreateStepAttr.h"

@@ -3,7 +3,7 @@
 #include "vuq_simplify/boss_rib_removal/sp_BreakOneFaceByRegionRelated2Attribute.h"
 #include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFix.h"
 #include "vuq_simplify/fillet_removal/sp_FillFreeEdgesWithMinimumCleaning.h"
-#include "vuq_simplify/fillet_removal/sp_GetUvcAtSpecifiedSideOfFaceGroup.h"
+#include "vuq_simplify/fillet_removal/sp_FaceGroupSideUvc.h"
 #include "vuq_simplify/free_edge_filling/sp_OppositeSideEdgeSearchSettings.h"
 #include "vuq_simplify/step_recognition/sp_CalcUvc3DCurveLength.h"
 #include "vuq_simplify/step_recognition/st_ExpandSideFacesAllInBody.h"

@@ -1,6 +1,6 @@
 #include "vuq_simplify/step_removal/st_CalculateLengthOfIntersectionExistenceAlongBoundary.h"
 
-#include "vuq_simplify/fillet_removal/sp_GetUvcAtSpecifiedSideOfFaceGroup.h"
+#include "vuq_simplify/fillet_removal/sp_FaceGroupSideUvc.h"
 #include "vuq_simplify/free_edge_filling/sp_OppositeSideEdgeSearchSettings.h"
 #include "vuq_simplify/free_edge_filling/sp_SearchOppositeSideEdgesInLoops.h"
 #include "vuq_simplify/step_recognition/sp_HandleOppositeUvcPairAttr.h"

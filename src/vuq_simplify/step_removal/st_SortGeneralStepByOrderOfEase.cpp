@@ -1,6 +1,6 @@
 #include "vuq_simplify/step_removal/st_SortGeneralStepByOrderOfEase.h"
 
-#include "vuq_simplify/fillet_recognition/sp_GetFaceNeighborAboutEdge.h"
+#include "vuq_simplify/fillet_recognition/fillets/sp_GetFaceNeighborAboutEdge.h"
 #include "vuq_simplify/step_recognition/sp_GetInfoStepAttr.h"
 #include "vuq_simplify/step_recognition/sp_ReplaceFaceOfGeneralStepAttr.h"
 #include "vuq_simplify/step_removal/st_StepRemovalUtil.h"
