@@ -1,6 +1,6 @@
 #include "vuq_simplify/hole_removal/st_RemoveHole.h"
 
-#include "vuq_simplify/boss_rib_removal/sp_MergeFacesRelated2ModifiedAndNewFacesAllInBody.h"
+#include "vuq_simplify/boss_rib/sp_MergeFacesRelated2ModifiedAndNewFacesAllInBody.h"
 #include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFix.h"
 #include "vuq_simplify/fillet_removal/sp_StoreModifiedFaceCB.h"
 #include "vuq_simplify/hole_removal/sp_HoleRemovalSettings.h"

@@ -1,7 +1,7 @@
 #include "vuq_simplify/step_removal/sp_RemoveAllStep.h"
 
-#include "vuq_simplify/boss_rib_removal/sp_CollectNewAndModifiedFacesInBody.h"
-#include "vuq_simplify/boss_rib_removal/sp_MergeFacesRelated2ModifiedAndNewFacesAllInBody.h"
+#include "vuq_simplify/boss_rib/sp_CollectNewAndModifiedFacesInBody.h"
+#include "vuq_simplify/boss_rib/sp_MergeFacesRelated2ModifiedAndNewFacesAllInBody.h"
 #include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFix.h"
 #include "vuq_simplify/fillet_removal/sp_StoreOriginalFaceIdOfSelfIntersectingShell.h"
 #include "vuq_simplify/framework/sp_FailedElement.h"

@@ -1,6 +1,6 @@
 #include "vuq_simplify/step_removal/sp_RemoveGeneralStep.h"
 
-#include "vuq_simplify/boss_rib_removal/sp_BreakOneFaceByRegionRelated2Attribute.h"
+#include "vuq_simplify/boss_rib/sp_BreakOneFaceByRegionRelated2Attribute.h"
 #include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFix.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_simplify/free_edge_filling/sp_OppositeSideEdgeSearchSettings.h"

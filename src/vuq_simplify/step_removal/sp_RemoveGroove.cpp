@@ -1,6 +1,6 @@
 #include "vuq_simplify/step_removal/sp_RemoveGroove.h"
 
-#include "vuq_simplify/boss_rib_removal/sp_BreakOneFaceByRegionRelated2Attribute.h"
+#include "vuq_simplify/boss_rib/sp_BreakOneFaceByRegionRelated2Attribute.h"
 #include "vuq_simplify/edge_face_removal/ax_RemoveFacesWithFix.h"
 #include "vuq_simplify/fillet_removal/sp_FillFreeEdgesWithMinimumCleaning.h"
 #include "vuq_simplify/fillet_removal/sp_FaceGroupSideUvc.h"

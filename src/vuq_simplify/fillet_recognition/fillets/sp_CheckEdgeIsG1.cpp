@@ -1,6 +1,6 @@
 #include "vuq_simplify/fillet_recognition/fillets/sp_CheckEdgeIsG1.h"
 
-#include "vuq_simplify/boss_rib_removal/sp_AxesAreSame.h"
+#include "vuq_simplify/boss_rib/sp_AxesAreSame.h"
 #include "vuq_simplify/fillet_recognition/fillets/sp_GetFaceNeighborAboutEdge.h"
 #include "vuq_simplify/fillet_recognition/fillets/st_CheckEdgeIsG2.h"
 

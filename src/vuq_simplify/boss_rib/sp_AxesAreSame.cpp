@@ -1,4 +1,4 @@
-#include "vuq_simplify/boss_rib_removal/sp_AxesAreSame.h"
+#include "vuq_simplify/boss_rib/sp_AxesAreSame.h"
 
 #include "vuq_utility/ax_ErrorUtil.h"
 

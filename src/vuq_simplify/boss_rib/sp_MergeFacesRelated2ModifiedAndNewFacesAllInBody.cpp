@@ -1,4 +1,4 @@
-#include "vuq_simplify/boss_rib_removal/sp_MergeFacesRelated2ModifiedAndNewFacesAllInBody.h"
+#include "vuq_simplify/boss_rib/sp_MergeFacesRelated2ModifiedAndNewFacesAllInBody.h"
 
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 

@@ -1,4 +1,4 @@
-#include "vuq_simplify/boss_rib_removal/sp_CollectNewAndModifiedFacesInBody.h"
+#include "vuq_simplify/boss_rib/sp_CollectNewAndModifiedFacesInBody.h"
 
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/body_model/st_TakeElementArray.h"
