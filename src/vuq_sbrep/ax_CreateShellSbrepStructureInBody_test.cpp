@@ -107,69 +107,96 @@ std::string Ids(std::vector<AX_ELEMENT*> v)
     return str;
 }
 
-// What the S-brep says about the B-rep, named by element ids only: per
-// SFace its faces and each SLoop as the cycle of (edges of the SEdge,
-// direction, SEdge type and convexity) from its smallest entry; per SEdge
-// its type, convexity, edges and the vertices of its end SVertices.
-std::vector<std::string> DescribeByIds(AX_ELEMENT* pzBody)
+// The SLoops of an SFace by ids: each the cycle of its STEdges, told by
+// fnEntry(SEdge, direction), from its smallest entry; the loops sorted.
+std::string SLoopsByIds(AX_ELEMENT* pzSFace, const std::function<std::string(AX_ELEMENT*, int)>& fnEntry)
 {
-    auto fnSVertex = [](AX_ELEMENT* pzSVertex) {
-        AX_ELEMENT* pzVertex = nullptr;
-        if (pzSVertex != nullptr) {
-            EXPECT_EQ(0, ax_GetSVertexVertex(pzSVertex, &pzVertex));
+    std::vector<std::string> vLoop;
+    for (AX_ELEMENT* pzSLoop : SLoops(pzSFace)) {
+        std::vector<std::string> vEntry;
+        for (AX_ELEMENT* pzSTEdge : STEdges(pzSLoop)) {
+            AX_ELEMENT* pzSEdge = nullptr;
+            int eDir = 0;
+            EXPECT_EQ(0, ax_GetSTEdgeSEdge(pzSTEdge, &pzSEdge));
+            EXPECT_EQ(0, ax_GetSTEdgeDirection(pzSTEdge, &eDir));
+            vEntry.push_back(fnEntry(pzSEdge, eDir));
         }
-        return pzVertex == nullptr ? std::string("-") : std::to_string(axtest::BrepIdOf(pzVertex));
-    };
-    auto fnSEdge = [](AX_ELEMENT* pzSEdge) {
-        int eType = -9, eConvexity = -9;
-        EXPECT_EQ(0, ax_GetSEdgeType(pzSEdge, &eType));
-        EXPECT_EQ(0, ax_GetSEdgeConvexityType(pzSEdge, &eConvexity));
-        return "t" + std::to_string(eType) + "c" + std::to_string(eConvexity) + "e" + Ids(Edges(pzSEdge));
-    };
-    std::vector<std::string> v;
-    for (AX_ELEMENT* pzSFace : AttributesOfKind(pzBody, AX_SFACE)) {
-        std::string str = "SFace " + Ids(Faces(pzSFace));
-        std::vector<std::string> vLoop;
-        for (AX_ELEMENT* pzSLoop : SLoops(pzSFace)) {
-            std::vector<std::string> vEntry;
-            for (AX_ELEMENT* pzSTEdge : STEdges(pzSLoop)) {
-                AX_ELEMENT* pzSEdge = nullptr;
-                int eDir = 0;
-                EXPECT_EQ(0, ax_GetSTEdgeSEdge(pzSTEdge, &pzSEdge));
-                EXPECT_EQ(0, ax_GetSTEdgeDirection(pzSTEdge, &eDir));
-                vEntry.push_back(fnSEdge(pzSEdge) + (eDir == 1 ? "+" : "-"));
-            }
-            if (!vEntry.empty())
-                std::rotate(vEntry.begin(), std::min_element(vEntry.begin(), vEntry.end()), vEntry.end());
-            std::string strLoop;
-            for (const std::string& s : vEntry)
-                strLoop += s + " ";
-            vLoop.push_back(strLoop);
-        }
-        std::sort(vLoop.begin(), vLoop.end());
-        for (const std::string& s : vLoop)
-            str += " [" + s + "]";
-        v.push_back(str);
+        if (!vEntry.empty())
+            std::rotate(vEntry.begin(), std::min_element(vEntry.begin(), vEntry.end()), vEntry.end());
+        std::string strLoop;
+        for (const std::string& s : vEntry)
+            strLoop += s + " ";
+        vLoop.push_back(strLoop);
     }
+    std::sort(vLoop.begin(), vLoop.end());
+    std::string str;
+    for (const std::string& s : vLoop)
+        str += " [" + s + "]";
+    return str;
+}
+
+// The S-brep told by ids, sorted: each SFace as "SFace " + fnSFace and its
+// SLoops by fnEntry(SEdge, direction); each SEdge as "SEdge " +
+// fnSEdge(SEdge, start SVertex, end SVertex).
+std::vector<std::string> DescribeSbrep(AX_ELEMENT* pzBody, const std::function<std::string(AX_ELEMENT*)>& fnSFace,
+                                       const std::function<std::string(AX_ELEMENT*, int)>& fnEntry,
+                                       const std::function<std::string(AX_ELEMENT*, AX_ELEMENT*, AX_ELEMENT*)>& fnSEdge)
+{
+    std::vector<std::string> v;
+    for (AX_ELEMENT* pzSFace : AttributesOfKind(pzBody, AX_SFACE))
+        v.push_back("SFace " + fnSFace(pzSFace) + SLoopsByIds(pzSFace, fnEntry));
     for (AX_ELEMENT* pzSEdge : AttributesOfKind(pzBody, AX_SEDGE)) {
         AX_ELEMENT* apzEnd[2] = {nullptr, nullptr};
         EXPECT_EQ(0, ax_GetSEdgeSVertex(pzSEdge, AX_CON_START, nullptr, &apzEnd[0]));
         EXPECT_EQ(0, ax_GetSEdgeSVertex(pzSEdge, AX_CON_END, nullptr, &apzEnd[1]));
-        v.push_back("SEdge " + fnSEdge(pzSEdge) + " v" + fnSVertex(apzEnd[0]) + ">" + fnSVertex(apzEnd[1]));
+        v.push_back("SEdge " + fnSEdge(pzSEdge, apzEnd[0], apzEnd[1]));
     }
     std::sort(v.begin(), v.end());
     return v;
 }
 
-// The S-brep closes over the faces: every face in exactly one SFace, every
-// SLoop a cycle of STEdges whose consecutive ends share an SVertex, every
-// SEdge used by one STEdge on each side (opposite directions) and ending
-// at SVertices on both ends.
-::testing::AssertionResult SbrepIsClosed(AX_ELEMENT* pzBody, const std::vector<AX_ELEMENT*>& vFace)
+// The faces an SVertex stands on (a fillet corner), or none.
+std::vector<AX_ELEMENT*> SVertexFaces(AX_ELEMENT* pzSVertex)
 {
-    std::map<AX_ELEMENT*, int> mapFaceUse;
-    std::map<AX_ELEMENT*, std::vector<int>> mapSEdgeDir;
-    std::string strFault;
+    int eType = -9;
+    EXPECT_EQ(0, ax_GetSVertexGeometryType(pzSVertex, &eType));
+    if (eType != AX_SGEOM_TYPE_FACE)
+        return {};
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    int* aeDir = nullptr;
+    EXPECT_EQ(0, ax_GetSVertexAllFace(pzSVertex, &n, &apz, &aeDir));
+    Take(n, aeDir);
+    return Take(n, apz);
+}
+
+int SEdgeType(AX_ELEMENT* pzSEdge)
+{
+    int eType = -9;
+    EXPECT_EQ(0, ax_GetSEdgeType(pzSEdge, &eType));
+    return eType;
+}
+
+// The faces of a fillet SEdge, or none.
+std::vector<AX_ELEMENT*> SEdgeFaces(AX_ELEMENT* pzSEdge)
+{
+    if (SEdgeType(pzSEdge) != AX_SEDGE_TYPE_FILLET)
+        return {};
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    int* aeDir = nullptr;
+    EXPECT_EQ(0, ax_GetSEdgeAllFace(pzSEdge, &n, &apz, &aeDir, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                    nullptr, nullptr));
+    Take(n, aeDir);
+    return Take(n, apz);
+}
+
+// Walks every SLoop of the body: counts the faces of each SFace and the
+// STEdge directions of each SEdge, and notes SFaces without SLoops, empty
+// SLoops and STEdge cycles whose consecutive ends do not share an SVertex.
+void WalkSLoops(AX_ELEMENT* pzBody, std::map<AX_ELEMENT*, int>& mapFaceUse,
+                std::map<AX_ELEMENT*, std::vector<int>>& mapSEdgeDir, std::string& strFault)
+{
     for (AX_ELEMENT* pzSFace : AttributesOfKind(pzBody, AX_SFACE)) {
         for (AX_ELEMENT* pzFace : Faces(pzSFace))
             ++mapFaceUse[pzFace];
@@ -196,21 +223,82 @@ std::vector<std::string> DescribeByIds(AX_ELEMENT* pzBody)
             }
         }
     }
+}
+
+// What the S-brep says about the B-rep, named by element ids only: per
+// SFace its faces and each SLoop as the cycle of (edges of the SEdge,
+// direction, SEdge type and convexity) from its smallest entry; per SEdge
+// its type, convexity, edges and the vertices of its end SVertices.
+std::vector<std::string> DescribeByIds(AX_ELEMENT* pzBody)
+{
+    auto fnSVertex = [](AX_ELEMENT* pzSVertex) {
+        AX_ELEMENT* pzVertex = nullptr;
+        if (pzSVertex != nullptr) {
+            EXPECT_EQ(0, ax_GetSVertexVertex(pzSVertex, &pzVertex));
+        }
+        return pzVertex == nullptr ? std::string("-") : std::to_string(axtest::BrepIdOf(pzVertex));
+    };
+    auto fnSEdge = [](AX_ELEMENT* pzSEdge) {
+        int eType = -9, eConvexity = -9;
+        EXPECT_EQ(0, ax_GetSEdgeType(pzSEdge, &eType));
+        EXPECT_EQ(0, ax_GetSEdgeConvexityType(pzSEdge, &eConvexity));
+        return "t" + std::to_string(eType) + "c" + std::to_string(eConvexity) + "e" + Ids(Edges(pzSEdge));
+    };
+    return DescribeSbrep(
+        pzBody, [](AX_ELEMENT* pzSFace) { return Ids(Faces(pzSFace)); },
+        [&](AX_ELEMENT* pzSEdge, int eDir) { return fnSEdge(pzSEdge) + (eDir == 1 ? "+" : "-"); },
+        [&](AX_ELEMENT* pzSEdge, AX_ELEMENT* pzStart, AX_ELEMENT* pzEnd) {
+            return fnSEdge(pzSEdge) + " v" + fnSVertex(pzStart) + ">" + fnSVertex(pzEnd);
+        });
+}
+
+// The S-brep closes over the faces: every face in exactly one SFace (or,
+// where bFillets, one fillet SEdge or fillet-corner SVertex); every SLoop a
+// cycle of STEdges whose consecutive ends share an SVertex; every SEdge
+// used by one STEdge on each side (opposite directions), but, where
+// bFillets, for a degenerate one made for an end arc, which only its face's
+// SLoop runs along.
+::testing::AssertionResult SbrepClosesOver(AX_ELEMENT* pzBody, const std::vector<AX_ELEMENT*>& vFace, bool bFillets)
+{
+    std::map<AX_ELEMENT*, int> mapFaceUse;
+    std::map<AX_ELEMENT*, std::vector<int>> mapSEdgeDir;
+    std::string strFault;
+    WalkSLoops(pzBody, mapFaceUse, mapSEdgeDir, strFault);
+    if (bFillets) {
+        for (AX_ELEMENT* pzSEdge : AttributesOfKind(pzBody, AX_SEDGE))
+            for (AX_ELEMENT* pzFace : SEdgeFaces(pzSEdge))
+                ++mapFaceUse[pzFace];
+        for (AX_ELEMENT* pzSVertex : AttributesOfKind(pzBody, AX_SVERTEX))
+            for (AX_ELEMENT* pzFace : SVertexFaces(pzSVertex))
+                ++mapFaceUse[pzFace];
+    }
     for (AX_ELEMENT* pzFace : vFace)
         if (mapFaceUse[pzFace] != 1)
             strFault += "face " + std::to_string(axtest::BrepIdOf(pzFace)) + " in " +
-                        std::to_string(mapFaceUse[pzFace]) + " SFaces; ";
+                        std::to_string(mapFaceUse[pzFace]) + " S-elements; ";
     if (mapFaceUse.size() != vFace.size())
-        strFault += "SFaces on faces of elsewhere; ";
+        strFault += "S-elements on faces of elsewhere; ";
     for (AX_ELEMENT* pzSEdge : AttributesOfKind(pzBody, AX_SEDGE)) {
         std::vector<int> vDir = mapSEdgeDir[pzSEdge];
         std::sort(vDir.begin(), vDir.end());
-        if (vDir != std::vector<int>{-1, 1})
-            strFault += "an SEdge with " + std::to_string(vDir.size()) + " STEdges not one per side; ";
+        const bool bEndArc = bFillets && SEdgeType(pzSEdge) == AX_SEDGE_TYPE_DEGENERATE;
+        if (bEndArc ? vDir.size() != 1 : vDir != std::vector<int>{-1, 1})
+            strFault += "an SEdge of type " + std::to_string(SEdgeType(pzSEdge)) + " with " +
+                        std::to_string(vDir.size()) + " STEdges; ";
     }
     if (strFault.empty())
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << strFault;
+}
+
+::testing::AssertionResult SbrepIsClosed(AX_ELEMENT* pzBody, const std::vector<AX_ELEMENT*>& vFace)
+{
+    return SbrepClosesOver(pzBody, vFace, false);
+}
+
+::testing::AssertionResult FilletedSbrepIsClosed(AX_ELEMENT* pzBody, const std::vector<AX_ELEMENT*>& vFace)
+{
+    return SbrepClosesOver(pzBody, vFace, true);
 }
 
 class SbrepConstructionTest : public sbreptest::SbrepFixture {
@@ -715,42 +803,6 @@ TEST_F(FilletedSbrepTest, RoundedEdgeBecomesAFilletSEdge)
 
 namespace {
 
-// The faces an SVertex stands on (a fillet corner), or none.
-std::vector<AX_ELEMENT*> SVertexFaces(AX_ELEMENT* pzSVertex)
-{
-    int eType = -9;
-    EXPECT_EQ(0, ax_GetSVertexGeometryType(pzSVertex, &eType));
-    if (eType != AX_SGEOM_TYPE_FACE)
-        return {};
-    int n = 0;
-    AX_ELEMENT** apz = nullptr;
-    int* aeDir = nullptr;
-    EXPECT_EQ(0, ax_GetSVertexAllFace(pzSVertex, &n, &apz, &aeDir));
-    Take(n, aeDir);
-    return Take(n, apz);
-}
-
-int SEdgeType(AX_ELEMENT* pzSEdge)
-{
-    int eType = -9;
-    EXPECT_EQ(0, ax_GetSEdgeType(pzSEdge, &eType));
-    return eType;
-}
-
-// The faces of a fillet SEdge, or none.
-std::vector<AX_ELEMENT*> SEdgeFaces(AX_ELEMENT* pzSEdge)
-{
-    if (SEdgeType(pzSEdge) != AX_SEDGE_TYPE_FILLET)
-        return {};
-    int n = 0;
-    AX_ELEMENT** apz = nullptr;
-    int* aeDir = nullptr;
-    EXPECT_EQ(0, ax_GetSEdgeAllFace(pzSEdge, &n, &apz, &aeDir, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                    nullptr, nullptr));
-    Take(n, aeDir);
-    return Take(n, apz);
-}
-
 // An S-element's B-rep by ids: vertex, edges or faces, by its SGeometry.
 std::string GeometryByIds(AX_ELEMENT* pzSGeometry)
 {
@@ -801,103 +853,17 @@ std::vector<std::string> DescribeFilletedByIds(AX_ELEMENT* pzBody)
         return "t" + std::to_string(SEdgeType(pzSEdge)) + "c" + std::to_string(eConvexity) +
                GeometryByIds(pzSGeometry);
     };
-    std::vector<std::string> v;
-    for (AX_ELEMENT* pzSFace : AttributesOfKind(pzBody, AX_SFACE)) {
-        AX_ELEMENT* pzSGeometry = nullptr;
-        EXPECT_EQ(0, ax_GetSFaceSGeometry(pzSFace, &pzSGeometry));
-        std::string str = "SFace " + GeometryByIds(pzSGeometry);
-        std::vector<std::string> vLoop;
-        for (AX_ELEMENT* pzSLoop : SLoops(pzSFace)) {
-            std::vector<std::string> vEntry;
-            for (AX_ELEMENT* pzSTEdge : STEdges(pzSLoop)) {
-                AX_ELEMENT* pzSEdge = nullptr;
-                int eDir = 0;
-                EXPECT_EQ(0, ax_GetSTEdgeSEdge(pzSTEdge, &pzSEdge));
-                EXPECT_EQ(0, ax_GetSTEdgeDirection(pzSTEdge, &eDir));
-                vEntry.push_back(fnSEdge(pzSEdge) + "d" + std::to_string(eDir));
-            }
-            if (!vEntry.empty())
-                std::rotate(vEntry.begin(), std::min_element(vEntry.begin(), vEntry.end()), vEntry.end());
-            std::string strLoop;
-            for (const std::string& s : vEntry)
-                strLoop += s + " ";
-            vLoop.push_back(strLoop);
-        }
-        std::sort(vLoop.begin(), vLoop.end());
-        for (const std::string& s : vLoop)
-            str += " [" + s + "]";
-        v.push_back(str);
-    }
-    for (AX_ELEMENT* pzSEdge : AttributesOfKind(pzBody, AX_SEDGE)) {
-        AX_ELEMENT* apzEnd[2] = {nullptr, nullptr};
-        EXPECT_EQ(0, ax_GetSEdgeSVertex(pzSEdge, AX_CON_START, nullptr, &apzEnd[0]));
-        EXPECT_EQ(0, ax_GetSEdgeSVertex(pzSEdge, AX_CON_END, nullptr, &apzEnd[1]));
-        v.push_back("SEdge " + fnSEdge(pzSEdge) + " " + fnSVertex(apzEnd[0]) + ">" + fnSVertex(apzEnd[1]));
-    }
-    std::sort(v.begin(), v.end());
-    return v;
-}
-
-// The S-brep of a filleted body closes over its faces: every face in
-// exactly one SFace, fillet SEdge or fillet-corner SVertex; every SLoop a
-// cycle of STEdges whose consecutive ends share an SVertex; every SEdge
-// used by one STEdge on each side, but for a degenerate one made for an
-// end arc, which only its face's SLoop runs along.
-::testing::AssertionResult FilletedSbrepIsClosed(AX_ELEMENT* pzBody, const std::vector<AX_ELEMENT*>& vFace)
-{
-    std::map<AX_ELEMENT*, int> mapFaceUse;
-    std::map<AX_ELEMENT*, std::vector<int>> mapSEdgeDir;
-    std::string strFault;
-    for (AX_ELEMENT* pzSFace : AttributesOfKind(pzBody, AX_SFACE)) {
-        for (AX_ELEMENT* pzFace : Faces(pzSFace))
-            ++mapFaceUse[pzFace];
-        const std::vector<AX_ELEMENT*> vSLoop = SLoops(pzSFace);
-        if (vSLoop.empty())
-            strFault += "an SFace without SLoop; ";
-        for (AX_ELEMENT* pzSLoop : vSLoop) {
-            const std::vector<AX_ELEMENT*> vSTEdge = STEdges(pzSLoop);
-            if (vSTEdge.empty())
-                strFault += "an empty SLoop; ";
-            for (size_t i = 0; i < vSTEdge.size(); ++i) {
-                AX_ELEMENT* pzSEdge = nullptr;
-                int eDir = 0;
-                EXPECT_EQ(0, ax_GetSTEdgeSEdge(vSTEdge[i], &pzSEdge));
-                EXPECT_EQ(0, ax_GetSTEdgeDirection(vSTEdge[i], &eDir));
-                mapSEdgeDir[pzSEdge].push_back(eDir);
-                AX_ELEMENT *pzEnd = nullptr, *pzNextStart = nullptr, *pzStart = nullptr;
-                EXPECT_EQ(0, ax_GetSTEdgeSVertices(vSTEdge[i], &pzStart, &pzEnd));
-                EXPECT_EQ(0, ax_GetSTEdgeSVertices(vSTEdge[(i + 1) % vSTEdge.size()], &pzNextStart, nullptr));
-                if (pzEnd == nullptr || pzStart == nullptr)
-                    strFault += "an STEdge end without SVertex; ";
-                else if (pzEnd != pzNextStart)
-                    strFault += "consecutive STEdges meet at different SVertices; ";
-            }
-        }
-    }
-    for (AX_ELEMENT* pzSEdge : AttributesOfKind(pzBody, AX_SEDGE))
-        for (AX_ELEMENT* pzFace : SEdgeFaces(pzSEdge))
-            ++mapFaceUse[pzFace];
-    for (AX_ELEMENT* pzSVertex : AttributesOfKind(pzBody, AX_SVERTEX))
-        for (AX_ELEMENT* pzFace : SVertexFaces(pzSVertex))
-            ++mapFaceUse[pzFace];
-    for (AX_ELEMENT* pzFace : vFace)
-        if (mapFaceUse[pzFace] != 1)
-            strFault += "face " + std::to_string(axtest::BrepIdOf(pzFace)) + " in " +
-                        std::to_string(mapFaceUse[pzFace]) + " S-elements; ";
-    if (mapFaceUse.size() != vFace.size())
-        strFault += "S-elements on faces of elsewhere; ";
-    for (AX_ELEMENT* pzSEdge : AttributesOfKind(pzBody, AX_SEDGE)) {
-        std::vector<int> vDir = mapSEdgeDir[pzSEdge];
-        std::sort(vDir.begin(), vDir.end());
-        const bool bFault = SEdgeType(pzSEdge) == AX_SEDGE_TYPE_DEGENERATE ? vDir.size() != 1
-                                                                            : vDir != std::vector<int>{-1, 1};
-        if (bFault)
-            strFault += "an SEdge of type " + std::to_string(SEdgeType(pzSEdge)) + " with " +
-                        std::to_string(vDir.size()) + " STEdges; ";
-    }
-    if (strFault.empty())
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << strFault;
+    return DescribeSbrep(
+        pzBody,
+        [](AX_ELEMENT* pzSFace) {
+            AX_ELEMENT* pzSGeometry = nullptr;
+            EXPECT_EQ(0, ax_GetSFaceSGeometry(pzSFace, &pzSGeometry));
+            return GeometryByIds(pzSGeometry);
+        },
+        [&](AX_ELEMENT* pzSEdge, int eDir) { return fnSEdge(pzSEdge) + "d" + std::to_string(eDir); },
+        [&](AX_ELEMENT* pzSEdge, AX_ELEMENT* pzStart, AX_ELEMENT* pzEnd) {
+            return fnSEdge(pzSEdge) + " " + fnSVertex(pzStart) + ">" + fnSVertex(pzEnd);
+        });
 }
 
 class FilletBodiesSbrepTest : public SbrepConstructionTest {

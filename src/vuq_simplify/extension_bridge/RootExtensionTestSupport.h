@@ -1,5 +1,5 @@
 // Test support of the face extension on bodies that lost a root fillet:
-// free edges and the faces of an edge, the clean-up of edges no face uses,
+// free edges and the edges of a face, the clean-up of edges no face uses,
 // the findings of the checker's edge and loop items, and the body's faces
 // written to a neutral file.
 #ifndef VUQ_SIMPLIFY_EXTENSION_BRIDGE_ROOT_EXTENSION_TEST_SUPPORT_H
@@ -39,18 +39,6 @@ inline std::vector<AX_ELEMENT*> FreeEdges(AX_ELEMENT* pzBody)
     return v;
 }
 
-inline std::vector<AX_ELEMENT*> FacesOf(AX_ELEMENT* pzEdge)
-{
-    std::vector<AX_ELEMENT*> v;
-    for (AX_ELEMENT* pzUvc : axtest::BrepListOf(pzEdge, AX_LIST_EDGE_UVC)) {
-        AX_ELEMENT *pzLoop = nullptr, *pzFace = nullptr;
-        EXPECT_EQ(0, ax_GetUvcLoop(pzUvc, &pzLoop));
-        EXPECT_EQ(0, ax_GetLoopFace(pzLoop, &pzFace));
-        v.push_back(pzFace);
-    }
-    return v;
-}
-
 inline std::vector<AX_ELEMENT*> EdgesOf(AX_ELEMENT* pzFace)
 {
     std::vector<AX_ELEMENT*> v;
@@ -67,7 +55,7 @@ inline std::vector<AX_ELEMENT*> EdgesOf(AX_ELEMENT* pzFace)
 inline void DeleteIsolatedEdges(AX_ELEMENT* pzBody)
 {
     for (AX_ELEMENT* pzEdge : axtest::BrepListOf(pzBody, AX_LIST_BODY_EDGE))
-        if (FacesOf(pzEdge).empty()) {
+        if (axtest::BrepFacesOfEdge(pzEdge).empty()) {
             EXPECT_EQ(0, ax_dlegal(pzEdge));
         }
 }

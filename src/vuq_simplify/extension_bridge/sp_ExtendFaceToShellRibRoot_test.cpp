@@ -125,7 +125,7 @@ protected:
         EXPECT_NE(nullptr, pzFoot);
         if (pzFoot == nullptr)
             return -1;
-        for (AX_ELEMENT* pzFace : roottest::FacesOf(pzFoot))
+        for (AX_ELEMENT* pzFace : axtest::BrepFacesOfEdge(pzFoot))
             EXPECT_EQ(0, ax_delfac(0, pzFace));
         roottest::DeleteIsolatedEdges(BodyElement());
         RenewBuilder();
@@ -141,7 +141,7 @@ protected:
             EXPECT_TRUE(pzSlant != nullptr && pzUp != nullptr && pzAlong != nullptr);
             if (pzSlant == nullptr || pzUp == nullptr || pzAlong == nullptr)
                 return -1;
-            AX_ELEMENT* apzTarget[2] = {roottest::FacesOf(pzAlong).at(0), roottest::FacesOf(pzUp).at(0)};
+            AX_ELEMENT* apzTarget[2] = {axtest::BrepFacesOfEdge(pzAlong).at(0), axtest::BrepFacesOfEdge(pzUp).at(0)};
             SP_EXTEND_FACE_TO_SHELL_OPTION z{};
             z.m_dExtendDistance = -1.0;
             z.m_fExtendTargetSurface = 1;
@@ -181,7 +181,7 @@ TEST_F(RibRootExtendTest, RibRootClosesSharp)
             vRoot.push_back(pzEdge);
     }
     ASSERT_EQ(1u, vRoot.size());
-    EXPECT_EQ(2u, roottest::FacesOf(vRoot[0]).size());
+    EXPECT_EQ(2u, axtest::BrepFacesOfEdge(vRoot[0]).size());
     const auto e = Ends(vRoot[0]);
     EXPECT_NEAR(D, std::fabs(PointOf(e.first)[1] - PointOf(e.second)[1]), 1e-6);
     EXPECT_NEAR(kSharpVolume, Volume(), 1e-6);

@@ -36,7 +36,7 @@ const double kEval[3] = {1e-6, 1e-12, 1e-6};
 class ExtendRootTest : public rmtest::RemoveFacesFixture {
 protected:
     std::vector<AX_ELEMENT*> FreeEdges() { return roottest::FreeEdges(Body()); }
-    static std::vector<AX_ELEMENT*> FacesOf(AX_ELEMENT* pzEdge) { return roottest::FacesOf(pzEdge); }
+    static std::vector<AX_ELEMENT*> FacesOf(AX_ELEMENT* pzEdge) { return axtest::BrepFacesOfEdge(pzEdge); }
     static std::vector<AX_ELEMENT*> EdgesOf(AX_ELEMENT* pzFace) { return roottest::EdgesOf(pzFace); }
     // The edge's curve at n evenly spread parameters.
     static std::vector<std::array<double, 3>> Samples(AX_ELEMENT* pzEdge, int n)

@@ -54,17 +54,6 @@ protected:
         HealBodyFixture::TearDown();
     }
     AX_ELEMENT* BodyElement() const { return reinterpret_cast<AX_ELEMENT*>(m_pzBody); }
-    static std::vector<AX_ELEMENT*> FacesOf(AX_ELEMENT* pEdge)
-    {
-        std::vector<AX_ELEMENT*> v;
-        for (AX_ELEMENT* pUvc : axtest::BrepListOf(pEdge, AX_LIST_EDGE_UVC)) {
-            AX_ELEMENT *pLoop = nullptr, *pFace = nullptr;
-            EXPECT_EQ(0, ax_GetUvcLoop(pUvc, &pLoop));
-            EXPECT_EQ(0, ax_GetLoopFace(pLoop, &pFace));
-            v.push_back(pFace);
-        }
-        return v;
-    }
     static int32_t TakeErrors()
     {
         int32_t n = -1;
@@ -89,7 +78,7 @@ TEST_F(GapRepairTest, EdgeOffItsFacesIsHealedOntoThem)
             vCorner.push_back(At(p));
         Drift(pEdge, {0.03, 0.04, 0.0});
         ASSERT_NEAR(0.04, SurfaceGap(pEdge), 1e-9);
-        const std::vector<AX_ELEMENT*> vFace = FacesOf(pEdge);
+        const std::vector<AX_ELEMENT*> vFace = axtest::BrepFacesOfEdge(pEdge);
         ASSERT_EQ(2u, vFace.size());
         const int iRc = bUvCurveGap
                             ? ck_RepairUVCurveGap(PlantRecord(AX_CHECK_UV_CURVE_GAP, {pEdge, vFace[0], vFace[1]}))
@@ -134,7 +123,7 @@ TEST_F(GapRepairTest, ErrorFacesAreCollectedOnce)
     Cube();
     AX_ELEMENT* pE0 = m_zCube.vEdge[0];
     AX_ELEMENT* pE8 = m_zCube.vEdge[8];
-    const std::vector<AX_ELEMENT*> vF0 = FacesOf(pE0), vF8 = FacesOf(pE8);
+    const std::vector<AX_ELEMENT*> vF0 = axtest::BrepFacesOfEdge(pE0), vF8 = axtest::BrepFacesOfEdge(pE8);
     PlantRecord(AX_CHECK_UV_CURVE_GAP, {pE0, vF0[0], vF0[1]});
     PlantRecord(AX_CHECK_UV_CURVE_GAP, {pE0, vF0[1], vF0[0]});
     PlantRecord(AX_CHECK_UV_CURVE_GAP, {pE8, vF8[0], vF8[1]});

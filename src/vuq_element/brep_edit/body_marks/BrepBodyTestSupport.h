@@ -25,7 +25,9 @@
 #include "vuq_access/model_data/ax_IndexTable.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_access/model_data/ax_setidx.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_element/brep_edit/copy_combine/ax_DeleteBody.h"
 #include "vuq_element/brep_edit/copy_combine/ax_addbdy.h"
 #include "vuq_env/environment/ax_AllocateElement.h"
@@ -116,6 +118,19 @@ inline std::vector<AX_ELEMENT*> BrepListOf(AX_ELEMENT* pParent, int iListType)
     v.assign(ap, ap + n);
     void* pv = ap;
     ax_free(&pv);
+    return v;
+}
+
+// The faces of an edge's uv-curves, in list order (a face twice for a seam).
+inline std::vector<AX_ELEMENT*> BrepFacesOfEdge(AX_ELEMENT* pEdge)
+{
+    std::vector<AX_ELEMENT*> v;
+    for (AX_ELEMENT* pUvc : BrepListOf(pEdge, AX_LIST_EDGE_UVC)) {
+        AX_ELEMENT *pLoop = nullptr, *pFace = nullptr;
+        EXPECT_EQ(0, ax_GetUvcLoop(pUvc, &pLoop));
+        EXPECT_EQ(0, ax_GetLoopFace(pLoop, &pFace));
+        v.push_back(pFace);
+    }
     return v;
 }
 
