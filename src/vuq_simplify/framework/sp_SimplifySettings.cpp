@@ -1,5 +1,7 @@
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 
+#include "vuq_simplify/hole_removal/sp_HoleRemovalSettings.h"
+
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -215,13 +217,18 @@ KspAutoRestoreFilletSwitch::~KspAutoRestoreFilletSwitch()
 
 struct KspAutoRestoreFillHoleSwitch::Saved {
     SpValues zValues;
+    int iCapFaceColoring;  // kept with the hole removal's switches, one setting for both
 };
 
-KspAutoRestoreFillHoleSwitch::KspAutoRestoreFillHoleSwitch() : m_pzSaved(new Saved{st_Values()}) {}
+KspAutoRestoreFillHoleSwitch::KspAutoRestoreFillHoleSwitch()
+    : m_pzSaved(new Saved{st_Values(), sp_GetFillFaceColorFlag()})
+{
+}
 
 KspAutoRestoreFillHoleSwitch::~KspAutoRestoreFillHoleSwitch()
 {
     st_CopyGroup(SP_GROUP_FILL_HOLE, m_pzSaved->zValues, &st_Values());
     st_Values().adCapFaceDirection = m_pzSaved->zValues.adCapFaceDirection;
+    sp_SetFillFaceColorFlag(m_pzSaved->iCapFaceColoring);
     delete m_pzSaved;
 }

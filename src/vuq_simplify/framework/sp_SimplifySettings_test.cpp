@@ -1,4 +1,6 @@
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
+#include "vuq_simplify/hole_removal/sp_HoleRemovalSettings.h"
+#include "vuq_simplify/framework/sp_GetCapFaceColoringFlag.h"
 
 #include "vuq_utility/ax_Memory.h"
 
@@ -134,6 +136,8 @@ TEST(SpSimplifySettings, GuardsPutTheirGroupBack)
         ASSERT_EQ(0, sp_SetMergeFaceRatio(4.0));
         KspAutoRestoreFillHoleSwitch zFill;
         ASSERT_EQ(0, sp_SetFillHole(1));
+        ASSERT_EQ(0, sp_SetFillFaceColorFlag(1));
+        EXPECT_EQ(1, sp_GetCapFaceColoringFlag());
         const double adOther[3] = {1, 0, 0};
         ASSERT_EQ(0, sp_SetCapFaceDirection(adOther));
         throw std::runtime_error("operation failed");
@@ -142,6 +146,7 @@ TEST(SpSimplifySettings, GuardsPutTheirGroupBack)
     EXPECT_EQ(0x21, sp_GetFilletRemovalCheckMask());
     EXPECT_EQ(4.0, sp_GetMergeFaceRatio());
     EXPECT_EQ(0, sp_GetFillHole());
+    EXPECT_EQ(0, sp_GetCapFaceColoringFlag());
     double adNow[3] = {9, 9, 9};
     ASSERT_EQ(0, sp_GetCapFaceDirection(adNow));
     EXPECT_EQ(1.0, adNow[2]);
