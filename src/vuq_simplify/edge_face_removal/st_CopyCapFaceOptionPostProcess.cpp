@@ -14,6 +14,7 @@
 #include "vuq_element/brep_edit/copy_combine/ax_CopyVolume.h"
 #include "vuq_element/brep_edit/create_delete/ax_deltfc.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
+#include "vuq_element/brep_edit/face_geometry/ax_dlfcal.h"
 #include "vuq_element/factory/ax_GetFaceAllConnectedFaces.h"
 #include "vuq_element/qox3_interface/ax_delshl.h"
 #include "vuq_list/KliListType.h"
@@ -309,18 +310,33 @@ int st_CopyCapFaceOptionPostProcess(const double*, AX_ELEMENT* pzBody, int nEdge
             return 0;
         }
 
-        st_Mapping zMapping;
-        if (ax_InitMappingArray(&zMapping.m_pz) != 0 || zMapping.m_pz == nullptr)
-            return ax_Fail(acName, 11, "ax_InitMappingArray");
-        std::vector<AX_ELEMENT*> vCopy;
-        for (AX_ELEMENT* pzFace : vCap) {
-            AX_ELEMENT* pzCopy = nullptr;
-            if (ax_CopyFace(pzFace, 0, nullptr, 0, zMapping.m_pz, &pzCopy) != 0 || pzCopy == nullptr)
-                return ax_Fail(acName, 13, "ax_CopyFace");
-            vCopy.push_back(pzCopy);
+        // The copies are for the caller; without an array to hand them out
+        // in they would stay in the body as loose faces with free edges.
+        if (pnCapFace != nullptr && papzCapFace == nullptr)
+            *pnCapFace = static_cast<int>(vCap.size());
+        if (pnCapFace != nullptr && papzCapFace != nullptr) {
+            st_Mapping zMapping;
+            if (ax_InitMappingArray(&zMapping.m_pz) != 0 || zMapping.m_pz == nullptr)
+                return ax_Fail(acName, 11, "ax_InitMappingArray");
+            std::vector<AX_ELEMENT*> vCopy;
+            auto fnDropCopies = [&vCopy]() {
+                for (AX_ELEMENT* pzCopy : vCopy)
+                    if (ax_dlfcal(0, pzCopy) != 0)
+                        erClear();
+            };
+            for (AX_ELEMENT* pzFace : vCap) {
+                AX_ELEMENT* pzCopy = nullptr;
+                if (ax_CopyFace(pzFace, 0, nullptr, 0, zMapping.m_pz, &pzCopy) != 0 || pzCopy == nullptr) {
+                    fnDropCopies();
+                    return ax_Fail(acName, 13, "ax_CopyFace");
+                }
+                vCopy.push_back(pzCopy);
+            }
+            if (st_HandOut(vCopy, pnCapFace, papzCapFace) != 0) {
+                fnDropCopies();
+                return ax_Fail(acName, 21, "ax_calloc");
+            }
         }
-        if (st_HandOut(vCopy, pnCapFace, papzCapFace) != 0)
-            return ax_Fail(acName, 21, "ax_calloc");
         // By id, so that the merges run in the same order for the same body.
         st_ElementIdSet zAttribute;
         for (int i = 0; i < nEdge; ++i) {
