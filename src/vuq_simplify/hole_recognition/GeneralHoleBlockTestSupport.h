@@ -10,6 +10,14 @@
 //   NotchPlate      a plate L x D x H with a notch [a, b] x [0, e] cut
 //                   through its thickness from the front y = 0: a through
 //                   slot with walls x = a, y = e, x = b.
+//   HolePlate       a plate L x D x H with the three general holes side by
+//                   side: a notch [3, 6] x [0, 4] from the front, a square
+//                   through hole [10, 14] x [3, 7] and a pocket
+//                   [20, 24] x [3, 7] of depth p. Faces: 0 bottom, 1 top,
+//                   2 front x < 3, 3 front x > 6, 4 right, 5 back, 6 left,
+//                   7-9 the notch walls x = 3, y = 4, x = 6, 10-13 the
+//                   hole walls x = 10, x = 14, y = 3, y = 7, 14-17 the
+//                   pocket walls likewise, 18 its floor.
 #ifndef GENERAL_HOLE_BLOCK_TEST_SUPPORT_H
 #define GENERAL_HOLE_BLOCK_TEST_SUPPORT_H
 
@@ -112,6 +120,64 @@ inline NotchPlate AddNotchPlate(axtest::BrepBodyBuilder& b, const NotchPlateSize
     static_cast<BuiltBody&>(zPlate) = steptest::AddPolyhedron(b, z, bReverse);
     zPlate.apzWall = {zPlate.Face(7), zPlate.Face(8), zPlate.Face(9)};
     zPlate.dVolume = s.L * s.D * s.H - (s.b - s.a) * s.e * s.H;
+    return zPlate;
+}
+
+struct HolePlateSize {
+    double L = 30, D = 10, H = 4, p = 2;
+};
+struct HolePlate : BuiltBody {
+    std::array<AX_ELEMENT*, 3> apzNotchWall = {};
+    std::array<AX_ELEMENT*, 4> apzHoleWall = {};
+    Pocket zPocket;
+    double dVolume = 0;
+};
+
+inline HolePlate AddHolePlate(axtest::BrepBodyBuilder& b, const HolePlateSize& s = {}, bool bReverse = false)
+{
+    const double a = 3, bb = 6, e = 4;       // notch
+    const double ha = 10, hb = 14, c = 3, he = 7; // hole, and the pocket's y range
+    const double pa = 20, pb = 24, f = s.H - s.p;
+    Polyhedron z;
+    for (double dz : {0.0, s.H})
+        for (const std::array<double, 2>& q :
+             {std::array<double, 2>{0, 0}, {a, 0}, {a, e}, {bb, e}, {bb, 0}, {s.L, 0}, {s.L, s.D}, {0, s.D}})
+            z.vCorner.push_back({q[0], q[1], dz});
+    auto square = [&](double x0, double x1, double dz) {
+        for (const std::array<double, 2>& q : {std::array<double, 2>{x0, c}, {x1, c}, {x1, he}, {x0, he}})
+            z.vCorner.push_back({q[0], q[1], dz});
+    };
+    square(ha, hb, 0);   // 16-19
+    square(ha, hb, s.H); // 20-23
+    square(pa, pb, s.H); // 24-27 pocket rim
+    square(pa, pb, f);   // 28-31 pocket floor
+    z.vFace = {
+        {{7, 6, 5, 4, 3, 2, 1, 0}, {{16, 17, 18, 19}}},                       // 0 bottom
+        {{8, 9, 10, 11, 12, 13, 14, 15}, {{20, 23, 22, 21}, {24, 27, 26, 25}}}, // 1 top
+        {{0, 1, 9, 8}, {}},                                                   // 2 front x < 3
+        {{4, 5, 13, 12}, {}},                                                 // 3 front x > 6
+        {{5, 6, 14, 13}, {}},                                                 // 4 right
+        {{6, 7, 15, 14}, {}},                                                 // 5 back
+        {{7, 0, 8, 15}, {}},                                                  // 6 left
+        {{1, 2, 10, 9}, {}},                                                  // 7 notch x = 3
+        {{2, 3, 11, 10}, {}},                                                 // 8 notch y = 4
+        {{3, 4, 12, 11}, {}},                                                 // 9 notch x = 6
+        {{16, 19, 23, 20}, {}},                                               // 10 hole x = 10
+        {{18, 17, 21, 22}, {}},                                               // 11 hole x = 14
+        {{17, 16, 20, 21}, {}},                                               // 12 hole y = 3
+        {{19, 18, 22, 23}, {}},                                               // 13 hole y = 7
+        {{28, 31, 27, 24}, {}},                                               // 14 pocket x = 20
+        {{30, 29, 25, 26}, {}},                                               // 15 pocket x = 24
+        {{29, 28, 24, 25}, {}},                                               // 16 pocket y = 3
+        {{31, 30, 26, 27}, {}},                                               // 17 pocket y = 7
+        {{28, 29, 30, 31}, {}},                                               // 18 pocket floor
+    };
+    HolePlate zPlate;
+    static_cast<BuiltBody&>(zPlate) = steptest::AddPolyhedron(b, z, bReverse);
+    zPlate.apzNotchWall = {zPlate.Face(7), zPlate.Face(8), zPlate.Face(9)};
+    zPlate.apzHoleWall = {zPlate.Face(10), zPlate.Face(11), zPlate.Face(12), zPlate.Face(13)};
+    zPlate.zPocket = {{zPlate.Face(14), zPlate.Face(15), zPlate.Face(16), zPlate.Face(17)}, zPlate.Face(18)};
+    zPlate.dVolume = s.L * s.D * s.H - (bb - a) * e * s.H - (hb - ha) * (he - c) * s.H - (pb - pa) * (he - c) * s.p;
     return zPlate;
 }
 

@@ -6,7 +6,11 @@
 // touching holes are combined; the face order does not matter.
 #include "vuq_simplify/hole_recognition/sp_CheckHoleInBody.h"
 
+#include "vuq_simplify/hole_recognition/GeneralHoleBlockTestSupport.h"
 #include "vuq_simplify/hole_recognition/RoundHoleDiscTestSupport.h"
+#include "vuq_simplify/hole_recognition/sp_GetAllGeneralThroughSlotAttrInBody.h"
+#include "vuq_simplify/hole_recognition/sp_GetInfoGeneralPocketHoleAttr.h"
+#include "vuq_simplify/hole_recognition/st_GeneralHoleMarks.h"
 #include "vuq_simplify/hole_recognition/sp_CombineHoleAttr.h"
 #include "vuq_simplify/hole_recognition/sp_CreateGeneralHoleAttr.h"
 #include "vuq_simplify/hole_recognition/sp_GetInfoGeneralThroughHoleAttr.h"
@@ -37,6 +41,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -628,6 +633,107 @@ TEST_F(CheckGeneralHoleTest, ASquareHoleThroughABlockIsAGeneralThroughHole)
     const std::set<AX_ELEMENT*> setFace(apzFace, apzFace + nFace);
     ax_free(reinterpret_cast<void**>(&apzFace));
     EXPECT_EQ(std::set<AX_ELEMENT*>(zBlock.apzWall.begin(), zBlock.apzWall.end()), setFace);
+}
+
+// What the general pass records: per kind, the faces of each attribute.
+struct GeneralHoles {
+    std::vector<std::set<AX_ELEMENT*>> vPocket, vThrough, vSlot;
+    std::vector<double> vdPocketSize, vdThroughSize, vdSlotSize;
+};
+
+GeneralHoles st_GeneralHoles(AX_ELEMENT* pzBody)
+{
+    GeneralHoles z;
+    struct Kind {
+        int (*pfAll)(AX_ELEMENT*, int*, AX_ELEMENT***);
+        int iType;
+        std::vector<std::set<AX_ELEMENT*>>* pv;
+        std::vector<double>* pvd;
+    };
+    for (const Kind& k : {Kind{sp_GetAllGeneralPocketHoleAttrInBody, SP_ATTR_TYPE_GENERAL_POCKET_HOLE, &z.vPocket, &z.vdPocketSize},
+                          Kind{sp_GetAllGeneralThroughHoleAttrInBody, SP_ATTR_TYPE_GENERAL_THROUGH_HOLE, &z.vThrough,
+                               &z.vdThroughSize},
+                          Kind{sp_GetAllGeneralThroughSlotAttrInBody, SP_ATTR_TYPE_GENERAL_THROUGH_SLOT, &z.vSlot,
+                               &z.vdSlotSize}}) {
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        EXPECT_EQ(0, k.pfAll(pzBody, &n, &apz));
+        for (AX_ELEMENT* pzHole : st_Take(n, apz)) {
+            int nFace = 0;
+            AX_ELEMENT** apzFace = nullptr;
+            double dSize = 0;
+            EXPECT_EQ(0, sp_GetInforGeneralHoleAttr(pzHole, k.iType, &nFace, &apzFace, nullptr, nullptr, &dSize));
+            const std::vector<AX_ELEMENT*> v = st_Take(nFace, apzFace);
+            k.pv->push_back(std::set<AX_ELEMENT*>(v.begin(), v.end()));
+            k.pvd->push_back(dSize);
+        }
+    }
+    return z;
+}
+
+std::set<AX_ELEMENT*> st_SetOf(const std::vector<AX_ELEMENT*>& v)
+{
+    return std::set<AX_ELEMENT*>(v.begin(), v.end());
+}
+
+// Pockets, square through holes and through slots, alone and side by side
+// in one plate, in either order of making: each is recorded under its type
+// on exactly its faces, with its size the largest extent of its rim
+// (pocket and hole 4 x 4 across: 4 sqrt 2; the notches 2 x 3 and 3 x 4 wide
+// and deep through thicknesses 2 and 4: sqrt 17 and sqrt 41).
+TEST_F(CheckGeneralHoleTest, PocketsSquareHolesAndSlotsAreRecordedUnderTheirTypes)
+{
+    struct Expected {
+        std::vector<std::set<AX_ELEMENT*>> vPocket, vThrough, vSlot;
+    };
+    struct Case {
+        const char* acName;
+        std::function<Expected(axtest::BrepBodyBuilder&, bool)> fnBuild;
+        double dPocketSize, dThroughSize, dSlotSize;
+    };
+    const double r32 = std::sqrt(32.0);
+    const Case azCase[] = {
+        {"pocket in a block",
+         [](axtest::BrepBodyBuilder& b, bool r) {
+             const ghtest::PocketBlock z = ghtest::AddPocketBlock(b, {}, r);
+             return Expected{{st_SetOf(z.vPocket[0].Faces())}, {}, {}};
+         },
+         r32, 0, 0},
+        {"notch through a plate",
+         [](axtest::BrepBodyBuilder& b, bool r) {
+             const ghtest::NotchPlate z = ghtest::AddNotchPlate(b, {}, r);
+             return Expected{{}, {}, {st_SetOf({z.apzWall.begin(), z.apzWall.end()})}};
+         },
+         0, 0, std::sqrt(17.0)},
+        {"notch, square hole and pocket in one plate",
+         [](axtest::BrepBodyBuilder& b, bool r) {
+             const ghtest::HolePlate z = ghtest::AddHolePlate(b, {}, r);
+             return Expected{{st_SetOf(z.zPocket.Faces())},
+                             {st_SetOf({z.apzHoleWall.begin(), z.apzHoleWall.end()})},
+                             {st_SetOf({z.apzNotchWall.begin(), z.apzNotchWall.end()})}};
+         },
+         r32, r32, std::sqrt(41.0)},
+    };
+    for (const Case& c : azCase)
+        for (bool bReverse : {false, true}) {
+            SCOPED_TRACE(std::string(c.acName) + (bReverse ? ", reversed" : ""));
+            m_pzBody = NewBody();
+            axtest::BrepBodyBuilder b(m_pzBody);
+            const Expected zWant = c.fnBuild(b, bReverse);
+            ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+            ASSERT_EQ(0, General(1.0, 10.0));
+            const GeneralHoles z = st_GeneralHoles(Body());
+            EXPECT_EQ(zWant.vPocket, z.vPocket);
+            EXPECT_EQ(zWant.vThrough, z.vThrough);
+            EXPECT_EQ(zWant.vSlot, z.vSlot);
+            for (double d : z.vdPocketSize)
+                EXPECT_NEAR(c.dPocketSize, d, 1e-6);
+            for (double d : z.vdThroughSize)
+                EXPECT_NEAR(c.dThroughSize, d, 1e-6);
+            for (double d : z.vdSlotSize)
+                EXPECT_NEAR(c.dSlotSize, d, 1e-6);
+            EXPECT_TRUE(Holes().empty());
+        }
 }
 
 TEST_F(CheckGeneralHoleTest, AnExcludedBodyKeepsItsHoles)

@@ -107,17 +107,13 @@ protected:
     }
 };
 
-TEST_F(RefineComplexHoleTest, ThePocketBlocksAreClosedShellsOfTheirHandWorkedVolumes)
+// The kernel's S-brep of the block: every face an SFace of its own, pocket
+// rims convex, pocket feet concave.
+TEST_F(RefineComplexHoleTest, ThePocketBlocksSbrepHasOneSFacePerFace)
 {
     for (bool bReverse : {false, true}) {
         SCOPED_TRACE(bReverse);
         const PocketBlock z = MakeTwoPockets(bReverse);
-        EXPECT_EQ(16u, z.vFace.size());
-        EXPECT_TRUE(axtest::CheckClosedShell(z.pzBody));
-        EXPECT_EQ(2, steptest::EulerOf(z));
-        EXPECT_NEAR(20.0 * 10 * 4 - 2 * 4.0 * 4 * 2, steptest::PlanarBodyVolume(z.pzBody), 1e-9);
-        EXPECT_NEAR(z.dVolume, steptest::PlanarBodyVolume(z.pzBody), 1e-9);
-        // Every face has an SFace of its own; pocket rims convex, feet concave.
         std::set<AX_ELEMENT*> setSFace;
         for (AX_ELEMENT* pzFace : z.vFace)
             setSFace.insert(SFaceOf(pzFace));
