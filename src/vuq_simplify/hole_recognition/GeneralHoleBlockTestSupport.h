@@ -18,6 +18,15 @@
 //                   7-9 the notch walls x = 3, y = 4, x = 6, 10-13 the
 //                   hole walls x = 10, x = 14, y = 3, y = 7, 14-17 the
 //                   pocket walls likewise, 18 its floor.
+//   HoleIntoGroove  a block L x D x H with a groove [a, b] x [0, D] of
+//                   height g along its bottom and a square hole
+//                   [a, b] x [c, e] from the top down into the groove. The
+//                   walls x = a and x = b are one T-shaped face each, the
+//                   groove's ceiling two faces either side of the hole.
+//                   Faces: 0, 1 bottom x < a, x > b, 2 top, 3 front,
+//                   4 back, 5 left, 6 right, 7 wall x = a, 8 wall x = b,
+//                   9 ceiling y < c, 10 ceiling y > e, 11 hole wall y = c,
+//                   12 hole wall y = e.
 #ifndef GENERAL_HOLE_BLOCK_TEST_SUPPORT_H
 #define GENERAL_HOLE_BLOCK_TEST_SUPPORT_H
 
@@ -179,6 +188,49 @@ inline HolePlate AddHolePlate(axtest::BrepBodyBuilder& b, const HolePlateSize& s
     zPlate.zPocket = {{zPlate.Face(14), zPlate.Face(15), zPlate.Face(16), zPlate.Face(17)}, zPlate.Face(18)};
     zPlate.dVolume = s.L * s.D * s.H - (bb - a) * e * s.H - (hb - ha) * (he - c) * s.H - (pb - pa) * (he - c) * s.p;
     return zPlate;
+}
+
+struct HoleIntoGrooveSize {
+    double L = 10, D = 8, H = 4, a = 4, b = 6, g = 1, c = 3, e = 5;
+};
+struct HoleIntoGroove : BuiltBody {
+    std::array<AX_ELEMENT*, 4> apzRimFace = {}; // x = a, x = b, y = c, y = e
+    std::array<AX_ELEMENT*, 2> apzCeiling = {}; // y < c, y > e
+    double dVolume = 0;
+};
+
+inline HoleIntoGroove AddHoleIntoGroove(axtest::BrepBodyBuilder& b, const HoleIntoGrooveSize& s = {},
+                                        bool bReverse = false)
+{
+    Polyhedron z;
+    z.vCorner = {{0, 0, 0},       {s.a, 0, 0},     {s.a, s.D, 0},   {0, s.D, 0},      // 0-3
+                 {s.b, 0, 0},     {s.L, 0, 0},     {s.L, s.D, 0},   {s.b, s.D, 0},    // 4-7
+                 {0, 0, s.H},     {s.L, 0, s.H},   {s.L, s.D, s.H}, {0, s.D, s.H},    // 8-11
+                 {s.a, 0, s.g},   {s.b, 0, s.g},   {s.b, s.D, s.g}, {s.a, s.D, s.g},  // 12-15
+                 {s.a, s.c, s.g}, {s.b, s.c, s.g}, {s.b, s.e, s.g}, {s.a, s.e, s.g},  // 16-19
+                 {s.a, s.c, s.H}, {s.b, s.c, s.H}, {s.b, s.e, s.H}, {s.a, s.e, s.H}}; // 20-23
+    z.vFace = {
+        {{3, 2, 1, 0}, {}},                        // 0 bottom x < a
+        {{7, 6, 5, 4}, {}},                        // 1 bottom x > b
+        {{8, 9, 10, 11}, {{20, 23, 22, 21}}},      // 2 top
+        {{0, 1, 12, 13, 4, 5, 9, 8}, {}},          // 3 front
+        {{6, 7, 14, 15, 2, 3, 11, 10}, {}},        // 4 back
+        {{3, 0, 8, 11}, {}},                       // 5 left
+        {{5, 6, 10, 9}, {}},                       // 6 right
+        {{1, 2, 15, 19, 23, 20, 16, 12}, {}},      // 7 wall x = a
+        {{13, 17, 21, 22, 18, 14, 7, 4}, {}},      // 8 wall x = b
+        {{16, 17, 13, 12}, {}},                    // 9 ceiling y < c
+        {{15, 14, 18, 19}, {}},                    // 10 ceiling y > e
+        {{17, 16, 20, 21}, {}},                    // 11 hole wall y = c
+        {{19, 18, 22, 23}, {}},                    // 12 hole wall y = e
+    };
+    HoleIntoGroove zBlock;
+    static_cast<BuiltBody&>(zBlock) = steptest::AddPolyhedron(b, z, bReverse);
+    zBlock.apzRimFace = {zBlock.Face(7), zBlock.Face(8), zBlock.Face(11), zBlock.Face(12)};
+    zBlock.apzCeiling = {zBlock.Face(9), zBlock.Face(10)};
+    const double w = s.b - s.a;
+    zBlock.dVolume = s.L * s.D * s.H - w * s.D * s.g - w * (s.e - s.c) * (s.H - s.g);
+    return zBlock;
 }
 
 } // namespace ghtest

@@ -51,6 +51,12 @@ TEST_F(GeneralHoleBlocksTest, EveryFixtureIsAClosedShellOfItsHandWorkedVolume)
              return std::make_pair<BuiltBody, double>(std::move(z),
                                                       30.0 * 10 * 4 - 3.0 * 4 * 4 - 4.0 * 4 * 4 - 4.0 * 4 * 2);
          }},
+        // The hole runs from the top into the open groove: genus 1.
+        {"hole into a groove", 13, 1,
+         [](axtest::BrepBodyBuilder& b, bool r) {
+             ghtest::HoleIntoGroove z = ghtest::AddHoleIntoGroove(b, {}, r);
+             return std::make_pair<BuiltBody, double>(std::move(z), 10.0 * 8 * 4 - 2.0 * 8 * 1 - 2.0 * 2 * 3);
+         }},
     };
     for (const FixtureCase& c : azCase)
         for (bool bReverse : {false, true}) {
