@@ -27,6 +27,13 @@
 //                   4 back, 5 left, 6 right, 7 wall x = a, 8 wall x = b,
 //                   9 ceiling y < c, 10 ceiling y > e, 11 hole wall y = c,
 //                   12 hole wall y = e.
+//   HoleIntoTunnel  the same with the groove closed below: a tunnel
+//                   [a, b] x [0, D] x [g0, g1] from front to back and the
+//                   square hole from the top down into it, three openings.
+//                   Faces: 0 bottom, 1 top, 2 front, 3 right, 4 back,
+//                   5 left, 6 tunnel floor, 7 wall x = a, 8 wall x = b,
+//                   9 ceiling y < c, 10 ceiling y > e, 11 hole wall y = c,
+//                   12 hole wall y = e.
 #ifndef GENERAL_HOLE_BLOCK_TEST_SUPPORT_H
 #define GENERAL_HOLE_BLOCK_TEST_SUPPORT_H
 
@@ -230,6 +237,48 @@ inline HoleIntoGroove AddHoleIntoGroove(axtest::BrepBodyBuilder& b, const HoleIn
     zBlock.apzCeiling = {zBlock.Face(9), zBlock.Face(10)};
     const double w = s.b - s.a;
     zBlock.dVolume = s.L * s.D * s.H - w * s.D * s.g - w * (s.e - s.c) * (s.H - s.g);
+    return zBlock;
+}
+
+struct HoleIntoTunnelSize {
+    double L = 10, D = 8, H = 5, a = 4, b = 6, g0 = 1, g1 = 2, c = 3, e = 5;
+};
+struct HoleIntoTunnel : BuiltBody {
+    std::vector<AX_ELEMENT*> vWall; // faces 6-12
+    double dVolume = 0;
+};
+
+inline HoleIntoTunnel AddHoleIntoTunnel(axtest::BrepBodyBuilder& b, const HoleIntoTunnelSize& s = {},
+                                        bool bReverse = false)
+{
+    Polyhedron z;
+    z.vCorner = {{0, 0, 0},         {s.L, 0, 0},        {s.L, s.D, 0},      {0, s.D, 0},         // 0-3
+                 {0, 0, s.H},       {s.L, 0, s.H},      {s.L, s.D, s.H},    {0, s.D, s.H},       // 4-7
+                 {s.a, 0, s.g0},    {s.b, 0, s.g0},     {s.b, 0, s.g1},     {s.a, 0, s.g1},      // 8-11
+                 {s.a, s.D, s.g0},  {s.b, s.D, s.g0},   {s.b, s.D, s.g1},   {s.a, s.D, s.g1},    // 12-15
+                 {s.a, s.c, s.g1},  {s.b, s.c, s.g1},   {s.b, s.e, s.g1},   {s.a, s.e, s.g1},    // 16-19
+                 {s.a, s.c, s.H},   {s.b, s.c, s.H},    {s.b, s.e, s.H},    {s.a, s.e, s.H}};    // 20-23
+    z.vFace = {
+        {{0, 3, 2, 1}, {}},                   // 0 bottom
+        {{4, 5, 6, 7}, {{20, 23, 22, 21}}},   // 1 top
+        {{0, 1, 5, 4}, {{8, 11, 10, 9}}},     // 2 front
+        {{1, 2, 6, 5}, {}},                   // 3 right
+        {{2, 3, 7, 6}, {{12, 13, 14, 15}}},   // 4 back
+        {{3, 0, 4, 7}, {}},                   // 5 left
+        {{8, 9, 13, 12}, {}},                 // 6 tunnel floor
+        {{8, 12, 15, 19, 23, 20, 16, 11}, {}}, // 7 wall x = a
+        {{10, 17, 21, 22, 18, 14, 13, 9}, {}}, // 8 wall x = b
+        {{16, 17, 10, 11}, {}},               // 9 ceiling y < c
+        {{15, 14, 18, 19}, {}},               // 10 ceiling y > e
+        {{17, 16, 20, 21}, {}},               // 11 hole wall y = c
+        {{19, 18, 22, 23}, {}},               // 12 hole wall y = e
+    };
+    HoleIntoTunnel zBlock;
+    static_cast<BuiltBody&>(zBlock) = steptest::AddPolyhedron(b, z, bReverse);
+    for (size_t i = 6; i <= 12; ++i)
+        zBlock.vWall.push_back(zBlock.Face(i));
+    const double w = s.b - s.a;
+    zBlock.dVolume = s.L * s.D * s.H - w * s.D * (s.g1 - s.g0) - w * (s.e - s.c) * (s.H - s.g1);
     return zBlock;
 }
 

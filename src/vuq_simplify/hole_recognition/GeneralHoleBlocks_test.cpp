@@ -57,6 +57,12 @@ TEST_F(GeneralHoleBlocksTest, EveryFixtureIsAClosedShellOfItsHandWorkedVolume)
              ghtest::HoleIntoGroove z = ghtest::AddHoleIntoGroove(b, {}, r);
              return std::make_pair<BuiltBody, double>(std::move(z), 10.0 * 8 * 4 - 2.0 * 8 * 1 - 2.0 * 2 * 3);
          }},
+        // A tunnel and a hole into it: genus 2.
+        {"hole into a tunnel", 13, 2,
+         [](axtest::BrepBodyBuilder& b, bool r) {
+             ghtest::HoleIntoTunnel z = ghtest::AddHoleIntoTunnel(b, {}, r);
+             return std::make_pair<BuiltBody, double>(std::move(z), 10.0 * 8 * 5 - 2.0 * 8 * 1 - 2.0 * 2 * 3);
+         }},
     };
     for (const FixtureCase& c : azCase)
         for (bool bReverse : {false, true}) {

@@ -680,7 +680,11 @@ std::set<AX_ELEMENT*> st_SetOf(const std::vector<AX_ELEMENT*>& v)
 // in one plate, in either order of making: each is recorded under its type
 // on exactly its faces, with its size the largest extent of its rim
 // (pocket and hole 4 x 4 across: 4 sqrt 2; the notches 2 x 3 and 3 x 4 wide
-// and deep through thicknesses 2 and 4: sqrt 17 and sqrt 41).
+// and deep through thicknesses 2 and 4: sqrt 17 and sqrt 41). A pocket with
+// a boss standing in it takes the boss in (rim 6 x 6: 6 sqrt 2); a square
+// hole down into a tunnel opens three ways and is one through hole, whose
+// size is the largest of its openings (the 2 x 2 rim, 2 sqrt 2, against the
+// tunnel's 2 x 1 mouths).
 TEST_F(CheckGeneralHoleTest, PocketsSquareHolesAndSlotsAreRecordedUnderTheirTypes)
 {
     struct Expected {
@@ -713,6 +717,18 @@ TEST_F(CheckGeneralHoleTest, PocketsSquareHolesAndSlotsAreRecordedUnderTheirType
                              {st_SetOf({z.apzNotchWall.begin(), z.apzNotchWall.end()})}};
          },
          r32, r32, std::sqrt(41.0)},
+        {"boss standing in a pocket",
+         [](axtest::BrepBodyBuilder& b, bool r) {
+             const steptest::BossInPocket z = steptest::AddBossInPocket(b, {}, r);
+             return Expected{{st_SetOf({z.vFace.begin() + 6, z.vFace.end()})}, {}, {}};
+         },
+         std::sqrt(72.0), 0, 0},
+        {"hole down into a tunnel",
+         [](axtest::BrepBodyBuilder& b, bool r) {
+             const ghtest::HoleIntoTunnel z = ghtest::AddHoleIntoTunnel(b, {}, r);
+             return Expected{{}, {st_SetOf(z.vWall)}, {}};
+         },
+         0, std::sqrt(8.0), 0},
     };
     for (const Case& c : azCase)
         for (bool bReverse : {false, true}) {
