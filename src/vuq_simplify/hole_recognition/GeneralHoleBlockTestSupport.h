@@ -10,6 +10,18 @@
 //   NotchPlate      a plate L x D x H with a notch [a, b] x [0, e] cut
 //                   through its thickness from the front y = 0: a through
 //                   slot with walls x = a, y = e, x = b.
+//   KeywayPlate     a plate L x D x H with a keyway [a, b] x [0, e] cut
+//                   from the front y = 0 down to the floor z = f: walls
+//                   x = a, y = e, x = b and the floor. Faces: 0 bottom,
+//                   1 top, 2 front, 3 right, 4 back, 5 left, 6 wall x = a,
+//                   7 wall y = e, 8 wall x = b, 9 floor.
+//   StepPocketBlock a block L x D whose top is at H for x < s and at h for
+//                   x > s, with a pocket [s, b] x [c, e] of floor z = f cut
+//                   into the lower top against the step: the riser x = s
+//                   runs on down to the floor as the pocket's fourth side.
+//                   Faces: 0 bottom, 1 upper top, 2 lower top, 3 front,
+//                   4 back, 5 left, 6 right, 7 riser, 8 wall y = c,
+//                   9 wall x = b, 10 wall y = e, 11 floor.
 //   HolePlate       a plate L x D x H with the three general holes side by
 //                   side: a notch [3, 6] x [0, 4] from the front, a square
 //                   through hole [10, 14] x [3, 7] and a pocket
@@ -137,6 +149,84 @@ inline NotchPlate AddNotchPlate(axtest::BrepBodyBuilder& b, const NotchPlateSize
     zPlate.apzWall = {zPlate.Face(7), zPlate.Face(8), zPlate.Face(9)};
     zPlate.dVolume = s.L * s.D * s.H - (s.b - s.a) * s.e * s.H;
     return zPlate;
+}
+
+struct KeywayPlateSize {
+    double L = 10, D = 8, H = 3, a = 4, b = 6, e = 3, f = 1;
+};
+struct KeywayPlate : BuiltBody {
+    std::array<AX_ELEMENT*, 3> apzWall = {}; // x = a, y = e, x = b
+    AX_ELEMENT* pzFloor = nullptr;
+    double dVolume = 0;
+};
+
+inline KeywayPlate AddKeywayPlate(axtest::BrepBodyBuilder& b, const KeywayPlateSize& s = {}, bool bReverse = false)
+{
+    Polyhedron z;
+    z.vCorner = {{0, 0, 0},     {s.L, 0, 0},   {s.L, s.D, 0},   {0, s.D, 0},                    // 0-3
+                 {0, 0, s.H},   {s.a, 0, s.H}, {s.a, s.e, s.H}, {s.b, s.e, s.H}, {s.b, 0, s.H}, // 4-8
+                 {s.L, 0, s.H}, {s.L, s.D, s.H}, {0, s.D, s.H},                                 // 9-11
+                 {s.a, 0, s.f}, {s.a, s.e, s.f}, {s.b, s.e, s.f}, {s.b, 0, s.f}};               // 12-15
+    z.vFace = {
+        {{0, 3, 2, 1}, {}},                     // 0 bottom
+        {{4, 5, 6, 7, 8, 9, 10, 11}, {}},       // 1 top
+        {{0, 1, 9, 8, 15, 12, 5, 4}, {}},       // 2 front
+        {{1, 2, 10, 9}, {}},                    // 3 right
+        {{2, 3, 11, 10}, {}},                   // 4 back
+        {{3, 0, 4, 11}, {}},                    // 5 left
+        {{12, 13, 6, 5}, {}},                   // 6 wall x = a
+        {{13, 14, 7, 6}, {}},                   // 7 wall y = e
+        {{14, 15, 8, 7}, {}},                   // 8 wall x = b
+        {{12, 15, 14, 13}, {}},                 // 9 floor
+    };
+    KeywayPlate zPlate;
+    static_cast<BuiltBody&>(zPlate) = steptest::AddPolyhedron(b, z, bReverse);
+    zPlate.apzWall = {zPlate.Face(6), zPlate.Face(7), zPlate.Face(8)};
+    zPlate.pzFloor = zPlate.Face(9);
+    zPlate.dVolume = s.L * s.D * s.H - (s.b - s.a) * s.e * (s.H - s.f);
+    return zPlate;
+}
+
+struct StepPocketSize {
+    double L = 10, D = 8, H = 4, s = 4, h = 3, b = 6, c = 3, e = 5, f = 1;
+};
+struct StepPocketBlock : BuiltBody {
+    std::array<AX_ELEMENT*, 3> apzWall = {}; // y = c, x = b, y = e
+    AX_ELEMENT *pzRiser = nullptr, *pzFloor = nullptr, *pzLowerTop = nullptr;
+    double dVolume = 0;
+};
+
+inline StepPocketBlock AddStepPocketBlock(axtest::BrepBodyBuilder& b, const StepPocketSize& s = {},
+                                          bool bReverse = false)
+{
+    Polyhedron z;
+    z.vCorner = {{0, 0, 0},       {s.L, 0, 0},     {s.L, s.D, 0},   {0, s.D, 0},      // 0-3
+                 {0, 0, s.H},     {s.s, 0, s.H},   {s.s, s.D, s.H}, {0, s.D, s.H},    // 4-7
+                 {s.s, 0, s.h},   {s.L, 0, s.h},   {s.L, s.D, s.h}, {s.s, s.D, s.h},  // 8-11
+                 {s.s, s.c, s.h}, {s.b, s.c, s.h}, {s.b, s.e, s.h}, {s.s, s.e, s.h},  // 12-15
+                 {s.s, s.c, s.f}, {s.b, s.c, s.f}, {s.b, s.e, s.f}, {s.s, s.e, s.f}}; // 16-19
+    z.vFace = {
+        {{0, 3, 2, 1}, {}},                       // 0 bottom
+        {{4, 5, 6, 7}, {}},                       // 1 upper top
+        {{8, 9, 10, 11, 15, 14, 13, 12}, {}},     // 2 lower top
+        {{0, 1, 9, 8, 5, 4}, {}},                 // 3 front
+        {{2, 3, 7, 6, 11, 10}, {}},               // 4 back
+        {{3, 0, 4, 7}, {}},                       // 5 left
+        {{1, 2, 10, 9}, {}},                      // 6 right
+        {{8, 12, 16, 19, 15, 11, 6, 5}, {}},      // 7 riser
+        {{17, 16, 12, 13}, {}},                   // 8 wall y = c
+        {{18, 17, 13, 14}, {}},                   // 9 wall x = b
+        {{19, 18, 14, 15}, {}},                   // 10 wall y = e
+        {{16, 17, 18, 19}, {}},                   // 11 floor
+    };
+    StepPocketBlock zBlock;
+    static_cast<BuiltBody&>(zBlock) = steptest::AddPolyhedron(b, z, bReverse);
+    zBlock.apzWall = {zBlock.Face(8), zBlock.Face(9), zBlock.Face(10)};
+    zBlock.pzRiser = zBlock.Face(7);
+    zBlock.pzFloor = zBlock.Face(11);
+    zBlock.pzLowerTop = zBlock.Face(2);
+    zBlock.dVolume = s.s * s.D * s.H + (s.L - s.s) * s.D * s.h - (s.b - s.s) * (s.e - s.c) * (s.h - s.f);
+    return zBlock;
 }
 
 struct HolePlateSize {

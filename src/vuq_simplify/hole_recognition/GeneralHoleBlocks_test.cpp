@@ -44,6 +44,16 @@ TEST_F(GeneralHoleBlocksTest, EveryFixtureIsAClosedShellOfItsHandWorkedVolume)
              ghtest::NotchPlate z = ghtest::AddNotchPlate(b, {}, r);
              return std::make_pair<BuiltBody, double>(std::move(z), 10.0 * 8 * 2 - 2.0 * 3 * 2);
          }},
+        {"keyway plate", 10, 0,
+         [](axtest::BrepBodyBuilder& b, bool r) {
+             ghtest::KeywayPlate z = ghtest::AddKeywayPlate(b, {}, r);
+             return std::make_pair<BuiltBody, double>(std::move(z), 10.0 * 8 * 3 - 2.0 * 3 * 2);
+         }},
+        {"pocket against a step", 12, 0,
+         [](axtest::BrepBodyBuilder& b, bool r) {
+             ghtest::StepPocketBlock z = ghtest::AddStepPocketBlock(b, {}, r);
+             return std::make_pair<BuiltBody, double>(std::move(z), 4.0 * 8 * 4 + 6.0 * 8 * 3 - 2.0 * 2 * 2);
+         }},
         // The square hole makes the plate a ring: genus 1.
         {"plate with notch, hole and pocket", 19, 1,
          [](axtest::BrepBodyBuilder& b, bool r) {

@@ -752,6 +752,44 @@ TEST_F(CheckGeneralHoleTest, PocketsSquareHolesAndSlotsAreRecordedUnderTheirType
         }
 }
 
+// A pocket cut into the lower top against a step: its rim is convex along
+// the lower top and concave down the riser, which closes it as a cap. It is
+// a pocket on its three walls and floor, with the riser as its related face
+// and its size the loop's extent, corner (6, 5, 3) to corner (4, 3, 1):
+// 2 sqrt 3.
+TEST_F(CheckGeneralHoleTest, APocketAgainstAStepIsAPocketClosedByTheRiser)
+{
+    for (bool bReverse : {false, true}) {
+        SCOPED_TRACE(bReverse);
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        const ghtest::StepPocketBlock zBlock = ghtest::AddStepPocketBlock(b, {}, bReverse);
+        ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        ASSERT_EQ(0, General(1.0, 10.0));
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        ASSERT_EQ(0, sp_GetAllGeneralPocketHoleAttrInBody(Body(), &n, &apz));
+        const std::vector<AX_ELEMENT*> vHole = st_Take(n, apz);
+        ASSERT_EQ(1u, vHole.size());
+        int nFace = 0, nRelated = 0;
+        AX_ELEMENT** apzFace = nullptr;
+        AX_ELEMENT** apzRelated = nullptr;
+        double dSize = 0;
+        ASSERT_EQ(0, sp_GetInforGeneralHoleAttr(vHole[0], SP_ATTR_TYPE_GENERAL_POCKET_HOLE, &nFace, &apzFace, &nRelated,
+                                                &apzRelated, &dSize));
+        const std::vector<AX_ELEMENT*> vFace = st_Take(nFace, apzFace);
+        const std::vector<AX_ELEMENT*> vRelated = st_Take(nRelated, apzRelated);
+        std::vector<AX_ELEMENT*> vWant(zBlock.apzWall.begin(), zBlock.apzWall.end());
+        vWant.push_back(zBlock.pzFloor);
+        EXPECT_EQ(st_SetOf(vWant), st_SetOf(vFace));
+        EXPECT_EQ(std::vector<AX_ELEMENT*>{zBlock.pzRiser}, vRelated);
+        EXPECT_NEAR(std::sqrt(12.0), dSize, 1e-6);
+        const GeneralHoles z = st_GeneralHoles(Body());
+        EXPECT_TRUE(z.vThrough.empty());
+        EXPECT_TRUE(z.vSlot.empty());
+    }
+}
+
 TEST_F(CheckGeneralHoleTest, AnExcludedBodyKeepsItsHoles)
 {
     struct ModelAttrIndex {
