@@ -162,6 +162,11 @@ TEST_F(RefineComplexHoleTest, SmallRegionsBetweenWallsLoseTheirNonHoleMark)
         {"a ring of walls over its floor is walled in",
          {N, W, W, W, W, W, N, N, N, N, W, N, N, N, N, N},
          {N, W, W, W, W, W, X, X, X, X, W, N, N, N, N, N}, 100},
+        // Groups: the ring (4) and floor 2 (1), limit 3: the ring, which
+        // passes when it is tested (above), is too large to be tested.
+        {"a group above the share is not tested",
+         {W, W, W, W, W, W, N, N, N, N, W, W, W, W, W, N},
+         {W, W, W, W, W, W, N, N, N, N, W, W, W, W, W, X}, 100},
         // The foot leads to a cap; the rim (4 sqrt 2 across) is longer than
         // the limit, so it is not judged.
         {"a ring over a cap with a rim above the limit stays",
@@ -223,6 +228,47 @@ TEST_F(RefineComplexHoleTest, TheFarSideOfAnSEdgeIsAWallOrACap)
     EXPECT_EQ(99, st_IsSEdgeBetweenSFaceGroupAndCap(1, apzBottom, pzSEdge, &b));
     EXPECT_EQ(99, st_IsSEdgeBetweenSFaceGroupAndWall(1, apzTop, pzSEdge, nullptr));
     EXPECT_EQ(99, st_IsSEdgeBetweenSFaceGroupAndCap(-1, apzTop, pzSEdge, &b));
+}
+
+// One pocket wall (x = a) as the group: its S-loop runs along the top
+// (convex), its two neighbouring walls and the floor (concave). With the
+// floor left out of the body its foot is a free boundary, and neither
+// concave-loop test may answer yes.
+TEST_F(RefineComplexHoleTest, AFreeBoundaryInALoopAnswersNoToBothConcaveTests)
+{
+    for (bool bOpen : {false, true}) {
+        SCOPED_TRACE(bOpen ? "floor left out" : "closed");
+        axtest::BrepBodyBuilder b = NewBuilder();
+        steptest::Polyhedron zPoly = ghtest::PocketBlockPolyhedron({});
+        if (bOpen)
+            zPoly.vFace.pop_back();
+        const steptest::BuiltBody z = steptest::AddPolyhedron(b, zPoly);
+        EXPECT_EQ(!bOpen, static_cast<bool>(axtest::CheckClosedShell(z.pzBody)));
+        ASSERT_EQ(0, ax_CreateShellSbrepStructureInBody2(z.pzBody, 0.01, 10.0, 20.0, 1, 1));
+        for (AX_ELEMENT* pzFace : z.vFace)
+            ASSERT_EQ(0, st_SetGeneralHoleWallProperty(pzFace));
+        AX_ELEMENT* apzGroup[] = {SFaceOf(z.Face(6))};
+        int nLoop = 0;
+        int* anSize = nullptr;
+        AX_ELEMENT*** aapzLoop = nullptr;
+        ASSERT_EQ(0, ax_GetBoundaySEdgeLoopsOfConnectedSFaces(1, apzGroup, &nLoop, &anSize, &aapzLoop));
+        ASSERT_EQ(1, nLoop);
+        const std::vector<AX_ELEMENT*> vLoop = st_TakeArray(anSize[0], aapzLoop[0]);
+        void* pv = aapzLoop;
+        ax_free(&pv);
+        pv = anSize;
+        ax_free(&pv);
+        ASSERT_EQ(4u, vLoop.size());
+        const int n = static_cast<int>(vLoop.size());
+        bool bAny = bOpen, bAll = bOpen;
+        EXPECT_EQ(0, st_IsLoopWithAnyConcaveSEdges(n, vLoop.data(), &bAny));
+        EXPECT_EQ(!bOpen, bAny);
+        EXPECT_EQ(0, st_IsLoopWithAllConcaveSEdges(1, apzGroup, n, vLoop.data(), &bAll));
+        EXPECT_EQ(!bOpen, bAll);
+        bool bWall = bOpen;
+        EXPECT_EQ(0, st_MarkParentSFaceBetweenWallFacesAsWall(1, apzGroup, &bWall));
+        EXPECT_EQ(!bOpen, bWall);
+    }
 }
 
 } // namespace
