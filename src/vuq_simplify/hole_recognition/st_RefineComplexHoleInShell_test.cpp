@@ -5,6 +5,7 @@
 #include "vuq_simplify/hole_recognition/st_RefineComplexHoleInShell.h"
 
 #include "vuq_simplify/hole_recognition/GeneralHoleBlockTestSupport.h"
+#include "vuq_simplify/hole_recognition/st_ClassifyDetectedHoleType.h"
 #include "vuq_simplify/hole_recognition/st_GeneralHoleMarks.h"
 
 #include "vuq_list/KliListType.h"
@@ -187,6 +188,21 @@ TEST_F(RefineComplexHoleTest, SmallRegionsBetweenWallsLoseTheirNonHoleMark)
             EXPECT_EQ(0, st_RefineComplexHoleInShell(Shell(z), reinterpret_cast<int64_t>(&dDiameter)));
             EXPECT_EQ(c.viAfter, Types(z));
         }
+}
+
+// The body's refinement hands each shell the address of its diameter: the
+// rounding rim of the ring is judged under 100, not under 5.
+TEST_F(RefineComplexHoleTest, TheBodysRefinementPassesTheDiameterToEveryShell)
+{
+    const std::vector<int> vi = {N, W, W, W, W, W, N, N, N, N, C, N, N, N, N, N};
+    for (double d : {100.0, 5.0}) {
+        SCOPED_TRACE(d);
+        const PocketBlock z = MakeTwoPockets(false);
+        Mark(z, vi);
+        EXPECT_EQ(0, st_RefineComplexHole(reinterpret_cast<AX_ELEMENT*>(z.pzBody), d));
+        const int iRing = d > 10 ? X : N;
+        EXPECT_EQ((std::vector<int>{N, W, W, W, W, W, iRing, iRing, iRing, iRing, C, N, N, N, N, N}), Types(z));
+    }
 }
 
 TEST_F(RefineComplexHoleTest, NoDiameterFailsAndChangesNothing)
