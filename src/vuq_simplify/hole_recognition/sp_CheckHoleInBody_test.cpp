@@ -6,7 +6,11 @@
 // touching holes are combined; the face order does not matter.
 #include "vuq_simplify/hole_recognition/sp_CheckHoleInBody.h"
 
+#include "vuq_simplify/hole_recognition/GeneralHoleBlockTestSupport.h"
 #include "vuq_simplify/hole_recognition/RoundHoleDiscTestSupport.h"
+#include "vuq_simplify/hole_recognition/sp_GetAllGeneralThroughSlotAttrInBody.h"
+#include "vuq_simplify/hole_recognition/sp_GetInfoGeneralPocketHoleAttr.h"
+#include "vuq_simplify/hole_recognition/st_GeneralHoleMarks.h"
 #include "vuq_simplify/hole_recognition/sp_CombineHoleAttr.h"
 #include "vuq_simplify/hole_recognition/sp_CreateGeneralHoleAttr.h"
 #include "vuq_simplify/hole_recognition/sp_GetInfoGeneralThroughHoleAttr.h"
@@ -37,6 +41,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -628,6 +633,161 @@ TEST_F(CheckGeneralHoleTest, ASquareHoleThroughABlockIsAGeneralThroughHole)
     const std::set<AX_ELEMENT*> setFace(apzFace, apzFace + nFace);
     ax_free(reinterpret_cast<void**>(&apzFace));
     EXPECT_EQ(std::set<AX_ELEMENT*>(zBlock.apzWall.begin(), zBlock.apzWall.end()), setFace);
+}
+
+// What the general pass records: per kind, the faces of each attribute.
+struct GeneralHoles {
+    std::vector<std::set<AX_ELEMENT*>> vPocket, vThrough, vSlot;
+    std::vector<double> vdPocketSize, vdThroughSize, vdSlotSize;
+};
+
+GeneralHoles st_GeneralHoles(AX_ELEMENT* pzBody)
+{
+    GeneralHoles z;
+    struct Kind {
+        int (*pfAll)(AX_ELEMENT*, int*, AX_ELEMENT***);
+        int iType;
+        std::vector<std::set<AX_ELEMENT*>>* pv;
+        std::vector<double>* pvd;
+    };
+    for (const Kind& k : {Kind{sp_GetAllGeneralPocketHoleAttrInBody, SP_ATTR_TYPE_GENERAL_POCKET_HOLE, &z.vPocket, &z.vdPocketSize},
+                          Kind{sp_GetAllGeneralThroughHoleAttrInBody, SP_ATTR_TYPE_GENERAL_THROUGH_HOLE, &z.vThrough,
+                               &z.vdThroughSize},
+                          Kind{sp_GetAllGeneralThroughSlotAttrInBody, SP_ATTR_TYPE_GENERAL_THROUGH_SLOT, &z.vSlot,
+                               &z.vdSlotSize}}) {
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        EXPECT_EQ(0, k.pfAll(pzBody, &n, &apz));
+        for (AX_ELEMENT* pzHole : st_Take(n, apz)) {
+            int nFace = 0;
+            AX_ELEMENT** apzFace = nullptr;
+            double dSize = 0;
+            EXPECT_EQ(0, sp_GetInforGeneralHoleAttr(pzHole, k.iType, &nFace, &apzFace, nullptr, nullptr, &dSize));
+            const std::vector<AX_ELEMENT*> v = st_Take(nFace, apzFace);
+            k.pv->push_back(std::set<AX_ELEMENT*>(v.begin(), v.end()));
+            k.pvd->push_back(dSize);
+        }
+    }
+    return z;
+}
+
+std::set<AX_ELEMENT*> st_SetOf(const std::vector<AX_ELEMENT*>& v)
+{
+    return std::set<AX_ELEMENT*>(v.begin(), v.end());
+}
+
+// Pockets, square through holes and through slots, alone and side by side
+// in one plate, in either order of making: each is recorded under its type
+// on exactly its faces, with its size the largest extent of its rim
+// (pocket and hole 4 x 4 across: 4 sqrt 2; the notches 2 x 3 and 3 x 4 wide
+// and deep through thicknesses 2 and 4: sqrt 17 and sqrt 41). A pocket with
+// a boss standing in it takes the boss in (rim 6 x 6: 6 sqrt 2); a square
+// hole down into a tunnel opens three ways and is one through hole, whose
+// size is the largest of its openings (the 2 x 2 rim, 2 sqrt 2, against the
+// tunnel's 2 x 1 mouths).
+TEST_F(CheckGeneralHoleTest, PocketsSquareHolesAndSlotsAreRecordedUnderTheirTypes)
+{
+    struct Expected {
+        std::vector<std::set<AX_ELEMENT*>> vPocket, vThrough, vSlot;
+    };
+    struct Case {
+        const char* acName;
+        std::function<Expected(axtest::BrepBodyBuilder&, bool)> fnBuild;
+        double dPocketSize, dThroughSize, dSlotSize;
+    };
+    const double r32 = std::sqrt(32.0);
+    const Case azCase[] = {
+        {"pocket in a block",
+         [](axtest::BrepBodyBuilder& b, bool r) {
+             const ghtest::PocketBlock z = ghtest::AddPocketBlock(b, {}, r);
+             return Expected{{st_SetOf(z.vPocket[0].Faces())}, {}, {}};
+         },
+         r32, 0, 0},
+        {"notch through a plate",
+         [](axtest::BrepBodyBuilder& b, bool r) {
+             const ghtest::NotchPlate z = ghtest::AddNotchPlate(b, {}, r);
+             return Expected{{}, {}, {st_SetOf({z.apzWall.begin(), z.apzWall.end()})}};
+         },
+         0, 0, std::sqrt(17.0)},
+        {"notch, square hole and pocket in one plate",
+         [](axtest::BrepBodyBuilder& b, bool r) {
+             const ghtest::HolePlate z = ghtest::AddHolePlate(b, {}, r);
+             return Expected{{st_SetOf(z.zPocket.Faces())},
+                             {st_SetOf({z.apzHoleWall.begin(), z.apzHoleWall.end()})},
+                             {st_SetOf({z.apzNotchWall.begin(), z.apzNotchWall.end()})}};
+         },
+         r32, r32, std::sqrt(41.0)},
+        {"boss standing in a pocket",
+         [](axtest::BrepBodyBuilder& b, bool r) {
+             const steptest::BossInPocket z = steptest::AddBossInPocket(b, {}, r);
+             return Expected{{st_SetOf({z.vFace.begin() + 6, z.vFace.end()})}, {}, {}};
+         },
+         std::sqrt(72.0), 0, 0},
+        {"hole down into a tunnel",
+         [](axtest::BrepBodyBuilder& b, bool r) {
+             const ghtest::HoleIntoTunnel z = ghtest::AddHoleIntoTunnel(b, {}, r);
+             return Expected{{}, {st_SetOf(z.vWall)}, {}};
+         },
+         0, std::sqrt(8.0), 0},
+    };
+    for (const Case& c : azCase)
+        for (bool bReverse : {false, true}) {
+            SCOPED_TRACE(std::string(c.acName) + (bReverse ? ", reversed" : ""));
+            m_pzBody = NewBody();
+            axtest::BrepBodyBuilder b(m_pzBody);
+            const Expected zWant = c.fnBuild(b, bReverse);
+            ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+            ASSERT_EQ(0, General(1.0, 10.0));
+            const GeneralHoles z = st_GeneralHoles(Body());
+            EXPECT_EQ(zWant.vPocket, z.vPocket);
+            EXPECT_EQ(zWant.vThrough, z.vThrough);
+            EXPECT_EQ(zWant.vSlot, z.vSlot);
+            for (double d : z.vdPocketSize)
+                EXPECT_NEAR(c.dPocketSize, d, 1e-6);
+            for (double d : z.vdThroughSize)
+                EXPECT_NEAR(c.dThroughSize, d, 1e-6);
+            for (double d : z.vdSlotSize)
+                EXPECT_NEAR(c.dSlotSize, d, 1e-6);
+            EXPECT_TRUE(Holes().empty());
+        }
+}
+
+// A pocket cut into the lower top against a step: its rim is convex along
+// the lower top and concave down the riser, which closes it as a cap. It is
+// a pocket on its three walls and floor, with the riser as its related face
+// and its size the loop's extent, corner (6, 5, 3) to corner (4, 3, 1):
+// 2 sqrt 3.
+TEST_F(CheckGeneralHoleTest, APocketAgainstAStepIsAPocketClosedByTheRiser)
+{
+    for (bool bReverse : {false, true}) {
+        SCOPED_TRACE(bReverse);
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        const ghtest::StepPocketBlock zBlock = ghtest::AddStepPocketBlock(b, {}, bReverse);
+        ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        ASSERT_EQ(0, General(1.0, 10.0));
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        ASSERT_EQ(0, sp_GetAllGeneralPocketHoleAttrInBody(Body(), &n, &apz));
+        const std::vector<AX_ELEMENT*> vHole = st_Take(n, apz);
+        ASSERT_EQ(1u, vHole.size());
+        int nFace = 0, nRelated = 0;
+        AX_ELEMENT** apzFace = nullptr;
+        AX_ELEMENT** apzRelated = nullptr;
+        double dSize = 0;
+        ASSERT_EQ(0, sp_GetInforGeneralHoleAttr(vHole[0], SP_ATTR_TYPE_GENERAL_POCKET_HOLE, &nFace, &apzFace, &nRelated,
+                                                &apzRelated, &dSize));
+        const std::vector<AX_ELEMENT*> vFace = st_Take(nFace, apzFace);
+        const std::vector<AX_ELEMENT*> vRelated = st_Take(nRelated, apzRelated);
+        std::vector<AX_ELEMENT*> vWant(zBlock.apzWall.begin(), zBlock.apzWall.end());
+        vWant.push_back(zBlock.pzFloor);
+        EXPECT_EQ(st_SetOf(vWant), st_SetOf(vFace));
+        EXPECT_EQ(std::vector<AX_ELEMENT*>{zBlock.pzRiser}, vRelated);
+        EXPECT_NEAR(std::sqrt(12.0), dSize, 1e-6);
+        const GeneralHoles z = st_GeneralHoles(Body());
+        EXPECT_TRUE(z.vThrough.empty());
+        EXPECT_TRUE(z.vSlot.empty());
+    }
 }
 
 TEST_F(CheckGeneralHoleTest, AnExcludedBodyKeepsItsHoles)

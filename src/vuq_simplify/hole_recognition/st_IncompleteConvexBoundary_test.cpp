@@ -3,8 +3,10 @@
 // path-distance test worked by hand, and the absorption of protrusions.
 #include "vuq_simplify/hole_recognition/st_IncompleteConvexBoundary.h"
 
+#include "vuq_simplify/hole_recognition/GeneralHoleBlockTestSupport.h"
 #include "vuq_simplify/hole_recognition/HoleSbrepTestSupport.h"
 #include "vuq_simplify/hole_recognition/sp_CreateGeneralHoleAttr.h"
+#include "vuq_simplify/hole_recognition/sp_GetInfoGeneralPocketHoleAttr.h"
 #include "vuq_simplify/hole_recognition/st_CapFaces.h"
 #include "vuq_simplify/hole_recognition/st_GeneralHoleMarks.h"
 #include "vuq_simplify/hole_recognition/st_JudgeHoleWithIncompleteConvexBoundary.h"
@@ -27,6 +29,7 @@
 #include <cmath>
 
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -271,6 +274,62 @@ TEST_F(IncompleteConvexTest, ARimConvexAllRoundIsNoTarget)
     EXPECT_TRUE(zJ.setFace.empty());
     for (AX_ELEMENT* pzFace : z.vFace)
         EXPECT_EQ(ST_SEARCH_NONE, st_Mark(pzFace));
+}
+
+// A pocket cut into the lower top against a step: the rim of its walls
+// (with or without the floor) runs convexly along the lower top, the walls'
+// parent, and concavely down the riser, which caps both ends of the run.
+// The walls' normals +y, -x, -y and the riser's +x turn a full circle, the
+// riser's normal is square to the parent's, and the path between the caps
+// is the riser alone: judged a hole. Asked to create, it makes a pocket on
+// the group with the riser as related face; otherwise it marks the riser a
+// cap.
+TEST_F(IncompleteConvexTest, APocketAgainstAStepIsJudgedAHoleCappedByTheRiser)
+{
+    for (bool bFloor : {false, true})
+        for (bool bCreate : {false, true}) {
+            SCOPED_TRACE(std::string(bFloor ? "walls and floor" : "walls") + (bCreate ? ", creating" : ""));
+            _AX_BODY* pzBody = NewBody();
+            axtest::BrepBodyBuilder b(pzBody);
+            const ghtest::StepPocketBlock z = ghtest::AddStepPocketBlock(b);
+            ASSERT_TRUE(axtest::CheckClosedShell(pzBody));
+            ASSERT_EQ(0,
+                      ax_CreateShellSbrepStructureInBody2(reinterpret_cast<AX_ELEMENT*>(pzBody), 0.2, 10.0, 20.0, 1, 1));
+            for (AX_ELEMENT* pzWall : z.apzWall)
+                ASSERT_EQ(0, st_SetSFaceGeneralHoleSearchRelation(SFaceOf(z.pzLowerTop), SFaceOf(pzWall)));
+            std::vector<AX_ELEMENT*> vGroup(z.apzWall.begin(), z.apzWall.end());
+            if (bFloor)
+                vGroup.push_back(z.pzFloor);
+            const std::vector<std::vector<AX_ELEMENT*>> vvLoop = st_Loops(vGroup);
+            ASSERT_EQ(1u, vvLoop.size());
+            const Judged zJ = st_Judge(vGroup, vvLoop[0], bCreate, 2.5);
+            EXPECT_EQ(0, zJ.iRc);
+            EXPECT_TRUE(zJ.bHole);
+            EXPECT_EQ(st_ElementIdSet{z.pzRiser}, zJ.setFace);
+            int nAttr = 0;
+            AX_ELEMENT** apzAttr = nullptr;
+            ASSERT_EQ(0, sp_GetAllGeneralPocketHoleAttrInBody(reinterpret_cast<AX_ELEMENT*>(pzBody), &nAttr, &apzAttr));
+            const std::vector<AX_ELEMENT*> vAttr = st_Take(nAttr, apzAttr);
+            if (!bCreate) {
+                EXPECT_TRUE(vAttr.empty());
+                EXPECT_EQ(nullptr, zJ.pzAttr);
+                EXPECT_EQ(ST_SEARCH_CAP, st_Mark(z.pzRiser));
+                continue;
+            }
+            ASSERT_EQ(1u, vAttr.size());
+            EXPECT_EQ(vAttr[0], zJ.pzAttr);
+            EXPECT_EQ(ST_SEARCH_NONE, st_Mark(z.pzRiser));
+            int nFace = 0, nRelated = 0;
+            AX_ELEMENT** apzFace = nullptr;
+            AX_ELEMENT** apzRelated = nullptr;
+            double dSize = 0;
+            ASSERT_EQ(0, sp_GetInforGeneralHoleAttr(vAttr[0], SP_ATTR_TYPE_GENERAL_POCKET_HOLE, &nFace, &apzFace,
+                                                    &nRelated, &apzRelated, &dSize));
+            const std::vector<AX_ELEMENT*> vFace = st_Take(nFace, apzFace);
+            EXPECT_EQ(st_ElementIdSet(vGroup.begin(), vGroup.end()), st_ElementIdSet(vFace.begin(), vFace.end()));
+            EXPECT_EQ(std::vector<AX_ELEMENT*>{z.pzRiser}, st_Take(nRelated, apzRelated));
+            EXPECT_DOUBLE_EQ(2.5, dSize);
+        }
 }
 
 TEST(IncompleteConvexArguments, BadArgumentsAreRefused)
