@@ -1,4 +1,5 @@
 #include "vuq_mesh/ax_CreateMesh/ax_CreateMesh.h"
+#include "vuq_mesh/ax_CreateMesh/ax_FaceShapeKey.h"
 
 #include "vuq_access/element_access/body_model/ax_FreeMeshData.h"
 #include "vuq_access/element_access/body_model/ax_MeshRecord.h"
@@ -86,6 +87,7 @@ int ax_AttachMeshForFace(const double adMeshTol[2], AX_ELEMENT* pzFace, int nPoi
         if (ax_SetMeshPolygon(zMesh.get(), zTri.get()) != 0)
             return ax_Fail(acName, 35, "ax_SetMeshPolygon");
         zTri.release();
+        zMesh->uShapeKey = ax_FaceShapeKeyOrZero(pzFace);
         if (ax_UpdateFaceMesh(pzFace, zMesh.get()) != 0)
             return ax_Fail(acName, 41, "ax_UpdateFaceMesh");
         zMesh.release();

@@ -1,5 +1,8 @@
 #include "vuq_topology/face_shell_check/st_CorrespondingMesh.h"
 
+#include "vuq_access/element_access/body_model/ax_MeshRecord.h"
+#include "vuq_mesh/ax_CreateMesh/ax_FaceShapeKey.h"
+
 #include "vuq_access/element_access/body_model/ax_GetMeshData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
@@ -37,9 +40,12 @@ int st_HasCorrespondingMeshInFace(const double adMeshTol[2], double dZero, AX_EL
     double adHas[2];
     if (ax_GetMeshTol(pzMesh, adHas) != 0)
         return ax_Fail(acName, ST_MESH_TOL_UNREADABLE, "ax_GetMeshTol");
-    if (std::fabs(adHas[0] - adMeshTol[0]) < dZero && std::fabs(adHas[1] - adMeshTol[1]) < dZero)
-        return ST_MESH_CORRESPONDS;
-    return ST_MESH_OTHER_TOL;
+    if (!(std::fabs(adHas[0] - adMeshTol[0]) < dZero && std::fabs(adHas[1] - adMeshTol[1]) < dZero))
+        return ST_MESH_OTHER_TOL;
+    // A mesh made before the face was edited no longer shows the face.
+    if (pzMesh->uShapeKey != 0 && ax_FaceShapeKeyOrZero(pzFace) != pzMesh->uShapeKey)
+        return ST_MESH_OTHER_TOL;
+    return ST_MESH_CORRESPONDS;
 }
 
 bool st_HasCorrespondingMesh(const double adMeshTol[2], AX_ELEMENT* pzBody)

@@ -18,6 +18,9 @@ struct AX_MESH {
     int32_t nPolygon;
     // nPolygon x 3 point indices from 0.
     int32_t* aiPolygon;
+    // The shape of the face the kernel made the mesh for (ax_CalcFaceShapeKey),
+    // so that an edit of the face is seen; 0 unknown (read or set by hand).
+    uint64_t uShapeKey;
 };
 
 #endif

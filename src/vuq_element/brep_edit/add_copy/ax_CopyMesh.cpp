@@ -231,6 +231,8 @@ int ax_CopyMesh(const void* pMesh, int bTransform, const double* adMatrix, void*
         return ax_Fail(acName, AX_MESH_POLYGONS, "ax_calloc");
     pzOut->nPoint = pz->nPoint;
     pzOut->nPolygon = pz->nPolygon;
+    // A moved copy no longer matches the key of the face it was made for.
+    pzOut->uShapeKey = bTransform != 0 ? 0 : pz->uShapeKey;
     if (bTransform != 0) {
         for (size_t i = 0; i < nPoint; ++i) {
             st_Apply(adMatrix, pz->adPoint + 3 * i, true, pzOut->adPoint + 3 * i);
