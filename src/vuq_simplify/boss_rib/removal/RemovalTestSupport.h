@@ -9,6 +9,9 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetUvcInfoInLoop.h"
+#include "vuq_simplify/boss_rib/attributes/sp_CreateBossAttr.h"
+#include "vuq_simplify/boss_rib/attributes/sp_CreateRibAttr.h"
+#include "vuq_simplify/boss_rib/attributes/sp_GetInfoRibAttr.h"
 #include "vuq_simplify/hole_removal/sp_CreateEdgeConnectingVertices.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +23,44 @@
 namespace removaltest {
 
 using P3 = std::array<double, 3>;
+using Faces = std::vector<AX_ELEMENT*>;
+
+// The face lists of a keyed rib.
+struct RibLists {
+    Faces vSpine, vSpineFringe, vWall0, vWall1, vWallFringe0, vWallFringe1;
+};
+
+// A keyed rib naming the faces (each side wall needs one); null on failure.
+inline AX_ELEMENT* MakeRib(RibLists z)
+{
+    const double adDraft[3] = {0, 0, 1};
+    AX_ELEMENT* pzRib = nullptr;
+    auto n = [](const Faces& v) { return static_cast<int>(v.size()); };
+    EXPECT_EQ(0, sp_CreateRibAttr2(n(z.vSpine), z.vSpine.data(), n(z.vSpineFringe), z.vSpineFringe.data(), n(z.vWall0),
+                                   z.vWall0.data(), n(z.vWall1), z.vWall1.data(), n(z.vWallFringe0),
+                                   z.vWallFringe0.data(), n(z.vWallFringe1), z.vWallFringe1.data(), 0.1, 0.1, 0.5, 0.0,
+                                   adDraft, &pzRib));
+    return pzRib;
+}
+
+inline Faces Take(int n, AX_ELEMENT** apz)
+{
+    Faces v;
+    if (apz != nullptr && n > 0)
+        v.assign(apz, apz + n);
+    void* pv = apz;
+    ax_free(&pv);
+    return v;
+}
+
+inline Faces RibSpine(AX_ELEMENT* pzRib)
+{
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    EXPECT_EQ(0, sp_GetInfoRibAttr2(pzRib, false, &n, &apz, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr));
+    return Take(n, apz);
+}
 
 inline bool Near(const double* a, const P3& b)
 {
@@ -65,7 +106,7 @@ protected:
         EXPECT_EQ(0, sp_CreateEdgeConnectingVertices(Body(), VertexAt(p), VertexAt(q), &pzEdge));
         return pzEdge;
     }
-    int Faces() const { return Count(AX_LIST_BODY_FACE); }
+    int FaceCount() const { return Count(AX_LIST_BODY_FACE); }
     double Volume() const { return degentest::SignedVolume(Body()); }
 };
 

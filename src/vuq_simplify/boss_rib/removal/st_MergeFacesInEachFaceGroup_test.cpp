@@ -37,7 +37,7 @@ TEST_F(MergeFaceGroupTest, NoFacesIsDoneAtOnce)
     const degentest::TiledTopBox z = Tiled(ThreeTiles());
     EXPECT_EQ(99, st_MergeFacesInEachFaceGroup(1, nullptr));
     EXPECT_GE(TakeErrors(), 1);
-    EXPECT_EQ(8, Faces());
+    EXPECT_EQ(8, FaceCount());
 }
 
 // Which tiles are handed over, which edges carry a border mark, and how
@@ -72,7 +72,7 @@ TEST_F(MergeFaceGroupTest, GroupsFollowOrdinaryEdges)
         for (int i : k.viTile)
             vFace.push_back(i < 3 ? z.vTile[i] : z.vSide[0]);
         EXPECT_EQ(0, st_MergeFacesInEachFaceGroup(static_cast<int>(vFace.size()), vFace.data())) << k.acName;
-        EXPECT_EQ(k.nFace, Faces()) << k.acName;
+        EXPECT_EQ(k.nFace, FaceCount()) << k.acName;
         EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody)) << k.acName;
         EXPECT_NEAR(1.0, Volume(), 1e-9) << k.acName;
         erClear();
