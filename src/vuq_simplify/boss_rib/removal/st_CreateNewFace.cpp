@@ -13,11 +13,13 @@ int st_CreateNewFace(AX_ELEMENT* pzFace, int nUvc, AX_ELEMENT* const* apzUvc, AX
         if (nUvc > 0)
             AX_CHECK(apzUvc != nullptr);
         AX_ELEMENT* pzTSur = bossrib::FaceTSur(pzFace);
-        AX_ELEMENT* pzNew = bossrib::NewFaceLike(pzFace, pzTSur);
+        bossrib::MadeUndo zUndo;
+        AX_ELEMENT* pzNew = bossrib::NewFaceLike(pzFace, pzTSur, &zUndo);
         bossrib::LoopIds zIds;
         AX_ELEMENT* pzLoop = bossrib::AddLoop(pzNew, &zIds);
         bossrib::AppendCopies(pzLoop, std::vector<AX_ELEMENT*>(apzUvc, apzUvc + (nUvc > 0 ? nUvc : 0)));
         bossrib::AppendEdge(pzTSur, pzLoop, pzEdge, iSense);
+        zUndo.Release();
         if (ppzNewFace != nullptr)
             *ppzNewFace = pzNew;
         return 0;

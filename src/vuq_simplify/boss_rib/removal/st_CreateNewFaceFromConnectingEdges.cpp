@@ -15,13 +15,15 @@ int st_CreateNewFaceFromConnectingEdges(AX_ELEMENT* pzFace, AX_ELEMENT* const ap
         *ppzNewFace = nullptr;
         AX_CHECK(apzConnectingEdge != nullptr && azPair != nullptr);
         AX_ELEMENT* pzTSur = bossrib::FaceTSur(pzFace);
-        AX_ELEMENT* pzNew = bossrib::NewFaceLike(pzFace, pzTSur);
+        bossrib::MadeUndo zUndo;
+        AX_ELEMENT* pzNew = bossrib::NewFaceLike(pzFace, pzTSur, &zUndo);
         bossrib::LoopIds zIds;
         AX_ELEMENT* pzLoop = bossrib::AddLoop(pzNew, &zIds);
         for (int i = 0; i < 2; ++i) {
             bossrib::AppendEdge(pzTSur, pzLoop, apzConnectingEdge[i], 1);
             bossrib::AppendCopies(pzLoop, bossrib::UvcsBetween(azPair[i].first, azPair[i].second));
         }
+        zUndo.Release();
         *ppzNewFace = pzNew;
         return 0;
     });

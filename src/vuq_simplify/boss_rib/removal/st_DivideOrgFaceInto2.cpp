@@ -24,7 +24,8 @@ int st_DivideOrgFaceInto2(int nLoop, AX_ELEMENT* const* apzLoop, st_ElementIdSet
         vAttr.insert(vAttr.end(), vRib.begin(), vRib.end());
 
         AX_ELEMENT* pzTSur = bossrib::FaceTSur(pzOldFace);
-        AX_ELEMENT* pzNew = bossrib::NewFaceLike(pzOldFace, pzTSur);
+        bossrib::MadeUndo zUndo;
+        AX_ELEMENT* pzNew = bossrib::NewFaceLike(pzOldFace, pzTSur, &zUndo);
         bossrib::LoopIds zIds;
         const std::pair<AX_ELEMENT*, AX_ELEMENT*>* apzPair[2] = {&zPair0, &zPair1};
         for (int i = 0; i < 2; ++i) {
@@ -39,19 +40,32 @@ int st_DivideOrgFaceInto2(int nLoop, AX_ELEMENT* const* apzLoop, st_ElementIdSet
             return ax_DivideFaceByLoops(pzNew, pn, papz);
         });
         // The division makes faces of its own unless the new face stays
-        // whole; then it is the one piece.
-        if (vResult.size() > 1 || (vResult.size() == 1 && vResult[0] != pzNew))
+        // whole; then it is the one piece. Until the old face is gone the
+        // pieces are undone on a failure.
+        if (vResult.size() > 1 || (vResult.size() == 1 && vResult[0] != pzNew)) {
+            for (AX_ELEMENT* pzPiece : vResult)
+                zUndo.HoldFace(pzPiece);
             if (ax_delfac(0, pzNew) != 0)
                 AX_RAISE("ax_delfac");
-        for (AX_ELEMENT* pzPiece : vResult) {
+            zUndo.Release();
+            for (AX_ELEMENT* pzPiece : vResult)
+                zUndo.HoldFace(pzPiece);
+        }
+        // The hand-over reads the old face's lists, so it comes before the
+        // old face goes; a failed hand-over is only logged.
+        for (AX_ELEMENT* pzPiece : vResult)
             if (st_DistributeRelatedBossRibAttr(pzPiece, pzOldFace, pzCutOffFace, &vAttr) != 0)
                 ax_Warn(acName, 0, "st_DistributeRelatedBossRibAttr");
-            pvPiece->push_back(pzPiece);
-        }
-        psetFace->erase(pzOldFace);
-        if (ax_delfac(0, pzOldFace) != 0)
+        // Out of the id-ordered set while its id can still be read.
+        const bool bListed = psetFace->erase(pzOldFace) != 0;
+        if (ax_delfac(0, pzOldFace) != 0) {
+            if (bListed)
+                psetFace->insert(pzOldFace);
             AX_RAISE("ax_delfac");
+        }
+        zUndo.Release();
         psetFace->insert(vResult.begin(), vResult.end());
+        pvPiece->insert(pvPiece->end(), vResult.begin(), vResult.end());
         return 0;
     });
 }

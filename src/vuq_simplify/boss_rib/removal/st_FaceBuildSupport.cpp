@@ -8,9 +8,12 @@
 #include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
 #include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
 #include "vuq_element/brep_edit/add_copy/ax_PushBackUvc.h"
+#include "vuq_element/brep_edit/body_marks/ax_delfac.h"
+#include "vuq_element/brep_edit/create_delete/ax_dellop.h"
 #include "vuq_element/brep_edit/copy_combine/ax_CopyVolume.h"
 #include "vuq_element/element_ops/properties/ax_CopyUvc.h"
 #include "vuq_topology/edge_sequence/ax_GetAllUvcBetween2Uvc.h"
+#include "vuq_utility/ax_ErrorUtil.h"
 
 namespace bossrib {
 
@@ -22,11 +25,22 @@ AX_ELEMENT* FaceTSur(AX_ELEMENT* pzFace)
     return pzTSur;
 }
 
-AX_ELEMENT* NewFaceLike(AX_ELEMENT* pzFace, AX_ELEMENT* pzTSur)
+MadeUndo::~MadeUndo()
+{
+    for (AX_ELEMENT* pzLoop : m_vpzLoop)
+        if (ax_dellop(1, pzLoop) != 0)
+            ax_ErrorClearHere("MadeUndo", 0, "ax_dellop");
+    for (AX_ELEMENT* pzFace : m_vpzFace)
+        if (ax_delfac(0, pzFace) != 0)
+            ax_ErrorClearHere("MadeUndo", 0, "ax_delfac");
+}
+
+AX_ELEMENT* NewFaceLike(AX_ELEMENT* pzFace, AX_ELEMENT* pzTSur, MadeUndo* pzUndo)
 {
     AX_ELEMENT* pzNew = nullptr;
     if (ax_CopyFaceSkeleton(pzFace, pzTSur, &pzNew) != 0 || pzNew == nullptr)
         AX_RAISE("ax_CopyFaceSkeleton");
+    pzUndo->HoldFace(pzNew);
     if (st_AttachFace2SameShell(pzFace, pzNew) != 0)
         AX_RAISE("st_AttachFace2SameShell");
     return pzNew;

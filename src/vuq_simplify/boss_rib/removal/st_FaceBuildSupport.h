@@ -11,9 +11,33 @@
 
 namespace bossrib {
 
+class MadeUndo;
+
 AX_ELEMENT* FaceTSur(AX_ELEMENT* pzFace);
-// A face without loops on the old face's trimmed surface, in its shell.
-AX_ELEMENT* NewFaceLike(AX_ELEMENT* pzFace, AX_ELEMENT* pzTSur);
+// A face without loops on the old face's trimmed surface, in its shell,
+// held by the undo.
+AX_ELEMENT* NewFaceLike(AX_ELEMENT* pzFace, AX_ELEMENT* pzTSur, MadeUndo* pzUndo);
+
+// Faces or loops made by an operation, deleted again when it ends without
+// Release(): a failure part-way leaves the body as it was.
+class MadeUndo {
+public:
+    MadeUndo() = default;
+    MadeUndo(const MadeUndo&) = delete;
+    MadeUndo& operator=(const MadeUndo&) = delete;
+    ~MadeUndo();
+    void HoldFace(AX_ELEMENT* pzFace) { m_vpzFace.push_back(pzFace); }
+    void HoldLoop(AX_ELEMENT* pzLoop) { m_vpzLoop.push_back(pzLoop); }
+    void Release()
+    {
+        m_vpzFace.clear();
+        m_vpzLoop.clear();
+    }
+
+private:
+    std::vector<AX_ELEMENT*> m_vpzFace;
+    std::vector<AX_ELEMENT*> m_vpzLoop;
+};
 
 // Loop ids one above the largest of the current body, read once.
 class LoopIds {

@@ -16,7 +16,9 @@ int st_MergeInnerLoopsInto1(int nLoop, AX_ELEMENT* const* apzLoop, AX_ELEMENT* p
         AX_CHECK(apzConnectingEdge != nullptr);
         AX_ELEMENT* pzTSur = bossrib::FaceTSur(pzFace);
         bossrib::LoopIds zIds;
+        bossrib::MadeUndo zUndo;
         AX_ELEMENT* pzNewLoop = bossrib::AddLoop(pzFace, &zIds);
+        zUndo.HoldLoop(pzNewLoop);
         const std::pair<AX_ELEMENT*, AX_ELEMENT*>* apzPair[2] = {&zPair0, &zPair1};
         AX_ELEMENT* apzOldLoop[2] = {nullptr, nullptr};
         for (int i = 0; i < 2; ++i) {
@@ -26,6 +28,7 @@ int st_MergeInnerLoopsInto1(int nLoop, AX_ELEMENT* const* apzLoop, AX_ELEMENT* p
         }
         AX_ELEMENT* pzFirst = nLoop > 0 && apzLoop != nullptr ? apzLoop[0] : nullptr;
         const bool bWasFirst = pzFirst != nullptr && (apzOldLoop[0] == pzFirst || apzOldLoop[1] == pzFirst);
+        zUndo.Release();
         // Both pairs on one loop would delete it twice.
         for (int i = 0; i < 2; ++i)
             if (i == 0 || apzOldLoop[1] != apzOldLoop[0])
