@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include <utility>
@@ -199,6 +200,148 @@ TEST_F(FaceRecreationTest, StripCutOutAndRestDividedWithAttributes)
     EXPECT_EQ(Faces{pzBack}, removaltest::Take(nGrooveWall, apzGrooveWall));
     // Both pieces touch the back: the first to be handed over takes it.
     EXPECT_EQ(Faces{vPiece[0]}, removaltest::Take(nBottom, apzBottom));
+}
+
+// The frame around a hole: the trapezoid below the hole cut off, the rest
+// of the frame's outer loop and the hole's loop joined through the two
+// edges into one loop, which becomes the first loop. The U left over has
+// area 1 - 0.25 - 0.1875.
+TEST_F(FaceRecreationTest, OuterAndInnerLoopJoined)
+{
+    const P3 a = {0.25, 0.25, 1}, b = {0.25, 0.75, 1}, c = {0.75, 0.75, 1}, d = {0.75, 0.25, 1};
+    const std::vector<degentest::P2> vHole = {{0.25, 0.25}, {0.75, 0.25}, {0.75, 0.75}, {0.25, 0.75}};
+    m_z = Tiled({{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {vHole}}, {vHole, {}}});
+    AX_ELEMENT* pzFrame = m_z.vTile[0];
+    AX_ELEMENT* const apzEdge[2] = {NewEdge(a, A), NewEdge(B, d)};
+    const Pair azTrapezoid[2] = {{UvcOf(pzFrame, A, B), UvcOf(pzFrame, A, B)}, {UvcOf(pzFrame, d, a), UvcOf(pzFrame, d, a)}};
+    AX_ELEMENT* pzTrapezoid = nullptr;
+    ASSERT_EQ(0, st_CreateNewFaceFromConnectingEdges(pzFrame, apzEdge, azTrapezoid, &pzTrapezoid));
+    const Faces vLoop = Loops(pzFrame);
+    ASSERT_EQ(2u, vLoop.size());
+    ASSERT_EQ(0, st_MergeInnerLoopsInto1(2, vLoop.data(), pzFrame, {UvcOf(pzFrame, B, C), UvcOf(pzFrame, D, A)},
+                                         {UvcOf(pzFrame, a, b), UvcOf(pzFrame, c, d)}, apzEdge));
+    ExpectClosedUnitCube(8);
+    const Faces vAfter = Loops(pzFrame);
+    ASSERT_EQ(1u, vAfter.size());
+    AX_ELEMENT* pzFirst = nullptr;
+    ASSERT_EQ(0, ax_GetFaceFirstLoop(pzFrame, &pzFirst));
+    EXPECT_EQ(vAfter[0], pzFirst);
+    EXPECT_EQ(8u, axtest::BrepListOf(pzFirst, AX_LIST_LOOP_UVC).size());
+    EXPECT_NEAR(0.5625, degentest::FaceArea(pzFrame), 1e-12);
+    EXPECT_NEAR(0.1875, degentest::FaceArea(pzTrapezoid), 1e-12);
+}
+
+// Two holes joined through the strip between them into one hole; the
+// outer loop stays the first loop.
+TEST_F(FaceRecreationTest, TwoInnerLoopsJoined)
+{
+    const std::vector<degentest::P2> vH1 = {{0.1, 0.4}, {0.3, 0.4}, {0.3, 0.6}, {0.1, 0.6}};
+    const std::vector<degentest::P2> vH2 = {{0.7, 0.4}, {0.9, 0.4}, {0.9, 0.6}, {0.7, 0.6}};
+    m_z = Tiled({{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {vH1, vH2}}, {vH1, {}}, {vH2, {}}});
+    AX_ELEMENT* pzFrame = m_z.vTile[0];
+    AX_ELEMENT* pzOuterBefore = nullptr;
+    ASSERT_EQ(0, ax_GetFaceFirstLoop(pzFrame, &pzOuterBefore));
+    const P3 e = {0.3, 0.4, 1}, f = {0.1, 0.4, 1}, g = {0.1, 0.6, 1}, h = {0.3, 0.6, 1};
+    const P3 k = {0.7, 0.6, 1}, l = {0.9, 0.6, 1}, m = {0.9, 0.4, 1}, n = {0.7, 0.4, 1};
+    AX_ELEMENT* const apzEdge[2] = {NewEdge(k, h), NewEdge(e, n)};
+    const Pair azStrip[2] = {{UvcOf(pzFrame, h, e), UvcOf(pzFrame, h, e)}, {UvcOf(pzFrame, n, k), UvcOf(pzFrame, n, k)}};
+    AX_ELEMENT* pzStrip = nullptr;
+    ASSERT_EQ(0, st_CreateNewFaceFromConnectingEdges(pzFrame, apzEdge, azStrip, &pzStrip));
+    const Faces vLoop = Loops(pzFrame);
+    ASSERT_EQ(3u, vLoop.size());
+    ASSERT_EQ(0, st_MergeInnerLoopsInto1(3, vLoop.data(), pzFrame, {UvcOf(pzFrame, e, f), UvcOf(pzFrame, g, h)},
+                                         {UvcOf(pzFrame, k, l), UvcOf(pzFrame, m, n)}, apzEdge));
+    ExpectClosedUnitCube(9);
+    ASSERT_EQ(2u, Loops(pzFrame).size());
+    AX_ELEMENT* pzFirst = nullptr;
+    ASSERT_EQ(0, ax_GetFaceFirstLoop(pzFrame, &pzFirst));
+    EXPECT_EQ(pzOuterBefore, pzFirst);
+    EXPECT_NEAR(1.0 - 2 * 0.04 - 0.08, degentest::FaceArea(pzFrame), 1e-12);
+    EXPECT_NEAR(0.08, degentest::FaceArea(pzStrip), 1e-12);
+}
+
+// Each step refused part-way leaves the body's shape and the rib's spine
+// as they were: a missing uv-curve, a missing edge, a missing output.
+TEST_F(FaceRecreationTest, FailurePartWayLeavesBodyAndAttributesAsBefore)
+{
+    AX_ELEMENT* pzTop = ChordTop();
+    AX_ELEMENT* pzRib = MakeRib({{pzTop}, {}, {Side(4)}, {Side(4)}, {}, {}});
+    AX_ELEMENT* const apzChord[2] = {NewEdge(P1, P0), NewEdge(Q0, Q1)};
+    AX_ELEMENT* pzStrip = Strip(pzTop, apzChord);
+    const std::string acBefore = degentest::ShapeOf(Body());
+    const Faces vLoop = Loops(pzTop);
+    const Pair zLeft = {UvcOf(pzTop, P1, D), UvcOf(pzTop, A, P0)};
+    const Pair zBroken = {nullptr, UvcOf(pzTop, C, Q1)};
+    AX_ELEMENT* const apzNoEdge[2] = {apzChord[0], nullptr};
+    const Faces vUvc = {UvcOf(pzTop, A, P0)};
+    const Pair azPair[2] = {zLeft, zBroken};
+    const struct {
+        const char* acName;
+        std::function<int()> fnStep;
+    } aCase[] = {
+        {"division with a pair missing its first uv-curve",
+         [&] {
+             st_ElementIdSet set = {pzTop};
+             Faces v;
+             return st_DivideOrgFaceInto2(static_cast<int>(vLoop.size()), vLoop.data(), &set, pzTop, pzStrip, zLeft,
+                                          zBroken, apzChord, &v);
+         }},
+        {"division with a missing edge",
+         [&] {
+             st_ElementIdSet set = {pzTop};
+             Faces v;
+             return st_DivideOrgFaceInto2(static_cast<int>(vLoop.size()), vLoop.data(), &set, pzTop, pzStrip, zLeft,
+                                          zLeft, apzNoEdge, &v);
+         }},
+        {"a face closed by a missing edge", [&] { return st_CreateNewFace(pzTop, 1, vUvc.data(), nullptr, 1, nullptr); }},
+        {"a face from connecting edges with a broken pair",
+         [&] {
+             AX_ELEMENT* pzNew = nullptr;
+             return st_CreateNewFaceFromConnectingEdges(pzTop, apzChord, azPair, &pzNew);
+         }},
+        {"a face from connecting edges without output",
+         [&] { return st_CreateNewFaceFromConnectingEdges(pzTop, apzChord, azPair, nullptr); }},
+        {"joining loops with a broken pair",
+         [&] { return st_MergeInnerLoopsInto1(static_cast<int>(vLoop.size()), vLoop.data(), pzTop, zBroken, zLeft, apzChord); }},
+    };
+    for (const auto& c : aCase) {
+        EXPECT_EQ(99, c.fnStep()) << c.acName;
+        EXPECT_GE(TakeErrors(), 1) << c.acName;
+        EXPECT_EQ(acBefore, degentest::ShapeOf(Body())) << c.acName;
+        EXPECT_EQ(Faces{pzTop}, removaltest::RibSpine(pzRib)) << c.acName;
+    }
+}
+
+// The hand-over skips neighbours in the excluded set: a general step whose
+// wall is the front and whose convex side is the top is reached from the
+// triangle D A B only through the front.
+TEST_F(FaceRecreationTest, HandOverSkipsExcludedNeighbours)
+{
+    m_z = Tiled({{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {}}});
+    AX_ELEMENT* pzTop = m_z.vTile[0];
+    AX_ELEMENT* pzFront = Side(1);
+    const double aadLoc[2][3] = {};
+    AX_ELEMENT* pzStep = nullptr;
+    ASSERT_EQ(0, sp_CreateGeneralStepAttr(1, &pzFront, 1, &pzTop, 0, nullptr, 1.0, aadLoc, &pzStep));
+    const Faces vChain = {UvcOf(pzTop, D, A), UvcOf(pzTop, A, B)};
+    AX_ELEMENT* pzTriangle = nullptr;
+    ASSERT_EQ(0, st_CreateNewFace(pzTop, 2, vChain.data(), NewEdge(D, B), -1, &pzTriangle));
+    EXPECT_NEAR(0.5, degentest::FaceArea(pzTriangle), 1e-12);
+    auto convex = [&] {
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        EXPECT_EQ(0, sp_GetInfoGeneralStepAttr(pzStep, nullptr, nullptr, &n, &apz, nullptr, nullptr, nullptr,
+                                               nullptr));
+        return removaltest::Take(n, apz);
+    };
+    std::vector<AX_ELEMENT*> vAttr = {pzStep};
+    EXPECT_EQ(0, st_DistributeRelatedBossRibAttr(pzTriangle, pzTop, st_ElementIdSet{pzFront, Side(4)}, &vAttr));
+    EXPECT_EQ(Faces{pzTop}, convex());
+    EXPECT_EQ(Faces{pzStep}, vAttr);
+    // Through the front: handed over, and cleared in the list.
+    EXPECT_EQ(0, st_DistributeRelatedBossRibAttr(pzTriangle, pzTop, Side(4), &vAttr));
+    EXPECT_EQ(Faces{pzTriangle}, convex());
+    EXPECT_EQ(Faces{nullptr}, vAttr);
 }
 
 } // namespace
