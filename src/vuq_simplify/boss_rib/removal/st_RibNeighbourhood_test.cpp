@@ -10,6 +10,7 @@
 #include "vuq_simplify/boss_rib/removal/st_GetNeighborRibFromWallFace.h"
 #include "vuq_simplify/boss_rib/removal/st_IsFaceSurroundedBySpineRelatedFace.h"
 
+#include "vuq_simplify/boss_rib/BossRibPlateTestSupport.h"
 #include "vuq_simplify/boss_rib/removal/RemovalTestSupport.h"
 #include "vuq_simplify/step_recognition/sp_CreateStepAttr.h"
 
@@ -269,6 +270,39 @@ TEST_F(EnclosedFaceTest, MissingOutputsAreRefused)
     EXPECT_EQ(99, st_AddNewFaceSurroundedByBossRib(1, v.data(), 0, nullptr, &apz));
     EXPECT_EQ(99, st_AddNewFaceSurroundedByBossRib(1, v.data(), 0, &n, nullptr));
     EXPECT_GE(TakeErrors(), 1);
+}
+
+// The plate with two parallel ribs and both bosses: the ribs' walls touch
+// the plate's top, each rib only its own faces, so the ribs make two groups
+// of one in either mode.
+TEST_F(RibNeighbourhoodTest, ParallelRibsOnThePlate)
+{
+    m_pzBody = NewBody();
+    brplate::BossRibPlateBuilder zBuilder(m_pzBody);
+    const brplate::Built z = zBuilder.Build({true, true, 2});
+    ASSERT_TRUE(z.bOk);
+    Faces vRib;
+    for (const brplate::Rib& r : z.vRib)
+        vRib.push_back(MakeRib({{r.pzTop}, {}, {r.apzSide[0]}, {r.apzSide[1]}, {}, {}}));
+    st_ElementIdSet set;
+    ASSERT_EQ(0, st_GetNeighborRibFromWallFace({}, {}, z.zPlate.pzTop, &set));
+    EXPECT_EQ(st_ElementIdSet(vRib.begin(), vRib.end()), set);
+    set.clear();
+    ASSERT_EQ(0, st_GetNeighborRibFromWallFace({}, {}, z.vRib[0].apzSide[0], &set));
+    EXPECT_EQ(st_ElementIdSet{}, set);
+    // A rib end: its own walls are beside it.
+    ASSERT_EQ(0, st_GetNeighborRibFromWallFace({}, {}, z.vRib[1].apzEnd[0], &set));
+    EXPECT_EQ(st_ElementIdSet{vRib[1]}, set);
+    for (bool bBoth : {true, false}) {
+        std::vector<std::vector<AX_ELEMENT*>> vvGroup;
+        std::vector<int> viFlag(2, 0);
+        ASSERT_EQ(0, st_AddRibsWithCommonWallFace2Group(vRib, 0, bBoth, &vvGroup, &viFlag));
+        ASSERT_EQ(0, st_AddRibsWithCommonWallFace2Group(vRib, 1, bBoth, &vvGroup, &viFlag));
+        EXPECT_EQ((std::vector<std::vector<AX_ELEMENT*>>{{vRib[0]}, {vRib[1]}}), vvGroup);
+        EXPECT_EQ((std::vector<int>{0, 0}), viFlag);
+    }
+    // The rib tops are surrounded by the rib walls and ends, not spines.
+    EXPECT_FALSE(st_IsFaceSurroundedBySpineRelatedFace(z.vRib[0].pzTop));
 }
 
 } // namespace
