@@ -6,6 +6,7 @@
 #include "vuq_simplify/face_merge/sp_MergeMergeableFaces.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
+#include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_element/factory/ax_HandleEdgeOfFaceGroupBorder.h"
 #include "vuq_topology/edge_sequence/KtpElementDisjointSet.h"
@@ -114,12 +115,16 @@ int st_MergeFacesInEachFaceGroup(int nFace, AX_ELEMENT* const* apzTargetFace)
             // A negative answer: no candidate left, nothing to merge.
             if (iRc < 0 || zAttr.n < 1 || zAttr.apz == nullptr)
                 continue;
-            if (st_InspectBorderInsideMergeableFaces(zAttr.n, zAttr.apz))
-                continue;
+            // The check's attributes are scratch records on the faces: those
+            // not used up by a merge go again, so that no later merge finds
+            // a stale set on these faces.
+            const bool bKeepApart = st_InspectBorderInsideMergeableFaces(zAttr.n, zAttr.apz);
             for (int i = 0; i < zAttr.n; ++i) {
                 AX_ELEMENT* pzAttr = zAttr.apz[i];
-                if (sp_MergeMergeableFaces4(&pzAttr, nullptr, nullptr, 0, 0, 1, 1) != 0)
+                if (!bKeepApart && sp_MergeMergeableFaces4(&pzAttr, nullptr, nullptr, 0, 0, 1, 1) != 0)
                     ax_Warn(acName, 0, "sp_MergeMergeableFaces4");
+                if (pzAttr != nullptr && ax_delatr(&pzAttr) != 0)
+                    ax_Warn(acName, 0, "ax_delatr");
             }
         }
         return 0;

@@ -11,7 +11,8 @@
 
 // 0 (also at once for no faces); 99 on an error (logged; groups merged
 // before it stay merged). A merge that fails is logged and the next set
-// follows.
+// follows. The mergeable-faces attributes the check made are gone
+// afterwards, also those of sets not merged.
 int st_MergeFacesInEachFaceGroup(int nFace, AX_ELEMENT* const* apzTargetFace);
 
 // Whether an edge between two faces of one of the mergeable-faces sets is a

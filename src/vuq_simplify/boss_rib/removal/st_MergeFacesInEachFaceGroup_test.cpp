@@ -4,6 +4,7 @@
 #include "vuq_simplify/boss_rib/removal/st_MergeFacesInEachFaceGroup.h"
 
 #include "vuq_simplify/boss_rib/removal/RemovalTestSupport.h"
+#include "vuq_simplify/face_merge/sp_HandleMergeableFaces.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,8 @@ TEST_F(MergeFaceGroupTest, GroupsFollowOrdinaryEdges)
         EXPECT_EQ(k.nFace, FaceCount()) << k.acName;
         EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody)) << k.acName;
         EXPECT_NEAR(1.0, Volume(), 1e-9) << k.acName;
+        // No set of faces to merge is left on the faces.
+        EXPECT_EQ(0, rmtest::AttributeTypes(m_pzBody)[SP_ATTR_TYPE_MERGEABLE_FACES]) << k.acName;
         erClear();
     }
 }
