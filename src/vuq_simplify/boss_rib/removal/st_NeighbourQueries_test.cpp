@@ -11,6 +11,7 @@
 #include "vuq_simplify/boss_rib/removal/st_IsUvcRegionFarFromEdgeConnectingVertex.h"
 
 #include "vuq_simplify/boss_rib/removal/RemovalTestSupport.h"
+#include "vuq_simplify/fillet_intersection/BossPlateTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_element/brep_edit/create_delete/ax_VertexSurfGap.h"
@@ -18,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <vector>
 
 namespace {
@@ -216,6 +219,42 @@ TEST_F(NeighbourQueryTest, ChainFarFromPointOnInnerLoop)
         EXPECT_TRUE(st_IsUvcRegionFarFromEdgeConnectingVertex(0.7, pzA, pzA, 4, vHole.data(), bSide)) << int(bSide);
         EXPECT_FALSE(st_IsUvcRegionFarFromEdgeConnectingVertex(0.71, pzA, pzA, 4, vHole.data(), bSide)) << int(bSide);
     }
+}
+
+// A round boss whose root is rounded by a fillet: the fillet meets the
+// plate and the boss wall tangentially along its two circles, the wall
+// meets the boss top at a right angle.
+TEST_F(NeighbourQueryTest, SmoothJoinAlongCurvedFaces)
+{
+    m_pzBody = NewBody();
+    const bossplate::Dimensions d;
+    bossplate::BossPlateBuilder zBuilder(m_pzBody, d);
+    ASSERT_TRUE(zBuilder.Build(1, nullptr));
+    // The closed circle edges by their height.
+    std::map<long, AX_ELEMENT*> mCircle;
+    for (AX_ELEMENT* pzEdge : axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE)) {
+        const std::vector<AX_ELEMENT*> vUvc = axtest::BrepListOf(pzEdge, AX_LIST_EDGE_UVC);
+        ASSERT_FALSE(vUvc.empty());
+        double s[3] = {0, 0, 0}, e[3] = {0, 0, 0};
+        ASSERT_EQ(0, ax_GetUvcInfoInLoop2(vUvc[0], nullptr, nullptr, nullptr, nullptr, s, e, nullptr, nullptr));
+        if (std::fabs(s[0] - e[0]) + std::fabs(s[1] - e[1]) + std::fabs(s[2] - e[2]) < 1e-9)
+            mCircle[std::lround(s[2] * 1000)] = pzEdge;
+    }
+    AX_ELEMENT* pzRoot = mCircle[std::lround(d.dThickness * 1000)];
+    AX_ELEMENT* pzWaist = mCircle[std::lround((d.dThickness + d.dFillet) * 1000)];
+    AX_ELEMENT* pzRim = mCircle[std::lround(d.dTop * 1000)];
+    ASSERT_TRUE(pzRoot != nullptr && pzWaist != nullptr && pzRim != nullptr);
+    const struct {
+        const char* acName;
+        AX_ELEMENT* pzEdge;
+        bool bSmooth;
+    } aCase[] = {
+        {"plate and fillet", pzRoot, true},
+        {"fillet and boss wall", pzWaist, true},
+        {"boss wall and its top", pzRim, false},
+    };
+    for (const auto& c : aCase)
+        EXPECT_EQ(c.bSmooth, st_G1ConnectedFace(1, &c.pzEdge)) << c.acName;
 }
 
 } // namespace
