@@ -151,12 +151,16 @@ TEST_F(FaceRecreationTest, JudgeByLoops)
 
 // The strip between the chords cut off, the rest of the top divided into
 // the pieces left and right of it, the old face gone; the rib whose wall
-// is the left side, the general step whose wall is the right side, and the
+// is the left side, the boss of the left side and the top, the general step whose wall is the right side, and the
 // groove whose wall is the back follow the top to the pieces beside them.
 TEST_F(FaceRecreationTest, StripCutOutAndRestDividedWithAttributes)
 {
     AX_ELEMENT* pzTop = ChordTop();
     AX_ELEMENT* pzRib = MakeRib({{pzTop}, {}, {Side(4)}, {Side(4)}, {}, {}});
+    // A boss of the left side (a free-form patch, so not planar) and the top.
+    AX_ELEMENT* pzBoss = nullptr;
+    const Faces vBoss = {Side(4), pzTop};
+    ASSERT_EQ(0, sp_CreateBossAttr(2, vBoss.data(), &pzBoss));
     const double aadLoc[2][3] = {};
     AX_ELEMENT* pzStep = nullptr;
     AX_ELEMENT* pzRight = Side(2);
@@ -187,6 +191,10 @@ TEST_F(FaceRecreationTest, StripCutOutAndRestDividedWithAttributes)
     EXPECT_EQ((st_ElementIdSet{pzStrip, pzLeftPiece, pzRightPiece}), setFace);
 
     EXPECT_EQ(Faces{pzLeftPiece}, removaltest::RibSpine(pzRib));
+    int nBoss = 0;
+    AX_ELEMENT** apzBoss = nullptr;
+    ASSERT_EQ(0, sp_GetInfoBossAttr(pzBoss, &nBoss, &apzBoss));
+    EXPECT_EQ((Faces{Side(4), pzLeftPiece}), removaltest::Take(nBoss, apzBoss));
     int nWall = 0, nConvex = 0;
     AX_ELEMENT **apzWall = nullptr, **apzConvex = nullptr;
     ASSERT_EQ(0, sp_GetInfoGeneralStepAttr(pzStep, &nWall, &apzWall, &nConvex, &apzConvex, nullptr, nullptr, nullptr,
