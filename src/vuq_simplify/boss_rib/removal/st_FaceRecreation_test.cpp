@@ -69,10 +69,18 @@ bool Touches(AX_ELEMENT* pzFace, AX_ELEMENT* pzOther)
 
 class FaceRecreationTest : public removaltest::RemovalFixture {
 protected:
-    // The top as one face whose front and back are split at the chords.
-    AX_ELEMENT* ChordTop()
+    // The top as one face whose front and back are split at the chords;
+    // with bHoles it has a square hole of area 0.04 on either side of the
+    // strip, each filled by a tile.
+    AX_ELEMENT* ChordTop(bool bHoles = false)
     {
-        m_z = Tiled({{{{0, 0}, {0.4, 0}, {0.6, 0}, {1, 0}, {1, 1}, {0.6, 1}, {0.4, 1}, {0, 1}}, {}}});
+        const std::vector<degentest::P2> vOuter = {{0, 0}, {0.4, 0}, {0.6, 0}, {1, 0}, {1, 1}, {0.6, 1}, {0.4, 1}, {0, 1}};
+        const std::vector<degentest::P2> vH1 = {{0.1, 0.4}, {0.3, 0.4}, {0.3, 0.6}, {0.1, 0.6}};
+        const std::vector<degentest::P2> vH2 = {{0.7, 0.4}, {0.9, 0.4}, {0.9, 0.6}, {0.7, 0.6}};
+        if (bHoles)
+            m_z = Tiled({{vOuter, {vH1, vH2}}, {vH1, {}}, {vH2, {}}});
+        else
+            m_z = Tiled({{vOuter, {}}});
         return m_z.vTile[0];
     }
     AX_ELEMENT* Side(int i) const { return m_z.vSide[static_cast<size_t>(i)]; }  // bottom front right back left
@@ -208,6 +216,29 @@ TEST_F(FaceRecreationTest, StripCutOutAndRestDividedWithAttributes)
     EXPECT_EQ(Faces{pzBack}, removaltest::Take(nGrooveWall, apzGrooveWall));
     // Both pieces touch the back: the first to be handed over takes it.
     EXPECT_EQ(Faces{vPiece[0]}, removaltest::Take(nBottom, apzBottom));
+}
+
+// The inner loops of the old face are copied into the new face before it
+// is divided, so each piece keeps the hole on its side.
+TEST_F(FaceRecreationTest, InnerLoopsGoToTheirPieces)
+{
+    AX_ELEMENT* pzTop = ChordTop(true);
+    AX_ELEMENT* const apzChord[2] = {NewEdge(P1, P0), NewEdge(Q0, Q1)};
+    AX_ELEMENT* pzStrip = Strip(pzTop, apzChord);
+    const Faces vLoop = Loops(pzTop);
+    ASSERT_EQ(3u, vLoop.size());
+    st_ElementIdSet setFace = {pzTop};
+    Faces vPiece;
+    ASSERT_EQ(0, st_DivideOrgFaceInto2(3, vLoop.data(), &setFace, pzTop, pzStrip, {UvcOf(pzTop, P1, D), UvcOf(pzTop, A, P0)},
+                                       {UvcOf(pzTop, Q0, B), UvcOf(pzTop, C, Q1)}, apzChord, &vPiece))
+        << DumpErrors();
+    ASSERT_EQ(2u, vPiece.size());
+    ExpectClosedUnitCube(10);
+    for (AX_ELEMENT* pzPiece : vPiece) {
+        EXPECT_EQ(2u, Loops(pzPiece).size());
+        EXPECT_NEAR(0.36, degentest::FaceArea(pzPiece), 1e-12);
+    }
+    EXPECT_EQ(st_ElementIdSet(vPiece.begin(), vPiece.end()), setFace);
 }
 
 // The frame around a hole: the trapezoid below the hole cut off, the rest

@@ -234,6 +234,12 @@ protected:
         AX_ELEMENT** apz = reinterpret_cast<AX_ELEMENT**>(1);
         Faces v = vGiven;
         EXPECT_EQ(0, st_AddNewFaceSurroundedByBossRib(static_cast<int>(v.size()), v.data(), 0, &n, &apz));
+        // Nothing added: both outputs 0 and null, not the given faces.
+        if (n <= static_cast<int>(vGiven.size())) {
+            EXPECT_EQ(0, n);
+            EXPECT_EQ(nullptr, apz);
+            return {};
+        }
         return removaltest::Take(n, apz);
     }
 };
