@@ -10,6 +10,7 @@
 #include "vuq_element/brep_edit/add_copy/ax_PushBackUvc.h"
 #include "vuq_element/brep_edit/body_marks/ax_delfac.h"
 #include "vuq_element/brep_edit/create_delete/ax_dellop.h"
+#include "vuq_element/brep_edit/create_delete/ax_deluvc.h"
 #include "vuq_element/brep_edit/copy_combine/ax_CopyVolume.h"
 #include "vuq_element/element_ops/properties/ax_CopyUvc.h"
 #include "vuq_topology/edge_sequence/ax_GetAllUvcBetween2Uvc.h"
@@ -60,14 +61,27 @@ AX_ELEMENT* AddLoop(AX_ELEMENT* pzFace, LoopIds* pzIds)
     return pzLoop;
 }
 
+namespace {
+
+// A uv-curve in no loop would stay on its edge as a use of no face.
+void PushBackOrDelete(AX_ELEMENT* pzUvc, AX_ELEMENT* pzLoop)
+{
+    if (ax_PushBackUvc(pzUvc, pzLoop) == 0)
+        return;
+    if (ax_deluvc(1, pzUvc) != 0)
+        ax_ErrorClearHere("PushBackOrDelete", 0, "ax_deluvc");
+    AX_RAISE("ax_PushBackUvc");
+}
+
+} // namespace
+
 void AppendCopies(AX_ELEMENT* pzLoop, const std::vector<AX_ELEMENT*>& vUvc)
 {
     for (AX_ELEMENT* pzUvc : vUvc) {
         AX_ELEMENT* pzCopy = nullptr;
         if (ax_CopyUvc(pzUvc, &pzCopy) != 0 || pzCopy == nullptr)
             AX_RAISE("ax_CopyUvc");
-        if (ax_PushBackUvc(pzCopy, pzLoop) != 0)
-            AX_RAISE("ax_PushBackUvc");
+        PushBackOrDelete(pzCopy, pzLoop);
     }
 }
 
@@ -76,8 +90,7 @@ void AppendEdge(AX_ELEMENT* pzTSur, AX_ELEMENT* pzLoop, AX_ELEMENT* pzEdge, int 
     AX_ELEMENT* pzUvc = nullptr;
     if (ax_adduv2(pzTSur, pzEdge, nullptr, iSense, -1, 0, 0, 0, nullptr, nullptr, &pzUvc) != 0 || pzUvc == nullptr)
         AX_RAISE("ax_adduv2");
-    if (ax_PushBackUvc(pzUvc, pzLoop) != 0)
-        AX_RAISE("ax_PushBackUvc");
+    PushBackOrDelete(pzUvc, pzLoop);
 }
 
 std::vector<AX_ELEMENT*> UvcsBetween(AX_ELEMENT* pzFirst, AX_ELEMENT* pzLast)
