@@ -271,6 +271,27 @@ TEST_F(StepAttrTest, GrooveWallReplacementWithNoNewFacesTakesTheOldOut)
     EXPECT_EQ(Faces{m_z.Face(5)}, Take(n, apz));
 }
 
+TEST_F(StepAttrTest, GrooveBottomReplacementLeavesWallsAndTops)
+{
+    AX_ELEMENT* apzWall[1] = {m_z.pzWall};
+    const double aadLoc[2][3] = {};
+    AX_ELEMENT* pzGroove = nullptr;
+    ASSERT_EQ(0, sp_CreateGrooveAttr(1, apzWall, 1, &m_z.pzLowerTop, 1, &m_z.pzUpperTop, 1, aadLoc, 1, aadLoc,
+                                     &pzGroove));
+    AX_ELEMENT* apzNew[1] = {m_z.Face(5)};
+    ASSERT_EQ(0, sp_ReplaceBottomFaceOfGrooveAttr(pzGroove, 1, &m_z.pzLowerTop, 1, apzNew));
+    int anFace[3] = {0, 0, 0};
+    AX_ELEMENT** aapz[3] = {nullptr, nullptr, nullptr};
+    ASSERT_EQ(0, sp_GetInfoGrooveAttr(pzGroove, &anFace[0], &aapz[0], &anFace[1], &aapz[1], &anFace[2], &aapz[2],
+                                      nullptr, nullptr, nullptr, nullptr));
+    EXPECT_EQ(Faces{m_z.pzWall}, Take(anFace[0], aapz[0]));
+    EXPECT_EQ(Faces{m_z.Face(5)}, Take(anFace[1], aapz[1]));
+    EXPECT_EQ(Faces{m_z.pzUpperTop}, Take(anFace[2], aapz[2]));
+    // A general step is no groove.
+    QrvErrorLogScope zErrors;
+    EXPECT_EQ(99, sp_ReplaceBottomFaceOfGrooveAttr(GeneralStep(), 1, &m_z.pzLowerTop, 1, apzNew));
+}
+
 TEST_F(StepAttrTest, UnableToRemoveMarkReadsFalseUntilSet)
 {
     AX_ELEMENT* pzStep = GeneralStep();

@@ -101,6 +101,16 @@ int sp_ReplaceWallFaceOfGrooveAttr(AX_ELEMENT* pzAttr, int nOld, AX_ELEMENT** ap
     });
 }
 
+int sp_ReplaceBottomFaceOfGrooveAttr(AX_ELEMENT* pzAttr, int nOld, AX_ELEMENT** apzOld, int nNew,
+                                     AX_ELEMENT** apzNew)
+{
+    return KXU_GUARD_RC("sp_ReplaceBottomFaceOfGrooveAttr", 99, [&] {
+        ststep::CheckType(pzAttr, AX_SP_GROOVE);
+        st_Replace(pzAttr, SP_KEY_GROOVE_BOTTOM_FACE, nOld, apzOld, nNew, apzNew);
+        return 0;
+    });
+}
+
 int sp_MarkGeneralStepUnable2Remove(AX_ELEMENT* pzAttr)
 {
     return KXU_GUARD_RC("sp_MarkGeneralStepUnable2Remove", 99, [&] {

@@ -26,6 +26,9 @@ int sp_AppendGeneralStepSideFaces(AX_ELEMENT* pzAttr, int nFace, AX_ELEMENT* con
 // old faces out.
 int sp_ReplaceWallFaceOfGrooveAttr(AX_ELEMENT* pzAttr, int nOld, AX_ELEMENT** apzOld, int nNew,
                                    AX_ELEMENT** apzNew);
+// The replacement on the groove's bottoms.
+int sp_ReplaceBottomFaceOfGrooveAttr(AX_ELEMENT* pzAttr, int nOld, AX_ELEMENT** apzOld, int nNew,
+                                     AX_ELEMENT** apzNew);
 
 // The mark that a general step could not be removed; a step never marked
 // reads false. ("pbIsStepUnable2Remove" when the output is missing.)
