@@ -8,6 +8,8 @@
 #include "vuq_simplify/boss_rib/attributes/sp_CreateRibAttr.h"
 
 #include "testing/ErrorLogScope.h"
+#include "vuq_access/model_data/ax_IndexTable.h"
+#include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +123,10 @@ TEST_F(BossRibGroupTest, WrongMembersAndOwnersAreRefused)
     // A boss-rib group holding a rib directly.
     AX_ELEMENT* pzMixed = nullptr;
     ASSERT_EQ(0, sp_CreateBossRibGroupAttr(1, m_apzBoss, 1, &m_apzRib[0], &pzMixed));
+    // A member owned by the model.
+    ASSERT_EQ(0, ax_InitializeIndexTable(&m_pzModel->zAttrIndex));
+    AX_ELEMENT* pzModelAttr = nullptr;
+    ASSERT_EQ(0, ax_CreateAttribute(1, AX_SP_RIB, m_pzModel, &pzModelAttr));
     const int nBefore = AttributeCount();
     const struct {
         const char* acName;
@@ -139,6 +145,8 @@ TEST_F(BossRibGroupTest, WrongMembersAndOwnersAreRefused)
          "sp_GetBossRibGroupRelatedAttr", "eAttrType == AX_SP_BOSS_RIB_GROUP"},
         {"boss-rib group read as a rib group", [&] { return sp_GetRibGroupChildRibAttr(pzMixed, nullptr, nullptr); },
          "sp_GetRibGroupChildRibAttr", "eAttrType == AX_SP_RIB_GROUP"},
+        {"member owned by the model", [&] { return sp_CreateRibGroupAttr(1, &pzModelAttr, nullptr); },
+         "sp_CreateRibGroupAttr", "owner is not body"},
         {"member that is no attribute", [&] { return sp_CreateRibGroupAttr(1, &m_z.zBoss.pzTop, nullptr); },
          "sp_CreateRibGroupAttr", "ax_GetAttrOwner"},
         {"no members", [&] { return sp_CreateBossRibGroupAttr(0, nullptr, 0, nullptr, nullptr); },

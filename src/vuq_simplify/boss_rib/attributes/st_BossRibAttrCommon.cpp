@@ -6,6 +6,7 @@
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
 #include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_element/qox3_interface/q3_Qox2Cast.h"
 #include "vuq_env/environment/KacElementCast.h"
 #include "vuq_list/ax_ElementType.h"
@@ -147,12 +148,29 @@ AX_ELEMENT* CreateInBody(AX_ELEMENT* pzBody, int iType)
     return pzAttr;
 }
 
+void HalfMade::Hold(AX_ELEMENT* pzAttr)
+{
+    unsigned char cOwnerType = 0;
+    AX_ELEMENT* pzOwner = nullptr;
+    int iType = 0;
+    if (ax_GetAttrOwner(pzAttr, &cOwnerType, &pzOwner) != 0 || ax_GetAttrType(pzAttr, &iType) != 0)
+        pzOwner = nullptr;
+    m_vzHeld.push_back({pzAttr, pzOwner, iType});
+}
+
 HalfMade::~HalfMade()
 {
     // The last made goes first: a part may depend on what came before.
-    for (auto it = m_vpzAttr.rbegin(); it != m_vpzAttr.rend(); ++it) {
-        AX_ELEMENT* pz = *it;
-        if (ax_delatr(&pz) != 0)
+    for (auto it = m_vzHeld.rbegin(); it != m_vzHeld.rend(); ++it) {
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        const bool bListed = it->pzOwner != nullptr &&
+                             ax_GetAllAttributeTypeOwner(it->pzOwner, it->iType, &n, &apz) == 0 &&
+                             std::find(apz, apz + (apz != nullptr ? n : 0), it->pzAttr) != apz + (apz != nullptr ? n : 0);
+        void* pv = apz;
+        ax_free(&pv);
+        AX_ELEMENT* pz = it->pzAttr;
+        if (bListed && ax_delatr(&pz) != 0)
             KxuErrorLog::ErrorPush("HalfMade", 0, "ax_delatr", __FILE__, __LINE__);
     }
 }

@@ -53,18 +53,25 @@ void HandOut(const std::vector<AX_ELEMENT*>& v, int* pn, AX_ELEMENT*** papz);
 AX_ELEMENT* CreateInBody(AX_ELEMENT* pzBody, int iType);
 
 // Deletes the attributes it holds when it ends, unless released: a
-// creation that fails part-way leaves nothing behind.
+// creation that fails part-way leaves nothing behind. One that went with
+// another (a dependent attribute) is looked for in its owner's list first,
+// never touched through its old handle.
 class HalfMade {
 public:
     HalfMade() = default;
     HalfMade(const HalfMade&) = delete;
     HalfMade& operator=(const HalfMade&) = delete;
     ~HalfMade();
-    void Hold(AX_ELEMENT* pzAttr) { m_vpzAttr.push_back(pzAttr); }
-    void Release() { m_vpzAttr.clear(); }
+    void Hold(AX_ELEMENT* pzAttr);
+    void Release() { m_vzHeld.clear(); }
 
 private:
-    std::vector<AX_ELEMENT*> m_vpzAttr;
+    struct Held {
+        AX_ELEMENT* pzAttr;
+        AX_ELEMENT* pzOwner;
+        int iType;
+    };
+    std::vector<Held> m_vzHeld;
 };
 
 } // namespace stbossrib
