@@ -68,7 +68,6 @@ int sp_CreateBossAttr(int nFace, AX_ELEMENT* const* apzFace, AX_ELEMENT** ppzBos
                 return static_cast<int>(SP_CREATE_BOSS_ATTACH_FAILED);
             }
         }
-        stbossrib::RecordCount(pzAttr, SP_KEY_BOSS_REL_ELEM);
         zUndo.Release();
         if (ppzBossAttr != nullptr)
             *ppzBossAttr = pzAttr;

@@ -20,6 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include <algorithm>
+
 #include <cmath>
 
 namespace {
@@ -268,26 +272,33 @@ TEST_F(BossAttrTest, ReadersRefuseOtherAttributes)
     EXPECT_TRUE(QrvErrorLogScope::Has("sp_GetBossStepAttr", "papzStepAttr != 0"));
 }
 
-// Faces deleted after the boss was recorded leave no trace in it; the
-// boss is not read as the smaller boss that is left.
-TEST_F(BossAttrTest, ABossWhoseFacesAreGoneIsNoSmallerBoss)
+// Faces deleted after the boss was recorded are no longer its faces: the
+// boss reads as what is left, and as empty once all are gone; its values
+// stay readable.
+TEST_F(BossAttrTest, ABossWhoseFacesAreGoneReadsAsWhatIsLeft)
 {
     AX_ELEMENT* pzBoss = CylinderBoss();
     ASSERT_NE(nullptr, pzBoss);
-    ASSERT_EQ(0, ax_delfac(0, m_z.zBoss.pzTop));
-    QrvErrorLogScope zLog;
     int n = -1;
     AX_ELEMENT** apz = nullptr;
-    EXPECT_EQ(SP_BOSS_INFO_ELEMENTS_FAILED, sp_GetInfoBossAttr(pzBoss, &n, &apz));
-    EXPECT_TRUE(QrvErrorLogScope::Has("sp_GetInfoBossAttr", "faces of the attribute are gone"));
+    ASSERT_EQ(0, sp_GetInfoBossAttr(pzBoss, &n, &apz));
+    std::vector<AX_ELEMENT*> vBefore(apz, apz + n);
+    ax_free(reinterpret_cast<void**>(&apz));
+    ASSERT_NE(vBefore.end(), std::find(vBefore.begin(), vBefore.end(), m_z.zBoss.pzTop));
+    ASSERT_EQ(0, ax_delfac(0, m_z.zBoss.pzTop));
+    vBefore.erase(std::find(vBefore.begin(), vBefore.end(), m_z.zBoss.pzTop));
+    ASSERT_EQ(0, sp_GetInfoBossAttr(pzBoss, &n, &apz));
+    EXPECT_EQ(vBefore, std::vector<AX_ELEMENT*>(apz, apz + n));
+    ax_free(reinterpret_cast<void**>(&apz));
+    for (AX_ELEMENT* pzFace : vBefore)
+        ASSERT_EQ(0, ax_delfac(0, pzFace));
+    ASSERT_EQ(0, sp_GetInfoBossAttr(pzBoss, &n, &apz));
     EXPECT_EQ(0, n);
     EXPECT_EQ(nullptr, apz);
     double dHeight = 0;
-    EXPECT_EQ(SP_BOSS_INFO_TYPE_QUERY_FAILED, sp_GetInfoBossAttr2(pzBoss, &n, &apz, nullptr, &dHeight, nullptr,
-                                                                  nullptr, nullptr, nullptr, nullptr, nullptr, nullptr));
-    // Asking for no faces reads the values.
-    EXPECT_EQ(0, sp_GetInfoBossAttr2(pzBoss, nullptr, nullptr, nullptr, &dHeight, nullptr, nullptr, nullptr, nullptr,
+    EXPECT_EQ(0, sp_GetInfoBossAttr2(pzBoss, &n, &apz, nullptr, &dHeight, nullptr, nullptr, nullptr, nullptr,
                                      nullptr, nullptr, nullptr));
+    EXPECT_EQ(0, n);
     EXPECT_DOUBLE_EQ(1.0, dHeight);
 }
 

@@ -79,7 +79,6 @@ int st_CreateAttrFromVector(const AX_QSTL_VECTOR* pv, int eType, AX_ELEMENT** pp
     for (int i = 0; i < st_Count(pv); ++i)
         if (ax_AttachAttribute(st_Elements(pv)[i], pzAttr) > 0)
             return ax_Fail(acName, SP_RIB_RC_PART, "ax_AttachAttribute");
-    stbossrib::RecordCount(pzAttr, REL_ELEM);
     *ppzAttr = pzAttr;
     *ppzBody = pzBody;
     return 0;

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <array>
 #include <vector>
 
@@ -176,28 +178,29 @@ TEST_F(RibAttrTest, AKeyedRibFailingPartWayIsDeletedAgain)
     EXPECT_EQ(nBefore, AttributeCount());
 }
 
-TEST_F(RibAttrTest, ARibWhoseFacesAreGoneIsRefusedUntilTheyAreHandedOver)
+// A deleted face leaves the lists it was in; the rib reads as what is left.
+TEST_F(RibAttrTest, ARibWhoseFaceIsGoneReadsWithoutIt)
 {
     AX_ELEMENT* pzRib = nullptr;
     ASSERT_EQ(0, Create(sp_CreateRibAttr2, Written(0), &pzRib));
+    KeyedRib zBefore;
+    ASSERT_EQ(0, Read(sp_GetInfoRibAttr2ForRib, pzRib, &zBefore));
     const brplate::Rib& r = m_z.vRib.at(0);
     AX_ELEMENT* pzOld = r.apzEnd[1];
     ASSERT_EQ(0, ax_delfac(0, pzOld));
-    {
-        QrvErrorLogScope zLog;
-        KeyedRib zRead;
-        EXPECT_EQ(99, Read(sp_GetInfoRibAttr2ForRib, pzRib, &zRead));
-        EXPECT_TRUE(QrvErrorLogScope::Has("sp_GetInfoRibAttr2", "faces of the attribute are gone"));
-        for (const Faces& v : zRead.avList)
-            EXPECT_TRUE(v.empty());
+    KeyedRib zRead;
+    ASSERT_EQ(0, Read(sp_GetInfoRibAttr2ForRib, pzRib, &zRead));
+    size_t nLost = 0;
+    for (size_t i = 0; i < zBefore.avList.size(); ++i) {
+        Faces v = zBefore.avList[i];
+        const auto it = std::find(v.begin(), v.end(), pzOld);
+        if (it != v.end()) {
+            v.erase(it);
+            ++nLost;
+        }
+        EXPECT_EQ(v, zRead.avList[i]) << "list " << i;
     }
-    // Lists the deletion did not touch are read.
-    int nSpine = 0;
-    AX_ELEMENT** apzSpine = nullptr;
-    ASSERT_EQ(0, sp_GetInfoRibAttr2(pzRib, false, &nSpine, &apzSpine, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                    nullptr));
-    EXPECT_EQ((Faces{r.pzTop}), Take(nSpine, apzSpine));
+    EXPECT_EQ(1u, nLost);
 }
 
 TEST_F(RibAttrTest, FacesAreReplacedListByList)
@@ -247,12 +250,12 @@ TEST_F(RibAttrTest, AComposedRibReadsBackItsSidesAndSpine)
                                     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                     nullptr));
     EXPECT_EQ(0, nSpine);
-    // A spine face deleted: the spine is refused, not read short.
+    // A spine face deleted: the spine reads as empty, the sides as before.
     ASSERT_EQ(0, ax_delfac(0, r.pzTop));
-    {
-        QrvErrorLogScope zLog;
-        EXPECT_EQ(80, sp_GetInfoRibAttr(pzRib, anFace, aapzFace, &nSpine, &apzSpine));
-    }
+    ASSERT_EQ(0, sp_GetInfoRibAttr(pzRib, anFace, aapzFace, &nSpine, &apzSpine));
+    EXPECT_EQ((Faces{r.apzSide[0], r.apzEnd[0]}), Take(anFace[0], aapzFace[0]));
+    EXPECT_EQ((Faces{r.apzSide[1]}), Take(anFace[1], aapzFace[1]));
+    EXPECT_EQ(Faces{}, Take(nSpine, apzSpine));
     for (AX_QSTL_VECTOR* pz : {&zSide0, &zSide1, &zSpine})
         ax_QSTL_PVectorDelete(pz);
 }

@@ -71,7 +71,6 @@ int sp_GetInfoBossAttr(AX_ELEMENT* pzAttr, int* pnFace, AX_ELEMENT*** papzFace)
         try {
             vFace = stbossrib::Attached(pzAttr);
         } catch (KxuException& e) {
-            // A boss whose faces are gone is no empty boss.
             return ax_Fail(acName, SP_BOSS_INFO_ELEMENTS_FAILED, e.GetMessage());
         }
         stbossrib::HandOut(vFace, pnFace, papzFace);
@@ -103,13 +102,6 @@ int sp_GetInfoBossAttr2(AX_ELEMENT* pzAttr, int* pnFace, AX_ELEMENT*** papzFace,
                 }
             } else if (vEntry.size() > 1) {
                 bMissing = true;
-            } else {
-                // A volume written and deleted since is no volume never given.
-                try {
-                    stbossrib::CheckNoneGone(pzAttr, SP_KEY_BOSS_REL_VOLUME, 0);
-                } catch (KxuException& e) {
-                    return ax_Fail(acName, SP_BOSS_INFO_ELEMENTS_FAILED, e.GetMessage());
-                }
             }
         }
         const struct {
@@ -184,14 +176,15 @@ int sp_GetBossStepAttr(AX_ELEMENT* pzAttr, int* pnStepAttr, AX_ELEMENT*** papzSt
         std::vector<AX_ELEMENT*> vStep;
         for (const mox::KxmSmartPtr<mox::KxmElement>& pz : vEntry) {
             mox::KxmSmartPtr<mox::KxmAttribute> pzStep;
-            if (pz.IsNull() || pz->IsDeletedObject() || !pz.DynamicCast(pzStep))
-                AX_RAISE("element of the list is gone");
+            if (pz.IsNull() || pz->IsDeletedObject())
+                continue;
+            if (!pz.DynamicCast(pzStep))
+                AX_RAISE("element of the list is no step");
             AX_ELEMENT* pzLegacy = vuq::KelElementCast::GetQox2Attribute(pzStep);
             if (pzLegacy == nullptr)
                 AX_RAISE("GetQox2Attribute");
             vStep.push_back(pzLegacy);
         }
-        stbossrib::CheckNoneGone(pzAttr, SP_KEY_BOSS_STEP_ATTR, vStep.size());
         stbossrib::HandOut(vStep, pnStepAttr, papzStepAttr);
         return 0;
     });

@@ -11,17 +11,9 @@
 
 namespace {
 
-// The replacement, and the list's new length as its count: a hand-over
-// acknowledges the faces that went.
 int st_Replace(AX_ELEMENT* pzAttr, const char* acKey, int nOld, AX_ELEMENT** apzOld, int nNew, AX_ELEMENT** apzNew)
 {
-    const int iRc = ax_ReplaceElementPropertyWithKey(pzAttr, acKey, nOld, apzOld, nNew, apzNew);
-    if (iRc != 0)
-        return iRc;
-    return KXU_GUARD_RC("ax_ReplaceElementPropertyWithKey", 99, [&] {
-        stbossrib::RecordCount(pzAttr, acKey);
-        return 0;
-    });
+    return ax_ReplaceElementPropertyWithKey(pzAttr, acKey, nOld, apzOld, nNew, apzNew);
 }
 
 } // namespace

@@ -20,7 +20,6 @@
 
 namespace stbossrib {
 
-const char* const GONE = "faces of the attribute are gone";
 
 namespace {
 
@@ -63,35 +62,14 @@ std::vector<AX_ELEMENT*> ReadList(AX_ELEMENT* pzAttr, const char* acKey)
     v.reserve(vEntry.size());
     for (const mox::KxmSmartPtr<mox::KxmElement>& pz : vEntry) {
         AX_ELEMENT* pzLegacy = nullptr;
+        // A deleted element is no longer part of the feature.
         if (pz.IsNull() || pz->IsDeletedObject())
-            AX_RAISE("element of the list is gone");
+            continue;
         if (q3_GetElementQox2Element(pz.Get(), &pzLegacy) != 0 || pzLegacy == nullptr)
             AX_RAISE("q3_GetElementQox2Element");
         v.push_back(pzLegacy);
     }
-    CheckNoneGone(pzAttr, acKey, v.size());
     return v;
-}
-
-int CountList(AX_ELEMENT* pzAttr, const char* acKey)
-{
-    std::vector<mox::KxmSmartPtr<mox::KxmElement>> vEntry;
-    int32_t n = 0;
-    Qox3(pzAttr)->GetElementPropertyAsElement(acKey, &n, &vEntry);
-    return static_cast<int>(vEntry.size());
-}
-
-void RecordCount(AX_ELEMENT* pzAttr, const char* acKey)
-{
-    Qox3(pzAttr)->SetIntegerProperty(mox::KxmPropertyKey(acKey).GetArraySizeKey(), CountList(pzAttr, acKey));
-}
-
-void CheckNoneGone(AX_ELEMENT* pzAttr, const char* acKey, size_t nPresent)
-{
-    int32_t nWritten = 0;
-    if (Qox3(pzAttr)->GetIntegerProperty(mox::KxmPropertyKey(acKey).GetArraySizeKey(), &nWritten) &&
-        nWritten > static_cast<int64_t>(nPresent))
-        AX_RAISE(GONE);
 }
 
 void AppendList(AX_ELEMENT* pzAttr, const char* acKey, int nElement, AX_ELEMENT* const* apzElement)
@@ -107,7 +85,6 @@ void AppendList(AX_ELEMENT* pzAttr, const char* acKey, int nElement, AX_ELEMENT*
             AX_RAISE("GetElementForAttrUse");
         pzQox3->InsertElementProperty(acKey, pzUse);
     }
-    RecordCount(pzAttr, acKey);
 }
 
 std::vector<AX_ELEMENT*> Attached(AX_ELEMENT* pzAttr, const char* acCallee)
@@ -115,9 +92,7 @@ std::vector<AX_ELEMENT*> Attached(AX_ELEMENT* pzAttr, const char* acCallee)
     AX_CHECK(pzAttr != nullptr);
     std::vector<AX_ELEMENT*> v =
         st_Collect(acCallee, [&](int* pn, AX_ELEMENT*** papz) { return ax_GetAttrAllElements(pzAttr, pn, papz); });
-    if (std::find(v.begin(), v.end(), nullptr) != v.end())
-        AX_RAISE(GONE);
-    CheckNoneGone(pzAttr, REL_ELEM, v.size());
+    v.erase(std::remove(v.begin(), v.end(), nullptr), v.end());
     return v;
 }
 
