@@ -31,7 +31,6 @@ const char* const SP_KEY_RIB_SECTION_NORMAL = "$RibSectionNormal";
 
 namespace {
 
-const char* const REL_ELEM = "$RelElem";
 
 // The elements of a pointer vector (none for a null or empty one).
 int st_Count(const AX_QSTL_VECTOR* pv)

@@ -21,12 +21,6 @@
 namespace stbossrib {
 
 
-namespace {
-
-const char* const REL_ELEM = "$RelElem";
-
-} // namespace
-
 mox::KxmSmartPtr<mox::KxmAttribute> Qox3(AX_ELEMENT* pzAttr)
 {
     AX_CHECK(pzAttr != nullptr);
