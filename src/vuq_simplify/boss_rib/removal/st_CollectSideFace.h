@@ -1,0 +1,16 @@
+// The side faces of the features of the attributes (groove walls and the
+// opposite bottom or top, all faces of a boss, the fringe and walls of a
+// rib), added to the set. 0; 99.
+// Not built yet: refuses with AX_RC_NOT_AVAILABLE and a record naming
+// itself.
+#ifndef ST_COLLECT_SIDE_FACE_H
+#define ST_COLLECT_SIDE_FACE_H
+
+#include "hdr/ax_ElementRecord.h"
+#include "vuq_element/factory/st_ElementIdOrder.h"
+
+#include <vector>
+
+int st_CollectSideFace(const std::vector<AX_ELEMENT*>& vAttr, AX_ELEMENT* pzFace, st_ElementIdSet& setSideFace);
+
+#endif

@@ -1,0 +1,20 @@
+// Attributes of the new face's neighbours (outside the excluded faces)
+// that name the old face take the new face instead; handled entries of
+// the attribute list become null. The one-face form logs and raises its
+// errors; the set form returns 0 or 99.
+// Not built yet: refuses with AX_RC_NOT_AVAILABLE and a record naming
+// itself.
+#ifndef ST_DISTRIBUTE_RELATED_BOSS_RIB_ATTR_H
+#define ST_DISTRIBUTE_RELATED_BOSS_RIB_ATTR_H
+
+#include "hdr/ax_ElementRecord.h"
+#include "vuq_element/factory/st_ElementIdOrder.h"
+
+#include <vector>
+
+int st_DistributeRelatedBossRibAttr(
+    AX_ELEMENT* pzNewFace, AX_ELEMENT* pzOldFace, AX_ELEMENT* pzExcludedFace, std::vector<AX_ELEMENT*>& vAttr);
+int st_DistributeRelatedBossRibAttr(AX_ELEMENT* pzNewFace, AX_ELEMENT* pzOldFace,
+    const st_ElementIdSet& setExcludedFace, std::vector<AX_ELEMENT*>& vAttr);
+
+#endif
