@@ -1,5 +1,7 @@
 #include "vuq_simplify/boss_rib/sp_BreakOneFaceByRegionRelated2Attribute.h"
 
+#include "vuq_simplify/boss_rib/attributes/sp_CreateBossAttr.h"
+#include "vuq_simplify/boss_rib/attributes/sp_CreateRibAttr.h"
 #include "vuq_simplify/boss_rib/removal/st_BossRibRemovalUtil.h"
 #include "vuq_simplify/boss_rib/removal/st_CollectSideFace.h"
 #include "vuq_simplify/boss_rib/removal/st_ExcludeMultipleRelatedRegionFromPlanarFace.h"

@@ -3,6 +3,7 @@
 #include "vuq_simplify/boss_rib/removal/st_BossRibRemovalUtil.h"
 #include "vuq_simplify/boss_rib/removal/st_GetNeighborFace.h"
 #include "vuq_simplify/boss_rib/removal/st_RibFaceLists.h"
+#include "vuq_simplify/boss_rib/attributes/sp_ReplaceFaceOfRibAttr.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
