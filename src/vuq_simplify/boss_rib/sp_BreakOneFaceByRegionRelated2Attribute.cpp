@@ -24,8 +24,8 @@
 #include <algorithm>
 #include <utility>
 
-using bossrib::Call;
-using bossrib::Elements;
+using regioncut::Call;
+using regioncut::Elements;
 
 namespace {
 
@@ -50,9 +50,9 @@ AX_ELEMENT* VertexOf(AX_ELEMENT* pzUvc, bool bStart)
 // between its end vertices by more than the distance.
 bool IsFarChain(double dDist, AX_ELEMENT* pzFirst, AX_ELEMENT* pzLast, unsigned char bySide)
 {
-    Elements vUvc = bossrib::UvcsBetween(pzFirst, pzLast);
+    Elements vUvc = regioncut::UvcsBetween(pzFirst, pzLast);
     return st_IsUvcRegionFarFromEdgeConnectingVertex(dDist, VertexOf(pzFirst, true), VertexOf(pzLast, false),
-        static_cast<int>(vUvc.size()), bossrib::Data(vUvc), bySide);
+        static_cast<int>(vUvc.size()), regioncut::Data(vUvc), bySide);
 }
 
 // 1 for a curve whose neighbour across its edge is a related face (or that
@@ -114,12 +114,12 @@ std::vector<st_UvcRegion> RegionsOfLoop(double dDist, AX_ELEMENT* pzLoop, const 
     for (size_t k = 0; k < m; ++k) {
         const st_UvcRegion& zCand = vKept[k];
         const st_UvcRegion& zPrev = vKept[(k + m - 1) % m];
-        AX_ELEMENT* const pzGapFirst = bossrib::NextNonDegen(zPrev.second);
-        AX_ELEMENT* const pzGapLast = bossrib::PrevNonDegen(zCand.first);
+        AX_ELEMENT* const pzGapFirst = regioncut::NextNonDegen(zPrev.second);
+        AX_ELEMENT* const pzGapLast = regioncut::PrevNonDegen(zCand.first);
         bool bSignificant = IsFarChain(dDist, pzGapFirst, pzGapLast, 1);
         if (!bSignificant) {
-            Elements vGap = bossrib::UvcsBetween(pzGapFirst, pzGapLast);
-            bSignificant = st_IsSideOfCurrSpine(nullptr, static_cast<int>(vGap.size()), bossrib::Data(vGap), setSide);
+            Elements vGap = regioncut::UvcsBetween(pzGapFirst, pzGapLast);
+            bSignificant = st_IsSideOfCurrSpine(static_cast<int>(vGap.size()), regioncut::Data(vGap), setSide);
         }
         if (bSignificant) {
             if (vRegion.empty() || vRegion.front().first != zCand.first)
@@ -188,8 +188,11 @@ int sp_BreakOneFaceByRegionRelated2Attribute(double dTol, const std::vector<AX_E
                                              AX_ELEMENT*** papzNewFace, const st_ElementIdSet* psetEdge)
 {
     return KXU_GUARD_RC(kName, 99, [&]() -> int {
-        if (vAttr.empty())
+        // Nothing to do is done with no new face: the outputs say so.
+        if (vAttr.empty()) {
+            HandOut({}, pnNewFace, papzNewFace);
             return 0;
+        }
         int iKind = 0;
         Call("ax_GetAttrType", ax_GetAttrType(vAttr.front(), &iKind));
         Elements vRelatedAttr;

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-namespace bossrib {
+namespace regioncut {
 
 using Elements = std::vector<AX_ELEMENT*>;
 
@@ -58,6 +58,6 @@ inline AX_ELEMENT** Data(Elements& v)
     return v.empty() ? nullptr : v.data();
 }
 
-} // namespace bossrib
+} // namespace regioncut
 
 #endif

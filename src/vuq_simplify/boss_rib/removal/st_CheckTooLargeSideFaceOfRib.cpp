@@ -20,12 +20,12 @@
 
 #include <algorithm>
 
-using bossrib::Call;
+using regioncut::Call;
 
 int st_CollectRibWallInformation::operator()(AX_ELEMENT* pzRib) const
 {
     return KXU_GUARD("st_CollectRibWallInformation()", [&]() -> int {
-        const bossrib::RibFaceLists z = bossrib::ReadRibFaceLists(pzRib);
+        const regioncut::RibFaceLists z = regioncut::ReadRibFaceLists(pzRib);
         for (int i = 0; i < 2; ++i) {
             for (AX_ELEMENT* pzWall : z.avSideWall[i]) {
                 m_mapWall.erase(pzWall);
@@ -42,7 +42,7 @@ int st_DivideRibWallWithLargeNonSpinePart::operator()(AX_ELEMENT* pzRib) const
     return KXU_GUARD("st_DivideRibWallWithLargeNonSpinePart()", [&]() -> int {
         // The lists are read once: pieces that a division takes out of the
         // rib are still visited as the walls they were.
-        const bossrib::RibFaceLists z = bossrib::ReadRibFaceLists(pzRib);
+        const regioncut::RibFaceLists z = regioncut::ReadRibFaceLists(pzRib);
         st_ElementIdSet setSpine(z.vSpine.begin(), z.vSpine.end());
         setSpine.insert(z.vSpineFringe.begin(), z.vSpineFringe.end());
         for (int i = 0; i < 2; ++i)
@@ -69,8 +69,8 @@ int st_CheckTooLargeSideFaceOfRib(const std::vector<AX_ELEMENT*>& vRib, const st
     });
 }
 
-int st_CalcPlanePerpendicular2Loop(const st_RibWallMap&, AX_ELEMENT* pzUvc, bool bAtStart, double adPoint[3],
-    double adNormal[3])
+int st_CalcPlanePerpendicular2Loop(
+    const st_RibWallMap&, AX_ELEMENT* pzUvc, bool bAtStart, double adPoint[3], double adNormal[3])
 {
     return KXU_GUARD_RC("st_CalcPlanePerpendicular2Loop", 99, [&]() -> int {
         AX_CHECK(adPoint != nullptr && adNormal != nullptr);
@@ -111,7 +111,7 @@ int st_CalcFaceRangeAgainstPlane(const st_RibWallMap&, AX_ELEMENT* pzFace, const
         Call("ax_GetTol", ax_GetTol(adTol));
         AX_ELEMENT* pzLoop = nullptr;
         Call("ax_GetFaceFirstLoop", ax_GetFaceFirstLoop(pzFace, &pzLoop));
-        for (AX_ELEMENT* pzUvc : bossrib::LoopUvcs(pzLoop, "ax_CollectVerticesInLoop")) {
+        for (AX_ELEMENT* pzUvc : regioncut::LoopUvcs(pzLoop, "ax_CollectVerticesInLoop")) {
             AX_ELEMENT* pzEdge = nullptr;
             Call("ax_GetUvcEdge", ax_GetUvcEdge(pzUvc, &pzEdge));
             NW_CURVE* pzCurve = nullptr;

@@ -40,8 +40,8 @@ int st_CheckTooLargeSideFaceOfRib(const std::vector<AX_ELEMENT*>& vRib, const st
 // direction whose normal is the loop's unit tangent there. The map is not
 // read. 0; 99 (a tangent shorter than the second calculation tolerance
 // included).
-int st_CalcPlanePerpendicular2Loop(const st_RibWallMap& mapUnused, AX_ELEMENT* pzUvc, bool bAtStart,
-    double adPoint[3], double adNormal[3]);
+int st_CalcPlanePerpendicular2Loop(
+    const st_RibWallMap& mapUnused, AX_ELEMENT* pzUvc, bool bAtStart, double adPoint[3], double adNormal[3]);
 
 // Widens the range (minimum, maximum) by the signed distances from the
 // plane of sample points on the edges of the face's first loop; without a

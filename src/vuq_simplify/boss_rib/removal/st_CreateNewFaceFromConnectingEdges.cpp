@@ -2,8 +2,8 @@
 
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 
-int st_CreateNewFaceFromConnectingEdges(const st_ExcludeOneRelatedRegionFromPlanarFace&, AX_ELEMENT*, AX_ELEMENT*,
-    AX_ELEMENT*, const st_UvcRegion&, const st_UvcRegion&, AX_ELEMENT**)
+int st_CreateNewFaceFromConnectingEdges(
+    AX_ELEMENT*, AX_ELEMENT* const[2], const std::pair<AX_ELEMENT*, AX_ELEMENT*>[2], AX_ELEMENT**)
 {
     return AX_NOT_AVAILABLE("st_CreateNewFaceFromConnectingEdges");
 }

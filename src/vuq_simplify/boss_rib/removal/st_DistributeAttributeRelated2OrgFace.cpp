@@ -2,7 +2,7 @@
 
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 
-int st_DistributeAttributeRelated2OrgFace(const void*, AX_ELEMENT*, AX_ELEMENT*)
+int st_DistributeAttributeRelated2OrgFace(AX_ELEMENT*, AX_ELEMENT*)
 {
     return AX_NOT_AVAILABLE("st_DistributeAttributeRelated2OrgFace");
 }

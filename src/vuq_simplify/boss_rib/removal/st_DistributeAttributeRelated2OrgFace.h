@@ -1,6 +1,5 @@
 // The boss and rib attributes that name the old face through the new
-// face's neighbours are handed over to the new face (the first argument
-// is not read). 0; 99.
+// face's neighbours are handed over to the new face. 0; 99.
 // Not built yet: refuses with AX_RC_NOT_AVAILABLE and a record naming
 // itself.
 #ifndef ST_DISTRIBUTE_ATTRIBUTE_RELATED2_ORG_FACE_H
@@ -8,6 +7,6 @@
 
 #include "hdr/ax_ElementRecord.h"
 
-int st_DistributeAttributeRelated2OrgFace(const void* pUnused, AX_ELEMENT* pzOldFace, AX_ELEMENT* pzNewFace);
+int st_DistributeAttributeRelated2OrgFace(AX_ELEMENT* pzOldFace, AX_ELEMENT* pzNewFace);
 
 #endif

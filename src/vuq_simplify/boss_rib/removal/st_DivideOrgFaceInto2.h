@@ -1,18 +1,21 @@
-// The old face replaced by the pieces bounded by each pair's chain and its
-// edge (with the face's inner loops); the attributes handed over, the
-// context's face set updated, the pieces appended. 0; 99.
+// The old face replaced by pieces, each bounded by one pair's chain and its
+// connecting edge, with the face's inner loops (apzLoop the face's loops
+// as they were); the attributes handed over (the cut-off face excluded),
+// the face set updated, the pieces appended. 0; 99.
 // Not built yet: refuses with AX_RC_NOT_AVAILABLE and a record naming
 // itself.
 #ifndef ST_DIVIDE_ORG_FACE_INTO2_H
 #define ST_DIVIDE_ORG_FACE_INTO2_H
 
 #include "hdr/ax_ElementRecord.h"
-#include "vuq_simplify/boss_rib/removal/st_ExcludeOneRelatedRegionFromPlanarFace.h"
+#include "vuq_element/factory/st_ElementIdOrder.h"
 
+#include <utility>
 #include <vector>
 
-int st_DivideOrgFaceInto2(st_ExcludeOneRelatedRegionFromPlanarFace& zContext, AX_ELEMENT* pzFace,
-    AX_ELEMENT* pzCutOffFace, const st_UvcRegion& zPair0, const st_UvcRegion& zPair1, AX_ELEMENT* pzEdge0,
-    AX_ELEMENT* pzEdge1, std::vector<AX_ELEMENT*>& vPiece);
+int st_DivideOrgFaceInto2(int nLoop, AX_ELEMENT* const* apzLoop, st_ElementIdSet& setFace, AX_ELEMENT* pzFace,
+    AX_ELEMENT* pzCutOffFace, const std::pair<AX_ELEMENT*, AX_ELEMENT*>& zPair0,
+    const std::pair<AX_ELEMENT*, AX_ELEMENT*>& zPair1, AX_ELEMENT* const apzConnectingEdge[2],
+    std::vector<AX_ELEMENT*>& vPiece);
 
 #endif

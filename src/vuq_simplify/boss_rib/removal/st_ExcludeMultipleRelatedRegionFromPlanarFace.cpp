@@ -33,8 +33,8 @@
 #include <cmath>
 #include <limits>
 
-using bossrib::Call;
-using bossrib::Elements;
+using regioncut::Call;
+using regioncut::Elements;
 
 namespace {
 
@@ -128,7 +128,7 @@ int st_RegionData::CalcCodAndVecAtTerminals()
 int st_RegionData::CollectNeighborFaceInRegion()
 {
     return KXU_GUARD_RC("CollectNeighborFaceInRegion", 99, [&]() -> int {
-        for (AX_ELEMENT* pzUvc : bossrib::UvcsBetween(pzFirst, pzLast)) {
+        for (AX_ELEMENT* pzUvc : regioncut::UvcsBetween(pzFirst, pzLast)) {
             AX_ELEMENT* pzNext = nullptr;
             Call("ax_GetUvcNextInEdge", ax_GetUvcNextInEdge(pzUvc, &pzNext));
             if (pzNext == pzUvc)
@@ -145,10 +145,10 @@ int st_RegionData::GetRelatedRib(st_ElementIdSet& setRibFace) const
 {
     return KXU_GUARD_RC("GetRelatedRib", 99, [&]() -> int {
         for (AX_ELEMENT* pzFace : setNeighbor)
-            for (AX_ELEMENT* pzRib : bossrib::RelatedRibs(pzFace)) {
-                const bossrib::RibFaceLists z = bossrib::ReadRibFaceLists(pzRib);
-                for (const Elements* pv : { &z.vSpineFringe, &z.avSideWall[0], &z.avSideWallFringe[0],
-                         &z.avSideWall[1], &z.avSideWallFringe[1] })
+            for (AX_ELEMENT* pzRib : regioncut::RelatedRibs(pzFace)) {
+                const regioncut::RibFaceLists z = regioncut::ReadRibFaceLists(pzRib);
+                for (const Elements* pv : { &z.vSpineFringe, &z.avSideWall[0], &z.avSideWallFringe[0], &z.avSideWall[1],
+                         &z.avSideWallFringe[1] })
                     setRibFace.insert(pv->begin(), pv->end());
             }
         return 0;
@@ -188,8 +188,8 @@ AX_ELEMENT* VertexOf(AX_ELEMENT* pzUvc, bool bStart)
 {
     AX_ELEMENT* pzVertex = nullptr;
     Call("ax_GetUvcInfoInLoop",
-        ax_GetUvcInfoInLoop(pzUvc, nullptr, nullptr, bStart ? &pzVertex : nullptr, bStart ? nullptr : &pzVertex,
-            nullptr, nullptr));
+        ax_GetUvcInfoInLoop(
+            pzUvc, nullptr, nullptr, bStart ? &pzVertex : nullptr, bStart ? nullptr : &pzVertex, nullptr, nullptr));
     return pzVertex;
 }
 
@@ -315,7 +315,7 @@ int st_ExcludeMultipleRelatedRegionFromPlanarFace::operator()(const std::vector<
         Call("ax_GetUvcFace", ax_GetUvcFace(vRegion.front().first, &pzFace));
         // Nothing of the face changes before it is replaced at the end: a
         // failure takes back every edge and face made here.
-        bossrib::RegionCutRollback zRollback(acName, pzFace);
+        regioncut::RegionCutRollback zRollback(acName, pzFace);
         NF_SURFACE* pzSurface = nullptr;
         Call("ax_GetUvcSurfaceGeometryPtr", ax_GetUvcSurfaceGeometryPtr(vRegion.front().first, &pzSurface));
         double adTol[3] = {};
@@ -345,7 +345,7 @@ int st_ExcludeMultipleRelatedRegionFromPlanarFace::operator()(const std::vector<
             for (int nStep = 0; nStep < n; ++nStep) {
                 st_RegionData& z = vData[static_cast<size_t>(i)];
                 z.bUsed = true;
-                AppendCopies(bossrib::UvcsBetween(z.pzFirst, z.pzLast), pzLoop);
+                AppendCopies(regioncut::UvcsBetween(z.pzFirst, z.pzLast), pzLoop);
                 AX_ELEMENT* pzUvc = nullptr;
                 Call("ax_adduv2", ax_adduv2(pzTSur, z.pzEdge, nullptr, iSense, -1, 0, 0, 0, nullptr, nullptr, &pzUvc));
                 Call("ax_PushBackUvc", ax_PushBackUvc(pzUvc, pzLoop));
@@ -382,7 +382,7 @@ int st_ExcludeMultipleRelatedRegionFromPlanarFace::operator()(const std::vector<
                 continue;
             AX_ELEMENT* pzLoop = nullptr;
             Call("ax_addlop2", ax_addlop2(pzRest, ++iLoopId, &pzLoop));
-            AppendCopies(bossrib::LoopUvcs(m_apzLoop[i], "ax_GetLoopAllUVc"), pzLoop);
+            AppendCopies(regioncut::LoopUvcs(m_apzLoop[i], "ax_GetLoopAllUVc"), pzLoop);
         }
         int nPiece = 0;
         AX_ELEMENT** apzPiece = nullptr;
@@ -392,14 +392,14 @@ int st_ExcludeMultipleRelatedRegionFromPlanarFace::operator()(const std::vector<
         if (vPiece.size() > 1 || (vPiece.size() == 1 && vPiece.front() != pzRest))
             Call("ax_delfac", ax_delfac(0, pzRest));
 
-        Elements vAttr = bossrib::RelatedBosses(pzFace);
-        const Elements vRib = bossrib::RelatedRibs(pzFace);
+        Elements vAttr = regioncut::RelatedBosses(pzFace);
+        const Elements vRib = regioncut::RelatedRibs(pzFace);
         vAttr.insert(vAttr.end(), vRib.begin(), vRib.end());
         // Every face stands: the hand-over of the attributes and the
         // replacement of the face follow, and are no longer taken back.
         zRollback.Keep();
         for (AX_ELEMENT* pzNew : vGapFace)
-            if (st_DistributeAttributeRelated2OrgFace(this, pzFace, pzNew) != 0)
+            if (st_DistributeAttributeRelated2OrgFace(pzFace, pzNew) != 0)
                 ax_Warn(acName, 99, "st_DistributeAttributeRelated2OrgFace");
         for (AX_ELEMENT* pzPiece : vPiece) {
             if (st_DistributeRelatedBossRibAttr(pzPiece, pzFace, setGapFace, vAttr) != 0)

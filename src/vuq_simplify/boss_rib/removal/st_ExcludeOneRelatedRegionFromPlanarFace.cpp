@@ -31,8 +31,8 @@
 
 #include "mox_utility/base/KxuGuard.h"
 
-using bossrib::Call;
-using bossrib::Elements;
+using regioncut::Call;
+using regioncut::Elements;
 
 namespace {
 
@@ -56,7 +56,7 @@ AX_ELEMENT* EndVertex(AX_ELEMENT* pzUvc)
 bool IsFar(double dDist, AX_ELEMENT* pzStart, AX_ELEMENT* pzEnd, Elements& vUvc)
 {
     return st_IsUvcRegionFarFromEdgeConnectingVertex(
-        dDist, pzStart, pzEnd, static_cast<int>(vUvc.size()), bossrib::Data(vUvc), 1);
+        dDist, pzStart, pzEnd, static_cast<int>(vUvc.size()), regioncut::Data(vUvc), 1);
 }
 
 // The face of a uv-curve with its trimmed surface and that surface's
@@ -144,7 +144,7 @@ int st_ExcludeOneRelatedRegionFromPlanarFace::operator()(const st_UvcRegion& zRe
     return KXU_GUARD_RC(acName, 99, [&]() -> int {
         AX_ELEMENT* const pzFirst = zRegion.first;
         AX_ELEMENT* const pzLast = zRegion.second;
-        Elements vRegion = bossrib::UvcsBetween(pzFirst, pzLast);
+        Elements vRegion = regioncut::UvcsBetween(pzFirst, pzLast);
         AX_ELEMENT* const pzStart = StartVertex(pzFirst);
         AX_ELEMENT* const pzEnd = EndVertex(pzLast);
         if (!IsFar(m_dMinDist, pzStart, pzEnd, vRegion))
@@ -156,22 +156,22 @@ int st_ExcludeOneRelatedRegionFromPlanarFace::operator()(const st_UvcRegion& zRe
         // The region is the whole loop.
         if (pzAfter == pzFirst || pzBefore == pzLast)
             return 0;
-        Elements vComplement = bossrib::UvcsBetween(pzAfter, pzBefore);
+        Elements vComplement = regioncut::UvcsBetween(pzAfter, pzBefore);
         if (!m_vAttr.empty()) {
             int iType = 0;
             Call("ax_GetAttrType", ax_GetAttrType(m_vAttr.front(), &iType));
             if (iType == kGeneralStepAttrType
-                && !st_IsUVCRegionOfUShape(static_cast<int>(vComplement.size()), bossrib::Data(vComplement)))
+                && !st_IsUVCRegionOfUShape(static_cast<int>(vComplement.size()), regioncut::Data(vComplement)))
                 return 0;
         }
         const FaceSurface zFace = FaceSurfaceOf(pzFirst);
         // Until the face itself is changed a failure takes back the edge and
         // the new face, so that the face is left as it was.
-        bossrib::RegionCutRollback zRollback(acName, zFace.pzFace);
+        regioncut::RegionCutRollback zRollback(acName, zFace.pzFace);
         AX_ELEMENT* const pzEdge = ConnectingEdge(zFace.pzSurface, pzStart, pzEnd);
         AX_ELEMENT* pzNewFace = nullptr;
-        if (st_CreateNewFace(zFace.pzFace, static_cast<int>(vComplement.size()), bossrib::Data(vComplement), pzEdge,
-                1, &pzNewFace)
+        if (st_CreateNewFace(
+                zFace.pzFace, static_cast<int>(vComplement.size()), regioncut::Data(vComplement), pzEdge, 1, &pzNewFace)
                 != 0
             || pzNewFace == nullptr)
             AX_RAISE("st_CreateNewFace");
@@ -189,12 +189,12 @@ int st_ExcludeOneRelatedRegionFromPlanarFace::operator()(const st_UvcRegion& zRe
     });
 }
 
-int st_ExcludeNewFaceFrom2RelatedRegionFromPlanarFace(st_ExcludeOneRelatedRegionFromPlanarFace& zContext,
-    const st_UvcRegion& zRegionA, const st_UvcRegion& zRegionB)
+int st_ExcludeNewFaceFrom2RelatedRegionFromPlanarFace(
+    st_ExcludeOneRelatedRegionFromPlanarFace& zContext, const st_UvcRegion& zRegionA, const st_UvcRegion& zRegionB)
 {
     static const char* const acName = "st_ExcludeNewFaceFrom2RelatedRegionFromPlanarFace";
     return KXU_GUARD_RC(acName, 99, [&]() -> int {
-        const bool bSameLoop = st_JudgeProcessType(&zContext, zRegionA.first, zRegionB.second) == 0;
+        const bool bSameLoop = st_JudgeProcessType(zRegionA.first, zRegionB.second) == 0;
         AX_ELEMENT* apzBound[4] = {};
         Call("ax_GetUvcNextInLoop", ax_GetNonDegenUvcNextInLoop(zRegionA.second, &apzBound[0]));
         Call("ax_GetUvcPrevInLoop",
@@ -222,8 +222,8 @@ int st_ExcludeNewFaceFrom2RelatedRegionFromPlanarFace(st_ExcludeOneRelatedRegion
             apzTo[1] = pzEndB;
         }
         if (bSameLoop) {
-            Elements vA = bossrib::UvcsBetween(zRegionA.first, zRegionA.second);
-            Elements vB = bossrib::UvcsBetween(zRegionB.first, zRegionB.second);
+            Elements vA = regioncut::UvcsBetween(zRegionA.first, zRegionA.second);
+            Elements vB = regioncut::UvcsBetween(zRegionB.first, zRegionB.second);
             const bool bFarA = IsFar(zContext.m_dMinDist, pzStartA, pzEndA, vA);
             const bool bFarB = IsFar(zContext.m_dMinDist, pzStartB, pzEndB, vB);
             if (!bFarA && !bFarB)
@@ -235,14 +235,14 @@ int st_ExcludeNewFaceFrom2RelatedRegionFromPlanarFace(st_ExcludeOneRelatedRegion
             }
         }
         const FaceSurface zFace = FaceSurfaceOf(zRegionA.first);
-        bossrib::RegionCutRollback zRollback(acName, zFace.pzFace);
+        regioncut::RegionCutRollback zRollback(acName, zFace.pzFace);
         AX_ELEMENT* const pzEdge0 = ConnectingEdge(zFace.pzSurface, apzFrom[0], apzTo[0]);
         AX_ELEMENT* const pzEdge1 = ConnectingEdge(zFace.pzSurface, apzFrom[1], apzTo[1]);
+        AX_ELEMENT* const apzEdge[2] = { pzEdge0, pzEdge1 };
+        const st_UvcRegion azPair[2]
+            = { st_UvcRegion(apzBound[0], apzBound[1]), st_UvcRegion(apzBound[2], apzBound[3]) };
         AX_ELEMENT* pzNewFace = nullptr;
-        if (st_CreateNewFaceFromConnectingEdges(zContext, zFace.pzFace, pzEdge0, pzEdge1,
-                st_UvcRegion(apzBound[0], apzBound[1]), st_UvcRegion(apzBound[2], apzBound[3]), &pzNewFace)
-                != 0
-            || pzNewFace == nullptr)
+        if (st_CreateNewFaceFromConnectingEdges(zFace.pzFace, apzEdge, azPair, &pzNewFace) != 0 || pzNewFace == nullptr)
             AX_RAISE("st_CreateNewFaceFromConnectingEdges");
         // The hand-over names the new face in other features' attributes:
         // from here on what was made stays.
@@ -250,12 +250,12 @@ int st_ExcludeNewFaceFrom2RelatedRegionFromPlanarFace(st_ExcludeOneRelatedRegion
         Distribute(acName, pzNewFace, zFace.pzFace, zContext.m_vRelatedAttr);
         zContext.m_setRelatedFace.insert(pzNewFace);
         if (bSameLoop) {
-            if (st_DivideOrgFaceInto2(zContext, zFace.pzFace, pzNewFace, zRegionA, zRegionB, pzEdge0, pzEdge1,
-                    zContext.m_vNewFace)
+            if (st_DivideOrgFaceInto2(zContext.m_nLoop, zContext.m_apzLoop, zContext.m_setRelatedFace, zFace.pzFace,
+                    pzNewFace, zRegionA, zRegionB, apzEdge, zContext.m_vNewFace)
                 != 0)
                 AX_RAISE("st_DivideOrgFaceInto2");
-        } else if (st_MergeInnerLoopsInto1(zContext, zFace.pzFace, zRegionA, zRegionB, pzEdge0, pzEdge1,
-                       zContext.m_vNewFace)
+        } else if (st_MergeInnerLoopsInto1(
+                       zContext.m_nLoop, zContext.m_apzLoop, zFace.pzFace, zRegionA, zRegionB, apzEdge)
             != 0)
             AX_RAISE("st_MergeInnerLoopsInto1");
         return 0;

@@ -4,7 +4,7 @@
 
 #include "mox_utility/base/KxuException.h"
 
-bool st_IsSideOfCurrSpine(const void*, int, AX_ELEMENT* const*, const st_ElementIdSet&)
+bool st_IsSideOfCurrSpine(int, AX_ELEMENT* const*, const st_ElementIdSet&)
 {
     AX_NOT_AVAILABLE("st_IsSideOfCurrSpine");
     throw KxuRuntimeErrorWithMsg("st_IsSideOfCurrSpine", __FILE__, __LINE__);

@@ -1,5 +1,5 @@
-// Whether a face across one of the uv-curves is in the set (the first
-// argument is not read). Errors are logged and raised again.
+// Whether a face across one of the uv-curves is in the set. Errors are
+// logged and raised again.
 // Not built yet: refuses with AX_RC_NOT_AVAILABLE and a record naming
 // itself.
 #ifndef ST_IS_SIDE_OF_CURR_SPINE_H
@@ -8,6 +8,6 @@
 #include "hdr/ax_ElementRecord.h"
 #include "vuq_element/factory/st_ElementIdOrder.h"
 
-bool st_IsSideOfCurrSpine(const void* pUnused, int nUvc, AX_ELEMENT* const* apzUvc, const st_ElementIdSet& setFace);
+bool st_IsSideOfCurrSpine(int nUvc, AX_ELEMENT* const* apzUvc, const st_ElementIdSet& setFace);
 
 #endif

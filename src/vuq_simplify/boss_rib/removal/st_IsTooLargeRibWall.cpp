@@ -16,8 +16,8 @@
 #include <algorithm>
 #include <cmath>
 
-using bossrib::Call;
-using bossrib::Elements;
+using regioncut::Call;
+using regioncut::Elements;
 
 namespace {
 
@@ -44,8 +44,8 @@ Division Divide(double dTol, const Plane& zPlane, AX_ELEMENT* pzFace)
     int nUpper = 0, nLower = 0;
     AX_ELEMENT** apzUpper = nullptr;
     AX_ELEMENT** apzLower = nullptr;
-    const int iRc
-        = ax_DivideFacesByPlane(dTol, zPlane.adPoint, zPlane.adNormal, 1, &pzFace, &nUpper, &apzUpper, &nLower, &apzLower);
+    const int iRc = ax_DivideFacesByPlane(
+        dTol, zPlane.adPoint, zPlane.adNormal, 1, &pzFace, &nUpper, &apzUpper, &nLower, &apzLower);
     Division z;
     z.vUpper = st_Take(iRc == 0 ? nUpper : 0, apzUpper);
     z.vLower = st_Take(iRc == 0 ? nLower : 0, apzLower);
@@ -58,8 +58,8 @@ Division Divide(double dTol, const Plane& zPlane, AX_ELEMENT* pzFace)
 int st_CollectOppositeSideFace(AX_ELEMENT* pzFace, std::vector<AX_ELEMENT*>& vOpposite)
 {
     return KXU_GUARD_RC("st_CollectOppositeSideFace", 99, [&]() -> int {
-        for (AX_ELEMENT* pzRib : bossrib::RelatedRibs(pzFace)) {
-            const bossrib::RibFaceLists z = bossrib::ReadRibFaceLists(pzRib);
+        for (AX_ELEMENT* pzRib : regioncut::RelatedRibs(pzFace)) {
+            const regioncut::RibFaceLists z = regioncut::ReadRibFaceLists(pzRib);
             if (Contains(z.avSideWall[0], pzFace))
                 vOpposite.insert(vOpposite.end(), z.avSideWall[1].begin(), z.avSideWall[1].end());
             else if (Contains(z.avSideWall[1], pzFace))
@@ -69,14 +69,14 @@ int st_CollectOppositeSideFace(AX_ELEMENT* pzFace, std::vector<AX_ELEMENT*>& vOp
     });
 }
 
-int st_IsTooLargeRibWall(st_RibWallMap& mapWall, AX_ELEMENT* pzRib, int iSide, AX_ELEMENT* pzWall,
-    const st_ElementIdSet& setSpine)
+int st_IsTooLargeRibWall(
+    st_RibWallMap& mapWall, AX_ELEMENT* pzRib, int iSide, AX_ELEMENT* pzWall, const st_ElementIdSet& setSpine)
 {
     return KXU_GUARD_RC("st_IsTooLargeRibWall", 99, [&]() -> int {
         AX_CHECK(iSide == 0 || iSide == 1);
         AX_ELEMENT* pzLoop = nullptr;
         Call("ax_GetFaceFirstLoop", ax_GetFaceFirstLoop(pzWall, &pzLoop));
-        const Elements vUvc = bossrib::LoopUvcs(pzLoop, "ax_GetLoopAllUVc");
+        const Elements vUvc = regioncut::LoopUvcs(pzLoop, "ax_GetLoopAllUVc");
         const size_t n = vUvc.size();
         std::vector<int> viFlag(n, 0);
         for (size_t i = 0; i < n; ++i) {
@@ -115,8 +115,8 @@ int st_IsTooLargeRibWall(st_RibWallMap& mapWall, AX_ELEMENT* pzRib, int iSide, A
         // Excess per plane: [k][0] at the low end, [k][1] at the high end.
         double aadExcess[2][2] = {};
         for (int k = 0; k < 2; ++k) {
-            if (st_CalcPlanePerpendicular2Loop(mapWall, vUvc[k == 0 ? iStart : iEnd], k == 0, azPlane[k].adPoint,
-                    azPlane[k].adNormal)
+            if (st_CalcPlanePerpendicular2Loop(
+                    mapWall, vUvc[k == 0 ? iStart : iEnd], k == 0, azPlane[k].adPoint, azPlane[k].adNormal)
                 != 0)
                 AX_RAISE("st_CalcPlanePerpendicular2Loop");
             double adWall[2] = { kRangeStart, -kRangeStart };
@@ -151,7 +151,7 @@ int st_IsTooLargeRibWall(st_RibWallMap& mapWall, AX_ELEMENT* pzRib, int iSide, A
             return 0;
         const bool bLowEnd = iEndCut == 0;
 
-        const bossrib::RibFaceLists zRib = bossrib::ReadRibFaceLists(pzRib);
+        const regioncut::RibFaceLists zRib = regioncut::ReadRibFaceLists(pzRib);
         Elements vFringe;
         for (AX_ELEMENT* pzFringe : zRib.vSpineFringe) {
             int nCommon = 0;
@@ -167,7 +167,7 @@ int st_IsTooLargeRibWall(st_RibWallMap& mapWall, AX_ELEMENT* pzRib, int iSide, A
             zCut.adNormal[j] = azPlane[kCut].adNormal[j];
             zCut.adPoint[j] = azPlane[kCut].adPoint[j] + dOffset * zCut.adNormal[j];
         }
-        const Elements vRelatedRib = bossrib::RelatedRibs(pzWall);
+        const Elements vRelatedRib = regioncut::RelatedRibs(pzWall);
         double adTol[3] = {};
         Call("ax_GetTol", ax_GetTol(adTol));
 
@@ -178,8 +178,8 @@ int st_IsTooLargeRibWall(st_RibWallMap& mapWall, AX_ELEMENT* pzRib, int iSide, A
         if (!vExcess.empty())
             for (AX_ELEMENT* pzRelated : vRelatedRib)
                 Call("sp_ReplaceSideWallFaceOfRibAttr",
-                    sp_ReplaceSideWallFaceOfRibAttr(pzRelated, iSide, static_cast<int>(vExcess.size()),
-                        vExcess.data(), 0, nullptr));
+                    sp_ReplaceSideWallFaceOfRibAttr(
+                        pzRelated, iSide, static_cast<int>(vExcess.size()), vExcess.data(), 0, nullptr));
 
         const st_CollectRibWallInformation zCollect { mapWall };
         for (AX_ELEMENT* pzRelated : vRelatedRib)
@@ -187,8 +187,8 @@ int st_IsTooLargeRibWall(st_RibWallMap& mapWall, AX_ELEMENT* pzRib, int iSide, A
 
         for (AX_ELEMENT* pzFringe : vFringe) {
             Division zFringe;
-            const bool bDivided = KXU_GUARD_CLEAR("st_IsTooLargeRibWall", "ax_DivideFacesByPlane",
-                [&] { zFringe = Divide(adTol[2], zCut, pzFringe); });
+            const bool bDivided = KXU_GUARD_CLEAR(
+                "st_IsTooLargeRibWall", "ax_DivideFacesByPlane", [&] { zFringe = Divide(adTol[2], zCut, pzFringe); });
             if (!bDivided)
                 continue;
             Elements& vFringeExcess = bLowEnd ? zFringe.vLower : zFringe.vUpper;
@@ -196,8 +196,8 @@ int st_IsTooLargeRibWall(st_RibWallMap& mapWall, AX_ELEMENT* pzRib, int iSide, A
                 continue;
             for (AX_ELEMENT* pzRelated : vRelatedRib)
                 Call("sp_ReplaceSpineFringeFaceOfRibAttr",
-                    sp_ReplaceSpineFringeFaceOfRibAttr(pzRelated, static_cast<int>(vFringeExcess.size()),
-                        vFringeExcess.data(), 0, nullptr));
+                    sp_ReplaceSpineFringeFaceOfRibAttr(
+                        pzRelated, static_cast<int>(vFringeExcess.size()), vFringeExcess.data(), 0, nullptr));
         }
         return 0;
     });

@@ -21,8 +21,8 @@ constexpr double ST_RIB_WALL_EXCESS_SHARE = 0.5;
 // iSide 0 or 1: the side of the rib whose wall pzWall is; setSpine the
 // rib's spine and spine-fringe faces. 0 whether or not the wall was
 // divided; 99 after an error (divisions made before stay).
-int st_IsTooLargeRibWall(st_RibWallMap& mapWall, AX_ELEMENT* pzRib, int iSide, AX_ELEMENT* pzWall,
-    const st_ElementIdSet& setSpine);
+int st_IsTooLargeRibWall(
+    st_RibWallMap& mapWall, AX_ELEMENT* pzRib, int iSide, AX_ELEMENT* pzWall, const st_ElementIdSet& setSpine);
 
 // Appends, for every rib related to the face, the faces of the side that
 // does not list it (side 0 is tested first). 0; 99.

@@ -4,7 +4,7 @@
 
 #include "mox_utility/base/KxuException.h"
 
-int st_JudgeProcessType(const void*, AX_ELEMENT*, AX_ELEMENT*)
+int st_JudgeProcessType(AX_ELEMENT*, AX_ELEMENT*)
 {
     AX_NOT_AVAILABLE("st_JudgeProcessType");
     throw KxuRuntimeErrorWithMsg("st_JudgeProcessType", __FILE__, __LINE__);

@@ -2,8 +2,8 @@
 
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 
-int st_MergeInnerLoopsInto1(st_ExcludeOneRelatedRegionFromPlanarFace&, AX_ELEMENT*, const st_UvcRegion&,
-    const st_UvcRegion&, AX_ELEMENT*, AX_ELEMENT*, const std::vector<AX_ELEMENT*>&)
+int st_MergeInnerLoopsInto1(int, AX_ELEMENT* const*, AX_ELEMENT*, const std::pair<AX_ELEMENT*, AX_ELEMENT*>&,
+    const std::pair<AX_ELEMENT*, AX_ELEMENT*>&, AX_ELEMENT* const[2])
 {
     return AX_NOT_AVAILABLE("st_MergeInnerLoopsInto1");
 }

@@ -1,17 +1,16 @@
-// The loops of the two pairs joined into one loop of the face through the
-// two edges. 0; 99.
+// Two loops of a face joined into one through two connecting edges (apzLoop
+// the face's loops as they were). 0; 99.
 // Not built yet: refuses with AX_RC_NOT_AVAILABLE and a record naming
 // itself.
 #ifndef ST_MERGE_INNER_LOOPS_INTO1_H
 #define ST_MERGE_INNER_LOOPS_INTO1_H
 
 #include "hdr/ax_ElementRecord.h"
-#include "vuq_simplify/boss_rib/removal/st_ExcludeOneRelatedRegionFromPlanarFace.h"
 
-#include <vector>
+#include <utility>
 
-int st_MergeInnerLoopsInto1(st_ExcludeOneRelatedRegionFromPlanarFace& zContext, AX_ELEMENT* pzFace,
-    const st_UvcRegion& zPair0, const st_UvcRegion& zPair1, AX_ELEMENT* pzEdge0, AX_ELEMENT* pzEdge1,
-    const std::vector<AX_ELEMENT*>& vNewFace);
+int st_MergeInnerLoopsInto1(int nLoop, AX_ELEMENT* const* apzLoop, AX_ELEMENT* pzFace,
+    const std::pair<AX_ELEMENT*, AX_ELEMENT*>& zPair0, const std::pair<AX_ELEMENT*, AX_ELEMENT*>& zPair1,
+    AX_ELEMENT* const apzConnectingEdge[2]);
 
 #endif

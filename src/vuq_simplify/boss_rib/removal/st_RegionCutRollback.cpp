@@ -15,7 +15,7 @@
 
 #include "mox_utility/base/KxuGuard.h"
 
-namespace bossrib {
+namespace regioncut {
 
 namespace {
 
@@ -28,7 +28,9 @@ int32_t IdOf(AX_ELEMENT* pz)
 } // namespace
 
 RegionCutRollback::RegionCutRollback(const char* acName, AX_ELEMENT* pzFace)
-    : m_acName(acName), m_pzFace(pzFace), m_iFaceId(IdOf(pzFace))
+    : m_acName(acName)
+    , m_pzFace(pzFace)
+    , m_iFaceId(IdOf(pzFace))
 {
     Call("ax_GetCurrentBody", ax_GetCurrentBody(&m_pzBody));
     Call("ax_mxfcid2", ax_mxfcid2(&m_iMaxFace));
@@ -62,4 +64,4 @@ RegionCutRollback::~RegionCutRollback()
     });
 }
 
-} // namespace bossrib
+} // namespace regioncut

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-namespace bossrib {
+namespace regioncut {
 
 class RegionCutRollback {
 public:
@@ -33,6 +33,6 @@ private:
     bool m_bKeep = false;
 };
 
-} // namespace bossrib
+} // namespace regioncut
 
 #endif

@@ -6,7 +6,7 @@
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/body_model/st_TakeElementArray.h"
 
-namespace bossrib {
+namespace regioncut {
 
 namespace {
 
@@ -38,8 +38,8 @@ RibFaceLists ReadRibFaceLists(AX_ELEMENT* pzRib)
 
 std::vector<AX_ELEMENT*> RelatedRibs(AX_ELEMENT* pzElement)
 {
-    return st_Collect("sp_GetRelatedRibAttr",
-        [&](int* pn, AX_ELEMENT*** papz) { return sp_GetRelatedRibAttr(pzElement, pn, papz); });
+    return st_Collect(
+        "sp_GetRelatedRibAttr", [&](int* pn, AX_ELEMENT*** papz) { return sp_GetRelatedRibAttr(pzElement, pn, papz); });
 }
 
 std::vector<AX_ELEMENT*> RelatedBosses(AX_ELEMENT* pzElement)
@@ -48,4 +48,4 @@ std::vector<AX_ELEMENT*> RelatedBosses(AX_ELEMENT* pzElement)
         [&](int* pn, AX_ELEMENT*** papz) { return sp_GetRelatedBossAttr(pzElement, pn, papz); });
 }
 
-} // namespace bossrib
+} // namespace regioncut

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace bossrib {
+namespace regioncut {
 
 struct RibFaceLists {
     std::vector<AX_ELEMENT*> vSpine;
@@ -24,6 +24,6 @@ std::vector<AX_ELEMENT*> RelatedRibs(AX_ELEMENT* pzElement);
 // A failed query raises "sp_GetRelatedBossAttr".
 std::vector<AX_ELEMENT*> RelatedBosses(AX_ELEMENT* pzElement);
 
-} // namespace bossrib
+} // namespace regioncut
 
 #endif

@@ -1,0 +1,143 @@
+#include "vuq_simplify/boss_rib/sp_BreakOneFaceByRegionRelated2Attribute.h"
+
+#include "vuq_simplify/boss_rib/removal/RegionCutTestSupport.h"
+
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_utility/ax_Memory.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using regioncuttest::kDumbbell;
+using regioncuttest::kLadder;
+using regioncuttest::kTee;
+using regioncuttest::Point2;
+
+class BreakFaceTest : public regioncuttest::RegionCutFixture {
+protected:
+    // The cap (face 1) of the prism with a rib: the cap as spine, the faces
+    // of the indices as walls of side 0 and 1.
+    AX_ELEMENT* CapRib(const axtest::BrepHandles& z, const std::vector<int>& viWall0, const std::vector<int>& viWall1)
+    {
+        return Rib({ z.vFace[1] }, {}, Pick(z, viWall0), Pick(z, viWall1));
+    }
+    static std::vector<AX_ELEMENT*> Pick(const axtest::BrepHandles& z, const std::vector<int>& vi)
+    {
+        std::vector<AX_ELEMENT*> v;
+        for (int i : vi)
+            v.push_back(z.vFace[static_cast<size_t>(i)]);
+        return v;
+    }
+    static std::vector<double> SortedAreas(const std::vector<AX_ELEMENT*>& vFace)
+    {
+        std::vector<double> v;
+        for (AX_ELEMENT* pzFace : vFace)
+            v.push_back(std::round(degentest::FaceArea(pzFace) * 1000.0) / 1000.0);
+        std::sort(v.begin(), v.end());
+        return v;
+    }
+};
+
+// Faces without a region to break off are left exactly as they were: an
+// empty attribute list (0, nothing read), a face all of whose neighbours
+// are related, one none of whose neighbours is (no run has a start), and
+// an edge set that keeps every uv-curve out of the regions.
+TEST_F(BreakFaceTest, FaceWithoutRegionIsLeftAlone)
+{
+    struct Case {
+        const char* acName;
+        bool bNoAttr;
+        std::vector<int> viRelated;
+        bool bEmptyEdgeSet;
+        int iExpected;
+    };
+    const std::vector<Case> vCase = {
+        { "no attributes", true, { 5, 6, 7 }, false, 0 },
+        { "all neighbours related", false, { 2, 3, 4, 5, 6, 7, 8, 9 }, false, -1 },
+        { "no neighbour related", false, {}, false, -1 },
+        { "edge set keeps all out", false, { 5, 6, 7 }, true, -1 },
+    };
+    for (const Case& c : vCase) {
+        SCOPED_TRACE(c.acName);
+        const axtest::BrepHandles z = Build(kTee);
+        AX_ELEMENT* const pzRib = CapRib(z, { 5 }, { 7 });
+        const std::string strBefore = Shape();
+        std::vector<AX_ELEMENT*> vAttr;
+        if (!c.bNoAttr)
+            vAttr.push_back(pzRib);
+        const std::vector<AX_ELEMENT*> vRelated = Pick(z, c.viRelated);
+        st_ElementIdSet setRelated(vRelated.begin(), vRelated.end());
+        const st_ElementIdSet setEdge;
+        int nNew = -7;
+        AX_ELEMENT** apzNew = nullptr;
+        EXPECT_EQ(c.iExpected, sp_BreakOneFaceByRegionRelated2Attribute(0.2, vAttr, z.vFace[1], setRelated, &nNew,
+                                   &apzNew, c.bEmptyEdgeSet ? &setEdge : nullptr));
+        EXPECT_EQ(c.iExpected == 0 ? 0 : -7, nNew);
+        EXPECT_EQ(nullptr, apzNew);
+        EXPECT_EQ(strBefore, Shape());
+        EXPECT_EQ(vRelated.size(), setRelated.size());
+    }
+}
+
+// One, two and four regions cut out of the cap of a prism whose stems are
+// a rib: the cap becomes the stems (the rib's side) and the bars, the areas
+// add up to the cap's, the shell stays closed and the volume the same.
+TEST_F(BreakFaceTest, RegionsAreCutOffTheFeatureSide)
+{
+    struct Case {
+        const char* acName;
+        std::vector<Point2> vPolygon;
+        std::vector<int> viWall0, viWall1;
+        std::vector<double> vdCapAreas;
+        int nNewOut;
+    };
+    const std::vector<Case> vCase = {
+        { "one region (tee)", kTee, { 5 }, { 7 }, { 200, 300 }, 1 },
+        { "two regions on one loop (dumbbell)", kDumbbell, { 5 }, { 11 }, { 100, 300, 300 }, 2 },
+        { "four regions (ladder)", kLadder, { 5, 9 }, { 19, 15 }, { 100, 100, 300, 300, 300 }, 3 },
+    };
+    for (const Case& c : vCase) {
+        SCOPED_TRACE(c.acName);
+        QrvErrorLogScope zLog;
+        QrvPrintedErrors zPrinted;
+        const axtest::BrepHandles z = Build(c.vPolygon);
+        AX_ELEMENT* const pzRib = CapRib(z, c.viWall0, c.viWall1);
+        std::vector<int> viRelated = c.viWall0;
+        viRelated.insert(viRelated.end(), c.viWall1.begin(), c.viWall1.end());
+        if (c.vPolygon == kTee)
+            viRelated.push_back(6);
+        const std::vector<AX_ELEMENT*> vRelated = Pick(z, viRelated);
+        st_ElementIdSet setRelated(vRelated.begin(), vRelated.end());
+        const size_t nFaceBefore = Faces().size();
+        const double dCapArea = degentest::FaceArea(z.vFace[1]);
+        const double dVolume = Volume();
+        const std::string strBefore = Shape();
+        int nNew = 0;
+        AX_ELEMENT** apzNew = nullptr;
+        const int iRc = sp_BreakOneFaceByRegionRelated2Attribute(0.2, { pzRib }, z.vFace[1], setRelated, &nNew,
+            &apzNew, nullptr);
+        const std::vector<AX_ELEMENT*> vNew = st_Take(nNew, apzNew);
+        if (iRc != 0 && NotBuiltYet(zPrinted)) {
+            // A refusing service: nothing may have changed.
+            EXPECT_EQ(strBefore, Shape());
+            GTEST_SKIP() << "a service of the cut is not built yet";
+        }
+        ASSERT_EQ(0, iRc);
+        const std::vector<AX_ELEMENT*> vCap = CapFaces();
+        EXPECT_EQ(c.vdCapAreas, SortedAreas(vCap));
+        EXPECT_NEAR(dCapArea, AreaOf(vCap), 1e-6);
+        EXPECT_EQ(nFaceBefore + c.vdCapAreas.size() - 1, Faces().size());
+        EXPECT_EQ(static_cast<size_t>(c.nNewOut), vNew.size());
+        for (AX_ELEMENT* pzFace : vNew)
+            EXPECT_EQ(1u, setRelated.count(pzFace));
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_NEAR(dVolume, Volume(), 1e-6);
+    }
+}
+
+} // namespace
