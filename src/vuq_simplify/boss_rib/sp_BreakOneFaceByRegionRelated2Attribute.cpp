@@ -204,7 +204,7 @@ int sp_BreakOneFaceByRegionRelated2Attribute(double dTol, const std::vector<AX_E
             vRelatedAttr = RelatedAttributes(pzFace, iKind);
         }
         st_ElementIdSet setSide;
-        const int iSideRc = st_CollectSideFace(vAttr, pzFace, setSide);
+        const int iSideRc = st_CollectSideFace(vAttr, pzFace, &setSide);
         if (iSideRc != 0)
             ax_Warn(kName, iSideRc, "st_CollectSideFace");
 

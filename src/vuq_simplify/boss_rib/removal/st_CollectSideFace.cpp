@@ -2,7 +2,7 @@
 
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 
-int st_CollectSideFace(const std::vector<AX_ELEMENT*>&, AX_ELEMENT*, st_ElementIdSet&)
+int st_CollectSideFace(const std::vector<AX_ELEMENT*>&, AX_ELEMENT*, st_ElementIdSet*)
 {
     return AX_NOT_AVAILABLE("st_CollectSideFace");
 }

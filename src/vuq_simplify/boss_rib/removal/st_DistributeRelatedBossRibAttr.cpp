@@ -2,15 +2,12 @@
 
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 
-#include "mox_utility/base/KxuException.h"
-
-int st_DistributeRelatedBossRibAttr(AX_ELEMENT*, AX_ELEMENT*, AX_ELEMENT*, std::vector<AX_ELEMENT*>&)
+int st_DistributeRelatedBossRibAttr(AX_ELEMENT*, AX_ELEMENT*, const st_ElementIdSet&, std::vector<AX_ELEMENT*>*)
 {
-    AX_NOT_AVAILABLE("st_DistributeRelatedBossRibAttr");
-    throw KxuRuntimeErrorWithMsg("st_DistributeRelatedBossRibAttr", __FILE__, __LINE__);
+    return AX_NOT_AVAILABLE("st_DistributeRelatedBossRibAttr");
 }
 
-int st_DistributeRelatedBossRibAttr(AX_ELEMENT*, AX_ELEMENT*, const st_ElementIdSet&, std::vector<AX_ELEMENT*>&)
+int st_DistributeRelatedBossRibAttr(AX_ELEMENT*, AX_ELEMENT*, AX_ELEMENT*, std::vector<AX_ELEMENT*>*)
 {
     return AX_NOT_AVAILABLE("st_DistributeRelatedBossRibAttr");
 }

@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-int st_DivideOrgFaceInto2(int nLoop, AX_ELEMENT* const* apzLoop, st_ElementIdSet& setFace, AX_ELEMENT* pzFace,
+int st_DivideOrgFaceInto2(int nLoop, AX_ELEMENT* const* apzLoop, st_ElementIdSet* psetFace, AX_ELEMENT* pzFace,
     AX_ELEMENT* pzCutOffFace, const std::pair<AX_ELEMENT*, AX_ELEMENT*>& zPair0,
     const std::pair<AX_ELEMENT*, AX_ELEMENT*>& zPair1, AX_ELEMENT* const apzConnectingEdge[2],
-    std::vector<AX_ELEMENT*>& vPiece);
+    std::vector<AX_ELEMENT*>* pvPiece);
 
 #endif

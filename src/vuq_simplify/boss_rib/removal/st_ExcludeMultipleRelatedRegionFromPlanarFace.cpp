@@ -402,7 +402,7 @@ int st_ExcludeMultipleRelatedRegionFromPlanarFace::operator()(const std::vector<
             if (st_DistributeAttributeRelated2OrgFace(pzFace, pzNew) != 0)
                 ax_Warn(acName, 99, "st_DistributeAttributeRelated2OrgFace");
         for (AX_ELEMENT* pzPiece : vPiece) {
-            if (st_DistributeRelatedBossRibAttr(pzPiece, pzFace, setGapFace, vAttr) != 0)
+            if (st_DistributeRelatedBossRibAttr(pzPiece, pzFace, setGapFace, &vAttr) != 0)
                 ax_Warn(acName, 99, "st_DistributeRelatedBossRibAttr");
             m_vNewFace.push_back(pzPiece);
         }

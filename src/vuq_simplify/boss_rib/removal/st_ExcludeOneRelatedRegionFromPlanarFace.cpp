@@ -94,11 +94,9 @@ AX_ELEMENT* ConnectingEdge(NF_SURFACE* pzSurface, AX_ELEMENT* pzStart, AX_ELEMEN
 // The hand-over of the feature attributes is only logged when it fails.
 void Distribute(const char* acName, AX_ELEMENT* pzNew, AX_ELEMENT* pzOld, std::vector<AX_ELEMENT*>& vAttr)
 {
-    KXU_GUARD_CLEAR(acName, "st_DistributeRelatedBossRibAttr", [&] {
-        const int iRc = st_DistributeRelatedBossRibAttr(pzNew, pzOld, pzNew, vAttr);
-        if (iRc != 0)
-            AX_RAISE("st_DistributeRelatedBossRibAttr");
-    });
+    const int iRc = st_DistributeRelatedBossRibAttr(pzNew, pzOld, pzNew, &vAttr);
+    if (iRc != 0)
+        ax_Warn(acName, iRc, "st_DistributeRelatedBossRibAttr");
 }
 
 // The inner loops of the face that lie inside the new face move to it.
@@ -250,8 +248,8 @@ int st_ExcludeNewFaceFrom2RelatedRegionFromPlanarFace(
         Distribute(acName, pzNewFace, zFace.pzFace, zContext.m_vRelatedAttr);
         zContext.m_setRelatedFace.insert(pzNewFace);
         if (bSameLoop) {
-            if (st_DivideOrgFaceInto2(zContext.m_nLoop, zContext.m_apzLoop, zContext.m_setRelatedFace, zFace.pzFace,
-                    pzNewFace, zRegionA, zRegionB, apzEdge, zContext.m_vNewFace)
+            if (st_DivideOrgFaceInto2(zContext.m_nLoop, zContext.m_apzLoop, &zContext.m_setRelatedFace, zFace.pzFace,
+                    pzNewFace, zRegionA, zRegionB, apzEdge, &zContext.m_vNewFace)
                 != 0)
                 AX_RAISE("st_DivideOrgFaceInto2");
         } else if (st_MergeInnerLoopsInto1(
