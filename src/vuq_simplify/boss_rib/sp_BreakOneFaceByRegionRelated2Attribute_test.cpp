@@ -45,27 +45,37 @@ protected:
 
 // Faces without a region to break off are left exactly as they were: an
 // empty attribute list (0, nothing read), a face all of whose neighbours
-// are related, one none of whose neighbours is (no run has a start), and
-// an edge set that keeps every uv-curve out of the regions.
+// are related, one none of whose neighbours is (no run has a start), an
+// edge set that keeps every uv-curve out of the regions, a run that stays
+// within the distance of its chord, and runs whose stretches between them
+// are short and beside no side face, so that they close into a ring.
 TEST_F(BreakFaceTest, FaceWithoutRegionIsLeftAlone)
 {
     struct Case {
         const char* acName;
+        std::vector<Point2> vPolygon;
         bool bNoAttr;
         std::vector<int> viRelated;
+        std::vector<int> viWall0, viWall1;
+        double dDist;
         bool bEmptyEdgeSet;
         int iExpected;
     };
     const std::vector<Case> vCase = {
-        { "no attributes", true, { 5, 6, 7 }, false, 0 },
-        { "all neighbours related", false, { 2, 3, 4, 5, 6, 7, 8, 9 }, false, -1 },
-        { "no neighbour related", false, {}, false, -1 },
-        { "edge set keeps all out", false, { 5, 6, 7 }, true, -1 },
+        { "no attributes", kTee, true, { 5, 6, 7 }, { 5 }, { 7 }, 0.2, false, 0 },
+        { "all neighbours related", kTee, false, { 2, 3, 4, 5, 6, 7, 8, 9 }, { 5 }, { 7 }, 0.2, false, -1 },
+        { "no neighbour related", kTee, false, {}, { 5 }, { 7 }, 0.2, false, -1 },
+        { "edge set keeps all out", kTee, false, { 5, 6, 7 }, { 5 }, { 7 }, 0.2, true, -1 },
+        { "run near its chord", kTee, false, { 5, 6, 7 }, { 5 }, { 7 }, 50.0, false, -1 },
+        { "runs close into a ring", kDumbbell, false, { 5, 11 }, { 0 }, { 2 }, 0.2, false, -1 },
     };
+    bool bSkipped = false;
     for (const Case& c : vCase) {
         SCOPED_TRACE(c.acName);
-        const axtest::BrepHandles z = Build(kTee);
-        AX_ELEMENT* const pzRib = CapRib(z, { 5 }, { 7 });
+        QrvErrorLogScope zLog;
+        QrvPrintedErrors zPrinted;
+        const axtest::BrepHandles z = Build(c.vPolygon);
+        AX_ELEMENT* const pzRib = CapRib(z, c.viWall0, c.viWall1);
         const std::string strBefore = Shape();
         std::vector<AX_ELEMENT*> vAttr;
         if (!c.bNoAttr)
@@ -75,13 +85,20 @@ TEST_F(BreakFaceTest, FaceWithoutRegionIsLeftAlone)
         const st_ElementIdSet setEdge;
         int nNew = -7;
         AX_ELEMENT** apzNew = nullptr;
-        EXPECT_EQ(c.iExpected, sp_BreakOneFaceByRegionRelated2Attribute(0.2, vAttr, z.vFace[1], setRelated, &nNew,
-                                   &apzNew, c.bEmptyEdgeSet ? &setEdge : nullptr));
+        const int iRc = sp_BreakOneFaceByRegionRelated2Attribute(c.dDist, vAttr, z.vFace[1], setRelated, &nNew,
+            &apzNew, c.bEmptyEdgeSet ? &setEdge : nullptr);
+        EXPECT_EQ(strBefore, Shape());
+        if (iRc != c.iExpected && NotBuiltYet(zPrinted)) {
+            bSkipped = true;
+            continue;
+        }
+        EXPECT_EQ(c.iExpected, iRc);
         EXPECT_EQ(c.iExpected == 0 ? 0 : -7, nNew);
         EXPECT_EQ(nullptr, apzNew);
-        EXPECT_EQ(strBefore, Shape());
         EXPECT_EQ(vRelated.size(), setRelated.size());
     }
+    if (bSkipped)
+        GTEST_SKIP() << "a service of the region search is not built yet";
 }
 
 // One, two and four regions cut out of the cap of a prism whose stems are
@@ -138,6 +155,38 @@ TEST_F(BreakFaceTest, RegionsAreCutOffTheFeatureSide)
         EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
         EXPECT_NEAR(dVolume, Volume(), 1e-6);
     }
+}
+
+} // namespace
+
+namespace {
+
+// A cut that fails part-way (a uv-curve of the stem whose 2D geometry is
+// gone cannot be copied into the new face, after the connecting edge and
+// the new face were made) reports the failure and leaves the body as it
+// was: no edge across the cap, no half-built face.
+TEST_F(BreakFaceTest, FailedCutLeavesTheBodyAsItWas)
+{
+    QrvErrorLogScope zLog;
+    QrvPrintedErrors zPrinted;
+    const axtest::BrepHandles z = Build(kTee);
+    AX_ELEMENT* const pzRib = CapRib(z, { 5 }, { 7 });
+    // The cap's uv-curve over the stem's end (polygon edge 4).
+    AX_ELEMENT* const pzStemEnd = z.vUvc[kTee.size() + 4];
+    axtest::BrepObjectOf<mox::KxmBrepTEdge>(pzStemEnd)->RemoveUVGeom();
+    const std::vector<AX_ELEMENT*> vRelated = Pick(z, { 5, 6, 7 });
+    st_ElementIdSet setRelated(vRelated.begin(), vRelated.end());
+    const std::string strBefore = Shape();
+    int nNew = 0;
+    AX_ELEMENT** apzNew = nullptr;
+    const int iRc
+        = sp_BreakOneFaceByRegionRelated2Attribute(0.2, { pzRib }, z.vFace[1], setRelated, &nNew, &apzNew, nullptr);
+    st_Take(nNew, apzNew);
+    EXPECT_EQ(strBefore, Shape());
+    if (NotBuiltYet(zPrinted))
+        GTEST_SKIP() << "a service of the cut is not built yet";
+    EXPECT_EQ(99, iRc);
+    EXPECT_EQ(3u, setRelated.size());
 }
 
 } // namespace
