@@ -103,26 +103,34 @@ TEST_F(BreakFaceTest, FaceWithoutRegionIsLeftAlone)
 
 // One, two and four regions cut out of the cap of a prism whose stems are
 // a rib: the cap becomes the stems (the rib's side) and the bars, the areas
-// add up to the cap's, the shell stays closed and the volume the same.
+// add up to the cap's, the shell stays closed and the volume the same. A
+// hole through the stem goes with the stem's face, one through the bar
+// stays with the bar, also when all the regions are cut at once.
 TEST_F(BreakFaceTest, RegionsAreCutOffTheFeatureSide)
 {
     struct Case {
         const char* acName;
         std::vector<Point2> vPolygon;
+        std::vector<std::vector<Point2>> vvHole;
         std::vector<int> viWall0, viWall1;
         std::vector<double> vdCapAreas;
         int nNewOut;
     };
+    const std::vector<Point2> vStemHole = { { 12, 15 }, { 18, 15 }, { 18, 25 }, { 12, 25 } };
+    const std::vector<Point2> vBarHole = { { 2, 3 }, { 8, 3 }, { 8, 7 }, { 2, 7 } };
     const std::vector<Case> vCase = {
-        { "one region (tee)", kTee, { 5 }, { 7 }, { 200, 300 }, 1 },
-        { "two regions on one loop (dumbbell)", kDumbbell, { 5 }, { 11 }, { 100, 300, 300 }, 2 },
-        { "four regions (ladder)", kLadder, { 5, 9 }, { 19, 15 }, { 100, 100, 300, 300, 300 }, 3 },
+        { "one region (tee)", kTee, {}, { 5 }, { 7 }, { 200, 300 }, 1 },
+        { "one region with holes", kTee, { vStemHole, vBarHole }, { 5 }, { 7 }, { 140, 276 }, 1 },
+        { "two regions on one loop (dumbbell)", kDumbbell, {}, { 5 }, { 11 }, { 100, 300, 300 }, 2 },
+        { "four regions (ladder)", kLadder, {}, { 5, 9 }, { 19, 15 }, { 100, 100, 300, 300, 300 }, 3 },
+        { "four regions, a loop without region", kLadder, { vBarHole }, { 5, 9 }, { 19, 15 },
+            { 100, 100, 276, 300, 300 }, 3 },
     };
     for (const Case& c : vCase) {
         SCOPED_TRACE(c.acName);
         QrvErrorLogScope zLog;
         QrvPrintedErrors zPrinted;
-        const axtest::BrepHandles z = Build(c.vPolygon);
+        const axtest::BrepHandles z = Build(c.vPolygon, c.vvHole);
         AX_ELEMENT* const pzRib = CapRib(z, c.viWall0, c.viWall1);
         std::vector<int> viRelated = c.viWall0;
         viRelated.insert(viRelated.end(), c.viWall1.begin(), c.viWall1.end());
@@ -161,32 +169,46 @@ TEST_F(BreakFaceTest, RegionsAreCutOffTheFeatureSide)
 
 namespace {
 
-// A cut that fails part-way (a uv-curve of the stem whose 2D geometry is
-// gone cannot be copied into the new face, after the connecting edge and
-// the new face were made) reports the failure and leaves the body as it
-// was: no edge across the cap, no half-built face.
+// A cut that fails part-way (a uv-curve of a stem whose 2D geometry is
+// gone cannot be copied into a new face, after connecting edges and new
+// faces were made) reports the failure and leaves the body as it was: no
+// edge across the cap, no half-built face. On the ladder the cut of all
+// regions at once fails so, and so does each cut of one region after it.
 TEST_F(BreakFaceTest, FailedCutLeavesTheBodyAsItWas)
 {
-    QrvErrorLogScope zLog;
-    QrvPrintedErrors zPrinted;
-    const axtest::BrepHandles z = Build(kTee);
-    AX_ELEMENT* const pzRib = CapRib(z, { 5 }, { 7 });
-    // The cap's uv-curve over the stem's end (polygon edge 4).
-    AX_ELEMENT* const pzStemEnd = z.vUvc[kTee.size() + 4];
-    axtest::BrepObjectOf<mox::KxmBrepTEdge>(pzStemEnd)->RemoveUVGeom();
-    const std::vector<AX_ELEMENT*> vRelated = Pick(z, { 5, 6, 7 });
-    st_ElementIdSet setRelated(vRelated.begin(), vRelated.end());
-    const std::string strBefore = Shape();
-    int nNew = 0;
-    AX_ELEMENT** apzNew = nullptr;
-    const int iRc
-        = sp_BreakOneFaceByRegionRelated2Attribute(0.2, { pzRib }, z.vFace[1], setRelated, &nNew, &apzNew, nullptr);
-    st_Take(nNew, apzNew);
-    EXPECT_EQ(strBefore, Shape());
-    if (NotBuiltYet(zPrinted))
-        GTEST_SKIP() << "a service of the cut is not built yet";
-    EXPECT_EQ(99, iRc);
-    EXPECT_EQ(3u, setRelated.size());
+    struct Case {
+        const char* acName;
+        std::vector<Point2> vPolygon;
+        size_t iBrokenEdge;
+        std::vector<int> viWall0, viWall1, viRelated;
+    };
+    const std::vector<Case> vCase = {
+        { "one region (tee)", kTee, 4, { 5 }, { 7 }, { 5, 6, 7 } },
+        { "four regions (ladder)", kLadder, 3, { 5, 9 }, { 19, 15 }, { 5, 9, 19, 15 } },
+    };
+    for (const Case& c : vCase) {
+        SCOPED_TRACE(c.acName);
+        QrvErrorLogScope zLog;
+        QrvPrintedErrors zPrinted;
+        const axtest::BrepHandles z = Build(c.vPolygon);
+        AX_ELEMENT* const pzRib = CapRib(z, c.viWall0, c.viWall1);
+        // The cap's uv-curves follow those of the other cap, by polygon edge.
+        AX_ELEMENT* const pzBroken = z.vUvc[c.vPolygon.size() + c.iBrokenEdge];
+        axtest::BrepObjectOf<mox::KxmBrepTEdge>(pzBroken)->RemoveUVGeom();
+        const std::vector<AX_ELEMENT*> vRelated = Pick(z, c.viRelated);
+        st_ElementIdSet setRelated(vRelated.begin(), vRelated.end());
+        const std::string strBefore = Shape();
+        int nNew = 0;
+        AX_ELEMENT** apzNew = nullptr;
+        const int iRc = sp_BreakOneFaceByRegionRelated2Attribute(0.2, { pzRib }, z.vFace[1], setRelated, &nNew,
+            &apzNew, nullptr);
+        st_Take(nNew, apzNew);
+        EXPECT_EQ(strBefore, Shape());
+        if (NotBuiltYet(zPrinted))
+            GTEST_SKIP() << "a service of the cut is not built yet";
+        EXPECT_EQ(99, iRc);
+        EXPECT_EQ(vRelated.size(), setRelated.size());
+    }
 }
 
 } // namespace

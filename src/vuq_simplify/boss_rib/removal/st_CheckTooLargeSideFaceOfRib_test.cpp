@@ -54,7 +54,15 @@ protected:
         const std::vector<AX_ELEMENT*> v1 = st_Take(n[1], apz[1]);
         return iSide == 0 ? v0 : v1;
     }
-    // The largest x of the face's corners.
+    // The smallest and largest x of the face's corners.
+    static double MinX(AX_ELEMENT* pzFace)
+    {
+        double d = 1e30;
+        for (AX_ELEMENT* pzLoop : axtest::BrepListOf(pzFace, AX_LIST_FACE_LOOP))
+            for (const degentest::P3& p : degentest::LoopPolygon(pzLoop))
+                d = std::min(d, p[0]);
+        return d;
+    }
     static double MaxX(AX_ELEMENT* pzFace)
     {
         double d = -1e30;
@@ -134,22 +142,31 @@ TEST_F(RibWallTest, WallMapKeepsTheLastRibOfASharedWall)
 
 // The front runs 20 past the rib's end along the rib: it is cut where the
 // rib side ends (x = 20) and the piece beyond leaves side 0 of the rib;
-// the rib side, no larger than the front, stays whole. Without walls on
-// the other side there is nothing to measure against and the wall stays.
+// the rib side, no larger than the front, stays whole. A front that runs
+// past both ends loses the larger excess (30 beyond x = 0) first. Without
+// walls on the other side there is nothing to measure against and the
+// wall stays whole in the rib.
 TEST_F(RibWallTest, WallReachingBeyondTheRibIsDividedAtItsEnd)
 {
     struct Case {
         const char* acName;
+        bool bLongWall;
         bool bEmptySide1;
         size_t nFaceAdded;
+        double dMinX, dMaxX;
     };
-    for (const Case& c : { Case { "opposite wall", false, 1 }, Case { "no opposite wall", true, 0 } }) {
+    const std::vector<Case> vCase = {
+        { "past one end", false, false, 1, 0.0, 20.0 },
+        { "past both ends", true, false, 1, 0.0, 40.0 },
+        { "no opposite wall", false, true, 0, 0.0, 40.0 },
+    };
+    for (const Case& c : vCase) {
         SCOPED_TRACE(c.acName);
-        if (c.bEmptySide1)
-            m_z = BuildRibAgainstWall();
+        m_z = c.bLongWall ? BuildRibOnLongWall() : BuildRibAgainstWall();
         QrvErrorLogScope zLog;
         QrvPrintedErrors zPrinted;
-        AX_ELEMENT* const pzRib = StandingRib();
+        AX_ELEMENT* const pzSpine = Face(c.bLongWall ? 9 : 8);
+        AX_ELEMENT* const pzRib = Rib({ pzSpine }, {}, { Face(1) }, { Face(6) });
         if (c.bEmptySide1) {
             AX_ELEMENT* apzSide[1] = { Face(6) };
             ASSERT_EQ(0, sp_ReplaceSideWallFaceOfRibAttr(pzRib, 1, 1, apzSide, 0, nullptr));
@@ -169,8 +186,13 @@ TEST_F(RibWallTest, WallReachingBeyondTheRibIsDividedAtItsEnd)
         EXPECT_NEAR(dVolume, Volume(), 1e-6);
         const std::vector<AX_ELEMENT*> vWall0 = SideWalls(pzRib, 0);
         ASSERT_FALSE(vWall0.empty());
-        for (AX_ELEMENT* pzWall : vWall0)
-            EXPECT_NEAR(c.bEmptySide1 ? 40.0 : 20.0, MaxX(pzWall), 1e-9);
+        double dMin = 1e30, dMax = -1e30;
+        for (AX_ELEMENT* pzWall : vWall0) {
+            dMin = std::min(dMin, MinX(pzWall));
+            dMax = std::max(dMax, MaxX(pzWall));
+        }
+        EXPECT_NEAR(c.dMinX, dMin, 1e-9);
+        EXPECT_NEAR(c.dMaxX, dMax, 1e-9);
         EXPECT_EQ(c.bEmptySide1 ? std::vector<AX_ELEMENT*> {} : std::vector<AX_ELEMENT*> { Face(6) },
             SideWalls(pzRib, 1));
     }
