@@ -235,9 +235,11 @@ int sp_BreakOneFaceByRegionRelated2Attribute(double dTol, const std::vector<AX_E
                 vEdges.push_back({ EdgeOf(z.first), EdgeOf(z.second) });
             st_ExcludeMultipleRelatedRegionFromPlanarFace zMulti(vAttr, vRelatedAttr, static_cast<int>(vLoop.size()),
                 vLoop.data(), dTol, setRegionFace);
-            zMulti(vRegion);
+            const int iMultiRc = zMulti(vRegion);
             if (!zMulti.m_vNewFace.empty()) {
                 HandOut(zMulti.m_vNewFace, pnNewFace, papzNewFace);
+                if (iMultiRc != 0)
+                    AX_RAISE("st_ExcludeMultipleRelatedRegionFromPlanarFace");
                 return 0;
             }
             // One region after the other on the face that remains; a region
