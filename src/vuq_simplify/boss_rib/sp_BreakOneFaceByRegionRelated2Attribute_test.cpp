@@ -103,7 +103,10 @@ TEST_F(BreakFaceTest, FaceWithoutRegionIsLeftAlone)
 
 // One, two and four regions cut out of the cap of a prism whose stems are
 // a rib: the cap becomes the stems (the rib's side) and the bars, the areas
-// add up to the cap's, the shell stays closed and the volume the same. A
+// add up to the cap's, the shell stays closed and the volume the same. On
+// a frame whose outer and inner loop each hold a region, the strip between
+// the related sides is cut off by two edges that join the loops: the
+// trapezoid (0, 0) (30, 0) (20, 10) (10, 10) and the rest in one loop. A
 // hole through the stem goes with the stem's face, one through the bar
 // stays with the bar, also when all the regions are cut at once.
 TEST_F(BreakFaceTest, RegionsAreCutOffTheFeatureSide)
@@ -118,10 +121,13 @@ TEST_F(BreakFaceTest, RegionsAreCutOffTheFeatureSide)
     };
     const std::vector<Point2> vStemHole = { { 12, 15 }, { 18, 15 }, { 18, 25 }, { 12, 25 } };
     const std::vector<Point2> vBarHole = { { 2, 3 }, { 8, 3 }, { 8, 7 }, { 2, 7 } };
+    const std::vector<Point2> kSquare = { { 0, 0 }, { 30, 0 }, { 30, 30 }, { 0, 30 } };
+    const std::vector<Point2> vFrameHole = { { 10, 10 }, { 20, 10 }, { 20, 20 }, { 10, 20 } };
     const std::vector<Case> vCase = {
         { "one region (tee)", kTee, {}, { 5 }, { 7 }, { 200, 300 }, 1 },
         { "one region with holes", kTee, { vStemHole, vBarHole }, { 5 }, { 7 }, { 140, 276 }, 1 },
         { "two regions on one loop (dumbbell)", kDumbbell, {}, { 5 }, { 11 }, { 100, 300, 300 }, 2 },
+        { "two regions on two loops (frame)", kSquare, { vFrameHole }, { 2 }, { 6 }, { 200, 600 }, 0 },
         { "four regions (ladder)", kLadder, {}, { 5, 9 }, { 19, 15 }, { 100, 100, 300, 300, 300 }, 3 },
         { "four regions, a loop without region", kLadder, { vBarHole }, { 5, 9 }, { 19, 15 },
             { 100, 100, 276, 300, 300 }, 3 },
