@@ -175,6 +175,55 @@ TEST_F(BreakFaceTest, RegionsAreCutOffTheFeatureSide)
 
 namespace {
 
+// The general step's cut keeps to stretches that turn back on themselves:
+// on the slab whose related sides meet at its corner (30, 10) the rib's
+// cut takes the triangle (30, 0) (30, 10) (0, 10) off along the diagonal,
+// the general step's leaves the face as it is. A cut whose chord would
+// cross a notch of the face (the L's related sides meet at its inner
+// corner) would make a face outside it: the face is left as it is.
+TEST_F(BreakFaceTest, CutsKeepToStretchesThatFitTheFace)
+{
+    const std::vector<Point2> vSlab = { { 0, 0 }, { 30, 0 }, { 30, 10 }, { 0, 10 } };
+    const std::vector<Point2> vL = { { 0, 0 }, { 30, 0 }, { 30, 10 }, { 10, 10 }, { 10, 30 }, { 0, 30 } };
+    struct Case {
+        const char* acName;
+        std::vector<Point2> vPolygon;
+        bool bGeneralStep;
+        std::vector<int> viRelated;
+        std::vector<double> vdCapAreas;
+    };
+    const std::vector<Case> vCase = {
+        { "rib on the slab", vSlab, false, { 3, 4 }, { 150, 150 } },
+        { "general step on the slab", vSlab, true, { 3, 4 }, { 300 } },
+        { "rib on the L", vL, false, { 4, 5 }, { 500 } },
+    };
+    for (const Case& c : vCase) {
+        SCOPED_TRACE(c.acName);
+        QrvErrorLogScope zLog;
+        QrvPrintedErrors zPrinted;
+        const axtest::BrepHandles z = Build(c.vPolygon);
+        AX_ELEMENT* const pzAttr = c.bGeneralStep ? AttachNewAttr(z.vFace[1], 514)
+                                                  : CapRib(z, { c.viRelated[0] }, { c.viRelated[1] });
+        const std::vector<AX_ELEMENT*> vRelated = Pick(z, c.viRelated);
+        st_ElementIdSet setRelated(vRelated.begin(), vRelated.end());
+        const std::string strBefore = Shape();
+        int nNew = -7;
+        const int iRc = sp_BreakOneFaceByRegionRelated2Attribute(0.2, { pzAttr }, z.vFace[1], setRelated, &nNew,
+            nullptr, nullptr);
+        if (iRc != 0 && NotBuiltYet(zPrinted)) {
+            EXPECT_EQ(strBefore, Shape());
+            GTEST_SKIP() << "a service of the cut is not built yet";
+        }
+        ASSERT_EQ(0, iRc);
+        EXPECT_EQ(c.vdCapAreas, SortedAreas(CapFaces()));
+        EXPECT_EQ(static_cast<int>(c.vdCapAreas.size()) - 1, nNew);
+        if (c.vdCapAreas.size() == 1) {
+            EXPECT_EQ(strBefore, Shape());
+        }
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    }
+}
+
 // A cut that fails part-way (a uv-curve of a stem whose 2D geometry is
 // gone cannot be copied into a new face, after connecting edges and new
 // faces were made) reports the failure and leaves the body as it was: no

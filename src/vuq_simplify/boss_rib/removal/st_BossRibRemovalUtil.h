@@ -53,6 +53,11 @@ inline AX_ELEMENT* PrevNonDegen(AX_ELEMENT* pzUvc)
     return pzPrev;
 }
 
+// Whether the straight cut between two vertices of the face runs inside
+// it, judged at its middle in the face's parameter plane. A cut across a
+// notch of the face would make a face outside it.
+bool ChordInsideFace(AX_ELEMENT* pzFace, AX_ELEMENT* pzVertexA, AX_ELEMENT* pzVertexB);
+
 inline AX_ELEMENT** Data(Elements& v)
 {
     return v.empty() ? nullptr : v.data();

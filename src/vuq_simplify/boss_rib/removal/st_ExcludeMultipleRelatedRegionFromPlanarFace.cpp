@@ -326,6 +326,8 @@ int st_ExcludeMultipleRelatedRegionFromPlanarFace::operator()(const std::vector<
                 AX_RAISE("iIdNextRegion must be an odd number");
             AX_ELEMENT* const pzFrom = VertexOf(Gap(k).pzLast, false);
             AX_ELEMENT* pzTo = VertexOf(vData[static_cast<size_t>(t)].pzFirst, true);
+            if (!regioncut::ChordInsideFace(pzFace, pzFrom, pzTo))
+                AX_RAISE("connecting edge outside the face");
             AX_ELEMENT* pzEdge = nullptr;
             Call("ax_CreateEdgeConnecting2VerticesOnNbf",
                 ax_CreateEdgeConnecting2VerticesOnNbf(adTol, pzFrom, &pzTo, pzSurface, &pzEdge));

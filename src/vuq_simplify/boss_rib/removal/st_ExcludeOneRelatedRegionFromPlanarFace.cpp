@@ -163,6 +163,8 @@ int st_ExcludeOneRelatedRegionFromPlanarFace::operator()(const st_UvcRegion& zRe
                 return 0;
         }
         const FaceSurface zFace = FaceSurfaceOf(pzFirst);
+        if (!regioncut::ChordInsideFace(zFace.pzFace, pzStart, pzEnd))
+            return 0;
         // Until the face itself is changed a failure takes back the edge and
         // the new face, so that the face is left as it was.
         regioncut::RegionCutRollback zRollback(acName, zFace.pzFace);
@@ -233,6 +235,9 @@ int st_ExcludeNewFaceFrom2RelatedRegionFromPlanarFace(
             }
         }
         const FaceSurface zFace = FaceSurfaceOf(zRegionA.first);
+        if (!regioncut::ChordInsideFace(zFace.pzFace, apzFrom[0], apzTo[0])
+            || !regioncut::ChordInsideFace(zFace.pzFace, apzFrom[1], apzTo[1]))
+            return 0;
         regioncut::RegionCutRollback zRollback(acName, zFace.pzFace);
         AX_ELEMENT* const pzEdge0 = ConnectingEdge(zFace.pzSurface, apzFrom[0], apzTo[0]);
         AX_ELEMENT* const pzEdge1 = ConnectingEdge(zFace.pzSurface, apzFrom[1], apzTo[1]);
