@@ -1,8 +1,16 @@
-// Dividing a face along the boundary of the region that the attributes'
-// faces bound on it (only uv curves whose edge is in the edge set, when one
-// is given). 0 done; -1 nothing to divide; positive on failure. Not built
-// yet: it refuses with AX_RC_NOT_AVAILABLE and a record naming itself, and
-// changes nothing.
+// Dividing a face that a feature shares with the rest of the part: on each
+// loop the runs of boundary uv-curves whose neighbours are not related
+// faces (regions) are found, short stretches between them bridged, and the
+// regions cut off the feature's side by straight edges on the face's
+// surface.
+// dTol the minimum distance of a region from its chord; vAttr attributes of
+// one kind (the first decides); setRegionFace the related faces, kept up to
+// date (faces made are added, faces deleted replaced); *pnNewFace and, when
+// both are given, *papzNewFace (ax_calloc, the caller's to ax_free) the new
+// faces; psetEdge, when given, the only edges whose uv-curves may border a
+// region. 0 done (also for an empty attribute list: nothing happens); -1
+// no region to break off (outputs untouched); 99 after an error (logged;
+// changes the cutting made stay).
 #ifndef SP_BREAK_ONE_FACE_BY_REGION_RELATED_2_ATTRIBUTE_H
 #define SP_BREAK_ONE_FACE_BY_REGION_RELATED_2_ATTRIBUTE_H
 
@@ -12,7 +20,7 @@
 #include <vector>
 
 int sp_BreakOneFaceByRegionRelated2Attribute(double dTol, const std::vector<AX_ELEMENT*>& vAttr, AX_ELEMENT* pzFace,
-                                             const st_ElementIdSet& setRegionFace, int* pnNewFace,
+                                             st_ElementIdSet& setRegionFace, int* pnNewFace,
                                              AX_ELEMENT*** papzNewFace, const st_ElementIdSet* psetEdge);
 
 #endif

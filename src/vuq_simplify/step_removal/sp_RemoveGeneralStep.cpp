@@ -289,7 +289,7 @@ int st_DetermineFaces2RemoveFromGeneralStepAttr(AX_ELEMENT* pzAttr, AX_ELEMENT* 
                                                         &setEdge) != 0)
                 AX_RAISE("st_ExtractBoundaryLoopBetweenFaceGroups");
             if (!setEdge.empty()) {
-                const st_ElementIdSet setWall(zStep.vWall.begin(), zStep.vWall.end());
+                st_ElementIdSet setWall(zStep.vWall.begin(), zStep.vWall.end());
                 const std::vector<AX_ELEMENT*> vAttr{pzAttr};
                 for (AX_ELEMENT* pzSide : zStep.vSide[iTarget])
                     if (sp_BreakOneFaceByRegionRelated2Attribute(d, vAttr, pzSide, setWall, nullptr, nullptr,

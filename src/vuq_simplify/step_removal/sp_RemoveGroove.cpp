@@ -236,7 +236,7 @@ int st_ModifyGrooveAttr4Removal(AX_ELEMENT* pzAttr)
     static const char* const acName = "st_ModifyGrooveAttr4Removal";
     return KXU_GUARD_RC(acName, 99, [&]() -> int {
         steprm::Groove zGroove = steprm::ReadGroove(pzAttr);
-        const st_ElementIdSet setWall(zGroove.vWall.begin(), zGroove.vWall.end());
+        st_ElementIdSet setWall(zGroove.vWall.begin(), zGroove.vWall.end());
         st_ElementIdSet setExclude;
         if (st_DetectTooLargeWall2BeExcludedFromRemoval(
                 pzAttr, static_cast<int>(zGroove.vWall.size()), Data(zGroove.vWall),
