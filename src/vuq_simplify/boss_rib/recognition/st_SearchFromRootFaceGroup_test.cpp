@@ -191,6 +191,32 @@ TEST_F(BossSearchTest, TaperedInDirection)
     }
 }
 
+// With the top out of reach (checked already) the strict search drops the
+// candidate; the lenient one ends at the wall's head, looking for a dome
+// that is not there.
+TEST_F(BossSearchTest, NoTopFound)
+{
+    for (const bool bStrict : {true, false}) {
+        SCOPED_TRACE(bStrict);
+        Reset();
+        const bosstower::Tower z = Tower({{1.0, 1.0, 1.5}});
+        Prepare(z.vWall[0], z.pzPlateTop, true);
+        m_zChecked.insert(z.vHead[0]);
+        const bool bFound = Search(true, 1, bStrict);
+        EXPECT_EQ(!bStrict, bFound);
+        if (bStrict) {
+            EXPECT_TRUE(m_zCollected.empty());
+            continue;
+        }
+        EXPECT_EQ(st_FaceSet{z.vWall[0]}, m_zLast);
+        EXPECT_EQ(st_FaceSet{z.vWall[0]}, m_zCollected);
+        EXPECT_NEAR(3.5, m_dTip, 1e-6);
+        ASSERT_EQ(1u, m_vStep.size());
+        EXPECT_NEAR(3.5, m_vStep[0].m_dTopCoord, 1e-6);
+        EXPECT_FALSE(m_bSpherical);
+    }
+}
+
 TEST_F(BossSearchTest, WallWideningToTheTipIsDropped)
 {
     const bosstower::Tower z = Tower({{0.5, 1.0, 1.0}});
