@@ -15,15 +15,32 @@ namespace {
 
 using namespace vuq_private_sp_CheckBoss_cpp;
 
-// Puts the settings back to their defaults when the test ends.
-struct SettingsReset {
-    SettingsReset() { sp_InitializeEnvironment(); }
-    ~SettingsReset() { sp_InitializeEnvironment(); }
+// Gives the boss settings the test changes their values back (the reset
+// of the environment would change others that later tests read).
+struct BossSettingsBack {
+    double dAngle2 = sp_GetBossRibAngle2(), dValue1 = sp_GetBossRibValue1(), dAngle1 = sp_GetBossRibAngle1();
+    double dValue2 = sp_GetBossRibValue2(), dChamfer = sp_GetBossChamferLength();
+    int iMode = sp_GetBossRibMode(), iFlag1 = sp_GetBossRibFlag1(), iFlag2 = sp_GetBossRibFlag2();
+    int iFlag3 = sp_GetBossRibFlag3(), iFlag4 = sp_GetBossRibFlag4();
+    ~BossSettingsBack()
+    {
+        sp_SetBossRibAngle2(dAngle2);
+        sp_SetBossRibValue1(dValue1);
+        sp_SetBossRibAngle1(dAngle1);
+        sp_SetBossRibValue2(dValue2);
+        sp_SetBossChamferLength(dChamfer);
+        sp_SetBossRibMode(iMode);
+        sp_SetBossRibFlag1(iFlag1);
+        sp_SetBossRibFlag2(iFlag2);
+        sp_SetBossRibFlag3(iFlag3);
+        sp_SetBossRibFlag4(iFlag4);
+    }
 };
 
-TEST(BossCheckOption, TheDefaultsOfARunComeFromTheResetSettings)
+// The boss rows start at their reset values, and no test of this binary
+// leaves them changed.
+TEST(BossCheckOption, TheDefaultsOfARunAreThoseOfTheSettings)
 {
-    const SettingsReset zReset;
     const st_BossCheckOption z(2.0, 50.0, 0, 1);
     EXPECT_NEAR(45.0, z.m_dGapAngleDeg, 1e-12);
     EXPECT_EQ(2.0, z.m_dMinDiameter);
@@ -45,7 +62,7 @@ TEST(BossCheckOption, TheDefaultsOfARunComeFromTheResetSettings)
 
 TEST(BossCheckOption, ChangedSettingsReachTheRecord)
 {
-    const SettingsReset zReset;
+    const BossSettingsBack zBack;
     ASSERT_EQ(0, sp_SetBossRibAngle2(0.5 * 3.14159265358979323846));
     ASSERT_EQ(0, sp_SetBossRibValue1(0.25));
     ASSERT_EQ(0, sp_SetBossRibAngle1(0.5));
@@ -70,10 +87,6 @@ TEST(BossCheckOption, ChangedSettingsReachTheRecord)
     EXPECT_EQ(1, z.m_bUseHighestRoot);
     EXPECT_EQ(1, z.m_bTorusGroups);
     EXPECT_EQ(1, z.m_bLowestRootFlag);
-    // The reset brings the chamfer length back with the others.
-    sp_InitializeEnvironment();
-    EXPECT_EQ(10.0, sp_GetBossChamferLength());
-    EXPECT_EQ(0, sp_GetBossStrictTopCheck());
 }
 
 TEST(BossMeasuredParams, ACandidateStartsFromZero)

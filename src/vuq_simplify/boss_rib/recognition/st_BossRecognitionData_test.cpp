@@ -266,6 +266,97 @@ TEST_F(BossSideFaceGroupTest, FacesWithoutAxialExtentOrOnTheAxisAreRefused)
     }
 }
 
+TEST_F(BossSideFaceGroupTest, ThePlateSidesCoverTheTurnAroundTheBoss)
+{
+    // Seen from the first boss' axis a plate side covers the angle between
+    // the directions to its two end corners, about their bisector; the four
+    // sides close the turn. The side holding the frame's angle 0 is stored
+    // as two ranges.
+    const double S = m_d.dCell, W = 2 * S;
+    const st_AxisData zAxis = Axis(0);
+    const double c[2] = {m_vBoss[0].cx, m_vBoss[0].cy};
+    st_AngleRangeSet zAll;
+    int nSplit = 0;
+    for (AX_ELEMENT* p : m_vSide) {
+        const std::vector<bossrec::P3> v = Vertices(p);
+        double a[2][2];
+        if (IsAllAt(v, 0, 0.0) || IsAllAt(v, 0, W)) {
+            const double x = IsAllAt(v, 0, 0.0) ? 0.0 : W;
+            a[0][0] = a[1][0] = x;
+            a[0][1] = 0.0;
+            a[1][1] = S;
+        } else {
+            const double y = IsAllAt(v, 1, 0.0) ? 0.0 : S;
+            a[0][1] = a[1][1] = y;
+            a[0][0] = 0.0;
+            a[1][0] = W;
+        }
+        double u[2][2];
+        for (int k = 0; k < 2; ++k) {
+            const double dx = a[k][0] - c[0], dy = a[k][1] - c[1], n = std::hypot(dx, dy);
+            u[k][0] = dx / n;
+            u[k][1] = dy / n;
+        }
+        const double dWidthExpected = std::acos(u[0][0] * u[1][0] + u[0][1] * u[1][1]);
+        const double dBx = u[0][0] + u[1][0], dBy = u[0][1] + u[1][1], dBn = std::hypot(dBx, dBy);
+
+        const st_SideFaceGroup z(m_adTol[1], 1e-6, p, zAxis);
+        EXPECT_EQ(1u, z.m_uSurfaceKind);
+        EXPECT_NEAR(0.0, z.m_dBottom, 1e-12);
+        EXPECT_NEAR(m_d.dThickness, z.m_dTop, 1e-12);
+        double dWidth = 0.0;
+        for (const auto& r : z.m_zAngleRanges)
+            dWidth += r.second - r.first;
+        EXPECT_NEAR(dWidthExpected, dWidth, 1e-9);
+        double dMid = 0.0;
+        if (z.m_zAngleRanges.size() == 1) {
+            dMid = 0.5 * (z.m_zAngleRanges.begin()->first + z.m_zAngleRanges.begin()->second);
+        } else {
+            ASSERT_EQ(2u, z.m_zAngleRanges.size());
+            ++nSplit;
+            const double dEndOfFirst = z.m_zAngleRanges.begin()->second;
+            const double dStartOfLast = z.m_zAngleRanges.rbegin()->first;
+            dMid = std::fmod(0.5 * (dStartOfLast + dEndOfFirst + kTwoPi), kTwoPi);
+        }
+        double q[3];
+        zAxis.GetPointFromCylindricalCoord(0.0, 1.0, dMid, q);
+        EXPECT_NEAR(dBx / dBn, q[0] - zAxis.m_adOrigin[0], 1e-9);
+        EXPECT_NEAR(dBy / dBn, q[1] - zAxis.m_adOrigin[1], 1e-9);
+        zAll.insert(z.m_zAngleRanges.begin(), z.m_zAngleRanges.end());
+    }
+    EXPECT_EQ(1, nSplit);
+    EXPECT_NEAR(0.0, st_GetMaxAngleGap(zAll), 1e-9);
+}
+
+TEST_F(BossSideFaceGroupTest, LoopsReachingTheAxisOnceAreTakenTwiceRefused)
+{
+    AX_ELEMENT *pAtX0 = nullptr, *pAtY0 = nullptr;
+    for (AX_ELEMENT* p : m_vSide) {
+        const std::vector<bossrec::P3> v = Vertices(p);
+        if (IsAllAt(v, 0, 0.0))
+            pAtX0 = p;
+        if (IsAllAt(v, 1, 0.0))
+            pAtY0 = p;
+    }
+    ASSERT_NE(nullptr, pAtX0);
+    ASSERT_NE(nullptr, pAtY0);
+    const double up[3] = {0, 0, 1}, adCorner[3] = {0, 0, 0}, adMid[3] = {m_d.dCell, 0, 0};
+    // The side x = 0 about its vertical edge x = y = 0: one stretch on the
+    // axis; the rest lies at one angle, so no range is left.
+    const st_SideFaceGroup z(1e-6, 1e-6, pAtX0, st_AxisData(m_adTol[1], adCorner, up));
+    EXPECT_NEAR(0.0, z.m_dBottom, 1e-12);
+    EXPECT_NEAR(m_d.dThickness, z.m_dTop, 1e-12);
+    EXPECT_TRUE(z.m_zAngleRanges.empty());
+    // The side y = 0 about the vertical line through its middle: the loop
+    // meets the axis on its lower and its upper side.
+    try {
+        st_SideFaceGroup zTwice(1e-6, 1e-6, pAtY0, st_AxisData(m_adTol[1], adMid, up));
+        ADD_FAILURE() << "a loop meeting the axis twice was taken";
+    } catch (const KxuException&) {
+        EXPECT_TRUE(QrvErrorLogScope::Raised("degenerate loop on the axis"));
+    }
+}
+
 TEST_F(BossSideFaceGroupTest, ProfilesMergeWhenTheyContinueOneLineOrMatchAtBothEnds)
 {
     const double a = 1e-3, b = 1e-9;
