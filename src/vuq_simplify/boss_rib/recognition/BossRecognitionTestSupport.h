@@ -4,7 +4,8 @@
 // (planes, cylinder walls, torus fillets), so that the revolved-face code
 // sees the kinds it is written for. Boss i stands on the vertical line
 // through ((i + 0.5) S, S / 2): fillet from z = t (radius R + r) to
-// z = t + r (radius R), wall up to z = h, flat top at z = h.
+// z = t + r (radius R), wall up to z = h (a cylinder, or a cone to the top
+// radius of the dimensions), flat top at z = h.
 #ifndef BOSS_RECOGNITION_TEST_SUPPORT_H
 #define BOSS_RECOGNITION_TEST_SUPPORT_H
 
@@ -65,7 +66,7 @@ protected:
             const size_t iBoss = static_cast<size_t>(std::floor(vVertex[0][0] / m_d.dCell));
             int iType = 1;
             if (pzNbf->uclsflg == 1) {
-                iType = pzNbf->vratflg == 1 ? 5 : 2;
+                iType = pzNbf->vratflg == 1 ? 5 : (bossplate::WallTopRadius(m_d) == m_d.dRadius ? 2 : 3);
                 ASSERT_LT(iBoss, m_vBoss.size());
                 (iType == 5 ? m_vBoss[iBoss].pFillet : m_vBoss[iBoss].pWall) = pFace;
             } else if (vVertex.size() == 1) {

@@ -266,6 +266,50 @@ TEST_F(BossSideFaceGroupTest, FacesWithoutAxialExtentOrOnTheAxisAreRefused)
     }
 }
 
+// The plate whose boss walls narrow as cones from R to Q.
+class BossConeWallTest : public bossrec::BossPlateFixture {};
+
+TEST_F(BossConeWallTest, ConeWallsNarrowWithTheirTaperAndStayApartFromTheirFillets)
+{
+    m_d.dTopRadius = 0.3;
+    BuildPlate(2);
+    const double t = m_d.dThickness, r = m_d.dFillet, R = m_d.dRadius, h = m_d.dTop, Q = m_d.dTopRadius;
+    // The fixture: one closed shell of the hand-worked volume.
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    const double adMeshTol[2] = {0.0005, 5.0};
+    EXPECT_NEAR(bossplate::SharpVolume(m_d, 2) + 2 * bossplate::FilletRingVolume(m_d), FreshVolume(adMeshTol),
+                0.002);
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const st_SideFaceGroup zWall(m_adTol[1], 1e-6, m_vBoss[i].pWall, Axis(i));
+        EXPECT_EQ(3u, zWall.m_uSurfaceKind);
+        EXPECT_NEAR(t + r, zWall.m_dBottom, 1e-9);
+        EXPECT_NEAR(R, zWall.m_dBottomRadius, 1e-9);
+        EXPECT_NEAR(h, zWall.m_dTop, 1e-9);
+        EXPECT_NEAR(Q, zWall.m_dTopRadius, 1e-9);
+        EXPECT_EQ(1, zWall.m_iNarrowingCount);
+        EXPECT_EQ(0, zWall.m_iWideningCount);
+        EXPECT_EQ((st_AngleRangeSet{{0.0, kTwoPi}}), zWall.m_zAngleRanges);
+        // atan((R - Q) / (h - t - r)) = atan(0.2 / 0.4).
+        EXPECT_NEAR(std::atan(0.5), zWall.CalcTaperAngle(), 1e-9);
+        // Turned over, the same cone widens.
+        const st_SideFaceGroup zDown(m_adTol[1], 1e-6, m_vBoss[i].pWall, Axis(i, -1.0));
+        EXPECT_EQ(1, zDown.m_iWideningCount);
+        EXPECT_EQ(0, zDown.m_iNarrowingCount);
+
+        const st_SideFaceGroup zFillet(m_adTol[1], 1e-6, m_vBoss[i].pFillet, Axis(i));
+        EXPECT_FALSE(zWall.CanMerge(1e-3, 1e-9, 5.0, zFillet));
+        // A longer cone on the same line from the same bottom takes the wall in.
+        st_SideFaceGroup zLonger = zWall;
+        zLonger.m_dTop = h + 0.4;
+        zLonger.m_dTopRadius = Q - 0.2;
+        zLonger.m_zFaces.clear();
+        EXPECT_TRUE(zLonger.Merge(1e-3, 1e-9, 5.0, zWall));
+        EXPECT_EQ(st_FaceSet{m_vBoss[i].pWall}, zLonger.m_zFaces);
+        EXPECT_EQ(2, zLonger.m_iNarrowingCount);
+    }
+}
+
 TEST_F(BossSideFaceGroupTest, ThePlateSidesCoverTheTurnAroundTheBoss)
 {
     // Seen from the first boss' axis a plate side covers the angle between
