@@ -602,33 +602,28 @@ TEST_F(BossCollectorTest, ConvexNeighboursWithAllTheirEdgesOrEachOnce)
     EXPECT_TRUE(QrvErrorLogScope::Raised("fConvexForCheck == 1 || fConvexForCheck == -1"));
 }
 
-TEST_F(BossCollectorTest, AFilletStepFailureEndsTheCollectionAndGivesTheConvexityFlagBack)
+TEST_F(BossCollectorTest, AFilletStepCrossesTheFilletAndGivesTheConvexityFlagBack)
 {
     // Over a tangent edge without accepting it directly, the neighbour is
-    // judged as a fillet; a failing judgement ends the collection.
+    // judged as a fillet: the boss's root fillet is crossed to the plate.
     ASSERT_EQ(0, sp_SetSimpConvexFlag(0));
-    const QrvErrorLogScope zLog;
     st_AcceptAnyFace zAny;
     st_FaceSet zOut;
     std::vector<AX_ELEMENT*> vFillet;
-    EXPECT_THROW(st_CollectConnectedFacesWithConvexityOverFilletIf(m_adTol, 0.0, 1.0, 10.0, -1, false,
-                                                                   Set({m_vBoss[0].pWall}), {}, zAny, nullptr, &zOut,
-                                                                   &vFillet),
-                 KxuException);
+    st_CollectConnectedFacesWithConvexityOverFilletIf(m_adTol, 0.0, 1.0, 10.0, -1, false, Set({m_vBoss[0].pWall}), {},
+                                                      zAny, nullptr, &zOut, &vFillet);
     EXPECT_EQ(0, sp_GetSimpConvexFlag());
-    EXPECT_TRUE(QrvErrorLogScope::HasName("st_GetEdgeConnectedFacesOverFilletIf"));
-    EXPECT_TRUE(QrvErrorLogScope::HasName("st_CollectConnectedFacesWithConvexityOverFilletIf"));
-    EXPECT_TRUE(vFillet.empty());
-    // The fillet predicates switch the flag for their call and give it back
-    // also when their fillet check fails.
-    QrvErrorLogScope::Clear();
+    EXPECT_EQ(std::vector<AX_ELEMENT*>{m_vBoss[0].pFillet}, vFillet);
+    EXPECT_EQ(Set({m_pPlateTop}), zOut);
+    // The fillet predicates switch the flag for their call and give it back.
     const st_IsChamferOrFilletOnBottom zBottom(m_adTol, 20.0, 0.0, 1.0, 10.0, 10.0, Axis(0));
-    EXPECT_THROW(zBottom(m_vBoss[0].pFillet, m_apRoot[0]), KxuException);
+    (void)zBottom(m_vBoss[0].pFillet, m_apRoot[0]);
     EXPECT_EQ(0, sp_GetSimpConvexFlag());
-    EXPECT_TRUE(QrvErrorLogScope::HasName("st_IsChamferOrFilletOnBottom"));
+    // A concave fillet is no convex fillet.
     const st_IsConvexChamferOrFillet zConvex(m_adTol, 0.0, 1.0, 10.0, 10.0);
-    EXPECT_THROW(zConvex(m_vBoss[0].pFillet, m_apRoot[0]), KxuException);
+    EXPECT_FALSE(zConvex(m_vBoss[0].pFillet, m_apRoot[0]));
     EXPECT_EQ(0, sp_GetSimpConvexFlag());
+    const QrvErrorLogScope zLog;
     EXPECT_THROW(zConvex(m_vBoss[0].pFillet, nullptr), KxuException);
     EXPECT_TRUE(QrvErrorLogScope::Raised("pzEdge != 0"));
 }
