@@ -119,19 +119,25 @@ protected:
     bool m_bSpherical = true;
 };
 
+// With or without the slot check: the wall's edges to its top run across
+// the axis.
 TEST_F(BossSearchTest, PlainCylinderToItsFlatTop)
 {
-    const bosstower::Tower z = Tower({{1.0, 1.0, 1.5}});
-    Prepare(z.vWall[0], z.pzPlateTop, true);
-    ASSERT_TRUE(Search(true, 1));
-    ASSERT_EQ(1u, m_vStep.size());
-    EXPECT_NEAR(3.5, m_vStep[0].m_dTopCoord, 1e-3);
-    EXPECT_EQ(st_FaceSet{z.vHead[0]}, m_vStep[0].m_zTopFaces);
-    EXPECT_EQ(st_FaceSet{z.vHead[0]}, m_zLast);
-    EXPECT_EQ((st_FaceSet{z.vWall[0], z.vHead[0]}), m_zCollected);
-    EXPECT_NEAR(3.5, m_dTip, 1e-3);
-    EXPECT_NEAR(1.0, m_dTipRadius, 1e-3);
-    EXPECT_FALSE(m_bSpherical);
+    for (const bool bCheck : {false, true}) {
+        SCOPED_TRACE(bCheck);
+        Reset();
+        const bosstower::Tower z = Tower({{1.0, 1.0, 1.5}});
+        Prepare(z.vWall[0], z.pzPlateTop, true);
+        ASSERT_TRUE(Search(true, 1, false, bCheck));
+        ASSERT_EQ(1u, m_vStep.size());
+        EXPECT_NEAR(3.5, m_vStep[0].m_dTopCoord, 1e-3);
+        EXPECT_EQ(st_FaceSet{z.vHead[0]}, m_vStep[0].m_zTopFaces);
+        EXPECT_EQ(st_FaceSet{z.vHead[0]}, m_zLast);
+        EXPECT_EQ((st_FaceSet{z.vWall[0], z.vHead[0]}), m_zCollected);
+        EXPECT_NEAR(3.5, m_dTip, 1e-3);
+        EXPECT_NEAR(1.0, m_dTipRadius, 1e-3);
+        EXPECT_FALSE(m_bSpherical);
+    }
 }
 
 // Through the shoulder of a stepped boss to the top of its pin: two steps,
