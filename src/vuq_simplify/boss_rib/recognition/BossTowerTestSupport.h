@@ -45,13 +45,15 @@ struct Tower {
 };
 
 // A full wall about the z axis from radius r0 at z0 to r1 at z1, closed in
-// u with its seam at angle 0, normals away from the axis.
-inline geotest::SurfacePtr ConeWall(double r0, double r1, double z0, double z1)
+// u with its seam at angle 0, normals away from the axis (toward it for a
+// hole wall, which turns clockwise seen from +z).
+inline geotest::SurfacePtr ConeWall(double r0, double r1, double z0, double z1, bool bHole = false)
 {
     std::vector<std::array<double, 3>> vFoot, vHead;
     std::vector<double> vKnot;
-    geotest::ArcNet({0, 0, 0}, r0, 0.0, 2.0 * M_PI, 4, &vFoot, &vKnot);
-    geotest::ArcNet({0, 0, 0}, r1, 0.0, 2.0 * M_PI, 4, &vHead, &vKnot);
+    const double dTurn = bHole ? -2.0 * M_PI : 2.0 * M_PI;
+    geotest::ArcNet({0, 0, 0}, r0, 0.0, dTurn, 4, &vFoot, &vKnot);
+    geotest::ArcNet({0, 0, 0}, r1, 0.0, dTurn, 4, &vHead, &vKnot);
     std::vector<double> v;
     for (size_t i = 0; i < vFoot.size(); ++i) {
         v.insert(v.end(), {vFoot[i][0], vFoot[i][1], z0 * vFoot[i][2], vFoot[i][2]});
@@ -68,12 +70,12 @@ inline geotest::SurfacePtr ConeWall(double r0, double r1, double z0, double z1)
 }
 
 inline steptest::shaftdetail::Cylinder AddConeWall(vuq::KelBrepFactory& f, AX_ELEMENT* pzShell, double r0,
-                                                   double r1, double z0, double z1)
+                                                   double r1, double z0, double z1, bool bHole = false)
 {
     steptest::shaftdetail::Cylinder z;
     double adTol[3] = {0, 0, 0};
     EXPECT_EQ(0, ax_GetTol(adTol));
-    geotest::SurfacePtr pzSurface = ConeWall(r0, r1, z0, z1);
+    geotest::SurfacePtr pzSurface = ConeWall(r0, r1, z0, z1, bHole);
     AX_ELEMENT* pzTSur = f.CreateTSurfaceWithPrototype(pzSurface.get(), nullptr, nullptr);
     EXPECT_EQ(0, ax_CreateFullBoundaryFace(adTol, pzTSur, &z.pzFace));
     if (z.pzFace == nullptr)
@@ -129,6 +131,39 @@ inline Tower AddTower(axtest::BrepBodyBuilder& b, const std::vector<Tier>& vTier
         z.vFace.push_back(vWall[i].pzFace);
         z.vFace.push_back(pzHead);
     }
+    return z;
+}
+
+// The plate with a blind hole drilled from its top instead: radius
+// rOpening at the top, rFloor at depth d, a flat floor. Faces: the plate's
+// wall, its top (an annulus), the bottom, the hole's wall and its floor.
+// Volume pi R^2 H - pi d (a^2 + a b + b^2) / 3.
+struct Drilled {
+    AX_ELEMENT* pzShell = nullptr;
+    AX_ELEMENT *pzPlateWall = nullptr, *pzPlateTop = nullptr, *pzBottom = nullptr;
+    AX_ELEMENT *pzHoleWall = nullptr, *pzFloor = nullptr;
+    double dVolume = 0.0;
+};
+
+inline Drilled AddDrilled(axtest::BrepBodyBuilder& b, double rOpening, double rFloor, double d)
+{
+    using namespace steptest::shaftdetail;
+    Drilled z;
+    vuq::KelBrepFactory f;
+    z.pzShell = f.CreateShell(b.AddVolume(), nullptr);
+    const double S = R;
+    auto use = [&](const Cylinder& c, int k, double dRadius, bool bUp) {
+        return CircleUse(c.apzCircle[static_cast<size_t>(k)], -c.aiSense[static_cast<size_t>(k)], dRadius, S, bUp);
+    };
+    const Cylinder zPlate = AddConeWall(f, z.pzShell, R, R, 0, H);
+    const Cylinder zHole = AddConeWall(f, z.pzShell, rFloor, rOpening, H - d, H, true);
+    z.pzPlateWall = zPlate.pzFace;
+    z.pzHoleWall = zHole.pzFace;
+    const rmdrill::Use zOpening = use(zHole, 1, rOpening, true);
+    z.pzPlateTop = AddPlaneFace(f, z.pzShell, H, S, true, use(zPlate, 1, R, true), &zOpening);
+    z.pzFloor = AddPlaneFace(f, z.pzShell, H - d, S, true, use(zHole, 0, rFloor, true), nullptr);
+    z.pzBottom = AddPlaneFace(f, z.pzShell, 0, S, false, use(zPlate, 0, R, false), nullptr);
+    z.dVolume = M_PI * R * R * H - M_PI * d * (rOpening * rOpening + rOpening * rFloor + rFloor * rFloor) / 3.0;
     return z;
 }
 

@@ -250,6 +250,39 @@ TEST_F(BossSearchTest, HoleToItsFloor)
     EXPECT_EQ(1u, m_zInner.size());
 }
 
+// Conical blind holes traced from the opening down: one narrowing inwards
+// ends at its floor; one that widens inwards (an undercut) turns, finds no
+// top facing the way back and ends at its wall.
+TEST_F(BossSearchTest, ConicalHolesNarrowingAndWidening)
+{
+    struct Case {
+        const char* acName;
+        double rOpening, rFloor;
+        bool bFloorCollected;
+    };
+    const Case aCase[] = {{"narrowing inwards", 1.0, 0.5, true}, {"widening inwards", 0.5, 1.0, false}};
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        Reset();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        const bosstower::Drilled z = bosstower::AddDrilled(b, c.rOpening, c.rFloor, 1.0);
+        ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_NEAR(z.dVolume, bosstower::MeshVolume(reinterpret_cast<AX_ELEMENT*>(m_pzBody)), 2e-3 * z.dVolume);
+        Prepare(z.pzHoleWall, z.pzPlateTop, false);
+        ASSERT_TRUE(st_SearchFromRootFaceGroup(m_adTol, 0.01, 1.0, 0.0, 1.0, 10.0, 100.0, false, false, false, -1,
+                                               &m_zAxis, &m_zOuterFaces, &m_zInner, &m_zTraced, nullptr, &m_zChecked,
+                                               &m_zCollected, &m_zLast, &m_dTip, nullptr, nullptr));
+        EXPECT_NEAR(1.0, m_dTip, 1e-3);
+        if (c.bFloorCollected) {
+            EXPECT_EQ(st_FaceSet{z.pzFloor}, m_zLast);
+            EXPECT_EQ((st_FaceSet{z.pzHoleWall, z.pzFloor}), m_zCollected);
+        } else {
+            EXPECT_EQ(st_FaceSet{z.pzHoleWall}, m_zLast);
+            EXPECT_EQ(st_FaceSet{z.pzHoleWall}, m_zCollected);
+        }
+    }
+}
+
 TEST_F(BossSearchTest, MissingPointersAreRefused)
 {
     QrvErrorLogScope zLog;
