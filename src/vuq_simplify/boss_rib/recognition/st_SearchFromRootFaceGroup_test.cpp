@@ -13,6 +13,8 @@
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "testing/ErrorLogScope.h"
 
+#include "nurbs/ac/ac_surface.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -46,8 +48,15 @@ protected:
         m_pzGuard = std::make_unique<AutoRestoreAnalytic>();
         m_pzGuard->Store(static_cast<int>(vFace.size()), vFace.data());
         std::vector<AX_ELEMENT*> vTSur;
+        // As the surface groups of recognition: cylinders, cones and tori.
         for (AX_ELEMENT* pzFace : vFace) {
             ASSERT_EQ(0, sp_ApproximateFaceBaseSurfIntoAnalytic(m_adTol, 0.01, pzFace, 0, 0, nullptr));
+            NF_SURFACE* pzSurface = nullptr;
+            ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface));
+            int iType = 0;
+            ASSERT_EQ(0, ac_GetNbfType(pzSurface, &iType));
+            if (iType != 2 && iType != 3 && iType != 5)
+                continue;
             AX_ELEMENT* pzTSur = nullptr;
             ASSERT_EQ(0, ax_GetFaceTSur(pzFace, &pzTSur));
             vTSur.push_back(pzTSur);
@@ -60,7 +69,7 @@ protected:
                 m_zAxis.m_adYDirection[k] = -m_zAxis.m_adYDirection[k];
             }
         {
-            QrvErrorLogScope zLog; // the flat faces are refused
+            QrvErrorLogScope zLog;
             st_InitializeSideFaceGroup(m_adTol[0], m_adTol[1], 1.0, m_zAxis, vTSur, &m_zInner, &m_zOuter);
         }
         for (const st_SideFaceGroup& g : m_zOuter)
@@ -281,6 +290,24 @@ TEST_F(BossSearchTest, ConicalHolesNarrowingAndWidening)
             EXPECT_EQ(st_FaceSet{z.pzHoleWall}, m_zCollected);
         }
     }
+}
+
+// A pin ending in a spherical head: no flat top across the smooth edge, so
+// the dome is collected and the tip is the sphere's top.
+TEST_F(BossSearchTest, PinWithASphericalHead)
+{
+    axtest::BrepBodyBuilder b(m_pzBody);
+    const bosstower::DomedPin z = bosstower::AddDomedPin(b, 1.0, 1.0);
+    ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    EXPECT_NEAR(z.dVolume, bosstower::MeshVolume(reinterpret_cast<AX_ELEMENT*>(m_pzBody)), 2e-3 * z.dVolume);
+    Prepare(z.pzPin, z.pzPlateTop, true);
+    ASSERT_TRUE(Search(true, 1));
+    EXPECT_TRUE(m_bSpherical);
+    EXPECT_NEAR(4.0, m_dTip, 1e-3);
+    EXPECT_EQ(st_FaceSet{z.pzZone}, m_zLast);
+    EXPECT_EQ((st_FaceSet{z.pzPin, z.pzZone}), m_zCollected);
+    ASSERT_EQ(1u, m_vStep.size());
+    EXPECT_NEAR(4.0, m_vStep[0].m_dTopCoord, 1e-3);
 }
 
 TEST_F(BossSearchTest, MissingPointersAreRefused)
