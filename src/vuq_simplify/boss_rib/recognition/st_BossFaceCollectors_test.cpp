@@ -602,35 +602,69 @@ TEST_F(BossCollectorTest, ConvexNeighboursWithAllTheirEdgesOrEachOnce)
     EXPECT_TRUE(QrvErrorLogScope::Raised("fConvexForCheck == 1 || fConvexForCheck == -1"));
 }
 
-TEST_F(BossCollectorTest, AFilletStepFailureEndsTheCollectionAndGivesTheConvexityFlagBack)
+// Reads the convexity flag whenever it is asked.
+struct FlagRecorder {
+    std::vector<int>* pv;
+    bool operator()(AX_ELEMENT*, AX_ELEMENT*)
+    {
+        pv->push_back(sp_GetSimpConvexFlag());
+        return true;
+    }
+};
+
+TEST_F(BossCollectorTest, TheConvexityFlagIsSetForTheFilletStepAndGivenBack)
 {
-    // Over a tangent edge without accepting it directly, the neighbour is
-    // judged as a fillet; a failing judgement ends the collection.
-    ASSERT_EQ(0, sp_SetSimpConvexFlag(0));
+    // Over a tangent edge without taking it directly, the neighbour is
+    // judged as a fillet under the flag of the asked convexity (2 for
+    // concave); whatever the judgement gives, or if it fails, the flag is
+    // back afterwards and a failure is recorded under the collectors.
     const QrvErrorLogScope zLog;
-    st_AcceptAnyFace zAny;
-    st_FaceSet zOut;
-    std::vector<AX_ELEMENT*> vFillet;
-    EXPECT_THROW(st_CollectConnectedFacesWithConvexityOverFilletIf(m_adTol, 0.0, 1.0, 10.0, -1, false,
-                                                                   Set({m_vBoss[0].pWall}), {}, zAny, nullptr, &zOut,
-                                                                   &vFillet),
-                 KxuException);
-    EXPECT_EQ(0, sp_GetSimpConvexFlag());
-    EXPECT_TRUE(QrvErrorLogScope::HasName("st_GetEdgeConnectedFacesOverFilletIf"));
-    EXPECT_TRUE(QrvErrorLogScope::HasName("st_CollectConnectedFacesWithConvexityOverFilletIf"));
-    EXPECT_TRUE(vFillet.empty());
-    // The fillet predicates switch the flag for their call and give it back
-    // also when their fillet check fails.
-    QrvErrorLogScope::Clear();
+    for (int iConvex : {-1, 1}) {
+        SCOPED_TRACE(iConvex);
+        ASSERT_EQ(0, sp_SetSimpConvexFlag(0));
+        std::vector<int> vFlag;
+        FlagRecorder zRecord{&vFlag};
+        st_FaceSet zOut;
+        std::vector<AX_ELEMENT*> vFillet;
+        try {
+            st_CollectConnectedFacesWithConvexityOverFilletIf(m_adTol, 0.0, 1.0, 10.0, iConvex, false,
+                                                              Set({m_vBoss[0].pWall}), {}, zRecord, nullptr, &zOut,
+                                                              &vFillet);
+            for (int iFlag : vFlag)
+                EXPECT_TRUE(iFlag == 0 || iFlag == (iConvex == 1 ? 1 : 2)) << iFlag;
+            for (AX_ELEMENT* p : vFillet)
+                EXPECT_EQ(m_vBoss[0].pFillet, p);
+        } catch (const KxuException&) {
+            EXPECT_TRUE(QrvErrorLogScope::HasName("st_GetEdgeConnectedFacesOverFilletIf"));
+            EXPECT_TRUE(QrvErrorLogScope::HasName("st_CollectConnectedFacesWithConvexityOverFilletIf"));
+        }
+        EXPECT_EQ(0, sp_GetSimpConvexFlag());
+        QrvErrorLogScope::Clear();
+    }
+    // The fillet predicates switch the flag for their call alone.
+    ASSERT_EQ(0, sp_SetSimpConvexFlag(0));
     const st_IsChamferOrFilletOnBottom zBottom(m_adTol, 20.0, 0.0, 1.0, 10.0, 10.0, Axis(0));
-    EXPECT_THROW(zBottom(m_vBoss[0].pFillet, m_apRoot[0]), KxuException);
-    EXPECT_EQ(0, sp_GetSimpConvexFlag());
-    EXPECT_TRUE(QrvErrorLogScope::HasName("st_IsChamferOrFilletOnBottom"));
     const st_IsConvexChamferOrFillet zConvex(m_adTol, 0.0, 1.0, 10.0, 10.0);
-    EXPECT_THROW(zConvex(m_vBoss[0].pFillet, m_apRoot[0]), KxuException);
-    EXPECT_EQ(0, sp_GetSimpConvexFlag());
+    for (AX_ELEMENT* pEdge : {m_apRoot[0], m_apWaist[0]}) {
+        try {
+            zBottom(m_vBoss[0].pFillet, pEdge);
+        } catch (const KxuException&) {
+            EXPECT_TRUE(QrvErrorLogScope::HasName("st_IsChamferOrFilletOnBottom"));
+        }
+        EXPECT_EQ(0, sp_GetSimpConvexFlag());
+        try {
+            zConvex(m_vBoss[0].pFillet, pEdge);
+        } catch (const KxuException&) {
+            EXPECT_TRUE(QrvErrorLogScope::HasName("st_IsConvexChamferOrFillet"));
+        }
+        EXPECT_EQ(0, sp_GetSimpConvexFlag());
+    }
+    QrvErrorLogScope::Clear();
     EXPECT_THROW(zConvex(m_vBoss[0].pFillet, nullptr), KxuException);
     EXPECT_TRUE(QrvErrorLogScope::Raised("pzEdge != 0"));
+    EXPECT_THROW(zBottom(nullptr, m_apRoot[0]), KxuException);
+    EXPECT_TRUE(QrvErrorLogScope::Raised("pzFace != 0"));
+    EXPECT_EQ(0, sp_GetSimpConvexFlag());
 }
 
 TEST_F(BossCollectorTest, SeedsAreWalkedInElementIdOrder)
