@@ -632,8 +632,15 @@ TEST_F(BossCollectorTest, TheConvexityFlagIsSetForTheFilletStepAndGivenBack)
                                                               &vFillet);
             for (int iFlag : vFlag)
                 EXPECT_TRUE(iFlag == 0 || iFlag == (iConvex == 1 ? 1 : 2)) << iFlag;
-            for (AX_ELEMENT* p : vFillet)
-                EXPECT_EQ(m_vBoss[0].pFillet, p);
+            // The concave fillet at the root is crossed to the plate's top
+            // only when concave faces are asked for; convex, the wall's top.
+            if (iConvex == -1) {
+                EXPECT_EQ(Set({m_pPlateTop}), zOut);
+                EXPECT_EQ(std::vector<AX_ELEMENT*>{m_vBoss[0].pFillet}, vFillet);
+            } else {
+                EXPECT_EQ(Set({m_vBoss[0].pTop}), zOut);
+                EXPECT_TRUE(vFillet.empty());
+            }
         } catch (const KxuException&) {
             EXPECT_TRUE(QrvErrorLogScope::HasName("st_GetEdgeConnectedFacesOverFilletIf"));
             EXPECT_TRUE(QrvErrorLogScope::HasName("st_CollectConnectedFacesWithConvexityOverFilletIf"));
@@ -645,15 +652,22 @@ TEST_F(BossCollectorTest, TheConvexityFlagIsSetForTheFilletStepAndGivenBack)
     ASSERT_EQ(0, sp_SetSimpConvexFlag(0));
     const st_IsChamferOrFilletOnBottom zBottom(m_adTol, 20.0, 0.0, 1.0, 10.0, 10.0, Axis(0));
     const st_IsConvexChamferOrFillet zConvex(m_adTol, 0.0, 1.0, 10.0, 10.0);
-    for (AX_ELEMENT* pEdge : {m_apRoot[0], m_apWaist[0]}) {
+    // The root fillet is a concave fillet at the bottom reached over either
+    // of its sides; over its seam, no side, it is none; it is never a
+    // convex fillet.
+    struct Case {
+        AX_ELEMENT* pEdge;
+        bool bBottom;
+    };
+    for (const Case& c : {Case{m_apRoot[0], true}, Case{m_apWaist[0], true}, Case{m_apFilletSeam[0], false}}) {
         try {
-            zBottom(m_vBoss[0].pFillet, pEdge);
+            EXPECT_EQ(c.bBottom, zBottom(m_vBoss[0].pFillet, c.pEdge));
         } catch (const KxuException&) {
             EXPECT_TRUE(QrvErrorLogScope::HasName("st_IsChamferOrFilletOnBottom"));
         }
         EXPECT_EQ(0, sp_GetSimpConvexFlag());
         try {
-            zConvex(m_vBoss[0].pFillet, pEdge);
+            EXPECT_FALSE(zConvex(m_vBoss[0].pFillet, c.pEdge));
         } catch (const KxuException&) {
             EXPECT_TRUE(QrvErrorLogScope::HasName("st_IsConvexChamferOrFillet"));
         }
