@@ -116,7 +116,7 @@ TEST_F(BossCheckTolerancesTest, TheRunReadsTheCurrentModelsTolerances)
         EXPECT_EQ(adTol[i], z.m_adTol[i]);
 }
 
-TEST_F(BossCheckTolerancesTest, GroupingByAxisJoinsCoaxialFacesAndStopsOnAnUnreadableFace)
+TEST_F(BossCheckTolerancesTest, GroupingByAxisStopsOnAnUnreadableFace)
 {
     BuildPlate(1);
     const std::vector<AX_ELEMENT*> vFaces = {m_vBoss[0].pWall, m_vBoss[0].pFillet};
@@ -140,9 +140,44 @@ TEST_F(BossCheckTolerancesTest, GroupingByAxisJoinsCoaxialFacesAndStopsOnAnUnrea
     ASSERT_EQ(1u, vGroups.size());
     EXPECT_EQ(std::vector<AX_ELEMENT*>{m_vBoss[0].pWall}, vGroups[0].m_vElements);
     EXPECT_TRUE(QrvErrorLogScope::HasName("st_MakeSurfaceGroupByAxisCoincidence"));
+}
+
+TEST_F(BossCheckTolerancesTest, FacesOfOneAxisFormOneGroupAndTheRestIsSetAside)
+{
+    // The wall and the fillet of the first boss share its axis; the second
+    // boss' wall has its own; with tori left out the fillet is set aside.
+    // While the face axes are refused the grouping fails as a whole and
+    // leaves the caller's groups as they were.
+    BuildPlate(2);
+    const QrvErrorLogScope zLog;
+    const std::vector<AX_ELEMENT*> vFaces = {m_vBoss[0].pWall, m_vBoss[0].pFillet, m_vBoss[1].pWall};
+    for (bool bWithTorus : {true, false}) {
+        SCOPED_TRACE(bWithTorus);
+        st_SurfaceGroupVector vGroups;
+        vGroups.emplace_back(Axis(0), std::vector<AX_ELEMENT*>{m_pPlateTop});
+        std::vector<AX_ELEMENT*> vOthers = {m_pPlateTop};
+        try {
+            st_MakeSurfaceGroupByAxisCoincidence(m_adTol, 0.01, 1.0, 3, vFaces.data(), bWithTorus, &vGroups, &vOthers);
+        } catch (const KxuException&) {
+            ASSERT_EQ(1u, vGroups.size());
+            EXPECT_EQ(std::vector<AX_ELEMENT*>{m_pPlateTop}, vGroups[0].m_vElements);
+            EXPECT_TRUE(QrvErrorLogScope::HasName("st_MakeSurfaceGroupByAxisCoincidence"));
+            continue;
+        }
+        ASSERT_EQ(2u, vGroups.size());
+        const std::vector<AX_ELEMENT*> vFirst =
+            bWithTorus ? std::vector<AX_ELEMENT*>{m_vBoss[0].pWall, m_vBoss[0].pFillet}
+                       : std::vector<AX_ELEMENT*>{m_vBoss[0].pWall};
+        EXPECT_EQ(vFirst, vGroups[0].m_vElements);
+        EXPECT_EQ(std::vector<AX_ELEMENT*>{m_vBoss[1].pWall}, vGroups[1].m_vElements);
+        EXPECT_EQ(bWithTorus ? std::vector<AX_ELEMENT*>{} : std::vector<AX_ELEMENT*>{m_vBoss[0].pFillet}, vOthers);
+        // The first group's range covers both faces, from the plate up.
+        EXPECT_LE(vGroups[0].m_zAxis.m_dRangeMin, m_d.dThickness + (bWithTorus ? 0.0 : m_d.dFillet));
+        EXPECT_GE(vGroups[0].m_zAxis.m_dRangeMax, m_d.dTop);
+    }
     // The trimmed surfaces of a range of faces, appended.
     std::vector<AX_ELEMENT*> vTSurs = {nullptr};
-    st_AppendFaceTSurs(vFaces.begin(), vFaces.end(), vTSurs);
+    st_AppendFaceTSurs(vFaces.begin(), vFaces.begin() + 2, vTSurs);
     ASSERT_EQ(3u, vTSurs.size());
     AX_ELEMENT* pzTSur = nullptr;
     ASSERT_EQ(0, ax_GetFaceTSur(m_vBoss[0].pFillet, &pzTSur));

@@ -602,30 +602,83 @@ TEST_F(BossCollectorTest, ConvexNeighboursWithAllTheirEdgesOrEachOnce)
     EXPECT_TRUE(QrvErrorLogScope::Raised("fConvexForCheck == 1 || fConvexForCheck == -1"));
 }
 
-TEST_F(BossCollectorTest, AFilletStepCrossesTheFilletAndGivesTheConvexityFlagBack)
+// Reads the convexity flag whenever it is asked.
+struct FlagRecorder {
+    std::vector<int>* pv;
+    bool operator()(AX_ELEMENT*, AX_ELEMENT*)
+    {
+        pv->push_back(sp_GetSimpConvexFlag());
+        return true;
+    }
+};
+
+TEST_F(BossCollectorTest, TheConvexityFlagIsSetForTheFilletStepAndGivenBack)
 {
-    // Over a tangent edge without accepting it directly, the neighbour is
-    // judged as a fillet: the boss's root fillet is crossed to the plate.
-    ASSERT_EQ(0, sp_SetSimpConvexFlag(0));
-    st_AcceptAnyFace zAny;
-    st_FaceSet zOut;
-    std::vector<AX_ELEMENT*> vFillet;
-    st_CollectConnectedFacesWithConvexityOverFilletIf(m_adTol, 0.0, 1.0, 10.0, -1, false, Set({m_vBoss[0].pWall}), {},
-                                                      zAny, nullptr, &zOut, &vFillet);
-    EXPECT_EQ(0, sp_GetSimpConvexFlag());
-    EXPECT_EQ(std::vector<AX_ELEMENT*>{m_vBoss[0].pFillet}, vFillet);
-    EXPECT_EQ(Set({m_pPlateTop}), zOut);
-    // The fillet predicates switch the flag for their call and give it back.
-    const st_IsChamferOrFilletOnBottom zBottom(m_adTol, 20.0, 0.0, 1.0, 10.0, 10.0, Axis(0));
-    (void)zBottom(m_vBoss[0].pFillet, m_apRoot[0]);
-    EXPECT_EQ(0, sp_GetSimpConvexFlag());
-    // A concave fillet is no convex fillet.
-    const st_IsConvexChamferOrFillet zConvex(m_adTol, 0.0, 1.0, 10.0, 10.0);
-    EXPECT_FALSE(zConvex(m_vBoss[0].pFillet, m_apRoot[0]));
-    EXPECT_EQ(0, sp_GetSimpConvexFlag());
+    // Over a tangent edge without taking it directly, the neighbour is
+    // judged as a fillet under the flag of the asked convexity (2 for
+    // concave); whatever the judgement gives, or if it fails, the flag is
+    // back afterwards and a failure is recorded under the collectors.
     const QrvErrorLogScope zLog;
+    for (int iConvex : {-1, 1}) {
+        SCOPED_TRACE(iConvex);
+        ASSERT_EQ(0, sp_SetSimpConvexFlag(0));
+        std::vector<int> vFlag;
+        FlagRecorder zRecord{&vFlag};
+        st_FaceSet zOut;
+        std::vector<AX_ELEMENT*> vFillet;
+        try {
+            st_CollectConnectedFacesWithConvexityOverFilletIf(m_adTol, 0.0, 1.0, 10.0, iConvex, false,
+                                                              Set({m_vBoss[0].pWall}), {}, zRecord, nullptr, &zOut,
+                                                              &vFillet);
+            for (int iFlag : vFlag)
+                EXPECT_TRUE(iFlag == 0 || iFlag == (iConvex == 1 ? 1 : 2)) << iFlag;
+            // The concave fillet at the root is crossed to the plate's top
+            // only when concave faces are asked for; convex, the wall's top.
+            if (iConvex == -1) {
+                EXPECT_EQ(Set({m_pPlateTop}), zOut);
+                EXPECT_EQ(std::vector<AX_ELEMENT*>{m_vBoss[0].pFillet}, vFillet);
+            } else {
+                EXPECT_EQ(Set({m_vBoss[0].pTop}), zOut);
+                EXPECT_TRUE(vFillet.empty());
+            }
+        } catch (const KxuException&) {
+            EXPECT_TRUE(QrvErrorLogScope::HasName("st_GetEdgeConnectedFacesOverFilletIf"));
+            EXPECT_TRUE(QrvErrorLogScope::HasName("st_CollectConnectedFacesWithConvexityOverFilletIf"));
+        }
+        EXPECT_EQ(0, sp_GetSimpConvexFlag());
+        QrvErrorLogScope::Clear();
+    }
+    // The fillet predicates switch the flag for their call alone.
+    ASSERT_EQ(0, sp_SetSimpConvexFlag(0));
+    const st_IsChamferOrFilletOnBottom zBottom(m_adTol, 20.0, 0.0, 1.0, 10.0, 10.0, Axis(0));
+    const st_IsConvexChamferOrFillet zConvex(m_adTol, 0.0, 1.0, 10.0, 10.0);
+    // The root fillet is a concave fillet at the bottom reached over either
+    // of its sides; over its seam, no side, it is none; it is never a
+    // convex fillet.
+    struct Case {
+        AX_ELEMENT* pEdge;
+        bool bBottom;
+    };
+    for (const Case& c : {Case{m_apRoot[0], true}, Case{m_apWaist[0], true}, Case{m_apFilletSeam[0], false}}) {
+        try {
+            EXPECT_EQ(c.bBottom, zBottom(m_vBoss[0].pFillet, c.pEdge));
+        } catch (const KxuException&) {
+            EXPECT_TRUE(QrvErrorLogScope::HasName("st_IsChamferOrFilletOnBottom"));
+        }
+        EXPECT_EQ(0, sp_GetSimpConvexFlag());
+        try {
+            EXPECT_FALSE(zConvex(m_vBoss[0].pFillet, c.pEdge));
+        } catch (const KxuException&) {
+            EXPECT_TRUE(QrvErrorLogScope::HasName("st_IsConvexChamferOrFillet"));
+        }
+        EXPECT_EQ(0, sp_GetSimpConvexFlag());
+    }
+    QrvErrorLogScope::Clear();
     EXPECT_THROW(zConvex(m_vBoss[0].pFillet, nullptr), KxuException);
     EXPECT_TRUE(QrvErrorLogScope::Raised("pzEdge != 0"));
+    EXPECT_THROW(zBottom(nullptr, m_apRoot[0]), KxuException);
+    EXPECT_TRUE(QrvErrorLogScope::Raised("pzFace != 0"));
+    EXPECT_EQ(0, sp_GetSimpConvexFlag());
 }
 
 TEST_F(BossCollectorTest, SeedsAreWalkedInElementIdOrder)
