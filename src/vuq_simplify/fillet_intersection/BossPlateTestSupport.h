@@ -17,13 +17,13 @@
 // cone from R at z = t + r to Q at z = h, and the top a disc of radius Q.
 //
 // Volume n S^2 t + n pi R^2 (h - t) + n 2 pi c A (a cone wall: its frustum
-// pi (h - t - r) (R^2 + R Q + Q^2) / 3 in place of the cylinder above t + r), with A = (1 - pi / 4) r^2
-// the fillet's cross-section (the square of side r at the sharp root corner
-// less the quarter disc about the tube centre) and c the distance
-// of its centroid from the boss axis: the centroid lies r (10 - 3 pi) /
-// (3 (4 - pi)) from the sharp corner towards the tube centre, outside the
-// boss, so c = R + r (10 - 3 pi) / (3 (4 - pi)). Removing the fillets
-// loses that ring: FilletRingVolume().
+// pi (h - t - r) (R^2 + R Q + Q^2) / 3 in place of the cylinder above
+// t + r), with A = (1 - pi / 4) r^2 the fillet's cross-section (the
+// square of side r at the sharp root corner less the quarter disc about
+// the tube centre) and c the distance of its centroid from the boss axis:
+// the centroid lies r (10 - 3 pi) / (3 (4 - pi)) from the sharp corner
+// towards the tube centre, outside the boss, so c = R + r (10 - 3 pi) /
+// (3 (4 - pi)). Removing the fillets loses that ring: FilletRingVolume().
 // No test macros: the benchmark of the fillet intersection uses it too.
 #ifndef BOSS_PLATE_TEST_SUPPORT_H
 #define BOSS_PLATE_TEST_SUPPORT_H

@@ -401,6 +401,38 @@ TEST_F(BossSideFaceGroupTest, LoopsReachingTheAxisOnceAreTakenTwiceRefused)
     }
 }
 
+TEST_F(BossSideFaceGroupTest, TheAxisOfARevolvedSurfaceIsItsLineThroughTheFoot)
+{
+    const QrvErrorLogScope zLog;
+    for (size_t i = 0; i < m_vBoss.size(); ++i) {
+        for (AX_ELEMENT* pFace : {m_vBoss[i].pWall, m_vBoss[i].pFillet}) {
+            NF_SURFACE* pzNbf = nullptr;
+            ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pFace, &pzNbf));
+            try {
+                const st_AxisData z(pzNbf);
+                EXPECT_NEAR(1.0, std::fabs(z.m_adDirection[2]), 1e-9);
+                EXPECT_NEAR(m_vBoss[i].cx, z.m_adOrigin[0], 1e-9);
+                EXPECT_NEAR(m_vBoss[i].cy, z.m_adOrigin[1], 1e-9);
+                EXPECT_NEAR(0.0, z.m_adOrigin[2], 1e-9);
+                EXPECT_FALSE(z.IsRangeValid());
+                EXPECT_TRUE(z.IsSameAxis(1e-6, m_adTol[1], 0.1, Axis(i)));
+            } catch (const KxuException&) {
+                // While the analytic frames are not read, the surface's axis is refused.
+                EXPECT_TRUE(QrvErrorLogScope::HasName("st_AxisData::st_AxisData"));
+            }
+        }
+    }
+    // A plane has no axis, and no surface none either.
+    NF_SURFACE* pzPlane = nullptr;
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(m_vBoss[0].pTop, &pzPlane));
+    QrvErrorLogScope::Clear();
+    EXPECT_THROW(st_AxisData{pzPlane}, KxuException);
+    EXPECT_TRUE(QrvErrorLogScope::HasName("st_AxisData::st_AxisData"));
+    QrvErrorLogScope::Clear();
+    EXPECT_THROW(st_AxisData{static_cast<NF_SURFACE*>(nullptr)}, KxuException);
+    EXPECT_TRUE(QrvErrorLogScope::Raised("pzNbf != 0"));
+}
+
 TEST_F(BossSideFaceGroupTest, ProfilesMergeWhenTheyContinueOneLineOrMatchAtBothEnds)
 {
     const double a = 1e-3, b = 1e-9;
