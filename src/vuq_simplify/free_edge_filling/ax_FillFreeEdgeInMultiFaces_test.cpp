@@ -113,6 +113,20 @@ TEST_F(MultiFaceHole, TheExtendedNeighboursCloseTheHole)
     EXPECT_NEAR(8.0, degentest::SignedVolume(m_pzBody), 1e-9);
 }
 
+// With the shape check on, every run between two corners of this hole (one
+// edge, 2 or 1.41 long) is shorter than 0.4 of the loop (6.83): the pairs
+// are intersected as before and the box is whole again.
+TEST_F(MultiFaceHole, ShapeCheckOnLeavesShortRunsToTheIntersection)
+{
+    KspAutoRestoreFillHoleSwitch zSwitch;
+    ASSERT_EQ(0, sp_SetFillHoleShapeCheck(1));
+    ASSERT_EQ(0, Fill());
+    EXPECT_EQ(0, m_nRemain);
+    EXPECT_EQ(0, OpenEdgeCount());
+    EXPECT_EQ(6u, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE).size());
+    EXPECT_NEAR(8.0, degentest::SignedVolume(m_pzBody), 1e-9);
+}
+
 // Model tolerances 5 and 6 hold the working tolerance only during the call,
 // on a normal return and on a failure alike.
 TEST_F(MultiFaceHole, ShortAndMergeTolerancesComeBack)
