@@ -12,6 +12,8 @@
 #include "vuq_topology/face_extension/extending_face/ax_CalculateIntersectionPointBetween2Nbc.h"
 #include "vuq_topology/edge_sequence/ax_CollectSamplePointsOnLoop.h"
 #include "vuq_topology/face_extension/temporary_loop/ax_GetAllIntTryPosFromTempLoop.h"
+#include "vuq_geometry/interface/fitting/gm_CalcDistBetweenTwoNbc3.h"
+#include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +110,20 @@ TEST_F(MultiFaceHole, TheExtendedNeighboursCloseTheHole)
     for (AX_ELEMENT* pEdge : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE))
         nFaced += edgeUvcCount(pEdge) == 2 ? 1 : 0;
     EXPECT_EQ(12, nFaced);
+    EXPECT_NEAR(8.0, degentest::SignedVolume(m_pzBody), 1e-9);
+}
+
+// With the shape check on, every run between two corners of this hole (one
+// edge, 2 or 1.41 long) is shorter than 0.4 of the loop (6.83): the pairs
+// are intersected as before and the box is whole again.
+TEST_F(MultiFaceHole, ShapeCheckOnLeavesShortRunsToTheIntersection)
+{
+    KspAutoRestoreFillHoleSwitch zSwitch;
+    ASSERT_EQ(0, sp_SetFillHoleShapeCheck(1));
+    ASSERT_EQ(0, Fill());
+    EXPECT_EQ(0, m_nRemain);
+    EXPECT_EQ(0, OpenEdgeCount());
+    EXPECT_EQ(6u, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE).size());
     EXPECT_NEAR(8.0, degentest::SignedVolume(m_pzBody), 1e-9);
 }
 
@@ -318,5 +334,212 @@ INSTANTIATE_TEST_SUITE_P(Cases, MultiFaceHoleUnextended,
                          ::testing::Values(LastResortCase{"Allowed", 1, 0, 0, 7},
                                            LastResortCase{"NotAllowed", 0, -1, 4, 6}),
                          [](const ::testing::TestParamInfo<LastResortCase>& i) { return i.param.acName; });
+
+} // namespace
+
+namespace {
+
+using trypostest::Point;
+
+// Hand-made try positions on the chamfer hole with extended planes: item 0
+// lies along the front face (y = 0), item 1 along the right face, item 2
+// along the top face (z = 2); the corners are v4 (0, 0, 1), v5 (2, 0, 1),
+// v6 (2, 1, 2) and v7 (0, 1, 2).
+class WireFrameCurves : public trypostest::HoleEdgesFixture {
+protected:
+    using HoleEdgesFixture::Polyline;
+
+    std::array<Point, 2> Ends(NW_CURVE* pz) const
+    {
+        std::array<Point, 2> a{};
+        EXPECT_EQ(0, gm_GetNbcTerminals(m_adTole, pz, 0, a[0].data(), a[1].data(), nullptr, nullptr));
+        return a;
+    }
+    // The largest distance of a curve from the straight segment a-b.
+    double OffLine(NW_CURVE* pz, const Point& a, const Point& b) const
+    {
+        NW_CURVE* pzLine = Line(a, b);
+        double d = -1.0;
+        EXPECT_EQ(0, gm_CalcDistBetweenTwoNbc2(m_adTole, 0.0, pz, pzLine, GM_DIST_MAXIMUM, &d, nullptr, nullptr,
+                                               nullptr));
+        nwFreNbs(&pzLine);
+        return d;
+    }
+    void ExpectPoint(const Point& expected, const Point& got, const char* acWhat) const
+    {
+        EXPECT_LT(Distance(expected, got), 1e-6) << acWhat << ": (" << got[0] << ", " << got[1] << ", " << got[2]
+                                                 << ")";
+    }
+};
+
+// On a wireframe section the curve that strays farther from the line
+// between the two starts is drawn again on its face, from its own start to
+// the other curve's end; curves that end together, or that both keep within
+// half their chord of that line, stay.
+TEST_F(WireFrameCurves, WireFrameSectionRedrawsTheCurveFartherFromTheChord)
+{
+    enum Redrawn { NONE, OWN, NEXT };
+    struct {
+        const char* acName;
+        std::vector<Point> vOwn, vNext;
+        Redrawn iRedrawn;
+        Point adStart, adEnd; // of the redrawn curve
+    } aCase[] = {
+        // Off the line (2,0,1)-(2,1,2): own 0.71 (chord 1), next 2.83.
+        {"next bends farther: on the top face to the own end",
+         {{2, 0, 1}, {2, 0, 2}}, {{2, 1, 2}, {2, 3, 2}, {0, 3, 2}}, NEXT, {2, 1, 2}, {2, 0, 2}},
+        // Own 4.06 (chord 4.12), next 2.12 (chord 2.24).
+        {"own bends farther: on the previous (front) face to the next end",
+         {{2, 0, 1}, {6, 0, 1}, {6, 0, 2}}, {{2, 1, 2}, {0, 0, 2}}, OWN, {2, 0, 1}, {0, 0, 2}},
+        {"ends together", {{2, 0, 1}, {2, 3, 1}, {2, 0, 2}}, {{2, 1, 2}, {5, 5, 5}, {2, 0, 2}}, NONE, {}, {}},
+        // Line (2,0,1)-(2,0,1.8): own 0.2 (chord 1), next 0.1 (chord 0.81).
+        {"both near the line between the starts", {{2, 0, 1}, {2, 0, 2}}, {{2, 0, 1.8}, {2, 0.1, 1.0}}, NONE, {}, {}},
+    };
+    const double dW = 0.01;
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        AX_INT_TRY_POS* pz = m_vItem.data();
+        for (int i : {1, 2}) {
+            if (pz[i].pzIntCurve != nullptr)
+                nwFreNbs(&pz[i].pzIntCurve);
+        }
+        pz[1].pzIntCurve = Polyline(c.vOwn);
+        pz[2].pzIntCurve = Polyline(c.vNext);
+        const std::array<Point, 2> aOwn = Ends(pz[1].pzIntCurve), aNext = Ends(pz[2].pzIntCurve);
+        ASSERT_EQ(0, st_ModifyIntersectionPoint4WireFrameSection(m_adTole, dW, pz, 0, 1, 2));
+        NW_CURVE* pzRedrawn = c.iRedrawn == OWN ? pz[1].pzIntCurve : pz[2].pzIntCurve;
+        NW_CURVE* pzKept = c.iRedrawn == OWN ? pz[2].pzIntCurve : pz[1].pzIntCurve;
+        const std::array<Point, 2>& aKept = c.iRedrawn == OWN ? aNext : aOwn;
+        ExpectPoint(aKept[0], Ends(pzKept)[0], "kept start");
+        ExpectPoint(aKept[1], Ends(pzKept)[1], "kept end");
+        if (c.iRedrawn == NONE) {
+            ExpectPoint(aNext[1], Ends(pz[2].pzIntCurve)[1], "next end");
+            EXPECT_EQ(c.vNext.size(), static_cast<size_t>(pz[2].pzIntCurve->ncpnt)) << "next untouched";
+            continue;
+        }
+        ExpectPoint(c.adStart, Ends(pzRedrawn)[0], "redrawn start");
+        ExpectPoint(c.adEnd, Ends(pzRedrawn)[1], "redrawn end");
+        // The line lies in the face's plane: its projection is the line
+        // itself, within the point tolerance.
+        EXPECT_LT(OffLine(pzRedrawn, c.adStart, c.adEnd), m_adTole[0]);
+    }
+}
+
+// At a wireframe start the two curves are drawn again on their faces (the
+// front face before the start, the top face of the next position) from
+// their corners to the common point of both planes nearest the middle of
+// the meeting: (1, 0, 2) for a meeting around (1, 0.2, 2.1). The meeting
+// becomes the two curves' ends, at parameter 1, with direction flags 2.
+// A position between two faces is left as it is.
+TEST_F(WireFrameCurves, WireFrameStartMeetsOnBothFaces)
+{
+    for (uint32_t fTrimType : {0u, 1u}) {
+        SCOPED_TRACE(fTrimType == 0 ? "wireframe start" : "between two faces");
+        AX_INT_TRY_POS& p = m_vItem[1];
+        AX_INT_TRY_POS& n = m_vItem[2];
+        for (AX_INT_TRY_POS* pz : {&p, &n}) {
+            if (pz->pzIntCurve != nullptr)
+                nwFreNbs(&pz->pzIntCurve);
+        }
+        p.fTryPos = 0;
+        p.fTrimType = fTrimType;
+        p.pzIntCurve = Line({2, 0, 1}, {0.5, 0.5, 2.5});
+        n.pzIntCurve = Line({2, 1, 2}, {0.5, -0.5, 2.2});
+        AX_CURVE_INTERSECTION_POINT z{};
+        const double aP1[3] = {1, 0.4, 2.2}, aP2[3] = {1, 0, 2.0};
+        for (int k = 0; k < 3; ++k) {
+            z.adPnt1[k] = aP1[k];
+            z.adPnt2[k] = aP2[k];
+        }
+        z.dParam1 = z.dParam2 = 0.3;
+        z.dDist = 0.45;
+        int iDir1 = 1, iDir2 = 0;
+        ASSERT_EQ(0, st_ImproveIntersectionCurveOfWFCase(m_adTole, &p, &n, &z, &iDir1, &iDir2));
+        if (fTrimType != 0) {
+            ExpectPoint({0.5, 0.5, 2.5}, Ends(p.pzIntCurve)[1], "own end kept");
+            ExpectPoint({0.5, -0.5, 2.2}, Ends(n.pzIntCurve)[1], "next end kept");
+            EXPECT_EQ(0.3, z.dParam1);
+            EXPECT_EQ(1, iDir1);
+            continue;
+        }
+        const Point adCommon = {1, 0, 2};
+        ExpectPoint({2, 0, 1}, Ends(p.pzIntCurve)[0], "own start");
+        ExpectPoint(adCommon, Ends(p.pzIntCurve)[1], "own end");
+        ExpectPoint({2, 1, 2}, Ends(n.pzIntCurve)[0], "next start");
+        ExpectPoint(adCommon, Ends(n.pzIntCurve)[1], "next end");
+        EXPECT_LT(OffLine(p.pzIntCurve, {2, 0, 1}, adCommon), m_adTole[0]) << "straight in the front plane";
+        EXPECT_LT(OffLine(n.pzIntCurve, {2, 1, 2}, adCommon), m_adTole[0]) << "straight in the top plane";
+        double t0 = -1, t1 = -1;
+        ASSERT_EQ(0, gm_GetCurveParamRange(p.pzIntCurve, &t0, &t1));
+        EXPECT_NEAR(1.0, t1, 1e-12) << "the meeting's parameter is the curve's end";
+        ExpectPoint(adCommon, {z.adPnt1[0], z.adPnt1[1], z.adPnt1[2]}, "meeting on the own curve");
+        ExpectPoint(adCommon, {z.adPnt2[0], z.adPnt2[1], z.adPnt2[2]}, "meeting on the next curve");
+        EXPECT_EQ(1.0, z.dParam1);
+        EXPECT_EQ(1.0, z.dParam2);
+        EXPECT_LT(z.dDist, 1e-6);
+        EXPECT_EQ(2, iDir1);
+        EXPECT_EQ(2, iDir2);
+    }
+}
+
+// The loop from item 0 to item 1 is the edge e8, 2 long. The shape check
+// looks at it only when that is at least 0.4 of the loop length; then the
+// line from v4 to the next corner decides: down the front face to
+// (0, 0, 0) it turns into the face at both ends, towards v7 (0, 1, 2) it
+// leaves it. Only the first sets the two line-inside flags. With the
+// shape-check switch on such a pair is not intersected; with it off, or
+// for a short run, the curves meet at (1, 0, 1.5).
+TEST_F(WireFrameCurves, ShapeCheckKeepsPairsWhoseCornerLineRunsInside)
+{
+    struct {
+        const char* acName;
+        size_t iNextCorner; // vertex index
+        double dLoopLength;
+        int bSwitch;
+        uint32_t fInside; // what the check alone finds
+    } aCase[] = {
+        {"long run, line inside", 0, 4.9, 1, 1},
+        {"run under 0.4 of the loop", 0, 5.1, 1, 0},
+        {"long run, line leaving the face", 7, 4.9, 1, 0},
+        {"switch off", 0, 4.9, 0, 1},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        AX_INT_TRY_POS& p = m_vItem[0];
+        AX_INT_TRY_POS& n = m_vItem[1];
+        n.pzStartVertex = v.at(c.iNextCorner);
+        for (AX_INT_TRY_POS* pz : {&p, &n}) {
+            pz->fStartLineInside = pz->fEndLineInside = 0;
+            pz->fStartKnown = pz->fEndKnown = 1;
+            pz->dStartParam = pz->dEndParam = -1.0;
+        }
+        // The check alone.
+        ASSERT_EQ(0, st_CheckShapeBetweenIntersectionPoints(m_adTole, 0.01, &p, &n, c.dLoopLength));
+        EXPECT_EQ(c.fInside, p.fEndLineInside);
+        EXPECT_EQ(p.fEndLineInside, n.fStartLineInside);
+        EXPECT_EQ(0u, p.fStartLineInside);
+        EXPECT_EQ(0u, n.fEndLineInside);
+        // Through the intersection of the pair.
+        for (AX_INT_TRY_POS* pz : {&p, &n}) {
+            pz->fStartLineInside = pz->fEndLineInside = 0;
+            if (pz->pzIntCurve != nullptr)
+                nwFreNbs(&pz->pzIntCurve);
+        }
+        p.pzIntCurve = Line({0, 0, 1}, {2, 0, 2});
+        n.pzIntCurve = Line({2, 0, 1}, {0, 0, 2});
+        KspAutoRestoreFillHoleSwitch zSwitch;
+        ASSERT_EQ(0, sp_SetFillHoleShapeCheck(c.bSwitch));
+        ASSERT_EQ(0, st_CalculateIntersectionPointBetweenIntersectionCurve(m_adTole, 0.01, &p, &n, c.dLoopLength));
+        const bool bKept = c.bSwitch != 0 && c.fInside != 0;
+        EXPECT_EQ(bKept ? 1u : 0u, p.fEndLineInside);
+        EXPECT_EQ(bKept ? 0u : 1u, p.fEndKnown);
+        EXPECT_EQ(bKept ? 0u : 1u, n.fStartKnown);
+        if (!bKept) {
+            EXPECT_NEAR(0.5, p.dEndParam, 1e-9);
+            EXPECT_NEAR(0.5, n.dStartParam, 1e-9);
+            EXPECT_NEAR(0.0, p.dEndGap, 1e-9);
+        }
+    }
+}
 
 } // namespace

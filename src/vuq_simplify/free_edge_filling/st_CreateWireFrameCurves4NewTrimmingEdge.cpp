@@ -22,11 +22,25 @@
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
 #include "vuq_geometry/interface/utility/gm_SamplePointsOnCurve.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_element/brep_edit/create_delete/ax_VertexSurfGap.h"
+#include "vuq_geometry/check/gm_ProjectCrvOntoSrf.h"
+#include "vuq_geometry/interface/fitting/gm_CalcDistBetweenTwoNbc3.h"
+#include "vuq_geometry/interface/query/curve/ax_clcvln.h"
+#include "vuq_simplify/framework/sp_SimplifySettings.h"
+#include "vuq_topology/edge_sequence/ax_GetAllUvcBetween2Uvc.h"
+#include "vuq_topology/face_extension/temporary_loop/ax_IsLineGoingInsideOfFace.h"
+#include "vuq_topology/offset_intersection/ax_CalculateIntersectionCurve.h"
+#include "vuq_uv/range_gap/ax_CalculateCurveFromUV.h"
+#include "nurbs/nw/nw_conic.h"
 
 #include <algorithm>
 #include <array>
 #include <vector>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -34,6 +48,7 @@ const char* const NAME = "st_CreateWireFrameCurves4NewTrimmingEdge";
 const double ST_PI = 3.14159265358979323846;
 const double ST_MAX_PARAM_RATIO = 1.2;
 const double ST_BETTER_GAP_RATIO = 0.75;
+const double ST_SHAPE_CHECK_RATIO = 0.4;
 
 // One meeting point of two curves as the intersection reports it.
 struct st_Meeting {
@@ -86,6 +101,49 @@ double st_CalcAngleAtIntersection(const double adTol[3], NW_CURVE* pzA, double t
     if (hxVecRad(adTol[0], adDA, adDB, &dAngle) != 0)
         throw KxuRuntimeErrorWithMsg("hxVecRad", __FILE__, __LINE__);
     return dAngle;
+}
+
+struct CurveFree {
+    void operator()(NW_CURVE* p) const { nwFreNbs(&p); }
+};
+using CurvePtr = std::unique_ptr<NW_CURVE, CurveFree>;
+
+// The straight segment between two points (a UV segment with z = 0), or null.
+CurvePtr st_Line(const double adTol[3], const double a[3], const double b[3])
+{
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    NW_CURVE* pz = nullptr;
+    if (nwCvLnNb(&zTol, 0, a, b, &pz) != 0 || pz == nullptr) {
+        if (pz != nullptr)
+            nwFreNbs(&pz);
+        return CurvePtr();
+    }
+    return CurvePtr(pz);
+}
+
+// The curve in the slot gives way to the new one.
+void st_Replace(NW_CURVE** ppzSlot, CurvePtr pzNew)
+{
+    if (*ppzSlot != nullptr)
+        nwFreNbs(ppzSlot);
+    *ppzSlot = pzNew.release();
+}
+
+double st_Dist(const double a[3], const double b[3])
+{
+    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
+}
+
+// The related face of a work uv-curve and its surface; null face for none.
+int st_FaceAndSurface(AX_ELEMENT* pzUvc, AX_ELEMENT** ppzFace, NF_SURFACE** ppzSurface)
+{
+    *ppzSurface = nullptr;
+    const int iRc = st_RelatedFace(pzUvc, ppzFace);
+    if (iRc != 0 || *ppzFace == nullptr)
+        return iRc;
+    if (ax_GetFaceSurfGeometryPtr(*ppzFace, ppzSurface) != 0 || *ppzSurface == nullptr)
+        return 1;
+    return 0;
 }
 
 } // namespace
@@ -155,27 +213,6 @@ bool st_IsIntersectionCurveRoundingAroundPoint(const double adTol[3], NW_CURVE* 
 
 namespace {
 
-int st_CalculateIntersectionPointBetweenIntersectionCurve(const double adTol[3], double dW, AX_INT_TRY_POS* pzP,
-                                                          AX_INT_TRY_POS* pzN)
-{
-    const char* const acName = "st_CalculateIntersectionPointBetweenIntersectionCurve";
-    if (pzP->pzIntCurve == nullptr || pzN->pzIntCurve == nullptr) {
-        if (ax_CalculateIntersectionBetweenPointAndCurve(adTol, pzP, pzN) != 0)
-            return ax_Fail(acName, 1, "ax_CalculateIntersectionBetweenPointAndCurve");
-        return 0;
-    }
-    if (pzP->fEndLineInside != 0) {
-        pzP->fEndKnown = 0;
-        pzN->fStartKnown = 0;
-        return 0;
-    }
-    st_Meeting m;
-    if (st_Intersect(adTol, dW, pzP->pzIntCurve, pzN->pzIntCurve, &m) != 0)
-        return ax_Fail(acName, 11, "ax_CalculateIntersectionPointBetween2Nbc");
-    st_Write(pzP, pzN, m);
-    return 0;
-}
-
 // Whether a neighbour meets the curve at the curve's own start.
 bool st_AtStart(const double adTol[3], uint32_t fKnown, double dParam, double t0)
 {
@@ -223,6 +260,214 @@ bool st_TimeUp(const FillTimeLimit* pzTimeLimit)
 }
 
 } // namespace
+
+int st_CheckShapeBetweenIntersectionPoints(const double adTol[3], double dW, AX_INT_TRY_POS* pzP,
+                                           AX_INT_TRY_POS* pzN, double dLoopLength)
+{
+    (void)dW;
+    const char* const acName = "st_CheckShapeBetweenIntersectionPoints";
+    return KXU_GUARD_RC(acName, 99, [&]() -> int {
+        if (pzP == nullptr || pzN == nullptr)
+            return ax_Fail(acName, 99, "NULL pointer");
+        // The loop between the two positions: a short run is no detour the
+        // corner line could cut off.
+        AX_ELEMENT* pzLast = nullptr;
+        if (ax_GetUvcPrevInLoop(pzN->pzKeyUvc, &pzLast) != 0 || pzLast == nullptr)
+            return ax_Fail(acName, 99, "ax_GetUvcPrevInLoop");
+        int nUvc = 0;
+        AX_ELEMENT** apzUvc = nullptr;
+        if (ax_GetAllUvcBetween2Uvc(pzP->pzKeyUvc, pzLast, &nUvc, &apzUvc) != 0)
+            return ax_Fail(acName, 99, "ax_GetAllUvcBetween2Uvc");
+        std::vector<AX_ELEMENT*> vUvc;
+        if (apzUvc != nullptr)
+            vUvc.assign(apzUvc, apzUvc + nUvc);
+        void* pv = apzUvc;
+        ax_free(&pv);
+        double dSum = 0.0;
+        for (AX_ELEMENT* pzUvc : vUvc) {
+            AX_ELEMENT *pzEdge = nullptr, *pzCurve = nullptr;
+            if (ax_GetUvcEdge(pzUvc, &pzEdge) != 0 || pzEdge == nullptr || ax_GetEdgeCurve(pzEdge, &pzCurve) != 0 ||
+                pzCurve == nullptr)
+                return ax_Fail(acName, 99, "ax_GetEdgeCurve");
+            double dLength = 0.0;
+            if (ax_clcvln(pzCurve, &dLength) != 0)
+                return ax_Fail(acName, 99, "ax_clcvln");
+            dSum += dLength;
+        }
+        if (ST_SHAPE_CHECK_RATIO * dLoopLength > dSum)
+            return 0;
+        AX_ELEMENT* pzFace = nullptr;
+        if (st_RelatedFace(pzP->pzKeyUvc, &pzFace) != 0)
+            return ax_Fail(acName, 99, "ax_GetRelatedFaceFromWorkUvc");
+        if (pzFace == nullptr || pzP->pzStartVertex == nullptr || pzN->pzStartVertex == nullptr)
+            return 0;
+        double a[3], b[3];
+        if (ax_GetVertexGeometry(pzP->pzStartVertex, a) != 0 || ax_GetVertexGeometry(pzN->pzStartVertex, b) != 0)
+            return ax_Fail(acName, 99, "ax_GetVertexGeometry");
+        CurvePtr pzLine = st_Line(adTol, a, b);
+        if (!pzLine)
+            return ax_Fail(acName, 99, "nwCvLnNb");
+        int bInside = 0;
+        if (ax_IsLineGoingInsideOfFace(adTol, pzFace, pzP, pzN, pzLine.get(), &bInside) != 0)
+            return ax_Fail(acName, 99, "ax_IsLineGoingInsideOfFace");
+        if (bInside != 0) {
+            pzP->fEndLineInside = 1;
+            pzN->fStartLineInside = 1;
+        }
+        return 0;
+    });
+}
+
+int st_ImproveIntersectionCurveOfWFCase(const double adTol[3], AX_INT_TRY_POS* pzP, AX_INT_TRY_POS* pzN,
+                                        AX_CURVE_INTERSECTION_POINT* pzResult, int* piDir1, int* piDir2)
+{
+    const char* const acName = "st_ImproveIntersectionCurveOfWFCase";
+    return KXU_GUARD_RC(acName, 99, [&]() -> int {
+        if (pzP == nullptr || pzN == nullptr || pzResult == nullptr)
+            return ax_Fail(acName, 1, "NULL pointer");
+        if (pzP->fTrimType != 0)
+            return 0;
+        // The face before the wireframe start and the face of the next position.
+        AX_ELEMENT* pzBefore = nullptr;
+        if (ax_GetUvcPrevInLoop(pzP->pzKeyUvc, &pzBefore) != 0 || pzBefore == nullptr)
+            return ax_Fail(acName, 2, "ax_GetUvcPrevInLoop");
+        AX_ELEMENT* const apzUvc[2] = {pzBefore, pzN->pzKeyUvc};
+        AX_ELEMENT* apzFace[2] = {nullptr, nullptr};
+        NF_SURFACE* apzSurface[2] = {nullptr, nullptr};
+        for (int i = 0; i < 2; ++i) {
+            if (st_FaceAndSurface(apzUvc[i], &apzFace[i], &apzSurface[i]) != 0 || apzSurface[i] == nullptr)
+                return ax_Fail(acName, 3, "ax_GetRelatedFaceFromWorkUvc");
+        }
+        AX_ELEMENT* const apzVertex[2] = {pzP->pzStartVertex, pzN->pzStartVertex};
+        if (apzVertex[0] == nullptr || apzVertex[1] == nullptr)
+            return ax_Fail(acName, 4, "NULL vertex");
+        const double adMid[3] = {(pzResult->adPnt1[0] + pzResult->adPnt2[0]) / 2,
+                                 (pzResult->adPnt1[1] + pzResult->adPnt2[1]) / 2,
+                                 (pzResult->adPnt1[2] + pzResult->adPnt2[2]) / 2};
+        double adRef[3], adUvPair[4];
+        if (ax_CalculateReferenceParamForSSI(adTol, adMid, apzSurface[0], apzSurface[1], adRef, adUvPair) != 0)
+            return ax_Fail(acName, 5, "ax_CalculateReferenceParamForSSI");
+        // Each corner drawn straight in its face's parameters to the common point.
+        CurvePtr apzNew[2];
+        double adEnd[2][3];
+        for (int i = 0; i < 2; ++i) {
+            double adUv[2] = {0, 0};
+            if (ax_GetVertexSurfGap2(apzVertex[i], apzFace[i], nullptr, adUv) != 0)
+                return ax_Fail(acName, 6, "ax_GetVertexSurfGap2");
+            const double adFrom[3] = {adUv[0], adUv[1], 0.0};
+            const double adTo[3] = {adUvPair[2 * i], adUvPair[2 * i + 1], 0.0};
+            CurvePtr pzUv = st_Line(adTol, adFrom, adTo);
+            if (!pzUv)
+                return ax_Fail(acName, 7, "nwCvLnNb");
+            NW_CURVE* pz3D = nullptr;
+            const int iRc = ax_CalculateCurveFromUV(adTol, adTol[2], apzSurface[i], pzUv.get(), &pz3D, nullptr, nullptr);
+            apzNew[i].reset(pz3D);
+            if (iRc != 0 || pz3D == nullptr)
+                return ax_Fail(acName, 8, "ax_CalculateCurveFromUV");
+            double adStart[3];
+            if (gm_GetNbcTerminals(adTol, pz3D, 0, adStart, adEnd[i], nullptr, nullptr) != 0)
+                return ax_Fail(acName, 9, "gm_GetNbcTerminals");
+        }
+        // Both drawn: only now do the old curves go.
+        st_Replace(&pzP->pzIntCurve, std::move(apzNew[0]));
+        st_Replace(&pzN->pzIntCurve, std::move(apzNew[1]));
+        for (int k = 0; k < 3; ++k) {
+            pzResult->adPnt1[k] = adEnd[0][k];
+            pzResult->adPnt2[k] = adEnd[1][k];
+        }
+        pzResult->dParam1 = 1.0;
+        pzResult->dParam2 = 1.0;
+        pzResult->iEnd1 = 2;
+        pzResult->iEnd2 = 2;
+        pzResult->dDist = st_Dist(adEnd[0], adEnd[1]);
+        if (piDir1 != nullptr)
+            *piDir1 = 2;
+        if (piDir2 != nullptr)
+            *piDir2 = 2;
+        return 0;
+    });
+}
+
+int st_ModifyIntersectionPoint4WireFrameSection(const double adTol[3], double dW, AX_INT_TRY_POS* azPos, int iPrev,
+                                                int iCur, int iNext)
+{
+    const char* const acName = "st_ModifyIntersectionPoint4WireFrameSection";
+    return KXU_GUARD_RC(acName, 99, [&]() -> int {
+        if (azPos == nullptr)
+            return ax_Fail(acName, 1, "NULL pointer");
+        AX_INT_TRY_POS* pzR = &azPos[iPrev];
+        AX_INT_TRY_POS* pzM = &azPos[iCur];
+        AX_INT_TRY_POS* pzN = &azPos[iNext];
+        if (pzM->pzIntCurve == nullptr || pzN->pzIntCurve == nullptr)
+            return 0;
+        double adMS[3], adME[3], adNS[3], adNE[3];
+        if (gm_GetNbcTerminals(adTol, pzM->pzIntCurve, 0, adMS, adME, nullptr, nullptr) != 0 ||
+            gm_GetNbcTerminals(adTol, pzN->pzIntCurve, 0, adNS, adNE, nullptr, nullptr) != 0)
+            return ax_Fail(acName, 2, "gm_GetNbcTerminals");
+        if (st_Dist(adME, adNE) < dW)
+            return 0;
+        CurvePtr pzChord = st_Line(adTol, adMS, adNS);
+        if (!pzChord)
+            return ax_Fail(acName, 3, "nwCvLnNb");
+        double dM = 0.0, dN = 0.0;
+        if (gm_CalcDistBetweenTwoNbc2(adTol, 0.0, pzM->pzIntCurve, pzChord.get(), GM_DIST_MAXIMUM, &dM, nullptr,
+                                      nullptr, nullptr) != 0 ||
+            gm_CalcDistBetweenTwoNbc2(adTol, 0.0, pzN->pzIntCurve, pzChord.get(), GM_DIST_MAXIMUM, &dN, nullptr,
+                                      nullptr, nullptr) != 0)
+            return ax_Fail(acName, 4, "gm_CalcDistBetweenTwoNbc2");
+        if (dM <= 0.5 * st_Dist(adMS, adME) && dN <= 0.5 * st_Dist(adNS, adNE))
+            return 0;
+        // The farther curve is drawn again from its own start to the other's end.
+        const bool bRedrawNext = dN > dM;
+        AX_INT_TRY_POS* pzRedrawn = bRedrawNext ? pzN : pzM;
+        AX_ELEMENT* pzUvc = bRedrawNext ? pzN->pzKeyUvc : pzR->pzKeyUvc;
+        AX_ELEMENT* pzFace = nullptr;
+        NF_SURFACE* pzSurface = nullptr;
+        if (st_FaceAndSurface(pzUvc, &pzFace, &pzSurface) != 0 || pzSurface == nullptr)
+            return ax_Fail(acName, 5, "ax_GetRelatedFaceFromWorkUvc");
+        CurvePtr pzLine = bRedrawNext ? st_Line(adTol, adNS, adME) : st_Line(adTol, adMS, adNE);
+        if (!pzLine)
+            return ax_Fail(acName, 6, "nwCvLnNb");
+        NW_CURVE* pzProjected = nullptr;
+        const int iRc = gm_ProjectCrvOntoSrf(adTol, pzLine.get(), pzSurface, nullptr, &pzProjected);
+        CurvePtr pzNew(pzProjected);
+        if (iRc != 0 || !pzNew)
+            return ax_Fail(acName, 7, "gm_ProjectCrvOntoSrf");
+        st_Replace(&pzRedrawn->pzIntCurve, std::move(pzNew));
+        return 0;
+    });
+}
+
+int st_CalculateIntersectionPointBetweenIntersectionCurve(const double adTol[3], double dW, AX_INT_TRY_POS* pzP,
+                                                          AX_INT_TRY_POS* pzN, double dLoopLength)
+{
+    const char* const acName = "st_CalculateIntersectionPointBetweenIntersectionCurve";
+    if (pzP == nullptr || pzN == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
+    if (pzP->pzIntCurve == nullptr || pzN->pzIntCurve == nullptr) {
+        if (ax_CalculateIntersectionBetweenPointAndCurve(adTol, pzP, pzN) != 0)
+            return ax_Fail(acName, 1, "ax_CalculateIntersectionBetweenPointAndCurve");
+        return 0;
+    }
+    if (sp_GetFillHoleShapeCheck() != 0) {
+        if (st_CheckShapeBetweenIntersectionPoints(adTol, dW, pzP, pzN, dLoopLength) != 0)
+            ax_Warn(acName, 0, "st_CheckShapeBetweenIntersectionPoints");
+        // A corner line inside the face: the hole is closed across, not here.
+        if (pzP->fEndLineInside != 0) {
+            pzP->fEndKnown = 0;
+            pzN->fStartKnown = 0;
+            return 0;
+        }
+    }
+    st_Meeting m;
+    if (st_Intersect(adTol, dW, pzP->pzIntCurve, pzN->pzIntCurve, &m) != 0)
+        return ax_Fail(acName, 11, "ax_CalculateIntersectionPointBetween2Nbc");
+    if (pzP->fTryPos == 0 && pzP->fTrimType == 0 &&
+        st_ImproveIntersectionCurveOfWFCase(adTol, pzP, pzN, &m.z, &m.iDir1, &m.iDir2) != 0)
+        return ax_Fail(acName, 12, "st_ImproveIntersectionCurveOfWFCase");
+    st_Write(pzP, pzN, m);
+    return 0;
+}
 
 int st_CalcMaxIntParam(const double adTol[3], int nPos, AX_INT_TRY_POS* azPos, int nSample, const double* adSample)
 {
@@ -369,7 +614,6 @@ int st_CreateWireFrameCurves4NewTrimmingEdge(const double adTol[3], double dW, i
                                              int nPos, const FillTimeLimit* pzTimeLimit, AX_INT_TRY_POS* azPos,
                                              int nSample, const double* adSample, double dLoopLength)
 {
-    (void)dLoopLength; // only the shape check between corners measures the loop
     return KXU_GUARD_RC(NAME, static_cast<int>(ST_WF_RC_EXCEPTION), [&]() -> int {
         if (azPos == nullptr || nPos < 1)
             return ax_Fail(NAME, ST_WF_RC_CURVES, "NULL pointer");
@@ -381,10 +625,15 @@ int st_CreateWireFrameCurves4NewTrimmingEdge(const double adTol[3], double dW, i
             if (st_TimeUp(pzTimeLimit))
                 return static_cast<int>(ST_WF_RC_TIME_OUT);
         }
+        // A position on a wireframe section has no face of its own: its
+        // meeting with the next one is redrawn where it strays.
         for (int i = 0; i < nPos; ++i) {
             AX_ELEMENT* pzFace = nullptr;
             if (st_RelatedFace(azPos[i].pzKeyUvc, &pzFace) != 0)
                 return ax_Fail(NAME, ST_WF_RC_FACE, "ax_GetRelatedFaceFromWorkUvc");
+            if (pzFace == nullptr &&
+                st_ModifyIntersectionPoint4WireFrameSection(adTol, dW, azPos, prev(i), i, next(i)) != 0)
+                ax_Warn(NAME, 0, "st_ModifyIntersectionPoint4WireFrameSection");
         }
         // Wire-frame positions first: the others may lean on their meetings.
         for (int iPass = 0; iPass < 2; ++iPass) {
@@ -392,7 +641,8 @@ int st_CreateWireFrameCurves4NewTrimmingEdge(const double adTol[3], double dW, i
                 const bool bWire = azPos[i].fTryPos == 0 && azPos[i].fTrimType == 0;
                 if (bWire != (iPass == 0))
                     continue;
-                if (st_CalculateIntersectionPointBetweenIntersectionCurve(adTol, dW, &azPos[i], &azPos[next(i)]) != 0)
+                if (st_CalculateIntersectionPointBetweenIntersectionCurve(adTol, dW, &azPos[i], &azPos[next(i)],
+                                                                          dLoopLength) != 0)
                     return ax_Fail(NAME, iPass == 0 ? ST_WF_RC_FIRST_PASS : ST_WF_RC_SECOND_PASS,
                                    "st_CalculateIntersectionPointBetweenIntersectionCurve");
                 if (st_TimeUp(pzTimeLimit))
