@@ -123,7 +123,6 @@ enum SpSettingReset : int {
     X(SP_GROUP_FILL_HOLE, int, FillFreeEdgeMaxTime, 60, SP_RESET_KEEP, 60, SP_IMIN, SP_IMAX, 1)                        \
     X(SP_GROUP_FILL_HOLE, int, CopyCapFaceOption, 0, SP_RESET_KEEP, 0, SP_IMIN, SP_IMAX, 1)                            \
     X(SP_GROUP_FILL_HOLE, int, HoleFillOption, -1, SP_RESET_KEEP, -1, SP_IMIN, SP_IMAX, 1)                             \
-    X(SP_GROUP_FILL_HOLE, int, FillHoleShapeCheck, 0, SP_RESET_VALUE, 0, SP_IMIN, SP_IMAX, 1)                         \
     X(SP_GROUP_OTHER, double, SbrepFilletRadius, 10.0, SP_RESET_VALUE, 10.0, -SP_INF, SP_INF, 1)                      \
     X(SP_GROUP_STEP, int, StepOption1, 0, SP_RESET_VALUE, 0, 0, 3, 1)                                            \
     X(SP_GROUP_STEP, int, StepOption2, 0, SP_RESET_VALUE, 0, 0, SP_IMAX, 1)                                  \
@@ -223,7 +222,7 @@ private:
 };
 
 // Saves FillHole, FillFreeEdgeMode, FillFreeEdgeMaxTime, CopyCapFaceOption,
-// HoleFillOption, FillHoleShapeCheck and CapFaceDirection; writes them back
+// HoleFillOption and CapFaceDirection; writes them back
 // on destruction.
 class KspAutoRestoreFillHoleSwitch {
 public:

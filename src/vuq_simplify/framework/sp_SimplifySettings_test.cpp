@@ -155,28 +155,4 @@ TEST(SpSimplifySettings, GuardsPutTheirGroupBack)
     sp_InitializeEnvironment();
 }
 
-// The shape check of the multi-face filling is off until a caller turns it
-// on; the fill-hole guard puts it back, also when the scope is left by a
-// throw, and the reset turns it off.
-TEST(SpSimplifySettings, FillHoleShapeCheckGuardedAndResetToOff)
-{
-    EXPECT_EQ(0, sp_GetFillHoleShapeCheck());
-    try {
-        KspAutoRestoreFillHoleSwitch zFill;
-        ASSERT_EQ(0, sp_SetFillHoleShapeCheck(1));
-        EXPECT_EQ(1, sp_GetFillHoleShapeCheck());
-        throw std::runtime_error("filling failed");
-    } catch (const std::runtime_error&) {
-    }
-    EXPECT_EQ(0, sp_GetFillHoleShapeCheck());
-    ASSERT_EQ(0, sp_SetFillHoleShapeCheck(1));
-    {
-        KspAutoRestoreFillHoleSwitch zFill;
-        ASSERT_EQ(0, sp_SetFillHoleShapeCheck(0));
-    }
-    EXPECT_EQ(1, sp_GetFillHoleShapeCheck());
-    EXPECT_EQ(0, sp_InitializeEnvironment());
-    EXPECT_EQ(0, sp_GetFillHoleShapeCheck());
-}
-
 } // namespace

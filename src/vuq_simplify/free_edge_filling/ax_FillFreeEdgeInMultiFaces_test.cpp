@@ -119,7 +119,7 @@ TEST_F(MultiFaceHole, TheExtendedNeighboursCloseTheHole)
 TEST_F(MultiFaceHole, ShapeCheckOnLeavesShortRunsToTheIntersection)
 {
     KspAutoRestoreFillHoleSwitch zSwitch;
-    ASSERT_EQ(0, sp_SetFillHoleShapeCheck(1));
+    ASSERT_EQ(0, sp_SetFillHole(1));
     ASSERT_EQ(0, Fill());
     EXPECT_EQ(0, m_nRemain);
     EXPECT_EQ(0, OpenEdgeCount());
@@ -528,7 +528,7 @@ TEST_F(WireFrameCurves, ShapeCheckKeepsPairsWhoseCornerLineRunsInside)
         p.pzIntCurve = Line({0, 0, 1}, {2, 0, 2});
         n.pzIntCurve = Line({2, 0, 1}, {0, 0, 2});
         KspAutoRestoreFillHoleSwitch zSwitch;
-        ASSERT_EQ(0, sp_SetFillHoleShapeCheck(c.bSwitch));
+        ASSERT_EQ(0, sp_SetFillHole(c.bSwitch));
         ASSERT_EQ(0, st_CalculateIntersectionPointBetweenIntersectionCurve(m_adTole, 0.01, &p, &n, c.dLoopLength));
         const bool bKept = c.bSwitch != 0 && c.fInside != 0;
         EXPECT_EQ(bKept ? 1u : 0u, p.fEndLineInside);

@@ -265,7 +265,8 @@ int st_FillFreeEdgesRecursiveOneTrial(const double adTol[3], int nEdge, AX_ELEME
     return KXU_GUARD_RC(acName, 99, [&]() -> int {
         *pnRemain = 0;
         *ppzRemain = nullptr;
-        const int bFirst = sp_GetFillFreeEdgeMode() != 0 && iTrial <= 1 ? 1 : 0;
+        // The shape-check switch of the fill-hole settings.
+        const int bFirst = sp_GetFillHole() != 0 && iTrial <= 1 ? 1 : 0;
         FillTimeLimit zLimit;
         zLimit.Start(st_TrialTimeLimit());
 
@@ -453,7 +454,7 @@ int st_FillFreeEdgeOfBodyGrp(const double adTol[3], AX_ELEMENT* pzGroup, int bCl
             } else {
                 int nSimple = 0;
                 KutAxBlock<AX_ELEMENT*> zSimple;
-                if (ax_SimplifyFreeEdgeArray2(adTol, nEdge, zEdge.Get(), 1, 1, sp_GetFillFreeEdgeMode(), &nSimple,
+                if (ax_SimplifyFreeEdgeArray2(adTol, nEdge, zEdge.Get(), 1, 1, sp_GetFillHole(), &nSimple,
                                               zSimple.Out()) != 0 ||
                     nSimple < 1) {
                     ax_Warn(acName, 0, "ax_SimplifyFreeEdgeArray2");

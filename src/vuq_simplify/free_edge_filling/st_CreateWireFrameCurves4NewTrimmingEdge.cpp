@@ -449,7 +449,7 @@ int st_CalculateIntersectionPointBetweenIntersectionCurve(const double adTol[3],
             return ax_Fail(acName, 1, "ax_CalculateIntersectionBetweenPointAndCurve");
         return 0;
     }
-    if (sp_GetFillHoleShapeCheck() != 0) {
+    if (sp_GetFillHole() != 0) {
         if (st_CheckShapeBetweenIntersectionPoints(adTol, dW, pzP, pzN, dLoopLength) != 0)
             ax_Warn(acName, 0, "st_CheckShapeBetweenIntersectionPoints");
         // A corner line inside the face: the hole is closed across, not here.
