@@ -1,5 +1,10 @@
 #include "vuq_simplify/boss_rib/removal/sp_RemoveRib.h"
 
+#include "vuq_simplify/boss_rib/attributes/sp_GetInfoBossAttr.h"
+#include "vuq_simplify/boss_rib/attributes/sp_GetInfoRibAttr.h"
+#include "vuq_simplify/boss_rib/attributes/sp_GetRelatedBossAttr.h"
+#include "vuq_simplify/boss_rib/attributes/sp_HandleBossRibGroup.h"
+#include "vuq_simplify/boss_rib/attributes/st_ModifySpineAreaOfRib.h"
 #include "vuq_simplify/boss_rib/removal/KspBody4TryingBossRibRemoval.h"
 #include "vuq_simplify/boss_rib/removal/st_BreakTopFaces4Removal.h"
 #include "vuq_simplify/boss_rib/removal/st_GroupingNeighboringBossRibGroup.h"
@@ -286,7 +291,7 @@ int sp_RemoveAllBossRibGroupInBody(AX_ELEMENT* pzBody, bool bExtract, SP_EXTRACT
             for (st_AttrList& vCluster : vvCluster) {
                 st_AttrList vBoss, vRib;
                 for (AX_ELEMENT* pzGroup : vCluster)
-                    if (st_GetBossAndRibFromBossRibGroup(pzGroup, vBoss, vRib) != 0)
+                    if (st_GetBossAndRibFromBossRibGroup(pzGroup, &vBoss, &vRib) != 0)
                         AX_RAISE("st_GetBossAndRibFromBossRibGroup");
                 if (pzData != nullptr)
                     std::snprintf(pzData->acName, sizeof pzData->acName, "BossRib_%d", k);

@@ -1,5 +1,6 @@
 #include "vuq_simplify/boss_rib/removal/st_BreakTopFaces4Removal.h"
 
+#include "vuq_simplify/boss_rib/attributes/st_ModifySpineAreaOfRib.h"
 #include "vuq_simplify/boss_rib/removal/st_AddRibsWithCommonWallFace2Group.h"
 #include "vuq_simplify/boss_rib/removal/st_CheckTooLargeSideFaceOfRib.h"
 #include "vuq_simplify/boss_rib/sp_BreakOneFaceByRegionRelated2Attribute.h"

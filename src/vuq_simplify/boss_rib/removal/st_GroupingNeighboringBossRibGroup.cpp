@@ -1,5 +1,6 @@
 #include "vuq_simplify/boss_rib/removal/st_GroupingNeighboringBossRibGroup.h"
 
+#include "vuq_simplify/boss_rib/attributes/sp_HandleBossRibGroup.h"
 #include "vuq_simplify/boss_rib/removal/st_BreakTopFaces4Removal.h"
 
 #include "vuq_access/element_access/body_model/ax_Raise.h"
@@ -23,7 +24,7 @@ int st_GroupingNeighboringBossRibGroup(int nGroup, AX_ELEMENT* const* apzGroup, 
         std::vector<st_ElementIdSet> vsetReach(static_cast<size_t>(nGroup));
         for (int i = 0; i < nGroup; ++i) {
             st_AttrList vBoss, vRib;
-            if (st_GetBossAndRibFromBossRibGroup(apzGroup[i], vBoss, vRib) != 0)
+            if (st_GetBossAndRibFromBossRibGroup(apzGroup[i], &vBoss, &vRib) != 0)
                 AX_RAISE("st_GetBossAndRibFromBossRibGroup");
             st_ElementIdSet setOwn;
             st_CollectAllRelatedFacesInBossRib(vBoss, vRib, st_ElementIdSet(), setOwn, false);
