@@ -170,12 +170,10 @@ bool TrySet(const st_AttrList& vBoss, const st_AttrList& vRib, bool bExtract, SP
                    !MapToCopies(vRib, *zMapping.p, &vTrialRib)) {
             ax_Warn(acName, 23, "AX_MAPPING_ARRAY");
         } else {
-            int iRc = 0;
-            {
-                // The removal reads the current body's largest ids.
-                vuq::KacRollbackCurrentBody zWork(zTrial.GetWorkBody());
-                iRc = st_RemoveBossAndRib(vTrialBoss, vTrialRib, bExtract, pzData);
-            }
+            // The removal reads the current body's largest ids, and the
+            // checks of the result make elements in the current body.
+            vuq::KacRollbackCurrentBody zWork(zTrial.GetWorkBody());
+            const int iRc = st_RemoveBossAndRib(vTrialBoss, vTrialRib, bExtract, pzData);
             if (iRc != 0) {
                 ax_Warn(acName, iRc, "st_RemoveBossAndRib");
             } else if (zTrial.IsResult2BeUpdated(&bUpdate, piReason) != 0) {
@@ -220,9 +218,11 @@ int st_RemoveBossAndRibTop(const st_AttrList& vBoss, const st_AttrList& vRib, bo
             return 0;
         }
         st_ElementIdSet setFace;
-        st_CollectAllRelatedFacesInBossRib(vBoss, vRib, st_ElementIdSet(), setFace, false);
+        const bool bComplete = st_CollectAllRelatedFacesInBossRib(vBoss, vRib, st_ElementIdSet(), setFace, false) == 0;
+        if (!bComplete)
+            ax_Warn(acName, 28, "st_CollectAllRelatedFacesInBossRib");
         int iReason = 0;
-        if (TrySet(vBoss, vRib, bExtract, pzData, setFace, &iReason))
+        if (bComplete && TrySet(vBoss, vRib, bExtract, pzData, setFace, &iReason))
             return 0;
         if (!setFace.empty()) {
             _AX_BODY* pzBody = nullptr;

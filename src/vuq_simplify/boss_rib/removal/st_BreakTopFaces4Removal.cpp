@@ -107,16 +107,20 @@ int st_CollectRelatedFaceInBoss::operator()(AX_ELEMENT* pzBoss) const
     });
 }
 
-void st_CollectAllRelatedFacesInBossRib(const st_AttrList& vBoss, const st_AttrList& vRib,
-                                        const st_ElementIdSet& setExcluded, st_ElementIdSet& setOut, bool bExtended)
+int st_CollectAllRelatedFacesInBossRib(const st_AttrList& vBoss, const st_AttrList& vRib,
+                                       const st_ElementIdSet& setExcluded, st_ElementIdSet& setOut, bool bExtended)
 {
-    KXU_GUARD("st_CollectAllRelatedFacesInBossRib", [&] {
+    return KXU_GUARD("st_CollectAllRelatedFacesInBossRib", [&]() -> int {
+        int nFailed = 0;
         const st_CollectRelatedFaceInRib fnRib(&setOut, &setExcluded, bExtended);
         for (AX_ELEMENT* pzRib : vRib)
-            fnRib(pzRib);
+            if (fnRib(pzRib) != 0)
+                ++nFailed;
         const st_CollectRelatedFaceInBoss fnBoss(&setOut);
         for (AX_ELEMENT* pzBoss : vBoss)
-            fnBoss(pzBoss);
+            if (fnBoss(pzBoss) != 0)
+                ++nFailed;
+        return nFailed;
     });
 }
 

@@ -69,9 +69,11 @@ private:
 // groups in element-id order), then the boss tops. 0; 99 (logged).
 int st_BreakTopFaces4Removal(const st_AttrList& vBoss, const st_AttrList& vRib, const st_ElementIdSet& setExcluded);
 
-// The faces of every rib, then of every boss, into setOut. Errors are
-// logged and passed on.
-void st_CollectAllRelatedFacesInBossRib(const st_AttrList& vBoss, const st_AttrList& vRib,
+// The faces of every rib, then of every boss, into setOut. The number of
+// ribs and bosses whose faces could not be read (each logged): a caller
+// that removes the faces must not take a partial set for the whole. Errors
+// are logged and passed on.
+int st_CollectAllRelatedFacesInBossRib(const st_AttrList& vBoss, const st_AttrList& vRib,
                                         const st_ElementIdSet& setExcluded, st_ElementIdSet& setOut, bool bExtended);
 
 // Lexicographic order of two element lists by element id (a prefix first).

@@ -115,7 +115,10 @@ int st_RemoveFacesOfBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib
     static const char* const acName = "st_RemoveFacesOfBossAndRib";
     return KXU_GUARD_RC(acName, 99, [&]() -> int {
         st_ElementIdSet setFace;
-        st_CollectAllRelatedFacesInBossRib(vBoss, vRib, setExcluded, setFace, true);
+        // Removing part of a feature whose faces could not all be read
+        // would leave a broken remnant reported as done.
+        if (st_CollectAllRelatedFacesInBossRib(vBoss, vRib, setExcluded, setFace, true) != 0)
+            AX_RAISE("st_CollectAllRelatedFacesInBossRib");
         for (AX_ELEMENT* pzRib : vRib)
             st_MarkRootEdgePairsOfRib(pzRib);
         std::vector<AX_ELEMENT*> vFace(setFace.begin(), setFace.end());
@@ -154,7 +157,8 @@ int st_CollectIdOfBoundaryEdge(const st_AttrList& vBoss, const st_AttrList& vRib
     static const char* const acName = "st_CollectIdOfBoundaryEdge";
     return KXU_GUARD_RC(acName, 99, [&]() -> int {
         st_ElementIdSet setFace;
-        st_CollectAllRelatedFacesInBossRib(vBoss, vRib, st_ElementIdSet(), setFace, false);
+        if (st_CollectAllRelatedFacesInBossRib(vBoss, vRib, st_ElementIdSet(), setFace, false) != 0)
+            AX_RAISE("st_CollectAllRelatedFacesInBossRib");
         const std::vector<AX_ELEMENT*> vFace(setFace.begin(), setFace.end());
         for (AX_ELEMENT* pzFace : vFace) {
             int nEdge = 0;

@@ -1,0 +1,350 @@
+// Boss and rib removal through its entry points on plates built by the
+// kernel's creators: the features' attributes made by the attribute
+// creators, the result judged by counts, closed shells, free edges, the
+// check items and the volume worked by hand.
+#include "vuq_simplify/boss_rib/removal/sp_RemoveRib.h"
+#include "vuq_simplify/boss_rib/removal/st_GroupingNeighboringBossRibGroup.h"
+
+#include "vuq_simplify/boss_rib/attributes/sp_CreateBossAttr.h"
+#include "vuq_simplify/boss_rib/attributes/sp_GetRelatedBossAttr.h"
+#include "vuq_simplify/boss_rib/attributes/sp_HandleBossRibGroup.h"
+#include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
+#include "vuq_simplify/fillet_intersection/BossPlateTestSupport.h"
+#include "vuq_simplify/framework/sp_SimplifySettings.h"
+
+#include "hdr/testing/ErrorLogScope.h"
+#include "nurbs/zb/er_stack.h"
+#include "vuq_check/items/ck_CheckEdgeFree.h"
+#include "vuq_check/items/ck_CheckLoopGap.h"
+#include "vuq_check/items/ck_CheckLoopSelfIntersect.h"
+#include "vuq_element/brep_edit/body_marks/ax_delfac.h"
+#include "vuq_element/brep_edit/create_delete/ax_AttachAttribute.h"
+#include "vuq_element/conversion/ax_CollectIsolateEdge.h"
+#include "vuq_element/factory/ax_GetFaceAllConnectedFaces.h"
+#include "vuq_geometry/interface/fitting/gm_Params4FittingSurface.h"
+#include "vuq_list/ax_CurrentBody.h"
+#include "vuq_utility/ax_Memory.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+#include <vector>
+
+namespace bossribremovaltest {
+
+using Faces = std::vector<AX_ELEMENT*>;
+
+Faces Neighbors(AX_ELEMENT* pzFace)
+{
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    EXPECT_EQ(0, ax_GetFaceAllConnectedFaces(pzFace, &n, &apz));
+    Faces v(apz, apz + (apz != nullptr ? n : 0));
+    void* pv = apz;
+    ax_free(&pv);
+    return v;
+}
+
+int CountOf(int (*pfQuery)(AX_ELEMENT*, int*, AX_ELEMENT***), AX_ELEMENT* pzBody)
+{
+    int n = -1;
+    AX_ELEMENT** apz = nullptr;
+    EXPECT_EQ(0, pfQuery(pzBody, &n, &apz));
+    void* pv = apz;
+    ax_free(&pv);
+    return n;
+}
+
+// Sets an environment key for a scope.
+class EnvScope {
+public:
+    EnvScope(const char* acKey, const char* acValue) : m_acKey(acKey) { setenv(acKey, acValue, 1); }
+    ~EnvScope() { unsetenv(m_acKey); }
+
+private:
+    const char* m_acKey;
+};
+
+class BossRibRemovalTest : public rmtest::RemoveFacesFixture {
+protected:
+    void TearDown() override
+    {
+        sp_SetBossRibRemovalMode(0);
+        sp_SetBossRibRemovalCheckMask(0);
+        RemoveFacesFixture::TearDown();
+    }
+    AX_ELEMENT* BodyElm() const { return reinterpret_cast<AX_ELEMENT*>(m_pzBody); }
+
+    // A plate with n filleted bosses; per boss its fillet, wall and top.
+    std::vector<Faces> BossPlate(int nBoss)
+    {
+        m_pzBody = NewBody();
+        Faces vFillet;
+        EXPECT_TRUE(bossplate::BossPlateBuilder(m_pzBody, m_d).Build(nBoss, &vFillet));
+        std::vector<Faces> vvBoss;
+        if (static_cast<int>(vFillet.size()) != nBoss)
+            return vvBoss;
+        // The plate's top is the one neighbour every fillet shares.
+        std::set<AX_ELEMENT*> setCommon;
+        for (AX_ELEMENT* pzFace : Neighbors(vFillet[0]))
+            setCommon.insert(pzFace);
+        for (AX_ELEMENT* pzFillet : vFillet) {
+            std::set<AX_ELEMENT*> setKeep;
+            for (AX_ELEMENT* pzFace : Neighbors(pzFillet))
+                if (setCommon.count(pzFace) != 0)
+                    setKeep.insert(pzFace);
+            setCommon.swap(setKeep);
+        }
+        EXPECT_EQ(nBoss > 1 ? 1u : 2u, setCommon.size());
+        for (AX_ELEMENT* pzFillet : vFillet) {
+            Faces vBoss{pzFillet};
+            for (AX_ELEMENT* pzWall : Neighbors(pzFillet)) {
+                if (nBoss > 1 ? setCommon.count(pzWall) != 0 : false)
+                    continue;
+                const Faces vNext = Neighbors(pzWall);
+                if (vNext.size() != 2u)
+                    continue; // the plate's top
+                vBoss.push_back(pzWall);
+                for (AX_ELEMENT* pzTop : vNext)
+                    if (pzTop != pzFillet)
+                        vBoss.push_back(pzTop);
+            }
+            EXPECT_EQ(3u, vBoss.size());
+            vvBoss.push_back(vBoss);
+        }
+        return vvBoss;
+    }
+    // A boss attribute and a boss-rib group holding it, per boss.
+    std::vector<AX_ELEMENT*> GroupEachBoss(std::vector<Faces>& vvBoss)
+    {
+        std::vector<AX_ELEMENT*> vGroup;
+        for (Faces& vBoss : vvBoss) {
+            AX_ELEMENT* pzBoss = nullptr;
+            EXPECT_EQ(0, sp_CreateBossAttr(static_cast<int>(vBoss.size()), vBoss.data(), &pzBoss));
+            AX_ELEMENT* pzGroup = nullptr;
+            EXPECT_EQ(0, sp_CreateBossRibGroupAttr(1, &pzBoss, 0, nullptr, &pzGroup));
+            vGroup.push_back(pzGroup);
+        }
+        return vGroup;
+    }
+    void ExpectPlainPlate(int nBoss)
+    {
+        const double adMeshTol[2] = {0.0002, 5.0};
+        EXPECT_EQ(6u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+        EXPECT_EQ(12u, axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE).size());
+        EXPECT_EQ(8u, axtest::BrepListOf(Body(), AX_LIST_BODY_VERTEX).size());
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_EQ(0, ck_CheckEdgeFreeInBody(Body()));
+        EXPECT_EQ(0, ck_CheckEdgeManyFacesInBody(Body()));
+        EXPECT_EQ(0, ck_CheckEdgeBadDirInBody(Body()));
+        EXPECT_EQ(0, ck_CheckLoopGapInBody(Body(), 0.01));
+        EXPECT_EQ(0, ck_CheckLoopSelfIntersectInBody(Body(), 0.01));
+        EXPECT_NEAR(nBoss * m_d.dCell * m_d.dCell * m_d.dThickness, FreshVolume(adMeshTol), 0.002);
+    }
+
+    // Saves the state a removal must give back.
+    struct State {
+        _AX_BODY* pzCurrent = nullptr;
+        int iFixLevel = 0;
+        int iCheckMask = 0;
+        int iFitLimit = 0;
+    };
+    static State Now()
+    {
+        State z;
+        EXPECT_EQ(0, ax_GetCurrentBody(&z.pzCurrent));
+        z.iFixLevel = sp_GetBossRibRemovalMode();
+        z.iCheckMask = sp_GetBossRibRemovalCheckMask();
+        EXPECT_EQ(0, gm_GetLimitTime4FittingSurface(&z.iFitLimit));
+        return z;
+    }
+    static void ExpectSame(const State& a, const State& b)
+    {
+        EXPECT_EQ(a.pzCurrent, b.pzCurrent);
+        EXPECT_EQ(a.iFixLevel, b.iFixLevel);
+        EXPECT_EQ(a.iCheckMask, b.iCheckMask);
+        EXPECT_EQ(a.iFitLimit, b.iFitLimit);
+    }
+    int IsolatedEdges()
+    {
+        int n = -1;
+        AX_ELEMENT** apz = nullptr;
+        EXPECT_EQ(0, ax_CollectIsolateEdgeInBody(BodyElm(), &n, &apz));
+        void* pv = apz;
+        ax_free(&pv);
+        return n;
+    }
+
+    bossplate::Dimensions m_d;
+};
+
+// The fixture is what it claims: per boss a fillet, a wall and a top, the
+// volume of the plate, the bosses and the fillet rings.
+TEST_F(BossRibRemovalTest, ThePlateWithBossesIsTheBodyItClaims)
+{
+    const double adMeshTol[2] = {0.0002, 5.0};
+    std::vector<Faces> vvBoss = BossPlate(3);
+    ASSERT_EQ(3u, vvBoss.size());
+    EXPECT_EQ(15u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    EXPECT_NEAR(bossplate::SharpVolume(m_d, 3) + 3 * bossplate::FilletRingVolume(m_d), FreshVolume(adMeshTol), 0.002);
+}
+
+// Every boss-rib group goes, directly and on trial bodies, at each fix
+// level: the plate alone, its top one face again, the volume of the plate,
+// no boss or group attribute left; the current body and the fitting time
+// limit as before.
+TEST_F(BossRibRemovalTest, AllBossRibGroupsGoAtEachFixLevel)
+{
+    const struct {
+        const char* acName;
+        int iFixLevel;
+        int iCheckMask;
+    } aCase[] = {{"direct, level 0", 0, 0},
+                 {"trial free edges, level 0", 0, SP_CHECK_FREE_EDGES},
+                 {"trial all checks, level 0", 0, 0x0F},
+                 {"trial stores only, level 1", 1, SP_CHECK_ACUTE_FACES | SP_CHECK_EXTENDED_SELF_INTERSECTION},
+                 {"direct, level 2", 2, 0}};
+    for (const auto& w : aCase) {
+        SCOPED_TRACE(w.acName);
+        std::vector<Faces> vvBoss = BossPlate(3);
+        ASSERT_EQ(3u, vvBoss.size());
+        GroupEachBoss(vvBoss);
+        ASSERT_EQ(0, sp_SetBossRibRemovalMode(w.iFixLevel));
+        ASSERT_EQ(0, sp_SetBossRibRemovalCheckMask(w.iCheckMask));
+        ASSERT_EQ(0, gm_SetLimitTime4FittingSurface(123));
+        _AX_BODY* pzCurrentBefore = nullptr;
+        ASSERT_EQ(0, ax_GetCurrentBody(&pzCurrentBefore));
+        EXPECT_EQ(0, sp_RemoveAllBossRibGroupInBody(BodyElm(), false, nullptr));
+        erClear();
+        _AX_BODY* pzCurrentAfter = nullptr;
+        EXPECT_EQ(0, ax_GetCurrentBody(&pzCurrentAfter));
+        EXPECT_EQ(pzCurrentBefore, pzCurrentAfter);
+        int iLimit = 0;
+        EXPECT_EQ(0, gm_GetLimitTime4FittingSurface(&iLimit));
+        EXPECT_EQ(123, iLimit);
+        EXPECT_EQ(w.iFixLevel, sp_GetBossRibRemovalMode());
+        EXPECT_EQ(w.iCheckMask, sp_GetBossRibRemovalCheckMask());
+        ExpectPlainPlate(3);
+        EXPECT_EQ(0, CountOf(sp_GetAllBossRibGroupInBody, BodyElm()));
+        EXPECT_EQ(0, CountOf(sp_GetAllBossAttrInBody, BodyElm()));
+        gm_SetLimitTime4FittingSurface(-1);
+    }
+}
+
+} // namespace bossribremovaltest
+
+namespace bossribremovaltest {
+
+// A trial that the environment forces back leaves every face and attribute
+// as it was and counts nothing removed, at each fix level.
+TEST_F(BossRibRemovalTest, ARevertedTrialLeavesTheBodyAndItsAttributes)
+{
+    const double adMeshTol[2] = {0.0002, 5.0};
+    const EnvScope zRevert("QRV_TEST_SIMP_FAILSAFE_ALWAYS_REVERT", "1");
+    for (const int iFixLevel : {0, 1, 2, 3}) {
+        SCOPED_TRACE(iFixLevel);
+        std::vector<Faces> vvBoss = BossPlate(3);
+        ASSERT_EQ(3u, vvBoss.size());
+        GroupEachBoss(vvBoss);
+        const double dBefore = FreshVolume(adMeshTol);
+        ASSERT_EQ(0, sp_SetBossRibRemovalMode(iFixLevel));
+        ASSERT_EQ(0, sp_SetBossRibRemovalCheckMask(SP_CHECK_FREE_EDGES));
+        EXPECT_EQ(0, sp_RemoveAllBossRibGroupInBody(BodyElm(), false, nullptr));
+        erClear();
+        EXPECT_EQ(15u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+        EXPECT_EQ(27u, axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE).size());
+        EXPECT_EQ(17u, axtest::BrepListOf(Body(), AX_LIST_BODY_VERTEX).size());
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_NEAR(dBefore, FreshVolume(adMeshTol), 1e-9);
+        EXPECT_EQ(3, CountOf(sp_GetAllBossRibGroupInBody, BodyElm()));
+        EXPECT_EQ(3, CountOf(sp_GetAllBossAttrInBody, BodyElm()));
+    }
+}
+
+} // namespace bossribremovaltest
+
+namespace bossribremovaltest {
+
+// Fix level 1 keeps the border of the removed faces as wire edges: the
+// plate's top is one face again and the volume the plate's, with the three
+// root circles left as wires in the direct way; a trial deletes the wires
+// that mark no face-group border before it copies the result back.
+TEST_F(BossRibRemovalTest, AtFixLevelOneTheRootCirclesStayAsWires)
+{
+    const double adMeshTol[2] = {0.0002, 5.0};
+    std::vector<Faces> vvBoss = BossPlate(3);
+    ASSERT_EQ(3u, vvBoss.size());
+    GroupEachBoss(vvBoss);
+    ASSERT_EQ(0, sp_SetBossRibRemovalMode(1));
+    EXPECT_EQ(0, sp_RemoveAllBossRibGroupInBody(BodyElm(), false, nullptr));
+    erClear();
+    EXPECT_EQ(6u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+    EXPECT_EQ(3, IsolatedEdges());
+    EXPECT_EQ(15u, axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE).size());
+    EXPECT_NEAR(3 * m_d.dCell * m_d.dCell * m_d.dThickness, FreshVolume(adMeshTol), 0.002);
+    EXPECT_EQ(0, CountOf(sp_GetAllBossRibGroupInBody, BodyElm()));
+}
+
+// One of three clusters cannot be removed (its boss names a face that is
+// gone, so its faces cannot all be read): directly and on trial bodies
+// that cluster keeps its faces and attributes and is not counted, the
+// other two go; the current body, the settings and the fitting time limit
+// are as before.
+TEST_F(BossRibRemovalTest, AFailedClusterStaysWhileTheOthersGo)
+{
+    const double adMeshTol[2] = {0.0002, 5.0};
+    const struct {
+        const char* acName;
+        int iCheckMask;
+    } aCase[] = {{"direct", 0}, {"trial", SP_CHECK_FREE_EDGES}};
+    for (const auto& w : aCase) {
+        SCOPED_TRACE(w.acName);
+        _AX_BODY* const pzOther = NewBody();
+        axtest::BrepBodyBuilder zOther(pzOther);
+        const axtest::BrepHandles zCube = axtest::AddCube(zOther, {10.0, 10.0, 10.0});
+        ASSERT_FALSE(zCube.vFace.empty());
+        std::vector<Faces> vvBoss = BossPlate(3);
+        ASSERT_EQ(3u, vvBoss.size());
+        std::vector<AX_ELEMENT*> vGroup = GroupEachBoss(vvBoss);
+        int nBoss = 0;
+        AX_ELEMENT** apzBoss = nullptr;
+        ASSERT_EQ(0, sp_GetBossRibGroupRelatedAttr(vGroup[1], &nBoss, &apzBoss, nullptr, nullptr));
+        ASSERT_EQ(1, nBoss);
+        AX_ELEMENT* const pzMiddleBoss = apzBoss[0];
+        void* pvBoss = apzBoss;
+        ax_free(&pvBoss);
+        ASSERT_EQ(0, ax_AttachAttribute(zCube.vFace[0], pzMiddleBoss));
+        ASSERT_EQ(0, ax_delfac(0, zCube.vFace[0]));
+        ASSERT_EQ(0, sp_SetBossRibRemovalCheckMask(w.iCheckMask));
+        ASSERT_EQ(0, gm_SetLimitTime4FittingSurface(77));
+        ASSERT_EQ(0, ax_SetCurrentBody(pzOther));
+        const State zBefore = Now();
+        EXPECT_EQ(0, sp_RemoveAllBossRibGroupInBody(BodyElm(), false, nullptr));
+        erClear();
+        ExpectSame(zBefore, Now());
+        // The middle boss stands: its fillet, wall and top beside the six
+        // faces of the plate.
+        const Faces vFace = axtest::BrepListOf(Body(), AX_LIST_BODY_FACE);
+        EXPECT_EQ(9u, vFace.size());
+        for (AX_ELEMENT* pzFace : vvBoss[1])
+            EXPECT_NE(vFace.end(), std::find(vFace.begin(), vFace.end(), pzFace));
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        const double dOneBoss = M_PI * m_d.dRadius * m_d.dRadius * (m_d.dTop - m_d.dThickness) +
+                                bossplate::FilletRingVolume(m_d);
+        EXPECT_NEAR(3 * m_d.dCell * m_d.dCell * m_d.dThickness + dOneBoss, FreshVolume(adMeshTol), 0.002);
+        int nGroup = 0;
+        AX_ELEMENT** apzGroup = nullptr;
+        ASSERT_EQ(0, sp_GetAllBossRibGroupInBody(BodyElm(), &nGroup, &apzGroup));
+        const Faces vLeft(apzGroup, apzGroup + (apzGroup != nullptr ? nGroup : 0));
+        void* pv = apzGroup;
+        ax_free(&pv);
+        EXPECT_EQ(Faces{vGroup[1]}, vLeft);
+        EXPECT_EQ(1, CountOf(sp_GetAllBossAttrInBody, BodyElm()));
+        gm_SetLimitTime4FittingSurface(-1);
+    }
+}
+
+} // namespace bossribremovaltest
