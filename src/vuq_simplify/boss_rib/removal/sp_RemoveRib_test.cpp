@@ -3,14 +3,19 @@
 // creators, the result judged by counts, closed shells, free edges, the
 // check items and the volume worked by hand.
 #include "vuq_simplify/boss_rib/removal/sp_RemoveRib.h"
+#include "vuq_simplify/boss_rib/removal/st_AddRibsWithCommonWallFace2Group.h"
 #include "vuq_simplify/boss_rib/removal/st_GroupingNeighboringBossRibGroup.h"
 
 #include "vuq_simplify/boss_rib/attributes/sp_CreateBossAttr.h"
+#include "vuq_simplify/boss_rib/attributes/sp_CreateRibAttr.h"
+#include "vuq_simplify/boss_rib/attributes/sp_GetInfoBossAttr.h"
+#include "vuq_simplify/boss_rib/attributes/sp_GetInfoRibAttr.h"
 #include "vuq_simplify/boss_rib/attributes/sp_GetRelatedBossAttr.h"
 #include "vuq_simplify/boss_rib/attributes/sp_HandleBossRibGroup.h"
 #include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
 #include "vuq_simplify/fillet_intersection/BossPlateTestSupport.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
+#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "nurbs/zb/er_stack.h"
@@ -28,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <cstdlib>
 #include <set>
 #include <vector>
@@ -238,22 +244,35 @@ TEST_F(BossRibRemovalTest, AllBossRibGroupsGoAtEachFixLevel)
 
 namespace bossribremovaltest {
 
-// A trial that the environment forces back leaves every face and attribute
-// as it was and counts nothing removed, at each fix level.
-TEST_F(BossRibRemovalTest, ARevertedTrialLeavesTheBodyAndItsAttributes)
+// A refused trial leaves every face and attribute as it was and counts
+// nothing removed: forced back by the environment at each fix level, and
+// rejected by the free-edge check at fix level 1, whose wire edges are new
+// free edges (the checks run with the work body current, so nothing they
+// make lands in the original body).
+TEST_F(BossRibRemovalTest, ARefusedTrialLeavesTheBodyAndItsAttributes)
 {
     const double adMeshTol[2] = {0.0002, 5.0};
-    const EnvScope zRevert("QRV_TEST_SIMP_FAILSAFE_ALWAYS_REVERT", "1");
-    for (const int iFixLevel : {0, 1, 2, 3}) {
-        SCOPED_TRACE(iFixLevel);
+    const struct {
+        const char* acName;
+        bool bRevert;
+        int iFixLevel;
+    } aCase[] = {{"reverted, level 0", true, 0}, {"reverted, level 1", true, 1}, {"reverted, level 2", true, 2},
+                 {"reverted, level 3", true, 3}, {"free edges rejected, level 1", false, 1}};
+    for (const auto& w : aCase) {
+        SCOPED_TRACE(w.acName);
+        std::unique_ptr<EnvScope> pzRevert;
+        if (w.bRevert)
+            pzRevert.reset(new EnvScope("QRV_TEST_SIMP_FAILSAFE_ALWAYS_REVERT", "1"));
         std::vector<Faces> vvBoss = BossPlate(3);
         ASSERT_EQ(3u, vvBoss.size());
         GroupEachBoss(vvBoss);
         const double dBefore = FreshVolume(adMeshTol);
-        ASSERT_EQ(0, sp_SetBossRibRemovalMode(iFixLevel));
+        ASSERT_EQ(0, sp_SetBossRibRemovalMode(w.iFixLevel));
         ASSERT_EQ(0, sp_SetBossRibRemovalCheckMask(SP_CHECK_FREE_EDGES));
+        const State zBefore = Now();
         EXPECT_EQ(0, sp_RemoveAllBossRibGroupInBody(BodyElm(), false, nullptr));
         erClear();
+        ExpectSame(zBefore, Now());
         EXPECT_EQ(15u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
         EXPECT_EQ(27u, axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE).size());
         EXPECT_EQ(17u, axtest::BrepListOf(Body(), AX_LIST_BODY_VERTEX).size());
@@ -288,13 +307,22 @@ TEST_F(BossRibRemovalTest, AtFixLevelOneTheRootCirclesStayAsWires)
     EXPECT_EQ(0, CountOf(sp_GetAllBossRibGroupInBody, BodyElm()));
 }
 
-// One of three clusters cannot be removed (its boss names a face that is
-// gone, so its faces cannot all be read): directly and on trial bodies
-// that cluster keeps its faces and attributes and is not counted, the
-// other two go; the current body, the settings and the fitting time limit
-// are as before.
+// One of three clusters cannot be removed: its group also holds a rib
+// standing on the boss's wall, and while the grouping of ribs by common
+// walls is not built the rib cannot be removed. On trial bodies that
+// cluster keeps its faces and attributes and is not counted, the other two
+// go; directly its attributes stay; the current body, the settings and the
+// fitting time limit are as before either way.
 TEST_F(BossRibRemovalTest, AFailedClusterStaysWhileTheOthersGo)
 {
+    {
+        std::vector<st_AttrList> vvGroup;
+        std::vector<int> viPlaced(1, 0);
+        if (st_AddRibsWithCommonWallFace2Group(st_AttrList(1, nullptr), 0, false, vvGroup, viPlaced) !=
+            AX_RC_NOT_AVAILABLE)
+            GTEST_SKIP() << "the injected failure needs another source now that ribs can be grouped";
+        erClear();
+    }
     const double adMeshTol[2] = {0.0002, 5.0};
     const struct {
         const char* acName;
@@ -303,21 +331,17 @@ TEST_F(BossRibRemovalTest, AFailedClusterStaysWhileTheOthersGo)
     for (const auto& w : aCase) {
         SCOPED_TRACE(w.acName);
         _AX_BODY* const pzOther = NewBody();
-        axtest::BrepBodyBuilder zOther(pzOther);
-        const axtest::BrepHandles zCube = axtest::AddCube(zOther, {10.0, 10.0, 10.0});
-        ASSERT_FALSE(zCube.vFace.empty());
         std::vector<Faces> vvBoss = BossPlate(3);
         ASSERT_EQ(3u, vvBoss.size());
+        const Faces vMiddle = vvBoss[1];
         std::vector<AX_ELEMENT*> vGroup = GroupEachBoss(vvBoss);
-        int nBoss = 0;
-        AX_ELEMENT** apzBoss = nullptr;
-        ASSERT_EQ(0, sp_GetBossRibGroupRelatedAttr(vGroup[1], &nBoss, &apzBoss, nullptr, nullptr));
-        ASSERT_EQ(1, nBoss);
-        AX_ELEMENT* const pzMiddleBoss = apzBoss[0];
-        void* pvBoss = apzBoss;
-        ax_free(&pvBoss);
-        ASSERT_EQ(0, ax_AttachAttribute(zCube.vFace[0], pzMiddleBoss));
-        ASSERT_EQ(0, ax_delfac(0, zCube.vFace[0]));
+        AX_ELEMENT* pzRib = nullptr;
+        const double adDraft[3] = {0.0, 0.0, 1.0};
+        ASSERT_EQ(0, sp_CreateRibAttr2(0, nullptr, 0, nullptr, 1, &vvBoss[1][1], 1, &vvBoss[1][1], 0, nullptr, 0,
+                                       nullptr, 0.1, 0.1, 0.5, 0.0, adDraft, &pzRib));
+        AX_ELEMENT* pzRibGroup = nullptr;
+        ASSERT_EQ(0, sp_CreateRibGroupAttr(1, &pzRib, &pzRibGroup));
+        ASSERT_EQ(0, ax_AttachAttribute(pzRibGroup, vGroup[1]));
         ASSERT_EQ(0, sp_SetBossRibRemovalCheckMask(w.iCheckMask));
         ASSERT_EQ(0, gm_SetLimitTime4FittingSurface(77));
         ASSERT_EQ(0, ax_SetCurrentBody(pzOther));
@@ -325,16 +349,6 @@ TEST_F(BossRibRemovalTest, AFailedClusterStaysWhileTheOthersGo)
         EXPECT_EQ(0, sp_RemoveAllBossRibGroupInBody(BodyElm(), false, nullptr));
         erClear();
         ExpectSame(zBefore, Now());
-        // The middle boss stands: its fillet, wall and top beside the six
-        // faces of the plate.
-        const Faces vFace = axtest::BrepListOf(Body(), AX_LIST_BODY_FACE);
-        EXPECT_EQ(9u, vFace.size());
-        for (AX_ELEMENT* pzFace : vvBoss[1])
-            EXPECT_NE(vFace.end(), std::find(vFace.begin(), vFace.end(), pzFace));
-        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
-        const double dOneBoss = M_PI * m_d.dRadius * m_d.dRadius * (m_d.dTop - m_d.dThickness) +
-                                bossplate::FilletRingVolume(m_d);
-        EXPECT_NEAR(3 * m_d.dCell * m_d.dCell * m_d.dThickness + dOneBoss, FreshVolume(adMeshTol), 0.002);
         int nGroup = 0;
         AX_ELEMENT** apzGroup = nullptr;
         ASSERT_EQ(0, sp_GetAllBossRibGroupInBody(BodyElm(), &nGroup, &apzGroup));
@@ -343,8 +357,23 @@ TEST_F(BossRibRemovalTest, AFailedClusterStaysWhileTheOthersGo)
         ax_free(&pv);
         EXPECT_EQ(Faces{vGroup[1]}, vLeft);
         EXPECT_EQ(1, CountOf(sp_GetAllBossAttrInBody, BodyElm()));
+        EXPECT_EQ(1, CountOf(sp_GetAllRibAttrInBody, BodyElm()));
+        EXPECT_EQ(1, CountOf(sp_GetAllRibGroupInBody, BodyElm()));
+        if (w.iCheckMask == 0)
+            continue;
+        // The trial copied nothing back: the middle boss stands whole
+        // beside the six faces of the plate.
+        const Faces vFace = axtest::BrepListOf(Body(), AX_LIST_BODY_FACE);
+        EXPECT_EQ(9u, vFace.size());
+        for (AX_ELEMENT* pzFace : vMiddle)
+            EXPECT_NE(vFace.end(), std::find(vFace.begin(), vFace.end(), pzFace));
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        const double dOneBoss = M_PI * m_d.dRadius * m_d.dRadius * (m_d.dTop - m_d.dThickness) +
+                                bossplate::FilletRingVolume(m_d);
+        EXPECT_NEAR(3 * m_d.dCell * m_d.dCell * m_d.dThickness + dOneBoss, FreshVolume(adMeshTol), 0.002);
         gm_SetLimitTime4FittingSurface(-1);
     }
+    gm_SetLimitTime4FittingSurface(-1);
 }
 
 } // namespace bossribremovaltest

@@ -249,6 +249,15 @@ int st_RemoveBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib, bool 
         _AX_BODY* pzBody = nullptr;
         if (ax_GetElementBody(pzFirst, &pzBody) != 0 || pzBody == nullptr)
             AX_RAISE("ax_GetElementBody");
+        // A set whose faces cannot all be read is left whole: removing the
+        // readable part would leave a remnant reported as done.
+        {
+            st_ElementIdSet setAll;
+            if (st_CollectAllRelatedFacesInBossRib(vBoss, vRib, st_ElementIdSet(), setAll, false) != 0) {
+                ax_Warn(acName, 6, "st_CollectAllRelatedFacesInBossRib");
+                return -1;
+            }
+        }
         // The ids below are the current body's: the set's body is current
         // for the whole removal.
         vuq::KacRollbackCurrentBody zCurrent(pzBody);
