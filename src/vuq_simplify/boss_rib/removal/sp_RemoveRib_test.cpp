@@ -6,6 +6,10 @@
 
 #include "vuq_simplify/boss_rib/removal/BossRibRemovalTestSupport.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_GetVolumeData.h"
+
+#include <string>
+
 namespace bossribremovaltest {
 
 // The fixture is what it claims: per boss a fillet, a wall and a top, the
@@ -196,6 +200,54 @@ TEST_F(BossRibRemovalTest, AFailedClusterStaysWhileTheOthersGo)
         gm_SetLimitTime4FittingSurface(-1);
     }
     gm_SetLimitTime4FittingSurface(-1);
+}
+
+} // namespace bossribremovaltest
+
+namespace bossribremovaltest {
+
+// With extraction every cluster's faces are copied as a volume into the
+// target body before they go, named by the cluster's number; the caller's
+// current body stays current.
+TEST_F(BossRibRemovalTest, ExtractedVolumesAreNamedByTheirCluster)
+{
+    _AX_BODY* const pzTarget = NewBody();
+    std::vector<Faces> vvBoss = BossPlate(3);
+    ASSERT_EQ(3u, vvBoss.size());
+    GroupEachBoss(vvBoss);
+    ASSERT_EQ(0, ax_SetCurrentBody(pzTarget));
+    const State zBefore = Now();
+    EXPECT_EQ(0, sp_CreateExtractedVolume4AllBossRibGroupsInBody(BodyElm(), reinterpret_cast<AX_ELEMENT*>(pzTarget),
+                                                                 1, 0));
+    erClear();
+    ExpectSame(zBefore, Now());
+    ExpectPlainPlate(3);
+    std::vector<std::string> vName;
+    for (AX_ELEMENT* pzVolume : axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(pzTarget), AX_LIST_BODY_VOLUME)) {
+        char acName[256] = {};
+        EXPECT_EQ(0, ax_GetVolName(pzVolume, acName));
+        vName.push_back(acName);
+    }
+    EXPECT_EQ((std::vector<std::string>{"BossRib_0", "BossRib_1", "BossRib_2"}), vName);
+}
+
+// One boss-rib group goes with its attribute, its boss attribute stays and
+// the caller's handle is cleared; null addresses change nothing.
+TEST_F(BossRibRemovalTest, OneBossRibGroupGoesWithItsAttribute)
+{
+    std::vector<Faces> vvBoss = BossPlate(1);
+    ASSERT_EQ(1u, vvBoss.size());
+    std::vector<AX_ELEMENT*> vGroup = GroupEachBoss(vvBoss);
+    EXPECT_EQ(0, sp_RemoveBossRibGroup(nullptr));
+    EXPECT_EQ(0, sp_RemoveRibGroup(nullptr));
+    EXPECT_EQ(9u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+    AX_ELEMENT* pzGroup = vGroup[0];
+    EXPECT_EQ(0, sp_RemoveBossRibGroup(&pzGroup));
+    erClear();
+    EXPECT_EQ(nullptr, pzGroup);
+    ExpectPlainPlate(1);
+    EXPECT_EQ(0, CountOf(sp_GetAllBossRibGroupInBody, BodyElm()));
+    EXPECT_EQ(1, CountOf(sp_GetAllBossAttrInBody, BodyElm()));
 }
 
 } // namespace bossribremovaltest
