@@ -144,7 +144,7 @@ TEST_F(BossRibRemovalTest, AFailedClusterStaysWhileTheOthersGo)
     {
         std::vector<st_AttrList> vvGroup;
         std::vector<int> viPlaced(1, 0);
-        if (st_AddRibsWithCommonWallFace2Group(st_AttrList(1, nullptr), 0, false, vvGroup, viPlaced) !=
+        if (st_AddRibsWithCommonWallFace2Group(st_AttrList(1, nullptr), 0, false, &vvGroup, &viPlaced) !=
             AX_RC_NOT_AVAILABLE)
             GTEST_SKIP() << "the injected failure needs another source now that ribs can be grouped";
         erClear();

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-int st_AddRibsWithCommonWallFace2Group(const std::vector<AX_ELEMENT*>& vRib, int iSeed, bool bMode,
-                                       std::vector<std::vector<AX_ELEMENT*>>& vvGroup, std::vector<int>& viPlaced);
+int st_AddRibsWithCommonWallFace2Group(const std::vector<AX_ELEMENT*>& vRib, int iSeed, bool bBothSides,
+                                       std::vector<std::vector<AX_ELEMENT*>>* pvGroup, std::vector<int>* pviFlag);
 
 #endif

@@ -167,7 +167,7 @@ int st_BreakTopFaces4Removal(const st_AttrList& vBoss, const st_AttrList& vRib, 
         for (size_t j = 0; j < vRib.size(); ++j) {
             if (viPlaced[j] != 0)
                 continue;
-            if (st_AddRibsWithCommonWallFace2Group(vRib, static_cast<int>(j), true, vvGroup, viPlaced) != 0)
+            if (st_AddRibsWithCommonWallFace2Group(vRib, static_cast<int>(j), true, &vvGroup, &viPlaced) != 0)
                 ax_Warn(acName, 1, "st_AddRibsWithCommonWallFace2Group");
         }
         std::stable_sort(vvGroup.begin(), vvGroup.end(), st_IsLessByElementIds);

@@ -2,7 +2,7 @@
 
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 
-int st_MergeFacesInEachFaceGroup(int, AX_ELEMENT**)
+int st_MergeFacesInEachFaceGroup(int, AX_ELEMENT* const*)
 {
     return AX_NOT_AVAILABLE("st_MergeFacesInEachFaceGroup");
 }

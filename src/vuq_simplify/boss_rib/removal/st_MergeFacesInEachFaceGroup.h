@@ -6,6 +6,6 @@
 
 #include "hdr/ax_ElementRecord.h"
 
-int st_MergeFacesInEachFaceGroup(int nFace, AX_ELEMENT** apzFace);
+int st_MergeFacesInEachFaceGroup(int nFace, AX_ELEMENT* const* apzTargetFace);
 
 #endif

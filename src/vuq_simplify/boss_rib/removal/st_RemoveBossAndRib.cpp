@@ -285,7 +285,7 @@ int st_RemoveBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib, bool 
         for (size_t j = 0; j < vRib.size(); ++j) {
             if (viPlaced[j] != 0)
                 continue;
-            if (st_AddRibsWithCommonWallFace2Group(vRib, static_cast<int>(j), false, vvRibGroup, viPlaced) != 0)
+            if (st_AddRibsWithCommonWallFace2Group(vRib, static_cast<int>(j), false, &vvRibGroup, &viPlaced) != 0)
                 ax_Warn(acName, 3, "st_AddRibsWithCommonWallFace2Group");
         }
         // A rib that no group took was not removed: the set is not done.
