@@ -58,6 +58,7 @@ int sp_CreateBossAttr(int nFace, AX_ELEMENT* const* apzFace, AX_ELEMENT** ppzBos
         for (int i = 0; i < nFace; ++i)
             if (ax_AttachAttribute(apzFace[i], pzAttr) > 0)
                 return ax_Fail(acName, SP_CREATE_BOSS_ATTACH_FAILED, "ax_AttachAttribute");
+        stbossrib::RecordCount(pzAttr, SP_KEY_BOSS_REL_ELEM);
         zUndo.Release();
         if (ppzBossAttr != nullptr)
             *ppzBossAttr = pzAttr;
@@ -74,8 +75,6 @@ int sp_CreateBossAttr2(int nFace, AX_ELEMENT* const* apzFace, AX_ELEMENT* pzVolu
         if (ppzBossAttr != nullptr)
             *ppzBossAttr = nullptr;
         AX_CHECK(apzFace != 0);
-        AX_CHECK(adAxisOrigin != 0);
-        AX_CHECK(adAxisDir != 0);
         AX_ELEMENT* pzAttr = nullptr;
         if (sp_CreateBossAttr(nFace, apzFace, &pzAttr) != 0)
             AX_RAISE("sp_CreateBossAttr");

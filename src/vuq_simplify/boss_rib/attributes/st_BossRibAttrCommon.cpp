@@ -19,6 +19,14 @@
 
 namespace stbossrib {
 
+const char* const GONE = "faces of the attribute are gone";
+
+namespace {
+
+const char* const REL_ELEM = "$RelElem";
+
+} // namespace
+
 mox::KxmSmartPtr<mox::KxmAttribute> Qox3(AX_ELEMENT* pzAttr)
 {
     AX_CHECK(pzAttr != nullptr);
@@ -60,14 +68,29 @@ std::vector<AX_ELEMENT*> ReadList(AX_ELEMENT* pzAttr, const char* acKey)
             AX_RAISE("q3_GetElementQox2Element");
         v.push_back(pzLegacy);
     }
+    CheckNoneGone(pzAttr, acKey, v.size());
     return v;
 }
 
 int CountList(AX_ELEMENT* pzAttr, const char* acKey)
 {
+    std::vector<mox::KxmSmartPtr<mox::KxmElement>> vEntry;
     int32_t n = 0;
-    Qox3(pzAttr)->GetElementProperty(acKey, &n, nullptr);
-    return n;
+    Qox3(pzAttr)->GetElementPropertyAsElement(acKey, &n, &vEntry);
+    return static_cast<int>(vEntry.size());
+}
+
+void RecordCount(AX_ELEMENT* pzAttr, const char* acKey)
+{
+    Qox3(pzAttr)->SetIntegerProperty(mox::KxmPropertyKey(acKey).GetArraySizeKey(), CountList(pzAttr, acKey));
+}
+
+void CheckNoneGone(AX_ELEMENT* pzAttr, const char* acKey, size_t nPresent)
+{
+    int32_t nWritten = 0;
+    if (Qox3(pzAttr)->GetIntegerProperty(mox::KxmPropertyKey(acKey).GetArraySizeKey(), &nWritten) &&
+        nWritten > static_cast<int64_t>(nPresent))
+        AX_RAISE(GONE);
 }
 
 void AppendList(AX_ELEMENT* pzAttr, const char* acKey, int nElement, AX_ELEMENT* const* apzElement)
@@ -83,6 +106,7 @@ void AppendList(AX_ELEMENT* pzAttr, const char* acKey, int nElement, AX_ELEMENT*
             AX_RAISE("GetElementForAttrUse");
         pzQox3->InsertElementProperty(acKey, pzUse);
     }
+    RecordCount(pzAttr, acKey);
 }
 
 std::vector<AX_ELEMENT*> Attached(AX_ELEMENT* pzAttr, const char* acCallee)
@@ -91,7 +115,8 @@ std::vector<AX_ELEMENT*> Attached(AX_ELEMENT* pzAttr, const char* acCallee)
     std::vector<AX_ELEMENT*> v =
         st_Collect(acCallee, [&](int* pn, AX_ELEMENT*** papz) { return ax_GetAttrAllElements(pzAttr, pn, papz); });
     if (std::find(v.begin(), v.end(), nullptr) != v.end())
-        AX_RAISE("attached element is gone");
+        AX_RAISE(GONE);
+    CheckNoneGone(pzAttr, REL_ELEM, v.size());
     return v;
 }
 

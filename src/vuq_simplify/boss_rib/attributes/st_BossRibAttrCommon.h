@@ -23,17 +23,27 @@ mox::KxmSmartPtr<mox::KxmAttribute> Qox3(AX_ELEMENT* pzAttr);
 int TypeOf(AX_ELEMENT* pzAttr);
 // The element's type; raises "ax_GetElementType".
 int ElementTypeOf(AX_ELEMENT* pzElement);
+// A deleted element leaves the lists of an attribute without a trace, so
+// the writers here record beside each list (under the key's array-size
+// key) how many elements they wrote; a reader that finds fewer raises
+// "faces of the attribute are gone" rather than reading a smaller feature.
+// Lists written without a count are read as they are.
+extern const char* const GONE;
+
 // The elements under the key in stored order (none for a missing key).
-// An entry whose element was deleted raises "element of the list is gone":
-// a list that lost faces is not a shorter list.
 std::vector<AX_ELEMENT*> ReadList(AX_ELEMENT* pzAttr, const char* acKey);
-// The number of entries under the key, deleted ones included.
+// The number of elements under the key.
 int CountList(AX_ELEMENT* pzAttr, const char* acKey);
-// Each element at the end of the list, through its attribute-use element.
+// Records the list's present length as its count.
+void RecordCount(AX_ELEMENT* pzAttr, const char* acKey);
+// Raises GONE when fewer than the recorded count are present.
+void CheckNoneGone(AX_ELEMENT* pzAttr, const char* acKey, size_t nPresent);
+// Each element at the end of the list, through its attribute-use element;
+// the count recorded.
 void AppendList(AX_ELEMENT* pzAttr, const char* acKey, int nElement, AX_ELEMENT* const* apzElement);
 // The elements the attribute is attached to, in attachment order; raises
-// acCallee when they cannot be read, "attached element is gone" when one
-// of them was deleted.
+// acCallee when they cannot be read, GONE when fewer are left than its
+// writer attached (the count of "$RelElem").
 std::vector<AX_ELEMENT*> Attached(AX_ELEMENT* pzAttr, const char* acCallee = "ax_GetAttrAllElements");
 // The vector as a new array (ax_free) into the outputs, each optional:
 // the count when given, the array when asked and not empty (null then).
