@@ -5,6 +5,7 @@
 #include "vuq_simplify/boss_rib/removal/sp_RemoveRib.h"
 
 #include "vuq_simplify/boss_rib/removal/BossRibRemovalTestSupport.h"
+#include "vuq_simplify/boss_rib/BossRibPlateTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetVolumeData.h"
 
@@ -248,6 +249,107 @@ TEST_F(BossRibRemovalTest, OneBossRibGroupGoesWithItsAttribute)
     ExpectPlainPlate(1);
     EXPECT_EQ(0, CountOf(sp_GetAllBossRibGroupInBody, BodyElm()));
     EXPECT_EQ(1, CountOf(sp_GetAllBossAttrInBody, BodyElm()));
+}
+
+} // namespace bossribremovaltest
+
+namespace bossribremovaltest {
+
+namespace {
+
+AX_ELEMENT* BossGroup(Faces vFace, AX_ELEMENT* pzRibGroup)
+{
+    AX_ELEMENT* pzBoss = nullptr;
+    EXPECT_EQ(0, sp_CreateBossAttr(static_cast<int>(vFace.size()), vFace.data(), &pzBoss));
+    AX_ELEMENT* pzGroup = nullptr;
+    EXPECT_EQ(0, sp_CreateBossRibGroupAttr(1, &pzBoss, pzRibGroup != nullptr ? 1 : 0,
+                                           pzRibGroup != nullptr ? &pzRibGroup : nullptr, &pzGroup));
+    return pzGroup;
+}
+
+// A keyed rib of a box rib: its top the spine, its sides the walls, its
+// ends the wall fringes.
+AX_ELEMENT* RibOf(const brplate::Rib& zRib, const brplate::RibBox& zBox, double t)
+{
+    AX_ELEMENT* apzTop[1] = {zRib.pzTop};
+    AX_ELEMENT* apzWall0[1] = {zRib.apzSide[0]};
+    AX_ELEMENT* apzWall1[1] = {zRib.apzSide[1]};
+    AX_ELEMENT* apzEnd0[1] = {zRib.apzEnd[0]};
+    AX_ELEMENT* apzEnd1[1] = {zRib.apzEnd[1]};
+    const double adDraft[3] = {0.0, 0.0, 1.0};
+    const double dWidth = zBox.y1 - zBox.y0;
+    AX_ELEMENT* pzRib = nullptr;
+    EXPECT_EQ(0, sp_CreateRibAttr2(1, apzTop, 0, nullptr, 1, apzWall0, 1, apzWall1, 1, apzEnd0, 1, apzEnd1, dWidth,
+                                   dWidth, zBox.dTop - t, 0.0, adDraft, &pzRib));
+    return pzRib;
+}
+
+bool RibsCanBeGrouped()
+{
+    std::vector<st_AttrList> vvGroup;
+    std::vector<int> viPlaced(1, 0);
+    const bool bAvailable =
+        st_AddRibsWithCommonWallFace2Group(st_AttrList(1, nullptr), 0, false, &vvGroup, &viPlaced) != AX_RC_NOT_AVAILABLE;
+    erClear();
+    return bAvailable;
+}
+
+} // namespace
+
+// The plate with a cylinder boss, a stepped boss with a blind hole and two
+// ribs: each boss in a group of its own goes, directly and on trial bodies,
+// leaving the plate with its ribs, the volume less the bosses' worked by
+// hand; with the ribs in a rib group of the first boss's group the plate
+// is left alone.
+TEST_F(BossRibRemovalTest, TheBossesAndRibsOfThePlateGo)
+{
+    const brplate::Dimensions d;
+    const double adMeshTol[2] = {0.0002, 5.0};
+    const struct {
+        const char* acName;
+        bool bRibs;
+        int iFixLevel;
+        int iCheckMask;
+    } aCase[] = {{"bosses, direct, level 0", false, 0, 0},
+                 {"bosses, trial, level 0", false, 0, SP_CHECK_FREE_EDGES},
+                 {"bosses, direct, level 2", false, 2, 0},
+                 {"bosses and ribs, direct, level 0", true, 0, 0},
+                 {"bosses and ribs, trial, level 0", true, 0, 0x0F}};
+    for (const auto& w : aCase) {
+        SCOPED_TRACE(w.acName);
+        if (w.bRibs && !RibsCanBeGrouped())
+            continue; // ribs go once their grouping by common walls is built
+        m_pzBody = NewBody();
+        const brplate::Built z = brplate::BossRibPlateBuilder(m_pzBody, d).Build();
+        ASSERT_TRUE(z.bOk);
+        AX_ELEMENT* pzRibGroup = nullptr;
+        if (w.bRibs) {
+            std::vector<AX_ELEMENT*> vRib;
+            for (size_t i = 0; i < z.vRib.size(); ++i)
+                vRib.push_back(RibOf(z.vRib[i], d.vRib[i], d.dThickness));
+            ASSERT_EQ(0, sp_CreateRibGroupAttr(static_cast<int>(vRib.size()), vRib.data(), &pzRibGroup));
+        }
+        BossGroup({z.zBoss.pzWall, z.zBoss.pzTop}, pzRibGroup);
+        BossGroup(z.zStep.Faces(), nullptr);
+        ASSERT_EQ(0, sp_SetBossRibRemovalMode(w.iFixLevel));
+        ASSERT_EQ(0, sp_SetBossRibRemovalCheckMask(w.iCheckMask));
+        const State zBefore = Now();
+        EXPECT_EQ(0, sp_RemoveAllBossRibGroupInBody(BodyElm(), false, nullptr));
+        erClear();
+        ExpectSame(zBefore, Now());
+        brplate::Features f;
+        f.bCylinderBoss = false;
+        f.bSteppedBoss = false;
+        f.nRib = w.bRibs ? 0 : 2;
+        EXPECT_EQ(static_cast<size_t>(brplate::FaceCount(f)), axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_EQ(0, ck_CheckEdgeFreeInBody(Body()));
+        EXPECT_EQ(0, ck_CheckLoopSelfIntersectInBody(Body(), 0.01));
+        EXPECT_NEAR(brplate::Volume(d, f), FreshVolume(adMeshTol), 0.002);
+        EXPECT_EQ(0, CountOf(sp_GetAllBossRibGroupInBody, BodyElm()));
+        EXPECT_EQ(0, CountOf(sp_GetAllBossAttrInBody, BodyElm()));
+        EXPECT_EQ(0, CountOf(sp_GetAllRibAttrInBody, BodyElm()));
+    }
 }
 
 } // namespace bossribremovaltest
