@@ -353,3 +353,54 @@ TEST_F(BossRibRemovalTest, TheBossesAndRibsOfThePlateGo)
 }
 
 } // namespace bossribremovaltest
+
+namespace bossribremovaltest {
+
+// Ribs one by one and by rib group: the ribs go, their attributes stay
+// (the entries delete none), the rib group's handle is cleared. A rib that
+// could not go answers so (-1).
+TEST_F(BossRibRemovalTest, RibsGoOneByOneAndByGroup)
+{
+    const brplate::Dimensions d;
+    const double adMeshTol[2] = {0.0002, 5.0};
+    brplate::Features fRibs;
+    fRibs.bCylinderBoss = false;
+    fRibs.bSteppedBoss = false;
+    brplate::Features fPlain = fRibs;
+    fPlain.nRib = 0;
+    for (const bool bByGroup : {false, true}) {
+        SCOPED_TRACE(bByGroup ? "by group" : "one by one");
+        m_pzBody = NewBody();
+        const brplate::Built z = brplate::BossRibPlateBuilder(m_pzBody, d).Build(fRibs);
+        ASSERT_TRUE(z.bOk);
+        std::vector<AX_ELEMENT*> vRib;
+        for (size_t i = 0; i < z.vRib.size(); ++i)
+            vRib.push_back(RibOf(z.vRib[i], d.vRib[i], d.dThickness));
+        AX_ELEMENT* pzRibGroup = nullptr;
+        ASSERT_EQ(0, sp_CreateRibGroupAttr(static_cast<int>(vRib.size()), vRib.data(), &pzRibGroup));
+        if (!RibsCanBeGrouped()) {
+            // Not removed: reported as not done, the plate as it was.
+            EXPECT_EQ(-1, sp_RemoveRib(vRib[0]));
+            erClear();
+            EXPECT_EQ(static_cast<size_t>(brplate::FaceCount(fRibs)),
+                      axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+            EXPECT_NEAR(brplate::Volume(d, fRibs), FreshVolume(adMeshTol), 0.002);
+            continue;
+        }
+        if (bByGroup) {
+            AX_ELEMENT* pzHandle = pzRibGroup;
+            EXPECT_EQ(0, sp_RemoveRibGroup(&pzHandle));
+            EXPECT_EQ(nullptr, pzHandle);
+        } else {
+            EXPECT_EQ(0, sp_RemoveAllRibInBody(BodyElm()));
+        }
+        erClear();
+        EXPECT_EQ(static_cast<size_t>(brplate::FaceCount(fPlain)), axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_NEAR(brplate::Volume(d, fPlain), FreshVolume(adMeshTol), 0.002);
+        EXPECT_EQ(2, CountOf(sp_GetAllRibAttrInBody, BodyElm()));
+        EXPECT_EQ(1, CountOf(sp_GetAllRibGroupInBody, BodyElm()));
+    }
+}
+
+} // namespace bossribremovaltest
