@@ -288,8 +288,8 @@ bool RibsCanBeGrouped()
 {
     std::vector<st_AttrList> vvGroup;
     std::vector<int> viPlaced(1, 0);
-    const bool bAvailable =
-        st_AddRibsWithCommonWallFace2Group(st_AttrList(1, nullptr), 0, false, &vvGroup, &viPlaced) != AX_RC_NOT_AVAILABLE;
+    const int iRc = st_AddRibsWithCommonWallFace2Group(st_AttrList(1, nullptr), 0, false, &vvGroup, &viPlaced);
+    const bool bAvailable = iRc != AX_RC_NOT_AVAILABLE;
     erClear();
     return bAvailable;
 }
@@ -395,7 +395,8 @@ TEST_F(BossRibRemovalTest, RibsGoOneByOneAndByGroup)
             EXPECT_EQ(0, sp_RemoveAllRibInBody(BodyElm()));
         }
         erClear();
-        EXPECT_EQ(static_cast<size_t>(brplate::FaceCount(fPlain)), axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+        EXPECT_EQ(static_cast<size_t>(brplate::FaceCount(fPlain)),
+                  axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
         EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
         EXPECT_NEAR(brplate::Volume(d, fPlain), FreshVolume(adMeshTol), 0.002);
         EXPECT_EQ(2, CountOf(sp_GetAllRibAttrInBody, BodyElm()));

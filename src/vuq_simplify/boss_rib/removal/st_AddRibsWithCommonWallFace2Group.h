@@ -1,4 +1,5 @@
-// Appends the group of rib iSeed (it and the ribs sharing or touching its walls) to the groups and sets the flags of the ribs placed. 0; 99.
+// Appends the group of rib iSeed (it and the ribs sharing or touching its
+// walls) to the groups and sets the flags of the ribs placed. 0; 99.
 // Not built yet: it refuses with AX_RC_NOT_AVAILABLE and a record naming
 // itself, and changes nothing.
 #ifndef ST_ADD_RIBS_WITH_COMMON_WALL_FACE_2_GROUP_H

@@ -1,4 +1,5 @@
-// Divides the rib side walls that reach too far beyond the opposite wall; the first face set is not read. 0; 99.
+// Divides the rib side walls that reach too far beyond the opposite wall;
+// the first face set is not read. 0; 99.
 // Not built yet: it refuses with AX_RC_NOT_AVAILABLE and a record naming
 // itself, and changes nothing.
 #ifndef ST_CHECK_TOO_LARGE_SIDE_FACE_OF_RIB_H

@@ -1,4 +1,5 @@
-// The first face of the edge outside the face set. 0 and the face; -1 none; 99.
+// The first face of the edge outside the face set. 0 and the face; -1 none;
+// 99.
 // Not built yet: it refuses with AX_RC_NOT_AVAILABLE and a record naming
 // itself, and changes nothing.
 #ifndef ST_GET_NEIGHBOR_FACE_OF_FACE_GROUP_H
