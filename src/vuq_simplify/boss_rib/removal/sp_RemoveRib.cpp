@@ -202,11 +202,6 @@ int RemoveAllBossRibGroupInBodyVisitor(AX_ELEMENT* pzBody)
 
 } // namespace
 
-st_AttrList st_TakeAttrs(int n, AX_ELEMENT** apz)
-{
-    return st_Take(n, apz);
-}
-
 int st_RemoveBossAndRibTop(const st_AttrList& vBoss, const st_AttrList& vRib, bool bExtract,
                            SP_EXTRACTION_DATA* pzData)
 {

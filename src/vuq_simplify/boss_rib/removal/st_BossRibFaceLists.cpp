@@ -38,3 +38,8 @@ st_FaceList st_ReadBossFaces(AX_ELEMENT* pzBoss)
         AX_RAISE("sp_GetInfoBossAttr");
     return v;
 }
+
+st_AttrList st_TakeAttrs(int n, AX_ELEMENT** apz)
+{
+    return st_Take(n, apz);
+}
