@@ -135,21 +135,13 @@ TEST_F(BossRibRemovalTest, AtFixLevelOneTheRootCirclesStayAsWires)
 }
 
 // One of three clusters cannot be removed: its group also holds a rib
-// standing on the boss's wall, and while the grouping of ribs by common
-// walls is not built the rib cannot be removed. On trial bodies that
-// cluster keeps its faces and attributes and is not counted, the other two
-// go; directly its attributes stay; the current body, the settings and the
-// fitting time limit are as before either way.
+// whose faces lie in another body, which the removal of the plate refuses
+// to touch. On trial bodies that cluster keeps its faces and attributes
+// and is not counted, the other two go; directly its attributes stay; the
+// other body, the current body, the settings and the fitting time limit
+// are as before either way.
 TEST_F(BossRibRemovalTest, AFailedClusterStaysWhileTheOthersGo)
 {
-    {
-        std::vector<st_AttrList> vvGroup;
-        std::vector<int> viPlaced(1, 0);
-        if (st_AddRibsWithCommonWallFace2Group(st_AttrList(1, nullptr), 0, false, &vvGroup, &viPlaced) !=
-            AX_RC_NOT_AVAILABLE)
-            GTEST_SKIP() << "the injected failure needs another source now that ribs can be grouped";
-        erClear();
-    }
     const double adMeshTol[2] = {0.0002, 5.0};
     const struct {
         const char* acName;
@@ -158,14 +150,24 @@ TEST_F(BossRibRemovalTest, AFailedClusterStaysWhileTheOthersGo)
     for (const auto& w : aCase) {
         SCOPED_TRACE(w.acName);
         _AX_BODY* const pzOther = NewBody();
+        axtest::BrepBodyBuilder zOther(pzOther);
+        // Face ids are per body and sets of faces are ordered by id: the
+        // other body's faces take ids far above the plate's.
+        for (int i = 0; i < 20; ++i)
+            axtest::AddCube(zOther, {10.0 + 2.0 * i, 10.0, 10.0});
+        const axtest::BrepHandles zCube = axtest::AddCube(zOther, {60.0, 10.0, 10.0});
+        ASSERT_EQ(6u, zCube.vFace.size());
+        const size_t nOtherFace = axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(pzOther), AX_LIST_BODY_FACE).size();
         std::vector<Faces> vvBoss = BossPlate(3);
         ASSERT_EQ(3u, vvBoss.size());
         const Faces vMiddle = vvBoss[1];
         std::vector<AX_ELEMENT*> vGroup = GroupEachBoss(vvBoss);
+        AX_ELEMENT* apzWall0[1] = {zCube.vFace[2]};
+        AX_ELEMENT* apzWall1[1] = {zCube.vFace[4]};
         AX_ELEMENT* pzRib = nullptr;
         const double adDraft[3] = {0.0, 0.0, 1.0};
-        ASSERT_EQ(0, sp_CreateRibAttr2(0, nullptr, 0, nullptr, 1, &vvBoss[1][1], 1, &vvBoss[1][1], 0, nullptr, 0,
-                                       nullptr, 0.1, 0.1, 0.5, 0.0, adDraft, &pzRib));
+        ASSERT_EQ(0, sp_CreateRibAttr2(0, nullptr, 0, nullptr, 1, apzWall0, 1, apzWall1, 0, nullptr, 0, nullptr, 1.0, 1.0,
+                                       1.0, 0.0, adDraft, &pzRib));
         AX_ELEMENT* pzRibGroup = nullptr;
         ASSERT_EQ(0, sp_CreateRibGroupAttr(1, &pzRib, &pzRibGroup));
         ASSERT_EQ(0, ax_AttachAttribute(pzRibGroup, vGroup[1]));
@@ -184,8 +186,9 @@ TEST_F(BossRibRemovalTest, AFailedClusterStaysWhileTheOthersGo)
         ax_free(&pv);
         EXPECT_EQ(Faces{vGroup[1]}, vLeft);
         EXPECT_EQ(1, CountOf(sp_GetAllBossAttrInBody, BodyElm()));
-        EXPECT_EQ(1, CountOf(sp_GetAllRibAttrInBody, BodyElm()));
-        EXPECT_EQ(1, CountOf(sp_GetAllRibGroupInBody, BodyElm()));
+        EXPECT_EQ(1, CountOf(sp_GetAllRibAttrInBody, reinterpret_cast<AX_ELEMENT*>(pzOther)));
+        EXPECT_EQ(1, CountOf(sp_GetAllRibGroupInBody, reinterpret_cast<AX_ELEMENT*>(pzOther)));
+        EXPECT_EQ(nOtherFace, axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(pzOther), AX_LIST_BODY_FACE).size());
         if (w.iCheckMask == 0)
             continue;
         // The trial copied nothing back: the middle boss stands whole

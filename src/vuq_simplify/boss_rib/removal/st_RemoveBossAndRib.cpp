@@ -288,10 +288,14 @@ int st_RemoveBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib, bool 
             if (st_AddRibsWithCommonWallFace2Group(vRib, static_cast<int>(j), false, &vvRibGroup, &viPlaced) != 0)
                 ax_Warn(acName, 3, "st_AddRibsWithCommonWallFace2Group");
         }
-        // A rib that no group took was not removed: the set is not done.
+        // A rib that no group took is not removed: the set is not done. (The
+        // grouping leaves the seed's own flag as it was, so the groups say.)
+        std::set<AX_ELEMENT*> setGrouped;
+        for (const st_AttrList& vGroup : vvRibGroup)
+            setGrouped.insert(vGroup.begin(), vGroup.end());
         bool bAllDone = true;
-        for (int iPlaced : viPlaced)
-            if (iPlaced == 0)
+        for (AX_ELEMENT* pzRib : vRib)
+            if (setGrouped.count(pzRib) == 0)
                 bAllDone = false;
         const st_AttrList vNone;
         for (const st_AttrList& vGroup : vvRibGroup) {
