@@ -32,6 +32,8 @@
 #include "mox_model/object/KxmAttribute.h"
 #include "mox_model/object/KxmPropertyKey.h"
 #include "vuq_access/model_data/KelElementCast.h"
+#include "vuq_access/model_data/ax_GetAttributeData.h"
+#include "vuq_list/ax_ElementType.h"
 
 #include "mox_utility/base/KxuGuard.h"
 
@@ -121,20 +123,35 @@ std::vector<AX_ELEMENT*> ReadList(AX_ELEMENT* pzAttr, const char* acKey)
 }
 
 // The copies of the set's own attributes in the work body, their face
-// lists naming the faces' copies. False when an attribute has no copy:
-// the trial cannot remove it.
+// lists naming the faces' copies. False when an attribute or one of its
+// faces has no copy: the trial cannot remove that feature as it is.
 bool MapToCopies(const st_AttrList& vOriginal, const AX_MAPPING_ARRAY& zMapping, st_AttrList* pvCopy)
 {
     for (AX_ELEMENT* pzAttr : vOriginal) {
         AX_ELEMENT* const pzCopy = zMapping.Find(AX_MAPPING_ARRAY::ATTRIBUTE, pzAttr);
         if (pzCopy == nullptr)
             return false;
+        int nAttached = 0;
+        AX_ELEMENT** apzAttached = nullptr;
+        const int iAttached = ax_GetAttrAllElements(pzAttr, &nAttached, &apzAttached);
+        const std::vector<AX_ELEMENT*> vAttached = st_Take(iAttached == 0 ? nAttached : 0, apzAttached);
+        if (iAttached != 0)
+            AX_RAISE("ax_GetAttrAllElements");
+        for (AX_ELEMENT* pzElement : vAttached) {
+            char cType = 0;
+            if (pzElement != nullptr && ax_GetElementType(pzElement, &cType) == 0 && cType == AX_TYPE_FACE &&
+                zMapping.Find(AX_MAPPING_ARRAY::FACE, pzElement) == nullptr)
+                return false;
+        }
         for (const char* acKey : g_aacFaceListKey) {
             std::vector<AX_ELEMENT*> vStale = ReadList(pzCopy, acKey);
             std::vector<AX_ELEMENT*> vNew;
-            for (AX_ELEMENT* pzFace : ReadList(pzAttr, acKey))
-                if (AX_ELEMENT* pzFaceCopy = zMapping.Find(AX_MAPPING_ARRAY::FACE, pzFace))
-                    vNew.push_back(pzFaceCopy);
+            for (AX_ELEMENT* pzFace : ReadList(pzAttr, acKey)) {
+                AX_ELEMENT* const pzFaceCopy = zMapping.Find(AX_MAPPING_ARRAY::FACE, pzFace);
+                if (pzFaceCopy == nullptr)
+                    return false;
+                vNew.push_back(pzFaceCopy);
+            }
             if (vStale == vNew)
                 continue;
             if (ax_ReplaceElementPropertyWithKey(pzCopy, acKey, static_cast<int>(vStale.size()), vStale.data(),
@@ -213,9 +230,19 @@ int st_RemoveBossAndRibTop(const st_AttrList& vBoss, const st_AttrList& vRib, bo
             return 0;
         }
         st_ElementIdSet setFace;
-        const bool bComplete = st_CollectAllRelatedFacesInBossRib(vBoss, vRib, st_ElementIdSet(), setFace, false) == 0;
+        bool bComplete = st_CollectAllRelatedFacesInBossRib(vBoss, vRib, st_ElementIdSet(), setFace, false) == 0;
         if (!bComplete)
             ax_Warn(acName, 28, "st_CollectAllRelatedFacesInBossRib");
+        // A trial copies the faces of one body; a set reaching into another
+        // body cannot be tried (nor copied back) as a whole.
+        if (bComplete && !setFace.empty()) {
+            _AX_BODY* pzBody = nullptr;
+            if (ax_GetElementBody(*setFace.begin(), &pzBody) != 0 ||
+                !st_AllFacesInBody(std::vector<AX_ELEMENT*>(setFace.begin(), setFace.end()), pzBody)) {
+                ax_Warn(acName, 29, "faces of several bodies");
+                bComplete = false;
+            }
+        }
         int iReason = 0;
         if (bComplete && TrySet(vBoss, vRib, bExtract, pzData, setFace, &iReason))
             return 0;

@@ -5,6 +5,7 @@
 
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/body_model/st_TakeElementArray.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 
 st_RibFaceLists st_ReadRibFaceLists(AX_ELEMENT* pzRib)
 {
@@ -42,4 +43,14 @@ st_FaceList st_ReadBossFaces(AX_ELEMENT* pzBoss)
 st_AttrList st_TakeAttrs(int n, AX_ELEMENT** apz)
 {
     return st_Take(n, apz);
+}
+
+bool st_AllFacesInBody(const std::vector<AX_ELEMENT*>& vFace, _AX_BODY* pzBody)
+{
+    for (AX_ELEMENT* pzFace : vFace) {
+        _AX_BODY* pzOfFace = nullptr;
+        if (pzFace == nullptr || ax_GetElementBody(pzFace, &pzOfFace) != 0 || pzOfFace != pzBody)
+            return false;
+    }
+    return true;
 }

@@ -21,6 +21,8 @@ struct st_RibFaceLists {
 st_RibFaceLists st_ReadRibFaceLists(AX_ELEMENT* pzRib);
 // The faces of a boss ("sp_GetInfoBossAttr").
 st_FaceList st_ReadBossFaces(AX_ELEMENT* pzBoss);
+// Whether every face lies in the body.
+bool st_AllFacesInBody(const std::vector<AX_ELEMENT*>& vFace, _AX_BODY* pzBody);
 // An attribute array (ax_calloc) taken over as a vector.
 st_AttrList st_TakeAttrs(int n, AX_ELEMENT** apz);
 

@@ -27,6 +27,7 @@
 #include "vuq_element/brep_edit/create_delete/ax_dlegal.h"
 #include "vuq_element/factory/ax_GetFaceAllConnectedFaces.h"
 #include "vuq_list/KliListType.h"
+#include "vuq_list/ax_CurrentBody.h"
 #include "vuq_topology/edge_sequence/ax_ClassifyFacesIntoConnectedFaces.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
@@ -133,6 +134,11 @@ int st_RemoveFacesOfBossAndRib(const st_AttrList& vBoss, const st_AttrList& vRib
             vFace.swap(vAll);
         if (vFace.empty())
             return 0;
+        // The fix-up works on the current body only: a face of another body
+        // must not reach it.
+        _AX_BODY* pzCurrent = nullptr;
+        if (ax_GetCurrentBody(&pzCurrent) != 0 || !st_AllFacesInBody(vFace, pzCurrent))
+            AX_RAISE("faces not in the current body");
         const KspAutoRestoreFillFreeEdgesPairCallback zPairCallback(st_IsEdgePairInSameRibRootPair);
         double adTol[3] = {};
         if (ax_GetTol(adTol) != 0)
