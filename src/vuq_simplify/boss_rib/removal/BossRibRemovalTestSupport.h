@@ -7,6 +7,7 @@
 #include "vuq_simplify/boss_rib/removal/sp_RemoveRib.h"
 #include "vuq_simplify/boss_rib/removal/st_AddRibsWithCommonWallFace2Group.h"
 #include "vuq_simplify/boss_rib/removal/st_GroupingNeighboringBossRibGroup.h"
+#include "vuq_simplify/boss_rib/removal/st_MergeFacesInEachFaceGroup.h"
 
 #include "vuq_simplify/boss_rib/attributes/sp_CreateBossAttr.h"
 #include "vuq_simplify/boss_rib/attributes/sp_CreateRibAttr.h"
@@ -63,6 +64,15 @@ inline int CountOf(int (*pfQuery)(AX_ELEMENT*, int*, AX_ELEMENT***), AX_ELEMENT*
     void* pv = apz;
     ax_free(&pv);
     return n;
+}
+
+// Whether the merge of faces within their face groups (fix level 3) is
+// built.
+inline bool FacesMergeInGroups()
+{
+    const bool bAvailable = st_MergeFacesInEachFaceGroup(0, nullptr) != AX_RC_NOT_AVAILABLE;
+    erClear();
+    return bAvailable;
 }
 
 // Sets an environment key for a scope.

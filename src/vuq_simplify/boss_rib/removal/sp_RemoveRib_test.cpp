@@ -39,9 +39,13 @@ TEST_F(BossRibRemovalTest, AllBossRibGroupsGoAtEachFixLevel)
                  {"trial free edges, level 0", 0, SP_CHECK_FREE_EDGES},
                  {"trial all checks, level 0", 0, 0x0F},
                  {"trial stores only, level 1", 1, SP_CHECK_ACUTE_FACES | SP_CHECK_EXTENDED_SELF_INTERSECTION},
-                 {"direct, level 2", 2, 0}};
+                 {"direct, level 2", 2, 0},
+                 {"direct, level 3", 3, 0},
+                 {"trial stores only, level 3", 3, SP_CHECK_ACUTE_FACES}};
     for (const auto& w : aCase) {
         SCOPED_TRACE(w.acName);
+        if (w.iFixLevel == 3 && !FacesMergeInGroups())
+            continue; // level 3 merges the caps within their face groups
         std::vector<Faces> vvBoss = BossPlate(3);
         ASSERT_EQ(3u, vvBoss.size());
         GroupEachBoss(vvBoss);
@@ -317,11 +321,14 @@ TEST_F(BossRibRemovalTest, TheBossesAndRibsOfThePlateGo)
                  {"bosses, trial, level 0", false, 0, SP_CHECK_FREE_EDGES},
                  {"bosses, direct, level 2", false, 2, 0},
                  {"bosses and ribs, direct, level 0", true, 0, 0},
-                 {"bosses and ribs, trial, level 0", true, 0, 0x0F}};
+                 {"bosses and ribs, trial, level 0", true, 0, 0x0F},
+                 {"bosses and ribs, direct, level 3", true, 3, 0}};
     for (const auto& w : aCase) {
         SCOPED_TRACE(w.acName);
         if (w.bRibs && !RibsCanBeGrouped())
             continue; // ribs go once their grouping by common walls is built
+        if (w.iFixLevel == 3 && !FacesMergeInGroups())
+            continue;
         m_pzBody = NewBody();
         const brplate::Built z = brplate::BossRibPlateBuilder(m_pzBody, d).Build();
         ASSERT_TRUE(z.bOk);
