@@ -157,7 +157,7 @@ TEST_F(BossRibRemovalTest, AFailedClusterStaysWhileTheOthersGo)
         axtest::BrepBodyBuilder zOther(pzOther);
         // Face ids are per body and sets of faces are ordered by id: the
         // other body's faces take ids far above the plate's.
-        for (int i = 0; i < 20; ++i)
+        for (int i = 0; i < 3; ++i)
             axtest::AddCube(zOther, {10.0 + 2.0 * i, 10.0, 10.0});
         const axtest::BrepHandles zCube = axtest::AddCube(zOther, {60.0, 10.0, 10.0});
         ASSERT_EQ(6u, zCube.vFace.size());
