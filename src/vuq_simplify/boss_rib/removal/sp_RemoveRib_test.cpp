@@ -170,8 +170,8 @@ TEST_F(BossRibRemovalTest, AFailedClusterStaysWhileTheOthersGo)
         AX_ELEMENT* apzWall1[1] = {zCube.vFace[4]};
         AX_ELEMENT* pzRib = nullptr;
         const double adDraft[3] = {0.0, 0.0, 1.0};
-        ASSERT_EQ(0, sp_CreateRibAttr2(0, nullptr, 0, nullptr, 1, apzWall0, 1, apzWall1, 0, nullptr, 0, nullptr, 1.0, 1.0,
-                                       1.0, 0.0, adDraft, &pzRib));
+        ASSERT_EQ(0, sp_CreateRibAttr2(0, nullptr, 0, nullptr, 1, apzWall0, 1, apzWall1, 0, nullptr, 0, nullptr, 1.0,
+                                       1.0, 1.0, 0.0, adDraft, &pzRib));
         AX_ELEMENT* pzRibGroup = nullptr;
         ASSERT_EQ(0, sp_CreateRibGroupAttr(1, &pzRib, &pzRibGroup));
         ASSERT_EQ(0, ax_AttachAttribute(pzRibGroup, vGroup[1]));
