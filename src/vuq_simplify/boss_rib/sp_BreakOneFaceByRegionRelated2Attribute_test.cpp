@@ -69,11 +69,9 @@ TEST_F(BreakFaceTest, FaceWithoutRegionIsLeftAlone)
         { "run near its chord", kTee, false, { 5, 6, 7 }, { 5 }, { 7 }, 50.0, false, -1 },
         { "runs close into a ring", kDumbbell, false, { 5, 11 }, { 0 }, { 2 }, 0.2, false, -1 },
     };
-    bool bSkipped = false;
     for (const Case& c : vCase) {
         SCOPED_TRACE(c.acName);
         QrvErrorLogScope zLog;
-        QrvPrintedErrors zPrinted;
         const axtest::BrepHandles z = Build(c.vPolygon);
         AX_ELEMENT* const pzRib = CapRib(z, c.viWall0, c.viWall1);
         const std::string strBefore = Shape();
@@ -88,17 +86,11 @@ TEST_F(BreakFaceTest, FaceWithoutRegionIsLeftAlone)
         const int iRc = sp_BreakOneFaceByRegionRelated2Attribute(c.dDist, vAttr, z.vFace[1], setRelated, &nNew,
             &apzNew, c.bEmptyEdgeSet ? &setEdge : nullptr);
         EXPECT_EQ(strBefore, Shape());
-        if (iRc != c.iExpected && NotBuiltYet(zPrinted)) {
-            bSkipped = true;
-            continue;
-        }
         EXPECT_EQ(c.iExpected, iRc);
         EXPECT_EQ(c.iExpected == 0 ? 0 : -7, nNew);
         EXPECT_EQ(nullptr, apzNew);
         EXPECT_EQ(vRelated.size(), setRelated.size());
     }
-    if (bSkipped)
-        GTEST_SKIP() << "a service of the region search is not built yet";
 }
 
 // One, two and four regions cut out of the cap of a prism whose stems are
@@ -135,7 +127,6 @@ TEST_F(BreakFaceTest, RegionsAreCutOffTheFeatureSide)
     for (const Case& c : vCase) {
         SCOPED_TRACE(c.acName);
         QrvErrorLogScope zLog;
-        QrvPrintedErrors zPrinted;
         const axtest::BrepHandles z = Build(c.vPolygon, c.vvHole);
         AX_ELEMENT* const pzRib = CapRib(z, c.viWall0, c.viWall1);
         std::vector<int> viRelated = c.viWall0;
@@ -153,11 +144,6 @@ TEST_F(BreakFaceTest, RegionsAreCutOffTheFeatureSide)
         const int iRc = sp_BreakOneFaceByRegionRelated2Attribute(0.2, { pzRib }, z.vFace[1], setRelated, &nNew,
             &apzNew, nullptr);
         const std::vector<AX_ELEMENT*> vNew = st_Take(nNew, apzNew);
-        if (iRc != 0 && NotBuiltYet(zPrinted)) {
-            // A refusing service: nothing may have changed.
-            EXPECT_EQ(strBefore, Shape());
-            GTEST_SKIP() << "a service of the cut is not built yet";
-        }
         ASSERT_EQ(0, iRc);
         const std::vector<AX_ELEMENT*> vCap = CapFaces();
         EXPECT_EQ(c.vdCapAreas, SortedAreas(vCap));
@@ -200,7 +186,6 @@ TEST_F(BreakFaceTest, CutsKeepToStretchesThatFitTheFace)
     for (const Case& c : vCase) {
         SCOPED_TRACE(c.acName);
         QrvErrorLogScope zLog;
-        QrvPrintedErrors zPrinted;
         const axtest::BrepHandles z = Build(c.vPolygon);
         AX_ELEMENT* const pzAttr = c.bGeneralStep ? AttachNewAttr(z.vFace[1], 514)
                                                   : CapRib(z, { c.viRelated[0] }, { c.viRelated[1] });
@@ -210,10 +195,6 @@ TEST_F(BreakFaceTest, CutsKeepToStretchesThatFitTheFace)
         int nNew = -7;
         const int iRc = sp_BreakOneFaceByRegionRelated2Attribute(0.2, { pzAttr }, z.vFace[1], setRelated, &nNew,
             nullptr, nullptr);
-        if (iRc != 0 && NotBuiltYet(zPrinted)) {
-            EXPECT_EQ(strBefore, Shape());
-            GTEST_SKIP() << "a service of the cut is not built yet";
-        }
         ASSERT_EQ(0, iRc);
         EXPECT_EQ(c.vdCapAreas, SortedAreas(CapFaces()));
         EXPECT_EQ(static_cast<int>(c.vdCapAreas.size()) - 1, nNew);
@@ -244,7 +225,6 @@ TEST_F(BreakFaceTest, FailedCutLeavesTheBodyAsItWas)
     for (const Case& c : vCase) {
         SCOPED_TRACE(c.acName);
         QrvErrorLogScope zLog;
-        QrvPrintedErrors zPrinted;
         const axtest::BrepHandles z = Build(c.vPolygon);
         AX_ELEMENT* const pzRib = CapRib(z, c.viWall0, c.viWall1);
         // The cap's uv-curves follow those of the other cap, by polygon edge.
@@ -259,8 +239,6 @@ TEST_F(BreakFaceTest, FailedCutLeavesTheBodyAsItWas)
             &apzNew, nullptr);
         st_Take(nNew, apzNew);
         EXPECT_EQ(strBefore, Shape());
-        if (NotBuiltYet(zPrinted))
-            GTEST_SKIP() << "a service of the cut is not built yet";
         EXPECT_EQ(99, iRc);
         EXPECT_EQ(vRelated.size(), setRelated.size());
     }

@@ -16,7 +16,9 @@ int sp_CollectNewAndModifiedFacesInBody(_AX_BODY* pzBody, const SpModifiedFaceSe
 {
     static const char* const acName = "sp_CollectNewAndModifiedFacesInBody";
     return KXU_GUARD_RC(acName, 99, [&]() -> int {
-        if (pzBody == nullptr || pnFace == nullptr || papzFace == nullptr)
+        if (pnFace == nullptr || papzFace == nullptr)
+            AX_RAISE("piNumTargetFace && papzTargetFace");
+        if (pzBody == nullptr)
             return ax_Fail(acName, 99, "NULL pointer");
         *pnFace = 0;
         *papzFace = nullptr;

@@ -1,7 +1,7 @@
-// Merging the faces that a change of a body made or modified, within each
-// face group (bInFaceGroup) or with the mergeable faces around them. Not
-// built yet: it refuses with AX_RC_NOT_AVAILABLE and a record naming
-// itself, and changes nothing.
+// Merging the faces that a change of a body made or modified: within each
+// face group (bInFaceGroup), or with the mergeable faces found around them
+// at the model's angle tolerance. Merges already done stay when a later one
+// fails; a failed merge of one group is only logged. 0; 99 (logged).
 #ifndef SP_MERGE_FACES_RELATED_2_MODIFIED_AND_NEW_FACES_ALL_IN_BODY_H
 #define SP_MERGE_FACES_RELATED_2_MODIFIED_AND_NEW_FACES_ALL_IN_BODY_H
 

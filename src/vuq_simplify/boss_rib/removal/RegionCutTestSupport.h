@@ -27,7 +27,6 @@
 //             end at x = 20 and 30 past its end at x = 0. Faces 0 bottom, 1
 //             front, 2 left, 3 right, 4 back, 5 block top, 6 rib side, 7 rib
 //             end (x = 20), 8 rib end (x = 0), 9 rib top.
-//   NotBuiltYet()  whether a service the step calls still refuses
 //             (AX_RC_NOT_AVAILABLE): the result cannot be judged yet.
 #ifndef REGION_CUT_TEST_SUPPORT_H
 #define REGION_CUT_TEST_SUPPORT_H
@@ -174,11 +173,6 @@ protected:
                 v.push_back(pzFace);
         }
         return v;
-    }
-
-    static bool NotBuiltYet(const QrvPrintedErrors& zPrinted)
-    {
-        return QrvErrorLogScope::Has(nullptr, "not available yet") || zPrinted.Has("not available yet");
     }
 
 private:

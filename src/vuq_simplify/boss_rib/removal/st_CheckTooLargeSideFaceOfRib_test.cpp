@@ -164,7 +164,6 @@ TEST_F(RibWallTest, WallReachingBeyondTheRibIsDividedAtItsEnd)
         SCOPED_TRACE(c.acName);
         m_z = c.bLongWall ? BuildRibOnLongWall() : BuildRibAgainstWall();
         QrvErrorLogScope zLog;
-        QrvPrintedErrors zPrinted;
         AX_ELEMENT* const pzSpine = Face(c.bLongWall ? 9 : 8);
         AX_ELEMENT* const pzRib = Rib({ pzSpine }, {}, { Face(1) }, { Face(6) });
         if (c.bEmptySide1) {
@@ -173,14 +172,9 @@ TEST_F(RibWallTest, WallReachingBeyondTheRibIsDividedAtItsEnd)
         }
         const size_t nFace = Faces().size();
         const double dVolume = Volume();
-        const std::string strBefore = Shape();
         st_RibWallMap mapWall;
         st_ElementIdSet setExcluded;
         ASSERT_EQ(0, st_CheckTooLargeSideFaceOfRib({ pzRib }, {}, setExcluded, mapWall));
-        if (NotBuiltYet(zPrinted)) {
-            EXPECT_EQ(strBefore, Shape());
-            GTEST_SKIP() << "a service of the division is not built yet";
-        }
         EXPECT_EQ(nFace + c.nFaceAdded, Faces().size());
         EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
         EXPECT_NEAR(dVolume, Volume(), 1e-6);
