@@ -48,8 +48,10 @@ struct RimPlateSize {
 
 // The faces of one opening by role.
 struct Opening {
-    std::vector<AX_ELEMENT*> vWall;   // planes and corner cylinders, in rim order
-    std::vector<AX_ELEMENT*> vFillet; // straight fillets and corner tori, in rim order
+    // In rim order, a plane first: the slot's from the front at x = 6, the
+    // others anticlockwise from the wall y = y0.
+    std::vector<AX_ELEMENT*> vWall;   // planes and corner cylinders
+    std::vector<AX_ELEMENT*> vFillet; // over them: straight fillets and tori
     AX_ELEMENT* pzFloor = nullptr;    // the pocket's
     std::vector<AX_ELEMENT*> Faces() const
     {
@@ -156,7 +158,7 @@ public:
         };
         const double L = s.L, D = s.D;
         // Top: the outer loop along the front, into the slot and out again.
-        vJob.push_back([=, this] {
+        vJob.push_back([=] {
             std::vector<Bez> vOuter = {LineBez({0, 0, H}, {3 - r, 0, H})};
             for (const Bez& c : SlotChain(r, H, true))
                 vOuter.push_back(c);
@@ -166,7 +168,7 @@ public:
             m_pzTop = PlaneFace({0, 0, H}, {L, 0, 0}, {0, D, 0}, {vOuter, Closed(vHole, r, H), Closed(vPocket, r, H)});
             return m_pzTop != nullptr;
         });
-        vJob.push_back([=, this] {
+        vJob.push_back([=] {
             std::vector<Bez> vOuter = {LineBez({0, 0, 0}, {3, 0, 0})};
             for (const Bez& c : SlotChain(0, 0, true))
                 vOuter.push_back(c);
@@ -176,36 +178,36 @@ public:
             return PlaneFace({0, 0, 0}, {0, D, 0}, {L, 0, 0}, {vOuter, Closed(vHole, 0, 0)}) != nullptr;
         });
         // The front either side of the slot, each ending in a fillet's arc.
-        vJob.push_back([=, this] {
+        vJob.push_back([=] {
             return PlaneFace({0, 0, 0}, {L, 0, 0}, {0, 0, H},
                              {{LineBez({0, 0, 0}, {3, 0, 0}), LineBez({3, 0, 0}, {3, 0, t}),
                                FilletArc({3, 0, t}, {-1, 0, 0}), LineBez({3 - r, 0, H}, {0, 0, H}),
                                LineBez({0, 0, H}, {0, 0, 0})}}) != nullptr;
         });
-        vJob.push_back([=, this] {
+        vJob.push_back([=] {
             return PlaneFace({0, 0, 0}, {L, 0, 0}, {0, 0, H},
                              {{LineBez({6, 0, 0}, {L, 0, 0}), LineBez({L, 0, 0}, {L, 0, H}),
                                LineBez({L, 0, H}, {6 + r, 0, H}), FilletArc({6, 0, t}, {1, 0, 0}).Reversed(),
                                LineBez({6, 0, t}, {6, 0, 0})}}) != nullptr;
         });
         // Right, back, left.
-        vJob.push_back([=, this] {
+        vJob.push_back([=] {
             return PlaneFace({L, 0, 0}, {0, D, 0}, {0, 0, H},
                              {{LineBez({L, 0, 0}, {L, D, 0}), LineBez({L, D, 0}, {L, D, H}),
                                LineBez({L, D, H}, {L, 0, H}), LineBez({L, 0, H}, {L, 0, 0})}}) != nullptr;
         });
-        vJob.push_back([=, this] {
+        vJob.push_back([=] {
             return PlaneFace({0, D, 0}, {0, 0, H}, {L, 0, 0},
                              {{LineBez({0, D, 0}, {0, D, H}), LineBez({0, D, H}, {L, D, H}),
                                LineBez({L, D, H}, {L, D, 0}), LineBez({L, D, 0}, {0, D, 0})}}) != nullptr;
         });
-        vJob.push_back([=, this] {
+        vJob.push_back([=] {
             return PlaneFace({0, 0, 0}, {0, 0, H}, {0, D, 0},
                              {{LineBez({0, 0, 0}, {0, 0, H}), LineBez({0, 0, H}, {0, D, H}),
                                LineBez({0, D, H}, {0, D, 0}), LineBez({0, D, 0}, {0, 0, 0})}}) != nullptr;
         });
         // The pocket's floor.
-        vJob.push_back([=, this] {
+        vJob.push_back([=] {
             pz->zPocket.pzFloor = PlaneFace({0, 0, f}, {L, 0, 0}, {0, D, 0}, {Closed(vPocket, 0, f)});
             return pz->zPocket.pzFloor != nullptr;
         });
@@ -272,8 +274,11 @@ private:
                     std::vector<std::function<bool()>>* pvJob)
     {
         const double r = m_s.r, R = m_s.q;
-        for (const Piece& k : vPiece) {
-            pvJob->push_back([=, this] {
+        pz->vWall.assign(vPiece.size(), nullptr);
+        pz->vFillet.assign(vPiece.size(), nullptr);
+        for (size_t i = 0; i < vPiece.size(); ++i) {
+            const Piece& k = vPiece[i];
+            pvJob->push_back([=] {
                 AX_ELEMENT* pzWall = nullptr;
                 if (!k.bArc) {
                     const P3 a = {k.p[0], k.p[1], z0}, b = {k.q[0], k.q[1], z0};
@@ -290,10 +295,10 @@ private:
                     const double am = 0.5 * (k.a0 + k.a1);
                     pzWall = Patch(vvNet, {-std::cos(am), -std::sin(am), 0});
                 }
-                pz->vWall.push_back(pzWall);
+                pz->vWall[i] = pzWall;
                 return pzWall != nullptr;
             });
-            pvJob->push_back([=, this] {
+            pvJob->push_back([=] {
                 std::vector<std::vector<H4>> vvNet;
                 P3 e{};
                 if (!k.bArc) {
@@ -322,7 +327,7 @@ private:
                 // At mid height the outward normal leans half-way to +z.
                 e = {e[0] * M_SQRT1_2, e[1] * M_SQRT1_2, M_SQRT1_2};
                 AX_ELEMENT* pzFillet = Patch(vvNet, e);
-                pz->vFillet.push_back(pzFillet);
+                pz->vFillet[i] = pzFillet;
                 return pzFillet != nullptr;
             });
         }
