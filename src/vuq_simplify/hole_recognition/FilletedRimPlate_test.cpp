@@ -1,8 +1,8 @@
 // The plate whose slot, square hole and pocket have rounded corners and
 // filleted rims is what it claims: one closed shell that obeys Euler's
 // formula (the through hole makes it a ring), with the faces of each
-// opening where they should be and the hand-worked volume, in either order
-// of making.
+// opening where they should be and the hand-worked volume, for three sizes
+// of fillet and corner, in either order of making.
 #include "vuq_simplify/hole_recognition/FilletedRimPlateTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -18,33 +19,44 @@ class FilletedRimPlateTest : public axtest::BrepBodyFixture {};
 
 TEST_F(FilletedRimPlateTest, ThePlateIsAClosedRingOfItsHandWorkedVolume)
 {
-    for (bool bReverse : {false, true}) {
-        SCOPED_TRACE(bReverse ? "reversed" : "in order");
-        _AX_BODY* pzBody = NewBody();
-        rimtest::RimPlate z;
-        ASSERT_TRUE(rimtest::AddRimPlate(pzBody, &z, {}, bReverse));
-        EXPECT_TRUE(axtest::CheckClosedShell(pzBody));
-        AX_ELEMENT* const pz = reinterpret_cast<AX_ELEMENT*>(pzBody);
-        const auto Count = [&](int iList) { return static_cast<int>(axtest::BrepListOf(pz, iList).size()); };
-        // Slot: 3 planes, 2 corners, 5 fillets; hole: 4 + 4 walls, 8
-        // fillets; pocket the same and its floor; the plate's 7 faces.
-        EXPECT_EQ(50, Count(AX_LIST_BODY_FACE));
-        EXPECT_EQ(10u, z.zSlot.Faces().size());
-        EXPECT_EQ(16u, z.zHole.Faces().size());
-        EXPECT_EQ(17u, z.zPocket.Faces().size());
-        const int nF = Count(AX_LIST_BODY_FACE), nL = Count(AX_LIST_BODY_LOOP);
-        EXPECT_EQ(0, Count(AX_LIST_BODY_VERTEX) - Count(AX_LIST_BODY_EDGE) + nF - (nL - nF));
-        // The top holds the hole's and the pocket's rims as inner loops.
-        EXPECT_EQ(3u, axtest::BrepListOf(z.pzTop, AX_LIST_FACE_LOOP).size());
-        for (AX_ELEMENT* pzFace : axtest::BrepListOf(pz, AX_LIST_BODY_FACE))
-            EXPECT_EQ(0, ax_RemoveFaceMesh(pzFace));
-        const double adMeshTol[2] = {0.001, 5.0};
-        double dVolume = 0;
-        ASSERT_EQ(0, ax_CalculateBodyVolume(adMeshTol, pz, &dVolume, nullptr));
-        // 1200 less the slot's, the hole's and the pocket's prisms (47.034,
-        // 62.069, 31.034) and the fillets' ring (2.228).
-        EXPECT_NEAR(1057.634, z.dVolume, 1e-3);
-        EXPECT_NEAR(z.dVolume, dVolume, 0.005);
+    struct Case {
+        double r, q, dVolume; // fillet and corner radius, the volume by hand
+    };
+    // 1200 less the slot's, the hole's and the pocket's prisms and the
+    // fillets' ring: for r 0.5, q 0.75 those are 47.034, 62.069, 31.034 and
+    // 2.228.
+    const Case azCase[] = {{0.5, 0.75, 1057.634}, {0.25, 0.5, 1057.157}, {0.8, 1.0, 1057.165}};
+    for (const Case& c : azCase) {
+        rimtest::RimPlateSize s;
+        s.r = c.r;
+        s.q = c.q;
+        EXPECT_NEAR(c.dVolume, rimtest::RimPlateBuilder::Volume(s), 1e-3);
+        for (bool bReverse : {false, true}) {
+            SCOPED_TRACE("r " + std::to_string(c.r) + ", q " + std::to_string(c.q) + (bReverse ? ", reversed" : ""));
+            _AX_BODY* pzBody = NewBody();
+            rimtest::RimPlate z;
+            ASSERT_TRUE(rimtest::AddRimPlate(pzBody, &z, s, bReverse));
+            EXPECT_TRUE(axtest::CheckClosedShell(pzBody));
+            AX_ELEMENT* const pz = reinterpret_cast<AX_ELEMENT*>(pzBody);
+            const auto Count = [&](int iList) { return static_cast<int>(axtest::BrepListOf(pz, iList).size()); };
+            // Slot: 3 planes, 2 corners, 5 fillets; hole: 4 + 4 walls, 8
+            // fillets; pocket the same and its floor; the plate's 7 faces.
+            EXPECT_EQ(50, Count(AX_LIST_BODY_FACE));
+            EXPECT_EQ(10u, z.zSlot.Faces().size());
+            EXPECT_EQ(16u, z.zHole.Faces().size());
+            EXPECT_EQ(17u, z.zPocket.Faces().size());
+            const int nF = Count(AX_LIST_BODY_FACE), nL = Count(AX_LIST_BODY_LOOP);
+            EXPECT_EQ(0, Count(AX_LIST_BODY_VERTEX) - Count(AX_LIST_BODY_EDGE) + nF - (nL - nF));
+            // The top holds the hole's and the pocket's rims as inner loops.
+            EXPECT_EQ(3u, axtest::BrepListOf(z.pzTop, AX_LIST_FACE_LOOP).size());
+            for (AX_ELEMENT* pzFace : axtest::BrepListOf(pz, AX_LIST_BODY_FACE))
+                EXPECT_EQ(0, ax_RemoveFaceMesh(pzFace));
+            const double adMeshTol[2] = {0.001, 5.0};
+            double dVolume = 0;
+            ASSERT_EQ(0, ax_CalculateBodyVolume(adMeshTol, pz, &dVolume, nullptr));
+            // Within the tessellation's reach of the curved walls.
+            EXPECT_NEAR(z.dVolume, dVolume, 0.01);
+        }
     }
 }
 

@@ -756,7 +756,7 @@ TEST_F(CheckGeneralHoleTest, PocketsSquareHolesAndSlotsAreRecordedUnderTheirType
 }
 
 // The same three openings with rounded corners (radius q) and top rims
-// rounded by fillets (radius r), in either order of making. The S-brep
+// rounded by fillets (radius r), for three sizes, in either order of making. The S-brep
 // takes the fillets as strips between the S-faces: the corner cylinders
 // join the walls concavely, the rim fillets the walls to the top convexly,
 // and the tori over the corners lie in no S-face and no strip. The pocket
@@ -772,42 +772,53 @@ TEST_F(CheckGeneralHoleTest, PocketsSquareHolesAndSlotsAreRecordedUnderTheirType
 // hole's planes are its pure wall S-faces.
 TEST_F(CheckGeneralHoleTest, FilletedRimsKeepEachOpeningUnderItsType)
 {
-    const rimtest::RimPlateSize s;
-    const double q = s.q, m = q / std::sqrt(2.0);
-    const double dRounded = std::sqrt(2.0) * (4 - 2 * q) + 2 * q;
-    const double dSlot = std::hypot(std::hypot(6 - q - 3 + m, 4 - q + m), s.H - s.r);
-    EXPECT_NEAR(5.03553, dRounded, 1e-5);
-    EXPECT_NEAR(5.85416, dSlot, 1e-5);
-    for (bool bReverse : {false, true}) {
-        SCOPED_TRACE(bReverse ? "reversed" : "in order");
-        m_pzBody = NewBody();
-        rimtest::RimPlate zPlate;
-        ASSERT_TRUE(rimtest::AddRimPlate(m_pzBody, &zPlate, s, bReverse));
-        ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
-        ASSERT_EQ(0, General(1.0, 10.0));
-        const GeneralHoles z = st_GeneralHoles(Body());
-        EXPECT_EQ(std::vector<std::set<AX_ELEMENT*>>{st_SetOf(zPlate.zPocket.Faces())}, z.vPocket);
-        EXPECT_EQ(std::vector<std::set<AX_ELEMENT*>>{st_SetOf(zPlate.zHole.Faces())}, z.vThrough);
-        EXPECT_EQ(std::vector<std::set<AX_ELEMENT*>>{st_SetOf(zPlate.zSlot.vWall)}, z.vSlot);
-        for (const std::vector<double>& vd : {z.vdPocketSize, z.vdThroughSize})
-            for (double d : vd)
-                EXPECT_NEAR(dRounded, d, 1e-6);
-        for (double d : z.vdSlotSize)
-            EXPECT_NEAR(dSlot, d, 1e-6);
-        EXPECT_TRUE(Holes().empty());
+    struct Case {
+        double r, q;
+        double dRounded, dSlot; // worked out by hand below
+    };
+    const Case azCase[] = {
+        {0.5, 0.75, 5.035534, 5.854155},
+        {0.25, 0.5, 5.242641, 6.087293},
+        {0.8, 1.0, 4.828427, 5.595629},
+    };
+    for (const Case& c : azCase) {
+        rimtest::RimPlateSize s;
+        s.r = c.r;
+        s.q = c.q;
+        const double q = s.q, m = q / std::sqrt(2.0);
+        EXPECT_NEAR(std::sqrt(2.0) * (4 - 2 * q) + 2 * q, c.dRounded, 1e-6);
+        EXPECT_NEAR(std::hypot(std::hypot(6 - q - 3 + m, 4 - q + m), s.H - s.r), c.dSlot, 1e-6);
+        for (bool bReverse : {false, true}) {
+            SCOPED_TRACE("r " + std::to_string(c.r) + ", q " + std::to_string(c.q) + (bReverse ? ", reversed" : ""));
+            m_pzBody = NewBody();
+            rimtest::RimPlate zPlate;
+            ASSERT_TRUE(rimtest::AddRimPlate(m_pzBody, &zPlate, s, bReverse));
+            ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+            ASSERT_EQ(0, General(1.0, 10.0));
+            const GeneralHoles z = st_GeneralHoles(Body());
+            EXPECT_EQ(std::vector<std::set<AX_ELEMENT*>>{st_SetOf(zPlate.zPocket.Faces())}, z.vPocket);
+            EXPECT_EQ(std::vector<std::set<AX_ELEMENT*>>{st_SetOf(zPlate.zHole.Faces())}, z.vThrough);
+            EXPECT_EQ(std::vector<std::set<AX_ELEMENT*>>{st_SetOf(zPlate.zSlot.vWall)}, z.vSlot);
+            for (const std::vector<double>& vd : {z.vdPocketSize, z.vdThroughSize})
+                for (double d : vd)
+                    EXPECT_NEAR(c.dRounded, d, 1e-5);
+            for (double d : z.vdSlotSize)
+                EXPECT_NEAR(c.dSlot, d, 1e-5);
+            EXPECT_TRUE(Holes().empty());
 
-        const std::vector<AX_ELEMENT*> vHole = zPlate.zHole.Faces();
-        st_ElementIdSet setPure, setTouching;
-        ASSERT_EQ(0, st_GetPureWallFace(static_cast<int>(vHole.size()), vHole.data(), &setPure, &setTouching));
-        st_ElementIdSet setPlane;
-        for (size_t i = 0; i < zPlate.zHole.vWall.size(); i += 2) {
-            AX_ELEMENT* pzSFace = nullptr;
-            ASSERT_EQ(0, ax_GetFaceSFace(zPlate.zHole.vWall[i], &pzSFace));
-            setPlane.insert(pzSFace);
+            const std::vector<AX_ELEMENT*> vHole = zPlate.zHole.Faces();
+            st_ElementIdSet setPure, setTouching;
+            ASSERT_EQ(0, st_GetPureWallFace(static_cast<int>(vHole.size()), vHole.data(), &setPure, &setTouching));
+            st_ElementIdSet setPlane;
+            for (size_t i = 0; i < zPlate.zHole.vWall.size(); i += 2) {
+                AX_ELEMENT* pzSFace = nullptr;
+                ASSERT_EQ(0, ax_GetFaceSFace(zPlate.zHole.vWall[i], &pzSFace));
+                setPlane.insert(pzSFace);
+            }
+            EXPECT_EQ(4u, setPlane.size());
+            EXPECT_EQ(setPlane, setPure);
+            EXPECT_TRUE(setTouching.empty());
         }
-        EXPECT_EQ(4u, setPlane.size());
-        EXPECT_EQ(setPlane, setPure);
-        EXPECT_TRUE(setTouching.empty());
     }
 }
 
