@@ -234,7 +234,7 @@ public:
         return s.L * s.D * s.H - dSlot * s.H - dRect * s.H - dRect * s.p - a * (dSlotRim + 2 * dRectRim);
     }
 
-private:
+protected: // the pieces, for the partly filleted block
     // The slot's outline from the front at x = 6 round to the front at x = 3.
     std::vector<Piece> Slot() const
     {
@@ -546,6 +546,110 @@ private:
     std::map<std::tuple<long, long, long>, AX_ELEMENT*> m_mVertex;
     std::map<EdgeKey, std::pair<AX_ELEMENT*, Bez>> m_mEdge;
 };
+
+// A block [0, 10]^2 x [0, H] with a square through hole [3, 7]^2 whose top
+// rim is rounded only along the wall y = 3, by a quarter cylinder of
+// radius r that ends in the planes x = 3 and x = 7: the walls x = 3 and
+// x = 7 reach up to the top also beside the fillet (y in [3 - r, 3]) and
+// take its end arcs into their outlines. The other rim edges and the
+// vertical corners are sharp. Volume 400 - 16 H - 4 (1 - pi / 4) r^2.
+struct PartRimBlock {
+    std::array<AX_ELEMENT*, 4> apzWall = {}; // y = 3, x = 7, y = 7, x = 3
+    AX_ELEMENT* pzFillet = nullptr;
+    std::vector<AX_ELEMENT*> vFace; // in the order of making
+    double dVolume = 0;
+    std::vector<AX_ELEMENT*> Faces() const
+    {
+        return {apzWall[0], apzWall[1], apzWall[2], apzWall[3], pzFillet};
+    }
+};
+
+class PartRimBlockBuilder : public RimPlateBuilder {
+public:
+    PartRimBlockBuilder(_AX_BODY* pzBody, const RimPlateSize& s) : RimPlateBuilder(pzBody, s) {}
+
+    // False when a step failed; bReverse makes the faces in the other order.
+    bool Build(PartRimBlock* pz, bool bReverse)
+    {
+        m_pzShell = rmweld::NewVolumeShell(m_pzBody, m_zFactory);
+        if (m_pzShell == nullptr)
+            return false;
+        const double H = m_s.H, r = m_s.r, t = H - r, L = 10, a = 3, b = 7, e = a - r;
+        const P3 n = {0, -1, 0};
+        std::vector<std::function<bool()>> vJob;
+        const auto Keep = [](AX_ELEMENT** ppz, AX_ELEMENT* pzFace) {
+            *ppz = pzFace;
+            return pzFace != nullptr;
+        };
+        vJob.push_back([=] {
+            return PlaneFace({0, 0, H}, {L, 0, 0}, {0, L, 0},
+                             {{LineBez({0, 0, H}, {L, 0, H}), LineBez({L, 0, H}, {L, L, H}),
+                               LineBez({L, L, H}, {0, L, H}), LineBez({0, L, H}, {0, 0, H})},
+                              {LineBez({a, e, H}, {b, e, H}), LineBez({b, e, H}, {b, b, H}),
+                               LineBez({b, b, H}, {a, b, H}), LineBez({a, b, H}, {a, e, H})}}) != nullptr;
+        });
+        vJob.push_back([=] {
+            return PlaneFace({0, 0, 0}, {0, L, 0}, {L, 0, 0},
+                             {{LineBez({0, 0, 0}, {L, 0, 0}), LineBez({L, 0, 0}, {L, L, 0}),
+                               LineBez({L, L, 0}, {0, L, 0}), LineBez({0, L, 0}, {0, 0, 0})},
+                              {LineBez({a, a, 0}, {b, a, 0}), LineBez({b, a, 0}, {b, b, 0}),
+                               LineBez({b, b, 0}, {a, b, 0}), LineBez({a, b, 0}, {a, a, 0})}}) != nullptr;
+        });
+        // Front, right, back, left.
+        for (const std::array<P3, 3>& f : {std::array<P3, 3>{P3{0, 0, 0}, P3{L, 0, 0}, P3{0, 0, H}},
+                                           {P3{L, 0, 0}, P3{0, L, 0}, P3{0, 0, H}},
+                                           {P3{0, L, 0}, P3{0, 0, H}, P3{L, 0, 0}},
+                                           {P3{0, 0, 0}, P3{0, 0, H}, P3{0, L, 0}}})
+            vJob.push_back([=] {
+                const P3& o = f[0];
+                const P3 p1 = {o[0] + f[1][0], o[1] + f[1][1], o[2] + f[1][2]};
+                const P3 p2 = {p1[0] + f[2][0], p1[1] + f[2][1], p1[2] + f[2][2]};
+                const P3 p3 = {o[0] + f[2][0], o[1] + f[2][1], o[2] + f[2][2]};
+                return PlaneFace(o, f[1], f[2],
+                                 {{LineBez(o, p1), LineBez(p1, p2), LineBez(p2, p3), LineBez(p3, o)}}) != nullptr;
+            });
+        vJob.push_back([=] {
+            return Keep(&pz->apzWall[0],
+                        PlaneFace({a, a, 0}, {0, 0, t}, {b - a, 0, 0},
+                                  {{LineBez({a, a, 0}, {b, a, 0}), LineBez({b, a, 0}, {b, a, t}),
+                                    LineBez({b, a, t}, {a, a, t}), LineBez({a, a, t}, {a, a, 0})}}));
+        });
+        vJob.push_back([=] {
+            return Keep(&pz->apzWall[2], PlaneFace({a, b, 0}, {b - a, 0, 0}, {0, 0, H},
+                                                   {{LineBez({a, b, 0}, {b, b, 0}), LineBez({b, b, 0}, {b, b, H}),
+                                                     LineBez({b, b, H}, {a, b, H}), LineBez({a, b, H}, {a, b, 0})}}));
+        });
+        // The walls x = 3 (normal +x) and x = 7 (normal -x), each with the
+        // fillet's end arc in its outline.
+        for (int k = 0; k < 2; ++k)
+            vJob.push_back([=] {
+                const double x = k == 0 ? a : b;
+                const P3 du = k == 0 ? P3{0, b - e, 0} : P3{0, 0, H}, dv = k == 0 ? P3{0, 0, H} : P3{0, b - e, 0};
+                return Keep(&pz->apzWall[k == 0 ? 3 : 1],
+                            PlaneFace({x, e, 0}, du, dv,
+                                      {{LineBez({x, a, 0}, {x, b, 0}), LineBez({x, b, 0}, {x, b, H}),
+                                        LineBez({x, b, H}, {x, e, H}), FilletArc({x, a, t}, n).Reversed(),
+                                        LineBez({x, a, t}, {x, a, 0})}}));
+            });
+        vJob.push_back([=] {
+            return Keep(&pz->pzFillet,
+                        Patch({FilletArc({a, a, t}, n).v, FilletArc({b, a, t}, n).v}, {0, M_SQRT1_2, M_SQRT1_2}));
+        });
+        if (bReverse)
+            std::reverse(vJob.begin(), vJob.end());
+        for (const std::function<bool()>& fn : vJob)
+            if (!fn())
+                return false;
+        pz->vFace = m_vFace;
+        pz->dVolume = L * L * H - (b - a) * (b - a) * H - (b - a) * (1 - M_PI / 4) * r * r;
+        return true;
+    }
+};
+
+inline bool AddPartRimBlock(_AX_BODY* pzBody, PartRimBlock* pz, const RimPlateSize& s = {}, bool bReverse = false)
+{
+    return PartRimBlockBuilder(pzBody, s).Build(pz, bReverse);
+}
 
 inline bool AddRimPlate(_AX_BODY* pzBody, RimPlate* pz, const RimPlateSize& s = {}, bool bReverse = false)
 {

@@ -61,3 +61,38 @@ TEST_F(FilletedRimPlateTest, ThePlateIsAClosedRingOfItsHandWorkedVolume)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FilletedRimPlateTest, ThePartlyFilletedBlockIsAClosedRingOfItsHandWorkedVolume)
+{
+    for (bool bReverse : {false, true}) {
+        SCOPED_TRACE(bReverse ? "reversed" : "in order");
+        _AX_BODY* pzBody = NewBody();
+        rimtest::PartRimBlock z;
+        ASSERT_TRUE(rimtest::AddPartRimBlock(pzBody, &z, {}, bReverse));
+        EXPECT_TRUE(axtest::CheckClosedShell(pzBody));
+        AX_ELEMENT* const pz = reinterpret_cast<AX_ELEMENT*>(pzBody);
+        const auto Count = [&](int iList) { return static_cast<int>(axtest::BrepListOf(pz, iList).size()); };
+        // Top, bottom, four sides, four walls and the fillet.
+        const int nF = Count(AX_LIST_BODY_FACE), nL = Count(AX_LIST_BODY_LOOP);
+        EXPECT_EQ(11, nF);
+        EXPECT_EQ(0, Count(AX_LIST_BODY_VERTEX) - Count(AX_LIST_BODY_EDGE) + nF - (nL - nF));
+        // The walls beside the fillet take its end arcs: five sides each.
+        for (int k : {1, 3})
+            EXPECT_EQ(5u, axtest::BrepListOf(axtest::BrepListOf(z.apzWall[static_cast<size_t>(k)], AX_LIST_FACE_LOOP)
+                                                 .at(0),
+                                             AX_LIST_LOOP_UVC)
+                              .size());
+        for (AX_ELEMENT* pzFace : axtest::BrepListOf(pz, AX_LIST_BODY_FACE))
+            EXPECT_EQ(0, ax_RemoveFaceMesh(pzFace));
+        const double adMeshTol[2] = {0.001, 5.0};
+        double dVolume = 0;
+        ASSERT_EQ(0, ax_CalculateBodyVolume(adMeshTol, pz, &dVolume, nullptr));
+        // 400 - 64 less the strip under the fillet, 4 (1 - pi / 4) / 4.
+        EXPECT_NEAR(335.785398, z.dVolume, 1e-6);
+        EXPECT_NEAR(z.dVolume, dVolume, 0.01);
+    }
+}
+
+} // namespace

@@ -822,6 +822,34 @@ TEST_F(CheckGeneralHoleTest, FilletedRimsKeepEachOpeningUnderItsType)
     }
 }
 
+// A square through hole whose top rim is rounded only along one wall: the
+// top's loop meets that wall across the fillet strip and the walls beside
+// it at the fillet's ends. One through hole on the four walls and the
+// fillet; its size is the extent of the walls' top loop, which reaches
+// out beside the fillet to y = 3 - r: from (3, 3 - r, H) to (7, 7, H),
+// sqrt(4^2 + (4 + r)^2).
+TEST_F(CheckGeneralHoleTest, AHoleRoundedOnlyAlongOneWallIsAThroughHole)
+{
+    const rimtest::RimPlateSize s;
+    const double dSize = std::hypot(4.0, 4.0 + s.r);
+    EXPECT_NEAR(6.020797, dSize, 1e-6);
+    for (bool bReverse : {false, true}) {
+        SCOPED_TRACE(bReverse ? "reversed" : "in order");
+        m_pzBody = NewBody();
+        rimtest::PartRimBlock zBlock;
+        ASSERT_TRUE(rimtest::AddPartRimBlock(m_pzBody, &zBlock, s, bReverse));
+        ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        ASSERT_EQ(0, General(1.0, 10.0));
+        const GeneralHoles z = st_GeneralHoles(Body());
+        EXPECT_TRUE(z.vPocket.empty());
+        EXPECT_EQ(std::vector<std::set<AX_ELEMENT*>>{st_SetOf(zBlock.Faces())}, z.vThrough);
+        EXPECT_TRUE(z.vSlot.empty());
+        for (double d : z.vdThroughSize)
+            EXPECT_NEAR(dSize, d, 1e-6);
+        EXPECT_TRUE(Holes().empty());
+    }
+}
+
 // A pocket cut into the lower top against a step: its rim is convex along
 // the lower top and concave down the riser, which closes it as a cap. It is
 // a pocket on its three walls and floor, with the riser as its related face
