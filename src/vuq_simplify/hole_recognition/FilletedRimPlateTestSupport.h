@@ -25,11 +25,15 @@
 // swept along the rim (Pappus) at the centroid, which lies c = r (10 - 3
 // pi) / (3 (4 - pi)) off the wall into the material: a times the straight
 // wall lengths plus, per corner, (pi / 2) (q + c).
+//
+// Also PartRimBlock, a square through hole whose rim is rounded along one
+// wall only (described at its builder).
 #ifndef FILLETED_RIM_PLATE_TEST_SUPPORT_H
 #define FILLETED_RIM_PLATE_TEST_SUPPORT_H
 
 #include "vuq_simplify/edge_face_removal/DrilledPlateTestSupport.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>

@@ -5,7 +5,11 @@
 // of fillet and corner, in either order of making.
 #include "vuq_simplify/hole_recognition/FilletedRimPlateTestSupport.h"
 
+#include "vuq_simplify/hole_recognition/HoleSbrepTestSupport.h"
+
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
+#include "vuq_element/brep_edit/create_delete/ax_CheckAngleBetweenSurfaces.h"
 #include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +19,20 @@
 
 namespace {
 
-class FilletedRimPlateTest : public axtest::BrepBodyFixture {};
+class FilletedRimPlateTest : public axtest::BrepBodyFixture {
+protected:
+    // The largest angle in degrees between the faces' surfaces along the
+    // edge they share.
+    static double Kink(AX_ELEMENT* pzFace0, AX_ELEMENT* pzFace1)
+    {
+        double adTol[3] = {0, 0, 0};
+        EXPECT_EQ(0, ax_GetTol(adTol));
+        double dMin = 0, dMax = -1;
+        EXPECT_EQ(0, ax_CheckAngleBetweenSurfaces2(adTol, 1.0, holetest::SharedEdge(pzFace0, pzFace1), &dMin, nullptr,
+                                                   nullptr, &dMax, nullptr, nullptr));
+        return dMax * 180 / M_PI;
+    }
+};
 
 TEST_F(FilletedRimPlateTest, ThePlateIsAClosedRingOfItsHandWorkedVolume)
 {
@@ -49,6 +66,23 @@ TEST_F(FilletedRimPlateTest, ThePlateIsAClosedRingOfItsHandWorkedVolume)
             EXPECT_EQ(0, Count(AX_LIST_BODY_VERTEX) - Count(AX_LIST_BODY_EDGE) + nF - (nL - nF));
             // The top holds the hole's and the pocket's rims as inner loops.
             EXPECT_EQ(3u, axtest::BrepListOf(z.pzTop, AX_LIST_FACE_LOOP).size());
+            // Walls, fillets and top meet tangentially all round; the floor
+            // meets the walls square.
+            for (const rimtest::Opening* pzOpening : {&z.zSlot, &z.zHole, &z.zPocket}) {
+                const std::vector<AX_ELEMENT*>& vW = pzOpening->vWall;
+                const std::vector<AX_ELEMENT*>& vF = pzOpening->vFillet;
+                for (size_t i = 0; i < vW.size(); ++i) {
+                    EXPECT_GT(0.1, Kink(vW[i], vF[i]));
+                    EXPECT_GT(0.1, Kink(vF[i], z.pzTop));
+                    if (i + 1 < vW.size() || pzOpening != &z.zSlot) {
+                        EXPECT_GT(0.1, Kink(vW[i], vW[(i + 1) % vW.size()]));
+                        EXPECT_GT(0.1, Kink(vF[i], vF[(i + 1) % vF.size()]));
+                    }
+                }
+                if (pzOpening->pzFloor != nullptr) {
+                    EXPECT_NEAR(90.0, Kink(vW[0], pzOpening->pzFloor), 0.1);
+                }
+            }
             for (AX_ELEMENT* pzFace : axtest::BrepListOf(pz, AX_LIST_BODY_FACE))
                 EXPECT_EQ(0, ax_RemoveFaceMesh(pzFace));
             const double adMeshTol[2] = {0.001, 5.0};
