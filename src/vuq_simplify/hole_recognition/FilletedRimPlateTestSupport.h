@@ -27,7 +27,8 @@
 // wall lengths plus, per corner, (pi / 2) (q + c).
 //
 // Also PartRimBlock, a square through hole whose rim is rounded along one
-// wall only (described at its builder).
+// wall only, and RoundRimBlock, a round through hole with a filleted rim
+// (each described at its builder).
 #ifndef FILLETED_RIM_PLATE_TEST_SUPPORT_H
 #define FILLETED_RIM_PLATE_TEST_SUPPORT_H
 
@@ -653,6 +654,80 @@ public:
 inline bool AddPartRimBlock(_AX_BODY* pzBody, PartRimBlock* pz, const RimPlateSize& s = {}, bool bReverse = false)
 {
     return PartRimBlockBuilder(pzBody, s).Build(pz, bReverse);
+}
+
+// A block [0, 10]^2 x [0, H] drilled through by a round hole of radius q
+// about the vertical line through (5, 5), its top rim rounded by a fillet
+// of radius r: the wall is four quarter cylinders, the fillet four quarter
+// tori over them, each quarter from angle -90 degrees on anticlockwise.
+// Volume 100 H - pi q^2 H - 2 pi (q + c) (1 - pi / 4) r^2 (c as above).
+struct RoundRimBlock {
+    Opening zHole;
+    std::vector<AX_ELEMENT*> vFace; // in the order of making
+    double dVolume = 0;
+};
+
+class RoundRimBlockBuilder : public RimPlateBuilder {
+public:
+    RoundRimBlockBuilder(_AX_BODY* pzBody, const RimPlateSize& s) : RimPlateBuilder(pzBody, s) {}
+
+    // False when a step failed; bReverse makes the faces in the other order.
+    bool Build(RoundRimBlock* pz, bool bReverse)
+    {
+        m_pzShell = rmweld::NewVolumeShell(m_pzBody, m_zFactory);
+        if (m_pzShell == nullptr)
+            return false;
+        const double H = m_s.H, r = m_s.r, q = m_s.q, L = 10;
+        std::vector<Piece> vPiece;
+        for (int k = 0; k < 4; ++k)
+            vPiece.push_back(Corner({5, 5, 0}, (k - 1) * 0.5 * M_PI, k * 0.5 * M_PI));
+        std::vector<std::function<bool()>> vJob;
+        AddOpening(vPiece, 0, H - r, &pz->zHole, &vJob);
+        const auto Ring = [=](double d, double z) {
+            std::vector<Bez> v;
+            for (const Piece& k : vPiece)
+                v.push_back(k.At(d, z, q));
+            return v;
+        };
+        vJob.push_back([=] {
+            return PlaneFace({0, 0, H}, {L, 0, 0}, {0, L, 0},
+                             {{LineBez({0, 0, H}, {L, 0, H}), LineBez({L, 0, H}, {L, L, H}),
+                               LineBez({L, L, H}, {0, L, H}), LineBez({0, L, H}, {0, 0, H})},
+                              Ring(r, H)}) != nullptr;
+        });
+        vJob.push_back([=] {
+            return PlaneFace({0, 0, 0}, {0, L, 0}, {L, 0, 0},
+                             {{LineBez({0, 0, 0}, {L, 0, 0}), LineBez({L, 0, 0}, {L, L, 0}),
+                               LineBez({L, L, 0}, {0, L, 0}), LineBez({0, L, 0}, {0, 0, 0})},
+                              Ring(0, 0)}) != nullptr;
+        });
+        for (const std::array<P3, 3>& f : {std::array<P3, 3>{P3{0, 0, 0}, P3{L, 0, 0}, P3{0, 0, H}},
+                                           {P3{L, 0, 0}, P3{0, L, 0}, P3{0, 0, H}},
+                                           {P3{0, L, 0}, P3{0, 0, H}, P3{L, 0, 0}},
+                                           {P3{0, 0, 0}, P3{0, 0, H}, P3{0, L, 0}}})
+            vJob.push_back([=] {
+                const P3& o = f[0];
+                const P3 p1 = {o[0] + f[1][0], o[1] + f[1][1], o[2] + f[1][2]};
+                const P3 p2 = {p1[0] + f[2][0], p1[1] + f[2][1], p1[2] + f[2][2]};
+                const P3 p3 = {o[0] + f[2][0], o[1] + f[2][1], o[2] + f[2][2]};
+                return PlaneFace(o, f[1], f[2],
+                                 {{LineBez(o, p1), LineBez(p1, p2), LineBez(p2, p3), LineBez(p3, o)}}) != nullptr;
+            });
+        if (bReverse)
+            std::reverse(vJob.begin(), vJob.end());
+        for (const std::function<bool()>& fn : vJob)
+            if (!fn())
+                return false;
+        pz->vFace = m_vFace;
+        const double c = r * (10 - 3 * M_PI) / (3 * (4 - M_PI));
+        pz->dVolume = L * L * H - M_PI * q * q * H - 2 * M_PI * (q + c) * (1 - M_PI / 4) * r * r;
+        return true;
+    }
+};
+
+inline bool AddRoundRimBlock(_AX_BODY* pzBody, RoundRimBlock* pz, const RimPlateSize& s, bool bReverse = false)
+{
+    return RoundRimBlockBuilder(pzBody, s).Build(pz, bReverse);
 }
 
 inline bool AddRimPlate(_AX_BODY* pzBody, RimPlate* pz, const RimPlateSize& s = {}, bool bReverse = false)

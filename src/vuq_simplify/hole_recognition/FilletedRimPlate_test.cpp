@@ -130,3 +130,39 @@ TEST_F(FilletedRimPlateTest, ThePartlyFilletedBlockIsAClosedRingOfItsHandWorkedV
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FilletedRimPlateTest, TheRoundRimBlockIsAClosedRingOfItsHandWorkedVolume)
+{
+    rimtest::RimPlateSize s;
+    s.q = 1.5;
+    for (bool bReverse : {false, true}) {
+        SCOPED_TRACE(bReverse ? "reversed" : "in order");
+        _AX_BODY* pzBody = NewBody();
+        rimtest::RoundRimBlock z;
+        ASSERT_TRUE(rimtest::AddRoundRimBlock(pzBody, &z, s, bReverse));
+        EXPECT_TRUE(axtest::CheckClosedShell(pzBody));
+        AX_ELEMENT* const pz = reinterpret_cast<AX_ELEMENT*>(pzBody);
+        const auto Count = [&](int iList) { return static_cast<int>(axtest::BrepListOf(pz, iList).size()); };
+        // Top, bottom, four sides, four wall and four fillet quarters.
+        const int nF = Count(AX_LIST_BODY_FACE), nL = Count(AX_LIST_BODY_LOOP);
+        EXPECT_EQ(14, nF);
+        EXPECT_EQ(0, Count(AX_LIST_BODY_VERTEX) - Count(AX_LIST_BODY_EDGE) + nF - (nL - nF));
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_GT(0.1, Kink(z.zHole.vWall[i], z.zHole.vFillet[i]));
+            EXPECT_GT(0.1, Kink(z.zHole.vWall[i], z.zHole.vWall[(i + 1) % 4]));
+        }
+        for (AX_ELEMENT* pzFace : axtest::BrepListOf(pz, AX_LIST_BODY_FACE))
+            EXPECT_EQ(0, ax_RemoveFaceMesh(pzFace));
+        const double adMeshTol[2] = {0.001, 5.0};
+        double dVolume = 0;
+        ASSERT_EQ(0, ax_CalculateBodyVolume(adMeshTol, pz, &dVolume, nullptr));
+        // 400 less the bore 36 pi and the ring 2 pi (1.5 + 0.1117) 0.0537.
+        EXPECT_NEAR(371.1824, z.dVolume, 1e-4);
+        // Within the tessellation's reach of the bore, far below the ring's.
+        EXPECT_NEAR(z.dVolume, dVolume, 0.02);
+    }
+}
+
+} // namespace

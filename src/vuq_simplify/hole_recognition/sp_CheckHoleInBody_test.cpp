@@ -850,6 +850,35 @@ TEST_F(CheckGeneralHoleTest, AHoleRoundedOnlyAlongOneWallIsAThroughHole)
     }
 }
 
+// A round hole of radius q whose top rim is rounded by a fillet of radius
+// r, both in quarters: the round pass records one through hole on the four
+// wall quarters and the four fillet quarters, all about one axis, from the
+// wall's diameter 2 q to the fillet's top 2 (q + r); the general pass
+// leaves that region to it and records nothing.
+TEST_F(CheckGeneralHoleTest, ARoundHoleWithAFilletedRimIsLeftToTheRoundPass)
+{
+    rimtest::RimPlateSize s;
+    s.q = 1.5;
+    for (bool bReverse : {false, true}) {
+        SCOPED_TRACE(bReverse ? "reversed" : "in order");
+        m_pzBody = NewBody();
+        rimtest::RoundRimBlock zBlock;
+        ASSERT_TRUE(rimtest::AddRoundRimBlock(m_pzBody, &zBlock, s, bReverse));
+        ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        ASSERT_EQ(0, General(10.0, 10.0));
+        const std::vector<Hole> v = Holes();
+        ASSERT_EQ(1u, v.size());
+        EXPECT_EQ(st_SetOf(zBlock.zHole.Faces()), v[0].sFace);
+        EXPECT_NEAR(2 * s.q, v[0].adD[0], 1e-6);
+        EXPECT_NEAR(2 * (s.q + s.r), v[0].adD[1], 1e-6);
+        EXPECT_EQ(SP_HOLE_TYPE_THROUGH, v[0].iType);
+        const GeneralHoles z = st_GeneralHoles(Body());
+        EXPECT_TRUE(z.vPocket.empty());
+        EXPECT_TRUE(z.vThrough.empty());
+        EXPECT_TRUE(z.vSlot.empty());
+    }
+}
+
 // A pocket cut into the lower top against a step: its rim is convex along
 // the lower top and concave down the riser, which closes it as a cap. It is
 // a pocket on its three walls and floor, with the riser as its related face
