@@ -6,6 +6,7 @@
 // touching holes are combined; the face order does not matter.
 #include "vuq_simplify/hole_recognition/sp_CheckHoleInBody.h"
 
+#include "vuq_simplify/hole_recognition/FilletedRimPlateTestSupport.h"
 #include "vuq_simplify/hole_recognition/GeneralHoleBlockTestSupport.h"
 #include "vuq_simplify/hole_recognition/RoundHoleDiscTestSupport.h"
 #include "vuq_simplify/hole_recognition/sp_GetAllGeneralThroughSlotAttrInBody.h"
@@ -20,6 +21,7 @@
 #include "vuq_simplify/hole_recognition/sp_GetInfoHoleAttr.h"
 #include "vuq_simplify/hole_recognition/sp_GetRelatedHoleAttr.h"
 #include "vuq_simplify/hole_recognition/sp_IsCircularFace.h"
+#include "vuq_simplify/hole_recognition/st_HoleDepthAndRegions.h"
 #include "vuq_simplify/hole_recognition/st_HoleTypeProperty.h"
 
 #include "vuq_simplify/edge_face_removal/DrilledPlateTestSupport.h"
@@ -34,6 +36,7 @@
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_sbrep/ax_CreateShellSbrepStructure.h"
+#include "vuq_sbrep/ax_HandleSFace.h"
 #include "vuq_topology/shell_path_extrusion/ax_ExtrudeFaceToSolid.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -750,6 +753,130 @@ TEST_F(CheckGeneralHoleTest, PocketsSquareHolesAndSlotsAreRecordedUnderTheirType
                 EXPECT_NEAR(c.dSlotSize, d, 1e-6);
             EXPECT_TRUE(Holes().empty());
         }
+}
+
+// The same three openings with rounded corners (radius q) and top rims
+// rounded by fillets (radius r), for three sizes, in either order of making. The S-brep
+// takes the fillets as strips between the S-faces: the corner cylinders
+// join the walls concavely, the rim fillets the walls to the top convexly,
+// and the tori over the corners lie in no S-face and no strip. The pocket
+// and the through hole are decided last, so the fringe grown round them
+// takes in the rim fillets and the tori: each holds all its walls, corner
+// cylinders, fillets and tori (the pocket its floor too). Their size is the
+// extent of the walls' top loop, the fringe left out: corner arc middle to
+// corner arc middle, sqrt 2 (4 - 2 q) + 2 q. The slot is recorded by the
+// first check, on its planes and corner cylinders alone; its size is the
+// extent of their one loop, from the front corner (3, 0, 0) to the middle
+// of the far corner's arc at the walls' top z = H - r. A wall group that
+// holds a fillet face (in no S-face) still has its S-faces read: the
+// hole's planes are its pure wall S-faces.
+TEST_F(CheckGeneralHoleTest, FilletedRimsKeepEachOpeningUnderItsType)
+{
+    struct Case {
+        double r, q;
+        double dRounded, dSlot; // worked out by hand below
+    };
+    const Case azCase[] = {
+        {0.5, 0.75, 5.035534, 5.854155},
+        {0.25, 0.5, 5.242641, 6.087293},
+        {0.8, 1.0, 4.828427, 5.595629},
+    };
+    for (const Case& c : azCase) {
+        rimtest::RimPlateSize s;
+        s.r = c.r;
+        s.q = c.q;
+        const double q = s.q, m = q / std::sqrt(2.0);
+        EXPECT_NEAR(std::sqrt(2.0) * (4 - 2 * q) + 2 * q, c.dRounded, 1e-6);
+        EXPECT_NEAR(std::hypot(std::hypot(6 - q - 3 + m, 4 - q + m), s.H - s.r), c.dSlot, 1e-6);
+        for (bool bReverse : {false, true}) {
+            SCOPED_TRACE("r " + std::to_string(c.r) + ", q " + std::to_string(c.q) + (bReverse ? ", reversed" : ""));
+            m_pzBody = NewBody();
+            rimtest::RimPlate zPlate;
+            ASSERT_TRUE(rimtest::AddRimPlate(m_pzBody, &zPlate, s, bReverse));
+            ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+            ASSERT_EQ(0, General(1.0, 10.0));
+            const GeneralHoles z = st_GeneralHoles(Body());
+            EXPECT_EQ(std::vector<std::set<AX_ELEMENT*>>{st_SetOf(zPlate.zPocket.Faces())}, z.vPocket);
+            EXPECT_EQ(std::vector<std::set<AX_ELEMENT*>>{st_SetOf(zPlate.zHole.Faces())}, z.vThrough);
+            EXPECT_EQ(std::vector<std::set<AX_ELEMENT*>>{st_SetOf(zPlate.zSlot.vWall)}, z.vSlot);
+            for (const std::vector<double>& vd : {z.vdPocketSize, z.vdThroughSize})
+                for (double d : vd)
+                    EXPECT_NEAR(c.dRounded, d, 1e-5);
+            for (double d : z.vdSlotSize)
+                EXPECT_NEAR(c.dSlot, d, 1e-5);
+            EXPECT_TRUE(Holes().empty());
+
+            const std::vector<AX_ELEMENT*> vHole = zPlate.zHole.Faces();
+            st_ElementIdSet setPure, setTouching;
+            ASSERT_EQ(0, st_GetPureWallFace(static_cast<int>(vHole.size()), vHole.data(), &setPure, &setTouching));
+            st_ElementIdSet setPlane;
+            for (size_t i = 0; i < zPlate.zHole.vWall.size(); i += 2) {
+                AX_ELEMENT* pzSFace = nullptr;
+                ASSERT_EQ(0, ax_GetFaceSFace(zPlate.zHole.vWall[i], &pzSFace));
+                setPlane.insert(pzSFace);
+            }
+            EXPECT_EQ(4u, setPlane.size());
+            EXPECT_EQ(setPlane, setPure);
+            EXPECT_TRUE(setTouching.empty());
+        }
+    }
+}
+
+// A square through hole whose top rim is rounded only along one wall: the
+// top's loop meets that wall across the fillet strip and the walls beside
+// it at the fillet's ends. One through hole on the four walls and the
+// fillet; its size is the extent of the walls' top loop, which reaches
+// out beside the fillet to y = 3 - r: from (3, 3 - r, H) to (7, 7, H),
+// sqrt(4^2 + (4 + r)^2).
+TEST_F(CheckGeneralHoleTest, AHoleRoundedOnlyAlongOneWallIsAThroughHole)
+{
+    const rimtest::RimPlateSize s;
+    const double dSize = std::hypot(4.0, 4.0 + s.r);
+    EXPECT_NEAR(6.020797, dSize, 1e-6);
+    for (bool bReverse : {false, true}) {
+        SCOPED_TRACE(bReverse ? "reversed" : "in order");
+        m_pzBody = NewBody();
+        rimtest::PartRimBlock zBlock;
+        ASSERT_TRUE(rimtest::AddPartRimBlock(m_pzBody, &zBlock, s, bReverse));
+        ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        ASSERT_EQ(0, General(1.0, 10.0));
+        const GeneralHoles z = st_GeneralHoles(Body());
+        EXPECT_TRUE(z.vPocket.empty());
+        EXPECT_EQ(std::vector<std::set<AX_ELEMENT*>>{st_SetOf(zBlock.Faces())}, z.vThrough);
+        EXPECT_TRUE(z.vSlot.empty());
+        for (double d : z.vdThroughSize)
+            EXPECT_NEAR(dSize, d, 1e-6);
+        EXPECT_TRUE(Holes().empty());
+    }
+}
+
+// A round hole of radius q whose top rim is rounded by a fillet of radius
+// r, both in quarters: the round pass records one through hole on the four
+// wall quarters and the four fillet quarters, all about one axis, from the
+// wall's diameter 2 q to the fillet's top 2 (q + r); the general pass
+// leaves that region to it and records nothing.
+TEST_F(CheckGeneralHoleTest, ARoundHoleWithAFilletedRimIsLeftToTheRoundPass)
+{
+    rimtest::RimPlateSize s;
+    s.q = 1.5;
+    for (bool bReverse : {false, true}) {
+        SCOPED_TRACE(bReverse ? "reversed" : "in order");
+        m_pzBody = NewBody();
+        rimtest::RoundRimBlock zBlock;
+        ASSERT_TRUE(rimtest::AddRoundRimBlock(m_pzBody, &zBlock, s, bReverse));
+        ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        ASSERT_EQ(0, General(10.0, 10.0));
+        const std::vector<Hole> v = Holes();
+        ASSERT_EQ(1u, v.size());
+        EXPECT_EQ(st_SetOf(zBlock.zHole.Faces()), v[0].sFace);
+        EXPECT_NEAR(2 * s.q, v[0].adD[0], 1e-6);
+        EXPECT_NEAR(2 * (s.q + s.r), v[0].adD[1], 1e-6);
+        EXPECT_EQ(SP_HOLE_TYPE_THROUGH, v[0].iType);
+        const GeneralHoles z = st_GeneralHoles(Body());
+        EXPECT_TRUE(z.vPocket.empty());
+        EXPECT_TRUE(z.vThrough.empty());
+        EXPECT_TRUE(z.vSlot.empty());
+    }
 }
 
 // A pocket cut into the lower top against a step: its rim is convex along

@@ -110,10 +110,12 @@ std::vector<std::vector<AX_ELEMENT*>> st_BoundaryLoops(std::vector<AX_ELEMENT*> 
     return vvLoop;
 }
 
+// The one SFace of the face; null for a face in none or several (a fillet
+// face or corner patch), which the callers skip.
 AX_ELEMENT* st_SFaceOf(AX_ELEMENT* pzFace)
 {
     AX_ELEMENT* pzSFace = nullptr;
-    if (ax_GetFaceSFace(pzFace, &pzSFace) != 0)
+    if (ax_GetFaceSFace(pzFace, &pzSFace) > 0)
         AX_RAISE("ax_GetFaceSFace");
     return pzSFace;
 }

@@ -216,8 +216,10 @@ int st_DetectThroughSlot(int nFace, AX_ELEMENT* const* apzFace, const ST_ROUND_S
         AX_CHECK(nFace >= 0 && (nFace == 0 || apzFace != nullptr));
         st_ElementIdSet setSFace;
         for (int i = 0; i < nFace; ++i) {
+            // A fillet face or corner patch lies in no S-face (a negative
+            // answer) and is left out.
             AX_ELEMENT* pzSFace = nullptr;
-            if (ax_GetFaceSFace(apzFace[i], &pzSFace) != 0)
+            if (ax_GetFaceSFace(apzFace[i], &pzSFace) > 0)
                 AX_RAISE("ax_GetFaceSFace");
             if (pzSFace != nullptr)
                 setSFace.insert(pzSFace);
