@@ -1,6 +1,7 @@
 // The binary interface between a host and a plug-in module: one exported
 // function hands out a constant header of entry functions.
-#pragma once
+#ifndef ZYQM_ABI_H
+#define ZYQM_ABI_H
 
 #include <cstddef>
 #include <cstdint>
@@ -40,4 +41,6 @@ static_assert(offsetof(zyqm1_header, module_name) == 8 && offsetof(zyqm1_header,
                   offsetof(zyqm1_header, result_size) == 88,
               "module header field offsets");
 
-constexpr uint64_t ZYQM_ABI_VERSION = 1;
+inline constexpr uint64_t ZYQM_ABI_VERSION = 1;
+
+#endif

@@ -2,7 +2,8 @@
 // the call that verifies and runs one method, and the handle that keeps the
 // plug-in's methods by name. Each plug-in instantiates them with a tag of its
 // own, so its Method and MethodError are types of its own.
-#pragma once
+#ifndef ZYQMOD_FRAME_H
+#define ZYQMOD_FRAME_H
 
 #include "zyqmod/zyqmod_v1.h"
 
@@ -157,3 +158,5 @@ private:
 };
 
 }  // namespace zyqmod
+
+#endif

@@ -1,6 +1,7 @@
 // What each plug-in gives the shared entry layer: its identity and its module
 // instance.
-#pragma once
+#ifndef ZYQMOD_MODULE_H
+#define ZYQMOD_MODULE_H
 
 #include "zyqmod/zyqmod_v1.h"
 
@@ -15,3 +16,5 @@ extern const char kModuleVersion[];
 std::unique_ptr<v1::Handle> CreateModuleHandle();
 
 }  // namespace zyqmod
+
+#endif

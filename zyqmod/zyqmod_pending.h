@@ -1,6 +1,7 @@
 // A registered method whose work is not built yet: it checks its arguments as
 // the finished method will and then refuses with "not available".
-#pragma once
+#ifndef ZYQMOD_PENDING_H
+#define ZYQMOD_PENDING_H
 
 #include "zyqmod/zyqmod_frame.h"
 #include "zyqmod/zyqmod_verify.h"
@@ -40,3 +41,5 @@ public:
 };
 
 }  // namespace zyqmod
+
+#endif

@@ -1,5 +1,6 @@
 // What the entry layer sees of a module instance and of a method call.
-#pragma once
+#ifndef ZYQMOD_V1_H
+#define ZYQMOD_V1_H
 
 #include <cstddef>
 #include <memory>
@@ -28,3 +29,5 @@ public:
 
 }  // namespace v1
 }  // namespace zyqmod
+
+#endif

@@ -1,5 +1,6 @@
 // The argument check every method with arguments runs before reading them.
-#pragma once
+#ifndef ZYQMOD_VERIFY_H
+#define ZYQMOD_VERIFY_H
 
 #include <flatbuffers/flatbuffers.h>
 
@@ -38,3 +39,5 @@ bool VerifyArguments(const uint8_t* data, size_t size)
 }
 
 }  // namespace zyqmod
+
+#endif

@@ -1,5 +1,6 @@
 // The base of every B-rep dump method and the error with which methods fail.
-#pragma once
+#ifndef PELLIX_METHOD_H
+#define PELLIX_METHOD_H
 
 #include "zyqmod/zyqmod_frame.h"
 
@@ -10,3 +11,5 @@ using Method = zyqmod::BasicMethod<PluginTag>;
 using MethodError = zyqmod::BasicMethodError<PluginTag>;
 
 }  // namespace pellix
+
+#endif
