@@ -7,6 +7,7 @@
 #include <dlfcn.h>
 #include <elf.h>
 
+#include <cctype>
 #include <cstring>
 #include <fstream>
 #include <iterator>
