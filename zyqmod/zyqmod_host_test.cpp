@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -111,6 +112,11 @@ const Plugin kPlugins[] = {
       "IsFaceTemporary", "IsVertexTemporary"},
      "GetFaceEdges", "GetBodies"},
 };
+
+void PrintTo(const Plugin& p, std::ostream* os)
+{
+    *os << p.name;
+}
 
 class Loaded {
 public:
@@ -330,6 +336,48 @@ TEST_P(ZyqmodHost, ThreadLastErrorStaysPerThread)
     EXPECT_EQ("method not invoked", Text(h->last_error()));
     h->destroy_call(call);
     h->destroy_call(other);
+    h->destroy_handle(handle);
+}
+
+// Threads failing at the same time with different texts each read their own,
+// while listing and creating calls on one shared handle.
+TEST_P(ZyqmodHost, ThreadsFailingTogetherKeepTheirOwnText)
+{
+    const Plugin& p = GetParam();
+    Loaded lib(p.path);
+    ASSERT_NE(nullptr, lib.get()) << dlerror();
+    const zyqm1_header* h = lib.get()();
+    zyqm1_handle__* handle = h->create_handle();
+    ASSERT_NE(nullptr, handle);
+    const auto valid = ElementArgs(true, true);
+    constexpr int kThreads = 4;
+    int mismatches[kThreads] = {};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            zyqm1_call__* call = h->create_call(handle, p.withArguments);
+            if (!call) {
+                mismatches[t] = -1;
+                return;
+            }
+            for (int i = 0; i < 200; ++i) {
+                // Even threads fail verification, odd ones reach the method.
+                const bool bad = (t + i) % 2 == 0;
+                h->invoke(call, bad ? nullptr : valid.data(), bad ? 0 : valid.size());
+                h->result_data(call);
+                const std::string text = Text(h->last_error());
+                if (text != (bad ? "invalid arguments" : "not available"))
+                    ++mismatches[t];
+                if (Text(h->method_name(handle, p.methods.size() - 1)) != p.methods.back() || h->last_error())
+                    ++mismatches[t];
+            }
+            h->destroy_call(call);
+        });
+    }
+    for (std::thread& t : threads)
+        t.join();
+    for (int t = 0; t < kThreads; ++t)
+        EXPECT_EQ(0, mismatches[t]) << "thread " << t;
     h->destroy_handle(handle);
 }
 
