@@ -118,6 +118,8 @@ void PrintTo(const Plugin& p, std::ostream* os)
     *os << p.name;
 }
 
+// Loads a plug-in for the rest of the process, as hosts keep theirs: the
+// kernel libraries it pulls in are not torn down between tests.
 class Loaded {
 public:
     explicit Loaded(const char* path) : lib_(dlopen(path, RTLD_NOW | RTLD_LOCAL))
@@ -125,13 +127,6 @@ public:
         if (lib_)
             get_ = reinterpret_cast<zyqm_get_header_fn>(dlsym(lib_, "zyqm_get_header"));
     }
-    ~Loaded()
-    {
-        if (lib_)
-            dlclose(lib_);
-    }
-    Loaded(const Loaded&) = delete;
-    Loaded& operator=(const Loaded&) = delete;
     zyqm_get_header_fn get() const { return get_; }
 
 private:
