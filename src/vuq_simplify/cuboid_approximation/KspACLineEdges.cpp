@@ -16,6 +16,7 @@
 #include "vuq_element/brep_edit/add_copy/ax_cretsr.h"
 #include "vuq_element/brep_edit/body_marks/ax_AddVertex.h"
 #include "vuq_element/brep_edit/body_marks/ax_AttachVertexToEdge.h"
+#include "vuq_element/brep_edit/body_marks/ax_deledg.h"
 #include "vuq_element/brep_edit/body_marks/ax_mrrkdx.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetUvcInfoInLoop.h"
 #include "vuq_element/brep_edit/create_delete/ax_getdir.h"
@@ -51,7 +52,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -140,6 +143,29 @@ struct StSurface {
     {
         nfFreGeo(reinterpret_cast<void**>(&pzPlane));
         nfFreNbf(&pzNurbs);
+    }
+};
+
+// A new face whose building fails before its neighbours were touched goes
+// again with the edges made for it, so no face without loop is left in
+// the shell.
+struct StNewFaceUndo {
+    AX_ELEMENT* pzFace = nullptr;
+    std::vector<AX_ELEMENT*> vEdge;
+    bool bArmed = true;
+    StNewFaceUndo() = default;
+    StNewFaceUndo(const StNewFaceUndo&) = delete;
+    StNewFaceUndo& operator=(const StNewFaceUndo&) = delete;
+    ~StNewFaceUndo()
+    {
+        if (!bArmed)
+            return;
+        // Edges in no loop yet go by themselves; those of the face's loop
+        // refuse here and go with the face.
+        for (AX_ELEMENT* pzEdge : vEdge)
+            ax_deledg(&pzEdge);
+        if (pzFace != nullptr)
+            sp_RemoveFaceAndRelatedEdge(&pzFace);
     }
 };
 
@@ -305,7 +331,10 @@ int st_AddNewSupplementalPlaneAlongLoop(AX_ELEMENT* pzBody, const SP_APPROXIMATE
             ax_GetFaceFirstTFace(pzFirstFace, &pzTFace) != 0 || ax_GetTFaceShell(pzTFace, &pzShell) != 0)
             AX_RAISE("ax_GetTFaceShell");
         AX_ELEMENT* pzNewFace = nullptr;
-        if (ax_addfac2(pzShell, pzTSur, iMaxFace + 1, 1, 0, 1, 1, 1, 1, &pzNewFace) != 0 || pzNewFace == nullptr)
+        StNewFaceUndo zUndo;
+        const int iAddRc = ax_addfac2(pzShell, pzTSur, iMaxFace + 1, 1, 0, 1, 1, 1, 1, &pzNewFace);
+        zUndo.pzFace = pzNewFace;
+        if (iAddRc != 0 || pzNewFace == nullptr)
             AX_RAISE("ax_addfac2");
 
         // Its vertices and segment edges; a segment that gets no edge
@@ -338,6 +367,7 @@ int st_AddNewSupplementalPlaneAlongLoop(AX_ELEMENT* pzBody, const SP_APPROXIMATE
                 }
                 continue;
             }
+            zUndo.vEdge.push_back(pzEdge);
             if (ax_AttachVertexToEdge(pzEdge, vVertex[k], vVertex[k1]) != 0)
                 AX_RAISE("ax_AttachVertexToEdge");
             if (k != kLongest && sp_MarkFilletWorkEdge(pzEdge, 1) != 0)
@@ -350,14 +380,19 @@ int st_AddNewSupplementalPlaneAlongLoop(AX_ELEMENT* pzBody, const SP_APPROXIMATE
                 vNewEdge.push_back(p);
         if (st_CreateTrimmingLoop4Face(static_cast<int>(vNewEdge.size()), vNewEdge.data(), pzNewFace) != 0)
             AX_RAISE("Util::CreateTrimmingLoop4Face");
+        zUndo.vEdge.clear();
         if (st_MakeFaceValid(pzNewFace) != 0) {
+            zUndo.bArmed = false;
             sp_RemoveFaceAndRelatedEdge(&pzNewFace);
             return -1;
         }
+        zUndo.bArmed = false;
 
         // Join the loop's edges to the new face.
         zTemp.Free();
         std::vector<AX_ELEMENT*> vRerouted;
+        std::map<std::pair<AX_ELEMENT*, AX_ELEMENT*>, AX_ELEMENT*> mapConnect;
+        std::vector<AX_ELEMENT*> vConnect;
         for (size_t k = 0; k < n; ++k) {
             AX_ELEMENT* const pzLoopEdge = vLoopEdge[k];
             StArray zEdgeUvc;
@@ -395,13 +430,19 @@ int st_AddNewSupplementalPlaneAlongLoop(AX_ELEMENT* pzBody, const SP_APPROXIMATE
                     }
                     continue;
                 }
-                AX_ELEMENT* pzEdge = st_NewLineEdge(adOld, adNew);
-                if (pzEdge == nullptr)
-                    AX_RAISE("ax_CreateEdgeOfLineWith2Points");
-                if (ax_AttachVertexToEdge(pzEdge, apzOld[e], apzNew[e]) != 0)
-                    AX_RAISE("ax_AttachVertexToEdge");
-                if (sp_MarkFilletWorkEdge(pzEdge, 1) != 0)
-                    AX_RAISE("sp_MarkFilletWorkEdge");
+                // Two loop edges meeting at a corner share its connecting
+                // edge, so both faces close on one edge.
+                AX_ELEMENT*& pzEdge = mapConnect[{apzOld[e], apzNew[e]}];
+                if (pzEdge == nullptr) {
+                    pzEdge = st_NewLineEdge(adOld, adNew);
+                    if (pzEdge == nullptr)
+                        AX_RAISE("ax_CreateEdgeOfLineWith2Points");
+                    vConnect.push_back(pzEdge);
+                    if (ax_AttachVertexToEdge(pzEdge, apzOld[e], apzNew[e]) != 0)
+                        AX_RAISE("ax_AttachVertexToEdge");
+                    if (sp_MarkFilletWorkEdge(pzEdge, 1) != 0)
+                        AX_RAISE("sp_MarkFilletWorkEdge");
+                }
                 apzConnect[e] = pzEdge;
             }
             if (vParallel[k])
@@ -436,6 +477,15 @@ int st_AddNewSupplementalPlaneAlongLoop(AX_ELEMENT* pzBody, const SP_APPROXIMATE
             if (st_DelUvcAndRelatedWF(pzFaceUvc) != 0)
                 AX_RAISE("st_DelUvcAndRelatedWF");
             vRerouted.push_back(pzFace);
+        }
+        // A connecting edge that only a face left unrouted would use is no
+        // wireframe to keep.
+        for (AX_ELEMENT* pzEdge : vConnect) {
+            StArray zEdgeUvc;
+            if (ax_GetEdgeAllUvc(pzEdge, &zEdgeUvc.n, &zEdgeUvc.apz) != 0)
+                AX_RAISE("ax_GetEdgeAllUvc");
+            if (zEdgeUvc.n == 0 && ax_deledg(&pzEdge) != 0)
+                AX_RAISE("ax_deledg");
         }
         // The new uv-curves get their 2D curves.
         for (AX_ELEMENT* pzFace : vRerouted)

@@ -65,13 +65,15 @@ protected:
         StepFixture::SetUp();
         ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 5, 0.01));
     }
-    void BuildOpenBox(int eAxis, bool bPlaneForms = true)
+    // With eSecond 0..2 the face at the largest coordinate of that axis
+    // goes too.
+    void BuildOpenBox(int eAxis, bool bPlaneForms = true, int eSecond = -1)
     {
         axtest::BrepBodyBuilder b = NewBuilder();
         m_zBox = steptest::AddPlainBox(b);
         double adTol[3] = {0, 0, 0};
         ASSERT_EQ(0, ax_GetTol(adTol));
-        AX_ELEMENT* pzOpen = nullptr;
+        AX_ELEMENT *pzOpen = nullptr, *pzSecond = nullptr;
         for (AX_ELEMENT* pzFace : m_zBox.vFace) {
             NF_SURFACE* pzSurface = nullptr;
             ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface));
@@ -81,9 +83,15 @@ protected:
             }
             if (OnMaxSide(pzFace, eAxis))
                 pzOpen = pzFace;
+            if (eSecond >= 0 && OnMaxSide(pzFace, eSecond))
+                pzSecond = pzFace;
         }
         ASSERT_NE(nullptr, pzOpen);
         ASSERT_EQ(0, sp_RemoveFaceAndRelatedEdge(&pzOpen));
+        if (eSecond >= 0) {
+            ASSERT_NE(nullptr, pzSecond);
+            ASSERT_EQ(0, sp_RemoveFaceAndRelatedEdge(&pzSecond));
+        }
         for (AX_ELEMENT* pzEdge : FreeEdges())
             ASSERT_EQ(0, sp_MarkFilletWorkEdge(pzEdge, 1));
     }
@@ -148,6 +156,37 @@ TEST_F(SupplementalPlaneTest, AnOpenBoxIsClosedAgain)
         }
         EXPECT_EQ(2, nAxis);
     }
+}
+
+// Two neighbouring faces gone: the loop's neighbours use all three axes.
+// Without force nothing happens. With force the axis of the shortest
+// neighbour edges (x, on a tie with z) gets a plane at the box's side,
+// the corners that fall together merge, and the loop left over the top
+// borders two axes only, so a second pass closes the box.
+TEST_F(SupplementalPlaneTest, ALoopAroundThreeAxesNeedsForce)
+{
+    BuildOpenBox(2, true, 0);
+    ASSERT_EQ(6u, FreeEdges().size());
+    ASSERT_EQ(4u, Count(AX_LIST_BODY_FACE));
+    SP_APPROXIMATE_CUBOID_OPTION zOpt{};
+    QrvErrorLogScope zLog;
+    std::vector<AX_ELEMENT*> vFree = FreeEdges();
+    ASSERT_EQ(0, st_AddNewSupplementalPlaneAlongLoopAllInBody(BodyElement(m_zBox), &zOpt, false));
+    EXPECT_EQ(6u, FreeEdges().size());
+    EXPECT_EQ(4u, Count(AX_LIST_BODY_FACE));
+    EXPECT_EQ(0, QrvErrorLogScope::Count());
+
+    ASSERT_EQ(0, st_AddNewSupplementalPlaneAlongLoopAllInBody(BodyElement(m_zBox), &zOpt, true));
+    EXPECT_EQ(5u, Count(AX_LIST_BODY_FACE));
+    EXPECT_EQ(4u, FreeEdges().size());
+    for (AX_ELEMENT* pzEdge : FreeEdges())
+        ASSERT_EQ(0, sp_MarkFilletWorkEdge(pzEdge, 1));
+    ASSERT_EQ(0, st_AddNewSupplementalPlaneAlongLoopAllInBody(BodyElement(m_zBox), &zOpt, false));
+    EXPECT_TRUE(FreeEdges().empty());
+    EXPECT_EQ(6u, Count(AX_LIST_BODY_FACE));
+    EXPECT_EQ(12u, Count(AX_LIST_BODY_EDGE));
+    EXPECT_EQ(8u, Count(AX_LIST_BODY_VERTEX));
+    EXPECT_NEAR(m_zBox.dVolume, steptest::PlanarBodyVolume(m_zBox.pzBody), 1e-9);
 }
 
 // A neighbour face without plane form gives no axis: the loop is refused
