@@ -9,5 +9,12 @@
 // vertices or a failed creation, logged).
 int sp_CreateEdgeConnectingVertices(AX_ELEMENT* pzBody, AX_ELEMENT* pzStart, AX_ELEMENT* pzEnd,
                                     AX_ELEMENT** ppzEdge);
+// The same where the two vertices may coincide: closer than model
+// tolerance 5, the next vertex is merged into the first, *ppzNextVtx
+// becomes null and no edge is made; otherwise the line edge gets the next
+// free edge id of the body. 0; 99 (null outputs, a failed read, merge or
+// creation, logged).
+int sp_CreateEdgeConnectingVertices(AX_ELEMENT* pzBody, AX_ELEMENT* pzFirstVtx, AX_ELEMENT** ppzNextVtx,
+                                    AX_ELEMENT** ppzConnectingEdge);
 
 #endif

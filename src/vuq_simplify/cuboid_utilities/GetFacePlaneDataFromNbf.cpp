@@ -1,0 +1,44 @@
+#include "vuq_simplify/cuboid_utilities/GetFacePlaneDataFromNbf.h"
+
+#include "mox_utility/base/KxuGuard.h"
+#include "vuq_access/element_access/body_model/ax_Raise.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+
+#include "nurbs/ac/ac_surface.h"
+
+#include <cmath>
+
+namespace {
+enum : int { ST_NBF_PLANE = 1 };
+}
+
+int GetFacePlaneDataFromNbf(AX_ELEMENT* pzFace, int* peAxis, int* piSign, double adOrigin[3])
+{
+    return KXU_GUARD_RC("GetFacePlaneDataFromNbf", 99, [&] {
+        NF_SURFACE* pzSurface = nullptr;
+        if (ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface) != 0 || pzSurface == nullptr)
+            AX_RAISE("ax_GetFaceSurfGeometryPtr");
+        int iType = 0;
+        if (ac_GetNbfType(pzSurface, &iType) != 0)
+            AX_RAISE("ac_GetNbfType");
+        if (iType != ST_NBF_PLANE)
+            return -1;
+        const NF_PLANE* pzPlane = nullptr;
+        if (ac_GetNbfConstPlane(pzSurface, &pzPlane) != 0 || pzPlane == nullptr)
+            AX_RAISE("ac_GetNbfConstPlane");
+        double adNormal[3] = {0, 0, 0}, adO[3] = {0, 0, 0};
+        if (ac_GetPlaneAll(pzPlane, adO, nullptr, nullptr, adNormal, nullptr, nullptr, nullptr, nullptr) != 0)
+            AX_RAISE("ac_GetPlaneAll");
+        int eAxis = std::fabs(adNormal[1]) > std::fabs(adNormal[0]) ? 1 : 0;
+        if (std::fabs(adNormal[2]) > std::fabs(adNormal[eAxis]))
+            eAxis = 2;
+        if (peAxis != nullptr)
+            *peAxis = eAxis;
+        if (piSign != nullptr)
+            *piSign = adNormal[eAxis] < 0.0 ? -1 : 1;
+        if (adOrigin != nullptr)
+            for (int i = 0; i < 3; ++i)
+                adOrigin[i] = adO[i];
+        return 0;
+    });
+}

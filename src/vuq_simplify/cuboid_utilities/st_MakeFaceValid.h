@@ -1,0 +1,10 @@
+// A new face's loops classified and turned as their types want.
+#ifndef ST_MAKE_FACE_VALID_H
+#define ST_MAKE_FACE_VALID_H
+
+#include "hdr/ax_ElementRecord.h"
+
+// 0; 99 when the loops cannot be classified or turned (logged).
+int st_MakeFaceValid(AX_ELEMENT* pzFace);
+
+#endif
