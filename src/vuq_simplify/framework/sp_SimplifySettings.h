@@ -107,6 +107,7 @@ enum SpSettingReset : int {
     X(SP_GROUP_OTHER, int, BossRibFlag3, 0, SP_RESET_VALUE, 0, 0, 1, 1)                                          \
     X(SP_GROUP_OTHER, int, BossRibFlag4, 0, SP_RESET_VALUE, 0, 0, SP_IMAX, 1)                                \
     X(SP_GROUP_OTHER, double, BossRibValue2, 10.0, SP_RESET_VALUE, 10.0, -SP_INF, SP_INF, 1)                          \
+    X(SP_GROUP_OTHER, double, BossChamferLength, 10.0, SP_RESET_VALUE, 10.0, -SP_INF, SP_INF, 1)                      \
     X(SP_GROUP_OTHER, double, MergeFaceTolerance, 0.01, SP_RESET_MODEL_TOL0, 0.01, -SP_INF, SP_INF, 1)                \
     X(SP_GROUP_OTHER, double, MergeFaceTolerance2, 0.01, SP_RESET_MODEL_TOL0, 0.01, -SP_INF, SP_INF, 1)               \
     X(SP_GROUP_OTHER, double, MergeFaceRatio, 1.96, SP_RESET_VALUE, 1.96, -SP_INF, SP_INF, 1)                         \
