@@ -1,0 +1,15 @@
+// Checks that boss recognition applies to faces and face groups around a
+// candidate boss.
+#ifndef ST_BOSS_CHECKS_H
+#define ST_BOSS_CHECKS_H
+
+#include "hdr/ax_ElementRecord.h"
+
+// On which side of the axis (a point and a direction) the face's mesh
+// normals point: 1 away from the axis, 0 toward it, -1 both or failure (an
+// error record, printed and cleared). Normals within dAngleDeg of square to
+// the direction to the axis decide nothing by themselves.
+int st_CheckFaceNormalDirectionAgainstAxis(double dTol, double dAngleDeg, AX_ELEMENT* pzFace,
+                                           const double adAxisPoint[3], const double adAxisDir[3]);
+
+#endif
