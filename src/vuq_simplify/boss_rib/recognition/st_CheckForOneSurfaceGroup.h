@@ -1,0 +1,41 @@
+// The boss check of one surface group (the trimmed surfaces sharing one
+// axis) and the writing of the boss and boss-step attributes.
+#ifndef ST_CHECK_FOR_ONE_SURFACE_GROUP_H
+#define ST_CHECK_FOR_ONE_SURFACE_GROUP_H
+
+#include "vuq_simplify/boss_rib/recognition/st_BossCheckRecords.h"
+#include "vuq_simplify/boss_rib/recognition/st_BossRecognitionData.h"
+
+#include <vector>
+
+namespace vuq_private_sp_CheckBoss_cpp {
+
+// Sorts the members' faces into hole and boss walls, offers the boss walls
+// largest first to the collectors and attributes every candidate that
+// passes the size and shape checks; several bosses may share the axis.
+// pvBossAttr (may be null) receives the boss attributes in creation order.
+// 0; 99 after an error record (attributes made before stay).
+int st_CheckForOneSurfaceGroup(const double adTol[3], double dDistTol, double dAngleTol, double dFilletTol,
+                               double dConvexAngle, AX_ELEMENT* pzVolume, const st_BossCheckOption* pzOption,
+                               const st_AxisData& zAxis, const std::vector<AX_ELEMENT*>& vMember,
+                               std::vector<AX_ELEMENT*>* pvBossAttr);
+
+// A boss attribute on the boss faces followed by the hole faces, with the
+// measures written at creation. Raises on failure.
+AX_ELEMENT* st_CreateBossAttribute(AX_ELEMENT* pzVolume, const st_FaceSet& zBossFaceSet,
+                                   const st_FaceSet& zHoleFaceSet, const st_MeasuredParams& zParams);
+
+// Appends each face of the set, in set order, to the attribute's element
+// list under the key; an empty set writes nothing. Raises on failure.
+void st_AddFaceSetToAttribute(AX_ELEMENT* pzAttr, const char* acKey, const st_FaceSet& zFaces);
+
+// Whether the two sets share an element.
+bool st_HasCommonFace(const st_FaceSet& zA, const st_FaceSet& zB);
+
+// |atan(dRadius / dAxial)| of the profile from (h0, r0) to (h1, r1) in
+// radians, as atan2 so that a flat profile gives pi / 2 and a point 0.
+double st_ProfileTaperAngle(double dH0, double dR0, double dH1, double dR1);
+
+} // namespace vuq_private_sp_CheckBoss_cpp
+
+#endif
