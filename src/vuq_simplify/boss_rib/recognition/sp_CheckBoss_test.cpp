@@ -1,0 +1,338 @@
+// Boss recognition on the plate with bosses and ribs built by the B-rep
+// factory: the entry points' refusals, the attribute writers read back
+// through the boss readers, and the geometric helpers of the collector
+// judged against the plate's hand-worked shape.
+#include "vuq_simplify/boss_rib/recognition/sp_CheckBoss.h"
+
+#include "vuq_simplify/boss_rib/BossRibPlateTestSupport.h"
+#include "vuq_simplify/boss_rib/attributes/sp_CreateBossAttr.h"
+#include "vuq_simplify/boss_rib/attributes/sp_GetInfoBossAttr.h"
+#include "vuq_simplify/boss_rib/attributes/sp_GetRelatedBossAttr.h"
+#include "vuq_simplify/boss_rib/recognition/st_CheckForOneSurfaceGroup.h"
+#include "vuq_simplify/boss_rib/recognition/st_CollectBossHoleFaceSet.h"
+
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
+#include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
+#include "vuq_utility/ax_Memory.h"
+
+#include "mox_utility/base/KxuException.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+using namespace vuq_private_sp_CheckBoss_cpp;
+
+namespace {
+
+class BossRecognitionTest : public axtest::BrepBodyFixture {
+protected:
+    brplate::Built Make(const brplate::Features& f = brplate::Features())
+    {
+        m_pzBody = NewBody();
+        brplate::BossRibPlateBuilder b(m_pzBody, m_d);
+        brplate::Built z = b.Build(f);
+        EXPECT_TRUE(z.bOk);
+        EXPECT_EQ(0, ax_GetTol(m_adTol));
+        return z;
+    }
+    AX_ELEMENT* Body() const { return m_pzBody; }
+    AX_ELEMENT* Volume() const
+    {
+        const std::vector<AX_ELEMENT*> v = axtest::BrepListOf(Body(), AX_LIST_BODY_VOLUME);
+        return v.empty() ? nullptr : v.front();
+    }
+    int BossCount() const
+    {
+        int n = -1;
+        AX_ELEMENT** apz = nullptr;
+        EXPECT_EQ(0, sp_GetAllBossAttrInBody(Body(), &n, &apz));
+        void* pv = apz;
+        ax_free(&pv);
+        return n;
+    }
+    // The use of the edge in the face.
+    static AX_ELEMENT* UseIn(AX_ELEMENT* pzEdge, AX_ELEMENT* pzFace)
+    {
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        EXPECT_EQ(0, ax_GetEdgeAllUvc(pzEdge, &n, &apz));
+        AX_ELEMENT* pzUse = nullptr;
+        for (int i = 0; i < n && pzUse == nullptr; ++i) {
+            AX_ELEMENT* pzOwner = nullptr;
+            EXPECT_EQ(0, ax_GetUvcFace(apz[i], &pzOwner));
+            if (pzOwner == pzFace)
+                pzUse = apz[i];
+        }
+        void* pv = apz;
+        ax_free(&pv);
+        return pzUse;
+    }
+    // The edge that the two faces share.
+    static AX_ELEMENT* CommonEdge(AX_ELEMENT* pzA, AX_ELEMENT* pzB)
+    {
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        EXPECT_EQ(0, ax_CollectAllEdgeInFace(pzA, &n, &apz));
+        AX_ELEMENT* pzCommon = nullptr;
+        for (int i = 0; i < n && pzCommon == nullptr; ++i) {
+            if (UseIn(apz[i], pzB) != nullptr)
+                pzCommon = apz[i];
+        }
+        void* pv = apz;
+        ax_free(&pv);
+        return pzCommon;
+    }
+    st_AxisData BossAxis(const double adCentre[2]) const
+    {
+        const double adPoint[3] = {adCentre[0], adCentre[1], 0.0}, adDir[3] = {0.0, 0.0, 1.0};
+        return st_AxisData(m_adTol[1], adPoint, adDir);
+    }
+
+    brplate::Dimensions m_d;
+    double m_adTol[3] = {0.0, 0.0, 0.0};
+    _AX_BODY* m_pzBody = nullptr;
+};
+
+TEST_F(BossRecognitionTest, AnEmptyDiameterRangeExaminesNothing)
+{
+    Make();
+    const double t1 = m_adTol[1];
+    const struct {
+        const char* acName;
+        double dMin, dMax;
+    } aCase[] = {
+        {"minimum above maximum", 5.0, 4.0},
+        {"maximum below the length tolerance", 0.0, 0.5 * t1},
+        {"negative maximum", -1.0, -0.5},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        for (int iMode = 0; iMode <= 2; ++iMode)
+            EXPECT_EQ(0, sp_CheckAllBossInVolume2(Volume(), c.dMin, c.dMax, 0.2, 1.0, 0.01, 0, 1, 1, iMode));
+        EXPECT_EQ(0, BossCount());
+    }
+}
+
+TEST_F(BossRecognitionTest, MissingElementsAreRefused)
+{
+    Make();
+    const double adPoint[3] = {1, 1, 0}, adDir[3] = {0, 0, 1};
+    int n = -1;
+    EXPECT_EQ(99, sp_CheckAllBossInVolume2(nullptr, 0.1, 10.0, 0.2, 1.0, 0.01, 0, 1, 1, 0));
+    EXPECT_EQ(99, sp_CheckAllBossInVolume(nullptr, 0.1, 10.0, 0.2, 1.0, 0.01, 0, 2));
+    EXPECT_EQ(99, sp_CheckAllBossInBody(nullptr, 0.2, 1.0, 0.1, 10.0));
+    EXPECT_EQ(99, sp_CheckAllBossInClassifiedFacesByAxis(-1, nullptr, Volume(), adPoint, adDir, 0.2, 1.0, 0.1, 10.0,
+                                                         1, 1, &n, nullptr));
+    EXPECT_EQ(99, sp_CheckAllBossInClassifiedFacesByAxis(1, nullptr, Volume(), adPoint, adDir, 0.2, 1.0, 0.1, 10.0,
+                                                         1, 1, &n, nullptr));
+    EXPECT_EQ(-1, n);
+    EXPECT_EQ(0, BossCount());
+}
+
+// The taper of a profile from (h0, r0) to (h1, r1) is |atan(dr / dh)|: a
+// profile without axial extent must not divide zero by zero.
+TEST(BossProfileTaperTest, TaperIsTheAbsoluteSlopeAngleForEveryProfile)
+{
+    const struct {
+        const char* acName;
+        double h0, r0, h1, r1, dTaper;
+    } aCase[] = {
+        {"cylinder", 0.4, 0.5, 1.4, 0.5, 0.0},
+        {"narrowing cone", 0.0, 0.6, 1.0, 0.5, std::atan(0.1)},
+        {"widening cone", 0.0, 0.5, 1.0, 0.6, std::atan(0.1)},
+        {"walked downwards", 1.0, 0.5, 0.0, 0.6, std::atan(0.1)},
+        {"45 degree chamfer", 2.0, 1.0, 2.5, 0.5, 0.25 * M_PI},
+        {"flat ring", 1.0, 0.3, 1.0, 0.6, 0.5 * M_PI},
+        {"a point", 1.0, 0.5, 1.0, 0.5, 0.0},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        const double d = st_ProfileTaperAngle(c.h0, c.r0, c.h1, c.r1);
+        ASSERT_FALSE(std::isnan(d));
+        EXPECT_NEAR(c.dTaper, d, 1e-12);
+    }
+}
+
+TEST_F(BossRecognitionTest, FaceSetsShareAFaceOnlyWhenOneIsInBoth)
+{
+    const brplate::Built z = Make();
+    const st_FaceSet zBoss = {z.zBoss.pzWall, z.zBoss.pzTop};
+    const struct {
+        const char* acName;
+        st_FaceSet zOther;
+        bool bCommon;
+    } aCase[] = {
+        {"empty", {}, false},
+        {"the plate", {z.zPlate.pzTop, z.zPlate.pzBottom}, false},
+        {"the top among others", {z.zPlate.pzTop, z.zBoss.pzTop, z.zStep.pzTop}, true},
+        {"itself", zBoss, true},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        EXPECT_EQ(c.bCommon, st_HasCommonFace(zBoss, c.zOther));
+        EXPECT_EQ(c.bCommon, st_HasCommonFace(c.zOther, zBoss));
+    }
+}
+
+// A boss attribute written by the recognition's writers reads back through
+// the boss readers: the boss faces then the hole faces attached, the
+// measures, and the face lists, an empty list left unwritten.
+TEST_F(BossRecognitionTest, WrittenBossAttributeReadsBack)
+{
+    const brplate::Built z = Make();
+    const brplate::SteppedBoss& s = z.zStep;
+    const st_FaceSet zBoss = {s.pzLowerWall, s.pzStep, s.pzUpperWall, s.pzTop};
+    const st_FaceSet zHole = {s.pzHoleWall, s.pzHoleFloor};
+    st_MeasuredParams M;
+    M.m_dHeight = 1.2;
+    M.m_dRootDiameter = 1.2;
+    M.m_dTopAreaHalfWidth = 0.2;
+    M.m_dTaperAngle = 0.0;
+    M.m_dHoleDepth = 0.4;
+    M.m_dHoleRootDiameter = 0.4;
+    const double adOrigin[3] = {5.0, 1.0, 0.0}, adDir[3] = {0.0, 0.0, 1.0};
+    for (int k = 0; k < 3; ++k) {
+        M.m_adAxisOrigin[k] = adOrigin[k];
+        M.m_adAxisDirection[k] = adDir[k];
+    }
+    AX_ELEMENT* pzAttr = st_CreateBossAttribute(Volume(), zBoss, zHole, M);
+    ASSERT_NE(nullptr, pzAttr);
+    st_AddFaceSetToAttribute(pzAttr, SP_KEY_BOSS_TOP_FACES, {s.pzTop});
+    st_AddFaceSetToAttribute(pzAttr, SP_KEY_BOSS_HOLE_FACES, zHole);
+    st_AddFaceSetToAttribute(pzAttr, SP_KEY_BOSS_TIP_FRINGE_FACES, {});
+
+    int nFace = 0;
+    AX_ELEMENT** apzFace = nullptr;
+    AX_ELEMENT* pzVolume = nullptr;
+    double dHeight = 0, dRoot = 0, dHalf = 0, dTaper = -1, dDepth = 0, dHoleRoot = 0, adO[3] = {}, adD[3] = {};
+    ASSERT_EQ(0, sp_GetInfoBossAttr2(pzAttr, &nFace, &apzFace, &pzVolume, &dHeight, &dRoot, &dHalf, &dTaper, &dDepth,
+                                     &dHoleRoot, adO, adD));
+    std::vector<AX_ELEMENT*> vExpected(zBoss.begin(), zBoss.end());
+    vExpected.insert(vExpected.end(), zHole.begin(), zHole.end());
+    EXPECT_EQ(vExpected, std::vector<AX_ELEMENT*>(apzFace, apzFace + nFace));
+    void* pv = apzFace;
+    ax_free(&pv);
+    EXPECT_EQ(Volume(), pzVolume);
+    EXPECT_DOUBLE_EQ(1.2, dHeight);
+    EXPECT_DOUBLE_EQ(1.2, dRoot);
+    EXPECT_DOUBLE_EQ(0.2, dHalf);
+    EXPECT_DOUBLE_EQ(0.0, dTaper);
+    EXPECT_DOUBLE_EQ(0.4, dDepth);
+    EXPECT_DOUBLE_EQ(0.4, dHoleRoot);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_DOUBLE_EQ(adOrigin[k], adO[k]);
+        EXPECT_DOUBLE_EQ(adDir[k], adD[k]);
+    }
+
+    const struct {
+        const char* acName;
+        int (*pfRead)(AX_ELEMENT*, int*, AX_ELEMENT***);
+        std::vector<AX_ELEMENT*> vFace;
+    } aList[] = {
+        {"top faces", sp_GetBossTopFaces, {s.pzTop}},
+        {"hole faces", sp_GetBossHoleFaces, std::vector<AX_ELEMENT*>(zHole.begin(), zHole.end())},
+        {"tip fringe faces", sp_GetBossTipFringeFaces, {}},
+    };
+    for (const auto& c : aList) {
+        SCOPED_TRACE(c.acName);
+        int n = -1;
+        AX_ELEMENT** apz = nullptr;
+        ASSERT_EQ(0, c.pfRead(pzAttr, &n, &apz));
+        EXPECT_EQ(c.vFace, std::vector<AX_ELEMENT*>(apz, apz + n));
+        void* pvList = apz;
+        ax_free(&pvList);
+    }
+    EXPECT_EQ(1, BossCount());
+}
+
+TEST_F(BossRecognitionTest, ABossAttributeNeedsAVolumeAndFaces)
+{
+    const brplate::Built z = Make();
+    const st_MeasuredParams M;
+    EXPECT_THROW(st_CreateBossAttribute(nullptr, {z.zBoss.pzWall}, {}, M), KxuException);
+    EXPECT_THROW(st_CreateBossAttribute(Volume(), {}, {}, M), KxuException);
+    EXPECT_THROW(st_AddFaceSetToAttribute(nullptr, SP_KEY_BOSS_TOP_FACES, {z.zBoss.pzTop}), KxuException);
+    EXPECT_EQ(0, BossCount());
+}
+
+// The face of an edge use stands above the edge along the axis: the wall
+// of the cylinder boss above its root circle, below its top circle.
+TEST_F(BossRecognitionTest, BottomEdgeIsWhereTheBossFaceStandsAboveTheEdge)
+{
+    const brplate::Built z = Make();
+    const brplate::CylinderBoss& b = z.zBoss;
+    AX_ELEMENT* pzTopCircle = CommonEdge(b.pzWall, b.pzTop);
+    ASSERT_NE(nullptr, pzTopCircle);
+    const double adUp[3] = {0, 0, 1}, adDown[3] = {0, 0, -1};
+    const struct {
+        const char* acName;
+        AX_ELEMENT* pzEdge;
+        AX_ELEMENT* pzFace;
+        const double* adAxis;
+        bool bBottom;
+    } aCase[] = {
+        {"wall over its root", b.pzRoot, b.pzWall, adUp, true},
+        {"wall under its root, axis turned", b.pzRoot, b.pzWall, adDown, false},
+        {"wall under its top circle", pzTopCircle, b.pzWall, adUp, false},
+        {"wall over its top circle, axis turned", pzTopCircle, b.pzWall, adDown, true},
+        {"plate top facing up", b.pzRoot, z.zPlate.pzTop, adUp, true},
+        {"top face facing up", pzTopCircle, b.pzTop, adUp, true},
+        {"top face against the turned axis", pzTopCircle, b.pzTop, adDown, false},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        AX_ELEMENT* pzUse = UseIn(c.pzEdge, c.pzFace);
+        ASSERT_NE(nullptr, pzUse);
+        EXPECT_EQ(c.bBottom, st_IsBottomEdgeOfBoss(m_adTol, 1.0, pzUse, c.adAxis));
+    }
+    EXPECT_FALSE(st_IsBottomEdgeOfBoss(m_adTol, 1.0, nullptr, adUp));
+}
+
+// Of the planes facing along the axis with an edge near it, the highest:
+// the cylinder boss's top over the plate's top, which meets the axis's
+// neighbourhood only at the boss's root.
+TEST_F(BossRecognitionTest, HighestPlaneAroundTheAxisIsTheBossTop)
+{
+    const brplate::Built z = Make();
+    const st_AxisData zAxis = BossAxis(m_d.adBossCentre);
+    const double dLimit = m_d.dBossRadius + 0.01;
+    const st_IsNearEdgeFromAxis zNear(m_adTol, dLimit, zAxis);
+    const double adUp[3] = {0, 0, 1};
+    const double dInf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* acName;
+        st_FaceSet zFaces;
+        int iSense;
+        st_FaceSet zHighest;
+        double dHeight;
+    } aCase[] = {
+        {"boss top over plate top", {z.zPlate.pzTop, z.zBoss.pzTop, z.vRib[0].pzTop}, 1, {z.zBoss.pzTop}, 1.4},
+        {"plate top alone", {z.zPlate.pzTop, z.vRib[0].pzTop}, 1, {z.zPlate.pzTop}, 0.4},
+        {"a rib top is far from the axis", {z.vRib[0].pzTop}, 1, {}, -dInf},
+        {"the wall is no plane", {z.zBoss.pzWall}, 1, {}, -dInf},
+        {"downwards only the plate bottom faces, far away", {z.zPlate.pzBottom, z.zBoss.pzTop}, -1, {}, -dInf},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        st_FaceSet zOut = {z.zStep.pzTop};
+        const double h = st_CollectHeighestVerticalPlaneAroundAxis(m_adTol, 0.01, 1.0, adUp, c.iSense, zNear,
+                                                                   c.zFaces, &zOut);
+        EXPECT_EQ(c.zHighest, zOut);
+        if (std::isinf(c.dHeight))
+            EXPECT_EQ(c.dHeight, h);
+        else
+            EXPECT_NEAR(c.dHeight, h, 1e-6);
+    }
+    EXPECT_TRUE(st_IsFaceEdgeAroundAxis(z.zPlate.pzTop, zNear));
+    EXPECT_FALSE(st_IsFaceEdgeAroundAxis(z.zPlate.pzBottom, zNear));
+    EXPECT_FALSE(st_IsFaceEdgeAroundAxis(z.zStep.pzTop, zNear));
+}
+
+} // namespace
