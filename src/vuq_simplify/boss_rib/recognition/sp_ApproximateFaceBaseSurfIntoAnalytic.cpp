@@ -50,7 +50,7 @@ int sp_ApproximateFaceBaseSurfIntoAnalytic(const double adTol[3], double dTol, A
         KXU_CHECK(pzGeometry != nullptr);
         NF_SURFACE* pzFound = nullptr;
         KXU_CALL(acName, "st_ApproximateSurfaceIntoAnalytic",
-                 st_ApproximateSurfaceIntoAnalytic(adTol, dTol, pzGeometry, bTorusAsGeneral, bMode31, &pzFound));
+                 vuq_private_sp_CheckBoss_cpp::st_ApproximateSurfaceIntoAnalytic(adTol, dTol, pzGeometry, bTorusAsGeneral, bMode31, &pzFound));
         const std::unique_ptr<NF_SURFACE, StNbfFree> pzApx(pzFound);
         if (gm_AttachAnalyticSurface(adTol, pzApx ? pzApx.get() : pzGeometry) != 0) {
             KXU_CALL(acName, "ac_SetNbfType", ac_SetNbfType(pzGeometry, 0));

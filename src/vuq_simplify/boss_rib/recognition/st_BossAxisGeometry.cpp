@@ -10,6 +10,8 @@
 #include <cmath>
 #include <memory>
 
+namespace vuq_private_sp_CheckBoss_cpp {
+
 namespace {
 
 struct StNbfFree {
@@ -21,6 +23,9 @@ using StNbfPtr = std::unique_ptr<NF_SURFACE, StNbfFree>;
 // with the plane in mode 31.
 constexpr int ST_APX_MODE_REVOLVED = 30;
 constexpr int ST_APX_MODE_WITH_PLANE = 31;
+
+// Below this axial extent a profile has no slope to follow.
+constexpr double ST_PROFILE_SPAN_MIN = 1e-12;
 
 } // namespace
 
@@ -89,3 +94,14 @@ bool st_CalcIntersectionOf2DLines(const double adTol[3], const double adLine1[4]
     adOut[1] = adLine1[1] + t * u[1];
     return true;
 }
+
+// A profile without axial extent has one radius to give: the top's.
+double st_SideFaceGroup::CalcRadiusByTopHeight(double dAxial) const
+{
+    const double dSpan = m_dBottom - m_dTop;
+    if (!(std::fabs(dSpan) >= ST_PROFILE_SPAN_MIN))
+        return m_dTopRadius;
+    return (m_dBottomRadius - m_dTopRadius) * (dAxial - m_dTop) / dSpan + m_dTopRadius;
+}
+
+} // namespace vuq_private_sp_CheckBoss_cpp

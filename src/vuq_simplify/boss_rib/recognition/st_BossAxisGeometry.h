@@ -3,7 +3,11 @@
 #ifndef ST_BOSS_AXIS_GEOMETRY_H
 #define ST_BOSS_AXIS_GEOMETRY_H
 
+#include "vuq_simplify/boss_rib/recognition/st_BossRecognitionData.h"
+
 #include "nurbs/zb/zb_types.h"
+
+namespace vuq_private_sp_CheckBoss_cpp {
 
 // The analytic surface that stands for a general one, in a new record the
 // caller frees with nfFreNbf (null when the surface is analytic already or
@@ -18,5 +22,7 @@ int st_ApproximateSurfaceIntoAnalytic(const double adTol[3], double dTol, NF_SUR
 // meet at adOut; false when they are parallel within adTol[1].
 bool st_CalcIntersectionOf2DLines(const double adTol[3], const double adLine1[4], const double adLine2[4],
                                   double adOut[2]);
+
+} // namespace vuq_private_sp_CheckBoss_cpp
 
 #endif

@@ -22,6 +22,8 @@
 
 namespace {
 
+using namespace vuq_private_sp_CheckBoss_cpp;
+
 class BossAxisGeometryTest : public axtest::BrepBodyFixture {
 protected:
     bosstower::Tower Build(const std::vector<bosstower::Tier>& vTier)

@@ -1,5 +1,7 @@
 #include "vuq_simplify/boss_rib/recognition/st_BossChecks.h"
 
+#include "vuq_simplify/boss_rib/recognition/st_BossCheckRecords.h"
+
 #include "vuq_access/element_access/body_model/ax_GetMeshData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_topology/face_shell_check/ax_PrepareMeshForFace.h"
@@ -8,11 +10,7 @@
 #include "ts_utility/ts_angle.h"
 #include "vecmath/hx_vector.h"
 
-namespace {
-
-constexpr double ST_DEG_PER_RAD = 57.29577951308232;
-
-} // namespace
+namespace vuq_private_sp_CheckBoss_cpp {
 
 int st_CheckFaceNormalDirectionAgainstAxis(double dTol, double dAngleDeg, AX_ELEMENT* pzFace,
                                            const double adAxisPoint[3], const double adAxisDir[3])
@@ -54,3 +52,5 @@ int st_CheckFaceNormalDirectionAgainstAxis(double dTol, double dAngleDeg, AX_ELE
     });
     return iResult;
 }
+
+} // namespace vuq_private_sp_CheckBoss_cpp

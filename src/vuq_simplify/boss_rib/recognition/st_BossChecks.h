@@ -3,7 +3,12 @@
 #ifndef ST_BOSS_CHECKS_H
 #define ST_BOSS_CHECKS_H
 
+#include "vuq_simplify/boss_rib/recognition/st_BossCheckRecords.h"
+#include "vuq_simplify/boss_rib/recognition/st_BossRecognitionData.h"
+
 #include "hdr/ax_ElementRecord.h"
+
+namespace vuq_private_sp_CheckBoss_cpp {
 
 // On which side of the axis (a point and a direction) the face's mesh
 // normals point: 1 away from the axis, 0 toward it, -1 both or failure (an
@@ -11,5 +16,7 @@
 // the direction to the axis decide nothing by themselves.
 int st_CheckFaceNormalDirectionAgainstAxis(double dTol, double dAngleDeg, AX_ELEMENT* pzFace,
                                            const double adAxisPoint[3], const double adAxisDir[3]);
+
+} // namespace vuq_private_sp_CheckBoss_cpp
 
 #endif

@@ -16,6 +16,8 @@
 
 namespace {
 
+using namespace vuq_private_sp_CheckBoss_cpp;
+
 class BossChecksTest : public axtest::BrepBodyFixture {
 protected:
     void SetUp() override

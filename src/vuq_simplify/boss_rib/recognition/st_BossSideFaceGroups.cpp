@@ -9,6 +9,8 @@
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/analysis/na_create_forms.h"
 
+namespace vuq_private_sp_CheckBoss_cpp {
+
 int st_GetRevFaceNormalDirection(double dTol, double dAngleDeg, AX_ELEMENT* pzFace)
 {
     static const char* const acName = "st_GetRevFaceNormalDirection";
@@ -43,3 +45,5 @@ int st_GetRevFaceNormalDirection(double dTol, double dAngleDeg, AX_ELEMENT* pzFa
         return iNormal;
     });
 }
+
+} // namespace vuq_private_sp_CheckBoss_cpp

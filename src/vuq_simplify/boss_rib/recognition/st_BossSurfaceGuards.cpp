@@ -15,6 +15,8 @@
 #include "nurbs/zb/zb_forms.h"
 #include "nurbs/zb/zb_record.h"
 
+namespace vuq_private_sp_CheckBoss_cpp {
+
 namespace {
 
 _AX_BODY* st_CommonBody(const char* acName, int n, AX_ELEMENT* const* apzFace)
@@ -177,3 +179,5 @@ void AutoRestoreSurfaceGeometry::Release()
             nfFreNbf(&z.pzCopy);
     m_aData.clear();
 }
+
+} // namespace vuq_private_sp_CheckBoss_cpp

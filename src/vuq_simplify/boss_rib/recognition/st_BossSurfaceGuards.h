@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace vuq_private_sp_CheckBoss_cpp {
+
 // Keeps each face's form code, rotation parameter, normal direction and a
 // copy of its analytic-form record; the destructor puts them back on every
 // face that still has the same surface, and records the others.
@@ -58,5 +60,7 @@ private:
     _AX_BODY* m_pzBody = nullptr;
     std::vector<Record> m_aData;
 };
+
+} // namespace vuq_private_sp_CheckBoss_cpp
 
 #endif

@@ -25,6 +25,8 @@
 
 namespace {
 
+using namespace vuq_private_sp_CheckBoss_cpp;
+
 class BossSurfaceGuardTest : public axtest::BrepBodyFixture {
 protected:
     bosstower::Tower Build()

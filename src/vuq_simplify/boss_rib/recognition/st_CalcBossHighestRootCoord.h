@@ -1,17 +1,18 @@
-// The root of a boss seen from the edges where its scanned faces meet faces outside it.
-#ifndef ST_CALCBOSSHIGHESTROOTCOORD_H
-#define ST_CALCBOSSHIGHESTROOTCOORD_H
+// The root of a boss seen from the edges where its walls meet the base.
+#ifndef ST_CALC_BOSS_HIGHEST_ROOT_COORD_H
+#define ST_CALC_BOSS_HIGHEST_ROOT_COORD_H
 
 #include "vuq_simplify/boss_rib/recognition/st_BossRecognitionData.h"
 
-#include <vector>
-
 namespace vuq_private_sp_CheckBoss_cpp {
 
-void st_CalcBossHighestRootCoord(const double adTol[3], double dFilletTol, double dAngleTol, double dFilletParam, int iSense,
-                                 const st_AxisData* pzAxis, const st_FaceSet& zBossFaces, double dLimitHeight,
-                                 const st_FaceSet& zScanFaces, bool bRevolvedOnly, double dDefaultRadius,
-                                 const st_FaceSet& zFilletFaces, double* pdRootHeight, double* pdRootRadius);
+// The root of a boss whose walls are zScanFaces, seen from the edges where
+// they meet faces outside the boss, never beyond dLimitHeight in iSense.
+void st_CalcBossHighestRootCoord(const double adTol[3], double dFilletTol, double dAngleTol, double dFilletParam,
+                                 int iSense, const st_AxisData* pzAxis, const st_FaceSet& zBossFaces,
+                                 double dLimitHeight, const st_FaceSet& zScanFaces, bool bRevolvedOnly,
+                                 double dDefaultRadius, const st_FaceSet& zFilletFaces, double* pdRootHeight,
+                                 double* pdRootRadius);
 
 } // namespace vuq_private_sp_CheckBoss_cpp
 

@@ -1,16 +1,18 @@
-// The root below a side face group, from the lowest edges whose face leans toward the axis.
-#ifndef ST_CALCBOSSLOWESTROOTCOORD_H
-#define ST_CALCBOSSLOWESTROOTCOORD_H
+// The root below a side face group, from its lowest leaning edges.
+#ifndef ST_CALC_BOSS_LOWEST_ROOT_COORD_H
+#define ST_CALC_BOSS_LOWEST_ROOT_COORD_H
 
 #include "vuq_simplify/boss_rib/recognition/st_BossRecognitionData.h"
 
-#include <vector>
-
 namespace vuq_private_sp_CheckBoss_cpp {
 
-bool st_CalcBossLowestRootCoord(const double adTol[3], double dLevelTol, double dAngleDeg, bool bUseGroupEnd, int iSense,
-                                const st_AxisData* pzAxis, const st_SideFaceGroup* pzGroup, const st_FaceSet& zFaces,
-                                const st_EdgeSet& zEdges, double* pdRootHeight, double* pdRootRadius);
+// The root below a side face group from the lowest edges of zEdges (in
+// iSense) whose face in zFaces leans toward the axis by more than
+// dAngleDeg; with bUseGroupEnd the group's own end when none does.
+bool st_CalcBossLowestRootCoord(const double adTol[3], double dLevelTol, double dAngleDeg, bool bUseGroupEnd,
+                                int iSense, const st_AxisData* pzAxis, const st_SideFaceGroup* pzGroup,
+                                const st_FaceSet& zFaces, const st_EdgeSet& zEdges, double* pdRootHeight,
+                                double* pdRootRadius);
 
 } // namespace vuq_private_sp_CheckBoss_cpp
 

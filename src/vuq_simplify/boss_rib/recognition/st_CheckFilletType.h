@@ -15,6 +15,14 @@ int st_CheckFilletType(const double adTol[3], double dFilletTol, double dAngleTo
                        AX_ELEMENT* pzFace, AX_ELEMENT* pzEdge, double* pdRadius, std::vector<AX_ELEMENT*>* pvEdges,
                        st_EdgeSet* pzOtherSide);
 
+// The kind a fillet or chamfer check found, kept only when pzEdge (when
+// given) lies on exactly one side (pzOtherSide, may be null, then gets the
+// other side's edges); the one or two boundary edges go to pvEdges (may be
+// null). 0 for kind 0.
+int st_FilterFilletOrChamferKind(int iKind, AX_ELEMENT* pzEdge, const int anRun[2],
+                                 AX_ELEMENT* const* const apzRun[2], AX_ELEMENT* const apzEnd[2],
+                                 std::vector<AX_ELEMENT*>* pvEdges, st_EdgeSet* pzOtherSide);
+
 } // namespace vuq_private_sp_CheckBoss_cpp
 
 #endif
