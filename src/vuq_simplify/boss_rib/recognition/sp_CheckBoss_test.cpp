@@ -10,6 +10,7 @@
 #include "vuq_simplify/boss_rib/attributes/sp_GetRelatedBossAttr.h"
 #include "vuq_simplify/boss_rib/recognition/st_CheckForOneSurfaceGroup.h"
 #include "vuq_simplify/boss_rib/recognition/st_CollectBossHoleFaceSet.h"
+#include "vuq_simplify/hole_recognition/RoundHoleDiscTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
@@ -20,9 +21,12 @@
 #include "vuq_utility/ax_Memory.h"
 
 #include "mox_utility/base/KxuException.h"
+#include "nurbs/ac/ac_surface.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -89,6 +93,19 @@ protected:
         ax_free(&pv);
         return pzCommon;
     }
+    // The form code and surface of every face of the body.
+    std::vector<std::pair<int, NF_SURFACE*>> Surfaces() const
+    {
+        std::vector<std::pair<int, NF_SURFACE*>> v;
+        for (AX_ELEMENT* pzFace : axtest::BrepListOf(Body(), AX_LIST_BODY_FACE)) {
+            NF_SURFACE* pzSurface = nullptr;
+            int iType = -1;
+            EXPECT_EQ(0, ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface));
+            EXPECT_EQ(0, ac_GetNbfType(pzSurface, &iType));
+            v.emplace_back(iType, pzSurface);
+        }
+        return v;
+    }
     st_AxisData BossAxis(const double adCentre[2]) const
     {
         const double adPoint[3] = {adCentre[0], adCentre[1], 0.0}, adDir[3] = {0.0, 0.0, 1.0};
@@ -134,6 +151,59 @@ TEST_F(BossRecognitionTest, MissingElementsAreRefused)
                                                          1, 1, &n, nullptr));
     EXPECT_EQ(-1, n);
     EXPECT_EQ(0, BossCount());
+}
+
+// Bodies without a boss get no attribute, and the guarded run leaves every
+// face its surface as it was: the plain plate, ribs alone, and round
+// plates with a blind and a through hole, whose outer wall stands on no
+// base.
+TEST_F(BossRecognitionTest, NothingIsRecordedWithoutABoss)
+{
+    const struct {
+        const char* acName;
+        bool bDisc;
+        brplate::Features f;
+        rhdisc::Kind eKind;
+    } aCase[] = {
+        {"plain plate", false, {false, false, 0}, rhdisc::Kind::Blind},
+        {"ribs only", false, {false, false, 2}, rhdisc::Kind::Blind},
+        {"blind hole", true, {}, rhdisc::Kind::Blind},
+        {"through hole", true, {}, rhdisc::Kind::Through},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        if (c.bDisc) {
+            m_pzBody = NewBody();
+            axtest::BrepBodyBuilder b(m_pzBody);
+            rhdisc::AddDisc(b, Body(), c.eKind, 0.5, 1.0);
+            ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        } else {
+            Make(c.f);
+        }
+        const auto vBefore = Surfaces();
+        EXPECT_EQ(0, sp_CheckAllBossInBody(Body(), 0.2, 1.0, 0.1, 10.0));
+        EXPECT_EQ(0, BossCount());
+        EXPECT_EQ(vBefore, Surfaces());
+    }
+}
+
+// Approximation mode 2 gives the faces their surface data back; mode 1
+// keeps the analytic forms it wrote (the boss wall becomes a cylinder).
+TEST_F(BossRecognitionTest, GuardedModeGivesSurfacesBackAndModeOneKeepsThem)
+{
+    const brplate::Built z = Make({true, false, 0});
+    const auto vBefore = Surfaces();
+    NF_SURFACE* pzWall = nullptr;
+    int iType = -1;
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(z.zBoss.pzWall, &pzWall));
+    ASSERT_EQ(0, ac_GetNbfType(pzWall, &iType));
+    ASSERT_NE(2, iType);
+    EXPECT_EQ(0, sp_CheckAllBossInVolume(Volume(), 0.1, 10.0, 0.2, 1.0, 0.01, 0, 2));
+    EXPECT_EQ(vBefore, Surfaces());
+    EXPECT_EQ(0, sp_CheckAllBossInVolume(Volume(), 0.1, 10.0, 0.2, 1.0, 0.01, 0, 1));
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(z.zBoss.pzWall, &pzWall));
+    ASSERT_EQ(0, ac_GetNbfType(pzWall, &iType));
+    EXPECT_EQ(2, iType);
 }
 
 // The taper of a profile from (h0, r0) to (h1, r1) is |atan(dr / dh)|: a
