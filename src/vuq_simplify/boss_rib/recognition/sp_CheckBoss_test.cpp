@@ -187,6 +187,151 @@ TEST_F(BossRecognitionTest, NothingIsRecordedWithoutABoss)
     }
 }
 
+// What one boss or boss-step attribute records.
+struct BossRecord {
+    int nFace = 0;
+    double dHeight = 0, dRootDiameter = 0, dTopDiameter = 0, dHalfWidth = 0, dTaper = 0, dHoleDepth = 0,
+           dHoleRoot = 0;
+    std::array<double, 3> adOrigin = {}, adDir = {}, adTopPoint = {};
+};
+
+BossRecord ReadBoss(AX_ELEMENT* pzAttr)
+{
+    BossRecord r;
+    AX_ELEMENT** apzFace = nullptr;
+    EXPECT_EQ(0, sp_GetInfoBossAttr2(pzAttr, &r.nFace, &apzFace, nullptr, &r.dHeight, &r.dRootDiameter,
+                                     &r.dHalfWidth, &r.dTaper, &r.dHoleDepth, &r.dHoleRoot, r.adOrigin.data(),
+                                     r.adDir.data()));
+    void* pv = apzFace;
+    ax_free(&pv);
+    EXPECT_EQ(0, sp_GetBossTopDiameter(pzAttr, &r.dTopDiameter));
+    EXPECT_EQ(0, sp_GetBossTopPointOnAxis(pzAttr, r.adTopPoint.data()));
+    return r;
+}
+
+void ExpectRecord(const BossRecord& zExpected, const BossRecord& r)
+{
+    EXPECT_EQ(zExpected.nFace, r.nFace);
+    const double e = 1e-6;
+    EXPECT_NEAR(zExpected.dHeight, r.dHeight, e);
+    EXPECT_NEAR(zExpected.dRootDiameter, r.dRootDiameter, e);
+    EXPECT_NEAR(zExpected.dTopDiameter, r.dTopDiameter, e);
+    EXPECT_NEAR(zExpected.dHalfWidth, r.dHalfWidth, e);
+    EXPECT_NEAR(zExpected.dTaper, r.dTaper, e);
+    EXPECT_NEAR(zExpected.dHoleDepth, r.dHoleDepth, e);
+    EXPECT_NEAR(zExpected.dHoleRoot, r.dHoleRoot, e);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(zExpected.adOrigin[k], r.adOrigin[k], e);
+        EXPECT_NEAR(zExpected.adDir[k], r.adDir[k], e);
+        EXPECT_NEAR(zExpected.adTopPoint[k], r.adTopPoint[k], e);
+    }
+}
+
+// The plate with a cylinder boss, a stepped boss with a blind hole and ribs
+// between them: each boss recorded once with its measures worked by hand
+// (heights from the plate's top, diameters of the walls, the stepped
+// boss's top ring between radii 0.2 and 0.4, its hole 0.4 deep), its steps
+// root first, and the same records when the body's faces are walked in
+// the other order. Enabled once the side face groups, the root condition
+// and the climb of the boss are built: until then they refuse.
+TEST_F(BossRecognitionTest, DISABLED_RecordsEachBossWithHandWorkedMeasures)
+{
+    // Boss faces plus hole faces; measures; steps.
+    BossRecord zCylinder;
+    zCylinder.nFace = 2;
+    zCylinder.dHeight = 1.0;
+    zCylinder.dRootDiameter = zCylinder.dTopDiameter = 1.0;
+    zCylinder.dHalfWidth = 0.5;
+    zCylinder.adOrigin = {1.0, 1.0, 0.0};
+    zCylinder.adDir = {0.0, 0.0, 1.0};
+    zCylinder.adTopPoint = {1.0, 1.0, 1.4};
+    BossRecord zStepped;
+    zStepped.nFace = 6;
+    zStepped.dHeight = 1.2;
+    zStepped.dRootDiameter = 1.2;
+    zStepped.dTopDiameter = 0.8;
+    zStepped.dHalfWidth = 0.2;
+    zStepped.dHoleDepth = 0.4;
+    zStepped.dHoleRoot = 0.4;
+    zStepped.adOrigin = {5.0, 1.0, 0.0};
+    zStepped.adDir = {0.0, 0.0, 1.0};
+    zStepped.adTopPoint = {5.0, 1.0, 1.6};
+    BossRecord zLowerStep = zStepped, zUpperStep = zStepped;
+    zLowerStep.nFace = 2;
+    zLowerStep.dHeight = 0.6;
+    zLowerStep.dRootDiameter = zLowerStep.dTopDiameter = 1.2;
+    zLowerStep.dHalfWidth = 0.6;
+    zLowerStep.dHoleDepth = zLowerStep.dHoleRoot = 0.0;
+    zLowerStep.adTopPoint = {5.0, 1.0, 1.0};
+    zUpperStep.nFace = 2;
+    zUpperStep.dHeight = 0.6;
+    zUpperStep.dRootDiameter = zUpperStep.dTopDiameter = 0.8;
+    zUpperStep.dHalfWidth = 0.4;
+    zUpperStep.dHoleDepth = zUpperStep.dHoleRoot = 0.0;
+    const std::vector<BossRecord> vCylinderSteps = {zCylinder};
+    const std::vector<BossRecord> vSteppedSteps = {zLowerStep, zUpperStep};
+
+    for (bool bReverse : {false, true}) {
+        SCOPED_TRACE(bReverse ? "faces walked backwards" : "faces in building order");
+        const brplate::Built z = Make();
+        if (bReverse) {
+            ASSERT_TRUE(brplate::ReverseFaceList(Body()));
+        }
+        const auto vBefore = Surfaces();
+        ASSERT_EQ(0, sp_CheckAllBossInBody(Body(), 0.2, 1.0, 0.1, 10.0));
+        EXPECT_EQ(vBefore, Surfaces());
+        int n = 0;
+        AX_ELEMENT** apzBoss = nullptr;
+        ASSERT_EQ(0, sp_GetAllBossAttrInBody(Body(), &n, &apzBoss));
+        std::vector<AX_ELEMENT*> vBoss(apzBoss, apzBoss + n);
+        void* pv = apzBoss;
+        ax_free(&pv);
+        ASSERT_EQ(2u, vBoss.size());
+        std::vector<BossRecord> vRecord;
+        for (AX_ELEMENT* p : vBoss)
+            vRecord.push_back(ReadBoss(p));
+        if (vRecord[0].adOrigin[0] > vRecord[1].adOrigin[0]) {
+            std::swap(vRecord[0], vRecord[1]);
+            std::swap(vBoss[0], vBoss[1]);
+        }
+        {
+            SCOPED_TRACE("cylinder boss");
+            ExpectRecord(zCylinder, vRecord[0]);
+        }
+        {
+            SCOPED_TRACE("stepped boss");
+            ExpectRecord(zStepped, vRecord[1]);
+        }
+        const std::vector<BossRecord>* apvSteps[2] = {&vCylinderSteps, &vSteppedSteps};
+        for (int i = 0; i < 2; ++i) {
+            int nStep = 0;
+            AX_ELEMENT** apzStep = nullptr;
+            ASSERT_EQ(0, sp_GetBossStepAttr(vBoss[static_cast<size_t>(i)], &nStep, &apzStep));
+            const std::vector<AX_ELEMENT*> vStep(apzStep, apzStep + nStep);
+            void* pvStep = apzStep;
+            ax_free(&pvStep);
+            ASSERT_EQ(apvSteps[i]->size(), vStep.size());
+            for (size_t k = 0; k < vStep.size(); ++k) {
+                SCOPED_TRACE(k);
+                ExpectRecord((*apvSteps[i])[k], ReadBoss(vStep[k]));
+            }
+        }
+        int nTop = 0;
+        AX_ELEMENT** apzTop = nullptr;
+        ASSERT_EQ(0, sp_GetBossTopFaces(vBoss[0], &nTop, &apzTop));
+        EXPECT_EQ(std::vector<AX_ELEMENT*>{z.zBoss.pzTop}, std::vector<AX_ELEMENT*>(apzTop, apzTop + nTop));
+        pv = apzTop;
+        ax_free(&pv);
+        int nHole = 0;
+        AX_ELEMENT** apzHole = nullptr;
+        ASSERT_EQ(0, sp_GetBossHoleFaces(vBoss[1], &nHole, &apzHole));
+        st_FaceSet zHole(apzHole, apzHole + nHole);
+        pv = apzHole;
+        ax_free(&pv);
+        EXPECT_EQ((st_FaceSet{z.zStep.pzHoleWall, z.zStep.pzHoleFloor}), zHole);
+    }
+}
+
 // Approximation mode 2 gives the faces their surface data back; mode 1
 // keeps the analytic forms it wrote (the boss wall becomes a cylinder).
 TEST_F(BossRecognitionTest, GuardedModeGivesSurfacesBackAndModeOneKeepsThem)
