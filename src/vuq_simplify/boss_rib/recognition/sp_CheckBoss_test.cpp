@@ -467,6 +467,94 @@ TEST_F(BossRecognitionTest, WrittenBossAttributeReadsBack)
     EXPECT_EQ(1, BossCount());
 }
 
+// An accepted stepped boss written with its steps: the boss's face lists,
+// top diameter and top point on the axis, and one step attribute per step,
+// root first, each with its faces and hand-set measures, the taper taken
+// from its first wall and the hole values 0.
+TEST_F(BossRecognitionTest, WrittenBossWithStepsReadsBack)
+{
+    const brplate::Built z = Make();
+    const brplate::SteppedBoss& s = z.zStep;
+    const st_AxisData zAxis = BossAxis(m_d.adStepCentre);
+    st_BossCandidate c;
+    c.zBoss = {s.pzLowerWall, s.pzStep, s.pzUpperWall, s.pzTop};
+    c.zTop = {s.pzTop};
+    c.zHole = {s.pzHoleWall, s.pzHoleFloor};
+    st_MeasuredParams& M = c.zParams;
+    M.m_dHeight = 1.2;
+    M.m_dRootDiameter = 1.2;
+    M.m_dTopDiameter = 0.8;
+    M.m_dTopAreaHalfWidth = 0.2;
+    M.m_dHoleDepth = 0.4;
+    M.m_dHoleRootDiameter = 0.4;
+    M.m_dTopCoord = 1.6;
+    for (int k = 0; k < 3; ++k) {
+        M.m_adAxisOrigin[k] = zAxis.m_adOrigin[k];
+        M.m_adAxisDirection[k] = zAxis.m_adDirection[k];
+    }
+    const struct {
+        AX_ELEMENT *pzWall, *pzTop;
+        double dRoot, dTop, dRadius;
+    } aStep[] = {{s.pzLowerWall, s.pzStep, 0.4, 1.0, 0.6}, {s.pzUpperWall, s.pzTop, 1.0, 1.6, 0.4}};
+    for (const auto& a : aStep) {
+        st_OuterStepInfo zStep(st_SideFaceGroup(m_adTol[1], m_adTol[1], a.pzWall, zAxis));
+        zStep.m_zTopFaces = {a.pzTop};
+        zStep.m_zStepFaces.insert(a.pzTop);
+        zStep.m_dRootCoord = a.dRoot;
+        zStep.m_dTopCoord = a.dTop;
+        zStep.m_dRootRadius = zStep.m_dTopRadius = a.dRadius;
+        c.vStep.push_back(zStep);
+    }
+    std::vector<AX_ELEMENT*> vMade;
+    st_WriteBossAttributes(Volume(), c, &vMade);
+    ASSERT_EQ(1u, vMade.size());
+    EXPECT_EQ(1, BossCount());
+
+    double dTopDiameter = 0, adTop[3] = {};
+    EXPECT_EQ(0, sp_GetBossTopDiameter(vMade[0], &dTopDiameter));
+    EXPECT_NEAR(0.8, dTopDiameter, 1e-12);
+    EXPECT_EQ(0, sp_GetBossTopPointOnAxis(vMade[0], adTop));
+    const double adTopExpected[3] = {5.0, 1.0, 1.6};
+    for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(adTopExpected[k], adTop[k], 1e-9);
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    ASSERT_EQ(0, sp_GetBossStepAttr(vMade[0], &n, &apz));
+    const std::vector<AX_ELEMENT*> vStep(apz, apz + n);
+    void* pv = apz;
+    ax_free(&pv);
+    ASSERT_EQ(2u, vStep.size());
+    for (size_t k = 0; k < vStep.size(); ++k) {
+        SCOPED_TRACE(k);
+        const auto& a = aStep[k];
+        int nFace = 0;
+        AX_ELEMENT** apzFace = nullptr;
+        double dHeight = -1, dRoot = -1, dHalf = -1, dTaper = -1, dDepth = -1, dHoleRoot = -1;
+        double adO[3] = {}, adD[3] = {}, adStepTop[3] = {}, dStepTopDiameter = -1;
+        ASSERT_EQ(0, sp_GetInfoBossAttr2(vStep[k], &nFace, &apzFace, nullptr, &dHeight, &dRoot, &dHalf, &dTaper,
+                                         &dDepth, &dHoleRoot, adO, adD));
+        EXPECT_EQ((st_FaceSet{a.pzWall, a.pzTop}), st_FaceSet(apzFace, apzFace + nFace));
+        pv = apzFace;
+        ax_free(&pv);
+        EXPECT_NEAR(0.6, dHeight, 1e-12);
+        EXPECT_NEAR(2.0 * a.dRadius, dRoot, 1e-12);
+        EXPECT_NEAR(a.dRadius, dHalf, 1e-12);
+        EXPECT_NEAR(0.0, dTaper, 1e-3);
+        EXPECT_EQ(0.0, dDepth);
+        EXPECT_EQ(0.0, dHoleRoot);
+        EXPECT_EQ(0, sp_GetBossTopDiameter(vStep[k], &dStepTopDiameter));
+        EXPECT_NEAR(2.0 * a.dRadius, dStepTopDiameter, 1e-12);
+        EXPECT_EQ(0, sp_GetBossTopPointOnAxis(vStep[k], adStepTop));
+        EXPECT_NEAR(a.dTop, adStepTop[2], 1e-9);
+        int nTop = 0;
+        AX_ELEMENT** apzTop = nullptr;
+        ASSERT_EQ(0, sp_GetBossTopFaces(vStep[k], &nTop, &apzTop));
+        EXPECT_EQ(std::vector<AX_ELEMENT*>{a.pzTop}, std::vector<AX_ELEMENT*>(apzTop, apzTop + nTop));
+        pv = apzTop;
+        ax_free(&pv);
+    }
+}
+
 TEST_F(BossRecognitionTest, ABossAttributeNeedsAVolumeAndFaces)
 {
     const brplate::Built z = Make();

@@ -63,17 +63,9 @@ double st_LargerRadius(const st_SideFaceGroup& g)
     return std::max(g.m_dBottomRadius, g.m_dTopRadius);
 }
 
-// The working sets of one candidate.
-struct st_Candidate {
-    st_FaceSet zBoss, zTop, zHole, zRootFringe, zTipFringe;
-    st_EdgeSet zBottomEdges;
-    st_MeasuredParams zParams;
-    std::vector<st_OuterStepInfo> vStep;
-};
-
 // The size and shape checks of an accepted candidate.
 bool st_IsAcceptable(const double adTol[3], double e, const st_BossCheckOption& zOption, const st_AxisData& zAxis,
-                     const st_Candidate& z)
+                     const st_BossCandidate& z)
 {
     const double t1 = adTol[1];
     const double R = z.zParams.m_dRootDiameter, H = z.zParams.m_dHeight;
@@ -87,8 +79,9 @@ bool st_IsAcceptable(const double adTol[3], double e, const st_BossCheckOption& 
            st_CheckBossTopology(adTol, e, R, &zAxis, z.zBoss, z.zHole, z.zBottomEdges);
 }
 
-// The boss and its steps written as attributes.
-void st_WriteBoss(AX_ELEMENT* pzVolume, const st_Candidate& z, std::vector<AX_ELEMENT*>* pvBossAttr)
+} // namespace
+
+void st_WriteBossAttributes(AX_ELEMENT* pzVolume, const st_BossCandidate& z, std::vector<AX_ELEMENT*>* pvBossAttr)
 {
     const st_MeasuredParams& M = z.zParams;
     AX_ELEMENT* const pzBoss = st_CreateBossAttribute(pzVolume, z.zBoss, z.zHole, M);
@@ -140,8 +133,6 @@ void st_WriteBoss(AX_ELEMENT* pzVolume, const st_Candidate& z, std::vector<AX_EL
         pzQox3->InsertElementProperty(SP_KEY_BOSS_STEP_ATTR, vuq::KacElementCast::GetElementForAttrUse(pzStep, true));
     }
 }
-
-} // namespace
 
 double st_ProfileTaperAngle(double dH0, double dR0, double dH1, double dR1)
 {
@@ -237,7 +228,7 @@ int st_CheckForOneSurfaceGroup(const double adTol[3], double dDistTol, double dA
         for (;;) {
             if (zOuter.empty() && zTorus.empty())
                 return 0;
-            st_Candidate z;
+            st_BossCandidate z;
             if (zOuter.empty()) {
                 const st_SideFaceGroup g = zTorus.front();
                 zTorus.pop_front();
@@ -267,7 +258,7 @@ int st_CheckForOneSurfaceGroup(const double adTol[3], double dDistTol, double dA
             zUsedTop.insert(z.zTop.begin(), z.zTop.end());
             if (!st_IsAcceptable(adTol, e, zOption, zAxis, z))
                 continue;
-            st_WriteBoss(pzVolume, z, pvBossAttr);
+            st_WriteBossAttributes(pzVolume, z, pvBossAttr);
         }
     });
 }

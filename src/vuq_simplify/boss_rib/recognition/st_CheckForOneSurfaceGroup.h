@@ -20,6 +20,23 @@ int st_CheckForOneSurfaceGroup(const double adTol[3], double dDistTol, double dA
                                const st_AxisData& zAxis, const std::vector<AX_ELEMENT*>& vMember,
                                std::vector<AX_ELEMENT*>* pvBossAttr);
 
+// The working sets of one candidate: every boss face (side, top, fringe and
+// root faces), the top, hole, root fringe and tip fringe faces, the edges
+// where the boss meets its base, the measures and the steps root first.
+struct st_BossCandidate {
+    st_FaceSet zBoss, zTop, zHole, zRootFringe, zTipFringe;
+    st_EdgeSet zBottomEdges;
+    st_MeasuredParams zParams;
+    std::vector<st_OuterStepInfo> vStep;
+};
+
+// An accepted candidate written: the boss attribute (appended to
+// pvBossAttr, may be null, right after its creation) with its face lists,
+// top diameter and top point, then one boss-step attribute per step, each
+// referenced from the boss in step order. Raises on failure; what was
+// made before stays.
+void st_WriteBossAttributes(AX_ELEMENT* pzVolume, const st_BossCandidate& z, std::vector<AX_ELEMENT*>* pvBossAttr);
+
 // A boss attribute on the boss faces followed by the hole faces, with the
 // measures written at creation. Raises on failure.
 AX_ELEMENT* st_CreateBossAttribute(AX_ELEMENT* pzVolume, const st_FaceSet& zBossFaceSet,
