@@ -2,13 +2,21 @@
 
 #include "vuq_simplify/boss_rib/recognition/st_BossCheckRecords.h"
 
+#include "vuq_simplify/boss_rib/recognition/st_BossCheckError.h"
+#include "vuq_simplify/boss_rib/recognition/st_BossFaceSetQueries.h"
+
 #include "vuq_access/element_access/body_model/ax_GetMeshData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_topology/face_shell_check/ax_PrepareMeshForFace.h"
 
 #include "mox_utility/base/KxuGuard.h"
+#include "nurbs/ac/ac_curve.h"
+#include "nurbs/nw/nw_length.h"
 #include "ts_utility/ts_angle.h"
 #include "vecmath/hx_vector.h"
+
+#include <cmath>
 
 namespace vuq_private_sp_CheckBoss_cpp {
 
@@ -51,6 +59,42 @@ int st_CheckFaceNormalDirectionAgainstAxis(double dTol, double dAngleDeg, AX_ELE
             iResult = dMin + dMax >= 180.0 ? 1 : 0;
     });
     return iResult;
+}
+
+int st_CheckAxisDirection(const double adTol[3], double dAngleDeg, const st_AxisData* pzAxis,
+                          const st_FaceSet& zFaces, const st_EdgeSet& zEdges)
+{
+    return KXU_GUARD("st_CheckAxisDirection", [&]() -> int {
+        KXU_CHECK(pzAxis != nullptr);
+        const ZB_TOL zTol = {adTol[0], adTol[1], adTol[2]};
+        double dSumCosLength = 0.0, dSumLength = 0.0;
+        bool bAny = false;
+        for (AX_ELEMENT* pzEdge : zEdges) {
+            NW_CURVE* pzCurve = nullptr;
+            ST_BOSS_CALL("ax_GetEdgeGeometryPtr", ax_GetEdgeGeometryPtr(pzEdge, &pzCurve));
+            double t0 = 0.0, t1 = 0.0;
+            ST_BOSS_CALL("ac_GetNbcParamRange", ac_GetNbcParamRange(pzCurve, &t0, &t1));
+            AX_ELEMENT* pzFace = st_GetEdgeConnectedFaceInSet(pzEdge, zFaces);
+            if (pzFace == nullptr)
+                continue;
+            double adN[3] = {0, 0, 0}, n[3] = {0, 0, 0};
+            ST_BOSS_CALL("st_GetCurveFaceNormalVector",
+                         st_GetCurveFaceNormalVector(adTol, 0.5 * (t0 + t1), pzEdge, pzFace, adN));
+            hxVecNrm(adTol[1], adN, n);
+            double dLength = 0.0;
+            ST_BOSS_CALL("nwLenNbs", nwLenNbs(&zTol, t0, t1, pzCurve, &dLength));
+            dSumCosLength += hxVecDot(n, pzAxis->m_adDirection) * dLength;
+            dSumLength += dLength;
+            bAny = true;
+        }
+        if (!bAny || !(dSumLength > 0.0))
+            return -1;
+        // The mean cosine is held against the angle in radians itself.
+        const double q = dSumCosLength / dSumLength;
+        if (std::fabs(q) < dAngleDeg * M_PI / 180.0)
+            return 0;
+        return q > 0.0 ? 1 : -1;
+    });
 }
 
 } // namespace vuq_private_sp_CheckBoss_cpp

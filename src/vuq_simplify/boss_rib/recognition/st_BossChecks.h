@@ -17,6 +17,13 @@ namespace vuq_private_sp_CheckBoss_cpp {
 int st_CheckFaceNormalDirectionAgainstAxis(double dTol, double dAngleDeg, AX_ELEMENT* pzFace,
                                            const double adAxisPoint[3], const double adAxisDir[3]);
 
+// The sense along the axis in which the faces of zFaces at the edges of
+// zEdges look, weighted by edge length: +1, -1, or 0 when the mean cosine
+// lies below dAngleDeg in radians; -1 when no edge has a face in the set.
+// Throws after an error record.
+int st_CheckAxisDirection(const double adTol[3], double dAngleDeg, const st_AxisData* pzAxis,
+                          const st_FaceSet& zFaces, const st_EdgeSet& zEdges);
+
 } // namespace vuq_private_sp_CheckBoss_cpp
 
 #endif
