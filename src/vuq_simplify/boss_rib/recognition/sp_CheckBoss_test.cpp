@@ -332,6 +332,50 @@ TEST_F(BossRecognitionTest, DISABLED_RecordsEachBossWithHandWorkedMeasures)
     }
 }
 
+// The classified-face entry on the round plate with a blind hole: the
+// faces of its one axis (the hole wall given twice) hold no boss, the
+// outer wall standing on no base; nothing is handed out, with or without
+// the count.
+TEST_F(BossRecognitionTest, ClassifiedFacesOfAHoledPlateHoldNoBoss)
+{
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    const rhdisc::Disc z = rhdisc::AddDisc(b, Body(), rhdisc::Kind::Blind, 0.5, 1.0);
+    ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    std::vector<AX_ELEMENT*> vFace = {z.vHole[0], z.vOther[0], z.vHole[0]};
+    const double adPoint[3] = {0, 0, 0}, adDir[3] = {0, 0, 1};
+    int n = -1;
+    AX_ELEMENT** apz = reinterpret_cast<AX_ELEMENT**>(&n);
+    EXPECT_EQ(0, sp_CheckAllBossInClassifiedFacesByAxis(static_cast<int>(vFace.size()), vFace.data(), Volume(),
+                                                        adPoint, adDir, 0.2, 1.0, 0.1, 10.0, 1, 1, &n, &apz));
+    EXPECT_EQ(0, n);
+    EXPECT_EQ(nullptr, apz);
+    EXPECT_EQ(0, sp_CheckAllBossInClassifiedFacesByAxis(static_cast<int>(vFace.size()), vFace.data(), Volume(),
+                                                        adPoint, adDir, 0.2, 1.0, 0.1, 10.0, 1, 1, nullptr, nullptr));
+    EXPECT_EQ(0, BossCount());
+}
+
+// The classified-face entry on the cylinder boss's faces: one boss
+// attribute, handed out in an array. Enabled with the climb of the boss.
+TEST_F(BossRecognitionTest, DISABLED_ClassifiedFacesOfTheCylinderBossGiveOneBoss)
+{
+    const brplate::Built z = Make({true, false, 0});
+    std::vector<AX_ELEMENT*> vFace = {z.zBoss.pzWall};
+    const double adPoint[3] = {1, 1, 0}, adDir[3] = {0, 0, 1};
+    int n = -1;
+    AX_ELEMENT** apz = nullptr;
+    ASSERT_EQ(0, sp_CheckAllBossInClassifiedFacesByAxis(1, vFace.data(), Volume(), adPoint, adDir, 0.2, 1.0, 0.1,
+                                                        10.0, 1, 1, &n, &apz));
+    ASSERT_EQ(1, n);
+    ASSERT_NE(nullptr, apz);
+    const BossRecord r = ReadBoss(apz[0]);
+    void* pv = apz;
+    ax_free(&pv);
+    EXPECT_NEAR(1.0, r.dHeight, 1e-6);
+    EXPECT_NEAR(1.0, r.dRootDiameter, 1e-6);
+    EXPECT_EQ(1, BossCount());
+}
+
 // Approximation mode 2 gives the faces their surface data back; mode 1
 // keeps the analytic forms it wrote (the boss wall becomes a cylinder).
 TEST_F(BossRecognitionTest, GuardedModeGivesSurfacesBackAndModeOneKeepsThem)
