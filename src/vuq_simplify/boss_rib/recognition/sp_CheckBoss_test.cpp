@@ -18,6 +18,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
+#include "vuq_utility/ax_CheckInterrupt.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "mox_utility/base/KxuException.h"
@@ -393,6 +394,28 @@ TEST_F(BossRecognitionTest, GuardedModeGivesSurfacesBackAndModeOneKeepsThem)
     ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(z.zBoss.pzWall, &pzWall));
     ASSERT_EQ(0, ac_GetNbfType(pzWall, &iType));
     EXPECT_EQ(2, iType);
+}
+
+int AskToStop()
+{
+    return 1;
+}
+
+// A user who asks to stop ends the volume check with 99 before any group
+// is checked; the guarded mode still gives every face its surface back,
+// and the caller's callback and a clear status come back afterwards.
+TEST_F(BossRecognitionTest, AnInterruptEndsTheCheckWithTheSurfacesGivenBack)
+{
+    Make();
+    const auto vBefore = Surfaces();
+    const AX_INTERRUPT_CALLBACK pfSaved = ax_SetInterruptCallback(AskToStop);
+    const int iRc = sp_CheckAllBossInVolume(Volume(), 0.1, 10.0, 0.2, 1.0, 0.01, 0, 2);
+    ax_SetInterruptCallback(pfSaved);
+    EXPECT_EQ(AX_INTERRUPT_ABORTED, ax_GetInterruptStatus());
+    ax_SetInterruptStatus(0);
+    EXPECT_EQ(99, iRc);
+    EXPECT_EQ(vBefore, Surfaces());
+    EXPECT_EQ(0, BossCount());
 }
 
 // The taper of a profile from (h0, r0) to (h1, r1) is |atan(dr / dh)|: a
