@@ -6,12 +6,17 @@
 #include "vuq_simplify/boss_rib/recognition/sp_ApproximateFaceBaseSurfIntoAnalytic.h"
 #include "vuq_simplify/boss_rib/recognition/sp_GetAxisFromAnalytic.h"
 #include "vuq_simplify/boss_rib/recognition/st_BossSurfaceGuards.h"
+#include "vuq_simplify/boss_rib/recognition/st_BossFaceSetQueries.h"
+#include "vuq_simplify/boss_rib/recognition/st_CalcFaceAxisData.h"
+#include "vuq_simplify/boss_rib/recognition/st_IsParallelEdgeToAxis.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "testing/ErrorLogScope.h"
 
 #include "nurbs/ac/ac_surface.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_utility/ax_Memory.h"
 #include "nurbs/analysis/na_create_forms.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +141,76 @@ TEST_F(BossAxisGeometryTest, ApproximatedWallsGiveTheirAxis)
     EXPECT_EQ(-2, sp_GetAxisFromAnalytic(SurfaceOf(z.pzPlateTop), nullptr, nullptr, nullptr, adN));
     QrvErrorLogScope zLog;
     EXPECT_EQ(99, sp_GetAxisFromAnalytic(nullptr, nullptr, nullptr, nullptr, adN));
+}
+
+// The axis data of each face of a tower: the walls' axis is the z axis
+// with the range of the wall (widened by the margin of 0.1), the flat
+// faces and kinds off the list have none.
+TEST_F(BossAxisGeometryTest, FaceAxisDataOfTheTower)
+{
+    const bosstower::Tower z = Build({{1.0, 0.5, 1.0}, {0.25, 0.25, 1.0}});
+    AutoRestoreAnalytic zGuard;
+    zGuard.Store(static_cast<int>(z.vFace.size()), z.vFace.data());
+    const int aiBoth[2] = {2, 3}, aiCylinder[1] = {2};
+    struct Case {
+        const char* acName;
+        AX_ELEMENT* pzFace;
+        bool bApproximate;
+        int nType;
+        const int* aiType;
+        int iResult;
+        double dLow, dHigh;
+    };
+    const Case aCase[] = {
+        {"cone", z.vWall[0], true, 2, aiBoth, 0, 2.0, 3.0},
+        {"pin", z.vWall[1], true, 2, aiBoth, 0, 3.0, 4.0},
+        {"plate wall", z.pzPlateWall, true, 1, aiCylinder, 0, 0.0, 2.0},
+        {"cone not listed", z.vWall[0], true, 1, aiCylinder, -1, 0, 0},
+        {"shoulder ring", z.vHead[0], true, 2, aiBoth, -1, 0, 0},
+        {"no list", z.vWall[1], true, 0, aiBoth, -1, 0, 0},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        st_AxisData zAxis;
+        ASSERT_EQ(c.iResult, st_CalcFaceAxisData(m_adTol, 0.01, c.pzFace, c.bApproximate, c.nType, c.aiType, &zAxis));
+        if (c.iResult != 0)
+            continue;
+        EXPECT_NEAR(1.0, std::fabs(zAxis.m_adDirection[2]), 1e-9);
+        EXPECT_NEAR(0.0, std::hypot(zAxis.m_adOrigin[0], zAxis.m_adOrigin[1]), 1e-6);
+        const double s = zAxis.m_adDirection[2];
+        const double dLow = s > 0 ? zAxis.m_dRangeMin : -zAxis.m_dRangeMax;
+        const double dHigh = s > 0 ? zAxis.m_dRangeMax : -zAxis.m_dRangeMin;
+        EXPECT_NEAR(c.dLow - 0.1, dLow - zAxis.m_adOrigin[2] * s, 1e-6);
+        EXPECT_NEAR(c.dHigh + 0.1, dHigh - zAxis.m_adOrigin[2] * s, 1e-6);
+    }
+    // The face's own surface is left general when an approximation served.
+    EXPECT_EQ(-1, TypeOf(z.vWall[0]));
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(99, st_CalcFaceAxisData(m_adTol, 0.01, z.vWall[0], true, 2, aiBoth, nullptr));
+}
+
+// The seams of the walls run along the axis, the circles across it.
+TEST_F(BossAxisGeometryTest, EdgesAlongTheAxis)
+{
+    const bosstower::Tower z = Build({{1.0, 1.0, 1.0}});
+    AutoRestoreAnalytic zGuard;
+    zGuard.Store(static_cast<int>(z.vFace.size()), z.vFace.data());
+    st_AxisData zAxis;
+    const int aiKind[1] = {2};
+    ASSERT_EQ(0, st_CalcFaceAxisData(m_adTol, 0.01, z.vWall[0], true, 1, aiKind, &zAxis));
+    int nSeam = 0, nCircle = 0;
+    for (AX_ELEMENT* pzEdge : axtest::BrepListOf(BodyElm(), AX_LIST_BODY_EDGE)) {
+        int nFace = 0;
+        AX_ELEMENT** apzFace = nullptr;
+        ASSERT_EQ(0, ax_GetEdgeAllFace(pzEdge, &nFace, &apzFace));
+        const bool bSeam = nFace == 2 && apzFace[0] == apzFace[1];
+        void* pv = apzFace;
+        ax_free(&pv);
+        EXPECT_EQ(bSeam, st_IsParallelEdgeToAxis(m_adTol, 20.0, pzEdge, zAxis));
+        (bSeam ? nSeam : nCircle)++;
+    }
+    EXPECT_EQ(2, nSeam);
+    EXPECT_EQ(4, nCircle);
 }
 
 } // namespace
