@@ -8,6 +8,7 @@
 #include "vuq_simplify/boss_rib/attributes/sp_CreateBossAttr.h"
 #include "vuq_simplify/boss_rib/attributes/sp_GetInfoBossAttr.h"
 #include "vuq_simplify/boss_rib/attributes/sp_GetRelatedBossAttr.h"
+#include "vuq_simplify/boss_rib/recognition/sp_ApproximateFaceBaseSurfIntoAnalytic.h"
 #include "vuq_simplify/boss_rib/recognition/st_CheckForOneSurfaceGroup.h"
 #include "vuq_simplify/boss_rib/recognition/st_CollectBossHoleFaceSet.h"
 #include "vuq_simplify/hole_recognition/RoundHoleDiscTestSupport.h"
@@ -233,9 +234,8 @@ void ExpectRecord(const BossRecord& zExpected, const BossRecord& r)
 // (heights from the plate's top, diameters of the walls, the stepped
 // boss's top ring between radii 0.2 and 0.4, its hole 0.4 deep), its steps
 // root first, and the same records when the body's faces are walked in
-// the other order. Enabled once the side face groups, the root condition
-// and the climb of the boss are built: until then they refuse.
-TEST_F(BossRecognitionTest, DISABLED_RecordsEachBossWithHandWorkedMeasures)
+// the other order.
+TEST_F(BossRecognitionTest, RecordsEachBossWithHandWorkedMeasures)
 {
     // Boss faces plus hole faces; measures; steps.
     BossRecord zCylinder;
@@ -356,11 +356,14 @@ TEST_F(BossRecognitionTest, ClassifiedFacesOfAHoledPlateHoldNoBoss)
     EXPECT_EQ(0, BossCount());
 }
 
-// The classified-face entry on the cylinder boss's faces: one boss
-// attribute, handed out in an array. Enabled with the climb of the boss.
-TEST_F(BossRecognitionTest, DISABLED_ClassifiedFacesOfTheCylinderBossGiveOneBoss)
+// The classified-face entry on the cylinder boss's wall, the faces given
+// their analytic forms first (the entry approximates nothing): one boss
+// attribute with the hand-worked measures, handed out in an array.
+TEST_F(BossRecognitionTest, ClassifiedFacesOfTheCylinderBossGiveOneBoss)
 {
     const brplate::Built z = Make({true, false, 0});
+    for (AX_ELEMENT* pzFace : axtest::BrepListOf(Body(), AX_LIST_BODY_FACE))
+        ASSERT_EQ(0, sp_ApproximateFaceBaseSurfIntoAnalytic(m_adTol, 10.0 * m_adTol[2], pzFace, 1, 0, nullptr));
     std::vector<AX_ELEMENT*> vFace = {z.zBoss.pzWall};
     const double adPoint[3] = {1, 1, 0}, adDir[3] = {0, 0, 1};
     int n = -1;
@@ -374,6 +377,9 @@ TEST_F(BossRecognitionTest, DISABLED_ClassifiedFacesOfTheCylinderBossGiveOneBoss
     ax_free(&pv);
     EXPECT_NEAR(1.0, r.dHeight, 1e-6);
     EXPECT_NEAR(1.0, r.dRootDiameter, 1e-6);
+    EXPECT_NEAR(1.0, r.dTopDiameter, 1e-6);
+    EXPECT_NEAR(0.0, r.dHoleDepth, 1e-12);
+    EXPECT_NEAR(1.4, r.adTopPoint[2], 1e-6);
     EXPECT_EQ(1, BossCount());
 }
 
