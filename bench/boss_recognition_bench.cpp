@@ -3,9 +3,11 @@
 // recognises the bosses of the body as the body entry does, with the
 // faces' surface data given back at the end (timed). The bosses recorded
 // per round and the rounds whose recognition reported a failure
-// ("refused") are counted.
+// ("refused") are counted. Each round's body gets an id of its own, as
+// bodies of one model have.
 #include "vuq_simplify/fillet_intersection/BossPlateTestSupport.h"
 
+#include "vuq_access/model_data/ax_setidx.h"
 #include "vuq_element/brep_edit/copy_combine/ax_DeleteBody.h"
 #include "vuq_element/brep_edit/copy_combine/ax_addbdy.h"
 #include "vuq_element/element_ops/assembly_compare/ax_inienv.h"
@@ -27,10 +29,12 @@ void BM_CheckAllBossInBody(benchmark::State& state)
         return;
     }
     int64_t nBoss = 0, nRefused = 0;
+    int32_t iBodyId = 0;
     for (auto _ : state) {
         state.PauseTiming();
         _AX_BODY* pzBody = nullptr;
-        if (ax_addbdy(0, -1, 0, &pzBody) != 0 || pzBody == nullptr || ax_SetCurrentBody(pzBody) != 0 ||
+        if (ax_addbdy(0, -1, 0, &pzBody) != 0 || pzBody == nullptr || ax_setidx(pzBody, ++iBodyId) != 0 ||
+            ax_SetCurrentBody(pzBody) != 0 ||
             !bossplate::BossPlateBuilder(pzBody).Build(n, nullptr)) {
             state.ResumeTiming();
             state.SkipWithError("the body could not be built");

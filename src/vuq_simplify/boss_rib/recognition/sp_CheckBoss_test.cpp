@@ -11,6 +11,7 @@
 #include "vuq_simplify/boss_rib/recognition/sp_ApproximateFaceBaseSurfIntoAnalytic.h"
 #include "vuq_simplify/boss_rib/recognition/st_CheckForOneSurfaceGroup.h"
 #include "vuq_simplify/boss_rib/recognition/st_CollectBossHoleFaceSet.h"
+#include "vuq_simplify/fillet_intersection/BossPlateTestSupport.h"
 #include "vuq_simplify/hole_recognition/RoundHoleDiscTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
@@ -330,6 +331,46 @@ TEST_F(BossRecognitionTest, RecordsEachBossWithHandWorkedMeasures)
         pv = apzHole;
         ax_free(&pv);
         EXPECT_EQ((st_FaceSet{z.zStep.pzHoleWall, z.zStep.pzHoleFloor}), zHole);
+    }
+}
+
+// Bosses whose roots are rounded by fillet rings: each boss once, its
+// fillet the root fringe, the root where the wall's profile meets the
+// plate's top (height h - t, diameter 2 R), the top at h.
+TEST_F(BossRecognitionTest, ARootFilletIsTheRootFringeOfItsBoss)
+{
+    m_pzBody = NewBody();
+    const bossplate::Dimensions d;
+    std::vector<AX_ELEMENT*> vFillet;
+    ASSERT_TRUE(bossplate::BossPlateBuilder(m_pzBody, d).Build(2, &vFillet));
+    ASSERT_EQ(0, sp_CheckAllBossInBody(Body(), 0.2, 1.0, 0.1, 10.0));
+    int n = 0;
+    AX_ELEMENT** apzBoss = nullptr;
+    ASSERT_EQ(0, sp_GetAllBossAttrInBody(Body(), &n, &apzBoss));
+    std::vector<AX_ELEMENT*> vBoss(apzBoss, apzBoss + n);
+    void* pv = apzBoss;
+    ax_free(&pv);
+    ASSERT_EQ(2u, vBoss.size());
+    for (AX_ELEMENT* pzBoss : vBoss) {
+        const BossRecord r = ReadBoss(pzBoss);
+        const int i = r.adOrigin[0] < d.dCell ? 0 : 1;
+        SCOPED_TRACE(i);
+        BossRecord zExpected;
+        zExpected.nFace = 3; // wall, top, fillet
+        zExpected.dHeight = d.dTop - d.dThickness;
+        zExpected.dRootDiameter = zExpected.dTopDiameter = 2.0 * d.dRadius;
+        zExpected.dHalfWidth = d.dRadius;
+        zExpected.adOrigin = {(i + 0.5) * d.dCell, 0.5 * d.dCell, 0.0};
+        zExpected.adDir = {0.0, 0.0, 1.0};
+        zExpected.adTopPoint = {(i + 0.5) * d.dCell, 0.5 * d.dCell, d.dTop};
+        ExpectRecord(zExpected, r);
+        int nFringe = 0;
+        AX_ELEMENT** apzFringe = nullptr;
+        ASSERT_EQ(0, sp_GetBossRootFringeFaces(pzBoss, &nFringe, &apzFringe));
+        EXPECT_EQ(std::vector<AX_ELEMENT*>{vFillet[static_cast<size_t>(i)]},
+                  std::vector<AX_ELEMENT*>(apzFringe, apzFringe + nFringe));
+        pv = apzFringe;
+        ax_free(&pv);
     }
 }
 
@@ -712,3 +753,4 @@ TEST_F(BossRecognitionTest, HighestPlaneAroundTheAxisIsTheBossTop)
 }
 
 } // namespace
+
