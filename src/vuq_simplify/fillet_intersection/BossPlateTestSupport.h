@@ -13,7 +13,11 @@
 // images on the planes. One closed shell of one volume with outward
 // normals.
 //
-// Volume n S^2 t + n pi R^2 (h - t) + n 2 pi c A, with A = (1 - pi / 4) r^2
+// With a top radius Q for the wall (Dimensions::dTopRadius) the wall is a
+// cone from R at z = t + r to Q at z = h, and the top a disc of radius Q.
+//
+// Volume n S^2 t + n pi R^2 (h - t) + n 2 pi c A (a cone wall: its frustum
+// pi (h - t - r) (R^2 + R Q + Q^2) / 3 in place of the cylinder above t + r), with A = (1 - pi / 4) r^2
 // the fillet's cross-section (the square of side r at the sharp root corner
 // less the quarter disc about the tube centre) and c the distance
 // of its centroid from the boss axis: the centroid lies r (10 - 3 pi) /
@@ -42,7 +46,16 @@ struct Dimensions {
     double dRadius = 0.5;     // R
     double dFillet = 0.2;     // r
     double dTop = 1.0;        // h
+    // The wall's radius at its top; negative: R, a cylinder. Another value
+    // makes the wall a cone from R at z = t + r to it at z = h.
+    double dTopRadius = -1.0;
 };
+
+// The radius of the wall at its top.
+inline double WallTopRadius(const Dimensions& d)
+{
+    return d.dTopRadius < 0.0 ? d.dRadius : d.dTopRadius;
+}
 
 // The volume one fillet ring adds to its boss.
 inline double FilletRingVolume(const Dimensions& d)
@@ -56,7 +69,9 @@ inline double FilletRingVolume(const Dimensions& d)
 inline double SharpVolume(const Dimensions& d, int nBoss)
 {
     const double n = nBoss;
-    return n * d.dCell * d.dCell * d.dThickness + n * M_PI * d.dRadius * d.dRadius * (d.dTop - d.dThickness);
+    const double R = d.dRadius, Q = WallTopRadius(d), g = d.dThickness + d.dFillet;
+    return n * d.dCell * d.dCell * d.dThickness + n * M_PI * R * R * (g - d.dThickness) +
+           n * M_PI * (d.dTop - g) * (R * R + R * Q + Q * Q) / 3.0;
 }
 
 class BossPlateBuilder {
@@ -68,7 +83,8 @@ public:
     bool Build(int nBoss, std::vector<AX_ELEMENT*>* pvFillet)
     {
         if (nBoss < 1 || !(m_d.dFillet > 0.0) || !(m_d.dRadius > 0.0) ||
-            !(m_d.dTop > m_d.dThickness + m_d.dFillet) || !(m_d.dCell > 2.0 * (m_d.dRadius + m_d.dFillet)))
+            !(m_d.dTop > m_d.dThickness + m_d.dFillet) || !(m_d.dCell > 2.0 * (m_d.dRadius + m_d.dFillet)) ||
+            !(WallTopRadius(m_d) > 0.0) || !(WallTopRadius(m_d) < m_d.dRadius + m_d.dFillet))
             return false;
         m_pzShell = rmweld::NewVolumeShell(m_pzBody, m_zFactory);
         if (m_pzShell == nullptr)
@@ -164,9 +180,10 @@ private:
     AX_ELEMENT* Boss(double cx, double cy, AX_ELEMENT** ppzRoot)
     {
         const double R = m_d.dRadius, r = m_d.dFillet, t = m_d.dThickness, h = m_d.dTop, g = t + r;
+        const double Q = WallTopRadius(m_d);
         AX_ELEMENT* pzRoot = CircleEdge(cx, cy, R + r, t);
         AX_ELEMENT* pzWaist = CircleEdge(cx, cy, R, g);
-        AX_ELEMENT* pzRim = CircleEdge(cx, cy, R, h);
+        AX_ELEMENT* pzRim = CircleEdge(cx, cy, Q, h);
         if (pzRoot == nullptr || pzWaist == nullptr || pzRim == nullptr)
             return nullptr;
         *ppzRoot = pzRoot;
@@ -207,20 +224,22 @@ private:
             return nullptr;
 
         // The wall from the waist up to the rim.
-        std::vector<P3> vArc;
-        std::vector<double> vKnot;
+        std::vector<P3> vArc, vArcTop;
+        std::vector<double> vKnot, vKnotTop;
         ArcNet(cx, cy, R, 0.0, 2.0 * M_PI, 4, &vArc, &vKnot);
+        ArcNet(cx, cy, Q, 0.0, 2.0 * M_PI, 4, &vArcTop, &vKnotTop);
         v.clear();
-        for (const P3& p : vArc)
-            for (double z : {g, h})
-                v.insert(v.end(), {p[0], p[1], z * p[2], p[2]});
+        for (size_t k = 0; k < vArc.size(); ++k) {
+            const P3 &p = vArc[k], &q = vArcTop[k];
+            v.insert(v.end(), {p[0], p[1], g * p[2], p[2], q[0], q[1], h * q[2], q[2]});
+        }
         const double adV[4] = {0, 0, 1, 1};
         NF_SURFACE* pzCylinder = nullptr;
         if (nfStNURB(3, 2, static_cast<int32_t>(vArc.size()), 2, v.data(), vKnot.data(), adV, &pzCylinder) != 0 ||
             pzCylinder == nullptr)
             return nullptr;
         SetFlags(pzCylinder, 0);
-        const std::pair<AX_ELEMENT*, int> eLine = m_zWeld.Edge({cx + R, cy, g}, {cx + R, cy, h});
+        const std::pair<AX_ELEMENT*, int> eLine = m_zWeld.Edge({cx + R, cy, g}, {cx + Q, cy, h});
         AX_ELEMENT* pzWall =
             eLine.first == nullptr ? nullptr : SeamFace(pzCylinder, pzWaist, eLine.first, eLine.second, pzRim);
         nfFreNbf(&pzCylinder);
@@ -228,11 +247,11 @@ private:
             return nullptr;
 
         // The flat top, the rim its outer loop.
-        const P3 o = {cx - R, cy - R, h};
-        const UvCurve zRimUv = Circle(cx, cy, R, [&o, R](double x, double y) {
-            return std::array<double, 2>{(x - o[0]) / (2 * R), (y - o[1]) / (2 * R)};
+        const P3 o = {cx - Q, cy - Q, h};
+        const UvCurve zRimUv = Circle(cx, cy, Q, [&o, Q](double x, double y) {
+            return std::array<double, 2>{(x - o[0]) / (2 * Q), (y - o[1]) / (2 * Q)};
         });
-        NF_SURFACE* pzPlane = Plane(o, {2 * R, 0, 0}, {0, 2 * R, 0});
+        NF_SURFACE* pzPlane = Plane(o, {2 * Q, 0, 0}, {0, 2 * Q, 0});
         AX_ELEMENT* pzTop = pzPlane == nullptr ? nullptr : UsesFace(pzPlane, {{pzRim, 1, zRimUv, 0}});
         nfFreNbf(&pzPlane);
         if (pzTop == nullptr || ax_addtfc(pzTop, m_pzShell, 1, nullptr) != 0)

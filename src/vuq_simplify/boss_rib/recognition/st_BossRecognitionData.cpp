@@ -205,7 +205,11 @@ double st_GetMaxAngleGap(const st_AngleRangeSet& zSet)
 {
     if (zSet.empty())
         return kTwoPi;
-    double c = zSet.rbegin()->second - kTwoPi;
+    // The gap across 0 starts from the farthest end: the pair last in
+    // order need not reach farthest when an earlier one covers it.
+    double c = -kTwoPi;
+    for (const auto& zRange : zSet)
+        c = std::max(c, zRange.second - kTwoPi);
     double dGap = -1.0;
     for (const auto& zRange : zSet) {
         dGap = std::max(dGap, zRange.first - c);
