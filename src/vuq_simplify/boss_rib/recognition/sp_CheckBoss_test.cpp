@@ -12,6 +12,7 @@
 #include "vuq_simplify/boss_rib/recognition/st_CheckForOneSurfaceGroup.h"
 #include "vuq_simplify/boss_rib/recognition/st_CollectBossHoleFaceSet.h"
 #include "vuq_simplify/fillet_intersection/BossPlateTestSupport.h"
+#include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_simplify/hole_recognition/RoundHoleDiscTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
@@ -331,6 +332,40 @@ TEST_F(BossRecognitionTest, RecordsEachBossWithHandWorkedMeasures)
         pv = apzHole;
         ax_free(&pv);
         EXPECT_EQ((st_FaceSet{z.zStep.pzHoleWall, z.zStep.pzHoleFloor}), zHole);
+    }
+}
+
+// The hole mode of the settings chooses the bosses: both, only those with
+// a hole (the stepped boss), only those without (the cylinder boss).
+TEST_F(BossRecognitionTest, TheHoleModeChoosesBossesWithOrWithoutHole)
+{
+    const int iSaved = sp_GetBossRibMode();
+    const struct {
+        const char* acName;
+        int iMode;
+        std::vector<double> vOriginX; // of the bosses recorded, ascending
+    } aCase[] = {
+        {"both", 0, {1.0, 5.0}},
+        {"with hole", 1, {5.0}},
+        {"without hole", 2, {1.0}},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        Make();
+        ASSERT_EQ(0, sp_SetBossRibMode(c.iMode));
+        const int iRc = sp_CheckAllBossInBody(Body(), 0.2, 1.0, 0.1, 10.0);
+        ASSERT_EQ(0, sp_SetBossRibMode(iSaved));
+        ASSERT_EQ(0, iRc);
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        ASSERT_EQ(0, sp_GetAllBossAttrInBody(Body(), &n, &apz));
+        std::vector<double> vX;
+        for (int i = 0; i < n; ++i)
+            vX.push_back(std::round(ReadBoss(apz[i]).adOrigin[0] * 1e6) / 1e6);
+        void* pv = apz;
+        ax_free(&pv);
+        std::sort(vX.begin(), vX.end());
+        EXPECT_EQ(c.vOriginX, vX);
     }
 }
 
