@@ -231,6 +231,24 @@ void ExpectRecord(const BossRecord& zExpected, const BossRecord& r)
     }
 }
 
+// The x of the axis origin and the root diameter of each of the body's
+// boss attributes, ascending.
+std::vector<std::pair<double, double>> RecordedBosses(AX_ELEMENT* pzBody)
+{
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    EXPECT_EQ(0, sp_GetAllBossAttrInBody(pzBody, &n, &apz));
+    std::vector<std::pair<double, double>> v;
+    for (int i = 0; i < n; ++i) {
+        const BossRecord r = ReadBoss(apz[i]);
+        v.emplace_back(std::round(r.adOrigin[0] * 1e6) / 1e6, std::round(r.dRootDiameter * 1e6) / 1e6);
+    }
+    void* pv = apz;
+    ax_free(&pv);
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
 // The plate with a cylinder boss, a stepped boss with a blind hole and ribs
 // between them: each boss recorded once with its measures worked by hand
 // (heights from the plate's top, diameters of the walls, the stepped
@@ -343,11 +361,11 @@ TEST_F(BossRecognitionTest, TheHoleModeChoosesBossesWithOrWithoutHole)
     const struct {
         const char* acName;
         int iMode;
-        std::vector<double> vOriginX; // of the bosses recorded, ascending
+        std::vector<std::pair<double, double>> vBoss; // x of the axis, root diameter
     } aCase[] = {
-        {"both", 0, {1.0, 5.0}},
-        {"with hole", 1, {5.0}},
-        {"without hole", 2, {1.0}},
+        {"both", 0, {{1.0, 1.0}, {5.0, 1.2}}},
+        {"with hole", 1, {{5.0, 1.2}}},
+        {"without hole", 2, {{1.0, 1.0}}},
     };
     for (const auto& c : aCase) {
         SCOPED_TRACE(c.acName);
@@ -356,16 +374,33 @@ TEST_F(BossRecognitionTest, TheHoleModeChoosesBossesWithOrWithoutHole)
         const int iRc = sp_CheckAllBossInBody(Body(), 0.2, 1.0, 0.1, 10.0);
         ASSERT_EQ(0, sp_SetBossRibMode(iSaved));
         ASSERT_EQ(0, iRc);
-        int n = 0;
-        AX_ELEMENT** apz = nullptr;
-        ASSERT_EQ(0, sp_GetAllBossAttrInBody(Body(), &n, &apz));
-        std::vector<double> vX;
-        for (int i = 0; i < n; ++i)
-            vX.push_back(std::round(ReadBoss(apz[i]).adOrigin[0] * 1e6) / 1e6);
-        void* pv = apz;
-        ax_free(&pv);
-        std::sort(vX.begin(), vX.end());
-        EXPECT_EQ(c.vOriginX, vX);
+        EXPECT_EQ(c.vBoss, RecordedBosses(Body()));
+    }
+}
+
+// The diameter range of the call, widened by the distance tolerance 0.01:
+// the cylinder boss's root diameter is 1.0, the stepped boss's 1.2. A
+// lower wall too wide for the range is no boss wall, so that the stepped
+// boss's upper step (diameter 0.8) stands alone on it.
+TEST_F(BossRecognitionTest, TheDiameterRangeChoosesTheBosses)
+{
+    const struct {
+        const char* acName;
+        double dMin, dMax;
+        std::vector<std::pair<double, double>> vBoss;
+    } aCase[] = {
+        {"both inside", 0.1, 10.0, {{1.0, 1.0}, {5.0, 1.2}}},
+        {"the smaller below the minimum", 1.1, 10.0, {{5.0, 1.2}}},
+        {"the larger above the maximum", 0.1, 1.1, {{1.0, 1.0}, {5.0, 0.8}}},
+        {"the minimum within tolerance of the larger", 1.205, 10.0, {{5.0, 1.2}}},
+        {"both outside", 1.3, 10.0, {}},
+        {"the upper step alone", 0.7, 0.9, {{5.0, 0.8}}},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        Make();
+        ASSERT_EQ(0, sp_CheckAllBossInBody(Body(), 0.2, 1.0, c.dMin, c.dMax));
+        EXPECT_EQ(c.vBoss, RecordedBosses(Body()));
     }
 }
 
