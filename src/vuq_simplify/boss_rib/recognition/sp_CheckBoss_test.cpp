@@ -21,6 +21,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
+#include "vuq_topology/volume_cut/vertex_volume/ax_TransformVolume.h"
 #include "vuq_utility/ax_CheckInterrupt.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -254,7 +255,8 @@ std::vector<std::pair<double, double>> RecordedBosses(AX_ELEMENT* pzBody)
 // (heights from the plate's top, diameters of the walls, the stepped
 // boss's top ring between radii 0.2 and 0.4, its hole 0.4 deep), its steps
 // root first, and the same records when the body's faces are walked in
-// the other order.
+// the other order, and with the axis direction and the points on the axis
+// turned when the plate is turned upside down.
 TEST_F(BossRecognitionTest, RecordsEachBossWithHandWorkedMeasures)
 {
     // Boss faces plus hole faces; measures; steps.
@@ -292,12 +294,33 @@ TEST_F(BossRecognitionTest, RecordsEachBossWithHandWorkedMeasures)
     const std::vector<BossRecord> vCylinderSteps = {zCylinder};
     const std::vector<BossRecord> vSteppedSteps = {zLowerStep, zUpperStep};
 
-    for (bool bReverse : {false, true}) {
-        SCOPED_TRACE(bReverse ? "faces walked backwards" : "faces in building order");
+    // Turned upside down about the x axis, the bosses grow along -z.
+    const double adTurn[16] = {1, 0, 0, 0, 0, -1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 1};
+    const auto Turned = [](BossRecord r) {
+        for (std::array<double, 3>* p : {&r.adOrigin, &r.adDir, &r.adTopPoint}) {
+            (*p)[1] = -(*p)[1];
+            (*p)[2] = -(*p)[2];
+        }
+        return r;
+    };
+    const struct {
+        const char* acName;
+        bool bReverse, bTurn;
+    } aCase[] = {
+        {"faces in building order", false, false},
+        {"faces walked backwards", true, false},
+        {"upside down", false, true},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
         const brplate::Built z = Make();
-        if (bReverse) {
+        if (c.bReverse) {
             ASSERT_TRUE(brplate::ReverseFaceList(Body()));
         }
+        if (c.bTurn) {
+            ASSERT_EQ(0, ax_TransformVolume(Volume(), adTurn));
+        }
+        const auto Expected = [&](const BossRecord& r) { return c.bTurn ? Turned(r) : r; };
         const auto vBefore = Surfaces();
         ASSERT_EQ(0, sp_CheckAllBossInBody(Body(), 0.2, 1.0, 0.1, 10.0));
         EXPECT_EQ(vBefore, Surfaces());
@@ -317,11 +340,11 @@ TEST_F(BossRecognitionTest, RecordsEachBossWithHandWorkedMeasures)
         }
         {
             SCOPED_TRACE("cylinder boss");
-            ExpectRecord(zCylinder, vRecord[0]);
+            ExpectRecord(Expected(zCylinder), vRecord[0]);
         }
         {
             SCOPED_TRACE("stepped boss");
-            ExpectRecord(zStepped, vRecord[1]);
+            ExpectRecord(Expected(zStepped), vRecord[1]);
         }
         const std::vector<BossRecord>* apvSteps[2] = {&vCylinderSteps, &vSteppedSteps};
         for (int i = 0; i < 2; ++i) {
@@ -334,7 +357,7 @@ TEST_F(BossRecognitionTest, RecordsEachBossWithHandWorkedMeasures)
             ASSERT_EQ(apvSteps[i]->size(), vStep.size());
             for (size_t k = 0; k < vStep.size(); ++k) {
                 SCOPED_TRACE(k);
-                ExpectRecord((*apvSteps[i])[k], ReadBoss(vStep[k]));
+                ExpectRecord(Expected((*apvSteps[i])[k]), ReadBoss(vStep[k]));
             }
         }
         int nTop = 0;
