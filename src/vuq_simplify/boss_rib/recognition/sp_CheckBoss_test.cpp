@@ -430,41 +430,69 @@ TEST_F(BossRecognitionTest, TheDiameterRangeChoosesTheBosses)
 // Bosses whose roots are rounded by fillet rings: each boss once, its
 // fillet the root fringe, the root where the wall's profile meets the
 // plate's top (height h - t, diameter 2 R), the top at h.
+// With the torus groups tried as bosses without side faces, a fillet ring
+// that belongs to a boss already is not offered again.
 TEST_F(BossRecognitionTest, ARootFilletIsTheRootFringeOfItsBoss)
 {
-    m_pzBody = NewBody();
-    const bossplate::Dimensions d;
-    std::vector<AX_ELEMENT*> vFillet;
-    ASSERT_TRUE(bossplate::BossPlateBuilder(m_pzBody, d).Build(2, &vFillet));
-    ASSERT_EQ(0, sp_CheckAllBossInBody(Body(), 0.2, 1.0, 0.1, 10.0));
-    int n = 0;
-    AX_ELEMENT** apzBoss = nullptr;
-    ASSERT_EQ(0, sp_GetAllBossAttrInBody(Body(), &n, &apzBoss));
-    std::vector<AX_ELEMENT*> vBoss(apzBoss, apzBoss + n);
-    void* pv = apzBoss;
-    ax_free(&pv);
-    ASSERT_EQ(2u, vBoss.size());
-    for (AX_ELEMENT* pzBoss : vBoss) {
-        const BossRecord r = ReadBoss(pzBoss);
-        const int i = r.adOrigin[0] < d.dCell ? 0 : 1;
-        SCOPED_TRACE(i);
-        BossRecord zExpected;
-        zExpected.nFace = 3; // wall, top, fillet
-        zExpected.dHeight = d.dTop - d.dThickness;
-        zExpected.dRootDiameter = zExpected.dTopDiameter = 2.0 * d.dRadius;
-        zExpected.dHalfWidth = d.dRadius;
-        zExpected.adOrigin = {(i + 0.5) * d.dCell, 0.5 * d.dCell, 0.0};
-        zExpected.adDir = {0.0, 0.0, 1.0};
-        zExpected.adTopPoint = {(i + 0.5) * d.dCell, 0.5 * d.dCell, d.dTop};
-        ExpectRecord(zExpected, r);
-        int nFringe = 0;
-        AX_ELEMENT** apzFringe = nullptr;
-        ASSERT_EQ(0, sp_GetBossRootFringeFaces(pzBoss, &nFringe, &apzFringe));
-        EXPECT_EQ(std::vector<AX_ELEMENT*>{vFillet[static_cast<size_t>(i)]},
-                  std::vector<AX_ELEMENT*>(apzFringe, apzFringe + nFringe));
-        pv = apzFringe;
+    const int iSaved = sp_GetBossRibFlag3();
+    for (int bTorusGroups : {0, 1}) {
+        SCOPED_TRACE(bTorusGroups);
+        m_pzBody = NewBody();
+        const bossplate::Dimensions d;
+        std::vector<AX_ELEMENT*> vFillet;
+        ASSERT_TRUE(bossplate::BossPlateBuilder(m_pzBody, d).Build(2, &vFillet));
+        ASSERT_EQ(0, sp_SetBossRibFlag3(bTorusGroups));
+        const int iRc = sp_CheckAllBossInBody(Body(), 0.2, 1.0, 0.1, 10.0);
+        ASSERT_EQ(0, sp_SetBossRibFlag3(iSaved));
+        ASSERT_EQ(0, iRc);
+        int n = 0;
+        AX_ELEMENT** apzBoss = nullptr;
+        ASSERT_EQ(0, sp_GetAllBossAttrInBody(Body(), &n, &apzBoss));
+        std::vector<AX_ELEMENT*> vBoss(apzBoss, apzBoss + n);
+        void* pv = apzBoss;
         ax_free(&pv);
+        ASSERT_EQ(2u, vBoss.size());
+        for (AX_ELEMENT* pzBoss : vBoss) {
+            const BossRecord r = ReadBoss(pzBoss);
+            const int i = r.adOrigin[0] < d.dCell ? 0 : 1;
+            SCOPED_TRACE(i);
+            BossRecord zExpected;
+            zExpected.nFace = 3; // wall, top, fillet
+            zExpected.dHeight = d.dTop - d.dThickness;
+            zExpected.dRootDiameter = zExpected.dTopDiameter = 2.0 * d.dRadius;
+            zExpected.dHalfWidth = d.dRadius;
+            zExpected.adOrigin = {(i + 0.5) * d.dCell, 0.5 * d.dCell, 0.0};
+            zExpected.adDir = {0.0, 0.0, 1.0};
+            zExpected.adTopPoint = {(i + 0.5) * d.dCell, 0.5 * d.dCell, d.dTop};
+            ExpectRecord(zExpected, r);
+            int nFringe = 0;
+            AX_ELEMENT** apzFringe = nullptr;
+            ASSERT_EQ(0, sp_GetBossRootFringeFaces(pzBoss, &nFringe, &apzFringe));
+            EXPECT_EQ(std::vector<AX_ELEMENT*>{vFillet[static_cast<size_t>(i)]},
+                      std::vector<AX_ELEMENT*>(apzFringe, apzFringe + nFringe));
+            pv = apzFringe;
+            ax_free(&pv);
+        }
     }
+}
+
+// The model entry checks every body of the current model.
+TEST_F(BossRecognitionTest, TheModelEntryChecksEveryBody)
+{
+    std::vector<AX_ELEMENT*> vBody;
+    for (int k = 0; k < 2; ++k) {
+        Make();
+        vBody.push_back(Body());
+    }
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    rhdisc::AddDisc(b, Body(), rhdisc::Kind::Blind, 0.5, 1.0);
+    vBody.push_back(Body());
+    ASSERT_EQ(0, sp_CheckAllBossInModel(0.2, 1.0, 0.1, 10.0));
+    const std::vector<std::pair<double, double>> vPlate = {{1.0, 1.0}, {5.0, 1.2}};
+    EXPECT_EQ(vPlate, RecordedBosses(vBody[0]));
+    EXPECT_EQ(vPlate, RecordedBosses(vBody[1]));
+    EXPECT_TRUE(RecordedBosses(vBody[2]).empty());
 }
 
 // The classified-face entry on the round plate with a blind hole: the
