@@ -476,6 +476,60 @@ TEST_F(BossRecognitionTest, ARootFilletIsTheRootFringeOfItsBoss)
     }
 }
 
+// Cone walls narrowing from R = 0.5 at the fillet's top (z = 0.6) to Q at
+// the top (z = 1.0): the taper atan((R - Q) / 0.4), the root where the
+// cone's line meets the plate's top (radius R + (R - Q) / 2), the top
+// diameter 2 Q. A taper beyond the limit (10 degrees by default) is no
+// boss. The convexity angle 20 degrees lets the root fillet, which meets
+// the cone at a kink, count as tangent to it.
+TEST_F(BossRecognitionTest, ConeWallsGiveTheirTaperAndTooSteepOnesNoBoss)
+{
+    const double dSavedLimit = sp_GetBossRibAngle1();
+    const struct {
+        const char* acName;
+        double dTopRadius, dTaperLimit;
+        bool bBoss;
+    } aCase[] = {
+        {"7 degrees", 0.45, dSavedLimit, true},
+        {"3.6 degrees", 0.475, dSavedLimit, true},
+        {"14 degrees", 0.4, dSavedLimit, false},
+        {"14 degrees under a limit of 15", 0.4, 15.0 * M_PI / 180.0, true},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        m_pzBody = NewBody();
+        bossplate::Dimensions d;
+        d.dTopRadius = c.dTopRadius;
+        ASSERT_TRUE(bossplate::BossPlateBuilder(m_pzBody, d).Build(1, nullptr));
+        ASSERT_EQ(0, sp_SetBossRibAngle1(c.dTaperLimit));
+        const int iRc = sp_CheckAllBossInBody(Body(), 0.2, 20.0, 0.1, 10.0);
+        ASSERT_EQ(0, sp_SetBossRibAngle1(dSavedLimit));
+        ASSERT_EQ(0, iRc);
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        ASSERT_EQ(0, sp_GetAllBossAttrInBody(Body(), &n, &apz));
+        const std::vector<AX_ELEMENT*> vBoss(apz, apz + n);
+        void* pv = apz;
+        ax_free(&pv);
+        ASSERT_EQ(c.bBoss ? 1u : 0u, vBoss.size());
+        if (!c.bBoss)
+            continue;
+        const double R = d.dRadius, Q = c.dTopRadius, g = d.dThickness + d.dFillet;
+        const double dSlope = (R - Q) / (d.dTop - g);
+        BossRecord zExpected;
+        zExpected.nFace = 3;
+        zExpected.dHeight = d.dTop - d.dThickness;
+        zExpected.dRootDiameter = 2.0 * (R + dSlope * d.dFillet);
+        zExpected.dTopDiameter = 2.0 * Q;
+        zExpected.dHalfWidth = Q;
+        zExpected.dTaper = std::atan(dSlope);
+        zExpected.adOrigin = {0.5 * d.dCell, 0.5 * d.dCell, 0.0};
+        zExpected.adDir = {0.0, 0.0, 1.0};
+        zExpected.adTopPoint = {0.5 * d.dCell, 0.5 * d.dCell, d.dTop};
+        ExpectRecord(zExpected, ReadBoss(vBoss[0]));
+    }
+}
+
 // The model entry checks every body of the current model.
 TEST_F(BossRecognitionTest, TheModelEntryChecksEveryBody)
 {

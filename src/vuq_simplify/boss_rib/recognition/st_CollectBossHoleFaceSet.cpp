@@ -220,9 +220,9 @@ void st_CollectBossHoleFaceSet(const double adTol[3], double dDistTol, double dA
             return Reject();
         }
 
-        // Tip chamfers down to the top-wall group. When every group is a
-        // tip chamfer there is no wall to measure the top on: no boss, as
-        // when every group is a root chamfer.
+        // Tip chamfers down to the top-wall group. When every group passes
+        // as a tip chamfer (a short frustum is a chamfer by its shape), the
+        // top is measured on the wall group.
         const st_SideFaceGroup* pzTopWall = nullptr;
         for (size_t k = nTraced; k-- > 0;) {
             const st_SideFaceGroup& g = *vTraced[k];
@@ -235,7 +235,7 @@ void st_CollectBossHoleFaceSet(const double adTol[3], double dDistTol, double dA
             }
         }
         if (pzTopWall == nullptr)
-            return Reject();
+            pzTopWall = pzWall;
         pzBossFaceSet->insert(zCorner.begin(), zCorner.end());
 
         // The top's boundary must close round the axis.
