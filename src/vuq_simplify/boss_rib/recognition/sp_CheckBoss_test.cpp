@@ -530,6 +530,27 @@ TEST_F(BossRecognitionTest, ConeWallsGiveTheirTaperAndTooSteepOnesNoBoss)
     }
 }
 
+// A root fillet ring offered alone as a boss without side faces: with the
+// range too narrow for the wall (maximum diameter 0.9), only the ring is
+// left, and a concave ring with no plane above it across the torus is no
+// pad; with the torus groups off it is not offered at all.
+TEST_F(BossRecognitionTest, AFilletRingAloneIsNoPad)
+{
+    const int iSaved = sp_GetBossRibFlag3();
+    for (int bTorusGroups : {0, 1}) {
+        SCOPED_TRACE(bTorusGroups);
+        m_pzBody = NewBody();
+        ASSERT_TRUE(bossplate::BossPlateBuilder(m_pzBody).Build(1, nullptr));
+        const auto vBefore = Surfaces();
+        ASSERT_EQ(0, sp_SetBossRibFlag3(bTorusGroups));
+        const int iRc = sp_CheckAllBossInBody(Body(), 0.2, 1.0, 0.1, 0.9);
+        ASSERT_EQ(0, sp_SetBossRibFlag3(iSaved));
+        EXPECT_EQ(0, iRc);
+        EXPECT_EQ(0, BossCount());
+        EXPECT_EQ(vBefore, Surfaces());
+    }
+}
+
 // The model entry checks every body of the current model.
 TEST_F(BossRecognitionTest, TheModelEntryChecksEveryBody)
 {
