@@ -29,6 +29,8 @@ namespace {
 
 enum : int {
     ST_RC_INTERNAL = 99,
+    // What the progress channel answers when the user asks to stop.
+    ST_RC_INTERRUPTED = 99,
     // A walk stops at the first body or volume whose check failed, so the
     // caller sees the failure.
     ST_WALK_STOP_AT_FAILURE = 1,
@@ -184,8 +186,8 @@ int sp_CheckAllBossInVolume2(AX_ELEMENT* pzVolume, double dMinDiameter, double d
 
         const int nGroup = static_cast<int>(vGroup.size());
         for (int i = 0; i < nGroup; ++i) {
-            if (ax_UpdateProgressOfList(i, nGroup, 0, 100) == ST_RC_INTERNAL)
-                return static_cast<int>(ST_RC_INTERNAL); // interrupted; the guards restore on the way out
+            if (ax_UpdateProgressOfList(i, nGroup, 0, 100) == ST_RC_INTERRUPTED)
+                return static_cast<int>(ST_RC_INTERRUPTED); // the guards restore on the way out
             const int iRc = st_CheckForOneSurfaceGroup(zTol.m_adTol, zTol.m_dDistTol, zTol.m_dAngleTol, dFilletTol,
                                                        dConvexAngle, pzVolume, &zOption, vGroup[i].m_zAxis,
                                                        vGroup[i].m_vElements, nullptr);
