@@ -45,19 +45,30 @@ int sp_CreateBossAttr(int nFace, AX_ELEMENT* const* apzFace, AX_ELEMENT** ppzBos
             return ax_Fail(acName, SP_CREATE_BOSS_COMMON_BODY_FAILED, "ax_GetElementCommonBody");
         if (iRc != 0 || pzBody == nullptr)
             return ax_Fail(acName, SP_CREATE_BOSS_NO_COMMON_BODY, "Given elements are not in a common body");
+        // The records carry the callee's code, the result says which step.
         int iMaxId = 0;
-        if (ax_MaxAttrIdBody(pzBody, &iMaxId) != 0)
-            return ax_Fail(acName, SP_CREATE_BOSS_NO_COMMON_BODY, "ax_MaxAttrIdBody");
+        if (const int iCallee = ax_MaxAttrIdBody(pzBody, &iMaxId)) {
+            ax_Fail(acName, iCallee, "ax_MaxAttrIdBody");
+            return static_cast<int>(SP_CREATE_BOSS_NO_COMMON_BODY);
+        }
         AX_ELEMENT* pzAttr = nullptr;
-        if (ax_CreateAttribute(iMaxId + 1, AX_SP_BOSS, pzBody, &pzAttr) != 0 || pzAttr == nullptr)
-            return ax_Fail(acName, SP_CREATE_BOSS_CREATION_FAILED, "ax_CreateAttribute");
+        const int iCreate = ax_CreateAttribute(iMaxId + 1, AX_SP_BOSS, pzBody, &pzAttr);
+        if (iCreate != 0 || pzAttr == nullptr) {
+            ax_Fail(acName, iCreate, "ax_CreateAttribute");
+            return static_cast<int>(SP_CREATE_BOSS_CREATION_FAILED);
+        }
         // A boss attached to only some of its faces would be read as a
         // smaller boss: it goes again when an attachment fails.
         stbossrib::HalfMade zUndo;
         zUndo.Hold(pzAttr);
-        for (int i = 0; i < nFace; ++i)
-            if (ax_AttachAttribute(apzFace[i], pzAttr) > 0)
-                return ax_Fail(acName, SP_CREATE_BOSS_ATTACH_FAILED, "ax_AttachAttribute");
+        for (int i = 0; i < nFace; ++i) {
+            const int iAttach = ax_AttachAttribute(apzFace[i], pzAttr);
+            if (iAttach > 0) {
+                ax_Fail(acName, iAttach, "ax_AttachAttribute");
+                return static_cast<int>(SP_CREATE_BOSS_ATTACH_FAILED);
+            }
+        }
+        stbossrib::RecordCount(pzAttr, SP_KEY_BOSS_REL_ELEM);
         zUndo.Release();
         if (ppzBossAttr != nullptr)
             *ppzBossAttr = pzAttr;
@@ -74,8 +85,6 @@ int sp_CreateBossAttr2(int nFace, AX_ELEMENT* const* apzFace, AX_ELEMENT* pzVolu
         if (ppzBossAttr != nullptr)
             *ppzBossAttr = nullptr;
         AX_CHECK(apzFace != 0);
-        AX_CHECK(adAxisOrigin != 0);
-        AX_CHECK(adAxisDir != 0);
         AX_ELEMENT* pzAttr = nullptr;
         if (sp_CreateBossAttr(nFace, apzFace, &pzAttr) != 0)
             AX_RAISE("sp_CreateBossAttr");

@@ -31,6 +31,8 @@ const char* const SP_KEY_RIB_SECTION_NORMAL = "$RibSectionNormal";
 
 namespace {
 
+const char* const REL_ELEM = "$RelElem";
+
 // The elements of a pointer vector (none for a null or empty one).
 int st_Count(const AX_QSTL_VECTOR* pv)
 {
@@ -77,6 +79,7 @@ int st_CreateAttrFromVector(const AX_QSTL_VECTOR* pv, int eType, AX_ELEMENT** pp
     for (int i = 0; i < st_Count(pv); ++i)
         if (ax_AttachAttribute(st_Elements(pv)[i], pzAttr) > 0)
             return ax_Fail(acName, SP_RIB_RC_PART, "ax_AttachAttribute");
+    stbossrib::RecordCount(pzAttr, REL_ELEM);
     *ppzAttr = pzAttr;
     *ppzBody = pzBody;
     return 0;

@@ -103,9 +103,13 @@ int sp_GetInfoBossAttr2(AX_ELEMENT* pzAttr, int* pnFace, AX_ELEMENT*** papzFace,
                 }
             } else if (vEntry.size() > 1) {
                 bMissing = true;
-            } else if (stbossrib::CountList(pzAttr, SP_KEY_BOSS_REL_VOLUME) != 0) {
-                // The volume was written and is gone since.
-                return ax_Fail(acName, SP_BOSS_INFO_ELEMENTS_FAILED, "element of the list is gone");
+            } else {
+                // A volume written and deleted since is no volume never given.
+                try {
+                    stbossrib::CheckNoneGone(pzAttr, SP_KEY_BOSS_REL_VOLUME, 0);
+                } catch (KxuException& e) {
+                    return ax_Fail(acName, SP_BOSS_INFO_ELEMENTS_FAILED, e.GetMessage());
+                }
             }
         }
         const struct {
@@ -187,8 +191,7 @@ int sp_GetBossStepAttr(AX_ELEMENT* pzAttr, int* pnStepAttr, AX_ELEMENT*** papzSt
                 AX_RAISE("GetQox2Attribute");
             vStep.push_back(pzLegacy);
         }
-        if (stbossrib::CountList(pzAttr, SP_KEY_BOSS_STEP_ATTR) != static_cast<int>(vStep.size()))
-            AX_RAISE("element of the list is gone");
+        stbossrib::CheckNoneGone(pzAttr, SP_KEY_BOSS_STEP_ATTR, vStep.size());
         stbossrib::HandOut(vStep, pnStepAttr, papzStepAttr);
         return 0;
     });

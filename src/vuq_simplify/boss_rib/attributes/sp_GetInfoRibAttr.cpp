@@ -346,6 +346,10 @@ int sp_GetInfoRibProfileAttr(AX_ELEMENT* pzAttr, double adSectionNormal[3], int*
 
 int sp_GetRelatedRibAttr(AX_ELEMENT* pzElement, int* pnAttr, AX_ELEMENT*** papzAttr)
 {
+    // Without a match nothing is written to the array: a caller's old
+    // pointer would be freed twice.
+    if (papzAttr != nullptr)
+        *papzAttr = nullptr;
     return ax_GetElmRelatedAttribute(pzElement, AX_SP_RIB, pnAttr, papzAttr);
 }
 

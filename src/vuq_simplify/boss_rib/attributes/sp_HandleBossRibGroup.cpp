@@ -188,10 +188,18 @@ int sp_GetAllBossRibGroupInBody(AX_ELEMENT* pzBody, int* pnAttr, AX_ELEMENT*** p
 
 int sp_GetRelatedRibGroupAttr(AX_ELEMENT* pzElement, int* pnAttr, AX_ELEMENT*** papzAttr)
 {
+    // Without a match nothing is written to the array: a caller's old
+    // pointer would be freed twice.
+    if (papzAttr != nullptr)
+        *papzAttr = nullptr;
     return ax_GetElmRelatedAttribute(pzElement, AX_SP_RIB_GROUP, pnAttr, papzAttr);
 }
 
 int sp_GetRelatedBossRibGroupAttr(AX_ELEMENT* pzElement, int* pnAttr, AX_ELEMENT*** papzAttr)
 {
+    // Without a match nothing is written to the array: a caller's old
+    // pointer would be freed twice.
+    if (papzAttr != nullptr)
+        *papzAttr = nullptr;
     return ax_GetElmRelatedAttribute(pzElement, AX_SP_BOSS_RIB_GROUP, pnAttr, papzAttr);
 }

@@ -2,8 +2,11 @@
 // has changed: the new faces go to the end of the list, then every entry
 // that is one of the old faces is dropped, the rest keeping their order.
 // Called with no new faces it takes the old ones out. 0; 99 after an error
-// record under "ax_ReplaceElementPropertyWithKey". (The general step's
-// concave side has its own, in step recognition.)
+// record under "ax_ReplaceElementPropertyWithKey". Each also records the
+// list's new length, against which the readers tell a list whose faces
+// were deleted: lists of these attributes are edited through these
+// functions only. (The general step's concave side has its own, in step
+// recognition.)
 #ifndef SP_REPLACE_FACE_OF_RIB_ATTR_H
 #define SP_REPLACE_FACE_OF_RIB_ATTR_H
 

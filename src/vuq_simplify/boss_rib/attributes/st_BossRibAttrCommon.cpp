@@ -6,6 +6,7 @@
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
 #include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_element/qox3_interface/q3_Qox2Cast.h"
 #include "vuq_env/environment/KacElementCast.h"
 #include "vuq_list/ax_ElementType.h"
@@ -18,6 +19,14 @@
 #include <algorithm>
 
 namespace stbossrib {
+
+const char* const GONE = "faces of the attribute are gone";
+
+namespace {
+
+const char* const REL_ELEM = "$RelElem";
+
+} // namespace
 
 mox::KxmSmartPtr<mox::KxmAttribute> Qox3(AX_ELEMENT* pzAttr)
 {
@@ -60,14 +69,29 @@ std::vector<AX_ELEMENT*> ReadList(AX_ELEMENT* pzAttr, const char* acKey)
             AX_RAISE("q3_GetElementQox2Element");
         v.push_back(pzLegacy);
     }
+    CheckNoneGone(pzAttr, acKey, v.size());
     return v;
 }
 
 int CountList(AX_ELEMENT* pzAttr, const char* acKey)
 {
+    std::vector<mox::KxmSmartPtr<mox::KxmElement>> vEntry;
     int32_t n = 0;
-    Qox3(pzAttr)->GetElementProperty(acKey, &n, nullptr);
-    return n;
+    Qox3(pzAttr)->GetElementPropertyAsElement(acKey, &n, &vEntry);
+    return static_cast<int>(vEntry.size());
+}
+
+void RecordCount(AX_ELEMENT* pzAttr, const char* acKey)
+{
+    Qox3(pzAttr)->SetIntegerProperty(mox::KxmPropertyKey(acKey).GetArraySizeKey(), CountList(pzAttr, acKey));
+}
+
+void CheckNoneGone(AX_ELEMENT* pzAttr, const char* acKey, size_t nPresent)
+{
+    int32_t nWritten = 0;
+    if (Qox3(pzAttr)->GetIntegerProperty(mox::KxmPropertyKey(acKey).GetArraySizeKey(), &nWritten) &&
+        nWritten > static_cast<int64_t>(nPresent))
+        AX_RAISE(GONE);
 }
 
 void AppendList(AX_ELEMENT* pzAttr, const char* acKey, int nElement, AX_ELEMENT* const* apzElement)
@@ -83,6 +107,7 @@ void AppendList(AX_ELEMENT* pzAttr, const char* acKey, int nElement, AX_ELEMENT*
             AX_RAISE("GetElementForAttrUse");
         pzQox3->InsertElementProperty(acKey, pzUse);
     }
+    RecordCount(pzAttr, acKey);
 }
 
 std::vector<AX_ELEMENT*> Attached(AX_ELEMENT* pzAttr, const char* acCallee)
@@ -91,7 +116,8 @@ std::vector<AX_ELEMENT*> Attached(AX_ELEMENT* pzAttr, const char* acCallee)
     std::vector<AX_ELEMENT*> v =
         st_Collect(acCallee, [&](int* pn, AX_ELEMENT*** papz) { return ax_GetAttrAllElements(pzAttr, pn, papz); });
     if (std::find(v.begin(), v.end(), nullptr) != v.end())
-        AX_RAISE("attached element is gone");
+        AX_RAISE(GONE);
+    CheckNoneGone(pzAttr, REL_ELEM, v.size());
     return v;
 }
 
@@ -122,12 +148,29 @@ AX_ELEMENT* CreateInBody(AX_ELEMENT* pzBody, int iType)
     return pzAttr;
 }
 
+void HalfMade::Hold(AX_ELEMENT* pzAttr)
+{
+    unsigned char cOwnerType = 0;
+    AX_ELEMENT* pzOwner = nullptr;
+    int iType = 0;
+    if (ax_GetAttrOwner(pzAttr, &cOwnerType, &pzOwner) != 0 || ax_GetAttrType(pzAttr, &iType) != 0)
+        pzOwner = nullptr;
+    m_vzHeld.push_back({pzAttr, pzOwner, iType});
+}
+
 HalfMade::~HalfMade()
 {
     // The last made goes first: a part may depend on what came before.
-    for (auto it = m_vpzAttr.rbegin(); it != m_vpzAttr.rend(); ++it) {
-        AX_ELEMENT* pz = *it;
-        if (ax_delatr(&pz) != 0)
+    for (auto it = m_vzHeld.rbegin(); it != m_vzHeld.rend(); ++it) {
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        const bool bListed = it->pzOwner != nullptr &&
+                             ax_GetAllAttributeTypeOwner(it->pzOwner, it->iType, &n, &apz) == 0 &&
+                             std::find(apz, apz + (apz != nullptr ? n : 0), it->pzAttr) != apz + (apz != nullptr ? n : 0);
+        void* pv = apz;
+        ax_free(&pv);
+        AX_ELEMENT* pz = it->pzAttr;
+        if (bListed && ax_delatr(&pz) != 0)
             KxuErrorLog::ErrorPush("HalfMade", 0, "ax_delatr", __FILE__, __LINE__);
     }
 }

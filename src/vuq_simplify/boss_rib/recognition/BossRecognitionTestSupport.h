@@ -38,6 +38,24 @@ struct BossFaces {
     double cx = 0.0, cy = 0.0;
 };
 
+// Gives every face of the body the analytic form its NURBS surface has: a
+// surface closed in u is a cylinder (a torus when also rational in v when
+// asked), any other a plane. False when a form does not take.
+inline bool AttachAnalyticForms(AX_ELEMENT* pBody, const double adTol[3], bool bTorusWhenRationalV)
+{
+    for (AX_ELEMENT* pFace : axtest::BrepListOf(pBody, AX_LIST_BODY_FACE)) {
+        NF_SURFACE* pzNbf = nullptr;
+        if (ax_GetFaceSurfGeometryPtr(pFace, &pzNbf) != 0 || pzNbf == nullptr)
+            return false;
+        const int iType = pzNbf->uclsflg == 1 ? (bTorusWhenRationalV && pzNbf->vratflg == 1 ? 5 : 2) : 1;
+        int iAfter = -1;
+        if (ac_SetNbfType(pzNbf, iType) != 0 || gm_AttachAnalyticSurface(adTol, pzNbf) != 0 ||
+            ac_GetNbfType(pzNbf, &iAfter) != 0 || iAfter != iType)
+            return false;
+    }
+    return true;
+}
+
 class BossPlateFixture : public rmtest::RemoveFacesFixture {
 protected:
     void SetUp() override

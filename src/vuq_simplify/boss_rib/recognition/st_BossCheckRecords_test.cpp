@@ -116,6 +116,32 @@ TEST_F(BossCheckTolerancesTest, TheRunReadsTheCurrentModelsTolerances)
         EXPECT_EQ(adTol[i], z.m_adTol[i]);
 }
 
+TEST_F(BossCheckTolerancesTest, GroupingByAxisStopsOnAnUnreadableFace)
+{
+    BuildPlate(1);
+    const std::vector<AX_ELEMENT*> vFaces = {m_vBoss[0].pWall, m_vBoss[0].pFillet};
+    st_SurfaceGroupVector vGroups;
+    vGroups.emplace_back(Axis(0), std::vector<AX_ELEMENT*>{m_pPlateTop});
+    std::vector<AX_ELEMENT*> vOthers = {m_pPlateTop};
+    // The wall and its fillet share the boss's axis; the tori only when asked.
+    for (const bool bWithTorus : {true, false}) {
+        SCOPED_TRACE(bWithTorus);
+        st_MakeSurfaceGroupByAxisCoincidence(m_adTol, 0.01, 1.0, 2, vFaces.data(), bWithTorus, &vGroups, &vOthers);
+        ASSERT_EQ(1u, vGroups.size());
+        EXPECT_EQ(bWithTorus ? vFaces : std::vector<AX_ELEMENT*>{m_vBoss[0].pWall}, vGroups[0].m_vElements);
+        EXPECT_EQ(bWithTorus ? std::vector<AX_ELEMENT*>{} : std::vector<AX_ELEMENT*>{m_vBoss[0].pFillet}, vOthers);
+    }
+    // A face whose trimmed surface cannot be read fails the grouping as a
+    // whole: nothing is handed out.
+    const QrvErrorLogScope zLog;
+    const std::vector<AX_ELEMENT*> vBroken = {m_vBoss[0].pWall, nullptr};
+    EXPECT_THROW(st_MakeSurfaceGroupByAxisCoincidence(m_adTol, 0.01, 1.0, 2, vBroken.data(), true, &vGroups, &vOthers),
+                 KxuException);
+    ASSERT_EQ(1u, vGroups.size());
+    EXPECT_EQ(std::vector<AX_ELEMENT*>{m_vBoss[0].pWall}, vGroups[0].m_vElements);
+    EXPECT_TRUE(QrvErrorLogScope::HasName("st_MakeSurfaceGroupByAxisCoincidence"));
+}
+
 TEST_F(BossCheckTolerancesTest, FacesOfOneAxisFormOneGroupAndTheRestIsSetAside)
 {
     // The wall and the fillet of the first boss share its axis; the second

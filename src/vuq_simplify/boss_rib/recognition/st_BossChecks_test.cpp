@@ -272,6 +272,11 @@ TEST_F(BossFilletTypeTest, FilletAtTheFootOfABoss)
         }
         EXPECT_EQ(0, st_CheckFilletType(adTol, dFilletTol, 1.0, 10.0, pzFillet, vSeam[0], nullptr, nullptr, nullptr));
     }
+    // The torus is judged by its mesh: its normals turn from up (on the
+    // plate) to away from the axis (on the wall, toward the tube's centre
+    // outside it), so it looks away from the axis.
+    EXPECT_EQ(0, sp_ApproximateFaceBaseSurfIntoAnalytic(adTol, 0.01, pzFillet, 0, 0, nullptr));
+    EXPECT_EQ(1, st_GetRevFaceNormalDirection(adTol[1], 5.0, pzFillet));
     // Neither the wall nor the plate is a fillet or a chamfer.
     for (AX_ELEMENT* pzFace : axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(pzBody), AX_LIST_BODY_FACE)) {
         if (pzFace == pzFillet)

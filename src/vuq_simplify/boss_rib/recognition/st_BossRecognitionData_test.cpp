@@ -499,6 +499,14 @@ TEST_F(BossSideFaceGroupTest, ChamferTestsWeighLengthTaperAndTheNeighboursTapers
     for (const Case& c : aCase)
         EXPECT_EQ(c.bChamfer, zBevel.IsChamferBetween(c.dMinDeg, c.dLength, c.iSense, c.pLower, c.pUpper)) << c.acName;
 
+    // Profiles without axial extent have a taper, not a division by zero:
+    // none for a point, a right angle for a flat ring.
+    EXPECT_EQ(0.0, Profile(3, 1, 1, 1, 1).CalcTaperAngle());
+    EXPECT_NEAR(kPi / 2, Profile(3, 1, 2, 1, 1).CalcTaperAngle(), 1e-12);
+    EXPECT_FALSE(Profile(3, 1, 1, 1, 1).IsChamferBetween(30, 2, 0, nullptr, nullptr));
+    EXPECT_FALSE(st_OuterStepInfo(Profile(3, 1, 1, 1, 1)).IsChamferBetween(30, 2, 0, nullptr, nullptr));
+    EXPECT_TRUE(st_OuterStepInfo(Profile(3, 1, 2, 1, 1)).IsChamferBetween(80, 2, 0, nullptr, nullptr));
+
     // A torus answers by its sense alone.
     const st_SideFaceGroup zTorus = Torus(0, 10, 100, 1, 5, 1, -1);
     EXPECT_TRUE(zTorus.IsChamferBetween(89, 0, -1, nullptr, nullptr));

@@ -12,6 +12,7 @@
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_element/brep_edit/body_marks/ax_delfac.h"
 #include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
+#include "vuq_simplify/fillet_intersection/BossPlateTestSupport.h"
 #include "vuq_simplify/fillet_recognition/fillets/RoundHolePlateTestSupport.h"
 #include "testing/ErrorLogScope.h"
 
@@ -213,6 +214,37 @@ TEST_F(BossSurfaceGuardTest, TorusTakenAsGeneralKeepsItsForm)
         } else if (pzApx != nullptr) {
             EXPECT_EQ(5, FormOf(pzApx).first);
         }
+    }
+}
+
+// The root fillet of a boss (a general NURBS torus): approximated once,
+// then left alone, unless the torus is to be taken as general, when it is
+// approximated afresh and installed; annotated in place while the
+// environment does not ask for replacement.
+TEST_F(BossSurfaceGuardTest, TorusFaceApproximatedAfreshOnlyWhenAsked)
+{
+    m_pzBody = NewBody();
+    ASSERT_EQ(0, ax_SetCurrentBody(m_pzBody));
+    ASSERT_EQ(0, ax_GetTol(m_adTol));
+    bossplate::BossPlateBuilder b(m_pzBody);
+    std::vector<AX_ELEMENT*> vFillet;
+    ASSERT_TRUE(b.Build(1, &vFillet));
+    AX_ELEMENT* pzTorus = vFillet.at(0);
+    NF_SURFACE* pzSurface = SurfaceOf(pzTorus);
+    EnvScope zEnv(QRV_REPLACE_GEOM_IN_CALC_ANALYTIC, "0");
+    struct Case {
+        const char* acName;
+        int bTorusAsGeneral;
+        int bChanged;
+    };
+    const Case aCase[] = {{"general surface", 0, 1}, {"a torus already", 0, 0}, {"torus as general", 1, 1}};
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        int bChanged = -1;
+        ASSERT_EQ(0, sp_ApproximateFaceBaseSurfIntoAnalytic(m_adTol, 0.01, pzTorus, c.bTorusAsGeneral, 0, &bChanged));
+        EXPECT_EQ(c.bChanged, bChanged);
+        EXPECT_EQ(std::make_pair(5, true), FormOf(SurfaceOf(pzTorus)));
+        EXPECT_EQ(pzSurface, SurfaceOf(pzTorus));
     }
 }
 

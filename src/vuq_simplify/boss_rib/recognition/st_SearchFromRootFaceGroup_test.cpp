@@ -13,6 +13,8 @@
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "testing/ErrorLogScope.h"
 
+#include "nurbs/ac/ac_surface.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -46,8 +48,15 @@ protected:
         m_pzGuard = std::make_unique<AutoRestoreAnalytic>();
         m_pzGuard->Store(static_cast<int>(vFace.size()), vFace.data());
         std::vector<AX_ELEMENT*> vTSur;
+        // As the surface groups of recognition: cylinders, cones and tori.
         for (AX_ELEMENT* pzFace : vFace) {
             ASSERT_EQ(0, sp_ApproximateFaceBaseSurfIntoAnalytic(m_adTol, 0.01, pzFace, 0, 0, nullptr));
+            NF_SURFACE* pzSurface = nullptr;
+            ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface));
+            int iType = 0;
+            ASSERT_EQ(0, ac_GetNbfType(pzSurface, &iType));
+            if (iType != 2 && iType != 3 && iType != 5)
+                continue;
             AX_ELEMENT* pzTSur = nullptr;
             ASSERT_EQ(0, ax_GetFaceTSur(pzFace, &pzTSur));
             vTSur.push_back(pzTSur);
@@ -60,7 +69,7 @@ protected:
                 m_zAxis.m_adYDirection[k] = -m_zAxis.m_adYDirection[k];
             }
         {
-            QrvErrorLogScope zLog; // the flat faces are refused
+            QrvErrorLogScope zLog;
             st_InitializeSideFaceGroup(m_adTol[0], m_adTol[1], 1.0, m_zAxis, vTSur, &m_zInner, &m_zOuter);
         }
         for (const st_SideFaceGroup& g : m_zOuter)
@@ -119,19 +128,25 @@ protected:
     bool m_bSpherical = true;
 };
 
+// With or without the slot check: the wall's edges to its top run across
+// the axis.
 TEST_F(BossSearchTest, PlainCylinderToItsFlatTop)
 {
-    const bosstower::Tower z = Tower({{1.0, 1.0, 1.5}});
-    Prepare(z.vWall[0], z.pzPlateTop, true);
-    ASSERT_TRUE(Search(true, 1));
-    ASSERT_EQ(1u, m_vStep.size());
-    EXPECT_NEAR(3.5, m_vStep[0].m_dTopCoord, 1e-3);
-    EXPECT_EQ(st_FaceSet{z.vHead[0]}, m_vStep[0].m_zTopFaces);
-    EXPECT_EQ(st_FaceSet{z.vHead[0]}, m_zLast);
-    EXPECT_EQ((st_FaceSet{z.vWall[0], z.vHead[0]}), m_zCollected);
-    EXPECT_NEAR(3.5, m_dTip, 1e-3);
-    EXPECT_NEAR(1.0, m_dTipRadius, 1e-3);
-    EXPECT_FALSE(m_bSpherical);
+    for (const bool bCheck : {false, true}) {
+        SCOPED_TRACE(bCheck);
+        Reset();
+        const bosstower::Tower z = Tower({{1.0, 1.0, 1.5}});
+        Prepare(z.vWall[0], z.pzPlateTop, true);
+        ASSERT_TRUE(Search(true, 1, false, bCheck));
+        ASSERT_EQ(1u, m_vStep.size());
+        EXPECT_NEAR(3.5, m_vStep[0].m_dTopCoord, 1e-3);
+        EXPECT_EQ(st_FaceSet{z.vHead[0]}, m_vStep[0].m_zTopFaces);
+        EXPECT_EQ(st_FaceSet{z.vHead[0]}, m_zLast);
+        EXPECT_EQ((st_FaceSet{z.vWall[0], z.vHead[0]}), m_zCollected);
+        EXPECT_NEAR(3.5, m_dTip, 1e-3);
+        EXPECT_NEAR(1.0, m_dTipRadius, 1e-3);
+        EXPECT_FALSE(m_bSpherical);
+    }
 }
 
 // Through the shoulder of a stepped boss to the top of its pin: two steps,
@@ -191,6 +206,32 @@ TEST_F(BossSearchTest, TaperedInDirection)
     }
 }
 
+// With the top out of reach (checked already) the strict search drops the
+// candidate; the lenient one ends at the wall's head, looking for a dome
+// that is not there.
+TEST_F(BossSearchTest, NoTopFound)
+{
+    for (const bool bStrict : {true, false}) {
+        SCOPED_TRACE(bStrict);
+        Reset();
+        const bosstower::Tower z = Tower({{1.0, 1.0, 1.5}});
+        Prepare(z.vWall[0], z.pzPlateTop, true);
+        m_zChecked.insert(z.vHead[0]);
+        const bool bFound = Search(true, 1, bStrict);
+        EXPECT_EQ(!bStrict, bFound);
+        if (bStrict) {
+            EXPECT_TRUE(m_zCollected.empty());
+            continue;
+        }
+        EXPECT_EQ(st_FaceSet{z.vWall[0]}, m_zLast);
+        EXPECT_EQ(st_FaceSet{z.vWall[0]}, m_zCollected);
+        EXPECT_NEAR(3.5, m_dTip, 1e-6);
+        ASSERT_EQ(1u, m_vStep.size());
+        EXPECT_NEAR(3.5, m_vStep[0].m_dTopCoord, 1e-6);
+        EXPECT_FALSE(m_bSpherical);
+    }
+}
+
 TEST_F(BossSearchTest, WallWideningToTheTipIsDropped)
 {
     const bosstower::Tower z = Tower({{0.5, 1.0, 1.0}});
@@ -216,6 +257,57 @@ TEST_F(BossSearchTest, HoleToItsFloor)
     EXPECT_NEAR(1.0, m_dTip, 1e-3);
     // The hole's group stays available to others.
     EXPECT_EQ(1u, m_zInner.size());
+}
+
+// Conical blind holes traced from the opening down: one narrowing inwards
+// ends at its floor; one that widens inwards (an undercut) turns, finds no
+// top facing the way back and ends at its wall.
+TEST_F(BossSearchTest, ConicalHolesNarrowingAndWidening)
+{
+    struct Case {
+        const char* acName;
+        double rOpening, rFloor;
+        bool bFloorCollected;
+    };
+    const Case aCase[] = {{"narrowing inwards", 1.0, 0.5, true}, {"widening inwards", 0.5, 1.0, false}};
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        Reset();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        const bosstower::Drilled z = bosstower::AddDrilled(b, c.rOpening, c.rFloor, 1.0);
+        ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_NEAR(z.dVolume, bosstower::MeshVolume(reinterpret_cast<AX_ELEMENT*>(m_pzBody)), 2e-3 * z.dVolume);
+        Prepare(z.pzHoleWall, z.pzPlateTop, false);
+        ASSERT_TRUE(st_SearchFromRootFaceGroup(m_adTol, 0.01, 1.0, 0.0, 1.0, 10.0, 100.0, false, false, false, -1,
+                                               &m_zAxis, &m_zOuterFaces, &m_zInner, &m_zTraced, nullptr, &m_zChecked,
+                                               &m_zCollected, &m_zLast, &m_dTip, nullptr, nullptr));
+        EXPECT_NEAR(1.0, m_dTip, 1e-3);
+        if (c.bFloorCollected) {
+            EXPECT_EQ(st_FaceSet{z.pzFloor}, m_zLast);
+            EXPECT_EQ((st_FaceSet{z.pzHoleWall, z.pzFloor}), m_zCollected);
+        } else {
+            EXPECT_EQ(st_FaceSet{z.pzHoleWall}, m_zLast);
+            EXPECT_EQ(st_FaceSet{z.pzHoleWall}, m_zCollected);
+        }
+    }
+}
+
+// A pin ending in a spherical head: no flat top across the smooth edge, so
+// the dome is collected and the tip is the sphere's top.
+TEST_F(BossSearchTest, PinWithASphericalHead)
+{
+    axtest::BrepBodyBuilder b(m_pzBody);
+    const bosstower::DomedPin z = bosstower::AddDomedPin(b, 1.0, 1.0);
+    ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    EXPECT_NEAR(z.dVolume, bosstower::MeshVolume(reinterpret_cast<AX_ELEMENT*>(m_pzBody)), 2e-3 * z.dVolume);
+    Prepare(z.pzPin, z.pzPlateTop, true);
+    ASSERT_TRUE(Search(true, 1));
+    EXPECT_TRUE(m_bSpherical);
+    EXPECT_NEAR(4.0, m_dTip, 1e-3);
+    EXPECT_EQ(st_FaceSet{z.pzZone}, m_zLast);
+    EXPECT_EQ((st_FaceSet{z.pzPin, z.pzZone}), m_zCollected);
+    ASSERT_EQ(1u, m_vStep.size());
+    EXPECT_NEAR(4.0, m_vStep[0].m_dTopCoord, 1e-3);
 }
 
 TEST_F(BossSearchTest, MissingPointersAreRefused)
