@@ -661,10 +661,15 @@ TEST_F(BossRecognitionTest, AnInterruptEndsTheCheckWithTheSurfacesGivenBack)
     EXPECT_EQ(0, BossCount());
 }
 
-// The taper of a profile from (h0, r0) to (h1, r1) is |atan(dr / dh)|: a
-// profile without axial extent must not divide zero by zero.
-TEST(BossProfileTaperTest, TaperIsTheAbsoluteSlopeAngleForEveryProfile)
+// The taper that the boss and its steps record is |atan(dr / dh)| of a
+// wall's profile from (h0, r0) to (h1, r1): a profile without axial extent
+// must not divide zero by zero. The profiles are set on a group built from
+// the cylinder boss's wall.
+TEST_F(BossRecognitionTest, TaperIsTheAbsoluteSlopeAngleForEveryProfile)
 {
+    const brplate::Built z = Make({true, false, 0});
+    st_SideFaceGroup g(m_adTol[1], m_adTol[1], z.zBoss.pzWall, BossAxis(m_d.adBossCentre));
+    EXPECT_NEAR(0.0, g.CalcTaperAngle(), 1e-6);
     const struct {
         const char* acName;
         double h0, r0, h1, r1, dTaper;
@@ -679,7 +684,11 @@ TEST(BossProfileTaperTest, TaperIsTheAbsoluteSlopeAngleForEveryProfile)
     };
     for (const auto& c : aCase) {
         SCOPED_TRACE(c.acName);
-        const double d = st_ProfileTaperAngle(c.h0, c.r0, c.h1, c.r1);
+        g.m_dBottom = c.h0;
+        g.m_dBottomRadius = c.r0;
+        g.m_dTop = c.h1;
+        g.m_dTopRadius = c.r1;
+        const double d = g.CalcTaperAngle();
         ASSERT_FALSE(std::isnan(d));
         EXPECT_NEAR(c.dTaper, d, 1e-12);
     }

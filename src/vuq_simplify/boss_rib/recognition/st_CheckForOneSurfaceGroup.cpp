@@ -116,12 +116,7 @@ void st_WriteBossAttributes(AX_ELEMENT* pzVolume, const st_BossCandidate& z, std
         st_SetDouble(pzStepQox3, SP_KEY_BOSS_ROOT_DIAMETER, 2.0 * s.m_dRootRadius);
         st_SetDouble(pzStepQox3, SP_KEY_BOSS_TOP_DIAMETER, 2.0 * s.m_dTopRadius);
         st_SetDouble(pzStepQox3, SP_KEY_BOSS_TOP_AREA_HALF_WIDTH, s.m_dTopRadius);
-        const double dTaper = s.m_vSideGroups.empty()
-                                  ? 0.0
-                                  : st_ProfileTaperAngle(s.m_vSideGroups.front().m_dBottom,
-                                                         s.m_vSideGroups.front().m_dBottomRadius,
-                                                         s.m_vSideGroups.front().m_dTop,
-                                                         s.m_vSideGroups.front().m_dTopRadius);
+        const double dTaper = s.m_vSideGroups.empty() ? 0.0 : s.m_vSideGroups.front().CalcTaperAngle();
         st_SetDouble(pzStepQox3, SP_KEY_BOSS_TAPER_ANGLE, dTaper);
         st_SetDouble(pzStepQox3, SP_KEY_BOSS_HOLE_DEPTH, 0.0);
         st_SetDouble(pzStepQox3, SP_KEY_BOSS_HOLE_ROOT_DIAMETER, 0.0);
@@ -132,12 +127,6 @@ void st_WriteBossAttributes(AX_ELEMENT* pzVolume, const st_BossCandidate& z, std
         st_SetPosition(pzStepQox3, SP_KEY_BOSS_TOP_POINT_ON_AXIS, adStepTop);
         pzQox3->InsertElementProperty(SP_KEY_BOSS_STEP_ATTR, vuq::KacElementCast::GetElementForAttrUse(pzStep, true));
     }
-}
-
-double st_ProfileTaperAngle(double dH0, double dR0, double dH1, double dR1)
-{
-    // atan of the quotient would divide by zero on a flat profile.
-    return std::atan2(std::fabs(dR1 - dR0), std::fabs(dH1 - dH0));
 }
 
 bool st_HasCommonFace(const st_FaceSet& zA, const st_FaceSet& zB)

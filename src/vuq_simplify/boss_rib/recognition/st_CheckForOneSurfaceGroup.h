@@ -49,10 +49,6 @@ void st_AddFaceSetToAttribute(AX_ELEMENT* pzAttr, const char* acKey, const st_Fa
 // Whether the two sets share an element.
 bool st_HasCommonFace(const st_FaceSet& zA, const st_FaceSet& zB);
 
-// |atan(dRadius / dAxial)| of the profile from (h0, r0) to (h1, r1) in
-// radians, as atan2 so that a flat profile gives pi / 2 and a point 0.
-double st_ProfileTaperAngle(double dH0, double dR0, double dH1, double dR1);
-
 } // namespace vuq_private_sp_CheckBoss_cpp
 
 #endif

@@ -349,8 +349,7 @@ void st_CollectBossHoleFaceSet(const double adTol[3], double dDistTol, double dA
         const double dTopWallRadius = pzTopWall->CalcRadiusByTopHeight(dTipHeight);
         M.m_dTopDiameter = 2.0 * dTopWallRadius;
         M.m_dTopAreaHalfWidth = dTipRadius;
-        M.m_dTaperAngle =
-            st_ProfileTaperAngle(pzWall->m_dBottom, pzWall->m_dBottomRadius, pzWall->m_dTop, pzWall->m_dTopRadius);
+        M.m_dTaperAngle = pzWall->CalcTaperAngle();
         for (int k = 0; k < 3; ++k) {
             M.m_adAxisOrigin[k] = zAxis.m_adOrigin[k];
             M.m_adAxisDirection[k] = zAxis.m_adDirection[k];
