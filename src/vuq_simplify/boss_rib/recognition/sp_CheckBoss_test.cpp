@@ -21,6 +21,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
+#include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
 #include "vuq_topology/volume_cut/vertex_volume/ax_TransformVolume.h"
 #include "vuq_utility/ax_CheckInterrupt.h"
 #include "vuq_utility/ax_Memory.h"
@@ -548,6 +549,73 @@ TEST_F(BossRecognitionTest, AFilletRingAloneIsNoPad)
         EXPECT_EQ(0, iRc);
         EXPECT_EQ(0, BossCount());
         EXPECT_EQ(vBefore, Surfaces());
+    }
+}
+
+// The round pad of the boss plate fixture is what it claims: one closed
+// shell of the plate's and the pad's hand-worked volume.
+TEST_F(BossRecognitionTest, ThePadPlateIsOneClosedShellOfItsVolume)
+{
+    m_pzBody = NewBody();
+    bossplate::Dimensions d;
+    d.bPad = true;
+    std::vector<AX_ELEMENT*> vRim;
+    ASSERT_TRUE(bossplate::BossPlateBuilder(m_pzBody, d).Build(1, &vRim));
+    ASSERT_EQ(1u, vRim.size());
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    EXPECT_EQ(8u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+    const double adMeshTol[2] = {0.0002, 5.0};
+    double dVolume = 0.0;
+    EXPECT_EQ(0, ax_CalculateBodyVolume(adMeshTol, Body(), &dVolume, nullptr));
+    EXPECT_NEAR(d.dCell * d.dCell * d.dThickness + bossplate::PadVolume(d), dVolume, 0.002);
+}
+
+// A round pad whose rim is one convex torus is a boss without side faces
+// when the torus groups are tried: the disc and the rim, root and top
+// diameter 2 (R + r), height r, taper 0, the disc its top, no hole. With
+// the torus groups off it is no boss.
+TEST_F(BossRecognitionTest, ARoundPadIsABossWithoutSideFaces)
+{
+    const int iSaved = sp_GetBossRibFlag3();
+    for (int bTorusGroups : {0, 1}) {
+        SCOPED_TRACE(bTorusGroups);
+        m_pzBody = NewBody();
+        bossplate::Dimensions d;
+        d.bPad = true;
+        std::vector<AX_ELEMENT*> vRim;
+        ASSERT_TRUE(bossplate::BossPlateBuilder(m_pzBody, d).Build(1, &vRim));
+        const auto vBefore = Surfaces();
+        ASSERT_EQ(0, sp_SetBossRibFlag3(bTorusGroups));
+        const int iRc = sp_CheckAllBossInBody(Body(), 0.2, 1.0, 0.1, 10.0);
+        ASSERT_EQ(0, sp_SetBossRibFlag3(iSaved));
+        ASSERT_EQ(0, iRc);
+        EXPECT_EQ(vBefore, Surfaces());
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        ASSERT_EQ(0, sp_GetAllBossAttrInBody(Body(), &n, &apz));
+        const std::vector<AX_ELEMENT*> vBoss(apz, apz + n);
+        void* pv = apz;
+        ax_free(&pv);
+        ASSERT_EQ(bTorusGroups != 0 ? 1u : 0u, vBoss.size());
+        if (vBoss.empty())
+            continue;
+        const double c = 0.5 * d.dCell, g = d.dThickness + d.dFillet;
+        BossRecord zExpected;
+        zExpected.nFace = 2;
+        zExpected.dHeight = d.dFillet;
+        zExpected.dRootDiameter = zExpected.dTopDiameter = 2.0 * (d.dRadius + d.dFillet);
+        zExpected.dHalfWidth = d.dRadius;
+        zExpected.adOrigin = {c, c, 0.0};
+        zExpected.adDir = {0.0, 0.0, 1.0};
+        zExpected.adTopPoint = {c, c, g};
+        ExpectRecord(zExpected, ReadBoss(vBoss[0]));
+        int nTop = 0;
+        AX_ELEMENT** apzTop = nullptr;
+        ASSERT_EQ(0, sp_GetBossTopFaces(vBoss[0], &nTop, &apzTop));
+        ASSERT_EQ(1, nTop);
+        EXPECT_NE(vRim[0], apzTop[0]);
+        pv = apzTop;
+        ax_free(&pv);
     }
 }
 
