@@ -53,14 +53,19 @@ struct Dimensions {
     // z = t + r whose rim is a convex quarter torus (tube centre at radius
     // R and height t, v from the plate up to the disc); no wall, h unused.
     bool bPad = false;
+    // With a pad, a blind hole of this radius (0: none) and depth down
+    // from the disc: its wall a cylinder, its floor flat.
+    double dPadHoleRadius = 0.0;
+    double dPadHoleDepth = 0.0;
 };
 
 // The volume of one pad: the disc's cylinder and the rim's quarter disc
 // turned about the axis (Pappus: its centroid 4 r / (3 pi) beyond R).
 inline double PadVolume(const Dimensions& d)
 {
-    const double R = d.dRadius, r = d.dFillet;
-    return M_PI * R * R * r + 2.0 * M_PI * (R + 4.0 * r / (3.0 * M_PI)) * 0.25 * M_PI * r * r;
+    const double R = d.dRadius, r = d.dFillet, q = d.dPadHoleRadius;
+    return M_PI * R * R * r + 2.0 * M_PI * (R + 4.0 * r / (3.0 * M_PI)) * 0.25 * M_PI * r * r -
+           M_PI * q * q * d.dPadHoleDepth;
 }
 
 // The radius of the wall at its top.
@@ -97,7 +102,10 @@ public:
         if (nBoss < 1 || !(m_d.dFillet > 0.0) || !(m_d.dRadius > 0.0) ||
             (!m_d.bPad && !(m_d.dTop > m_d.dThickness + m_d.dFillet)) ||
             !(m_d.dCell > 2.0 * (m_d.dRadius + m_d.dFillet)) ||
-            !(WallTopRadius(m_d) > 0.0) || !(WallTopRadius(m_d) < m_d.dRadius + m_d.dFillet))
+            !(WallTopRadius(m_d) > 0.0) || !(WallTopRadius(m_d) < m_d.dRadius + m_d.dFillet) ||
+            (m_d.dPadHoleRadius > 0.0 &&
+             (!m_d.bPad || !(m_d.dPadHoleRadius < m_d.dRadius) || !(m_d.dPadHoleDepth > 0.0) ||
+              !(m_d.dPadHoleDepth < m_d.dThickness + m_d.dFillet))))
             return false;
         m_pzShell = rmweld::NewVolumeShell(m_pzBody, m_zFactory);
         if (m_pzShell == nullptr)
@@ -201,17 +209,58 @@ private:
     }
 
     // The flat top of radius Q at height h about (cx, cy), the rim its
-    // outer loop, added to the shell.
-    bool Top(double cx, double cy, double Q, double h, AX_ELEMENT* pzRim)
+    // outer loop, a circle of radius q (when given) its inner loop, added
+    // to the shell.
+    bool Top(double cx, double cy, double Q, double h, AX_ELEMENT* pzRim, AX_ELEMENT* pzInner = nullptr,
+             double q = 0.0)
     {
         const P3 o = {cx - Q, cy - Q, h};
-        const UvCurve zRimUv = Circle(cx, cy, Q, [&o, Q](double x, double y) {
+        const auto Map = [&o, Q](double x, double y) {
             return std::array<double, 2>{(x - o[0]) / (2 * Q), (y - o[1]) / (2 * Q)};
-        });
+        };
         NF_SURFACE* pzPlane = Plane(o, {2 * Q, 0, 0}, {0, 2 * Q, 0});
-        AX_ELEMENT* pzTop = pzPlane == nullptr ? nullptr : UsesFace(pzPlane, {{pzRim, 1, zRimUv, 0}});
+        AX_ELEMENT* pzTop = pzPlane == nullptr ? nullptr : UsesFace(pzPlane, {{pzRim, 1, Circle(cx, cy, Q, Map), 0}});
         nfFreNbf(&pzPlane);
-        return pzTop != nullptr && ax_addtfc(pzTop, m_pzShell, 1, nullptr) == 0;
+        if (pzTop == nullptr)
+            return false;
+        if (pzInner != nullptr) {
+            const int iDirection = -1, iBoundary = 0;
+            AX_ELEMENT* pzLoop = m_zFactory.CreateTrimLoop(pzTop, 1, &pzInner, &iDirection, &iBoundary, nullptr);
+            if (pzLoop == nullptr || !Attach(pzLoop, {Circle(cx, cy, q, Map)}))
+                return false;
+        }
+        return ax_addtfc(pzTop, m_pzShell, 1, nullptr) == 0;
+    }
+
+    // The blind hole of the pad about (cx, cy) down from height g: its wall
+    // (normal towards the axis: v downwards) and floor. The circle at the
+    // opening is returned for the disc's inner loop.
+    AX_ELEMENT* PadHole(double cx, double cy, double g)
+    {
+        const double q = m_d.dPadHoleRadius, f = g - m_d.dPadHoleDepth;
+        AX_ELEMENT* pzOpening = CircleEdge(cx, cy, q, g);
+        AX_ELEMENT* pzBottom = CircleEdge(cx, cy, q, f);
+        if (pzOpening == nullptr || pzBottom == nullptr)
+            return nullptr;
+        std::vector<P3> vArc;
+        std::vector<double> vKnot;
+        ArcNet(cx, cy, q, 0.0, 2.0 * M_PI, 4, &vArc, &vKnot);
+        std::vector<double> v;
+        for (const P3& p : vArc)
+            v.insert(v.end(), {p[0], p[1], g * p[2], p[2], p[0], p[1], f * p[2], p[2]});
+        const double adV[4] = {0, 0, 1, 1};
+        NF_SURFACE* pzCylinder = nullptr;
+        if (nfStNURB(3, 2, static_cast<int32_t>(vArc.size()), 2, v.data(), vKnot.data(), adV, &pzCylinder) != 0 ||
+            pzCylinder == nullptr)
+            return nullptr;
+        SetFlags(pzCylinder, 0);
+        const std::pair<AX_ELEMENT*, int> eLine = m_zWeld.Edge({cx + q, cy, g}, {cx + q, cy, f});
+        AX_ELEMENT* pzWall =
+            eLine.first == nullptr ? nullptr : SeamFace(pzCylinder, pzOpening, eLine.first, eLine.second, pzBottom);
+        nfFreNbf(&pzCylinder);
+        if (pzWall == nullptr || !Top(cx, cy, q, f, pzBottom))
+            return nullptr;
+        return pzOpening;
     }
 
     // One pad about (cx, cy): the rim torus and the disc. *ppzRoot gets
@@ -249,7 +298,12 @@ private:
         }
         AX_ELEMENT* pzFace = pzSeam == nullptr ? nullptr : SeamFace(pzTorus, pzRoot, pzSeam, 1, pzRim);
         nfFreNbf(&pzTorus);
-        if (pzFace == nullptr || !Top(cx, cy, R, g, pzRim))
+        if (pzFace == nullptr)
+            return nullptr;
+        AX_ELEMENT* pzOpening = nullptr;
+        if (m_d.dPadHoleRadius > 0.0 && (pzOpening = PadHole(cx, cy, g)) == nullptr)
+            return nullptr;
+        if (!Top(cx, cy, R, g, pzRim, pzOpening, m_d.dPadHoleRadius))
             return nullptr;
         return pzFace;
     }

@@ -553,41 +553,66 @@ TEST_F(BossRecognitionTest, AFilletRingAloneIsNoPad)
 }
 
 // The round pad of the boss plate fixture is what it claims: one closed
-// shell of the plate's and the pad's hand-worked volume.
+// shell of the plate's and the pad's hand-worked volume, with and without
+// a blind hole in the disc.
 TEST_F(BossRecognitionTest, ThePadPlateIsOneClosedShellOfItsVolume)
 {
-    m_pzBody = NewBody();
-    bossplate::Dimensions d;
-    d.bPad = true;
-    std::vector<AX_ELEMENT*> vRim;
-    ASSERT_TRUE(bossplate::BossPlateBuilder(m_pzBody, d).Build(1, &vRim));
-    ASSERT_EQ(1u, vRim.size());
-    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
-    EXPECT_EQ(8u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
-    const double adMeshTol[2] = {0.0002, 5.0};
-    double dVolume = 0.0;
-    EXPECT_EQ(0, ax_CalculateBodyVolume(adMeshTol, Body(), &dVolume, nullptr));
-    EXPECT_NEAR(d.dCell * d.dCell * d.dThickness + bossplate::PadVolume(d), dVolume, 0.002);
+    for (double dHole : {0.0, 0.2}) {
+        SCOPED_TRACE(dHole);
+        m_pzBody = NewBody();
+        bossplate::Dimensions d;
+        d.bPad = true;
+        d.dPadHoleRadius = dHole;
+        d.dPadHoleDepth = 0.3;
+        std::vector<AX_ELEMENT*> vRim;
+        ASSERT_TRUE(bossplate::BossPlateBuilder(m_pzBody, d).Build(1, &vRim));
+        ASSERT_EQ(1u, vRim.size());
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_EQ(dHole > 0.0 ? 10u : 8u, axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size());
+        const double adMeshTol[2] = {0.0002, 5.0};
+        double dVolume = 0.0;
+        EXPECT_EQ(0, ax_CalculateBodyVolume(adMeshTol, Body(), &dVolume, nullptr));
+        EXPECT_NEAR(d.dCell * d.dCell * d.dThickness + bossplate::PadVolume(d), dVolume, 0.002);
+    }
 }
 
 // A round pad whose rim is one convex torus is a boss without side faces
 // when the torus groups are tried: the disc and the rim, root and top
-// diameter 2 (R + r), height r, taper 0, the disc its top, no hole. With
-// the torus groups off it is no boss.
+// diameter 2 (R + r), height r, taper 0, the disc its top; a blind hole in
+// the disc gives the hole faces, its depth and diameter, and no boss when
+// only bosses without holes are asked for. With the torus groups off the
+// pad is no boss.
 TEST_F(BossRecognitionTest, ARoundPadIsABossWithoutSideFaces)
 {
-    const int iSaved = sp_GetBossRibFlag3();
-    for (int bTorusGroups : {0, 1}) {
-        SCOPED_TRACE(bTorusGroups);
+    const int iSavedTorus = sp_GetBossRibFlag3(), iSavedHole = sp_GetBossRibMode();
+    const struct {
+        const char* acName;
+        int bTorusGroups;
+        double dHole;
+        int iHoleMode;
+        bool bBoss;
+    } aCase[] = {
+        {"torus groups off", 0, 0.0, 0, false},
+        {"pad", 1, 0.0, 0, true},
+        {"pad with a hole", 1, 0.2, 0, true},
+        {"pad with a hole, only bosses without", 1, 0.2, 2, false},
+        {"pad without hole, only bosses with", 1, 0.0, 1, false},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
         m_pzBody = NewBody();
         bossplate::Dimensions d;
         d.bPad = true;
+        d.dPadHoleRadius = c.dHole;
+        d.dPadHoleDepth = 0.3;
         std::vector<AX_ELEMENT*> vRim;
         ASSERT_TRUE(bossplate::BossPlateBuilder(m_pzBody, d).Build(1, &vRim));
         const auto vBefore = Surfaces();
-        ASSERT_EQ(0, sp_SetBossRibFlag3(bTorusGroups));
+        ASSERT_EQ(0, sp_SetBossRibFlag3(c.bTorusGroups));
+        ASSERT_EQ(0, sp_SetBossRibMode(c.iHoleMode));
         const int iRc = sp_CheckAllBossInBody(Body(), 0.2, 1.0, 0.1, 10.0);
-        ASSERT_EQ(0, sp_SetBossRibFlag3(iSaved));
+        ASSERT_EQ(0, sp_SetBossRibFlag3(iSavedTorus));
+        ASSERT_EQ(0, sp_SetBossRibMode(iSavedHole));
         ASSERT_EQ(0, iRc);
         EXPECT_EQ(vBefore, Surfaces());
         int n = 0;
@@ -596,25 +621,31 @@ TEST_F(BossRecognitionTest, ARoundPadIsABossWithoutSideFaces)
         const std::vector<AX_ELEMENT*> vBoss(apz, apz + n);
         void* pv = apz;
         ax_free(&pv);
-        ASSERT_EQ(bTorusGroups != 0 ? 1u : 0u, vBoss.size());
+        ASSERT_EQ(c.bBoss ? 1u : 0u, vBoss.size());
         if (vBoss.empty())
             continue;
-        const double c = 0.5 * d.dCell, g = d.dThickness + d.dFillet;
+        const double x = 0.5 * d.dCell, g = d.dThickness + d.dFillet;
         BossRecord zExpected;
-        zExpected.nFace = 2;
+        zExpected.nFace = c.dHole > 0.0 ? 4 : 2;
         zExpected.dHeight = d.dFillet;
         zExpected.dRootDiameter = zExpected.dTopDiameter = 2.0 * (d.dRadius + d.dFillet);
         zExpected.dHalfWidth = d.dRadius;
-        zExpected.adOrigin = {c, c, 0.0};
+        zExpected.dHoleDepth = c.dHole > 0.0 ? d.dPadHoleDepth : 0.0;
+        zExpected.dHoleRoot = 2.0 * c.dHole;
+        zExpected.adOrigin = {x, x, 0.0};
         zExpected.adDir = {0.0, 0.0, 1.0};
-        zExpected.adTopPoint = {c, c, g};
+        zExpected.adTopPoint = {x, x, g};
         ExpectRecord(zExpected, ReadBoss(vBoss[0]));
-        int nTop = 0;
-        AX_ELEMENT** apzTop = nullptr;
+        int nTop = 0, nHole = 0;
+        AX_ELEMENT **apzTop = nullptr, **apzHole = nullptr;
         ASSERT_EQ(0, sp_GetBossTopFaces(vBoss[0], &nTop, &apzTop));
         ASSERT_EQ(1, nTop);
         EXPECT_NE(vRim[0], apzTop[0]);
         pv = apzTop;
+        ax_free(&pv);
+        ASSERT_EQ(0, sp_GetBossHoleFaces(vBoss[0], &nHole, &apzHole));
+        EXPECT_EQ(c.dHole > 0.0 ? 2 : 0, nHole);
+        pv = apzHole;
         ax_free(&pv);
     }
 }
