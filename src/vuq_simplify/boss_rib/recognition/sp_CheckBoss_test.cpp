@@ -760,6 +760,37 @@ TEST_F(BossRecognitionTest, AnInterruptEndsTheCheckWithTheSurfacesGivenBack)
     EXPECT_EQ(0, BossCount());
 }
 
+// The user's callback asks to stop once the body polled has two bosses.
+AX_ELEMENT* s_pzPolledBody = nullptr;
+int StopAfterTwoBosses()
+{
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    if (sp_GetAllBossAttrInBody(s_pzPolledBody, &n, &apz) != 0)
+        n = 0;
+    void* pv = apz;
+    ax_free(&pv);
+    return n >= 2 ? 1 : 0;
+}
+
+// Asked to stop once two of five filleted bosses are recorded, the check
+// answers 99 at the third axis group, the two bosses recorded before stay
+// and every face's surface is given back.
+TEST_F(BossRecognitionTest, AnInterruptKeepsTheBossesMadeBefore)
+{
+    m_pzBody = NewBody();
+    ASSERT_TRUE(bossplate::BossPlateBuilder(m_pzBody).Build(5, nullptr));
+    const auto vBefore = Surfaces();
+    s_pzPolledBody = Body();
+    const AX_INTERRUPT_CALLBACK pfSaved = ax_SetInterruptCallback(StopAfterTwoBosses);
+    const int iRc = sp_CheckAllBossInVolume(Volume(), 0.1, 10.0, 0.2, 1.0, 0.01, 0, 2);
+    ax_SetInterruptCallback(pfSaved);
+    ax_SetInterruptStatus(0);
+    EXPECT_EQ(99, iRc);
+    EXPECT_EQ(2, BossCount());
+    EXPECT_EQ(vBefore, Surfaces());
+}
+
 // The taper that the boss and its steps record is |atan(dr / dh)| of a
 // wall's profile from (h0, r0) to (h1, r1): a profile without axial extent
 // must not divide zero by zero. The profiles are set on a group built from
