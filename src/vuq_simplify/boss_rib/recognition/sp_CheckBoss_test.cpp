@@ -402,6 +402,25 @@ TEST_F(BossRecognitionTest, TheHoleModeChoosesBossesWithOrWithoutHole)
     }
 }
 
+// A hole closed inside its boss keeps its faces under every topology
+// mode: no face beyond the hole's wall and floor is joined to them.
+TEST_F(BossRecognitionTest, AHoleClosedInsideItsBossStaysUnderEveryTopologyMode)
+{
+    for (int iTopology : {0, 1, 2}) {
+        SCOPED_TRACE(iTopology);
+        const brplate::Built z = Make();
+        ASSERT_EQ(0, sp_CheckAllBossInVolume2(Volume(), 0.1, 10.0, 0.2, 1.0, 0.01, iTopology, 1, 1, 2));
+        const std::vector<std::pair<double, double>> vExpected = {{1.0, 1.0}, {5.0, 1.2}};
+        EXPECT_EQ(vExpected, RecordedBosses(Body()));
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        ASSERT_EQ(0, sp_GetRelatedBossAttr(z.zStep.pzHoleFloor, &n, &apz));
+        EXPECT_EQ(1, n);
+        void* pv = apz;
+        ax_free(&pv);
+    }
+}
+
 // The diameter range of the call, widened by the distance tolerance 0.01:
 // the cylinder boss's root diameter is 1.0, the stepped boss's 1.2. A
 // lower wall too wide for the range is no boss wall, so that the stepped
