@@ -49,7 +49,24 @@ struct Dimensions {
     // The wall's radius at its top; negative: R, a cylinder. Another value
     // makes the wall a cone from R at z = t + r to it at z = h.
     double dTopRadius = -1.0;
+    // A round pad in place of each boss: a flat disc of radius R at
+    // z = t + r whose rim is a convex quarter torus (tube centre at radius
+    // R and height t, v from the plate up to the disc); no wall, h unused.
+    bool bPad = false;
+    // With a pad, a blind hole of this radius (0: none) and depth down
+    // from the disc: its wall a cylinder, its floor flat.
+    double dPadHoleRadius = 0.0;
+    double dPadHoleDepth = 0.0;
 };
+
+// The volume of one pad: the disc's cylinder and the rim's quarter disc
+// turned about the axis (Pappus: its centroid 4 r / (3 pi) beyond R).
+inline double PadVolume(const Dimensions& d)
+{
+    const double R = d.dRadius, r = d.dFillet, q = d.dPadHoleRadius;
+    return M_PI * R * R * r + 2.0 * M_PI * (R + 4.0 * r / (3.0 * M_PI)) * 0.25 * M_PI * r * r -
+           M_PI * q * q * d.dPadHoleDepth;
+}
 
 // The radius of the wall at its top.
 inline double WallTopRadius(const Dimensions& d)
@@ -83,8 +100,12 @@ public:
     bool Build(int nBoss, std::vector<AX_ELEMENT*>* pvFillet)
     {
         if (nBoss < 1 || !(m_d.dFillet > 0.0) || !(m_d.dRadius > 0.0) ||
-            !(m_d.dTop > m_d.dThickness + m_d.dFillet) || !(m_d.dCell > 2.0 * (m_d.dRadius + m_d.dFillet)) ||
-            !(WallTopRadius(m_d) > 0.0) || !(WallTopRadius(m_d) < m_d.dRadius + m_d.dFillet))
+            (!m_d.bPad && !(m_d.dTop > m_d.dThickness + m_d.dFillet)) ||
+            !(m_d.dCell > 2.0 * (m_d.dRadius + m_d.dFillet)) ||
+            !(WallTopRadius(m_d) > 0.0) || !(WallTopRadius(m_d) < m_d.dRadius + m_d.dFillet) ||
+            (m_d.dPadHoleRadius > 0.0 &&
+             (!m_d.bPad || !(m_d.dPadHoleRadius < m_d.dRadius) || !(m_d.dPadHoleDepth > 0.0) ||
+              !(m_d.dPadHoleDepth < m_d.dThickness + m_d.dFillet))))
             return false;
         m_pzShell = rmweld::NewVolumeShell(m_pzBody, m_zFactory);
         if (m_pzShell == nullptr)
@@ -175,10 +196,124 @@ private:
         pz->vratflg = bRationalV;
     }
 
+    // The net of the torus about (cx, cy) whose tube runs through the
+    // points of vV in the axial plane (radius, height, weight).
+    static std::vector<double> TorusNet(double cx, double cy, const std::vector<P3>& vU, const std::vector<P3>& vV)
+    {
+        std::vector<double> v;
+        for (const P3& a : vU)
+            for (const P3& c : vV)
+                v.insert(v.end(), {cx * a[2] * c[2] + a[0] * c[0], cy * a[2] * c[2] + a[1] * c[0], a[2] * c[1],
+                                   a[2] * c[2]});
+        return v;
+    }
+
+    // The flat top of radius Q at height h about (cx, cy), the rim its
+    // outer loop, a circle of radius q (when given) its inner loop, added
+    // to the shell.
+    bool Top(double cx, double cy, double Q, double h, AX_ELEMENT* pzRim, AX_ELEMENT* pzInner = nullptr,
+             double q = 0.0)
+    {
+        const P3 o = {cx - Q, cy - Q, h};
+        const auto Map = [&o, Q](double x, double y) {
+            return std::array<double, 2>{(x - o[0]) / (2 * Q), (y - o[1]) / (2 * Q)};
+        };
+        NF_SURFACE* pzPlane = Plane(o, {2 * Q, 0, 0}, {0, 2 * Q, 0});
+        AX_ELEMENT* pzTop = pzPlane == nullptr ? nullptr : UsesFace(pzPlane, {{pzRim, 1, Circle(cx, cy, Q, Map), 0}});
+        nfFreNbf(&pzPlane);
+        if (pzTop == nullptr)
+            return false;
+        if (pzInner != nullptr) {
+            const int iDirection = -1, iBoundary = 0;
+            AX_ELEMENT* pzLoop = m_zFactory.CreateTrimLoop(pzTop, 1, &pzInner, &iDirection, &iBoundary, nullptr);
+            if (pzLoop == nullptr || !Attach(pzLoop, {Circle(cx, cy, q, Map)}))
+                return false;
+        }
+        return ax_addtfc(pzTop, m_pzShell, 1, nullptr) == 0;
+    }
+
+    // The blind hole of the pad about (cx, cy) down from height g: its wall
+    // (normal towards the axis: v downwards) and floor. The circle at the
+    // opening is returned for the disc's inner loop.
+    AX_ELEMENT* PadHole(double cx, double cy, double g)
+    {
+        const double q = m_d.dPadHoleRadius, f = g - m_d.dPadHoleDepth;
+        AX_ELEMENT* pzOpening = CircleEdge(cx, cy, q, g);
+        AX_ELEMENT* pzBottom = CircleEdge(cx, cy, q, f);
+        if (pzOpening == nullptr || pzBottom == nullptr)
+            return nullptr;
+        std::vector<P3> vArc;
+        std::vector<double> vKnot;
+        ArcNet(cx, cy, q, 0.0, 2.0 * M_PI, 4, &vArc, &vKnot);
+        std::vector<double> v;
+        for (const P3& p : vArc)
+            v.insert(v.end(), {p[0], p[1], g * p[2], p[2], p[0], p[1], f * p[2], p[2]});
+        const double adV[4] = {0, 0, 1, 1};
+        NF_SURFACE* pzCylinder = nullptr;
+        if (nfStNURB(3, 2, static_cast<int32_t>(vArc.size()), 2, v.data(), vKnot.data(), adV, &pzCylinder) != 0 ||
+            pzCylinder == nullptr)
+            return nullptr;
+        SetFlags(pzCylinder, 0);
+        const std::pair<AX_ELEMENT*, int> eLine = m_zWeld.Edge({cx + q, cy, g}, {cx + q, cy, f});
+        AX_ELEMENT* pzWall =
+            eLine.first == nullptr ? nullptr : SeamFace(pzCylinder, pzOpening, eLine.first, eLine.second, pzBottom);
+        nfFreNbf(&pzCylinder);
+        if (pzWall == nullptr || !Top(cx, cy, q, f, pzBottom))
+            return nullptr;
+        return pzOpening;
+    }
+
+    // One pad about (cx, cy): the rim torus and the disc. *ppzRoot gets
+    // the rim's circle on the plate; the rim face is returned.
+    AX_ELEMENT* Pad(double cx, double cy, AX_ELEMENT** ppzRoot)
+    {
+        const double R = m_d.dRadius, r = m_d.dFillet, t = m_d.dThickness, g = t + r;
+        AX_ELEMENT* pzRoot = CircleEdge(cx, cy, R + r, t);
+        AX_ELEMENT* pzRim = CircleEdge(cx, cy, R, g);
+        if (pzRoot == nullptr || pzRim == nullptr)
+            return nullptr;
+        *ppzRoot = pzRoot;
+        std::vector<P3> vU, vV;
+        std::vector<double> vKnotU, vKnotV;
+        ArcNet(0.0, 0.0, 1.0, 0.0, 2.0 * M_PI, 4, &vU, &vKnotU);
+        ArcNet(R, t, r, 0.0, 0.5 * M_PI, 1, &vV, &vKnotV);
+        std::vector<double> v = TorusNet(cx, cy, vU, vV);
+        NF_SURFACE* pzTorus = nullptr;
+        if (nfStNURB(3, 3, static_cast<int32_t>(vU.size()), static_cast<int32_t>(vV.size()), v.data(),
+                     vKnotU.data(), vKnotV.data(), &pzTorus) != 0 ||
+            pzTorus == nullptr)
+            return nullptr;
+        SetFlags(pzTorus, 1);
+        std::vector<double> vSeam;
+        for (const P3& c : vV)
+            vSeam.insert(vSeam.end(), {cx * c[2] + c[0], cy * c[2], c[1], c[2]});
+        NW_CURVE* pzSeamCurve = nullptr;
+        AX_ELEMENT* pzSeam = nullptr;
+        if (nwStNURB2(3, static_cast<int32_t>(vV.size()), vSeam.data(), vKnotV.data(), 3, 1, &pzSeamCurve) == 0 &&
+            pzSeamCurve != nullptr) {
+            pzSeamCurve->clsflg = 0;
+            pzSeam = m_zFactory.CreateEdge(pzSeamCurve, m_zWeld.Vertex({cx + R + r, cy, t}),
+                                           m_zWeld.Vertex({cx + R, cy, g}), nullptr);
+            nwFreNbs(&pzSeamCurve);
+        }
+        AX_ELEMENT* pzFace = pzSeam == nullptr ? nullptr : SeamFace(pzTorus, pzRoot, pzSeam, 1, pzRim);
+        nfFreNbf(&pzTorus);
+        if (pzFace == nullptr)
+            return nullptr;
+        AX_ELEMENT* pzOpening = nullptr;
+        if (m_d.dPadHoleRadius > 0.0 && (pzOpening = PadHole(cx, cy, g)) == nullptr)
+            return nullptr;
+        if (!Top(cx, cy, R, g, pzRim, pzOpening, m_d.dPadHoleRadius))
+            return nullptr;
+        return pzFace;
+    }
+
     // One boss about (cx, cy): fillet, wall and top. *ppzRoot gets the
     // fillet's circle on the plate; the fillet face is returned.
     AX_ELEMENT* Boss(double cx, double cy, AX_ELEMENT** ppzRoot)
     {
+        if (m_d.bPad)
+            return Pad(cx, cy, ppzRoot);
         const double R = m_d.dRadius, r = m_d.dFillet, t = m_d.dThickness, h = m_d.dTop, g = t + r;
         const double Q = WallTopRadius(m_d);
         AX_ELEMENT* pzRoot = CircleEdge(cx, cy, R + r, t);
@@ -194,11 +329,7 @@ private:
         std::vector<double> vKnotU, vKnotV;
         ArcNet(0.0, 0.0, 1.0, 0.0, 2.0 * M_PI, 4, &vU, &vKnotU);
         ArcNet(R + r, g, r, 1.5 * M_PI, M_PI, 1, &vV, &vKnotV);
-        std::vector<double> v;
-        for (const P3& a : vU)
-            for (const P3& c : vV)
-                v.insert(v.end(), {cx * a[2] * c[2] + a[0] * c[0], cy * a[2] * c[2] + a[1] * c[0], a[2] * c[1],
-                                   a[2] * c[2]});
+        std::vector<double> v = TorusNet(cx, cy, vU, vV);
         NF_SURFACE* pzTorus = nullptr;
         if (nfStNURB(3, 3, static_cast<int32_t>(vU.size()), static_cast<int32_t>(vV.size()), v.data(),
                      vKnotU.data(), vKnotV.data(), &pzTorus) != 0 ||
@@ -247,14 +378,7 @@ private:
             return nullptr;
 
         // The flat top, the rim its outer loop.
-        const P3 o = {cx - Q, cy - Q, h};
-        const UvCurve zRimUv = Circle(cx, cy, Q, [&o, Q](double x, double y) {
-            return std::array<double, 2>{(x - o[0]) / (2 * Q), (y - o[1]) / (2 * Q)};
-        });
-        NF_SURFACE* pzPlane = Plane(o, {2 * Q, 0, 0}, {0, 2 * Q, 0});
-        AX_ELEMENT* pzTop = pzPlane == nullptr ? nullptr : UsesFace(pzPlane, {{pzRim, 1, zRimUv, 0}});
-        nfFreNbf(&pzPlane);
-        if (pzTop == nullptr || ax_addtfc(pzTop, m_pzShell, 1, nullptr) != 0)
+        if (!Top(cx, cy, Q, h, pzRim))
             return nullptr;
         return pzFillet;
     }
