@@ -54,6 +54,42 @@ int st_GetElementCommonBody(const AX_QSTL_VECTOR* pv, _AX_BODY** ppzBody)
     return 0;
 }
 
+// The codes of the four steps of making an attribute in the body common to
+// a vector's elements: reading the common body, none found, the largest
+// attribute id, the attribute itself.
+struct st_MakeCodes {
+    int iCommonBody, iNoBody, iMaxId, iCreate;
+};
+const st_MakeCodes ST_PART_CODES{SP_RIB_RC_COMMON_BODY, SP_RIB_RC_NO_COMMON_BODY, SP_RIB_RC_MAX_ATTR_ID,
+                                 SP_RIB_RC_CREATE_ATTR};
+const st_MakeCodes ST_RIB_CODES{SP_RIB_RC_COMMON_BODY, SP_RIB_RC_RIB_NO_COMMON_BODY, SP_RIB_RC_RIB_MAX_ATTR_ID,
+                                SP_RIB_RC_RIB_CREATE_ATTR};
+
+// An attribute of the type with the next id in the body common to the
+// vector's elements, handed to the holder at once. 0, or the step's code
+// after one error record under acName.
+int st_MakeAttrInCommonBody(const char* acName, const AX_QSTL_VECTOR* pv, int eType, const st_MakeCodes& zCode,
+                            AX_ELEMENT** ppzAttr, _AX_BODY** ppzBody, stbossrib::HalfMade* pzUndo)
+{
+    *ppzAttr = nullptr;
+    *ppzBody = nullptr;
+    _AX_BODY* pzBody = nullptr;
+    if (st_GetElementCommonBody(pv, &pzBody) != 0)
+        return ax_Fail(acName, zCode.iCommonBody, "st_GetElementCommonBody");
+    if (pzBody == nullptr)
+        return ax_Fail(acName, zCode.iNoBody, "no common body");
+    int iMaxId = 0;
+    if (ax_MaxAttrIdBody(pzBody, &iMaxId) != 0)
+        return ax_Fail(acName, zCode.iMaxId, "ax_MaxAttrIdBody");
+    AX_ELEMENT* pzAttr = nullptr;
+    if (ax_CreateAttribute(iMaxId + 1, eType, pzBody, &pzAttr) != 0 || pzAttr == nullptr)
+        return ax_Fail(acName, zCode.iCreate, "ax_CreateAttribute");
+    pzUndo->Hold(pzAttr);
+    *ppzAttr = pzAttr;
+    *ppzBody = pzBody;
+    return 0;
+}
+
 // An attribute of the type in the body common to the vector's elements,
 // attached to each. The attribute goes to the holder as soon as it is
 // made. 0; 20, 40, 60, 80, 100 after one error record.
@@ -64,17 +100,9 @@ int st_CreateAttrFromVector(const AX_QSTL_VECTOR* pv, int eType, AX_ELEMENT** pp
     *ppzAttr = nullptr;
     *ppzBody = nullptr;
     _AX_BODY* pzBody = nullptr;
-    if (st_GetElementCommonBody(pv, &pzBody) != 0)
-        return ax_Fail(acName, SP_RIB_RC_COMMON_BODY, "st_GetElementCommonBody");
-    if (pzBody == nullptr)
-        return ax_Fail(acName, SP_RIB_RC_NO_COMMON_BODY, "no common body");
-    int iMaxId = 0;
-    if (ax_MaxAttrIdBody(pzBody, &iMaxId) != 0)
-        return ax_Fail(acName, SP_RIB_RC_MAX_ATTR_ID, "ax_MaxAttrIdBody");
     AX_ELEMENT* pzAttr = nullptr;
-    if (ax_CreateAttribute(iMaxId + 1, eType, pzBody, &pzAttr) != 0 || pzAttr == nullptr)
-        return ax_Fail(acName, SP_RIB_RC_CREATE_ATTR, "ax_CreateAttribute");
-    pzUndo->Hold(pzAttr);
+    if (const int iRc = st_MakeAttrInCommonBody(acName, pv, eType, ST_PART_CODES, &pzAttr, &pzBody, pzUndo))
+        return iRc;
     for (int i = 0; i < st_Count(pv); ++i)
         if (ax_AttachAttribute(st_Elements(pv)[i], pzAttr) > 0)
             return ax_Fail(acName, SP_RIB_RC_PART, "ax_AttachAttribute");
@@ -89,17 +117,10 @@ int st_CreateRibSideAttr(AX_QSTL_VECTOR* apvSideWall[2], AX_ELEMENT** ppzSidePai
     const char* acName = "sp_CreateRibSideAttr";
     *ppzSidePair = nullptr;
     _AX_BODY* pzBody = nullptr;
-    if (st_GetElementCommonBody(apvSideWall[0], &pzBody) != 0)
-        return ax_Fail(acName, SP_RIB_RC_COMMON_BODY, "st_GetElementCommonBody");
-    if (pzBody == nullptr)
-        return ax_Fail(acName, SP_RIB_RC_NO_COMMON_BODY, "no common body");
-    int iMaxId = 0;
-    if (ax_MaxAttrIdBody(pzBody, &iMaxId) != 0)
-        return ax_Fail(acName, SP_RIB_RC_MAX_ATTR_ID, "ax_MaxAttrIdBody");
     AX_ELEMENT* pzPair = nullptr;
-    if (ax_CreateAttribute(iMaxId + 1, AX_SP_RIB_SIDE_PAIR, pzBody, &pzPair) != 0 || pzPair == nullptr)
-        return ax_Fail(acName, SP_RIB_RC_CREATE_ATTR, "ax_CreateAttribute");
-    pzUndo->Hold(pzPair);
+    if (const int iRc = st_MakeAttrInCommonBody(acName, apvSideWall[0], AX_SP_RIB_SIDE_PAIR, ST_PART_CODES, &pzPair,
+                                                &pzBody, pzUndo))
+        return iRc;
     for (int i = 0; i < 2; ++i) {
         AX_ELEMENT* pzSide = nullptr;
         _AX_BODY* pzSideBody = nullptr;
@@ -189,17 +210,10 @@ int sp_CreateRibAttr(AX_QSTL_VECTOR* apvSideWall[2], AX_QSTL_VECTOR* pvSpine, vo
             *ppzRib = nullptr;
         stbossrib::HalfMade zUndo;
         _AX_BODY* pzBody = nullptr;
-        if (st_GetElementCommonBody(apvSideWall[0], &pzBody) != 0)
-            return ax_Fail(acName, SP_RIB_RC_COMMON_BODY, "st_GetElementCommonBody");
-        if (pzBody == nullptr)
-            return ax_Fail(acName, SP_RIB_RC_RIB_NO_COMMON_BODY, "no common body");
-        int iMaxId = 0;
-        if (ax_MaxAttrIdBody(pzBody, &iMaxId) != 0)
-            return ax_Fail(acName, SP_RIB_RC_RIB_MAX_ATTR_ID, "ax_MaxAttrIdBody");
         AX_ELEMENT* pzRib = nullptr;
-        if (ax_CreateAttribute(iMaxId + 1, AX_SP_RIB, pzBody, &pzRib) != 0 || pzRib == nullptr)
-            return ax_Fail(acName, SP_RIB_RC_RIB_CREATE_ATTR, "ax_CreateAttribute");
-        zUndo.Hold(pzRib);
+        if (const int iRc = st_MakeAttrInCommonBody(acName, apvSideWall[0], AX_SP_RIB, ST_RIB_CODES, &pzRib, &pzBody,
+                                                    &zUndo))
+            return iRc;
         AX_ELEMENT* pzPair = nullptr;
         if (st_CreateRibSideAttr(apvSideWall, &pzPair, &zUndo) != 0)
             return ax_Fail(acName, SP_RIB_RC_RIB_SIDE_PAIR, "sp_CreateRibSideAttr");

@@ -17,6 +17,8 @@
 #include "vuq_simplify/hole_recognition/RoundHoleDiscTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
+#include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_list/ax_CurrentBody.h"
 #include "vuq_topology/curve_projection/ax_StitchEdges.h"
 #include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
 
@@ -26,6 +28,21 @@
 #include <vector>
 
 namespace bosstower {
+
+// A new current body and the model's tolerances for each test.
+class BossBodyFixture : public axtest::BrepBodyFixture {
+protected:
+    void SetUp() override
+    {
+        axtest::BrepBodyFixture::SetUp();
+        m_pzBody = NewBody();
+        ASSERT_EQ(0, ax_SetCurrentBody(m_pzBody));
+        ASSERT_EQ(0, ax_GetTol(m_adTol));
+    }
+    AX_ELEMENT* BodyElm() const { return reinterpret_cast<AX_ELEMENT*>(m_pzBody); }
+    _AX_BODY* m_pzBody = nullptr;
+    double m_adTol[3] = {0, 0, 0};
+};
 
 inline constexpr double R = 2.0;
 inline constexpr double H = 2.0;

@@ -53,21 +53,13 @@ TEST(BossAngleRanges, ComplementEachOther)
     }
 }
 
-class BossAxisGroupsTest : public axtest::BrepBodyFixture {
+class BossAxisGroupsTest : public bosstower::BossBodyFixture {
 protected:
-    void SetUp() override
-    {
-        axtest::BrepBodyFixture::SetUp();
-        m_pzBody = NewBody();
-        ASSERT_EQ(0, ax_SetCurrentBody(m_pzBody));
-        ASSERT_EQ(0, ax_GetTol(m_adTol));
-    }
     void TearDown() override
     {
         m_pzGuard.reset();
-        axtest::BrepBodyFixture::TearDown();
+        BossBodyFixture::TearDown();
     }
-    AX_ELEMENT* BodyElm() const { return reinterpret_cast<AX_ELEMENT*>(m_pzBody); }
     // Every face of the body, guarded, its revolved walls made analytic.
     std::vector<AX_ELEMENT*> Prepare()
     {
@@ -91,8 +83,6 @@ protected:
         EXPECT_EQ(0, st_CalcFaceAxisData(m_adTol, 0.01, pzWall, true, 3, aiKind, &z));
         return z;
     }
-    _AX_BODY* m_pzBody = nullptr;
-    double m_adTol[3] = {0, 0, 0};
     std::unique_ptr<AutoRestoreAnalytic> m_pzGuard;
 };
 

@@ -30,15 +30,8 @@ namespace {
 
 using namespace vuq_private_sp_CheckBoss_cpp;
 
-class BossChecksTest : public axtest::BrepBodyFixture {
+class BossChecksTest : public bosstower::BossBodyFixture {
 protected:
-    void SetUp() override
-    {
-        axtest::BrepBodyFixture::SetUp();
-        m_pzBody = NewBody();
-        ASSERT_EQ(0, ax_SetCurrentBody(m_pzBody));
-        ASSERT_EQ(0, ax_GetTol(m_adTol));
-    }
     bosstower::Tower Tower(const std::vector<bosstower::Tier>& vTier)
     {
         axtest::BrepBodyBuilder b(m_pzBody);
@@ -53,8 +46,6 @@ protected:
         EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
         return z;
     }
-    _AX_BODY* m_pzBody = nullptr;
-    double m_adTol[3] = {0, 0, 0};
 };
 
 const double kOrigin[3] = {0, 0, 0};

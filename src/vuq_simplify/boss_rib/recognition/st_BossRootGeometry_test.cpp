@@ -30,14 +30,11 @@ using namespace vuq_private_sp_CheckBoss_cpp;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-class BossRootGeometryTest : public axtest::BrepBodyFixture {
+class BossRootGeometryTest : public bosstower::BossBodyFixture {
 protected:
     void SetUp() override
     {
-        axtest::BrepBodyFixture::SetUp();
-        m_pzBody = NewBody();
-        ASSERT_EQ(0, ax_SetCurrentBody(m_pzBody));
-        ASSERT_EQ(0, ax_GetTol(m_adTol));
+        BossBodyFixture::SetUp();
         axtest::BrepBodyBuilder b(m_pzBody);
         m_z = bosstower::AddTower(b, {{1.0, 0.5, 1.0}, {0.25, 0.25, 1.0}});
         ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
@@ -60,7 +57,7 @@ protected:
     void TearDown() override
     {
         m_pzGuard.reset();
-        axtest::BrepBodyFixture::TearDown();
+        BossBodyFixture::TearDown();
     }
     // The edge between two faces.
     static AX_ELEMENT* EdgeBetween(AX_ELEMENT* pzA, AX_ELEMENT* pzB)
@@ -70,8 +67,6 @@ protected:
         EXPECT_EQ(1u, v.size());
         return v.empty() ? nullptr : v[0];
     }
-    _AX_BODY* m_pzBody = nullptr;
-    double m_adTol[3] = {0, 0, 0};
     bosstower::Tower m_z;
     std::unique_ptr<AutoRestoreAnalytic> m_pzGuard;
     st_AxisData m_zAxis;

@@ -24,19 +24,12 @@ namespace {
 
 using namespace vuq_private_sp_CheckBoss_cpp;
 
-class BossSearchTest : public axtest::BrepBodyFixture {
+class BossSearchTest : public bosstower::BossBodyFixture {
 protected:
-    void SetUp() override
-    {
-        axtest::BrepBodyFixture::SetUp();
-        m_pzBody = NewBody();
-        ASSERT_EQ(0, ax_SetCurrentBody(m_pzBody));
-        ASSERT_EQ(0, ax_GetTol(m_adTol));
-    }
     void TearDown() override
     {
         m_pzGuard.reset();
-        axtest::BrepBodyFixture::TearDown();
+        BossBodyFixture::TearDown();
     }
     // The side groups of every face of the body around the axis of pzWall
     // (pointing up); the group holding pzRoot becomes the traced root, its
@@ -117,8 +110,6 @@ protected:
         EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
         return z;
     }
-    _AX_BODY* m_pzBody = nullptr;
-    double m_adTol[3] = {0, 0, 0};
     std::unique_ptr<AutoRestoreAnalytic> m_pzGuard;
     st_AxisData m_zAxis;
     st_SideFaceGroupList m_zInner, m_zOuter, m_zTraced;
