@@ -27,6 +27,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -254,6 +255,23 @@ TEST_F(MergeableFacesAttrFileTest, APackageKeepsTheFacesButNotTheRecords)
     ax_free(&pv);
     EXPECT_EQ(nullptr, pzSurface);
     nfFreNbf(&pzSurface);
+    // Merging by it and logging it are refused too, and leave the body as
+    // read; the read model is written again as it stands.
+    _AX_BODY* pzReadBody = static_cast<_AX_BODY*>(static_cast<AX_RECORD_HEAD*>(pzRead));
+    const std::array<int, 7> aiCounts = axtest::BodyCounts(pzReadBody);
+    {
+        QrvErrorLogScope zLog;
+        EXPECT_NE(0, sp_MergeMergeableFaces(vAttr[0]));
+        FILE* pzLog = std::fopen(NewPath(".txt").c_str(), "w");
+        ASSERT_NE(nullptr, pzLog);
+        EXPECT_NE(0, sp_WriteLogMergeableFacesAttr(vAttr[0], pzLog));
+        EXPECT_EQ(0, std::fclose(pzLog));
+    }
+    EXPECT_EQ(aiCounts, axtest::BodyCounts(pzReadBody));
+    EXPECT_EQ(1u, MergeableOf(pzRead).size());
+    int iRc = -1;
+    WriteQoxFile(&iRc);
+    EXPECT_EQ(0, iRc) << readtest::ErrorText();
     EXPECT_EQ(0, ax_FreeAllQox2Assemblies());
 }
 
