@@ -13,6 +13,7 @@
 #include "vuq_geometry/check/SurfaceTestSupport.h"
 
 #include "testing/ErrorLogScope.h"
+#include "testing/FuzzSeed.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
@@ -200,8 +201,10 @@ protected:
         const std::array<int, 7> aiCounts = axtest::BodyCounts(m_pzCube);
         int iRc = -1;
         std::string strPath;
-        WriteQoxFile(&iRc, &strPath);
+        const std::string strBytes = WriteQoxFile(&iRc, &strPath);
         EXPECT_EQ(0, iRc) << readtest::ErrorText();
+        QrvWriteFuzzSeed(iMajor == 0 ? "package_extractor" : "neutral_file",
+                         "mergeable_faces_attr_" + std::to_string(iMajor), strBytes);
         const std::vector<AX_ELEMENT*> vKept = MergeableOf(m_pzCube);
         EXPECT_EQ(bKept ? 1u : 0u, vKept.size());
         if (bKept && vKept.size() == 1) {
@@ -277,12 +280,18 @@ TEST_F(MergeableFacesAttrFileTest, APackageKeepsTheFacesButNotTheRecords)
 
 // Old files carry no attributes of types 501 to 526: the writer deletes
 // the attribute before writing, so neither model holds it afterwards.
-TEST_F(MergeableFacesAttrFileTest, AVersion2TextFileLeavesTheAttributeOut)
+class MergeableFacesAttrTextFileTest : public MergeableFacesAttrFileTest,
+                                       public ::testing::WithParamInterface<std::array<int, 2>> {};
+
+TEST_P(MergeableFacesAttrTextFileTest, AnOldTextFileLeavesTheAttributeOut)
 {
-    AX_ELEMENT* pzRead = WriteAndRead(2, 7, false);
+    AX_ELEMENT* pzRead = WriteAndRead(GetParam()[0], GetParam()[1], false);
     ASSERT_NE(nullptr, pzRead);
     EXPECT_TRUE(MergeableOf(pzRead).empty());
     EXPECT_EQ(0, ax_FreeAllQox2Assemblies());
 }
+
+INSTANTIATE_TEST_SUITE_P(Versions, MergeableFacesAttrTextFileTest,
+                         ::testing::Values(std::array<int, 2>{1, 0}, std::array<int, 2>{2, 7}));
 
 } // namespace
