@@ -3,6 +3,7 @@
 // top strips were merged, are written, read into a model of their own with
 // the same counts and vertices, and written again to the same bytes.
 #include "vuq_simplify/face_merge/sp_MergeMergeableFaces.h"
+#include "vuq_simplify/face_merge/sp_HandleMergeableFaces.h"
 #include "vuq_simplify/face_merge/sp_MergeableFaces.h"
 #include "vuq_simplify/face_merge/sp_SimplifyEdgesOnSameFaces.h"
 
@@ -12,9 +13,13 @@
 #include "vuq_geometry/check/SurfaceTestSupport.h"
 
 #include "testing/ErrorLogScope.h"
+#include "testing/FuzzSeed.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
+#include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_env/environment/ax_SwitchId.h"
+#include "vuq_env/environment/ax_switch.h"
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -23,6 +28,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -117,5 +123,175 @@ TEST_F(FaceMergeNeutralFileTest, MergedStripsRoundTrip)
     EXPECT_EQ(6u, axtest::BrepListOf(m_pzCube, AX_LIST_BODY_FACE).size());
     ExpectRoundTrip();
 }
+
+// The face ids and the raw records of a mergeable-faces attribute, as the
+// reader gives them back.
+struct MergeableRecords {
+    std::vector<int> vFaceId;
+    std::vector<std::string> vRecord;
+    bool operator==(const MergeableRecords& z) const { return vFaceId == z.vFaceId && vRecord == z.vRecord; }
+};
+
+MergeableRecords ReadMergeable(AX_ELEMENT* pzAttr)
+{
+    MergeableRecords z;
+    int nFace = 0;
+    AX_ELEMENT** apzFace = nullptr;
+    NF_SURFACE* pzSurface = nullptr;
+    EXPECT_EQ(0, sp_GetInfoMergeableFaces(pzAttr, &nFace, &apzFace, &pzSurface)) << readtest::ErrorText();
+    for (int i = 0; i < nFace; ++i)
+        z.vFaceId.push_back(axtest::BrepIdOf(apzFace[i]));
+    void* pv = apzFace;
+    ax_free(&pv);
+    EXPECT_NE(nullptr, pzSurface);
+    nfFreNbf(&pzSurface);
+    int nData = 0;
+    EXPECT_EQ(0, ax_GetAttrDataLen(pzAttr, &nData));
+    for (int i = 0; i < nData; ++i) {
+        char ac[AX_ATTR_RECORD_LENGTH + 1] = {};
+        EXPECT_EQ(0, ax_GetAttrData2(pzAttr, i, AX_ATTR_RECORD_LENGTH, ac));
+        z.vRecord.emplace_back(ac, AX_ATTR_RECORD_LENGTH);
+    }
+    return z;
+}
+
+std::vector<AX_ELEMENT*> MergeableOf(AX_ELEMENT* pzBody)
+{
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    EXPECT_EQ(0, sp_GetAllMergeableFacesInBody(pzBody, &n, &apz));
+    std::vector<AX_ELEMENT*> v(apz, apz + n);
+    void* pv = apz;
+    ax_free(&pv);
+    return v;
+}
+
+// The attribute over the two top strips, not merged, written with the
+// body and read into a model of its own. No file form carries binary
+// records: a package keeps the attribute with its faces and its number of
+// records, each record an empty slot that the reader refuses; an old text
+// file leaves the attribute out. Either way the body comes back whole.
+class MergeableFacesAttrFileTest : public FaceMergeNeutralFileTest {
+protected:
+    void SetUp() override
+    {
+        FaceMergeNeutralFileTest::SetUp();
+        ax_GetSwitch(AX_SW_WRITE_ATTRIBUTE, &m_iWriteAttribute);
+        ax_SetSwitch(AX_SW_WRITE_ATTRIBUTE, 1);
+        const degentest::TiledTopBox z =
+            Box({{{{0, 0}, {0.5, 0}, {0.5, 1}, {0, 1}}, {}}, {{{0.5, 0}, {1, 0}, {1, 1}, {0.5, 1}}, {}}});
+        geotest::SurfacePtr pzTop = geotest::Plane({0, 0, 1}, {1, 0, 0}, {0, 1, 0});
+        QrvErrorLogScope zLog;
+        ASSERT_EQ(0, sp_CreateMergeableFaces(2, z.vTile.data(), pzTop.get(), &m_pzAttr)) << readtest::ErrorText();
+        m_zWritten = ReadMergeable(m_pzAttr);
+        ASSERT_EQ(2u, m_zWritten.vFaceId.size());
+        ASSERT_EQ(0, ax_GetAttrDataLen(m_pzAttr, &m_nData));
+    }
+    void TearDown() override
+    {
+        SetVersionSwitches(0, 0);
+        ax_SetSwitch(AX_SW_WRITE_ATTRIBUTE, m_iWriteAttribute);
+        FaceMergeNeutralFileTest::TearDown();
+    }
+    // Writes the file, checks whether the written model still holds its
+    // attribute, and reads the file into the second model: the body read.
+    AX_ELEMENT* WriteAndRead(int iMajor, int iMinor, bool bKept)
+    {
+        SetVersionSwitches(iMajor, iMinor);
+        const std::array<int, 7> aiCounts = axtest::BodyCounts(m_pzCube);
+        int iRc = -1;
+        std::string strPath;
+        const std::string strBytes = WriteQoxFile(&iRc, &strPath);
+        EXPECT_EQ(0, iRc) << readtest::ErrorText();
+        QrvWriteFuzzSeed(iMajor == 0 ? "package_extractor" : "neutral_file",
+                         "mergeable_faces_attr_" + std::to_string(iMajor), strBytes);
+        const std::vector<AX_ELEMENT*> vKept = MergeableOf(m_pzCube);
+        EXPECT_EQ(bKept ? 1u : 0u, vKept.size());
+        if (bKept && vKept.size() == 1) {
+            EXPECT_EQ(m_zWritten, ReadMergeable(vKept[0]));
+        }
+        EnterSecondModel();
+        {
+            QrvErrorLogScope zLog;
+            EXPECT_EQ(0, ReadQoxFile(strPath)) << readtest::ErrorText();
+        }
+        const std::vector<AX_ELEMENT*> vBody = axtest::BrepListOf(m_pzSecond, AX_LIST_MODEL_BODY);
+        EXPECT_EQ(1u, vBody.size());
+        if (vBody.size() != 1)
+            return nullptr;
+        _AX_BODY* pzRead = static_cast<_AX_BODY*>(static_cast<AX_RECORD_HEAD*>(vBody[0]));
+        EXPECT_EQ(aiCounts, axtest::BodyCounts(pzRead));
+        return vBody[0];
+    }
+    AX_ELEMENT* m_pzAttr = nullptr;
+    MergeableRecords m_zWritten;
+    int m_nData = 0;
+    int m_iWriteAttribute = 0;
+};
+
+TEST_F(MergeableFacesAttrFileTest, APackageKeepsTheFacesButNotTheRecords)
+{
+    AX_ELEMENT* pzRead = WriteAndRead(0, 0, true);
+    ASSERT_NE(nullptr, pzRead);
+    const std::vector<AX_ELEMENT*> vAttr = MergeableOf(pzRead);
+    ASSERT_EQ(1u, vAttr.size());
+    std::vector<int> vFaceId;
+    for (AX_ELEMENT* pz : axtest::BrepListOf(pzRead, AX_LIST_BODY_FACE)) {
+        AX_ELEMENT* pzRelated = nullptr;
+        ASSERT_EQ(0, sp_GetRelatedMergeableFacesAttr(pz, &pzRelated));
+        if (pzRelated != nullptr)
+            vFaceId.push_back(axtest::BrepIdOf(pz));
+    }
+    EXPECT_EQ(m_zWritten.vFaceId, vFaceId);
+    int nData = -1;
+    ASSERT_EQ(0, ax_GetAttrDataLen(vAttr[0], &nData));
+    EXPECT_EQ(m_nData, nData);
+    // Refused at the first record, with no surface made from empty slots.
+    int nFace = 0;
+    AX_ELEMENT** apzFace = nullptr;
+    NF_SURFACE* pzSurface = nullptr;
+    {
+        QrvErrorLogScope zLog;
+        EXPECT_EQ(21, sp_GetInfoMergeableFaces(vAttr[0], &nFace, &apzFace, &pzSurface));
+    }
+    void* pv = apzFace;
+    ax_free(&pv);
+    EXPECT_EQ(nullptr, pzSurface);
+    nfFreNbf(&pzSurface);
+    // Merging by it and logging it are refused too, and leave the body as
+    // read; the read model is written again as it stands.
+    _AX_BODY* pzReadBody = static_cast<_AX_BODY*>(static_cast<AX_RECORD_HEAD*>(pzRead));
+    const std::array<int, 7> aiCounts = axtest::BodyCounts(pzReadBody);
+    {
+        QrvErrorLogScope zLog;
+        EXPECT_NE(0, sp_MergeMergeableFaces(vAttr[0]));
+        FILE* pzLog = std::fopen(NewPath(".txt").c_str(), "w");
+        ASSERT_NE(nullptr, pzLog);
+        EXPECT_NE(0, sp_WriteLogMergeableFacesAttr(vAttr[0], pzLog));
+        EXPECT_EQ(0, std::fclose(pzLog));
+    }
+    EXPECT_EQ(aiCounts, axtest::BodyCounts(pzReadBody));
+    EXPECT_EQ(1u, MergeableOf(pzRead).size());
+    int iRc = -1;
+    WriteQoxFile(&iRc);
+    EXPECT_EQ(0, iRc) << readtest::ErrorText();
+    EXPECT_EQ(0, ax_FreeAllQox2Assemblies());
+}
+
+// Old files carry no attributes of types 501 to 526: the writer deletes
+// the attribute before writing, so neither model holds it afterwards.
+class MergeableFacesAttrTextFileTest : public MergeableFacesAttrFileTest,
+                                       public ::testing::WithParamInterface<std::array<int, 2>> {};
+
+TEST_P(MergeableFacesAttrTextFileTest, AnOldTextFileLeavesTheAttributeOut)
+{
+    AX_ELEMENT* pzRead = WriteAndRead(GetParam()[0], GetParam()[1], false);
+    ASSERT_NE(nullptr, pzRead);
+    EXPECT_TRUE(MergeableOf(pzRead).empty());
+    EXPECT_EQ(0, ax_FreeAllQox2Assemblies());
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, MergeableFacesAttrTextFileTest,
+                         ::testing::Values(std::array<int, 2>{1, 0}, std::array<int, 2>{2, 7}));
 
 } // namespace
