@@ -14,6 +14,8 @@
 #include "vuq_element/brep_edit/create_delete/ax_AttachAttribute.h"
 #include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"
 #include "vuq_list/ax_ElementType.h"
+#include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
+#include "vuq_element/element_ops/assembly_compare/ax_UndoModel.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "testing/ErrorLogScope.h"
@@ -219,6 +221,46 @@ TEST_F(MergeableFacesAttrTest, BicubicSurfaceGivesTwelveRecordsAndReadsBackTheSa
     ExpectSameSurface(zSurface.p, zRead.p);
     // Written again from what was read: the same bytes.
     EXPECT_EQ(vRecord, Records(Create(zRead.p)));
+}
+
+// The records live in the undo archive: an attribute deleted after an undo
+// point comes back by undo with the same records, over the same faces, and
+// reads as the same surface.
+TEST_F(MergeableFacesAttrTest, UndoGivesADeletedAttributeBackWithItsRecords)
+{
+    Nurbs zSurface;
+    MakeSurface(4, 4, 4, 4, true, &zSurface);
+    AX_ELEMENT* pzAttr = Create(zSurface.p);
+    const std::vector<std::string> vRecord = Records(pzAttr);
+    ASSERT_EQ(0, ax_SetModelUndoEnabled(m_pzModel, 1, 4));
+    struct UndoOff {
+        _AX_MODEL* pz;
+        ~UndoOff() { ax_SetModelUndoEnabled(pz, 0, 0); }
+    } zOff{m_pzModel};
+    AX_UNDO_POINT pzPoint = nullptr;
+    ASSERT_EQ(0, ax_AddModelUndoPoint2(m_pzModel, 1, &pzPoint));
+    ASSERT_EQ(0, ax_delatr(&pzAttr));
+    ASSERT_EQ(0, AttrCount());
+    ASSERT_EQ(0, ax_UndoModel(m_pzModel, 0));
+
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    ASSERT_EQ(0, sp_GetAllMergeableFacesInBody(m_pzBody, &n, &apz));
+    ASSERT_EQ(1, n);
+    AX_ELEMENT* pzBack = apz[0];
+    void* pv = apz;
+    ax_free(&pv);
+    EXPECT_EQ(vRecord, Records(pzBack));
+    int nFace = 0;
+    AX_ELEMENT** apzFace = nullptr;
+    Nurbs zRead;
+    ASSERT_EQ(0, sp_GetInfoMergeableFaces(pzBack, &nFace, &apzFace, &zRead.p));
+    ASSERT_EQ(2, nFace);
+    EXPECT_EQ(m_apFace[0], apzFace[0]);
+    EXPECT_EQ(m_apFace[1], apzFace[1]);
+    pv = apzFace;
+    ax_free(&pv);
+    ExpectSameSurface(zSurface.p, zRead.p);
 }
 
 TEST_F(MergeableFacesAttrTest, RecordLayoutFollowsTheCounts)
