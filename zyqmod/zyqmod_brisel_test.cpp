@@ -388,6 +388,47 @@ TEST_F(BriselQueries, ComponentQueriesAnswerAsTheKernel)
     EXPECT_EQ(rc == 0 ? count : 0, static_cast<int>(list->attributes()->size()));
 }
 
+// User attributes of a body, with several stored values
+// joined; a stored value type the wire does not know fails the query.
+TEST_F(BriselQueries, UserAttributesOfBodyAndComponent)
+{
+    AX_ELEMENT* first = nullptr;
+    AX_ELEMENT* second = nullptr;
+    ASSERT_EQ(0, ax_CreateElementUserAttribute(volume_, 0, "Material", "Steel", nullptr, &first));
+    ASSERT_EQ(0, ax_CreateElementUserAttribute(volume_, 4, "Notes", "one\ntwo", nullptr, &second));
+    struct Expected {
+        const char* key;
+        const char* value;
+        uint8_t type;
+    };
+    const auto check = [](const brisel::AttributeListResult* list, const std::vector<Expected>& expected) {
+        ASSERT_TRUE(list && list->attributes());
+        ASSERT_EQ(expected.size(), list->attributes()->size());
+        for (size_t i = 0; i < expected.size(); ++i) {
+            const brisel::Attribute* a = list->attributes()->Get(static_cast<flatbuffers::uoffset_t>(i));
+            ASSERT_TRUE(a->key() && a->value()) << i;
+            EXPECT_EQ(expected[i].key, a->key()->str());
+            EXPECT_EQ(expected[i].value, a->value()->str());
+            EXPECT_EQ(expected[i].type, a->type());
+        }
+    };
+    Reply reply;
+    check(Answer<brisel::AttributeListResult>("GetBodyAttribute", ElementRequest(VolumeId()), reply),
+          {{"Material", "Steel", 0}, {"Notes", "one\ntwo", 4}});
+    // The component has none of the body's.
+    check(Answer<brisel::AttributeListResult>("GetComponentAttribute", ComponentRequest(ComponentId()), reply), {});
+    // Attributes are found again by their ids.
+    EXPECT_EQ(nullptr, ax_GetPersistIdAttribute(nullptr));
+    const AX_PERSIST_ID attribute = ax_GetAttributePersistId(first);
+    EXPECT_EQ(first, ax_GetPersistIdAttribute(&attribute));
+
+    ASSERT_EQ(0, ax_ModifyUserAttributeData(second, nullptr, 6, nullptr, nullptr));
+    int type = 0;
+    ASSERT_EQ(0, ax_GetUserAttributeData(second, &type, nullptr, nullptr));
+    ASSERT_EQ(6, type);
+    EXPECT_EQ("invalid attribute type", Call("GetBodyAttribute", ElementRequest(VolumeId())).error);
+}
+
 TEST_F(BriselQueries, CadTypeIsTheModelsOrigin)
 {
     Reply reply;
