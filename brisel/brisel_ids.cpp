@@ -4,11 +4,18 @@
 
 #include "vuq_element/qox3_interface/ax_GetBytesPersistId.h"
 #include "vuq_element/qox3_interface/q3_ComponentProperty.h"
+#include "vuq_element/qox3_interface/q3_GetModel.h"
 #include "vuq_element/qox3_interface/q3_Navigation.h"
+#include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_list/ax_ElementType.h"
+
+#include "mox_model/object/KxmObjectHeader.h"
 
 #include "mox_utility/base/KxuMemory.h"
 
 #include "brisel_common_generated.h"
+
+#include <stdexcept>
 
 namespace brisel {
 namespace {
@@ -29,7 +36,34 @@ struct KernelArray {
     T** items = nullptr;
 };
 
+AX_ELEMENT* HeaderFromUuid(const uint8_t* bytes, uint8_t type)
+{
+    mox::KxmModelSession* session = nullptr;
+    // Without a session the lookup takes a header of any session.
+    if (q3_GetModel(ax_GetModel(), &session) != 0)
+        session = nullptr;
+    bool duplicated = false;
+    mox::KxmObjectHeader* header = mox::KxmObjectHeaderEx::FromUuid(session, bytes, duplicated);
+    if (header == nullptr || header->GetTypeCode() != type || duplicated)
+        throw std::runtime_error("invalid vuqid");
+    return ax_HandleOfHeader(header);
+}
+
 }  // namespace
+
+AX_ELEMENT* GetVertexFromVuqId(const uint8_t* bytes) { return HeaderFromUuid(bytes, AX_TYPE_VERTEX); }
+AX_ELEMENT* GetDatumPlaneFromVuqId(const uint8_t* bytes) { return HeaderFromUuid(bytes, AX_TYPE_TSUR); }
+
+std::vector<uint8_t> GetElementVuqId(AX_ELEMENT* element)
+{
+    if (element == nullptr)
+        throw std::runtime_error("null element");
+    const mox::KxmObjectHeaderEx* header = ax_HeaderOfHandle(element)->GetHeaderEx();
+    // An element without an extended header has no UUID to hand out.
+    if (header == nullptr)
+        throw std::runtime_error("element without id");
+    return std::vector<uint8_t>(header->GetPersistId(), header->GetPersistId() + kIdSize);
+}
 
 const uint8_t* VuqIdBytes(const VuqId* id)
 {

@@ -32,6 +32,14 @@ AX_ELEMENT* GetAttributeFromVuqId(const uint8_t* bytes);
 mox::KxmComponent* GetComponentFromVuqId(const uint8_t* bytes);
 mox::KxmOccurrence* GetOccurrenceFromVuqId(const uint8_t* bytes);
 
+// Vertices and datum planes go by their header's UUID in the current
+// model's session; "invalid vuqid" when it names no single element of the
+// kind.
+AX_ELEMENT* GetVertexFromVuqId(const uint8_t* bytes);
+AX_ELEMENT* GetDatumPlaneFromVuqId(const uint8_t* bytes);
+// The header's UUID of an element; "null element" for null.
+std::vector<uint8_t> GetElementVuqId(AX_ELEMENT* element);
+
 std::vector<uint8_t> GetBodyVuqId(AX_ELEMENT* body);
 std::vector<uint8_t> GetFaceVuqId(AX_ELEMENT* face);
 std::vector<uint8_t> GetEdgeVuqId(AX_ELEMENT* edge);

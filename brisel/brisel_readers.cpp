@@ -3,7 +3,18 @@
 #include "brisel/brisel_ids.h"
 #include "brisel/brisel_method.h"
 
+#include "vuq_access/element_access/body_model/ax_GetAxisData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVolumeData.h"
+#include "vuq_access/model_data/ax_GetAttributeData.h"
+#include "vuq_element/annotation/KelAnnotationCreate.h"
+#include "vuq_element/annotation/q3_GetAnnType.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetIdentification.h"
+#include "vuq_element/element_ops/assembly_compare/ax_GetFeatureGroupName.h"
+#include "vuq_element/qox3_interface/q3_GetModel.h"
+#include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetUserAttributeData.h"
 #include "vuq_element/heal_helper/q3_IsComponentSplitFromAssembly.h"
 #include "vuq_element/qox3_interface/q3_CastElement.h"
@@ -21,6 +32,9 @@
 #include "mox_model/object/KxmPropertyKey.h"
 #include "mox_model/rep/KxmBrepVolume.h"
 #include "mox_model/rep/KxmCompRep.h"
+#include "mox_model/rep/KxmOccTree.h"
+#include "mox_model/rep/KxmOccTreeVisitor.h"
+#include "mox_model/object/KxmModelSession.h"
 #include "mox_utility/base/KxuMemory.h"
 #include "mox_utility/base/KxuString.h"
 
@@ -82,6 +96,60 @@ mox::KxmOccurrence* FindTaggedOccurrence(const mox::KxmSmartPtr<mox::KxmCompRep>
     return nullptr;
 }
 
+// Names read in two calls: the length, then the text.
+template <class Read>
+std::optional<std::string> ReadTwice(Read read)
+{
+    int length = 0;
+    if (!read(0, &length, nullptr) || length < 0)
+        return std::nullopt;
+    char* buffer = static_cast<char*>(MogCallocMemory(static_cast<uint64_t>(length) + 1, 1));
+    std::optional<std::string> name;
+    if (read(length + 1, &length, buffer))
+        name = std::string(buffer);
+    MogFreeMemory(&buffer);
+    return name;
+}
+
+template <class Get>
+std::optional<std::string> ReadFound(Get get)
+{
+    return ReadTwice([&](int size, int* length, char* buffer) {
+        int found = 0;
+        return get(size, length, buffer, &found) == 0 && found != 0;
+    });
+}
+
+// Fixed 256-byte buffers, zero-filled.
+template <class Get>
+std::optional<std::string> ReadFixed(Get get)
+{
+    char buffer[257] = {};
+    if (get(buffer) != 0)
+        return std::nullopt;
+    return std::string(buffer);
+}
+
+class OccurrenceCollector final : public mox::KxmOccTreeVisitor {
+public:
+    bool OnOccurrenceFound(const mox::KxmSmartPtr<mox::KxmOccurrence>& occurrence) override
+    {
+        list.push_back(occurrence.Get());
+        return true;
+    }
+    bool OnOccInstFound(const mox::KxmSmartPtr<mox::KxmOccInst>&) override { return true; }
+    bool ShouldVisitChildOccInst(const mox::KxmSmartPtr<mox::KxmOccurrence>&) override { return true; }
+
+    std::vector<mox::KxmOccurrence*> list;
+};
+
+template <class T>
+struct MogArray {
+    ~MogArray() { MogFreeMemory(&items); }
+    int count = 0;
+    T** items = nullptr;
+};
+
 }  // namespace
 
 void BuildAttribute(AX_ELEMENT* attribute, flatbuffers::FlatBufferBuilder& builder, AttributeOffsets& list)
@@ -135,15 +203,47 @@ std::array<double, 3> MaterialColorToRgb255(const AX_MATERIAL_COLOR& colour)
 
 std::optional<std::string> ReadVolumeName(AX_ELEMENT* body)
 {
-    int length = 0;
-    if (ax_GetVolName2(body, 0, &length, nullptr) != 0 || length < 0)
+    return ReadTwice([&](int size, int* length, char* buffer) { return ax_GetVolName2(body, size, length, buffer) == 0; });
+}
+
+std::optional<std::string> ReadEdgeName(AX_ELEMENT* edge)
+{
+    return ReadFound([&](int size, int* length, char* buffer, int* found) {
+        return ax_GetEdgeNameProperty(edge, size, length, buffer, found);
+    });
+}
+
+std::optional<std::string> ReadFaceName(AX_ELEMENT* face)
+{
+    return ReadFound(
+        [&](int size, int* length, char* buffer, int* found) { return ax_GetFaceName(face, size, length, buffer, found); });
+}
+
+std::optional<std::string> ReadVertexName(AX_ELEMENT* vertex)
+{
+    return ReadFound([&](int size, int* length, char* buffer, int* found) {
+        return ax_GetVertexNameProperty(vertex, size, length, buffer, found);
+    });
+}
+
+std::optional<std::string> ReadFeatureGroupName(AX_ELEMENT* group)
+{
+    if (group == nullptr)
         return std::nullopt;
-    char* buffer = static_cast<char*>(MogCallocMemory(static_cast<uint64_t>(length) + 1, 1));
-    std::optional<std::string> name;
-    if (ax_GetVolName2(body, length + 1, &length, buffer) == 0)
-        name = std::string(buffer);
-    MogFreeMemory(&buffer);
-    return name;
+    KernelText name;
+    if (ax_GetFeatureGroupName(group, &name.text) != 0 || name.text == nullptr)
+        return std::nullopt;
+    return std::string(name.text);
+}
+
+std::optional<std::string> ReadAxisName(AX_ELEMENT* axis)
+{
+    return ReadFixed([&](char* buffer) { return ax_GetAxisName(axis, buffer); });
+}
+
+std::optional<std::string> ReadDatumPlaneName(AX_ELEMENT* plane)
+{
+    return ReadFixed([&](char* buffer) { return ax_GetIdentification(plane, buffer); });
 }
 
 std::string ToAcpString(const std::string& text)
@@ -219,6 +319,76 @@ std::vector<AX_ELEMENT*> GetComponentBrepBodies(mox::KxmComponent* component)
         bodies.push_back(static_cast<AX_RECORD_HEAD*>(body));
     }
     return bodies;
+}
+
+void CollectOccurrencesFromTree(mox::KxmModelSession* session, std::vector<mox::KxmOccurrence*>& list)
+{
+    OccurrenceCollector collector;
+    std::vector<mox::KxmSmartPtr<mox::KxmOccTree>> trees;
+    if (session != nullptr)
+        session->CollectTopComponentOccTree(&trees);
+    for (const mox::KxmSmartPtr<mox::KxmOccTree>& tree : trees) {
+        collector.m_bVisitBaseOccurrence = false;
+        collector.Visit(tree->GetRootOccurrence());
+    }
+    list = std::move(collector.list);
+}
+
+std::vector<mox::KxmComponent*> GetAllComponents()
+{
+    mox::KxmModelSession* session = nullptr;
+    if (q3_GetModel(ax_GetModel(), &session) != 0 || session == nullptr)
+        return {};
+    MogArray<mox::KxmComponent> components;
+    if (q3_CollectAllComponentInModel(session, &components.count, &components.items) != 0 ||
+        components.items == nullptr)
+        return {};
+    return std::vector<mox::KxmComponent*>(components.items, components.items + components.count);
+}
+
+void CollectAnnotationsOfType(mox::KxmAttribute* first, int type, std::vector<AX_ELEMENT*>& list)
+{
+    mox::KxmAttribute* current = first;
+    while (current != nullptr) {
+        AX_ELEMENT* candidate = nullptr;
+        int kind = 0;
+        int32_t completed = 0;
+        if (q3_GetQox2Attribute(current, &candidate) != 0 || candidate == nullptr ||
+            ax_GetAttrType(candidate, &kind) != 0 || kind != 30001 ||
+            q3_IsCompletedCompositeAnnotation(reinterpret_cast<_AX_ATTRIBUTE*>(candidate), &completed) != 0 ||
+            completed == 0)
+            candidate = nullptr;
+        int code = 0;
+        int found = 0;
+        if (candidate != nullptr && q3_GetAnnType(candidate, &code, &found) == 0 && code == type && found != 0)
+            list.push_back(candidate);
+        mox::KxmAttribute* next = nullptr;
+        if (q3_GetAttributeNextInOwner(current, &next) != 0 || next == first)
+            break;
+        current = next;
+    }
+}
+
+std::vector<AX_ELEMENT*> CollectModelAnnotationsOfType(int type)
+{
+    std::vector<AX_ELEMENT*> list;
+    for (mox::KxmComponent* component : GetAllComponents()) {
+        MogArray<mox::KxmCompRep> representations;
+        if (q3_GetComponentAllCompRep(component, &representations.count, &representations.items) == 0)
+            for (int i = 0; i < representations.count && representations.items != nullptr; ++i) {
+                mox::KxmAttribute* first = nullptr;
+                if (q3_GetCompRepFirstAttribute(representations.items[i], &first) == 0 && first != nullptr)
+                    CollectAnnotationsOfType(first, type, list);
+            }
+        MogArray<mox::KxmOccTree> trees;
+        if (q3_GetComponentAllOccTree(component, &trees.count, &trees.items) == 0)
+            for (int i = 0; i < trees.count && trees.items != nullptr; ++i) {
+                mox::KxmAttribute* first = nullptr;
+                if (q3_GetOccTreeFirstAttribute(trees.items[i], &first) == 0 && first != nullptr)
+                    CollectAnnotationsOfType(first, type, list);
+            }
+    }
+    return list;
 }
 
 }  // namespace brisel
