@@ -26,7 +26,9 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -214,9 +216,13 @@ TEST_F(BriselQueries, BodyQueriesAnswerAsTheKernel)
     red.nType = 1;
     red.adValue[0] = 1.0;
     ASSERT_EQ(0, ax_SetVolMaterialColor(volume_, &red));
-    ASSERT_EQ(0, ax_SetVolDispAttr(volume_, 1, 0));
     const Bytes request = ElementRequest(VolumeId());
     Reply reply;
+    // Without a display property the body is shown.
+    const auto* shown = Answer<brisel::BoolResult>("GetBodyVisibility", request, reply);
+    ASSERT_NE(nullptr, shown);
+    EXPECT_TRUE(shown->value());
+    ASSERT_EQ(0, ax_SetVolDispAttr(volume_, 1, 0));
 
     const auto* name = Answer<brisel::NameResult>("GetBodyName", request, reply);
     ASSERT_NE(nullptr, name);
@@ -229,6 +235,10 @@ TEST_F(BriselQueries, BodyQueriesAnswerAsTheKernel)
     EXPECT_FLOAT_EQ(255.0f, colour->color()->r());
     EXPECT_FLOAT_EQ(0.0f, colour->color()->g());
     EXPECT_FLOAT_EQ(0.0f, colour->color()->b());
+    // A component of 0 is left to the default.
+    const auto* fields = reinterpret_cast<const flatbuffers::Table*>(colour->color());
+    EXPECT_TRUE(fields->CheckField(brisel::Color::VT_R));
+    EXPECT_FALSE(fields->CheckField(brisel::Color::VT_G));
 
     const auto* visible = Answer<brisel::BoolResult>("GetBodyVisibility", request, reply);
     ASSERT_NE(nullptr, visible);
@@ -427,6 +437,58 @@ TEST_F(BriselQueries, UserAttributesOfBodyAndComponent)
     ASSERT_EQ(0, ax_GetUserAttributeData(second, &type, nullptr, nullptr));
     ASSERT_EQ(6, type);
     EXPECT_EQ("invalid attribute type", Call("GetBodyAttribute", ElementRequest(VolumeId())).error);
+}
+
+// Every built method with arguments refuses malformed buffers in its
+// verifier, and the same call then answers a valid request.
+TEST_F(BriselQueries, MalformedRequestsThenAValidOne)
+{
+    struct Method {
+        const char* name;
+        Bytes valid;
+        Bytes missingRequired;
+    };
+    flatbuffers::FlatBufferBuilder e;
+    e.Finish(brisel::CreateElementArgs(e));
+    flatbuffers::FlatBufferBuilder c;
+    c.Finish(brisel::CreateComponentArgs(c));
+    flatbuffers::FlatBufferBuilder f;
+    f.Finish(brisel::CreateComponentFilterArgs(f, 0, f.CreateString(".*")));
+    const Method methods[] = {
+        {"GetBodyAttribute", ElementRequest(VolumeId()), Finished(e)},
+        {"GetBodyColor", ElementRequest(VolumeId()), Finished(e)},
+        {"GetBodyComponent", ElementRequest(VolumeId()), Finished(e)},
+        {"GetBodyName", ElementRequest(VolumeId()), Finished(e)},
+        {"GetBodyVisibility", ElementRequest(VolumeId()), Finished(e)},
+        {"GetComponentAsTopComponent", ComponentRequest(ComponentId()), Finished(c)},
+        {"GetComponentAttribute", ComponentRequest(ComponentId()), Finished(c)},
+        {"GetComponentBodies", FilterRequest(ComponentId(), nullptr), Finished(f)},
+    };
+    for (const Method& m : methods) {
+        const Bytes& v = m.valid;
+        Bytes rootZero = v;
+        std::fill(rootZero.begin(), rootZero.begin() + 4, uint8_t{0});
+        Bytes misaligned = v;
+        misaligned[0] = static_cast<uint8_t>(misaligned[0] + 1);
+        Bytes pastEnd = v;
+        const uint32_t end = static_cast<uint32_t>(v.size());
+        std::memcpy(pastEnd.data(), &end, 4);
+        const Bytes malformed[] = {
+            Bytes(v.begin(), v.begin() + 11), rootZero, misaligned, pastEnd,
+            Bytes(v.begin(), v.end() - 8), m.missingRequired,
+        };
+        zyqm1_call__* call = h_->create_call(handle_, m.name);
+        ASSERT_NE(nullptr, call) << m.name;
+        for (size_t i = 0; i < std::size(malformed); ++i) {
+            h_->invoke(call, malformed[i].data(), malformed[i].size());
+            EXPECT_EQ(nullptr, h_->result_data(call)) << m.name << " case " << i;
+            EXPECT_EQ(std::string("invalid arguments"), h_->last_error() ? h_->last_error() : "") << m.name << " " << i;
+        }
+        h_->invoke(call, v.data(), v.size());
+        EXPECT_NE(nullptr, h_->result_data(call)) << m.name;
+        EXPECT_EQ(nullptr, h_->last_error()) << m.name;
+        h_->destroy_call(call);
+    }
 }
 
 TEST_F(BriselQueries, CadTypeIsTheModelsOrigin)
