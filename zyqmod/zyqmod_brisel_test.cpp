@@ -12,7 +12,9 @@
 #include "vuq_element/brep_edit/create_delete/ax_GetUserAttributeData.h"
 #include "vuq_element/element_ops/properties/ax_CreateUserAttribute.h"
 #include "vuq_element/qox3_interface/ax_GetBytesPersistId.h"
+#include "vuq_element/conversion/q3_SetupPersistIdDuplicationCheck.h"
 #include "vuq_element/qox3_interface/q3_ComponentProperty.h"
+#include "vuq_element/qox3_interface/q3_GetModel.h"
 #include "vuq_element/qox3_interface/q3_Navigation.h"
 
 #include "mox_model/object/KxmOccurrence.h"
@@ -207,6 +209,20 @@ TEST_F(BriselQueries, PersistIdsGoElementToValueAndBack)
     EXPECT_EQ(Bytes(16, 0), Id(ax_GetVolumePersistId(nullptr)));
     EXPECT_EQ(Bytes(16, 0), Id(ax_GetVolumePersistId(m_zCube.vFace[0])));
     EXPECT_EQ(nullptr, ax_GetPersistIdVolume(nullptr));
+
+    // A UUID that two headers carry (a session that tolerates duplicates
+    // keeps them) names neither.
+    mox::KxmModelSession* session = nullptr;
+    ASSERT_EQ(0, q3_GetModel(ax_GetModel(), &session));
+    ASSERT_EQ(0, q3_SetupPersistIdDuplicationCheck(session, 1, nullptr, nullptr));
+    mox::KxmObjectHeaderEx* other = ax_HeaderOfHandle(m_zCube.vFace[1])->GetHeaderEx();
+    ASSERT_NE(nullptr, other);
+    other->SetPersistId(uuid, nullptr);
+    EXPECT_EQ(nullptr, ax_GetPersistIdVolume(&volume));
+    EXPECT_EQ(nullptr, ax_GetPersistIdFace(&volume));
+    other->RegeneratePersistId();
+    EXPECT_EQ(0, q3_SetupPersistIdDuplicationCheck(session, 0, nullptr, nullptr));
+    EXPECT_EQ(volume_, ax_GetPersistIdVolume(&volume));
 }
 
 TEST_F(BriselQueries, BodyQueriesAnswerAsTheKernel)
