@@ -14,7 +14,17 @@
 #include "vuq_element/qox3_interface/q3_GetModel.h"
 #include "vuq_element/qox3_interface/q3_Navigation.h"
 
+#include "vuq_element/heal_helper/q3_IsComponentSplitFromAssembly.h"
+
+#include "mox_model/archive/MogCreateObject.h"
+#include "mox_model/object/KxmComponent.h"
+#include "mox_model/object/KxmModelSession.h"
 #include "mox_model/object/KxmOccurrence.h"
+#include "mox_model/rep/KxmCompRep.h"
+#include "mox_model/rep/KxmModel.h"
+#include "mox_model/rep/KxmOccTree.h"
+#include "mox_model/scope/KxmComponentScope.h"
+#include "mox_utility/base/KxuMemory.h"
 
 #include <gtest/gtest.h>
 
@@ -141,6 +151,30 @@ TEST_F(BriselReaders, OccurrencesAndComponentsOfTheModel)
     EXPECT_EQ(static_cast<AX_ELEMENT*>(static_cast<AX_RECORD_HEAD*>(m_pzBody)), bodies[0]);
     EXPECT_TRUE(brisel::GetComponentBrepBodies(nullptr).empty());
     EXPECT_EQ(nullptr, brisel::FindSplitPartComponent(component_));
+    // Shown in an assembly, the part's tree is the assembly root's one child;
+    // the kernel does not count it as split off, so neither does the reader.
+    mox::KxmSmartPtr<mox::KxmComponent> assembly = session->GetModel()->CreateComponent(2);
+    mox::KxmSmartPtr<mox::KxmCompRep> rep = mox::MogCreateObject<mox::KxmCompRep>(Family());
+    assembly->GetComponentScope()->AddRepresentation(rep);
+    mox::KxmSmartPtr<mox::KxmOccTree> tree = assembly->CreateOccTree(rep);
+    int count = 0;
+    mox::KxmOccTree** trees = nullptr;
+    ASSERT_EQ(0, q3_GetComponentAllOccTree(component_, &count, &trees));
+    ASSERT_EQ(1, count);
+    tree->GetRootOccurrence()->AddChildOccurrenceFromOccTree(mox::KxmSmartPtr<mox::KxmOccTree>(trees[0]));
+    MogFreeMemory(&trees);
+    const std::vector<mox::KxmOccurrence*> children = brisel::GetChildOccurrences(tree->GetRootOccurrence().Get());
+    ASSERT_EQ(1u, children.size());
+    mox::KxmComponent* original = nullptr;
+    ASSERT_EQ(0, q3_GetOccurrenceOriginalComponent(children[0], &original));
+    EXPECT_EQ(component_, original);
+    int split = -1;
+    ASSERT_EQ(0, q3_IsComponentSplitFromAssembly(component_, &split, nullptr));
+    EXPECT_EQ(split != 0 ? component_ : nullptr, brisel::FindSplitPartComponent(assembly.Get()));
+    EXPECT_EQ(tree->GetRootOccurrence().Get(), brisel::GetComponentRootOccurrence(assembly.Get()));
+    // The assembly has no B-rep of its own.
+    EXPECT_TRUE(brisel::GetComponentBrepBodies(assembly.Get()).empty());
+
     // A plain cube carries no annotations.
     EXPECT_TRUE(brisel::CollectModelAnnotationsOfType(101).empty());
 }
