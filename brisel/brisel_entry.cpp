@@ -1,5 +1,5 @@
 // Identity and method registry of the query plug-in.
-#include "brisel/brisel_method.h"
+#include "brisel/brisel_core.h"
 #include "zyqmod/zyqmod_module.h"
 #include "zyqmod/zyqmod_pending.h"
 
@@ -16,14 +16,14 @@ namespace brisel {
 namespace {
 
 // The argument table each method verifies.
-enum class Args { None, Element, Component, ComponentFilter, Unwritten };
+enum class Args { Built, None, Element, Component, ComponentFilter, Unwritten };
 
 struct Entry {
     const char* name;
     Args args;
 };
 
-// Every query answers "not available" until its work is built.
+// Queries not built yet answer "not available".
 constexpr Entry kMethods[] = {
     {"GetAnnotationAssociatedAnnotations", Args::Unwritten},
     {"GetAnnotationGraphic", Args::Unwritten},
@@ -31,15 +31,15 @@ constexpr Entry kMethods[] = {
     {"GetAnnotationName", Args::Unwritten},
     {"GetAnnotationReferencePlane", Args::Unwritten},
     {"GetAnnotationRelatedElements", Args::Unwritten},
-    {"GetBodyAttribute", Args::Element},
-    {"GetBodyColor", Args::Element},
-    {"GetBodyComponent", Args::Element},
-    {"GetBodyName", Args::Element},
-    {"GetBodyVisibility", Args::Element},
-    {"GetCadType", Args::None},
-    {"GetComponentAsTopComponent", Args::Component},
-    {"GetComponentAttribute", Args::Component},
-    {"GetComponentBodies", Args::ComponentFilter},
+    {"GetBodyAttribute", Args::Built},
+    {"GetBodyColor", Args::Built},
+    {"GetBodyComponent", Args::Built},
+    {"GetBodyName", Args::Built},
+    {"GetBodyVisibility", Args::Built},
+    {"GetCadType", Args::Built},
+    {"GetComponentAsTopComponent", Args::Built},
+    {"GetComponentAttribute", Args::Built},
+    {"GetComponentBodies", Args::Built},
     {"GetComponentChildComponents", Args::ComponentFilter},
     {"GetComponentColor", Args::Component},
     {"GetComponentCoordinateSystems", Args::ComponentFilter},
@@ -110,8 +110,18 @@ class Handle final : public zyqmod::HandleOf<PluginTag> {
 public:
     Handle()
     {
+        Register<core::GetBodyAttribute>("GetBodyAttribute");
+        Register<core::GetBodyColor>("GetBodyColor");
+        Register<core::GetBodyComponent>("GetBodyComponent");
+        Register<core::GetBodyName>("GetBodyName");
+        Register<core::GetBodyVisibility>("GetBodyVisibility");
+        Register<core::GetCadType>("GetCadType");
+        Register<core::GetComponentAsTopComponent>("GetComponentAsTopComponent");
+        Register<core::GetComponentAttribute>("GetComponentAttribute");
+        Register<core::GetComponentBodies>("GetComponentBodies");
         for (const Entry& e : kMethods) {
             switch (e.args) {
+            case Args::Built: break;
             case Args::None: Register<Pending<zyqmod::NoArguments>>(e.name); break;
             case Args::Element: Register<Pending<ElementArgs>>(e.name); break;
             case Args::Component: Register<Pending<ComponentArgs>>(e.name); break;

@@ -105,7 +105,7 @@ const Plugin kPlugins[] = {
       "GetVertexVisibility",
       "IsDimensionBasicOrTed",
       "IsDimensionReference"},
-     "GetBodyName", "GetCadType"},
+     "GetFaceName", "GetDatums"},
     {ZYQMOD_PELLIX_PATH, "pellix", "1.1.0",
      {"DumpBRepObjects", "GetBodies", "GetBodyEdges", "GetBodyFaces", "GetEdgeBody", "GetEdgeFaces", "GetEdgeVertices",
       "GetFaceBody", "GetFaceEdges", "GetVertexCoord", "GetVertexEdges", "IsBodyTemporary", "IsEdgeTemporary",
