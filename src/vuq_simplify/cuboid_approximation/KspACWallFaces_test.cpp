@@ -156,6 +156,36 @@ TEST_F(WallFaceTest, ASheetGetsWallsThatCloseToABox)
     EXPECT_NEAR(3.0, std::fabs(steptest::PlanarBodyVolume(m_zBox.pzBody)), 1e-9);
 }
 
+// Two neighbouring free edges of the sheet as an open chain: two walls,
+// three side edges (one shared), two tops; the walls' side edges at the
+// chain's ends stay free.
+TEST_F(WallFaceTest, AnOpenChainGetsOneSideEdgeMore)
+{
+    BuildBoxWithout([](const std::array<double, 6>& a) { return a[5] > 1e-9; });
+    const std::vector<AX_ELEMENT*> vFree = FreeEdges();
+    ASSERT_EQ(4u, vFree.size());
+    AX_ELEMENT *pzA0 = nullptr, *pzA1 = nullptr;
+    ASSERT_EQ(0, ax_GetEdgeVertices(vFree[0], &pzA0, &pzA1));
+    AX_ELEMENT* pzNext = nullptr;
+    for (size_t i = 1; i < vFree.size() && pzNext == nullptr; ++i) {
+        AX_ELEMENT *pzB0 = nullptr, *pzB1 = nullptr;
+        ASSERT_EQ(0, ax_GetEdgeVertices(vFree[i], &pzB0, &pzB1));
+        if (pzB0 == pzA1 || pzB1 == pzA1)
+            pzNext = vFree[i];
+    }
+    ASSERT_NE(nullptr, pzNext);
+    AX_ELEMENT* const apzChain[2] = {vFree[0], pzNext};
+    QrvErrorLogScope zLog;
+    std::vector<AX_ELEMENT*> vWall;
+    ASSERT_EQ(0, st_BuildWallFaceAtFreeEdgeGroup(2, apzChain, 0.5, vWall));
+    EXPECT_EQ(0, QrvErrorLogScope::Count());
+    ASSERT_EQ(2u, vWall.size());
+    EXPECT_EQ(3u, Count(AX_LIST_BODY_FACE));
+    EXPECT_EQ(4u + 3u + 2u, Count(AX_LIST_BODY_EDGE));
+    EXPECT_EQ(4u + 3u, Count(AX_LIST_BODY_VERTEX));
+    EXPECT_EQ(2u + 2u + 2u, FreeEdges().size()) << "2 sheet edges, 2 tops, 2 end sides";
+}
+
 // A box open at the top (z = 1): at each corner the two side faces' normals
 // add up to the diagonal, so the walls lie flat as a frame of width 0.5
 // around the opening, their outer corners 0.5 / sqrt 2 out on x and y.
@@ -279,6 +309,24 @@ TEST_F(WallFaceTest, ABoxRectangleGetsFourWalls)
                     EXPECT_TRUE(HasPoint(vP, p)) << dLevel << " " << d0 << " " << d1;
                 }
     }
+}
+
+// A rectangle without width on one side gives coincident corners: no edge
+// between them, and the step fails with a code, the caller's count 0.
+TEST_F(WallFaceTest, AFlatRectangleIsRefused)
+{
+    axtest::BrepBodyBuilder b = NewBuilder();
+    m_zBox.pzBody = b.Body();
+    const double adRect[4] = {1.0, 2.0, 1.0, 3.0};
+    const double adPos[3] = {0.0, 0.0, 0.0};
+    AX_ELEMENT* apzWall[4] = {nullptr, nullptr, nullptr, nullptr};
+    int nWall = 9;
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(99, st_CalcWallFace4Box(reinterpret_cast<AX_ELEMENT*>(m_zBox.pzBody), 2, adRect, adPos, 0.5, &nWall,
+                                      apzWall));
+    EXPECT_EQ(0, nWall);
+    EXPECT_TRUE(QrvErrorLogScope::Has("st_CalcWallFace4Box", "sp_CreateEdgeConnectingVertices"));
+    EXPECT_EQ(0u, Count(AX_LIST_BODY_FACE));
 }
 
 // The division plane: centred on the box (rounded) at the value on the
