@@ -3,6 +3,7 @@
 #include "vuq_simplify/cuboid_approximation/KspACWallFaces.h"
 
 #include "vuq_simplify/step_recognition/GeneralStepTestSupport.h"
+#include "vuq_simplify/edge_face_removal/FilletedBoxTestSupport.h"
 
 #include "vuq_simplify/cuboid_approximation/KspACLineEdges.h"
 #include "vuq_simplify/cuboid_approximation/sp_ApproximateCuboidOption.h"
@@ -223,6 +224,43 @@ TEST_F(WallFaceTest, AnOpenBoxGetsAFrameAndClosesAgain)
     }
     EXPECT_EQ(1, static_cast<int>(Count(AX_LIST_BODY_VERTEX)) - static_cast<int>(Count(AX_LIST_BODY_EDGE)) +
                      static_cast<int>(Count(AX_LIST_BODY_FACE)));
+}
+
+// The box with a rounded edge (radius 0.25) opened at x = 0: the opening's
+// loop holds the fillet's arc. The walls lie in x = 0 as a flange; at the
+// arc's ends the fillet and its plane neighbour share their normal, so the
+// corners there stand 0.5 straight out along it, the sharp corners 0.5
+// along the diagonal.
+TEST_F(WallFaceTest, ACurvedFreeEdgeGetsItsWall)
+{
+    axtest::BrepBodyBuilder b = NewBuilder();
+    m_zBox.pzBody = b.Body();
+    ASSERT_NE(nullptr, rmfillet::FilletedBoxBuilder(b.Body()).Build(0.25));
+    std::vector<AX_ELEMENT*> vGone;
+    for (AX_ELEMENT* pzFace : axtest::BrepListOf(m_zBox.pzBody, AX_LIST_BODY_FACE))
+        if (Box(pzFace)[3] < 1e-9)
+            vGone.push_back(pzFace);
+    ASSERT_EQ(1u, vGone.size());
+    ASSERT_EQ(0, sp_RemoveFaceAndRelatedEdge(&vGone[0]));
+    ASSERT_EQ(5u, FreeEdges().size());
+    const size_t nFace = Count(AX_LIST_BODY_FACE);
+
+    QrvErrorLogScope zLog;
+    std::vector<AX_ELEMENT*> vWall;
+    ASSERT_EQ(0, st_BuildWallFacesAtFreeEdgeAllInBody(BodyElement(m_zBox), 0.5, vWall));
+    EXPECT_EQ(0, QrvErrorLogScope::Count());
+    ASSERT_EQ(5u, vWall.size());
+    EXPECT_EQ(nFace + 5u, Count(AX_LIST_BODY_FACE));
+    EXPECT_EQ(5u, FreeEdges().size());
+    const double s = 0.5 / std::sqrt(2.0);
+    const std::vector<P3> vP = Points();
+    for (const P3& p : {P3{0, 1.5, 0.75}, P3{0, 0.75, 1.5}, P3{0, -s, -s}, P3{0, 1 + s, -s}, P3{0, -s, 1 + s}})
+        EXPECT_TRUE(HasPoint(vP, p)) << p[1] << " " << p[2];
+    for (AX_ELEMENT* pzWall : vWall) {
+        const std::array<double, 6> a = Box(pzWall);
+        EXPECT_NEAR(0.0, a[0], 1e-9);
+        EXPECT_NEAR(0.0, a[3], 1e-9);
+    }
 }
 
 // A body without free edges is left alone.
