@@ -31,6 +31,8 @@
 #include "vuq_simplify/fillet_recognition/feature_attributes/sp_FeatureMark.h"
 #include "vuq_simplify/hole_removal/sp_CreateEdgeConnectingVertices.h"
 #include "vuq_simplify/step_removal/sp_RemoveFaceAndRelatedEdge.h"
+#include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ListAccess.h"
 #include "vuq_topology/edge_sequence/ax_ClassifyEdgesIntoEdgeLoops.h"
 #include "vuq_topology/edge_sequence/ax_CreateTemporaryLoop.h"
 #include "vuq_topology/face_extension/temporary_loop/ax_RemoveTemporaryLoopWithoutSurface.h"
@@ -45,6 +47,7 @@
 #include "nurbs/zb/zb_record.h"
 #include "vecmath/hx_vector.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -212,6 +215,26 @@ AX_ELEMENT* st_NewFaceOn(const NF_SURFACE* pzSurface)
     if (ax_addfac2(nullptr, pzTSur, iId + 1, 0, 0, 1, 1, 0, -1, &pzFace) != 0 || pzFace == nullptr)
         AX_RAISE("ax_addfac2");
     return pzFace;
+}
+
+// The vertices of the face's loops' edges, added to the list.
+void st_AddFaceVertices(AX_ELEMENT* pzFace, std::vector<AX_ELEMENT*>& vVertex)
+{
+    if (pzFace == nullptr)
+        return;
+    StArray zLoop;
+    if (ax_GetAllElement(pzFace, AX_LIST_FACE_LOOP, &zLoop.n, &zLoop.apz) != 0)
+        return;
+    for (int i = 0; i < zLoop.n; ++i) {
+        StArray zEdge;
+        if (ax_GetLoopAllEdge(zLoop.apz[i], &zEdge.n, &zEdge.apz) != 0)
+            continue;
+        for (int k = 0; k < zEdge.n; ++k) {
+            AX_ELEMENT *pzStart = nullptr, *pzEnd = nullptr;
+            if (ax_GetEdgeVertices(zEdge.apz[k], &pzStart, &pzEnd) == 0)
+                vVertex.insert(vVertex.end(), {pzStart, pzEnd});
+        }
+    }
 }
 
 } // namespace
@@ -527,12 +550,19 @@ int st_CalcWallFace4Box(AX_ELEMENT* pzBody, int eAxis, const double adRect[4], c
             AX_RAISE("st_BuildWallFaceAtFreeEdgeGroup");
         if (vWall.size() > 4) {
             // The caller has room for four only: nothing half-built stays.
+            // Vertices go once no edge uses them (ax_delvtx refuses others).
+            std::vector<AX_ELEMENT*> vVertex(apzVertex, apzVertex + 4);
+            for (AX_ELEMENT* pzWall : vWall)
+                st_AddFaceVertices(pzWall, vVertex);
             for (AX_ELEMENT* pzWall : vWall)
                 if (pzWall != nullptr)
                     sp_RemoveFaceAndRelatedEdge(&pzWall);
             sp_RemoveFaceAndRelatedEdge(&pzFace);
-            for (AX_ELEMENT* pzVertex : apzVertex)
-                ax_delvtx(&pzVertex);
+            std::sort(vVertex.begin(), vVertex.end());
+            vVertex.erase(std::unique(vVertex.begin(), vVertex.end()), vVertex.end());
+            for (AX_ELEMENT* pzVertex : vVertex)
+                if (pzVertex != nullptr)
+                    ax_delvtx(&pzVertex);
             return ST_WALL_RC_TOO_MANY;
         }
         for (AX_ELEMENT* pzWall : vWall)
