@@ -1,0 +1,258 @@
+// The cuboid approximation entry on a box while the later steps are not
+// built: both drivers refuse with a code, leave no new body and give the
+// caller's switches, tolerances, target system and current body back.
+#include "vuq_simplify/cuboid_approximation/sp_ApproximateBodyIntoCuboids.h"
+
+#include "vuq_simplify/step_recognition/GeneralStepTestSupport.h"
+
+#include "vuq_simplify/cuboid_approximation/KspACApproximatedBodyGuard.h"
+#include "vuq_simplify/cuboid_approximation/sp_ApproximateCuboidOption.h"
+#include "vuq_simplify/cuboid_approximation/st_AvoidIntersectingFacesByMerge.h"
+#include "vuq_simplify/cuboid_approximation/st_InitialSBrepSteps.h"
+
+#include "testing/ErrorLogScope.h"
+#include "vuq_access/model_data/ax_BodyData.h"
+#include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
+#include "vuq_env/environment/ax_switch.h"
+#include "vuq_env/environment/ax_switch_table.h"
+#include "vuq_list/ax_CurrentBody.h"
+#include "vuq_list/ax_ListAccess.h"
+#include "vuq_sbrep/ax_DefineSFace.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <set>
+#include <vector>
+
+namespace {
+
+using steptest::BodyElement;
+using steptest::TakeArray;
+
+int CountBodies(_AX_MODEL* pzModel)
+{
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    EXPECT_EQ(0, ax_GetModelAllBody(pzModel, &n, &apz));
+    TakeArray(n, apz);
+    return n;
+}
+
+_AX_BODY* CurrentBody()
+{
+    _AX_BODY* pz = nullptr;
+    return ax_GetCurrentBody(&pz) == 0 ? pz : nullptr;
+}
+
+int CountOf(_AX_BODY* pzBody, int iListType)
+{
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    EXPECT_EQ(0, ax_GetAllElement(reinterpret_cast<AX_ELEMENT*>(pzBody), iListType, &n, &apz));
+    TakeArray(n, apz);
+    return n;
+}
+
+SP_APPROXIMATE_CUBOID_OPTION Options(bool bSheetMetal, double dTolDeviation = 0.5)
+{
+    SP_APPROXIMATE_CUBOID_OPTION z{};
+    z.m_dTolDeviation = dTolDeviation;
+    z.m_dTolGap = 1.0;
+    z.m_dFilletParam1 = 0.2;
+    z.m_dFilletParam2 = 10.0;
+    z.m_dFilletParam3 = 20.0;
+    z.m_bSheetMetal = bSheetMetal ? 1 : 0;
+    return z;
+}
+
+// What the caller owns and must find again after the call.
+struct CallerState {
+    std::array<int, AX_NUM_SWITCH> aiSwitch{};
+    std::array<int, AX_NUM_SWITCH> aiOrgSwitch{};
+    std::array<double, 4> adTol{};
+    int32_t iTarget = 0;
+    _AX_BODY* pzCurrent = nullptr;
+    int nBody = 0;
+
+    static CallerState Read(_AX_MODEL* pzModel)
+    {
+        CallerState z;
+        for (int i = 0; i < AX_NUM_SWITCH; ++i) {
+            ax_GetSwitch(i, &z.aiSwitch[i]);
+            ax_GetOrgSwitch(i, &z.aiOrgSwitch[i]);
+        }
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(0, ax_GetModelTolerance(pzModel, i, &z.adTol[i]));
+        EXPECT_EQ(0, ax_GetModelDstCadId(pzModel, &z.iTarget));
+        z.pzCurrent = CurrentBody();
+        z.nBody = CountBodies(pzModel);
+        return z;
+    }
+    void ExpectSame(const CallerState& b) const
+    {
+        for (int i = 0; i < AX_NUM_SWITCH; ++i) {
+            EXPECT_EQ(aiSwitch[i], b.aiSwitch[i]) << "switch " << i;
+            EXPECT_EQ(aiOrgSwitch[i], b.aiOrgSwitch[i]) << "original switch " << i;
+        }
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(adTol[i], b.adTol[i]) << "tolerance " << i;
+        EXPECT_EQ(iTarget, b.iTarget);
+        EXPECT_EQ(pzCurrent, b.pzCurrent);
+        EXPECT_EQ(nBody, b.nBody);
+    }
+};
+
+class CuboidApproximationTest : public steptest::StepFixture {
+protected:
+    void SetUp() override
+    {
+        StepFixture::SetUp();
+        axtest::BrepBodyBuilder b = NewBuilder();
+        m_zBox = steptest::AddPlainBox(b);
+        ASSERT_EQ(0, ax_SetModelDstCadId(m_pzModel, 120));
+        // Values no default gives: a reset that is not undone shows.
+        ax_SetSwitch(12, 5);
+        ax_SetSwitch(201, 1);
+        ax_SetOrgSwitch(30, 3);
+    }
+    steptest::PlainBox m_zBox;
+};
+
+struct RefusalCase {
+    bool bSheetMetal;
+    const char* acDriver;
+    // The first step that is not built yet, as the driver names it.
+    const char* acRefusedStep;
+};
+
+TEST_F(CuboidApproximationTest, RefusesOnABoxAndRestoresTheCallersState)
+{
+    const RefusalCase aCase[] = {
+        {false, "st_ApproximateGeneralBodyIntoCuboids", "st_PrepareConfigurations"},
+        {true, "st_ApproximateSheetMetalBodyIntoCuboids", "st_BuildWallFacesAtFreeEdgeAllInBody"},
+    };
+    for (const RefusalCase& c : aCase) {
+        SCOPED_TRACE(c.acDriver);
+        // Another body current: the run must not leave the box current.
+        axtest::BrepBodyBuilder b = NewBuilder();
+        steptest::AddPlainBox(b, 1, 1, 1);
+        const CallerState zBefore = CallerState::Read(m_pzModel);
+        const int nFace = CountOf(m_zBox.pzBody, 12);
+
+        QrvErrorLogScope zLog;
+        const SP_APPROXIMATE_CUBOID_OPTION zOpt = Options(c.bSheetMetal);
+        _AX_BODY* pzOut = reinterpret_cast<_AX_BODY*>(&zLog);
+        _AX_BODY* const pzUntouched = pzOut;
+        EXPECT_EQ(99, sp_ApproximateBodyIntoCuboids(m_zBox.pzBody, &zOpt, &pzOut));
+        EXPECT_EQ(pzUntouched, pzOut) << "the out body is written only on success";
+        EXPECT_TRUE(QrvErrorLogScope::Has(c.acDriver, c.acRefusedStep));
+        EXPECT_TRUE(QrvErrorLogScope::Has("sp_ApproximateBodyIntoCuboids", c.acDriver));
+        CallerState::Read(m_pzModel).ExpectSame(zBefore);
+        EXPECT_EQ(nFace, CountOf(m_zBox.pzBody, 12));
+    }
+}
+
+TEST_F(CuboidApproximationTest, RefusesMissingArguments)
+{
+    const CallerState zBefore = CallerState::Read(m_pzModel);
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(99, sp_ApproximateBodyIntoCuboids(m_zBox.pzBody, nullptr, nullptr));
+    EXPECT_TRUE(QrvErrorLogScope::Raised("pzOpt"));
+    EXPECT_TRUE(QrvErrorLogScope::HasName("sp_ApproximateBodyIntoCuboids"));
+    const SP_APPROXIMATE_CUBOID_OPTION zOpt = Options(false);
+    EXPECT_EQ(99, sp_ApproximateBodyIntoCuboids(nullptr, &zOpt, nullptr));
+    CallerState::Read(m_pzModel).ExpectSame(zBefore);
+}
+
+// A deviation tolerance the plane steps would divide by: refused by both
+// drivers before any state is touched or any step runs.
+TEST_F(CuboidApproximationTest, RefusesADeviationToleranceNotAboveZero)
+{
+    const double adTol[] = {0.0, -1.0, std::numeric_limits<double>::quiet_NaN()};
+    for (const bool bSheetMetal : {false, true}) {
+        for (const double dTol : adTol) {
+            SCOPED_TRACE(::testing::Message() << (bSheetMetal ? "sheet metal " : "general ") << dTol);
+            const CallerState zBefore = CallerState::Read(m_pzModel);
+            QrvErrorLogScope zLog;
+            const SP_APPROXIMATE_CUBOID_OPTION zOpt = Options(bSheetMetal, dTol);
+            EXPECT_EQ(99, sp_ApproximateBodyIntoCuboids(m_zBox.pzBody, &zOpt, nullptr));
+            EXPECT_TRUE(QrvErrorLogScope::Raised("pzOpt->m_dTolDeviation > 0.0"));
+            EXPECT_TRUE(QrvErrorLogScope::HasName(bSheetMetal ? "st_ApproximateSheetMetalBodyIntoCuboids"
+                                                              : "st_ApproximateGeneralBodyIntoCuboids"));
+            EXPECT_FALSE(QrvErrorLogScope::HasName("st_SetSwitches"));
+            EXPECT_FALSE(QrvErrorLogScope::HasName("st_BuildWallFacesAtFreeEdgeAllInBody"));
+            CallerState::Read(m_pzModel).ExpectSame(zBefore);
+        }
+    }
+}
+
+// The approximated body of a run: deleted with the caller's current body
+// back unless the run keeps it.
+TEST_F(CuboidApproximationTest, ApproximatedBodyGoesUnlessKept)
+{
+    for (const bool bKeep : {false, true}) {
+        SCOPED_TRACE(bKeep ? "kept" : "dropped");
+        _AX_BODY* const pzCaller = CurrentBody();
+        const int nBody = CountBodies(m_pzModel);
+        _AX_BODY* pzApx = nullptr;
+        {
+            vuq::KspACApproximatedBodyGuard zGuard;
+            int iId = 0;
+            ASSERT_EQ(0, ax_mxbdid(&iId));
+            ASSERT_EQ(0, ax_addbdy(iId + 1, 0, 0, &pzApx));
+            zGuard.Adopt(pzApx);
+            ASSERT_EQ(0, ax_SetCurrentBody(pzApx));
+            ASSERT_EQ(nBody + 1, CountBodies(m_pzModel));
+            if (bKeep) {
+                EXPECT_EQ(pzApx, zGuard.Keep());
+            }
+        }
+        EXPECT_EQ(bKeep ? nBody + 1 : nBody, CountBodies(m_pzModel));
+        EXPECT_EQ(bKeep ? pzApx : pzCaller, CurrentBody());
+        if (bKeep) {
+            ASSERT_EQ(0, ax_SetCurrentBody(pzCaller));
+        }
+    }
+}
+
+// On a box every S-face is one face and no vertex has four edges: the
+// initial S-brep steps and the merge around vertices change nothing.
+TEST_F(CuboidApproximationTest, BoxStepsLeaveTheBoxAlone)
+{
+    steptest::BuildSbrep(m_zBox);
+    const int nFace = CountOf(m_zBox.pzBody, 12);
+    const int nEdge = CountOf(m_zBox.pzBody, 9);
+    std::vector<int> vMarkBefore;
+    for (AX_ELEMENT* pzEdge : m_zBox.zHandles.vEdge) {
+        int bSEdge = 0;
+        EXPECT_EQ(0, ax_IsEdgeAsSEdge(pzEdge, &bSEdge));
+        vMarkBefore.push_back(bSEdge);
+    }
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(0, st_AvoidClosedSEdgeAllInBody(m_zBox.pzBody));
+    EXPECT_FALSE(QrvErrorLogScope::HasName("st_AvoidCLosedSEdgeInSFace"));
+    for (size_t i = 0; i < m_zBox.zHandles.vEdge.size(); ++i) {
+        int bSEdge = 0;
+        EXPECT_EQ(0, ax_IsEdgeAsSEdge(m_zBox.zHandles.vEdge[i], &bSEdge));
+        EXPECT_EQ(vMarkBefore[i], bSEdge) << "edge " << i;
+    }
+    EXPECT_EQ(0, st_AvoidIntersectingFacesByMergeAllInBody(m_zBox.pzBody));
+    EXPECT_FALSE(QrvErrorLogScope::HasName("st_AvoidIntersectingFacesByMergeAroundVertex"));
+
+    // Faces up to the first index are never marked; an id set that holds
+    // no face's stored id marks nothing either.
+    int32_t iLastFace = 0;
+    ASSERT_EQ(0, ax_GetBodyMaxElementIndex(m_zBox.pzBody, 6, &iLastFace));
+    EXPECT_EQ(0, st_AttachForcedFilletRelatedAttr4NewFaceAllInBody(m_zBox.pzBody, nullptr, iLastFace, {1, 2, 3}));
+    EXPECT_EQ(0, st_AttachForcedFilletRelatedAttr4NewFaceAllInBody(m_zBox.pzBody, nullptr, 0, {}));
+    EXPECT_FALSE(QrvErrorLogScope::HasName("st_MarkDividedFilletAsNonFilletCorner"));
+
+    EXPECT_EQ(nFace, CountOf(m_zBox.pzBody, 12));
+    EXPECT_EQ(nEdge, CountOf(m_zBox.pzBody, 9));
+}
+
+} // namespace
