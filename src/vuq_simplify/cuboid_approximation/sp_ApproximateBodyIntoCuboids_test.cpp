@@ -4,6 +4,7 @@
 #include "vuq_simplify/cuboid_approximation/sp_ApproximateBodyIntoCuboids.h"
 
 #include "vuq_simplify/step_recognition/GeneralStepTestSupport.h"
+#include "vuq_simplify/step_removal/FaceApproximationTestSupport.h"
 
 #include "vuq_simplify/cuboid_approximation/KspACApproximatedBodyGuard.h"
 #include "vuq_simplify/cuboid_approximation/sp_ApproximateCuboidOption.h"
@@ -19,9 +20,11 @@
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_sbrep/ax_DefineSFace.h"
+#include "vuq_simplify/step_removal/ax_SetIndexAsIdentification.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -233,15 +236,14 @@ TEST_F(CuboidApproximationTest, BoxStepsLeaveTheBoxAlone)
         vMarkBefore.push_back(bSEdge);
     }
     QrvErrorLogScope zLog;
+    QrvPrintedErrors zPrinted;
     EXPECT_EQ(0, st_AvoidClosedSEdgeAllInBody(m_zBox.pzBody));
-    EXPECT_FALSE(QrvErrorLogScope::HasName("st_AvoidCLosedSEdgeInSFace"));
     for (size_t i = 0; i < m_zBox.zHandles.vEdge.size(); ++i) {
         int bSEdge = 0;
         EXPECT_EQ(0, ax_IsEdgeAsSEdge(m_zBox.zHandles.vEdge[i], &bSEdge));
         EXPECT_EQ(vMarkBefore[i], bSEdge) << "edge " << i;
     }
     EXPECT_EQ(0, st_AvoidIntersectingFacesByMergeAllInBody(m_zBox.pzBody));
-    EXPECT_FALSE(QrvErrorLogScope::HasName("st_AvoidIntersectingFacesByMergeAroundVertex"));
 
     // Faces up to the first index are never marked; an id set that holds
     // no face's stored id marks nothing either.
@@ -249,10 +251,80 @@ TEST_F(CuboidApproximationTest, BoxStepsLeaveTheBoxAlone)
     ASSERT_EQ(0, ax_GetBodyMaxElementIndex(m_zBox.pzBody, 6, &iLastFace));
     EXPECT_EQ(0, st_AttachForcedFilletRelatedAttr4NewFaceAllInBody(m_zBox.pzBody, nullptr, iLastFace, {1, 2, 3}));
     EXPECT_EQ(0, st_AttachForcedFilletRelatedAttr4NewFaceAllInBody(m_zBox.pzBody, nullptr, 0, {}));
-    EXPECT_FALSE(QrvErrorLogScope::HasName("st_MarkDividedFilletAsNonFilletCorner"));
+    EXPECT_EQ("", zPrinted.All()) << "nothing logged";
 
     EXPECT_EQ(nFace, CountOf(m_zBox.pzBody, 12));
     EXPECT_EQ(nEdge, CountOf(m_zBox.pzBody, 9));
+}
+
+// A cylinder side of four faces is one S-face whose rims are S-loops of
+// one closed S-edge each: the seams between the side faces become S-edges,
+// the rims do not, and the next S-brep build splits the side.
+TEST_F(CuboidApproximationTest, ClosedSEdgeSplitsTheCylinderSide)
+{
+    axtest::BrepBodyBuilder b = NewBuilder();
+    const apxtest::SplitCylinder z = apxtest::AddSplitCylinder(b, 5.0, 4.0, 4);
+    AX_ELEMENT* const pzBody = reinterpret_cast<AX_ELEMENT*>(b.Body());
+    const auto CountSFaces = [&] {
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        EXPECT_EQ(0, ax_GetBodyAllSFace(pzBody, &n, &apz));
+        TakeArray(n, apz);
+        return n;
+    };
+    ASSERT_EQ(0, ax_CreateShellSbrepStructureInBody2(pzBody, 0.2, 10.0, 20.0, 0, 0));
+    ASSERT_EQ(3, CountSFaces()) << "side, bottom and top";
+
+    QrvErrorLogScope zLog;
+    QrvPrintedErrors zPrinted;
+    EXPECT_EQ(0, st_AvoidClosedSEdgeAllInBody(b.Body()));
+    EXPECT_EQ("", zPrinted.All()) << "nothing logged";
+    int nEdge = 0;
+    AX_ELEMENT** apzEdge = nullptr;
+    ASSERT_EQ(0, ax_GetAllElement(pzBody, AX_LIST_BODY_EDGE, &nEdge, &apzEdge));
+    const std::vector<AX_ELEMENT*> vEdge = TakeArray(nEdge, apzEdge);
+    ASSERT_EQ(12u, vEdge.size());
+    for (AX_ELEMENT* pzEdge : vEdge) {
+        const bool bSeam = std::find(z.vpzSeam.begin(), z.vpzSeam.end(), pzEdge) != z.vpzSeam.end();
+        int bSEdge = 0;
+        EXPECT_EQ(0, ax_IsEdgeAsSEdge(pzEdge, &bSEdge));
+        EXPECT_EQ(bSeam ? 1 : 0, bSEdge) << (bSeam ? "seam" : "rim");
+    }
+    ASSERT_EQ(0, ax_CreateShellSbrepStructureInBody2(pzBody, 0.2, 10.0, 20.0, 0, 0));
+    EXPECT_EQ(6, CountSFaces()) << "each side face its own S-face";
+}
+
+// Only faces above the first index whose stored id is an original fillet
+// id are marked; the mark step is not built yet, so each such face is
+// logged and the step still ends well.
+TEST_F(CuboidApproximationTest, ForcedFilletMarksOnlyNewFacesOfFilletIds)
+{
+    std::vector<int32_t> vIndex;
+    for (AX_ELEMENT* pzFace : m_zBox.vFace) {
+        ASSERT_EQ(0, ax_SetIndexAsIdentification(pzFace));
+        vIndex.push_back(axtest::BrepIdOf(pzFace));
+    }
+    const int32_t iFillet = vIndex.at(2);
+    struct Case {
+        int32_t iFirstFace;
+        std::set<int32_t> sFilletId;
+        bool bMarked;
+    };
+    const Case aCase[] = {
+        {0, {iFillet}, true},
+        {iFillet - 1, {iFillet}, true},
+        {iFillet, {iFillet}, false},
+        {0, {}, false},
+        {0, {-1, 0}, false},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(::testing::Message() << "first " << c.iFirstFace << ", " << c.sFilletId.size() << " ids");
+        QrvErrorLogScope zLog;
+        QrvPrintedErrors zPrinted;
+        EXPECT_EQ(0, st_AttachForcedFilletRelatedAttr4NewFaceAllInBody(m_zBox.pzBody, nullptr, c.iFirstFace,
+                                                                       c.sFilletId));
+        EXPECT_EQ(c.bMarked, zPrinted.Has("st_MarkDividedFilletAsNonFilletCorner")) << zPrinted.All();
+    }
 }
 
 } // namespace
