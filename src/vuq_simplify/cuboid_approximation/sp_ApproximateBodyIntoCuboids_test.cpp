@@ -29,6 +29,7 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -325,6 +326,35 @@ TEST_F(CuboidApproximationTest, ForcedFilletMarksOnlyNewFacesOfFilletIds)
                                                                        c.sFilletId));
         EXPECT_EQ(c.bMarked, zPrinted.Has("st_MarkDividedFilletAsNonFilletCorner")) << zPrinted.All();
     }
+}
+
+// Only a vertex of four edges and four faces goes on to the uv chain
+// around it: on a square pyramid that is the apex alone. The chain is not
+// collected yet, so the apex is refused, logged, and the body-wide step
+// goes on and ends well with the body unchanged.
+TEST_F(CuboidApproximationTest, MergeAroundVertexLooksOnlyAtFourEdgeVertices)
+{
+    axtest::BrepBodyBuilder b = NewBuilder();
+    steptest::Polyhedron zPyramid;
+    zPyramid.vCorner = {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {1, 1, 1}};
+    zPyramid.vFace = {{{0, 3, 2, 1}, {}}, {{0, 1, 4}, {}}, {{1, 2, 4}, {}}, {{2, 3, 4}, {}}, {{3, 0, 4}, {}}};
+    const steptest::BuiltBody z = steptest::AddPolyhedron(b, zPyramid);
+    const int nFace = CountOf(z.pzBody, 12);
+    const int nEdge = CountOf(z.pzBody, 9);
+    ASSERT_EQ(5, nFace);
+    ASSERT_EQ(8, nEdge);
+
+    QrvErrorLogScope zLog;
+    QrvPrintedErrors zPrinted;
+    EXPECT_EQ(0, st_AvoidIntersectingFacesByMergeAllInBody(z.pzBody));
+    const std::string& strAll = zPrinted.All();
+    const std::string strStep = "st_AvoidIntersectingFacesByMergeAroundVertex";
+    size_t nLogged = 0;
+    for (size_t i = strAll.find(strStep); i != std::string::npos; i = strAll.find(strStep, i + 1))
+        ++nLogged;
+    EXPECT_EQ(1u, nLogged) << strAll;
+    EXPECT_EQ(nFace, CountOf(z.pzBody, 12));
+    EXPECT_EQ(nEdge, CountOf(z.pzBody, 9));
 }
 
 } // namespace
