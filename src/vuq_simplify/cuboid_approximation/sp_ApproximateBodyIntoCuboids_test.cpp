@@ -8,6 +8,7 @@
 
 #include "vuq_simplify/cuboid_approximation/KspACApproximatedBodyGuard.h"
 #include "vuq_simplify/cuboid_approximation/sp_ApproximateCuboidOption.h"
+#include "vuq_simplify/cuboid_approximation/st_CreateBody4ApproximatedShape.h"
 #include "vuq_simplify/cuboid_approximation/st_AvoidIntersectingFacesByMerge.h"
 #include "vuq_simplify/cuboid_approximation/st_InitialSBrepSteps.h"
 
@@ -194,30 +195,48 @@ TEST_F(CuboidApproximationTest, RefusesADeviationToleranceNotAboveZero)
     }
 }
 
-// The approximated body of a run: deleted with the caller's current body
-// back unless the run keeps it.
+// The approximated body of a run: one id above the largest, named after the
+// input body, current; deleted with the caller's current body back unless
+// the run keeps it.
 TEST_F(CuboidApproximationTest, ApproximatedBodyGoesUnlessKept)
 {
-    for (const bool bKeep : {false, true}) {
-        SCOPED_TRACE(bKeep ? "kept" : "dropped");
+    const std::string strLong(100, 'a');
+    struct Case {
+        const char* acName;
+        std::string strExpected;
+        bool bKeep;
+    };
+    const Case aCase[] = {
+        {"Box", "Box_rect", false},
+        {"Box", "Box_rect", true},
+        {strLong.c_str(), std::string(74, 'a') + "_rect", false},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.strExpected + (c.bKeep ? " kept" : " dropped"));
+        ASSERT_EQ(0, ax_SetBodyName(m_zBox.pzBody, c.acName));
         _AX_BODY* const pzCaller = CurrentBody();
         const int nBody = CountBodies(m_pzModel);
+        int iMaxId = 0;
+        ASSERT_EQ(0, ax_mxbdid(&iMaxId));
         _AX_BODY* pzApx = nullptr;
         {
             vuq::KspACApproximatedBodyGuard zGuard;
-            int iId = 0;
-            ASSERT_EQ(0, ax_mxbdid(&iId));
-            ASSERT_EQ(0, ax_addbdy(iId + 1, 0, 0, &pzApx));
+            ASSERT_EQ(0, st_CreateBody4ApproximatedShape(m_zBox.pzBody, &pzApx));
             zGuard.Adopt(pzApx);
-            ASSERT_EQ(0, ax_SetCurrentBody(pzApx));
+            ASSERT_NE(nullptr, pzApx);
+            EXPECT_EQ(pzApx, CurrentBody());
+            EXPECT_EQ(iMaxId + 1, axtest::BrepIdOf(reinterpret_cast<AX_ELEMENT*>(pzApx)));
+            std::array<char, 128> acName{};
+            ASSERT_EQ(0, ax_GetBodyName2(pzApx, static_cast<int>(acName.size()), nullptr, acName.data()));
+            EXPECT_EQ(c.strExpected, acName.data());
             ASSERT_EQ(nBody + 1, CountBodies(m_pzModel));
-            if (bKeep) {
+            if (c.bKeep) {
                 EXPECT_EQ(pzApx, zGuard.Keep());
             }
         }
-        EXPECT_EQ(bKeep ? nBody + 1 : nBody, CountBodies(m_pzModel));
-        EXPECT_EQ(bKeep ? pzApx : pzCaller, CurrentBody());
-        if (bKeep) {
+        EXPECT_EQ(c.bKeep ? nBody + 1 : nBody, CountBodies(m_pzModel));
+        EXPECT_EQ(c.bKeep ? pzApx : pzCaller, CurrentBody());
+        if (c.bKeep) {
             ASSERT_EQ(0, ax_SetCurrentBody(pzCaller));
         }
     }

@@ -1,11 +1,13 @@
-// Creates the empty approximated body in the current model.
+// The empty approximated body of a cuboid approximation run.
 #ifndef ST_CREATEBODY4APPROXIMATEDSHAPE_H
 #define ST_CREATEBODY4APPROXIMATEDSHAPE_H
 
 #include "hdr/ax_ElementRecord.h"
 
-// Not built yet: refuses with AX_RC_NOT_AVAILABLE and an error record
-// naming itself.
-int st_CreateBody4ApproximatedShape(_AX_BODY*, _AX_BODY**);
+// A new body in the current model with the id one above the largest body
+// id, named after the input body: its name cut to 74 bytes (whole
+// characters) followed by "_rect". It becomes current. A name that cannot
+// be read or set is only logged. 0, or 99 when the body cannot be made.
+int st_CreateBody4ApproximatedShape(_AX_BODY* pzBody, _AX_BODY** ppzApxBody);
 
 #endif
