@@ -1,4 +1,5 @@
 #include "vuq_env/environment/ax_SetDefaultSwitch.h"
+#include "vuq_env/environment/ax_ApplyDefaultSwitchOption.h"
 #include "vuq_env/environment/ax_SetDefaultSwitchByTarget.h"
 
 #include "testing/ErrorLogScope.h"
@@ -91,6 +92,42 @@ TEST_F(DefaultSwitchTest, RunSwitchesSurvive)
     for (int i = 200; i <= 206; ++i)
         EXPECT_EQ(Sw(i), 0) << i;
     ExpectSwitches({{142, 1}, {27, 29}, {132, 1}, {138, 3}});
+}
+
+// The option form over the undecided option: the same switches and codes
+// as the procedure from the same start, the run's switches 200 to 206 kept.
+TEST_F(DefaultSwitchTest, ApplyDefaultSwitchOptionIsTheUndecidedProcedure)
+{
+    struct Case {
+        int32_t iSource;
+        int32_t iTarget;
+        int iResult;
+    };
+    const Case aCase[] = {{100, 100, 0}, {101, 101, 0}, {117, 141, 0}, {100, 113, 0}, {130, 100, 5}};
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(::testing::Message() << c.iSource << " to " << c.iTarget);
+        const auto Start = [] {
+            for (int i = 0; i < AX_NUM_SWITCH; ++i)
+                ax_SetSwitch(i, (i * 7) % 5);
+        };
+        Start();
+        m_zModel.SetPair(c.iSource, c.iTarget);
+        ASSERT_EQ(c.iResult, ax_SetDefaultSwitch());
+        const Values aiExpected = QrvSwitchScope::Switches();
+        Start();
+        EXPECT_EQ(c.iResult, ax_ApplyDefaultSwitchOption());
+        const Values aiActual = QrvSwitchScope::Switches();
+        for (int i = 0; i < AX_NUM_SWITCH; ++i)
+            EXPECT_EQ(aiExpected[i], aiActual[i]) << "switch " << i;
+        if (c.iResult != 0)
+            continue;
+        for (const int i : {201, 202, 204, 205, 206}) {
+            EXPECT_EQ((i * 7) % 5, aiActual[i]) << "run switch " << i;
+        }
+    }
+    ax_SetModel(nullptr);
+    EXPECT_EQ(2, ax_ApplyDefaultSwitchOption());
+    ax_SetModel(m_zModel.Get());
 }
 
 TEST_F(DefaultSwitchTest, UnknownSystemsGiveFive)

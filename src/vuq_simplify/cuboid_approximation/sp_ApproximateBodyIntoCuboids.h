@@ -1,0 +1,19 @@
+// Approximation of a solid or sheet body by a body of axis-aligned planes.
+#ifndef SP_APPROXIMATE_BODY_INTO_CUBOIDS_H
+#define SP_APPROXIMATE_BODY_INTO_CUBOIDS_H
+
+#include "hdr/ax_ElementRecord.h"
+
+struct SP_APPROXIMATE_CUBOID_OPTION;
+
+// Builds the approximated body in the current model and writes it to
+// *ppzApxBody (when given). m_bSheetMetal selects the sheet-metal driver.
+// 0, or 99 for a null body or options, a deviation tolerance not above 0,
+// or a failed step. The model's tolerances, target system, switches and
+// fillet settings are as before on every way out; on success the
+// approximated body is current, on failure it is deleted and the caller's
+// current body is current again.
+int sp_ApproximateBodyIntoCuboids(_AX_BODY* pzBody, const SP_APPROXIMATE_CUBOID_OPTION* pzOpt,
+                                  _AX_BODY** ppzApxBody);
+
+#endif

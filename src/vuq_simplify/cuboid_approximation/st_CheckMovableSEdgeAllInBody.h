@@ -1,0 +1,13 @@
+// The movable S-edge group and the small-feature S-face group.
+#ifndef ST_CHECKMOVABLESEDGEALLINBODY_H
+#define ST_CHECKMOVABLESEDGEALLINBODY_H
+
+#include "hdr/ax_ElementRecord.h"
+
+struct SP_APPROXIMATE_CUBOID_OPTION;
+
+// Not built yet: refuses with AX_RC_NOT_AVAILABLE and an error record
+// naming itself.
+int st_CheckMovableSEdgeAllInBody(_AX_BODY*, const SP_APPROXIMATE_CUBOID_OPTION*, AX_ELEMENT**, AX_ELEMENT**);
+
+#endif

@@ -1,0 +1,13 @@
+// Removes the wall faces added to the input body and repairs the approximated body.
+#ifndef ST_REMOVEWALLFACEALLINBODY_H
+#define ST_REMOVEWALLFACEALLINBODY_H
+
+#include "hdr/ax_ElementRecord.h"
+
+struct SP_APPROXIMATE_CUBOID_OPTION;
+
+// Not built yet: refuses with AX_RC_NOT_AVAILABLE and an error record
+// naming itself.
+int st_RemoveWallFaceAllInBody(_AX_BODY*, const SP_APPROXIMATE_CUBOID_OPTION*, AX_ELEMENT*, AX_ELEMENT*, AX_ELEMENT*);
+
+#endif
