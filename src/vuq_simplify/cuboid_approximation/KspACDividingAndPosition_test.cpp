@@ -13,6 +13,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/brep_edit/create_delete/ax_VertexSurfGap.h"
 #include "vuq_element/brep_edit/face_geometry/ax_GetFaceAllVertex.h"
+#include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
 #include "vuq_topology/shell_path_extrusion/ax_ExtrudeFaceToSolid.h"
 
 #include <gtest/gtest.h>
@@ -162,6 +163,90 @@ TEST_F(DividingAndPositionTest, RevolutionEdgesRefuseUntilTheirStepsExist)
         EXPECT_EQ(99, iRc);
     }
     EXPECT_EQ(99, st_AdjustDividingEdgeOfRevolutionSurfAllInBody(nullptr, &zOpt));
+}
+
+} // namespace
+
+namespace {
+
+// On the groove's cylinder (radius 1.5) the normals turn with the angle:
+// a parameter whose normal is off the vertex's by less than 2.5 degrees
+// snaps; up to 20 degrees only when the two points are nearer than the
+// distance limit (the chord 2 r sin(a / 2)); beyond, it stays.
+TEST_F(DividingAndPositionTest, ParametersOnACylinderSnapByNormalAngleAndDistance)
+{
+    axtest::BrepBodyBuilder b = NewBuilder();
+    const steptest::GroovedShaft z = steptest::AddGroovedShaft(b);
+    AX_ELEMENT* const pzFace = z.pzBottom;
+    ASSERT_NE(nullptr, pzFace);
+    NF_SURFACE* const pzSurface = Surface(pzFace);
+    int nVertex = 0;
+    AX_ELEMENT** apzVertex = nullptr;
+    ASSERT_EQ(0, ax_GetFaceAllVertex(pzFace, 1, &nVertex, &apzVertex));
+    std::vector<std::array<double, 2>> vUv;
+    for (AX_ELEMENT* pzVertex : TakeArray(nVertex, apzVertex)) {
+        double dGap = 0;
+        std::array<double, 2> adUv{};
+        ASSERT_EQ(0, ax_GetVertexSurfGap2(pzVertex, pzFace, &dGap, adUv.data()));
+        vUv.push_back(adUv);
+    }
+    ASSERT_FALSE(vUv.empty());
+    auto Normal = [&](const double adUv[2], double adPoint[3], double adNormal[3]) {
+        ASSERT_EQ(0, gm_GetVectorsOnSrf(m_adTol, pzSurface, adUv, adPoint, nullptr, nullptr, adNormal));
+    };
+    auto Angle = [&](const double a[3], const double c[3]) {
+        const double d = (a[0] * c[0] + a[1] * c[1] + a[2] * c[2]) /
+                         std::sqrt((a[0] * a[0] + a[1] * a[1] + a[2] * a[2]) * (c[0] * c[0] + c[1] * c[1] + c[2] * c[2]));
+        return std::acos(std::max(-1.0, std::min(1.0, d)));
+    };
+    // The angular direction is the one along which the normal turns.
+    double adP[3], adN0[3], adN1[3];
+    Normal(vUv[0].data(), adP, adN0);
+    int eDir = -1;
+    double dMin = 0, dMax = 0;
+    for (int k = 0; k < 2 && eDir < 0; ++k) {
+        ASSERT_EQ(0, sp_GetDivParamFromMinMaxBox(m_adTol, pzFace, k, nullptr, &dMin, &dMax));
+        double adUv[2] = {vUv[0][0], vUv[0][1]};
+        adUv[k] += (adUv[k] - dMin < dMax - adUv[k] ? 0.05 : -0.05) * (dMax - dMin);
+        Normal(adUv, adP, adN1);
+        if (Angle(adN0, adN1) > 1e-3)
+            eDir = k;
+    }
+    ASSERT_GE(eDir, 0);
+    const double dBase = vUv[0][static_cast<size_t>(eDir)];
+    const double dSense = dBase - dMin < dMax - dBase ? 1.0 : -1.0;
+    const double dReach = (dMax - dMin) * 0.33;
+    // The parameter whose normal is off by dDeg from the vertex's.
+    auto ParamAt = [&](double dDeg) {
+        double lo = 0, hi = dReach;
+        for (int i = 0; i < 60; ++i) {
+            const double mid = 0.5 * (lo + hi);
+            double adUv[2] = {vUv[0][0], vUv[0][1]};
+            adUv[eDir] = dBase + dSense * mid;
+            Normal(adUv, adP, adN1);
+            (Angle(adN0, adN1) < dDeg * M_PI / 180 ? lo : hi) = mid;
+        }
+        return dBase + dSense * 0.5 * (lo + hi);
+    };
+    const double dChord10 = 2 * 1.5 * std::sin(5 * M_PI / 180); // 0.2615
+    struct Case {
+        double dDeg, dLimit;
+        bool bSnaps;
+    };
+    const Case aCase[] = {
+        {1, 0.01, true}, {10, dChord10 + 0.01, true}, {10, dChord10 - 0.01, false}, {25, 10, false},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.dDeg);
+        SCOPED_TRACE(c.dLimit);
+        SP_APPROXIMATE_CUBOID_OPTION zOpt = DividingOptions();
+        zOpt.m_dFilletParam1 = c.dLimit;
+        zOpt.m_dParamA = 100;
+        const double t = ParamAt(c.dDeg);
+        double adParam[1] = {t};
+        ASSERT_EQ(0, st_AdjustDividingParameter(pzFace, &zOpt, eDir, 1, adParam));
+        EXPECT_NEAR(c.bSnaps ? dBase : t, adParam[0], 1e-12);
+    }
 }
 
 } // namespace
