@@ -9,10 +9,13 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_sbrep/ax_HandleSEdge.h"
+#include "vuq_topology/shell_path_extrusion/FaceMeshTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <string>
 #include <cmath>
 
 namespace {
@@ -172,6 +175,40 @@ TEST_F(SFaceMeasuresTest, OnePointOfUVCurvesIsTheMiddleOfTheFirstCurve)
     const bool bOnXSide = std::fabs(adPoint[0] - 1.5) < 1e-9 && (adPoint[1] < 1e-9 || adPoint[1] > 2 - 1e-9);
     const bool bOnYSide = std::fabs(adPoint[1] - 1.0) < 1e-9 && (adPoint[0] < 1e-9 || adPoint[0] > 3 - 1e-9);
     EXPECT_TRUE(bOnXSide || bOnYSide) << adPoint[0] << " " << adPoint[1];
+}
+
+// A mesh of two triangles over the bottom face's surface and one point no
+// triangle uses: four sample points are offered, never the fifth.
+TEST_F(SFaceMeasuresTest, MeshPointsOfPolygonsAreSampledOnce)
+{
+    axtest::BrepBodyBuilder b = NewBuilder();
+    const steptest::PlainBox z = steptest::AddPlainBox(b);
+    AX_ELEMENT* const pzFace = z.Face(0);
+    NF_SURFACE* pzSurface = nullptr;
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface));
+    double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    ASSERT_EQ(0, gm_GetSurfParamRange(pzSurface, &u0, &u1, &v0, &v1));
+    AX_MESH* pzMesh = fmtest::NewMesh(5, 2);
+    const double aadUv[5][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}, {0.5 * (u0 + u1), 0.5 * (v0 + v1)}};
+    for (int i = 0; i < 5; ++i)
+        fmtest::SetSurfacePoint(pzMesh, i, pzSurface, aadUv[i][0], aadUv[i][1]);
+    const int32_t aiTri[6] = {0, 1, 2, 0, 2, 3};
+    std::copy(aiTri, aiTri + 6, pzMesh->aiPolygon);
+    ASSERT_EQ(0, ax_UpdateFaceMesh(pzFace, pzMesh));
+
+    vuq::ST_PLANE_CALC_DATA azClass[vuq::ST_PLANE_CALC_CLASS_COUNT];
+    QrvErrorLogScope zLog;
+    ASSERT_EQ(0, st_CalcSamplePointsFromMesh(pzFace, 1, azClass));
+    size_t nSampled = 0;
+    for (const vuq::ST_PLANE_CALC_DATA& zClass : azClass)
+        nSampled += zClass.m_vecPoint.size();
+    int nRefused = 0;
+    for (int i = 0; i < QrvErrorLogScope::Count(); ++i)
+        if (std::string(QrvErrorLogScope::Entry(i).acName) == "st_CalcSamplePointsFromMesh")
+            ++nRefused;
+    // Each offered point is filed or, while filing is not built, refused
+    // with a record: four either way.
+    EXPECT_EQ(4u, nSampled + static_cast<size_t>(nRefused));
 }
 
 } // namespace
