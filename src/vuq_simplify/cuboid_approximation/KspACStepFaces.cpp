@@ -22,6 +22,7 @@
 #include "vuq_element/brep_edit/add_copy/ax_cretsr.h"
 #include "vuq_element/brep_edit/body_marks/ax_AddVertex.h"
 #include "vuq_element/brep_edit/body_marks/ax_AttachVertexToEdge.h"
+#include "vuq_element/brep_edit/body_marks/ax_deledg.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_element/heal_helper/ax_CreateElement.h"
@@ -142,17 +143,6 @@ AX_ELEMENT* st_NewVertex(StIds& zIds, const P3& p)
     return pzVertex;
 }
 
-AX_ELEMENT* st_NewEdge(StIds& zIds, const P3& a, const P3& b, AX_ELEMENT* pzStart, AX_ELEMENT* pzEnd)
-{
-    AX_ELEMENT* pzEdge = nullptr;
-    if (ax_CreateEdgeOfLineWith2Points(++zIds.iEdge, 0, 1, 1, 1, 1, 1, a.data(), b.data(), &pzEdge) != 0 ||
-        pzEdge == nullptr)
-        AX_RAISE("ax_CreateEdgeOfLineWith2Points");
-    if (ax_AttachVertexToEdge(pzEdge, pzStart, pzEnd) != 0)
-        AX_RAISE("ax_AttachVertexToEdge");
-    return pzEdge;
-}
-
 // A new bounded plane face on the shell of pzShellFace: origin, first and
 // second direction with their lengths. The loop is built later.
 AX_ELEMENT* st_NewPlaneFace(AX_ELEMENT* pzShellFace, int32_t iTSurId, int32_t iFaceId, const P3& o, const P3& d1,
@@ -180,12 +170,46 @@ AX_ELEMENT* st_NewPlaneFace(AX_ELEMENT* pzShellFace, int32_t iTSurId, int32_t iF
     return pzFace;
 }
 
+// A new face whose building stops before its loop is made goes again with
+// the edges made for it, so that no face without loop stays in the shell.
+struct StHalfBuiltFace {
+    AX_ELEMENT* pzFace = nullptr;
+    std::vector<AX_ELEMENT*> vEdge;
+    StHalfBuiltFace() = default;
+    StHalfBuiltFace(const StHalfBuiltFace&) = delete;
+    StHalfBuiltFace& operator=(const StHalfBuiltFace&) = delete;
+    ~StHalfBuiltFace()
+    {
+        for (AX_ELEMENT* pzEdge : vEdge)
+            ax_deledg(&pzEdge);
+        if (pzFace != nullptr)
+            sp_RemoveFaceAndRelatedEdge(&pzFace);
+    }
+};
+
+AX_ELEMENT* st_NewEdge(StHalfBuiltFace& zHalf, StIds& zIds, const P3& a, const P3& b, AX_ELEMENT* pzStart,
+                       AX_ELEMENT* pzEnd)
+{
+    AX_ELEMENT* pzEdge = nullptr;
+    if (ax_CreateEdgeOfLineWith2Points(++zIds.iEdge, 0, 1, 1, 1, 1, 1, a.data(), b.data(), &pzEdge) != 0 ||
+        pzEdge == nullptr)
+        AX_RAISE("ax_CreateEdgeOfLineWith2Points");
+    zHalf.vEdge.push_back(pzEdge);
+    if (ax_AttachVertexToEdge(pzEdge, pzStart, pzEnd) != 0)
+        AX_RAISE("ax_AttachVertexToEdge");
+    return pzEdge;
+}
+
 // The loop of the new face and its validation: -1 (the face removed again)
 // when it cannot be made valid.
-int st_FinishFace(AX_ELEMENT* pzFace, std::vector<AX_ELEMENT*> vLoop, std::initializer_list<AX_ELEMENT*> lWork)
+int st_FinishFace(StHalfBuiltFace& zHalf, std::vector<AX_ELEMENT*> vLoop, std::initializer_list<AX_ELEMENT*> lWork)
 {
+    AX_ELEMENT* pzFace = zHalf.pzFace;
     if (st_CreateTrimmingLoop4Face(static_cast<int>(vLoop.size()), vLoop.data(), pzFace) != 0)
         AX_RAISE("Util::CreateTrimmingLoop4Face");
+    // The edges are the loop's now and go with the face.
+    zHalf.vEdge.clear();
+    zHalf.pzFace = nullptr;
     if (st_MakeFaceValid(pzFace) != 0) {
         sp_RemoveFaceAndRelatedEdge(&pzFace);
         return -1;
@@ -256,24 +280,26 @@ int st_BuildStep(AX_ELEMENT* pzApxBody, AX_ELEMENT* const apzFace[2], int s, int
             return -1;
         if (ax_GetBodyMaxElementIndex(pzBodyRec, AX_TYPE_TSUR, &zIds.iTSur) != 0)
             AX_RAISE("ax_mxtsid2");
-        AX_ELEMENT* const pzFirst = st_NewPlaneFace(apzFace[iLarge], ++zIds.iTSur, ++zIds.iFace, J.p0,
-                                                    st_Unit(adJQ), st_Len(adJQ), st_Unit(adJS), st_Len(adJS));
+        StHalfBuiltFace zFirst;
+        zFirst.pzFace = st_NewPlaneFace(apzFace[iLarge], ++zIds.iTSur, ++zIds.iFace, J.p0, st_Unit(adJQ),
+                                        st_Len(adJQ), st_Unit(adJS), st_Len(adJS));
         AX_ELEMENT* const pzV0 = st_NewVertex(zIds, Q0);
         AX_ELEMENT* const pzV1 = st_NewVertex(zIds, Q1);
-        AX_ELEMENT* const pzJQ0 = st_NewEdge(zIds, J.p0, Q0, J.pzLower, pzV0);
-        AX_ELEMENT* const pzQ0Q1 = st_NewEdge(zIds, Q0, Q1, pzV0, pzV1);
-        AX_ELEMENT* const pzQ1J = st_NewEdge(zIds, Q1, J.p1, pzV1, J.pzUpper);
-        if (st_FinishFace(pzFirst, {J.pzEdge, pzJQ0, pzQ0Q1, pzQ1J}, {pzJQ0, pzQ1J}) != 0)
+        AX_ELEMENT* const pzJQ0 = st_NewEdge(zFirst, zIds, J.p0, Q0, J.pzLower, pzV0);
+        AX_ELEMENT* const pzQ0Q1 = st_NewEdge(zFirst, zIds, Q0, Q1, pzV0, pzV1);
+        AX_ELEMENT* const pzQ1J = st_NewEdge(zFirst, zIds, Q1, J.p1, pzV1, J.pzUpper);
+        if (st_FinishFace(zFirst, {J.pzEdge, pzJQ0, pzQ0Q1, pzQ1J}, {pzJQ0, pzQ1J}) != 0)
             return -1;
 
         const P3 adUQ = st_Sub(Q0, U.p0), adUS = st_Sub(U.p1, U.p0);
         if (st_Len(adUQ) < t1)
             return -1;
-        AX_ELEMENT* const pzSecond = st_NewPlaneFace(apzFace[1 - iLarge], ++zIds.iTSur, ++zIds.iFace, U.p0,
-                                                     st_Unit(adUQ), st_Len(adUQ), st_Unit(adUS), st_Len(adUS));
-        AX_ELEMENT* const pzUQ0 = st_NewEdge(zIds, U.p0, Q0, U.pzLower, pzV0);
-        AX_ELEMENT* const pzQ1U = st_NewEdge(zIds, Q1, U.p1, pzV1, U.pzUpper);
-        return st_FinishFace(pzSecond, {U.pzEdge, pzUQ0, pzQ0Q1, pzQ1U}, {pzUQ0, pzQ1U}) != 0 ? -1 : 0;
+        StHalfBuiltFace zSecond;
+        zSecond.pzFace = st_NewPlaneFace(apzFace[1 - iLarge], ++zIds.iTSur, ++zIds.iFace, U.p0, st_Unit(adUQ),
+                                         st_Len(adUQ), st_Unit(adUS), st_Len(adUS));
+        AX_ELEMENT* const pzUQ0 = st_NewEdge(zSecond, zIds, U.p0, Q0, U.pzLower, pzV0);
+        AX_ELEMENT* const pzQ1U = st_NewEdge(zSecond, zIds, Q1, U.p1, pzV1, U.pzUpper);
+        return st_FinishFace(zSecond, {U.pzEdge, pzUQ0, pzQ0Q1, pzQ1U}, {pzUQ0, pzQ1U}) != 0 ? -1 : 0;
     }
 
     // One face between the two segments.
@@ -288,11 +314,11 @@ int st_BuildStep(AX_ELEMENT* pzApxBody, AX_ELEMENT* const apzFace[2], int s, int
         AX_RAISE("ax_mxtsid2");
     P3 adS{0, 0, 0};
     adS[static_cast<size_t>(s)] = 1.0;
-    AX_ELEMENT* const pzFace =
-        st_NewPlaneFace(apzFace[0], iTSur + 1, ++zIds.iFace, G.p0, st_Unit(H), st_Len(H), adS, dExtent);
-    AX_ELEMENT* const pzUpper = st_NewEdge(zIds, G.p1, q.p1, G.pzUpper, q.pzUpper);
-    AX_ELEMENT* const pzLower = st_NewEdge(zIds, q.p0, G.p0, q.pzLower, G.pzLower);
-    return st_FinishFace(pzFace, {G.pzEdge, pzUpper, q.pzEdge, pzLower}, {pzUpper, pzLower});
+    StHalfBuiltFace zFace;
+    zFace.pzFace = st_NewPlaneFace(apzFace[0], iTSur + 1, ++zIds.iFace, G.p0, st_Unit(H), st_Len(H), adS, dExtent);
+    AX_ELEMENT* const pzUpper = st_NewEdge(zFace, zIds, G.p1, q.p1, G.pzUpper, q.pzUpper);
+    AX_ELEMENT* const pzLower = st_NewEdge(zFace, zIds, q.p0, G.p0, q.pzLower, G.pzLower);
+    return st_FinishFace(zFace, {G.pzEdge, pzUpper, q.pzEdge, pzLower}, {pzUpper, pzLower});
 }
 
 } // namespace
