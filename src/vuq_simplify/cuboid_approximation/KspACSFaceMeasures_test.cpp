@@ -209,6 +209,19 @@ TEST_F(SFaceMeasuresTest, MeshPointsOfPolygonsAreSampledOnce)
     // Each offered point is filed or, while filing is not built, refused
     // with a record: four either way.
     EXPECT_EQ(4u, nSampled + static_cast<size_t>(nRefused));
+
+    // A triangle naming a point the mesh does not have is refused, never
+    // read past the mesh's points.
+    AX_MESH* pzBad = fmtest::NewMesh(3, 1);
+    for (int i = 0; i < 3; ++i)
+        fmtest::SetSurfacePoint(pzBad, i, pzSurface, aadUv[i][0], aadUv[i][1]);
+    const int32_t aiBad[3] = {0, 1, 7};
+    std::copy(aiBad, aiBad + 3, pzBad->aiPolygon);
+    ASSERT_EQ(0, ax_UpdateFaceMesh(pzFace, pzBad));
+    vuq::ST_PLANE_CALC_DATA azBad[vuq::ST_PLANE_CALC_CLASS_COUNT];
+    EXPECT_EQ(99, st_CalcSamplePointsFromMesh(pzFace, 1, azBad));
+    for (const vuq::ST_PLANE_CALC_DATA& zClass : azBad)
+        EXPECT_TRUE(zClass.m_vecPoint.empty());
 }
 
 } // namespace
