@@ -29,20 +29,19 @@
 #include "vuq_simplify/cuboid_approximation/KspACAutoRestore.h"
 #include "vuq_simplify/cuboid_approximation/KspACDriverData.h"
 #include "vuq_simplify/cuboid_approximation/sp_ApproximateCuboidOption.h"
-#include "vuq_simplify/cuboid_approximation/st_AddStepFaceConnectingStepFaceOfSEdge.h"
+#include "vuq_simplify/cuboid_approximation/KspACStepFaces.h"
 #include "vuq_simplify/cuboid_approximation/st_AdjustConvexityOfCuboidEdgeAllInBody.h"
-#include "vuq_simplify/cuboid_approximation/st_AdjustLocationOfSFaceAroundSmallFeatureAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/KspACSmallFeatures.h"
 #include "vuq_simplify/cuboid_approximation/st_AdjustPlaneLocationByInterferenceInfoAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/st_AlignNeighborPlanePosAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/st_AvoidNarrowRegionByDividingFacesAllInBody.h"
-#include "vuq_simplify/cuboid_approximation/st_BuildWallFacesAtFreeEdgeAllInBody.h"
-#include "vuq_simplify/cuboid_approximation/st_CheckAllFilletInBody.h"
+#include "vuq_simplify/cuboid_approximation/KspACWallFaces.h"
+#include "vuq_simplify/cuboid_approximation/KspACFilletChecks.h"
 #include "vuq_simplify/cuboid_approximation/st_CheckMovableSEdgeAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/st_CheckNarrowRegionInBody.h"
 #include "vuq_simplify/cuboid_approximation/st_CleanDirtyShells.h"
 #include "vuq_simplify/cuboid_approximation/st_CleanEdgeAndVertexPosOnFaceAllInBody.h"
-#include "vuq_simplify/cuboid_approximation/st_ClearAllEntitiesInBody.h"
-#include "vuq_simplify/cuboid_approximation/st_ClearStoredEntityIdInSBrepAll.h"
+#include "vuq_simplify/cuboid_approximation/KspACClearing.h"
 #include "vuq_simplify/cuboid_approximation/st_CreateBody4ApproximatedShape.h"
 #include "vuq_simplify/cuboid_approximation/st_CreateConsequtiveStepWallAttrAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/st_CreateFinalSBrep4Body.h"
@@ -87,6 +86,11 @@
 #include <vector>
 
 namespace {
+
+AX_ELEMENT* st_Elem(_AX_BODY* pzBody)
+{
+    return reinterpret_cast<AX_ELEMENT*>(pzBody);
+}
 
 
 
@@ -232,11 +236,11 @@ public:
     {
         return st_SetPlaneData4SFaceAllInBody(m_pzBody, m_pzOpt, true, &m_mFillet, -1, true);
     }
-    void Empty() { Logged(st_ClearAllEntitiesInBody(Apx()), "st_ClearAllEntitiesInBody", __LINE__); }
+    void Empty() { Logged(st_ClearAllEntitiesInBody(st_Elem(Apx())), "st_ClearAllEntitiesInBody", __LINE__); }
     void EmptyAndClearIds()
     {
         Empty();
-        Logged(st_ClearStoredEntityIdInSBrepAll(m_pzBody), "st_ClearStoredEntityIdInSBrepAll", __LINE__);
+        Logged(st_ClearStoredEntityIdInSBrepAll(st_Elem(m_pzBody)), "st_ClearStoredEntityIdInSBrepAll", __LINE__);
     }
     void Refresh(int nRebuild = 1)
     {
@@ -326,7 +330,7 @@ public:
         NarrowRegion(1.0, false);
         EmptyAndClearIds();
         if (m_pzOpt->m_bHandleFillet) {
-            Logged(st_CheckAllFilletInBody(m_pzBody, m_pzOpt->m_dFilletParam1, m_pzOpt->m_dFilletParam2,
+            Logged(st_CheckAllFilletInBody(st_Elem(m_pzBody), m_pzOpt->m_dFilletParam1, m_pzOpt->m_dFilletParam2,
                                            m_pzOpt->m_dFilletParam3),
                    "st_CheckAllFilletInBody", __LINE__);
             Logged(ax_CreateShellSbrepStructureInBody2(Elem(m_pzBody), m_pzOpt->m_dFilletParam1,
@@ -403,7 +407,7 @@ public:
             Fatal(ax_GetBodyAllSVertex(Elem(m_pzBody), &nSVertex, zSVertex.Address()), "ax_GetBodyAllSVertex",
                   __LINE__);
             for (int i = 0; i < nSVertex; ++i)
-                Logged(st_AddStepFaceConnectingStepFaceOfSEdge(zSVertex.Get()[i], Apx()),
+                Logged(st_AddStepFaceConnectingStepFaceOfSEdge(zSVertex.Get()[i], st_Elem(Apx())),
                        "st_AddStepFaceConnectingStepFaceOfSEdge", __LINE__);
         }
         if (!m_bHadFreeEdge) {
@@ -524,7 +528,7 @@ int st_ApproximateSheetMetalBodyIntoCuboids(_AX_BODY* pzBody, const SP_APPROXIMA
             LOGGED(zRun, st_RemoveHemmingInSheetBodyAll(pzBody, pzOpt), "st_RemoveHemmingInSheetBodyAll");
 
         std::vector<AX_ELEMENT*> vWall;
-        FATAL(zRun, st_BuildWallFacesAtFreeEdgeAllInBody(pzBody, 1.0, &vWall), "st_BuildWallFacesAtFreeEdgeAllInBody");
+        FATAL(zRun, st_BuildWallFacesAtFreeEdgeAllInBody(st_Elem(pzBody), 1.0, vWall), "st_BuildWallFacesAtFreeEdgeAllInBody");
         KelAutoTempElement zWallGroup;
         if (!vWall.empty()) {
             FATAL(zRun, ax_CreateTempElementGroup(static_cast<int>(vWall.size()), vWall.data(), zWallGroup.GetAddress()),
@@ -573,7 +577,7 @@ int st_ApproximateSheetMetalBodyIntoCuboids(_AX_BODY* pzBody, const SP_APPROXIMA
         zRun.SortAndCheckNarrowRegion();
         LOGGED(zRun, st_AdjustConvexityOfCuboidEdgeAllInBody(pzBody, zRun.Apx(), pzOpt),
                "st_AdjustConvexityOfCuboidEdgeAllInBody");
-        LOGGED(zRun, st_AdjustLocationOfSFaceAroundSmallFeatureAllInBody(pzBody, zRun.Apx(), pzOpt),
+        LOGGED(zRun, st_AdjustLocationOfSFaceAroundSmallFeatureAllInBody(st_Elem(pzBody), st_Elem(zRun.Apx()), pzOpt),
                "st_AdjustLocationOfSFaceAroundSmallFeatureAllInBody");
         zRun.NarrowRegion(2.0, false);
         zRun.FilletsAndFinalSBrep();
@@ -581,7 +585,7 @@ int st_ApproximateSheetMetalBodyIntoCuboids(_AX_BODY* pzBody, const SP_APPROXIMA
         const std::vector<AX_ELEMENT*> vSorted = zRun.SortAndCheckNarrowRegion();
         LOGGED(zRun, st_AdjustConvexityOfCuboidEdgeAllInBody(pzBody, zRun.Apx(), pzOpt),
                "st_AdjustConvexityOfCuboidEdgeAllInBody");
-        LOGGED(zRun, st_AdjustLocationOfSFaceAroundSmallFeatureAllInBody(pzBody, zRun.Apx(), pzOpt),
+        LOGGED(zRun, st_AdjustLocationOfSFaceAroundSmallFeatureAllInBody(st_Elem(pzBody), st_Elem(zRun.Apx()), pzOpt),
                "st_AdjustLocationOfSFaceAroundSmallFeatureAllInBody");
         LOGGED(zRun, st_AdjustPlaneLocationByInterferenceInfoAllInBody(pzBody, zRun.Apx(), pzOpt, true),
                "st_AdjustPlaneLocationByInterferenceInfoAllInBody");

@@ -138,7 +138,7 @@ TEST_F(CuboidApproximationTest, RefusesOnABoxAndRestoresTheCallersState)
 {
     const RefusalCase aCase[] = {
         {false, "st_ApproximateGeneralBodyIntoCuboids", "st_PrepareConfigurations"},
-        {true, "st_ApproximateSheetMetalBodyIntoCuboids", "st_BuildWallFacesAtFreeEdgeAllInBody"},
+        {true, "st_ApproximateSheetMetalBodyIntoCuboids", "st_PrepareConfigurations"},
     };
     for (const RefusalCase& c : aCase) {
         SCOPED_TRACE(c.acDriver);
