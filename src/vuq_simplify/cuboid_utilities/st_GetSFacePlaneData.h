@@ -1,0 +1,11 @@
+// The stored plane data of an S-face: point, box (minimum then maximum corner), axis and sign.
+// Not built yet: refuses with AX_RC_NOT_AVAILABLE and an error record
+// naming itself.
+#ifndef ST_GET_SFACE_PLANE_DATA_H
+#define ST_GET_SFACE_PLANE_DATA_H
+
+#include "hdr/ax_ElementRecord.h"
+
+int st_GetSFacePlaneData(AX_ELEMENT*, double*, double*, int*, int*);
+
+#endif
