@@ -349,7 +349,8 @@ int st_CleanEdgeDirection(AX_ELEMENT* pzBody, AX_ELEMENT** ppzEdgeIn)
             AX_ELEMENT* const apzNew[2] = {aiDir[k] >= 0 ? pzE1 : pzE2, aiDir[k] >= 0 ? pzE2 : pzE1};
             for (AX_ELEMENT* pzNewEdge : apzNew) {
                 AX_ELEMENT* pzNewUvc = nullptr;
-                if (ax_adduv2(apzTSur[k], pzNewEdge, nullptr, aiDir[k], -1, 0, 0, 0, nullptr, nullptr, &pzNewUvc) != 0 ||
+                if (ax_adduv2(apzTSur[k], pzNewEdge, nullptr, aiDir[k], -1, 0, 0, 0, nullptr, nullptr, &pzNewUvc) !=
+                        0 ||
                     pzNewUvc == nullptr)
                     AX_RAISE("ax_adduv2");
                 if (ax_InsertBefore(pzNewUvc, apzUvc[k], AX_LIST_LOOP_UVC) != 0)

@@ -97,7 +97,8 @@ protected:
             AX_ELEMENT** apz = nullptr;
             EXPECT_EQ(0, ax_GetEdgeAllFace(pzEdge, &n, &apz));
             const std::vector<AX_ELEMENT*> v = steptest::TakeArray(n, apz);
-            if (std::count(v.begin(), v.end(), z.Face(iFace)) == 1 && std::count(v.begin(), v.end(), z.Face(jFace)) == 1)
+            if (std::count(v.begin(), v.end(), z.Face(iFace)) == 1 &&
+                std::count(v.begin(), v.end(), z.Face(jFace)) == 1)
                 return pzEdge;
         }
         ADD_FAILURE() << "no edge between faces " << iFace << " and " << jFace;
