@@ -242,11 +242,14 @@ TEST_F(CleanUpTest, AnObliqueEdgeBetweenFacesOfOneAxisBecomesTwoAxisParallelEdge
     struct Case {
         const char* acName;
         bool bReverse;
-        P3 adCorner; // hand-worked: the start keeps its u (y) coordinate
+        bool bWholeBody; // through the run over all edges
+        P3 adCorner;     // hand-worked: the start keeps its u (y) coordinate
     };
     const Case aCase[] = {
-        {"from (1,0.5) to (2,1.5)", false, {2, 0.5, 1}},
-        {"from (2,1.5) to (1,0.5)", true, {1, 1.5, 1}},
+        {"from (1,0.5) to (2,1.5)", false, false, {2, 0.5, 1}},
+        {"from (2,1.5) to (1,0.5)", true, false, {1, 1.5, 1}},
+        {"from (1,0.5) to (2,1.5), whole body", false, true, {2, 0.5, 1}},
+        {"from (2,1.5) to (1,0.5), whole body", true, true, {1, 1.5, 1}},
     };
     for (const Case& c : aCase) {
         SCOPED_TRACE(c.acName);
@@ -267,9 +270,13 @@ TEST_F(CleanUpTest, AnObliqueEdgeBetweenFacesOfOneAxisBecomesTwoAxisParallelEdge
         EXPECT_EQ(0, st_CleanEdgeDirection(BodyElement(z), &pzKept));
         EXPECT_EQ(pzParallel, pzKept);
 
-        AX_ELEMENT* pzEdge = pzOblique;
-        ASSERT_EQ(0, st_CleanEdgeDirection(BodyElement(z), &pzEdge));
-        EXPECT_EQ(nullptr, pzEdge) << "the caller's handle says the edge was replaced";
+        if (c.bWholeBody) {
+            ASSERT_EQ(0, st_CleanEdgeDirectionAllInBody(BodyElement(z)));
+        } else {
+            AX_ELEMENT* pzEdge = pzOblique;
+            ASSERT_EQ(0, st_CleanEdgeDirection(BodyElement(z), &pzEdge));
+            EXPECT_EQ(nullptr, pzEdge) << "the caller's handle says the edge was replaced";
+        }
 
         const std::vector<AX_ELEMENT*> vEdge = Elements(BodyElement(z), AX_LIST_BODY_EDGE);
         const std::vector<AX_ELEMENT*> vVertex = Elements(BodyElement(z), AX_LIST_BODY_VERTEX);
