@@ -208,7 +208,7 @@ TEST_F(CleanUpTest, ControlPointsAndVerticesComeBackOntoTheirPlane)
 }
 
 // The box [0,3] x [0,2] x [0,1] whose top is split into two faces by the
-// path (1,0) - (1,0.5) - (2,1.5) - (2,2): its middle piece is oblique.
+// path (1,0) - (1,0.5) - (2,1.5) - (2,2): its middle segment is oblique.
 struct SplitTop {
     steptest::BuiltBody z;
     P3 adFrom, adTo; // the oblique edge as built
@@ -218,7 +218,7 @@ steptest::Polyhedron SplitTopBox(bool bReverse)
 {
     steptest::Polyhedron p;
     // Corners 0..3 bottom, 4..7 top corners, 8 (1,0,1), 9 (2,2,1), then the
-    // ends of the oblique piece in the order that sets its direction.
+    // ends of the oblique segment in the order that sets its direction.
     p.vCorner = {{0, 0, 0}, {3, 0, 0}, {3, 2, 0}, {0, 2, 0}, {0, 0, 1}, {3, 0, 1}, {3, 2, 1}, {0, 2, 1},
                  {1, 0, 1}, {2, 2, 1}};
     const int a = bReverse ? 11 : 10, c = bReverse ? 10 : 11; // a (1,0.5,1), c (2,1.5,1)
@@ -231,8 +231,8 @@ steptest::Polyhedron SplitTopBox(bool bReverse)
         {{1, 2, 6, 5}, {}},         // right x = 3
         {{2, 3, 7, 9, 6}, {}},      // back y = 2
         {{3, 0, 4, 7}, {}},         // left x = 0
-        {{4, 8, a, c, 9, 7}, {}},   // top, left piece
-        {{8, 5, 6, 9, c, a}, {}},   // top, right piece
+        {{4, 8, a, c, 9, 7}, {}},   // top, left half
+        {{8, 5, 6, 9, c, a}, {}},   // top, right half
     };
     return p;
 }
