@@ -1,7 +1,7 @@
 #include "vuq_simplify/cuboid_approximation/KspACDividingAndPosition.h"
 
 #include "vuq_simplify/cuboid_approximation/sp_ApproximateCuboidOption.h"
-#include "vuq_simplify/cuboid_approximation/st_CleanEdgeAndVertexPosOnFace.h"
+#include "vuq_simplify/cuboid_approximation/KspACGeometricCleanUps.h"
 #include "vuq_simplify/cuboid_approximation/st_DivideRevolutionSurfAtFixedAngleAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/st_MergeRevolutionSurfAtEdgesOfNonFixedAngleAllInBody.h"
 #include "vuq_simplify/cuboid_utilities/GetFacePlaneDataFromNbf.h"
