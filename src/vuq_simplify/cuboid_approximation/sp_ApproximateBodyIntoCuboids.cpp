@@ -30,17 +30,16 @@
 #include "vuq_simplify/cuboid_approximation/KspACDriverData.h"
 #include "vuq_simplify/cuboid_approximation/sp_ApproximateCuboidOption.h"
 #include "vuq_simplify/cuboid_approximation/KspACStepFaces.h"
-#include "vuq_simplify/cuboid_approximation/st_AdjustConvexityOfCuboidEdgeAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/KspACConvexityRepair.h"
 #include "vuq_simplify/cuboid_approximation/KspACSmallFeatures.h"
 #include "vuq_simplify/cuboid_approximation/st_AdjustPlaneLocationByInterferenceInfoAllInBody.h"
-#include "vuq_simplify/cuboid_approximation/st_AlignNeighborPlanePosAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/KspACPlaneAlignment.h"
 #include "vuq_simplify/cuboid_approximation/st_AvoidNarrowRegionByDividingFacesAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/KspACWallFaces.h"
 #include "vuq_simplify/cuboid_approximation/KspACFilletChecks.h"
-#include "vuq_simplify/cuboid_approximation/st_CheckMovableSEdgeAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/KspACMovableSEdges.h"
 #include "vuq_simplify/cuboid_approximation/st_CheckNarrowRegionInBody.h"
-#include "vuq_simplify/cuboid_approximation/st_CleanDirtyShells.h"
-#include "vuq_simplify/cuboid_approximation/st_CleanEdgeAndVertexPosOnFaceAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/KspACGeometricCleanUps.h"
 #include "vuq_simplify/cuboid_approximation/KspACClearing.h"
 #include "vuq_simplify/cuboid_approximation/st_CreateBody4ApproximatedShape.h"
 #include "vuq_simplify/cuboid_approximation/st_CreateConsequtiveStepWallAttrAllInBody.h"
@@ -414,8 +413,8 @@ public:
             KelAutoTempElement zDrop(m_zPlanarGroup.Release());
         }
 
-        Logged(st_AlignNeighborPlanePosAllInBody(Apx()), "st_AlignAllNeighborPlane", __LINE__);
-        Logged(st_CleanEdgeAndVertexPosOnFaceAllInBody(Apx()), "st_CleanEdgeAndVertexPosOnFace", __LINE__);
+        Logged(st_AlignNeighborPlanePosAllInBody(st_Elem(Apx())), "st_AlignAllNeighborPlane", __LINE__);
+        Logged(st_CleanEdgeAndVertexPosOnFaceAllInBody(st_Elem(Apx())), "st_CleanEdgeAndVertexPosOnFace", __LINE__);
         {
             ScopedSwitch zMaintainFaceDir(110, 1);
             Logged(ax_FixLoopDirectionInBody(Elem(Apx()), 1, 1), "ax_FixLoopDirectionInBody", __LINE__);
@@ -437,7 +436,7 @@ public:
         Logged(st_SalvageRemainingFreeEdgeLoopAllInBody(Apx(), m_pzOpt, m_zPlanarGroup.Get()),
                "st_SalvageRemainingFreeEdgeLoopAllInBody", __LINE__);
         Logged(ax_CleanTemporaryCurves(Elem(Apx()), 0, nullptr, iLastEdge), "sp_FillFilletWorkEdgesInBody", __LINE__);
-        Logged(st_CleanDirtyShells(Apx()), "st_CleanDirtyShells", __LINE__);
+        Logged(st_CleanDirtyShells(st_Elem(Apx())), "st_CleanDirtyShells", __LINE__);
         Logged(st_CreateSkinGroupInBody(Apx()), "st_CreateSkinGroupInBody", __LINE__);
     }
     void PostProcess(AX_ELEMENT* pzWallGroup)
@@ -484,7 +483,7 @@ int st_ApproximateGeneralBodyIntoCuboids(_AX_BODY* pzBody, const SP_APPROXIMATE_
         DriverRun zRun(kGeneral, pzBody, pzOpt);
         zRun.Prepare();
         if (pzOpt->m_bAlignOnly) {
-            st_AlignNeighborPlanePosAllInBody(pzBody);
+            st_AlignNeighborPlanePosAllInBody(st_Elem(pzBody));
             zRun.FinishWithoutBody();
             return 0;
         }
@@ -554,7 +553,7 @@ int st_ApproximateSheetMetalBodyIntoCuboids(_AX_BODY* pzBody, const SP_APPROXIMA
         KelAutoTempElement zSmallFeature;
         {
             ScopedCurrentBody zScope(pzBody);
-            LOGGED(zRun, st_CheckMovableSEdgeAllInBody(pzBody, pzOpt, zMovableSEdge.GetAddress(), zSmallFeature.GetAddress()),
+            LOGGED(zRun, st_CheckMovableSEdgeAllInBody(st_Elem(pzBody), pzOpt, zMovableSEdge.GetAddress(), zSmallFeature.GetAddress()),
                    "st_CheckMovableSEdgeAllInBody");
         }
         {
@@ -575,7 +574,7 @@ int st_ApproximateSheetMetalBodyIntoCuboids(_AX_BODY* pzBody, const SP_APPROXIMA
             zRun.PlaneData();
         }
         zRun.SortAndCheckNarrowRegion();
-        LOGGED(zRun, st_AdjustConvexityOfCuboidEdgeAllInBody(pzBody, zRun.Apx(), pzOpt),
+        LOGGED(zRun, st_AdjustConvexityOfCuboidEdgeAllInBody(st_Elem(pzBody), st_Elem(zRun.Apx()), pzOpt),
                "st_AdjustConvexityOfCuboidEdgeAllInBody");
         LOGGED(zRun, st_AdjustLocationOfSFaceAroundSmallFeatureAllInBody(st_Elem(pzBody), st_Elem(zRun.Apx()), pzOpt),
                "st_AdjustLocationOfSFaceAroundSmallFeatureAllInBody");
@@ -583,7 +582,7 @@ int st_ApproximateSheetMetalBodyIntoCuboids(_AX_BODY* pzBody, const SP_APPROXIMA
         zRun.FilletsAndFinalSBrep();
 
         const std::vector<AX_ELEMENT*> vSorted = zRun.SortAndCheckNarrowRegion();
-        LOGGED(zRun, st_AdjustConvexityOfCuboidEdgeAllInBody(pzBody, zRun.Apx(), pzOpt),
+        LOGGED(zRun, st_AdjustConvexityOfCuboidEdgeAllInBody(st_Elem(pzBody), st_Elem(zRun.Apx()), pzOpt),
                "st_AdjustConvexityOfCuboidEdgeAllInBody");
         LOGGED(zRun, st_AdjustLocationOfSFaceAroundSmallFeatureAllInBody(st_Elem(pzBody), st_Elem(zRun.Apx()), pzOpt),
                "st_AdjustLocationOfSFaceAroundSmallFeatureAllInBody");
