@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-int st_GetPrimaryDirectionOfVector(const double adVec[3])
+int st_GetPrimaryDirectionOfVector(const double adVector[3])
 {
-    int eAxis = std::fabs(adVec[1]) > std::fabs(adVec[0]) ? 1 : 0;
-    if (std::fabs(adVec[2]) > std::fabs(adVec[eAxis]))
-        eAxis = 2;
-    return eAxis;
+    int e = std::fabs(adVector[1]) > std::fabs(adVector[0]) ? 1 : 0;
+    if (std::fabs(adVector[2]) > std::fabs(adVector[e]))
+        e = 2;
+    return e;
 }
