@@ -7,6 +7,7 @@
 #include "vuq_simplify/cuboid_approximation/KspACPlaneValidationData.h"
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 struct SP_APPROXIMATE_CUBOID_OPTION;
@@ -15,6 +16,8 @@ namespace vuq {
 
 // Items of one axis, sorted by position.
 using ST_PLANE_ITEMS = std::vector<ST_PLANE_VALIDATION_DATA*>;
+// Face id -> index of the S-face item holding the face, in index order.
+using ST_FACE_ITEM_MAP = std::multimap<int32_t, uint64_t>;
 
 // Deepest nesting of st_AdjustUpperPlanes: a longer chain of pushes (or a
 // cycle through the close-item sets) stops there.

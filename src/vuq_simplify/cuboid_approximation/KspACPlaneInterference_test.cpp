@@ -4,6 +4,7 @@
 #include "vuq_simplify/cuboid_approximation/KspACPlaneInterference.h"
 #include "vuq_simplify/cuboid_approximation/sp_ApproximateCuboidOption.h"
 #include "vuq_simplify/cuboid_approximation/st_ComparePlanePos.h"
+#include "vuq_simplify/cuboid_approximation/st_AdjustPlaneLocationByInterferenceInfoAllInBody.h"
 
 #include "vuq_simplify/step_recognition/GeneralStepTestSupport.h"
 
@@ -163,6 +164,20 @@ TEST_F(CuboidInterferenceTest, MovableNeighboursFollowOnlyWhenCloseConnectedAndM
         EXPECT_EQ(2.0, v[0]->m_adPnt[2]) << c.acWhat;
         EXPECT_EQ(c.bAsked, zLog.Has("st_IsSFaceOfMovableSEdge", "not available")) << c.acWhat;
     }
+}
+
+// The run over the body stands on the ordering of its S-faces, not built
+// yet: it refuses with a code, builds nothing and moves no face.
+TEST_F(CuboidInterferenceTest, BodyRunRefusesWithACodeUntilItsSFacesCanBeOrdered)
+{
+    QrvErrorLogScope zLog;
+    const SP_APPROXIMATE_CUBOID_OPTION zOpt = Options();
+    _AX_BODY* pzBody = m_zBox.pzBody;
+    const size_t nFace = axtest::BrepListOf(BodyElement(m_zBox), AX_LIST_BODY_FACE).size();
+    EXPECT_EQ(99, st_AdjustPlaneLocationByInterferenceInfoAllInBody(pzBody, pzBody, &zOpt, false));
+    EXPECT_TRUE(zLog.Has("st_AdjustPlaneLocationByInterferenceInfoAllInBody", "st_SortSFace"));
+    EXPECT_EQ(99, st_AdjustPlaneLocationByInterferenceInfoAllInBody(pzBody, pzBody, nullptr, false));
+    EXPECT_EQ(nFace, axtest::BrepListOf(BodyElement(m_zBox), AX_LIST_BODY_FACE).size());
 }
 
 } // namespace
