@@ -9,8 +9,18 @@
 #include "vuq_simplify/cuboid_utilities/st_IsSFaceOfMovableSEdge.h"
 #include "vuq_simplify/cuboid_utilities/st_Round3DCod.h"
 #include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_sbrep/ax_HandleSFace.h"
+#include "vuq_simplify/cuboid_approximation/KspACDriverData.h"
+#include "vuq_simplify/cuboid_approximation/st_SortSFace.h"
+#include "vuq_simplify/cuboid_approximation/st_StoreAdditionalPlaneData4DividingFace.h"
+#include "vuq_simplify/cuboid_utilities/st_CalculateFaceSurfaceMinMaxBoxByLoop.h"
+#include "vuq_simplify/cuboid_utilities/st_GetSFaceOriginalPlaneData.h"
+#include "vuq_simplify/cuboid_utilities/st_GetSFacePlaneData.h"
+#include "vuq_simplify/cuboid_utilities/st_MakeTrimmedPlane4SFace.h"
+#include "vuq_utility/ax_Memory.h"
 
 #include <cmath>
+#include <memory>
 #include <set>
 
 namespace vuq {
@@ -39,7 +49,107 @@ ST_PLANE_VALIDATION_DATA_SFACE* st_AsSFaceItem(ST_PLANE_VALIDATION_DATA* pzItem)
     return static_cast<ST_PLANE_VALIDATION_DATA_SFACE*>(pzItem);
 }
 
+void Warn(const char* acRun, int iRc, const char* acCallee) { ax_ErrorClear(acRun, iRc, acCallee, ST_FILE, __LINE__); }
+
+// An element array handed out by a kernel reader.
+struct StArray {
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    StArray() = default;
+    StArray(const StArray&) = delete;
+    StArray& operator=(const StArray&) = delete;
+    ~StArray()
+    {
+        void* pv = apz;
+        ax_free(&pv);
+    }
+};
+
+// One S-face as an item, null when a logged step dropped it.
+std::unique_ptr<ST_PLANE_VALIDATION_DATA_SFACE> st_MakeItem(const char* acRun, AX_ELEMENT* pzSFace,
+                                                            _AX_BODY* pzApxBody,
+                                                            const SP_APPROXIMATE_CUBOID_OPTION* pzOpt)
+{
+    auto p = std::make_unique<ST_PLANE_VALIDATION_DATA_SFACE>(pzSFace);
+    if (const int iRc = p->UpdateSFacePlaneRangeByConnectingSFacePlane(pzOpt)) {
+        Warn(acRun, iRc, "st_UpdateSFacePlaneRangeByConnectingSFacePlane");
+        return nullptr;
+    }
+    double adBox[6] = {0, 0, 0, 0, 0, 0};
+    int eAxis = -1, iSign = 0;
+    Must(st_GetSFacePlaneData(pzSFace, p->m_adPnt, adBox, &eAxis, &iSign), "st_GetSFacePlaneData");
+    AX_CHECK(eAxis >= 0 && eAxis <= 2);
+    p->m_eAxis = eAxis;
+    p->m_iSign = iSign;
+    Must(st_GetSFaceOriginalPlaneData(pzSFace, p->m_adOrgPnt, nullptr, nullptr, p->m_adOrgNormal, nullptr),
+         "st_GetSFaceOriginalPlaneData");
+    if (const int iRc =
+            p->MakeTrimmedPlane(pzApxBody, pzOpt->m_dTolDeviation, pzOpt->m_nTrimmedPlaneOption, false, &p->m_pzFace)) {
+        Warn(acRun, iRc, "MakeTrimmedPlane");
+        return nullptr;
+    }
+    double adLoopBox[6] = {0, 0, 0, 0, 0, 0};
+    const double* adUse = st_CalculateFaceSurfaceMinMaxBoxByLoop(p->m_pzFace, adLoopBox) == 0 ? adLoopBox : adBox;
+    for (int k = 0; k < 3; ++k) {
+        p->m_aadBndBox[0][k] = adUse[k];
+        p->m_aadBndBox[1][k] = adUse[3 + k];
+    }
+    if (const int iRc = p->StoreOriginalFace()) {
+        Warn(acRun, iRc, "st_StoreOriginalSurface");
+        return nullptr;
+    }
+    return p;
+}
+
 } // namespace
+
+StPlaneItems::~StPlaneItems()
+{
+    for (auto& v : av)
+        for (ST_PLANE_VALIDATION_DATA* p : v)
+            delete p;
+}
+
+std::vector<AX_ELEMENT*> st_GetSortedSFaceOfBody(_AX_BODY* pzBody)
+{
+    StArray zSFace;
+    Must(ax_GetBodyAllSFace(reinterpret_cast<AX_ELEMENT*>(pzBody), &zSFace.n, &zSFace.apz), "ax_GetBodyAllSFace");
+    AX_CHECK(zSFace.n >= 0 && (zSFace.n == 0 || zSFace.apz != nullptr));
+    std::vector<AX_ELEMENT*> vKept(static_cast<size_t>(zSFace.n), nullptr);
+    int nKept = 0;
+    Must(st_SortSFace(pzBody, zSFace.n, zSFace.apz, &nKept, vKept.data()), "st_SortSFace");
+    AX_CHECK(nKept >= 0 && nKept <= zSFace.n);
+    vKept.resize(static_cast<size_t>(nKept));
+    return vKept;
+}
+
+void st_MakeTrimmedPlanes4SFaces(const char* acRun, const std::vector<AX_ELEMENT*>& vSFace, _AX_BODY* pzApxBody,
+                                 const SP_APPROXIMATE_CUBOID_OPTION* pzOpt)
+{
+    ST_SFACE_EXCLUSION_MAP mReported;
+    for (AX_ELEMENT* pzSFace : vSFace) {
+        if (const int iRc = st_MakeTrimmedPlane4SFace(pzSFace, pzApxBody, pzOpt->m_dTolDeviation,
+                                                      pzOpt->m_nTrimmedPlaneOption, false, &mReported, nullptr,
+                                                      nullptr)) {
+            Warn(acRun, iRc, "Util::MakeTrimmedPlane4SFace");
+            continue;
+        }
+        if (const int iRc = st_StoreAdditionalPlaneData4DividingFace(pzSFace, pzApxBody))
+            Warn(acRun, iRc, "st_StoreAdditionalPlaneData4DividingFace");
+    }
+}
+
+void st_MakePlaneItems4SFaces(const char* acRun, const std::vector<AX_ELEMENT*>& vSFace, _AX_BODY* pzApxBody,
+                              const SP_APPROXIMATE_CUBOID_OPTION* pzOpt, ST_PLANE_ITEMS avItem[3])
+{
+    for (AX_ELEMENT* pzSFace : vSFace) {
+        std::unique_ptr<ST_PLANE_VALIDATION_DATA_SFACE> p = st_MakeItem(acRun, pzSFace, pzApxBody, pzOpt);
+        if (p == nullptr)
+            continue;
+        avItem[p->m_eAxis].push_back(p.get());
+        p.release();
+    }
+}
 
 int st_AdjustUpperPlanes(ST_PLANE_ITEMS& vItem, const std::vector<double>& vThickness, uint64_t nIndex,
                          double dNewPos, double dOldPos, const SP_APPROXIMATE_CUBOID_OPTION* pzOpt, int nDepth)

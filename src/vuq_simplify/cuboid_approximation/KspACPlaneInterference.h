@@ -37,6 +37,28 @@ int st_AdjustUpperPlanes(ST_PLANE_ITEMS& vItem, const std::vector<double>& vThic
 int st_AdjustNeighborMovableSFace(ST_PLANE_ITEMS& vItem, uint64_t nIndex, double dOldPos,
                                   const SP_APPROXIMATE_CUBOID_OPTION* pzOpt);
 
+// The owned items of the three axes, deleted with it.
+struct StPlaneItems {
+    ST_PLANE_ITEMS av[3];
+    StPlaneItems() = default;
+    StPlaneItems(const StPlaneItems&) = delete;
+    StPlaneItems& operator=(const StPlaneItems&) = delete;
+    ~StPlaneItems();
+};
+
+// The steps that the plane placement and the face division share; each
+// throws on a fatal failure and logs the others under acRun.
+// The body's S-faces in the order of the trimmed-plane phase.
+std::vector<AX_ELEMENT*> st_GetSortedSFaceOfBody(_AX_BODY* pzBody);
+// The trimmed plane of each S-face in the approximated body, with its
+// further plane data.
+void st_MakeTrimmedPlanes4SFaces(const char* acRun, const std::vector<AX_ELEMENT*>& vSFace, _AX_BODY* pzApxBody,
+                                 const SP_APPROXIMATE_CUBOID_OPTION* pzOpt);
+// One item per S-face, appended to the vector of its axis; an S-face whose
+// plane range, trimmed plane or original faces fail is left out.
+void st_MakePlaneItems4SFaces(const char* acRun, const std::vector<AX_ELEMENT*>& vSFace, _AX_BODY* pzApxBody,
+                              const SP_APPROXIMATE_CUBOID_OPTION* pzOpt, ST_PLANE_ITEMS avItem[3]);
+
 } // namespace vuq
 
 #endif

@@ -57,59 +57,11 @@ struct StArray {
     }
 };
 
-// The owned items of the three axes, deleted on every way out.
-struct StItemVectors {
-    ST_PLANE_ITEMS av[3];
-    StItemVectors() = default;
-    StItemVectors(const StItemVectors&) = delete;
-    StItemVectors& operator=(const StItemVectors&) = delete;
-    ~StItemVectors()
-    {
-        for (auto& v : av)
-            for (ST_PLANE_VALIDATION_DATA* p : v)
-                delete p;
-    }
-};
-
 ST_PLANE_VALIDATION_DATA_SFACE* AsSFaceItem(ST_PLANE_VALIDATION_DATA* p)
 {
     return p->GetType() == ST_PVD_TYPE_SFACE ? static_cast<ST_PLANE_VALIDATION_DATA_SFACE*>(p) : nullptr;
 }
 
-// One kept S-face as an item, null when a logged step dropped it.
-std::unique_ptr<ST_PLANE_VALIDATION_DATA_SFACE> st_MakeItem(AX_ELEMENT* pzSFace, _AX_BODY* pzApxBody,
-                                                            const SP_APPROXIMATE_CUBOID_OPTION* pzOpt)
-{
-    auto p = std::make_unique<ST_PLANE_VALIDATION_DATA_SFACE>(pzSFace);
-    if (const int iRc = p->UpdateSFacePlaneRangeByConnectingSFacePlane(pzOpt)) {
-        Warn(iRc, "st_UpdateSFacePlaneRangeByConnectingSFacePlane");
-        return nullptr;
-    }
-    double adBox[6] = {0, 0, 0, 0, 0, 0};
-    int eAxis = -1, iSign = 0;
-    Must(st_GetSFacePlaneData(pzSFace, p->m_adPnt, adBox, &eAxis, &iSign), "st_GetSFacePlaneData");
-    AX_CHECK(eAxis >= 0 && eAxis <= 2);
-    p->m_eAxis = eAxis;
-    p->m_iSign = iSign;
-    Must(st_GetSFaceOriginalPlaneData(pzSFace, p->m_adOrgPnt, nullptr, nullptr, p->m_adOrgNormal, nullptr),
-         "st_GetSFaceOriginalPlaneData");
-    if (const int iRc =
-            p->MakeTrimmedPlane(pzApxBody, pzOpt->m_dTolDeviation, pzOpt->m_nTrimmedPlaneOption, false, &p->m_pzFace)) {
-        Warn(iRc, "MakeTrimmedPlane");
-        return nullptr;
-    }
-    double adLoopBox[6] = {0, 0, 0, 0, 0, 0};
-    const double* adUse = st_CalculateFaceSurfaceMinMaxBoxByLoop(p->m_pzFace, adLoopBox) == 0 ? adLoopBox : adBox;
-    for (int k = 0; k < 3; ++k) {
-        p->m_aadBndBox[0][k] = adUse[k];
-        p->m_aadBndBox[1][k] = adUse[3 + k];
-    }
-    if (const int iRc = p->StoreOriginalFace()) {
-        Warn(iRc, "st_StoreOriginalSurface");
-        return nullptr;
-    }
-    return p;
-}
 
 // Items of one axis: their interference boxes and close items, the
 // material thickness behind each, then the planes held at a fixed
@@ -183,36 +135,10 @@ int st_AdjustPlaneLocationByInterferenceInfoAllInBody(_AX_BODY* pzBody, _AX_BODY
 {
     return KxuLogReturn(ST_NAME, 99, ST_FILE, __LINE__, [&] {
         AX_CHECK(pzBody != nullptr && pzApxBody != nullptr && pzOpt != nullptr);
-        StArray zSFace;
-        Must(ax_GetBodyAllSFace(reinterpret_cast<AX_ELEMENT*>(pzBody), &zSFace.n, &zSFace.apz), "ax_GetBodyAllSFace");
-        AX_CHECK(zSFace.n >= 0 && (zSFace.n == 0 || zSFace.apz != nullptr));
-        std::vector<AX_ELEMENT*> vKept(static_cast<size_t>(zSFace.n), nullptr);
-        int nKept = 0;
-        Must(st_SortSFace(pzBody, zSFace.n, zSFace.apz, &nKept, vKept.data()), "st_SortSFace");
-        AX_CHECK(nKept >= 0 && nKept <= zSFace.n);
-        vKept.resize(static_cast<size_t>(nKept));
-
-        ST_SFACE_EXCLUSION_MAP mReported;
-        for (AX_ELEMENT* pzSFace : vKept) {
-            if (const int iRc = st_MakeTrimmedPlane4SFace(pzSFace, pzApxBody, pzOpt->m_dTolDeviation,
-                                                          pzOpt->m_nTrimmedPlaneOption, false, &mReported, nullptr,
-                                                          nullptr)) {
-                Warn(iRc, "Util::MakeTrimmedPlane4SFace");
-                continue;
-            }
-            if (const int iRc = st_StoreAdditionalPlaneData4DividingFace(pzSFace, pzApxBody))
-                Warn(iRc, "st_StoreAdditionalPlaneData4DividingFace");
-        }
-
-        StItemVectors zItem;
-        for (AX_ELEMENT* pzSFace : vKept) {
-            std::unique_ptr<ST_PLANE_VALIDATION_DATA_SFACE> p = st_MakeItem(pzSFace, pzApxBody, pzOpt);
-            if (p == nullptr)
-                continue;
-            ST_PLANE_ITEMS& v = zItem.av[p->m_eAxis];
-            v.push_back(p.get());
-            p.release();
-        }
+        const std::vector<AX_ELEMENT*> vKept = st_GetSortedSFaceOfBody(pzBody);
+        st_MakeTrimmedPlanes4SFaces(ST_NAME, vKept, pzApxBody, pzOpt);
+        StPlaneItems zItem;
+        st_MakePlaneItems4SFaces(ST_NAME, vKept, pzApxBody, pzOpt, zItem.av);
         for (auto& v : zItem.av)
             for (ST_PLANE_VALIDATION_DATA* p : v)
                 Must(p->StoreConnectedSFace(1), "StoreConnectedSFace");
