@@ -41,6 +41,18 @@ int st_AddOneDivParam4Fillet(AX_ELEMENT* pzFace, const double adUv[2], std::vect
 int st_AddDivData4OneFilletFace(const SP_APPROXIMATE_CUBOID_OPTION* pzOpt, AX_ELEMENT* pzFace,
                                 const std::vector<int>& vAxis, std::vector<ST_DIV_DATA>* pvDivData);
 
+// Samples the boundary edges of a fillet: each sample gets the normal of
+// the faces beside it (each side: its faces, and its second faces for the
+// side's other direction), is classed, and, when the class changes and
+// bNoDivision is off, the faces hit get a dividing parameter between the
+// two samples. A side with second faces must have faces. 0; -1 when
+// neither side has faces; 99.
+int st_AddSamplePointsOnFilletBoundary(int nEdge, AX_ELEMENT* const* apzEdge, int nFace0, AX_ELEMENT* const* apzFace0,
+                                       int nFace1, AX_ELEMENT* const* apzFace1, int nSecond0,
+                                       AX_ELEMENT* const* apzSecond0, int nSecond1, AX_ELEMENT* const* apzSecond1,
+                                       ST_PLANE_CALC_DATA* azClass, std::vector<ST_DIV_DATA>* pvDivData,
+                                       bool bNoDivision);
+
 } // namespace vuq
 
 #endif

@@ -13,6 +13,8 @@
 #include "hdr/testing/ErrorLogScope.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_list/ax_ElementType.h"
+#include "vuq_list/KliListType.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "nurbs/ac/ac_surface.h"
 
 #include <gtest/gtest.h>
@@ -251,6 +253,41 @@ TEST_F(CuboidFilletDivDataTest, OneDividingParameterJoinsTheEntryOfItsFace)
     EXPECT_EQ(99, st_AddOneDivParam4Fillet(m_pzFillet, adUv0, &vDiv));
     EXPECT_TRUE(zLog.Has("st_AddOneDivParam4Fillet", "(*itDivData).m_eNonFilletDir == eNonFilletDir"));
     EXPECT_EQ(2u, vDiv[0].m_adDivParam.size());
+}
+
+// The fillet's four boundary edges, with the top (z = 1) and the back
+// (y = 1) as its sides. Without faces on either side there is no normal:
+// -1 and no point; a side with second faces but no faces is refused.
+TEST_F(CuboidFilletDivDataTest, FilletBoundaryWithoutSideFacesGivesNoSample)
+{
+    std::vector<AX_ELEMENT*> vEdge;
+    for (AX_ELEMENT* pzLoop : axtest::BrepListOf(m_pzFillet, AX_LIST_FACE_LOOP))
+        for (AX_ELEMENT* pzUvc : axtest::BrepListOf(pzLoop, AX_LIST_LOOP_UVC)) {
+            AX_ELEMENT* pzEdge = nullptr;
+            ASSERT_EQ(0, ax_GetUvcEdge(pzUvc, &pzEdge));
+            vEdge.push_back(pzEdge);
+        }
+    ASSERT_EQ(4u, vEdge.size());
+    const int nEdge = static_cast<int>(vEdge.size());
+    QrvErrorLogScope zLog;
+    for (bool bNoDivision : {false, true}) {
+        ST_PLANE_CALC_DATA az[ST_PLANE_CALC_CLASS_COUNT];
+        std::vector<ST_DIV_DATA> vDiv;
+        EXPECT_EQ(-1, st_AddSamplePointsOnFilletBoundary(nEdge, vEdge.data(), 0, nullptr, 0, nullptr, 0, nullptr, 0,
+                                                         nullptr, az, &vDiv, bNoDivision));
+        EXPECT_EQ(-1, FilledClass(az));
+        EXPECT_TRUE(vDiv.empty());
+    }
+    ST_PLANE_CALC_DATA az[ST_PLANE_CALC_CLASS_COUNT];
+    std::vector<ST_DIV_DATA> vDiv;
+    // No edges: nothing to sample.
+    EXPECT_EQ(0, st_AddSamplePointsOnFilletBoundary(0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, az,
+                                                    &vDiv, false));
+    EXPECT_EQ(99, st_AddSamplePointsOnFilletBoundary(nEdge, vEdge.data(), 0, nullptr, 0, nullptr, 1, &m_pzPlane, 0,
+                                                     nullptr, az, &vDiv, false));
+    EXPECT_EQ(99, st_AddSamplePointsOnFilletBoundary(nEdge, vEdge.data(), 0, nullptr, 0, nullptr, 0, nullptr, 0,
+                                                     nullptr, nullptr, &vDiv, false));
+    EXPECT_EQ(-1, FilledClass(az));
 }
 
 } // namespace
