@@ -163,8 +163,9 @@ int st_AddOneSamplePoint(const double adTol[3], NF_SURFACE* pzSurface, int iOrie
         AX_CHECK(adTol != nullptr && pzSurface != nullptr && adUv != nullptr);
         double adPnt[3] = {0, 0, 0}, adNormal[3] = {0, 0, 0};
         const int iRc = gm_GetVectorsOnSrf(adTol, pzSurface, adUv, adPnt, nullptr, nullptr, adNormal);
-        // 55: the surface has no normal there, as a zero-length one.
-        if (iRc == 55)
+        // 50, 54, 55: no normal there (degenerate derivatives or a zero
+        // normal), which is a normal below any length.
+        if (iRc == 50 || iRc == 54 || iRc == 55)
             return -1;
         Must(iRc, "gm_GetVectorsOnSrf");
         const double dLen = std::sqrt(adNormal[0] * adNormal[0] + adNormal[1] * adNormal[1] + adNormal[2] * adNormal[2]);

@@ -132,6 +132,12 @@ TEST_F(CuboidSamplePointTest, SurfacePointsAreClassedAndAmbiguousOnesSkippedOnRo
     }
 
     const double adUv[2] = {0.0, 0.0};
+    // A plane patch collapsed to a line has no normal anywhere.
+    geotest::SurfacePtr pzFlat = geotest::Plane({0, 0, 0}, {0, 0, 0}, {0, 0, 1});
+    ASSERT_TRUE(pzFlat);
+    ST_PLANE_CALC_DATA az[ST_PLANE_CALC_CLASS_COUNT];
+    EXPECT_EQ(-1, st_AddOneSamplePoint(adTol, pzFlat.get(), 1, adUv, az, 1.0));
+    EXPECT_EQ(-1, FilledClass(az));
     EXPECT_EQ(99, st_AddOneSamplePoint(adTol, pzCyl.get(), 1, adUv, nullptr, 1.0));
     EXPECT_TRUE(zLog.Has("st_AddOneSamplePoint", "azPlaneCalcData"));
 }
