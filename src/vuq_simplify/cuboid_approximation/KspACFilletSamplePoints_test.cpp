@@ -293,7 +293,13 @@ TEST_F(CuboidFilletDivDataTest, FilletBoundaryWithoutSideFacesGivesNoSample)
                                                      nullptr, az, &vDiv, false));
     EXPECT_EQ(99, st_AddSamplePointsOnFilletBoundary(nEdge, vEdge.data(), 0, nullptr, 0, nullptr, 0, nullptr, 0,
                                                      nullptr, nullptr, &vDiv, false));
+    // Side faces need their face-use directions and projections, not
+    // built yet: the sampling stops with a code and adds nothing.
+    EXPECT_EQ(99, st_AddSamplePointsOnFilletBoundary(nEdge, vEdge.data(), 1, &m_pzPlane, 0, nullptr, 0, nullptr, 0,
+                                                     nullptr, az, &vDiv, false));
+    EXPECT_TRUE(zLog.Has("st_AddSamplePointsOnFilletBoundary", "st_GetFaceFirstTFaceDirection"));
     EXPECT_EQ(-1, FilledClass(az));
+    EXPECT_TRUE(vDiv.empty());
 }
 
 } // namespace
