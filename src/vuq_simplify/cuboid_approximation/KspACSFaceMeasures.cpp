@@ -1,6 +1,6 @@
 #include "vuq_simplify/cuboid_approximation/KspACSFaceMeasures.h"
 
-#include "vuq_simplify/cuboid_approximation/st_AddOneSamplePoint.h"
+#include "vuq_simplify/cuboid_approximation/KspACFilletSamplePoints.h"
 #include "vuq_simplify/cuboid_utilities/CalculateEdgeMinMaxBoxByPassingPoints.h"
 #include "vuq_simplify/cuboid_utilities/st_CalculateFaceSurfaceMinMaxBoxByLoop.h"
 #include "vuq_simplify/hole_removal/sp_RemoveHoleAll.h"

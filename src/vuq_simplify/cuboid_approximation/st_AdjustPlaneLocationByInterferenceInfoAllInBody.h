@@ -6,8 +6,11 @@
 
 struct SP_APPROXIMATE_CUBOID_OPTION;
 
-// Not built yet: refuses with AX_RC_NOT_AVAILABLE and an error record
-// naming itself.
-int st_AdjustPlaneLocationByInterferenceInfoAllInBody(_AX_BODY*, _AX_BODY*, const SP_APPROXIMATE_CUBOID_OPTION*, bool);
+// Makes the trimmed planes of the body's kept S-faces in the approximated
+// body, builds their items, and places the planes that other steps hold at
+// a fixed position, pushing the close planes above them; bFlag is handed
+// to the constrained-position query. 0; 99.
+int st_AdjustPlaneLocationByInterferenceInfoAllInBody(_AX_BODY* pzBody, _AX_BODY* pzApxBody,
+                                                      const SP_APPROXIMATE_CUBOID_OPTION* pzOpt, bool bFlag);
 
 #endif

@@ -1,4 +1,5 @@
-// Avoids narrow regions by dividing faces.
+// Faces whose planes face each other and overlap are divided along the
+// overlap, so that no narrow sliver arises between their cuboids.
 #ifndef ST_AVOIDNARROWREGIONBYDIVIDINGFACESALLINBODY_H
 #define ST_AVOIDNARROWREGIONBYDIVIDINGFACESALLINBODY_H
 
@@ -7,8 +8,13 @@
 
 struct SP_APPROXIMATE_CUBOID_OPTION;
 
-// Not built yet: refuses with AX_RC_NOT_AVAILABLE and an error record
-// naming itself.
-int st_AvoidNarrowRegionByDividingFacesAllInBody(_AX_BODY*, _AX_BODY*, const SP_APPROXIMATE_CUBOID_OPTION*, const ST_FILLET_RELATION_MAP*, double, bool);
+// Divides the body's faces at the overlaps of facing planes (the margin
+// is dMarginFactor x m_dTolGap; with bStrict, or for sheet metal, only
+// pairs whose approximated planes would intersect themselves), then
+// rebuilds the body's S-brep. The fillet-relation map is not read. 0; 99.
+int st_AvoidNarrowRegionByDividingFacesAllInBody(_AX_BODY* pzBody, _AX_BODY* pzApxBody,
+                                                 const SP_APPROXIMATE_CUBOID_OPTION* pzOpt,
+                                                 const ST_FILLET_RELATION_MAP* pmFillet, double dMarginFactor,
+                                                 bool bStrict);
 
 #endif
