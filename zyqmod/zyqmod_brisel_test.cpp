@@ -36,6 +36,14 @@
 
 namespace {
 
+// A table finished without its required fields: the generated builders
+// assert them, so a request that lacks one is put together by hand.
+template <class T>
+void FinishWithoutRequired(flatbuffers::FlatBufferBuilder& fbb, flatbuffers::uoffset_t uStart)
+{
+    fbb.Finish(flatbuffers::Offset<T>(fbb.EndTable(uStart)));
+}
+
 using Bytes = std::vector<uint8_t>;
 
 const zyqm1_header* BriselHeader()
@@ -359,7 +367,7 @@ TEST_F(BriselQueries, MalformedIdsAreInvalidArguments)
 
     // An element table without its required id table fails verification.
     flatbuffers::FlatBufferBuilder fbb;
-    fbb.Finish(brisel::CreateElementArgs(fbb));
+    FinishWithoutRequired<brisel::ElementArgs>(fbb, fbb.StartTable());
     EXPECT_EQ("invalid arguments", Call("GetBodyName", Finished(fbb)).error);
 }
 
@@ -465,11 +473,14 @@ TEST_F(BriselQueries, MalformedRequestsThenAValidOne)
         Bytes missingRequired;
     };
     flatbuffers::FlatBufferBuilder e;
-    e.Finish(brisel::CreateElementArgs(e));
+    FinishWithoutRequired<brisel::ElementArgs>(e, e.StartTable());
     flatbuffers::FlatBufferBuilder c;
-    c.Finish(brisel::CreateComponentArgs(c));
+    FinishWithoutRequired<brisel::ComponentArgs>(c, c.StartTable());
     flatbuffers::FlatBufferBuilder f;
-    f.Finish(brisel::CreateComponentFilterArgs(f, 0, f.CreateString(".*")));
+    const auto zFilter = f.CreateString(".*");
+    const auto zStart = f.StartTable();
+    f.AddOffset(brisel::ComponentFilterArgs::VT_NAME_FILTER, zFilter);
+    FinishWithoutRequired<brisel::ComponentFilterArgs>(f, zStart);
     const Method methods[] = {
         {"GetBodyAttribute", ElementRequest(VolumeId()), Finished(e)},
         {"GetBodyColor", ElementRequest(VolumeId()), Finished(e)},

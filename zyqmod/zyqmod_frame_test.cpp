@@ -68,9 +68,16 @@ std::vector<uint8_t> ArgsBuffer(const std::string& text, int depth = 1, bool wit
     flatbuffers::Offset<zyqmodtest::Node> node = 0;
     for (int i = 0; i < depth; ++i)
         node = zyqmodtest::CreateNode(fbb, node);
+    if (!withNode) {
+        // The generated builder asserts the required node: put it together
+        // by hand.
+        const auto uStart = fbb.StartTable();
+        fbb.AddOffset(zyqmodtest::Args::VT_TEXT, s);
+        fbb.Finish(flatbuffers::Offset<zyqmodtest::Args>(fbb.EndTable(uStart)));
+        return {fbb.GetBufferPointer(), fbb.GetBufferPointer() + fbb.GetSize()};
+    }
     zyqmodtest::ArgsBuilder b(fbb);
-    if (withNode)
-        b.add_node(node);
+    b.add_node(node);
     b.add_text(s);
     fbb.Finish(b.Finish());
     return {fbb.GetBufferPointer(), fbb.GetBufferPointer() + fbb.GetSize()};

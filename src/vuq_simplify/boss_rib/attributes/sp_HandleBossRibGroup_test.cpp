@@ -125,6 +125,11 @@ TEST_F(BossRibGroupTest, WrongMembersAndOwnersAreRefused)
     ASSERT_EQ(0, sp_CreateBossRibGroupAttr(1, m_apzBoss, 1, &m_apzRib[0], &pzMixed));
     // A member owned by the model.
     ASSERT_EQ(0, ax_InitializeIndexTable(&m_pzModel->zAttrIndex));
+    // The model's index table goes again on every way out of the test.
+    struct IndexTableEnd {
+        _AX_MODEL* pz;
+        ~IndexTableEnd() { ax_TerminateIndexTable(&pz->zAttrIndex); }
+    } zIndexEnd{m_pzModel};
     AX_ELEMENT* pzModelAttr = nullptr;
     ASSERT_EQ(0, ax_CreateAttribute(1, AX_SP_RIB, m_pzModel, &pzModelAttr));
     const int nBefore = AttributeCount();
