@@ -2,7 +2,7 @@
 #ifndef ST_CALC_DIST_BY_ORG_SHAPE_H
 #define ST_CALC_DIST_BY_ORG_SHAPE_H
 
-#include "vuq_simplify/cuboid_approximation/KspACPlaneValidationData.h"
+#include "vuq_simplify/cuboid_approximation/records/KspACPlaneValidationData.h"
 
 #include <utility>
 

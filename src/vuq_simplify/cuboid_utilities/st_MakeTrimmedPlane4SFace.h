@@ -3,7 +3,7 @@
 #define ST_MAKETRIMMEDPLANE4SFACE_H
 
 #include "hdr/ax_ElementRecord.h"
-#include "vuq_simplify/cuboid_approximation/KspACDriverData.h"
+#include "vuq_simplify/cuboid_approximation/records/KspACDriverData.h"
 #include <vector>
 #include <cstdint>
 

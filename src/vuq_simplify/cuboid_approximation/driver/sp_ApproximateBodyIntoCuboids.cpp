@@ -1,0 +1,634 @@
+#include "vuq_simplify/cuboid_approximation/driver/sp_ApproximateBodyIntoCuboids.h"
+
+#include "mox_utility/base/KxuGuard.h"
+#include "vuq_access/model_data/ax_BodyData.h"
+#include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_check/items/topology/ck_CheckLoopDirectionAllInBody.h"
+#include "vuq_cleaner/healing_driver/check_repair/qv_CreateSkinOneGroup.h"
+#include "vuq_cleaner/healing_driver/driver/ax_chkswt2.h"
+#include "vuq_cleaner/healing_driver/volumes_shells/ax_AlignFaceDirAll.h"
+#include "vuq_cleaner/healing_driver/volumes_shells/ax_ModifyFacesDirectionInShellAll.h"
+#include "vuq_cleaner/preprocessing/ax_CalculateUVInBody.h"
+#include "vuq_cleaner/preprocessing/ax_cklpdr.h"
+#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
+#include "vuq_element/factory/KelAutoTempElement.h"
+#include "vuq_element/heal_helper/ax_CollectFreeEdgeInBody.h"
+#include "vuq_env/environment/ax_ApplyDefaultSwitchOption.h"
+#include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_env/environment/ax_SetDefaultSwitch.h"
+#include "vuq_env/environment/ax_SetSourceSystem.h"
+#include "vuq_env/environment/ax_switch.h"
+#include "vuq_env/environment/ax_switch_table.h"
+#include "vuq_env/list_types/KevAutoRestore.h"
+#include "vuq_list/ax_CurrentBody.h"
+#include "vuq_list/ax_ListAccess.h"
+#include "vuq_sbrep/ax_CreateShellSbrepStructure.h"
+#include "vuq_sbrep/ax_HandleSFace.h"
+#include "vuq_sbrep/ax_HandleSVertex.h"
+#include "vuq_simplify/cuboid_approximation/driver/KspACApproximatedBodyGuard.h"
+#include "vuq_simplify/cuboid_approximation/records/KspACAutoRestore.h"
+#include "vuq_simplify/cuboid_approximation/records/KspACDriverData.h"
+#include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
+#include "vuq_simplify/cuboid_approximation/faces_features/KspACStepFaces.h"
+#include "vuq_simplify/cuboid_approximation/plane_positions/KspACConvexityRepair.h"
+#include "vuq_simplify/cuboid_approximation/faces_features/KspACSmallFeatures.h"
+#include "vuq_simplify/cuboid_approximation/plane_positions/st_AdjustPlaneLocationByInterferenceInfoAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/plane_positions/KspACPlaneAlignment.h"
+#include "vuq_simplify/cuboid_approximation/plane_positions/st_AvoidNarrowRegionByDividingFacesAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/edges_walls/KspACWallFaces.h"
+#include "vuq_simplify/cuboid_approximation/fillets/KspACFilletChecks.h"
+#include "vuq_simplify/cuboid_approximation/faces_features/KspACMovableSEdges.h"
+#include "vuq_simplify/cuboid_approximation/plane_positions/st_CheckNarrowRegionInBody.h"
+#include "vuq_simplify/cuboid_approximation/faces_features/KspACGeometricCleanUps.h"
+#include "vuq_simplify/cuboid_approximation/edges_walls/KspACClearing.h"
+#include "vuq_simplify/cuboid_approximation/driver/st_CreateBody4ApproximatedShape.h"
+#include "vuq_simplify/cuboid_approximation/later_steps/st_CreateConsequtiveStepWallAttrAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/later_steps/st_CreateFinalSBrep4Body.h"
+#include "vuq_simplify/cuboid_approximation/later_steps/st_CreateInitialSBrep.h"
+#include "vuq_simplify/cuboid_approximation/later_steps/st_CreateSBrepOfBrepTopology.h"
+#include "vuq_simplify/cuboid_approximation/later_steps/st_CreateSkinGroupInBody.h"
+#include "vuq_simplify/cuboid_approximation/later_steps/st_DivideOverlappingFilletByLocationAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/later_steps/st_DivideSFaceAtVertex2AvoideStepAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/later_steps/st_DivideSFaceByLocationInRareCases.h"
+#include "vuq_simplify/cuboid_approximation/later_steps/st_DivideSFaceByMultipleFixedSEdgeAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/later_steps/st_DivideSFaceWithSingleFaceByDirectionAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/later_steps/st_DivideSFaceWithSingleFaceByLocationAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/later_steps/st_ExcludeSFace2BeIgnored.h"
+#include "vuq_simplify/cuboid_approximation/later_steps/st_KeepOiginalSmallGapBetweenPlanesAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/later_steps/st_MarkAllFilletRelatedFacesInBody.h"
+#include "vuq_simplify/cuboid_approximation/later_steps/st_MarkAllFreeEdgeAsWorkEdge.h"
+#include "vuq_simplify/cuboid_approximation/later_steps/st_PostProcessApxBody.h"
+#include "vuq_simplify/cuboid_approximation/later_steps/st_PreProcessOrgBody.h"
+#include "vuq_simplify/cuboid_approximation/later_steps/st_PrepareElementGroups4WallRemoval.h"
+#include "vuq_simplify/cuboid_approximation/later_steps/st_RemoveHemmingInSheetBodyAll.h"
+#include "vuq_simplify/cuboid_approximation/later_steps/st_RemoveWallFaceAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/later_steps/st_RepairSelfIntersectionOfSEdgeStepPlaneBySlidingPlaneLocationAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/later_steps/st_SalvageInvalidElementAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/later_steps/st_SalvageRemainingFreeEdgeLoopAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/later_steps/st_SetPlaneData4SFaceAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/later_steps/st_SetSwitches.h"
+#include "vuq_simplify/cuboid_approximation/later_steps/st_SortSFace.h"
+#include "vuq_simplify/cuboid_utilities/MarkWallFaceGroup.h"
+#include "vuq_simplify/cuboid_utilities/st_MakeTrimmedPlane4SFace.h"
+#include "vuq_simplify/fillet_removal/sp_DivideSelfIntOpenFaceInBody.h"
+#include "vuq_simplify/fillet_removal/sp_FillFilletWorkEdgesInBody3.h"
+#include "vuq_simplify/framework/sp_SimplifySettings.h"
+#include "vuq_topology/edge_sequence/ax_CleanTemporaryCurves.h"
+#include "vuq_topology/edge_sequence/ax_HandleTempFaceGroupAttr.h"
+#include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_utility/ax_Memory.h"
+#include "vuq_utility/ax_ShowMessageString.h"
+
+#include <array>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace {
+
+AX_ELEMENT* st_Elem(_AX_BODY* pzBody)
+{
+    return reinterpret_cast<AX_ELEMENT*>(pzBody);
+}
+
+
+
+const char* const kGeneral = "st_ApproximateGeneralBodyIntoCuboids";
+const char* const kSheetMetal = "st_ApproximateSheetMetalBodyIntoCuboids";
+
+AX_ELEMENT* Elem(_AX_BODY* pzBody) { return reinterpret_cast<AX_ELEMENT*>(pzBody); }
+
+// An array handed out by a kernel query, freed with ax_free.
+template <class T>
+class KernelArray {
+public:
+    KernelArray() = default;
+    KernelArray(const KernelArray&) = delete;
+    KernelArray& operator=(const KernelArray&) = delete;
+    ~KernelArray()
+    {
+        void* pv = m_pz;
+        ax_free(&pv);
+    }
+    T** Address() { return &m_pz; }
+    T* Get() const { return m_pz; }
+
+private:
+    T* m_pz = nullptr;
+};
+
+// All switches and the original switches: the defaults the run sets clear
+// both arrays.
+class SavedSwitches {
+public:
+    SavedSwitches()
+    {
+        for (int i = 0; i < AX_NUM_SWITCH; ++i) {
+            ax_GetSwitch(i, &m_aiSwitch[i]);
+            ax_GetOrgSwitch(i, &m_aiOrgSwitch[i]);
+        }
+    }
+    SavedSwitches(const SavedSwitches&) = delete;
+    SavedSwitches& operator=(const SavedSwitches&) = delete;
+    ~SavedSwitches()
+    {
+        for (int i = 0; i < AX_NUM_SWITCH; ++i) {
+            ax_SetSwitch(i, m_aiSwitch[i]);
+            ax_SetOrgSwitch(i, m_aiOrgSwitch[i]);
+        }
+    }
+
+private:
+    std::array<int, AX_NUM_SWITCH> m_aiSwitch{};
+    std::array<int, AX_NUM_SWITCH> m_aiOrgSwitch{};
+};
+
+// One switch set for a block and put back after it.
+class ScopedSwitch {
+public:
+    ScopedSwitch(int iSwitch, int iValue) : m_iSwitch(iSwitch)
+    {
+        ax_GetSwitch(iSwitch, &m_iSaved);
+        ax_SetSwitch(iSwitch, iValue);
+    }
+    ScopedSwitch(const ScopedSwitch&) = delete;
+    ScopedSwitch& operator=(const ScopedSwitch&) = delete;
+    ~ScopedSwitch() { ax_SetSwitch(m_iSwitch, m_iSaved); }
+
+private:
+    int m_iSwitch;
+    int m_iSaved = 0;
+};
+
+// The common frame of both drivers. Members go in reverse order: target
+// system, switches, tolerances.
+class CommonFrame {
+public:
+    CommonFrame()
+    {
+        ax_SetTargetSystem(100);
+        ax_SetDefaultSwitch();
+        ax_ApplyDefaultSwitchOption();
+    }
+    CommonFrame(const CommonFrame&) = delete;
+    CommonFrame& operator=(const CommonFrame&) = delete;
+
+private:
+    vuq::KevAutoRestoreTolerance m_zTolerance{true};
+    SavedSwitches m_zSwitches;
+    vuq::KspACUtil::AutoRestoreTargetSystem m_zTarget{100};
+};
+
+// A step run with the input body current; the previous current body comes
+// back when there was one.
+class ScopedCurrentBody {
+public:
+    explicit ScopedCurrentBody(_AX_BODY* pzBody)
+    {
+        if (ax_GetCurrentBody(&m_pzPrevious) != 0)
+            m_pzPrevious = nullptr;
+        ax_SetCurrentBody(pzBody);
+    }
+    ScopedCurrentBody(const ScopedCurrentBody&) = delete;
+    ScopedCurrentBody& operator=(const ScopedCurrentBody&) = delete;
+    ~ScopedCurrentBody()
+    {
+        if (m_pzPrevious != nullptr)
+            ax_SetCurrentBody(m_pzPrevious);
+    }
+
+private:
+    _AX_BODY* m_pzPrevious = nullptr;
+};
+
+void Status(const char* acText)
+{
+    if (ax_GetDebugLevel() > 1)
+        ax_ShowMessageString(0, 1, acText);
+}
+
+// The working data of one driver run and the steps both drivers share.
+class DriverRun {
+public:
+    DriverRun(const char* acName, _AX_BODY* pzBody, const SP_APPROXIMATE_CUBOID_OPTION* pzOpt)
+        : m_acName(acName), m_pzBody(pzBody), m_pzOpt(pzOpt)
+    {
+    }
+
+    // A fatal step: its failure ends the driver.
+    void Fatal(int iRc, const char* acCallee, int iLine) const
+    {
+        if (iRc != 0)
+            throw KxuRuntimeErrorWithMsg(acCallee, __FILE__, iLine);
+    }
+    // A logged step: its failure is recorded and the run goes on.
+    void Logged(int iRc, const char* acCallee, int iLine) const
+    {
+        if (iRc != 0)
+            ax_ErrorClear(m_acName, iRc, acCallee, __FILE__, iLine);
+    }
+
+    _AX_BODY* Apx() const { return m_zApx.Get(); }
+    const ST_FILLET_RELATION_MAP* FilletMap() const { return &m_mFillet; }
+
+    int PlaneData()
+    {
+        return st_SetPlaneData4SFaceAllInBody(m_pzBody, m_pzOpt, true, &m_mFillet, -1, true);
+    }
+    void Empty() { Logged(st_ClearAllEntitiesInBody(st_Elem(Apx())), "st_ClearAllEntitiesInBody", __LINE__); }
+    void EmptyAndClearIds()
+    {
+        Empty();
+        Logged(st_ClearStoredEntityIdInSBrepAll(st_Elem(m_pzBody)), "st_ClearStoredEntityIdInSBrepAll", __LINE__);
+    }
+    void Refresh(int nRebuild = 1)
+    {
+        for (int i = 0; i < nRebuild; ++i) {
+            st_CreateSBrepOfBrepTopology(m_pzBody);
+            PlaneData();
+        }
+        Empty();
+    }
+
+    // Free edges, volumes, switches and the execution count.
+    void Prepare()
+    {
+        {
+            int nFree = 0;
+            Fatal(ax_CollectFreeEdgeInBody(Elem(m_pzBody), &nFree, nullptr), "ax_CollectFreeEdgeInBody", __LINE__);
+            m_bHadFreeEdge = nFree > 0;
+        }
+        int nVolume = 0;
+        {
+            KernelArray<AX_ELEMENT*> zVolume;
+            Fatal(ax_GetAllElement(Elem(m_pzBody), 14, &nVolume, zVolume.Address()), "ax_GetAllElement", __LINE__);
+        }
+        if (nVolume == 0) {
+            qv_CreateSkinOneGroup();
+            ck_CheckLoopDirectionAllInBody(m_pzBody);
+            ax_ModifyFacesDirectionInShellInBody(Elem(m_pzBody));
+        }
+        Fatal(st_SetSwitches(m_pzBody, m_pzOpt), "st_PrepareConfigurations", __LINE__);
+        Fatal(ax_GetModelNumExecution(ax_GetModel(), &m_nExecution), "ax_GetModelNumExecution", __LINE__);
+    }
+    void HealWhenNotExecuted()
+    {
+        if (m_nExecution == 0)
+            Logged(ax_TuneOneBody3(Elem(m_pzBody), 1, 0), "ax_TuneOneBody3", __LINE__);
+    }
+    // Pre-processing and the approximated body, made current.
+    void PreprocessAndCreateBody()
+    {
+        Status("[SmpCub] Preprocessing");
+        Logged(st_PreProcessOrgBody(m_pzBody), "st_PreprocessOrgBody", __LINE__);
+        Logged(st_DivideSFaceWithSingleFaceByDirectionAllInBody(m_pzBody, m_pzOpt),
+               "st_DivideSFaceWithSingleFaceByDirectionAllInBody", __LINE__);
+        Fatal(st_CreateInitialSBrep(m_pzBody, m_pzOpt), "st_CreateInitialSBrep", __LINE__);
+        Logged(st_MarkAllFilletRelatedFacesInBody(m_pzBody, m_pzOpt, &m_mFillet), "st_MarkAllFilletRelatedFacesInBody",
+               __LINE__);
+        Fatal(ax_CalculateUVInBody(m_pzBody, 2, 0, 0, 0), "ax_CalculateUVInBody", __LINE__);
+
+        _AX_BODY* pzApx = nullptr;
+        const int iRc = st_CreateBody4ApproximatedShape(m_pzBody, &pzApx);
+        m_zApx.Adopt(pzApx);
+        Fatal(iRc, "st_CreateBody4ApproximatedShape", __LINE__);
+        KXU_CHECK(pzApx != nullptr);
+        ax_SetCurrentBody(pzApx);
+    }
+    // Scoped: plane data, division by location, refresh.
+    void DivideByLocation(int nRebuild)
+    {
+        ScopedCurrentBody zScope(m_pzBody);
+        Fatal(PlaneData(), "st_SetPlaneData4SFaceAllInBody", __LINE__);
+        Logged(st_DivideSFaceWithSingleFaceByLocationAllInBody(m_pzBody, Apx(), m_pzOpt),
+               "st_DivideSFaceWithSingleFaceByLocationAllInBody", __LINE__);
+        Refresh(nRebuild);
+    }
+    void NarrowRegion(double dFactor, bool bFlag)
+    {
+        Logged(st_AvoidNarrowRegionByDividingFacesAllInBody(m_pzBody, Apx(), m_pzOpt, &m_mFillet, dFactor, bFlag),
+               "st_AvoidNarrowRegionByDividingFacesAllInBody", __LINE__);
+    }
+    // Overlapping fillets, division at vertices, narrow regions, the fillet
+    // S-brep and the final S-brep.
+    void FilletsAndFinalSBrep()
+    {
+        if (m_pzOpt->m_bHandleFillet) {
+            ScopedCurrentBody zScope(m_pzBody);
+            Logged(st_DivideOverlappingFilletByLocationAllInBody(m_pzBody, m_pzOpt),
+                   "st_DivideOverlappingFilletByLocationAllInBody", __LINE__);
+            Refresh();
+        }
+        {
+            ScopedCurrentBody zScope(m_pzBody);
+            m_sStep.clear();
+            Logged(st_DivideSFaceAtVertex2AvoideStepAllInBody(m_pzBody, Apx(), m_pzOpt, &m_mFillet, &m_sStep),
+                   "st_DivideSFaceAtVertex2AvoideStepAllInBody", __LINE__);
+            EmptyAndClearIds();
+        }
+        NarrowRegion(1.0, false);
+        EmptyAndClearIds();
+        if (m_pzOpt->m_bHandleFillet) {
+            Logged(st_CheckAllFilletInBody(st_Elem(m_pzBody), m_pzOpt->m_dFilletParam1, m_pzOpt->m_dFilletParam2,
+                                           m_pzOpt->m_dFilletParam3),
+                   "st_CheckAllFilletInBody", __LINE__);
+            Logged(ax_CreateShellSbrepStructureInBody2(Elem(m_pzBody), m_pzOpt->m_dFilletParam1,
+                                                       m_pzOpt->m_dFilletParam2, m_pzOpt->m_dFilletParam3, 0, 0),
+                   "ax_CreateShellSbrepStructureInBody2", __LINE__);
+        } else {
+            Fatal(st_CreateSBrepOfBrepTopology(m_pzBody), "st_CreateSBrepOfBrepTopology", __LINE__);
+        }
+        Fatal(PlaneData(), "st_SetPlaneData4SFaceAllInBody", __LINE__);
+        NarrowRegion(1.0, true);
+        EmptyAndClearIds();
+        if (m_pzOpt->m_bHandleFillet)
+            Fatal(st_CreateFinalSBrep4Body(m_pzBody, m_pzOpt), "st_CreateFinalSBrep", __LINE__);
+        else
+            Fatal(st_CreateSBrepOfBrepTopology(m_pzBody), "st_CreateSBrepOfBrepTopology", __LINE__);
+        PlaneData();
+    }
+    // All S-faces in both orders, then the narrow-region check.
+    std::vector<AX_ELEMENT*> SortAndCheckNarrowRegion()
+    {
+        int nSFace = 0;
+        KernelArray<AX_ELEMENT*> zSFace;
+        Fatal(ax_GetBodyAllSFace(Elem(m_pzBody), &nSFace, zSFace.Address()), "ax_GetBodyAllSFace", __LINE__);
+        std::vector<AX_ELEMENT*> vFirst(static_cast<size_t>(nSFace));
+        std::vector<AX_ELEMENT*> vSorted(static_cast<size_t>(nSFace));
+        int nFirst = 0;
+        int nSorted = 0;
+        Fatal(st_SortSFace(m_pzBody, nSFace, zSFace.Get(), &nFirst, vFirst.data()), "st_SortSFace", __LINE__);
+        KXU_CHECK(nFirst >= 0 && nFirst <= nSFace);
+        Fatal(st_SortSFace(nFirst, vFirst.data(), &nSorted, vSorted.data()), "st_SortSFace", __LINE__);
+        KXU_CHECK(nSorted >= 0 && nSorted <= nFirst);
+        vSorted.resize(static_cast<size_t>(nSorted));
+        Logged(st_CheckNarrowRegionInBody(m_pzBody, Apx(), m_pzOpt, nSorted, vSorted.data(), true),
+               "st_CheckNarrowRegionInBody", __LINE__);
+        return vSorted;
+    }
+    // Exclusion, one trimmed plane per kept S-face, the planar-region edge
+    // group.
+    void BuildTrimmedPlanes(const std::vector<AX_ELEMENT*>& vSorted)
+    {
+        ST_SFACE_EXCLUSION_MAP mExcluded;
+        std::vector<AX_ELEMENT*> vKept = vSorted;
+        {
+            int nKept = 0;
+            KernelArray<AX_ELEMENT*> zKept;
+            if (st_ExcludeSFace2BeIgnored(m_pzBody, static_cast<int>(vSorted.size()), vSorted.data(), &nKept,
+                                          zKept.Address(), &mExcluded) == 0 &&
+                nKept >= 0 && (nKept == 0 || zKept.Get() != nullptr))
+                vKept.assign(zKept.Get(), zKept.Get() + nKept);
+        }
+
+        Status("[SmpCub] Create face for main planar region");
+        std::vector<int32_t> vEdgeId;
+        for (AX_ELEMENT* pzSFace : vKept)
+            Logged(st_MakeTrimmedPlane4SFace(pzSFace, Apx(), m_pzOpt->m_dTolDeviation, m_pzOpt->m_nTrimmedPlaneOption,
+                                             false, &mExcluded, &vEdgeId, nullptr),
+                   "Util::MakeTrimmedPlane4SFace", __LINE__);
+        std::vector<AX_ELEMENT*> vEdge;
+        for (int32_t iId : vEdgeId) {
+            AX_ELEMENT* pzEdge = nullptr;
+            if (ax_SearchElementByIdInBody(Apx(), 2, iId, &pzEdge) == 0 && pzEdge != nullptr)
+                vEdge.push_back(pzEdge);
+        }
+        if (!vEdge.empty())
+            Fatal(ax_CreateTempElementGroup(static_cast<int>(vEdge.size()), vEdge.data(), m_zPlanarGroup.GetAddress()),
+                  "ax_CreateTempElementGroup", __LINE__);
+    }
+    // Step faces, alignment, face directions, hole filling.
+    void FinishAndFillHoles()
+    {
+        {
+            int nSVertex = 0;
+            KernelArray<AX_ELEMENT*> zSVertex;
+            Fatal(ax_GetBodyAllSVertex(Elem(m_pzBody), &nSVertex, zSVertex.Address()), "ax_GetBodyAllSVertex",
+                  __LINE__);
+            for (int i = 0; i < nSVertex; ++i)
+                Logged(st_AddStepFaceConnectingStepFaceOfSEdge(zSVertex.Get()[i], st_Elem(Apx())),
+                       "st_AddStepFaceConnectingStepFaceOfSEdge", __LINE__);
+        }
+        if (!m_bHadFreeEdge) {
+            KelAutoTempElement zDrop(m_zPlanarGroup.Release());
+        }
+
+        Logged(st_AlignNeighborPlanePosAllInBody(st_Elem(Apx())), "st_AlignAllNeighborPlane", __LINE__);
+        Logged(st_CleanEdgeAndVertexPosOnFaceAllInBody(st_Elem(Apx())), "st_CleanEdgeAndVertexPosOnFace", __LINE__);
+        {
+            ScopedSwitch zMaintainFaceDir(110, 1);
+            Logged(ax_FixLoopDirectionInBody(Elem(Apx()), 1, 1), "ax_FixLoopDirectionInBody", __LINE__);
+            ScopedSwitch zChangeFaceDir(55, 1);
+            Logged(ax_AlignFaceDirInBody(Elem(Apx())), "ax_AlignFaceDirInBody", __LINE__);
+            Logged(sp_DivideSelfIntOpenFaceInBody(Apx(), 3), "sp_DivideSelfIntFaceInBody", __LINE__);
+        }
+        Fatal(st_MarkAllFreeEdgeAsWorkEdge(Apx(), m_zPlanarGroup.Get()), "st_MarkAllFreeEdgeAsWorkEdge", __LINE__);
+        int32_t iLastEdge = 0;
+        Fatal(ax_GetBodyMaxElementIndex(Apx(), 2, &iLastEdge), "ax_GetBodyMaxElementIndex", __LINE__);
+
+        Status("[SmpCub] Fill hole");
+        m_pzFillHole = std::make_unique<vuq::AutoRestoreFillHoleSettings>();
+        Logged(sp_FillFilletWorkEdgesInBody3(Apx(), m_pzOpt->m_dFilletParam1, 0, 1, 0, 0),
+               "sp_FillFilletWorkEdgesInBody3", __LINE__);
+
+        Status("[SmpCub] Fill hole by adding planes");
+        Logged(st_SalvageInvalidElementAllInBody(Apx(), m_pzOpt), "st_SalvageInvalidElementAllInBody", __LINE__);
+        Logged(st_SalvageRemainingFreeEdgeLoopAllInBody(Apx(), m_pzOpt, m_zPlanarGroup.Get()),
+               "st_SalvageRemainingFreeEdgeLoopAllInBody", __LINE__);
+        Logged(ax_CleanTemporaryCurves(Elem(Apx()), 0, nullptr, iLastEdge), "sp_FillFilletWorkEdgesInBody", __LINE__);
+        Logged(st_CleanDirtyShells(st_Elem(Apx())), "st_CleanDirtyShells", __LINE__);
+        Logged(st_CreateSkinGroupInBody(Apx()), "st_CreateSkinGroupInBody", __LINE__);
+    }
+    void PostProcess(AX_ELEMENT* pzWallGroup)
+    {
+        Status("[SmpCub] Post process");
+        Logged(st_PostProcessApxBody(Apx(), m_pzOpt, m_zPlanarGroup.Get(), pzWallGroup), "st_PostProcessApxBody",
+               __LINE__);
+    }
+    void Finish(_AX_BODY** ppzApxBody)
+    {
+        _AX_BODY* pzApx = m_zApx.Keep();
+        if (ppzApxBody != nullptr)
+            *ppzApxBody = pzApx;
+    }
+    // A run that builds nothing still keeps the caller's current body.
+    void FinishWithoutBody() { m_zApx.Keep(); }
+
+    const char* m_acName;
+    _AX_BODY* m_pzBody;
+    const SP_APPROXIMATE_CUBOID_OPTION* m_pzOpt;
+    std::set<int32_t> m_sStep;
+
+private:
+    // Declared first so that it goes last: a failed run deletes its body
+    // after every group in it is gone.
+    vuq::KspACApproximatedBodyGuard m_zApx;
+    ST_FILLET_RELATION_MAP m_mFillet;
+    bool m_bHadFreeEdge = false;
+    int32_t m_nExecution = 0;
+    KelAutoTempElement m_zPlanarGroup;
+    std::unique_ptr<vuq::AutoRestoreFillHoleSettings> m_pzFillHole;
+};
+
+#define FATAL(run, call, name) (run).Fatal((call), (name), __LINE__)
+#define LOGGED(run, call, name) (run).Logged((call), (name), __LINE__)
+
+int st_ApproximateGeneralBodyIntoCuboids(_AX_BODY* pzBody, const SP_APPROXIMATE_CUBOID_OPTION* pzOpt,
+                                         _AX_BODY** ppzApxBody)
+{
+    return KXU_GUARD_RC(kGeneral, 99, [&] {
+        KXU_CHECK(pzOpt);
+        KXU_CHECK(pzOpt->m_dTolDeviation > 0.0);
+        CommonFrame zFrame;
+        DriverRun zRun(kGeneral, pzBody, pzOpt);
+        zRun.Prepare();
+        if (pzOpt->m_bAlignOnly) {
+            st_AlignNeighborPlanePosAllInBody(st_Elem(pzBody));
+            zRun.FinishWithoutBody();
+            return 0;
+        }
+        zRun.HealWhenNotExecuted();
+        zRun.PreprocessAndCreateBody();
+
+        FATAL(zRun, zRun.PlaneData(), "st_SetPlaneData4SFaceAllInBody");
+        zRun.NarrowRegion(2.0, false);
+        zRun.DivideByLocation(1);
+        zRun.FilletsAndFinalSBrep();
+
+        LOGGED(zRun, st_RepairSelfIntersectionOfSEdgeStepPlaneBySlidingPlaneLocationAllInBody(pzBody, zRun.Apx(), pzOpt, false, true),
+               "st_RepairSelfIntersectionOfSEdgeStepPlaneBySlidingPlaneLocationAllInBody");
+        zRun.EmptyAndClearIds();
+        zRun.PlaneData();
+        LOGGED(zRun, st_RepairSelfIntersectionOfSEdgeStepPlaneBySlidingPlaneLocationAllInBody(pzBody, zRun.Apx(), pzOpt, true, false),
+               "st_RepairSelfIntersectionOfSEdgeStepPlaneBySlidingPlaneLocationAllInBody");
+        zRun.EmptyAndClearIds();
+
+        const std::vector<AX_ELEMENT*> vSorted = zRun.SortAndCheckNarrowRegion();
+        zRun.EmptyAndClearIds();
+        st_CreateConsequtiveStepWallAttrAllInBody(pzBody, zRun.Apx(), pzOpt, &zRun.m_sStep);
+        zRun.BuildTrimmedPlanes(vSorted);
+        zRun.FinishAndFillHoles();
+        zRun.PostProcess(nullptr);
+        zRun.Finish(ppzApxBody);
+        return 0;
+    });
+}
+
+int st_ApproximateSheetMetalBodyIntoCuboids(_AX_BODY* pzBody, const SP_APPROXIMATE_CUBOID_OPTION* pzOpt,
+                                            _AX_BODY** ppzApxBody)
+{
+    return KXU_GUARD_RC(kSheetMetal, 99, [&] {
+        KXU_CHECK(pzOpt);
+        // The plane steps divide by the deviation tolerance on both roads.
+        KXU_CHECK(pzOpt->m_dTolDeviation > 0.0);
+        CommonFrame zFrame;
+        DriverRun zRun(kSheetMetal, pzBody, pzOpt);
+        if (pzOpt->m_bRemoveHemming)
+            LOGGED(zRun, st_RemoveHemmingInSheetBodyAll(pzBody, pzOpt), "st_RemoveHemmingInSheetBodyAll");
+
+        std::vector<AX_ELEMENT*> vWall;
+        FATAL(zRun, st_BuildWallFacesAtFreeEdgeAllInBody(st_Elem(pzBody), 1.0, vWall), "st_BuildWallFacesAtFreeEdgeAllInBody");
+        KelAutoTempElement zWallGroup;
+        if (!vWall.empty()) {
+            FATAL(zRun, ax_CreateTempElementGroup(static_cast<int>(vWall.size()), vWall.data(), zWallGroup.GetAddress()),
+                  "ax_CreateTempElementGroup");
+            FATAL(zRun, MarkWallFaceGroup(zWallGroup.Get()), "MarkWallFaceGroup");
+        }
+        zRun.Prepare();
+        zRun.HealWhenNotExecuted();
+        zRun.PreprocessAndCreateBody();
+        {
+            ScopedCurrentBody zScope(pzBody);
+            FATAL(zRun, zRun.PlaneData(), "st_SetPlaneData4SFaceAllInBody");
+            LOGGED(zRun, st_AdjustPlaneLocationByInterferenceInfoAllInBody(pzBody, zRun.Apx(), pzOpt, false),
+                   "st_AdjustPlaneLocationByInterferenceInfoAllInBody");
+        }
+        {
+            ScopedCurrentBody zScope(pzBody);
+            FATAL(zRun, zRun.PlaneData(), "st_SetPlaneData4SFaceAllInBody");
+            LOGGED(zRun, st_DivideSFaceByLocationSpecialCaseAllInBody(pzBody, pzOpt),
+                   "st_DivideSFaceByLocationSpecialCaseAllInBody");
+        }
+        KelAutoTempElement zMovableSEdge;
+        KelAutoTempElement zSmallFeature;
+        {
+            ScopedCurrentBody zScope(pzBody);
+            LOGGED(zRun, st_CheckMovableSEdgeAllInBody(st_Elem(pzBody), pzOpt, zMovableSEdge.GetAddress(), zSmallFeature.GetAddress()),
+                   "st_CheckMovableSEdgeAllInBody");
+        }
+        {
+            ScopedCurrentBody zScope(pzBody);
+            LOGGED(zRun, st_DivideSFaceByMultipleFixedSEdgeAllInBody(pzBody, pzOpt, false, zMovableSEdge.Get()),
+                   "st_DivideSFaceByMultipleFixedSEdgeAllInBody");
+            zRun.Refresh();
+            LOGGED(zRun, st_DivideSFaceByMultipleFixedSEdgeAllInBody(pzBody, pzOpt, true, zMovableSEdge.Get()),
+                   "st_DivideSFaceByMultipleFixedSEdgeAllInBody");
+            zRun.Refresh();
+        }
+        zRun.DivideByLocation(2);
+        if (pzOpt->m_bKeepSmallGap) {
+            LOGGED(zRun, st_KeepOiginalSmallGapBetweenPlanesAllInBody(pzBody, zRun.Apx(), pzOpt, zRun.FilletMap(), true),
+                   "st_KeepOiginalSmallGapBetweenPlanesAllInBody");
+            zRun.EmptyAndClearIds();
+            st_CreateSBrepOfBrepTopology(pzBody);
+            zRun.PlaneData();
+        }
+        zRun.SortAndCheckNarrowRegion();
+        LOGGED(zRun, st_AdjustConvexityOfCuboidEdgeAllInBody(st_Elem(pzBody), st_Elem(zRun.Apx()), pzOpt),
+               "st_AdjustConvexityOfCuboidEdgeAllInBody");
+        LOGGED(zRun, st_AdjustLocationOfSFaceAroundSmallFeatureAllInBody(st_Elem(pzBody), st_Elem(zRun.Apx()), pzOpt),
+               "st_AdjustLocationOfSFaceAroundSmallFeatureAllInBody");
+        zRun.NarrowRegion(2.0, false);
+        zRun.FilletsAndFinalSBrep();
+
+        const std::vector<AX_ELEMENT*> vSorted = zRun.SortAndCheckNarrowRegion();
+        LOGGED(zRun, st_AdjustConvexityOfCuboidEdgeAllInBody(st_Elem(pzBody), st_Elem(zRun.Apx()), pzOpt),
+               "st_AdjustConvexityOfCuboidEdgeAllInBody");
+        LOGGED(zRun, st_AdjustLocationOfSFaceAroundSmallFeatureAllInBody(st_Elem(pzBody), st_Elem(zRun.Apx()), pzOpt),
+               "st_AdjustLocationOfSFaceAroundSmallFeatureAllInBody");
+        LOGGED(zRun, st_AdjustPlaneLocationByInterferenceInfoAllInBody(pzBody, zRun.Apx(), pzOpt, true),
+               "st_AdjustPlaneLocationByInterferenceInfoAllInBody");
+        zRun.EmptyAndClearIds();
+        if (pzOpt->m_bKeepSmallGap) {
+            LOGGED(zRun, st_KeepOiginalSmallGapBetweenPlanesAllInBody(pzBody, zRun.Apx(), pzOpt, zRun.FilletMap(), false),
+                   "st_KeepOiginalSmallGapBetweenPlanesAllInBody");
+            zRun.EmptyAndClearIds();
+        }
+        st_CreateConsequtiveStepWallAttrAllInBody(pzBody, zRun.Apx(), pzOpt, &zRun.m_sStep);
+        zRun.BuildTrimmedPlanes(vSorted);
+
+        KelAutoTempElement zGroup1;
+        KelAutoTempElement zGroup2;
+        KelAutoTempElement zGroup3;
+        const int iRc = st_PrepareElementGroups4WallRemoval(zRun.Apx(), pzBody, zGroup1.GetAddress(),
+                                                            zGroup2.GetAddress(), zGroup3.GetAddress());
+        if (iRc != 0) {
+            LOGGED(zRun, iRc, "st_PrepareElementGroups4WallRemoval");
+            KelAutoTempElement zDrop(zGroup1.Release());
+        }
+        zRun.FinishAndFillHoles();
+        zRun.PostProcess(zWallGroup.Get());
+        FATAL(zRun, st_RemoveWallFaceAllInBody(zRun.Apx(), pzOpt, zWallGroup.Get(), zGroup1.Get(), zGroup2.Get()),
+              "st_RemoveWallFaceAllInBody");
+        zRun.Finish(ppzApxBody);
+        return 0;
+    });
+}
+
+} // namespace
+
+int sp_ApproximateBodyIntoCuboids(_AX_BODY* pzBody, const SP_APPROXIMATE_CUBOID_OPTION* pzOpt, _AX_BODY** ppzApxBody)
+{
+    return KXU_GUARD_RC("sp_ApproximateBodyIntoCuboids", 99, [&] {
+        KXU_CHECK(pzOpt);
+        KXU_CHECK(pzBody != nullptr);
+        KspAutoRestoreFilletSwitch zFillet(false);
+        if (pzOpt->m_bSheetMetal) {
+            if (st_ApproximateSheetMetalBodyIntoCuboids(pzBody, pzOpt, ppzApxBody) != 0)
+                throw KxuRuntimeErrorWithMsg(kSheetMetal, __FILE__, __LINE__);
+        } else if (st_ApproximateGeneralBodyIntoCuboids(pzBody, pzOpt, ppzApxBody) != 0) {
+            throw KxuRuntimeErrorWithMsg(kGeneral, __FILE__, __LINE__);
+        }
+        return 0;
+    });
+}

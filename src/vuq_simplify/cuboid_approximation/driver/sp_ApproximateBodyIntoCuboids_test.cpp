@@ -1,0 +1,379 @@
+// The cuboid approximation entry on a box while the later steps are not
+// built: both drivers refuse with a code, leave no new body and give the
+// caller's switches, tolerances, target system and current body back.
+#include "vuq_simplify/cuboid_approximation/driver/sp_ApproximateBodyIntoCuboids.h"
+
+#include "vuq_simplify/step_recognition/GeneralStepTestSupport.h"
+#include "vuq_simplify/step_removal/FaceApproximationTestSupport.h"
+
+#include "vuq_simplify/cuboid_approximation/driver/KspACApproximatedBodyGuard.h"
+#include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
+#include "vuq_simplify/cuboid_approximation/driver/st_CreateBody4ApproximatedShape.h"
+#include "vuq_simplify/cuboid_approximation/driver/st_AvoidIntersectingFacesByMerge.h"
+#include "vuq_simplify/cuboid_approximation/driver/st_InitialSBrepSteps.h"
+
+#include "testing/ErrorLogScope.h"
+#include "vuq_access/model_data/ax_BodyData.h"
+#include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
+#include "vuq_env/environment/ax_switch.h"
+#include "vuq_env/environment/ax_switch_table.h"
+#include "vuq_list/ax_CurrentBody.h"
+#include "vuq_list/ax_ListAccess.h"
+#include "vuq_sbrep/ax_DefineSFace.h"
+#include "vuq_simplify/step_removal/ax_SetIndexAsIdentification.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using steptest::BodyElement;
+using steptest::TakeArray;
+
+int CountBodies(_AX_MODEL* pzModel)
+{
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    EXPECT_EQ(0, ax_GetModelAllBody(pzModel, &n, &apz));
+    TakeArray(n, apz);
+    return n;
+}
+
+_AX_BODY* CurrentBody()
+{
+    _AX_BODY* pz = nullptr;
+    return ax_GetCurrentBody(&pz) == 0 ? pz : nullptr;
+}
+
+int CountOf(_AX_BODY* pzBody, int iListType)
+{
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    EXPECT_EQ(0, ax_GetAllElement(reinterpret_cast<AX_ELEMENT*>(pzBody), iListType, &n, &apz));
+    TakeArray(n, apz);
+    return n;
+}
+
+SP_APPROXIMATE_CUBOID_OPTION Options(bool bSheetMetal, double dTolDeviation = 0.5)
+{
+    SP_APPROXIMATE_CUBOID_OPTION z{};
+    z.m_dTolDeviation = dTolDeviation;
+    z.m_dTolGap = 1.0;
+    z.m_dFilletParam1 = 0.2;
+    z.m_dFilletParam2 = 10.0;
+    z.m_dFilletParam3 = 20.0;
+    z.m_bSheetMetal = bSheetMetal ? 1 : 0;
+    return z;
+}
+
+// What the caller owns and must find again after the call.
+struct CallerState {
+    std::array<int, AX_NUM_SWITCH> aiSwitch{};
+    std::array<int, AX_NUM_SWITCH> aiOrgSwitch{};
+    std::array<double, 4> adTol{};
+    int32_t iTarget = 0;
+    _AX_BODY* pzCurrent = nullptr;
+    int nBody = 0;
+
+    static CallerState Read(_AX_MODEL* pzModel)
+    {
+        CallerState z;
+        for (int i = 0; i < AX_NUM_SWITCH; ++i) {
+            ax_GetSwitch(i, &z.aiSwitch[i]);
+            ax_GetOrgSwitch(i, &z.aiOrgSwitch[i]);
+        }
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(0, ax_GetModelTolerance(pzModel, i, &z.adTol[i]));
+        EXPECT_EQ(0, ax_GetModelDstCadId(pzModel, &z.iTarget));
+        z.pzCurrent = CurrentBody();
+        z.nBody = CountBodies(pzModel);
+        return z;
+    }
+    void ExpectSame(const CallerState& b) const
+    {
+        for (int i = 0; i < AX_NUM_SWITCH; ++i) {
+            EXPECT_EQ(aiSwitch[i], b.aiSwitch[i]) << "switch " << i;
+            EXPECT_EQ(aiOrgSwitch[i], b.aiOrgSwitch[i]) << "original switch " << i;
+        }
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(adTol[i], b.adTol[i]) << "tolerance " << i;
+        EXPECT_EQ(iTarget, b.iTarget);
+        EXPECT_EQ(pzCurrent, b.pzCurrent);
+        EXPECT_EQ(nBody, b.nBody);
+    }
+};
+
+class CuboidApproximationTest : public steptest::StepFixture {
+protected:
+    void SetUp() override
+    {
+        StepFixture::SetUp();
+        axtest::BrepBodyBuilder b = NewBuilder();
+        m_zBox = steptest::AddPlainBox(b);
+        ASSERT_EQ(0, ax_SetModelDstCadId(m_pzModel, 120));
+        // Values no default gives: a reset that is not undone shows.
+        ax_SetSwitch(12, 5);
+        ax_SetSwitch(201, 1);
+        ax_SetOrgSwitch(30, 3);
+    }
+    steptest::PlainBox m_zBox;
+};
+
+struct RefusalCase {
+    bool bSheetMetal;
+    const char* acDriver;
+    // The first step that is not built yet, as the driver names it.
+    const char* acRefusedStep;
+};
+
+TEST_F(CuboidApproximationTest, RefusesOnABoxAndRestoresTheCallersState)
+{
+    const RefusalCase aCase[] = {
+        {false, "st_ApproximateGeneralBodyIntoCuboids", "st_PrepareConfigurations"},
+        {true, "st_ApproximateSheetMetalBodyIntoCuboids", "st_PrepareConfigurations"},
+    };
+    for (const RefusalCase& c : aCase) {
+        SCOPED_TRACE(c.acDriver);
+        // Another body current: the run must not leave the box current.
+        axtest::BrepBodyBuilder b = NewBuilder();
+        steptest::AddPlainBox(b, 1, 1, 1);
+        const CallerState zBefore = CallerState::Read(m_pzModel);
+        const int nFace = CountOf(m_zBox.pzBody, 12);
+
+        QrvErrorLogScope zLog;
+        const SP_APPROXIMATE_CUBOID_OPTION zOpt = Options(c.bSheetMetal);
+        _AX_BODY* pzOut = reinterpret_cast<_AX_BODY*>(&zLog);
+        _AX_BODY* const pzUntouched = pzOut;
+        EXPECT_EQ(99, sp_ApproximateBodyIntoCuboids(m_zBox.pzBody, &zOpt, &pzOut));
+        EXPECT_EQ(pzUntouched, pzOut) << "the out body is written only on success";
+        EXPECT_TRUE(QrvErrorLogScope::Has(c.acDriver, c.acRefusedStep));
+        EXPECT_TRUE(QrvErrorLogScope::Has("sp_ApproximateBodyIntoCuboids", c.acDriver));
+        CallerState::Read(m_pzModel).ExpectSame(zBefore);
+        EXPECT_EQ(nFace, CountOf(m_zBox.pzBody, 12));
+    }
+}
+
+TEST_F(CuboidApproximationTest, RefusesMissingArguments)
+{
+    const CallerState zBefore = CallerState::Read(m_pzModel);
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(99, sp_ApproximateBodyIntoCuboids(m_zBox.pzBody, nullptr, nullptr));
+    EXPECT_TRUE(QrvErrorLogScope::Raised("pzOpt"));
+    EXPECT_TRUE(QrvErrorLogScope::HasName("sp_ApproximateBodyIntoCuboids"));
+    const SP_APPROXIMATE_CUBOID_OPTION zOpt = Options(false);
+    EXPECT_EQ(99, sp_ApproximateBodyIntoCuboids(nullptr, &zOpt, nullptr));
+    CallerState::Read(m_pzModel).ExpectSame(zBefore);
+}
+
+// A deviation tolerance the plane steps would divide by: refused by both
+// drivers before any state is touched or any step runs.
+TEST_F(CuboidApproximationTest, RefusesADeviationToleranceNotAboveZero)
+{
+    const double adTol[] = {0.0, -1.0, std::numeric_limits<double>::quiet_NaN()};
+    for (const bool bSheetMetal : {false, true}) {
+        for (const double dTol : adTol) {
+            SCOPED_TRACE(::testing::Message() << (bSheetMetal ? "sheet metal " : "general ") << dTol);
+            const CallerState zBefore = CallerState::Read(m_pzModel);
+            QrvErrorLogScope zLog;
+            const SP_APPROXIMATE_CUBOID_OPTION zOpt = Options(bSheetMetal, dTol);
+            EXPECT_EQ(99, sp_ApproximateBodyIntoCuboids(m_zBox.pzBody, &zOpt, nullptr));
+            EXPECT_TRUE(QrvErrorLogScope::Raised("pzOpt->m_dTolDeviation > 0.0"));
+            EXPECT_TRUE(QrvErrorLogScope::HasName(bSheetMetal ? "st_ApproximateSheetMetalBodyIntoCuboids"
+                                                              : "st_ApproximateGeneralBodyIntoCuboids"));
+            EXPECT_FALSE(QrvErrorLogScope::HasName("st_SetSwitches"));
+            EXPECT_FALSE(QrvErrorLogScope::HasName("st_BuildWallFacesAtFreeEdgeAllInBody"));
+            CallerState::Read(m_pzModel).ExpectSame(zBefore);
+        }
+    }
+}
+
+// The approximated body of a run: one id above the largest, named after the
+// input body, current; deleted with the caller's current body back unless
+// the run keeps it.
+TEST_F(CuboidApproximationTest, ApproximatedBodyGoesUnlessKept)
+{
+    const std::string strLong(100, 'a');
+    struct Case {
+        const char* acName;
+        std::string strExpected;
+        bool bKeep;
+    };
+    const Case aCase[] = {
+        {"Box", "Box_rect", false},
+        {"Box", "Box_rect", true},
+        {strLong.c_str(), std::string(74, 'a') + "_rect", false},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.strExpected + (c.bKeep ? " kept" : " dropped"));
+        ASSERT_EQ(0, ax_SetBodyName(m_zBox.pzBody, c.acName));
+        _AX_BODY* const pzCaller = CurrentBody();
+        const int nBody = CountBodies(m_pzModel);
+        int iMaxId = 0;
+        ASSERT_EQ(0, ax_mxbdid(&iMaxId));
+        _AX_BODY* pzApx = nullptr;
+        {
+            vuq::KspACApproximatedBodyGuard zGuard;
+            ASSERT_EQ(0, st_CreateBody4ApproximatedShape(m_zBox.pzBody, &pzApx));
+            zGuard.Adopt(pzApx);
+            ASSERT_NE(nullptr, pzApx);
+            EXPECT_EQ(pzApx, CurrentBody());
+            EXPECT_EQ(iMaxId + 1, axtest::BrepIdOf(reinterpret_cast<AX_ELEMENT*>(pzApx)));
+            std::array<char, 128> acName{};
+            ASSERT_EQ(0, ax_GetBodyName2(pzApx, static_cast<int>(acName.size()), nullptr, acName.data()));
+            EXPECT_EQ(c.strExpected, acName.data());
+            ASSERT_EQ(nBody + 1, CountBodies(m_pzModel));
+            if (c.bKeep) {
+                EXPECT_EQ(pzApx, zGuard.Keep());
+            }
+        }
+        EXPECT_EQ(c.bKeep ? nBody + 1 : nBody, CountBodies(m_pzModel));
+        EXPECT_EQ(c.bKeep ? pzApx : pzCaller, CurrentBody());
+        if (c.bKeep) {
+            ASSERT_EQ(0, ax_SetCurrentBody(pzCaller));
+        }
+    }
+}
+
+// On a box every S-face is one face and no vertex has four edges: the
+// initial S-brep steps and the merge around vertices change nothing.
+TEST_F(CuboidApproximationTest, BoxStepsLeaveTheBoxAlone)
+{
+    steptest::BuildSbrep(m_zBox);
+    const int nFace = CountOf(m_zBox.pzBody, 12);
+    const int nEdge = CountOf(m_zBox.pzBody, 9);
+    std::vector<int> vMarkBefore;
+    for (AX_ELEMENT* pzEdge : m_zBox.zHandles.vEdge) {
+        int bSEdge = 0;
+        EXPECT_EQ(0, ax_IsEdgeAsSEdge(pzEdge, &bSEdge));
+        vMarkBefore.push_back(bSEdge);
+    }
+    QrvErrorLogScope zLog;
+    QrvPrintedErrors zPrinted;
+    EXPECT_EQ(0, st_AvoidClosedSEdgeAllInBody(m_zBox.pzBody));
+    for (size_t i = 0; i < m_zBox.zHandles.vEdge.size(); ++i) {
+        int bSEdge = 0;
+        EXPECT_EQ(0, ax_IsEdgeAsSEdge(m_zBox.zHandles.vEdge[i], &bSEdge));
+        EXPECT_EQ(vMarkBefore[i], bSEdge) << "edge " << i;
+    }
+    EXPECT_EQ(0, st_AvoidIntersectingFacesByMergeAllInBody(m_zBox.pzBody));
+
+    // Faces up to the first index are never marked; an id set that holds
+    // no face's stored id marks nothing either.
+    int32_t iLastFace = 0;
+    ASSERT_EQ(0, ax_GetBodyMaxElementIndex(m_zBox.pzBody, 6, &iLastFace));
+    EXPECT_EQ(0, st_AttachForcedFilletRelatedAttr4NewFaceAllInBody(m_zBox.pzBody, nullptr, iLastFace, {1, 2, 3}));
+    EXPECT_EQ(0, st_AttachForcedFilletRelatedAttr4NewFaceAllInBody(m_zBox.pzBody, nullptr, 0, {}));
+    EXPECT_EQ("", zPrinted.All()) << "nothing logged";
+
+    EXPECT_EQ(nFace, CountOf(m_zBox.pzBody, 12));
+    EXPECT_EQ(nEdge, CountOf(m_zBox.pzBody, 9));
+}
+
+// A cylinder side of four faces is one S-face whose rims are S-loops of
+// one closed S-edge each: the seams between the side faces become S-edges,
+// the rims do not, and the next S-brep build splits the side.
+TEST_F(CuboidApproximationTest, ClosedSEdgeSplitsTheCylinderSide)
+{
+    axtest::BrepBodyBuilder b = NewBuilder();
+    const apxtest::SplitCylinder z = apxtest::AddSplitCylinder(b, 5.0, 4.0, 4);
+    AX_ELEMENT* const pzBody = reinterpret_cast<AX_ELEMENT*>(b.Body());
+    const auto CountSFaces = [&] {
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        EXPECT_EQ(0, ax_GetBodyAllSFace(pzBody, &n, &apz));
+        TakeArray(n, apz);
+        return n;
+    };
+    ASSERT_EQ(0, ax_CreateShellSbrepStructureInBody2(pzBody, 0.2, 10.0, 20.0, 0, 0));
+    ASSERT_EQ(3, CountSFaces()) << "side, bottom and top";
+
+    QrvErrorLogScope zLog;
+    QrvPrintedErrors zPrinted;
+    EXPECT_EQ(0, st_AvoidClosedSEdgeAllInBody(b.Body()));
+    EXPECT_EQ("", zPrinted.All()) << "nothing logged";
+    int nEdge = 0;
+    AX_ELEMENT** apzEdge = nullptr;
+    ASSERT_EQ(0, ax_GetAllElement(pzBody, AX_LIST_BODY_EDGE, &nEdge, &apzEdge));
+    const std::vector<AX_ELEMENT*> vEdge = TakeArray(nEdge, apzEdge);
+    ASSERT_EQ(12u, vEdge.size());
+    for (AX_ELEMENT* pzEdge : vEdge) {
+        const bool bSeam = std::find(z.vpzSeam.begin(), z.vpzSeam.end(), pzEdge) != z.vpzSeam.end();
+        int bSEdge = 0;
+        EXPECT_EQ(0, ax_IsEdgeAsSEdge(pzEdge, &bSEdge));
+        EXPECT_EQ(bSeam ? 1 : 0, bSEdge) << (bSeam ? "seam" : "rim");
+    }
+    ASSERT_EQ(0, ax_CreateShellSbrepStructureInBody2(pzBody, 0.2, 10.0, 20.0, 0, 0));
+    EXPECT_EQ(6, CountSFaces()) << "each side face its own S-face";
+}
+
+// Only faces above the first index whose stored id is an original fillet
+// id are marked; the mark step is not built yet, so each such face is
+// logged and the step still ends well.
+TEST_F(CuboidApproximationTest, ForcedFilletMarksOnlyNewFacesOfFilletIds)
+{
+    std::vector<int32_t> vIndex;
+    for (AX_ELEMENT* pzFace : m_zBox.vFace) {
+        ASSERT_EQ(0, ax_SetIndexAsIdentification(pzFace));
+        vIndex.push_back(axtest::BrepIdOf(pzFace));
+    }
+    const int32_t iFillet = vIndex.at(2);
+    struct Case {
+        int32_t iFirstFace;
+        std::set<int32_t> sFilletId;
+        bool bMarked;
+    };
+    const Case aCase[] = {
+        {0, {iFillet}, true},
+        {iFillet - 1, {iFillet}, true},
+        {iFillet, {iFillet}, false},
+        {0, {}, false},
+        {0, {-1, 0}, false},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(::testing::Message() << "first " << c.iFirstFace << ", " << c.sFilletId.size() << " ids");
+        QrvErrorLogScope zLog;
+        QrvPrintedErrors zPrinted;
+        EXPECT_EQ(0, st_AttachForcedFilletRelatedAttr4NewFaceAllInBody(m_zBox.pzBody, nullptr, c.iFirstFace,
+                                                                       c.sFilletId));
+        EXPECT_EQ(c.bMarked, zPrinted.Has("st_MarkDividedFilletAsNonFilletCorner")) << zPrinted.All();
+    }
+}
+
+// Only a vertex of four edges and four faces goes on to the uv chain
+// around it: on a square pyramid that is the apex alone. The chain is not
+// collected yet, so the apex is refused, logged, and the body-wide step
+// goes on and ends well with the body unchanged.
+TEST_F(CuboidApproximationTest, MergeAroundVertexLooksOnlyAtFourEdgeVertices)
+{
+    axtest::BrepBodyBuilder b = NewBuilder();
+    steptest::Polyhedron zPyramid;
+    zPyramid.vCorner = {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {1, 1, 1}};
+    zPyramid.vFace = {{{0, 3, 2, 1}, {}}, {{0, 1, 4}, {}}, {{1, 2, 4}, {}}, {{2, 3, 4}, {}}, {{3, 0, 4}, {}}};
+    const steptest::BuiltBody z = steptest::AddPolyhedron(b, zPyramid);
+    const int nFace = CountOf(z.pzBody, 12);
+    const int nEdge = CountOf(z.pzBody, 9);
+    ASSERT_EQ(5, nFace);
+    ASSERT_EQ(8, nEdge);
+
+    QrvErrorLogScope zLog;
+    QrvPrintedErrors zPrinted;
+    EXPECT_EQ(0, st_AvoidIntersectingFacesByMergeAllInBody(z.pzBody));
+    const std::string& strAll = zPrinted.All();
+    const std::string strStep = "st_AvoidIntersectingFacesByMergeAroundVertex";
+    size_t nLogged = 0;
+    for (size_t i = strAll.find(strStep); i != std::string::npos; i = strAll.find(strStep, i + 1))
+        ++nLogged;
+    EXPECT_EQ(1u, nLogged) << strAll;
+    EXPECT_EQ(nFace, CountOf(z.pzBody, 12));
+    EXPECT_EQ(nEdge, CountOf(z.pzBody, 9));
+}
+
+} // namespace
