@@ -72,36 +72,24 @@ const uint8_t* VuqIdBytes(const VuqId* id)
     return id->bytes()->data();
 }
 
-AX_ELEMENT* GetBodyFromVuqId(const uint8_t* bytes)
+namespace {
+
+// The element that the id's value names, by the lookup of its kind.
+template <class T>
+T* st_FromVuqId(const uint8_t* bytes, T* (*pfLookup)(const AX_PERSIST_ID*))
 {
     const AX_PERSIST_ID pid = ax_GetBytesPersistId(bytes);
-    return ax_GetPersistIdVolume(&pid);
+    return pfLookup(&pid);
 }
-AX_ELEMENT* GetFaceFromVuqId(const uint8_t* bytes)
-{
-    const AX_PERSIST_ID pid = ax_GetBytesPersistId(bytes);
-    return ax_GetPersistIdFace(&pid);
-}
-AX_ELEMENT* GetEdgeFromVuqId(const uint8_t* bytes)
-{
-    const AX_PERSIST_ID pid = ax_GetBytesPersistId(bytes);
-    return ax_GetPersistIdEdge(&pid);
-}
-AX_ELEMENT* GetAttributeFromVuqId(const uint8_t* bytes)
-{
-    const AX_PERSIST_ID pid = ax_GetBytesPersistId(bytes);
-    return ax_GetPersistIdAttribute(&pid);
-}
-mox::KxmComponent* GetComponentFromVuqId(const uint8_t* bytes)
-{
-    const AX_PERSIST_ID pid = ax_GetBytesPersistId(bytes);
-    return q3_GetPersistIdComponent(&pid);
-}
-mox::KxmOccurrence* GetOccurrenceFromVuqId(const uint8_t* bytes)
-{
-    const AX_PERSIST_ID pid = ax_GetBytesPersistId(bytes);
-    return q3_GetPersistIdOccurrence(&pid);
-}
+
+} // namespace
+
+AX_ELEMENT* GetBodyFromVuqId(const uint8_t* bytes) { return st_FromVuqId(bytes, ax_GetPersistIdVolume); }
+AX_ELEMENT* GetFaceFromVuqId(const uint8_t* bytes) { return st_FromVuqId(bytes, ax_GetPersistIdFace); }
+AX_ELEMENT* GetEdgeFromVuqId(const uint8_t* bytes) { return st_FromVuqId(bytes, ax_GetPersistIdEdge); }
+AX_ELEMENT* GetAttributeFromVuqId(const uint8_t* bytes) { return st_FromVuqId(bytes, ax_GetPersistIdAttribute); }
+mox::KxmComponent* GetComponentFromVuqId(const uint8_t* bytes) { return st_FromVuqId(bytes, q3_GetPersistIdComponent); }
+mox::KxmOccurrence* GetOccurrenceFromVuqId(const uint8_t* bytes) { return st_FromVuqId(bytes, q3_GetPersistIdOccurrence); }
 
 std::vector<uint8_t> GetBodyVuqId(AX_ELEMENT* body) { return ValueBytes(ax_GetVolumePersistId(body)); }
 std::vector<uint8_t> GetFaceVuqId(AX_ELEMENT* face) { return ValueBytes(ax_GetFacePersistId(face)); }
