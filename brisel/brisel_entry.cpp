@@ -1,9 +1,11 @@
 // Identity and method registry of the query plug-in.
 #include "brisel/brisel_core.h"
+#include "brisel/brisel_pmi.h"
 #include "zyqmod/zyqmod_module.h"
 #include "zyqmod/zyqmod_pending.h"
 
 #include "brisel_common_generated.h"
+#include "brisel_pmi_generated.h"
 
 namespace zyqmod {
 
@@ -25,12 +27,12 @@ struct Entry {
 
 // Queries not built yet answer "not available".
 constexpr Entry kMethods[] = {
-    {"GetAnnotationAssociatedAnnotations", Args::Unwritten},
-    {"GetAnnotationGraphic", Args::Unwritten},
-    {"GetAnnotationLocation", Args::Unwritten},
-    {"GetAnnotationName", Args::Unwritten},
-    {"GetAnnotationReferencePlane", Args::Unwritten},
-    {"GetAnnotationRelatedElements", Args::Unwritten},
+    {"GetAnnotationAssociatedAnnotations", Args::Built},
+    {"GetAnnotationGraphic", Args::Built},
+    {"GetAnnotationLocation", Args::Built},
+    {"GetAnnotationName", Args::Built},
+    {"GetAnnotationReferencePlane", Args::Built},
+    {"GetAnnotationRelatedElements", Args::Built},
     {"GetBodyAttribute", Args::Built},
     {"GetBodyColor", Args::Built},
     {"GetBodyComponent", Args::Built},
@@ -55,15 +57,15 @@ constexpr Entry kMethods[] = {
     {"GetComponents", Args::Unwritten},
     {"GetCoordinateSystemComponent", Args::Unwritten},
     {"GetCoordinateSystemName", Args::Unwritten},
-    {"GetDatumLabel", Args::Element},
+    {"GetDatumLabel", Args::Built},
     {"GetDatumPlaneAttribute", Args::Unwritten},
     {"GetDatumPlaneName", Args::Unwritten},
-    {"GetDatums", Args::None},
-    {"GetDimensionAppendedText", Args::Element},
-    {"GetDimensionTolerance", Args::Element},
-    {"GetDimensionType", Args::Element},
-    {"GetDimensionValue", Args::Element},
-    {"GetDimensions", Args::None},
+    {"GetDatums", Args::Built},
+    {"GetDimensionAppendedText", Args::Built},
+    {"GetDimensionTolerance", Args::Built},
+    {"GetDimensionType", Args::Built},
+    {"GetDimensionValue", Args::Built},
+    {"GetDimensions", Args::Built},
     {"GetEdgeAttribute", Args::Element},
     {"GetEdgeColor", Args::Element},
     {"GetEdgeComponent", Args::Element},
@@ -80,27 +82,27 @@ constexpr Entry kMethods[] = {
     {"GetFeatureGroupFaces", Args::Unwritten},
     {"GetFeatureGroupName", Args::Unwritten},
     {"GetFeatureGroupVertices", Args::Unwritten},
-    {"GetGeometricToleranceAppendedText", Args::Unwritten},
-    {"GetGeometricToleranceCompositeFrames", Args::Unwritten},
-    {"GetGeometricToleranceDatumReferenceFrame", Args::Unwritten},
-    {"GetGeometricTolerancePrefix", Args::Unwritten},
-    {"GetGeometricToleranceSuffix", Args::Unwritten},
-    {"GetGeometricToleranceType", Args::Unwritten},
-    {"GetGeometricToleranceValue", Args::Unwritten},
-    {"GetGeometricTolerances", Args::None},
-    {"GetNoteText", Args::Element},
-    {"GetNotes", Args::None},
-    {"GetRoughnessProcess", Args::Element},
-    {"GetRoughnessRoughness", Args::Element},
-    {"GetRoughnesses", Args::None},
+    {"GetGeometricToleranceAppendedText", Args::Built},
+    {"GetGeometricToleranceCompositeFrames", Args::Built},
+    {"GetGeometricToleranceDatumReferenceFrame", Args::Built},
+    {"GetGeometricTolerancePrefix", Args::Built},
+    {"GetGeometricToleranceSuffix", Args::Built},
+    {"GetGeometricToleranceType", Args::Built},
+    {"GetGeometricToleranceValue", Args::Built},
+    {"GetGeometricTolerances", Args::Built},
+    {"GetNoteText", Args::Built},
+    {"GetNotes", Args::Built},
+    {"GetRoughnessProcess", Args::Built},
+    {"GetRoughnessRoughness", Args::Built},
+    {"GetRoughnesses", Args::Built},
     {"GetTopComponents", Args::None},
     {"GetVertexAttribute", Args::Element},
     {"GetVertexColor", Args::Element},
     {"GetVertexComponent", Args::Element},
     {"GetVertexName", Args::Element},
     {"GetVertexVisibility", Args::Element},
-    {"IsDimensionBasicOrTed", Args::Element},
-    {"IsDimensionReference", Args::Element},
+    {"IsDimensionBasicOrTed", Args::Built},
+    {"IsDimensionReference", Args::Built},
 };
 
 template <class Root>
@@ -119,6 +121,34 @@ public:
         Register<core::GetComponentAsTopComponent>("GetComponentAsTopComponent");
         Register<core::GetComponentAttribute>("GetComponentAttribute");
         Register<core::GetComponentBodies>("GetComponentBodies");
+        Register<pmi::GetAnnotationAssociatedAnnotations>("GetAnnotationAssociatedAnnotations");
+        Register<pmi::GetAnnotationGraphic>("GetAnnotationGraphic");
+        Register<pmi::GetAnnotationLocation>("GetAnnotationLocation");
+        Register<pmi::GetAnnotationName>("GetAnnotationName");
+        Register<pmi::GetAnnotationReferencePlane>("GetAnnotationReferencePlane");
+        Register<pmi::GetAnnotationRelatedElements>("GetAnnotationRelatedElements");
+        Register<pmi::GetDatumLabel>("GetDatumLabel");
+        Register<pmi::GetDatums>("GetDatums");
+        Register<pmi::GetDimensionAppendedText>("GetDimensionAppendedText");
+        Register<pmi::GetDimensionTolerance>("GetDimensionTolerance");
+        Register<pmi::GetDimensionType>("GetDimensionType");
+        Register<pmi::GetDimensionValue>("GetDimensionValue");
+        Register<pmi::GetDimensions>("GetDimensions");
+        Register<pmi::GetGeometricToleranceAppendedText>("GetGeometricToleranceAppendedText");
+        Register<pmi::GetGeometricToleranceCompositeFrames>("GetGeometricToleranceCompositeFrames");
+        Register<pmi::GetGeometricToleranceDatumReferenceFrame>("GetGeometricToleranceDatumReferenceFrame");
+        Register<pmi::GetGeometricTolerancePrefix>("GetGeometricTolerancePrefix");
+        Register<pmi::GetGeometricToleranceSuffix>("GetGeometricToleranceSuffix");
+        Register<pmi::GetGeometricToleranceType>("GetGeometricToleranceType");
+        Register<pmi::GetGeometricToleranceValue>("GetGeometricToleranceValue");
+        Register<pmi::GetGeometricTolerances>("GetGeometricTolerances");
+        Register<pmi::GetNoteText>("GetNoteText");
+        Register<pmi::GetNotes>("GetNotes");
+        Register<pmi::GetRoughnessProcess>("GetRoughnessProcess");
+        Register<pmi::GetRoughnessRoughness>("GetRoughnessRoughness");
+        Register<pmi::GetRoughnesses>("GetRoughnesses");
+        Register<pmi::IsDimensionBasicOrTed>("IsDimensionBasicOrTed");
+        Register<pmi::IsDimensionReference>("IsDimensionReference");
         for (const Entry& e : kMethods) {
             switch (e.args) {
             case Args::Built: break;
