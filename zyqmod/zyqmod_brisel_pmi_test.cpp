@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -57,6 +58,241 @@ TEST_F(BriselPmi, ListsNameTheModelsAnnotationsOfEachKind)
         std::sort(listed.begin(), listed.end());
         EXPECT_EQ(expected, listed) << c.method;
     }
+}
+
+TEST_F(BriselPmi, DimensionQueriesReadTheValueRecord)
+{
+    const Bytes request = ElementRequest(IdOf(dimension_));
+    Reply reply;
+    // Kernel type 22 is in the group of type 1.
+    const auto* type = Answer<brisel::DimensionTypeResult>("GetDimensionType", request, reply);
+    ASSERT_NE(nullptr, type);
+    EXPECT_EQ(brisel::DimensionType_Linear, type->type());
+    const auto* value = Answer<brisel::DoubleResult>("GetDimensionValue", request, reply);
+    ASSERT_NE(nullptr, value);
+    EXPECT_EQ(10.0, value->value());
+    // Deviation form: the upper tolerance as a number, the lower as a text
+    // taken as stored.
+    const auto* tolerance = Answer<brisel::DimensionToleranceResult>("GetDimensionTolerance", request, reply);
+    ASSERT_NE(nullptr, tolerance);
+    EXPECT_EQ(0.2, tolerance->upper());
+    EXPECT_EQ(-0.1, tolerance->lower());
+    const auto* basic = Answer<brisel::BoolResult>("IsDimensionBasicOrTed", request, reply);
+    ASSERT_NE(nullptr, basic);
+    EXPECT_TRUE(basic->value());
+    const auto* reference = Answer<brisel::BoolResult>("IsDimensionReference", request, reply);
+    ASSERT_NE(nullptr, reference);
+    EXPECT_FALSE(reference->value());
+}
+
+TEST_F(BriselPmi, DimensionTypeCodesFallIntoTheirGroups)
+{
+    const std::pair<int, brisel::DimensionType> cases[] = {
+        {0, brisel::DimensionType_Unknown},  {1, brisel::DimensionType_Linear},
+        {4, brisel::DimensionType_Unknown},  {5, brisel::DimensionType_Radius},
+        {9, brisel::DimensionType_Diameter}, {18, brisel::DimensionType_Angular},
+        {21, brisel::DimensionType_Width},   {25, brisel::DimensionType_Location},
+        {26, brisel::DimensionType_Unknown}, {-3, brisel::DimensionType_Unknown},
+    };
+    const Bytes request = ElementRequest(IdOf(dimension_));
+    for (const auto& c : cases) {
+        ASSERT_EQ(0, q3_SetDimensionType(dimension_, c.first));
+        Reply reply;
+        const auto* type = Answer<brisel::DimensionTypeResult>("GetDimensionType", request, reply);
+        ASSERT_NE(nullptr, type) << c.first;
+        EXPECT_EQ(c.second, type->type()) << c.first;
+    }
+}
+
+// Tolerances as the record stores them: deviations (codes 1 and 2), limits
+// against the nominal value (3 to 5), or none.
+TEST_F(BriselPmi, DimensionTolerancesFromNumbersTextsAndLimits)
+{
+    struct Case {
+        const char* what;
+        int code;
+        std::function<void(_AX_ATTRIBUTE*)> store;
+        double upper, lower;
+    };
+    const auto none = [](_AX_ATTRIBUTE*) {};
+    const Case cases[] = {
+        {"no representation", 0, none, 0.0, 0.0},
+        {"plus-minus with its token", 1,
+         [](_AX_ATTRIBUTE* r) { q3_SetStructuredValueTolerancePlusMinusAsString(r, "#{plus-minus}0.05"); }, 0.05,
+         -0.05},
+        {"plus-minus without token", 1,
+         [](_AX_ATTRIBUTE* r) { q3_SetStructuredValueTolerancePlusMinusAsString(r, "0.05"); }, 0.05, -0.05},
+        {"texts with units and garbage", 2,
+         [](_AX_ATTRIBUTE* r) {
+             q3_SetStructuredValueToleranceUpperAsString(r, "0.1 mm");
+             q3_SetStructuredValueToleranceLowerAsString(r, "abc");
+             q3_SetStructuredValueTolerancePlusMinusAsString(r, "1e999");
+         },
+         0.1, 0.0},
+        {"limits around the nominal", 3,
+         [](_AX_ATTRIBUTE* r) {
+             q3_SetStructuredValueValue(r, 10.0);
+             q3_SetStructuredValueImmediateLower(r, 9.9);
+             q3_SetStructuredValueImmediateUpper(r, 10.2);
+         },
+         0.2, -0.1},
+        {"limits without nominal", 3,
+         [](_AX_ATTRIBUTE* r) {
+             q3_SetStructuredValueImmediateLower(r, 9.9);
+             q3_SetStructuredValueImmediateUpperAsString(r, "10.2");
+         },
+         0.3, 0.0},
+        {"no upper limit", 4, [](_AX_ATTRIBUTE* r) { q3_SetStructuredValueValue(r, 10.0); }, -10.0, -10.0},
+    };
+    for (const Case& c : cases) {
+        _AX_ATTRIBUTE* record = NewAnnotation(KEL_AN_STRUCTURED_VALUE);
+        if (c.code != 0) {
+            ASSERT_EQ(0, q3_SetStructuredValueToleranceRep(record, c.code)) << c.what;
+        }
+        c.store(record);
+        ASSERT_EQ(0, q3_SetDimensionStructuredValue(dimension_, record)) << c.what;
+        Reply reply;
+        const auto* result = Answer<brisel::DimensionToleranceResult>(
+            "GetDimensionTolerance", ElementRequest(IdOf(dimension_)), reply);
+        ASSERT_NE(nullptr, result) << c.what;
+        EXPECT_NEAR(c.upper, result->upper(), 1e-12) << c.what;
+        EXPECT_NEAR(c.lower, result->lower(), 1e-12) << c.what;
+    }
+}
+
+TEST_F(BriselPmi, DimensionValueFallsBackToTheLowerLimit)
+{
+    struct Case {
+        const char* what;
+        int code;
+        double nominal;
+        const char* error;
+        double value;
+    };
+    const Case cases[] = {
+        {"negative nominal, limit form", 3, -2.0, "", 9.9},
+        {"negative nominal, deviation form", 1, -2.0, "failed to get value of dimension", 0.0},
+        {"zero nominal", 1, 0.0, "", 0.0},
+    };
+    for (const Case& c : cases) {
+        _AX_ATTRIBUTE* record = NewAnnotation(KEL_AN_STRUCTURED_VALUE);
+        ASSERT_EQ(0, q3_SetStructuredValueToleranceRep(record, c.code));
+        ASSERT_EQ(0, q3_SetStructuredValueValue(record, c.nominal));
+        ASSERT_EQ(0, q3_SetStructuredValueImmediateLower(record, 9.9));
+        ASSERT_EQ(0, q3_SetDimensionStructuredValue(dimension_, record));
+        const Reply reply = Call("GetDimensionValue", ElementRequest(IdOf(dimension_)));
+        EXPECT_EQ(c.error, reply.error) << c.what;
+        if (reply.error.empty()) {
+            const auto* result = flatbuffers::GetRoot<brisel::DoubleResult>(reply.data.data());
+            EXPECT_EQ(c.value, result->value()) << c.what;
+        }
+    }
+}
+
+// A note, or an id that names nothing, is no dimension; only a failed
+// lookup makes the flag queries fail.
+TEST_F(BriselPmi, DimensionQueriesOnOtherIds)
+{
+    struct Case {
+        const char* method;
+        const char* onNote;
+        const char* onUnknown;
+    };
+    const Case cases[] = {
+        {"GetDimensionType", "", ""},
+        {"GetDimensionValue", "failed to get value of dimension", "failed to get value of dimension"},
+        {"GetDimensionTolerance", "failed to get detail values in dimension",
+         "failed to get detail values in dimension"},
+        {"IsDimensionBasicOrTed", "", "failed to get basic flag in dimension"},
+        {"IsDimensionReference", "", "failed to get reference flag in dimension"},
+        {"GetDimensionAppendedText", "failed to get detail values in dimension",
+         "failed to get detail values in dimension"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.onNote, ErrorOf(c.method, ElementRequest(IdOf(note_)))) << c.method;
+        EXPECT_EQ(c.onUnknown, ErrorOf(c.method, ElementRequest(kUnknownId))) << c.method;
+    }
+    Reply reply;
+    const auto* type = Answer<brisel::DimensionTypeResult>("GetDimensionType", ElementRequest(IdOf(note_)), reply);
+    ASSERT_NE(nullptr, type);
+    EXPECT_EQ(brisel::DimensionType_Unknown, type->type());
+    const auto* flag = Answer<brisel::BoolResult>("IsDimensionBasicOrTed", ElementRequest(IdOf(note_)), reply);
+    ASSERT_NE(nullptr, flag);
+    EXPECT_FALSE(flag->value());
+}
+
+TEST_F(BriselPmi, AppendedTextsJoinTheDimensionAndItsRecord)
+{
+    Reply reply;
+    const auto* texts =
+        Answer<brisel::AppendedTextResult>("GetDimensionAppendedText", ElementRequest(IdOf(dimension_)), reply);
+    ASSERT_NE(nullptr, texts);
+    EXPECT_EQ("2X R", texts->prefix()->str());
+    EXPECT_EQ("MAX REF", texts->suffix()->str());
+    EXPECT_EQ("U1\nU2", texts->upper()->str());
+    EXPECT_EQ("L1\nL2", texts->lower()->str());
+    // One part alone stands without separator; none gives four empty texts.
+    ASSERT_EQ(0, q3_RemoveDimensionPrefix(dimension_));
+    ASSERT_EQ(0, q3_RemoveDimensionSuffix(dimension_));
+    ASSERT_EQ(0, q3_RemoveDimensionUpperString(dimension_));
+    ASSERT_EQ(0, q3_RemoveDimensionLowerString(dimension_));
+    texts = Answer<brisel::AppendedTextResult>("GetDimensionAppendedText", ElementRequest(IdOf(dimension_)), reply);
+    ASSERT_NE(nullptr, texts);
+    EXPECT_EQ("R", texts->prefix()->str());
+    EXPECT_EQ("MAX", texts->suffix()->str());
+    EXPECT_EQ("U2", texts->upper()->str());
+    EXPECT_EQ("L1", texts->lower()->str());
+    ASSERT_EQ(0, q3_SetDimensionStructuredValue(dimension_, NewAnnotation(KEL_AN_STRUCTURED_VALUE)));
+    texts = Answer<brisel::AppendedTextResult>("GetDimensionAppendedText", ElementRequest(IdOf(dimension_)), reply);
+    ASSERT_NE(nullptr, texts);
+    for (const flatbuffers::String* text : {texts->prefix(), texts->suffix(), texts->upper(), texts->lower()}) {
+        ASSERT_NE(nullptr, text);
+        EXPECT_EQ("", text->str());
+    }
+}
+
+TEST_F(BriselPmi, TextsOfDatumsNotesAndRoughness)
+{
+    struct Case {
+        const char* method;
+        _AX_ATTRIBUTE* annotation;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"GetNoteText", note_, "Deburr all edges"},
+        {"GetNoteText", roughness_, ""},
+        {"GetRoughnessProcess", roughness_, "ground"},
+        {"GetRoughnessRoughness", roughness_, "Ra 0.8"},
+        {"GetRoughnessProcess", note_, ""},
+        {"GetNoteText", nullptr, ""},
+        {"GetRoughnessRoughness", nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        Reply reply;
+        const Bytes id = c.annotation != nullptr ? IdOf(c.annotation) : kUnknownId;
+        const auto* result = Answer<brisel::TextResult>(c.method, ElementRequest(id), reply);
+        ASSERT_NE(nullptr, result) << c.method;
+        ASSERT_NE(nullptr, result->text()) << c.method;
+        EXPECT_EQ(c.text, result->text()->str()) << c.method;
+    }
+    const std::pair<_AX_ATTRIBUTE*, std::string> labels[] = {{datumA_, "A"}, {datumB_, "B"}, {note_, ""}};
+    for (const auto& l : labels) {
+        Reply reply;
+        const auto* result = Answer<brisel::NameResult>("GetDatumLabel", ElementRequest(IdOf(l.first)), reply);
+        ASSERT_NE(nullptr, result);
+        ASSERT_NE(nullptr, result->name());
+        EXPECT_EQ(l.second, result->name()->str());
+    }
+    // An empty label text is still a text.
+    _AX_ATTRIBUTE* label = nullptr;
+    int32_t found = 0;
+    ASSERT_EQ(0, q3_GetNoteLabelText(note_, &label, &found));
+    ASSERT_EQ(0, q3_SetTextString(label, ""));
+    Reply reply;
+    const auto* result = Answer<brisel::TextResult>("GetNoteText", ElementRequest(IdOf(note_)), reply);
+    ASSERT_NE(nullptr, result);
+    ASSERT_NE(nullptr, result->text());
+    EXPECT_EQ("", result->text()->str());
 }
 
 }  // namespace
