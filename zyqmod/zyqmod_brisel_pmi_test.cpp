@@ -295,4 +295,140 @@ TEST_F(BriselPmi, TextsOfDatumsNotesAndRoughness)
     EXPECT_EQ("", result->text()->str());
 }
 
+TEST_F(BriselPmi, AnnotationNameLocationAndReferencePlane)
+{
+    Reply reply;
+    const auto* name = Answer<brisel::NameResult>(
+        "GetAnnotationName", AnnotationRequest(brisel::Annotation_Dimension, IdOf(dimension_)), reply);
+    ASSERT_NE(nullptr, name);
+    EXPECT_EQ("Length A", name->name()->str());
+    name = Answer<brisel::NameResult>("GetAnnotationName", AnnotationRequest(brisel::Annotation_Note, IdOf(note_)),
+                                      reply);
+    ASSERT_NE(nullptr, name);
+    ASSERT_NE(nullptr, name->name());
+    EXPECT_EQ("", name->name()->str());
+
+    // A dimension is placed at its value record; the tag, not the kernel's
+    // type, decides that.
+    struct Location {
+        brisel::Annotation tag;
+        _AX_ATTRIBUTE* annotation;
+        std::string error;
+        pmifixture::P3 at;
+    };
+    const Location locations[] = {
+        {brisel::Annotation_Dimension, dimension_, "", {1, 2, 3}},
+        {brisel::Annotation_Datum, dimension_, "", {7, 8, 9}},
+        {brisel::Annotation_Note, note_, "", {-1, 0, 2}},
+        {brisel::Annotation_Dimension, note_, "failed to get detail values in dimension", {}},
+        {brisel::Annotation_Roughness, roughness_, "failed to get location of input annotation", {}},
+        {brisel::Annotation_DatumTarget, datumA_, "failed to get location of input annotation", {}},
+        {brisel::Annotation_Datum, nullptr, "failed to get location of input annotation", {}},
+    };
+    for (const Location& l : locations) {
+        const Bytes id = l.annotation != nullptr ? IdOf(l.annotation) : kUnknownId;
+        const Reply located = Call("GetAnnotationLocation", AnnotationRequest(l.tag, id));
+        EXPECT_EQ(l.error, located.error) << l.tag;
+        if (!located.error.empty())
+            continue;
+        const auto* result = flatbuffers::GetRoot<brisel::LocationResult>(located.data.data());
+        ASSERT_NE(nullptr, result->location());
+        EXPECT_EQ(l.at, (pmifixture::P3{result->location()->x(), result->location()->y(), result->location()->z()}));
+    }
+
+    // U (0, 0, 5) comes back unit length; V (0, 0, 0) cannot be and stays.
+    const auto* plane = Answer<brisel::ReferencePlaneResult>(
+        "GetAnnotationReferencePlane", AnnotationRequest(brisel::Annotation_Datum, IdOf(datumA_)), reply);
+    ASSERT_NE(nullptr, plane);
+    ASSERT_NE(nullptr, plane->origin());
+    ASSERT_NE(nullptr, plane->u_axis());
+    ASSERT_NE(nullptr, plane->v_axis());
+    EXPECT_EQ(1.0, plane->origin()->z());
+    EXPECT_EQ(1.0, plane->u_axis()->z());
+    EXPECT_EQ(0.0, plane->v_axis()->z());
+    plane = Answer<brisel::ReferencePlaneResult>("GetAnnotationReferencePlane",
+                                                 AnnotationRequest(brisel::Annotation_Note, IdOf(note_)), reply);
+    ASSERT_NE(nullptr, plane);
+    EXPECT_EQ(nullptr, plane->origin());
+    EXPECT_EQ(nullptr, plane->u_axis());
+    EXPECT_EQ(nullptr, plane->v_axis());
+}
+
+TEST_F(BriselPmi, RelatedElementsAreFacesAndEdgesOnly)
+{
+    Reply reply;
+    const auto* related = Answer<brisel::RelatedElementsResult>(
+        "GetAnnotationRelatedElements", AnnotationRequest(brisel::Annotation_Dimension, IdOf(dimension_)), reply);
+    ASSERT_NE(nullptr, related);
+    const auto faceId = [](AX_ELEMENT* face) {
+        const AX_PERSIST_ID id = ax_GetFacePersistId(face);
+        return Bytes(id.m_aucBytes, id.m_aucBytes + 16);
+    };
+    const AX_PERSIST_ID edge = ax_GetEdgePersistId(m_zCube.vEdge[0]);
+    EXPECT_EQ((std::vector<Bytes>{faceId(m_zCube.vFace[0]), faceId(m_zCube.vFace[1])}), Ids(related->faces()));
+    EXPECT_EQ(std::vector<Bytes>{Bytes(edge.m_aucBytes, edge.m_aucBytes + 16)}, Ids(related->edges()));
+    // The ids name the kernel's elements again.
+    const std::vector<Bytes> faces = Ids(related->faces());
+    const AX_PERSIST_ID first = ax_GetBytesPersistId(faces[0].data());
+    EXPECT_EQ(m_zCube.vFace[0], ax_GetPersistIdFace(&first));
+
+    related = Answer<brisel::RelatedElementsResult>(
+        "GetAnnotationRelatedElements", AnnotationRequest(brisel::Annotation_NONE, IdOf(dimension_)), reply);
+    ASSERT_NE(nullptr, related);
+    ASSERT_NE(nullptr, related->faces());
+    ASSERT_NE(nullptr, related->edges());
+    EXPECT_EQ(0u, related->faces()->size());
+    EXPECT_EQ(0u, related->edges()->size());
+}
+
+TEST_F(BriselPmi, AssociatedAnnotationsFollowStacksOfCandidates)
+{
+    // P and R share S in their stacks; Q stands alone; the dimension's
+    // stack holds the note.
+    _AX_ATTRIBUTE* p = NewAnnotation(KEL_AN_NOTE);
+    _AX_ATTRIBUTE* q = NewAnnotation(KEL_AN_NOTE);
+    _AX_ATTRIBUTE* r = NewAnnotation(KEL_AN_GDT);
+    _AX_ATTRIBUTE* shared = NewAnnotation(KEL_AN_NOTE);
+    ASSERT_EQ(0, q3_SetAnnStack(p, &shared, 1));
+    ASSERT_EQ(0, q3_SetAnnStack(r, &shared, 1));
+    const auto ask = [&](_AX_ATTRIBUTE* target, const std::vector<_AX_ATTRIBUTE*>& candidates,
+                         std::map<Bytes, brisel::Annotation>& listed) {
+        flatbuffers::FlatBufferBuilder fbb;
+        const auto targetRef = Ref(fbb, brisel::Annotation_Note, IdOf(target));
+        std::vector<flatbuffers::Offset<brisel::AnnotationRef>> refs;
+        for (_AX_ATTRIBUTE* c : candidates)
+            refs.push_back(Ref(fbb, brisel::Annotation_GeometricTolerance, IdOf(c), 3));
+        const auto vector = fbb.CreateVector(refs);
+        fbb.Finish(brisel::CreateAssociatedAnnotationsArgs(fbb, targetRef, vector));
+        Reply reply;
+        const auto* result = Answer<brisel::AnnotationListResult>("GetAnnotationAssociatedAnnotations",
+                                                                  pmifixture::Finished(fbb), reply);
+        ASSERT_NE(nullptr, result);
+        ASSERT_NE(nullptr, result->annotations());
+        listed.clear();
+        for (const brisel::AnnotationRef* ref : *result->annotations()) {
+            const brisel::GeometricToleranceRef* gdt = ref->annotation_as_GeometricTolerance();
+            const brisel::VuqId* plain = ref->annotation_as_Note();
+            const auto* bytes = gdt != nullptr ? gdt->id() : plain != nullptr ? plain->bytes() : nullptr;
+            ASSERT_NE(nullptr, bytes);
+            // Rebuilt from the kernel: the tag is the kernel's type, a
+            // tolerance comes back at row 0.
+            if (gdt != nullptr) {
+                EXPECT_EQ(0, gdt->row());
+            }
+            listed[Bytes(bytes->begin(), bytes->end())] = ref->annotation_type();
+        }
+    };
+    std::map<Bytes, brisel::Annotation> listed;
+    ask(p, {p, q, r, r}, listed);
+    EXPECT_EQ((std::map<Bytes, brisel::Annotation>{{IdOf(r), brisel::Annotation_GeometricTolerance}}), listed);
+    ask(dimension_, {dimension_, note_, q}, listed);
+    EXPECT_EQ((std::map<Bytes, brisel::Annotation>{{IdOf(note_), brisel::Annotation_Note}}), listed);
+    // The target's own stack counts only when it is a candidate.
+    ask(dimension_, {note_, q}, listed);
+    EXPECT_TRUE(listed.empty());
+    ask(p, {}, listed);
+    EXPECT_TRUE(listed.empty());
+}
+
 }  // namespace
