@@ -431,4 +431,204 @@ TEST_F(BriselPmi, AssociatedAnnotationsFollowStacksOfCandidates)
     EXPECT_TRUE(listed.empty());
 }
 
+// The (frame, row) pairs a tolerance list names, in order.
+std::vector<std::pair<Bytes, int>> Tolerances(const brisel::GeometricToleranceListResult* result)
+{
+    std::vector<std::pair<Bytes, int>> list;
+    for (const brisel::GeometricToleranceRef* ref : *result->tolerances())
+        list.emplace_back(Bytes(ref->id()->begin(), ref->id()->end()), ref->row());
+    return list;
+}
+
+TEST_F(BriselPmi, GeometricTolerancesAreTheGroupHeadsOfEachFrame)
+{
+    Reply reply;
+    const auto* list = Answer<brisel::GeometricToleranceListResult>("GetGeometricTolerances", NoArguments(), reply);
+    ASSERT_NE(nullptr, list);
+    const Bytes frame = IdOf(frame_);
+    EXPECT_EQ((std::vector<std::pair<Bytes, int>>{{frame, 0}, {frame, 2}}), Tolerances(list));
+
+    struct Row {
+        int row;
+        int type;
+        double value;
+        const char* prefix;
+        const char* suffix;
+    };
+    const Row rows[] = {{0, 10, 0.05, "2X", "M"}, {1, 10, 0.02, "4X", ""}, {2, 2, 0.1, "", ""}};
+    for (const Row& r : rows) {
+        const Bytes request = ToleranceRequest(frame, r.row);
+        const auto* type = Answer<brisel::GeometricToleranceTypeResult>("GetGeometricToleranceType", request, reply);
+        ASSERT_NE(nullptr, type) << r.row;
+        EXPECT_EQ(r.type, type->type()) << r.row;
+        const auto* value = Answer<brisel::DoubleResult>("GetGeometricToleranceValue", request, reply);
+        ASSERT_NE(nullptr, value) << r.row;
+        EXPECT_EQ(r.value, value->value()) << r.row;
+        const auto* prefix = Answer<brisel::TextResult>("GetGeometricTolerancePrefix", request, reply);
+        ASSERT_NE(nullptr, prefix) << r.row;
+        EXPECT_EQ(r.prefix, prefix->text()->str()) << r.row;
+        const auto* suffix = Answer<brisel::TextResult>("GetGeometricToleranceSuffix", request, reply);
+        ASSERT_NE(nullptr, suffix) << r.row;
+        EXPECT_EQ(r.suffix, suffix->text()->str()) << r.row;
+    }
+    // The frame's texts, whatever the row.
+    const auto* texts =
+        Answer<brisel::AppendedTextResult>("GetGeometricToleranceAppendedText", ToleranceRequest(frame, 2), reply);
+    ASSERT_NE(nullptr, texts);
+    EXPECT_EQ("left", texts->prefix()->str());
+    EXPECT_EQ("right", texts->suffix()->str());
+    EXPECT_EQ("above", texts->upper()->str());
+    EXPECT_EQ("below", texts->lower()->str());
+}
+
+TEST_F(BriselPmi, ToleranceTypesOutsideTheCharacteristicsAreRefused)
+{
+    struct Case {
+        int type;
+        const char* error;
+    };
+    const Case cases[] = {{1, ""}, {15, ""}, {0, "invalid tolerance type"}, {16, "invalid tolerance type"}};
+    for (const Case& c : cases) {
+        ASSERT_EQ(0, q3_SetGdtType(frame_, c.type, 2));
+        const Reply reply = Call("GetGeometricToleranceType", ToleranceRequest(IdOf(frame_), 2));
+        EXPECT_EQ(c.error, reply.error) << c.type;
+        if (reply.error.empty()) {
+            const auto* result = flatbuffers::GetRoot<brisel::GeometricToleranceTypeResult>(reply.data.data());
+            EXPECT_EQ(c.type, result->type()) << c.type;
+        }
+    }
+    // Rows the kernel refuses, and frames that name nothing.
+    for (const auto& request : {ToleranceRequest(IdOf(frame_), -1), ToleranceRequest(IdOf(frame_), 100),
+                                ToleranceRequest(kUnknownId, 0)}) {
+        EXPECT_EQ("failed to get tolerance type of geometric tolerance", ErrorOf("GetGeometricToleranceType", request));
+        EXPECT_EQ("failed to get tolerance value of geometric tolernace", ErrorOf("GetGeometricToleranceValue", request));
+        Reply reply;
+        const auto* frames =
+            Answer<brisel::CompositeFrameListResult>("GetGeometricToleranceCompositeFrames", request, reply);
+        ASSERT_NE(nullptr, frames);
+        EXPECT_EQ(0u, frames->frames()->size());
+        const auto* prefix = Answer<brisel::TextResult>("GetGeometricTolerancePrefix", request, reply);
+        ASSERT_NE(nullptr, prefix);
+        EXPECT_EQ("", prefix->text()->str());
+    }
+}
+
+TEST_F(BriselPmi, DatumReferenceFramesAndCompositeFrames)
+{
+    const Bytes a = IdOf(datumA_);
+    const Bytes b = IdOf(datumB_);
+    Reply reply;
+    const auto* result = Answer<brisel::DatumReferenceFrameResult>("GetGeometricToleranceDatumReferenceFrame",
+                                                                   ToleranceRequest(IdOf(frame_), 0), reply);
+    ASSERT_NE(nullptr, result);
+    ASSERT_NE(nullptr, result->frame());
+    // The fourth cell is no part of the frame.
+    EXPECT_EQ((std::vector<Bytes>{a, b}), Ids(result->frame()->primary()));
+    EXPECT_EQ(std::vector<Bytes>{b}, Ids(result->frame()->secondary()));
+    ASSERT_NE(nullptr, result->frame()->tertiary());
+    EXPECT_EQ(0u, result->frame()->tertiary()->size());
+
+    const auto* composite = Answer<brisel::CompositeFrameListResult>("GetGeometricToleranceCompositeFrames",
+                                                                     ToleranceRequest(IdOf(frame_), 0), reply);
+    ASSERT_NE(nullptr, composite);
+    ASSERT_EQ(1u, composite->frames()->size());
+    const brisel::CompositeFrame* row1 = composite->frames()->Get(0);
+    EXPECT_EQ(0.02, row1->value());
+    EXPECT_EQ("4X", row1->prefix()->str());
+    EXPECT_EQ("", row1->suffix()->str());
+    EXPECT_EQ(std::vector<Bytes>{a}, Ids(row1->datum_reference_frame()->primary()));
+    EXPECT_EQ(0u, row1->datum_reference_frame()->secondary()->size());
+    for (int row : {1, 2}) {
+        composite = Answer<brisel::CompositeFrameListResult>("GetGeometricToleranceCompositeFrames",
+                                                             ToleranceRequest(IdOf(frame_), row), reply);
+        ASSERT_NE(nullptr, composite);
+        EXPECT_EQ(0u, composite->frames()->size()) << row;
+    }
+    // A composite row without value fails the whole answer.
+    ASSERT_EQ(0, q3_SetGdtRowSpan(frame_, 2, 2, 0));
+    EXPECT_EQ("failed to get tolerance value of composite frame",
+              ErrorOf("GetGeometricToleranceCompositeFrames", ToleranceRequest(IdOf(frame_), 2)));
+    // A span reaching past the kernel's last row fails the same way, at once.
+    ASSERT_EQ(0, q3_SetGdtRowSpan(frame_, 2000000000, 0, 0));
+    EXPECT_EQ("failed to get tolerance value of composite frame",
+              ErrorOf("GetGeometricToleranceCompositeFrames", ToleranceRequest(IdOf(frame_), 0)));
+}
+
+// Models from source 117 also group rows by equal type.
+TEST_F(BriselPmi, TypeGroupedFramesOfSource117)
+{
+    // The fixture's model is made for each test.
+    ASSERT_EQ(0, ax_SetModelOrgCadId(ax_GetModel(), 117));
+    _AX_ATTRIBUTE* frame = NewAnnotation(KEL_AN_GDT);
+    const int types[] = {5, 5, 7, 7, 7};
+    for (int row = 0; row < 5; ++row) {
+        ASSERT_EQ(0, q3_SetGdtType(frame, types[row], row));
+        ASSERT_EQ(0, q3_SetGdtValue(frame, 0.01 * (row + 1), row));
+    }
+    // The fixture's frame (types 10, 10, 2; row 0 spans row 1) keeps its heads.
+    const Bytes id = IdOf(frame);
+    Reply reply;
+    const auto* list = Answer<brisel::GeometricToleranceListResult>("GetGeometricTolerances", NoArguments(), reply);
+    ASSERT_NE(nullptr, list);
+    std::vector<std::pair<Bytes, int>> listed = Tolerances(list);
+    std::vector<std::pair<Bytes, int>> own;
+    std::copy_if(listed.begin(), listed.end(), std::back_inserter(own), [&](const auto& t) { return t.first == id; });
+    EXPECT_EQ((std::vector<std::pair<Bytes, int>>{{id, 0}, {id, 2}}), own);
+    const auto compositeRows = [&](int row) {
+        std::vector<double> values;
+        const auto* result = Answer<brisel::CompositeFrameListResult>("GetGeometricToleranceCompositeFrames",
+                                                                      ToleranceRequest(id, row), reply);
+        if (result != nullptr)
+            for (const brisel::CompositeFrame* f : *result->frames())
+                values.push_back(f->value());
+        return values;
+    };
+    EXPECT_EQ(std::vector<double>{0.02}, compositeRows(0));
+    EXPECT_EQ((std::vector<double>{0.04, 0.05}), compositeRows(2));
+    // A first row of type 0 is not listed.
+    ASSERT_EQ(0, q3_SetGdtType(frame, 0, 0));
+    list = Answer<brisel::GeometricToleranceListResult>("GetGeometricTolerances", NoArguments(), reply);
+    ASSERT_NE(nullptr, list);
+    listed = Tolerances(list);
+    own.clear();
+    std::copy_if(listed.begin(), listed.end(), std::back_inserter(own), [&](const auto& t) { return t.first == id; });
+    EXPECT_EQ((std::vector<std::pair<Bytes, int>>{{id, 1}, {id, 2}}), own);
+}
+
+TEST_F(BriselPmi, GraphicMergesPolylinesAndTriangleMeshes)
+{
+    Reply reply;
+    const auto* result = Answer<brisel::AnnotationGraphicResult>(
+        "GetAnnotationGraphic", AnnotationRequest(brisel::Annotation_Note, IdOf(note_)), reply);
+    ASSERT_NE(nullptr, result);
+    const brisel::AnnotationGraphic* graphic = result->graphic();
+    ASSERT_NE(nullptr, graphic);
+    ASSERT_NE(nullptr, graphic->points());
+    EXPECT_EQ(0u, graphic->points()->size());
+    // Seven doubles make two points.
+    ASSERT_EQ(2u, graphic->polylines()->size());
+    EXPECT_EQ(2u, graphic->polylines()->Get(0)->points()->size());
+    EXPECT_EQ(2u, graphic->polylines()->Get(1)->points()->size());
+    EXPECT_EQ(1.0, graphic->polylines()->Get(0)->points()->Get(1)->x());
+    // Eight vertices; the quadrilateral is left out; the second mesh's
+    // triangles index its own vertices 4 to 7.
+    ASSERT_EQ(8u, graphic->vertices()->size());
+    const std::vector<uint32_t> triangles(graphic->triangle_indices()->begin(), graphic->triangle_indices()->end());
+    EXPECT_EQ((std::vector<uint32_t>{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}), triangles);
+    for (size_t i = 0; i < triangles.size(); ++i)
+        EXPECT_EQ(i < 6 ? 0.0 : 10.0, graphic->vertices()->Get(triangles[i])->z()) << i;
+
+    // No annotation, or one without graphic: four empty vectors.
+    for (const Bytes& request : {AnnotationRequest(brisel::Annotation_DatumTarget, IdOf(note_)),
+                                 AnnotationRequest(brisel::Annotation_Dimension, IdOf(dimension_))}) {
+        result = Answer<brisel::AnnotationGraphicResult>("GetAnnotationGraphic", request, reply);
+        ASSERT_NE(nullptr, result);
+        graphic = result->graphic();
+        ASSERT_NE(nullptr, graphic);
+        for (size_t size : {graphic->polylines()->size(), graphic->points()->size(),
+                            graphic->triangle_indices()->size(), graphic->vertices()->size()})
+            EXPECT_EQ(0u, size);
+    }
+}
+
 }  // namespace
