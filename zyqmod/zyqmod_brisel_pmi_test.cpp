@@ -3,8 +3,12 @@
 // kernel's own accessors.
 #include "zyqmod/BriselPmiFixtureTestSupport.h"
 
+#include "testing/ErrorLogScope.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <functional>
 #include <map>
 #include <set>
@@ -628,6 +632,202 @@ TEST_F(BriselPmi, GraphicMergesPolylinesAndTriangleMeshes)
         for (size_t size : {graphic->polylines()->size(), graphic->points()->size(),
                             graphic->triangle_indices()->size(), graphic->vertices()->size()})
             EXPECT_EQ(0u, size);
+    }
+}
+
+// A table finished without its required fields: the generated builders
+// assert them, so a request that lacks one is put together by hand.
+template <class T>
+Bytes WithoutRequired(const std::function<void(flatbuffers::FlatBufferBuilder&, flatbuffers::uoffset_t)>& add = {})
+{
+    flatbuffers::FlatBufferBuilder fbb;
+    const flatbuffers::uoffset_t start = fbb.StartTable();
+    if (add)
+        add(fbb, start);
+    fbb.Finish(flatbuffers::Offset<T>(fbb.EndTable(start)));
+    return pmifixture::Finished(fbb);
+}
+
+TEST_F(BriselPmi, MalformedRequestsThenAValidOne)
+{
+    struct Method {
+        const char* name;
+        Bytes valid;
+        Bytes missingRequired;
+    };
+    const Bytes element = WithoutRequired<brisel::ElementArgs>();
+    const Bytes annotation = WithoutRequired<brisel::AnnotationArgs>();
+    const Bytes tolerance = WithoutRequired<brisel::GeometricToleranceArgs>();
+    const Bytes dimension = ElementRequest(IdOf(dimension_));
+    const Bytes note = AnnotationRequest(brisel::Annotation_Note, IdOf(note_));
+    const Bytes row = ToleranceRequest(IdOf(frame_), 0);
+    // Candidates without target, and a target without candidates.
+    flatbuffers::FlatBufferBuilder fbb;
+    const auto target = Ref(fbb, brisel::Annotation_Note, IdOf(note_));
+    const auto none = fbb.CreateVector(std::vector<flatbuffers::Offset<brisel::AnnotationRef>>{});
+    fbb.Finish(brisel::CreateAssociatedAnnotationsArgs(fbb, target, none));
+    const Bytes associated = pmifixture::Finished(fbb);
+    const Bytes noTarget = WithoutRequired<brisel::AssociatedAnnotationsArgs>([](auto& b, auto) {
+        b.AddOffset(brisel::AssociatedAnnotationsArgs::VT_CANDIDATES,
+                    b.CreateVector(std::vector<flatbuffers::Offset<brisel::AnnotationRef>>{}));
+    });
+    const Method methods[] = {
+        {"GetAnnotationAssociatedAnnotations", associated, noTarget},
+        {"GetAnnotationGraphic", note, annotation},
+        {"GetAnnotationLocation", note, annotation},
+        {"GetAnnotationName", note, annotation},
+        {"GetAnnotationReferencePlane", note, annotation},
+        {"GetAnnotationRelatedElements", note, annotation},
+        {"GetDatumLabel", ElementRequest(IdOf(datumA_)), element},
+        {"GetDimensionAppendedText", dimension, element},
+        {"GetDimensionTolerance", dimension, element},
+        {"GetDimensionType", dimension, element},
+        {"GetDimensionValue", dimension, element},
+        {"GetGeometricToleranceAppendedText", row, tolerance},
+        {"GetGeometricToleranceCompositeFrames", row, tolerance},
+        {"GetGeometricToleranceDatumReferenceFrame", row, tolerance},
+        {"GetGeometricTolerancePrefix", row, tolerance},
+        {"GetGeometricToleranceSuffix", row, tolerance},
+        {"GetGeometricToleranceType", row, tolerance},
+        {"GetGeometricToleranceValue", row, tolerance},
+        {"GetNoteText", ElementRequest(IdOf(note_)), element},
+        {"GetRoughnessProcess", ElementRequest(IdOf(roughness_)), element},
+        {"GetRoughnessRoughness", ElementRequest(IdOf(roughness_)), element},
+        {"IsDimensionBasicOrTed", dimension, element},
+        {"IsDimensionReference", dimension, element},
+    };
+    for (const Method& m : methods) {
+        const Bytes& v = m.valid;
+        Bytes rootZero = v;
+        std::fill(rootZero.begin(), rootZero.begin() + 4, uint8_t{0});
+        Bytes misaligned = v;
+        misaligned[0] = static_cast<uint8_t>(misaligned[0] + 1);
+        Bytes pastEnd = v;
+        const uint32_t end = static_cast<uint32_t>(v.size());
+        std::memcpy(pastEnd.data(), &end, 4);
+        const Bytes malformed[] = {
+            Bytes(v.begin(), v.begin() + 11), rootZero, misaligned, pastEnd,
+            Bytes(v.begin(), v.end() - 8), m.missingRequired,
+        };
+        zyqm1_call__* call = h_->create_call(handle_, m.name);
+        ASSERT_NE(nullptr, call) << m.name;
+        for (size_t i = 0; i < std::size(malformed); ++i) {
+            h_->invoke(call, malformed[i].data(), malformed[i].size());
+            EXPECT_EQ(nullptr, h_->result_data(call)) << m.name << " case " << i;
+            EXPECT_EQ(std::string("invalid arguments"), h_->last_error() ? h_->last_error() : "") << m.name << " " << i;
+        }
+        h_->invoke(call, v.data(), v.size());
+        EXPECT_NE(nullptr, h_->result_data(call)) << m.name;
+        EXPECT_EQ(nullptr, h_->last_error()) << m.name;
+        h_->destroy_call(call);
+    }
+}
+
+// Ids not 16 bytes long are refused before any lookup, in every place a
+// request carries one.
+TEST_F(BriselPmi, MalformedIdsAreInvalidArguments)
+{
+    struct Case {
+        const char* method;
+        Bytes request;
+    };
+    const Bytes shortId(15, 1);
+    const Bytes longId(17, 1);
+    flatbuffers::FlatBufferBuilder fbb;
+    const auto ref = Ref(fbb, brisel::Annotation_Note, IdOf(note_));
+    const auto candidates = fbb.CreateVector(
+        std::vector<flatbuffers::Offset<brisel::AnnotationRef>>{Ref(fbb, brisel::Annotation_Datum, shortId)});
+    fbb.Finish(brisel::CreateAssociatedAnnotationsArgs(fbb, ref, candidates));
+    const Case cases[] = {
+        {"GetDimensionValue", ElementRequest({})},
+        {"GetDatumLabel", ElementRequest(shortId)},
+        {"GetNoteText", ElementRequest(longId)},
+        {"GetAnnotationName", AnnotationRequest(brisel::Annotation_Note, shortId)},
+        {"GetAnnotationGraphic", AnnotationRequest(brisel::Annotation_GeometricTolerance, longId)},
+        {"GetAnnotationLocation", AnnotationRequest(brisel::Annotation_Dimension, {})},
+        {"GetAnnotationAssociatedAnnotations", pmifixture::Finished(fbb)},
+        {"GetGeometricToleranceType", ToleranceRequest(shortId, 0)},
+        {"GetGeometricToleranceValue", ToleranceRequest({}, 0)},
+        {"GetGeometricToleranceAppendedText", WithoutRequired<brisel::GeometricToleranceArgs>([](auto& b, auto) {
+             b.AddOffset(brisel::GeometricToleranceArgs::VT_TOLERANCE, brisel::CreateGeometricToleranceRef(b));
+         })},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ("invalid arguments", ErrorOf(c.method, c.request)) << c.method;
+}
+
+// A reference without member, with the datum-target tag or with a tag the
+// plug-in does not know names no annotation.
+TEST_F(BriselPmi, ReferencesThatNameNoAnnotation)
+{
+    const auto build = [&](uint8_t tag, bool member) {
+        flatbuffers::FlatBufferBuilder fbb;
+        const auto bytes = fbb.CreateVector(IdOf(note_));
+        const auto id = brisel::CreateVuqId(fbb, bytes);
+        brisel::AnnotationRefBuilder ref(fbb);
+        ref.add_annotation_type(static_cast<brisel::Annotation>(tag));
+        if (member)
+            ref.add_annotation(id.Union());
+        const auto table = ref.Finish();
+        fbb.Finish(brisel::CreateAnnotationArgs(fbb, table));
+        return pmifixture::Finished(fbb);
+    };
+    const Bytes requests[] = {build(0, false), build(2, true), build(5, false), build(9, true), build(255, true)};
+    for (const Bytes& request : requests) {
+        Reply reply;
+        const auto* name = Answer<brisel::NameResult>("GetAnnotationName", request, reply);
+        ASSERT_NE(nullptr, name);
+        EXPECT_EQ("", name->name()->str());
+        EXPECT_EQ("failed to get location of input annotation", ErrorOf("GetAnnotationLocation", request));
+        const auto* plane = Answer<brisel::ReferencePlaneResult>("GetAnnotationReferencePlane", request, reply);
+        ASSERT_NE(nullptr, plane);
+        EXPECT_EQ(nullptr, plane->origin());
+        const auto* related = Answer<brisel::RelatedElementsResult>("GetAnnotationRelatedElements", request, reply);
+        ASSERT_NE(nullptr, related);
+        EXPECT_EQ(0u, related->faces()->size());
+        const auto* graphic = Answer<brisel::AnnotationGraphicResult>("GetAnnotationGraphic", request, reply);
+        ASSERT_NE(nullptr, graphic);
+        EXPECT_EQ(0u, graphic->graphic()->polylines()->size());
+    }
+    // The note's id under its own tag does name it.
+    Reply reply;
+    const auto* graphic = Answer<brisel::AnnotationGraphicResult>("GetAnnotationGraphic", build(5, true), reply);
+    ASSERT_NE(nullptr, graphic);
+    EXPECT_EQ(2u, graphic->graphic()->polylines()->size());
+}
+
+// A lookup that finds nothing answers neutrally without handing the null
+// handle to the kernel, whose getters would record a failed check.
+TEST_F(BriselPmi, UnknownIdsReachNoKernelGetter)
+{
+    struct Case {
+        const char* method;
+        Bytes request;
+    };
+    const Case cases[] = {
+        {"GetDimensionType", ElementRequest(kUnknownId)},
+        {"GetDimensionValue", ElementRequest(kUnknownId)},
+        {"GetDimensionTolerance", ElementRequest(kUnknownId)},
+        {"IsDimensionBasicOrTed", ElementRequest(kUnknownId)},
+        {"GetDimensionAppendedText", ElementRequest(kUnknownId)},
+        {"GetDatumLabel", ElementRequest(kUnknownId)},
+        {"GetNoteText", ElementRequest(kUnknownId)},
+        {"GetRoughnessProcess", ElementRequest(kUnknownId)},
+        {"GetAnnotationName", AnnotationRequest(brisel::Annotation_Note, kUnknownId)},
+        {"GetAnnotationLocation", AnnotationRequest(brisel::Annotation_Dimension, kUnknownId)},
+        {"GetAnnotationReferencePlane", AnnotationRequest(brisel::Annotation_Datum, kUnknownId)},
+        {"GetAnnotationRelatedElements", AnnotationRequest(brisel::Annotation_Datum, kUnknownId)},
+        {"GetAnnotationGraphic", AnnotationRequest(brisel::Annotation_Roughness, kUnknownId)},
+        {"GetGeometricToleranceType", ToleranceRequest(kUnknownId, 0)},
+        {"GetGeometricTolerancePrefix", ToleranceRequest(kUnknownId, 0)},
+        {"GetGeometricToleranceAppendedText", ToleranceRequest(kUnknownId, 0)},
+        {"GetGeometricToleranceDatumReferenceFrame", ToleranceRequest(kUnknownId, 0)},
+        {"GetGeometricToleranceCompositeFrames", ToleranceRequest(kUnknownId, 0)},
+    };
+    for (const Case& c : cases) {
+        QrvErrorLogScope log;
+        (void)Call(c.method, c.request);
+        EXPECT_EQ(0, log.Count()) << c.method << ": " << (log.Count() > 0 ? log.Top().acName : "");
     }
 }
 
