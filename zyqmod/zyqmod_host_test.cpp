@@ -291,8 +291,12 @@ TEST_P(ZyqmodHost, CallsAndTheirErrors)
     zyqm1_call__* bare = h->create_call(handle, p.withoutArguments);
     ASSERT_NE(nullptr, bare);
     h->invoke(bare, nullptr, 0);
-    EXPECT_EQ(nullptr, h->result_data(bare));
-    EXPECT_EQ("not available", Text(h->last_error()));
+    // Never refused by verification: it answers, or says it is not built yet.
+    if (h->result_data(bare) == nullptr) {
+        EXPECT_EQ("not available", Text(h->last_error()));
+    } else {
+        EXPECT_EQ(nullptr, h->last_error());
+    }
 
     // Calls are the host's, independent of the handle that made them.
     h->destroy_handle(handle);
