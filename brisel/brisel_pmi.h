@@ -110,9 +110,9 @@ bool ReadKernelValue(Getter getter, _AX_ATTRIBUTE* annotation, T* value, Index..
 // "invalid arguments".
 AX_ELEMENT* GetAnnotationFromRef(const AnnotationRef* reference);
 flatbuffers::Offset<AnnotationRef> MakeAnnotationRef(flatbuffers::FlatBufferBuilder& builder, AX_ELEMENT* annotation);
+using ByteVector = flatbuffers::Offset<flatbuffers::Vector<uint8_t>>;
 flatbuffers::Offset<GeometricToleranceRef> BuildGeometricToleranceRef(flatbuffers::FlatBufferBuilder& builder,
-                                                                      flatbuffers::Offset<flatbuffers::Vector<uint8_t>> id,
-                                                                      int row);
+                                                                      ByteVector id, int row);
 // The structured value record of a dimension, or null.
 AX_ELEMENT* GetDimensionValueRecord(AX_ELEMENT* dimension);
 // The annotation an `ElementArgs` request names, or null.

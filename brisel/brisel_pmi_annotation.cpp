@@ -119,8 +119,7 @@ AX_ELEMENT* GetAnnotationFromRef(const AnnotationRef* reference)
 }
 
 flatbuffers::Offset<GeometricToleranceRef> BuildGeometricToleranceRef(flatbuffers::FlatBufferBuilder& builder,
-                                                                      flatbuffers::Offset<flatbuffers::Vector<uint8_t>> id,
-                                                                      int row)
+                                                                      ByteVector id, int row)
 {
     return CreateGeometricToleranceRef(builder, id, static_cast<int8_t>(row));
 }

@@ -240,8 +240,11 @@ void GetGeometricToleranceCompositeFrames::Invoke(const uint8_t* data, flatbuffe
         int32_t count = 0;
         if (ReadKernelValue(q3_GetGdtNumRows, tolerance.frame, &count)) {
             const int first = RowType(tolerance.frame, tolerance.row);
-            for (int row = tolerance.row + 1; row < count && row <= kRowEnd && RowType(tolerance.frame, row) == first; ++row)
+            for (int row = tolerance.row + 1; row < count && row <= kRowEnd; ++row) {
+                if (RowType(tolerance.frame, row) != first)
+                    break;
                 rows.push_back(row);
+            }
         }
     }
     std::vector<flatbuffers::Offset<CompositeFrame>> frames;

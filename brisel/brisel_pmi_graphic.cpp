@@ -131,7 +131,9 @@ void GetAnnotationGraphic::Invoke(const uint8_t* data, flatbuffers::FlatBufferBu
     Graphic graphic;
     KernelBlock<_AX_ATTRIBUTE*> elements;
     int32_t count = 0;
-    if (ReadKernelValue(q3_GetGraphicDataElem, AsAnnotation(annotation), &elements.items, &count) &&
+    int32_t found = 0;
+    if (annotation != nullptr &&
+        q3_GetGraphicDataElem(AsAnnotation(annotation), &elements.items, &count, &found) == 0 && found != 0 &&
         elements.items != nullptr) {
         for (int32_t i = 0; i < count; ++i) {
             if (elements.items[i] == nullptr)

@@ -505,7 +505,8 @@ TEST_F(BriselPmi, ToleranceTypesOutsideTheCharacteristicsAreRefused)
     for (const auto& request : {ToleranceRequest(IdOf(frame_), -1), ToleranceRequest(IdOf(frame_), 100),
                                 ToleranceRequest(kUnknownId, 0)}) {
         EXPECT_EQ("failed to get tolerance type of geometric tolerance", ErrorOf("GetGeometricToleranceType", request));
-        EXPECT_EQ("failed to get tolerance value of geometric tolernace", ErrorOf("GetGeometricToleranceValue", request));
+        EXPECT_EQ("failed to get tolerance value of geometric tolernace",
+                  ErrorOf("GetGeometricToleranceValue", request));
         Reply reply;
         const auto* frames =
             Answer<brisel::CompositeFrameListResult>("GetGeometricToleranceCompositeFrames", request, reply);
