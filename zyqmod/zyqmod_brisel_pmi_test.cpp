@@ -636,6 +636,39 @@ TEST_F(BriselPmi, GraphicMergesPolylinesAndTriangleMeshes)
     }
 }
 
+// A set of two vertices gives neither vertices nor triangles, even for a
+// polygon that uses them; the other element's mesh numbers from 0.
+TEST_F(BriselPmi, GraphicSetsOfFewerThanThreeVerticesAddNoMesh)
+{
+    _AX_ATTRIBUTE* thin = NewAnnotation(KEL_AN_GRAPHIC_DATA_ELEM);
+    mox::KxmDefaultPolygonSet* set = nullptr;
+    ASSERT_EQ(0, q3_CreateDefaultPolygonSet(2, &set));
+    const pmifixture::P3 ends[] = {{0, 0, 0}, {1, 0, 0}};
+    int64_t vertex[2] = {};
+    for (int i = 0; i < 2; ++i)
+        ASSERT_EQ(0, q3_AddDefaultPolygonSetVertex(set, ends[i].data(), &vertex[i]));
+    const int64_t uses[] = {vertex[0], vertex[1], vertex[0]};
+    int64_t polygon = 0;
+    ASSERT_EQ(0, q3_AddDefaultPolygonSetPolygon(set, 3, uses, nullptr, &polygon));
+    ASSERT_EQ(0, q3_SetAnnRawPolygonSet(thin, set));
+    ASSERT_EQ(0, q3_DeleteDefaultPolygonSet(&set));
+    _AX_ATTRIBUTE* square = NewAnnotation(KEL_AN_GRAPHIC_DATA_ELEM);
+    ASSERT_NO_FATAL_FAILURE(SetMesh(square, 5.0, false));
+    _AX_ATTRIBUTE* elements[] = {thin, square};
+    ASSERT_EQ(0, q3_SetGraphicDataElem(roughness_, elements, 2));
+
+    Reply reply;
+    const auto* result = Answer<brisel::AnnotationGraphicResult>(
+        "GetAnnotationGraphic", AnnotationRequest(brisel::Annotation_Roughness, IdOf(roughness_)), reply);
+    ASSERT_NE(nullptr, result);
+    const brisel::AnnotationGraphic* graphic = result->graphic();
+    EXPECT_EQ(0u, graphic->polylines()->size());
+    ASSERT_EQ(4u, graphic->vertices()->size());
+    EXPECT_EQ(5.0, graphic->vertices()->Get(0)->z());
+    const std::vector<uint32_t> triangles(graphic->triangle_indices()->begin(), graphic->triangle_indices()->end());
+    EXPECT_EQ((std::vector<uint32_t>{0, 1, 2, 0, 2, 3}), triangles);
+}
+
 // A table finished without its required fields: the generated builders
 // assert them, so a request that lacks one is put together by hand.
 template <class T>
