@@ -163,6 +163,50 @@ std::string ReadComponentName(mox::KxmComponent* component)
     return name;
 }
 
+const uint8_t* IdVectorBytes(const flatbuffers::Vector<uint8_t>* id)
+{
+    if (id == nullptr || id->size() != kIdSize)
+        throw MethodError(kInvalidArguments);
+    return id->data();
+}
+
+namespace {
+
+bool IsComponentIdSize(const flatbuffers::Vector<uint8_t>* id)
+{
+    return id != nullptr && (id->size() == kIdSize || id->size() == 2 * kIdSize);
+}
+
+mox::KxmOccurrence* OccurrencePart(const flatbuffers::Vector<uint8_t>* id)
+{
+    return id->size() == 2 * kIdSize ? GetOccurrenceFromVuqId(id->data() + kIdSize) : nullptr;
+}
+
+}  // namespace
+
+mox::KxmOccurrence* OccurrenceFromTable(const Component* table)
+{
+    (void)ComponentIdBytes(table);
+    return OccurrencePart(table->id());
+}
+
+ComponentRef ComponentRefFromBytes(const flatbuffers::Vector<uint8_t>* id)
+{
+    if (!IsComponentIdSize(id))
+        throw MethodError(kInvalidArguments);
+    mox::KxmComponent* component = GetComponentFromVuqId(id->data());
+    if (component == nullptr)
+        throw MethodError("no component");
+    return MakeComponentRef(component, OccurrencePart(id));
+}
+
+ComponentRef ComponentRefFromTable(const Component* table)
+{
+    if (table == nullptr)
+        throw MethodError(kInvalidArguments);
+    return ComponentRefFromBytes(table->id());
+}
+
 mox::KxmOccurrence* GetComponentRootOccurrence(mox::KxmComponent* component)
 {
     KernelArray<mox::KxmOccTree> trees;
