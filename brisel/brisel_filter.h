@@ -12,7 +12,9 @@ namespace brisel {
 
 struct NameFilter {
     std::regex expression;
-    std::string text;  // the filter as received, for the error text
+    std::string text;           // the filter as received, for the error text
+    bool everyName = true;      // no filter: nothing to match
+    bool backReference = false; // matched by the recursive engine
 };
 
 // ".*" when `filter` is absent. Throws MethodError "invalid regex: <filter>"

@@ -7,7 +7,9 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetAllIsoElm.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetUserAttributeData.h"
+#include "vuq_element/heal_helper/q3_IsComponentSplitFromAssembly.h"
 #include "vuq_element/qox3_interface/ax_CollectAllFaceInVolume.h"
+#include "vuq_element/qox3_interface/q3_CastElement.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -120,12 +122,38 @@ TEST_F(BriselTree, NameFilterMatchesWholeNames)
         {"Ri", {}},
         {"R.g|Bolt_1", {"Rig", "Bolt_1"}},
         {"", {}},
+        // A back-reference: "Rig" would need its first letter again.
+        {"(.)i\\1|Bolt_1", {"Bolt_1"}},
+        {"(R)i\\1?g", {"Rig"}},
     };
     for (const Case& c : cases) {
         Reply reply;
         const auto* result = Answer<brisel::ComponentListResult>("GetComponents", NameFilterRequest(c.filter), reply);
         EXPECT_EQ(c.names, NamesOf(result)) << (c.filter ? c.filter : "(none)");
     }
+}
+
+// The matcher's stack does not grow with the name: a long name is matched
+// (or, for a back-reference, refused), never a crash.
+TEST_F(BriselTree, LongNamesAreMatchedSafely)
+{
+    const std::string longName(200000, 'a');
+    ASSERT_EQ(0, q3_SetComponentName(part_, longName.c_str()));
+    struct Case {
+        const char* filter;
+        std::vector<std::string> names;
+    } const cases[] = {
+        {nullptr, {"Rig", longName}},
+        {".*", {"Rig", longName}},
+        {"a+|R.*", {"Rig", longName}},
+        {"a*b", {}},
+    };
+    for (const Case& c : cases) {
+        Reply reply;
+        const auto* result = Answer<brisel::ComponentListResult>("GetComponents", NameFilterRequest(c.filter), reply);
+        EXPECT_TRUE(c.names == NamesOf(result)) << (c.filter ? c.filter : "(none)");
+    }
+    EXPECT_EQ("invalid regex: (a)\\1*", Call("GetComponents", NameFilterRequest("(a)\\1*")).error);
 }
 
 TEST_F(BriselTree, BadFiltersFailBeforeTheModelIsRead)
@@ -616,6 +644,136 @@ TEST_F(BriselTree, MalformedRequestsThenAValidOne)
     const Bytes system = SystemRequest(Id(ax_GetAttributePersistId(axis_)), PartRef());
     EXPECT_EQ("invalid arguments", Call("GetCoordinateSystemName", MisalignedOrigin(system)).error);
     EXPECT_EQ("", Call("GetCoordinateSystemName", system).error);
+}
+
+}  // namespace
+}  // namespace briseltest
+
+namespace briseltest {
+namespace {
+
+// The part marked as split from the assembly: it holds the assembly's own
+// geometry and is seen only through the assembly.
+class BriselSplitPart : public BriselTreeFixture {
+protected:
+    void SetUp() override
+    {
+        BriselTreeFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(0, q3_MarkComponentSplitFromAssembly(part_));
+        int split = 0;
+        mox::KxmComponent* from = nullptr;
+        ASSERT_EQ(0, q3_IsComponentSplitFromAssembly(part_, &split, &from));
+        ASSERT_EQ(1, split);
+        ASSERT_EQ(assembly_, from);
+    }
+
+    Bytes AssemblyFilter(const char* filter = nullptr) const
+    {
+        return FilterRequest(AssemblyRef(), filter, brisel::ComponentKind_Assembly);
+    }
+};
+
+TEST_F(BriselSplitPart, TreeListsLeaveItOut)
+{
+    Reply reply;
+    EXPECT_EQ(std::vector<std::string>{"Rig"},
+              NamesOf(Answer<brisel::ComponentListResult>("GetComponents", NameFilterRequest("Bolt.*|Rig"), reply)));
+    EXPECT_EQ(std::vector<std::string>{},
+              NamesOf(Answer<brisel::ComponentListResult>("GetComponentChildComponents", AssemblyFilter(), reply)));
+    // The parent is reported whatever the child is.
+    const auto* parent = Answer<brisel::ComponentResult>("GetComponentParentComponent", ComponentRequest(PartRef()), reply);
+    ASSERT_NE(nullptr, parent);
+    ASSERT_NE(nullptr, parent->component());
+    EXPECT_EQ(AssemblyRef(), VecBytes(parent->component()->id()));
+}
+
+TEST_F(BriselSplitPart, AssemblyAnswersTheSplitPartsElements)
+{
+    AX_ELEMENT* body = static_cast<AX_RECORD_HEAD*>(m_pzBody);
+    const auto edgeId = [](AX_ELEMENT* e) { return Id(ax_GetEdgePersistId(e)); };
+    const auto faceId = [](AX_ELEMENT* f) { return Id(ax_GetFacePersistId(f)); };
+    struct Case {
+        const char* method;
+        std::vector<Bytes> ids;
+    } const cases[] = {
+        {"GetComponentEdges", KernelIds(ax_GetAllEdgeInBody, body, edgeId)},
+        {"GetComponentFaces", KernelIds(ax_CollectAllFaceInVolume, m_zCube.vVolume[0], faceId)},
+        {"GetComponentVertices", KernelIds(ax_GetAllVertexInBody, body, Uuid)},
+        {"GetComponentBodies", {Id(ax_GetVolumePersistId(m_zCube.vVolume[0]))}},
+    };
+    for (const Case& c : cases) {
+        Reply reply;
+        EXPECT_EQ(Sorted(c.ids), Sorted(IdsOf(Answer<brisel::IdListResult>(c.method, AssemblyFilter(), reply))))
+            << c.method;
+    }
+    // Tables found through the assembly carry the assembly's reference.
+    Reply reply;
+    const auto* planes = Answer<brisel::DatumPlaneListResult>("GetComponentDatumPlanes", AssemblyFilter(), reply);
+    ASSERT_NE(nullptr, planes);
+    ASSERT_EQ(1u, planes->datum_planes()->size());
+    EXPECT_EQ(AssemblyRef(), VecBytes(planes->datum_planes()->Get(0)->component()));
+    Reply axes;
+    const auto* systems =
+        Answer<brisel::CoordinateSystemListResult>("GetComponentCoordinateSystems", AssemblyFilter(), axes);
+    ASSERT_NE(nullptr, systems);
+    ASSERT_EQ(1u, systems->coordinate_systems()->size());
+    EXPECT_EQ(Id(ax_GetAttributePersistId(axis_)), VecBytes(systems->coordinate_systems()->Get(0)->id()));
+    EXPECT_EQ(AssemblyRef(), VecBytes(systems->coordinate_systems()->Get(0)->component()));
+    // Feature groups are never looked for through an assembly.
+    Reply groups;
+    const auto* none = Answer<brisel::FeatureGroupListResult>("GetComponentFeatureGroups", AssemblyFilter(), groups);
+    ASSERT_NE(nullptr, none);
+    EXPECT_EQ(0u, none->feature_groups()->size());
+
+    // An element of the split part is seen through the assembly's root.
+    Reply owner;
+    const auto* component =
+        Answer<brisel::ComponentResult>("GetEdgeComponent", ElementRequest(edgeId(Edge(0))), owner);
+    ASSERT_NE(nullptr, component);
+    ASSERT_NE(nullptr, component->component());
+    EXPECT_EQ(AssemblyRef(), VecBytes(component->component()->id()));
+    EXPECT_EQ(brisel::ComponentKind_Assembly, component->component()->kind());
+}
+
+TEST_F(BriselSplitPart, AxesOfTheAssemblysTreeComeFirst)
+{
+    int count = 0;
+    mox::KxmOccTree** trees = nullptr;
+    ASSERT_EQ(0, q3_GetComponentAllOccTree(assembly_, &count, &trees));
+    ASSERT_LE(1, count);
+    mox::KxmElementOwner* owner = q3_CastOccTreeToElementOwner(trees[0]);
+    MogFreeMemory(&trees);
+    ASSERT_NE(nullptr, owner);
+    const double o[3] = {0, 0, 0}, x[3] = {0, 1, 0}, y[3] = {-1, 0, 0}, z[3] = {0, 0, 1};
+    mox::KxmAttribute* created = nullptr;
+    ASSERT_EQ(0, q3_CreateAxis(owner, 0, 0, 0, 0, 0, Rgb(0, 0, 0), 0, "Top", o, x, y, z, &created));
+    ASSERT_NE(nullptr, created);
+
+    struct Case {
+        const char* filter;
+        std::vector<std::string> names;
+    } const cases[] = {
+        // The tree's axis hides the split part's.
+        {nullptr, {"Top"}},
+        // None of the tree's axes passes: the split part answers instead.
+        {"Axis.*", {"Axis1"}},
+    };
+    for (const Case& c : cases) {
+        Reply reply;
+        const auto* systems = Answer<brisel::CoordinateSystemListResult>("GetComponentCoordinateSystems",
+                                                                          AssemblyFilter(c.filter), reply);
+        ASSERT_NE(nullptr, systems);
+        std::vector<std::string> names;
+        for (const brisel::CoordinateSystem* system : *systems->coordinate_systems()) {
+            Reply named;
+            const auto* name = Answer<brisel::NameResult>(
+                "GetCoordinateSystemName", SystemRequest(VecBytes(system->id()), AssemblyRef()), named);
+            names.push_back(name != nullptr && name->name() != nullptr ? name->name()->str() : "(none)");
+        }
+        EXPECT_EQ(c.names, names) << (c.filter ? c.filter : "(none)");
+    }
 }
 
 }  // namespace
