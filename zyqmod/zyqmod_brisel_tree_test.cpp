@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 namespace briseltest {
@@ -605,20 +606,58 @@ Bytes MisalignedOrigin(const Bytes& valid)
 
 TEST_F(BriselTree, MalformedRequestsThenAValidOne)
 {
+    const Bytes part = FilterRequest(PartRef(), nullptr);
+    const Bytes assembly = FilterRequest(AssemblyRef(), nullptr, brisel::ComponentKind_Assembly);
+    const Bytes component = ComponentRequest(PartRef());
+    const Bytes face = ElementRequest(Id(ax_GetFacePersistId(Face(0))));
+    const Bytes edge = ElementRequest(Id(ax_GetEdgePersistId(Edge(0))));
+    const Bytes vertex = ElementRequest(Uuid(Vertex(0)));
+    const Bytes group = GroupRequest(Id(ax_GetAttributePersistId(group_)), PartRef());
+    const Bytes members = GroupFilterRequest(Id(ax_GetAttributePersistId(group_)), PartRef(), nullptr);
+    const Bytes system = SystemRequest(Id(ax_GetAttributePersistId(axis_)), PartRef());
+    const Bytes plane = PlaneRequest(Uuid(plane_));
     struct Method {
         const char* name;
         Bytes valid;
     } const methods[] = {
-        {"GetComponentChildComponents", FilterRequest(AssemblyRef(), nullptr, brisel::ComponentKind_Assembly)},
-        {"GetComponentParentComponent", ComponentRequest(PartRef())},
-        {"GetComponentFaces", FilterRequest(PartRef(), nullptr)},
-        {"GetComponentDatumPlanes", FilterRequest(PartRef(), nullptr)},
-        {"GetComponentColor", ComponentRequest(PartRef())},
-        {"GetEdgeName", ElementRequest(Id(ax_GetEdgePersistId(Edge(0))))},
-        {"GetFeatureGroupFaces", GroupFilterRequest(Id(ax_GetAttributePersistId(group_)), PartRef(), nullptr)},
-        {"GetFeatureGroupName", GroupRequest(Id(ax_GetAttributePersistId(group_)), PartRef())},
-        {"GetCoordinateSystemName", SystemRequest(Id(ax_GetAttributePersistId(axis_)), PartRef())},
-        {"GetDatumPlaneAttribute", PlaneRequest(Uuid(plane_))},
+        {"GetComponents", NameFilterRequest("Rig")},
+        {"GetComponentChildComponents", assembly},
+        {"GetComponentParentComponent", component},
+        {"GetComponentEdges", part},
+        {"GetComponentFaces", part},
+        {"GetComponentVertices", part},
+        {"GetComponentCoordinateSystems", part},
+        {"GetComponentDatumPlanes", part},
+        {"GetComponentFeatureGroups", part},
+        {"GetComponentColor", component},
+        {"GetComponentMaterialName", component},
+        {"GetComponentNativeFileName", component},
+        {"GetComponentVisibility", component},
+        {"GetFeatureGroupAttribute", group},
+        {"GetFeatureGroupName", group},
+        {"GetFeatureGroupComponent", group},
+        {"GetFeatureGroupBodies", members},
+        {"GetFeatureGroupChildGroups", members},
+        {"GetFeatureGroupEdges", members},
+        {"GetFeatureGroupFaces", members},
+        {"GetFeatureGroupVertices", members},
+        {"GetEdgeAttribute", edge},
+        {"GetEdgeColor", edge},
+        {"GetEdgeComponent", edge},
+        {"GetEdgeName", edge},
+        {"GetFaceAttribute", face},
+        {"GetFaceColor", face},
+        {"GetFaceComponent", face},
+        {"GetFaceName", face},
+        {"GetVertexAttribute", vertex},
+        {"GetVertexColor", vertex},
+        {"GetVertexComponent", vertex},
+        {"GetVertexName", vertex},
+        {"GetVertexVisibility", vertex},
+        {"GetCoordinateSystemComponent", system},
+        {"GetCoordinateSystemName", system},
+        {"GetDatumPlaneAttribute", plane},
+        {"GetDatumPlaneName", plane},
     };
     for (const Method& m : methods) {
         zyqm1_call__* call = h_->create_call(handle_, m.name);
@@ -629,9 +668,12 @@ TEST_F(BriselTree, MalformedRequestsThenAValidOne)
             WithRoot(m.valid, static_cast<uint32_t>(m.valid.size())),
             WithRoot(m.valid, 0x80000000u),
             Bytes(m.valid.begin(), m.valid.end() - 8),
-            WithoutRequired(),
         };
-        for (const Bytes& request : bad) {
+        std::vector<Bytes> refused(std::begin(bad), std::end(bad));
+        // The filter list alone has no required field.
+        if (std::string(m.name) != "GetComponents")
+            refused.push_back(WithoutRequired());
+        for (const Bytes& request : refused) {
             h_->invoke(call, request.data(), request.size());
             EXPECT_EQ(nullptr, h_->result_data(call)) << m.name;
             EXPECT_STREQ("invalid arguments", h_->last_error()) << m.name;
@@ -641,9 +683,17 @@ TEST_F(BriselTree, MalformedRequestsThenAValidOne)
         h_->destroy_call(call);
     }
     // A misaligned struct fails although the method never reads it.
-    const Bytes system = SystemRequest(Id(ax_GetAttributePersistId(axis_)), PartRef());
     EXPECT_EQ("invalid arguments", Call("GetCoordinateSystemName", MisalignedOrigin(system)).error);
     EXPECT_EQ("", Call("GetCoordinateSystemName", system).error);
+
+    // The top components take any buffer and answer the same list.
+    Reply first;
+    ASSERT_NE(nullptr, Answer<brisel::ComponentListResult>("GetTopComponents", {}, first));
+    for (const Bytes& request : {Bytes(3, 0xff), component, WithRoot(component, 0)}) {
+        Reply again;
+        ASSERT_NE(nullptr, Answer<brisel::ComponentListResult>("GetTopComponents", request, again));
+        EXPECT_EQ(first.data, again.data);
+    }
 }
 
 }  // namespace
