@@ -12,6 +12,8 @@
 
 #include "brisel_common_generated.h"
 
+#include <limits>
+
 namespace brisel {
 namespace core {
 namespace {
@@ -23,7 +25,7 @@ std::string ReadComponentTextProperty(mox::KxmComponent* component, TextReader r
     if (component == nullptr)
         return "";
     int length = 0;
-    if (reader(component, 0, &length, nullptr) != 0 || length < 0)
+    if (reader(component, 0, &length, nullptr) != 0 || length < 0 || length == std::numeric_limits<int>::max())
         return "";
     char* buffer = static_cast<char*>(MogCallocMemory(static_cast<uint64_t>(length) + 1, 1));
     if (buffer == nullptr)

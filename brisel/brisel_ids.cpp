@@ -15,6 +15,7 @@
 
 #include "brisel_common_generated.h"
 
+#include <limits>
 #include <stdexcept>
 
 namespace brisel {
@@ -153,9 +154,12 @@ flatbuffers::Offset<Component> BuildComponent(flatbuffers::FlatBufferBuilder& bu
 std::string ReadComponentName(mox::KxmComponent* component)
 {
     int length = 0;
-    if (q3_GetComponentName(component, 0, &length, nullptr) != 0 || length < 0)
+    if (q3_GetComponentName(component, 0, &length, nullptr) != 0 || length < 0 ||
+        length == std::numeric_limits<int>::max())
         return "";
     char* buffer = static_cast<char*>(MogCallocMemory(static_cast<uint64_t>(length) + 1, 1));
+    if (buffer == nullptr)
+        return "";
     std::string name;
     if (q3_GetComponentName(component, length + 1, &length, buffer) == 0)
         name = buffer;
