@@ -3,8 +3,8 @@
 #include "zyqmod/zyqmod_module.h"
 #include "zyqmod/zyqmod_pending.h"
 
-#include "brisel_common_generated.h"
 #include "brisel_tree_generated.h"
+#include "brisel_common_generated.h"
 
 namespace zyqmod {
 
@@ -111,15 +111,6 @@ class Handle final : public zyqmod::HandleOf<PluginTag> {
 public:
     Handle()
     {
-        Register<core::GetBodyAttribute>("GetBodyAttribute");
-        Register<core::GetBodyColor>("GetBodyColor");
-        Register<core::GetBodyComponent>("GetBodyComponent");
-        Register<core::GetBodyName>("GetBodyName");
-        Register<core::GetBodyVisibility>("GetBodyVisibility");
-        Register<core::GetCadType>("GetCadType");
-        Register<core::GetComponentAsTopComponent>("GetComponentAsTopComponent");
-        Register<core::GetComponentAttribute>("GetComponentAttribute");
-        Register<core::GetComponentBodies>("GetComponentBodies");
         Register<core::GetComponents>("GetComponents");
         Register<core::GetComponentChildComponents>("GetComponentChildComponents");
         Register<core::GetComponentParentComponent>("GetComponentParentComponent");
@@ -159,6 +150,15 @@ public:
         Register<core::GetCoordinateSystemName>("GetCoordinateSystemName");
         Register<core::GetDatumPlaneAttribute>("GetDatumPlaneAttribute");
         Register<core::GetDatumPlaneName>("GetDatumPlaneName");
+        Register<core::GetBodyAttribute>("GetBodyAttribute");
+        Register<core::GetBodyColor>("GetBodyColor");
+        Register<core::GetBodyComponent>("GetBodyComponent");
+        Register<core::GetBodyName>("GetBodyName");
+        Register<core::GetBodyVisibility>("GetBodyVisibility");
+        Register<core::GetCadType>("GetCadType");
+        Register<core::GetComponentAsTopComponent>("GetComponentAsTopComponent");
+        Register<core::GetComponentAttribute>("GetComponentAttribute");
+        Register<core::GetComponentBodies>("GetComponentBodies");
         for (const Entry& e : kMethods) {
             switch (e.args) {
             case Args::Built: break;
