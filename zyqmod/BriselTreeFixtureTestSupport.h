@@ -176,10 +176,13 @@ protected:
         auto get = reinterpret_cast<zyqm_get_header_fn>(dlsym(lib, "zyqm_get_header"));
         ASSERT_NE(nullptr, get);
         h_ = get();
-        handle_ = h_->create_handle();
-        ASSERT_NE(nullptr, handle_);
+        // The model is complete before the host asks for a handle.
         BuildPart();
         BuildAssembly();
+        if (HasFatalFailure())
+            return;
+        handle_ = h_->create_handle();
+        ASSERT_NE(nullptr, handle_);
     }
     void TearDown() override
     {

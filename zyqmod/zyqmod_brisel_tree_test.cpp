@@ -10,6 +10,7 @@
 #include "vuq_element/heal_helper/q3_IsComponentSplitFromAssembly.h"
 #include "vuq_element/qox3_interface/ax_CollectAllFaceInVolume.h"
 #include "vuq_element/qox3_interface/q3_CastElement.h"
+#include "vuq_element/qox3_interface/q3_CreateAndDelete.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -527,6 +528,38 @@ TEST_F(BriselTree, ComponentPropertiesComeFromTheUse)
         ASSERT_NE(nullptr, result->name()) << c.method;
         EXPECT_EQ(c.text, result->name()->str()) << c.method;
     }
+}
+
+// A component of kernel type general is no part or assembly: lists leave it
+// out, references to it answer no component.
+TEST_F(BriselTree, GeneralComponentsAreLeftOut)
+{
+    ASSERT_EQ(0, q3_SetComponentType(part_, 1));
+    Reply reply;
+    EXPECT_EQ(std::vector<std::string>{"Rig"},
+              NamesOf(Answer<brisel::ComponentListResult>("GetComponents", NameFilterRequest(nullptr), reply)));
+    EXPECT_EQ(std::vector<std::string>{},
+              NamesOf(Answer<brisel::ComponentListResult>(
+                  "GetComponentChildComponents", FilterRequest(AssemblyRef(), nullptr, brisel::ComponentKind_Assembly),
+                  reply)));
+    const struct {
+        const char* method;
+        Bytes request;
+    } cases[] = {
+        {"GetFaceComponent", ElementRequest(Id(ax_GetFacePersistId(Face(0))))},
+        {"GetCoordinateSystemComponent", SystemRequest({}, PartRef())},
+        {"GetFeatureGroupComponent", GroupRequest({}, PartRef())},
+    };
+    for (const auto& c : cases) {
+        const auto* result = Answer<brisel::ComponentResult>(c.method, c.request, reply);
+        ASSERT_NE(nullptr, result) << c.method;
+        EXPECT_EQ(nullptr, result->component()) << c.method;
+    }
+    // The parent of the general part is still the assembly.
+    const auto* parent = Answer<brisel::ComponentResult>("GetComponentParentComponent", ComponentRequest(PartRef()), reply);
+    ASSERT_NE(nullptr, parent);
+    ASSERT_NE(nullptr, parent->component());
+    EXPECT_EQ(AssemblyRef(), VecBytes(parent->component()->id()));
 }
 
 // Component ids of another length and element ids not 16 long are refused
