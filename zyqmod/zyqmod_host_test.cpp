@@ -207,6 +207,11 @@ TEST_P(ZyqmodHost, HeaderAndMethodList)
     EXPECT_EQ(1u, h->abi_version);
     EXPECT_STREQ(p.name, h->module_name);
     EXPECT_STREQ(p.version, h->module_version);
+    // A guarded call that succeeds clears what earlier tests on this thread
+    // left; the destroy functions then change nothing.
+    zyqm1_handle__* first = h->create_handle();
+    ASSERT_NE(nullptr, first);
+    h->destroy_handle(first);
     h->destroy_handle(nullptr);
     h->destroy_call(nullptr);
     EXPECT_EQ(nullptr, h->last_error());
