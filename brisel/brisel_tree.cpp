@@ -2,6 +2,7 @@
 // parent of a component use, and the top components.
 #include "brisel/brisel_core.h"
 
+#include "brisel/brisel_arrays.h"
 #include "brisel/brisel_filter.h"
 #include "brisel/brisel_ids.h"
 #include "brisel/brisel_readers.h"
@@ -11,11 +12,8 @@
 #include "vuq_element/qox3_interface/q3_Navigation.h"
 #include "vuq_env/environment/ax_GetModel.h"
 
-#include "mox_utility/base/KxuMemory.h"
-
 #include "brisel_tree_generated.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace brisel {
@@ -72,13 +70,6 @@ void FinishList(flatbuffers::FlatBufferBuilder& builder, const ComponentOffsets&
     const auto vector = builder.CreateVector(list);
     builder.Finish(CreateComponentListResult(builder, vector));
 }
-
-template <class T>
-struct KernelArray {
-    ~KernelArray() { MogFreeMemory(&items); }
-    int count = 0;
-    T** items = nullptr;
-};
 
 }  // namespace
 
@@ -144,12 +135,12 @@ void GetComponentParentComponent::Invoke(const uint8_t* data, flatbuffers::FlatB
 void GetTopComponents::Invoke(const uint8_t*, flatbuffers::FlatBufferBuilder& builder)
 {
     mox::KxmModelSession* session = CurrentSession();
-    KernelArray<mox::KxmOccTree> trees;
-    if (q3_CollectModelTopComponentOccTree(session, &trees.count, &trees.items) != 0 || trees.items == nullptr)
+    MogList<mox::KxmOccTree*> trees;
+    if (q3_CollectModelTopComponentOccTree(session, &trees.count, &trees.items) != 0)
         trees.count = 0;
     ComponentOffsets list;
-    list.reserve(static_cast<size_t>(std::max(trees.count, 0)));
-    for (int i = 0; i < trees.count; ++i) {
+    list.reserve(static_cast<size_t>(trees.size()));
+    for (int i = 0; i < trees.size(); ++i) {
         mox::KxmComponent* component = nullptr;
         if (q3_GetOccTreeComponent(trees.items[i], &component) != 0 || component == nullptr)
             continue;
