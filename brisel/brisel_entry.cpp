@@ -4,6 +4,7 @@
 #include "zyqmod/zyqmod_module.h"
 #include "zyqmod/zyqmod_pending.h"
 
+#include "brisel_tree_generated.h"
 #include "brisel_common_generated.h"
 #include "brisel_pmi_generated.h"
 
@@ -42,46 +43,46 @@ constexpr Entry kMethods[] = {
     {"GetComponentAsTopComponent", Args::Built},
     {"GetComponentAttribute", Args::Built},
     {"GetComponentBodies", Args::Built},
-    {"GetComponentChildComponents", Args::ComponentFilter},
-    {"GetComponentColor", Args::Component},
-    {"GetComponentCoordinateSystems", Args::ComponentFilter},
-    {"GetComponentDatumPlanes", Args::ComponentFilter},
-    {"GetComponentEdges", Args::ComponentFilter},
-    {"GetComponentFaces", Args::ComponentFilter},
-    {"GetComponentFeatureGroups", Args::ComponentFilter},
-    {"GetComponentMaterialName", Args::Component},
-    {"GetComponentNativeFileName", Args::Component},
-    {"GetComponentParentComponent", Args::Component},
-    {"GetComponentVertices", Args::ComponentFilter},
-    {"GetComponentVisibility", Args::Component},
-    {"GetComponents", Args::Unwritten},
-    {"GetCoordinateSystemComponent", Args::Unwritten},
-    {"GetCoordinateSystemName", Args::Unwritten},
+    {"GetComponentChildComponents", Args::Built},
+    {"GetComponentColor", Args::Built},
+    {"GetComponentCoordinateSystems", Args::Built},
+    {"GetComponentDatumPlanes", Args::Built},
+    {"GetComponentEdges", Args::Built},
+    {"GetComponentFaces", Args::Built},
+    {"GetComponentFeatureGroups", Args::Built},
+    {"GetComponentMaterialName", Args::Built},
+    {"GetComponentNativeFileName", Args::Built},
+    {"GetComponentParentComponent", Args::Built},
+    {"GetComponentVertices", Args::Built},
+    {"GetComponentVisibility", Args::Built},
+    {"GetComponents", Args::Built},
+    {"GetCoordinateSystemComponent", Args::Built},
+    {"GetCoordinateSystemName", Args::Built},
     {"GetDatumLabel", Args::Built},
-    {"GetDatumPlaneAttribute", Args::Unwritten},
-    {"GetDatumPlaneName", Args::Unwritten},
+    {"GetDatumPlaneAttribute", Args::Built},
+    {"GetDatumPlaneName", Args::Built},
     {"GetDatums", Args::Built},
     {"GetDimensionAppendedText", Args::Built},
     {"GetDimensionTolerance", Args::Built},
     {"GetDimensionType", Args::Built},
     {"GetDimensionValue", Args::Built},
     {"GetDimensions", Args::Built},
-    {"GetEdgeAttribute", Args::Element},
-    {"GetEdgeColor", Args::Element},
-    {"GetEdgeComponent", Args::Element},
-    {"GetEdgeName", Args::Element},
-    {"GetFaceAttribute", Args::Element},
-    {"GetFaceColor", Args::Element},
-    {"GetFaceComponent", Args::Element},
-    {"GetFaceName", Args::Element},
-    {"GetFeatureGroupAttribute", Args::Unwritten},
-    {"GetFeatureGroupBodies", Args::Unwritten},
-    {"GetFeatureGroupChildGroups", Args::Unwritten},
-    {"GetFeatureGroupComponent", Args::Unwritten},
-    {"GetFeatureGroupEdges", Args::Unwritten},
-    {"GetFeatureGroupFaces", Args::Unwritten},
-    {"GetFeatureGroupName", Args::Unwritten},
-    {"GetFeatureGroupVertices", Args::Unwritten},
+    {"GetEdgeAttribute", Args::Built},
+    {"GetEdgeColor", Args::Built},
+    {"GetEdgeComponent", Args::Built},
+    {"GetEdgeName", Args::Built},
+    {"GetFaceAttribute", Args::Built},
+    {"GetFaceColor", Args::Built},
+    {"GetFaceComponent", Args::Built},
+    {"GetFaceName", Args::Built},
+    {"GetFeatureGroupAttribute", Args::Built},
+    {"GetFeatureGroupBodies", Args::Built},
+    {"GetFeatureGroupChildGroups", Args::Built},
+    {"GetFeatureGroupComponent", Args::Built},
+    {"GetFeatureGroupEdges", Args::Built},
+    {"GetFeatureGroupFaces", Args::Built},
+    {"GetFeatureGroupName", Args::Built},
+    {"GetFeatureGroupVertices", Args::Built},
     {"GetGeometricToleranceAppendedText", Args::Built},
     {"GetGeometricToleranceCompositeFrames", Args::Built},
     {"GetGeometricToleranceDatumReferenceFrame", Args::Built},
@@ -95,12 +96,12 @@ constexpr Entry kMethods[] = {
     {"GetRoughnessProcess", Args::Built},
     {"GetRoughnessRoughness", Args::Built},
     {"GetRoughnesses", Args::Built},
-    {"GetTopComponents", Args::None},
-    {"GetVertexAttribute", Args::Element},
-    {"GetVertexColor", Args::Element},
-    {"GetVertexComponent", Args::Element},
-    {"GetVertexName", Args::Element},
-    {"GetVertexVisibility", Args::Element},
+    {"GetTopComponents", Args::Built},
+    {"GetVertexAttribute", Args::Built},
+    {"GetVertexColor", Args::Built},
+    {"GetVertexComponent", Args::Built},
+    {"GetVertexName", Args::Built},
+    {"GetVertexVisibility", Args::Built},
     {"IsDimensionBasicOrTed", Args::Built},
     {"IsDimensionReference", Args::Built},
 };
@@ -112,6 +113,45 @@ class Handle final : public zyqmod::HandleOf<PluginTag> {
 public:
     Handle()
     {
+        Register<core::GetComponents>("GetComponents");
+        Register<core::GetComponentChildComponents>("GetComponentChildComponents");
+        Register<core::GetComponentParentComponent>("GetComponentParentComponent");
+        Register<core::GetTopComponents>("GetTopComponents");
+        Register<core::GetComponentEdges>("GetComponentEdges");
+        Register<core::GetComponentFaces>("GetComponentFaces");
+        Register<core::GetComponentVertices>("GetComponentVertices");
+        Register<core::GetComponentCoordinateSystems>("GetComponentCoordinateSystems");
+        Register<core::GetComponentDatumPlanes>("GetComponentDatumPlanes");
+        Register<core::GetComponentFeatureGroups>("GetComponentFeatureGroups");
+        Register<core::GetComponentColor>("GetComponentColor");
+        Register<core::GetComponentMaterialName>("GetComponentMaterialName");
+        Register<core::GetComponentNativeFileName>("GetComponentNativeFileName");
+        Register<core::GetComponentVisibility>("GetComponentVisibility");
+        Register<core::GetFeatureGroupAttribute>("GetFeatureGroupAttribute");
+        Register<core::GetFeatureGroupBodies>("GetFeatureGroupBodies");
+        Register<core::GetFeatureGroupChildGroups>("GetFeatureGroupChildGroups");
+        Register<core::GetFeatureGroupComponent>("GetFeatureGroupComponent");
+        Register<core::GetFeatureGroupEdges>("GetFeatureGroupEdges");
+        Register<core::GetFeatureGroupFaces>("GetFeatureGroupFaces");
+        Register<core::GetFeatureGroupName>("GetFeatureGroupName");
+        Register<core::GetFeatureGroupVertices>("GetFeatureGroupVertices");
+        Register<core::GetEdgeAttribute>("GetEdgeAttribute");
+        Register<core::GetEdgeColor>("GetEdgeColor");
+        Register<core::GetEdgeComponent>("GetEdgeComponent");
+        Register<core::GetEdgeName>("GetEdgeName");
+        Register<core::GetFaceAttribute>("GetFaceAttribute");
+        Register<core::GetFaceColor>("GetFaceColor");
+        Register<core::GetFaceComponent>("GetFaceComponent");
+        Register<core::GetFaceName>("GetFaceName");
+        Register<core::GetVertexAttribute>("GetVertexAttribute");
+        Register<core::GetVertexColor>("GetVertexColor");
+        Register<core::GetVertexComponent>("GetVertexComponent");
+        Register<core::GetVertexName>("GetVertexName");
+        Register<core::GetVertexVisibility>("GetVertexVisibility");
+        Register<core::GetCoordinateSystemComponent>("GetCoordinateSystemComponent");
+        Register<core::GetCoordinateSystemName>("GetCoordinateSystemName");
+        Register<core::GetDatumPlaneAttribute>("GetDatumPlaneAttribute");
+        Register<core::GetDatumPlaneName>("GetDatumPlaneName");
         Register<core::GetBodyAttribute>("GetBodyAttribute");
         Register<core::GetBodyColor>("GetBodyColor");
         Register<core::GetBodyComponent>("GetBodyComponent");

@@ -15,6 +15,7 @@
 
 #include "brisel_common_generated.h"
 
+#include <limits>
 #include <stdexcept>
 
 namespace brisel {
@@ -153,14 +154,61 @@ flatbuffers::Offset<Component> BuildComponent(flatbuffers::FlatBufferBuilder& bu
 std::string ReadComponentName(mox::KxmComponent* component)
 {
     int length = 0;
-    if (q3_GetComponentName(component, 0, &length, nullptr) != 0 || length < 0)
+    if (q3_GetComponentName(component, 0, &length, nullptr) != 0 || length < 0 ||
+        length == std::numeric_limits<int>::max())
         return "";
     char* buffer = static_cast<char*>(MogCallocMemory(static_cast<uint64_t>(length) + 1, 1));
+    if (buffer == nullptr)
+        return "";
     std::string name;
     if (q3_GetComponentName(component, length + 1, &length, buffer) == 0)
         name = buffer;
     MogFreeMemory(&buffer);
     return name;
+}
+
+const uint8_t* IdVectorBytes(const flatbuffers::Vector<uint8_t>* id)
+{
+    if (id == nullptr || id->size() != kIdSize)
+        throw MethodError(kInvalidArguments);
+    return id->data();
+}
+
+namespace {
+
+bool IsComponentIdSize(const flatbuffers::Vector<uint8_t>* id)
+{
+    return id != nullptr && (id->size() == kIdSize || id->size() == 2 * kIdSize);
+}
+
+mox::KxmOccurrence* OccurrencePart(const flatbuffers::Vector<uint8_t>* id)
+{
+    return id->size() == 2 * kIdSize ? GetOccurrenceFromVuqId(id->data() + kIdSize) : nullptr;
+}
+
+}  // namespace
+
+mox::KxmOccurrence* OccurrenceFromTable(const Component* table)
+{
+    (void)ComponentIdBytes(table);
+    return OccurrencePart(table->id());
+}
+
+ComponentRef ComponentRefFromBytes(const flatbuffers::Vector<uint8_t>* id)
+{
+    if (!IsComponentIdSize(id))
+        throw MethodError(kInvalidArguments);
+    mox::KxmComponent* component = GetComponentFromVuqId(id->data());
+    if (component == nullptr)
+        throw MethodError("no component");
+    return MakeComponentRef(component, OccurrencePart(id));
+}
+
+ComponentRef ComponentRefFromTable(const Component* table)
+{
+    if (table == nullptr)
+        throw MethodError(kInvalidArguments);
+    return ComponentRefFromBytes(table->id());
 }
 
 mox::KxmOccurrence* GetComponentRootOccurrence(mox::KxmComponent* component)

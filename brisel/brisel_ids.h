@@ -65,6 +65,19 @@ flatbuffers::Offset<Component> BuildComponent(flatbuffers::FlatBufferBuilder& bu
 std::string ReadComponentName(mox::KxmComponent* component);
 mox::KxmOccurrence* GetComponentRootOccurrence(mox::KxmComponent* component);
 
+// The 16 bytes of an id vector ([ubyte] fields of the element tables);
+// "invalid arguments" unless it holds exactly 16.
+const uint8_t* IdVectorBytes(const flatbuffers::Vector<uint8_t>* id);
+// Bytes 16-31 of a `Component` table's id: the occurrence, or null for a
+// 16-byte id or an unknown occurrence. "invalid arguments" as for
+// ComponentIdBytes.
+mox::KxmOccurrence* OccurrenceFromTable(const Component* table);
+// The reference rebuilt from the kernel for id bytes in the form of
+// `Component.id`: "invalid arguments" unless 16 or 32 bytes, "no component"
+// when the first 16 name none, else as MakeComponentRef.
+ComponentRef ComponentRefFromBytes(const flatbuffers::Vector<uint8_t>* id);
+ComponentRef ComponentRefFromTable(const Component* table);
+
 }  // namespace brisel
 
 #endif

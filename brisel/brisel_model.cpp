@@ -1,6 +1,7 @@
 // Queries of the current model and of one component.
 #include "brisel/brisel_core.h"
 
+#include "brisel/brisel_filter.h"
 #include "brisel/brisel_ids.h"
 #include "brisel/brisel_readers.h"
 
@@ -16,15 +17,10 @@
 
 #include "brisel_common_generated.h"
 
-#include <regex>
-
 namespace brisel {
 namespace core {
 namespace {
 
-// Longer filters are refused before they reach the expression compiler,
-// whose recursion grows with the pattern.
-constexpr size_t kMaxFilterLength = 4096;
 constexpr int kUserAttributeKind = 23;
 
 }  // namespace
@@ -83,16 +79,7 @@ void GetComponentBodies::Invoke(const uint8_t* data, flatbuffers::FlatBufferBuil
 {
     const auto* args = flatbuffers::GetRoot<ComponentFilterArgs>(data);
     // The filter first: a bad one fails even for an unknown component.
-    std::regex filter;
-    const std::string text = args->name_filter() != nullptr ? args->name_filter()->str() : std::string();
-    try {
-        if (text.size() > kMaxFilterLength)
-            throw std::regex_error(std::regex_constants::error_complexity);
-        filter = std::regex(args->name_filter() != nullptr ? ToAcpString(text) : std::string(".*"),
-                            std::regex_constants::ECMAScript);
-    } catch (const std::regex_error&) {
-        throw MethodError("invalid regex: " + text);
-    }
+    const NameFilter filter = CompileNameFilter(args->name_filter());
 
     mox::KxmComponent* component = ComponentFromTable(args->component());
     if (component != nullptr && args->component()->kind() == ComponentKind_Assembly)
@@ -110,14 +97,7 @@ void GetComponentBodies::Invoke(const uint8_t* data, flatbuffers::FlatBufferBuil
                 ~Release() { ax_free(reinterpret_cast<void**>(items)); }
             } release{&volumes};
             for (int i = 0; i < count && volumes != nullptr; ++i) {
-                const std::string name = ReadVolumeName(volumes[i]).value_or(std::string());
-                bool matches = false;
-                try {
-                    matches = std::regex_match(ToAcpString(name), filter);
-                } catch (const std::regex_error&) {
-                    throw MethodError("invalid regex: " + text);
-                }
-                if (!matches)
+                if (!MatchesNameFilter(filter, ReadVolumeName(volumes[i]).value_or(std::string())))
                     continue;
                 const auto bytes = builder.CreateVector(GetBodyVuqId(volumes[i]));
                 ids.push_back(CreateVuqId(builder, bytes));

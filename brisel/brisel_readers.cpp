@@ -40,6 +40,8 @@
 
 #include "brisel_common_generated.h"
 
+#include <limits>
+
 namespace brisel {
 namespace {
 
@@ -101,9 +103,11 @@ template <class Read>
 std::optional<std::string> ReadTwice(Read read)
 {
     int length = 0;
-    if (!read(0, &length, nullptr) || length < 0)
+    if (!read(0, &length, nullptr) || length < 0 || length == std::numeric_limits<int>::max())
         return std::nullopt;
     char* buffer = static_cast<char*>(MogCallocMemory(static_cast<uint64_t>(length) + 1, 1));
+    if (buffer == nullptr)
+        return std::nullopt;
     std::optional<std::string> name;
     if (read(length + 1, &length, buffer))
         name = std::string(buffer);

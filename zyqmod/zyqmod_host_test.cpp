@@ -25,6 +25,7 @@ struct Plugin {
     std::vector<std::string> methods;
     const char* withArguments;     // takes the element argument table
     const char* withoutArguments;  // accepts every buffer
+    bool withArgumentsBuilt;       // answers a verified request, else "not available"
 };
 
 const Plugin kPlugins[] = {
@@ -105,12 +106,12 @@ const Plugin kPlugins[] = {
       "GetVertexVisibility",
       "IsDimensionBasicOrTed",
       "IsDimensionReference"},
-     "GetFaceName", "GetDatums"},
+     "GetFaceName", "GetDatums", true},
     {ZYQMOD_PELLIX_PATH, "pellix", "1.1.0",
      {"DumpBRepObjects", "GetBodies", "GetBodyEdges", "GetBodyFaces", "GetEdgeBody", "GetEdgeFaces", "GetEdgeVertices",
       "GetFaceBody", "GetFaceEdges", "GetVertexCoord", "GetVertexEdges", "IsBodyTemporary", "IsEdgeTemporary",
       "IsFaceTemporary", "IsVertexTemporary"},
-     "GetFaceEdges", "GetBodies"},
+     "GetFaceEdges", "GetBodies", false},
 };
 
 void PrintTo(const Plugin& p, std::ostream* os)
@@ -206,6 +207,11 @@ TEST_P(ZyqmodHost, HeaderAndMethodList)
     EXPECT_EQ(1u, h->abi_version);
     EXPECT_STREQ(p.name, h->module_name);
     EXPECT_STREQ(p.version, h->module_version);
+    // A guarded call that succeeds clears what earlier tests on this thread
+    // left; the destroy functions then change nothing.
+    zyqm1_handle__* first = h->create_handle();
+    ASSERT_NE(nullptr, first);
+    h->destroy_handle(first);
     h->destroy_handle(nullptr);
     h->destroy_call(nullptr);
     EXPECT_EQ(nullptr, h->last_error());
@@ -269,14 +275,22 @@ TEST_P(ZyqmodHost, CallsAndTheirErrors)
         {"root offset misaligned", WithRoot(valid, valid[0] + 1u), "invalid arguments"},
         {"element missing", ElementArgs(false, true), "invalid arguments"},
         {"truncated", std::vector<uint8_t>(valid.begin(), valid.end() - 8), "invalid arguments"},
-        // Verified, then refused by the method, which is not built yet.
-        {"valid", valid, "not available"},
-        {"id without bytes", ElementArgs(true, false), "not available"},
+        // Verified, then answered (an unknown id is no error), or refused by
+        // a method that is not built yet; a built one reads no id without
+        // its 16 bytes.
+        {"valid", valid, p.withArgumentsBuilt ? nullptr : "not available"},
+        {"id without bytes", ElementArgs(true, false), p.withArgumentsBuilt ? "invalid arguments" : "not available"},
     };
     for (const Case& c : cases) {
         h->invoke(call, c.bytes.data(), c.bytes.size());
         // The failure becomes the last error only when the result is asked for.
         EXPECT_EQ(nullptr, h->last_error()) << c.what;
+        if (c.error == nullptr) {
+            EXPECT_NE(nullptr, h->result_data(call)) << c.what;
+            EXPECT_EQ(nullptr, h->last_error()) << c.what;
+            EXPECT_LT(0u, h->result_size(call)) << c.what;
+            continue;
+        }
         EXPECT_EQ(nullptr, h->result_data(call)) << c.what;
         EXPECT_EQ(c.error, Text(h->last_error())) << c.what;
         EXPECT_EQ(0u, h->result_size(call)) << c.what;
@@ -365,7 +379,8 @@ TEST_P(ZyqmodHost, ThreadsFailingTogetherKeepTheirOwnText)
                 h->invoke(call, bad ? nullptr : valid.data(), bad ? 0 : valid.size());
                 h->result_data(call);
                 const std::string text = Text(h->last_error());
-                if (text != (bad ? "invalid arguments" : "not available"))
+                const char* answer = p.withArgumentsBuilt ? "(null)" : "not available";
+                if (text != (bad ? "invalid arguments" : answer))
                     ++mismatches[t];
                 if (Text(h->method_name(handle, p.methods.size() - 1)) != p.methods.back() || h->last_error())
                     ++mismatches[t];
