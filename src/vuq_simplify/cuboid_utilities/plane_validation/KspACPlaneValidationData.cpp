@@ -4,7 +4,18 @@
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/trial_body/KelElementMarkerAttr.h"
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "mox_utility/base/KxuLocale.h"
+#include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
+#include "vuq_simplify/cuboid_utilities/helpers/KspACGeometryHelpers.h"
+#include "vuq_simplify/cuboid_utilities/plane_validation/st_SFacePlaneDataWithoutExtension.h"
+#include "vuq_simplify/cuboid_utilities/st_MakeTrimmedPlane4SFace.h"
+#include "vuq_simplify/step_removal/ax_GetElementStoredId.h"
+#include "vuq_sbrep/ax_HandleSLoop.h"
+#include "nurbs/zb/er_stack.h"
+#include "vuq_simplify/cuboid_utilities/plane_validation/KspACPlaneValidationSupport.h"
+
+#include <cinttypes>
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_sbrep/ax_HandleSEdge.h"
 #include "vuq_sbrep/ax_HandleSFace.h"
@@ -24,59 +35,20 @@ namespace {
 // The no-change mark of faces whose plane was moved.
 constexpr int ST_ATTR_NO_CHANGE_ELEMENT = 1000099;
 
-// An element array handed out by a kernel reader, freed on every way out.
-struct StElementArray {
-    int n = 0;
-    AX_ELEMENT** apz = nullptr;
-    StElementArray() = default;
-    StElementArray(const StElementArray&) = delete;
-    StElementArray& operator=(const StElementArray&) = delete;
-    ~StElementArray()
-    {
-        void* pv = apz;
-        ax_free(&pv);
-    }
-};
+using namespace pvd;
 
-void st_AxisVector(int eAxis, double adOut[3])
+// " id " and " Original(stored id) " of a face; what cannot be read is left
+// out.
+void st_WriteFaceIds(FILE* pzFile, AX_ELEMENT* pzFace)
 {
-    adOut[0] = adOut[1] = adOut[2] = 0.0;
-    adOut[eAxis] = 1.0;
-}
-
-void st_CheckAxis(int eAxis)
-{
-    if (eAxis < 0 || eAxis > 2)
-        AX_RAISE("Internal error");
-}
-
-// The ST-edges of an S-edge, each with its S-face.
-std::vector<AX_ELEMENT*> st_SEdgeSFaces(AX_ELEMENT* pzSEdge)
-{
-    StElementArray zSTEdge;
-    if (ax_GetSEdgeAllSTEdge(pzSEdge, &zSTEdge.n, &zSTEdge.apz) != 0)
-        AX_RAISE("ax_GetSEdgeAllSTEdge");
-    std::vector<AX_ELEMENT*> vSFace;
-    for (int i = 0; i < zSTEdge.n; ++i) {
-        AX_ELEMENT* pzSFace = nullptr;
-        if (ax_GetSTEdgeSFace(zSTEdge.apz[i], &pzSFace) != 0)
-            AX_RAISE("ax_GetSTEdgeSFace");
-        vSFace.push_back(pzSFace);
-    }
-    return vSFace;
-}
-
-// Radians between two directions under the zero-length tolerance of the
-// current model.
-double st_AngleTo(const double adA[3], const double adB[3])
-{
-    double adTol[3] = {0, 0, 0};
-    if (ax_GetTol(adTol) != 0)
-        AX_RAISE("ax_GetTol");
-    double dAngle = 0.0;
-    if (hxVecRad(adTol[1], adA, adB, &dAngle) != 0)
-        AX_RAISE("hxVecRad");
-    return dAngle;
+    int32_t iId = 0;
+    if (ax_getidx(pzFace, &iId) == 0)
+        mog_fprintf(pzFile, " %" PRId32 " ", iId);
+    int32_t iStored = 0;
+    if (ax_GetElementStoredId(pzFace, &iStored) == 0)
+        mog_fprintf(pzFile, " Original(%" PRId32 ") ", iStored);
+    else
+        erClear();
 }
 
 } // namespace
@@ -153,25 +125,6 @@ int ST_PLANE_VALIDATION_DATA::GetPlaneDataWithoutExtension(double adPnt[3], doub
 
 int ST_PLANE_VALIDATION_DATA::StorePlaneData4SBrep(int nDigit) { return UpdateStoredSFacePlaneData(nDigit); }
 
-bool ST_PLANE_VALIDATION_DATA::IsIntersectingOriginalPlanes(AX_ELEMENT*)
-{
-    AX_NOT_AVAILABLE("IsIntersectingOriginalPlanes");
-    return false;
-}
-
-bool ST_PLANE_VALIDATION_DATA::IsIntersectingOriginalFaces(AX_ELEMENT*)
-{
-    AX_NOT_AVAILABLE("IsIntersectingOriginalFaces");
-    return false;
-}
-
-bool ST_PLANE_VALIDATION_DATA::st_IsIntersectingInFaceRegion(AX_ELEMENT*, const SP_APPROXIMATE_CUBOID_OPTION*,
-                                                             AX_ELEMENT*, int, const double*)
-{
-    AX_NOT_AVAILABLE("st_IsIntersectingInFaceRegion");
-    return false;
-}
-
 int ST_PLANE_VALIDATION_DATA::GetOriginalPlane2DBoxWithoutExtension(double ad2DBox[4])
 {
     return KXU_GUARD_RC("GetOriginalPlane2DBoxWithoutExtension", 99, [&] {
@@ -242,16 +195,22 @@ ST_PLANE_VALIDATION_DATA_SFACE::~ST_PLANE_VALIDATION_DATA_SFACE() = default;
 
 int ST_PLANE_VALIDATION_DATA_SFACE::GetType() const { return ST_PVD_TYPE_SFACE; }
 
-// The stored plane data of S-faces is kept by the cuboid utilities, which
-// are not built yet.
-int ST_PLANE_VALIDATION_DATA_SFACE::UpdateStoredSFacePlaneData(int)
+int ST_PLANE_VALIDATION_DATA_SFACE::UpdateStoredSFacePlaneData(int nDigit)
 {
-    return AX_NOT_AVAILABLE("UpdateStoredSFacePlaneData");
-}
-
-int ST_PLANE_VALIDATION_DATA_SFACE::UpdateSFacePlaneRangeByConnectingSFacePlane(const SP_APPROXIMATE_CUBOID_OPTION*)
-{
-    return AX_NOT_AVAILABLE("UpdateSFacePlaneRangeByConnectingSFacePlane");
+    return KXU_GUARD_RC("UpdateStoredSFacePlaneData", 99, [&] {
+        st_CheckAxis(m_eAxis);
+        double adPnt[3], adBox[6];
+        if (st_GetSFacePlaneData(m_pzSFace, adPnt, adBox, nullptr, nullptr) != 0)
+            AX_RAISE("st_GetSFacePlaneData");
+        adPnt[m_eAxis] = m_adPnt[m_eAxis];
+        if (st_ClearSFacePlaneData(m_pzSFace) != 0)
+            AX_RAISE("st_ClearSFacePlaneData");
+        if (st_Round3DCod(nDigit, adPnt) != 0)
+            AX_RAISE("st_Round3DCod");
+        if (st_SetSFacePlaneData(m_pzSFace, adPnt, adBox, m_eAxis, m_iSign) != 0)
+            AX_RAISE("st_SetSFacePlaneData");
+        return 0;
+    });
 }
 
 bool ST_PLANE_VALIDATION_DATA_SFACE::IsAdjacentPlane(const ST_PLANE_VALIDATION_DATA& zOther) const
@@ -263,8 +222,7 @@ int ST_PLANE_VALIDATION_DATA_SFACE::DebugElement() { return ax_DebugSFace(m_pzSF
 
 bool ST_PLANE_VALIDATION_DATA_SFACE::IsRelated2Fillet()
 {
-    AX_NOT_AVAILABLE("IsRelated2Fillet");
-    return false;
+    return KXU_GUARD_RC("IsRelated2Fillet", false, [&] { return st_IsSFaceRelated2Fillet(m_pzSFace, nullptr); });
 }
 
 int ST_PLANE_VALIDATION_DATA_SFACE::GetSurroundingSFaces(int* pnSFace, AX_ELEMENT*** papzSFace)
@@ -272,24 +230,18 @@ int ST_PLANE_VALIDATION_DATA_SFACE::GetSurroundingSFaces(int* pnSFace, AX_ELEMEN
     return ax_GetSFaceAllConnectedSFaces(m_pzSFace, pnSFace, papzSFace);
 }
 
-int ST_PLANE_VALIDATION_DATA_SFACE::StoreFace2Divide(const ST_PLANE_VALIDATION_DATA&, int, ST_FACE_DIV_MAP*, bool)
+int ST_PLANE_VALIDATION_DATA_SFACE::GetPlaneDataWithoutExtension(double adPnt[3], double aadBox[2][3])
 {
-    return AX_NOT_AVAILABLE("StoreFace2Divide");
+    return st_GetSFacePlaneDataWithoutExtension(m_pzSFace, adPnt, aadBox == nullptr ? nullptr : aadBox[0]);
 }
 
-int ST_PLANE_VALIDATION_DATA_SFACE::GetPlaneDataWithoutExtension(double*, double (*)[3])
+int ST_PLANE_VALIDATION_DATA_SFACE::MakeTrimmedPlane(AX_ELEMENT* pzBody, double dExtLen, int nDigit, bool bSkipEdgeId,
+                                                     AX_ELEMENT** ppzFace)
 {
-    return AX_NOT_AVAILABLE("GetPlaneDataWithoutExtension");
+    ST_SFACE_EXCLUSION_MAP mScratch;
+    return st_MakeTrimmedPlane4SFace(m_pzSFace, reinterpret_cast<_AX_BODY*>(pzBody), dExtLen, nDigit, bSkipEdgeId,
+                                     &mScratch, nullptr, ppzFace);
 }
-
-int ST_PLANE_VALIDATION_DATA_SFACE::MakeTrimmedPlane(AX_ELEMENT*, double, int, bool, AX_ELEMENT**)
-{
-    return AX_NOT_AVAILABLE("MakeTrimmedPlane");
-}
-
-int ST_PLANE_VALIDATION_DATA_SFACE::StoreOriginalFace() { return AX_NOT_AVAILABLE("StoreOriginalFace"); }
-
-int ST_PLANE_VALIDATION_DATA_SFACE::StoreConnectedSFace(int) { return AX_NOT_AVAILABLE("StoreConnectedSFace"); }
 
 int ST_PLANE_VALIDATION_DATA_SFACE::GetCoreSFace(AX_ELEMENT* apzOut[2])
 {
@@ -301,38 +253,49 @@ int ST_PLANE_VALIDATION_DATA_SFACE::GetCoreSFace(AX_ELEMENT* apzOut[2])
     });
 }
 
-void ST_PLANE_VALIDATION_DATA_SFACE::WriteDebugInfo(FILE*) { AX_NOT_AVAILABLE("WriteDebugInfo"); }
-
-int ST_PLANE_VALIDATION_DATA_SFACE::GetOriginalPlane2DBoxWithoutExtension(double*)
+void ST_PLANE_VALIDATION_DATA_SFACE::WriteDebugInfo(FILE* pzFile)
 {
-    return AX_NOT_AVAILABLE("GetOriginalPlane2DBoxWithoutExtension");
-}
-
-int ST_PLANE_VALIDATION_DATA_SFACE::GetOriginalPlaneData(double*, double*, double*, double*, double*)
-{
-    return AX_NOT_AVAILABLE("GetOriginalPlaneData");
-}
-
-// Which S-faces make the wall-face group is decided by the cuboid
-// utilities, not built yet: no S-face counts as one, and the refusal is
-// recorded.
-bool ST_PLANE_VALIDATION_DATA_SFACE::IsWallFaceGroup()
-{
-    AX_NOT_AVAILABLE("IsSFaceOfWallFaceGroup");
-    return false;
-}
-
-bool ST_PLANE_VALIDATION_DATA_SFACE::IsNoChangeFace()
-{
-    return KXU_GUARD_RC("IsSFaceOfNoChangeFace", false, [&] {
+    KXU_GUARD("WriteDebugInfo", [&] {
+        st_CheckAxis(m_eAxis);
+        mog_fprintf(pzFile, " %lf, [SFace: ", m_adPnt[m_eAxis]);
+        mog_fprintf(pzFile, "ID=%" PRId32 ", ", st_IdOf(m_pzSFace));
         StElementArray zFace;
         if (ax_GetSFaceAllFace(m_pzSFace, &zFace.n, &zFace.apz, nullptr) != 0)
             AX_RAISE("ax_GetSFaceAllFace");
-        for (int i = 0; i < zFace.n; ++i)
-            if (KelElementMarkerAttr::IsMarkedElement(zFace.apz[i], ST_ATTR_NO_CHANGE_ELEMENT))
-                return true;
-        return false;
+        if (zFace.n > 0) {
+            for (int i = 0; i < zFace.n; ++i)
+                st_WriteFaceIds(pzFile, zFace.apz[i]);
+        } else {
+            for (AX_ELEMENT* pzSEdge : st_SFaceSEdges(m_pzSFace)) {
+                StElementArray zSEdgeFace;
+                if (st_GetSEdgeFaces(pzSEdge, zSEdgeFace) != 0)
+                    continue;
+                for (int i = 0; i < zSEdgeFace.n; ++i)
+                    st_WriteFaceIds(pzFile, zSEdgeFace.apz[i]);
+            }
+        }
+        mog_fprintf(pzFile, " ] :");
     });
+}
+
+int ST_PLANE_VALIDATION_DATA_SFACE::GetOriginalPlane2DBoxWithoutExtension(double ad2DBox[4])
+{
+    if (st_GetSFaceOriginalPlane2DBoxWithoutExtension(m_pzSFace, ad2DBox) == 0)
+        return 0;
+    return st_GetSFaceOriginalPlaneData(m_pzSFace, nullptr, nullptr, nullptr, nullptr, ad2DBox);
+}
+
+int ST_PLANE_VALIDATION_DATA_SFACE::GetOriginalPlaneData(double adPnt[3], double adUDir[3], double adVDir[3],
+                                                         double adNormal[3], double ad2DBox[4])
+{
+    return st_GetSFaceOriginalPlaneData(m_pzSFace, adPnt, adUDir, adVDir, adNormal, ad2DBox);
+}
+
+bool ST_PLANE_VALIDATION_DATA_SFACE::IsWallFaceGroup() { return IsSFaceOfWallFaceGroup(m_pzSFace); }
+
+bool ST_PLANE_VALIDATION_DATA_SFACE::IsNoChangeFace()
+{
+    return IsSFaceOfNoChangeFace(m_pzSFace);
 }
 
 int ST_PLANE_VALIDATION_DATA_SFACE::MarkFaceAsNoChangeElement()
@@ -347,10 +310,6 @@ int ST_PLANE_VALIDATION_DATA_SFACE::MarkFaceAsNoChangeElement()
     });
 }
 
-int ST_PLANE_VALIDATION_DATA_SFACE::StoreDividingPlaneData(double, const ST_PLANE_VALIDATION_DATA&, const double*)
-{
-    return AX_NOT_AVAILABLE("StoreDividingPlaneData");
-}
 
 // ---- S-edge item ----
 
@@ -396,19 +355,6 @@ int ST_PLANE_VALIDATION_DATA_SEDGE::GetSurroundingSFaces(int* pnSFace, AX_ELEMEN
     });
 }
 
-int ST_PLANE_VALIDATION_DATA_SEDGE::StoreFace2Divide(const ST_PLANE_VALIDATION_DATA&, int, ST_FACE_DIV_MAP*, bool)
-{
-    return AX_NOT_AVAILABLE("StoreFace2Divide");
-}
-
-int ST_PLANE_VALIDATION_DATA_SEDGE::MakeTrimmedPlane(AX_ELEMENT*, double, int, bool, AX_ELEMENT**)
-{
-    return AX_NOT_AVAILABLE("MakeTrimmedPlane");
-}
-
-int ST_PLANE_VALIDATION_DATA_SEDGE::StoreOriginalFace() { return AX_NOT_AVAILABLE("StoreOriginalFace"); }
-
-int ST_PLANE_VALIDATION_DATA_SEDGE::StoreConnectedSFace(int) { return AX_NOT_AVAILABLE("StoreConnectedSFace"); }
 
 int ST_PLANE_VALIDATION_DATA_SEDGE::GetCoreSFace(AX_ELEMENT* apzOut[2])
 {
@@ -423,24 +369,77 @@ int ST_PLANE_VALIDATION_DATA_SEDGE::GetCoreSFace(AX_ELEMENT* apzOut[2])
     });
 }
 
-void ST_PLANE_VALIDATION_DATA_SEDGE::WriteDebugInfo(FILE*) { AX_NOT_AVAILABLE("WriteDebugInfo"); }
-
-int ST_PLANE_VALIDATION_DATA_SEDGE::StorePlaneData4SBrep(int) { return AX_NOT_AVAILABLE("StorePlaneData4SBrep"); }
+void ST_PLANE_VALIDATION_DATA_SEDGE::WriteDebugInfo(FILE* pzFile)
+{
+    KXU_GUARD("WriteDebugInfo", [&] {
+        st_CheckAxis(m_eAxis);
+        mog_fprintf(pzFile, " %lf, [SEdge: ", m_adPnt[m_eAxis]);
+        mog_fprintf(pzFile, "ID=%" PRId32 ", ", st_IdOf(m_pzSEdge));
+        int eType = -1;
+        if (ax_GetSEdgeType(m_pzSEdge, &eType) != 0)
+            AX_RAISE("ax_GetSEdgeType");
+        if (eType == 0) {
+            mog_fprintf(pzFile, " (Sharp Edge) ");
+            StElementArray zEdge;
+            if (ax_GetSEdgeAllEdge(m_pzSEdge, &zEdge.n, &zEdge.apz, nullptr, nullptr, nullptr) != 0)
+                AX_RAISE("ax_GetSEdgeAllEdge");
+            for (int i = 0; i < zEdge.n; ++i) {
+                int32_t iId = 0;
+                if (ax_getidx(zEdge.apz[i], &iId) == 0)
+                    mog_fprintf(pzFile, " %" PRId32 " ", iId);
+                StElementArray zFace;
+                if (ax_GetEdgeAllFace(zEdge.apz[i], &zFace.n, &zFace.apz) != 0)
+                    AX_RAISE("ax_GetEdgeAllFace");
+                for (int j = 0; j < zFace.n; ++j)
+                    if (ax_getidx(zFace.apz[j], &iId) == 0)
+                        mog_fprintf(pzFile, " f-%" PRId32 " ", iId);
+            }
+        } else {
+            mog_fprintf(pzFile, " (Fillet) ");
+            StElementArray zFace;
+            if (st_GetSEdgeFaces(m_pzSEdge, zFace) != 0)
+                AX_RAISE("ax_GetSEdgeAllFace");
+            for (int i = 0; i < zFace.n; ++i)
+                st_WriteFaceIds(pzFile, zFace.apz[i]);
+        }
+        mog_fprintf(pzFile, " ] :");
+    });
+}
 
 bool ST_PLANE_VALIDATION_DATA_SEDGE::IsWallFaceGroup() { return false; }
 
 double ST_PLANE_VALIDATION_DATA_SEDGE::CalcApxAngleFromOrgPlane()
 {
-    AX_NOT_AVAILABLE("CalcApxAngleFromOrgPlane");
-    return -1.0;
+    return KXU_GUARD_RC("CalcApxAngleFromOrgPlane", -1.0, [&] {
+        st_CheckAxis(m_eAxis);
+        const std::vector<AX_ELEMENT*> vSFace = st_SEdgeSFaces(m_pzSEdge);
+        if (vSFace.size() != 2)
+            AX_RAISE("Internal error");
+        bool bHasNormal = false;
+        for (AX_ELEMENT* pzSFace : vSFace) {
+            double adNormal[3];
+            if (st_GetSFaceOriginalPlaneData(pzSFace, nullptr, nullptr, nullptr, adNormal, nullptr) == 0)
+                bHasNormal = true;
+        }
+        if (!bHasNormal)
+            AX_RAISE("Internal error");
+        double adNormal[3];
+        SignedNormal(adNormal);
+        return M_PI / 2 - st_AngleTo(m_adOrgNormal, adNormal);
+    });
 }
 
-// The plane data stored on S-faces is kept by the cuboid utilities, not
-// built yet: the item's own axis is the answer.
 int ST_PLANE_VALIDATION_DATA_SEDGE::GetNeighborSFaceNormalDir()
 {
-    AX_NOT_AVAILABLE("GetNeighborSFaceNormalDir");
-    return m_eAxis;
+    return KXU_GUARD_RC("GetNeighborSFaceNormalDir", m_eAxis, [&] {
+        const std::vector<AX_ELEMENT*> vSFace = st_SEdgeSFaces(m_pzSEdge);
+        if (vSFace.size() != 2)
+            AX_RAISE("Internal error");
+        int eAxis = -1;
+        if (st_GetSFacePlaneData(vSFace[0], nullptr, nullptr, &eAxis, nullptr) != 0)
+            AX_RAISE("st_GetSFacePlaneData");
+        return eAxis;
+    });
 }
 
 } // namespace vuq
