@@ -142,8 +142,8 @@ TEST_F(CuboidInterferenceTest, TooDeepAChainOfPushesStops)
 
 // Item 0 moved from 1 to 2. Item 1 is taken along only when it lay within
 // tol1 of 1, is connected to item 0's S-face, and lies on a movable
-// S-edge (its face in a group marked movable). Storing the followed plane
-// back on the S-brep is not built yet: that refusal is the result then.
+// S-edge (its face in a group marked movable). The followed plane is
+// stored back on its S-face.
 TEST_F(CuboidInterferenceTest, MovableNeighboursFollowOnlyWhenCloseConnectedAndMovable)
 {
     struct Case {
@@ -165,6 +165,8 @@ TEST_F(CuboidInterferenceTest, MovableNeighboursFollowOnlyWhenCloseConnectedAndM
         ST_PLANE_ITEMS v = {Item(0, 2.0, 1), Item(1, c.dPos, 1)};
         if (c.bConnected)
             v[1]->m_setConnectedSFace.insert(m_vSFace[0]);
+        const double adStored[3] = {0.5, 0.5, c.dPos}, adBox[6] = {0, 0, c.dPos, 1, 1, c.dPos};
+        ASSERT_EQ(0, st_SetSFacePlaneData(m_vSFace[1], adStored, adBox, 2, 1));
         AX_ELEMENT* pzGroup = nullptr;
         if (c.bMovable) {
             int n = 0;
@@ -174,13 +176,17 @@ TEST_F(CuboidInterferenceTest, MovableNeighboursFollowOnlyWhenCloseConnectedAndM
             ASSERT_EQ(0, ax_CreateTempElementGroup(static_cast<int>(vFace.size()), vFace.data(), &pzGroup));
             ASSERT_EQ(0, MarkMovableSEdgeGroup(pzGroup));
         }
-        EXPECT_EQ(c.bFollows ? 99 : 0, st_AdjustNeighborMovableSFace(v, 0, 1.0, &zOpt)) << c.acWhat;
+        EXPECT_EQ(0, st_AdjustNeighborMovableSFace(v, 0, 1.0, &zOpt)) << c.acWhat;
         EXPECT_EQ(c.bFollows ? 2.0 : c.dPos, v[1]->m_adPnt[2]) << c.acWhat;
         EXPECT_EQ(2.0, v[0]->m_adPnt[2]) << c.acWhat;
-        EXPECT_EQ(c.bFollows, zLog.Has("UpdateStoredSFacePlaneData", "not available")) << c.acWhat;
-        if (!c.bFollows) {
-            EXPECT_EQ(0, zLog.Count()) << c.acWhat;
-        }
+        double adPnt[3] = {0, 0, 0}, adBack[6];
+        int eAxis = -1, iSign = 0;
+        EXPECT_EQ(0, st_GetSFacePlaneData(m_vSFace[1], adPnt, adBack, &eAxis, &iSign)) << c.acWhat;
+        EXPECT_EQ(c.bFollows ? 2.0 : c.dPos, adPnt[2]) << c.acWhat;
+        EXPECT_EQ(0.5, adPnt[0]) << c.acWhat;
+        EXPECT_EQ(c.dPos, adBack[5]) << "the box stays: " << c.acWhat;
+        EXPECT_EQ(2, eAxis) << c.acWhat;
+        EXPECT_EQ(0, zLog.Count()) << c.acWhat;
         if (pzGroup != nullptr) {
             EXPECT_EQ(0, ax_delatr(&pzGroup));
         }

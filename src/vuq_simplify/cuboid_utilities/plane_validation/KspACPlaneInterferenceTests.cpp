@@ -21,7 +21,6 @@
 #include "vuq_simplify/step_removal/sp_RemoveFaceAndRelatedEdge.h"
 #include "vuq_topology/offset_intersection/int_FaceFaceIntersect.h"
 #include "vuq_topology/volume_cut/face_set/int_SsiIntersectFaces.h"
-#include "vuq_utility/KutAutoQVectorPtr.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_QVector.h"
 
@@ -40,27 +39,33 @@ struct StPlane {
 
 double st_Dot(const double a[3], const double b[3]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 
-// The intersection edges found in the original body, deleted with their uv
-// curves on every way out.
+// The intersection edges found in the original body (records of edge and
+// faces), deleted with their uv curves on every way out.
 class StEdgeVector {
 public:
-    StEdgeVector() = default;
+    StEdgeVector()
+    {
+        if (ax_QVectorNew(&m_pzVector, static_cast<int>(sizeof(INT_SSI_FACE_EDGE))) != 0 || m_pzVector == nullptr)
+            throw KxuRuntimeErrorWithMsg("ax_QVectorNew", __FILE__, __LINE__);
+    }
     StEdgeVector(const StEdgeVector&) = delete;
     StEdgeVector& operator=(const StEdgeVector&) = delete;
     ~StEdgeVector()
     {
-        const int n = ax_QVectorGetSize(m_zVector.Get());
+        const int n = ax_QVectorGetSize(m_pzVector);
         for (int i = 0; i < n; ++i) {
-            AX_ELEMENT* pzEdge = nullptr;
-            if (ax_QVectorGet(m_zVector.Get(), i, &pzEdge) == 0 && pzEdge != nullptr && ax_dlegal(pzEdge) != 0)
+            INT_SSI_FACE_EDGE z{nullptr, nullptr, nullptr};
+            if (ax_QVectorGet(m_pzVector, i, &z) == 0 && z.pzEdge != nullptr && ax_dlegal(z.pzEdge) != 0)
                 ax_ErrorClear("IsIntersectingOriginalFaces", 1, "ax_dlegal", __FILE__, __LINE__);
         }
+        if (ax_QVectorDelete(&m_pzVector) != 0)
+            ax_ErrorClear("KutAutoQVectorPtr::~KutAutoQVectorPtr", 1, "ax_QVectorDelete", __FILE__, __LINE__);
     }
-    QVector* Get() const { return m_zVector.Get(); }
-    int Size() const { return ax_QVectorGetSize(m_zVector.Get()); }
+    QVector* Get() const { return m_pzVector; }
+    int Size() const { return ax_QVectorGetSize(m_pzVector); }
 
 private:
-    KutAutoQVectorPtr m_zVector;
+    QVector* m_pzVector = nullptr;
 };
 
 // The temporary trimmed plane of the tested S-face and the intersection

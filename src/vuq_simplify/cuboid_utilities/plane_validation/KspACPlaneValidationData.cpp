@@ -53,19 +53,10 @@ void st_WriteFaceIds(FILE* pzFile, AX_ELEMENT* pzFace)
 
 } // namespace
 
+// One rule for the in-plane box: the cuboid utilities' own.
 int Get2DBoxFrom3DAndAxis(const double aadBox[2][3], int eAxis, double ad2DBox[4])
 {
-    return KXU_GUARD_RC("Get2DBoxFrom3DAndAxis", 99, [&] {
-        AX_CHECK(aadBox != nullptr && ad2DBox != nullptr);
-        st_CheckAxis(eAxis);
-        const int u = st_PlaneUAxis(eAxis);
-        const int v = st_PlaneVAxis(eAxis);
-        ad2DBox[0] = aadBox[0][u];
-        ad2DBox[1] = aadBox[0][v];
-        ad2DBox[2] = aadBox[1][u];
-        ad2DBox[3] = aadBox[1][v];
-        return 0;
-    });
+    return ::Get2DBoxFrom3DAndAxis(aadBox == nullptr ? nullptr : aadBox[0], eAxis, ad2DBox);
 }
 
 // ---- base ----

@@ -25,6 +25,8 @@
 #include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
 #include "vuq_simplify/cuboid_utilities/plane_validation/KspACPlaneValidationSupport.h"
 #include "vuq_simplify/cuboid_utilities/st_CreateTrimmingLoop4Face.h"
+#include "vuq_simplify/cuboid_utilities/st_DetermineStepLocationByNeighbor.h"
+#include "vuq_simplify/cuboid_utilities/st_GetTerminalVertexFromUvcSharedWithNeighborSFace.h"
 #include "vuq_simplify/cuboid_utilities/st_MakeFaceValid.h"
 #include "vuq_simplify/step_removal/sp_RemoveFaceAndRelatedEdge.h"
 
