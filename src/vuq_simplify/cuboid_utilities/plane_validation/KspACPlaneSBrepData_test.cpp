@@ -8,10 +8,14 @@
 #include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
 #include "vuq_simplify/cuboid_utilities/helpers/KspACGeometryHelpers.h"
 #include "vuq_simplify/cuboid_utilities/plane_validation/st_CalcDistByOrgShape.h"
+#include "vuq_simplify/cuboid_utilities/plane_validation/st_DetermineDividingParameter.h"
+#include "vuq_simplify/fillet_recognition/fillets/sp_GetDivParamFromMinMaxBox.h"
 #include "vuq_simplify/cuboid_utilities/plane_validation/st_SFacePlaneDataWithoutExtension.h"
 #include "vuq_simplify/step_recognition/GeneralStepTestSupport.h"
 
 #include "testing/ErrorLogScope.h"
+#include "nurbs/ac/ac_surface.h"
+#include "nurbs/zb/zb_forms.h"
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_sbrep/ax_HandleSEdge.h"
@@ -22,10 +26,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -429,6 +435,86 @@ TEST_F(PlaneItemsTest, SEdgeItemBuildsItsStepWallOnce)
         EXPECT_EQ(1, Count(pzApx, AX_LIST_BODY_FACE));
         EXPECT_EQ(4, Count(pzApx, AX_LIST_BODY_EDGE));
     }
+}
+
+TEST_F(PlaneItemsTest, DivisionParameters)
+{
+    AX_ELEMENT* pzTop = SFaceAt(2, 1.0);
+    auto pTop = SFaceItem(pzTop);
+    auto pBottom = SFaceItem(SFaceAt(2, 0.0));
+    QrvErrorLogScope zLog;
+    // A face flat along the item's axis is never divided.
+    ST_FACE_DIV_MAP mDiv;
+    ASSERT_EQ(0, pTop->StoreFace2Divide(*pBottom, 0, &mDiv, true));
+    EXPECT_TRUE(mDiv.empty());
+    EXPECT_EQ(0, zLog.Count());
+
+    // A single break at an end of the face's range moves 10 % inside; two
+    // breaks stay.
+    AX_ELEMENT* pzFace = Faces(pzTop)[0];
+    double adTol[3];
+    ASSERT_EQ(0, ax_GetTol(adTol));
+    double dMid = 0, dLo = 0, dHi = 0;
+    ASSERT_EQ(0, sp_GetDivParamFromMinMaxBox(adTol, pzFace, 0, &dMid, &dLo, &dHi));
+    ASSERT_LT(dLo, dHi);
+    struct Case {
+        const char* acWhat;
+        int nDiv;
+        double adIn[2];
+        double adWant[2];
+    };
+    const Case aCase[] = {
+        {"one at the low end", 1, {dLo, 0}, {0.9 * dLo + 0.1 * dHi, 0}},
+        {"one at the high end", 1, {dHi, 0}, {0.1 * dLo + 0.9 * dHi, 0}},
+        {"one inside", 1, {dMid, 0}, {dMid, 0}},
+        {"two", 2, {dLo, dHi}, {dLo, dHi}},
+    };
+    for (const Case& c : aCase) {
+        double ad[2] = {c.adIn[0], c.adIn[1]};
+        ASSERT_EQ(0, st_AdjustTerminalBreakParam(pzFace, 0, c.nDiv, ad)) << c.acWhat;
+        EXPECT_NEAR(c.adWant[0], ad[0], 1e-12) << c.acWhat;
+        EXPECT_NEAR(c.adWant[1], ad[1], 1e-12) << c.acWhat;
+    }
+
+    // Without a distance between the shapes (-1) every border of the other
+    // box is a dividing coordinate.
+    const double ad2D[4] = {0, 0, 3, 2}, adAngle[2] = {0.5, 0.5}, adMidAngle[2] = {0, 0};
+    ASSERT_EQ(0, st_SetSFaceData4InterferenceCheck(pzTop, ad2D, adAngle, adMidAngle));
+    ST_PLANE_VALIDATION_DATA_SEDGE zNoFace;
+    const double adOtherBox[4] = {1.0, 0.5, 2.0, 1.5};
+    ASSERT_EQ(0, pTop->StoreDividingPlaneData(0.0, zNoFace, adOtherBox));
+    EXPECT_EQ((std::set<double>{1.0, 2.0}), pTop->m_asetDivParam[0]);
+    EXPECT_EQ((std::set<double>{0.5, 1.5}), pTop->m_asetDivParam[1]);
+    // Dividing planes normal to x at the box's ends, spanning the face.
+    const double adBox[6] = {1, 0, 0, 2, 2, 1}, adFaceBox[6] = {0, 0, 1, 3, 2, 1};
+    NF_PLANE* pzLo = nullptr;
+    NF_PLANE* pzHi = nullptr;
+    ASSERT_EQ(0, st_CalculateDivPlane(0, adBox, adFaceBox, &pzLo, &pzHi));
+    double adO[3], adN[3], dU0 = 0, dU1 = 0;
+    ASSERT_EQ(0, ac_GetPlaneAll(pzHi, adO, nullptr, nullptr, adN, &dU0, &dU1, nullptr, nullptr));
+    EXPECT_NEAR(2.0, adO[0], 1e-12);
+    EXPECT_NEAR(1.0, adO[1], 1e-12);
+    EXPECT_NEAR(1.0, adN[0], 1e-12);
+    EXPECT_NEAR(2.0, dU1 - dU0, 1e-12) << "spans the face's y extent";
+    for (NF_PLANE* pz : {pzLo, pzHi}) {
+        void* pv = pz;
+        nfFreGeo(&pv);
+    }
+}
+
+TEST_F(PlaneItemsTest, DebugListingOfAnSFaceItem)
+{
+    auto p = SFaceItem(SFaceAt(2, 1.0));
+    FILE* pzFile = std::tmpfile();
+    ASSERT_NE(nullptr, pzFile);
+    p->WriteDebugInfo(pzFile);
+    std::rewind(pzFile);
+    char ac[256] = {0};
+    const size_t n = std::fread(ac, 1, sizeof ac - 1, pzFile);
+    std::fclose(pzFile);
+    const std::string str(ac, n);
+    EXPECT_EQ(0u, str.find(" 1.000000, [SFace: ID=")) << str;
+    EXPECT_EQ(str.size() - 4, str.rfind(" ] :")) << str;
 }
 
 } // namespace pvtest
