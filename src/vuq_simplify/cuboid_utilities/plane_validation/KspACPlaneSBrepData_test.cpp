@@ -359,6 +359,17 @@ TEST_F(PlaneItemsTest, InterferenceTestsLeaveTheBodyAsItWas)
         EXPECT_EQ(nEdge, Count(m_zBox.pzBody, AX_LIST_BODY_EDGE)) << c.acWhat;
     }
     EXPECT_FALSE(pTop->IsIntersectingOriginalFaces(SFaceAt(2, 0.0))) << "parallel faces";
+    // The front's original plane pretended to stand at y = 1, reaching from
+    // z = -0.5 to 1.5: the top plane crosses it inside its box, so the
+    // answer is the face test's.
+    AX_ELEMENT* pzFront = SFaceAt(1, 0.0);
+    const double adO[3] = {1.5, 1.0, 0.5}, adU[3] = {1, 0, 0}, adV[3] = {0, 0, 1}, adN[3] = {0, 1, 0};
+    const double adQ[4] = {-1.5, -1.0, 1.5, 1.0};
+    ASSERT_EQ(0, st_ClearSFaceOriginalPlaneData(pzFront));
+    ASSERT_EQ(0, st_SetSFaceOriginalPlaneData(pzFront, adO, adU, adV, adN, adQ));
+    EXPECT_EQ(pTop->IsIntersectingOriginalFaces(pzFront), pTop->IsIntersectingOriginalPlanes(pzFront));
+    EXPECT_EQ(nFace, Count(m_zBox.pzBody, AX_LIST_BODY_FACE));
+    EXPECT_EQ(nEdge, Count(m_zBox.pzBody, AX_LIST_BODY_EDGE));
     // The region test fails before it can build (no trimmed plane of its
     // own): still nothing is left behind.
     const SP_APPROXIMATE_CUBOID_OPTION zOpt = Options(1.0);
