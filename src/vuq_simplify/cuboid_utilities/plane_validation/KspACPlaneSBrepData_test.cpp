@@ -370,12 +370,15 @@ TEST_F(PlaneItemsTest, InterferenceTestsLeaveTheBodyAsItWas)
     EXPECT_EQ(pTop->IsIntersectingOriginalFaces(pzFront), pTop->IsIntersectingOriginalPlanes(pzFront));
     EXPECT_EQ(nFace, Count(m_zBox.pzBody, AX_LIST_BODY_FACE));
     EXPECT_EQ(nEdge, Count(m_zBox.pzBody, AX_LIST_BODY_EDGE));
-    // The region test fails before it can build (no trimmed plane of its
-    // own): still nothing is left behind.
+    // The region test builds the S-face's trimmed plane in the body it is
+    // given and intersects it with the item's plane (here the top face
+    // itself); whatever it answers, or where it fails, the plane and the
+    // intersection edges leave the body again.
     const SP_APPROXIMATE_CUBOID_OPTION zOpt = Options(1.0);
     const double adRef[4] = {0, 0, 3, 2};
     QrvErrorLogScope zLog;
-    EXPECT_FALSE(pTop->st_IsIntersectingInFaceRegion(BodyElement(m_zBox), &zOpt, SFaceAt(1, 0.0), 0, adRef));
+    pTop->m_pzFace = Faces(SFaceAt(2, 1.0))[0];
+    pTop->st_IsIntersectingInFaceRegion(BodyElement(m_zBox), &zOpt, SFaceAt(0, 3.0), 0, adRef);
     EXPECT_EQ(nFace, Count(m_zBox.pzBody, AX_LIST_BODY_FACE));
     EXPECT_EQ(nEdge, Count(m_zBox.pzBody, AX_LIST_BODY_EDGE));
     ST_PLANE_VALIDATION_DATA_SEDGE zEmpty;
