@@ -11,7 +11,7 @@
 #include "vuq_simplify/cuboid_approximation/later_steps/st_IsSelfIntersectingAround2Planes.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_IsWrongSideWrtOrgPlane.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_StoreClosestPlaneInfo.h"
-#include "vuq_simplify/cuboid_utilities/st_CalcDistByOrgShape.h"
+#include "vuq_simplify/cuboid_utilities/plane_validation/st_CalcDistByOrgShape.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include <algorithm>
@@ -30,6 +30,16 @@ void Must(int iRc, const char* acCallee)
 {
     if (iRc != 0)
         AX_RAISE(acCallee);
+}
+
+// No distance between the original shapes is a failure of the spreading,
+// never a made-up gap.
+double st_Dist(const ST_PLANE_VALIDATION_DATA* pzA, const ST_PLANE_VALIDATION_DATA* pzB)
+{
+    const double d = st_CalcDistByOrgShape(*pzA, *pzB);
+    if (d < 0.0)
+        AX_RAISE("st_CalcDistByOrgShape");
+    return d;
 }
 
 // The owned items of the three axes, deleted on every way out.
@@ -205,7 +215,7 @@ public:
                 if (d >= 0.0 && (c < 0.0 || c <= d)) {
                     double J = Pos(A);
                     for (uint64_t L : A->m_setClosestPlane)
-                        J = std::min(J, Pos(Item(L)) - 0.75 * st_CalcDistByOrgShape(A, Item(L)).first);
+                        J = std::min(J, Pos(Item(L)) - 0.75 * st_Dist(A, Item(L)));
                     if (c > 0.0)
                         J = std::max(J, Pos(A) - 0.25 * c);
                     Apply(lo, J);
@@ -213,7 +223,7 @@ public:
                 } else {
                     double H = Pos(B);
                     for (uint64_t L : B->m_setClosestPlane)
-                        H = std::max(H, Pos(Item(L)) + 0.75 * st_CalcDistByOrgShape(B, Item(L)).first);
+                        H = std::max(H, Pos(Item(L)) + 0.75 * st_Dist(B, Item(L)));
                     if (d > 0.0)
                         H = std::min(H, Pos(B) + 0.25 * d);
                     Apply(hi, H);

@@ -98,10 +98,9 @@ TEST_F(CuboidRecordsTest, ItemKindsAnswerTheirTypeAndWallGroup)
     EXPECT_EQ(1000019, vItem[1]->GetType());
     EXPECT_FALSE(vItem[1]->IsWallFaceGroup());
     EXPECT_EQ(0, QrvErrorLogScope::Count()) << "an S-edge item is never a wall-face group";
-    // The wall-face groups are not decided yet: the S-face item says no
-    // and records why.
+    // No face of the plain box was put in a wall-face group.
     EXPECT_FALSE(vItem[0]->IsWallFaceGroup());
-    EXPECT_TRUE(QrvErrorLogScope::Has("IsSFaceOfWallFaceGroup", "not available"));
+    EXPECT_EQ(0, QrvErrorLogScope::Count());
 }
 
 TEST_F(CuboidRecordsTest, StoringPlaneDataOnTheSBrepOfAnSFaceItemIsTheUpdate)
@@ -118,7 +117,9 @@ TEST_F(CuboidRecordsTest, StoringPlaneDataOnTheSBrepOfAnSFaceItemIsTheUpdate)
         EXPECT_EQ(nUpdate, QrvErrorLogScope::Count()) << nDigit;
         EXPECT_TRUE(QrvErrorLogScope::Has("UpdateStoredSFacePlaneData", "")) << nDigit;
     }
-    EXPECT_EQ(AX_RC_NOT_AVAILABLE, zItem.StorePlaneData4SBrep(2)) << "never success without the work";
+    // Without stored plane data there is nothing to update: a failure,
+    // never success without the work.
+    EXPECT_EQ(99, zItem.StorePlaneData4SBrep(2));
 }
 
 TEST_F(CuboidRecordsTest, CoreAndSurroundingSFaces)
