@@ -25,6 +25,12 @@ struct Plugin {
     std::vector<std::string> methods;
     const char* withArguments;     // takes the element argument table
     const char* withoutArguments;  // accepts every buffer
+    // What the plug-in answers, with no model current, to an element
+    // request for an unknown id, to one whose id has no bytes, and to the
+    // method without arguments.
+    const char* unknownIdError;
+    const char* noBytesError;
+    const char* bareError;
 };
 
 const Plugin kPlugins[] = {
@@ -105,12 +111,12 @@ const Plugin kPlugins[] = {
       "GetVertexVisibility",
       "IsDimensionBasicOrTed",
       "IsDimensionReference"},
-     "GetFaceName", "GetDatums"},
+     "GetFaceName", "GetDatums", "not available", "not available", "not available"},
     {ZYQMOD_PELLIX_PATH, "pellix", "1.1.0",
      {"DumpBRepObjects", "GetBodies", "GetBodyEdges", "GetBodyFaces", "GetEdgeBody", "GetEdgeFaces", "GetEdgeVertices",
       "GetFaceBody", "GetFaceEdges", "GetVertexCoord", "GetVertexEdges", "IsBodyTemporary", "IsEdgeTemporary",
       "IsFaceTemporary", "IsVertexTemporary"},
-     "GetFaceEdges", "GetBodies"},
+     "GetFaceEdges", "GetBodies", "unexpected error: invalid vuqid", "invalid arguments", "failed to collect parts"},
 };
 
 void PrintTo(const Plugin& p, std::ostream* os)
@@ -269,9 +275,9 @@ TEST_P(ZyqmodHost, CallsAndTheirErrors)
         {"root offset misaligned", WithRoot(valid, valid[0] + 1u), "invalid arguments"},
         {"element missing", ElementArgs(false, true), "invalid arguments"},
         {"truncated", std::vector<uint8_t>(valid.begin(), valid.end() - 8), "invalid arguments"},
-        // Verified, then refused by the method, which is not built yet.
-        {"valid", valid, "not available"},
-        {"id without bytes", ElementArgs(true, false), "not available"},
+        // Verified, then refused by the method.
+        {"valid", valid, p.unknownIdError},
+        {"id without bytes", ElementArgs(true, false), p.noBytesError},
     };
     for (const Case& c : cases) {
         h->invoke(call, c.bytes.data(), c.bytes.size());
@@ -292,7 +298,7 @@ TEST_P(ZyqmodHost, CallsAndTheirErrors)
     ASSERT_NE(nullptr, bare);
     h->invoke(bare, nullptr, 0);
     EXPECT_EQ(nullptr, h->result_data(bare));
-    EXPECT_EQ("not available", Text(h->last_error()));
+    EXPECT_EQ(p.bareError, Text(h->last_error()));
 
     // Calls are the host's, independent of the handle that made them.
     h->destroy_handle(handle);
@@ -361,7 +367,7 @@ TEST_P(ZyqmodHost, ThreadsFailingTogetherKeepTheirOwnText)
                 h->invoke(call, bad ? nullptr : valid.data(), bad ? 0 : valid.size());
                 h->result_data(call);
                 const std::string text = Text(h->last_error());
-                if (text != (bad ? "invalid arguments" : "not available"))
+                if (text != (bad ? "invalid arguments" : p.unknownIdError))
                     ++mismatches[t];
                 if (Text(h->method_name(handle, p.methods.size() - 1)) != p.methods.back() || h->last_error())
                     ++mismatches[t];
