@@ -15,6 +15,7 @@
 #include "vuq_file/entry_point/ax_ReadBodyComponentFile.h"
 #include "vuq_file/entry_point/ax_WriteBodyComponentFile.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_simplify/edge_face_removal/FilletedBoxTestSupport.h"
 
 #include "hdr/testing/TestDir.h"
 #include "mox_model/object/KxmModelSession.h"
@@ -566,6 +567,102 @@ TEST_F(PellixMethods, ComponentFileWriterReplacesOrLeavesNothing)
         EXPECT_NE(0, ax_WriteBodyComponentFile(c.body, c.path.empty() ? nullptr : c.path.c_str())) << c.what;
         EXPECT_EQ(std::set<std::string>{"part.tbk"}, Entries(dir_.Path())) << c.what;
         EXPECT_EQ(size, std::filesystem::file_size(path)) << c.what;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The box [0, 2] x [0, 1] x [0, 1] with one edge rounded, in a second part
+// beside the cube: seven faces, fifteen edges (two of them arcs), ten
+// vertices.
+class PellixFilletedBox : public PellixMethods {
+protected:
+    void SetUp() override
+    {
+        PellixMethods::SetUp();
+        box_ = NewBody();
+        fillet_ = rmfillet::FilletedBoxBuilder(box_).Build(0.25);
+        ASSERT_NE(nullptr, fillet_);
+        const std::vector<AX_ELEMENT*> volumes = axtest::BrepListOf(box_, AX_LIST_BODY_VOLUME);
+        ASSERT_EQ(1u, volumes.size());
+        boxVolume_ = volumes[0];
+    }
+
+    _AX_BODY* box_ = nullptr;
+    AX_ELEMENT* fillet_ = nullptr;
+    AX_ELEMENT* boxVolume_ = nullptr;
+};
+
+TEST_F(PellixFilletedBox, TopologyAnswersAsTheKernelBuiltIt)
+{
+    Reply reply;
+    const auto* bodies = Answer<pellix::IdListResult>("GetBodies", {}, reply);
+    ASSERT_NE(nullptr, bodies);
+    // Part by part, in the model's order.
+    EXPECT_EQ((std::vector<Bytes>{Uuid(volume_), Uuid(boxVolume_)}), Ids(bodies->ids()));
+
+    const std::vector<Bytes> faces = IdList("GetBodyFaces", boxVolume_);
+    EXPECT_EQ(7u, faces.size());
+    EXPECT_EQ(Uuids(axtest::BrepListOf(box_, AX_LIST_BODY_FACE)).size(), faces.size());
+    const std::vector<Bytes> edges = IdList("GetBodyEdges", boxVolume_);
+    EXPECT_EQ(15u, edges.size());
+
+    // The fillet is bounded by two arcs and two lines, each shared with one plane.
+    const std::vector<Bytes> filletEdges = IdList("GetFaceEdges", fillet_);
+    EXPECT_EQ(4u, filletEdges.size());
+    for (AX_ELEMENT* edge : KernelList(ax_CollectAllEdgeInFace, fillet_)) {
+        const std::vector<Bytes> two = IdList("GetEdgeFaces", edge);
+        ASSERT_EQ(2u, two.size());
+        EXPECT_TRUE(two[0] == Uuid(fillet_) || two[1] == Uuid(fillet_));
+        const auto* parent = Answer<pellix::ElementResult>("GetEdgeBody", ElementRequest(Uuid(edge)), reply);
+        ASSERT_TRUE(parent && parent->element());
+        EXPECT_EQ(Uuid(boxVolume_), Bytes(parent->element()->bytes()->begin(), parent->element()->bytes()->end()));
+    }
+    // Every vertex of the rounded box meets three edges and lies on the box.
+    for (AX_ELEMENT* vertex : axtest::BrepListOf(box_, AX_LIST_BODY_VERTEX)) {
+        EXPECT_EQ(3u, IdList("GetVertexEdges", vertex).size());
+        const auto* coord = Answer<pellix::VertexCoordResult>("GetVertexCoord", ElementRequest(Uuid(vertex)), reply);
+        ASSERT_TRUE(coord && coord->coord());
+        const axtest::BrepPoint3 p = axtest::BrepBodyBuilder::PointOf(vertex);
+        EXPECT_EQ(p[0], coord->coord()->x());
+        EXPECT_EQ(p[1], coord->coord()->y());
+        EXPECT_EQ(p[2], coord->coord()->z());
+        EXPECT_TRUE(p[0] == 0 || p[0] == 2);
+    }
+}
+
+TEST_F(PellixFilletedBox, ElementsOfTwoPartsDumpIntoOnePart)
+{
+    const std::vector<AX_ELEMENT*> filletEdges = KernelList(ax_CollectAllEdgeInFace, fillet_);
+    std::vector<AX_ELEMENT*> besides = KernelList(ax_GetEdgeAllFace, filletEdges[0]);
+    besides.erase(std::remove(besides.begin(), besides.end(), fillet_), besides.end());
+    ASSERT_EQ(1u, besides.size());
+    struct Case {
+        const char* what;
+        DumpChoice choice;
+        size_t faces, edges, vertices;
+    };
+    const Case cases[] = {
+        {"the rounded box", {{boxVolume_}, {}, {}, {}}, 7, 15, 10},
+        // Each part has its own mapping array: nothing of the cube is shared.
+        {"both bodies", {{volume_, boxVolume_}, {}, {}, {}}, 13, 27, 18},
+        {"the fillet and a neighbour", {{}, {fillet_, besides[0]}, {}, {}}, 2,
+         4 + KernelList(ax_CollectAllEdgeInFace, besides[0]).size() - 1,
+         4 + KernelList(ax_CollectAllEdgeInFace, besides[0]).size() - 2},
+    };
+    for (const Case& c : cases) {
+        Reply reply;
+        const auto* r = Answer<pellix::DumpBRepObjectsResult>("DumpBRepObjects", DumpRequest(c.choice), reply);
+        ASSERT_TRUE(r && r->data()) << c.what;
+        _AX_BODY* back = ReadBack(Bytes(r->data()->begin(), r->data()->end()));
+        ASSERT_NE(nullptr, back) << c.what;
+        EXPECT_EQ(c.faces, axtest::BrepListOf(back, AX_LIST_BODY_FACE).size()) << c.what;
+        EXPECT_EQ(c.edges, axtest::BrepListOf(back, AX_LIST_BODY_EDGE).size()) << c.what;
+        EXPECT_EQ(c.vertices, axtest::BrepListOf(back, AX_LIST_BODY_VERTEX).size()) << c.what;
+        _AX_BODY* read = back;
+        EXPECT_EQ(0, ax_DeleteBodyCompulsory(&read)) << c.what;
     }
 }
 
