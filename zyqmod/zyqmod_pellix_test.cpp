@@ -3,6 +3,7 @@
 // the fixture's construction and the kernel's own accessors; the dumped
 // bytes are read back by the kernel's component-file reader.
 #include "zyqmod/zyqm_abi.h"
+#include "zyqmod/zyqmod_test_seed.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
@@ -152,6 +153,7 @@ protected:
         EXPECT_NE(nullptr, call) << method;
         if (call == nullptr)
             return reply;
+        ZyqmodWriteInvokeSeed("pellix_invoke", h_, handle_, method, request);
         h_->invoke(call, request.data(), request.size());
         const auto* data = static_cast<const uint8_t*>(h_->result_data(call));
         if (data == nullptr) {
@@ -384,6 +386,7 @@ TEST_F(PellixMethods, MalformedRequestsAreRefusedThenAValidOneAnswers)
             // A table without fields asks the dump for nothing.
             if (cases[i] == noElement && std::string(method) == "DumpBRepObjects")
                 continue;
+            ZyqmodWriteInvokeSeed("pellix_invoke", h_, handle_, method, cases[i]);
             h_->invoke(call, cases[i].data(), cases[i].size());
             EXPECT_EQ(nullptr, h_->result_data(call)) << method << " case " << i;
             EXPECT_STREQ("invalid arguments", h_->last_error()) << method << " case " << i;
