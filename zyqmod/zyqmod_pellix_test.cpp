@@ -39,6 +39,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -487,6 +488,43 @@ TEST_F(PellixMethods, NothingOfADumpRemainsAfterSuccessOrFailure)
         EXPECT_EQ(entries, Entries(parent)) << c.what;
     }
     ASSERT_EQ(0, ax_SetModelProductId(m_pzModel, productId));
+}
+
+// Dumps from several threads take turns: each finds the key free and
+// leaves it free, and the current body is the one from before.
+TEST_F(PellixMethods, ThreadDumpsTakeTurns)
+{
+    const Bytes request = DumpRequest({{volume_}, {}, {}, {}});
+    _AX_BODY* current = nullptr;
+    ASSERT_EQ(0, ax_GetCurrentBody(&current));
+    constexpr int kThreads = 4;
+    std::string errors[kThreads];
+    size_t sizes[kThreads] = {};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            zyqm1_call__* call = h_->create_call(handle_, "DumpBRepObjects");
+            for (int i = 0; i < 3 && call != nullptr; ++i) {
+                h_->invoke(call, request.data(), request.size());
+                if (h_->result_data(call) == nullptr) {
+                    errors[t] = h_->last_error() ? h_->last_error() : "(no error)";
+                    break;
+                }
+                sizes[t] = h_->result_size(call);
+            }
+            h_->destroy_call(call);
+        });
+    }
+    for (std::thread& t : threads)
+        t.join();
+    for (int t = 0; t < kThreads; ++t) {
+        EXPECT_EQ("", errors[t]) << "thread " << t;
+        EXPECT_GT(sizes[t], 0u) << "thread " << t;
+    }
+    _AX_BODY* after = nullptr;
+    EXPECT_EQ(0, ax_GetCurrentBody(&after));
+    EXPECT_EQ(current, after);
+    EXPECT_TRUE(KeyFree("/zyq/dumpparts"));
 }
 
 TEST_F(PellixMethods, TemporaryBodiesAreKeptByKeyOutOfTheModelsTrees)
