@@ -11,6 +11,7 @@
 #include "vuq_element/brep_edit/copy_combine/ax_CopyVolume.h"
 #include "vuq_element/brep_edit/copy_combine/ax_DeleteBody.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
+#include "vuq_element/brep_edit/face_geometry/ax_CheckUvcDegen.h"
 #include "vuq_element/qox3_interface/q3_CreateTemporaryBody.h"
 #include "vuq_element/qox3_interface/q3_GetModel.h"
 #include "vuq_file/entry_point/ax_ReadBodyComponentFile.h"
@@ -19,6 +20,8 @@
 #include "vuq_simplify/edge_face_removal/FilletedBoxTestSupport.h"
 
 #include "hdr/testing/TestDir.h"
+#include "mox_model/brep/KxmBrepCurve.h"
+#include "mox_model/brep/KxmBrepEdge.h"
 #include "mox_model/object/KxmModelSession.h"
 #include "mox_model/object/KxmPropertyKey.h"
 #include "mox_model/rep/KxmCompRep.h"
@@ -302,6 +305,29 @@ TEST_F(PellixMethods, AdjacencyOfEveryFaceEdgeAndVertex)
         EXPECT_EQ(y[i % 4], coord->coord()->y()) << i;
         EXPECT_EQ(i < 4 ? 0.0 : 1.0, coord->coord()->z()) << i;
     }
+}
+
+// An edge whose curve carries the degenerate flag is left out of the edge
+// lists of its body, faces and vertices, not out of the face lists.
+TEST_F(PellixMethods, DegenerateEdgesAreLeftOutOfEdgeLists)
+{
+    AX_ELEMENT* edge = m_zCube.vEdge[0];  // v1 -> v2, bottom and front
+    const mox::KxmSmartPtr<mox::KxmBrepEdge> brep = axtest::BrepObjectOf<mox::KxmBrepEdge>(edge);
+    ASSERT_FALSE(brep.IsNull());
+    brep->GetCurve()->SetDegenerateForVuqInternalUse(1);
+    int degenerate = 0;
+    ASSERT_EQ(0, ax_IsEdgeDegenCurve(edge, &degenerate));
+    ASSERT_EQ(1, degenerate);
+
+    const std::vector<Bytes> bodyEdges = IdList("GetBodyEdges", volume_);
+    EXPECT_EQ(11u, bodyEdges.size());
+    EXPECT_EQ(bodyEdges.end(), std::find(bodyEdges.begin(), bodyEdges.end(), Uuid(edge)));
+    for (AX_ELEMENT* face : KernelList(ax_GetEdgeAllFace, edge))
+        EXPECT_EQ(3u, IdList("GetFaceEdges", face).size());
+    for (AX_ELEMENT* vertex : {m_zCube.vVertex[0], m_zCube.vVertex[1]})
+        EXPECT_EQ(2u, IdList("GetVertexEdges", vertex).size());
+    EXPECT_EQ(2u, IdList("GetEdgeFaces", edge).size());
+    EXPECT_EQ(6u, IdList("GetBodyFaces", volume_).size());
 }
 
 TEST_F(PellixMethods, IdsOfAnotherKindOrLengthAreRefused)
