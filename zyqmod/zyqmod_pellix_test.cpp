@@ -34,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -635,6 +636,19 @@ TEST_F(PellixMethods, ComponentFileWriterReplacesOrLeavesNothing)
         EXPECT_EQ(std::set<std::string>{"part.tbk"}, Entries(dir_.Path())) << c.what;
         EXPECT_EQ(size, std::filesystem::file_size(path)) << c.what;
     }
+
+    // A link planted beside the target under a guessable name is not written through.
+    const std::string victim = dir_.File("victim");
+    {
+        std::ofstream out(victim);
+        out << "keep";
+    }
+    const std::string planted = path + ".tmp" + std::to_string(static_cast<long long>(getpid()));
+    std::filesystem::create_symlink(victim, planted);
+    ASSERT_EQ(0, ax_WriteBodyComponentFile(m_pzBody, path.c_str()));
+    EXPECT_EQ(4u, std::filesystem::file_size(victim));
+    EXPECT_TRUE(std::filesystem::is_symlink(planted));
+    EXPECT_EQ(3u, Entries(dir_.Path()).size());
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include <cstdio>
 #include <string>
 
+#include <fcntl.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 namespace {
@@ -42,16 +44,25 @@ private:
     mox::KxmComponentPtr m_pzComponent;
 };
 
-// The name beside the target is removed unless it was renamed onto it.
+// A name beside the target, made exclusively under a random suffix so that
+// nothing already there is written through; removed unless it was renamed
+// onto the target.
 class st_TemporaryName {
 public:
-    explicit st_TemporaryName(const std::string& strTarget)
-        : m_strPath(strTarget + ".tmp" + std::to_string(static_cast<long long>(getpid())))
+    explicit st_TemporaryName(const std::string& strTarget) : m_strPath(strTarget + ".XXXXXX")
     {
+        const int iFd = mkostemp(&m_strPath[0], O_CLOEXEC);
+        if (iFd < 0)
+            AX_RAISE("mkostemp");
+        if (close(iFd) != 0) {
+            std::remove(m_strPath.c_str());
+            AX_RAISE("close");
+        }
+        m_bMade = true;
     }
     ~st_TemporaryName()
     {
-        if (!m_bMoved)
+        if (m_bMade && !m_bMoved)
             std::remove(m_strPath.c_str());
     }
     st_TemporaryName(const st_TemporaryName&) = delete;
@@ -66,6 +77,7 @@ public:
 
 private:
     std::string m_strPath;
+    bool m_bMade = false;
     bool m_bMoved = false;
 };
 

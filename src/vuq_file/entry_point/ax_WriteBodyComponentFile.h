@@ -5,9 +5,10 @@
 
 #include "hdr/ax_ElementRecord.h"
 
-// The body's component written into a name beside the path, then renamed
-// onto it, so that the path holds either the old file or the whole new
-// one. The model's product id must be valid. 0; 1 a null argument; 99 a
+// The body's component written into a new name beside the path (made
+// exclusively, mode 0600), then renamed onto it, so that the path holds
+// either the old file or the whole new one. The model's product id must be
+// valid. 0; 1 a null argument; 99 a
 // failed step (nothing new is left beside the path).
 int ax_WriteBodyComponentFile(_AX_BODY* pzBody, const char* acFileName);
 
