@@ -12,6 +12,7 @@
 #include "vuq_element/brep_edit/copy_combine/ax_DeleteBody.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_element/brep_edit/face_geometry/ax_CheckUvcDegen.h"
+#include "vuq_element/qox3_interface/ax_GetBytesPersistId.h"
 #include "vuq_element/qox3_interface/q3_CreateTemporaryBody.h"
 #include "vuq_element/qox3_interface/q3_GetModel.h"
 #include "vuq_file/entry_point/ax_ReadBodyComponentFile.h"
@@ -70,6 +71,11 @@ Bytes Uuid(AX_ELEMENT* element)
 {
     const uint8_t* id = ax_HeaderOfHandle(element)->GetHeaderEx()->GetPersistId();
     return Bytes(id, id + 16);
+}
+
+Bytes PersistId(const AX_PERSIST_ID& id)
+{
+    return Bytes(id.m_aucBytes, id.m_aucBytes + 16);
 }
 
 Bytes ElementRequest(const Bytes& id)
@@ -255,6 +261,18 @@ TEST_F(PellixMethods, BodiesAndTheirFacesAndEdges)
     EXPECT_EQ(std::set<Bytes>(edges.begin(), edges.end()), std::set<Bytes>(cubeEdges.begin(), cubeEdges.end()));
 }
 
+TEST_F(PellixMethods, AModelWithoutPartsHasNoBodies)
+{
+    _AX_BODY* cube = m_pzBody;
+    ASSERT_EQ(0, ax_DeleteBodyCompulsory(&cube));
+    m_pzBody = nullptr;
+    Reply reply;
+    const auto* bodies = Answer<pellix::IdListResult>("GetBodies", {}, reply);
+    ASSERT_NE(nullptr, bodies);
+    ASSERT_NE(nullptr, bodies->ids()) << "the list is always written";
+    EXPECT_EQ(0u, bodies->ids()->size());
+}
+
 TEST_F(PellixMethods, AdjacencyOfEveryFaceEdgeAndVertex)
 {
     for (AX_ELEMENT* face : m_zCube.vFace) {
@@ -344,6 +362,8 @@ TEST_F(PellixMethods, IdsOfAnotherKindOrLengthAreRefused)
         {"GetEdgeFaces", Uuid(m_zCube.vVertex[0]), "unexpected error: invalid vuqid"},
         {"GetVertexCoord", Uuid(m_zCube.vEdge[0]), "unexpected error: invalid vuqid"},
         {"GetEdgeBody", Bytes(16, 0x42), "unexpected error: invalid vuqid"},
+        // The query plug-in's body id is the persistent id, not the header's UUID.
+        {"GetBodyFaces", PersistId(ax_GetVolumePersistId(volume_)), "unexpected error: invalid vuqid"},
         {"GetFaceBody", Bytes(15, 0), "invalid arguments"},
         {"GetVertexEdges", Bytes(17, 0), "invalid arguments"},
         {"IsFaceTemporary", Bytes(), "invalid arguments"},
