@@ -580,6 +580,8 @@ TEST_F(PellixMethods, TemporaryBodiesAreKeptByKeyOutOfTheModelsTrees)
     ASSERT_EQ(0, q3_GetModel(m_pzModel, &session));
     int trees = 0;
     ASSERT_EQ(0, q3_CollectModelTopComponentOccTree(session, &trees, nullptr));
+    int components = 0;
+    ASSERT_EQ(0, q3_CollectAllComponentInModel(session, &components, nullptr));
     _AX_BODY* current = nullptr;
     ASSERT_EQ(0, ax_GetCurrentBody(&current));
 
@@ -597,6 +599,9 @@ TEST_F(PellixMethods, TemporaryBodiesAreKeptByKeyOutOfTheModelsTrees)
     int treesNow = 0;
     ASSERT_EQ(0, q3_CollectModelTopComponentOccTree(session, &treesNow, nullptr));
     EXPECT_EQ(trees, treesNow);
+    int componentsNow = 0;
+    ASSERT_EQ(0, q3_CollectAllComponentInModel(session, &componentsNow, nullptr));
+    EXPECT_EQ(components, componentsNow);
     _AX_BODY* now = nullptr;
     ASSERT_EQ(0, ax_GetCurrentBody(&now));
     EXPECT_EQ(current, now);
