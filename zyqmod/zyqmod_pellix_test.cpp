@@ -349,6 +349,25 @@ TEST_F(PellixMethods, DegenerateEdgesAreLeftOutOfEdgeLists)
     EXPECT_EQ(6u, IdList("GetBodyFaces", volume_).size());
 }
 
+// A wire edge beside the cube lies in no face and no body.
+TEST_F(PellixMethods, AnEdgeOfNoBodyHasNoParent)
+{
+    axtest::BrepBodyBuilder builder(m_pzBody);
+    AX_ELEMENT* wire = builder.AddLineEdge(builder.AddVertex({3, 0, 0}), builder.AddVertex({4, 0, 0}));
+    ASSERT_NE(nullptr, wire);
+    Reply reply;
+    const auto* parent = Answer<pellix::ElementResult>("GetEdgeBody", ElementRequest(Uuid(wire)), reply);
+    ASSERT_NE(nullptr, parent);
+    EXPECT_EQ(nullptr, parent->element());
+    EXPECT_TRUE(IdList("GetEdgeFaces", wire).empty());
+    const auto* ends = Answer<pellix::EdgeVerticesResult>("GetEdgeVertices", ElementRequest(Uuid(wire)), reply);
+    ASSERT_TRUE(ends && ends->start() && ends->end());
+    EXPECT_NE(Bytes(ends->start()->bytes()->begin(), ends->start()->bytes()->end()),
+              Bytes(ends->end()->bytes()->begin(), ends->end()->bytes()->end()));
+    // The cube's edges are as they were.
+    EXPECT_EQ(12u, IdList("GetBodyEdges", volume_).size());
+}
+
 TEST_F(PellixMethods, IdsOfAnotherKindOrLengthAreRefused)
 {
     struct Case {
