@@ -9,7 +9,9 @@ flavour="${1:-release}"
 
 # Modules (test binaries) with at least one test named for threads.
 threaded_modules() {
-  sed -nE 's/^kernel_module\(([a-z_0-9]+)[[:space:]]+([^[:space:])]+).*/\1 \2/p' "$root/CMakeLists.txt" |
+  # The plug-in frame's test binary is no kernel module but loads the plug-ins.
+  { sed -nE 's/^kernel_module\(([a-z_0-9]+)[[:space:]]+([^[:space:])]+).*/\1 \2/p' "$root/CMakeLists.txt"
+    echo "zyqmod zyqmod"; } |
     while read -r m d; do
       if grep -rqE --include='*_test.cpp' \
            '(TEST(_F|_P)?|INSTANTIATE_TEST_SUITE_P)\([[:space:]]*([A-Za-z0-9_]+[[:space:]]*,[[:space:]]*)?[A-Za-z0-9_]*Thread' \

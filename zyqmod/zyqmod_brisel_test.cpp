@@ -2,6 +2,7 @@
 // body the kernel built in the current model and checked against the
 // kernel's own accessors.
 #include "zyqmod/zyqm_abi.h"
+#include "zyqmod/zyqmod_test_seed.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetAllIsoElm.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVolumeData.h"
@@ -137,6 +138,7 @@ protected:
         EXPECT_NE(nullptr, call) << method;
         if (call == nullptr)
             return reply;
+        ZyqmodWriteInvokeSeed("brisel_invoke", h_, handle_, method, request);
         h_->invoke(call, request.data(), request.size());
         const auto* data = static_cast<const uint8_t*>(h_->result_data(call));
         if (data == nullptr) {

@@ -25,7 +25,12 @@ struct Plugin {
     std::vector<std::string> methods;
     const char* withArguments;     // takes the element argument table
     const char* withoutArguments;  // accepts every buffer
-    bool withArgumentsBuilt;       // answers a verified request, else "not available"
+    // What the plug-in answers, with no model current, to an element
+    // request for an unknown id, to one whose id has no bytes, and to the
+    // method without arguments.
+    const char* unknownIdError;
+    const char* noBytesError;
+    const char* bareError;
 };
 
 const Plugin kPlugins[] = {
@@ -106,12 +111,12 @@ const Plugin kPlugins[] = {
       "GetVertexVisibility",
       "IsDimensionBasicOrTed",
       "IsDimensionReference"},
-     "GetFaceName", "GetDatums", true},
+     "GetFaceName", "GetDatums", nullptr, "invalid arguments", nullptr},
     {ZYQMOD_PELLIX_PATH, "pellix", "1.1.0",
      {"DumpBRepObjects", "GetBodies", "GetBodyEdges", "GetBodyFaces", "GetEdgeBody", "GetEdgeFaces", "GetEdgeVertices",
       "GetFaceBody", "GetFaceEdges", "GetVertexCoord", "GetVertexEdges", "IsBodyTemporary", "IsEdgeTemporary",
       "IsFaceTemporary", "IsVertexTemporary"},
-     "GetFaceEdges", "GetBodies", false},
+     "GetFaceEdges", "GetBodies", "unexpected error: invalid vuqid", "invalid arguments", "failed to collect parts"},
 };
 
 void PrintTo(const Plugin& p, std::ostream* os)
@@ -275,11 +280,10 @@ TEST_P(ZyqmodHost, CallsAndTheirErrors)
         {"root offset misaligned", WithRoot(valid, valid[0] + 1u), "invalid arguments"},
         {"element missing", ElementArgs(false, true), "invalid arguments"},
         {"truncated", std::vector<uint8_t>(valid.begin(), valid.end() - 8), "invalid arguments"},
-        // Verified, then answered (an unknown id is no error), or refused by
-        // a method that is not built yet; a built one reads no id without
-        // its 16 bytes.
-        {"valid", valid, p.withArgumentsBuilt ? nullptr : "not available"},
-        {"id without bytes", ElementArgs(true, false), p.withArgumentsBuilt ? "invalid arguments" : "not available"},
+        // Verified, then answered (an unknown id is no error for the query
+        // plug-in) or refused by the method.
+        {"valid", valid, p.unknownIdError},
+        {"id without bytes", ElementArgs(true, false), p.noBytesError},
     };
     for (const Case& c : cases) {
         h->invoke(call, c.bytes.data(), c.bytes.size());
@@ -305,11 +309,12 @@ TEST_P(ZyqmodHost, CallsAndTheirErrors)
     zyqm1_call__* bare = h->create_call(handle, p.withoutArguments);
     ASSERT_NE(nullptr, bare);
     h->invoke(bare, nullptr, 0);
-    // Never refused by verification: it answers, or says it is not built yet.
-    if (h->result_data(bare) == nullptr) {
-        EXPECT_EQ("not available", Text(h->last_error()));
-    } else {
+    if (p.bareError == nullptr) {
+        EXPECT_NE(nullptr, h->result_data(bare));
         EXPECT_EQ(nullptr, h->last_error());
+    } else {
+        EXPECT_EQ(nullptr, h->result_data(bare));
+        EXPECT_EQ(p.bareError, Text(h->last_error()));
     }
 
     // Calls are the host's, independent of the handle that made them.
@@ -379,7 +384,7 @@ TEST_P(ZyqmodHost, ThreadsFailingTogetherKeepTheirOwnText)
                 h->invoke(call, bad ? nullptr : valid.data(), bad ? 0 : valid.size());
                 h->result_data(call);
                 const std::string text = Text(h->last_error());
-                const char* answer = p.withArgumentsBuilt ? "(null)" : "not available";
+                const char* answer = p.unknownIdError != nullptr ? p.unknownIdError : "(null)";
                 if (text != (bad ? "invalid arguments" : answer))
                     ++mismatches[t];
                 if (Text(h->method_name(handle, p.methods.size() - 1)) != p.methods.back() || h->last_error())
