@@ -41,7 +41,7 @@
 #include "vuq_simplify/cuboid_approximation/plane_positions/st_CheckNarrowRegionInBody.h"
 #include "vuq_simplify/cuboid_approximation/faces_features/KspACGeometricCleanUps.h"
 #include "vuq_simplify/cuboid_approximation/edges_walls/KspACClearing.h"
-#include "vuq_simplify/cuboid_approximation/driver/st_CreateBody4ApproximatedShape.h"
+#include "vuq_simplify/cuboid_approximation/sbrep_steps/st_CreateBody4ApproximatedShape.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_CreateConsequtiveStepWallAttrAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_CreateFinalSBrep4Body.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_CreateInitialSBrep.h"
