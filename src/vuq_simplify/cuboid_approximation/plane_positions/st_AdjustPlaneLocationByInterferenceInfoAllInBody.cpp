@@ -13,7 +13,7 @@
 #include "vuq_simplify/cuboid_approximation/later_steps/st_SetSFaceForcedPos.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_SortSFace.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_StoreAdditionalPlaneData4DividingFace.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_StoreClosestPlaneInfo.h"
+#include "vuq_simplify/cuboid_approximation/sface_planes/st_StoreClosestPlaneInfo.h"
 #include "vuq_simplify/cuboid_utilities/IsSFaceOfWallFaceGroup.h"
 #include "vuq_simplify/cuboid_utilities/MarkConstrainedSFace.h"
 #include "vuq_simplify/cuboid_utilities/st_CalculateFaceSurfaceMinMaxBoxByLoop.h"

@@ -10,7 +10,7 @@
 #include "vuq_simplify/cuboid_approximation/later_steps/st_CreatePlanesWithoutFillingHole.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_IsSelfIntersectingAround2Planes.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_IsWrongSideWrtOrgPlane.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_StoreClosestPlaneInfo.h"
+#include "vuq_simplify/cuboid_approximation/sface_planes/st_StoreClosestPlaneInfo.h"
 #include "vuq_simplify/cuboid_utilities/st_CalcDistByOrgShape.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
