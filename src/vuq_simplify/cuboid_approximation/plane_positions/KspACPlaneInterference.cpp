@@ -5,7 +5,7 @@
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_SetSFaceForcedPos.h"
+#include "vuq_simplify/cuboid_approximation/sface_planes/st_SetSFaceForcedPos.h"
 #include "vuq_simplify/cuboid_utilities/st_IsSFaceOfMovableSEdge.h"
 #include "vuq_simplify/cuboid_utilities/st_Round3DCod.h"
 #include "vuq_utility/ax_ErrorUtil.h"

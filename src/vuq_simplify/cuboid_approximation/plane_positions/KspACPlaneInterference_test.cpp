@@ -3,7 +3,7 @@
 // with the kernel's creators, positions worked by hand.
 #include "vuq_simplify/cuboid_approximation/plane_positions/KspACPlaneInterference.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
-#include "vuq_simplify/cuboid_approximation/plane_positions/st_ComparePlanePos.h"
+#include "vuq_simplify/cuboid_approximation/sface_planes/KspACOrderings.h"
 #include "vuq_simplify/cuboid_approximation/plane_positions/st_AdjustPlaneLocationByInterferenceInfoAllInBody.h"
 
 #include "vuq_simplify/step_recognition/GeneralStepTestSupport.h"
@@ -75,9 +75,9 @@ TEST_F(CuboidInterferenceTest, ItemsSortByThePositionOnTheirOwnAxis)
     c->m_eAxis = 0;
     c->m_adPnt[0] = 0.5;
     std::vector<ST_PLANE_VALIDATION_DATA*> v = {a, b, c};
-    std::sort(v.begin(), v.end(), st_ComparePlanePos);
+    std::sort(v.begin(), v.end(), st_IsLowerPlane);
     EXPECT_EQ((std::vector<ST_PLANE_VALIDATION_DATA*>{b, c, a}), v);
-    EXPECT_FALSE(st_ComparePlanePos(a, a));
+    EXPECT_FALSE(st_IsLowerPlane(a, a));
 }
 
 // Item 1 (an S-face at z = 1) was held at 1; its close item 2 lies above

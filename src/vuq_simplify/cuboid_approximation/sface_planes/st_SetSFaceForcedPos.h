@@ -4,8 +4,8 @@
 
 #include "hdr/ax_ElementRecord.h"
 
-// Records the forced position of the S-face on the axis. Not built yet:
-// refuses with AX_RC_NOT_AVAILABLE and an error record naming itself.
+// Sets the forced position on the axis on every face of the S-face. 0; 99
+// (logged).
 int st_SetSFaceForcedPos(AX_ELEMENT* pzSFace, int eAxis, double dPos);
 
 #endif

@@ -1,4 +1,4 @@
-#include "vuq_simplify/cuboid_approximation/later_steps/st_SetPlaneData4SFaceAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/sface_planes/st_SetPlaneData4SFaceAllInBody.h"
 
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 

@@ -1,4 +1,4 @@
-#include "vuq_simplify/cuboid_approximation/plane_positions/st_IsAmbiguousNormal.h"
+#include "vuq_simplify/cuboid_approximation/sface_planes/st_IsAmbiguousNormal.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
