@@ -51,7 +51,7 @@
 #include "vuq_simplify/cuboid_approximation/later_steps/st_DivideSFaceAtVertex2AvoideStepAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_DivideSFaceByLocationInRareCases.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_DivideSFaceByMultipleFixedSEdgeAllInBody.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_DivideSFaceWithSingleFaceByDirectionAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/divisions/st_DivideSFaceWithSingleFaceByDirectionAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_DivideSFaceWithSingleFaceByLocationAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_ExcludeSFace2BeIgnored.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_KeepOiginalSmallGapBetweenPlanesAllInBody.h"

@@ -1,4 +1,4 @@
-// The mark of the faces of a body that are no fillet.
+// The fillet marks of all faces of a body after a division.
 #ifndef ST_MARKNONFILLETFACE2BENONFILLETALLINBODY_H
 #define ST_MARKNONFILLETFACE2BENONFILLETALLINBODY_H
 
@@ -6,8 +6,9 @@
 
 struct SP_APPROXIMATE_CUBOID_OPTION;
 
-// Not built yet: refuses with AX_RC_NOT_AVAILABLE and an error record
-// naming itself.
+// A face with a fillet-face attribute goes to the divided-fillet check; a
+// face related to a fillet otherwise keeps its marks; every other face gets
+// the forced non-fillet mark. 0, or 99 when the faces cannot be listed.
 int st_MarkNonFilletFace2BeNonFilletAllInBody(_AX_BODY* pzBody, const SP_APPROXIMATE_CUBOID_OPTION* pzOpt);
 
 #endif
