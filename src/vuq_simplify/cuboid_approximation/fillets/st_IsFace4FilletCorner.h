@@ -4,8 +4,9 @@
 
 #include "hdr/ax_ElementRecord.h"
 
-// Not built yet: false, with an error record naming itself
-// (AX_RC_NOT_AVAILABLE), so no face is taken for a corner without the work.
+// A curved face whose boundary borders fillets (or nothing) along more than
+// 80 % of its length, and fillet ends or fillet corners along more than
+// 35 %. A plane is never one. False after an exception (logged).
 bool st_IsFace4FilletCorner(AX_ELEMENT* pzFace);
 
 #endif

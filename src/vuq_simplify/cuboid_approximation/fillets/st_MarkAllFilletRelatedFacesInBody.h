@@ -7,8 +7,11 @@
 
 struct SP_APPROXIMATE_CUBOID_OPTION;
 
-// Not built yet: refuses with AX_RC_NOT_AVAILABLE and an error record
-// naming itself.
-int st_MarkAllFilletRelatedFacesInBody(_AX_BODY*, const SP_APPROXIMATE_CUBOID_OPTION*, ST_FILLET_RELATION_MAP*);
+// Marks every face of the body that has a fillet-face attribute with 1, or
+// else a fillet-corner attribute with 2, and enters it in the map under
+// its index. A face whose mark fails is logged and the others go on. 0;
+// 99 (logged).
+int st_MarkAllFilletRelatedFacesInBody(_AX_BODY* pzBody, const SP_APPROXIMATE_CUBOID_OPTION* pzOpt,
+                                       ST_FILLET_RELATION_MAP* pmapFilletMark);
 
 #endif
