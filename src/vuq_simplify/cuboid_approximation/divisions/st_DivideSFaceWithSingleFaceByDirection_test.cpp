@@ -150,7 +150,11 @@ TEST_F(DivisionByDirectionTest, BoxFacesStayWholeWithTheirPlaneData)
     const axtest::BrepHandles zBox = axtest::AddBox(b, {0, 0, 0}, {4, 3, 2});
     for (AX_ELEMENT* pzFace : zBox.vFace) {
         AX_ELEMENT* pz = pzFace;
-        ASSERT_EQ(0, st_DivideSFaceWithSingleFaceByDirection(&pz, &m_zOpt));
+        QrvErrorLogScope zDbg;
+        const int iDbg = st_DivideSFaceWithSingleFaceByDirection(&pz, &m_zOpt);
+        for (int32_t k = 0; k < QrvErrorLogScope::Count(); ++k)
+            printf("DBG %s %d %s\n", QrvErrorLogScope::Entry(k).acName, QrvErrorLogScope::Entry(k).iCode, QrvErrorLogScope::Entry(k).acComment);
+        ASSERT_EQ(0, iDbg);
         EXPECT_EQ(pzFace, pz);
         const PlaneOf z = PlaneDataOf(pzFace);
         ASSERT_TRUE(z.bRead);

@@ -3,6 +3,7 @@
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/nf/nf_iso.h"
 #include "nurbs/nw/nw_length.h"
+#include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"

@@ -67,7 +67,7 @@
 #include "vuq_simplify/cuboid_approximation/later_steps/st_SalvageRemainingFreeEdgeLoopAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/sface_planes/st_SetPlaneData4SFaceAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_SetSwitches.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_SortSFace.h"
+#include "vuq_simplify/cuboid_approximation/sface_planes/st_SortSFace.h"
 #include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
 #include "vuq_simplify/cuboid_utilities/st_MakeTrimmedPlane4SFace.h"
 #include "vuq_simplify/fillet_removal/sp_DivideSelfIntOpenFaceInBody.h"
@@ -357,9 +357,10 @@ public:
         std::vector<AX_ELEMENT*> vSorted(static_cast<size_t>(nSFace));
         int nFirst = 0;
         int nSorted = 0;
-        Fatal(st_SortSFace(m_pzBody, nSFace, zSFace.Get(), &nFirst, vFirst.data()), "st_SortSFace", __LINE__);
+        Fatal(st_SortSFaceByBoundaryLength(m_pzBody, nSFace, zSFace.Get(), &nFirst, vFirst.data()), "st_SortSFace",
+              __LINE__);
         KXU_CHECK(nFirst >= 0 && nFirst <= nSFace);
-        Fatal(st_SortSFace(nFirst, vFirst.data(), &nSorted, vSorted.data()), "st_SortSFace", __LINE__);
+        Fatal(st_SortSFace(m_pzBody, nFirst, vFirst.data(), &nSorted, vSorted.data()), "st_SortSFace", __LINE__);
         KXU_CHECK(nSorted >= 0 && nSorted <= nFirst);
         vSorted.resize(static_cast<size_t>(nSorted));
         Logged(st_CheckNarrowRegionInBody(m_pzBody, Apx(), m_pzOpt, nSorted, vSorted.data(), true),
