@@ -10,7 +10,7 @@
 #include "vuq_geometry/interface/utility/gm_SamplePointsOnCurve.h"
 #include "vuq_simplify/cuboid_approximation/edges_walls/KspACLineEdges.h"
 #include "vuq_simplify/cuboid_approximation/sface_planes/KspACOrderings.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_CreatePlanesWithoutFillingHole.h"
+#include "vuq_simplify/cuboid_approximation/sbrep_steps/st_CreatePlanesWithoutFillingHole.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_ProjectPointToSFace.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_RepairPlaneFlippingOriginalConvexityAroundCurrPlane.h"
 #include "vuq_utility/ax_ErrorUtil.h"

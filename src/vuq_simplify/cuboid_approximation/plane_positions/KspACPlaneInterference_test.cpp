@@ -187,16 +187,16 @@ TEST_F(CuboidInterferenceTest, MovableNeighboursFollowOnlyWhenCloseConnectedAndM
     }
 }
 
-// The run over the body stands on the ordering of its S-faces, not built
-// yet: it refuses with a code, builds nothing and moves no face.
-TEST_F(CuboidInterferenceTest, BodyRunRefusesWithACodeUntilItsSFacesCanBeOrdered)
+// The S-faces of the box carry no plane data yet: ordered, none is kept,
+// and the run over the body has nothing to move.
+TEST_F(CuboidInterferenceTest, BodyRunWithoutPlaneDataMovesNoFace)
 {
     QrvErrorLogScope zLog;
     const SP_APPROXIMATE_CUBOID_OPTION zOpt = Options();
     _AX_BODY* pzBody = m_zBox.pzBody;
     const size_t nFace = axtest::BrepListOf(BodyElement(m_zBox), AX_LIST_BODY_FACE).size();
-    EXPECT_EQ(99, st_AdjustPlaneLocationByInterferenceInfoAllInBody(pzBody, pzBody, &zOpt, false));
-    EXPECT_TRUE(zLog.Has("st_AdjustPlaneLocationByInterferenceInfoAllInBody", "st_SortSFace"));
+    EXPECT_EQ(0, st_AdjustPlaneLocationByInterferenceInfoAllInBody(pzBody, pzBody, &zOpt, false));
+    EXPECT_FALSE(zLog.Has("st_AdjustPlaneLocationByInterferenceInfoAllInBody", "st_SortSFace"));
     EXPECT_EQ(99, st_AdjustPlaneLocationByInterferenceInfoAllInBody(pzBody, pzBody, nullptr, false));
     EXPECT_EQ(nFace, axtest::BrepListOf(BodyElement(m_zBox), AX_LIST_BODY_FACE).size());
 }

@@ -7,7 +7,7 @@
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
 #include "vuq_simplify/cuboid_approximation/edges_walls/KspACClearing.h"
 #include "vuq_simplify/cuboid_approximation/sface_planes/KspACOrderings.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_CreatePlanesWithoutFillingHole.h"
+#include "vuq_simplify/cuboid_approximation/sbrep_steps/st_CreatePlanesWithoutFillingHole.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_IsSelfIntersectingAround2Planes.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_IsWrongSideWrtOrgPlane.h"
 #include "vuq_simplify/cuboid_approximation/sface_planes/st_StoreClosestPlaneInfo.h"
