@@ -6,6 +6,7 @@
 #include "vuq_simplify/cuboid_approximation/sbrep_steps/CuboidSbrepTestSupport.h"
 #include "vuq_simplify/cuboid_approximation/sbrep_steps/st_CreatePlanesWithoutFillingHole.h"
 #include "vuq_simplify/cuboid_approximation/sbrep_steps/st_CreateSBrepOfBrepTopology.h"
+#include "vuq_simplify/cuboid_approximation/sbrep_steps/st_ExcludeSFace2BeIgnored.h"
 #include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
 
 #include "testing/ErrorLogScope.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -163,4 +165,23 @@ TEST_F(StepWallItemTest, TrialPlanesNeverClearTheOriginalBody)
     EXPECT_EQ(nFace, cuboidtest::FacesOf(m_pzBody).size());
     for (const auto& v : av)
         EXPECT_TRUE(v.empty());
+}
+
+// Without fillets nothing is ignored: all S-faces come back in their order
+// in an array of their own; the outputs are required.
+TEST_F(StepWallItemTest, NoSFaceIsIgnoredWithoutFillets)
+{
+    std::vector<AX_ELEMENT*> vSFace = cuboidtest::SFacesOf(m_pzBody);
+    std::reverse(vSFace.begin(), vSFace.end());
+    ST_SFACE_EXCLUSION_MAP mIgnore;
+    int nKept = 0;
+    AX_ELEMENT** apzKept = nullptr;
+    ASSERT_EQ(0, st_ExcludeSFace2BeIgnored(m_pzBody, static_cast<int>(vSFace.size()), vSFace.data(), &nKept, &apzKept,
+                                           &mIgnore));
+    EXPECT_EQ(vSFace, steptest::TakeArray(nKept, apzKept));
+    EXPECT_TRUE(mIgnore.empty());
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(99, st_ExcludeSFace2BeIgnored(m_pzBody, static_cast<int>(vSFace.size()), vSFace.data(), nullptr,
+                                            &apzKept, &mIgnore));
+    EXPECT_TRUE(zLog.Has("st_ExcludeSFace2BeIgnored", "pnAllEffectiveSFace && papzAllEffectiveSFace"));
 }
