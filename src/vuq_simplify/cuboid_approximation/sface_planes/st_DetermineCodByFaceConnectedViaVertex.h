@@ -4,9 +4,10 @@
 
 #include "hdr/ax_ElementRecord.h"
 
-// A coordinate on the axis found from the faces connected to the loop's
-// vertices. Not built yet: refuses with AX_RC_NOT_AVAILABLE (logged), and
-// the callers fall back to their own position.
+// Of the planar faces of the axis at the end vertices of the edges, the one
+// with the longest first loop (the first by element id on ties) gives
+// *pdCod, its plane's position on the axis. *pdCod is 0 first. 0; -1 no
+// planar face of the axis; 99 (logged; also a null output).
 int st_DetermineCodByFaceConnectedViaVertex(int nEdge, AX_ELEMENT* const* apzEdge, int eAxis, double* pdCod);
 
 #endif

@@ -4,8 +4,7 @@
 
 #include "hdr/ax_ElementRecord.h"
 
-// 1 or -1; 0 when it cannot be read. Not built yet: answers 0 with an
-// error record naming itself.
+// 1 or -1; 0 when the face has no face use or it cannot be read (logged).
 int st_GetFaceFirstTFaceDirection(AX_ELEMENT* pzFace);
 
 #endif
