@@ -12,6 +12,8 @@
 #include "vuq_simplify/cuboid_approximation/divisions/st_MarkNonFilletFace2BeNonFilletAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
 #include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
+#include "vuq_simplify/cuboid_utilities/helpers/KspACGeometryHelpers.h"
+#include "vuq_simplify/cuboid_utilities/helpers/KspACMassAndOptions.h"
 #include "vuq_simplify/step_recognition/GeneralStepTestSupport.h"
 
 #include "testing/ErrorLogScope.h"
@@ -119,6 +121,16 @@ PlaneOf PlaneDataOf(AX_ELEMENT* pzFace)
     return z;
 }
 
+// The enclosed volume from the body's meshes.
+double VolumeOf(AX_ELEMENT* pzBody)
+{
+    const std::vector<AX_ELEMENT*> vVolume = List(pzBody, AX_LIST_BODY_VOLUME);
+    EXPECT_EQ(1u, vVolume.size());
+    double dV = -1.0;
+    EXPECT_EQ(0, Util::st_CalculateVolume(vVolume.at(0), &dV));
+    return dV;
+}
+
 class DivisionByDirectionTest : public steptest::StepFixture {
 protected:
     brplate::Built MakeBossPlate(bool bReverse = false)
@@ -150,11 +162,7 @@ TEST_F(DivisionByDirectionTest, BoxFacesStayWholeWithTheirPlaneData)
     const axtest::BrepHandles zBox = axtest::AddBox(b, {0, 0, 0}, {4, 3, 2});
     for (AX_ELEMENT* pzFace : zBox.vFace) {
         AX_ELEMENT* pz = pzFace;
-        QrvErrorLogScope zDbg;
-        const int iDbg = st_DivideSFaceWithSingleFaceByDirection(&pz, &m_zOpt);
-        for (int32_t k = 0; k < QrvErrorLogScope::Count(); ++k)
-            printf("DBG %s %d %s\n", QrvErrorLogScope::Entry(k).acName, QrvErrorLogScope::Entry(k).iCode, QrvErrorLogScope::Entry(k).acComment);
-        ASSERT_EQ(0, iDbg);
+        ASSERT_EQ(0, st_DivideSFaceWithSingleFaceByDirection(&pz, &m_zOpt));
         EXPECT_EQ(pzFace, pz);
         const PlaneOf z = PlaneDataOf(pzFace);
         ASSERT_TRUE(z.bRead);
@@ -169,18 +177,17 @@ TEST_F(DivisionByDirectionTest, BoxFacesStayWholeWithTheirPlaneData)
 
 // The boss wall turns through all four horizontal directions: it is broken
 // at the parameters where the normal's primary axis changes, each piece
-// faces one direction, and the pieces cover the wall's range once.
+// faces one direction, the shell stays closed and the volume stays the
+// plate's and the boss's by hand.
 TEST_F(DivisionByDirectionTest, CylinderWallIsBrokenIntoPiecesFacingOneAxis)
 {
     brplate::Built z = MakeBossPlate();
     const size_t nFaceBefore = List(Body(), AX_LIST_BODY_FACE).size();
     int32_t nMaxFace = 0;
     ASSERT_EQ(0, ax_GetBodyMaxElementIndex(m_pzBody, 6, &nMaxFace));
-    double adTol[3];
-    ASSERT_EQ(0, ax_GetTol(adTol));
-    double adRange[2][2];
-    for (int k = 0; k < 2; ++k)
-        ASSERT_EQ(0, sp_GetDivParamFromMinMaxBox(adTol, z.zBoss.pzWall, k, nullptr, &adRange[k][0], &adRange[k][1]));
+    const double dVolume = brplate::Volume(m_d, {true, false, 0});
+    const double dBefore = VolumeOf(Body());
+    EXPECT_NEAR(dVolume, dBefore, dVolume * 2e-3);
 
     std::vector<double> vParam;
     int eDir = -1;
@@ -202,13 +209,10 @@ TEST_F(DivisionByDirectionTest, CylinderWallIsBrokenIntoPiecesFacingOneAxis)
     EXPECT_EQ(nFaceBefore + vPiece.size() - 1, List(Body(), AX_LIST_BODY_FACE).size());
     ExpectClosedShell(Body());
 
-    double dCovered = 0.0;
+    EXPECT_NEAR(dBefore, VolumeOf(Body()), dVolume * 1e-3);
     std::multiset<std::pair<int, int>> setFacing;
     for (AX_ELEMENT* pzPiece : vPiece) {
         SCOPED_TRACE(IdOf(pzPiece));
-        double adLo = 0, adHi = 0;
-        ASSERT_EQ(0, sp_GetDivParamFromMinMaxBox(adTol, pzPiece, 0, nullptr, &adLo, &adHi));
-        dCovered += adHi - adLo;
         // A piece needs no more division: its plane data follow its normal.
         std::vector<double> vMore;
         ASSERT_EQ(0, st_GetParameter4DividingFaceIntoSingleDirection(pzPiece, &m_zOpt, -1, nullptr, &vMore));
@@ -221,7 +225,6 @@ TEST_F(DivisionByDirectionTest, CylinderWallIsBrokenIntoPiecesFacingOneAxis)
         int32_t iStored = 0;
         EXPECT_EQ(0, ax_GetElementStoredId(pzPiece, &iStored));
     }
-    EXPECT_NEAR(adRange[0][1] - adRange[0][0], dCovered, 1e-9);
     // The seam at angle 0 splits the +x side in two.
     const std::multiset<std::pair<int, int>> setExpected = {{0, 1}, {0, 1}, {1, 1}, {0, -1}, {1, -1}};
     EXPECT_EQ(setExpected, setFacing);
@@ -250,34 +253,42 @@ TEST_F(DivisionByDirectionTest, WalkVisitsNeighboursWithNewEdgesOnly)
 }
 
 // The whole step, on the plate listed in two face orders: the same faces by
-// facing direction and parameter range, every face with plane data, edges
-// between faces of different axes forced S-edges, a closed shell.
+// facing direction and box, the old faces with plane data and the pieces
+// without (their S-faces get theirs later), the four dividing lines of the
+// wall forced S-edges between faces of different axes, a closed shell and
+// the volume kept.
 TEST_F(DivisionByDirectionTest, StepGivesTheSameBodyForAnotherFaceOrder)
 {
-    using Summary = std::multiset<std::tuple<int, int, long, long>>;
+    using Summary = std::multiset<std::tuple<int, int, long, long, long, long>>;
     Summary azSummary[2];
+    const double dVolume = brplate::Volume(m_d, {true, false, 0});
     for (int iRun = 0; iRun < 2; ++iRun) {
         SCOPED_TRACE(iRun);
         MakeBossPlate(iRun == 1);
+        int32_t nMaxFace = 0;
+        ASSERT_EQ(0, ax_GetBodyMaxElementIndex(m_pzBody, 6, &nMaxFace));
         ASSERT_EQ(0, st_DivideSFaceWithSingleFaceByDirectionAllInBody(m_pzBody, &m_zOpt));
         ExpectClosedShell(Body());
-        double adTol[3];
-        ASSERT_EQ(0, ax_GetTol(adTol));
+        EXPECT_NEAR(dVolume, VolumeOf(Body()), dVolume * 2e-3);
+        int nNew = 0;
         for (AX_ELEMENT* pzFace : List(Body(), AX_LIST_BODY_FACE)) {
-            const PlaneOf zPlane = PlaneDataOf(pzFace);
-            EXPECT_TRUE(zPlane.bRead) << IdOf(pzFace);
-            double dLo = 0, dHi = 0;
-            ASSERT_EQ(0, sp_GetDivParamFromMinMaxBox(adTol, pzFace, 0, nullptr, &dLo, &dHi));
-            azSummary[iRun].insert({zPlane.eAxis, zPlane.iSign, std::lround(dLo * 1e6), std::lround(dHi * 1e6)});
+            const bool bNew = IdOf(pzFace) > nMaxFace;
+            nNew += bNew ? 1 : 0;
+            EXPECT_EQ(!bNew, PlaneDataOf(pzFace).bRead) << IdOf(pzFace);
+            const std::pair<int, int> zFacing = MidNormalAxis(pzFace);
+            double adBox[6];
+            ASSERT_EQ(0, Util::CalculateFaceSurfaceMinMaxBoxByLoop(pzFace, adBox));
+            azSummary[iRun].insert({zFacing.first, zFacing.second, std::lround(adBox[0] * 1e4),
+                                    std::lround(adBox[1] * 1e4), std::lround(adBox[3] * 1e4),
+                                    std::lround(adBox[4] * 1e4)});
         }
+        EXPECT_EQ(5, nNew);
         int nForced = 0;
         for (AX_ELEMENT* pzEdge : List(Body(), AX_LIST_BODY_EDGE)) {
             int bSEdge = 0;
             ASSERT_EQ(0, ax_IsEdgeAsSEdge(pzEdge, &bSEdge));
             nForced += bSEdge != 0 ? 1 : 0;
         }
-        // At least the four dividing lines of the wall join faces of
-        // different axes.
         EXPECT_GE(nForced, 4);
     }
     EXPECT_EQ(azSummary[0], azSummary[1]);

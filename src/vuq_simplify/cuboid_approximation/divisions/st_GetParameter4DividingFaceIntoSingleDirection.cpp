@@ -15,6 +15,7 @@
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
 #include "vuq_simplify/cuboid_approximation/sbrep_steps/st_CreateSBrepOfBrepTopology.h"
 #include "vuq_simplify/cuboid_approximation/sface_planes/KspACSFacePlaneData.h"
+#include "vuq_simplify/cuboid_approximation/sface_planes/st_CalcBoundingBox4OneClass.h"
 #include "vuq_simplify/cuboid_approximation/sface_planes/KspACSFaceSamples.h"
 #include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
 #include "vuq_simplify/fillet_recognition/fillets/sp_GetDivParamFromMinMaxBox.h"
@@ -133,28 +134,6 @@ struct StIsoChoice {
 };
 
 } // namespace
-
-int st_CalcBoundingBox4OneClass(ST_PLANE_CALC_DATA* pzClass)
-{
-    return KXU_GUARD_RC("st_CalcBoundingBox4OneClass", 99, [&] {
-        AX_CHECK(pzClass != nullptr);
-        if (pzClass->m_vecPoint.empty())
-            return 0;
-        double adMin[3], adMax[3];
-        for (int c = 0; c < 3; ++c)
-            adMin[c] = adMax[c] = pzClass->m_vecPoint[0].m_adPnt[c];
-        for (const vuq::ST_SAMPLE_POINT& z : pzClass->m_vecPoint)
-            for (int c = 0; c < 3; ++c) {
-                adMin[c] = std::min(adMin[c], z.m_adPnt[c]);
-                adMax[c] = std::max(adMax[c], z.m_adPnt[c]);
-            }
-        for (int c = 0; c < 3; ++c) {
-            pzClass->m_adBox[c] = (adMin[c] + adMax[c]) * 0.5;
-            pzClass->m_adBox[3 + c] = adMax[c] - pzClass->m_adBox[c];
-        }
-        return 0;
-    });
-}
 
 int st_CalcNormalVectorArrayAlongIsoCrv(const double adTol[3], NF_SURFACE* pzSurface, int eFixedDir,
                                         double dFixedValue, int eMainAxis, int nSample, const double* adSample,

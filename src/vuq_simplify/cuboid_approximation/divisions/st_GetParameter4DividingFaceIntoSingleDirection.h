@@ -41,8 +41,4 @@ int st_CalcNormalVectorArrayAlongIsoCrv(const double adTol[3], NF_SURFACE* pzSur
                                         const double adRange[2], std::vector<double>* pvCandidate,
                                         double adAngleRange[2], double* pdAverage);
 
-// Centre and half extents of the box of the class's points; an empty class
-// is left alone. 0, or 99.
-int st_CalcBoundingBox4OneClass(vuq::ST_PLANE_CALC_DATA* pzClass);
-
 #endif
