@@ -11,6 +11,7 @@
 #include "vuq_simplify/cuboid_approximation/divisions/st_HandleAttributesOfAllNewEntitiesInBody.h"
 #include "vuq_simplify/cuboid_approximation/divisions/st_MarkNonFilletFace2BeNonFilletAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
+#include "vuq_simplify/cuboid_approximation/sbrep_steps/CuboidSbrepTestSupport.h"
 #include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
 #include "vuq_simplify/cuboid_utilities/helpers/KspACGeometryHelpers.h"
 #include "vuq_simplify/cuboid_utilities/helpers/KspACMassAndOptions.h"
@@ -34,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <set>
@@ -154,25 +156,31 @@ protected:
 
 } // namespace
 
-// A box already faces one direction per face: nothing is broken, every face
-// gets the plane data of its own normal.
+// A box, and a box turned 30 degrees about z, already face one direction
+// per face: nothing is broken, every face gets the plane data of its
+// normal's primary axis and sign.
 TEST_F(DivisionByDirectionTest, BoxFacesStayWholeWithTheirPlaneData)
 {
-    axtest::BrepBodyBuilder b = NewBuilder();
-    const axtest::BrepHandles zBox = axtest::AddBox(b, {0, 0, 0}, {4, 3, 2});
-    for (AX_ELEMENT* pzFace : zBox.vFace) {
-        AX_ELEMENT* pz = pzFace;
-        ASSERT_EQ(0, st_DivideSFaceWithSingleFaceByDirection(&pz, &m_zOpt));
-        EXPECT_EQ(pzFace, pz);
-        const PlaneOf z = PlaneDataOf(pzFace);
-        ASSERT_TRUE(z.bRead);
-        EXPECT_EQ(MidNormalAxis(pzFace), std::make_pair(z.eAxis, z.iSign));
+    const double c = std::cos(M_PI / 6), s = std::sin(M_PI / 6);
+    const std::array<double, 3> aau[2][2] = {{{4, 0, 0}, {0, 3, 0}}, {{4 * c, 4 * s, 0}, {-3 * s, 3 * c, 0}}};
+    for (int iCase = 0; iCase < 2; ++iCase) {
+        SCOPED_TRACE(iCase == 0 ? "box" : "turned box");
+        axtest::BrepBodyBuilder b = NewBuilder();
+        cuboidtest::AddCuboid(b, {0, 0, 0}, aau[iCase][0], aau[iCase][1], {0, 0, 2});
+        const std::vector<AX_ELEMENT*> vFace = cuboidtest::FacesOf(b.Body());
+        ASSERT_EQ(6u, vFace.size());
+        for (AX_ELEMENT* pzFace : vFace) {
+            AX_ELEMENT* pz = pzFace;
+            ASSERT_EQ(0, st_DivideSFaceWithSingleFaceByDirection(&pz, &m_zOpt));
+            EXPECT_EQ(pzFace, pz);
+            const PlaneOf z = PlaneDataOf(pzFace);
+            ASSERT_TRUE(z.bRead);
+            EXPECT_EQ(MidNormalAxis(pzFace), std::make_pair(z.eAxis, z.iSign));
+        }
+        EXPECT_EQ(6u, cuboidtest::FacesOf(b.Body()).size());
     }
-    EXPECT_EQ(6u, List(reinterpret_cast<AX_ELEMENT*>(b.Body()), AX_LIST_BODY_FACE).size());
-    {
-        QrvErrorLogScope zLog;
-        EXPECT_EQ(99, st_DivideSFaceWithSingleFaceByDirection(nullptr, &m_zOpt));
-    }
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(99, st_DivideSFaceWithSingleFaceByDirection(nullptr, &m_zOpt));
 }
 
 // The boss wall turns through all four horizontal directions: it is broken
