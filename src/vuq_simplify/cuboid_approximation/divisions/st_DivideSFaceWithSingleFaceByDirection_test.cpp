@@ -384,3 +384,50 @@ TEST_F(DivisionByDirectionTest, NewEntitiesAfterADivision)
         }
     }
 }
+
+// On a face of a cube of side 4 every iso-curve is 4 long; with the
+// narrow-region length 0.2 (below a tenth of 4) a candidate closer than
+// 0.2 to the last kept one, or a last one closer than 0.2 to the end, is
+// dropped.
+TEST_F(DivisionByDirectionTest, TrivialRegionsAreNotCutOff)
+{
+    axtest::BrepBodyBuilder b = NewBuilder();
+    cuboidtest::AddCuboid(b, {0, 0, 0}, {4, 0, 0}, {0, 4, 0}, {0, 0, 4});
+    AX_ELEMENT* const pzFace = cuboidtest::FacesOf(b.Body()).at(0);
+    double adTol[3];
+    ASSERT_EQ(0, ax_GetTol(adTol));
+    NF_SURFACE* pzSurface = nullptr;
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface));
+    double adMid[2], adLo[2], adHi[2];
+    for (int k = 0; k < 2; ++k)
+        ASSERT_EQ(0, sp_GetDivParamFromMinMaxBox(adTol, pzFace, k, &adMid[k], &adLo[k], &adHi[k]));
+    struct Case {
+        const char* acName;
+        std::vector<double> vAt;  // interior candidates as lengths from the start
+        std::vector<double> vKept;
+    };
+    const Case aCase[] = {
+        {"all far apart", {1.0, 2.0, 3.0}, {1.0, 2.0, 3.0}},
+        {"one too near the start", {0.1, 1.2, 2.72}, {1.2, 2.72}},
+        {"the last too near the end", {1.2, 3.92}, {1.2}},
+        {"one too near the last kept", {1.0, 1.1, 2.0}, {1.0, 2.0}},
+    };
+    for (int eFixed = 0; eFixed < 2; ++eFixed) {
+        const int r = 1 - eFixed;
+        const double adRange[2] = {adLo[r], adHi[r]};
+        auto param = [&](double dLength) { return adLo[r] + (adHi[r] - adLo[r]) * dLength / 4.0; };
+        for (const Case& c : aCase) {
+            SCOPED_TRACE(testing::Message() << c.acName << ", fixed " << eFixed);
+            std::vector<double> vCandidate = {adLo[r]};
+            for (double d : c.vAt)
+                vCandidate.push_back(param(d));
+            vCandidate.push_back(adHi[r]);
+            std::vector<double> vParam;
+            ASSERT_EQ(0, st_GetDividingParameterSkippingTrivialRegion(adTol, &m_zOpt, pzSurface, eFixed, adMid[eFixed],
+                                                                      vCandidate, adRange, &vParam));
+            ASSERT_EQ(c.vKept.size(), vParam.size());
+            for (size_t i = 0; i < vParam.size(); ++i)
+                EXPECT_NEAR(param(c.vKept[i]), vParam[i], 1e-9) << i;
+        }
+    }
+}
