@@ -7,6 +7,8 @@
 #include "vuq_simplify/cuboid_approximation/divisions/st_DivideSFaceWithSingleFaceByDirectionAllInBody.h"
 
 #include "vuq_simplify/boss_rib/BossRibPlateTestSupport.h"
+#include "vuq_simplify/edge_face_removal/FilletedBoxTestSupport.h"
+#include "vuq_simplify/fillet_recognition/fillets/sp_CheckAllFillet.h"
 #include "vuq_simplify/cuboid_approximation/divisions/st_GetParameter4DividingFaceIntoSingleDirection.h"
 #include "vuq_simplify/cuboid_approximation/divisions/st_HandleAttributesOfAllNewEntitiesInBody.h"
 #include "vuq_simplify/cuboid_approximation/divisions/st_MarkNonFilletFace2BeNonFilletAllInBody.h"
@@ -430,4 +432,24 @@ TEST_F(DivisionByDirectionTest, TrivialRegionsAreNotCutOff)
                 EXPECT_NEAR(param(c.vKept[i]), vParam[i], 1e-9) << i;
         }
     }
+}
+
+// The rounded edge of a box turns from +y to +z and would be broken; once
+// recognised as a fillet it is left whole.
+TEST_F(DivisionByDirectionTest, FilletFaceIsNeverDivided)
+{
+    _AX_BODY* const pzBody = NewBody();
+    AX_ELEMENT* const pzFillet = rmfillet::FilletedBoxBuilder(pzBody).Build(0.25);
+    ASSERT_NE(nullptr, pzFillet);
+    std::vector<double> vParam;
+    ASSERT_EQ(0, st_GetParameter4DividingFaceIntoSingleDirection(pzFillet, &m_zOpt, -1, nullptr, &vParam));
+    EXPECT_EQ(1u, vParam.size());
+
+    ASSERT_EQ(0, sp_CheckAllFilletInBody3(reinterpret_cast<AX_ELEMENT*>(pzBody), 0.2, 1.0, 20.0, 0, 1));
+    ASSERT_TRUE(IsFilletRelatedFace(pzFillet));
+    const size_t nFace = List(reinterpret_cast<AX_ELEMENT*>(pzBody), AX_LIST_BODY_FACE).size();
+    AX_ELEMENT* pz = pzFillet;
+    ASSERT_EQ(0, st_DivideSFaceWithSingleFaceByDirection(&pz, &m_zOpt));
+    EXPECT_EQ(pzFillet, pz);
+    EXPECT_EQ(nFace, List(reinterpret_cast<AX_ELEMENT*>(pzBody), AX_LIST_BODY_FACE).size());
 }
