@@ -4,7 +4,6 @@
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
 #include "vuq_element/factory/ax_GetFaceAllConnectedFaces.h"
-#include "vuq_list/ax_ElementType.h"
 #include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetRelatedFeatureAttr.h"
 #include "vuq_simplify/hole_removal/qf_AxArrays.h"
 
@@ -14,20 +13,7 @@ namespace {
 
 const char* const ST_FILE = "src/vuq_simplify/sp_ApproximateBodyIntoCuboids";
 
-int32_t st_IdOf(const AX_ELEMENT* pz)
-{
-    int32_t iId = 0;
-    if (ax_getidx(pz, &iId) != 0)
-        AX_RAISE("ax_getidx");
-    return iId;
-}
-
 } // namespace
-
-bool ST_FACE_ID_LESS::operator()(const AX_ELEMENT* pzA, const AX_ELEMENT* pzB) const
-{
-    return st_IdOf(pzA) < st_IdOf(pzB);
-}
 
 int st_RemoveFilletCornerAttrInRelatedFace(const ST_FACE_ID_SET& setFace)
 {

@@ -3,15 +3,14 @@
 #define ST_REMOVE_FILLET_CORNER_ATTR_IN_RELATED_FACE_H
 
 #include "hdr/ax_ElementRecord.h"
+#include "vuq_element/factory/st_ElementIdOrder.h"
 
 #include <set>
 
-// Faces ordered by element id, so that walks over the set do not follow
-// where the faces lie in memory.
-struct ST_FACE_ID_LESS {
-    bool operator()(const AX_ELEMENT* pzA, const AX_ELEMENT* pzB) const;
-};
-using ST_FACE_ID_SET = std::set<AX_ELEMENT*, ST_FACE_ID_LESS>;
+// Elements ordered by element id, so that walks over a set do not follow
+// where the elements lie in memory.
+using ST_ELEMENT_ID_SET = std::set<AX_ELEMENT*, KelCompareIdElementPtr>;
+using ST_FACE_ID_SET = ST_ELEMENT_ID_SET;
 
 // Deletes the fillet-corner attribute of every face connected to the
 // faces of the set. An empty set does nothing. 0; 99 (logged).
