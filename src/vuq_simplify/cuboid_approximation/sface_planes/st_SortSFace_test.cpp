@@ -8,6 +8,7 @@
 #include "vuq_simplify/cuboid_approximation/sbrep_steps/st_CreateSBrepOfBrepTopology.h"
 #include "vuq_simplify/cuboid_approximation/sface_planes/st_StoreAdditionalPlaneData4DividingFace.h"
 #include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
+#include "vuq_simplify/cuboid_utilities/helpers/KspACGeometryHelpers.h"
 
 #include "testing/ErrorLogScope.h"
 #include "vuq_list/ax_ElementType.h"
@@ -139,4 +140,51 @@ TEST_F(SFaceOrderTest, LeanOfFaceNormalsFromTheInPlaneAxes)
     double adMax[2];
     int n = 0;
     EXPECT_EQ(99, st_CalcMaxAngleFromPlaneNormal2NbfNormal(nullptr, 0, adMax, nullptr, &n));
+}
+
+// The interference data of the bottom S-face of a box whose plane face in
+// the approximated body is the top of a second box: that face's 2D box on
+// (x, y), and no lean, its original face being flat.
+TEST_F(SFaceOrderTest, InterferenceDataOfAnSFace)
+{
+    axtest::BrepBodyBuilder b = NewBuilder();
+    cuboidtest::AddCuboid(b, {0, 0, 0}, {3, 0, 0}, {0, 2, 0}, {0, 0, 1});
+    ASSERT_EQ(0, st_CreateSBrepOfBrepTopology(b.Body()));
+    axtest::BrepBodyBuilder a = NewBuilder();
+    cuboidtest::AddCuboid(a, {1, 1, 5}, {4, 0, 0}, {0, 5, 0}, {0, 0, 2});
+    // The S-face facing -z and the face facing +z of the second box.
+    AX_ELEMENT *pzSFace = nullptr, *pzApxFace = nullptr;
+    for (AX_ELEMENT* pz : cuboidtest::SFacesOf(b.Body())) {
+        double adBox[6];
+        ASSERT_EQ(0, st_CalcSFaceBoundingBox(pz, adBox));
+        if (adBox[5] < 1e-9)
+            pzSFace = pz;
+    }
+    for (AX_ELEMENT* pz : cuboidtest::FacesOf(a.Body())) {
+        double adBox[6];
+        ASSERT_EQ(0, Util::CalculateFaceSurfaceMinMaxBoxByLoop(pz, adBox));
+        if (adBox[2] > 7 - 1e-9)
+            pzApxFace = pz;
+    }
+    ASSERT_NE(nullptr, pzSFace);
+    ASSERT_NE(nullptr, pzApxFace);
+    const double adPnt[3] = {1.5, 1, 0}, adPlaneBox[6] = {0, 0, 0, 3, 2, 0};
+    ASSERT_EQ(0, st_SetSFacePlaneData(pzSFace, adPnt, adPlaneBox, 2, -1));
+    ASSERT_EQ(0, st_SetSFaceFaceIdInApxBody(pzSFace, IdOf(pzApxFace)));
+
+    ASSERT_EQ(0, st_StoreAdditionalPlaneData4DividingFace(pzSFace, a.Body()));
+    double ad2DBox[4], adAngle[2], adAngleMid[2];
+    ASSERT_EQ(0, st_GetSFaceData4InterferenceCheck(pzSFace, ad2DBox, adAngle, adAngleMid));
+    const double adExpected[4] = {1, 1, 5, 6};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_NEAR(adExpected[k], ad2DBox[k], 1e-9) << k;
+    for (int l = 0; l < 2; ++l) {
+        EXPECT_NEAR(0.0, adAngle[l], 1e-9);
+        EXPECT_NEAR(0.0, adAngleMid[l], 1e-9);
+    }
+    // A face id that the approximated body does not have is an error.
+    ASSERT_EQ(0, st_SetSFaceFaceIdInApxBody(pzSFace, 99999));
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(99, st_StoreAdditionalPlaneData4DividingFace(pzSFace, a.Body()));
+    EXPECT_TRUE(zLog.Has("st_StoreAdditionalPlaneData4DividingFace", "ax_SearchElementByIdInBody"));
 }
