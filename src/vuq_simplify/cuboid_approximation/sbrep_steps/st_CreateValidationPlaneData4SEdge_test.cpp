@@ -126,6 +126,19 @@ TEST_F(StepWallItemTest, ItemsOfSEdgesWithoutAndWithAWall)
         EXPECT_EQ(nullptr, pzItem);
     }
 
+    {
+        // Two levels 2 apart make a new wall, whose trimmed plane cannot be
+        // made yet: the call fails and hands out no item.
+        SCOPED_TRACE("a step");
+        GivePlane(vSFace[0], 2, 2.0);
+        GivePlane(vSFace[1], 2, 0.0);
+        QrvErrorLogScope zLog;
+        ST_PLANE_VALIDATION_DATA* pzItem = reinterpret_cast<ST_PLANE_VALIDATION_DATA*>(&m_zOpt);
+        EXPECT_EQ(99, st_CreateValidationPlaneData4SEdge(Body(), pzApxElement, &m_zOpt, pzSEdge, &pzItem));
+        EXPECT_EQ(nullptr, pzItem);
+        EXPECT_TRUE(zLog.Has("st_CreateValidationPlaneData4SEdge", "MakeTrimmedPlane"));
+    }
+
     const double adPnt[3] = {2, 0, 1}, adBox[6] = {0, 0, 0, 4, 0, 2};
     ASSERT_EQ(0, st_SetSEdgePlaneData(pzSEdge, adPnt, adBox, 1, -1));
     ST_PLANE_VALIDATION_DATA* pzRaw = nullptr;
