@@ -17,8 +17,8 @@
 #include "vuq_simplify/cuboid_utilities/GetFacePlaneDataFromNbf.h"
 #include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
 #include "vuq_simplify/cuboid_utilities/helpers/KspACGeometryHelpers.h"
-#include "vuq_simplify/cuboid_utilities/st_DetermineStepLocationByNeighbor.h"
-#include "vuq_simplify/cuboid_utilities/st_GetTerminalVertexFromUvcSharedWithNeighborSFace.h"
+#include "vuq_simplify/cuboid_utilities/planes_edges/KspACPlanesEdges.h"
+#include "vuq_simplify/cuboid_utilities/planes_edges/KspACStepEdges.h"
 #include "vuq_simplify/hole_removal/qf_AxArrays.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
@@ -215,7 +215,8 @@ int st_CreateValidationPlaneData4SEdge(AX_ELEMENT*, AX_ELEMENT* pzApxBody, const
             Q1[i] = P0[i];
             Q0[a] = Q1[a] = aadP[0][a];
             double dStep = 0.0;
-            if (st_DetermineStepLocationByNeighbor(P0, P1, pzB, i, &dStep) == 0)
+            const double aadRef[2][3] = {{P0[0], P0[1], P0[2]}, {P1[0], P1[1], P1[2]}};
+            if (st_DetermineStepLocationByNeighbor(aadRef, pzB, i, &dStep) == 0)
                 Q0[i] = Q1[i] = dStep;
             if (Dist(Q0, Q1) < t)
                 return 0;

@@ -7,7 +7,7 @@
 #include "vuq_sbrep/ax_HandleSLoop.h"
 #include "vuq_simplify/cuboid_approximation/records/KspACSharedRecords.h"
 #include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
-#include "vuq_simplify/cuboid_utilities/st_GetLimitedBndBoxByNeighborSTEdge.h"
+#include "vuq_simplify/cuboid_utilities/planes_edges/KspACPlanesEdges.h"
 #include "vuq_simplify/cuboid_utilities/st_GetNeighborSFaceOfDegenerateSFace.h"
 #include "vuq_simplify/hole_removal/qf_AxArrays.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -151,10 +151,9 @@ bool st_IsSFaceWithLimitedRangeByNeighbors(AX_ELEMENT* pzSFace)
         int eAxis = 0, iSign = 1;
         if (st_GetSFacePlaneData(pzSFace, adPnt, adBox, &eAxis, &iSign) != 0)
             AX_RAISE("st_GetSFacePlaneData");
-        bool abValid[2] = {false, false};
-        double aadInterval[2][2] = {{0, 0}, {0, 0}};
-        if (st_GetLimitedBndBoxByNeighborSTEdge(eAxis, zSTEdge.Count(), zSTEdge.a.Get(), abValid, aadInterval) != 0)
+        KSP_AC_LIMITED_RANGE zRange;
+        if (st_GetLimitedBndBoxByNeighborSTEdge(eAxis, zSTEdge.Count(), zSTEdge.a.Get(), &zRange) != 0)
             AX_RAISE("st_GetLimitedBndBoxByNeighborSTEdge");
-        return abValid[0] || abValid[1];
+        return zRange.abValid[0] || zRange.abValid[1];
     });
 }
