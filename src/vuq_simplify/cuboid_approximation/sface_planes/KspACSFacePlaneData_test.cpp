@@ -135,32 +135,44 @@ TEST_F(SFacePlaneDataTest, KernelBodiesGetTheirAxisPlanes)
     }
 }
 
-// The samples of one face of the box fall into its outward class alone.
+// The samples of one face of the box fall into its outward class alone,
+// from the parameter grid (weight 1 each) or from the face's mesh; a
+// class's total weight is the sum of its points' weights.
 TEST_F(SFacePlaneDataTest, SamplesOfAFaceFallIntoItsOutwardClass)
 {
     axtest::BrepBodyBuilder b = NewBuilder();
     steptest::AddPlainBox(b);
     ASSERT_EQ(0, st_CreateSBrepOfBrepTopology(b.Body()));
-    for (AX_ELEMENT* pzSFace : cuboidtest::SFacesOf(b.Body())) {
-        vuq::ST_PLANE_CALC_DATA az[vuq::ST_PLANE_CALC_CLASS_COUNT];
-        std::vector<vuq::ST_DIV_DATA> vDiv;
-        bool bClosed = true;
-        ASSERT_EQ(0, st_CreateClassifiedSamplePointsOnSFace(pzSFace, az, &vDiv, &bClosed, false));
-        EXPECT_FALSE(bClosed);
-        int nFilled = 0;
-        for (int i = 0; i < vuq::ST_PLANE_CALC_CLASS_COUNT; ++i) {
-            EXPECT_EQ(vuq::st_PlaneCalcClassAxis(i), az[i].m_eAxis);
-            EXPECT_EQ(vuq::st_PlaneCalcClassSign(i), az[i].m_iSign);
-            EXPECT_DOUBLE_EQ(static_cast<double>(az[i].m_vecPoint.size()), az[i].m_dValue);
-            if (az[i].m_vecPoint.empty())
-                continue;
-            ++nFilled;
-            // The 25 grid points at least, each normal along the class.
-            EXPECT_GE(az[i].m_vecPoint.size(), 25u);
-            for (const vuq::ST_SAMPLE_POINT& p : az[i].m_vecPoint)
-                EXPECT_GT(p.m_adNormal[az[i].m_eAxis] * az[i].m_iSign, 0.0);
+    for (bool bUseMesh : {false, true}) {
+        SCOPED_TRACE(bUseMesh ? "mesh" : "grid");
+        for (AX_ELEMENT* pzSFace : cuboidtest::SFacesOf(b.Body())) {
+            vuq::ST_PLANE_CALC_DATA az[vuq::ST_PLANE_CALC_CLASS_COUNT];
+            std::vector<vuq::ST_DIV_DATA> vDiv;
+            bool bClosed = true;
+            ASSERT_EQ(0, st_CreateClassifiedSamplePointsOnSFace(pzSFace, az, &vDiv, &bClosed, bUseMesh));
+            EXPECT_FALSE(bClosed);
+            int nFilled = 0;
+            for (int i = 0; i < vuq::ST_PLANE_CALC_CLASS_COUNT; ++i) {
+                EXPECT_EQ(vuq::st_PlaneCalcClassAxis(i), az[i].m_eAxis);
+                EXPECT_EQ(vuq::st_PlaneCalcClassSign(i), az[i].m_iSign);
+                double dSum = 0.0;
+                for (const vuq::ST_SAMPLE_POINT& p : az[i].m_vecPoint) {
+                    dSum += p.m_dWeight;
+                    EXPECT_GT(p.m_adNormal[az[i].m_eAxis] * az[i].m_iSign, 0.0);
+                    if (!bUseMesh) {
+                        EXPECT_EQ(1.0, p.m_dWeight);
+                    }
+                }
+                EXPECT_NEAR(dSum, az[i].m_dValue, 1e-12);
+                if (az[i].m_vecPoint.empty())
+                    continue;
+                ++nFilled;
+                if (!bUseMesh) {
+                    EXPECT_GE(az[i].m_vecPoint.size(), 25u) << "the grid at least";
+                }
+            }
+            EXPECT_EQ(1, nFilled);
         }
-        EXPECT_EQ(1, nFilled);
     }
     vuq::ST_PLANE_CALC_DATA az[vuq::ST_PLANE_CALC_CLASS_COUNT];
     QrvErrorLogScope zLog;
