@@ -6,7 +6,10 @@
 #include "vuq_simplify/cuboid_approximation/sface_planes/KspACSFaceSamples.h"
 #include "vuq_simplify/cuboid_approximation/sface_planes/st_SetPlaneData4SFaceAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/sface_planes/st_SetSFaceForcedPos.h"
+#include "vuq_simplify/cuboid_approximation/sface_planes/st_IsAmbiguousNormal.h"
 #include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
+#include "vuq_simplify/step_removal/ax_SetIndexAsIdentification.h"
+#include "vuq_list/ax_ElementType.h"
 
 #include "testing/ErrorLogScope.h"
 #include "vuq_utility/ax_Memory.h"
@@ -132,32 +135,44 @@ TEST_F(SFacePlaneDataTest, KernelBodiesGetTheirAxisPlanes)
     }
 }
 
-// The samples of one face of the box fall into its outward class alone.
+// The samples of one face of the box fall into its outward class alone,
+// from the parameter grid (weight 1 each) or from the face's mesh; a
+// class's total weight is the sum of its points' weights.
 TEST_F(SFacePlaneDataTest, SamplesOfAFaceFallIntoItsOutwardClass)
 {
     axtest::BrepBodyBuilder b = NewBuilder();
     steptest::AddPlainBox(b);
     ASSERT_EQ(0, st_CreateSBrepOfBrepTopology(b.Body()));
-    for (AX_ELEMENT* pzSFace : cuboidtest::SFacesOf(b.Body())) {
-        vuq::ST_PLANE_CALC_DATA az[vuq::ST_PLANE_CALC_CLASS_COUNT];
-        std::vector<vuq::ST_DIV_DATA> vDiv;
-        bool bClosed = true;
-        ASSERT_EQ(0, st_CreateClassifiedSamplePointsOnSFace(pzSFace, az, &vDiv, &bClosed, false));
-        EXPECT_FALSE(bClosed);
-        int nFilled = 0;
-        for (int i = 0; i < vuq::ST_PLANE_CALC_CLASS_COUNT; ++i) {
-            EXPECT_EQ(vuq::st_PlaneCalcClassAxis(i), az[i].m_eAxis);
-            EXPECT_EQ(vuq::st_PlaneCalcClassSign(i), az[i].m_iSign);
-            EXPECT_DOUBLE_EQ(static_cast<double>(az[i].m_vecPoint.size()), az[i].m_dValue);
-            if (az[i].m_vecPoint.empty())
-                continue;
-            ++nFilled;
-            // The 25 grid points at least, each normal along the class.
-            EXPECT_GE(az[i].m_vecPoint.size(), 25u);
-            for (const vuq::ST_SAMPLE_POINT& p : az[i].m_vecPoint)
-                EXPECT_GT(p.m_adNormal[az[i].m_eAxis] * az[i].m_iSign, 0.0);
+    for (bool bUseMesh : {false, true}) {
+        SCOPED_TRACE(bUseMesh ? "mesh" : "grid");
+        for (AX_ELEMENT* pzSFace : cuboidtest::SFacesOf(b.Body())) {
+            vuq::ST_PLANE_CALC_DATA az[vuq::ST_PLANE_CALC_CLASS_COUNT];
+            std::vector<vuq::ST_DIV_DATA> vDiv;
+            bool bClosed = true;
+            ASSERT_EQ(0, st_CreateClassifiedSamplePointsOnSFace(pzSFace, az, &vDiv, &bClosed, bUseMesh));
+            EXPECT_FALSE(bClosed);
+            int nFilled = 0;
+            for (int i = 0; i < vuq::ST_PLANE_CALC_CLASS_COUNT; ++i) {
+                EXPECT_EQ(vuq::st_PlaneCalcClassAxis(i), az[i].m_eAxis);
+                EXPECT_EQ(vuq::st_PlaneCalcClassSign(i), az[i].m_iSign);
+                double dSum = 0.0;
+                for (const vuq::ST_SAMPLE_POINT& p : az[i].m_vecPoint) {
+                    dSum += p.m_dWeight;
+                    EXPECT_GT(p.m_adNormal[az[i].m_eAxis] * az[i].m_iSign, 0.0);
+                    if (!bUseMesh) {
+                        EXPECT_EQ(1.0, p.m_dWeight);
+                    }
+                }
+                EXPECT_NEAR(dSum, az[i].m_dValue, 1e-12);
+                if (az[i].m_vecPoint.empty())
+                    continue;
+                ++nFilled;
+                if (!bUseMesh) {
+                    EXPECT_GE(az[i].m_vecPoint.size(), 25u) << "the grid at least";
+                }
+            }
+            EXPECT_EQ(1, nFilled);
         }
-        EXPECT_EQ(1, nFilled);
     }
     vuq::ST_PLANE_CALC_DATA az[vuq::ST_PLANE_CALC_CLASS_COUNT];
     QrvErrorLogScope zLog;
@@ -282,6 +297,47 @@ TEST_F(SFacePlaneDataTest, FilletPlaneComesFromTheLongestNeighbour)
     EXPECT_EQ(3.0, aadBox[4]);
     QrvErrorLogScope zLog;
     EXPECT_EQ(99, st_GetPlaneData4FilletSFace(pzTop, nullptr, &s, adPnt, aadBox));
+}
+
+// Normals within 2.5 degrees of a diagonal between two axes, or too short,
+// are ambiguous.
+TEST_F(SFacePlaneDataTest, AmbiguousNormalsLieNearADiagonal)
+{
+    axtest::BrepBodyBuilder b = NewBuilder();
+    const double r = 1.0 / std::sqrt(2.0);
+    struct Case {
+        double ad[3];
+        bool bWant;
+    };
+    const Case aCase[] = {{{0.7, 0.68, 0.2}, true}, {{0.8, 0.6, 0}, false}, {{r, r, 0}, true},
+                          {{0, 0, -1}, false},      {{0, 0, 0}, true},      {{0.2, -0.19, 0.99}, false}};
+    for (const Case& c : aCase)
+        EXPECT_EQ(c.bWant, st_IsAmbiguousNormal(c.ad)) << c.ad[0] << " " << c.ad[1] << " " << c.ad[2];
+    QrvErrorLogScope zLog;
+    EXPECT_FALSE(st_IsAmbiguousNormal(nullptr));
+}
+
+// A face whose stored id is among the fillet marks (a piece cut from a
+// fillet face keeps that id) is marked again before the planes are set.
+TEST_F(SFacePlaneDataTest, FacesWithAMarkedStoredIdAreMarkedAgain)
+{
+    axtest::BrepBodyBuilder b = NewBuilder();
+    const steptest::BuiltBody zBox = steptest::AddPlainBox(b);
+    for (AX_ELEMENT* pzFace : zBox.vFace)
+        ASSERT_EQ(0, ax_SetIndexAsIdentification(pzFace));
+    ASSERT_EQ(0, st_CreateSBrepOfBrepTopology(zBox.pzBody));
+    int32_t iTop = 0;
+    ASSERT_EQ(0, ax_getidx(zBox.Face(2), &iTop));
+    const ST_FILLET_RELATION_MAP m{{iTop, 1}};
+    const SP_APPROXIMATE_CUBOID_OPTION zOpt = PlaneOptions();
+    QrvErrorLogScope zLog;
+    ASSERT_EQ(0, st_SetPlaneData4SFaceAllInBody(zBox.pzBody, &zOpt, false, &m, -1, false));
+    for (size_t i = 0; i < zBox.vFace.size(); ++i) {
+        int iKind = 0;
+        EXPECT_EQ(i == 2, st_IsFaceRelatedToFilletByAttr(zBox.Face(i), &iKind)) << "face " << i;
+        EXPECT_EQ(i == 2 ? 1 : 0, iKind) << "face " << i;
+    }
+    EXPECT_EQ(6u, PlanesOf(zBox.pzBody).size()) << "the planes are set all the same";
 }
 
 } // namespace
