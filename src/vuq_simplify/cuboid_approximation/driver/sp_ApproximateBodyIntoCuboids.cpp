@@ -41,21 +41,21 @@
 #include "vuq_simplify/cuboid_approximation/plane_positions/st_CheckNarrowRegionInBody.h"
 #include "vuq_simplify/cuboid_approximation/faces_features/KspACGeometricCleanUps.h"
 #include "vuq_simplify/cuboid_approximation/edges_walls/KspACClearing.h"
-#include "vuq_simplify/cuboid_approximation/driver/st_CreateBody4ApproximatedShape.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_CreateConsequtiveStepWallAttrAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/sbrep_steps/st_CreateBody4ApproximatedShape.h"
+#include "vuq_simplify/cuboid_approximation/sbrep_steps/st_CreateConsequtiveStepWallAttrAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_CreateFinalSBrep4Body.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_CreateInitialSBrep.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_CreateSBrepOfBrepTopology.h"
+#include "vuq_simplify/cuboid_approximation/sbrep_steps/st_CreateSBrepOfBrepTopology.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_CreateSkinGroupInBody.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_DivideOverlappingFilletByLocationAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_DivideSFaceAtVertex2AvoideStepAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_DivideSFaceByLocationInRareCases.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_DivideSFaceByMultipleFixedSEdgeAllInBody.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_DivideSFaceWithSingleFaceByDirectionAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/divisions/st_DivideSFaceWithSingleFaceByDirectionAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_DivideSFaceWithSingleFaceByLocationAllInBody.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_ExcludeSFace2BeIgnored.h"
+#include "vuq_simplify/cuboid_approximation/sbrep_steps/st_ExcludeSFace2BeIgnored.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_KeepOiginalSmallGapBetweenPlanesAllInBody.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_MarkAllFilletRelatedFacesInBody.h"
+#include "vuq_simplify/cuboid_approximation/fillets/st_MarkAllFilletRelatedFacesInBody.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_MarkAllFreeEdgeAsWorkEdge.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_PostProcessApxBody.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_PreProcessOrgBody.h"
@@ -65,11 +65,11 @@
 #include "vuq_simplify/cuboid_approximation/later_steps/st_RepairSelfIntersectionOfSEdgeStepPlaneBySlidingPlaneLocationAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_SalvageInvalidElementAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_SalvageRemainingFreeEdgeLoopAllInBody.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_SetPlaneData4SFaceAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/sface_planes/st_SetPlaneData4SFaceAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_SetSwitches.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_SortSFace.h"
+#include "vuq_simplify/cuboid_approximation/sface_planes/st_SortSFace.h"
 #include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
-#include "vuq_simplify/cuboid_utilities/st_MakeTrimmedPlane4SFace.h"
+#include "vuq_simplify/cuboid_utilities/planes_edges/KspACPlanesEdges.h"
 #include "vuq_simplify/fillet_removal/sp_DivideSelfIntOpenFaceInBody.h"
 #include "vuq_simplify/fillet_removal/sp_FillFilletWorkEdgesInBody3.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
@@ -357,9 +357,10 @@ public:
         std::vector<AX_ELEMENT*> vSorted(static_cast<size_t>(nSFace));
         int nFirst = 0;
         int nSorted = 0;
-        Fatal(st_SortSFace(m_pzBody, nSFace, zSFace.Get(), &nFirst, vFirst.data()), "st_SortSFace", __LINE__);
+        Fatal(st_SortSFaceByBoundaryLength(m_pzBody, nSFace, zSFace.Get(), &nFirst, vFirst.data()), "st_SortSFace",
+              __LINE__);
         KXU_CHECK(nFirst >= 0 && nFirst <= nSFace);
-        Fatal(st_SortSFace(nFirst, vFirst.data(), &nSorted, vSorted.data()), "st_SortSFace", __LINE__);
+        Fatal(st_SortSFace(m_pzBody, nFirst, vFirst.data(), &nSorted, vSorted.data()), "st_SortSFace", __LINE__);
         KXU_CHECK(nSorted >= 0 && nSorted <= nFirst);
         vSorted.resize(static_cast<size_t>(nSorted));
         Logged(st_CheckNarrowRegionInBody(m_pzBody, Apx(), m_pzOpt, nSorted, vSorted.data(), true),

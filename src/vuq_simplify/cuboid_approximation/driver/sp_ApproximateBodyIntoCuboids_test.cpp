@@ -8,11 +8,12 @@
 
 #include "vuq_simplify/cuboid_approximation/driver/KspACApproximatedBodyGuard.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
-#include "vuq_simplify/cuboid_approximation/driver/st_CreateBody4ApproximatedShape.h"
+#include "vuq_simplify/cuboid_approximation/sbrep_steps/st_CreateBody4ApproximatedShape.h"
 #include "vuq_simplify/cuboid_approximation/driver/st_AvoidIntersectingFacesByMerge.h"
 #include "vuq_simplify/cuboid_approximation/driver/st_InitialSBrepSteps.h"
 
 #include "testing/ErrorLogScope.h"
+#include "mox_utility/base/KxuString.h"
 #include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
@@ -201,18 +202,49 @@ TEST_F(CuboidApproximationTest, RefusesADeviationToleranceNotAboveZero)
 TEST_F(CuboidApproximationTest, ApproximatedBodyGoesUnlessKept)
 {
     const std::string strLong(100, 'a');
+    // A cut within 74 bytes keeps whole UTF-8 characters, in either
+    // character-set mode of the process.
+    const std::string strE = "\xC3\xA9";         // 2 bytes
+    const std::string strEuro = "\xE2\x82\xAC";  // 3 bytes
+    const std::string strFace = "\xF0\x9F\x98\x80"; // 4 bytes
+    const std::string aName[] = {
+        std::string(73, 'a') + strE + "b",
+        std::string(72, 'a') + strE + "b",
+        std::string(70, 'a') + strEuro + strEuro,
+        std::string(72, 'a') + strFace,
+        strFace + std::string(80, 'z'),
+        "Gehäuse",
+    };
+    const std::string aExpected[] = {
+        std::string(73, 'a') + "_rect",
+        std::string(72, 'a') + strE + "_rect",
+        std::string(70, 'a') + strEuro + "_rect",
+        std::string(72, 'a') + "_rect",
+        strFace + std::string(70, 'z') + "_rect",
+        "Gehäuse_rect",
+    };
     struct Case {
         const char* acName;
         std::string strExpected;
         bool bKeep;
+        KxuCharSetMode eMode;
     };
-    const Case aCase[] = {
-        {"Box", "Box_rect", false},
-        {"Box", "Box_rect", true},
-        {strLong.c_str(), std::string(74, 'a') + "_rect", false},
+    std::vector<Case> aCase = {
+        {"Box", "Box_rect", false, KXU_CHARSET_UTF8},
+        {"Box", "Box_rect", true, KXU_CHARSET_UTF8},
+        {strLong.c_str(), std::string(74, 'a') + "_rect", false, KXU_CHARSET_UTF8},
     };
+    for (KxuCharSetMode eMode : {KXU_CHARSET_UTF8, KXU_CHARSET_ACP}) {
+        for (size_t i = 0; i < std::size(aName); ++i)
+            aCase.push_back({aName[i].c_str(), aExpected[i], false, eMode});
+    }
+    struct ModeRestore {
+        KxuCharSetMode e = KxuString::GetCurrentCharSetMode();
+        ~ModeRestore() { KxuString::SetCurrentCharSetModeForVuqInternalUse(e); }
+    } zRestore;
     for (const Case& c : aCase) {
-        SCOPED_TRACE(c.strExpected + (c.bKeep ? " kept" : " dropped"));
+        SCOPED_TRACE(c.strExpected + (c.bKeep ? " kept" : " dropped") + " mode " + std::to_string(c.eMode));
+        KxuString::SetCurrentCharSetModeForVuqInternalUse(c.eMode);
         ASSERT_EQ(0, ax_SetBodyName(m_zBox.pzBody, c.acName));
         _AX_BODY* const pzCaller = CurrentBody();
         const int nBody = CountBodies(m_pzModel);

@@ -5,18 +5,18 @@
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_SetSFaceForcedPos.h"
+#include "vuq_simplify/cuboid_approximation/sface_planes/st_SetSFaceForcedPos.h"
 #include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
 #include "vuq_simplify/cuboid_utilities/helpers/KspACGeometryHelpers.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_sbrep/ax_HandleSFace.h"
 #include "vuq_simplify/cuboid_approximation/records/KspACDriverData.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_SortSFace.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_StoreAdditionalPlaneData4DividingFace.h"
+#include "vuq_simplify/cuboid_approximation/sface_planes/st_SortSFace.h"
+#include "vuq_simplify/cuboid_approximation/sface_planes/st_StoreAdditionalPlaneData4DividingFace.h"
 #include "vuq_simplify/cuboid_utilities/helpers/KspACGeometryHelpers.h"
 #include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
 #include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
-#include "vuq_simplify/cuboid_utilities/st_MakeTrimmedPlane4SFace.h"
+#include "vuq_simplify/cuboid_utilities/planes_edges/KspACPlanesEdges.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include <cmath>
@@ -117,7 +117,7 @@ std::vector<AX_ELEMENT*> st_GetSortedSFaceOfBody(_AX_BODY* pzBody)
     AX_CHECK(zSFace.n >= 0 && (zSFace.n == 0 || zSFace.apz != nullptr));
     std::vector<AX_ELEMENT*> vKept(static_cast<size_t>(zSFace.n), nullptr);
     int nKept = 0;
-    Must(st_SortSFace(pzBody, zSFace.n, zSFace.apz, &nKept, vKept.data()), "st_SortSFace");
+    Must(st_SortSFaceByBoundaryLength(pzBody, zSFace.n, zSFace.apz, &nKept, vKept.data()), "st_SortSFace");
     AX_CHECK(nKept >= 0 && nKept <= zSFace.n);
     vKept.resize(static_cast<size_t>(nKept));
     return vKept;

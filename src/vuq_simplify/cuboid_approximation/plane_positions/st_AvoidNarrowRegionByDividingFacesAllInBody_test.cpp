@@ -52,11 +52,15 @@ TEST(CuboidOverlapBoxTest, OverlapIsWideEnoughOnlyWhenBothExtentsReachTheMargin)
 
 class CuboidDivideNarrowTest : public steptest::StepFixture {};
 
-TEST_F(CuboidDivideNarrowTest, BodyRunRefusesWithACodeAndLeavesTheBody)
+// The S-faces of a plain box have no plane data: ordered, none is kept,
+// nothing is divided, and the body keeps its faces and one S-face each. The
+// trial planes go into a body of their own.
+TEST_F(CuboidDivideNarrowTest, BodyRunWithoutPlaneDataLeavesTheBody)
 {
     axtest::BrepBodyBuilder b = NewBuilder();
     steptest::PlainBox zBox = steptest::AddPlainBox(b);
     steptest::BuildSbrep(zBox);
+    _AX_BODY* const pzApx = NewBody();
     const size_t nFace = axtest::BrepListOf(BodyElement(zBox), AX_LIST_BODY_FACE).size();
     SP_APPROXIMATE_CUBOID_OPTION zOpt{};
     zOpt.m_dTolDeviation = 0.1;
@@ -64,12 +68,9 @@ TEST_F(CuboidDivideNarrowTest, BodyRunRefusesWithACodeAndLeavesTheBody)
     const ST_FILLET_RELATION_MAP mFillet;
     QrvErrorLogScope zLog;
     for (bool bStrict : {false, true}) {
-        EXPECT_EQ(99, st_AvoidNarrowRegionByDividingFacesAllInBody(zBox.pzBody, zBox.pzBody, &zOpt, &mFillet, 2.0,
-                                                                   bStrict));
+        EXPECT_EQ(0, st_AvoidNarrowRegionByDividingFacesAllInBody(zBox.pzBody, pzApx, &zOpt, &mFillet, 2.0, bStrict));
     }
-    EXPECT_TRUE(zLog.Has("st_AvoidNarrowRegionByDividingFacesAllInBody", "st_SortSFace"));
-    EXPECT_EQ(99, st_AvoidNarrowRegionByDividingFacesAllInBody(zBox.pzBody, zBox.pzBody, nullptr, &mFillet, 1.0,
-                                                               false));
+    EXPECT_EQ(99, st_AvoidNarrowRegionByDividingFacesAllInBody(zBox.pzBody, pzApx, nullptr, &mFillet, 1.0, false));
     EXPECT_EQ(nFace, axtest::BrepListOf(BodyElement(zBox), AX_LIST_BODY_FACE).size());
     int n = 0;
     AX_ELEMENT** apz = nullptr;

@@ -6,11 +6,11 @@
 #include "vuq_simplify/cuboid_approximation/plane_positions/KspACPlaneInterference.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
 #include "vuq_simplify/cuboid_approximation/edges_walls/KspACClearing.h"
-#include "vuq_simplify/cuboid_approximation/plane_positions/st_ComparePlanePos.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_CreatePlanesWithoutFillingHole.h"
+#include "vuq_simplify/cuboid_approximation/sface_planes/KspACOrderings.h"
+#include "vuq_simplify/cuboid_approximation/sbrep_steps/st_CreatePlanesWithoutFillingHole.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_IsSelfIntersectingAround2Planes.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_IsWrongSideWrtOrgPlane.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_StoreClosestPlaneInfo.h"
+#include "vuq_simplify/cuboid_approximation/sface_planes/st_StoreClosestPlaneInfo.h"
 #include "vuq_simplify/cuboid_utilities/plane_validation/st_CalcDistByOrgShape.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
@@ -75,7 +75,7 @@ public:
         m_dGap = pzOpt->m_bSheetMetal ? pzOpt->m_dTolGap : 0.0;
     }
 
-    void Sort() { std::stable_sort(m_v.begin(), m_v.end(), st_ComparePlanePos); }
+    void Sort() { std::stable_sort(m_v.begin(), m_v.end(), st_IsLowerPlane); }
 
     void Prepare()
     {

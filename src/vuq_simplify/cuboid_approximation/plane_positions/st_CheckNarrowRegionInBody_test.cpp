@@ -76,9 +76,15 @@ TEST_F(CuboidNarrowRegionTest, ItemsAreOrderedAndTakePartByTheirOriginalNormal)
         v.push_back(p);
     }
     QrvErrorLogScope zLog;
-    // The close items are not built yet: the check stops there.
-    EXPECT_THROW(st_CheckNarrowRegionOfAxis(nullptr, &m_zOpt, 2, v, true), KxuException);
-    EXPECT_TRUE(zLog.Has("st_StoreClosestPlaneInfo", "not available"));
+    // The close items are found; later tests of the check may still be
+    // refused, which is not this test's concern.
+    try {
+        st_CheckNarrowRegionOfAxis(nullptr, &m_zOpt, 2, v, true);
+    } catch (const KxuException&) {
+    }
+    EXPECT_FALSE(zLog.Has("st_StoreClosestPlaneInfo", ""));
+    for (size_t i = 0; i + 1 < v.size(); ++i)
+        EXPECT_EQ(1u, v[i]->m_setClosestPlane.count(i + 1)) << i;
     const double adSorted[] = {0.1, 0.3, 0.5, 0.7, 0.9};
     for (size_t i = 0; i < v.size(); ++i) {
         EXPECT_EQ(adSorted[i], v[i]->m_adPnt[2]);

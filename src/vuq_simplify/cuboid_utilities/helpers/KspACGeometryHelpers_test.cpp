@@ -60,11 +60,16 @@ TEST(CuboidRoundTest, LargeCoordinatesAndTheOldRange)
     for (const Case& c : aCase)
         EXPECT_NEAR(c.dOut, st_RoundValue(c.nDigit, c.dIn), std::fabs(c.dOut) * 1e-15)
             << c.nDigit << " " << c.dIn;
+    // Zero keeps its sign bit clear, as the integer form gave it.
+    EXPECT_FALSE(std::signbit(st_RoundValue(2, -0.001)));
+    EXPECT_FALSE(std::signbit(st_RoundValue(3, 0.0)));
     // Within the old range the value is the old one, bit for bit.
     for (double d = -2000.0; d < 2000.0; d += 0.37301) {
         const double w = d * 100.0;
         const double dOld = static_cast<int32_t>(w > 0 ? w + 0.5 : w - 0.5) * std::pow(10.0, -2);
-        EXPECT_EQ(dOld, st_RoundValue(2, d)) << d;
+        const double dNew = st_RoundValue(2, d);
+        EXPECT_EQ(dOld, dNew) << d;
+        EXPECT_EQ(std::signbit(dOld), std::signbit(dNew)) << d;
     }
 }
 

@@ -17,7 +17,7 @@
 #include "vuq_simplify/cuboid_utilities/plane_validation/KspACPlaneValidationSupport.h"
 #include "vuq_simplify/cuboid_utilities/plane_validation/st_CalcCordinateValRangeAlongAxis.h"
 #include "vuq_simplify/cuboid_utilities/plane_validation/st_SFacePlaneDataWithoutExtension.h"
-#include "vuq_simplify/cuboid_utilities/st_MakeTrimmedPlane4SFace.h"
+#include "vuq_simplify/cuboid_utilities/planes_edges/KspACPlanesEdges.h"
 #include "vuq_simplify/step_removal/sp_RemoveFaceAndRelatedEdge.h"
 #include "vuq_topology/offset_intersection/int_FaceFaceIntersect.h"
 #include "vuq_topology/volume_cut/face_set/int_SsiIntersectFaces.h"

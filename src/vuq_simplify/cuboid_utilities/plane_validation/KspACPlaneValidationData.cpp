@@ -9,7 +9,7 @@
 #include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
 #include "vuq_simplify/cuboid_utilities/helpers/KspACGeometryHelpers.h"
 #include "vuq_simplify/cuboid_utilities/plane_validation/st_SFacePlaneDataWithoutExtension.h"
-#include "vuq_simplify/cuboid_utilities/st_MakeTrimmedPlane4SFace.h"
+#include "vuq_simplify/cuboid_utilities/planes_edges/KspACPlanesEdges.h"
 #include "vuq_simplify/step_removal/ax_GetElementStoredId.h"
 #include "vuq_sbrep/ax_HandleSLoop.h"
 #include "nurbs/zb/er_stack.h"

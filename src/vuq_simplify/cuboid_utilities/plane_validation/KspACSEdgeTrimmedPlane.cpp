@@ -24,10 +24,10 @@
 #include "vuq_geometry/interface/query/analytic/gm_CnvAnalyticToNURB.h"
 #include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
 #include "vuq_simplify/cuboid_utilities/plane_validation/KspACPlaneValidationSupport.h"
-#include "vuq_simplify/cuboid_utilities/st_CreateTrimmingLoop4Face.h"
+#include "vuq_simplify/cuboid_utilities/planes_edges/st_CreateTrimmingLoop4Face.h"
 #include "vuq_simplify/cuboid_utilities/st_DetermineStepLocationByNeighbor.h"
 #include "vuq_simplify/cuboid_utilities/st_GetTerminalVertexFromUvcSharedWithNeighborSFace.h"
-#include "vuq_simplify/cuboid_utilities/st_MakeFaceValid.h"
+#include "vuq_simplify/cuboid_utilities/planes_edges/st_MakeFaceValid.h"
 #include "vuq_simplify/step_removal/sp_RemoveFaceAndRelatedEdge.h"
 
 #include <cmath>
