@@ -86,14 +86,24 @@ struct BuiltBlock {
     Box FaceBox(size_t i) const { return pptest::FaceBox(zPoly, i); }
 };
 
-inline BuiltBlock AddBlock(axtest::BrepBodyBuilder& b, const Box& box)
+inline BuiltBlock AddPlanar(axtest::BrepBodyBuilder& b, const steptest::Polyhedron& zPoly)
 {
     BuiltBlock z;
-    z.zPoly = Block(box);
+    z.zPoly = zPoly;
     z.zBody = steptest::AddPolyhedron(b, z.zPoly);
     for (AX_ELEMENT* pzFace : z.zBody.vFace)
         AttachPlaneForm(pzFace);
     return z;
+}
+
+inline BuiltBlock AddBlock(axtest::BrepBodyBuilder& b, const Box& box) { return AddPlanar(b, Block(box)); }
+
+// The L of profile (0,0) (3,0) (3,1) (1,1) (1,2) (0,2) in (x, z), y in
+// [0, 2]: faces 0 bottom, 1 x = 3, 2 the lower top z = 1, 3 the wall
+// x = 1, 4 the upper top z = 2, 5 x = 0, 6 front y = 0, 7 back y = 2.
+inline steptest::Polyhedron LBlock()
+{
+    return steptest::Prism({{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 2}, {0, 2}}, 2);
 }
 
 // The outward side of face i of a block: bottom, x0, y0 face down.
