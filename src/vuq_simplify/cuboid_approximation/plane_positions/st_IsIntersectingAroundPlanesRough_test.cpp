@@ -6,6 +6,7 @@
 #include "vuq_simplify/cuboid_approximation/plane_positions/PlanePositionTestSupport.h"
 
 #include "testing/ErrorLogScope.h"
+#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/factory/ax_GetFaceFaceCommonEdges.h"
 #include "vuq_list/ax_ElementType.h"
