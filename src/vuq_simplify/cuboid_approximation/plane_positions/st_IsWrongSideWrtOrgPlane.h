@@ -1,4 +1,6 @@
-// Whether two planes lie on the wrong sides of each other's original planes.
+// Whether two parallel planes of the approximation stand in the opposite
+// order to the original surfaces they replace, judged at the centre of
+// the overlap of their original boxes.
 #ifndef ST_ISWRONGSIDEWRTORGPLANE_H
 #define ST_ISWRONGSIDEWRTORGPLANE_H
 
@@ -6,9 +8,13 @@
 
 struct SP_APPROXIMATE_CUBOID_OPTION;
 
-// Not built yet: answers false with an error record naming itself, so
-// that no plane is moved on its word.
+// adOverlapBox (may be null) receives the overlap of the two original boxes
+// (minimum then maximum; empty when a maximum is below its minimum). A
+// plane whose original shape gives no projection is represented by its
+// reference point. False for planes (or projections) at one position, with
+// plane-point location mode 1 for original boxes that do not overlap, and
+// after an exception (logged).
 bool st_IsWrongSideWrtOrgPlane(const SP_APPROXIMATE_CUBOID_OPTION* pzOpt, vuq::ST_PLANE_VALIDATION_DATA* pzA,
-                               vuq::ST_PLANE_VALIDATION_DATA* pzB, void* pvReserved);
+                               vuq::ST_PLANE_VALIDATION_DATA* pzB, double adOverlapBox[6]);
 
 #endif

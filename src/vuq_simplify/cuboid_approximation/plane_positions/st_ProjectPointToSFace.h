@@ -1,13 +1,16 @@
-// Projects a point onto an S-face: the foot point, its (u, v) and the face
-// it lies on.
-// Not built yet: refuses with AX_RC_NOT_AVAILABLE and an error record
-// naming itself.
+// Projects a point onto the original shape of a plane validation item
+// along the item's axis: onto the original faces of its S-face.
 #ifndef ST_PROJECT_POINT_TO_SFACE_H
 #define ST_PROJECT_POINT_TO_SFACE_H
 
-#include "hdr/ax_ElementRecord.h"
+#include "vuq_simplify/cuboid_approximation/records/KspACPlaneValidationData.h"
 
-int st_ProjectPointToSFace(AX_ELEMENT* pzSFace, const double adPoint[3], double adOut[3], double adUv[2],
-                           AX_ELEMENT** ppzFace);
+// The point's coordinate on the item's axis is first replaced by the middle
+// of the item's plane box; the nearest foot point over the original faces
+// wins (the first of equal ones). adUv, ppzFace and piFlag (each may be
+// null) describe the winning projection. 0; -1 no original face; 99 after
+// an exception (logged).
+int st_ProjectPointToSFace(vuq::ST_PLANE_VALIDATION_DATA* pzData, const double adPoint[3], double adProjection[3],
+                           double adUv[2], AX_ELEMENT** ppzFace, int* piFlag);
 
 #endif
