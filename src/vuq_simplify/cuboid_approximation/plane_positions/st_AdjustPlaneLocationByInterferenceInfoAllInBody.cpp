@@ -9,7 +9,7 @@
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
 #include "vuq_simplify/cuboid_approximation/plane_positions/st_ComparePlanePos.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_GetConstrainedPlanePos.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_GetFaceThicknessData.h"
+#include "vuq_simplify/cuboid_approximation/plane_positions/st_GetFaceThicknessData.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_SetSFaceForcedPos.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_SortSFace.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_StoreAdditionalPlaneData4DividingFace.h"
