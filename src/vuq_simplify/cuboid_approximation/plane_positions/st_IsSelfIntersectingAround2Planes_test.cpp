@@ -203,6 +203,19 @@ TEST_F(StepPlaneTest, TheSFacesAroundAPlaneComeInIdOrder)
     EXPECT_EQ(setExpect, std::set<AX_ELEMENT*>(v.begin(), v.end()));
     for (size_t i = 1; i < v.size(); ++i)
         EXPECT_LT(KelCompareIdElementPtr::IdOf(v[i - 1]), KelCompareIdElementPtr::IdOf(v[i]));
+
+    // A wall plane of the S-edge between the top and the side x = 3: the
+    // S-faces of its two S-trimming edges.
+    AX_ELEMENT* pzSEdge = nullptr;
+    ASSERT_EQ(0, ax_GetSTEdgeSEdge(steptest::STEdgeToward(steptest::SFaceOf(m_zA.Face(2)), m_zA.Face(1)), &pzSEdge));
+    vuq::ST_PLANE_VALIDATION_DATA_SEDGE zWall(pzSEdge);
+    ASSERT_EQ(0, GetSFaceAroundPlane(&zWall, &n, &apz));
+    const std::vector<AX_ELEMENT*> vWall = steptest::TakeArray(n, apz);
+    AX_ELEMENT* apzExpect[2] = {steptest::SFaceOf(m_zA.Face(1)), steptest::SFaceOf(m_zA.Face(2))};
+    if (KelCompareIdElementPtr::IdOf(apzExpect[1]) < KelCompareIdElementPtr::IdOf(apzExpect[0]))
+        std::swap(apzExpect[0], apzExpect[1]);
+    EXPECT_EQ(std::vector<AX_ELEMENT*>(apzExpect, apzExpect + 2), vWall);
+
     QrvErrorLogScope zLog;
     EXPECT_EQ(99, GetSFaceAroundPlane(nullptr, &n, &apz));
 }
