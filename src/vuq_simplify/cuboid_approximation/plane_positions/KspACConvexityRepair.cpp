@@ -11,8 +11,10 @@
 #include "vuq_simplify/cuboid_approximation/edges_walls/KspACLineEdges.h"
 #include "vuq_simplify/cuboid_approximation/sface_planes/KspACOrderings.h"
 #include "vuq_simplify/cuboid_approximation/sbrep_steps/st_CreatePlanesWithoutFillingHole.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_ProjectPointToSFace.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_RepairPlaneFlippingOriginalConvexityAroundCurrPlane.h"
+#include "vuq_simplify/cuboid_approximation/plane_positions/st_ProjectPointToSFace.h"
+#include "vuq_simplify/cuboid_approximation/plane_positions/st_RepairPlaneFlippingOriginalConvexityAroundCurrPlane.h"
+#include "vuq_sbrep/ax_HandleSFace.h"
+#include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_uv/query/ax_CheckUvPntIsInFace.h"
@@ -81,6 +83,25 @@ bool st_IsOutside(const double adTol[3], double dInFaceTol, const double adUv[2]
 double st_Dist2(const double a[3], const double b[3])
 {
     return (a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]);
+}
+
+// Projects onto the S-face as an item of its own: its faces are the
+// original faces, its stored plane data give the axis and the plane box.
+int st_ProjectPointOntoSFaceItem(AX_ELEMENT* pzSFace, const double adPnt[3], double adOut[3], double adUv[2],
+                                 AX_ELEMENT** ppzFace)
+{
+    vuq::ST_PLANE_VALIDATION_DATA_SFACE zItem(pzSFace);
+    double adPlanePnt[3], adBox[6];
+    int iSign = 0;
+    if (st_GetSFacePlaneData(pzSFace, adPlanePnt, adBox, &zItem.m_eAxis, &iSign) != 0)
+        AX_RAISE("st_GetSFacePlaneData");
+    for (int k = 0; k < 3; ++k)
+        zItem.m_aadBndBox[0][k] = adBox[k], zItem.m_aadBndBox[1][k] = adBox[3 + k];
+    StArray zFace;
+    if (ax_GetSFaceAllFace(pzSFace, &zFace.n, &zFace.apz, nullptr) != 0)
+        AX_RAISE("ax_GetSFaceAllFace");
+    zItem.m_vecOrgFace.assign(zFace.begin(), zFace.end());
+    return st_ProjectPointToSFace(&zItem, adPnt, adOut, adUv, ppzFace, nullptr);
 }
 
 } // namespace
@@ -162,7 +183,7 @@ int st_AdjustProjectedPointOutSideOfFace(AX_ELEMENT* pzSFace0, AX_ELEMENT* pzSFa
         double aadNewPoint[2][3], aadNewUv[2][2];
         AX_ELEMENT* apzNewFace[2] = {nullptr, nullptr};
         for (int i = 0; i < 2; ++i)
-            if (st_ProjectPointToSFace(apzSFace[i], adNearest, aadNewPoint[i], aadNewUv[i], &apzNewFace[i]) != 0 ||
+            if (st_ProjectPointOntoSFaceItem(apzSFace[i], adNearest, aadNewPoint[i], aadNewUv[i], &apzNewFace[i]) != 0 ||
                 apzNewFace[i] == nullptr)
                 AX_RAISE("st_ProjectPointToSFace");
         for (int i = 0; i < 2; ++i)

@@ -7,6 +7,7 @@
 #include "vuq_simplify/step_recognition/GeneralStepTestSupport.h"
 
 #include "testing/ErrorLogScope.h"
+#include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
 #include "vuq_simplify/cuboid_approximation/records/KspACPlaneValidationData.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
 #include "vuq_simplify/cuboid_approximation/sface_planes/KspACOrderings.h"
@@ -93,9 +94,9 @@ TEST_F(ProjectedPointTest, PairsBothInOrBothOutStayAsTheyAre)
     }
 }
 
-// One point outside: the projection onto the S-faces is not built yet, so
-// the step fails with its name and leaves the pairs as they were.
-TEST_F(ProjectedPointTest, ARefusedProjectionFailsAndChangesNothing)
+// One point outside: while the S-faces carry no plane data the projection
+// fails, the step fails with its name and leaves the pairs as they were.
+TEST_F(ProjectedPointTest, AFailedProjectionFailsAndChangesNothing)
 {
     QrvErrorLogScope zLog;
     AX_ELEMENT* const pzFront = m_z.Face(4);
@@ -105,11 +106,37 @@ TEST_F(ProjectedPointTest, ARefusedProjectionFailsAndChangesNothing)
     AX_ELEMENT* apzFace[2] = {pzFront, pzTop};
     EXPECT_EQ(99, st_AdjustProjectedPointOutSideOfFace(steptest::SFaceOf(pzFront), steptest::SFaceOf(pzTop),
                                                       aadPoint, aadUv, apzFace));
-    EXPECT_TRUE(QrvErrorLogScope::Has("st_AdjustProjectedPointOutSideOfFace", "st_ProjectPointToSFace"));
+    EXPECT_TRUE(QrvErrorLogScope::Has("st_AdjustProjectedPointOutSideOfFace", "st_GetSFacePlaneData"));
     EXPECT_EQ(2.5, aadPoint[1][1]);
     EXPECT_EQ(1.5, aadUv[1][1]);
     EXPECT_EQ(pzTop, apzFace[1]);
     EXPECT_EQ(99, st_AdjustProjectedPointOutSideOfFace(nullptr, steptest::SFaceOf(pzTop), aadPoint, aadUv, apzFace));
+}
+
+// The point (1, 2.5, 1) lies beyond the top's edge y = 2. The samples of
+// the top's edges fall at quarters of each edge, so the one nearest to
+// (1, 0, 0.5) on the front is (0.75, 0, 1), on the common edge: both points
+// move there, each on its own face.
+TEST_F(ProjectedPointTest, APointOutsideItsFaceMovesToTheNearestBoundaryPoint)
+{
+    const double aadPlanePnt[2][3] = {{1.5, 0, 0.5}, {1.5, 1, 1}};
+    const double aadPlaneBox[2][6] = {{0, 0, 0, 3, 0, 1}, {0, 0, 1, 3, 2, 1}};
+    AX_ELEMENT* const pzFront = m_z.Face(4);
+    AX_ELEMENT* const pzTop = m_z.Face(2);
+    ASSERT_EQ(0, st_SetSFacePlaneData(steptest::SFaceOf(pzFront), aadPlanePnt[0], aadPlaneBox[0], 1, -1));
+    ASSERT_EQ(0, st_SetSFacePlaneData(steptest::SFaceOf(pzTop), aadPlanePnt[1], aadPlaneBox[1], 2, 1));
+    double aadPoint[2][3] = {{1, 0, 0.5}, {1, 2.5, 1}};
+    double aadUv[2][2] = {{0.5, 0.5}, {0.5, 1.5}};
+    AX_ELEMENT* apzFace[2] = {pzFront, pzTop};
+    ASSERT_EQ(0, st_AdjustProjectedPointOutSideOfFace(steptest::SFaceOf(pzFront), steptest::SFaceOf(pzTop),
+                                                     aadPoint, aadUv, apzFace));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NEAR(0.75, aadPoint[i][0], 1e-9) << i;
+        EXPECT_NEAR(0.0, aadPoint[i][1], 1e-9) << i;
+        EXPECT_NEAR(1.0, aadPoint[i][2], 1e-9) << i;
+    }
+    EXPECT_EQ(pzFront, apzFace[0]);
+    EXPECT_EQ(pzTop, apzFace[1]);
 }
 
 TEST_F(ProjectedPointTest, TheConvexityPassFailsWhileItsPlanesCannotBeMade)

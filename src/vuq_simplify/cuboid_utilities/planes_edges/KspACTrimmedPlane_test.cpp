@@ -14,6 +14,7 @@
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_sbrep/ax_HandleSFace.h"
+#include "vuq_sbrep/ax_HandleSEdge.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +151,121 @@ TEST_F(CuboidTrimmedPlaneTest, ABoxGivesSixTrimmedAxisPlanes)
     ASSERT_EQ(0, st_MakeTrimmedPlane4SFace(vSFace[2], pzApx, 0.1, 3, false, &mIgnored, nullptr, &pzAgain));
     EXPECT_EQ(vFace[2], pzAgain);
     EXPECT_EQ(6u, axtest::BrepListOf(pzApx, AX_LIST_BODY_FACE).size());
+}
+
+} // namespace
+
+namespace {
+
+// The S-face of a box's face, by the face's plane.
+AX_ELEMENT* SFaceAt(const std::vector<AX_ELEMENT*>& vSFace, int eAxis, double dPos)
+{
+    for (AX_ELEMENT* pz : vSFace) {
+        double adPnt[3];
+        int e = -1, s = 0;
+        if (st_GetSFacePlaneData(pz, adPnt, nullptr, &e, &s) == 0 && e == eAxis && adPnt[eAxis] == dPos)
+            return pz;
+    }
+    return nullptr;
+}
+
+// A neighbour whose plane is parallel to the top makes a step: the top's
+// edge there is the upper edge of a wall face between the two heights, and
+// the wall links back to the S-edge.
+TEST_F(CuboidTrimmedPlaneTest, AParallelNeighbourPlaneMakesAStepWall)
+{
+    axtest::BrepBodyBuilder b = NewBuilder();
+    const steptest::PlainBox zBox = steptest::AddPlainBox(b, 3, 2, 1);
+    steptest::BuildSbrep(zBox);
+    const double adBodyBox[6] = {0, 0, 0, 3, 2, 1};
+    const std::vector<AX_ELEMENT*> vSFace = PlanedSFaces(zBox, adBodyBox);
+    AX_ELEMENT* const pzTop = SFaceAt(vSFace, 1, 2.0);
+    AX_ELEMENT* const pzFront = SFaceAt(vSFace, 2, 1.0);
+    ASSERT_NE(nullptr, pzTop);
+    ASSERT_NE(nullptr, pzFront);
+    // The front face's plane lowered to the top's axis at height 1.5.
+    const double adPnt[3] = {1.5, 1.5, 1.0}, adBox[6] = {0, 1, 1, 3, 2, 1};
+    ASSERT_EQ(0, st_SetSFacePlaneData(pzFront, adPnt, adBox, 1, 1));
+
+    _AX_BODY* pzApx = NewBody();
+    QrvErrorLogScope zLog;
+    AX_ELEMENT* pzFace = nullptr;
+    ASSERT_EQ(0, st_MakeTrimmedPlane4SFace(pzTop, pzApx, 0.1, 3, false, nullptr, nullptr, &pzFace));
+    std::vector<AX_ELEMENT*> vWall;
+    for (AX_ELEMENT* pz : axtest::BrepListOf(pzApx, AX_LIST_BODY_FACE)) {
+        int eType = -1, iId = -1;
+        ASSERT_EQ(0, st_GetFaceOrgElementInfo(pz, &eType, &iId));
+        if (eType == KSP_AC_ORG_SEDGE)
+            vWall.push_back(pz);
+    }
+    ASSERT_EQ(1u, vWall.size());
+    // The wall stands across z, between the two heights, along x.
+    int eAxis = -1, iSign = 0;
+    ASSERT_EQ(0, GetFacePlaneDataFromNbf(vWall[0], &eAxis, &iSign, nullptr));
+    EXPECT_EQ(2, eAxis);
+    std::set<double> setY;
+    for (const P3& p : FaceVertices(vWall[0])) {
+        EXPECT_EQ(1.0, p[2]);
+        setY.insert(p[1]);
+    }
+    EXPECT_EQ((std::set<double>{1.5, 2.0}), setY);
+    int32_t iWallId = 0;
+    ASSERT_EQ(0, ax_getidx(vWall[0], &iWallId));
+    bool bLinked = false;
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    ASSERT_EQ(0, ax_GetBodyAllSEdge(BodyElement(zBox), &n, &apz));
+    for (AX_ELEMENT* pzSEdge : TakeArray(n, apz)) {
+        int iId = 0;
+        bLinked = bLinked || (st_GetSEdgeFaceIdInApxBody(pzSEdge, &iId) == 0 && iId == iWallId);
+    }
+    EXPECT_TRUE(bLinked);
+    for (int32_t k = 0; k < zLog.Count(); ++k)
+        ADD_FAILURE() << zLog.Entry(k).acName << " " << zLog.Entry(k).acComment;
+}
+
+// An STEdge towards an ignored S-face gets no edge; with ids left
+// unrecorded no STEdge learns the edge made for it.
+TEST_F(CuboidTrimmedPlaneTest, IgnoredNeighboursAndUnrecordedIds)
+{
+    axtest::BrepBodyBuilder b = NewBuilder();
+    const steptest::PlainBox zBox = steptest::AddPlainBox(b, 3, 2, 1);
+    steptest::BuildSbrep(zBox);
+    const double adBodyBox[6] = {0, 0, 0, 3, 2, 1};
+    const std::vector<AX_ELEMENT*> vSFace = PlanedSFaces(zBox, adBodyBox);
+    AX_ELEMENT* const pzTop = SFaceAt(vSFace, 1, 2.0);
+    ASSERT_NE(nullptr, pzTop);
+    _AX_BODY* pzApx = NewBody();
+    QrvErrorLogScope zLog;
+    ASSERT_EQ(0, st_MakeTrimmedPlane4SFace(pzTop, pzApx, 0.1, 3, true, nullptr, nullptr, nullptr));
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    ASSERT_EQ(0, ax_GetBodyAllSEdge(BodyElement(zBox), &n, &apz));
+    for (AX_ELEMENT* pzSEdge : TakeArray(n, apz)) {
+        ASSERT_EQ(0, ax_GetSEdgeAllSTEdge(pzSEdge, &n, &apz));
+        for (AX_ELEMENT* pzSTEdge : TakeArray(n, apz)) {
+            int iId = 0;
+            EXPECT_EQ(-1, st_GetSTEdgeEdgeIdInApxBody(pzSTEdge, &iId));
+        }
+    }
+    EXPECT_EQ(4u, axtest::BrepListOf(pzApx, AX_LIST_BODY_EDGE).size());
+
+    // Two of the top's neighbours ignored: two edges from the planes, the
+    // rest of the loop closed by connecting edges.
+    ST_SFACE_EXCLUSION_MAP mIgnored;
+    for (AX_ELEMENT* pz : {SFaceAt(vSFace, 0, 0.0), SFaceAt(vSFace, 0, 3.0)}) {
+        ASSERT_NE(nullptr, pz);
+        int32_t iId = 0;
+        ASSERT_EQ(0, ax_getidx(pz, &iId));
+        mIgnored[iId] = 1;
+    }
+    _AX_BODY* pzApx2 = NewBody();
+    AX_ELEMENT* pzFace = nullptr;
+    ASSERT_EQ(0, st_MakeTrimmedPlane4SFace(pzTop, pzApx2, 0.1, 3, false, &mIgnored, nullptr, &pzFace))
+        << zLog.Count();
+    EXPECT_EQ(1u, axtest::BrepListOf(pzApx2, AX_LIST_BODY_FACE).size());
+    EXPECT_EQ(4u, axtest::BrepListOf(pzApx2, AX_LIST_BODY_EDGE).size());
+    EXPECT_EQ(4u, axtest::BrepListOf(pzApx2, AX_LIST_BODY_VERTEX).size());
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 
 #include "hdr/ax_ElementRecord.h"
 
-// Not greater than 0 when unknown. Not built yet: answers -1 (unknown)
-// with an error record naming itself.
+// The largest (mean) thickness of the mid-face thickness records related to the
+// face; -1 when it has none, and after a failure (logged).
 double st_GetFaceThicknessData(AX_ELEMENT* pzFace);
 
 #endif
