@@ -241,6 +241,14 @@ TEST_F(SFacePlaneDataTest, ForcedPositionIsRoundedOnlyOnTheSamplingPath)
     double adGot[3], adGotN[3];
     EXPECT_EQ(0, st_GetSFaceOriginalPlaneData(pzTop, adGot, nullptr, nullptr, adGotN, nullptr));
     EXPECT_EQ(1.0, adGotN[2]);
+    // A forced position on another axis is stale: it is removed and the
+    // plane keeps its own position.
+    ASSERT_EQ(0, SetFaceForcedPosition(OnlyFaceOf(pzTop), 0, 5.0));
+    ASSERT_EQ(0, st_SetPlaneData4SFace(pzTop, &zOpt, false, false));
+    ASSERT_EQ(0, st_GetSFacePlaneData(pzTop, adPnt, aadBox, &e, &s));
+    EXPECT_EQ(2, e);
+    EXPECT_NE(5.0, adPnt[0]);
+    EXPECT_NE(0, GetFaceForcedPosition(OnlyFaceOf(pzTop), &eAxis, &dPos));
     EXPECT_EQ(99, st_SetPlaneData4SFace(pzTop, nullptr, false, false));
 }
 
