@@ -174,7 +174,15 @@ TEST_F(SFacePlaneDataTest, SamplesOfAFaceFallIntoItsOutwardClass)
             EXPECT_EQ(1, nFilled);
         }
     }
+    // An S-face without faces that is not degenerate has nothing to sample.
+    AX_ELEMENT* pzEmpty = nullptr;
+    ASSERT_EQ(0, ax_CreateEmptySFace(cuboidtest::ElementOf(b.Body()), &pzEmpty));
     vuq::ST_PLANE_CALC_DATA az[vuq::ST_PLANE_CALC_CLASS_COUNT];
+    bool bClosed = true;
+    EXPECT_EQ(-1, st_CreateClassifiedSamplePointsOnSFace(pzEmpty, az, nullptr, &bClosed, false));
+    EXPECT_FALSE(bClosed);
+    for (const vuq::ST_PLANE_CALC_DATA& z : az)
+        EXPECT_TRUE(z.m_vecPoint.empty());
     QrvErrorLogScope zLog;
     EXPECT_EQ(99, st_CreateClassifiedSamplePointsOnSFace(cuboidtest::SFacesOf(b.Body())[0], az, nullptr, nullptr,
                                                          false));
