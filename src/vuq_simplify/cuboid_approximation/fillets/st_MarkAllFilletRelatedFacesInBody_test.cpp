@@ -9,6 +9,7 @@
 #include "vuq_simplify/edge_face_removal/FilletedBoxTestSupport.h"
 #include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
 #include "vuq_simplify/fillet_recognition/feature_attributes/sp_FeatureMark.h"
+#include "vuq_simplify/fillet_recognition/fillets/FilletFacesTestSupport.h"
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "vuq_env/environment/KacElementCast.h"
@@ -78,9 +79,32 @@ protected:
 
 // Exactly the fillet face is marked 1 and entered under its id; the plane
 // faces get no mark. The fillet is a clean strip with an end curve at both
-// ends, so it is also kept from ever being a fillet corner.
+// ends, so it is also kept from ever being a fillet corner. The same holds
+// for the concave fillet of an L-bracket.
 TEST_F(FilletMarkTest, ExactlyTheFilletFaceIsMarked)
 {
+    {
+        SCOPED_TRACE("filleted L-bracket");
+        m_pzBody = NewBody();
+        AX_ELEMENT* pzFillet = fillettest::ConcaveFilletBuilder(m_pzBody).Build(0.25);
+        ASSERT_NE(nullptr, pzFillet);
+        {
+            QrvErrorLogScope zLog;
+            ASSERT_EQ(0, st_CheckAllFilletInBody(reinterpret_cast<AX_ELEMENT*>(m_pzBody), 0.2, 1.0, 20.0));
+        }
+        ST_FILLET_RELATION_MAP m;
+        QrvErrorLogScope zLog;
+        ASSERT_EQ(0, st_MarkAllFilletRelatedFacesInBody(m_pzBody, &m_zOpt, &m));
+        EXPECT_EQ((ST_FILLET_RELATION_MAP{{IdOf(pzFillet), 1}}), m);
+        const std::vector<AX_ELEMENT*> vFace = Faces();
+        EXPECT_EQ(9u, vFace.size());
+        for (AX_ELEMENT* pzFace : vFace) {
+            EXPECT_EQ(pzFace == pzFillet ? 1 : -1, MarkOf(pzFace)) << "face " << IdOf(pzFace);
+            int bForced = -1;
+            ASSERT_EQ(0, sp_IsForcedNonFilletCorner(pzFace, &bForced));
+            EXPECT_EQ(pzFace == pzFillet, bForced != 0) << "face " << IdOf(pzFace);
+        }
+    }
     AX_ELEMENT* pzFillet = BuildRecognisedBox();
     ST_FILLET_RELATION_MAP m;
     QrvErrorLogScope zLog;
