@@ -8,7 +8,10 @@
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
 #include "vuq_simplify/edge_face_removal/FilletedBoxTestSupport.h"
 #include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_CreateFeatureAttr.h"
 #include "vuq_simplify/fillet_recognition/feature_attributes/sp_FeatureMark.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetRelatedFeatureAttr.h"
+#include "vuq_element/factory/ax_GetFaceAllConnectedFaces.h"
 #include "vuq_simplify/fillet_recognition/fillets/FilletFacesTestSupport.h"
 
 #include "hdr/testing/ErrorLogScope.h"
@@ -141,6 +144,50 @@ TEST_F(FilletMarkTest, NoAttributesNoMarksAndPlanesAreNoCorners)
         }
     }
     EXPECT_EQ(0, st_RemoveFilletCornerAttrInRelatedFace(ST_FACE_ID_SET{}));
+}
+
+// A fillet face that also carries a fillet-corner attribute is marked as
+// a corner. Removing the corner attributes around the fillet deletes those
+// of the faces beside it and keeps one on a face away from it.
+TEST_F(FilletMarkTest, CornerAttributesAroundAFilletGo)
+{
+    AX_ELEMENT* pzFillet = BuildRecognisedBox();
+    std::vector<AX_ELEMENT*> vBeside, vAway;
+    for (AX_ELEMENT* pzFace : Faces()) {
+        if (pzFace == pzFillet)
+            continue;
+        bool bTouches = false;
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        ASSERT_EQ(0, ax_GetFacesAllConnectedFaces(1, &pzFillet, 0, &n, &apz));
+        for (int i = 0; i < n; ++i)
+            bTouches = bTouches || apz[i] == pzFace;
+        void* pv = apz;
+        ax_free(&pv);
+        (bTouches ? vBeside : vAway).push_back(pzFace);
+    }
+    ASSERT_EQ(4u, vBeside.size());
+    ASSERT_EQ(2u, vAway.size());
+    AX_ELEMENT* pzAttr = nullptr;
+    ASSERT_EQ(0, sp_CreateFilletCornerAttr(pzFillet, &pzAttr));
+    for (AX_ELEMENT* pzFace : {vBeside[0], vBeside[1], vAway[0]})
+        ASSERT_EQ(0, sp_CreateFilletCornerAttr(pzFace, &pzAttr));
+
+    ST_FILLET_RELATION_MAP m;
+    QrvErrorLogScope zLog;
+    ASSERT_EQ(0, st_MarkAllFilletRelatedFacesInBody(m_pzBody, &m_zOpt, &m));
+    EXPECT_EQ(2, m[IdOf(pzFillet)]);
+    EXPECT_EQ(2, MarkOf(pzFillet));
+
+    ASSERT_EQ(0, st_RemoveFilletCornerAttrInRelatedFace(ST_FACE_ID_SET{pzFillet}));
+    for (AX_ELEMENT* pzFace : vBeside) {
+        pzAttr = nullptr;
+        ASSERT_EQ(0, sp_GetRelatedFilletCornerAttr(pzFace, &pzAttr));
+        EXPECT_EQ(nullptr, pzAttr);
+    }
+    pzAttr = nullptr;
+    ASSERT_EQ(0, sp_GetRelatedFilletCornerAttr(vAway[0], &pzAttr));
+    EXPECT_NE(nullptr, pzAttr);
 }
 
 } // namespace
