@@ -8,7 +8,11 @@
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
 #include "vuq_simplify/edge_face_removal/FilletedBoxTestSupport.h"
 #include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_CreateFeatureAttr.h"
 #include "vuq_simplify/fillet_recognition/feature_attributes/sp_FeatureMark.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetRelatedFeatureAttr.h"
+#include "vuq_element/factory/ax_GetFaceAllConnectedFaces.h"
+#include "vuq_simplify/fillet_recognition/fillets/FilletFacesTestSupport.h"
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "vuq_env/environment/KacElementCast.h"
@@ -78,9 +82,32 @@ protected:
 
 // Exactly the fillet face is marked 1 and entered under its id; the plane
 // faces get no mark. The fillet is a clean strip with an end curve at both
-// ends, so it is also kept from ever being a fillet corner.
+// ends, so it is also kept from ever being a fillet corner. The same holds
+// for the concave fillet of an L-bracket.
 TEST_F(FilletMarkTest, ExactlyTheFilletFaceIsMarked)
 {
+    {
+        SCOPED_TRACE("filleted L-bracket");
+        m_pzBody = NewBody();
+        AX_ELEMENT* pzFillet = fillettest::ConcaveFilletBuilder(m_pzBody).Build(0.25);
+        ASSERT_NE(nullptr, pzFillet);
+        {
+            QrvErrorLogScope zLog;
+            ASSERT_EQ(0, st_CheckAllFilletInBody(reinterpret_cast<AX_ELEMENT*>(m_pzBody), 0.2, 1.0, 20.0));
+        }
+        ST_FILLET_RELATION_MAP m;
+        QrvErrorLogScope zLog;
+        ASSERT_EQ(0, st_MarkAllFilletRelatedFacesInBody(m_pzBody, &m_zOpt, &m));
+        EXPECT_EQ((ST_FILLET_RELATION_MAP{{IdOf(pzFillet), 1}}), m);
+        const std::vector<AX_ELEMENT*> vFace = Faces();
+        EXPECT_EQ(9u, vFace.size());
+        for (AX_ELEMENT* pzFace : vFace) {
+            EXPECT_EQ(pzFace == pzFillet ? 1 : -1, MarkOf(pzFace)) << "face " << IdOf(pzFace);
+            int bForced = -1;
+            ASSERT_EQ(0, sp_IsForcedNonFilletCorner(pzFace, &bForced));
+            EXPECT_EQ(pzFace == pzFillet, bForced != 0) << "face " << IdOf(pzFace);
+        }
+    }
     AX_ELEMENT* pzFillet = BuildRecognisedBox();
     ST_FILLET_RELATION_MAP m;
     QrvErrorLogScope zLog;
@@ -117,6 +144,50 @@ TEST_F(FilletMarkTest, NoAttributesNoMarksAndPlanesAreNoCorners)
         }
     }
     EXPECT_EQ(0, st_RemoveFilletCornerAttrInRelatedFace(ST_FACE_ID_SET{}));
+}
+
+// A fillet face that also carries a fillet-corner attribute is marked as
+// a corner. Removing the corner attributes around the fillet deletes those
+// of the faces beside it and keeps one on a face away from it.
+TEST_F(FilletMarkTest, CornerAttributesAroundAFilletGo)
+{
+    AX_ELEMENT* pzFillet = BuildRecognisedBox();
+    std::vector<AX_ELEMENT*> vBeside, vAway;
+    for (AX_ELEMENT* pzFace : Faces()) {
+        if (pzFace == pzFillet)
+            continue;
+        bool bTouches = false;
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        ASSERT_EQ(0, ax_GetFacesAllConnectedFaces(1, &pzFillet, 0, &n, &apz));
+        for (int i = 0; i < n; ++i)
+            bTouches = bTouches || apz[i] == pzFace;
+        void* pv = apz;
+        ax_free(&pv);
+        (bTouches ? vBeside : vAway).push_back(pzFace);
+    }
+    ASSERT_EQ(4u, vBeside.size());
+    ASSERT_EQ(2u, vAway.size());
+    AX_ELEMENT* pzAttr = nullptr;
+    ASSERT_EQ(0, sp_CreateFilletCornerAttr(pzFillet, &pzAttr));
+    for (AX_ELEMENT* pzFace : {vBeside[0], vBeside[1], vAway[0]})
+        ASSERT_EQ(0, sp_CreateFilletCornerAttr(pzFace, &pzAttr));
+
+    ST_FILLET_RELATION_MAP m;
+    QrvErrorLogScope zLog;
+    ASSERT_EQ(0, st_MarkAllFilletRelatedFacesInBody(m_pzBody, &m_zOpt, &m));
+    EXPECT_EQ(2, m[IdOf(pzFillet)]);
+    EXPECT_EQ(2, MarkOf(pzFillet));
+
+    ASSERT_EQ(0, st_RemoveFilletCornerAttrInRelatedFace(ST_FACE_ID_SET{pzFillet}));
+    for (AX_ELEMENT* pzFace : vBeside) {
+        pzAttr = nullptr;
+        ASSERT_EQ(0, sp_GetRelatedFilletCornerAttr(pzFace, &pzAttr));
+        EXPECT_EQ(nullptr, pzAttr);
+    }
+    pzAttr = nullptr;
+    ASSERT_EQ(0, sp_GetRelatedFilletCornerAttr(vAway[0], &pzAttr));
+    EXPECT_NE(nullptr, pzAttr);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "vuq_simplify/cuboid_approximation/sbrep_steps/CuboidSbrepTestSupport.h"
 #include "vuq_simplify/edge_face_removal/FilletedBoxTestSupport.h"
+#include "vuq_simplify/fillet_recognition/fillets/FilletFacesTestSupport.h"
 
 #include "testing/ErrorLogScope.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
@@ -82,7 +83,8 @@ protected:
 
 // The kernel's bodies by counts: one S-face per face, one S-edge per edge,
 // one S-vertex per vertex; a box's edges are all convex, the L-bracket has
-// its one concave edge, the filleted box its two tangent ones.
+// its one concave edge, the filleted box and the filleted L-bracket their
+// two tangent ones.
 TEST_F(SbrepOfTopologyTest, KernelBodiesGetOneSFacePerFaceWithConvexity)
 {
     const double c = std::cos(0.5), s = std::sin(0.5);
@@ -97,6 +99,8 @@ TEST_F(SbrepOfTopologyTest, KernelBodiesGetOneSFacePerFaceWithConvexity)
         {"L-bracket", 2, {8, 18, 12, {{0, 17, 1, 0}}}},
         // The two lines where the fillet meets its planes are tangent.
         {"filleted box", 3, {7, 15, 10, {{2, 13, 0, 0}}}},
+        // The L-bracket of the fillet tests, its inner edge rounded.
+        {"filleted L-bracket", 4, {9, 21, 14, {{2, 19, 0, 0}}}},
     };
     for (const Case& z : aCase) {
         SCOPED_TRACE(z.acName);
@@ -107,8 +111,10 @@ TEST_F(SbrepOfTopologyTest, KernelBodiesGetOneSFacePerFaceWithConvexity)
             cuboidtest::AddCuboid(b, {1, 2, 3}, {3 * c, 3 * s, 0}, {-2 * s, 2 * c, 0}, {0, 0, 1});
         else if (z.iBody == 2)
             steptest::AddPolyhedron(b, cuboidtest::LBracketShape());
-        else
+        else if (z.iBody == 3)
             ASSERT_NE(nullptr, rmfillet::FilletedBoxBuilder(b.Body()).Build(0.25));
+        else
+            ASSERT_NE(nullptr, fillettest::ConcaveFilletBuilder(b.Body()).Build(0.25));
         ASSERT_EQ(0, st_CreateSBrepOfBrepTopology(b.Body()));
         const SbrepCounts zGot = CountSbrep(b.Body());
         EXPECT_EQ(z.zExpect.nSFace, zGot.nSFace);

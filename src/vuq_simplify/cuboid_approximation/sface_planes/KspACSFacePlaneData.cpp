@@ -50,7 +50,12 @@ void st_ApplyForcedPosition(const StSFaceFaces& zFace, int eAxis, double adPnt[3
 {
     if (zFace.Count() != 1)
         return;
+    // Most faces have none: asking first keeps the error stack free of a
+    // record per face; a position on another axis is still removed below.
+    int eStored = -1;
     double dPos = 0.0;
+    if (GetFaceForcedPosition(zFace.a[0], &eStored, &dPos) != 0)
+        return;
     if (GetFaceForcedPositionInSpecifiedAxis(zFace.a[0], eAxis, &dPos) == 0)
         adPnt[eAxis] = dPos;
 }

@@ -3,6 +3,9 @@
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
 #include "vuq_simplify/cuboid_approximation/sbrep_steps/CuboidSbrepTestSupport.h"
 #include "vuq_simplify/cuboid_approximation/sbrep_steps/st_CreateSBrepOfBrepTopology.h"
+#include "vuq_simplify/cuboid_approximation/fillets/KspACFilletChecks.h"
+#include "vuq_simplify/cuboid_approximation/fillets/st_MarkAllFilletRelatedFacesInBody.h"
+#include "vuq_simplify/fillet_recognition/fillets/FilletFacesTestSupport.h"
 #include "vuq_simplify/cuboid_approximation/sface_planes/KspACSFaceSamples.h"
 #include "vuq_simplify/cuboid_approximation/sface_planes/st_SetPlaneData4SFaceAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/sface_planes/st_SetSFaceForcedPos.h"
@@ -135,6 +138,44 @@ TEST_F(SFacePlaneDataTest, KernelBodiesGetTheirAxisPlanes)
     }
 }
 
+// The concave fillet of an L-bracket (the notch y, z < 1 of [0, 2]^3, its
+// inner edge rounded by 0.25): fillet-aware, its S-face takes the plane of
+// the notch's ceiling (z = 1, facing -z) or wall (y = 1, facing -y), the
+// neighbours along its long sides; otherwise it keeps a plane of its own
+// between them.
+TEST_F(SFacePlaneDataTest, FilletSFaceTakesTheNeighbourPlane)
+{
+    for (bool bFilletAware : {false, true}) {
+        SCOPED_TRACE(bFilletAware ? "fillet-aware" : "plain");
+        axtest::BrepBodyBuilder b = NewBuilder();
+        AX_ELEMENT* pzFillet = fillettest::ConcaveFilletBuilder(b.Body()).Build(0.25);
+        ASSERT_NE(nullptr, pzFillet);
+        const SP_APPROXIMATE_CUBOID_OPTION zOpt = PlaneOptions();
+        ST_FILLET_RELATION_MAP m;
+        {
+            QrvErrorLogScope zLog;
+            ASSERT_EQ(0, st_CheckAllFilletInBody(cuboidtest::ElementOf(b.Body()), 0.2, 1.0, 20.0));
+            ASSERT_EQ(0, st_MarkAllFilletRelatedFacesInBody(b.Body(), &zOpt, &m));
+        }
+        ASSERT_EQ(1u, m.size());
+        ASSERT_EQ(0, st_CreateSBrepOfBrepTopology(b.Body()));
+        QrvErrorLogScope zLog;
+        ASSERT_EQ(0, st_SetPlaneData4SFaceAllInBody(b.Body(), &zOpt, bFilletAware, &m, -1, false));
+        const std::vector<AX_ELEMENT*> vSFace = cuboidtest::SFacesOfFace(pzFillet);
+        ASSERT_EQ(1u, vSFace.size());
+        double adPnt[3], aadBox[6];
+        int e = -1, sg = 0;
+        ASSERT_EQ(0, st_GetSFacePlaneData(vSFace[0], adPnt, aadBox, &e, &sg));
+        ASSERT_TRUE(e == 1 || e == 2) << e;
+        EXPECT_EQ(-1, sg);
+        if (bFilletAware) {
+            EXPECT_NEAR(1.0, adPnt[e], 1e-12);
+        } else {
+            EXPECT_GT(std::fabs(adPnt[e] - 1.0), 0.01) << adPnt[e];
+        }
+    }
+}
+
 // The samples of one face of the box fall into its outward class alone,
 // from the parameter grid (weight 1 each) or from the face's mesh; a
 // class's total weight is the sum of its points' weights.
@@ -174,7 +215,15 @@ TEST_F(SFacePlaneDataTest, SamplesOfAFaceFallIntoItsOutwardClass)
             EXPECT_EQ(1, nFilled);
         }
     }
+    // An S-face without faces that is not degenerate has nothing to sample.
+    AX_ELEMENT* pzEmpty = nullptr;
+    ASSERT_EQ(0, ax_CreateEmptySFace(cuboidtest::ElementOf(b.Body()), &pzEmpty));
     vuq::ST_PLANE_CALC_DATA az[vuq::ST_PLANE_CALC_CLASS_COUNT];
+    bool bClosed = true;
+    EXPECT_EQ(-1, st_CreateClassifiedSamplePointsOnSFace(pzEmpty, az, nullptr, &bClosed, false));
+    EXPECT_FALSE(bClosed);
+    for (const vuq::ST_PLANE_CALC_DATA& z : az)
+        EXPECT_TRUE(z.m_vecPoint.empty());
     QrvErrorLogScope zLog;
     EXPECT_EQ(99, st_CreateClassifiedSamplePointsOnSFace(cuboidtest::SFacesOf(b.Body())[0], az, nullptr, nullptr,
                                                          false));
@@ -241,6 +290,14 @@ TEST_F(SFacePlaneDataTest, ForcedPositionIsRoundedOnlyOnTheSamplingPath)
     double adGot[3], adGotN[3];
     EXPECT_EQ(0, st_GetSFaceOriginalPlaneData(pzTop, adGot, nullptr, nullptr, adGotN, nullptr));
     EXPECT_EQ(1.0, adGotN[2]);
+    // A forced position on another axis is stale: it is removed and the
+    // plane keeps its own position.
+    ASSERT_EQ(0, SetFaceForcedPosition(OnlyFaceOf(pzTop), 0, 5.0));
+    ASSERT_EQ(0, st_SetPlaneData4SFace(pzTop, &zOpt, false, false));
+    ASSERT_EQ(0, st_GetSFacePlaneData(pzTop, adPnt, aadBox, &e, &s));
+    EXPECT_EQ(2, e);
+    EXPECT_NE(5.0, adPnt[0]);
+    EXPECT_NE(0, GetFaceForcedPosition(OnlyFaceOf(pzTop), &eAxis, &dPos));
     EXPECT_EQ(99, st_SetPlaneData4SFace(pzTop, nullptr, false, false));
 }
 

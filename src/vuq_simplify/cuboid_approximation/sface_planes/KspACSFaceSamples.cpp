@@ -190,8 +190,10 @@ int st_CreateClassifiedSamplePointsOnSFace(AX_ELEMENT* pzSFace, vuq::ST_PLANE_CA
             } else {
                 AX_ELEMENT* pzSGeometry = nullptr;
                 Must(ax_GetSFaceSGeometry(pzSFace, &pzSGeometry), "ax_GetSFaceSGeometry");
+                // An S-face without geometry is no degenerate one either.
                 int eType = AX_SGEOM_TYPE_NONE;
-                Must(ax_GetSGeometryType(pzSGeometry, &eType), "ax_GetSGeometryType");
+                if (pzSGeometry != nullptr)
+                    Must(ax_GetSGeometryType(pzSGeometry, &eType), "ax_GetSGeometryType");
                 if (eType != AX_SGEOM_TYPE_DEGENERATED)
                     return -1;
                 // The fillet sides of a degenerate S-face come from its
