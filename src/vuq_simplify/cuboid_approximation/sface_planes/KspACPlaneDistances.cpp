@@ -243,11 +243,11 @@ int st_CalcPlaneSortData4SEdge(const vuq::ST_PLANE_VALIDATION_DATA_SEDGE* pzItem
 }
 
 int st_CheckPolyLoopIncludePnt(double dTol, const double adPnt[2], const std::vector<vuq::ST_POLY_LOOP_VERTEX>& vLoop,
-                               const double* pdBox, int* piResult)
+                               const double* pdBox, int* pfIO)
 {
     return KxuLogReturn("st_CheckPolyLoopIncludePnt", 99, ST_FILE, __LINE__, [&] {
-        AX_CHECK(piResult);
-        *piResult = 1;
+        AX_CHECK(pfIO);
+        *pfIO = 1;
         AX_CHECK(adPnt != nullptr);
         if (pdBox != nullptr) {
             int iOut = 0;
@@ -271,18 +271,18 @@ int st_CheckPolyLoopIncludePnt(double dTol, const double adPnt[2], const std::ve
                     continue;
                 const double dDelta = adPnt[o] - zP.m_adPnt[o];
                 if (std::fabs(dDelta) < dTol) {
-                    *piResult = 0;
+                    *pfIO = 0;
                     return 0;
                 }
                 ++(dDelta > 0 ? nAbove : nBelow);
             }
             const bool bOddA = nAbove % 2 != 0, bOddB = nBelow % 2 != 0;
             if (bOddA && bOddB) {
-                *piResult = -1;
+                *pfIO = -1;
                 return 0;
             }
             if (!bOddA && !bOddB) {
-                *piResult = 1;
+                *pfIO = 1;
                 return 0;
             }
         }

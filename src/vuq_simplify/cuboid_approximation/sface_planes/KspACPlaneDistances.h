@@ -64,10 +64,10 @@ double st_RoundToStep(double dValue, double dStep);
 int st_CalcPlaneSortData4SEdge(const vuq::ST_PLANE_VALIDATION_DATA_SEDGE* pzItem, vuq::ST_PLANE_SORT_DATA* pzData,
                                int* peNormalNeighborPlane);
 
-// Whether the 2D point lies in the axis-parallel loop: *piResult -1 inside,
+// Whether the 2D point lies in the axis-parallel loop: *pfIO -1 inside,
 // 0 on the loop (closer than tol), 1 outside. The box (umin, vmin, umax,
 // vmax), when given, rejects far points first. 0 decided; -1 undecided; 99.
 int st_CheckPolyLoopIncludePnt(double dTol, const double adPnt[2], const std::vector<vuq::ST_POLY_LOOP_VERTEX>& vLoop,
-                               const double* pdBox, int* piResult);
+                               const double* pdBox, int* pfIO);
 
 #endif
