@@ -23,7 +23,9 @@ int st_CalcMaxAngleFromPlaneNormal2NbfNormal(AX_ELEMENT* pzFace, int eAxis, doub
 // appends range start, a parameter where the normal's primary axis changes
 // to or from eAxis, and range end to *pvDivParam; adAngleRange gets the
 // least and largest angle to the eAxis vector; *pdAverageMin the least
-// absolute component of the mean normal, -1 when nothing was divided. 0; 99.
+// absolute component of the mean normal, -1 when nothing was divided.
+// Without a sample past range start only the two range ends are appended
+// and the angle range stays (pi, 0). 0; 99.
 int st_CalcNormalVectorArrayAlongIsoCrv(const double adTol[3], NF_SURFACE* pzSurface, int iFixed, double dFixed,
                                         int eAxis, int nSample, const double* adSample, const double adRange[2],
                                         std::vector<double>* pvDivParam, double adAngleRangeFromBasic[2],

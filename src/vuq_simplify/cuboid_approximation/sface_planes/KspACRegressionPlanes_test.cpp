@@ -13,6 +13,7 @@
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
 #include "vuq_sbrep/ax_CreateShellSbrepStructure.h"
+#include "vuq_sbrep/ax_HandleSEdge.h"
 #include "vuq_sbrep/ax_HandleSFace.h"
 #include "vuq_topology/shell_path_extrusion/ax_ExtrudeFaceToSolid.h"
 #include "vuq_utility/ax_Memory.h"
@@ -303,6 +304,26 @@ TEST_F(RegressionPlaneTest, CuboidFacesGiveTheirPlanesAndTilts)
     }
     for (int k = 0; k < 3; ++k)
         EXPECT_EQ(2, anAxis[k]) << k;
+}
+
+// A sharp S-edge of a cuboid has no faces of its own: without S-faces to
+// add there is nothing to fit.
+TEST_F(RegressionPlaneTest, NeighbourRegressionPlaneNeedsFacesToSample)
+{
+    axtest::BrepBodyBuilder b = NewBuilder();
+    const double o[3] = {0, 0, 0}, u[3] = {3, 0, 0}, v[3] = {0, 1, 0}, n[3] = {0, 0, 1};
+    AX_ELEMENT *pzShell = nullptr, *pzBottom = nullptr, *pzTop = nullptr;
+    ASSERT_EQ(0, ax_CreateCuboidInVolume2(b.AddVolume(), o, u, v, n, &pzShell, &pzBottom, &pzTop));
+    AX_ELEMENT* pzBody = reinterpret_cast<AX_ELEMENT*>(b.Body());
+    ASSERT_EQ(0, ax_CreateShellSbrepStructureInBody2(pzBody, 0.2, 10.0, 20.0, 1, 1));
+    int nSEdge = 0;
+    AX_ELEMENT** apzSEdge = nullptr;
+    ASSERT_EQ(0, ax_GetBodyAllSEdge(pzBody, &nSEdge, &apzSEdge));
+    const std::vector<AX_ELEMENT*> vSEdge = TakeArray(nSEdge, apzSEdge);
+    ASSERT_FALSE(vSEdge.empty());
+    AX_ELEMENT* apzNone[2] = {nullptr, nullptr};
+    double adOrigin[3] = {0, 0, 0}, adNormal[3] = {0, 0, 0};
+    EXPECT_EQ(-1, st_CalcRegressionPlaneFromNeighborSFace(vSEdge[0], apzNone, 1, 1, 2, nullptr, adOrigin, adNormal));
 }
 
 TEST_F(RegressionPlaneTest, MissingOutputsAreRefusedWithTheirNames)
