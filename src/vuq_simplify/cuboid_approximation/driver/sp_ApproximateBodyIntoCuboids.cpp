@@ -60,7 +60,7 @@
 #include "vuq_simplify/cuboid_approximation/later_steps/st_PostProcessApxBody.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_PreProcessOrgBody.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_PrepareElementGroups4WallRemoval.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_RemoveHemmingInSheetBodyAll.h"
+#include "vuq_simplify/cuboid_approximation/sheet_bodies/st_RemoveHemmingInSheetBodyAll.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_RemoveWallFaceAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_RepairSelfIntersectionOfSEdgeStepPlaneBySlidingPlaneLocationAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_SalvageInvalidElementAllInBody.h"
