@@ -1,17 +1,18 @@
-// The fillet groups around a degenerate S-face: the edges between them,
-// their ST-edges, neighbours and fillet faces. Not built yet: refuses with
-// AX_RC_NOT_AVAILABLE and an error record naming itself.
-#ifndef ST_GET_NEIGHBOR_SFACE_OF_DEGENERATE_SFACE_H
-#define ST_GET_NEIGHBOR_SFACE_OF_DEGENERATE_SFACE_H
+// The fillet edges of a degenerate S-face and what lies on its two sides.
+#ifndef ST_GETNEIGHBORSFACEOFDEGENERATESFACE_H
+#define ST_GETNEIGHBORSFACEOFDEGENERATESFACE_H
 
 #include "hdr/ax_ElementRecord.h"
+#include "vuq_element/factory/st_ElementIdOrder.h"
 
-#include <set>
-
-int st_GetNeighborSFaceOfDegenerateSFace(AX_ELEMENT* pzSFace, int* pnEdge, AX_ELEMENT*** papzEdge, int** paeEdgeDir,
-                                         AX_ELEMENT* apzTermVertex[2], std::set<AX_ELEMENT*> aspzCurrSTEdge[2],
-                                         std::set<AX_ELEMENT*> aspzNeighborSTEdge[2],
-                                         std::set<AX_ELEMENT*> aspzNeighborSFace[2],
-                                         std::set<AX_ELEMENT*> aspzFilletFace[2]);
+// Outputs: the edges and directions (handed out only with pnEdge, freed
+// with ax_free), the terminal vertices, and per side the STEdges, the
+// neighbour STEdges and S-faces (optional) and the fillet faces; the sets
+// go by element id. 0 one chain, -1 otherwise, 99. Not built yet: refuses
+// with AX_RC_NOT_AVAILABLE and an error record naming itself.
+int st_GetNeighborSFaceOfDegenerateSFace(AX_ELEMENT* pzSFace, int* pnEdge, AX_ELEMENT*** papzEdge, int** paeDir,
+                                         AX_ELEMENT* apzTerminalVertex[2], st_ElementIdSet aspzCurrSTEdge[2],
+                                         st_ElementIdSet* aspzNeighborSTEdge, st_ElementIdSet* aspzNeighborSFace,
+                                         st_ElementIdSet aspzFilletFace[2]);
 
 #endif

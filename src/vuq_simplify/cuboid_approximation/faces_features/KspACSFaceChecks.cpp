@@ -72,7 +72,7 @@ int st_CheckSFace2BeIgnored(AX_ELEMENT* pzSTEdge, double dMinLength, std::set<AX
         int nEdge = 0;
         AX_ELEMENT** apzEdge = nullptr;
         int* aeDir = nullptr;
-        std::set<AX_ELEMENT*> asetCurrSTEdge[2], asetFilletFace[2];
+        st_ElementIdSet asetCurrSTEdge[2], asetFilletFace[2];
         const int iRc = st_GetNeighborSFaceOfDegenerateSFace(pzSFace, &nEdge, &apzEdge, &aeDir, nullptr, asetCurrSTEdge,
                                                              nullptr, nullptr, asetFilletFace);
         void* pvDir = aeDir;
