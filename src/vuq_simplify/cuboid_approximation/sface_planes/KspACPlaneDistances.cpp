@@ -69,15 +69,19 @@ void st_LowerByFeet(const StPatch& z, const double aadPnt[5][3], double aadFoot[
 }
 
 // The basic-plane patch of an item: U, V the unit vectors of the in-plane
-// axes of eAxis, the range the half extents of the item's box there.
-void st_BasicPatch(const vuq::ST_PLANE_VALIDATION_DATA* p, int eAxis, double adU[3], double adV[3], double adRange[4])
+// axes of its own axis; the range the half extents of its box at the
+// in-plane axes of eRangeAxis.
+void st_BasicPatch(const vuq::ST_PLANE_VALIDATION_DATA* p, int eRangeAxis, double adU[3], double adV[3],
+                   double adRange[4])
 {
-    const int iu = vuq::st_PlaneUAxis(eAxis);
-    const int iv = vuq::st_PlaneVAxis(eAxis);
+    const int eOwn = p->m_eAxis;
+    AX_CHECK(eOwn >= 0 && eOwn <= 2);
     for (int k = 0; k < 3; ++k) {
-        adU[k] = k == iu ? 1.0 : 0.0;
-        adV[k] = k == iv ? 1.0 : 0.0;
+        adU[k] = k == vuq::st_PlaneUAxis(eOwn) ? 1.0 : 0.0;
+        adV[k] = k == vuq::st_PlaneVAxis(eOwn) ? 1.0 : 0.0;
     }
+    const int iu = vuq::st_PlaneUAxis(eRangeAxis);
+    const int iv = vuq::st_PlaneVAxis(eRangeAxis);
     const double du = p->m_aadBndBox[1][iu] - p->m_adPnt[iu];
     const double dv = p->m_aadBndBox[1][iv] - p->m_adPnt[iv];
     adRange[0] = -du;
@@ -148,8 +152,7 @@ double st_CalcDistByBasicPlane(const vuq::ST_PLANE_VALIDATION_DATA* pzA, const v
         AX_CHECK(pzA != nullptr && pzB != nullptr);
         if (pzA->m_eAxis < 0 || pzA->m_eAxis > 2)
             return -1.0;
-        // The items come from one per-axis vector: B's patch lies in the
-        // basic plane of A's axis too.
+        // The items come from one per-axis vector and share their axis.
         double adUA[3], adVA[3], adRA[4], adUB[3], adVB[3], adRB[4];
         st_BasicPatch(pzA, pzA->m_eAxis, adUA, adVA, adRA);
         st_BasicPatch(pzB, pzA->m_eAxis, adUB, adVB, adRB);
