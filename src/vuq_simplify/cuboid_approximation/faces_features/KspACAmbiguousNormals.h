@@ -1,0 +1,37 @@
+// S-faces whose original normal lies near the bisector of two axes, or the
+// diagonal of three, choose their plane axis consistently; the sample
+// points of an S-face with cones follow the cones' axis.
+#ifndef KSP_AC_AMBIGUOUS_NORMALS_H
+#define KSP_AC_AMBIGUOUS_NORMALS_H
+
+#include "hdr/ax_ElementRecord.h"
+#include "vuq_simplify/cuboid_approximation/records/KspACSharedRecords.h"
+
+#include <vector>
+
+struct SP_APPROXIMATE_CUBOID_OPTION;
+
+// Lists the S-faces by their ambiguous normals and gives each list its
+// axis: weakest along x -> y, along y -> z, along z -> x, diagonal -> x.
+// Failures of single S-faces and lists are logged. 0; 99.
+int st_AdjustPlaneWithAmbiguousNormalAllInBody(_AX_BODY* pzBody, int nSFace, AX_ELEMENT* const* apzSFace,
+                                               const SP_APPROXIMATE_CUBOID_OPTION* pzOpt);
+
+// Gives every S-face of the list whose plane axis differs the axis. 0; 99.
+int st_AdjustAmbiguousNormalOneDirection(const SP_APPROXIMATE_CUBOID_OPTION* pzOpt,
+                                         const std::vector<AX_ELEMENT*>& vSFace, int eAxis);
+
+// When the cones of the S-face share one primary axis P, moves the points
+// of the other classes whose normal leans along P into the class of P with
+// the same sign. 0; 99.
+int st_AdjustAmbiguousPointsNormalOnSFaceWithPriorDirection(AX_ELEMENT* pzSFace, vuq::ST_PLANE_CALC_DATA aClass[6]);
+
+namespace vuq {
+
+// The moving half of the operation above, for prior axis P and angle
+// tolerance dTheta (radians): nothing changes when a class of P is missing.
+void st_MovePointsToPriorAxis(int ePrior, double dTheta, ST_PLANE_CALC_DATA aClass[6]);
+
+} // namespace vuq
+
+#endif
