@@ -15,7 +15,7 @@
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
 #include "vuq_simplify/cuboid_approximation/sbrep_steps/st_CreateSBrepOfBrepTopology.h"
 #include "vuq_simplify/cuboid_approximation/sface_planes/KspACSFacePlaneData.h"
-#include "vuq_simplify/cuboid_approximation/sface_planes/st_CalcBoundingBox4OneClass.h"
+#include "vuq_simplify/cuboid_approximation/sface_planes/KspACPlaneDistances.h"
 #include "vuq_simplify/cuboid_approximation/sface_planes/KspACSFaceSamples.h"
 #include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
 #include "vuq_simplify/fillet_recognition/fillets/sp_GetDivParamFromMinMaxBox.h"
@@ -108,24 +108,6 @@ void st_StorePlaneFromClass(AX_ELEMENT* pzFace, const ST_PLANE_CALC_DATA& z)
     Must(st_SetFacePlaneData(pzFace, z.m_adBox, adBox, z.m_eAxis, z.m_iSign), "st_SetFacePlaneData");
 }
 
-// The angle in [0, pi/2] between the line of axis a and the vector.
-double st_AngleToAxis(const double adN[3], int a)
-{
-    const double dLen = std::sqrt(adN[0] * adN[0] + adN[1] * adN[1] + adN[2] * adN[2]);
-    if (!(dLen > 0.0))
-        return ST_PI * 0.5;
-    return std::acos(std::min(1.0, std::fabs(adN[a]) / dLen));
-}
-
-int st_PrimaryAxis(const double adN[3])
-{
-    int a = 0;
-    for (int c = 1; c < 3; ++c)
-        if (std::fabs(adN[c]) > std::fabs(adN[a]))
-            a = c;
-    return a;
-}
-
 struct StIsoChoice {
     std::vector<double> vCandidate;
     double adAngle[2] = {ST_PI, 0.0};
@@ -134,69 +116,6 @@ struct StIsoChoice {
 };
 
 } // namespace
-
-int st_CalcNormalVectorArrayAlongIsoCrv(const double adTol[3], NF_SURFACE* pzSurface, int eFixedDir,
-                                        double dFixedValue, int eMainAxis, int nSample, const double* adSample,
-                                        const double adRange[2], std::vector<double>* pvCandidate,
-                                        double adAngleRange[2], double* pdAverage)
-{
-    return KXU_GUARD_RC("st_CalcNormalVectorArrayAlongIsoCrv", 99, [&] {
-        AX_CHECK(adAngleRange != nullptr && pdAverage != nullptr);
-        AX_CHECK(pvCandidate != nullptr && pzSurface != nullptr);
-        AX_CHECK(eFixedDir == 0 || eFixedDir == 1);
-        AX_CHECK(eMainAxis >= 0 && eMainAxis < 3);
-        AX_CHECK(nSample >= 0 && (nSample == 0 || adSample != nullptr));
-        adAngleRange[0] = ST_PI;
-        adAngleRange[1] = 0.0;
-        *pdAverage = -1.0;
-        pvCandidate->clear();
-        const double dLo = std::min(adRange[0], adRange[1]), dHi = std::max(adRange[0], adRange[1]);
-        std::vector<double> vT = {adRange[0]};
-        for (int i = 0; i < nSample; ++i)
-            if (adSample[i] > dLo && adSample[i] < dHi)
-                vT.push_back(adSample[i]);
-        vT.push_back(adRange[1]);
-        if (adRange[0] > adRange[1])
-            std::sort(vT.begin() + 1, vT.end() - 1, std::greater<double>());
-        else
-            std::sort(vT.begin() + 1, vT.end() - 1);
-
-        const int eRun = 1 - eFixedDir;
-        std::vector<std::array<double, 3>> vNormal;
-        for (double t : vT) {
-            double adUv[2];
-            adUv[eFixedDir] = dFixedValue;
-            adUv[eRun] = t;
-            std::array<double, 3> n{};
-            Must(gm_GetVectorsOnSrf(adTol, pzSurface, adUv, nullptr, nullptr, nullptr, n.data()), "gm_GetVectorsOnSrf");
-            vNormal.push_back(n);
-        }
-        double adSum[3] = {0, 0, 0};
-        pvCandidate->push_back(adRange[0]);
-        for (size_t i = 0; i < vT.size(); ++i) {
-            const double dAngle = st_AngleToAxis(vNormal[i].data(), eMainAxis);
-            adAngleRange[0] = std::min(adAngleRange[0], dAngle);
-            adAngleRange[1] = std::max(adAngleRange[1], dAngle);
-            for (int c = 0; c < 3; ++c)
-                adSum[c] += vNormal[i][c];
-            if (i == 0)
-                continue;
-            const int a0 = st_PrimaryAxis(vNormal[i - 1].data()), a1 = st_PrimaryAxis(vNormal[i].data());
-            if (a0 == a1 || (a0 != eMainAxis && a1 != eMainAxis))
-                continue;
-            // The sample nearer 45 degrees draws the change point to itself.
-            const double d0 = std::fabs(st_AngleToAxis(vNormal[i - 1].data(), eMainAxis) - ST_PI * 0.25);
-            const double d1 = std::fabs(dAngle - ST_PI * 0.25);
-            if (d0 + d1 < adTol[1])
-                continue;
-            pvCandidate->push_back(vT[i - 1] + (vT[i] - vT[i - 1]) * d0 / (d0 + d1));
-        }
-        pvCandidate->push_back(adRange[1]);
-        if (pvCandidate->size() >= 3)
-            *pdAverage = st_AngleToAxis(adSum, st_PrimaryAxis(adSum));
-        return 0;
-    });
-}
 
 int st_GetDividingParameterSkippingTrivialRegion(const double adTol[3], const SP_APPROXIMATE_CUBOID_OPTION* pzOpt,
                                                  NF_SURFACE* pzSurface, int eFixedDir, double dFixedValue,

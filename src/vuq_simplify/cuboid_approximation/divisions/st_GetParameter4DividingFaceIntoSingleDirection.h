@@ -5,7 +5,8 @@
 
 #include "hdr/ax_ElementRecord.h"
 #include "nurbs/zb/zb_types.h"
-#include "vuq_simplify/cuboid_approximation/records/KspACSharedRecords.h"
+#include "vuq_simplify/cuboid_approximation/sface_planes/KspACRegressionPlanes.h"
+#include "vuq_simplify//cuboid_approximation/records/KspACSharedRecords.h"
 
 #include <vector>
 
@@ -27,18 +28,5 @@ int st_GetDividingParameterSkippingTrivialRegion(const double adTol[3], const SP
                                                  NF_SURFACE* pzSurface, int eFixedDir, double dFixedValue,
                                                  const std::vector<double>& vCandidate, const double adRange[2],
                                                  std::vector<double>* pvParam);
-
-// The normals along the iso-curve at dFixedValue of direction eFixedDir,
-// at the samples within adRange and at its ends: pvCandidate gets the range
-// start, the parameters where the primary axis of the normal changes to or
-// from eMainAxis (between the two samples, weighted by how far their angles
-// lie from 45 degrees), and the range end; adAngleRange the least and the
-// largest angle between a normal and the main axis (pi and 0 to begin
-// with); *pdAverage, with a change point, the angle between the mean normal
-// and its nearest axis (else -1). 0, or 99.
-int st_CalcNormalVectorArrayAlongIsoCrv(const double adTol[3], NF_SURFACE* pzSurface, int eFixedDir,
-                                        double dFixedValue, int eMainAxis, int nSample, const double* adSample,
-                                        const double adRange[2], std::vector<double>* pvCandidate,
-                                        double adAngleRange[2], double* pdAverage);
 
 #endif

@@ -2,9 +2,9 @@
 
 #include "vuq_simplify/cuboid_approximation/faces_features/KspACSFaceChecks.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_GetRotationAxisOfNbf.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_ModifySFacePlaneNormal.h"
-#include "vuq_simplify/cuboid_utilities/st_GetPrimaryDirectionOfVector.h"
-#include "vuq_simplify/cuboid_utilities/st_GetSFacePlaneData.h"
+#include "vuq_simplify/cuboid_approximation/sface_planes/KspACSFacePlaneData.h"
+#include "vuq_simplify/cuboid_utilities/helpers/KspACGeometryHelpers.h"
+#include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
 
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/ac/ac_surface.h"

@@ -1,12 +1,12 @@
 #include "vuq_simplify/cuboid_approximation/faces_features/KspACSFaceChecks.h"
 
-#include "vuq_simplify/cuboid_approximation/later_steps/st_GetWeekestDirectionOfVector.h"
+#include "vuq_simplify/cuboid_approximation/sface_planes/KspACSFaceSamples.h"
 #include "vuq_simplify/cuboid_approximation/records/KspACPlaneValidationData.h"
 #include "vuq_simplify/cuboid_utilities/st_GetNeighborSFaceOfDegenerateSFace.h"
-#include "vuq_simplify/cuboid_utilities/st_GetPrimaryDirectionOfVector.h"
-#include "vuq_simplify/cuboid_utilities/st_GetSEdgeFaceIdInApxBody.h"
-#include "vuq_simplify/cuboid_utilities/st_GetSFaceOriginalPlaneData.h"
-#include "vuq_simplify/cuboid_utilities/st_GetSFacePlaneData.h"
+#include "vuq_simplify/cuboid_utilities/helpers/KspACGeometryHelpers.h"
+#include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
+#include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
+#include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
 #include "vuq_simplify/step_recognition/sp_CalcUvc3DCurveLength.h"
 
 #include "mox_utility/base/KxuGuard.h"

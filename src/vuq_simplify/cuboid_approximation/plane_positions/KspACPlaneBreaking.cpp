@@ -1,10 +1,10 @@
 #include "vuq_simplify/cuboid_approximation/plane_positions/KspACPlaneBreaking.h"
 
 #include "vuq_simplify/cuboid_approximation/edges_walls/KspACWallFaces.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_HandleAttributesOfAllNewEntitiesInBody.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_Merge2DBox.h"
+#include "vuq_simplify/cuboid_approximation/divisions/st_HandleAttributesOfAllNewEntitiesInBody.h"
+#include "vuq_simplify/cuboid_approximation/sface_planes/KspAC2DBoxes.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
-#include "vuq_simplify/cuboid_utilities/MarkDividedFace4GapKeeping.h"
+#include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
 #include "vuq_simplify/step_removal/ax_GetElementStoredId.h"
 #include "vuq_simplify/step_removal/ax_SetIndexAsIdentification.h"
 #include "vuq_simplify/step_removal/sp_RemoveFaceAndRelatedEdge.h"

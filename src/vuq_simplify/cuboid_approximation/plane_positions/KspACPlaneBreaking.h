@@ -4,7 +4,7 @@
 #define KSP_AC_PLANE_BREAKING_H
 
 #include "hdr/ax_ElementRecord.h"
-#include "vuq_simplify/cuboid_approximation/plane_positions/st_AreIntersecting2DBoxes.h"
+#include "vuq_simplify/cuboid_approximation/sface_planes/KspAC2DBoxes.h"
 
 #include <cstdint>
 #include <set>

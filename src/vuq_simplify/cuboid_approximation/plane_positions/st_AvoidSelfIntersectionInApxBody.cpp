@@ -1,17 +1,17 @@
 #include "vuq_simplify/cuboid_approximation/plane_positions/st_AvoidSelfIntersectionInApxBody.h"
 
-#include "vuq_simplify/cuboid_approximation/later_steps/st_CreateSBrepOfBrepTopology.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_IsIntersectingAroundPlanesRough.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_SetPlaneData4SFaceAllInBody.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_StoreClosestPlaneInfo.h"
+#include "vuq_simplify/cuboid_approximation/sbrep_steps/st_CreateSBrepOfBrepTopology.h"
+#include "vuq_simplify/cuboid_approximation/plane_positions/st_IsIntersectingAroundPlanesRough.h"
+#include "vuq_simplify/cuboid_approximation/sface_planes/st_SetPlaneData4SFaceAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/sface_planes/st_StoreClosestPlaneInfo.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_Try2SlideTouchingPlanePos.h"
-#include "vuq_simplify/cuboid_approximation/plane_positions/st_ComparePlanePos.h"
+#include "vuq_simplify/cuboid_approximation/sface_planes/KspACOrderings.h"
 #include "vuq_simplify/cuboid_approximation/records/KspACPlaneValidationData.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
-#include "vuq_simplify/cuboid_utilities/IsSFaceOfWallFacePlaneGroup.h"
-#include "vuq_simplify/cuboid_utilities/st_CalculateFaceSurfaceMinMaxBoxByLoop.h"
-#include "vuq_simplify/cuboid_utilities/st_GetSFaceOriginalPlaneData.h"
-#include "vuq_simplify/cuboid_utilities/st_GetSFacePlaneData.h"
+#include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
+#include "vuq_simplify/cuboid_utilities/helpers/KspACGeometryHelpers.h"
+#include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
+#include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
 
 #include "mox_utility/base/KxuGuard.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
@@ -92,7 +92,7 @@ std::unique_ptr<ST_PLANE_VALIDATION_DATA_SFACE> st_MakeRecord(AX_ELEMENT* pzSFac
     const double* adUse = adBox;
     double adLoopBox[6] = {0, 0, 0, 0, 0, 0};
     if (vFace.size() == 1) {
-        if (const int iBox = st_CalculateFaceSurfaceMinMaxBoxByLoop(vFace[0], adLoopBox)) {
+        if (const int iBox = Util::CalculateFaceSurfaceMinMaxBoxByLoop(vFace[0], adLoopBox)) {
             Warn(iBox, "st_CalculateFaceSurfaceMinMaxBoxByLoop");
             return nullptr;
         }
@@ -133,7 +133,7 @@ void st_AvoidInAxis(_AX_BODY* pzBody, const SP_APPROXIMATE_CUBOID_OPTION* pzOpt,
     std::vector<ST_PLANE_VALIDATION_DATA*>& v = zItem.v;
     for (ST_PLANE_VALIDATION_DATA* p : v)
         Must(p->StoreConnectedSFace(1), "StoreConnectedSFace");
-    std::stable_sort(v.begin(), v.end(), st_ComparePlanePos);
+    std::stable_sort(v.begin(), v.end(), st_IsLowerPlane);
     for (ST_PLANE_VALIDATION_DATA* p : v)
         if (const int iRc = p->UpdateSFacePlaneRangeByConnectingSFacePlane(pzOpt))
             Warn(iRc, "st_UpdateSFacePlaneRangeByConnectingSFacePlane");
@@ -142,7 +142,7 @@ void st_AvoidInAxis(_AX_BODY* pzBody, const SP_APPROXIMATE_CUBOID_OPTION* pzOpt,
 
     // Touching pairs are tried before crossing ones, each in found order.
     std::vector<std::pair<size_t, size_t>> vTouching, vCrossing;
-    std::vector<std::pair<AX_ELEMENT*, AX_ELEMENT*>> vScratch;
+    std::vector<std::pair<int32_t, int32_t>> vScratch;
     for (size_t i = 0; i < v.size(); ++i) {
         ST_PLANE_VALIDATION_DATA_SFACE* pzA = static_cast<ST_PLANE_VALIDATION_DATA_SFACE*>(v[i]);
         const bool bWall = IsSFaceOfWallFacePlaneGroup(pzA->m_pzSFace);
@@ -156,7 +156,7 @@ void st_AvoidInAxis(_AX_BODY* pzBody, const SP_APPROXIMATE_CUBOID_OPTION* pzOpt,
                 continue;
             bool bTouching = false;
             vScratch.clear();
-            if (!st_IsIntersectingAroundPlanesRough(pzA, pzB, eAxis, &vScratch, &bTouching))
+            if (!st_IsIntersectingAroundPlanesRough(pzA, pzB, eAxis, vScratch, &bTouching))
                 continue;
             (bTouching ? vTouching : vCrossing).emplace_back(i, static_cast<size_t>(j));
         }

@@ -1,7 +1,7 @@
 #include "vuq_simplify/cuboid_approximation/sface_planes/KspACPlaneDistances.h"
 
-#include "vuq_simplify/cuboid_utilities/BoxIncludePnt2.h"
-#include "vuq_simplify/cuboid_utilities/st_GetSFacePlaneData.h"
+#include "vuq_simplify/cuboid_utilities/helpers/KspACGeometryHelpers.h"
+#include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
 
 #include "mox_utility/base/KxuGuard.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
@@ -228,12 +228,12 @@ int st_CalcPlaneSortData4SEdge(const vuq::ST_PLANE_VALIDATION_DATA_SEDGE* pzItem
             return -3;
         if (x > aadPnt[iUpper][b])
             return -4;
-        pzData->m_dLowerPos = aadPnt[iLower][a];
-        pzData->m_dUpperPos = aadPnt[iUpper][a];
+        pzData->m_dPos1 = aadPnt[iLower][a];
+        pzData->m_dPos2 = aadPnt[iUpper][a];
         const int iu = vuq::st_PlaneUAxis(a);
         const int iv = vuq::st_PlaneVAxis(a);
         const double* apdBox[2] = {aadBox[iLower], aadBox[iUpper]};
-        double* apdRect[2] = {pzData->m_adLowerRect, pzData->m_adUpperRect};
+        double* apdRect[2] = {pzData->m_adRegion1, pzData->m_adRegion2};
         for (int k = 0; k < 2; ++k) {
             apdRect[k][0] = apdBox[k][iu];
             apdRect[k][1] = apdBox[k][iv];

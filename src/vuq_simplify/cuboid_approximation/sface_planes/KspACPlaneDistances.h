@@ -8,22 +8,12 @@
 #include "hdr/ax_ElementRecord.h"
 #include "vuq_simplify/cuboid_approximation/records/KspACPlaneValidationData.h"
 #include "vuq_simplify/cuboid_approximation/records/KspACSharedRecords.h"
+#include "vuq_simplify/cuboid_approximation/sface_planes/KspACOrderings.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace vuq {
-
-// Where the two neighbour planes of an S-edge item lie. Rectangles are
-// (min first in-plane axis, min second, max first, max second) of the
-// neighbours' normal axis.
-struct ST_PLANE_SORT_DATA {
-    uint64_t m_nIndex = 0;
-    double m_dLowerPos = 0.0;
-    double m_dUpperPos = 0.0;
-    double m_adLowerRect[4] = {0, 0, 0, 0};
-    double m_adUpperRect[4] = {0, 0, 0, 0};
-};
 
 // A vertex of an axis-parallel loop; m_iDir is 0 when the edge to the next
 // vertex runs along the first coordinate, 1 along the second.

@@ -3,9 +3,9 @@
 #include "vuq_simplify/cuboid_approximation/faces_features/KspACSFaceMeasures.h"
 #include "vuq_simplify/cuboid_approximation/records/KspACPlaneValidationData.h"
 #include "vuq_simplify/cuboid_approximation/sface_planes/KspACPlaneDistances.h"
-#include "vuq_simplify/cuboid_utilities/st_GetPrimaryDirectionOfVector.h"
-#include "vuq_simplify/cuboid_utilities/st_GetSFaceOriginalPlaneData.h"
-#include "vuq_simplify/cuboid_utilities/st_SetSFaceOriginalPlaneData.h"
+#include "vuq_simplify/cuboid_utilities/helpers/KspACGeometryHelpers.h"
+#include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
+#include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
 
 #include "gr_geometry/routines/intersection/gr_CalcPlaneFromPoints.h"
 #include "mox_utility/base/KxuGuard.h"

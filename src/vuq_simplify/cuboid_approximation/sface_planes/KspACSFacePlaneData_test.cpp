@@ -276,7 +276,10 @@ TEST_F(SFacePlaneDataTest, ForcedPositionIsRoundedOnlyOnTheSamplingPath)
     QrvErrorLogScope zLog;
     double adPnt[3], aadBox[6];
     int e = 0, s = 0;
-    // No original plane on the face yet: the samples are taken again.
+    // Without plane data on the face the samples are taken again (the
+    // regression plane of the first pass is dropped for it).
+    ASSERT_EQ(0, st_ClearSFaceOriginalPlaneData(pzTop));
+    ASSERT_EQ(0, st_ClearFacePlaneData(OnlyFaceOf(pzTop)));
     ASSERT_EQ(0, st_SetPlaneData4SFace(pzTop, &zOpt, false, false));
     ASSERT_EQ(0, st_GetSFacePlaneData(pzTop, adPnt, aadBox, &e, &s));
     EXPECT_EQ(1.23, adPnt[2]);
@@ -313,6 +316,9 @@ TEST_F(SFacePlaneDataTest, ChangeOfAxisFollowsTheOriginalNormal)
     AX_ELEMENT* pzTop = SFaceWith(b.Body(), 2, 1);
     ASSERT_NE(nullptr, pzTop);
     ASSERT_EQ(0, st_ModifySFacePlaneNormal(&zOpt, pzTop, 2));
+    // The sampling pass left its regression plane; without one the sign is
+    // unknown.
+    ASSERT_EQ(0, st_ClearSFaceOriginalPlaneData(pzTop));
     QrvErrorLogScope zLog;
     EXPECT_EQ(99, st_ModifySFacePlaneNormal(&zOpt, pzTop, 0)) << "no original plane to take the sign from";
 

@@ -15,7 +15,7 @@
 #include "vuq_sbrep/ax_SbrepTypes.h"
 #include "vuq_simplify/cuboid_approximation/faces_features/KspACSFaceMeasures.h"
 #include "vuq_simplify/cuboid_approximation/fillets/KspACFilletSamplePoints.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_AdjustAmbiguousPointsNormalOnSFaceWithPriorDirection.h"
+#include "vuq_simplify/cuboid_approximation/faces_features/KspACAmbiguousNormals.h"
 #include "vuq_simplify/hole_removal/qf_AxArrays.h"
 #include "vuq_topology/face_shell_check/ax_PrepareMeshForFace.h"
 #include "vuq_utility/ax_ErrorUtil.h"

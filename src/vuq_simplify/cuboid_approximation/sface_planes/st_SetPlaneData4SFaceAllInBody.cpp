@@ -8,7 +8,7 @@
 #include "vuq_sbrep/ax_HandleSFace.h"
 #include "vuq_simplify/cuboid_approximation/faces_features/KspACSmallFeatures.h"
 #include "vuq_simplify/cuboid_approximation/fillets/st_MarkFaceRelatedToFillet.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_AdjustPlaneWithAmbiguousNormalAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/faces_features/KspACAmbiguousNormals.h"
 #include "vuq_simplify/cuboid_approximation/plane_positions/KspACPlaneAlignment.h"
 #include "vuq_simplify/cuboid_approximation/sface_planes/KspACSFacePlaneData.h"
 #include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
@@ -80,7 +80,7 @@ int st_SetPlaneData4SFaceAllInBody(_AX_BODY* pzBodyRecord, const SP_APPROXIMATE_
                 ax_ErrorClear(acName, iRc, "st_SetPlaneData4SFace", ST_FILE, __LINE__);
 
         if (bAdjustAmbiguous) {
-            if (const int iRc = st_AdjustPlaneWithAmbiguousNormalAllInBody(pzBody, zSFace.Count(), zSFace.a.Get(), pzOpt))
+            if (const int iRc = st_AdjustPlaneWithAmbiguousNormalAllInBody(reinterpret_cast<_AX_BODY*>(pzBody), zSFace.Count(), zSFace.a.Get(), pzOpt))
                 ax_ErrorClear(acName, iRc, "st_AdjustPlaneWithAmbiguousNormalAllInBody", ST_FILE, __LINE__);
         }
         if (const int iRc = st_AlignLocationOfMovableSEdgeAllInBody(pzBody, pzOpt))

@@ -120,7 +120,8 @@ TEST_F(SFaceOrderTest, LeanOfFaceNormalsFromTheInPlaneAxes)
         AX_ELEMENT* pzFace = nullptr;
         double dBest = -1.0;
         for (AX_ELEMENT* pz : cuboidtest::FacesOf(b.Body())) {
-            double adMax[2], adMean[2];
+            // The caller starts both: maxima are only raised, means added to.
+            double adMax[2] = {0, 0}, adMean[2] = {0, 0};
             int n = 0;
             ASSERT_EQ(0, st_CalcMaxAngleFromPlaneNormal2NbfNormal(pz, 0, adMax, adMean, &n));
             ASSERT_GT(n, 0);

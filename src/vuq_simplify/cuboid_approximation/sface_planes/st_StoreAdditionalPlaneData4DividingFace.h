@@ -10,10 +10,4 @@
 // faces; 99.
 int st_StoreAdditionalPlaneData4DividingFace(AX_ELEMENT* pzSFace, _AX_BODY* pzApxBody);
 
-// For each of the two in-plane axes of eAxis, the largest and the mean
-// |pi/2 - angle between the surface normal and that axis| over a grid of
-// the face's surface, and the number of grid points. 0, or 99.
-int st_CalcMaxAngleFromPlaneNormal2NbfNormal(AX_ELEMENT* pzFace, int eAxis, double adMaxAngleFromNormal[2],
-                                             double adMaxAngleFromNormalAverage[2], int* pnSample);
-
 #endif

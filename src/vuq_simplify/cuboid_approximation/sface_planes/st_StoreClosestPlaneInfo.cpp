@@ -356,28 +356,3 @@ int st_CheckPolyLoopIncludePnt(double dTol, const double adPnt[2], const ST_POLY
         return 0;
     });
 }
-
-double st_CalcDistByBasicPlane(const ST_PLANE_VALIDATION_DATA* pzA, const ST_PLANE_VALIDATION_DATA* pzB)
-{
-    return KXU_GUARD_RC("st_CalcDistByBasicPlane", -1.0, [&] {
-        AX_CHECK(pzA != nullptr && pzB != nullptr);
-        if (pzA->m_eAxis < 0 || pzA->m_eAxis > 2 || pzB->m_eAxis < 0 || pzB->m_eAxis > 2)
-            return -1.0;
-        // Each rectangle is its box flattened onto its plane.
-        double aadA[2][3], aadB[2][3];
-        for (int c = 0; c < 3; ++c) {
-            aadA[0][c] = pzA->m_aadBndBox[0][c];
-            aadA[1][c] = pzA->m_aadBndBox[1][c];
-            aadB[0][c] = pzB->m_aadBndBox[0][c];
-            aadB[1][c] = pzB->m_aadBndBox[1][c];
-        }
-        aadA[0][pzA->m_eAxis] = aadA[1][pzA->m_eAxis] = pzA->m_adPnt[pzA->m_eAxis];
-        aadB[0][pzB->m_eAxis] = aadB[1][pzB->m_eAxis] = pzB->m_adPnt[pzB->m_eAxis];
-        double dSum = 0.0;
-        for (int c = 0; c < 3; ++c) {
-            const double dGap = std::max({0.0, aadA[0][c] - aadB[1][c], aadB[0][c] - aadA[1][c]});
-            dSum += dGap * dGap;
-        }
-        return std::sqrt(dSum);
-    });
-}

@@ -4,7 +4,8 @@
 #ifndef ST_STORECLOSESTPLANEINFO_H
 #define ST_STORECLOSESTPLANEINFO_H
 
-#include "vuq_simplify/cuboid_approximation/records/KspACPlaneValidationData.h"
+#include "vuq_simplify/cuboid_approximation/sface_planes/KspACPlaneDistances.h"
+#include "vuq_simplify//cuboid_approximation/records/KspACPlaneValidationData.h"
 
 #include <vector>
 
@@ -41,8 +42,5 @@ bool st_Is2dLineCrossingPolyLoop(double dTol, const double adStart[2], const dou
 // 0 on the loop within dTol, -1 inside. 0, or 99.
 int st_CheckPolyLoopIncludePnt(double dTol, const double adPnt[2], const ST_POLY_LOOP& vPoly, const double* ad2DBox,
                                int* piIO);
-// The distance between the two plane rectangles, each spanned from its
-// plane point by its 3D box on its in-plane axes; -1 on failure.
-double st_CalcDistByBasicPlane(const vuq::ST_PLANE_VALIDATION_DATA* pzA, const vuq::ST_PLANE_VALIDATION_DATA* pzB);
 
 #endif

@@ -262,7 +262,12 @@ TEST_F(ClosestPlaneTest, DistanceBetweenPlaneRectangles)
 {
     auto v = MakeItems({{0, 1, {0, 0, 10, 10}}, {3, -1, {0, 0, 10, 10}}, {3, -1, {13, 14, 20, 20}}});
     EXPECT_DOUBLE_EQ(3.0, st_CalcDistByBasicPlane(v[0].get(), v[1].get()));
-    // Gaps of 3 along x, 4 along y and 3 along z.
+    // Each patch spans its box symmetrically about its plane point: with the
+    // point at the centre of the third item's box, gaps of 3 along x, 4
+    // along y and 3 along z.
+    EXPECT_DOUBLE_EQ(3.0, st_CalcDistByBasicPlane(v[0].get(), v[2].get()));
+    v[2]->m_adPnt[0] = 16.5;
+    v[2]->m_adPnt[1] = 17.0;
     EXPECT_DOUBLE_EQ(std::sqrt(9.0 + 16.0 + 9.0), st_CalcDistByBasicPlane(v[0].get(), v[2].get()));
     v[1]->m_eAxis = 3;
     EXPECT_DOUBLE_EQ(-1.0, st_CalcDistByBasicPlane(v[0].get(), v[1].get()));

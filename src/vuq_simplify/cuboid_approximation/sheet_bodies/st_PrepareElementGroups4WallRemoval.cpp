@@ -1,7 +1,7 @@
 #include "vuq_simplify/cuboid_approximation/sheet_bodies/st_PrepareElementGroups4WallRemoval.h"
 
-#include "vuq_simplify/cuboid_utilities/IsPlane4WallFace.h"
-#include "vuq_simplify/cuboid_utilities/MarkWallFacePlaneGroup.h"
+#include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
+#include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
 
 #include "mox_utility/base/KxuGuard.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"

@@ -3,8 +3,8 @@
 #include "vuq_simplify/cuboid_approximation/faces_features/KspACGeometricCleanUps.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
 #include "vuq_simplify/cuboid_utilities/GetFacePlaneDataFromNbf.h"
-#include "vuq_simplify/cuboid_utilities/st_GetFaceOrgElementInfo.h"
-#include "vuq_simplify/cuboid_utilities/st_Round3DCod.h"
+#include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
+#include "vuq_simplify/cuboid_utilities/helpers/KspACGeometryHelpers.h"
 #include "vuq_simplify/step_removal/sp_RemoveFaceAndRelatedEdge.h"
 
 #include "mox_utility/base/KxuGuard.h"
