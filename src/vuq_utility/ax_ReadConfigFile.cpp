@@ -173,6 +173,20 @@ int ax_SetConfigFile(const char* acPath)
     });
 }
 
+int ax_GetConfigFile(char** pacPath)
+{
+    return KXU_GUARD_RC("ax_GetConfigFile", 99, [&] {
+        if (pacPath == nullptr)
+            return 3;
+        *pacPath = nullptr;
+        if (s_bConfigFileSet == 0)
+            return 0;
+        KxuString zPath(s_strConfigFile, KXU_CHARSET_ACP);
+        *pacPath = NewText(zPath);
+        return 0;
+    });
+}
+
 int ax_ReadConfigFileText(const char* acSection, const char* acKey, char** pacValue)
 {
     return KXU_GUARD_RC("ax_ReadConfigFileText", 99, [&] {

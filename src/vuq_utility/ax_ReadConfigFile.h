@@ -18,6 +18,10 @@
 // ANSI code page. 1 conversion failure, 2 a path of 1024 bytes or more in
 // the code page (both logged; nothing changes); 0.
 int ax_SetConfigFile(const char* acPath);
+// The file in force, in the current mode, so that a caller that sets
+// another one can put it back: *pacPath a new text from ax_calloc (release
+// with ax_free), null when none is set. 3 a null output; 0.
+int ax_GetConfigFile(char** pacPath);
 
 // *pacValue: a new text from ax_calloc (release with ax_free); null unless 0.
 int ax_ReadConfigFileText(const char* acSection, const char* acKey, char** pacValue);

@@ -68,7 +68,7 @@
 #include "vuq_simplify/cuboid_approximation/later_steps/st_SetPlaneData4SFaceAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_SetSwitches.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_SortSFace.h"
-#include "vuq_simplify/cuboid_utilities/MarkWallFaceGroup.h"
+#include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
 #include "vuq_simplify/cuboid_utilities/st_MakeTrimmedPlane4SFace.h"
 #include "vuq_simplify/fillet_removal/sp_DivideSelfIntOpenFaceInBody.h"
 #include "vuq_simplify/fillet_removal/sp_FillFilletWorkEdgesInBody3.h"

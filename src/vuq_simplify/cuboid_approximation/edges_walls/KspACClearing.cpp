@@ -10,8 +10,8 @@
 #include "vuq_sbrep/ax_HandleSEdge.h"
 #include "vuq_sbrep/ax_HandleSFace.h"
 #include "vuq_simplify/cuboid_approximation/edges_walls/sp_ClearNoMergeEdge.h"
-#include "vuq_simplify/cuboid_utilities/st_ClearFaceFaceIdInApxBody.h"
-#include "vuq_simplify/cuboid_utilities/st_ClearSTEdgeEdgeIdInApxBody.h"
+#include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
+#include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include <vector>

@@ -4,8 +4,8 @@
 
 #include "vuq_simplify/step_recognition/GeneralStepTestSupport.h"
 
-#include "vuq_simplify/cuboid_utilities/st_ClearFaceFaceIdInApxBody.h"
-#include "vuq_simplify/cuboid_utilities/st_ClearSTEdgeEdgeIdInApxBody.h"
+#include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
+#include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
 
 #include "testing/ErrorLogScope.h"
 #include "vuq_env/environment/KacElementCast.h"
@@ -33,14 +33,14 @@ void st_SetId(AX_ELEMENT* pz, int32_t iId)
 {
     const mox::KxmSmartPtr<mox::KxmElement> p = st_Element(pz);
     ASSERT_FALSE(p.IsNull());
-    p->SetIntegerProperty(mox::KxmPropertyKey(ST_KEY_ID_IN_APX_BODY), iId);
+    p->SetIntegerProperty(mox::KxmPropertyKey(KspACKey::EdgeIdInApxBody), iId);
 }
 
 bool st_HasId(AX_ELEMENT* pz)
 {
     int32_t i = 0;
     const mox::KxmSmartPtr<mox::KxmElement> p = st_Element(pz);
-    return !p.IsNull() && p->GetIntegerProperty(mox::KxmPropertyKey(ST_KEY_ID_IN_APX_BODY), &i);
+    return !p.IsNull() && p->GetIntegerProperty(mox::KxmPropertyKey(KspACKey::EdgeIdInApxBody), &i);
 }
 
 class ClearingTest : public steptest::StepFixture {
@@ -115,7 +115,7 @@ TEST_F(ClearingTest, FacesLoseIdsWithoutSbrep)
     ASSERT_EQ(0, st_ClearStoredEntityIdInSBrepAll(BodyElement(m_zBox)));
     for (AX_ELEMENT* pzFace : m_zBox.vFace)
         EXPECT_FALSE(st_HasId(pzFace));
-    EXPECT_EQ(99, st_ClearFaceFaceIdInApxBody(nullptr));
+    EXPECT_EQ(-1, st_ClearFaceFaceIdInApxBody(nullptr)) << "no face element";
     EXPECT_EQ(99, st_ClearSTEdgeEdgeIdInApxBody(nullptr));
 }
 

@@ -31,7 +31,7 @@
 #include "vuq_simplify/cuboid_utilities/GetFacePlaneDataFromNbf.h"
 #include "vuq_simplify/cuboid_utilities/st_CreateTrimmingLoop4Face.h"
 #include "vuq_simplify/cuboid_utilities/st_MakeFaceValid.h"
-#include "vuq_simplify/cuboid_utilities/st_Round3DCod.h"
+#include "vuq_simplify/cuboid_utilities/helpers/KspACGeometryHelpers.h"
 #include "vuq_simplify/fillet_intersection/ax_ExtendUnderlyingSurfaceOfFaceEnough.h"
 #include "vuq_simplify/fillet_removal/sp_FillFilletWorkEdgesInBody3.h"
 #include "vuq_simplify/fillet_removal/sp_MarkFilletWorkEdge.h"

@@ -27,7 +27,7 @@
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
 #include "vuq_simplify/cuboid_utilities/st_CreateTrimmingLoop4Face.h"
 #include "vuq_simplify/cuboid_utilities/st_MakeFaceValid.h"
-#include "vuq_simplify/cuboid_utilities/st_Round3DCod.h"
+#include "vuq_simplify/cuboid_utilities/helpers/KspACGeometryHelpers.h"
 #include "vuq_simplify/fillet_recognition/feature_attributes/sp_FeatureMark.h"
 #include "vuq_simplify/hole_removal/sp_CreateEdgeConnectingVertices.h"
 #include "vuq_simplify/step_removal/sp_RemoveFaceAndRelatedEdge.h"

@@ -17,7 +17,7 @@
 #include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
 #include "vuq_list/ax_CurrentBody.h"
-#include "vuq_simplify/cuboid_utilities/st_GetPrimaryDirectionOfVector.h"
+#include "vuq_simplify/cuboid_utilities/helpers/KspACGeometryHelpers.h"
 
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"

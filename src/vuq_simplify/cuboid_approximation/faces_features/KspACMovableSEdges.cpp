@@ -13,12 +13,12 @@
 #include "vuq_simplify/cuboid_approximation/later_steps/st_IsSFace4SmallFeature.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_IsSliverFaceWithDifferentConvexityAtSides.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_IsSliverSideFace4SmallFeature.h"
-#include "vuq_simplify/cuboid_utilities/IsSFace4SmallFeature.h"
-#include "vuq_simplify/cuboid_utilities/IsSFaceOfWallFaceGroup.h"
-#include "vuq_simplify/cuboid_utilities/MarkMovableSEdgeGroup.h"
-#include "vuq_simplify/cuboid_utilities/MarkSmallFeatureSFaceGroup.h"
-#include "vuq_simplify/cuboid_utilities/st_ClearSFacePlaneData.h"
-#include "vuq_simplify/cuboid_utilities/st_GetSFacePlaneData.h"
+#include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
+#include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
+#include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
+#include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
+#include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
+#include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
 #include "vuq_topology/edge_sequence/ax_HandleTempFaceGroupAttr.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
@@ -224,8 +224,8 @@ int st_ClearPlaneDataOfRelatedFace(AX_ELEMENT* pzSFace)
             StArray zFace;
             st_SFaceFaces(pzOne, zFace);
             for (AX_ELEMENT* pzFace : zFace)
-                if (st_ClearSFacePlaneData(pzFace) != 0)
-                    AX_RAISE("st_ClearSFacePlaneData");
+                if (st_ClearFacePlaneData(pzFace) != 0)
+                    AX_RAISE("st_ClearFacePlaneData");
         }
         return 0;
     });

@@ -8,6 +8,8 @@
 #include "testing/ErrorLogScope.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
 
+#include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -84,8 +86,7 @@ TEST_F(MovableSEdgeTest, ALoopOfOneConvexityBringsItsEdgesAMixedLoopNone)
 
 // Neither of the one-loop S-faces lies between two movable neighbours of
 // the block, so the second collector adds nothing, and the small-feature
-// group is not made. Marking the movable group is not built yet: the run
-// fails with its name and still hands the group it made to the caller.
+// group is not made. The movable group is made and marked.
 TEST_F(MovableSEdgeTest, TheBodyRunMakesTheMovableGroupOnly)
 {
     QrvErrorLogScope zLog;
@@ -98,18 +99,38 @@ TEST_F(MovableSEdgeTest, TheBodyRunMakesTheMovableGroupOnly)
 
     AX_ELEMENT* const pzUntouched = reinterpret_cast<AX_ELEMENT*>(&m_zOpt);
     AX_ELEMENT *pzMovable = nullptr, *pzSmall = pzUntouched;
-    EXPECT_EQ(99, st_CheckMovableSEdgeAllInBody(BodyElement(m_z), &m_zOpt, &pzMovable, &pzSmall));
-    EXPECT_NE(nullptr, pzMovable);
+    EXPECT_EQ(0, st_CheckMovableSEdgeAllInBody(BodyElement(m_z), &m_zOpt, &pzMovable, &pzSmall));
+    ASSERT_NE(nullptr, pzMovable);
+    EXPECT_TRUE(IsMvableSEdgeGroup(pzMovable));
+    EXPECT_FALSE(IsSmallFeatureSFaceGroup(pzMovable));
     EXPECT_EQ(pzUntouched, pzSmall) << "no small-feature group, the handle stays";
-
-    EXPECT_EQ(99, st_CheckMovableSEdgeAllInBody(BodyElement(m_z), &m_zOpt, nullptr, &pzSmall));
+    // Exactly the edges the loops found movable are in the group.
+    for (AX_ELEMENT* pzEdge : m_z.zHandles.vEdge)
+        EXPECT_EQ(setMovable.count(pzEdge) == 1, IsElementOfMovableSEdgeGroup(pzEdge));
 }
 
-TEST_F(MovableSEdgeTest, ARefusedClearFailsTheStep)
+// Clearing the plane data of an S-face clears its neighbours' and their
+// faces' too.
+TEST_F(MovableSEdgeTest, ClearingRelatedPlaneDataReachesNeighboursAndFaces)
 {
     QrvErrorLogScope zLog;
-    EXPECT_EQ(99, st_ClearPlaneDataOfRelatedFace(steptest::SFaceOf(m_z.pzWall)));
-    EXPECT_TRUE(QrvErrorLogScope::Has("st_ClearPlaneDataOfRelatedFace", "st_ClearSFacePlaneData"));
+    const double adPnt[3] = {1, 2, 3}, adBox[6] = {0, 0, 0, 1, 1, 1};
+    for (AX_ELEMENT* pzFace : m_z.vFace) {
+        ASSERT_EQ(0, st_SetSFacePlaneData(steptest::SFaceOf(pzFace), adPnt, adBox, 2, 1));
+        ASSERT_EQ(0, st_SetFacePlaneData(pzFace, adPnt, adBox, 2, 1));
+    }
+    ASSERT_EQ(0, st_ClearPlaneDataOfRelatedFace(steptest::SFaceOf(m_z.pzWall)));
+    int nCleared = 0;
+    for (AX_ELEMENT* pzFace : m_z.vFace) {
+        double ad[3];
+        const bool bSFaceGone = st_GetSFacePlaneData(steptest::SFaceOf(pzFace), ad, nullptr, nullptr, nullptr) == -1;
+        const bool bFaceGone = GetFacePlaneData(pzFace, ad, nullptr, nullptr, nullptr) == -1;
+        EXPECT_EQ(bSFaceGone, bFaceGone);
+        nCleared += bSFaceGone ? 1 : 0;
+    }
+    EXPECT_GT(nCleared, 1) << "the wall and its neighbours";
+    EXPECT_LT(nCleared, static_cast<int>(m_z.vFace.size()));
+    EXPECT_EQ(0, zLog.Count());
     EXPECT_EQ(99, st_ClearPlaneDataOfRelatedFace(nullptr));
 }
 

@@ -1,8 +1,8 @@
 #include "vuq_simplify/cuboid_approximation/faces_features/KspACSFaceMeasures.h"
 
 #include "vuq_simplify/cuboid_approximation/fillets/KspACFilletSamplePoints.h"
-#include "vuq_simplify/cuboid_utilities/CalculateEdgeMinMaxBoxByPassingPoints.h"
-#include "vuq_simplify/cuboid_utilities/st_CalculateFaceSurfaceMinMaxBoxByLoop.h"
+#include "vuq_simplify/cuboid_utilities/helpers/KspACGeometryHelpers.h"
+#include "vuq_simplify/cuboid_utilities/helpers/KspACGeometryHelpers.h"
 #include "vuq_simplify/hole_removal/sp_RemoveHoleAll.h"
 #include "vuq_simplify/step_recognition/sp_CalcUvc3DCurveLength.h"
 
@@ -183,11 +183,11 @@ int st_CalcSFaceBoundingBox(AX_ELEMENT* pzSFace, double adBox[6])
             AX_RAISE("ax_GetSFaceAllFace");
         if (nFace <= 0 || zFace.p == nullptr)
             return -1;
-        if (st_CalculateFaceSurfaceMinMaxBoxByLoop(zFace.p[0], adBox) != 0)
+        if (Util::CalculateFaceSurfaceMinMaxBoxByLoop(zFace.p[0], adBox) != 0)
             AX_RAISE("st_CalculateFaceSurfaceMinMaxBoxByLoop");
         for (int i = 1; i < nFace; ++i) {
             double adOne[6];
-            if (st_CalculateFaceSurfaceMinMaxBoxByLoop(zFace.p[i], adOne) != 0) {
+            if (Util::CalculateFaceSurfaceMinMaxBoxByLoop(zFace.p[i], adOne) != 0) {
                 KxuErrorLog::ErrorPush("st_CalcSFaceBoundingBox", 0, "st_CalculateFaceSurfaceMinMaxBoxByLoop",
                                        __FILE__, __LINE__);
                 continue;
@@ -215,7 +215,7 @@ int st_CalcSEdgeBoundingBox(AX_ELEMENT* pzSEdge, double adBox[6])
                                    nullptr, nullptr, nullptr) != 0)
                 AX_RAISE("ax_GetSEdgeAllFace");
             for (int i = 0; i < nFace && zFace.p != nullptr; ++i) {
-                if (st_CalculateFaceSurfaceMinMaxBoxByLoop(zFace.p[i], adOne) != 0)
+                if (Util::CalculateFaceSurfaceMinMaxBoxByLoop(zFace.p[i], adOne) != 0)
                     AX_RAISE("CalculateFaceSurfaceMinMaxBoxByLoop");
                 zFold.Add(adOne);
             }

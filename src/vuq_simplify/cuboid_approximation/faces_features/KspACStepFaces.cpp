@@ -3,9 +3,9 @@
 
 #include "vuq_simplify/cuboid_utilities/GetFacePlaneDataFromNbf.h"
 #include "vuq_simplify/cuboid_utilities/st_CreateTrimmingLoop4Face.h"
-#include "vuq_simplify/cuboid_utilities/st_GetPrimaryDirectionOfVector.h"
-#include "vuq_simplify/cuboid_utilities/st_GetSEdgeFaceIdInApxBody.h"
-#include "vuq_simplify/cuboid_utilities/st_GetSFacePlaneData.h"
+#include "vuq_simplify/cuboid_utilities/helpers/KspACGeometryHelpers.h"
+#include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
+#include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
 #include "vuq_simplify/cuboid_utilities/st_MakeFaceValid.h"
 #include "vuq_simplify/fillet_removal/sp_MarkFilletWorkEdge.h"
 #include "vuq_simplify/step_removal/sp_RemoveFaceAndRelatedEdge.h"

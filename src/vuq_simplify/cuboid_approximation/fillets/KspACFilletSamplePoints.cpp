@@ -12,7 +12,7 @@
 #include "vuq_simplify/cuboid_approximation/later_steps/st_GetFaceFirstTFaceDirection.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_ProjectPointOntoFaces.h"
 #include "vuq_simplify/cuboid_approximation/plane_positions/st_IsAmbiguousNormal.h"
-#include "vuq_simplify/cuboid_utilities/st_GetPrimaryDirectionOfVector.h"
+#include "vuq_simplify/cuboid_utilities/helpers/KspACGeometryHelpers.h"
 #include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetInfoFeatureFaceAttr.h"
 #include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetRelatedFeatureAttr.h"
 #include "vuq_simplify/fillet_recognition/fillets/sp_GetDivParamFromMinMaxBox.h"

@@ -16,9 +16,9 @@
 #include "vuq_simplify/cuboid_approximation/later_steps/st_SearchFaces2BeAligned.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_SearchSFace2BeAligned.h"
 #include "vuq_simplify/cuboid_utilities/GetFacePlaneDataFromNbf.h"
-#include "vuq_simplify/cuboid_utilities/st_ClearSFacePlaneData.h"
-#include "vuq_simplify/cuboid_utilities/st_GetSFacePlaneData.h"
-#include "vuq_simplify/cuboid_utilities/st_SetSFacePlaneData.h"
+#include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
+#include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
+#include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 

@@ -6,16 +6,16 @@
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_SetSFaceForcedPos.h"
-#include "vuq_simplify/cuboid_utilities/st_IsSFaceOfMovableSEdge.h"
-#include "vuq_simplify/cuboid_utilities/st_Round3DCod.h"
+#include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
+#include "vuq_simplify/cuboid_utilities/helpers/KspACGeometryHelpers.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_sbrep/ax_HandleSFace.h"
 #include "vuq_simplify/cuboid_approximation/records/KspACDriverData.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_SortSFace.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_StoreAdditionalPlaneData4DividingFace.h"
-#include "vuq_simplify/cuboid_utilities/st_CalculateFaceSurfaceMinMaxBoxByLoop.h"
-#include "vuq_simplify/cuboid_utilities/st_GetSFaceOriginalPlaneData.h"
-#include "vuq_simplify/cuboid_utilities/st_GetSFacePlaneData.h"
+#include "vuq_simplify/cuboid_utilities/helpers/KspACGeometryHelpers.h"
+#include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
+#include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
 #include "vuq_simplify/cuboid_utilities/st_MakeTrimmedPlane4SFace.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -89,7 +89,7 @@ std::unique_ptr<ST_PLANE_VALIDATION_DATA_SFACE> st_MakeItem(const char* acRun, A
         return nullptr;
     }
     double adLoopBox[6] = {0, 0, 0, 0, 0, 0};
-    const double* adUse = st_CalculateFaceSurfaceMinMaxBoxByLoop(p->m_pzFace, adLoopBox) == 0 ? adLoopBox : adBox;
+    const double* adUse = Util::CalculateFaceSurfaceMinMaxBoxByLoop(p->m_pzFace, adLoopBox) == 0 ? adLoopBox : adBox;
     for (int k = 0; k < 3; ++k) {
         p->m_aadBndBox[0][k] = adUse[k];
         p->m_aadBndBox[1][k] = adUse[3 + k];

@@ -11,6 +11,9 @@
 #include "hdr/testing/ErrorLogScope.h"
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_sbrep/ax_HandleSFace.h"
+#include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
+#include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
+#include "vuq_topology/edge_sequence/ax_HandleTempFaceGroupAttr.h"
 
 #include <gtest/gtest.h>
 
@@ -139,19 +142,22 @@ TEST_F(CuboidInterferenceTest, TooDeepAChainOfPushesStops)
 
 // Item 0 moved from 1 to 2. Item 1 is taken along only when it lay within
 // tol1 of 1, is connected to item 0's S-face, and lies on a movable
-// S-edge; which S-edges are movable is not built yet, so none is.
+// S-edge (its face in a group marked movable). Storing the followed plane
+// back on the S-brep is not built yet: that refusal is the result then.
 TEST_F(CuboidInterferenceTest, MovableNeighboursFollowOnlyWhenCloseConnectedAndMovable)
 {
     struct Case {
         const char* acWhat;
         double dPos;
         bool bConnected;
-        bool bAsked;  // whether the movable S-edge question is reached
+        bool bMovable;
+        bool bFollows;
     };
     const Case aCase[] = {
-        {"far", 1.0 + 2.0 * m_dTol1, true, false},
-        {"close, not connected", 1.0 + 0.5 * m_dTol1, false, false},
-        {"close and connected", 1.0 + 0.5 * m_dTol1, true, true},
+        {"far", 1.0 + 2.0 * m_dTol1, true, true, false},
+        {"close, not connected", 1.0 + 0.5 * m_dTol1, false, true, false},
+        {"close and connected, not movable", 1.0 + 0.5 * m_dTol1, true, false, false},
+        {"close, connected and movable", 1.0 + 0.5 * m_dTol1, true, true, true},
     };
     const SP_APPROXIMATE_CUBOID_OPTION zOpt = Options();
     for (const Case& c : aCase) {
@@ -159,10 +165,25 @@ TEST_F(CuboidInterferenceTest, MovableNeighboursFollowOnlyWhenCloseConnectedAndM
         ST_PLANE_ITEMS v = {Item(0, 2.0, 1), Item(1, c.dPos, 1)};
         if (c.bConnected)
             v[1]->m_setConnectedSFace.insert(m_vSFace[0]);
-        EXPECT_EQ(0, st_AdjustNeighborMovableSFace(v, 0, 1.0, &zOpt)) << c.acWhat;
-        EXPECT_EQ(c.dPos, v[1]->m_adPnt[2]) << c.acWhat;
+        AX_ELEMENT* pzGroup = nullptr;
+        if (c.bMovable) {
+            int n = 0;
+            AX_ELEMENT** apz = nullptr;
+            ASSERT_EQ(0, ax_GetSFaceAllFace(m_vSFace[1], &n, &apz, nullptr));
+            const std::vector<AX_ELEMENT*> vFace = TakeArray(n, apz);
+            ASSERT_EQ(0, ax_CreateTempElementGroup(static_cast<int>(vFace.size()), vFace.data(), &pzGroup));
+            ASSERT_EQ(0, MarkMovableSEdgeGroup(pzGroup));
+        }
+        EXPECT_EQ(c.bFollows ? 99 : 0, st_AdjustNeighborMovableSFace(v, 0, 1.0, &zOpt)) << c.acWhat;
+        EXPECT_EQ(c.bFollows ? 2.0 : c.dPos, v[1]->m_adPnt[2]) << c.acWhat;
         EXPECT_EQ(2.0, v[0]->m_adPnt[2]) << c.acWhat;
-        EXPECT_EQ(c.bAsked, zLog.Has("st_IsSFaceOfMovableSEdge", "not available")) << c.acWhat;
+        EXPECT_EQ(c.bFollows, zLog.Has("UpdateStoredSFacePlaneData", "not available")) << c.acWhat;
+        if (!c.bFollows) {
+            EXPECT_EQ(0, zLog.Count()) << c.acWhat;
+        }
+        if (pzGroup != nullptr) {
+            EXPECT_EQ(0, ax_delatr(&pzGroup));
+        }
     }
 }
 

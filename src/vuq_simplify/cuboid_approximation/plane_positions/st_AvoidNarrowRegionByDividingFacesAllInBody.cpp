@@ -18,8 +18,8 @@
 #include "vuq_simplify/cuboid_approximation/later_steps/st_IsSelfIntersectingAround2Planes.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_MarkNonFilletFace2BeNonFilletAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_StoreClosestPlaneInfo.h"
-#include "vuq_simplify/cuboid_utilities/st_GetSFaceData4InterferenceCheck.h"
-#include "vuq_simplify/cuboid_utilities/st_hxBoxInt2.h"
+#include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
+#include "vuq_simplify/cuboid_utilities/helpers/KspACGeometryHelpers.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 // ordering of its S-faces is not built.
 #include "vuq_simplify/cuboid_approximation/plane_positions/st_AvoidNarrowRegionByDividingFacesAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
-#include "vuq_simplify/cuboid_utilities/st_hxBoxInt2.h"
+#include "vuq_simplify/cuboid_utilities/helpers/KspACGeometryHelpers.h"
 
 #include "vuq_simplify/step_recognition/GeneralStepTestSupport.h"
 

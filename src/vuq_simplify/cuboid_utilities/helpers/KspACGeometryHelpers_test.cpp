@@ -1,6 +1,6 @@
 // Rounding half away from zero, worked by hand, also where the scaled value
 // leaves the 32-bit range.
-#include "vuq_simplify/cuboid_utilities/st_Round3DCod.h"
+#include "vuq_simplify/cuboid_utilities/helpers/KspACGeometryHelpers.h"
 
 #include "testing/ErrorLogScope.h"
 
