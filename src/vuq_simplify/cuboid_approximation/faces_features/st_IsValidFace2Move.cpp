@@ -35,14 +35,11 @@ std::vector<AX_ELEMENT*> st_Read(const char* acCall, F&& fRead)
     return v;
 }
 
-// The facing axis; -1 for a face that is not a plane.
+// The facing axis; every face read here must be a plane.
 int st_FaceAxis(AX_ELEMENT* pzFace)
 {
     int eAxis = -1;
-    const int iRc = GetFacePlaneDataFromNbf(pzFace, &eAxis, nullptr, nullptr);
-    if (iRc == -1)
-        return -1;
-    if (iRc != 0)
+    if (GetFacePlaneDataFromNbf(pzFace, &eAxis, nullptr, nullptr) != 0 || eAxis < 0 || eAxis > 2)
         AX_RAISE("Util::GetFacePlaneDataFromNbf");
     return eAxis;
 }
@@ -54,13 +51,7 @@ bool st_IsValidFace2Move(AX_ELEMENT* pzFace)
     return KXU_GUARD_RC("st_IsValidFace2Move", false, [&] {
         AX_CHECK(pzFace != nullptr);
         const int eAxis = st_FaceAxis(pzFace);
-        if (eAxis < 0)
-            return false;
-        // A neighbour that is not a plane cannot be judged: the face stays.
-        auto fBlocks = [&](AX_ELEMENT* pzOther) {
-            const int eOther = st_FaceAxis(pzOther);
-            return eOther < 0 || eOther == eAxis;
-        };
+        auto fBlocks = [&](AX_ELEMENT* pzOther) { return st_FaceAxis(pzOther) == eAxis; };
         const std::vector<AX_ELEMENT*> vLoop =
             st_Read("ax_GetFaceAllLoop", [&](int* pn, AX_ELEMENT*** pa) { return ax_GetFaceAllLoop(pzFace, pn, pa); });
         for (AX_ELEMENT* pzLoop : vLoop) {

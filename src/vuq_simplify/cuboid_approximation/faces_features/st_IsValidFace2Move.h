@@ -6,7 +6,8 @@
 
 #include "hdr/ax_ElementRecord.h"
 
-// False also for a non-planar face or neighbour, and after an error (logged).
+// False also after an error (logged), a face or neighbour that is not a
+// plane included.
 bool st_IsValidFace2Move(AX_ELEMENT* pzFace);
 
 #endif

@@ -2,7 +2,7 @@
 
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 
-int st_GetInternalEdgeOfFaces(int, AX_ELEMENT**, int* pnInternalEdge, AX_ELEMENT*** papzInternalEdge)
+int st_GetInternalEdgeOfFaces(int, AX_ELEMENT* const*, int* pnInternalEdge, AX_ELEMENT*** papzInternalEdge)
 {
     if (pnInternalEdge != nullptr)
         *pnInternalEdge = 0;

@@ -6,6 +6,7 @@
 
 // *papzInternalEdge is newly allocated (ax_free). Not built yet: refuses
 // with AX_RC_NOT_AVAILABLE.
-int st_GetInternalEdgeOfFaces(int nFace, AX_ELEMENT** apzFace, int* pnInternalEdge, AX_ELEMENT*** papzInternalEdge);
+int st_GetInternalEdgeOfFaces(int nFace, AX_ELEMENT* const* apzFace, int* pnInternalEdge,
+                              AX_ELEMENT*** papzInternalEdge);
 
 #endif
