@@ -3,7 +3,10 @@
 // movable S-edges case by case.
 #include "vuq_simplify/cuboid_approximation/faces_features/st_GetSFaceAnotherSideOfSmallFeature.h"
 #include "vuq_simplify/cuboid_approximation/faces_features/st_IsSEdgePrepared4MovableSEdge.h"
+#include "vuq_simplify/cuboid_approximation/faces_features/st_IsSFace2BeAligned2Neighbor.h"
 #include "vuq_simplify/cuboid_approximation/faces_features/st_IsSFace4SmallFeature.h"
+#include "vuq_simplify/cuboid_approximation/plane_positions/st_IsSEdge4SFacesAlignment.h"
+#include "vuq_simplify/cuboid_approximation/plane_positions/st_SearchSFace2BeAligned.h"
 
 #include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
 #include "vuq_simplify/step_recognition/GeneralStepTestSupport.h"
@@ -20,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -78,6 +82,20 @@ protected:
         return all(1, 0) ? FRONT : BACK;
     }
     AX_ELEMENT* SFace(StSide e) { return SFaceOf(m_mapFace.at(e)); }
+    AX_ELEMENT* SEdgeBetween(StSide a, StSide b)
+    {
+        AX_ELEMENT* pzSTEdge = steptest::STEdgeToward(SFace(a), m_mapFace.at(b));
+        AX_ELEMENT* pzSEdge = nullptr;
+        EXPECT_EQ(0, ax_GetSTEdgeSEdge(pzSTEdge, &pzSEdge));
+        return pzSEdge;
+    }
+    void SetPlane(StSide e, int eAxis, int iSign, double dPos)
+    {
+        double adPnt[3] = {0, 0, 0};
+        adPnt[eAxis] = dPos;
+        const double adBox[6] = {0, 0, 0, 3, 2, 1};
+        ASSERT_EQ(0, st_SetSFacePlaneData(SFace(e), adPnt, adBox, eAxis, iSign));
+    }
     void MarkGroup(StSide e, int (*fMark)(AX_ELEMENT*))
     {
         int n = 0;
@@ -192,6 +210,70 @@ TEST_F(SmallFeatureQueryTest, PreparedSharpSEdgeByItsEdges)
     EXPECT_TRUE(st_IsSEdgePrepared4MovableSEdge(pzSEdge, setPrepared));
     QrvErrorLogScope zLog;
     EXPECT_FALSE(st_IsSEdgePrepared4MovableSEdge(nullptr, setPrepared));
+}
+
+// Plane data stored by hand: the top and the front take z planes so that
+// the S-edge between them is a step of the given height.
+TEST_F(SmallFeatureQueryTest, AlignmentSEdgeIsASmallStepBetweenLikePlanes)
+{
+    struct Case {
+        const char* acName;
+        double dTop, dFront;
+        int iFrontSign;
+        bool bAlign;
+    };
+    const Case aCase[] = {
+        {"a step of 0.3", 5.0, 5.3, 1, true},
+        {"level: no step", 5.0, 5.0, 1, false},
+        {"a step above the largest", 5.0, 5.5, 1, false},
+        {"the other sign", 5.0, 5.3, -1, false},
+    };
+    for (const Case& z : aCase) {
+        SCOPED_TRACE(z.acName);
+        SetPlane(TOP, 2, 1, z.dTop);
+        SetPlane(FRONT, 2, z.iFrontSign, z.dFront);
+        QrvErrorLogScope zLog;
+        EXPECT_EQ(z.bAlign, st_IsSEdge4SFacesAlignment(0.45, 0.01, SEdgeBetween(TOP, FRONT)));
+        EXPECT_EQ(0, zLog.Count());
+    }
+}
+
+TEST_F(SmallFeatureQueryTest, SFaceGroupFollowsAlignmentSEdgesOnly)
+{
+    AX_ELEMENT* pzTopFront = SEdgeBetween(TOP, FRONT);
+    AX_ELEMENT* pzFrontBottom = SEdgeBetween(FRONT, BOTTOM);
+    const ST_ELEMENT_ID_SET setAlign = {pzTopFront, pzFrontBottom};
+    ST_ELEMENT_ID_SET setVisited;
+    std::vector<AX_ELEMENT*> vGroup;
+    QrvErrorLogScope zLog;
+    ASSERT_EQ(0, st_SearchSFace2BeAligned(pzTopFront, vGroup, setAlign, setVisited));
+    EXPECT_EQ((std::set<AX_ELEMENT*>{SFace(TOP), SFace(FRONT), SFace(BOTTOM)}),
+              std::set<AX_ELEMENT*>(vGroup.begin(), vGroup.end()));
+    EXPECT_EQ(3u, vGroup.size());
+    EXPECT_EQ(setAlign, setVisited);
+    EXPECT_EQ(0, zLog.Count());
+}
+
+TEST_F(SmallFeatureQueryTest, NeighbourPositionNextToASmallFeature)
+{
+    // The top is the feature; the front looks for a connected S-face that
+    // faces like it.
+    SetPlane(TOP, 2, 1, 1.0);
+    SetPlane(BOTTOM, 2, 1, 0.25);
+    SetPlane(LEFT, 0, -1, 0.0);
+    SetPlane(RIGHT, 0, 1, 3.0);
+    double dPos = -1.0;
+    QrvErrorLogScope zLog;
+    EXPECT_TRUE(st_IsSFace2BeAligned2Neighbor(SFace(FRONT), SFace(TOP), &dPos));
+    EXPECT_EQ(0.25, dPos);
+    // A wall does not count.
+    MarkGroup(BOTTOM, MarkWallFaceGroup);
+    dPos = -1.0;
+    EXPECT_FALSE(st_IsSFace2BeAligned2Neighbor(SFace(FRONT), SFace(TOP), &dPos));
+    EXPECT_EQ(-1.0, dPos);
+    EXPECT_EQ(0, zLog.Count());
+    EXPECT_FALSE(st_IsSFace2BeAligned2Neighbor(SFace(FRONT), SFace(TOP), nullptr));
+    EXPECT_TRUE(zLog.Has("st_IsSFace2BeAligned2Neighbor", "pdAlignedPos"));
 }
 
 } // namespace
