@@ -1,13 +1,17 @@
 // Which edges and vertices join planar faces for alignment, and the face
 // groups gathered through them, on level sheets built with the B-rep
 // builder.
+#include "vuq_simplify/cuboid_approximation/plane_positions/st_GetRefFaceFromPos.h"
 #include "vuq_simplify/cuboid_approximation/plane_positions/st_IsEdge4FacesAlignment.h"
 #include "vuq_simplify/cuboid_approximation/plane_positions/st_IsVertex4FacesAlignment.h"
 #include "vuq_simplify/cuboid_approximation/plane_positions/st_SearchFaces2BeAligned.h"
 
 #include "vuq_simplify/cuboid_approximation/relocation/RelocationTestSupport.h"
 
+#include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
+
 #include "testing/ErrorLogScope.h"
+#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_list/ax_CurrentBody.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +113,49 @@ TEST_F(FaceAlignmentTest, VerticesAndGroups)
     }
     EXPECT_EQ(1u, setTried.count(pzE));
     EXPECT_EQ(0, zLog.Count());
+}
+
+// Two up-facing squares at heights 10 and 12 bound a hole of a wall x = 0
+// whose outer rectangle runs from height 0 to 20, wider along y than the
+// squares: the nearest outer edge, at 20, lies above the group, so the
+// group goes down onto the square at 10. Without the wall an up-facing
+// group goes onto its highest face.
+TEST_F(FaceAlignmentTest, ReferenceFaceKeepsTheSideOfTheNearestSurroundingEdge)
+{
+    struct Case {
+        const char* acName;
+        bool bWall;
+        double dHigh;
+        bool bLowIsRef;
+    };
+    double dTol2 = 0.0;
+    ASSERT_EQ(0, ax_GetTolByIndex(2, &dTol2));
+    const Case aCase[] = {
+        {"inside a wall's hole", true, 12.0, true},
+        {"no surrounding face", false, 12.0, false},
+        {"levels within model tolerance 2", true, 10.0 + 0.5 * dTol2, false},
+    };
+    for (const Case& z : aCase) {
+        SCOPED_TRACE(z.acName);
+        m_pzBody = NewBody();
+        ASSERT_EQ(0, ax_SetCurrentBody(m_pzBody));
+        SharedBoxBuilder b(m_pzBody);
+        const double h = z.dHigh;
+        AX_ELEMENT* pzLow = b.Sheet({{0, -1, 10}, {1, -1, 10}, {1, 0, 10}, {0, 0, 10}});
+        AX_ELEMENT* pzHigh = b.Sheet({{0, 0, h}, {1, 0, h}, {1, 1, h}, {0, 1, h}});
+        if (z.bWall) {
+            AX_ELEMENT* pzWall = b.Sheet({{0, -5, 0}, {0, 5, 0}, {0, 5, 20}, {0, -5, 20}});
+            b.Hole(pzWall, {{0, -1, 10}, {0, -1, 15}, {0, 1, 15}, {0, 1, h}, {0, 0, h}, {0, 0, 10}});
+        }
+        ASSERT_EQ(0, st_SetFaceOrgElementInfo(pzLow, 1, 1));
+        ASSERT_EQ(0, st_SetFaceOrgElementInfo(pzHigh, 1, 2));
+        QrvErrorLogScope zLog;
+        EXPECT_EQ(z.bLowIsRef ? pzLow : pzHigh, st_GetRefFaceFromPos({pzLow, pzHigh}));
+        EXPECT_EQ(0, zLog.Count());
+        // A face that does not stem from an S-face: no reference.
+        ASSERT_EQ(0, st_SetFaceOrgElementInfo(pzHigh, 2, 2));
+        EXPECT_EQ(nullptr, st_GetRefFaceFromPos({pzLow, pzHigh}));
+    }
 }
 
 } // namespace

@@ -80,6 +80,14 @@ public:
                 Face(pShell, {p(1, 1, 0), p(0, 1, 0), p(0, 1, 1), p(1, 1, 1)}),
                 Face(pShell, {p(0, 1, 0), p(0, 0, 0), p(0, 0, 1), p(0, 1, 1)})};
     }
+    // An inner loop of the face on the corners in order.
+    AX_ELEMENT* Hole(AX_ELEMENT* pFace, const std::vector<BrepPoint3>& vCorner)
+    {
+        std::vector<BrepEdgeUse> vUse;
+        for (size_t i = 0; i < vCorner.size(); ++i)
+            vUse.push_back(Use(vCorner[i], vCorner[(i + 1) % vCorner.size()]));
+        return m_zBuilder.AddLoop(pFace, vUse, 1);
+    }
     // A face of an open shell of its own.
     AX_ELEMENT* Sheet(const std::vector<BrepPoint3>& vCorner)
     {
