@@ -5,7 +5,11 @@
 
 #include "vuq_simplify/cuboid_utilities/planes_edges/KspACPlanesEdgesCommon.h"
 
+#include "mox_utility/base/KxuErrorLog.h"
 #include "mox_utility/base/KxuGuard.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetRelatedFeatureAttr.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
@@ -296,6 +300,9 @@ int st_CalcOrgVtxCodFromRef(AX_ELEMENT* pzSTEdge, const double aadOrg[2][3], dou
         int eType = -1;
         Must(ax_GetSEdgeType(pzSEdge, &eType), "ax_GetSEdgeType");
         if (eType != SEDGE_FILLET) {
+            if (st_IsSEdgeBetweenOverlappingFillet(pzSTEdge) &&
+                st_CalcRefCod4SEdgeBetweenOverlappingFillet(pzSTEdge, aadOrg, aadRef) == 0)
+                return 0;
             if (aadOrg != nullptr)
                 std::copy(&aadOrg[0][0], &aadOrg[0][0] + 6, &aadRef[0][0]);
             return 0;
@@ -303,5 +310,228 @@ int st_CalcOrgVtxCodFromRef(AX_ELEMENT* pzSTEdge, const double aadOrg[2][3], dou
         // The reference points along a fillet strip are not built: the
         // caller keeps the original ends.
         return -1;
+    });
+}
+
+bool st_IsSEdgeBetweenOverlappingFillet(AX_ELEMENT* pzSTEdge)
+{
+    return KXU_GUARD_RC("st_IsSEdgeBetweenOverlappingFillet", false, [&] {
+        AX_ELEMENT* pzSFace = nullptr;
+        Must(ax_GetSTEdgeSFace(pzSTEdge, &pzSFace), "ax_GetSTEdgeSFace");
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        Must(ax_GetSFaceAllFace(pzSFace, &n, &apz, nullptr), "ax_GetSFaceAllFace");
+        if (!Take(n, apz).empty())
+            return false;
+        AX_ELEMENT *pzNT = nullptr, *pzNS = nullptr;
+        Must(ax_GetSTEdgeNeighborSFace(pzSTEdge, &pzNT, &pzNS), "ax_GetSTEdgeNeighborSFace");
+        if (pzNS == nullptr)
+            return false;
+        Must(ax_GetSFaceAllFace(pzNS, &n, &apz, nullptr), "ax_GetSFaceAllFace");
+        return Take(n, apz).empty();
+    });
+}
+
+int st_GetNeighborSFaceOfDegenerateSFace(AX_ELEMENT* pzSFace, int* pnEdge, AX_ELEMENT*** papzEdge, int** paeDir,
+                                         AX_ELEMENT* apzTermVtx[2], KSP_AC_ELEMENT_SET aspzCurrSTEdge[2],
+                                         KSP_AC_ELEMENT_SET aspzNeighborSTEdge[2],
+                                         KSP_AC_ELEMENT_SET aspzNeighborSFace[2],
+                                         KSP_AC_ELEMENT_SET aspzFilletFace[2])
+{
+    return KXU_GUARD_RC("st_GetNeighborSFaceOfDegenerateSFace", 99, [&] {
+        AX_CHECK(aspzCurrSTEdge && aspzFilletFace);
+        AX_ELEMENT* apzFillet[2] = {nullptr, nullptr};
+        KSP_AC_ELEMENT_SET setSideEdge;
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        Must(ax_GetSFaceAllSLoop(pzSFace, &n, &apz), "ax_GetSFaceAllSLoop");
+        for (AX_ELEMENT* pzSLoop : Take(n, apz)) {
+            int m = 0;
+            AX_ELEMENT** apzST = nullptr;
+            Must(ax_GetSLoopAllSTEdge(pzSLoop, &m, &apzST), "ax_GetSLoopAllSTEdge");
+            for (AX_ELEMENT* pzSTEdge : Take(m, apzST)) {
+                AX_ELEMENT* pzSEdge = nullptr;
+                Must(ax_GetSTEdgeSEdge(pzSTEdge, &pzSEdge), "ax_GetSTEdgeSEdge");
+                int eType = -1;
+                Must(ax_GetSEdgeType(pzSEdge, &eType), "ax_GetSEdgeType");
+                if (eType != SEDGE_FILLET)
+                    continue;
+                int nFace = 0, nSide0 = 0, nSide1 = 0;
+                AX_ELEMENT **apzFace = nullptr, **apzSide0 = nullptr, **apzSide1 = nullptr;
+                Must(ax_GetSEdgeAllFaceWithTrimmingUvc(pzSEdge, &nFace, &apzFace, nullptr, &nSide0, &apzSide0, &nSide1,
+                                                       &apzSide1, nullptr, nullptr, nullptr, nullptr),
+                     "ax_GetSEdgeAllFaceWithTrimmingUvc");
+                const std::vector<AX_ELEMENT*> vFace = Take(nFace, apzFace);
+                std::vector<AX_ELEMENT*> vSide = Take(nSide0, apzSide0);
+                const std::vector<AX_ELEMENT*> vSide1 = Take(nSide1, apzSide1);
+                vSide.insert(vSide.end(), vSide1.begin(), vSide1.end());
+                if (vFace.empty())
+                    continue;
+                AX_ELEMENT* pzAttr = nullptr;
+                Must(sp_GetRelatedFilletAttr(vFace[0], &pzAttr), "sp_GetRelatedFilletAttr");
+                if (pzAttr == nullptr)
+                    continue;
+                int g = -1;
+                for (int k = 0; k < 2 && g < 0; ++k) {
+                    if (apzFillet[k] == nullptr)
+                        apzFillet[k] = pzAttr;
+                    if (apzFillet[k] == pzAttr)
+                        g = k;
+                }
+                if (g < 0)
+                    return -1;
+                aspzFilletFace[g].insert(vFace.begin(), vFace.end());
+                aspzCurrSTEdge[g].insert(pzSTEdge);
+                for (AX_ELEMENT* pzUvc : vSide) {
+                    AX_ELEMENT* pzEdge = nullptr;
+                    if (pzUvc == nullptr)
+                        continue;
+                    Must(ax_GetUvcEdge(pzUvc, &pzEdge), "ax_GetUvcEdge");
+                    setSideEdge.insert(pzEdge);
+                }
+            }
+        }
+        // The edges along which the fillets meet.
+        std::vector<AX_ELEMENT*> vBorder;
+        for (AX_ELEMENT* pzEdge : setSideEdge) {
+            int nFace = 0;
+            AX_ELEMENT** apzFace = nullptr;
+            Must(ax_GetEdgeAllFace(pzEdge, &nFace, &apzFace), "ax_GetEdgeAllFace");
+            int nIn = 0;
+            for (AX_ELEMENT* pzFace : Take(nFace, apzFace))
+                nIn += aspzFilletFace[0].count(pzFace) + aspzFilletFace[1].count(pzFace) > 0 ? 1 : 0;
+            if (nIn > 1)
+                vBorder.push_back(pzEdge);
+        }
+        if (vBorder.empty())
+            return -1;
+        int nLoop = 0;
+        int* anSize = nullptr;
+        AX_ELEMENT*** aapzLoop = nullptr;
+        Must(ax_ClassifyEdgesIntoEdgeLoops(static_cast<int>(vBorder.size()), vBorder.data(), 0, &nLoop, &anSize,
+                                           &aapzLoop),
+             "ax_ClassifyEdgesIntoEdgeLoops");
+        std::vector<std::vector<AX_ELEMENT*>> vLoop;
+        for (int i = 0; i < nLoop; ++i)
+            vLoop.push_back(Take(anSize != nullptr ? anSize[i] : 0, aapzLoop != nullptr ? aapzLoop[i] : nullptr));
+        void* pv = anSize;
+        ax_free(&pv);
+        pv = aapzLoop;
+        ax_free(&pv);
+        if (vLoop.size() != 1 || vLoop[0].empty())
+            return -1;
+        TemporaryLoop zLoop;
+        int bOpen = 0;
+        Must(ax_CreateTemporaryLoop(static_cast<int>(vLoop[0].size()), vLoop[0].data(), &zLoop.p, &bOpen),
+             "ax_CreateTemporaryLoop");
+        if (zLoop.p == nullptr)
+            AX_RAISE("ax_CreateTemporaryLoop");
+        int nUvc = 0;
+        AX_ELEMENT** apzUvc = nullptr;
+        Must(ax_GetLoopAllUVc(zLoop.p, &nUvc, &apzUvc), "ax_GetLoopAllUVc");
+        const std::vector<AX_ELEMENT*> vUvc = Take(nUvc, apzUvc);
+        if (vUvc.empty())
+            return -1;
+        std::vector<AX_ELEMENT*> vEdge;
+        std::vector<int> vDir;
+        AX_ELEMENT *pzFirst = nullptr, *pzLast = nullptr;
+        for (size_t i = 0; i < vUvc.size(); ++i) {
+            int eDir = 0;
+            AX_ELEMENT *pzEdge = nullptr, *pzV0 = nullptr, *pzV1 = nullptr;
+            Must(ax_GetUvcInfoInLoop(vUvc[i], &eDir, &pzEdge, &pzV0, &pzV1, nullptr, nullptr), "ax_GetUvcInfoInLoop");
+            if (i == 0)
+                pzFirst = pzV0;
+            pzLast = pzV1;
+            vEdge.push_back(pzEdge);
+            vDir.push_back(eDir);
+        }
+        if (apzTermVtx != nullptr) {
+            apzTermVtx[0] = pzFirst;
+            apzTermVtx[1] = pzLast;
+        }
+        if (pnEdge != nullptr) {
+            *pnEdge = static_cast<int>(vEdge.size());
+            if (papzEdge != nullptr) {
+                if (ax_calloc(vEdge.size(), sizeof(AX_ELEMENT*), &pv) != 0 || pv == nullptr)
+                    AX_RAISE("ax_calloc");
+                std::copy(vEdge.begin(), vEdge.end(), static_cast<AX_ELEMENT**>(pv));
+                *papzEdge = static_cast<AX_ELEMENT**>(pv);
+            }
+            if (paeDir != nullptr) {
+                if (ax_calloc(vDir.size(), sizeof(int), &pv) != 0 || pv == nullptr) {
+                    if (papzEdge != nullptr) {
+                        void* pvEdge = *papzEdge;
+                        ax_free(&pvEdge);
+                        *papzEdge = nullptr;
+                    }
+                    AX_RAISE("ax_calloc");
+                }
+                std::copy(vDir.begin(), vDir.end(), static_cast<int*>(pv));
+                *paeDir = static_cast<int*>(pv);
+            }
+        }
+        for (int g = 0; g < 2; ++g) {
+            for (AX_ELEMENT* pzSTEdge : aspzCurrSTEdge[g]) {
+                AX_ELEMENT *pzNT = nullptr, *pzNS = nullptr;
+                Must(ax_GetSTEdgeNeighborSFace(pzSTEdge, &pzNT, &pzNS), "ax_GetSTEdgeNeighborSFace");
+                if (aspzNeighborSTEdge != nullptr && pzNT != nullptr)
+                    aspzNeighborSTEdge[g].insert(pzNT);
+                if (aspzNeighborSFace != nullptr && pzNS != nullptr)
+                    aspzNeighborSFace[g].insert(pzNS);
+            }
+        }
+        return 0;
+    });
+}
+
+int st_CalcRefCod4SEdgeBetweenOverlappingFillet(AX_ELEMENT* pzSTEdge, const double aadOrg[2][3],
+                                                 double aadRef[2][3])
+{
+    static const char* const acName = "st_CalcRefCod4SEdgeBetweenOverlappingFillet";
+    return KXU_GUARD_RC(acName, 99, [&] {
+        AX_CHECK(aadRef);
+        AX_ELEMENT* pzS = nullptr;
+        Must(ax_GetSTEdgeSFace(pzSTEdge, &pzS), "ax_GetSTEdgeSFace");
+        AX_ELEMENT *pzNT = nullptr, *pzNS = nullptr;
+        Must(ax_GetSTEdgeNeighborSFace(pzSTEdge, &pzNT, &pzNS), "ax_GetSTEdgeNeighborSFace");
+        if (pzNS == nullptr)
+            return -1;
+        AX_ELEMENT *apzS[2] = {nullptr, nullptr}, *apzN[2] = {nullptr, nullptr};
+        KSP_AC_ELEMENT_SET aS[2], aF[2], aNS[2], bS[2], bF[2];
+        Must(st_GetNeighborSFaceOfDegenerateSFace(pzS, nullptr, nullptr, nullptr, apzS, aS, nullptr, aNS, aF),
+             "st_GetNeighborSFaceOfDegenerateSFace");
+        Must(st_GetNeighborSFaceOfDegenerateSFace(pzNS, nullptr, nullptr, nullptr, apzN, bS, nullptr, nullptr, bF),
+             "st_GetNeighborSFaceOfDegenerateSFace");
+        double adSP[3];
+        int eAxis = -1, iSign = 0;
+        Must(st_GetSFacePlaneData(pzS, adSP, nullptr, &eAxis, &iSign), "st_GetSFacePlaneData");
+        int eNAxis = -1;
+        Must(st_GetSFacePlaneData(pzNS, adSP, nullptr, &eNAxis, &iSign), "st_GetSFacePlaneData");
+        AX_ELEMENT* pzV = nullptr;
+        for (AX_ELEMENT* pz : apzS)
+            if (pzV == nullptr && pz != nullptr && (pz == apzN[0] || pz == apzN[1]))
+                pzV = pz;
+        if (pzV == nullptr)
+            return -1;
+        double adV[3];
+        VertexCod(pzV, adV);
+        double aadR[2][3];
+        for (int g = 0; g < 2; ++g) {
+            std::copy(adV, adV + 3, aadR[g]);
+            if (aNS[g].empty())
+                continue;
+            double adM[3];
+            int eK = -1, iS = 0;
+            if (const int iRc = st_GetSFacePlaneData(*aNS[g].begin(), adM, nullptr, &eK, &iS)) {
+                KxuErrorLog::ErrorPush(acName, iRc, "st_GetSFacePlaneData", __FILE__, __LINE__);
+                continue;
+            }
+            if (eK != eAxis)
+                aadR[g][eK] = adM[eK];
+        }
+        const bool bSwap = aadOrg != nullptr && st_IsReversedOrderOf2Points(aadOrg, aadR);
+        for (int k = 0; k < 2; ++k)
+            std::copy(aadR[bSwap ? 1 - k : k], aadR[bSwap ? 1 - k : k] + 3, aadRef[k]);
+        return 0;
     });
 }
