@@ -9,7 +9,16 @@
 #include "mox_utility/base/KxuGuard.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetInfoFeatureFaceAttr.h"
 #include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetRelatedFeatureAttr.h"
+#include "nurbs/zb/zb_record.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_geometry/check/curve/gm_ForceToConnect2Nbs.h"
+#include "vuq_geometry/interface/fitting/gm_SfPrp1.h"
+#include "vuq_geometry/interface/query/curve_on_surface/ax_scstpt.h"
+#include "vuq_geometry/interface/query/surface/ax_sfvect.h"
+#include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
@@ -307,9 +316,138 @@ int st_CalcOrgVtxCodFromRef(AX_ELEMENT* pzSTEdge, const double aadOrg[2][3], dou
                 std::copy(&aadOrg[0][0], &aadOrg[0][0] + 6, &aadRef[0][0]);
             return 0;
         }
-        // The reference points along a fillet strip are not built: the
-        // caller keeps the original ends.
-        return -1;
+        // 2. The STEdge's own edges and its first one.
+        std::vector<AX_ELEMENT*> vUvc;
+        std::vector<int> vDir;
+        STEdgeUvcs(pzSTEdge, vUvc, vDir);
+        KSP_AC_ELEMENT_SET setOwn;
+        AX_ELEMENT* pzE0 = nullptr;
+        for (size_t k = 0; k < vUvc.size(); ++k) {
+            AX_ELEMENT* pzEdge = nullptr;
+            Must(ax_GetUvcEdge(vUvc[k], &pzEdge), "ax_GetUvcEdge");
+            setOwn.insert(pzEdge);
+            if (k == 0)
+                pzE0 = pzEdge;
+        }
+        if (vUvc.empty()) {
+            int n = 0;
+            AX_ELEMENT** apz = nullptr;
+            Must(st_GetSTEdgeAllEdgesSharedWithNeighborSFace(pzSTEdge, &n, &apz),
+                 "st_GetSTEdgeAllEdgesSharedWithNeighborSFace");
+            const std::vector<AX_ELEMENT*> vChain = Take(n, apz);
+            if (vChain.empty())
+                return -1;
+            pzE0 = vChain[0];
+        }
+        // 3. The fillet faces and the side curves; the side touching e0.
+        int nFace = 0, anSide[2] = {0, 0};
+        AX_ELEMENT **apzFace = nullptr, **aapzSide[2] = {nullptr, nullptr};
+        Must(ax_GetSEdgeAllFaceWithTrimmingUvc(pzSEdge, &nFace, &apzFace, nullptr, &anSide[0], &aapzSide[0],
+                                               &anSide[1], &aapzSide[1], nullptr, nullptr, nullptr, nullptr),
+             "ax_GetSEdgeAllFace");
+        const std::vector<AX_ELEMENT*> vFace = Take(nFace, apzFace);
+        std::vector<AX_ELEMENT*> avSide[2] = {Take(anSide[0], aapzSide[0]), Take(anSide[1], aapzSide[1])};
+        std::vector<AX_ELEMENT*> avSideEdge[2];
+        int iSd = -1;
+        for (int j = 0; j < 2; ++j)
+            for (AX_ELEMENT* pzUvc : avSide[j]) {
+                AX_ELEMENT* pzEdge = nullptr;
+                if (pzUvc != nullptr)
+                    Must(ax_GetUvcEdge(pzUvc, &pzEdge), "ax_GetUvcEdge");
+                avSideEdge[j].push_back(pzEdge);
+                if (iSd < 0 && pzEdge != nullptr && pzEdge == pzE0)
+                    iSd = j;
+            }
+        if (iSd < 0)
+            return -2;
+        AX_CHECK(iSd==0 || iSd==1);
+        // 4. Each side as one 3D curve.
+        double adTol[3] = {0, 0, 0};
+        Must(ax_GetTol(adTol), "ax_GetTol");
+        struct Curve {
+            NW_CURVE* p = nullptr;
+            ~Curve() { nwFreNbs(&p); }
+        } azSide[2];
+        for (int j = 0; j < 2; ++j) {
+            AX_ELEMENT* pzPrevEdge = nullptr;
+            for (size_t k = 0; k < avSide[j].size(); ++k) {
+                AX_ELEMENT* pzEdge = avSideEdge[j][k];
+                if (avSide[j][k] == nullptr || pzEdge == nullptr)
+                    continue;
+                if (j == iSd && !vUvc.empty() && setOwn.count(pzEdge) == 0)
+                    continue;
+                if (pzEdge == pzPrevEdge)
+                    continue;
+                pzPrevEdge = pzEdge;
+                if (azSide[j].p == nullptr) {
+                    Must(ax_GetUvc3DCurveGeometry(avSide[j][k], &azSide[j].p), "ax_CopyUvc3DCurveGeometry");
+                    continue;
+                }
+                NW_CURVE* pzNext = nullptr;
+                Must(ax_GetUvc3DCurveGeometryPtr(avSide[j][k], &pzNext), "ax_GetUvc3DCurveGeometryPtr");
+                NW_CURVE* pzJoined = nullptr;
+                Must(gm_ForceToConnect2Nbs(adTol, azSide[j].p, pzNext, &pzJoined), "gm_ForceToConnect2Nbs");
+                nwFreNbs(&azSide[j].p);
+                azSide[j].p = pzJoined;
+            }
+        }
+        if (azSide[iSd].p == nullptr || azSide[1 - iSd].p == nullptr)
+            return -1;
+        // 5. Their ends; one fillet face only.
+        double aaadEnd[2][2][3];
+        for (int j = 0; j < 2; ++j)
+            Must(gm_GetNbcTerminals(adTol, azSide[j].p, 0, aaadEnd[j][0], aaadEnd[j][1], nullptr, nullptr),
+                 "gm_GetNbcTerminals");
+        if (vFace.size() != 1)
+            return -3;
+        // 6. The running parameter and the ends' feet on the fillet surface.
+        AX_ELEMENT* pzFilletAttr = nullptr;
+        Must(sp_GetRelatedFilletFaceAttr(vFace[0], &pzFilletAttr), "sp_GetRelatedFilletFaceAttr");
+        if (pzFilletAttr == nullptr)
+            AX_RAISE("sp_GetRelatedFilletFaceAttr");
+        int iCircularDir = 0;
+        Must(sp_GetInfoFilletFaceAttr(pzFilletAttr, nullptr, &iCircularDir, nullptr, nullptr, nullptr, nullptr,
+                                      nullptr, nullptr, nullptr, nullptr),
+             "sp_GetInfoFilletFaceAttr");
+        const int p = iCircularDir == 0 ? 1 : 0;
+        NF_SURFACE* pzSurface = nullptr;
+        Must(ax_GetFaceSurfGeometryPtr(vFace[0], &pzSurface), "ax_GetFaceSurfGeometryPtr");
+        double aaadUv[2][2][2];
+        for (int j = 0; j < 2; ++j)
+            for (int k = 0; k < 2; ++k) {
+                double adFoot[3], u = 0.0, v = 0.0, dExtra = 0.0;
+                Must(ax_scstpt(adTol, aaadEnd[j][k], pzSurface, adFoot, &u, &v, &dExtra), "ax_scstpt");
+                double adRefined[3], u1 = u, v1 = v, dDist = 0.0;
+                int iStatus = 0;
+                Must(gm_SfPrp1(pzSurface, aaadEnd[j][k], u, v, adRefined, &u1, &v1, &dDist, &iStatus), "gm_SfPrp1");
+                aaadUv[j][k][0] = u1;
+                aaadUv[j][k][1] = v1;
+            }
+        for (int j = 0; j < 2; ++j)
+            if (aaadUv[j][0][p] > aaadUv[j][1][p]) {
+                std::swap(aaadUv[j][0], aaadUv[j][1]);
+                std::swap(aaadEnd[j][0], aaadEnd[j][1]);
+            }
+        // 7. The part of side j that the other side overlaps.
+        const int jo = 1 - iSd;
+        double adLow[2] = {aaadUv[iSd][0][0], aaadUv[iSd][0][1]}, adHigh[2] = {aaadUv[iSd][1][0], aaadUv[iSd][1][1]};
+        adLow[p] = std::max(adLow[p], aaadUv[jo][0][p]);
+        adHigh[p] = std::min(adHigh[p], aaadUv[jo][1][p]);
+        double adF0[3], adF1[3];
+        Must(ax_sfvect(adTol, 0, adLow[0], adLow[1], pzSurface, adF0, nullptr, nullptr), "ax_sfvect");
+        Must(ax_sfvect(adTol, 0, adHigh[0], adHigh[1], pzSurface, adF1, nullptr, nullptr), "ax_sfvect");
+        // 8. In the order of the original ends: side j's ends in p order
+        // stand for F0 and F1.
+        double aadX[2][3];
+        for (int k = 0; k < 2; ++k)
+            std::copy(aaadEnd[iSd][k], aaadEnd[iSd][k] + 3, aadX[k]);
+        int aiPair[2] = {0, 0};
+        if (aadOrg != nullptr)
+            st_GetClosestPair(aadOrg, aadX, aiPair);
+        const bool bSame = aiPair[0] == aiPair[1];
+        std::copy(bSame ? adF0 : adF1, (bSame ? adF0 : adF1) + 3, aadRef[0]);
+        std::copy(bSame ? adF1 : adF0, (bSame ? adF1 : adF0) + 3, aadRef[1]);
+        return 0;
     });
 }
 

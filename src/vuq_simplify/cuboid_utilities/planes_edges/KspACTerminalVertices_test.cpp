@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -116,6 +117,61 @@ TEST(CuboidClosestPairTest, StrictlyCloserPairsWin)
     const double aadSame[2][3] = {{0, 0.1, 0}, {1, 0.1, 0}}, aadOther[2][3] = {{1, 0.1, 0}, {0, 0.1, 0}};
     EXPECT_FALSE(st_IsReversedOrderOf2Points(aadP, aadSame));
     EXPECT_TRUE(st_IsReversedOrderOf2Points(aadP, aadOther));
+}
+
+} // namespace
+
+#include "vuq_simplify/cuboid_approximation/fillets/KspACFilletChecks.h"
+#include "vuq_simplify/edge_face_removal/FilletedBoxTestSupport.h"
+#include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
+#include "vuq_sbrep/ax_CreateShellSbrepStructure.h"
+
+namespace {
+
+class CuboidFilletRefTest : public rmtest::RemoveFacesFixture {};
+
+// The box [0, 2] x [0, 1] x [0, 1] whose edge at y = z = 1 is rounded by a
+// fillet of radius 0.25: the STEdges of the fillet S-edge take their ends
+// where the fillet meets each side face, at x = 0 and x = 2 in the order of
+// the original ends handed in.
+TEST_F(CuboidFilletRefTest, AFilletSEdgeEndsWhereTheFilletMeetsItsSide)
+{
+    _AX_BODY* pzBody = NewBody();
+    AX_ELEMENT* pzFillet = rmfillet::FilletedBoxBuilder(pzBody).Build(0.25);
+    ASSERT_NE(nullptr, pzFillet);
+    AX_ELEMENT* const pzBodyElement = reinterpret_cast<AX_ELEMENT*>(pzBody);
+    ASSERT_EQ(0, ax_CreateShellSbrepStructureInBody2(pzBodyElement, 0.2, 1.0, 20.0, 1, 0));
+    ASSERT_EQ(0, st_CheckAllFilletInBody(pzBodyElement, 0.2, 1.0, 20.0));
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    ASSERT_EQ(0, ax_GetBodyAllSEdge(pzBodyElement, &n, &apz));
+    std::vector<AX_ELEMENT*> vFilletSEdge;
+    for (AX_ELEMENT* pzSEdge : TakeArray(n, apz)) {
+        int eType = -1;
+        ASSERT_EQ(0, ax_GetSEdgeType(pzSEdge, &eType));
+        if (eType == 1)
+            vFilletSEdge.push_back(pzSEdge);
+    }
+    ASSERT_EQ(1u, vFilletSEdge.size());
+    ASSERT_EQ(0, ax_GetSEdgeAllSTEdge(vFilletSEdge[0], &n, &apz));
+    const std::vector<AX_ELEMENT*> vSTEdge = TakeArray(n, apz);
+    ASSERT_EQ(2u, vSTEdge.size());
+    QrvErrorLogScope zLog;
+    for (AX_ELEMENT* pzSTEdge : vSTEdge) {
+        for (double dFirstX : {0.0, 2.0}) {
+            const double aadOrg[2][3] = {{dFirstX, 0.9, 0.9}, {2.0 - dFirstX, 0.9, 0.9}};
+            double aadRef[2][3];
+            ASSERT_EQ(0, st_CalcOrgVtxCodFromRef(pzSTEdge, aadOrg, aadRef));
+            for (int k = 0; k < 2; ++k) {
+                EXPECT_NEAR(k == 0 ? dFirstX : 2.0 - dFirstX, aadRef[k][0], 1e-6);
+                const bool bOnTop = std::fabs(aadRef[k][2] - 1.0) < 1e-6 && std::fabs(aadRef[k][1] - 0.75) < 1e-6;
+                const bool bOnSide = std::fabs(aadRef[k][1] - 1.0) < 1e-6 && std::fabs(aadRef[k][2] - 0.75) < 1e-6;
+                EXPECT_TRUE(bOnTop || bOnSide) << aadRef[k][1] << " " << aadRef[k][2];
+            }
+        }
+    }
+    for (int32_t k = 0; k < zLog.Count(); ++k)
+        ADD_FAILURE() << zLog.Entry(k).acName << " " << zLog.Entry(k).acComment;
 }
 
 } // namespace
