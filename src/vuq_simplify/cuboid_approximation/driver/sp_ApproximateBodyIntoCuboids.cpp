@@ -69,7 +69,7 @@
 #include "vuq_simplify/cuboid_approximation/later_steps/st_SetSwitches.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_SortSFace.h"
 #include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
-#include "vuq_simplify/cuboid_utilities/st_MakeTrimmedPlane4SFace.h"
+#include "vuq_simplify/cuboid_utilities/planes_edges/KspACPlanesEdges.h"
 #include "vuq_simplify/fillet_removal/sp_DivideSelfIntOpenFaceInBody.h"
 #include "vuq_simplify/fillet_removal/sp_FillFilletWorkEdgesInBody3.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"

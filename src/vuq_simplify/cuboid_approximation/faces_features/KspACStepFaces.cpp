@@ -2,11 +2,11 @@
 #include "vuq_simplify/cuboid_approximation/faces_features/KspACStepFacesDetail.h"
 
 #include "vuq_simplify/cuboid_utilities/GetFacePlaneDataFromNbf.h"
-#include "vuq_simplify/cuboid_utilities/st_CreateTrimmingLoop4Face.h"
+#include "vuq_simplify/cuboid_utilities/planes_edges/st_CreateTrimmingLoop4Face.h"
 #include "vuq_simplify/cuboid_utilities/helpers/KspACGeometryHelpers.h"
 #include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
 #include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
-#include "vuq_simplify/cuboid_utilities/st_MakeFaceValid.h"
+#include "vuq_simplify/cuboid_utilities/planes_edges/st_MakeFaceValid.h"
 #include "vuq_simplify/fillet_removal/sp_MarkFilletWorkEdge.h"
 #include "vuq_simplify/step_removal/sp_RemoveFaceAndRelatedEdge.h"
 

@@ -96,7 +96,7 @@ int st_AddShellVolume(AX_ELEMENT* pzShell, int64_t lSum)
     double* pdSum = FromData<double>(lSum);
     int n = 0;
     AX_ELEMENT** apz = nullptr;
-    if (ax_GetShellAllFace(pzShell, &n, &apz) != 0)
+    if (ax_GetShellAllTFace(pzShell, &n, &apz) != 0)
         return ax_Fail(acName, 11, "ax_GetShellAllFace");
     const std::vector<AX_ELEMENT*> vTFace(apz, apz + (apz != nullptr && n > 0 ? n : 0));
     void* pv = apz;

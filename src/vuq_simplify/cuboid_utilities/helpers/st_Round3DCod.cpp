@@ -27,7 +27,8 @@ double st_RoundValue(int nDigit, double dValue)
     if (!std::isfinite(dScaled))
         return dValue;
     const double dRounded = std::trunc(dScaled > 0.0 ? dScaled + 0.5 : dScaled - 0.5);
-    return dRounded * std::pow(10.0, -nDigit);
+    // + 0.0: a zero comes out as +0, as the integer gave it.
+    return dRounded * std::pow(10.0, -nDigit) + 0.0;
 }
 
 int st_Round3DCod(int nDigit, double adCod[3])

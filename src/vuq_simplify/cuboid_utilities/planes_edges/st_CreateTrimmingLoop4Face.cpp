@@ -1,4 +1,4 @@
-#include "vuq_simplify/cuboid_utilities/st_CreateTrimmingLoop4Face.h"
+#include "vuq_simplify/cuboid_utilities/planes_edges/st_CreateTrimmingLoop4Face.h"
 
 #include "mox_utility/base/KxuGuard.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
