@@ -314,12 +314,13 @@ int st_ModifyLocationOfPlane(AX_ELEMENT* pzBody, const SP_APPROXIMATE_CUBOID_OPT
     });
 }
 
-int st_Try2SlideTouchingPlanePos(AX_ELEMENT* pzBody, const SP_APPROXIMATE_CUBOID_OPTION* pzOpt,
-                                 const std::vector<vuq::ST_PLANE_VALIDATION_DATA*>& vEntry, int iFirst, int iSecond)
+int st_Try2SlideTouchingPlanePos(_AX_BODY* pzBody, const SP_APPROXIMATE_CUBOID_OPTION* pzOpt,
+                                 std::vector<vuq::ST_PLANE_VALIDATION_DATA*>& vEntry, size_t iFirst, size_t iSecond)
 {
     static const char* const acName = "st_Try2SlideTouchingPlanePos";
     return KXU_GUARD_RC(acName, 99, [&] {
         AX_CHECK(pzBody != nullptr && pzOpt != nullptr);
+        AX_ELEMENT* const pzBodyElement = reinterpret_cast<AX_ELEMENT*>(pzBody);
         double adTol[3] = {0, 0, 0}, t0 = 0.0;
         if (ax_GetTol(adTol) != 0)
             AX_RAISE("ax_GetTol");
@@ -327,16 +328,14 @@ int st_Try2SlideTouchingPlanePos(AX_ELEMENT* pzBody, const SP_APPROXIMATE_CUBOID
             AX_RAISE("ax_GetTolByIndex");
         if (vEntry.size() < 2)
             return 0;
-        const int nEntry = static_cast<int>(vEntry.size());
-        AX_CHECK(iFirst >= 0 && iFirst < nEntry && iSecond >= 0 && iSecond < nEntry);
+        AX_CHECK(iFirst < vEntry.size() && iSecond < vEntry.size());
         AX_CHECK(vEntry[0] != nullptr);
         const int eAxis = vEntry[0]->m_eAxis;
         AX_CHECK(eAxis >= 0 && eAxis <= 2);
         AX_ELEMENT* apzFace[2] = {nullptr, nullptr};
-        const int aiIndex[2] = {iFirst, iSecond};
+        const size_t aiIndex[2] = {iFirst, iSecond};
         for (int i = 0; i < 2; ++i) {
-            const auto* pzEntry =
-                dynamic_cast<const vuq::ST_PLANE_VALIDATION_DATA_SFACE*>(vEntry[static_cast<size_t>(aiIndex[i])]);
+            const auto* pzEntry = dynamic_cast<const vuq::ST_PLANE_VALIDATION_DATA_SFACE*>(vEntry[aiIndex[i]]);
             AX_CHECK(pzEntry != nullptr);
             apzFace[i] = st_SingleFaceOfSFace(pzEntry->m_pzSFace);
             if (apzFace[i] == nullptr)
@@ -372,7 +371,7 @@ int st_Try2SlideTouchingPlanePos(AX_ELEMENT* pzBody, const SP_APPROXIMATE_CUBOID
                         continue;
                     if (st_SideEdgePierces(adTol, t0, eAxis, zO.vSide, nullptr, zK.pzFace, dNew))
                         continue;
-                    if (st_ModifyLocationOfPlane(pzBody, pzOpt, zK.pzFace, eAxis, dNew) != 0)
+                    if (st_ModifyLocationOfPlane(pzBodyElement, pzOpt, zK.pzFace, eAxis, dNew) != 0)
                         AX_RAISE("st_ModifyLocationOfPlane");
                     return 0;
                 }

@@ -6,6 +6,7 @@
 
 #include "hdr/ax_ElementRecord.h"
 
+#include <cstddef>
 #include <vector>
 
 struct SP_APPROXIMATE_CUBOID_OPTION;
@@ -18,8 +19,8 @@ class ST_PLANE_VALIDATION_DATA;
 // below the other plane, within the deviation tolerance, where no side
 // edge of either face pierces the other. 0 whether or not a plane moved;
 // 99 a failed query, a failed move or an exception.
-int st_Try2SlideTouchingPlanePos(AX_ELEMENT* pzBody, const SP_APPROXIMATE_CUBOID_OPTION* pzOpt,
-                                 const std::vector<vuq::ST_PLANE_VALIDATION_DATA*>& vEntry, int iFirst, int iSecond);
+int st_Try2SlideTouchingPlanePos(_AX_BODY* pzBody, const SP_APPROXIMATE_CUBOID_OPTION* pzOpt,
+                                 std::vector<vuq::ST_PLANE_VALIDATION_DATA*>& vEntry, size_t iFirst, size_t iSecond);
 
 // Moves the planar face to the rounded position on the axis: its surface,
 // edges and vertices, and the near ends of the edges at its corners that

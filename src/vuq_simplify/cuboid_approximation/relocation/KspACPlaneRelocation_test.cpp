@@ -224,8 +224,9 @@ TEST_F(PlaneRelocationTest, SlideNeedsTwoSFaceEntries)
 {
     const SP_APPROXIMATE_CUBOID_OPTION zOpt = MoveOptions(3);
     QrvErrorLogScope zLog;
-    EXPECT_EQ(0, st_Try2SlideTouchingPlanePos(Body(), &zOpt, {}, 0, 1));
-    EXPECT_EQ(99, st_Try2SlideTouchingPlanePos(nullptr, &zOpt, {}, 0, 1));
+    std::vector<vuq::ST_PLANE_VALIDATION_DATA*> vNone;
+    EXPECT_EQ(0, st_Try2SlideTouchingPlanePos(m_pzBody, &zOpt, vNone, 0, 1));
+    EXPECT_EQ(99, st_Try2SlideTouchingPlanePos(nullptr, &zOpt, vNone, 0, 1));
     EXPECT_EQ(99, st_ModifyLocationOfPlane(Body(), nullptr, nullptr, 2, 0.0));
 }
 
