@@ -1,8 +1,8 @@
 #include "vuq_simplify/cuboid_approximation/faces_features/KspACSmallFeatures.h"
 
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_GetSFaceAnotherSideOfSmallFeature.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_IsSFace2BeAligned2Neighbor.h"
+#include "vuq_simplify/cuboid_approximation/faces_features/st_GetSFaceAnotherSideOfSmallFeature.h"
+#include "vuq_simplify/cuboid_approximation/faces_features/st_IsSFace2BeAligned2Neighbor.h"
 #include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
 #include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
 #include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"

@@ -7,7 +7,10 @@
 #include "hdr/ax_ElementRecord.h"
 #include "vuq_simplify/cuboid_approximation/records/KspACDriverData.h"
 
+#include "vuq_element/factory/st_ElementIdOrder.h"
+
 #include <cstdint>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -89,6 +92,24 @@ bool st_IsDummySTEdge(AX_ELEMENT* pzSTEdge);
 double st_GetClosestPair(const double aadCod0[2][3], const double aadCod1[2][3], int aiClosestPair[2]);
 
 // ---- Reference coordinates at fillet S-edges ----
+// Sets of elements in element-id order.
+using KSP_AC_ELEMENT_SET = std::set<AX_ELEMENT*, KelCompareIdElementPtr>;
+// The STEdge's S-face and its neighbour both have no B-rep face.
+bool st_IsSEdgeBetweenOverlappingFillet(AX_ELEMENT* pzSTEdge);
+// The reference coordinates at the vertex where the borders of the two
+// degenerate S-faces meet. -1 without such a vertex.
+int st_CalcRefCod4SEdgeBetweenOverlappingFillet(AX_ELEMENT* pzSTEdge, const double aadOrg[2][3],
+                                                 double aadRef[2][3]);
+// The border between the (at most two) fillets around a degenerate S-face:
+// per fillet group its STEdges and fillet faces (required), neighbour
+// STEdges and S-faces (optional); the border chain's curves (count, edges,
+// directions from ax_calloc, only with the count) and end vertices. 0 one
+// chain; -1 otherwise or for a third fillet; 99.
+int st_GetNeighborSFaceOfDegenerateSFace(AX_ELEMENT* pzSFace, int* pnEdge, AX_ELEMENT*** papzEdge, int** paeDir,
+                                         AX_ELEMENT* apzTermVtx[2], KSP_AC_ELEMENT_SET aspzCurrSTEdge[2],
+                                         KSP_AC_ELEMENT_SET aspzNeighborSTEdge[2],
+                                         KSP_AC_ELEMENT_SET aspzNeighborSFace[2],
+                                         KSP_AC_ELEMENT_SET aspzFilletFace[2]);
 // Where the STEdge's ends really lie (aadOrg may be null). 0; -1, -2, -3
 // when the original coordinates are to be used; 99.
 int st_CalcOrgVtxCodFromRef(AX_ELEMENT* pzSTEdge, const double aadOrg[2][3], double aadRef[2][3]);

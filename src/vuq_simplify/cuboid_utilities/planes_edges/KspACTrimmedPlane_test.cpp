@@ -6,7 +6,15 @@
 
 #include "vuq_simplify/cuboid_utilities/GetFacePlaneDataFromNbf.h"
 #include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
+#include "vuq_simplify/cuboid_utilities/planes_edges/KspACPlaneFaces.h"
+#include "vuq_simplify/cuboid_utilities/planes_edges/st_CreateTrimmingLoop4Face.h"
+#include "vuq_simplify/cuboid_utilities/planes_edges/st_MakeFaceValid.h"
 #include "vuq_simplify/step_recognition/GeneralStepTestSupport.h"
+
+#include "vuq_element/brep_edit/body_marks/ax_AddVertex.h"
+#include "vuq_element/brep_edit/body_marks/ax_AttachVertexToEdge.h"
+#include "vuq_element/heal_helper/ax_CreateElement.h"
+#include "vuq_list/ax_CurrentBody.h"
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
@@ -266,6 +274,58 @@ TEST_F(CuboidTrimmedPlaneTest, IgnoredNeighboursAndUnrecordedIds)
     EXPECT_EQ(1u, axtest::BrepListOf(pzApx2, AX_LIST_BODY_FACE).size());
     EXPECT_EQ(4u, axtest::BrepListOf(pzApx2, AX_LIST_BODY_EDGE).size());
     EXPECT_EQ(4u, axtest::BrepListOf(pzApx2, AX_LIST_BODY_VERTEX).size());
+}
+
+} // namespace
+
+namespace {
+
+// A square of line edges at (x0, y0) with side s on the plane z = 0.
+std::vector<AX_ELEMENT*> Square(double x0, double y0, double s)
+{
+    const double aad[4][3] = {{x0, y0, 0}, {x0 + s, y0, 0}, {x0 + s, y0 + s, 0}, {x0, y0 + s, 0}};
+    AX_ELEMENT* apzV[4] = {};
+    static int s_iId = 1000;
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(0, ax_addvtx(++s_iId, 0, 0, 0, 0, 0, aad[k], &apzV[k]));
+    std::vector<AX_ELEMENT*> v;
+    for (int k = 0; k < 4; ++k) {
+        AX_ELEMENT* pzEdge = nullptr;
+        EXPECT_EQ(0, ax_CreateEdgeOfLineWith2Points(++s_iId, 0, 1, 1, 1, 1, 1, aad[k], aad[(k + 1) % 4], &pzEdge));
+        EXPECT_EQ(0, ax_AttachVertexToEdge(pzEdge, apzV[k], apzV[(k + 1) % 4]));
+        v.push_back(pzEdge);
+    }
+    return v;
+}
+
+// A plane face of one outer loop is valid, also with a hole wound like
+// it (the largest loop is the outer one); a face without loop is refused.
+TEST_F(CuboidTrimmedPlaneTest, AFaceNeedsExactlyOneOuterLoop)
+{
+    struct Case {
+        const char* acWhat;
+        std::vector<std::array<double, 3>> vSquare;  // x0, y0, side
+        int iRc;
+    };
+    const Case aCase[] = {
+        {"one square", {{0, 0, 2}}, 0},
+        {"a square with a hole", {{0, 0, 4}, {1, 1, 1}}, 0},
+        {"no loop", {}, -1},
+    };
+    for (const Case& c : aCase) {
+        _AX_BODY* pzBody = NewBody();
+        ASSERT_EQ(0, ax_SetCurrentBody(pzBody));
+        double adU[3], adV[3], adN[3];
+        KspACPlanes::PlaneFrame(2, 1, adU, adV, adN);
+        const double adO[3] = {0, 0, 0};
+        AX_ELEMENT* pzFace = KspACPlanes::NewPlaneFace(pzBody, adO, adU, adV, adN, 10, 10, nullptr);
+        for (const auto& q : c.vSquare) {
+            const std::vector<AX_ELEMENT*> vEdge = Square(q[0], q[1], q[2]);
+            ASSERT_EQ(0, st_CreateTrimmingLoop4Face(4, vEdge.data(), pzFace)) << c.acWhat;
+        }
+        QrvErrorLogScope zLog;
+        EXPECT_EQ(c.iRc, st_MakeFaceValid(pzFace)) << c.acWhat;
+    }
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 
 #include "hdr/ax_ElementRecord.h"
 
-// 0; 99 when the loops cannot be classified or turned (logged).
+// The outer loop becomes the face's first loop. 0; -1 when the face does
+// not have exactly one outer loop; 99 when the loops cannot be classified
+// or turned (logged).
 int st_MakeFaceValid(AX_ELEMENT* pzFace);
 
 #endif
