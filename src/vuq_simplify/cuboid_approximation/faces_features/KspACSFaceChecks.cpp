@@ -2,7 +2,7 @@
 
 #include "vuq_simplify/cuboid_approximation/sface_planes/KspACSFaceSamples.h"
 #include "vuq_simplify/cuboid_approximation/records/KspACPlaneValidationData.h"
-#include "vuq_simplify/cuboid_utilities/st_GetNeighborSFaceOfDegenerateSFace.h"
+#include "vuq_simplify/cuboid_utilities/planes_edges/KspACPlanesEdges.h"
 #include "vuq_simplify/cuboid_utilities/helpers/KspACGeometryHelpers.h"
 #include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
 #include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"

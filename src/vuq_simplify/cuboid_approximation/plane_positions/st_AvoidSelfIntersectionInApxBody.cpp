@@ -4,7 +4,7 @@
 #include "vuq_simplify/cuboid_approximation/plane_positions/st_IsIntersectingAroundPlanesRough.h"
 #include "vuq_simplify/cuboid_approximation/sface_planes/st_SetPlaneData4SFaceAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/sface_planes/st_StoreClosestPlaneInfo.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_Try2SlideTouchingPlanePos.h"
+#include "vuq_simplify/cuboid_approximation/relocation/KspACPlaneRelocation.h"
 #include "vuq_simplify/cuboid_approximation/sface_planes/KspACOrderings.h"
 #include "vuq_simplify/cuboid_approximation/records/KspACPlaneValidationData.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"

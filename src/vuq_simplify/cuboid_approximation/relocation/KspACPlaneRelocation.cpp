@@ -1,7 +1,7 @@
 #include "vuq_simplify/cuboid_approximation/relocation/KspACPlaneRelocation.h"
 
 #include "vuq_simplify/cuboid_approximation/faces_features/st_IsValidFace2Move.h"
-#include "vuq_simplify/cuboid_approximation/plane_positions/st_GetInternalEdgeOfFaces.h"
+#include "vuq_simplify/cuboid_approximation/plane_positions/st_IsIntersectingAroundPlanesRough.h"
 #include "vuq_simplify/cuboid_approximation/records/KspACPlaneValidationData.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
 #include "vuq_simplify/cuboid_approximation/relocation/KspACPlaneMoveEdits.h"

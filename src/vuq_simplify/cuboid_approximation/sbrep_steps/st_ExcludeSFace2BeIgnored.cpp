@@ -8,7 +8,7 @@
 #include "vuq_sbrep/ax_HandleSFace.h"
 #include "vuq_sbrep/ax_HandleSTEdge.h"
 #include "vuq_simplify/cuboid_approximation/faces_features/KspACSFaceMeasures.h"
-#include "vuq_simplify/cuboid_utilities/st_GetNeighborSFaceOfDegenerateSFace.h"
+#include "vuq_simplify/cuboid_utilities/planes_edges/KspACPlanesEdges.h"
 #include "vuq_simplify/fillet_recognition/feature_attributes/sp_CreateFeatureAttr.h"
 #include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetInfoFeatureFaceAttr.h"
 #include "vuq_simplify/hole_removal/qf_AxArrays.h"

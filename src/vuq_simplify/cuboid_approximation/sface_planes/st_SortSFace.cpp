@@ -8,7 +8,7 @@
 #include "vuq_simplify/cuboid_approximation/records/KspACSharedRecords.h"
 #include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
 #include "vuq_simplify/cuboid_utilities/planes_edges/KspACPlanesEdges.h"
-#include "vuq_simplify/cuboid_utilities/st_GetNeighborSFaceOfDegenerateSFace.h"
+#include "vuq_simplify/cuboid_utilities/planes_edges/KspACPlanesEdges.h"
 #include "vuq_simplify/hole_removal/qf_AxArrays.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 

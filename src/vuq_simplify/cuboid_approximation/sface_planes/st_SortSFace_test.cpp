@@ -1,7 +1,8 @@
 // The order of S-faces for the trimmed planes on the S-brep of a
 // kernel-built box, and the lean of face normals from an axis on a box and
 // a box turned about z.
-#include "vuq_simplify/cuboid_approximation/sface_planes/st_SortSFace.h"
+#include "vuq_simplify/cuboid_approximation/sface_planes/KspACRegressionPlanes.h"
+#include "vuq_simplify//cuboid_approximation/sface_planes/st_SortSFace.h"
 
 #include "vuq_simplify/cuboid_approximation/faces_features/KspACSFaceMeasures.h"
 #include "vuq_simplify/cuboid_approximation/sbrep_steps/CuboidSbrepTestSupport.h"

@@ -25,8 +25,8 @@
 #include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
 #include "vuq_simplify/cuboid_utilities/plane_validation/KspACPlaneValidationSupport.h"
 #include "vuq_simplify/cuboid_utilities/planes_edges/st_CreateTrimmingLoop4Face.h"
-#include "vuq_simplify/cuboid_utilities/st_DetermineStepLocationByNeighbor.h"
-#include "vuq_simplify/cuboid_utilities/st_GetTerminalVertexFromUvcSharedWithNeighborSFace.h"
+#include "vuq_simplify/cuboid_utilities/planes_edges/KspACStepEdges.h"
+#include "vuq_simplify/cuboid_utilities/planes_edges/KspACPlanesEdges.h"
 #include "vuq_simplify/cuboid_utilities/planes_edges/st_MakeFaceValid.h"
 #include "vuq_simplify/step_removal/sp_RemoveFaceAndRelatedEdge.h"
 
@@ -173,9 +173,11 @@ int ST_PLANE_VALIDATION_DATA_SEDGE::MakeTrimmedPlane(AX_ELEMENT* pzBodyHandle, d
                 const bool bLastAgrees = aeDir != nullptr && aeDir[zUvc.n - 1] == iDirLast;
                 apzEnd[0] = st_UvcVertex(zUvc.apz[0], bFirstAgrees);
                 apzEnd[1] = st_UvcVertex(zUvc.apz[zUvc.n - 1], !bLastAgrees);
-            } else if (st_GetTerminalVertexFromUvcSharedWithNeighborSFace(zSTEdge.apz[0], zSTEdge.apz[1], nullptr,
-                                                                          apzEnd) != 0) {
-                AX_RAISE("st_GetUvcSharedWithNeighborSFace");
+            } else {
+                // -1 still hands out the pair, in chain order.
+                const int iRc = st_GetTerminalVertexFromUvcSharedWithNeighborSFace(zSTEdge.apz[0], nullptr, apzEnd);
+                if (iRc > 0 || apzEnd[0] == nullptr || apzEnd[1] == nullptr)
+                    AX_RAISE("st_GetUvcSharedWithNeighborSFace");
             }
         }
         double aadP[2][3];
@@ -216,9 +218,8 @@ int ST_PLANE_VALIDATION_DATA_SEDGE::MakeTrimmedPlane(AX_ELEMENT* pzBodyHandle, d
         }
         Q1[w] = Q0[w];
         Q0[h] = Q1[h] = aadL[0][h];
-        const double adEnds[6] = {aadP[0][0], aadP[0][1], aadP[0][2], aadP[1][0], aadP[1][1], aadP[1][2]};
         double dStep = 0.0;
-        if (st_DetermineStepLocationByNeighbor(adEnds, zSTEdge.apz[1], w, &dStep) == 0)
+        if (st_DetermineStepLocationByNeighbor(aadP, zSTEdge.apz[1], w, &dStep) == 0)
             Q0[w] = Q1[w] = dStep;
 
         double e = 0.0;

@@ -1,8 +1,0 @@
-#include "vuq_simplify/cuboid_utilities/st_DetermineStepLocationByNeighbor.h"
-
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
-
-int st_DetermineStepLocationByNeighbor(const double*, AX_ELEMENT*, int, double*)
-{
-    return AX_NOT_AVAILABLE("st_DetermineStepLocationByNeighbor");
-}

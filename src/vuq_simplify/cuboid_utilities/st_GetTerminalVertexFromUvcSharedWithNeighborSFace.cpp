@@ -1,8 +1,0 @@
-#include "vuq_simplify/cuboid_utilities/st_GetTerminalVertexFromUvcSharedWithNeighborSFace.h"
-
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
-
-int st_GetTerminalVertexFromUvcSharedWithNeighborSFace(AX_ELEMENT*, AX_ELEMENT*, void*, AX_ELEMENT**)
-{
-    return AX_NOT_AVAILABLE("st_GetTerminalVertexFromUvcSharedWithNeighborSFace");
-}
