@@ -65,6 +65,26 @@ protected:
     QrvTestDir m_zDir;
 };
 
+// The file in force can be read back and put back; none set reads as null.
+TEST_F(ConfigFile, TheFileInForceReadsBack)
+{
+    char* ac = nullptr;
+    ASSERT_EQ(0, ax_GetConfigFile(&ac));
+    ASSERT_NE(nullptr, ac);
+    const std::string strPath = ac;
+    void* pv = ac;
+    ax_free(&pv);
+    EXPECT_EQ(m_zDir.File("config.ini"), strPath);
+    ASSERT_EQ(0, ax_SetConfigFile(nullptr));
+    ASSERT_EQ(0, ax_GetConfigFile(&ac));
+    EXPECT_EQ(nullptr, ac);
+    ASSERT_EQ(0, ax_SetConfigFile(strPath.c_str()));
+    int i = 0;
+    EXPECT_EQ(0, ax_ReadConfigFileInt("VUQ", "Later", &i));
+    EXPECT_EQ(42, i);
+    EXPECT_EQ(3, ax_GetConfigFile(nullptr));
+}
+
 TEST_F(ConfigFile, TextValues)
 {
     char* ac = nullptr;
