@@ -1,0 +1,311 @@
+// Both plug-ins asked about fixture models the kernel wrote to a file and
+// read back into a fresh model before the handle was made: every method
+// answers on the model read as it answered on the model built, and the
+// answers agree with the kernel's own accessors on the model read.
+#include "zyqmod/ZyqmodFixtureFilesTestSupport.h"
+
+#include "zyqmod/BriselPmiFixtureTestSupport.h"
+#include "zyqmod/BriselTreeFixtureTestSupport.h"
+
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetVolumeData.h"
+#include "vuq_simplify/edge_face_removal/FilletedBoxTestSupport.h"
+
+#include "hdr/testing/TestDir.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace fixturefiles {
+namespace {
+
+template <class T>
+std::vector<T> Sorted(std::vector<T> v)
+{
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+Bytes UuidOf(AX_ELEMENT* element)
+{
+    const uint8_t* p = ax_HeaderOfHandle(element)->GetHeaderEx()->GetPersistId();
+    return Bytes(p, p + 16);
+}
+
+AX_PERSIST_ID PersistIdOf(const Bytes& bytes)
+{
+    AX_PERSIST_ID id{};
+    std::copy_n(bytes.begin(), std::min<size_t>(16, bytes.size()), id.m_aucBytes);
+    return id;
+}
+
+std::string FaceName(AX_ELEMENT* face)
+{
+    char buffer[256] = {};
+    int length = 0, ok = 0;
+    if (ax_GetFaceName(face, sizeof buffer, &length, buffer, &ok) != 0 || ok == 0)
+        return "";
+    return buffer;
+}
+
+std::string ComponentName(mox::KxmComponent* component)
+{
+    char buffer[256] = {};
+    int length = 0;
+    if (q3_GetComponentName(component, sizeof buffer, &length, buffer) != 0)
+        return "";
+    return buffer;
+}
+
+// The elements of every body of the model, by kind, as header UUIDs.
+struct KernelTopology {
+    std::vector<Bytes> volumes, faces, edges, vertices;
+    std::vector<AX_ELEMENT*> vertexElements;
+};
+
+KernelTopology TopologyOf(_AX_MODEL* model)
+{
+    KernelTopology t;
+    for (AX_ELEMENT* b : axtest::BrepListOf(model, AX_LIST_MODEL_BODY)) {
+        _AX_BODY* body = static_cast<_AX_BODY*>(static_cast<AX_RECORD_HEAD*>(b));
+        for (AX_ELEMENT* e : axtest::BrepListOf(body, AX_LIST_BODY_VOLUME))
+            t.volumes.push_back(UuidOf(e));
+        for (AX_ELEMENT* e : axtest::BrepListOf(body, AX_LIST_BODY_FACE))
+            t.faces.push_back(UuidOf(e));
+        for (AX_ELEMENT* e : axtest::BrepListOf(body, AX_LIST_BODY_EDGE))
+            t.edges.push_back(UuidOf(e));
+        for (AX_ELEMENT* e : axtest::BrepListOf(body, AX_LIST_BODY_VERTEX)) {
+            t.vertices.push_back(UuidOf(e));
+            t.vertexElements.push_back(e);
+        }
+    }
+    return t;
+}
+
+// A fixture whose model, once built, is asked through both plug-ins, written
+// as a neutral file, read into a fresh model and asked again.
+template <class Base>
+class ThroughFile : public Base {
+protected:
+    void TearDown() override
+    {
+        readBrisel_.reset();
+        readPellix_.reset();
+        if (read_ != nullptr)
+            read_->Close([](_AX_BODY* body) { Base::ReleasePins(body); });
+        read_.reset();
+        Base::TearDown();
+    }
+
+    void RoundTrip()
+    {
+        const zyqm1_header* brisel = LoadedPlugin(ZYQMOD_BRISEL_PATH);
+        const zyqm1_header* pellix = LoadedPlugin(ZYQMOD_PELLIX_PATH);
+        ASSERT_NE(nullptr, brisel);
+        ASSERT_NE(nullptr, pellix);
+        // The writer needs a valid product id; set first, so that the model
+        // built is asked as it is written.
+        ASSERT_EQ(0, ax_SetModelProductId(this->m_pzModel, 100001));
+        ASSERT_NO_FATAL_FAILURE(SetWorkingRep(this->m_pzModel));
+        // The reader names a volume without a name after its id; named, a
+        // volume shows whether the name is kept.
+        int volumes = 0;
+        for (AX_ELEMENT* b : axtest::BrepListOf(this->m_pzModel, AX_LIST_MODEL_BODY))
+            for (AX_ELEMENT* v : axtest::BrepListOf(static_cast<_AX_BODY*>(static_cast<AX_RECORD_HEAD*>(b)),
+                                                    AX_LIST_BODY_VOLUME)) {
+                const std::string name = "Block" + std::to_string(++volumes);
+                ASSERT_EQ(0, ax_SetVolName(v, name.c_str()));
+            }
+        {
+            Host b(brisel), p(pellix);
+            ASSERT_TRUE(b.Ok() && p.Ok());
+            builtFound_ = AskBrisel(b);
+            builtPellixFound_ = AskPellix(p);
+            builtBrisel_ = b.Calls();
+            builtPellix_ = p.Calls();
+        }
+        const std::string path = dir_.File("fixture.qox");
+        ASSERT_EQ(0, WriteModelFile(this->m_pzSession.Get(), path));
+        read_ = std::make_unique<ReadModel>(this->m_pzModel, path);
+        ASSERT_EQ(0, read_->Rc());
+        // A host names its working representation again once it has loaded.
+        ASSERT_NO_FATAL_FAILURE(SetWorkingRep(read_->Model()));
+        // The handles are made once the model read is current.
+        readBrisel_ = std::make_unique<Host>(brisel);
+        readPellix_ = std::make_unique<Host>(pellix);
+        ASSERT_TRUE(readBrisel_->Ok() && readPellix_->Ok());
+        readFound_ = AskBrisel(*readBrisel_);
+        readPellixFound_ = AskPellix(*readPellix_);
+    }
+
+    // The first body's comp rep as the working representation of the pellix
+    // temporary tests.
+    static void SetWorkingRep(_AX_MODEL* model)
+    {
+        const std::vector<AX_ELEMENT*> bodies = axtest::BrepListOf(model, AX_LIST_MODEL_BODY);
+        ASSERT_FALSE(bodies.empty());
+        const auto rep = Base::CompRepOf(static_cast<_AX_BODY*>(static_cast<AX_RECORD_HEAD*>(bodies[0])));
+        ASSERT_FALSE(rep.IsNull());
+        mox::KxmModelSession* session = nullptr;
+        ASSERT_EQ(0, q3_GetModel(model, &session));
+        session->GetPropertyOwner()->SetTextProperty(mox::KxmPropertyKey("$zyq/WorkCompRepId"), rep->GetPersistId());
+    }
+
+    // Every method answers on the model read as on the model built; the
+    // CAD type is the source system that reading the file's product id
+    // gives the model, so it is checked against the model read instead.
+    void ExpectSameAnswers()
+    {
+        EXPECT_EQ("", FirstDifference(builtBrisel_, readBrisel_->Calls(), {"GetCadType"})) << "query plug-in";
+        int32_t cad = -1;
+        ASSERT_EQ(0, ax_GetModelOrgCadId(read_->Model(), &cad));
+        const auto* type = readBrisel_->Ask<brisel::IntResult>("GetCadType", {});
+        ASSERT_NE(nullptr, type);
+        EXPECT_EQ(cad, type->value());
+        EXPECT_EQ("", FirstDifference(builtPellix_, readPellix_->Calls())) << "B-rep dump plug-in";
+    }
+
+    // The topology methods against the kernel's lists of the model read.
+    void ExpectPellixAsTheKernel()
+    {
+        const KernelTopology kernel = TopologyOf(read_->Model());
+        EXPECT_FALSE(kernel.faces.empty());
+        EXPECT_EQ(Sorted(kernel.volumes), Sorted(readPellixFound_.bodies));
+        EXPECT_EQ(Sorted(kernel.faces), Sorted(readPellixFound_.faces));
+        EXPECT_EQ(Sorted(kernel.edges), Sorted(readPellixFound_.edges));
+        EXPECT_EQ(Sorted(kernel.vertices), Sorted(readPellixFound_.vertices));
+        for (AX_ELEMENT* vertex : kernel.vertexElements) {
+            const Bytes request = PellixElement(UuidOf(vertex));
+            const auto* coord = readPellix_->Ask<pellix::VertexCoordResult>("GetVertexCoord", request);
+            ASSERT_TRUE(coord && coord->coord());
+            const axtest::BrepPoint3 p = axtest::BrepBodyBuilder::PointOf(vertex);
+            EXPECT_EQ(p[0], coord->coord()->x());
+            EXPECT_EQ(p[1], coord->coord()->y());
+            EXPECT_EQ(p[2], coord->coord()->z());
+        }
+    }
+
+    // Components and faces of the query plug-in against the kernel's
+    // lookups and accessors on the model read.
+    void ExpectBriselAsTheKernel()
+    {
+        for (const ComponentRef& c : readFound_.components) {
+            ASSERT_EQ(32u, c.id.size());
+            const AX_PERSIST_ID persist = PersistIdOf(Bytes(c.id.begin(), c.id.begin() + 16));
+            mox::KxmComponent* component = q3_GetPersistIdComponent(&persist);
+            ASSERT_NE(nullptr, component);
+            const auto* all = readBrisel_->Ask<brisel::ComponentListResult>("GetComponents", BriselNoFilter());
+            ASSERT_TRUE(all && all->components());
+            bool named = false;
+            for (const brisel::Component* listed : *all->components())
+                if (VecBytes(listed->id()) == c.id)
+                    named = listed->name() != nullptr && listed->name()->str() == ComponentName(component);
+            EXPECT_TRUE(named) << ComponentName(component);
+        }
+        const KernelTopology kernel = TopologyOf(read_->Model());
+        EXPECT_EQ(kernel.faces.size(), readFound_.elements["faces"].size());
+        for (const Bytes& id : readFound_.elements["faces"]) {
+            const AX_PERSIST_ID persist = PersistIdOf(id);
+            AX_ELEMENT* face = ax_GetPersistIdFace(&persist);
+            ASSERT_NE(nullptr, face);
+            const auto* name = readBrisel_->Ask<brisel::NameResult>("GetFaceName", BriselElement(id));
+            ASSERT_NE(nullptr, name);
+            EXPECT_EQ(FaceName(face), name->name() ? name->name()->str() : "");
+        }
+    }
+
+    // The methods of the plug-in that answered at least once on the model read.
+    std::set<std::string> Unanswered(const Host& host, const std::set<std::string>& leftOut) const
+    {
+        std::set<std::string> missing;
+        const std::set<std::string> answered = host.Answered();
+        for (const std::string& m : host.Methods())
+            if (answered.count(m) == 0 && leftOut.count(m) == 0) {
+                std::string error;
+                for (const Call& c : host.Calls())
+                    if (c.method == m)
+                        error = c.error;
+                missing.insert(m + (error.empty() ? "" : ": " + error));
+            }
+        return missing;
+    }
+
+    QrvTestDir dir_;
+    std::unique_ptr<ReadModel> read_;
+    std::unique_ptr<Host> readBrisel_, readPellix_;
+    Transcript builtBrisel_, builtPellix_;
+    BriselFound builtFound_, readFound_;
+    PellixFound builtPellixFound_, readPellixFound_;
+};
+
+const std::set<std::string> kAnnotationQueries = {
+    "GetAnnotationAssociatedAnnotations", "GetAnnotationGraphic", "GetAnnotationLocation",
+    "GetAnnotationName", "GetAnnotationReferencePlane", "GetAnnotationRelatedElements",
+    "GetDatumLabel", "GetDimensionAppendedText", "GetDimensionTolerance", "GetDimensionType",
+    "GetDimensionValue", "GetGeometricToleranceAppendedText", "GetGeometricToleranceCompositeFrames",
+    "GetGeometricToleranceDatumReferenceFrame", "GetGeometricTolerancePrefix", "GetGeometricToleranceSuffix",
+    "GetGeometricToleranceType", "GetGeometricToleranceValue", "GetNoteText", "GetRoughnessProcess",
+    "GetRoughnessRoughness", "IsDimensionBasicOrTed", "IsDimensionReference"};
+// Methods the tree walk cannot reach: a dump is checked on its own.
+const std::set<std::string> kDump = {"DumpBRepObjects"};
+
+using AssemblyFile = ThroughFile<briseltest::BriselTreeFixture>;
+
+TEST_F(AssemblyFile, EveryMethodAnswersAsOnTheModelBuilt)
+{
+    ASSERT_NO_FATAL_FAILURE(RoundTrip());
+    ExpectSameAnswers();
+    EXPECT_EQ(std::set<std::string>{}, Unanswered(*readBrisel_, kAnnotationQueries));
+    EXPECT_EQ(std::set<std::string>{}, Unanswered(*readPellix_, kDump));
+    ExpectBriselAsTheKernel();
+    ExpectPellixAsTheKernel();
+}
+
+using AnnotationFile = ThroughFile<pmifixture::BriselPmiFixture>;
+
+TEST_F(AnnotationFile, EveryAnnotationQueryAnswersAsOnTheModelBuilt)
+{
+    ASSERT_NO_FATAL_FAILURE(RoundTrip());
+    ExpectSameAnswers();
+    std::set<std::string> unanswered = Unanswered(*readBrisel_, {});
+    std::set<std::string> missing;
+    for (const std::string& m : kAnnotationQueries)
+        if (unanswered.count(m) != 0)
+            missing.insert(m);
+    EXPECT_EQ(std::set<std::string>{}, missing);
+    // Every annotation listed on the model built, each found by the
+    // kernel's lookup on the model read.
+    EXPECT_EQ(builtFound_.annotations.size(), readFound_.annotations.size());
+    EXPECT_LE(5u, readFound_.annotations.size());
+    for (const AnnotationKey& a : readFound_.annotations) {
+        const AX_PERSIST_ID id = PersistIdOf(a.id);
+        EXPECT_NE(nullptr, ax_GetPersistIdAttribute(&id)) << Hex(a.id);
+    }
+    ExpectPellixAsTheKernel();
+}
+
+class FilletedBoxModel : public axtest::BrepBodyFixture {
+protected:
+    void SetUp() override
+    {
+        axtest::BrepBodyFixture::SetUp();
+        box_ = NewBody();
+        ASSERT_NE(nullptr, rmfillet::FilletedBoxBuilder(box_).Build(0.25));
+    }
+    _AX_BODY* box_ = nullptr;
+};
+using FilletedBoxFile = ThroughFile<FilletedBoxModel>;
+
+TEST_F(FilletedBoxFile, EveryTopologyMethodAnswersAsOnTheModelBuilt)
+{
+    ASSERT_NO_FATAL_FAILURE(RoundTrip());
+    ExpectSameAnswers();
+    EXPECT_EQ(std::set<std::string>{}, Unanswered(*readPellix_, kDump));
+    // Six faces of the box and the fillet.
+    EXPECT_EQ(7u, readPellixFound_.faces.size());
+    ExpectPellixAsTheKernel();
+    ExpectBriselAsTheKernel();
+}
+
+}  // namespace
+}  // namespace fixturefiles
