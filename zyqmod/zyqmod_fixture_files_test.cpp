@@ -11,6 +11,9 @@
 #include "vuq_access/element_access/geometry_topology/ax_SetVolumeData.h"
 #include "vuq_simplify/edge_face_removal/FilletedBoxTestSupport.h"
 
+#include "vuq_file/entry_point/KfiComponentFileController.h"
+#include "vuq_file/entry_point/q3_ReadComponentFile.h"
+
 #include "hdr/testing/TestDir.h"
 
 #include <algorithm>
@@ -366,6 +369,191 @@ TEST_F(FilletedBoxFile, EveryTopologyMethodAnswersAsOnTheModelBuilt)
     EXPECT_EQ(7u, readPellixFound_.faces.size());
     ExpectPellixAsTheKernel();
     ExpectBriselAsTheKernel();
+}
+
+// The sample the repository ships, read as the converter reads its top
+// component file: each reference resolved to "<id>.tbk" beside it, the top
+// component's tree attached to the model.
+class SampleModel : public axtest::BrepBodyFixture {
+protected:
+    struct Reading {
+        KfiComponentFileController* controller = nullptr;
+        std::string directory;
+        ~Reading() { ax_DeleteComponentFileController(&controller); }
+    };
+    static int32_t Resolve(void* data, mox::KxmModelSession* session, const char* reference,
+                           mox::KxmSmartPtr<mox::KxmComponent>* out)
+    {
+        auto* reading = static_cast<Reading*>(data);
+        mox::KxmSmartPtr<mox::KxmComponent> found;
+        if (KfiComponentFileController::ResolveComponentRefDefault(data, session, reference, &found) > 0)
+            return 1;
+        if (!found.IsNull()) {
+            *out = found;
+            return 0;
+        }
+        const std::string file = reading->directory + reference + ".tbk";
+        return q3_ReadComponentFile2(reading->controller, session, file.c_str(), out, nullptr) == 0 && !out->IsNull()
+                   ? 0
+                   : 2;
+    }
+
+    void SetUp() override
+    {
+        axtest::BrepBodyFixture::SetUp();
+        Reading reading;
+        reading.directory = std::string(ZYQMOD_SAMPLES_DIR) + "/";
+        ASSERT_EQ(0, ax_CreateComponentFileController(&reading.controller));
+        ASSERT_EQ(0, ax_SetComponentFileControllerUserData(reading.controller, &reading));
+        ASSERT_EQ(0, ax_SetComponentFileControllerResolveComponentReferenceCallback(reading.controller, &Resolve));
+        mox::KxmModelSession* session = nullptr;
+        ASSERT_EQ(0, q3_GetModel(m_pzModel, &session));
+        mox::KxmSmartPtr<mox::KxmComponent> top;
+        const std::string file = reading.directory + "sample.tbk";
+        ASSERT_EQ(0, q3_ReadComponentFile2(reading.controller, session, file.c_str(), &top, nullptr)) << file;
+        ASSERT_FALSE(top.IsNull());
+        int trees = 0;
+        mox::KxmOccTree** tree = nullptr;
+        ASSERT_EQ(0, q3_GetComponentAllOccTree(top.Get(), &trees, &tree));
+        mox::KxmOccTree* first = trees == 1 ? tree[0] : nullptr;
+        MogFreeMemory(&tree);
+        ASSERT_NE(nullptr, first);
+        ASSERT_EQ(0, q3_AttachModelOccTree(session, first));
+        top_ = top.Get();
+        tree_ = first;
+    }
+
+    // The components of the tree under `occurrence`, the occurrence's own
+    // first, depth first in child order.
+    static void Walk(mox::KxmOccurrence* occurrence, std::vector<std::pair<mox::KxmComponent*, mox::KxmOccurrence*>>& out)
+    {
+        mox::KxmComponent* component = nullptr;
+        ASSERT_EQ(0, q3_GetOccurrenceOriginalComponent(occurrence, &component));
+        out.emplace_back(component, occurrence);
+        // -1: there is none.
+        mox::KxmOccInst* instance = nullptr;
+        ASSERT_GE(0, q3_GetOccurrenceFirstChildOccInst(occurrence, &instance));
+        while (instance != nullptr) {
+            mox::KxmOccurrence* child = nullptr;
+            ASSERT_EQ(0, q3_GetOccInstChildOccurrence(instance, &child));
+            Walk(child, out);
+            mox::KxmOccInst* next = nullptr;
+            ASSERT_GE(0, q3_GetOccInstNextInParentOccurrence(instance, &next));
+            instance = next;
+        }
+    }
+
+    mox::KxmModelSession* session() const
+    {
+        mox::KxmModelSession* s = nullptr;
+        EXPECT_EQ(0, q3_GetModel(m_pzModel, &s));
+        return s;
+    }
+
+    mox::KxmComponent* top_ = nullptr;
+    mox::KxmOccTree* tree_ = nullptr;
+};
+
+TEST_F(SampleModel, EveryListQueryAndTopologyMethodAnswersAsTheKernelReadIt)
+{
+    mox::KxmOccurrence* root = nullptr;
+    ASSERT_EQ(0, q3_GetOccTreeRootOccurrence(tree_, &root));
+    std::vector<std::pair<mox::KxmComponent*, mox::KxmOccurrence*>> uses;
+    ASSERT_NO_FATAL_FAILURE(Walk(root, uses));
+    // The assembly, two uses of the plate and one of the bump.
+    ASSERT_EQ(4u, uses.size());
+    const std::vector<std::string> names = {"sample assembly", "plate", "bump", "plate"};
+    for (size_t i = 0; i < uses.size(); ++i)
+        EXPECT_EQ(names[i], ComponentName(uses[i].first)) << i;
+
+    Host brisel(LoadedPlugin(ZYQMOD_BRISEL_PATH)), pellix(LoadedPlugin(ZYQMOD_PELLIX_PATH));
+    ASSERT_TRUE(brisel.Ok() && pellix.Ok());
+    const BriselFound found = AskBrisel(brisel);
+    std::set<std::string> unanswered;
+    for (const std::string& m : brisel.Methods())
+        if (brisel.Answered().count(m) == 0 && kAnnotationQueries.count(m) == 0)
+            unanswered.insert(m);
+    // No axis, datum plane or feature group in the sample: their own queries
+    // have nothing to be asked about.
+    EXPECT_EQ((std::set<std::string>{"GetCoordinateSystemComponent", "GetCoordinateSystemName",
+                                     "GetDatumPlaneAttribute", "GetDatumPlaneName", "GetFeatureGroupAttribute",
+                                     "GetFeatureGroupBodies", "GetFeatureGroupChildGroups",
+                                     "GetFeatureGroupComponent", "GetFeatureGroupEdges", "GetFeatureGroupFaces",
+                                     "GetFeatureGroupName", "GetFeatureGroupVertices"}),
+              unanswered);
+
+    // Each use answers once, as component and occurrence, under its name.
+    const auto* all = brisel.Ask<brisel::ComponentListResult>("GetComponents", BriselNoFilter());
+    ASSERT_TRUE(all && all->components());
+    ASSERT_EQ(uses.size(), all->components()->size());
+    for (size_t i = 0; i < uses.size(); ++i) {
+        const brisel::Component* c = all->components()->Get(static_cast<flatbuffers::uoffset_t>(i));
+        const Bytes expected = briseltest::Join(briseltest::Id(q3_GetComponentPersistId(uses[i].first)),
+                                                briseltest::Id(q3_GetOccurrencePersistId(uses[i].second)));
+        EXPECT_EQ(expected, VecBytes(c->id())) << i;
+        EXPECT_EQ(ComponentName(uses[i].first), c->name() ? c->name()->str() : "") << i;
+        int type = 0;
+        ASSERT_EQ(0, q3_GetComponentType(uses[i].first, &type));
+        EXPECT_EQ(type == 2 ? brisel::ComponentKind_Assembly : brisel::ComponentKind_Part, c->kind()) << i;
+    }
+
+    // Bodies, faces, edges and vertices of each part use against the
+    // kernel's lists of the part's body.
+    for (size_t i = 1; i < uses.size(); ++i) {
+        KernelTopology kernel;
+        for (AX_ELEMENT* b : axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY)) {
+            _AX_BODY* body = static_cast<_AX_BODY*>(static_cast<AX_RECORD_HEAD*>(b));
+            const mox::KxmCompRepPtr rep = CompRepOf(body);
+            ASSERT_FALSE(rep.IsNull());
+            if (rep->GetOwnerComponent().Get() != uses[i].first)
+                continue;
+            for (AX_ELEMENT* e : axtest::BrepListOf(body, AX_LIST_BODY_VOLUME))
+                kernel.volumes.push_back(briseltest::Id(ax_GetVolumePersistId(e)));
+            for (AX_ELEMENT* e : axtest::BrepListOf(body, AX_LIST_BODY_FACE))
+                kernel.faces.push_back(briseltest::Id(ax_GetFacePersistId(e)));
+            for (AX_ELEMENT* e : axtest::BrepListOf(body, AX_LIST_BODY_EDGE))
+                kernel.edges.push_back(briseltest::Id(ax_GetEdgePersistId(e)));
+            for (AX_ELEMENT* e : axtest::BrepListOf(body, AX_LIST_BODY_VERTEX))
+                kernel.vertexElements.push_back(e);
+        }
+        ASSERT_FALSE(kernel.faces.empty()) << ComponentName(uses[i].first);
+        const ComponentRef ref{VecBytes(all->components()->Get(static_cast<flatbuffers::uoffset_t>(i))->id()),
+                               brisel::ComponentKind_Part};
+        const Bytes request = BriselComponentFilter(ref);
+        EXPECT_EQ(Sorted(kernel.volumes), Sorted(IdsOf(brisel.Ask<brisel::IdListResult>("GetComponentBodies", request))));
+        EXPECT_EQ(Sorted(kernel.faces), Sorted(IdsOf(brisel.Ask<brisel::IdListResult>("GetComponentFaces", request))));
+        EXPECT_EQ(Sorted(kernel.edges), Sorted(IdsOf(brisel.Ask<brisel::IdListResult>("GetComponentEdges", request))));
+        EXPECT_EQ(kernel.vertexElements.size(),
+                  IdsOf(brisel.Ask<brisel::IdListResult>("GetComponentVertices", request)).size());
+    }
+
+    // The topology methods: every one answers, on every element the
+    // kernel's lists hold; the first body is the working one.
+    const std::vector<AX_ELEMENT*> bodies = axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY);
+    ASSERT_EQ(2u, bodies.size());
+    _AX_BODY* working = static_cast<_AX_BODY*>(static_cast<AX_RECORD_HEAD*>(bodies[0]));
+    session()->GetPropertyOwner()->SetTextProperty(mox::KxmPropertyKey("$zyq/WorkCompRepId"),
+                                                   CompRepOf(working)->GetPersistId());
+    const PellixFound topology = AskPellix(pellix);
+    std::set<std::string> silent;
+    for (const std::string& m : pellix.Methods())
+        if (pellix.Answered().count(m) == 0)
+            silent.insert(m);
+    EXPECT_EQ(std::set<std::string>{"DumpBRepObjects"}, silent);
+    const KernelTopology kernel = TopologyOf(m_pzModel);
+    for (AX_ELEMENT* b : bodies) {
+        _AX_BODY* body = static_cast<_AX_BODY*>(static_cast<AX_RECORD_HEAD*>(b));
+        for (AX_ELEMENT* face : axtest::BrepListOf(body, AX_LIST_BODY_FACE)) {
+            const auto* temporary = pellix.Ask<pellix::BoolResult>("IsFaceTemporary", PellixElement(UuidOf(face)));
+            ASSERT_NE(nullptr, temporary);
+            EXPECT_EQ(body == working, temporary->value());
+        }
+    }
+    EXPECT_EQ(Sorted(kernel.volumes), Sorted(topology.bodies));
+    EXPECT_EQ(Sorted(kernel.faces), Sorted(topology.faces));
+    EXPECT_EQ(Sorted(kernel.edges), Sorted(topology.edges));
+    EXPECT_EQ(Sorted(kernel.vertices), Sorted(topology.vertices));
+    EXPECT_EQ(4u, kernel.faces.size()) << "the plate's and the bump's faces, two each";
 }
 
 }  // namespace
