@@ -12,11 +12,13 @@
 #include "vuq_simplify/edge_face_removal/FilletedBoxTestSupport.h"
 
 #include "vuq_file/entry_point/KfiComponentFileController.h"
+#include "vuq_file/entry_point/ax_ReadBodyComponentFile.h"
 #include "vuq_file/entry_point/q3_ReadComponentFile.h"
 
 #include "hdr/testing/TestDir.h"
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -189,6 +191,30 @@ protected:
         }
     }
 
+    // A dump of every body of the model read holds their faces, edges and
+    // vertices, as the kernel's component-file reader reads the bytes back.
+    void ExpectDumpReadsBack()
+    {
+        const KernelTopology kernel = TopologyOf(read_->Model());
+        const auto* dump = readPellix_->Ask<pellix::DumpBRepObjectsResult>("DumpBRepObjects",
+                                                                           PellixDump(readPellixFound_.bodies));
+        ASSERT_TRUE(dump && dump->data());
+        const std::string path = dir_.File("dump.tbk");
+        {
+            std::ofstream out(path, std::ios::binary);
+            out.write(reinterpret_cast<const char*>(dump->data()->data()), static_cast<std::streamsize>(dump->data()->size()));
+            ASSERT_TRUE(out.good());
+        }
+        AX_ELEMENT* back = nullptr;
+        ASSERT_EQ(0, ax_ReadBodyComponentFile(path.c_str(), &back));
+        _AX_BODY* body = static_cast<_AX_BODY*>(static_cast<AX_RECORD_HEAD*>(back));
+        ASSERT_NE(nullptr, body);
+        EXPECT_EQ(kernel.faces.size(), axtest::BrepListOf(body, AX_LIST_BODY_FACE).size());
+        EXPECT_EQ(kernel.edges.size(), axtest::BrepListOf(body, AX_LIST_BODY_EDGE).size());
+        EXPECT_EQ(kernel.vertices.size(), axtest::BrepListOf(body, AX_LIST_BODY_VERTEX).size());
+        EXPECT_EQ(0, ax_DeleteBodyCompulsory(&body));
+    }
+
     // Components and faces of the query plug-in against the kernel's
     // lookups and accessors on the model read.
     void ExpectBriselAsTheKernel()
@@ -250,7 +276,7 @@ const std::set<std::string> kAnnotationQueries = {
     "GetGeometricToleranceDatumReferenceFrame", "GetGeometricTolerancePrefix", "GetGeometricToleranceSuffix",
     "GetGeometricToleranceType", "GetGeometricToleranceValue", "GetNoteText", "GetRoughnessProcess",
     "GetRoughnessRoughness", "IsDimensionBasicOrTed", "IsDimensionReference"};
-// Methods the tree walk cannot reach: a dump is checked on its own.
+// The walk asks no dump: a dump is checked on its own.
 const std::set<std::string> kDump = {"DumpBRepObjects"};
 
 using AssemblyFile = ThroughFile<briseltest::BriselTreeFixture>;
@@ -263,6 +289,7 @@ TEST_F(AssemblyFile, EveryMethodAnswersAsOnTheModelBuilt)
     EXPECT_EQ(std::set<std::string>{}, Unanswered(*readPellix_, kDump));
     ExpectBriselAsTheKernel();
     ExpectPellixAsTheKernel();
+    ExpectDumpReadsBack();
 }
 
 // Ids of all six kinds go element -> value -> element on the model built
@@ -346,6 +373,7 @@ TEST_F(AnnotationFile, EveryAnnotationQueryAnswersAsOnTheModelBuilt)
         EXPECT_NE(nullptr, ax_GetPersistIdAttribute(&id)) << Hex(a.id);
     }
     ExpectPellixAsTheKernel();
+    ExpectDumpReadsBack();
 }
 
 class FilletedBoxModel : public axtest::BrepBodyFixture {
@@ -369,6 +397,7 @@ TEST_F(FilletedBoxFile, EveryTopologyMethodAnswersAsOnTheModelBuilt)
     EXPECT_EQ(7u, readPellixFound_.faces.size());
     ExpectPellixAsTheKernel();
     ExpectBriselAsTheKernel();
+    ExpectDumpReadsBack();
 }
 
 // The sample the repository ships, read as the converter reads its top
