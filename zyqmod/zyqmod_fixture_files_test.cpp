@@ -292,6 +292,63 @@ TEST_F(AssemblyFile, EveryMethodAnswersAsOnTheModelBuilt)
     ExpectDumpReadsBack();
 }
 
+// What the fixture gave single faces and edges is on the elements read, as
+// the kernel's accessors give it and as the plug-in answers it.
+TEST_F(AssemblyFile, NamesAndColoursAreOnTheElementsRead)
+{
+    const Bytes hole = briseltest::Id(ax_GetFacePersistId(Face(0)));
+    const Bytes black = briseltest::Id(ax_GetFacePersistId(Face(1)));
+    const Bytes plain = briseltest::Id(ax_GetFacePersistId(Face(5)));
+    const Bytes rim = briseltest::Id(ax_GetEdgePersistId(Edge(0)));
+    ASSERT_NO_FATAL_FAILURE(RoundTrip());
+    auto edgeName = [](AX_ELEMENT* edge) {
+        char buffer[256] = {};
+        int length = 0, ok = 0;
+        return ax_GetEdgeNameProperty(edge, sizeof buffer, &length, buffer, &ok) == 0 && ok ? std::string(buffer)
+                                                                                               : std::string();
+    };
+    struct NameCase {
+        const char* method;
+        Bytes id;
+        bool face;
+        std::string name;
+    } const names[] = {
+        {"GetFaceName", hole, true, "Hole"},
+        {"GetFaceName", plain, true, ""},
+        {"GetEdgeName", rim, false, "Rim"},
+    };
+    for (const NameCase& c : names) {
+        const AX_PERSIST_ID id = PersistIdOf(c.id);
+        AX_ELEMENT* element = c.face ? ax_GetPersistIdFace(&id) : ax_GetPersistIdEdge(&id);
+        ASSERT_NE(nullptr, element) << c.name;
+        EXPECT_EQ(c.name, c.face ? FaceName(element) : edgeName(element));
+        const auto* answer = readBrisel_->Ask<brisel::NameResult>(c.method, BriselElement(c.id));
+        ASSERT_NE(nullptr, answer) << c.name;
+        EXPECT_EQ(c.name, answer->name() ? answer->name()->str() : "");
+    }
+    struct ColourCase {
+        Bytes id;
+        int ok;
+        double r, g, b;
+    } const colours[] = {{hole, 1, 1, 0, 0}, {black, 1, 0, 0, 0}, {plain, 0, -1, -1, -1}};
+    for (const ColourCase& c : colours) {
+        const AX_PERSIST_ID id = PersistIdOf(c.id);
+        AX_ELEMENT* face = ax_GetPersistIdFace(&id);
+        ASSERT_NE(nullptr, face);
+        double rgb[3] = {-1, -1, -1};
+        int ok = 0;
+        ASSERT_EQ(0, ax_GetFaceMaterialColorRgb(face, rgb, &ok));
+        EXPECT_EQ(c.ok, ok);
+        const auto* answer = readBrisel_->Ask<brisel::ColorResult>("GetFaceColor", BriselElement(c.id));
+        ASSERT_TRUE(answer && answer->color());
+        const double scale = c.ok ? 255 : 1;
+        EXPECT_EQ(c.ok ? rgb[0] * 255 : -1, answer->color()->r());
+        EXPECT_EQ(c.r * scale, answer->color()->r());
+        EXPECT_EQ(c.g * scale, answer->color()->g());
+        EXPECT_EQ(c.b * scale, answer->color()->b());
+    }
+}
+
 // Ids of all six kinds go element -> value -> element on the model built
 // and, after writing and reading, the same values name the elements read:
 // of the same kind, answering the same value again.
