@@ -38,6 +38,7 @@
 #include <dlfcn.h>
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -66,7 +67,8 @@ inline Bytes Finished(flatbuffers::FlatBufferBuilder& fbb)
 // into it as the kernel reads a neutral file.
 class ReadModel {
 public:
-    ReadModel(_AX_MODEL* like, const std::string& path)
+    using Reader = std::function<int(mox::KxmModelSession* session, const std::string& path)>;
+    ReadModel(_AX_MODEL* like, const std::string& path, const Reader& read = ReadPackage)
     {
         previous_ = like;
         session_ = axtest::NewKernelSession();
@@ -84,7 +86,11 @@ public:
         EXPECT_EQ(0, ax_SetModelUnit(model_, 1.0));
         EXPECT_EQ(0, ax_SetModelWeightUnit(model_, 1.0));
         EXPECT_EQ(0, ax_SetModelOrgUnit(model_, 1.0));
-        rc_ = ax_ReadQox3Mvq(session_.Get(), path.c_str(), false);
+        rc_ = read(session_.Get(), path);
+    }
+    static int ReadPackage(mox::KxmModelSession* session, const std::string& path)
+    {
+        return ax_ReadQox3Mvq(session, path.c_str(), false);
     }
     // The bodies go with their components; `release` frees what the list
     // layer pinned in each first.

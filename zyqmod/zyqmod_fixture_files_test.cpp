@@ -11,6 +11,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_SetVolumeData.h"
 #include "vuq_simplify/edge_face_removal/FilletedBoxTestSupport.h"
 
+#include "vuq_file/entry_point/ComponentFileTestSupport.h"
 #include "vuq_file/entry_point/KfiComponentFileController.h"
 #include "vuq_file/entry_point/ax_ReadBodyComponentFile.h"
 #include "vuq_file/entry_point/q3_ReadComponentFile.h"
@@ -18,6 +19,7 @@
 #include "hdr/testing/TestDir.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -63,6 +65,57 @@ std::string ComponentName(mox::KxmComponent* component)
     return buffer;
 }
 
+// A top component file read as the converter reads one: each reference
+// resolved to a component already read, else to "<id>.tbk" beside the file;
+// the top component's one tree attached to the model. 0 on success.
+struct ComponentFileReading {
+    KfiComponentFileController* controller = nullptr;
+    std::string directory;
+    ~ComponentFileReading() { ax_DeleteComponentFileController(&controller); }
+
+    static int32_t Resolve(void* data, mox::KxmModelSession* session, const char* reference,
+                           mox::KxmSmartPtr<mox::KxmComponent>* out)
+    {
+        auto* reading = static_cast<ComponentFileReading*>(data);
+        mox::KxmSmartPtr<mox::KxmComponent> found;
+        if (KfiComponentFileController::ResolveComponentRefDefault(data, session, reference, &found) > 0)
+            return 1;
+        if (!found.IsNull()) {
+            *out = found;
+            return 0;
+        }
+        const std::string file = reading->directory + reference + ".tbk";
+        return q3_ReadComponentFile2(reading->controller, session, file.c_str(), out, nullptr) == 0 && !out->IsNull()
+                   ? 0
+                   : 2;
+    }
+};
+
+int ReadTopComponentFile(mox::KxmModelSession* session, const std::string& path, mox::KxmOccTree** treeOut = nullptr)
+{
+    ComponentFileReading reading;
+    reading.directory = std::filesystem::path(path).parent_path().string() + "/";
+    if (ax_CreateComponentFileController(&reading.controller) != 0 ||
+        ax_SetComponentFileControllerUserData(reading.controller, &reading) != 0 ||
+        ax_SetComponentFileControllerResolveComponentReferenceCallback(reading.controller,
+                                                                       &ComponentFileReading::Resolve) != 0)
+        return 1;
+    mox::KxmSmartPtr<mox::KxmComponent> top;
+    if (q3_ReadComponentFile2(reading.controller, session, path.c_str(), &top, nullptr) != 0 || top.IsNull())
+        return 2;
+    int trees = 0;
+    mox::KxmOccTree** tree = nullptr;
+    if (q3_GetComponentAllOccTree(top.Get(), &trees, &tree) != 0)
+        return 3;
+    mox::KxmOccTree* first = trees == 1 ? tree[0] : nullptr;
+    MogFreeMemory(&tree);
+    if (first == nullptr || q3_AttachModelOccTree(session, first) != 0)
+        return 4;
+    if (treeOut != nullptr)
+        *treeOut = first;
+    return 0;
+}
+
 // The elements of every body of the model, by kind, as header UUIDs.
 struct KernelTopology {
     std::vector<Bytes> volumes, faces, edges, vertices;
@@ -103,7 +156,11 @@ protected:
         Base::TearDown();
     }
 
-    void RoundTrip()
+    // The model as a neutral-file package, or the model's top component as
+    // a component file.
+    enum class Format { Package, ComponentFile };
+
+    void RoundTrip(Format format = Format::Package)
     {
         const zyqm1_header* brisel = LoadedPlugin(ZYQMOD_BRISEL_PATH);
         const zyqm1_header* pellix = LoadedPlugin(ZYQMOD_PELLIX_PATH);
@@ -130,9 +187,25 @@ protected:
             builtBrisel_ = b.Calls();
             builtPellix_ = p.Calls();
         }
-        const std::string path = dir_.File("fixture.qox");
-        ASSERT_EQ(0, WriteModelFile(this->m_pzSession.Get(), path));
-        read_ = std::make_unique<ReadModel>(this->m_pzModel, path);
+        std::string path;
+        if (format == Format::Package) {
+            path = dir_.File("fixture.qox");
+            ASSERT_EQ(0, WriteModelFile(this->m_pzSession.Get(), path));
+            read_ = std::make_unique<ReadModel>(this->m_pzModel, path);
+        } else {
+            path = dir_.File("fixture.tbk");
+            int count = 0;
+            mox::KxmOccTree** trees = nullptr;
+            ASSERT_EQ(0, q3_CollectModelTopComponentOccTree(this->m_pzSession.Get(), &count, &trees));
+            mox::KxmComponent* top = nullptr;
+            const int rc = count == 1 ? q3_GetOccTreeComponent(trees[0], &top) : -1;
+            MogFreeMemory(&trees);
+            ASSERT_EQ(0, rc) << count << " top components";
+            ASSERT_NO_FATAL_FAILURE(cfrtest::WriteComponentFile(this->m_pzSession, mox::KxmComponentPtr(top), path));
+            read_ = std::make_unique<ReadModel>(this->m_pzModel, path, [](mox::KxmModelSession* session, const std::string& p) {
+                return ReadTopComponentFile(session, p);
+            });
+        }
         ASSERT_EQ(0, read_->Rc());
         // A host names its working representation again once it has loaded.
         ASSERT_NO_FATAL_FAILURE(SetWorkingRep(read_->Model()));
@@ -349,6 +422,15 @@ TEST_F(AssemblyFile, NamesAndColoursAreOnTheElementsRead)
     }
 }
 
+// The top assembly as a component file, read as the converter reads one.
+TEST_F(AssemblyFile, EveryMethodAnswersOnTheComponentFileAsOnTheModelBuilt)
+{
+    ASSERT_NO_FATAL_FAILURE(RoundTrip(Format::ComponentFile));
+    ExpectSameAnswers();
+    ExpectBriselAsTheKernel();
+    ExpectPellixAsTheKernel();
+}
+
 // Ids of all six kinds go element -> value -> element on the model built
 // and, after writing and reading, the same values name the elements read:
 // of the same kind, answering the same value again.
@@ -433,6 +515,13 @@ TEST_F(AnnotationFile, EveryAnnotationQueryAnswersAsOnTheModelBuilt)
     ExpectDumpReadsBack();
 }
 
+TEST_F(AnnotationFile, EveryAnnotationQueryAnswersOnTheComponentFileAsOnTheModelBuilt)
+{
+    ASSERT_NO_FATAL_FAILURE(RoundTrip(Format::ComponentFile));
+    ExpectSameAnswers();
+    EXPECT_LE(5u, readFound_.annotations.size());
+}
+
 class FilletedBoxModel : public axtest::BrepBodyFixture {
 protected:
     void SetUp() override
@@ -457,56 +546,23 @@ TEST_F(FilletedBoxFile, EveryTopologyMethodAnswersAsOnTheModelBuilt)
     ExpectDumpReadsBack();
 }
 
+TEST_F(FilletedBoxFile, EveryTopologyMethodAnswersOnTheComponentFileAsOnTheModelBuilt)
+{
+    ASSERT_NO_FATAL_FAILURE(RoundTrip(Format::ComponentFile));
+    ExpectSameAnswers();
+    ExpectPellixAsTheKernel();
+}
+
 // The sample the repository ships, read as the converter reads its top
 // component file: each reference resolved to "<id>.tbk" beside it, the top
 // component's tree attached to the model.
 class SampleModel : public axtest::BrepBodyFixture {
 protected:
-    struct Reading {
-        KfiComponentFileController* controller = nullptr;
-        std::string directory;
-        ~Reading() { ax_DeleteComponentFileController(&controller); }
-    };
-    static int32_t Resolve(void* data, mox::KxmModelSession* session, const char* reference,
-                           mox::KxmSmartPtr<mox::KxmComponent>* out)
-    {
-        auto* reading = static_cast<Reading*>(data);
-        mox::KxmSmartPtr<mox::KxmComponent> found;
-        if (KfiComponentFileController::ResolveComponentRefDefault(data, session, reference, &found) > 0)
-            return 1;
-        if (!found.IsNull()) {
-            *out = found;
-            return 0;
-        }
-        const std::string file = reading->directory + reference + ".tbk";
-        return q3_ReadComponentFile2(reading->controller, session, file.c_str(), out, nullptr) == 0 && !out->IsNull()
-                   ? 0
-                   : 2;
-    }
-
     void SetUp() override
     {
         axtest::BrepBodyFixture::SetUp();
-        Reading reading;
-        reading.directory = std::string(ZYQMOD_SAMPLES_DIR) + "/";
-        ASSERT_EQ(0, ax_CreateComponentFileController(&reading.controller));
-        ASSERT_EQ(0, ax_SetComponentFileControllerUserData(reading.controller, &reading));
-        ASSERT_EQ(0, ax_SetComponentFileControllerResolveComponentReferenceCallback(reading.controller, &Resolve));
-        mox::KxmModelSession* session = nullptr;
-        ASSERT_EQ(0, q3_GetModel(m_pzModel, &session));
-        mox::KxmSmartPtr<mox::KxmComponent> top;
-        const std::string file = reading.directory + "sample.tbk";
-        ASSERT_EQ(0, q3_ReadComponentFile2(reading.controller, session, file.c_str(), &top, nullptr)) << file;
-        ASSERT_FALSE(top.IsNull());
-        int trees = 0;
-        mox::KxmOccTree** tree = nullptr;
-        ASSERT_EQ(0, q3_GetComponentAllOccTree(top.Get(), &trees, &tree));
-        mox::KxmOccTree* first = trees == 1 ? tree[0] : nullptr;
-        MogFreeMemory(&tree);
-        ASSERT_NE(nullptr, first);
-        ASSERT_EQ(0, q3_AttachModelOccTree(session, first));
-        top_ = top.Get();
-        tree_ = first;
+        const std::string file = std::string(ZYQMOD_SAMPLES_DIR) + "/sample.tbk";
+        ASSERT_EQ(0, ReadTopComponentFile(session(), file, &tree_)) << file;
     }
 
     // The components of the tree under `occurrence`, the occurrence's own
@@ -536,7 +592,6 @@ protected:
         return s;
     }
 
-    mox::KxmComponent* top_ = nullptr;
     mox::KxmOccTree* tree_ = nullptr;
 };
 
@@ -644,3 +699,4 @@ TEST_F(SampleModel, EveryListQueryAndTopologyMethodAnswersAsTheKernelReadIt)
 
 }  // namespace
 }  // namespace fixturefiles
+
