@@ -15,6 +15,7 @@
 #include "vuq_file/entry_point/KfiComponentFileController.h"
 #include "vuq_file/entry_point/ax_ReadBodyComponentFile.h"
 #include "vuq_file/entry_point/q3_ReadComponentFile.h"
+#include "vuq_utility/ax_Memory.h"
 
 #include "hdr/testing/TestDir.h"
 
@@ -108,7 +109,7 @@ int ReadTopComponentFile(mox::KxmModelSession* session, const std::string& path,
     if (q3_GetComponentAllOccTree(top.Get(), &trees, &tree) != 0)
         return 3;
     mox::KxmOccTree* first = trees == 1 ? tree[0] : nullptr;
-    MogFreeMemory(&tree);
+    ax_free(reinterpret_cast<void**>(&tree));
     if (first == nullptr || q3_AttachModelOccTree(session, first) != 0)
         return 4;
     if (treeOut != nullptr)
@@ -199,7 +200,7 @@ protected:
             ASSERT_EQ(0, q3_CollectModelTopComponentOccTree(this->m_pzSession.Get(), &count, &trees));
             mox::KxmComponent* top = nullptr;
             const int rc = count == 1 ? q3_GetOccTreeComponent(trees[0], &top) : -1;
-            MogFreeMemory(&trees);
+            ax_free(reinterpret_cast<void**>(&trees));
             ASSERT_EQ(0, rc) << count << " top components";
             ASSERT_NO_FATAL_FAILURE(cfrtest::WriteComponentFile(this->m_pzSession, mox::KxmComponentPtr(top), path));
             read_ = std::make_unique<ReadModel>(this->m_pzModel, path, [](mox::KxmModelSession* session, const std::string& p) {
@@ -292,18 +293,19 @@ protected:
     // lookups and accessors on the model read.
     void ExpectBriselAsTheKernel()
     {
-        for (const ComponentRef& c : readFound_.components) {
-            ASSERT_EQ(32u, c.id.size());
-            const AX_PERSIST_ID persist = PersistIdOf(Bytes(c.id.begin(), c.id.begin() + 16));
-            mox::KxmComponent* component = q3_GetPersistIdComponent(&persist);
-            ASSERT_NE(nullptr, component);
-            const auto* all = readBrisel_->Ask<brisel::ComponentListResult>("GetComponents", BriselNoFilter());
-            ASSERT_TRUE(all && all->components());
-            bool named = false;
-            for (const brisel::Component* listed : *all->components())
-                if (VecBytes(listed->id()) == c.id)
-                    named = listed->name() != nullptr && listed->name()->str() == ComponentName(component);
-            EXPECT_TRUE(named) << ComponentName(component);
+        // Each listed component and occurrence is the kernel's, under its name.
+        const auto* all = readBrisel_->Ask<brisel::ComponentListResult>("GetComponents", BriselNoFilter());
+        ASSERT_TRUE(all && all->components());
+        EXPECT_FALSE(all->components()->size() == 0);
+        for (const brisel::Component* listed : *all->components()) {
+            const Bytes id = VecBytes(listed->id());
+            ASSERT_EQ(32u, id.size());
+            const AX_PERSIST_ID component = PersistIdOf(Bytes(id.begin(), id.begin() + 16));
+            const AX_PERSIST_ID occurrence = PersistIdOf(Bytes(id.begin() + 16, id.end()));
+            mox::KxmComponent* found = q3_GetPersistIdComponent(&component);
+            ASSERT_NE(nullptr, found);
+            EXPECT_NE(nullptr, q3_GetPersistIdOccurrence(&occurrence));
+            EXPECT_EQ(ComponentName(found), listed->name() ? listed->name()->str() : "");
         }
         const KernelTopology kernel = TopologyOf(read_->Model());
         EXPECT_EQ(kernel.faces.size(), readFound_.elements["faces"].size());
@@ -317,7 +319,8 @@ protected:
         }
     }
 
-    // The methods of the plug-in that answered at least once on the model read.
+    // The methods of the plug-in, less those left out, that never answered
+    // on the model read, each with its last error.
     std::set<std::string> Unanswered(const Host& host, const std::set<std::string>& leftOut) const
     {
         std::set<std::string> missing;
