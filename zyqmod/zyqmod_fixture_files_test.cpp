@@ -437,61 +437,74 @@ TEST_F(AssemblyFile, EveryMethodAnswersOnTheComponentFileAsOnTheModelBuilt)
 // Ids of all six kinds go element -> value -> element on the model built
 // and, after writing and reading, the same values name the elements read:
 // of the same kind, answering the same value again.
-TEST_F(AssemblyFile, PersistIdsOfEverySixKindsSurviveWritingAndReading)
-{
-    struct Kind {
-        const char* name;
-        AX_PERSIST_ID value;
-        std::function<const void*(const AX_PERSIST_ID*)> lookup;
-        std::function<AX_PERSIST_ID(const void*)> getter;
-        const void* built;
-    };
-    auto element = [](AX_ELEMENT* (*f)(const AX_PERSIST_ID*)) {
-        return [f](const AX_PERSIST_ID* id) -> const void* { return f(id); };
-    };
-    auto value = [](AX_PERSIST_ID (*f)(AX_ELEMENT*)) {
-        return [f](const void* p) { return f(static_cast<AX_ELEMENT*>(const_cast<void*>(p))); };
-    };
-    AX_ELEMENT* volume = m_zCube.vVolume[0];
-    std::vector<Kind> kinds = {
-        {"volume", ax_GetVolumePersistId(volume), element(ax_GetPersistIdVolume), value(ax_GetVolumePersistId), volume},
-        {"face", ax_GetFacePersistId(Face(2)), element(ax_GetPersistIdFace), value(ax_GetFacePersistId), Face(2)},
-        {"edge", ax_GetEdgePersistId(Edge(3)), element(ax_GetPersistIdEdge), value(ax_GetEdgePersistId), Edge(3)},
-        {"attribute", ax_GetAttributePersistId(group_), element(ax_GetPersistIdAttribute),
-         value(ax_GetAttributePersistId), group_},
-        {"component", q3_GetComponentPersistId(part_),
-         [](const AX_PERSIST_ID* id) -> const void* { return q3_GetPersistIdComponent(id); },
-         [](const void* p) {
-             return q3_GetComponentPersistId(static_cast<mox::KxmComponent*>(const_cast<void*>(p)));
-         },
-         part_},
-        {"occurrence", q3_GetOccurrencePersistId(partUse_),
-         [](const AX_PERSIST_ID* id) -> const void* { return q3_GetPersistIdOccurrence(id); },
-         [](const void* p) {
-             return q3_GetOccurrencePersistId(static_cast<mox::KxmOccurrence*>(const_cast<void*>(p)));
-         },
-         partUse_},
-    };
-    for (const Kind& k : kinds) {
-        EXPECT_NE(briseltest::Bytes(16, 0), briseltest::Id(k.value)) << k.name;
-        EXPECT_EQ(k.built, k.lookup(&k.value)) << k.name;
-    }
-    ASSERT_NO_FATAL_FAILURE(RoundTrip());
-    for (size_t i = 0; i < kinds.size(); ++i) {
-        const Kind& k = kinds[i];
-        const void* read = k.lookup(&k.value);
-        ASSERT_NE(nullptr, read) << k.name;
-        EXPECT_NE(k.built, read) << k.name << ": an element of the model read";
-        EXPECT_EQ(briseltest::Id(k.value), briseltest::Id(k.getter(read))) << k.name;
-        // A value names its own kind only.
-        for (size_t j = 0; j < kinds.size(); ++j) {
-            if (j != i) {
-                EXPECT_EQ(nullptr, kinds[j].lookup(&k.value)) << k.name << " as " << kinds[j].name;
+class PersistIdsOfSixKinds : public AssemblyFile {
+protected:
+    void ExpectIdsSurvive(Format format)
+    {
+        struct Kind {
+            const char* name;
+            AX_PERSIST_ID value;
+            std::function<const void*(const AX_PERSIST_ID*)> lookup;
+            std::function<AX_PERSIST_ID(const void*)> getter;
+            const void* built;
+        };
+        auto element = [](AX_ELEMENT* (*f)(const AX_PERSIST_ID*)) {
+            return [f](const AX_PERSIST_ID* id) -> const void* { return f(id); };
+        };
+        auto value = [](AX_PERSIST_ID (*f)(AX_ELEMENT*)) {
+            return [f](const void* p) { return f(static_cast<AX_ELEMENT*>(const_cast<void*>(p))); };
+        };
+        AX_ELEMENT* volume = m_zCube.vVolume[0];
+        std::vector<Kind> kinds = {
+            {"volume", ax_GetVolumePersistId(volume), element(ax_GetPersistIdVolume), value(ax_GetVolumePersistId), volume},
+            {"face", ax_GetFacePersistId(Face(2)), element(ax_GetPersistIdFace), value(ax_GetFacePersistId), Face(2)},
+            {"edge", ax_GetEdgePersistId(Edge(3)), element(ax_GetPersistIdEdge), value(ax_GetEdgePersistId), Edge(3)},
+            {"attribute", ax_GetAttributePersistId(group_), element(ax_GetPersistIdAttribute),
+             value(ax_GetAttributePersistId), group_},
+            {"component", q3_GetComponentPersistId(part_),
+             [](const AX_PERSIST_ID* id) -> const void* { return q3_GetPersistIdComponent(id); },
+             [](const void* p) {
+                 return q3_GetComponentPersistId(static_cast<mox::KxmComponent*>(const_cast<void*>(p)));
+             },
+             part_},
+            {"occurrence", q3_GetOccurrencePersistId(partUse_),
+             [](const AX_PERSIST_ID* id) -> const void* { return q3_GetPersistIdOccurrence(id); },
+             [](const void* p) {
+                 return q3_GetOccurrencePersistId(static_cast<mox::KxmOccurrence*>(const_cast<void*>(p)));
+             },
+             partUse_},
+        };
+        for (const Kind& k : kinds) {
+            EXPECT_NE(briseltest::Bytes(16, 0), briseltest::Id(k.value)) << k.name;
+            EXPECT_EQ(k.built, k.lookup(&k.value)) << k.name;
+        }
+        ASSERT_NO_FATAL_FAILURE(RoundTrip(format));
+        for (size_t i = 0; i < kinds.size(); ++i) {
+            const Kind& k = kinds[i];
+            const void* read = k.lookup(&k.value);
+            ASSERT_NE(nullptr, read) << k.name;
+            EXPECT_NE(k.built, read) << k.name << ": an element of the model read";
+            EXPECT_EQ(briseltest::Id(k.value), briseltest::Id(k.getter(read))) << k.name;
+            // A value names its own kind only.
+            for (size_t j = 0; j < kinds.size(); ++j) {
+                if (j != i) {
+                    EXPECT_EQ(nullptr, kinds[j].lookup(&k.value)) << k.name << " as " << kinds[j].name;
+                }
             }
         }
+        // The face read is the face written: its name came along.
+        EXPECT_EQ("SideHole", FaceName(static_cast<AX_ELEMENT*>(const_cast<void*>(kinds[1].lookup(&kinds[1].value)))));
     }
-    // The face read is the face written: its name came along.
-    EXPECT_EQ("SideHole", FaceName(static_cast<AX_ELEMENT*>(const_cast<void*>(kinds[1].lookup(&kinds[1].value)))));
+};
+
+TEST_F(PersistIdsOfSixKinds, SurviveTheNeutralFile)
+{
+    ExpectIdsSurvive(Format::Package);
+}
+
+TEST_F(PersistIdsOfSixKinds, SurviveTheComponentFile)
+{
+    ExpectIdsSurvive(Format::ComponentFile);
 }
 
 using AnnotationFile = ThroughFile<pmifixture::BriselPmiFixture>;
