@@ -8,6 +8,7 @@
 #include "zyqmod/BriselTreeFixtureTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVolumeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetVolumeData.h"
 #include "vuq_simplify/edge_face_removal/FilletedBoxTestSupport.h"
 
@@ -368,39 +369,79 @@ TEST_F(AssemblyFile, EveryMethodAnswersAsOnTheModelBuilt)
     ExpectDumpReadsBack();
 }
 
-// What the fixture gave single faces and edges is on the elements read, as
-// the kernel's accessors give it and as the plug-in answers it.
+// What the fixture gave single elements and the part is on the model read,
+// as the kernel's accessors give it and as the plug-in answers it.
 TEST_F(AssemblyFile, NamesAndColoursAreOnTheElementsRead)
 {
     const Bytes hole = briseltest::Id(ax_GetFacePersistId(Face(0)));
     const Bytes black = briseltest::Id(ax_GetFacePersistId(Face(1)));
     const Bytes plain = briseltest::Id(ax_GetFacePersistId(Face(5)));
     const Bytes rim = briseltest::Id(ax_GetEdgePersistId(Edge(0)));
+    const Bytes corner = briseltest::Uuid(Vertex(0));
+    const Bytes volume = briseltest::Id(ax_GetVolumePersistId(m_zCube.vVolume[0]));
+    const ComponentRef bolt{PartRef()};
     ASSERT_NO_FATAL_FAILURE(RoundTrip());
-    auto edgeName = [](AX_ELEMENT* edge) {
+
+    // The kernel's texts on the elements read, found by the ids written.
+    using Text = std::function<std::string()>;
+    auto lookedUp = [](AX_ELEMENT* (*lookup)(const AX_PERSIST_ID*), const Bytes& bytes) {
+        const AX_PERSIST_ID id = PersistIdOf(bytes);
+        return lookup(&id);
+    };
+    auto text = [](auto getter) {
         char buffer[256] = {};
-        int length = 0, ok = 0;
-        return ax_GetEdgeNameProperty(edge, sizeof buffer, &length, buffer, &ok) == 0 && ok ? std::string(buffer)
-                                                                                               : std::string();
+        int length = 0, ok = 1;
+        return getter(buffer, sizeof buffer, &length, &ok) == 0 && ok ? std::string(buffer) : std::string("(none)");
+    };
+    const Text faceName = [&] { return FaceName(lookedUp(ax_GetPersistIdFace, hole)); };
+    const Text plainName = [&] { return FaceName(lookedUp(ax_GetPersistIdFace, plain)); };
+    const Text edgeName = [&] {
+        AX_ELEMENT* edge = lookedUp(ax_GetPersistIdEdge, rim);
+        return text([&](char* b, int n, int* l, int* ok) { return ax_GetEdgeNameProperty(edge, n, l, b, ok); });
+    };
+    const Text vertexName = [&] {
+        AX_ELEMENT* vertex = nullptr;
+        for (AX_ELEMENT* v : TopologyOf(read_->Model()).vertexElements)
+            if (UuidOf(v) == corner)
+                vertex = v;
+        return vertex == nullptr ? std::string("(no vertex)") : text([&](char* b, int n, int* l, int* ok) {
+            return ax_GetVertexNameProperty(vertex, n, l, b, ok);
+        });
+    };
+    const Text bodyName = [&] {
+        AX_ELEMENT* v = lookedUp(ax_GetPersistIdVolume, volume);
+        return text([&](char* b, int n, int* l, int*) { return ax_GetVolName2(v, n, l, b); });
+    };
+    mox::KxmComponent* part = [&] {
+        const AX_PERSIST_ID id = PersistIdOf(Bytes(bolt.id.begin(), bolt.id.begin() + 16));
+        return q3_GetPersistIdComponent(&id);
+    }();
+    ASSERT_NE(nullptr, part);
+    const Text material = [&] {
+        return text([&](char* b, int n, int* l, int*) { return q3_GetComponentMaterial(part, n, l, b); });
+    };
+    const Text nativeFile = [&] {
+        return text([&](char* b, int n, int* l, int*) { return q3_GetComponentNativeFileName(part, n, l, b); });
     };
     struct NameCase {
         const char* method;
-        Bytes id;
-        bool face;
+        Bytes request;
+        Text kernel;
         std::string name;
     } const names[] = {
-        {"GetFaceName", hole, true, "Hole"},
-        {"GetFaceName", plain, true, ""},
-        {"GetEdgeName", rim, false, "Rim"},
+        {"GetFaceName", BriselElement(hole), faceName, "Hole"},
+        {"GetFaceName", BriselElement(plain), plainName, ""},
+        {"GetEdgeName", BriselElement(rim), edgeName, "Rim"},
+        {"GetVertexName", BriselElement(corner), vertexName, "Corner"},
+        {"GetBodyName", BriselElement(volume), bodyName, "Block1"},
+        {"GetComponentMaterialName", BriselComponent(bolt), material, "Steel"},
+        {"GetComponentNativeFileName", BriselComponent(bolt), nativeFile, "bolt.prt"},
     };
     for (const NameCase& c : names) {
-        const AX_PERSIST_ID id = PersistIdOf(c.id);
-        AX_ELEMENT* element = c.face ? ax_GetPersistIdFace(&id) : ax_GetPersistIdEdge(&id);
-        ASSERT_NE(nullptr, element) << c.name;
-        EXPECT_EQ(c.name, c.face ? FaceName(element) : edgeName(element));
-        const auto* answer = readBrisel_->Ask<brisel::NameResult>(c.method, BriselElement(c.id));
-        ASSERT_NE(nullptr, answer) << c.name;
-        EXPECT_EQ(c.name, answer->name() ? answer->name()->str() : "");
+        EXPECT_EQ(c.name, c.kernel()) << c.method;
+        const auto* answer = readBrisel_->Ask<brisel::NameResult>(c.method, c.request);
+        ASSERT_NE(nullptr, answer) << c.method;
+        EXPECT_EQ(c.name, answer->name() ? answer->name()->str() : "") << c.method;
     }
     struct ColourCase {
         Bytes id;
