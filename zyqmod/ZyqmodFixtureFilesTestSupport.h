@@ -1,16 +1,17 @@
-// Fixture models taken through files: the current model written as a
-// neutral file of format 3 by the kernel's writer and read into a further
-// model that becomes current, so that the plug-ins are asked about what a
+// Fixture models taken through files: the current model written by the
+// kernel's writer and read into a further model that becomes current, so that the plug-ins are asked about what a
 // host would load. Also the walk that asks every method of a plug-in about
 // everything its list methods answer, recorded call by call, so that the
 // answers on the model built and on the model read can be set side by side.
 //
-//   ReadModel        a further model read from a file, current while it
-//                    lives; its bodies and the model go when it does.
+//   ReadModel        a further model read from a file (a neutral-file
+//                    package unless another reader is given), current
+//                    while it lives; its bodies and the model go with it.
 //   Host             one loaded plug-in and a handle on the current model;
 //                    Ask records each call in a transcript.
 //   AskBrisel        every query, driven by the answers of the list queries.
-//   AskPellix        every topology method and a dump of every body.
+//   AskPellix        every topology method on every body, face, edge and
+//                    vertex the lists answer.
 #ifndef ZYQMOD_FIXTURE_FILES_TEST_SUPPORT_H
 #define ZYQMOD_FIXTURE_FILES_TEST_SUPPORT_H
 
