@@ -1,6 +1,7 @@
 #include "vuq_simplify/cuboid_utilities/GetFacePlaneDataFromNbf.h"
 
 #include "mox_utility/base/KxuGuard.h"
+#include "vuq_simplify/cuboid_utilities/helpers/KspACGeometryHelpers.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
@@ -9,7 +10,6 @@
 
 #include "nurbs/ac/ac_surface.h"
 
-#include <cmath>
 
 namespace {
 enum : int { ST_NBF_PLANE = 1 };
@@ -48,13 +48,11 @@ int GetFacePlaneDataFromNbf(AX_ELEMENT* pzFace, int* peAxis, int* piSign, double
             if (ac_GetPlaneAll(pzPlane, adO, nullptr, nullptr, adNormal, nullptr, nullptr, nullptr, nullptr) != 0)
                 AX_RAISE("ac_GetPlaneAll");
         }
-        int eAxis = std::fabs(adNormal[1]) > std::fabs(adNormal[0]) ? 1 : 0;
-        if (std::fabs(adNormal[2]) > std::fabs(adNormal[eAxis]))
-            eAxis = 2;
+        const int eAxis = st_GetPrimaryDirectionOfVector(adNormal);
         if (peAxis != nullptr)
             *peAxis = eAxis;
         if (piSign != nullptr)
-            *piSign = adNormal[eAxis] < 0.0 ? -1 : 1;
+            *piSign = adNormal[eAxis] > 0.0 ? 1 : -1;
         if (adOrigin != nullptr)
             for (int i = 0; i < 3; ++i)
                 adOrigin[i] = adO[i];

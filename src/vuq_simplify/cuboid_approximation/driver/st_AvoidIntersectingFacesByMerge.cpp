@@ -12,7 +12,7 @@
 #include "vuq_element/brep_edit/create_delete/ax_getdir.h"
 #include "vuq_element/factory/ax_GetVertexAllFace.h"
 #include "vuq_list/ax_ListAccess.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_CollectUvcAroundVertexFollowingConnection.h"
+#include "vuq_simplify/cuboid_approximation/sface_planes/st_CollectUvcAroundVertexFollowingConnection.h"
 #include "vuq_simplify/cuboid_utilities/GetFacePlaneDataFromNbf.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
@@ -131,12 +131,14 @@ int st_AvoidIntersectingFacesByMergeAroundVertex(AX_ELEMENT* pzVertex)
             return 0;
 
         // 2. One chain of four uv curves around the vertex.
-        std::vector<std::vector<AX_ELEMENT*>> vvGroup;
+        std::vector<std::vector<ST_UVC_PAIR>> vvGroup;
         Require(st_CollectUvcAroundVertexFollowingConnection(pzVertex, &vvGroup),
                 "st_CollectUvcAroundVertexFollowingConnection", __LINE__);
         if (vvGroup.size() != 1 || vvGroup[0].size() != 4)
             return 0;
-        std::vector<AX_ELEMENT*> vUvc = vvGroup[0];
+        std::vector<AX_ELEMENT*> vUvc;
+        for (const ST_UVC_PAIR& z : vvGroup[0])
+            vUvc.push_back(z.first);
 
         // 3. Start the cycle at the first edge between faces of two axes.
         for (size_t i = 0; i < vUvc.size(); ++i) {

@@ -10,7 +10,7 @@
 #include "vuq_sbrep/ax_HandleSFace.h"
 #include "vuq_sbrep/ax_HandleSLoop.h"
 #include "vuq_sbrep/ax_HandleSTEdge.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_MarkDividedFilletAsNonFilletCorner.h"
+#include "vuq_simplify/cuboid_approximation/fillets/st_MarkDividedFilletAsNonFilletCorner.h"
 #include "vuq_simplify/step_removal/ax_GetElementStoredId.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"

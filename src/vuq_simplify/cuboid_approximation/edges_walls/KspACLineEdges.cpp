@@ -26,8 +26,8 @@
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_sbrep/ax_HandleSEdge.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
-#include "vuq_simplify/cuboid_approximation/edges_walls/st_DelUvcAndRelatedWF.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_DetermineCodByFaceConnectedViaVertex.h"
+#include "vuq_simplify/cuboid_approximation/sface_planes/st_DelUvcAndRelatedWF.h"
+#include "vuq_simplify/cuboid_approximation/sface_planes/st_DetermineCodByFaceConnectedViaVertex.h"
 #include "vuq_simplify/cuboid_utilities/GetFacePlaneDataFromNbf.h"
 #include "vuq_simplify/cuboid_utilities/st_CreateTrimmingLoop4Face.h"
 #include "vuq_simplify/cuboid_utilities/st_MakeFaceValid.h"
@@ -474,7 +474,8 @@ int st_AddNewSupplementalPlaneAlongLoop(AX_ELEMENT* pzBody, const SP_APPROXIMATE
                     AX_RAISE("ax_InsertAfter");
                 pzAfter = pzNewUvc;
             }
-            if (st_DelUvcAndRelatedWF(pzFaceUvc) != 0)
+            AX_ELEMENT* pzOldUvc = pzFaceUvc;
+            if (st_DelUvcAndRelatedWF(&pzOldUvc) != 0)
                 AX_RAISE("st_DelUvcAndRelatedWF");
             vRerouted.push_back(pzFace);
         }

@@ -129,15 +129,16 @@ TEST_F(FilletCheckTest, FilletFacesOutsideTheSbrepLoseTheirAttribute)
 }
 
 // Only faces not related to a fillet are asked whether they are corners;
-// until that test exists no face becomes one, and the mark is not set.
-TEST_F(FilletCheckTest, NoCornerWithoutTheCornerTest)
+// the box's other faces are planes, so none becomes one, and the mark is
+// not set.
+TEST_F(FilletCheckTest, PlanesBesideAFilletAreNoCorners)
 {
     AX_ELEMENT* pzFillet = BuildBox();
     ASSERT_EQ(0, st_CheckAllFilletInBody(BodyElement(), 0.2, 1.0, 20.0));
     QrvErrorLogScope zLog;
     ASSERT_EQ(0, st_CheckAdditionalFilletCornerAllInBody(BodyElement(), &m_zOpt));
     EXPECT_EQ(0, CornerAttrs());
-    EXPECT_TRUE(QrvErrorLogScope::Has("st_IsFace4FilletCorner", "not available"));
+    EXPECT_FALSE(QrvErrorLogScope::HasName("st_IsFace4FilletCorner"));
     const mox::KxmSmartPtr<mox::KxmBrepFace> pz = vuq::KacElementCast::VuqQox2ToKxmBrep<mox::KxmBrepFace>(pzFillet);
     int32_t i = 0;
     EXPECT_FALSE(pz->GetIntegerProperty(mox::KxmPropertyKey(ST_KEY_FILLET_RELATED_FACE), &i));

@@ -15,12 +15,15 @@
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "nurbs/ac/ac_surface.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -293,13 +296,28 @@ TEST_F(CuboidFilletDivDataTest, FilletBoundaryWithoutSideFacesGivesNoSample)
                                                      nullptr, az, &vDiv, false));
     EXPECT_EQ(99, st_AddSamplePointsOnFilletBoundary(nEdge, vEdge.data(), 0, nullptr, 0, nullptr, 0, nullptr, 0,
                                                      nullptr, nullptr, &vDiv, false));
-    // Side faces need their face-use directions and projections, not
-    // built yet: the sampling stops with a code and adds nothing.
-    EXPECT_EQ(99, st_AddSamplePointsOnFilletBoundary(nEdge, vEdge.data(), 1, &m_pzPlane, 0, nullptr, 0, nullptr, 0,
-                                                     nullptr, az, &vDiv, false));
-    EXPECT_TRUE(zLog.Has("st_AddSamplePointsOnFilletBoundary", "st_GetFaceFirstTFaceDirection"));
-    EXPECT_EQ(-1, FilledClass(az));
-    EXPECT_TRUE(vDiv.empty());
+    // With a plane side face every sample takes that face's outward normal:
+    // the face lies on one side of the box, so its class is the axis on
+    // which all its corners agree, + at the far side, - at the origin.
+    ASSERT_EQ(0, st_AddSamplePointsOnFilletBoundary(nEdge, vEdge.data(), 1, &m_pzPlane, 0, nullptr, 0, nullptr, 0,
+                                                    nullptr, az, &vDiv, false));
+    int iWant = -1;
+    for (int k = 0; k < 3; ++k) {
+        std::set<double> setCod;
+        for (AX_ELEMENT* pzLoop : axtest::BrepListOf(m_pzPlane, AX_LIST_FACE_LOOP))
+            for (AX_ELEMENT* pzUvc : axtest::BrepListOf(pzLoop, AX_LIST_LOOP_UVC)) {
+                AX_ELEMENT *pzEdge = nullptr, *pzStart = nullptr, *pzEnd = nullptr;
+                ASSERT_EQ(0, ax_GetUvcEdge(pzUvc, &pzEdge));
+                ASSERT_EQ(0, ax_GetEdgeVertices(pzEdge, &pzStart, &pzEnd));
+                double ad[3];
+                ASSERT_EQ(0, ax_GetVertexGeometry(pzStart, ad));
+                setCod.insert(std::round(ad[k] * 1e6) / 1e6);
+            }
+        if (setCod.size() == 1)
+            iWant = 2 * k + (*setCod.begin() > 0.5 ? 0 : 1);
+    }
+    ASSERT_NE(-1, iWant);
+    EXPECT_EQ(iWant, FilledClass(az));
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_geometry/interface/utility/gm_SamplePointsOnCurve.h"
 #include "vuq_simplify/cuboid_approximation/edges_walls/KspACLineEdges.h"
-#include "vuq_simplify/cuboid_approximation/plane_positions/st_ComparePlaneExtent.h"
+#include "vuq_simplify/cuboid_approximation/sface_planes/KspACOrderings.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_CreatePlanesWithoutFillingHole.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_ProjectPointToSFace.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_RepairPlaneFlippingOriginalConvexityAroundCurrPlane.h"
@@ -96,7 +96,7 @@ int st_AdjustConvexityOfCuboidEdgeAllInBody(AX_ELEMENT* pzBody, AX_ELEMENT* pzAp
             AX_RAISE("st_CreatePlanesWithoutFillingHole");
         for (auto& vItem : zItems.av) {
             // Stable, so that items of one extent keep the order they came in.
-            std::stable_sort(vItem.begin(), vItem.end(), st_ComparePlaneExtent);
+            std::stable_sort(vItem.begin(), vItem.end(), st_IsLongerOrgRangeAlongAxis);
             ST_ELEMENT_ID_SET setHandled;
             for (vuq::ST_PLANE_VALIDATION_DATA* pzItem : vItem)
                 if (const int iRc = st_RepairPlaneFlippingOriginalConvexityAroundCurrPlane(pzItem, setHandled, pzOpt))

@@ -9,7 +9,7 @@
 #include "testing/ErrorLogScope.h"
 #include "vuq_simplify/cuboid_approximation/records/KspACPlaneValidationData.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
-#include "vuq_simplify/cuboid_approximation/plane_positions/st_ComparePlaneExtent.h"
+#include "vuq_simplify/cuboid_approximation/sface_planes/KspACOrderings.h"
 
 #include <gtest/gtest.h>
 
@@ -40,9 +40,9 @@ TEST(PlaneExtentTest, TheLargerExtentAlongTheAxisGoesFirst)
         z.m_aadOrgBndBox[0][2] = dLow, z.m_aadOrgBndBox[1][2] = dLow + adZ[i];
         v.push_back(&z);
     }
-    EXPECT_FALSE(st_ComparePlaneExtent(v[1], v[2])) << "equal extents are no order";
-    EXPECT_TRUE(st_ComparePlaneExtent(v[0], v[3]));
-    std::stable_sort(v.begin(), v.end(), st_ComparePlaneExtent);
+    EXPECT_FALSE(st_IsLongerOrgRangeAlongAxis(v[1], v[2])) << "equal extents are no order";
+    EXPECT_TRUE(st_IsLongerOrgRangeAlongAxis(v[0], v[3]));
+    std::stable_sort(v.begin(), v.end(), st_IsLongerOrgRangeAlongAxis);
     const std::vector<ST_PLANE_VALIDATION_DATA*> vExpect = {vOwn[1].get(), vOwn[2].get(), vOwn[0].get(),
                                                             vOwn[3].get()};
     EXPECT_EQ(vExpect, v);

@@ -3,7 +3,7 @@
 // with the kernel's creators, positions worked by hand.
 #include "vuq_simplify/cuboid_approximation/plane_positions/KspACPlaneInterference.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
-#include "vuq_simplify/cuboid_approximation/plane_positions/st_ComparePlanePos.h"
+#include "vuq_simplify/cuboid_approximation/sface_planes/KspACOrderings.h"
 #include "vuq_simplify/cuboid_approximation/plane_positions/st_AdjustPlaneLocationByInterferenceInfoAllInBody.h"
 
 #include "vuq_simplify/step_recognition/GeneralStepTestSupport.h"
@@ -78,9 +78,9 @@ TEST_F(CuboidInterferenceTest, ItemsSortByThePositionOnTheirOwnAxis)
     c->m_eAxis = 0;
     c->m_adPnt[0] = 0.5;
     std::vector<ST_PLANE_VALIDATION_DATA*> v = {a, b, c};
-    std::sort(v.begin(), v.end(), st_ComparePlanePos);
+    std::sort(v.begin(), v.end(), st_IsLowerPlane);
     EXPECT_EQ((std::vector<ST_PLANE_VALIDATION_DATA*>{b, c, a}), v);
-    EXPECT_FALSE(st_ComparePlanePos(a, a));
+    EXPECT_FALSE(st_IsLowerPlane(a, a));
 }
 
 // Item 1 (an S-face at z = 1) was held at 1; its close item 2 lies above
@@ -110,11 +110,15 @@ TEST_F(CuboidInterferenceTest, OnlyCloseSFaceItemsAboveThatComeTooNearArePushed)
         v[1]->m_setClosestPlane = {0, 2};
         const std::vector<double> vThick = {0.5, 0.5, c.dThickness};
         EXPECT_EQ(c.iRc, st_AdjustUpperPlanes(v, vThick, 1, 1.0, 0.8, &zOpt, 0)) << c.acWhat;
-        // The push records the forced position first, which is not built
-        // yet: a refused push leaves the item where it was.
-        EXPECT_EQ(1.0 + g + 0.01, v[2]->m_adPnt[2]) << c.acWhat;
+        // A push records the forced position and then the stored plane
+        // data, whose update is not built yet: the push is refused there.
+        // Items that need no push stay where they were.
+        if (c.iRc == 0) {
+            EXPECT_EQ(1.0 + g + 0.01, v[2]->m_adPnt[2]) << c.acWhat;
+        }
         EXPECT_EQ(0.0, v[0]->m_adPnt[2]) << c.acWhat;
-        EXPECT_EQ(c.iRc != 0, zLog.Has("st_AdjustUpperPlanes", "st_SetSFaceForcedPos")) << c.acWhat;
+        EXPECT_FALSE(zLog.Has("st_AdjustUpperPlanes", "st_SetSFaceForcedPos")) << c.acWhat;
+        EXPECT_EQ(c.iRc != 0, zLog.Has("st_AdjustUpperPlanes", "StorePlaneData4SBrep")) << c.acWhat;
     }
 }
 

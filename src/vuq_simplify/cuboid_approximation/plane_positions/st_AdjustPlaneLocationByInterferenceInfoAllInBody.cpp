@@ -7,10 +7,10 @@
 #include "vuq_simplify/cuboid_approximation/records/KspACDriverData.h"
 #include "vuq_simplify/cuboid_approximation/plane_positions/KspACPlaneInterference.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
-#include "vuq_simplify/cuboid_approximation/plane_positions/st_ComparePlanePos.h"
+#include "vuq_simplify/cuboid_approximation/sface_planes/KspACOrderings.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_GetConstrainedPlanePos.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_GetFaceThicknessData.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_SetSFaceForcedPos.h"
+#include "vuq_simplify/cuboid_approximation/sface_planes/st_SetSFaceForcedPos.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_SortSFace.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_StoreAdditionalPlaneData4DividingFace.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_StoreClosestPlaneInfo.h"
@@ -68,7 +68,7 @@ ST_PLANE_VALIDATION_DATA_SFACE* AsSFaceItem(ST_PLANE_VALIDATION_DATA* p)
 // position with the pushes they cause.
 void st_PlaceAxis(ST_PLANE_ITEMS& vItem, const SP_APPROXIMATE_CUBOID_OPTION* pzOpt, bool bFlag)
 {
-    std::stable_sort(vItem.begin(), vItem.end(), st_ComparePlanePos);
+    std::stable_sort(vItem.begin(), vItem.end(), st_IsLowerPlane);
     for (ST_PLANE_VALIDATION_DATA* p : vItem)
         if (ST_PLANE_VALIDATION_DATA_SFACE* q = AsSFaceItem(p))
             if (const int iRc = st_GetSFaceData4InterferenceCheck(q->m_pzSFace, q->m_aad2DBox, nullptr, nullptr)) {

@@ -10,8 +10,8 @@
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
 #include "vuq_simplify/cuboid_approximation/fillets/KspACFilletChecks.h"
 #include "vuq_simplify/cuboid_approximation/edges_walls/KspACClearing.h"
-#include "vuq_simplify/cuboid_approximation/plane_positions/st_ComparePlanePos.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_CreateSBrepOfBrepTopology.h"
+#include "vuq_simplify/cuboid_approximation/sface_planes/KspACOrderings.h"
+#include "vuq_simplify/cuboid_approximation/sbrep_steps/st_CreateSBrepOfBrepTopology.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_DivideSFaceByPlanes.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_HandleAttributesOfAllNewEntitiesInBody.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_IsIntersectingInAllAxis.h"
@@ -58,7 +58,7 @@ ST_PLANE_VALIDATION_DATA* At(const ST_PLANE_ITEMS& v, uint64_t i)
 void st_PairAxis(ST_PLANE_ITEMS& v, const double adTol[3], _AX_BODY* pzApxBody,
                  const SP_APPROXIMATE_CUBOID_OPTION* pzOpt, double dMarginFactor, bool bStrict)
 {
-    std::stable_sort(v.begin(), v.end(), st_ComparePlanePos);
+    std::stable_sort(v.begin(), v.end(), st_IsLowerPlane);
     for (ST_PLANE_VALIDATION_DATA* p : v)
         if (ST_PLANE_VALIDATION_DATA_SFACE* q = AsSFaceItem(p))
             if (const int iRc = st_GetSFaceData4InterferenceCheck(q->m_pzSFace, q->m_aad2DBox, nullptr, nullptr)) {
@@ -107,7 +107,7 @@ void st_PairAxis(ST_PLANE_ITEMS& v, const double adTol[3], _AX_BODY* pzApxBody,
 // that fall well inside its own box.
 void st_SpreadDividingPositions(ST_PLANE_ITEMS& v, const SP_APPROXIMATE_CUBOID_OPTION* pzOpt, double dMarginFactor)
 {
-    std::stable_sort(v.begin(), v.end(), st_ComparePlanePos);
+    std::stable_sort(v.begin(), v.end(), st_IsLowerPlane);
     const double g = dMarginFactor * pzOpt->m_dTolGap;
     for (ST_PLANE_VALIDATION_DATA* p : v) {
         ST_PLANE_VALIDATION_DATA_SFACE* A = AsSFaceItem(p);

@@ -6,7 +6,7 @@
 #include "vuq_simplify/cuboid_approximation/plane_positions/KspACPlaneInterference.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
 #include "vuq_simplify/cuboid_approximation/edges_walls/KspACClearing.h"
-#include "vuq_simplify/cuboid_approximation/plane_positions/st_ComparePlanePos.h"
+#include "vuq_simplify/cuboid_approximation/sface_planes/KspACOrderings.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_CreatePlanesWithoutFillingHole.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_IsSelfIntersectingAround2Planes.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_IsWrongSideWrtOrgPlane.h"
@@ -75,7 +75,7 @@ public:
         m_dGap = pzOpt->m_bSheetMetal ? pzOpt->m_dTolGap : 0.0;
     }
 
-    void Sort() { std::stable_sort(m_v.begin(), m_v.end(), st_ComparePlanePos); }
+    void Sort() { std::stable_sort(m_v.begin(), m_v.end(), st_IsLowerPlane); }
 
     void Prepare()
     {

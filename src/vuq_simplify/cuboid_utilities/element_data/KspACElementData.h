@@ -149,6 +149,10 @@ bool st_IsSFaceRelated2Fillet(AX_ELEMENT* pzSFace, int* piKind);
 int st_CreateConsequtiveSEdge4StepFace(AX_ELEMENT* pzBody, const std::vector<AX_ELEMENT*>& vSEdge);
 
 // ---- Duplicated-face constraint (attribute type 1000097) ----
+// One attribute in the body of the group-0 faces listing both groups and
+// their offsets. An attribute already made stays on a later failure.
+int CreateDuplicatedFaceGroupsConstraint(int nFace0, AX_ELEMENT* const* apzFace0, double dOffset0, int nFace1,
+                                         AX_ELEMENT* const* apzFace1, double dOffset1);
 // A group is read only when its count pointer is given; its face array (from
 // ax_calloc, released with ax_free) only when also its pointer is given and
 // the count is positive. A missing list or offset is 99.

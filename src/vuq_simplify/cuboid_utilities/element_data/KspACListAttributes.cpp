@@ -10,6 +10,8 @@
 #include "vuq_access/model_data/KelElementCast.h"
 #include "vuq_access/model_data/ax_GetAttrOwnerQox3AttributeOwner.h"
 #include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"
+#include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/qox3_interface/q3_Qox2Cast.h"
 #include "vuq_env/environment/KacElementCast.h"
 #include "vuq_utility/ax_Memory.h"
@@ -32,6 +34,47 @@ int st_CreateConsequtiveSEdge4StepFace(AX_ELEMENT* pzBody, const std::vector<AX_
                 AX_RAISE("GetElementForProperty");
             pzAttr->InsertElementProperty(KspACKey::ConsequtiveSEdge, pz);
         }
+        return 0;
+    });
+}
+
+int CreateDuplicatedFaceGroupsConstraint(int nFace0, AX_ELEMENT* const* apzFace0, double dOffset0, int nFace1,
+                                         AX_ELEMENT* const* apzFace1, double dOffset1)
+{
+    return KXU_GUARD_RC("CreateDuplicatedFaceGroupsConstraint", 99, [&] {
+        AX_CHECK(nFace0 >= 0 && nFace1 >= 0);
+        AX_CHECK((nFace0 == 0 || apzFace0 != nullptr) && (nFace1 == 0 || apzFace1 != nullptr));
+        _AX_BODY* pzBody = nullptr;
+        if (ax_GetElementCommonBody(nFace0, apzFace0, &pzBody) != 0 || pzBody == nullptr)
+            AX_RAISE("ax_GetElementCommonBody");
+        AX_ELEMENT* const pzOwner = reinterpret_cast<AX_ELEMENT*>(pzBody);
+        int iMax = 0;
+        if (ax_MaxAttrIdBody(pzOwner, &iMax) != 0)
+            AX_RAISE("ax_MaxAttrIdBody");
+        AX_ELEMENT* pzConstraint = nullptr;
+        if (ax_CreateAttribute(iMax + 1, KSP_AC_ATTR_DUPLICATED_FACE, pzOwner, &pzConstraint) != 0 ||
+            pzConstraint == nullptr)
+            AX_RAISE("ax_CreateAttribute");
+        const mox::KxmSmartPtr<mox::KxmAttribute> pzAttr = vuq::KelElementCast::GetQox3Attribute(pzConstraint);
+        if (pzAttr.IsNull())
+            AX_RAISE("GetQox3Attribute");
+        const struct {
+            int n;
+            AX_ELEMENT* const* apz;
+            const char* acKey;
+        } aGroup[2] = {{nFace0, apzFace0, KspACKey::DuplicatedFaceGroup0},
+                       {nFace1, apzFace1, KspACKey::DuplicatedFaceGroup1}};
+        for (const auto& g : aGroup) {
+            for (int i = 0; i < g.n; ++i) {
+                const mox::KxmSmartPtr<mox::KxmElement> pz =
+                    vuq::KacElementCast::GetElementForAttrUse(g.apz[i], true);
+                if (pz.IsNull())
+                    AX_RAISE("GetElementForAttrUse");
+                pzAttr->InsertElementProperty(g.acKey, pz);
+            }
+        }
+        SetDouble(*pzAttr, KspACKey::DuplicatedFaceOffset0, dOffset0);
+        SetDouble(*pzAttr, KspACKey::DuplicatedFaceOffset1, dOffset1);
         return 0;
     });
 }
