@@ -12,7 +12,7 @@
 #include "vuq_simplify/cuboid_approximation/edges_walls/KspACClearing.h"
 #include "vuq_simplify/cuboid_approximation/sface_planes/KspACOrderings.h"
 #include "vuq_simplify/cuboid_approximation/sbrep_steps/st_CreateSBrepOfBrepTopology.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_DivideSFaceByPlanes.h"
+#include "vuq_simplify/cuboid_approximation/divisions/st_DivideSFaceByPlanes.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_HandleAttributesOfAllNewEntitiesInBody.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_IsIntersectingInAllAxis.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_IsSelfIntersectingAround2Planes.h"

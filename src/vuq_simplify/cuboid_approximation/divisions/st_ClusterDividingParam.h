@@ -1,0 +1,21 @@
+// Dividing positions that lie close together taken as one, and values
+// rounded to a step.
+#ifndef ST_CLUSTER_DIVIDING_PARAM_H
+#define ST_CLUSTER_DIVIDING_PARAM_H
+
+#include <set>
+#include <vector>
+
+// The cluster means of the positions in increasing order into *pvMean
+// (appended). A cluster keeps its first value and its running mean; a value
+// joins it unless the new mean would lie more than dStep above the first
+// value or the value more than dStep above the new mean. The positions are
+// consumed (emptied). 0; 99 for null arguments (logged).
+int st_ClusterDividingParam(std::set<double>* psetPos, double dStep, std::vector<double>* pvMean);
+
+// The multiple of dStep nearest to dValue: the floor multiple, or the next
+// one when dValue lies at least half a step above the floor multiple. A
+// step that is not positive (or not finite) gives dValue unchanged.
+double st_RoundToStep(double dValue, double dStep);
+
+#endif
