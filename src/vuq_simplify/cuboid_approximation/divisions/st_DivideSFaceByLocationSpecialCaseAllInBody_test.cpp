@@ -1,5 +1,7 @@
 #include "vuq_simplify/cuboid_approximation/divisions/st_DivideSFaceByLocationSpecialCaseAllInBody.h"
 
+#include "vuq_simplify/cuboid_approximation/divisions/st_DivideSFaceWithSingleFaceByLocationAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/divisions/DivisionTestSupport.h"
 #include "vuq_simplify/boss_rib/recognition/BossTowerTestSupport.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
 #include "vuq_simplify/cuboid_approximation/sbrep_steps/CuboidSbrepTestSupport.h"
@@ -143,6 +145,26 @@ TEST_F(ConeDivisionTest, RotationAxisOfSurfacesOfRotationOnly)
     EXPECT_EQ(7.0, adKeep[0]);
     QrvErrorLogScope zLog;
     EXPECT_EQ(99, st_GetRotationAxisOfNbf(pzSurface, nullptr, nullptr));
+}
+
+// The general division by location leaves an S-face of cones to the cone
+// division: it is the special case and gets no positions of its own.
+TEST_F(ConeDivisionTest, ConeSFaceGetsNoPositionsByLocation)
+{
+    AX_ELEMENT* pzCone = BuildCone(2);
+    AX_ELEMENT* pzSFace = nullptr;
+    ASSERT_EQ(0, ax_GetFaceSFace(pzCone, &pzSFace));
+    EXPECT_TRUE(st_IsSpecialHandlingCase(pzSFace));
+    const double ad2D[4] = {0, 0, 1, 1}, adAngle[2] = {0.4, 0.4};
+    ASSERT_EQ(0, st_SetSFaceData4InterferenceCheck(pzSFace, ad2D, adAngle, adAngle));
+    auto pItem = divisiontest::ItemOf(pzSFace, 2);
+    SP_APPROXIMATE_CUBOID_OPTION zOpt{};
+    zOpt.m_dTolDeviation = 0.1;
+    zOpt.m_dParamB = 0.1;
+    ASSERT_EQ(0, st_StoreInitialDividingPosByLocation(pItem.get(), &zOpt));
+    EXPECT_TRUE(pItem->m_asetDivParam[0].empty());
+    EXPECT_TRUE(pItem->m_asetDivParam[1].empty());
+    EXPECT_FALSE(st_IsSpecialHandlingCase(cuboidtest::SFacesOfFace(m_zTower.pzBottom).at(0)));
 }
 
 } // namespace

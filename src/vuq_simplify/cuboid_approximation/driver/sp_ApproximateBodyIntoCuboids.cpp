@@ -52,7 +52,7 @@
 #include "vuq_simplify/cuboid_approximation/divisions/st_DivideSFaceByLocationSpecialCaseAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_DivideSFaceByMultipleFixedSEdgeAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_DivideSFaceWithSingleFaceByDirectionAllInBody.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_DivideSFaceWithSingleFaceByLocationAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/divisions/st_DivideSFaceWithSingleFaceByLocationAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_ExcludeSFace2BeIgnored.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_KeepOiginalSmallGapBetweenPlanesAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/fillets/st_MarkAllFilletRelatedFacesInBody.h"
