@@ -1,6 +1,8 @@
 #include "vuq_simplify/cuboid_approximation/divisions/st_DivideSFaceByPlanes.h"
 
+#include "vuq_simplify/boss_rib/recognition/BossTowerTestSupport.h"
 #include "vuq_simplify/cuboid_approximation/divisions/DivisionTestSupport.h"
+#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_simplify/cuboid_approximation/divisions/st_ClusterDividingParam.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
 #include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
@@ -88,8 +90,13 @@ TEST_F(DivideSFaceByPlanesTest, TiltedBoxTopIsCutAtItsPositions)
         EXPECT_NEAR(16.0, dVolume, 1e-6);
 
         const SP_APPROXIMATE_CUBOID_OPTION zOpt = CutOptions(z.iLocation);
+        double dCoincide = 0.0, dCoincideAfter = -1.0;
+        ASSERT_EQ(0, ax_GetTolByIndex(0, &dCoincide));
         QrvErrorLogScope zLog;
         ASSERT_EQ(0, st_DivideSFaceByPlanes(b.Body(), &zOpt, pItem.get(), z.bCluster));
+        // The widened coincidence tolerance is the call's only.
+        ASSERT_EQ(0, ax_GetTolByIndex(0, &dCoincideAfter));
+        EXPECT_EQ(dCoincide, dCoincideAfter);
 
         const std::vector<AX_ELEMENT*> vFace = cuboidtest::FacesOf(b.Body());
         EXPECT_EQ(z.nFace, vFace.size());
@@ -107,6 +114,67 @@ TEST_F(DivideSFaceByPlanesTest, TiltedBoxTopIsCutAtItsPositions)
                 if (!z.setX.empty()) {
                     EXPECT_LT(v[5] - v[2], zOpt.m_dTolDeviation);
                 }
+            }
+        }
+    }
+}
+
+class DivideRoundSFaceByPlanesTest : public bosstower::BossBodyFixture {};
+
+// The wall of a cylinder boss and of a cone boss on a round plate (tier
+// from z = 2 to 4) cut across z into bands: one face more per plane, a
+// closed shell around the same volume, each band within the spacing in z.
+TEST_F(DivideRoundSFaceByPlanesTest, BossWallIsCutIntoBands)
+{
+    struct Case {
+        const char* acName;
+        double r0, r1;
+        std::set<double> setZ;
+        size_t nNewFace;
+    };
+    const Case aCase[] = {
+        {"cylinder, three planes", 1.0, 1.0, {2.5, 3.0, 3.5}, 3},
+        {"cylinder, one plane", 1.0, 1.0, {3.0}, 1},
+        {"cone, three planes", 1.5, 0.5, {2.5, 3.0, 3.5}, 3},
+        {"cylinder, planes beyond the wall", 1.0, 1.0, {1.0, 4.5}, 0},
+    };
+    for (const Case& z : aCase) {
+        SCOPED_TRACE(z.acName);
+        m_pzBody = NewBody();
+        ASSERT_EQ(0, ax_SetCurrentBody(m_pzBody));
+        axtest::BrepBodyBuilder b(m_pzBody);
+        const bosstower::Tower zTower = bosstower::AddTower(b, {{z.r0, z.r1, 2.0}});
+        ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        ASSERT_EQ(0, st_CreateSBrepOfBrepTopology(m_pzBody));
+        AX_ELEMENT* pzWall = cuboidtest::SFacesOfFace(zTower.vFace.at(3)).at(0);
+        const double ad2D[4] = {0, 0, 1, 1}, adAngle[2] = {0.0, 0.0};
+        ASSERT_EQ(0, st_SetSFaceData4InterferenceCheck(pzWall, ad2D, adAngle, adAngle));
+        // A wall seen along x: its second in-plane axis is z.
+        auto pItem = divisiontest::ItemOf(pzWall, 0);
+        pItem->m_asetDivParam[1] = z.setZ;
+        const double adMeshTol[2] = {0.001, 1.0};
+        auto volume = [&] {
+            double d = 0.0;
+            int n = 0;
+            EXPECT_EQ(0, ax_CalculateShellVolume(adMeshTol, zTower.pzShell, &d, &n));
+            return d;
+        };
+        const double dVolume = volume();
+        EXPECT_NEAR(zTower.dVolume, dVolume, 1e-2 * zTower.dVolume);
+        const size_t nFace = cuboidtest::FacesOf(m_pzBody).size();
+
+        const SP_APPROXIMATE_CUBOID_OPTION zOpt = CutOptions(1);
+        QrvErrorLogScope zLog;
+        ASSERT_EQ(0, st_DivideSFaceByPlanes(m_pzBody, &zOpt, pItem.get(), false));
+        const std::vector<AX_ELEMENT*> vFace = cuboidtest::FacesOf(m_pzBody);
+        EXPECT_EQ(nFace + z.nNewFace, vFace.size());
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_NEAR(dVolume, volume(), 1e-6 * dVolume);
+        for (AX_ELEMENT* pzFace : vFace) {
+            const std::vector<double> v = divisiontest::BoxOf(pzFace);
+            if (v[2] > 2.0 - 1e-9 && v[5] < 4.0 + 1e-9 && v[5] - v[2] > 1e-6 && !z.setZ.empty() &&
+                *z.setZ.begin() > 2.0) {
+                EXPECT_LT(v[5] - v[2], 2.0 / static_cast<double>(z.nNewFace + 1) + 1e-6);
             }
         }
     }
