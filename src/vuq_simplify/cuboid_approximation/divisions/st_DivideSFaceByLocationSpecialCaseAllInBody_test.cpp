@@ -3,6 +3,7 @@
 #include "vuq_simplify/cuboid_approximation/divisions/st_DivideSFaceWithSingleFaceByLocationAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/divisions/DivisionTestSupport.h"
 #include "vuq_simplify/boss_rib/recognition/BossTowerTestSupport.h"
+#include "vuq_simplify/cuboid_approximation/fillets/st_MarkFaceRelatedToFillet.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
 #include "vuq_simplify/cuboid_approximation/sbrep_steps/CuboidSbrepTestSupport.h"
 #include "vuq_simplify/cuboid_approximation/sbrep_steps/st_CreateSBrepOfBrepTopology.h"
@@ -101,25 +102,31 @@ TEST_F(ConeDivisionTest, ConeBossIsCutIntoStripsOfTheTolerance)
         int eAxis;
         uint32_t iLocation;
         size_t nNewFace;
+        bool bFillet;
     };
     const Case aCase[] = {
-        {"standing, full extent: two cuts", 2, 2, 2},
-        {"standing, half extent: one cut", 2, 1, 1},
-        {"across, arc reaching along y: cut around", 1, 2, 3},
-        {"across, arc reaching farthest along the plane axis: left", 0, 2, 0},
+        {"standing, full extent: two cuts", 2, 2, 2, false},
+        {"standing, half extent: one cut", 2, 1, 1, false},
+        {"across, arc reaching along y: cut around", 1, 2, 3, false},
+        {"across, arc reaching farthest along the plane axis: left", 0, 2, 0, false},
+        {"fillet-related: left", 2, 2, 0, true},
     };
     for (const Case& z : aCase) {
         SCOPED_TRACE(z.acName);
         m_pzBody = NewBody();
         ASSERT_EQ(0, ax_SetCurrentBody(m_pzBody));
-        BuildCone(z.eAxis);
+        AX_ELEMENT* pzCone = BuildCone(z.eAxis);
+        SP_APPROXIMATE_CUBOID_OPTION zOpt{};
+        if (z.bFillet) {
+            ASSERT_EQ(0, st_MarkFaceRelatedToFillet(&zOpt, pzCone, 2));
+        }
         const size_t nBefore = cuboidtest::FacesOf(m_pzBody).size();
         const double dVolume = Volume();
-        SP_APPROXIMATE_CUBOID_OPTION zOpt{};
         zOpt.m_dTolDeviation = 1.0;
         zOpt.m_nParamD = z.iLocation;
         QrvErrorLogScope zLog;
         ASSERT_EQ(0, st_DivideSFaceByLocationSpecialCaseAllInBody(m_pzBody, &zOpt));
+
         EXPECT_EQ(nBefore + z.nNewFace, cuboidtest::FacesOf(m_pzBody).size());
         EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
         EXPECT_NEAR(dVolume, Volume(), 1e-3 * dVolume);
