@@ -123,6 +123,79 @@ TEST_F(FixedSEdgeDivisionTest, SFaceHeldAtOneDepthIsMovedThere)
     }
 }
 
+// A prism of the profile (0, 0) (3, 0) (3, 1) (0, 2) in (x, z) over y in
+// [0, 2]: its sloping top faces z and is held by the walls x = 3 and x = 0
+// at the depths 1 and 2 (the centres of the edges between; the front and
+// back sides are taken as planes of z too, so that they hold nothing).
+// Held at two depths it is split midway between the walls, at x = 1.5, in
+// the first pass only; with a near distance that takes both depths as one
+// it is moved to depth 1 and forced there instead.
+TEST_F(FixedSEdgeDivisionTest, SFaceHeldAtTwoDepthsIsSplitBetweenItsWalls)
+{
+    struct Case {
+        const char* acName;
+        double dNear;
+        bool bSecondPass;
+        double dStartZ;
+        size_t nFace;
+        double dWantZ;
+        size_t nForced;
+    };
+    const Case aCase[] = {
+        {"two depths", 0.01, false, 1.5, 7, 1.5, 0},
+        {"two depths, second pass", 0.01, true, 1.5, 6, 1.5, 0},
+        {"depths within the near distance", 1.1, false, 2.5, 6, 1.0, 1},
+    };
+    for (const Case& z : aCase) {
+        SCOPED_TRACE(z.acName);
+        axtest::BrepBodyBuilder b = NewBuilder();
+        steptest::AddPolyhedron(b, steptest::Prism({{0, 0}, {3, 0}, {3, 1}, {0, 2}}, 2), false);
+        ASSERT_EQ(0, st_CreateSBrepOfBrepTopology(b.Body()));
+        SP_APPROXIMATE_CUBOID_OPTION zOpt = SheetOptions();
+        {
+            QrvErrorLogScope zLog;
+            ASSERT_EQ(0, st_SetPlaneData4SFaceAllInBody(b.Body(), &zOpt, false, nullptr, -1, false));
+        }
+        AX_ELEMENT* pzTop = nullptr;
+        for (AX_ELEMENT* pzSFace : cuboidtest::SFacesOf(b.Body())) {
+            double adPnt[3], adBox[6];
+            int e = -1, s = 0;
+            ASSERT_EQ(0, st_GetSFacePlaneData(pzSFace, adPnt, adBox, &e, &s));
+            if (e == 1) {
+                ASSERT_EQ(0, st_SetSFacePlaneData(pzSFace, adPnt, adBox, 2, s));
+            } else if (e == 2 && s == 1) {
+                pzTop = pzSFace;
+                adPnt[2] = z.dStartZ;
+                ASSERT_EQ(0, st_SetSFacePlaneData(pzSFace, adPnt, adBox, 2, s));
+            }
+        }
+        ASSERT_NE(nullptr, pzTop);
+        EXPECT_NEAR(9.0, steptest::PlanarBodyVolume(b.Body()), 1e-9);
+
+        zOpt.m_dFilletParam1 = z.dNear;
+        QrvErrorLogScope zLog;
+        ASSERT_EQ(0, st_DivideSFaceWithMultipleFixedEdge(&pzTop, &zOpt, z.bSecondPass));
+        EXPECT_EQ(z.nFace, cuboidtest::FacesOf(b.Body()).size());
+        EXPECT_TRUE(axtest::CheckClosedShell(b.Body()));
+        EXPECT_NEAR(9.0, steptest::PlanarBodyVolume(b.Body()), 1e-9);
+        EXPECT_EQ(z.nForced, ForcedOf(b.Body()).size());
+        double adPnt[3], adBox[6];
+        int e = -1, s = 0;
+        ASSERT_EQ(0, st_GetSFacePlaneData(pzTop, adPnt, adBox, &e, &s));
+        EXPECT_NEAR(z.dWantZ, adPnt[2], 1e-12);
+        if (z.nFace == 7) {
+            // The cut lies midway between the walls: two faces end there.
+            int nAtCut = 0;
+            for (AX_ELEMENT* pzFace : cuboidtest::FacesOf(b.Body())) {
+                const std::vector<double> v = divisiontest::BoxOf(pzFace);
+                if (v[2] > 0.9 && (std::fabs(v[0] - 1.5) < 1e-9 || std::fabs(v[3] - 1.5) < 1e-9))
+                    ++nAtCut;
+            }
+            EXPECT_EQ(2, nAtCut);
+        }
+    }
+}
+
 // Only edges newer than the given id join the group.
 TEST_F(FixedSEdgeDivisionTest, OnlyNewEdgesJoinTheMovableGroup)
 {
