@@ -184,14 +184,20 @@ double st_CalcMinWidthOfNeighborPlane(const vuq::ST_PLANE_VALIDATION_DATA_SEDGE*
     return bOk ? dResult : dStart;
 }
 
+// In double throughout: a count of steps through a 32-bit integer
+// overflows for large coordinates. A step that is not positive and finite
+// leaves the value as it is.
 double st_FloorToStep(double dValue, double dStep)
 {
-    const int32_t n = static_cast<int32_t>(std::floor(dValue / dStep));
-    return static_cast<double>(n) * dStep;
+    if (!(dStep > 0.0) || !std::isfinite(dStep))
+        return dValue;
+    return std::floor(dValue / dStep) * dStep;
 }
 
 double st_RoundToStep(double dValue, double dStep)
 {
+    if (!(dStep > 0.0) || !std::isfinite(dStep))
+        return dValue;
     const double f = st_FloorToStep(dValue, dStep);
     return dStep / 2.0 > dValue - f ? f : f + dStep;
 }

@@ -22,6 +22,10 @@ TEST(PlaneStepRoundingTest, RoundsHalfUpAndFloorsTowardsMinusInfinity)
     const Case aCase[] = {
         {7.6, 5.0, 10.0, 5.0}, {7.5, 5.0, 10.0, 5.0}, {7.4, 5.0, 5.0, 5.0},
         {1.8, 0.5, 2.0, 1.5},  {-0.5, 1.0, 0.0, -1.0}, {-7.6, 5.0, -10.0, -10.0},
+        // More steps than a 32-bit count holds.
+        {3.0e9 + 0.6, 1.0, 3.0e9 + 1.0, 3.0e9}, {-5.0e12 - 0.25, 0.5, -5.0e12, -5.0e12 - 0.5},
+        // No step: the value stays.
+        {3.3, 0.0, 3.3, 3.3},
     };
     for (const Case& c : aCase) {
         SCOPED_TRACE(testing::Message() << c.a << " by " << c.b);

@@ -1,0 +1,278 @@
+#include "vuq_simplify/cuboid_approximation/divisions/st_DivideSFaceByLocationSpecialCaseAllInBody.h"
+
+#include "mox_utility/base/KxuGuard.h"
+#include "nurbs/ac/ac_curve.h"
+#include "nurbs/ac/ac_surface.h"
+#include "nurbs/analysis/na_create_forms.h"
+#include "nurbs/nf/nf_iso.h"
+#include "nurbs/zb/zb_forms.h"
+#include "nurbs/zb/zb_record.h"
+#include "vuq_access/element_access/body_model/ax_Raise.h"
+#include "vuq_access/element_access/body_model/st_TakeElementArray.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_access/model_data/ax_BodyData.h"
+#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
+#include "vuq_geometry/check/gm_CalcMMBoxFromPolygon.h"
+#include "vuq_geometry/check/routine_entry/gm_Get3DBoxOfCurveCpt.h"
+#include "vuq_geometry/interface/fitting/ax_CalculateCurveLengthByPassPoints.h"
+#include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
+#include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
+#include "vuq_geometry/interface/utility/gm_SamplePointsOnCurve.h"
+#include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ElementType.h"
+#include "vuq_sbrep/ax_HandleSFace.h"
+#include "vuq_simplify/cuboid_approximation/divisions/st_HandleAttributesOfAllNewEntitiesInBody.h"
+#include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
+#include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
+#include "vuq_simplify/cuboid_utilities/helpers/KspACGeometryHelpers.h"
+#include "vuq_topology/illegal_face/ax_BreakFace.h"
+#include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_utility/ax_Memory.h"
+#include "vuq_uv/ax_trmsrf.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+const char* const ST_FILE = "src/vuq_simplify/sp_ApproximateBodyIntoCuboids";
+const char* const ST_STEP = "st_DivideSFaceByLocationSpecialCaseAllInBody";
+
+enum : int { ST_KIND_EDGE = 2, ST_KIND_FACE = 6 };
+// Analytic-form types of surfaces.
+enum : int { ST_NBF_CYLINDER = 2, ST_NBF_CONE = 3, ST_NBF_SPHERE = 4, ST_NBF_TORUS = 5, ST_NBF_REVOLUTION = 6 };
+
+void Must(int iRc, const char* acCallee)
+{
+    if (iRc != 0)
+        AX_RAISE(acCallee);
+}
+
+struct StCurve {
+    NW_CURVE* pz = nullptr;
+    StCurve() = default;
+    StCurve(const StCurve&) = delete;
+    StCurve& operator=(const StCurve&) = delete;
+    ~StCurve()
+    {
+        if (pz != nullptr)
+            nwFreNbs(&pz);
+    }
+};
+
+struct StParams {
+    int n = 0;
+    double* ad = nullptr;
+    StParams() = default;
+    StParams(const StParams&) = delete;
+    StParams& operator=(const StParams&) = delete;
+    ~StParams()
+    {
+        void* pv = ad;
+        ax_free(&pv);
+    }
+};
+
+// The box of a curve sampled with as many points per knot span as its
+// order (twice that when rational).
+void SampledBox(const double adTol[3], NW_CURVE* pzCurve, double adBox[6])
+{
+    int iOrder = 0, bRational = 0;
+    Must(ac_GetNbcOrder(pzCurve, &iOrder), "ac_GetNbcOrder");
+    Must(ac_GetNbcRational(pzCurve, &bRational), "ac_GetNbcRational");
+    StParams zParam;
+    Must(gm_SamplePointsOnCurve(adTol[1], pzCurve, bRational ? 2 * iOrder : iOrder, &zParam.n, &zParam.ad),
+         "gm_SamplePointsOnCurve");
+    std::vector<double> vPoint;
+    const double adTol2[2] = {adTol[0], adTol[1]};
+    for (int i = 0; i < zParam.n; ++i) {
+        double ad[3] = {0, 0, 0};
+        Must(ax_gtptvc(adTol2, 0, zParam.ad[i], pzCurve, ad, nullptr, nullptr), "ax_gtptvc");
+        vPoint.insert(vPoint.end(), ad, ad + 3);
+    }
+    Must(gm_CalcMMBoxFromPolygon(static_cast<int>(vPoint.size() / 3), vPoint.data(), adBox),
+         "gm_CalcMMBoxFromPolygon");
+}
+
+} // namespace
+
+int st_CalcConeDivisionCount(double dExtent, double dTolDeviation, uint32_t iPlanePointLocation)
+{
+    if (!(dTolDeviation > 0.0) || !std::isfinite(dTolDeviation) || !(dExtent > 0.0) || !std::isfinite(dExtent))
+        return 0;
+    const double e = iPlanePointLocation == 1 ? 0.5 * dExtent : dExtent;
+    // In double: a long face over a fine tolerance would overflow an int
+    // and ask for millions of strips.
+    const double n = std::floor(e / dTolDeviation);
+    return static_cast<int>(std::min(n, static_cast<double>(ST_MAX_CONE_DIV_COUNT)));
+}
+
+int st_GetRotationAxisOfNbf(NF_SURFACE* pzSurface, double adVecN[3], double adOrigin[3])
+{
+    return KxuLogReturn("st_GetRotationAxisOfNbf", 99, ST_FILE, __LINE__, [&] {
+        AX_CHECK(adVecN);
+        AX_CHECK(pzSurface);
+        int iType = 0;
+        Must(ac_GetNbfType(pzSurface, &iType), "ac_GetNbfType");
+        if (iType < ST_NBF_CYLINDER || iType > ST_NBF_REVOLUTION)
+            return -1;
+        double adTol[3] = {0, 0, 0};
+        Must(ax_GetTol(adTol), "ax_GetTol");
+        Must(gm_AttachAnalyticSurface(adTol, pzSurface), "gm_AttachAnalyticSurface");
+        void* pForm = nullptr;
+        Must(ac_GetNbfAnalytic(pzSurface, &pForm), "ac_GetNbfAnalytic");
+        AX_CHECK(pForm);
+        double adO[3], adU[3], adV[3], adN[3], d1 = 0, d2 = 0, d3 = 0, d4 = 0, d5 = 0, d6 = 0;
+        switch (iType) {
+        case ST_NBF_CYLINDER:
+            Must(ac_GetCylinderAll(static_cast<NF_CYLINDER*>(pForm), adO, adU, adV, adN, &d1, &d2, &d3, &d4, &d5),
+                 "ac_GetCylinderAll");
+            break;
+        case ST_NBF_CONE:
+            Must(ac_GetConeAll(static_cast<NF_CONE*>(pForm), adO, adU, adV, adN, &d1, &d2, &d3, &d4, &d5),
+                 "ac_GetConeAll");
+            break;
+        case ST_NBF_SPHERE:
+            Must(ac_GetSphereAll(static_cast<NF_SPHERE*>(pForm), adO, adU, adV, adN, &d1, &d2, &d3, &d4, &d5),
+                 "ac_GetSphereAll");
+            break;
+        case ST_NBF_TORUS:
+            Must(ac_GetTorusAll(static_cast<NF_TORUS*>(pForm), adO, adU, adV, adN, &d1, &d2, &d3, &d4, &d5, &d6),
+                 "ac_GetTorusAll");
+            break;
+        default: {
+            NW_CURVE* pzProfile = nullptr;
+            Must(ac_GetRevolutionAll(static_cast<NF_REVOLUTION*>(pForm), adO, adU, adV, adN, &pzProfile, &d1, &d2,
+                                     &d3, &d4),
+                 "ac_GetRevolutionAll");
+            break;
+        }
+        }
+        std::copy(adN, adN + 3, adVecN);
+        if (adOrigin != nullptr)
+            std::copy(adO, adO + 3, adOrigin);
+        return 0;
+    });
+}
+
+int st_DivideConeByLocation(AX_ELEMENT* pzFace, const SP_APPROXIMATE_CUBOID_OPTION* pzOpt)
+{
+    return KxuLogReturn("st_DivideConeByLocation", 99, ST_FILE, __LINE__, [&] {
+        AX_CHECK(pzFace != nullptr && pzOpt != nullptr);
+        double adTol[3] = {0, 0, 0};
+        Must(ax_GetTol(adTol), "ax_GetTol");
+        Must(ax_trmsrf2(pzFace, AX_TRMSRF_MODE_FINISH), "ax_trmsrf2");
+        NF_SURFACE* pzSurface = nullptr;
+        Must(ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface), "ax_GetFaceSurfGeometryPtr");
+        AX_CHECK(pzSurface);
+        double adAxis[3] = {0, 0, 0};
+        Must(st_GetRotationAxisOfNbf(pzSurface, adAxis, nullptr), "st_GetRotationAxisOfNbf");
+        const int eAxisDir = st_GetPrimaryDirectionOfVector(adAxis);
+        double adPnt[3], adBox[6];
+        int eNormal = -1, iSign = 0;
+        if (GetFacePlaneData(pzFace, adPnt, adBox, &eNormal, &iSign) != 0)
+            AX_RAISE("Util::GetFacePlaneData");
+        AX_CHECK(eNormal >= 0 && eNormal < 3);
+        int r = 0;
+        Must(ac_GetNbfRotationParam(pzSurface, &r), "ac_GetNbfRotationParam");
+        AX_CHECK(r == 0 || r == 1);
+        double adRange[2][2] = {{0, 0}, {0, 0}}; // [u or v][start, end]
+        Must(gm_GetSurfParamRange(pzSurface, &adRange[0][0], &adRange[0][1], &adRange[1][0], &adRange[1][1]),
+             "gm_GetSurfParamRange");
+        const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+        // An iso-curve at parameter t of direction d (0 u, 1 v) held fixed.
+        auto iso = [&](int d, double t, StCurve& z) {
+            const double u = d == 0 ? t : adRange[0][0], v = d == 1 ? t : adRange[1][0];
+            Must(nfNbsUvv(&zTol, d == 0 ? 1 : 2, u, v, pzSurface, &z.pz), "nfNbsUvv");
+            AX_CHECK(z.pz);
+        };
+
+        int n = 0, eDir = 0;
+        if (eAxisDir == eNormal) {
+            // A generatrix: the rotation parameter held at its minimum.
+            StCurve zGen;
+            iso(r, adRange[r][0], zGen);
+            double ad[6];
+            Must(gm_Get3DBoxOfCurveCpt(adTol[1], adTol[0], zGen.pz, ad), "gm_Get3DBoxOfCurveCpt");
+            n = st_CalcConeDivisionCount(ad[eNormal + 3] - ad[eNormal], pzOpt->m_dTolDeviation, pzOpt->m_nParamD);
+            eDir = 1 - r;
+        } else {
+            // The longer of the two boundary arcs around the axis.
+            const int s = 1 - r;
+            StCurve aArc[2];
+            double adLength[2] = {0, 0};
+            for (int k = 0; k < 2; ++k) {
+                iso(s, adRange[s][k], aArc[k]);
+                Must(ax_CalculateCurveLengthByPassPoints(adTol, aArc[k].pz, &adLength[k]),
+                     "ax_CalculateCurveLengthByPassPoints");
+            }
+            double ad[6];
+            SampledBox(adTol, aArc[adLength[1] > adLength[0] ? 1 : 0].pz, ad);
+            const double adExtent[3] = {ad[3] - ad[0], ad[4] - ad[1], ad[5] - ad[2]};
+            const int p = st_GetPrimaryDirectionOfVector(adExtent);
+            if (p != eNormal)
+                n = st_CalcConeDivisionCount(adExtent[p], pzOpt->m_dTolDeviation, pzOpt->m_nParamD);
+            eDir = r;
+        }
+        if (n < 1)
+            return 0;
+        const double dMin = adRange[eDir][0], dStep = (adRange[eDir][1] - dMin) / (n + 1);
+        std::vector<double> vParam;
+        for (int k = 1; k <= n; ++k)
+            vParam.push_back(dMin + k * dStep);
+        int nPiece = 0;
+        AX_ELEMENT** apzPiece = nullptr;
+        const int iRc = eDir == 0 ? ax_BreakFace2(pzFace, n, vParam.data(), 0, nullptr, &nPiece, &apzPiece)
+                                  : ax_BreakFace2(pzFace, 0, nullptr, n, vParam.data(), &nPiece, &apzPiece);
+        st_Take(nPiece, apzPiece);
+        Must(iRc, "ax_BreakFace2");
+        return 0;
+    });
+}
+
+int st_DivideSFaceByLocationSpecialCaseAllInBody(_AX_BODY* pzBody, const SP_APPROXIMATE_CUBOID_OPTION* pzOpt)
+{
+    return KxuLogReturn(ST_STEP, 99, ST_FILE, __LINE__, [&] {
+        AX_CHECK(pzBody != nullptr && pzOpt != nullptr);
+        int32_t nMaxEdge = 0, nMaxFace = 0;
+        Must(ax_GetBodyMaxElementIndex(pzBody, ST_KIND_EDGE, &nMaxEdge), "ax_GetBodyMaxElementIndex");
+        Must(ax_GetBodyMaxElementIndex(pzBody, ST_KIND_FACE, &nMaxFace), "ax_GetBodyMaxElementIndex");
+        std::vector<int32_t> vId;
+        for (AX_ELEMENT* pzFace : st_List(reinterpret_cast<AX_ELEMENT*>(pzBody), AX_LIST_BODY_FACE, "ax_GetAllElement")) {
+            if (IsFilletRelatedFace(pzFace))
+                continue;
+            NF_SURFACE* pzSurface = nullptr;
+            Must(ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface), "ax_GetFaceSurfGeometryPtr");
+            int iType = 0;
+            Must(ac_GetNbfType(pzSurface, &iType), "ac_GetNbfType");
+            if (iType != ST_NBF_CONE)
+                continue;
+            AX_ELEMENT* pzSFace = nullptr;
+            if (const int iRc = ax_GetFaceSFace(pzFace, &pzSFace); iRc != 0 || pzSFace == nullptr) {
+                ax_ErrorClear(ST_STEP, iRc, "ax_GetFaceSFace", ST_FILE, __LINE__);
+                continue;
+            }
+            double adPnt[3], adBox[6];
+            int eAxis = -1, iSign = 0;
+            if (st_GetSFacePlaneData(pzSFace, adPnt, adBox, &eAxis, &iSign) != 0)
+                continue;
+            Must(st_SetFacePlaneData(pzFace, adPnt, adBox, eAxis, iSign), "st_SetFacePlaneData");
+            int32_t iId = 0;
+            Must(ax_getidx(pzFace, &iId), "ax_getidx");
+            vId.push_back(iId);
+        }
+        for (const int32_t iId : vId) {
+            AX_ELEMENT* pzFace = nullptr;
+            if (ax_SearchElementByIdInBody(pzBody, ST_KIND_FACE, iId, &pzFace) != 0 || pzFace == nullptr)
+                continue;
+            if (const int iRc = st_DivideConeByLocation(pzFace, pzOpt))
+                ax_ErrorClear(ST_STEP, iRc, "st_DivideConeByLocation", ST_FILE, __LINE__);
+        }
+        if (const int iRc = st_HandleAttributesOfAllNewEntitiesInBody(pzBody, pzOpt, nMaxEdge, nMaxFace, false))
+            ax_ErrorClear(ST_STEP, iRc, "st_HandleAttributesOfAllNewEntitiesInBody", ST_FILE, __LINE__);
+        return 0;
+    });
+}

@@ -1,0 +1,37 @@
+// Division of cone faces by location: each cone face that is not
+// fillet-related is broken into equal parameter strips, as many as the
+// deviation tolerance needs over the face's extent along its plane axis.
+#ifndef ST_DIVIDE_SFACE_BY_LOCATION_SPECIAL_CASE_ALL_IN_BODY_H
+#define ST_DIVIDE_SFACE_BY_LOCATION_SPECIAL_CASE_ALL_IN_BODY_H
+
+#include "hdr/ax_ElementRecord.h"
+
+#include <cstdint>
+
+struct SP_APPROXIMATE_CUBOID_OPTION;
+struct NF_SURFACE;
+
+// The most cuts one cone face gets, however large its extent.
+enum : int { ST_MAX_CONE_DIV_COUNT = 1000 };
+
+// The step: every cone face of the body that is not fillet-related takes
+// the plane data of its S-face and is divided (st_DivideConeByLocation);
+// per-face failures are logged. 0; 99 (logged).
+int st_DivideSFaceByLocationSpecialCaseAllInBody(_AX_BODY* pzBody, const SP_APPROXIMATE_CUBOID_OPTION* pzOpt);
+
+// Breaks one cone face along its generatrix (the cone stands along the
+// face's plane axis) or around its axis (otherwise). 0; 99 (logged).
+int st_DivideConeByLocation(AX_ELEMENT* pzFace, const SP_APPROXIMATE_CUBOID_OPTION* pzOpt);
+
+// The number of cuts for an extent: extent / tolerance truncated (half the
+// extent with plane-point location 1), worked in double and capped at
+// ST_MAX_CONE_DIV_COUNT; 0 for an extent or tolerance that is not a
+// positive finite value.
+int st_CalcConeDivisionCount(double dExtent, double dTolDeviation, uint32_t iPlanePointLocation);
+
+// The axis direction (required: "adVecN") and, when adOrigin is given, a
+// point on the axis of a cylinder, cone, sphere, torus or surface of
+// revolution. 0; -1 another surface kind (outputs untouched); 99 (logged).
+int st_GetRotationAxisOfNbf(NF_SURFACE* pzSurface, double adVecN[3], double adOrigin[3]);
+
+#endif

@@ -1,0 +1,177 @@
+#include "vuq_simplify/cuboid_approximation/divisions/st_DivideSFaceByLocationSpecialCaseAllInBody.h"
+
+#include "vuq_simplify/cuboid_approximation/divisions/st_DivideSFaceWithSingleFaceByLocationAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/divisions/DivisionTestSupport.h"
+#include "vuq_simplify/boss_rib/recognition/BossTowerTestSupport.h"
+#include "vuq_simplify/cuboid_approximation/fillets/st_MarkFaceRelatedToFillet.h"
+#include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
+#include "vuq_simplify/cuboid_approximation/sbrep_steps/CuboidSbrepTestSupport.h"
+#include "vuq_simplify/cuboid_approximation/sbrep_steps/st_CreateSBrepOfBrepTopology.h"
+#include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
+#include "vuq_sbrep/ax_HandleSFace.h"
+#include "nurbs/ac/ac_surface.h"
+
+#include "testing/ErrorLogScope.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+TEST(ConeDivisionCountTest, ExtentOverToleranceTruncatedAndCapped)
+{
+    const double kInf = std::numeric_limits<double>::infinity();
+    const double kNaN = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        double dExtent, dTol;
+        uint32_t iLocation;
+        int nWant;
+    };
+    const Case aCase[] = {
+        {2.5, 1.0, 2, 2},
+        {2.5, 1.0, 1, 1}, // half the extent counts
+        {0.99, 1.0, 2, 0},
+        {1.99, 1.0, 1, 0},
+        {3.0, 1.0, 2, 3},
+        {0.0, 1.0, 2, 0},
+        {-4.0, 1.0, 2, 0},
+        {1.0, 0.0, 2, 0},
+        {1.0, -1.0, 2, 0},
+        {kNaN, 1.0, 2, 0},
+        {1.0, kNaN, 2, 0},
+        {kInf, 1.0, 2, 0},
+        // Huge ratios, beyond any int: capped, never a wrapped count.
+        {1e12, 1e-3, 2, ST_MAX_CONE_DIV_COUNT},
+        {1e300, 1e-300, 1, ST_MAX_CONE_DIV_COUNT},
+        {5e9, 1.0, 2, ST_MAX_CONE_DIV_COUNT},
+        {1000.5, 1.0, 2, 1000},
+        {999.5, 1.0, 2, 999},
+    };
+    for (const Case& z : aCase)
+        EXPECT_EQ(z.nWant, st_CalcConeDivisionCount(z.dExtent, z.dTol, z.iLocation))
+            << z.dExtent << " / " << z.dTol << " location " << z.iLocation;
+}
+
+class ConeDivisionTest : public bosstower::BossBodyFixture {
+protected:
+    // The tower's one cone tier (radius 1.5 at z = 2 to 0.5 at z = 4.5) as
+    // a cone with its S-face's plane on the axis; its face.
+    AX_ELEMENT* BuildCone(int eAxis)
+    {
+        axtest::BrepBodyBuilder b(m_pzBody);
+        m_zTower = bosstower::AddTower(b, {{1.5, 0.5, 2.5}});
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        AX_ELEMENT* pzCone = m_zTower.vFace.at(3);
+        NF_SURFACE* pzSurface = nullptr;
+        EXPECT_EQ(0, ax_GetFaceSurfGeometryPtr(pzCone, &pzSurface));
+        EXPECT_EQ(0, ac_SetNbfType(pzSurface, 3));
+        EXPECT_EQ(0, gm_AttachAnalyticSurface(m_adTol, pzSurface));
+        int iType = -1;
+        EXPECT_EQ(0, ac_GetNbfType(pzSurface, &iType));
+        EXPECT_EQ(3, iType);
+        EXPECT_EQ(0, st_CreateSBrepOfBrepTopology(m_pzBody));
+        AX_ELEMENT* pzSFace = nullptr;
+        EXPECT_EQ(0, ax_GetFaceSFace(pzCone, &pzSFace));
+        const double adPnt[3] = {0, 0, 3}, adBox[6] = {-1.5, -1.5, 2, 1.5, 1.5, 4.5};
+        EXPECT_EQ(0, st_SetSFacePlaneData(pzSFace, adPnt, adBox, eAxis, 1));
+        return pzCone;
+    }
+    double Volume()
+    {
+        const double adMeshTol[2] = {0.001, 1.0};
+        double d = 0.0;
+        int n = 0;
+        EXPECT_EQ(0, ax_CalculateShellVolume(adMeshTol, m_zTower.pzShell, &d, &n));
+        return d;
+    }
+    bosstower::Tower m_zTower;
+};
+
+// A cone boss on a plate: standing along its plane axis it is cut along
+// its generatrix, lying across it around its axis, unless its boundary arc
+// reaches farthest along the plane axis itself; the shell stays closed
+// around the same volume.
+TEST_F(ConeDivisionTest, ConeBossIsCutIntoStripsOfTheTolerance)
+{
+    struct Case {
+        const char* acName;
+        int eAxis;
+        uint32_t iLocation;
+        size_t nNewFace;
+        bool bFillet;
+    };
+    const Case aCase[] = {
+        {"standing, full extent: two cuts", 2, 2, 2, false},
+        {"standing, half extent: one cut", 2, 1, 1, false},
+        {"across, arc reaching along y: cut around", 1, 2, 3, false},
+        {"across, arc reaching farthest along the plane axis: left", 0, 2, 0, false},
+        {"fillet-related: left", 2, 2, 0, true},
+    };
+    for (const Case& z : aCase) {
+        SCOPED_TRACE(z.acName);
+        m_pzBody = NewBody();
+        ASSERT_EQ(0, ax_SetCurrentBody(m_pzBody));
+        AX_ELEMENT* pzCone = BuildCone(z.eAxis);
+        SP_APPROXIMATE_CUBOID_OPTION zOpt{};
+        if (z.bFillet) {
+            ASSERT_EQ(0, st_MarkFaceRelatedToFillet(&zOpt, pzCone, 2));
+        }
+        const size_t nBefore = cuboidtest::FacesOf(m_pzBody).size();
+        const double dVolume = Volume();
+        zOpt.m_dTolDeviation = 1.0;
+        zOpt.m_nParamD = z.iLocation;
+        QrvErrorLogScope zLog;
+        ASSERT_EQ(0, st_DivideSFaceByLocationSpecialCaseAllInBody(m_pzBody, &zOpt));
+
+        EXPECT_EQ(nBefore + z.nNewFace, cuboidtest::FacesOf(m_pzBody).size());
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_NEAR(dVolume, Volume(), 1e-3 * dVolume);
+    }
+}
+
+TEST_F(ConeDivisionTest, RotationAxisOfSurfacesOfRotationOnly)
+{
+    AX_ELEMENT* pzCone = BuildCone(2);
+    NF_SURFACE* pzSurface = nullptr;
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pzCone, &pzSurface));
+    double adN[3] = {0, 0, 0}, adO[3] = {9, 9, 9};
+    ASSERT_EQ(0, st_GetRotationAxisOfNbf(pzSurface, adN, adO));
+    EXPECT_NEAR(1.0, std::fabs(adN[2]), 1e-9);
+    EXPECT_NEAR(0.0, adO[0], 1e-9);
+    EXPECT_NEAR(0.0, adO[1], 1e-9);
+
+    // A plane answers -1 and leaves the outputs alone.
+    NF_SURFACE* pzPlane = nullptr;
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(m_zTower.pzBottom, &pzPlane));
+    double adKeep[3] = {7, 7, 7};
+    EXPECT_EQ(-1, st_GetRotationAxisOfNbf(pzPlane, adKeep, nullptr));
+    EXPECT_EQ(7.0, adKeep[0]);
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(99, st_GetRotationAxisOfNbf(pzSurface, nullptr, nullptr));
+}
+
+// The general division by location leaves an S-face of cones to the cone
+// division: it is the special case and gets no positions of its own.
+TEST_F(ConeDivisionTest, ConeSFaceGetsNoPositionsByLocation)
+{
+    AX_ELEMENT* pzCone = BuildCone(2);
+    AX_ELEMENT* pzSFace = nullptr;
+    ASSERT_EQ(0, ax_GetFaceSFace(pzCone, &pzSFace));
+    EXPECT_TRUE(st_IsSpecialHandlingCase(pzSFace));
+    const double ad2D[4] = {0, 0, 1, 1}, adAngle[2] = {0.4, 0.4};
+    ASSERT_EQ(0, st_SetSFaceData4InterferenceCheck(pzSFace, ad2D, adAngle, adAngle));
+    auto pItem = divisiontest::ItemOf(pzSFace, 2);
+    SP_APPROXIMATE_CUBOID_OPTION zOpt{};
+    zOpt.m_dTolDeviation = 0.1;
+    zOpt.m_dParamB = 0.1;
+    ASSERT_EQ(0, st_StoreInitialDividingPosByLocation(pItem.get(), &zOpt));
+    EXPECT_TRUE(pItem->m_asetDivParam[0].empty());
+    EXPECT_TRUE(pItem->m_asetDivParam[1].empty());
+    EXPECT_FALSE(st_IsSpecialHandlingCase(cuboidtest::SFacesOfFace(m_zTower.pzBottom).at(0)));
+}
+
+} // namespace

@@ -1,0 +1,125 @@
+#include "vuq_simplify/cuboid_approximation/divisions/st_DivideSFaceWithSingleFaceByLocationAllInBody.h"
+
+#include "vuq_simplify/cuboid_approximation/divisions/DivisionTestSupport.h"
+#include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
+#include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
+
+#include "testing/ErrorLogScope.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+namespace {
+
+TEST(SimplifyDividingParameterTest, RunsWithinTheToleranceOfTheirFirstValueBecomeTheirMean)
+{
+    struct Case {
+        std::set<double> setIn;
+        double dTol;
+        std::set<double> setWant;
+    };
+    const Case aCase[] = {
+        {{0, 0.4, 0.6, 2}, 0.5, {0.2, 0.6, 2}},
+        {{1, 1.5, 2}, 0.5, {1.25, 2}},
+        {{1, 1.2, 1.4, 1.5}, 0.5, {1.275}},
+        {{3}, 0.5, {3}},
+    };
+    for (const Case& z : aCase) {
+        std::set<double> setOut;
+        ASSERT_EQ(0, st_SimplifyDividingParameter(z.setIn, z.dTol, &setOut));
+        ASSERT_EQ(z.setWant.size(), setOut.size());
+        auto it = setOut.begin();
+        for (double d : z.setWant)
+            EXPECT_NEAR(d, *it++, 1e-12);
+    }
+    // No positions leave the output as it was.
+    std::set<double> setKeep{7.0};
+    ASSERT_EQ(0, st_SimplifyDividingParameter({}, 0.5, &setKeep));
+    EXPECT_EQ(std::set<double>{7.0}, setKeep);
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(99, st_SimplifyDividingParameter({1.0}, 0.5, nullptr));
+}
+
+class InitialDividingPosTest : public steptest::StepFixture {};
+
+// The tilted box's top S-face with the slopes given: positions every
+// tolerance / slope (rounded to the minimum step, at least the tolerance)
+// on a grid from the box's start, none where the rise stays below the
+// tolerance, and a failure instead of millions of positions.
+TEST_F(InitialDividingPosTest, PositionsFollowTheSlopeOfEachInPlaneAxis)
+{
+    struct Case {
+        const char* acName;
+        double adSlope[2];
+        double dTol, dMinStep;
+        double adBoxMax[2]; // on x and y; both start at 0
+        int iRc;
+        std::set<double> asetWant[2];
+    };
+    const Case aCase[] = {
+        {"slope 0.25 over 10", {0.25, 0.0}, 1.0, 1.0, {10, 10}, 0, {{4, 8}, {}}},
+        {"both axes", {0.25, 0.5}, 1.0, 1.0, {10, 5}, 0, {{4, 8}, {2, 4}}},
+        {"rise below the tolerance", {0.05, 0.05}, 1.0, 1.0, {10, 10}, 0, {{}, {}}},
+        {"steep: the step is at least the tolerance", {4.0, 0.0}, 1.0, 0.5, {3, 3}, 0, {{1, 2}, {}}},
+        {"step rounded to the minimum step", {0.3, 0.0}, 1.0, 1.0, {10, 10}, 0, {{3, 6, 9}, {}}},
+        {"a huge box over a fine tolerance fails", {0.25, 0.0}, 1e-3, 1e-3, {1e9, 1}, 99, {{}, {}}},
+    };
+    for (const Case& z : aCase) {
+        SCOPED_TRACE(z.acName);
+        axtest::BrepBodyBuilder b = NewBuilder();
+        divisiontest::AddTiltedBox(b, 0.3);
+        ASSERT_EQ(0, st_CreateSBrepOfBrepTopology(b.Body()));
+        AX_ELEMENT* pzTop = divisiontest::TopSFace(b.Body());
+        ASSERT_NE(nullptr, pzTop);
+        const double ad2D[4] = {0, 0, 1, 1};
+        const double adAngle[2] = {std::atan(z.adSlope[0]), std::atan(z.adSlope[1])};
+        ASSERT_EQ(0, st_SetSFaceData4InterferenceCheck(pzTop, ad2D, adAngle, adAngle));
+        auto pItem = divisiontest::ItemOf(pzTop, 2);
+        for (int k = 0; k < 2; ++k) {
+            pItem->m_aadBndBox[0][k] = 0.0;
+            pItem->m_aadBndBox[1][k] = z.adBoxMax[k];
+        }
+        SP_APPROXIMATE_CUBOID_OPTION zOpt{};
+        zOpt.m_dTolDeviation = z.dTol;
+        zOpt.m_dParamB = z.dMinStep;
+        QrvErrorLogScope zLog;
+        EXPECT_EQ(z.iRc, st_StoreInitialDividingPosByLocation(pItem.get(), &zOpt));
+        for (int k = 0; k < 2; ++k) {
+            ASSERT_EQ(z.asetWant[k].size(), pItem->m_asetDivParam[k].size()) << "axis " << k;
+            auto it = pItem->m_asetDivParam[k].begin();
+            for (double d : z.asetWant[k])
+                EXPECT_NEAR(d, *it++, 1e-9);
+        }
+        EXPECT_FALSE(st_IsSpecialHandlingCase(pzTop));
+    }
+}
+
+// An S-edge item is left alone; the step refuses a missing options record
+// and, when its plane items cannot be built, fails without touching the
+// body.
+TEST_F(InitialDividingPosTest, EdgeItemsAndFailuresLeaveEverythingAlone)
+{
+    SP_APPROXIMATE_CUBOID_OPTION zOpt{};
+    zOpt.m_dTolDeviation = 1.0;
+    zOpt.m_dParamB = 1.0;
+    vuq::ST_PLANE_VALIDATION_DATA_SEDGE zEdge;
+    EXPECT_EQ(0, st_StoreInitialDividingPosByLocation(&zEdge, &zOpt));
+
+    axtest::BrepBodyBuilder b = NewBuilder();
+    divisiontest::AddTiltedBox(b, 0.3);
+    ASSERT_EQ(0, st_CreateSBrepOfBrepTopology(b.Body()));
+    _AX_BODY* pzApx = NewBody();
+    const size_t nFace = cuboidtest::FacesOf(b.Body()).size();
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(99, st_DivideSFaceWithSingleFaceByLocationAllInBody(b.Body(), pzApx, nullptr));
+    const int iRc = st_DivideSFaceWithSingleFaceByLocationAllInBody(b.Body(), pzApx, &zOpt);
+    if (iRc != 0) {
+        EXPECT_EQ(99, iRc);
+        EXPECT_EQ(nFace, cuboidtest::FacesOf(b.Body()).size());
+    }
+    EXPECT_TRUE(axtest::CheckClosedShell(b.Body()));
+}
+
+} // namespace
