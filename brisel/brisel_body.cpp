@@ -45,31 +45,7 @@ void GetBodyColor::Invoke(const uint8_t* data, flatbuffers::FlatBufferBuilder& b
 
 void GetBodyComponent::Invoke(const uint8_t* data, flatbuffers::FlatBufferBuilder& builder)
 {
-    AX_ELEMENT* body = ArgumentBody(data);
-    mox::KxmOccurrence* occurrence = body == nullptr ? nullptr : GetElementOccurrence(body);
-    if (occurrence == nullptr) {
-        builder.Finish(CreateComponentResult(builder));
-        return;
-    }
-    mox::KxmComponent* component = nullptr;
-    (void)q3_GetOccurrenceOriginalComponent(occurrence, &component);
-    int split = 0;
-    mox::KxmComponent* assembly = nullptr;
-    if (component != nullptr && q3_IsComponentSplitFromAssembly(component, &split, &assembly) == 0 && split != 0) {
-        component = assembly;
-        occurrence = nullptr;
-    }
-    // A component that cannot be reported is no component.
-    try {
-        if (component == nullptr)
-            throw MethodError("no component");
-        const ComponentRef ref = MakeComponentRef(component, occurrence);
-        const auto table = BuildComponent(builder, ref);
-        builder.Finish(CreateComponentResult(builder, table));
-    } catch (...) {
-        builder.Clear();
-        builder.Finish(CreateComponentResult(builder));
-    }
+    FinishElementComponent(ArgumentBody(data), builder);
 }
 
 void GetBodyName::Invoke(const uint8_t* data, flatbuffers::FlatBufferBuilder& builder)

@@ -61,35 +61,6 @@ void FinishColour(const AX_MATERIAL_COLOR& record, flatbuffers::FlatBufferBuilde
     builder.Finish(CreateColorResult(builder, table));
 }
 
-// The component through which the element is seen; the assembly for an
-// element of a split part.
-void FinishComponent(AX_ELEMENT* element, flatbuffers::FlatBufferBuilder& builder)
-{
-    mox::KxmOccurrence* occurrence = element == nullptr ? nullptr : GetElementOccurrence(element);
-    mox::KxmComponent* component = nullptr;
-    if (occurrence != nullptr)
-        (void)q3_GetOccurrenceOriginalComponent(occurrence, &component);
-    if (component == nullptr) {
-        builder.Finish(CreateComponentResult(builder));
-        return;
-    }
-    int split = 0;
-    mox::KxmComponent* assembly = nullptr;
-    if (q3_IsComponentSplitFromAssembly(component, &split, &assembly) == 0 && split != 0) {
-        component = assembly;
-        occurrence = nullptr;
-    }
-    try {
-        if (component == nullptr)
-            throw MethodError("no component");
-        const ComponentRef ref = MakeComponentRef(component, occurrence);
-        const auto table = BuildComponent(builder, ref);
-        builder.Finish(CreateComponentResult(builder, table));
-    } catch (...) {
-        builder.Clear();
-        builder.Finish(CreateComponentResult(builder));
-    }
-}
 
 void FinishName(AX_ELEMENT* element, std::optional<std::string> (*read)(AX_ELEMENT*),
                 flatbuffers::FlatBufferBuilder& builder)
@@ -156,17 +127,17 @@ void GetVertexColor::Invoke(const uint8_t* data, flatbuffers::FlatBufferBuilder&
 
 void GetEdgeComponent::Invoke(const uint8_t* data, flatbuffers::FlatBufferBuilder& builder)
 {
-    FinishComponent(ArgumentEdge(data), builder);
+    FinishElementComponent(ArgumentEdge(data), builder);
 }
 
 void GetFaceComponent::Invoke(const uint8_t* data, flatbuffers::FlatBufferBuilder& builder)
 {
-    FinishComponent(ArgumentFace(data), builder);
+    FinishElementComponent(ArgumentFace(data), builder);
 }
 
 void GetVertexComponent::Invoke(const uint8_t* data, flatbuffers::FlatBufferBuilder& builder)
 {
-    FinishComponent(ArgumentVertex(data), builder);
+    FinishElementComponent(ArgumentVertex(data), builder);
 }
 
 void GetEdgeName::Invoke(const uint8_t* data, flatbuffers::FlatBufferBuilder& builder)

@@ -395,4 +395,32 @@ std::vector<AX_ELEMENT*> CollectModelAnnotationsOfType(int type)
     return list;
 }
 
+void FinishElementComponent(AX_ELEMENT* element, flatbuffers::FlatBufferBuilder& builder)
+{
+    mox::KxmOccurrence* occurrence = element == nullptr ? nullptr : GetElementOccurrence(element);
+    mox::KxmComponent* component = nullptr;
+    if (occurrence != nullptr)
+        (void)q3_GetOccurrenceOriginalComponent(occurrence, &component);
+    if (component == nullptr) {
+        builder.Finish(CreateComponentResult(builder));
+        return;
+    }
+    int split = 0;
+    mox::KxmComponent* assembly = nullptr;
+    if (q3_IsComponentSplitFromAssembly(component, &split, &assembly) == 0 && split != 0) {
+        component = assembly;
+        occurrence = nullptr;
+    }
+    try {
+        if (component == nullptr)
+            throw MethodError("no component");
+        const ComponentRef ref = MakeComponentRef(component, occurrence);
+        const auto table = BuildComponent(builder, ref);
+        builder.Finish(CreateComponentResult(builder, table));
+    } catch (...) {
+        builder.Clear();
+        builder.Finish(CreateComponentResult(builder));
+    }
+}
+
 }  // namespace brisel

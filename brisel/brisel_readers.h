@@ -41,6 +41,10 @@ std::optional<std::string> ReadAxisName(AX_ELEMENT* axis);
 std::optional<std::string> ReadDatumPlaneName(AX_ELEMENT* plane);
 std::string ToAcpString(const std::string& text);
 mox::KxmOccurrence* GetElementOccurrence(AX_ELEMENT* element);
+// Finishes a `ComponentResult` with the component through which the element
+// is seen (the assembly for an element of a split part); empty when there
+// is none or it cannot be reported.
+void FinishElementComponent(AX_ELEMENT* element, flatbuffers::FlatBufferBuilder& builder);
 std::vector<mox::KxmOccurrence*> GetChildOccurrences(mox::KxmOccurrence* occurrence);
 mox::KxmComponent* FindSplitPartComponent(mox::KxmComponent* assembly);
 std::vector<AX_ELEMENT*> GetComponentBrepBodies(mox::KxmComponent* component);
