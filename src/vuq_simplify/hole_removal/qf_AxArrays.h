@@ -4,7 +4,10 @@
 #define QF_AX_ARRAYS_H
 
 #include "hdr/ax_ElementRecord.h"
+#include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_utility/ax_Memory.h"
+
+#include <vector>
 
 namespace qfarr {
 
@@ -38,6 +41,43 @@ struct ElementList {
     int n = 0;
     AxArray<AX_ELEMENT*> a;
     int Count() const { return a.Get() != nullptr && n > 0 ? n : 0; }
+};
+
+// The elements of an ax_calloc array, which is freed.
+inline std::vector<AX_ELEMENT*> TakeElements(int n, AX_ELEMENT** apz)
+{
+    std::vector<AX_ELEMENT*> v(apz, apz + (apz != nullptr && n > 0 ? n : 0));
+    void* pv = apz;
+    ax_free(&pv);
+    return v;
+}
+
+// The elements a query hands out; its failure raises acCall once the array
+// is freed.
+template <class F>
+std::vector<AX_ELEMENT*> ReadElements(const char* acCall, F&& fRead)
+{
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    const int iRc = fRead(&n, &apz);
+    std::vector<AX_ELEMENT*> v = TakeElements(n, apz);
+    if (iRc != 0)
+        AX_RAISE(acCall);
+    return v;
+}
+
+// A parameter array with its count, as the samplers hand it out.
+struct ParamList {
+    int n = 0;
+    double* ad = nullptr;
+    ParamList() = default;
+    ParamList(const ParamList&) = delete;
+    ParamList& operator=(const ParamList&) = delete;
+    ~ParamList()
+    {
+        void* pv = ad;
+        ax_free(&pv);
+    }
 };
 
 } // namespace qfarr

@@ -1,4 +1,5 @@
 #include "vuq_simplify/cuboid_approximation/divisions/st_DivideSFaceByLocationSpecialCaseAllInBody.h"
+#include "vuq_simplify/hole_removal/qf_AxArrays.h"
 
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/ac/ac_curve.h"
@@ -63,18 +64,7 @@ struct StCurve {
     }
 };
 
-struct StParams {
-    int n = 0;
-    double* ad = nullptr;
-    StParams() = default;
-    StParams(const StParams&) = delete;
-    StParams& operator=(const StParams&) = delete;
-    ~StParams()
-    {
-        void* pv = ad;
-        ax_free(&pv);
-    }
-};
+using StParams = qfarr::ParamList;
 
 // The box of a curve sampled with as many points per knot span as its
 // order (twice that when rational).

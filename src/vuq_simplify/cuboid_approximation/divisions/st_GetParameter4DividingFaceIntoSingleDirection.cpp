@@ -1,4 +1,5 @@
 #include "vuq_simplify/cuboid_approximation/divisions/st_GetParameter4DividingFaceIntoSingleDirection.h"
+#include "vuq_simplify/hole_removal/qf_AxArrays.h"
 
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/nf/nf_iso.h"
@@ -38,18 +39,7 @@ void Must(int iRc, const char* acCallee)
         AX_RAISE(acCallee);
 }
 
-struct StParams {
-    int32_t n = 0;
-    double* ad = nullptr;
-    StParams() = default;
-    StParams(const StParams&) = delete;
-    StParams& operator=(const StParams&) = delete;
-    ~StParams()
-    {
-        void* pv = ad;
-        ax_free(&pv);
-    }
-};
+using StParams = qfarr::ParamList;
 
 struct StCurve {
     NW_CURVE* p = nullptr;

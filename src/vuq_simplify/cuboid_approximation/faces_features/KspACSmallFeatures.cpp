@@ -1,4 +1,5 @@
 #include "vuq_simplify/cuboid_approximation/faces_features/KspACSmallFeatures.h"
+#include "vuq_simplify/hole_removal/qf_AxArrays.h"
 
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
 #include "vuq_simplify/cuboid_approximation/faces_features/st_GetSFaceAnotherSideOfSmallFeature.h"
@@ -20,14 +21,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** apz)
-{
-    std::vector<AX_ELEMENT*> v(apz, apz + (apz != nullptr && n > 0 ? n : 0));
-    void* pv = apz;
-    ax_free(&pv);
-    return v;
-}
 
 struct StPlaneData {
     double adPoint[3] = {0, 0, 0};
@@ -68,7 +61,7 @@ int st_AdjustLocationOfSFaceAroundSmallFeature(AX_ELEMENT* pzSFace, const SP_APP
         int nConnected = 0;
         AX_ELEMENT** apzConnected = nullptr;
         const int iConnected = ax_GetSFaceAllConnectedSFaces(pzSFace, &nConnected, &apzConnected);
-        const std::vector<AX_ELEMENT*> vConnected = st_Take(nConnected, apzConnected);
+        const std::vector<AX_ELEMENT*> vConnected = qfarr::TakeElements(nConnected, apzConnected);
         if (iConnected != 0)
             AX_RAISE("ax_GetSFaceAllConnectedSFaces");
         ST_ELEMENT_ID_SET setGroup(vConnected.begin(), vConnected.end());
@@ -120,7 +113,7 @@ int st_AdjustLocationOfSFaceAroundSmallFeatureAllInBody(AX_ELEMENT* pzBody, AX_E
         int nSFace = 0;
         AX_ELEMENT** apzSFace = nullptr;
         const int iSFace = ax_GetBodyAllSFace(pzBody, &nSFace, &apzSFace);
-        const std::vector<AX_ELEMENT*> vSFace = st_Take(nSFace, apzSFace);
+        const std::vector<AX_ELEMENT*> vSFace = qfarr::TakeElements(nSFace, apzSFace);
         if (iSFace != 0)
             AX_RAISE("ax_GetBodyAllSFace");
         for (AX_ELEMENT* pzSFace : vSFace)
@@ -138,7 +131,7 @@ int st_AlignAllMovableSFaceAroundSmallFeature(AX_ELEMENT* pzSFace, const SP_APPR
         int nSLoop = 0;
         AX_ELEMENT** apzSLoop = nullptr;
         const int iSLoop = ax_GetSFaceAllSLoop(pzSFace, &nSLoop, &apzSLoop);
-        const std::vector<AX_ELEMENT*> vSLoop = st_Take(nSLoop, apzSLoop);
+        const std::vector<AX_ELEMENT*> vSLoop = qfarr::TakeElements(nSLoop, apzSLoop);
         if (iSLoop != 0)
             AX_RAISE("ax_GetSFaceAllSLoop");
         const StPlaneData zOwn = st_ReadPlaneData(pzSFace);
@@ -148,7 +141,7 @@ int st_AlignAllMovableSFaceAroundSmallFeature(AX_ELEMENT* pzSFace, const SP_APPR
             int nSTEdge = 0;
             AX_ELEMENT** apzSTEdge = nullptr;
             const int iSTEdge = ax_GetSLoopAllSTEdge(pzSLoop, &nSTEdge, &apzSTEdge);
-            const std::vector<AX_ELEMENT*> vSTEdge = st_Take(nSTEdge, apzSTEdge);
+            const std::vector<AX_ELEMENT*> vSTEdge = qfarr::TakeElements(nSTEdge, apzSTEdge);
             if (iSTEdge != 0)
                 AX_RAISE("ax_GetSLoopAllSTEdge");
             for (AX_ELEMENT* pzSTEdge : vSTEdge) {
@@ -191,7 +184,7 @@ int st_AlignLocationOfMovableSEdgeAllInBody(AX_ELEMENT* pzBody, const SP_APPROXI
         int nSFace = 0;
         AX_ELEMENT** apzSFace = nullptr;
         const int iSFace = ax_GetBodyAllSFace(pzBody, &nSFace, &apzSFace);
-        const std::vector<AX_ELEMENT*> vSFace = st_Take(nSFace, apzSFace);
+        const std::vector<AX_ELEMENT*> vSFace = qfarr::TakeElements(nSFace, apzSFace);
         if (iSFace != 0)
             AX_RAISE("ax_GetBodyAllSFace");
         ST_ELEMENT_ID_SET setHandled;

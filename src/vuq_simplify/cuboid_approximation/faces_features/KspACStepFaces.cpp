@@ -1,4 +1,5 @@
 #include "vuq_simplify/cuboid_approximation/faces_features/KspACStepFaces.h"
+#include "vuq_simplify/hole_removal/qf_AxArrays.h"
 #include "vuq_simplify/cuboid_approximation/faces_features/KspACStepFacesDetail.h"
 
 #include "vuq_simplify/cuboid_utilities/GetFacePlaneDataFromNbf.h"
@@ -47,14 +48,6 @@ using P3 = std::array<double, 3>;
 
 static const char* const ST_NAME = "st_AddStepFaceConnectingStepFaceOfSEdge";
 
-std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** apz)
-{
-    std::vector<AX_ELEMENT*> v(apz, apz + (apz != nullptr && n > 0 ? n : 0));
-    void* pv = apz;
-    ax_free(&pv);
-    return v;
-}
-
 P3 st_Sub(const P3& a, const P3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
 double st_Len(const P3& a) { return std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]); }
 P3 st_Unit(const P3& a)
@@ -100,7 +93,7 @@ std::vector<StSide> st_SideEdges(AX_ELEMENT* pzFace, int s, const double adTol[3
     int nEdge = 0;
     AX_ELEMENT** apzEdge = nullptr;
     const int iEdge = ax_CollectAllEdgeInFace(pzFace, &nEdge, &apzEdge);
-    const std::vector<AX_ELEMENT*> vEdge = st_Take(nEdge, apzEdge);
+    const std::vector<AX_ELEMENT*> vEdge = qfarr::TakeElements(nEdge, apzEdge);
     if (iEdge != 0)
         AX_RAISE("ax_CollectAllEdgeInFace");
     std::vector<StSide> vSide;
@@ -339,7 +332,7 @@ int st_AddStepFaceConnectingStepFaceOfSEdge(AX_ELEMENT* pzSVertex, AX_ELEMENT* p
         int nSEdge = 0;
         AX_ELEMENT** apzSEdge = nullptr;
         const int iSEdge = ax_GetSVertexAllSEdge(pzSVertex, &nSEdge, &apzSEdge);
-        const std::vector<AX_ELEMENT*> vAll = st_Take(nSEdge, apzSEdge);
+        const std::vector<AX_ELEMENT*> vAll = qfarr::TakeElements(nSEdge, apzSEdge);
         if (iSEdge != 0)
             AX_RAISE("ax_GetSVertexAllSEdge");
         std::vector<std::pair<AX_ELEMENT*, int>> vSEdge;
@@ -367,7 +360,7 @@ int st_AddStepFaceConnectingStepFaceOfSEdge(AX_ELEMENT* pzSVertex, AX_ELEMENT* p
             int nSTEdge = 0;
             AX_ELEMENT** apzSTEdge = nullptr;
             const int iSTEdge = ax_GetSEdgeAllSTEdge(vSEdge[k].first, &nSTEdge, &apzSTEdge);
-            const std::vector<AX_ELEMENT*> vSTEdge = st_Take(nSTEdge, apzSTEdge);
+            const std::vector<AX_ELEMENT*> vSTEdge = qfarr::TakeElements(nSTEdge, apzSTEdge);
             if (iSTEdge != 0)
                 AX_RAISE("ax_GetSEdgeAllSTEdge");
             if (vSTEdge.size() != 2)

@@ -1,4 +1,5 @@
 #include "vuq_simplify/cuboid_approximation/faces_features/st_IsValidFace2Move.h"
+#include "vuq_simplify/hole_removal/qf_AxArrays.h"
 
 #include "vuq_simplify/cuboid_utilities/GetFacePlaneDataFromNbf.h"
 
@@ -14,26 +15,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** apz)
-{
-    std::vector<AX_ELEMENT*> v(apz, apz + (apz != nullptr && n > 0 ? n : 0));
-    void* pv = apz;
-    ax_free(&pv);
-    return v;
-}
-
-template <class F>
-std::vector<AX_ELEMENT*> st_Read(const char* acCall, F&& fRead)
-{
-    int n = 0;
-    AX_ELEMENT** apz = nullptr;
-    const int iRc = fRead(&n, &apz);
-    std::vector<AX_ELEMENT*> v = st_Take(n, apz);
-    if (iRc != 0)
-        AX_RAISE(acCall);
-    return v;
-}
 
 // The facing axis; every face read here must be a plane.
 int st_FaceAxis(AX_ELEMENT* pzFace)
@@ -53,9 +34,9 @@ bool st_IsValidFace2Move(AX_ELEMENT* pzFace)
         const int eAxis = st_FaceAxis(pzFace);
         auto fBlocks = [&](AX_ELEMENT* pzOther) { return st_FaceAxis(pzOther) == eAxis; };
         const std::vector<AX_ELEMENT*> vLoop =
-            st_Read("ax_GetFaceAllLoop", [&](int* pn, AX_ELEMENT*** pa) { return ax_GetFaceAllLoop(pzFace, pn, pa); });
+            qfarr::ReadElements("ax_GetFaceAllLoop", [&](int* pn, AX_ELEMENT*** pa) { return ax_GetFaceAllLoop(pzFace, pn, pa); });
         for (AX_ELEMENT* pzLoop : vLoop) {
-            const std::vector<AX_ELEMENT*> vUvc = st_Read(
+            const std::vector<AX_ELEMENT*> vUvc = qfarr::ReadElements(
                 "ax_GetLoopAllUVc", [&](int* pn, AX_ELEMENT*** pa) { return ax_GetLoopAllUVc(pzLoop, pn, pa); });
             for (AX_ELEMENT* pzUvc : vUvc) {
                 AX_ELEMENT* pzNext = nullptr;
@@ -70,10 +51,10 @@ bool st_IsValidFace2Move(AX_ELEMENT* pzFace)
                     return false;
             }
         }
-        const std::vector<AX_ELEMENT*> vVertex = st_Read(
+        const std::vector<AX_ELEMENT*> vVertex = qfarr::ReadElements(
             "ax_GetFaceAllVertex", [&](int* pn, AX_ELEMENT*** pa) { return ax_GetFaceAllVertex(pzFace, 1, pn, pa); });
         for (AX_ELEMENT* pzVertex : vVertex) {
-            const std::vector<AX_ELEMENT*> vFace = st_Read(
+            const std::vector<AX_ELEMENT*> vFace = qfarr::ReadElements(
                 "ax_GetVertexAllFace", [&](int* pn, AX_ELEMENT*** pa) { return ax_GetVertexAllFace(pzVertex, pn, pa); });
             for (AX_ELEMENT* pzOther : vFace)
                 if (pzOther != pzFace && fBlocks(pzOther))

@@ -1,4 +1,5 @@
 #include "vuq_simplify/cuboid_approximation/fillets/KspACFilletSamplePoints.h"
+#include "vuq_simplify/hole_removal/qf_AxArrays.h"
 
 #include "mox_utility/base/KxuGuard.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
@@ -72,19 +73,7 @@ int st_FilletDirection(AX_ELEMENT* pzFace)
     return iDir;
 }
 
-// An ax_calloc parameter array, freed on every way out.
-struct StParams {
-    int32_t n = 0;
-    double* ad = nullptr;
-    StParams() = default;
-    StParams(const StParams&) = delete;
-    StParams& operator=(const StParams&) = delete;
-    ~StParams()
-    {
-        void* pv = ad;
-        ax_free(&pv);
-    }
-};
+using StParams = qfarr::ParamList;
 
 // The loops of ax_ClassifyEdgesIntoEdgeLoops, freed on every way out.
 struct StEdgeLoops {

@@ -1,4 +1,5 @@
 #include "vuq_simplify/cuboid_approximation/plane_positions/KspACConvexityRepair.h"
+#include "vuq_simplify/hole_removal/qf_AxArrays.h"
 
 #include "mox_utility/base/KxuGuard.h"
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
@@ -58,18 +59,7 @@ struct StArray {
     AX_ELEMENT** end() const { return apz + (apz != nullptr && n > 0 ? n : 0); }
 };
 
-struct StParams {
-    int n = 0;
-    double* ad = nullptr;
-    StParams() = default;
-    StParams(const StParams&) = delete;
-    StParams& operator=(const StParams&) = delete;
-    ~StParams()
-    {
-        void* pv = ad;
-        ax_free(&pv);
-    }
-};
+using StParams = qfarr::ParamList;
 
 // A point on its face's boundary counts as in the face.
 bool st_IsOutside(const double adTol[3], double dInFaceTol, const double adUv[2], AX_ELEMENT* pzFace)

@@ -1,4 +1,5 @@
 #include "vuq_simplify/cuboid_approximation/relocation/KspACPlaneRelocation.h"
+#include "vuq_simplify/hole_removal/qf_AxArrays.h"
 
 #include "vuq_simplify/cuboid_approximation/faces_features/st_IsValidFace2Move.h"
 #include "vuq_simplify/cuboid_approximation/plane_positions/st_IsIntersectingAroundPlanesRough.h"
@@ -39,26 +40,6 @@ namespace {
 using StPoint = std::array<double, 3>;
 
 const double ST_WEIGHT_TOL = 1e-12;
-
-std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** apz)
-{
-    std::vector<AX_ELEMENT*> v(apz, apz + (apz != nullptr && n > 0 ? n : 0));
-    void* pv = apz;
-    ax_free(&pv);
-    return v;
-}
-
-template <class F>
-std::vector<AX_ELEMENT*> st_Read(const char* acCall, F&& fRead)
-{
-    int n = 0;
-    AX_ELEMENT** apz = nullptr;
-    const int iRc = fRead(&n, &apz);
-    std::vector<AX_ELEMENT*> v = st_Take(n, apz);
-    if (iRc != 0)
-        AX_RAISE(acCall);
-    return v;
-}
 
 NF_SURFACE* st_Surface(AX_ELEMENT* pzFace)
 {
@@ -136,10 +117,10 @@ StPlaneFace st_ReadPlaneFace(const double adTol[3], AX_ELEMENT* pzFace, int eAxi
     StPlaneFace z;
     z.pzFace = pzFace;
     z.dPosition = st_PlanePosition(pzFace, eAxis);
-    std::vector<AX_ELEMENT*> vRing = st_Read("ax_GetFaceAllConnectedFaces", [&](int* pn, AX_ELEMENT*** pa) {
+    std::vector<AX_ELEMENT*> vRing = qfarr::ReadElements("ax_GetFaceAllConnectedFaces", [&](int* pn, AX_ELEMENT*** pa) {
         return ax_GetFaceAllConnectedFaces(pzFace, pn, pa);
     });
-    const std::vector<AX_ELEMENT*> vInternal = st_Read("st_GetInternalEdgeOfFaces", [&](int* pn, AX_ELEMENT*** pa) {
+    const std::vector<AX_ELEMENT*> vInternal = qfarr::ReadElements("st_GetInternalEdgeOfFaces", [&](int* pn, AX_ELEMENT*** pa) {
         return st_GetInternalEdgeOfFaces(static_cast<int>(vRing.size()), vRing.data(), pn, pa);
     });
     for (AX_ELEMENT* pzEdge : vInternal) {
@@ -187,7 +168,7 @@ AX_ELEMENT* st_SingleFaceOfSFace(AX_ELEMENT* pzSFace)
     const int iRc = ax_GetSFaceAllFace(pzSFace, &n, &apz, &aiDir);
     void* pv = aiDir;
     ax_free(&pv);
-    const std::vector<AX_ELEMENT*> v = st_Take(n, apz);
+    const std::vector<AX_ELEMENT*> v = qfarr::TakeElements(n, apz);
     if (iRc != 0)
         AX_RAISE("ax_GetSFaceAllFace");
     return v.size() == 1 ? v[0] : nullptr;
@@ -245,7 +226,7 @@ int st_ModifyLocationOfPlane(AX_ELEMENT* pzBody, const SP_APPROXIMATE_CUBOID_OPT
             zEdits.SetSurface(pzFace, st_CopySurface(pzOld), std::move(pzNew));
         }
 
-        const std::vector<AX_ELEMENT*> vEdge = st_Read(
+        const std::vector<AX_ELEMENT*> vEdge = qfarr::ReadElements(
             "ax_CollectAllEdgeInFace", [&](int* pn, AX_ELEMENT*** pa) { return ax_CollectAllEdgeInFace(pzFace, pn, pa); });
         const std::set<AX_ELEMENT*> setFaceEdge(vEdge.begin(), vEdge.end());
         for (AX_ELEMENT* pzEdge : vEdge) {
@@ -259,7 +240,7 @@ int st_ModifyLocationOfPlane(AX_ELEMENT* pzBody, const SP_APPROXIMATE_CUBOID_OPT
             zEdits.AddCurve(pzEdge, st_CopyCurve(pzOld), std::move(pzNew));
         }
 
-        const std::vector<AX_ELEMENT*> vVertex = st_Read(
+        const std::vector<AX_ELEMENT*> vVertex = qfarr::ReadElements(
             "ax_GetFaceAllVertex", [&](int* pn, AX_ELEMENT*** pa) { return ax_GetFaceAllVertex(pzFace, 1, pn, pa); });
         for (AX_ELEMENT* pzVertex : vVertex) {
             double adOld[3] = {0, 0, 0};
@@ -278,7 +259,7 @@ int st_ModifyLocationOfPlane(AX_ELEMENT* pzBody, const SP_APPROXIMATE_CUBOID_OPT
             const std::vector<int> vEnd(aiEnd, aiEnd + (aiEnd != nullptr && nAt > 0 ? nAt : 0));
             void* pvEnd = aiEnd;
             ax_free(&pvEnd);
-            const std::vector<AX_ELEMENT*> vAt = st_Take(nAt, apzAt);
+            const std::vector<AX_ELEMENT*> vAt = qfarr::TakeElements(nAt, apzAt);
             if (iAt != 0 || vEnd.size() != vAt.size())
                 AX_RAISE("ax_GetVertexAllEdge2");
             for (size_t k = 0; k < vAt.size(); ++k) {

@@ -1,4 +1,5 @@
 #include "vuq_simplify/cuboid_approximation/relocation/st_UnstitchNonManifoldEdge.h"
+#include "vuq_simplify/hole_removal/qf_AxArrays.h"
 
 #include "vuq_simplify/cuboid_utilities/GetFacePlaneDataFromNbf.h"
 
@@ -23,20 +24,12 @@ namespace {
 
 const char* const ST_SOURCE = "sp_ApproximateBodyIntoCuboids";
 
-std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** apz)
-{
-    std::vector<AX_ELEMENT*> v(apz, apz + (apz != nullptr && n > 0 ? n : 0));
-    void* pv = apz;
-    ax_free(&pv);
-    return v;
-}
-
 std::vector<AX_ELEMENT*> st_EdgeUses(AX_ELEMENT* pzEdge)
 {
     int n = 0;
     AX_ELEMENT** apz = nullptr;
     const int iRc = ax_GetEdgeAllUvc(pzEdge, &n, &apz);
-    std::vector<AX_ELEMENT*> v = st_Take(n, apz);
+    std::vector<AX_ELEMENT*> v = qfarr::TakeElements(n, apz);
     if (iRc != 0)
         AX_RAISE("ax_GetEdgeAllUvc");
     return v;
@@ -156,7 +149,7 @@ int st_UnstitchNonManifoldEdgeAllInBody(AX_ELEMENT* pzBody)
         int n = 0;
         AX_ELEMENT** apz = nullptr;
         const int iRc = ax_GetAllElement(pzBody, AX_LIST_BODY_EDGE, &n, &apz);
-        const std::vector<AX_ELEMENT*> vEdge = st_Take(n, apz);
+        const std::vector<AX_ELEMENT*> vEdge = qfarr::TakeElements(n, apz);
         if (iRc != 0)
             AX_RAISE("ax_GetAllElement");
         // The edit of one edge may delete others (a spike removal deletes
@@ -167,7 +160,7 @@ int st_UnstitchNonManifoldEdgeAllInBody(AX_ELEMENT* pzBody)
             int nUvc = 0;
             AX_ELEMENT** apzUvc = nullptr;
             const int iUvc = ax_GetEdgeAllUvc(pzEdge, &nUvc, &apzUvc);
-            st_Take(nUvc, apzUvc);
+            qfarr::TakeElements(nUvc, apzUvc);
             int32_t iId = 0;
             if (iUvc != 0 || nUvc > 2) {
                 if (ax_getidx(pzEdge, &iId) != 0)

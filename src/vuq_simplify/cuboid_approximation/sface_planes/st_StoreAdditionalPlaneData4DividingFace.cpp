@@ -25,18 +25,7 @@ namespace {
 
 const double ST_HALF_PI = 1.57079632679489661923;
 
-struct StParams {
-    int32_t n = 0;
-    double* ad = nullptr;
-    StParams() = default;
-    StParams(const StParams&) = delete;
-    StParams& operator=(const StParams&) = delete;
-    ~StParams()
-    {
-        void* pv = ad;
-        ax_free(&pv);
-    }
-};
+using StParams = qfarr::ParamList;
 
 } // namespace
 
