@@ -1,4 +1,4 @@
-#include "vuq_simplify/cuboid_approximation/later_steps/st_CreateSkinGroupInBody.h"
+#include "vuq_simplify/cuboid_approximation/closing/st_CreateSkinGroupInBody.h"
 
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 
