@@ -1,0 +1,219 @@
+// Closing and post-processing of approximated bodies built with the
+// kernel's builders, judged by face counts, free edges and volumes worked by
+// hand.
+#include "vuq_simplify/cuboid_approximation/closing/st_CreateSkinGroupInBody.h"
+#include "vuq_simplify/cuboid_approximation/closing/st_DivideSelfIntOpenFaceInApxBody.h"
+#include "vuq_simplify/cuboid_approximation/closing/st_MarkAllFreeEdgeAsWorkEdge.h"
+#include "vuq_simplify/cuboid_approximation/closing/st_PostProcessApxBody.h"
+#include "vuq_simplify/cuboid_approximation/closing/st_SalvageRemainingFreeEdgeLoopAllInBody.h"
+
+#include "vuq_simplify/cuboid_approximation/plane_positions/PlanePositionTestSupport.h"
+
+#include "vuq_element/brep_edit/create_delete/ax_GetUvcInfoInLoop.h"
+#include "vuq_element/heal_helper/ax_CollectFreeEdgeInBody.h"
+#include "vuq_env/environment/ax_SwitchId.h"
+#include "vuq_env/environment/ax_switch.h"
+#include "vuq_list/ax_CurrentBody.h"
+#include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
+#include "vuq_simplify/cuboid_utilities/MergeMergeableOrthogonalFacesInBody.h"
+#include "vuq_simplify/fillet_removal/sp_FillFilletWorkEdgesInBody3.h"
+#include "vuq_topology/edge_sequence/ax_HandleTempFaceGroupAttr.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using steptest::P3;
+
+AX_ELEMENT* Elm(_AX_BODY* pzBody) { return reinterpret_cast<AX_ELEMENT*>(pzBody); }
+
+int FreeEdgeCount(_AX_BODY* pzBody)
+{
+    int n = -1;
+    EXPECT_EQ(0, ax_CollectFreeEdgeInBody(Elm(pzBody), &n, nullptr));
+    return n;
+}
+
+size_t FaceCount(_AX_BODY* pzBody) { return axtest::BrepListOf(Elm(pzBody), AX_LIST_BODY_FACE).size(); }
+
+// The volume the shells enclose, from the corners of every loop (Newell's
+// area vector of each loop, signed by its face use).
+double EnclosedVolume(_AX_BODY* pzBody)
+{
+    double d = 0.0;
+    for (AX_ELEMENT* pzShell : axtest::BrepListOf(Elm(pzBody), AX_LIST_BODY_SHELL))
+        for (AX_ELEMENT* pzTFace : axtest::BrepListOf(pzShell, AX_LIST_SHELL_TFACE)) {
+            int iDir = 0;
+            AX_ELEMENT* pzFace = nullptr;
+            EXPECT_EQ(0, ax_GetTFaceDirection(pzTFace, &iDir));
+            EXPECT_EQ(0, ax_GetTFaceFace(pzTFace, &pzFace));
+            for (AX_ELEMENT* pzLoop : axtest::BrepListOf(pzFace, AX_LIST_FACE_LOOP)) {
+                std::vector<P3> vCorner;
+                for (AX_ELEMENT* pzUvc : axtest::BrepListOf(pzLoop, AX_LIST_LOOP_UVC)) {
+                    int iUseDir = 0;
+                    AX_ELEMENT *pzEdge = nullptr, *pzFirst = nullptr, *pzLast = nullptr;
+                    double adS[3], adE[3];
+                    EXPECT_EQ(0, ax_GetUvcInfoInLoop(pzUvc, &iUseDir, &pzEdge, &pzFirst, &pzLast, adS, adE));
+                    vCorner.push_back({adS[0], adS[1], adS[2]});
+                }
+                if (vCorner.empty())
+                    continue;
+                std::vector<int> vIndex(vCorner.size());
+                for (size_t i = 0; i < vIndex.size(); ++i)
+                    vIndex[i] = static_cast<int>(i);
+                const P3 n = steptest::LoopNormal(vCorner, vIndex);
+                d += iDir * steptest::Dot(n, vCorner[0]) / 6.0;
+            }
+        }
+    return d;
+}
+
+SP_APPROXIMATE_CUBOID_OPTION Options()
+{
+    SP_APPROXIMATE_CUBOID_OPTION z{};
+    z.m_dTolDeviation = 1.0;
+    z.m_dTolGap = 0.5;
+    z.m_dParamA = 0.01; // no face of the tests is that small
+    z.m_dFilletParam1 = 0.01;
+    return z;
+}
+
+// A block 2 x 1 x 1 whose bottom and top are each cut at x = 1 into two
+// squares: eight faces, six planes.
+steptest::Polyhedron SplitBlock()
+{
+    steptest::Polyhedron z;
+    z.vCorner = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}, {0, 1, 0},
+                 {0, 0, 1}, {1, 0, 1}, {2, 0, 1}, {2, 1, 1}, {1, 1, 1}, {0, 1, 1}};
+    z.vFace = {{{0, 5, 4, 1}, {}},        {{1, 4, 3, 2}, {}},         {{6, 7, 10, 11}, {}},
+               {{7, 8, 9, 10}, {}},       {{0, 1, 2, 8, 7, 6}, {}},   {{5, 11, 10, 9, 3, 4}, {}},
+               {{0, 6, 11, 5}, {}},       {{2, 3, 9, 8}, {}}};
+    return z;
+}
+
+class ClosingTest : public steptest::StepFixture {
+protected:
+    _AX_BODY* Build(const steptest::Polyhedron& zPoly)
+    {
+        axtest::BrepBodyBuilder b = NewBuilder();
+        m_zBuilt = pptest::AddPlanar(b, zPoly);
+        return b.Body();
+    }
+    // A block 3 x 2 x 1 without its top: four free edges around z = 1.
+    _AX_BODY* OpenBox()
+    {
+        steptest::Polyhedron z = pptest::Block({0, 0, 0, 3, 2, 1});
+        z.vFace.erase(z.vFace.begin() + 2);
+        return Build(z);
+    }
+    pptest::BuiltBlock m_zBuilt;
+};
+
+// The builders' fixtures themselves: a closed block has no free edge and
+// the volume of its sides; the open box has the four edges of its top.
+TEST_F(ClosingTest, FixturesAreWhatTheyClaim)
+{
+    _AX_BODY* pzBlock = Build(SplitBlock());
+    EXPECT_EQ(8u, FaceCount(pzBlock));
+    EXPECT_EQ(0, FreeEdgeCount(pzBlock));
+    EXPECT_NEAR(2.0, EnclosedVolume(pzBlock), 1e-9);
+    _AX_BODY* pzOpen = OpenBox();
+    EXPECT_EQ(5u, FaceCount(pzOpen));
+    EXPECT_EQ(4, FreeEdgeCount(pzOpen));
+}
+
+// Free edges become work edges, except those of the group kept free.
+TEST_F(ClosingTest, FreeEdgesOutsideTheKeptGroupBecomeWorkEdges)
+{
+    _AX_BODY* pzBody = OpenBox();
+    std::vector<AX_ELEMENT*> vFree;
+    {
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        ASSERT_EQ(0, ax_CollectFreeEdgeInBody(Elm(pzBody), &n, &apz));
+        vFree.assign(apz, apz + n);
+        void* pv = apz;
+        ax_free(&pv);
+    }
+    ASSERT_EQ(4u, vFree.size());
+    AX_ELEMENT* pzKeep = nullptr;
+    ASSERT_EQ(0, ax_CreateTempElementGroup(1, vFree.data(), &pzKeep));
+    ASSERT_EQ(0, st_MarkAllFreeEdgeAsWorkEdge(pzBody, pzKeep));
+    int nWork = 0;
+    AX_ELEMENT** apzWork = nullptr;
+    ASSERT_EQ(0, sp_CollectAllFreeWorkEdges(Elm(pzBody), 1, &nWork, &apzWork, nullptr));
+    std::vector<AX_ELEMENT*> vWork(apzWork, apzWork + nWork);
+    void* pv = apzWork;
+    ax_free(&pv);
+    EXPECT_EQ(3u, vWork.size());
+    EXPECT_EQ(vWork.end(), std::find(vWork.begin(), vWork.end(), vFree[0]));
+    EXPECT_EQ(1, st_MarkAllFreeEdgeAsWorkEdge(nullptr, nullptr));
+}
+
+// A box missing a face is closed again by the salvage of the remaining
+// free-edge loops: six faces, no free edge, the volume of the block.
+TEST_F(ClosingTest, ABoxMissingAFaceIsClosedAgain)
+{
+    _AX_BODY* pzBody = OpenBox();
+    const SP_APPROXIMATE_CUBOID_OPTION zOpt = Options();
+    ASSERT_EQ(0, st_SalvageRemainingFreeEdgeLoopAllInBody(pzBody, &zOpt, nullptr));
+    EXPECT_EQ(0, FreeEdgeCount(pzBody));
+    EXPECT_EQ(6u, FaceCount(pzBody));
+    EXPECT_NEAR(6.0, std::fabs(EnclosedVolume(pzBody)), 1e-6);
+}
+
+// The coplanar pieces of a split block are merged back into six faces,
+// by the merge itself and by the whole post-processing.
+TEST_F(ClosingTest, CoplanarPiecesOfASplitBlockMergeBackToSix)
+{
+    _AX_BODY* pzMerged = Build(SplitBlock());
+    ASSERT_EQ(0, MergeMergeableOrthogonalFacesInBody(Elm(pzMerged)));
+    EXPECT_EQ(6u, FaceCount(pzMerged));
+    EXPECT_EQ(0, FreeEdgeCount(pzMerged));
+    EXPECT_NEAR(2.0, EnclosedVolume(pzMerged), 1e-6);
+
+    _AX_BODY* pzPost = Build(SplitBlock());
+    const SP_APPROXIMATE_CUBOID_OPTION zOpt = Options();
+    ASSERT_EQ(0, st_PostProcessApxBody(pzPost, &zOpt, nullptr, nullptr));
+    EXPECT_EQ(6u, FaceCount(pzPost));
+    EXPECT_EQ(0, FreeEdgeCount(pzPost));
+    EXPECT_NEAR(2.0, EnclosedVolume(pzPost), 1e-6);
+}
+
+// The skin groups give a closed block one shell of its six faces, outward,
+// and leave every switch as it was.
+TEST_F(ClosingTest, SkinGroupsKeepTheSwitchesAndOrientTheShell)
+{
+    _AX_BODY* pzBody = Build(pptest::Block({0, 0, 0, 3, 2, 1}));
+    int iBefore = -1;
+    ax_GetSwitch(AX_SW_CREATE_SKIN_GROUP, &iBefore);
+    ASSERT_EQ(0, st_CreateSkinGroupInBody(pzBody));
+    int iAfter = -2;
+    ax_GetSwitch(AX_SW_CREATE_SKIN_GROUP, &iAfter);
+    EXPECT_EQ(iBefore, iAfter);
+    const std::vector<AX_ELEMENT*> vShell = axtest::BrepListOf(Elm(pzBody), AX_LIST_BODY_SHELL);
+    ASSERT_EQ(1u, vShell.size());
+    EXPECT_EQ(6u, axtest::BrepListOf(vShell[0], AX_LIST_SHELL_TFACE).size());
+    EXPECT_NEAR(6.0, EnclosedVolume(pzBody), 1e-6);
+    EXPECT_EQ(1, st_CreateSkinGroupInBody(nullptr));
+}
+
+// The division reads face ids of the body it divides even when another
+// body is current, and gives that one back.
+TEST_F(ClosingTest, DivisionWorksOnItsOwnBodyAndKeepsTheCurrentOne)
+{
+    _AX_BODY* pzBody = Build(SplitBlock());
+    _AX_BODY* pzOther = NewBody();
+    ASSERT_EQ(0, ax_SetCurrentBody(pzOther));
+    EXPECT_EQ(0, st_DivideSelfIntOpenFaceInApxBody(pzBody, 3));
+    EXPECT_EQ(8u, FaceCount(pzBody));
+    _AX_BODY* pzCurrent = nullptr;
+    ASSERT_EQ(0, ax_GetCurrentBody(&pzCurrent));
+    EXPECT_EQ(pzOther, pzCurrent);
+    EXPECT_EQ(99, st_DivideSelfIntOpenFaceInApxBody(nullptr, 3));
+}
+
+} // namespace
