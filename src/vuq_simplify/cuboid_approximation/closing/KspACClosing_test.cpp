@@ -8,6 +8,7 @@
 #include "vuq_simplify/cuboid_approximation/closing/st_SalvageRemainingFreeEdgeLoopAllInBody.h"
 
 #include "vuq_simplify/cuboid_approximation/plane_positions/PlanePositionTestSupport.h"
+#include "vuq_topology/illegal_face/IllegalFaceTestSupport.h"
 
 #include "vuq_element/brep_edit/create_delete/ax_GetUvcInfoInLoop.h"
 #include "vuq_element/heal_helper/ax_CollectFreeEdgeInBody.h"
@@ -214,6 +215,42 @@ TEST_F(ClosingTest, DivisionWorksOnItsOwnBodyAndKeepsTheCurrentOne)
     ASSERT_EQ(0, ax_GetCurrentBody(&pzCurrent));
     EXPECT_EQ(pzOther, pzCurrent);
     EXPECT_EQ(99, st_DivideSelfIntOpenFaceInApxBody(nullptr, 3));
+}
+
+// A figure-eight face is divided into its two lobes on the ids of its own
+// body, whichever body is current, also when none is; a current body is
+// given back.
+class OwnBodyDivisionTest : public illegaltest::IllegalFaceFixture {};
+
+TEST_F(OwnBodyDivisionTest, TheLobesAreDividedOnTheBodysOwnIds)
+{
+    struct Case {
+        const char* acName;
+        bool bOtherCurrent;
+    };
+    const Case aCase[] = {{"another body current", true}, {"no body current", false}};
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        TearDown();
+        SetUp();
+        NewFigureEight();
+        _AX_BODY* const pzOther = m_pzBody;
+        NewFigureEight();
+        _AX_BODY* const pzBody = m_pzBody;
+        ASSERT_NE(pzOther, pzBody);
+        if (c.bOtherCurrent)
+            ASSERT_EQ(0, ax_SetCurrentBody(pzOther));
+        else
+            ax_ClearCurrentBodyForVuqInternalUse();
+        EXPECT_EQ(0, st_DivideSelfIntOpenFaceInApxBody(pzBody, 3));
+        EXPECT_EQ(2u, FaceCount(pzBody));
+        EXPECT_EQ(1u, FaceCount(pzOther));
+        if (c.bOtherCurrent) {
+            _AX_BODY* pzCurrent = nullptr;
+            ASSERT_EQ(0, ax_GetCurrentBody(&pzCurrent));
+            EXPECT_EQ(pzOther, pzCurrent);
+        }
+    }
 }
 
 } // namespace
