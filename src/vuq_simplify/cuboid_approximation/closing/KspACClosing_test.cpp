@@ -5,11 +5,14 @@
 #include "vuq_simplify/cuboid_approximation/closing/st_DivideSelfIntOpenFaceInApxBody.h"
 #include "vuq_simplify/cuboid_approximation/closing/st_MarkAllFreeEdgeAsWorkEdge.h"
 #include "vuq_simplify/cuboid_approximation/closing/st_PostProcessApxBody.h"
+#include "vuq_simplify/cuboid_approximation/closing/st_SalvageInvalidElementAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/closing/st_SalvageRemainingFreeEdgeLoopAllInBody.h"
 
 #include "vuq_simplify/cuboid_approximation/plane_positions/PlanePositionTestSupport.h"
 #include "vuq_topology/illegal_face/IllegalFaceTestSupport.h"
 
+#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetUvcInfoInLoop.h"
 #include "vuq_element/heal_helper/ax_CollectFreeEdgeInBody.h"
 #include "vuq_env/environment/ax_SwitchId.h"
@@ -249,6 +252,79 @@ TEST_F(OwnBodyDivisionTest, TheLobesAreDividedOnTheBodysOwnIds)
             _AX_BODY* pzCurrent = nullptr;
             ASSERT_EQ(0, ax_GetCurrentBody(&pzCurrent));
             EXPECT_EQ(pzOther, pzCurrent);
+        }
+    }
+}
+
+class FaceSalvageTest : public illegaltest::IllegalFaceFixture {};
+
+// A gap between two consecutive UV curves of a loop gets a straight edge,
+// marked as a work edge; a gap below model tolerance 5 is closed by merging
+// its two vertices, without an edge.
+TEST_F(FaceSalvageTest, GapsOfALoopAreJoinedOrMerged)
+{
+    double dTol5 = 0.0;
+    ASSERT_EQ(0, ax_GetTolByIndex(5, &dTol5));
+    ASSERT_GT(dTol5, 0.0);
+    struct Case {
+        const char* acName;
+        double dGap;
+        size_t nUvc, nEdge, nWork;
+    };
+    const Case aCase[] = {{"a gap of 1 gets an edge", 1.0, 5, 5, 1},
+                          {"a gap below the tolerance is merged", 0.1 * dTol5, 4, 4, 0}};
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        TearDown();
+        SetUp();
+        // The square's left side stops short of its top-left corner.
+        NewRings({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 10 - c.dGap, 0}},
+                 {{0, 1}, {1, 2}, {2, 3}, {4, 0}}, {{{0, 1}, {1, 1}, {2, 1}, {3, 1}}});
+        ASSERT_EQ(0, ax_SetCurrentBody(m_pzBody));
+        ASSERT_EQ(0, st_SalageOpenLoopInFace(m_pzBody, m_pFace, nullptr));
+        const std::vector<AX_ELEMENT*> vLoop = axtest::BrepListOf(m_pFace, AX_LIST_FACE_LOOP);
+        ASSERT_EQ(1u, vLoop.size());
+        EXPECT_EQ(c.nUvc, axtest::BrepListOf(vLoop[0], AX_LIST_LOOP_UVC).size());
+        EXPECT_EQ(c.nEdge, axtest::BrepListOf(Elm(m_pzBody), AX_LIST_BODY_EDGE).size());
+        int nWork = -1;
+        ASSERT_EQ(0, sp_CollectAllFreeWorkEdges(Elm(m_pzBody), 1, &nWork, nullptr, nullptr));
+        EXPECT_EQ(c.nWork, static_cast<size_t>(nWork));
+    }
+}
+
+// An inner loop drawn outside the outer loop becomes the outer loop of a
+// new face on the same surface; a hole inside stays.
+TEST_F(FaceSalvageTest, AnInnerLoopOutsideTheOuterOneGetsAFaceOfItsOwn)
+{
+    struct Case {
+        const char* acName;
+        looptest::Polygon zInner;
+        size_t nFace, nLoopLeft;
+    };
+    const Case aCase[] = {{"outside", looptest::Rect(6, 1, 8, 3, true), 2, 1},
+                          {"a hole inside", looptest::Rect(1, 1, 2, 2, true), 1, 2}};
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        TearDown();
+        SetUp();
+        NewPlaneFace({looptest::Rect(0, 0, 4, 4), c.zInner}, false);
+        _AX_BODY* pzBody = nullptr;
+        ASSERT_EQ(0, ax_GetCurrentBody(&pzBody));
+        ASSERT_EQ(1u, FaceCount(pzBody));
+        ASSERT_EQ(0, st_RepairFaceWithMultiRegion(m_pFace));
+        const std::vector<AX_ELEMENT*> vFace = axtest::BrepListOf(Elm(pzBody), AX_LIST_BODY_FACE);
+        ASSERT_EQ(c.nFace, vFace.size());
+        EXPECT_EQ(c.nLoopLeft, axtest::BrepListOf(m_pFace, AX_LIST_FACE_LOOP).size());
+        for (AX_ELEMENT* pzFace : vFace) {
+            if (pzFace == m_pFace)
+                continue;
+            const std::vector<AX_ELEMENT*> vLoop = axtest::BrepListOf(pzFace, AX_LIST_FACE_LOOP);
+            ASSERT_EQ(1u, vLoop.size());
+            AX_ELEMENT* pzTSur = nullptr;
+            AX_ELEMENT* pzOwnTSur = nullptr;
+            EXPECT_EQ(0, ax_GetFaceTSur(pzFace, &pzTSur));
+            EXPECT_EQ(0, ax_GetFaceTSur(m_pFace, &pzOwnTSur));
+            EXPECT_EQ(pzOwnTSur, pzTSur);
         }
     }
 }
