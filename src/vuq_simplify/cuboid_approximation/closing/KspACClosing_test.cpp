@@ -20,6 +20,11 @@
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
 #include "vuq_simplify/cuboid_utilities/MergeMergeableOrthogonalFacesInBody.h"
+#include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetTFaceData.h"
+#include "vuq_check/framework/ck_ControlEnvironment.h"
+#include "vuq_check/items/direction/ck_CheckDirectionItems.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_simplify/fillet_removal/sp_FillFilletWorkEdgesInBody3.h"
 #include "vuq_topology/edge_sequence/ax_HandleTempFaceGroupAttr.h"
 
@@ -218,6 +223,101 @@ TEST_F(ClosingTest, DivisionWorksOnItsOwnBodyAndKeepsTheCurrentOne)
     ASSERT_EQ(0, ax_GetCurrentBody(&pzCurrent));
     EXPECT_EQ(pzOther, pzCurrent);
     EXPECT_EQ(99, st_DivideSelfIntOpenFaceInApxBody(nullptr, 3));
+}
+
+// Whatever each face was made for, a closed block ends with every face use
+// facing out: S-face faces keep their direction, a step wall (type 2) and a
+// face without origin (a filling face) take theirs from the shell.
+TEST_F(ClosingTest, FaceUsesOfASkinGroupFaceOutWhateverTheirOrigin)
+{
+    struct Case {
+        const char* acName;
+        int aeType[6]; // 0: no origin recorded
+    };
+    const Case aCase[] = {{"all S-faces", {1, 1, 1, 1, 1, 1}},
+                          {"a step wall and a filling face", {1, 2, 1, 0, 1, 1}}};
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        _AX_BODY* pzBody = Build(pptest::Block({0, 0, 0, 3, 2, 1}));
+        for (size_t i = 0; i < 6; ++i) {
+            if (c.aeType[i] != 0) {
+                ASSERT_EQ(0, st_SetFaceOrgElementInfo(m_zBuilt.Face(i), c.aeType[i], static_cast<int>(i) + 1));
+            }
+        }
+        ASSERT_EQ(0, st_CreateSkinGroupInBody(pzBody));
+        for (AX_ELEMENT* pzShell : axtest::BrepListOf(Elm(pzBody), AX_LIST_BODY_SHELL))
+            for (AX_ELEMENT* pzTFace : axtest::BrepListOf(pzShell, AX_LIST_SHELL_TFACE)) {
+                int iDir = 0;
+                EXPECT_EQ(0, ax_GetTFaceDirection(pzTFace, &iDir));
+                EXPECT_EQ(1, iDir);
+            }
+        EXPECT_NEAR(6.0, EnclosedVolume(pzBody), 1e-6);
+    }
+}
+
+// Face-direction records that flipping one face mends stay; where the
+// flipped region is larger than one face, none of its faces is enclosed by
+// error edges and every record goes.
+TEST_F(ClosingTest, OnlyFaceDirectionErrorsOneFlipMendsAreKept)
+{
+    struct Case {
+        const char* acName;
+        std::vector<size_t> vFlipped;
+        size_t nFound, nKept;
+    };
+    // Faces of the block: 0 bottom, 1 x = x1, 2 top, 3 x = x0, 4 y = y0, 5 y = y1.
+    const Case aCase[] = {{"one face flipped", {2}, 4, 4}, {"two neighbours flipped", {2, 1}, 6, 0}};
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        _AX_BODY* pzBody = Build(pptest::Block({0, 0, 0, 3, 2, 1}));
+        for (size_t i : c.vFlipped) {
+            AX_ELEMENT* pzTFace = nullptr;
+            ASSERT_EQ(0, ax_GetFaceFirstTFace(m_zBuilt.Face(i), &pzTFace));
+            ASSERT_EQ(0, ax_SetTFaceDirection(pzTFace, -1));
+        }
+        ASSERT_EQ(0, ck_SetCheckSwitch(151, 1));
+        ASSERT_EQ(0, ck_CheckFaceDirInBody(Elm(pzBody)));
+        auto Records = [&] {
+            int n = -1;
+            AX_ELEMENT** apz = nullptr;
+            EXPECT_EQ(0, ax_GetAllAttributeTypeOwner(Elm(pzBody), 151, &n, &apz));
+            void* pv = apz;
+            ax_free(&pv);
+            return static_cast<size_t>(n);
+        };
+        ASSERT_EQ(c.nFound, Records());
+        ASSERT_EQ(0, st_RemoveUnresolvableFaceDirErrorAllInBody(pzBody));
+        EXPECT_EQ(c.nKept, Records());
+    }
+}
+
+// The post-processing marks the free edges of a general body as work edges
+// for the filling; a sheet-metal body keeps its free edges unmarked, and
+// its faces.
+TEST_F(ClosingTest, PostProcessingMarksFreeEdgesExceptOfSheetMetal)
+{
+    struct Case {
+        const char* acName;
+        uint8_t bSheet;
+    };
+    const Case aCase[] = {{"general body", 0}, {"sheet metal", 1}};
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        _AX_BODY* pzBody = OpenBox();
+        SP_APPROXIMATE_CUBOID_OPTION zOpt = Options();
+        zOpt.m_bSheetMetal = c.bSheet;
+        ASSERT_EQ(0, st_PostProcessApxBody(pzBody, &zOpt, nullptr, nullptr));
+        int nWork = -1;
+        ASSERT_EQ(0, sp_CollectAllFreeWorkEdges(Elm(pzBody), 1, &nWork, nullptr, nullptr));
+        if (c.bSheet != 0) {
+            EXPECT_EQ(4, FreeEdgeCount(pzBody));
+            EXPECT_EQ(5u, FaceCount(pzBody));
+            EXPECT_EQ(0, nWork);
+        } else {
+            // Whatever the filling closed, what is still free is marked.
+            EXPECT_EQ(FreeEdgeCount(pzBody), nWork);
+        }
+    }
 }
 
 // A figure-eight face is divided into its two lobes on the ids of its own
