@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -317,6 +318,33 @@ TEST_F(ClosingTest, PostProcessingMarksFreeEdgesExceptOfSheetMetal)
             // Whatever the filling closed, what is still free is marked.
             EXPECT_EQ(FreeEdgeCount(pzBody), nWork);
         }
+    }
+}
+
+// A sound closed block goes through every closing step unchanged: six
+// faces, no free edge, its volume.
+TEST_F(ClosingTest, ASoundBlockPassesEveryStepUnchanged)
+{
+    const SP_APPROXIMATE_CUBOID_OPTION zOpt = Options();
+    struct Case {
+        const char* acName;
+        std::function<int(_AX_BODY*)> fStep;
+    };
+    const Case aCase[] = {
+        {"invalid elements", [&](_AX_BODY* pz) { return st_SalvageInvalidElementAllInBody(pz, &zOpt); }},
+        {"remaining free-edge loops",
+         [&](_AX_BODY* pz) { return st_SalvageRemainingFreeEdgeLoopAllInBody(pz, &zOpt, nullptr); }},
+        {"skin groups", [&](_AX_BODY* pz) { return st_CreateSkinGroupInBody(pz); }},
+        {"post-processing", [&](_AX_BODY* pz) { return st_PostProcessApxBody(pz, &zOpt, nullptr, nullptr); }},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        _AX_BODY* pzBody = Build(pptest::Block({0, 0, 0, 3, 2, 1}));
+        ASSERT_EQ(0, ax_SetCurrentBody(pzBody));
+        ASSERT_EQ(0, c.fStep(pzBody));
+        EXPECT_EQ(6u, FaceCount(pzBody));
+        EXPECT_EQ(0, FreeEdgeCount(pzBody));
+        EXPECT_NEAR(6.0, EnclosedVolume(pzBody), 1e-6);
     }
 }
 
