@@ -160,7 +160,7 @@ TEST_F(ClosingTest, FreeEdgesOutsideTheKeptGroupBecomeWorkEdges)
     ax_free(&pv);
     EXPECT_EQ(3u, vWork.size());
     EXPECT_EQ(vWork.end(), std::find(vWork.begin(), vWork.end(), vFree[0]));
-    EXPECT_EQ(1, st_MarkAllFreeEdgeAsWorkEdge(nullptr, nullptr));
+    EXPECT_EQ(99, st_MarkAllFreeEdgeAsWorkEdge(nullptr, nullptr));
 }
 
 // A box missing a face is closed again by the salvage of the remaining
@@ -208,7 +208,7 @@ TEST_F(ClosingTest, SkinGroupsKeepTheSwitchesAndOrientTheShell)
     ASSERT_EQ(1u, vShell.size());
     EXPECT_EQ(6u, axtest::BrepListOf(vShell[0], AX_LIST_SHELL_TFACE).size());
     EXPECT_NEAR(6.0, EnclosedVolume(pzBody), 1e-6);
-    EXPECT_EQ(1, st_CreateSkinGroupInBody(nullptr));
+    EXPECT_EQ(99, st_CreateSkinGroupInBody(nullptr));
 }
 
 // The division reads face ids of the body it divides even when another

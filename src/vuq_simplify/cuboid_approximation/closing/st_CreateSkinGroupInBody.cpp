@@ -15,7 +15,6 @@
 #include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
 #include "vuq_topology/seam_pole/ax_CheckTFaceSenseInShell2.h"
 #include "vuq_topology/shell_path_extrusion/qv_CreateSkinGroupsInBody.h"
-#include "vuq_utility/ax_ErrorUtil.h"
 
 namespace {
 
@@ -58,9 +57,8 @@ int st_SetTFaceDirectionInShellByOriginalSFaceInfo(AX_ELEMENT* pzShell)
 int st_CreateSkinGroupInBody(_AX_BODY* pzBody)
 {
     static const char* const acName = "st_CreateSkinGroupInBody";
-    if (pzBody == nullptr)
-        return ax_Warn(acName, 1, "NULL pointer"), 1;
     return KXU_GUARD_RC(acName, 99, [&]() -> int {
+        KXU_CHECK(pzBody != nullptr);
         vuq::KevAutoRestoreAllSwitch zSwitches;
         ax_SetSwitch(AX_SW_CREATE_SKIN_GROUP, ST_SKIN_GROUP_MODE);
         AX_ELEMENT* const pzElm = reinterpret_cast<AX_ELEMENT*>(pzBody);

@@ -7,8 +7,8 @@
 
 // Builds the skin groups with switch 22 at 3 and orients every shell; a
 // shell's failure is logged and the next follows. All 324 switches are
-// back as they were on every way out. 0; 1 null body; 99 when the groups or
-// the shell list failed (logged).
+// back as they were on every way out. 0; 99 for a null body or when the
+// groups or the shell list failed (logged).
 int st_CreateSkinGroupInBody(_AX_BODY* pzBody);
 
 // A face made for an S-face of the original body keeps its normal

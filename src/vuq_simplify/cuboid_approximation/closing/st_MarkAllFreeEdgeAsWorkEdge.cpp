@@ -9,16 +9,14 @@
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_simplify/fillet_removal/sp_MarkFilletWorkEdge.h"
-#include "vuq_utility/ax_ErrorUtil.h"
 
 #include <algorithm>
 
 int st_MarkAllFreeEdgeAsWorkEdge(_AX_BODY* pzBody, AX_ELEMENT* pzKeepFree)
 {
     static const char* const acName = "st_MarkAllFreeEdgeAsWorkEdge";
-    if (pzBody == nullptr)
-        return ax_Warn(acName, 1, "NULL pointer"), 1;
     return KXU_GUARD_RC(acName, 99, [&]() -> int {
+        KXU_CHECK(pzBody != nullptr);
         using vuq::closing::Take;
         int nEdge = 0;
         AX_ELEMENT** apzEdge = nullptr;
