@@ -193,6 +193,20 @@ TEST_F(ClosingTest, CoplanarPiecesOfASplitBlockMergeBackToSix)
     EXPECT_NEAR(2.0, EnclosedVolume(pzPost), 1e-6);
 }
 
+// Coplanar faces that share no edge stay apart: two blocks side by side
+// with a gap keep their twelve faces, their tops on one plane included.
+TEST_F(ClosingTest, CoplanarFacesWithoutACommonEdgeAreNotMerged)
+{
+    axtest::BrepBodyBuilder b = NewBuilder();
+    pptest::AddPlanar(b, pptest::Block({0, 0, 0, 1, 1, 1}));
+    pptest::AddPlanar(b, pptest::Block({2, 0, 0, 3, 1, 1}));
+    _AX_BODY* pzBody = b.Body();
+    ASSERT_EQ(12u, FaceCount(pzBody));
+    ASSERT_EQ(0, MergeMergeableOrthogonalFacesInBody(Elm(pzBody)));
+    EXPECT_EQ(12u, FaceCount(pzBody));
+    EXPECT_NEAR(2.0, EnclosedVolume(pzBody), 1e-9);
+}
+
 // The skin groups give a closed block one shell of its six faces, outward,
 // and leave every switch as it was.
 TEST_F(ClosingTest, SkinGroupsKeepTheSwitchesAndOrientTheShell)
