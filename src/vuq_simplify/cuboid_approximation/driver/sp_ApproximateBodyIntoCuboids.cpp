@@ -46,7 +46,7 @@
 #include "vuq_simplify/cuboid_approximation/later_steps/st_CreateFinalSBrep4Body.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_CreateInitialSBrep.h"
 #include "vuq_simplify/cuboid_approximation/sbrep_steps/st_CreateSBrepOfBrepTopology.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_CreateSkinGroupInBody.h"
+#include "vuq_simplify/cuboid_approximation/closing/st_CreateSkinGroupInBody.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_DivideOverlappingFilletByLocationAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_DivideSFaceAtVertex2AvoideStepAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/divisions/st_DivideSFaceWithSingleFaceByDirectionAllInBody.h"
@@ -56,21 +56,21 @@
 #include "vuq_simplify/cuboid_approximation/divisions/st_DivideSFaceWithSingleFaceByLocationAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_KeepOiginalSmallGapBetweenPlanesAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/fillets/st_MarkAllFilletRelatedFacesInBody.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_MarkAllFreeEdgeAsWorkEdge.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_PostProcessApxBody.h"
+#include "vuq_simplify/cuboid_approximation/closing/st_MarkAllFreeEdgeAsWorkEdge.h"
+#include "vuq_simplify/cuboid_approximation/closing/st_PostProcessApxBody.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_PreProcessOrgBody.h"
 #include "vuq_simplify/cuboid_approximation/sheet_bodies/st_PrepareElementGroups4WallRemoval.h"
 #include "vuq_simplify/cuboid_approximation/sheet_bodies/st_RemoveHemmingInSheetBodyAll.h"
 #include "vuq_simplify/cuboid_approximation/sheet_bodies/st_RemoveWallFaceAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_RepairSelfIntersectionOfSEdgeStepPlaneBySlidingPlaneLocationAllInBody.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_SalvageInvalidElementAllInBody.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_SalvageRemainingFreeEdgeLoopAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/closing/st_SalvageInvalidElementAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/closing/st_SalvageRemainingFreeEdgeLoopAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/sface_planes/st_SetPlaneData4SFaceAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_SetSwitches.h"
 #include "vuq_simplify/cuboid_approximation/sface_planes/st_SortSFace.h"
 #include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
 #include "vuq_simplify/cuboid_utilities/planes_edges/KspACPlanesEdges.h"
-#include "vuq_simplify/fillet_removal/sp_DivideSelfIntOpenFaceInBody.h"
+#include "vuq_simplify/cuboid_approximation/closing/st_DivideSelfIntOpenFaceInApxBody.h"
 #include "vuq_simplify/fillet_removal/sp_FillFilletWorkEdgesInBody3.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_topology/edge_sequence/ax_CleanTemporaryCurves.h"
@@ -421,7 +421,7 @@ public:
             Logged(ax_FixLoopDirectionInBody(Elem(Apx()), 1, 1), "ax_FixLoopDirectionInBody", __LINE__);
             ScopedSwitch zChangeFaceDir(55, 1);
             Logged(ax_AlignFaceDirInBody(Elem(Apx())), "ax_AlignFaceDirInBody", __LINE__);
-            Logged(sp_DivideSelfIntOpenFaceInBody(Apx(), 3), "sp_DivideSelfIntFaceInBody", __LINE__);
+            Logged(st_DivideSelfIntOpenFaceInApxBody(Apx(), 3), "sp_DivideSelfIntFaceInBody", __LINE__);
         }
         Fatal(st_MarkAllFreeEdgeAsWorkEdge(Apx(), m_zPlanarGroup.Get()), "st_MarkAllFreeEdgeAsWorkEdge", __LINE__);
         int32_t iLastEdge = 0;
