@@ -62,7 +62,7 @@
 #include "vuq_simplify/cuboid_approximation/sheet_bodies/st_PrepareElementGroups4WallRemoval.h"
 #include "vuq_simplify/cuboid_approximation/sheet_bodies/st_RemoveHemmingInSheetBodyAll.h"
 #include "vuq_simplify/cuboid_approximation/sheet_bodies/st_RemoveWallFaceAllInBody.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_RepairSelfIntersectionOfSEdgeStepPlaneBySlidingPlaneLocationAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/plane_positions/st_RepairSelfIntersectionOfSEdgeStepPlaneBySlidingPlaneLocationAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_SalvageInvalidElementAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_SalvageRemainingFreeEdgeLoopAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/sface_planes/st_SetPlaneData4SFaceAllInBody.h"
