@@ -24,12 +24,13 @@ namespace {
 
 class SmallGapKeepingTest : public steptest::StepFixture {
 protected:
-    // A = [0, 4] x [0, 3] x [0, 1] and B = [0, 4] x [0, 3] x [1 + gap, 2 + gap].
-    void Build(double dGap)
+    // A = [0, 4] x [0, 3] x [0, dTopA] and B = [dMinB, 4 - dMinB] x [0, 3] x
+    // [dTopA + gap, dTopA + gap + 1].
+    void Build(double dGap, double dTopA = 1.0, double dMinB = 0.0)
     {
         axtest::BrepBodyBuilder b = NewBuilder();
-        cuboidtest::AddCuboid(b, {0, 0, 0}, {4, 0, 0}, {0, 3, 0}, {0, 0, 1});
-        cuboidtest::AddCuboid(b, {0, 0, 1 + dGap}, {4, 0, 0}, {0, 3, 0}, {0, 0, 1});
+        cuboidtest::AddCuboid(b, {0, 0, 0}, {4, 0, 0}, {0, 3, 0}, {0, 0, dTopA});
+        cuboidtest::AddCuboid(b, {dMinB, 0, dTopA + dGap}, {4 - 2 * dMinB, 0, 0}, {0, 3, 0}, {0, 0, 1});
         m_pzBody = b.Body();
         ASSERT_EQ(0, st_CreateSBrepOfBrepTopology(m_pzBody));
         ASSERT_EQ(0, st_SetPlaneData4SFaceAllInBody(m_pzBody, &m_zOpt, false, nullptr, -1, false));
@@ -98,6 +99,33 @@ TEST_F(SmallGapKeepingTest, TheFacesOfASlotNarrowerThanTheGapToKeepAreHeldApart)
         EXPECT_NEAR(1.0, m.at(1.0), 1e-12);
         EXPECT_NEAR(1.2, m.at(1.2), 1e-12);
         EXPECT_NEAR(c.dGap, m.at(1.2) - m.at(1.0), 1e-12) << "the gap is kept";
+    }
+}
+
+// Positions rounded to one decimal: A's top at 1.04 lies at 1.0, B's
+// bottom at 1.26 at 1.3, the original gap is 0.22. The larger of the two
+// planes keeps its position and the other is placed the gap away from it.
+TEST_F(SmallGapKeepingTest, TheLargestPlaneOfAChainKeepsItsPosition)
+{
+    struct Case {
+        const char* acName;
+        double dMinB;
+        double dWantATop, dWantBBottom;
+    };
+    const Case aCase[] = {
+        {"A's top larger: B's bottom moves to 1.0 + 0.22, rounded", 0.5, 1.0, 1.2},
+        {"B's bottom larger: A's top moves to 1.3 - 0.22, rounded", -1.0, 1.1, 1.3},
+    };
+    m_zOpt.m_nTrimmedPlaneOption = 1;
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        Build(0.22, 1.04, c.dMinB);
+        QrvErrorLogScope zLog;
+        ASSERT_EQ(0, st_KeepOiginalSmallGapBetweenPlanesBySlidingPlanesAllInBody(m_pzBody, m_pzApx, &m_zOpt));
+        const std::map<double, double> m = ForcedZ();
+        ASSERT_EQ(2u, m.size());
+        EXPECT_NEAR(c.dWantATop, m.begin()->second, 1e-9);
+        EXPECT_NEAR(c.dWantBBottom, m.rbegin()->second, 1e-9);
     }
 }
 
