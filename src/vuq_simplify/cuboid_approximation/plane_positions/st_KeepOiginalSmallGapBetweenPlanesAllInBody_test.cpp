@@ -150,4 +150,42 @@ TEST_F(SmallGapKeepingTest, TheDriverDividesThenPlacesAndRestoresTheCurrentBody)
     EXPECT_EQ(99, st_KeepOiginalSmallGapBetweenPlanesAllInBody(m_pzBody, m_pzApx, nullptr, &mFillet, false));
 }
 
+// Two narrow blocks, x in [0.5, 1.5] and [2.5, 3.5], stand across a slot of
+// 0.2 on a wide one: the wide top is divided into a piece under each block
+// (their outer sides snap to the top's own sides) and the piece between
+// them; the pieces under the blocks are held with the blocks' bottoms.
+TEST_F(SmallGapKeepingTest, AWidePlaneIsDividedWhereItFacesTheGap)
+{
+    axtest::BrepBodyBuilder b = NewBuilder();
+    cuboidtest::AddCuboid(b, {0, 0, 0}, {4, 0, 0}, {0, 3, 0}, {0, 0, 1});
+    cuboidtest::AddCuboid(b, {0.5, 0, 1.2}, {1, 0, 0}, {0, 3, 0}, {0, 0, 1});
+    cuboidtest::AddCuboid(b, {2.5, 0, 1.2}, {1, 0, 0}, {0, 3, 0}, {0, 0, 1});
+    m_pzBody = b.Body();
+    ASSERT_EQ(0, st_CreateSBrepOfBrepTopology(m_pzBody));
+    ASSERT_EQ(0, st_SetPlaneData4SFaceAllInBody(m_pzBody, &m_zOpt, false, nullptr, -1, false));
+    m_pzApx = NewBody();
+    const ST_FILLET_RELATION_MAP mFillet;
+    QrvErrorLogScope zLog;
+    ASSERT_EQ(0, st_KeepOiginalSmallGapBetweenPlanesAllInBody(m_pzBody, m_pzApx, &m_zOpt, &mFillet, true));
+    EXPECT_EQ(18u + 2u, cuboidtest::FacesOf(m_pzBody).size());
+    std::map<double, int> mHeld;
+    double dTopArea = 0.0;
+    for (AX_ELEMENT* pzSFace : cuboidtest::SFacesOf(m_pzBody)) {
+        double adPnt[3], aadBox[6];
+        int eAxis = -1, iSign = 0;
+        ASSERT_EQ(0, st_GetSFacePlaneData(pzSFace, adPnt, aadBox, &eAxis, &iSign));
+        if (eAxis != 2)
+            continue;
+        if (std::fabs(adPnt[2] - 1.0) < 1e-9 && iSign == 1)
+            dTopArea += (aadBox[3] - aadBox[0]) * (aadBox[4] - aadBox[1]);
+        // The piece between the two blocks faces no gap.
+        if (std::fabs(adPnt[2] - 1.0) < 1e-9 && aadBox[0] > 1.0 && aadBox[3] < 3.0)
+            EXPECT_FALSE(IsConstrainedSFace(pzSFace));
+        if (IsConstrainedSFace(pzSFace))
+            ++mHeld[std::round(adPnt[2] * 1e6) / 1e6];
+    }
+    EXPECT_NEAR(12.0, dTopArea, 1e-9) << "the pieces of the wide top cover it";
+    EXPECT_EQ((std::map<double, int>{{1.0, 2}, {1.2, 2}}), mHeld);
+}
+
 } // namespace
