@@ -179,8 +179,9 @@ TEST_F(SmallGapKeepingTest, AWidePlaneIsDividedWhereItFacesTheGap)
         if (std::fabs(adPnt[2] - 1.0) < 1e-9 && iSign == 1)
             dTopArea += (aadBox[3] - aadBox[0]) * (aadBox[4] - aadBox[1]);
         // The piece between the two blocks faces no gap.
-        if (std::fabs(adPnt[2] - 1.0) < 1e-9 && aadBox[0] > 1.0 && aadBox[3] < 3.0)
+        if (std::fabs(adPnt[2] - 1.0) < 1e-9 && aadBox[0] > 1.0 && aadBox[3] < 3.0) {
             EXPECT_FALSE(IsConstrainedSFace(pzSFace));
+        }
         if (IsConstrainedSFace(pzSFace))
             ++mHeld[std::round(adPnt[2] * 1e6) / 1e6];
     }
