@@ -92,7 +92,7 @@ void DivideAxis(_AX_BODY* pzBody, _AX_BODY* pzApxBody, const SP_APPROXIMATE_CUBO
             continue;
         AX_ELEMENT* pzShell = st_GetRelatedShell(W);
         for (const uint64_t k : W->m_setClosestPlane) {
-            if (k < w || k >= n)
+            if (k <= w || k >= n)
                 continue;
             ST_PLANE_VALIDATION_DATA_SFACE* P = GapPlane(v[k]);
             if (P == nullptr)

@@ -56,7 +56,7 @@ std::vector<ST_PARTNERS> FindPartners(const ST_PLANE_ITEMS& v, const std::vector
         const bool bDividing = IsDividingSFace4GapKeeping(J->m_pzSFace);
         const bool bDivided = IsDividedSFace4GapKeeping(J->m_pzSFace);
         for (const uint64_t k : J->m_setClosestPlane) {
-            if (k < j || k >= v.size() || vDone[k] != 0)
+            if (k <= j || k >= v.size() || vDone[k] != 0)
                 continue;
             ST_PLANE_VALIDATION_DATA_SFACE* P = GapPlane(v[k]);
             if (P == nullptr)
