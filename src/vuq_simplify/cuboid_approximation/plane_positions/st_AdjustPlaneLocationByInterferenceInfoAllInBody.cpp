@@ -8,7 +8,7 @@
 #include "vuq_simplify/cuboid_approximation/plane_positions/KspACPlaneInterference.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
 #include "vuq_simplify/cuboid_approximation/sface_planes/KspACOrderings.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_GetConstrainedPlanePos.h"
+#include "vuq_simplify/cuboid_approximation/plane_positions/st_GetConstrainedPlanePos.h"
 #include "vuq_simplify/cuboid_approximation/plane_positions/st_GetFaceThicknessData.h"
 #include "vuq_simplify/cuboid_approximation/sface_planes/st_SetSFaceForcedPos.h"
 #include "vuq_simplify/cuboid_approximation/sface_planes/st_SortSFace.h"
