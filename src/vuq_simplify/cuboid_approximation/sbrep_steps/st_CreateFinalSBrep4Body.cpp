@@ -1,4 +1,4 @@
-#include "vuq_simplify/cuboid_approximation/later_steps/st_CreateFinalSBrep4Body.h"
+#include "vuq_simplify/cuboid_approximation/sbrep_steps/st_CreateFinalSBrep4Body.h"
 
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 

@@ -1,4 +1,4 @@
-#include "vuq_simplify/cuboid_approximation/later_steps/st_CreateInitialSBrep.h"
+#include "vuq_simplify/cuboid_approximation/sbrep_steps/st_CreateInitialSBrep.h"
 
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 
