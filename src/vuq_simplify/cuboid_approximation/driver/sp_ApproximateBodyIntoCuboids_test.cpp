@@ -1,6 +1,7 @@
 // The cuboid approximation entry on a box while the later steps are not
-// built: both drivers refuse with a code, leave no new body and give the
-// caller's switches, tolerances, target system and current body back.
+// built: both drivers make their run settings, refuse with a code at the
+// first step not built, leave no new body and give the caller's switches,
+// fillet settings, tolerances, target system and current body back.
 #include "vuq_simplify/cuboid_approximation/driver/sp_ApproximateBodyIntoCuboids.h"
 
 #include "vuq_simplify/step_recognition/GeneralStepTestSupport.h"
@@ -159,15 +160,17 @@ protected:
 struct RefusalCase {
     bool bSheetMetal;
     const char* acDriver;
-    // The first step that is not built yet, as the driver names it.
+    // The fatal step that refuses, as the driver names it, and the first
+    // step within it that is not built yet.
     const char* acRefusedStep;
+    const char* acNotBuilt;
 };
 
 TEST_F(CuboidApproximationTest, RefusesOnABoxAndRestoresTheCallersState)
 {
     const RefusalCase aCase[] = {
-        {false, "st_ApproximateGeneralBodyIntoCuboids", "st_CreateInitialSBrep"},
-        {true, "st_ApproximateSheetMetalBodyIntoCuboids", "st_CreateInitialSBrep"},
+        {false, "st_ApproximateGeneralBodyIntoCuboids", "st_CreateInitialSBrep", "st_RecreateFilletAttrInBody"},
+        {true, "st_ApproximateSheetMetalBodyIntoCuboids", "st_CreateInitialSBrep", "st_RecreateFilletAttrInBody"},
     };
     for (const RefusalCase& c : aCase) {
         SCOPED_TRACE(c.acDriver);
@@ -185,6 +188,8 @@ TEST_F(CuboidApproximationTest, RefusesOnABoxAndRestoresTheCallersState)
         EXPECT_EQ(pzUntouched, pzOut) << "the out body is written only on success";
         EXPECT_TRUE(QrvErrorLogScope::Has(c.acDriver, c.acRefusedStep));
         EXPECT_FALSE(QrvErrorLogScope::Has(c.acDriver, "st_PrepareConfigurations")) << "the run settings are made";
+        EXPECT_TRUE(QrvErrorLogScope::Has(c.acRefusedStep, c.acNotBuilt));
+        EXPECT_TRUE(QrvErrorLogScope::Has(c.acNotBuilt, "not available"));
         EXPECT_TRUE(QrvErrorLogScope::Has("sp_ApproximateBodyIntoCuboids", c.acDriver));
         CallerState::Read(m_pzModel).ExpectSame(zBefore);
         EXPECT_EQ(nFace, CountOf(m_zBox.pzBody, 12));
