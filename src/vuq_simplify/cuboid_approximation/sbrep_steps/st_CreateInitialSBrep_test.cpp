@@ -13,7 +13,11 @@
 #include "nurbs/ac/ac_surface.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_element/factory/ax_GetFaceFaceCommonEdges.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_sbrep/ax_CreateShellSbrepStructure.h"
+#include "vuq_sbrep/ax_HandleSFace.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetRelatedFeatureAttr.h"
 #include "vuq_sbrep/ax_DefineSFace.h"
 #include "vuq_simplify/cuboid_approximation/fillets/KspACFilletChecks.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
@@ -228,6 +232,51 @@ TEST_F(InitialSBrepTest, FinalSBrepKeepsTheCurrentBody)
     EXPECT_EQ(99, st_CreateFinalSBrep4Body(pzBody, nullptr));
     ASSERT_EQ(0, ax_GetCurrentBody(&pzCurrent));
     EXPECT_EQ(bOther.Body(), pzCurrent);
+}
+
+// The side neighbours of the box's fillet are two different S-faces, each
+// of a plane the fillet touches; a fillet of one face gets no dividing
+// edge.
+TEST_F(InitialSBrepTest, FilletSideNeighboursAreTheTouchedPlanes)
+{
+    axtest::BrepBodyBuilder b = NewBuilder();
+    AX_ELEMENT* const pzFillet = rmfillet::FilletedBoxBuilder(b.Body()).Build(0.25);
+    ASSERT_NE(nullptr, pzFillet);
+    _AX_BODY* const pzBody = b.Body();
+    QrvErrorLogScope zLog;
+    ASSERT_EQ(0, st_CheckAllFilletInBody(cuboidtest::ElementOf(pzBody), 0.2, 10.0, 20.0));
+    ASSERT_EQ(0, ax_CreateShellSbrepStructureInBody2(cuboidtest::ElementOf(pzBody), 0.2, 10.0, 20.0, 0, 2));
+
+    std::set<AX_ELEMENT*> sTouchedSFace;
+    for (AX_ELEMENT* pzFace : cuboidtest::FacesOf(pzBody)) {
+        if (pzFace == pzFillet)
+            continue;
+        int nEdge = 0;
+        AX_ELEMENT** apzEdge = nullptr;
+        ASSERT_EQ(0, ax_GetFaceFaceCommonEdges(pzFillet, pzFace, &nEdge, &apzEdge));
+        if (!steptest::TakeArray(nEdge, apzEdge).empty()) {
+            AX_ELEMENT* pzSFace = nullptr;
+            ASSERT_EQ(0, ax_GetFaceSFace(pzFace, &pzSFace));
+            sTouchedSFace.insert(pzSFace);
+        }
+    }
+    ASSERT_EQ(4u, sTouchedSFace.size()) << "two sides and two ends";
+
+    AX_ELEMENT* pzAttr = nullptr;
+    ASSERT_EQ(0, sp_GetRelatedFilletFaceAttr(pzFillet, &pzAttr));
+    ASSERT_NE(nullptr, pzAttr);
+    AX_ELEMENT* pzSide0 = nullptr;
+    AX_ELEMENT* pzSide1 = nullptr;
+    EXPECT_EQ(0, st_GetSideNeighborSFaceOfFillet(pzAttr, &pzSide0, &pzSide1));
+    ASSERT_NE(nullptr, pzSide0);
+    ASSERT_NE(nullptr, pzSide1);
+    EXPECT_NE(pzSide0, pzSide1);
+    EXPECT_EQ(1u, sTouchedSFace.count(pzSide0));
+    EXPECT_EQ(1u, sTouchedSFace.count(pzSide1));
+
+    const int nForced = CountForced(pzBody);
+    EXPECT_EQ(0, st_SetFilletDividingEdge4ParallelFilletAllInBody(pzBody));
+    EXPECT_EQ(nForced, CountForced(pzBody));
 }
 
 } // namespace
