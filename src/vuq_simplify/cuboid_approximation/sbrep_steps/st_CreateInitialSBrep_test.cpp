@@ -17,7 +17,9 @@
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_sbrep/ax_CreateShellSbrepStructure.h"
 #include "vuq_sbrep/ax_HandleSFace.h"
+#include "vuq_simplify/fillet_recognition/feature_attributes/sp_CreateFeatureAttr.h"
 #include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetRelatedFeatureAttr.h"
+#include "vuq_topology/volume_cut/plane_cut/ax_DivideFacesByPlane.h"
 #include "vuq_sbrep/ax_DefineSFace.h"
 #include "vuq_simplify/cuboid_approximation/fillets/KspACFilletChecks.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
@@ -276,6 +278,45 @@ TEST_F(InitialSBrepTest, FilletSideNeighboursAreTheTouchedPlanes)
 
     const int nForced = CountForced(pzBody);
     EXPECT_EQ(0, st_SetFilletDividingEdge4ParallelFilletAllInBody(pzBody));
+    EXPECT_EQ(nForced, CountForced(pzBody));
+}
+
+// The box cut at x = 1: its fillet is two cylinder faces between the same
+// two planes (the halves of each plane make one S-face), so no dividing
+// edge is set between them.
+TEST_F(InitialSBrepTest, TwoCylinderPiecesBetweenTheSamePlanesStayTogether)
+{
+    axtest::BrepBodyBuilder b = NewBuilder();
+    AX_ELEMENT* const pzFillet = rmfillet::FilletedBoxBuilder(b.Body()).Build(0.25);
+    ASSERT_NE(nullptr, pzFillet);
+    _AX_BODY* const pzBody = b.Body();
+    AX_ELEMENT* const pzElem = cuboidtest::ElementOf(pzBody);
+    TypeFilletedBox(pzBody, pzFillet);
+    ASSERT_EQ(0, ax_SetCurrentBody(pzBody));
+    std::vector<AX_ELEMENT*> vFace = cuboidtest::FacesOf(pzBody);
+    const double adOrigin[3] = {1, 0, 0};
+    const double adNormal[3] = {1, 0, 0};
+    QrvErrorLogScope zLog;
+    ASSERT_EQ(0, ax_DivideFacesByPlane(-1.0, adOrigin, adNormal, static_cast<int>(vFace.size()), vFace.data(),
+                                       nullptr, nullptr, nullptr, nullptr));
+    ASSERT_EQ(12u, cuboidtest::FacesOf(pzBody).size());
+    ASSERT_EQ(0, st_CheckAllFilletInBody(pzElem, 0.2, 10.0, 20.0));
+    int nAttr = 0;
+    AX_ELEMENT** apzAttr = nullptr;
+    ASSERT_EQ(0, sp_GetAllFilletAttrInBody(pzElem, &nAttr, &apzAttr));
+    const std::vector<AX_ELEMENT*> vAttr = steptest::TakeArray(nAttr, apzAttr);
+    ASSERT_EQ(1u, vAttr.size());
+    int nPiece = 0;
+    AX_ELEMENT** apzPiece = nullptr;
+    ASSERT_EQ(0, sp_GetInfoFilletAttr(vAttr[0], &nPiece, &apzPiece));
+    ASSERT_EQ(2u, steptest::TakeArray(nPiece, apzPiece).size());
+    ASSERT_EQ(0, ax_CreateShellSbrepStructureInBody2(pzElem, 0.2, 10.0, 20.0, 0, 2));
+    ASSERT_EQ(6, CountSbrep(pzBody).nSFace);
+
+    const int nForced = CountForced(pzBody);
+    QrvPrintedErrors zPrinted;
+    EXPECT_EQ(0, st_SetFilletDividingEdge4ParallelFilletAllInBody(pzBody));
+    EXPECT_EQ("", zPrinted.All()) << "every fillet is gone through";
     EXPECT_EQ(nForced, CountForced(pzBody));
 }
 
