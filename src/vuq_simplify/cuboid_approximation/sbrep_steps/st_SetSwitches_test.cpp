@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 // Switches 158 and 95 as they were, on every way out of a test.
@@ -124,6 +126,30 @@ TEST_F(CuboidPreProcessTest, RefusesANullBody)
     QrvErrorLogScope zLog;
     EXPECT_EQ(99, st_PreProcessOrgBody(nullptr));
     EXPECT_TRUE(QrvErrorLogScope::Raised("pzBody"));
+}
+
+// A face handed over as the body: every clean-up step fails, each is
+// logged under its own name and none stops the next; the run goes on.
+TEST_F(CuboidPreProcessTest, EveryStepRunsWhenEachFails)
+{
+    axtest::BrepBodyBuilder b = NewBuilder();
+    cuboidtest::AddCuboid(b, {0, 0, 0}, {3, 0, 0}, {0, 2, 0}, {0, 0, 1});
+    AX_ELEMENT* const pzFace = cuboidtest::FacesOf(b.Body()).at(0);
+    QrvErrorLogScope zLog;
+    QrvPrintedErrors zPrinted;
+    EXPECT_EQ(0, st_PreProcessOrgBody(reinterpret_cast<_AX_BODY*>(pzFace)));
+    const char* const aacStep[] = {"ax_ChecknutPreProcessInBody", "st_TrimBaseSrfInBody", "ax_DivideClosedFaceInBody",
+                                   "ax_DeleteShortCurveInBody", "ax_RemoveSliverFaceInBody"};
+    const std::string& strAll = zPrinted.All();
+    size_t iAt = 0;
+    for (const char* acStep : aacStep) {
+        const size_t i = strAll.find("st_PreProcessOrgBody", iAt);
+        ASSERT_NE(std::string::npos, i) << acStep << " not reached: " << strAll;
+        const size_t iStep = strAll.find(acStep, i);
+        EXPECT_NE(std::string::npos, iStep) << acStep << ": " << strAll;
+        iAt = iStep == std::string::npos ? i + 1 : iStep;
+    }
+    EXPECT_EQ(6u, cuboidtest::FacesOf(b.Body()).size()) << "the box is not touched";
 }
 
 } // namespace
