@@ -62,7 +62,7 @@ void Logged(int iRc, const char* acCallee, int iLine)
 }
 
 // The body made current for the call; the previous current body comes back
-// on every way out, also when there was none.
+// on every way out, and no current body when there was none.
 class ScopedCurrentBody {
 public:
     explicit ScopedCurrentBody(_AX_BODY* pzBody)
@@ -70,17 +70,23 @@ public:
         if (ax_GetCurrentBody(&m_pzPrevious) != 0)
             m_pzPrevious = nullptr;
         Require(ax_SetCurrentBody(pzBody), "ax_SetCurrentBody", __LINE__);
+        m_bSet = true;
     }
     ScopedCurrentBody(const ScopedCurrentBody&) = delete;
     ScopedCurrentBody& operator=(const ScopedCurrentBody&) = delete;
     ~ScopedCurrentBody()
     {
+        if (!m_bSet)
+            return;
         if (m_pzPrevious != nullptr)
             ax_SetCurrentBody(m_pzPrevious);
+        else
+            ax_ClearCurrentBodyForVuqInternalUse();
     }
 
 private:
     _AX_BODY* m_pzPrevious = nullptr;
+    bool m_bSet = false;
 };
 
 int32_t LastVertexId(_AX_BODY* pzBody)
@@ -96,8 +102,8 @@ int st_CreateFinalSBrep4Body(_AX_BODY* pzBody, const SP_APPROXIMATE_CUBOID_OPTIO
 {
     return KXU_GUARD_RC(kName, 99, [&] {
         KXU_CHECK(pzBody);
-        KXU_CHECK(pzOpt);
         ScopedCurrentBody zCurrent(pzBody);
+        KXU_CHECK(pzOpt);
         AX_ELEMENT* const pzElem = reinterpret_cast<AX_ELEMENT*>(pzBody);
         const double d1 = pzOpt->m_dFilletParam1;
         const double d2 = pzOpt->m_dFilletParam2;

@@ -205,8 +205,8 @@ TEST_F(InitialSBrepTest, FilletedBoxFilletIsNoSFaceOfItsOwn)
     EXPECT_EQ(7u, cuboidtest::FacesOf(pzBody).size()) << "no face divided";
 }
 
-// The final S-brep leaves the caller's current body current, on success and
-// on failure; a division that makes no vertex runs once.
+// The final S-brep leaves the caller's current body current (or none), on
+// success and on failure; a division that makes no vertex runs once.
 TEST_F(InitialSBrepTest, FinalSBrepKeepsTheCurrentBody)
 {
     axtest::BrepBodyBuilder bOther = NewBuilder();
@@ -234,6 +234,12 @@ TEST_F(InitialSBrepTest, FinalSBrepKeepsTheCurrentBody)
     EXPECT_EQ(99, st_CreateFinalSBrep4Body(pzBody, nullptr));
     ASSERT_EQ(0, ax_GetCurrentBody(&pzCurrent));
     EXPECT_EQ(bOther.Body(), pzCurrent);
+
+    // No current body before: none after.
+    ax_ClearCurrentBodyForVuqInternalUse();
+    EXPECT_EQ(0, st_CreateFinalSBrep4Body(pzBody, &zOpt));
+    EXPECT_EQ(1, ax_GetCurrentBody(&pzCurrent));
+    ASSERT_EQ(0, ax_SetCurrentBody(bOther.Body()));
 }
 
 // The side neighbours of the box's fillet are two different S-faces, each
