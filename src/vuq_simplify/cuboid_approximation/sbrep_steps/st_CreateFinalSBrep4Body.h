@@ -6,8 +6,8 @@
 
 struct SP_APPROXIMATE_CUBOID_OPTION;
 
-// With the body current (the previous current body back on every way
-// out): fillet faces re-checked and their ids stored as identification,
+// With the body current (the previous current body, or none, back on
+// every way out): fillet faces re-checked and their ids stored as identification,
 // fillet faces with complex side edges divided, the division repeated for
 // fillet pieces around the vertices it made, fillets checked and the
 // S-brep built without the fillet optimisation. Failures of the fillet-face
