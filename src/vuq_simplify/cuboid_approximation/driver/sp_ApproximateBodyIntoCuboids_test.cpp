@@ -1,6 +1,7 @@
 // The cuboid approximation entry on a box while the later steps are not
-// built: both drivers refuse with a code, leave no new body and give the
-// caller's switches, tolerances, target system and current body back.
+// built: both drivers make their run settings, refuse with a code at the
+// first step not built, leave no new body and give the caller's switches,
+// fillet settings, tolerances, target system and current body back.
 #include "vuq_simplify/cuboid_approximation/driver/sp_ApproximateBodyIntoCuboids.h"
 
 #include "vuq_simplify/step_recognition/GeneralStepTestSupport.h"
@@ -22,6 +23,8 @@
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_sbrep/ax_DefineSFace.h"
+#include "vuq_simplify/framework/sp_FilletRecognitionSettings.h"
+#include "vuq_simplify/framework/sp_SimplifySettings.h"
 #include "vuq_simplify/step_removal/ax_SetIndexAsIdentification.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +33,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -83,6 +87,8 @@ struct CallerState {
     int32_t iTarget = 0;
     _AX_BODY* pzCurrent = nullptr;
     int nBody = 0;
+    // The fillet settings a run changes.
+    std::array<double, 6> adFillet{};
 
     static CallerState Read(_AX_MODEL* pzModel)
     {
@@ -96,6 +102,11 @@ struct CallerState {
         EXPECT_EQ(0, ax_GetModelDstCadId(pzModel, &z.iTarget));
         z.pzCurrent = CurrentBody();
         z.nBody = CountBodies(pzModel);
+        z.adFillet = {static_cast<double>(sp_GetUseMaxFilletWidth()), sp_GetMaxFilletWidth(),
+                      sp_GetFilletMaxAngle(),
+                      static_cast<double>(sp_GetFilletRecheck()),
+                      static_cast<double>(sp_GetFilletCornerRecheck()),
+                      static_cast<double>(sp_GetFilletCheckMode())};
         return z;
     }
     void ExpectSame(const CallerState& b) const
@@ -109,6 +120,8 @@ struct CallerState {
         EXPECT_EQ(iTarget, b.iTarget);
         EXPECT_EQ(pzCurrent, b.pzCurrent);
         EXPECT_EQ(nBody, b.nBody);
+        for (size_t i = 0; i < adFillet.size(); ++i)
+            EXPECT_EQ(adFillet[i], b.adFillet[i]) << "fillet setting " << i;
     }
 };
 
@@ -124,22 +137,40 @@ protected:
         ax_SetSwitch(12, 5);
         ax_SetSwitch(201, 1);
         ax_SetOrgSwitch(30, 3);
+        // Fillet settings other than those a run sets.
+        m_zFillet = std::make_unique<KspAutoRestoreFilletSwitch>(false);
+        ASSERT_EQ(0, sp_SetUseMaxFilletWidth(0));
+        ASSERT_EQ(0, sp_SetMaxFilletWidth(7.5));
+        ASSERT_EQ(0, sp_SetFilletMaxAngle(1.0));
+        ASSERT_EQ(0, sp_SetFilletRecheck(0));
+        ASSERT_EQ(0, sp_SetFilletCornerRecheck(0));
+        ASSERT_EQ(0, sp_SetFilletCheckMode(1));
+        ax_SetSwitch(158, 0);
+        ax_SetSwitch(95, 1);
     }
+    void TearDown() override
+    {
+        m_zFillet.reset();
+        StepFixture::TearDown();
+    }
+    std::unique_ptr<KspAutoRestoreFilletSwitch> m_zFillet;
     steptest::PlainBox m_zBox;
 };
 
 struct RefusalCase {
     bool bSheetMetal;
     const char* acDriver;
-    // The first step that is not built yet, as the driver names it.
+    // The fatal step that refuses, as the driver names it, and the first
+    // step within it that is not built yet.
     const char* acRefusedStep;
+    const char* acNotBuilt;
 };
 
 TEST_F(CuboidApproximationTest, RefusesOnABoxAndRestoresTheCallersState)
 {
     const RefusalCase aCase[] = {
-        {false, "st_ApproximateGeneralBodyIntoCuboids", "st_PrepareConfigurations"},
-        {true, "st_ApproximateSheetMetalBodyIntoCuboids", "st_PrepareConfigurations"},
+        {false, "st_ApproximateGeneralBodyIntoCuboids", "st_CreateInitialSBrep", "st_RecreateFilletAttrInBody"},
+        {true, "st_ApproximateSheetMetalBodyIntoCuboids", "st_CreateInitialSBrep", "st_RecreateFilletAttrInBody"},
     };
     for (const RefusalCase& c : aCase) {
         SCOPED_TRACE(c.acDriver);
@@ -156,6 +187,9 @@ TEST_F(CuboidApproximationTest, RefusesOnABoxAndRestoresTheCallersState)
         EXPECT_EQ(99, sp_ApproximateBodyIntoCuboids(m_zBox.pzBody, &zOpt, &pzOut));
         EXPECT_EQ(pzUntouched, pzOut) << "the out body is written only on success";
         EXPECT_TRUE(QrvErrorLogScope::Has(c.acDriver, c.acRefusedStep));
+        EXPECT_FALSE(QrvErrorLogScope::Has(c.acDriver, "st_PrepareConfigurations")) << "the run settings are made";
+        EXPECT_TRUE(QrvErrorLogScope::Has(c.acRefusedStep, c.acNotBuilt));
+        EXPECT_TRUE(QrvErrorLogScope::Has(c.acNotBuilt, "not available"));
         EXPECT_TRUE(QrvErrorLogScope::Has("sp_ApproximateBodyIntoCuboids", c.acDriver));
         CallerState::Read(m_pzModel).ExpectSame(zBefore);
         EXPECT_EQ(nFace, CountOf(m_zBox.pzBody, 12));
