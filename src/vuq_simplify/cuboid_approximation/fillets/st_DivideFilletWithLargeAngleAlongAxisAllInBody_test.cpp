@@ -1,3 +1,8 @@
+// A fillet ring round a boss on a plate (a torus quarter, u about the
+// boss's vertical axis) turns through both horizontal axes: its tangent
+// passes from y to x to y to x at 45, 135, 225 and 315 degrees, where it
+// is cut into pieces that each run mainly along one axis; the shell stays
+// closed and the volume stays.
 // A fillet running straight along one coordinate axis (the filleted box
 // and the filleted L-bracket, both along x) turns nowhere: it gets no cut
 // and the body keeps its faces.
@@ -5,6 +10,9 @@
 
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
 #include "vuq_simplify/edge_face_removal/FilletedBoxTestSupport.h"
+#include "vuq_simplify/fillet_intersection/BossPlateTestSupport.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
 #include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetRelatedFeatureAttr.h"
 #include "vuq_simplify/fillet_recognition/fillets/FilletFacesTestSupport.h"
@@ -17,6 +25,9 @@
 #include "vuq_utility/ax_Memory.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -67,6 +78,44 @@ TEST_F(LargeAngleAlongAxisTest, StraightFilletGetsNoCut)
         EXPECT_EQ(nFace, FaceCount());
     }
     EXPECT_FALSE(st_IsFilletFaceWithLargeAngleAlongAxis(nullptr, nullptr));
+}
+
+TEST_F(LargeAngleAlongAxisTest, FilletRingIsCutWhereItsAxisTurns)
+{
+    SP_APPROXIMATE_CUBOID_OPTION zOpt{};
+    zOpt.m_dTolDeviation = 4.0;
+    zOpt.m_dFilletParam1 = 0.1;
+    zOpt.m_dFilletParam2 = 1.0;
+    zOpt.m_dFilletParam3 = 20.0;
+    const bossplate::Dimensions d;
+    m_pzBody = NewBody();
+    std::vector<AX_ELEMENT*> vFillet;
+    ASSERT_TRUE(bossplate::BossPlateBuilder(m_pzBody).Build(1, &vFillet));
+    ASSERT_EQ(1u, vFillet.size());
+    QrvErrorLogScope zLog;
+    ASSERT_EQ(0, sp_CheckAllFilletInBody(Elem(), 0.1, 1.0, 20.0));
+    AX_ELEMENT* pzAttr = nullptr;
+    ASSERT_EQ(0, sp_GetRelatedFilletFaceAttr(vFillet[0], &pzAttr));
+    ASSERT_NE(nullptr, pzAttr);
+    vuq::ST_DIV_DATA zEntry;
+    ASSERT_TRUE(st_IsFilletFaceWithLargeAngleAlongAxis(pzAttr, &zEntry));
+    ASSERT_EQ(0, zEntry.m_eNonFilletDir);
+    NF_SURFACE* pzSurface = nullptr;
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(vFillet[0], &pzSurface));
+    double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    ASSERT_EQ(0, gm_GetSurfParamRange(pzSurface, &u0, &u1, &v0, &v1));
+    ASSERT_EQ(4u, zEntry.m_adDivParam.size());
+    for (int k = 0; k < 4; ++k)
+        EXPECT_NEAR(u0 + (u1 - u0) * (2 * k + 1) / 8.0, zEntry.m_adDivParam[k], 0.02 * (u1 - u0)) << k;
+
+    const double adMeshTol[2] = {0.0005, 5.0};
+    const double dVolume = FreshVolume(adMeshTol);
+    const int nFace = FaceCount();
+    ASSERT_EQ(0, st_DivideFilletWithLargeAngleAlongAxisAllInBody(Elem(), &zOpt));
+    // Four cuts across a ring closed by its seam: five pieces.
+    EXPECT_EQ(nFace + 4, FaceCount());
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    EXPECT_NEAR(dVolume, FreshVolume(adMeshTol), 0.002);
 }
 
 } // namespace
