@@ -7,6 +7,7 @@
 #include "vuq_simplify/cuboid_approximation/fillets/st_MarkFilletOfSpecialShapeAsNonFilletAllInBody.h"
 
 #include "vuq_simplify/cuboid_approximation/fillets/KspACFilletSides.h"
+#include "vuq_simplify/cuboid_approximation/fillets/st_FindFailedNeighborFilletDividedFromSameFace.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
 #include "vuq_simplify/edge_face_removal/FilletedBoxTestSupport.h"
 #include "vuq_simplify/edge_face_removal/RemoveFacesTestSupport.h"
@@ -165,6 +166,25 @@ TEST_F(SpecialShapeFilletTest, SidesApartAlongTheAxisMakeTheFilletSkewed)
         EXPECT_EQ(c.bSkewed, IsForced());
     }
     EXPECT_EQ(99, st_MarkFilletOfSkewedSideEdgesAsNonFilletAllInBody(Elem(), nullptr));
+}
+
+// Across the recognised fillet's sides lie plane faces, no fillet: no
+// failed neighbour, the outputs cleared; missing outputs are refused.
+TEST_F(SpecialShapeFilletTest, NoFailedNeighbourBesidePlanes)
+{
+    QrvErrorLogScope zLog;
+    ASSERT_EQ(0, sp_CheckAllFilletInBody(Elem(), 0.2, 1.0, 20.0));
+    AX_ELEMENT* const apzPair[4] = {m_pzLine0, m_pzLine0, m_pzLine1, m_pzLine1};
+    AX_ELEMENT* pzFace = m_pzFillet;
+    AX_ELEMENT* pzAttr = m_pzFillet;
+    double dAngle = 1.0;
+    ASSERT_EQ(0, st_FindFailedNeighborFilletDividedFromSameFace(2, apzPair, 1, &pzFace, &pzAttr, &dAngle));
+    EXPECT_EQ(nullptr, pzFace);
+    EXPECT_EQ(nullptr, pzAttr);
+    EXPECT_EQ(0.0, dAngle);
+    EXPECT_EQ(99, st_FindFailedNeighborFilletDividedFromSameFace(2, apzPair, 1, &pzFace, nullptr, &dAngle));
+    EXPECT_TRUE(QrvErrorLogScope::Has("st_FindFailedNeighborFilletDividedFromSameFace",
+                                      "ppzFailedNeighbor && ppzFailedNeighborFilletAttr && pdCenterAngle"));
 }
 
 } // namespace
