@@ -47,7 +47,7 @@
 #include "vuq_simplify/cuboid_approximation/later_steps/st_CreateInitialSBrep.h"
 #include "vuq_simplify/cuboid_approximation/sbrep_steps/st_CreateSBrepOfBrepTopology.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_CreateSkinGroupInBody.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_DivideOverlappingFilletByLocationAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/fillets/st_DivideOverlappingFilletByLocationAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_DivideSFaceAtVertex2AvoideStepAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_DivideSFaceByLocationInRareCases.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_DivideSFaceByMultipleFixedSEdgeAllInBody.h"

@@ -5,6 +5,7 @@
 // forced S-edges while the split edges beside the pieces do not.
 #include "vuq_simplify/cuboid_approximation/fillets/st_DivideFilletFaceAll.h"
 
+#include "vuq_simplify/cuboid_approximation/fillets/st_DivideOverlappingFilletByLocationAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/fillets/st_MarkFaceRelatedToFillet.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
 #include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
@@ -20,6 +21,7 @@
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_sbrep/ax_DefineSFace.h"
+#include "vuq_sbrep/ax_HandleSEdge.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include <gtest/gtest.h>
@@ -178,6 +180,35 @@ TEST_F(DivideFilletFaceTest, EntriesWithoutCutsOrFaceChangeNothing)
 
     EXPECT_EQ(99, st_DivideFilletFaceAll(&m_zOpt, Elem(), nullptr, 0.5));
     EXPECT_EQ(99, st_DivideFilletFaceAll(nullptr, Elem(), &vEntry, 0.5));
+}
+
+// On the filleted box every S-face has its B-rep face: the fillet S-edge
+// gives no entry and the division by location leaves the body whole, with
+// its S-brep built.
+TEST_F(DivideFilletFaceTest, FilletBesideFacedSFacesIsNotDividedByLocation)
+{
+    const size_t nFace = List(Elem(), AX_LIST_BODY_FACE).size();
+    QrvErrorLogScope zLog;
+    ASSERT_EQ(0, st_DivideOverlappingFilletByLocationAllInBody(m_pzBody, &m_zOpt));
+    EXPECT_EQ(nFace, List(Elem(), AX_LIST_BODY_FACE).size());
+    int nSEdge = 0;
+    AX_ELEMENT** apzSEdge = nullptr;
+    ASSERT_EQ(0, ax_GetBodyAllSEdge(Elem(), &nSEdge, &apzSEdge));
+    const std::vector<AX_ELEMENT*> vSEdge(apzSEdge, apzSEdge + (apzSEdge != nullptr ? nSEdge : 0));
+    void* pv = apzSEdge;
+    ax_free(&pv);
+    EXPECT_FALSE(vSEdge.empty());
+    int nFillet = 0;
+    for (AX_ELEMENT* pzSEdge : vSEdge) {
+        int eType = 0;
+        ASSERT_EQ(0, ax_GetSEdgeType(pzSEdge, &eType));
+        nFillet += eType == 1 ? 1 : 0;
+        std::vector<ST_DIV_DATA> vEntry;
+        ASSERT_EQ(0, st_SetDivData4FilletSEdge(&m_zOpt, pzSEdge, &vEntry));
+        EXPECT_TRUE(vEntry.empty());
+    }
+    EXPECT_EQ(1, nFillet);
+    EXPECT_EQ(99, st_DivideOverlappingFilletByLocationAllInBody(m_pzBody, nullptr));
 }
 
 } // namespace
