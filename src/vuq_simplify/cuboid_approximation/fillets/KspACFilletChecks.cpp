@@ -12,7 +12,7 @@
 #include "vuq_simplify/cuboid_approximation/later_steps/st_KeepConsistencyOfFilletOn2SidesAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/fillets/st_MarkFaceRelatedToFillet.h"
 #include "vuq_simplify/cuboid_approximation/fillets/st_MarkFilletOfSpecialShapeAsNonFilletAllInBody.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_MergeDividedFilletWithLargeAngleAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/fillets/st_MergeDividedFilletWithLargeAngleAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/fillets/st_RecreateFilletAttrInBody.h"
 #include "vuq_simplify/fillet_recognition/feature_attributes/sp_ChangeColor.h"
 #include "vuq_simplify/fillet_recognition/feature_attributes/sp_CreateFeatureAttr.h"

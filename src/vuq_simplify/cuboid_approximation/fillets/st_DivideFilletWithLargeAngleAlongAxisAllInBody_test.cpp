@@ -87,7 +87,6 @@ TEST_F(LargeAngleAlongAxisTest, FilletRingIsCutWhereItsAxisTurns)
     zOpt.m_dFilletParam1 = 0.1;
     zOpt.m_dFilletParam2 = 1.0;
     zOpt.m_dFilletParam3 = 20.0;
-    const bossplate::Dimensions d;
     m_pzBody = NewBody();
     std::vector<AX_ELEMENT*> vFillet;
     ASSERT_TRUE(bossplate::BossPlateBuilder(m_pzBody).Build(1, &vFillet));
