@@ -132,6 +132,16 @@ TEST_F(SpecialShapeFilletTest, RecognisedFilletHasItsLinesAsSides)
     EXPECT_EQ(m_pzFillet, pzFace);
     EXPECT_EQ(m_pzLine1, pzOpposite);
     EXPECT_EQ(ST_OPPOSITE_NOT_SIDE, st_GetOppositeSideEdge(m_pzArc0, &pzFace, nullptr, &pzOpposite));
+    // The same edge seen from the plane beside the fillet: no fillet there,
+    // but the face is written.
+    AX_ELEMENT* pzPlaneUvc = nullptr;
+    ASSERT_EQ(0, ax_GetUvcNextInEdge(m_pzLine0, &pzPlaneUvc));
+    ASSERT_NE(m_pzLine0, pzPlaneUvc);
+    pzFace = nullptr;
+    EXPECT_EQ(ST_OPPOSITE_NO_FILLET, st_GetOppositeSideEdge(pzPlaneUvc, &pzFace, nullptr, &pzOpposite));
+    EXPECT_NE(nullptr, pzFace);
+    EXPECT_NE(m_pzFillet, pzFace);
+    EXPECT_EQ(nullptr, pzOpposite);
 
     // Not skewed, not a trench floor, no boss: the fillet stays.
     ASSERT_EQ(0, st_MarkFilletOfSpecialShapeAsNonFilletAllInBody(Elem(), &m_zOpt));
