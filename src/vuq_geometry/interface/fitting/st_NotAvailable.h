@@ -5,9 +5,10 @@
 #define ST_NOT_AVAILABLE_H
 
 #include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_utility/ax_NotAvailable.h"
 
 enum { AX_RC_NOT_AVAILABLE = 90 };
 
-#define AX_NOT_AVAILABLE(name) ax_Fail((name), AX_RC_NOT_AVAILABLE, "not available yet")
+#define AX_NOT_AVAILABLE(name) ax_NotAvailableAt((name), AX_RC_NOT_AVAILABLE, __FILE__, __LINE__)
 
 #endif

@@ -1,4 +1,5 @@
 #include "vuq_simplify/cuboid_approximation/driver/sp_ApproximateBodyIntoCuboids.h"
+#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 
 #include "mox_utility/base/KxuGuard.h"
 #include "vuq_access/model_data/ax_BodyData.h"
@@ -47,7 +48,7 @@
 #include "vuq_simplify/cuboid_approximation/sbrep_steps/st_CreateInitialSBrep.h"
 #include "vuq_simplify/cuboid_approximation/sbrep_steps/st_CreateSBrepOfBrepTopology.h"
 #include "vuq_simplify/cuboid_approximation/closing/st_CreateSkinGroupInBody.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_DivideOverlappingFilletByLocationAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/fillets/st_DivideOverlappingFilletByLocationAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_DivideSFaceAtVertex2AvoideStepAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/divisions/st_DivideSFaceWithSingleFaceByDirectionAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/sbrep_steps/st_ExcludeSFace2BeIgnored.h"
@@ -448,12 +449,24 @@ public:
     }
     void Finish(_AX_BODY** ppzApxBody)
     {
+        RefuseSkippedSteps();
         _AX_BODY* pzApx = m_zApx.Keep();
         if (ppzApxBody != nullptr)
             *ppzApxBody = pzApx;
     }
     // A run that builds nothing still keeps the caller's current body.
-    void FinishWithoutBody() { m_zApx.Keep(); }
+    void FinishWithoutBody()
+    {
+        RefuseSkippedSteps();
+        m_zApx.Keep();
+    }
+    // A logged step that reached a service not built yet was skipped, not
+    // done: the run refuses as a whole rather than hand out its body.
+    void RefuseSkippedSteps() const
+    {
+        if (ax_NotAvailableCount() != m_nRefusalsAtStart)
+            Fatal(AX_RC_NOT_AVAILABLE, "a step that is not built yet", __LINE__);
+    }
 
     const char* m_acName;
     _AX_BODY* m_pzBody;
@@ -467,6 +480,7 @@ private:
     ST_FILLET_RELATION_MAP m_mFillet;
     bool m_bHadFreeEdge = false;
     int32_t m_nExecution = 0;
+    const uint64_t m_nRefusalsAtStart = ax_NotAvailableCount();
     KelAutoTempElement m_zPlanarGroup;
     std::unique_ptr<vuq::AutoRestoreFillHoleSettings> m_pzFillHole;
 };

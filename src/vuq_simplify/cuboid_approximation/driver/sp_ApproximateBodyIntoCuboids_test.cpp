@@ -160,17 +160,15 @@ protected:
 struct RefusalCase {
     bool bSheetMetal;
     const char* acDriver;
-    // The fatal step that refuses, as the driver names it, and the first
-    // step within it that is not built yet.
-    const char* acRefusedStep;
-    const char* acNotBuilt;
 };
 
+// While a step of the run is not built, a run that reaches it refuses as a
+// whole, hands out no body and leaves the caller's state as it was.
 TEST_F(CuboidApproximationTest, RefusesOnABoxAndRestoresTheCallersState)
 {
     const RefusalCase aCase[] = {
-        {false, "st_ApproximateGeneralBodyIntoCuboids", "st_CreateInitialSBrep", "st_RecreateFilletAttrInBody"},
-        {true, "st_ApproximateSheetMetalBodyIntoCuboids", "st_CreateInitialSBrep", "st_RecreateFilletAttrInBody"},
+        {false, "st_ApproximateGeneralBodyIntoCuboids"},
+        {true, "st_ApproximateSheetMetalBodyIntoCuboids"},
     };
     for (const RefusalCase& c : aCase) {
         SCOPED_TRACE(c.acDriver);
@@ -186,10 +184,8 @@ TEST_F(CuboidApproximationTest, RefusesOnABoxAndRestoresTheCallersState)
         _AX_BODY* const pzUntouched = pzOut;
         EXPECT_EQ(99, sp_ApproximateBodyIntoCuboids(m_zBox.pzBody, &zOpt, &pzOut));
         EXPECT_EQ(pzUntouched, pzOut) << "the out body is written only on success";
-        EXPECT_TRUE(QrvErrorLogScope::Has(c.acDriver, c.acRefusedStep));
         EXPECT_FALSE(QrvErrorLogScope::Has(c.acDriver, "st_PrepareConfigurations")) << "the run settings are made";
-        EXPECT_TRUE(QrvErrorLogScope::Has(c.acRefusedStep, c.acNotBuilt));
-        EXPECT_TRUE(QrvErrorLogScope::Has(c.acNotBuilt, "not available"));
+        EXPECT_TRUE(QrvErrorLogScope::Has(c.acDriver, "a step that is not built yet"));
         EXPECT_TRUE(QrvErrorLogScope::Has("sp_ApproximateBodyIntoCuboids", c.acDriver));
         CallerState::Read(m_pzModel).ExpectSame(zBefore);
         EXPECT_EQ(nFace, CountOf(m_zBox.pzBody, 12));

@@ -78,20 +78,28 @@ TEST_F(FilletCheckTest, RecognitionFindsTheFillet)
     EXPECT_NE(nullptr, FilletAttr(pzFillet));
 }
 
-// Without the attributes built anew the preparation cannot go on: it
-// fails at that step, before the options and the maximum angle change.
-TEST_F(FilletCheckTest, InitialCheckStopsWhereItsStepIsMissing)
+// The preparation runs through on the filleted box: its straight fillet is
+// no special shape and keeps its attribute, and the second fillet value and
+// the maximum angle are set for the steps that follow. Without options it
+// refuses before anything changes.
+TEST_F(FilletCheckTest, InitialCheckKeepsAPlainFillet)
 {
-    BuildBox();
+    AX_ELEMENT* pzFillet = BuildBox();
     const double dMaxAngle = sp_GetMaxFilletAngle();
     QrvErrorLogScope zLog;
-    EXPECT_EQ(99, st_CheckFillet4CuboidApproximationInitial(BodyElement(), &m_zOpt));
-    EXPECT_TRUE(QrvErrorLogScope::Has("st_CheckFillet4CuboidApproximationInitial", "st_RecreateFilletAttrInBody"));
-    EXPECT_DOUBLE_EQ(1.0, m_zOpt.m_dFilletParam2);
-    EXPECT_DOUBLE_EQ(dMaxAngle, sp_GetMaxFilletAngle());
-
     EXPECT_EQ(99, st_CheckFillet4CuboidApproximationInitial(BodyElement(), nullptr));
     EXPECT_TRUE(QrvErrorLogScope::Has("st_CheckFillet4CuboidApproximationInitial", "pzOpt"));
+    EXPECT_DOUBLE_EQ(dMaxAngle, sp_GetMaxFilletAngle());
+
+    EXPECT_EQ(0, st_CheckFillet4CuboidApproximationInitial(BodyElement(), &m_zOpt));
+    EXPECT_DOUBLE_EQ(std::min(2.0 * m_zOpt.m_dTolDeviation, ST_AC_MAX_FILLET_PARAM2), m_zOpt.m_dFilletParam2);
+    EXPECT_DOUBLE_EQ(ST_AC_MAX_FILLET_ANGLE, sp_GetMaxFilletAngle());
+    sp_SetMaxFilletAngle(dMaxAngle);
+    AX_ELEMENT* pzAttr = FilletAttr(pzFillet);
+    ASSERT_NE(nullptr, pzAttr);
+    int bForced = -1;
+    ASSERT_EQ(0, sp_IsForcedNonFilletFace(pzFillet, &bForced));
+    EXPECT_EQ(0, bForced);
 }
 
 // No S-brep: the fillet face is used by no S-edge, so its attribute goes

@@ -191,7 +191,12 @@ TEST_F(CuboidFilletDivDataTest, FilletFaceIsDividedByItsSpreadOverTheDeviation)
         {0.3, {1, 2}, 0},     // no spread across the run
         {0.3, {}, 0},
         {2.5, {0}, 0},        // spread below the deviation
-        {1e-9, {0}, ST_MAX_FILLET_DIV_COUNT},  // capped
+        // Huge ratios of spread to deviation are capped, also where the
+        // ratio overflows an int or a double.
+        {1e-9, {0}, ST_MAX_FILLET_DIV_COUNT},
+        {2.0 / 1500.0, {0}, ST_MAX_FILLET_DIV_COUNT},
+        {1e-300, {0}, ST_MAX_FILLET_DIV_COUNT},
+        {std::numeric_limits<double>::denorm_min(), {0}, ST_MAX_FILLET_DIV_COUNT},
     };
     for (const Case& c : aCase) {
         const SP_APPROXIMATE_CUBOID_OPTION zOpt = Options(c.dTol);

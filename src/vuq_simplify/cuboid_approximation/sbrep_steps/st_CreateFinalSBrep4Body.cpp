@@ -10,7 +10,7 @@
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_sbrep/ax_CreateShellSbrepStructure.h"
 #include "vuq_simplify/cuboid_approximation/fillets/KspACFilletChecks.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_DivideFilletFaceWithComplexSideEdge.h"
+#include "vuq_simplify/cuboid_approximation/fillets/st_DivideFilletFaceWithComplexSideEdge.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
 #include "vuq_simplify/fillet_recognition/feature_attributes/sp_CreateFeatureAttr.h"
 #include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetInfoFeatureFaceAttr.h"

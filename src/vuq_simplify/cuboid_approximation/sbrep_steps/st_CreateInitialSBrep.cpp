@@ -17,7 +17,7 @@
 #include "vuq_simplify/cuboid_approximation/driver/st_InitialSBrepSteps.h"
 #include "vuq_simplify/cuboid_approximation/fillets/KspACFilletChecks.h"
 #include "vuq_simplify/cuboid_approximation/fillets/st_MarkDividedFilletAsNonFilletCorner.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_RecreateFilletAttrInBody.h"
+#include "vuq_simplify/cuboid_approximation/fillets/st_RecreateFilletAttrInBody.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
 #include "vuq_simplify/fillet_recognition/feature_attributes/sp_CreateFeatureAttr.h"
 #include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetInfoFeatureFaceAttr.h"

@@ -4,8 +4,9 @@
 
 #include "hdr/ax_ElementRecord.h"
 
-// Not built yet: refuses with AX_RC_NOT_AVAILABLE and an error record
-// naming itself.
+// Deletes every fillet attribute, runs the fillet check on all faces with
+// dValue3, and deletes the non-target fillet-face attributes it made. 0;
+// 99 (logged).
 int st_RecreateFilletAttrInBody(AX_ELEMENT* pzBody, double dValue3);
 
 #endif
