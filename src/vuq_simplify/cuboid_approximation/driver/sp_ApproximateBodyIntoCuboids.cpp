@@ -48,7 +48,7 @@
 #include "vuq_simplify/cuboid_approximation/sbrep_steps/st_CreateSBrepOfBrepTopology.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_CreateSkinGroupInBody.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_DivideOverlappingFilletByLocationAllInBody.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_DivideSFaceAtVertex2AvoideStepAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/divisions/st_DivideSFaceAtVertex2AvoideStepAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_DivideSFaceByLocationInRareCases.h"
 #include "vuq_simplify/cuboid_approximation/later_steps/st_DivideSFaceByMultipleFixedSEdgeAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/divisions/st_DivideSFaceWithSingleFaceByDirectionAllInBody.h"

@@ -1,4 +1,4 @@
-#include "vuq_simplify/cuboid_approximation/later_steps/st_MergeRevolutionSurfAtEdgesOfNonFixedAngleAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/divisions/st_MergeRevolutionSurfAtEdgesOfNonFixedAngleAllInBody.h"
 
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 

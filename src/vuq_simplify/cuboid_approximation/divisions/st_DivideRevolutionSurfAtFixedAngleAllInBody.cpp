@@ -1,4 +1,4 @@
-#include "vuq_simplify/cuboid_approximation/later_steps/st_DivideRevolutionSurfAtFixedAngleAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/divisions/st_DivideRevolutionSurfAtFixedAngleAllInBody.h"
 
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 
