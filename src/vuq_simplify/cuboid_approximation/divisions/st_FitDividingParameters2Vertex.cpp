@@ -184,12 +184,12 @@ bool st_IsFaceWideEnoughInParamDirection(double dWidth, AX_ELEMENT* pzFace, int 
 }
 
 int st_GetDecimatedDivParam(AX_ELEMENT* pzFace, int iDirection, std::vector<double>* pvCandidate, double dTolerance,
-                            int32_t* pnParam, double** padParam, bool bForceMiddle, bool bDropNearVertex)
+                            int32_t* pnDivParam, double** padDivParam, bool bForceMiddle, bool bDropNearVertex)
 {
     return KXU_GUARD_RC("st_GetDecimatedDivParam", 99, [&] {
-        AX_CHECK(pnParam && padParam);
-        *pnParam = 0;
-        *padParam = nullptr;
+        AX_CHECK(pnDivParam && padDivParam);
+        *pnDivParam = 0;
+        *padDivParam = nullptr;
         AX_CHECK(pzFace != nullptr && pvCandidate != nullptr);
         AX_CHECK(iDirection == 0 || iDirection == 1);
         if (pvCandidate->empty())
@@ -222,8 +222,8 @@ int st_GetDecimatedDivParam(AX_ELEMENT* pzFace, int iDirection, std::vector<doub
         if (ax_calloc(vAccepted.size(), sizeof(double), &pv) != 0 || pv == nullptr)
             AX_RAISE("ax_calloc");
         std::copy(vAccepted.begin(), vAccepted.end(), static_cast<double*>(pv));
-        *padParam = static_cast<double*>(pv);
-        *pnParam = static_cast<int32_t>(vAccepted.size());
+        *padDivParam = static_cast<double*>(pv);
+        *pnDivParam = static_cast<int32_t>(vAccepted.size());
         return 0;
     });
 }

@@ -23,7 +23,7 @@ int st_FitDividingParameters2Vertex(double dThreshold, AX_ELEMENT* pzFace, int i
 // none). With bForceMiddle and nothing left, the single middle parameter.
 // 0; 99 (logged; "pnDivParam && padDivParam" for a null output).
 int st_GetDecimatedDivParam(AX_ELEMENT* pzFace, int iDirection, std::vector<double>* pvCandidate, double dTolerance,
-                            int32_t* pnParam, double** padParam, bool bForceMiddle, bool bDropNearVertex);
+                            int32_t* pnDivParam, double** padDivParam, bool bForceMiddle, bool bDropNearVertex);
 
 // Some iso-parameter line across direction iDirection (at the min, middle or
 // max of the other direction) is longer than dWidth. False after an error.
