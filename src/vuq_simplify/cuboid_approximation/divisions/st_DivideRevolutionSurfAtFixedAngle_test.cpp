@@ -18,6 +18,13 @@
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
 #include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
+#include "vuq_access/model_data/ax_BodyData.h"
+#include "vuq_list/ax_CurrentBody.h"
+#include "vuq_simplify/cuboid_approximation/later_steps/st_GetRotationAxisOfNbf.h"
+#include "vuq_simplify/hole_removal/qf_AxArrays.h"
+#include "vuq_topology/illegal_face/ax_BreakFace.h"
+#include "vuq_topology/illegal_face/ax_IsSliverFace.h"
+#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +52,20 @@ protected:
         int32_t i = 0;
         EXPECT_EQ(0, ax_getidx(p, &i));
         return i;
+    }
+    // The analytic forms of the cylinder pieces, which a face cut loses.
+    void Recognise()
+    {
+        for (AX_ELEMENT* pzFace : axtest::BrepListOf(Body(), AX_LIST_BODY_FACE)) {
+            NF_SURFACE* pz = nullptr;
+            int iType = -1, bHas = 0;
+            ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pzFace, &pz));
+            ASSERT_EQ(0, ac_GetNbfType(pz, &iType));
+            ASSERT_EQ(0, ac_CheckNbfAnalytic(pz, &bHas));
+            if (iType == 2 && !bHas) {
+                ASSERT_EQ(0, gr_AttachAnalyticSurface(m_adTol, 1.0, pz));
+            }
+        }
     }
     static SP_APPROXIMATE_CUBOID_OPTION Options()
     {
@@ -167,6 +188,103 @@ TEST_F(FixedAngleDivisionTest, CylinderBossIsCutIntoQuarterTurnsAndStaysClosed)
     EXPECT_EQ(99, st_DivideRevFaceAlongPrimaryAxis(nullptr, aiWall[1], 2));
     EXPECT_EQ(99, st_GetDivParam4RotDir(pzWall, 2, nullptr, &vParam));
     EXPECT_TRUE(zLog.Has("st_GetDivParam4RotDir", "peDivParam"));
+}
+
+// The whole step on the boss, the plate's wall first broken needlessly at
+// 180 degrees: the walls are cut at the halfway positions, and the merge
+// undoes the cuts at 0 (the seams) and at 180 degrees, whose
+// circumferential directions lie 45 degrees from both diagonals. With a
+// fixed angle above 45 degrees every edge lies near a diagonal and nothing
+// is merged.
+TEST_F(FixedAngleDivisionTest, MergeUndoesCutsAwayFromTheHalfwayPositions)
+{
+    struct Case {
+        double dFixedAngle;
+        size_t nDivided, nMerged;
+    };
+    // 3 planes; the plate's wall 2 + 4 pieces, the boss's 1 + 4.
+    const Case aCase[] = {{20.0, 14, 11}, {50.0, 14, 14}};
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.dFixedAngle);
+        m_pzBody = NewBody();
+        ASSERT_EQ(0, ax_SetCurrentBody(m_pzBody));
+        axtest::BrepBodyBuilder b(m_pzBody);
+        const bosstower::Tower zTower = bosstower::AddTower(b, {{1.0, 1.0, 1.0}});
+        for (AX_ELEMENT* pzFace : {zTower.pzPlateWall, zTower.vWall.at(0)}) {
+            NF_SURFACE* pz = nullptr;
+            ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pzFace, &pz));
+            ASSERT_EQ(0, ac_SetNbfType(pz, 2));
+            ASSERT_EQ(0, gr_AttachAnalyticSurface(m_adTol, 1.0, pz));
+        }
+        NF_SURFACE* pzWall = nullptr;
+        ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(zTower.pzPlateWall, &pzWall));
+        double adAxis[3];
+        if (st_GetRotationAxisOfNbf(pzWall, adAxis, nullptr) > 0)
+            GTEST_SKIP() << "the axis of rotation is not available yet";
+        double u0 = 0, u1 = 0;
+        ASSERT_EQ(0, ac_GetNbfStartParam(pzWall, 0, &u0));
+        ASSERT_EQ(0, ac_GetNbfEndParam(pzWall, 0, &u1));
+        const double uHalf = 0.5 * (u0 + u1);
+        qfarr::ElementList zPiece;
+        ASSERT_EQ(0, ax_BreakFace2(zTower.pzPlateWall, 1, &uHalf, 0, nullptr, &zPiece.n, zPiece.a.Out()));
+        ASSERT_EQ(6u, FaceCount());
+        const double dVolume = Volume();
+
+        SP_APPROXIMATE_CUBOID_OPTION zOpt = Options();
+        zOpt.m_dFilletParam3 = c.dFixedAngle;
+        Recognise();
+        ASSERT_EQ(0, st_DivideRevolutionSurfAtFixedAngleAllInBody(Body(), &zOpt));
+        EXPECT_EQ(c.nDivided, FaceCount());
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        Recognise();
+        ASSERT_EQ(0, st_MergeRevolutionSurfAtEdgesOfNonFixedAngleAllInBody(Body(), &zOpt));
+        EXPECT_EQ(c.nMerged, FaceCount());
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_NEAR(dVolume, Volume(), 1e-3);
+    }
+}
+
+// Only faces made after the recorded largest id are examined: a thin strip
+// cut off a wall beside its seam is removed when it is new, kept when the id is above it.
+TEST_F(FixedAngleDivisionTest, OnlyNewSliversAreRemoved)
+{
+    for (const bool bNew : {true, false}) {
+        SCOPED_TRACE(bNew);
+        m_pzBody = NewBody();
+        ASSERT_EQ(0, ax_SetCurrentBody(m_pzBody));
+        axtest::BrepBodyBuilder b(m_pzBody);
+        const bosstower::Tower zTower = bosstower::AddTower(b, {{1.0, 1.0, 1.0}});
+        const double dVolume = Volume();
+        int32_t nMaxFace = 0;
+        ASSERT_EQ(0, ax_GetBodyMaxElementIndex(m_pzBody, 6, &nMaxFace));
+        NF_SURFACE* pzWall = nullptr;
+        ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(zTower.pzPlateWall, &pzWall));
+        double u0 = 0, u1 = 0;
+        ASSERT_EQ(0, ac_GetNbfStartParam(pzWall, 0, &u0));
+        ASSERT_EQ(0, ac_GetNbfEndParam(pzWall, 0, &u1));
+        // A strip about 0.013 wide beside the seam, of a wall 2 high.
+        const double u = u0 + 0.001 * (u1 - u0);
+        qfarr::ElementList zPiece;
+        ASSERT_EQ(0, ax_BreakFace2(zTower.pzPlateWall, 1, &u, 0, nullptr, &zPiece.n, zPiece.a.Out()));
+        ASSERT_EQ(6u, FaceCount());
+        // The strip is the piece that the sliver query picks.
+        int32_t iStrip = -1;
+        for (int k = 0; k < zPiece.Count(); ++k) {
+            int bSliver = 0;
+            ASSERT_EQ(0, ax_IsSliverFace(0.05, zPiece.a[k], &bSliver));
+            if (bSliver)
+                iStrip = Id(zPiece.a[k]);
+        }
+        ASSERT_GT(iStrip, nMaxFace);
+        SP_APPROXIMATE_CUBOID_OPTION zOpt = Options();
+        zOpt.m_dFilletParam1 = 0.05;
+        ASSERT_EQ(0, st_RemoveNewlyCreatedSliverFaceAllInBody(Body(), &zOpt, bNew ? nMaxFace : nMaxFace + 10));
+        AX_ELEMENT* pzFound = nullptr;
+        const int iFound = ax_SearchElementByIdInBody(m_pzBody, 6, iStrip, &pzFound);
+        EXPECT_EQ(bNew, iFound != 0 || pzFound == nullptr);
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_NEAR(dVolume, Volume(), 0.02);
+    }
 }
 
 } // namespace
