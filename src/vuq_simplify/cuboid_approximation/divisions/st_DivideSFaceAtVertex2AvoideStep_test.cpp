@@ -16,6 +16,7 @@
 #include "vuq_element/factory/ax_GetVertexAllFace.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/ax_ElementType.h"
+#include "vuq_simplify/cuboid_approximation/fillets/st_MarkFaceRelatedToFillet.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
 #include "vuq_simplify/hole_removal/qf_AxArrays.h"
 #include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
@@ -186,6 +187,11 @@ TEST_F(TVertexDivisionTest, VerticesAndFacesThatDoNotQualify)
     const std::set<int32_t> sTarget{Id(pzSide)};
     std::set<int32_t> sDivided;
     EXPECT_EQ(-1, st_DivideSFaceAtVertex2AvoideStep(&zOpt, pzV, &sTarget, &sDivided));
+    EXPECT_EQ(7u, FaceCount());
+    // A face related to a fillet is left before its surface is looked at.
+    ASSERT_EQ(0, st_MarkFaceRelatedToFillet(&zOpt, pzSide, 2));
+    EXPECT_EQ(0, st_DivideSFaceAtVertex2AvoideStep(&zOpt, pzV, &sTarget, &sDivided));
+    EXPECT_TRUE(sDivided.empty());
     EXPECT_EQ(7u, FaceCount());
 
     QrvErrorLogScope zLog;
