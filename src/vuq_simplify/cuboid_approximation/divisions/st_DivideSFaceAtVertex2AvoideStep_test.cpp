@@ -19,6 +19,8 @@
 #include "vuq_simplify/cuboid_approximation/fillets/st_MarkFaceRelatedToFillet.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
 #include "vuq_simplify/hole_removal/qf_AxArrays.h"
+#include "vuq_simplify/step_removal/ax_GetElementStoredId.h"
+#include "vuq_simplify/step_removal/ax_SetIndexAsIdentification.h"
 #include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
 #include "vuq_topology/illegal_face/ax_BreakFace.h"
 #include "vuq_uv/ax_CalculateUVMinMaxOfFace.h"
@@ -199,6 +201,46 @@ TEST_F(TVertexDivisionTest, VerticesAndFacesThatDoNotQualify)
     int32_t n = 0;
     EXPECT_EQ(99, st_GetDecimatedDivParam(pzSide, 0, nullptr, 0.1, &n, nullptr, false, true));
     EXPECT_TRUE(zLog.Has("st_GetDecimatedDivParam", "pnDivParam && padDivParam"));
+}
+
+// A piece of a target face, made by an earlier cut, is still a target
+// through the identification text it kept.
+TEST_F(TVertexDivisionTest, PiecesOfATargetFaceAreTargetsThroughTheirStoredId)
+{
+    AX_ELEMENT* const pzV = m_vT[0];
+    AX_ELEMENT* const pzSide = SideFaceAt(pzV);
+    ASSERT_NE(nullptr, pzSide);
+    const int32_t iSide = Id(pzSide);
+    ASSERT_EQ(0, ax_SetIndexAsIdentification(pzSide));
+    // Break the side face across its height, so that the T-vertex lies on
+    // a piece with a new id.
+    double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    ASSERT_EQ(0, ax_CalculateUVMinMaxOfFace(m_adTol, pzSide, &u0, &u1, &v0, &v1));
+    NF_SURFACE* pzSurface = nullptr;
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pzSide, &pzSurface));
+    double a[3], b[3];
+    ASSERT_EQ(0, ax_sfvect(m_adTol, 0, u0, v0, pzSurface, a, nullptr, nullptr));
+    ASSERT_EQ(0, ax_sfvect(m_adTol, 0, u0, v1, pzSurface, b, nullptr, nullptr));
+    const bool bHeightInV = std::fabs(a[2] - b[2]) > 0.5;
+    const double w = bHeightInV ? 0.5 * (v0 + v1) : 0.5 * (u0 + u1);
+    qfarr::ElementList zPiece;
+    ASSERT_EQ(0, ax_BreakFace2(pzSide, bHeightInV ? 0 : 1, &w, bHeightInV ? 1 : 0, &w, &zPiece.n, zPiece.a.Out()));
+    ASSERT_EQ(2, zPiece.Count());
+    ASSERT_EQ(8u, FaceCount());
+    for (int k = 0; k < zPiece.Count(); ++k) {
+        EXPECT_NE(iSide, Id(zPiece.a[k]));
+        int32_t iStored = 0;
+        ASSERT_EQ(0, ax_GetElementStoredId(zPiece.a[k], &iStored));
+        EXPECT_EQ(iSide, iStored);
+    }
+    const SP_APPROXIMATE_CUBOID_OPTION zOpt = Options(0.1);
+    const std::set<int32_t> sTarget{iSide};
+    std::set<int32_t> sDivided;
+    ASSERT_EQ(0, st_DivideSFaceAtVertex2AvoideStep(&zOpt, pzV, &sTarget, &sDivided));
+    EXPECT_EQ(std::set<int32_t>{Id(pzV)}, sDivided);
+    EXPECT_EQ(9u, FaceCount());
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    EXPECT_NEAR(m_dVolume, Volume(), 1e-3);
 }
 
 // Cuts of the side face x in [0, 2] (its points move with x): the thinning
