@@ -190,6 +190,40 @@ TEST_F(FixedAngleDivisionTest, CylinderBossIsCutIntoQuarterTurnsAndStaysClosed)
     EXPECT_TRUE(zLog.Has("st_GetDivParam4RotDir", "peDivParam"));
 }
 
+// A cone tier (radius 1 at its foot to 0.5 at its head) is cut at the
+// halfway positions of its longest parallel circle, its foot: five pieces,
+// each a quarter turn between two cuts except the two beside the seam.
+TEST_F(FixedAngleDivisionTest, ConeBossWallIsCutAtTheHalfwayPositions)
+{
+    axtest::BrepBodyBuilder b(m_pzBody);
+    const bosstower::Tower zTower = bosstower::AddTower(b, {{1.0, 0.5, 1.0}});
+    ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    ASSERT_EQ(5u, FaceCount());
+    const double dVolume = Volume();
+    EXPECT_NEAR(zTower.dVolume, dVolume, 0.01);
+    NF_SURFACE* pzCone = nullptr;
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(zTower.vWall.at(0), &pzCone));
+    ASSERT_EQ(0, ac_SetNbfType(pzCone, 3));
+    ASSERT_EQ(0, gr_AttachAnalyticSurface(m_adTol, 1.0, pzCone));
+    int eDir = -1;
+    std::vector<double> vParam;
+    ASSERT_EQ(0, st_GetDivParam4RotDir(pzCone, 2, &eDir, &vParam));
+    ASSERT_EQ(4u, vParam.size());
+    double v0 = 0, v1 = 0;
+    ASSERT_EQ(0, ac_GetNbfStartParam(pzCone, 1 - eDir, &v0));
+    ASSERT_EQ(0, ac_GetNbfEndParam(pzCone, 1 - eDir, &v1));
+    for (const double t : vParam) {
+        double p[3];
+        const double u = eDir == 0 ? t : v0, v = eDir == 0 ? v0 : t;
+        ASSERT_EQ(0, ax_sfvect(m_adTol, 0, u, v, pzCone, p, nullptr, nullptr));
+        EXPECT_NEAR(std::fabs(p[0]), std::fabs(p[1]), 1e-6);
+    }
+    EXPECT_EQ(0, st_DivideRevFaceAlongPrimaryAxis(Body(), Id(zTower.vWall.at(0)), 2));
+    EXPECT_EQ(9u, FaceCount());
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    EXPECT_NEAR(dVolume, Volume(), 1e-3);
+}
+
 // The whole step on the boss, the plate's wall first broken needlessly at
 // 180 degrees: the walls are cut at the halfway positions, and the merge
 // undoes the cuts at 0 (the seams) and at 180 degrees, whose
