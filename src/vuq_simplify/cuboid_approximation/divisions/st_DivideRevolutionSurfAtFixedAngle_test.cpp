@@ -4,6 +4,7 @@
 // closed shell and its volume.
 #include "vuq_simplify/cuboid_approximation/divisions/st_DivideRevolutionSurfAtFixedAngleAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/divisions/st_MergeRevolutionSurfAtEdgesOfNonFixedAngleAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/divisions/st_DivideSFaceAtVertex2AvoideStepAllInBody.h"
 
 #include "vuq_simplify/boss_rib/recognition/BossTowerTestSupport.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
@@ -222,6 +223,27 @@ TEST_F(FixedAngleDivisionTest, ConeBossWallIsCutAtTheHalfwayPositions)
     EXPECT_EQ(9u, FaceCount());
     EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
     EXPECT_NEAR(dVolume, Volume(), 1e-3);
+}
+
+// The shape tests of the division at vertices on the boss: a wall seen
+// along its axis folds back (its parallel circles close on themselves); a
+// flat ring does not, and a face bounded by one circle never counts as
+// crossing itself.
+TEST_F(FixedAngleDivisionTest, WallsFoldAlongTheirAxisAndFlatFacesDoNot)
+{
+    axtest::BrepBodyBuilder b(m_pzBody);
+    const bosstower::Tower zTower = bosstower::AddTower(b, {{1.0, 1.0, 1.0}});
+    QrvErrorLogScope zAnswers;  // every answer below is a real one, no error
+    EXPECT_TRUE(st_IsFaceCurvingIn2D(zTower.pzPlateWall, 2));
+    EXPECT_TRUE(st_IsFaceCurvingIn2D(zTower.vWall.at(0), 2));
+    EXPECT_FALSE(st_IsFaceCurvingIn2D(zTower.pzPlateTop, 2));
+    EXPECT_FALSE(st_IsFaceCurvingIn2D(zTower.vHead.at(0), 2));
+    for (int eAxis : {0, 1, 2})
+        EXPECT_FALSE(st_IsPlanarFaceWithSelfIntLoop(zTower.vHead.at(0), eAxis, 0.25)) << eAxis;
+    EXPECT_EQ(0, QrvErrorLogScope::Count());
+    QrvErrorLogScope zLog;
+    EXPECT_FALSE(st_IsFaceCurvingIn2D(nullptr, 2));
+    EXPECT_FALSE(st_IsPlanarFaceWithSelfIntLoop(zTower.vHead.at(0), 3, 0.25));
 }
 
 // The whole step on the boss, the plate's wall first broken needlessly at
