@@ -49,7 +49,7 @@
 #include "vuq_simplify/cuboid_approximation/sbrep_steps/st_CreateSBrepOfBrepTopology.h"
 #include "vuq_simplify/cuboid_approximation/closing/st_CreateSkinGroupInBody.h"
 #include "vuq_simplify/cuboid_approximation/fillets/st_DivideOverlappingFilletByLocationAllInBody.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_DivideSFaceAtVertex2AvoideStepAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/divisions/st_DivideSFaceAtVertex2AvoideStepAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/divisions/st_DivideSFaceWithSingleFaceByDirectionAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/sbrep_steps/st_ExcludeSFace2BeIgnored.h"
 #include "vuq_simplify/cuboid_approximation/divisions/st_DivideSFaceByLocationSpecialCaseAllInBody.h"

@@ -2,8 +2,8 @@
 
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
 #include "vuq_simplify/cuboid_approximation/faces_features/KspACGeometricCleanUps.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_DivideRevolutionSurfAtFixedAngleAllInBody.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_MergeRevolutionSurfAtEdgesOfNonFixedAngleAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/divisions/st_DivideRevolutionSurfAtFixedAngleAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/divisions/st_MergeRevolutionSurfAtEdgesOfNonFixedAngleAllInBody.h"
 #include "vuq_simplify/cuboid_utilities/GetFacePlaneDataFromNbf.h"
 #include "vuq_simplify/fillet_recognition/fillets/sp_GetDivParamFromMinMaxBox.h"
 

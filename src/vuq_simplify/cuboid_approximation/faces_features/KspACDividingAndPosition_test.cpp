@@ -154,14 +154,15 @@ TEST_F(DividingAndPositionTest, ParametersSnapToNearVerticesOfAPlaneAndAreSorted
     }
 }
 
-TEST_F(DividingAndPositionTest, RevolutionEdgesRefuseUntilTheirStepsExist)
+// A box has no surface of revolution: the adjustment cuts and merges
+// nothing and keeps its six faces.
+TEST_F(DividingAndPositionTest, RevolutionEdgesLeaveABoxAlone)
 {
     const SP_APPROXIMATE_CUBOID_OPTION zOpt = DividingOptions();
     QrvErrorLogScope zLog;
-    const int iRc = st_AdjustDividingEdgeOfRevolutionSurfAllInBody(BodyElement(m_zBox), &zOpt);
-    if (QrvErrorLogScope::Has("st_DivideRevolutionSurfAtFixedAngleAllInBody", "not available")) {
-        EXPECT_EQ(99, iRc);
-    }
+    AX_ELEMENT* const pzBody = BodyElement(m_zBox);
+    EXPECT_EQ(0, st_AdjustDividingEdgeOfRevolutionSurfAllInBody(pzBody, &zOpt));
+    EXPECT_EQ(6u, axtest::BrepListOf(pzBody, AX_LIST_BODY_FACE).size());
     EXPECT_EQ(99, st_AdjustDividingEdgeOfRevolutionSurfAllInBody(nullptr, &zOpt));
 }
 

@@ -9,7 +9,7 @@
 #include "vuq_geometry/interface/utility/gm_SamplePointsOnSurface.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_FitDividingParameters2Vertex.h"
+#include "vuq_simplify/cuboid_approximation/divisions/st_FitDividingParameters2Vertex.h"
 #include "vuq_simplify/cuboid_approximation/sface_planes/st_GetFaceFirstTFaceDirection.h"
 #include "vuq_simplify/cuboid_approximation/sface_planes/st_ProjectPointOntoFaces.h"
 #include "vuq_simplify/cuboid_approximation/sface_planes/st_IsAmbiguousNormal.h"

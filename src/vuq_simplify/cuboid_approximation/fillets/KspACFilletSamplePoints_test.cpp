@@ -212,8 +212,13 @@ TEST_F(CuboidFilletDivDataTest, FilletFaceIsDividedByItsSpreadOverTheDeviation)
         EXPECT_FALSE(vDiv[0].m_bFlag);
         EXPECT_TRUE(vDiv[0].m_adDivParam2.empty());
         ASSERT_EQ(static_cast<size_t>(c.nCount), vDiv[0].m_adDivParam.size());
-        for (int k = 1; k <= c.nCount; ++k)
-            EXPECT_NEAR(static_cast<double>(k) / (c.nCount + 1), vDiv[0].m_adDivParam[k - 1], 1e-12);
+        // Equal steps, then fitted to the vertices: the fillet runs x = 2 v,
+        // so a cut within 0.5 of an end (|v - end| < 0.25) moves onto it.
+        for (int k = 1; k <= c.nCount; ++k) {
+            const double p = static_cast<double>(k) / (c.nCount + 1);
+            const double dFitted = 2.0 * std::min(p, 1.0 - p) < 0.5 ? (p < 0.5 ? 0.0 : 1.0) : p;
+            EXPECT_NEAR(dFitted, vDiv[0].m_adDivParam[k - 1], 1e-9) << c.nCount << " " << k;
+        }
     }
 }
 

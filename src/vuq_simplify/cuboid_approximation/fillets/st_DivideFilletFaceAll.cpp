@@ -10,7 +10,7 @@
 #include "vuq_sbrep/ax_DefineSFace.h"
 #include "vuq_simplify/cuboid_approximation/fillets/st_MarkDividedFilletAsNonFilletCorner.h"
 #include "vuq_simplify/cuboid_approximation/fillets/st_MarkFaceRelatedToFillet.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_FitDividingParameters2Vertex.h"
+#include "vuq_simplify/cuboid_approximation/divisions/st_FitDividingParameters2Vertex.h"
 #include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
 #include "vuq_simplify/fillet_recognition/feature_attributes/sp_FeatureMark.h"
 #include "vuq_simplify/fillet_recognition/feature_attributes/sp_GetRelatedFeatureAttr.h"

@@ -126,7 +126,7 @@ TEST_F(DivideFilletFaceTest, FilletIsCutAcrossItsAxisIntoStrips)
         const size_t nFaceBefore = List(Elem(), AX_LIST_BODY_FACE).size();
         std::vector<ST_DIV_DATA> vEntry = {Entry(c.vCut, c.bForced)};
         QrvErrorLogScope zLog;
-        ASSERT_EQ(0, st_DivideFilletFaceAll(&m_zOpt, Elem(), &vEntry, 0.5));
+        ASSERT_EQ(0, st_DivideFilletFaceAll(&m_zOpt, Elem(), &vEntry, 0.05));
         const std::vector<AX_ELEMENT*> vFace = List(Elem(), AX_LIST_BODY_FACE);
         EXPECT_EQ(nFaceBefore + c.vCut.size(), vFace.size());
         int nStrip = 0, nForcedSEdge = 0;

@@ -1,8 +1,0 @@
-#include "vuq_simplify/cuboid_approximation/later_steps/st_MergeRevolutionSurfAtEdgesOfNonFixedAngleAllInBody.h"
-
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
-
-int st_MergeRevolutionSurfAtEdgesOfNonFixedAngleAllInBody(AX_ELEMENT*, const SP_APPROXIMATE_CUBOID_OPTION*)
-{
-    return AX_NOT_AVAILABLE("st_MergeRevolutionSurfAtEdgesOfNonFixedAngleAllInBody");
-}
