@@ -15,7 +15,8 @@
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/list_types/KevAutoRestore.h"
 #include "vuq_list/ax_ElementType.h"
-#include "vuq_simplify/cuboid_approximation/divisions/st_ClusterDividingParam.h"
+#include "vuq_simplify/cuboid_approximation/faces_features/KspACSFaceChecks.h"
+#include "vuq_simplify/cuboid_approximation/sface_planes/KspACPlaneDistances.h"
 #include "vuq_simplify/cuboid_approximation/edges_walls/KspACWallFaces.h"
 #include "vuq_simplify/cuboid_approximation/faces_features/KspACSFaceMeasures.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
@@ -180,8 +181,8 @@ int st_DivideSFaceByPlanes(_AX_BODY* pzBody, const SP_APPROXIMATE_CUBOID_OPTION*
                 continue;
             std::vector<double> vPos;
             if (bClusterPositions) {
-                std::set<double> setCopy = pzItem->m_asetDivParam[j];
-                Must(st_ClusterDividingParam(&setCopy, pzOpt->m_dParamB / c, &vPos), "st_ClusterDividingParam");
+                Must(st_ClusterDividingParam(pzItem->m_asetDivParam[j], pzOpt->m_dParamB / c, &vPos),
+                     "st_ClusterDividingParam");
             } else {
                 vPos.assign(pzItem->m_asetDivParam[j].begin(), pzItem->m_asetDivParam[j].end());
             }

@@ -3,7 +3,8 @@
 #include "vuq_simplify/boss_rib/recognition/BossTowerTestSupport.h"
 #include "vuq_simplify/cuboid_approximation/divisions/DivisionTestSupport.h"
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
-#include "vuq_simplify/cuboid_approximation/divisions/st_ClusterDividingParam.h"
+#include "vuq_simplify/cuboid_approximation/faces_features/KspACSFaceChecks.h"
+#include "vuq_simplify/cuboid_approximation/sface_planes/KspACPlaneDistances.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
 #include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
 #include "vuq_simplify/step_removal/ax_GetElementStoredId.h"
@@ -195,13 +196,11 @@ TEST(ClusterDividingParamTest, CloseValuesBecomeTheirMean)
         {{0.0, 1.1}, 0.5, {0.0, 1.1}},
     };
     for (const Case& z : aCase) {
-        std::set<double> set = z.setIn;
         std::vector<double> v;
-        ASSERT_EQ(0, st_ClusterDividingParam(&set, z.dStep, &v));
+        ASSERT_EQ(0, st_ClusterDividingParam(z.setIn, z.dStep, &v));
         ASSERT_EQ(z.vWant.size(), v.size());
         for (size_t i = 0; i < v.size(); ++i)
             EXPECT_NEAR(z.vWant[i], v[i], 1e-12);
-        EXPECT_TRUE(set.empty());
     }
 }
 

@@ -8,7 +8,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_sbrep/ax_HandleSFace.h"
-#include "vuq_simplify/cuboid_approximation/divisions/st_ClusterDividingParam.h"
+#include "vuq_simplify/cuboid_approximation/sface_planes/KspACPlaneDistances.h"
 #include "vuq_simplify/cuboid_approximation/divisions/st_DivideSFaceByPlanes.h"
 #include "vuq_simplify/cuboid_approximation/divisions/st_RepairConflictingNormalBetween2SidesAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/edges_walls/KspACClearing.h"

@@ -177,8 +177,8 @@ namespace {
 // Steps 1 to 5 for one S-edge: whether it belongs to the chain (then it is
 // inserted) and the S-vertex to go on from, null when the walk stops there.
 bool st_TakeStepSEdge(_AX_BODY* pzBody, AX_ELEMENT* pzSEdge, AX_ELEMENT* pzFrom, AX_ELEMENT* const apzPair[2],
-                      int eNormalAxis, int eFaceDir, std::set<AX_ELEMENT*>* psetChain,
-                      std::set<AX_ELEMENT*>* psetCollected, const std::set<int32_t>& setStop, AX_ELEMENT** ppzNext)
+                      int eNormalAxis, int eFaceDir, ST_ELEMENT_ID_SET* psetChain,
+                      ST_ELEMENT_ID_SET* psetCollected, const std::set<int32_t>& setStop, AX_ELEMENT** ppzNext)
 {
     *ppzNext = nullptr;
     if (psetCollected->count(pzSEdge) != 0)
@@ -232,7 +232,7 @@ bool st_TakeStepSEdge(_AX_BODY* pzBody, AX_ELEMENT* pzSEdge, AX_ELEMENT* pzFrom,
 
 int st_CollectConsequtiveSEdge4StepFace(_AX_BODY* pzBody, AX_ELEMENT* pzSEdge, AX_ELEMENT* pzFromSVertex,
                                         AX_ELEMENT* const apzSFacePair[2], int eNormalAxis, int eFaceDir,
-                                        std::set<AX_ELEMENT*>* psetChain, std::set<AX_ELEMENT*>* psetCollected,
+                                        ST_ELEMENT_ID_SET* psetChain, ST_ELEMENT_ID_SET* psetCollected,
                                         const std::set<int32_t>& setStopVertex)
 {
     return KxuLogReturn("st_CollectConsequtiveSEdge4StepFace", 99, ST_FILE, __LINE__, [&] {

@@ -6,6 +6,7 @@
 #define KSP_AC_SFACE_CHECKS_H
 
 #include "hdr/ax_ElementRecord.h"
+#include "vuq_simplify/cuboid_approximation/edges_walls/KspACLineEdges.h"
 
 #include <cstdint>
 #include <set>
@@ -34,7 +35,7 @@ int st_ClusterDividingParam(std::set<double> setValue, double dDistance, std::ve
 // eFaceDir; a vertex of the stop set ends a branch. 0; 99.
 int st_CollectConsequtiveSEdge4StepFace(_AX_BODY* pzBody, AX_ELEMENT* pzSEdge, AX_ELEMENT* pzFromSVertex,
                                         AX_ELEMENT* const apzSFacePair[2], int eNormalAxis, int eFaceDir,
-                                        std::set<AX_ELEMENT*>* psetChain, std::set<AX_ELEMENT*>* psetCollected,
+                                        ST_ELEMENT_ID_SET* psetChain, ST_ELEMENT_ID_SET* psetCollected,
                                         const std::set<int32_t>& setStopVertex);
 
 namespace vuq {

@@ -10,7 +10,7 @@
 #include "vuq_sbrep/ax_HandleSLoop.h"
 #include "vuq_sbrep/ax_HandleSTEdge.h"
 #include "vuq_sbrep/ax_HandleSVertex.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_CollectConsequtiveSEdge4StepFace.h"
+#include "vuq_simplify/cuboid_approximation/faces_features/KspACSFaceChecks.h"
 #include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"
 #include "vuq_simplify/cuboid_utilities/helpers/KspACGeometryHelpers.h"
 #include "vuq_simplify/hole_removal/qf_AxArrays.h"
@@ -88,9 +88,11 @@ int st_SetConsequtiveStepWallFromSEdge(AX_ELEMENT* pzSEdge, _AX_BODY* pzBody, _A
             }
             qfarr::ElementList zSEdge;
             Must(ax_GetSVertexAllSEdge(pzSVertex, &zSEdge.n, zSEdge.a.Out()), "ax_GetSVertexAllSEdge");
+            static const std::set<int32_t> s_setNoStop;
             for (int i = 0; i < zSEdge.Count(); ++i)
-                Must(st_CollectConsequtiveSEdge4StepFace(pzApxBody, zSEdge.a[i], pzSVertex, apzSFace[0], apzSFace[1],
-                                                         aeAxis[0], eWallAxis, &setChain, psetVisited, psetVertexId),
+                Must(st_CollectConsequtiveSEdge4StepFace(pzApxBody, zSEdge.a[i], pzSVertex, apzSFace, aeAxis[0],
+                                                         eWallAxis, &setChain, psetVisited,
+                                                         psetVertexId != nullptr ? *psetVertexId : s_setNoStop),
                      "st_CollectConsequtiveSEdge4StepFace");
         }
         if (setChain.size() > 1)

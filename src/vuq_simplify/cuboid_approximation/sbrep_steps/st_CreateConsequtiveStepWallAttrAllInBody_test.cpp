@@ -75,8 +75,8 @@ protected:
 
 // Edges between planes of different axes are no steps, and a step S-edge
 // without its wall in the approximated body gets no chain: no list at all.
-// With a wall the chain is sought; the collection is not built yet, so
-// that S-edge is logged and the pass still ends with 0.
+// With a wall the chain is sought: the one step S-edge continues into no
+// other, and a chain of one gets no attribute.
 TEST_F(StepWallChainTest, OnlyStepSEdgesWithAWallSeekAChain)
 {
     axtest::BrepBodyBuilder b = NewBuilder();
@@ -112,7 +112,7 @@ TEST_F(StepWallChainTest, OnlyStepSEdgesWithAWallSeekAChain)
     QrvErrorLogScope zLog;
     QrvPrintedErrors zPrinted;
     EXPECT_EQ(0, st_CreateConsequtiveStepWallAttrAllInBody(zBody.pzBody, zApx.Body(), &zOpt, &setVertex));
-    EXPECT_TRUE(zPrinted.Has("st_CollectConsequtiveSEdge4StepFace")) << zPrinted.All();
+    EXPECT_TRUE(zPrinted.All().empty()) << zPrinted.All();
     EXPECT_TRUE(steptest::AttrsOfType(cuboidtest::ElementOf(zBody.pzBody), ST_CONSEQUTIVE_SEDGE_ATTR).empty());
     EXPECT_EQ(99, st_CreateConsequtiveStepWallAttrAllInBody(nullptr, zApx.Body(), &zOpt, &setVertex));
 }

@@ -23,7 +23,6 @@
 
 namespace {
 
-const double ST_HALF_PI = 1.57079632679489661923;
 
 using StParams = qfarr::ParamList;
 
