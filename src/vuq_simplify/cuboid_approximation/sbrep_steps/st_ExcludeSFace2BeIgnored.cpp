@@ -1,4 +1,5 @@
-#include "vuq_simplify/cuboid_approximation/sbrep_steps/st_ExcludeSFace2BeIgnored.h"
+#include "vuq_simplify/cuboid_approximation/faces_features/KspACSFaceChecks.h"
+#include "vuq_simplify//cuboid_approximation/sbrep_steps/st_ExcludeSFace2BeIgnored.h"
 
 #include "mox_utility/base/KxuGuard.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
@@ -36,40 +37,6 @@ int32_t IdOf(AX_ELEMENT* p)
 
 } // namespace
 
-int st_CheckSFace2BeIgnored(AX_ELEMENT* pzSTEdge, double dThreshold, ST_SFACE_EXCLUSION_MAP* pmIgnore,
-                            std::set<int32_t>* psetChecked)
-{
-    return KXU_GUARD_RC("st_CheckSFace2BeIgnored", 99, [&] {
-        AX_CHECK(pmIgnore != nullptr && psetChecked != nullptr);
-        AX_ELEMENT* pzSFace = nullptr;
-        Must(ax_GetSTEdgeSFace(pzSTEdge, &pzSFace), "ax_GetSTEdgeSFace");
-        const int32_t iId = IdOf(pzSFace);
-        if (!psetChecked->insert(iId).second)
-            return 0;
-        qfarr::ElementList zFace;
-        Must(ax_GetSFaceAllFace(pzSFace, &zFace.n, zFace.a.Out(), nullptr), "ax_GetSFaceAllFace");
-        if (zFace.Count() > 0)
-            return 0;
-        qfarr::ElementList zEdge;
-        qfarr::AxArray<int> zDir;
-        st_ElementIdSet aCurr[2], aFillet[2];
-        if (st_GetNeighborSFaceOfDegenerateSFace(pzSFace, &zEdge.n, zEdge.a.Out(), zDir.Out(), nullptr, aCurr, nullptr,
-                                                 nullptr, aFillet) > 0)
-            AX_RAISE("st_GetNeighborSFaceOfDegenerateSFace");
-        double adTol[3] = {0, 0, 0};
-        Must(ax_GetTol(adTol), "ax_GetTol");
-        double dSum = 0.0;
-        for (int i = 0; i < zEdge.Count(); ++i) {
-            double dLen = 0.0;
-            Must(ax_GetEdgeLengthByPassPoints(adTol, zEdge.a[i], &dLen), "ax_GetEdgeLengthByPassPoints");
-            dSum += dLen;
-        }
-        if (dThreshold > dSum)
-            (*pmIgnore)[iId] = 1;
-        return 0;
-    });
-}
-
 int st_ExcludeSFace2BeIgnored(_AX_BODY* pzBody, int nSFace, AX_ELEMENT* const* apzSFace, int* pnAllEffectiveSFace,
                               AX_ELEMENT*** papzAllEffectiveSFace, ST_SFACE_EXCLUSION_MAP* pmIgnore)
 {
@@ -82,7 +49,7 @@ int st_ExcludeSFace2BeIgnored(_AX_BODY* pzBody, int nSFace, AX_ELEMENT* const* a
         AX_ELEMENT* const pzBodyElement = reinterpret_cast<AX_ELEMENT*>(pzBody);
         qfarr::ElementList zAttr;
         Must(sp_GetAllFilletFaceAttrInBody(pzBodyElement, &zAttr.n, zAttr.a.Out()), "sp_GetAllFilletFaceAttrInBody");
-        std::set<int32_t> setChecked;
+        std::set<AX_ELEMENT*> setIgnored, setChecked;
         for (int i = 0; i < zAttr.Count(); ++i) {
             AX_ELEMENT* pzFace = nullptr;
             int anPart[2] = {0, 0};
@@ -103,12 +70,15 @@ int st_ExcludeSFace2BeIgnored(_AX_BODY* pzBody, int nSFace, AX_ELEMENT* const* a
                 Must(ax_GetSEdgeAllSTEdge(zSEdge.a[k], &zSTEdge.n, zSTEdge.a.Out()), "ax_GetSEdgeAllSTEdge");
                 for (int j = 0; j < zSTEdge.Count(); ++j) {
                     // The factor is the kept literal, not one third.
-                    const int iRc = st_CheckSFace2BeIgnored(zSTEdge.a[j], dLength * 0.5 * 0.33333, pmIgnore, &setChecked);
+                    const int iRc =
+                        st_CheckSFace2BeIgnored(zSTEdge.a[j], dLength * 0.5 * 0.33333, &setIgnored, &setChecked);
                     if (iRc != 0)
                         ax_ErrorClear(acName, iRc, "st_CheckSFace2BeIgnored", __FILE__, __LINE__);
                 }
             }
         }
+        for (AX_ELEMENT* pzSFace : setIgnored)
+            (*pmIgnore)[IdOf(pzSFace)] = 1;
         std::vector<AX_ELEMENT*> vKept;
         for (int i = 0; i < nSFace; ++i)
             if (pmIgnore->count(IdOf(apzSFace[i])) == 0)

@@ -14,10 +14,5 @@
 // 99 (the caller then uses all S-faces).
 int st_ExcludeSFace2BeIgnored(_AX_BODY* pzBody, int nSFace, AX_ELEMENT* const* apzSFace, int* pnAllEffectiveSFace,
                               AX_ELEMENT*** papzAllEffectiveSFace, ST_SFACE_EXCLUSION_MAP* pmIgnore);
-// Examines the STEdge's S-face once (psetChecked): a degenerate S-face
-// whose fillet edges are shorter in total than dThreshold is ignored.
-// 0, or 99.
-int st_CheckSFace2BeIgnored(AX_ELEMENT* pzSTEdge, double dThreshold, ST_SFACE_EXCLUSION_MAP* pmIgnore,
-                            std::set<int32_t>* psetChecked);
 
 #endif

@@ -39,34 +39,6 @@ bool st_Overlap2D(const double a[4], const double b[4], double dTol)
 // -1, 0 or 1 by the sign of d, 0 within the tolerance.
 int st_Side(double d, double dTol) { return std::fabs(d) <= dTol ? 0 : (d > 0.0 ? 1 : -1); }
 
-double st_SegmentDistance(const double p[2], const double a[2], const double b[2])
-{
-    const double dx = b[0] - a[0], dy = b[1] - a[1];
-    const double dLen2 = dx * dx + dy * dy;
-    double t = dLen2 > 0.0 ? ((p[0] - a[0]) * dx + (p[1] - a[1]) * dy) / dLen2 : 0.0;
-    t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(p[0] - (a[0] + t * dx), p[1] - (a[1] + t * dy));
-}
-
-// The number of loop segments that a ray from p towards growing coordinate
-// k crosses; a segment counts for the half-open span of the other
-// coordinate, so that a vertex on the ray counts once.
-int st_RayCrossings(const double p[2], int k, const ST_POLY_LOOP& v)
-{
-    const int o = 1 - k;
-    int n = 0;
-    for (size_t i = 0; i < v.size(); ++i) {
-        const double* a = v[i].adUV;
-        const double* b = v[(i + 1) % v.size()].adUV;
-        if ((a[o] > p[o]) == (b[o] > p[o]))
-            continue;
-        const double t = (p[o] - a[o]) / (b[o] - a[o]);
-        if (a[k] + t * (b[k] - a[k]) > p[k])
-            ++n;
-    }
-    return n;
-}
-
 // One pass of the overlap test: the points and segments of loop a against
 // loop b.
 bool st_LoopEntersLoop(double dTol, const ST_POLY_LOOP& a, const ST_POLY_LOOP& b, const double adBox[4])
@@ -76,15 +48,15 @@ bool st_LoopEntersLoop(double dTol, const ST_POLY_LOOP& a, const ST_POLY_LOOP& b
     int nOn = 0, nOut = 0;
     for (size_t k = 0; k < a.size(); ++k) {
         int iIO = 1;
-        const int iRc = st_CheckPolyLoopIncludePnt(dTol, a[k].adUV, b, adBox, &iIO);
-        if (iRc != 0)
+        const int iRc = st_CheckPolyLoopIncludePnt(dTol, a[k].m_adPnt, b, adBox, &iIO);
+        if (iRc > 0)
             ax_ErrorClear(acName, iRc, "st_CheckPolyLoopIncludePnt", __FILE__, __LINE__);
         if (iIO == -1)
             return true;
         vClass[k] = iIO;
         (iIO == 0 ? nOn : nOut)++;
         const ST_POLY_LOOP_POINT& zNext = a[(k + 1) % a.size()];
-        if (st_Is2dLineCrossingPolyLoop(dTol, a[k].adUV, zNext.adUV, a[k].eDir, b))
+        if (st_Is2dLineCrossingPolyLoop(dTol, a[k].m_adPnt, zNext.m_adPnt, a[k].m_iDir, b))
             return true;
     }
     if (nOn > 0 && nOut == 0)
@@ -93,10 +65,10 @@ bool st_LoopEntersLoop(double dTol, const ST_POLY_LOOP& a, const ST_POLY_LOOP& b
         const size_t j = (k + 1) % a.size();
         if (vClass[k] != 0 || vClass[j] != 0)
             continue;
-        const double adMid[2] = {(a[k].adUV[0] + a[j].adUV[0]) * 0.5, (a[k].adUV[1] + a[j].adUV[1]) * 0.5};
+        const double adMid[2] = {(a[k].m_adPnt[0] + a[j].m_adPnt[0]) * 0.5, (a[k].m_adPnt[1] + a[j].m_adPnt[1]) * 0.5};
         int iIO = 1;
         const int iRc = st_CheckPolyLoopIncludePnt(dTol, adMid, b, adBox, &iIO);
-        if (iRc != 0)
+        if (iRc > 0)
             ax_ErrorClear(acName, iRc, "st_CheckPolyLoopIncludePnt", __FILE__, __LINE__);
         if (iIO == -1)
             return true;
@@ -293,8 +265,8 @@ int st_GetFaceOuterPolyLoop(AX_ELEMENT* pzFace, int eAxis, ST_POLY_LOOP* pvPoly)
             // A slanted segment becomes two axis-parallel ones through a
             // corner that keeps the start's main coordinate.
             ST_POLY_LOOP_POINT zCorner{{0, 0}, eMain};
-            zCorner.adUV[eMain] = s[eMain];
-            zCorner.adUV[1 - eMain] = e[1 - eMain];
+            zCorner.m_adPnt[eMain] = s[eMain];
+            zCorner.m_adPnt[1 - eMain] = e[1 - eMain];
             pvPoly->push_back({{s[0], s[1]}, 1 - eMain});
             pvPoly->push_back(zCorner);
         }
@@ -314,14 +286,14 @@ bool st_Is2dLineCrossingPolyLoop(double dTol, const double adStart[2], const dou
         for (size_t i = 0; i < vPoly.size(); ++i) {
             const ST_POLY_LOOP_POINT& p = vPoly[i];
             const ST_POLY_LOOP_POINT& q = vPoly[(i + 1) % vPoly.size()];
-            if (p.eDir == k)
+            if (p.m_iDir == k)
                 continue;
-            const bool bInside = (p.adUV[o] + dTol < c && c < q.adUV[o] - dTol) ||
-                                 (q.adUV[o] + dTol < c && c < p.adUV[o] - dTol);
+            const bool bInside = (p.m_adPnt[o] + dTol < c && c < q.m_adPnt[o] - dTol) ||
+                                 (q.m_adPnt[o] + dTol < c && c < p.m_adPnt[o] - dTol);
             if (!bInside)
                 continue;
-            const int iLo = st_Side(pLo[k] - p.adUV[k], dTol);
-            const int iHi = st_Side(pHi[k] - p.adUV[k], dTol);
+            const int iLo = st_Side(pLo[k] - p.m_adPnt[k], dTol);
+            const int iHi = st_Side(pHi[k] - p.m_adPnt[k], dTol);
             if (iLo == iHi)
                 continue;
             if (iLo != 0 && iHi != 0)
@@ -331,28 +303,5 @@ bool st_Is2dLineCrossingPolyLoop(double dTol, const double adStart[2], const dou
                 return true;
         }
         return false;
-    });
-}
-
-int st_CheckPolyLoopIncludePnt(double dTol, const double adPnt[2], const ST_POLY_LOOP& vPoly, const double* ad2DBox,
-                               int* piIO)
-{
-    return KXU_GUARD_RC("st_CheckPolyLoopIncludePnt", 99, [&] {
-        if (piIO == nullptr)
-            AX_RAISE("pfIO");
-        *piIO = 1;
-        if (ad2DBox != nullptr && (adPnt[0] < ad2DBox[0] - dTol || adPnt[1] < ad2DBox[1] - dTol ||
-                                   adPnt[0] > ad2DBox[2] + dTol || adPnt[1] > ad2DBox[3] + dTol))
-            return 0;
-        if (vPoly.empty())
-            return 0;
-        for (size_t i = 0; i < vPoly.size(); ++i)
-            if (st_SegmentDistance(adPnt, vPoly[i].adUV, vPoly[(i + 1) % vPoly.size()].adUV) <= dTol) {
-                *piIO = 0;
-                return 0;
-            }
-        if (st_RayCrossings(adPnt, 0, vPoly) % 2 == 1 && st_RayCrossings(adPnt, 1, vPoly) % 2 == 1)
-            *piIO = -1;
-        return 0;
     });
 }

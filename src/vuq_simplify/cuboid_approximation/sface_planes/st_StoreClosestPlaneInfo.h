@@ -12,10 +12,7 @@
 // One point of a 2D poly loop: (u, v) on the in-plane axes of an axis and
 // the coordinate (0 u, 1 v) that varies from it to the next point. The
 // loop is closed: the last point runs to the first.
-struct ST_POLY_LOOP_POINT {
-    double adUV[2];
-    int eDir;
-};
+using ST_POLY_LOOP_POINT = vuq::ST_POLY_LOOP_VERTEX;
 using ST_POLY_LOOP = std::vector<ST_POLY_LOOP_POINT>;
 
 // Sets every item's nearest lower and upper partner (its own index when it
@@ -38,9 +35,4 @@ int st_GetFaceOuterPolyLoop(AX_ELEMENT* pzFace, int eAxis, ST_POLY_LOOP* pvPoly)
 // crosses the loop.
 bool st_Is2dLineCrossingPolyLoop(double dTol, const double adStart[2], const double adEnd[2], int eDir,
                                  const ST_POLY_LOOP& vPoly);
-// *piIO: 1 outside (at once outside ad2DBox widened by dTol, when given),
-// 0 on the loop within dTol, -1 inside. 0, or 99.
-int st_CheckPolyLoopIncludePnt(double dTol, const double adPnt[2], const ST_POLY_LOOP& vPoly, const double* ad2DBox,
-                               int* piIO);
-
 #endif

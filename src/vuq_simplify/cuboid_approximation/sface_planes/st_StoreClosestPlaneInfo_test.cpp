@@ -155,8 +155,8 @@ TEST_F(ClosestPlaneTest, OuterPolyLoopsOfBoxAndWedgeFaces)
     for (size_t i = 0; i < vTop.size(); ++i) {
         const ST_POLY_LOOP_POINT& p = vTop[i];
         const ST_POLY_LOOP_POINT& q = vTop[(i + 1) % vTop.size()];
-        EXPECT_NEAR(p.adUV[1 - p.eDir], q.adUV[1 - p.eDir], 1e-9) << i;
-        EXPECT_GT(std::fabs(p.adUV[p.eDir] - q.adUV[p.eDir]), 1.0) << i;
+        EXPECT_NEAR(p.m_adPnt[1 - p.m_iDir], q.m_adPnt[1 - p.m_iDir], 1e-9) << i;
+        EXPECT_GT(std::fabs(p.m_adPnt[p.m_iDir] - q.m_adPnt[p.m_iDir]), 1.0) << i;
     }
 
     // A right triangle with its slanted side: one more corner point.
@@ -221,7 +221,7 @@ TEST_F(ClosestPlaneTest, PointsAndSegmentsAgainstASquareLoop)
         int iIO;
     };
     const PointCase aPoint[] = {
-        {{5, 5}, -1}, {{0.05, 5}, 0}, {{10, 10}, 0}, {{-1, 5}, 1}, {{5, 20}, 1}, {{15, 15}, 1},
+        {{5, 5}, -1}, {{5, 0.05}, 0}, {{10, 10}, 0}, {{-1, 5}, 1}, {{5, 20}, 1}, {{15, 15}, 1},
     };
     for (const PointCase& c : aPoint) {
         SCOPED_TRACE(testing::Message() << c.adPnt[0] << "," << c.adPnt[1]);
