@@ -701,10 +701,17 @@ TEST_F(BriselPmi, MalformedRequestsThenAValidOne)
     const auto none = fbb.CreateVector(std::vector<flatbuffers::Offset<brisel::AnnotationRef>>{});
     fbb.Finish(brisel::CreateAssociatedAnnotationsArgs(fbb, target, none));
     const Bytes associated = pmifixture::Finished(fbb);
-    const Bytes noTarget = WithoutRequired<brisel::AssociatedAnnotationsArgs>([](auto& b, auto) {
-        b.AddOffset(brisel::AssociatedAnnotationsArgs::VT_CANDIDATES,
-                    b.CreateVector(std::vector<flatbuffers::Offset<brisel::AnnotationRef>>{}));
-    });
+    // The vector is made before the table starts: the builder refuses
+    // nesting.
+    Bytes noTarget;
+    {
+        flatbuffers::FlatBufferBuilder b;
+        const auto candidates = b.CreateVector(std::vector<flatbuffers::Offset<brisel::AnnotationRef>>{});
+        const flatbuffers::uoffset_t start = b.StartTable();
+        b.AddOffset(brisel::AssociatedAnnotationsArgs::VT_CANDIDATES, candidates);
+        b.Finish(flatbuffers::Offset<brisel::AssociatedAnnotationsArgs>(b.EndTable(start)));
+        noTarget = pmifixture::Finished(b);
+    }
     const Method methods[] = {
         {"GetAnnotationAssociatedAnnotations", associated, noTarget},
         {"GetAnnotationGraphic", note, annotation},
@@ -772,6 +779,17 @@ TEST_F(BriselPmi, MalformedIdsAreInvalidArguments)
     const auto candidates = fbb.CreateVector(
         std::vector<flatbuffers::Offset<brisel::AnnotationRef>>{Ref(fbb, brisel::Annotation_Datum, shortId)});
     fbb.Finish(brisel::CreateAssociatedAnnotationsArgs(fbb, ref, candidates));
+    // A tolerance reference without its id; the reference is made before the
+    // table starts, as the builder refuses nesting.
+    Bytes toleranceWithoutId;
+    {
+        flatbuffers::FlatBufferBuilder b;
+        const auto tolerance = brisel::CreateGeometricToleranceRef(b);
+        const flatbuffers::uoffset_t start = b.StartTable();
+        b.AddOffset(brisel::GeometricToleranceArgs::VT_TOLERANCE, tolerance);
+        b.Finish(flatbuffers::Offset<brisel::GeometricToleranceArgs>(b.EndTable(start)));
+        toleranceWithoutId = pmifixture::Finished(b);
+    }
     const Case cases[] = {
         {"GetDimensionValue", ElementRequest({})},
         {"GetDatumLabel", ElementRequest(shortId)},
@@ -782,9 +800,7 @@ TEST_F(BriselPmi, MalformedIdsAreInvalidArguments)
         {"GetAnnotationAssociatedAnnotations", pmifixture::Finished(fbb)},
         {"GetGeometricToleranceType", ToleranceRequest(shortId, 0)},
         {"GetGeometricToleranceValue", ToleranceRequest({}, 0)},
-        {"GetGeometricToleranceAppendedText", WithoutRequired<brisel::GeometricToleranceArgs>([](auto& b, auto) {
-             b.AddOffset(brisel::GeometricToleranceArgs::VT_TOLERANCE, brisel::CreateGeometricToleranceRef(b));
-         })},
+        {"GetGeometricToleranceAppendedText", toleranceWithoutId},
     };
     for (const Case& c : cases)
         EXPECT_EQ("invalid arguments", ErrorOf(c.method, c.request)) << c.method;
