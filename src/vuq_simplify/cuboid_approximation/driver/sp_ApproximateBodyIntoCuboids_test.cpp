@@ -1,7 +1,6 @@
-// The cuboid approximation entry on a box while the later steps are not
-// built: both drivers make their run settings, refuse with a code at the
-// first step not built, leave no new body and give the caller's switches,
-// fillet settings, tolerances, target system and current body back.
+// The cuboid approximation entry: on a box both drivers give the box back
+// as six axis planes and restore the caller's switches, fillet settings,
+// tolerances and target system; bad arguments are refused.
 #include "vuq_simplify/cuboid_approximation/driver/sp_ApproximateBodyIntoCuboids.h"
 
 #include "vuq_simplify/step_recognition/GeneralStepTestSupport.h"
@@ -12,12 +11,15 @@
 #include "vuq_simplify/cuboid_approximation/sbrep_steps/st_CreateBody4ApproximatedShape.h"
 #include "vuq_simplify/cuboid_approximation/driver/st_AvoidIntersectingFacesByMerge.h"
 #include "vuq_simplify/cuboid_approximation/driver/st_InitialSBrepSteps.h"
+#include "vuq_simplify/cuboid_utilities/helpers/KspACMassAndOptions.h"
 
 #include "testing/ErrorLogScope.h"
 #include "mox_utility/base/KxuString.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
+#include "vuq_element/heal_helper/ax_CollectFreeEdgeInBody.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_env/environment/ax_switch_table.h"
 #include "vuq_list/ax_CurrentBody.h"
@@ -157,22 +159,44 @@ protected:
     steptest::PlainBox m_zBox;
 };
 
-struct RefusalCase {
+struct DriverCase {
     bool bSheetMetal;
     const char* acDriver;
 };
 
-// While a step of the run is not built, a run that reaches it refuses as a
-// whole, hands out no body and leaves the caller's state as it was.
-TEST_F(CuboidApproximationTest, RefusesOnABoxAndRestoresTheCallersState)
+// The axis (0..2) of a face whose surface is a plane perpendicular to a
+// main axis (every control point on one coordinate), else -1.
+int AxisPlaneOf(AX_ELEMENT* pzFace)
 {
-    const RefusalCase aCase[] = {
+    NF_SURFACE* pzSurf = nullptr;
+    if (ax_GetFaceSurfGeometryPtr(pzFace, &pzSurf) != 0 || pzSurf == nullptr || pzSurf->uratflg != 0 ||
+        pzSurf->vratflg != 0)
+        return -1;
+    const int n = pzSurf->ucpnt * pzSurf->vcpnt;
+    for (int k = 0; k < 3; ++k) {
+        bool bFlat = n > 0;
+        for (int i = 1; i < n && bFlat; ++i)
+            bFlat = std::fabs(pzSurf->cpnt[4 * i + k] - pzSurf->cpnt[k]) < 1e-9;
+        if (bFlat)
+            return k;
+    }
+    return -1;
+}
+
+// Both drivers on the 3 x 1 x 2 box: the approximated body is the box
+// again, six axis planes (two per axis) closing one shell without a free
+// edge, of the box's volume. The caller's switches, tolerances, target
+// system and fillet settings come back; the new body is the only body
+// added and is left current; the input box keeps its faces.
+TEST_F(CuboidApproximationTest, ApproximatesABoxIntoTheBoxAndRestoresTheCallersState)
+{
+    const DriverCase aCase[] = {
         {false, "st_ApproximateGeneralBodyIntoCuboids"},
         {true, "st_ApproximateSheetMetalBodyIntoCuboids"},
     };
-    for (const RefusalCase& c : aCase) {
+    for (const DriverCase& c : aCase) {
         SCOPED_TRACE(c.acDriver);
-        // Another body current: the run must not leave the box current.
+        // Another body current: the run must not leave it current.
         axtest::BrepBodyBuilder b = NewBuilder();
         steptest::AddPlainBox(b, 1, 1, 1);
         const CallerState zBefore = CallerState::Read(m_pzModel);
@@ -180,14 +204,37 @@ TEST_F(CuboidApproximationTest, RefusesOnABoxAndRestoresTheCallersState)
 
         QrvErrorLogScope zLog;
         const SP_APPROXIMATE_CUBOID_OPTION zOpt = Options(c.bSheetMetal);
-        _AX_BODY* pzOut = reinterpret_cast<_AX_BODY*>(&zLog);
-        _AX_BODY* const pzUntouched = pzOut;
-        EXPECT_EQ(99, sp_ApproximateBodyIntoCuboids(m_zBox.pzBody, &zOpt, &pzOut));
-        EXPECT_EQ(pzUntouched, pzOut) << "the out body is written only on success";
-        EXPECT_FALSE(QrvErrorLogScope::Has(c.acDriver, "st_PrepareConfigurations")) << "the run settings are made";
-        EXPECT_TRUE(QrvErrorLogScope::Has(c.acDriver, "a step that is not built yet"));
-        EXPECT_TRUE(QrvErrorLogScope::Has("sp_ApproximateBodyIntoCuboids", c.acDriver));
-        CallerState::Read(m_pzModel).ExpectSame(zBefore);
+        _AX_BODY* pzOut = nullptr;
+        ASSERT_EQ(0, sp_ApproximateBodyIntoCuboids(m_zBox.pzBody, &zOpt, &pzOut));
+        ASSERT_NE(nullptr, pzOut);
+        EXPECT_NE(m_zBox.pzBody, pzOut);
+
+        const std::vector<AX_ELEMENT*> vFace = axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(pzOut), AX_LIST_BODY_FACE);
+        EXPECT_EQ(6u, vFace.size());
+        std::array<int, 3> anAxis{};
+        for (AX_ELEMENT* pzFace : vFace) {
+            const int k = AxisPlaneOf(pzFace);
+            ASSERT_LE(0, k) << "a face that is no axis plane";
+            ++anAxis[k];
+        }
+        EXPECT_EQ((std::array<int, 3>{2, 2, 2}), anAxis);
+        int nFree = 0;
+        AX_ELEMENT** apzFree = nullptr;
+        EXPECT_EQ(0, ax_CollectFreeEdgeInBody(reinterpret_cast<AX_ELEMENT*>(pzOut), &nFree, &apzFree));
+        TakeArray(nFree, apzFree);
+        EXPECT_EQ(0, nFree);
+        const std::vector<AX_ELEMENT*> vVolume = axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(pzOut), AX_LIST_BODY_VOLUME);
+        ASSERT_EQ(1u, vVolume.size());
+        double dVolume = 0.0;
+        EXPECT_EQ(0, Util::st_CalculateVolume(vVolume[0], &dVolume));
+        EXPECT_NEAR(m_zBox.dVolume, std::fabs(dVolume), 1e-6 * m_zBox.dVolume);
+
+        CallerState zAfter = CallerState::Read(m_pzModel);
+        EXPECT_EQ(pzOut, zAfter.pzCurrent) << "the approximated body is left current";
+        EXPECT_EQ(zBefore.nBody + 1, zAfter.nBody);
+        zAfter.pzCurrent = zBefore.pzCurrent;
+        zAfter.nBody = zBefore.nBody;
+        zAfter.ExpectSame(zBefore);
         EXPECT_EQ(nFace, CountOf(m_zBox.pzBody, 12));
     }
 }

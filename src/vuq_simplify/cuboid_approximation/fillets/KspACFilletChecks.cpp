@@ -9,7 +9,7 @@
 #include "vuq_simplify/cuboid_approximation/fillets/st_DivideFilletWithLargeAngleAlongAxisAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/fillets/st_FindFailedNeighborFilletDividedFromSameFace.h"
 #include "vuq_simplify/cuboid_approximation/fillets/st_IsFace4FilletCorner.h"
-#include "vuq_simplify/cuboid_approximation/later_steps/st_KeepConsistencyOfFilletOn2SidesAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/fillets/st_KeepConsistencyOfFilletOn2SidesAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/fillets/st_MarkFaceRelatedToFillet.h"
 #include "vuq_simplify/cuboid_approximation/fillets/st_MarkFilletOfSpecialShapeAsNonFilletAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/fillets/st_MergeDividedFilletWithLargeAngleAllInBody.h"

@@ -2,7 +2,7 @@
 // by the B-rep factory: recognition finds the fillet, a fillet face that no
 // S-edge uses loses its attribute, an invalid one keeps it, and the steps
 // whose full form is still missing refuse without the work being taken
-// for done.
+// for done; the follow-up steps of the fillet check run without a record.
 #include "vuq_simplify/cuboid_approximation/fillets/KspACFilletChecks.h"
 
 #include "vuq_simplify/edge_face_removal/FilletedBoxTestSupport.h"
@@ -67,8 +67,8 @@ protected:
     SP_APPROXIMATE_CUBOID_OPTION m_zOpt{};
 };
 
-// Recognition finds the rounded edge; the two follow-up steps, not built
-// yet, are logged (the log empties the stack) and passed over.
+// Recognition finds the rounded edge; the two-sides consistency and the
+// re-creation of the fillet attributes that follow log nothing.
 TEST_F(FilletCheckTest, RecognitionFindsTheFillet)
 {
     AX_ELEMENT* pzFillet = BuildBox();
@@ -76,6 +76,8 @@ TEST_F(FilletCheckTest, RecognitionFindsTheFillet)
     QrvErrorLogScope zLog;
     ASSERT_EQ(0, st_CheckAllFilletInBody(BodyElement(), 0.2, 1.0, 20.0));
     EXPECT_NE(nullptr, FilletAttr(pzFillet));
+    EXPECT_FALSE(QrvErrorLogScope::Has("st_CheckAllFilletInBody", "st_KeepConsistencyOfFilletOn2SidesAllInBody"));
+    EXPECT_FALSE(QrvErrorLogScope::Has("st_CheckAllFilletInBody", "st_RecreateFilletAttrInBody"));
 }
 
 // The preparation runs through on the filleted box: its straight fillet is
