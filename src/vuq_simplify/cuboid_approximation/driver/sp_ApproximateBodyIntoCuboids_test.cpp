@@ -2,6 +2,7 @@
 // as six axis planes and restore the caller's switches, fillet settings,
 // tolerances and target system; bad arguments are refused.
 #include "vuq_simplify/cuboid_approximation/driver/sp_ApproximateBodyIntoCuboids.h"
+#include "vuq_simplify/edge_face_removal/FilletedBoxTestSupport.h"
 
 #include "vuq_simplify/step_recognition/GeneralStepTestSupport.h"
 #include "vuq_simplify/step_removal/FaceApproximationTestSupport.h"
@@ -483,6 +484,46 @@ TEST_F(CuboidApproximationTest, MergeAroundVertexLooksOnlyAtFourEdgeVertices)
     EXPECT_EQ(1u, nLogged) << strAll;
     EXPECT_EQ(nFace, CountOf(z.pzBody, 12));
     EXPECT_EQ(nEdge, CountOf(z.pzBody, 9));
+}
+
+} // namespace
+
+namespace {
+
+// The box [0, 2] x [0, 1] x [0, 1] with one edge rounded by 0.25, less than
+// the deviation tolerance: the run gives the sharp box back, six axis
+// planes around the volume 2, and leaves the rounded body as it was.
+TEST_F(CuboidApproximationTest, AFilletedBoxBecomesTheSharpBox)
+{
+    axtest::BrepBodyBuilder b = NewBuilder();
+    _AX_BODY* const pzBody = b.Body();
+    ASSERT_NE(nullptr, rmfillet::FilletedBoxBuilder(pzBody).Build(0.25));
+    const int nFace = CountOf(pzBody, 12);
+    ASSERT_EQ(7, nFace);
+    QrvErrorLogScope zLog;
+    const SP_APPROXIMATE_CUBOID_OPTION zOpt = Options(false);
+    _AX_BODY* pzOut = nullptr;
+    ASSERT_EQ(0, sp_ApproximateBodyIntoCuboids(pzBody, &zOpt, &pzOut));
+    ASSERT_NE(nullptr, pzOut);
+    AX_ELEMENT* const pzOutElement = reinterpret_cast<AX_ELEMENT*>(pzOut);
+    std::array<int, 3> anAxis{};
+    for (AX_ELEMENT* pzFace : axtest::BrepListOf(pzOutElement, AX_LIST_BODY_FACE)) {
+        const int k = AxisPlaneOf(pzFace);
+        ASSERT_LE(0, k) << "a face that is no axis plane";
+        ++anAxis[k];
+    }
+    EXPECT_EQ((std::array<int, 3>{2, 2, 2}), anAxis);
+    int nFree = 0;
+    AX_ELEMENT** apzFree = nullptr;
+    EXPECT_EQ(0, ax_CollectFreeEdgeInBody(pzOutElement, &nFree, &apzFree));
+    TakeArray(nFree, apzFree);
+    EXPECT_EQ(0, nFree);
+    const std::vector<AX_ELEMENT*> vVolume = axtest::BrepListOf(pzOutElement, AX_LIST_BODY_VOLUME);
+    ASSERT_EQ(1u, vVolume.size());
+    double dVolume = 0.0;
+    EXPECT_EQ(0, Util::st_CalculateVolume(vVolume[0], &dVolume));
+    EXPECT_NEAR(2.0, std::fabs(dVolume), 1e-6);
+    EXPECT_EQ(nFace, CountOf(pzBody, 12));
 }
 
 } // namespace
