@@ -21,7 +21,7 @@
 #include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
 #include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_list/ax_CurrentBody.h"
-#include "vuq_simplify/cuboid_approximation/divisions/st_DivideSFaceByLocationSpecialCaseAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/divisions/st_DivideConeByLocation.h"
 #include "vuq_simplify/hole_removal/qf_AxArrays.h"
 #include "vuq_topology/illegal_face/ax_BreakFace.h"
 #include "vuq_topology/illegal_face/ax_IsSliverFace.h"

@@ -52,7 +52,7 @@
 #include "vuq_simplify/cuboid_approximation/divisions/st_DivideSFaceAtVertex2AvoideStepAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/divisions/st_DivideSFaceWithSingleFaceByDirectionAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/sbrep_steps/st_ExcludeSFace2BeIgnored.h"
-#include "vuq_simplify/cuboid_approximation/divisions/st_DivideSFaceByLocationSpecialCaseAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/divisions/st_DivideConeByLocation.h"
 #include "vuq_simplify/cuboid_approximation/divisions/st_DivideSFaceByMultipleFixedSEdgeAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/divisions/st_DivideSFaceWithSingleFaceByLocationAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/plane_positions/st_KeepOiginalSmallGapBetweenPlanesAllInBody.h"

@@ -1,7 +1,7 @@
 #include "vuq_simplify/cuboid_approximation/faces_features/KspACAmbiguousNormals.h"
 
 #include "vuq_simplify/cuboid_approximation/faces_features/KspACSFaceChecks.h"
-#include "vuq_simplify/cuboid_approximation/divisions/st_DivideSFaceByLocationSpecialCaseAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/divisions/st_DivideConeByLocation.h"
 #include "vuq_simplify/cuboid_approximation/sface_planes/KspACSFacePlaneData.h"
 #include "vuq_simplify/cuboid_utilities/helpers/KspACGeometryHelpers.h"
 #include "vuq_simplify/cuboid_utilities/element_data/KspACElementData.h"

@@ -11,7 +11,7 @@
 #include "vuq_simplify/cuboid_approximation/fillets/st_IsFace4FilletCorner.h"
 #include "vuq_simplify/cuboid_approximation/fillets/st_KeepConsistencyOfFilletOn2SidesAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/fillets/st_MarkFaceRelatedToFillet.h"
-#include "vuq_simplify/cuboid_approximation/fillets/st_MarkFilletOfSpecialShapeAsNonFilletAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/fillets/st_MarkOddShapedFilletAsNonFillet.h"
 #include "vuq_simplify/cuboid_approximation/fillets/st_MergeDividedFilletWithLargeAngleAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/fillets/st_RecreateFilletAttrInBody.h"
 #include "vuq_simplify/fillet_recognition/feature_attributes/sp_ChangeColor.h"

@@ -81,7 +81,7 @@ TEST_F(FilletCheckTest, RecognitionFindsTheFillet)
 }
 
 // The preparation runs through on the filleted box: its straight fillet is
-// no special shape and keeps its attribute, and the second fillet value and
+// no odd shape and keeps its attribute, and the second fillet value and
 // the maximum angle are set for the steps that follow. Without options it
 // refuses before anything changes.
 TEST_F(FilletCheckTest, InitialCheckKeepsAPlainFillet)

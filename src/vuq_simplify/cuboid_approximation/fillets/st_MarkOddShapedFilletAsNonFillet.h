@@ -1,8 +1,8 @@
-// Fillets of special shapes that the approximation does not treat as
+// Fillets of odd shapes that the approximation does not treat as
 // fillets: their fillet-face attribute goes and they are marked forced
 // non-fillet.
-#ifndef ST_MARK_FILLET_OF_SPECIAL_SHAPE_AS_NON_FILLET_ALL_IN_BODY_H
-#define ST_MARK_FILLET_OF_SPECIAL_SHAPE_AS_NON_FILLET_ALL_IN_BODY_H
+#ifndef ST_MARK_ODD_SHAPED_FILLET_AS_NON_FILLET_H
+#define ST_MARK_ODD_SHAPED_FILLET_AS_NON_FILLET_H
 
 #include "hdr/ax_ElementRecord.h"
 

@@ -1,8 +1,8 @@
 // Division of cone faces by location: each cone face that is not
 // fillet-related is broken into equal parameter strips, as many as the
 // deviation tolerance needs over the face's extent along its plane axis.
-#ifndef ST_DIVIDE_SFACE_BY_LOCATION_SPECIAL_CASE_ALL_IN_BODY_H
-#define ST_DIVIDE_SFACE_BY_LOCATION_SPECIAL_CASE_ALL_IN_BODY_H
+#ifndef ST_DIVIDE_CONE_BY_LOCATION_H
+#define ST_DIVIDE_CONE_BY_LOCATION_H
 
 #include "hdr/ax_ElementRecord.h"
 

@@ -1,4 +1,4 @@
-#include "vuq_simplify/cuboid_approximation/divisions/st_DivideSFaceByLocationSpecialCaseAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/divisions/st_DivideConeByLocation.h"
 
 #include "vuq_simplify/cuboid_approximation/divisions/st_DivideSFaceWithSingleFaceByLocationAllInBody.h"
 #include "vuq_simplify/cuboid_approximation/divisions/DivisionTestSupport.h"
@@ -155,7 +155,7 @@ TEST_F(ConeDivisionTest, RotationAxisOfSurfacesOfRotationOnly)
 }
 
 // The general division by location leaves an S-face of cones to the cone
-// division: it is the special case and gets no positions of its own.
+// division: it is the rare case and gets no positions of its own.
 TEST_F(ConeDivisionTest, ConeSFaceGetsNoPositionsByLocation)
 {
     AX_ELEMENT* pzCone = BuildCone(2);

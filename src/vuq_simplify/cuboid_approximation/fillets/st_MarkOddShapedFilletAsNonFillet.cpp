@@ -1,4 +1,4 @@
-#include "vuq_simplify/cuboid_approximation/fillets/st_MarkFilletOfSpecialShapeAsNonFilletAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/fillets/st_MarkOddShapedFilletAsNonFillet.h"
 
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/ac/ac_surface.h"

@@ -1,4 +1,4 @@
-#include "vuq_simplify/cuboid_approximation/divisions/st_DivideSFaceByLocationSpecialCaseAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/divisions/st_DivideConeByLocation.h"
 #include "vuq_simplify/hole_removal/qf_AxArrays.h"
 
 #include "mox_utility/base/KxuGuard.h"

@@ -1,10 +1,10 @@
-// Fillets of special shapes on the kernel-built filleted box (fillet of
+// Fillets of odd shapes on the kernel-built filleted box (fillet of
 // radius 0.25 along x; u across it, v along it): the recognised fillet is
-// no special shape, while a fillet whose two sides lie apart along its
+// no odd shape, while a fillet whose two sides lie apart along its
 // axis is skewed and loses its attribute; sides that only touch at one
 // axis value are not skewed. The side-curve helpers read the recognised
 // fillet's two straight sides.
-#include "vuq_simplify/cuboid_approximation/fillets/st_MarkFilletOfSpecialShapeAsNonFilletAllInBody.h"
+#include "vuq_simplify/cuboid_approximation/fillets/st_MarkOddShapedFilletAsNonFillet.h"
 
 #include "vuq_simplify/cuboid_approximation/fillets/KspACFilletSides.h"
 #include "vuq_simplify/cuboid_approximation/fillets/st_FindFailedNeighborFilletDividedFromSameFace.h"
@@ -31,7 +31,7 @@
 
 namespace {
 
-class SpecialShapeFilletTest : public rmtest::RemoveFacesFixture {
+class OddShapedFilletTest : public rmtest::RemoveFacesFixture {
 protected:
     void SetUp() override
     {
@@ -108,7 +108,7 @@ public:  // named in the tables of cases
 
 // The recognised fillet's sides are its two lines, one per side, and their
 // edges; each line faces the other along the whole axis.
-TEST_F(SpecialShapeFilletTest, RecognisedFilletHasItsLinesAsSides)
+TEST_F(OddShapedFilletTest, RecognisedFilletHasItsLinesAsSides)
 {
     QrvErrorLogScope zLog;
     ASSERT_EQ(0, sp_CheckAllFilletInBody(Elem(), 0.2, 1.0, 20.0));
@@ -152,18 +152,18 @@ TEST_F(SpecialShapeFilletTest, RecognisedFilletHasItsLinesAsSides)
 // With the arcs as sides and u across, the axis is v: arcs at v = 0 and
 // v = 1 lie apart (skewed); an arc at v = 0 against the line from v = 0 to
 // 1 touches at one value (not skewed); the lines overlap fully.
-TEST_F(SpecialShapeFilletTest, SidesApartAlongTheAxisMakeTheFilletSkewed)
+TEST_F(OddShapedFilletTest, SidesApartAlongTheAxisMakeTheFilletSkewed)
 {
     struct Case {
         const char* acName;
-        AX_ELEMENT* SpecialShapeFilletTest::*pSide0;
-        AX_ELEMENT* SpecialShapeFilletTest::*pSide1;
+        AX_ELEMENT* OddShapedFilletTest::*pSide0;
+        AX_ELEMENT* OddShapedFilletTest::*pSide1;
         bool bSkewed;
     };
     const Case aCase[] = {
-        {"arcs at both ends", &SpecialShapeFilletTest::m_pzArc0, &SpecialShapeFilletTest::m_pzArc1, true},
-        {"touching at v = 0", &SpecialShapeFilletTest::m_pzArc0, &SpecialShapeFilletTest::m_pzLine1, false},
-        {"lines side by side", &SpecialShapeFilletTest::m_pzLine0, &SpecialShapeFilletTest::m_pzLine1, false},
+        {"arcs at both ends", &OddShapedFilletTest::m_pzArc0, &OddShapedFilletTest::m_pzArc1, true},
+        {"touching at v = 0", &OddShapedFilletTest::m_pzArc0, &OddShapedFilletTest::m_pzLine1, false},
+        {"lines side by side", &OddShapedFilletTest::m_pzLine0, &OddShapedFilletTest::m_pzLine1, false},
     };
     for (const Case& c : aCase) {
         SCOPED_TRACE(c.acName);
@@ -180,7 +180,7 @@ TEST_F(SpecialShapeFilletTest, SidesApartAlongTheAxisMakeTheFilletSkewed)
 
 // Across the recognised fillet's sides lie plane faces, no fillet: no
 // failed neighbour, the outputs cleared; missing outputs are refused.
-TEST_F(SpecialShapeFilletTest, NoFailedNeighbourBesidePlanes)
+TEST_F(OddShapedFilletTest, NoFailedNeighbourBesidePlanes)
 {
     QrvErrorLogScope zLog;
     ASSERT_EQ(0, sp_CheckAllFilletInBody(Elem(), 0.2, 1.0, 20.0));
