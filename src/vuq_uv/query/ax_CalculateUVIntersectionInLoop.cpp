@@ -255,7 +255,9 @@ int st_CreateUvLineBetween2Curves(const Walk& w, NW_CURVE* pzH, int iDirH, NW_CU
         return ax_Fail(NAME_GAP, 22, "ax_gtptvc");
     const double d[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
     const double dLen = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
-    if (dLen < w.adUvTol[0])
+    // Ends closer than the normalising zero length have no direction: no gap
+    // line either.
+    if (dLen < w.adUvTol[0] || dLen < w.adUvTol[1])
         return -3;
     double dUnit[3] = {0, 0, 0};
     hxVecNrm(w.adUvTol[1], d, dUnit);

@@ -22,6 +22,8 @@
 #include "vuq_uv/query/ax_CreatePolylineFromLoop.h"
 #include "vuq_uv/query/ax_GetUvTolForFace.h"
 
+#include "testing/ErrorLogScope.h"
+
 #include "nurbs/nf/nf_eval.h"
 #include "nurbs/zb/zb_tolerance.h"
 #include "nurbs/nw/nw_split.h"
@@ -466,6 +468,30 @@ TEST_F(UvQueryTest, CrossingsOfACurveWithALoopAndItsGaps)
         EXPECT_NEAR((0.1 - 0.05) / 0.15, vGap[0].s, 1e-7);
         nwFreNbs(&pz);
     }
+
+    // A gap shorter than the zero length of the normalisation but above the
+    // coincidence length has no gap line: a curve passing by it still meets
+    // the bottom curve (u = 0.899975) and the right one (v = 0.1167).
+    pzShort = uvtest::Line({0.1, 0.1, 0}, {0.9 - 5e-6, 0.1, 0});
+    ASSERT_EQ(0, ax_UpdateUvgGeometry(pzGeom, pzShort));
+    nwFreNbs(&pzShort);
+    const double adUvTolWide[2] = {1e-7, 1e-5};
+    NW_CURVE* pzAcross = uvtest::Line({0.8999, 0.05, 0}, {0.90005, 0.15, 0});
+    std::vector<Hit> vAcross;
+    {
+        QrvErrorLogScope zLog;
+        QrvPrintedErrors zPrinted;
+        EXPECT_EQ(0, ax_CalculateUVIntersectionInLoop(m_adTol, adUvTolWide, pzAcross, m_vLoop[0], RecordHit,
+                                                      &vAcross));
+        EXPECT_EQ("", zPrinted.All()) << "nothing logged";
+    }
+    std::sort(vAcross.begin(), vAcross.end(), [](const Hit& x, const Hit& y) { return x.s < y.s; });
+    ASSERT_EQ(2u, vAcross.size());
+    EXPECT_EQ(vUvc[0], vAcross[0].pzUvc);
+    EXPECT_EQ(vUvc[1], vAcross[1].pzUvc);
+    EXPECT_NEAR(0.5, vAcross[0].s, 1e-6);
+    EXPECT_NEAR(0.1 / 0.15, vAcross[1].s, 1e-6);
+    nwFreNbs(&pzAcross);
 }
 
 TEST_F(UvQueryTest, CrossingCountsOfSegmentsHaveTheParityOfTheStart)
