@@ -163,4 +163,98 @@ TEST_F(CuboidRunPartsTest, RoundsBelowTheToleranceGiveTheSharpPart)
     }
 }
 
+// Each step of a stepped part is one axis-plane wall of the result: the
+// drop of a stepped block, the three risers of a stair, the U of a rib on a
+// plate and the walls of a pocket with a boss in it. Planar parts come back
+// face for face, with their volume.
+TEST_F(CuboidRunPartsTest, EachStepIsOneWall)
+{
+    struct Case {
+        const char* acName;
+        std::function<steptest::BuiltBody(axtest::BrepBodyBuilder&, double*)> fnBuild;
+        std::vector<AxisPlane> vWall;
+    };
+    const Case aCase[] = {
+        {"stepped block",
+         [](axtest::BrepBodyBuilder& b, double* pd) {
+             const steptest::SteppedBlock z = steptest::AddSteppedBlock(b);
+             *pd = z.dVolume;
+             return static_cast<steptest::BuiltBody>(z);
+         },
+         {{0, 2.0}}},
+        {"stair of three",
+         [](axtest::BrepBodyBuilder& b, double* pd) {
+             const steptest::StairPlate z = steptest::AddStairPlate(b, 3);
+             *pd = z.dVolume;
+             return static_cast<steptest::BuiltBody>(z);
+         },
+         {{0, 1.0}, {0, 2.0}, {0, 3.0}}},
+        {"rib on a plate",
+         [](axtest::BrepBodyBuilder& b, double* pd) {
+             const steptest::URibPlate z = steptest::AddURibPlate(b);
+             *pd = z.dVolume;
+             return static_cast<steptest::BuiltBody>(z);
+         },
+         {{0, 2.0}, {1, 3.0}, {0, 3.0}}},
+        {"boss in a pocket",
+         [](axtest::BrepBodyBuilder& b, double* pd) {
+             const steptest::BossInPocket z = steptest::AddBossInPocket(b);
+             *pd = z.dVolume;
+             return static_cast<steptest::BuiltBody>(z);
+         },
+         {{0, 2.0}, {0, 8.0}, {1, 2.0}, {1, 8.0}, {0, 4.0}, {0, 6.0}, {1, 4.0}, {1, 6.0}}},
+    };
+    const double dTol = 0.2;
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        axtest::BrepBodyBuilder b = NewBuilder();
+        double dVolume = 0.0;
+        const steptest::BuiltBody zIn = c.fnBuild(b, &dVolume);
+        const size_t nFace = zIn.vFace.size();
+        const RunResult z = Run(zIn.pzBody, PartRunOptions(false, dTol, 0.2));
+        ASSERT_NE(nullptr, z.pzBody);
+        EXPECT_EQ(nFace, z.vPlane.size());
+        for (const AxisPlane& w : c.vWall)
+            EXPECT_EQ(1, z.FacesOn(w.iAxis, w.dPos)) << "wall on axis " << w.iAxis << " at " << w.dPos;
+        EXPECT_NEAR(dVolume, z.dVolume, 1e-6 * dVolume);
+        ExpectSoundSolid(z, dTol);
+    }
+}
+
+// A through slot of the block [0, 6] x [0, 2] x [0, 3], walls x = 2 and
+// x = 2 + w, depth 1, stays a slot whether it is wider than the gap value,
+// as wide or narrower: its walls stand where they were, its floor is one
+// face, no face closes it at the top (the top plane holds the two tops
+// only) and the slot's volume stays out. Neither driver moves a plane
+// that is not on the wrong side of its facing plane; the sheet-metal one
+// with small gaps kept holds the gap by its own steps too.
+TEST_F(CuboidRunPartsTest, SlotsStaySlotsAroundTheGapValue)
+{
+    struct Case {
+        double dWidth;
+        bool bSheetMetal;
+    };
+    const double dGap = 1.0, dTol = 0.2;
+    const Case aCase[] = {{2.0, false}, {1.0, false}, {0.5, false}, {0.25, false},
+                          {2.0, true},  {1.0, true},  {0.5, true},  {0.25, true}};
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(::testing::Message() << "width " << c.dWidth << (c.bSheetMetal ? " sheet metal" : " general"));
+        axtest::BrepBodyBuilder b = NewBuilder();
+        steptest::SlottedBlockSize s;
+        s.b = s.a + c.dWidth;
+        const steptest::SlottedBlock zIn = steptest::AddSlottedBlock(b, s);
+        SP_APPROXIMATE_CUBOID_OPTION zOpt = PartRunOptions(c.bSheetMetal, dTol, dGap);
+        zOpt.m_bKeepSmallGap = c.bSheetMetal ? 1 : 0;
+        const RunResult z = Run(zIn.pzBody, zOpt);
+        ASSERT_NE(nullptr, z.pzBody);
+        EXPECT_EQ(1, z.FacesOn(0, s.a));
+        EXPECT_EQ(1, z.FacesOn(0, s.b));
+        EXPECT_EQ(0, z.FacesBetween(0, s.a, s.b));
+        EXPECT_EQ(1, z.FacesOn(2, s.H - s.s));
+        EXPECT_EQ(2, z.FacesOn(2, s.H));
+        EXPECT_NEAR(zIn.dVolume, z.dVolume, 1e-6 * zIn.dVolume);
+        ExpectSoundSolid(z, dTol);
+    }
+}
+
 } // namespace
