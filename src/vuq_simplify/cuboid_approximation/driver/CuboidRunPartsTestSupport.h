@@ -8,9 +8,12 @@
 #define CUBOID_RUN_PARTS_TEST_SUPPORT_H
 
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
+#include "vuq_simplify/edge_face_removal/FilletedBoxTestSupport.h"
 
 #include "vuq_access/element_access/body_model/ax_GetMeshData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_check/items/ck_CheckEdgeFree.h"
 #include "vuq_element/heal_helper/ax_CollectFreeEdgeInBody.h"
 #include "vuq_simplify/cuboid_utilities/helpers/KspACMassAndOptions.h"
@@ -72,16 +75,17 @@ inline ::testing::AssertionResult AxisPlaneCounts(_AX_BODY* pzBody, std::array<i
     return ::testing::AssertionSuccess();
 }
 
-// The findings of the edge check items over the body: free edges, edges
-// of more than two faces, uv-curves running against their loop.
-inline int EdgeCheckFindings(_AX_BODY* pzBody)
+// The findings of the edge check items over the body: free edges (unless
+// the body is a sheet, whose rim is free), edges of more than two faces,
+// uv-curves running against their loop.
+inline int EdgeCheckFindings(_AX_BODY* pzBody, bool bSheet = false)
 {
     int nFound = 0;
     for (AX_ELEMENT* pzEdge : axtest::BrepListOf(ElementOf(pzBody), AX_LIST_BODY_EDGE)) {
         int bFree = 0, bMany = 0;
         EXPECT_EQ(0, ck_CheckEdgeFree(pzEdge, &bFree));
         EXPECT_EQ(0, ck_CheckEdgeManyFaces(pzEdge, &bMany));
-        nFound += bFree + bMany;
+        nFound += (bSheet ? 0 : bFree) + bMany;
         for (AX_ELEMENT* pzUvc : axtest::BrepListOf(pzEdge, AX_LIST_EDGE_UVC)) {
             int bBad = 0;
             EXPECT_EQ(0, ck_CheckEdgeBadDir(pzUvc, &bBad));
@@ -91,14 +95,30 @@ inline int EdgeCheckFindings(_AX_BODY* pzBody)
     return nFound;
 }
 
-inline int FreeEdgeCount(_AX_BODY* pzBody)
+inline std::vector<AX_ELEMENT*> FreeEdges(_AX_BODY* pzBody)
 {
     int n = 0;
     AX_ELEMENT** apz = nullptr;
     EXPECT_EQ(0, ax_CollectFreeEdgeInBody(ElementOf(pzBody), &n, &apz));
+    std::vector<AX_ELEMENT*> v(apz, apz + (apz != nullptr && n > 0 ? n : 0));
     void* pv = apz;
     ax_free(&pv);
-    return n;
+    return v;
+}
+
+inline int FreeEdgeCount(_AX_BODY* pzBody) { return static_cast<int>(FreeEdges(pzBody).size()); }
+
+// The two end points of an edge.
+inline std::array<P3, 2> EdgeEnds(AX_ELEMENT* pzEdge)
+{
+    AX_ELEMENT *pzStart = nullptr, *pzEnd = nullptr;
+    EXPECT_EQ(0, ax_GetEdgeVertices(pzEdge, &pzStart, &pzEnd));
+    std::array<P3, 2> a{};
+    if (pzStart != nullptr && pzEnd != nullptr) {
+        EXPECT_EQ(0, ax_GetVertexGeometry(pzStart, a[0].data()));
+        EXPECT_EQ(0, ax_GetVertexGeometry(pzEnd, a[1].data()));
+    }
+    return a;
 }
 
 // The volume enclosed by the body's one volume, NaN when it has another
@@ -215,6 +235,38 @@ inline Deviation DeviationBetween(_AX_BODY* pzInput, _AX_BODY* pzResult)
     EXPECT_FALSE(vResult.empty());
     return {OneSidedDeviation(vResult, vInput), OneSidedDeviation(vInput, vResult)};
 }
+
+// A sheet bent along a cylindrical bend, from the pieces of the rounded
+// box: the flat z = 1 over [0, 2] x [0, 1 - f], a quarter cylinder of
+// radius f about y = z = 1 - f, the flat y = 1 over [0, 2] x [0, 1 - f] in
+// (x, z). Three faces of one open shell, its rim of free edges; the normals
+// point away from the bend's axis.
+class BentSheetBuilder : public rmfillet::FilletedBoxBuilder {
+public:
+    using FilletedBoxBuilder::FilletedBoxBuilder;
+
+    // The bend face.
+    AX_ELEMENT* Build(double f)
+    {
+        const double L = rmfillet::L;
+        AX_ELEMENT* pVolume = m_zBuilder.AddVolume();
+        m_pShell = m_zFactory.CreateShell(pVolume, nullptr);
+        const double e = 1 - f;
+        AX_ELEMENT* pArc0 = Arc(0.0, f);
+        AX_ELEMENT* pArc1 = Arc(L, f);
+        const P3 A0 = {0, 1, e}, B0 = {0, e, 1}, A1 = {L, 1, e}, B1 = {L, e, 1};
+        std::vector<rmdrill::Use> vBend = {{pArc0, 1, 2, {0, 0, 0, 1, 1, 0, 0, 1}, {0, 0, 1, 1}},
+                                           Line(B0, B1, {1, 0}, {1, 1}),
+                                           {pArc1, -1, 2, {0, 1, 0, 1, 1, 1, 0, 1}, {0, 0, 1, 1}},
+                                           Line(A1, A0, {0, 1}, {0, 0})};
+        AX_ELEMENT* pBend = Face(Cylinder(f).get(), vBend, {});
+        PlaneFace({0, 0, 1}, {L, 0, 0}, {0, e, 0},
+                  {Seg({0, 0, 1}, {L, 0, 1}), Seg({L, 0, 1}, B1), Seg(B1, B0), Seg(B0, {0, 0, 1})});
+        PlaneFace({0, 1, 0}, {0, 0, e}, {L, 0, 0},
+                  {Seg({0, 1, 0}, A0), Seg(A0, A1), Seg(A1, {L, 1, 0}), Seg({L, 1, 0}, {0, 1, 0})});
+        return pBend;
+    }
+};
 
 } // namespace cuboidrun
 

@@ -10,6 +10,7 @@
 #include "vuq_simplify/step_recognition/GeneralStepTestSupport.h"
 
 #include "testing/ErrorLogScope.h"
+#include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
 #include "vuq_simplify/framework/sp_SimplifySettings.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,17 @@ protected:
         StepFixture::TearDown();
     }
 
+    // A new body, current, whose id is above every body's in the model
+    // (the fixture counts only the bodies it made, not the results of runs).
+    axtest::BrepBodyBuilder PartBuilder()
+    {
+        axtest::BrepBodyBuilder b = NewBuilder();
+        int iMax = 0;
+        EXPECT_EQ(0, ax_mxbdid(&iMax));
+        EXPECT_EQ(0, ax_setidx(b.Body(), iMax + 1));
+        return b;
+    }
+
     // One run and its judgement; a refusal fails the test with the
     // printed error stack.
     RunResult Run(_AX_BODY* pzBody, const SP_APPROXIMATE_CUBOID_OPTION& zOpt)
@@ -94,7 +106,14 @@ protected:
         QrvErrorLogScope zLog;
         QrvPrintedErrors zPrinted;
         const int iResult = sp_ApproximateBodyIntoCuboids(pzBody, &zOpt, &z.pzBody);
-        EXPECT_EQ(0, iResult) << zPrinted.All();
+        if (iResult != 0) {
+            std::string strStack;
+            for (int32_t i = 0; i < QrvErrorLogScope::Count(); ++i) {
+                const ER_STACK_ENTRY& e = QrvErrorLogScope::Entry(i);
+                strStack += std::string(e.acName) + " " + std::to_string(e.iCode) + " " + e.acComment + "\n";
+            }
+            ADD_FAILURE() << "the run refused with " << iResult << ":\n" << strStack;
+        }
         if (iResult != 0 || z.pzBody == nullptr) {
             z.pzBody = nullptr;
             return z;
@@ -149,7 +168,7 @@ TEST_F(CuboidRunPartsTest, RoundsBelowTheToleranceGiveTheSharpPart)
     const double dTol = 0.5;
     for (const Case& c : aCase) {
         SCOPED_TRACE(c.acName);
-        axtest::BrepBodyBuilder b = NewBuilder();
+        axtest::BrepBodyBuilder b = PartBuilder();
         if (c.bInnerCorner)
             ASSERT_NE(nullptr, fillettest::ConcaveFilletBuilder(b.Body()).Build(c.dRadius));
         else
@@ -207,7 +226,7 @@ TEST_F(CuboidRunPartsTest, EachStepIsOneWall)
     const double dTol = 0.2;
     for (const Case& c : aCase) {
         SCOPED_TRACE(c.acName);
-        axtest::BrepBodyBuilder b = NewBuilder();
+        axtest::BrepBodyBuilder b = PartBuilder();
         double dVolume = 0.0;
         const steptest::BuiltBody zIn = c.fnBuild(b, &dVolume);
         const size_t nFace = zIn.vFace.size();
@@ -239,7 +258,7 @@ TEST_F(CuboidRunPartsTest, SlotsStaySlotsAroundTheGapValue)
                           {2.0, true},  {1.0, true},  {0.5, true},  {0.25, true}};
     for (const Case& c : aCase) {
         SCOPED_TRACE(::testing::Message() << "width " << c.dWidth << (c.bSheetMetal ? " sheet metal" : " general"));
-        axtest::BrepBodyBuilder b = NewBuilder();
+        axtest::BrepBodyBuilder b = PartBuilder();
         steptest::SlottedBlockSize s;
         s.b = s.a + c.dWidth;
         const steptest::SlottedBlock zIn = steptest::AddSlottedBlock(b, s);
@@ -255,6 +274,88 @@ TEST_F(CuboidRunPartsTest, SlotsStaySlotsAroundTheGapValue)
         EXPECT_NEAR(zIn.dVolume, z.dVolume, 1e-6 * zIn.dVolume);
         ExpectSoundSolid(z, dTol);
     }
+}
+
+// Rounds above the deviation tolerance (radius 0.9 at tolerance 0.1): the
+// rounds are still taken for fillets, kept out of the division by
+// direction, and their pieces stand at the sharp corner; the result is a
+// sound closed body of axis planes all the same.
+TEST_F(CuboidRunPartsTest, RoundsAboveTheToleranceStillGiveASoundBody)
+{
+    for (const bool bInnerCorner : {true, false}) {
+        SCOPED_TRACE(bInnerCorner ? "L inner corner" : "box outer edge");
+        axtest::BrepBodyBuilder b = PartBuilder();
+        if (bInnerCorner)
+            ASSERT_NE(nullptr, fillettest::ConcaveFilletBuilder(b.Body()).Build(0.9));
+        else
+            ASSERT_NE(nullptr, rmfillet::FilletedBoxBuilder(b.Body()).Build(0.9));
+        const RunResult z = Run(b.Body(), PartRunOptions(false, 0.1, 0.2));
+        ASSERT_NE(nullptr, z.pzBody);
+        EXPECT_EQ(0, z.nFree);
+        EXPECT_EQ(0, z.nFindings);
+        EXPECT_LT(0.0, z.dVolume);
+    }
+}
+
+// Wrong: the sharp corner stands f (sqrt 2 - 1) = 0.37 off the round, far
+// beyond the tolerance 0.1; no step divides the round into a staircase.
+TEST_F(CuboidRunPartsTest, DISABLED_RoundsAboveTheToleranceStayWithinTheDeviation)
+{
+    axtest::BrepBodyBuilder b = PartBuilder();
+    ASSERT_NE(nullptr, fillettest::ConcaveFilletBuilder(b.Body()).Build(0.9));
+    const RunResult z = Run(b.Body(), PartRunOptions(false, 0.1, 0.2));
+    ASSERT_NE(nullptr, z.pzBody);
+    ExpectSoundSolid(z, 0.1);
+}
+
+// A sheet bent by a bend of radius f through the sheet-metal driver: the
+// walls it stands on the rim are gone again (no face on an x plane), the
+// flats stay on z = 1 and y = 1, every face is an axis plane, no edge has
+// more than two faces or runs against its loop, the free edges are the
+// sheet's rim (on x = 0, x = 2, y = 0 or z = 0) and the sheet stays within
+// the deviation tolerance.
+TEST_F(CuboidRunPartsTest, ABentSheetBecomesASheetOfAxisPlanes)
+{
+    const double dTol = 0.2;
+    for (const double f : {0.1, 0.15}) {
+        SCOPED_TRACE(::testing::Message() << "bend radius " << f);
+        axtest::BrepBodyBuilder b = PartBuilder();
+        ASSERT_NE(nullptr, cuboidrun::BentSheetBuilder(b.Body()).Build(f));
+        ASSERT_EQ(8, cuboidrun::FreeEdgeCount(b.Body()));
+        const RunResult z = Run(b.Body(), PartRunOptions(true, dTol, 0.2));
+        ASSERT_NE(nullptr, z.pzBody);
+        EXPECT_EQ(0, z.anAxis[0]);
+        EXPECT_LE(1, z.FacesOn(2, 1.0));
+        EXPECT_LE(1, z.FacesOn(1, 1.0));
+        EXPECT_EQ(0, cuboidrun::EdgeCheckFindings(z.pzBody, true));
+        const std::vector<AX_ELEMENT*> vFree = cuboidrun::FreeEdges(z.pzBody);
+        EXPECT_FALSE(vFree.empty());
+        for (AX_ELEMENT* pzEdge : vFree) {
+            const std::array<cuboidrun::P3, 2> a = cuboidrun::EdgeEnds(pzEdge);
+            const auto Both = [&](int k, double d) {
+                return std::fabs(a[0][static_cast<size_t>(k)] - d) < 1e-9 && std::fabs(a[1][static_cast<size_t>(k)] - d) < 1e-9;
+            };
+            EXPECT_TRUE(Both(0, 0.0) || Both(0, rmfillet::L) || Both(1, 0.0) || Both(2, 0.0))
+                << "free edge off the rim from " << a[0][0] << " " << a[0][1] << " " << a[0][2];
+        }
+        EXPECT_LE(z.zDeviation.dResultToInput, dTol + cuboidrun::kMeshTol[0]);
+        EXPECT_LE(z.zDeviation.dInputToResult, dTol + cuboidrun::kMeshTol[0]);
+    }
+}
+
+// Wrong: with the bend wider than the tolerance (radius 0.25 at 0.2) the
+// bend, kept whole as a fillet and given the y axis, is pushed by the
+// division along fixed S-edges to y = 1 - f, the depth of its tangent
+// junction with the top flat; the sheet then runs round the bend's axis, f
+// off the bend.
+TEST_F(CuboidRunPartsTest, DISABLED_AWideBendStaysWithinTheDeviation)
+{
+    axtest::BrepBodyBuilder b = PartBuilder();
+    ASSERT_NE(nullptr, cuboidrun::BentSheetBuilder(b.Body()).Build(0.25));
+    const RunResult z = Run(b.Body(), PartRunOptions(true, 0.2, 0.2));
+    ASSERT_NE(nullptr, z.pzBody);
+    EXPECT_LE(z.zDeviation.dResultToInput, 0.2 + cuboidrun::kMeshTol[0]);
+    EXPECT_LE(z.zDeviation.dInputToResult, 0.2 + cuboidrun::kMeshTol[0]);
 }
 
 } // namespace
