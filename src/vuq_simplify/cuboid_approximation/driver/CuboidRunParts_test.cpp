@@ -358,4 +358,44 @@ TEST_F(CuboidRunPartsTest, DISABLED_AWideBendStaysWithinTheDeviation)
     EXPECT_LE(z.zDeviation.dInputToResult, 0.2 + cuboidrun::kMeshTol[0]);
 }
 
+// Two blocks [0, 2] x [0, 2] x [0, 1] and [2 + g, 4 + g] x [0, 2] x [0, 1] in
+// one body, two shells facing each other across the gap g, wider than the
+// gap value, as wide, narrower, and narrower than the deviation tolerance
+// too: they stay two boxes of their own, each face where it was, nothing
+// across the gap.
+TEST_F(CuboidRunPartsTest, BlocksAcrossAGapStayApart)
+{
+    const double dGap = 1.0, dTol = 0.2;
+    for (const bool bSheetMetal : {false, true}) {
+        for (const double g : {1.5, 1.0, 0.3, 0.1}) {
+            SCOPED_TRACE(::testing::Message() << "gap " << g << (bSheetMetal ? " sheet metal" : " general"));
+            axtest::BrepBodyBuilder b = PartBuilder();
+            steptest::AddPolyhedron(b, steptest::Prism({{0, 0}, {2, 0}, {2, 1}, {0, 1}}, 2));
+            steptest::AddPolyhedron(b, steptest::Prism({{2 + g, 0}, {4 + g, 0}, {4 + g, 1}, {2 + g, 1}}, 2));
+            SP_APPROXIMATE_CUBOID_OPTION zOpt = PartRunOptions(bSheetMetal, dTol, dGap);
+            zOpt.m_bKeepSmallGap = bSheetMetal ? 1 : 0;
+            const RunResult z = Run(b.Body(), zOpt);
+            ASSERT_NE(nullptr, z.pzBody);
+            const std::vector<AX_ELEMENT*> vVolume = axtest::BrepListOf(ElementOf(z.pzBody), AX_LIST_BODY_VOLUME);
+            ASSERT_EQ(2u, vVolume.size());
+            double dVolume = 0.0;
+            for (AX_ELEMENT* pzVolume : vVolume) {
+                double d = 0.0;
+                EXPECT_EQ(0, Util::st_CalculateVolume(pzVolume, &d));
+                EXPECT_NEAR(4.0, std::fabs(d), 1e-6);
+                dVolume += std::fabs(d);
+            }
+            EXPECT_NEAR(8.0, dVolume, 1e-6);
+            EXPECT_EQ((std::array<int, 3>{4, 4, 4}), z.anAxis);
+            EXPECT_EQ(1, z.FacesOn(0, 2.0));
+            EXPECT_EQ(1, z.FacesOn(0, 2.0 + g));
+            EXPECT_EQ(0, z.FacesBetween(0, 2.0, 2.0 + g));
+            EXPECT_EQ(0, z.nFree);
+            EXPECT_EQ(0, z.nFindings);
+            EXPECT_LE(z.zDeviation.dResultToInput, 1e-9);
+            EXPECT_LE(z.zDeviation.dInputToResult, 1e-9);
+        }
+    }
+}
+
 } // namespace
