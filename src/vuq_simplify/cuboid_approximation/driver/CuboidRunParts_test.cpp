@@ -276,10 +276,10 @@ TEST_F(CuboidRunPartsTest, SlotsStaySlotsAroundTheGapValue)
     }
 }
 
-// Rounds above the deviation tolerance (radius 0.9 at tolerance 0.1): the
-// rounds are still taken for fillets, kept out of the division by
-// direction, and their pieces stand at the sharp corner; the result is a
-// sound closed body of axis planes all the same.
+// Rounds above the deviation tolerance (radius 0.9 at tolerance 0.1) are
+// still taken for fillets, kept out of the division by direction, and their
+// pieces stand at the sharp corner; the result is a sound closed body of
+// axis planes all the same (its deviation is shown below, disabled).
 TEST_F(CuboidRunPartsTest, RoundsAboveTheToleranceStillGiveASoundBody)
 {
     for (const bool bInnerCorner : {true, false}) {
@@ -297,8 +297,9 @@ TEST_F(CuboidRunPartsTest, RoundsAboveTheToleranceStillGiveASoundBody)
     }
 }
 
-// Wrong: the sharp corner stands f (sqrt 2 - 1) = 0.37 off the round, far
-// beyond the tolerance 0.1; no step divides the round into a staircase.
+// Wrong: the round is taken for a fillet (the fillet recognition reads no
+// width limit), so nothing divides it into a staircase and the sharp corner
+// stands f (sqrt 2 - 1) = 0.37 off it, beyond the tolerance 0.1.
 TEST_F(CuboidRunPartsTest, DISABLED_RoundsAboveTheToleranceStayWithinTheDeviation)
 {
     axtest::BrepBodyBuilder b = PartBuilder();
@@ -343,11 +344,10 @@ TEST_F(CuboidRunPartsTest, ABentSheetBecomesASheetOfAxisPlanes)
     }
 }
 
-// Wrong: with the bend wider than the tolerance (radius 0.25 at 0.2) the
-// bend, kept whole as a fillet and given the y axis, is pushed by the
-// division along fixed S-edges to y = 1 - f, the depth of its tangent
-// junction with the top flat; the sheet then runs round the bend's axis, f
-// off the bend.
+// Wrong: the bend of radius 0.25 (tolerance 0.2), kept whole as a fillet
+// and given the y axis, is moved by the division along fixed S-edges to
+// y = 1 - f, the depth of its junction with the top flat (a sharp S-edge in
+// the topology S-brep); the sheet then runs round the bend's axis, f off it.
 TEST_F(CuboidRunPartsTest, DISABLED_AWideBendStaysWithinTheDeviation)
 {
     axtest::BrepBodyBuilder b = PartBuilder();
