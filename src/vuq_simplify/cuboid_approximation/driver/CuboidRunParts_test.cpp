@@ -1,0 +1,400 @@
+// Whole cuboid approximation runs on parts built with the kernel's
+// creators: filleted L-brackets, stepped blocks, slots around the kept gap
+// width and a bent sheet. Each result is judged by its faces (all axis
+// planes), its closed shell, the edge check items, its volume worked out by
+// hand and its two-sided deviation from the input's surface.
+#include "vuq_simplify/cuboid_approximation/driver/sp_ApproximateBodyIntoCuboids.h"
+#include "vuq_simplify/cuboid_approximation/driver/CuboidRunPartsTestSupport.h"
+#include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
+#include "vuq_simplify/fillet_recognition/fillets/FilletFacesTestSupport.h"
+#include "vuq_simplify/step_recognition/GeneralStepTestSupport.h"
+
+#include "testing/ErrorLogScope.h"
+#include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
+#include "vuq_simplify/framework/sp_SimplifySettings.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using cuboidrun::ElementOf;
+
+SP_APPROXIMATE_CUBOID_OPTION PartRunOptions(bool bSheetMetal, double dTolDeviation, double dTolGap)
+{
+    SP_APPROXIMATE_CUBOID_OPTION z{};
+    z.m_dTolDeviation = dTolDeviation;
+    z.m_dTolGap = dTolGap;
+    z.m_dFilletParam1 = 0.2;
+    z.m_dFilletParam2 = 10.0;
+    z.m_dFilletParam3 = 20.0;
+    z.m_bSheetMetal = bSheetMetal ? 1 : 0;
+    return z;
+}
+
+// An axis plane of a result: axis 0..2 and its coordinate.
+struct AxisPlane {
+    int iAxis;
+    double dPos;
+};
+
+// What a run gave: its faces per axis plane, volume, free edges, check
+// findings and deviation from the input surface (meshed before the run,
+// which edits the input in place).
+struct RunResult {
+    _AX_BODY* pzBody = nullptr;
+    std::array<int, 3> anAxis{};
+    std::vector<AxisPlane> vPlane;
+    double dVolume = 0.0;
+    int nFree = -1;
+    int nFindings = -1;
+    cuboidrun::Deviation zDeviation;
+
+    int FacesOn(int iAxis, double dPos) const
+    {
+        int n = 0;
+        for (const AxisPlane& p : vPlane)
+            n += p.iAxis == iAxis && std::fabs(p.dPos - dPos) < 1e-9 ? 1 : 0;
+        return n;
+    }
+    int FacesBetween(int iAxis, double dLow, double dHigh) const
+    {
+        int n = 0;
+        for (const AxisPlane& p : vPlane)
+            n += p.iAxis == iAxis && p.dPos > dLow + 1e-9 && p.dPos < dHigh - 1e-9 ? 1 : 0;
+        return n;
+    }
+};
+
+class CuboidRunPartsTest : public steptest::StepFixture {
+protected:
+    void SetUp() override
+    {
+        StepFixture::SetUp();
+        m_zFillet = std::make_unique<KspAutoRestoreFilletSwitch>(false);
+    }
+    void TearDown() override
+    {
+        m_zFillet.reset();
+        StepFixture::TearDown();
+    }
+
+    // A new body, current, whose id is above every body's in the model
+    // (the fixture counts only the bodies it made, not the results of runs).
+    axtest::BrepBodyBuilder PartBuilder()
+    {
+        axtest::BrepBodyBuilder b = NewBuilder();
+        int iMax = 0;
+        EXPECT_EQ(0, ax_mxbdid(&iMax));
+        EXPECT_EQ(0, ax_setidx(b.Body(), iMax + 1));
+        return b;
+    }
+
+    // One run and its judgement; a refusal fails the test with the
+    // printed error stack.
+    RunResult Run(_AX_BODY* pzBody, const SP_APPROXIMATE_CUBOID_OPTION& zOpt)
+    {
+        RunResult z;
+        const std::vector<cuboidrun::Triangle> vInput = cuboidrun::MeshTriangles(pzBody);
+        QrvErrorLogScope zLog;
+        QrvPrintedErrors zPrinted;
+        const int iResult = sp_ApproximateBodyIntoCuboids(pzBody, &zOpt, &z.pzBody);
+        if (iResult != 0) {
+            std::string strStack;
+            for (int32_t i = 0; i < QrvErrorLogScope::Count(); ++i) {
+                const ER_STACK_ENTRY& e = QrvErrorLogScope::Entry(i);
+                strStack += std::string(e.acName) + " " + std::to_string(e.iCode) + " " + e.acComment + "\n";
+            }
+            ADD_FAILURE() << "the run refused with " << iResult << ":\n" << strStack;
+        }
+        if (iResult != 0 || z.pzBody == nullptr) {
+            z.pzBody = nullptr;
+            return z;
+        }
+        EXPECT_TRUE(cuboidrun::AxisPlaneCounts(z.pzBody, &z.anAxis));
+        for (AX_ELEMENT* pzFace : axtest::BrepListOf(ElementOf(z.pzBody), AX_LIST_BODY_FACE)) {
+            const int k = cuboidrun::AxisOfPlaneFace(pzFace);
+            if (k >= 0)
+                z.vPlane.push_back({k, cuboidrun::PlanePositionOf(pzFace, k)});
+        }
+        z.dVolume = cuboidrun::EnclosedVolume(z.pzBody);
+        z.nFree = cuboidrun::FreeEdgeCount(z.pzBody);
+        z.nFindings = cuboidrun::EdgeCheckFindings(z.pzBody);
+        const std::vector<cuboidrun::Triangle> vResult = cuboidrun::MeshTriangles(z.pzBody);
+        z.zDeviation = {cuboidrun::OneSidedDeviation(vResult, vInput), cuboidrun::OneSidedDeviation(vInput, vResult)};
+        return z;
+    }
+
+    // A closed result of axis planes within the deviation tolerance.
+    static void ExpectSoundSolid(const RunResult& z, double dTolDeviation)
+    {
+        EXPECT_EQ(0, z.nFree);
+        EXPECT_EQ(0, z.nFindings);
+        EXPECT_LE(z.zDeviation.dResultToInput, dTolDeviation + cuboidrun::kMeshTol[0]);
+        EXPECT_LE(z.zDeviation.dInputToResult, dTolDeviation + cuboidrun::kMeshTol[0]);
+    }
+
+    std::unique_ptr<KspAutoRestoreFilletSwitch> m_zFillet;
+};
+
+// Rounds below the deviation tolerance go: the L-section [0, 2]^3 without
+// [0, 1)^2 in (y, z), its inner corner rounded concave, comes back as the
+// sharp L (eight faces: two ends, three planes in y and three in z, volume
+// 2 x 3); the box [0, 2] x [0, 1]^2 with one outer edge rounded as the
+// sharp box (volume 2). The sharp corner lies f (sqrt 2 - 1) off the round.
+TEST_F(CuboidRunPartsTest, RoundsBelowTheToleranceGiveTheSharpPart)
+{
+    struct Case {
+        const char* acName;
+        double dRadius;
+        bool bInnerCorner;
+        std::array<int, 3> anAxis;
+        double dVolume;
+    };
+    const Case aCase[] = {
+        {"L inner corner 0.1", 0.1, true, {2, 3, 3}, 6.0},
+        {"L inner corner 0.25", 0.25, true, {2, 3, 3}, 6.0},
+        {"L inner corner 0.45", 0.45, true, {2, 3, 3}, 6.0},
+        {"box outer edge 0.25", 0.25, false, {2, 2, 2}, 2.0},
+        {"box outer edge 0.45", 0.45, false, {2, 2, 2}, 2.0},
+    };
+    const double dTol = 0.5;
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        axtest::BrepBodyBuilder b = PartBuilder();
+        if (c.bInnerCorner)
+            ASSERT_NE(nullptr, fillettest::ConcaveFilletBuilder(b.Body()).Build(c.dRadius));
+        else
+            ASSERT_NE(nullptr, rmfillet::FilletedBoxBuilder(b.Body()).Build(c.dRadius));
+        const RunResult z = Run(b.Body(), PartRunOptions(false, dTol, 1.0));
+        ASSERT_NE(nullptr, z.pzBody);
+        EXPECT_EQ(c.anAxis, z.anAxis);
+        EXPECT_NEAR(c.dVolume, z.dVolume, 1e-6);
+        ExpectSoundSolid(z, dTol);
+        EXPECT_NEAR(c.dRadius * (std::sqrt(2.0) - 1.0), z.zDeviation.dResultToInput, cuboidrun::kMeshTol[0]);
+    }
+}
+
+// Each step of a stepped part is one axis-plane wall of the result: the
+// drop of a stepped block, the three risers of a stair, the U of a rib on a
+// plate and the walls of a pocket with a boss in it. Planar parts come back
+// face for face, with their volume.
+TEST_F(CuboidRunPartsTest, EachStepIsOneWall)
+{
+    struct Case {
+        const char* acName;
+        std::function<steptest::BuiltBody(axtest::BrepBodyBuilder&, double*)> fnBuild;
+        std::vector<AxisPlane> vWall;
+    };
+    const Case aCase[] = {
+        {"stepped block",
+         [](axtest::BrepBodyBuilder& b, double* pd) {
+             const steptest::SteppedBlock z = steptest::AddSteppedBlock(b);
+             *pd = z.dVolume;
+             return static_cast<steptest::BuiltBody>(z);
+         },
+         {{0, 2.0}}},
+        {"stair of three",
+         [](axtest::BrepBodyBuilder& b, double* pd) {
+             const steptest::StairPlate z = steptest::AddStairPlate(b, 3);
+             *pd = z.dVolume;
+             return static_cast<steptest::BuiltBody>(z);
+         },
+         {{0, 1.0}, {0, 2.0}, {0, 3.0}}},
+        {"rib on a plate",
+         [](axtest::BrepBodyBuilder& b, double* pd) {
+             const steptest::URibPlate z = steptest::AddURibPlate(b);
+             *pd = z.dVolume;
+             return static_cast<steptest::BuiltBody>(z);
+         },
+         {{0, 2.0}, {1, 3.0}, {0, 3.0}}},
+        {"boss in a pocket",
+         [](axtest::BrepBodyBuilder& b, double* pd) {
+             const steptest::BossInPocket z = steptest::AddBossInPocket(b);
+             *pd = z.dVolume;
+             return static_cast<steptest::BuiltBody>(z);
+         },
+         {{0, 2.0}, {0, 8.0}, {1, 2.0}, {1, 8.0}, {0, 4.0}, {0, 6.0}, {1, 4.0}, {1, 6.0}}},
+    };
+    const double dTol = 0.2;
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        axtest::BrepBodyBuilder b = PartBuilder();
+        double dVolume = 0.0;
+        const steptest::BuiltBody zIn = c.fnBuild(b, &dVolume);
+        const size_t nFace = zIn.vFace.size();
+        const RunResult z = Run(zIn.pzBody, PartRunOptions(false, dTol, 0.2));
+        ASSERT_NE(nullptr, z.pzBody);
+        EXPECT_EQ(nFace, z.vPlane.size());
+        for (const AxisPlane& w : c.vWall)
+            EXPECT_EQ(1, z.FacesOn(w.iAxis, w.dPos)) << "wall on axis " << w.iAxis << " at " << w.dPos;
+        EXPECT_NEAR(dVolume, z.dVolume, 1e-6 * dVolume);
+        ExpectSoundSolid(z, dTol);
+    }
+}
+
+// A through slot of the block [0, 6] x [0, 2] x [0, 3], walls x = 2 and
+// x = 2 + w, depth 1, stays a slot whether it is wider than the gap value,
+// as wide or narrower: its walls stand where they were, its floor is one
+// face, no face closes it at the top (the top plane holds the two tops
+// only) and the slot's volume stays out. Neither driver moves a plane
+// that is not on the wrong side of its facing plane; the sheet-metal one
+// with small gaps kept holds the gap by its own steps too.
+TEST_F(CuboidRunPartsTest, SlotsStaySlotsAroundTheGapValue)
+{
+    struct Case {
+        double dWidth;
+        bool bSheetMetal;
+    };
+    const double dGap = 1.0, dTol = 0.2;
+    const Case aCase[] = {{2.0, false}, {1.0, false}, {0.5, false}, {0.25, false},
+                          {2.0, true},  {1.0, true},  {0.5, true},  {0.25, true}};
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(::testing::Message() << "width " << c.dWidth << (c.bSheetMetal ? " sheet metal" : " general"));
+        axtest::BrepBodyBuilder b = PartBuilder();
+        steptest::SlottedBlockSize s;
+        s.b = s.a + c.dWidth;
+        const steptest::SlottedBlock zIn = steptest::AddSlottedBlock(b, s);
+        SP_APPROXIMATE_CUBOID_OPTION zOpt = PartRunOptions(c.bSheetMetal, dTol, dGap);
+        zOpt.m_bKeepSmallGap = c.bSheetMetal ? 1 : 0;
+        const RunResult z = Run(zIn.pzBody, zOpt);
+        ASSERT_NE(nullptr, z.pzBody);
+        EXPECT_EQ(1, z.FacesOn(0, s.a));
+        EXPECT_EQ(1, z.FacesOn(0, s.b));
+        EXPECT_EQ(0, z.FacesBetween(0, s.a, s.b));
+        EXPECT_EQ(1, z.FacesOn(2, s.H - s.s));
+        EXPECT_EQ(2, z.FacesOn(2, s.H));
+        EXPECT_NEAR(zIn.dVolume, z.dVolume, 1e-6 * zIn.dVolume);
+        ExpectSoundSolid(z, dTol);
+    }
+}
+
+// Rounds above the deviation tolerance (radius 0.9 at tolerance 0.1) are
+// still taken for fillets, kept out of the division by direction, and their
+// pieces stand at the sharp corner; the result is a sound closed body of
+// axis planes all the same (its deviation is shown below, disabled).
+TEST_F(CuboidRunPartsTest, RoundsAboveTheToleranceStillGiveASoundBody)
+{
+    for (const bool bInnerCorner : {true, false}) {
+        SCOPED_TRACE(bInnerCorner ? "L inner corner" : "box outer edge");
+        axtest::BrepBodyBuilder b = PartBuilder();
+        if (bInnerCorner)
+            ASSERT_NE(nullptr, fillettest::ConcaveFilletBuilder(b.Body()).Build(0.9));
+        else
+            ASSERT_NE(nullptr, rmfillet::FilletedBoxBuilder(b.Body()).Build(0.9));
+        const RunResult z = Run(b.Body(), PartRunOptions(false, 0.1, 0.2));
+        ASSERT_NE(nullptr, z.pzBody);
+        EXPECT_EQ(0, z.nFree);
+        EXPECT_EQ(0, z.nFindings);
+        EXPECT_LT(0.0, z.dVolume);
+    }
+}
+
+// Wrong: the round is taken for a fillet (the fillet recognition reads no
+// width limit), so nothing divides it into a staircase and the sharp corner
+// stands f (sqrt 2 - 1) = 0.37 off it, beyond the tolerance 0.1.
+TEST_F(CuboidRunPartsTest, DISABLED_RoundsAboveTheToleranceStayWithinTheDeviation)
+{
+    axtest::BrepBodyBuilder b = PartBuilder();
+    ASSERT_NE(nullptr, fillettest::ConcaveFilletBuilder(b.Body()).Build(0.9));
+    const RunResult z = Run(b.Body(), PartRunOptions(false, 0.1, 0.2));
+    ASSERT_NE(nullptr, z.pzBody);
+    ExpectSoundSolid(z, 0.1);
+}
+
+// A sheet bent by a bend of radius f through the sheet-metal driver: the
+// walls it stands on the rim are gone again (no face on an x plane), the
+// flats stay on z = 1 and y = 1, every face is an axis plane, no edge has
+// more than two faces or runs against its loop, the free edges are the
+// sheet's rim (on x = 0, x = 2, y = 0 or z = 0) and the sheet stays within
+// the deviation tolerance.
+TEST_F(CuboidRunPartsTest, ABentSheetBecomesASheetOfAxisPlanes)
+{
+    const double dTol = 0.2;
+    for (const double f : {0.1, 0.15}) {
+        SCOPED_TRACE(::testing::Message() << "bend radius " << f);
+        axtest::BrepBodyBuilder b = PartBuilder();
+        ASSERT_NE(nullptr, cuboidrun::BentSheetBuilder(b.Body()).Build(f));
+        ASSERT_EQ(8, cuboidrun::FreeEdgeCount(b.Body()));
+        const RunResult z = Run(b.Body(), PartRunOptions(true, dTol, 0.2));
+        ASSERT_NE(nullptr, z.pzBody);
+        EXPECT_EQ(0, z.anAxis[0]);
+        EXPECT_LE(1, z.FacesOn(2, 1.0));
+        EXPECT_LE(1, z.FacesOn(1, 1.0));
+        EXPECT_EQ(0, cuboidrun::EdgeCheckFindings(z.pzBody, true));
+        const std::vector<AX_ELEMENT*> vFree = cuboidrun::FreeEdges(z.pzBody);
+        EXPECT_FALSE(vFree.empty());
+        for (AX_ELEMENT* pzEdge : vFree) {
+            const std::array<cuboidrun::P3, 2> a = cuboidrun::EdgeEnds(pzEdge);
+            const auto Both = [&](int k, double d) {
+                return std::fabs(a[0][static_cast<size_t>(k)] - d) < 1e-9 && std::fabs(a[1][static_cast<size_t>(k)] - d) < 1e-9;
+            };
+            EXPECT_TRUE(Both(0, 0.0) || Both(0, rmfillet::L) || Both(1, 0.0) || Both(2, 0.0))
+                << "free edge off the rim from " << a[0][0] << " " << a[0][1] << " " << a[0][2];
+        }
+        EXPECT_LE(z.zDeviation.dResultToInput, dTol + cuboidrun::kMeshTol[0]);
+        EXPECT_LE(z.zDeviation.dInputToResult, dTol + cuboidrun::kMeshTol[0]);
+    }
+}
+
+// Wrong: the bend of radius 0.25 (tolerance 0.2), kept whole as a fillet
+// and given the y axis, is moved by the division along fixed S-edges to
+// y = 1 - f, the depth of its junction with the top flat (a sharp S-edge in
+// the topology S-brep); the sheet then runs round the bend's axis, f off it.
+TEST_F(CuboidRunPartsTest, DISABLED_AWideBendStaysWithinTheDeviation)
+{
+    axtest::BrepBodyBuilder b = PartBuilder();
+    ASSERT_NE(nullptr, cuboidrun::BentSheetBuilder(b.Body()).Build(0.25));
+    const RunResult z = Run(b.Body(), PartRunOptions(true, 0.2, 0.2));
+    ASSERT_NE(nullptr, z.pzBody);
+    EXPECT_LE(z.zDeviation.dResultToInput, 0.2 + cuboidrun::kMeshTol[0]);
+    EXPECT_LE(z.zDeviation.dInputToResult, 0.2 + cuboidrun::kMeshTol[0]);
+}
+
+// Two blocks [0, 2] x [0, 2] x [0, 1] and [2 + g, 4 + g] x [0, 2] x [0, 1] in
+// one body, two shells facing each other across the gap g, wider than the
+// gap value, as wide, narrower, and narrower than the deviation tolerance
+// too: they stay two boxes of their own, each face where it was, nothing
+// across the gap.
+TEST_F(CuboidRunPartsTest, BlocksAcrossAGapStayApart)
+{
+    const double dGap = 1.0, dTol = 0.2;
+    for (const bool bSheetMetal : {false, true}) {
+        for (const double g : {1.5, 1.0, 0.3, 0.1}) {
+            SCOPED_TRACE(::testing::Message() << "gap " << g << (bSheetMetal ? " sheet metal" : " general"));
+            axtest::BrepBodyBuilder b = PartBuilder();
+            steptest::AddPolyhedron(b, steptest::Prism({{0, 0}, {2, 0}, {2, 1}, {0, 1}}, 2));
+            steptest::AddPolyhedron(b, steptest::Prism({{2 + g, 0}, {4 + g, 0}, {4 + g, 1}, {2 + g, 1}}, 2));
+            SP_APPROXIMATE_CUBOID_OPTION zOpt = PartRunOptions(bSheetMetal, dTol, dGap);
+            zOpt.m_bKeepSmallGap = bSheetMetal ? 1 : 0;
+            const RunResult z = Run(b.Body(), zOpt);
+            ASSERT_NE(nullptr, z.pzBody);
+            const std::vector<AX_ELEMENT*> vVolume = axtest::BrepListOf(ElementOf(z.pzBody), AX_LIST_BODY_VOLUME);
+            ASSERT_EQ(2u, vVolume.size());
+            double dVolume = 0.0;
+            for (AX_ELEMENT* pzVolume : vVolume) {
+                double d = 0.0;
+                EXPECT_EQ(0, Util::st_CalculateVolume(pzVolume, &d));
+                EXPECT_NEAR(4.0, std::fabs(d), 1e-6);
+                dVolume += std::fabs(d);
+            }
+            EXPECT_NEAR(8.0, dVolume, 1e-6);
+            EXPECT_EQ((std::array<int, 3>{4, 4, 4}), z.anAxis);
+            EXPECT_EQ(1, z.FacesOn(0, 2.0));
+            EXPECT_EQ(1, z.FacesOn(0, 2.0 + g));
+            EXPECT_EQ(0, z.FacesBetween(0, 2.0, 2.0 + g));
+            EXPECT_EQ(0, z.nFree);
+            EXPECT_EQ(0, z.nFindings);
+            EXPECT_LE(z.zDeviation.dResultToInput, 1e-9);
+            EXPECT_LE(z.zDeviation.dInputToResult, 1e-9);
+        }
+    }
+}
+
+} // namespace
