@@ -8,6 +8,7 @@
 #include "vuq_simplify/boss_rib/BossRibPlateTestSupport.h"
 #include "vuq_simplify/edge_face_removal/FilletedBoxTestSupport.h"
 #include "vuq_simplify/step_recognition/GeneralStepTestSupport.h"
+#include "vuq_file/entry_point/NeutralFileTestSupport.h"
 
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
 #include "vuq_simplify/cuboid_approximation/relocation/KspACRelocationStepHook.h"
@@ -17,9 +18,11 @@
 #include "testing/ErrorLogScope.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
+#include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetUvcInfoInLoop.h"
 #include "vuq_element/heal_helper/ax_CollectFreeEdgeInBody.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_utility/ax_ErrorUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -398,6 +401,73 @@ TEST_F(CuboidRunRobustTest, AFailedUnstitchLeavesTheBody)
         EXPECT_EQ(Joined(z.vBefore), Joined(z.vAfter));
         EXPECT_TRUE(zPrinted.Has("st_UnstitchOneNonManifoldEdge")) << zPrinted.All();
         EXPECT_EQ(c.mapAfter, reloctest::UseCountHistogram(b.Body()));
+    }
+}
+
+// The result of a whole run written to a text neutral file and read into
+// another model: the read body has the result's faces, loops and
+// coordinates, and writing the read model again gives the same bytes.
+class CuboidRunFileTest : public nftest::NeutralFileFixture {
+protected:
+    void SetUp() override
+    {
+        NeutralFileFixture::SetUp();
+        // A known source and target system, as a written model needs.
+        ax_SetModelProductId(m_pzModel, ax_MakeProductID(103, 121));
+        ax_GetSwitch(AX_SW_WRITE_ATTRIBUTE, &m_iWriteAttribute);
+        ax_SetSwitch(AX_SW_WRITE_ATTRIBUTE, 1);
+    }
+    void TearDown() override
+    {
+        SetVersionSwitches(0, 0);
+        ax_SetSwitch(AX_SW_WRITE_ATTRIBUTE, m_iWriteAttribute);
+        NeutralFileFixture::TearDown();
+    }
+    int m_iWriteAttribute = 0;
+};
+
+TEST_F(CuboidRunFileTest, TheResultOfARunSurvivesAFileRoundTrip)
+{
+    const BodyCase* const apzCase[] = {&g_aBody[0], &g_aBody[1]};
+    for (const BodyCase* pzCase : apzCase) {
+        SCOPED_TRACE(pzCase->acName);
+        _AX_BODY* const pzBody = NewBody();
+        ASSERT_EQ(0, ax_SetCurrentBody(pzBody));
+        axtest::BrepBodyBuilder b(pzBody);
+        ASSERT_TRUE(pzCase->fnBuild(b, false));
+        const SP_APPROXIMATE_CUBOID_OPTION zOpt = Options();
+        _AX_BODY* pzOut = nullptr;
+        {
+            QrvErrorLogScope zLog;
+            ASSERT_EQ(0, sp_ApproximateBodyIntoCuboids(pzBody, &zOpt, &pzOut));
+        }
+        ASSERT_NE(nullptr, pzOut);
+        const int32_t iOutId = axtest::BrepIdOf(reinterpret_cast<AX_ELEMENT*>(pzOut));
+        // The reader numbers the elements afresh: the geometry is compared.
+        const std::vector<std::string> vListing = Listing(pzOut, false);
+
+        SetVersionSwitches(2, 7);
+        int iRc = -1;
+        std::string strPath;
+        const std::string strFirst = WriteQoxFile(&iRc, &strPath);
+        ASSERT_EQ(0, iRc) << readtest::ErrorText();
+        ASSERT_FALSE(strFirst.empty());
+        EnterSecondModel();
+        {
+            QrvErrorLogScope zLog;
+            ASSERT_EQ(0, ReadQoxFile(strPath)) << readtest::ErrorText();
+        }
+        _AX_BODY* pzRead = nullptr;
+        for (AX_ELEMENT* p : axtest::BrepListOf(m_pzSecond, AX_LIST_MODEL_BODY))
+            if (axtest::BrepIdOf(p) == iOutId)
+                pzRead = static_cast<_AX_BODY*>(static_cast<AX_RECORD_HEAD*>(p));
+        ASSERT_NE(nullptr, pzRead) << "the approximated body is read back";
+        EXPECT_EQ(Joined(vListing), Joined(Listing(pzRead, false)));
+        EXPECT_EQ(0, CountFreeEdges(pzRead));
+        const std::string strSecond = WriteQoxFile(&iRc);
+        ASSERT_EQ(0, iRc) << readtest::ErrorText();
+        EXPECT_TRUE(strFirst == strSecond) << "the read model writes other bytes";
+        LeaveSecondModel();
     }
 }
 
