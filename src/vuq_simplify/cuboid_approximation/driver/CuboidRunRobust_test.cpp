@@ -292,7 +292,9 @@ TEST_P(CuboidRunAlikeTest, RunsOfOneBodyGiveOneResult)
 }
 
 // Disabled: the plate with two ribs built after a run gives other face ids
-// (97 for 129) than the same plate built before it; the geometry is equal.
+// (97 for 129) than the same plate built before it, the geometry equal: in
+// that run the self-intersection division fails and the S-brep build finds
+// no current body.
 TEST_F(CuboidRunRobustTest, DISABLED_ABodyBuiltAfterARunGivesTheSameIds)
 {
     const BodyCase& c = g_aBody[1];
