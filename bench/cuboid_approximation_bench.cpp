@@ -1,8 +1,11 @@
 // A whole cuboid approximation run: each round builds the body afresh (not
-// timed) — a plain plate, or the plate with two ribs, a cylinder boss and a
-// stepped boss with a blind hole — and approximates it into cuboids (timed). Rounds whose run refused are
+// timed) — a plain plate, the plate with two ribs, a cylinder boss and a
+// stepped boss with a blind hole, or a plate with two ribs whose edges and
+// rib roots are all rounded by 0.1 (below the deviation tolerance) — and
+// approximates it into cuboids (timed). Rounds whose run refused are
 // counted; the approximated body is deleted after each round.
 #include "vuq_simplify/boss_rib/BossRibPlateTestSupport.h"
+#include "vuq_simplify/cuboid_approximation/driver/RoundedRibPlateTestSupport.h"
 
 #include "vuq_access/model_data/ax_setidx.h"
 #include "vuq_element/brep_edit/copy_combine/ax_DeleteBody.h"
@@ -19,6 +22,8 @@ namespace {
 
 bool BuildBody(int iKind, _AX_BODY* pzBody)
 {
+    if (iKind == 2)
+        return rrplate::RoundedRibPlateBuilder(pzBody).Build();
     brplate::Features zFeatures;
     if (iKind == 0) {
         zFeatures.bCylinderBoss = false;
@@ -68,5 +73,6 @@ void BM_ApproximateBodyIntoCuboids(benchmark::State& state)
 
 }  // namespace
 
-// 0: the plain plate; 1: the plate with ribs and bosses.
-BENCHMARK(BM_ApproximateBodyIntoCuboids)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// 0: the plain plate; 1: the plate with ribs and bosses; 2: the rounded
+// ribbed plate.
+BENCHMARK(BM_ApproximateBodyIntoCuboids)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

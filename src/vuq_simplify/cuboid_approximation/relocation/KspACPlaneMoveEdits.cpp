@@ -1,4 +1,5 @@
 #include "vuq_simplify/cuboid_approximation/relocation/KspACPlaneMoveEdits.h"
+#include "vuq_simplify/cuboid_approximation/relocation/KspACRelocationStepHook.h"
 
 #include "vuq_element/brep_edit/create_delete/ax_ReplaceVertexGeometry.h"
 #include "vuq_element/brep_edit/face_geometry/ax_ReplaceCurveGeometry.h"
@@ -84,7 +85,10 @@ const char* KspACPlaneMoveEdits::Apply()
     for (size_t i = 0; i < m_vVertex.size(); ++i)
         vEdit.push_back({Kind::Vertex, i});
     for (size_t i = 0; i < vEdit.size(); ++i) {
-        if (Do(vEdit[i], true) == 0)
+        // The test hook's points 2, 3, ... are the replacements in order.
+        const bool bInjected =
+            st_AskRelocationStepHook(KspACRelocationStep::PlaneMove, 2 + static_cast<int>(i), nullptr) != 0;
+        if (!bInjected && Do(vEdit[i], true) == 0)
             continue;
         // Back to the saved copies, newest first, the failed one included
         // (a vertex whose gap marks could not be cleared has moved).

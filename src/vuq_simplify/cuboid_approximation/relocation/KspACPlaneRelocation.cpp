@@ -6,6 +6,7 @@
 #include "vuq_simplify/cuboid_approximation/records/KspACPlaneValidationData.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
 #include "vuq_simplify/cuboid_approximation/relocation/KspACPlaneMoveEdits.h"
+#include "vuq_simplify/cuboid_approximation/relocation/KspACRelocationStepHook.h"
 #include "vuq_simplify/cuboid_utilities/helpers/KspACGeometryHelpers.h"
 
 #include "mox_utility/base/KxuGuard.h"
@@ -191,11 +192,14 @@ int st_ModifyLocationOfPlane(AX_ELEMENT* pzBody, const SP_APPROXIMATE_CUBOID_OPT
                              int eAxis, double dNewPosition)
 {
     static const char* const acName = "st_ModifyLocationOfPlane";
-    return KXU_GUARD_RC(acName, 99, [&] {
+    bool bEntered = false;
+    const int iRc = KXU_GUARD_RC(acName, 99, [&] {
         AX_CHECK(pzBody != nullptr && pzOpt != nullptr && pzFace != nullptr);
         AX_CHECK(eAxis >= 0 && eAxis <= 2);
         if (!st_IsValidFace2Move(pzFace))
             return 0;
+        bEntered = true;
+        st_AskRelocationStepHook(KspACRelocationStep::PlaneMove, KSP_AC_HOOK_ENTRY, pzBody);
         const int nDigit = pzOpt->m_nTrimmedPlaneOption;
         const double d = st_RoundValue(nDigit, dNewPosition);
         double adTol[3] = {0, 0, 0};
@@ -289,10 +293,15 @@ int st_ModifyLocationOfPlane(AX_ELEMENT* pzBody, const SP_APPROXIMATE_CUBOID_OPT
             }
         }
 
+        if (st_AskRelocationStepHook(KspACRelocationStep::PlaneMove, 1, nullptr) != 0)
+            AX_RAISE("st_AskRelocationStepHook");
         if (const char* acFailed = zEdits.Apply())
             AX_RAISE(acFailed);
         return 0;
     });
+    if (iRc != 0 && bEntered)
+        st_AskRelocationStepHook(KspACRelocationStep::PlaneMove, KSP_AC_HOOK_FAILED, pzBody);
+    return iRc;
 }
 
 int st_Try2SlideTouchingPlanePos(_AX_BODY* pzBody, const SP_APPROXIMATE_CUBOID_OPTION* pzOpt,

@@ -1,4 +1,5 @@
 #include "vuq_simplify/cuboid_approximation/relocation/st_UnstitchNonManifoldEdge.h"
+#include "vuq_simplify/cuboid_approximation/relocation/KspACRelocationStepHook.h"
 #include "vuq_simplify/hole_removal/qf_AxArrays.h"
 
 #include "vuq_simplify/cuboid_utilities/GetFacePlaneDataFromNbf.h"
@@ -30,7 +31,7 @@ std::vector<AX_ELEMENT*> st_EdgeUses(AX_ELEMENT* pzEdge)
     AX_ELEMENT** apz = nullptr;
     const int iRc = ax_GetEdgeAllUvc(pzEdge, &n, &apz);
     std::vector<AX_ELEMENT*> v = qfarr::TakeElements(n, apz);
-    if (iRc != 0)
+    if (iRc != 0 || st_AskRelocationStepHook(KspACRelocationStep::Unstitch, 2, nullptr) != 0)
         AX_RAISE("ax_GetEdgeAllUvc");
     return v;
 }
@@ -44,7 +45,8 @@ std::vector<int> st_UseAxes(const std::vector<AX_ELEMENT*>& vUvc)
         if (ax_GetUvcFace(pzUvc, &pzFace) != 0 || pzFace == nullptr)
             AX_RAISE("ax_GetUvcFace");
         int eAxis = -1;
-        if (GetFacePlaneDataFromNbf(pzFace, &eAxis, nullptr, nullptr) != 0 || eAxis < 0 || eAxis > 2)
+        if (GetFacePlaneDataFromNbf(pzFace, &eAxis, nullptr, nullptr) != 0 || eAxis < 0 || eAxis > 2 ||
+            st_AskRelocationStepHook(KspACRelocationStep::Unstitch, 3, nullptr) != 0)
             AX_RAISE("Util::GetFacePlaneDataFromNbf");
         v.push_back(eAxis);
     }
@@ -84,7 +86,8 @@ int st_UnstitchOneNonManifoldEdge(AX_ELEMENT* pzEdge)
     return KXU_GUARD_RC(acName, 99, [&] {
         AX_CHECK(pzEdge != nullptr);
         AX_ELEMENT* pzCurve = nullptr;
-        if (ax_GetEdgeCurve(pzEdge, &pzCurve) != 0 || pzCurve == nullptr)
+        if (ax_GetEdgeCurve(pzEdge, &pzCurve) != 0 || pzCurve == nullptr ||
+            st_AskRelocationStepHook(KspACRelocationStep::Unstitch, 1, nullptr) != 0)
             AX_RAISE("ax_GetEdgeCurve");
         int iDegen = 0;
         if (ax_GetCurveDegenFlag(pzCurve, &iDegen) != 0)
@@ -172,8 +175,11 @@ int st_UnstitchNonManifoldEdgeAllInBody(AX_ELEMENT* pzBody)
             AX_ELEMENT* pzEdge = nullptr;
             if (ax_FindElementById(pzBody, AX_LIST_BODY_EDGE, iId, &pzEdge) != 0 || pzEdge == nullptr)
                 continue;
-            if (const int iOne = st_UnstitchOneNonManifoldEdge(pzEdge))
+            st_AskRelocationStepHook(KspACRelocationStep::Unstitch, KSP_AC_HOOK_ENTRY, pzBody);
+            if (const int iOne = st_UnstitchOneNonManifoldEdge(pzEdge)) {
+                st_AskRelocationStepHook(KspACRelocationStep::Unstitch, KSP_AC_HOOK_FAILED, pzBody);
                 ax_ErrorClear(acName, iOne, "st_UnstitchOneNonManifoldEdge", ST_SOURCE, __LINE__);
+            }
         }
         return 0;
     });

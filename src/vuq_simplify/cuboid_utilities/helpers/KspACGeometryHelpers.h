@@ -44,7 +44,8 @@ int CalculateFaceSurfaceMinMaxBoxByLoop(AX_ELEMENT* pzFace, double adBox[6]);
 // ---- Vectors and values ----
 // The axis of the largest absolute component; ties go to the lower axis.
 int st_GetPrimaryDirectionOfVector(const double adVec[3]);
-// Half away from zero to nDigit decimal places; unchanged for nDigit <= 0.
+// Half away from zero to nDigit decimal places; unchanged for nDigit <= 0
+// and for values too large to carry that many places.
 double st_RoundValue(int nDigit, double dValue);
 // The three coordinates rounded in place; nothing for nDigit <= 0.
 int st_Round3DCod(int nDigit, double adCod[3]);

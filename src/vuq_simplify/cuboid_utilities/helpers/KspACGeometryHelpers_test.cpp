@@ -73,6 +73,23 @@ TEST(CuboidRoundTest, LargeCoordinatesAndTheOldRange)
     }
 }
 
+// A value too large to carry the asked decimal places comes back bit for
+// bit: scaling and scaling back would move it by the products' errors.
+TEST(CuboidRoundTest, ValuesWithoutFinerDigitsComeBackUnchanged)
+{
+    struct Case {
+        int nDigit;
+        double dIn;
+    };
+    const Case aCase[] = {
+        {4, 1e15 + 1},       {2, 123456789012345.67}, {2, -123456789012345.67},
+        {6, 1e13 + 0.5},     {3, 9007199254740991.0}, {1, -4503599627370497.0},
+        {9, 4.5e8 + 0.125},  {15, 3.0},
+    };
+    for (const Case& c : aCase)
+        EXPECT_EQ(c.dIn, st_RoundValue(c.nDigit, c.dIn)) << c.nDigit << " " << std::hexfloat << c.dIn;
+}
+
 TEST(CuboidBoxTest, BoxesOfTheHelpers)
 {
     QrvErrorLogScope zLog;

@@ -72,6 +72,41 @@ TEST_F(CuboidMassTest, AreaVolumeAndThicknessOfBoxes)
     EXPECT_EQ(1, Util::st_CalculateVolume(FirstVolume(Box(1, 1, 1)), nullptr));
 }
 
+// The estimate does not depend on where the body lies: boxes far from the
+// origin give the thickness they give at it; an open box gives -1.
+TEST_F(CuboidMassTest, ThicknessFarFromTheOriginAndOfAnOpenBox)
+{
+    struct Case {
+        const char* acWhat;
+        double x0, z0, L, d, H;
+        bool bOpen;
+        double dThickness;
+    };
+    const Case aCase[] = {
+        {"plate 1 at 1e6", 1e6, 1e6, 100, 100, 1, false, 1.0},
+        {"cube 10 at 1e7", 1e7, -1e7, 10, 10, 10, false, 3.0},
+        {"bar 4 at -1e8", -1e8, 1e8, 40, 4, 4, false, 2.0},
+        {"cube 90 at 1e5", 1e5, 1e5, 90, 90, 90, false, 5.0},
+        {"open cube 10", 0, 0, 10, 10, 10, true, -1.0},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acWhat);
+        axtest::BrepBodyBuilder b = NewBuilder();
+        steptest::Polyhedron zBox =
+            steptest::Prism({{c.x0, c.z0}, {c.x0 + c.L, c.z0}, {c.x0 + c.L, c.z0 + c.H}, {c.x0, c.z0 + c.H}}, c.d);
+        if (c.bOpen)
+            zBox.vFace.pop_back();
+        _AX_BODY* const pzBody = steptest::AddPolyhedron(b, zBox).pzBody;
+        QrvErrorLogScope zLog;
+        if (!c.bOpen) {
+            double dV = 0.0;
+            EXPECT_EQ(0, Util::st_CalculateVolume(FirstVolume(pzBody), &dV));
+            EXPECT_NEAR(c.L * c.d * c.H, dV, c.L * c.d * c.H * 1e-6);
+        }
+        EXPECT_EQ(c.dThickness, Util::st_CalcApxThicknessOfBody(reinterpret_cast<AX_ELEMENT*>(pzBody)));
+    }
+}
+
 // Two segments crossing at their midpoints: half the shorter one; parallel
 // ones: the line intersection's own negative code.
 TEST_F(CuboidMassTest, NearestPointDistanceFromTheSegmentEnds)

@@ -16,7 +16,7 @@ constexpr int s_nPow10 = static_cast<int>(sizeof(s_adPow10) / sizeof(s_adPow10[0
 
 // The scaled value is rounded in double, never through a 32-bit integer
 // that the coordinates of a large part would overflow; where that integer
-// did not overflow, the result is the same. The result is formed as
+// did not overflow, the result is the same: there it is formed as
 // r * 10^-digits, as before, so that it equals the old one bit for bit.
 double st_RoundValue(int nDigit, double dValue)
 {
@@ -24,11 +24,17 @@ double st_RoundValue(int nDigit, double dValue)
         return dValue;
     const double dScale = nDigit < s_nPow10 ? s_adPow10[nDigit] : std::pow(10.0, nDigit);
     const double dScaled = dValue * dScale;
-    if (!std::isfinite(dScaled))
+    // From 2^52 on every double is whole: there is nothing finer to drop,
+    // and scaling back would only add the products' errors.
+    if (!std::isfinite(dScaled) || std::fabs(dScaled) >= 4503599627370496.0)
         return dValue;
     const double dRounded = std::trunc(dScaled > 0.0 ? dScaled + 0.5 : dScaled - 0.5);
-    // + 0.0: a zero comes out as +0, as the integer gave it.
-    return dRounded * std::pow(10.0, -nDigit) + 0.0;
+    // + 0.0: a zero comes out as +0, as the integer gave it. Within the
+    // 32-bit range the product with 10^-n gives what the integer form gave;
+    // beyond it the quotient by the exact power is the nearest value.
+    if (std::fabs(dRounded) <= 2147483647.0)
+        return dRounded * std::pow(10.0, -nDigit) + 0.0;
+    return dRounded / dScale + 0.0;
 }
 
 int st_Round3DCod(int nDigit, double adCod[3])

@@ -4,6 +4,8 @@
 // plane inside a region. None of the tests leaves an element behind.
 #include "vuq_simplify/cuboid_approximation/records/KspACPlaneValidationData.h"
 
+#include "vuq_element/factory/st_ElementIdOrder.h"
+
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/zb/zb_box.h"
 #include "vuq_access/element_access/body_model/KacRollbackCurrentBody.h"
@@ -163,7 +165,7 @@ bool ST_PLANE_VALIDATION_DATA::IsIntersectingOriginalFaces(AX_ELEMENT* pzSFace)
             vFace2.assign(zFace.apz, zFace.apz + zFace.n);
         }
         if (vFace2.empty()) {
-            std::set<AX_ELEMENT*> setFillet;
+            st_ElementIdSet setFillet;
             for (AX_ELEMENT* pzSEdge : st_SFaceSEdges(pzSFace)) {
                 int eType = -1;
                 if (ax_GetSEdgeType(pzSEdge, &eType) != 0)

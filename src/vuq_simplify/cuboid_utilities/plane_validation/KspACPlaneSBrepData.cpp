@@ -3,6 +3,8 @@
 // S-edges.
 #include "vuq_simplify/cuboid_approximation/records/KspACPlaneValidationData.h"
 
+#include "vuq_element/factory/st_ElementIdOrder.h"
+
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/zb/zb_box.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
@@ -103,7 +105,7 @@ int ST_PLANE_VALIDATION_DATA_SEDGE::StoreOriginalFace()
             if (zFace.n > 0)
                 st_FacesBox(m_vecOrgFace, m_aadOrgBndBox[0]);
         } else {
-            std::set<AX_ELEMENT*> setFace;
+            st_ElementIdSet setFace;
             for (AX_ELEMENT* pzSFace : st_SEdgeSFaces(m_pzSEdge)) {
                 const std::vector<AX_ELEMENT*> vFace = st_SFaceFaces(pzSFace);
                 if (!vFace.empty()) {

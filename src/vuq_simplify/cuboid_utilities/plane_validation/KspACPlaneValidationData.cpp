@@ -1,5 +1,6 @@
 #include "vuq_simplify/cuboid_approximation/records/KspACPlaneValidationData.h"
 
+#include "vuq_element/factory/st_ElementIdOrder.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
@@ -330,7 +331,8 @@ int ST_PLANE_VALIDATION_DATA_SEDGE::GetSurroundingSFaces(int* pnSFace, AX_ELEMEN
     return KXU_GUARD_RC("ST_PLANE_VALIDATION_DATA_SEDGE", 99, [&] {
         AX_CHECK(pnSFace);
         const std::vector<AX_ELEMENT*> vAll = st_SEdgeSFaces(m_pzSEdge);
-        const std::set<AX_ELEMENT*> setSFace(vAll.begin(), vAll.end());
+        // By element id: the caller walks them in this order.
+        const st_ElementIdSet setSFace(vAll.begin(), vAll.end());
         *pnSFace = static_cast<int>(setSFace.size());
         if (papzSFace == nullptr || setSFace.empty())
             return 0;
