@@ -28,6 +28,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
 #include "vuq_element/brep_edit/copy_combine/ax_DeleteBody.h"
 #include "vuq_element/brep_edit/copy_combine/ax_addbdy.h"
 #include "vuq_env/environment/ax_AllocateElement.h"
@@ -882,10 +883,15 @@ protected:
     // occurrence. Ids 1, 2, ... in the order made; the body is current.
     _AX_BODY* NewBody()
     {
+        // Above every body of the model: a body the kernel made (a run's
+        // result) must not share its id with a test's body.
+        int iMax = 0;
+        EXPECT_EQ(0, ax_mxbdid(&iMax));
+        m_nBody = std::max(m_nBody, iMax) + 1;
         _AX_BODY* pzBody = nullptr;
         EXPECT_EQ(0, ax_addbdy(0, -1, 0, &pzBody));
         if (pzBody != nullptr) {
-            EXPECT_EQ(0, ax_setidx(pzBody, ++m_nBody));
+            EXPECT_EQ(0, ax_setidx(pzBody, m_nBody));
         }
         return pzBody;
     }

@@ -291,11 +291,10 @@ TEST_P(CuboidRunAlikeTest, RunsOfOneBodyGiveOneResult)
     EXPECT_EQ(Joined(vFirst), Joined(Listing(pzOfFresh, true))) << "a run on the same body built again";
 }
 
-// Disabled: the plate with two ribs built after a run gives other face ids
-// (97 for 129) than the same plate built before it, the geometry equal: in
-// that run the self-intersection division fails and the S-brep build finds
-// no current body.
-TEST_F(CuboidRunRobustTest, DISABLED_ABodyBuiltAfterARunGivesTheSameIds)
+// The plate with two ribs built after a run gives the same face ids as the
+// same plate built before it (the test bodies' ids stay above the run's
+// result body, whose id the kernel took).
+TEST_F(CuboidRunRobustTest, ABodyBuiltAfterARunGivesTheSameIds)
 {
     const BodyCase& c = g_aBody[1];
     QrvErrorLogScope zLog;
