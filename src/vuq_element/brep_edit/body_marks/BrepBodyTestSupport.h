@@ -28,6 +28,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
 #include "vuq_element/brep_edit/copy_combine/ax_DeleteBody.h"
 #include "vuq_element/brep_edit/copy_combine/ax_addbdy.h"
 #include "vuq_env/environment/ax_AllocateElement.h"
@@ -879,9 +880,14 @@ protected:
     // An empty body made as the kernel makes one (ax_addbdy): a part
     // component with the body's B-rep comp rep and an occurrence tree
     // attached to the model, the body paired with the tree's root
-    // occurrence. Ids 1, 2, ... in the order made; the body is current.
+    // occurrence. Ids 1, 2, ... in the order made, above any body the
+    // kernel made in between (two bodies of one id are one body to a
+    // search by id); the body is current.
     _AX_BODY* NewBody()
     {
+        int iMaxId = 0;
+        if (ax_mxbdid(&iMaxId) == 0)
+            m_nBody = std::max<int32_t>(m_nBody, iMaxId);
         _AX_BODY* pzBody = nullptr;
         EXPECT_EQ(0, ax_addbdy(0, -1, 0, &pzBody));
         if (pzBody != nullptr) {

@@ -138,16 +138,13 @@ double BossPlateVolume(const bossplate::Dimensions& d, double g)
            M_PI * R * R * (d.dTop - d.dThickness);
 }
 
-class CuboidShapeRun : public CuboidRunShapesTest, public ::testing::WithParamInterface<ShapeCase> {
-};
-
-// Each case in a model of its own. The deviation is measured on meshes, so
-// it is bounded by the tolerance plus both meshes' distances; the volume
-// lies between the input shrunk and grown by the deviation measured.
-TEST_P(CuboidShapeRun, GivesAClosedBodyOfAxisPlanesWithinTheDeviation)
+// Runs the case in the current model and judges its result. The
+// deviation is measured on meshes, so it is bounded by the tolerance plus
+// both meshes' distances; the volume lies between the input shrunk and
+// grown by the deviation measured.
+void RunAndJudge(axtest::BrepBodyBuilder& b, const ShapeCase& c)
 {
-    const ShapeCase& c = GetParam();
-    axtest::BrepBodyBuilder b = NewBuilder();
+    SCOPED_TRACE(c.acName);
     c.fBuild(b);
     _AX_BODY* const pzBody = b.Body();
     AX_ELEMENT* const pzIn = reinterpret_cast<AX_ELEMENT*>(pzBody);
@@ -190,6 +187,16 @@ TEST_P(CuboidShapeRun, GivesAClosedBodyOfAxisPlanesWithinTheDeviation)
     }
 }
 
+class CuboidShapeRun : public CuboidRunShapesTest, public ::testing::WithParamInterface<ShapeCase> {
+};
+
+// Each case in a model of its own.
+TEST_P(CuboidShapeRun, GivesAClosedBodyOfAxisPlanesWithinTheDeviation)
+{
+    axtest::BrepBodyBuilder b = NewBuilder();
+    RunAndJudge(b, GetParam());
+}
+
 // Each plane of a tilted box goes through the middle of its face: the box
 // between them has the sides L cos c, d cos a and H cos a cos c.
 const ShapeCase kSound[] = {
@@ -229,18 +236,27 @@ const ShapeCase kFaulty[] = {
 INSTANTIATE_TEST_SUITE_P(DISABLED_Faulty, CuboidShapeRun, ::testing::ValuesIn(kFaulty),
                          [](const ::testing::TestParamInfo<ShapeCase>& i) { return std::string(i.param.acName); });
 
-// Runs one after another in one model: each either gives a sound body or
-// refuses with 99, leaving no body behind. A run whose logged steps failed
-// used to hand back an empty body, or one with free edges, as a success.
+// Runs one after another in one model are judged as each alone: an
+// earlier run's approximated body, left in the model, takes nothing from
+// a later run (the later input once had the same body id and the run
+// worked on the wrong body).
+TEST_F(CuboidRunShapesTest, RunsInOneModelAreAsRunsAlone)
+{
+    for (const ShapeCase& c : kSound) {
+        axtest::BrepBodyBuilder b = NewBuilder();
+        RunAndJudge(b, c);
+    }
+}
+
+// A run either gives a body with faces and no free edge or refuses with 99,
+// leaving no body behind and the caller's body current. Its logged steps
+// may fail and it goes on: on a small boss plate it used to hand back a
+// body with free edges as a success.
 TEST_F(CuboidRunShapesTest, ARunNeverHandsBackAnEmptyOrOpenBody)
 {
     const std::function<void(axtest::BrepBodyBuilder&)> afBuild[] = {
-        [](axtest::BrepBodyBuilder& b) { AddTiltedBox(b, 3, 2, 1, kTiltX, kTiltY); },
-        [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 2.0, 1.0, 2.0); },
-        [](axtest::BrepBodyBuilder& b) {
-            rhdisc::AddDisc(b, reinterpret_cast<AX_ELEMENT*>(b.Body()), rhdisc::Kind::Through, 1.0, 0.0);
-        },
         [](axtest::BrepBodyBuilder& b) { bossplate::BossPlateBuilder(b.Body()).Build(1, nullptr); },
+        [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 2.0, 1.0, 2.0); },
     };
     int iRun = 0;
     for (const auto& fBuild : afBuild) {
@@ -256,6 +272,9 @@ TEST_F(CuboidRunShapesTest, ARunNeverHandsBackAnEmptyOrOpenBody)
             EXPECT_EQ(99, iRc);
             EXPECT_TRUE(QrvErrorLogScope::Has("st_ApproximateGeneralBodyIntoCuboi", "the approximated body has"));
             EXPECT_EQ(nBody, axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size());
+            _AX_BODY* pzCurrent = nullptr;
+            EXPECT_EQ(0, ax_GetCurrentBody(&pzCurrent));
+            EXPECT_EQ(b.Body(), pzCurrent);
             continue;
         }
         ASSERT_NE(nullptr, pzOut);
