@@ -84,10 +84,13 @@ void AddFrustum(axtest::BrepBodyBuilder& b, double r0, double r1, double h)
 
 double BoxVolume(double L, double d, double H) { return std::max(0.0, L) * std::max(0.0, d) * std::max(0.0, H); }
 
-// The frustum's volume with radii and height grown by g (shrunk for g < 0).
+// The frustum's volume offset by g (inwards for g < 0): its wall moved by
+// g along its normal and extended to the heights -g and h + g, which holds
+// the frustum grown by g and lies in the frustum shrunk by -g.
 double FrustumVolume(double r0, double r1, double h, double g)
 {
-    const double a = std::max(0.0, r0 + g), c = std::max(0.0, r1 + g), e = std::max(0.0, h + 2.0 * g);
+    const double k = (r0 - r1) / h, s = g * std::sqrt(1.0 + k * k);
+    const double a = std::max(0.0, r0 + k * g + s), c = std::max(0.0, r1 - k * g + s), e = std::max(0.0, h + 2.0 * g);
     return M_PI * e * (a * a + a * c + c * c) / 3.0;
 }
 
@@ -206,6 +209,10 @@ const ShapeCase kSound[] = {
     {"SmallTiltedBox", [](axtest::BrepBodyBuilder& b) { AddTiltedBox(b, 2, 1, 1, kTiltX, kTiltY); }, 0.5, 2.0,
      [](double g) { return BoxVolume(2 + 2 * g, 1 + 2 * g, 1 + 2 * g); },
      2.0 * std::pow(std::cos(kTiltX) * std::cos(kTiltY), 2)},
+    // The general driver cuts a cone at fixed angles only: a quarter of
+    // this one spans 1.3 across its plane, so the tolerance is 1.
+    {"Cone", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 2.0, 1.0, 2.0); }, 1.0, FrustumVolume(2, 1, 2, 0),
+     [](double g) { return FrustumVolume(2, 1, 2, g); }, 0.0},
     {"Ring",
      [](axtest::BrepBodyBuilder& b) {
          rhdisc::AddDisc(b, reinterpret_cast<AX_ELEMENT*>(b.Body()), rhdisc::Kind::Through, 1.0, 0.0);
@@ -217,14 +224,14 @@ INSTANTIATE_TEST_SUITE_P(Shapes, CuboidShapeRun, ::testing::ValuesIn(kSound),
                          [](const ::testing::TestParamInfo<ShapeCase>& i) { return std::string(i.param.acName); });
 
 // Runs that still give a wrong body:
-//   Frustum: closed, of axis planes, but 0.71 from the cone (tolerance 0.5);
-//     the cut of the closed cone face at fixed angles fails (ax_BreakFace2).
+//   Frustum: closed, of axis planes, but 0.71 from the cone (tolerance 0.5):
+//     each quarter of the cone gets one plane, at the quarter's edges.
 //   BossPlate: the boss kept, but the check items find self-intersecting
 //     loops (111) on four faces.
 //   SmallBossPlate: the result has free edges, so the run refuses.
 const ShapeCase kFaulty[] = {
     {"Frustum", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 2.0, 1.0, 2.0); }, 0.5, FrustumVolume(2, 1, 2, 0),
-     [](double g) { return FrustumVolume(2, 1, 2, g < 0 ? g * std::sqrt(5.0) / 2.0 : g); }, 0.0},
+     [](double g) { return FrustumVolume(2, 1, 2, g); }, 0.0},
     {"BossPlate", [](axtest::BrepBodyBuilder& b) { bossplate::BossPlateBuilder(b.Body(), BossDimensions()).Build(1, nullptr); },
      0.5, bossplate::SharpVolume(BossDimensions(), 1) + bossplate::FilletRingVolume(BossDimensions()),
      [](double g) { return BossPlateVolume(BossDimensions(), g); }, 0.0},
