@@ -105,6 +105,8 @@ struct ShapeCase {
     std::function<double(double g)> fOffsetVolume;
     // Not 0: the volume the run gives, worked by hand.
     double dExpectedVolume;
+    // Not empty: the faces across each axis, worked by hand.
+    std::array<int, 3> anExpectedAxis;
 };
 
 void PrintTo(const ShapeCase& c, std::ostream* pzOut) { *pzOut << c.acName; }
@@ -171,6 +173,9 @@ void RunAndJudge(axtest::BrepBodyBuilder& b, const ShapeCase& c)
     for (int k = 0; k < 3; ++k) {
         EXPECT_LE(2, anAxis[k]) << "planes across axis " << k;
     }
+    if (c.anExpectedAxis != std::array<int, 3>{}) {
+        EXPECT_EQ(c.anExpectedAxis, anAxis);
+    }
     EXPECT_EQ(0, cuboidrun::FreeEdgeCount(pzRes));
     EXPECT_EQ((std::map<int, int>{}), cuboidrun::CheckFindings(pzRes, 0.01));
 
@@ -200,24 +205,25 @@ TEST_P(CuboidShapeRun, GivesAClosedBodyOfAxisPlanesWithinTheDeviation)
     RunAndJudge(b, GetParam());
 }
 
-// Each plane of a tilted box goes through the middle of its face: the box
-// between them has the sides L cos c, d cos a and H cos a cos c.
+// No face of a tilted box leaves its mid-plane by more than 0.31, so each
+// becomes one plane, through the middle of the face: the box between them
+// has the sides L cos c, d cos a and H cos a cos c.
 const ShapeCase kSound[] = {
     {"TiltedBox", [](axtest::BrepBodyBuilder& b) { AddTiltedBox(b, 3, 2, 1, kTiltX, kTiltY); }, 0.5, 6.0,
      [](double g) { return BoxVolume(3 + 2 * g, 2 + 2 * g, 1 + 2 * g); },
-     6.0 * std::pow(std::cos(kTiltX) * std::cos(kTiltY), 2)},
+     6.0 * std::pow(std::cos(kTiltX) * std::cos(kTiltY), 2), {2, 2, 2}},
     {"SmallTiltedBox", [](axtest::BrepBodyBuilder& b) { AddTiltedBox(b, 2, 1, 1, kTiltX, kTiltY); }, 0.5, 2.0,
      [](double g) { return BoxVolume(2 + 2 * g, 1 + 2 * g, 1 + 2 * g); },
-     2.0 * std::pow(std::cos(kTiltX) * std::cos(kTiltY), 2)},
+     2.0 * std::pow(std::cos(kTiltX) * std::cos(kTiltY), 2), {2, 2, 2}},
     // The general driver cuts a cone at fixed angles only: a quarter of
     // this one spans 1.3 across its plane, so the tolerance is 1.
     {"Cone", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 2.0, 1.0, 2.0); }, 1.0, FrustumVolume(2, 1, 2, 0),
-     [](double g) { return FrustumVolume(2, 1, 2, g); }, 0.0},
+     [](double g) { return FrustumVolume(2, 1, 2, g); }, 0.0, {}},
     {"Ring",
      [](axtest::BrepBodyBuilder& b) {
          rhdisc::AddDisc(b, reinterpret_cast<AX_ELEMENT*>(b.Body()), rhdisc::Kind::Through, 1.0, 0.0);
      },
-     0.5, RingVolume(0.0), RingVolume, 0.0},
+     0.5, RingVolume(0.0), RingVolume, 0.0, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CuboidShapeRun, ::testing::ValuesIn(kSound),
@@ -231,13 +237,13 @@ INSTANTIATE_TEST_SUITE_P(Shapes, CuboidShapeRun, ::testing::ValuesIn(kSound),
 //   SmallBossPlate: the result has free edges, so the run refuses.
 const ShapeCase kFaulty[] = {
     {"Frustum", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 2.0, 1.0, 2.0); }, 0.5, FrustumVolume(2, 1, 2, 0),
-     [](double g) { return FrustumVolume(2, 1, 2, g); }, 0.0},
+     [](double g) { return FrustumVolume(2, 1, 2, g); }, 0.0, {}},
     {"BossPlate", [](axtest::BrepBodyBuilder& b) { bossplate::BossPlateBuilder(b.Body(), BossDimensions()).Build(1, nullptr); },
      0.5, bossplate::SharpVolume(BossDimensions(), 1) + bossplate::FilletRingVolume(BossDimensions()),
-     [](double g) { return BossPlateVolume(BossDimensions(), g); }, 0.0},
+     [](double g) { return BossPlateVolume(BossDimensions(), g); }, 0.0, {}},
     {"SmallBossPlate", [](axtest::BrepBodyBuilder& b) { bossplate::BossPlateBuilder(b.Body()).Build(1, nullptr); },
      0.5, bossplate::SharpVolume(bossplate::Dimensions(), 1) + bossplate::FilletRingVolume(bossplate::Dimensions()),
-     [](double g) { return BossPlateVolume(bossplate::Dimensions(), g); }, 0.0},
+     [](double g) { return BossPlateVolume(bossplate::Dimensions(), g); }, 0.0, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(DISABLED_Faulty, CuboidShapeRun, ::testing::ValuesIn(kFaulty),
