@@ -105,7 +105,7 @@ struct ShapeCase {
     std::function<double(double g)> fOffsetVolume;
     // Not 0: the volume the run gives, worked by hand.
     double dExpectedVolume;
-    // Not empty: the faces across each axis, worked by hand.
+    // Not all 0: the faces across each axis, worked by hand.
     std::array<int, 3> anExpectedAxis;
 };
 
@@ -231,10 +231,13 @@ INSTANTIATE_TEST_SUITE_P(Shapes, CuboidShapeRun, ::testing::ValuesIn(kSound),
 
 // Runs that still give a wrong body:
 //   Frustum: closed, of axis planes, but 0.71 from the cone (tolerance 0.5):
-//     each quarter of the cone gets one plane, at the quarter's edges.
-//   BossPlate: the boss kept, but the check items find self-intersecting
-//     loops (111) on four faces.
-//   SmallBossPlate: the result has free edges, so the run refuses.
+//     the general driver cuts a cone at fixed angles only, never along its
+//     axis, and each quarter gets one plane, at r cos 45 degrees.
+//   BossPlate: the boss kept, but the loop self-intersection check finds
+//     four pairs, on planes at the fillet's levels.
+//   SmallBossPlate: the trimmed planes of some S-faces get no UV curves
+//     (st_MakeTrimmedPlane4SFace: "edge curve off the plane of the face"),
+//     the result has free edges and the run refuses.
 const ShapeCase kFaulty[] = {
     {"Frustum", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 2.0, 1.0, 2.0); }, 0.5, FrustumVolume(2, 1, 2, 0),
      [](double g) { return FrustumVolume(2, 1, 2, g); }, 0.0, {}},
