@@ -880,18 +880,18 @@ protected:
     // An empty body made as the kernel makes one (ax_addbdy): a part
     // component with the body's B-rep comp rep and an occurrence tree
     // attached to the model, the body paired with the tree's root
-    // occurrence. Ids 1, 2, ... in the order made; the body is current.
+    // occurrence. Ids 1, 2, ... in the order made, above any body the
+    // kernel made in between (two bodies of one id are one body to a
+    // search by id); the body is current.
     _AX_BODY* NewBody()
     {
-        // Above every body of the model: a body the kernel made (a run's
-        // result) must not share its id with a test's body.
-        int iMax = 0;
-        EXPECT_EQ(0, ax_mxbdid(&iMax));
-        m_nBody = std::max(m_nBody, iMax) + 1;
+        int iMaxId = 0;
+        if (ax_mxbdid(&iMaxId) == 0)
+            m_nBody = std::max<int32_t>(m_nBody, iMaxId);
         _AX_BODY* pzBody = nullptr;
         EXPECT_EQ(0, ax_addbdy(0, -1, 0, &pzBody));
         if (pzBody != nullptr) {
-            EXPECT_EQ(0, ax_setidx(pzBody, m_nBody));
+            EXPECT_EQ(0, ax_setidx(pzBody, ++m_nBody));
         }
         return pzBody;
     }

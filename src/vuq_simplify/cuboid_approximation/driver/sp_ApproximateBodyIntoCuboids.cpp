@@ -22,6 +22,7 @@
 #include "vuq_env/environment/ax_switch_table.h"
 #include "vuq_env/list_types/KevAutoRestore.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_sbrep/ax_CreateShellSbrepStructure.h"
 #include "vuq_sbrep/ax_HandleSFace.h"
@@ -96,6 +97,8 @@ AX_ELEMENT* st_Elem(_AX_BODY* pzBody)
 
 const char* const kGeneral = "st_ApproximateGeneralBodyIntoCuboids";
 const char* const kSheetMetal = "st_ApproximateSheetMetalBodyIntoCuboids";
+// A run that ended without a sound body.
+const int kBrokenResult = 99;
 
 AX_ELEMENT* Elem(_AX_BODY* pzBody) { return reinterpret_cast<AX_ELEMENT*>(pzBody); }
 
@@ -450,6 +453,7 @@ public:
     void Finish(_AX_BODY** ppzApxBody)
     {
         RefuseSkippedSteps();
+        RefuseBrokenResult();
         _AX_BODY* pzApx = m_zApx.Keep();
         if (ppzApxBody != nullptr)
             *ppzApxBody = pzApx;
@@ -466,6 +470,26 @@ public:
     {
         if (ax_NotAvailableCount() != m_nRefusalsAtStart)
             Fatal(AX_RC_NOT_AVAILABLE, "a step that is not built yet", __LINE__);
+    }
+
+    // The logged steps go on past failures, so a run can end with nothing
+    // built or with a shell left open: that is a failure, never a result.
+    void RefuseBrokenResult() const
+    {
+        int nFace = 0;
+        {
+            KernelArray<AX_ELEMENT*> zFace;
+            Fatal(ax_GetAllElement(Elem(Apx()), AX_LIST_BODY_FACE, &nFace, zFace.Address()), "ax_GetAllElement",
+                  __LINE__);
+        }
+        if (nFace == 0)
+            Fatal(kBrokenResult, "the approximated body has no face", __LINE__);
+        if (!m_bHadFreeEdge) {
+            int nFree = 0;
+            Fatal(ax_CollectFreeEdgeInBody(Elem(Apx()), &nFree, nullptr), "ax_CollectFreeEdgeInBody", __LINE__);
+            if (nFree > 0)
+                Fatal(kBrokenResult, "the approximated body has free edges", __LINE__);
+        }
     }
 
     const char* m_acName;

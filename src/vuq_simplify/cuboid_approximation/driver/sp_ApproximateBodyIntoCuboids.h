@@ -9,7 +9,8 @@ struct SP_APPROXIMATE_CUBOID_OPTION;
 // Builds the approximated body in the current model and writes it to
 // *ppzApxBody (when given). m_bSheetMetal selects the sheet-metal driver.
 // 0, or 99 for a null body or options, a deviation tolerance not above 0,
-// or a failed step. The model's tolerances, target system, switches and
+// a failed step, or a result without faces or (for an input without free
+// edges) with free edges. The model's tolerances, target system, switches and
 // fillet settings are as before on every way out; on success the
 // approximated body is current, on failure it is deleted and the caller's
 // current body is current again.

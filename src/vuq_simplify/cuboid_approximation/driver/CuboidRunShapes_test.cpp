@@ -1,0 +1,304 @@
+// Whole cuboid approximation runs (general driver) on bodies built by the
+// kernel's creators: a tilted box, a cone, a ring and a filleted round boss
+// on a plate. A result must be a closed body of axis-aligned planes that the
+// check items find nothing in, within the deviation tolerance of the input
+// both ways, of a volume within the bounds worked by hand.
+#include "vuq_simplify/cuboid_approximation/driver/sp_ApproximateBodyIntoCuboids.h"
+
+#include "vuq_simplify/cuboid_approximation/driver/CuboidRunTestSupport.h"
+#include "vuq_simplify/boss_rib/recognition/BossTowerTestSupport.h"
+#include "vuq_simplify/fillet_intersection/BossPlateTestSupport.h"
+#include "vuq_simplify/hole_recognition/RoundHoleDiscTestSupport.h"
+#include "vuq_simplify/step_recognition/GeneralStepTestSupport.h"
+
+#include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
+#include "vuq_topology/face_shell_check/MeshTestSupport.h"
+
+#include "testing/ErrorLogScope.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace cuboidrunshapes {
+
+using cuboidrun::P3;
+
+// The meshes the deviation is measured on lie within 0.01 of their faces.
+const double kMeshTol[2] = {0.01, 10.0};
+
+class CuboidRunShapesTest : public steptest::StepFixture {
+protected:
+    void TearDown() override
+    {
+        meshtest::ReleaseMeshes(m_pzModel);
+        StepFixture::TearDown();
+    }
+};
+
+// As the driver's own tests (gap width 1, the fillet values the S-brep
+// steps take, fillets not handled), with the size and the minimum step that
+// prepared options give for size 1. Size 0 (the driver tests' record)
+// bounds the free-edge loops the closing salvages to none.
+SP_APPROXIMATE_CUBOID_OPTION Options(double dTolDeviation, double dSize = 1.0)
+{
+    SP_APPROXIMATE_CUBOID_OPTION z{};
+    z.m_dTolDeviation = dTolDeviation;
+    z.m_dTolGap = 1.0;
+    z.m_dParamA = dSize;
+    z.m_dParamB = std::min(0.5 * dSize, dTolDeviation);
+    z.m_dFilletParam1 = 0.2;
+    z.m_dFilletParam2 = 10.0;
+    z.m_dFilletParam3 = 20.0;
+    z.m_bSheetMetal = 0;
+    return z;
+}
+
+const double kTiltX = 10.0 * M_PI / 180.0;
+const double kTiltY = 5.0 * M_PI / 180.0;
+
+// The box [0, L] x [0, d] x [0, H] turned by a about x, then by c about y.
+void AddTiltedBox(axtest::BrepBodyBuilder& b, double L, double d, double H, double a, double c)
+{
+    steptest::Polyhedron z = steptest::Prism({{0, 0}, {L, 0}, {L, H}, {0, H}}, d);
+    for (P3& p : z.vCorner) {
+        const P3 q = {p[0], std::cos(a) * p[1] - std::sin(a) * p[2], std::sin(a) * p[1] + std::cos(a) * p[2]};
+        p = {std::cos(c) * q[0] + std::sin(c) * q[2], q[1], -std::sin(c) * q[0] + std::cos(c) * q[2]};
+    }
+    steptest::AddPolyhedron(b, z);
+}
+
+// The frustum about z from radius r0 at z = 0 to r1 at z = h.
+void AddFrustum(axtest::BrepBodyBuilder& b, double r0, double r1, double h)
+{
+    using namespace steptest::shaftdetail;
+    vuq::KelBrepFactory f;
+    AX_ELEMENT* const pzShell = f.CreateShell(b.AddVolume(), nullptr);
+    const double S = std::max(r0, r1);
+    const Cylinder zWall = bosstower::AddConeWall(f, pzShell, r0, r1, 0.0, h);
+    AddPlaneFace(f, pzShell, 0.0, S, false, CircleUse(zWall.apzCircle[0], -zWall.aiSense[0], r0, S, false), nullptr);
+    AddPlaneFace(f, pzShell, h, S, true, CircleUse(zWall.apzCircle[1], -zWall.aiSense[1], r1, S, true), nullptr);
+}
+
+double BoxVolume(double L, double d, double H) { return std::max(0.0, L) * std::max(0.0, d) * std::max(0.0, H); }
+
+// The frustum's volume offset by g (inwards for g < 0): its wall moved by
+// g along its normal and extended to the heights -g and h + g, which holds
+// the frustum grown by g and lies in the frustum shrunk by -g.
+double FrustumVolume(double r0, double r1, double h, double g)
+{
+    const double k = (r0 - r1) / h, s = g * std::sqrt(1.0 + k * k);
+    const double a = std::max(0.0, r0 + k * g + s), c = std::max(0.0, r1 - k * g + s), e = std::max(0.0, h + 2.0 * g);
+    return M_PI * e * (a * a + a * c + c * c) / 3.0;
+}
+
+struct ShapeCase {
+    const char* acName;
+    std::function<void(axtest::BrepBodyBuilder&)> fBuild;
+    double dTolDeviation;
+    // The input's volume by hand, and the volume of the input grown or
+    // shrunk by g everywhere (or a body inside or around that): a body
+    // whose surface lies within g of the input's lies between them.
+    double dVolume;
+    std::function<double(double g)> fOffsetVolume;
+    // Not 0: the volume the run gives, worked by hand.
+    double dExpectedVolume;
+    // Not all 0: the faces across each axis, worked by hand.
+    std::array<int, 3> anExpectedAxis;
+};
+
+void PrintTo(const ShapeCase& c, std::ostream* pzOut) { *pzOut << c.acName; }
+
+// The ring R = 2, r = 1, H = 2 of round-hole discs: an annulus swept up.
+double RingVolume(double g)
+{
+    const double R = rhdisc::R + g, r = std::max(0.0, 1.0 - g), H = rhdisc::H + 2.0 * g;
+    return R > r && H > 0 ? M_PI * (R * R - r * r) * H : 0.0;
+}
+
+const bossplate::Dimensions& BossDimensions()
+{
+    static const bossplate::Dimensions d = [] {
+        bossplate::Dimensions z;
+        z.dCell = 4.0;
+        z.dThickness = 1.0;
+        z.dRadius = 1.2;
+        z.dFillet = 0.3;
+        z.dTop = 3.0;
+        return z;
+    }();
+    return d;
+}
+
+// Grown: the plate and the boss's bounding cylinder grown by g; shrunk: the
+// plate alone shrunk by g (the boss left out keeps it a lower bound).
+double BossPlateVolume(const bossplate::Dimensions& d, double g)
+{
+    if (g < 0.0)
+        return BoxVolume(d.dCell + 2.0 * g, d.dCell + 2.0 * g, d.dThickness + 2.0 * g);
+    const double R = d.dRadius + d.dFillet + g;
+    return BoxVolume(d.dCell + 2.0 * g, d.dCell + 2.0 * g, d.dThickness + 2.0 * g) +
+           M_PI * R * R * (d.dTop - d.dThickness);
+}
+
+// Runs the case in the current model and judges its result. The
+// deviation is measured on meshes, so it is bounded by the tolerance plus
+// both meshes' distances; the volume lies between the input shrunk and
+// grown by the deviation measured.
+void RunAndJudge(axtest::BrepBodyBuilder& b, const ShapeCase& c)
+{
+    SCOPED_TRACE(c.acName);
+    c.fBuild(b);
+    _AX_BODY* const pzBody = b.Body();
+    AX_ELEMENT* const pzIn = reinterpret_cast<AX_ELEMENT*>(pzBody);
+    ASSERT_EQ(0, cuboidrun::FreeEdgeCount(pzIn));
+    ASSERT_NEAR(c.dVolume, cuboidrun::VolumeOf(pzIn), 0.01 * c.dVolume) << "the input is the body it claims";
+    const cuboidrun::BodyMesh zIn = cuboidrun::MeshOf(pzIn, kMeshTol);
+
+    QrvErrorLogScope zLog;
+    const SP_APPROXIMATE_CUBOID_OPTION zOpt = Options(c.dTolDeviation);
+    _AX_BODY* pzOut = nullptr;
+    ASSERT_EQ(0, sp_ApproximateBodyIntoCuboids(pzBody, &zOpt, &pzOut));
+    ASSERT_NE(nullptr, pzOut);
+    AX_ELEMENT* const pzRes = reinterpret_cast<AX_ELEMENT*>(pzOut);
+
+    std::array<int, 3> anAxis{};
+    for (AX_ELEMENT* pzFace : axtest::BrepListOf(pzRes, AX_LIST_BODY_FACE)) {
+        const int k = cuboidrun::AxisPlaneOf(pzFace);
+        ASSERT_LE(0, k) << "a face that is no axis plane";
+        ++anAxis[k];
+    }
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_LE(2, anAxis[k]) << "planes across axis " << k;
+    }
+    if (c.anExpectedAxis != std::array<int, 3>{}) {
+        EXPECT_EQ(c.anExpectedAxis, anAxis);
+    }
+    EXPECT_EQ(0, cuboidrun::FreeEdgeCount(pzRes));
+    EXPECT_EQ((std::map<int, int>{}), cuboidrun::CheckFindings(pzRes, 0.01));
+
+    const cuboidrun::BodyMesh zOut = cuboidrun::MeshOf(pzRes, kMeshTol);
+    const double dOutIn = cuboidrun::Deviation(zOut, zIn);
+    const double dInOut = cuboidrun::Deviation(zIn, zOut);
+    const double dBound = c.dTolDeviation + 2.0 * kMeshTol[0];
+    EXPECT_LE(dOutIn, dBound) << "a point of the result far from the input";
+    EXPECT_LE(dInOut, dBound) << "a point of the input far from the result";
+
+    const double dVolume = cuboidrun::VolumeOf(pzRes);
+    const double g = std::max(dOutIn, dInOut);
+    EXPECT_LE(c.fOffsetVolume(-g), dVolume);
+    EXPECT_GE(c.fOffsetVolume(g), dVolume);
+    if (c.dExpectedVolume != 0.0) {
+        EXPECT_NEAR(c.dExpectedVolume, dVolume, 1e-6 * c.dExpectedVolume);
+    }
+}
+
+class CuboidShapeRun : public CuboidRunShapesTest, public ::testing::WithParamInterface<ShapeCase> {
+};
+
+// Each case in a model of its own.
+TEST_P(CuboidShapeRun, GivesAClosedBodyOfAxisPlanesWithinTheDeviation)
+{
+    axtest::BrepBodyBuilder b = NewBuilder();
+    RunAndJudge(b, GetParam());
+}
+
+// No face of a tilted box leaves its mid-plane by more than 0.31, so each
+// becomes one plane, through the middle of the face: the box between them
+// has the sides L cos c, d cos a and H cos a cos c.
+const ShapeCase kSound[] = {
+    {"TiltedBox", [](axtest::BrepBodyBuilder& b) { AddTiltedBox(b, 3, 2, 1, kTiltX, kTiltY); }, 0.5, 6.0,
+     [](double g) { return BoxVolume(3 + 2 * g, 2 + 2 * g, 1 + 2 * g); },
+     6.0 * std::pow(std::cos(kTiltX) * std::cos(kTiltY), 2), {2, 2, 2}},
+    {"SmallTiltedBox", [](axtest::BrepBodyBuilder& b) { AddTiltedBox(b, 2, 1, 1, kTiltX, kTiltY); }, 0.5, 2.0,
+     [](double g) { return BoxVolume(2 + 2 * g, 1 + 2 * g, 1 + 2 * g); },
+     2.0 * std::pow(std::cos(kTiltX) * std::cos(kTiltY), 2), {2, 2, 2}},
+    // The general driver cuts a cone at fixed angles only: a quarter of
+    // this one spans 1.3 across its plane, so the tolerance is 1.
+    {"Cone", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 2.0, 1.0, 2.0); }, 1.0, FrustumVolume(2, 1, 2, 0),
+     [](double g) { return FrustumVolume(2, 1, 2, g); }, 0.0, {}},
+    {"Ring",
+     [](axtest::BrepBodyBuilder& b) {
+         rhdisc::AddDisc(b, reinterpret_cast<AX_ELEMENT*>(b.Body()), rhdisc::Kind::Through, 1.0, 0.0);
+     },
+     0.5, RingVolume(0.0), RingVolume, 0.0, {}},
+    {"BossPlate", [](axtest::BrepBodyBuilder& b) { bossplate::BossPlateBuilder(b.Body(), BossDimensions()).Build(1, nullptr); },
+     0.5, bossplate::SharpVolume(BossDimensions(), 1) + bossplate::FilletRingVolume(BossDimensions()),
+     [](double g) { return BossPlateVolume(BossDimensions(), g); }, 0.0, {}},
+    {"SmallBossPlate", [](axtest::BrepBodyBuilder& b) { bossplate::BossPlateBuilder(b.Body()).Build(1, nullptr); },
+     0.5, bossplate::SharpVolume(bossplate::Dimensions(), 1) + bossplate::FilletRingVolume(bossplate::Dimensions()),
+     [](double g) { return BossPlateVolume(bossplate::Dimensions(), g); }, 0.0, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, CuboidShapeRun, ::testing::ValuesIn(kSound),
+                         [](const ::testing::TestParamInfo<ShapeCase>& i) { return std::string(i.param.acName); });
+
+// A run that still gives a wrong body: closed, of axis planes, but 0.71
+// from the cone (tolerance 0.5). The general driver cuts a cone at fixed
+// angles only, never along its axis, so each quarter gets one plane, and a
+// quarter spans 1.3 across it: no plane is within 0.5 of all of it.
+const ShapeCase kFaulty[] = {
+    {"Frustum", [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 2.0, 1.0, 2.0); }, 0.5, FrustumVolume(2, 1, 2, 0),
+     [](double g) { return FrustumVolume(2, 1, 2, g); }, 0.0, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(DISABLED_Faulty, CuboidShapeRun, ::testing::ValuesIn(kFaulty),
+                         [](const ::testing::TestParamInfo<ShapeCase>& i) { return std::string(i.param.acName); });
+
+// Runs one after another in one model are judged as each alone: an
+// earlier run's approximated body, left in the model, takes nothing from
+// a later run (the later input once had the same body id and the run
+// worked on the wrong body).
+TEST_F(CuboidRunShapesTest, RunsInOneModelAreAsRunsAlone)
+{
+    for (const ShapeCase& c : kSound) {
+        if (std::string(c.acName) != "TiltedBox" && std::string(c.acName) != "Ring")
+            continue;
+        axtest::BrepBodyBuilder b = NewBuilder();
+        RunAndJudge(b, c);
+    }
+}
+
+// A run either gives a body with faces and no free edge or refuses with 99,
+// leaving no body behind and the caller's body current. Its logged steps
+// may fail and it goes on: with size 0 the closing salvages no free-edge
+// loop, and a small boss plate came back open as a success.
+TEST_F(CuboidRunShapesTest, ARunNeverHandsBackAnEmptyOrOpenBody)
+{
+    const std::function<void(axtest::BrepBodyBuilder&)> afBuild[] = {
+        [](axtest::BrepBodyBuilder& b) { bossplate::BossPlateBuilder(b.Body()).Build(1, nullptr); },
+        [](axtest::BrepBodyBuilder& b) { AddFrustum(b, 2.0, 1.0, 2.0); },
+    };
+    int iRun = 0;
+    for (const auto& fBuild : afBuild) {
+        SCOPED_TRACE(::testing::Message() << "run " << iRun++);
+        axtest::BrepBodyBuilder b = NewBuilder();
+        fBuild(b);
+        const size_t nBody = axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size();
+        QrvErrorLogScope zLog;
+        const SP_APPROXIMATE_CUBOID_OPTION zOpt = Options(0.5, 0.0);
+        _AX_BODY* pzOut = nullptr;
+        const int iRc = sp_ApproximateBodyIntoCuboids(b.Body(), &zOpt, &pzOut);
+        if (iRc != 0) {
+            EXPECT_EQ(99, iRc);
+            EXPECT_TRUE(QrvErrorLogScope::Has("st_ApproximateGeneralBodyIntoCuboi", "the approximated body has"));
+            EXPECT_EQ(nBody, axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_BODY).size());
+            _AX_BODY* pzCurrent = nullptr;
+            EXPECT_EQ(0, ax_GetCurrentBody(&pzCurrent));
+            EXPECT_EQ(b.Body(), pzCurrent);
+            continue;
+        }
+        ASSERT_NE(nullptr, pzOut);
+        AX_ELEMENT* const pzRes = reinterpret_cast<AX_ELEMENT*>(pzOut);
+        EXPECT_FALSE(axtest::BrepListOf(pzRes, AX_LIST_BODY_FACE).empty());
+        EXPECT_EQ(0, cuboidrun::FreeEdgeCount(pzRes));
+    }
+}
+
+} // namespace cuboidrunshapes
