@@ -29,6 +29,7 @@
 #include "mox_model/ooc/KxmEpIdListPool.h"
 #include "mox_model/ooc/KxmEpPrimitiveId.h"
 #include "mox_model/ooc/KxmEpSection.h"
+#include "mox_model/ooc/KxmEpSlotCursor.h"
 
 #include <algorithm>
 #include <array>
@@ -49,7 +50,6 @@ namespace mox {
 
 namespace {
 
-constexpr uint32_t SLOT_WINDOW = 100;
 constexpr size_t EXTERNAL_INITIAL = 101;
 constexpr uint32_t EXTERNAL_PROBES = 100;
 // The nested scope of each AddTriangle normalises part of the caches above
@@ -60,29 +60,6 @@ constexpr int64_t PARTIAL_EDGE_COUNT = 7500;
 // report through the hook.
 constexpr int32_t REPORTED_FAN_CORNERS = 999;
 constexpr int32_t NO_TRIANGLE = -1;
-
-// Where the window search of a row without free slots leaves the cursor:
-// nWindow slots from the cursor, wrapping from the row's end to nFirst.
-inline void AdvanceCursor(uint16_t& iCursor, uint32_t nSlot, uint32_t nFirst)
-{
-    const uint32_t nWindow = nSlot > nFirst ? std::min(nSlot - nFirst, SLOT_WINDOW) : 0;
-    uint32_t i = iCursor;
-    if (i >= nSlot || i < nFirst)
-        i = nFirst;
-    // A window as long as the row comes back to where it started; a shorter
-    // one ends nWindow slots on, wrapping once at most.
-    if (nWindow > 0 && nWindow < nSlot - nFirst)
-        i = i + nWindow < nSlot ? i + nWindow : nFirst + (i + nWindow - nSlot);
-    iCursor = static_cast<uint16_t>(i < nSlot ? i : nFirst);
-}
-
-// AdvanceCursor for each slot count from n0 to n1 - 1 in turn, as a row
-// that grows from n0 to n1 slots one addition at a time leaves it.
-inline void AdvanceCursorOver(uint16_t& iCursor, uint32_t n0, uint32_t n1, uint32_t nFirst)
-{
-    for (uint32_t n = n0; n < n1; ++n)
-        AdvanceCursor(iCursor, n, nFirst);
-}
 
 // The sides of one scope by their ends, each with a small value.
 class ScopeSides {
@@ -821,9 +798,9 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
         m_anTotal[2] += l - f;
         z.m_anLive[1] += nEdgeSlot1 - nEdgeSlot0;
         m_anTotal[1] += nEdgeSlot1 - nEdgeSlot0;
-        AdvanceCursorOver(z.m_aiSlotHint[2], nTriangleSlot0, nTriangleSlot0 + static_cast<uint32_t>(l - f), 0);
-        AdvanceCursorOver(z.m_aiSlotHint[1], nEdgeSlot0, nEdgeSlot1, 0);
-        AdvanceCursorOver(z.m_aiSlotHint[0], nVertexSlot0, nVertexSlot1, 1);
+        KxmEpAdvanceSlotCursorOver(z.m_aiSlotHint[2], nTriangleSlot0, nTriangleSlot0 + static_cast<uint32_t>(l - f), 0);
+        KxmEpAdvanceSlotCursorOver(z.m_aiSlotHint[1], nEdgeSlot0, nEdgeSlot1, 0);
+        KxmEpAdvanceSlotCursorOver(z.m_aiSlotHint[0], nVertexSlot0, nVertexSlot1, 1);
         // The scope closes. Only an edge whose second triangle lies in
         // another section takes an external slot; those go in the order of
         // the dirty-edge cache (bucket of local index, section, first touch).
