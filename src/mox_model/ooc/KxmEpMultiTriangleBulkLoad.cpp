@@ -28,13 +28,13 @@
 
 #include "mox_model/ooc/KxmEpIdListPool.h"
 #include "mox_model/ooc/KxmEpPrimitiveId.h"
+#include "mox_model/ooc/KxmEpScratchMemory.h"
 #include "mox_model/ooc/KxmEpSection.h"
 #include "mox_model/ooc/KxmEpSlotCursor.h"
 
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <memory>
 #include <unordered_map>
 
 // Small helpers of the loops are inlined in every build.
@@ -175,10 +175,10 @@ public:
     {
         if (m_nUsed + nRoom > m_nCapacity) {
             const size_t nCapacity = std::max(2 * m_nCapacity, m_nUsed + nRoom);
-            std::unique_ptr<int32_t[]> pn(new int32_t[nCapacity + 1]);
-            std::copy_n(m_pn, m_nUsed, pn.get());
-            m_pzOwn = std::move(pn);
-            m_pn = m_pzOwn.get();
+            KxmEpScratchVector<int32_t> vn(nCapacity + 1);
+            std::copy_n(m_pn, m_nUsed, vn.data());
+            m_vnOwn.swap(vn);
+            m_pn = m_vnOwn.data();
             m_nCapacity = nCapacity;
         }
         const uint32_t iNew = static_cast<uint32_t>(m_nUsed);
@@ -189,7 +189,7 @@ public:
 
 private:
     int32_t* m_pn;
-    std::unique_ptr<int32_t[]> m_pzOwn;
+    KxmEpScratchVector<int32_t> m_vnOwn;
     size_t m_nCapacity;
     size_t m_nUsed;
 };
@@ -330,10 +330,10 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
     size_t nEdgeRoom = static_cast<size_t>(std::min(3 * static_cast<int64_t>(nTriangle), nTriangle + nTriangle / 2 + 3 * nLargestGroup) + 1);
     // Room at the end for the lists that move.
     const size_t nListCapacity = static_cast<size_t>(nRoom) + static_cast<size_t>(nRoom) / 8 + 1024;
-    std::unique_ptr<int32_t[]> pnEdgeData(new int32_t[EDGE_DATA * nEdgeRoom + 1]);
-    int32_t* pnEdge = pnEdgeData.get();
-    std::unique_ptr<int32_t[]> pnListData(new int32_t[nListCapacity + 1]);
-    EdgeLists zLists(pnListData.get(), nListCapacity, static_cast<size_t>(nRoom));
+    KxmEpScratchVector<int32_t> vnEdgeData(EDGE_DATA * nEdgeRoom + 1);
+    int32_t* pnEdge = vnEdgeData.data();
+    KxmEpScratchVector<int32_t> vnListData(nListCapacity + 1);
+    EdgeLists zLists(vnListData.data(), nListCapacity, static_cast<size_t>(nRoom));
     auto fnList = [&](int32_t v) KXM_EP_INLINE_LAMBDA { return zLists.At(vVertex[static_cast<size_t>(v)].iListStart); };
     auto fnListSize = [&](int32_t v) KXM_EP_INLINE_LAMBDA { return static_cast<int32_t>(vVertex[static_cast<size_t>(v)].nList); };
     auto fnAppend = [&](int32_t v, int32_t e) KXM_EP_INLINE_LAMBDA {
@@ -553,10 +553,10 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
         // earlier scopes may be an edge of theirs.
         if (static_cast<size_t>(nEdgeAll) + 3 * static_cast<size_t>(l - f) + 1 > nEdgeRoom) {
             nEdgeRoom = std::max(2 * nEdgeRoom, static_cast<size_t>(nEdgeAll) + 3 * static_cast<size_t>(l - f) + 1);
-            std::unique_ptr<int32_t[]> pnMore(new int32_t[EDGE_DATA * nEdgeRoom + 1]);
-            std::copy_n(pnEdge, EDGE_DATA * static_cast<size_t>(nEdgeAll), pnMore.get());
-            pnEdgeData = std::move(pnMore);
-            pnEdge = pnEdgeData.get();
+            KxmEpScratchVector<int32_t> vnMore(EDGE_DATA * nEdgeRoom + 1);
+            std::copy_n(pnEdge, EDGE_DATA * static_cast<size_t>(nEdgeAll), vnMore.data());
+            vnEdgeData.swap(vnMore);
+            pnEdge = vnEdgeData.data();
         }
         viEdgeStart[static_cast<size_t>(s)] = nEdgeAll;
         const int64_t nShare = viVertexStart[static_cast<size_t>(s) + 1] - viVertexStart[static_cast<size_t>(s)];

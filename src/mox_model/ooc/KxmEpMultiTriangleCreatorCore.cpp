@@ -630,7 +630,7 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
     m_bBulkUsed = nBuilt > 0;
     std::vector<int32_t>().swap(zGroups.vnCorner);
     if (nBuilt == nSection)
-        std::vector<int32_t>().swap(zGroups.viCorner);
+        KxmEpScratchVector<int32_t>().swap(zGroups.viCorner);
     if (bGroupOnly) {
         // (Appended in triangle order: each entry is written once.)
         vTriangleId.clear();
