@@ -532,35 +532,53 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
         GrowRowTo(zSection.m_vTriangleCorner, nTriangle);
     };
     // Each section takes its share of vertices after its placeholder, in
-    // index order: each vertex is appended to its section's row (an empty
-    // record with its origin) and its coordinates to the section's
-    // coordinates. The rows have the exact room first.
-    std::vector<KxmEpSection*> vpzSection(static_cast<size_t>(nSection));
+    // index order: the rows take their length once (empty records, as
+    // appending makes them) and each vertex fills the next slot of its
+    // section, its coordinates after those already in the row.
+    struct Cursor {
+        KxmEpSection* pzSection;
+        uint32_t iSlot;
+        size_t iFloat;
+        size_t iDouble;
+    };
+    std::vector<Cursor> vzCursor(static_cast<size_t>(nSection));
     for (int64_t s = 0; s < nSection; ++s) {
         KxmEpSection& zSection = *z.GetSection(s);
         const size_t nShare = static_cast<size_t>(fnShare(s));
-        vpzSection[static_cast<size_t>(s)] = &zSection;
+        vzCursor[static_cast<size_t>(s)] = {&zSection, static_cast<uint32_t>(zSection.m_vVertex.size()),
+                                            zSection.m_vfPosition.size(), zSection.m_vdPosition.size()};
+        // (Exact room first: a resize past the capacity would double it.)
         GrowRowTo(zSection.m_vVertex, zSection.m_vVertex.size() + nShare);
-        if (bFloat)
+        zSection.m_vVertex.resize(zSection.m_vVertex.size() + nShare);
+        if (bFloat) {
             GrowRowTo(zSection.m_vfPosition, zSection.m_vfPosition.size() + 3 * nShare);
-        if (bDouble)
+            zSection.m_vfPosition.resize(zSection.m_vfPosition.size() + 3 * nShare);
+        }
+        if (bDouble) {
             GrowRowTo(zSection.m_vdPosition, zSection.m_vdPosition.size() + 3 * nShare);
+            zSection.m_vdPosition.resize(zSection.m_vdPosition.size() + 3 * nShare);
+        }
         zSection.m_anLive[0] += fnShare(s);
     }
     for (int64_t i = 0; i < V; ++i) {
         const int64_t s = vVertexId[static_cast<size_t>(i)];
-        KxmEpSection& zSection = *vpzSection[static_cast<size_t>(s)];
-        const int64_t iId = MogEpMakeId(s, static_cast<int64_t>(zSection.m_vVertex.size()) & 0xFFFF);
-        KxmEpSectionVertex& zRecord = zSection.m_vVertex.emplace_back();
+        Cursor& zCursor = vzCursor[static_cast<size_t>(s)];
+        KxmEpSection& zSection = *zCursor.pzSection;
+        const uint32_t k = zCursor.iSlot++;
+        const int64_t iId = MogEpMakeId(s, static_cast<int64_t>(k) & 0xFFFF);
+        KxmEpSectionVertex& zRecord = zSection.m_vVertex.data()[k];
         zRecord.iFirst = iId;
         zRecord.iEdge = KXM_EP_ID_NONE;
         vVertexId[static_cast<size_t>(i)] = iId;
         const float* af = VertexAt(i);
-        if (bFloat)
-            zSection.m_vfPosition.insert(zSection.m_vfPosition.end(), af, af + 3);
-        if (bDouble)
-            for (int j = 0; j < 3; ++j)
-                zSection.m_vdPosition.push_back(af[j]);
+        if (bFloat) {
+            std::copy_n(af, 3, zSection.m_vfPosition.data() + zCursor.iFloat);
+            zCursor.iFloat += 3;
+        }
+        if (bDouble) {
+            std::copy_n(af, 3, zSection.m_vdPosition.data() + zCursor.iDouble);
+            zCursor.iDouble += 3;
+        }
     }
     std::vector<std::vector<float>>().swap(m_vVertexBlock);
     z.m_anTotal[0] = V;
@@ -632,13 +650,13 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
     if (nBuilt == nSection)
         KxmEpScratchVector<int32_t>().swap(zGroups.viCorner);
     if (bGroupOnly) {
-        // (Appended in triangle order: each entry is written once.)
-        vTriangleId.clear();
-        vTriangleId.reserve(static_cast<size_t>(T));
+        // (Each entry is written once after the resize.)
+        vTriangleId.resize(static_cast<size_t>(T));
+        int64_t* piTriangleId = vTriangleId.data();
         std::vector<int64_t> viAt(zGroups.viGroupStart.begin(), zGroups.viGroupStart.end() - 1);
         for (int64_t i = 0; i < T; ++i) {
             const uint16_t s = vnTriangleGroup[static_cast<size_t>(i)];
-            vTriangleId.push_back(s != NO_GROUP ? fnGroupedId(s, viAt[s]++) : -1);
+            piTriangleId[i] = s != NO_GROUP ? fnGroupedId(s, viAt[s]++) : -1;
         }
         std::vector<uint16_t>().swap(vnTriangleGroup);
     }
@@ -746,14 +764,11 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Create(KxmEpMultiTriangle* pzTarget,
     pzTarget->m_iSectionMask = (int64_t(1) << nWidth) - 1;
     // The partition works on a copy of the coordinates, which then stands
     // for the vertices.
-    // (Appended, so that each entry is written once.)
-    m_vPermutation.clear();
-    m_vPermutation.reserve(static_cast<size_t>(V));
+    m_vPermutation.resize(static_cast<size_t>(V));
     for (TCount i = 0; i < V; ++i) {
-        PermutedVertex zVertex;
+        PermutedVertex& zVertex = m_vPermutation[static_cast<size_t>(i)];
         std::memcpy(zVertex.af, VertexAt(static_cast<int64_t>(i)), sizeof(zVertex.af));
         zVertex.i = static_cast<TIndex>(i);
-        m_vPermutation.push_back(zVertex);
     }
     m_viShareStart.assign(static_cast<size_t>(nSection) + 1, 0);
     float afBox[6];
