@@ -689,14 +689,11 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
         if (l > f)
             z.m_bChanged = true;
         // The slot cursors follow the rows' growth at the scope's close;
-        // the triangle rows take their length at once.
+        // each triangle is appended to the triangle rows (which have the
+        // room) once its records are known.
         const uint32_t nVertexSlot0 = static_cast<uint32_t>(z.m_vVertex.size());
         const uint32_t nEdgeSlot0 = static_cast<uint32_t>(z.m_vEdge.size());
         const uint32_t nTriangleSlot0 = static_cast<uint32_t>(z.m_vTriangle.size());
-        z.m_vTriangle.resize(nTriangleSlot0 + static_cast<size_t>(l - f));
-        z.m_vTriangleCorner.resize(nTriangleSlot0 + static_cast<size_t>(l - f));
-        KxmEpSectionTriangle* pzTriangle = z.m_vTriangle.data() + nTriangleSlot0;
-        KxmEpTriangleCorners* pzTriangleCorner = z.m_vTriangleCorner.data() + nTriangleSlot0;
         const int32_t iOwnFirst = viVertexStart[static_cast<size_t>(s)];
         for (int64_t p = f; p < l; ++p) {
             const int32_t* m = aiCorner + 3 * static_cast<size_t>(p);
@@ -781,8 +778,8 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
                     }
                 }
             }
-            KxmEpTriangleCorners& aiCorners = pzTriangleCorner[p - f];
-            KxmEpSectionTriangle& zTriangle = pzTriangle[p - f];
+            KxmEpTriangleCorners& aiCorners = z.m_vTriangleCorner.emplace_back();
+            KxmEpSectionTriangle& zTriangle = z.m_vTriangle.emplace_back();
             for (int k = 0; k < 3; ++k) {
                 if (aiLocal[k] == 0)
                     aiLocal[k] = fnMakeCopy(s, m[k]);
