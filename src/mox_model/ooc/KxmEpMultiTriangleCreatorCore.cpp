@@ -150,8 +150,8 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::StoreValues(std::vector<Column>& vCo
 
 template <class TIndex>
 bool KxmEpMultiTriangleCreatorCore<TIndex>::AppendVertex(float fX, float fY, float fZ, int64_t* piVertex,
-                                            const KxmEpAttributeValueList* pvAttribute,
-                                            const KxmEpAttributeValueList* pvWork)
+                                                         const KxmEpAttributeValueList* pvAttribute,
+                                                         const KxmEpAttributeValueList* pvWork)
 {
     if (piVertex != nullptr)
         *piVertex = -1;
@@ -183,8 +183,8 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::AppendVertex(float fX, float fY, flo
 
 template <class TIndex>
 bool KxmEpMultiTriangleCreatorCore<TIndex>::AppendTriangle(TIndex iA, TIndex iB, TIndex iC, int64_t* piTriangle,
-                                              const KxmEpAttributeValueList* pvAttribute,
-                                              const KxmEpAttributeValueList* pvWork)
+                                                           const KxmEpAttributeValueList* pvAttribute,
+                                                           const KxmEpAttributeValueList* pvWork)
 {
     if (piTriangle != nullptr)
         *piTriangle = -1;
