@@ -7,6 +7,7 @@
 #define KXM_EP_MULTI_TRIANGLE_BASE_WITH_PRIMITIVE_OPERATION_H
 
 #include "mox_model/ooc/KxmEpMultiTriangleBaseWithPrimitiveAccess.h"
+#include "mox_model/ooc/KxmEpScratchMemory.h"
 
 #include <cstdint>
 #include <map>
@@ -48,7 +49,7 @@ private:
 // holds the number of corners of each vertex (released once read).
 struct KxmEpBulkTriangles {
     std::vector<int64_t> viGroupStart;
-    std::vector<int32_t> viCorner;
+    KxmEpScratchVector<int32_t> viCorner;
     std::vector<int32_t> vnCorner;
 };
 

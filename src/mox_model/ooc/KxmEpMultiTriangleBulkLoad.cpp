@@ -28,12 +28,13 @@
 
 #include "mox_model/ooc/KxmEpIdListPool.h"
 #include "mox_model/ooc/KxmEpPrimitiveId.h"
+#include "mox_model/ooc/KxmEpScratchMemory.h"
 #include "mox_model/ooc/KxmEpSection.h"
+#include "mox_model/ooc/KxmEpSlotCursor.h"
 
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <memory>
 #include <unordered_map>
 
 // Small helpers of the loops are inlined in every build.
@@ -49,7 +50,6 @@ namespace mox {
 
 namespace {
 
-constexpr uint32_t SLOT_WINDOW = 100;
 constexpr size_t EXTERNAL_INITIAL = 101;
 constexpr uint32_t EXTERNAL_PROBES = 100;
 // The nested scope of each AddTriangle normalises part of the caches above
@@ -60,29 +60,6 @@ constexpr int64_t PARTIAL_EDGE_COUNT = 7500;
 // report through the hook.
 constexpr int32_t REPORTED_FAN_CORNERS = 999;
 constexpr int32_t NO_TRIANGLE = -1;
-
-// Where the window search of a row without free slots leaves the cursor:
-// nWindow slots from the cursor, wrapping from the row's end to nFirst.
-inline void AdvanceCursor(uint16_t& iCursor, uint32_t nSlot, uint32_t nFirst)
-{
-    const uint32_t nWindow = nSlot > nFirst ? std::min(nSlot - nFirst, SLOT_WINDOW) : 0;
-    uint32_t i = iCursor;
-    if (i >= nSlot || i < nFirst)
-        i = nFirst;
-    // A window as long as the row comes back to where it started; a shorter
-    // one ends nWindow slots on, wrapping once at most.
-    if (nWindow > 0 && nWindow < nSlot - nFirst)
-        i = i + nWindow < nSlot ? i + nWindow : nFirst + (i + nWindow - nSlot);
-    iCursor = static_cast<uint16_t>(i < nSlot ? i : nFirst);
-}
-
-// AdvanceCursor for each slot count from n0 to n1 - 1 in turn, as a row
-// that grows from n0 to n1 slots one addition at a time leaves it.
-inline void AdvanceCursorOver(uint16_t& iCursor, uint32_t n0, uint32_t n1, uint32_t nFirst)
-{
-    for (uint32_t n = n0; n < n1; ++n)
-        AdvanceCursor(iCursor, n, nFirst);
-}
 
 // The sides of one scope by their ends, each with a small value.
 class ScopeSides {
@@ -198,10 +175,10 @@ public:
     {
         if (m_nUsed + nRoom > m_nCapacity) {
             const size_t nCapacity = std::max(2 * m_nCapacity, m_nUsed + nRoom);
-            std::unique_ptr<int32_t[]> pn(new int32_t[nCapacity + 1]);
-            std::copy_n(m_pn, m_nUsed, pn.get());
-            m_pzOwn = std::move(pn);
-            m_pn = m_pzOwn.get();
+            KxmEpScratchVector<int32_t> vn(nCapacity + 1);
+            std::copy_n(m_pn, m_nUsed, vn.data());
+            m_vnOwn.swap(vn);
+            m_pn = m_vnOwn.data();
             m_nCapacity = nCapacity;
         }
         const uint32_t iNew = static_cast<uint32_t>(m_nUsed);
@@ -212,7 +189,7 @@ public:
 
 private:
     int32_t* m_pn;
-    std::unique_ptr<int32_t[]> m_pzOwn;
+    KxmEpScratchVector<int32_t> m_vnOwn;
     size_t m_nCapacity;
     size_t m_nUsed;
 };
@@ -353,10 +330,10 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
     size_t nEdgeRoom = static_cast<size_t>(std::min(3 * static_cast<int64_t>(nTriangle), nTriangle + nTriangle / 2 + 3 * nLargestGroup) + 1);
     // Room at the end for the lists that move.
     const size_t nListCapacity = static_cast<size_t>(nRoom) + static_cast<size_t>(nRoom) / 8 + 1024;
-    std::unique_ptr<int32_t[]> pnEdgeData(new int32_t[EDGE_DATA * nEdgeRoom + 1]);
-    int32_t* pnEdge = pnEdgeData.get();
-    std::unique_ptr<int32_t[]> pnListData(new int32_t[nListCapacity + 1]);
-    EdgeLists zLists(pnListData.get(), nListCapacity, static_cast<size_t>(nRoom));
+    KxmEpScratchVector<int32_t> vnEdgeData(EDGE_DATA * nEdgeRoom + 1);
+    int32_t* pnEdge = vnEdgeData.data();
+    KxmEpScratchVector<int32_t> vnListData(nListCapacity + 1);
+    EdgeLists zLists(vnListData.data(), nListCapacity, static_cast<size_t>(nRoom));
     auto fnList = [&](int32_t v) KXM_EP_INLINE_LAMBDA { return zLists.At(vVertex[static_cast<size_t>(v)].iListStart); };
     auto fnListSize = [&](int32_t v) KXM_EP_INLINE_LAMBDA { return static_cast<int32_t>(vVertex[static_cast<size_t>(v)].nList); };
     auto fnAppend = [&](int32_t v, int32_t e) KXM_EP_INLINE_LAMBDA {
@@ -576,10 +553,10 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
         // earlier scopes may be an edge of theirs.
         if (static_cast<size_t>(nEdgeAll) + 3 * static_cast<size_t>(l - f) + 1 > nEdgeRoom) {
             nEdgeRoom = std::max(2 * nEdgeRoom, static_cast<size_t>(nEdgeAll) + 3 * static_cast<size_t>(l - f) + 1);
-            std::unique_ptr<int32_t[]> pnMore(new int32_t[EDGE_DATA * nEdgeRoom + 1]);
-            std::copy_n(pnEdge, EDGE_DATA * static_cast<size_t>(nEdgeAll), pnMore.get());
-            pnEdgeData = std::move(pnMore);
-            pnEdge = pnEdgeData.get();
+            KxmEpScratchVector<int32_t> vnMore(EDGE_DATA * nEdgeRoom + 1);
+            std::copy_n(pnEdge, EDGE_DATA * static_cast<size_t>(nEdgeAll), vnMore.data());
+            vnEdgeData.swap(vnMore);
+            pnEdge = vnEdgeData.data();
         }
         viEdgeStart[static_cast<size_t>(s)] = nEdgeAll;
         const int64_t nShare = viVertexStart[static_cast<size_t>(s) + 1] - viVertexStart[static_cast<size_t>(s)];
@@ -712,14 +689,11 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
         if (l > f)
             z.m_bChanged = true;
         // The slot cursors follow the rows' growth at the scope's close;
-        // the triangle rows take their length at once.
+        // each triangle is appended to the triangle rows (which have the
+        // room) once its records are known.
         const uint32_t nVertexSlot0 = static_cast<uint32_t>(z.m_vVertex.size());
         const uint32_t nEdgeSlot0 = static_cast<uint32_t>(z.m_vEdge.size());
         const uint32_t nTriangleSlot0 = static_cast<uint32_t>(z.m_vTriangle.size());
-        z.m_vTriangle.resize(nTriangleSlot0 + static_cast<size_t>(l - f));
-        z.m_vTriangleCorner.resize(nTriangleSlot0 + static_cast<size_t>(l - f));
-        KxmEpSectionTriangle* pzTriangle = z.m_vTriangle.data() + nTriangleSlot0;
-        KxmEpTriangleCorners* pzTriangleCorner = z.m_vTriangleCorner.data() + nTriangleSlot0;
         const int32_t iOwnFirst = viVertexStart[static_cast<size_t>(s)];
         for (int64_t p = f; p < l; ++p) {
             const int32_t* m = aiCorner + 3 * static_cast<size_t>(p);
@@ -804,8 +778,8 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
                     }
                 }
             }
-            KxmEpTriangleCorners& aiCorners = pzTriangleCorner[p - f];
-            KxmEpSectionTriangle& zTriangle = pzTriangle[p - f];
+            KxmEpTriangleCorners& aiCorners = z.m_vTriangleCorner.emplace_back();
+            KxmEpSectionTriangle& zTriangle = z.m_vTriangle.emplace_back();
             for (int k = 0; k < 3; ++k) {
                 if (aiLocal[k] == 0)
                     aiLocal[k] = fnMakeCopy(s, m[k]);
@@ -821,9 +795,9 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
         m_anTotal[2] += l - f;
         z.m_anLive[1] += nEdgeSlot1 - nEdgeSlot0;
         m_anTotal[1] += nEdgeSlot1 - nEdgeSlot0;
-        AdvanceCursorOver(z.m_aiSlotHint[2], nTriangleSlot0, nTriangleSlot0 + static_cast<uint32_t>(l - f), 0);
-        AdvanceCursorOver(z.m_aiSlotHint[1], nEdgeSlot0, nEdgeSlot1, 0);
-        AdvanceCursorOver(z.m_aiSlotHint[0], nVertexSlot0, nVertexSlot1, 1);
+        KxmEpAdvanceSlotCursorOver(z.m_aiSlotHint[2], nTriangleSlot0, nTriangleSlot0 + static_cast<uint32_t>(l - f), 0);
+        KxmEpAdvanceSlotCursorOver(z.m_aiSlotHint[1], nEdgeSlot0, nEdgeSlot1, 0);
+        KxmEpAdvanceSlotCursorOver(z.m_aiSlotHint[0], nVertexSlot0, nVertexSlot1, 1);
         // The scope closes. Only an edge whose second triangle lies in
         // another section takes an external slot; those go in the order of
         // the dirty-edge cache (bucket of local index, section, first touch).

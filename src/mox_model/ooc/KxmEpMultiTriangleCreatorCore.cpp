@@ -82,6 +82,7 @@ KxmEpMultiTriangleCreatorCore<TIndex>::KxmEpMultiTriangleCreatorCore(bool bCompa
     : m_bCompactId(bCompactId), m_nMaxTriangle(nMaxTriangle), m_nMaxVertex(nMaxVertex), m_nFrozenTriangle(-1),
       m_nFrozenVertex(-1), m_nTriangle(0), m_nVertex(0), m_pzTarget(nullptr), m_bCreated(false), m_bBulkPath(true), m_bBulkUsed(false)
 {
+    static_assert(static_cast<size_t>(BLOCK) == PAGE, "the inline adds fill the same pages");
     EmptyBox(m_afBox);
 }
 
@@ -148,9 +149,9 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::StoreValues(std::vector<Column>& vCo
 }
 
 template <class TIndex>
-bool KxmEpMultiTriangleCreatorCore<TIndex>::AddVertex(float fX, float fY, float fZ, int64_t* piVertex,
-                                            const KxmEpAttributeValueList* pvAttribute,
-                                            const KxmEpAttributeValueList* pvWork)
+bool KxmEpMultiTriangleCreatorCore<TIndex>::AppendVertex(float fX, float fY, float fZ, int64_t* piVertex,
+                                                         const KxmEpAttributeValueList* pvAttribute,
+                                                         const KxmEpAttributeValueList* pvWork)
 {
     if (piVertex != nullptr)
         *piVertex = -1;
@@ -181,9 +182,9 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::AddVertex(float fX, float fY, float 
 }
 
 template <class TIndex>
-bool KxmEpMultiTriangleCreatorCore<TIndex>::AddTriangle(TIndex iA, TIndex iB, TIndex iC, int64_t* piTriangle,
-                                              const KxmEpAttributeValueList* pvAttribute,
-                                              const KxmEpAttributeValueList* pvWork)
+bool KxmEpMultiTriangleCreatorCore<TIndex>::AppendTriangle(TIndex iA, TIndex iB, TIndex iC, int64_t* piTriangle,
+                                                           const KxmEpAttributeValueList* pvAttribute,
+                                                           const KxmEpAttributeValueList* pvWork)
 {
     if (piTriangle != nullptr)
         *piTriangle = -1;
@@ -647,14 +648,15 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
     m_bBulkUsed = nBuilt > 0;
     std::vector<int32_t>().swap(zGroups.vnCorner);
     if (nBuilt == nSection)
-        std::vector<int32_t>().swap(zGroups.viCorner);
+        KxmEpScratchVector<int32_t>().swap(zGroups.viCorner);
     if (bGroupOnly) {
-        vTriangleId.assign(static_cast<size_t>(T), -1);
+        // (Each entry is written once after the resize.)
+        vTriangleId.resize(static_cast<size_t>(T));
+        int64_t* piTriangleId = vTriangleId.data();
         std::vector<int64_t> viAt(zGroups.viGroupStart.begin(), zGroups.viGroupStart.end() - 1);
         for (int64_t i = 0; i < T; ++i) {
             const uint16_t s = vnTriangleGroup[static_cast<size_t>(i)];
-            if (s != NO_GROUP)
-                vTriangleId[static_cast<size_t>(i)] = fnGroupedId(s, viAt[s]++);
+            piTriangleId[i] = s != NO_GROUP ? fnGroupedId(s, viAt[s]++) : -1;
         }
         std::vector<uint16_t>().swap(vnTriangleGroup);
     }

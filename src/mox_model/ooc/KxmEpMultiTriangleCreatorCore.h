@@ -7,7 +7,9 @@
 
 #include "mox_model/ooc/KxmEpAttributeDefinition.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace mox {
@@ -25,6 +27,7 @@ public:
                                  const KxmEpAttributeDefinitionList& vVertexWork,
                                  const KxmEpAttributeDefinitionList& vTriangleAttribute,
                                  const KxmEpAttributeDefinitionList& vTriangleWork);
+    // (Inline: a mesh of millions of elements is added one call each.)
     bool AddVertex(float fX, float fY, float fZ, int64_t* piVertex, const KxmEpAttributeValueList* pvAttribute = nullptr,
                    const KxmEpAttributeValueList* pvWork = nullptr);
     bool AddTriangle(TIndex iA, TIndex iB, TIndex iC, int64_t* piTriangle,
@@ -49,6 +52,15 @@ public:
     int64_t GetTriangleCount() const { return m_nTriangle; }
 
 private:
+    // Entries per page of the vertex and triangle lists.
+    static constexpr size_t PAGE = 65536;
+
+    // AddVertex and AddTriangle with values, a new page or a refusal.
+    bool AppendVertex(float fX, float fY, float fZ, int64_t* piVertex, const KxmEpAttributeValueList* pvAttribute,
+                      const KxmEpAttributeValueList* pvWork);
+    bool AppendTriangle(TIndex iA, TIndex iB, TIndex iC, int64_t* piTriangle, const KxmEpAttributeValueList* pvAttribute,
+                        const KxmEpAttributeValueList* pvWork);
+
     struct Column {
         KxmEpAttributeDefinition zDefinition;
         int32_t nSize = 0;
@@ -91,6 +103,51 @@ private:
     bool m_bBulkPath;
     bool m_bBulkUsed;
 };
+
+// The common case, plain coordinates or corners on a page with room, is
+// written here; everything else goes to the out-of-line forms.
+template <class TIndex>
+inline bool KxmEpMultiTriangleCreatorCore<TIndex>::AddVertex(float fX, float fY, float fZ, int64_t* piVertex,
+                                                             const KxmEpAttributeValueList* pvAttribute,
+                                                             const KxmEpAttributeValueList* pvWork)
+{
+    if (pvAttribute != nullptr || pvWork != nullptr || m_nFrozenVertex >= 0 || m_vVertexBlock.empty() ||
+        m_vVertexBlock.back().size() >= 3 * PAGE || m_nVertex == std::numeric_limits<TIndex>::max())
+        return AppendVertex(fX, fY, fZ, piVertex, pvAttribute, pvWork);
+    std::vector<float>& vBlock = m_vVertexBlock.back();
+    vBlock.push_back(fX);
+    vBlock.push_back(fY);
+    vBlock.push_back(fZ);
+    // (Widen's rule: a coordinate replaces a bound only when it is smaller
+    // or larger.)
+    const float af[3] = {fX, fY, fZ};
+    for (int j = 0; j < 3; ++j) {
+        m_afBox[j] = std::min(m_afBox[j], af[j]);
+        m_afBox[j + 3] = std::max(m_afBox[j + 3], af[j]);
+    }
+    if (piVertex != nullptr)
+        *piVertex = m_nVertex;
+    ++m_nVertex;
+    return true;
+}
+
+template <class TIndex>
+inline bool KxmEpMultiTriangleCreatorCore<TIndex>::AddTriangle(TIndex iA, TIndex iB, TIndex iC, int64_t* piTriangle,
+                                                               const KxmEpAttributeValueList* pvAttribute,
+                                                               const KxmEpAttributeValueList* pvWork)
+{
+    if (pvAttribute != nullptr || pvWork != nullptr || m_nFrozenTriangle >= 0 || m_vTriangleBlock.empty() ||
+        m_vTriangleBlock.back().size() >= 3 * PAGE || m_nTriangle == std::numeric_limits<TIndex>::max())
+        return AppendTriangle(iA, iB, iC, piTriangle, pvAttribute, pvWork);
+    std::vector<TIndex>& vBlock = m_vTriangleBlock.back();
+    vBlock.push_back(iA);
+    vBlock.push_back(iB);
+    vBlock.push_back(iC);
+    if (piTriangle != nullptr)
+        *piTriangle = m_nTriangle;
+    ++m_nTriangle;
+    return true;
+}
 
 extern template class KxmEpMultiTriangleCreatorCore<int32_t>;
 extern template class KxmEpMultiTriangleCreatorCore<int64_t>;
