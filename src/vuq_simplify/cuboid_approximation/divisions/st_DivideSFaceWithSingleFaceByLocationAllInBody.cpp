@@ -187,8 +187,11 @@ int st_StoreInitialDividingPosByLocation(ST_PLANE_VALIDATION_DATA* pzPlaneData, 
         if (q == nullptr || st_IsSpecialHandlingCase(q->m_pzSFace))
             return 0;
         AX_CHECK(q->m_eAxis >= 0 && q->m_eAxis < 3);
+        // The steepest lean, not the mean one: on a curved S-face the mean
+        // spaces the cuts so widely that the strips at its steep end grow
+        // deeper than the tolerance. A plane leans alike everywhere.
         double adAngle[2] = {0, 0};
-        Must(st_GetSFaceData4InterferenceCheck(q->m_pzSFace, nullptr, nullptr, adAngle),
+        Must(st_GetSFaceData4InterferenceCheck(q->m_pzSFace, nullptr, adAngle, nullptr),
              "st_GetSFaceData4InterferenceCheck");
         double dZero = 0.0;
         Must(ax_GetTolByIndex(1, &dZero), "ax_GetTolByIndex");

@@ -47,24 +47,29 @@ class InitialDividingPosTest : public steptest::StepFixture {};
 // The tilted box's top S-face with the slopes given: positions every
 // tolerance / slope (rounded to the minimum step, at least the tolerance)
 // on a grid from the box's start, none where the rise stays below the
-// tolerance, and a failure instead of millions of positions.
+// tolerance, and a failure instead of millions of positions. The slope is
+// the steepest lean of the S-face: a curved face leaning 0.5 at its
+// steepest and 0.25 on average is cut every 2, as its steep end needs,
+// not every 4, where a strip there would be 2 deep.
 TEST_F(InitialDividingPosTest, PositionsFollowTheSlopeOfEachInPlaneAxis)
 {
     struct Case {
         const char* acName;
-        double adSlope[2];
+        double adSlope[2];     // steepest lean
+        double adMeanSlope[2]; // mean lean
         double dTol, dMinStep;
         double adBoxMax[2]; // on x and y; both start at 0
         int iRc;
         std::set<double> asetWant[2];
     };
     const Case aCase[] = {
-        {"slope 0.25 over 10", {0.25, 0.0}, 1.0, 1.0, {10, 10}, 0, {{4, 8}, {}}},
-        {"both axes", {0.25, 0.5}, 1.0, 1.0, {10, 5}, 0, {{4, 8}, {2, 4}}},
-        {"rise below the tolerance", {0.05, 0.05}, 1.0, 1.0, {10, 10}, 0, {{}, {}}},
-        {"steep: the step is at least the tolerance", {4.0, 0.0}, 1.0, 0.5, {3, 3}, 0, {{1, 2}, {}}},
-        {"step rounded to the minimum step", {0.3, 0.0}, 1.0, 1.0, {10, 10}, 0, {{3, 6, 9}, {}}},
-        {"a huge box over a fine tolerance fails", {0.25, 0.0}, 1e-3, 1e-3, {1e9, 1}, 99, {{}, {}}},
+        {"slope 0.25 over 10", {0.25, 0.0}, {0.25, 0.0}, 1.0, 1.0, {10, 10}, 0, {{4, 8}, {}}},
+        {"both axes", {0.25, 0.5}, {0.25, 0.5}, 1.0, 1.0, {10, 5}, 0, {{4, 8}, {2, 4}}},
+        {"rise below the tolerance", {0.05, 0.05}, {0.05, 0.05}, 1.0, 1.0, {10, 10}, 0, {{}, {}}},
+        {"steep: the step is at least the tolerance", {4.0, 0.0}, {4.0, 0.0}, 1.0, 0.5, {3, 3}, 0, {{1, 2}, {}}},
+        {"step rounded to the minimum step", {0.3, 0.0}, {0.3, 0.0}, 1.0, 1.0, {10, 10}, 0, {{3, 6, 9}, {}}},
+        {"curved: the steepest lean sets the step", {0.5, 0.0}, {0.25, 0.0}, 1.0, 1.0, {10, 10}, 0, {{2, 4, 6, 8}, {}}},
+        {"a huge box over a fine tolerance fails", {0.25, 0.0}, {0.25, 0.0}, 1e-3, 1e-3, {1e9, 1}, 99, {{}, {}}},
     };
     for (const Case& z : aCase) {
         SCOPED_TRACE(z.acName);
@@ -75,7 +80,8 @@ TEST_F(InitialDividingPosTest, PositionsFollowTheSlopeOfEachInPlaneAxis)
         ASSERT_NE(nullptr, pzTop);
         const double ad2D[4] = {0, 0, 1, 1};
         const double adAngle[2] = {std::atan(z.adSlope[0]), std::atan(z.adSlope[1])};
-        ASSERT_EQ(0, st_SetSFaceData4InterferenceCheck(pzTop, ad2D, adAngle, adAngle));
+        const double adMean[2] = {std::atan(z.adMeanSlope[0]), std::atan(z.adMeanSlope[1])};
+        ASSERT_EQ(0, st_SetSFaceData4InterferenceCheck(pzTop, ad2D, adAngle, adMean));
         auto pItem = divisiontest::ItemOf(pzTop, 2);
         for (int k = 0; k < 2; ++k) {
             pItem->m_aadBndBox[0][k] = 0.0;

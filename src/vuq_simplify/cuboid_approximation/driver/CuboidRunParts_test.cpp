@@ -275,37 +275,34 @@ TEST_F(CuboidRunPartsTest, SlotsStaySlotsAroundTheGapValue)
     }
 }
 
-// Rounds above the deviation tolerance (radius 0.9 at tolerance 0.1) are
-// still taken for fillets, kept out of the division by direction, and their
-// pieces stand at the sharp corner; the result is a sound closed body of
-// axis planes all the same (its deviation is shown below, disabled).
-TEST_F(CuboidRunPartsTest, RoundsAboveTheToleranceStillGiveASoundBody)
+// Rounds whose sharp corner would stand beyond the deviation tolerance
+// (f (sqrt 2 - 1) above it: 0.37 for radius 0.9 at 0.1) are no fillets: the division by
+// direction and location cuts each into a staircase of axis planes between
+// the round's ends at 1 - f and 1, on both axes, as fine as the round's
+// steepest lean needs. The result is a sound closed body within the
+// tolerance of the round both ways.
+TEST_F(CuboidRunPartsTest, RoundsAboveTheToleranceBecomeStaircasesWithinTheDeviation)
 {
-    for (const bool bInnerCorner : {true, false}) {
-        SCOPED_TRACE(bInnerCorner ? "L inner corner" : "box outer edge");
-        axtest::BrepBodyBuilder b = PartBuilder();
-        if (bInnerCorner)
-            ASSERT_NE(nullptr, fillettest::ConcaveFilletBuilder(b.Body()).Build(0.9));
-        else
-            ASSERT_NE(nullptr, rmfillet::FilletedBoxBuilder(b.Body()).Build(0.9));
-        const RunResult z = Run(b.Body(), PartRunOptions(false, 0.1, 0.2));
-        ASSERT_NE(nullptr, z.pzBody);
-        EXPECT_EQ(0, z.nFree);
-        EXPECT_EQ(0, z.nFindings);
-        EXPECT_LT(0.0, z.dVolume);
+    const struct {
+        double f, dTol;
+    } aCase[] = {{0.9, 0.1}, {0.9, 0.05}, {0.5, 0.15}};
+    for (const auto& c : aCase) {
+        for (const bool bInnerCorner : {true, false}) {
+            const double f = c.f, dTol = c.dTol;
+            SCOPED_TRACE(::testing::Message() << (bInnerCorner ? "L inner corner " : "box outer edge ") << f
+                                              << " at tolerance " << dTol);
+            axtest::BrepBodyBuilder b = PartBuilder();
+            if (bInnerCorner)
+                ASSERT_NE(nullptr, fillettest::ConcaveFilletBuilder(b.Body()).Build(f));
+            else
+                ASSERT_NE(nullptr, rmfillet::FilletedBoxBuilder(b.Body()).Build(f));
+            const RunResult z = Run(b.Body(), PartRunOptions(false, dTol, 0.2));
+            ASSERT_NE(nullptr, z.pzBody);
+            EXPECT_LE(1, z.FacesBetween(1, 1.0 - f, 1.0));
+            EXPECT_LE(1, z.FacesBetween(2, 1.0 - f, 1.0));
+            ExpectSoundSolid(z, dTol);
+        }
     }
-}
-
-// Wrong: the round is taken for a fillet (the fillet recognition reads no
-// width limit), so nothing divides it into a staircase and the sharp corner
-// stands f (sqrt 2 - 1) = 0.37 off it, beyond the tolerance 0.1.
-TEST_F(CuboidRunPartsTest, DISABLED_RoundsAboveTheToleranceStayWithinTheDeviation)
-{
-    axtest::BrepBodyBuilder b = PartBuilder();
-    ASSERT_NE(nullptr, fillettest::ConcaveFilletBuilder(b.Body()).Build(0.9));
-    const RunResult z = Run(b.Body(), PartRunOptions(false, 0.1, 0.2));
-    ASSERT_NE(nullptr, z.pzBody);
-    ExpectSoundSolid(z, 0.1);
 }
 
 // A sheet bent by a bend of radius f through the sheet-metal driver: the

@@ -105,7 +105,7 @@ struct CallerState {
         EXPECT_EQ(0, ax_GetModelDstCadId(pzModel, &z.iTarget));
         z.pzCurrent = CurrentBody();
         z.nBody = CountBodies(pzModel);
-        z.adFillet = {static_cast<double>(sp_GetUseMaxFilletWidth()), sp_GetMaxFilletWidth(),
+        z.adFillet = {static_cast<double>(sp_GetSwitchToCheckFilletDisplacement()), sp_GetFilletDisplacementLimit(),
                       sp_GetFilletMaxAngle(),
                       static_cast<double>(sp_GetFilletRecheck()),
                       static_cast<double>(sp_GetFilletCornerRecheck()),
@@ -142,8 +142,8 @@ protected:
         ax_SetOrgSwitch(30, 3);
         // Fillet settings other than those a run sets.
         m_zFillet = std::make_unique<KspAutoRestoreFilletSwitch>(false);
-        ASSERT_EQ(0, sp_SetUseMaxFilletWidth(0));
-        ASSERT_EQ(0, sp_SetMaxFilletWidth(7.5));
+        ASSERT_EQ(0, sp_SetSwitchToCheckFilletDisplacement(0));
+        ASSERT_EQ(0, sp_SetFilletDisplacementLimit(7.5));
         ASSERT_EQ(0, sp_SetFilletMaxAngle(1.0));
         ASSERT_EQ(0, sp_SetFilletRecheck(0));
         ASSERT_EQ(0, sp_SetFilletCornerRecheck(0));

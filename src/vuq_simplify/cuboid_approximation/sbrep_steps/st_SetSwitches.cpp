@@ -16,8 +16,11 @@ constexpr int kFilletConsistencyMode = 3;
 } // namespace
 
 // The environment keeps these fillet settings under the names of their
-// first readers: the deviation tolerance and its use are the fillet width
-// limit (MaxFilletWidth, UseMaxFilletWidth), the largest fillet angle is
+// first readers: the fillet deviation tolerance and its use are the limit
+// the fillet face checks put on a face's distance from the sharp edge it
+// rounds (FilletDisplacementLimit, SwitchToCheckFilletDisplacement), so a
+// round is taken for a fillet only where the sharp edge that replaces it
+// stays within the deviation tolerance; the largest fillet angle is
 // FilletMaxSweepAngle, the connecting-fillet checks FilletRecheck, the skip
 // of the final corner check FilletCornerRecheck and the consistency mode
 // FilletCheckMode. Every value is inside its setter's range, so the
@@ -26,8 +29,8 @@ int st_SetSwitches(_AX_BODY*, const SP_APPROXIMATE_CUBOID_OPTION* pzOpt)
 {
     return KXU_GUARD_RC("st_SetSwitches", 99, [&] {
         KXU_CHECK(pzOpt);
-        sp_SetUseMaxFilletWidth(1);
-        sp_SetMaxFilletWidth(pzOpt->m_dTolDeviation);
+        sp_SetSwitchToCheckFilletDisplacement(1);
+        sp_SetFilletDisplacementLimit(pzOpt->m_dTolDeviation);
         sp_SetFilletMaxAngle(kMaxFilletAngle);
         sp_SetFilletRecheck(1);
         if (!pzOpt->m_bHandleFillet)

@@ -61,8 +61,8 @@ TEST(CuboidRunSettingsTest, SetsTheRunValuesAndKeepsTheCornerCheckWhenFilletsAre
         SCOPED_TRACE(c.acName);
         SavedRunSwitches zSwitches;
         KspAutoRestoreFilletSwitch zFillet(false);
-        ASSERT_EQ(0, sp_SetUseMaxFilletWidth(0));
-        ASSERT_EQ(0, sp_SetMaxFilletWidth(5.0));
+        ASSERT_EQ(0, sp_SetSwitchToCheckFilletDisplacement(0));
+        ASSERT_EQ(0, sp_SetFilletDisplacementLimit(5.0));
         ASSERT_EQ(0, sp_SetFilletMaxAngle(-1.0));
         ASSERT_EQ(0, sp_SetFilletRecheck(0));
         ASSERT_EQ(0, sp_SetFilletCornerRecheck(c.iCornerBefore));
@@ -76,8 +76,8 @@ TEST(CuboidRunSettingsTest, SetsTheRunValuesAndKeepsTheCornerCheckWhenFilletsAre
         QrvErrorLogScope zLog;
         EXPECT_EQ(0, st_SetSwitches(nullptr, &zOpt)) << "the body is not read";
 
-        EXPECT_EQ(1, sp_GetUseMaxFilletWidth());
-        EXPECT_EQ(0.75, sp_GetMaxFilletWidth());
+        EXPECT_EQ(1, sp_GetSwitchToCheckFilletDisplacement());
+        EXPECT_EQ(0.75, sp_GetFilletDisplacementLimit());
         // 185 degrees.
         EXPECT_NEAR(185.0 * M_PI / 180.0, sp_GetFilletMaxAngle(), 1e-15);
         EXPECT_EQ(1, sp_GetFilletRecheck());
@@ -94,11 +94,11 @@ TEST(CuboidRunSettingsTest, RefusesMissingOptionsWithoutChangingAnything)
     SavedRunSwitches zSwitches;
     KspAutoRestoreFilletSwitch zFillet(false);
     ax_SetSwitch(AX_SW_DIVIDE_SELFINT_FACE, 0);
-    const int iUse = sp_GetUseMaxFilletWidth();
+    const int iUse = sp_GetSwitchToCheckFilletDisplacement();
     QrvErrorLogScope zLog;
     EXPECT_EQ(99, st_SetSwitches(nullptr, nullptr));
     EXPECT_TRUE(QrvErrorLogScope::Raised("pzOpt"));
-    EXPECT_EQ(iUse, sp_GetUseMaxFilletWidth());
+    EXPECT_EQ(iUse, sp_GetSwitchToCheckFilletDisplacement());
     EXPECT_EQ(0, Switch(AX_SW_DIVIDE_SELFINT_FACE));
 }
 

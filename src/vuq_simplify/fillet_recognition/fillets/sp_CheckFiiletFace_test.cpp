@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -297,6 +298,59 @@ TEST_F(FilletFaceCheckTest, BodyCheckRecordsTheRoundedEdgeOnly)
         int n = -1;
         EXPECT_EQ(0, sp_GetAllFilletFaceAttrInBody(pzBody, &n, nullptr));
         EXPECT_EQ(0, n);
+    }
+    erClear();
+}
+
+// The width limit of the body check on rounds of radius 0.2, 0.4 and 0.6,
+// convex (rounded box edge) and concave (notch corner). The width of a
+// quarter round is 1.5 times its arc, 1.5 (pi / 2) f: 0.471, 0.942 and
+// 1.414; a round wider than MaxFilletWidth x FilletWidthFactor is no
+// fillet while the limit is used, and the limit is not read without it.
+TEST_F(FilletFaceCheckTest, BodyCheckKeepsRoundsWiderThanTheWidthLimit)
+{
+    const double adRadius[3] = {0.2, 0.4, 0.6};
+    const struct {
+        const char* acName;
+        int bUse;
+        double dMaxWidth, dFactor;
+        std::array<int, 3> anFillet;
+    } aCase[] = {
+        {"limit not used", 0, 0.1, 1.0, {1, 1, 1}},
+        {"limit 1", 1, 1.0, 1.0, {1, 1, 0}},
+        {"limit 0.5", 1, 0.5, 1.0, {1, 0, 0}},
+        {"limit 0.5 twice", 1, 0.5, 2.0, {1, 1, 0}},
+        {"just above the middle width", 1, 0.95, 1.0, {1, 1, 0}},
+        {"just below the middle width", 1, 0.93, 1.0, {1, 0, 0}},
+        {"above every width", 1, 1.5, 1.0, {1, 1, 1}},
+    };
+    const KspAutoRestoreFilletSwitch zKeep(false);
+    for (const auto& c : aCase) {
+        for (const bool bConvex : {true, false}) {
+            for (size_t i = 0; i < 3; ++i) {
+                SCOPED_TRACE(::testing::Message() << c.acName << (bConvex ? ", box" : ", notch") << ", radius "
+                                                  << adRadius[i]);
+                ASSERT_EQ(0, sp_SetUseMaxFilletWidth(c.bUse));
+                ASSERT_EQ(0, sp_SetMaxFilletWidth(c.dMaxWidth));
+                ASSERT_EQ(0, sp_SetFilletWidthFactor(c.dFactor));
+                AX_ELEMENT* pzFillet = bConvex ? Box(adRadius[i]) : Notch(adRadius[i]);
+                ASSERT_NE(nullptr, pzFillet);
+                AX_ELEMENT* pzBody = reinterpret_cast<AX_ELEMENT*>(m_pzBody);
+                EXPECT_EQ(0, sp_CheckFilletFaceInBody(pzBody, -1.0, -1.0, 1.0));
+                int n = -1;
+                AX_ELEMENT** apz = nullptr;
+                ASSERT_EQ(0, sp_GetAllFilletFaceAttrInBody(pzBody, &n, &apz));
+                ASSERT_EQ(c.anFillet[i], n);
+                if (n == 1) {
+                    AX_ELEMENT* pzFace = nullptr;
+                    EXPECT_EQ(0, sp_GetInfoFilletFaceAttr(apz[0], &pzFace, nullptr, nullptr, nullptr, nullptr,
+                                                          nullptr, nullptr, nullptr, nullptr, nullptr));
+                    EXPECT_EQ(pzFillet, pzFace);
+                }
+                void* pv = apz;
+                ax_free(&pv);
+            }
+        }
     }
     erClear();
 }

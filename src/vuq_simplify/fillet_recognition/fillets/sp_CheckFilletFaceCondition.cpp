@@ -15,6 +15,7 @@
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
 #include "vuq_geometry/interface/query/surface/gm_TrimSurface.h"
+#include "vuq_simplify/fillet_intersection/sp_CalcWidthOfNbf.h"
 #include "vuq_simplify/fillet_recognition/fillets/sp_CalcBoundaryCurveLengthOfCircularDirection.h"
 #include "vuq_simplify/fillet_recognition/fillets/sp_CheckNeighborOfFilletFace.h"
 #include "vuq_simplify/fillet_recognition/fillets/sp_GetDivParamFromMinMaxBox.h"
@@ -634,6 +635,16 @@ int st_OneDirection(const double adTol[3], double dTol, double dMaxRadius, doubl
         if (sp_CalcBoundaryCurveLengthOfCircularDirection(pzFace, iDirection, nullptr, &dAspect, nullptr) != 0)
             ax_Warn(acName, 0, "sp_CalcBoundaryCurveLengthOfCircularDirection");
         else if (dAspectLimit * dAspect > 1.0)
+            return 0;
+    }
+    // A caller that asks for a width limit wants rounds wider than it kept
+    // as shape, not removed as fillets; the width is the one measured across
+    // the arcs (the surface's circular boundaries).
+    if (sp_GetUseMaxFilletWidth() == 1) {
+        double dWidth = 0;
+        if (sp_CalcWidthOfNbf(adTol, pzFace, iDirection, &dWidth) != 0)
+            ax_Warn(acName, 0, "sp_CalcWidthOfNbf");
+        else if (dWidth > sp_GetMaxFilletWidth() * sp_GetFilletWidthFactor())
             return 0;
     }
 
