@@ -101,7 +101,7 @@ protected:
     RunResult Run(_AX_BODY* pzBody, const SP_APPROXIMATE_CUBOID_OPTION& zOpt)
     {
         RunResult z;
-        const std::vector<cuboidrun::Triangle> vInput = cuboidrun::MeshTriangles(pzBody);
+        const std::vector<cuboidrun::Triangle> vInput = cuboidrun::MeshTriangles(pzBody, cuboidrun::kMeshTol);
         QrvErrorLogScope zLog;
         QrvPrintedErrors zPrinted;
         const int iResult = sp_ApproximateBodyIntoCuboids(pzBody, &zOpt, &z.pzBody);
@@ -119,15 +119,15 @@ protected:
         }
         EXPECT_TRUE(cuboidrun::AxisPlaneCounts(z.pzBody, &z.anAxis));
         for (AX_ELEMENT* pzFace : axtest::BrepListOf(ElementOf(z.pzBody), AX_LIST_BODY_FACE)) {
-            const int k = cuboidrun::AxisOfPlaneFace(pzFace);
+            const int k = cuboidrun::AxisPlaneOf(pzFace);
             if (k >= 0)
                 z.vPlane.push_back({k, cuboidrun::PlanePositionOf(pzFace, k)});
         }
         z.dVolume = cuboidrun::EnclosedVolume(z.pzBody);
         z.nFree = cuboidrun::FreeEdgeCount(z.pzBody);
         z.nFindings = cuboidrun::EdgeCheckFindings(z.pzBody);
-        const std::vector<cuboidrun::Triangle> vResult = cuboidrun::MeshTriangles(z.pzBody);
-        z.zDeviation = {cuboidrun::OneSidedDeviation(vResult, vInput), cuboidrun::OneSidedDeviation(vInput, vResult)};
+        const std::vector<cuboidrun::Triangle> vResult = cuboidrun::MeshTriangles(z.pzBody, cuboidrun::kMeshTol);
+        z.zDeviation = cuboidrun::DeviationBetween(vInput, vResult);
         return z;
     }
 

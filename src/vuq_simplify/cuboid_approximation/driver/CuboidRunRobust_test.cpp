@@ -4,6 +4,7 @@
 // before the failing step, and the result written to and read back from a
 // neutral file.
 #include "vuq_simplify/cuboid_approximation/driver/sp_ApproximateBodyIntoCuboids.h"
+#include "vuq_simplify/cuboid_approximation/driver/CuboidRunTestSupport.h"
 #include "vuq_simplify/cuboid_approximation/driver/RoundedRibPlateTestSupport.h"
 
 #include "vuq_simplify/boss_rib/BossRibPlateTestSupport.h"
@@ -22,7 +23,6 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetUvcInfoInLoop.h"
-#include "vuq_element/heal_helper/ax_CollectFreeEdgeInBody.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_env/environment/ax_switch_table.h"
@@ -43,7 +43,6 @@
 
 namespace cuboidrobust {
 
-using steptest::TakeArray;
 using rmfillet::P3;
 using rmfillet::Use;
 
@@ -56,25 +55,6 @@ SP_APPROXIMATE_CUBOID_OPTION Options()
     z.m_dFilletParam2 = 10.0;
     z.m_dFilletParam3 = 20.0;
     return z;
-}
-
-// The axis (0..2) of a face whose surface is a plane perpendicular to a
-// main axis, and its offset; axis -1 else.
-std::pair<int, double> AxisPlaneOf(AX_ELEMENT* pzFace)
-{
-    NF_SURFACE* pzSurf = nullptr;
-    if (ax_GetFaceSurfGeometryPtr(pzFace, &pzSurf) != 0 || pzSurf == nullptr || pzSurf->uratflg != 0 ||
-        pzSurf->vratflg != 0)
-        return {-1, 0.0};
-    const int n = pzSurf->ucpnt * pzSurf->vcpnt;
-    for (int k = 0; k < 3; ++k) {
-        bool bFlat = n > 0;
-        for (int i = 1; i < n && bFlat; ++i)
-            bFlat = std::fabs(pzSurf->cpnt[4 * i + k] - pzSurf->cpnt[k]) < 1e-9;
-        if (bFlat)
-            return {k, pzSurf->cpnt[k]};
-    }
-    return {-1, 0.0};
 }
 
 std::string Number(double d)
@@ -94,9 +74,10 @@ std::vector<std::string> Listing(_AX_BODY* pzBody, bool bIds)
 {
     std::vector<std::string> vLine;
     for (AX_ELEMENT* pzFace : axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(pzBody), AX_LIST_BODY_FACE)) {
-        const std::pair<int, double> zPlane = AxisPlaneOf(pzFace);
+        const int k = cuboidrun::AxisPlaneOf(pzFace);
+        const double dAt = k >= 0 ? cuboidrun::PlanePositionOf(pzFace, k) : 0.0;
         std::string strFace = bIds ? "face " + std::to_string(axtest::BrepIdOf(pzFace)) + " " : std::string();
-        strFace += "axis " + std::to_string(zPlane.first) + " at " + Number(zPlane.second);
+        strFace += "axis " + std::to_string(k) + " at " + Number(dAt);
         std::vector<std::string> vLoop;
         for (AX_ELEMENT* pzLoop : axtest::BrepListOf(pzFace, AX_LIST_FACE_LOOP)) {
             std::vector<std::string> vVertex;
@@ -137,15 +118,6 @@ std::string Joined(const std::vector<std::string>& v)
     for (const std::string& strLine : v)
         s += strLine + "\n";
     return s;
-}
-
-int CountFreeEdges(_AX_BODY* pzBody)
-{
-    int n = 0;
-    AX_ELEMENT** apz = nullptr;
-    EXPECT_EQ(0, ax_CollectFreeEdgeInBody(reinterpret_cast<AX_ELEMENT*>(pzBody), &n, &apz));
-    TakeArray(n, apz);
-    return n;
 }
 
 // The filleted box with its faces made in the opposite order: the plane
@@ -271,7 +243,7 @@ TEST_P(CuboidRunAlikeTest, RunsOfOneBodyGiveOneResult)
     _AX_BODY* const pzFirst = Run(pzBody);
     ASSERT_NE(nullptr, pzFirst);
     const std::vector<std::string> vFirst = Listing(pzFirst, true);
-    EXPECT_EQ(0, CountFreeEdges(pzFirst));
+    EXPECT_EQ(0, cuboidrun::FreeEdgeCount(pzFirst));
     for (const std::string& s : vFirst)
         EXPECT_EQ(std::string::npos, s.find("axis -1")) << s;
 
@@ -496,7 +468,7 @@ TEST_F(CuboidRunFileTest, TheResultOfARunSurvivesAFileRoundTrip)
                 pzRead = static_cast<_AX_BODY*>(static_cast<AX_RECORD_HEAD*>(p));
         ASSERT_NE(nullptr, pzRead) << "the approximated body is read back";
         EXPECT_EQ(Joined(vListing), Joined(Listing(pzRead, false)));
-        EXPECT_EQ(0, CountFreeEdges(pzRead));
+        EXPECT_EQ(0, cuboidrun::FreeEdgeCount(pzRead));
         const std::string strSecond = WriteQoxFile(&iRc);
         ASSERT_EQ(0, iRc) << readtest::ErrorText();
         EXPECT_TRUE(strFirst == strSecond) << "the read model writes other bytes";
@@ -515,7 +487,7 @@ TEST_F(CuboidRunRobustTest, ARoundedRibbedPlateBecomesTheSharpPlate)
     const rrplate::Dimensions d;
     _AX_BODY* const pzBody = Build(g_aBody[3], false);
     ASSERT_NE(nullptr, pzBody);
-    EXPECT_EQ(0, CountFreeEdges(pzBody));
+    EXPECT_EQ(0, cuboidrun::FreeEdgeCount(pzBody));
     const std::vector<AX_ELEMENT*> vVolume = axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(pzBody), AX_LIST_BODY_VOLUME);
     ASSERT_EQ(1u, vVolume.size());
     double dVolume = 0.0;
@@ -530,7 +502,7 @@ TEST_F(CuboidRunRobustTest, ARoundedRibbedPlateBecomesTheSharpPlate)
     EXPECT_EQ(14u, vListing.size());
     for (const std::string& s : vListing)
         EXPECT_EQ(std::string::npos, s.find("axis -1")) << s;
-    EXPECT_EQ(0, CountFreeEdges(pzOut));
+    EXPECT_EQ(0, cuboidrun::FreeEdgeCount(pzOut));
     const std::vector<AX_ELEMENT*> vOut = axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(pzOut), AX_LIST_BODY_VOLUME);
     ASSERT_EQ(1u, vOut.size());
     EXPECT_EQ(0, Util::st_CalculateVolume(vOut[0], &dVolume));

@@ -156,41 +156,36 @@ void RunAndJudge(axtest::BrepBodyBuilder& b, const ShapeCase& c)
     SCOPED_TRACE(c.acName);
     c.fBuild(b);
     _AX_BODY* const pzBody = b.Body();
-    AX_ELEMENT* const pzIn = reinterpret_cast<AX_ELEMENT*>(pzBody);
-    ASSERT_EQ(0, cuboidrun::FreeEdgeCount(pzIn));
-    ASSERT_NEAR(c.dVolume, cuboidrun::VolumeOf(pzIn), 0.01 * c.dVolume) << "the input is the body it claims";
-    const cuboidrun::BodyMesh zIn = cuboidrun::MeshOf(pzIn, kMeshTol);
+    ASSERT_EQ(0, cuboidrun::FreeEdgeCount(pzBody));
+    ASSERT_NEAR(c.dVolume, cuboidrun::EnclosedVolume(pzBody), 0.01 * c.dVolume) << "the input is the body it claims";
+    const std::vector<cuboidrun::Triangle> vIn = cuboidrun::MeshTriangles(pzBody, kMeshTol);
 
     QrvErrorLogScope zLog;
     const SP_APPROXIMATE_CUBOID_OPTION zOpt = Options(c.dTolDeviation);
     _AX_BODY* pzOut = nullptr;
     ASSERT_EQ(0, sp_ApproximateBodyIntoCuboids(pzBody, &zOpt, &pzOut));
     ASSERT_NE(nullptr, pzOut);
-    AX_ELEMENT* const pzRes = reinterpret_cast<AX_ELEMENT*>(pzOut);
 
     std::array<int, 3> anAxis{};
-    for (AX_ELEMENT* pzFace : axtest::BrepListOf(pzRes, AX_LIST_BODY_FACE)) {
-        const int k = cuboidrun::AxisPlaneOf(pzFace);
-        ASSERT_LE(0, k) << "a face that is no axis plane";
-        ++anAxis[k];
-    }
+    ASSERT_TRUE(cuboidrun::AxisPlaneCounts(pzOut, &anAxis));
     for (int k = 0; k < 3; ++k) {
         EXPECT_LE(2, anAxis[k]) << "planes across axis " << k;
     }
     if (c.anExpectedAxis != std::array<int, 3>{}) {
         EXPECT_EQ(c.anExpectedAxis, anAxis);
     }
-    EXPECT_EQ(0, cuboidrun::FreeEdgeCount(pzRes));
-    EXPECT_EQ((std::map<int, int>{}), cuboidrun::CheckFindings(pzRes, 0.01));
+    EXPECT_EQ(0, cuboidrun::FreeEdgeCount(pzOut));
+    EXPECT_EQ((std::map<int, int>{}), cuboidrun::CheckFindings(pzOut, 0.01));
 
-    const cuboidrun::BodyMesh zOut = cuboidrun::MeshOf(pzRes, kMeshTol);
-    const double dOutIn = cuboidrun::Deviation(zOut, zIn);
-    const double dInOut = cuboidrun::Deviation(zIn, zOut);
+    const cuboidrun::Deviation zDeviation =
+        cuboidrun::DeviationBetween(vIn, cuboidrun::MeshTriangles(pzOut, kMeshTol));
+    const double dOutIn = zDeviation.dResultToInput;
+    const double dInOut = zDeviation.dInputToResult;
     const double dBound = c.dTolDeviation + 2.0 * kMeshTol[0];
     EXPECT_LE(dOutIn, dBound) << "a point of the result far from the input";
     EXPECT_LE(dInOut, dBound) << "a point of the input far from the result";
 
-    const double dVolume = cuboidrun::VolumeOf(pzRes);
+    const double dVolume = cuboidrun::EnclosedVolume(pzOut);
     const double g = std::max(dOutIn, dInOut);
     EXPECT_LE(c.fOffsetVolume(-g), dVolume);
     EXPECT_GE(c.fOffsetVolume(g), dVolume);
@@ -295,9 +290,8 @@ TEST_F(CuboidRunShapesTest, ARunNeverHandsBackAnEmptyOrOpenBody)
             continue;
         }
         ASSERT_NE(nullptr, pzOut);
-        AX_ELEMENT* const pzRes = reinterpret_cast<AX_ELEMENT*>(pzOut);
-        EXPECT_FALSE(axtest::BrepListOf(pzRes, AX_LIST_BODY_FACE).empty());
-        EXPECT_EQ(0, cuboidrun::FreeEdgeCount(pzRes));
+        EXPECT_FALSE(axtest::BrepListOf(cuboidrun::ElementOf(pzOut), AX_LIST_BODY_FACE).empty());
+        EXPECT_EQ(0, cuboidrun::FreeEdgeCount(pzOut));
     }
 }
 

@@ -1,33 +1,38 @@
 // Test support of whole cuboid approximation runs: what a run's result is
 // judged by, whatever body it came from.
 //
-//   AxisPlaneOf(face)        the axis (0..2) of a face whose surface is a
-//                            plane perpendicular to a main axis, else -1.
-//   MeshOf(body, tol)        every face of the body meshed afresh by the
-//                            tessellator with the pair tol (distance,
-//                            angle): its triangles in model space, and the
-//                            sample points (triangle corners, edge middles
-//                            and centroids). A face that gives no mesh is a
-//                            test failure.
-//   Deviation(from, to)      the largest distance of a sample of `from` to
-//                            the nearest triangle of `to` (brute force, so
-//                            keep the meshes coarse). A mesh lies within its
-//                            distance tolerance of the surface, so the
-//                            deviation between two surfaces is this value
-//                            within the sum of the two meshes' distances.
-//   FreeEdgeCount(body)      the edges used by one face.
-//   CheckFindings(body, gap) the edge-use, gap and loop-intersection check
-//                            items run on the body: the records they leave
-//                            by type (empty for a sound body).
-//   VolumeOf(body)           the volume its volume elements enclose.
+//   AxisPlaneOf(face)          the axis (0..2) of a face whose surface is a
+//                              plane perpendicular to a main axis, else -1;
+//                              PlanePositionOf(face, axis) its coordinate.
+//   AxisPlaneCounts(body, &n)  faces per axis; fails on a face that is no
+//                              axis plane.
+//   FreeEdges / FreeEdgeCount  the edges used by one face.
+//   EdgeCheckFindings(body)    what the edge check items find, edge by edge.
+//   CheckFindings(body, gap)   the edge-use, gap and loop-intersection check
+//                              items run on the body: the records they leave
+//                              by type (empty for a sound body).
+//   EnclosedVolume(body)       the volume of the body's one volume.
+//   MeshTriangles(body, tol)   every face meshed afresh by the tessellator
+//                              with the pair tol (distance, angle); a face
+//                              that gives no mesh is a test failure.
+//   DeviationBetween(in, out)  the two-sided deviation of two meshes (brute
+//                              force, so keep the meshes coarse). A mesh
+//                              lies within its distance tolerance of the
+//                              surface, so the deviation between two
+//                              surfaces is this value within the sum of the
+//                              two meshes' distances.
 // Release the meshes (meshtest::ReleaseMeshes) before the model goes.
 #ifndef CUBOID_RUN_TEST_SUPPORT_H
 #define CUBOID_RUN_TEST_SUPPORT_H
 
+#include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_topology/face_shell_check/MeshTestSupport.h"
 
+#include "vuq_access/element_access/body_model/ax_GetMeshData.h"
 #include "vuq_access/element_access/body_model/ax_MeshRecord.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_check/items/ck_Check3dGaps.h"
@@ -46,13 +51,18 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <vector>
 
 namespace cuboidrun {
 
 using P3 = std::array<double, 3>;
+using Triangle = std::array<P3, 3>;
 
+inline AX_ELEMENT* ElementOf(_AX_BODY* pzBody) { return reinterpret_cast<AX_ELEMENT*>(pzBody); }
+
+// Every control point on one coordinate: a plane across that axis.
 inline int AxisPlaneOf(AX_ELEMENT* pzFace)
 {
     NF_SURFACE* pzSurf = nullptr;
@@ -70,108 +80,72 @@ inline int AxisPlaneOf(AX_ELEMENT* pzFace)
     return -1;
 }
 
-struct BodyMesh {
-    std::vector<std::array<P3, 3>> vTriangle;
-    std::vector<P3> vSample;
-};
-
-inline P3 Mix(const P3& a, const P3& b, double t)
+// The plane coordinate of a face across axis k (0..2); NaN for another axis.
+inline double PlanePositionOf(AX_ELEMENT* pzFace, int k)
 {
-    return {a[0] + t * (b[0] - a[0]), a[1] + t * (b[1] - a[1]), a[2] + t * (b[2] - a[2])};
+    NF_SURFACE* pzSurf = nullptr;
+    EXPECT_EQ(0, ax_GetFaceSurfGeometryPtr(pzFace, &pzSurf));
+    if (pzSurf == nullptr || k < 0 || k > 2)
+        return std::numeric_limits<double>::quiet_NaN();
+    return pzSurf->cpnt[k];
 }
 
-inline BodyMesh MeshOf(AX_ELEMENT* pzBody, const double adMeshTol[2])
+inline ::testing::AssertionResult AxisPlaneCounts(_AX_BODY* pzBody, std::array<int, 3>* panAxis)
 {
-    BodyMesh z;
-    for (AX_ELEMENT* pzFace : axtest::BrepListOf(pzBody, AX_LIST_BODY_FACE)) {
-        EXPECT_EQ(0, ax_RemoveFaceMesh(pzFace));
-        EXPECT_EQ(0, ax_PrepareMeshForFace(adMeshTol, pzFace, nullptr));
-        AX_MESH* pzMesh = nullptr;
-        EXPECT_EQ(0, ax_GetFaceMesh(pzFace, &pzMesh));
-        if (pzMesh == nullptr || pzMesh->nPolygon <= 0) {
-            ADD_FAILURE() << "a face without a mesh";
-            continue;
-        }
-        const auto Pnt = [pzMesh](int i) {
-            return P3{pzMesh->adPoint[3 * i], pzMesh->adPoint[3 * i + 1], pzMesh->adPoint[3 * i + 2]};
-        };
-        for (int t = 0; t < pzMesh->nPolygon; ++t) {
-            const std::array<P3, 3> a = {Pnt(pzMesh->aiPolygon[3 * t]), Pnt(pzMesh->aiPolygon[3 * t + 1]),
-                                         Pnt(pzMesh->aiPolygon[3 * t + 2])};
-            z.vTriangle.push_back(a);
-            for (int k = 0; k < 3; ++k) {
-                z.vSample.push_back(a[k]);
-                z.vSample.push_back(Mix(a[k], a[(k + 1) % 3], 0.5));
-            }
-            z.vSample.push_back(Mix(Mix(a[0], a[1], 0.5), a[2], 1.0 / 3.0));
-        }
+    *panAxis = {0, 0, 0};
+    for (AX_ELEMENT* pzFace : axtest::BrepListOf(ElementOf(pzBody), AX_LIST_BODY_FACE)) {
+        const int k = AxisPlaneOf(pzFace);
+        if (k < 0)
+            return ::testing::AssertionFailure() << "face " << axtest::BrepIdOf(pzFace) << " is no axis plane";
+        ++(*panAxis)[static_cast<size_t>(k)];
     }
-    return z;
+    return ::testing::AssertionSuccess();
 }
 
-inline P3 Sub(const P3& a, const P3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
-inline double Dot(const P3& a, const P3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-
-// The distance of p to the triangle (closest point by regions of the
-// triangle's plane: face, edges, corners).
-inline double DistanceToTriangle(const P3& p, const std::array<P3, 3>& t)
-{
-    const P3 ab = Sub(t[1], t[0]), ac = Sub(t[2], t[0]), ap = Sub(p, t[0]);
-    const double d1 = Dot(ab, ap), d2 = Dot(ac, ap);
-    P3 q;
-    if (d1 <= 0 && d2 <= 0) {
-        q = t[0];
-    } else {
-        const P3 bp = Sub(p, t[1]);
-        const double d3 = Dot(ab, bp), d4 = Dot(ac, bp);
-        const P3 cp = Sub(p, t[2]);
-        const double d5 = Dot(ab, cp), d6 = Dot(ac, cp);
-        const double vc = d1 * d4 - d3 * d2, vb = d5 * d2 - d1 * d6, va = d3 * d6 - d5 * d4;
-        if (d3 >= 0 && d4 <= d3)
-            q = t[1];
-        else if (d6 >= 0 && d5 <= d6)
-            q = t[2];
-        else if (vc <= 0 && d1 >= 0 && d3 <= 0)
-            q = Mix(t[0], t[1], d1 / (d1 - d3));
-        else if (vb <= 0 && d2 >= 0 && d6 <= 0)
-            q = Mix(t[0], t[2], d2 / (d2 - d6));
-        else if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0)
-            q = Mix(t[1], t[2], (d4 - d3) / ((d4 - d3) + (d5 - d6)));
-        else {
-            const double s = va + vb + vc;
-            if (!(std::fabs(s) > 0.0))
-                q = t[0]; // a degenerate triangle: its corners are samples too
-            else
-                q = {t[0][0] + (ab[0] * vb + ac[0] * vc) / s, t[0][1] + (ab[1] * vb + ac[1] * vc) / s,
-                     t[0][2] + (ab[2] * vb + ac[2] * vc) / s};
-        }
-    }
-    const P3 d = Sub(p, q);
-    return std::sqrt(Dot(d, d));
-}
-
-inline double Deviation(const BodyMesh& zFrom, const BodyMesh& zTo)
-{
-    if (zTo.vTriangle.empty())
-        return HUGE_VAL;
-    double dMax = 0.0;
-    for (const P3& p : zFrom.vSample) {
-        double dMin = HUGE_VAL;
-        for (const std::array<P3, 3>& t : zTo.vTriangle)
-            dMin = std::min(dMin, DistanceToTriangle(p, t));
-        dMax = std::max(dMax, dMin);
-    }
-    return dMax;
-}
-
-inline int FreeEdgeCount(AX_ELEMENT* pzBody)
+inline std::vector<AX_ELEMENT*> FreeEdges(_AX_BODY* pzBody)
 {
     int n = 0;
     AX_ELEMENT** apz = nullptr;
-    EXPECT_EQ(0, ax_CollectFreeEdgeInBody(pzBody, &n, &apz));
+    EXPECT_EQ(0, ax_CollectFreeEdgeInBody(ElementOf(pzBody), &n, &apz));
+    std::vector<AX_ELEMENT*> v(apz, apz + (apz != nullptr && n > 0 ? n : 0));
     void* pv = apz;
     ax_free(&pv);
-    return n;
+    return v;
+}
+
+inline int FreeEdgeCount(_AX_BODY* pzBody) { return static_cast<int>(FreeEdges(pzBody).size()); }
+
+// The two end points of an edge.
+inline std::array<P3, 2> EdgeEnds(AX_ELEMENT* pzEdge)
+{
+    AX_ELEMENT *pzStart = nullptr, *pzEnd = nullptr;
+    EXPECT_EQ(0, ax_GetEdgeVertices(pzEdge, &pzStart, &pzEnd));
+    std::array<P3, 2> a{};
+    if (pzStart != nullptr && pzEnd != nullptr) {
+        EXPECT_EQ(0, ax_GetVertexGeometry(pzStart, a[0].data()));
+        EXPECT_EQ(0, ax_GetVertexGeometry(pzEnd, a[1].data()));
+    }
+    return a;
+}
+
+// The findings of the edge check items over the body: free edges (unless
+// the body is a sheet, whose rim is free), edges of more than two faces,
+// uv-curves running against their loop.
+inline int EdgeCheckFindings(_AX_BODY* pzBody, bool bSheet = false)
+{
+    int nFound = 0;
+    for (AX_ELEMENT* pzEdge : axtest::BrepListOf(ElementOf(pzBody), AX_LIST_BODY_EDGE)) {
+        int bFree = 0, bMany = 0;
+        EXPECT_EQ(0, ck_CheckEdgeFree(pzEdge, &bFree));
+        EXPECT_EQ(0, ck_CheckEdgeManyFaces(pzEdge, &bMany));
+        nFound += (bSheet ? 0 : bFree) + bMany;
+        for (AX_ELEMENT* pzUvc : axtest::BrepListOf(pzEdge, AX_LIST_EDGE_UVC)) {
+            int bBad = 0;
+            EXPECT_EQ(0, ck_CheckEdgeBadDir(pzUvc, &bBad));
+            nFound += bBad;
+        }
+    }
+    return nFound;
 }
 
 // The check items a sound body passes, each recording what it finds as an
@@ -184,21 +158,22 @@ inline const std::vector<int>& CheckItemTypes()
 
 // Runs the check items with the gap threshold and gives the records they
 // left, by type (empty: the items found nothing).
-inline std::map<int, int> CheckFindings(AX_ELEMENT* pzBody, double dGap)
+inline std::map<int, int> CheckFindings(_AX_BODY* pzBody, double dGap)
 {
-    EXPECT_EQ(0, ck_CheckEdgeFreeInBody(pzBody));
-    EXPECT_EQ(0, ck_CheckEdgeManyFacesInBody(pzBody));
-    EXPECT_EQ(0, ck_CheckEdgeBadDirInBody(pzBody));
-    EXPECT_EQ(0, ck_CheckEdgeSurfaceGapInBody(pzBody, dGap));
-    EXPECT_EQ(0, ck_CheckUvCurveGapInBody(pzBody, dGap));
-    EXPECT_EQ(0, ck_CheckEdgeVertexGapInBody(pzBody, dGap));
-    EXPECT_EQ(0, ck_CheckLoopGapInBody(pzBody, dGap));
-    EXPECT_EQ(0, ck_CheckLoopSelfIntersectInBody(pzBody, dGap));
-    EXPECT_EQ(0, ck_CheckLoopsIntersectInBody(pzBody, dGap));
+    AX_ELEMENT* const pz = ElementOf(pzBody);
+    EXPECT_EQ(0, ck_CheckEdgeFreeInBody(pz));
+    EXPECT_EQ(0, ck_CheckEdgeManyFacesInBody(pz));
+    EXPECT_EQ(0, ck_CheckEdgeBadDirInBody(pz));
+    EXPECT_EQ(0, ck_CheckEdgeSurfaceGapInBody(pz, dGap));
+    EXPECT_EQ(0, ck_CheckUvCurveGapInBody(pz, dGap));
+    EXPECT_EQ(0, ck_CheckEdgeVertexGapInBody(pz, dGap));
+    EXPECT_EQ(0, ck_CheckLoopGapInBody(pz, dGap));
+    EXPECT_EQ(0, ck_CheckLoopSelfIntersectInBody(pz, dGap));
+    EXPECT_EQ(0, ck_CheckLoopsIntersectInBody(pz, dGap));
     std::map<int, int> m;
     int n = 0;
     AX_ELEMENT** apz = nullptr;
-    EXPECT_EQ(0, ax_GetBodyAllAttribute(reinterpret_cast<_AX_BODY*>(pzBody), &n, &apz));
+    EXPECT_EQ(0, ax_GetBodyAllAttribute(pzBody, &n, &apz));
     const std::vector<int>& vType = CheckItemTypes();
     for (int i = 0; i < n; ++i) {
         int iType = 0;
@@ -211,15 +186,131 @@ inline std::map<int, int> CheckFindings(AX_ELEMENT* pzBody, double dGap)
     return m;
 }
 
-inline double VolumeOf(AX_ELEMENT* pzBody)
+// NaN when the body has another count of volumes than one or the volume
+// cannot be had, so that a split or empty result fails any comparison.
+inline double EnclosedVolume(_AX_BODY* pzBody)
 {
-    double dSum = 0.0;
-    for (AX_ELEMENT* pzVolume : axtest::BrepListOf(pzBody, AX_LIST_BODY_VOLUME)) {
-        double d = 0.0;
-        EXPECT_EQ(0, Util::st_CalculateVolume(pzVolume, &d));
-        dSum += std::fabs(d);
+    const std::vector<AX_ELEMENT*> vVolume = axtest::BrepListOf(ElementOf(pzBody), AX_LIST_BODY_VOLUME);
+    double d = 0.0;
+    if (vVolume.size() != 1 || Util::st_CalculateVolume(vVolume[0], &d) != 0)
+        return std::numeric_limits<double>::quiet_NaN();
+    return std::fabs(d);
+}
+
+// A face keeps the mesh it was given first, so each face is meshed afresh
+// to have the tolerance asked for.
+inline std::vector<Triangle> MeshTriangles(_AX_BODY* pzBody, const double adMeshTol[2])
+{
+    std::vector<Triangle> v;
+    for (AX_ELEMENT* pzFace : axtest::BrepListOf(ElementOf(pzBody), AX_LIST_BODY_FACE)) {
+        EXPECT_EQ(0, ax_RemoveFaceMesh(pzFace));
+        EXPECT_EQ(0, ax_PrepareMeshForFace(adMeshTol, pzFace, nullptr));
+        AX_MESH* pzMesh = nullptr;
+        EXPECT_EQ(0, ax_GetFaceMesh(pzFace, &pzMesh));
+        int nPoly = 0;
+        if (pzMesh == nullptr || ax_GetMeshNumPoly(pzMesh, &nPoly) != 0 || nPoly <= 0) {
+            ADD_FAILURE() << "face " << axtest::BrepIdOf(pzFace) << " has no mesh";
+            continue;
+        }
+        for (int i = 0; i < nPoly; ++i) {
+            int aiTri[3] = {0, 0, 0};
+            EXPECT_EQ(0, ax_GetMeshPolygon(pzMesh, i, aiTri));
+            Triangle t{};
+            for (int j = 0; j < 3; ++j)
+                EXPECT_EQ(0, ax_GetMeshPoint(pzMesh, aiTri[j], t[static_cast<size_t>(j)].data(), nullptr, nullptr));
+            v.push_back(t);
+        }
     }
-    return dSum;
+    return v;
+}
+
+inline P3 Minus(const P3& a, const P3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
+inline double Dot3(const P3& a, const P3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+inline double PointSegmentDistance(const P3& p, const P3& a, const P3& b)
+{
+    const P3 ab = Minus(b, a), ap = Minus(p, a);
+    const double dLen2 = Dot3(ab, ab);
+    const double t = dLen2 > 0.0 ? std::min(1.0, std::max(0.0, Dot3(ap, ab) / dLen2)) : 0.0;
+    const P3 d = {ap[0] - t * ab[0], ap[1] - t * ab[1], ap[2] - t * ab[2]};
+    return std::sqrt(Dot3(d, d));
+}
+
+// The distance from p to the closest point of the triangle, by the regions
+// of the triangle's corners, edges and inside. A triangle without area
+// (meshes of slivers give them) is the segments between its corners.
+inline double PointTriangleDistance(const P3& p, const Triangle& t)
+{
+    const P3& a = t[0];
+    const P3 ab = Minus(t[1], a), ac = Minus(t[2], a), ap = Minus(p, a);
+    const auto At = [&](double v, double w) {
+        const P3 q = {a[0] + v * ab[0] + w * ac[0], a[1] + v * ab[1] + w * ac[1], a[2] + v * ab[2] + w * ac[2]};
+        const P3 d = Minus(p, q);
+        return std::sqrt(Dot3(d, d));
+    };
+    const double d1 = Dot3(ab, ap), d2 = Dot3(ac, ap);
+    if (d1 <= 0 && d2 <= 0)
+        return At(0, 0);
+    const P3 bp = Minus(p, t[1]);
+    const double d3 = Dot3(ab, bp), d4 = Dot3(ac, bp);
+    if (d3 >= 0 && d4 <= d3)
+        return At(1, 0);
+    const P3 cp = Minus(p, t[2]);
+    const double d5 = Dot3(ab, cp), d6 = Dot3(ac, cp);
+    if (d6 >= 0 && d5 <= d6)
+        return At(0, 1);
+    const double vc = d1 * d4 - d3 * d2, vb = d5 * d2 - d1 * d6, va = d3 * d6 - d5 * d4;
+    const double s = va + vb + vc;
+    if (!(std::fabs(s) > 0.0))
+        return std::min({PointSegmentDistance(p, t[0], t[1]), PointSegmentDistance(p, t[1], t[2]),
+                         PointSegmentDistance(p, t[2], t[0])});
+    if (vc <= 0 && d1 >= 0 && d3 <= 0)
+        return At(d1 / (d1 - d3), 0);
+    if (vb <= 0 && d2 >= 0 && d6 <= 0)
+        return At(0, d2 / (d2 - d6));
+    if (va <= 0 && (d4 - d3) >= 0 && (d5 - d6) >= 0) {
+        const double w = (d4 - d3) / ((d4 - d3) + (d5 - d6));
+        return At(1 - w, w);
+    }
+    return At(vb / s, vc / s);
+}
+
+// The largest distance of points spread over the triangles of vFrom (a
+// barycentric grid of n steps per triangle: corners, edge points and inner
+// points, and the centroid) to the nearest triangle of vTo. An empty mesh on
+// either side has no deviation to give: infinite, so that no bound passes.
+inline double OneSidedDeviation(const std::vector<Triangle>& vFrom, const std::vector<Triangle>& vTo, int n = 4)
+{
+    if (vFrom.empty() || vTo.empty() || n < 1)
+        return std::numeric_limits<double>::infinity();
+    double dMax = 0.0;
+    const auto Sample = [&](const Triangle& t, double u, double v) {
+        P3 p{};
+        for (size_t k = 0; k < 3; ++k)
+            p[k] = t[0][k] + u * (t[1][k] - t[0][k]) + v * (t[2][k] - t[0][k]);
+        double dMin = std::numeric_limits<double>::infinity();
+        for (const Triangle& s : vTo)
+            dMin = std::min(dMin, PointTriangleDistance(p, s));
+        dMax = std::max(dMax, dMin);
+    };
+    for (const Triangle& t : vFrom) {
+        for (int i = 0; i <= n; ++i)
+            for (int j = 0; i + j <= n; ++j)
+                Sample(t, static_cast<double>(i) / n, static_cast<double>(j) / n);
+        Sample(t, 1.0 / 3.0, 1.0 / 3.0);
+    }
+    return dMax;
+}
+
+// The two-sided deviation between the surfaces of two bodies.
+struct Deviation {
+    double dResultToInput = 0.0; // result points off the input surface
+    double dInputToResult = 0.0; // input points off the result surface
+};
+
+inline Deviation DeviationBetween(const std::vector<Triangle>& vInput, const std::vector<Triangle>& vResult)
+{
+    return {OneSidedDeviation(vResult, vInput), OneSidedDeviation(vInput, vResult)};
 }
 
 } // namespace cuboidrun

@@ -7,6 +7,7 @@
 #include "vuq_simplify/step_recognition/GeneralStepTestSupport.h"
 #include "vuq_simplify/step_removal/FaceApproximationTestSupport.h"
 
+#include "vuq_simplify/cuboid_approximation/driver/CuboidRunTestSupport.h"
 #include "vuq_simplify/cuboid_approximation/driver/KspACApproximatedBodyGuard.h"
 #include "vuq_simplify/cuboid_approximation/records/sp_ApproximateCuboidOption.h"
 #include "vuq_simplify/cuboid_approximation/sbrep_steps/st_CreateBody4ApproximatedShape.h"
@@ -165,25 +166,6 @@ struct DriverCase {
     const char* acDriver;
 };
 
-// The axis (0..2) of a face whose surface is a plane perpendicular to a
-// main axis (every control point on one coordinate), else -1.
-int AxisPlaneOf(AX_ELEMENT* pzFace)
-{
-    NF_SURFACE* pzSurf = nullptr;
-    if (ax_GetFaceSurfGeometryPtr(pzFace, &pzSurf) != 0 || pzSurf == nullptr || pzSurf->uratflg != 0 ||
-        pzSurf->vratflg != 0)
-        return -1;
-    const int n = pzSurf->ucpnt * pzSurf->vcpnt;
-    for (int k = 0; k < 3; ++k) {
-        bool bFlat = n > 0;
-        for (int i = 1; i < n && bFlat; ++i)
-            bFlat = std::fabs(pzSurf->cpnt[4 * i + k] - pzSurf->cpnt[k]) < 1e-9;
-        if (bFlat)
-            return k;
-    }
-    return -1;
-}
-
 // Both drivers on the 3 x 1 x 2 box: the approximated body is the box
 // again, six axis planes (two per axis) closing one shell without a free
 // edge, of the box's volume. The caller's switches, tolerances, target
@@ -210,25 +192,12 @@ TEST_F(CuboidApproximationTest, ApproximatesABoxIntoTheBoxAndRestoresTheCallersS
         ASSERT_NE(nullptr, pzOut);
         EXPECT_NE(m_zBox.pzBody, pzOut);
 
-        const std::vector<AX_ELEMENT*> vFace = axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(pzOut), AX_LIST_BODY_FACE);
-        EXPECT_EQ(6u, vFace.size());
+        EXPECT_EQ(6u, axtest::BrepListOf(cuboidrun::ElementOf(pzOut), AX_LIST_BODY_FACE).size());
         std::array<int, 3> anAxis{};
-        for (AX_ELEMENT* pzFace : vFace) {
-            const int k = AxisPlaneOf(pzFace);
-            ASSERT_LE(0, k) << "a face that is no axis plane";
-            ++anAxis[k];
-        }
+        ASSERT_TRUE(cuboidrun::AxisPlaneCounts(pzOut, &anAxis));
         EXPECT_EQ((std::array<int, 3>{2, 2, 2}), anAxis);
-        int nFree = 0;
-        AX_ELEMENT** apzFree = nullptr;
-        EXPECT_EQ(0, ax_CollectFreeEdgeInBody(reinterpret_cast<AX_ELEMENT*>(pzOut), &nFree, &apzFree));
-        TakeArray(nFree, apzFree);
-        EXPECT_EQ(0, nFree);
-        const std::vector<AX_ELEMENT*> vVolume = axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(pzOut), AX_LIST_BODY_VOLUME);
-        ASSERT_EQ(1u, vVolume.size());
-        double dVolume = 0.0;
-        EXPECT_EQ(0, Util::st_CalculateVolume(vVolume[0], &dVolume));
-        EXPECT_NEAR(m_zBox.dVolume, std::fabs(dVolume), 1e-6 * m_zBox.dVolume);
+        EXPECT_EQ(0, cuboidrun::FreeEdgeCount(pzOut));
+        EXPECT_NEAR(m_zBox.dVolume, cuboidrun::EnclosedVolume(pzOut), 1e-6 * m_zBox.dVolume);
 
         CallerState zAfter = CallerState::Read(m_pzModel);
         EXPECT_EQ(pzOut, zAfter.pzCurrent) << "the approximated body is left current";
@@ -505,24 +474,11 @@ TEST_F(CuboidApproximationTest, AFilletedBoxBecomesTheSharpBox)
     _AX_BODY* pzOut = nullptr;
     ASSERT_EQ(0, sp_ApproximateBodyIntoCuboids(pzBody, &zOpt, &pzOut));
     ASSERT_NE(nullptr, pzOut);
-    AX_ELEMENT* const pzOutElement = reinterpret_cast<AX_ELEMENT*>(pzOut);
     std::array<int, 3> anAxis{};
-    for (AX_ELEMENT* pzFace : axtest::BrepListOf(pzOutElement, AX_LIST_BODY_FACE)) {
-        const int k = AxisPlaneOf(pzFace);
-        ASSERT_LE(0, k) << "a face that is no axis plane";
-        ++anAxis[k];
-    }
+    ASSERT_TRUE(cuboidrun::AxisPlaneCounts(pzOut, &anAxis));
     EXPECT_EQ((std::array<int, 3>{2, 2, 2}), anAxis);
-    int nFree = 0;
-    AX_ELEMENT** apzFree = nullptr;
-    EXPECT_EQ(0, ax_CollectFreeEdgeInBody(pzOutElement, &nFree, &apzFree));
-    TakeArray(nFree, apzFree);
-    EXPECT_EQ(0, nFree);
-    const std::vector<AX_ELEMENT*> vVolume = axtest::BrepListOf(pzOutElement, AX_LIST_BODY_VOLUME);
-    ASSERT_EQ(1u, vVolume.size());
-    double dVolume = 0.0;
-    EXPECT_EQ(0, Util::st_CalculateVolume(vVolume[0], &dVolume));
-    EXPECT_NEAR(2.0, std::fabs(dVolume), 1e-6);
+    EXPECT_EQ(0, cuboidrun::FreeEdgeCount(pzOut));
+    EXPECT_NEAR(2.0, cuboidrun::EnclosedVolume(pzOut), 1e-6);
     EXPECT_EQ(nFace, CountOf(pzBody, 12));
 }
 
