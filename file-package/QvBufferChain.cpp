@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 using namespace QvFilePackageUtil;
 using QvFilePackageFormat::CHUNK_SIZE;
@@ -100,15 +101,32 @@ void QvBufferChainTerminalElement::CheckLimit(uint64_t nLength) const
 
 void QvFileBufferChainTerminalElement::Output()
 {
+    // The chunks are small: written one by one, a member costs a system
+    // call per 4096 bytes. They go out in blocks.
+    const size_t nBlock = 16 * CHUNK_SIZE;
+    std::vector<unsigned char> vBlock;
+    auto zWrite = [&] {
+        if (vBlock.empty())
+            return;
+        if (m_pFile == nullptr || m_pFile->WriteBuf(vBlock.data(), vBlock.size()) != 0)
+            QvRaise(QVFP_RC_WRITE, "QvFileBufferChainTerminalElement::Output", "while output to file");
+        vBlock.clear();
+    };
     while (m_pSource != nullptr && !m_pSource->IsEnd()) {
         const QvBufferInfo zChunk = m_pSource->GetBufferInfo();
         if (zChunk.m_nLength == 0)
             continue;
         CheckLimit(zChunk.m_nLength);
-        if (m_pFile == nullptr || m_pFile->WriteBuf(zChunk.m_pbyData, zChunk.m_nLength) != 0)
+        if (m_pFile == nullptr)
             QvRaise(QVFP_RC_WRITE, "QvFileBufferChainTerminalElement::Output", "while output to file");
+        if (vBlock.capacity() == 0)
+            vBlock.reserve(nBlock);
+        if (vBlock.size() + zChunk.m_nLength > nBlock)
+            zWrite();
+        vBlock.insert(vBlock.end(), zChunk.m_pbyData, zChunk.m_pbyData + zChunk.m_nLength);
         m_nOutput += zChunk.m_nLength;
     }
+    zWrite();
 }
 
 void QvPlainBufferChainTerminalElement::SetBuffer(void* pDestination, uint64_t nCapacity)

@@ -99,7 +99,8 @@ protected:
 class QvFileBufferChainTerminalElement : public QvBufferChainTerminalElement {
 public:
     explicit QvFileBufferChainTerminalElement(QvFilePackageUtil::QvFile* pFile) : m_pFile(pFile) {}
-    // Writes each chunk; failure 103 "while output to file".
+    // Writes the chunks, gathered in blocks; failure 103 "while output to
+    // file".
     void Output() override;
 
 private:
