@@ -23,7 +23,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -479,60 +478,6 @@ TEST(MvqPackages, MemberIdsBecomeFileNamesOnlyWhenPlain)
     ASSERT_NE(pFile, nullptr);
     std::fclose(pFile);
     EXPECT_THROW(pzStorage->OpenFile("../data.xml"), KxuRuntimeErrorWithMsg);
-}
-
-// A member checked when its stored file is made is served whole by every
-// later unpacking: to another place (more than once), to its own place in
-// the temporary directory, or streamed.
-TEST(MvqPackages, ACheckedMemberUnpacksWholeEveryTime)
-{
-    QrvTestDir zDir;
-    const std::string strPath = zDir.File("members.mvq");
-    std::string strBytes;
-    for (int i = 0; i < 20000; ++i)
-        strBytes += "line " + std::to_string(i * 7919 % 10007) + "\n";
-    {
-        QvFilePackageBuilder zBuilder(strPath.c_str());
-        QvFilePackageBuilderOption zOption;
-        zOption.m_usVersion = 2;
-        ASSERT_EQ(zBuilder.Open(&zOption), 0);
-        for (const char* acId : {"a.qox_brep", "b.qox_brep"}) {
-            QvFileInfoEx zInfo;
-            zInfo.SetId(acId);
-            zInfo.SetCompress(true);
-            ASSERT_EQ(zBuilder.AddFileFromBuffer(zInfo, strBytes.data(), strBytes.size()), 0);
-        }
-        ASSERT_EQ(zBuilder.SetMainFile("a.qox_brep"), 0);
-        ASSERT_EQ(zBuilder.Close(), 0);
-    }
-    const MvqFileStoragePtr pzStorage(new MvqFileStorage(strPath));
-    pzStorage->Initialize();
-    const KxmAbstractStoredFilePtr pzA = pzStorage->GetAbstractStoredFile("a.qox_brep");
-    const KxmAbstractStoredFilePtr pzB = pzStorage->GetAbstractStoredFile("b.qox_brep");
-    const KxmAbstractStoredFilePtr pzAgain = pzStorage->GetAbstractStoredFile("a.qox_brep");
-
-    pzA->CopyTo(zDir.File("first.bin"));
-    pzAgain->CopyTo(zDir.File("second.bin"));
-    EXPECT_EQ(QrvTestDir::Read(zDir.File("first.bin")), strBytes);
-    EXPECT_EQ(QrvTestDir::Read(zDir.File("second.bin")), strBytes);
-    KxuMemFile zCopy(4096, nullptr);
-    pzA->CopyTo(&zCopy);
-    EXPECT_EQ(zCopy.OnGetLength(), strBytes.size());
-
-    // Unpacked onto its own place, then elsewhere.
-    std::FILE* pFile = pzStorage->OpenFile("b.qox_brep");
-    ASSERT_NE(pFile, nullptr);
-    std::fclose(pFile);
-    EXPECT_EQ(QrvTestDir::Read(pzStorage->MakeTempFilePath("b.qox_brep")), strBytes);
-    pzB->CopyTo(zDir.File("third.bin"));
-    EXPECT_EQ(QrvTestDir::Read(zDir.File("third.bin")), strBytes);
-    EXPECT_EQ(QrvTestDir::Read(pzStorage->UnpackMainFile()), strBytes);
-
-    // What was unpacked goes with the temporary directory.
-    const std::string strTempFile = pzStorage->MakeTempFilePath("b.qox_brep");
-    EXPECT_EQ(pzStorage->Close(), 0);
-    EXPECT_FALSE(std::filesystem::exists(strTempFile));
-    EXPECT_EQ(QrvTestDir::Read(zDir.File("first.bin")), strBytes);
 }
 
 // Keeps the stored file of every sub file it is asked for.

@@ -10,16 +10,14 @@
 #include "mox_utility/file/KxuFilePath.h"
 #include "vuq_qox3/xml/KelPlainFileName.h"
 
-#include <cstdio>
 #include <memory>
-#include <mutex>
 
 namespace vuq {
 
 namespace {
 
 const char TEMP_DIR_KEY[] = "VUQ_TEMP_DIR";
-const size_t COPY_BLOCK_SIZE = 65536;
+const size_t COPY_BLOCK_SIZE = 1024;
 
 std::string st_ToAcp(const std::string& strText)
 {
@@ -64,29 +62,9 @@ void MvqFileStorage::GetFile(const std::string& strFileId, const std::string& st
     KXU_GUARD("MvqFileStorage::GetFile", [&] {
         KXU_ASSERT(!strFileId.empty());
         KXU_ASSERT(!strDstPath.empty());
-        // The member unpacked by its check moves into place once: unpacking
-        // it again is most of the time a load takes.
-        const std::string strUnpacked = TakeUnpacked(strFileId);
-        if (!strUnpacked.empty()) {
-            const std::string strDst = KxuSystemPath(strDstPath);
-            if (strUnpacked == strDst || std::rename(strUnpacked.c_str(), strDst.c_str()) == 0)
-                return;
-            std::remove(strUnpacked.c_str());
-        }
         if (m_zExtractor.ExtractFile(st_ToAcp(strFileId).c_str(), KxuSystemPath(strDstPath).c_str()) != 0)
             throw KxuRuntimeErrorWithMsg("Failed to Unpack File", __FILE__, __LINE__);
     });
-}
-
-std::string MvqFileStorage::TakeUnpacked(const std::string& strFileId)
-{
-    const std::lock_guard<std::mutex> zLock(m_zUnpackedMutex);
-    const auto it = m_mapUnpacked.find(strFileId);
-    if (it == m_mapUnpacked.end())
-        return std::string();
-    std::string strPath = it->second;
-    m_mapUnpacked.erase(it);
-    return strPath;
 }
 
 KxuRefCountPtr<mox::KxmAbstractStoredFile> MvqFileStorage::GetAbstractStoredFile(const std::string& strFileId)
@@ -103,21 +81,6 @@ void MvqFileStorage::CheckMember(const std::string& strFileId)
     KXU_GUARD("MvqFileStorage::CheckMember", [&] {
         // A member that cannot be unpacked would fail only when it is
         // loaded, long after the package has been read: it fails the read.
-        // A member with a plain name is unpacked into the temporary
-        // directory, where its load takes it from.
-        if (KelIsPlainFileName(strFileId) && m_zTempDir.IsOpened()) {
-            const std::string strPath = KxuSystemPath(MakeTempFilePath(strFileId));
-            {
-                const std::lock_guard<std::mutex> zLock(m_zUnpackedMutex);
-                if (m_mapUnpacked.count(strFileId) != 0)
-                    return;
-            }
-            if (m_zExtractor.ExtractFile(st_ToAcp(strFileId).c_str(), strPath.c_str()) != 0)
-                throw KxuRuntimeErrorWithMsg("Failed to Unpack File", __FILE__, __LINE__);
-            const std::lock_guard<std::mutex> zLock(m_zUnpackedMutex);
-            m_mapUnpacked[strFileId] = strPath;
-            return;
-        }
         try {
             const std::unique_ptr<std::streambuf> pzBuf(OpenStreamBuf(strFileId));
             char acBlock[COPY_BLOCK_SIZE];

@@ -14,8 +14,6 @@
 #include "vuq_qox3/xml/KelTemporaryEncryptedQoxFilter.h"
 
 #include <cstdio>
-#include <map>
-#include <mutex>
 #include <streambuf>
 #include <string>
 
@@ -39,10 +37,8 @@ public:
     // A new stored file of the member, counted, once the member was found
     // to unpack whole ("Failed to Unpack File").
     KxuRefCountPtr<mox::KxmAbstractStoredFile> GetAbstractStoredFile(const std::string& strFileId) override;
-    // Unpacks the member, into the temporary directory when its id is a
-    // plain name (the next GetFile of it moves that file into place), and
-    // drops its bytes otherwise: "Failed to Unpack File" when it cannot be
-    // unpacked whole.
+    // Unpacks the member and drops its bytes: "Failed to Unpack File" when
+    // it cannot be unpacked whole.
     void CheckMember(const std::string& strFileId);
     // The member unpacked into the temporary directory and opened for
     // reading ("r"); null when the unpacked file cannot be opened.
@@ -70,12 +66,6 @@ private:
     KelTemporaryEncryptedQoxFilter m_zFilter;
     QvFilePackageExtractor m_zExtractor;
     KxuTemporaryDirectory m_zTempDir;
-    // Members unpacked by their check and not yet taken: id to path.
-    std::mutex m_zUnpackedMutex;
-    std::map<std::string, std::string> m_mapUnpacked;
-    // The path of the member's unpacked file, which leaves the list; empty
-    // when there is none.
-    std::string TakeUnpacked(const std::string& strFileId);
 };
 
 using MvqFileStoragePtr = KxuRefCountPtr<MvqFileStorage>;
