@@ -68,6 +68,8 @@ void QvFileBufferChainElement::SetFile(QvFile* pFile, uint64_t nBudget)
     m_nStart = pFile->GetCurrentPosition();
     m_nRead = 0;
     m_nBudget = nBudget;
+    m_nAheadAt = 0;
+    m_nAheadEnd = 0;
 }
 
 QvBufferInfo QvFileBufferChainElement::GetBufferInfo()
@@ -76,14 +78,26 @@ QvBufferInfo QvFileBufferChainElement::GetBufferInfo()
     const uint64_t n = nLeft < CHUNK_SIZE ? nLeft : CHUNK_SIZE;
     if (n == 0)
         return QvBufferInfo{m_abyChunk, 0};
-    // Another user of the file (a size query while a member stream is open)
-    // may have moved it.
-    if (m_pFile->GetCurrentPosition() != m_nStart + m_nRead && m_pFile->JumpTo(m_nStart + m_nRead) != 0)
-        QvRaise(QVFP_RC_READ, "QvFileBufferChainElement::GetBufferInfo", "ReadBuf failed");
-    if (m_pFile->ReadBuf(m_abyChunk, n) != 0)
-        QvRaise(QVFP_RC_READ, "QvFileBufferChainElement::GetBufferInfo", "ReadBuf failed");
-    m_nRead += n;
-    return QvBufferInfo{m_abyChunk, n};
+    if (m_nAheadAt == m_nAheadEnd) {
+        // The chunks are small: the file is read in blocks, never beyond the
+        // budget, so that the file stands where the budget ends afterwards.
+        const uint64_t nBlock = nLeft < READ_BLOCK_SIZE ? nLeft : READ_BLOCK_SIZE;
+        if (m_vAhead.size() < nBlock)
+            m_vAhead.resize(static_cast<size_t>(nBlock));
+        // Another user of the file (a size query while a member stream is
+        // open) may have moved it.
+        if (m_pFile->GetCurrentPosition() != m_nStart + m_nRead && m_pFile->JumpTo(m_nStart + m_nRead) != 0)
+            QvRaise(QVFP_RC_READ, "QvFileBufferChainElement::GetBufferInfo", "ReadBuf failed");
+        if (m_pFile->ReadBuf(m_vAhead.data(), nBlock) != 0)
+            QvRaise(QVFP_RC_READ, "QvFileBufferChainElement::GetBufferInfo", "ReadBuf failed");
+        m_nAheadAt = 0;
+        m_nAheadEnd = nBlock;
+    }
+    const uint64_t nTake = n < m_nAheadEnd - m_nAheadAt ? n : m_nAheadEnd - m_nAheadAt;
+    unsigned char* pby = m_vAhead.data() + m_nAheadAt;
+    m_nAheadAt += nTake;
+    m_nRead += nTake;
+    return QvBufferInfo{pby, nTake};
 }
 
 // ---------------------------------------------------------------------------

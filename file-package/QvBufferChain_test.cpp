@@ -256,4 +256,50 @@ TEST(QvBufferChain, FileTerminalWritesEveryByteInOrder)
     }
 }
 
+// A file source gives its budget from where the file stood, in order, in
+// chunks of at most 4096 bytes, also when the file is moved between chunks,
+// and leaves the file where the budget ends.
+TEST(QvBufferChain, FileSourceGivesItsBudgetWhereverTheFileIsMoved)
+{
+    char acDir[] = "/tmp/qvchain_XXXXXX";
+    ASSERT_NE(::mkdtemp(acDir), nullptr);
+    const std::string strPath = std::string(acDir) + "/in.bin";
+    const std::string strAll = qvtest::Pattern(300000, 3);
+    {
+        QvFile zOut;
+        ASSERT_EQ(zOut.OpenWriteMode(strPath.c_str()), 0);
+        ASSERT_EQ(zOut.WriteBuf(strAll.data(), strAll.size()), 0);
+        ASSERT_EQ(zOut.Close(), 0);
+    }
+    const uint64_t nStart = 100;
+    for (const uint64_t nBudget : {uint64_t(0), uint64_t(1), uint64_t(4096), uint64_t(65536), uint64_t(65537),
+                                   uint64_t(200003)}) {
+        for (const bool bMove : {false, true}) {
+            SCOPED_TRACE(std::to_string(nBudget) + (bMove ? " moved" : ""));
+            QvFile zFile;
+            ASSERT_EQ(zFile.OpenReadMode(strPath.c_str()), 0);
+            ASSERT_EQ(zFile.JumpTo(nStart), 0);
+            QvFileBufferChainElement zSource;
+            zSource.SetFile(&zFile, nBudget);
+            std::string strGot;
+            while (!zSource.IsEnd()) {
+                const QvBufferInfo z = zSource.GetBufferInfo();
+                ASSERT_GT(z.m_nLength, 0u);
+                ASSERT_LE(z.m_nLength, 4096u);
+                strGot.append(reinterpret_cast<const char*>(z.m_pbyData), static_cast<size_t>(z.m_nLength));
+                if (bMove) {
+                    ASSERT_EQ(zFile.JumpTo(7), 0);
+                }
+            }
+            EXPECT_TRUE(strGot == strAll.substr(nStart, nBudget));
+            if (!bMove) {
+                EXPECT_EQ(zFile.GetCurrentPosition(), nStart + nBudget);
+            }
+            zFile.Close();
+        }
+    }
+    std::remove(strPath.c_str());
+    ::rmdir(acDir);
+}
+
 } // namespace
