@@ -11,7 +11,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 namespace QvFilePackageUtil {
 class QvFile;
@@ -71,10 +70,9 @@ private:
     uint64_t m_nStart = 0;
     uint64_t m_nRead = 0;
     uint64_t m_nBudget = 0;
-    unsigned char m_abyChunk[QvFilePackageFormat::CHUNK_SIZE];
     // The block read ahead and the part of it not yet given out.
-    static constexpr uint64_t READ_BLOCK_SIZE = 16 * QvFilePackageFormat::CHUNK_SIZE;
-    std::vector<unsigned char> m_vAhead;
+    static constexpr uint64_t READ_BLOCK_SIZE = 4 * QvFilePackageFormat::CHUNK_SIZE;
+    unsigned char m_abyAhead[READ_BLOCK_SIZE];
     uint64_t m_nAheadAt = 0;
     uint64_t m_nAheadEnd = 0;
 };
